@@ -1,0 +1,47 @@
+#pragma once
+// Print log of the base library: a rotating file under the module directory,
+// optionally mirrored to standard error.
+#include <cstdarg>
+
+namespace qbx {
+
+enum LogLevel { LOG_TRACE = 2, LOG_INFO = 4, LOG_ERROR = 6 };
+
+class DPrintLog {
+public:
+    static DPrintLog* instance();
+
+    // Directory of the log files (default: the module directory, else the
+    // current directory) and the file base name ("tolva" -> tolva.log).
+    void SetLogDir(const char* dir, const char* baseName = "tolva");
+    // Messages below this level are dropped (default LOG_TRACE).
+    void SetLevel(int level);
+    // Mirror every line to standard error (default off; TOLVA_LOG_STDERR=1 turns it on).
+    void SetStderr(bool on);
+    // Size at which the file rotates (default 10 MiB), and how many old files are kept.
+    void SetRotation(long maxBytes, int keepFiles);
+
+    void Log(const char* file, int line, const char* func, const char* module,
+             int level, const char* fmt, ...) __attribute__((format(printf, 7, 8)));
+    void LogV(const char* file, int line, const char* func, const char* module,
+              int level, const char* fmt, va_list ap);
+
+    // Path of the current log file (for the crash report and for tests).
+    const char* LogPath() const;
+
+private:
+    DPrintLog();
+    ~DPrintLog();
+    DPrintLog(const DPrintLog&) = delete;
+    DPrintLog& operator=(const DPrintLog&) = delete;
+    struct Impl;
+    Impl* d;
+};
+
+} // namespace qbx
+
+#define QBX_LOG(level, module, ...) \
+    ::qbx::DPrintLog::instance()->Log(__FILE__, __LINE__, __PRETTY_FUNCTION__, (module), (level), __VA_ARGS__)
+#define QBX_TRACE(module, ...) QBX_LOG(::qbx::LOG_TRACE, module, __VA_ARGS__)
+#define QBX_INFO(module, ...) QBX_LOG(::qbx::LOG_INFO, module, __VA_ARGS__)
+#define QBX_ERROR(module, ...) QBX_LOG(::qbx::LOG_ERROR, module, __VA_ARGS__)

@@ -1,0 +1,60 @@
+#pragma once
+// Bounded text helpers and a small text object.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace qbx {
+
+class DStr {
+public:
+    // Copy at most size-1 bytes of src and always terminate (when size > 0).
+    // Return the number of bytes copied, or -1 for a null destination, a null
+    // source or size 0 (the destination is left terminated when it can be).
+    static int strcpy_x(char* dst, size_t size, const char* src);
+    // Same, copying at most n bytes of src.
+    static int strncpy_x(char* dst, size_t size, const char* src, size_t n);
+    // Append src to the text already in dst within size; always terminates.
+    // Return the new length, or -1 on bad arguments.
+    static int strcat_x(char* dst, size_t size, const char* src);
+    // printf within size; always terminates. Return the length written
+    // (cut to size-1), or -1 on bad arguments or a format error.
+    static int sprintf_x(char* dst, size_t size, const char* fmt, ...) __attribute__((format(printf, 3, 4)));
+    // Integer value of a decimal text (leading blanks and sign allowed); 0 for null or no digits.
+    static int atoi(const char* s);
+    static int64_t atoi64(const char* s);
+    // Whole-text conversion: true only when the whole text (after trimming blanks) is a number in range.
+    static bool asInt(const char* s, int& out);
+    static bool asInt64(const char* s, int64_t& out);
+    static bool asUInt64(const char* s, uint64_t& out);
+    // strcmp that takes null as the empty text.
+    static int strcmp(const char* a, const char* b);
+    static int stricmp(const char* a, const char* b);
+    // Remove leading and trailing blanks (space, tab, CR, LF) in place; returns s.
+    static char* trim(char* s);
+
+    // Text object.
+    DStr() = default;
+    DStr(const char* s) : m_s(s ? s : "") {}
+    DStr(const char* s, size_t len) : m_s(s ? std::string(s, len) : std::string()) {}
+    DStr(const std::string& s) : m_s(s) {}
+    const char* c_str() const { return m_s.c_str(); }
+    size_t length() const { return m_s.size(); }
+    bool empty() const { return m_s.empty(); }
+    const std::string& str() const { return m_s; }
+    DStr& assign(const char* s, size_t len) { m_s.assign(s ? s : "", s ? len : 0); return *this; }
+    DStr& operator=(const char* s) { m_s = s ? s : ""; return *this; }
+    bool operator==(const DStr& o) const { return m_s == o.m_s; }
+    bool operator!=(const DStr& o) const { return m_s != o.m_s; }
+    bool operator<(const DStr& o) const { return m_s < o.m_s; }
+    int compare(const char* s) const { return DStr::strcmp(m_s.c_str(), s); }
+    int asInt() const { return DStr::atoi(m_s.c_str()); }
+    DStr& append(const char* s) { if (s) m_s += s; return *this; }
+    DStr& appendfmt(const char* fmt, ...) __attribute__((format(printf, 2, 3)));
+    DStr& trim();
+
+private:
+    std::string m_s;
+};
+
+} // namespace qbx

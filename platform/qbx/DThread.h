@@ -1,0 +1,35 @@
+#pragma once
+// Thread with a run function; Stop asks it to end and joins.
+#include "qbx/DRefObj.h"
+
+namespace qbx {
+
+class DThread {
+public:
+    DThread();
+    virtual ~DThread();
+    DThread(const DThread&) = delete;
+    DThread& operator=(const DThread&) = delete;
+
+    void SetThreadName(const char* name);
+    // Start the thread running Run(); 0 on success, -1 when running already.
+    int Start();
+    // Set the stop flag, wake SleepMs/WaitStop and join. Safe to call twice.
+    void Stop();
+    bool IsRunning() const;
+    bool IsStopping() const;
+
+    // Sleep on the calling thread.
+    static void SleepMs(int ms);
+
+protected:
+    virtual void Run() = 0;
+    // Wait up to ms or until Stop; true when stopping.
+    bool WaitStop(int ms);
+
+private:
+    struct Impl;
+    Impl* d;
+};
+
+} // namespace qbx

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Installs what is needed, builds, starts the simulated platform on loopback and
+# opens the console logged in to it (under Xvfb when there is no display).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+
+bash scripts/install-deps.sh
+export CCACHE_BASEDIR="$root"
+export CCACHE_NOHASHDIR=1
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build -j "$(nproc)"
+
+bin=build/bin
+if [ ! -x "$bin/tolva-page" ]; then
+  echo "run: the page host tolva-page is not built yet; nothing to open." >&2
+  exit 1
+fi
+
+args=()
+if [ -x "$bin/tolva-sim" ]; then
+  export TOLVA_SIM_PASSWORD="${TOLVA_SIM_PASSWORD:-admin}"
+  coproc SIM { exec "$bin/tolva-sim" --org resources/demo/org.xml; }
+  trap 'kill $SIM_PID 2>/dev/null || true' EXIT
+  read -r word port <&"${SIM[0]}"
+  if [ "$word" != listening ]; then echo "run: tolva-sim did not start" >&2; exit 1; fi
+  echo "run: simulated platform listening on 127.0.0.1:$port"
+  export TOLVA_PASSWORD="$TOLVA_SIM_PASSWORD"
+  args=(--server 127.0.0.1 --port "$port" --user admin --language "${TOLVA_LANGUAGE:-en}")
+else
+  echo "run: the simulated platform tolva-sim is not built yet; opening the console without a server."
+fi
+
+if [ -z "${DISPLAY:-}" ]; then
+  exec xvfb-run -a -s "-screen 0 1600x900x24" "$bin/tolva-page" "${args[@]}"
+fi
+exec "$bin/tolva-page" "${args[@]}"
