@@ -1,0 +1,85 @@
+#include "streamparser/GrowBuffer.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+int GrowBuffer::Allocate(int32_t n)
+{
+    Free();
+    if (n < 0)
+        return 13;
+    uint8_t* p = static_cast<uint8_t*>(std::calloc(n > 0 ? n : 1, 1));
+    if (!p)
+        return 13;
+    data = p;
+    capacity = n;
+    return 0;
+}
+
+int GrowBuffer::Append(const void* source, int32_t n)
+{
+    if (!source || n < 0)
+        return 6;
+    if (static_cast<int64_t>(length) + n > capacity)
+        return 12;
+    if (!data)
+        return 13;
+    if (n > 0)
+        std::memcpy(data + length, source, static_cast<size_t>(n));
+    length += n;
+    return 0;
+}
+
+int GrowBuffer::Grow()
+{
+    if (capacity == 0)
+        return Allocate(16384);
+    int64_t next = capacity > 256000 ? static_cast<int64_t>(capacity) + 65536
+                                     : static_cast<int64_t>(capacity) * 2;
+    if (next > INT32_MAX)
+        return 13;
+    // The new array is made before the old one goes, so a failure keeps the bytes.
+    uint8_t* p = static_cast<uint8_t*>(std::malloc(static_cast<size_t>(next)));
+    if (!p)
+        return 13;
+    if (data && length > 0)
+        std::memcpy(p, data, static_cast<size_t>(length));
+    std::free(data);
+    data = p;
+    capacity = static_cast<int32_t>(next);
+    return 0;
+}
+
+int GrowBuffer::AppendGrowing(const void* source, int32_t n)
+{
+    if (!source || n < 0)
+        return 6;
+    if (n == 0)
+        return 0;
+    for (;;) {
+        int r = Append(source, n);
+        if (r == 0)
+            return 0;
+        if (Grow() != 0)
+            return 13;
+    }
+}
+
+int GrowBuffer::Reserve(int32_t n)
+{
+    if (n < 0)
+        return 6;
+    while (capacity < n || !data)
+        if (Grow() != 0)
+            return 13;
+    return 0;
+}
+
+void GrowBuffer::Free()
+{
+    std::free(data);
+    data = nullptr;
+    capacity = 0;
+    length = 0;
+}

@@ -1,0 +1,103 @@
+#include "streamparser/LogicData.h"
+
+int CLogicData::Init(int32_t /*desired*/)
+{
+    if (m_carry.Allocate(16384) != 0 || m_keep.Allocate(16384) != 0)
+        return 13;
+    return 0;
+}
+
+int CLogicData::AddInput(const uint8_t* data, int32_t length)
+{
+    m_carry.Clear();
+    if (m_keep.length > 0 && m_carry.AppendGrowing(m_keep.data, m_keep.length) != 0)
+        return 13;
+    m_keep.Clear();
+    m_baseOffset += m_consumed;
+    m_consumed = 0;
+    m_input = data;
+    m_inputLength = (data && length > 0) ? length : 0;
+    return 0;
+}
+
+uint8_t CLogicData::GetByte(int32_t position) const
+{
+    if (position < 0 || position >= GetLength())
+        return 0;
+    if (position < m_carry.length)
+        return m_carry.data[position];
+    return m_input[position - m_carry.length];
+}
+
+const uint8_t* CLogicData::GetPointer(int32_t position, int32_t count)
+{
+    const int32_t length = GetLength();
+    if (position < 0 || position >= length || count < 0 || count > length ||
+        static_cast<int64_t>(position) + count > length)
+        return nullptr;
+    if (position >= m_carry.length)
+        return m_input ? m_input + (position - m_carry.length) : nullptr;
+    if (position + count <= m_carry.length)
+        return m_carry.data + position;
+    const int32_t n = position + count - m_carry.length;
+    if (m_carry.AppendGrowing(m_input, n) != 0)
+        return nullptr;
+    m_input += n;
+    m_inputLength -= n;
+    return m_carry.data + position;
+}
+
+int CLogicData::KeepFrom(int32_t position)
+{
+    if (position < 0 || position >= GetLength())
+        return 6;
+    if (!m_input)
+        return 0;
+    if (position < m_carry.length) {
+        if (m_keep.AppendGrowing(m_carry.data + position, m_carry.length - position) != 0 ||
+            m_keep.AppendGrowing(m_input, m_inputLength) != 0)
+            return 13;
+    } else if (m_keep.AppendGrowing(m_input + (position - m_carry.length),
+                                    m_inputLength - (position - m_carry.length)) != 0) {
+        return 13;
+    }
+    m_consumed = position;
+    return 0;
+}
+
+int CLogicData::Reset()
+{
+    m_carry.Clear();
+    m_keep.Clear();
+    m_input = nullptr;
+    m_inputLength = 0;
+    m_consumed = 0;
+    m_framePosition = 0;
+    m_bodyPosition = 0;
+    m_baseOffset = 0;
+    return 0;
+}
+
+void CLogicData::SetFramePositions(int32_t bodyPosition, int32_t framePosition)
+{
+    m_bodyPosition = bodyPosition;
+    m_framePosition = framePosition;
+}
+
+int CLogicData::GetFramePositions(int64_t* bodyOffset, int64_t* frameOffset) const
+{
+    if (bodyOffset)
+        *bodyOffset = m_bodyPosition + m_baseOffset;
+    if (frameOffset)
+        *frameOffset = m_framePosition + m_baseOffset;
+    return 0;
+}
+
+int CLogicData::GetKeptData(const uint8_t** data, int32_t* length) const
+{
+    if (!data || !length)
+        return 6;
+    *data = m_keep.data;
+    *length = m_keep.length;
+    return 0;
+}

@@ -1,0 +1,38 @@
+#pragma once
+// Input window of the stream parser: the bytes kept from earlier chunks
+// followed by the current chunk, addressed as one logical sequence.
+#include <cstdint>
+
+#include "streamparser/GrowBuffer.h"
+
+class CLogicData {
+public:
+    CLogicData() = default;
+    virtual ~CLogicData() = default;
+    CLogicData(const CLogicData&) = delete;
+    CLogicData& operator=(const CLogicData&) = delete;
+
+    int Init(int32_t desired = 0);
+    int AddInput(const uint8_t* data, int32_t length);
+    int32_t GetLength() const { return m_carry.length + m_inputLength; }
+    int32_t GetCapacity() const { return m_carry.capacity + m_inputLength; }
+    uint8_t GetByte(int32_t position) const;
+    // Contiguous pointer to [position, position + count), or null.
+    const uint8_t* GetPointer(int32_t position, int32_t count);
+    int KeepFrom(int32_t position);
+    int Reset();
+    void SetFramePositions(int32_t bodyPosition, int32_t framePosition);
+    int GetFramePositions(int64_t* bodyOffset, int64_t* frameOffset) const;
+    int GetKeptData(const uint8_t** data, int32_t* length) const;
+    int64_t GetBaseOffset() const { return m_baseOffset; }
+
+private:
+    const uint8_t* m_input = nullptr;
+    int32_t m_inputLength = 0;
+    GrowBuffer m_carry;
+    GrowBuffer m_keep;
+    int32_t m_consumed = 0;
+    int64_t m_framePosition = 0;
+    int64_t m_bodyPosition = 0;
+    int64_t m_baseOffset = 0;
+};
