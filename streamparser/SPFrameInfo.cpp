@@ -1,0 +1,30 @@
+#include "streamparser/SPFrameInfo.h"
+
+int WaveTagToEncodeType(int tag) {
+    switch (tag) {
+    case 1: return 16;
+    case 2: return 13;
+    case 6: return 14;
+    case 7: return 10;
+    case 20: return 25;
+    case 64: return 11;
+    case 68: return 8;
+    case 85: return 33;
+    case 176: return 26;
+    case 384: return 26;
+    case 16897: return 15;
+    default: return 0;
+    }
+}
+
+int IsG711Name(const char* text, int length) {
+    if (!text || length < 4) return 0;
+    if ((text[0] == 'G' || text[0] == 'g') && text[1] == '7' && text[2] == '1' && text[3] == '1') return 14;
+    return 0;
+}
+
+uint32_t ByteSwap32(uint32_t v) {
+    return (v >> 24) | ((v >> 8) & 0xFF00u) | ((v << 8) & 0xFF0000u) | (v << 24);
+}
+
+uint16_t ByteSwap16(uint16_t v) { return static_cast<uint16_t>((v >> 8) | (v << 8)); }
