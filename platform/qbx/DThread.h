@@ -14,7 +14,10 @@ public:
     void SetThreadName(const char* name);
     // Start the thread running Run(); 0 on success, -1 when running already.
     int Start();
-    // Set the stop flag, wake SleepMs/WaitStop and join. Safe to call twice.
+    // Set the stop flag and wake WaitStop, without joining.
+    void SignalStop();
+    // Set the stop flag, wake WaitStop and join. Safe to call twice; called
+    // from the thread itself it only signals.
     void Stop();
     bool IsRunning() const;
     bool IsStopping() const;

@@ -1,0 +1,239 @@
+#include "qbx/DMessageQueue.h"
+#include "qbx/DThread.h"
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <gtest/gtest.h>
+#include <mutex>
+#include <pthread.h>
+#include <string>
+#include <thread>
+#include <vector>
+
+using namespace qbx;
+
+namespace {
+
+struct CountedMsg : DMessage {
+    static std::atomic<int> alive;
+    explicit CountedMsg(int type, int v = 0) : DMessage(type), value(v) { ++alive; }
+    ~CountedMsg() override { --alive; }
+    int value;
+};
+std::atomic<int> CountedMsg::alive{0};
+
+class Recorder : public DMessageQueue {
+public:
+    using DMessageQueue::DMessageQueue;
+    std::mutex mutex;
+    std::condition_variable cv;
+    std::vector<int> seen;
+    std::string threadName;
+    std::thread::id threadId;
+    std::atomic<bool> stopped{false};
+    std::atomic<int> afterStop{0};
+    int sleepMs = 0;
+
+    bool waitFor(size_t n)
+    {
+        std::unique_lock<std::mutex> l(mutex);
+        return cv.wait_for(l, std::chrono::seconds(10), [&] { return seen.size() >= n; });
+    }
+    void Destroy() { Stop(); release(); }
+
+protected:
+    void OnMessage(DMessage* msg) override
+    {
+        if (stopped)
+            ++afterStop;
+        char name[32] = {};
+        pthread_getname_np(pthread_self(), name, sizeof name);
+        if (sleepMs)
+            DThread::SleepMs(sleepMs);
+        std::lock_guard<std::mutex> l(mutex);
+        threadName = name;
+        threadId = std::this_thread::get_id();
+        seen.push_back(static_cast<CountedMsg*>(msg)->value);
+        cv.notify_all();
+    }
+};
+
+} // namespace
+
+TEST(DMessageQueue, DeliversInOrderOnItsNamedThread)
+{
+    CountedMsg::alive = 0;
+    Recorder* q = new Recorder(1, 100);
+    q->SetThreadName("transitMdl");
+    ASSERT_EQ(q->Start(), 0);
+    EXPECT_EQ(q->Start(), -1);
+    for (int i = 0; i < 50; ++i) {
+        CountedMsg* m = new CountedMsg(1, i);
+        ASSERT_EQ(q->PushMsg(m), 0);
+        m->release();   // the queue holds its own reference
+    }
+    ASSERT_TRUE(q->waitFor(50));
+    std::vector<int> want(50);
+    for (int i = 0; i < 50; ++i)
+        want[i] = i;
+    EXPECT_EQ(q->seen, want);
+    EXPECT_EQ(q->threadName, "transitMdl");
+    EXPECT_NE(q->threadId, std::this_thread::get_id());
+    q->Destroy();
+    EXPECT_EQ(CountedMsg::alive.load(), 0);
+}
+
+TEST(DMessageQueue, StopJoinsAndNothingIsDeliveredAfter)
+{
+    CountedMsg::alive = 0;
+    Recorder* q = new Recorder(1, 0);
+    q->sleepMs = 2;
+    ASSERT_EQ(q->Start(), 0);
+    for (int i = 0; i < 200; ++i) {
+        CountedMsg* m = new CountedMsg(1, i);
+        q->PushMsg(m);
+        m->release();
+    }
+    ASSERT_TRUE(q->waitFor(1));
+    q->Stop();
+    q->stopped = true;
+    EXPECT_FALSE(q->IsRunning());
+    size_t delivered = q->seen.size();
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    EXPECT_EQ(q->afterStop.load(), 0);
+    EXPECT_EQ(q->seen.size(), delivered);
+    EXPECT_LT(delivered, 200u);
+    // Pending messages were released, not leaked; a stopped queue refuses.
+    EXPECT_EQ(CountedMsg::alive.load(), 0);
+    CountedMsg* late = new CountedMsg(1, 999);
+    EXPECT_EQ(q->PushMsg(late), -1);
+    late->release();
+    EXPECT_EQ(CountedMsg::alive.load(), 0);
+    q->Stop();   // twice is fine
+    q->release();
+}
+
+TEST(DMessageQueue, FullQueueAndNullMessageRefuse)
+{
+    CountedMsg::alive = 0;
+    Recorder* q = new Recorder(1, 3);
+    // Not started: messages wait.
+    for (int i = 0; i < 3; ++i) {
+        CountedMsg* m = new CountedMsg(1, i);
+        EXPECT_EQ(q->PushMsg(m), 0);
+        m->release();
+    }
+    CountedMsg* extra = new CountedMsg(1, 3);
+    EXPECT_EQ(q->PushMsg(extra), -1);
+    EXPECT_EQ(extra->refcount(), 1);   // refused: no reference kept
+    extra->release();
+    EXPECT_EQ(q->PushMsg(nullptr), -1);
+    EXPECT_EQ(q->QueueSize(), 3u);
+    ASSERT_EQ(q->Start(), 0);
+    ASSERT_TRUE(q->waitFor(3));
+    EXPECT_EQ(q->QueueSize(), 0u);
+    q->Destroy();
+    EXPECT_EQ(CountedMsg::alive.load(), 0);
+}
+
+namespace {
+class Dispatcher : public DMessageQueueTpl<Dispatcher> {
+public:
+    Dispatcher() : DMessageQueueTpl<Dispatcher>(1, 16)
+    {
+        RegisterHandler(10, &Dispatcher::onTen);
+        RegisterHandler(20, &Dispatcher::onTwenty);
+    }
+    std::mutex mutex;
+    std::condition_variable cv;
+    std::vector<std::string> log;
+    void onTen(DMessage*) { add("ten"); }
+    void onTwenty(DMessage*) { add("twenty"); }
+    void DefaultHandler(DMessage* m) override { add("other" + std::to_string(m->GetMsgType())); }
+    void add(const std::string& s)
+    {
+        std::lock_guard<std::mutex> l(mutex);
+        log.push_back(s);
+        cv.notify_all();
+    }
+};
+} // namespace
+
+TEST(DMessageQueueTpl, DispatchesByType)
+{
+    Dispatcher* q = new Dispatcher;
+    ASSERT_EQ(q->Start(), 0);
+    for (int type : {20, 10, 7}) {
+        DMessage* m = new DMessage(type);
+        q->PushMsg(m);
+        m->release();
+    }
+    {
+        std::unique_lock<std::mutex> l(q->mutex);
+        ASSERT_TRUE(q->cv.wait_for(l, std::chrono::seconds(10), [&] { return q->log.size() == 3; }));
+    }
+    EXPECT_EQ(q->log, (std::vector<std::string>{"twenty", "ten", "other7"}));
+    q->Stop();
+    q->release();
+}
+
+namespace {
+// Drops its last reference from inside its own handler.
+class SelfDestroying : public DMessageQueue {
+public:
+    std::atomic<bool>* destroyed;
+    explicit SelfDestroying(std::atomic<bool>* flag) : destroyed(flag) {}
+    ~SelfDestroying() override { *destroyed = true; }
+
+protected:
+    void OnMessage(DMessage*) override { release(); }
+};
+} // namespace
+
+TEST(DMessageQueue, ReleasedFromItsOwnHandler)
+{
+    std::atomic<bool> destroyed{false};
+    SelfDestroying* q = new SelfDestroying(&destroyed);
+    ASSERT_EQ(q->Start(), 0);
+    DMessage* m = new DMessage(1);
+    q->PushMsg(m);
+    m->release();
+    for (int i = 0; i < 1000 && !destroyed; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_TRUE(destroyed.load());
+}
+
+namespace {
+class Ticker : public DThread {
+public:
+    std::atomic<int> rounds{0};
+
+protected:
+    void Run() override
+    {
+        while (!WaitStop(1000))
+            ++rounds;
+    }
+};
+} // namespace
+
+TEST(DThread, StopWakesTheWaitAndJoins)
+{
+    Ticker t;
+    t.SetThreadName("ticker");
+    ASSERT_EQ(t.Start(), 0);
+    EXPECT_EQ(t.Start(), -1);
+    EXPECT_TRUE(t.IsRunning());
+    auto begin = std::chrono::steady_clock::now();
+    t.Stop();   // must not wait out the 1000 ms sleep
+    auto took = std::chrono::steady_clock::now() - begin;
+    EXPECT_LT(took, std::chrono::milliseconds(900));
+    EXPECT_FALSE(t.IsRunning());
+    EXPECT_TRUE(t.IsStopping());
+    t.Stop();
+    ASSERT_EQ(t.Start(), 0);   // restartable
+    t.SignalStop();
+    t.Stop();
+    DThread::SleepMs(-5);      // negative sleeps return at once
+}
