@@ -1,0 +1,536 @@
+#include "protocol/HTTPCommon.h"
+
+#include <cstdio>
+#include <cstring>
+#include <new>
+
+#include "protocol/HTTPRequest.h"
+#include "protocol/HTTPResponse.h"
+#include "protocol/ProtocolText.h"
+
+using namespace protocol_text;
+
+namespace {
+
+const HTTPHeaderInfo kHeaders[HTTP_HDR_COUNT] = {
+    {"Content-Length", true, 0},
+    {"Content-Type", false, 64},
+    {"Content-Compress-TYPE", true, 0},
+    {"Content-BeforeCompress-Length", true, 0},
+    {"Content-BeforeBase64-Length", true, 0},
+    {"From", false, 64},
+    {"To", false, 64},
+    {"Call-ID", false, 64},
+    {"Contact", false, 64},
+    {"CSeq", false, 64},
+    {"Max-Forwards", true, 0},
+    {"Date", false, 64},
+    {"X-Client-Address", false, 64},
+    {"X-Transaction-ID", false, 64},
+    {"Via", false, 128},
+    {"Server", false, 64},
+    {"Set-Cookie", false, 64},
+    {"Cookie", false, 64},
+    {"Host", false, 64},
+    {"Accept", false, 128},
+    {"User-Agent", false, 64},
+    {"Accept-Encoding", false, 64},
+    {"Accept-Language", false, 64},
+    {"Allow", false, 64},
+    {"Conference", false, 64},
+    {"Connection", false, 64},
+    {"Content-Base", false, 64},
+    {"Content-Encoding", false, 64},
+    {"Content-Language", false, 64},
+    {"Range", false, 64},
+    {"RTP-Info", false, 64},
+    {"Session", false, 64},
+    {"Timestamp", false, 64},
+    {"Transport", false, 128},
+    {"WWW-Authenticate", false, 64},
+    {"Scale", false, 64},
+    {"Speed", false, 64},
+    {"Unsupported", false, 64},
+    {"Last-Modified", false, 64},
+    {"Vary", false, 64},
+    {"Expires", false, 64},
+    {"Bandwidth", true, 0},
+    {"Blocksize", true, 0},
+    {"Cache-Control", false, 32},
+    {"x-Accept-Retransmit", false, 32},
+    {"x-Accept-Dynamic-Rate", false, 4},
+    {"x-Dynamic-Rate", false, 16},
+    {"Public", false, 64},
+    {"Token", true, 0},
+};
+
+const char* const kContentTypes[8] = {
+    nullptr, "text/xml", "application/sdp", "application/http", "text/html",
+    "application/octet-stream", "image/jpeg", "application/json"};
+
+bool namesEqualNoCase(const char* a, size_t alen, const char* b)
+{
+    size_t blen = strlen(b);
+    if (alen != blen)
+        return false;
+    for (size_t i = 0; i < alen; ++i) {
+        char x = a[i], y = b[i];
+        if (x >= 'A' && x <= 'Z')
+            x = static_cast<char>(x - 'A' + 'a');
+        if (y >= 'A' && y <= 'Z')
+            y = static_cast<char>(y - 'A' + 'a');
+        if (x != y)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+HTTPCommon::HTTPCommon() : m_kind(0)
+{
+    reset();
+}
+
+const HTTPHeaderInfo& HTTPCommon::headerInfo(int id)
+{
+    if (id < 0 || id >= HTTP_HDR_COUNT)
+        id = 0;
+    return kHeaders[id];
+}
+
+const char* HTTPCommon::contentTypeText(int code)
+{
+    return code >= 1 && code <= 7 ? kContentTypes[code] : nullptr;
+}
+
+void HTTPCommon::reset()
+{
+    m_method = HTTP_METHOD_NONE;
+    m_contentType = HTTP_CT_NONE;
+    m_contentLength = 0;
+    m_uri[0] = '\0';
+    m_contentTypeText[0] = '\0';
+    m_body[0] = '\0';
+    m_output[0] = '\0';
+    m_bodyLength = 0;
+    m_outputLength = 0;
+    m_protocol = HTTP_PROTO_HTTP;
+    m_outText = 0;
+    m_outOverflow = false;
+    for (int i = 0; i < HTTP_HDR_COUNT; ++i) {
+        m_headerNumbers[i] = 0;
+        m_headerTexts[i][0] = '\0';
+    }
+    m_headerNumbers[HTTP_HDR_MAX_FORWARDS] = -1;
+    m_headerNumbers[HTTP_HDR_BANDWIDTH] = -1;
+    m_headerNumbers[HTTP_HDR_BLOCKSIZE] = -1;
+}
+
+int HTTPCommon::setContentTypeString(const char* text)
+{
+    if (hasLineBreak(text))
+        return -1;
+    const char* t = text ? text : "";
+    copyCut(m_contentTypeText, sizeof m_contentTypeText, t, t + strlen(t));
+    return 0;
+}
+
+int HTTPCommon::setUri(const char* uri)
+{
+    if (!uri || hasLineBreak(uri))
+        return -1;
+    size_t n = strlen(uri);
+    if (n > kUriSize - 1)
+        return -1;
+    memcpy(m_uri, uri, n + 1);
+    return 0;
+}
+
+const char* HTTPCommon::headerText(int id) const
+{
+    if (id == HTTP_HDR_CONTENT_TYPE)
+        return m_contentTypeText;
+    if (id < 0 || id >= HTTP_HDR_COUNT || kHeaders[id].isNumber)
+        return "";
+    return m_headerTexts[id];
+}
+
+int HTTPCommon::setHeaderText(int id, const char* value)
+{
+    if (id == HTTP_HDR_CONTENT_TYPE)
+        return setContentTypeString(value);
+    if (id < 0 || id >= HTTP_HDR_COUNT || kHeaders[id].isNumber || hasLineBreak(value))
+        return -1;
+    const char* v = value ? value : "";
+    copyCut(m_headerTexts[id], static_cast<size_t>(kHeaders[id].capacity), v, v + strlen(v));
+    return 0;
+}
+
+int32_t HTTPCommon::headerNumber(int id) const
+{
+    if (id == HTTP_HDR_CONTENT_LENGTH)
+        return m_contentLength;
+    if (id < 0 || id >= HTTP_HDR_COUNT || !kHeaders[id].isNumber)
+        return 0;
+    return m_headerNumbers[id];
+}
+
+int HTTPCommon::setHeaderNumber(int id, int32_t value)
+{
+    if (id == HTTP_HDR_CONTENT_LENGTH) {
+        m_contentLength = value;
+        return 0;
+    }
+    if (id < 0 || id >= HTTP_HDR_COUNT || !kHeaders[id].isNumber)
+        return -1;
+    m_headerNumbers[id] = value;
+    return 0;
+}
+
+int HTTPCommon::setBody(const char* data, int length)
+{
+    if (!data)
+        return -2;
+    if (length < 0 || length > kBodySize)
+        return -1;
+    memcpy(m_body, data, static_cast<size_t>(length));
+    m_body[length] = '\0';
+    m_bodyLength = length;
+    return 0;
+}
+
+int HTTPCommon::appendBody(const char* data, int length)
+{
+    if (!data || length < 0 || m_bodyLength + length > kBodySize)
+        return -1;
+    memcpy(m_body + m_bodyLength, data, static_cast<size_t>(length));
+    m_bodyLength += length;
+    m_body[m_bodyLength] = '\0';
+    return m_bodyLength;
+}
+
+int HTTPCommon::setBodyLength(int length)
+{
+    if (length < 0 || length > kBodySize)
+        return -1;
+    m_bodyLength = length;
+    m_body[length] = '\0';
+    return 0;
+}
+
+bool HTTPCommon::appendOutput(const char* text, size_t len)
+{
+    if (m_outOverflow || m_outText + len > static_cast<size_t>(kOutputSize - 1)) {
+        m_outOverflow = true;
+        return false;
+    }
+    memcpy(m_output + m_outText, text, len);
+    m_outText += len;
+    m_output[m_outText] = '\0';
+    return true;
+}
+
+bool HTTPCommon::appendOutput(const char* text)
+{
+    return appendOutput(text, strlen(text));
+}
+
+int HTTPCommon::parseExtHeader(const char*)
+{
+    return 0;
+}
+
+int HTTPCommon::writeExtHeader()
+{
+    return 0;
+}
+
+int HTTPCommon::writeHeaders()
+{
+    char line[512];
+    int n = snprintf(line, sizeof line, "%s: %d\r\n", kHeaders[0].name, m_contentLength);
+    appendOutput(line, static_cast<size_t>(n));
+    const char* ct = nullptr;
+    if (m_contentType >= 0)
+        ct = contentTypeText(m_contentType) ? contentTypeText(m_contentType) : m_contentTypeText;
+    else if (m_contentTypeText[0])
+        ct = m_contentTypeText;
+    if (ct) {
+        n = snprintf(line, sizeof line, "%s: %s\r\n", kHeaders[1].name, ct);
+        appendOutput(line, static_cast<size_t>(n));
+    }
+    for (int i = 2; i < HTTP_HDR_COUNT; ++i) {
+        if (kHeaders[i].isNumber) {
+            if (m_headerNumbers[i] <= 0)
+                continue;
+            n = snprintf(line, sizeof line, "%s: %d\r\n", kHeaders[i].name, m_headerNumbers[i]);
+        } else {
+            if (!m_headerTexts[i][0])
+                continue;
+            n = snprintf(line, sizeof line, "%s: %s\r\n", kHeaders[i].name, m_headerTexts[i]);
+        }
+        appendOutput(line, static_cast<size_t>(n < static_cast<int>(sizeof line) ? n : sizeof line - 1));
+    }
+    writeExtHeader();
+    return 0;
+}
+
+const char* HTTPCommon::encodeHeader()
+{
+    m_outText = 0;
+    m_outOverflow = false;
+    m_output[0] = '\0';
+    m_outputLength = 0;
+    if (m_contentLength == 0)
+        m_contentLength = static_cast<int>(strnlen(m_body, kBodySize));
+    writeStartLine();
+    // The extension writer may append to the output text on its own.
+    m_outText = strnlen(m_output, kOutputSize - 1);
+    appendOutput("\r\n", 2);
+    if (m_outOverflow) {
+        m_output[0] = '\0';
+        m_outText = 0;
+        return nullptr;
+    }
+    return m_output;
+}
+
+const char* HTTPCommon::encode()
+{
+    if (!encodeHeader())
+        return nullptr;
+    size_t total = m_outText;
+    if (m_contentLength > 0 && m_contentLength < kBodySize) {
+        size_t cl = static_cast<size_t>(m_contentLength);
+        if (total + cl > static_cast<size_t>(kOutputSize - 1)) {
+            m_output[0] = '\0';
+            m_outText = 0;
+            return nullptr;
+        }
+        size_t have = m_bodyLength < m_contentLength ? static_cast<size_t>(m_bodyLength) : cl;
+        memcpy(m_output + total, m_body, have);
+        memset(m_output + total + have, 0, cl - have);
+        m_output[total + cl] = '\0';
+    }
+    m_outputLength = static_cast<int>(total) + (m_contentLength > 0 ? m_contentLength : 0);
+    return m_output;
+}
+
+int HTTPCommon::encodeWithLength(int& outLength)
+{
+    outLength = 0;
+    if (!encodeHeader())
+        return -1;
+    size_t total = m_outText;
+    size_t n = static_cast<size_t>(m_bodyLength);
+    if (total + n > static_cast<size_t>(kOutputSize - 1)) {
+        m_output[0] = '\0';
+        return -1;
+    }
+    memcpy(m_output + total, m_body, n);
+    m_output[total + n] = '\0';
+    m_outputLength = static_cast<int>(total + n);
+    outLength = m_outputLength;
+    return 0;
+}
+
+void HTTPCommon::firstLine(const char* text, const char*& begin, const char*& end)
+{
+    begin = text;
+    end = text;
+    while (*end && *end != '\r' && *end != '\n')
+        ++end;
+    trimRange(begin, end);
+}
+
+int HTTPCommon::parseHeaderLine(const char* begin, const char* end)
+{
+    trimRange(begin, end);
+    const char* colon = static_cast<const char*>(memchr(begin, ':', static_cast<size_t>(end - begin)));
+    const char* nb = begin;
+    const char* ne = colon ? colon : begin;
+    trimRange(nb, ne);
+    int id = -1;
+    if (colon) {
+        for (int i = 0; i < HTTP_HDR_COUNT; ++i) {
+            if (namesEqualNoCase(nb, static_cast<size_t>(ne - nb), kHeaders[i].name)) {
+                id = i;
+                break;
+            }
+        }
+    }
+    if (id < 0) {
+        if (end - begin > kLineMax)
+            return 0;  // an unknown line too long to hand on is skipped
+        char line[kLineMax + 1];
+        copyCut(line, sizeof line, begin, end);
+        parseExtHeader(line);
+        return 0;
+    }
+    const char* vb = colon + 1;
+    const char* ve = end;
+    trimRange(vb, ve);
+    if (end - begin > kLineMax || ve - vb > kNameValueMax)
+        return -1;
+    if (kHeaders[id].isNumber) {
+        int32_t v = 0;
+        if (!readInt32(vb, ve, v) || (id == HTTP_HDR_CONTENT_LENGTH && v < 0))
+            return -1;
+        if (id == HTTP_HDR_CONTENT_LENGTH)
+            m_contentLength = v;
+        else
+            m_headerNumbers[id] = v;
+        return 0;
+    }
+    if (id == HTTP_HDR_CONTENT_TYPE) {
+        copyCut(m_contentTypeText, sizeof m_contentTypeText, vb, ve);
+        m_contentType = HTTP_CT_NONE;
+        size_t vl = static_cast<size_t>(ve - vb);
+        for (int c = 1; c <= 7; ++c) {
+            if (strlen(kContentTypes[c]) == vl && memcmp(kContentTypes[c], vb, vl) == 0) {
+                m_contentType = c;
+                break;
+            }
+        }
+        return 0;
+    }
+    copyCut(m_headerTexts[id], static_cast<size_t>(kHeaders[id].capacity), vb, ve);
+    return 0;
+}
+
+int HTTPCommon::parseHeaders(const char* text)
+{
+    size_t len = strlen(text);
+    long he = findHeaderEnd(text, len);
+    const char* end = he >= 0 ? text + he : text + len;
+    const char* p = findIn(text, len, "\r\n", 2);
+    if (!p || p >= end)
+        return 0;
+    p += 2;
+    while (p <= end) {
+        const char* eol = findIn(p, static_cast<size_t>(text + len - p), "\r\n", 2);
+        if (!eol)
+            break;
+        const char* cr = static_cast<const char*>(memchr(p, '\r', static_cast<size_t>(eol - p) + 1));
+        if (parseHeaderLine(p, cr) < 0)
+            return -1;
+        if (eol >= end)
+            break;
+        p = eol + 2;
+    }
+    return 0;
+}
+
+int HTTPCommon::decode(const char* text, int length)
+{
+    if (!text || length <= 0)
+        return kIncomplete;
+    long he = findHeaderEnd(text, static_cast<size_t>(length));
+    if (he <= 0)
+        return kIncomplete;
+    size_t h = static_cast<size_t>(he) + 4;
+    if (h > static_cast<size_t>(kHeaderScratch - 1))
+        return kRejected;
+    char scratch[kHeaderScratch];
+    memcpy(scratch, text, h);
+    scratch[h] = '\0';
+    if (memchr(scratch, '\0', h))
+        return kRejected;
+    if (parseStartLine(scratch) != 0)
+        return kRejected;
+    if (m_contentLength <= 0) {
+        m_bodyLength = 0;
+        m_body[0] = '\0';
+        return static_cast<int>(h);
+    }
+    size_t n = static_cast<size_t>(m_contentLength);
+    size_t avail = static_cast<size_t>(length) - h;
+    if (n > avail)
+        n = avail;
+    if (n > static_cast<size_t>(kBodySize))
+        n = kBodySize;
+    memcpy(m_body, text + h, n);
+    m_body[n] = '\0';
+    m_bodyLength = static_cast<int>(n);
+    return static_cast<int>(h + n);
+}
+
+int HTTPCommon::parse(const char* text)
+{
+    if (!text)
+        return kRejected;
+    size_t len = strlen(text);
+    long he = findHeaderEnd(text, len);
+    char scratch[kHeaderScratch];
+    scratch[0] = '\0';
+    size_t h = 0;
+    if (he > 0) {
+        h = static_cast<size_t>(he) + 4;
+        if (h > static_cast<size_t>(kHeaderScratch - 1))
+            return kRejected;
+        memcpy(scratch, text, h);
+        scratch[h] = '\0';
+    }
+    int rc = parseStartLine(scratch);
+    if (rc != 0)
+        return rc;
+    if (m_contentLength > 0 && h > 0) {
+        size_t n = static_cast<size_t>(m_contentLength);
+        if (n > static_cast<size_t>(kBodySize))
+            n = kBodySize;
+        size_t avail = len - h;
+        if (n > avail)
+            n = avail;
+        memcpy(m_body, text + h, n);
+        m_body[n] = '\0';
+        m_bodyLength = static_cast<int>(n);
+    }
+    return 0;
+}
+
+HTTPCommon* HTTPCommon::classify(const char* text, size_t len)
+{
+    char line[kLineMax + 1];
+    const char* e = text;
+    const char* stop = text + len;
+    while (e < stop && *e && *e != '\r' && *e != '\n')
+        ++e;
+    const char* b = text;
+    trimRange(b, e);
+    copyCut(line, sizeof line, b, e);
+    if (HTTPRequest::methodOfLine(line, true) >= 0)
+        return new (std::nothrow) HTTPRequest;
+    if (strncmp(line, "HTTP", 4) == 0 || strncmp(line, "SIP", 3) == 0 || strncmp(line, "RTSP", 4) == 0)
+        return new (std::nothrow) HTTPResponse;
+    return nullptr;
+}
+
+HTTPCommon* HTTPCommon::createFromStream(const char* text, int length, int& consumed)
+{
+    if (!text || length <= 0)
+        return nullptr;
+    HTTPCommon* m = classify(text, static_cast<size_t>(length));
+    if (!m)
+        return nullptr;
+    consumed = m->decode(text, length);
+    if (consumed < 0 || m->m_bodyLength < m->m_contentLength) {
+        m->release();
+        return nullptr;
+    }
+    return m;
+}
+
+HTTPCommon* HTTPCommon::createFromText(const char* text)
+{
+    if (!text)
+        return nullptr;
+    HTTPCommon* m = classify(text, strlen(text));
+    if (!m)
+        return nullptr;
+    if (m->parse(text) < 0) {
+        m->release();
+        return nullptr;
+    }
+    return m;
+}

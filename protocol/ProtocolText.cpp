@@ -1,0 +1,89 @@
+#include "protocol/ProtocolText.h"
+
+#include <cstring>
+#include <limits>
+
+namespace protocol_text {
+
+long findHeaderEnd(const char* text, size_t len)
+{
+    const char* p = findIn(text, len, "\r\n\r\n", 4);
+    return p ? static_cast<long>(p - text) : -1;
+}
+
+const char* findIn(const char* text, size_t len, const char* needle, size_t needleLen)
+{
+    if (!text || needleLen == 0 || len < needleLen)
+        return nullptr;
+    const char* last = text + (len - needleLen);
+    for (const char* p = text; p <= last; ++p) {
+        p = static_cast<const char*>(memchr(p, needle[0], static_cast<size_t>(last - p) + 1));
+        if (!p)
+            return nullptr;
+        if (memcmp(p, needle, needleLen) == 0)
+            return p;
+    }
+    return nullptr;
+}
+
+template <class T>
+static bool readUnsigned(const char* begin, const char* end, T& out)
+{
+    trimRange(begin, end);
+    if (begin == end)
+        return false;
+    T v = 0;
+    for (const char* p = begin; p < end; ++p) {
+        if (*p < '0' || *p > '9')
+            return false;
+        T d = static_cast<T>(*p - '0');
+        if (v > (std::numeric_limits<T>::max() - d) / 10)
+            return false;
+        v = static_cast<T>(v * 10 + d);
+    }
+    out = v;
+    return true;
+}
+
+template <class S, class U>
+static bool readSigned(const char* begin, const char* end, S& out)
+{
+    trimRange(begin, end);
+    bool neg = false;
+    if (begin < end && (*begin == '-' || *begin == '+')) {
+        neg = *begin == '-';
+        ++begin;
+    }
+    U u = 0;
+    if (!readUnsigned<U>(begin, end, u) || begin == end || isTrimChar(*begin))
+        return false;
+    U limit = neg ? static_cast<U>(std::numeric_limits<S>::max()) + 1 : static_cast<U>(std::numeric_limits<S>::max());
+    if (u > limit)
+        return false;
+    out = neg ? static_cast<S>(0 - u) : static_cast<S>(u);
+    return true;
+}
+
+bool readInt32(const char* begin, const char* end, int32_t& out) { return readSigned<int32_t, uint32_t>(begin, end, out); }
+bool readUInt32(const char* begin, const char* end, uint32_t& out) { return readUnsigned<uint32_t>(begin, end, out); }
+bool readInt64(const char* begin, const char* end, int64_t& out) { return readSigned<int64_t, uint64_t>(begin, end, out); }
+bool readUInt64(const char* begin, const char* end, uint64_t& out) { return readUnsigned<uint64_t>(begin, end, out); }
+
+void copyCut(char* dst, size_t size, const char* begin, const char* end)
+{
+    if (!dst || size == 0)
+        return;
+    size_t n = begin && end > begin ? static_cast<size_t>(end - begin) : 0;
+    if (n > size - 1)
+        n = size - 1;
+    if (n)
+        memcpy(dst, begin, n);
+    dst[n] = '\0';
+}
+
+bool hasLineBreak(const char* s)
+{
+    return s && strpbrk(s, "\r\n") != nullptr;
+}
+
+} // namespace protocol_text

@@ -1,0 +1,42 @@
+#pragma once
+// Small text routines shared by the codec, the message base and the body readers.
+#include <cstddef>
+#include <cstdint>
+
+namespace protocol_text {
+
+// Blank characters removed by the protocol's trimming: space, tab, CR, LF, backspace, form feed.
+inline bool isTrimChar(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\b' || c == '\f';
+}
+
+// Narrows [*begin, *end) to its untrimmed part.
+inline void trimRange(const char*& begin, const char*& end)
+{
+    while (begin < end && isTrimChar(*begin))
+        ++begin;
+    while (end > begin && isTrimChar(end[-1]))
+        --end;
+}
+
+// Position of the first "\r\n\r\n" within len bytes, or -1.
+long findHeaderEnd(const char* text, size_t len);
+
+// First occurrence of needle within [text, text + len), or null.
+const char* findIn(const char* text, size_t len, const char* needle, size_t needleLen);
+
+// Whole-text decimal numbers (after trimming): true only when every character
+// is a digit (an optional sign for the signed forms) and the value is in range.
+bool readInt32(const char* begin, const char* end, int32_t& out);
+bool readUInt32(const char* begin, const char* end, uint32_t& out);
+bool readInt64(const char* begin, const char* end, int64_t& out);
+bool readUInt64(const char* begin, const char* end, uint64_t& out);
+
+// Copies [begin, end) into dst of size bytes, cut to size - 1 and terminated.
+void copyCut(char* dst, size_t size, const char* begin, const char* end);
+
+// True when the text holds CR or LF.
+bool hasLineBreak(const char* s);
+
+} // namespace protocol_text

@@ -1,0 +1,138 @@
+#include "protocol/messages/CuFieldSet.h"
+
+#include <cinttypes>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "qbx/DPrintLog.h"
+
+uint32_t cuToU32(const char* s)
+{
+    if (!s)
+        return 0;
+    return (uint32_t)strtoul(s, nullptr, 10);
+}
+
+uint64_t cuToU64(const char* s)
+{
+    if (!s)
+        return 0;
+    return (uint64_t)strtoull(s, nullptr, 10);
+}
+
+size_t cuTextLen(const char* t, size_t width)
+{
+    if (!t || width == 0)
+        return 0;
+    return strnlen(t, width - 1);
+}
+
+void cuCopyText(char* dst, size_t width, const char* src)
+{
+    if (!dst || width == 0)
+        return;
+    size_t n = src ? strnlen(src, width - 1) : 0;
+    if (n)
+        memcpy(dst, src, n);
+    memset(dst + n, 0, width - n);
+}
+
+void CuFieldSet::push(const char* key, CuKind k, void* p, uint32_t w, uint8_t f)
+{
+    if (m_n >= kMax) {
+        QBX_ERROR("messages", "field list full, key %s dropped", key);
+        return;
+    }
+    m_f[m_n++] = CuField{key, k, p, w, f};
+}
+
+const CuField* CuFieldSet::find(const char* key) const
+{
+    for (size_t i = 0; i < m_n; ++i)
+        if (strcmp(m_f[i].key, key) == 0)
+            return &m_f[i];
+    return nullptr;
+}
+
+std::string CuFieldSet::format(const CuField& f) const
+{
+    char num[64];
+    switch (f.kind) {
+    case CuKind::U8: snprintf(num, sizeof num, "%u", (unsigned)*(uint8_t*)f.ptr); break;
+    case CuKind::U16: snprintf(num, sizeof num, "%u", (unsigned)*(uint16_t*)f.ptr); break;
+    case CuKind::U32: snprintf(num, sizeof num, "%u", *(uint32_t*)f.ptr); break;
+    case CuKind::I16: snprintf(num, sizeof num, "%u", (unsigned)(int32_t) * (int16_t*)f.ptr); break;
+    case CuKind::I32: snprintf(num, sizeof num, "%d", *(int32_t*)f.ptr); break;
+    case CuKind::U64: snprintf(num, sizeof num, "%" PRIu64, *(uint64_t*)f.ptr); break;
+    case CuKind::I64: snprintf(num, sizeof num, "%lld", (long long)*(int64_t*)f.ptr); break;
+    case CuKind::F32: snprintf(num, sizeof num, "%f", (double)*(float*)f.ptr); break;
+    case CuKind::Bool: snprintf(num, sizeof num, "%u", *(bool*)f.ptr ? 1u : 0u); break;
+    case CuKind::Text: return std::string((const char*)f.ptr, cuTextLen((const char*)f.ptr, f.width));
+    case CuKind::Str: return *(std::string*)f.ptr;
+    case CuKind::Flags32: {
+        const uint8_t* flags = (const uint8_t*)f.ptr;
+        uint32_t v = 0;
+        for (int i = 0; i < 32; ++i)
+            v |= (uint32_t)(flags[i] & 1) << i;
+        snprintf(num, sizeof num, "%u", v);
+        break;
+    }
+    case CuKind::I32List: {
+        // Items "%d," into a 1024-byte text.
+        std::string out;
+        for (int32_t v : *(std::vector<int32_t>*)f.ptr) {
+            snprintf(num, sizeof num, "%d,", v);
+            if (out.size() + strlen(num) > 1023)
+                break;
+            out += num;
+        }
+        return out;
+    }
+    }
+    return num;
+}
+
+void CuFieldSet::assign(const CuField& f, const char* value)
+{
+    switch (f.kind) {
+    case CuKind::U8: *(uint8_t*)f.ptr = (uint8_t)cuToU32(value); break;
+    case CuKind::U16: *(uint16_t*)f.ptr = (uint16_t)cuToU32(value); break;
+    case CuKind::U32: *(uint32_t*)f.ptr = cuToU32(value); break;
+    case CuKind::I16: *(int16_t*)f.ptr = (int16_t)cuToU32(value); break;
+    case CuKind::I32: *(int32_t*)f.ptr = (int32_t)cuToU32(value); break;
+    case CuKind::U64: *(uint64_t*)f.ptr = cuToU64(value); break;
+    case CuKind::I64: *(int64_t*)f.ptr = (int64_t)strtoll(value, nullptr, 10); break;
+    case CuKind::F32: *(float*)f.ptr = (float)strtod(value, nullptr); break;
+    case CuKind::Bool: *(bool*)f.ptr = cuToU32(value) != 0; break;
+    case CuKind::Text: cuCopyText((char*)f.ptr, f.width, value); break;
+    case CuKind::Str: *(std::string*)f.ptr = value; break;
+    case CuKind::Flags32: {
+        uint32_t v = cuToU32(value);
+        uint8_t* flags = (uint8_t*)f.ptr;
+        for (int i = 0; i < 32; ++i)
+            flags[i] = (uint8_t)((v >> i) & 1);
+        break;
+    }
+    case CuKind::I32List: {
+        // Items ended by ',' are cut to 31 characters and appended; text after
+        // the last ',' is taken as a last item.
+        std::vector<int32_t>* list = (std::vector<int32_t>*)f.ptr;
+        size_t len = strnlen(value, 1023);
+        size_t start = 0;
+        for (size_t i = 0; i <= len; ++i) {
+            if (i < len && value[i] != ',')
+                continue;
+            if (i == len && i == start)
+                break;
+            char item[32];
+            size_t n = i - start < 31 ? i - start : 31;
+            memcpy(item, value + start, n);
+            item[n] = 0;
+            list->push_back(atoi(item));
+            start = i + 1;
+        }
+        break;
+    }
+    }
+}

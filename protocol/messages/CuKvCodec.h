@@ -1,0 +1,31 @@
+#pragma once
+// The key=value body of the client-unit messages, written and read from a
+// CuFieldSet. Pairs stand in the set's order, joined by '&', never a '&' at
+// the end. Each pair is formatted into a scratch of the class's pair width;
+// each received pair is read into a scratch of the class's reading width.
+#include <cstddef>
+
+#include "protocol/messages/CuFieldSet.h"
+
+namespace CuKvCodec {
+
+// Clears body (size bytes) and writes the pairs. A pair longer than the pair
+// width is cut within it, keeping its '&'; the body is cut at its end.
+// Returns the body length, or -1 (body left empty) when a text value holds a
+// character that would change the pairs: '&' always, '=', CR or LF unless the
+// field is CuRawText.
+int write(const CuFieldSet& fs, size_t pairWidth, char* body, size_t size);
+
+// Exact-key reading of len bytes: whole, case-sensitive keys, trimmed keys
+// and values, a later pair wins, unknown keys and pairs without '=' ignored.
+void read(const char* body, size_t len, size_t readWidth, const CuFieldSet& fs);
+
+// Key-search reading of one field: when the key text occurs anywhere in the
+// body, the field takes the text after the body's first '=' (at most 63
+// characters, trimmed).
+void search(const char* body, size_t len, const CuField& f);
+
+// Trims space, tab, CR, LF, backspace and form feed at both ends, in place.
+char* trim(char* s);
+
+} // namespace CuKvCodec

@@ -1,0 +1,264 @@
+#pragma once
+// The client-unit message family: small bases from which every request and
+// response class of the client-unit catalogue is made.
+//
+// A class names its operation code and widths in its constructor and lists
+// its wire fields, in wire order, in a bind(CuFieldSet&) member:
+//
+//   class CFLCULogoutRequest : public CuKvRequest<CFLCULogoutRequest> {
+//   public:
+//       CFLCULogoutRequest() : CuKvRequest(42, 128, 128) {}
+//       void bind(CuFieldSet& f) { f.add("id", id); }
+//       uint32_t id = 0;
+//   };
+//
+// The field's C++ type gives its wire type (uint8_t/uint16_t/uint32_t "%u",
+// int16_t "%u" widened with its sign, int32_t "%d", uint64_t "%I64u" i.e.
+// unsigned 64-bit decimal, int64_t "%lld", float "%f", bool 0/1, char[N] a
+// text of at most N-1 characters, std::string, CuFieldSet::flags32 for 32
+// one-byte flags packed into one number). Flags per field: CuRequired (XML
+// readers fail without the element), CuOmitEmpty, CuRawText (see CuFieldSet.h).
+//
+// Bases and body kinds:
+//   CuKvRequest<D>      key=value body, content type 5; exact-key reading or
+//                       (CuKeySearch) the key-search reading of a single pair.
+//   CuKvResponse<D>     key=value answer, no content type (the cruise text).
+//   CuEmptyRequest      the single pair "useless=<useless text>".
+//   CuXmlResponse<D>    XML body under "body", content type 1. D may also
+//                       define bindRead() (another reading order),
+//                       writeMore(Writer&) and readMore(const TiXmlElement*)
+//                       for repeated elements. useless() is bound with
+//                       bindUseless(). A short body gives -1, or -2 (with a
+//                       Content-Length below 8192) when built with CuShortWait.
+//   CuEmptyAnswer       "body" holding only "useless", strict or lenient.
+//   CuHolderAnswer      "clientname", "level", "useless" (the PTZ holder).
+//   CuSeparateRequest / CuSeparateResponse
+//                       header only; the body travels apart (-2 while a body
+//                       under 8192 bytes is incomplete).
+//   CuSizedXmlBody      the owned "size=<n>&xml=<text>" body, mixed into a
+//                       separate-body answer.
+// Requests derive from CFLMessageRequest, answers from CFLMessageResponse;
+// the large-body classes use CFLLargeMessageRequest/Response of the core.
+// Every class is registered with the factory in CuCatalogue1.cpp (part 1).
+#include <cstdint>
+#include <cstring>
+
+#include "protocol/CFLMessageRequest.h"
+#include "protocol/CFLMessageResponse.h"
+#include "protocol/HTTPCommon.h"
+#include "protocol/messages/CuFieldSet.h"
+#include "protocol/messages/CuKvCodec.h"
+#include "protocol/messages/CuXmlCodec.h"
+
+enum CuReading { CuExactKeys = 0, CuKeySearch = 1 };
+enum CuShortBody { CuShortFails = -1, CuShortWait = -2 };
+
+namespace CuFamily {
+// Sets content type (HTTP_CT_NONE leaves it) and length, then encodes the
+// codec side: 0, or -1 when the message cannot be serialised.
+int finish(HTTPCommon& h, int contentType, int length, bool request);
+// Codec decode and completeness check: the bytes consumed, -1, or -2 for a
+// short body under 8192 bytes when shortResult is CuShortWait.
+int decodeHead(CFLMessage& m, const char* text, int length, int shortResult);
+}
+
+// Key=value request.
+template <class D>
+class CuKvRequest : public CFLMessageRequest {
+public:
+    int encode() override
+    {
+        CuFieldSet fs;
+        static_cast<D*>(this)->bind(fs);
+        int n = CuKvCodec::write(fs, m_pairWidth, bodyBuffer(), HTTPCommon::kBodySize);
+        if (n < 0)
+            return -1;
+        if (buildUri() < 0)
+            return -1;
+        return CuFamily::finish(*this, HTTP_CT_OCTET_STREAM, n, true);
+    }
+    int decode(const char* text, int length) override
+    {
+        int rc = CuFamily::decodeHead(*this, text, length, CuShortFails);
+        if (rc < 0)
+            return rc;
+        CuFieldSet fs;
+        static_cast<D*>(this)->bind(fs);
+        if (m_reading == CuKeySearch) {
+            if (fs.size())
+                CuKvCodec::search(body(), (size_t)bodyLength(), fs[0]);
+        } else {
+            CuKvCodec::read(body(), (size_t)bodyLength(), m_readWidth, fs);
+        }
+        return rc;
+    }
+
+protected:
+    CuKvRequest(uint32_t op, uint16_t pairWidth, uint16_t readWidth, CuReading reading = CuExactKeys)
+        : m_pairWidth(pairWidth), m_readWidth(readWidth), m_reading(reading)
+    {
+        setOperation(op);
+        setMethodCode(HTTP_METHOD_POST);
+    }
+
+private:
+    uint16_t m_pairWidth;
+    uint16_t m_readWidth;
+    CuReading m_reading;
+};
+
+// Key=value answer (encode sets no content type).
+template <class D>
+class CuKvResponse : public CFLMessageResponse {
+public:
+    int encode() override
+    {
+        CuFieldSet fs;
+        static_cast<D*>(this)->bind(fs);
+        int n = CuKvCodec::write(fs, m_pairWidth, bodyBuffer(), HTTPCommon::kBodySize);
+        if (n < 0)
+            return -1;
+        return CuFamily::finish(*this, HTTP_CT_NONE, n, false);
+    }
+    int decode(const char* text, int length) override
+    {
+        int rc = CuFamily::decodeHead(*this, text, length, CuShortFails);
+        if (rc < 0)
+            return rc;
+        CuFieldSet fs;
+        static_cast<D*>(this)->bind(fs);
+        CuKvCodec::read(body(), (size_t)bodyLength(), m_readWidth, fs);
+        return rc;
+    }
+
+protected:
+    CuKvResponse(uint32_t op, uint16_t pairWidth, uint16_t readWidth)
+        : m_pairWidth(pairWidth), m_readWidth(readWidth)
+    {
+        setOperation(op);
+        setMethodCode(HTTP_METHOD_POST);
+    }
+
+private:
+    uint16_t m_pairWidth;
+    uint16_t m_readWidth;
+};
+
+// Request without own fields: the single pair of "useless".
+class CuEmptyRequest : public CFLMessageRequest {
+public:
+    int encode() override;
+    int decode(const char* text, int length) override;
+
+protected:
+    explicit CuEmptyRequest(uint32_t op);
+};
+
+// XML answer under "body".
+template <class D>
+class CuXmlResponse : public CFLMessageResponse {
+public:
+    int encode() override
+    {
+        setUselessText();
+        CuXmlCodec::Writer w;
+        CuFieldSet fs;
+        static_cast<D*>(this)->bind(fs);
+        w.add(fs);
+        static_cast<D*>(this)->writeMore(w);
+        int n = w.print(bodyBuffer(), HTTPCommon::kBodySize);
+        if (n < 0)
+            return -1;
+        return CuFamily::finish(*this, HTTP_CT_TEXT_XML, n, false);
+    }
+    int decode(const char* text, int length) override
+    {
+        int rc = CuFamily::decodeHead(*this, text, length, m_shortResult);
+        if (rc < 0)
+            return rc;
+        TiXmlDocument doc;
+        const TiXmlElement* b = CuXmlCodec::parseBody(doc, body(), (size_t)bodyLength());
+        if (!b)
+            return -1;
+        setUselessText();
+        CuFieldSet fs;
+        static_cast<D*>(this)->bindRead(fs);
+        int r = CuXmlCodec::readFields(b, fs);
+        setUseless(m_uselessText);
+        if (r < 0)
+            return -1;
+        if (static_cast<D*>(this)->readMore(b) < 0)
+            return -1;
+        return rc;
+    }
+
+    // Hooks a class may hide with its own.
+    void bindRead(CuFieldSet& fs) { static_cast<D*>(this)->bind(fs); }
+    void writeMore(CuXmlCodec::Writer&) {}
+    int readMore(const TiXmlElement*) { return 0; }
+
+protected:
+    explicit CuXmlResponse(uint32_t op, CuShortBody shortResult = CuShortFails) : m_shortResult(shortResult)
+    {
+        setOperation(op);
+        setMethodCode(HTTP_METHOD_POST);
+    }
+    // The element "useless" carrying the message's useless text.
+    void bindUseless(CuFieldSet& fs, uint8_t flags) { fs.text("useless", m_uselessText, sizeof m_uselessText, flags); }
+
+private:
+    void setUselessText() { cuCopyText(m_uselessText, sizeof m_uselessText, useless()); }
+    CuShortBody m_shortResult;
+    char m_uselessText[CFLMessage::kUselessSize] = {0};
+};
+
+// Empty answer: "body" holding only "useless". The strict reader requires
+// "useless", the lenient one only "body".
+class CuEmptyAnswer : public CuXmlResponse<CuEmptyAnswer> {
+public:
+    void bind(CuFieldSet& fs) { bindUseless(fs, m_strict ? CuRequired : 0); }
+
+protected:
+    CuEmptyAnswer(uint32_t op, bool strict) : CuXmlResponse(op), m_strict(strict) {}
+
+private:
+    bool m_strict;
+};
+
+// Answer naming the user who holds a camera's PTZ: "clientname" and "level"
+// optional, "useless" required.
+class CuHolderAnswer : public CuXmlResponse<CuHolderAnswer> {
+public:
+    void bind(CuFieldSet& fs)
+    {
+        fs.add("clientname", clientname);
+        fs.add("level", level);
+        bindUseless(fs, CuRequired);
+    }
+
+    char clientname[64] = {0};
+    uint8_t level = 0;
+
+protected:
+    explicit CuHolderAnswer(uint32_t op, CuShortBody shortResult = CuShortFails) : CuXmlResponse(op, shortResult) {}
+};
+
+// Separate body: encode writes what the caller set (start line and headers,
+// and a body the session put into the body buffer); decode reads no body.
+class CuSeparateRequest : public CFLMessageRequest {
+public:
+    int encode() override;
+    int decode(const char* text, int length) override;
+
+protected:
+    explicit CuSeparateRequest(uint32_t op);
+};
+
+class CuSeparateResponse : public CFLMessageResponse {
+public:
+    int encode() override;
+    int decode(const char* text, int length) override;
+
+protected:
+    explicit CuSeparateResponse(uint32_t op);
+};

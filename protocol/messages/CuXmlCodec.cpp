@@ -1,0 +1,82 @@
+#include "protocol/messages/CuXmlCodec.h"
+
+#include <cstring>
+#include <string>
+
+#include "qbx/DPrintLog.h"
+
+namespace CuXmlCodec {
+
+Writer::Writer()
+{
+    m_doc.LinkEndChild(new TiXmlDeclaration("1.0", "UTF-8", ""));
+    m_body = new TiXmlElement("body");
+    m_doc.LinkEndChild(m_body);
+}
+
+void Writer::addText(TiXmlElement* parent, const char* name, const char* text)
+{
+    TiXmlElement* e = new TiXmlElement(name);
+    e->LinkEndChild(new TiXmlText(text ? text : ""));
+    parent->LinkEndChild(e);
+}
+
+void Writer::add(const CuFieldSet& fs)
+{
+    for (size_t i = 0; i < fs.size(); ++i)
+        addText(m_body, fs[i].key, fs.format(fs[i]).c_str());
+}
+
+int Writer::print(char* buf, size_t size)
+{
+    if (!buf || size == 0)
+        return -1;
+    memset(buf, 0, size);
+    TiXmlPrinter printer;
+    if (!m_doc.Accept(&printer))
+        return -1;
+    size_t n = printer.Size();
+    if (n >= size) {
+        QBX_ERROR("messages", "XML body of %u bytes does not fit into %u", (unsigned)n, (unsigned)size);
+        return -1;
+    }
+    memcpy(buf, printer.CStr(), n);
+    return (int)n;
+}
+
+TiXmlElement* parseBody(TiXmlDocument& doc, const char* text, size_t len)
+{
+    std::string s(text ? text : "", text ? strnlen(text, len) : 0);
+    doc.Parse(s.c_str());
+    if (doc.Error()) {
+        QBX_ERROR("messages", "Error in %s: %s", doc.Value(), doc.ErrorDesc());
+        return nullptr;
+    }
+    return doc.FirstChildElement("body");
+}
+
+const char* valueOf(const TiXmlElement* e)
+{
+    const TiXmlNode* c = e ? e->FirstChild() : nullptr;
+    return c ? c->Value() : nullptr;
+}
+
+int readFields(const TiXmlElement* parent, const CuFieldSet& fs)
+{
+    if (!parent)
+        return -1;
+    for (size_t i = 0; i < fs.size(); ++i) {
+        const CuField& f = fs[i];
+        const TiXmlElement* e = parent->FirstChildElement(f.key);
+        if (!e) {
+            if (f.flags & CuRequired)
+                return -1;
+            continue;
+        }
+        if (const char* v = valueOf(e))
+            CuFieldSet::assign(f, v);
+    }
+    return 0;
+}
+
+} // namespace CuXmlCodec

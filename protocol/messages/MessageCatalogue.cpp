@@ -1,0 +1,7 @@
+#include "protocol/messages/MessageCatalogue.h"
+
+#include "protocol/CFLMessageFactory.h"
+
+void RegisterCatalogueMessages()
+{
+}
