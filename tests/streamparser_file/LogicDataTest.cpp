@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "streamparser/GrowBuffer.h"
+#include "streamparser/LogicData.h"
+
+TEST(GrowBuffer, GrowsGeometricallyThenLinearly)
+{
+    GrowBuffer b;
+    const std::vector<int32_t> expected = {16384, 32768, 65536, 131072, 262144, 327680, 393216};
+    for (int32_t cap : expected) {
+        ASSERT_EQ(0, b.Grow());
+        EXPECT_EQ(cap, b.capacity);
+    }
+}
+
+TEST(GrowBuffer, AppendCodesAndGrowingKeepsBytes)
+{
+    GrowBuffer b;
+    const uint8_t x[3] = {1, 2, 3};
+    EXPECT_EQ(6, b.Append(nullptr, 1));
+    EXPECT_EQ(12, b.Append(x, 3));  // capacity 0
+    ASSERT_EQ(0, b.Allocate(4));
+    EXPECT_EQ(0, b.Append(x, 3));
+    EXPECT_EQ(12, b.Append(x, 3));
+    EXPECT_EQ(3, b.length);
+    std::vector<uint8_t> big(40000, 7);
+    EXPECT_EQ(0, b.AppendGrowing(big.data(), static_cast<int32_t>(big.size())));
+    EXPECT_EQ(40003, b.length);
+    EXPECT_EQ(1, b.data[0]);
+    EXPECT_EQ(3, b.data[2]);
+    EXPECT_EQ(7, b.data[40002]);
+    EXPECT_EQ(0, b.AppendGrowing(x, 0));
+    EXPECT_EQ(6, b.AppendGrowing(nullptr, 0));
+    EXPECT_EQ(6, b.Append(x, -1));
+    b.Clear();
+    EXPECT_EQ(0, b.length);
+    EXPECT_GE(b.capacity, 40003);
+}
+
+class LogicDataTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_EQ(0, w.Init()); }
+    CLogicData w;
+};
+
+TEST_F(LogicDataTest, BytesAndPointersAcrossTheCarryBorder)
+{
+    std::vector<uint8_t> a(20), b(30);
+    for (int i = 0; i < 20; ++i) a[i] = static_cast<uint8_t>(i);
+    for (int i = 0; i < 30; ++i) b[i] = static_cast<uint8_t>(100 + i);
+    ASSERT_EQ(0, w.AddInput(a.data(), 20));
+    ASSERT_EQ(0, w.KeepFrom(10));  // keeps 10..19
+    ASSERT_EQ(0, w.AddInput(b.data(), 30));
+    ASSERT_EQ(40, w.GetLength());
+    EXPECT_EQ(10, w.GetByte(0));
+    EXPECT_EQ(19, w.GetByte(9));
+    EXPECT_EQ(100, w.GetByte(10));
+    EXPECT_EQ(0, w.GetByte(-1));
+    EXPECT_EQ(0, w.GetByte(40));
+
+    // Wholly inside the chunk: a pointer into the caller's bytes.
+    EXPECT_EQ(b.data() + 5, w.GetPointer(15, 10));
+    EXPECT_NE(nullptr, w.GetPointer(0, 0));
+    EXPECT_EQ(nullptr, w.GetPointer(40, 0));
+    EXPECT_EQ(nullptr, w.GetPointer(35, 6));
+    EXPECT_EQ(nullptr, w.GetPointer(-1, 2));
+
+    // Straddling: 3 carried bytes and 7 of the chunk, same logical values after.
+    std::vector<uint8_t> before;
+    for (int i = 0; i < 40; ++i) before.push_back(w.GetByte(i));
+    const uint8_t* p = w.GetPointer(7, 10);
+    ASSERT_NE(nullptr, p);
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(before[7 + i], p[i]);
+    for (int i = 0; i < 40; ++i) EXPECT_EQ(before[i], w.GetByte(i)) << i;
+    EXPECT_EQ(40, w.GetLength());
+}
+
+TEST_F(LogicDataTest, KeepFromAdvancesTheBaseOffset)
+{
+    std::vector<uint8_t> a(100), b(50);
+    for (int i = 0; i < 100; ++i) a[i] = static_cast<uint8_t>(i);
+    ASSERT_EQ(0, w.AddInput(a.data(), 100));
+    w.SetFramePositions(64, 60);
+    int64_t body = 0, frame = 0;
+    w.GetFramePositions(&body, &frame);
+    EXPECT_EQ(64, body);
+    EXPECT_EQ(60, frame);
+    EXPECT_EQ(6, w.KeepFrom(100));
+    EXPECT_EQ(6, w.KeepFrom(-1));
+    ASSERT_EQ(0, w.KeepFrom(60));
+    const uint8_t* kept = nullptr;
+    int32_t keptLen = 0;
+    ASSERT_EQ(0, w.GetKeptData(&kept, &keptLen));
+    EXPECT_EQ(40, keptLen);
+    EXPECT_EQ(6, w.GetKeptData(nullptr, &keptLen));
+    ASSERT_EQ(0, w.AddInput(b.data(), 50));
+    EXPECT_EQ(60, w.GetByte(0));
+    w.SetFramePositions(4, 0);
+    w.GetFramePositions(&body, &frame);
+    EXPECT_EQ(64, body);
+    EXPECT_EQ(60, frame);
+    EXPECT_EQ(60, w.GetBaseOffset());
+    w.Reset();
+    EXPECT_EQ(0, w.GetLength());
+    EXPECT_EQ(0, w.GetBaseOffset());
+}
