@@ -1,0 +1,84 @@
+#pragma once
+// The SDK entity: owns the server modules with their queue threads, the
+// callback module, the module timer manager, the request sequence counter and
+// the function modules.
+#include "qbx/DAtomic.h"
+#include "qbx/DMutex.h"
+#include "qbx/DTimerMgr.h"
+#include "sdk/Src/IPavoEntity.h"
+#include "sdk/Src/MsgCallbackModule.h"
+#include "sdk/Src/PavoModule.h"
+#include <atomic>
+
+namespace Pavo {
+
+class PavoEntityImpl : public IPavoEntity {
+public:
+    explicit PavoEntityImpl(int mode);
+    ~PavoEntityImpl() override;
+
+    int32_t Init() override;
+    int32_t UnInit() override;
+    IPavoFuncBase* GetFuncModule(int32_t type) override;
+    int32_t SetInitOptions(int32_t a, int32_t b, int32_t c, int32_t d) override;
+    void SetIgnoreOrgChange(bool ignore) override { m_ignoreOrgChange = ignore; }
+    int32_t SetDevInfoCompress(int32_t compress) override { m_devInfoCompress = compress; return 0; }
+    int32_t GetSequence() override { return m_sequence.Inc(); }
+
+    // Number of entities alive in the process.
+    static int LiveCount();
+    // True when entity is a live entity of this process.
+    static bool IsLive(const IPavoEntity* entity);
+
+    int GetMode() const { return m_mode; }
+    int GetInitOptionA() const { return m_initOptionA; }
+    int GetInitOptionB() const { return m_initOptionB; }
+    int GetInitOptionD() const { return m_initOptionD; }
+    bool GetIgnoreOrgChange() const { return m_ignoreOrgChange; }
+    int GetDevInfoCompress() const { return m_devInfoCompress; }
+
+    MsgCallbackModule* GetCallbackModule() const { return m_callbackMdl.get(); }
+    // Server module of a module type (1, 2, 5, 7, 9, 10, 11, 12), null when
+    // its creator was not registered.
+    PavoModule* GetServerModule(int moduleType) const;
+    qbx::DTimerMgr* GetTimerMgr() const { return m_timerMgr; }
+
+    // Module timers on the entity's timer manager.
+    static int StartModuleTimer(PavoModule* module, int periodMs, PavoEntityImpl* entity);
+    int RestartTimer(int timerId, int periodMs);
+    int PauseTimer(int timerId);
+    int DestroyTimer(int timerId);
+
+private:
+    PavoEntityImpl(const PavoEntityImpl&) = delete;
+    PavoEntityImpl& operator=(const PavoEntityImpl&) = delete;
+
+    static const int kFuncSlots = 21;
+    static int FuncSlot(int type);
+    qbx::DRef<PavoModule> CreateServerModule(int moduleType);
+    static void StartModule(PavoModule* module, const char* threadName);
+
+    qbx::DRef<PavoModule> m_cmsMdl;
+    qbx::DRef<PavoModule> m_serverMgrMdl;
+    qbx::DRef<PavoModule> m_transitMdl;
+    qbx::DRef<MsgCallbackModule> m_callbackMdl;
+    qbx::DRef<PavoModule> m_ftpMdl;
+    qbx::DRef<PavoModule> m_pcsMdl;
+    qbx::DRef<PavoModule> m_extraMdl;
+    qbx::DRef<PavoModule> m_cmsSnvdMdl;
+    qbx::DRef<PavoModule> m_scsMdl;
+
+    std::atomic<IPavoFuncBase*> m_funcModules[kFuncSlots];
+    qbx::DMutex m_mutex;
+    qbx::DAtomic m_sequence;
+    qbx::DTimerMgr* m_timerMgr = nullptr;
+
+    int m_mode;
+    int m_initOptionA = 0;
+    int m_initOptionB = 0;
+    int m_initOptionD = 0;
+    bool m_ignoreOrgChange = false;
+    int m_devInfoCompress = 0;
+};
+
+} // namespace Pavo

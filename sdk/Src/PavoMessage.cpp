@@ -1,0 +1,90 @@
+#include "sdk/Src/PavoMessage.h"
+#include "sdk/Src/PavoModule.h"
+#include "sdk/Src/PavoTime.h"
+#include <cerrno>
+#include <new>
+
+namespace Pavo {
+
+namespace {
+bool InRanges(int nCmd)
+{
+    return (nCmd >= 0 && nCmd <= 5000) || (nCmd >= 5100 && nCmd <= 5200);
+}
+} // namespace
+
+PavoMessage::PavoMessage(int nCmd) : qbx::DMessage(0)
+{
+    if (!InRanges(nCmd))
+        return;
+    if (IsCatalogued(nCmd)) {
+        PavoCBMessage* record = CreateInnerRecord(nCmd);
+        if (!record) {
+            errno = ENOMEM;
+            return;
+        }
+        m_pInnerMsg = qbx::DRef<PavoCBMessage>::adopt(record);
+    }
+    m_nCreateTime = PavoTime::GetNowMs();
+    m_nCreateTick = PavoTime::GetTickMs();
+}
+
+PavoMessage::~PavoMessage()
+{
+    ClearRoute();
+    m_pInnerMsg.reset();
+}
+
+qbx::DRef<PavoMessage> PavoMessage::Create(int nCmd)
+{
+    return qbx::DRef<PavoMessage>::adopt(new (std::nothrow) PavoMessage(nCmd));
+}
+
+PavoModule* PavoMessage::RouteTop() const
+{
+    return m_listReplyTo.empty() ? nullptr : m_listReplyTo.back().get();
+}
+
+void PavoMessage::ClearRoute()
+{
+    while (!m_listReplyTo.empty())
+        m_listReplyTo.pop_back();
+}
+
+int PavoMessage::SendTo(PavoModule* replyTo, PavoModule* destination, bool clearRoute)
+{
+    if (clearRoute)
+        ClearRoute();
+    if (!destination)
+        return -1;
+    PavoCBMessage* record = m_pInnerMsg.get();
+    if (!record)
+        return -1;
+    record->nKind = replyTo ? PAVO_KIND_REQUEST : PAVO_KIND_NOTIFY;
+    if (replyTo)
+        m_listReplyTo.push_back(qbx::DRef<PavoModule>(replyTo));
+    int result = -1;
+    if (destination->Filter(record)) {
+        result = destination->PushMsg(this);
+        if (result == 0)
+            return 0;
+    }
+    if (replyTo)
+        m_listReplyTo.pop_back();
+    return result;
+}
+
+void PavoMessage::Reply(int nResult)
+{
+    if (m_listReplyTo.empty())
+        return;
+    qbx::DRef<PavoModule> next = m_listReplyTo.back();
+    m_listReplyTo.pop_back();
+    if (m_pInnerMsg) {
+        m_pInnerMsg->nResult = nResult;
+        m_pInnerMsg->nKind = PAVO_KIND_RESPONSE;
+    }
+    next->PushMsg(this);
+}
+
+} // namespace Pavo

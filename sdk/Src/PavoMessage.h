@@ -1,0 +1,61 @@
+#pragma once
+// Envelope of every request, answer and notification inside the SDK: one inner
+// record chosen by command id, and the route of queues the answer travels back.
+#include "qbx/DMessage.h"
+#include "qbx/DRefObj.h"
+#include "sdk/Src/PavoCBMessage.h"
+#include <cstdint>
+#include <cstddef>
+#include <vector>
+
+namespace Pavo {
+
+class PavoModule;
+
+class PavoMessage : public qbx::DMessage {
+public:
+    // Builds the inner record of the command id (null when the id has none).
+    // The envelope starts with one reference owned by the creator.
+    explicit PavoMessage(int nCmd);
+    // Same, held by a counted reference (null when out of memory).
+    static qbx::DRef<PavoMessage> Create(int nCmd);
+
+    const char* GetObjInfo() const override { return "PavoMessage"; }
+
+    PavoCBMessage* GetInnerMsg() const { return m_pInnerMsg.get(); }
+    // Creation time in local milliseconds (PavoTime::GetNowMs).
+    int64_t GetCreateTime() const { return m_nCreateTime; }
+    // Creation time on the monotonic clock (PavoClock), used for expiry.
+    int64_t GetCreateTick() const { return m_nCreateTick; }
+
+    // Queue the envelope in destination; replyTo (null for a notification) is
+    // pushed on the route. 0 when queued; -1 for a missing destination or
+    // record or a refusal by the destination's filter; else PushMsg's result.
+    int SendTo(PavoModule* replyTo, PavoModule* destination, bool clearRoute);
+    // Send the envelope back to the last queue of its route with the result.
+    void Reply(int nResult);
+
+    size_t RouteSize() const { return m_listReplyTo.size(); }
+    // Next hop of the answer, or null.
+    PavoModule* RouteTop() const;
+    void ClearRoute();
+
+protected:
+    ~PavoMessage() override;
+
+private:
+    std::vector<qbx::DRef<PavoModule>> m_listReplyTo;
+    qbx::DRef<PavoCBMessage> m_pInnerMsg;
+    int64_t m_nCreateTime = 0;
+    int64_t m_nCreateTick = 0;
+};
+
+typedef qbx::DRef<PavoMessage> PavoMessagePtr;
+
+// New inner record of the command id (one reference owned by the caller), or
+// null when the id names no record. Ids outside 0..5000 and 5100..5200 give null.
+PavoCBMessage* CreateInnerRecord(int nCmd);
+// True when the id names a record class.
+bool IsCatalogued(int nCmd);
+
+} // namespace Pavo

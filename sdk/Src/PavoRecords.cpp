@@ -1,0 +1,34 @@
+#include "sdk/Src/PavoRecords.h"
+#include "sdk/Src/PavoTime.h"
+#include <cstring>
+
+namespace Pavo {
+
+void NetPduMsg::SetData(int32_t length, const char* bytes)
+{
+    if (!bytes || length <= 0)
+        return;
+    std::unique_ptr<char[]> buf(new (std::nothrow) char[size_t(length) + 1]);
+    if (!buf)
+        return;
+    std::memcpy(buf.get(), bytes, size_t(length));
+    buf[size_t(length)] = '\0';
+    m_data = std::move(buf);
+    m_length = length;
+}
+
+CleanupMsg::CleanupMsg() : PavoCBMessage(5112, PAVO_KIND_NOTIFY), nWindowMs(PavoTime::GetNowMs()) {}
+
+int32_t VideoAlarmDealState(int64_t mask)
+{
+    if (mask < 0)
+        return -1;
+    int32_t pos = 0;
+    while (mask) {
+        ++pos;
+        mask >>= 1;
+    }
+    return pos;
+}
+
+} // namespace Pavo

@@ -1,0 +1,7 @@
+#pragma once
+// Every inner record class of the command catalogue.
+#include "sdk/Src/PavoRecordsBase.h"
+#include "sdk/Src/PavoRecordsDevice.h"
+#include "sdk/Src/PavoRecordsInternal.h"
+#include "sdk/Src/PavoRecordsLink.h"
+#include "sdk/Src/PavoRecordsPlain.h"

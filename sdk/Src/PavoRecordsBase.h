@@ -1,0 +1,244 @@
+#pragma once
+// Family bases of the inner records, and the general JSON transport and login
+// records that the SDK core itself reads.
+#include "sdk/Src/PavoCBMessage.h"
+#include <json/value.h>
+#include <cstdint>
+#include <string>
+
+namespace Pavo {
+
+// Media data of a session: (session id, session kind, camera id, stream type,
+// data, length, user value); the block is valid only during the call.
+typedef void (*fPavoMediaDataCallBack)(int32_t sessionId, int32_t sessionKind, const char* cameraId,
+                                       int32_t streamType, const unsigned char* data, int32_t length, void* user);
+
+// Command 2. transMode: 0 request expecting an answer, 1 answer to a server
+// request, 2 request without answer.
+class GeneralJsonTransportMsg : public PavoCBMessage {
+public:
+    GeneralJsonTransportMsg() : PavoCBMessage(2) {}
+    int32_t moduleId = -1;
+    int32_t transMode = -1;
+    Json::Value requestJson;
+    Json::Value responseJson;
+    char serverId[32] = {};
+
+protected:
+    GeneralJsonTransportMsg(int cmd, int kind) : PavoCBMessage(cmd, kind) {}
+};
+
+// Commands 3, 4 and 5; the record reads 4 until the sender writes its id.
+class LoginMsg : public PavoCBMessage {
+public:
+    LoginMsg() : PavoCBMessage(4) {}
+    int32_t userId = 0;
+    char serverIp[46] = {};
+    int32_t serverPort = 0;
+    char userName[64] = {};
+    char password[64] = {};
+    int32_t userLevel = 0;
+    uint8_t defaultCustomer = 1;
+    char clientVersion[64] = {};
+    char platformVersion[64] = {};
+    int32_t loginType = 1;
+    uint8_t hideRecord = 0;
+    uint8_t whiteList = 0;
+    uint8_t isLeader = 0;
+    int32_t webPort = 0;
+};
+
+// Device records: a JSON transport record with the channel and device id.
+class ServerBaseMsg : public GeneralJsonTransportMsg {
+public:
+    ServerBaseMsg(int cmd, int kind = PAVO_KIND_REQUEST) : GeneralJsonTransportMsg(cmd, kind) {}
+    char szCameraId[64] = {};
+    char szDeviceId[64] = {};
+};
+
+// PTZ records: the user who holds the PTZ lock, filled by a refusal.
+class PtzLockUserInfoMsg : public ServerBaseMsg {
+public:
+    PtzLockUserInfoMsg(int cmd, int kind = PAVO_KIND_REQUEST) : ServerBaseMsg(cmd, kind) {}
+    char szLockUser[64] = {};
+    int32_t nLockUserLevel = 0;
+};
+
+class HDServerBaseMsg : public PavoCBMessage {
+public:
+    HDServerBaseMsg(int cmd, int kind = PAVO_KIND_RESPONSE) : PavoCBMessage(cmd, kind) {}
+};
+
+// Media-session notifications. nSessionKind: 1 live, 2 playback, 3 talk, 4 pictures.
+class SessionNotfiyMsg : public PavoCBMessage {
+public:
+    SessionNotfiyMsg(int cmd, int kind = PAVO_KIND_NOTIFY) : PavoCBMessage(cmd, kind) {}
+    int32_t nSessionId = 0;
+    int32_t nSessionKind = 0;
+};
+
+class OpenVideoMsg : public PavoCBMessage {
+public:
+    OpenVideoMsg(int cmd, int kind = PAVO_KIND_REQUEST) : PavoCBMessage(cmd, kind) {}
+    int32_t nSessionId = 0;
+    char szCameraId[64] = {};
+    int32_t bOutOfOrg = 0;
+    int32_t nStreamType = 0;
+    int32_t nMediaType = 0;
+    int32_t nTransType = 1;
+    fPavoMediaDataCallBack pDataCallback = nullptr;
+    void* pUserParam = nullptr;
+    int32_t nTrackId = 701;
+    uint8_t bDevAndChannel = 0;
+    int32_t nChannelNo = 0;
+    char szSsrc[32] = {};
+    char szSourceIp[46] = {};
+    int32_t nServerPort = 0;
+    uint8_t bMulticast = 0;
+};
+
+class CloseVideoMsg : public PavoCBMessage {
+public:
+    CloseVideoMsg(int cmd, int kind = PAVO_KIND_REQUEST) : PavoCBMessage(cmd, kind) {}
+    int32_t nSessionId = 0;
+};
+
+class StartPbByFileMsg : public PavoCBMessage {
+public:
+    StartPbByFileMsg(int cmd, int kind = PAVO_KIND_REQUEST) : PavoCBMessage(cmd, kind) {}
+    int32_t nSource = 1;
+    int32_t nPlayMode = 1;
+    int32_t nSessionId = 0;
+    char szCameraId[64] = {};
+    int32_t bOutOfOrg = 0;
+    char szFileName[64] = {};
+    int32_t nSsId = 0;
+    char szDiskId[64] = {};
+    int64_t nFileHandle = 0;
+    int64_t nBeginTime = 0;
+    int64_t nEndTime = 0;
+    fPavoMediaDataCallBack pDataCallback = nullptr;
+    void* pUserParam = nullptr;
+    unsigned char pFileBlock[196] = {};
+    int32_t nTransType = 1;
+    uint8_t bReverse = 0;
+    char szSsrc[32] = {};
+    char szSourceIp[46] = {};
+    int32_t nServerPort = 0;
+};
+
+class StartPbByTimeMsg : public PavoCBMessage {
+public:
+    StartPbByTimeMsg(int cmd, int kind = PAVO_KIND_REQUEST) : PavoCBMessage(cmd, kind) {}
+    int32_t nSource = 1;
+    int32_t nPlayMode = 1;
+    int32_t nSessionId = 0;
+    char szCameraId[64] = {};
+    int32_t bOutOfOrg = 0;
+    int32_t nStreamType = 1;
+    int64_t nBeginTime = 0;
+    int64_t nEndTime = 0;
+    fPavoMediaDataCallBack pDataCallback = nullptr;
+    void* pUserParam = nullptr;
+    int32_t nTransType = 1;
+    uint8_t bReverse = 0;
+    uint8_t bCheckPlaybackRight = 0;
+    char szSsrc[32] = {};
+    char szSourceIp[46] = {};
+    int32_t nServerPort = 0;
+};
+
+class StopPlaybackMsg : public PavoCBMessage {
+public:
+    StopPlaybackMsg(int cmd, int kind = PAVO_KIND_REQUEST) : PavoCBMessage(cmd, kind) {}
+    int32_t nSessionId = 0;
+};
+
+class StartTalkMsg : public PavoCBMessage {
+public:
+    StartTalkMsg(int cmd, int kind = PAVO_KIND_REQUEST) : PavoCBMessage(cmd, kind) {}
+    int32_t nSessionId = 0;
+    char szCameraId[64] = {};
+    int32_t nTalkType = 1;
+    int32_t nAudioType = 1;
+    int32_t nAudioBits = 0;
+    int32_t nSampleRate = 0;
+    int32_t nTransType = 1;
+    fPavoMediaDataCallBack pDataCallback = nullptr;
+    void* pUserParam = nullptr;
+    uint8_t bRelayFirst = 0;
+    uint8_t bRelaySecond = 0;
+    int32_t nAnsAudioType = 0;
+    int32_t nAnsAudioBits = 0;
+    int32_t nAnsSampleRate = 0;
+};
+
+class StopTalkMsg : public PavoCBMessage {
+public:
+    StopTalkMsg(int cmd, int kind = PAVO_KIND_REQUEST) : PavoCBMessage(cmd, kind) {}
+    char szCameraId[64] = {};
+    int32_t nTalkType = 1;
+    int32_t nSessionId = 0;
+};
+
+class StartPicMonitorMsg : public PavoCBMessage {
+public:
+    StartPicMonitorMsg(int cmd, int kind = PAVO_KIND_REQUEST) : PavoCBMessage(cmd, kind) {}
+    int32_t nSessionId = 0;
+    char szCameraId[64] = {};
+    fPavoMediaDataCallBack pDataCallback = nullptr;
+    void* pUserParam = nullptr;
+    int32_t nPicMode = 1;
+};
+
+class StopPicMonitorMsg : public PavoCBMessage {
+public:
+    StopPicMonitorMsg(int cmd, int kind = PAVO_KIND_REQUEST) : PavoCBMessage(cmd, kind) {}
+    int32_t nSessionId = 0;
+};
+
+// GB/T 28181 records: a text, the serving device-management server, the device.
+class GBTBaseMsg : public PavoCBMessage {
+public:
+    GBTBaseMsg(int cmd, int kind = PAVO_KIND_RESPONSE) : PavoCBMessage(cmd, kind) {}
+    char szText[64] = {};
+    char szServerId[32] = {};
+    char szDeviceId[64] = {};
+};
+
+class GetDeviceStatusInfoMsg : public GBTBaseMsg {
+public:
+    GetDeviceStatusInfoMsg(int cmd, int kind = PAVO_KIND_RESPONSE) : GBTBaseMsg(cmd, kind) {}
+};
+
+class GetDeviceInfoMsg : public GBTBaseMsg {
+public:
+    GetDeviceInfoMsg(int cmd, int kind = PAVO_KIND_RESPONSE) : GBTBaseMsg(cmd, kind) {}
+};
+
+class CustomerInfoMsg : public PavoCBMessage {
+public:
+    CustomerInfoMsg(int cmd, int kind = PAVO_KIND_RESPONSE) : PavoCBMessage(cmd, kind) {}
+    char szCustomerCode[64] = {};
+    int32_t nValue = 0;
+    std::string strAnswer1;
+    std::string strAnswer2;
+};
+
+// Family bases whose fields belong to their feature blocks.
+#define PAVO_FAMILY_BASE(Name, Base)                                              \
+    class Name : public Base {                                                    \
+    public:                                                                       \
+        Name(int cmd, int kind = PAVO_KIND_RESPONSE) : Base(cmd, kind) {}         \
+    };
+PAVO_FAMILY_BASE(IntelligentBaseMsg, PavoCBMessage)
+PAVO_FAMILY_BASE(PesBaseMsg, PavoCBMessage)
+PAVO_FAMILY_BASE(MServerBaseMsg, PavoCBMessage)
+PAVO_FAMILY_BASE(QueryServerInfoBaseMsg, PavoCBMessage)
+PAVO_FAMILY_BASE(PrisonBaseMsg, PavoCBMessage)
+PAVO_FAMILY_BASE(AlarmBusinessBaseMsg, PavoCBMessage)
+PAVO_FAMILY_BASE(FaceBaseMsg, PavoCBMessage)
+PAVO_FAMILY_BASE(PowerEnergyPEScmdBaseMsg, PavoCBMessage)
+#undef PAVO_FAMILY_BASE
+
+} // namespace Pavo

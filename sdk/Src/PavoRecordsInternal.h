@@ -1,0 +1,180 @@
+#pragma once
+// Internal module messages (5101..5125): the hand-over of work between
+// sessions, timers and module threads. They never reach a user callback.
+#include "sdk/Src/PavoCBMessage.h"
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Pavo {
+
+// Received bytes of a session.
+class NetPduMsg : public PavoCBMessage {
+public:
+    NetPduMsg() : PavoCBMessage(5101, PAVO_KIND_NOTIFY) {}
+    // Copies length bytes plus a terminating zero; nothing happens for null
+    // bytes or a length below 1.
+    void SetData(int32_t length, const char* bytes);
+    const char* GetData() const { return m_data.get(); }
+    int32_t GetLength() const { return m_length; }
+    char serverId[32] = {};
+
+private:
+    std::unique_ptr<char[]> m_data;
+    int32_t m_length = 0;
+};
+
+// RTSP request asked of an RTSP client module.
+class RtstMsg : public PavoCBMessage {
+public:
+    RtstMsg() : PavoCBMessage(5102, PAVO_KIND_REQUEST) {}
+    // step values
+    enum { STEP_OPTIONS = 1, STEP_SETUP = 3, STEP_PLAY = 4, STEP_PAUSE = 5, STEP_TEARDOWN = 6,
+           STEP_PLAY_BYTES = 7, STEP_PLAY_CLOCK = 8, STEP_SETUP_TRACK = 9 };
+    int32_t nStreamKind = 1;        // 1 live video, 2 playback
+    int32_t nSessionId = 0;
+    int32_t nValue = 0;
+    int32_t nStep = 0;
+    std::string strUrl;
+    int32_t nToken = 0;             // -1: URL without "?token="
+    int32_t nClientPort = 0;
+    std::string strCmsText;
+    std::string strText;
+    int32_t nPlayMode = 1;          // 1 playback, otherwise download
+    int32_t nValue2 = 0;
+    int64_t nStartTime = 0;
+    int64_t nEndTime = 0;
+    float fSpeed = 1.0f;
+    uint8_t byFlag = 0;
+    uint8_t bForward = 0;           // media goes to an explicit destination
+    std::string strDestIp;
+    uint16_t nDestPort = 0;
+    std::string strUrlSuffix;       // track id or text after the token
+    int32_t nForwardMode = 1;       // 1 RTP/AVP/UDP, 2 NONE/AVP/UDP, 3 RTP/AVP/SIP
+    std::string strText2;
+    uint8_t bReverse = 0;
+    uint8_t byFlag2 = 0;
+};
+
+class CheckNetMsg : public PavoCBMessage {
+public:
+    CheckNetMsg() : PavoCBMessage(5103, PAVO_KIND_NOTIFY) {}
+};
+
+// Heart-beat.
+class CheckHBMsg : public PavoCBMessage {
+public:
+    CheckHBMsg() : PavoCBMessage(5104, PAVO_KIND_NOTIFY) {}
+    unsigned char data[32] = {};
+};
+
+class ReconServerMsg : public PavoCBMessage {
+public:
+    ReconServerMsg() : PavoCBMessage(5105, PAVO_KIND_NOTIFY) {}
+};
+
+// A decoded protocol message of a session. protocolMsg holds one reference
+// on the message; its deleter releases it.
+class NetSessionOnPduMsg : public PavoCBMessage {
+public:
+    NetSessionOnPduMsg() : PavoCBMessage(5106, PAVO_KIND_NOTIFY) {}
+    int32_t nSessionValue = 0;
+    int32_t nCbValue1 = -1;
+    int32_t nCbValue2 = -1;
+    std::shared_ptr<void> protocolMsg;
+    std::vector<char> body;
+    char serverId[32] = {};
+};
+
+// One server of a server list.
+struct PavoServerEntry {
+    char serverId[32] = {};
+    int32_t serverType = 0;
+    char serverIp[46] = {};
+    int32_t serverPort = 0;
+    std::string name;
+};
+
+class GetServerListMsg : public PavoCBMessage {
+public:
+    GetServerListMsg() : PavoCBMessage(5107, PAVO_KIND_REQUEST) {}
+    int64_t nServerType = 0;
+    std::vector<PavoServerEntry> servers;
+    std::map<std::string, std::string> extra;
+};
+
+class QueryDevServerMsg : public PavoCBMessage {
+public:
+    QueryDevServerMsg() : PavoCBMessage(5108, PAVO_KIND_REQUEST) {}
+    char szChannelId[64] = {};
+    char szDeviceId[64] = {};
+    int32_t nQueryMode = 2;
+    int32_t nFlag = 1;
+    int32_t nServerType = 0;
+    char szServerId[32] = {};
+    char szText[512] = {};
+};
+
+class SeverChangeNotifyMsg : public PavoCBMessage {
+public:
+    SeverChangeNotifyMsg() : PavoCBMessage(5109, PAVO_KIND_NOTIFY) {}
+    int32_t nChangeKind = 0;
+    std::vector<PavoServerEntry> servers;
+    char szServerId[32] = {};
+    int32_t nServerType = 0;
+};
+
+class ServerDisConnectMsg : public PavoCBMessage {
+public:
+    ServerDisConnectMsg() : PavoCBMessage(5110, PAVO_KIND_NOTIFY) {}
+    char szServerId[32] = {};
+    char szServerIp[46] = {};
+};
+
+class FtpServerInfoMsg : public PavoCBMessage {
+public:
+    FtpServerInfoMsg() : PavoCBMessage(5111, PAVO_KIND_NOTIFY) {}
+    int32_t nOperation = 0;
+    char szFtpAddrs[1024] = {};     // "ftp://" addresses separated by '|'
+    char szUser[64] = {};
+    char szPassword[64] = {};
+};
+
+// Asks a module to expire its parked requests older than the window.
+class CleanupMsg : public PavoCBMessage {
+public:
+    CleanupMsg();
+    int64_t nWindowMs;
+};
+
+class ServerLoginMsg : public PavoCBMessage {
+public:
+    ServerLoginMsg() : PavoCBMessage(5113, PAVO_KIND_REQUEST) {}
+};
+
+class CheckConnMsg : public PavoCBMessage {
+public:
+    CheckConnMsg() : PavoCBMessage(5114, PAVO_KIND_NOTIFY) {}
+};
+
+class NotifyMediaTalkMsg : public PavoCBMessage {
+public:
+    NotifyMediaTalkMsg() : PavoCBMessage(5115, PAVO_KIND_NOTIFY) {}
+    int32_t nValue = 0;
+};
+
+class NetCloseMsg : public PavoCBMessage {
+public:
+    NetCloseMsg() : PavoCBMessage(5116, PAVO_KIND_NOTIFY) {}
+};
+
+// A received SIP message for the call-server module.
+class NetSipPduMsg : public PavoCBMessage {
+public:
+    NetSipPduMsg() : PavoCBMessage(5125, PAVO_KIND_NOTIFY) {}
+    std::string strSipMsg;
+};
+
+} // namespace Pavo

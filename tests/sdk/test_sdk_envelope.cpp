@@ -1,0 +1,190 @@
+// Envelope construction, SendTo and Reply along the route, on the queue threads.
+#include "SdkTestSupport.h"
+#include "sdk/Src/PavoRecords.h"
+#include "sdk/Src/PavoRet.h"
+#include <gtest/gtest.h>
+
+using namespace Pavo;
+using sdktest::Mailbox;
+using sdktest::NewProbe;
+
+TEST(Envelope, RecordAndCreationTimeByRange)
+{
+    struct Case { int cmd; bool record; bool time; };
+    const Case cases[] = {
+        {0, false, true}, {1, false, true}, {81, false, true}, {5200, false, true}, {5100, false, true},
+        {-1, false, false}, {5001, false, false}, {5099, false, false}, {5201, false, false},
+        {2, true, true}, {5112, true, true}, {3099, false, true},
+    };
+    for (const Case& c : cases) {
+        PavoMessagePtr msg = PavoMessage::Create(c.cmd);
+        ASSERT_TRUE(msg) << c.cmd;
+        EXPECT_EQ(msg->GetInnerMsg() != nullptr, c.record) << c.cmd;
+        EXPECT_EQ(msg->GetCreateTime() != 0, c.time) << c.cmd;
+        EXPECT_EQ(msg->RouteSize(), 0u);
+    }
+}
+
+TEST(Envelope, SharedClassesWriteTheirOwnId)
+{
+    struct Case { int built; int nCmd; };
+    const Case cases[] = {{3, 4}, {4, 4}, {5, 4}, {209, 209}, {210, 209}, {239, 239}, {241, 239},
+                          {606, 611}, {611, 611}, {609, 609}, {610, 610}};
+    for (const Case& c : cases) {
+        PavoMessagePtr msg = PavoMessage::Create(c.built);
+        ASSERT_TRUE(msg->GetInnerMsg()) << c.built;
+        EXPECT_EQ(msg->GetInnerMsg()->nCmd, c.nCmd) << c.built;
+    }
+    EXPECT_NE(dynamic_cast<LoginMsg*>(PavoMessage::Create(5)->GetInnerMsg()), nullptr);
+    EXPECT_NE(dynamic_cast<TvWallNotifyMsg*>(PavoMessage::Create(606)->GetInnerMsg()), nullptr);
+}
+
+TEST(Envelope, SendToRefusals)
+{
+    auto dest = NewProbe();
+    auto reply = NewProbe();
+
+    // No inner record.
+    PavoMessagePtr empty = PavoMessage::Create(1);
+    EXPECT_EQ(empty->SendTo(reply.get(), dest.get(), false), -1);
+    EXPECT_EQ(empty->RouteSize(), 0u);
+
+    // No destination, with the route cleared first.
+    PavoMessagePtr msg = PavoMessage::Create(7);
+    ASSERT_EQ(msg->SendTo(reply.get(), dest.get(), false), 0);
+    EXPECT_EQ(msg->RouteSize(), 1u);
+    EXPECT_EQ(msg->SendTo(reply.get(), nullptr, true), -1);
+    EXPECT_EQ(msg->RouteSize(), 0u);
+
+    // Refused by the destination's filter: alarm reports once 10000 wait.
+    auto full = NewProbe();
+    for (int i = 0; i < 10000; ++i)
+        ASSERT_EQ(full->PushMsg(PavoMessage::Create(7).get()), 0);
+    PavoMessagePtr alarm = PavoMessage::Create(459);
+    EXPECT_EQ(alarm->SendTo(reply.get(), full.get(), false), -1);
+    EXPECT_EQ(alarm->RouteSize(), 0u);
+    EXPECT_EQ(alarm->GetInnerMsg()->nKind, PAVO_KIND_REQUEST);
+    // Other classes pass at any length.
+    EXPECT_EQ(PavoMessage::Create(462)->SendTo(nullptr, full.get(), false), 0);
+}
+
+TEST(Envelope, NotificationHasNoRouteAndReplyGoesNowhere)
+{
+    auto dest = NewProbe();
+    PavoMessagePtr msg = PavoMessage::Create(6);   // a LogoutMsg, kind 1 when built
+    ASSERT_EQ(msg->SendTo(nullptr, dest.get(), false), 0);
+    EXPECT_EQ(msg->GetInnerMsg()->nKind, PAVO_KIND_NOTIFY);
+    EXPECT_EQ(msg->RouteSize(), 0u);
+    msg->Reply(5);   // nowhere to go
+    EXPECT_EQ(msg->GetInnerMsg()->nResult, 0);
+}
+
+TEST(Envelope, ReplyArrivesOnTheSendersThread)
+{
+    auto requester = NewProbe(PAVO_MDL_CALLBACK);
+    auto server = NewProbe(PAVO_MDL_CMS);
+    Mailbox<std::thread::id> requesterThread;
+    Mailbox<std::thread::id> serverThread;
+    struct Answer { std::thread::id thread; int result, kind, sequence, cmd; size_t route; };
+    Mailbox<Answer> answers;
+
+    requester->onNotify = [&](PavoMessage*) { requesterThread.Put(std::this_thread::get_id()); return 0; };
+    requester->onResponse = [&](PavoMessage* m) {
+        PavoCBMessage* r = m->GetInnerMsg();
+        answers.Put({std::this_thread::get_id(), r->nResult, r->nKind, r->nSequence, r->nCmd, m->RouteSize()});
+        return 0;
+    };
+    server->onRequest = [&](PavoMessage* m) {
+        serverThread.Put(std::this_thread::get_id());
+        m->Reply(1000424);
+        return 0;
+    };
+    ASSERT_EQ(requester->Start(), 0);
+    ASSERT_EQ(server->Start(), 0);
+
+    ASSERT_EQ(PavoMessage::Create(30)->SendTo(nullptr, requester.get(), false), 0);
+    ASSERT_TRUE(requesterThread.WaitFor(1));
+
+    PavoMessagePtr req = PavoMessage::Create(7);
+    req->GetInnerMsg()->nSequence = 42;
+    ASSERT_EQ(req->SendTo(requester.get(), server.get(), false), 0);
+    req.reset();
+    ASSERT_TRUE(answers.WaitFor(1));
+    ASSERT_TRUE(serverThread.WaitFor(1));
+
+    Answer a = answers.Items()[0];
+    EXPECT_EQ(a.thread, requesterThread.Items()[0]);
+    EXPECT_NE(serverThread.Items()[0], a.thread);
+    EXPECT_NE(a.thread, std::this_thread::get_id());
+    EXPECT_EQ(a.result, 1000424);
+    EXPECT_EQ(a.kind, PAVO_KIND_RESPONSE);
+    EXPECT_EQ(a.sequence, 42);
+    EXPECT_EQ(a.cmd, 7);
+    EXPECT_EQ(a.route, 0u);
+    server->Stop();
+    requester->Stop();
+}
+
+TEST(Envelope, TwoHopsReturnThroughTheForwarder)
+{
+    auto a = NewProbe(PAVO_MDL_CALLBACK);
+    auto b = NewProbe(PAVO_MDL_TRANSIT);
+    auto c = NewProbe(PAVO_MDL_CMS);
+    struct Seen { int result, kind; size_t route; };
+    Mailbox<Seen> atB, atA;
+    Mailbox<size_t> routeAtC;
+
+    b->onRequest = [&](PavoMessage* m) { return m->SendTo(b.get(), c.get(), false) == 0 ? 0 : 1; };
+    c->onRequest = [&](PavoMessage* m) { routeAtC.Put(m->RouteSize()); m->Reply(11); return 0; };
+    b->onResponse = [&](PavoMessage* m) {
+        atB.Put({m->GetInnerMsg()->nResult, m->GetInnerMsg()->nKind, m->RouteSize()});
+        m->Reply(0);
+        return 0;
+    };
+    a->onResponse = [&](PavoMessage* m) {
+        atA.Put({m->GetInnerMsg()->nResult, m->GetInnerMsg()->nKind, m->RouteSize()});
+        return 0;
+    };
+    ASSERT_EQ(a->Start(), 0);
+    ASSERT_EQ(b->Start(), 0);
+    ASSERT_EQ(c->Start(), 0);
+    ASSERT_EQ(PavoMessage::Create(402)->SendTo(a.get(), b.get(), false), 0);
+    ASSERT_TRUE(atA.WaitFor(1));
+    EXPECT_EQ(routeAtC.Items()[0], 2u);
+    EXPECT_EQ(atB.Items()[0].result, 11);
+    EXPECT_EQ(atB.Items()[0].kind, PAVO_KIND_RESPONSE);
+    EXPECT_EQ(atB.Items()[0].route, 1u);
+    EXPECT_EQ(atA.Items()[0].result, 0);
+    EXPECT_EQ(atA.Items()[0].route, 0u);
+    c->Stop();
+    b->Stop();
+    a->Stop();
+}
+
+TEST(Envelope, RefusedRequestIsAnsweredWithTheRefusal)
+{
+    auto requester = NewProbe(PAVO_MDL_CALLBACK);
+    auto server = NewProbe(PAVO_MDL_CMS);
+    Mailbox<int> results;
+    server->onRequest = [](PavoMessage*) { return PAVO_RET_NODE_NO_RIGHT; };
+    requester->onResponse = [&](PavoMessage* m) { results.Put(m->GetInnerMsg()->nResult); return 0; };
+    ASSERT_EQ(requester->Start(), 0);
+    ASSERT_EQ(server->Start(), 0);
+    ASSERT_EQ(PavoMessage::Create(16)->SendTo(requester.get(), server.get(), false), 0);
+    ASSERT_TRUE(results.WaitFor(1));
+    EXPECT_EQ(results.Items()[0], PAVO_RET_NODE_NO_RIGHT);
+    server->Stop();
+    requester->Stop();
+}
+
+TEST(Envelope, NullAndForeignMessagesAreIgnored)
+{
+    auto m = NewProbe();
+    int calls = 0;
+    m->onRequest = [&](PavoMessage*) { return ++calls, 0; };
+    m->OnMessage(nullptr);
+    qbx::DRef<qbx::DMessage> plain = qbx::DRef<qbx::DMessage>::adopt(new qbx::DMessage(3));
+    m->OnMessage(plain.get());
+    m->OnMessage(PavoMessage::Create(-1).get());
+    EXPECT_EQ(calls, 0);
+}
