@@ -4,31 +4,12 @@
 
 namespace CuFamily {
 
-int finish(HTTPCommon& h, int contentType, int length, bool /*request*/)
+void setBody(HTTPCommon& h, int contentType, int length)
 {
     if (contentType != HTTP_CT_NONE)
         h.setContentTypeCode(contentType);
     h.setBodyLength(length);
     h.setContentLength(length);
-    return h.encode() ? 0 : -1;
-}
-
-int decodeHead(CFLMessage& m, const char* text, int length, int shortResult)
-{
-    HTTPCommon& h = m.http();
-    int rc = h.decode(text, length);
-    if (rc < 0)
-        return -1;
-    int cl = h.contentLength();
-    if (cl > 0 && h.bodyLength() < cl) {
-        if (shortResult == CuShortWait) {
-            if (cl < CFLMessage::kLargeBodyThreshold)
-                return -2;
-        } else {
-            return -1;
-        }
-    }
-    return rc;
 }
 
 } // namespace CuFamily
@@ -44,14 +25,15 @@ int CuEmptyRequest::encode()
     char* b = bodyBuffer();
     memset(b, 0, HTTPCommon::kBodySize);
     int n = qbx::DStr::sprintf_x(b, HTTPCommon::kBodySize, "%s=%s", "useless", useless());
-    if (n < 0 || buildUri() < 0)
+    if (n < 0)
         return -1;
-    return CuFamily::finish(*this, HTTP_CT_OCTET_STREAM, n, true);
+    CuFamily::setBody(*this, HTTP_CT_OCTET_STREAM, n);
+    return encodeRequest();
 }
 
 int CuEmptyRequest::decode(const char* text, int length)
 {
-    int rc = CuFamily::decodeHead(*this, text, length, CuShortFails);
+    int rc = decodeChecked(text, length, CFL_CHECK_FULL, -1);
     if (rc < 0)
         return rc;
     char u[CFLMessage::kUselessSize];
@@ -71,12 +53,12 @@ CuSeparateRequest::CuSeparateRequest(uint32_t op)
 
 int CuSeparateRequest::encode()
 {
-    return http().encode() ? 0 : -1;
+    return HTTPCommon::encode() ? 0 : -1;
 }
 
 int CuSeparateRequest::decode(const char* text, int length)
 {
-    return CuFamily::decodeHead(*this, text, length, CuShortWait);
+    return decodeChecked(text, length, CFL_CHECK_SHORT, -2);
 }
 
 CuSeparateResponse::CuSeparateResponse(uint32_t op)
@@ -86,10 +68,10 @@ CuSeparateResponse::CuSeparateResponse(uint32_t op)
 
 int CuSeparateResponse::encode()
 {
-    return http().encode() ? 0 : -1;
+    return encodeResponse();
 }
 
 int CuSeparateResponse::decode(const char* text, int length)
 {
-    return CuFamily::decodeHead(*this, text, length, CuShortWait);
+    return decodeChecked(text, length, CFL_CHECK_SHORT, -2);
 }

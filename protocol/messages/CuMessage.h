@@ -54,12 +54,10 @@ enum CuReading { CuExactKeys = 0, CuKeySearch = 1 };
 enum CuShortBody { CuShortFails = -1, CuShortWait = -2 };
 
 namespace CuFamily {
-// Sets content type (HTTP_CT_NONE leaves it) and length, then encodes the
-// codec side: 0, or -1 when the message cannot be serialised.
-int finish(HTTPCommon& h, int contentType, int length, bool request);
-// Codec decode and completeness check: the bytes consumed, -1, or -2 for a
-// short body under 8192 bytes when shortResult is CuShortWait.
-int decodeHead(CFLMessage& m, const char* text, int length, int shortResult);
+// Sets the content type (HTTP_CT_NONE leaves it) and the body length.
+void setBody(HTTPCommon& h, int contentType, int length);
+// The completeness check of a short-body result.
+inline CFLBodyCheck checkOf(CuShortBody r) { return r == CuShortWait ? CFL_CHECK_SHORT : CFL_CHECK_FULL; }
 }
 
 // Key=value request.
@@ -68,20 +66,21 @@ class CuKvRequest : public CFLMessageRequest {
 public:
     int encode() override
     {
+        cuCopyText(m_uselessText, sizeof m_uselessText, useless());
         CuFieldSet fs;
         static_cast<D*>(this)->bind(fs);
         int n = CuKvCodec::write(fs, m_pairWidth, bodyBuffer(), HTTPCommon::kBodySize);
         if (n < 0)
             return -1;
-        if (buildUri() < 0)
-            return -1;
-        return CuFamily::finish(*this, HTTP_CT_OCTET_STREAM, n, true);
+        CuFamily::setBody(*this, HTTP_CT_OCTET_STREAM, n);
+        return encodeRequest();
     }
     int decode(const char* text, int length) override
     {
-        int rc = CuFamily::decodeHead(*this, text, length, CuShortFails);
+        int rc = decodeChecked(text, length, CFL_CHECK_FULL, -1);
         if (rc < 0)
             return rc;
+        cuCopyText(m_uselessText, sizeof m_uselessText, useless());
         CuFieldSet fs;
         static_cast<D*>(this)->bind(fs);
         if (m_reading == CuKeySearch) {
@@ -90,6 +89,7 @@ public:
         } else {
             CuKvCodec::read(body(), (size_t)bodyLength(), m_readWidth, fs);
         }
+        setUseless(m_uselessText);
         return rc;
     }
 
@@ -101,10 +101,14 @@ protected:
         setMethodCode(HTTP_METHOD_POST);
     }
 
+    // The pair "useless" carrying the message's useless text.
+    void bindUseless(CuFieldSet& fs) { fs.text("useless", m_uselessText, sizeof m_uselessText); }
+
 private:
     uint16_t m_pairWidth;
     uint16_t m_readWidth;
     CuReading m_reading;
+    char m_uselessText[CFLMessage::kUselessSize] = {0};
 };
 
 // Key=value answer (encode sets no content type).
@@ -118,11 +122,12 @@ public:
         int n = CuKvCodec::write(fs, m_pairWidth, bodyBuffer(), HTTPCommon::kBodySize);
         if (n < 0)
             return -1;
-        return CuFamily::finish(*this, HTTP_CT_NONE, n, false);
+        CuFamily::setBody(*this, HTTP_CT_NONE, n);
+        return encodeResponse();
     }
     int decode(const char* text, int length) override
     {
-        int rc = CuFamily::decodeHead(*this, text, length, CuShortFails);
+        int rc = decodeChecked(text, length, CFL_CHECK_FULL, -1);
         if (rc < 0)
             return rc;
         CuFieldSet fs;
@@ -169,11 +174,12 @@ public:
         int n = w.print(bodyBuffer(), HTTPCommon::kBodySize);
         if (n < 0)
             return -1;
-        return CuFamily::finish(*this, HTTP_CT_TEXT_XML, n, false);
+        CuFamily::setBody(*this, HTTP_CT_TEXT_XML, n);
+        return encodeResponse();
     }
     int decode(const char* text, int length) override
     {
-        int rc = CuFamily::decodeHead(*this, text, length, m_shortResult);
+        int rc = decodeChecked(text, length, CuFamily::checkOf(m_shortResult), m_shortResult);
         if (rc < 0)
             return rc;
         TiXmlDocument doc;

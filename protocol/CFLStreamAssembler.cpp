@@ -1,0 +1,253 @@
+#include "protocol/CFLStreamAssembler.h"
+
+#include <chrono>
+#include <cstring>
+#include <new>
+
+#include "protocol/CFLMessage.h"
+#include "protocol/CFLStreamOwner.h"
+#include "protocol/HTTPCommon.h"
+#include "qbx/DPrintLog.h"
+
+namespace {
+
+const int kSlice = 0x10000;  // a larger piece is fed in slices of this size
+
+uint32_t steadyTick()
+{
+    using namespace std::chrono;
+    return static_cast<uint32_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+} // namespace
+
+CFLStreamAssembler::CFLStreamAssembler(CFLStreamOwner* owner, Clock clock)
+    : m_connId(0), m_userTag(0), m_owner(owner), m_clock(std::move(clock)), m_stream(nullptr),
+      m_capacity(0), m_shrinkCount(0), m_shrinkTime(0), m_buffered(0), m_large(nullptr),
+      m_largeCapacity(kLargeInitial), m_received(0), m_largeTime(0), m_smallCount(0),
+      m_pending(nullptr), m_failed(false)
+{
+}
+
+CFLStreamAssembler::~CFLStreamAssembler()
+{
+    clear();
+}
+
+uint32_t CFLStreamAssembler::now() const
+{
+    return m_clock ? m_clock() : steadyTick();
+}
+
+int CFLStreamAssembler::capacityFor(int need)
+{
+    int c = kStreamStep;
+    while (c <= need && c <= kOverflowAt)
+        c += kStreamStep;
+    return c;
+}
+
+void CFLStreamAssembler::clear()
+{
+    freeLarge();
+    if (m_pending) {
+        m_pending->release();
+        m_pending = nullptr;
+    }
+    delete[] m_stream;
+    m_stream = nullptr;
+    m_capacity = 0;
+    m_buffered = 0;
+    m_received = 0;
+}
+
+void CFLStreamAssembler::reset()
+{
+    m_buffered = 0;
+    m_received = 0;
+    if (m_stream)
+        m_stream[0] = '\0';
+    if (m_pending) {
+        m_pending->release();
+        m_pending = nullptr;
+    }
+    m_failed = false;
+}
+
+void CFLStreamAssembler::freeLarge()
+{
+    delete[] m_large;
+    m_large = nullptr;
+}
+
+int CFLStreamAssembler::contentLengthOf(const CFLMessage* m) const
+{
+    return m->contentLength();
+}
+
+int CFLStreamAssembler::resize(int n)
+{
+    int cap = capacityFor(m_buffered + n);
+    char* p = new (std::nothrow) char[static_cast<size_t>(cap)];
+    if (!p)
+        return -1;
+    memset(p, 0, static_cast<size_t>(cap));
+    if (m_stream && m_buffered > 0)
+        memcpy(p, m_stream, static_cast<size_t>(m_buffered));
+    delete[] m_stream;
+    m_stream = p;
+    m_capacity = cap;
+    m_shrinkCount = 0;
+    m_shrinkTime = now();
+    return 0;
+}
+
+int CFLStreamAssembler::reserve(int n)
+{
+    int need = m_buffered + n;
+    if (!m_stream || need >= m_capacity)
+        return resize(n);
+    if (m_capacity <= kStreamStep)
+        return 0;
+    if (need >= m_capacity / 2) {
+        m_shrinkCount = 0;
+        m_shrinkTime = now();
+        return 0;
+    }
+    ++m_shrinkCount;
+    if (now() - m_shrinkTime > kIdleMs || m_shrinkCount > kSmallMessagesBeforeFree)
+        return resize(n);
+    return 0;
+}
+
+void CFLStreamAssembler::deliverLarge()
+{
+    m_large[m_received] = '\0';
+    CFLMessage* m = m_pending;
+    m_pending = nullptr;
+    m_received = 0;
+    if (m_owner)
+        m_owner->onLargeMessage(m_connId, m_userTag, m, m_large);
+    m->release();
+}
+
+int CFLStreamAssembler::takeLarge(const char* data, int n)
+{
+    int want = contentLengthOf(m_pending) - m_received;
+    int take = want < n ? want : n;
+    if (take > 0) {
+        memcpy(m_large + m_received, data, static_cast<size_t>(take));
+        m_received += take;
+    }
+    if (m_received >= contentLengthOf(m_pending))
+        deliverLarge();
+    return take > 0 ? take : 0;
+}
+
+int CFLStreamAssembler::onData(const char* piece, int length)
+{
+    if (!piece || length <= 0)
+        return 0;
+    if (m_failed) {
+        if (m_owner)
+            m_owner->onError(m_connId, m_userTag, ERR_OVERSIZED);
+        return 0;
+    }
+    while (length > 0 && !m_failed) {
+        if (m_pending) {
+            int t = takeLarge(piece, length);
+            piece += t;
+            length -= t;
+            continue;
+        }
+        int slice = length < kSlice ? length : kSlice;
+        parseBuffered(piece, slice);
+        piece += slice;
+        length -= slice;
+    }
+    return 0;
+}
+
+void CFLStreamAssembler::parseBuffered(const char* piece, int n)
+{
+    if (m_buffered + n >= kOverflowAt) {
+        if (m_owner)
+            m_owner->onError(m_connId, m_userTag, ERR_OVERFLOW);
+        m_buffered = 0;
+    }
+    if (reserve(n) != 0) {
+        QBX_ERROR("protocol", "stream buffer of %d bytes cannot be allocated", m_buffered + n);
+        if (m_owner)
+            m_owner->onError(m_connId, m_userTag, ERR_NO_MEMORY);
+        m_buffered = 0;
+        return;
+    }
+    memcpy(m_stream + m_buffered, piece, static_cast<size_t>(n));
+    m_buffered += n;
+    m_stream[m_buffered] = '\0';
+
+    int pos = 0;
+    int remaining = m_buffered;
+    int consumed = 0;
+    while (remaining > 0) {
+        CFLMessage* m = CFLMessage::createFromBuffer(m_stream + pos, remaining, consumed);
+        if (!m) {
+            if (m_owner)
+                m_owner->onError(m_connId, m_userTag, consumed > 0 ? ERR_WAIT_AFTER_MESSAGE : ERR_NO_MESSAGE);
+            break;
+        }
+        m->addRef();
+        pos += consumed;
+        remaining -= consumed;
+        int cl = contentLengthOf(m);
+        if (cl < CFLMessage::kLargeBodyThreshold) {
+            if (m_smallCount <= kSmallMessagesBeforeFree)
+                ++m_smallCount;
+            if (now() - m_largeTime > kIdleMs || m_smallCount > kSmallMessagesBeforeFree)
+                freeLarge();
+            if (m_owner)
+                m_owner->onMessage(m_connId, m_userTag, m);
+            m->release();
+            continue;
+        }
+        if (cl > kLargeLimit) {
+            QBX_ERROR("protocol", "connId[%ld] message of %d body bytes refused; stream dropped",
+                      static_cast<long>(m_connId), cl);
+            m->release();
+            m_failed = true;
+            m_buffered = 0;
+            if (m_owner)
+                m_owner->onError(m_connId, m_userTag, ERR_OVERSIZED);
+            return;
+        }
+        if (cl > m_largeCapacity) {
+            m_largeCapacity = cl;
+            freeLarge();
+        }
+        if (!m_large) {
+            m_large = new (std::nothrow) char[static_cast<size_t>(m_largeCapacity) + 1];
+            if (!m_large) {
+                QBX_ERROR("protocol", "large body of %d bytes cannot be allocated", m_largeCapacity);
+                m->release();
+                m_failed = true;
+                m_buffered = 0;
+                if (m_owner)
+                    m_owner->onError(m_connId, m_userTag, ERR_NO_MEMORY);
+                return;
+            }
+        }
+        m_pending = m;
+        m_smallCount = 0;
+        m_largeTime = now();
+        int have = m->http().bodyLength();
+        memcpy(m_large, m->http().body(), static_cast<size_t>(have));
+        m_received = have;
+        int t = takeLarge(m_stream + pos, remaining);
+        pos += t;
+        remaining -= t;
+    }
+    if (remaining > 0 && pos > 0)
+        memmove(m_stream, m_stream + pos, static_cast<size_t>(remaining));
+    m_buffered = remaining;
+    m_stream[m_buffered] = '\0';
+}

@@ -1,0 +1,84 @@
+#pragma once
+// Cuts a server connection's byte stream into platform messages. Bodies of
+// 8192 bytes or more are collected into a separate large-body buffer and
+// delivered with their message once complete.
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+
+class CFLMessage;
+class CFLStreamOwner;
+
+class CFLStreamAssembler {
+public:
+    // Error codes passed to CFLStreamOwner::onError.
+    enum Error {
+        ERR_WAIT_AFTER_MESSAGE = 1,  // no further message yet after one was taken
+        ERR_OVERFLOW = 2,            // buffered bytes reached 0x20000 and were dropped
+        ERR_NO_MESSAGE = 3,          // no message could be taken (incomplete or undecodable)
+        ERR_NO_MEMORY = 4,           // the stream buffer could not be allocated
+        ERR_OVERSIZED = 5            // a Content-Length beyond the large-body limit: the
+                                     // stream is dropped until reset()
+    };
+
+    static const int kStreamStep = 0x4000;
+    static const int kStreamMax = 0x24000;
+    static const int kOverflowAt = 0x20000;
+    static const int kLargeInitial = 0x200000;
+    static const int kLargeLimit = 0x4000000;  // 64 MiB
+    static const uint32_t kIdleMs = 60000;
+    static const int kSmallMessagesBeforeFree = 10;
+
+    using Clock = std::function<uint32_t()>;
+
+    // clock gives a millisecond tick (a monotonic clock when empty).
+    explicit CFLStreamAssembler(CFLStreamOwner* owner, Clock clock = Clock());
+    ~CFLStreamAssembler();
+    CFLStreamAssembler(const CFLStreamAssembler&) = delete;
+    CFLStreamAssembler& operator=(const CFLStreamAssembler&) = delete;
+
+    void setConnection(intptr_t connId, intptr_t userTag) { m_connId = connId; m_userTag = userTag; }
+
+    // Feeds one received piece; always 0.
+    int onData(const char* piece, int length);
+    // Frees every buffer and the pending message.
+    void clear();
+    // Forgets buffered bytes and the pending message: for a new connection.
+    void reset();
+
+    int buffered() const { return m_buffered; }
+    int streamCapacity() const { return m_capacity; }
+    int largeCapacity() const { return m_largeCapacity; }
+    bool hasLargeBody() const { return m_large != nullptr; }
+    bool collecting() const { return m_pending != nullptr; }
+
+    static int capacityFor(int need);
+
+private:
+    void parseBuffered(const char* piece, int n);
+    int reserve(int n);
+    int resize(int n);
+    int contentLengthOf(const CFLMessage* m) const;
+    // Appends up to n bytes to the pending large body; delivers it when complete.
+    int takeLarge(const char* data, int n);
+    void deliverLarge();
+    void freeLarge();
+    uint32_t now() const;
+
+    intptr_t m_connId;
+    intptr_t m_userTag;
+    CFLStreamOwner* m_owner;
+    Clock m_clock;
+    char* m_stream;
+    int m_capacity;
+    int m_shrinkCount;
+    uint32_t m_shrinkTime;
+    int m_buffered;
+    char* m_large;
+    int m_largeCapacity;
+    int m_received;
+    uint32_t m_largeTime;
+    int m_smallCount;
+    CFLMessage* m_pending;
+    bool m_failed;
+};

@@ -1,0 +1,15 @@
+#pragma once
+// What a server session offers its receive assembler: whole messages, large
+// messages with their bodies, and error reports. Every call returns 0.
+#include <cstdint>
+
+class CFLMessage;
+
+class CFLStreamOwner {
+public:
+    virtual ~CFLStreamOwner() = default;
+    virtual int onMessage(intptr_t connId, intptr_t userTag, CFLMessage* message) = 0;
+    // body holds Content-Length bytes followed by a NUL.
+    virtual int onLargeMessage(intptr_t connId, intptr_t userTag, CFLMessage* message, const char* body) = 0;
+    virtual int onError(intptr_t connId, intptr_t userTag, int code) = 0;
+};

@@ -1,0 +1,18 @@
+#include "protocol/messages/CFLCUConnectToDMS.h"
+
+CFLCUConnectToDMSRequest::CFLCUConnectToDMSRequest() : CuKvRequest(66, 128, 128) {}
+
+void CFLCUConnectToDMSRequest::bind(CuFieldSet& fs)
+{
+    fs.add("clientid", clientid);
+    fs.add("extend", extend);
+    fs.add("clientname", clientname);
+    fs.add("token", token);
+}
+
+CFLCUConnectToDMSResponse::CFLCUConnectToDMSResponse() : CuXmlResponse(66) {}
+
+void CFLCUConnectToDMSResponse::bind(CuFieldSet& fs)
+{
+    fs.add("session", session, CuRequired);
+}

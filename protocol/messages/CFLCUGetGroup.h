@@ -1,0 +1,22 @@
+#pragma once
+// "cuGetGroup" (173): group data; the answer body is read by its receiver.
+#include <cstdint>
+
+#include "protocol/messages/CuMessage.h"
+
+class CFLCUGetGroupRequest : public CuKvRequest<CFLCUGetGroupRequest> {
+public:
+    CFLCUGetGroupRequest();
+    void bind(CuFieldSet& fs);
+
+    uint32_t id = 0;
+    uint32_t type = 0;
+    int32_t subType = 0;
+    char code[256] = {0};
+    uint32_t reserved = 0;
+};
+
+class CFLCUGetGroupResponse : public CuSeparateResponse {
+public:
+    CFLCUGetGroupResponse();
+};

@@ -1,0 +1,18 @@
+#include "protocol/messages/CFLCUGetRecordStatus.h"
+
+CFLCUGetRecordStatusRequest::CFLCUGetRecordStatusRequest() : CuKvRequest(157, 128, 128) {}
+
+void CFLCUGetRecordStatusRequest::bind(CuFieldSet& fs)
+{
+    fs.add("id", id);
+    fs.add("channelno", channelno);
+    fs.add("type", type);
+    fs.add("data", data);
+}
+
+CFLCUGetRecordStatusResponse::CFLCUGetRecordStatusResponse() : CuXmlResponse(157) {}
+
+void CFLCUGetRecordStatusResponse::bind(CuFieldSet& fs)
+{
+    fs.add("day", day);
+}

@@ -1,0 +1,19 @@
+#include "protocol/messages/CFLCULoadCruise.h"
+
+CFLCULoadCruiseRequest::CFLCULoadCruiseRequest() : CuKvRequest(76, 256, 512) {}
+
+void CFLCULoadCruiseRequest::bind(CuFieldSet& fs)
+{
+    fs.add("clientid", clientid);
+    fs.add("channelno", channelno);
+    fs.add("devid", devid);
+    fs.add("cameraid", cameraid);
+    fs.add("CruiseId", CruiseId);
+}
+
+CFLCULoadCruiseResponse::CFLCULoadCruiseResponse() : CuKvResponse(76, 7296, 7296) {}
+
+void CFLCULoadCruiseResponse::bind(CuFieldSet& fs)
+{
+    fs.add("xml", xml, CuRawText);
+}

@@ -1,0 +1,12 @@
+#include "protocol/messages/CFLCUMatrixClose.h"
+
+CFLCUMatrixCloseRequest::CFLCUMatrixCloseRequest() : CuKvRequest(95, 128, 256) {}
+
+void CFLCUMatrixCloseRequest::bind(CuFieldSet& fs)
+{
+    fs.add("clientid", clientid);
+    fs.flags32("output", output);
+    fs.add("matrixId", matrixId);
+}
+
+CFLCUMatrixCloseResponse::CFLCUMatrixCloseResponse() : CuEmptyAnswer(95, true) {}

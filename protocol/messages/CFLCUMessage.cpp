@@ -1,0 +1,23 @@
+#include "protocol/messages/CFLCUMessage.h"
+
+CFLCUMessageRequest::CFLCUMessageRequest() : CuKvRequest(47, 3200, 3200) {}
+
+void CFLCUMessageRequest::bind(CuFieldSet& fs)
+{
+    fs.add("code", code);
+    fs.add("fromtype", fromtype);
+    fs.add("totype", totype);
+    fs.add("param1", param1);
+    fs.add("param2", param2);
+    fs.add("msg2", msg2);
+    fs.add("msg1", msg1);
+}
+
+CFLCUMessageResponse::CFLCUMessageResponse() : CuXmlResponse(47) {}
+
+void CFLCUMessageResponse::bind(CuFieldSet& fs)
+{
+    fs.add("code", code);
+    fs.add("msg1", msg1);
+    fs.add("msg2", msg2);
+}

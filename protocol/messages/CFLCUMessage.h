@@ -1,0 +1,29 @@
+#pragma once
+// "cuFunMessage" (47): function messages of the server, dispatched by "code"; a few codes are sent by the client.
+#include <cstdint>
+
+#include "protocol/messages/CuMessage.h"
+
+class CFLCUMessageRequest : public CuKvRequest<CFLCUMessageRequest> {
+public:
+    CFLCUMessageRequest();
+    void bind(CuFieldSet& fs);
+
+    int16_t code = 0;
+    uint8_t fromtype = 0;
+    uint8_t totype = 0;
+    uint64_t param1 = 0;
+    uint64_t param2 = 0;
+    char msg2[3072] = {0};
+    char msg1[3072] = {0};
+};
+
+class CFLCUMessageResponse : public CuXmlResponse<CFLCUMessageResponse> {
+public:
+    CFLCUMessageResponse();
+    void bind(CuFieldSet& fs);
+
+    int16_t code = 0;
+    char msg1[3072] = {0};
+    char msg2[3072] = {0};
+};

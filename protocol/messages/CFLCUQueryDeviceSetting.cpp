@@ -1,0 +1,22 @@
+#include "protocol/messages/CFLCUQueryDeviceSetting.h"
+
+CFLCUQueryDeviceSettingRequest::CFLCUQueryDeviceSettingRequest() : CuKvRequest(81, 192, 512) {}
+
+void CFLCUQueryDeviceSettingRequest::bind(CuFieldSet& fs)
+{
+    fs.add("clientid", clientid);
+    fs.add("channelno", channelno);
+    fs.add("extend", extend);
+    fs.add("cameraid", cameraid);
+    fs.add("devid", devid);
+}
+
+CFLCUQueryDeviceSettingResponse::CFLCUQueryDeviceSettingResponse() : CuXmlResponse(81, CuShortWait) {}
+
+void CFLCUQueryDeviceSettingResponse::bind(CuFieldSet& fs)
+{
+    fs.add("rate", rate, CuRequired);
+    fs.add("quality", quality, CuRequired);
+    fs.add("size", size, CuRequired);
+    fs.add("stream", stream, CuRequired);
+}

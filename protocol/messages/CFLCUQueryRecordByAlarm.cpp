@@ -1,0 +1,12 @@
+#include "protocol/messages/CFLCUQueryRecordByAlarm.h"
+
+CFLCUQueryRecordByAlarmRequest::CFLCUQueryRecordByAlarmRequest() : CuKvRequest(114, 256, 1024) {}
+
+void CFLCUQueryRecordByAlarmRequest::bind(CuFieldSet& fs)
+{
+    fs.add("id", id);
+    fs.add("planId", planId);
+    fs.add("alarmTime", alarmTime);
+}
+
+CFLCUQueryRecordByAlarmResponse::CFLCUQueryRecordByAlarmResponse() : CuSeparateResponse(114) {}

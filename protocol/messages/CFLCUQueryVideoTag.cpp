@@ -1,0 +1,22 @@
+#include "protocol/messages/CFLCUQueryVideoTag.h"
+
+CFLCUQueryVideoTagRequest::CFLCUQueryVideoTagRequest() : CuKvRequest(139, 192, 256) {}
+
+void CFLCUQueryVideoTagRequest::bind(CuFieldSet& fs)
+{
+    fs.add("type", type);
+    fs.add("department", department);
+    fs.add("devid", devid);
+    fs.add("cameraid", cameraid);
+    fs.add("tagTypeId", tagTypeId);
+    fs.add("source", source);
+    fs.add("recordType", recordType);
+    fs.add("begintime", begintime);
+    fs.add("endtime", endtime);
+    fs.add("begintime2", begintime2);
+    fs.add("endtime2", endtime2);
+    fs.add("userId", userId);
+    fs.add("keywords", keywords);
+}
+
+CFLCUQueryVideoTagResponse::CFLCUQueryVideoTagResponse() : CuSeparateResponse(139) {}

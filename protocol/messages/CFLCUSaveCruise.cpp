@@ -1,0 +1,16 @@
+#include "protocol/messages/CFLCUSaveCruise.h"
+
+CFLCUSaveCruiseRequest::CFLCUSaveCruiseRequest() : CuKvRequest(77, 7296, 7296) {}
+
+void CFLCUSaveCruiseRequest::bind(CuFieldSet& fs)
+{
+    fs.add("clientid", clientid);
+    fs.add("channelno", channelno);
+    fs.add("devid", devid);
+    fs.add("xml", xml, CuRawText);
+    fs.add("cameraid", cameraid);
+    fs.add("CruiseId", CruiseId);
+    fs.add("isCruiseEmpty", isCruiseEmpty);
+}
+
+CFLCUSaveCruiseResponse::CFLCUSaveCruiseResponse() : CuEmptyAnswer(77, true) {}

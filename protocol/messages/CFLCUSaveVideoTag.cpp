@@ -1,0 +1,34 @@
+#include "protocol/messages/CFLCUSaveVideoTag.h"
+
+CFLCUSaveVideoTagRequest::CFLCUSaveVideoTagRequest() : CuKvRequest(138, 384, 512) {}
+
+void CFLCUSaveVideoTagRequest::bind(CuFieldSet& fs)
+{
+    fs.add("type", type);
+    fs.add("id", id);
+    fs.add("department", department);
+    fs.add("devid", devid);
+    fs.add("cameraid", cameraid);
+    fs.add("tagTypeId", tagTypeId);
+    fs.add("source", source);
+    fs.add("recordType", recordType);
+    fs.add("videoTime", videoTime);
+    fs.add("createTime", createTime);
+    fs.add("userId", userId);
+    fs.add("modifyTime", modifyTime);
+    fs.add("modifyUser", modifyUser);
+    fs.add("subject", subject);
+    fs.add("content", content);
+    fs.add("comment1", comment1);
+    fs.add("comment2", comment2);
+    fs.add("comment3", comment3);
+}
+
+CFLCUSaveVideoTagResponse::CFLCUSaveVideoTagResponse() : CuXmlResponse(138) {}
+
+void CFLCUSaveVideoTagResponse::bind(CuFieldSet& fs)
+{
+    fs.add("result", result, CuRequired);
+    fs.add("id", id, CuRequired);
+    fs.add("type", type, CuRequired);
+}

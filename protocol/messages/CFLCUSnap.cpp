@@ -1,0 +1,11 @@
+#include "protocol/messages/CFLCUSnap.h"
+
+CFLCUSnapRequest::CFLCUSnapRequest() : CuKvRequest(1000, 128, 128) {}
+
+void CFLCUSnapRequest::bind(CuFieldSet& fs)
+{
+    fs.add("id", id);
+    fs.add("channelno", channelno);
+}
+
+CFLCUSnapResponse::CFLCUSnapResponse() : CuHolderAnswer(1000) {}

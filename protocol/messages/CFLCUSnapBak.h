@@ -1,0 +1,16 @@
+#pragma once
+// "cuSnapPicBak" (1001): a snapshot pushed by the device-management server; its body
+// (device id "&" channel "&" Base64 picture) is read by the receiver.
+#include <cstdint>
+
+#include "protocol/messages/CuMessage.h"
+
+class CFLCUSnapBakRequest : public CuSeparateRequest {
+public:
+    CFLCUSnapBakRequest();
+};
+
+class CFLCUSnapBakResponse : public CuEmptyAnswer {
+public:
+    CFLCUSnapBakResponse();
+};

@@ -1,0 +1,18 @@
+#pragma once
+// "cuStopIscsiPlayback" (348): ends an iSCSI playback.
+#include <cstdint>
+
+#include "protocol/messages/CuMessage.h"
+
+class CFLCUStopIscsiPlayBackRequest : public CuKvRequest<CFLCUStopIscsiPlayBackRequest> {
+public:
+    CFLCUStopIscsiPlayBackRequest();
+    void bind(CuFieldSet& fs);
+
+    uint32_t session = 0;
+};
+
+class CFLCUStopIscsiPlayBackResponse : public CuEmptyAnswer {
+public:
+    CFLCUStopIscsiPlayBackResponse();
+};

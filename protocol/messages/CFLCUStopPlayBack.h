@@ -1,0 +1,18 @@
+#pragma once
+// "cuStopPlayBack" (53): ends a playback.
+#include <cstdint>
+
+#include "protocol/messages/CuMessage.h"
+
+class CFLCUStopPlayBackRequest : public CuKvRequest<CFLCUStopPlayBackRequest> {
+public:
+    CFLCUStopPlayBackRequest();
+    void bind(CuFieldSet& fs);
+
+    uint32_t session = 0;
+};
+
+class CFLCUStopPlayBackResponse : public CuEmptyAnswer {
+public:
+    CFLCUStopPlayBackResponse();
+};

@@ -1,0 +1,13 @@
+#include "protocol/messages/CFLCUStopTalk.h"
+
+CFLCUStopTalkRequest::CFLCUStopTalkRequest() : CuKvRequest(99, 192, 128) {}
+
+void CFLCUStopTalkRequest::bind(CuFieldSet& fs)
+{
+    fs.add("cameraid", cameraid);
+    fs.add("session", session);
+    fs.add("type", type);
+    fs.add("channelno", channelno);
+}
+
+CFLCUStopTalkResponse::CFLCUStopTalkResponse() : CuEmptyAnswer(99, true) {}

@@ -1,0 +1,19 @@
+#pragma once
+// "cuStopVideo" (50): releases a live stream.
+#include <cstdint>
+
+#include "protocol/messages/CuMessage.h"
+
+class CFLCUStopVideoRequest : public CuKvRequest<CFLCUStopVideoRequest> {
+public:
+    CFLCUStopVideoRequest();
+    void bind(CuFieldSet& fs);
+
+    uint64_t planId = 0;
+    uint32_t session = 0;
+};
+
+class CFLCUStopVideoResponse : public CuEmptyAnswer {
+public:
+    CFLCUStopVideoResponse();
+};
