@@ -172,6 +172,23 @@ void DPrintLog::SetLogDir(const char* dir, const char* baseName)
     d->updatePath();
 }
 
+void DPrintLog::SetLogName(const char* baseName)
+{
+    if (!baseName || !*baseName || strchr(baseName, '/'))
+        return;
+    std::lock_guard<std::mutex> lock(d->mutex);
+    d->closeFile();
+    d->openFailed = false;
+    d->base = baseName;
+    d->updatePath();
+}
+
+const char* DPrintLog::LogDir() const
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    return d->dir.c_str();
+}
+
 void DPrintLog::SetLevel(int level) { d->level = level; }
 
 void DPrintLog::SetStderr(bool on) { d->toStderr = on; }

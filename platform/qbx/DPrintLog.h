@@ -14,6 +14,10 @@ public:
     // Directory of the log files (default: the module directory, else the
     // current directory) and the file base name ("tolva" -> tolva.log).
     void SetLogDir(const char* dir, const char* baseName = "tolva");
+    // Change only the file base name (no '/'); the directory stays.
+    void SetLogName(const char* baseName);
+    // Directory of the log files.
+    const char* LogDir() const;
     // Messages below this level are dropped (default LOG_TRACE).
     void SetLevel(int level);
     // Mirror every line to standard error (default off; TOLVA_LOG_STDERR=1 turns it on).

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <strings.h>
+#include <string>
 #include <vector>
 
 namespace qbx {
@@ -234,6 +235,38 @@ DStr& DStr::appendfmt(const char* fmt, ...)
     va_end(ap);
     return *this;
 }
+
+DStr& DStr::assign(const char* s, size_t len)
+{
+    if (!s)
+        m_s.clear();
+    else if (len == npos)
+        m_s.assign(s);
+    else
+        m_s.assign(s, len);
+    return *this;
+}
+
+DStr& DStr::erase(size_t pos, size_t count)
+{
+    if (pos < m_s.size())
+        m_s.erase(pos, count);
+    return *this;
+}
+
+DStr& DStr::setValue(int32_t v)
+{
+    m_s = std::to_string(v);
+    return *this;
+}
+
+DStr& DStr::setValue(int64_t v)
+{
+    m_s = std::to_string(v);
+    return *this;
+}
+
+double DStr::asDouble() const { return strtod(m_s.c_str(), nullptr); }
 
 DStr& DStr::trim()
 {

@@ -36,19 +36,29 @@ public:
     // Text object.
     DStr() = default;
     DStr(const char* s) : m_s(s ? s : "") {}
-    DStr(const char* s, size_t len) : m_s(s ? std::string(s, len) : std::string()) {}
+    // len == npos (a length of -1) means up to the terminator.
+    DStr(const char* s, size_t len) { assign(s, len); }
     DStr(const std::string& s) : m_s(s) {}
     const char* c_str() const { return m_s.c_str(); }
     size_t length() const { return m_s.size(); }
     bool empty() const { return m_s.empty(); }
     const std::string& str() const { return m_s; }
-    DStr& assign(const char* s, size_t len) { m_s.assign(s ? s : "", s ? len : 0); return *this; }
+    static const size_t npos = static_cast<size_t>(-1);
+    DStr& assign(const char* s, size_t len);
+    // Remove count characters at pos (to the end when count runs past it).
+    DStr& erase(size_t pos, size_t count = npos);
+    // Decimal text of a number.
+    DStr& setValue(int32_t v);
+    DStr& setValue(int64_t v);
     DStr& operator=(const char* s) { m_s = s ? s : ""; return *this; }
     bool operator==(const DStr& o) const { return m_s == o.m_s; }
     bool operator!=(const DStr& o) const { return m_s != o.m_s; }
     bool operator<(const DStr& o) const { return m_s < o.m_s; }
     int compare(const char* s) const { return DStr::strcmp(m_s.c_str(), s); }
     int asInt() const { return DStr::atoi(m_s.c_str()); }
+    int64_t asInt64() const { return DStr::atoi64(m_s.c_str()); }
+    // Leading decimal number (strtod rules); 0 when there is none.
+    double asDouble() const;
     DStr& append(const char* s) { if (s) m_s += s; return *this; }
     DStr& appendfmt(const char* fmt, ...) __attribute__((format(printf, 2, 3)));
     DStr& trim();

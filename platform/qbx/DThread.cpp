@@ -101,6 +101,19 @@ void DThread::SleepMs(int ms)
         std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
+void DThread::Run()
+{
+    while (!IsStopping()) {
+        int r = Heartbeat();
+        if (r < 0)
+            break;
+        if (r == 0)
+            WaitStop(1000);
+    }
+}
+
+int DThread::Heartbeat() { return -1; }
+
 bool DThread::WaitStop(int ms)
 {
     std::unique_lock<std::mutex> lock(d->mutex);

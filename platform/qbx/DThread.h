@@ -26,7 +26,11 @@ public:
     static void SleepMs(int ms);
 
 protected:
-    virtual void Run() = 0;
+    // The thread body. The default repeats Heartbeat until stopping: a negative
+    // result ends the thread, 0 waits 1000 ms (or until Stop), positive calls again.
+    virtual void Run();
+    // One round of the default Run; the default returns -1.
+    virtual int Heartbeat();
     // Wait up to ms or until Stop; true when stopping.
     bool WaitStop(int ms);
 

@@ -1,0 +1,7 @@
+#pragma once
+// jsoncpp as the base library exports it.
+#include <json/json.h>
+
+namespace qbx {
+namespace Json = ::Json;
+} // namespace qbx

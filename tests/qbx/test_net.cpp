@@ -1,0 +1,338 @@
+#include "qbx/DNetEngine.h"
+#include "qbx/DNetUtil.h"
+
+#include <arpa/inet.h>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstring>
+#include <gtest/gtest.h>
+#include <map>
+#include <mutex>
+#include <netinet/in.h>
+#include <string>
+#include <sys/epoll.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+using namespace qbx;
+
+namespace {
+
+// Loopback echo peer on plain sockets and epoll, on its own thread. It
+// answers every received chunk and, when told, closes all its connections.
+class EchoPeer {
+public:
+    EchoPeer()
+    {
+        m_listen = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        int one = 1;
+        setsockopt(m_listen, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        a.sin_port = 0;
+        bind(m_listen, reinterpret_cast<sockaddr*>(&a), sizeof a);
+        listen(m_listen, 4096);
+        socklen_t l = sizeof a;
+        getsockname(m_listen, reinterpret_cast<sockaddr*>(&a), &l);
+        m_port = ntohs(a.sin_port);
+        m_ep = epoll_create1(0);
+        epoll_event ev{};
+        ev.events = EPOLLIN;
+        ev.data.fd = m_listen;
+        epoll_ctl(m_ep, EPOLL_CTL_ADD, m_listen, &ev);
+        pipe(m_wake);
+        ev.data.fd = m_wake[0];
+        epoll_ctl(m_ep, EPOLL_CTL_ADD, m_wake[0], &ev);
+        m_thread = std::thread([this] { loop(); });
+    }
+    ~EchoPeer()
+    {
+        command('q');
+        m_thread.join();
+        for (int fd : m_conns)
+            close(fd);
+        close(m_listen);
+        close(m_ep);
+        close(m_wake[0]);
+        close(m_wake[1]);
+    }
+    int port() const { return m_port; }
+    void closeAll() { command('c'); }
+    int accepted() const { return m_accepted; }
+
+private:
+    void command(char c) { (void)!write(m_wake[1], &c, 1); }
+    void loop()
+    {
+        std::vector<epoll_event> evs(256);
+        char buf[65536];
+        for (;;) {
+            int n = epoll_wait(m_ep, evs.data(), static_cast<int>(evs.size()), -1);
+            for (int i = 0; i < n; ++i) {
+                int fd = evs[i].data.fd;
+                if (fd == m_wake[0]) {
+                    char c;
+                    (void)!read(fd, &c, 1);
+                    if (c == 'q')
+                        return;
+                    for (int cfd : m_conns)
+                        close(cfd);
+                    m_conns.clear();
+                } else if (fd == m_listen) {
+                    for (;;) {
+                        int cfd = accept4(m_listen, nullptr, nullptr, SOCK_NONBLOCK);
+                        if (cfd < 0)
+                            break;
+                        ++m_accepted;
+                        m_conns.push_back(cfd);
+                        epoll_event ev{};
+                        ev.events = EPOLLIN;
+                        ev.data.fd = cfd;
+                        epoll_ctl(m_ep, EPOLL_CTL_ADD, cfd, &ev);
+                    }
+                } else {
+                    ssize_t r = read(fd, buf, sizeof buf);
+                    if (r > 0) {
+                        ssize_t off = 0;
+                        while (off < r) {
+                            ssize_t w = write(fd, buf + off, static_cast<size_t>(r - off));
+                            if (w > 0)
+                                off += w;
+                            else
+                                std::this_thread::yield();
+                        }
+                    } else if (r == 0) {
+                        epoll_ctl(m_ep, EPOLL_CTL_DEL, fd, nullptr);
+                    }
+                }
+            }
+        }
+    }
+    int m_listen = -1, m_ep = -1, m_port = 0;
+    int m_wake[2] = {-1, -1};
+    std::vector<int> m_conns;
+    std::atomic<int> m_accepted{0};
+    std::thread m_thread;
+};
+
+class Collector : public DSocketHandler {
+public:
+    std::mutex mutex;
+    std::condition_variable cv;
+    std::map<int, std::string> received;
+    std::map<int, int> closes;
+    std::map<int, int> connects;
+    std::atomic<long> bytes{0};
+
+    void OnConnect(int sid, int error, const char*, int, int) override
+    {
+        std::lock_guard<std::mutex> l(mutex);
+        connects[sid] = error;
+    }
+    void OnRecv(int sid, const char* data, int len, const char*, int) override
+    {
+        std::lock_guard<std::mutex> l(mutex);
+        received[sid].append(data, static_cast<size_t>(len));
+        bytes += len;
+        cv.notify_all();
+    }
+    void OnClose(int sid, int error) override
+    {
+        std::lock_guard<std::mutex> l(mutex);
+        closes[sid] = error;
+        cv.notify_all();
+    }
+    template <class P>
+    bool waitUntil(P pred)
+    {
+        std::unique_lock<std::mutex> l(mutex);
+        return cv.wait_for(l, std::chrono::seconds(20), pred);
+    }
+};
+
+int closedPort()
+{
+    int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    socklen_t l = sizeof a;
+    getsockname(fd, reinterpret_cast<sockaddr*>(&a), &l);
+    close(fd);   // bound once, never listened: nothing accepts there
+    return ntohs(a.sin_port);
+}
+
+} // namespace
+
+TEST(DNetUtil, ReachableAndClosedPortsWithinTimeOut)
+{
+    EchoPeer peer;
+    RemoteAddrStat list[4];
+    memset(list, 0xEE, sizeof list);
+    auto set = [](RemoteAddrStat& e, const char* ip, int port) {
+        strncpy(e.szIp, ip, sizeof e.szIp);
+        e.szIp[sizeof e.szIp - 1] = '\0';
+        e.nPort = port;
+    };
+    set(list[0], "127.0.0.1", closedPort());
+    set(list[1], "127.0.0.1", peer.port());
+    set(list[2], "not an address", 80);
+    set(list[3], "127.0.0.1", 0);
+    auto begin = std::chrono::steady_clock::now();
+    ASSERT_EQ(DNetUtil::CheckTcpConnect(list, 4, 3000, 0), 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::milliseconds(3500));
+    EXPECT_EQ(list[0].bReachable, 0);
+    EXPECT_EQ(list[1].bReachable, 1);
+    EXPECT_EQ(list[2].bReachable, 0);
+    EXPECT_EQ(list[3].bReachable, 0);
+
+    // Byte layout a caller keeps in its own records.
+    unsigned char raw[56] = {};
+    memcpy(raw, "127.0.0.1", 9);
+    int32_t port = peer.port();
+    memcpy(raw + 48, &port, 4);
+    ASSERT_EQ(DNetUtil::CheckTcpConnect(reinterpret_cast<RemoteAddrStat*>(raw), 1, 3000, 0), 0);
+    EXPECT_EQ(raw[52], 1);
+
+    EXPECT_EQ(DNetUtil::CheckTcpConnect(nullptr, 1, 100, 0), -1);
+    EXPECT_EQ(DNetUtil::CheckTcpConnect(list, -1, 100, 0), -1);
+    EXPECT_EQ(DNetUtil::CheckTcpConnect(list, 1, -5, 0), -1);
+    EXPECT_EQ(DNetUtil::CheckTcpConnect(nullptr, 0, 100, 0), 0);
+}
+
+TEST(DNetEngine, ExchangesDataAndReportsPeerClose)
+{
+    EchoPeer peer;
+    DNetEngine engine;
+    ASSERT_EQ(engine.StartEngine(2, 2048, 4), 0);
+    Collector* h = new Collector;
+    int sid = engine.CreateSocket(h);
+    ASSERT_GE(sid, 0);
+    ASSERT_EQ(engine.SetSendBufSize(sid, 0x200000), 0);
+    EXPECT_EQ(engine.Send(sid, "x", 1), QBX_NET_ERR_STATE);   // not connected yet
+    ASSERT_EQ(engine.StartTcpClient(sid, "127.0.0.1", peer.port(), 5000), 0);
+    EXPECT_EQ(engine.StartTcpClient(sid, "127.0.0.1", peer.port(), 5000), QBX_NET_ERR_STATE);
+
+    std::string big(300000, '\0');
+    for (size_t i = 0; i < big.size(); ++i)
+        big[i] = static_cast<char>(i * 7);
+    ASSERT_EQ(engine.Send(sid, "hello", 5), 0);
+    ASSERT_EQ(engine.Send(sid, big.data(), static_cast<int>(big.size())), 0);
+    ASSERT_TRUE(h->waitUntil([&] { return h->received[sid].size() >= big.size() + 5; }));
+    EXPECT_EQ(h->received[sid], "hello" + big);
+    EXPECT_EQ(h->connects[sid], 0);
+
+    peer.closeAll();
+    ASSERT_TRUE(h->waitUntil([&] { return h->closes.count(sid) == 1; }));
+    EXPECT_EQ(h->closes[sid], 0);
+    EXPECT_EQ(engine.SocketCount(), 0);   // a socket closed by the peer is gone
+    EXPECT_EQ(engine.Send(sid, "x", 1), QBX_NET_ERR_ARG);
+    EXPECT_EQ(engine.CloseSocket(sid), QBX_NET_ERR_ARG);
+    engine.StopEngine();
+    EXPECT_EQ(h->refcount(), 1);   // the engine gave its reference back
+    h->release();
+}
+
+TEST(DNetEngine, FullSendBufferAndLocalClose)
+{
+    EchoPeer peer;
+    DNetEngine engine;
+    ASSERT_EQ(engine.StartEngine(2, 0, 1), 0);
+    Collector* h = new Collector;
+    int sid = engine.CreateSocket(h);
+    ASSERT_EQ(engine.SetSendBufSize(sid, 1000), 0);
+    ASSERT_EQ(engine.StartTcpClient(sid, "127.0.0.1", peer.port(), 5000), 0);
+    // Pile up more than the buffer takes before the engine can write it out.
+    std::string chunk(600, 'a');
+    int full = 0;
+    for (int i = 0; i < 50; ++i)
+        if (engine.Send(sid, chunk.data(), static_cast<int>(chunk.size())) == QBX_NET_SENDBUF_FULL)
+            ++full;
+    EXPECT_GT(full, 0);
+    ASSERT_EQ(engine.CloseSocket(sid), 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    {
+        std::lock_guard<std::mutex> l(h->mutex);
+        EXPECT_EQ(h->closes.count(sid), 0u);   // a local close is not reported
+    }
+    EXPECT_EQ(engine.SocketCount(), 0);
+    engine.StopEngine();
+    EXPECT_EQ(h->refcount(), 1);
+    h->release();
+}
+
+TEST(DNetEngine, BadArgumentsAndConnectFailures)
+{
+    DNetEngine engine;
+    Collector* h = new Collector;
+    EXPECT_EQ(engine.CreateSocket(h), QBX_NET_ERR_NOT_STARTED);
+    ASSERT_EQ(engine.StartEngine(2, 1, 1), 0);
+    EXPECT_EQ(engine.StartEngine(2, 1, 1), QBX_NET_ERR_STATE);
+    EXPECT_EQ(engine.CreateSocket(nullptr), QBX_NET_ERR_ARG);
+    int sid = engine.CreateSocket(h);
+    ASSERT_GE(sid, 0);
+    EXPECT_EQ(engine.CreateSocket(h), QBX_NET_ERR_LIMIT);
+    EXPECT_EQ(engine.SetSendBufSize(sid, 0), QBX_NET_ERR_ARG);
+    EXPECT_EQ(engine.SetSendBufSize(12345, 10), QBX_NET_ERR_ARG);
+    EXPECT_EQ(engine.StartTcpClient(sid, nullptr, 80, 100), QBX_NET_ERR_ARG);
+    EXPECT_EQ(engine.StartTcpClient(sid, "999.1.1.1.1", 80, 100), QBX_NET_ERR_ADDRESS);
+    EXPECT_EQ(engine.StartTcpClient(sid, "127.0.0.1", 70000, 100), QBX_NET_ERR_ADDRESS);
+    EXPECT_EQ(engine.StartTcpClient(sid, "127.0.0.1", closedPort(), 1000), QBX_NET_ERR_CONNECT);
+    EXPECT_EQ(engine.Send(sid, nullptr, 4), QBX_NET_ERR_ARG);
+    EXPECT_EQ(engine.Send(sid, "abc", 0), QBX_NET_ERR_ARG);
+    EXPECT_EQ(engine.CloseSocket(-1), QBX_NET_ERR_ARG);
+    EXPECT_EQ(engine.CloseSocket(sid), 0);
+    engine.StopEngine();
+    h->release();
+}
+
+TEST(DNetEngine, TwoThousandSocketsAtOnce)
+{
+    const int kSockets = 2000;
+    rlimit rl;
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &rl), 0);
+    rlim_t want = 2 * kSockets + 256;
+    if (rl.rlim_cur < want) {
+        ASSERT_GE(rl.rlim_max, want) << "hard open-files limit too low for this test";
+        rl.rlim_cur = want;
+        ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &rl), 0);
+    }
+    EchoPeer peer;
+    DNetEngine engine;
+    ASSERT_EQ(engine.StartEngine(2, 2048, 4), 0);
+    Collector* h = new Collector;
+    std::vector<int> ids;
+    for (int i = 0; i < kSockets; ++i) {
+        int sid = engine.CreateSocket(h);
+        ASSERT_GE(sid, 0) << i;
+        ASSERT_EQ(engine.StartTcpClient(sid, "127.0.0.1", peer.port(), 5000), 0) << i;
+        ids.push_back(sid);
+    }
+    EXPECT_EQ(engine.SocketCount(), kSockets);
+    for (int sid : ids) {
+        std::string msg = "socket " + std::to_string(sid);
+        ASSERT_EQ(engine.Send(sid, msg.data(), static_cast<int>(msg.size())), 0);
+    }
+    ASSERT_TRUE(h->waitUntil([&] {
+        if (h->received.size() < ids.size())
+            return false;
+        for (int sid : ids)
+            if (h->received[sid].size() < ("socket " + std::to_string(sid)).size())
+                return false;
+        return true;
+    }));
+    for (int sid : ids)
+        EXPECT_EQ(h->received[sid], "socket " + std::to_string(sid));
+    peer.closeAll();
+    ASSERT_TRUE(h->waitUntil([&] { return h->closes.size() == ids.size(); }));
+    EXPECT_EQ(engine.SocketCount(), 0);
+    engine.StopEngine();
+    EXPECT_EQ(h->refcount(), 1);
+    h->release();
+}
