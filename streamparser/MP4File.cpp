@@ -341,7 +341,7 @@ int CMP4File::RunIndexPass()
             return 13;
         if (m_sink && m_sink->OnIndex(&e.index, &e.info) < 0)
             m_readData = false;
-        m_done = m_done + 1;
+        ++m_done;
     }
     return 0;
 }
@@ -438,7 +438,7 @@ int CMP4File::GetProgress(int* percent)
     if (!percent)
         return 6;
     const int32_t n = m_indexSize;
-    *percent = n == 0 ? 0 : static_cast<int>(double(m_done) * 100.0 / double(n));
+    *percent = n == 0 ? 0 : static_cast<int>(double(m_done.load()) * 100.0 / double(n));
     return 0;
 }
 

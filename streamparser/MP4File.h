@@ -1,6 +1,7 @@
 #pragma once
 // MP4 file parser: indexes every video and audio sample from the movie box's
 // sample tables and reads samples back as elementary-stream frames.
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -51,8 +52,8 @@ private:
     int64_t ReadAt(int64_t offset, uint8_t* out, int64_t count);
 
     bool m_readData = true;
-    volatile bool m_stop = false;
-    volatile int32_t m_done = 0;
+    std::atomic<bool> m_stop{false};
+    std::atomic<int32_t> m_done{0};
     std::unique_ptr<CSPFileReader> m_reader;
     IIndexCallBack* m_sink = nullptr;
     CMP4Movie m_movie;
@@ -73,7 +74,7 @@ private:
     bool m_haveVideo = false;
     bool m_haveAudio = false;
     std::vector<Entry> m_index;
-    volatile int32_t m_indexSize = 0;
+    std::atomic<int32_t> m_indexSize{0};
 };
 
 // Replaces each 4-byte big-endian NAL length by 00 00 00 01, in place.

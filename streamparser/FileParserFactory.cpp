@@ -1,0 +1,36 @@
+// The file parser that each detected format gets in file mode.
+#include <new>
+
+#include "streamparser/FileAnalyzer.h"
+#include "streamparser/FileParseBase.h"
+#include "streamparser/FormatDetector.h"
+#include "streamparser/MP4File.h"
+
+namespace {
+IFileAnalzyer* OverStreamParser(int format, int bufferSize)
+{
+    IStreamAnalzyer* stream = CreateStreamParserByFormat(format, bufferSize);
+    if (!stream)
+        return nullptr;
+    CFileParseBase* file = new (std::nothrow) CFileParseBase(stream);
+    if (!file)
+        delete stream;
+    return file;
+}
+} // namespace
+
+IFileAnalzyer* CreateFileParserByFormat(int format, int bufferSize)
+{
+    switch (format) {
+    case SP_FMT_MP4:
+        return new (std::nothrow) CMP4File;
+    case SP_FMT_ZVAV:
+    case SP_FMT_ZVPT:
+    case SP_FMT_NEW:
+    case SP_FMT_MPEG4:
+    case SP_FMT_WAVE:
+        return OverStreamParser(format, bufferSize);
+    default:
+        return nullptr;
+    }
+}
