@@ -1,0 +1,111 @@
+#include "streamparser/StreamAnalyzer.h"
+
+#include <cstring>
+
+#include "streamparser/FormatDetector.h"
+
+CStreamAnalyzer::CStreamAnalyzer(int bufferSize) : m_bufferSize(bufferSize) {}
+
+CStreamAnalyzer::~CStreamAnalyzer() { delete m_parser; }
+
+int CStreamAnalyzer::InitWindow() { return m_window.Init(m_bufferSize); }
+
+int CStreamAnalyzer::CreateParser() {
+    int format = SP_FMT_NONE;
+    switch (m_streamType) {
+    case SP_STREAM_ZVPT: format = SP_FMT_ZVPT; break;
+    case SP_STREAM_NEW: format = SP_FMT_NEW; break;
+    case SP_STREAM_HB: format = SP_FMT_HB; break;
+    case SP_STREAM_PS: format = SP_FMT_PS; break;
+    case SP_STREAM_ZVAV: format = SP_FMT_ZVAV; break;
+    case SP_STREAM_TS: format = SP_FMT_TS; break;
+    case SP_STREAM_AVI: format = SP_FMT_AVI; break;
+    case SP_STREAM_FLV: format = SP_FMT_FLV; break;
+    default: break;
+    }
+    if (format != SP_FMT_NONE) {
+        m_parser = CreateStreamParserByFormat(format, m_bufferSize);
+        return 0;
+    }
+    CFormatDetector detector(CFormatDetector::kModeStream, m_bufferSize);
+    IStreamAnalzyer* parser = nullptr;
+    if (detector.ScanWindow(&m_window, &parser)) {
+        if (parser && parser->Init() != 0) {
+            delete parser;
+            return SP_ERR_NO_MEMORY;
+        }
+        m_parser = parser;
+        return 0;
+    }
+    if (m_window.GetLength() < 4 || m_window.KeepFrom(m_window.GetLength() - 4) != 0) {
+        m_window.Reset();
+        return SP_ERR_OVERFLOW;
+    }
+    return SP_ERR_VERSION;
+}
+
+int CStreamAnalyzer::InputData(const uint8_t* data, int length) {
+    m_frames.clear();
+    if (!data && length > 0) {
+        m_lastError.Set(SP_ERR_NULL_PARAM);
+        return SP_ERR_NULL_PARAM;
+    }
+    int rc = m_window.AddInput(data, length);
+    if (rc != 0) {
+        m_lastError.Set(rc);
+        return rc;
+    }
+    if (!m_detected) {
+        rc = CreateParser();
+        if (rc != 0) {
+            m_lastError.Set(rc);
+            return rc;
+        }
+        m_detected = true;
+    }
+    if (m_parser) {
+        rc = m_parser->Parse(&m_window, this);
+        if (rc != 0) {
+            m_lastError.Set(rc);
+            return rc;
+        }
+    }
+    return 0;
+}
+
+int CStreamAnalyzer::OnFrame(SP_FRAME_INFO* info) {
+    if (!info) return SP_ERR_NULL_PARAM;
+    try {
+        m_frames.push_back(*info);
+    } catch (...) {
+        return SP_ERR_NO_MEMORY;
+    }
+    return 0;
+}
+
+int CStreamAnalyzer::GetOneFrame(SP_FRAME_INFO* destination) {
+    if (m_frames.empty()) return SP_ERR_LIST_EMPTY;
+    if (!destination) return SP_ERR_NULL_PARAM;
+    std::memcpy(destination, &m_frames.front(), sizeof(SP_FRAME_INFO));
+    m_frames.pop_front();
+    return 0;
+}
+
+int CStreamAnalyzer::GetRemainData(const uint8_t** data, int* length) {
+    if (!data || !length) {
+        m_lastError.Set(SP_ERR_NULL_PARAM);
+        return SP_ERR_NULL_PARAM;
+    }
+    return m_window.GetKeptData(data, length);
+}
+
+int CStreamAnalyzer::Flush() {
+    if (!m_parser) return SP_ERR_VERSION;
+    return m_parser->FlushPending(&m_window, this);
+}
+
+int CStreamAnalyzer::Reset() {
+    m_frames.clear();
+    m_window.Reset();
+    return 0;
+}

@@ -1,0 +1,38 @@
+#pragma once
+// The object behind a stream handle: input window, format parser, frame list.
+#include <deque>
+
+#include "streamparser/LogicData.h"
+#include "streamparser/SPInterfaces.h"
+
+class CStreamAnalyzer : public IFrameCallBack, public IGetError {
+public:
+    explicit CStreamAnalyzer(int bufferSize);
+    ~CStreamAnalyzer() override;
+    CStreamAnalyzer(const CStreamAnalyzer&) = delete;
+    CStreamAnalyzer& operator=(const CStreamAnalyzer&) = delete;
+
+    void SetStreamType(int type) { m_streamType = type; }
+    int InitWindow();
+    int InputData(const uint8_t* data, int length);
+    int OnFrame(SP_FRAME_INFO* info) override;
+    int GetOneFrame(SP_FRAME_INFO* destination);
+    int GetRemainData(const uint8_t** data, int* length);
+    int Flush();
+    int Reset();
+    int GetLastError() override { return m_lastError.Get(); }
+
+    bool Detected() const { return m_detected; }
+    IStreamAnalzyer* Parser() const { return m_parser; }
+
+private:
+    int CreateParser();
+
+    int m_bufferSize;
+    int m_streamType = 0;
+    bool m_detected = false;
+    CError m_lastError;
+    CLogicData m_window;
+    IStreamAnalzyer* m_parser = nullptr;
+    std::deque<SP_FRAME_INFO> m_frames;
+};

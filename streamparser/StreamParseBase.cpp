@@ -1,0 +1,97 @@
+#include "streamparser/StreamParseBase.h"
+
+#include <cstring>
+
+void CStreamParseBase::SetFrameLimit(int bytes) {
+    m_frameLimit = bytes > 0 ? (bytes < 0x10000 ? 0x10000 : bytes) : kDefaultFrameLimit;
+}
+
+void CStreamParseBase::DeliverFrame(SP_FRAME_INFO* info) {
+    if (m_sink) m_sink->OnFrame(info);
+}
+
+void CStreamParseBase::SetFrameLengthAt(int start, uint32_t, int position, SP_FRAME_INFO* info) {
+    info->nFrameLength = position - start - 3;
+}
+
+bool CStreamParseBase::FindFrameEnd(CLogicData* window, int start, SP_FRAME_INFO* info) {
+    uint32_t code = 0xFFFFFFFFu;
+    const int end = window->GetLength();
+    for (int p = start + 4; p < end; ++p) {
+        code = code << 8 | window->GetByte(p);
+        if (IsFrameBoundary(code)) {
+            SetFrameLengthAt(start, code, p, info);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CStreamParseBase::Oversized(CLogicData* window, int start) const {
+    return window->GetLength() - start > m_frameLimit;
+}
+
+int CStreamParseBase::FinishPass(CLogicData* window, int position) {
+    int rc = window->KeepFrom(position);
+    if (rc == 0 && m_passError != 0) rc = m_passError;
+    m_passError = 0;
+    return rc;
+}
+
+int CStreamParseBase::Parse(CLogicData* window, IFrameCallBack* sink) {
+    if (!window || !sink) return SP_ERR_NULL_PARAM;
+    m_sink = sink;
+    m_passError = 0;
+    const int end = window->GetLength();
+    uint32_t code = 0xFFFFFFFFu;
+    int last = 0;
+    BeginParse();
+    int i = 0;
+    while (i < end) {
+        code = code << 8 | window->GetByte(i);
+        if (!IsFrameStart(code)) {
+            last = i++;
+            continue;
+        }
+        const int start = i - 3;
+        SP_FRAME_INFO info;
+        std::memset(&info, 0, sizeof info);
+        bool complete = ParseFrameHeader(window, start, &info);
+        if (complete && info.nFrameStatus == 0) CheckFrame(window, start, &info);
+        if (complete && info.nFrameStatus == SP_STATUS_END_UNCONFIRMED) {
+            complete = FindFrameEnd(window, start, &info);
+            if (complete) {
+                const uint8_t* p = window->GetPointer(start, info.nFrameLength);
+                info.pHeader = info.pContent = const_cast<uint8_t*>(p);
+            }
+        }
+        if (!complete) {
+            if (!Oversized(window, start)) {
+                EndParse();
+                return FinishPass(window, start);
+            }
+            // The frame would outgrow the limit: drop it and resynchronise
+            // right after its start code.
+            m_passError = SP_ERR_OVERFLOW;
+            last = i++;
+            code = 0xFFFFFFFFu;
+            continue;
+        }
+        if (info.nFrameLength < 4) info.nFrameLength = 4;
+        int bodyStart = start;
+        if (info.pHeader && info.pContent) bodyStart += int(info.pContent - info.pHeader);
+        window->SetFramePositions(bodyStart, start);
+        DeliverFrame(&info);
+        const int64_t next = int64_t(start) + info.nFrameLength;
+        if (next > end) {
+            // A frame that claims more than the window holds ends the pass.
+            EndParse();
+            return FinishPass(window, end - 1 >= 0 ? end - 1 : 0);
+        }
+        last = int(next) - 1;
+        code = 0xFFFFFFFFu;
+        i = int(next);
+    }
+    EndParse();
+    return FinishPass(window, last - 3);
+}

@@ -1,0 +1,42 @@
+#pragma once
+// Generic frame finder: slides a 32-bit code over the input window, lets the
+// format parser read each frame's header and finds frame ends by scanning.
+#include <cstdint>
+
+#include "streamparser/LogicData.h"
+#include "streamparser/SPInterfaces.h"
+
+class CStreamParseBase : public IStreamAnalzyer {
+public:
+    int Parse(CLogicData* window, IFrameCallBack* sink) override;
+
+    // Largest frame the parser waits for; a pending frame that outgrows it is
+    // dropped and the pass returns 12. 0 or less selects the default.
+    void SetFrameLimit(int bytes);
+    int FrameLimit() const { return m_frameLimit; }
+
+protected:
+    virtual bool IsFrameStart(uint32_t code) = 0;
+    virtual bool ParseFrameHeader(CLogicData* window, int start, SP_FRAME_INFO* info) = 0;
+    virtual void CheckFrame(CLogicData* window, int start, SP_FRAME_INFO* info) = 0;
+    virtual bool IsFrameBoundary(uint32_t code) = 0;
+    virtual void DeliverFrame(SP_FRAME_INFO* info);
+    virtual void BeginParse() {}
+    virtual void SetFrameLengthAt(int start, uint32_t code, int position, SP_FRAME_INFO* info);
+    virtual void EndParse() {}
+    virtual bool FindFrameEnd(CLogicData* window, int start, SP_FRAME_INFO* info);
+
+    // Keeps the window from position; a dropped oversized frame turns a
+    // successful keep into 12.
+    int FinishPass(CLogicData* window, int position);
+    // True when the bytes from start on exceed the frame limit (the frame is
+    // then dropped by the caller).
+    bool Oversized(CLogicData* window, int start) const;
+
+    IFrameCallBack* m_sink = nullptr;
+    uint32_t m_lastCode = 0;
+    int m_frameLimit = kDefaultFrameLimit;
+    int m_passError = 0;
+
+    static const int kDefaultFrameLimit = 0x1000000;
+};
