@@ -1,0 +1,154 @@
+// Defaults and behaviour of the records the SDK core gives fields to.
+#include "sdk/Src/PavoMessage.h"
+#include "sdk/Src/PavoRecords.h"
+#include <gtest/gtest.h>
+#include <cstring>
+
+using namespace Pavo;
+
+namespace {
+template <class T>
+qbx::DRef<T> Make()
+{
+    return qbx::DRef<T>::adopt(new T());
+}
+} // namespace
+
+TEST(Records, NetPduSetData)
+{
+    auto pdu = Make<NetPduMsg>();
+    pdu->SetData(0, "abc");
+    pdu->SetData(3, nullptr);
+    pdu->SetData(-4, "abc");
+    EXPECT_EQ(pdu->GetData(), nullptr);
+    EXPECT_EQ(pdu->GetLength(), 0);
+
+    const char first[] = {'x', 'y', 'z', 'w'};
+    pdu->SetData(4, first);
+    const char second[] = {'a', '\0', 'b'};
+    pdu->SetData(3, second);
+    ASSERT_EQ(pdu->GetLength(), 3);
+    EXPECT_EQ(std::memcmp(pdu->GetData(), second, 3), 0);
+    EXPECT_EQ(pdu->GetData()[3], '\0');
+    EXPECT_EQ(pdu->nKind, PAVO_KIND_NOTIFY);
+}
+
+TEST(Records, SessionPduReleasesItsProtocolMessage)
+{
+    int released = 0;
+    {
+        auto pdu = Make<NetSessionOnPduMsg>();
+        EXPECT_EQ(pdu->nCbValue1, -1);
+        EXPECT_EQ(pdu->nCbValue2, -1);
+        pdu->protocolMsg = std::shared_ptr<void>(&released, [](void* p) { ++*static_cast<int*>(p); });
+    }
+    EXPECT_EQ(released, 1);
+}
+
+TEST(Records, InternalDefaults)
+{
+    auto rtst = Make<RtstMsg>();
+    EXPECT_EQ(rtst->nKind, PAVO_KIND_REQUEST);
+    EXPECT_EQ(rtst->nStreamKind, 1);
+    EXPECT_EQ(rtst->nStep, 0);
+    EXPECT_EQ(rtst->nPlayMode, 1);
+    EXPECT_FLOAT_EQ(rtst->fSpeed, 1.0f);
+    EXPECT_EQ(rtst->nForwardMode, 1);
+    EXPECT_EQ(rtst->bForward, 0);
+    EXPECT_EQ(rtst->nDestPort, 0);
+
+    auto query = Make<QueryDevServerMsg>();
+    EXPECT_EQ(query->nKind, PAVO_KIND_REQUEST);
+    EXPECT_EQ(query->nQueryMode, 2);
+    EXPECT_EQ(query->nFlag, 1);
+    EXPECT_EQ(query->nServerType, 0);
+
+    auto hb = Make<CheckHBMsg>();
+    for (unsigned char b : hb->data)
+        EXPECT_EQ(b, 0);
+
+    struct KindCase { int id; int kind; };
+    const KindCase kinds[] = {{5101, 2}, {5102, 0}, {5103, 2}, {5104, 2}, {5105, 2}, {5106, 2}, {5107, 0},
+                              {5108, 0}, {5109, 2}, {5110, 2}, {5111, 2}, {5112, 2}, {5113, 0}, {5114, 2},
+                              {5115, 2}, {5116, 2}, {5125, 2}};
+    for (const KindCase& k : kinds)
+        EXPECT_EQ(PavoMessage::Create(k.id)->GetInnerMsg()->nKind, k.kind) << k.id;
+}
+
+TEST(Records, LinkAndMediaDefaults)
+{
+    auto fwd = Make<OpenVideoExMsgEx>();
+    EXPECT_EQ(fwd->bForward, 0);
+    EXPECT_EQ(fwd->nForwardMode, 1);
+    EXPECT_EQ(fwd->nSessionId, 0);
+    EXPECT_EQ(fwd->nKind, PAVO_KIND_REQUEST);
+    auto mgw = Make<OpenVideoExMgw>();
+    EXPECT_EQ(mgw->nGatewayWord3, 0);
+    EXPECT_EQ(mgw->nGatewayWord4, 1);
+    EXPECT_EQ(mgw->nGatewayWord5, 256);
+    EXPECT_EQ(mgw->nCmd, 153);
+    auto pcs = Make<PcsLoginMsg>();
+    EXPECT_EQ(pcs->nPort, 0);
+    EXPECT_EQ(pcs->nReconnect, 0);
+    EXPECT_STREQ(pcs->szUserName, "");
+    auto stopTalk = Make<StopTalkExMsg>();
+    EXPECT_EQ(stopTalk->nTalkType, 1);
+
+    struct KindCase { int id; int kind; };
+    const KindCase kinds[] = {{6, 1}, {10, 1}, {45, 1}, {54, 1}, {55, 1}, {56, 1}, {235, 2}, {236, 0}, {457, 0},
+                              {701, 1}, {702, 0}, {703, 2}, {3002, 1}, {82, 2}, {102, 0}, {150, 0}, {153, 0},
+                              {103, 0}, {304, 0}, {350, 0}, {305, 0}, {351, 0}, {306, 0}, {402, 0}, {403, 0},
+                              {704, 0}, {705, 0}};
+    for (const KindCase& k : kinds)
+        EXPECT_EQ(PavoMessage::Create(k.id)->GetInnerMsg()->nKind, k.kind) << k.id;
+}
+
+TEST(Records, DeviceAndAlarmBusinessDefaults)
+{
+    auto count = Make<VideoAlarmCountMsg>();
+    EXPECT_EQ(VideoAlarmDealState(count->nDealStateMask), -1);
+    EXPECT_EQ(count->nSource, 1);
+    EXPECT_EQ(count->nDevType, 2);
+    EXPECT_EQ(count->nAlarmLevel, -1);
+    EXPECT_EQ(count->nOrderType, -1);
+    EXPECT_STREQ(count->szPlanName, "");
+
+    struct Mask { int64_t mask; int32_t sent; };
+    const Mask masks[] = {{16, 5}, {1, 1}, {0, 0}, {-1, -1}, {3, 2}, {int64_t(1) << 40, 41}};
+    for (const Mask& m : masks)
+        EXPECT_EQ(VideoAlarmDealState(m.mask), m.sent) << m.mask;
+
+    auto defend = Make<DefendCustomerInfoMsg>();
+    EXPECT_EQ(defend->nFlag, 0);
+    EXPECT_STREQ(defend->szOrgCode, "");
+    EXPECT_STREQ(defend->szCustomerCode, "");
+    EXPECT_EQ(defend->nCustomerType, 0);
+    EXPECT_EQ(defend->nBeginTime, 0);
+    EXPECT_EQ(defend->nEndTime, 0);
+    EXPECT_EQ(defend->nBeginIndex, 0);
+    EXPECT_EQ(defend->nEndIndex, 0);
+
+    EXPECT_STREQ(Make<VideoAlarmHostMsg>()->szUserId, "-1");
+    EXPECT_STREQ(Make<CustomerInfoMsgEx>()->szUserId, "-1");
+    EXPECT_EQ(Make<GetAlarmReDealTimeMsg>()->nReDealTime, 30);
+    auto timeout = Make<ServiceTimeOutNotifyMsg>();
+    EXPECT_EQ(timeout->nValue1, -1);
+    EXPECT_EQ(timeout->nValue4, -1);
+
+    auto ptz = Make<PtzDirectionMsg>();
+    EXPECT_EQ(ptz->nParam, -1);
+    EXPECT_EQ(ptz->nKind, PAVO_KIND_REQUEST);
+    auto out = Make<PtzCtrlOutMsg>();
+    EXPECT_EQ(out->nCommand, 1);
+    auto caseInfo = Make<WriteCaseInfoMsg>();
+    EXPECT_EQ(caseInfo->nCaseLevel, -1);
+    EXPECT_EQ(caseInfo->nCaseType, -1);
+    EXPECT_EQ(caseInfo->nCaseClosed, 0u);
+    for (int id : {624, 1617, 1618})
+        EXPECT_EQ(static_cast<GeneralJsonTransportMsg*>(PavoMessage::Create(id)->GetInnerMsg())->transMode, 0) << id;
+    EXPECT_EQ(static_cast<GeneralJsonTransportMsg*>(PavoMessage::Create(2)->GetInnerMsg())->transMode, -1);
+    for (int id = 1102; id <= 1114; ++id) {
+        if (id != 1111)
+            EXPECT_EQ(PavoMessage::Create(id)->GetInnerMsg()->nKind, 1) << id;
+    }
+}
