@@ -1,0 +1,349 @@
+// Receive assembler: framing over arbitrary piece boundaries, large bodies,
+// error reports, buffer management and reset for a new connection.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "protocol/CFLGenericRequest.h"
+#include "protocol/CFLGenericResponse.h"
+#include "protocol/CFLStreamAssembler.h"
+#include "protocol/CFLStreamOwner.h"
+
+namespace {
+
+struct Event {
+    char kind;  // 'm' message, 'L' large message, 'e' error
+    uint32_t operation;
+    uint32_t sequence;
+    std::string body;
+    int code;
+    bool operator==(const Event& o) const
+    {
+        return kind == o.kind && operation == o.operation && sequence == o.sequence && body == o.body && code == o.code;
+    }
+};
+
+std::ostream& operator<<(std::ostream& os, const Event& e)
+{
+    return os << e.kind << " op=" << e.operation << " seq=" << e.sequence << " body=" << e.body.size() << " code=" << e.code;
+}
+
+struct Recorder : CFLStreamOwner {
+    std::vector<Event> events;
+    int onMessage(intptr_t, intptr_t, CFLMessage* m) override
+    {
+        const HTTPCommon& h = m->http();
+        events.push_back({'m', m->operation(), m->sequence(), std::string(h.body(), static_cast<size_t>(h.bodyLength())), 0});
+        return 0;
+    }
+    int onLargeMessage(intptr_t, intptr_t, CFLMessage* m, const char* body) override
+    {
+        size_t n = static_cast<size_t>(m->contentLength());
+        EXPECT_EQ(body[n], '\0');
+        events.push_back({'L', m->operation(), m->sequence(), std::string(body, n), 0});
+        return 0;
+    }
+    int onError(intptr_t, intptr_t, int code) override
+    {
+        events.push_back({'e', 0, 0, std::string(), code});
+        return 0;
+    }
+    std::vector<Event> messages() const
+    {
+        std::vector<Event> out;
+        for (const Event& e : events)
+            if (e.kind != 'e')
+                out.push_back(e);
+        return out;
+    }
+    std::vector<int> errors() const
+    {
+        std::vector<int> out;
+        for (const Event& e : events)
+            if (e.kind == 'e')
+                out.push_back(e.code);
+        return out;
+    }
+};
+
+std::string body(size_t n, uint32_t seed)
+{
+    std::string b(n, '\0');
+    for (size_t i = 0; i < n; ++i)
+        b[i] = static_cast<char>((i * 131 + seed * 7) & 0xFF);  // any byte, NUL and '&' included
+    return b;
+}
+
+// Wire bytes of a request (or response) of an operation with a body of any size.
+std::string wire(uint32_t op, uint32_t seq, const std::string& b, bool response = false)
+{
+    HTTPCommon* h;
+    CFLMessage* m;
+    if (response) {
+        auto* r = new CFLGenericResponse(op);
+        h = r;
+        m = r;
+    } else {
+        auto* r = new CFLGenericRequest(op);
+        r->setServer("127.0.0.1", 9000);
+        h = r;
+        m = r;
+    }
+    m->addRef();
+    m->setSequence(seq);
+    h->setContentTypeCode(HTTP_CT_OCTET_STREAM);
+    h->setContentLength(static_cast<int>(b.size()));
+    if (b.size() < 8192)
+        h->setBody(b.data(), static_cast<int>(b.size()));
+    EXPECT_EQ(m->encode(), 0);
+    std::string w;
+    if (b.size() < 8192)
+        w.assign(h->output(), static_cast<size_t>(h->outputLength()));
+    else
+        w = std::string(h->output()) + b;
+    m->release();
+    return w;
+}
+
+struct Stream {
+    std::string bytes;
+    std::vector<Event> expect;
+    void add(uint32_t op, uint32_t seq, size_t n, bool response = false)
+    {
+        std::string b = body(n, seq);
+        bytes += wire(op, seq, b, response);
+        expect.push_back({n >= 8192 ? 'L' : 'm', op, seq, b, 0});
+    }
+};
+
+Stream mixedStream()
+{
+    Stream s;
+    s.add(41, 1, 10);
+    s.add(318, 2, 0, true);
+    s.add(3, 3, 8191);
+    s.add(313, 4, 9000);
+    s.add(2215, 5, 300, true);
+    s.add(156, 6, 8192, true);
+    s.add(43, 7, 1);
+    return s;
+}
+
+struct FakeClock {
+    uint32_t t = 1000000;
+    CFLStreamAssembler::Clock fn()
+    {
+        return [this] { return t; };
+    }
+};
+
+} // namespace
+
+TEST(StreamAssembler, SameMessagesWhateverThePieces)
+{
+    Stream s = mixedStream();
+    {
+        Recorder rec;
+        CFLStreamAssembler a(&rec);
+        a.onData(s.bytes.data(), static_cast<int>(s.bytes.size()));
+        EXPECT_EQ(rec.messages(), s.expect);
+        EXPECT_TRUE(rec.errors().empty());
+        EXPECT_EQ(a.buffered(), 0);
+    }
+    {
+        Recorder rec;
+        CFLStreamAssembler a(&rec);
+        for (char c : s.bytes)
+            a.onData(&c, 1);
+        EXPECT_EQ(rec.messages(), s.expect);
+    }
+    for (size_t k = 1; k < s.bytes.size(); ++k) {
+        Recorder rec;
+        CFLStreamAssembler a(&rec);
+        a.onData(s.bytes.data(), static_cast<int>(k));
+        a.onData(s.bytes.data() + k, static_cast<int>(s.bytes.size() - k));
+        ASSERT_EQ(rec.messages(), s.expect) << "split at " << k;
+        ASSERT_EQ(a.buffered(), 0);
+        ASSERT_FALSE(a.collecting());
+    }
+}
+
+TEST(StreamAssembler, OnePieceBeyondTheLargestStreamBuffer)
+{
+    Stream s;
+    for (uint32_t i = 0; i < 400; ++i)
+        s.add(43, i, 500);
+    ASSERT_GT(s.bytes.size(), 147456u);
+    Recorder rec;
+    CFLStreamAssembler a(&rec);
+    a.onData(s.bytes.data(), static_cast<int>(s.bytes.size()));
+    EXPECT_EQ(rec.messages(), s.expect);
+}
+
+TEST(StreamAssembler, WaitReportsOfIncompleteMessages)
+{
+    std::string m1 = wire(43, 1, "a"), m2 = wire(43, 2, "b"), m3 = wire(43, 3, "0123456789");
+    size_t headerOf3 = m3.find("\r\n\r\n") + 4;
+    {
+        Recorder rec;
+        CFLStreamAssembler a(&rec);
+        std::string p = m1 + m2 + m3.substr(0, 20);
+        a.onData(p.data(), static_cast<int>(p.size()));
+        EXPECT_EQ(rec.messages().size(), 2u);
+        EXPECT_EQ(rec.errors(), std::vector<int>{1});
+        EXPECT_EQ(a.buffered(), 20);
+        std::string rest = m3.substr(20);
+        a.onData(rest.data(), static_cast<int>(rest.size()));
+        EXPECT_EQ(rec.messages().size(), 3u);
+        EXPECT_EQ(rec.errors(), std::vector<int>{1});
+    }
+    {
+        Recorder rec;
+        CFLStreamAssembler a(&rec);
+        std::string p = m1 + m2 + m3.substr(0, headerOf3 + 3);
+        a.onData(p.data(), static_cast<int>(p.size()));
+        EXPECT_EQ(rec.errors(), std::vector<int>{3});
+    }
+    {
+        Recorder rec;
+        CFLStreamAssembler a(&rec);
+        a.onData(m1.data(), 1);
+        EXPECT_EQ(rec.errors(), std::vector<int>{3});
+        a.onData(m1.data() + 1, static_cast<int>(m1.size() - 1));
+        EXPECT_EQ(rec.messages().size(), 1u);
+    }
+}
+
+TEST(StreamAssembler, LargeMessageInFivePiecesThenNextInSamePiece)
+{
+    std::string b = body(20000, 9);
+    std::string w = wire(2215, 11, b) + wire(43, 12, "x");
+    size_t largeEnd = w.size() - wire(43, 12, "x").size();
+    Recorder rec;
+    CFLStreamAssembler a(&rec);
+    size_t step = largeEnd / 5;
+    size_t at = 0;
+    for (int i = 0; i < 4; ++i, at += step)
+        a.onData(w.data() + at, static_cast<int>(step));
+    EXPECT_TRUE(rec.messages().empty());
+    EXPECT_TRUE(a.collecting());
+    a.onData(w.data() + at, static_cast<int>(w.size() - at));
+    std::vector<Event> expect = {{'L', 2215, 11, b, 0}, {'m', 43, 12, "x", 0}};
+    EXPECT_EQ(rec.messages(), expect);
+}
+
+TEST(StreamAssembler, LargeCapacityGrowsWithTheLargestBodyAndIsReused)
+{
+    std::string big = body(0x200000 + 10, 1);
+    std::string w = wire(2215, 1, big) + wire(2215, 2, body(100000, 2));
+    Recorder rec;
+    CFLStreamAssembler a(&rec);
+    a.onData(w.data(), static_cast<int>(w.size()));
+    EXPECT_EQ(a.largeCapacity(), 0x200000 + 10);
+    ASSERT_EQ(rec.messages().size(), 2u);
+    EXPECT_EQ(rec.messages()[0].body, big);
+    EXPECT_EQ(rec.messages()[1].body.size(), 100000u);
+}
+
+TEST(StreamAssembler, GarbageOverflowsAt128KiB)
+{
+    Recorder rec;
+    CFLStreamAssembler a(&rec);
+    std::string garbage(4096, 'g');
+    for (int i = 0; i < 31; ++i)
+        a.onData(garbage.data(), 4096);
+    EXPECT_EQ(rec.errors(), std::vector<int>(31, 3));
+    EXPECT_EQ(a.buffered(), 126976);
+    a.onData(garbage.data(), 4096);
+    std::vector<int> expect(31, 3);
+    expect.push_back(2);
+    expect.push_back(3);
+    EXPECT_EQ(rec.errors(), expect);
+    EXPECT_EQ(a.buffered(), 4096);
+}
+
+TEST(StreamAssembler, LargeBodyIsFreedAfterElevenSmallOrAfterAMinute)
+{
+    FakeClock clock;
+    Recorder rec;
+    CFLStreamAssembler a(&rec, clock.fn());
+    std::string large = wire(2215, 1, body(9000, 1));
+    std::string small = wire(43, 2, "s");
+    a.onData(large.data(), static_cast<int>(large.size()));
+    EXPECT_TRUE(a.hasLargeBody());
+    for (int i = 0; i < 10; ++i)
+        a.onData(small.data(), static_cast<int>(small.size()));
+    EXPECT_TRUE(a.hasLargeBody());
+    a.onData(small.data(), static_cast<int>(small.size()));
+    EXPECT_FALSE(a.hasLargeBody());
+
+    a.onData(large.data(), static_cast<int>(large.size()));
+    EXPECT_TRUE(a.hasLargeBody());
+    clock.t += 60000;
+    a.onData(small.data(), static_cast<int>(small.size()));
+    EXPECT_TRUE(a.hasLargeBody());
+    clock.t += 1;
+    a.onData(small.data(), static_cast<int>(small.size()));
+    EXPECT_FALSE(a.hasLargeBody());
+}
+
+TEST(StreamAssembler, StreamBufferGrowsAndShrinksInSteps)
+{
+    FakeClock clock;
+    Recorder rec;
+    CFLStreamAssembler a(&rec, clock.fn());
+    EXPECT_EQ(CFLStreamAssembler::capacityFor(0), 0x4000);
+    EXPECT_EQ(CFLStreamAssembler::capacityFor(0x4000), 0x8000);
+    EXPECT_EQ(CFLStreamAssembler::capacityFor(0x20000), 0x24000);
+    EXPECT_EQ(CFLStreamAssembler::capacityFor(0x30000), 0x24000);
+
+    std::string garbage(70000, 'g');
+    a.onData(garbage.data(), 60000);
+    EXPECT_EQ(a.streamCapacity(), 0x10000);
+    a.reset();
+    std::string small = wire(43, 2, "s");
+    for (int i = 0; i < 10; ++i)
+        a.onData(small.data(), static_cast<int>(small.size()));
+    EXPECT_EQ(a.streamCapacity(), 0x10000);
+    a.onData(small.data(), static_cast<int>(small.size()));
+    EXPECT_EQ(a.streamCapacity(), 0x4000);
+}
+
+TEST(StreamAssembler, BadInputIsReportedAndTheNextConnectionReadsCorrectly)
+{
+    std::string next = wire(41, 1, "after") + wire(318, 2, body(9000, 3), true);
+    std::vector<Event> expectNext = {{'m', 41, 1, "after", 0}, {'L', 318, 2, body(9000, 3), 0}};
+
+    struct Case {
+        const char* what;
+        std::string bytes;
+        int error;
+    } cases[] = {
+        {"garbage", std::string(5000, '\x01') + "\r\n\r\n", 3},
+        {"truncated large", wire(2215, 9, body(30000, 1)).substr(0, 12000), -1},
+        {"truncated header", wire(41, 9, "abc").substr(0, 30), 3},
+        {"oversized length", "POST /x HTTP/1.1\r\nContent-Length: 2000000000\r\n\r\nxx", 5},
+        {"bad length", "POST /x HTTP/1.1\r\nContent-Length: 1e9\r\n\r\n", 3},
+    };
+    for (const Case& c : cases) {
+        Recorder rec;
+        CFLStreamAssembler a(&rec);
+        a.onData(c.bytes.data(), static_cast<int>(c.bytes.size()));
+        if (c.error > 0) {
+            ASSERT_FALSE(rec.errors().empty()) << c.what;
+            EXPECT_EQ(rec.errors().back(), c.error) << c.what;
+        }
+        EXPECT_TRUE(rec.messages().empty()) << c.what;
+        if (c.error == 5) {
+            a.onData(next.data(), static_cast<int>(next.size()));
+            EXPECT_EQ(rec.errors().back(), 5);
+            EXPECT_TRUE(rec.messages().empty());
+        }
+        a.reset();
+        rec.events.clear();
+        a.onData(next.data(), static_cast<int>(next.size()));
+        EXPECT_EQ(rec.messages(), expectNext) << c.what;
+        EXPECT_TRUE(rec.errors().empty()) << c.what;
+    }
+}
