@@ -1,0 +1,43 @@
+#include "model/ZqoAttrTable.h"
+
+#include <cstring>
+
+namespace Zqo {
+
+ZqoAttrTable::ZqoAttrTable(std::initializer_list<const char*> names)
+{
+    for (const char* n : names)
+        m_names.emplace_back(n);
+    Index();
+}
+
+ZqoAttrTable::ZqoAttrTable(const ZqoAttrTable& base, std::initializer_list<const char*> more)
+    : m_names(base.m_names)
+{
+    for (const char* n : more)
+        m_names.emplace_back(n);
+    Index();
+}
+
+void ZqoAttrTable::Index()
+{
+    m_index.reserve(m_names.size() * 2);
+    for (size_t i = 0; i < m_names.size(); ++i)
+        m_index.emplace(m_names[i], static_cast<int>(i));
+}
+
+int ZqoAttrTable::Find(const char* name, int& hint) const
+{
+    if (hint >= 0 && hint < Size()) {
+        std::string_view h = m_names[hint];
+        if (strncmp(h.data(), name, h.size()) == 0 && name[h.size()] == '\0')
+            return hint++;
+    }
+    auto it = m_index.find(std::string_view(name));
+    if (it == m_index.end())
+        return -1;
+    hint = it->second + 1;
+    return it->second;
+}
+
+} // namespace Zqo

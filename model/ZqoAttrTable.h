@@ -1,0 +1,47 @@
+#pragma once
+// Attribute names a node reads, matched once per attribute of an element.
+// Elements usually carry their attributes in the order the writer uses, so
+// the name after the last match is tried first, then a hash lookup.
+#include <cstdint>
+#include <initializer_list>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace Zqo {
+
+class ZqoAttrTable {
+public:
+    ZqoAttrTable(std::initializer_list<const char*> names);
+    // A table that extends base with more names (indexes continue after base's).
+    ZqoAttrTable(const ZqoAttrTable& base, std::initializer_list<const char*> more);
+
+    // Index of name, or -1. hint is the index to try first; it is moved past a match.
+    int Find(const char* name, int& hint) const;
+    int Size() const { return static_cast<int>(m_names.size()); }
+
+private:
+    void Index();
+    std::vector<std::string_view> m_names;
+    std::unordered_map<std::string_view, int> m_index;
+};
+
+// Which indexes of a table an element carried (at most 64 names per table).
+class ZqoAttrSeen {
+public:
+    // True the first time an index is marked: a repeated attribute keeps the first value.
+    bool Mark(int i)
+    {
+        uint64_t bit = uint64_t(1) << i;
+        if (m_bits & bit)
+            return false;
+        m_bits |= bit;
+        return true;
+    }
+    bool Has(int i) const { return (m_bits >> i) & 1; }
+
+private:
+    uint64_t m_bits = 0;
+};
+
+} // namespace Zqo

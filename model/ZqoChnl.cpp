@@ -1,0 +1,166 @@
+#include "model/ZqoChnl.h"
+
+#include "model/ZqoExtCodec.h"
+#include "model/ZqoId.h"
+#include "model/ZqoXml.h"
+
+namespace Zqo {
+
+namespace {
+enum { A_ID, A_NAME, A_DESC, A_STATUS, A_TYPE, A_SN, A_RIGHTS, A_EXT, A_COUNT };
+}
+
+const ZqoAttrTable& ZqoChnl::BaseAttrs()
+{
+    static const ZqoAttrTable t{"id", "name", "desc", "status", "channelType", "channelSN", "rights", "cmsXmlExt"};
+    return t;
+}
+
+int ZqoChnl::BaseCount()
+{
+    return A_COUNT;
+}
+
+int CameraTypeToInt(const std::string& text)
+{
+    if (text == "2")
+        return 1;
+    if (text == "3")
+        return 2;
+    if (text == "4")
+        return 3;
+    return 0;
+}
+
+std::string CameraTypeToText(int value)
+{
+    switch (value) {
+    case 1: return "2";
+    case 2: return "3";
+    case 3: return "4";
+    default: return "1";
+    }
+}
+
+int ZqoChnl::CopyFrom(const ZqoBase& other)
+{
+    const ZqoChnl* o = dynamic_cast<const ZqoChnl*>(&other);
+    if (!o || o == this)
+        return 0;
+    m_id = o->m_id;
+    m_name = o->m_name;
+    m_desc = o->m_desc;
+    m_channelType = o->m_channelType;
+    m_channelSN = o->m_channelSN;
+    m_extension = o->m_extension;
+    CopyOwn(*o);
+    return 0;
+}
+
+int ZqoChnl::ReadXml(pugi::xml_node element)
+{
+    const ZqoAttrTable& table = Attrs();
+    ZqoAttrSeen seen;
+    int hint = 0;
+    for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute()) {
+        int i = table.Find(a.name(), hint);
+        if (i < 0 || !seen.Mark(i))
+            continue;
+        switch (i) {
+        case A_ID: m_id = a.value(); break;
+        case A_NAME: m_name = a.value(); break;
+        case A_DESC: m_desc = a.value(); break;
+        case A_STATUS: m_status = a.as_int(); break;
+        case A_TYPE: m_channelType = a.as_int(); break;
+        case A_SN: m_channelSN = a.value(); break;
+        case A_RIGHTS: m_rights.SetMask(ZqoRights::FromBin(a.value())); break;
+        case A_EXT:
+            if (*a.value())
+                m_extension = ExtDecode(a.value());
+            break;
+        default: ReadOwn(i, a); break;
+        }
+    }
+    if (element.first_child())
+        ReadSortChildren(element);
+    ReadOwnDone(seen);
+    return 0;
+}
+
+void ZqoChnl::ReadSortChildren(pugi::xml_node element)
+{
+    std::string coding;
+    int sort = 0;
+    for (pugi::xml_node c = element.child("sortInfo"); c; c = c.next_sibling("sortInfo")) {
+        if (pugi::xml_attribute a = c.attribute("coding"))
+            coding = a.value();
+        if (pugi::xml_attribute a = c.attribute("sort"))
+            sort = a.as_int();
+        if (sort != 0)
+            m_sort[qbx::DStr(coding)] = sort;
+    }
+}
+
+int ZqoChnl::WriteXml(pugi::xml_node e)
+{
+    PutAttr(e, "id", m_id);
+    PutAttr(e, "name", m_name);
+    PutAttr(e, "desc", m_desc);
+    PutAttr(e, "status", m_status);
+    PutAttr(e, "channelType", m_channelType);
+    PutAttr(e, "channelSN", m_channelSN);
+    PutAttr(e, "rights", ZqoRights::ToBin(m_rights.Mask()));
+    if (!m_extension.empty())
+        PutAttr(e, "cmsXmlExt", ExtEncode(m_extension));
+    WriteOwn(e);
+    return 0;
+}
+
+bool ZqoChnl::GetChnlInfo(ChannelInfo* r) const
+{
+    if (!r)
+        return false;
+    r->rights = m_rights.Mask();
+    r->desc = m_desc;
+    r->id = m_id;
+    r->name = m_name;
+    r->channelType = m_channelType;
+    r->status = m_status;
+    r->channelSN = m_channelSN;
+    r->cmsXmlExt = m_extension;
+    if (&r->sortInfo != &m_sort)
+        r->sortInfo = m_sort;
+    std::string_view dev;
+    if (DevIdOfChnlId(m_id, dev))
+        r->deviceId.assign(dev.data(), dev.size());
+    int v;
+    if (GetChnlIdField(m_id, 1, v))
+        r->channelIndex = v;
+    if (GetChnlIdField(m_id, 2, v))
+        r->unitIndex = v;
+    GetOwn(r);
+    return true;
+}
+
+bool ZqoChnl::SetChnlInfo(const ChannelInfo* r)
+{
+    if (!r)
+        return false;
+    m_rights.SetMask(r->rights);
+    m_channelType = r->channelType;
+    m_status = r->status;
+    if (!r->desc.empty())
+        m_desc = r->desc.str();
+    if (!r->id.empty())
+        m_id = r->id.str();
+    if (!r->name.empty())
+        m_name = r->name.str();
+    if (!r->channelSN.empty())
+        m_channelSN = r->channelSN.str();
+    if (!r->cmsXmlExt.empty())
+        m_extension = r->cmsXmlExt.str();
+    SetOwn(r);
+    return true;
+}
+
+} // namespace Zqo

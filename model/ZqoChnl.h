@@ -1,0 +1,79 @@
+#pragma once
+// Channel node of a device unit; each unit kind has its channel kind.
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "model/ChannelInfo.h"
+#include "model/ZqoAttrTable.h"
+#include "model/ZqoBase.h"
+#include "model/ZqoRights.h"
+#include "qbx/DRefObj.h"
+#include "qbx/DStr.h"
+
+namespace Zqo {
+
+class ZqoChnl : public qbx::DRefObj, public ZqoBase {
+public:
+    ZqoChnl() = default;
+
+    // Copies id, name, desc, channelType, channelSN, the extension, then the kind's fields.
+    int CopyFrom(const ZqoBase& other) override;
+    // Reads a "Channel" element: base attributes, "sortInfo" children, the kind's attributes.
+    int ReadXml(pugi::xml_node element) override;
+    // Fills the given "Channel" element.
+    int WriteXml(pugi::xml_node element) override;
+    // Copy into / from a shared record; false for a null record.
+    virtual bool GetChnlInfo(ChannelInfo* record) const;
+    virtual bool SetChnlInfo(const ChannelInfo* record);
+
+    const std::string& Id() const { return m_id; }
+    int ChannelType() const { return m_channelType; }
+    void SetChannelType(int t) { m_channelType = t; }
+    int Status() const { return m_status; }
+    void SetStatus(int s) { m_status = s; }
+    uint64_t Rights() const { return m_rights.Mask(); }
+    int SetRights(uint64_t mask) { m_rights.SetMask(mask); return 0; }
+    const std::string& Name() const { return m_name; }
+    const std::string& Extension() const { return m_extension; }
+    const std::map<qbx::DStr, int>& SortMap() const { return m_sort; }
+
+    static const ZqoAttrTable& BaseAttrs();
+
+protected:
+    // Base names followed by the kind's names.
+    virtual const ZqoAttrTable& Attrs() const { return BaseAttrs(); }
+    // i indexes Attrs(); called for the kind's names only.
+    virtual void ReadOwn(int, const pugi::xml_attribute&) {}
+    // After the attributes: what a kind does with names the element lacked.
+    virtual void ReadOwnDone(const ZqoAttrSeen&) {}
+    virtual void WriteOwn(pugi::xml_node) const {}
+    virtual void CopyOwn(const ZqoChnl&) {}
+    virtual void GetOwn(ChannelInfo*) const {}
+    virtual void SetOwn(const ChannelInfo*) {}
+
+    static int BaseCount();
+
+private:
+    void ReadSortChildren(pugi::xml_node element);
+
+    std::string m_id, m_name, m_desc;
+    ZqoRights m_rights;
+    int m_status = 0;
+
+protected:
+    int m_channelType = 0;
+
+private:
+    std::string m_channelSN;
+    std::string m_extension;
+    std::map<qbx::DStr, int> m_sort;
+};
+
+typedef qbx::DRef<ZqoChnl> ZqoChnlRef;
+
+// Camera type of encoder and TV-wall input channels: text in the node, integer in the record.
+int CameraTypeToInt(const std::string& text);
+std::string CameraTypeToText(int value);
+
+} // namespace Zqo

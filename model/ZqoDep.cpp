@@ -1,0 +1,385 @@
+#include "model/ZqoDep.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "model/ZqoAttrTable.h"
+#include "model/ZqoXml.h"
+
+namespace Zqo {
+
+namespace {
+
+enum {
+    P_CODING, P_NAME, P_MODIFYTIME, P_MAXDEPID, P_SN, P_MEMO, P_DEPTYPE, P_DEPSORT, P_ISPLATFORM,
+    P_CHARGEBOOTH, P_ORGEXTTYPE
+};
+
+const ZqoAttrTable& DepAttrs()
+{
+    static const ZqoAttrTable t{"coding", "name", "modifytime", "MaxDepID", "sn", "memo", "deptype",
+                                "depsort", "isPlatform", "chargebooth", "orgExtType"};
+    return t;
+}
+
+void ReadText(pugi::xml_node e, const char* name, qbx::DStr& field)
+{
+    if (pugi::xml_attribute a = e.attribute(name))
+        field = a.value();
+}
+
+void ReadInt(pugi::xml_node e, const char* name, int32_t& field)
+{
+    if (pugi::xml_attribute a = e.attribute(name))
+        field = a.as_int();
+}
+
+int NonDigits(const std::string& s)
+{
+    int n = 0;
+    for (char c : s)
+        if (c < '0' || c > '9')
+            ++n;
+    return n;
+}
+
+} // namespace
+
+ZqoDep::~ZqoDep()
+{
+    ClearChildren();
+}
+
+int ZqoDep::CopyFrom(const ZqoBase& other)
+{
+    const ZqoDep* o = dynamic_cast<const ZqoDep*>(&other);
+    if (!o || o == this)
+        return 0;
+    m_code = o->m_code;
+    m_name = o->m_name;
+    m_modifytime = o->m_modifytime;
+    m_maxDepID = o->m_maxDepID;
+    m_sn = o->m_sn;
+    m_memo = o->m_memo;
+    m_deptype = o->m_deptype;
+    m_depsort = o->m_depsort;
+    m_isPlatform = o->m_isPlatform;
+    m_chargebooth = o->m_chargebooth;
+    m_orgExtType = o->m_orgExtType;
+    m_customer = o->m_customer;
+    m_net = o->m_net;
+    return 0;
+}
+
+int ZqoDep::ReadXml(pugi::xml_node element)
+{
+    std::string code = element.attribute("coding").value();
+    ZqoDep* target = code == "001" ? this : FindDep(code);
+    if (target)
+        target->ReadElement(element);
+    return 0;
+}
+
+int ZqoDep::ReadXmlSecond(pugi::xml_node element)
+{
+    std::string code = element.attribute("coding").value();
+    ZqoDep* target = code.size() == 3 ? this : FindDep(code);
+    if (target)
+        target->ReadElement(element);
+    return 0;
+}
+
+int ZqoDep::ReadElement(pugi::xml_node element, int depth)
+{
+    const ZqoAttrTable& table = DepAttrs();
+    ZqoAttrSeen seen;
+    int hint = 0;
+    for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute()) {
+        int i = table.Find(a.name(), hint);
+        if (i < 0 || !seen.Mark(i))
+            continue;
+        switch (i) {
+        case P_CODING: m_code = a.value(); break;
+        case P_NAME: m_name = a.value(); break;
+        case P_MODIFYTIME: m_modifytime = a.value(); break;
+        case P_MAXDEPID: m_maxDepID = a.as_int(); break;
+        case P_SN: m_sn = a.value(); break;
+        case P_MEMO: m_memo = a.value(); break;
+        case P_DEPTYPE: m_deptype = a.as_int(); break;
+        case P_DEPSORT: m_depsort = a.as_int(); break;
+        case P_ISPLATFORM: m_isPlatform = a.as_int(); break;
+        case P_CHARGEBOOTH: m_chargebooth = a.as_int(); break;
+        case P_ORGEXTTYPE: m_orgExtType = a.as_int(); break;
+        default: break;
+        }
+    }
+
+    for (pugi::xml_node c = element.first_child(); c; c = c.next_sibling()) {
+        if (c.type() != pugi::node_element)
+            continue;
+        const char* n = c.name();
+        if (!strcmp(n, "Channel")) {
+            std::string id = c.attribute("id").value();
+            AddChild(KIND_CHANNEL, id);
+            pugi::xml_attribute pre = c.attribute("optPrePoint");
+            pugi::xml_attribute sort = c.attribute("sort");
+            if (pre || sort) {
+                auto it = m_sortInfo.try_emplace(id, -1, 0).first;
+                if (pre) {
+                    m_prePoints[id] = pre.as_int();
+                    it->second.first = pre.as_int();
+                }
+                if (sort)
+                    it->second.second = sort.as_int();
+            }
+        } else if (!strcmp(n, "Device")) {
+            AddChild(KIND_DEVICE, c.attribute("id").value());
+        } else if (!strcmp(n, "Department")) {
+            if (depth >= MAX_DEPTH)
+                continue;
+            std::string code = c.attribute("coding").value();
+            ZqoDep* found = FindDep(code);
+            if (!found) {
+                found = new ZqoDep(m_index);
+                m_subDeps[code] = ZqoDepRef::adopt(found);
+            }
+            // Keeps the child alive while it reads, whatever the element does to this map.
+            ZqoDepRef keep(found);
+            found->ReadElement(c, depth + 1);
+            MoveToOrderEnd(code);
+        } else if (!strcmp(n, "Customer")) {
+            ReadCustomer(c);
+        } else if (!strcmp(n, "Net")) {
+            ReadNet(c);
+        }
+    }
+    return 0;
+}
+
+void ZqoDep::ReadCustomer(pugi::xml_node e)
+{
+    ReadInt(e, "type", m_customer.type);
+    ReadText(e, "address", m_customer.address);
+    ReadText(e, "contacts", m_customer.contacts);
+    ReadText(e, "phone", m_customer.phone);
+    ReadText(e, "mobile", m_customer.mobile);
+    ReadText(e, "node_code", m_customer.node_code);
+    ReadInt(e, "service_expire", m_customer.service_expire);
+    ReadText(e, "login_name", m_customer.login_name);
+    ReadText(e, "login_pass", m_customer.login_pass);
+}
+
+void ZqoDep::ReadNet(pugi::xml_node e)
+{
+    ReadInt(e, "type", m_net.type);
+    ReadText(e, "address", m_net.address);
+    ReadText(e, "contacts", m_net.contacts);
+    ReadText(e, "phone", m_net.phone);
+    ReadText(e, "mobile", m_net.mobile);
+    ReadText(e, "urgent_contacts", m_net.urgent_contacts);
+    ReadText(e, "urgent_phone", m_net.urgent_phone);
+    ReadText(e, "urgent_mobile", m_net.urgent_mobile);
+    if (pugi::xml_attribute a = e.attribute("node_code")) {
+        m_net.node_code = a.value();
+        m_customer.node_code = a.value();
+    }
+    ReadInt(e, "service_expire", m_net.service_expire);
+    ReadText(e, "login_name", m_net.login_name);
+    ReadText(e, "login_pass", m_net.login_pass);
+}
+
+int ZqoDep::WriteXml(pugi::xml_node parent)
+{
+    pugi::xml_node e = parent.append_child("Department");
+    PutAttr(e, "coding", m_code);
+    PutAttr(e, "name", m_name);
+    PutAttr(e, "modifytime", m_modifytime);
+    PutAttr(e, "MaxDepID", m_maxDepID);
+    PutAttr(e, "sn", m_sn);
+    PutAttr(e, "memo", m_memo);
+    PutAttr(e, "deptype", m_deptype);
+    PutAttr(e, "depsort", m_depsort);
+    PutAttr(e, "isPlatform", m_isPlatform);
+    PutAttr(e, "chargebooth", m_chargebooth);
+    for (const std::string& id : m_devices)
+        PutAttr(e.append_child("Device"), "id", id);
+    for (const std::string& id : m_channels)
+        PutAttr(e.append_child("Channel"), "id", id);
+    for (const auto& kv : m_subDeps)
+        kv.second->WriteXml(e);
+    return 0;
+}
+
+ZqoDep* ZqoDep::FindDep(const std::string& code)
+{
+    if (m_code == code)
+        return this;
+    for (const auto& kv : m_subDeps)
+        if (ZqoDep* d = kv.second->FindDep(code))
+            return d;
+    return nullptr;
+}
+
+ZqoDep* ZqoDep::FindParentDep(const std::string& code)
+{
+    if (code.size() == 3)
+        return nullptr;
+    const std::string& p = m_code;
+    if (code.size() > p.size() && code.compare(0, p.size(), p) == 0) {
+        size_t d = code.size() - p.size();
+        if (d == 3 || (d == 6 && NonDigits(code) == NonDigits(p) + 1))
+            return this;
+    }
+    for (const auto& kv : m_subDeps) {
+        const std::string& sub = kv.second->m_code;
+        if (sub.size() <= code.size() && code.compare(0, sub.size(), sub) == 0)
+            return kv.second->FindParentDep(code);
+    }
+    return nullptr;
+}
+
+ZqoDep* ZqoDep::NewChild(const std::string& code)
+{
+    ZqoDep* d = new ZqoDep(m_index);
+    d->m_code = code;
+    m_subDeps[code] = ZqoDepRef::adopt(d);
+    return d;
+}
+
+void ZqoDep::MoveToOrderEnd(const std::string& code)
+{
+    auto it = std::find(m_order.begin(), m_order.end(), code);
+    if (it != m_order.end())
+        m_order.erase(it);
+    m_order.push_back(code);
+}
+
+bool ZqoDep::AddChild(int kind, const std::string& id)
+{
+    switch (kind) {
+    case KIND_DEP:
+        NewChild(id);
+        MoveToOrderEnd(id);
+        break;
+    case KIND_DEVICE:
+        m_devices.insert(id);
+        m_index->Insert(id);
+        break;
+    case KIND_CHANNEL: {
+        m_channels.insert(id);
+        std::string_view dev;
+        // An id without a device part names no device of the index.
+        if (SplitDevId(std::string_view(id), dev))
+            m_index->Insert(dev);
+        break;
+    }
+    default: break;
+    }
+    return true;
+}
+
+bool ZqoDep::RemoveChild(int kind, const std::string& id)
+{
+    switch (kind) {
+    case KIND_DEP: {
+        auto it = m_subDeps.find(id);
+        if (it != m_subDeps.end()) {
+            ZqoDepRef gone = it->second;
+            m_subDeps.erase(it);
+            gone->ClearChildren();
+        }
+        auto o = std::find(m_order.begin(), m_order.end(), id);
+        if (o != m_order.end())
+            m_order.erase(o);
+        break;
+    }
+    case KIND_DEVICE:
+        m_devices.erase(id);
+        m_index->Erase(id);
+        break;
+    case KIND_CHANNEL:
+        m_channels.erase(id);
+        break;
+    default: break;
+    }
+    return true;
+}
+
+void ZqoDep::ClearChildren()
+{
+    m_devices.clear();
+    m_channels.clear();
+    // Detach before releasing: a child's destructor must not see a half-changed map.
+    std::map<std::string, ZqoDepRef> subs;
+    subs.swap(m_subDeps);
+    subs.clear();
+    m_order.clear();
+    m_prePoints.clear();
+    m_sortInfo.clear();
+}
+
+void ZqoDep::FillInfo(DepInfo& out, bool withExtType) const
+{
+    out.code = m_code;
+    out.name = m_name;
+    out.modifytime = m_modifytime;
+    out.sn = m_sn;
+    out.memo = m_memo;
+    out.deptype = m_deptype;
+    out.depsort = m_depsort;
+    out.chargebooth = m_chargebooth;
+    if (withExtType)
+        out.orgExtType = m_orgExtType;
+}
+
+int ZqoDep::GetSubDepAt(int pos, DepInfo& out) const
+{
+    if (pos < 0 || pos >= static_cast<int>(m_subDeps.size()))
+        return -1;
+    auto it = m_subDeps.begin();
+    std::advance(it, pos);
+    it->second->FillInfo(out, false);
+    return 0;
+}
+
+int ZqoDep::GetSubDepInOrder(int pos, DepInfo& out) const
+{
+    if (pos < 0 || pos >= static_cast<int>(m_order.size()))
+        return -1;
+    auto it = m_subDeps.find(m_order[pos]);
+    if (it != m_subDeps.end())
+        it->second->FillInfo(out, false);
+    return 0;
+}
+
+int ZqoDep::GetMemberAt(int kind, int pos, std::string& out) const
+{
+    const auto& set = kind == KIND_CHANNEL ? m_channels : m_devices;
+    if (pos < 0 || pos >= static_cast<int>(set.size()))
+        return -1;
+    auto it = set.begin();
+    std::advance(it, pos);
+    out = *it;
+    return 0;
+}
+
+int ZqoDep::GetPrePoint(const std::string& chnlId, int& out) const
+{
+    auto it = m_prePoints.find(chnlId);
+    if (it == m_prePoints.end())
+        return -1;
+    out = it->second;
+    return 0;
+}
+
+int ZqoDep::GetSortInfo(const std::string& chnlId, int& prePoint, int& sort) const
+{
+    auto it = m_sortInfo.find(chnlId);
+    if (it == m_sortInfo.end())
+        return -1;
+    prePoint = it->second.first;
+    sort = it->second.second;
+    return 0;
+}
+
+} // namespace Zqo

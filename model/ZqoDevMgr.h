@@ -1,0 +1,44 @@
+#pragma once
+// Device table of an organisation store: device id -> device, in byte order of ids.
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "model/ZqoDevice.h"
+
+namespace Zqo {
+
+class ZqoDevMgr {
+public:
+    typedef std::map<std::string, ZqoDeviceRef, std::less<>> Table;
+
+    virtual ~ZqoDevMgr();
+
+    // Reads "Devices": "MaxDevID", then every child element as a device.
+    int ReadXml(pugi::xml_node devices);
+    int ReadDevice(pugi::xml_node element);
+    // Reads the rights entries of "ChannelRight".
+    int ReadChannelRight(pugi::xml_node rights);
+    // Appends "Devices" to parent.
+    int WriteXml(pugi::xml_node parent);
+
+    // With create, an absent id gets a new empty device.
+    ZqoDeviceRef GetDevice(std::string_view id, bool create);
+    // Borrowed: valid while the store's lock is held.
+    ZqoDevice* FindDevice(std::string_view id) const;
+    std::string FindDevIdByIpPort(const std::string& ip, int port) const;
+    int RemoveDevice(std::string_view id);
+    int AddDevice(const DeviceInfo* record, std::string& outId);
+    void Clear();
+
+    int MaxDevID() const { return m_maxDevID; }
+    const Table& Devices() const { return m_devices; }
+
+private:
+    ZqoDevice* Lookup(std::string_view id, bool create);
+
+    Table m_devices;
+    int m_maxDevID = 1000;
+};
+
+} // namespace Zqo

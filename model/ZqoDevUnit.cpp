@@ -1,0 +1,217 @@
+#include "model/ZqoDevUnit.h"
+
+#include "model/ZqoEncChnl.h"
+#include "model/ZqoXml.h"
+
+namespace Zqo {
+
+namespace {
+enum { U_CHANNELNUM, U_INDEX, U_STREAMTYPE, U_COUNT };
+
+ZqoChnlRef Adopt(ZqoChnl* c)
+{
+    return ZqoChnlRef::adopt(c);
+}
+} // namespace
+
+const ZqoAttrTable& ZqoDevUnit::BaseAttrs()
+{
+    static const ZqoAttrTable t{"channelnum", "index", "streamType"};
+    return t;
+}
+
+int ZqoDevUnit::BaseCount()
+{
+    return U_COUNT;
+}
+
+int ZqoDevUnit::CopyFrom(const ZqoBase& other)
+{
+    const ZqoDevUnit* o = dynamic_cast<const ZqoDevUnit*>(&other);
+    if (!o || o == this)
+        return 0;
+    m_channelnum = o->m_channelnum;
+    m_index = o->m_index;
+    m_streamType = o->m_streamType;
+    CopyOwn(*o);
+    return 0;
+}
+
+int ZqoDevUnit::ReadXml(pugi::xml_node element)
+{
+    const ZqoAttrTable& table = Attrs();
+    ZqoAttrSeen seen;
+    int hint = 0;
+    for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute()) {
+        int i = table.Find(a.name(), hint);
+        if (i < 0 || !seen.Mark(i))
+            continue;
+        switch (i) {
+        case U_CHANNELNUM: m_channelnum = a.as_int(); break;
+        case U_INDEX: m_index = a.as_int(); break;
+        case U_STREAMTYPE: m_streamType = a.as_int(); break;
+        default: ReadOwn(i, a); break;
+        }
+    }
+    ReadOwnDone(seen);
+    for (pugi::xml_node c = element.first_child(); c; c = c.next_sibling())
+        if (c.type() == pugi::node_element)
+            ReadChnl(c);
+    return 0;
+}
+
+int ZqoDevUnit::WriteXml(pugi::xml_node e)
+{
+    PutAttr(e, "index", m_index);
+    PutAttr(e, "channelnum", m_channelnum);
+    PutAttr(e, "streamType", m_streamType);
+    for (const auto& kv : m_first)
+        kv.second->WriteXml(e.append_child("Channel"));
+    for (const auto& kv : m_second)
+        kv.second->WriteXml(e.append_child("Channel"));
+    WriteOwn(e);
+    return 0;
+}
+
+ZqoChnl* ZqoDevUnit::Find(const ZqoChnlList& list, std::string_view id)
+{
+    auto it = list.find(id);
+    return it == list.end() ? nullptr : it->second.get();
+}
+
+ZqoChnl* ZqoDevUnit::AtPos(const ZqoChnlList& list, int pos)
+{
+    if (pos < 0 || pos >= static_cast<int>(list.size()))
+        return nullptr;
+    auto it = list.begin();
+    std::advance(it, pos);
+    return it->second.get();
+}
+
+int ZqoDevUnit::ReadChnl(pugi::xml_node element)
+{
+    std::string_view id = element.attribute("id").value();
+    int newType = element.attribute("channelType").as_int();
+
+    auto firstPos = m_first.lower_bound(id);
+    bool inFirst = firstPos != m_first.end() && !NodeIdLess(id, firstPos->first);
+    ZqoChnl* target = nullptr;
+    ZqoChnl* twin = nullptr;
+    if (inFirst) {
+        target = firstPos->second.get();
+        twin = Find(m_second, id);
+    } else {
+        target = Find(m_second, id);
+    }
+
+    if (!target) {
+        ZqoChnlRef created = Adopt(NewChnl(newType));
+        if (!created)
+            return 0;
+        created->ReadXml(element);
+        int t = created->ChannelType();
+        std::string key(id);
+        if (t == 2) {
+            m_second.emplace(std::move(key), std::move(created));
+        } else if (t == 3) {
+            ZqoChnlRef video = Adopt(new ZqoEncChnl);
+            video->ReadXml(element);
+            m_first.emplace_hint(firstPos, key, std::move(video));
+            m_second.emplace(std::move(key), std::move(created));
+        } else {
+            m_first.emplace_hint(firstPos, std::move(key), std::move(created));
+        }
+        return 0;
+    }
+
+    int oldType = target->ChannelType();
+    target->ReadXml(element);
+    int t = target->ChannelType();
+    if (oldType == 2 && t == 3) {
+        ZqoChnlRef video = Adopt(new ZqoEncChnl);
+        video->ReadXml(element);
+        m_first.emplace(std::string(id), std::move(video));
+    } else if (oldType == 3 && t == 2 && inFirst) {
+        m_first.erase(firstPos);
+    }
+    if (twin)
+        twin->ReadXml(element);
+    return 0;
+}
+
+int ZqoDevUnit::SetChnlInfo(const std::string& channelId, ChannelInfo* record)
+{
+    ZqoChnl* target = Find(m_first, channelId);
+    if (!target)
+        target = Find(m_second, channelId);
+    if (!record)
+        return 0;
+    record->id = channelId;
+    if (!target) {
+        ZqoChnlRef created = Adopt(NewChnl(record->channelType));
+        if (!created)
+            return 0;
+        created->SetChnlInfo(record);
+        int t = created->ChannelType();
+        if (t != 2)
+            m_first.emplace(channelId, created);
+        if (t == 2 || t == 3)
+            m_second.emplace(channelId, created);
+        return 0;
+    }
+    ZqoChnlRef keep(target);
+    int oldType = target->ChannelType();
+    target->SetChnlInfo(record);
+    if (target->ChannelType() != oldType) {
+        if (oldType == 2)
+            m_first.emplace(channelId, keep);
+        else if (oldType == 3)
+            m_first.erase(channelId);
+    }
+    return 0;
+}
+
+int ZqoDevUnit::SetChnlRights(std::string_view channelId, uint64_t mask)
+{
+    ZqoChnl* a = Find(m_first, channelId);
+    ZqoChnl* b = Find(m_second, channelId);
+    if (a)
+        a->SetRights(mask);
+    if (b)
+        b->SetRights(mask);
+    return (a || b) ? 0 : -1;
+}
+
+ZqoChnlRef ZqoDevUnit::GetChnl(std::string_view channelId) const
+{
+    return ZqoChnlRef(Find(m_first, channelId));
+}
+
+ZqoChnlRef ZqoDevUnit::GetSecondChnl(std::string_view channelId) const
+{
+    return ZqoChnlRef(Find(m_second, channelId));
+}
+
+ZqoChnl* ZqoDevUnit::GetChnlByPos(int pos) const
+{
+    return AtPos(m_first, pos);
+}
+
+ZqoChnl* ZqoDevUnit::GetSecondChnlByPos(int pos) const
+{
+    return AtPos(m_second, pos);
+}
+
+ZqoChnl* ZqoDevUnit::GetChnlByIndex(int channelIndex) const
+{
+    for (const auto& kv : m_first) {
+        const std::string& id = kv.first;
+        size_t d = id.rfind('$');
+        std::string_view last = d == std::string::npos ? std::string_view(id) : std::string_view(id).substr(d + 1);
+        if (AtoiSlice(last) == channelIndex)
+            return kv.second.get();
+    }
+    return nullptr;
+}
+
+} // namespace Zqo

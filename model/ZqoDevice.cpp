@@ -1,0 +1,349 @@
+#include "model/ZqoDevice.h"
+
+#include "model/ZqoDevUnitKinds.h"
+#include "model/ZqoId.h"
+#include "model/ZqoXml.h"
+
+namespace Zqo {
+
+namespace {
+
+// In the order the writer puts them; the last three are read only.
+enum {
+    D_ID, D_TYPE, D_NAME, D_MANUFACTURER, D_MODEL, D_IP, D_PORT, D_USER, D_PASSWORD, D_DESC, D_STATUS,
+    D_LOGINTYPE, D_REGID, D_PROXYPORT, D_UNITNUM, D_DEVICECN, D_DEVICESN, D_DEVICEIP, D_DEVICEPORT,
+    D_MAINTAINER, D_MAINTAINERPH, D_LOCATION, D_LOCSTATION, D_BAUDRATE, D_COMCODE, D_VIDEOTYPE,
+    D_SHOPNAME, D_ADDRESS, D_FIRSTOWNER, D_FIRSTPOSITION, D_FIRSTPHONE, D_FIRSTTEL, D_SERVICETYPE,
+    D_OWNERGROUP, D_BELONG, D_ROLE, D_RIGHTS, D_DEVMODEL, D_DEVVERSION, D_CALLNUMBER
+};
+
+const ZqoAttrTable& DeviceAttrs()
+{
+    static const ZqoAttrTable t{
+        "id", "type", "name", "manufacturer", "model", "ip", "port", "user", "password", "desc", "status",
+        "logintype", "regid", "proxyport", "unitnum", "deviceCN", "deviceSN", "deviceIp", "devicePort",
+        "devMaintainer", "devMaintainerPh", "deviceLocation", "deviceLocPliceStation", "baudRate", "comCode",
+        "VideoType", "shopName", "address", "firstOwner", "firstPosition", "firstPhone", "firstTel",
+        "serviceType", "ownerGroup", "belong", "role", "rights", "devModel", "devVersion", "callNumber"};
+    return t;
+}
+
+void SetIfAny(std::string& field, const qbx::DStr& value)
+{
+    if (!value.empty())
+        field = value.str();
+}
+
+} // namespace
+
+int32_t UnitKey(int unitType, int unitIndex)
+{
+    return static_cast<int32_t>(static_cast<uint32_t>(unitType) * 65536u + static_cast<uint32_t>(unitIndex));
+}
+
+int ZqoDevice::ReadXml(pugi::xml_node element)
+{
+    const ZqoAttrTable& table = DeviceAttrs();
+    ZqoAttrSeen seen;
+    int hint = 0;
+    for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute()) {
+        int i = table.Find(a.name(), hint);
+        if (i < 0 || !seen.Mark(i))
+            continue;
+        const char* v = a.value();
+        switch (i) {
+        case D_ID: m_id = v; break;
+        case D_TYPE: m_type = v; break;
+        case D_NAME: m_name = v; break;
+        case D_MANUFACTURER: m_manufacturer = v; break;
+        case D_MODEL: m_model = v; break;
+        case D_IP: m_ip = v; break;
+        case D_PORT: m_port = a.as_int(); break;
+        case D_USER: m_user = v; break;
+        case D_PASSWORD: m_password = v; break;
+        case D_DESC: m_desc = v; break;
+        case D_STATUS: m_status = a.as_int() == 1 ? 1 : 2; break;
+        case D_LOGINTYPE: m_logintype = v; break;
+        case D_REGID: m_regid = v; break;
+        case D_PROXYPORT: m_proxyport = a.as_int(); break;
+        case D_UNITNUM: m_unitnum = a.as_int(); break;
+        case D_DEVICECN: m_deviceCN = v; break;
+        case D_DEVICESN: m_deviceSN = v; break;
+        case D_DEVICEIP: m_deviceIp = v; break;
+        case D_DEVICEPORT: m_devicePort = a.as_int(); break;
+        case D_MAINTAINER: m_devMaintainer = v; break;
+        case D_MAINTAINERPH: m_devMaintainerPh = v; break;
+        case D_LOCATION: m_deviceLocation = v; break;
+        case D_LOCSTATION: m_deviceLocPliceStation = v; break;
+        case D_BAUDRATE: m_baudRate = v; break;
+        case D_COMCODE: m_comCode = v; break;
+        case D_VIDEOTYPE: m_VideoType = v; break;
+        case D_SHOPNAME: m_shopName = v; break;
+        case D_ADDRESS: m_address = v; break;
+        case D_FIRSTOWNER: m_firstOwner = v; break;
+        case D_FIRSTPOSITION: m_firstPosition = v; break;
+        case D_FIRSTPHONE: m_firstPhone = v; break;
+        case D_FIRSTTEL: m_firstTel = v; break;
+        case D_SERVICETYPE: m_serviceType = a.as_int(); break;
+        case D_OWNERGROUP: m_ownerGroup = v; break;
+        case D_BELONG: m_belong = v; break;
+        case D_ROLE: m_role = a.as_int(); break;
+        case D_RIGHTS: m_rights.SetMask(ZqoRights::FromBin(v)); break;
+        case D_DEVMODEL: m_devModel = v; break;
+        case D_DEVVERSION: m_devVersion = v; break;
+        case D_CALLNUMBER: m_callNumber = v; break;
+        default: break;
+        }
+    }
+    for (pugi::xml_node c = element.first_child(); c; c = c.next_sibling())
+        if (c.type() == pugi::node_element)
+            ReadUnit(c);
+    return 0;
+}
+
+int ZqoDevice::ReadUnit(pugi::xml_node element)
+{
+    pugi::xml_attribute typeAttr = element.attribute("type");
+    if (!typeAttr)
+        return -1;
+    int type = typeAttr.as_int();
+    int index = element.attribute("index").as_int();
+    int32_t key = UnitKey(type, index);
+    auto it = m_units.lower_bound(key);
+    if (it == m_units.end() || it->first != key) {
+        ZqoDevUnit* unit = NewDevUnit(type);
+        if (!unit)
+            return -1;
+        it = m_units.emplace_hint(it, key, ZqoDevUnitRef::adopt(unit));
+    }
+    it->second->ReadXml(element);
+    return 0;
+}
+
+int ZqoDevice::WriteXml(pugi::xml_node parent)
+{
+    pugi::xml_node e = parent.append_child("Device");
+    PutAttr(e, "id", m_id);
+    PutAttr(e, "type", m_type);
+    PutAttr(e, "name", m_name);
+    PutAttr(e, "manufacturer", m_manufacturer);
+    PutAttr(e, "model", m_model);
+    PutAttr(e, "ip", m_ip);
+    PutAttr(e, "port", m_port);
+    PutAttr(e, "user", m_user);
+    PutAttr(e, "password", m_password);
+    PutAttr(e, "desc", m_desc);
+    PutAttr(e, "status", m_status);
+    PutAttr(e, "logintype", m_logintype);
+    PutAttr(e, "regid", m_regid);
+    PutAttr(e, "proxyport", m_proxyport);
+    PutAttr(e, "unitnum", m_unitnum);
+    PutAttr(e, "deviceCN", m_deviceCN);
+    PutAttr(e, "deviceSN", m_deviceSN);
+    PutAttr(e, "deviceIp", m_deviceIp);
+    PutAttr(e, "devicePort", m_devicePort);
+    PutAttr(e, "devMaintainer", m_devMaintainer);
+    PutAttr(e, "devMaintainerPh", m_devMaintainerPh);
+    PutAttr(e, "deviceLocation", m_deviceLocation);
+    PutAttr(e, "deviceLocPliceStation", m_deviceLocPliceStation);
+    PutAttr(e, "baudRate", m_baudRate);
+    PutAttr(e, "comCode", m_comCode);
+    PutAttr(e, "VideoType", m_VideoType);
+    PutAttr(e, "shopName", m_shopName);
+    PutAttr(e, "address", m_address);
+    PutAttr(e, "firstOwner", m_firstOwner);
+    PutAttr(e, "firstPosition", m_firstPosition);
+    PutAttr(e, "firstPhone", m_firstPhone);
+    PutAttr(e, "firstTel", m_firstTel);
+    PutAttr(e, "serviceType", m_serviceType);
+    PutAttr(e, "ownerGroup", m_ownerGroup);
+    PutAttr(e, "belong", m_belong);
+    PutAttr(e, "role", m_role);
+    PutAttr(e, "rights", ZqoRights::ToBin(m_rights.Mask()));
+    for (const auto& kv : m_units)
+        kv.second->WriteXml(e.append_child("UnitNodes"));
+    return 0;
+}
+
+int ZqoDevice::CopyFrom(const ZqoBase& other)
+{
+    const ZqoDevice* o = dynamic_cast<const ZqoDevice*>(&other);
+    if (!o || o == this)
+        return 0;
+    m_id = o->m_id;
+    m_type = o->m_type;
+    m_name = o->m_name;
+    m_manufacturer = o->m_manufacturer;
+    m_model = o->m_model;
+    m_ip = o->m_ip;
+    m_port = o->m_port;
+    m_user = o->m_user;
+    m_password = o->m_password;
+    m_desc = o->m_desc;
+    m_deviceCN = o->m_deviceCN;
+    m_deviceSN = o->m_deviceSN;
+    m_deviceIp = o->m_deviceIp;
+    m_devicePort = o->m_devicePort;
+    m_devMaintainer = o->m_devMaintainer;
+    m_devMaintainerPh = o->m_devMaintainerPh;
+    m_deviceLocation = o->m_deviceLocation;
+    m_deviceLocPliceStation = o->m_deviceLocPliceStation;
+    m_baudRate = o->m_baudRate;
+    m_comCode = o->m_comCode;
+    m_shopName = o->m_shopName;
+    m_address = o->m_address;
+    m_firstOwner = o->m_firstOwner;
+    m_firstPosition = o->m_firstPosition;
+    m_firstPhone = o->m_firstPhone;
+    m_firstTel = o->m_firstTel;
+    m_serviceType = o->m_serviceType;
+    m_ownerGroup = o->m_ownerGroup;
+    m_belong = o->m_belong;
+    m_role = o->m_role;
+    m_VideoType = o->m_VideoType;
+    m_devModel = o->m_devModel;
+    m_devVersion = o->m_devVersion;
+    m_callNumber = o->m_callNumber;
+    return 0;
+}
+
+int ZqoDevice::SetDeviceInfo(const DeviceInfo* r)
+{
+    if (!r)
+        return -1;
+    m_type = std::to_string(DevTypeToTypeCode(r->type));
+    SetIfAny(m_name, r->name);
+    SetIfAny(m_manufacturer, r->manufacturer);
+    SetIfAny(m_model, r->model);
+    SetIfAny(m_ip, r->ip);
+    m_port = r->port;
+    SetIfAny(m_user, r->user);
+    SetIfAny(m_password, r->password);
+    SetIfAny(m_desc, r->desc);
+    m_status = r->status;
+    SetIfAny(m_deviceCN, r->deviceCN);
+    m_rights.SetMask(r->rights);
+    SetIfAny(m_deviceSN, r->deviceSN);
+    SetIfAny(m_logintype, r->logintype);
+    SetIfAny(m_regid, r->regid);
+    m_proxyport = r->proxyport;
+    m_unitnum = r->unitnum;
+    SetIfAny(m_deviceIp, r->deviceIp);
+    m_devicePort = r->devicePort;
+    SetIfAny(m_devMaintainer, r->devMaintainer);
+    SetIfAny(m_devMaintainerPh, r->devMaintainerPh);
+    SetIfAny(m_deviceLocation, r->deviceLocation);
+    SetIfAny(m_deviceLocPliceStation, r->deviceLocPliceStation);
+    SetIfAny(m_baudRate, r->baudRate);
+    SetIfAny(m_comCode, r->comCode);
+    SetIfAny(m_shopName, r->shopName);
+    SetIfAny(m_address, r->address);
+    SetIfAny(m_firstOwner, r->firstOwner);
+    SetIfAny(m_firstPosition, r->firstPosition);
+    SetIfAny(m_firstPhone, r->firstPhone);
+    SetIfAny(m_firstTel, r->firstTel);
+    m_serviceType = r->serviceType;
+    SetIfAny(m_ownerGroup, r->ownerGroup);
+    SetIfAny(m_belong, r->belong);
+    m_role = r->role;
+    SetIfAny(m_callNumber, r->callNumber);
+    return 0;
+}
+
+void ZqoDevice::GetDeviceInfo(DeviceInfo& r) const
+{
+    r.id = m_id;
+    r.name = m_name;
+    r.manufacturer = m_manufacturer;
+    r.model = m_model;
+    r.user = m_user;
+    r.password = m_password;
+    r.ip = m_ip;
+    r.type = GetDevType();
+    r.port = m_port;
+    r.status = m_status;
+    r.deviceCN = m_deviceCN;
+    r.deviceSN = m_deviceSN;
+    r.rights = m_rights.Mask();
+    r.deviceIp = m_deviceIp;
+    r.devicePort = m_devicePort;
+    r.devMaintainer = m_devMaintainer;
+    r.devMaintainerPh = m_devMaintainerPh;
+    r.deviceLocation = m_deviceLocation;
+    r.deviceLocPliceStation = m_deviceLocPliceStation;
+    r.baudRate = m_baudRate;
+    r.comCode = m_comCode;
+    r.desc = m_desc;
+    r.shopName = m_shopName;
+    r.address = m_address;
+    r.firstOwner = m_firstOwner;
+    r.firstPosition = m_firstPosition;
+    r.firstPhone = m_firstPhone;
+    r.firstTel = m_firstTel;
+    r.serviceType = m_serviceType;
+    r.ownerGroup = m_ownerGroup;
+    r.VideoType = m_VideoType;
+    r.belong = m_belong;
+    r.role = m_role;
+    r.devModel = m_devModel;
+    r.devVersion = m_devVersion;
+    r.callNumber = m_callNumber;
+}
+
+int ZqoDevice::GetDevType() const
+{
+    return TypeCodeToDevType(m_type.c_str());
+}
+
+ZqoDevUnit* ZqoDevice::FindDevUnit(int unitType, int unitIndex) const
+{
+    auto it = m_units.find(UnitKey(unitType, unitIndex));
+    return it == m_units.end() ? nullptr : it->second.get();
+}
+
+ZqoDevUnitRef ZqoDevice::GetDevUnit(int unitType, int unitIndex) const
+{
+    return ZqoDevUnitRef(FindDevUnit(unitType, unitIndex));
+}
+
+int ZqoDevice::GetUnitCount(int unitType) const
+{
+    int n = 0;
+    for (const auto& kv : m_units)
+        if (static_cast<int>(static_cast<uint32_t>(kv.first) >> 16) == unitType)
+            ++n;
+    return n;
+}
+
+std::string ZqoDevice::MakeChnlId(int unitType, int unitIndex, int channelIndex) const
+{
+    return Zqo::MakeChnlId(m_id, unitType, unitIndex, channelIndex);
+}
+
+int ZqoDevice::SetChnlInfo(int unitType, int unitIndex, int channelIndex, ChannelInfo* record)
+{
+    if (!record || record->GetUnitType() != unitType)
+        return -1;
+    ZqoDevUnit* unit = FindDevUnit(unitType, unitIndex);
+    if (!unit) {
+        unit = NewDevUnit(unitType);
+        if (!unit)
+            return -1;
+        unit->SetIndex(unitIndex);
+        m_units.emplace(UnitKey(unitType, unitIndex), ZqoDevUnitRef::adopt(unit));
+    }
+    return unit->SetChnlInfo(MakeChnlId(unitType, unitIndex, channelIndex), record);
+}
+
+int ZqoDevice::SetChnlRights(std::string_view channelId, uint64_t mask)
+{
+    int unitType, unitIndex;
+    if (!GetChnlIdField(channelId, 3, unitType) || !GetChnlIdField(channelId, 2, unitIndex))
+        return -1;
+    ZqoDevUnit* unit = FindDevUnit(unitType, unitIndex);
+    if (!unit)
+        return -1;
+    return unit->SetChnlRights(channelId, mask);
+}
+
+} // namespace Zqo

@@ -1,0 +1,229 @@
+#include "model/ZqoId.h"
+
+#include <climits>
+#include <cstdio>
+#include <cstring>
+
+namespace Zqo {
+
+int AtoiSlice(std::string_view s)
+{
+    size_t i = 0;
+    while (i < s.size() && (s[i] == ' ' || (s[i] >= '\t' && s[i] <= '\r')))
+        ++i;
+    bool neg = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
+        neg = s[i] == '-';
+        ++i;
+    }
+    int64_t v = 0;
+    for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i) {
+        v = v * 10 + (s[i] - '0');
+        if (v > static_cast<int64_t>(INT_MAX) + 1)
+            v = static_cast<int64_t>(INT_MAX) + 1;
+    }
+    if (neg)
+        v = -v;
+    if (v > INT_MAX)
+        v = INT_MAX;
+    return static_cast<int>(v);
+}
+
+bool GetChnlIdField(std::string_view id, int n, int& value)
+{
+    if (n < 1)
+        return false;
+    std::string_view rest = id;
+    for (int k = 1;; ++k) {
+        size_t d = rest.rfind('$');
+        std::string_view field = d == std::string_view::npos ? rest : rest.substr(d + 1);
+        if (k == n) {
+            value = AtoiSlice(field);
+            return true;
+        }
+        if (d == std::string_view::npos)
+            return false;
+        rest = rest.substr(0, d);
+    }
+}
+
+bool GetChnlIdField(const char* id, int n, int& value)
+{
+    if (!id)
+        return false;
+    return GetChnlIdField(std::string_view(id), n, value);
+}
+
+bool SplitDevId(std::string_view chnlId, std::string_view& out)
+{
+    std::string_view rest = chnlId;
+    int found = 0;
+    for (int i = 0; i < 3; ++i) {
+        size_t d = rest.rfind('$');
+        if (d == std::string_view::npos)
+            continue;
+        if (i < 2)
+            ++found;
+        rest = rest.substr(0, d);
+    }
+    if (found < 2)
+        return false;
+    out = rest;
+    return true;
+}
+
+bool SplitDevId(const char* chnlId, qbx::DStr& out)
+{
+    std::string_view dev;
+    if (!chnlId || !SplitDevId(std::string_view(chnlId), dev))
+        return false;
+    out.assign(dev.data(), dev.size());
+    return true;
+}
+
+bool DevIdOfChnlId(std::string_view chnlId, std::string_view& out)
+{
+    std::string_view dev;
+    if (!SplitDevId(chnlId, dev) || dev.size() >= DEVID_BUF_SIZE)
+        return false;
+    out = dev;
+    return true;
+}
+
+bool GetDevIdFromChnlId(char* buffer, int& size, const char* chnlId)
+{
+    std::string_view dev;
+    if (!buffer || !chnlId || !SplitDevId(std::string_view(chnlId), dev))
+        return false;
+    if (size <= 0 || dev.size() >= static_cast<size_t>(size)) {
+        size = static_cast<int>(dev.size());
+        return false;
+    }
+    memcpy(buffer, dev.data(), dev.size());
+    buffer[dev.size()] = '\0';
+    return true;
+}
+
+std::string MakeChnlId(std::string_view devId, int unitType, int unitIndex, int channelIndex)
+{
+    char tail[48];
+    snprintf(tail, sizeof(tail), "$%d$%d$%d", unitType, unitIndex, channelIndex);
+    std::string id;
+    id.reserve(devId.size() + strlen(tail));
+    id.append(devId);
+    id.append(tail);
+    return id;
+}
+
+namespace {
+
+struct TypeRow {
+    int base;   // -1: no base
+    int first;  // accepted flat numbers first..last; first > last: none
+    int last;
+};
+
+// Indexed by category; category 0 has no row.
+const TypeRow kTypeRows[] = {
+    {-1, 1, 0},                                       // 0
+    {0, 0, 19},       {200, 200, 206},   {600, 600, 602},   {100, 100, 102},
+    {500, 500, 514},  {300, 300, 303},   {400, 1, 0},       {700, 700, 702},
+    {800, 800, 804},  {900, 900, 903},   {-1, 1, 0},        {1000, 1, 0},
+    {1100, 1100, 1102}, {1200, 1200, 1204}, {1300, 1300, 1302}, {1400, 1400, 1402},
+    {1600, 1600, 1603}, {1500, 1500, 1502}, {1700, 1700, 1702}, {1800, 1800, 1802},
+    {1900, 1900, 1904}, {2000, 2000, 2002}, {2100, 2100, 2103},
+};
+const int kTypeCategories = sizeof(kTypeRows) / sizeof(kTypeRows[0]);
+
+// Leading-run characters of the node-id ordering.
+struct RunTable {
+    bool in[256] = {};
+    RunTable()
+    {
+        for (const char* p = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ_-"; *p; ++p)
+            in[static_cast<unsigned char>(*p)] = true;
+    }
+};
+const RunTable kRun;
+
+size_t RunLength(std::string_view s)
+{
+    size_t i = 0;
+    while (i < s.size() && kRun.in[static_cast<unsigned char>(s[i])])
+        ++i;
+    return i;
+}
+
+// Bound of the '@' rounds: each id's values repeat with a period of its '@'
+// count plus one, so this only cuts ids with thousands of '@'.
+const int kMaxAtRounds = 4096;
+
+} // namespace
+
+int DevTypeToTypeCode(int devType)
+{
+    for (int c = 1; c < kTypeCategories; ++c) {
+        const TypeRow& r = kTypeRows[c];
+        if (r.first <= r.last && devType >= r.first && devType <= r.last)
+            return c * 65536 + (devType - r.base);
+    }
+    return 0;
+}
+
+int TypeCodeToDevType(const char* typeCode)
+{
+    int code = typeCode ? AtoiSlice(typeCode) : 0;
+    unsigned u = static_cast<unsigned>(code);
+    unsigned category = u >> 16;
+    int sub = static_cast<int>(u & 0xFFFF);
+    if (category >= static_cast<unsigned>(kTypeCategories) || kTypeRows[category].base < 0)
+        return 1;
+    return kTypeRows[category].base + sub;
+}
+
+bool NodeIdLess(std::string_view left, std::string_view right)
+{
+    size_t nL = RunLength(left), nR = RunLength(right);
+    if (nL != nR)
+        return nL < nR;
+    int c = memcmp(left.data(), right.data(), nL);
+    if (c != 0)
+        return c < 0;
+
+    size_t pL = nL, pR = nR;
+    for (int round = 0; round < kMaxAtRounds; ++round) {
+        size_t aL = left.find('@', pL), aR = right.find('@', pR);
+        if (aL == std::string_view::npos && aR == std::string_view::npos)
+            break;
+        int vL = 0, vR = 0;
+        if (aL != std::string_view::npos) {
+            vL = AtoiSlice(left.substr(aL + 1));
+            pL = aL + 1;
+        } else {
+            pL = 0;
+        }
+        if (aR != std::string_view::npos) {
+            vR = AtoiSlice(right.substr(aR + 1));
+            pR = aR + 1;
+        } else {
+            pR = 0;
+        }
+        if (vL != vR)
+            return vL < vR;
+    }
+
+    size_t dL = 0, dR = 0;
+    for (;;) {
+        dL = left.find('$', dL);
+        dR = right.find('$', dR);
+        if (dL == std::string_view::npos || dR == std::string_view::npos)
+            return false;
+        ++dL;
+        ++dR;
+        int vL = AtoiSlice(left.substr(dL)), vR = AtoiSlice(right.substr(dR));
+        if (vL != vR)
+            return vL < vR;
+    }
+}
+
+} // namespace Zqo

@@ -1,0 +1,453 @@
+#include "model/ZqoImp.h"
+
+#include <cstdio>
+#include <cstring>
+#include <sstream>
+
+namespace Zqo {
+
+namespace {
+
+bool IsThreeChars(const char* code)
+{
+    return strlen(code) == 3;
+}
+
+} // namespace
+
+ZqoImp::ZqoImp()
+    : m_root1(ZqoDepRef::adopt(new ZqoDep(&m_index1)))
+    , m_root2(ZqoDepRef::adopt(new ZqoDep(&m_index2)))
+{
+    m_root1->SetName("root");
+}
+
+ZqoImp::~ZqoImp()
+{
+    Clear();
+}
+
+// Loading and saving.
+
+int ZqoImp::ReadDocument(pugi::xml_document& doc, int forceRoot, bool secondTree)
+{
+    pugi::xml_node org = doc.child("Organization");
+    if (!org)
+        return 0;
+    pugi::xml_node dep1 = org.child("Department");
+    pugi::xml_node dep2 = dep1 ? dep1.next_sibling("Department") : pugi::xml_node();
+    if (!secondTree)
+        dep2 = pugi::xml_node();
+
+    if (forceRoot == 1) {
+        if (pugi::xml_attribute a = dep1.attribute("coding"))
+            a.set_value("001");
+    } else if (secondTree && m_secondTreeLoaded && !dep2 && dep1) {
+        m_root2->ReadXmlSecond(dep1);
+    }
+    if (dep1)
+        m_root1->ReadXml(dep1);
+    if (dep2) {
+        m_secondTreeLoaded = true;
+        m_root2->ReadXmlSecond(dep2);
+    }
+    if (pugi::xml_node devices = org.child("Devices"))
+        m_devMgr.ReadXml(devices);
+    if (pugi::xml_node rights = org.child("ChannelRight"))
+        m_devMgr.ReadChannelRight(rights);
+    return 0;
+}
+
+int ZqoImp::LoadBuffer(char* buffer, int length, int forceRoot)
+{
+    qbx::DMutexGuard guard(m_mutex);
+    if (!buffer || length < 0)
+        return ZQO_ERR_PARAM;
+    pugi::xml_document doc;
+    pugi::xml_parse_result r = doc.load_buffer_inplace(buffer, static_cast<size_t>(length),
+                                                       pugi::parse_default, pugi::encoding_auto);
+    if (!r)
+        return ZQO_ERR_XML;
+    return ReadDocument(doc, forceRoot, true);
+}
+
+int ZqoImp::LoadFile(const char* path)
+{
+    qbx::DMutexGuard guard(m_mutex);
+    if (!path)
+        return ZQO_ERR_PARAM;
+    pugi::xml_document doc;
+    if (!doc.load_file(path, pugi::parse_default, pugi::encoding_auto))
+        return ZQO_ERR_XML;
+    return ReadDocument(doc, 0, false);
+}
+
+namespace {
+
+void BuildDocument(pugi::xml_document& doc, ZqoDep& root, ZqoDevMgr& devMgr)
+{
+    pugi::xml_node decl = doc.append_child(pugi::node_declaration);
+    decl.append_attribute("version").set_value("1.0");
+    decl.append_attribute("encoding").set_value("utf-8");
+    pugi::xml_node org = doc.append_child("Organization");
+    root.WriteXml(org);
+    devMgr.WriteXml(org);
+}
+
+} // namespace
+
+int ZqoImp::SaveFile(const char* path)
+{
+    qbx::DMutexGuard guard(m_mutex);
+    if (!path)
+        return ZQO_ERR_PARAM;
+    pugi::xml_document doc;
+    BuildDocument(doc, *m_root1, m_devMgr);
+    if (!doc.save_file(path, "\t", pugi::format_indent, pugi::encoding_auto))
+        return ZQO_ERR_XML;
+    return 0;
+}
+
+int ZqoImp::SaveToString(qbx::DStr& out)
+{
+    qbx::DMutexGuard guard(m_mutex);
+    pugi::xml_document doc;
+    BuildDocument(doc, *m_root1, m_devMgr);
+    std::ostringstream os;
+    doc.save(os, "\t", pugi::format_indent, pugi::encoding_auto);
+    out = os.str();
+    return 0;
+}
+
+void ZqoImp::Clear()
+{
+    qbx::DMutexGuard guard(m_mutex);
+    m_root2->ClearChildren();
+    m_root1->ClearChildren();
+    m_devMgr.Clear();
+    m_index1.Clear();
+    m_index2.Clear();
+    m_secondTreeLoaded = false;
+}
+
+bool ZqoImp::IsSecondTreeLoaded()
+{
+    qbx::DMutexGuard guard(m_mutex);
+    return m_secondTreeLoaded;
+}
+
+// Departments.
+
+ZqoDep* ZqoImp::FindDep1(const char* code)
+{
+    return code ? m_root1->FindDep(code) : nullptr;
+}
+
+ZqoDep* ZqoImp::FindDep2(const char* code)
+{
+    return code ? m_root2->FindDep(code) : nullptr;
+}
+
+ZqoDep* ZqoImp::FindDepEither(const char* code)
+{
+    ZqoDep* d = FindDep1(code);
+    return d ? d : FindDep2(code);
+}
+
+int ZqoImp::GetDepInfo(const char* code, DepInfo& out)
+{
+    qbx::DMutexGuard guard(m_mutex);
+    ZqoDep* d = FindDep1(code);
+    if (!d)
+        return -1;
+    d->FillInfo(out, true);
+    return 0;
+}
+
+int ZqoImp::GetRootDepInfo(DepInfo& out)
+{
+    qbx::DMutexGuard guard(m_mutex);
+    ZqoDep* d = FindDep1("001");
+    if (!d)
+        return -1;
+    d->FillInfo(out, false);
+    out.code = "001";
+    return 0;
+}
+
+int ZqoImp::GetDepModifyTime(const char* code, qbx::DStr& out)
+{
+    qbx::DMutexGuard guard(m_mutex);
+    ZqoDep* d = FindDep1(code);
+    if (!d)
+        return -1;
+    out = d->ModifyTime();
+    return 0;
+}
+
+int ZqoImp::ParentDepCode(ZqoDep* root, const char* code, qbx::DStr& out)
+{
+    if (!code || IsThreeChars(code))
+        return -1;
+    ZqoDep* p = root->FindParentDep(code);
+    if (!p)
+        return -1;
+    out = p->Code();
+    return 0;
+}
+
+int ZqoImp::GetParentDepCode(const char* code, qbx::DStr& out)
+{
+    qbx::DMutexGuard guard(m_mutex);
+    return ParentDepCode(m_root1.get(), code, out);
+}
+
+int ZqoImp::IsPlatformDep(const char* code, bool& flag)
+{
+    qbx::DMutexGuard guard(m_mutex);
+    ZqoDep* d = FindDep1(code);
+    if (!d)
+        return -1;
+    flag = d->IsPlatform() == 1;
+    return 0;
+}
+
+int ZqoImp::ChildCount(ZqoDep* d, int kind)
+{
+    if (!d)
+        return -1;
+    switch (kind) {
+    case ZqoDep::KIND_DEP: return d->SubDepCount();
+    case ZqoDep::KIND_DEVICE: return d->DeviceCount();
+    case ZqoDep::KIND_CHANNEL: return d->ChannelCount();
+    default: return -1;
+    }
+}
+
+int ZqoImp::GetDepChildCount(const char* code, int kind)
+{
+    qbx::DMutexGuard guard(m_mutex);
+    return ChildCount(FindDep1(code), kind);
+}
+
+int ZqoImp::GetSubDepInfo(const char* code, int pos, DepInfo& out)
+{
+    qbx::DMutexGuard guard(m_mutex);
+    ZqoDep* d = FindDep1(code);
+    if (!d)
+        return -1;
+    d->GetSubDepAt(pos, out);
+    return 0;
+}
+
+int ZqoImp::GetSubDepInfoInOrder(const char* code, int pos, DepInfo& out)
+{
+    qbx::DMutexGuard guard(m_mutex);
+    ZqoDep* d = FindDep1(code);
+    if (!d)
+        return -1;
+    d->GetSubDepInOrder(pos, out);
+    return 0;
+}
+
+int ZqoImp::ChildId(ZqoDep* d, int pos, int flag, std::string& out)
+{
+    if (!d)
+        return -1;
+    d->GetMemberAt(flag ? ZqoDep::KIND_CHANNEL : ZqoDep::KIND_DEVICE, pos, out);
+    return 0;
+}
+
+int ZqoImp::GetDepChildId(const char* code, int pos, int flag, std::string& out)
+{
+    qbx::DMutexGuard guard(m_mutex);
+    return ChildId(FindDep1(code), pos, flag, out);
+}
+
+int ZqoImp::GetChnlPrePoint(const char* code, const char* chnlId, int& out)
+{
+    qbx::DMutexGuard guard(m_mutex);
+    ZqoDep* d = FindDepEither(code);
+    if (!d || !chnlId)
+        return -1;
+    if (d->GetPrePoint(chnlId, out) != 0)
+        out = -1;
+    return 0;
+}
+
+int ZqoImp::GetChnlSortInfo(const char* code, const char* chnlId, int& prePoint, int& sort)
+{
+    qbx::DMutexGuard guard(m_mutex);
+    ZqoDep* d = FindDepEither(code);
+    if (!d || !chnlId)
+        return -1;
+    d->GetSortInfo(chnlId, prePoint, sort);
+    return 0;
+}
+
+int ZqoImp::GetDepCustomer(const char* code, DepCustomerInfo& out)
+{
+    qbx::DMutexGuard guard(m_mutex);
+    ZqoDep* d = FindDepEither(code);
+    if (!d)
+        return -1;
+    out = d->Customer();
+    return 0;
+}
+
+int ZqoImp::GetDepNet(const char* code, DepNetInfo& out)
+{
+    qbx::DMutexGuard guard(m_mutex);
+    ZqoDep* d = FindDepEither(code);
+    if (!d)
+        return -1;
+    out = d->Net();
+    return 0;
+}
+
+int ZqoImp::GetDevIdCount()
+{
+    qbx::DMutexGuard guard(m_mutex);
+    return static_cast<int>(m_index1.Size());
+}
+
+int ZqoImp::GetDevIdList(qbx::DStr* array, int n)
+{
+    qbx::DMutexGuard guard(m_mutex);
+    if (!array || n <= 0)
+        return -1;
+    int i = 0;
+    for (auto it = m_index1.Ids().begin(); it != m_index1.Ids().end() && i < n; ++it, ++i)
+        array[i] = *it;
+    return 0;
+}
+
+int ZqoImp::AddDepChild(const char* code, int kind, const char* id)
+{
+    qbx::DMutexGuard guard(m_mutex);
+    ZqoDep* d = FindDep1(code);
+    if (!d || !id)
+        return -1;
+    ZqoDepRef keep(d);
+    d->AddChild(kind, id);
+    return 1;
+}
+
+int ZqoImp::RemoveDepChild(const char* code, int kind, const char* id)
+{
+    qbx::DMutexGuard guard(m_mutex);
+    ZqoDep* d = FindDep1(code);
+    if (!d || !id)
+        return -1;
+    ZqoDepRef keep(d);
+    d->RemoveChild(kind, id);
+    return 0;
+}
+
+int ZqoImp::SetDepName(const char* code, const DepInfo& info)
+{
+    qbx::DMutexGuard guard(m_mutex);
+    ZqoDep* d = FindDep1(code);
+    if (!d)
+        return -1;
+    d->SetName(info.name.str());
+    return 0;
+}
+
+int ZqoImp::NewChildDepCode(const char* code, qbx::DStr& out)
+{
+    qbx::DMutexGuard guard(m_mutex);
+    ZqoDep* d = FindDep1(code);
+    if (!d)
+        return -1;
+    int next = static_cast<int>(static_cast<unsigned>(d->MaxDepID()) + 1u);
+    char buf[512];
+    int n = snprintf(buf, sizeof(buf), "%s%03d", d->Code().c_str(), next);
+    // A code must fit 255 characters.
+    if (n < 0 || n > 255)
+        return -1;
+    d->SetMaxDepID(next);
+    out = buf;
+    return 0;
+}
+
+// Second tree.
+
+int ZqoImp::GetRootDepInfo2(DepInfo& out)
+{
+    qbx::DMutexGuard guard(m_mutex);
+    m_root2->FillInfo(out, false);
+    return 0;
+}
+
+int ZqoImp::GetDepInfo2(const char* code, DepInfo& out)
+{
+    qbx::DMutexGuard guard(m_mutex);
+    ZqoDep* d = FindDep2(code);
+    if (!d)
+        return -1;
+    d->FillInfo(out, true);
+    return 0;
+}
+
+int ZqoImp::GetParentDepCode2(const char* code, qbx::DStr& out)
+{
+    qbx::DMutexGuard guard(m_mutex);
+    return ParentDepCode(m_root2.get(), code, out);
+}
+
+int ZqoImp::GetDepChildCount2(const char* code, int kind)
+{
+    qbx::DMutexGuard guard(m_mutex);
+    return ChildCount(FindDep2(code), kind);
+}
+
+int ZqoImp::GetSubDepInfo2(const char* code, int pos, DepInfo& out)
+{
+    qbx::DMutexGuard guard(m_mutex);
+    ZqoDep* d = FindDep2(code);
+    if (!d)
+        return -1;
+    d->GetSubDepAt(pos, out);
+    return 0;
+}
+
+int ZqoImp::GetDepChildId2(const char* code, int pos, int flag, std::string& out)
+{
+    qbx::DMutexGuard guard(m_mutex);
+    return ChildId(FindDep2(code), pos, flag, out);
+}
+
+int ZqoImp::AddDep2(const char* code, const char* parentCode)
+{
+    qbx::DMutexGuard guard(m_mutex);
+    if (!code)
+        return -1;
+    if (IsThreeChars(code))
+        return 0;
+    ZqoDep* p = FindDep2(parentCode);
+    if (!p)
+        return -1;
+    ZqoDepRef keep(p);
+    p->AddChild(ZqoDep::KIND_DEP, code);
+    return 1;
+}
+
+int ZqoImp::RemoveDep2(const char* code, const char* parentCode)
+{
+    qbx::DMutexGuard guard(m_mutex);
+    if (!code)
+        return -1;
+    if (IsThreeChars(code)) {
+        m_root2->ClearChildren();
+        return 0;
+    }
+    ZqoDep* p = FindDep2(parentCode);
+    if (!p)
+        return -1;
+    ZqoDepRef keep(p);
+    p->RemoveChild(ZqoDep::KIND_DEP, code);
+    return 0;
+}
+
+} // namespace Zqo
