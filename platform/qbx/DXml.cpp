@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-namespace qbx {
 namespace pugi {
 
 void xml_memory_writer::write(const void* data, size_t size)
@@ -15,4 +14,3 @@ void xml_memory_writer::write(const void* data, size_t size)
 }
 
 } // namespace pugi
-} // namespace qbx

@@ -4,14 +4,13 @@
 #include <pugixml.hpp>
 #include <string>
 
-namespace qbx {
+// The two writers join pugixml's own namespace, so that qbx::pugi can be a
+// plain alias of it (no ambiguity for code that also uses ::pugi).
 namespace pugi {
-
-using namespace ::pugi;
 
 // Writes into a fixed buffer: copies what fits of the printed text and counts
 // all of it. The buffer is not terminated; callers cut and terminate it.
-class xml_memory_writer : public ::pugi::xml_writer {
+class xml_memory_writer : public xml_writer {
 public:
     xml_memory_writer(char* buffer, size_t capacity) : m_buffer(buffer), m_capacity(buffer ? capacity : 0) {}
     void write(const void* data, size_t size) override;
@@ -27,11 +26,14 @@ private:
 };
 
 // Collects the printed text in a string.
-class xml_string_writer : public ::pugi::xml_writer {
+class xml_string_writer : public xml_writer {
 public:
     void write(const void* data, size_t size) override { result.append(static_cast<const char*>(data), size); }
     std::string result;
 };
 
 } // namespace pugi
+
+namespace qbx {
+namespace pugi = ::pugi;
 } // namespace qbx

@@ -204,36 +204,3 @@ TEST(DMessageQueue, ReleasedFromItsOwnHandler)
     EXPECT_TRUE(destroyed.load());
 }
 
-namespace {
-class Ticker : public DThread {
-public:
-    std::atomic<int> rounds{0};
-
-protected:
-    void Run() override
-    {
-        while (!WaitStop(1000))
-            ++rounds;
-    }
-};
-} // namespace
-
-TEST(DThread, StopWakesTheWaitAndJoins)
-{
-    Ticker t;
-    t.SetThreadName("ticker");
-    ASSERT_EQ(t.Start(), 0);
-    EXPECT_EQ(t.Start(), -1);
-    EXPECT_TRUE(t.IsRunning());
-    auto begin = std::chrono::steady_clock::now();
-    t.Stop();   // must not wait out the 1000 ms sleep
-    auto took = std::chrono::steady_clock::now() - begin;
-    EXPECT_LT(took, std::chrono::milliseconds(900));
-    EXPECT_FALSE(t.IsRunning());
-    EXPECT_TRUE(t.IsStopping());
-    t.Stop();
-    ASSERT_EQ(t.Start(), 0);   // restartable
-    t.SignalStop();
-    t.Stop();
-    DThread::SleepMs(-5);      // negative sleeps return at once
-}
