@@ -93,8 +93,16 @@ void read(const char* body, size_t len, size_t readWidth, const CuFieldSet& fs)
 {
     if (!body || readWidth < 2)
         return;
-    char scratch[8192];
-    size_t cap = readWidth - 1 < sizeof scratch - 1 ? readWidth - 1 : sizeof scratch - 1;
+    // Stack scratch for the usual widths; a wider one (a separate body read
+    // whole) goes to the heap.
+    char stackScratch[8192];
+    std::string heapScratch;
+    char* scratch = stackScratch;
+    if (readWidth > sizeof stackScratch) {
+        heapScratch.resize(readWidth);
+        scratch = &heapScratch[0];
+    }
+    size_t cap = readWidth - 1;
     size_t pos = 0;
     for (;;) {
         const char* rest = body + pos;

@@ -1,7 +1,9 @@
 #include "protocol/messages/MessageCatalogue.h"
 
 #include "protocol/CFLMessageFactory.h"
+#include "protocol/messages/CuCatalogue.h"
 
 void RegisterCatalogueMessages()
 {
+    RegisterCuSessionMediaPtzMessages();
 }

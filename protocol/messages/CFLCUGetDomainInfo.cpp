@@ -1,0 +1,41 @@
+#include "protocol/messages/CFLCUGetDomainInfo.h"
+
+#include <cstring>
+#include <string>
+
+#include "qbx/DXml.h"
+
+CFLCUGetDomainInfoRequest::CFLCUGetDomainInfoRequest()
+{
+    setOperation(323);
+    setMethodCode(HTTP_METHOD_POST);
+}
+
+int CFLCUGetDomainInfoRequest::encode()
+{
+    memset(bodyBuffer(), 0, HTTPCommon::kBodySize);
+    CuFamily::setBody(*this, HTTP_CT_OCTET_STREAM, 0);
+    return encodeRequest();
+}
+
+int CFLCUGetDomainInfoRequest::decode(const char* text, int length)
+{
+    return decodeChecked(text, length, CFL_CHECK_FULL, -1);
+}
+
+CFLCUGetDomainInfoResponse::CFLCUGetDomainInfoResponse() : CuSeparateResponse(323) {}
+
+int CFLCUGetDomainInfoResponse::parseBody(const char* data, int length)
+{
+    if (!data || length < 0)
+        return -1;
+    qbx::pugi::xml_document doc;
+    if (!doc.load_buffer(data, strnlen(data, (size_t)length), qbx::pugi::parse_default))
+        return -2;
+    qbx::pugi::xml_node e = doc.child("CMSList").child("CMS");
+    if (!e)
+        return -2;
+    for (; e; e = e.next_sibling("CMS"))
+        domains.push_back(cuToU32(e.attribute("Id").value()));
+    return 0;
+}

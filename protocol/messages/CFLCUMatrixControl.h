@@ -1,0 +1,59 @@
+#pragma once
+// "cuControlMatrix" (147): controls the screens and windows of a TV wall. The
+// separate body (the keyed pairs, "task=<text>&", then "zoder") is built and
+// read by the class; the session sends it with SendPduWithData.
+#include <cstddef>
+#include <cstdint>
+
+#include "protocol/messages/CuMessage.h"
+#include "protocol/messages/CuOwnedText.h"
+
+class CFLCUMatrixControlRequest : public CuSeparateRequest {
+public:
+    CFLCUMatrixControlRequest();
+
+    void setTask(const char* text, uint32_t length);
+    // 0 and the content length set to the body length; -1 when a task length
+    // is set without text or a field holds '&', '=', CR or LF.
+    int buildBody();
+    // Exact-key reading of the whole text; a task holding '&' is cut there. -1 for null.
+    int parseBody(const char* text, uint32_t length);
+
+    const char* getTask() const { return m_task.get(); }
+    uint32_t getTaskLength() const { return m_taskLength; }
+    const char* getBody() const { return m_body.get(); }
+    uint32_t getBodyLength() const { return m_bodyLength; }
+
+    uint32_t clientid = 0;
+    char matrixId[64] = {0};
+    uint32_t type = 0;
+    uint32_t tvIndex = 0;
+    uint32_t screenId = 0;
+    uint32_t subTvIndex = 0;
+    uint32_t splitNum = 0;
+    uint32_t tvWallDBId = 0;
+    float left = 0;
+    float top = 0;
+    float width = 0;
+    float height = 0;
+    uint32_t tvType = 0;
+    uint32_t tvWallVersion = 0;
+    uint32_t zoder = 0;
+
+private:
+    void bind(CuFieldSet& fs);
+
+    uint32_t m_taskLength = 0;
+    CuOwnedText m_task;
+    CuOwnedText m_body;
+    uint32_t m_bodyLength = 0;
+};
+
+// "body" holding "session", required.
+class CFLCUMatrixControlResponse : public CuXmlResponse<CFLCUMatrixControlResponse> {
+public:
+    CFLCUMatrixControlResponse();
+    void bind(CuFieldSet& fs);
+
+    uint32_t session = 0;
+};
