@@ -1,0 +1,176 @@
+#include "control/TolvaOcxQt.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFont>
+#include <QSettings>
+#include <QTextCodec>
+
+#include "control/WynData/WynData.h"
+#include "control/systemInfo.h"
+#include "qbx/DBaseLib.h"
+#include "qbx/DExceptionHandler.h"
+#include "qbx/DPrintLog.h"
+#include "sdk/Src/PavoTime.h"
+
+namespace {
+
+const char* const kVersionMajor = "3.11.000.";
+const char* const kVersionBuild = "427277";
+
+// DST/enable of "Localcfg.ini" in the current directory (default false).
+bool dstEnabled()
+{
+    QSettings ini(QDir::currentPath() + QStringLiteral("/Localcfg.ini"), QSettings::IniFormat);
+    ini.setIniCodec("UTF-8");
+    return ini.value(QStringLiteral("DST/enable"), 0).toInt() > 0;
+}
+
+} // namespace
+
+TolvaOcxQt::TolvaOcxQt(QWidget* parent) : QWidget(parent)
+{
+    QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
+    setupUi();
+    QApplication::setFont(QFont(QStringLiteral("Arial"), 9, -1, false));
+    setObjectName(QStringLiteral("TOLVAOCX"));
+    qbx::DBaseLib::Init("tolvac3_log");
+    qbx::DExceptionHandler::StartMonitor("tolvac3");
+
+    m_systemInfo = new systemInfo();
+    m_appPath = m_systemInfo->GetAppPath();
+    QDir::setCurrent(m_appPath);
+    QCoreApplication::addLibraryPath(m_appPath);
+    Pavo::PavoTime::SetDaylightSaving(dstEnabled());
+
+    QFile qss(QStringLiteral("skin/theme/style.qss"));
+    if (qss.open(QIODevice::ReadOnly | QIODevice::Text))
+        setStyleSheet(QString::fromUtf8(qss.readAll()));
+
+    m_hub = new WynData(this);
+    connect(m_hub, SIGNAL(sgnEnableAlarmSound()), this, SIGNAL(EnbaleAlarmSound()));
+    connect(m_hub, SIGNAL(sgnAlarmCount(int)), this, SIGNAL(UpdateAlarmCount(int)));
+    connect(m_hub, SIGNAL(sgnUploadInfo(QString)), this, SIGNAL(UpLoadPicInfo(QString)));
+}
+
+TolvaOcxQt::~TolvaOcxQt()
+{
+    if (m_hub) {
+        m_hub->UnInit();
+        delete m_hub;
+        m_hub = nullptr;
+    }
+    delete m_systemInfo;
+    m_systemInfo = nullptr;
+    qbx::DBaseLib::Uninit();
+}
+
+void TolvaOcxQt::setupUi()
+{
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("TolvaOcxQtClass"));
+    resize(600, 482);
+    setWindowTitle(QCoreApplication::translate("TolvaOcxQtClass", "TolvaOcxQt"));
+    QMetaObject::connectSlotsByName(this);
+}
+
+void TolvaOcxQt::EmitSgnToWeb(int nCallWeb)
+{
+    QBX_INFO("TolvaOcxQt::EmitSgnToWeb", "----------------------------------EmitSgnToWeb,nCallWeb = %d", nCallWeb);
+    emit switchMenu(nCallWeb);
+}
+
+QString TolvaOcxQt::GetVersion()
+{
+    return QStringLiteral("%1%2").arg(QLatin1String(kVersionMajor), QLatin1String(kVersionBuild));
+}
+
+void TolvaOcxQt::Login(QString strServiceIP, int nServicePort, QString strUserName, QString strUserPassword,
+                       QString strLanguage)
+{
+    const QByteArray address = strServiceIP.toUtf8();
+    const QByteArray user = strUserName.toUtf8();
+    const QByteArray password = strUserPassword.toUtf8();
+    m_systemInfo->LoadLanguage(strLanguage);
+    if (!m_hub)
+        return;
+    if (address.trimmed().isEmpty() || address.size() > 255 || nServicePort < 1 || nServicePort > 65535) {
+        QBX_ERROR("TolvaOcxQt::Login", "login refused: server address [%s] port [%d] is not usable",
+                  address.left(64).constData(), nServicePort);
+        m_hub->ReportLoginRefused(QStringLiteral("Login Fail - Invalid server address"));
+        return;
+    }
+    if (m_hub->Init(address.constData()))
+        m_hub->Login(address.constData(), nServicePort, user.constData(), password.constData());
+}
+
+void TolvaOcxQt::Logout(int)
+{
+    if (!m_hub)
+        return;
+    m_hub->SaveFavourite();
+    m_hub->UnInit();
+    m_hub->SetLoginComplete(false);
+}
+
+void TolvaOcxQt::UiMainCall(int nCallType, QString strExternData)
+{
+    if (m_hub)
+        m_hub->MainCall(nCallType, strExternData);
+}
+
+void TolvaOcxQt::BayLinkRecord(QString InfoStr)
+{
+    if (m_hub)
+        m_hub->BayLinkRecord(InfoStr);
+}
+
+void TolvaOcxQt::CloseAlarmSound()
+{
+    if (m_hub)
+        emit m_hub->sgnCloseSound();
+}
+
+void TolvaOcxQt::OnCloseCtrl(int nCloseType)
+{
+    if (m_hub)
+        m_hub->CloseCtrl(nCloseType);
+}
+
+void TolvaOcxQt::SetNetFlag(int nFlag)
+{
+    if (m_hub)
+        m_hub->SetNetFlag(nFlag);
+}
+
+void TolvaOcxQt::SwitchTagPage(int nTagPageFlag)
+{
+    if (nTagPageFlag == 0 && m_hub)
+        m_hub->MainCall(-2, QString());
+}
+
+void TolvaOcxQt::CallTvWall(QString strChannelID)
+{
+    if (m_hub)
+        m_hub->CallTvWall(strChannelID);
+}
+
+void TolvaOcxQt::OpenVideoWindows(QString strChannelID, int nPosX, int nPosY)
+{
+    if (m_hub)
+        m_hub->OpenVideoWindows(strChannelID, nPosX, nPosY);
+}
+
+void TolvaOcxQt::CloseAllVideoWindows()
+{
+    if (m_hub)
+        m_hub->CloseAllVideoWindows();
+}
+
+void TolvaOcxQt::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (m_hub)
+        m_hub->LayoutModules();
+}

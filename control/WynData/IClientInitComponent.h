@@ -1,0 +1,41 @@
+#pragma once
+// The login component as the hub uses it.
+#include "control/WynData/IHubComponent.h"
+
+namespace Wyn {
+
+class IDeviceInfoComponent;
+class IAlarmAnalyseComponent;
+
+// Logged-in client record: the one value the hub reads.
+struct ClientInfo {
+    int userKind = 0;  // 1 suppresses the camera-lock notices
+};
+
+// Called by the login engine on its own thread.
+class IClientInitListener {
+public:
+    virtual ~IClientInitListener() = default;
+    // One login step: status 100 with "Client Init OK" when done, below 60
+    // with a text containing "fail" or "timeout" on failures.
+    virtual int OnInitStatus(void* context, int status, const char* text, int result) = 0;
+    virtual int OnCmsDisconnected() = 0;
+    virtual int OnReserved3() { return 0; }
+    virtual int OnReserved4() { return 0; }
+};
+
+class IClientInitComponent : public IHubComponent {
+public:
+    virtual int SetIDeviceInfoComponent(IDeviceInfoComponent* component) = 0;
+    virtual int SetAlarmAnalyse(IAlarmAnalyseComponent* component) = 0;
+    virtual int SetITreeDataMgrComponent(IHubComponent* component) = 0;
+    virtual int SetIPtzComponent(IHubComponent* component) = 0;
+    virtual int SetListener(IClientInitListener* listener) = 0;
+    // Integer option of the login engine (the hub passes 0 before Login).
+    virtual int SetLoginOption(int option) = 0;
+    // Starts the login step machine; 0 when started.
+    virtual int Login(const char* address, int port, const char* user, const char* password) = 0;
+    virtual int GetClientInfo(ClientInfo* out) = 0;
+};
+
+} // namespace Wyn

@@ -1,0 +1,58 @@
+#pragma once
+// The device-information component as the hub uses it, its listener and the
+// records the hub reads.
+#include <string>
+
+#include "control/WynData/IHubComponent.h"
+
+namespace Wyn {
+
+struct DeviceInfo {
+    char name[256] = {};
+    int type = 0;  // 508: entrance/exit checkpoint device
+};
+
+struct EncChannelInfo {
+    char name[256] = {};
+};
+
+struct BayChannel_Info {
+    EncChannelInfo channel;
+    char linkedChannel[4][64] = {};
+    char text1[64] = {};
+    char linkKind[16] = {};  // decimal; 1 = recordings kept on the device
+};
+
+// Called on the component's thread; texts are UTF-8, valid during the call.
+class IDeviceInfoListener {
+public:
+    virtual int OnDevStatusChange(const char* id, int nodeType, int status) = 0;
+    virtual int OnStatusChangeFromPCS(const char* id, int nodeType, int status) = 0;
+    virtual int OnGroupChange(int type, const char* depCode) = 0;
+    virtual int OnReserved3() { return 0; }
+    virtual int OnDeviceChange(int type, const char* depCode, const char* devId, const char* devName,
+                               const char* channels) = 0;
+    virtual int OnDeviceDeleteBatch(const char* names) = 0;
+    virtual int OnGrantChange() = 0;
+    virtual int OnUserDelete(int type) = 0;
+    virtual int OnBayBatDevStatusNotify() = 0;
+    virtual int OnReserved9() { return 0; }
+
+protected:
+    ~IDeviceInfoListener() = default;
+};
+
+class IDeviceInfoComponent : public IHubComponent {
+public:
+    // -7001 for null, else 0.
+    virtual int AddListener(IDeviceInfoListener* listener) = 0;
+    virtual int RemoveListener(IDeviceInfoListener* listener) = 0;
+    virtual int GetDeviceInfo(const char* devId, DeviceInfo* out) = 0;
+    // state 2 = offline; 0 when the device is known.
+    virtual int GetDeviceStatus(const char* devId, int* state) = 0;
+    virtual int GetDeviceIdOfChannel(const std::string& channelId, std::string* devId) = 0;
+    virtual int GetChannelInfo(const char* channelId, EncChannelInfo* out, int* size) = 0;
+    virtual int GetBayChannelInfo(const char* channelId, BayChannel_Info* out, int* size) = 0;
+};
+
+} // namespace Wyn

@@ -1,0 +1,349 @@
+#include "control/WynData/WynData.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMessageBox>
+#include <QSettings>
+#include <QTimer>
+#include <QWidget>
+#include <cstring>
+#include <pugixml.hpp>
+
+#include "ProgressPanel/ProgressPanel.h"
+#include "control/WynData/CLogin.h"
+#include "control/WynData/IClientInitComponent.h"
+#include "control/WynData/IComponentSwitches.h"
+#include "control/WynData/IDeviceInfoComponent.h"
+#include "control/WynData/IModuleComponent.h"
+#include "control/WynData/ModuleCall.h"
+#include "control/WynData/QDeviceInfoListener.h"
+#include "qbx/DPrintLog.h"
+#include "sdk/Src/IPavoEntity.h"
+
+using namespace Wyn;
+
+namespace {
+
+// Teardown orders of the components.
+const int kDetachOrder[] = {HUB_LOGIN, HUB_LIVE_STREAM, HUB_RENDER, HUB_TREE_DATA, HUB_DEVICE_INFO,
+                            HUB_PIC_TRANSFER, HUB_RECORD_QUERY, HUB_PTZ, HUB_LOCAL_RECORD, HUB_PLAYBACK,
+                            HUB_TASK, HUB_TALK, HUB_ALARM_ANALYSE, HUB_PLATE, HUB_DOWNLOAD, HUB_OPR_LOG,
+                            HUB_TVWALL_TASK, HUB_PIC_ACCESS};
+const int kDeleteOrder[] = {HUB_LOGIN, HUB_LIVE_STREAM, HUB_RENDER, HUB_TREE_DATA, HUB_DEVICE_INFO,
+                            HUB_PIC_TRANSFER, HUB_RECORD_QUERY, HUB_PTZ, HUB_PLAYBACK, HUB_PIC_ACCESS,
+                            HUB_LOCAL_RECORD, HUB_TASK, HUB_TALK, HUB_ALARM_ANALYSE, HUB_PLATE, HUB_DOWNLOAD,
+                            HUB_OPR_LOG, HUB_IVS_DRAW, HUB_TVWALL_TASK};
+// Module uninitialisation and deletion orders.
+const int kUninitOrder[] = {MOD_MAP, MOD_TIME_PLAYBACK, MOD_LOCAL_PLAYBACK, MOD_LIVE_VIEW, MOD_TVWALL,
+                            MOD_LOCAL_RES, MOD_IVSB, MOD_ISD, MOD_PEOPLE_COUNT, MOD_SNAP_PIC, MOD_TALK,
+                            MOD_PLATE, MOD_ALARM_SEND};
+const int kModuleDeleteOrder[] = {MOD_TIME_PLAYBACK, MOD_LOCAL_PLAYBACK, MOD_LIVE_VIEW, MOD_LOCAL_CONFIG,
+                                  MOD_PLATE, MOD_IVSB, MOD_ISD, MOD_PEOPLE_COUNT, MOD_ALARM_SEND,
+                                  MOD_LOCAL_RES, MOD_TVWALL, MOD_MAP, MOD_TALK, MOD_SNAP_PIC, MOD_NOTICE};
+
+} // namespace
+
+WynData::WynData(QObject* parent) : QObject(parent)
+{
+    m_login = new CLogin(this);
+    connect(m_login, SIGNAL(sgnInitStatus(int,char*)), this, SLOT(OnLoginStatus(int,char*)));
+    connect(m_login, SIGNAL(sgnCmsDisconnected()), this, SLOT(OnCmsDisconnected()));
+
+    m_alarmTimer = new QTimer(this);
+    m_alarmTimer->start(2000);
+    connect(m_alarmTimer, SIGNAL(timeout()), this, SLOT(OnAlarmTimer()));
+
+    // Status texts of the login step machine; OnLoginStatus translates the received text.
+    static const char* const kStatusTexts[] = {
+        QT_TR_NOOP("Login Fail - Unknow"), QT_TR_NOOP("Login Fail - Net Close"),
+        QT_TR_NOOP("Login Fail - Invalid Username"), QT_TR_NOOP("Login Fail - Invalid Password"),
+        QT_TR_NOOP("Login Fail - User Locked"), QT_TR_NOOP("Login Fail - User Exist"),
+        QT_TR_NOOP("Login Fail - Not within validity"), QT_TR_NOOP("Login Fail - Invalid MAC address"),
+        QT_TR_NOOP("Timeout"), QT_TR_NOOP("Init DeviceInfo OK"), QT_TR_NOOP("Init DeviceInfo Fail - Unknow"),
+        QT_TR_NOOP("Initing DeviceInfo"), QT_TR_NOOP("Get Fav XML OK"), QT_TR_NOOP("Get Fav XML Fail - Unknow"),
+        QT_TR_NOOP("Init AlarmCtrl OK"), QT_TR_NOOP("Init AlarmCtrl Fail - Unknow"),
+        QT_TR_NOOP("Init PrePoint OK"), QT_TR_NOOP("Init PrePoint Fail - Unknow"), QT_TR_NOOP("Client Init OK"),
+        QT_TR_NOOP("Login Fail - Update Client Version")};
+    (void)kStatusTexts;
+
+}
+
+WynData::~WynData()
+{
+    UnInitProgress();
+    CloseAllVideoWindows();
+    m_miniPlates.clear();
+    m_entrances.clear();
+}
+
+QObject* WynData::Module(int kind) const
+{
+    return kind >= 0 && kind < MOD_KIND_COUNT ? m_modules[kind].data() : nullptr;
+}
+
+IHubComponent* WynData::Component(int kind) const
+{
+    return kind >= 0 && kind < HUB_COMPONENT_COUNT ? m_hub.item[kind] : nullptr;
+}
+
+QWidget* WynData::Control() const
+{
+    return qobject_cast<QWidget*>(parent());
+}
+
+void WynData::FailStep(const QString& what)
+{
+    const QString text = tr("Login Fail - %1").arg(what);
+    QBX_ERROR("WynData::Init", "%s", text.toUtf8().constData());
+    if (!m_progressShown)
+        m_progressShown = ShowProgress();
+    SetProValue(0, text.toUtf8().constData(), 1);
+}
+
+void WynData::ReportLoginRefused(const QString& text)
+{
+    if (!m_progressShown)
+        m_progressShown = ShowProgress();
+    SetProValue(0, tr(text.toUtf8().constData()).toUtf8().constData(), 1);
+}
+
+bool WynData::ReadNetTimeAdjust()
+{
+    pugi::xml_document doc;
+    if (!doc.load_file(QDir::current().filePath(QStringLiteral("Config.xml")).toLocal8Bit().constData()))
+        return false;
+    for (pugi::xml_node child : doc.child("BaseSettingInfo").children()) {
+        if (child.type() == pugi::node_element && strcmp(child.name(), "NetTimeAdjust") == 0)
+            return atoi(child.text().get()) != 0;
+    }
+    return false;
+}
+
+bool WynData::InitEntity()
+{
+    if (!m_hub.entity) {
+        m_hub.entity = Pavo::PavoFactory::CreateSDKEntity(1);
+        if (!m_hub.entity) {
+            FailStep(tr("SDK entity could not be created"));
+            return false;
+        }
+        m_hub.entity->Init();
+    }
+    m_hub.entity->SetInitOptions(1, 0, 0, 0);
+    QSettings ini(QDir::current().filePath(QStringLiteral("Localcfg.ini")), QSettings::IniFormat);
+    ini.setIniCodec("UTF-8");
+    m_hub.entity->SetDevInfoCompress(ini.value(QStringLiteral("DevinfoCompress/compress"), 1).toInt() > 0 ? 1 : 0);
+    OnSetSyncNetTime(ReadNetTimeAdjust());
+    return true;
+}
+
+bool WynData::InitComponent(int kind)
+{
+    IHubComponent*& slot = m_hub.item[kind];
+    // These steps fail when their component is there already (a second Init without UnInit).
+    const bool failsWhenPresent = kind == HUB_RENDER || kind == HUB_LIVE_STREAM || kind == HUB_DEVICE_INFO ||
+                                  kind == HUB_TREE_DATA || kind == HUB_PIC_TRANSFER;
+    if (slot) {
+        if (failsWhenPresent) {
+            QBX_ERROR("WynData::Init", "component %s exists already", HubComponentName(kind));
+            return false;
+        }
+    } else {
+        HubComponentCreator creator = FindHubComponent(kind);
+        if (!creator) {
+            FailStep(tr("component %1 not available").arg(QLatin1String(HubComponentName(kind))));
+            return false;
+        }
+        IHubComponent* created = creator();
+        if (!created || created->Attach(m_hub) != 0) {
+            delete created;
+            FailStep(tr("component %1 could not be started").arg(QLatin1String(HubComponentName(kind))));
+            return false;
+        }
+        slot = created;
+    }
+
+    auto* login = m_hub.get<IClientInitComponent>(HUB_LOGIN);
+    switch (kind) {
+    case HUB_DEVICE_INFO: {
+        auto* dev = m_hub.get<IDeviceInfoComponent>(HUB_DEVICE_INFO);
+        if (!dev) {
+            FailStep(tr("component %1 not available").arg(QLatin1String(HubComponentName(kind))));
+            return false;
+        }
+        if (login)
+            login->SetIDeviceInfoComponent(dev);
+        if (!m_deviceBridge) {
+            m_deviceBridge = new QDeviceInfoListener(this);
+            connect(m_deviceBridge, SIGNAL(SgnDevStatusChange(QString,int,int)), this,
+                    SLOT(OnDevStatusChange(QString,int,int)), Qt::QueuedConnection);
+            connect(m_deviceBridge, SIGNAL(sgnStatusChangeFromPCS(QString,int,int)), this,
+                    SLOT(OnSgStatusChangeFromPCS(QString,int,int)), Qt::QueuedConnection);
+            connect(m_deviceBridge, SIGNAL(SgnGroupChange(int,QString)), this, SLOT(OnGroupChange(int,QString)),
+                    Qt::QueuedConnection);
+            connect(m_deviceBridge, SIGNAL(SgnDeviceChange(int,QString,QString,QString,QString)), this,
+                    SLOT(OnDeviceChange(int,QString,QString,QString,QString)), Qt::QueuedConnection);
+            connect(m_deviceBridge, SIGNAL(SgnDeviceDeleteBatch(QString)), this, SLOT(OnDeviceDeleteBatch(QString)),
+                    Qt::QueuedConnection);
+            connect(m_deviceBridge, SIGNAL(SgnGrantChange()), this, SLOT(OnGrantChange()), Qt::QueuedConnection);
+            connect(m_deviceBridge, SIGNAL(sgnUserDelete(int)), this, SLOT(OnUserDelete(int)), Qt::QueuedConnection);
+            connect(m_deviceBridge, SIGNAL(sgnBayBatDevStatusNotify()), this, SLOT(OnSgBayBatDevStatusNotify()),
+                    Qt::QueuedConnection);
+        }
+        dev->AddListener(m_deviceBridge);
+        break;
+    }
+    case HUB_PTZ:
+        if (login)
+            login->SetIPtzComponent(slot);
+        break;
+    case HUB_TASK: {
+        auto* task = m_hub.get<ITaskComponent>(HUB_TASK);
+        if (!task) {
+            FailStep(tr("component %1 not available").arg(QLatin1String(HubComponentName(kind))));
+            return false;
+        }
+        task->SetCapacity(64);
+        task->SetListener(this);
+        connect(this, SIGNAL(sgnOnTaskNotify(int,int,QString)), this, SLOT(OnVideoTaskNotify(int,int,QString)),
+                Qt::ConnectionType(Qt::UniqueConnection | Qt::QueuedConnection));
+        break;
+    }
+    case HUB_ALARM_ANALYSE:
+        if (login)
+            login->SetAlarmAnalyse(m_hub.get<IAlarmAnalyseComponent>(HUB_ALARM_ANALYSE));
+        break;
+    case HUB_IVS_DRAW:
+        if (auto* draw = m_hub.get<IIvsDrawComponent>(HUB_IVS_DRAW))
+            draw->SetPeopleCaptions(tr("people in").toLocal8Bit().left(255).constData(),
+                                    tr("people out").toLocal8Bit().left(255).constData());
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+bool WynData::InitKeyboard()
+{
+    if (!m_modules[MOD_KEYBOARD]) {
+        HubModuleCreator creator = FindHubModule(MOD_KEYBOARD);
+        if (!creator) {
+            FailStep(tr("component %1 not available").arg(QLatin1String(HubModuleName(MOD_KEYBOARD))));
+            return false;
+        }
+        QObject* keyboard = creator(nullptr, m_hub, ModuleArgs());
+        if (!keyboard) {
+            FailStep(tr("component %1 not available").arg(QLatin1String(HubModuleName(MOD_KEYBOARD))));
+            return false;
+        }
+        keyboard->setParent(this);
+        m_modules[MOD_KEYBOARD] = keyboard;
+    }
+    ModuleCall(m_modules[MOD_KEYBOARD], "SetEnable", Q_ARG(bool, m_keyboardEnabled));
+    ModuleCall(m_modules[MOD_KEYBOARD], "SetComPort", Q_ARG(int, m_keyboardPort));
+    return true;
+}
+
+bool WynData::Init(const char* serverAddress)
+{
+    m_initialised = true;
+    memset(m_hub.serverAddress, 0, sizeof(m_hub.serverAddress));
+    if (serverAddress)
+        strncpy(m_hub.serverAddress, serverAddress, sizeof(m_hub.serverAddress) - 1);
+
+    if (!InitEntity())
+        return false;
+    for (int kind = 0; kind < HUB_COMPONENT_COUNT; ++kind) {
+        if (!InitComponent(kind))
+            return false;
+    }
+    if (!InitKeyboard())
+        return false;
+    auto* login = m_hub.get<IClientInitComponent>(HUB_LOGIN);
+    if (login && m_hub.item[HUB_TREE_DATA])
+        login->SetITreeDataMgrComponent(m_hub.item[HUB_TREE_DATA]);
+    return true;
+}
+
+bool WynData::UnInit()
+{
+    if (!m_initialised)
+        return true;
+    m_initialised = false;
+    {
+        QWriteLocker lock(&m_moduleLock);
+        m_moduleList.clear();
+    }
+    if (m_hub.entity)
+        m_hub.entity->UnInit();
+    if (auto* alarm = m_hub.get<IAlarmAnalyseComponent>(HUB_ALARM_ANALYSE))
+        alarm->SetProcessing(0);
+    CloseAllPlaybackPopups();
+
+    for (int kind : kUninitOrder) {
+        QObject* m = m_modules[kind];
+        if (!m)
+            continue;
+        if (kind == MOD_LOCAL_PLAYBACK || kind == MOD_SNAP_PIC || kind == MOD_ALARM_SEND)
+            ModuleCall(m, "Release");
+        else if (IModuleComponent* mc = ModuleComponent(kind))
+            mc->UnInitModule();
+    }
+
+    for (int kind : kDetachOrder) {
+        IHubComponent* c = m_hub.item[kind];
+        if (!c)
+            continue;
+        if (kind == HUB_DEVICE_INFO && m_deviceBridge) {
+            if (auto* dev = dynamic_cast<IDeviceInfoComponent*>(c))
+                dev->RemoveListener(m_deviceBridge);
+        }
+        c->Detach();
+    }
+    if (IHubComponent* transfer = m_hub.item[HUB_TREE_TRANSFER]) {
+        transfer->Detach();
+        delete transfer;
+        m_hub.item[HUB_TREE_TRANSFER] = nullptr;
+    }
+    delete m_deviceBridge;
+    m_deviceBridge = nullptr;
+    for (int kind : kDeleteOrder) {
+        delete m_hub.item[kind];
+        m_hub.item[kind] = nullptr;
+    }
+
+    for (int kind : kModuleDeleteOrder) {
+        delete m_modules[kind].data();
+        m_modules[kind] = nullptr;
+    }
+    m_miniPlates.clear();
+    m_entrances.clear();
+
+    delete m_alarmTimer;
+    m_alarmTimer = nullptr;
+    {
+        qbx::DMutexGuard guard(m_alarmLock);
+        m_alarmCount = 0;
+        m_alarmChanged = false;
+    }
+    if (m_hub.entity) {
+        Pavo::PavoFactory::ReleaseSDKEntity(m_hub.entity);
+        m_hub.entity = nullptr;
+    }
+    return true;
+}
+
+void WynData::SaveFavourite()
+{
+    QObject* live = m_modules[MOD_LIVE_VIEW];
+    if (!live)
+        return;
+    bool changed = false;
+    if (!ModuleCall(live, "IsFavouriteChanged", Q_RETURN_ARG(bool, changed)) || !changed)
+        return;
+    QMessageBox box(QMessageBox::Question, QString(), tr("favorite have changed, save it"),
+                    QMessageBox::Ok | QMessageBox::Cancel, Control());
+    if (box.exec() == QMessageBox::Ok)
+        ModuleCall(live, "SaveFavourite");
+}

@@ -1,0 +1,193 @@
+#pragma once
+// The module hub of the control: creates the SDK entity and the client
+// components at login, the module widgets on demand, relays their events to
+// the page and broadcasts platform and setting changes to them.
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QPoint>
+#include <QPointer>
+#include <QRect>
+#include <QReadWriteLock>
+#include <QString>
+#include <QVariantList>
+#include <map>
+#include <string>
+
+#include "control/WynData/IHubComponent.h"
+#include "control/WynData/ITaskComponent.h"
+#include "control/WynData/ModuleRegistry.h"
+#include "qbx/DMutex.h"
+
+class CLogin;
+class QTimer;
+
+namespace Wyn {
+class IModuleComponent;
+class IRealMonitorCtrl;
+class QDeviceInfoListener;
+class IClientInitComponent;
+class IDeviceInfoComponent;
+} // namespace Wyn
+
+// One playback request of a linked record.
+struct LinkedPlaybackRequest {
+    uint begin = 0;  // seconds since 1970, local time
+    uint end = 0;
+    int source = 3;  // 2 on the device, 3 on the platform
+    QString channel;
+    int reserved = 0;
+    int x = 0;
+    int y = 0;
+    int flag = 1;
+};
+
+class WynData : public QObject, public Wyn::ITaskListener {
+    Q_OBJECT
+public:
+    explicit WynData(QObject* parent = nullptr);
+    ~WynData() override;
+
+    bool Init(const char* serverAddress);
+    bool UnInit();
+    char Login(const char* serverAddress, int port, const char* userName, const char* password);
+    void SaveFavourite();
+    // Shows a refused login in the progress window and the log.
+    void ReportLoginRefused(const QString& text);
+
+    void MainCall(int nCallType, QString strExternData);
+    void CloseCtrl(int nCloseType);
+    void CallTvWall(QString strChannelID);
+    void OpenVideoWindows(QString strChannelID, int nPosX, int nPosY);
+    void CloseAllVideoWindows();
+    void BayLinkRecord(QString InfoStr);
+    void SetNetFlag(int flag) { m_netFlag = flag; }
+    void LayoutModules();
+    void HideAllModules();
+    void ShowNotice(const QString& text);
+
+    bool IsInitialised() const { return m_initialised; }
+    bool IsLoginComplete() const { return m_loginComplete; }
+    void SetLoginComplete(bool on) { m_loginComplete = on; }
+    bool IsCmsOffline() const { return m_reconnectPending; }
+    int LinkedRecordSpan() const { return m_linkSpan; }
+    QObject* Module(int kind) const;
+    Pavo::IPavoEntity* Entity() const { return m_hub.entity; }
+    Wyn::IHubComponent* Component(int kind) const;
+    int RealPlayPopupCount() const { return m_realPlays.size(); }
+    int PlaybackPopupCount() const { return m_playbacks.size(); }
+
+    // Place of the n-th pop-up (from 1) of rect's size on the area avail.
+    static QPoint GetPopupPos(int n, const QRect& rect, const QRect& avail);
+    QPoint GetPopupPos(int n, const QRect& rect) const;
+    // Requests of a linked record (parts of InfoStr already checked).
+    static QList<LinkedPlaybackRequest> LinkedRequests(uint captureTime, int span, int kind);
+
+    // Task listener: type 0 becomes sgnOnTaskNotify.
+    int OnTaskNotify(int taskId, int type, void* userData, const char* projName) override;
+
+signals:
+    void sgnCloseSound();
+    void sgnEnableAlarmSound();
+    void sgnAlarmCount(int count);
+    void sgnLocalConfigChange(int nKey);
+    void sgnUploadInfo(QString strInfo);
+    void sgnOnTaskNotify(int, int, QString strProjName = QString());
+
+private slots:
+    void OnLoginStatus(int status, char* text);
+    void OnCmsDisconnected();
+    bool OnSetSyncNetTime(bool bOpen);
+    void OnShowAlarmManage();
+    void OnShowEmap(QString chlId);
+    void OnDevStatusChange(QString szId, int nodeType, int iStatus);
+    void OnSgStatusChangeFromPCS(QString szId, int nodeType, int iStatus);
+    void OnSgBayBatDevStatusNotify();
+    void OnGroupChange(int iType, QString szDepCode);
+    void OnDeviceChange(int iType, QString szDepCode, QString szDevId, QString szDevName, QString szChannels);
+    void OnDeviceDeleteBatch(QString szDevNames);
+    void OnGrantChange();
+    void OnUserDelete(int iType);
+    void OnConfigChange(int nKey);
+    int OnClosePlayback(int key);
+    void OnSetInitConfigInfo(int nKey);
+    void OnAlarmTimer();
+    void OnAlarmOpenSound();
+    void OnAlarmCount(int Count);
+    int OnCloseRealPlay(int nRealPlayid);
+    void OnLockVideoNotify(QString strCameraId);
+    void OnLockVideoFailed(QString strCameraId);
+    void OpenAnprMonitor(QString strCameraId, QPoint point, QWidget* pParent, int nWndId);
+    void OnAnprClose();
+    void OnOpenAnprMonitor(void* eMapOpenAnprVideo, int num);
+    void OnEmapVisible(bool visible);
+    void OnCloseAllAnprMonitor();
+    void OnAnprChangeStatus(char* szId, int nodeType, int iStatus);
+    void OnAnprBayChangeStatus();
+    void OnAnprChangeDevice(char* szId, int operationType);
+    void OnAnprChangeGrant();
+    void OnAnprDisconnectCms();
+    void OnAnprSetPicDir(QString& strPath);
+    void OnSwitchShowCtrl(int moduleId, QWidget* pWidget);
+    void OnVideoTaskNotify(int taskID, int type, QString strProjName = QString());
+
+private:
+    // Init steps.
+    bool InitEntity();
+    bool InitComponent(int kind);
+    bool InitKeyboard();
+    void FailStep(const QString& what);
+    static bool ReadNetTimeAdjust();
+
+    // Login (progress window and completion).
+    bool ShowProgress();
+    void SetProgressText(const QString& text);
+    bool PreloadModules(QWidget* parent);
+    void ConnectModules();
+    void NotifyLoginReady();
+
+    // Modules.
+    QWidget* Control() const;
+    bool CreateModule(int kind);
+    void WireModule(int kind, QObject* module);
+    bool CreateSnapPic();
+    bool CreateAlarmSendCtrl();
+    void LoadModuleStep(int step);
+    void ApplyAllConfig();
+    Wyn::IModuleComponent* ModuleComponent(int kind) const;
+    QList<Wyn::IRealMonitorCtrl*> LiveViews() const;
+    void CloseAllPlaybackPopups();
+    void CloseAnprPopup(QObject* popup);
+
+    Wyn::HubComponents m_hub;
+    Wyn::QDeviceInfoListener* m_deviceBridge = nullptr;
+    CLogin* m_login = nullptr;
+    QPointer<QObject> m_modules[Wyn::MOD_KIND_COUNT];
+
+    bool m_initialised = true;
+    bool m_loginComplete = false;
+    bool m_reconnectPending = false;
+    bool m_progressShown = false;
+    QString m_mapChannelId;
+
+    QList<Wyn::IModuleComponent*> m_moduleList;
+    QReadWriteLock m_moduleLock;
+
+    QMap<qint64, QPointer<QObject>> m_realPlays;
+    QMap<QString, qint64> m_realPlayByChannel;
+    qint64 m_nextRealPlayId = 0;
+    QMap<int, QPointer<QObject>> m_playbacks;
+    int m_nextPlaybackKey = 0;
+    std::map<std::string, QPointer<QObject>> m_miniPlates;
+    std::map<std::string, QPointer<QObject>> m_entrances;
+
+    qbx::DMutex m_alarmLock;
+    bool m_alarmChanged = false;
+    int m_alarmCount = 0;
+    QTimer* m_alarmTimer = nullptr;
+
+    int m_netFlag = 0;
+    bool m_keyboardEnabled = false;
+    int m_keyboardPort = 4;
+    int m_linkSpan = 20;
+};

@@ -1,0 +1,111 @@
+// Login relay, progress window and login completion of the hub.
+#include <QThread>
+#include <QWidget>
+
+#include "ProgressPanel/ProgressPanel.h"
+#include "control/TolvaOcxQt.h"
+#include "control/WynData/CLogin.h"
+#include "control/WynData/IClientInitComponent.h"
+#include "control/WynData/IComponentSwitches.h"
+#include "control/WynData/IModuleComponent.h"
+#include "control/WynData/ModuleCall.h"
+#include "control/WynData/WynData.h"
+#include "qbx/DPrintLog.h"
+
+using namespace Wyn;
+
+char WynData::Login(const char* serverAddress, int port, const char* userName, const char* password)
+{
+    if (m_loginComplete)
+        return 0;
+    m_progressShown = ShowProgress();
+    auto* login = m_hub.get<IClientInitComponent>(HUB_LOGIN);
+    if (!m_login || !login)
+        return 0;
+    m_login->SetClientInit(login);
+    return m_login->Login(serverAddress, port, userName, password) ? 1 : 0;
+}
+
+bool WynData::ShowProgress()
+{
+    const bool shown = InitProgress();
+    SetProgressText(tr("Platfrom is loading..."));
+    if (shown)
+        SetProRange(0, 18);
+    return shown;
+}
+
+void WynData::SetProgressText(const QString& text)
+{
+    StartWork(text.toLocal8Bit().constData());
+    SetText(tr("Please waiting...").toUtf8().constData());
+}
+
+void WynData::OnLoginStatus(int status, char* text)
+{
+    const QString message = QString::fromUtf8(text ? text : "");
+    if (m_progressShown && status < 60 &&
+        (message.contains(QLatin1String("fail"), Qt::CaseInsensitive) ||
+         message.contains(QLatin1String("timeout"), Qt::CaseInsensitive))) {
+        SetProValue(0, tr(message.toUtf8().constData()).toUtf8().constData(), 1);
+        QBX_INFO("WynData::OnLoginStatus", "login status %d: %s", status, message.toUtf8().constData());
+    }
+    if (status == 100 && message == QLatin1String("Client Init OK") && parent()) {
+        m_loginComplete = true;
+        PreloadModules(Control());
+        ConnectModules();
+        QThread::msleep(5);
+        if (auto* control = qobject_cast<TolvaOcxQt*>(parent())) {
+            control->EmitSgnToWeb(-1);
+            if (auto* alarm = m_hub.get<IAlarmAnalyseComponent>(HUB_ALARM_ANALYSE))
+                alarm->SetProcessing(1);
+        }
+        UnInitProgress();
+        m_progressShown = false;
+        if (m_reconnectPending)
+            NotifyLoginReady();
+    }
+    delete[] text;
+}
+
+bool WynData::PreloadModules(QWidget*)
+{
+    for (int step = 0; step <= 3; ++step)
+        LoadModuleStep(step);
+    CreateModule(MOD_TALK);
+    if (auto* talk = qobject_cast<QWidget*>(Module(MOD_TALK)))
+        talk->hide();
+    SetProValue(8, tr("Loading TalkMonitorCtrl").toUtf8().constData(), 0);
+    for (int step = 4; step <= 18; ++step)
+        LoadModuleStep(step);
+    CreateAlarmSendCtrl();
+    return true;
+}
+
+void WynData::ConnectModules()
+{
+    QObject* live = Module(MOD_LIVE_VIEW);
+    QObject* send = Module(MOD_ALARM_SEND);
+    ModuleConnect(this, SIGNAL(sgnLocalConfigChange(int)), this, SLOT(OnConfigChange(int)), Qt::UniqueConnection);
+    ModuleConnect(live, SIGNAL(sgnOpenUserNotifyDlg(QWidget*,Pavo::ShareVideoInfo*,int)), send,
+                  SLOT(OnOpenUserNotifyDlg(QWidget*,Pavo::ShareVideoInfo*,int)), Qt::QueuedConnection, true);
+    ModuleConnect(live, SIGNAL(sgnShowAlarmSendDlg(QWidget*)), send, SLOT(OnShowAlarmSendDlg(QWidget*)),
+                  Qt::AutoConnection, true);
+    ModuleConnect(send, SIGNAL(sngOpenShareVideo(QStringList,QWidget*)), live,
+                  SLOT(OnOpenShareVideoByChannelID(QStringList,QWidget*)), Qt::AutoConnection, true);
+    ModuleConnect(live, SIGNAL(sgnLockVideoNotify(QString)), this, SLOT(OnLockVideoNotify(QString)),
+                  Qt::AutoConnection, true);
+    ModuleConnect(live, SIGNAL(sgnLockVideoFailed(QString)), this, SLOT(OnLockVideoFailed(QString)),
+                  Qt::AutoConnection, true);
+}
+
+void WynData::NotifyLoginReady()
+{
+    m_reconnectPending = false;
+    static const int kOrder[] = {MOD_LIVE_VIEW, MOD_TIME_PLAYBACK, MOD_IVSB, MOD_ISD, MOD_PEOPLE_COUNT,
+                                 MOD_PLATE, MOD_MAP, MOD_TALK};
+    for (int kind : kOrder) {
+        if (IModuleComponent* m = ModuleComponent(kind))
+            m->OnLoginComplete();
+    }
+}

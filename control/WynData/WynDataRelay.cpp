@@ -1,0 +1,227 @@
+// Relays of the hub to the page, the alarm timer and small helpers.
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+#include "control/TolvaOcxQt.h"
+#include "control/WynData/IModuleComponent.h"
+#include "control/WynData/ModuleCall.h"
+#include "control/WynData/WynData.h"
+#include "qbx/DPrintLog.h"
+#include "sdk/Src/IPavoEntity.h"
+
+using namespace Wyn;
+
+void WynData::OnAlarmOpenSound()
+{
+    qbx::DMutexGuard guard(m_alarmLock);
+    m_alarmChanged = true;
+}
+
+void WynData::OnAlarmCount(int Count)
+{
+    qbx::DMutexGuard guard(m_alarmLock);
+    m_alarmCount = Count;
+    m_alarmChanged = true;
+}
+
+void WynData::OnAlarmTimer()
+{
+    int count = 0;
+    {
+        qbx::DMutexGuard guard(m_alarmLock);
+        if (!m_alarmChanged)
+            return;
+        count = m_alarmCount;
+        m_alarmChanged = false;
+    }
+    emit sgnEnableAlarmSound();
+    emit sgnAlarmCount(count);
+}
+
+void WynData::OnShowAlarmManage()
+{
+    if (auto* control = qobject_cast<TolvaOcxQt*>(parent()))
+        control->EmitSgnToWeb(6);
+}
+
+void WynData::OnShowEmap(QString chlId)
+{
+    m_mapChannelId = chlId;
+    if (auto* control = qobject_cast<TolvaOcxQt*>(parent()))
+        control->EmitSgnToWeb(3);
+}
+
+void WynData::OnSwitchShowCtrl(int moduleId, QWidget*)
+{
+    auto* control = qobject_cast<TolvaOcxQt*>(parent());
+    if (!control)
+        return;
+    if (moduleId == 1)
+        control->EmitSgnToWeb(0);
+    else if (moduleId == 16)
+        control->EmitSgnToWeb(2);
+}
+
+void WynData::OnUserDelete(int)
+{
+    if (auto* control = qobject_cast<TolvaOcxQt*>(parent()))
+        emit control->OnNotifyLogout();
+}
+
+int WynData::OnTaskNotify(int taskId, int type, void*, const char* projName)
+{
+    if (type == 0)
+        emit sgnOnTaskNotify(taskId, 0, QString::fromUtf8(projName ? projName : ""));
+    return 0;
+}
+
+void WynData::OnVideoTaskNotify(int, int, QString)
+{
+    // The task manager module is never created here, so the task list is saved directly.
+    if (auto* task = m_hub.get<ITaskComponent>(HUB_TASK))
+        task->SaveTaskList();
+}
+
+bool WynData::OnSetSyncNetTime(bool bOpen)
+{
+    if (!m_hub.entity)
+        return false;
+    Pavo::IPavoFuncBase* general = m_hub.entity->GetFuncModule(1);
+    if (!general)
+        return false;
+    QBX_INFO("WynData::OnSetSyncNetTime", "network time synchronisation %s", bOpen ? "on" : "off");
+    return true;
+}
+
+void WynData::OnSetInitConfigInfo(int nKey)
+{
+    if (!Module(MOD_LOCAL_RES))
+        return;
+    const char* setter = nKey == 30 ? "SetFtpPath" : nKey == 31 ? "SetFtpUser" : nKey == 32 ? "SetFtpPassword" : nullptr;
+    if (!setter)
+        return;
+    QString text;
+    ModuleCall(Module(MOD_LOCAL_CONFIG), "GetStrConfigInfo", Q_RETURN_ARG(QString, text), Q_ARG(int, nKey));
+    if (!text.isEmpty())
+        ModuleCall(Module(MOD_SNAP_PIC), setter, Q_ARG(QString, text));
+}
+
+void WynData::OnDeviceDeleteBatch(QString szDevNames)
+{
+    for (int kind : {MOD_LIVE_VIEW, MOD_IVSB, MOD_ISD, MOD_PEOPLE_COUNT})
+        ModuleCall(Module(kind), "ShowDeleteDevice", Q_ARG(QString, szDevNames));
+}
+
+void WynData::OnEmapVisible(bool visible)
+{
+    for (auto* popups : {&m_miniPlates, &m_entrances}) {
+        for (auto& entry : *popups) {
+            if (auto* w = qobject_cast<QWidget*>(entry.second.data()))
+                w->setVisible(visible);
+        }
+    }
+}
+
+void WynData::OnAnprChangeStatus(char* szId, int nodeType, int iStatus)
+{
+    for (auto& entry : m_miniPlates) {
+        if (auto* m = dynamic_cast<IModuleComponent*>(entry.second.data()))
+            m->OnDevStatusChange(szId, nodeType, iStatus);
+    }
+}
+
+void WynData::OnAnprBayChangeStatus()
+{
+    for (auto& entry : m_miniPlates)
+        ModuleCall(entry.second, "RefreshStatus");
+}
+
+void WynData::OnAnprChangeDevice(char* szId, int operationType)
+{
+    for (auto& entry : m_miniPlates) {
+        if (auto* m = dynamic_cast<IModuleComponent*>(entry.second.data()))
+            m->OnDeviceChange(szId, operationType);
+    }
+}
+
+void WynData::OnAnprChangeGrant()
+{
+    for (auto& entry : m_miniPlates) {
+        if (auto* m = dynamic_cast<IModuleComponent*>(entry.second.data()))
+            m->OnGrantChange();
+    }
+}
+
+void WynData::OnAnprDisconnectCms()
+{
+    for (auto& entry : m_miniPlates) {
+        if (auto* m = dynamic_cast<IModuleComponent*>(entry.second.data()))
+            m->OnCmsDisconnected();
+    }
+}
+
+void WynData::OnAnprSetPicDir(QString& strPath)
+{
+    if (strPath.isEmpty())
+        return;
+    for (auto& entry : m_miniPlates)
+        ModuleCall(entry.second, "SetPicFolder", Q_ARG(QString, strPath));
+}
+
+void WynData::ShowNotice(const QString& text)
+{
+    if (!Module(MOD_NOTICE)) {
+        HubModuleCreator creator = FindHubModule(MOD_NOTICE);
+        if (creator)
+            m_modules[MOD_NOTICE] = creator(Control(), m_hub, ModuleArgs());
+    }
+    QObject* notice = Module(MOD_NOTICE);
+    QBX_INFO("WynData::ShowNotice", "%s", text.toUtf8().constData());
+    if (!notice)
+        return;
+    ModuleCall(notice, "ShowNotify", Q_ARG(QString, text));
+    if (auto* w = qobject_cast<QWidget*>(notice))
+        w->show();
+}
+
+void WynData::CallTvWall(QString strChannelID)
+{
+    int rc = 0;
+    ModuleCall(Module(MOD_TVWALL), "BoundChnlToWnd", Q_RETURN_ARG(int, rc), Q_ARG(QString, strChannelID));
+}
+
+QPoint WynData::GetPopupPos(int n, const QRect& rect) const
+{
+    QRect avail(QPoint(0, 0), QPoint(-1, -1));
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        avail = screen->availableGeometry();
+    return GetPopupPos(n, rect, avail);
+}
+
+QPoint WynData::GetPopupPos(int n, const QRect& rect, const QRect& avail)
+{
+    const int L = avail.left(), T = avail.top(), R = avail.right(), B = avail.bottom();
+    const int w = qMax(1, rect.right() - rect.left() + 1);
+    const int h = qMax(1, rect.bottom() - rect.top() + 1);
+    const int rows = (B - T + 1) / h;
+    int cols = (R - L + 1) / w;
+    if ((R - L + 1) % w > 2 * w / 3)
+        ++cols;
+    if (cols <= 0)
+        cols = 1;
+    if (n < 1)
+        n = 1;
+    const int column = (n - 1) % cols;
+    int row = (n - 1) / cols;
+    int x = L + column * w;
+    int y = B - (row + 1) * h;
+    // Wrapping needs at least one whole row; without one the pop-up stays where it is.
+    for (int k = 1; rows > 0 && y + h < h / 2; ++k) {
+        n -= cols * rows;
+        row = (n - 1) / cols;
+        y = B - (row + 1) * h + 20 * k;
+        x += 10 * k;
+    }
+    return QPoint(x, y);
+}

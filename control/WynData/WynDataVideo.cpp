@@ -1,0 +1,287 @@
+// Video windows the page opens through the hub: live pop-ups, linked-record
+// playback pop-ups and camera-lock notices.
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QMessageBox>
+#include <QStringList>
+#include <QWidget>
+#include <cstring>
+
+#include "control/WynData/IClientInitComponent.h"
+#include "control/WynData/IDeviceInfoComponent.h"
+#include "control/WynData/ModuleCall.h"
+#include "control/WynData/WynData.h"
+#include "qbx/DPrintLog.h"
+
+using namespace Wyn;
+
+namespace {
+
+QString fieldText(const char* field, size_t size)
+{
+    return QString::fromUtf8(field, int(strnlen(field, size)));
+}
+
+} // namespace
+
+void WynData::OpenVideoWindows(QString strChannelID, int nPosX, int nPosY)
+{
+    if (strChannelID.isEmpty())
+        return;
+    auto* dev = m_hub.get<IDeviceInfoComponent>(HUB_DEVICE_INFO);
+    EncChannelInfo channel;
+    int size = int(sizeof(channel));
+    if (!dev || dev->GetChannelInfo(strChannelID.toUtf8().constData(), &channel, &size) != 0) {
+        QBX_ERROR("WynData::OpenVideoWindows", "channel %s not found", strChannelID.toUtf8().left(64).constData());
+        auto* box = new QMessageBox(QMessageBox::Information, QString(), tr("This Chanel not exist!"),
+                                    QMessageBox::Ok, Control());
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->open();
+        return;
+    }
+    auto known = m_realPlayByChannel.find(strChannelID);
+    if (known != m_realPlayByChannel.end()) {
+        if (auto* w = qobject_cast<QWidget*>(m_realPlays.value(known.value()).data())) {
+            w->move(nPosX, nPosY);
+            w->show();
+        }
+        return;
+    }
+    HubModuleCreator creator = FindHubModule(MOD_REAL_PLAY_POPUP);
+    if (!creator) {
+        QBX_ERROR("WynData::OpenVideoWindows", "module %s not available", HubModuleName(MOD_REAL_PLAY_POPUP));
+        return;
+    }
+    ModuleArgs args;
+    args.id = m_nextRealPlayId++;
+    args.x = nPosX;
+    args.y = nPosY;
+    QObject* popup = creator(nullptr, m_hub, args);
+    if (!popup)
+        return;
+    m_realPlayByChannel.insert(strChannelID, args.id);
+    ModuleConnect(popup, SIGNAL(SgnCloseRealPlay(int)), this, SLOT(OnCloseRealPlay(int)));
+    if (auto* w = qobject_cast<QWidget*>(popup)) {
+        w->setWindowModality(Qt::NonModal);
+        w->show();
+    }
+    ModuleCall(popup, "OpenChannel", Q_ARG(QString, strChannelID));
+    m_realPlays.insert(args.id, popup);
+}
+
+int WynData::OnCloseRealPlay(int nRealPlayid)
+{
+    const qint64 id = qint64(nRealPlayid);
+    auto it = m_realPlays.find(id);
+    if (it == m_realPlays.end())
+        return -1;
+    QPointer<QObject> popup = it.value();
+    m_realPlays.erase(it);
+    if (popup)
+        popup->deleteLater();
+    for (auto c = m_realPlayByChannel.begin(); c != m_realPlayByChannel.end(); ++c) {
+        if (c.value() == id) {
+            m_realPlayByChannel.erase(c);
+            break;
+        }
+    }
+    return 0;
+}
+
+void WynData::CloseAllVideoWindows()
+{
+    for (auto& popup : m_realPlays) {
+        if (!popup)
+            continue;
+        ModuleCall(popup, "CloseAllCells");
+        ModuleCall(popup, "ReleaseComponents");
+        delete popup.data();
+    }
+    m_realPlays.clear();
+    m_realPlayByChannel.clear();
+}
+
+QList<LinkedPlaybackRequest> WynData::LinkedRequests(uint captureTime, int span, int kind)
+{
+    QList<LinkedPlaybackRequest> out;
+    for (int i = 0; i < 4; ++i) {
+        LinkedPlaybackRequest r;
+        r.begin = uint(qint64(captureTime) - qint64(span / 2.0));
+        r.end = uint(qint64(captureTime) + qint64(span / 2.0));
+        r.source = kind == 1 ? 2 : 3;
+        r.x = 100 + 200 * i;
+        r.y = 200 + 40 * i;
+        out << r;
+    }
+    return out;
+}
+
+void WynData::BayLinkRecord(QString InfoStr)
+{
+    auto* dev = m_hub.get<IDeviceInfoComponent>(HUB_DEVICE_INFO);
+    if (!dev)
+        return;
+    const QStringList parts = InfoStr.split(QLatin1Char(','));
+    const QStringList timeParts = parts.value(1).split(QLatin1Char('-'));
+    if (parts.size() < 2 || timeParts.size() < 6) {
+        QBX_ERROR("WynData::BayLinkRecord", "link record text without channel and capture time refused");
+        return;
+    }
+    int t[6];
+    for (int i = 0; i < 6; ++i) {
+        bool ok = false;
+        t[i] = timeParts[i].trimmed().toInt(&ok);
+        if (!ok) {
+            QBX_ERROR("WynData::BayLinkRecord", "capture time is not six numbers");
+            return;
+        }
+    }
+    const QDateTime capture(QDate(t[0], t[1], t[2]), QTime(t[3], t[4], t[5]));
+    if (!capture.isValid()) {
+        QBX_ERROR("WynData::BayLinkRecord", "capture time is not a valid date");
+        return;
+    }
+
+    const QByteArray bayId = parts[0].toUtf8();
+    BayChannel_Info bay;
+    int size = int(sizeof(bay));
+    dev->GetBayChannelInfo(bayId.constData(), &bay, &size);
+    const QString bayName = fieldText(bay.channel.name, sizeof(bay.channel.name));
+    if (bay.linkedChannel[0][0] == 0) {
+        ShowNotice(bayName + QCoreApplication::translate("", " has no linked record!"));
+        return;
+    }
+    bool kindOk = false;
+    int kind = fieldText(bay.linkKind, sizeof(bay.linkKind)).toInt(&kindOk);
+    if (!kindOk)
+        kind = 0;
+    const QList<LinkedPlaybackRequest> templates = LinkedRequests(capture.toSecsSinceEpoch(), m_linkSpan, kind);
+
+    QList<LinkedPlaybackRequest> requests;
+    QStringList missing;
+    for (int i = 0; i < 4; ++i) {
+        const QString channel = fieldText(bay.linkedChannel[i], sizeof(bay.linkedChannel[i]));
+        std::string devId;
+        int state = 0;
+        dev->GetDeviceIdOfChannel(channel.toUtf8().toStdString(), &devId);
+        if (dev->GetDeviceStatus(devId.c_str(), &state) != 0) {
+            if (!channel.isEmpty())
+                missing << channel;
+        } else if (kind == 1 && state == 2) {
+            DeviceInfo info;
+            const QString name = dev->GetDeviceInfo(devId.c_str(), &info) == 0
+                                     ? fieldText(info.name, sizeof(info.name))
+                                     : QString::fromUtf8(devId.c_str());
+            ShowNotice(name + QCoreApplication::translate("", " is offline, donot support playbacking!"));
+        } else if (!channel.isEmpty()) {
+            LinkedPlaybackRequest r = templates[i];
+            r.channel = channel;
+            requests << r;
+        }
+    }
+    if (requests.isEmpty()) {
+        ShowNotice(bayName + QCoreApplication::translate("", "linked channels has been deleted!"));
+        return;
+    }
+    if (!missing.isEmpty())
+        ShowNotice(missing.join(QLatin1Char(',')) + QCoreApplication::translate("", "device can not find!"));
+
+    HubModuleCreator creator = FindHubModule(MOD_PLAYBACK_POPUP);
+    if (!creator) {
+        QBX_ERROR("WynData::BayLinkRecord", "module %s not available", HubModuleName(MOD_PLAYBACK_POPUP));
+        return;
+    }
+    ModuleArgs args;
+    const int key = m_nextPlaybackKey++;
+    args.id = key;
+    QObject* popup = creator(nullptr, m_hub, args);
+    if (!popup)
+        return;
+    if (requests.size() == 1)
+        ModuleCall(popup, "SetWindowCount", Q_ARG(int, 1));
+    if (auto* w = qobject_cast<QWidget*>(popup)) {
+        // Slot 0 stays unfilled when the first link is not requested.
+        const bool slot0 = !requests.isEmpty() && requests.first().x == 100;
+        w->move(slot0 ? QPoint(100, 200) : QPoint(0, 0));
+        w->show();
+    }
+    QVariantList list;
+    for (const LinkedPlaybackRequest& r : requests) {
+        QVariantMap m;
+        m[QStringLiteral("begin")] = r.begin;
+        m[QStringLiteral("end")] = r.end;
+        m[QStringLiteral("source")] = r.source;
+        m[QStringLiteral("channel")] = r.channel;
+        m[QStringLiteral("reserved")] = r.reserved;
+        m[QStringLiteral("x")] = r.x;
+        m[QStringLiteral("y")] = r.y;
+        m[QStringLiteral("flag")] = r.flag;
+        list << m;
+    }
+    ModuleCall(popup, "StartPlayback", Q_ARG(QVariantList, list));
+    ModuleConnect(popup, SIGNAL(SgnClosePlayback(int)), this, SLOT(OnClosePlayback(int)));
+    m_playbacks.insert(key, popup);
+}
+
+int WynData::OnClosePlayback(int key)
+{
+    auto it = m_playbacks.find(key);
+    if (it == m_playbacks.end())
+        return -1;
+    QPointer<QObject> popup = it.value();
+    m_playbacks.erase(it);
+    if (popup) {
+        if (auto* w = qobject_cast<QWidget*>(popup.data()))
+            w->hide();
+        ModuleCall(popup, "StopPlayback");
+        popup->deleteLater();
+    }
+    return 0;
+}
+
+void WynData::CloseAllPlaybackPopups()
+{
+    for (auto& popup : m_playbacks) {
+        if (!popup)
+            continue;
+        ModuleCall(popup, "StopPlayback");
+        delete popup.data();
+    }
+    m_playbacks.clear();
+}
+
+void WynData::OnLockVideoNotify(QString strCameraId)
+{
+    auto* login = m_hub.get<IClientInitComponent>(HUB_LOGIN);
+    auto* dev = m_hub.get<IDeviceInfoComponent>(HUB_DEVICE_INFO);
+    if (!login || !dev)
+        return;
+    ClientInfo client;
+    login->GetClientInfo(&client);
+    if (client.userKind == 1)
+        return;
+    EncChannelInfo channel;
+    int size = int(sizeof(channel));
+    if (dev->GetChannelInfo(strCameraId.toUtf8().constData(), &channel, &size) != 0)
+        return;
+    ShowNotice(QCoreApplication::translate("", "Camera [%1] has been locked!")
+                   .arg(fieldText(channel.name, sizeof(channel.name))));
+}
+
+void WynData::OnLockVideoFailed(QString strCameraId)
+{
+    auto* login = m_hub.get<IClientInitComponent>(HUB_LOGIN);
+    auto* dev = m_hub.get<IDeviceInfoComponent>(HUB_DEVICE_INFO);
+    if (!login || !dev)
+        return;
+    ClientInfo client;
+    login->GetClientInfo(&client);
+    if (client.userKind == 1)
+        return;
+    EncChannelInfo channel;
+    int size = int(sizeof(channel));
+    if (dev->GetChannelInfo(strCameraId.toUtf8().constData(), &channel, &size) != 0)
+        return;
+    ShowNotice(QCoreApplication::translate("", "Camera [%1] lock failed!")
+                   .arg(fieldText(channel.name, sizeof(channel.name))));
+}

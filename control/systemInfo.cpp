@@ -1,0 +1,77 @@
+#include "control/systemInfo.h"
+
+#include <dlfcn.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <QTranslator>
+
+namespace {
+void moduleAnchor() {}
+} // namespace
+
+systemInfo::systemInfo(QObject* parent) : QObject(parent)
+{
+    GetAppPath();
+}
+
+QString systemInfo::GetAppPath()
+{
+    if (m_appPath.isEmpty()) {
+        Dl_info info;
+        if (dladdr(reinterpret_cast<void*>(&moduleAnchor), &info) && info.dli_fname)
+            m_appPath = QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absolutePath();
+    }
+    return m_appPath;
+}
+
+void systemInfo::LoadLanguage(const QString& language)
+{
+    if (m_languagePath.isEmpty())
+        SetLanguage(language);
+    LoadTranslators(m_languagePath);
+}
+
+void systemInfo::SetLanguage(const QString& language)
+{
+    GetAppPath();
+    QSettings ini(m_appPath + QStringLiteral("/Localcfg.ini"), QSettings::IniFormat);
+    ini.setIniCodec("UTF-8");
+    ini.setValue(QStringLiteral("Language/type"), language == QLatin1String("en") ? QStringLiteral("2") : QStringLiteral("1"));
+    ini.sync();
+    const int type = ini.value(QStringLiteral("Language/type"), QStringLiteral("1")).toString().toInt();
+    QString folder;
+    if (type == 0 || type == 1)
+        folder = QStringLiteral("Language/Language_zh");
+    else if (type == 2)
+        folder = QStringLiteral("Language/Language_en");
+    m_languagePath = folder.isEmpty() ? QString() : m_appPath + QLatin1Char('/') + folder;
+}
+
+void systemInfo::LoadTranslators(const QString& folder)
+{
+    QDir dir(folder);
+    if (folder.isEmpty() || !dir.exists())
+        return;
+    const QFileInfoList entries =
+        dir.entryInfoList(QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot, QDir::Name | QDir::DirsFirst);
+    for (const QFileInfo& entry : entries) {
+        if (entry.isDir())
+            LoadTranslators(entry.absoluteFilePath());
+        else if (entry.fileName().endsWith(QLatin1String(".qm")))
+            LoadTranslator(entry.absoluteFilePath());
+    }
+}
+
+void systemInfo::LoadTranslator(const QString& file)
+{
+    if (file.isEmpty())
+        return;
+    auto* translator = new QTranslator(this);
+    if (translator->load(file))
+        QCoreApplication::installTranslator(translator);
+    else
+        delete translator;
+}

@@ -1,0 +1,141 @@
+#include "PageHost.h"
+
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QSocketNotifier>
+#include <QStringList>
+#include <QThread>
+#include <cstdio>
+
+#include "PageCall.h"
+
+namespace {
+
+void printLine(const QString& text)
+{
+    const QByteArray bytes = text.toUtf8();
+    fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
+    fputc('\n', stdout);
+    fflush(stdout);
+}
+
+} // namespace
+
+PageHost::PageHost(QAxFactory* factory, QObject* control, bool quitAtEnd)
+    : m_factory(factory), m_control(control), m_quitAtEnd(quitAtEnd)
+{
+    m_cookie = m_factory->advise(m_control, this);
+    if (m_cookie <= 0)
+        fprintf(stderr, "tolva-page: the control gives no events (%d)\n", m_cookie);
+}
+
+PageHost::~PageHost()
+{
+    if (m_cookie > 0)
+        m_factory->unadvise(m_control, m_cookie);
+}
+
+void PageHost::OnEvent(const QString& name, const QVariantList& args)
+{
+    QStringList parts;
+    for (const QVariant& a : args)
+        parts << FormatPageValue(a);
+    printLine(QStringLiteral("event %1(%2)").arg(name, parts.join(QStringLiteral(", "))));
+}
+
+int PageHost::Call(const QString& method, const QVariantList& args)
+{
+    QVariant result;
+    const int rc = m_factory->invoke(m_control, method, args, &result);
+    if (rc != AX_OK) {
+        const char* why = rc == AX_E_UNKNOWNNAME    ? "unknown method"
+                          : rc == AX_E_BADPARAMCOUNT ? "wrong number of arguments"
+                          : rc == AX_E_TYPEMISMATCH  ? "argument of the wrong type"
+                                                     : "call failed";
+        fprintf(stderr, "tolva-page: %s: %s\n", qPrintable(method), why);
+        printLine(QStringLiteral("return %1 error %2").arg(method).arg(rc));
+        return rc;
+    }
+    if (result.isValid())
+        printLine(QStringLiteral("return %1 %2").arg(method, result.toString()));
+    else
+        printLine(QStringLiteral("return %1").arg(method));
+    return rc;
+}
+
+void PageHost::HandleLine(const QString& raw)
+{
+    const QString line = raw.trimmed();
+    if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+        return;
+    if (line == QLatin1String("quit")) {
+        QCoreApplication::quit();
+        return;
+    }
+    if (line.startsWith(QLatin1String("wait "))) {
+        bool ok = false;
+        const int ms = line.mid(5).trimmed().toInt(&ok);
+        if (!ok || ms < 0 || ms > 600000) {
+            fprintf(stderr, "tolva-page: wait takes milliseconds from 0 to 600000\n");
+            return;
+        }
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < ms) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            QThread::msleep(5);
+        }
+        return;
+    }
+    PageCall call;
+    QString error;
+    if (!ParsePageCall(line, &call, &error)) {
+        fprintf(stderr, "tolva-page: %s\n", qPrintable(error));
+        printLine(QStringLiteral("return error %1").arg(int(AX_E_INVALIDARG)));
+        return;
+    }
+    Call(call.method, call.args);
+}
+
+void PageHost::StartReading()
+{
+    m_notifier = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, this);
+    connect(m_notifier, &QSocketNotifier::activated, this, &PageHost::readInput);
+}
+
+void PageHost::readInput()
+{
+    // Lines may run nested event loops (wait, modal windows): no reading meanwhile.
+    m_notifier->setEnabled(false);
+    char buf[4096];
+    const ssize_t n = ::read(STDIN_FILENO, buf, sizeof(buf));
+    const bool atEnd = n <= 0;
+    if (!atEnd)
+        m_pending.append(buf, int(n));
+    int nl;
+    while ((nl = m_pending.indexOf('\n')) >= 0) {
+        const QByteArray line = m_pending.left(nl);
+        m_pending.remove(0, nl + 1);
+        HandleLine(QString::fromUtf8(line));
+    }
+    if (m_pending.size() > 1 << 20) {
+        fprintf(stderr, "tolva-page: input line longer than 1 MiB dropped\n");
+        m_pending.clear();
+    }
+    if (atEnd)
+        endOfInput();
+    else
+        m_notifier->setEnabled(true);
+}
+
+void PageHost::endOfInput()
+{
+    if (!m_pending.isEmpty()) {
+        HandleLine(QString::fromUtf8(m_pending));
+        m_pending.clear();
+    }
+    if (m_quitAtEnd)
+        QCoreApplication::quit();
+}

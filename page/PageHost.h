@@ -1,0 +1,35 @@
+#pragma once
+// Stands where the browser and the page stand: holds the control, prints its
+// events and passes page calls to it.
+#include <QObject>
+#include <QString>
+
+#include "axserver/QAxFactory.h"
+
+class QSocketNotifier;
+
+class PageHost : public QObject, public IAxEventSink {
+    Q_OBJECT
+public:
+    PageHost(QAxFactory* factory, QObject* control, bool quitAtEnd);
+    ~PageHost() override;
+
+    void OnEvent(const QString& name, const QVariantList& args) override;
+    // Calls a method of the control and prints "return METHOD VALUE".
+    int Call(const QString& method, const QVariantList& args);
+    void HandleLine(const QString& line);
+    void StartReading();
+
+private slots:
+    void readInput();
+
+private:
+    void endOfInput();
+
+    QAxFactory* m_factory;
+    QObject* m_control;
+    bool m_quitAtEnd;
+    QSocketNotifier* m_notifier = nullptr;
+    QByteArray m_pending;
+    int m_cookie = 0;
+};

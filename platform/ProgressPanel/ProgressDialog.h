@@ -1,0 +1,28 @@
+#pragma once
+#include <QDialog>
+
+class QLabel;
+class QProgressBar;
+
+class ProgressDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit ProgressDialog(QWidget* parent = nullptr);
+    void setTitle(const QString& text);
+    void setSubtitle(const QString& text);
+    void setRange(int low, int high);
+    void setValue(int value, const QString& text);
+
+    QString title() const;
+    QString subtitle() const;
+    QString valueText() const;
+    int value() const;
+    int low() const;
+    int high() const;
+
+private:
+    QLabel* m_title;
+    QLabel* m_subtitle;
+    QLabel* m_valueText;
+    QProgressBar* m_bar;
+};

@@ -1,0 +1,237 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>WynData</name>
+    <message>
+        <source>Login Fail - Unknow</source>
+        <translation>Login Fail - Unknow</translation>
+    </message>
+    <message>
+        <source>Login Fail - Net Close</source>
+        <translation>Login Fail - Net Close</translation>
+    </message>
+    <message>
+        <source>Login Fail - Invalid Username</source>
+        <translation>Login Fail - Invalid Username</translation>
+    </message>
+    <message>
+        <source>Login Fail - Invalid Password</source>
+        <translation>Login Fail - Invalid Password</translation>
+    </message>
+    <message>
+        <source>Login Fail - User Locked</source>
+        <translation>Login Fail - User Locked</translation>
+    </message>
+    <message>
+        <source>Login Fail - User Exist</source>
+        <translation>Login Fail - User Exist</translation>
+    </message>
+    <message>
+        <source>Login Fail - Not within validity</source>
+        <translation>Login Fail - Not within validity</translation>
+    </message>
+    <message>
+        <source>Login Fail - Invalid MAC address</source>
+        <translation>Login Fail - Invalid MAC address</translation>
+    </message>
+    <message>
+        <source>Timeout</source>
+        <translation>Timeout</translation>
+    </message>
+    <message>
+        <source>Init DeviceInfo OK</source>
+        <translation>Init DeviceInfo OK</translation>
+    </message>
+    <message>
+        <source>Init DeviceInfo Fail - Unknow</source>
+        <translation>Init DeviceInfo Fail - Unknow</translation>
+    </message>
+    <message>
+        <source>Initing DeviceInfo</source>
+        <translation>Initing DeviceInfo</translation>
+    </message>
+    <message>
+        <source>Get Fav XML OK</source>
+        <translation>Get Fav XML OK</translation>
+    </message>
+    <message>
+        <source>Get Fav XML Fail - Unknow</source>
+        <translation>Get Fav XML Fail - Unknow</translation>
+    </message>
+    <message>
+        <source>Init AlarmCtrl OK</source>
+        <translation>Init AlarmCtrl OK</translation>
+    </message>
+    <message>
+        <source>Init AlarmCtrl Fail - Unknow</source>
+        <translation>Init AlarmCtrl Fail - Unknow</translation>
+    </message>
+    <message>
+        <source>Init PrePoint OK</source>
+        <translation>Init PrePoint OK</translation>
+    </message>
+    <message>
+        <source>Init PrePoint Fail - Unknow</source>
+        <translation>Init PrePoint Fail - Unknow</translation>
+    </message>
+    <message>
+        <source>Client Init OK</source>
+        <translation>Client Init OK</translation>
+    </message>
+    <message>
+        <source>Login Fail - Update Client Version</source>
+        <translation>Login Fail - Update Client Version</translation>
+    </message>
+    <message>
+        <source>Login Fail - %1</source>
+        <translation>Login Fail - %1</translation>
+    </message>
+    <message>
+        <source>component %1 not available</source>
+        <translation>component %1 not available</translation>
+    </message>
+    <message>
+        <source>component %1 could not be started</source>
+        <translation>component %1 could not be started</translation>
+    </message>
+    <message>
+        <source>SDK entity could not be created</source>
+        <translation>SDK entity could not be created</translation>
+    </message>
+    <message>
+        <source>Login Fail - Invalid server address</source>
+        <translation>Login Fail - Invalid server address</translation>
+    </message>
+    <message>
+        <source>Platfrom is loading...</source>
+        <translation>Platfrom is loading...</translation>
+    </message>
+    <message>
+        <source>Please waiting...</source>
+        <translation>Please waiting...</translation>
+    </message>
+    <message>
+        <source>Loading real monitor</source>
+        <translation>Loading real monitor</translation>
+    </message>
+    <message>
+        <source>Loading Play Back</source>
+        <translation>Loading Play Back</translation>
+    </message>
+    <message>
+        <source>Loading Bay Real Monitor</source>
+        <translation>Loading Bay Real Monitor</translation>
+    </message>
+    <message>
+        <source>Loading Electric Map</source>
+        <translation>Loading Electric Map</translation>
+    </message>
+    <message>
+        <source>Loading TVMatrixTaskCtrl</source>
+        <translation>Loading TVMatrixTaskCtrl</translation>
+    </message>
+    <message>
+        <source>Loading TalkMonitorCtrl</source>
+        <translation>Loading TalkMonitorCtrl</translation>
+    </message>
+    <message>
+        <source>Showing real monitor...</source>
+        <translation>Showing real monitor...</translation>
+    </message>
+    <message>
+        <source>Showing play back...</source>
+        <translation>Showing play back...</translation>
+    </message>
+    <message>
+        <source>Showing real bay monitor...</source>
+        <translation>Showing real bay monitor...</translation>
+    </message>
+    <message>
+        <source>Showing electric map...</source>
+        <translation>Showing electric map...</translation>
+    </message>
+    <message>
+        <source>Showing TV wall...</source>
+        <translation>Showing TV wall...</translation>
+    </message>
+    <message>
+        <source>Show talk monitor...</source>
+        <translation>Show talk monitor...</translation>
+    </message>
+    <message>
+        <source>Showing ivsb...</source>
+        <translation>Showing ivsb...</translation>
+    </message>
+    <message>
+        <source>Showing isd...</source>
+        <translation>Showing isd...</translation>
+    </message>
+    <message>
+        <source>Showing IVSPC...</source>
+        <translation>Showing IVSPC...</translation>
+    </message>
+    <message>
+        <source>Showing local resource manage...</source>
+        <translation>Showing local resource manage...</translation>
+    </message>
+    <message>
+        <source>CMS is offline</source>
+        <translation>CMS is offline</translation>
+    </message>
+    <message>
+        <source>User right has been changed</source>
+        <translation>User right has been changed</translation>
+    </message>
+    <message>
+        <source>favorite have changed, save it</source>
+        <translation>favorite have changed, save it</translation>
+    </message>
+    <message>
+        <source>This Chanel not exist!</source>
+        <translation>This Chanel not exist!</translation>
+    </message>
+    <message>
+        <source>people in</source>
+        <translation>people in</translation>
+    </message>
+    <message>
+        <source>people out</source>
+        <translation>people out</translation>
+    </message>
+</context>
+<context>
+    <name>TolvaOcxQtClass</name>
+    <message>
+        <source>TolvaOcxQt</source>
+        <translation>TolvaOcxQt</translation>
+    </message>
+</context>
+<context>
+    <name></name>
+    <message>
+        <source> has no linked record!</source>
+        <translation> has no linked record!</translation>
+    </message>
+    <message>
+        <source> is offline, donot support playbacking!</source>
+        <translation> is offline, donot support playbacking!</translation>
+    </message>
+    <message>
+        <source>linked channels has been deleted!</source>
+        <translation>linked channels has been deleted!</translation>
+    </message>
+    <message>
+        <source>device can not find!</source>
+        <translation>device can not find!</translation>
+    </message>
+    <message>
+        <source>Camera [%1] has been locked!</source>
+        <translation>Camera [%1] has been locked!</translation>
+    </message>
+    <message>
+        <source>Camera [%1] lock failed!</source>
+        <translation>Camera [%1] lock failed!</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,237 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>WynData</name>
+    <message>
+        <source>Login Fail - Unknow</source>
+        <translation>登录失败 - 未知错误</translation>
+    </message>
+    <message>
+        <source>Login Fail - Net Close</source>
+        <translation>登录失败 - 网络断开</translation>
+    </message>
+    <message>
+        <source>Login Fail - Invalid Username</source>
+        <translation>登录失败 - 用户名无效</translation>
+    </message>
+    <message>
+        <source>Login Fail - Invalid Password</source>
+        <translation>登录失败 - 密码错误</translation>
+    </message>
+    <message>
+        <source>Login Fail - User Locked</source>
+        <translation>登录失败 - 用户已锁定</translation>
+    </message>
+    <message>
+        <source>Login Fail - User Exist</source>
+        <translation>登录失败 - 用户已登录</translation>
+    </message>
+    <message>
+        <source>Login Fail - Not within validity</source>
+        <translation>登录失败 - 不在有效期内</translation>
+    </message>
+    <message>
+        <source>Login Fail - Invalid MAC address</source>
+        <translation>登录失败 - MAC地址无效</translation>
+    </message>
+    <message>
+        <source>Timeout</source>
+        <translation>超时</translation>
+    </message>
+    <message>
+        <source>Init DeviceInfo OK</source>
+        <translation>初始化设备信息成功</translation>
+    </message>
+    <message>
+        <source>Init DeviceInfo Fail - Unknow</source>
+        <translation>初始化设备信息失败 - 未知错误</translation>
+    </message>
+    <message>
+        <source>Initing DeviceInfo</source>
+        <translation>正在初始化设备信息</translation>
+    </message>
+    <message>
+        <source>Get Fav XML OK</source>
+        <translation>获取收藏夹成功</translation>
+    </message>
+    <message>
+        <source>Get Fav XML Fail - Unknow</source>
+        <translation>获取收藏夹失败 - 未知错误</translation>
+    </message>
+    <message>
+        <source>Init AlarmCtrl OK</source>
+        <translation>初始化报警成功</translation>
+    </message>
+    <message>
+        <source>Init AlarmCtrl Fail - Unknow</source>
+        <translation>初始化报警失败 - 未知错误</translation>
+    </message>
+    <message>
+        <source>Init PrePoint OK</source>
+        <translation>初始化预置点成功</translation>
+    </message>
+    <message>
+        <source>Init PrePoint Fail - Unknow</source>
+        <translation>初始化预置点失败 - 未知错误</translation>
+    </message>
+    <message>
+        <source>Client Init OK</source>
+        <translation>客户端初始化成功</translation>
+    </message>
+    <message>
+        <source>Login Fail - Update Client Version</source>
+        <translation>登录失败 - 请升级客户端版本</translation>
+    </message>
+    <message>
+        <source>Login Fail - %1</source>
+        <translation>登录失败 - %1</translation>
+    </message>
+    <message>
+        <source>component %1 not available</source>
+        <translation>组件 %1 不可用</translation>
+    </message>
+    <message>
+        <source>component %1 could not be started</source>
+        <translation>组件 %1 无法启动</translation>
+    </message>
+    <message>
+        <source>SDK entity could not be created</source>
+        <translation>无法创建SDK实体</translation>
+    </message>
+    <message>
+        <source>Login Fail - Invalid server address</source>
+        <translation>登录失败 - 服务器地址无效</translation>
+    </message>
+    <message>
+        <source>Platfrom is loading...</source>
+        <translation>平台正在加载...</translation>
+    </message>
+    <message>
+        <source>Please waiting...</source>
+        <translation>请稍候...</translation>
+    </message>
+    <message>
+        <source>Loading real monitor</source>
+        <translation>正在加载实时监控</translation>
+    </message>
+    <message>
+        <source>Loading Play Back</source>
+        <translation>正在加载录像回放</translation>
+    </message>
+    <message>
+        <source>Loading Bay Real Monitor</source>
+        <translation>正在加载卡口实时监控</translation>
+    </message>
+    <message>
+        <source>Loading Electric Map</source>
+        <translation>正在加载电子地图</translation>
+    </message>
+    <message>
+        <source>Loading TVMatrixTaskCtrl</source>
+        <translation>正在加载电视墙</translation>
+    </message>
+    <message>
+        <source>Loading TalkMonitorCtrl</source>
+        <translation>正在加载对讲</translation>
+    </message>
+    <message>
+        <source>Showing real monitor...</source>
+        <translation>正在打开实时监控...</translation>
+    </message>
+    <message>
+        <source>Showing play back...</source>
+        <translation>正在打开录像回放...</translation>
+    </message>
+    <message>
+        <source>Showing real bay monitor...</source>
+        <translation>正在打开卡口监控...</translation>
+    </message>
+    <message>
+        <source>Showing electric map...</source>
+        <translation>正在打开电子地图...</translation>
+    </message>
+    <message>
+        <source>Showing TV wall...</source>
+        <translation>正在打开电视墙...</translation>
+    </message>
+    <message>
+        <source>Show talk monitor...</source>
+        <translation>正在打开对讲...</translation>
+    </message>
+    <message>
+        <source>Showing ivsb...</source>
+        <translation>正在打开行为分析...</translation>
+    </message>
+    <message>
+        <source>Showing isd...</source>
+        <translation>正在打开跟踪...</translation>
+    </message>
+    <message>
+        <source>Showing IVSPC...</source>
+        <translation>正在打开人数统计...</translation>
+    </message>
+    <message>
+        <source>Showing local resource manage...</source>
+        <translation>正在打开本地资源管理...</translation>
+    </message>
+    <message>
+        <source>CMS is offline</source>
+        <translation>中心服务器已离线</translation>
+    </message>
+    <message>
+        <source>User right has been changed</source>
+        <translation>用户权限已变更</translation>
+    </message>
+    <message>
+        <source>favorite have changed, save it</source>
+        <translation>收藏夹已改变，是否保存</translation>
+    </message>
+    <message>
+        <source>This Chanel not exist!</source>
+        <translation>该通道不存在！</translation>
+    </message>
+    <message>
+        <source>people in</source>
+        <translation>进入人数</translation>
+    </message>
+    <message>
+        <source>people out</source>
+        <translation>离开人数</translation>
+    </message>
+</context>
+<context>
+    <name>TolvaOcxQtClass</name>
+    <message>
+        <source>TolvaOcxQt</source>
+        <translation>TolvaOcxQt</translation>
+    </message>
+</context>
+<context>
+    <name></name>
+    <message>
+        <source> has no linked record!</source>
+        <translation>没有关联录像！</translation>
+    </message>
+    <message>
+        <source> is offline, donot support playbacking!</source>
+        <translation>已离线，不支持回放！</translation>
+    </message>
+    <message>
+        <source>linked channels has been deleted!</source>
+        <translation>关联通道已被删除！</translation>
+    </message>
+    <message>
+        <source>device can not find!</source>
+        <translation>设备找不到！</translation>
+    </message>
+    <message>
+        <source>Camera [%1] has been locked!</source>
+        <translation>摄像机[%1]已锁定！</translation>
+    </message>
+    <message>
+        <source>Camera [%1] lock failed!</source>
+        <translation>摄像机[%1]锁定失败！</translation>
+    </message>
+</context>
+</TS>
