@@ -4,6 +4,7 @@
 #include "streamparser/FileAnalyzer.h"
 #include "streamparser/FileParseBase.h"
 #include "streamparser/FormatDetector.h"
+#include "streamparser/MKVFile.h"
 #include "streamparser/MP4File.h"
 
 namespace {
@@ -24,6 +25,8 @@ IFileAnalzyer* CreateFileParserByFormat(int format, int bufferSize)
     switch (format) {
     case SP_FMT_MP4:
         return new (std::nothrow) CMP4File;
+    case SP_FMT_MKV:
+        return new (std::nothrow) CMKVFile;
     case SP_FMT_ZVAV:
     case SP_FMT_ZVPT:
     case SP_FMT_NEW:
