@@ -1,0 +1,48 @@
+#pragma once
+// MPEG program stream: packs, program stream map, audio and video PES.
+#include <map>
+
+#include "streamparser/EsFrameAssembler.h"
+#include "streamparser/SPHelpers.h"
+#include "streamparser/StreamParseBase.h"
+
+class CPSStream : public CStreamParseBase {
+public:
+    explicit CPSStream(int bufferSize);
+    int GetType() override { return SP_STREAM_PS; }
+    int FlushPending(CLogicData* window, IFrameCallBack* sink) override;
+
+protected:
+    bool IsFrameStart(uint32_t code) override;
+    bool ParseFrameHeader(CLogicData* window, int start, SP_FRAME_INFO* info) override;
+    void CheckFrame(CLogicData*, int, SP_FRAME_INFO*) override {}
+    bool IsFrameBoundary(uint32_t code) override { return code == 0x1BA; }
+    void DeliverFrame(SP_FRAME_INFO* info) override;
+    void BeginParse() override { m_copies.FreeAll(); }
+
+private:
+    // Frames of the assembler arrive here.
+    class AssemblerSink : public IFrameCallBack {
+    public:
+        explicit AssemblerSink(CPSStream* owner) : m_owner(owner) {}
+        int OnFrame(SP_FRAME_INFO* info) override { return m_owner->OnAssembledFrame(info); }
+
+    private:
+        CPSStream* m_owner;
+    };
+    int OnAssembledFrame(SP_FRAME_INFO* info);
+    void Demux(const uint8_t* pack, int length);
+
+    int m_bufferSize;
+    std::map<int, int> m_psm;
+    bool m_psmSeen = false;
+    int m_audioEncode = -1;
+    int m_codecHint = 0;
+    int m_audioSeq = 1;
+    int m_ptsRate = 0;
+    uint32_t m_lastPts = 0;
+    int64_t m_pendingPts = 0;
+    AssemblerSink m_assemblerSink;
+    EsFrameAssembler m_assembler;
+    FrameCopyList m_copies;
+};
