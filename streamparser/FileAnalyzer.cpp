@@ -123,9 +123,15 @@ int CFileAnalyzer::OnIndex(SP_INDEX_INFO* record, SP_FRAME_INFO* info)
     } catch (const std::bad_alloc&) {
         return 13;
     }
-    if (!m_callback)
-        return 0;
-    return m_callback(this, stored, storedRecord, progress, m_user);
+    int result = 0;
+    if (m_callback)
+        result = m_callback(this, stored, storedRecord, progress, m_user);
+    // The frame pointers are the parser's and only valid during the callback;
+    // stored entries never hand them out later.
+    std::lock_guard<std::mutex> lock(m_indexMutex);
+    stored->pContent = nullptr;
+    stored->pHeader = nullptr;
+    return result;
 }
 
 int CFileAnalyzer::GetProgress(int* percent)

@@ -2,6 +2,7 @@
 #include <new>
 
 #include "streamparser/FileAnalyzer.h"
+#include "streamparser/FLVFile.h"
 #include "streamparser/FileParseBase.h"
 #include "streamparser/FormatDetector.h"
 #include "streamparser/MKVFile.h"
@@ -27,6 +28,14 @@ IFileAnalzyer* CreateFileParserByFormat(int format, int bufferSize)
         return new (std::nothrow) CMP4File;
     case SP_FMT_MKV:
         return new (std::nothrow) CMKVFile;
+    case SP_FMT_FLV: {
+        CFLVFile* f = new (std::nothrow) CFLVFile;
+        if (f && !f->HasStreamParser()) {
+            delete f;
+            return nullptr;
+        }
+        return f;
+    }
     case SP_FMT_ZVAV:
     case SP_FMT_ZVPT:
     case SP_FMT_NEW:

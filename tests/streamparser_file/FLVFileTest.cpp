@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstring>
+#include <mutex>
+
+#include "FileTestMedia.h"
+#include "streamparser/StreamParser.h"
+
+using namespace filetest;
+
+namespace {
+
+struct Done {
+    std::mutex m;
+    std::condition_variable cv;
+    bool done = false;
+    static int Callback(void*, SP_FRAME_INFO* frame, SP_INDEX_INFO*, int, intptr_t user)
+    {
+        if (!frame) {
+            Done* d = reinterpret_cast<Done*>(user);
+            std::lock_guard<std::mutex> lock(d->m);
+            d->done = true;
+            d->cv.notify_all();
+        }
+        return 0;
+    }
+    bool Wait()
+    {
+        std::unique_lock<std::mutex> lock(m);
+        return cv.wait_for(lock, std::chrono::seconds(60), [this] { return done; });
+    }
+};
+
+// Opens a file through the entry points and waits for the index.
+struct Indexed {
+    explicit Indexed(const std::string& path)
+    {
+        handle = SP_OpenFile(path.c_str(), &Done::Callback, reinterpret_cast<intptr_t>(&done));
+        if (handle > 0 && done.Wait()) {
+            int count = 0;
+            SP_GetIndexCount(handle, -1, &count);
+            records.resize(count);
+            infos.resize(count);
+            SP_GetIndexList(handle, -1, records.data(), infos.data(), count, &count);
+        }
+    }
+    ~Indexed()
+    {
+        if (handle > 0)
+            SP_Close(handle);
+    }
+    std::vector<uint8_t> Frame(size_t i, SP_FRAME_INFO* out)
+    {
+        *out = infos[i];
+        if (SP_GetFrameByIndex(handle, &records[i], out) != 0 || !out->pHeader)
+            return {};
+        return std::vector<uint8_t>(out->pHeader, out->pHeader + out->nFrameLength);
+    }
+    Done done;
+    int handle = 0;
+    std::vector<SP_INDEX_INFO> records;
+    std::vector<SP_FRAME_INFO> infos;
+};
+
+} // namespace
+
+TEST(FLVFile, H264AndAacAgreeWithFfprobe)
+{
+    const std::string path = MakeMedia("h264_aac.flv",
+        "-f lavfi -i testsrc=size=320x240:rate=25:duration=3 -f lavfi -i sine=frequency=440:duration=3 "
+        "-c:v libx264 -g 25 -pix_fmt yuv420p -c:a aac -b:a 64k -f flv");
+    const auto packets = Probe(path);
+    Indexed ix(path);
+    ASSERT_GT(ix.handle, 0);
+    EXPECT_EQ(0, SP_GetLastError(ix.handle));
+    const auto pv = ProbeOf(packets, 'v');
+    const auto pa = ProbeOf(packets, 'a');
+    size_t v = 0, a = 0;
+    int keyExtra = -1;
+    for (size_t i = 0; i < ix.infos.size(); ++i) {
+        SCOPED_TRACE(i);
+        const SP_FRAME_INFO& info = ix.infos[i];
+        SP_FRAME_INFO got;
+        if (info.nType == 1) {
+            ASSERT_LT(v, pv.size());
+            EXPECT_EQ(pv[v].key, info.nSubType == 0);
+            EXPECT_EQ(pv[v].pos, ix.records[i].nFrameOffset);
+            const std::vector<uint8_t> frame = ix.Frame(i, &got);
+            ASSERT_GE(frame.size(), 5u);
+            EXPECT_EQ(0, std::memcmp(frame.data(), "\0\0\0\1", 4));
+            if (info.nSubType == 0) {
+                EXPECT_EQ(0x67, frame[4] & 0x7F);
+                const int extra = static_cast<int>(frame.size()) - pv[v].size;
+                if (keyExtra < 0)
+                    keyExtra = extra;
+                EXPECT_EQ(keyExtra, extra);
+            } else {
+                EXPECT_EQ(pv[v].size, static_cast<int>(frame.size()));
+            }
+            ++v;
+        } else if (info.nType == 2) {
+            ASSERT_LT(a, pa.size());
+            const std::vector<uint8_t> frame = ix.Frame(i, &got);
+            if (a == 0 && frame.empty()) {
+                // The AAC sequence header: indexed, but no frame of its own.
+                EXPECT_EQ(nullptr, got.pHeader);
+                EXPECT_EQ(0, got.nLength);
+                continue;
+            }
+            EXPECT_EQ(pa[a].pos, ix.records[i].nFrameOffset);
+            ASSERT_EQ(static_cast<size_t>(pa[a].size + 7), frame.size());
+            EXPECT_EQ(0xFF, frame[0]);
+            EXPECT_EQ(0xF1, frame[1]);
+            EXPECT_EQ(pa[a].size + 7, (frame[3] & 3) << 11 | frame[4] << 3 | frame[5] >> 5);
+            ++a;
+        }
+    }
+    EXPECT_EQ(pv.size(), v);
+    EXPECT_EQ(pa.size(), a);
+}
