@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "protocol/XmlCursor.h"
 #include "qbx/DPrintLog.h"
 #include "qbx/DStr.h"
 
@@ -26,24 +27,24 @@ int CFLCUGetFileResponse::parseBody(const char* data, int length, uint32_t fileT
     if (fileType != kDeviceStatusFile)
         return 0;
     devStatus.clear();
-    TiXmlDocument doc;
-    doc.Parse(std::string(data, strnlen(data, (size_t)length)).c_str());
-    if (doc.Error()) {
-        QBX_ERROR("messages", "device-status file is not XML: %s", doc.ErrorDesc());
+    try {
+        XmlCursor xml;
+        xml.loadString(std::string(data, strnlen(data, (size_t)length)));
+        if (!xml.hasNode("DevStatus"))
+            return -2;
+        xml.intoNode("DevStatus");
+        if (!xml.hasNode("item"))
+            return -2;
+        xml.intoNode("item");
+        do {
+            std::string id = xml.getAttr("Id");
+            devStatus[id] = qbx::DStr::atoi(xml.getAttr("Status").c_str());
+        } while (xml.nextNode("item"));
+        xml.outOfNode();
+        xml.outOfNode();
+    } catch (const std::string& e) {
+        QBX_ERROR("messages", "device-status file not read: %s", e.c_str());
         return -1;
-    }
-    const TiXmlElement* list = doc.FirstChildElement("DevStatus");
-    const TiXmlElement* e = list ? list->FirstChildElement("item") : nullptr;
-    if (!e)
-        return -2;
-    for (; e; e = e->NextSiblingElement("item")) {
-        const char* id = e->Attribute("Id");
-        const char* status = e->Attribute("Status");
-        if (!id || !status) {
-            QBX_ERROR("messages", "device-status item without %s", id ? "Status" : "Id");
-            return -1;
-        }
-        devStatus[id] = qbx::DStr::atoi(status);
     }
     return 0;
 }

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "qbx/DPrintLog.h"
-#include "qbx/DStr.h"
+#include "protocol/XmlCursor.h"
 
 CFLCUGetServerListRequest::CFLCUGetServerListRequest() : CuKvRequest(156, 128, 128) {}
 
@@ -22,28 +22,29 @@ int CFLCUGetServerListResponse::parseBody(const char* data, int length, uint32_t
     const char* name = cuServerElementName(serverType);
     if (!name)
         return -1;
-    TiXmlDocument doc;
-    doc.Parse(std::string(data, strnlen(data, (size_t)length)).c_str());
-    if (doc.Error()) {
-        QBX_ERROR("messages", "server list is not XML: %s", doc.ErrorDesc());
-        return -1;
-    }
     std::string listName = std::string(name) + "List";
-    const TiXmlElement* list = doc.FirstChildElement(listName.c_str());
-    const TiXmlElement* e = list ? list->FirstChildElement(name) : nullptr;
-    if (!e)
-        return -2;
-    for (; e; e = e->NextSiblingElement(name)) {
-        const char* id = e->Attribute("Id");
-        const char* info = e->Attribute("TcpListenInfo");
-        if (!id || !info) {
-            QBX_ERROR("messages", "server element without %s", id ? "TcpListenInfo" : "Id");
-            return -1;
-        }
-        std::vector<CuListenAddr>& addrs = servers[id];
-        cuAppendListenAddrs(info, addrs);
-        if (const char* org = e->Attribute("OrgCode"))
-            orgCodes[id] = org;
+    try {
+        XmlCursor xml;
+        xml.loadString(std::string(data, strnlen(data, (size_t)length)));
+        if (!xml.hasNode(listName.c_str()))
+            return -2;
+        xml.intoNode(listName.c_str());
+        if (!xml.hasNode(name))
+            return -2;
+        xml.intoNode(name);
+        do {
+            std::string id = xml.getAttr("Id");
+            std::string info = xml.getAttr("TcpListenInfo");
+            std::vector<CuListenAddr>& addrs = servers[id];
+            cuAppendListenAddrs(info.c_str(), addrs);
+            if (xml.hasAttr("OrgCode"))
+                orgCodes[id] = xml.getAttr("OrgCode");
+        } while (xml.nextNode(name));
+        xml.outOfNode();
+        xml.outOfNode();
+    } catch (const std::string& e) {
+        QBX_ERROR("messages", "server list not read: %s", e.c_str());
+        return -1;
     }
     return 0;
 }

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "qbx/DPrintLog.h"
+#include "qbx/DStr.h"
 
 uint32_t cuToU32(const char* s)
 {
@@ -129,7 +130,7 @@ void CuFieldSet::assign(const CuField& f, const char* value)
             size_t n = i - start < 31 ? i - start : 31;
             memcpy(item, value + start, n);
             item[n] = 0;
-            list->push_back(atoi(item));
+            list->push_back(qbx::DStr::atoi(item));
             start = i + 1;
         }
         break;
