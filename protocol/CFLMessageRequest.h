@@ -13,6 +13,7 @@ public:
 
     using CFLMessage::decode;
     using CFLMessage::encode;
+    using CFLMessage::contentLength;
 
     int messageType() const override { return CFL_MESSAGE_REQUEST; }
     HTTPCommon& http() override { return *this; }

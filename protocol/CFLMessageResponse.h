@@ -9,6 +9,7 @@ public:
 
     using CFLMessage::decode;
     using CFLMessage::encode;
+    using CFLMessage::contentLength;
 
     int messageType() const override { return CFL_MESSAGE_RESPONSE; }
     HTTPCommon& http() override { return *this; }
