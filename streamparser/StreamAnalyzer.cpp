@@ -37,7 +37,11 @@ int CStreamAnalyzer::CreateParser() {
         m_parser = parser;
         return 0;
     }
-    if (m_window.GetLength() < 4 || m_window.KeepFrom(m_window.GetLength() - 4) != 0) {
+    // Keep the last 4 bytes (all of them when fewer arrived) so that a magic
+    // split over small chunks is still found.
+    const int length = m_window.GetLength();
+    if (length == 0) return SP_ERR_VERSION;
+    if (m_window.KeepFrom(length > 4 ? length - 4 : 0) != 0) {
         m_window.Reset();
         return SP_ERR_OVERFLOW;
     }

@@ -105,7 +105,10 @@ std::vector<int> Results(const std::vector<std::vector<uint8_t>>& chunks, int* f
 }
 
 TEST(Detection, ShortAndUnknownInput) {
-    EXPECT_EQ(Results({{1, 2, 3}}), std::vector<int>{SP_ERR_OVERFLOW});
+    // Fewer than 4 bytes are kept too, so a magic fed byte by byte is found.
+    EXPECT_EQ(Results({{1, 2, 3}}), std::vector<int>{SP_ERR_VERSION});
+    EXPECT_EQ(Results({{'Z'}, {'V'}, {'A'}, {'V'}}),
+              (std::vector<int>{SP_ERR_VERSION, SP_ERR_VERSION, SP_ERR_VERSION, 0}));
     EXPECT_EQ(Results({{9, 9, 9, 9, 9}}), std::vector<int>{SP_ERR_VERSION});
     // A magic split over two chunks is still found (the last 4 bytes are kept).
     EXPECT_EQ(Results({{7, 7, 7, 'Z', 'V'}, {'A', 'V', 0, 0}}), (std::vector<int>{SP_ERR_VERSION, 0}));
