@@ -2,6 +2,7 @@
 #include <new>
 
 #include "streamparser/FileAnalyzer.h"
+#include "streamparser/AviFile.h"
 #include "streamparser/FLVFile.h"
 #include "streamparser/FileParseBase.h"
 #include "streamparser/FormatDetector.h"
@@ -26,6 +27,8 @@ IFileAnalzyer* CreateFileParserByFormat(int format, int bufferSize)
     switch (format) {
     case SP_FMT_MP4:
         return new (std::nothrow) CMP4File;
+    case SP_FMT_AVI:
+        return new (std::nothrow) CAviFile;
     case SP_FMT_MKV:
         return new (std::nothrow) CMKVFile;
     case SP_FMT_FLV: {
