@@ -40,6 +40,7 @@ PavoEntityImpl::PavoEntityImpl(int mode) : m_sequence(0), m_mode(mode)
     m_cmsSnvdMdl = CreateServerModule(PAVO_MDL_CMS_SNVD);
     m_scsMdl = CreateServerModule(PAVO_MDL_SCS);
 
+    m_netEngine = new qbx::DNetEngine();
     m_timerMgr = new qbx::DTimerMgr();
 
     static const int kCreatedAtStart[] = {1, 2, 3, 4, 5, 6, 7, 9, 16, 10, 11, 12, 13};
@@ -68,6 +69,8 @@ PavoEntityImpl::~PavoEntityImpl()
     m_extraMdl.reset();
     m_cmsSnvdMdl.reset();
     m_scsMdl.reset();
+    delete m_netEngine;
+    m_netEngine = nullptr;
     delete m_timerMgr;
     m_timerMgr = nullptr;
 }
@@ -115,10 +118,12 @@ PavoModule* PavoEntityImpl::GetServerModule(int moduleType) const
     }
 }
 
-void PavoEntityImpl::StartModule(PavoModule* module, const char* threadName)
+void PavoEntityImpl::StartModule(PavoModule* module, const char* threadName, bool withNetEngine)
 {
     if (!module)
         return;
+    if (withNetEngine)
+        module->SetNetEngine(m_netEngine);
     if (threadName)
         module->SetThreadName(threadName);
     module->Start();
@@ -127,26 +132,33 @@ void PavoEntityImpl::StartModule(PavoModule* module, const char* threadName)
 int32_t PavoEntityImpl::Init()
 {
     QBX_TRACE("sdk", "[PXK] init");
+    if (m_netEngine && m_netEngine->StartEngine(2, 2048, 4) != 0)
+        QBX_ERROR("sdk", "[PXK] network engine did not start");
     if (m_timerMgr)
         m_timerMgr->Start();
-    StartModule(m_callbackMdl.get(), "msgCallBack");
-    StartModule(m_transitMdl.get(), "transitMdl");
-    StartModule(m_cmsMdl.get(), "cmsClient");
-    StartModule(m_ftpMdl.get(), "ftpClientCommMdl");
-    StartModule(m_pcsMdl.get(), "pcsClient");
-    StartModule(m_serverMgrMdl.get(), "serverMgr");
-    StartModule(m_extraMdl.get(), nullptr);
-    StartModule(m_cmsSnvdMdl.get(), "cmsForSnvd");
-    StartModule(m_scsMdl.get(), "scsmdl");
+    StartModule(m_callbackMdl.get(), "msgCallBack", false);
+    StartModule(m_transitMdl.get(), "transitMdl", false);
+    StartModule(m_cmsMdl.get(), "cmsClient", true);
+    StartModule(m_ftpMdl.get(), "ftpClientCommMdl", false);
+    StartModule(m_pcsMdl.get(), "pcsClient", true);
+    StartModule(m_serverMgrMdl.get(), "serverMgr", true);
+    StartModule(m_extraMdl.get(), nullptr, false);
+    StartModule(m_cmsSnvdMdl.get(), "cmsForSnvd", true);
+    StartModule(m_scsMdl.get(), "scsmdl", false);
     return 0;
 }
 
 int32_t PavoEntityImpl::UnInit()
 {
     QBX_TRACE("sdk", "[PXK] uninit");
-    PavoModule* order[] = {m_pcsMdl.get(), m_serverMgrMdl.get(), m_callbackMdl.get(), m_transitMdl.get(),
-                           m_cmsMdl.get(), m_ftpMdl.get(), m_scsMdl.get(), m_extraMdl.get(), m_cmsSnvdMdl.get()};
-    for (PavoModule* module : order)
+    PavoModule* first[] = {m_pcsMdl.get(), m_serverMgrMdl.get(), m_callbackMdl.get(), m_transitMdl.get(),
+                           m_cmsMdl.get(), m_ftpMdl.get(), m_scsMdl.get()};
+    for (PavoModule* module : first)
+        if (module)
+            module->Stop();
+    if (m_netEngine)
+        m_netEngine->StopEngine();
+    for (PavoModule* module : {m_extraMdl.get(), m_cmsSnvdMdl.get()})
         if (module)
             module->Stop();
     // No module timer fires into a stopped module.

@@ -4,6 +4,7 @@
 // the function modules.
 #include "qbx/DAtomic.h"
 #include "qbx/DMutex.h"
+#include "qbx/DNetEngine.h"
 #include "qbx/DTimerMgr.h"
 #include "sdk/Src/IPavoEntity.h"
 #include "sdk/Src/MsgCallbackModule.h"
@@ -42,6 +43,7 @@ public:
     // its creator was not registered.
     PavoModule* GetServerModule(int moduleType) const;
     qbx::DTimerMgr* GetTimerMgr() const { return m_timerMgr; }
+    qbx::DNetEngine* GetNetEngine() const { return m_netEngine; }
 
     // Module timers on the entity's timer manager.
     static int StartModuleTimer(PavoModule* module, int periodMs, PavoEntityImpl* entity);
@@ -56,7 +58,7 @@ private:
     static const int kFuncSlots = 21;
     static int FuncSlot(int type);
     qbx::DRef<PavoModule> CreateServerModule(int moduleType);
-    static void StartModule(PavoModule* module, const char* threadName);
+    void StartModule(PavoModule* module, const char* threadName, bool withNetEngine);
 
     qbx::DRef<PavoModule> m_cmsMdl;
     qbx::DRef<PavoModule> m_serverMgrMdl;
@@ -71,6 +73,7 @@ private:
     std::atomic<IPavoFuncBase*> m_funcModules[kFuncSlots];
     qbx::DMutex m_mutex;
     qbx::DAtomic m_sequence;
+    qbx::DNetEngine* m_netEngine = nullptr;
     qbx::DTimerMgr* m_timerMgr = nullptr;
 
     int m_mode;

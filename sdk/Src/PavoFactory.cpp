@@ -1,3 +1,4 @@
+#include "qbx/DBaseLib.h"
 #include "qbx/DPrintLog.h"
 #include "sdk/Src/IPavoEntity.h"
 #include "sdk/Src/PavoEntityImpl.h"
@@ -8,6 +9,7 @@ namespace PavoFactory {
 
 IPavoEntity* CreateSDKEntity(int mode)
 {
+    qbx::DBaseLib::Init(nullptr);
     PavoEntityImpl* entity = new (std::nothrow) PavoEntityImpl(mode);
     QBX_INFO("sdk", "crate PavoEntity %p", static_cast<void*>(entity));
     return entity;
@@ -23,6 +25,7 @@ int ReleaseSDKEntity(IPavoEntity* entity)
         return -1;
     }
     delete entity;
+    qbx::DBaseLib::Uninit();
     return 0;
 }
 

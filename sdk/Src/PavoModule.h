@@ -3,10 +3,11 @@
 // handler for the entity's timer manager, an admission filter, and the table
 // of requests that wait for their answer.
 #include "qbx/DMessageQueue.h"
+#include "qbx/DNetEngine.h"
 #include "qbx/DTimerMgr.h"
 #include "sdk/Src/MsgFiltStrategy.h"
 #include "sdk/Src/PavoMessage.h"
-#include <json/value.h>
+#include "qbx/DJson.h"
 #include <atomic>
 #include <cstdint>
 #include <map>
@@ -43,6 +44,9 @@ public:
     int GetModuleType() const { return m_moduleType; }
     int GetValue() const { return m_value; }
     PavoEntityImpl* GetEntity() const { return m_entity; }
+    // The entity's network engine, given before Start to the modules that talk TCP.
+    void SetNetEngine(qbx::DNetEngine* engine) { m_netEngine = engine; }
+    qbx::DNetEngine* GetNetEngine() const { return m_netEngine; }
 
     // Start registers the module with the request clean-up service (when its
     // window is positive); Stop unregisters it and ends the queue thread.
@@ -91,6 +95,7 @@ protected:
     int m_value;
     int m_moduleType;
     PavoEntityImpl* m_entity;
+    qbx::DNetEngine* m_netEngine = nullptr;
 
 private:
     void DispatchJsonRequest(PavoMessage* msg);

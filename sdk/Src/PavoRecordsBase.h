@@ -2,7 +2,7 @@
 // Family bases of the inner records, and the general JSON transport and login
 // records that the SDK core itself reads.
 #include "sdk/Src/PavoCBMessage.h"
-#include <json/value.h>
+#include "qbx/DJson.h"
 #include <cstdint>
 #include <string>
 
