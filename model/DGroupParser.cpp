@@ -364,10 +364,6 @@ int DGroupParser::GetChnlUnitType(const char* chnlId)
     int v;
     if (!chnlId || !GetChnlIdField(chnlId, 3, v))
         return -1;
-    // Fewer than three fields: the third from the end does not exist.
-    std::string_view dev;
-    if (!SplitDevId(std::string_view(chnlId), dev))
-        return -1;
     return v;
 }
 

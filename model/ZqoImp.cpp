@@ -2,7 +2,8 @@
 
 #include <cstdio>
 #include <cstring>
-#include <sstream>
+
+#include "qbx/DXml.h"
 
 namespace Zqo {
 
@@ -113,9 +114,9 @@ int ZqoImp::SaveToString(qbx::DStr& out)
     qbx::DMutexGuard guard(m_mutex);
     pugi::xml_document doc;
     BuildDocument(doc, *m_root1, m_devMgr);
-    std::ostringstream os;
-    doc.save(os, "\t", pugi::format_indent, pugi::encoding_auto);
-    out = os.str();
+    pugi::xml_string_writer w;
+    doc.save(w, "\t", pugi::format_indent, pugi::encoding_auto);
+    out = w.result;
     return 0;
 }
 
