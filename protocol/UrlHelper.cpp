@@ -1,0 +1,167 @@
+#include "protocol/UrlHelper.h"
+
+#include <cinttypes>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "protocol/ProtocolText.h"
+
+using namespace protocol_text;
+
+int UrlHelper::parse(const char* text)
+{
+    return text ? parse(text, strlen(text)) : 0;
+}
+
+int UrlHelper::parse(const char* text, size_t length)
+{
+    if (!text || length == 0)
+        return 0;
+    const char* p = text;
+    const char* end = text + length;
+    while (p < end) {
+        const char* amp = static_cast<const char*>(memchr(p, '&', static_cast<size_t>(end - p)));
+        const char* ie = amp ? amp : end;
+        const char* lastEq = nullptr;
+        for (const char* q = p; q < ie; ++q)
+            if (*q == '=')
+                lastEq = q;
+        if (lastEq)
+            m_fields[std::string(p, lastEq)] = std::string(lastEq + 1, ie);
+        if (!amp)
+            break;
+        p = amp + 1;
+    }
+    return 0;
+}
+
+int UrlHelper::write(char* buffer, size_t size)
+{
+    if (!m_text.empty() && m_text.back() == '&')
+        m_text.pop_back();
+    if (buffer && size > 0)
+        copyCut(buffer, size, m_text.data(), m_text.data() + m_text.size());
+    return static_cast<int>(m_text.size());
+}
+
+const std::string& UrlHelper::value(const char* name)
+{
+    return m_fields[name ? name : ""];
+}
+
+int32_t UrlHelper::getInt(const char* name)
+{
+    const std::string& v = value(name);
+    int32_t out = 0;
+    return readInt32(v.data(), v.data() + v.size(), out) ? out : 0;
+}
+
+int64_t UrlHelper::getInt64(const char* name)
+{
+    const std::string& v = value(name);
+    int64_t out = 0;
+    return readInt64(v.data(), v.data() + v.size(), out) ? out : 0;
+}
+
+uint32_t UrlHelper::getUInt(const char* name)
+{
+    const std::string& v = value(name);
+    uint32_t out = 0;
+    return readUInt32(v.data(), v.data() + v.size(), out) ? out : 0;
+}
+
+uint64_t UrlHelper::getUInt64(const char* name)
+{
+    const std::string& v = value(name);
+    uint64_t out = 0;
+    return readUInt64(v.data(), v.data() + v.size(), out) ? out : 0;
+}
+
+float UrlHelper::getFloat(const char* name)
+{
+    const std::string& v = value(name);
+    if (v.empty())
+        return 0.0f;
+    char* end = nullptr;
+    double d = strtod(v.c_str(), &end);
+    return end && *end == '\0' ? static_cast<float>(d) : 0.0f;
+}
+
+int UrlHelper::getStringTo(const char* name, char* buffer, size_t size)
+{
+    const std::string& v = value(name);
+    copyCut(buffer, size, v.data(), v.data() + v.size());
+    return 0;
+}
+
+std::string UrlHelper::getString(const char* name)
+{
+    return value(name);
+}
+
+qbx::DStr UrlHelper::getDStr(const char* name)
+{
+    const std::string& v = value(name);
+    return qbx::DStr(v.data(), v.size());
+}
+
+int UrlHelper::appendItem(const char* name, const char* value)
+{
+    if (!name || !value || strpbrk(value, "&=\r\n"))
+        return -1;
+    m_text += name;
+    m_text += '=';
+    m_text += value;
+    m_text += '&';
+    return 0;
+}
+
+int UrlHelper::setString(const char* name, const char* value)
+{
+    return appendItem(name, value);
+}
+
+int UrlHelper::setInt64(const char* name, int64_t value)
+{
+    char t[32];
+    snprintf(t, sizeof t, "%" PRId64, value);
+    return appendItem(name, t);
+}
+
+int UrlHelper::setUInt(const char* name, uint32_t value)
+{
+    char t[16];
+    snprintf(t, sizeof t, "%u", value);
+    return appendItem(name, t);
+}
+
+int UrlHelper::setInt(const char* name, int32_t value)
+{
+    char t[16];
+    snprintf(t, sizeof t, "%d", value);
+    return appendItem(name, t);
+}
+
+int UrlHelper::setUInt64(const char* name, uint64_t value)
+{
+    char t[32];
+    snprintf(t, sizeof t, "%" PRIu64, value);
+    return appendItem(name, t);
+}
+
+int UrlHelper::setFloat(const char* name, float value)
+{
+    char t[64];
+    snprintf(t, sizeof t, "%f", static_cast<double>(value));
+    return appendItem(name, t);
+}
+
+int UrlHelper::appendRaw(const char* text)
+{
+    if (!text)
+        return -1;
+    m_text += text;
+    m_text += '&';
+    return 0;
+}

@@ -1,0 +1,176 @@
+#include "protocol/XmlHelper.h"
+
+#include <cinttypes>
+#include <cstdio>
+#include <cstring>
+#include <sstream>
+
+#include "protocol/ProtocolText.h"
+
+using namespace protocol_text;
+
+namespace {
+
+// Copies what fits into the caller's buffer and counts everything.
+struct MemoryWriter : pugi::xml_writer {
+    char* buffer;
+    size_t capacity;
+    size_t written = 0;
+    MemoryWriter(char* b, size_t c) : buffer(b), capacity(c) {}
+    void write(const void* data, size_t size) override
+    {
+        if (written < capacity) {
+            size_t n = capacity - written < size ? capacity - written : size;
+            memcpy(buffer + written, data, n);
+        }
+        written += size;
+    }
+};
+
+} // namespace
+
+XmlHelper::XmlHelper()
+{
+    m_current = m_doc.append_child("body");
+}
+
+int XmlHelper::parse(const char* text)
+{
+    return text ? parse(text, strlen(text)) : -1;
+}
+
+int XmlHelper::parse(const char* text, size_t length)
+{
+    m_doc.reset();
+    m_current = pugi::xml_node();
+    if (!text || !m_doc.load_buffer(text, length, pugi::parse_default))
+        return -1;
+    m_current = m_doc.first_child();
+    return 0;
+}
+
+void XmlHelper::addDeclaration()
+{
+    pugi::xml_node decl = m_doc.prepend_child(pugi::node_declaration);
+    decl.append_attribute("version") = "1.0";
+    decl.append_attribute("encoding") = "UTF-8";
+}
+
+int XmlHelper::write(char* buffer, size_t size)
+{
+    addDeclaration();
+    MemoryWriter w(buffer, size);
+    m_doc.save(w, "\t", pugi::format_indent | pugi::format_no_declaration);
+    if (size == 0 || !buffer)
+        return 0;
+    size_t n = w.written < size - 1 ? w.written : size - 1;
+    buffer[n] = '\0';
+    return static_cast<int>(n);
+}
+
+int XmlHelper::writeToString(std::string& out)
+{
+    addDeclaration();
+    std::ostringstream s;
+    m_doc.save(s, "\t", pugi::format_indent | pugi::format_no_declaration);
+    out = s.str();
+    return static_cast<int>(out.size());
+}
+
+int32_t XmlHelper::getInt(const char* name)
+{
+    std::string v = getString(name);
+    int32_t out = 0;
+    return readInt32(v.data(), v.data() + v.size(), out) ? out : 0;
+}
+
+int64_t XmlHelper::getInt64(const char* name)
+{
+    std::string v = getString(name);
+    int64_t out = 0;
+    return readInt64(v.data(), v.data() + v.size(), out) ? out : 0;
+}
+
+bool XmlHelper::getBool(const char* name)
+{
+    return name && m_current ? m_current.child(name).text().as_bool() : false;
+}
+
+int XmlHelper::getStringTo(const char* name, char* buffer, size_t size)
+{
+    std::string v = getString(name);
+    copyCut(buffer, size, v.data(), v.data() + v.size());
+    return 0;
+}
+
+std::string XmlHelper::getString(const char* name)
+{
+    if (!name || !m_current)
+        return std::string();
+    return m_current.child(name).text().get();
+}
+
+std::string XmlHelper::getChildString(const pugi::xml_node& element, const char* name)
+{
+    if (!name || !element)
+        return std::string();
+    return element.child(name).text().get();
+}
+
+void XmlHelper::getStringList(const char* name, std::list<std::string>& out)
+{
+    if (!name || !m_current)
+        return;
+    for (pugi::xml_node n = m_current.child(name); n; n = n.next_sibling(name))
+        out.push_back(n.text().get());
+}
+
+void XmlHelper::getTypeList(std::list<int>& out)
+{
+    if (!m_current)
+        return;
+    for (pugi::xml_node n = m_current.child("type"); n; n = n.next_sibling("type")) {
+        std::string v = n.text().get();
+        int32_t i = 0;
+        out.push_back(readInt32(v.data(), v.data() + v.size(), i) ? i : 0);
+    }
+}
+
+int XmlHelper::setText(const char* name, const char* value)
+{
+    if (!name || !value || !m_current)
+        return -1;
+    m_current.append_child(name).append_child(pugi::node_pcdata).set_value(value);
+    return 0;
+}
+
+int XmlHelper::setString(const char* name, const char* value)
+{
+    return setText(name, value);
+}
+
+int XmlHelper::setInt64(const char* name, int64_t value)
+{
+    char t[32];
+    snprintf(t, sizeof t, "%" PRId64, value);
+    return setText(name, t);
+}
+
+int XmlHelper::setUInt(const char* name, uint32_t value)
+{
+    char t[16];
+    snprintf(t, sizeof t, "%u", value);
+    return setText(name, t);
+}
+
+int XmlHelper::setInt(const char* name, int32_t value)
+{
+    char t[16];
+    snprintf(t, sizeof t, "%d", value);
+    return setText(name, t);
+}
+
+int XmlHelper::setBool(const char* name, bool value)
+{
+    return setText(name, value ? "true" : "false");
+}

@@ -1,0 +1,45 @@
+#pragma once
+// XML body whose root is "body": setters append one child element per field
+// under the current node; getters read the first child of that name.
+#include <list>
+#include <string>
+
+#include <pugixml.hpp>
+
+#include "protocol/MessageHelper.h"
+
+class XmlHelper : public MessageHelper {
+public:
+    XmlHelper();
+
+    int parse(const char* text) override;
+    int parse(const char* text, size_t length);
+    // Adds the declaration and prints the indented document.
+    int write(char* buffer, size_t size) override;
+    int32_t getInt(const char* name) override;
+    int64_t getInt64(const char* name) override;
+    int getStringTo(const char* name, char* buffer, size_t size) override;
+    std::string getString(const char* name) override;
+    int setString(const char* name, const char* value) override;
+    int setInt64(const char* name, int64_t value) override;
+    int setUInt(const char* name, uint32_t value) override;
+    int setInt(const char* name, int32_t value) override;
+
+    virtual bool getBool(const char* name);
+    virtual std::string getChildString(const pugi::xml_node& element, const char* name);
+    virtual int setBool(const char* name, bool value);
+
+    void getStringList(const char* name, std::list<std::string>& out);
+    void getTypeList(std::list<int>& out);
+    int setString(const char* name, const std::string& value) { return setString(name, value.c_str()); }
+    int writeToString(std::string& out);
+
+    pugi::xml_node currentNode() const { return m_current; }
+
+private:
+    void addDeclaration();
+    int setText(const char* name, const char* value);
+
+    pugi::xml_document m_doc;
+    pugi::xml_node m_current;
+};
