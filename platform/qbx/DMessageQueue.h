@@ -2,6 +2,7 @@
 // Message queue with its own thread(s). The queue thread calls OnMessage for
 // every pushed message, one at a time per thread, and blocks while idle.
 #include "qbx/DMessage.h"
+#include "qbx/DPrintLog.h"
 #include "qbx/DRefObj.h"
 #include <cstddef>
 
@@ -50,15 +51,21 @@ protected:
         for (int i = 0; i < m_count; ++i)
             if (m_types[i] == type) { m_handlers[i] = h; return; }
         if (m_count < kMaxHandlers) { m_types[m_count] = type; m_handlers[m_count] = h; ++m_count; }
+        else QBX_ERROR("qbx", "RegisterHandler: more than %d message types, type %d refused", kMaxHandlers, type);
     }
     // Called for types without a handler.
     virtual void DefaultHandler(DMessage*) {}
     void OnMessage(DMessage* msg) override
     {
         int type = msg->GetMsgType();
-        for (int i = 0; i < m_count; ++i)
-            if (m_types[i] == type) { (static_cast<T*>(this)->*m_handlers[i])(msg); return; }
-        DefaultHandler(msg);
+        Handler h = nullptr;
+        for (int i = 0; i < m_count && !h; ++i)
+            if (m_types[i] == type)
+                h = m_handlers[i];
+        if (h)
+            (static_cast<T*>(this)->*h)(msg);
+        else
+            DefaultHandler(msg);
     }
 
 private:

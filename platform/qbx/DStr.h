@@ -40,6 +40,7 @@ public:
     DStr(const char* s, size_t len) { assign(s, len); }
     DStr(const std::string& s) : m_s(s) {}
     const char* c_str() const { return m_s.c_str(); }
+    const char* data() const { return m_s.data(); }
     size_t length() const { return m_s.size(); }
     bool empty() const { return m_s.empty(); }
     const std::string& str() const { return m_s; }

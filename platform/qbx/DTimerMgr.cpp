@@ -50,7 +50,8 @@ struct DTimerMgr::Impl {
             }
             Clock::time_point now = Clock::now();
             if (next->second.due > now) {
-                wake.wait_until(lock, next->second.due);
+                Clock::time_point due = next->second.due;   // the timer may go while waiting
+                wake.wait_until(lock, due);
                 continue;
             }
             int id = next->first;
