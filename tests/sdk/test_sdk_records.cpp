@@ -148,7 +148,8 @@ TEST(Records, DeviceAndAlarmBusinessDefaults)
         EXPECT_EQ(static_cast<GeneralJsonTransportMsg*>(PavoMessage::Create(id)->GetInnerMsg())->transMode, 0) << id;
     EXPECT_EQ(static_cast<GeneralJsonTransportMsg*>(PavoMessage::Create(2)->GetInnerMsg())->transMode, -1);
     for (int id = 1102; id <= 1114; ++id) {
-        if (id != 1111)
+        if (id != 1111) {
             EXPECT_EQ(PavoMessage::Create(id)->GetInnerMsg()->nKind, 1) << id;
+        }
     }
 }
