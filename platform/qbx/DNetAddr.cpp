@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
-#include <netdb.h>
 #include <netinet/in.h>
 #include <unistd.h>
 
@@ -31,19 +30,7 @@ int Resolve(const char* host, int port, sockaddr_storage& addr, socklen_t& len)
         len = sizeof(sockaddr_in6);
         return 0;
     }
-    struct addrinfo hints;
-    memset(&hints, 0, sizeof hints);
-    hints.ai_family = AF_UNSPEC;
-    hints.ai_socktype = SOCK_STREAM;
-    char service[8];
-    snprintf(service, sizeof service, "%d", port);
-    struct addrinfo* res = nullptr;
-    if (getaddrinfo(host, service, &hints, &res) != 0 || !res)
-        return -1;
-    memcpy(&addr, res->ai_addr, res->ai_addrlen);
-    len = static_cast<socklen_t>(res->ai_addrlen);
-    freeaddrinfo(res);
-    return 0;
+    return -1;
 }
 
 int StartConnect(const sockaddr_storage& addr, socklen_t len, int& fd)

@@ -6,7 +6,8 @@
 namespace qbx {
 namespace netaddr {
 
-// Numeric IPv4/IPv6 address first, then a host name. 0, or -1.
+// Numeric IPv4 or IPv6 address (no name lookup, which could block past a
+// time-out). 0, or -1.
 int Resolve(const char* host, int port, sockaddr_storage& addr, socklen_t& len);
 // Non-blocking TCP socket connecting to addr: 0 connected at once, 1 in
 // progress, -1 failed (fd is -1 then).

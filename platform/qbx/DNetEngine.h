@@ -50,7 +50,8 @@ public:
     int CreateSocket(DSocketHandler* handler);
     // Most bytes waiting to be sent on sid (default 1 MiB).
     int SetSendBufSize(int sid, int bytes);
-    // Connect sid to ip:port, waiting at most timeoutMs; 0, or an error.
+    // Connect sid to ip:port (a numeric IPv4 or IPv6 address), waiting at most
+    // timeoutMs; 0, or an error.
     int StartTcpClient(int sid, const char* ip, int port, int timeoutMs);
     // Queue len bytes; 0, QBX_NET_SENDBUF_FULL when they do not fit now, or an error.
     int Send(int sid, const void* data, int len);

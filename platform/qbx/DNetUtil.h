@@ -18,7 +18,8 @@ static_assert(offsetof(RemoteAddrStat, bReachable) == 52, "RemoteAddrStat layout
 
 class DNetUtil {
 public:
-    // Try a TCP connection to every entry at once and set bReachable to 1 for
+    // Try a TCP connection to every entry (numeric IPv4 or IPv6 address) at
+    // once and set bReachable to 1 for
     // each that was accepted within timeoutMs (0 for the others). Returns after
     // at most the time-out: 0, or -1 for bad arguments (null list with a
     // count, negative count or time-out). flags: reserved, 0.

@@ -174,13 +174,15 @@ int DTimerMgr::StartTimer(int id, int periodMs)
 
 int DTimerMgr::PauseTimer(int id)
 {
-    std::lock_guard<std::mutex> lock(d->mutex);
+    std::unique_lock<std::mutex> lock(d->mutex);
     auto it = d->timers.find(id);
     if (it == d->timers.end()) {
         QBX_ERROR("qbx", "PauseTimer: unknown timer %d", id);
         return -1;
     }
     it->second.active = false;
+    if (std::this_thread::get_id() != d->threadId)
+        d->done.wait(lock, [&] { return d->runningId != id; });
     return 0;
 }
 

@@ -27,7 +27,8 @@ public:
     int CreateTimer(DTimerHandler* handler);
     // Start or restart a periodic timer; -1 for an unknown id or a period <= 0.
     int StartTimer(int id, int periodMs);
-    // Stop a timer without destroying it; -1 for an unknown id.
+    // Stop a timer without destroying it; its handler is not called after this
+    // returns (unless called from that handler). -1 for an unknown id.
     int PauseTimer(int id);
     // Remove the timer; its handler is never called after this returns
     // (unless called from that handler itself). -1 for an unknown id.

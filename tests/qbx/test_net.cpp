@@ -182,7 +182,7 @@ TEST(DNetUtil, ReachableAndClosedPortsWithinTimeOut)
     };
     set(list[0], "127.0.0.1", closedPort());
     set(list[1], "127.0.0.1", peer.port());
-    set(list[2], "not an address", 80);
+    set(list[2], "not an address", 80);   // refused without a name lookup
     set(list[3], "127.0.0.1", 0);
     auto begin = std::chrono::steady_clock::now();
     ASSERT_EQ(DNetUtil::CheckTcpConnect(list, 4, 3000, 0), 0);
@@ -241,20 +241,33 @@ TEST(DNetEngine, ExchangesDataAndReportsPeerClose)
 
 TEST(DNetEngine, FullSendBufferAndLocalClose)
 {
-    EchoPeer peer;
+    // A peer that accepts nothing and reads nothing: once the kernel buffers
+    // are full, the engine's own buffer fills and Send must refuse.
+    int silent = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(bind(silent, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+    ASSERT_EQ(listen(silent, 8), 0);
+    socklen_t al = sizeof a;
+    getsockname(silent, reinterpret_cast<sockaddr*>(&a), &al);
+
     DNetEngine engine;
     ASSERT_EQ(engine.StartEngine(2, 0, 1), 0);
     Collector* h = new Collector;
     int sid = engine.CreateSocket(h);
-    ASSERT_EQ(engine.SetSendBufSize(sid, 1000), 0);
-    ASSERT_EQ(engine.StartTcpClient(sid, "127.0.0.1", peer.port(), 5000), 0);
-    // Pile up more than the buffer takes before the engine can write it out.
-    std::string chunk(600, 'a');
-    int full = 0;
-    for (int i = 0; i < 50; ++i)
-        if (engine.Send(sid, chunk.data(), static_cast<int>(chunk.size())) == QBX_NET_SENDBUF_FULL)
-            ++full;
-    EXPECT_GT(full, 0);
+    ASSERT_EQ(engine.SetSendBufSize(sid, 256 * 1024), 0);
+    ASSERT_EQ(engine.StartTcpClient(sid, "127.0.0.1", ntohs(a.sin_port), 5000), 0);
+    std::string chunk(64 * 1024, 'a');
+    int accepted = 0, result = 0;
+    for (int i = 0; i < 4000; ++i) {   // 256 MB at most, far beyond any socket buffer
+        result = engine.Send(sid, chunk.data(), static_cast<int>(chunk.size()));
+        if (result != 0)
+            break;
+        ++accepted;
+    }
+    EXPECT_EQ(result, QBX_NET_SENDBUF_FULL);
+    EXPECT_GT(accepted, 0);
     ASSERT_EQ(engine.CloseSocket(sid), 0);
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     {
@@ -265,6 +278,7 @@ TEST(DNetEngine, FullSendBufferAndLocalClose)
     engine.StopEngine();
     EXPECT_EQ(h->refcount(), 1);
     h->release();
+    close(silent);
 }
 
 TEST(DNetEngine, BadArgumentsAndConnectFailures)

@@ -130,7 +130,7 @@ TEST(DTimerMgr, PauseRestartAndStop)
     ASSERT_EQ(mgr.StartTimer(id, 2), 0);
     ASSERT_TRUE(h->waitCalls(2));
     ASSERT_EQ(mgr.PauseTimer(id), 0);
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_FALSE(h->inCall.load());   // a call in progress has ended
     int paused = h->calls;
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     EXPECT_EQ(h->calls.load(), paused);
