@@ -2,6 +2,7 @@
 #include <new>
 
 #include "streamparser/FileAnalyzer.h"
+#include "streamparser/ASFFile.h"
 #include "streamparser/AviFile.h"
 #include "streamparser/FLVFile.h"
 #include "streamparser/FileParseBase.h"
@@ -27,6 +28,8 @@ IFileAnalzyer* CreateFileParserByFormat(int format, int bufferSize)
     switch (format) {
     case SP_FMT_MP4:
         return new (std::nothrow) CMP4File;
+    case SP_FMT_ASF:
+        return new (std::nothrow) CASFFile;
     case SP_FMT_AVI:
         return new (std::nothrow) CAviFile;
     case SP_FMT_MKV:
