@@ -17,6 +17,7 @@
 #include "protocol/messages/CFLCUHeartBeat.h"
 #include "protocol/messages/CFLCUIscsiPlaybackByTime.h"
 #include "protocol/messages/CFLCULoadCruise.h"
+#include "protocol/messages/CFLCULogin.h"
 #include "protocol/messages/CFLCULogout.h"
 #include "protocol/messages/CFLCUMatrixClose.h"
 #include "protocol/messages/CFLCUMatrixControl.h"
@@ -41,6 +42,7 @@
 #include "protocol/messages/CFLCUSit.h"
 #include "protocol/messages/CFLCUSnap.h"
 #include "protocol/messages/CFLCUSnapBak.h"
+#include "protocol/messages/CFLCUStartPlayBack.h"
 #include "protocol/messages/CFLCUStartRecord.h"
 #include "protocol/messages/CFLCUStartTalk.h"
 #include "protocol/messages/CFLCUStopIscsiPlayBack.h"
@@ -54,6 +56,7 @@
 
 void RegisterCuSessionMediaPtzMessages()
 {
+    RegisterMessageFactory(41, &CFLNewRequest<CFLCULoginRequest>, &CFLNewResponse<CFLCULoginResponse>);
     RegisterMessageFactory(42, &CFLNewRequest<CFLCULogoutRequest>, &CFLNewResponse<CFLCULogoutResponse>);
     RegisterMessageFactory(43, &CFLNewRequest<CFLCUHeartBeatRequest>, &CFLNewResponse<CFLCUHeartBeatResponse>);
     RegisterMessageFactory(44, &CFLNewRequest<CFLCUGetFileRequest>, &CFLNewResponse<CFLCUGetFileResponse>);
@@ -64,6 +67,7 @@ void RegisterCuSessionMediaPtzMessages()
     RegisterMessageFactory(49, &CFLNewRequest<CFLCUUploadMonitorRequest>, &CFLNewResponse<CFLCUUploadMonitorResponse>);
     RegisterMessageFactory(50, &CFLNewRequest<CFLCUStopVideoRequest>, &CFLNewResponse<CFLCUStopVideoResponse>);
     RegisterMessageFactory(51, &CFLNewRequest<CFLCUQueryRecordRequest>, &CFLNewResponse<CFLCUQueryRecordResponse>);
+    RegisterMessageFactory(52, &CFLNewRequest<CFLCUStartPlayBackRequest>, &CFLNewResponse<CFLCUStartPlayBackResponse>);
     RegisterMessageFactory(53, &CFLNewRequest<CFLCUStopPlayBackRequest>, &CFLNewResponse<CFLCUStopPlayBackResponse>);
     RegisterMessageFactory(65, &CFLNewRequest<CFLCUPtzRequest>, &CFLNewResponse<CFLCUPtzResponse>);
     RegisterMessageFactory(66, &CFLNewRequest<CFLCUConnectToDMSRequest>, &CFLNewResponse<CFLCUConnectToDMSResponse>);

@@ -1,0 +1,67 @@
+#include "protocol/messages/CFLCUStartPlayBack.h"
+
+#include <cstring>
+#include <string>
+
+#include "protocol/UrlHelper.h"
+#include "qbx/DPrintLog.h"
+
+namespace {
+
+std::string textOf(const char* t, size_t width)
+{
+    return std::string(t, cuTextLen(t, width));
+}
+
+} // namespace
+
+CFLCUStartPlayBackRequest::CFLCUStartPlayBackRequest()
+{
+    setOperation(52);
+    setMethodCode(HTTP_METHOD_POST);
+}
+
+int CFLCUStartPlayBackRequest::encode()
+{
+    UrlHelper u;
+    int bad = 0;
+    bad |= u.setUInt("id", id);
+    bad |= u.setInt("source", source);
+    bad |= u.setUInt("ssId", ssId);
+    bad |= u.setUInt("handle", handle);
+    bad |= u.setString("diskid", textOf(diskid, sizeof diskid));
+    bad |= u.setString("cameraid", textOf(cameraid, sizeof cameraid));
+    bad |= u.setString("filename", textOf(filename, sizeof filename));
+    bad |= u.setString("nvrId", textOf(nvrId, sizeof nvrId));
+    bad |= u.setUInt("playbackMode", playbackMode);
+    if (bad) {
+        QBX_ERROR("messages", "playback request not written: a value holds a reserved character");
+        return -1;
+    }
+    char* b = bodyBuffer();
+    memset(b, 0, HTTPCommon::kBodySize);
+    u.write(b, HTTPCommon::kBodySize);
+    CuFamily::setBody(*this, HTTP_CT_OCTET_STREAM, (int)strlen(b));
+    return encodeRequest();
+}
+
+int CFLCUStartPlayBackRequest::decode(const char* text, int length)
+{
+    int rc = decodeChecked(text, length, CFL_CHECK_FULL, -1);
+    if (rc < 0)
+        return rc;
+    UrlHelper u;
+    u.parse(body(), (size_t)bodyLength());
+    u.getStringTo("filename", filename, sizeof filename);
+    u.getStringTo("cameraid", cameraid, sizeof cameraid);
+    u.getStringTo("diskid", diskid, sizeof diskid);
+    u.getStringTo("nvrId", nvrId, sizeof nvrId);
+    id = u.getUInt("id");
+    source = (uint8_t)u.getUInt("source");
+    ssId = u.getUInt("ssId");
+    handle = u.getUInt("handle");
+    playbackMode = u.getUInt("playbackMode");
+    return rc;
+}
+
+CFLCUStartPlayBackResponse::CFLCUStartPlayBackResponse() : CuMediaAnswer(52) {}
