@@ -85,8 +85,10 @@ void CAVIStream::ReadHeaderList(const uint8_t* list, int length) {
     if (length >= 12 + 8 + 56) std::memcpy(m_info.mainHeader, list + 20, 56);
     if (length > 12 + 8 + 56) ReadAviStreamLists(list + 76, length - 76, &m_info);
     m_videoCodec = m_info.hasVideo ? AviVideoClass(m_info.videoHeader + 4, 4) : 0;
-    m_audioEncode = m_info.hasAudio ? AviAudioEncodeType(m_info.audioFormat, 4) : 0;
-    if (m_info.hasAudio && m_audioEncode == 0) m_audioEncode = 0;
+    if (m_info.hasAudio) {
+        m_audioEncode = WaveTagToEncodeType(RdLE16(m_info.audioFormat));
+        if (m_audioEncode == 0) m_audioEncode = IsG711Name(reinterpret_cast<const char*>(m_info.audioFormat), 4);
+    }
 }
 
 bool CAVIStream::FindHeader(CLogicData* w) {
@@ -105,6 +107,7 @@ bool CAVIStream::FindHeader(CLogicData* w) {
             if (!p) return false;
             ReadHeaderList(p, int(size) + 8);
             m_headerDone = m_hasInfo = true;
+            m_scanFrom = list + int(size) + 8;  // the header list holds no movie chunk
             return true;
         }
         if (code == Fcc("LIST")) {
@@ -119,6 +122,7 @@ bool CAVIStream::FindHeader(CLogicData* w) {
             if (!p) return false;
             ReadHeaderList(p, int(size) + 8);
             m_headerDone = m_hasInfo = true;
+            m_scanFrom = s + int(size) + 8;
             return true;
         }
         if (i >= 3 && ChunkKind(code) != 0) {

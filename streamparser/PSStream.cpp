@@ -109,7 +109,8 @@ void CPSStream::Demux(const uint8_t* d, int n) {
         } else if (id == 0xC0) {
             audio = true;
             if (m_psmSeen && m_audioEncode == -1) m_audioEncode = SP_ENC_G711A;
-        } else if (id == 0xE0) {
+        } else if (id >= 0xE0 && id <= 0xEF) {
+            // Any video stream id: outside writers put H.264 on 0xE2.
             video = true;
         }
         if (!audio && !video) continue;
@@ -133,27 +134,35 @@ void CPSStream::Demux(const uint8_t* d, int n) {
             continue;  // the walk goes on inside the packet
         }
         if (!pl.data || pl.length == 0) return;
-        int rate = DecodeTimeFrameRate(d + at, n - at, &m_lastPts);
-        if (rate > 0) m_ptsRate = rate;
+        // The rate from the decode-time step between two stamped packets and
+        // the frames delivered in between (a packet need not carry one frame).
+        uint32_t before = m_lastPts;
+        if (DecodeTimeFrameRate(d + at, n - at, &m_lastPts) != -2 && m_lastPts != before) {
+            int32_t step = int32_t(m_lastPts - before);
+            if (before != 0 && step > 0 && m_framesSinceStamp > 0)
+                m_ptsRate = int(int64_t(90000) * m_framesSinceStamp / step);
+            m_framesSinceStamp = 0;
+        }
         int64_t pts = PesPts(d + at, n - at);
         if (!m_assembler.HasParser()) m_assembler.SetCodecHint(m_codecHint == 11 ? 0 : m_codecHint);
-        int before = m_assembler.PendingLength();
-        int rc = m_assembler.Input(pl.data, pl.length);
+        if (pts >= 0) m_lastTime = pts;
+        int rc = m_assembler.Input(pl.data, pl.length, pts);
         if (rc != 0) m_passError = rc;
-        // A payload that started a new frame carries that frame's time stamp.
-        if (m_assembler.PendingLength() == pl.length || before == 0) m_pendingPts = pts >= 0 ? pts : m_pendingPts;
         i = int(pl.data - d) + pl.length - 1;
         code = 0xFFFFFFFFu;
     }
 }
 
 int CPSStream::OnAssembledFrame(SP_FRAME_INFO* info) {
+    ++m_framesSinceStamp;
     uint8_t* copy = m_copies.PushCopy(info->pHeader, info->nFrameLength);
     if (!copy) return SP_ERR_NO_MEMORY;
     info->pHeader = info->pContent = copy;
     info->nStreamType = SP_STREAM_PS;
     info->nInterlace = 2;
-    info->nTimeStamp = int32_t(m_pendingPts / 90);
+    // A frame that began in a packet with a time stamp carries it; others the last one seen.
+    const int64_t pts = m_assembler.DeliveredPts();
+    info->nTimeStamp = int32_t((pts >= 0 ? pts : m_lastTime) / 90);
     if (m_ptsRate >= 1 && m_ptsRate <= 30 && info->nEncodeType == SP_ENC_H264) info->nFrameRate = m_ptsRate;
     return m_sink ? m_sink->OnFrame(info) : 0;
 }

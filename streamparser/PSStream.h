@@ -41,7 +41,8 @@ private:
     int m_audioSeq = 1;
     int m_ptsRate = 0;
     uint32_t m_lastPts = 0;
-    int64_t m_pendingPts = 0;
+    int64_t m_lastTime = 0;
+    int m_framesSinceStamp = 0;
     AssemblerSink m_assemblerSink;
     EsFrameAssembler m_assembler;
     FrameCopyList m_copies;

@@ -46,7 +46,9 @@ int CStreamParseBase::Parse(CLogicData* window, IFrameCallBack* sink) {
     uint32_t code = 0xFFFFFFFFu;
     int last = 0;
     BeginParse();
-    int i = 0;
+    int i = m_scanFrom > 0 && m_scanFrom < end ? m_scanFrom : 0;
+    m_scanFrom = 0;
+    last = i;
     while (i < end) {
         code = code << 8 | window->GetByte(i);
         if (!IsFrameStart(code)) {

@@ -35,6 +35,8 @@ protected:
 
     IFrameCallBack* m_sink = nullptr;
     uint32_t m_lastCode = 0;
+    // Window position at which the next pass starts scanning (then back to 0).
+    int m_scanFrom = 0;
     int m_frameLimit = kDefaultFrameLimit;
     int m_passError = 0;
 

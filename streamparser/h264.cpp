@@ -517,7 +517,9 @@ int ParseSlice(H264Context* c) {
         int maxFrameNum = 1 << s.log2MaxFrameNum;
         int prev = c->prevFrameNum;
         bool bad;
-        if (prev == maxFrameNum - 1) bad = frameNum != 0;
+        // After MaxFrameNum - 1 comes 0; a repeated value (another slice of the
+        // same picture, or a non-reference picture) is no gap either.
+        if (prev == maxFrameNum - 1) bad = frameNum != 0 && frameNum != prev;
         else bad = frameNum > prev + 1 || (frameNum < prev && frameNum != 0);
         if (bad) {
             printf("ERROR: frame_num start from %d, prev_frame_num(%d)\n", frameNum, prev);

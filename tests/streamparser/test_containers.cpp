@@ -1,0 +1,253 @@
+// Program streams, FLV, AVI, raw MPEG-4 and WAVE written by ffmpeg, cut into
+// frames through SP_InputData and compared with ffprobe's packet list.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+
+#include "MediaFixture.h"
+#include "SPTestUtil.h"
+
+namespace {
+
+struct Probe {
+    std::vector<media::Packet> video, audio;
+    media::StreamInfo vs, as;
+};
+
+Probe ProbeFile(const std::string& path) {
+    Probe p;
+    for (const auto& k : media::Packets(path)) (k.type == "video" ? p.video : p.audio).push_back(k);
+    for (const auto& s : media::Streams(path)) (s.type == "video" ? p.vs : p.as) = s;
+    return p;
+}
+
+std::vector<FrameCopy> ParseFile(const std::vector<uint8_t>& data, size_t chunk, bool flush) {
+    int h = SP_CreateStream(0x100000);
+    EXPECT_NE(h, 0);
+    auto frames = FeedAll(h, data, chunk);
+    if (flush) {
+        auto more = FlushAll(h);
+        frames.insert(frames.end(), more.begin(), more.end());
+    }
+    SP_Close(h);
+    return frames;
+}
+
+const size_t kChunks[] = {65536, 7001, 1500};
+
+TEST(ProgramStream, H264AndMp2FromFfmpeg) {
+    std::string path = media::Make("h264_mp2.vob",
+                                   {"-c:v", "libx264", "-preset", "veryfast", "-g", "25", "-bf", "2", "-pix_fmt",
+                                    "yuv420p", "-bsf:v", "dump_extra=freq=keyframe", "-c:a", "mp2", "-f", "vob"},
+                                   3, true);
+    ASSERT_FALSE(path.empty());
+    auto data = media::ReadFile(path);
+    Probe p = ProbeFile(path);
+    ASSERT_GT(p.video.size(), 10u);
+    for (size_t chunk : kChunks) {
+        auto frames = ParseFile(data, chunk, true);
+        auto vf = OfType(frames, SP_FRAME_VIDEO);
+        ASSERT_EQ(vf.size(), p.video.size()) << "chunk " << chunk;
+        for (size_t i = 0; i < vf.size(); ++i) {
+            const SP_FRAME_INFO& f = vf[i].info;
+            ASSERT_EQ(f.nLength, p.video[i].size) << "frame " << i;
+            ASSERT_EQ(f.nSubType == SP_VIDEO_I, p.video[i].key) << "frame " << i;
+            EXPECT_EQ(f.nStreamType, SP_STREAM_PS);
+            EXPECT_EQ(f.nEncodeType, SP_ENC_H264);
+            EXPECT_EQ(f.nWidth, p.vs.width);
+            EXPECT_EQ(f.nHeight, p.vs.height);
+            EXPECT_EQ(f.nFrameRate, 25);
+            if (p.video[i].pts >= 0) {
+                EXPECT_NEAR(f.nTimeStamp, p.video[i].pts * 1000, 1.0) << "frame " << i;
+            }
+        }
+        auto af = OfType(frames, SP_FRAME_AUDIO);
+        ASSERT_FALSE(af.empty());
+        long ours = 0, theirs = 0;
+        for (const auto& a : af) ours += a.info.nLength;
+        for (const auto& a : p.audio) theirs += a.size;
+        EXPECT_EQ(ours, theirs);
+        EXPECT_NEAR(af[0].info.nTimeStamp, p.audio[0].pts * 1000, 1.0);
+        EXPECT_EQ(af[0].info.nEncodeType, -1);  // no stream map: the codec is not named
+    }
+}
+
+TEST(Flv, H264AndAacFromFfmpeg) {
+    std::string path = media::Make(
+        "h264_aac.flv", {"-c:v", "libx264", "-preset", "veryfast", "-g", "25", "-pix_fmt", "yuv420p", "-c:a", "aac"},
+        3, true);
+    ASSERT_FALSE(path.empty());
+    auto data = media::ReadFile(path);
+    Probe p = ProbeFile(path);
+    ASSERT_GT(p.video.size(), 10u);
+    for (size_t chunk : kChunks) {
+        auto frames = ParseFile(data, chunk, false);
+        auto vf = OfType(frames, SP_FRAME_VIDEO);
+        std::vector<FrameCopy> af;
+        for (const auto& a : OfType(frames, SP_FRAME_AUDIO))
+            if (a.info.nFrameSeq != 0) af.push_back(a);  // the configuration tag carries no number
+        ASSERT_EQ(vf.size(), p.video.size());
+        ASSERT_EQ(af.size(), p.audio.size());
+        for (size_t i = 0; i < vf.size(); ++i) {
+            const SP_FRAME_INFO& f = vf[i].info;
+            ASSERT_EQ(f.nSubType == SP_VIDEO_I, p.video[i].key) << "frame " << i;
+            ASSERT_EQ(vf[i].body.size() >= 5u, true);
+            EXPECT_EQ(0, std::memcmp(vf[i].body.data(), "\0\0\0\1", 4));
+            if (!p.video[i].key) {
+                EXPECT_EQ(f.nLength, p.video[i].size) << "frame " << i;
+            } else {
+                EXPECT_GT(f.nLength, p.video[i].size);  // parameter sets in front
+            }
+            EXPECT_EQ(f.nFrameSeq, int(i) + 1);
+            EXPECT_EQ(f.nWidth, p.vs.width);
+            EXPECT_EQ(f.nHeight, p.vs.height);
+            EXPECT_EQ(f.nFrameRate, 25);
+        }
+        for (size_t i = 0; i < af.size(); ++i) {
+            ASSERT_EQ(af[i].info.nLength, p.audio[i].size + 7) << "audio " << i;
+            ASSERT_EQ(af[i].body[0], 0xFF);
+            ASSERT_EQ(af[i].body[1], 0xF1);
+            EXPECT_EQ(af[i].info.nSampleRate, 44100);
+            EXPECT_EQ(af[i].info.nEncodeType, SP_ENC_AAC);
+        }
+    }
+    // The caller's chunk comes back as it was given.
+    std::vector<uint8_t> copy = data;
+    int h = SP_CreateStream(0x100000);
+    SP_InputData(h, copy.data(), int(copy.size()));
+    EXPECT_EQ(copy, data);
+    SP_Close(h);
+}
+
+struct AviCase {
+    const char* name;
+    std::vector<std::string> args;
+    int encodeType;
+};
+
+class AviFromFfmpeg : public ::testing::TestWithParam<AviCase> {};
+
+TEST_P(AviFromFfmpeg, ChunksAgreeWithProbe) {
+    const AviCase& c = GetParam();
+    std::string path = media::Make(c.name, c.args, 3, true);
+    ASSERT_FALSE(path.empty());
+    auto data = media::ReadFile(path);
+    Probe p = ProbeFile(path);
+    ASSERT_GT(p.video.size(), 10u);
+    for (size_t chunk : kChunks) {
+        auto frames = ParseFile(data, chunk, false);
+        auto vf = OfType(frames, SP_FRAME_VIDEO);
+        auto af = OfType(frames, SP_FRAME_AUDIO);
+        ASSERT_EQ(vf.size(), p.video.size()) << "chunk " << chunk;
+        ASSERT_EQ(af.size(), p.audio.size()) << "chunk " << chunk;
+        for (size_t i = 0; i < vf.size(); ++i) {
+            const SP_FRAME_INFO& f = vf[i].info;
+            ASSERT_EQ(f.nLength, p.video[i].size) << "frame " << i;
+            ASSERT_EQ(f.nFrameStatus, 0) << "frame " << i;
+            if (i > 0) ASSERT_EQ(f.nSubType == SP_VIDEO_I, p.video[i].key) << "frame " << i;
+            EXPECT_EQ(f.nEncodeType, c.encodeType);
+            EXPECT_EQ(f.nWidth, p.vs.width);
+            EXPECT_EQ(f.nHeight, p.vs.height);
+            EXPECT_EQ(f.nFrameRate, 25);
+            EXPECT_EQ(f.nFrameSeq, int(i) + 1);
+        }
+        for (size_t i = 0; i < af.size(); ++i) {
+            ASSERT_EQ(af[i].info.nLength, p.audio[i].size);
+            EXPECT_EQ(af[i].info.nEncodeType, SP_ENC_PCM16);
+            EXPECT_EQ(af[i].info.nSampleRate, 44100);
+            EXPECT_EQ(af[i].info.nBitsPerSample, 16);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ffmpeg, AviFromFfmpeg,
+    ::testing::Values(AviCase{"h264_pcm.avi",
+                              {"-c:v", "libx264", "-preset", "veryfast", "-g", "25", "-bf", "0", "-pix_fmt",
+                               "yuv420p", "-bsf:v", "dump_extra=freq=keyframe", "-c:a", "pcm_s16le"},
+                              2},
+                      AviCase{"mpeg4_pcm.avi",
+                              {"-c:v", "mpeg4", "-g", "25", "-bsf:v", "dump_extra=freq=keyframe", "-c:a", "pcm_s16le"},
+                              1}),
+    [](const ::testing::TestParamInfo<AviCase>& i) { return i.param.encodeType == 2 ? "H264" : "Mpeg4"; });
+
+TEST(RawMpeg4, VopsAgreeWithProbe) {
+    std::string path = media::Make("mpeg4.m4v", {"-c:v", "mpeg4", "-g", "25", "-f", "m4v"}, 3, false);
+    ASSERT_FALSE(path.empty());
+    auto data = media::ReadFile(path);
+    Probe p = ProbeFile(path);
+    ASSERT_GT(p.video.size(), 10u);
+    // Detection needs two VOP start codes in one chunk.
+    for (size_t chunk : {size_t(65536), size_t(20000)}) {
+        auto frames = ParseFile(data, chunk, false);
+        // The last VOP has no following start code and stays in the window.
+        ASSERT_EQ(frames.size() + 1, p.video.size()) << "chunk " << chunk;
+        for (size_t i = 0; i < frames.size(); ++i) {
+            const SP_FRAME_INFO& f = frames[i].info;
+            ASSERT_EQ(f.nLength, p.video[i].size) << "frame " << i;
+            ASSERT_EQ(f.nSubType == SP_VIDEO_I, p.video[i].key) << "frame " << i;
+            EXPECT_EQ(f.nStreamType, SP_STREAM_MPEG4);
+            EXPECT_EQ(f.nWidth, p.vs.width);
+            EXPECT_EQ(f.nHeight, p.vs.height);
+        }
+    }
+}
+
+struct WavCase {
+    const char* name;
+    const char* codec;
+    int encodeType;
+};
+
+class WaveFromFfmpeg : public ::testing::TestWithParam<WavCase> {};
+
+TEST_P(WaveFromFfmpeg, FramesCoverTheDataChunk) {
+    const WavCase& c = GetParam();
+    std::string path = media::Make(c.name, {"-map", "1:a", "-c:a", c.codec, "-ac", "1"}, 2, true);
+    ASSERT_FALSE(path.empty());
+    auto data = media::ReadFile(path);
+    // The data chunk as the file holds it.
+    size_t d = 12;
+    uint32_t dataLen = 0;
+    int blockAlign = 0;
+    while (d + 8 <= data.size()) {
+        uint32_t sz = data[d + 4] | data[d + 5] << 8 | data[d + 6] << 16 | uint32_t(data[d + 7]) << 24;
+        if (std::memcmp(&data[d], "fmt ", 4) == 0) blockAlign = data[d + 20] | data[d + 21] << 8;
+        if (std::memcmp(&data[d], "data", 4) == 0) {
+            dataLen = sz;
+            break;
+        }
+        d += 8 + sz + (sz & 1);
+    }
+    ASSERT_GT(dataLen, 0u);
+    std::vector<uint8_t> expected(data.begin() + long(d) + 8, data.begin() + long(d) + 8 + dataLen);
+    const int frameSize = c.encodeType == SP_ENC_IMA_ADPCM ? blockAlign : 4096;
+    for (size_t chunk : kChunks) {
+        auto frames = ParseFile(data, chunk, false);
+        ASSERT_FALSE(frames.empty());
+        std::vector<uint8_t> got;
+        for (size_t i = 0; i < frames.size(); ++i) {
+            const SP_FRAME_INFO& f = frames[i].info;
+            if (i + 1 < frames.size()) {
+                ASSERT_EQ(f.nLength, frameSize);
+            }
+            EXPECT_EQ(f.nStreamType, SP_STREAM_WAVE);
+            EXPECT_EQ(f.nEncodeType, c.encodeType);
+            EXPECT_EQ(f.nSampleRate, 44100);
+            EXPECT_EQ(f.nChannels, 1);
+            EXPECT_EQ(f.nFrameSeq, int(i) + 1);
+            got.insert(got.end(), frames[i].body.begin(), frames[i].body.end());
+        }
+        EXPECT_EQ(got, expected) << "chunk " << chunk;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ffmpeg, WaveFromFfmpeg,
+                         ::testing::Values(WavCase{"pcm.wav", "pcm_s16le", SP_ENC_PCM16},
+                                           WavCase{"ima.wav", "adpcm_ima_wav", SP_ENC_IMA_ADPCM}),
+                         [](const ::testing::TestParamInfo<WavCase>& i) {
+                             return i.param.encodeType == SP_ENC_PCM16 ? "Pcm" : "ImaAdpcm";
+                         });
+
+}  // namespace
