@@ -72,6 +72,8 @@ WynData::~WynData()
 {
     UnInitProgress();
     CloseAllVideoWindows();
+    // The keyboard outlives every logout; it goes with the hub.
+    delete m_modules[MOD_KEYBOARD].data();
     m_miniPlates.clear();
     m_entrances.clear();
 }
@@ -237,7 +239,6 @@ bool WynData::InitKeyboard()
             FailStep(tr("component %1 not available").arg(QLatin1String(HubModuleName(MOD_KEYBOARD))));
             return false;
         }
-        keyboard->setParent(this);
         m_modules[MOD_KEYBOARD] = keyboard;
     }
     ModuleCall(m_modules[MOD_KEYBOARD], "SetEnable", Q_ARG(bool, m_keyboardEnabled));

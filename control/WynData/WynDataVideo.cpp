@@ -106,8 +106,8 @@ QList<LinkedPlaybackRequest> WynData::LinkedRequests(uint captureTime, int span,
     QList<LinkedPlaybackRequest> out;
     for (int i = 0; i < 4; ++i) {
         LinkedPlaybackRequest r;
-        r.begin = uint(qint64(captureTime) - qint64(span / 2.0));
-        r.end = uint(qint64(captureTime) + qint64(span / 2.0));
+        r.begin = uint(qint64(double(captureTime) - span / 2.0));
+        r.end = uint(qint64(double(captureTime) + span / 2.0));
         r.source = kind == 1 ? 2 : 3;
         r.x = 100 + 200 * i;
         r.y = 200 + 40 * i;

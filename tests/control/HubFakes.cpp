@@ -1,0 +1,387 @@
+#include "HubFakes.h"
+
+#include <cstring>
+
+namespace fakes {
+
+namespace {
+std::mutex g_lock;
+QStringList g_journal;
+FakeLogin* g_lastLogin = nullptr;
+FakeDeviceInfo* g_lastDevice = nullptr;
+FakeTask* g_lastTask = nullptr;
+
+// Components whose only business with the hub is attach and detach.
+class FakePlain : public Wyn::IHubComponent {
+public:
+    explicit FakePlain(int kind) : m_kind(kind) {}
+    ~FakePlain() override { Record(QStringLiteral("delete:") + QLatin1String(Wyn::HubComponentName(m_kind))); }
+    int Attach(const Wyn::HubComponents&) override
+    {
+        Record(QStringLiteral("attach:") + QLatin1String(Wyn::HubComponentName(m_kind)));
+        return 0;
+    }
+    void Detach() override { Record(QStringLiteral("detach:") + QLatin1String(Wyn::HubComponentName(m_kind))); }
+
+private:
+    int m_kind;
+};
+
+template <class Interface, int Kind>
+class Switching : public Interface {
+public:
+    ~Switching() override { Record(QStringLiteral("delete:") + QLatin1String(Wyn::HubComponentName(Kind))); }
+    int Attach(const Wyn::HubComponents&) override
+    {
+        Record(QStringLiteral("attach:") + QLatin1String(Wyn::HubComponentName(Kind)));
+        return 0;
+    }
+    void Detach() override { Record(QStringLiteral("detach:") + QLatin1String(Wyn::HubComponentName(Kind))); }
+};
+
+class FakeAlarm : public Switching<Wyn::IAlarmAnalyseComponent, Wyn::HUB_ALARM_ANALYSE> {
+public:
+    int SetProcessing(int on) override { Record(QStringLiteral("alarm.SetProcessing(%1)").arg(on)); return 0; }
+};
+class FakeIvsDraw : public Switching<Wyn::IIvsDrawComponent, Wyn::HUB_IVS_DRAW> {
+public:
+    int SetPeopleCaptions(const char* in, const char* out) override
+    {
+        Record(QStringLiteral("ivs.SetPeopleCaptions(%1,%2)").arg(QLatin1String(in), QLatin1String(out)));
+        return 0;
+    }
+};
+class FakeDownload : public Switching<Wyn::IDownloadComponent, Wyn::HUB_DOWNLOAD> {
+public:
+    int SetRecMaxSize(int size) override { Record(QStringLiteral("download.SetRecMaxSize(%1)").arg(size)); return 0; }
+};
+class FakePlate : public Switching<Wyn::IANPRMonitorComponent, Wyn::HUB_PLATE> {
+public:
+    int SetRefreshPause(int pause) override { Record(QStringLiteral("plate.SetRefreshPause(%1)").arg(pause)); return 0; }
+};
+class FakeTransfer : public Switching<Wyn::ITreeMsgTransfer, Wyn::HUB_TREE_TRANSFER> {
+public:
+    int SetShowDepWithoutDev(bool show) override
+    {
+        Record(QStringLiteral("transfer.SetShowDepWithoutDev(%1)").arg(show));
+        return 0;
+    }
+};
+
+template <int Kind>
+Wyn::IHubComponent* newPlain() { return new FakePlain(Kind); }
+
+Wyn::IHubComponent* newLogin() { return g_lastLogin = new FakeLogin(); }
+Wyn::IHubComponent* newDevice() { return g_lastDevice = new FakeDeviceInfo(); }
+Wyn::IHubComponent* newTask() { return g_lastTask = new FakeTask(); }
+Wyn::IHubComponent* newAlarm() { return new FakeAlarm(); }
+Wyn::IHubComponent* newIvs() { return new FakeIvsDraw(); }
+Wyn::IHubComponent* newDownload() { return new FakeDownload(); }
+Wyn::IHubComponent* newPlate() { return new FakePlate(); }
+Wyn::IHubComponent* newTransfer() { return new FakeTransfer(); }
+
+template <int Kind>
+QObject* newModule(QWidget* parent, const Wyn::HubComponents&, const Wyn::ModuleArgs& args)
+{
+    return new FakeModule(Kind, parent, args);
+}
+
+template <int... Kinds>
+void registerModules(std::integer_sequence<int, Kinds...>)
+{
+    (Wyn::RegisterHubModule(Kinds, &newModule<Kinds>), ...);
+}
+
+QString text(const char* s) { return QString::fromUtf8(s ? s : ""); }
+
+} // namespace
+
+std::vector<QPair<int, QByteArray>> g_loginScript;
+DeviceData g_devices;
+QMap<int, int> g_intSettings;
+QMap<int, QString> g_strSettings;
+
+void Record(const QString& entry)
+{
+    std::lock_guard<std::mutex> guard(g_lock);
+    g_journal << entry;
+}
+
+QStringList Journal()
+{
+    std::lock_guard<std::mutex> guard(g_lock);
+    return g_journal;
+}
+
+void ClearJournal()
+{
+    std::lock_guard<std::mutex> guard(g_lock);
+    g_journal.clear();
+}
+
+QStringList JournalOf(const QString& prefix)
+{
+    QStringList out;
+    for (const QString& e : Journal()) {
+        if (e.startsWith(prefix))
+            out << e;
+    }
+    return out;
+}
+
+FakeLogin* LastLogin() { return g_lastLogin; }
+FakeDeviceInfo* LastDeviceInfo() { return g_lastDevice; }
+FakeTask* LastTask() { return g_lastTask; }
+
+FakeLogin::~FakeLogin()
+{
+    Join();
+    Record(QStringLiteral("delete:login"));
+    if (g_lastLogin == this)
+        g_lastLogin = nullptr;
+}
+
+int FakeLogin::Attach(const Wyn::HubComponents& hub)
+{
+    Record(QStringLiteral("attach:login"));
+    return hub.entity ? 0 : 1;
+}
+
+void FakeLogin::Detach()
+{
+    Join();
+    Record(QStringLiteral("detach:login"));
+}
+
+int FakeLogin::SetIDeviceInfoComponent(Wyn::IDeviceInfoComponent* c) { Record(QStringLiteral("login.SetIDeviceInfoComponent(%1)").arg(c != nullptr)); return 0; }
+int FakeLogin::SetAlarmAnalyse(Wyn::IAlarmAnalyseComponent* c) { Record(QStringLiteral("login.SetAlarmAnalyse(%1)").arg(c != nullptr)); return 0; }
+int FakeLogin::SetITreeDataMgrComponent(Wyn::IHubComponent* c) { Record(QStringLiteral("login.SetITreeDataMgrComponent(%1)").arg(c != nullptr)); return 0; }
+int FakeLogin::SetIPtzComponent(Wyn::IHubComponent* c) { Record(QStringLiteral("login.SetIPtzComponent(%1)").arg(c != nullptr)); return 0; }
+int FakeLogin::SetListener(Wyn::IClientInitListener* l) { m_listener = l; return 0; }
+int FakeLogin::SetLoginOption(int option) { Record(QStringLiteral("login.SetLoginOption(%1)").arg(option)); return 0; }
+
+int FakeLogin::Login(const char* address, int port, const char*, const char*)
+{
+    Record(QStringLiteral("login.Login(%1,%2)").arg(text(address)).arg(port));
+    const auto script = g_loginScript;
+    Join();
+    m_thread = std::thread([this, script] {
+        for (const auto& step : script) {
+            // The engine's text lives only during the call.
+            QByteArray copy = step.second;
+            m_listener->OnInitStatus(nullptr, step.first, copy.data(), 0);
+            copy.fill('#');
+        }
+    });
+    return 0;
+}
+
+int FakeLogin::GetClientInfo(Wyn::ClientInfo* out)
+{
+    out->userKind = userKind;
+    return 0;
+}
+
+void FakeLogin::Report(int status, const QByteArray& text)
+{
+    Join();
+    m_thread = std::thread([this, status, text] {
+        QByteArray copy = text;
+        m_listener->OnInitStatus(nullptr, status, copy.data(), 0);
+    });
+    Join();
+}
+
+void FakeLogin::CmsLost()
+{
+    Join();
+    m_thread = std::thread([this] { m_listener->OnCmsDisconnected(); });
+    Join();
+}
+
+void FakeLogin::Join()
+{
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+FakeDeviceInfo::~FakeDeviceInfo()
+{
+    Record(QStringLiteral("delete:device information"));
+    if (g_lastDevice == this)
+        g_lastDevice = nullptr;
+}
+
+int FakeDeviceInfo::Attach(const Wyn::HubComponents&) { Record(QStringLiteral("attach:device information")); return 0; }
+void FakeDeviceInfo::Detach() { Record(QStringLiteral("detach:device information")); }
+
+int FakeDeviceInfo::AddListener(Wyn::IDeviceInfoListener* l)
+{
+    if (!l)
+        return -7001;
+    listener = l;
+    Record(QStringLiteral("device.AddListener"));
+    return 0;
+}
+
+int FakeDeviceInfo::RemoveListener(Wyn::IDeviceInfoListener* l)
+{
+    if (listener == l)
+        listener = nullptr;
+    Record(QStringLiteral("device.RemoveListener"));
+    return 0;
+}
+
+int FakeDeviceInfo::GetDeviceInfo(const char* devId, Wyn::DeviceInfo* out)
+{
+    const QString id = text(devId);
+    if (!g_devices.deviceNames.contains(id))
+        return 1;
+    strncpy(out->name, g_devices.deviceNames[id].toUtf8().constData(), sizeof(out->name) - 1);
+    return 0;
+}
+
+int FakeDeviceInfo::GetDeviceStatus(const char* devId, int* state)
+{
+    const QString id = text(devId);
+    if (!g_devices.deviceState.contains(id))
+        return 1;
+    *state = g_devices.deviceState[id];
+    return 0;
+}
+
+int FakeDeviceInfo::GetDeviceIdOfChannel(const std::string& channelId, std::string* devId)
+{
+    const QString id = QString::fromStdString(channelId);
+    if (!g_devices.channelDevice.contains(id))
+        return 1;
+    *devId = g_devices.channelDevice[id].toStdString();
+    return 0;
+}
+
+int FakeDeviceInfo::GetChannelInfo(const char* channelId, Wyn::EncChannelInfo* out, int*)
+{
+    const QString id = text(channelId);
+    if (!g_devices.channelNames.contains(id))
+        return 1;
+    strncpy(out->name, g_devices.channelNames[id].toUtf8().constData(), sizeof(out->name) - 1);
+    return 0;
+}
+
+int FakeDeviceInfo::GetBayChannelInfo(const char* channelId, Wyn::BayChannel_Info* out, int*)
+{
+    const QString id = text(channelId);
+    if (!g_devices.bays.contains(id))
+        return 1;
+    *out = g_devices.bays[id];
+    return 0;
+}
+
+FakeTask::~FakeTask()
+{
+    Record(QStringLiteral("delete:tasks"));
+    if (g_lastTask == this)
+        g_lastTask = nullptr;
+}
+
+int FakeTask::Attach(const Wyn::HubComponents&) { Record(QStringLiteral("attach:tasks")); return 0; }
+void FakeTask::Detach() { Record(QStringLiteral("detach:tasks")); }
+int FakeTask::SetCapacity(int count) { Record(QStringLiteral("task.SetCapacity(%1)").arg(count)); return 0; }
+int FakeTask::SetListener(Wyn::ITaskListener* l) { listener = l; return 0; }
+int FakeTask::InitLinks(Wyn::IClientInitComponent* login, Wyn::IHubComponent* ptz, Pavo::IPavoEntity* entity)
+{
+    Record(QStringLiteral("task.InitLinks(%1,%2,%3)").arg(login != nullptr).arg(ptz != nullptr).arg(entity != nullptr));
+    return 0;
+}
+int FakeTask::SaveTaskList() { Record(QStringLiteral("task.SaveTaskList")); return 0; }
+
+FakeModule::FakeModule(int kind, QWidget* parent, const Wyn::ModuleArgs& a)
+    : QWidget(parent), name(QLatin1String(Wyn::HubModuleName(kind))), args(a)
+{
+    Record(QStringLiteral("create:") + name);
+}
+
+FakeModule::~FakeModule() { Record(QStringLiteral("destroy:") + name); }
+
+int FakeModule::UnInitModule() { Record(name + QStringLiteral(".UnInitModule")); return 0; }
+int FakeModule::OnCmsDisconnected() { Record(name + QStringLiteral(".OnCmsDisconnected")); return 0; }
+int FakeModule::OnLoginComplete() { Record(name + QStringLiteral(".OnLoginComplete")); return 0; }
+int FakeModule::OnGrantChange() { Record(name + QStringLiteral(".OnGrantChange")); return 0; }
+int FakeModule::OnDeviceChange(const char* devId, int type) { Record(name + QStringLiteral(".OnDeviceChange(%1,%2)").arg(text(devId)).arg(type)); return 0; }
+int FakeModule::OnDevStatusChange(const char* id, int nodeType, int status) { Record(name + QStringLiteral(".OnDevStatusChange(%1,%2,%3)").arg(text(id)).arg(nodeType).arg(status)); return 0; }
+int FakeModule::OnGroupChange(int type, QString depCode) { Record(name + QStringLiteral(".OnGroupChange(%1,%2)").arg(type).arg(depCode)); return 0; }
+
+int FakeModule::SetSplitNum(int n) { Record(name + QStringLiteral(".SetSplitNum(%1)").arg(n)); return 0; }
+int FakeModule::SetAutoAdapt(bool on) { Record(name + QStringLiteral(".SetAutoAdapt(%1)").arg(on)); return 0; }
+int FakeModule::SetStreamType(int t) { Record(name + QStringLiteral(".SetStreamType(%1)").arg(t)); return 0; }
+int FakeModule::SetPlayMode(int m) { Record(name + QStringLiteral(".SetPlayMode(%1)").arg(m)); return 0; }
+int FakeModule::SetConnectType(int t) { Record(name + QStringLiteral(".SetConnectType(%1)").arg(t)); return 0; }
+int FakeModule::SetVideoCutiontime(int t) { Record(name + QStringLiteral(".SetVideoCutiontime(%1)").arg(t)); return 0; }
+int FakeModule::SetPtzBtnShow(bool on) { Record(name + QStringLiteral(".SetPtzBtnShow(%1)").arg(on)); return 0; }
+int FakeModule::SetShowFps(bool on) { Record(name + QStringLiteral(".SetShowFps(%1)").arg(on)); return 0; }
+int FakeModule::SetShowErrorInfo(bool on) { Record(name + QStringLiteral(".SetShowErrorInfo(%1)").arg(on)); return 0; }
+int FakeModule::SetMaxRecordTime(int t) { Record(name + QStringLiteral(".SetMaxRecordTime(%1)").arg(t)); return 0; }
+int FakeModule::SetRecordPath(QString p) { Record(name + QStringLiteral(".SetRecordPath(%1)").arg(p)); return 0; }
+int FakeModule::SetMultiCast(bool on) { Record(name + QStringLiteral(".SetMultiCast(%1)").arg(on)); return 0; }
+
+void FakeModule::CloseVideo() { Record(name + QStringLiteral(".CloseVideo")); }
+void FakeModule::Release() { Record(name + QStringLiteral(".Release")); }
+void FakeModule::SetSplit(int n) { Record(name + QStringLiteral(".SetSplit(%1)").arg(n)); }
+void FakeModule::SetWindowCount(int n) { Record(name + QStringLiteral(".SetWindowCount(%1)").arg(n)); }
+void FakeModule::SetMultiCaptureParam(int a, int b) { Record(name + QStringLiteral(".SetMultiCaptureParam(%1,%2)").arg(a).arg(b)); }
+void FakeModule::SetPicPath(QString p) { Record(name + QStringLiteral(".SetPicPath(%1)").arg(p)); }
+void FakeModule::SetPicFolder(QString p) { Record(name + QStringLiteral(".SetPicFolder(%1)").arg(p)); }
+int FakeModule::GetIntConfigInfo(int key) { return g_intSettings.value(key, 0); }
+QString FakeModule::GetStrConfigInfo(int key) { return g_strSettings.value(key); }
+int FakeModule::LoadConfig(QString) { Record(name + QStringLiteral(".LoadConfig")); return 0; }
+void FakeModule::ShowNotify(QString t) { Record(name + QStringLiteral(".ShowNotify(%1)").arg(t)); }
+void FakeModule::SetEnable(bool on) { Record(name + QStringLiteral(".SetEnable(%1)").arg(on)); }
+void FakeModule::SetComPort(int port) { Record(name + QStringLiteral(".SetComPort(%1)").arg(port)); }
+void FakeModule::OpenChannel(QString c) { Record(name + QStringLiteral(".OpenChannel(%1)").arg(c)); }
+void FakeModule::StopPlayback() { Record(name + QStringLiteral(".StopPlayback")); }
+void FakeModule::SetDevToMapCenter(QString c) { Record(name + QStringLiteral(".SetDevToMapCenter(%1)").arg(c)); }
+void FakeModule::SetFtpPath(QString t) { Record(name + QStringLiteral(".SetFtpPath(%1)").arg(t)); }
+
+void FakeModule::StartPlayback(QVariantList requests)
+{
+    QStringList parts;
+    for (const QVariant& r : requests) {
+        const QVariantMap m = r.toMap();
+        parts << QStringLiteral("%1[%2..%3]src%4@%5,%6")
+                     .arg(m.value(QStringLiteral("channel")).toString())
+                     .arg(m.value(QStringLiteral("begin")).toUInt())
+                     .arg(m.value(QStringLiteral("end")).toUInt())
+                     .arg(m.value(QStringLiteral("source")).toInt())
+                     .arg(m.value(QStringLiteral("x")).toInt())
+                     .arg(m.value(QStringLiteral("y")).toInt());
+    }
+    Record(name + QStringLiteral(".StartPlayback(") + parts.join(QLatin1Char(';')) + QLatin1Char(')'));
+}
+
+void RegisterAll()
+{
+    using namespace Wyn;
+    RegisterHubComponent(HUB_LOGIN, &newLogin);
+    RegisterHubComponent(HUB_DEVICE_INFO, &newDevice);
+    RegisterHubComponent(HUB_TASK, &newTask);
+    RegisterHubComponent(HUB_ALARM_ANALYSE, &newAlarm);
+    RegisterHubComponent(HUB_IVS_DRAW, &newIvs);
+    RegisterHubComponent(HUB_DOWNLOAD, &newDownload);
+    RegisterHubComponent(HUB_PLATE, &newPlate);
+    RegisterHubComponent(HUB_TREE_TRANSFER, &newTransfer);
+    RegisterHubComponent(HUB_RENDER, &newPlain<HUB_RENDER>);
+    RegisterHubComponent(HUB_LIVE_STREAM, &newPlain<HUB_LIVE_STREAM>);
+    RegisterHubComponent(HUB_TREE_DATA, &newPlain<HUB_TREE_DATA>);
+    RegisterHubComponent(HUB_PIC_TRANSFER, &newPlain<HUB_PIC_TRANSFER>);
+    RegisterHubComponent(HUB_RECORD_QUERY, &newPlain<HUB_RECORD_QUERY>);
+    RegisterHubComponent(HUB_PTZ, &newPlain<HUB_PTZ>);
+    RegisterHubComponent(HUB_PLAYBACK, &newPlain<HUB_PLAYBACK>);
+    RegisterHubComponent(HUB_PIC_ACCESS, &newPlain<HUB_PIC_ACCESS>);
+    RegisterHubComponent(HUB_LOCAL_RECORD, &newPlain<HUB_LOCAL_RECORD>);
+    RegisterHubComponent(HUB_TALK, &newPlain<HUB_TALK>);
+    RegisterHubComponent(HUB_OPR_LOG, &newPlain<HUB_OPR_LOG>);
+    RegisterHubComponent(HUB_TVWALL_TASK, &newPlain<HUB_TVWALL_TASK>);
+    registerModules(std::make_integer_sequence<int, MOD_KIND_COUNT>());
+}
+
+} // namespace fakes

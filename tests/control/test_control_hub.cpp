@@ -1,0 +1,563 @@
+// The module hub with recording components and modules: creation and
+// teardown order, failing steps, the login relay and its completion, the
+// UiMainCall table, broadcasts, settings, relays and page video actions.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "HubFakes.h"
+#include "control/TolvaOcxQt.h"
+#include "control/WynData/WynData.h"
+#include "qbx/DPrintLog.h"
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QStringList& l, std::ostream* os) { *os << '[' << l.join(QStringLiteral(" | ")).toStdString() << ']'; }
+QT_END_NAMESPACE
+
+using namespace Wyn;
+using fakes::Journal;
+using fakes::JournalOf;
+
+namespace {
+
+QString progressText()
+{
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == QLatin1String("ProgressPanel") && w->isVisible()) {
+            if (auto* label = w->findChild<QLabel*>(QStringLiteral("ProgressText")))
+                return label->text();
+        }
+    }
+    return QString();
+}
+
+bool progressOpen()
+{
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == QLatin1String("ProgressPanel") && w->isVisible())
+            return true;
+    }
+    return false;
+}
+
+QByteArray logText()
+{
+    QFile f(QString::fromLocal8Bit(qbx::DPrintLog::instance()->LogPath()));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Waits for the queued deliveries of the bridges.
+void settle()
+{
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+class Hub : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        fakes::RegisterAll();
+        fakes::ClearJournal();
+        fakes::g_loginScript.clear();
+        fakes::g_intSettings.clear();
+        fakes::g_strSettings.clear();
+        fakes::g_devices = fakes::DeviceData();
+        control = new TolvaOcxQt();
+        hub = control->Hub();
+        menu = new QSignalSpy(control, SIGNAL(switchMenu(int)));
+    }
+
+    void TearDown() override
+    {
+        delete menu;
+        delete control;
+        UnInitProgressForTests();
+    }
+
+    static void UnInitProgressForTests();
+
+    // Logs in through the control with the given script of login statuses.
+    void login(std::vector<QPair<int, QByteArray>> script)
+    {
+        fakes::g_loginScript = std::move(script);
+        control->Login(QStringLiteral("10.0.0.1"), 9000, QStringLiteral("admin"), QStringLiteral("pw"),
+                       QStringLiteral("en"));
+        if (fakes::LastLogin())
+            fakes::LastLogin()->Join();
+        settle();
+    }
+
+    void loginOk() { login({{10, "Init PrePoint OK"}, {100, "Client Init OK"}}); }
+
+    QWidget* module(int kind) { return qobject_cast<QWidget*>(hub->Module(kind)); }
+
+    TolvaOcxQt* control = nullptr;
+    WynData* hub = nullptr;
+    QSignalSpy* menu = nullptr;
+};
+
+} // namespace
+
+#include "ProgressPanel/ProgressPanel.h"
+void Hub::UnInitProgressForTests() { UnInitProgress(); }
+
+TEST_F(Hub, InitCreatesTheComponentsInOrderAndUnInitTearsThemDown)
+{
+    ASSERT_TRUE(hub->Init("192.168.100.200-and-a-long-tail"));
+    EXPECT_NE(hub->Entity(), nullptr);
+    EXPECT_EQ(JournalOf(QStringLiteral("attach:")),
+              QStringList({"attach:login", "attach:render", "attach:live stream", "attach:device information",
+                           "attach:tree data", "attach:tree message transfer", "attach:picture up/download",
+                           "attach:record query", "attach:PTZ", "attach:playback", "attach:picture access",
+                           "attach:local recording", "attach:tasks", "attach:talk", "attach:plate monitoring",
+                           "attach:download", "attach:alarm analysis", "attach:operation log",
+                           "attach:intelligent-video drawing", "attach:TV-wall tasks"}));
+    const QStringList wiring = JournalOf(QStringLiteral("login."));
+    EXPECT_EQ(wiring, QStringList({"login.SetIDeviceInfoComponent(1)", "login.SetIPtzComponent(1)",
+                                   "login.SetAlarmAnalyse(1)", "login.SetITreeDataMgrComponent(1)"}));
+    EXPECT_TRUE(Journal().contains(QStringLiteral("task.SetCapacity(64)")));
+    EXPECT_TRUE(Journal().contains(QStringLiteral("ivs.SetPeopleCaptions(people in,people out)")));
+    EXPECT_TRUE(Journal().contains(QStringLiteral("QNKBCommunicate.SetEnable(0)")));
+    EXPECT_TRUE(Journal().contains(QStringLiteral("QNKBCommunicate.SetComPort(4)")));
+
+    fakes::ClearJournal();
+    EXPECT_TRUE(hub->UnInit());
+    EXPECT_EQ(hub->Entity(), nullptr);
+    EXPECT_EQ(JournalOf(QStringLiteral("detach:")),
+              QStringList({"detach:login", "detach:live stream", "detach:render", "detach:tree data",
+                           "detach:device information", "detach:picture up/download", "detach:record query",
+                           "detach:PTZ", "detach:local recording", "detach:playback", "detach:tasks", "detach:talk",
+                           "detach:alarm analysis", "detach:plate monitoring", "detach:download",
+                           "detach:operation log", "detach:TV-wall tasks", "detach:picture access",
+                           "detach:tree message transfer"}));
+    const QStringList all = Journal();
+    EXPECT_LT(all.indexOf(QStringLiteral("device.RemoveListener")), all.indexOf(QStringLiteral("detach:device information")));
+    EXPECT_EQ(JournalOf(QStringLiteral("delete:")).first(), QStringLiteral("delete:tree message transfer"));
+    EXPECT_EQ(JournalOf(QStringLiteral("delete:")).size(), 20);
+    EXPECT_TRUE(all.contains(QStringLiteral("alarm.SetProcessing(0)")));
+
+    // A second UnInit does nothing.
+    fakes::ClearJournal();
+    EXPECT_TRUE(hub->UnInit());
+    EXPECT_TRUE(Journal().isEmpty());
+}
+
+TEST_F(Hub, AMissingComponentFailsItsStepWithAProgressTextAndALogLine)
+{
+    struct Case {
+        int kind;
+        const char* text;
+        const char* lastAttached;
+    };
+    const Case cases[] = {
+        {HUB_LOGIN, "Login Fail - component login not available", nullptr},
+        {HUB_PTZ, "Login Fail - component PTZ not available", "attach:record query"},
+        {HUB_TVWALL_TASK, "Login Fail - component TV-wall tasks not available", "attach:intelligent-video drawing"},
+    };
+    for (const Case& c : cases) {
+        fakes::RegisterAll();
+        RegisterHubComponent(c.kind, nullptr);
+        fakes::ClearJournal();
+        login({{100, "Client Init OK"}});
+        EXPECT_EQ(progressText(), QLatin1String(c.text));
+        EXPECT_TRUE(logText().contains(c.text));
+        const QStringList attached = JournalOf(QStringLiteral("attach:"));
+        EXPECT_EQ(attached.isEmpty() ? QString() : attached.last(), c.lastAttached ? QLatin1String(c.lastAttached) : QString());
+        EXPECT_FALSE(JournalOf(QStringLiteral("login.Login")).size());
+        EXPECT_FALSE(hub->IsLoginComplete());
+        control->Logout();
+        control->Logout();
+    }
+}
+
+TEST_F(Hub, ASecondInitWithoutUnInitFailsAtTheRenderStep)
+{
+    ASSERT_TRUE(hub->Init("10.0.0.1"));
+    fakes::ClearJournal();
+    EXPECT_FALSE(hub->Init("10.0.0.1"));
+    EXPECT_TRUE(JournalOf(QStringLiteral("attach:")).isEmpty());
+    EXPECT_TRUE(logText().contains("component render exists already"));
+}
+
+TEST_F(Hub, FailuresOfTheLoginStepMachineShowInTheProgressWindowOnly)
+{
+    struct Case {
+        int status;
+        QByteArray text;
+        QString shown;
+    };
+    const QByteArray longText = "Login Fail - " + QByteArray(300, 'x');
+    const Case cases[] = {
+        {59, "Login Fail - Unknow", QStringLiteral("Login Fail - Unknow")},
+        {59, "Timeout", QStringLiteral("Timeout")},
+        {60, "Login Fail - Unknow", QString()},
+        {10, "Init PrePoint OK", QString()},
+        {100, "Client Init", QString()},
+        {20, longText, QString::fromLatin1(longText.left(255))},
+    };
+    for (const Case& c : cases) {
+        control->Logout();
+        login({{c.status, c.text}});
+        EXPECT_TRUE(progressOpen()) << c.text.constData();
+        EXPECT_EQ(progressText(), c.shown) << c.text.constData();
+        EXPECT_FALSE(hub->IsLoginComplete());
+        EXPECT_EQ(menu->count(), 0);
+    }
+    EXPECT_TRUE(JournalOf(QStringLiteral("login.SetLoginOption(0)")).size() > 0);
+}
+
+TEST_F(Hub, ClientInitOkCompletesTheLogin)
+{
+    loginOk();
+    ASSERT_TRUE(hub->IsLoginComplete());
+    ASSERT_EQ(menu->count(), 1);
+    EXPECT_EQ(menu->at(0).at(0).toInt(), -1);
+    EXPECT_FALSE(progressOpen());
+    for (int kind : {MOD_SNAP_PIC, MOD_LIVE_VIEW, MOD_TALK, MOD_LOCAL_CONFIG, MOD_ALARM_SEND}) {
+        ASSERT_NE(module(kind), nullptr) << HubModuleName(kind);
+        EXPECT_FALSE(module(kind)->isVisible()) << HubModuleName(kind);
+    }
+    for (int kind : {MOD_TIME_PLAYBACK, MOD_PLATE, MOD_MAP, MOD_TVWALL, MOD_IVSB, MOD_ISD, MOD_PEOPLE_COUNT})
+        EXPECT_EQ(hub->Module(kind), nullptr) << HubModuleName(kind);
+    const QStringList created = JournalOf(QStringLiteral("create:"));
+    EXPECT_EQ(created.mid(1), QStringList({"create:QSnapPic", "create:QRealMonitorCtrl", "create:QTalkMonitorCtrl",
+                                           "create:QLocalConfigCtrl", "create:QAlarmSendCtrl"}));
+    EXPECT_TRUE(Journal().contains(QStringLiteral("alarm.SetProcessing(1)")));
+    EXPECT_TRUE(Journal().contains(QStringLiteral("task.InitLinks(1,1,1)")));
+
+    // Already logged in: nothing starts again.
+    fakes::ClearJournal();
+    EXPECT_EQ(hub->Login("10.0.0.1", 9000, "admin", "pw"), 0);
+    EXPECT_TRUE(JournalOf(QStringLiteral("login.Login")).isEmpty());
+}
+
+TEST_F(Hub, UiMainCallShowsExactlyOneModuleOrLogsThatItIsNotAvailable)
+{
+    control->UiMainCall(0, QString());
+    EXPECT_EQ(hub->Module(MOD_LIVE_VIEW), nullptr);  // dropped before login
+
+    RegisterHubModule(MOD_TVWALL, nullptr);
+    loginOk();
+    struct Case {
+        int type;
+        int shown;  // -1: none
+    };
+    const Case cases[] = {
+        {0, MOD_LIVE_VIEW}, {1, MOD_TIME_PLAYBACK}, {2, MOD_PLATE}, {3, MOD_MAP}, {4, -1}, {5, -1}, {6, -1},
+        {7, -1}, {8, MOD_TALK}, {9, MOD_IVSB}, {10, -1}, {11, MOD_ISD}, {12, MOD_PEOPLE_COUNT}, {13, -1},
+        {14, MOD_LOCAL_RES}, {15, -1}, {16, MOD_LOCAL_CONFIG}, {17, -1}, {-1, -1}, {-2, -1},
+    };
+    const int showable[] = {MOD_LIVE_VIEW, MOD_TIME_PLAYBACK, MOD_LOCAL_PLAYBACK, MOD_PLATE, MOD_MAP, MOD_TALK,
+                            MOD_IVSB, MOD_ISD, MOD_PEOPLE_COUNT, MOD_LOCAL_RES, MOD_LOCAL_CONFIG};
+    control->show();
+    for (const Case& c : cases) {
+        control->UiMainCall(c.type, QStringLiteral("ignored"));
+        for (int kind : showable) {
+            QWidget* w = module(kind);
+            EXPECT_EQ(w && w->isVisible(), kind == c.shown) << "type " << c.type << " " << HubModuleName(kind);
+        }
+        EXPECT_FALSE(progressOpen());
+    }
+    EXPECT_NE(hub->Module(MOD_LOCAL_PLAYBACK), nullptr);  // made with the time playback
+    EXPECT_EQ(hub->Module(MOD_TVWALL), nullptr);
+    EXPECT_TRUE(logText().contains("UiMainCall 7: module QTVMatrixTaskCtrl not available"));
+    EXPECT_TRUE(JournalOf(QStringLiteral("plate.SetRefreshPause(1)")).size() >= 20);
+
+    // The map is centred on the stored channel each time.
+    QMetaObject::invokeMethod(hub, "OnShowEmap", Q_ARG(QString, QStringLiteral("chn-7")));
+    EXPECT_EQ(menu->last().at(0).toInt(), 3);
+    control->UiMainCall(3, QString());
+    control->UiMainCall(3, QString());
+    EXPECT_EQ(JournalOf(QStringLiteral("QEmapCtrl.SetDevToMapCenter(chn-7)")).size(), 2);
+
+    // SwitchTagPage(0) hides everything.
+    control->SwitchTagPage(1);
+    EXPECT_TRUE(module(MOD_MAP)->isVisible());
+    control->SwitchTagPage(0);
+    EXPECT_FALSE(module(MOD_MAP)->isVisible());
+}
+
+TEST_F(Hub, BroadcastsVisitTheModulesInTheirFixedOrders)
+{
+    loginOk();
+    for (int type : {0, 1, 2, 3, 7, 8, 9, 11, 12, 14})
+        control->UiMainCall(type, QString());
+    Wyn::IDeviceInfoListener* bridge = fakes::LastDeviceInfo()->listener;
+    ASSERT_NE(bridge, nullptr);
+
+    // From the component's thread, with texts that die right after the call.
+    auto fromThread = [&](std::function<void()> fn) {
+        fakes::ClearJournal();
+        std::thread t(fn);
+        t.join();
+        settle();
+    };
+
+    fromThread([&] {
+        std::string id = "dev-1";
+        bridge->OnDevStatusChange(id.c_str(), 1, 2);
+        id.assign("XXXXX");
+    });
+    EXPECT_EQ(Journal(), QStringList({"QRealMonitorCtrl.OnDevStatusChange(dev-1,1,2)",
+                                      "QTimePlayBackCtrl.OnDevStatusChange(dev-1,1,2)",
+                                      "QTalkMonitorCtrl.OnDevStatusChange(dev-1,1,2)",
+                                      "QRealMonitorISD.OnDevStatusChange(dev-1,1,2)",
+                                      "QRealMonitorIVSB.OnDevStatusChange(dev-1,1,2)",
+                                      "QIvsPcCtrl.OnDevStatusChange(dev-1,1,2)",
+                                      "QANPRMonitorCtrl.OnDevStatusChange(dev-1,1,2)"}));
+
+    fromThread([&] { bridge->OnStatusChangeFromPCS("pcs-1", 4, 0); });
+    EXPECT_EQ(Journal(), QStringList({"QANPRMonitorCtrl.OnDevStatusChange(pcs-1,4,0)"}));
+
+    // The group change walks the module list in creation order.
+    fromThread([&] { bridge->OnGroupChange(3, "dep-9"); });
+    QStringList group;
+    for (const char* n : {"QRealMonitorCtrl", "QTalkMonitorCtrl", "QLocalConfigCtrl", "QTimePlayBackCtrl", "QEmapCtrl",
+                          "QANPRMonitorCtrl", "QTVMatrixTaskCtrl", "QRealMonitorIVSB", "QRealMonitorISD",
+                          "QIvsPcCtrl", "QLocalResMgrCtrl"})
+        group << QLatin1String(n) + QStringLiteral(".OnGroupChange(3,dep-9)");
+    EXPECT_EQ(Journal(), group);
+
+    fromThread([&] { bridge->OnDeviceChange(2, "dep", "dev-2", "name", "chs"); });
+    EXPECT_EQ(Journal(), QStringList({"QRealMonitorCtrl.OnDeviceChange(dev-2,2)", "QTimePlayBackCtrl.OnDeviceChange(dev-2,2)",
+                                      "QTalkMonitorCtrl.OnDeviceChange(dev-2,2)", "QRealMonitorISD.OnDeviceChange(dev-2,2)",
+                                      "QRealMonitorIVSB.OnDeviceChange(dev-2,2)", "QIvsPcCtrl.OnDeviceChange(dev-2,2)",
+                                      "QANPRMonitorCtrl.OnDeviceChange(dev-2,2)", "QTVMatrixTaskCtrl.OnDeviceChange(dev-2,2)"}));
+
+    fromThread([&] { bridge->OnGrantChange(); });
+    EXPECT_EQ(Journal(), QStringList({"QRealMonitorCtrl.OnGrantChange", "QTimePlayBackCtrl.OnGrantChange",
+                                      "QTalkMonitorCtrl.OnGrantChange", "QRealMonitorISD.OnGrantChange",
+                                      "QRealMonitorIVSB.OnGrantChange", "QIvsPcCtrl.OnGrantChange",
+                                      "QANPRMonitorCtrl.OnGrantChange", "QTVMatrixTaskCtrl.OnGrantChange",
+                                      "create:QNotifyDlg", "QNotifyDlg.ShowNotify(User right has been changed)"}));
+
+    fakes::ClearJournal();
+    fakes::LastLogin()->CmsLost();
+    settle();
+    EXPECT_TRUE(hub->IsCmsOffline());
+    EXPECT_EQ(Journal(), QStringList({"QNotifyDlg.ShowNotify(CMS is offline)", "QRealMonitorCtrl.OnCmsDisconnected",
+                                      "QTimePlayBackCtrl.OnCmsDisconnected", "QANPRMonitorCtrl.OnCmsDisconnected",
+                                      "QRealMonitorIVSB.OnCmsDisconnected", "QRealMonitorISD.OnCmsDisconnected",
+                                      "QIvsPcCtrl.OnCmsDisconnected", "QEmapCtrl.OnCmsDisconnected",
+                                      "QTalkMonitorCtrl.OnCmsDisconnected"}));
+
+    // The next Client Init OK tells the modules and the page again.
+    fakes::ClearJournal();
+    menu->clear();
+    fakes::LastLogin()->Report(100, "Client Init OK");
+    settle();
+    EXPECT_FALSE(hub->IsCmsOffline());
+    ASSERT_EQ(menu->count(), 1);
+    EXPECT_EQ(JournalOf(QStringLiteral("Q")).filter(QStringLiteral("OnLoginComplete")),
+              QStringList({"QRealMonitorCtrl.OnLoginComplete", "QTimePlayBackCtrl.OnLoginComplete",
+                           "QRealMonitorIVSB.OnLoginComplete", "QRealMonitorISD.OnLoginComplete",
+                           "QIvsPcCtrl.OnLoginComplete", "QANPRMonitorCtrl.OnLoginComplete",
+                           "QEmapCtrl.OnLoginComplete", "QTalkMonitorCtrl.OnLoginComplete"}));
+
+    // The user deleted on the platform: the page hears OnNotifyLogout.
+    QSignalSpy logout(control, SIGNAL(OnNotifyLogout()));
+    fromThread([&] { bridge->OnUserDelete(5); });
+    EXPECT_EQ(logout.count(), 1);
+}
+
+TEST_F(Hub, ACentralServerLossBeforeLoginCompletesTellsNobody)
+{
+    login({{10, "Initing DeviceInfo"}});
+    fakes::ClearJournal();
+    fakes::LastLogin()->CmsLost();
+    settle();
+    EXPECT_FALSE(hub->IsCmsOffline());
+    EXPECT_TRUE(Journal().isEmpty());
+}
+
+TEST_F(Hub, SettingChangesReachTheirTargets)
+{
+    fakes::g_intSettings = {{1, 9}, {26, 5}, {27, 300}, {34, 30}, {37, 512}};
+    fakes::g_strSettings = {{30, QStringLiteral("ftp://x")}};
+    loginOk();
+    control->UiMainCall(1, QString());
+    control->UiMainCall(2, QString());
+
+    struct Case {
+        int key;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {1, {"QRealMonitorCtrl.SetSplitNum(9)", "QTimePlayBackCtrl.SetSplit(9)", "QANPRMonitorCtrl.SetWindowCount(9)"}},
+        {26, {"QSnapPic.SetMultiCaptureParam(300,5)"}},
+        {27, {"QSnapPic.SetMultiCaptureParam(300,5)"}},
+        {28, {}},  // empty text: no folder changes
+        {30, {"QSnapPic.SetFtpPath(ftp://x)"}},
+        {37, {"download.SetRecMaxSize(512)"}},
+        {48, {}},
+        {49, {}},
+    };
+    for (const Case& c : cases) {
+        fakes::ClearJournal();
+        QMetaObject::invokeMethod(hub, "OnConfigChange", Q_ARG(int, c.key));
+        EXPECT_EQ(Journal(), c.expected) << "key " << c.key;
+    }
+    QMetaObject::invokeMethod(hub, "OnConfigChange", Q_ARG(int, 34));
+    EXPECT_EQ(hub->LinkedRecordSpan(), 30);
+}
+
+TEST_F(Hub, AlarmBurstsReachThePageAtMostOncePerPeriod)
+{
+    QSignalSpy sound(control, SIGNAL(EnbaleAlarmSound()));
+    QSignalSpy count(control, SIGNAL(UpdateAlarmCount(int)));
+    for (int i = 1; i <= 50; ++i)
+        QMetaObject::invokeMethod(hub, "OnAlarmCount", Q_ARG(int, i));
+    QMetaObject::invokeMethod(hub, "OnAlarmTimer");
+    QMetaObject::invokeMethod(hub, "OnAlarmTimer");
+    ASSERT_EQ(sound.count(), 1);
+    ASSERT_EQ(count.count(), 1);
+    EXPECT_EQ(count.at(0).at(0).toInt(), 50);
+
+    QMetaObject::invokeMethod(hub, "OnAlarmOpenSound");
+    QMetaObject::invokeMethod(hub, "OnAlarmTimer");
+    ASSERT_EQ(count.count(), 2);
+    EXPECT_EQ(count.at(1).at(0).toInt(), 50);
+    EXPECT_EQ(sound.count(), 2);
+}
+
+TEST_F(Hub, ModulesAskingToBeShownSwitchThePageMenu)
+{
+    const QPair<int, int> cases[] = {{1, 0}, {16, 2}, {2, -99}, {0, -99}};
+    for (const auto& c : cases) {
+        menu->clear();
+        QMetaObject::invokeMethod(hub, "OnSwitchShowCtrl", Q_ARG(int, c.first), Q_ARG(QWidget*, nullptr));
+        if (c.second == -99)
+            EXPECT_EQ(menu->count(), 0) << c.first;
+        else
+            EXPECT_EQ(menu->value(0).value(0).toInt(), c.second) << c.first;
+    }
+    QMetaObject::invokeMethod(hub, "OnShowAlarmManage");
+    EXPECT_EQ(menu->last().at(0).toInt(), 6);
+}
+
+TEST_F(Hub, TaskNotificationsOfTypeZeroSaveTheTaskList)
+{
+    loginOk();
+    fakes::ClearJournal();
+    Wyn::ITaskListener* listener = fakes::LastTask()->listener;
+    std::thread([&] {
+        listener->OnTaskNotify(4, 1, nullptr, "p");
+        listener->OnTaskNotify(5, 0, nullptr, "proj");
+    }).join();
+    settle();
+    EXPECT_EQ(JournalOf(QStringLiteral("task.")), QStringList({"task.SaveTaskList"}));
+}
+
+TEST(HubPopups, PlacementFollowsTheDesktopGrid)
+{
+    const QRect avail(QPoint(0, 0), QPoint(1919, 1039));
+    const QRect popup(0, 0, 400, 300);
+    const QPair<int, QPoint> cases[] = {
+        {1, QPoint(0, 739)}, {5, QPoint(1600, 739)}, {6, QPoint(0, 439)}, {16, QPoint(10, 759)}, {31, QPoint(10, -141)},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WynData::GetPopupPos(c.first, popup, avail), c.second) << c.first;
+    // A pop-up taller than the area never wraps (and never loops).
+    EXPECT_EQ(WynData::GetPopupPos(3, QRect(0, 0, 400, 2000), avail), QPoint(800, -961));
+}
+
+TEST_F(Hub, OpenVideoWindowsKeepsOnePopupPerChannel)
+{
+    fakes::g_devices.channelNames = {{QStringLiteral("ch-1"), QStringLiteral("Gate")}};
+    loginOk();
+    control->OpenVideoWindows(QStringLiteral("ch-1"), 10, 20);
+    control->OpenVideoWindows(QStringLiteral("ch-1"), 300, 400);
+    control->OpenVideoWindows(QStringLiteral("nope"), 0, 0);
+    control->OpenVideoWindows(QString(), 0, 0);
+    EXPECT_EQ(hub->RealPlayPopupCount(), 1);
+    EXPECT_EQ(JournalOf(QStringLiteral("create:QRealPlayWnd")).size(), 1);
+    EXPECT_EQ(JournalOf(QStringLiteral("QRealPlayWnd.OpenChannel(ch-1)")).size(), 1);
+    int rc = 0;
+    QMetaObject::invokeMethod(hub, "OnCloseRealPlay", Q_RETURN_ARG(int, rc), Q_ARG(int, 7));
+    EXPECT_EQ(rc, -1);
+    QMetaObject::invokeMethod(hub, "OnCloseRealPlay", Q_RETURN_ARG(int, rc), Q_ARG(int, 0));
+    EXPECT_EQ(rc, 0);
+    EXPECT_EQ(hub->RealPlayPopupCount(), 0);
+    control->CloseAllVideoWindows();
+    // Closed: the channel opens a new pop-up with the next id.
+    control->OpenVideoWindows(QStringLiteral("ch-1"), 1, 2);
+    EXPECT_EQ(hub->RealPlayPopupCount(), 1);
+    control->CloseAllVideoWindows();
+    EXPECT_EQ(hub->RealPlayPopupCount(), 0);
+}
+
+TEST_F(Hub, BayLinkRecordRequestsTheLinkedRecordings)
+{
+    Wyn::BayChannel_Info noLinks;
+    strcpy(noLinks.channel.name, "Bay-A");
+    Wyn::BayChannel_Info links;
+    strcpy(links.channel.name, "Bay-B");
+    strcpy(links.linkedChannel[0], "cam-1");
+    strcpy(links.linkedChannel[1], "cam-unknown");
+    strcpy(links.linkedChannel[2], "cam-off");
+    strcpy(links.linkKind, "1");
+    fakes::g_devices.bays = {{QStringLiteral("bay-a"), noLinks}, {QStringLiteral("bay-b"), links}};
+    fakes::g_devices.channelDevice = {{QStringLiteral("cam-1"), QStringLiteral("dev-1")},
+                                      {QStringLiteral("cam-off"), QStringLiteral("dev-off")}};
+    fakes::g_devices.deviceState = {{QStringLiteral("dev-1"), 1}, {QStringLiteral("dev-off"), 2}};
+    fakes::g_devices.deviceNames = {{QStringLiteral("dev-off"), QStringLiteral("Camera Off")}};
+    fakes::g_intSettings = {{34, 20}};  // the linked-record span, applied once at login
+    loginOk();
+
+    fakes::ClearJournal();
+    control->BayLinkRecord(QStringLiteral("bay-a,2024-04-11-06-00-11,,,"));
+    EXPECT_EQ(JournalOf(QStringLiteral("QNotifyDlg.ShowNotify")),
+              QStringList({"QNotifyDlg.ShowNotify(Bay-A has no linked record!)"}));
+    EXPECT_EQ(hub->PlaybackPopupCount(), 0);
+
+    fakes::ClearJournal();
+    control->BayLinkRecord(QStringLiteral("bay-b,2024-04-11-06-00-11,x,y,z"));
+    const uint t = QDateTime(QDate(2024, 4, 11), QTime(6, 0, 11)).toSecsSinceEpoch();
+    EXPECT_EQ(JournalOf(QStringLiteral("QNotifyDlg.ShowNotify")),
+              QStringList({"QNotifyDlg.ShowNotify(Camera Off is offline, donot support playbacking!)",
+                           "QNotifyDlg.ShowNotify(cam-unknowndevice can not find!)"}));
+    EXPECT_EQ(JournalOf(QStringLiteral("QMultiPlaybackCommonctrl.")),
+              QStringList({"QMultiPlaybackCommonctrl.SetWindowCount(1)",
+                           QStringLiteral("QMultiPlaybackCommonctrl.StartPlayback(cam-1[%1..%2]src2@100,200)")
+                               .arg(t - 10).arg(t + 10)}));
+    EXPECT_EQ(hub->PlaybackPopupCount(), 1);
+
+    // Bad texts are refused, not read past their end.
+    for (const char* bad : {"", "bay-b", "bay-b,2024-04-11", "bay-b,2024-13-40-99-99-99", "bay-b,a-b-c-d-e-f"})
+        control->BayLinkRecord(QLatin1String(bad));
+    EXPECT_EQ(hub->PlaybackPopupCount(), 1);
+    int rc = 0;
+    QMetaObject::invokeMethod(hub, "OnClosePlayback", Q_RETURN_ARG(int, rc), Q_ARG(int, 0));
+    EXPECT_EQ(rc, 0);
+    QMetaObject::invokeMethod(hub, "OnClosePlayback", Q_RETURN_ARG(int, rc), Q_ARG(int, 0));
+    EXPECT_EQ(rc, -1);
+}
+
+TEST(HubLinkedRecords, ASpanOfTwentyRequestsTenSecondsEachSide)
+{
+    const auto requests = WynData::LinkedRequests(1000, 20, 1);
+    ASSERT_EQ(requests.size(), 4);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(requests[i].begin, 990u);
+        EXPECT_EQ(requests[i].end, 1010u);
+        EXPECT_EQ(requests[i].source, 2);
+        EXPECT_EQ(requests[i].x, 100 + 200 * i);
+        EXPECT_EQ(requests[i].y, 200 + 40 * i);
+    }
+    EXPECT_EQ(WynData::LinkedRequests(1000, 21, 0)[0].begin, 989u);  // 989.5 and 1010.5 cut toward zero
+    EXPECT_EQ(WynData::LinkedRequests(1000, 21, 0)[0].end, 1010u);
+    EXPECT_EQ(WynData::LinkedRequests(1000, 21, 0)[0].source, 3);
+}
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

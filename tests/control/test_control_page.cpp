@@ -1,0 +1,181 @@
+// The real page host program: page calls on standard input, results and
+// events on standard output, the interface description, bad input.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QTcpServer>
+#include <QTemporaryDir>
+
+namespace {
+
+struct PageRun {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+PageRun runPage(const QStringList& args, const QByteArray& input, const QProcessEnvironment& extra = {})
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    for (const QString& k : extra.keys())
+        env.insert(k, extra.value(k));
+    p.setProcessEnvironment(env);
+    p.start(QString::fromLocal8Bit(qgetenv("TOLVA_BIN_DIR")) + QStringLiteral("/tolva-page"), args);
+    PageRun r;
+    if (!p.waitForStarted(10000))
+        return r;
+    p.write(input);
+    p.closeWriteChannel();
+    if (!p.waitForFinished(60000)) {
+        p.kill();
+        p.waitForFinished();
+    }
+    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    r.out = QString::fromUtf8(p.readAllStandardOutput());
+    r.err = QString::fromUtf8(p.readAllStandardError());
+    return r;
+}
+
+// A loopback port that nothing listens on.
+quint16 closedPort()
+{
+    QTcpServer s;
+    s.listen(QHostAddress::LocalHost, 0);
+    const quint16 port = s.serverPort();
+    s.close();
+    return port;
+}
+
+} // namespace
+
+TEST(Page, VersionBeforeLoginAndAfterLogout)
+{
+    PageRun r = runPage({}, "call GetVersion()\n");
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out, QStringLiteral("return GetVersion 3.11.000.427277\n"));
+
+    const QByteArray script = "call Login(\"127.0.0.1\", " + QByteArray::number(closedPort()) +
+                              ", \"admin\", \"pw\", \"en\")\n"
+                              "call Logout()\n"
+                              "call Logout()\n"
+                              "call GetVersion()\n";
+    r = runPage({}, script);
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out, QStringLiteral("return Login\nreturn Logout\nreturn Logout\nreturn GetVersion 3.11.000.427277\n"));
+}
+
+TEST(Page, DumpIdlListsTheTwelveMethodsAndFiveEvents)
+{
+    const PageRun r = runPage({QStringLiteral("--dump-idl")}, "");
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    const char* const lines[] = {
+        "[id(1)] BSTR GetVersion();",
+        "[id(2)] void Login(BSTR p_strServiceIP, int p_nServicePort, BSTR p_strUserName, BSTR p_strUserPassword, BSTR p_strLanguage);",
+        "[id(3)] void Logout([optional] int p_nFlags);",
+        "[id(4)] void UiMainCall(int p_nCallType, BSTR p_strExternData);",
+        "[id(5)] void BayLinkRecord(BSTR p_InfoStr);",
+        "[id(6)] void CloseAlarmSound();",
+        "[id(7)] void OnCloseCtrl(int p_nCloseType);",
+        "[id(8)] void SetNetFlag(int p_nFlag);",
+        "[id(9)] void SwitchTagPage(int p_nTagPageFlag);",
+        "[id(10)] void CallTvWall(BSTR p_strChannelID);",
+        "[id(11)] void OpenVideoWindows(BSTR p_strChannelID, int p_nPosX, int p_nPosY);",
+        "[id(12)] void CloseAllVideoWindows();",
+        "[id(1)] void switchMenu(int p_nCallType);",
+        "[id(2)] void OnNotifyLogout();",
+        "[id(3)] void EnbaleAlarmSound();",
+        "[id(4)] void UpdateAlarmCount(int p_count);",
+        "[id(5)] void UpLoadPicInfo(BSTR p_strInfo);",
+    };
+    for (const char* line : lines)
+        EXPECT_TRUE(r.out.contains(QLatin1String(line))) << line;
+    EXPECT_EQ(r.out.count(QStringLiteral("[id(")), 17);
+    EXPECT_TRUE(r.out.contains(QStringLiteral("dispinterface ITolvaOcxQt\n")));
+    EXPECT_TRUE(r.out.contains(QStringLiteral("dispinterface ITolvaOcxQtEvents\n")));
+    EXPECT_TRUE(r.out.contains(QStringLiteral("library tolvaocxqtLib\n")));
+    EXPECT_TRUE(r.out.contains(QStringLiteral("helpstring(\"tolvaocxqt 1.00 Type Library\")")));
+}
+
+TEST(Page, BadCallsFailCleanlyAndTheControlStaysUsable)
+{
+    const QByteArray script =
+        "call Nothing()\n"
+        "call GetVersion(1)\n"
+        "call Logout(1, 2)\n"
+        "call OnCloseCtrl(\"abc\")\n"
+        "call UiMainCall(0)\n"
+        "call Login(\"\", 0, \"a\", \"b\", \"en\")\n"
+        "call Login(\"127.0.0.1\", 70000, \"a\", \"b\", \"en\")\n"
+        "call Login(\"127.0.0.1\", -5, \"a\", \"b\", \"en\")\n"
+        "call OpenVideoWindows(\"\", 0, 0)\n"
+        "call BayLinkRecord(\"only-one-part\")\n"
+        "call OnCloseCtrl(99)\n"
+        "call Login(\"unterminated)\n"
+        "hello\n"
+        "call GetVersion()\n";
+    const PageRun r = runPage({}, script);
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    const QStringList expected = {
+        "return Nothing error -3", "return GetVersion error -4", "return Logout error -4",
+        "return OnCloseCtrl error -5", "return UiMainCall error -4", "return Login", "return Login",
+        "return Login", "return OpenVideoWindows", "return BayLinkRecord", "return OnCloseCtrl",
+        "return error -6", "return error -6", "return GetVersion 3.11.000.427277"};
+    EXPECT_EQ(r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts), expected);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("unknown method")));
+    EXPECT_TRUE(r.err.contains(QStringLiteral("wrong number of arguments")));
+}
+
+TEST(Page, AbsurdOptionsAreRefused)
+{
+    const QList<QStringList> cases = {
+        {"--server", "127.0.0.1", "--port", "0"},
+        {"--server", "127.0.0.1", "--port", "65536"},
+        {"--server", "127.0.0.1", "--port", "12ab"},
+        {"--server", "", "--port", "80"},
+        {"--language", "fr"},
+    };
+    for (const QStringList& args : cases) {
+        const PageRun r = runPage(args, "");
+        EXPECT_EQ(r.exitCode, 2) << args.join(' ').toStdString();
+        EXPECT_TRUE(r.err.contains(QStringLiteral("tolva-page: "))) << r.err.toStdString();
+    }
+}
+
+TEST(Page, ThePasswordIsNeverEchoedNorLogged)
+{
+    QProcessEnvironment env;
+    env.insert(QStringLiteral("TOLVA_PASSWORD"), QStringLiteral("Secret-From-Env-93"));
+    env.insert(QStringLiteral("TOLVA_LOG_STDERR"), QStringLiteral("1"));
+    const QStringList args = {"--server", "127.0.0.1", "--port", QString::number(closedPort()), "--user", "admin",
+                              "--language", "en"};
+    PageRun r = runPage(args, "call GetVersion()\n", env);
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_TRUE(r.out.startsWith(QStringLiteral("return Login\n"))) << r.out.toStdString();
+    EXPECT_FALSE(r.out.contains(QStringLiteral("Secret-From-Env-93")));
+    EXPECT_FALSE(r.err.contains(QStringLiteral("Secret-From-Env-93")));
+
+    r = runPage(args + QStringList{"--password", "Secret-On-Line-17"}, "call Login(\"127.0.0.1\", 1, \"u\", \"Secret-In-Call-5\", \"en\")\n", env);
+    EXPECT_EQ(r.exitCode, 0);
+    for (const char* secret : {"Secret-On-Line-17", "Secret-In-Call-5"}) {
+        EXPECT_FALSE(r.out.contains(QLatin1String(secret)));
+        EXPECT_FALSE(r.err.contains(QLatin1String(secret)));
+    }
+    QFile log(QString::fromLocal8Bit(qgetenv("TOLVA_BIN_DIR")) + QStringLiteral("/tolvac3_log.log"));
+    if (log.open(QIODevice::ReadOnly)) {
+        const QByteArray text = log.readAll();
+        EXPECT_FALSE(text.contains("Secret-On-Line-17"));
+        EXPECT_FALSE(text.contains("Secret-In-Call-5"));
+        EXPECT_FALSE(text.contains("Secret-From-Env-93"));
+    }
+}
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
