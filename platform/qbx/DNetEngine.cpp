@@ -218,6 +218,12 @@ void DNetEngine::StopEngine()
         std::lock_guard<std::mutex> l(d->mutex);
         if (!d->started)
             return;
+        for (const std::thread& t : d->threads)
+            if (t.get_id() == std::this_thread::get_id()) {
+                // Its own thread cannot wait for itself to leave the engine.
+                QBX_ERROR("qbx", "StopEngine from a socket callback refused");
+                return;
+            }
         d->started = false;
         sockets.swap(d->sockets);
         threads.swap(d->threads);
@@ -228,14 +234,8 @@ void DNetEngine::StopEngine()
     }
     sockets.clear();
     d->work.reset();   // run() returns once the closes and aborted operations are done
-    for (auto& t : threads) {
-        if (t.get_id() == std::this_thread::get_id()) {
-            QBX_ERROR("qbx", "StopEngine called from a socket callback");
-            t.detach();
-        } else {
-            t.join();
-        }
-    }
+    for (auto& t : threads)
+        t.join();
     d->ctx.reset();
 }
 

@@ -41,7 +41,8 @@ public:
     // type: 2 (TCP); maxSockets: most sockets at once (0 = no limit);
     // threads: callback threads (at least 1). 0, or an error.
     int StartEngine(int type, int maxSockets, int threads);
-    // Close every socket without callbacks and join the threads.
+    // Close every socket without callbacks and join the threads. Refused (with
+    // a log line) when called from a socket callback.
     void StopEngine();
     bool IsStarted() const;
 

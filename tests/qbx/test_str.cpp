@@ -162,3 +162,34 @@ TEST(DStrText, CompareTrimAndFormat)
     EXPECT_STREQ(w.trim().c_str(), "pad");
     EXPECT_EQ(DStr(nullptr).length(), 0u);
 }
+
+TEST(DStrText, LengthMinusOneAssignEraseAndValues)
+{
+    // A length of -1 means up to the terminator.
+    DStr a("abc", static_cast<size_t>(-1));
+    EXPECT_STREQ(a.c_str(), "abc");
+    a.assign("xyz!", DStr::npos);
+    EXPECT_STREQ(a.c_str(), "xyz!");
+    a.assign("xyz!", 2);
+    EXPECT_STREQ(a.c_str(), "xy");
+    a.assign(nullptr, 5);
+    EXPECT_TRUE(a.empty());
+
+    DStr e("0123456789");
+    e.erase(2, 3);
+    EXPECT_STREQ(e.c_str(), "0156789");
+    e.erase(5, 100);
+    EXPECT_STREQ(e.c_str(), "01567");
+    e.erase(99, 1);   // past the end: unchanged
+    EXPECT_STREQ(e.c_str(), "01567");
+
+    DStr v;
+    v.setValue(static_cast<int32_t>(-42));
+    EXPECT_STREQ(v.c_str(), "-42");
+    v.setValue(static_cast<int64_t>(9007199254740993LL));
+    EXPECT_STREQ(v.c_str(), "9007199254740993");
+    EXPECT_EQ(v.asInt64(), 9007199254740993LL);
+    EXPECT_DOUBLE_EQ(DStr("2.5e3x").asDouble(), 2500.0);
+    EXPECT_DOUBLE_EQ(DStr("abc").asDouble(), 0.0);
+    EXPECT_LT(DStr("a"), DStr("b"));
+}

@@ -1,4 +1,9 @@
+#include "qbx/DPrintLog.h"
 #include "qbx/DTimerMgr.h"
+
+#include <fstream>
+#include <sstream>
+#include <string>
 
 #include <atomic>
 #include <chrono>
@@ -118,6 +123,13 @@ TEST(DTimerMgr, BadArgumentsFail)
     EXPECT_EQ(mgr.DestroyTimer(id), 0);
     EXPECT_EQ(mgr.DestroyTimer(id), -1);
     h->release();
+    // Each refusal leaves a line in the print log.
+    std::ifstream in(DPrintLog::instance()->LogPath());
+    std::stringstream log;
+    log << in.rdbuf();
+    EXPECT_NE(log.str().find("StartTimer: unknown timer 12345"), std::string::npos);
+    EXPECT_NE(log.str().find("bad period -10 ms"), std::string::npos);
+    EXPECT_NE(log.str().find("DestroyTimer: unknown timer -3"), std::string::npos);
 }
 
 TEST(DTimerMgr, PauseRestartAndStop)
