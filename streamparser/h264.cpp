@@ -591,6 +591,21 @@ int ParseSlice(H264Context* c) {
     return type;
 }
 
+const int kSliceHeaderBytes = 4096;
+
+// End of the unit whose payload starts at i: the next 00 00 00, 00 00 01 or
+// 00 00 02, or the end of the input.
+int UnitEnd(const uint8_t* d, int len, int i) {
+    while (i + 2 < len) {
+        const void* z = memchr(d + i, 0, size_t(len - 2 - i));
+        if (!z) return len;
+        int e = int(static_cast<const uint8_t*>(z) - d);
+        if (d[e + 1] == 0 && d[e + 2] <= 2) return e;
+        i = e + 1;
+    }
+    return len;
+}
+
 // Start of the next 00 00 01 at or after i, or -1.
 int FindStart(const uint8_t* d, int len, int i) {
     for (; i + 3 < len; ++i) {
@@ -660,17 +675,22 @@ int H264_Stream_ParseFrame(H264Context* c, const H264Input* in, H264FrameResult*
         c->nalRefIdc = refIdc;
         c->nalType = type;
         // Unit end: next 00 00 00 / 00 00 01 / 00 00 02, or end of input.
-        int e = h + 1;
-        bool escaped = false;
-        for (; e + 2 < len; ++e) {
-            if (d[e] == 0 && d[e + 1] == 0) {
-                if (d[e + 2] <= 2) break;
-                if (d[e + 2] == 3) escaped = true;
-            }
-        }
-        if (e + 2 >= len) e = len;
+        int e = UnitEnd(d, len, h + 1);
         const uint8_t* payload = d + h + 1;
         int plen = e - (h + 1);
+        // A slice header lies in the first bytes of its unit; only those are read.
+        if ((type == 1 || type == 5) && plen > kSliceHeaderBytes) plen = kSliceHeaderBytes;
+        bool escaped = false;
+        for (int k = 0; k + 2 < plen; ++k) {
+            if (payload[k + 1] != 0) {
+                ++k;
+                continue;
+            }
+            if (payload[k] == 0 && payload[k + 2] == 3) {
+                escaped = true;
+                break;
+            }
+        }
         if (type == 1 || type == 5 || type == 7 || type == 8) {
             if (escaped) {
                 if (!c->work) {

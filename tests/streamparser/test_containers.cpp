@@ -145,7 +145,9 @@ TEST_P(AviFromFfmpeg, ChunksAgreeWithProbe) {
             const SP_FRAME_INFO& f = vf[i].info;
             ASSERT_EQ(f.nLength, p.video[i].size) << "frame " << i;
             ASSERT_EQ(f.nFrameStatus, 0) << "frame " << i;
-            if (i > 0) ASSERT_EQ(f.nSubType == SP_VIDEO_I, p.video[i].key) << "frame " << i;
+            if (i > 0) {
+                ASSERT_EQ(f.nSubType == SP_VIDEO_I, p.video[i].key) << "frame " << i;
+            }
             EXPECT_EQ(f.nEncodeType, c.encodeType);
             EXPECT_EQ(f.nWidth, p.vs.width);
             EXPECT_EQ(f.nHeight, p.vs.height);
