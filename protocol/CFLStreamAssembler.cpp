@@ -6,6 +6,8 @@
 
 #include "protocol/CFLMessage.h"
 #include "protocol/CFLStreamOwner.h"
+#include "protocol/CFLUnknownPacketRequest.h"
+#include "protocol/CFLUnknownPacketResponse.h"
 #include "protocol/HTTPCommon.h"
 #include "qbx/DPrintLog.h"
 
@@ -25,7 +27,7 @@ CFLStreamAssembler::CFLStreamAssembler(CFLStreamOwner* owner, Clock clock)
     : m_connId(0), m_userTag(0), m_owner(owner), m_clock(std::move(clock)), m_stream(nullptr),
       m_capacity(0), m_shrinkCount(0), m_shrinkTime(0), m_buffered(0), m_large(nullptr),
       m_largeCapacity(kLargeInitial), m_received(0), m_largeTime(0), m_smallCount(0),
-      m_pending(nullptr), m_failed(false)
+      m_pending(nullptr), m_discardPending(false), m_failed(false)
 {
 }
 
@@ -54,6 +56,7 @@ void CFLStreamAssembler::clear()
         m_pending->release();
         m_pending = nullptr;
     }
+    m_discardPending = false;
     delete[] m_stream;
     m_stream = nullptr;
     m_capacity = 0;
@@ -71,6 +74,7 @@ void CFLStreamAssembler::reset()
         m_pending->release();
         m_pending = nullptr;
     }
+    m_discardPending = false;
     m_failed = false;
 }
 
@@ -78,6 +82,27 @@ void CFLStreamAssembler::freeLarge()
 {
     delete[] m_large;
     m_large = nullptr;
+}
+
+CFLMessage* CFLStreamAssembler::framedPlaceholder(const char* text, int length, int& consumed)
+{
+    const char* b = text;
+    while (b < text + length && (*b == ' ' || *b == '\t' || *b == '\r' || *b == '\n'))
+        ++b;
+    CFLMessage* m = nullptr;
+    if (text + length - b >= 4 && memcmp(b, "HTTP", 4) == 0)
+        m = new (std::nothrow) CFLUnknownPacketResponse;
+    else
+        m = new (std::nothrow) CFLUnknownPacketRequest;
+    if (!m)
+        return nullptr;
+    int rc = m->decode(text, length);
+    if (rc <= 0) {
+        m->release();
+        return nullptr;
+    }
+    consumed = rc;
+    return m;
 }
 
 int CFLStreamAssembler::contentLengthOf(const CFLMessage* m) const
@@ -126,8 +151,9 @@ void CFLStreamAssembler::deliverLarge()
     CFLMessage* m = m_pending;
     m_pending = nullptr;
     m_received = 0;
-    if (m_owner)
+    if (m_owner && !m_discardPending)
         m_owner->onLargeMessage(m_connId, m_userTag, m, m_large);
+    m_discardPending = false;
     m->release();
 }
 
@@ -191,6 +217,13 @@ void CFLStreamAssembler::parseBuffered(const char* piece, int n)
     int consumed = 0;
     while (remaining > 0) {
         CFLMessage* m = CFLMessage::createFromBuffer(m_stream + pos, remaining, consumed);
+        bool discard = false;
+        if (!m && consumed < 0) {
+            // A message that is framed whole but that its class cannot read is
+            // skipped, so it does not hold up the stream behind it.
+            m = framedPlaceholder(m_stream + pos, remaining, consumed);
+            discard = m != nullptr;
+        }
         if (!m) {
             if (m_owner)
                 m_owner->onError(m_connId, m_userTag, consumed > 0 ? ERR_WAIT_AFTER_MESSAGE : ERR_NO_MESSAGE);
@@ -200,7 +233,17 @@ void CFLStreamAssembler::parseBuffered(const char* piece, int n)
         pos += consumed;
         remaining -= consumed;
         int cl = contentLengthOf(m);
+        if (discard) {
+            QBX_ERROR("protocol", "connId[%ld] message of operation %u cannot be read; skipped",
+                      static_cast<long>(m_connId), m->operation());
+            if (m_owner)
+                m_owner->onError(m_connId, m_userTag, ERR_NO_MESSAGE);
+        }
         if (cl < CFLMessage::kLargeBodyThreshold) {
+            if (discard) {
+                m->release();
+                continue;
+            }
             if (m_smallCount <= kSmallMessagesBeforeFree)
                 ++m_smallCount;
             if (now() - m_largeTime > kIdleMs || m_smallCount > kSmallMessagesBeforeFree)
@@ -237,6 +280,7 @@ void CFLStreamAssembler::parseBuffered(const char* piece, int n)
             }
         }
         m_pending = m;
+        m_discardPending = discard;
         m_smallCount = 0;
         m_largeTime = now();
         int have = m->http().bodyLength();

@@ -15,7 +15,8 @@ public:
     enum Error {
         ERR_WAIT_AFTER_MESSAGE = 1,  // no further message yet after one was taken
         ERR_OVERFLOW = 2,            // buffered bytes reached 0x20000 and were dropped
-        ERR_NO_MESSAGE = 3,          // no message could be taken (incomplete or undecodable)
+        ERR_NO_MESSAGE = 3,          // no message could be taken (incomplete or undecodable);
+                                     // a whole message its class cannot read is skipped
         ERR_NO_MEMORY = 4,           // the stream buffer could not be allocated
         ERR_OVERSIZED = 5            // a Content-Length beyond the large-body limit: the
                                      // stream is dropped until reset()
@@ -59,6 +60,8 @@ private:
     int reserve(int n);
     int resize(int n);
     int contentLengthOf(const CFLMessage* m) const;
+    // A placeholder of a message that is framed whole, or null.
+    static CFLMessage* framedPlaceholder(const char* text, int length, int& consumed);
     // Appends up to n bytes to the pending large body; delivers it when complete.
     int takeLarge(const char* data, int n);
     void deliverLarge();
@@ -80,5 +83,6 @@ private:
     uint32_t m_largeTime;
     int m_smallCount;
     CFLMessage* m_pending;
+    bool m_discardPending;
     bool m_failed;
 };

@@ -22,8 +22,7 @@ std::string wireOf(HTTPCommon& h)
 
 TEST(CFLAsynch, LoginRequestWireBytes)
 {
-    CFLMessageRequest* r = CFLCreateRequest(41);
-    ASSERT_NE(r, nullptr);
+    CFLMessageRequest* r = new CFLGenericRequest(41);
     r->setServer("10.1.2.3", 9000);
     r->setSession(5);
     r->setSequence(17);
@@ -88,9 +87,9 @@ TEST(CFLAsynch, ParseRestoresFieldsInAnyOrder)
 TEST(CFLDecoder, KnownOperationGetsItsObject)
 {
     std::string wire =
-        "POST http://h:1/heartbeat HTTP/1.1\r\n"
+        "POST http://h:1/NotifyServerInfoChange HTTP/1.1\r\n"
         "Content-Length: 3\r\n"
-        "CFL_Asynch:operation=heartbeat&session=1&sequence=2&unit=DMS&id=3\r\n"
+        "CFL_Asynch:operation=NotifyServerInfoChange&session=1&sequence=2&unit=DMS&id=3\r\n"
         "\r\n"
         "a=1NEXT";
     int consumed = 0;
@@ -98,7 +97,7 @@ TEST(CFLDecoder, KnownOperationGetsItsObject)
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(consumed, static_cast<int>(wire.size()) - 4);
     EXPECT_EQ(m->messageType(), CFL_MESSAGE_REQUEST);
-    EXPECT_EQ(m->operation(), 3u);
+    EXPECT_EQ(m->operation(), 319u);
     EXPECT_EQ(m->unit(), 4u);
     EXPECT_EQ(m->sequence(), 2u);
     EXPECT_EQ(m->refCount(), 0);

@@ -120,13 +120,14 @@ struct Stream {
 Stream mixedStream()
 {
     Stream s;
-    s.add(41, 1, 10);
-    s.add(318, 2, 0, true);
-    s.add(3, 3, 8191);
+    // Operations whose classes take any body.
+    s.add(309, 1, 10);
+    s.add(309, 2, 0, true);
+    s.add(317, 3, 8191);
     s.add(313, 4, 9000);
-    s.add(2215, 5, 300, true);
-    s.add(156, 6, 8192, true);
-    s.add(43, 7, 1);
+    s.add(316, 5, 300, true);
+    s.add(317, 6, 8192, true);
+    s.add(319, 7, 1);
     return s;
 }
 
@@ -173,7 +174,7 @@ TEST(StreamAssembler, OnePieceBeyondTheLargestStreamBuffer)
 {
     Stream s;
     for (uint32_t i = 0; i < 400; ++i)
-        s.add(43, i, 500);
+        s.add(319, i, 500);
     ASSERT_GT(s.bytes.size(), 147456u);
     Recorder rec;
     CFLStreamAssembler a(&rec);
@@ -183,7 +184,7 @@ TEST(StreamAssembler, OnePieceBeyondTheLargestStreamBuffer)
 
 TEST(StreamAssembler, WaitReportsOfIncompleteMessages)
 {
-    std::string m1 = wire(43, 1, "a"), m2 = wire(43, 2, "b"), m3 = wire(43, 3, "0123456789");
+    std::string m1 = wire(319, 1, "a"), m2 = wire(319, 2, "b"), m3 = wire(319, 3, "0123456789");
     size_t headerOf3 = m3.find("\r\n\r\n") + 4;
     {
         Recorder rec;
@@ -218,8 +219,8 @@ TEST(StreamAssembler, WaitReportsOfIncompleteMessages)
 TEST(StreamAssembler, LargeMessageInFivePiecesThenNextInSamePiece)
 {
     std::string b = body(20000, 9);
-    std::string w = wire(2215, 11, b) + wire(43, 12, "x");
-    size_t largeEnd = w.size() - wire(43, 12, "x").size();
+    std::string w = wire(317, 11, b) + wire(319, 12, "x");
+    size_t largeEnd = w.size() - wire(319, 12, "x").size();
     Recorder rec;
     CFLStreamAssembler a(&rec);
     size_t step = largeEnd / 5;
@@ -229,14 +230,14 @@ TEST(StreamAssembler, LargeMessageInFivePiecesThenNextInSamePiece)
     EXPECT_TRUE(rec.messages().empty());
     EXPECT_TRUE(a.collecting());
     a.onData(w.data() + at, static_cast<int>(w.size() - at));
-    std::vector<Event> expect = {{'L', 2215, 11, b, 0}, {'m', 43, 12, "x", 0}};
+    std::vector<Event> expect = {{'L', 317, 11, b, 0}, {'m', 319, 12, "x", 0}};
     EXPECT_EQ(rec.messages(), expect);
 }
 
 TEST(StreamAssembler, LargeCapacityGrowsWithTheLargestBodyAndIsReused)
 {
     std::string big = body(0x200000 + 10, 1);
-    std::string w = wire(2215, 1, big) + wire(2215, 2, body(100000, 2));
+    std::string w = wire(317, 1, big) + wire(317, 2, body(100000, 2));
     Recorder rec;
     CFLStreamAssembler a(&rec);
     a.onData(w.data(), static_cast<int>(w.size()));
@@ -268,8 +269,8 @@ TEST(StreamAssembler, LargeBodyIsFreedAfterElevenSmallOrAfterAMinute)
     FakeClock clock;
     Recorder rec;
     CFLStreamAssembler a(&rec, clock.fn());
-    std::string large = wire(2215, 1, body(9000, 1));
-    std::string small = wire(43, 2, "s");
+    std::string large = wire(317, 1, body(9000, 1));
+    std::string small = wire(319, 2, "s");
     a.onData(large.data(), static_cast<int>(large.size()));
     EXPECT_TRUE(a.hasLargeBody());
     for (int i = 0; i < 10; ++i)
@@ -302,7 +303,7 @@ TEST(StreamAssembler, StreamBufferGrowsAndShrinksInSteps)
     a.onData(garbage.data(), 60000);
     EXPECT_EQ(a.streamCapacity(), 0x10000);
     a.reset();
-    std::string small = wire(43, 2, "s");
+    std::string small = wire(319, 2, "s");
     for (int i = 0; i < 10; ++i)
         a.onData(small.data(), static_cast<int>(small.size()));
     EXPECT_EQ(a.streamCapacity(), 0x10000);
@@ -312,8 +313,8 @@ TEST(StreamAssembler, StreamBufferGrowsAndShrinksInSteps)
 
 TEST(StreamAssembler, BadInputIsReportedAndTheNextConnectionReadsCorrectly)
 {
-    std::string next = wire(41, 1, "after") + wire(318, 2, body(9000, 3), true);
-    std::vector<Event> expectNext = {{'m', 41, 1, "after", 0}, {'L', 318, 2, body(9000, 3), 0}};
+    std::string next = wire(309, 1, "after") + wire(316, 2, body(9000, 3), true);
+    std::vector<Event> expectNext = {{'m', 309, 1, "after", 0}, {'L', 316, 2, body(9000, 3), 0}};
 
     struct Case {
         const char* what;
@@ -321,8 +322,8 @@ TEST(StreamAssembler, BadInputIsReportedAndTheNextConnectionReadsCorrectly)
         int error;
     } cases[] = {
         {"garbage", std::string(5000, '\x01') + "\r\n\r\n", 3},
-        {"truncated large", wire(2215, 9, body(30000, 1)).substr(0, 12000), -1},
-        {"truncated header", wire(41, 9, "abc").substr(0, 30), 3},
+        {"truncated large", wire(317, 9, body(30000, 1)).substr(0, 12000), -1},
+        {"truncated header", wire(309, 9, "abc").substr(0, 30), 3},
         {"oversized length", "POST /x HTTP/1.1\r\nContent-Length: 2000000000\r\n\r\nxx", 5},
         {"bad length", "POST /x HTTP/1.1\r\nContent-Length: 1e9\r\n\r\n", 3},
     };
@@ -345,5 +346,25 @@ TEST(StreamAssembler, BadInputIsReportedAndTheNextConnectionReadsCorrectly)
         a.onData(next.data(), static_cast<int>(next.size()));
         EXPECT_EQ(rec.messages(), expectNext) << c.what;
         EXPECT_TRUE(rec.errors().empty()) << c.what;
+    }
+}
+
+TEST(StreamAssembler, AWholeMessageItsClassCannotReadIsSkipped)
+{
+    // A "Login" answer must carry the empty XML answer; this one does not.
+    std::string bad = wire(318, 1, "not xml", true);
+    std::string badLarge = wire(318, 2, std::string(9000, 'x'), true);
+    std::string good = wire(319, 3, "ok");
+    std::string stream = bad + good + badLarge + good;
+    for (size_t k : {size_t(0), bad.size() / 2, bad.size() + 3, stream.size() - 5}) {
+        Recorder rec;
+        CFLStreamAssembler a(&rec);
+        if (k)
+            a.onData(stream.data(), static_cast<int>(k));
+        a.onData(stream.data() + k, static_cast<int>(stream.size() - k));
+        std::vector<Event> expect = {{'m', 319, 3, "ok", 0}, {'m', 319, 3, "ok", 0}};
+        EXPECT_EQ(rec.messages(), expect) << k;
+        EXPECT_EQ(a.buffered(), 0);
+        EXPECT_FALSE(a.collecting());
     }
 }

@@ -1,0 +1,38 @@
+#pragma once
+#include <map>
+#include <string>
+
+#include "protocol/CFLAlarmKv.h"
+#include "protocol/CFLMessageResponse.h"
+
+// "GetServerInfo" 320.
+class CFLGetServerInfoRequest : public CFLAlarmKvRequest {
+public:
+    CFLGetServerInfoRequest() : CFLAlarmKvRequest(320) {}
+    uint32_t Type = 0;
+
+protected:
+    void writeFields(CFLAlarmKvWriter& w) override { w.u32("Type", Type, true); }
+    void field(const std::string& key, const std::string& value) override
+    {
+        if (key == "Type")
+            CFLReadU32(value, Type);
+    }
+    size_t pieceSize() const override { return 384; }
+};
+
+// XML body: "ServerType", then one "ServerInfo" (attribute "unitID") per unit
+// holding its "Address" elements "address:port".
+class CFLGetServerInfoResponse : public CFLMessageResponse {
+public:
+    static const int kMissingUnitId = -202;
+
+    CFLGetServerInfoResponse() { setOperation(320); }
+    uint32_t ServerType = 0;
+    std::map<int32_t, std::map<std::string, int32_t>> ServerInfo;
+
+    // -1 when the document does not fit the body.
+    int encode() override;
+    // -1 unreadable XML or no "body"; -202 a "ServerInfo" without "unitID".
+    int decode(const char* text, int length) override;
+};

@@ -1,0 +1,18 @@
+#pragma once
+#include "protocol/CFLAlarmKv.h"
+#include "protocol/CFLEmptyXmlResponse.h"
+
+// "NotifyReportAlarmClose" 315: the request has an empty body.
+class CFLNotifyReportAlarmCloseRequest : public CFLAlarmKvRequest {
+public:
+    CFLNotifyReportAlarmCloseRequest() : CFLAlarmKvRequest(315) {}
+
+protected:
+    void writeFields(CFLAlarmKvWriter&) override {}
+    void field(const std::string&, const std::string&) override {}
+};
+
+class CFLNotifyReportAlarmCloseResponse : public CFLEmptyXmlResponse {
+public:
+    CFLNotifyReportAlarmCloseResponse() : CFLEmptyXmlResponse(315, CFL_CHECK_FULL) {}
+};

@@ -1,0 +1,16 @@
+#include "protocol/CFLSendResource.h"
+
+#include <cstring>
+
+CFLSendResourceRequest::CFLSendResourceRequest()
+{
+    setMethodCode(HTTP_METHOD_POST);
+    setOperation(317);
+}
+
+int CFLSendResourceRequest::encode()
+{
+    setContentTypeCode(HTTP_CT_OCTET_STREAM);
+    setContentLength(static_cast<int>(strnlen(body(), kBodySize)));
+    return encodeRequest();
+}
