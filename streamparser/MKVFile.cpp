@@ -484,6 +484,11 @@ int64_t CMKVFile::ParseCluster(int64_t at)
 }
 
 namespace {
+bool StartsWith(const uint8_t* frame, int64_t size, const std::vector<uint8_t>& head)
+{
+    return head.empty() || (static_cast<int64_t>(head.size()) <= size && std::memcmp(frame, head.data(), head.size()) == 0);
+}
+
 // Key frame 0, other picture 1, -1 for a frame without a picture slice.
 int H264FrameKind(const uint8_t* f, int64_t size)
 {
@@ -532,7 +537,7 @@ void CMKVFile::IndexBlock(int64_t clusterPayload, const MKVBlockEntry& e, uint8_
             info.nSubType = kind;
             if (kind == 0) {
                 LoadCodecPrivate(track, seq, aac);
-                if (seq.size() > static_cast<size_t>(e.size) || std::memcmp(frame, seq.data(), seq.size()) != 0)
+                if (!StartsWith(frame, e.size, seq))
                     built = seq;
             }
             built.insert(built.end(), frame, frame + e.size);
@@ -649,7 +654,7 @@ int CMKVFile::BuildFrame(int64_t offset, std::vector<uint8_t>& out)
         if (kind == 0) {
             if (LoadCodecPrivate(track, seq, aac) != 0)
                 return 13;
-            if (seq.size() > frame.size() || std::memcmp(frame.data(), seq.data(), seq.size()) != 0)
+            if (!StartsWith(frame.data(), size, seq))
                 out = seq;
         }
     } else if (type == 1) {

@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <random>
+
+#include "FileTestMedia.h"
+#include "streamparser/FileAnalyzeOnce.h"
+#include "streamparser/StreamParser.h"
+
+using namespace filetest;
+
+namespace {
+
+struct Media {
+    const char* name;
+    const char* args;
+    int videoCode;  // the encode type the format's parser reports
+};
+
+const Media kMedia[] = {
+    {"f_h264_aac.mp4", "-f lavfi -i testsrc=size=320x240:rate=25:duration=2 -f lavfi -i sine=duration=2 "
+                       "-c:v libx264 -g 25 -pix_fmt yuv420p -c:a aac", 2},
+    {"f_h265.mp4", "-f lavfi -i testsrc=size=320x240:rate=25:duration=2 -c:v libx265 "
+                   "-x265-params log-level=error -g 25 -pix_fmt yuv420p -tag:v hvc1", 0},
+    {"f_h264_aac.mkv", "-f lavfi -i testsrc=size=320x240:rate=25:duration=2 -f lavfi -i sine=duration=2 "
+                       "-c:v libx264 -g 25 -pix_fmt yuv420p -c:a aac", 4},
+    {"f_h264.avi", "-f lavfi -i testsrc=size=320x240:rate=25:duration=2 -c:v libx264 -g 25 -pix_fmt yuv420p", 2},
+    {"f_mpeg4.avi", "-f lavfi -i testsrc=size=320x240:rate=25:duration=2 -c:v mpeg4 -vtag XVID -g 25", 1},
+    {"f_h264.asf", "-f lavfi -i testsrc=size=320x240:rate=25:duration=2 -c:v libx264 -g 25 -pix_fmt yuv420p", 4},
+    {"f_h264_aac.flv", "-f lavfi -i testsrc=size=320x240:rate=25:duration=2 -f lavfi -i sine=duration=2 "
+                       "-c:v libx264 -g 25 -pix_fmt yuv420p -c:a aac -f flv", 4},
+};
+
+struct PassEnd {
+    std::mutex m;
+    std::condition_variable cv;
+    bool done = false;
+    static int Callback(void*, SP_FRAME_INFO* frame, SP_INDEX_INFO*, int, intptr_t user)
+    {
+        if (!frame) {
+            PassEnd* p = reinterpret_cast<PassEnd*>(user);
+            std::lock_guard<std::mutex> lock(p->m);
+            p->done = true;
+            p->cv.notify_all();
+        }
+        return 0;
+    }
+    bool Wait()
+    {
+        std::unique_lock<std::mutex> lock(m);
+        return cv.wait_for(lock, std::chrono::seconds(60), [this] { return done; });
+    }
+};
+
+} // namespace
+
+TEST(FileFormats, EveryContainerIsRecognisedAndIndexedThroughTheEntryPoints)
+{
+    for (const Media& m : kMedia) {
+        SCOPED_TRACE(m.name);
+        const std::string path = MakeMedia(m.name, m.args);
+        const auto pv = ProbeOf(Probe(path), 'v');
+        int keys = 0;
+        for (const auto& p : pv)
+            keys += p.key;
+        PassEnd end;
+        const int h = SP_OpenFile(path.c_str(), &PassEnd::Callback, reinterpret_cast<intptr_t>(&end));
+        ASSERT_GT(h, 0);
+        ASSERT_TRUE(end.Wait());
+        int video = 0, iFrames = 0;
+        EXPECT_EQ(0, SP_GetIndexCount(h, 7, &video));
+        EXPECT_EQ(0, SP_GetIndexCount(h, 1, &iFrames));
+        EXPECT_EQ(static_cast<int>(pv.size()), video);
+        if (m.videoCode != 0) {
+            EXPECT_EQ(keys, iFrames);
+        }
+        std::vector<SP_INDEX_INFO> records(video);
+        std::vector<SP_FRAME_INFO> infos(video);
+        int count = 0;
+        ASSERT_EQ(0, SP_GetIndexList(h, 7, records.data(), infos.data(), video, &count));
+        ASSERT_EQ(video, count);
+        for (int i = 0; i < count; ++i) {
+            EXPECT_EQ(nullptr, infos[i].pHeader);  // stored entries keep no frame pointers
+            EXPECT_EQ(m.videoCode, infos[i].nEncodeType);
+            SP_FRAME_INFO frame;
+            ASSERT_EQ(0, SP_GetFrameByIndex(h, &records[i], &frame));
+            if (m.videoCode != 0 || infos[i].nFrameLength > 0) {
+                EXPECT_NE(nullptr, frame.pHeader) << i;
+            }
+        }
+        EXPECT_EQ(0, SP_Close(h));
+    }
+}
+
+TEST(FileFormats, DamagedFilesOfEveryFormatFailCleanly)
+{
+    std::mt19937 rng(1234);
+    for (const Media& m : kMedia) {
+        SCOPED_TRACE(m.name);
+        const std::vector<uint8_t> whole = ReadFile(MakeMedia(m.name, m.args));
+        ASSERT_FALSE(whole.empty());
+        int entries = 0;
+        EXPECT_EQ(0, AnalyzeBufferOnce(whole.data(), whole.size(), &entries));
+        EXPECT_GT(entries, 0);
+        for (int round = 0; round < 40; ++round) {
+            std::vector<uint8_t> bad(whole.begin(), whole.begin() + 1 + rng() % whole.size());
+            const int hits = round % 2 ? 20 : 0;
+            for (int k = 0; k < hits; ++k)
+                bad[rng() % bad.size()] = static_cast<uint8_t>(rng());
+            const int r = AnalyzeBufferOnce(bad.data(), bad.size(), &entries);
+            EXPECT_TRUE(r == 0 || r == -1 || r == 3 || r == 9 || r == 10 || r == 13) << r;
+            EXPECT_LE(static_cast<size_t>(entries), bad.size());
+        }
+    }
+}
