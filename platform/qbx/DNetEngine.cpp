@@ -104,9 +104,7 @@ struct DNetEngine::Impl {
         if (s->closed.exchange(true))
             return;   // closed locally or reported already
         take(s->id);
-        int error = (ec == asio::error::eof || ec == asio::error::connection_reset) ? 0 : ec.value();
-        if (ec == asio::error::connection_reset)
-            error = ECONNRESET;
+        int error = ec == asio::error::eof ? 0 : ec.value();   // system errors are errno values
         asio::error_code ignored;
         s->socket.close(ignored);
         QBX_TRACE("qbx", "socket %d closed by peer (%d)", s->id, error);

@@ -3,6 +3,7 @@
 
 #include <arpa/inet.h>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
@@ -63,6 +64,8 @@ public:
     }
     int port() const { return m_port; }
     void closeAll() { command('c'); }
+    // Close every connection with a reset instead of an orderly close.
+    void resetAll() { command('r'); }
     int accepted() const { return m_accepted; }
 
 private:
@@ -80,8 +83,13 @@ private:
                     (void)!read(fd, &c, 1);
                     if (c == 'q')
                         return;
-                    for (int cfd : m_conns)
+                    for (int cfd : m_conns) {
+                        if (c == 'r') {
+                            linger lg{1, 0};
+                            setsockopt(cfd, SOL_SOCKET, SO_LINGER, &lg, sizeof lg);
+                        }
                         close(cfd);
+                    }
                     m_conns.clear();
                 } else if (fd == m_listen) {
                     for (;;) {
@@ -234,6 +242,15 @@ TEST(DNetEngine, ExchangesDataAndReportsPeerClose)
     EXPECT_EQ(engine.SocketCount(), 0);   // a socket closed by the peer is gone
     EXPECT_EQ(engine.Send(sid, "x", 1), QBX_NET_ERR_ARG);
     EXPECT_EQ(engine.CloseSocket(sid), QBX_NET_ERR_ARG);
+
+    // A reset by the peer is reported with its error.
+    int second = engine.CreateSocket(h);
+    ASSERT_EQ(engine.StartTcpClient(second, "127.0.0.1", peer.port(), 5000), 0);
+    ASSERT_EQ(engine.Send(second, "ping", 4), 0);
+    ASSERT_TRUE(h->waitUntil([&] { return h->received[second] == "ping"; }));
+    peer.resetAll();
+    ASSERT_TRUE(h->waitUntil([&] { return h->closes.count(second) == 1; }));
+    EXPECT_EQ(h->closes[second], ECONNRESET);
     engine.StopEngine();
     EXPECT_EQ(h->refcount(), 1);   // the engine gave its reference back
     h->release();
