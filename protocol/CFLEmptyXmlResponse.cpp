@@ -42,6 +42,8 @@ int CFLEmptyXmlResponse::decode(const char* text, int length)
     int rc = decodeChecked(text, length, m_check, m_check == CFL_CHECK_FULL ? -1 : -2);
     if (rc < 0)
         return rc;
+    if (bodyLength() < contentLength())
+        return rc;  // a large body follows on the large path
     TiXmlDocument doc;
     doc.Parse(body(), nullptr, TIXML_ENCODING_UNKNOWN);
     if (doc.Error()) {

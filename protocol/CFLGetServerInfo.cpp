@@ -42,6 +42,8 @@ int CFLGetServerInfoResponse::decode(const char* text, int length)
     int rc = decodeChecked(text, length, CFL_CHECK_SHORT, -2);
     if (rc < 0)
         return rc;
+    if (bodyLength() < contentLength())
+        return rc;  // a large body follows on the large path
     TiXmlDocument doc;
     doc.Parse(body(), nullptr, TIXML_ENCODING_UNKNOWN);
     if (doc.Error()) {
