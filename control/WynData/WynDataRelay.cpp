@@ -85,13 +85,12 @@ void WynData::OnVideoTaskNotify(int, int, QString)
 
 bool WynData::OnSetSyncNetTime(bool bOpen)
 {
-    if (!m_hub.entity)
+    if (!m_hub.entity || !m_hub.entity->GetFuncModule(1))
         return false;
-    Pavo::IPavoFuncBase* general = m_hub.entity->GetFuncModule(1);
-    if (!general)
-        return false;
-    QBX_INFO("WynData::OnSetSyncNetTime", "network time synchronisation %s", bOpen ? "on" : "off");
-    return true;
+    // The general function module offers no time-synchronisation switch yet.
+    QBX_ERROR("WynData::OnSetSyncNetTime", "network time synchronisation (%s) not available in the general module",
+              bOpen ? "on" : "off");
+    return false;
 }
 
 void WynData::OnSetInitConfigInfo(int nKey)

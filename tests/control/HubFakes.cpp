@@ -238,6 +238,7 @@ int FakeDeviceInfo::GetDeviceInfo(const char* devId, Wyn::DeviceInfo* out)
     if (!g_devices.deviceNames.contains(id))
         return 1;
     strncpy(out->name, g_devices.deviceNames[id].toUtf8().constData(), sizeof(out->name) - 1);
+    out->type = g_devices.deviceTypes.value(id);
     return 0;
 }
 

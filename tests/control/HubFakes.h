@@ -35,6 +35,7 @@ struct DeviceData {
     QMap<QString, QString> channelDevice;   // channel id -> device id
     QMap<QString, int> deviceState;         // device id -> state
     QMap<QString, QString> deviceNames;     // device id -> name
+    QMap<QString, int> deviceTypes;         // device id -> type
     QMap<QString, Wyn::BayChannel_Info> bays;
 };
 extern DeviceData g_devices;

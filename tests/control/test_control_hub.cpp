@@ -11,6 +11,7 @@
 
 #include "HubFakes.h"
 #include "control/TolvaOcxQt.h"
+#include "control/WynData/EmapOpenAnprVideo.h"
 #include "control/WynData/WynData.h"
 #include "qbx/DPrintLog.h"
 
@@ -78,6 +79,8 @@ protected:
         delete menu;
         delete control;
         UnInitProgressForTests();
+        // Pop-ups closed with deleteLater go now, not in a later test.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     static void UnInitProgressForTests();
@@ -537,6 +540,59 @@ TEST_F(Hub, BayLinkRecordRequestsTheLinkedRecordings)
     EXPECT_EQ(rc, 0);
     QMetaObject::invokeMethod(hub, "OnClosePlayback", Q_RETURN_ARG(int, rc), Q_ARG(int, 0));
     EXPECT_EQ(rc, -1);
+}
+
+TEST_F(Hub, OnCloseCtrlClosesOneExistingModule)
+{
+    control->OnCloseCtrl(0);  // before the live view exists: nothing
+    loginOk();
+    for (int type : {1, 2, 9, 11, 12})
+        control->UiMainCall(type == 1 ? 1 : type == 2 ? 2 : type, QString());
+    const QPair<int, const char*> cases[] = {
+        {0, "QRealMonitorCtrl.CloseVideo"}, {1, "QTimePlayBackCtrl.CloseVideo"}, {2, "QANPRMonitorCtrl.CloseVideo"},
+        {9, "QRealMonitorIVSB.CloseVideo"}, {11, "QRealMonitorISD.CloseVideo"}, {12, "QIvsPcCtrl.CloseVideo"},
+        {3, nullptr}, {5, nullptr}, {8, nullptr}, {10, nullptr}, {13, nullptr}, {-1, nullptr},
+    };
+    for (const auto& c : cases) {
+        fakes::ClearJournal();
+        control->OnCloseCtrl(c.first);
+        EXPECT_EQ(Journal(), c.second ? QStringList(QLatin1String(c.second)) : QStringList()) << c.first;
+    }
+}
+
+TEST_F(Hub, MapPicturesOpenOnePlatePopupPerCamera)
+{
+    fakes::g_devices.channelDevice = {{QStringLiteral("cam-gate"), QStringLiteral("dev-gate")},
+                                      {QStringLiteral("cam-road"), QStringLiteral("dev-road")}};
+    fakes::g_devices.deviceNames = {{QStringLiteral("dev-gate"), QStringLiteral("Gate")},
+                                    {QStringLiteral("dev-road"), QStringLiteral("Road")}};
+    fakes::g_devices.deviceTypes = {{QStringLiteral("dev-gate"), 508}, {QStringLiteral("dev-road"), 1}};
+    loginOk();
+    control->UiMainCall(2, QString());  // creates the map, then the plate monitor
+    ASSERT_NE(hub->Module(MOD_MAP), nullptr);
+    EmapOpenAnprVideo records[3] = {};
+    strcpy(records[0].cameraId, "cam-gate");
+    strcpy(records[1].cameraId, "cam-road");
+    strcpy(records[2].cameraId, "cam-road");
+    fakes::ClearJournal();
+    QMetaObject::invokeMethod(hub, "OnOpenAnprMonitor", Q_ARG(void*, records), Q_ARG(int, 3));
+    EXPECT_EQ(JournalOf(QStringLiteral("create:")),
+              QStringList({"create:QANPRForEntrance", "create:QMiniAnprMonitorWnd"}));
+    EXPECT_EQ(JournalOf(QStringLiteral("Q")).filter(QStringLiteral("SetCamera")).size(), 0);  // fakes take no camera op
+
+    // Broadcast relays reach the plain plate pop-ups only.
+    fakes::ClearJournal();
+    QByteArray id = "dev-9";
+    QMetaObject::invokeMethod(hub, "OnAnprChangeStatus", Q_ARG(char*, id.data()), Q_ARG(int, 1), Q_ARG(int, 2));
+    EXPECT_EQ(Journal(), QStringList({"QMiniAnprMonitorWnd.OnDevStatusChange(dev-9,1,2)"}));
+
+    fakes::ClearJournal();
+    QMetaObject::invokeMethod(hub, "OnCloseAllAnprMonitor");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(JournalOf(QStringLiteral("destroy:")), QStringList({"destroy:QMiniAnprMonitorWnd", "destroy:QANPRForEntrance"}));
+    QMetaObject::invokeMethod(hub, "OnOpenAnprMonitor", Q_ARG(void*, nullptr), Q_ARG(int, 5));
+    QMetaObject::invokeMethod(hub, "OnOpenAnprMonitor", Q_ARG(void*, records), Q_ARG(int, -1));
+    EXPECT_TRUE(JournalOf(QStringLiteral("create:")).isEmpty());
 }
 
 TEST(HubLinkedRecords, ASpanOfTwentyRequestsTenSecondsEachSide)
