@@ -17,8 +17,17 @@ MsgFiltStrategy::MsgFiltStrategy()
     MsgFiltRule rule;
     rule.nRuleKind = MsgFiltRule::QUEUE_LENGTH;
     rule.nLimit = kAlarmQueueLimit;
-    m_rules[std::type_index(typeid(ADSReportAlarmMsg))] = rule;
-    m_rules[std::type_index(typeid(ADSPeccancyAlarmMsg))] = rule;
+    RuleTable table;
+    table[std::type_index(typeid(ADSReportAlarmMsg))] = rule;
+    table[std::type_index(typeid(ADSPeccancyAlarmMsg))] = rule;
+    Publish(std::move(table));
+}
+
+void MsgFiltStrategy::Publish(RuleTable table)
+{
+    qbx::DMutexGuard guard(m_mutex);
+    m_tables.emplace_back(new RuleTable(std::move(table)));
+    m_rules.store(m_tables.back().get(), std::memory_order_release);
 }
 
 MsgFiltStrategy::~MsgFiltStrategy() = default;
@@ -27,14 +36,11 @@ bool MsgFiltStrategy::Filter(PavoCBMessage* record)
 {
     if (!record)
         return false;
-    MsgFiltRule rule;
-    {
-        qbx::DMutexGuard guard(m_mutex);
-        auto it = m_rules.find(std::type_index(typeid(*record)));
-        if (it == m_rules.end())
-            return true;
-        rule = it->second;
-    }
+    const RuleTable* rules = m_rules.load(std::memory_order_acquire);
+    auto it = rules->find(std::type_index(typeid(*record)));
+    if (it == rules->end())
+        return true;
+    const MsgFiltRule& rule = it->second;
     switch (rule.nRuleKind) {
     case MsgFiltRule::QUEUE_LENGTH:
         return (long long)QueueSize() < rule.nLimit;
@@ -70,7 +76,9 @@ void MsgFiltStrategy::SetRule(PavoCBMessage* record, const MsgFiltRule& rule)
     if (!record)
         return;
     qbx::DMutexGuard guard(m_mutex);
-    m_rules.emplace(std::type_index(typeid(*record)), rule);
+    RuleTable table(*m_rules.load());
+    table.emplace(std::type_index(typeid(*record)), rule);
+    Publish(std::move(table));
 }
 
 void MsgFiltStrategy::RemoveRule(PavoCBMessage* record)
@@ -78,7 +86,9 @@ void MsgFiltStrategy::RemoveRule(PavoCBMessage* record)
     if (!record)
         return;
     qbx::DMutexGuard guard(m_mutex);
-    m_rules.erase(std::type_index(typeid(*record)));
+    RuleTable table(*m_rules.load());
+    table.erase(std::type_index(typeid(*record)));
+    Publish(std::move(table));
 }
 
 int MsgFiltStrategy::MemCheckCount() { return s_memCheckCount; }

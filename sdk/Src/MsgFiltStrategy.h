@@ -2,9 +2,12 @@
 // Admission filter of a module: decides per record class whether a message may
 // enter the module's queue.
 #include "qbx/DMutex.h"
+#include <atomic>
 #include <cstddef>
 #include <map>
+#include <memory>
 #include <typeindex>
+#include <vector>
 
 namespace Pavo {
 
@@ -39,9 +42,15 @@ public:
     static long long PeakMemoryBytes();
 
 private:
+    typedef std::map<std::type_index, MsgFiltRule> RuleTable;
     bool FilterMemory(long long limit);
-    mutable qbx::DMutex m_mutex;
-    std::map<std::type_index, MsgFiltRule> m_rules;
+    void Publish(RuleTable table);
+
+    // Readers use the current table without a lock; a change publishes a new
+    // table and keeps the old ones until the filter is destroyed.
+    std::atomic<const RuleTable*> m_rules{nullptr};
+    qbx::DMutex m_mutex;   // writers
+    std::vector<std::unique_ptr<RuleTable>> m_tables;
 };
 
 } // namespace Pavo

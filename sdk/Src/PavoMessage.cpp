@@ -42,13 +42,39 @@ qbx::DRef<PavoMessage> PavoMessage::Create(int nCmd)
 
 PavoModule* PavoMessage::RouteTop() const
 {
-    return m_listReplyTo.empty() ? nullptr : m_listReplyTo.back().get();
+    if (m_routeSize == 0)
+        return nullptr;
+    return m_routeSize <= kInlineRoute ? m_route[m_routeSize - 1].get() : m_routeMore.back().get();
+}
+
+void PavoMessage::PushRoute(PavoModule* module)
+{
+    if (m_routeSize < kInlineRoute)
+        m_route[m_routeSize] = qbx::DRef<PavoModule>(module);
+    else
+        m_routeMore.push_back(qbx::DRef<PavoModule>(module));
+    ++m_routeSize;
+}
+
+qbx::DRef<PavoModule> PavoMessage::PopRoute()
+{
+    qbx::DRef<PavoModule> top;
+    if (m_routeSize == 0)
+        return top;
+    --m_routeSize;
+    if (m_routeSize < kInlineRoute) {
+        top = std::move(m_route[m_routeSize]);
+    } else {
+        top = std::move(m_routeMore.back());
+        m_routeMore.pop_back();
+    }
+    return top;
 }
 
 void PavoMessage::ClearRoute()
 {
-    while (!m_listReplyTo.empty())
-        m_listReplyTo.pop_back();
+    while (m_routeSize > 0)
+        PopRoute();
 }
 
 int PavoMessage::SendTo(PavoModule* replyTo, PavoModule* destination, bool clearRoute)
@@ -62,7 +88,7 @@ int PavoMessage::SendTo(PavoModule* replyTo, PavoModule* destination, bool clear
         return -1;
     record->nKind = replyTo ? PAVO_KIND_REQUEST : PAVO_KIND_NOTIFY;
     if (replyTo)
-        m_listReplyTo.push_back(qbx::DRef<PavoModule>(replyTo));
+        PushRoute(replyTo);
     int result = -1;
     if (destination->Filter(record)) {
         result = destination->PushMsg(this);
@@ -70,16 +96,15 @@ int PavoMessage::SendTo(PavoModule* replyTo, PavoModule* destination, bool clear
             return 0;
     }
     if (replyTo)
-        m_listReplyTo.pop_back();
+        PopRoute();
     return result;
 }
 
 void PavoMessage::Reply(int nResult)
 {
-    if (m_listReplyTo.empty())
+    if (m_routeSize == 0)
         return;
-    qbx::DRef<PavoModule> next = m_listReplyTo.back();
-    m_listReplyTo.pop_back();
+    qbx::DRef<PavoModule> next = PopRoute();
     if (m_pInnerMsg) {
         m_pInnerMsg->nResult = nResult;
         m_pInnerMsg->nKind = PAVO_KIND_RESPONSE;

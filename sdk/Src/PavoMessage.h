@@ -35,7 +35,7 @@ public:
     // Send the envelope back to the last queue of its route with the result.
     void Reply(int nResult);
 
-    size_t RouteSize() const { return m_listReplyTo.size(); }
+    size_t RouteSize() const { return m_routeSize; }
     // Next hop of the answer, or null.
     PavoModule* RouteTop() const;
     void ClearRoute();
@@ -44,7 +44,15 @@ protected:
     ~PavoMessage() override;
 
 private:
-    std::vector<qbx::DRef<PavoModule>> m_listReplyTo;
+    void PushRoute(PavoModule* module);
+    qbx::DRef<PavoModule> PopRoute();
+
+    // The route: the first kInlineRoute entries live in the envelope itself,
+    // deeper routes continue in m_routeMore.
+    static const size_t kInlineRoute = 2;
+    qbx::DRef<PavoModule> m_route[kInlineRoute];
+    std::vector<qbx::DRef<PavoModule>> m_routeMore;
+    size_t m_routeSize = 0;
     qbx::DRef<PavoCBMessage> m_pInnerMsg;
     int64_t m_nCreateTime = 0;
     int64_t m_nCreateTick = 0;

@@ -6,6 +6,7 @@
 #include "sdk/Src/PavoRecords.h"
 #include "sdk/Src/PavoRet.h"
 #include "sdk/Src/PavoTime.h"
+#include <typeinfo>
 #include <vector>
 
 namespace Pavo {
@@ -93,7 +94,11 @@ void PavoModule::OnTimer(int) {}
 
 void PavoModule::OnMessage(qbx::DMessage* base)
 {
-    PavoMessage* msg = dynamic_cast<PavoMessage*>(base);
+    if (!base)
+        return;
+    // Envelopes are the only messages of SDK queues: test the exact type first.
+    PavoMessage* msg = typeid(*base) == typeid(PavoMessage) ? static_cast<PavoMessage*>(base)
+                                                            : dynamic_cast<PavoMessage*>(base);
     if (!msg)
         return;
     PavoCBMessage* record = msg->GetInnerMsg();

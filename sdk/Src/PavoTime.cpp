@@ -38,9 +38,9 @@ int64_t PavoTime::GetTimeMs() const
 
 int64_t PavoTime::GetNowMs()
 {
-    PavoTime t;
-    t.SetNow();
-    return t.GetTimeMs();
+    // The same reading as SetNow then GetTimeMs, without a temporary object.
+    int64_t ms = qbx::DTime::GetTime();
+    return CorrectionActive() ? ms + kHourMs : ms;
 }
 
 void PavoTime::SetDaylightSaving(bool honoured)
