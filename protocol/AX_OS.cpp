@@ -1,0 +1,57 @@
+#include "protocol/AX_OS.h"
+
+#include <pthread.h>
+
+#include <new>
+
+struct AX_ThreadHandle {
+    pthread_t thread;
+    AX_ThreadFunc func;
+    void* argument;
+    uint32_t exitCode;
+};
+
+namespace {
+
+void* threadMain(void* p)
+{
+    AX_ThreadHandle* h = static_cast<AX_ThreadHandle*>(p);
+    h->exitCode = h->func(h->argument);
+    return nullptr;
+}
+
+} // namespace
+
+int AX_CreateThread(AX_THREAD* handle, size_t stackSize, AX_ThreadFunc func, void* argument)
+{
+    if (!handle || !func)
+        return -1;
+    AX_ThreadHandle* h = new (std::nothrow) AX_ThreadHandle{pthread_t(), func, argument, 0};
+    if (!h)
+        return -1;
+    pthread_attr_t attr;
+    pthread_attr_init(&attr);
+    if (stackSize > 0 && pthread_attr_setstacksize(&attr, stackSize) != 0) {
+        pthread_attr_destroy(&attr);
+        delete h;
+        return -1;
+    }
+    int rc = pthread_create(&h->thread, &attr, threadMain, h);
+    pthread_attr_destroy(&attr);
+    if (rc != 0) {
+        delete h;
+        return -1;
+    }
+    *handle = h;
+    return 0;
+}
+
+int AX_JoinThread(AX_THREAD handle, uint32_t* exitCode)
+{
+    if (!handle || pthread_join(handle->thread, nullptr) != 0)
+        return -1;
+    if (exitCode)
+        *exitCode = handle->exitCode;
+    delete handle;
+    return 0;
+}
