@@ -120,3 +120,32 @@ TEST(FLVFile, H264AndAacAgreeWithFfprobe)
     EXPECT_EQ(pv.size(), v);
     EXPECT_EQ(pa.size(), a);
 }
+
+TEST(FLVFile, RangeIndexesTheSameTagsAtTheirFileOffsets)
+{
+    const std::string path = MakeMedia("h264_aac.flv",
+        "-f lavfi -i testsrc=size=320x240:rate=25:duration=3 -f lavfi -i sine=frequency=440:duration=3 "
+        "-c:v libx264 -g 25 -pix_fmt yuv420p -c:a aac -b:a 64k -f flv");
+    Indexed whole(path);
+    ASSERT_GT(whole.records.size(), 40u);
+    // From the 20th tag to the end of the 30th tag.
+    const int64_t start = whole.records[20].nFrameOffset;
+    const int64_t end = whole.records[31].nFrameOffset;
+    Done done;
+    const int h = SP_OpenFileEx(path.c_str(), &Done::Callback, reinterpret_cast<intptr_t>(&done),
+                                static_cast<uint32_t>(start), 0, static_cast<uint32_t>(end - start), 0);
+    ASSERT_GT(h, 0);
+    ASSERT_TRUE(done.Wait());
+    int count = 0;
+    ASSERT_EQ(0, SP_GetIndexCount(h, -1, &count));
+    ASSERT_GE(count, 10);
+    for (int i = 0; i < count; ++i) {
+        SP_INDEX_INFO rec;
+        SP_FRAME_INFO info;
+        ASSERT_EQ(0, SP_GetIndexInfo(h, i, &rec, &info));
+        EXPECT_EQ(whole.records[20 + i].nFrameOffset, rec.nFrameOffset) << i;
+        EXPECT_EQ(whole.infos[20 + i].nType, info.nType) << i;
+        EXPECT_EQ(whole.infos[20 + i].nFrameLength, info.nFrameLength) << i;
+    }
+    SP_Close(h);
+}
