@@ -21,6 +21,7 @@
 #include "protocol/messages/CFLCUStopTalk.h"
 #include "protocol/messages/CuKvCodec.h"
 #include "protocol/messages/CuMessage.h"
+#include "protocol/messages/CuSizedXmlBody.h"
 
 namespace {
 
@@ -379,4 +380,44 @@ TEST(CuTextWidths, AtUnderAndOverEveryWidth)
             EXPECT_EQ(std::min(len, c.width - 1), got.size()) << "width " << c.width << " length " << len;
         }
     }
+}
+
+TEST(CuSizedXmlBody, BuildsAndReadsTheTextByItsSize)
+{
+    CuSizedXmlBody out;
+    EXPECT_EQ(0, out.buildBody());
+    EXPECT_STREQ("size=0&xml=", out.getBody());
+    EXPECT_EQ(11u, out.getBodyLength());
+    const std::string xml = "<Areas a=\"1\">R&amp;D</Areas>";
+    out.setXml(xml.c_str(), (uint32_t)xml.size());
+    EXPECT_EQ(xml.size(), out.getSize());
+    ASSERT_EQ(0, out.buildBody());
+    const std::string body = "size=" + std::to_string(xml.size()) + "&xml=" + xml;
+    EXPECT_EQ(body, out.getBody());
+    EXPECT_EQ(body.size(), out.getBodyLength());
+
+    // The text is taken by its size, '&' and all.
+    CuSizedXmlBody in;
+    ASSERT_EQ(0, in.parseBody(body.c_str(), (uint32_t)body.size()));
+    EXPECT_EQ(xml, in.getXml());
+    EXPECT_EQ(xml.size(), in.getSize());
+
+    struct Case {
+        std::string text;
+        std::string xml;
+    } cases[] = {
+        {"size=3&xml=abcdef", "abc"},              // shorter than what follows
+        {"size=500&xml=ab&c", "ab&c"},             // longer than what arrived: bounded by it
+        {"xml=a&b&size=9", "a"},                   // without a size first: up to the next '&'
+        {" size = 2 &xml=xyz", "xy"},
+        {"other=1", ""},
+        {"size=4294967295&xml=", ""},
+    };
+    for (const Case& c : cases) {
+        CuSizedXmlBody r;
+        ASSERT_EQ(0, r.parseBody(c.text.c_str(), (uint32_t)c.text.size())) << c.text;
+        EXPECT_EQ(c.xml, r.getXml()) << c.text;
+        EXPECT_EQ(c.xml.size(), r.getSize()) << c.text;
+    }
+    EXPECT_EQ(-1, in.parseBody(nullptr, 5));
 }
