@@ -30,7 +30,7 @@ int ZqoAttrTable::Find(const char* name, int& hint) const
 {
     if (hint >= 0 && hint < Size()) {
         std::string_view h = m_names[hint];
-        if (strncmp(h.data(), name, h.size()) == 0 && name[h.size()] == '\0')
+        if (name[0] == h[0] && strncmp(h.data(), name, h.size()) == 0 && name[h.size()] == '\0')
             return hint++;
     }
     auto it = m_index.find(std::string_view(name));

@@ -42,6 +42,12 @@ std::string CameraTypeToText(int value)
     }
 }
 
+const std::map<qbx::DStr, int>& ZqoChnl::SortMap() const
+{
+    static const std::map<qbx::DStr, int> kNone;
+    return m_sort ? *m_sort : kNone;
+}
+
 int ZqoChnl::CopyFrom(const ZqoBase& other)
 {
     const ZqoChnl* o = dynamic_cast<const ZqoChnl*>(&other);
@@ -96,8 +102,11 @@ void ZqoChnl::ReadSortChildren(pugi::xml_node element)
             coding = a.value();
         if (pugi::xml_attribute a = c.attribute("sort"))
             sort = a.as_int();
-        if (sort != 0)
-            m_sort[qbx::DStr(coding)] = sort;
+        if (sort != 0) {
+            if (!m_sort)
+                m_sort.reset(new std::map<qbx::DStr, int>);
+            (*m_sort)[qbx::DStr(coding)] = sort;
+        }
     }
 }
 
@@ -128,8 +137,10 @@ bool ZqoChnl::GetChnlInfo(ChannelInfo* r) const
     r->status = m_status;
     r->channelSN = m_channelSN;
     r->cmsXmlExt = m_extension;
-    if (&r->sortInfo != &m_sort)
-        r->sortInfo = m_sort;
+    if (!m_sort)
+        r->sortInfo.clear();
+    else if (&r->sortInfo != m_sort.get())
+        r->sortInfo = *m_sort;
     std::string_view dev;
     if (DevIdOfChnlId(m_id, dev))
         r->deviceId.assign(dev.data(), dev.size());

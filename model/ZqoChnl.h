@@ -2,6 +2,7 @@
 // Channel node of a device unit; each unit kind has its channel kind.
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "model/ChannelInfo.h"
@@ -36,7 +37,8 @@ public:
     int SetRights(uint64_t mask) { m_rights.SetMask(mask); return 0; }
     const std::string& Name() const { return m_name; }
     const std::string& Extension() const { return m_extension; }
-    const std::map<qbx::DStr, int>& SortMap() const { return m_sort; }
+    // Department code -> sort number.
+    const std::map<qbx::DStr, int>& SortMap() const;
 
     static const ZqoAttrTable& BaseAttrs();
 
@@ -67,7 +69,8 @@ protected:
 private:
     std::string m_channelSN;
     std::string m_extension;
-    std::map<qbx::DStr, int> m_sort;
+    // Most channels have no sort numbers: the map exists once one is read.
+    std::unique_ptr<std::map<qbx::DStr, int>> m_sort;
 };
 
 typedef qbx::DRef<ZqoChnl> ZqoChnlRef;

@@ -10,6 +10,15 @@ namespace Zqo {
 
 namespace {
 
+// Members usually arrive in order: appending costs one comparison.
+void InsertMember(std::set<std::string, NodeIdCompare>& set, const std::string& id)
+{
+    if (set.empty() || NodeIdLess(*set.rbegin(), id))
+        set.emplace_hint(set.end(), id);
+    else
+        set.insert(id);
+}
+
 enum {
     P_CODING, P_NAME, P_MODIFYTIME, P_MAXDEPID, P_SN, P_MEMO, P_DEPTYPE, P_DEPSORT, P_ISPLATFORM,
     P_CHARGEBOOTH, P_ORGEXTTYPE
@@ -119,10 +128,18 @@ int ZqoDep::ReadElement(pugi::xml_node element, int depth)
             continue;
         const char* n = c.name();
         if (!strcmp(n, "Channel")) {
-            std::string id = c.attribute("id").value();
+            pugi::xml_attribute idAttr, pre, sort;
+            for (pugi::xml_attribute a = c.first_attribute(); a; a = a.next_attribute()) {
+                const char* an = a.name();
+                if (!idAttr && !strcmp(an, "id"))
+                    idAttr = a;
+                else if (!pre && !strcmp(an, "optPrePoint"))
+                    pre = a;
+                else if (!sort && !strcmp(an, "sort"))
+                    sort = a;
+            }
+            std::string id = idAttr.value();
             AddChild(KIND_CHANNEL, id);
-            pugi::xml_attribute pre = c.attribute("optPrePoint");
-            pugi::xml_attribute sort = c.attribute("sort");
             if (pre || sort) {
                 auto it = m_sortInfo.try_emplace(id, -1, 0).first;
                 if (pre) {
@@ -262,11 +279,11 @@ bool ZqoDep::AddChild(int kind, const std::string& id)
         MoveToOrderEnd(id);
         break;
     case KIND_DEVICE:
-        m_devices.insert(id);
+        InsertMember(m_devices, id);
         m_index->Insert(id);
         break;
     case KIND_CHANNEL: {
-        m_channels.insert(id);
+        InsertMember(m_channels, id);
         std::string_view dev;
         // An id without a device part names no device of the index.
         if (SplitDevId(std::string_view(id), dev))

@@ -4,14 +4,18 @@ namespace Zqo {
 
 void ZqoDevIdIndex::Insert(std::string_view id)
 {
-    if (m_last != m_ids.end() && !NodeIdLess(*m_last, id) && !NodeIdLess(id, *m_last))
+    if (m_present.count(id))
         return;
-    auto it = m_ids.lower_bound(id);
-    if (it != m_ids.end() && !NodeIdLess(id, *it)) {
-        m_last = it;
-        return;
+    Set::iterator it;
+    if (m_ids.empty() || NodeIdLess(*m_ids.rbegin(), id)) {
+        it = m_ids.emplace_hint(m_ids.end(), id);
+    } else {
+        it = m_ids.lower_bound(id);
+        if (it != m_ids.end() && !NodeIdLess(id, *it))
+            return;  // an equivalent id is there
+        it = m_ids.emplace_hint(it, id);
     }
-    m_last = m_ids.emplace_hint(it, id);
+    m_present.insert(*it);
 }
 
 void ZqoDevIdIndex::Erase(std::string_view id)
@@ -19,15 +23,14 @@ void ZqoDevIdIndex::Erase(std::string_view id)
     auto it = m_ids.find(id);
     if (it == m_ids.end())
         return;
-    if (it == m_last)
-        m_last = m_ids.end();
+    m_present.erase(*it);
     m_ids.erase(it);
 }
 
 void ZqoDevIdIndex::Clear()
 {
+    m_present.clear();
     m_ids.clear();
-    m_last = m_ids.end();
 }
 
 } // namespace Zqo

@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 
 #include "model/ZqoId.h"
 
@@ -20,8 +21,8 @@ public:
 
 private:
     Set m_ids;
-    // Last inserted entry: channel members of one device arrive together.
-    Set::iterator m_last = m_ids.end();
+    // The same ids by exact text: most inserts repeat an id already present.
+    std::unordered_set<std::string_view> m_present;
 };
 
 } // namespace Zqo

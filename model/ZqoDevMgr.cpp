@@ -1,6 +1,11 @@
 #include "model/ZqoDevMgr.h"
 
+#include <algorithm>
+#include <atomic>
+#include <vector>
+
 #include "model/ZqoId.h"
+#include "model/ZqoParallel.h"
 #include "model/ZqoXml.h"
 
 namespace Zqo {
@@ -12,12 +17,17 @@ ZqoDevMgr::~ZqoDevMgr()
 
 ZqoDevice* ZqoDevMgr::Lookup(std::string_view id, bool create)
 {
-    auto it = m_devices.lower_bound(id);
-    if (it != m_devices.end() && it->first == id)
-        return it->second.get();
+    auto found = m_byId.find(id);
+    if (found != m_byId.end())
+        return found->second;
     if (!create)
         return nullptr;
-    it = m_devices.emplace_hint(it, std::string(id), ZqoDeviceRef::adopt(new ZqoDevice));
+    // Documents list devices in id order: appending needs no search.
+    Table::iterator hint = m_devices.end();
+    if (!m_devices.empty() && !(m_devices.rbegin()->first < id))
+        hint = m_devices.lower_bound(id);
+    auto it = m_devices.emplace_hint(hint, std::string(id), ZqoDeviceRef::adopt(new ZqoDevice));
+    m_byId.emplace(it->first, it->second.get());
     return it->second.get();
 }
 
@@ -28,17 +38,37 @@ ZqoDeviceRef ZqoDevMgr::GetDevice(std::string_view id, bool create)
 
 ZqoDevice* ZqoDevMgr::FindDevice(std::string_view id) const
 {
-    auto it = m_devices.find(id);
-    return it == m_devices.end() ? nullptr : it->second.get();
+    auto it = m_byId.find(id);
+    return it == m_byId.end() ? nullptr : it->second;
 }
 
-int ZqoDevMgr::ReadXml(pugi::xml_node devices)
+int ZqoDevMgr::ReadXml(pugi::xml_node devices, int threads)
 {
     if (pugi::xml_attribute a = devices.attribute("MaxDevID"))
         m_maxDevID = a.as_int();
-    for (pugi::xml_node c = devices.first_child(); c; c = c.next_sibling())
-        if (c.type() == pugi::node_element)
-            ReadDevice(c);
+
+    // Find or create every device first; only the nodes are then read in parallel.
+    static std::atomic<unsigned> s_loads{0};
+    const unsigned load = ++s_loads;
+    std::vector<std::pair<pugi::xml_node, ZqoDevice*>> work;
+    bool repeated = false;
+    for (pugi::xml_node c = devices.first_child(); c; c = c.next_sibling()) {
+        if (c.type() != pugi::node_element)
+            continue;
+        ZqoDevice* d = Lookup(c.attribute("id").value(), true);
+        repeated |= !d->MarkLoad(load);
+        work.emplace_back(c, d);
+    }
+
+    // An element that repeats an id updates the same device, in document order:
+    // such documents are read on one thread.
+    const size_t kPerThread = 1024;
+    int parts = repeated ? 1 : static_cast<int>(std::min<size_t>(threads, work.size() / kPerThread + 1));
+    RunParts(parts, [&](int part) {
+        size_t from = work.size() * part / parts, to = work.size() * (part + 1) / parts;
+        for (size_t i = from; i < to; ++i)
+            work[i].second->ReadXml(work[i].first);
+    });
     return 0;
 }
 
@@ -92,6 +122,7 @@ int ZqoDevMgr::RemoveDevice(std::string_view id)
     auto it = m_devices.find(id);
     if (it == m_devices.end())
         return -1;
+    m_byId.erase(std::string_view(it->first));
     m_devices.erase(it);
     return 0;
 }
@@ -110,6 +141,7 @@ int ZqoDevMgr::AddDevice(const DeviceInfo* record, std::string& outId)
 
 void ZqoDevMgr::Clear()
 {
+    m_byId.clear();
     Table gone;
     gone.swap(m_devices);
 }

@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "model/ZqoDevice.h"
 
@@ -15,7 +16,8 @@ public:
     virtual ~ZqoDevMgr();
 
     // Reads "Devices": "MaxDevID", then every child element as a device.
-    int ReadXml(pugi::xml_node devices);
+    // Large tables are read on up to threads threads, each device by one.
+    int ReadXml(pugi::xml_node devices, int threads = 1);
     int ReadDevice(pugi::xml_node element);
     // Reads the rights entries of "ChannelRight".
     int ReadChannelRight(pugi::xml_node rights);
@@ -38,6 +40,8 @@ private:
     ZqoDevice* Lookup(std::string_view id, bool create);
 
     Table m_devices;
+    // Hashed lookups by id; the views point at the table's own keys.
+    std::unordered_map<std::string_view, ZqoDevice*> m_byId;
     int m_maxDevID = 1000;
 };
 

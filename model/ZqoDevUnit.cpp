@@ -1,5 +1,7 @@
 #include "model/ZqoDevUnit.h"
 
+#include <cstring>
+
 #include "model/ZqoEncChnl.h"
 #include "model/ZqoXml.h"
 
@@ -90,11 +92,24 @@ ZqoChnl* ZqoDevUnit::AtPos(const ZqoChnlList& list, int pos)
 
 int ZqoDevUnit::ReadChnl(pugi::xml_node element)
 {
-    std::string_view id = element.attribute("id").value();
-    int newType = element.attribute("channelType").as_int();
+    pugi::xml_attribute idAttr, typeAttr;
+    for (pugi::xml_attribute a = element.first_attribute(); a && !(idAttr && typeAttr); a = a.next_attribute()) {
+        const char* n = a.name();
+        if (!idAttr && n[0] == 'i' && !strcmp(n, "id"))
+            idAttr = a;
+        else if (!typeAttr && n[0] == 'c' && !strcmp(n, "channelType"))
+            typeAttr = a;
+    }
+    std::string_view id = idAttr.value();
+    int newType = typeAttr.as_int();
 
-    auto firstPos = m_first.lower_bound(id);
-    bool inFirst = firstPos != m_first.end() && !NodeIdLess(id, firstPos->first);
+    // Channels usually arrive in order: one comparison tells a new last entry.
+    auto firstPos = m_first.end();
+    bool inFirst = false;
+    if (!m_first.empty() && !NodeIdLess(m_first.rbegin()->first, id)) {
+        firstPos = m_first.lower_bound(id);
+        inFirst = firstPos != m_first.end() && !NodeIdLess(id, firstPos->first);
+    }
     ZqoChnl* target = nullptr;
     ZqoChnl* twin = nullptr;
     if (inFirst) {

@@ -47,6 +47,13 @@ public:
     void SetRights(uint64_t mask) { m_rights.SetMask(mask); }
     const std::string& TypeCode() const { return m_type; }
     const std::map<int32_t, ZqoDevUnitRef>& Units() const { return m_units; }
+    // Marks the device as named by the load in progress; false when it already was.
+    bool MarkLoad(unsigned load)
+    {
+        bool first = m_load != load;
+        m_load = load;
+        return first;
+    }
 
 private:
     std::string m_id, m_type, m_name, m_manufacturer, m_model, m_ip;
@@ -67,6 +74,7 @@ private:
     std::string m_VideoType = "1";
     std::map<int32_t, ZqoDevUnitRef> m_units;
     std::string m_devModel, m_devVersion, m_callNumber;
+    unsigned m_load = 0;
 };
 
 typedef qbx::DRef<ZqoDevice> ZqoDeviceRef;

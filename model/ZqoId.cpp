@@ -181,6 +181,16 @@ int TypeCodeToDevType(const char* typeCode)
     return kTypeRows[category].base + sub;
 }
 
+namespace {
+
+// Value of the digits after position p (atoi rules), for the '$' and '@' steps.
+inline int NumberAt(std::string_view s, size_t p)
+{
+    return AtoiSlice(s.substr(p));
+}
+
+} // namespace
+
 bool NodeIdLess(std::string_view left, std::string_view right)
 {
     size_t nL = RunLength(left), nR = RunLength(right);
@@ -190,37 +200,47 @@ bool NodeIdLess(std::string_view left, std::string_view right)
     if (c != 0)
         return c < 0;
 
-    size_t pL = nL, pR = nR;
-    for (int round = 0; round < kMaxAtRounds; ++round) {
-        size_t aL = left.find('@', pL), aR = right.find('@', pR);
-        if (aL == std::string_view::npos && aR == std::string_view::npos)
-            break;
-        int vL = 0, vR = 0;
-        if (aL != std::string_view::npos) {
-            vL = AtoiSlice(left.substr(aL + 1));
-            pL = aL + 1;
-        } else {
-            pL = 0;
+    if (memchr(left.data() + nL, '@', left.size() - nL) || memchr(right.data() + nR, '@', right.size() - nR)) {
+        size_t pL = nL, pR = nR;
+        for (int round = 0; round < kMaxAtRounds; ++round) {
+            size_t aL = left.find('@', pL), aR = right.find('@', pR);
+            if (aL == std::string_view::npos && aR == std::string_view::npos)
+                break;
+            int vL = 0, vR = 0;
+            if (aL != std::string_view::npos) {
+                vL = NumberAt(left, aL + 1);
+                pL = aL + 1;
+            } else {
+                pL = 0;
+            }
+            if (aR != std::string_view::npos) {
+                vR = NumberAt(right, aR + 1);
+                pR = aR + 1;
+            } else {
+                pR = 0;
+            }
+            if (vL != vR)
+                return vL < vR;
         }
-        if (aR != std::string_view::npos) {
-            vR = AtoiSlice(right.substr(aR + 1));
-            pR = aR + 1;
-        } else {
-            pR = 0;
-        }
-        if (vL != vR)
-            return vL < vR;
     }
 
-    size_t dL = 0, dR = 0;
+    // '$' numbers from the start of each id. The leading runs are equal and
+    // hold no '$', so the search starts after them.
+    const char* l = left.data() + nL;
+    const char* lEnd = left.data() + left.size();
+    const char* r = right.data() + nR;
+    const char* rEnd = right.data() + right.size();
     for (;;) {
-        dL = left.find('$', dL);
-        dR = right.find('$', dR);
-        if (dL == std::string_view::npos || dR == std::string_view::npos)
+        while (l < lEnd && *l != '$')
+            ++l;
+        while (r < rEnd && *r != '$')
+            ++r;
+        if (l == lEnd || r == rEnd)
             return false;
-        ++dL;
-        ++dR;
-        int vL = AtoiSlice(left.substr(dL)), vR = AtoiSlice(right.substr(dR));
+        ++l;
+        ++r;
+        int vL = NumberAt(left, static_cast<size_t>(l - left.data()));
+        int vR = NumberAt(right, static_cast<size_t>(r - right.data()));
         if (vL != vR)
             return vL < vR;
     }

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "model/ZqoParallel.h"
 #include "qbx/DXml.h"
 
 namespace Zqo {
@@ -46,17 +47,32 @@ int ZqoImp::ReadDocument(pugi::xml_document& doc, int forceRoot, bool secondTree
     } else if (secondTree && m_secondTreeLoaded && !dep2 && dep1) {
         m_root2->ReadXmlSecond(dep1);
     }
-    if (dep1)
-        m_root1->ReadXml(dep1);
-    if (dep2) {
-        m_secondTreeLoaded = true;
-        m_root2->ReadXmlSecond(dep2);
-    }
-    if (pugi::xml_node devices = org.child("Devices"))
-        m_devMgr.ReadXml(devices);
-    if (pugi::xml_node rights = org.child("ChannelRight"))
-        m_devMgr.ReadChannelRight(rights);
+    // The trees and the device table share nothing: the table (devices, then
+    // their rights) is read beside the trees.
+    pugi::xml_node devices = org.child("Devices");
+    pugi::xml_node rights = org.child("ChannelRight");
+    const int threads = LoadThreads();
+    RunParts(threads > 1 && devices ? 2 : 1, [&](int part) {
+        if (part == 0 && threads > 1 && devices)
+            return ReadDeviceTable(devices, rights, threads - 1);
+        if (dep1)
+            m_root1->ReadXml(dep1);
+        if (dep2) {
+            m_secondTreeLoaded = true;
+            m_root2->ReadXmlSecond(dep2);
+        }
+        if (threads == 1 || !devices)
+            ReadDeviceTable(devices, rights, 1);
+    });
     return 0;
+}
+
+void ZqoImp::ReadDeviceTable(pugi::xml_node devices, pugi::xml_node rights, int threads)
+{
+    if (devices)
+        m_devMgr.ReadXml(devices, threads);
+    if (rights)
+        m_devMgr.ReadChannelRight(rights);
 }
 
 int ZqoImp::LoadBuffer(char* buffer, int length, int forceRoot)

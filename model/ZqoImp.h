@@ -125,6 +125,7 @@ private:
     static int CopyChannel(const ZqoChnl* chnl, int unitType, ChannelInfo* out);
     static int CopySecondChannel(const ZqoChnl* chnl, int unitType, ChannelInfo* out, int size);
     int ReadDocument(pugi::xml_document& doc, int forceRoot, bool secondTree);
+    void ReadDeviceTable(pugi::xml_node devices, pugi::xml_node rights, int threads);
 
     ZqoDevIdIndex m_index1;
     ZqoDevIdIndex m_index2;

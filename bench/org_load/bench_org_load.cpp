@@ -1,0 +1,103 @@
+// Loading a large organisation document into the store, against pugixml
+// parsing the same text into a document only.
+#include <malloc.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+#include <pugixml.hpp>
+
+#include "OrgGenerator.h"
+#include "model/DGroupParser.h"
+
+namespace {
+
+const std::string& Document()
+{
+    static const std::string doc = orgbench::GenerateOrganisation(orgbench::OrgSize());
+    return doc;
+}
+
+long ResidentBytes()
+{
+    long pages = 0, resident = 0;
+    if (FILE* f = fopen("/proc/self/statm", "r")) {
+        if (fscanf(f, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        fclose(f);
+    }
+    return resident * sysconf(_SC_PAGESIZE);
+}
+
+size_t HeapInUse()
+{
+    return mallinfo2().uordblks;
+}
+
+void BM_OrgLoad_Ours(benchmark::State& state)
+{
+    const std::string& doc = Document();
+    std::vector<char> buffer;
+    double storeBytes = 0, rssBytes = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        buffer.assign(doc.begin(), doc.end());
+        auto* parser = new Zqo::DGroupParser;
+        size_t heap0 = HeapInUse();
+        long rss0 = ResidentBytes();
+        state.ResumeTiming();
+
+        int r = parser->LoadBuffer(buffer.data(), static_cast<int>(buffer.size()), 0);
+        benchmark::DoNotOptimize(r);
+
+        state.PauseTiming();
+        if (r != 0)
+            state.SkipWithError("LoadBuffer failed");
+        storeBytes = static_cast<double>(HeapInUse() - heap0);
+        // Later loads reuse the pages the first one touched: its growth is the store's.
+        if (rssBytes == 0)
+            rssBytes = static_cast<double>(ResidentBytes() - rss0);
+        if (parser->GetDevIdCount() != orgbench::OrgSize().devices)
+            state.SkipWithError("store does not hold every device");
+        delete parser;
+        state.ResumeTiming();
+    }
+    state.counters["store_heap_bytes"] = storeBytes;
+    state.counters["store_rss_bytes"] = rssBytes;
+    state.counters["doc_bytes"] = static_cast<double>(doc.size());
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(doc.size()));
+}
+
+void BM_OrgLoad_PugiParse(benchmark::State& state)
+{
+    const std::string& doc = Document();
+    std::vector<char> buffer;
+    for (auto _ : state) {
+        state.PauseTiming();
+        buffer.assign(doc.begin(), doc.end());
+        auto* xml = new pugi::xml_document;
+        state.ResumeTiming();
+
+        pugi::xml_parse_result r =
+            xml->load_buffer_inplace(buffer.data(), buffer.size(), pugi::parse_default, pugi::encoding_auto);
+        benchmark::DoNotOptimize(r);
+
+        state.PauseTiming();
+        if (!r)
+            state.SkipWithError("pugixml parse failed");
+        delete xml;
+        state.ResumeTiming();
+    }
+    state.counters["doc_bytes"] = static_cast<double>(doc.size());
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(doc.size()));
+}
+
+} // namespace
+
+BENCHMARK(BM_OrgLoad_Ours)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_OrgLoad_PugiParse)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+BENCHMARK_MAIN();
