@@ -134,19 +134,23 @@ int CFLMessage::parseAsynchHeader(const char* line)
             const char* ve = pair + strlen(pair);
             trimRange(kb, ke);
             trimRange(vb, ve);
-            std::string key(kb, ke);
-            std::string val(vb, ve);
+            size_t kl = static_cast<size_t>(ke - kb);
+            size_t vl = static_cast<size_t>(ve - vb);
+            auto is = [&](const char* k) { return strlen(k) == kl && memcmp(k, kb, kl) == 0; };
             uint32_t num = 0;
-            if (key == "unit")
-                setUnitByName(val.c_str());
-            else if (key == "operation")
-                setOperationByName(val.c_str());
-            else if (key == "session" && readUInt32(vb, ve, num))
+            if (is("unit")) {
+                m_unit = CFLUnitOf(vb, vl);
+            } else if (is("operation")) {
+                int i = CFLFindOperationByName(vb, vl);
+                int count = 0;
+                m_operation = i > 0 ? CFLGetOperationTable(count)[i].code : 0;
+            } else if (is("session") && readUInt32(vb, ve, num)) {
                 m_session = num;
-            else if (key == "sequence" && readUInt32(vb, ve, num))
+            } else if (is("sequence") && readUInt32(vb, ve, num)) {
                 m_sequence = num;
-            else if (key == "id" && readUInt32(vb, ve, num))
+            } else if (is("id") && readUInt32(vb, ve, num)) {
                 m_id = num;
+            }
         }
         if (pe == end)
             break;
@@ -195,10 +199,8 @@ CFLMessage* CFLMessage::createFromBuffer(const char* text, int length, int& cons
     if (op) {
         op += 10;
         const char* amp = strchr(op, '&');
-        if (amp) {
-            std::string name(op, amp);
-            entry = CFLFindOperationByName(name.c_str());
-        }
+        if (amp)
+            entry = CFLFindOperationByName(op, static_cast<size_t>(amp - op));
     }
     int count = 0;
     const CFLOperationEntry* table = CFLGetOperationTable(count);

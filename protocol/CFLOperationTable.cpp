@@ -514,6 +514,24 @@ const char* const kUnits[kCFLUnitCount] = {
     "APP_MATRIX", "APP_LED", "APP_RD", "MGW", "MCS", "DGW", "PATROL",
 };
 
+struct NameLengths {
+    unsigned char op[kCFLOperationCount];
+    unsigned char unit[kCFLUnitCount];
+    NameLengths()
+    {
+        for (int i = 0; i < kCFLOperationCount; ++i)
+            op[i] = static_cast<unsigned char>(strlen(kOperations[i].name));
+        for (int i = 0; i < kCFLUnitCount; ++i)
+            unit[i] = static_cast<unsigned char>(strlen(kUnits[i]));
+    }
+};
+
+const NameLengths& lengths()
+{
+    static const NameLengths l;
+    return l;
+}
+
 } // namespace
 
 const CFLOperationEntry* CFLGetOperationTable(int& count)
@@ -524,10 +542,16 @@ const CFLOperationEntry* CFLGetOperationTable(int& count)
 
 int CFLFindOperationByName(const char* name)
 {
-    if (!name)
+    return name ? CFLFindOperationByName(name, strlen(name)) : -1;
+}
+
+int CFLFindOperationByName(const char* name, size_t length)
+{
+    if (!name || length == 0 || length > 255)
         return -1;
+    const unsigned char* lens = lengths().op;
     for (int i = 1; i < kCFLOperationCount; ++i)
-        if (strcmp(kOperations[i].name, name) == 0)
+        if (lens[i] == length && kOperations[i].name[0] == name[0] && memcmp(kOperations[i].name, name, length) == 0)
             return i;
     return -1;
 }
@@ -554,10 +578,16 @@ const char* CFLOperationNameOf(uint32_t code)
 
 uint32_t CFLUnitOf(const char* name)
 {
-    if (!name)
+    return name ? CFLUnitOf(name, strlen(name)) : 0;
+}
+
+uint32_t CFLUnitOf(const char* name, size_t length)
+{
+    if (!name || length == 0 || length > 255)
         return 0;
+    const unsigned char* lens = lengths().unit;
     for (int i = 0; i < kCFLUnitCount; ++i)
-        if (strcmp(kUnits[i], name) == 0)
+        if (lens[i] == length && memcmp(kUnits[i], name, length) == 0)
             return static_cast<uint32_t>(i);
     return 0;
 }

@@ -68,11 +68,31 @@ const char* const kContentTypes[8] = {
     nullptr, "text/xml", "application/sdp", "application/http", "text/html",
     "application/octet-stream", "image/jpeg", "application/json"};
 
+inline char lower(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+struct HeaderLengths {
+    unsigned char len[HTTP_HDR_COUNT];
+    char first[HTTP_HDR_COUNT];
+    HeaderLengths()
+    {
+        for (int i = 0; i < HTTP_HDR_COUNT; ++i) {
+            len[i] = static_cast<unsigned char>(strlen(kHeaders[i].name));
+            first[i] = lower(kHeaders[i].name[0]);
+        }
+    }
+};
+
+const HeaderLengths& headerLengths()
+{
+    static const HeaderLengths l;
+    return l;
+}
+
 bool namesEqualNoCase(const char* a, size_t alen, const char* b)
 {
-    size_t blen = strlen(b);
-    if (alen != blen)
-        return false;
     for (size_t i = 0; i < alen; ++i) {
         char x = a[i], y = b[i];
         if (x >= 'A' && x <= 'Z')
@@ -352,9 +372,12 @@ int HTTPCommon::parseHeaderLine(const char* begin, const char* end)
     const char* ne = colon ? colon : begin;
     trimRange(nb, ne);
     int id = -1;
-    if (colon) {
+    if (colon && ne > nb) {
+        const HeaderLengths& hl = headerLengths();
+        size_t nl = static_cast<size_t>(ne - nb);
+        char f = lower(*nb);
         for (int i = 0; i < HTTP_HDR_COUNT; ++i) {
-            if (namesEqualNoCase(nb, static_cast<size_t>(ne - nb), kHeaders[i].name)) {
+            if (hl.len[i] == nl && hl.first[i] == f && namesEqualNoCase(nb, nl, kHeaders[i].name)) {
                 id = i;
                 break;
             }

@@ -95,8 +95,9 @@ TEST(OperationFactories, EveryOperationEncodesAndDecodesAsItself)
         req->setSequence(op.code + 1);
         req->setUnit(16);
         ASSERT_EQ(req->encode(), 0) << op.name;
-        if (dynamic_cast<CFLGenericRequest*>(req))
+        if (dynamic_cast<CFLGenericRequest*>(req)) {
             EXPECT_EQ(std::string(req->uri()), std::string("http://127.0.0.1:9000/") + op.name);
+        }
 
         int consumed = 0;
         CFLMessage* back = CFLMessage::createFromBuffer(req->output(), req->outputLength(), consumed);

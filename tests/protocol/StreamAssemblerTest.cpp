@@ -351,9 +351,10 @@ TEST(StreamAssembler, BadInputIsReportedAndTheNextConnectionReadsCorrectly)
 
 TEST(StreamAssembler, AWholeMessageItsClassCannotReadIsSkipped)
 {
-    // A "Login" answer must carry the empty XML answer; this one does not.
+    // A "Login" answer must carry the empty XML answer; this one does not. A
+    // "NotifyServerInfoChange" answer must arrive whole, which a large one cannot.
     std::string bad = wire(318, 1, "not xml", true);
-    std::string badLarge = wire(318, 2, std::string(9000, 'x'), true);
+    std::string badLarge = wire(319, 2, std::string(9000, 'x'), true);
     std::string good = wire(319, 3, "ok");
     std::string stream = bad + good + badLarge + good;
     for (size_t k : {size_t(0), bad.size() / 2, bad.size() + 3, stream.size() - 5}) {
