@@ -14,6 +14,10 @@
 #include "qbx/DPrintLog.h"
 #include "sdk/Src/PavoTime.h"
 
+// Registration functions of the libraries that give the hub its components
+// and modules (generated from the build's list).
+void TolvaRegisterHubPlugins();
+
 namespace {
 
 const char* const kVersionMajor = "3.11.000.";
@@ -48,6 +52,8 @@ TolvaOcxQt::TolvaOcxQt(QWidget* parent) : QWidget(parent)
     if (qss.open(QIODevice::ReadOnly | QIODevice::Text))
         setStyleSheet(QString::fromUtf8(qss.readAll()));
 
+    static const bool registered = (TolvaRegisterHubPlugins(), true);
+    (void)registered;
     m_hub = new WynData(this);
     connect(m_hub, SIGNAL(sgnEnableAlarmSound()), this, SIGNAL(EnbaleAlarmSound()));
     connect(m_hub, SIGNAL(sgnAlarmCount(int)), this, SIGNAL(UpdateAlarmCount(int)));

@@ -63,13 +63,14 @@ class Hub : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // The control registers the build's own components once; the fakes replace them.
+        control = new TolvaOcxQt();
         fakes::RegisterAll();
         fakes::ClearJournal();
         fakes::g_loginScript.clear();
         fakes::g_intSettings.clear();
         fakes::g_strSettings.clear();
         fakes::g_devices = fakes::DeviceData();
-        control = new TolvaOcxQt();
         hub = control->Hub();
         menu = new QSignalSpy(control, SIGNAL(switchMenu(int)));
     }
