@@ -177,6 +177,8 @@ int DMessageQueue::PushMsg(DMessage* msg)
         st->pending.push_back(msg);
         wake = st->waiting > 0;
     }
+    // Waking outside the lock spares the queue thread a wait for it; the
+    // caller holds a reference, so the state is still there.
     if (wake)
         st->cv.notify_one();
     return 0;

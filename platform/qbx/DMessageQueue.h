@@ -24,6 +24,8 @@ public:
     virtual void Stop();
     // Queue msg; the queue takes its own reference (addref) and releases it after
     // OnMessage. Return 0, or -1 for a null message, a full or stopped queue.
+    // Like every call on a counted object, the caller holds a reference of the
+    // queue for the time of the call.
     virtual int PushMsg(DMessage* msg);
     virtual size_t QueueSize() const;
     bool IsRunning() const;

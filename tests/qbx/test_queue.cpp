@@ -179,26 +179,37 @@ TEST(DMessageQueueTpl, DispatchesByType)
 }
 
 namespace {
-// Drops its last reference from inside its own handler.
+// Drops its last reference from inside its own handler, once the pushing
+// thread has given its own back.
 class SelfDestroying : public DMessageQueue {
 public:
     std::atomic<bool>* destroyed;
-    explicit SelfDestroying(std::atomic<bool>* flag) : destroyed(flag) {}
+    std::atomic<bool>* pusherDone;
+    SelfDestroying(std::atomic<bool>* flag, std::atomic<bool>* done) : destroyed(flag), pusherDone(done) {}
     ~SelfDestroying() override { *destroyed = true; }
 
 protected:
-    void OnMessage(DMessage*) override { release(); }
+    void OnMessage(DMessage*) override
+    {
+        while (!*pusherDone)
+            std::this_thread::yield();
+        release();
+    }
 };
 } // namespace
 
 TEST(DMessageQueue, ReleasedFromItsOwnHandler)
 {
     std::atomic<bool> destroyed{false};
-    SelfDestroying* q = new SelfDestroying(&destroyed);
+    std::atomic<bool> pusherDone{false};
+    SelfDestroying* q = new SelfDestroying(&destroyed, &pusherDone);
+    q->addref();   // the handler's
     ASSERT_EQ(q->Start(), 0);
     DMessage* m = new DMessage(1);
     q->PushMsg(m);
     m->release();
+    q->release();
+    pusherDone = true;   // from here on the queue belongs to its handler
     for (int i = 0; i < 1000 && !destroyed; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     EXPECT_TRUE(destroyed.load());
