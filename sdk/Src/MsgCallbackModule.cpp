@@ -1,7 +1,10 @@
 #include "sdk/Src/MsgCallbackModule.h"
 #include "qbx/DPrintLog.h"
+#include "sdk/Src/PavoEntityImpl.h"
 #include "sdk/Src/PavoRecords.h"
 #include <algorithm>
+#include <cstring>
+#include <string>
 
 namespace Pavo {
 
@@ -138,14 +141,58 @@ int MsgCallbackModule::DealWithOneMsg(PavoMessage* msg)
         QBX_ERROR("sdk", "[PXK] UnDefine CallBack");
         return -1;
     }
-    qbx::DMutexGuard guard(m_callbackMutexes[category]);
-    // The count is read again after every call, so a list changed by a
-    // callback is never read out of range.
-    for (int i = 0; i < m_callbackCount[category]; ++i) {
-        Registration reg = m_callbackLists[category][size_t(i)];
-        reg.first(0, record, reg.second);
+    if (record->nCmd == 238)
+        ApplyDeviceStatus(record);
+    {
+        qbx::DMutexGuard guard(m_callbackMutexes[category]);
+        // The count is read again after every call, so a list changed by a
+        // callback is never read out of range.
+        for (int i = 0; i < m_callbackCount[category]; ++i) {
+            Registration reg = m_callbackLists[category][size_t(i)];
+            reg.first(0, record, reg.second);
+        }
     }
+    if (record->nCmd == 8)
+        ApplyRemovedDevices(record);
     return 0;
+}
+
+void MsgCallbackModule::ApplyDeviceStatus(const PavoCBMessage* record)
+{
+    const DevStatusNotifyMsg* status = dynamic_cast<const DevStatusNotifyMsg*>(record);
+    Zqo::DGroupParser* store = m_entity ? m_entity->GetGroupParser(2) : nullptr;
+    if (status && store)
+        store->SetDeviceStatus(status->szDeviceId, status->nStatus);
+}
+
+void MsgCallbackModule::ApplyRemovedDevices(const PavoCBMessage* record)
+{
+    const OrgChangeMsg* change = dynamic_cast<const OrgChangeMsg*>(record);
+    if (!change || change->changeKind != 3 || !m_entity)
+        return;
+    m_entity->GetGroupParser(1)->Clear();
+    Zqo::DGroupParser* second = m_entity->GetGroupParser(2);
+    const size_t kMaxPart = 255;
+    std::string text(change->changeText, strnlen(change->changeText, sizeof change->changeText));
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t comma = text.find(',', start);
+        std::string item = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        size_t dollar = item.find('$');
+        if (dollar != std::string::npos) {
+            std::string device = item.substr(0, dollar);
+            std::string department = item.substr(dollar + 1);
+            if (device.size() > kMaxPart || department.size() > kMaxPart) {
+                QBX_ERROR("sdk", "[PXK] organisation change item too long, skipped");
+            } else {
+                second->RemoveDepChild(department.c_str(), 1, device.c_str());
+                second->RemoveDevice(device.c_str());
+            }
+        }
+        if (comma == std::string::npos)
+            break;
+        start = comma + 1;
+    }
 }
 
 } // namespace Pavo

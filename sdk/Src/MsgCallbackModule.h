@@ -35,6 +35,10 @@ public:
 
 protected:
     ~MsgCallbackModule() override;
+    // Store updates around the delivery: device status before, removed
+    // devices of an organisation change after.
+    void ApplyDeviceStatus(const PavoCBMessage* record);
+    void ApplyRemovedDevices(const PavoCBMessage* record);
     int DealWithOneResponse(PavoMessage* msg) override { return DealWithOneMsg(msg); }
     int DealWithOneNotify(PavoMessage* msg) override { return DealWithOneMsg(msg); }
 

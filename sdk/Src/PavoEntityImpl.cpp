@@ -209,6 +209,10 @@ int32_t PavoEntityImpl::SetInitOptions(int32_t a, int32_t b, int32_t c, int32_t 
     m_initOptionA = a;
     m_initOptionB = b;
     m_initOptionD = d;
+    if (a == 1) {
+        m_groupParser1.DisableAlwaysCut();
+        m_groupParser2.DisableAlwaysCut();
+    }
     if (m_cmsMdl) {
         if (c == 1)
             m_cmsMdl->RemoveServerType(16);
@@ -216,6 +220,17 @@ int32_t PavoEntityImpl::SetInitOptions(int32_t a, int32_t b, int32_t c, int32_t 
             m_cmsMdl->AppendServerType(4);
     }
     return 0;
+}
+
+Zqo::DGroupParser* PavoEntityImpl::GetGroupParser(int n)
+{
+    switch (n) {
+    case 1: return &m_groupParser1;
+    case 2: return &m_groupParser2;
+    case 3: return &m_groupParser3;
+    case 4: return &m_groupParser4;
+    default: return nullptr;
+    }
 }
 
 int PavoEntityImpl::StartModuleTimer(PavoModule* module, int periodMs, PavoEntityImpl* entity)

@@ -6,6 +6,7 @@
 #include "qbx/DMutex.h"
 #include "qbx/DNetEngine.h"
 #include "qbx/DTimerMgr.h"
+#include "model/DGroupParser.h"
 #include "sdk/Src/IPavoEntity.h"
 #include "sdk/Src/MsgCallbackModule.h"
 #include "sdk/Src/PavoModule.h"
@@ -45,6 +46,16 @@ public:
     qbx::DTimerMgr* GetTimerMgr() const { return m_timerMgr; }
     qbx::DNetEngine* GetNetEngine() const { return m_netEngine; }
 
+    // Organisation store 1 to 4 (null for another number). The second is the
+    // one the SDK core reads and updates.
+    Zqo::DGroupParser* GetGroupParser(int n);
+
+    // 0 when the channel is in the second store, the right mask (-1: any)
+    // meets its rights and, when asked, its device is online; else
+    // PAVO_RET_CHANNEL_EMPTY, PAVO_RET_UNKNOW_CHANNEL, PAVO_RET_NODE_NO_RIGHT
+    // or PAVO_RET_DEVICE_OFFLINE (and -1 for a null entity).
+    static int CheckChannelRight(const char* channelId, PavoEntityImpl* entity, int rightMask, bool checkOnline);
+
     // Module timers on the entity's timer manager.
     static int StartModuleTimer(PavoModule* module, int periodMs, PavoEntityImpl* entity);
     int RestartTimer(int timerId, int periodMs);
@@ -60,6 +71,7 @@ private:
     qbx::DRef<PavoModule> CreateServerModule(int moduleType);
     void StartModule(PavoModule* module, const char* threadName, bool withNetEngine);
 
+    Zqo::DGroupParser m_groupParser1;
     qbx::DRef<PavoModule> m_cmsMdl;
     qbx::DRef<PavoModule> m_serverMgrMdl;
     qbx::DRef<PavoModule> m_transitMdl;
@@ -76,6 +88,9 @@ private:
     qbx::DNetEngine* m_netEngine = nullptr;
     qbx::DTimerMgr* m_timerMgr = nullptr;
 
+    Zqo::DGroupParser m_groupParser2;
+    Zqo::DGroupParser m_groupParser3;
+    Zqo::DGroupParser m_groupParser4;
     int m_mode;
     int m_initOptionA = 0;
     int m_initOptionB = 0;

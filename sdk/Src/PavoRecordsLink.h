@@ -96,6 +96,28 @@ public:
     int32_t nPort = 0;
 };
 
+// Organisation change. Change kind 3 carries removed devices as items
+// "deviceId$departmentCode" separated by ','.
+class OrgChangeMsg : public PavoCBMessage {
+public:
+    OrgChangeMsg() : PavoCBMessage(8, PAVO_KIND_NOTIFY) {}
+    int32_t changeKind = 0;
+    char changeText[4096] = {};
+    uint8_t reloaded = 0;
+    int32_t detailsLeft = 0;
+    int32_t depRequests = 0;
+    int32_t depAnswers = 0;
+};
+
+// A device went online (1) or offline (any other status).
+class DevStatusNotifyMsg : public PavoCBMessage {
+public:
+    DevStatusNotifyMsg() : PavoCBMessage(238, PAVO_KIND_NOTIFY) {}
+    char szDeviceId[64] = {};
+    uint8_t nStatus = 2;
+    int32_t nReporter = 1;
+};
+
 // Media sessions.
 
 class VideoReceiveFirstDataMsg : public SessionNotfiyMsg {

@@ -36,7 +36,6 @@ public:
     };
 
 PAVO_PLAIN_RECORD(GetGroupMsg, PavoCBMessage, 7)
-PAVO_PLAIN_RECORD(OrgChangeMsg, PavoCBMessage, 8)
 PAVO_PLAIN_RECORD(ParkingLotChangeMsg, PavoCBMessage, 9)
 PAVO_PLAIN_RECORD(GetOwnerFileMsg, PavoCBMessage, 11)
 PAVO_PLAIN_RECORD(SaveOwnerFileMsg, PavoCBMessage, 12)
@@ -123,7 +122,6 @@ PAVO_PLAIN_RECORD(QueryDeviceClusterStatusMsg, ServerBaseMsg, 231)
 PAVO_PLAIN_RECORD(FishEyeSetInfoMsg, ServerBaseMsg, 232)
 PAVO_PLAIN_RECORD(FishEyeControlMsg, ServerBaseMsg, 233)
 PAVO_PLAIN_RECORD(PtzNotifyMsg, PavoCBMessage, 237)
-PAVO_PLAIN_RECORD(DevStatusNotifyMsg, PavoCBMessage, 238)
 PAVO_PLAIN_RECORD(QueryNVRChnlStatusInfoMsg, ServerBaseMsg, 239)
 PAVO_PLAIN_RECORD(ChnlStatusNotifyMsg, PavoCBMessage, 240)
 PAVO_PLAIN_RECORD(QueryDeviceViewInfoMsg, PavoCBMessage, 242)
