@@ -9,6 +9,7 @@
 #include "streamparser/FormatDetector.h"
 #include "streamparser/MKVFile.h"
 #include "streamparser/MP4File.h"
+#include "streamparser/ZVOldFile.h"
 
 namespace {
 IFileAnalzyer* OverStreamParser(int format, int bufferSize)
@@ -19,6 +20,17 @@ IFileAnalzyer* OverStreamParser(int format, int bufferSize)
     CFileParseBase* file = new (std::nothrow) CFileParseBase(stream);
     if (!file)
         delete stream;
+    return file;
+}
+
+// A file parser that could not make its stream parser is no parser.
+template <class T>
+IFileAnalzyer* WithStreamParser(T* file)
+{
+    if (file && !file->HasStreamParser()) {
+        delete file;
+        return nullptr;
+    }
     return file;
 }
 } // namespace
@@ -34,20 +46,16 @@ IFileAnalzyer* CreateFileParserByFormat(int format, int bufferSize)
         return new (std::nothrow) CAviFile;
     case SP_FMT_MKV:
         return new (std::nothrow) CMKVFile;
-    case SP_FMT_FLV: {
-        CFLVFile* f = new (std::nothrow) CFLVFile;
-        if (f && !f->HasStreamParser()) {
-            delete f;
-            return nullptr;
-        }
-        return f;
-    }
+    case SP_FMT_FLV:
+        return WithStreamParser(new (std::nothrow) CFLVFile);
     case SP_FMT_ZVAV:
     case SP_FMT_ZVPT:
     case SP_FMT_NEW:
     case SP_FMT_MPEG4:
     case SP_FMT_WAVE:
         return OverStreamParser(format, bufferSize);
+    case SP_FMT_OLD:
+        return WithStreamParser(new (std::nothrow) CZVOldFile(bufferSize));
     default:
         return nullptr;
     }

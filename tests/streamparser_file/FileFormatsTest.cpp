@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstring>
 #include <condition_variable>
 #include <mutex>
 #include <random>
@@ -113,5 +114,53 @@ TEST(FileFormats, DamagedFilesOfEveryFormatFailCleanly)
             EXPECT_TRUE(r == 0 || r == -1 || r == 3 || r == 9 || r == 10 || r == 13) << r;
             EXPECT_LE(static_cast<size_t>(entries), bad.size());
         }
+    }
+}
+
+TEST(FileFormats, StreamFormatFilesIndexThroughTheirStreamParsers)
+{
+    struct Case {
+        const char* name;
+        const char* args;
+        int type;
+    };
+    const Case cases[] = {
+        {"f_pcm.wav", "-f lavfi -i sine=duration=2:sample_rate=8000 -c:a pcm_s16le -bitexact", 2},
+        {"f_raw.m4v", "-f lavfi -i testsrc=size=320x240:rate=25:duration=2 -c:v mpeg4 -g 25 -f m4v", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = MakeMedia(c.name, c.args);
+        const std::vector<uint8_t> bytes = ReadFile(path);
+        PassEnd end;
+        const int h = SP_OpenFile(path.c_str(), &PassEnd::Callback, reinterpret_cast<intptr_t>(&end));
+        ASSERT_GT(h, 0);
+        ASSERT_TRUE(end.Wait());
+        int count = 0;
+        ASSERT_EQ(0, SP_GetIndexCount(h, -1, &count));
+        ASSERT_GT(count, 0);
+        int64_t last = -1;
+        for (int i = 0; i < count; ++i) {
+            SP_INDEX_INFO rec;
+            SP_FRAME_INFO info;
+            ASSERT_EQ(0, SP_GetIndexInfo(h, i, &rec, &info));
+            EXPECT_EQ(c.type, info.nType) << i;
+            EXPECT_GT(rec.nFrameOffset, last);
+            last = rec.nFrameOffset;
+            ASSERT_EQ(0, SP_GetFrameByIndex(h, &rec, &info));
+            ASSERT_NE(nullptr, info.pHeader) << i;
+            ASSERT_LE(rec.nFrameOffset + info.nFrameLength, static_cast<int64_t>(bytes.size()));
+            // The frame comes back as the bytes at its offset, body behind the header.
+            EXPECT_EQ(0, std::memcmp(info.pHeader, bytes.data() + rec.nFrameOffset, info.nFrameLength)) << i;
+            EXPECT_EQ(info.pHeader + (rec.nContentOffset - rec.nFrameOffset), info.pContent);
+        }
+        if (c.type == 1) {
+            // Every frame but possibly the last, which the raw stream parser
+            // holds until a start code follows it.
+            const int probed = static_cast<int>(ProbeOf(Probe(path), 'v').size());
+            EXPECT_GE(count, probed - 1);
+            EXPECT_LE(count, probed);
+        }
+        SP_Close(h);
     }
 }
