@@ -83,11 +83,6 @@ QObject* WynData::Module(int kind) const
     return kind >= 0 && kind < MOD_KIND_COUNT ? m_modules[kind].data() : nullptr;
 }
 
-IHubComponent* WynData::Component(int kind) const
-{
-    return kind >= 0 && kind < HUB_COMPONENT_COUNT ? m_hub.item[kind] : nullptr;
-}
-
 QWidget* WynData::Control() const
 {
     return qobject_cast<QWidget*>(parent());

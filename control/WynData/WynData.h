@@ -66,14 +66,12 @@ public:
     void HideAllModules();
     void ShowNotice(const QString& text);
 
-    bool IsInitialised() const { return m_initialised; }
     bool IsLoginComplete() const { return m_loginComplete; }
     void SetLoginComplete(bool on) { m_loginComplete = on; }
     bool IsCmsOffline() const { return m_reconnectPending; }
     int LinkedRecordSpan() const { return m_linkSpan; }
     QObject* Module(int kind) const;
     Pavo::IPavoEntity* Entity() const { return m_hub.entity; }
-    Wyn::IHubComponent* Component(int kind) const;
     int RealPlayPopupCount() const { return m_realPlays.size(); }
     int PlaybackPopupCount() const { return m_playbacks.size(); }
 

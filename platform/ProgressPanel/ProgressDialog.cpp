@@ -34,10 +34,3 @@ void ProgressDialog::setValue(int value, const QString& text)
     m_bar->setValue(value);
     m_valueText->setText(text);
 }
-
-QString ProgressDialog::title() const { return m_title->text(); }
-QString ProgressDialog::subtitle() const { return m_subtitle->text(); }
-QString ProgressDialog::valueText() const { return m_valueText->text(); }
-int ProgressDialog::value() const { return m_bar->value(); }
-int ProgressDialog::low() const { return m_bar->minimum(); }
-int ProgressDialog::high() const { return m_bar->maximum(); }

@@ -13,13 +13,6 @@ public:
     void setRange(int low, int high);
     void setValue(int value, const QString& text);
 
-    QString title() const;
-    QString subtitle() const;
-    QString valueText() const;
-    int value() const;
-    int low() const;
-    int high() const;
-
 private:
     QLabel* m_title;
     QLabel* m_subtitle;

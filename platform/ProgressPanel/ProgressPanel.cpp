@@ -8,7 +8,6 @@
 namespace {
 
 QPointer<ProgressDialog> g_dialog;
-QByteArray g_title, g_text, g_valueText;
 
 QString utf8(const char* text) { return text ? QString::fromUtf8(text) : QString(); }
 
@@ -56,22 +55,4 @@ void UnInitProgress()
         g_dialog->deleteLater();
         g_dialog = nullptr;
     }
-}
-
-ProgressState GetProgressState()
-{
-    ProgressState s{false, 0, 0, 0, "", "", ""};
-    if (!g_dialog)
-        return s;
-    g_title = g_dialog->title().toUtf8();
-    g_text = g_dialog->subtitle().toUtf8();
-    g_valueText = g_dialog->valueText().toUtf8();
-    s.open = g_dialog->isVisible();
-    s.low = g_dialog->low();
-    s.high = g_dialog->high();
-    s.value = g_dialog->value();
-    s.title = g_title.constData();
-    s.text = g_text.constData();
-    s.valueText = g_valueText.constData();
-    return s;
 }

@@ -12,13 +12,3 @@ void StartWork(const char* title);
 // Subtitle (UTF-8).
 void SetText(const char* text);
 void UnInitProgress();
-
-// What the window shows now (for the host's log and for tests).
-struct ProgressState {
-    bool open;
-    int low, high, value;
-    const char* title;
-    const char* text;
-    const char* valueText;
-};
-ProgressState GetProgressState();
