@@ -27,6 +27,9 @@ ZqoDevice* ZqoDevMgr::Lookup(std::string_view id, bool create)
     if (!m_devices.empty() && !(m_devices.rbegin()->first < id))
         hint = m_devices.lower_bound(id);
     auto it = m_devices.emplace_hint(hint, std::string(id), ZqoDeviceRef::adopt(new ZqoDevice));
+    // The node carries its id from the start: a device that only a rights entry
+    // names would otherwise be written back without it.
+    it->second->SetId(it->first);
     m_byId.emplace(it->first, it->second.get());
     return it->second.get();
 }

@@ -78,7 +78,7 @@ void ZqoImp::ReadDeviceTable(pugi::xml_node devices, pugi::xml_node rights, int 
 int ZqoImp::LoadBuffer(char* buffer, int length, int forceRoot)
 {
     qbx::DMutexGuard guard(m_mutex);
-    if (!buffer || length < 0)
+    if ((!buffer && length != 0) || length < 0)
         return ZQO_ERR_PARAM;
     pugi::xml_document doc;
     pugi::xml_parse_result r = doc.load_buffer_inplace(buffer, static_cast<size_t>(length),
