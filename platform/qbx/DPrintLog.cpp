@@ -69,7 +69,6 @@ std::string shortFunction(const char* func)
 
 struct DPrintLog::Impl {
     std::mutex mutex;
-    std::atomic<int> level{LOG_TRACE};
     std::atomic<bool> toStderr{false};
     std::string dir;
     std::string base = "tolva";
@@ -189,7 +188,7 @@ const char* DPrintLog::LogDir() const
     return d->dir.c_str();
 }
 
-void DPrintLog::SetLevel(int level) { d->level = level; }
+void DPrintLog::SetLevel(int level) { m_level.store(level, std::memory_order_relaxed); }
 
 void DPrintLog::SetStderr(bool on) { d->toStderr = on; }
 
@@ -203,7 +202,7 @@ void DPrintLog::SetRotation(long maxBytes, int keepFiles)
 void DPrintLog::Log(const char* file, int line, const char* func, const char* module,
                     int level, const char* fmt, ...)
 {
-    if (level < d->level.load(std::memory_order_relaxed))
+    if (!IsEnabled(level))
         return;
     va_list ap;
     va_start(ap, fmt);
@@ -214,7 +213,7 @@ void DPrintLog::Log(const char* file, int line, const char* func, const char* mo
 void DPrintLog::LogV(const char* file, int line, const char* func, const char* module,
                      int level, const char* fmt, va_list ap)
 {
-    if (level < d->level.load(std::memory_order_relaxed))
+    if (!IsEnabled(level))
         return;
 
     struct timeval tv;

@@ -1,6 +1,7 @@
 #pragma once
 // Print log of the base library: a rotating file under the module directory,
 // optionally mirrored to standard error.
+#include <atomic>
 #include <cstdarg>
 
 namespace qbx {
@@ -20,6 +21,7 @@ public:
     const char* LogDir() const;
     // Messages below this level are dropped (default LOG_TRACE).
     void SetLevel(int level);
+    bool IsEnabled(int level) const { return level >= m_level.load(std::memory_order_relaxed); }
     // Mirror every line to standard error (default off; TOLVA_LOG_STDERR=1 turns it on).
     void SetStderr(bool on);
     // Size at which the file rotates (default 10 MiB), and how many old files are kept.
@@ -40,12 +42,16 @@ private:
     DPrintLog& operator=(const DPrintLog&) = delete;
     struct Impl;
     Impl* d;
+    std::atomic<int> m_level{LOG_TRACE};
 };
 
 } // namespace qbx
 
+// The arguments are not evaluated when the level is filtered out.
 #define QBX_LOG(level, module, ...) \
-    ::qbx::DPrintLog::instance()->Log(__FILE__, __LINE__, __PRETTY_FUNCTION__, (module), (level), __VA_ARGS__)
+    (::qbx::DPrintLog::instance()->IsEnabled(level) \
+         ? ::qbx::DPrintLog::instance()->Log(__FILE__, __LINE__, __PRETTY_FUNCTION__, (module), (level), __VA_ARGS__) \
+         : (void)0)
 #define QBX_TRACE(module, ...) QBX_LOG(::qbx::LOG_TRACE, module, __VA_ARGS__)
 #define QBX_INFO(module, ...) QBX_LOG(::qbx::LOG_INFO, module, __VA_ARGS__)
 #define QBX_ERROR(module, ...) QBX_LOG(::qbx::LOG_ERROR, module, __VA_ARGS__)

@@ -82,7 +82,9 @@ TEST_F(PrintLog, LineFormat)
 TEST_F(PrintLog, LevelFilterAndLongLines)
 {
     log->SetLevel(LOG_INFO);
-    QBX_TRACE("x", "dropped");
+    int evaluated = 0;
+    QBX_TRACE("x", "dropped %d", ++evaluated);
+    EXPECT_EQ(evaluated, 0);   // filtered: the arguments are not even evaluated
     QBX_INFO("x", "kept");
     std::string big(5000, 'z');
     QBX_ERROR("x", "%s", big.c_str());
