@@ -241,6 +241,31 @@ TEST_F(Hub, ClientInitOkCompletesTheLogin)
     EXPECT_TRUE(JournalOf(QStringLiteral("login.Login")).isEmpty());
 }
 
+TEST_F(Hub, LogoutThenLoginBuildsEverythingAnew)
+{
+    loginOk();
+    QWidget* firstLive = module(MOD_LIVE_VIEW);
+    ASSERT_NE(firstLive, nullptr);
+    fakes::ClearJournal();
+    control->Logout();
+    EXPECT_FALSE(hub->IsLoginComplete());
+    EXPECT_EQ(hub->Module(MOD_LIVE_VIEW), nullptr);
+    EXPECT_EQ(JournalOf(QStringLiteral("QRealMonitorCtrl.")), QStringList({"QRealMonitorCtrl.UnInitModule"}));
+    EXPECT_EQ(JournalOf(QStringLiteral("QSnapPic.")), QStringList({"QSnapPic.Release"}));
+    EXPECT_EQ(JournalOf(QStringLiteral("QAlarmSendCtrl.")), QStringList({"QAlarmSendCtrl.Release"}));
+    EXPECT_TRUE(JournalOf(QStringLiteral("QNKBCommunicate")).isEmpty());  // the keyboard stays
+
+    fakes::ClearJournal();
+    menu->clear();
+    loginOk();
+    EXPECT_TRUE(hub->IsLoginComplete());
+    EXPECT_EQ(JournalOf(QStringLiteral("attach:")).size(), HUB_COMPONENT_COUNT);
+    EXPECT_TRUE(JournalOf(QStringLiteral("create:QNKBCommunicate")).isEmpty());
+    ASSERT_EQ(menu->count(), 1);
+    EXPECT_EQ(menu->at(0).at(0).toInt(), -1);
+    EXPECT_NE(hub->Module(MOD_LIVE_VIEW), nullptr);
+}
+
 TEST_F(Hub, UiMainCallShowsExactlyOneModuleOrLogsThatItIsNotAvailable)
 {
     control->UiMainCall(0, QString());
