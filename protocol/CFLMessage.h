@@ -30,7 +30,8 @@ public:
     // Writes URI (requests), body and header into the codec's output; 0 or -1.
     virtual int encode() = 0;
     virtual int messageType() const = 0;
-    // Decodes received bytes; the bytes consumed, or a negative code.
+    // Decodes received bytes; the bytes consumed, or a negative code. text is
+    // not NUL-terminated: read it only through the codec (decodeChecked).
     virtual int decode(const char* text, int length) = 0;
     virtual int parseAsynchHeader(const char* line);
     virtual int writeAsynchHeader(char* output, int outputSize);
@@ -41,7 +42,8 @@ public:
 
     // Builds a message from received bytes (see the receive assembler). Returns
     // a new object (count 0) or null; consumed gets the decode result when a
-    // message class was reached, and is left unchanged otherwise.
+    // message class was reached, and is left unchanged otherwise. Only length
+    // bytes of text are read.
     static CFLMessage* createFromBuffer(const char* text, int length, int& consumed);
 
     int setUnitByName(const char* name);

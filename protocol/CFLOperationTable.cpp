@@ -1,6 +1,8 @@
 #include "protocol/CFLOperationTable.h"
 
 #include <cstring>
+#include <string_view>
+#include <unordered_map>
 
 namespace {
 
@@ -514,22 +516,33 @@ const char* const kUnits[kCFLUnitCount] = {
     "APP_MATRIX", "APP_LED", "APP_RD", "MGW", "MCS", "DGW", "PATROL",
 };
 
-struct NameLengths {
-    unsigned char op[kCFLOperationCount];
-    unsigned char unit[kCFLUnitCount];
-    NameLengths()
+const uint32_t kMaxCode = 2262;
+
+// Read-only indexes over the constant tables, built once: entry by name and
+// entry by code (every name and code is unique, so results equal a scan).
+struct Indexes {
+    std::unordered_map<std::string_view, int> byName;
+    int16_t byCode[kMaxCode + 1];
+    unsigned char unitLen[kCFLUnitCount];
+    Indexes()
     {
-        for (int i = 0; i < kCFLOperationCount; ++i)
-            op[i] = static_cast<unsigned char>(strlen(kOperations[i].name));
+        byName.reserve(kCFLOperationCount * 2);
+        for (uint32_t c = 0; c <= kMaxCode; ++c)
+            byCode[c] = -1;
+        for (int i = 1; i < kCFLOperationCount; ++i) {
+            byName.emplace(kOperations[i].name, i);
+            if (kOperations[i].code <= kMaxCode)
+                byCode[kOperations[i].code] = static_cast<int16_t>(i);
+        }
         for (int i = 0; i < kCFLUnitCount; ++i)
-            unit[i] = static_cast<unsigned char>(strlen(kUnits[i]));
+            unitLen[i] = static_cast<unsigned char>(strlen(kUnits[i]));
     }
 };
 
-const NameLengths& lengths()
+const Indexes& indexes()
 {
-    static const NameLengths l;
-    return l;
+    static const Indexes x;
+    return x;
 }
 
 } // namespace
@@ -547,21 +560,16 @@ int CFLFindOperationByName(const char* name)
 
 int CFLFindOperationByName(const char* name, size_t length)
 {
-    if (!name || length == 0 || length > 255)
+    if (!name || length == 0)
         return -1;
-    const unsigned char* lens = lengths().op;
-    for (int i = 1; i < kCFLOperationCount; ++i)
-        if (lens[i] == length && kOperations[i].name[0] == name[0] && memcmp(kOperations[i].name, name, length) == 0)
-            return i;
-    return -1;
+    const auto& m = indexes().byName;
+    auto it = m.find(std::string_view(name, length));
+    return it == m.end() ? -1 : it->second;
 }
 
 int CFLFindOperationByCode(uint32_t code)
 {
-    for (int i = 1; i < kCFLOperationCount; ++i)
-        if (kOperations[i].code == code)
-            return i;
-    return -1;
+    return code <= kMaxCode ? indexes().byCode[code] : -1;
 }
 
 uint32_t CFLOperationCodeOf(const char* name)
@@ -585,7 +593,7 @@ uint32_t CFLUnitOf(const char* name, size_t length)
 {
     if (!name || length == 0 || length > 255)
         return 0;
-    const unsigned char* lens = lengths().unit;
+    const unsigned char* lens = indexes().unitLen;
     for (int i = 0; i < kCFLUnitCount; ++i)
         if (lens[i] == length && memcmp(kUnits[i], name, length) == 0)
             return static_cast<uint32_t>(i);

@@ -1,7 +1,7 @@
 #pragma once
 // The constant operation table (493 entries, entry 0 "invalidOperation") and
-// unit table (107 server-type names). Lookups are linear, exact and
-// case-sensitive; entry 0 is never matched.
+// unit table (107 server-type names). Lookups are exact and case-sensitive;
+// entry 0 is never matched.
 #include <cstddef>
 #include <cstdint>
 

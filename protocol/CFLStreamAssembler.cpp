@@ -186,15 +186,26 @@ int CFLStreamAssembler::onData(const char* piece, int length)
             length -= t;
             continue;
         }
+        int consumed = 0;
+        if (m_buffered == 0) {
+            // Nothing waits: messages are cut straight from the piece and only
+            // an incomplete tail is kept.
+            bool stopped = false;
+            int used = cutMessages(piece, length, consumed, stopped);
+            piece += used;
+            length -= used;
+            if (m_failed || m_pending || length == 0)
+                continue;
+        }
         int slice = length < kSlice ? length : kSlice;
-        parseBuffered(piece, slice);
+        parseBuffered(piece, slice, consumed);
         piece += slice;
         length -= slice;
     }
     return 0;
 }
 
-void CFLStreamAssembler::parseBuffered(const char* piece, int n)
+void CFLStreamAssembler::parseBuffered(const char* piece, int n, int consumed)
 {
     if (m_buffered + n >= kOverflowAt) {
         if (m_owner)
@@ -212,21 +223,38 @@ void CFLStreamAssembler::parseBuffered(const char* piece, int n)
     m_buffered += n;
     m_stream[m_buffered] = '\0';
 
+    bool stopped = false;
+    int used = cutMessages(m_stream, m_buffered, consumed, stopped);
+    if (m_failed) {
+        m_buffered = 0;
+        return;
+    }
+    if (stopped && m_owner)
+        m_owner->onError(m_connId, m_userTag, consumed > 0 ? ERR_WAIT_AFTER_MESSAGE : ERR_NO_MESSAGE);
+    int remaining = m_buffered - used;
+    if (remaining > 0 && used > 0)
+        memmove(m_stream, m_stream + used, static_cast<size_t>(remaining));
+    m_buffered = remaining;
+    m_stream[m_buffered] = '\0';
+}
+
+int CFLStreamAssembler::cutMessages(const char* data, int n, int& consumed, bool& stopped)
+{
     int pos = 0;
-    int remaining = m_buffered;
-    int consumed = 0;
+    int remaining = n;
+    const uint32_t tick = now();
+    stopped = false;
     while (remaining > 0) {
-        CFLMessage* m = CFLMessage::createFromBuffer(m_stream + pos, remaining, consumed);
+        CFLMessage* m = CFLMessage::createFromBuffer(data + pos, remaining, consumed);
         bool discard = false;
         if (!m && consumed < 0) {
             // A message that is framed whole but that its class cannot read is
             // skipped, so it does not hold up the stream behind it.
-            m = framedPlaceholder(m_stream + pos, remaining, consumed);
+            m = framedPlaceholder(data + pos, remaining, consumed);
             discard = m != nullptr;
         }
         if (!m) {
-            if (m_owner)
-                m_owner->onError(m_connId, m_userTag, consumed > 0 ? ERR_WAIT_AFTER_MESSAGE : ERR_NO_MESSAGE);
+            stopped = true;
             break;
         }
         m->addRef();
@@ -246,7 +274,7 @@ void CFLStreamAssembler::parseBuffered(const char* piece, int n)
             }
             if (m_smallCount <= kSmallMessagesBeforeFree)
                 ++m_smallCount;
-            if (now() - m_largeTime > kIdleMs || m_smallCount > kSmallMessagesBeforeFree)
+            if (m_large && (tick - m_largeTime > kIdleMs || m_smallCount > kSmallMessagesBeforeFree))
                 freeLarge();
             if (m_owner)
                 m_owner->onMessage(m_connId, m_userTag, m);
@@ -258,10 +286,9 @@ void CFLStreamAssembler::parseBuffered(const char* piece, int n)
                       static_cast<long>(m_connId), cl);
             m->release();
             m_failed = true;
-            m_buffered = 0;
             if (m_owner)
                 m_owner->onError(m_connId, m_userTag, ERR_OVERSIZED);
-            return;
+            return n;
         }
         if (cl > m_largeCapacity) {
             m_largeCapacity = cl;
@@ -273,25 +300,21 @@ void CFLStreamAssembler::parseBuffered(const char* piece, int n)
                 QBX_ERROR("protocol", "large body of %d bytes cannot be allocated", m_largeCapacity);
                 m->release();
                 m_failed = true;
-                m_buffered = 0;
                 if (m_owner)
                     m_owner->onError(m_connId, m_userTag, ERR_NO_MEMORY);
-                return;
+                return n;
             }
         }
         m_pending = m;
         m_discardPending = discard;
         m_smallCount = 0;
-        m_largeTime = now();
+        m_largeTime = tick;
         int have = m->http().bodyLength();
         memcpy(m_large, m->http().body(), static_cast<size_t>(have));
         m_received = have;
-        int t = takeLarge(m_stream + pos, remaining);
+        int t = takeLarge(data + pos, remaining);
         pos += t;
         remaining -= t;
     }
-    if (remaining > 0 && pos > 0)
-        memmove(m_stream, m_stream + pos, static_cast<size_t>(remaining));
-    m_buffered = remaining;
-    m_stream[m_buffered] = '\0';
+    return pos;
 }

@@ -56,7 +56,12 @@ public:
     static int capacityFor(int need);
 
 private:
-    void parseBuffered(const char* piece, int n);
+    // Appends a piece to the waiting bytes and cuts what it can; consumed is
+    // the decoder's last result of this onData call.
+    void parseBuffered(const char* piece, int n, int consumed);
+    // Cuts messages from data; returns the bytes used. stopped: no further
+    // message could be taken at the returned position.
+    int cutMessages(const char* data, int n, int& consumed, bool& stopped);
     int reserve(int n);
     int resize(int n);
     int contentLengthOf(const CFLMessage* m) const;

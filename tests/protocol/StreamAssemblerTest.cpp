@@ -303,11 +303,16 @@ TEST(StreamAssembler, StreamBufferGrowsAndShrinksInSteps)
     a.onData(garbage.data(), 60000);
     EXPECT_EQ(a.streamCapacity(), 0x10000);
     a.reset();
+    // Messages that arrive in two pieces pass through the stream buffer.
     std::string small = wire(319, 2, "s");
-    for (int i = 0; i < 10; ++i)
-        a.onData(small.data(), static_cast<int>(small.size()));
+    auto feedSplit = [&] {
+        a.onData(small.data(), 10);
+        a.onData(small.data() + 10, static_cast<int>(small.size() - 10));
+    };
+    for (int i = 0; i < 5; ++i)
+        feedSplit();
     EXPECT_EQ(a.streamCapacity(), 0x10000);
-    a.onData(small.data(), static_cast<int>(small.size()));
+    feedSplit();  // the eleventh reservation below half shrinks it
     EXPECT_EQ(a.streamCapacity(), 0x4000);
 }
 
