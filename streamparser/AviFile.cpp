@@ -257,5 +257,7 @@ int CAviFile::GetFrameData(SP_INDEX_INFO* record, SP_FRAME_INFO* info)
         return 13;
     info->pHeader = copy;
     info->pContent = copy + 8;
+    if (info->nLength < 0 || info->nLength > info->nFrameLength - 8)
+        info->nLength = info->nFrameLength - 8;
     return 0;
 }

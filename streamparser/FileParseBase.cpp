@@ -122,6 +122,9 @@ int CFileParseBase::GetFrameData(SP_INDEX_INFO* record, SP_FRAME_INFO* info)
         return 13;
     info->pHeader = copy;
     info->pContent = copy + bodyAt;
+    // The body never reaches past the bytes handed out.
+    if (info->nLength < 0 || info->nLength > info->nFrameLength - bodyAt)
+        info->nLength = static_cast<int32_t>(info->nFrameLength - bodyAt);
     return 0;
 }
 

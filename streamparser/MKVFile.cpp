@@ -694,6 +694,9 @@ int CMKVFile::GetFrameData(SP_INDEX_INFO* record, SP_FRAME_INFO* info)
     if (!copy)
         return 13;
     info->pContent = info->pHeader = copy;
+    const int32_t built = static_cast<int32_t>(out.size());
+    info->nFrameLength = std::min(info->nFrameLength, built);
+    info->nLength = std::min(info->nLength, built);
     return 0;
 }
 

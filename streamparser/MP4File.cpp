@@ -337,7 +337,7 @@ int CMP4File::RunIndexPass()
 {
     for (size_t i = 0; i < m_index.size() && !m_stop; ++i) {
         Entry& e = m_index[i];
-        if (ReadSample(e, m_readData, true, m_indexCopies) != 0)
+        if (ReadSample(e, m_readData, m_indexCopies) != 0)
             return 13;
         if (m_sink && m_sink->OnIndex(&e.index, &e.info) < 0)
             m_readData = false;
@@ -398,7 +398,7 @@ int CMP4File::GetFramePrefix(const Entry& entry, std::vector<uint8_t>& prefix)
     return 0;
 }
 
-int CMP4File::ReadSample(Entry& entry, bool readFlag, bool indexPass, FrameCopyList& copies)
+int CMP4File::ReadSample(Entry& entry, bool readFlag, FrameCopyList& copies)
 {
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
     if (!readFlag)
@@ -426,8 +426,7 @@ int CMP4File::ReadSample(Entry& entry, bool readFlag, bool indexPass, FrameCopyL
     ReadAt(offset, frame.data() + prefix.size(), size);
     if (entry.info.nEncodeType == 2 && entry.info.nType == 1)
         NalLengthsToStartCodes(frame.data() + prefix.size(), size);
-    if (indexPass)
-        entry.info.nLength = entry.info.nFrameLength = static_cast<int32_t>(total);
+    entry.info.nLength = entry.info.nFrameLength = static_cast<int32_t>(total);
     uint8_t* copy = copies.PushCopy(frame.data(), static_cast<int>(total));
     entry.info.pContent = entry.info.pHeader = copy;
     return 0;
@@ -461,9 +460,12 @@ int CMP4File::GetFrameData(SP_INDEX_INFO* record, SP_FRAME_INFO* info)
         }
     if (local.sampleSize < 0)
         return 13;
-    if (ReadSample(local, true, false, m_requestCopies) != 0)
+    if (ReadSample(local, true, m_requestCopies) != 0)
         return 13;
     info->pContent = local.info.pContent;
     info->pHeader = local.info.pHeader;
+    // The caller's lengths never reach past the frame handed out.
+    info->nFrameLength = std::min(info->nFrameLength, local.info.nFrameLength);
+    info->nLength = std::min(info->nLength, local.info.nFrameLength);
     return 0;
 }

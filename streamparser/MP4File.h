@@ -46,7 +46,7 @@ private:
     void WalkAudioSamples(const CMP4Track& track);
     int BuildIndex();
     int RunIndexPass();
-    int ReadSample(Entry& entry, bool readFlag, bool indexPass, FrameCopyList& copies);
+    int ReadSample(Entry& entry, bool readFlag, FrameCopyList& copies);
     int GetFramePrefix(const Entry& entry, std::vector<uint8_t>& prefix);
     void GetH264Prefix(const Entry& entry, std::vector<uint8_t>& prefix);
     int64_t ReadAt(int64_t offset, uint8_t* out, int64_t count);

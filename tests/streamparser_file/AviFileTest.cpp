@@ -115,6 +115,16 @@ TEST(AviFile, AbsoluteOffsetsAndMovieWalkGiveTheSameEntries)
         uint8_t* e = &absolute[idx1 + 8 + 16 * i];
         PutLe32(e + 8, Le32(e + 8) + static_cast<uint32_t>(movi));
     }
+    std::vector<uint8_t> emptyIndex = orig;
+    PutLe32(&emptyIndex[idx1 + 4], 0);
+    {
+        CAviFile parser;
+        CollectingSink none;
+        ASSERT_EQ(0, ParseWith(parser, WriteFile("empty_index.avi", emptyIndex), none));
+        EXPECT_TRUE(none.frames.empty());
+        int percent = -1;
+        EXPECT_EQ(8, parser.GetProgress(&percent));
+    }
     std::vector<uint8_t> unindexed = orig;
     const size_t avih = Find(unindexed, "avih");
     unindexed[avih + 8 + 12] &= static_cast<uint8_t>(~0x10);

@@ -197,3 +197,30 @@ TEST(FileAnalyzer, CloseDuringTheIndexPassStopsCleanly)
         EXPECT_LT(w.entries, 200);
     }
 }
+
+TEST(FileAnalyzer, EntriesWithAFrameStatusAreNotTaken)
+{
+    CFileAnalyzer analyzer;
+    SP_INDEX_INFO record = {};
+    SP_FRAME_INFO info;
+    std::memset(&info, 0, sizeof(info));
+    info.nType = 1;
+    record.nFrameOffset = 100;
+    info.nFrameStatus = 2;
+    EXPECT_EQ(0, analyzer.OnIndex(&record, &info));
+    int count = -1;
+    EXPECT_EQ(0, analyzer.GetIndexCount(-1, &count));
+    EXPECT_EQ(0, count);
+    info.nFrameStatus = 0;
+    EXPECT_EQ(0, analyzer.OnIndex(&record, &info));
+    info.nType = 2;
+    EXPECT_EQ(0, analyzer.OnIndex(&record, &info));  // same offset: both stay in the list
+    EXPECT_EQ(0, analyzer.GetIndexCount(-1, &count));
+    EXPECT_EQ(2, count);
+    EXPECT_EQ(0, analyzer.GetIndexCount(8, &count));
+    EXPECT_EQ(1, count);
+    SP_FRAME_INFO out;
+    EXPECT_EQ(0, analyzer.GetIndexInfo(1, nullptr, &out));
+    EXPECT_EQ(2, out.nType);
+    EXPECT_EQ(-1, analyzer.GetFrameByIndex(&record, &out));  // no parser
+}

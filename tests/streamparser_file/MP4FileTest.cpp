@@ -116,6 +116,39 @@ Bytes SoundTrack(const std::vector<uint8_t>& asc, const std::vector<uint32_t>& s
     return Box("trak", trak);
 }
 
+Bytes VideoTrack(const std::vector<uint8_t>& sps, const std::vector<uint8_t>& pps,
+                 const std::vector<uint32_t>& stts, const std::vector<uint32_t>& sync,
+                 const std::vector<uint32_t>& sizes, uint32_t samplesInChunk, uint32_t chunkOffset)
+{
+    Bytes avcC;
+    avcC.u8(1).u8(0x42).u8(0).u8(0x1E).u8(0xFF).u8(0xE1).u16(static_cast<uint16_t>(sps.size())).raw(sps);
+    avcC.u8(1).u16(static_cast<uint16_t>(pps.size())).raw(pps);
+    Bytes entry;
+    entry.zeros(6).u16(1).zeros(16).u16(640).u16(360).zeros(50).raw(Box("avcC", avcC));
+    Bytes stsd;
+    stsd.u32(1).raw(Box("avc1", entry));
+    std::vector<uint32_t> stsz = {0, static_cast<uint32_t>(sizes.size())};
+    stsz.insert(stsz.end(), sizes.begin(), sizes.end());
+    std::vector<uint32_t> stss = {static_cast<uint32_t>(sync.size())};
+    stss.insert(stss.end(), sync.begin(), sync.end());
+    std::vector<uint32_t> sttsWords = {static_cast<uint32_t>(stts.size() / 2)};
+    sttsWords.insert(sttsWords.end(), stts.begin(), stts.end());
+    Bytes stbl;
+    stbl.raw(FullBox("stsd", stsd))
+        .raw(Table("stts", sttsWords))
+        .raw(Table("stss", stss))
+        .raw(Table("stsc", {1, 1, samplesInChunk, 1}))
+        .raw(Table("stsz", stsz))
+        .raw(Table("stco", {1, chunkOffset}));
+    Bytes minf;
+    minf.raw(FullBox("vmhd", {0, 0, 0, 0, 0, 0, 0, 0})).raw(Box("stbl", stbl));
+    Bytes mdia;
+    mdia.raw(Mdhd(1000)).raw(Hdlr("vide")).raw(Box("minf", minf));
+    Bytes trak;
+    trak.raw(Tkhd()).raw(Box("mdia", mdia));
+    return Box("trak", trak);
+}
+
 // ftyp, an mdat holding 'payload', then the movie box.
 std::vector<uint8_t> MakeFile(const std::vector<uint8_t>& payload, const Bytes& moov)
 {
@@ -398,4 +431,57 @@ TEST(MP4BoxReader, UdtaBetweenTracksHidesTheSecond)
     EXPECT_EQ(26, movie.tracks[0]->media.sampleTable.codec);
     EXPECT_EQ((std::vector<uint8_t>{0x12, 0x10}), movie.tracks[0]->media.sampleTable.esConfig.bytes);
     EXPECT_FALSE(movie.tracks[1]->media.hasHandlerKind);
+}
+
+TEST(MP4File, H264PrefixesRatesAndUnplacedSamples)
+{
+    const std::vector<uint8_t> sps = {0x67, 0x42, 0x00, 0x1E}, pps = {0x68, 0xCE, 0x38};
+    // Samples with 4-byte NAL lengths: IDR slice, PPS first, SPS first, two P slices.
+    const std::vector<uint8_t> mdat = {0, 0, 0, 5, 0x65, 1, 2, 3, 4,
+                                       0, 0, 0, 3, 0x68, 9, 9,
+                                       0, 0, 0, 3, 0x67, 7, 7,
+                                       0, 0, 0, 2, 0x41, 5, 0, 0, 0, 2, 0x41, 6};
+    // Five samples in the size table; the one chunk holds only the first four.
+    Bytes moov;
+    moov.raw(Mvhd(2)).raw(VideoTrack(sps, pps, {2, 40, 3, 33}, {1, 2, 3}, {9, 7, 7, 12, 10}, 4, kMdatPayloadOffset));
+    const std::string path = WriteFile("prefix.mp4", MakeFile(mdat, Box("moov", moov)));
+    CMP4File parser;
+    CollectingSink sink;
+    ASSERT_EQ(0, ParseWith(parser, path, sink));
+    ASSERT_EQ(5u, sink.frames.size());
+    // The unplaced sample sorts first, at position 0.
+    EXPECT_EQ(0, sink.frames[0].index.nFrameOffset);
+    EXPECT_EQ(5, sink.frames[0].info.nFrameSeq);
+    EXPECT_EQ(1, sink.frames[0].info.nSubType);
+    EXPECT_EQ(31, sink.frames[0].info.nFrameRate);
+
+    const std::vector<uint8_t> sc = {0, 0, 0, 1};
+    auto cat = [](std::initializer_list<std::vector<uint8_t>> parts) {
+        std::vector<uint8_t> out;
+        for (const auto& p : parts)
+            out.insert(out.end(), p.begin(), p.end());
+        return out;
+    };
+    struct Want {
+        int seq, subType, rate;
+        std::vector<uint8_t> bytes;
+    };
+    const std::vector<Want> want = {
+        {1, 0, 25, cat({sc, sps, sc, pps, sc, {0x65, 1, 2, 3, 4}})},
+        {2, 0, 25, cat({sc, sps, sc, {0x68, 9, 9}})},
+        {3, 0, 31, cat({sc, {0x67, 7, 7}})},
+        {4, 1, 31, cat({sc, {0x41, 5}, sc, {0x41, 6}})},
+    };
+    for (size_t i = 0; i < want.size(); ++i) {
+        SCOPED_TRACE(i);
+        const IndexedFrame& f = sink.frames[i + 1];
+        EXPECT_EQ(want[i].seq, f.info.nFrameSeq);
+        EXPECT_EQ(want[i].subType, f.info.nSubType);
+        EXPECT_EQ(want[i].rate, f.info.nFrameRate);
+        EXPECT_EQ(2, f.info.nEncodeType);
+        EXPECT_EQ(640, f.info.nWidth);
+        EXPECT_EQ(360, f.info.nHeight);
+        EXPECT_EQ(want[i].bytes, f.bytes);
+        EXPECT_EQ(static_cast<int>(want[i].bytes.size()), f.info.nFrameLength);
+    }
 }
