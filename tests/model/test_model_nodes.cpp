@@ -1,0 +1,325 @@
+// Device, unit and channel nodes as the organisation document and the shared
+// records see them.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "OrgFixture.h"
+#include "model/ZqoDevice.h"
+
+using namespace Zqo;
+using fixture::Load;
+using fixture::Save;
+
+namespace {
+
+// One device "d" whose units are the given text.
+std::string DeviceDoc(const std::string& attrs, const std::string& units = "")
+{
+    return "<Organization><Devices><Device id=\"d\" " + attrs + ">" + units + "</Device></Devices></Organization>";
+}
+
+std::string EncUnit(const std::string& channels, const std::string& attrs = "")
+{
+    return "<UnitNodes type=\"1\" index=\"0\" " + attrs + ">" + channels + "</UnitNodes>";
+}
+
+// The "Device" element of device d as written.
+std::string WrittenDevice(DGroupParser& p)
+{
+    std::string s = Save(p);
+    size_t a = s.find("<Device id=\"d\"");
+    return a == std::string::npos ? std::string() : s.substr(a, s.find("</Devices>") - a);
+}
+
+int Status(DGroupParser& p)
+{
+    int v = -9;
+    p.GetDeviceStatus("d", &v);
+    return v;
+}
+
+} // namespace
+
+TEST(DeviceNode, StatusIsFolded)
+{
+    struct Row { const char* attr; int status; } rows[] = {
+        {"status=\"1\"", 1}, {"status=\"0\"", 2}, {"status=\"3\"", 2}, {"status=\"x\"", 2}, {"", 0},
+    };
+    for (const Row& r : rows) {
+        DGroupParser p;
+        ASSERT_EQ(0, Load(p, DeviceDoc(r.attr)));
+        EXPECT_EQ(r.status, Status(p)) << r.attr;
+    }
+    DGroupParser p;
+    Load(p, DeviceDoc(""));
+    EXPECT_NE(std::string::npos, WrittenDevice(p).find(" status=\"0\" "));
+}
+
+TEST(DeviceNode, RightsAndUnwrittenValues)
+{
+    DGroupParser p;
+    ASSERT_EQ(0, Load(p, DeviceDoc("rights=\"101\" devModel=\"m\" devVersion=\"v\" callNumber=\"c\"",
+                                   EncUnit("", "assosiatedDevCode=\"A\""))));
+    DeviceInfo d;
+    ASSERT_EQ(0, p.GetDeviceInfo(&d, "d"));
+    EXPECT_EQ(5u, d.rights);
+    EXPECT_EQ("m", d.devModel.str());
+    EXPECT_EQ("v", d.devVersion.str());
+    EXPECT_EQ("c", d.callNumber.str());
+    std::string w = WrittenDevice(p);
+    EXPECT_NE(std::string::npos, w.find(" rights=\"101\">"));  // last attribute
+    EXPECT_EQ(std::string::npos, w.find("devModel"));
+    EXPECT_EQ(std::string::npos, w.find("devVersion"));
+    EXPECT_EQ(std::string::npos, w.find("callNumber"));
+    EXPECT_EQ(std::string::npos, w.find("assosiatedDevCode"));
+
+    DGroupParser q;
+    Load(q, DeviceDoc(""));
+    EXPECT_NE(std::string::npos, WrittenDevice(q).find(" rights=\"0\""));
+}
+
+TEST(DeviceNode, AbsentAttributesKeepTheirValues)
+{
+    DGroupParser p;
+    ASSERT_EQ(0, Load(p, DeviceDoc("name=\"first\" port=\"80\"")));
+    ASSERT_EQ(0, Load(p, DeviceDoc("manufacturer=\"m\"")));
+    DeviceInfo d;
+    p.GetDeviceInfo(&d, "d");
+    EXPECT_EQ("first", d.name.str());
+    EXPECT_EQ(80, d.port);
+    EXPECT_EQ("m", d.manufacturer.str());
+    EXPECT_EQ("1", d.VideoType.str());
+}
+
+TEST(DeviceNode, EncoderSubTypeAndZeroChannel)
+{
+    struct Row { const char* attrs; const char* written; int subType; int zero; } rows[] = {
+        {"subType=\"0\"", "subType=\"0\" type=\"1\" zeroChnEncode=\"0\"", 1, 0},
+        {"subType=\"1\" zeroChnEncode=\"1\"", "subType=\"1\" type=\"1\" zeroChnEncode=\"1\"", 2, 1},
+        {"subType=\"2\" zeroChnEncode=\"yes\"", "subType=\"2\" type=\"1\" zeroChnEncode=\"0\"", 3, 0},
+        {"subType=\"x\"", "subType=\"0\" type=\"1\" zeroChnEncode=\"0\"", 1, 0},
+        {"", "subType=\"0\" type=\"1\" zeroChnEncode=\"0\"", 1, 0},
+    };
+    for (const Row& r : rows) {
+        DGroupParser p;
+        ASSERT_EQ(0, Load(p, DeviceDoc("", EncUnit("", r.attrs))));
+        int sub = 0, zero = -1;
+        p.GetEncUnitSubType("d", 0, sub);
+        p.GetZeroChnEncode("d", 0, zero);
+        EXPECT_EQ(r.subType, sub) << r.attrs;
+        EXPECT_EQ(r.zero, zero) << r.attrs;
+        EXPECT_NE(std::string::npos, WrittenDevice(p).find(r.written)) << r.attrs;
+    }
+}
+
+TEST(DeviceNode, OutputSubTypes)
+{
+    struct Row { int type; const char* given; int value; const char* written; } rows[] = {
+        {2, "1", 1, "subType=\"1\" type=\"2\""}, {2, "3", 3, "subType=\"3\" type=\"2\""}, {2, "9", 0, "subType=\"1\" type=\"2\""},
+        {6, "2", 2, "type=\"6\" subType=\"2\""}, {6, "", 0, "type=\"6\" subType=\"1\""},
+    };
+    for (const Row& r : rows) {
+        DGroupParser p;
+        std::string unit = "<UnitNodes type=\"" + std::to_string(r.type) + "\" index=\"0\" subType=\"" + r.given + "\"/>";
+        ASSERT_EQ(0, Load(p, DeviceDoc("", unit)));
+        int v = -9;
+        EXPECT_EQ(0, p.GetUnitSubType("d", 0, v, r.type));
+        EXPECT_EQ(r.value, v) << r.type << r.given;
+        EXPECT_NE(std::string::npos, WrittenDevice(p).find(r.written)) << r.type << r.given;
+    }
+}
+
+TEST(DeviceNode, UnitsMergeAndSkip)
+{
+    DGroupParser p;
+    std::string units = EncUnit("<Channel id=\"d$1$0$1\" channelType=\"1\"/>", "channelnum=\"1\"") +
+                        EncUnit("<Channel id=\"d$1$0$2\" channelType=\"1\"/>", "channelnum=\"8\"") +
+                        "<UnitNodes type=\"9\" index=\"0\"><Channel id=\"d$9$0$1\"/></UnitNodes>"
+                        "<UnitNodes index=\"0\"/>"
+                        "<UnitNodes type=\"3\"><Channel id=\"d$3$0$1\"/></UnitNodes>";
+    ASSERT_EQ(0, Load(p, DeviceDoc("", units)));
+    EXPECT_EQ(2, p.GetChnlCount("d", 1, 0));     // two elements, one unit
+    EXPECT_EQ(8, p.GetUnitChnlNum("d", 1, 0));   // later attributes win
+    int n = -1;
+    p.GetUnitCount("d", 9, n);
+    EXPECT_EQ(0, n);
+    // A unit without "index" is filed under index 0 but keeps index -1 ...
+    EXPECT_EQ(1, p.GetChnlCount("d", 3, 0));
+    std::string w = WrittenDevice(p);
+    EXPECT_NE(std::string::npos, w.find("<UnitNodes index=\"-1\" channelnum=\"-1\" streamType=\"-1\" type=\"3\">"));
+    // ... so reading the written text files it under type * 65536 - 1, whose upper half names type 2.
+    DGroupParser q;
+    ASSERT_EQ(0, Load(q, "<Organization><Devices>" + w + "</Devices></Organization>"));
+    EXPECT_EQ(-1, q.GetChnlCount("d", 3, 0));
+    q.GetUnitCount("d", 2, n);
+    EXPECT_EQ(1, n);
+    EXPECT_EQ(1, q.GetChnlCount("d", 3, -1));
+}
+
+TEST(DeviceNode, CheckpointChannelTypeChanges)
+{
+    struct Row { int first, second; int firstList, secondList; } rows[] = {
+        {3, 3, 1, 1}, {2, 3, 1, 1}, {3, 2, 0, 1}, {3, 1, 1, 1}, {2, 2, 0, 1}, {1, 3, 1, 0},
+    };
+    for (const Row& r : rows) {
+        DGroupParser p;
+        auto doc = [](int t) { return DeviceDoc("", EncUnit("<Channel id=\"d$1$0$1\" name=\"n" + std::to_string(t) + "\" channelType=\"" + std::to_string(t) + "\"/>")); };
+        ASSERT_EQ(0, Load(p, doc(r.first)));
+        ASSERT_EQ(0, Load(p, doc(r.second)));
+        EXPECT_EQ(r.firstList, p.GetChnlCount("d", 1, 0)) << r.first << "->" << r.second;
+        EXPECT_EQ(r.secondList, p.GetSecondChnlCount("d", 1)) << r.first << "->" << r.second;
+        EXPECT_EQ(r.firstList || r.secondList, p.IsExist("d$1$0$1", 0));
+    }
+}
+
+TEST(DeviceNode, DocumentTypeThreeIsTwoObjects)
+{
+    DGroupParser p;
+    ASSERT_EQ(0, Load(p, DeviceDoc("", EncUnit("<Channel id=\"d$1$0$1\" name=\"plate\" channelType=\"3\" direct=\"N\"/>"))));
+    // A record updates only the first-list object ...
+    BayChannelInfo rec;
+    rec.channelType = 3;
+    rec.name = "renamed";
+    rec.direct = "S";
+    ASSERT_EQ(0, p.SetChnlInfo("d", 1, 0, 1, &rec));
+    EncChannelInfo video;
+    BayChannelInfo bay;
+    p.GetChnlInfo(&video, "d$1$0$1");
+    p.GetSecondChnlInfoById("d$1$0$1", &bay, sizeof(bay));
+    EXPECT_EQ("renamed", video.name.str());
+    EXPECT_EQ("plate", bay.name.str());
+    EXPECT_EQ("N", bay.direct.str());
+    // ... while channel rights reach both.
+    ASSERT_EQ(0, Load(p, "<Organization><ChannelRight><R id=\"d$1$0$1\" right=\"11\"/></ChannelRight></Organization>"));
+    p.GetChnlInfo(&video, "d$1$0$1");
+    p.GetSecondChnlInfoById("d$1$0$1", &bay, sizeof(bay));
+    EXPECT_EQ(3u, video.rights);
+    EXPECT_EQ(3u, bay.rights);
+}
+
+TEST(DeviceNode, RecordTypeThreeIsOneObject)
+{
+    DGroupParser p;
+    ASSERT_EQ(0, Load(p, DeviceDoc("")));
+    BayChannelInfo rec;
+    rec.channelType = 3;
+    rec.name = "plate";
+    rec.direct = "E";
+    rec.status = 1;
+    ASSERT_EQ(0, p.SetChnlInfo("d", 1, 0, 7, &rec));
+    EXPECT_EQ("d$1$0$7", rec.id.str());  // the record receives the channel id
+    EXPECT_EQ(1, p.GetChnlCount("d", 1, 0));
+    EXPECT_EQ(1, p.GetSecondChnlCount("d", 1));
+    ASSERT_EQ(0, p.SetSecondChnlStatus("d$1$0$7", 2));
+    int s = 0;
+    p.GetChnlStatus("d$1$0$7", s);
+    EXPECT_EQ(2, s);  // the same object in both lists
+    BayChannelInfo back;
+    ASSERT_EQ(0, p.GetSecondChnlInfoById("d$1$0$7", &back, sizeof(back)));
+    EXPECT_EQ("E", back.direct.str());
+
+    // From 3 to 2 the channel leaves the first list; from 2 back to 3 it returns.
+    rec.channelType = 2;
+    p.SetChnlInfo("d", 1, 0, 7, &rec);
+    EXPECT_EQ(0, p.GetChnlCount("d", 1, 0));
+    rec.channelType = 3;
+    p.SetChnlInfo("d", 1, 0, 7, &rec);
+    EXPECT_EQ(1, p.GetChnlCount("d", 1, 0));
+    EXPECT_EQ(1, p.GetSecondChnlCount("d", 1));
+}
+
+TEST(DeviceNode, SetChnlInfoChecksTheRecordKind)
+{
+    DGroupParser p;
+    ASSERT_EQ(0, Load(p, DeviceDoc("", EncUnit("<Channel id=\"d$1$0$1\" channelType=\"1\"/>"))));
+    DecChannelInfo dec;
+    EXPECT_EQ(-1, p.SetChnlInfo("d", 1, 0, 1, &dec));   // existing encoder unit, decoder record
+    EXPECT_EQ(-1, p.SetChnlInfo("d", 2, 0, 1, nullptr));
+    EXPECT_EQ(-1, p.SetChnlInfo("d", 9, 0, 1, &dec));
+    EXPECT_EQ(-1, p.SetChnlInfo("x", 2, 0, 1, &dec));
+    EXPECT_EQ(0, p.SetChnlInfo("d", 2, 3, 1, &dec));     // creates the decoder unit
+    EXPECT_EQ(1, p.GetChnlCount("d", 2, 3));
+    EncChannelInfo none;
+    none.channelType = 7;                                // no encoder channel kind: nothing stored
+    EXPECT_EQ(0, p.SetChnlInfo("d", 1, 0, 5, &none));
+    EXPECT_FALSE(p.IsExist("d$1$0$5", 0));
+}
+
+TEST(ChannelNode, CameraTypeConversion)
+{
+    struct Row { const char* text; int value; const char* back; } rows[] = {
+        {"2", 1, "2"}, {"3", 2, "3"}, {"4", 3, "4"}, {"9", 0, "1"}, {"", 0, "1"}, {"1", 0, "1"},
+    };
+    for (const Row& r : rows) {
+        DGroupParser p;
+        ASSERT_EQ(0, Load(p, DeviceDoc("", EncUnit(std::string("<Channel id=\"d$1$0$1\" channelType=\"1\" cameraType=\"") + r.text + "\"/>"))));
+        EncChannelInfo c;
+        ASSERT_EQ(0, p.GetChnlInfo(&c, "d$1$0$1"));
+        EXPECT_EQ(r.value, c.cameraType) << r.text;
+        ASSERT_EQ(0, p.SetChnlInfo("d", 1, 0, 1, &c));
+        EXPECT_NE(std::string::npos, WrittenDevice(p).find(std::string("cameraType=\"") + r.back + "\"")) << r.text;
+    }
+}
+
+TEST(ChannelNode, ExtensionSortAndDynamicValues)
+{
+    DGroupParser p;
+    std::string units =
+        EncUnit("<Channel id=\"d$1$0$1\" channelType=\"1\" cmsXmlExt=\"abcde\"><sortInfo coding=\"001\" sort=\"4\"/>"
+                "<sortInfo coding=\"001\" sort=\"6\"/><sortInfo coding=\"002\" sort=\"0\"/></Channel>") +
+        "<UnitNodes type=\"10\" index=\"0\"><Channel id=\"d$10$0$1\" code=\"c\" mapID=\"m\"/></UnitNodes>";
+    ASSERT_EQ(0, Load(p, DeviceDoc("", units)));
+    EncChannelInfo c;
+    ASSERT_EQ(0, p.GetChnlInfo(&c, "d$1$0$1"));
+    EXPECT_EQ("", c.cmsXmlExt.str());
+    ASSERT_EQ(1u, c.sortInfo.size());
+    EXPECT_EQ(6, c.sortInfo[qbx::DStr("001")]);
+    EXPECT_EQ(std::string::npos, WrittenDevice(p).find("cmsXmlExt"));
+
+    DynChannelInfo dyn;
+    ASSERT_EQ(0, p.GetChnlInfo(&dyn, "d$10$0$1"));
+    EXPECT_EQ("m", dyn.mapID.str());
+    ASSERT_EQ(0, Load(p, DeviceDoc("", "<UnitNodes type=\"10\" index=\"0\"><Channel id=\"d$10$0$1\" code=\"c2\"/></UnitNodes>")));
+    ASSERT_EQ(0, p.GetChnlInfo(&dyn, "d$10$0$1"));
+    EXPECT_EQ("c2", dyn.code.str());
+    EXPECT_EQ("", dyn.mapID.str());  // read whether present or not
+    DynUnitInfo u;
+    ASSERT_EQ(0, p.GetDynUnitInfo("d", 0, u));
+    EXPECT_EQ(0, u.dynType);
+}
+
+TEST(ChannelNode, RecordCopyRules)
+{
+    DGroupParser p;
+    ASSERT_EQ(0, Load(p, DeviceDoc("", EncUnit("<Channel id=\"d$1$0$1\" name=\"keep\" channelSN=\"sn\" channelType=\"2\" direct=\"N\"/>"))));
+    // A checkpoint channel copied into a record whose type becomes 1 leaves its texts alone.
+    BayChannelInfo bay;
+    bay.direct = "untouched";
+    ASSERT_EQ(0, p.GetSecondChnlInfo("d", 1, 0, &bay, sizeof(bay)));
+    EXPECT_EQ("N", bay.direct.str());
+    // Empty record texts keep the channel's.
+    BayChannelInfo rec;
+    rec.channelType = 2;
+    rec.direct = "S";
+    ASSERT_EQ(0, p.SetChnlInfo("d", 1, 0, 1, &rec));
+    ASSERT_EQ(0, p.GetSecondChnlInfoById("d$1$0$1", &bay, sizeof(bay)));
+    EXPECT_EQ("keep", bay.name.str());
+    EXPECT_EQ("sn", bay.channelSN.str());
+    EXPECT_EQ("S", bay.direct.str());
+}
+
+TEST(ChannelNode, LongDevicePartLeavesRecordDeviceId)
+{
+    std::string dev(48, 'x');
+    DGroupParser p;
+    ASSERT_EQ(0, Load(p, "<Organization><Devices><Device id=\"" + dev + "\">" +
+                             EncUnit("<Channel id=\"" + dev + "$1$0$1\" channelType=\"1\"/>") + "</Device></Devices></Organization>"));
+    EncChannelInfo c;
+    c.deviceId = "before";
+    EXPECT_EQ(-1, p.GetChnlInfo(&c, (dev + "$1$0$1").c_str()));  // the store's lookups stop at 47 characters
+    EXPECT_EQ("before", c.deviceId.str());
+    ASSERT_EQ(0, p.GetChnlInfoByPos(dev.c_str(), 1, 0, 0, &c));
+    EXPECT_EQ("before", c.deviceId.str());
+    EXPECT_EQ(1, c.channelIndex);
+}
