@@ -32,7 +32,9 @@ bool CStreamParseBase::Oversized(CLogicData* window, int start) const {
 }
 
 int CStreamParseBase::FinishPass(CLogicData* window, int position) {
-    int rc = window->KeepFrom(position);
+    // Fewer than 4 bytes examined: keep them all for the next input.
+    if (position < 0) position = 0;
+    int rc = window->GetLength() > 0 ? window->KeepFrom(position) : 0;
     if (rc == 0 && m_passError != 0) rc = m_passError;
     m_passError = 0;
     return rc;
