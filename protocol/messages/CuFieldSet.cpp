@@ -56,42 +56,60 @@ const CuField* CuFieldSet::find(const char* key) const
     return nullptr;
 }
 
-std::string CuFieldSet::format(const CuField& f) const
+const char* CuFieldSet::valueText(const CuField& f, char* num, size_t& len)
 {
-    char num[64];
+    const size_t cap = kScratch;
+    int n = 0;
     switch (f.kind) {
-    case CuKind::U8: snprintf(num, sizeof num, "%u", (unsigned)*(uint8_t*)f.ptr); break;
-    case CuKind::U16: snprintf(num, sizeof num, "%u", (unsigned)*(uint16_t*)f.ptr); break;
-    case CuKind::U32: snprintf(num, sizeof num, "%u", *(uint32_t*)f.ptr); break;
-    case CuKind::I16: snprintf(num, sizeof num, "%u", (unsigned)(int32_t) * (int16_t*)f.ptr); break;
-    case CuKind::I32: snprintf(num, sizeof num, "%d", *(int32_t*)f.ptr); break;
-    case CuKind::U64: snprintf(num, sizeof num, "%" PRIu64, *(uint64_t*)f.ptr); break;
-    case CuKind::I64: snprintf(num, sizeof num, "%lld", (long long)*(int64_t*)f.ptr); break;
-    case CuKind::F32: snprintf(num, sizeof num, "%f", (double)*(float*)f.ptr); break;
-    case CuKind::Bool: snprintf(num, sizeof num, "%u", *(bool*)f.ptr ? 1u : 0u); break;
-    case CuKind::Text: return std::string((const char*)f.ptr, cuTextLen((const char*)f.ptr, f.width));
-    case CuKind::Str: return *(std::string*)f.ptr;
+    case CuKind::U8: n = snprintf(num, cap, "%u", (unsigned)*(uint8_t*)f.ptr); break;
+    case CuKind::U16: n = snprintf(num, cap, "%u", (unsigned)*(uint16_t*)f.ptr); break;
+    case CuKind::U32: n = snprintf(num, cap, "%u", *(uint32_t*)f.ptr); break;
+    case CuKind::I16: n = snprintf(num, cap, "%u", (unsigned)(int32_t) * (int16_t*)f.ptr); break;
+    case CuKind::I32: n = snprintf(num, cap, "%d", *(int32_t*)f.ptr); break;
+    case CuKind::U64: n = snprintf(num, cap, "%" PRIu64, *(uint64_t*)f.ptr); break;
+    case CuKind::I64: n = snprintf(num, cap, "%lld", (long long)*(int64_t*)f.ptr); break;
+    case CuKind::F32: n = snprintf(num, cap, "%f", (double)*(float*)f.ptr); break;
+    case CuKind::Bool: n = snprintf(num, cap, "%u", *(bool*)f.ptr ? 1u : 0u); break;
+    case CuKind::Text:
+        len = cuTextLen((const char*)f.ptr, f.width);
+        return (const char*)f.ptr;
+    case CuKind::Str:
+        len = ((const std::string*)f.ptr)->size();
+        return ((const std::string*)f.ptr)->c_str();
     case CuKind::Flags32: {
         const uint8_t* flags = (const uint8_t*)f.ptr;
         uint32_t v = 0;
         for (int i = 0; i < 32; ++i)
             v |= (uint32_t)(flags[i] & 1) << i;
-        snprintf(num, sizeof num, "%u", v);
+        n = snprintf(num, cap, "%u", v);
         break;
     }
     case CuKind::I32List: {
-        // Items "%d," into a 1024-byte text.
-        std::string out;
+        // Items "%d," appended while they fit.
+        size_t used = 0;
+        num[0] = 0;
         for (int32_t v : *(std::vector<int32_t>*)f.ptr) {
-            snprintf(num, sizeof num, "%d,", v);
-            if (out.size() + strlen(num) > 1023)
+            char item[16];
+            int k = snprintf(item, sizeof item, "%d,", v);
+            if (k < 0 || used + (size_t)k > cap - 1)
                 break;
-            out += num;
+            memcpy(num + used, item, (size_t)k + 1);
+            used += (size_t)k;
         }
-        return out;
+        n = (int)used;
+        break;
     }
     }
+    len = n < 0 ? 0 : (size_t)n;
     return num;
+}
+
+std::string CuFieldSet::format(const CuField& f)
+{
+    char scratch[kScratch];
+    size_t len = 0;
+    const char* t = valueText(f, scratch, len);
+    return std::string(t, len);
 }
 
 void CuFieldSet::assign(const CuField& f, const char* value)

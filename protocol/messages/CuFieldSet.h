@@ -62,8 +62,12 @@ public:
     const CuField* find(const char* key) const;
 
     // The field's value as wire text: numbers in their format, texts cut
-    // within their width. Flags32 gives the packed number, I32List its items.
-    std::string format(const CuField& f) const;
+    // within their width. Flags32 gives the packed number, I32List its items
+    // (at most 1023 characters). Returns the text, which is either the field's
+    // own or written into scratch (kScratch bytes); len gets its length.
+    static const size_t kScratch = 1024;
+    static const char* valueText(const CuField& f, char* scratch, size_t& len);
+    static std::string format(const CuField& f);
     // Store a received value text into the field by its kind's conversion.
     static void assign(const CuField& f, const char* value);
 

@@ -14,12 +14,16 @@ bool isTrimmed(char c)
     return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\b' || c == '\f';
 }
 
-bool holdsReserved(const CuField& f, const std::string& v)
+bool holdsReserved(const CuField& f, const char* v, size_t len)
 {
     if (f.kind != CuKind::Text && f.kind != CuKind::Str)
         return false;
-    const char* bad = (f.flags & CuRawText) ? "&" : "&=\r\n";
-    return v.find_first_of(bad) != std::string::npos;
+    for (size_t i = 0; i < len; ++i) {
+        char c = v[i];
+        if (c == '&' || (!(f.flags & CuRawText) && (c == '=' || c == '\r' || c == '\n')))
+            return true;
+    }
+    return false;
 }
 
 bool isEmptyText(const CuField& f)
@@ -31,19 +35,15 @@ bool isEmptyText(const CuField& f)
     return false;
 }
 
-// One pair: its scratch is the pair width; key=value is cut within it and a
-// separator behind it survives the cut.
-void pair(const char* key, const std::string& value, bool last, size_t width, std::string& out)
+// Appends n bytes to the body text, bounded by the body's size.
+void append(char* body, size_t size, size_t& used, const char* t, size_t n)
 {
-    if (width < 2)
+    if (used + 1 >= size)
         return;
-    size_t room = width - 1 - (last ? 0 : 1);
-    std::string p = std::string(key) + "=" + value;
-    if (p.size() > room)
-        p.resize(room);
-    out += p;
-    if (!last)
-        out += '&';
+    if (n > size - 1 - used)
+        n = size - 1 - used;
+    memcpy(body + used, t, n);
+    used += n;
 }
 
 } // namespace
@@ -68,25 +68,41 @@ int write(const CuFieldSet& fs, size_t pairWidth, char* body, size_t size)
     if (!body || size == 0)
         return -1;
     memset(body, 0, size);
+    if (pairWidth < 2)
+        return 0;
     size_t last = fs.size();
     for (size_t i = 0; i < fs.size(); ++i)
         if (!((fs[i].flags & CuOmitEmpty) && isEmptyText(fs[i])))
             last = i;
-    std::string out;
+    size_t used = 0;
     for (size_t i = 0; i < fs.size(); ++i) {
         const CuField& f = fs[i];
         if ((f.flags & CuOmitEmpty) && isEmptyText(f))
             continue;
-        std::string v = fs.format(f);
-        if (holdsReserved(f, v)) {
+        char scratch[CuFieldSet::kScratch];
+        size_t len = 0;
+        const char* v = CuFieldSet::valueText(f, scratch, len);
+        if (holdsReserved(f, v, len)) {
             QBX_ERROR("messages", "value of key %s holds a reserved character, body not written", f.key);
+            memset(body, 0, size);
             return -1;
         }
-        pair(f.key, v, i == last, pairWidth, out);
+        // The pair is cut within its width; a separator behind it survives the cut.
+        bool isLast = i == last;
+        size_t room = pairWidth - 1 - (isLast ? 0 : 1);
+        size_t keyLen = strlen(f.key);
+        size_t k = keyLen < room ? keyLen : room;
+        append(body, size, used, f.key, k);
+        room -= k;
+        if (room) {
+            append(body, size, used, "=", 1);
+            --room;
+        }
+        append(body, size, used, v, len < room ? len : room);
+        if (!isLast)
+            append(body, size, used, "&", 1);
     }
-    size_t n = out.size() < size - 1 ? out.size() : size - 1;
-    memcpy(body, out.data(), n);
-    return (int)n;
+    return (int)used;
 }
 
 void read(const char* body, size_t len, size_t readWidth, const CuFieldSet& fs)

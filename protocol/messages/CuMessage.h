@@ -37,9 +37,15 @@
 //                       under 8192 bytes is incomplete).
 //   CuSizedXmlBody      the owned "size=<n>&xml=<text>" body, mixed into a
 //                       separate-body answer.
+// Shared pieces: CuOwnedText (owned texts and built bodies), CuServerAddr
+// (listen-address lists, server element names), CuMediaAnswer (the playback
+// answer), CuRecordList (binary record entries), CuLoginDigest.
 // Requests derive from CFLMessageRequest, answers from CFLMessageResponse;
 // the large-body classes use CFLLargeMessageRequest/Response of the core.
-// Every class is registered with the factory in CuCatalogue1.cpp (part 1).
+// A field named after its key may hide a base getter of the same name (id,
+// session, version, output): reach the base's with CFLMessage::id() or http().
+// Each class is registered with the factory in a catalogue registration
+// function (CuCatalogue.cpp) called from MessageCatalogue.cpp.
 #include <cstdint>
 #include <cstring>
 
