@@ -1,6 +1,8 @@
 #include "streamparser/FileAnalyzer.h"
 
+#include <algorithm>
 #include <cstring>
+#include <exception>
 #include <new>
 #include <vector>
 
@@ -92,12 +94,16 @@ void CFileAnalyzer::Run()
 {
     int result = 3;
     if (m_parser) {
-        if (m_rangeStart < 0)
-            result = m_parser->ParseFile(m_file, this);
-        else if (m_rangeLength > 0)
-            result = m_parser->ParseRange(m_file, this, m_rangeStart, m_rangeLength);
-        else
-            result = 0;
+        try {
+            if (m_rangeStart < 0)
+                result = m_parser->ParseFile(m_file, this);
+            else if (m_rangeLength > 0)
+                result = m_parser->ParseRange(m_file, this, m_rangeStart, m_rangeLength);
+            else
+                result = 0;
+        } catch (const std::exception&) {
+            result = 13;  // nothing may leave the analysis thread
+        }
     }
     m_error = result;
     if (m_callback)
@@ -227,6 +233,10 @@ int CFileAnalyzer::GetFrameByIndex(SP_INDEX_INFO* record, SP_FRAME_INFO* info)
             return -1;
         std::memcpy(info, it->second, sizeof(SP_FRAME_INFO));
     }
-    m_parser->GetFrameData(record, info);
+    try {
+        m_parser->GetFrameData(record, info);
+    } catch (const std::exception&) {
+        // the caller keeps the stored record without frame data
+    }
     return 0;
 }
