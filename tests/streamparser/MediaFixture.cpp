@@ -80,10 +80,17 @@ std::string Make(const std::string& name, const std::vector<std::string>& extra,
     std::string tmp = path + ".part";
     // The muxer is chosen from the name's extension, so the part file keeps it.
     std::string ext = name.substr(name.rfind('.') == std::string::npos ? name.size() : name.rfind('.'));
-    tmp = path + ".part" + ext;
+    // Tests run in parallel: each writes its own part file and renames it into place.
+    tmp = path + ".part" + std::to_string(getpid()) + ext;
     argv.push_back(tmp);
-    if (Run(argv) != 0) return "";
-    if (rename(tmp.c_str(), path.c_str()) != 0) return "";
+    if (Run(argv) != 0) {
+        unlink(tmp.c_str());
+        return "";
+    }
+    if (rename(tmp.c_str(), path.c_str()) != 0) {
+        unlink(tmp.c_str());
+        return stat(path.c_str(), &st) == 0 ? path : "";
+    }
     return path;
 }
 
