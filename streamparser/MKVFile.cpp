@@ -12,7 +12,7 @@ const uint32_t kEbml = 0x1A45DFA3, kSegment = 0x18538067, kSeekHead = 0x114D9B74
                kSeekPosition = 0x53AC, kTracks = 0x1654AE6B, kTrackEntry = 0xAE, kTrackNumber = 0xD7,
                kTrackType = 0x83, kCodecId = 0x86, kCodecPrivate = 0x63A2, kVideo = 0xE0, kPixelWidth = 0xB0,
                kPixelHeight = 0xBA, kAudio = 0xE1, kSamplingFrequency = 0xB5, kChannels = 0x9F,
-               kBitDepth = 0x6264, kCluster = 0x1F43B675, kTimecode = 0xE7, kBlockGroup = 0xA0, kBlock = 0xA1,
+               kBitDepth = 0x6264, kCluster = 0x1F43B675, kBlockGroup = 0xA0, kBlock = 0xA1,
                kSimpleBlock = 0xA3;
 const int kHeadRead = 1048576;
 // A cluster is read whole, up to this size; blocks beyond it are not indexed.
@@ -474,8 +474,6 @@ int64_t CMKVFile::ParseCluster(int64_t at)
                 if (g.id == kBlock)
                     SplitBlock(w, wl, entries, w - payload);
             });
-        } else if (c.id == kTimecode) {
-            // read, not used
         }
     });
     for (const MKVBlockEntry& e : entries)
