@@ -224,3 +224,19 @@ TEST(FileAnalyzer, EntriesWithAFrameStatusAreNotTaken)
     EXPECT_EQ(2, out.nType);
     EXPECT_EQ(-1, analyzer.GetFrameByIndex(&record, &out));  // no parser
 }
+
+TEST(FileAnalyzer, MagicAcrossTheFirstProbeReadIsRecognised)
+{
+    // "ftyp" starts 2 bytes before the end of the first 1048573-byte read.
+    std::vector<uint8_t> bytes(1048573 + 64, 0x11);
+    std::memcpy(&bytes[1048573 - 2], "ftyp", 4);
+    const std::string path = WriteFile("straddle.mp4", bytes);
+    Watch w;
+    const int h = SP_OpenFile(path.c_str(), &Watch::Callback, reinterpret_cast<intptr_t>(&w));
+    ASSERT_GT(h, 0);
+    ASSERT_TRUE(w.WaitFinal());
+    EXPECT_EQ(9, SP_GetLastError(h));  // an MP4 file without a movie box
+    EXPECT_EQ(0, SP_Close(h));
+    bytes[1048573 - 2] = 'x';
+    EXPECT_EQ(0, SP_OpenFile(WriteFile("no_magic.bin", bytes).c_str(), nullptr, 0));
+}
