@@ -1,0 +1,99 @@
+// Received bytes through the receive assembler (in pieces whose sizes come
+// from the input), the decoder and factories, and the body readers of the
+// messages that come out.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "protocol/CFLLargeMessageResponse.h"
+#include "protocol/CFLMessageRequest.h"
+#include "protocol/CFLMessageResponse.h"
+#include "protocol/CFLQueryAlarm.h"
+#include "protocol/CFLReportAlarm.h"
+#include "protocol/CFLSetAlarmEnable.h"
+#include "protocol/CFLStreamAssembler.h"
+#include "protocol/CFLStreamOwner.h"
+#include "protocol/HTTPCommon.h"
+#include "protocol/UrlHelper.h"
+#include "protocol/XmlHelper.h"
+#include "qbx/DPrintLog.h"
+
+namespace {
+
+// Reads every message the way a session would.
+struct Session : CFLStreamOwner {
+    void use(CFLMessage* m, const char* body, int length)
+    {
+        HTTPCommon& h = m->http();
+        if (auto* r = dynamic_cast<CFLReportAlarmRequest*>(m))
+            r->parseBody(body, length);
+        if (auto* q = dynamic_cast<CFLQueryAlarmResponse*>(m))
+            q->parseBody(body, length);
+        if (auto* s = dynamic_cast<CFLSetAlarmEnableRequest*>(m))
+            s->parseBody(body, length);
+        if (auto* l = dynamic_cast<CFLLargeMessageResponse*>(m))
+            l->parseBody(body, length);
+        UrlHelper u;
+        u.parse(body, static_cast<size_t>(length));
+        u.getInt("id");
+        XmlHelper x;
+        x.parse(body, static_cast<size_t>(length));
+        if (m->messageType() == CFL_MESSAGE_REQUEST) {
+            CFLMessageResponse* resp = CFLMessageRequest::createResponse(static_cast<CFLMessageRequest*>(m), 200, "OK");
+            if (resp) {
+                resp->encode();
+                resp->release();
+            }
+        }
+        m->encode();
+        (void)h;
+    }
+    int onMessage(intptr_t, intptr_t, CFLMessage* m) override
+    {
+        use(m, m->http().body(), m->http().bodyLength());
+        return 0;
+    }
+    int onLargeMessage(intptr_t, intptr_t, CFLMessage* m, const char* body) override
+    {
+        use(m, body, m->contentLength());
+        return 0;
+    }
+    int onError(intptr_t, intptr_t, int) override { return 0; }
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static bool quiet = [] {
+        qbx::DPrintLog::instance()->SetLevel(100);
+        return true;
+    }();
+    (void)quiet;
+    if (size < 2)
+        return 0;
+    // First byte: piece size; second: where the connection is made again.
+    size_t piece = 1 + data[0] % 64 * 37;
+    size_t resetAt = (size - 2) * data[1] / 255;
+    const char* bytes = reinterpret_cast<const char*>(data + 2);
+    size_t n = size - 2;
+
+    Session session;
+    CFLStreamAssembler a(&session);
+    for (size_t at = 0; at < n; at += piece) {
+        if (at <= resetAt && resetAt < at + piece)
+            a.reset();
+        size_t len = n - at < piece ? n - at : piece;
+        a.onData(bytes + at, static_cast<int>(len));
+    }
+
+    std::string copy(bytes, n);
+    int consumed = 0;
+    if (CFLMessage* m = CFLMessage::createFromBuffer(copy.data(), static_cast<int>(copy.size()), consumed))
+        m->release();
+    if (HTTPCommon* h = HTTPCommon::createFromStream(copy.data(), static_cast<int>(copy.size()), consumed))
+        h->release();
+    if (HTTPCommon* t = HTTPCommon::createFromText(copy.c_str()))
+        t->release();
+    return 0;
+}
