@@ -3,6 +3,7 @@
 #include <new>
 
 #include "hevcparser/HevcParser.h"
+#include "streamparser/LogicData.h"
 #include "streamparser/h264.h"
 
 namespace {
@@ -191,6 +192,12 @@ int ProbeElementaryCodec(const uint8_t* data, int length) {
         if (t == 32 || t == 33 || t == 34) return 2;
     }
     return -1;
+}
+
+int ProbeElementaryCodec(CLogicData* w) {
+    if (!w || w->GetLength() < 4) return -1;
+    const uint8_t* p = w->GetPointer(0, w->GetLength());
+    return p ? ProbeElementaryCodec(p, w->GetLength()) : -1;
 }
 
 CESParser* CreateESParserByEncodeType(int encodeType) {

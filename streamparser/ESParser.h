@@ -52,5 +52,8 @@ private:
 
 // 0 MPEG-4 Part 2, 1 H.264, 2 H.265, -1 none.
 int ProbeElementaryCodec(const uint8_t* data, int length);
+class CLogicData;
+// The same probe over the whole contents of an input window.
+int ProbeElementaryCodec(CLogicData* window);
 // An ES parser for a container's codec code (1, 4, 12), or null.
 CESParser* CreateESParserByEncodeType(int encodeType);

@@ -85,6 +85,18 @@ int BitField16(uint16_t value, int first, int last) {
     return (value >> (16 - last)) & ((1 << (last - first)) - 1);
 }
 
+int BitField8(uint8_t value, int first, int last) {
+    if (first < 0 || last > 8 || first >= last) return 0;
+    return (value >> (8 - last)) & ((1 << (last - first)) - 1);
+}
+
+uint32_t BitField32(uint32_t value, int first, int last) {
+    if (first < 0 || last > 32 || first >= last) return 0;
+    const int width = last - first;
+    const uint32_t mask = width == 32 ? 0xFFFFFFFFu : ((1u << width) - 1);
+    return (value >> (32 - last)) & mask;
+}
+
 PayloadRef PesPayload(const uint8_t* packet, int available) {
     PayloadRef r{nullptr, 0};
     if (!packet || available < 9) return r;

@@ -47,8 +47,10 @@ private:
     SP_FRAME_INFO m_info;
 };
 
-// Bits first..last-1 of a 16-bit value, bit 0 the most significant.
+// Bits first..last-1 of a value, bit 0 the most significant, right-aligned.
 int BitField16(uint16_t value, int first, int last);
+int BitField8(uint8_t value, int first, int last);
+uint32_t BitField32(uint32_t value, int first, int last);
 
 struct PayloadRef {
     const uint8_t* data;

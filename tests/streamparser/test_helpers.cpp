@@ -63,6 +63,11 @@ TEST(Pes, PayloadAndTimeStamps) {
     EXPECT_EQ(BitField16(0x80C0, 8, 10), 3);
     EXPECT_EQ(BitField16(0x8000, 0, 1), 1);
     EXPECT_EQ(BitField16(0x00F0, 8, 12), 15);
+    EXPECT_EQ(BitField8(0xA5, 0, 4), 0xA);
+    EXPECT_EQ(BitField8(0xA5, 7, 8), 1);
+    EXPECT_EQ(BitField32(0x80000001u, 0, 1), 1u);
+    EXPECT_EQ(BitField32(0x12345678u, 0, 32), 0x12345678u);
+    EXPECT_EQ(BitField32(0x12345678u, 8, 16), 0x34u);
 }
 
 TEST(VolShortcut, Rows) {
