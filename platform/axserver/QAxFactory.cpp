@@ -93,11 +93,11 @@ void writeInterface(QTextStream& out, const QMetaObject* mo, const QString& name
 
 } // namespace
 
-QAxFactory::QAxFactory(const QUuid& libId, const QUuid& appId) : m_libId(libId), m_appId(appId) {}
+QAxServerFactory::QAxServerFactory(const QUuid& libId, const QUuid& appId) : m_libId(libId), m_appId(appId) {}
 
-QAxFactory::~QAxFactory() = default;
+QAxServerFactory::~QAxServerFactory() = default;
 
-int QAxFactory::invoke(QObject* object, const QString& method, const QVariantList& args, QVariant* result)
+int QAxServerFactory::invoke(QObject* object, const QString& method, const QVariantList& args, QVariant* result)
 {
     const int rc = QAxMeta::invoke(object, method, args, result);
     if (rc != AX_OK)
@@ -105,7 +105,7 @@ int QAxFactory::invoke(QObject* object, const QString& method, const QVariantLis
     return rc;
 }
 
-int QAxFactory::advise(QObject* object, IAxEventSink* sink)
+int QAxServerFactory::advise(QObject* object, IAxEventSink* sink)
 {
     QAxBindable* b = dynamic_cast<QAxBindable*>(object);
     if (!b)
@@ -113,7 +113,7 @@ int QAxFactory::advise(QObject* object, IAxEventSink* sink)
     return b->adviseSink(object, sink);
 }
 
-int QAxFactory::unadvise(QObject* object, int cookie)
+int QAxServerFactory::unadvise(QObject* object, int cookie)
 {
     QAxBindable* b = dynamic_cast<QAxBindable*>(object);
     if (!b)
@@ -121,7 +121,7 @@ int QAxFactory::unadvise(QObject* object, int cookie)
     return b->unadviseSink(cookie) ? AX_OK : AX_E_INVALIDARG;
 }
 
-void QAxFactory::destroyObject(QObject* object)
+void QAxServerFactory::destroyObject(QObject* object)
 {
     delete object;
 }

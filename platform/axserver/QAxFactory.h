@@ -27,12 +27,12 @@ enum AxResult {
     AX_E_FAIL = -8
 };
 
+// What a host sees of a server's class factory: an interface whose calls all
+// go through the virtual table, so a host that loaded the server with dlopen
+// needs none of its symbols.
 class QAxFactory {
 public:
-    QAxFactory(const QUuid& libId, const QUuid& appId);
-    virtual ~QAxFactory();
-    QAxFactory(const QAxFactory&) = delete;
-    QAxFactory& operator=(const QAxFactory&) = delete;
+    virtual ~QAxFactory() = default;
 
     virtual QStringList featureList() const = 0;
     virtual QObject* createObject(const QString& key) = 0;
@@ -40,24 +40,39 @@ public:
     virtual QUuid classID(const QString& key) const = 0;
     virtual QUuid interfaceID(const QString& key) const = 0;
     virtual QUuid eventsID(const QString& key) const = 0;
+    virtual QUuid typeLibID() const = 0;
+    virtual QUuid appID() const = 0;
     // Type library name and help string, and the help strings of a class.
     virtual QString typeLibName() const = 0;
     virtual QString typeLibHelp() const = 0;
     virtual QString classHelp(const QString& key, int which) const = 0;  // 0 interface, 1 events, 2 class
 
-    QUuid typeLibID() const { return m_libId; }
-    QUuid appID() const { return m_appId; }
-
     // Calls made by the host on an object this factory created.
     // invoke: a public slot of the object's own class, by name, with the
     // given arguments (a method with default arguments accepts fewer).
-    virtual int invoke(QObject* object, const QString& method, const QVariantList& args, QVariant* result);
+    virtual int invoke(QObject* object, const QString& method, const QVariantList& args, QVariant* result) = 0;
     // advise: every own signal of the object reaches the sink; returns a
     // cookie above 0, or a negative AxResult.
-    virtual int advise(QObject* object, IAxEventSink* sink);
-    virtual int unadvise(QObject* object, int cookie);
+    virtual int advise(QObject* object, IAxEventSink* sink) = 0;
+    virtual int unadvise(QObject* object, int cookie) = 0;
     // Destroys an object created by createObject.
-    virtual void destroyObject(QObject* object);
+    virtual void destroyObject(QObject* object) = 0;
+};
+
+// The server side of a factory: ids, calls by name and event sinks.
+class QAxServerFactory : public QAxFactory {
+public:
+    QAxServerFactory(const QUuid& libId, const QUuid& appId);
+    ~QAxServerFactory() override;
+    QAxServerFactory(const QAxServerFactory&) = delete;
+    QAxServerFactory& operator=(const QAxServerFactory&) = delete;
+
+    QUuid typeLibID() const override { return m_libId; }
+    QUuid appID() const override { return m_appId; }
+    int invoke(QObject* object, const QString& method, const QVariantList& args, QVariant* result) override;
+    int advise(QObject* object, IAxEventSink* sink) override;
+    int unadvise(QObject* object, int cookie) override;
+    void destroyObject(QObject* object) override;
 
 private:
     QUuid m_libId;
@@ -66,9 +81,9 @@ private:
 
 // Defines the factory of a server with one class.
 #define QAXFACTORY_DEFAULT(Class, clsid, iid, eventsid, libid, appid, libname, libhelp, ihelp, ehelp, chelp) \
-    class Class##AxFactory : public QAxFactory {                                                       \
+    class Class##AxFactory : public QAxServerFactory {                                                 \
     public:                                                                                           \
-        Class##AxFactory() : QAxFactory(QUuid(libid), QUuid(appid)) {}                               \
+        Class##AxFactory() : QAxServerFactory(QUuid(libid), QUuid(appid)) {}                         \
         QStringList featureList() const override { return QStringList(QStringLiteral(#Class)); }     \
         QObject* createObject(const QString& key) override                                           \
         { return key == QLatin1String(#Class) ? new Class() : nullptr; }                             \
