@@ -1,5 +1,7 @@
 #include "FileTestMedia.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -33,12 +35,15 @@ std::string MediaDir()
 std::string MakeMedia(const std::string& name, const std::string& args)
 {
     const std::string path = MediaDir() + "/" + name;
-    std::ifstream probe(path);
-    if (probe.good())
+    if (::access(path.c_str(), R_OK) == 0)
         return path;
-    const std::string cmd = "ffmpeg -nostdin -y -v error " + args + " '" + path + "' 2>&1";
-    if (std::system(cmd.c_str()) != 0)
-        throw std::runtime_error("ffmpeg failed: " + cmd);
+    std::vector<std::string> argv = {"ffmpeg", "-nostdin", "-y", "-v", "error"};
+    std::istringstream words(args);
+    for (std::string w; words >> w;)
+        argv.push_back(w);
+    argv.push_back(path);
+    if (media::Run(argv) != 0)
+        throw std::runtime_error("ffmpeg failed for " + name + ": " + args);
     return path;
 }
 
@@ -52,47 +57,19 @@ std::string WriteFile(const std::string& name, const std::vector<uint8_t>& bytes
 
 std::vector<uint8_t> ReadFile(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return media::ReadFile(path);
 }
 
 std::vector<ProbePacket> Probe(const std::string& path)
 {
-    const std::string cmd =
-        "ffprobe -v error -show_entries packet=codec_type,stream_index,pts,dts,size,pos,flags "
-        "-of csv=p=0 '" + path + "'";
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p)
-        throw std::runtime_error("ffprobe failed");
-    std::vector<ProbePacket> out;
-    char line[512];
-    while (std::fgets(line, sizeof(line), p)) {
-        // codec_type,stream_index,pts,dts,size,pos,flags
-        std::stringstream ss(line);
-        std::string f[7];
-        for (int i = 0; i < 7 && std::getline(ss, f[i], ','); ++i) {
-        }
-        if (f[0] != "video" && f[0] != "audio")
-            continue;
-        ProbePacket pk;
-        pk.type = f[0][0];
-        pk.stream = std::atoi(f[1].c_str());
-        pk.pts = f[2] == "N/A" ? INT64_MIN : std::atoll(f[2].c_str());
-        pk.dts = f[3] == "N/A" ? INT64_MIN : std::atoll(f[3].c_str());
-        pk.size = std::atoi(f[4].c_str());
-        pk.pos = f[5] == "N/A" ? -1 : std::atoll(f[5].c_str());
-        pk.key = !f[6].empty() && f[6][0] == 'K';
-        out.push_back(pk);
-    }
-    pclose(p);
-    return out;
+    return media::Packets(path);
 }
 
 std::vector<ProbePacket> ProbeOf(const std::vector<ProbePacket>& all, char type)
 {
     std::vector<ProbePacket> out;
     for (const ProbePacket& p : all)
-        if (p.type == type)
+        if (!p.type.empty() && p.type[0] == type)
             out.push_back(p);
     return out;
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "MediaFixture.h"
 #include "streamparser/FileAnalzyer.h"
 
 namespace filetest {
@@ -12,20 +13,14 @@ namespace filetest {
 // A per-process temporary folder, removed at exit.
 std::string MediaDir();
 // Runs "ffmpeg -y -v error <args> <dir>/<name>" once per process; the path.
+// The arguments are split at spaces.
 std::string MakeMedia(const std::string& name, const std::string& args);
 // Writes bytes to <dir>/<name>; the path.
 std::string WriteFile(const std::string& name, const std::vector<uint8_t>& bytes);
 std::vector<uint8_t> ReadFile(const std::string& path);
 
-struct ProbePacket {
-    char type;  // 'v' or 'a'
-    int stream;
-    int64_t pts;
-    int64_t dts;
-    int size;
-    int64_t pos;
-    bool key;
-};
+// ffprobe's packets (the shared media fixture), and those of one kind ('v', 'a').
+using ProbePacket = media::Packet;
 std::vector<ProbePacket> Probe(const std::string& path);
 std::vector<ProbePacket> ProbeOf(const std::vector<ProbePacket>& all, char type);
 
