@@ -41,4 +41,7 @@ public:
         (void)sink;
         return 0;
     }
+    // True when every record points into storage the parser keeps until its
+    // next pass (never into the input window).
+    virtual bool RecordsOwnTheirBytes() const { return false; }
 };

@@ -50,6 +50,9 @@ int CStreamAnalyzer::CreateParser() {
 
 int CStreamAnalyzer::InputData(const uint8_t* data, int length) {
     m_frames.clear();
+    m_copies.FreeAll();
+    m_chunk = data;
+    m_chunkLength = data && length > 0 ? length : 0;
     if (!data && length > 0) {
         m_lastError.Set(SP_ERR_NULL_PARAM);
         return SP_ERR_NULL_PARAM;
@@ -79,8 +82,26 @@ int CStreamAnalyzer::InputData(const uint8_t* data, int length) {
 
 int CStreamAnalyzer::OnFrame(SP_FRAME_INFO* info) {
     if (!info) return SP_ERR_NULL_PARAM;
+    SP_FRAME_INFO record = *info;
+    // A frame outside the caller's chunk lies in the window's carry buffer,
+    // which a later straddling read in the same pass may reallocate: copy it.
+    const bool inChunk = record.pHeader && m_chunk && record.pHeader >= m_chunk &&
+                         record.pHeader + record.nFrameLength <= m_chunk + m_chunkLength;
+    if (record.pHeader && record.nFrameLength > 0 && !inChunk && !(m_parser && m_parser->RecordsOwnTheirBytes())) {
+        uint8_t* copy = m_copies.PushCopy(record.pHeader, record.nFrameLength);
+        if (!copy) return SP_ERR_NO_MEMORY;
+        const ptrdiff_t body = record.pContent ? record.pContent - record.pHeader : -1;
+        if (body >= 0 && body + record.nLength <= record.nFrameLength) {
+            record.pContent = copy + body;
+        } else if (record.pContent && record.nLength > 0) {
+            uint8_t* b = m_copies.PushCopy(record.pContent, record.nLength);
+            if (!b) return SP_ERR_NO_MEMORY;
+            record.pContent = b;
+        }
+        record.pHeader = copy;
+    }
     try {
-        m_frames.push_back(*info);
+        m_frames.push_back(record);
     } catch (...) {
         return SP_ERR_NO_MEMORY;
     }
@@ -105,11 +126,14 @@ int CStreamAnalyzer::GetRemainData(const uint8_t** data, int* length) {
 
 int CStreamAnalyzer::Flush() {
     if (!m_parser) return SP_ERR_VERSION;
+    m_chunk = nullptr;
+    m_chunkLength = 0;
     return m_parser->FlushPending(&m_window, this);
 }
 
 int CStreamAnalyzer::Reset() {
     m_frames.clear();
+    m_copies.FreeAll();
     m_window.Reset();
     return 0;
 }

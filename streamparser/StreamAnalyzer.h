@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "streamparser/LogicData.h"
+#include "streamparser/SPHelpers.h"
 #include "streamparser/SPInterfaces.h"
 
 class CStreamAnalyzer : public IFrameCallBack, public IGetError {
@@ -35,4 +36,9 @@ private:
     CLogicData m_window;
     IStreamAnalzyer* m_parser = nullptr;
     std::deque<SP_FRAME_INFO> m_frames;
+    // The caller's current chunk, and copies of frames that lay in the
+    // window's own buffers (which may move while a pass goes on).
+    const uint8_t* m_chunk = nullptr;
+    int m_chunkLength = 0;
+    FrameCopyList m_copies;
 };

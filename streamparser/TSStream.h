@@ -14,6 +14,7 @@ public:
     ~CTSStream() override;
     int GetType() override { return SP_STREAM_TS; }
     int Init() override;
+    bool RecordsOwnTheirBytes() const override { return true; }
 
 protected:
     bool IsFrameStart(uint32_t code) override { return (code >> 24) == 0x47; }

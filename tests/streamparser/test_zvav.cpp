@@ -284,6 +284,35 @@ TEST(Zvav, SequenceGapAndInheritance) {
     EXPECT_EQ(frames[5].info.nFrameStatus, 0);
 }
 
+TEST(Zvav, HeldOverFrameKeepsItsBytesWhenTheWindowGrows) {
+    // A 40-byte frame waits (fewer than 48 bytes at its start) together with the
+    // first 4 bytes of a large frame; the next chunk completes the large frame,
+    // whose read moves the window's carried bytes to a larger buffer.
+    Zv small;
+    small.type = 0xF0;
+    small.body = Bytes(8, 0x61);
+    Zv big;
+    big.type = 0xFD;
+    big.body = Bytes(200000, 0x62);
+    Bytes a = Frame(small), b = Frame(big);
+    ASSERT_EQ(a.size(), 40u);
+    Bytes first = Cat({a, Bytes(b.begin(), b.begin() + 4)});
+    Bytes second(b.begin() + 4, b.end());
+    int h = SP_CreateStream(0x100000);
+    ASSERT_EQ(SP_InputData(h, first.data(), int(first.size())), 0);
+    SP_FRAME_INFO f;
+    EXPECT_EQ(SP_GetOneFrame(h, &f), SP_ERR_LIST_EMPTY);
+    ASSERT_EQ(SP_InputData(h, second.data(), int(second.size())), 0);
+    ASSERT_EQ(SP_GetOneFrame(h, &f), 0);
+    ASSERT_EQ(f.nFrameLength, 40);
+    EXPECT_EQ(Bytes(f.pHeader, f.pHeader + 40), a);
+    EXPECT_EQ(Bytes(f.pContent, f.pContent + f.nLength), small.body);
+    ASSERT_EQ(SP_GetOneFrame(h, &f), 0);
+    EXPECT_EQ(f.nFrameLength, int(b.size()));
+    EXPECT_EQ(Bytes(f.pHeader, f.pHeader + f.nFrameLength), b);
+    SP_Close(h);
+}
+
 TEST(Zvav, HugeLengthIsDroppedWithBoundedMemory) {
     Zv v;
     v.body = Bytes(30, 1);
