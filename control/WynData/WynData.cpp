@@ -92,15 +92,13 @@ void WynData::FailStep(const QString& what)
 {
     const QString text = tr("Login Fail - %1").arg(what);
     QBX_ERROR("WynData::Init", "%s", text.toUtf8().constData());
-    if (!m_progressShown)
-        m_progressShown = ShowProgress();
+    m_progressShown = ShowProgress();
     SetProValue(0, text.toUtf8().constData(), 1);
 }
 
 void WynData::ReportLoginRefused(const QString& text)
 {
-    if (!m_progressShown)
-        m_progressShown = ShowProgress();
+    m_progressShown = ShowProgress();
     SetProValue(0, tr(text.toUtf8().constData()).toUtf8().constData(), 1);
 }
 

@@ -14,6 +14,7 @@
 #include "control/WynData/EmapOpenAnprVideo.h"
 #include "control/WynData/WynData.h"
 #include "qbx/DPrintLog.h"
+#include "sdk/Src/PavoEntityImpl.h"
 
 QT_BEGIN_NAMESPACE
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -150,6 +151,30 @@ TEST_F(Hub, InitCreatesTheComponentsInOrderAndUnInitTearsThemDown)
     fakes::ClearJournal();
     EXPECT_TRUE(hub->UnInit());
     EXPECT_TRUE(Journal().isEmpty());
+}
+
+TEST_F(Hub, TheEntityTakesItsSwitchesFromTheLocalSettings)
+{
+    // The control made its module directory the current directory.
+    QFile::remove(QStringLiteral("Localcfg.ini"));
+    struct Case {
+        const char* ini;
+        int compress;
+    };
+    const Case cases[] = {{"", 1}, {"[DevinfoCompress]\ncompress=0\n", 0}, {"[DevinfoCompress]\ncompress=3\n", 1},
+                          {"[DevinfoCompress]\ncompress=-1\n", 0}};
+    for (const Case& c : cases) {
+        QFile ini(QStringLiteral("Localcfg.ini"));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ini.write(c.ini);
+        ini.close();
+        ASSERT_TRUE(hub->Init("10.0.0.1"));
+        auto* entity = dynamic_cast<Pavo::PavoEntityImpl*>(hub->Entity());
+        ASSERT_NE(entity, nullptr);
+        EXPECT_EQ(entity->GetDevInfoCompress(), c.compress) << c.ini;
+        hub->UnInit();
+    }
+    QFile::remove(QStringLiteral("Localcfg.ini"));
 }
 
 TEST_F(Hub, AMissingComponentFailsItsStepWithAProgressTextAndALogLine)
