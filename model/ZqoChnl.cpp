@@ -21,7 +21,7 @@ int ZqoChnl::BaseCount()
     return A_COUNT;
 }
 
-int CameraTypeToInt(const std::string& text)
+int CameraTypeToInt(std::string_view text)
 {
     if (text == "2")
         return 1;
@@ -32,7 +32,7 @@ int CameraTypeToInt(const std::string& text)
     return 0;
 }
 
-std::string CameraTypeToText(int value)
+const char* CameraTypeToText(int value)
 {
     switch (value) {
     case 1: return "2";

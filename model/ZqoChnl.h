@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "model/ZqoText.h"
 #include "model/ChannelInfo.h"
 #include "model/ZqoAttrTable.h"
 #include "model/ZqoBase.h"
@@ -28,14 +29,14 @@ public:
     virtual bool GetChnlInfo(ChannelInfo* record) const;
     virtual bool SetChnlInfo(const ChannelInfo* record);
 
-    const std::string& Id() const { return m_id; }
+    const ZqoText& Id() const { return m_id; }
     int ChannelType() const { return m_channelType; }
     void SetChannelType(int t) { m_channelType = t; }
     int Status() const { return m_status; }
     void SetStatus(int s) { m_status = s; }
     uint64_t Rights() const { return m_rights.Mask(); }
     int SetRights(uint64_t mask) { m_rights.SetMask(mask); return 0; }
-    const std::string& Name() const { return m_name; }
+    const ZqoText& Name() const { return m_name; }
     const std::string& Extension() const { return m_extension; }
     // Department code -> sort number.
     const std::map<qbx::DStr, int>& SortMap() const;
@@ -59,7 +60,7 @@ protected:
 private:
     void ReadSortChildren(pugi::xml_node element);
 
-    std::string m_id, m_name, m_desc;
+    ZqoText m_id, m_name, m_desc;
     ZqoRights m_rights;
     int m_status = 0;
 
@@ -67,8 +68,8 @@ protected:
     int m_channelType = 0;
 
 private:
-    std::string m_channelSN;
-    std::string m_extension;
+    ZqoText m_channelSN;
+    std::string m_extension;  // may hold any bytes
     // Most channels have no sort numbers: the map exists once one is read.
     std::unique_ptr<std::map<qbx::DStr, int>> m_sort;
 };
@@ -76,7 +77,7 @@ private:
 typedef qbx::DRef<ZqoChnl> ZqoChnlRef;
 
 // Camera type of encoder and TV-wall input channels: text in the node, integer in the record.
-int CameraTypeToInt(const std::string& text);
-std::string CameraTypeToText(int value);
+int CameraTypeToInt(std::string_view text);
+const char* CameraTypeToText(int value);
 
 } // namespace Zqo

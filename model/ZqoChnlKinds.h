@@ -1,5 +1,6 @@
 #pragma once
 // Channels of the non-encoder unit kinds.
+#include "model/ZqoText.h"
 #include "model/ZqoChnl.h"
 
 namespace Zqo {
@@ -53,8 +54,8 @@ protected:
     void SetOwn(const ChannelInfo* r) override;
 
 private:
-    std::string m_cameraType, m_CtrlId;
-    std::string m_channelRemoteType = "0";
+    ZqoText m_cameraType, m_CtrlId;
+    ZqoText m_channelRemoteType = "0";
 };
 
 class ZqoTvWallOutChnl : public ZqoChnl {};
@@ -69,7 +70,7 @@ protected:
     void SetOwn(const ChannelInfo* r) override;
 
 private:
-    std::string m_DoorType;
+    ZqoText m_DoorType;
 };
 
 class ZqoVoiceChnl : public ZqoChnl {
@@ -82,7 +83,7 @@ protected:
     void SetOwn(const ChannelInfo* r) override;
 
 private:
-    std::string m_voicechannelcn;
+    ZqoText m_voicechannelcn;
 };
 
 // Its four texts are read whether present or not: an absent one becomes empty.
@@ -97,7 +98,7 @@ protected:
     void SetOwn(const ChannelInfo* r) override;
 
 private:
-    qbx::DStr m_code, m_mapID, m_latitude, m_longitude;
+    ZqoText m_code, m_mapID, m_latitude, m_longitude;
 };
 
 class ZqoRoadGateChnl : public ZqoChnl {
@@ -110,7 +111,7 @@ protected:
     void SetOwn(const ChannelInfo* r) override;
 
 private:
-    std::string m_sluiceType;
+    ZqoText m_sluiceType;
 };
 
 // No record kind reports unit type 15, so only the base part reaches records.
@@ -123,7 +124,7 @@ protected:
 
 private:
     int m_freeParkingSpace = 0;
-    std::string m_LEDDesc;
+    ZqoText m_LEDDesc;
 };
 
 } // namespace Zqo

@@ -1,5 +1,6 @@
 #pragma once
 // The unit kinds, chosen by the unit element's "type".
+#include "model/ZqoText.h"
 #include "model/ZqoDevUnit.h"
 #include "model/DeviceInfo.h"
 
@@ -16,7 +17,7 @@ public:
     int SubType() const { return m_subType; }
     void SetSubType(int v) { m_subType = v; }
     bool ZeroChnEncode() const { return m_zeroChnEncode; }
-    const std::string& AssociatedDevCode() const { return m_assosiatedDevCode; }
+    const ZqoText& AssociatedDevCode() const { return m_assosiatedDevCode; }
 
 protected:
     const ZqoAttrTable& Attrs() const override;
@@ -28,7 +29,7 @@ protected:
 private:
     int m_subType = 1;
     bool m_zeroChnEncode = false;
-    std::string m_assosiatedDevCode;
+    ZqoText m_assosiatedDevCode;
 };
 
 // subType of decoder and TV-wall output units: "1", "2", "3" -> 1, 2, 3; anything else or absent -> 0.
@@ -123,8 +124,8 @@ class ZqoVoiceDevUnit : public ZqoDevUnit {
 public:
     int UnitType() const override { return 8; }
     ZqoChnl* NewChnl(int channelType) const override;
-    const std::string& VoiceIp() const { return m_voiceip; }
-    const std::string& VoiceClientIp() const { return m_voiceclientip; }
+    const ZqoText& VoiceIp() const { return m_voiceip; }
+    const ZqoText& VoiceClientIp() const { return m_voiceclientip; }
     int VoicePort() const { return m_voiceport; }
     int StatusPort() const { return m_statusport; }
 
@@ -135,7 +136,7 @@ protected:
     void CopyOwn(const ZqoDevUnit& other) override;
 
 private:
-    std::string m_voiceip, m_voiceclientip;
+    ZqoText m_voiceip, m_voiceclientip;
     int m_voiceport = 0, m_statusport = 0;
 };
 
@@ -155,7 +156,7 @@ protected:
 
 private:
     int m_dynType = -1;
-    std::string m_name, m_desc, m_code;
+    ZqoText m_name, m_desc, m_code;
 };
 
 // Type 14.

@@ -28,10 +28,10 @@ const ZqoAttrTable& DeviceAttrs()
     return t;
 }
 
-void SetIfAny(std::string& field, const qbx::DStr& value)
+void SetIfAny(ZqoText& field, const qbx::DStr& value)
 {
     if (!value.empty())
-        field = value.str();
+        field = value;
 }
 
 } // namespace

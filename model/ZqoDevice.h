@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "model/ZqoText.h"
 #include "model/DeviceInfo.h"
 #include "model/ZqoDevUnit.h"
 #include "model/ZqoRights.h"
@@ -37,15 +38,15 @@ public:
     int SetChnlInfo(int unitType, int unitIndex, int channelIndex, ChannelInfo* record);
     int SetChnlRights(std::string_view channelId, uint64_t mask);
 
-    const std::string& Id() const { return m_id; }
+    const ZqoText& Id() const { return m_id; }
     void SetId(const std::string& id) { m_id = id; }
-    const std::string& Ip() const { return m_ip; }
+    const ZqoText& Ip() const { return m_ip; }
     int Port() const { return m_port; }
     int Status() const { return m_status; }
     void SetStatus(int s) { m_status = s; }
     uint64_t Rights() const { return m_rights.Mask(); }
     void SetRights(uint64_t mask) { m_rights.SetMask(mask); }
-    const std::string& TypeCode() const { return m_type; }
+    const ZqoText& TypeCode() const { return m_type; }
     const std::map<int32_t, ZqoDevUnitRef>& Units() const { return m_units; }
     // Marks the device as named by the load in progress; false when it already was.
     bool MarkLoad(unsigned load)
@@ -56,24 +57,24 @@ public:
     }
 
 private:
-    std::string m_id, m_type, m_name, m_manufacturer, m_model, m_ip;
+    ZqoText m_id, m_type, m_name, m_manufacturer, m_model, m_ip;
     int m_port = -1;
-    std::string m_user, m_password, m_desc;
+    ZqoText m_user, m_password, m_desc;
     int m_status = 0;
-    std::string m_deviceCN;
+    ZqoText m_deviceCN;
     ZqoRights m_rights;
-    std::string m_deviceSN, m_logintype, m_regid;
+    ZqoText m_deviceSN, m_logintype, m_regid;
     int m_proxyport = -1, m_unitnum = -1;
-    std::string m_deviceIp;
+    ZqoText m_deviceIp;
     int m_devicePort = 0;
-    std::string m_devMaintainer, m_devMaintainerPh, m_deviceLocation, m_deviceLocPliceStation, m_baudRate,
+    ZqoText m_devMaintainer, m_devMaintainerPh, m_deviceLocation, m_deviceLocPliceStation, m_baudRate,
         m_comCode, m_shopName, m_address, m_firstOwner, m_firstPosition, m_firstPhone, m_firstTel;
     int m_serviceType = 0;
-    std::string m_ownerGroup, m_belong;
+    ZqoText m_ownerGroup, m_belong;
     int m_role = 0;
-    std::string m_VideoType = "1";
+    ZqoText m_VideoType = "1";
     std::map<int32_t, ZqoDevUnitRef> m_units;
-    std::string m_devModel, m_devVersion, m_callNumber;
+    ZqoText m_devModel, m_devVersion, m_callNumber;
     unsigned m_load = 0;
 };
 

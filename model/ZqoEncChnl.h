@@ -1,5 +1,6 @@
 #pragma once
 // Channels of encoder units: plain video, checkpoint (vehicle-plate) and remote encoder.
+#include "model/ZqoText.h"
 #include "model/ZqoChnl.h"
 
 namespace Zqo {
@@ -18,11 +19,11 @@ protected:
     static int EncEnd();
 
 private:
-    std::string m_cameraType, m_CtrlId, m_latitude, m_longitude, m_viewDomain, m_cameraFunctions, m_multicastIp;
+    ZqoText m_cameraType, m_CtrlId, m_latitude, m_longitude, m_viewDomain, m_cameraFunctions, m_multicastIp;
     int m_multicastPort = 0;
-    std::string m_NvrChnlIp;
-    std::string m_channelRemoteType = "0";
-    std::string m_subMulticastIp;
+    ZqoText m_NvrChnlIp;
+    ZqoText m_channelRemoteType = "0";
+    ZqoText m_subMulticastIp;
     int m_subMulticastPort = 0;
 };
 
@@ -40,7 +41,7 @@ protected:
     void SetOwn(const ChannelInfo* r) override;
 
 private:
-    std::string m_linkChl1, m_linkChl2, m_linkChl3, m_linkChl4, m_direct, m_record_location;
+    ZqoText m_linkChl1, m_linkChl2, m_linkChl3, m_linkChl4, m_direct, m_record_location;
 };
 
 // Remote encoder channel: channelType 4.
@@ -57,9 +58,9 @@ protected:
     void SetOwn(const ChannelInfo* r) override;
 
 private:
-    std::string m_remoteName, m_remoteIP;
+    ZqoText m_remoteName, m_remoteIP;
     int m_remotePort = 0, m_remoteChnlNum = 0;
-    std::string m_remoteUser, m_remotePassword;
+    ZqoText m_remoteUser, m_remotePassword;
     int m_remoteProtocol = 0, m_remoteDefinition = 0, m_remoteVideoChnl = 0, m_remoteAudioChnl = 0;
 };
 

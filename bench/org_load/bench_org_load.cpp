@@ -37,17 +37,30 @@ size_t HeapInUse()
     return mallinfo2().uordblks;
 }
 
+// Resident growth of the process for one store, measured once on fresh pages.
+double StoreResidentBytes()
+{
+    static const double bytes = [] {
+        std::vector<char> buffer(Document().begin(), Document().end());
+        long before = ResidentBytes();
+        Zqo::DGroupParser parser;
+        parser.LoadBuffer(buffer.data(), static_cast<int>(buffer.size()), 0);
+        return static_cast<double>(ResidentBytes() - before);
+    }();
+    return bytes;
+}
+
 void BM_OrgLoad_Ours(benchmark::State& state)
 {
     const std::string& doc = Document();
+    const double rssBytes = StoreResidentBytes();
     std::vector<char> buffer;
-    double storeBytes = 0, rssBytes = 0;
+    double storeBytes = 0;
     for (auto _ : state) {
         state.PauseTiming();
         buffer.assign(doc.begin(), doc.end());
         auto* parser = new Zqo::DGroupParser;
         size_t heap0 = HeapInUse();
-        long rss0 = ResidentBytes();
         state.ResumeTiming();
 
         int r = parser->LoadBuffer(buffer.data(), static_cast<int>(buffer.size()), 0);
@@ -57,9 +70,6 @@ void BM_OrgLoad_Ours(benchmark::State& state)
         if (r != 0)
             state.SkipWithError("LoadBuffer failed");
         storeBytes = static_cast<double>(HeapInUse() - heap0);
-        // Later loads reuse the pages the first one touched: its growth is the store's.
-        if (rssBytes == 0)
-            rssBytes = static_cast<double>(ResidentBytes() - rss0);
         if (parser->GetDevIdCount() != orgbench::OrgSize().devices)
             state.SkipWithError("store does not hold every device");
         delete parser;

@@ -1,0 +1,112 @@
+#pragma once
+// Text field of the organisation nodes: 16 bytes, up to 15 bytes kept inline
+// and longer texts on the heap. The store keeps tens of thousands of nodes
+// with dozens of mostly short or empty texts each.
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <string>
+#include <string_view>
+
+#include "qbx/DStr.h"
+
+namespace Zqo {
+
+class ZqoText {
+public:
+    ZqoText() { SetInline(0); }
+    ZqoText(const char* s) { SetInline(0); Assign(s, s ? strlen(s) : 0); }
+    ZqoText(const ZqoText& o) { SetInline(0); Assign(o.data(), o.size()); }
+    ZqoText(ZqoText&& o) noexcept
+    {
+        memcpy(m_b, o.m_b, sizeof(m_b));
+        o.SetInline(0);
+    }
+    ~ZqoText() { FreeHeap(); }
+
+    ZqoText& operator=(const ZqoText& o)
+    {
+        if (this != &o)
+            Assign(o.data(), o.size());
+        return *this;
+    }
+    ZqoText& operator=(ZqoText&& o) noexcept
+    {
+        if (this != &o) {
+            FreeHeap();
+            memcpy(m_b, o.m_b, sizeof(m_b));
+            o.SetInline(0);
+        }
+        return *this;
+    }
+    ZqoText& operator=(const char* s) { Assign(s, s ? strlen(s) : 0); return *this; }
+    ZqoText& operator=(const std::string& s) { Assign(s.data(), s.size()); return *this; }
+    ZqoText& operator=(std::string_view s) { Assign(s.data(), s.size()); return *this; }
+    ZqoText& operator=(const qbx::DStr& s) { Assign(s.c_str(), s.length()); return *this; }
+
+    void Assign(const char* p, size_t n)
+    {
+        char* old = IsHeap() ? HeapPtr() : nullptr;
+        if (n < sizeof(m_b)) {
+            if (n)
+                memmove(m_b, p, n);
+            SetInline(n);
+        } else {
+            char* q = static_cast<char*>(malloc(n + 1));
+            if (!q)
+                throw std::bad_alloc();
+            memcpy(q, p, n);
+            q[n] = '\0';
+            uint32_t len = static_cast<uint32_t>(n);
+            memcpy(m_b, &q, sizeof(q));
+            memcpy(m_b + 8, &len, sizeof(len));
+            m_b[15] = static_cast<char>(0xFF);
+        }
+        free(old);
+    }
+    void clear() { Assign("", 0); }
+
+    const char* c_str() const { return IsHeap() ? HeapPtr() : m_b; }
+    const char* data() const { return c_str(); }
+    size_t size() const
+    {
+        if (IsHeap()) {
+            uint32_t len;
+            memcpy(&len, m_b + 8, sizeof(len));
+            return len;
+        }
+        return 15 - static_cast<unsigned char>(m_b[15]);
+    }
+    bool empty() const { return size() == 0; }
+    std::string str() const { return std::string(data(), size()); }
+    operator std::string_view() const { return std::string_view(data(), size()); }
+    operator qbx::DStr() const { return qbx::DStr(data(), size()); }
+    bool operator==(std::string_view s) const { return std::string_view(*this) == s; }
+    bool operator!=(std::string_view s) const { return !(*this == s); }
+
+private:
+    bool IsHeap() const { return static_cast<unsigned char>(m_b[15]) == 0xFF; }
+    char* HeapPtr() const
+    {
+        char* p;
+        memcpy(&p, m_b, sizeof(p));
+        return p;
+    }
+    void FreeHeap()
+    {
+        if (IsHeap())
+            free(HeapPtr());
+    }
+    // Inline: the text, its terminator, and 15 - length in the last byte
+    // (which is then the terminator itself for a 15-byte text).
+    void SetInline(size_t n)
+    {
+        m_b[n] = '\0';
+        m_b[15] = static_cast<char>(15 - n);
+    }
+
+    char m_b[16];
+};
+
+} // namespace Zqo
