@@ -86,7 +86,7 @@ int CFlvStream::Parse(CLogicData* w, IFrameCallBack* sink) {
             code = 0xFFFFFFFFu;
             continue;
         }
-        const int d = int(RdBE24(w->GetPointer(s + 1, 3)));
+        const int d = int(w->GetByte(s + 1) << 16 | w->GetByte(s + 2) << 8 | w->GetByte(s + 3));
         const int next = s + 11 + d + 4;
         last = next - 1;
         int bodyStart = s + (info.pHeader && info.pContent ? int(info.pContent - info.pHeader) : 0);

@@ -38,7 +38,8 @@ int CWavStream::Parse(CLogicData* w, IFrameCallBack* sink) {
         }
         if (len - d < 8) return 0;
         m_dataStart = d + 8;
-        m_dataLength = RdLE32(reinterpret_cast<const uint8_t*>(w->GetPointer(d + 4, 4)));
+        m_dataLength = int64_t(uint32_t(w->GetByte(d + 4)) | uint32_t(w->GetByte(d + 5)) << 8 |
+                               uint32_t(w->GetByte(d + 6)) << 16 | uint32_t(w->GetByte(d + 7)) << 24);
         m_dataFound = true;
         position = m_dataStart;
     }
@@ -57,6 +58,7 @@ int CWavStream::Parse(CLogicData* w, IFrameCallBack* sink) {
         r.nBitsPerSample = (m_bits == 8 || m_bits == 16) ? m_bits : 16;
         r.nLength = r.nFrameLength = int(size);
         const uint8_t* p = w->GetPointer(position, int(size));
+        if (!p) return SP_ERR_NO_MEMORY;
         r.pHeader = r.pContent = const_cast<uint8_t*>(p);
         r.nFrameSeq = ++m_counter;
         m_consumed += size;
