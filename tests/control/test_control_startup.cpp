@@ -151,6 +151,9 @@ TEST_F(Startup, LanguageIsWrittenOnceAndItsTranslatorsInstalled)
         call(control, "Login", {QStringLiteral("127.0.0.1"), 1, QStringLiteral("u"), QStringLiteral("p"),
                                 QLatin1String(c.language)});
         EXPECT_EQ(languageType(), QLatin1String(c.type)) << c.language;
+        QFile raw(dir->path() + QStringLiteral("/Localcfg.ini"));
+        ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(raw.readAll().contains(QByteArray("[Language]\ntype=") + c.type + "\n")) << c.language;
         EXPECT_EQ(QCoreApplication::translate("Fixture", "hello"), QLatin1String(c.hello)) << c.language;
         const bool english = QLatin1String(c.type) == QLatin1String("2");
         // The subfolder's file is loaded too; readme.txt is not a translation.
