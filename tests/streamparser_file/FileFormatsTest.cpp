@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <random>
+#include <thread>
 
 #include "FileTestMedia.h"
 #include "streamparser/FileAnalyzeOnce.h"
@@ -162,5 +163,51 @@ TEST(FileFormats, StreamFormatFilesIndexThroughTheirStreamParsers)
             EXPECT_LE(count, probed);
         }
         SP_Close(h);
+    }
+}
+
+namespace {
+volatile uint8_t g_touch;
+
+// Slows the pass down so that queries meet it half way.
+struct SlowPass : PassEnd {
+    static int Callback(void* a, SP_FRAME_INFO* frame, SP_INDEX_INFO* index, int percent, intptr_t user)
+    {
+        if (frame)
+            std::this_thread::sleep_for(std::chrono::microseconds(300));
+        return PassEnd::Callback(a, frame, index, percent, user);
+    }
+};
+} // namespace
+
+TEST(FileFormats, FramesReadWhileTheIndexGrows)
+{
+    for (const Media& m : kMedia) {
+        SCOPED_TRACE(m.name);
+        const std::string path = MakeMedia(m.name, m.args);
+        SlowPass end;
+        const int h = SP_OpenFile(path.c_str(), &SlowPass::Callback, reinterpret_cast<intptr_t>(&end));
+        ASSERT_GT(h, 0);
+        int reads = 0;
+        for (;;) {
+            {
+                std::lock_guard<std::mutex> lock(end.m);
+                if (end.done)
+                    break;
+            }
+            int count = 0;
+            ASSERT_EQ(0, SP_GetIndexCount(h, -1, &count));
+            if (count == 0)
+                continue;
+            SP_INDEX_INFO rec;
+            SP_FRAME_INFO info;
+            ASSERT_EQ(0, SP_GetIndexInfo(h, count - 1, &rec, &info));
+            if (SP_GetFrameByIndex(h, &rec, &info) == 0 && info.pHeader && info.nFrameLength > 0) {
+                g_touch = g_touch ^ info.pHeader[0] ^ info.pHeader[info.nFrameLength - 1];
+                ++reads;
+            }
+        }
+        EXPECT_GT(reads, 0);
+        EXPECT_EQ(0, SP_Close(h));
     }
 }
