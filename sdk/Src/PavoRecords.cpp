@@ -17,6 +17,22 @@ void NetPduMsg::SetData(int32_t length, const char* bytes)
     m_length = length;
 }
 
+void PavoBlock::Set(const char* data, int32_t length)
+{
+    if (!data || length <= 0) {
+        m_data.reset();
+        m_length = 0;
+        return;
+    }
+    std::unique_ptr<char[]> buf(new (std::nothrow) char[size_t(length) + 1]);
+    if (!buf)
+        return;
+    std::memcpy(buf.get(), data, size_t(length));
+    buf[size_t(length)] = '\0';
+    m_data = std::move(buf);
+    m_length = length;
+}
+
 CleanupMsg::CleanupMsg() : PavoCBMessage(5112, PAVO_KIND_NOTIFY), nWindowMs(PavoTime::GetNowMs()) {}
 
 int32_t VideoAlarmDealState(int64_t mask)

@@ -5,3 +5,4 @@
 #include "sdk/Src/PavoRecordsInternal.h"
 #include "sdk/Src/PavoRecordsLink.h"
 #include "sdk/Src/PavoRecordsPlain.h"
+#include "sdk/Src/PavoRecordsPtz.h"

@@ -1,62 +1,14 @@
 #pragma once
 // PTZ, JSON-carried, GB/T 28181 and alarm-business records.
 #include "sdk/Src/PavoRecordsBase.h"
+#include "sdk/Src/PavoRecordsPtz.h"
 #include <cstdint>
 #include <string>
 #include <vector>
 
 namespace Pavo {
 
-// PTZ.
-
-class PtzDirectionMsg : public PtzLockUserInfoMsg {
-public:
-    PtzDirectionMsg() : PtzLockUserInfoMsg(203) {}
-    int32_t nCommand = 0;
-    int32_t nParam = -1;
-    uint8_t bStop = 0;
-    char szSn[64] = {};
-    unsigned char reserved[16] = {};
-    char szText[512] = {};
-};
-
-class PtzCameraOperationMsg : public PtzLockUserInfoMsg {
-public:
-    PtzCameraOperationMsg() : PtzLockUserInfoMsg(211) {}
-    uint8_t byOperation = 0;
-    uint8_t byType = 0;
-    int32_t nStep = 0;
-    uint8_t bStop = 0;
-    char szSn[64] = {};
-};
-
-class PtzSitMsg : public PtzLockUserInfoMsg {
-public:
-    PtzSitMsg() : PtzLockUserInfoMsg(212) {}
-    int32_t nPointX = 0;
-    int32_t nPointY = 0;
-    int32_t nPointZ = 0;
-    int32_t nExtend = 0;
-    char szSn[64] = {};
-};
-
-class PtzOpenOperMsg : public PtzLockUserInfoMsg {
-public:
-    PtzOpenOperMsg() : PtzLockUserInfoMsg(214) {}
-    int32_t nOperCode = 0;
-    int32_t nValue = 0;
-};
-
-class PtzCtrlOutMsg : public ServerBaseMsg {
-public:
-    PtzCtrlOutMsg() : ServerBaseMsg(218) {}
-    char szChannelId[64] = {};
-    char szDevId[64] = {};
-    int32_t nCommand = 1;
-    int32_t nChannelNo = 0;
-    int32_t nOutCommand = 0;
-    int32_t nOutType = 0;
-};
+// PTZ records are in PavoRecordsPtz.h.
 
 // JSON-carried records.
 

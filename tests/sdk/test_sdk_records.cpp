@@ -139,7 +139,7 @@ TEST(Records, DeviceAndAlarmBusinessDefaults)
     EXPECT_EQ(ptz->nParam, -1);
     EXPECT_EQ(ptz->nKind, PAVO_KIND_REQUEST);
     auto out = Make<PtzCtrlOutMsg>();
-    EXPECT_EQ(out->nCommand, 1);
+    EXPECT_EQ(out->nAction, 1);
     auto caseInfo = Make<WriteCaseInfoMsg>();
     EXPECT_EQ(caseInfo->nCaseLevel, -1);
     EXPECT_EQ(caseInfo->nCaseType, -1);
@@ -152,4 +152,43 @@ TEST(Records, DeviceAndAlarmBusinessDefaults)
             EXPECT_EQ(PavoMessage::Create(id)->GetInnerMsg()->nKind, 1) << id;
         }
     }
+}
+
+TEST(Records, PtzDefaults)
+{
+    EXPECT_EQ(Make<PtzLockCameraMsg>()->nLockCommand, 1);
+    EXPECT_EQ(Make<PtzPrePointOperMsg>()->nOperType, 1);
+    EXPECT_EQ(Make<PtzTimePrePointOperMsg>()->nOperType, 1);
+    EXPECT_EQ(Make<FocuseControlMsg>()->nMode, -1);
+    auto fish = Make<FishEyeControlMsg>();
+    EXPECT_EQ(fish->nChannel, -1);
+    EXPECT_EQ(fish->nCommand, -1);
+    EXPECT_EQ(fish->nWindowId, -1);
+    EXPECT_EQ(fish->nParam1, -1);
+    auto mount = Make<FishEyeSetInfoMsg>();
+    EXPECT_EQ(mount->nMountMode, -1);
+    EXPECT_EQ(mount->nCalibrateMode, -1);
+    auto note = Make<PtzNotifyMsg>();
+    EXPECT_EQ(note->nChannelNo, -1);
+    EXPECT_EQ(note->nLevel, 255);
+    EXPECT_EQ(Make<ChnlStatusNotifyMsg>()->nStatus, 2);
+    EXPECT_EQ(Make<DevStatusNotifyMsg>()->nStatus, 2);
+    EXPECT_EQ(Make<DevStatusNotifyMsg>()->nReporter, 1);
+    EXPECT_EQ(Make<PtzCruiseQueryMsg>()->nUserId, -1);
+    EXPECT_EQ(sizeof(PtzPointEntry), 36u);
+    EXPECT_EQ(sizeof(PtzTimePointEntry), 100u);
+
+    struct KindCase { int id; int kind; };
+    const KindCase kinds[] = {{203, 0}, {204, 0}, {206, 0}, {209, 0}, {218, 0}, {222, 2}, {224, 2}, {227, 2},
+                              {230, 2}, {237, 2}, {238, 2}, {240, 2}, {245, 2}, {246, 0}, {8, 2}};
+    for (const KindCase& k : kinds)
+        EXPECT_EQ(PavoMessage::Create(k.id)->GetInnerMsg()->nKind, k.kind) << k.id;
+
+    auto cruise = Make<PtzSaveCruiseMsg>();
+    cruise->cruiseXml.Set("<Cruise/>", 9);
+    ASSERT_EQ(cruise->cruiseXml.Length(), 9);
+    EXPECT_EQ(cruise->cruiseXml.Data()[9], '\0');
+    cruise->cruiseXml.Set(nullptr, 4);
+    EXPECT_EQ(cruise->cruiseXml.Data(), nullptr);
+    EXPECT_EQ(cruise->cruiseXml.Length(), 0);
 }
