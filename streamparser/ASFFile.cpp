@@ -306,6 +306,7 @@ int CASFFile::OnPayload(const AsfPayload& p)
         m_lastObject = p.mediaObject;
     }
     try {
+        std::lock_guard<std::recursive_mutex> lock(m_readLock);
         m_frames[m_key].push_back(p);
     } catch (const std::bad_alloc&) {
         return 13;
@@ -315,6 +316,8 @@ int CASFFile::OnPayload(const AsfPayload& p)
 
 int CASFFile::DeliverFrame()
 {
+    // Frame reads of other threads look at the tables too.
+    std::unique_lock<std::recursive_mutex> lock(m_readLock);
     auto it = m_frames.find(m_key);
     if (it == m_frames.end() || it->second.empty())
         return 6;
@@ -362,6 +365,7 @@ int CASFFile::DeliverFrame()
         uint8_t* copy = frame.empty() ? nullptr : m_indexCopies.PushCopy(frame.data(), static_cast<int>(frame.size()));
         info.pHeader = info.pContent = copy;
     }
+    lock.unlock();
     if (m_sink)
         m_sink->OnIndex(&record, &info);
     ++m_key;

@@ -98,6 +98,7 @@ int CFileParseBase::OnFrame(SP_FRAME_INFO* info)
 
 int CFileParseBase::GetFrameData(SP_INDEX_INFO* record, SP_FRAME_INFO* info)
 {
+    std::lock_guard<std::mutex> lock(m_readMutex);
     m_copies.FreeAll();
     if (!record || !info || info->nFrameLength <= 0)
         return 6;

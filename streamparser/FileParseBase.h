@@ -3,6 +3,7 @@
 // through it and turns each delivered frame into an index entry.
 #include <atomic>
 #include <cstdint>
+#include <mutex>
 
 #include "streamparser/FileAnalzyer.h"
 #include "streamparser/LogicData.h"
@@ -43,5 +44,6 @@ private:
     int64_t m_rangeLength = 0;
     std::atomic<bool> m_stop{false};
     CSPFilePtr m_ownFile;
+    std::mutex m_readMutex;  // frame reads: own file and copies
     FrameCopyList m_copies;
 };
