@@ -65,7 +65,10 @@ void FuzzFile(const uint8_t* data, size_t size) {
     std::fclose(out);
     g_done = false;
     int h = SP_OpenFile(path.c_str(), OnIndex, 0);
-    if (!h) return;
+    if (!h) {
+        unlink(path.c_str());
+        return;
+    }
     for (int i = 0; i < 2000 && !g_done; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     int count = 0;
     SP_GetIndexCount(h, -1, &count);
@@ -77,6 +80,7 @@ void FuzzFile(const uint8_t* data, size_t size) {
             g_sink = frame.pContent[0];
     }
     SP_Close(h);
+    unlink(path.c_str());
 }
 
 }  // namespace

@@ -46,6 +46,67 @@ TEST(Handles, FreshStreamHasNoFrameAndNoParser) {
     EXPECT_EQ(SP_GetOneFrame(h, &f), SP_ERR_HANDLE);
 }
 
+// Two complete ZVAV audio frames of 40 bytes each.
+std::vector<uint8_t> TwoZvavFrames() {
+    std::vector<uint8_t> out;
+    for (uint8_t seq = 1; seq <= 2; ++seq) {
+        std::vector<uint8_t> f = {'Z', 'V', 'A', 'V', 0xF0, 0, 0, 0, seq, 0, 0, 0, 60, 0, 0, 0,
+                                  0, 0, 0, 0, 0, 0, 0, 0};
+        unsigned sum = 0;
+        for (int i = 0; i < 23; ++i) sum += f[i];
+        f[23] = uint8_t(sum);
+        f.resize(52, seq);
+        const uint8_t tail[] = {'z', 'v', 'a', 'v', 60, 0, 0, 0};
+        f.insert(f.end(), tail, tail + 8);
+        out.insert(out.end(), f.begin(), f.end());
+    }
+    return out;
+}
+
+TEST(Stream, UntakenFramesAreDroppedAndResetKeepsTheFormat) {
+    const auto data = TwoZvavFrames();
+    int h = SP_CreateStream(0x100000);
+    ASSERT_EQ(SP_InputData(h, data.data(), int(data.size())), 0);
+    // The window keeps the last 4 examined bytes: the second frame's length field.
+    uint8_t* kept = nullptr;
+    int keptLen = 0;
+    ASSERT_EQ(SP_GetRemainData(h, &kept, &keptLen), 0);
+    ASSERT_EQ(keptLen, 4);
+    EXPECT_EQ(std::vector<uint8_t>(kept, kept + 4), (std::vector<uint8_t>{60, 0, 0, 0}));
+    // Frames not taken out before the next input are lost.
+    ASSERT_EQ(SP_InputData(h, data.data(), int(data.size())), 0);
+    SP_FRAME_INFO f;
+    int n = 0;
+    while (SP_GetOneFrame(h, &f) == 0) ++n;
+    EXPECT_EQ(n, 2);
+    ASSERT_EQ(SP_InputData(h, data.data(), 30), 0);
+    EXPECT_EQ(SP_ResetStream(h), 0);
+    EXPECT_EQ(SP_GetOneFrame(h, &f), SP_ERR_LIST_EMPTY);
+    ASSERT_EQ(SP_GetRemainData(h, &kept, &keptLen), 0);
+    EXPECT_EQ(keptLen, 0);
+    // The format stays: the next input is parsed at once, and the stream's
+    // sequence check goes on from where it was.
+    ASSERT_EQ(SP_InputData(h, data.data(), int(data.size())), 0);
+    n = 0;
+    while (SP_GetOneFrame(h, &f) == 0) ++n;
+    EXPECT_EQ(n, 2);
+    EXPECT_EQ(SP_FlushStream(h), 0);
+    EXPECT_EQ(SP_Close(h), 0);
+}
+
+TEST(Stream, FixedTypesNeedNoDetection) {
+    const int types[] = {SP_STREAM_ZVPT, SP_STREAM_NEW, SP_STREAM_HB, SP_STREAM_PS, SP_STREAM_ZVAV,
+                         SP_STREAM_TS, SP_STREAM_AVI, SP_STREAM_FLV};
+    const uint8_t junk[] = {1, 2, 3, 4, 5, 6, 7, 8};
+    for (int t : types) {
+        int h = SP_CreateStreamEx(t, 0x100000);
+        ASSERT_NE(h, 0);
+        EXPECT_EQ(SP_InputData(h, junk, sizeof junk), 0) << t;
+        EXPECT_EQ(SP_FlushStream(h), 0) << t;
+        SP_Close(h);
+    }
+}
+
 TEST(ErrorText, TextsOfEveryCode) {
     const std::pair<int, const char*> cases[] = {
         {0, "Success!"}, {1, "Invalid handle!"}, {2, "File type no supported!"},
