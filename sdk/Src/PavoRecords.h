@@ -4,5 +4,6 @@
 #include "sdk/Src/PavoRecordsDevice.h"
 #include "sdk/Src/PavoRecordsInternal.h"
 #include "sdk/Src/PavoRecordsLink.h"
+#include "sdk/Src/PavoRecordsMedia.h"
 #include "sdk/Src/PavoRecordsPlain.h"
 #include "sdk/Src/PavoRecordsPtz.h"

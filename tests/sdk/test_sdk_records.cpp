@@ -192,3 +192,38 @@ TEST(Records, PtzDefaults)
     EXPECT_EQ(cruise->cruiseXml.Data(), nullptr);
     EXPECT_EQ(cruise->cruiseXml.Length(), 0);
 }
+
+TEST(Records, MediaDefaults)
+{
+    EXPECT_EQ(Make<VideoExpctionMsg>()->nExceptionType, -1);
+    EXPECT_EQ(Make<TalkExpctionMsg>()->nExceptionType, -1);
+    EXPECT_EQ(Make<LockVideoMsg>()->nOperatorType, 1);
+    EXPECT_EQ(Make<VideoRecordMsg>()->nRecordFlag, 1);
+    EXPECT_EQ(Make<GetStreamUrlMsg>()->nTransType, 1);
+    auto ext = Make<GetExternalStreamUrlMsg>();
+    EXPECT_EQ(ext->nTrackId, 701);
+    EXPECT_EQ(ext->nVcsVideoCodec, 1);
+    EXPECT_EQ(ext->nVcsResolution, 1);
+    auto query = Make<QueryRecordMsg>();
+    EXPECT_EQ(query->nSource, 1);
+    EXPECT_TRUE(query->pRecords.empty());
+    RecordFileInfo entry;
+    EXPECT_EQ(entry.nValue7, 1);
+    EXPECT_EQ(Make<GetPbByTimeUrlMsg>()->nSource, 3);
+    EXPECT_FLOAT_EQ(Make<ResumePlaybackMsg>()->fSpeed, 1.0f);
+    EXPECT_FLOAT_EQ(Make<SetSpeedPlaybackMsg>()->fSpeed, 1.0f);
+    EXPECT_EQ(Make<DataOverMsg>()->nDataOverType, 1);
+    auto open = Make<OpenVideoExMsg>();
+    EXPECT_EQ(open->nTrackId, 701);
+    EXPECT_EQ(open->nTransType, 1);
+    auto byTime = Make<StartPbByTimeExMsg>();
+    EXPECT_EQ(byTime->nStreamType, 1);
+    EXPECT_EQ(byTime->nSource, 1);
+    EXPECT_EQ(Make<StartTalkExMsg>()->nAudioType, 1);
+
+    struct KindCase { int id; int kind; };
+    const KindCase kinds[] = {{104, 0}, {106, 2}, {108, 2}, {151, 0}, {154, 0}, {302, 0}, {311, 2}, {316, 2},
+                              {321, 0}, {404, 0}, {406, 2}, {409, 0}};
+    for (const KindCase& k : kinds)
+        EXPECT_EQ(PavoMessage::Create(k.id)->GetInnerMsg()->nKind, k.kind) << k.id;
+}
