@@ -33,7 +33,8 @@ inline std::vector<std::string> fillDistinct(const CuFieldSet& fs, CFLMessage& m
                 m.setUseless(t);
             } else {
                 snprintf(t, sizeof t, "%s.%u", f.width > 8 ? "text" : "t", (unsigned)i);
-                t[f.width - 1] = 0;
+                if (f.width - 1 < sizeof t)
+                    t[f.width - 1] = 0;
                 strcpy((char*)f.ptr, t);
             }
             break;
