@@ -100,6 +100,7 @@ std::vector<QPair<int, QByteArray>> g_loginScript;
 DeviceData g_devices;
 QMap<int, int> g_intSettings;
 QMap<int, QString> g_strSettings;
+bool g_favouritesChanged = false;
 
 void Record(const QString& entry)
 {
@@ -342,6 +343,8 @@ void FakeModule::OpenChannel(QString c) { Record(name + QStringLiteral(".OpenCha
 void FakeModule::StopPlayback() { Record(name + QStringLiteral(".StopPlayback")); }
 void FakeModule::SetDevToMapCenter(QString c) { Record(name + QStringLiteral(".SetDevToMapCenter(%1)").arg(c)); }
 void FakeModule::SetFtpPath(QString t) { Record(name + QStringLiteral(".SetFtpPath(%1)").arg(t)); }
+bool FakeModule::IsFavouriteChanged() { return g_favouritesChanged; }
+void FakeModule::SaveFavourite() { Record(name + QStringLiteral(".SaveFavourite")); }
 
 void FakeModule::StartPlayback(QVariantList requests)
 {

@@ -42,6 +42,8 @@ extern DeviceData g_devices;
 // Values the fake settings module answers.
 extern QMap<int, int> g_intSettings;
 extern QMap<int, QString> g_strSettings;
+// What the fake live view answers when asked whether its favourites changed.
+extern bool g_favouritesChanged;
 
 class FakeLogin;
 class FakeDeviceInfo;
@@ -149,6 +151,8 @@ public:
     Q_INVOKABLE void StopPlayback();
     Q_INVOKABLE void SetDevToMapCenter(QString channel);
     Q_INVOKABLE void SetFtpPath(QString text);
+    Q_INVOKABLE bool IsFavouriteChanged();
+    Q_INVOKABLE void SaveFavourite();
 
 signals:
     void sgnUploadPicInfo(QString strInfo);

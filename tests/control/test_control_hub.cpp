@@ -5,7 +5,10 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QAbstractButton>
 #include <QLabel>
+#include <QMessageBox>
+#include <QTimer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -163,10 +166,13 @@ TEST_F(Hub, TheEntityTakesItsSwitchesFromTheLocalSettings)
     };
     const Case cases[] = {{"", 1}, {"[DevinfoCompress]\ncompress=0\n", 0}, {"[DevinfoCompress]\ncompress=3\n", 1},
                           {"[DevinfoCompress]\ncompress=-1\n", 0}};
+    int n = 0;
     for (const Case& c : cases) {
         QFile ini(QStringLiteral("Localcfg.ini"));
         ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
         ini.write(c.ini);
+        // A size of its own per case: the settings cache re-reads a file whose size changed.
+        ini.write("[Pad]\nn=" + QByteArray(++n * 3, 'x') + "\n");
         ini.close();
         ASSERT_TRUE(hub->Init("10.0.0.1"));
         auto* entity = dynamic_cast<Pavo::PavoEntityImpl*>(hub->Entity());
@@ -289,6 +295,44 @@ TEST_F(Hub, LogoutThenLoginBuildsEverythingAnew)
     ASSERT_EQ(menu->count(), 1);
     EXPECT_EQ(menu->at(0).at(0).toInt(), -1);
     EXPECT_NE(hub->Module(MOD_LIVE_VIEW), nullptr);
+}
+
+TEST_F(Hub, ConnectionsMadeAtLoginCompletionAreNeverDoubled)
+{
+    fakes::g_intSettings = {{26, 5}, {27, 300}};
+    loginOk();
+    control->Logout();
+    loginOk();
+    fakes::ClearJournal();
+    emit hub->sgnLocalConfigChange(26);
+    EXPECT_EQ(Journal(), QStringList({"QSnapPic.SetMultiCaptureParam(300,5)"}));
+}
+
+TEST_F(Hub, LogoutOffersToSaveChangedFavourites)
+{
+    loginOk();
+    struct Case {
+        bool changed;
+        QMessageBox::StandardButton answer;
+        bool saved;
+    };
+    const Case cases[] = {{false, QMessageBox::Ok, false}, {true, QMessageBox::Cancel, false}, {true, QMessageBox::Ok, true}};
+    for (const Case& c : cases) {
+        fakes::g_favouritesChanged = c.changed;
+        fakes::ClearJournal();
+        bool asked = false;
+        QTimer::singleShot(0, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                asked = box->text() == QLatin1String("favorite have changed, save it");
+                box->button(c.answer)->click();
+            }
+        });
+        hub->SaveFavourite();
+        settle();
+        EXPECT_EQ(asked, c.changed);
+        EXPECT_EQ(JournalOf(QStringLiteral("QRealMonitorCtrl.SaveFavourite")).size(), c.saved ? 1 : 0);
+    }
+    fakes::g_favouritesChanged = false;
 }
 
 TEST_F(Hub, UiMainCallShowsExactlyOneModuleOrLogsThatItIsNotAvailable)
