@@ -180,3 +180,124 @@ TEST(ASFFile, TruncatedCorruptAndForeignFilesFailCleanly)
     EXPECT_EQ(9, ParseWith(parser, WriteFile("noise.asf", std::vector<uint8_t>(4000, 0x20)), sink));
     EXPECT_EQ(6, parser.ParseFile(CSPFilePtr(), &sink));
 }
+
+namespace {
+
+struct AsfBytes : std::vector<uint8_t> {
+    AsfBytes& u8(uint8_t v) { push_back(v); return *this; }
+    AsfBytes& le16(uint16_t v) { return u8(v & 0xFF).u8(v >> 8); }
+    AsfBytes& le32(uint32_t v) { return le16(v & 0xFFFF).le16(v >> 16); }
+    AsfBytes& le64(uint64_t v) { return le32(static_cast<uint32_t>(v)).le32(static_cast<uint32_t>(v >> 32)); }
+    AsfBytes& raw(const std::vector<uint8_t>& v) { insert(end(), v.begin(), v.end()); return *this; }
+    AsfBytes& z(size_t n) { insert(end(), n, 0); return *this; }
+};
+
+// GUIDs as they lie in the file.
+const std::vector<uint8_t> kHeaderGuid = {0x30, 0x26, 0xB2, 0x75, 0x8E, 0x66, 0xCF, 0x11, 0xA6, 0xD9, 0x00, 0xAA, 0x00, 0x62, 0xCE, 0x6C};
+const std::vector<uint8_t> kDataGuid = {0x36, 0x26, 0xB2, 0x75, 0x8E, 0x66, 0xCF, 0x11, 0xA6, 0xD9, 0x00, 0xAA, 0x00, 0x62, 0xCE, 0x6C};
+const std::vector<uint8_t> kFilePropsGuid = {0xA1, 0xDC, 0xAB, 0x8C, 0x47, 0xA9, 0xCF, 0x11, 0x8E, 0xE4, 0x00, 0xC0, 0x0C, 0x20, 0x53, 0x65};
+const std::vector<uint8_t> kStreamPropsGuid = {0x91, 0x07, 0xDC, 0xB7, 0xB7, 0xA9, 0xCF, 0x11, 0x8E, 0xE6, 0x00, 0xC0, 0x0C, 0x20, 0x53, 0x65};
+const std::vector<uint8_t> kVideoGuid = {0xC0, 0xEF, 0x19, 0xBC, 0x4D, 0x5B, 0xCF, 0x11, 0xA8, 0xFD, 0x00, 0x80, 0x5F, 0x5C, 0x44, 0x2B};
+
+struct Piece {
+    uint8_t object;
+    bool key;
+    uint32_t pts;
+    std::vector<uint8_t> data;
+};
+
+// A 192-byte data packet with several payloads of stream 1.
+std::vector<uint8_t> Packet(const std::vector<Piece>& pieces)
+{
+    AsfBytes p;
+    p.u8(0x09).u8(0x5D).u8(0).le32(0).le16(0).u8(static_cast<uint8_t>(0x80 | pieces.size()));
+    for (const Piece& c : pieces) {
+        p.u8(static_cast<uint8_t>(1 | (c.key ? 0x80 : 0))).u8(c.object).le32(0).u8(8).le32(0).le32(c.pts);
+        p.le16(static_cast<uint16_t>(c.data.size())).raw(c.data);
+    }
+    p.resize(192, 0);
+    return p;
+}
+
+std::vector<uint8_t> AsfFile(const std::vector<std::vector<uint8_t>>& packets)
+{
+    AsfBytes file;
+    file.raw(kFilePropsGuid).le64(104).z(16).le64(0).le64(0).le64(packets.size()).le64(0).le64(0).le64(0).le32(2);
+    file.le32(192).le32(192).le32(0);
+    AsfBytes stream;
+    stream.raw(kStreamPropsGuid).le64(129).raw(kVideoGuid).z(16).le64(0).le32(51).le32(0).le16(1).le32(0);
+    stream.le32(176).le32(144).u8(2).le16(40);
+    stream.le32(40).le32(176).le32(144).le16(1).le16(24).u8('H').u8('2').u8('6').u8('4').z(20);
+    AsfBytes out;
+    out.raw(kHeaderGuid).le64(30 + file.size() + stream.size()).le32(2).u8(1).u8(2);
+    out.raw(file).raw(stream);
+    out.raw(kDataGuid).le64(50 + 192 * packets.size()).z(16).le64(packets.size()).u8(1).u8(1);
+    for (const auto& p : packets)
+        out.raw(p);
+    return out;
+}
+
+} // namespace
+
+TEST(ASFFile, MediaObjectsFromHandWrittenPackets)
+{
+    const std::vector<uint8_t> ps = {0, 0, 0, 1, 0x67, 1, 2, 3, 4, 5, 6, 7, 0, 0, 0, 1, 0x68, 8, 9, 10};
+    std::vector<uint8_t> idr(120, 0x33);  // above the 99 bytes of a parameter-set frame
+    idr[0] = 0, idr[1] = 0, idr[2] = 0, idr[3] = 1, idr[4] = 0x65;
+    const std::vector<uint8_t> p3 = {0, 0, 1, 0x41, 0x77}, p4 = {0, 0, 1, 0x41, 0x78};
+    const std::vector<uint8_t> idr1(idr.begin(), idr.begin() + 40), idr2(idr.begin() + 40, idr.begin() + 80),
+        idr3(idr.begin() + 80, idr.end());
+    const auto bytes = AsfFile({Packet({{1, true, 1000, ps}, {2, true, 1040, idr1}}),
+                                Packet({{2, true, 1040, idr2}, {2, true, 1040, idr3}, {3, false, 1080, p3}}),
+                                Packet({{4, false, 1120, p4}})});
+    CASFFile parser;
+    CollectingSink sink;
+    ASSERT_EQ(0, ParseWith(parser, WriteFile("hand.asf", bytes), sink));
+    ASSERT_EQ(4u, sink.frames.size());
+    const int64_t packets = 30 + 104 + 129 + 50;
+    struct Want {
+        int64_t offset;
+        int subType;
+        std::vector<uint8_t> bytes;
+    };
+    std::vector<uint8_t> withPs = ps;
+    withPs.insert(withPs.end(), idr.begin(), idr.end());
+    const std::vector<Want> want = {
+        {packets + 10 + 17, 0, ps},                  // parameter sets, kept and returned as they are
+        {packets + 10 + 37 + 17, 0, withPs},         // three payloads over two packets, sets in front
+        {packets + 192 + 10 + 57 + 57 + 17, 1, {0, 0, 1, 0x61, 0x77}},
+        {packets + 384 + 10 + 17, 1, {0, 0, 1, 0x61, 0x78}},  // the last object, at the end of the data
+    };
+    for (size_t i = 0; i < want.size(); ++i) {
+        SCOPED_TRACE(i);
+        const IndexedFrame& f = sink.frames[i];
+        EXPECT_EQ(1, f.info.nType);
+        EXPECT_EQ(4, f.info.nEncodeType);
+        EXPECT_EQ(want[i].subType, f.info.nSubType);
+        EXPECT_EQ(want[i].offset, f.index.nFrameOffset);
+        EXPECT_EQ(want[i].bytes, f.bytes);
+        EXPECT_EQ(static_cast<int>(want[i].bytes.size()), f.info.nFrameLength);
+        EXPECT_EQ(25, f.info.nFrameRate);
+        EXPECT_EQ(176, f.info.nWidth);
+        EXPECT_EQ(144, f.info.nHeight);
+        EXPECT_EQ(static_cast<int>(i + 1), f.info.nFrameSeq);
+    }
+
+    // Without its stream properties the stream is unknown: the objects come as nType 0.
+    auto unknown = bytes;
+    unknown[30 + 104] ^= 0xFF;
+    CASFFile headless;
+    CollectingSink none;
+    ASSERT_EQ(0, ParseWith(headless, WriteFile("unknown_stream.asf", unknown), none));
+    ASSERT_EQ(4u, none.frames.size());
+    for (const IndexedFrame& f : none.frames)
+        EXPECT_EQ(0, f.info.nType);
+
+    // A Data Object of another GUID: 9 and nothing indexed.
+    auto wrongData = bytes;
+    wrongData[packets - 50] ^= 0xFF;
+    CASFFile bad;
+    CollectingSink nothing;
+    EXPECT_EQ(9, ParseWith(bad, WriteFile("wrong_data.asf", wrongData), nothing));
+    EXPECT_TRUE(nothing.frames.empty());
+}
