@@ -2,6 +2,7 @@
 // Every inner record class of the command catalogue.
 #include "sdk/Src/PavoRecordsBase.h"
 #include "sdk/Src/PavoRecordsDevice.h"
+#include "sdk/Src/PavoRecordsGeneral.h"
 #include "sdk/Src/PavoRecordsInternal.h"
 #include "sdk/Src/PavoRecordsLink.h"
 #include "sdk/Src/PavoRecordsMedia.h"

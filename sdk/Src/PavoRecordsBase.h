@@ -64,9 +64,12 @@ public:
     int32_t nLockUserLevel = 0;
 };
 
+// High-definition device records: the serving device-management server and the device.
 class HDServerBaseMsg : public PavoCBMessage {
 public:
     HDServerBaseMsg(int cmd, int kind = PAVO_KIND_RESPONSE) : PavoCBMessage(cmd, kind) {}
+    char serverId[32] = {};
+    char deviceId[256] = {};
 };
 
 // Media-session notifications. nSessionKind: 1 live, 2 playback, 3 talk, 4 pictures.

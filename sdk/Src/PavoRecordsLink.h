@@ -19,9 +19,9 @@ public:
 class GetServerInfoMsg : public PavoCBMessage {
 public:
     GetServerInfoMsg() : PavoCBMessage(45) {}
-    int32_t nServerType = 0;
-    char szServerIp[46] = {};
-    int32_t nServerPort = 0;
+    int32_t serverType = 0;
+    char serverAddr[46] = {};
+    int32_t serverPort = 0;
 };
 
 class GetServerSPMConfigMsg : public PavoCBMessage {

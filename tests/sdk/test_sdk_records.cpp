@@ -227,3 +227,19 @@ TEST(Records, MediaDefaults)
     for (const KindCase& k : kinds)
         EXPECT_EQ(PavoMessage::Create(k.id)->GetInnerMsg()->nKind, k.kind) << k.id;
 }
+
+TEST(Records, GeneralDefaults)
+{
+    EXPECT_EQ(Make<GetGroupByTypeMsg>()->subType, 1);
+    EXPECT_EQ(Make<GetGroupMsg>()->subType, 0);
+    EXPECT_STREQ(Make<GetDeviceListMsg>()->orgCode, "");
+    EXPECT_EQ(Make<GetDevicesInfoMsg>()->resultData, nullptr);
+    EXPECT_EQ(PavoMessage::Create(66)->GetInnerMsg()->nKind, PAVO_KIND_REQUEST);
+    EXPECT_EQ(PavoMessage::Create(46)->GetInnerMsg()->nKind, PAVO_KIND_NOTIFY);
+    auto info = Make<GetServerInfoMsg>();
+    EXPECT_STREQ(info->serverAddr, "");
+    EXPECT_EQ(info->serverPort, 0);
+    auto hd = Make<HDDevStatusMsg>();
+    EXPECT_STREQ(hd->serverId, "");
+    EXPECT_EQ(sizeof(hd->deviceId), 256u);
+}
