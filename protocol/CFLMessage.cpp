@@ -112,44 +112,62 @@ int CFLMessage::writeAsynchHeader(char* output, int outputSize)
     return 0;
 }
 
+namespace {
+
+bool keyIs(const char* kb, size_t kl, const char* key, size_t keyLen)
+{
+    return kl == keyLen && memcmp(kb, key, kl) == 0;
+}
+
+} // namespace
+
 int CFLMessage::parseAsynchHeader(const char* line)
 {
-    if (!line || !strstr(line, "CFL_Asynch"))
+    if (!line)
         return -1;
-    const char* colon = strchr(line, ':');
+    size_t len = strlen(line);
+    if (!(len >= 10 && memcmp(line, "CFL_Asynch", 10) == 0) && !strstr(line, "CFL_Asynch"))
+        return -1;
+    const char* colon = findByte(line, line + len, ':');
     if (!colon || colon == line)
         return -1;
     const char* p = colon + 1;
-    const char* end = p + strlen(p);
+    const char* end = line + len;
     while (p < end) {
         const char* amp = static_cast<const char*>(memchr(p, '&', static_cast<size_t>(end - p)));
         const char* pe = (!amp || amp == p) ? end : amp;
-        char pair[128];
-        copyCut(pair, sizeof pair, p, pe);
-        char* eq = strchr(pair, '=');
+        // A pair is read within its first 127 characters.
+        const char* cut = pe - p > 127 ? p + 127 : pe;
+        const char* eq = findByte(p, cut, '=');
         if (eq) {
-            const char* kb = pair;
+            const char* kb = p;
             const char* ke = eq;
             const char* vb = eq + 1;
-            const char* ve = pair + strlen(pair);
+            const char* ve = cut;
             trimRange(kb, ke);
             trimRange(vb, ve);
             size_t kl = static_cast<size_t>(ke - kb);
             size_t vl = static_cast<size_t>(ve - vb);
-            auto is = [&](const char* k) { return strlen(k) == kl && memcmp(k, kb, kl) == 0; };
             uint32_t num = 0;
-            if (is("unit")) {
+            if (keyIs(kb, kl, "unit", 4)) {
                 m_unit = CFLUnitOf(vb, vl);
-            } else if (is("operation")) {
-                int i = CFLFindOperationByName(vb, vl);
-                int count = 0;
-                m_operation = i > 0 ? CFLGetOperationTable(count)[i].code : 0;
-            } else if (is("session") && readUInt32(vb, ve, num)) {
-                m_session = num;
-            } else if (is("sequence") && readUInt32(vb, ve, num)) {
-                m_sequence = num;
-            } else if (is("id") && readUInt32(vb, ve, num)) {
-                m_id = num;
+            } else if (keyIs(kb, kl, "operation", 9)) {
+                // The factory already set the code of a name it was chosen by.
+                const char* current = CFLOperationNameOf(m_operation);
+                if (m_operation == 0 || strlen(current) != vl || memcmp(current, vb, vl) != 0) {
+                    int i = CFLFindOperationByName(vb, vl);
+                    int count = 0;
+                    m_operation = i > 0 ? CFLGetOperationTable(count)[i].code : 0;
+                }
+            } else if (keyIs(kb, kl, "session", 7)) {
+                if (readUInt32(vb, ve, num))
+                    m_session = num;
+            } else if (keyIs(kb, kl, "sequence", 8)) {
+                if (readUInt32(vb, ve, num))
+                    m_sequence = num;
+            } else if (keyIs(kb, kl, "id", 2)) {
+                if (readUInt32(vb, ve, num))
+                    m_id = num;
             }
         }
         if (pe == end)
@@ -179,26 +197,32 @@ CFLMessage* CFLMessage::createFromBuffer(const char* text, int length, int& cons
     long he = findHeaderEnd(text, static_cast<size_t>(length));
     if (he <= 0)
         return nullptr;
-    char head[1024];
-    const char* hb = text;
-    const char* hend = text + he + 4;
-    copyCut(head, sizeof head, hb, hend);
-    const char* b = head;
-    const char* e = head + strlen(head);
+    // Only the first 1023 characters of the header are looked at.
+    size_t headLen = static_cast<size_t>(he) + 4 < 1023 ? static_cast<size_t>(he) + 4 : 1023;
+    const char* b = text;
+    const char* e = text + headLen;
     trimRange(b, e);
+    size_t n = static_cast<size_t>(e - b);
     bool response;
-    if (strncmp(b, "HTTP", 4) == 0)
+    if (n >= 4 && memcmp(b, "HTTP", 4) == 0)
         response = true;
-    else if (strncmp(b, "GET", 3) == 0 || strncmp(b, "POST", 4) == 0)
+    else if ((n >= 3 && memcmp(b, "GET", 3) == 0) || (n >= 4 && memcmp(b, "POST", 4) == 0))
         response = false;
     else
         return nullptr;
 
     int entry = -1;
-    const char* op = strstr(b, "operation=");
+    // "operation=": found by its '=', which is rare in a header.
+    const char* op = nullptr;
+    for (const char* q = static_cast<const char*>(memchr(b, '=', n)); q;
+         q = static_cast<const char*>(memchr(q + 1, '=', static_cast<size_t>(e - q - 1)))) {
+        if (q - b >= 9 && memcmp(q - 9, "operation", 9) == 0) {
+            op = q + 1;
+            break;
+        }
+    }
     if (op) {
-        op += 10;
-        const char* amp = strchr(op, '&');
+        const char* amp = findByte(op, e, '&');
         if (amp)
             entry = CFLFindOperationByName(op, static_cast<size_t>(amp - op));
     }
@@ -220,11 +244,13 @@ CFLMessage* CFLMessage::createFromBuffer(const char* text, int length, int& cons
             return nullptr;
     }
     int rc = -1;
+    setHeaderEndHint(text, static_cast<size_t>(length), he);
     try {
         rc = msg->decode(text, length);
     } catch (...) {
         rc = -1;
     }
+    setHeaderEndHint(nullptr, 0, -1);
     consumed = rc;
     if (rc > 0)
         return msg;

@@ -1,8 +1,6 @@
 #include "protocol/CFLOperationTable.h"
 
 #include <cstring>
-#include <string_view>
-#include <unordered_map>
 
 namespace {
 
@@ -520,22 +518,54 @@ const uint32_t kMaxCode = 2262;
 
 // Read-only indexes over the constant tables, built once: entry by name and
 // entry by code (every name and code is unique, so results equal a scan).
+// Open-addressing table of entry indexes by name.
+const size_t kNameSlots = 2048;
+
+inline size_t nameHash(const char* s, size_t n)
+{
+    uint32_t h = 2166136261u;
+    for (size_t i = 0; i < n; ++i)
+        h = (h ^ static_cast<unsigned char>(s[i])) * 16777619u;
+    return h & (kNameSlots - 1);
+}
+
+const size_t kUnitSlots = 256;
+
 struct Indexes {
-    std::unordered_map<std::string_view, int> byName;
+    int16_t byName[kNameSlots];
+    int16_t byUnit[kUnitSlots];
+    unsigned char opLen[kCFLOperationCount];
     int16_t byCode[kMaxCode + 1];
     unsigned char unitLen[kCFLUnitCount];
     Indexes()
     {
-        byName.reserve(kCFLOperationCount * 2);
+        for (size_t k = 0; k < kNameSlots; ++k)
+            byName[k] = -1;
         for (uint32_t c = 0; c <= kMaxCode; ++c)
             byCode[c] = -1;
         for (int i = 1; i < kCFLOperationCount; ++i) {
-            byName.emplace(kOperations[i].name, i);
+            size_t n = strlen(kOperations[i].name);
+            opLen[i] = static_cast<unsigned char>(n);
+            size_t k = nameHash(kOperations[i].name, n);
+            while (byName[k] >= 0)
+                k = (k + 1) & (kNameSlots - 1);
+            byName[k] = static_cast<int16_t>(i);
             if (kOperations[i].code <= kMaxCode)
                 byCode[kOperations[i].code] = static_cast<int16_t>(i);
         }
-        for (int i = 0; i < kCFLUnitCount; ++i)
-            unitLen[i] = static_cast<unsigned char>(strlen(kUnits[i]));
+        for (size_t k = 0; k < kUnitSlots; ++k)
+            byUnit[k] = -1;
+        for (int i = 0; i < kCFLUnitCount; ++i) {
+            size_t n = strlen(kUnits[i]);
+            unitLen[i] = static_cast<unsigned char>(n);
+            size_t k = nameHash(kUnits[i], n) & (kUnitSlots - 1);
+            bool seen = false;  // "UnKnown" fills many indexes; the first one answers
+            for (; byUnit[k] >= 0; k = (k + 1) & (kUnitSlots - 1))
+                if (unitLen[byUnit[k]] == n && memcmp(kUnits[byUnit[k]], kUnits[i], n) == 0)
+                    seen = true;
+            if (!seen)
+                byUnit[k] = static_cast<int16_t>(i);
+        }
     }
 };
 
@@ -560,11 +590,16 @@ int CFLFindOperationByName(const char* name)
 
 int CFLFindOperationByName(const char* name, size_t length)
 {
-    if (!name || length == 0)
+    if (!name || length == 0 || length > 255)
         return -1;
-    const auto& m = indexes().byName;
-    auto it = m.find(std::string_view(name, length));
-    return it == m.end() ? -1 : it->second;
+    const Indexes& x = indexes();
+    for (size_t k = nameHash(name, length);; k = (k + 1) & (kNameSlots - 1)) {
+        int i = x.byName[k];
+        if (i < 0)
+            return -1;
+        if (x.opLen[i] == length && memcmp(kOperations[i].name, name, length) == 0)
+            return i;
+    }
 }
 
 int CFLFindOperationByCode(uint32_t code)
@@ -593,11 +628,14 @@ uint32_t CFLUnitOf(const char* name, size_t length)
 {
     if (!name || length == 0 || length > 255)
         return 0;
-    const unsigned char* lens = indexes().unitLen;
-    for (int i = 0; i < kCFLUnitCount; ++i)
-        if (lens[i] == length && memcmp(kUnits[i], name, length) == 0)
+    const Indexes& x = indexes();
+    for (size_t k = nameHash(name, length) & (kUnitSlots - 1);; k = (k + 1) & (kUnitSlots - 1)) {
+        int i = x.byUnit[k];
+        if (i < 0)
+            return 0;
+        if (x.unitLen[i] == length && memcmp(kUnits[i], name, length) == 0)
             return static_cast<uint32_t>(i);
-    return 0;
+    }
 }
 
 const char* CFLUnitNameOf(uint32_t unit)

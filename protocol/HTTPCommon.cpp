@@ -73,14 +73,22 @@ inline char lower(char c)
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
+// Known names by length and first letter, so a line is compared with a few names only.
 struct HeaderLengths {
-    unsigned char len[HTTP_HDR_COUNT];
-    char first[HTTP_HDR_COUNT];
+    static const int kMaxName = 32;
+    signed char bucket[kMaxName][26][3];
     HeaderLengths()
     {
+        memset(bucket, -1, sizeof bucket);
         for (int i = 0; i < HTTP_HDR_COUNT; ++i) {
-            len[i] = static_cast<unsigned char>(strlen(kHeaders[i].name));
-            first[i] = lower(kHeaders[i].name[0]);
+            size_t l = strlen(kHeaders[i].name);
+            int f = lower(kHeaders[i].name[0]) - 'a';
+            for (int k = 0; k < 3; ++k) {
+                if (bucket[l][f][k] < 0) {
+                    bucket[l][f][k] = static_cast<signed char>(i);
+                    break;
+                }
+            }
         }
     }
 };
@@ -107,7 +115,7 @@ bool namesEqualNoCase(const char* a, size_t alen, const char* b)
 
 } // namespace
 
-HTTPCommon::HTTPCommon() : m_kind(0)
+HTTPCommon::HTTPCommon() : m_kind(0), m_parseText(nullptr), m_parseLen(0)
 {
     reset();
 }
@@ -138,13 +146,17 @@ void HTTPCommon::reset()
     m_protocol = HTTP_PROTO_HTTP;
     m_outText = 0;
     m_outOverflow = false;
-    for (int i = 0; i < HTTP_HDR_COUNT; ++i) {
-        m_headerNumbers[i] = 0;
-        m_headerTexts[i][0] = '\0';
-    }
-    m_headerNumbers[HTTP_HDR_MAX_FORWARDS] = -1;
-    m_headerNumbers[HTTP_HDR_BANDWIDTH] = -1;
-    m_headerNumbers[HTTP_HDR_BLOCKSIZE] = -1;
+    static const struct Defaults {
+        int32_t numbers[HTTP_HDR_COUNT];
+        Defaults() : numbers()
+        {
+            numbers[HTTP_HDR_MAX_FORWARDS] = -1;
+            numbers[HTTP_HDR_BANDWIDTH] = -1;
+            numbers[HTTP_HDR_BLOCKSIZE] = -1;
+        }
+    } defaults;
+    memcpy(m_headerNumbers, defaults.numbers, sizeof m_headerNumbers);
+    m_textSet = 0;
 }
 
 int HTTPCommon::setContentTypeString(const char* text)
@@ -173,7 +185,7 @@ const char* HTTPCommon::headerText(int id) const
         return m_contentTypeText;
     if (id < 0 || id >= HTTP_HDR_COUNT || kHeaders[id].isNumber)
         return "";
-    return m_headerTexts[id];
+    return (m_textSet >> id) & 1 ? m_headerTexts[id] : "";
 }
 
 int HTTPCommon::setHeaderText(int id, const char* value)
@@ -184,6 +196,7 @@ int HTTPCommon::setHeaderText(int id, const char* value)
         return -1;
     const char* v = value ? value : "";
     copyCut(m_headerTexts[id], static_cast<size_t>(kHeaders[id].capacity), v, v + strlen(v));
+    m_textSet |= uint64_t(1) << id;
     return 0;
 }
 
@@ -286,7 +299,7 @@ int HTTPCommon::writeHeaders()
                 continue;
             n = snprintf(line, sizeof line, "%s: %d\r\n", kHeaders[i].name, m_headerNumbers[i]);
         } else {
-            if (!m_headerTexts[i][0])
+            if (!((m_textSet >> i) & 1) || !m_headerTexts[i][0])
                 continue;
             n = snprintf(line, sizeof line, "%s: %s\r\n", kHeaders[i].name, m_headerTexts[i]);
         }
@@ -367,7 +380,7 @@ void HTTPCommon::firstLine(const char* text, const char*& begin, const char*& en
 int HTTPCommon::parseHeaderLine(const char* begin, const char* end)
 {
     trimRange(begin, end);
-    const char* colon = static_cast<const char*>(memchr(begin, ':', static_cast<size_t>(end - begin)));
+    const char* colon = findByte(begin, end, ':');
     const char* nb = begin;
     const char* ne = colon ? colon : begin;
     trimRange(nb, ne);
@@ -375,9 +388,10 @@ int HTTPCommon::parseHeaderLine(const char* begin, const char* end)
     if (colon && ne > nb) {
         const HeaderLengths& hl = headerLengths();
         size_t nl = static_cast<size_t>(ne - nb);
-        char f = lower(*nb);
-        for (int i = 0; i < HTTP_HDR_COUNT; ++i) {
-            if (hl.len[i] == nl && hl.first[i] == f && namesEqualNoCase(nb, nl, kHeaders[i].name)) {
+        int f = lower(*nb) - 'a';
+        for (int k = 0; nl < HeaderLengths::kMaxName && f >= 0 && f < 26 && k < 3 && hl.bucket[nl][f][k] >= 0; ++k) {
+            int i = hl.bucket[nl][f][k];
+            if (namesEqualNoCase(nb, nl, kHeaders[i].name)) {
                 id = i;
                 break;
             }
@@ -386,6 +400,15 @@ int HTTPCommon::parseHeaderLine(const char* begin, const char* end)
     if (id < 0) {
         if (end - begin > kLineMax)
             return 0;  // an unknown line too long to hand on is skipped
+        if (m_parseText && begin >= m_parseText && end < m_parseText + m_parseLen) {
+            // decode's own header copy: the line is ended in place for the reader.
+            char* e = const_cast<char*>(end);
+            char keep = *e;
+            *e = '\0';
+            parseExtHeader(begin);
+            *e = keep;
+            return 0;
+        }
         char line[kLineMax + 1];
         copyCut(line, sizeof line, begin, end);
         parseExtHeader(line);
@@ -419,23 +442,39 @@ int HTTPCommon::parseHeaderLine(const char* begin, const char* end)
         return 0;
     }
     copyCut(m_headerTexts[id], static_cast<size_t>(kHeaders[id].capacity), vb, ve);
+    m_textSet |= uint64_t(1) << id;
     return 0;
 }
 
 int HTTPCommon::parseHeaders(const char* text)
 {
-    size_t len = strlen(text);
-    long he = findHeaderEnd(text, len);
-    const char* end = he >= 0 ? text + he : text + len;
+    // decode hands over its header copy with the length and end already known.
+    size_t len;
+    const char* end;
+    if (text == m_parseText) {
+        len = m_parseLen;
+        end = text + len - 4;
+    } else {
+        len = strlen(text);
+        long he = findHeaderEnd(text, len);
+        end = he >= 0 ? text + he : text + len;
+    }
+    const char* stop = text + len;
     const char* p = findIn(text, len, "\r\n", 2);
     if (!p || p >= end)
         return 0;
     p += 2;
     while (p <= end) {
-        const char* eol = findIn(p, static_cast<size_t>(text + len - p), "\r\n", 2);
-        if (!eol)
+        // The line runs to the next CR; it ends at the next CR LF.
+        const char* cr = static_cast<const char*>(memchr(p, '\r', static_cast<size_t>(stop - p)));
+        if (!cr || cr + 1 >= stop)
             break;
-        const char* cr = static_cast<const char*>(memchr(p, '\r', static_cast<size_t>(eol - p) + 1));
+        const char* eol = cr;
+        while (eol[1] != '\n') {
+            eol = findByte(eol + 1, stop, '\r');
+            if (!eol || eol + 1 >= stop)
+                return 0;
+        }
         if (parseHeaderLine(p, cr) < 0)
             return -1;
         if (eol >= end)
@@ -460,7 +499,11 @@ int HTTPCommon::decode(const char* text, int length)
     scratch[h] = '\0';
     if (memchr(scratch, '\0', h))
         return kRejected;
-    if (parseStartLine(scratch) != 0)
+    m_parseText = scratch;
+    m_parseLen = h;
+    int started = parseStartLine(scratch);
+    m_parseText = nullptr;
+    if (started != 0)
         return kRejected;
     if (m_contentLength <= 0) {
         m_bodyLength = 0;

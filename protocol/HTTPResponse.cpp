@@ -36,10 +36,10 @@ int HTTPResponse::parseStartLine(const char* text)
         setProtocol(HTTP_PROTO_SIP);
     else if (n >= 4 && memcmp(b, "RTSP", 4) == 0)
         setProtocol(HTTP_PROTO_RTSP);
-    const char* s1 = static_cast<const char*>(memchr(b, ' ', n));
+    const char* s1 = findByte(b, e, ' ');
     if (s1) {
         const char* sb = s1 + 1;
-        const char* se = static_cast<const char*>(memchr(sb, ' ', static_cast<size_t>(e - sb)));
+        const char* se = findByte(sb, e, ' ');
         if (!se)
             se = e;
         int32_t status = 0;

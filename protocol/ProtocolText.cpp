@@ -5,23 +5,61 @@
 
 namespace protocol_text {
 
+namespace {
+
+// Header end found by the decoder for the text it is decoding right now.
+struct HeaderEndHint {
+    const char* text = nullptr;
+    size_t len = 0;
+    long end = -1;
+};
+thread_local HeaderEndHint t_hint;
+
+} // namespace
+
+void setHeaderEndHint(const char* text, size_t len, long end)
+{
+    t_hint.text = text;
+    t_hint.len = len;
+    t_hint.end = end;
+}
+
 long findHeaderEnd(const char* text, size_t len)
 {
-    const char* p = findIn(text, len, "\r\n\r\n", 4);
-    return p ? static_cast<long>(p - text) : -1;
+    if (text && text == t_hint.text && len == t_hint.len)
+        return t_hint.end;
+    if (!text || len < 4)
+        return -1;
+    // Each '\n' is a candidate for the second byte of "\r\n\r\n".
+    const char* end = text + len;
+    const char* p = text + 1;
+    while (p + 2 < end) {
+        p = static_cast<const char*>(memchr(p, '\n', static_cast<size_t>(end - 2 - p)));
+        if (!p)
+            return -1;
+        if (p[-1] == '\r' && p[1] == '\r' && p[2] == '\n')
+            return static_cast<long>(p - 1 - text);
+        ++p;
+    }
+    return -1;
 }
 
 const char* findIn(const char* text, size_t len, const char* needle, size_t needleLen)
 {
     if (!text || needleLen == 0 || len < needleLen)
         return nullptr;
+    const char* p = text;
     const char* last = text + (len - needleLen);
-    for (const char* p = text; p <= last; ++p) {
+    while (p <= last) {
         p = static_cast<const char*>(memchr(p, needle[0], static_cast<size_t>(last - p) + 1));
         if (!p)
             return nullptr;
-        if (memcmp(p, needle, needleLen) == 0)
+        size_t i = 1;
+        while (i < needleLen && p[i] == needle[i])
+            ++i;
+        if (i == needleLen)
             return p;
+        ++p;
     }
     return nullptr;
 }

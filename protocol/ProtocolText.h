@@ -20,8 +20,21 @@ inline void trimRange(const char*& begin, const char*& end)
         --end;
 }
 
+// First c in [p, end), or null: a plain loop, quicker than memchr over the
+// short spans of a header.
+inline const char* findByte(const char* p, const char* end, char c)
+{
+    for (; p < end; ++p)
+        if (*p == c)
+            return p;
+    return nullptr;
+}
+
 // Position of the first "\r\n\r\n" within len bytes, or -1.
 long findHeaderEnd(const char* text, size_t len);
+// Lets findHeaderEnd answer for exactly this text and length without a scan,
+// while the caller knows the bytes do not change (null text clears it).
+void setHeaderEndHint(const char* text, size_t len, long end);
 
 // First occurrence of needle within [text, text + len), or null.
 const char* findIn(const char* text, size_t len, const char* needle, size_t needleLen);
