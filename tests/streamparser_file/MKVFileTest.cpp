@@ -266,3 +266,126 @@ TEST(MKVFile, TruncatedCorruptAndForeignFilesFailCleanly)
     EXPECT_EQ(-1, ParseWith(stopped, MakeMedia("h264_aac.mkv", kH264Args), sink));
     EXPECT_EQ(6, stopped.ParseFile(CSPFilePtr(), &sink));
 }
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+Bytes El(uint32_t id, const Bytes& payload)
+{
+    Bytes out;
+    for (int shift = id > 0xFFFFFF ? 24 : id > 0xFFFF ? 16 : id > 0xFF ? 8 : 0; shift >= 0; shift -= 8)
+        out.push_back(static_cast<uint8_t>(id >> shift));
+    const uint32_t n = static_cast<uint32_t>(payload.size());
+    out.push_back(static_cast<uint8_t>(0x10 | n >> 24));  // four-byte size field
+    out.push_back(static_cast<uint8_t>(n >> 16));
+    out.push_back(static_cast<uint8_t>(n >> 8));
+    out.push_back(static_cast<uint8_t>(n));
+    out.insert(out.end(), payload.begin(), payload.end());
+    return out;
+}
+Bytes Cat(std::initializer_list<Bytes> parts)
+{
+    Bytes out;
+    for (const Bytes& p : parts)
+        out.insert(out.end(), p.begin(), p.end());
+    return out;
+}
+Bytes Text(const char* t) { return Bytes(t, t + std::strlen(t)); }
+
+} // namespace
+
+TEST(MKVFile, HandWrittenSegment)
+{
+    const Bytes sps = {0x67, 0x42, 0x00, 0x0A}, pps = {0x68, 0xCE};
+    const Bytes avcC = Cat({{1, 0x42, 0, 0x0A, 0xFF, 0xE1, 0, 4}, sps, {1, 0, 2}, pps});
+    const Bytes float192k = {0x48, 0x3B, 0x80, 0x00};  // 192000.0 as a 4-byte float
+    const Bytes tracks = El(0x1654AE6B, Cat({
+        El(0xAE, Cat({El(0xD7, {1}), El(0x83, {1}), El(0x86, Text("V_MPEG4/ISO/AVC")), El(0x63A2, avcC),
+                      El(0xE0, Cat({El(0xB0, {0, 176}), El(0xBA, {0, 144})}))})),
+        El(0xAE, Cat({El(0xD7, {2}), El(0x83, {2}), El(0x86, Text("A_AAC")), El(0x63A2, {0x14, 0x90}),
+                      El(0xE1, Cat({El(0xB5, float192k), El(0x9F, {2})}))})),
+        El(0xAE, Cat({El(0xD7, {3}), El(0x83, {2}), El(0x86, Text("A_MS/ACM")),
+                      El(0xE1, Cat({El(0xB5, float192k), El(0x9F, {1}), El(0x6264, {8})}))})),
+    }));
+    const Bytes idr = {0, 0, 0, 3, 0x65, 0x88, 0x84};
+    const Bytes p = {0, 0, 0, 2, 0x41, 0x9A};
+    Bytes aac(30, 0xAA);
+    const Bytes alaw(16, 0xD5);
+    // SimpleBlock of track 2 with EBML lacing: 3 frames of 10, 8 and 12 bytes.
+    const Bytes laced = Cat({{0x82, 0, 0, 0x86, 2, 0x40, 10, 0x80 | 61}, aac});
+    const Bytes cluster = El(0x1F43B675, Cat({
+        El(0xE7, {0}),
+        El(0xA3, Cat({{0x81, 0, 0, 0x80}, idr})),
+        El(0xA3, laced),
+        El(0xA0, El(0xA1, Cat({{0x81, 0, 40, 0}, p}))),
+        El(0xA3, Cat({{0x83, 0, 80, 0x80}, alaw})),
+        El(0xA3, Cat({{0x85, 0, 90, 0x80}, {1, 2, 3}})),
+    }));
+    // The SeekHead points behind a Void element that the walk must not visit.
+    const Bytes junk = El(0xEC, Bytes(9, 0));
+    Bytes seekHead;
+    for (int pass = 0; pass < 2; ++pass) {
+        const uint32_t tracksAt = static_cast<uint32_t>(seekHead.size() + junk.size());
+        seekHead = El(0x114D9B74, El(0x4DBB, Cat({El(0x53AB, {0x16, 0x54, 0xAE, 0x6B}),
+                                                  El(0x53AC, {uint8_t(tracksAt >> 24), uint8_t(tracksAt >> 16),
+                                                              uint8_t(tracksAt >> 8), uint8_t(tracksAt)})})));
+    }
+    const Bytes segmentData = Cat({seekHead, junk, tracks, cluster});
+    const Bytes file = Cat({El(0x1A45DFA3, El(0x4282, Text("matroska"))), El(0x18538067, segmentData)});
+    const std::string path = WriteFile("hand.mkv", file);
+
+    CMKVFile parser;
+    CollectingSink sink;
+    ASSERT_EQ(0, ParseWith(parser, path, sink));
+    ASSERT_EQ(7u, sink.frames.size());
+    const int64_t clusterPayload = static_cast<int64_t>(file.size() - cluster.size()) + 8;
+    const auto& f = sink.frames;
+    // The key frame: sequence header in front, start codes for the lengths.
+    EXPECT_EQ(1, f[0].info.nType);
+    EXPECT_EQ(0, f[0].info.nSubType);
+    EXPECT_EQ(4, f[0].info.nEncodeType);
+    EXPECT_EQ(19, f[0].info.nStreamType);
+    EXPECT_EQ(176, f[0].info.nWidth);
+    EXPECT_EQ(144, f[0].info.nHeight);
+    // Behind the Timecode (6 bytes), the SimpleBlock's ID and size (5) and its header (4).
+    EXPECT_EQ(clusterPayload + 6 + 5 + 4, f[0].index.nFrameOffset);
+    EXPECT_EQ(Cat({{0, 0, 0, 1}, sps, {0, 0, 0, 1}, pps, {0, 0, 0, 1, 0x65, 0x88, 0x84}}), f[0].bytes);
+    // Three laced AAC frames at 12000 Hz (sampling index 9), with room for an ADTS header.
+    const int sizes[3] = {10, 8, 12};
+    int64_t at = clusterPayload + 6 + 5 + 4 + static_cast<int64_t>(idr.size()) + 5 + 8;
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(2, f[1 + i].info.nType);
+        EXPECT_EQ(26, f[1 + i].info.nEncodeType);
+        EXPECT_EQ(12000, f[1 + i].info.nSampleRate);
+        EXPECT_EQ(2, f[1 + i].info.nChannels);
+        EXPECT_EQ(i + 1, f[1 + i].info.nFrameSeq);
+        EXPECT_EQ(sizes[i] + 7, f[1 + i].info.nFrameLength);
+        EXPECT_EQ(at, f[1 + i].index.nFrameOffset);
+        at += sizes[i];
+    }
+    EXPECT_EQ(1, f[4].info.nSubType);
+    EXPECT_EQ(2, f[4].info.nFrameSeq);
+    EXPECT_EQ(Bytes({0, 0, 0, 1, 0x41, 0x9A}), f[4].bytes);
+    // A rate above 96000 falls back to 8000; A_MS/ACM frames keep their size.
+    EXPECT_EQ(14, f[5].info.nEncodeType);
+    EXPECT_EQ(8000, f[5].info.nSampleRate);
+    EXPECT_EQ(8, f[5].info.nBitsPerSample);
+    EXPECT_EQ(16, f[5].info.nFrameLength);
+    // A block of a track without a TrackEntry.
+    EXPECT_EQ(0, f[6].info.nType);
+    EXPECT_EQ(0, f[6].info.nEncodeType);
+
+    // The AAC frame read back behind its ADTS header: profile 1, index 9, 2 channels, 17 bytes.
+    SP_INDEX_INFO rec = f[1].index;
+    SP_FRAME_INFO info = f[1].info;
+    ASSERT_EQ(0, parser.GetFrameData(&rec, &info));
+    ASSERT_NE(nullptr, info.pHeader);
+    EXPECT_EQ(Bytes({0xFF, 0xF1, 0x64, 0x80, 0x02, 0x3F, 0xFC}), Bytes(info.pHeader, info.pHeader + 7));
+    EXPECT_EQ(0xAA, info.pHeader[7]);
+    rec = f[0].index;
+    info = f[0].info;
+    ASSERT_EQ(0, parser.GetFrameData(&rec, &info));
+    EXPECT_EQ(f[0].bytes, Bytes(info.pHeader, info.pHeader + info.nFrameLength));
+}
