@@ -176,3 +176,78 @@ TEST(AviFile, TruncatedCorruptAndForeignFilesFailCleanly)
     EXPECT_EQ(6, parser.ParseFile(CSPFilePtr(), &sink));
     EXPECT_EQ(6, parser.GetProgress(nullptr));
 }
+
+namespace {
+struct Riff : std::vector<uint8_t> {
+    Riff& tag(const char* t) { insert(end(), t, t + 4); return *this; }
+    Riff& le32(uint32_t v) { for (int i = 0; i < 4; ++i) push_back(static_cast<uint8_t>(v >> (8 * i))); return *this; }
+    Riff& le16(uint16_t v) { push_back(v & 0xFF); push_back(v >> 8); return *this; }
+    Riff& raw(const std::vector<uint8_t>& v) { insert(end(), v.begin(), v.end()); return *this; }
+    Riff& z(size_t n) { insert(end(), n, 0); return *this; }
+};
+Riff Chunk(const char* id, const std::vector<uint8_t>& data)
+{
+    Riff c;
+    c.tag(id).le32(static_cast<uint32_t>(data.size())).raw(data);
+    if (data.size() % 2)
+        c.push_back(0);
+    return c;
+}
+Riff List(const char* type, const std::vector<uint8_t>& content)
+{
+    Riff l;
+    l.tag("LIST").le32(static_cast<uint32_t>(content.size() + 4)).tag(type).raw(content);
+    return l;
+}
+Riff Strh(const char* type, const char* handler, uint32_t scale, uint32_t rate, uint32_t sampleSize)
+{
+    Riff h;
+    h.tag(type).tag(handler).z(12).le32(scale).le32(rate).z(16).le32(sampleSize).z(8);
+    return h;
+}
+} // namespace
+
+TEST(AviFile, HandWrittenMovieListWalk)
+{
+    Riff avih;
+    avih.le32(40000).z(8).le32(0).z(16).le32(64).le32(48).z(16);  // no index flag
+    Riff bih;
+    bih.le32(40).le32(64).le32(48).le16(1).le16(24).tag("MJPG").z(20);
+    Riff wave;
+    wave.le16(1).le16(1).le32(8000).le32(16000).le16(2).le16(16);
+    const Riff hdrl = List("hdrl", Riff()
+        .raw(Chunk("avih", avih))
+        .raw(List("strl", Riff().raw(Chunk("strh", Strh("vids", "MJPG", 1, 25, 0))).raw(Chunk("strf", bih))))
+        .raw(List("strl", Riff().raw(Chunk("strh", Strh("auds", "\x01\0\0", 1, 8000, 2))).raw(Chunk("strf", wave)))));
+    const Riff movi = List("movi", Riff()
+        .raw(Chunk("00dc", {1, 2, 3, 4, 5}))  // odd length: one padding byte follows
+        .raw(Chunk("01wb", {9, 9, 9, 9}))
+        .raw(Chunk("00dc", {6, 7, 8, 9, 10, 11})));
+    Riff file;
+    file.tag("RIFF").le32(0).tag("AVI ").raw(hdrl).raw(Chunk("JUNK", {0, 0, 0, 0})).raw(movi);
+    const int64_t moviData = static_cast<int64_t>(file.size() - movi.size()) + 12;
+
+    CAviFile parser;
+    CollectingSink sink;
+    ASSERT_EQ(0, ParseWith(parser, WriteFile("hand.avi", file), sink));
+    ASSERT_EQ(3u, sink.frames.size());
+    const auto& f = sink.frames;
+    EXPECT_EQ(moviData, f[0].index.nFrameOffset);
+    EXPECT_EQ(moviData + 8 + 6, f[1].index.nFrameOffset);
+    EXPECT_EQ(moviData + 8 + 6 + 12, f[2].index.nFrameOffset);
+    EXPECT_EQ(1, f[0].info.nType);
+    EXPECT_EQ(3, f[0].info.nEncodeType);  // Motion JPEG
+    EXPECT_EQ(0, f[0].info.nSubType);
+    EXPECT_EQ(25, f[0].info.nFrameRate);
+    EXPECT_EQ(64, f[0].info.nWidth);
+    EXPECT_EQ(48, f[0].info.nHeight);
+    EXPECT_EQ(5, f[0].info.nLength);
+    EXPECT_EQ(13, f[0].info.nFrameLength);
+    EXPECT_EQ(2, f[1].info.nType);
+    EXPECT_EQ(16, f[1].info.nBitsPerSample);  // 8 x a sample size of 2
+    EXPECT_EQ(16, f[1].info.nEncodeType);
+    EXPECT_EQ(8000, f[1].info.nSampleRate);
+    EXPECT_EQ(1, f[1].info.nChannels);
+    EXPECT_EQ(2, f[2].info.nFrameSeq);
+    EXPECT_EQ(std::vector<uint8_t>({'0', '0', 'd', 'c', 6, 0, 0, 0, 6, 7, 8, 9, 10, 11}), f[2].bytes);
+}
