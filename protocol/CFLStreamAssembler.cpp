@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <strings.h>
 #include <new>
 
 #include "protocol/CFLMessage.h"
@@ -9,6 +10,7 @@
 #include "protocol/CFLUnknownPacketRequest.h"
 #include "protocol/CFLUnknownPacketResponse.h"
 #include "protocol/HTTPCommon.h"
+#include "protocol/ProtocolText.h"
 #include "qbx/DPrintLog.h"
 
 namespace {
@@ -82,6 +84,39 @@ void CFLStreamAssembler::freeLarge()
 {
     delete[] m_large;
     m_large = nullptr;
+}
+
+int CFLStreamAssembler::bytesToComplete() const
+{
+    long he = protocol_text::findHeaderEnd(m_stream, static_cast<size_t>(m_buffered));
+    if (he <= 0)
+        return 0;
+    int h = static_cast<int>(he) + 4;
+    // Content-Length of the waiting header (0 when absent), read as the codec does.
+    int cl = 0;
+    const char* p = m_stream;
+    const char* end = m_stream + he;
+    while (p < end) {
+        const char* eol = static_cast<const char*>(memchr(p, '\n', static_cast<size_t>(end - p)));
+        const char* le = eol ? eol : end;
+        const char* b = p;
+        while (b < le && (*b == ' ' || *b == '\t'))
+            ++b;
+        if (le - b > 15 && strncasecmp(b, "Content-Length", 14) == 0) {
+            const char* v = b + 14;
+            while (v < le && (*v == ' ' || *v == '\t'))
+                ++v;
+            if (v < le && *v == ':') {
+                int32_t n = 0;
+                if (!protocol_text::readInt32(v + 1, le, n) || n < 0)
+                    return 0;
+                cl = n;
+            }
+        }
+        p = le + 1;
+    }
+    int total = cl < CFLMessage::kLargeBodyThreshold ? h + cl : h;
+    return total > m_buffered ? total - m_buffered : 1;
 }
 
 CFLMessage* CFLStreamAssembler::framedPlaceholder(const char* text, int length, int& consumed)
@@ -198,6 +233,9 @@ int CFLStreamAssembler::onData(const char* piece, int length)
                 continue;
         }
         int slice = length < kSlice ? length : kSlice;
+        int need = m_buffered > 0 ? bytesToComplete() : 0;
+        if (need > 0 && need < slice)
+            slice = need;  // the rest of the piece is cut straight from it
         parseBuffered(piece, slice, consumed);
         piece += slice;
         length -= slice;

@@ -65,6 +65,8 @@ private:
     int reserve(int n);
     int resize(int n);
     int contentLengthOf(const CFLMessage* m) const;
+    // Bytes still missing to the waiting message (its header known), else 0.
+    int bytesToComplete() const;
     // A placeholder of a message that is framed whole, or null.
     static CFLMessage* framedPlaceholder(const char* text, int length, int& consumed);
     // Appends up to n bytes to the pending large body; delivers it when complete.

@@ -17,9 +17,11 @@ const size_t kPiece = 65536;  // bytes handed over per network read
 
 std::string makeBuffer()
 {
-    // Operations whose responses take any body; sizes from a few bytes to large bodies.
+    // Operations whose responses take any body. Sizes as the platform sends
+    // them: mostly short key=value and XML bodies, some lists of several KB,
+    // and one large body (picture or file) in fifty.
     const uint32_t ops[] = {309, 316, 317};
-    const size_t sizes[] = {0, 17, 120, 480, 1500, 3000, 7000, 250, 60, 20000};
+    const size_t sizes[] = {0, 24, 60, 120, 250, 480, 900, 1500, 3000, 6000};
     std::string out;
     for (int i = 0; i < kMessages; ++i) {
         auto* r = new CFLGenericResponse(ops[i % 3]);
@@ -28,7 +30,7 @@ std::string makeBuffer()
         r->setSession(77);
         r->setUnit(16);
         r->setContentTypeCode(i % 2 ? HTTP_CT_TEXT_XML : HTTP_CT_OCTET_STREAM);
-        std::string body(sizes[i % 10], static_cast<char>('a' + i % 26));
+        std::string body(i % 50 == 49 ? 20000 : sizes[i % 10], static_cast<char>('a' + i % 26));
         r->setContentLength(static_cast<int>(body.size()));
         if (body.size() < 8192)
             r->setBody(body.data(), static_cast<int>(body.size()));
