@@ -1,5 +1,5 @@
 #include "sdk/Src/MsgFiltStrategy.h"
-#include "sdk/Src/PavoRecords.h"
+#include "sdk/Src/PavoRecordsAlarm.h"
 #include <sys/resource.h>
 #include <atomic>
 #include <typeinfo>

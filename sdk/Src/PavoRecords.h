@@ -1,5 +1,6 @@
 #pragma once
 // Every inner record class of the command catalogue.
+#include "sdk/Src/PavoRecordsAlarm.h"
 #include "sdk/Src/PavoRecordsBase.h"
 #include "sdk/Src/PavoRecordsDevice.h"
 #include "sdk/Src/PavoRecordsGeneral.h"

@@ -228,6 +228,15 @@ public:
     std::string strAnswer2;
 };
 
+// Face and intelligent-video alarm records.
+class FaceBaseMsg : public PavoCBMessage {
+public:
+    FaceBaseMsg(int cmd, int kind = PAVO_KIND_RESPONSE) : PavoCBMessage(cmd, kind) {}
+    char szServerId[32] = {};
+    char szChannelId[64] = {};
+    char szDeviceId[64] = {};
+};
+
 // Family bases whose fields belong to their feature blocks.
 #define PAVO_FAMILY_BASE(Name, Base)                                              \
     class Name : public Base {                                                    \
@@ -240,7 +249,6 @@ PAVO_FAMILY_BASE(MServerBaseMsg, PavoCBMessage)
 PAVO_FAMILY_BASE(QueryServerInfoBaseMsg, PavoCBMessage)
 PAVO_FAMILY_BASE(PrisonBaseMsg, PavoCBMessage)
 PAVO_FAMILY_BASE(AlarmBusinessBaseMsg, PavoCBMessage)
-PAVO_FAMILY_BASE(FaceBaseMsg, PavoCBMessage)
 PAVO_FAMILY_BASE(PowerEnergyPEScmdBaseMsg, PavoCBMessage)
 #undef PAVO_FAMILY_BASE
 

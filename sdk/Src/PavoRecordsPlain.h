@@ -5,15 +5,6 @@
 
 namespace Pavo {
 
-// ADSReportAlarmMsg is a family base (470) and also the record of 459.
-class ADSReportAlarmMsg : public PavoCBMessage {
-public:
-    ADSReportAlarmMsg() : PavoCBMessage(459) {}
-
-protected:
-    explicit ADSReportAlarmMsg(int cmd, int kind = PAVO_KIND_RESPONSE) : PavoCBMessage(cmd, kind) {}
-};
-
 // DeviceRecord2PlatformMsg is a family base (1043) and also the record of 1023.
 class DeviceRecord2PlatformMsg : public MServerBaseMsg {
 public:
@@ -74,29 +65,6 @@ PAVO_PLAIN_RECORD(SaveUploadFileInfoMsg, PavoCBMessage, 59)
 PAVO_PLAIN_RECORD(OperatorRemoteFileMsg, PavoCBMessage, 60)
 PAVO_PLAIN_RECORD(CustomCaseNotifyMsg, PavoCBMessage, 63)
 PAVO_PLAIN_RECORD(ReportPeopleNumMsg, PavoCBMessage, 65)
-PAVO_PLAIN_RECORD(GetSchemeListMsg, PavoCBMessage, 452)
-PAVO_PLAIN_RECORD(GetSchemeFileMsg, PavoCBMessage, 453)
-PAVO_PLAIN_RECORD(SaveSchemeFileMsg, PavoCBMessage, 454)
-PAVO_PLAIN_RECORD(DelSchemeFileMsg, PavoCBMessage, 455)
-PAVO_PLAIN_RECORD(TimeTemplateMsg, PavoCBMessage, 456)
-PAVO_PLAIN_RECORD(ADSCommStatusMsg, PavoCBMessage, 458)
-PAVO_PLAIN_RECORD(SetAlarmEnableMsg, PavoCBMessage, 460)
-PAVO_PLAIN_RECORD(QueryAlarmCountMsg, PavoCBMessage, 461)
-PAVO_PLAIN_RECORD(QueryAlarmMsg, PavoCBMessage, 462)
-PAVO_PLAIN_RECORD(NotifySchemeInvalidateMsg, PavoCBMessage, 463)
-PAVO_PLAIN_RECORD(ConfirmAlarmMsg, PavoCBMessage, 464)
-PAVO_PLAIN_RECORD(CMSAlarmNotifyMsg, PavoCBMessage, 465)
-PAVO_PLAIN_RECORD(QueryIvsbAlarmPicMsg, PavoCBMessage, 466)
-PAVO_PLAIN_RECORD(ADSPeccancyAlarmMsg, PavoCBMessage, 467)
-PAVO_PLAIN_RECORD(RequestAlarmMsg, PavoCBMessage, 468)
-PAVO_PLAIN_RECORD(QueryDoorInAndOutMsg, PavoCBMessage, 469)
-PAVO_PLAIN_RECORD(ADSTransferAlarmMsg, ADSReportAlarmMsg, 470)
-PAVO_PLAIN_RECORD(ClientAlarmToServerMsg, PavoCBMessage, 471)
-PAVO_PLAIN_RECORD(QueryZhAlarmMsg, PavoCBMessage, 472)
-PAVO_PLAIN_RECORD(AlarmPicPathMsg, PavoCBMessage, 473)
-PAVO_PLAIN_RECORD(SetAlarmAcceptCapacityMsg, PavoCBMessage, 474)
-PAVO_PLAIN_RECORD(ShowLevelAlarmTypeMsg, PavoCBMessage, 475)
-PAVO_PLAIN_RECORD(CustomAlarmTypeMsg, PavoCBMessage, 476)
 PAVO_PLAIN_RECORD(GetIvsRuleMsg, IntelligentBaseMsg, 502)
 PAVO_PLAIN_RECORD(QueryPersonCountMsg, IntelligentBaseMsg, 503)
 PAVO_PLAIN_RECORD(QueryPersonCountByPageMsg, IntelligentBaseMsg, 504)
@@ -283,15 +251,6 @@ PAVO_PLAIN_RECORD(NotifyModNavigation, PavoCBMessage, 1518)
 PAVO_PLAIN_RECORD(ControlAlarmHostMsg, AlarmBusinessBaseMsg, 1603)
 PAVO_PLAIN_RECORD(ReportAlarmHostStatusMsg, PavoCBMessage, 1608)
 PAVO_PLAIN_RECORD(SmSSendMessageMsg, PavoCBMessage, 1614)
-PAVO_PLAIN_RECORD(ExtractFacePicMsg, FaceBaseMsg, 1702)
-PAVO_PLAIN_RECORD(OperateFaceLibMsg, FaceBaseMsg, 1703)
-PAVO_PLAIN_RECORD(QueryFaceCountMsg, FaceBaseMsg, 1704)
-PAVO_PLAIN_RECORD(QueryFaceDataMsg, FaceBaseMsg, 1705)
-PAVO_PLAIN_RECORD(StopFaceQueryMsg, FaceBaseMsg, 1706)
-PAVO_PLAIN_RECORD(QueryIvsfAlarmCountMsg, FaceBaseMsg, 1707)
-PAVO_PLAIN_RECORD(QueryIvsfAlarmDataMsg, FaceBaseMsg, 1708)
-PAVO_PLAIN_RECORD(StopIvsfAlarmQueryMsg, FaceBaseMsg, 1709)
-PAVO_PLAIN_RECORD(GetIvsfAlarmPicMsg, FaceBaseMsg, 1710)
 PAVO_PLAIN_RECORD(QueryDiagnoseCountMsg, PavoCBMessage, 1802)
 PAVO_PLAIN_RECORD(GetDiagnoseDateMsg, PavoCBMessage, 1803)
 PAVO_PLAIN_RECORD(StopDiagnoseMsg, PavoCBMessage, 1804)

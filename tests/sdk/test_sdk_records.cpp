@@ -243,3 +243,33 @@ TEST(Records, GeneralDefaults)
     EXPECT_STREQ(hd->serverId, "");
     EXPECT_EQ(sizeof(hd->deviceId), 256u);
 }
+
+TEST(Records, AlarmDefaults)
+{
+    AlarmQueryParam cond;
+    EXPECT_EQ(cond.nDealState, 16);
+    EXPECT_EQ(cond.nSource, 1);
+    EXPECT_EQ(cond.nDevType, 1);
+    auto confirm = Make<ConfirmAlarmMsg>();
+    EXPECT_EQ(confirm->stParam.nDealState, 16);
+    EXPECT_EQ(confirm->stParam.nStatus, 1);
+    auto request = Make<RequestAlarmMsg>();
+    EXPECT_EQ(request->nChannelNo, -1);
+    EXPECT_EQ(request->nAlarmType, -1);
+    auto report = Make<ADSReportAlarmMsg>();
+    EXPECT_EQ(report->nStatus, 1);
+    EXPECT_EQ(report->nExtraFirst, -1);
+    EXPECT_EQ(report->nExtraSecond, -1);
+    auto transfer = Make<ADSTransferAlarmMsg>();
+    EXPECT_EQ(transfer->nStatus, 1);
+    EXPECT_EQ(transfer->nCmd, 470);
+    EXPECT_EQ(Make<ClientAlarmToServerMsg>()->nStatus, 1);
+    EXPECT_EQ(Make<QueryIvsfAlarmCountMsg>()->nAlarmType, -1);
+    EXPECT_STREQ(Make<ExtractFacePicMsg>()->szServerId, "");
+
+    struct KindCase { int id; int kind; };
+    const KindCase kinds[] = {{452, 0}, {458, 2}, {459, 2}, {465, 2}, {467, 2}, {470, 0}, {476, 0}, {1702, 0},
+                              {1710, 0}};
+    for (const KindCase& k : kinds)
+        EXPECT_EQ(PavoMessage::Create(k.id)->GetInnerMsg()->nKind, k.kind) << k.id;
+}

@@ -1,0 +1,88 @@
+#pragma once
+// Shared frame of the function modules: callback registration, the session
+// gate and the request builder every posting operation uses.
+#include "qbx/DStr.h"
+#include "sdk/Src/IPavoFuncBase.h"
+#include "sdk/Src/PavoMessage.h"
+#include "sdk/Src/PavoModule.h"
+#include <cstddef>
+#include <string>
+
+namespace Pavo {
+
+class PavoEntityImpl;
+
+// Bounded copy into a fixed text field; a null text leaves the field empty.
+template <size_t N>
+inline void CopyText(char (&field)[N], const char* text)
+{
+    if (text)
+        qbx::DStr::strcpy_x(field, N, text);
+    else
+        field[0] = '\0';
+}
+
+namespace FuncBase {
+int AddCallback(PavoEntityImpl* entity, int type, PavoCallback callback, void* user);
+int DelCallback(PavoEntityImpl* entity, int type, PavoCallback callback, void* user);
+// Mode 1 and the central server client not logged in.
+bool GateClosed(PavoEntityImpl* entity);
+bool ClientMode(PavoEntityImpl* entity);
+// The logged-in flag of a server module (false when it is missing or keeps none).
+bool ModuleLogined(PavoEntityImpl* entity, int moduleType);
+} // namespace FuncBase
+
+// One request of a function module: the envelope made for the command id with
+// its record, filled by the caller, then posted once.
+class PavoFuncRequest {
+public:
+    PavoFuncRequest(PavoEntityImpl* entity, int cmd);
+
+    // The record as T, null when the envelope has none or another class.
+    template <class T>
+    T* Get() const
+    {
+        return dynamic_cast<T*>(m_msg ? m_msg->GetInnerMsg() : nullptr);
+    }
+    PavoMessage* Message() const { return m_msg.get(); }
+
+    // Draws the next sequence number, marks the record a request and sends it
+    // to the server module with the callback module as reply-to. A missing
+    // target or a refusal is answered through the callbacks with
+    // PAVO_RET_SENDDATA_FAILED. Returns the sequence number; -1 without record
+    // or entity, or, with clientModeOnly, when the entity is not in mode 1.
+    int Post(int targetModule, bool clientModeOnly = false);
+    // Same with the caller's sequence number (nothing drawn); 0 or -1.
+    int PostWithSequence(int targetModule, int sequence);
+
+private:
+    int Send(int targetModule, int sequence);
+
+    PavoEntityImpl* m_entity;
+    qbx::DRef<PavoMessage> m_msg;
+};
+
+// Base of every function module over its feature interface I.
+template <class I>
+class PavoFuncBaseImp : public I {
+public:
+    explicit PavoFuncBaseImp(PavoEntityImpl* entity) : m_entity(entity) {}
+
+    int AddCallbackInfo(PavoCallback callback, void* user) override
+    {
+        return FuncBase::AddCallback(m_entity, this->GetModuleType(), callback, user);
+    }
+    int DelCallbackInfo(PavoCallback callback, void* user) override
+    {
+        return FuncBase::DelCallback(m_entity, this->GetModuleType(), callback, user);
+    }
+
+protected:
+    bool GateClosed() const { return FuncBase::GateClosed(m_entity); }
+    bool ClientMode() const { return FuncBase::ClientMode(m_entity); }
+    PavoFuncRequest Request(int cmd) const { return PavoFuncRequest(m_entity, cmd); }
+
+    PavoEntityImpl* m_entity;
+};
+
+} // namespace Pavo
