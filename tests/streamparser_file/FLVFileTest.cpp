@@ -149,3 +149,56 @@ TEST(FLVFile, RangeIndexesTheSameTagsAtTheirFileOffsets)
     }
     SP_Close(h);
 }
+
+namespace {
+using Bytes = std::vector<uint8_t>;
+Bytes Tag(uint8_t type, const Bytes& data)
+{
+    const uint32_t n = static_cast<uint32_t>(data.size());
+    Bytes t = {type, uint8_t(n >> 16), uint8_t(n >> 8), uint8_t(n), 0, 0, 0, 0, 0, 0, 0};
+    t.insert(t.end(), data.begin(), data.end());
+    const uint32_t prev = n + 11;
+    t.insert(t.end(), {uint8_t(prev >> 24), uint8_t(prev >> 16), uint8_t(prev >> 8), uint8_t(prev)});
+    return t;
+}
+} // namespace
+
+TEST(FLVFile, HandWrittenTagsComeBackAsElementaryFrames)
+{
+    const Bytes sps = {0x67, 0x42, 0x00, 0x0A, 0xF8}, pps = {0x68, 0xCE, 0x3C};
+    Bytes avcC = {0x17, 0, 0, 0, 0, 1, 0x42, 0, 0x0A, 0xFF, 0xE1, 0, 5};
+    avcC.insert(avcC.end(), sps.begin(), sps.end());
+    avcC.insert(avcC.end(), {1, 0, 3});
+    avcC.insert(avcC.end(), pps.begin(), pps.end());
+    const Bytes key = {0x17, 1, 0, 0, 0, 0, 0, 0, 3, 0x65, 0x88, 0x80, 0, 0, 0, 2, 0x65, 0x11};
+    const Bytes inter = {0x27, 1, 0, 0, 0, 0, 0, 0, 2, 0x41, 0x9A};
+    Bytes raw = {0xAF, 1};
+    raw.insert(raw.end(), 20, 0x5C);
+    Bytes file = {'F', 'L', 'V', 1, 5, 0, 0, 0, 9, 0, 0, 0, 0};
+    for (const Bytes& t : {Tag(9, avcC), Tag(9, key), Tag(8, {0xAF, 0, 0x12, 0x10}), Tag(8, raw), Tag(9, inter)})
+        file.insert(file.end(), t.begin(), t.end());
+    Indexed ix(WriteFile("hand.flv", file));
+    ASSERT_GT(ix.handle, 0);
+    std::vector<Bytes> video, audio;
+    for (size_t i = 0; i < ix.infos.size(); ++i) {
+        SP_FRAME_INFO got;
+        const Bytes frame = ix.Frame(i, &got);
+        (ix.infos[i].nType == 1 ? video : audio).push_back(frame);
+    }
+    const Bytes sc = {0, 0, 0, 1};
+    Bytes wantKey;
+    for (const Bytes& part : {sc, sps, sc, pps, sc, Bytes{0x65, 0x88, 0x80}, sc, Bytes{0x65, 0x11}})
+        wantKey.insert(wantKey.end(), part.begin(), part.end());
+    ASSERT_EQ(2u, video.size());
+    EXPECT_EQ(wantKey, video[0]);
+    EXPECT_EQ(Bytes({0, 0, 0, 1, 0x41, 0x9A}), video[1]);
+    // The sequence header gives no frame; the raw frame comes behind an ADTS
+    // header for profile 1, index 4, 2 channels and 20 + 7 bytes.
+    ASSERT_FALSE(audio.empty());
+    const Bytes& adts = audio.back();
+    ASSERT_EQ(27u, adts.size());
+    EXPECT_EQ(Bytes({0xFF, 0xF1, 0x50, 0x80, 0x03, 0x7F, 0xFC}), Bytes(adts.begin(), adts.begin() + 7));
+    EXPECT_EQ(0x5C, adts.back());
+    for (size_t i = 0; i + 1 < audio.size(); ++i)
+        EXPECT_TRUE(audio[i].empty());
+}
