@@ -7,5 +7,6 @@
 #include "sdk/Src/PavoRecordsInternal.h"
 #include "sdk/Src/PavoRecordsLink.h"
 #include "sdk/Src/PavoRecordsMedia.h"
+#include "sdk/Src/PavoRecordsPec.h"
 #include "sdk/Src/PavoRecordsPlain.h"
 #include "sdk/Src/PavoRecordsPtz.h"

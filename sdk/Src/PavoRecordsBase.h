@@ -237,6 +237,14 @@ public:
     char szDeviceId[64] = {};
 };
 
+// Peripheral-device commands: the addressed device or channel and the first value.
+class PesBaseMsg : public PavoCBMessage {
+public:
+    PesBaseMsg(int cmd, int kind = PAVO_KIND_REQUEST) : PavoCBMessage(cmd, kind) {}
+    char deviceId[64] = {};
+    int32_t pesParam = 0;
+};
+
 // Family bases whose fields belong to their feature blocks.
 #define PAVO_FAMILY_BASE(Name, Base)                                              \
     class Name : public Base {                                                    \
@@ -244,7 +252,6 @@ public:
         Name(int cmd, int kind = PAVO_KIND_RESPONSE) : Base(cmd, kind) {}         \
     };
 PAVO_FAMILY_BASE(IntelligentBaseMsg, PavoCBMessage)
-PAVO_FAMILY_BASE(PesBaseMsg, PavoCBMessage)
 PAVO_FAMILY_BASE(MServerBaseMsg, PavoCBMessage)
 PAVO_FAMILY_BASE(QueryServerInfoBaseMsg, PavoCBMessage)
 PAVO_FAMILY_BASE(PrisonBaseMsg, PavoCBMessage)

@@ -273,3 +273,21 @@ TEST(Records, AlarmDefaults)
     for (const KindCase& k : kinds)
         EXPECT_EQ(PavoMessage::Create(k.id)->GetInnerMsg()->nKind, k.kind) << k.id;
 }
+
+TEST(Records, PeripheralDefaults)
+{
+    EXPECT_EQ(Make<SetAHostMsg>()->pesParam, 1);
+    EXPECT_EQ(Make<SetDoorCmdMsg>()->pesParam, 0);
+    auto ability = Make<QueryAHostAbilityMsg>();
+    EXPECT_EQ(ability->abilityValue1, 1);
+    EXPECT_EQ(ability->abilityFlag, 1);
+    EXPECT_EQ(Make<AHostReportMsg>()->reportKind, 1);
+    EXPECT_EQ(Make<DCtrlReportMsg>()->doorState, 2);
+    EXPECT_EQ(Make<LinkResNotifyMsg>()->linkKind, 1);
+    EXPECT_EQ(Make<SavePicUrlMsg>()->optType, 2);
+    struct KindCase { int id; int kind; };
+    const KindCase kinds[] = {{553, 0}, {558, 0}, {559, 2}, {563, 2}, {564, 2}, {565, 2}, {567, 0}, {568, 2},
+                              {569, 0}, {572, 0}, {573, 2}};
+    for (const KindCase& k : kinds)
+        EXPECT_EQ(PavoMessage::Create(k.id)->GetInnerMsg()->nKind, k.kind) << k.id;
+}

@@ -1,0 +1,244 @@
+#include "sdk/Src/PavoReal.h"
+#include "sdk/Src/PavoEntityImpl.h"
+#include "sdk/Src/PavoLoginState.h"
+#include "sdk/Src/PavoRecords.h"
+
+namespace Pavo {
+
+int PavoReal::OutOfOrg(int outOfOrg) const
+{
+    return m_entity->GetInitOptionB() == 1 ? 1 : outOfOrg;
+}
+
+void PavoReal::MarkSession(int sessionId, int state) const
+{
+    if (!ClientMode())
+        return;
+    IPavoSessionPlayState* sessions = dynamic_cast<IPavoSessionPlayState*>(m_entity->GetServerModule(PAVO_MDL_TRANSIT));
+    if (sessions)
+        sessions->SetSessionPlayState(sessionId, state);
+}
+
+int PavoReal::OpenLive(const char* id, int streamType, int mediaType, int transType,
+                       fPavoMediaDataCallBack dataCallback, void* user, int outOfOrg, const char* userText,
+                       bool byChannelNo, int channelNo, bool multicast, int trackId)
+{
+    if (!id || GateClosed())
+        return -1;
+    PavoFuncRequest req = Request(102);
+    OpenVideoExMsg* r = req.Get<OpenVideoExMsg>();
+    if (!r)
+        return -1;
+    CopyText(r->szCameraId, id);
+    r->nStreamType = streamType;
+    r->nMediaType = mediaType;
+    r->nTransType = transType;
+    r->pDataCallback = dataCallback;
+    r->pUserParam = user;
+    r->bOutOfOrg = OutOfOrg(outOfOrg);
+    if (userText)
+        r->strUserText = userText;
+    if (byChannelNo) {
+        r->bDevAndChannel = 1;
+        r->nChannelNo = channelNo;
+    }
+    if (multicast) {
+        r->bMulticast = 1;
+        r->nTrackId = trackId;
+    }
+    return req.Post(PAVO_MDL_TRANSIT, multicast);
+}
+
+int PavoReal::OpenVideo(const char* cameraId, int streamType, int mediaType, int transType,
+                        fPavoMediaDataCallBack dataCallback, void* user, int outOfOrg, const char* userText)
+{
+    return OpenLive(cameraId, streamType, mediaType, transType, dataCallback, user, outOfOrg, userText, false, 0,
+                    false, 0);
+}
+
+int PavoReal::OpenVideoByChannelNo(const char* deviceId, int streamType, int mediaType, int transType,
+                                   int channelNo, fPavoMediaDataCallBack dataCallback, void* user, int outOfOrg)
+{
+    return OpenLive(deviceId, streamType, mediaType, transType, dataCallback, user, outOfOrg, nullptr, true,
+                    channelNo, false, 0);
+}
+
+int PavoReal::OpenMulticastVideo(const char* cameraId, int streamType, int mediaType,
+                                 fPavoMediaDataCallBack dataCallback, void* user, int trackId)
+{
+    return OpenLive(cameraId, streamType, mediaType, 0, dataCallback, user, 0, nullptr, false, 0, true, trackId);
+}
+
+int PavoReal::OpenMulticastVideoByChannelNo(const char* deviceId, int streamType, int mediaType, int channelNo,
+                                            fPavoMediaDataCallBack dataCallback, void* user, int trackId)
+{
+    return OpenLive(deviceId, streamType, mediaType, 0, dataCallback, user, 0, nullptr, true, channelNo, true,
+                    trackId);
+}
+
+int PavoReal::OpenVideoForward(const char* cameraId, int streamType, int mediaType, int transType,
+                               const char* destIp, unsigned destPort, const char* urlSuffix, int forwardMode)
+{
+    if (!cameraId || !destIp || GateClosed())
+        return -1;
+    PavoFuncRequest req = Request(150);
+    OpenVideoExMsgEx* r = req.Get<OpenVideoExMsgEx>();
+    if (!r)
+        return -1;
+    CopyText(r->szCameraId, cameraId);
+    r->nStreamType = streamType;
+    r->nMediaType = mediaType;
+    r->nTransType = transType;
+    r->pDataCallback = nullptr;
+    r->pUserParam = nullptr;
+    r->bForward = 1;
+    r->strDestIp = destIp;
+    r->nDestPort = int32_t(destPort & 0xFFFFu);
+    if (urlSuffix)
+        r->strUrlSuffix = urlSuffix;
+    r->nForwardMode = forwardMode;
+    return req.Post(PAVO_MDL_TRANSIT);
+}
+
+int PavoReal::CloseVideoWithSequence(int sessionId, int sequence)
+{
+    MarkSession(sessionId, 2);
+    PavoFuncRequest req = Request(103);
+    CloseVideoExMsg* r = req.Get<CloseVideoExMsg>();
+    if (!r)
+        return -1;
+    r->nSessionId = sessionId;
+    return req.PostWithSequence(PAVO_MDL_TRANSIT, sequence);
+}
+
+int PavoReal::CloseVideo(int sessionId)
+{
+    MarkSession(sessionId, 2);
+    PavoFuncRequest req = Request(103);
+    CloseVideoExMsg* r = req.Get<CloseVideoExMsg>();
+    if (!r)
+        return -1;
+    r->nSessionId = sessionId;
+    return req.Post(PAVO_MDL_TRANSIT);
+}
+
+int PavoReal::PauseVideo(int sessionId)
+{
+    MarkSession(sessionId, 1);
+    PavoFuncRequest req = Request(104);
+    PauseVideoMsg* r = req.Get<PauseVideoMsg>();
+    if (!r)
+        return -1;
+    r->nSessionId = sessionId;
+    return req.Post(PAVO_MDL_TRANSIT);
+}
+
+int PavoReal::ResumeVideo(int sessionId)
+{
+    MarkSession(sessionId, 0);
+    PavoFuncRequest req = Request(105);
+    ResumeVideoMsg* r = req.Get<ResumeVideoMsg>();
+    if (!r)
+        return -1;
+    r->nSessionId = sessionId;
+    return req.Post(PAVO_MDL_TRANSIT);
+}
+
+int PavoReal::GetStreamUrl(const char* cameraId, int streamType, int mediaType, int transType)
+{
+    if (!cameraId || GateClosed())
+        return -1;
+    PavoFuncRequest req = Request(151);
+    GetStreamUrlMsg* r = req.Get<GetStreamUrlMsg>();
+    if (!r)
+        return -1;
+    CopyText(r->szCameraId, cameraId);
+    r->nStreamType = streamType;
+    r->nMediaType = mediaType;
+    r->nTransType = transType;
+    return req.Post(PAVO_MDL_TRANSIT);
+}
+
+int PavoReal::CloseStreamUrl(int sessionId)
+{
+    if (GateClosed())
+        return -1;
+    PavoFuncRequest req = Request(152);
+    CloseStreamUrlMsg* r = req.Get<CloseStreamUrlMsg>();
+    if (!r)
+        return -1;
+    r->nSessionId = sessionId;
+    return req.Post(PAVO_MDL_TRANSIT);
+}
+
+int PavoReal::LockVideo(const char* cameraId, int operatorType)
+{
+    if (GateClosed())
+        return -1;
+    PavoFuncRequest req = Request(107);
+    LockVideoMsg* r = req.Get<LockVideoMsg>();
+    if (!r)
+        return -1;
+    CopyText(r->szCameraId, cameraId);
+    r->nOperatorType = operatorType;
+    return req.Post(PAVO_MDL_CMS);
+}
+
+int PavoReal::GetExternalStreamUrl(const ExternalStreamUrlParam* param)
+{
+    if (!param || GateClosed())
+        return -1;
+    PavoFuncRequest req = Request(154);
+    GetExternalStreamUrlMsg* r = req.Get<GetExternalStreamUrlMsg>();
+    if (!r)
+        return -1;
+    qbx::DStr::strncpy_x(r->szCameraId, sizeof r->szCameraId, param->szCameraId, sizeof param->szCameraId);
+    r->nStreamType = param->nStreamType;
+    r->nMediaType = param->nMediaType;
+    r->nTransType = param->nTransType;
+    r->nTrackId = param->nTrackId;
+    r->bUseVcs = param->bUseVcs;
+    r->nVcsVideoCodec = param->nVcsVideoCodec;
+    r->nVcsResolution = param->nVcsResolution;
+    r->nVcsFps = param->nVcsFps;
+    r->nVcsBps = param->nVcsBps;
+    return req.Post(PAVO_MDL_TRANSIT);
+}
+
+int PavoReal::OpenVideoViaGateway(const char* cameraId, int streamType, fPavoMediaDataCallBack dataCallback,
+                                  void* user, intptr_t gatewayWord1, intptr_t gatewayWord2, int gatewayWord3,
+                                  int gatewayWord4, int gatewayWord5)
+{
+    if (!cameraId || GateClosed())
+        return -1;
+    PavoFuncRequest req = Request(153);
+    OpenVideoExMgw* r = req.Get<OpenVideoExMgw>();
+    if (!r)
+        return -1;
+    CopyText(r->szCameraId, cameraId);
+    r->nStreamType = streamType;
+    r->pDataCallback = dataCallback;
+    r->pUserParam = user;
+    r->nGatewayWord1 = gatewayWord1;
+    r->nGatewayWord2 = gatewayWord2;
+    r->nGatewayWord3 = gatewayWord3;
+    r->nGatewayWord4 = gatewayWord4;
+    r->nGatewayWord5 = gatewayWord5;
+    return req.Post(PAVO_MDL_TRANSIT, true);
+}
+
+int PavoReal::VideoRecord(int recordFlag, const char* cameraId, int subStream)
+{
+    if (GateClosed())
+        return -1;
+    PavoFuncRequest req = Request(109);
+    VideoRecordMsg* r = req.Get<VideoRecordMsg>();
+    if (!r)
+        return -1;
+    r->nRecordFlag = recordFlag;
+    CopyText(r->szCameraId, cameraId);
+    r->nSubStream = subStream;
+    return req.Post(PAVO_MDL_CMS, true);
+}
+
+} // namespace Pavo
