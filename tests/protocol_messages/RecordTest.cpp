@@ -207,6 +207,21 @@ TEST(CuRecord, PlaybackRequests)
     ASSERT_EQ(0, pb.encode());
     EXPECT_EQ("id=4001&source=3&ssId=5&handle=6&diskid=disk7&cameraid=dev$1&filename=rec1.mp4&nvrId=&playbackMode=0",
               cutest::bodyOf(cutest::wire(pb)));
+    std::string w = cutest::wire(pb);
+    int rc = 0;
+    CFLMessage* m = cutest::receive(w, rc);
+    ASSERT_TRUE(m);
+    auto* back = dynamic_cast<CFLCUStartPlayBackRequest*>(m);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(4001u, back->id);
+    EXPECT_EQ(3, back->source);
+    EXPECT_EQ(5u, back->ssId);
+    EXPECT_EQ(6u, back->handle);
+    EXPECT_STREQ("disk7", back->diskid);
+    EXPECT_STREQ("dev$1", back->cameraid);
+    EXPECT_STREQ("rec1.mp4", back->filename);
+    m->release();
+
     std::string bytes = cutest::request("cuStartPlayBack", "source=300&diskid=" + std::string(40, 'd') + "&id=4");
     CFLCUStartPlayBackRequest in;
     strcpy(in.nvrId, "kept?");

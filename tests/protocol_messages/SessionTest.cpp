@@ -259,3 +259,44 @@ TEST(CuSession, FunctionMessageNumbersAndTexts)
     EXPECT_STREQ("previous", answer.msg1);
     EXPECT_STREQ("b", answer.msg2);
 }
+
+TEST(CuLogin, AnswerBytes)
+{
+    CFLCULoginResponse out;
+    strcpy(out.sessionkey, "k1");
+    out.time = -2;
+    out.id = 7;
+    out.expires = 60;
+    strcpy(out.addr, "a");
+    strcpy(out.alias, "b");
+    strcpy(out.version, "3.1");
+    out.level = 4;
+    strcpy(out.userrealname, "Ann");
+    strcpy(out._coding, "0001");
+    strcpy(out._codeName, "HQ");
+    strcpy(out._clientVersion, "c1");
+    strcpy(out._platFormVersion, "p1");
+    out._customerType = 1;
+    out.realm = "r";
+    out.nonce = "n";
+    out.hideRecord = 1;
+    out.webAddrs = "a:8080|b";
+    out.taskRight = 2;
+    out.whiteList = 1;
+    out.previewRight = 3;
+    strcpy(out.salesManId, "s");
+    strcpy(out.rsaKey, "K");
+    out.isLeader = 0;
+    strcpy(out.callNumber, "100");
+    out.singleSupervise = 5;
+    ASSERT_EQ(0, out.encode());
+    EXPECT_EQ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<body>\n"
+              "\t<sessionkey>k1</sessionkey>\n\t<time>-2</time>\n\t<id>7</id>\n\t<expires>60</expires>\n\t<addr>a</addr>\n"
+              "\t<alias>b</alias>\n\t<version>3.1</version>\n\t<level>4</level>\n\t<userrealname>Ann</userrealname>\n"
+              "\t<_coding>0001</_coding>\n\t<_codeName>HQ</_codeName>\n\t<_clientVersion>c1</_clientVersion>\n"
+              "\t<_platFormVersion>p1</_platFormVersion>\n\t<_customerType>1</_customerType>\n\t<realm>r</realm>\n"
+              "\t<nonce>n</nonce>\n\t<hideRecord>1</hideRecord>\n\t<webAddrs>a:8080|b</webAddrs>\n\t<taskRight>2</taskRight>\n"
+              "\t<whiteList>1</whiteList>\n\t<previewRight>3</previewRight>\n\t<salesManId>s</salesManId>\n\t<rsaKey>K</rsaKey>\n"
+              "\t<isLeader>0</isLeader>\n\t<callNumber>100</callNumber>\n\t<singleSupervise>5</singleSupervise>\n</body>\n",
+              cutest::bodyOf(cutest::wire(out)));
+}
