@@ -433,8 +433,9 @@ int HTTPCommon::parseHeaderLine(const char* begin, const char* end)
         copyCut(m_contentTypeText, sizeof m_contentTypeText, vb, ve);
         m_contentType = HTTP_CT_NONE;
         size_t vl = static_cast<size_t>(ve - vb);
+        static const size_t kTypeLen[8] = {0, 8, 15, 16, 9, 24, 10, 16};
         for (int c = 1; c <= 7; ++c) {
-            if (strlen(kContentTypes[c]) == vl && memcmp(kContentTypes[c], vb, vl) == 0) {
+            if (kTypeLen[c] == vl && memcmp(kContentTypes[c], vb, vl) == 0) {
                 m_contentType = c;
                 break;
             }

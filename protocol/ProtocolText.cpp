@@ -72,12 +72,9 @@ static bool readUnsigned(const char* begin, const char* end, T& out)
         return false;
     T v = 0;
     for (const char* p = begin; p < end; ++p) {
-        if (*p < '0' || *p > '9')
+        unsigned d = static_cast<unsigned char>(*p) - '0';
+        if (d > 9 || __builtin_mul_overflow(v, T(10), &v) || __builtin_add_overflow(v, T(d), &v))
             return false;
-        T d = static_cast<T>(*p - '0');
-        if (v > (std::numeric_limits<T>::max() - d) / 10)
-            return false;
-        v = static_cast<T>(v * 10 + d);
     }
     out = v;
     return true;
