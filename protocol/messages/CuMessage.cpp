@@ -75,3 +75,20 @@ int CuSeparateResponse::decode(const char* text, int length)
 {
     return decodeChecked(text, length, CFL_CHECK_SHORT, -2);
 }
+
+CuNoBodyResponse::CuNoBodyResponse(uint32_t op)
+{
+    setOperation(op);
+}
+
+int CuNoBodyResponse::encode()
+{
+    memset(bodyBuffer(), 0, HTTPCommon::kBodySize);
+    CuFamily::setBody(*this, HTTP_CT_NONE, 0);
+    return encodeResponse();
+}
+
+int CuNoBodyResponse::decode(const char* text, int length)
+{
+    return decodeChecked(text, length, CFL_CHECK_FULL, -1);
+}

@@ -35,6 +35,7 @@
 //   CuSeparateRequest / CuSeparateResponse
 //                       header only; the body travels apart (-2 while a body
 //                       under 8192 bytes is incomplete).
+//   CuNoBodyResponse    header only, no content type; -1 for a short body.
 //   CuSizedXmlBody      the owned "size=<n>&xml=<text>" body, mixed into a
 //                       separate-body answer.
 // Shared pieces: CuOwnedText (owned texts and built bodies), CuServerAddr
@@ -273,4 +274,14 @@ public:
 
 protected:
     explicit CuSeparateResponse(uint32_t op);
+};
+
+// Answer without a body: header only, no content type; a short body gives -1.
+class CuNoBodyResponse : public CFLMessageResponse {
+public:
+    int encode() override;
+    int decode(const char* text, int length) override;
+
+protected:
+    explicit CuNoBodyResponse(uint32_t op);
 };

@@ -421,3 +421,25 @@ TEST(CuSizedXmlBody, BuildsAndReadsTheTextByItsSize)
     }
     EXPECT_EQ(-1, in.parseBody(nullptr, 5));
 }
+
+namespace {
+
+class TestNoBodyResponse : public CuNoBodyResponse {
+public:
+    TestNoBodyResponse() : CuNoBodyResponse(149) {}
+};
+
+} // namespace
+
+TEST(CuNoBodyResponse, HeaderOnlyAndShortBodyFails)
+{
+    TestNoBodyResponse out;
+    ASSERT_EQ(0, out.encode());
+    EXPECT_EQ("HTTP/1.1 200 OK\r\nContent-Length: 0\r\nCFL_Asynch:operation=cuIVSAlarm&session=0&sequence=0&unit=UnKnown&id=0\r\n\r\n",
+              cutest::wire(out));
+    std::string part = cutest::response("cuIVSAlarm", "abc", nullptr, 10);
+    TestNoBodyResponse in;
+    EXPECT_EQ(-1, in.decode(part.c_str(), (int)part.size()));
+    std::string whole = cutest::response("cuIVSAlarm", "", nullptr);
+    EXPECT_EQ((int)whole.size(), in.decode(whole.c_str(), (int)whole.size()));
+}
