@@ -2,6 +2,7 @@
 // Every inner record class of the command catalogue.
 #include "sdk/Src/PavoRecordsAlarm.h"
 #include "sdk/Src/PavoRecordsBase.h"
+#include "sdk/Src/PavoRecordsCall.h"
 #include "sdk/Src/PavoRecordsDevice.h"
 #include "sdk/Src/PavoRecordsGeneral.h"
 #include "sdk/Src/PavoRecordsInternal.h"

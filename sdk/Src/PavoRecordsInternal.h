@@ -170,11 +170,15 @@ public:
     NetCloseMsg() : PavoCBMessage(5116, PAVO_KIND_NOTIFY) {}
 };
 
-// A received SIP message for the call-server module.
+// A received SIP packet for the call-server module: the record owns its copy
+// of the packet (request, response, register request or register response),
+// released by the deleter the sender gives it.
 class NetSipPduMsg : public PavoCBMessage {
 public:
     NetSipPduMsg() : PavoCBMessage(5125, PAVO_KIND_NOTIFY) {}
-    std::string strSipMsg;
+    std::shared_ptr<void> packet;
+    int32_t nRegister = 0;
+    int32_t nResponse = 0;
 };
 
 } // namespace Pavo

@@ -246,13 +246,6 @@ PAVO_PLAIN_RECORD(PowerEnergyGetStatusMsg, PowerEnergyPEScmdBaseMsg, 2004)
 PAVO_PLAIN_RECORD(QueryPEPicMsg, PavoCBMessage, 2006)
 PAVO_PLAIN_RECORD(QueryPEDataCountMsg, PavoCBMessage, 2007)
 PAVO_PLAIN_RECORD(QueryPEDataMsg, PavoCBMessage, 2008)
-PAVO_PLAIN_RECORD(StartCallMsg, PavoCBMessage, 3003)
-PAVO_PLAIN_RECORD(StopCallMsg, PavoCBMessage, 3004)
-PAVO_PLAIN_RECORD(InviteCallMsg, PavoCBMessage, 3006)
-PAVO_PLAIN_RECORD(ByeCallMsg, PavoCBMessage, 3007)
-PAVO_PLAIN_RECORD(ModifyCallStatusMsg, PavoCBMessage, 3008)
-PAVO_PLAIN_RECORD(CallInviteNotifyMsg, PavoCBMessage, 3010)
-PAVO_PLAIN_RECORD(SCSMessageNotifyMsg, PavoCBMessage, 3012)
 #undef PAVO_PLAIN_RECORD
 
 } // namespace Pavo
