@@ -3,16 +3,12 @@
 #include <cstring>
 #include <string>
 
+#include "protocol/ProtocolText.h"
 #include "qbx/DPrintLog.h"
 
 namespace CuKvCodec {
 
 namespace {
-
-bool isTrimmed(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\b' || c == '\f';
-}
 
 bool holdsReserved(const CuField& f, const char* v, size_t len)
 {
@@ -52,14 +48,12 @@ char* trim(char* s)
 {
     if (!s)
         return s;
-    size_t n = strlen(s);
-    while (n && isTrimmed(s[n - 1]))
-        s[--n] = 0;
-    size_t b = 0;
-    while (s[b] && isTrimmed(s[b]))
-        ++b;
-    if (b)
-        memmove(s, s + b, n - b + 1);
+    const char* begin = s;
+    const char* end = s + strlen(s);
+    protocol_text::trimRange(begin, end);
+    size_t n = (size_t)(end - begin);
+    memmove(s, begin, n);
+    s[n] = 0;
     return s;
 }
 
