@@ -2,6 +2,7 @@
 // Every inner record class of the command catalogue.
 #include "sdk/Src/PavoRecordsAlarm.h"
 #include "sdk/Src/PavoRecordsBase.h"
+#include "sdk/Src/PavoRecordsBusiness.h"
 #include "sdk/Src/PavoRecordsCall.h"
 #include "sdk/Src/PavoRecordsDevice.h"
 #include "sdk/Src/PavoRecordsGeneral.h"
@@ -11,3 +12,4 @@
 #include "sdk/Src/PavoRecordsPec.h"
 #include "sdk/Src/PavoRecordsPlain.h"
 #include "sdk/Src/PavoRecordsPtz.h"
+#include "sdk/Src/PavoRecordsService.h"

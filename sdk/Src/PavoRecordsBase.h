@@ -245,6 +245,14 @@ public:
     int32_t pesParam = 0;
 };
 
+// Alarm-business requests routed by the server manager.
+class AlarmBusinessBaseMsg : public PavoCBMessage {
+public:
+    AlarmBusinessBaseMsg(int cmd, int kind = PAVO_KIND_RESPONSE) : PavoCBMessage(cmd, kind) {}
+    char serverId[32] = {};
+    char routingId[64] = {};
+};
+
 // Family bases whose fields belong to their feature blocks.
 #define PAVO_FAMILY_BASE(Name, Base)                                              \
     class Name : public Base {                                                    \
@@ -255,7 +263,6 @@ PAVO_FAMILY_BASE(IntelligentBaseMsg, PavoCBMessage)
 PAVO_FAMILY_BASE(MServerBaseMsg, PavoCBMessage)
 PAVO_FAMILY_BASE(QueryServerInfoBaseMsg, PavoCBMessage)
 PAVO_FAMILY_BASE(PrisonBaseMsg, PavoCBMessage)
-PAVO_FAMILY_BASE(AlarmBusinessBaseMsg, PavoCBMessage)
 PAVO_FAMILY_BASE(PowerEnergyPEScmdBaseMsg, PavoCBMessage)
 #undef PAVO_FAMILY_BASE
 

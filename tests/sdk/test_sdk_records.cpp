@@ -291,3 +291,23 @@ TEST(Records, PeripheralDefaults)
     for (const KindCase& k : kinds)
         EXPECT_EQ(PavoMessage::Create(k.id)->GetInnerMsg()->nKind, k.kind) << k.id;
 }
+
+TEST(Records, ServiceAndBusinessDefaults)
+{
+    EXPECT_EQ(Make<QueryDiagnoseCountMsg>()->querySession, -1);
+    EXPECT_EQ(Make<GetDiagnoseDateMsg>()->querySession, -1);
+    EXPECT_EQ(Make<StopChnDiagnoseMsg>()->querySession, -1);
+    EXPECT_EQ(Make<MatrixPlaybackControlMsg>()->port, -1);
+    EXPECT_EQ(Make<ControlAlarmHostMsg>()->channel, -1);
+    EXPECT_EQ(Make<ControlAlarmHostMsg>()->value, -1);
+    EXPECT_EQ(Make<ReportAlarmHostStatusMsg>()->state, -1);
+    EXPECT_EQ(Make<PowerEnergyCtrlMsg>()->label, 1);
+    EXPECT_EQ(Make<PowerEnergyGetStatusMsg>()->label, 1);
+    EXPECT_EQ(Make<QueryPEDataCountMsg>()->_type, -1);
+    EXPECT_EQ(Make<QueryPEDataMsg>()->_type, -1);
+    EXPECT_EQ(sizeof(Make<SmSSendMessageMsg>()->message), 2048u);
+    struct KindCase { int id; int kind; };
+    const KindCase kinds[] = {{1302, 0}, {1303, 1}, {1304, 2}, {1305, 2}, {1608, 2}, {1802, 0}, {1903, 0}};
+    for (const KindCase& k : kinds)
+        EXPECT_EQ(PavoMessage::Create(k.id)->GetInnerMsg()->nKind, k.kind) << k.id;
+}

@@ -1,0 +1,85 @@
+#pragma once
+// Alarm-business records beyond those of PavoRecordsDevice.h (1603, 1608,
+// 1614) and the power-and-energy records (2003..2008).
+#include "sdk/Src/PavoRecordsBase.h"
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Pavo {
+
+class ControlAlarmHostMsg : public AlarmBusinessBaseMsg {
+public:
+    ControlAlarmHostMsg() : AlarmBusinessBaseMsg(1603) {}
+    char deviceId[64] = {};
+    int32_t channel = -1;
+    int32_t controlType = 0;
+    int32_t value = -1;
+};
+
+class ReportAlarmHostStatusMsg : public PavoCBMessage {
+public:
+    ReportAlarmHostStatusMsg() : PavoCBMessage(1608, PAVO_KIND_NOTIFY) {}
+    char deviceId[64] = {};
+    int32_t state = -1;
+    int32_t value1 = 0;
+    int32_t value2 = 0;
+    void* pData = nullptr;
+};
+
+class SmSSendMessageMsg : public PavoCBMessage {
+public:
+    SmSSendMessageMsg() : PavoCBMessage(1614) {}
+    char message[2048] = {};
+};
+
+class PowerEnergyCtrlMsg : public PowerEnergyPEScmdBaseMsg {
+public:
+    PowerEnergyCtrlMsg() : PowerEnergyPEScmdBaseMsg(2003) {}
+    char _ctrID[64] = {};      // the controlled channel, also the routing id
+    char id[64] = {};
+    int32_t op = 0;            // 1 on, 0 off
+    int32_t label = 1;
+};
+
+class PowerEnergyGetStatusMsg : public PowerEnergyPEScmdBaseMsg {
+public:
+    PowerEnergyGetStatusMsg() : PowerEnergyPEScmdBaseMsg(2004) {}
+    char chnId[64] = {};
+    char deviceId[64] = {};
+    int32_t label = 1;
+};
+
+class QueryPEPicMsg : public PavoCBMessage {
+public:
+    QueryPEPicMsg() : PavoCBMessage(2006) {}
+    int32_t ftpOperation = 0;
+    char text[64] = {};
+    char remoteName[1024] = {};
+    char localPath[1024] = {};
+};
+
+// Selection of recorded measurements (2007, 2008).
+struct PEDataQueryFields {
+    char _devCode[64] = {};
+    int32_t _channelSeq = 0;
+    int64_t _beginDate = 0;
+    int64_t _endDate = 0;
+    int32_t _type = -1;
+};
+
+class QueryPEDataCountMsg : public PavoCBMessage, public PEDataQueryFields {
+public:
+    QueryPEDataCountMsg() : PavoCBMessage(2007) {}
+    int32_t count = 0;
+};
+
+class QueryPEDataMsg : public PavoCBMessage, public PEDataQueryFields {
+public:
+    QueryPEDataMsg() : PavoCBMessage(2008) {}
+    int32_t _startIndex = 0;
+    int32_t _count = 0;
+    std::vector<std::string> measurements;
+};
+
+} // namespace Pavo
