@@ -1,5 +1,6 @@
 #include "streamparser/SPHelpers.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <new>
 
@@ -9,7 +10,7 @@ uint8_t* FrameCopyList::PushCopy(const uint8_t* data, int length) {
     if (!block) return nullptr;
     if (length > 0) std::memcpy(block, data, length);
     try {
-        m_blocks.push_back(block);
+        m_blocks.push_back(Block{block, false});
     } catch (...) {
         delete[] block;
         return nullptr;
@@ -17,8 +18,22 @@ uint8_t* FrameCopyList::PushCopy(const uint8_t* data, int length) {
     return block;
 }
 
+bool FrameCopyList::AdoptMalloced(uint8_t* block) {
+    if (!block) return false;
+    try {
+        m_blocks.push_back(Block{block, true});
+    } catch (...) {
+        std::free(block);
+        return false;
+    }
+    return true;
+}
+
 void FrameCopyList::FreeAll() {
-    for (uint8_t* b : m_blocks) delete[] b;
+    for (const Block& b : m_blocks) {
+        if (b.malloced) std::free(b.data);
+        else delete[] b.data;
+    }
     m_blocks.clear();
 }
 

@@ -13,10 +13,17 @@ public:
     FrameCopyList(const FrameCopyList&) = delete;
     FrameCopyList& operator=(const FrameCopyList&) = delete;
     uint8_t* PushCopy(const uint8_t* data, int length);
+    // Takes over a block allocated with malloc (a GrowBuffer's array); false
+    // (and the block freed) when the list cannot grow.
+    bool AdoptMalloced(uint8_t* block);
     void FreeAll();
 
 private:
-    std::vector<uint8_t*> m_blocks;
+    struct Block {
+        uint8_t* data;
+        bool malloced;
+    };
+    std::vector<Block> m_blocks;
 };
 
 // Owned byte block whose length is also the capacity later Set calls may fill.

@@ -70,14 +70,20 @@ void CTSStream::ReadTable(const uint8_t* pkt, int pid, bool pusi) {
 }
 
 void CTSStream::Emit(GrowBuffer& buf, SP_FRAME_INFO* info, bool video) {
-    uint8_t* copy = m_copies.PushCopy(buf.data, buf.length);
-    if (!copy) {
+    // The gathered bytes become the frame: the array moves to the frame copies
+    // and the buffer starts a new one sized for a frame like this.
+    const int length = buf.length;
+    uint8_t* copy = buf.data;
+    buf.data = nullptr;
+    buf.capacity = buf.length = 0;
+    if (!m_copies.AdoptMalloced(copy)) {
         m_passError = SP_ERR_NO_MEMORY;
         return;
     }
+    buf.Reserve(length + length / 4);
     SP_FRAME_INFO r = *info;
     r.pHeader = r.pContent = copy;
-    r.nLength = r.nFrameLength = buf.length;
+    r.nLength = r.nFrameLength = length;
     if (!video) {
         r.nFrameSeq = m_audioSeq++;
         r.nChannels = 1;
@@ -89,8 +95,8 @@ void CTSStream::Emit(GrowBuffer& buf, SP_FRAME_INFO* info, bool video) {
         r.nInterlace = 2;
         if (!m_es) m_es = CreateESParserByEncodeType(m_videoEncode);
         if (m_es) {
-            m_es->ParseFrameInfo(copy, buf.length, &r);
-            r.nSubType = m_es->GetFrameType(copy, buf.length);
+            m_es->ParseFrameInfo(copy, length, &r);
+            r.nSubType = m_es->GetFrameType(copy, length);
             r.nEncodeType = m_es->GetEncodeType();
         }
         if (m_ptsRate > 0) r.nFrameRate = m_ptsRate;
@@ -150,10 +156,9 @@ void CTSStream::DeliverFrame(SP_FRAME_INFO* info) {
         length = r.length;
     }
     GrowBuffer& buf = video ? m_video : m_audio;
-    SP_FRAME_INFO rec = *info;
-    rec.nType = video ? SP_FRAME_VIDEO : SP_FRAME_AUDIO;
     if (pusi && buf.length > 0) {
-        Emit(buf, &rec, video);
+        info->nType = video ? SP_FRAME_VIDEO : SP_FRAME_AUDIO;
+        Emit(buf, info, video);
         buf.Clear();
     }
     if (!payload || length <= 0) return;
