@@ -1,6 +1,5 @@
 #include "model/ZqoAttrTable.h"
 
-#include <cstring>
 
 namespace Zqo {
 
@@ -29,8 +28,12 @@ void ZqoAttrTable::Index()
 int ZqoAttrTable::Find(const char* name, int& hint) const
 {
     if (hint >= 0 && hint < Size()) {
+        // The table's names hold no NUL, so this stops at the end of name at the latest.
         std::string_view h = m_names[hint];
-        if (name[0] == h[0] && strncmp(h.data(), name, h.size()) == 0 && name[h.size()] == '\0')
+        size_t i = 0;
+        while (i < h.size() && name[i] == h[i])
+            ++i;
+        if (i == h.size() && name[i] == '\0')
             return hint++;
     }
     auto it = m_index.find(std::string_view(name));

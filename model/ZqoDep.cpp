@@ -10,13 +10,10 @@ namespace Zqo {
 
 namespace {
 
-// Members usually arrive in order: appending costs one comparison.
+// Members usually arrive in order: with the end as hint, appending costs one comparison.
 void InsertMember(std::set<std::string, NodeIdCompare>& set, const std::string& id)
 {
-    if (set.empty() || NodeIdLess(*set.rbegin(), id))
-        set.emplace_hint(set.end(), id);
-    else
-        set.insert(id);
+    set.insert(set.end(), id);
 }
 
 enum {

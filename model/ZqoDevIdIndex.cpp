@@ -4,6 +4,9 @@ namespace Zqo {
 
 void ZqoDevIdIndex::Insert(std::string_view id)
 {
+    if (id == m_last)
+        return;
+    m_last.assign(id.data(), id.size());
     if (m_present.count(id))
         return;
     Set::iterator it;
@@ -25,12 +28,14 @@ void ZqoDevIdIndex::Erase(std::string_view id)
         return;
     m_present.erase(*it);
     m_ids.erase(it);
+    m_last.clear();
 }
 
 void ZqoDevIdIndex::Clear()
 {
     m_present.clear();
     m_ids.clear();
+    m_last.clear();
 }
 
 } // namespace Zqo

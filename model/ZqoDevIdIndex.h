@@ -21,8 +21,10 @@ public:
 
 private:
     Set m_ids;
-    // The same ids by exact text: most inserts repeat an id already present.
+    // The same ids by exact text: most inserts repeat an id already present,
+    // most often the one inserted last (the channels of one device).
     std::unordered_set<std::string_view> m_present;
+    std::string m_last;
 };
 
 } // namespace Zqo

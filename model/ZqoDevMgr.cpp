@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <unordered_set>
 #include <vector>
 
 #include "model/ZqoId.h"
@@ -22,14 +23,20 @@ ZqoDevice* ZqoDevMgr::Lookup(std::string_view id, bool create)
         return found->second;
     if (!create)
         return nullptr;
+    ZqoDevice* d = new ZqoDevice;
+    // The node carries its id from the start: a device that only a rights entry
+    // names would otherwise be written back without it.
+    d->SetId(std::string(id));
+    return Insert(id, ZqoDeviceRef::adopt(d));
+}
+
+ZqoDevice* ZqoDevMgr::Insert(std::string_view id, ZqoDeviceRef device)
+{
     // Documents list devices in id order: appending needs no search.
     Table::iterator hint = m_devices.end();
     if (!m_devices.empty() && !(m_devices.rbegin()->first < id))
         hint = m_devices.lower_bound(id);
-    auto it = m_devices.emplace_hint(hint, std::string(id), ZqoDeviceRef::adopt(new ZqoDevice));
-    // The node carries its id from the start: a device that only a rights entry
-    // names would otherwise be written back without it.
-    it->second->SetId(it->first);
+    auto it = m_devices.emplace_hint(hint, std::string(id), std::move(device));
     m_byId.emplace(it->first, it->second.get());
     return it->second.get();
 }
@@ -50,28 +57,54 @@ int ZqoDevMgr::ReadXml(pugi::xml_node devices, int threads)
     if (pugi::xml_attribute a = devices.attribute("MaxDevID"))
         m_maxDevID = a.as_int();
 
-    // Find or create every device first; only the nodes are then read in parallel.
+    struct Item {
+        pugi::xml_node element;
+        std::string_view id;
+        ZqoDevice* device;     // the table's node, or null for a new id
+        ZqoDevice* created;
+    };
+    std::vector<Item> work;
+    // An element that repeats an id updates the same device, in document
+    // order: such documents are read element by element on one thread.
     static std::atomic<unsigned> s_loads{0};
     const unsigned load = ++s_loads;
-    std::vector<std::pair<pugi::xml_node, ZqoDevice*>> work;
+    std::unordered_set<std::string_view> newIds;
     bool repeated = false;
-    for (pugi::xml_node c = devices.first_child(); c; c = c.next_sibling()) {
+    for (pugi::xml_node c = devices.first_child(); c && !repeated; c = c.next_sibling()) {
         if (c.type() != pugi::node_element)
             continue;
-        ZqoDevice* d = Lookup(c.attribute("id").value(), true);
-        repeated |= !d->MarkLoad(load);
-        work.emplace_back(c, d);
+        std::string_view id = c.attribute("id").value();
+        ZqoDevice* d = FindDevice(id);
+        repeated = d ? !d->MarkLoad(load) : !newIds.insert(id).second;
+        work.push_back({c, id, d, nullptr});
+    }
+    const size_t kPerThread = 1024;
+    if (repeated || threads <= 1 || work.size() < 2 * kPerThread) {
+        for (pugi::xml_node c = devices.first_child(); c; c = c.next_sibling())
+            if (c.type() == pugi::node_element)
+                ReadDevice(c);
+        return 0;
     }
 
-    // An element that repeats an id updates the same device, in document order:
-    // such documents are read on one thread.
-    const size_t kPerThread = 1024;
-    int parts = repeated ? 1 : static_cast<int>(std::min<size_t>(threads, work.size() / kPerThread + 1));
+    // New nodes are made and every node read on the worker threads; only the
+    // table itself is changed here.
+    int parts = static_cast<int>(std::min<size_t>(threads, work.size() / kPerThread));
     RunParts(parts, [&](int part) {
         size_t from = work.size() * part / parts, to = work.size() * (part + 1) / parts;
-        for (size_t i = from; i < to; ++i)
-            work[i].second->ReadXml(work[i].first);
+        for (size_t i = from; i < to; ++i) {
+            Item& it = work[i];
+            ZqoDevice* d = it.device;
+            if (!d) {
+                d = it.created = new ZqoDevice;
+                d->SetId(std::string(it.id));
+            }
+            d->ReadXml(it.element);
+        }
     });
+    m_byId.reserve(m_byId.size() + newIds.size());
+    for (Item& it : work)
+        if (it.created)
+            Insert(it.id, ZqoDeviceRef::adopt(it.created));
     return 0;
 }
 

@@ -38,6 +38,8 @@ public:
 
 private:
     ZqoDevice* Lookup(std::string_view id, bool create);
+    // Adds a device under an id the table lacks.
+    ZqoDevice* Insert(std::string_view id, ZqoDeviceRef device);
 
     Table m_devices;
     // Hashed lookups by id; the views point at the table's own keys.

@@ -8,7 +8,8 @@
 namespace Zqo {
 
 namespace {
-enum { U_CHANNELNUM, U_INDEX, U_STREAMTYPE, U_COUNT };
+// In the order the writer puts them.
+enum { U_INDEX, U_CHANNELNUM, U_STREAMTYPE, U_COUNT };
 
 ZqoChnlRef Adopt(ZqoChnl* c)
 {
@@ -18,7 +19,7 @@ ZqoChnlRef Adopt(ZqoChnl* c)
 
 const ZqoAttrTable& ZqoDevUnit::BaseAttrs()
 {
-    static const ZqoAttrTable t{"channelnum", "index", "streamType"};
+    static const ZqoAttrTable t{"index", "channelnum", "streamType"};
     return t;
 }
 

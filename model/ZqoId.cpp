@@ -189,6 +189,21 @@ inline int NumberAt(std::string_view s, size_t p)
     return AtoiSlice(s.substr(p));
 }
 
+// atoi rules from p on; p is left past the number's digits.
+inline int ReadNumber(const char*& p, const char* end)
+{
+    if (p < end && *p >= '0' && *p <= '9') {
+        int64_t v = 0;
+        while (p < end && *p >= '0' && *p <= '9') {
+            if (v <= INT_MAX)
+                v = v * 10 + (*p - '0');
+            ++p;
+        }
+        return v > INT_MAX ? INT_MAX : static_cast<int>(v);
+    }
+    return AtoiSlice(std::string_view(p, static_cast<size_t>(end - p)));
+}
+
 } // namespace
 
 bool NodeIdLess(std::string_view left, std::string_view right)
@@ -239,8 +254,8 @@ bool NodeIdLess(std::string_view left, std::string_view right)
             return false;
         ++l;
         ++r;
-        int vL = NumberAt(left, static_cast<size_t>(l - left.data()));
-        int vR = NumberAt(right, static_cast<size_t>(r - right.data()));
+        int vL = ReadNumber(l, lEnd);
+        int vR = ReadNumber(r, rEnd);
         if (vL != vR)
             return vL < vR;
     }

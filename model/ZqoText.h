@@ -63,7 +63,8 @@ public:
             memcpy(m_b + 8, &len, sizeof(len));
             m_b[15] = static_cast<char>(0xFF);
         }
-        free(old);
+        if (old)
+            free(old);
     }
     void clear() { Assign("", 0); }
 

@@ -45,6 +45,8 @@ double StoreResidentBytes()
         long before = ResidentBytes();
         Zqo::DGroupParser parser;
         parser.LoadBuffer(buffer.data(), static_cast<int>(buffer.size()), 0);
+        // Give back the parsed document's freed pages: what stays is the store's.
+        malloc_trim(0);
         return static_cast<double>(ResidentBytes() - before);
     }();
     return bytes;
