@@ -156,6 +156,8 @@ bool CZVAVStream::ParseFrameHeader(CLogicData* w, int start, SP_FRAME_INFO* info
     if (m_lastCode == kTail) {
         info->nFrameStatus = SP_STATUS_UNEXPECTED_TRAILER;
         info->nFrameLength = 4;
+        const uint8_t* p = w->GetPointer(start, 4);
+        info->pHeader = info->pContent = const_cast<uint8_t*>(p);
         return true;
     }
     if (m_lastCode != kHead) return false;

@@ -249,8 +249,9 @@ TEST(Zvav, DefectsGiveTheirStatus) {
         ASSERT_GE(frames.size(), 2u) << "case " << n;
         EXPECT_EQ(frames[0].info.nFrameStatus, c.status) << "case " << n;
         EXPECT_EQ(frames[0].info.nFrameLength, c.length) << "case " << n;
-        if (c.status == SP_STATUS_END_UNCONFIRMED) {
+        if (c.status == SP_STATUS_END_UNCONFIRMED || c.status == SP_STATUS_UNEXPECTED_TRAILER) {
             EXPECT_EQ(frames[0].info.pContent, frames[0].info.pHeader);
+            EXPECT_EQ(frames[0].header, Bytes(c.frame.begin(), c.frame.begin() + c.length)) << "case " << n;
         }
         // The next frame is still found, sound.
         EXPECT_EQ(frames.back().info.nType, SP_FRAME_AUDIO) << "case " << n;
