@@ -221,7 +221,7 @@ TEST(Hb, SlicesAreReassembledIntoFrames) {
         EXPECT_EQ(v.info.nStreamType, SP_STREAM_HB);
         EXPECT_EQ(v.info.nFrameRate, 25);
     }
-    ExpectSameInEveryChunk(data, frames, 500);
+    ExpectSameInEveryChunk(data, frames);
 }
 
 TEST(Hb, SequenceGapWaitsForTheNextKeyFrame) {
