@@ -69,12 +69,12 @@ bool LoadQfsAdapter()
     if (!lib)
         return false;
     QfsAdapterApi api;
-    bool all = Bind(lib, "qfsCreate", api.qfsCreate) & Bind(lib, "qfsClose", api.qfsClose) &
-               Bind(lib, "qfsOpenFile", api.qfsOpenFile) & Bind(lib, "qfsRead", api.qfsRead) &
-               Bind(lib, "qfsSeek", api.qfsSeek) & Bind(lib, "qfsTell", api.qfsTell) &
-               Bind(lib, "qfsCloseFile", api.qfsCloseFile) &
-               Bind(lib, "isQfsHandleValid", api.isQfsHandleValid) &
-               Bind(lib, "isQfsFileHandleValid", api.isQfsFileHandleValid);
+    const bool all = Bind(lib, "qfsCreate", api.qfsCreate) && Bind(lib, "qfsClose", api.qfsClose) &&
+                     Bind(lib, "qfsOpenFile", api.qfsOpenFile) && Bind(lib, "qfsRead", api.qfsRead) &&
+                     Bind(lib, "qfsSeek", api.qfsSeek) && Bind(lib, "qfsTell", api.qfsTell) &&
+                     Bind(lib, "qfsCloseFile", api.qfsCloseFile) &&
+                     Bind(lib, "isQfsHandleValid", api.isQfsHandleValid) &&
+                     Bind(lib, "isQfsFileHandleValid", api.isQfsFileHandleValid);
     if (!all)
         return false;  // the library stays loaded; the next call tries again
     g_api = api;
