@@ -134,7 +134,8 @@ TEST(FileAccess, SharedHolderDestroysOnLastRelease)
             CSPFilePtr c;
             c = b;
             EXPECT_EQ(3, SPRefTableCount(raw));
-            c = c;
+            CSPFilePtr& same = c;
+            c = same;  // assignment to itself keeps the count
             EXPECT_EQ(3, SPRefTableCount(raw));
         }
         EXPECT_EQ(0, deaths);
