@@ -25,3 +25,16 @@ protected:
 };
 
 } // namespace Pavo
+
+namespace Pavo {
+
+class IPavoAudioSink {
+public:
+    // Sends one block of captured audio into the talk sessions; the module's result.
+    virtual int SendTalkAudio(const char* data, int length) = 0;
+
+protected:
+    ~IPavoAudioSink() = default;
+};
+
+} // namespace Pavo

@@ -34,7 +34,8 @@ public:
 
 private:
     int OutOfOrg(int outOfOrg) const;
-    void MarkSession(int sessionId, int state) const;
+    template <class T>
+    void FillFile(T* r, const char* cameraId, const PlaybackQueryParam* param) const;
 };
 
 } // namespace Pavo

@@ -12,4 +12,5 @@
 #include "sdk/Src/PavoRecordsPec.h"
 #include "sdk/Src/PavoRecordsPlain.h"
 #include "sdk/Src/PavoRecordsPtz.h"
+#include "sdk/Src/PavoRecordsServer.h"
 #include "sdk/Src/PavoRecordsService.h"

@@ -253,15 +253,36 @@ public:
     char routingId[64] = {};
 };
 
+// Intelligent-video requests: the camera and the server the server manager picks.
+class IntelligentBaseMsg : public PavoCBMessage {
+public:
+    IntelligentBaseMsg(int cmd, int kind = PAVO_KIND_REQUEST) : PavoCBMessage(cmd, kind) {}
+    char cameraId[64] = {};
+    char serverId[32] = {};
+};
+
+// One server's details (1203..1210).
+class QueryServerInfoBaseMsg : public PavoCBMessage {
+public:
+    QueryServerInfoBaseMsg(int cmd, int kind = PAVO_KIND_REQUEST) : PavoCBMessage(cmd, kind) {}
+    char serverCode[64] = {};
+    char domainId[64] = {};
+    int32_t serverType = 0;
+    int32_t status = 0;
+    char version[64] = {};
+    int32_t cpu = 0;
+    int32_t memUsed = 0;
+    int64_t diskUsed = 0;
+    int64_t diskTotal = 0;
+};
+
 // Family bases whose fields belong to their feature blocks.
 #define PAVO_FAMILY_BASE(Name, Base)                                              \
     class Name : public Base {                                                    \
     public:                                                                       \
         Name(int cmd, int kind = PAVO_KIND_RESPONSE) : Base(cmd, kind) {}         \
     };
-PAVO_FAMILY_BASE(IntelligentBaseMsg, PavoCBMessage)
 PAVO_FAMILY_BASE(MServerBaseMsg, PavoCBMessage)
-PAVO_FAMILY_BASE(QueryServerInfoBaseMsg, PavoCBMessage)
 PAVO_FAMILY_BASE(PrisonBaseMsg, PavoCBMessage)
 PAVO_FAMILY_BASE(PowerEnergyPEScmdBaseMsg, PavoCBMessage)
 #undef PAVO_FAMILY_BASE

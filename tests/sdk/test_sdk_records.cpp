@@ -311,3 +311,14 @@ TEST(Records, ServiceAndBusinessDefaults)
     for (const KindCase& k : kinds)
         EXPECT_EQ(PavoMessage::Create(k.id)->GetInnerMsg()->nKind, k.kind) << k.id;
 }
+
+TEST(Records, ServerAndIntelligentDefaults)
+{
+    EXPECT_EQ(Make<QueryServerListMsg>()->level, 1);
+    EXPECT_EQ(Make<GetIvsRuleMsg>()->value, -1);
+    EXPECT_EQ(Make<IntelligentManualTrackMsg>()->object, -1);
+    EXPECT_EQ(Make<IntelligentMasterSlaveTrackMsg>()->object, -1);
+    EXPECT_EQ(sizeof(ServerStatusEntry::name), 150u);
+    EXPECT_EQ(sizeof(ServerStatusEntry::organisation), 270u);
+    EXPECT_EQ(PavoMessage::Create(1212)->GetInnerMsg()->nKind, PAVO_KIND_NOTIFY);
+}

@@ -1,0 +1,393 @@
+#include "sdk/Src/PavoPlayback.h"
+#include "qbx/DPrintLog.h"
+#include "sdk/Src/PavoEntityImpl.h"
+#include "sdk/Src/PavoRecords.h"
+#include <cstring>
+
+namespace Pavo {
+
+int PavoPlayback::OutOfOrg(int outOfOrg) const
+{
+    return m_entity->GetInitOptionB() == 1 ? 1 : outOfOrg;
+}
+
+int PavoPlayback::QueryRecord(const char* cameraId, int source, int recordType, int64_t beginTime, int64_t endTime,
+                              int outOfOrg, int subStream, const char* alarmId, int extended,
+                              const std::vector<int32_t>* recordTypeList)
+{
+    if (!cameraId || GateClosed())
+        return -1;
+    PavoFuncRequest req = Request(302);
+    QueryRecordMsg* r = req.Get<QueryRecordMsg>();
+    if (!r)
+        return -1;
+    CopyText(r->szCameraId, cameraId);
+    r->nSource = source;
+    r->nRecordType = recordType;
+    r->nBeginTime = beginTime;
+    r->nEndTime = endTime;
+    r->bOutOfOrg = OutOfOrg(outOfOrg);
+    r->nSubStream = subStream;
+    if (alarmId)
+        CopyText(r->szAlarmId, alarmId);
+    r->bExtended = extended != 0 ? 1 : 0;
+    if (recordTypeList)
+        r->recordTypeList = *recordTypeList;
+    return req.Post(PAVO_MDL_CMS);
+}
+
+int PavoPlayback::QueryDateHasRecord(const char* cameraId, int source, int recordType, int64_t beginTime,
+                                     int64_t endTime)
+{
+    if (!cameraId || GateClosed())
+        return -1;
+    PavoFuncRequest req = Request(303);
+    QueryDateHasRecordMsg* r = req.Get<QueryDateHasRecordMsg>();
+    if (!r)
+        return -1;
+    CopyText(r->szCameraId, cameraId);
+    r->nSource = source;
+    r->nRecordType = recordType;
+    r->nBeginTime = beginTime;
+    r->nEndTime = endTime;
+    return req.Post(PAVO_MDL_CMS);
+}
+
+int PavoPlayback::StartPlaybackByFile(const char* cameraId, const unsigned char* fileBlock,
+                                      fPavoMediaDataCallBack dataCallback, void* user)
+{
+    if (!cameraId) {
+        QBX_ERROR("sdk", "bad cameraId [%s]", "(null)");
+        return -1;
+    }
+    PavoFuncRequest req = Request(304);
+    StartPbByFileExMsg* r = req.Get<StartPbByFileExMsg>();
+    if (!r)
+        return -1;
+    CopyText(r->szCameraId, cameraId);
+    if (fileBlock)
+        std::memcpy(r->pFileBlock, fileBlock, sizeof r->pFileBlock);
+    r->pDataCallback = dataCallback;
+    r->pUserParam = user;
+    r->bOutOfOrg = OutOfOrg(0);
+    return req.Post(PAVO_MDL_TRANSIT);
+}
+
+template <class T>
+void PavoPlayback::FillFile(T* r, const char* cameraId, const PlaybackQueryParam* param) const
+{
+    CopyText(r->szCameraId, cameraId);
+    r->nSource = param->nSource;
+    r->nPlayMode = param->nPlayMode;
+    qbx::DStr::strncpy_x(r->szFileName, sizeof r->szFileName, param->szFileName, sizeof param->szFileName);
+    r->nSsId = param->nSsId;
+    qbx::DStr::strncpy_x(r->szDiskId, sizeof r->szDiskId, param->szDiskId, sizeof param->szDiskId);
+    r->nFileHandle = param->nFileHandle;
+    r->nBeginTime = param->nBeginTime;
+    r->nEndTime = param->nEndTime;
+}
+
+int PavoPlayback::StartPlaybackByFile(const char* cameraId, const PlaybackQueryParam* param,
+                                      fPavoMediaDataCallBack dataCallback, void* user, int outOfOrg, int transType,
+                                      int reverse)
+{
+    if (!cameraId || GateClosed() || !param)
+        return -1;
+    PavoFuncRequest req = Request(304);
+    StartPbByFileExMsg* r = req.Get<StartPbByFileExMsg>();
+    if (!r)
+        return -1;
+    FillFile(r, cameraId, param);
+    r->strUserText.assign(param->szUserText, strnlen(param->szUserText, sizeof param->szUserText));
+    r->pDataCallback = dataCallback;
+    r->pUserParam = user;
+    r->bOutOfOrg = OutOfOrg(outOfOrg);
+    r->nTransType = transType;
+    r->bReverse = reverse != 0 ? 1 : 0;
+    return req.Post(PAVO_MDL_TRANSIT);
+}
+
+int PavoPlayback::StartPlaybackByFileEx(const char* cameraId, const PlaybackQueryParamEx* paramEx)
+{
+    if (!cameraId || GateClosed() || !paramEx)
+        return -1;
+    PavoFuncRequest req = Request(350);
+    StartPbByFileExMsgEx* r = req.Get<StartPbByFileExMsgEx>();
+    if (!r)
+        return -1;
+    PlaybackQueryParam file;
+    file.nSource = paramEx->nSource;
+    file.nPlayMode = paramEx->nPlayMode;
+    std::memcpy(file.szFileName, paramEx->szFileName, sizeof file.szFileName);
+    file.nSsId = paramEx->nSsId;
+    std::memcpy(file.szDiskId, paramEx->szDiskId, sizeof file.szDiskId);
+    file.nFileHandle = paramEx->nFileHandle;
+    file.nBeginTime = paramEx->nBeginTime;
+    file.nEndTime = paramEx->nEndTime;
+    FillFile(r, cameraId, &file);
+    r->bOutOfOrg = OutOfOrg(0);
+    r->pDataCallback = nullptr;
+    r->pUserParam = nullptr;
+    r->bForward = 1;
+    r->strDestIp.assign(paramEx->szDestIp, strnlen(paramEx->szDestIp, sizeof paramEx->szDestIp));
+    r->nDestPort = paramEx->nDestPort & 0xFFFF;
+    r->strUrlSuffix.assign(paramEx->szUrlSuffix, strnlen(paramEx->szUrlSuffix, sizeof paramEx->szUrlSuffix));
+    r->nForwardMode = paramEx->nForwardMode;
+    return req.Post(PAVO_MDL_TRANSIT);
+}
+
+int PavoPlayback::StartPlaybackByTime(const char* cameraId, int source, int64_t beginTime, int64_t endTime,
+                                      int playMode, fPavoMediaDataCallBack dataCallback, void* user, int outOfOrg,
+                                      int streamType, const char* userText, int transType, int reverse,
+                                      int checkPlaybackRight)
+{
+    if (!cameraId || GateClosed())
+        return -1;
+    PavoFuncRequest req = Request(305);
+    StartPbByTimeExMsg* r = req.Get<StartPbByTimeExMsg>();
+    if (!r)
+        return -1;
+    CopyText(r->szCameraId, cameraId);
+    r->nSource = source;
+    r->nBeginTime = beginTime;
+    r->nEndTime = endTime;
+    r->nPlayMode = playMode;
+    r->pDataCallback = dataCallback;
+    r->pUserParam = user;
+    r->bOutOfOrg = OutOfOrg(outOfOrg);
+    r->nStreamType = streamType;
+    if (userText)
+        r->strUserText = userText;
+    r->nTransType = transType;
+    r->bReverse = reverse != 0 ? 1 : 0;
+    r->bCheckPlaybackRight = checkPlaybackRight != 0 ? 1 : 0;
+    return req.Post(PAVO_MDL_TRANSIT);
+}
+
+int PavoPlayback::StartPlaybackByTimeEx(const char* cameraId, int source, int64_t beginTime, int64_t endTime,
+                                        int playMode, const char* destIp, unsigned destPort, const char* urlSuffix,
+                                        int streamType, int forwardMode, float speed)
+{
+    if (!cameraId || GateClosed())
+        return -1;
+    if (!destIp || (destPort & 0xFFFFu) == 0) {
+        QBX_INFO("sdk", "[PXK] dstIp is NULL or dstPort is 0");
+        return -1;
+    }
+    PavoFuncRequest req = Request(351);
+    StartPbByTimeExMsgEx* r = req.Get<StartPbByTimeExMsgEx>();
+    if (!r)
+        return -1;
+    CopyText(r->szCameraId, cameraId);
+    r->nSource = source;
+    r->nBeginTime = beginTime;
+    r->nEndTime = endTime;
+    r->nPlayMode = playMode;
+    r->bOutOfOrg = OutOfOrg(0);
+    r->pDataCallback = nullptr;
+    r->pUserParam = nullptr;
+    r->bForward = 1;
+    r->strDestIp = destIp;
+    r->nDestPort = int32_t(destPort & 0xFFFFu);
+    if (urlSuffix)
+        r->strUrlSuffix = urlSuffix;
+    r->nStreamType = streamType;
+    r->nForwardMode = forwardMode;
+    r->fSpeed = speed;
+    return req.Post(PAVO_MDL_TRANSIT);
+}
+
+int PavoPlayback::StopPlaybackWithSequence(int sessionId, int sequence)
+{
+    PavoFuncRequest req = Request(306);
+    StopPlaybackExMsg* r = req.Get<StopPlaybackExMsg>();
+    if (!r)
+        return -1;
+    r->nSessionId = sessionId;
+    return req.PostWithSequence(PAVO_MDL_TRANSIT, sequence);
+}
+
+int PavoPlayback::StopPlayback(int sessionId)
+{
+    PavoFuncRequest req = Request(306);
+    StopPlaybackExMsg* r = req.Get<StopPlaybackExMsg>();
+    if (!r)
+        return -1;
+    r->nSessionId = sessionId;
+    return req.Post(PAVO_MDL_TRANSIT);
+}
+
+int PavoPlayback::PausePlayback(int sessionId, int pauseType)
+{
+    PavoFuncRequest req = Request(308);
+    PausePlaybackMsg* r = req.Get<PausePlaybackMsg>();
+    if (!r)
+        return -1;
+    r->nSessionId = sessionId;
+    r->nPauseType = pauseType;
+    return req.Post(PAVO_MDL_TRANSIT);
+}
+
+int PavoPlayback::ResumePlayback(int sessionId, float speed, int rangeFlag)
+{
+    if (GateClosed())
+        return -1;
+    PavoFuncRequest req = Request(309);
+    ResumePlaybackMsg* r = req.Get<ResumePlaybackMsg>();
+    if (!r)
+        return -1;
+    r->nSessionId = sessionId;
+    r->fSpeed = speed;
+    r->nRangeFlag = rangeFlag;
+    return req.Post(PAVO_MDL_TRANSIT);
+}
+
+int PavoPlayback::SeekPlayback(int sessionId, int64_t beginTime, int64_t endTime)
+{
+    if (GateClosed())
+        return -1;
+    PavoFuncRequest req = Request(307);
+    SeekPlaybackMsg* r = req.Get<SeekPlaybackMsg>();
+    if (!r)
+        return -1;
+    r->nSessionId = sessionId;
+    r->nBeginTime = beginTime;
+    r->nEndTime = endTime;
+    return req.Post(PAVO_MDL_TRANSIT);
+}
+
+int PavoPlayback::SetPlaybackSpeed(int sessionId, float speed, int rangeFlag)
+{
+    if (GateClosed())
+        return -1;
+    PavoFuncRequest req = Request(310);
+    SetSpeedPlaybackMsg* r = req.Get<SetSpeedPlaybackMsg>();
+    if (!r)
+        return -1;
+    r->nSessionId = sessionId;
+    r->fSpeed = speed;
+    r->nRangeFlag = rangeFlag;
+    return req.Post(PAVO_MDL_TRANSIT);
+}
+
+int PavoPlayback::QueryAlarmRecord(const char* alarmId)
+{
+    if (GateClosed())
+        return -1;
+    PavoFuncRequest req = Request(312);
+    QueryAlarmRecordMsg* r = req.Get<QueryAlarmRecordMsg>();
+    if (!r)
+        return -1;
+    CopyText(r->szAlarmId, alarmId);
+    return req.Post(PAVO_MDL_CMS);
+}
+
+int PavoPlayback::QueryRecordTag(const char* cameraId, int64_t beginTime, int64_t endTime, int source, int owner,
+                                 const char* subject)
+{
+    if (GateClosed())
+        return -1;
+    PavoFuncRequest req = Request(313);
+    QueryTagInfoMsg* r = req.Get<QueryTagInfoMsg>();
+    if (!r)
+        return -1;
+    CopyText(r->szCameraId, cameraId);
+    r->nBeginTime = beginTime;
+    r->nEndTime = endTime;
+    r->nSource = source;
+    r->nOwner = owner;
+    CopyText(r->szSubject, subject);
+    return req.Post(PAVO_MDL_CMS);
+}
+
+int PavoPlayback::OperatorTagInfo(RecordTagInfo tagInfo, int operationType)
+{
+    if (GateClosed())
+        return -1;
+    PavoFuncRequest req = Request(314);
+    OperatorTagInfoMsg* r = req.Get<OperatorTagInfoMsg>();
+    if (!r)
+        return -1;
+    r->tagInfo = tagInfo;
+    r->nOperationType = operationType;
+    return req.Post(PAVO_MDL_CMS);
+}
+
+int PavoPlayback::OperatorTagImage(int operationType, const char* localFile, const char* remoteFile)
+{
+    if (GateClosed())
+        return -1;
+    PavoFuncRequest req = Request(315);
+    OperatorTagImageMsg* r = req.Get<OperatorTagImageMsg>();
+    if (!r)
+        return -1;
+    r->nOperationType = operationType;
+    CopyText(r->szLocalFile, localFile);
+    CopyText(r->szRemoteFile, remoteFile);
+    return req.Post(PAVO_MDL_FTP);
+}
+
+int PavoPlayback::OptionPlayback(int sessionId)
+{
+    PavoFuncRequest req = Request(317);
+    OptionPlaybackMsg* r = req.Get<OptionPlaybackMsg>();
+    if (!r)
+        return -1;
+    r->nSessionId = sessionId;
+    return req.Post(PAVO_MDL_TRANSIT);
+}
+
+int PavoPlayback::QueryFirstRecord(const char* cameraId)
+{
+    PavoFuncRequest req = Request(318);
+    FirstRecordMsg* r = req.Get<FirstRecordMsg>();
+    if (!r)
+        return -1;
+    CopyText(r->szCameraId, cameraId);
+    return req.Post(PAVO_MDL_CMS);
+}
+
+int PavoPlayback::DeleteRecord(int ssId, const char* diskId, int fileHandle, const char* fileName)
+{
+    if (!diskId || !fileName || GateClosed())
+        return -1;
+    PavoFuncRequest req = Request(319);
+    DeleteRecordMsg* r = req.Get<DeleteRecordMsg>();
+    if (!r)
+        return -1;
+    r->nSsId = ssId;
+    CopyText(r->szDiskId, diskId);
+    r->nFileHandle = fileHandle;
+    CopyText(r->szFileName, fileName);
+    return req.Post(PAVO_MDL_CMS);
+}
+
+int PavoPlayback::GetPbByTimeUrl(const char* cameraId, int source, int64_t beginTime, int64_t endTime, int outOfOrg)
+{
+    if (!cameraId || GateClosed())
+        return -1;
+    PavoFuncRequest req = Request(320);
+    GetPbByTimeUrlMsg* r = req.Get<GetPbByTimeUrlMsg>();
+    if (!r)
+        return -1;
+    CopyText(r->szCameraId, cameraId);
+    r->nSource = source;
+    r->nBeginTime = beginTime;
+    r->nEndTime = endTime;
+    r->bOutOfOrg = OutOfOrg(outOfOrg);
+    return req.Post(PAVO_MDL_CMS, true);
+}
+
+int PavoPlayback::ClosePbByTimeUrl(int sessionForCMS)
+{
+    if (GateClosed())
+        return -1;
+    PavoFuncRequest req = Request(321);
+    ClosePbByTimeUrlMsg* r = req.Get<ClosePbByTimeUrlMsg>();
+    if (!r)
+        return -1;
+    r->nSessionForCMS = sessionForCMS;
+    return req.Post(PAVO_MDL_CMS, true);
+}
+
+} // namespace Pavo

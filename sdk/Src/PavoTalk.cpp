@@ -1,0 +1,146 @@
+#include "sdk/Src/PavoTalk.h"
+#include "qbx/DPrintLog.h"
+#include "sdk/Src/PavoEntityImpl.h"
+#include "sdk/Src/PavoLoginState.h"
+#include "sdk/Src/PavoRecords.h"
+
+namespace Pavo {
+
+void PavoTalk::MarkSession(int sessionId, int state) const
+{
+    if (!ClientMode())
+        return;
+    IPavoSessionPlayState* sessions = dynamic_cast<IPavoSessionPlayState*>(m_entity->GetServerModule(PAVO_MDL_TRANSIT));
+    if (sessions)
+        sessions->SetSessionPlayState(sessionId, state);
+}
+
+int PavoTalk::StartTalk(const char* cameraId, int talkType, int audioType, int audioBits, int sampleRate,
+                        int transType, fPavoMediaDataCallBack dataCallback, void* user, uint8_t relayFirst,
+                        uint8_t relaySecond)
+{
+    QBX_INFO("sdk", "[PXK] start talk begin");
+    if (!cameraId || GateClosed())
+        return -1;
+    PavoFuncRequest req = Request(402);
+    StartTalkExMsg* r = req.Get<StartTalkExMsg>();
+    if (!r)
+        return -1;
+    CopyText(r->szCameraId, cameraId);
+    r->nTalkType = talkType;
+    r->nAudioType = audioType;
+    r->nAudioBits = audioBits;
+    r->nSampleRate = sampleRate;
+    r->nTransType = transType;
+    r->pDataCallback = dataCallback;
+    r->pUserParam = user;
+    r->bRelayFirst = relayFirst;
+    r->bRelaySecond = relaySecond;
+    return req.Post(PAVO_MDL_TRANSIT);
+}
+
+int PavoTalk::StopTalk(const char* cameraId, int, int sessionId, int sequence)
+{
+    QBX_INFO("sdk", "[PXK] stop talk begin");
+    if (!cameraId)
+        return -1;
+    MarkSession(sessionId, 2);
+    PavoFuncRequest req = Request(403);
+    StopTalkExMsg* r = req.Get<StopTalkExMsg>();
+    if (!r)
+        return -1;
+    r->nSessionId = sessionId;
+    return req.PostWithSequence(PAVO_MDL_TRANSIT, sequence);
+}
+
+int PavoTalk::StopTalk(const char* cameraId, int, int sessionId)
+{
+    QBX_INFO("sdk", "[PXK] stop talk begin");
+    if (!cameraId)
+        return -1;
+    MarkSession(sessionId, 2);
+    PavoFuncRequest req = Request(403);
+    StopTalkExMsg* r = req.Get<StopTalkExMsg>();
+    if (!r)
+        return -1;
+    r->nSessionId = sessionId;
+    return req.Post(PAVO_MDL_TRANSIT);
+}
+
+int PavoTalk::PauseTalk(int sessionId)
+{
+    MarkSession(sessionId, 1);
+    PavoFuncRequest req = Request(404);
+    PauseTalkMsg* r = req.Get<PauseTalkMsg>();
+    if (!r)
+        return -1;
+    r->nSessionId = sessionId;
+    return req.Post(PAVO_MDL_TRANSIT);
+}
+
+int PavoTalk::ResumeTalk(int sessionId)
+{
+    if (GateClosed())
+        return -1;
+    MarkSession(sessionId, 0);
+    PavoFuncRequest req = Request(405);
+    ResumeTalkMsg* r = req.Get<ResumeTalkMsg>();
+    if (!r)
+        return -1;
+    r->nSessionId = sessionId;
+    return req.Post(PAVO_MDL_TRANSIT);
+}
+
+int PavoTalk::SendAudio(const char* data, int length, void* context)
+{
+    IPavoAudioSink* sink = dynamic_cast<IPavoAudioSink*>(static_cast<PavoModule*>(context));
+    return sink ? sink->SendTalkAudio(data, length) : 0;
+}
+
+int PavoTalk::GetAudioSendFunction(fPavoSendAudio* sendFunction, void** context)
+{
+    if (!ClientMode() || !context || !sendFunction)
+        return 0;
+    *sendFunction = &PavoTalk::SendAudio;
+    PavoModule* transit = m_entity->GetServerModule(PAVO_MDL_TRANSIT);
+    if (transit)
+        *context = transit;
+    return 0;
+}
+
+int PavoTalk::OperTalkFile(int operationType, const char* localFile, const char* remoteFile)
+{
+    PavoFuncRequest req = Request(407);
+    OperTalkFileMsg* r = req.Get<OperTalkFileMsg>();
+    if (!r)
+        return -1;
+    r->nOperationType = operationType;
+    CopyText(r->szLocalFile, localFile);
+    CopyText(r->szRemoteFile, remoteFile);
+    return req.Post(PAVO_MDL_FTP);
+}
+
+int PavoTalk::SaveTalkFileInfo(TalkFileInfo talkFileInfo)
+{
+    PavoFuncRequest req = Request(408);
+    SaveTalkFileInfoMsg* r = req.Get<SaveTalkFileInfoMsg>();
+    if (!r)
+        return -1;
+    r->talkFile = talkFileInfo;
+    return req.Post(PAVO_MDL_CMS);
+}
+
+int PavoTalk::QueryTalkFileInfo(TalkFileQueryParam queryParam)
+{
+    PavoFuncRequest req = Request(409);
+    QueryTalkFileInfoMsg* r = req.Get<QueryTalkFileInfoMsg>();
+    if (!r)
+        return -1;
+    r->nStartTime = queryParam.nStartTime;
+    r->nEndTime = queryParam.nEndTime;
+    r->strChnlId = queryParam.strChnlId;
+    r->strAlarmId = queryParam.strAlarmId;
+    return req.Post(PAVO_MDL_CMS);
+}
+
+} // namespace Pavo
