@@ -140,6 +140,14 @@ TEST(FileAnalyzer, OpenFailures)
     EXPECT_EQ(0, SP_OpenFile(WriteFile("empty.bin", {}).c_str(), &Watch::Callback, user));
     EXPECT_EQ(0, SP_OpenFile(WriteFile("noise.bin", std::vector<uint8_t>(5000, 0x33)).c_str(), &Watch::Callback, user));
     EXPECT_EQ(0, SP_OpenFile(nullptr, &Watch::Callback, user));
+    // Program and transport streams are recognised but have no file parser.
+    for (const char* format : {"mpeg", "mpegts"}) {
+        const std::string path = MakeMedia(std::string("stream.") + format,
+            std::string("-f lavfi -i testsrc=size=160x120:rate=25:duration=1 -c:v mpeg2video -f ") + format);
+        EXPECT_EQ(0, SP_OpenFile(path.c_str(), &Watch::Callback, user)) << format;
+        CFileAnalyzer direct;
+        EXPECT_EQ(3, direct.Open(path.c_str(), nullptr, 0)) << format;
+    }
     EXPECT_EQ(0, w.entries + w.finals);
 
     // Bad handles.
