@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include <tinyxml.h>
 
@@ -10,6 +11,70 @@ namespace {
 
 // Folders nested deeper than this are not read.
 const int kMaxDepth = 256;
+// TinyXML parses and frees nested elements recursively: a text nested deeper
+// than this is refused before it reaches the parser.
+const int kMaxParseDepth = 4096;
+
+// Deepest element nesting of an XML text; stops counting once past limit.
+int NestingDepth(const char* s, int limit)
+{
+    int depth = 0, deepest = 0;
+    const char* p = s;
+    while ((p = strchr(p, '<'))) {
+        const char* end = nullptr;
+        if (!strncmp(p, "<!--", 4)) {
+            end = strstr(p + 4, "-->");
+            p = end ? end + 3 : nullptr;
+        } else if (!strncmp(p, "<![CDATA[", 9)) {
+            end = strstr(p + 9, "]]>");
+            p = end ? end + 3 : nullptr;
+        } else if (p[1] == '?' || p[1] == '!' || p[1] == '/') {
+            if (p[1] == '/' && depth > 0)
+                --depth;
+            end = strchr(p, '>');
+            p = end ? end + 1 : nullptr;
+        } else {
+            // A start tag: quoted values may hold '>' and '/'.
+            const char* q = p + 1;
+            char quote = 0;
+            for (; *q; ++q) {
+                if (quote) {
+                    if (*q == quote)
+                        quote = 0;
+                } else if (*q == '"' || *q == '\'') {
+                    quote = *q;
+                } else if (*q == '>') {
+                    break;
+                }
+            }
+            if (!*q)
+                break;
+            if (q[-1] != '/' && ++depth > deepest) {
+                deepest = depth;
+                if (deepest > limit)
+                    return deepest;
+            }
+            p = q + 1;
+        }
+        if (!p)
+            break;
+    }
+    return deepest;
+}
+
+bool ReadText(const char* path, std::string& out)
+{
+    FILE* f = fopen(path, "rb");
+    if (!f)
+        return false;
+    char buf[65536];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof(buf), f)) > 0)
+        out.append(buf, n);
+    bool ok = !ferror(f);
+    fclose(f);
+    return ok;
+}
 
 void WriteItems(const XMLHistoryList& list, TiXmlNode* parent)
 {
@@ -62,6 +127,8 @@ int XMLHistoryDoc::ParseString(const char* text)
         return Fail(ERR_PARAM, "Invalid Param");
     Clear();
     TiXmlDocument doc;
+    if (NestingDepth(text, kMaxParseDepth) > kMaxParseDepth)
+        return Fail(ERR_XML, "Document Parse Data Failed, Maybe Invalid XML Format");
     doc.Parse(text, nullptr, TIXML_ENCODING_UTF8);
     if (doc.Error())
         return Fail(ERR_XML, "Document Parse Data Failed, Maybe Invalid XML Format");
@@ -73,8 +140,12 @@ int XMLHistoryDoc::LoadFile(const char* path)
     if (!path)
         return Fail(ERR_PARAM, "Invalid Param");
     Clear();
+    std::string text;
+    if (!ReadText(path, text) || NestingDepth(text.c_str(), kMaxParseDepth) > kMaxParseDepth)
+        return Fail(ERR_XML, "Load File Failed");
     TiXmlDocument doc;
-    if (!doc.LoadFile(path, TIXML_ENCODING_UTF8))
+    doc.Parse(text.c_str(), nullptr, TIXML_ENCODING_UTF8);
+    if (doc.Error())
         return Fail(ERR_XML, "Load File Failed");
     return ReadRoot(doc.FirstChildElement("history"));
 }

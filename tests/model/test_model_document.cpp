@@ -351,3 +351,25 @@ TEST(DocumentLoad, ChannelRightEntries)
     p.GetDeviceInfo(&d, "new");
     EXPECT_EQ(0u, d.rights);
 }
+
+TEST(DocumentLoad, DeepNestingIsCutNotFatal)
+{
+    // 100000 nested departments: reading stops at a fixed depth, the store stays usable.
+    const int kDepth = 100000;
+    std::string doc = "<Organization><Department coding=\"001\">";
+    std::string code = "001";
+    for (int i = 0; i < kDepth; ++i)
+        doc += "<Department coding=\"d" + std::to_string(i) + "\">";
+    doc += "<Device id=\"deep\"/>";
+    for (int i = 0; i < kDepth; ++i)
+        doc += "</Department>";
+    doc += "<Device id=\"top\"/></Department></Organization>";
+    DGroupParser p;
+    ASSERT_EQ(0, Load(p, doc));
+    DepInfo d;
+    EXPECT_EQ(0, p.GetDepInfo("d0", d));
+    EXPECT_EQ(0, p.GetDepInfo("d200", d));
+    EXPECT_EQ(-1, p.GetDepInfo("d5000", d));
+    EXPECT_EQ(1, p.GetDevIdCount());  // "top"; "deep" sits below the cut
+    EXPECT_FALSE(Save(p).empty());
+}

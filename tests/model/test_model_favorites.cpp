@@ -241,3 +241,25 @@ TEST(Favorites, FieldWidths)
     XMLDirectory* w2 = doc.AddDirectory(("x" + wide).c_str(), 1, nullptr);
     EXPECT_EQ(253u, w2->GetName().size());
 }
+
+TEST(Favorites, DeepNestingIsRefusedNotFatal)
+{
+    auto nested = [](int n) {
+        std::string s = "<history>";
+        for (int i = 0; i < n; ++i)
+            s += "<favorite name=\"f\" xmltype=\"1\" id=\"a>b/\">";
+        for (int i = 0; i < n; ++i)
+            s += "</favorite>";
+        return s + "<!-- <x> --><![CDATA[<y>]]></history>";
+    };
+    XMLHistoryDoc doc;
+    EXPECT_EQ(-102, doc.ParseString(nested(100000).c_str()));
+    EXPECT_STREQ("Document Parse Data Failed, Maybe Invalid XML Format", doc.GetLastErrorText());
+    // Within the parser's limit the text is read; folders below the reading depth are left out.
+    EXPECT_EQ(0, doc.ParseString(nested(1000).c_str()));
+    int depth = 0;
+    for (XMLHistoryBase* i = doc.GetFirst(); i; i = static_cast<XMLDirectory*>(i)->GetFirstChild())
+        ++depth;
+    EXPECT_EQ(257, depth);
+    EXPECT_EQ("a>b/", doc.GetFirst()->GetId());
+}
