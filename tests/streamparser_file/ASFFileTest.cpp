@@ -199,7 +199,7 @@ const std::vector<uint8_t> kFilePropsGuid = {0xA1, 0xDC, 0xAB, 0x8C, 0x47, 0xA9,
 const std::vector<uint8_t> kStreamPropsGuid = {0x91, 0x07, 0xDC, 0xB7, 0xB7, 0xA9, 0xCF, 0x11, 0x8E, 0xE6, 0x00, 0xC0, 0x0C, 0x20, 0x53, 0x65};
 const std::vector<uint8_t> kVideoGuid = {0xC0, 0xEF, 0x19, 0xBC, 0x4D, 0x5B, 0xCF, 0x11, 0xA8, 0xFD, 0x00, 0x80, 0x5F, 0x5C, 0x44, 0x2B};
 
-struct Piece {
+struct Fragment {
     uint8_t object;
     bool key;
     uint32_t pts;
@@ -207,11 +207,11 @@ struct Piece {
 };
 
 // A 192-byte data packet with several payloads of stream 1.
-std::vector<uint8_t> Packet(const std::vector<Piece>& pieces)
+std::vector<uint8_t> Packet(const std::vector<Fragment>& fragments)
 {
     AsfBytes p;
-    p.u8(0x09).u8(0x5D).u8(0).le32(0).le16(0).u8(static_cast<uint8_t>(0x80 | pieces.size()));
-    for (const Piece& c : pieces) {
+    p.u8(0x09).u8(0x5D).u8(0).le32(0).le16(0).u8(static_cast<uint8_t>(0x80 | fragments.size()));
+    for (const Fragment& c : fragments) {
         p.u8(static_cast<uint8_t>(1 | (c.key ? 0x80 : 0))).u8(c.object).le32(0).u8(8).le32(0).le32(c.pts);
         p.le16(static_cast<uint16_t>(c.data.size())).raw(c.data);
     }

@@ -1,5 +1,5 @@
 // Remote-storage adapter for tests: serves the local file system, with the
-// path part of a URL taken from the root "/". Reads come in small pieces and
+// path part of a URL taken from the root "/". Reads come in small parts and
 // every third call answers 0 (no data yet), as a slow remote store would; the
 // end of a file answers -2, a lost file -1.
 #include <cstdint>
