@@ -14,3 +14,4 @@
 #include "sdk/Src/PavoRecordsPtz.h"
 #include "sdk/Src/PavoRecordsServer.h"
 #include "sdk/Src/PavoRecordsService.h"
+#include "sdk/Src/PavoRecordsTvWall.h"

@@ -14,12 +14,6 @@ protected:
     explicit DeviceRecord2PlatformMsg(int cmd, int kind = PAVO_KIND_RESPONSE) : MServerBaseMsg(cmd, kind) {}
 };
 
-// Serves 609 and 610 and carries the id it is built for.
-class TvWallSignalAdjustMsg : public PavoCBMessage {
-public:
-    explicit TvWallSignalAdjustMsg(int cmd = 609) : PavoCBMessage(cmd) {}
-};
-
 #define PAVO_PLAIN_RECORD(Name, Base, Id)          \
     class Name : public Base {                     \
     public:                                        \
@@ -65,25 +59,7 @@ PAVO_PLAIN_RECORD(SaveUploadFileInfoMsg, PavoCBMessage, 59)
 PAVO_PLAIN_RECORD(OperatorRemoteFileMsg, PavoCBMessage, 60)
 PAVO_PLAIN_RECORD(CustomCaseNotifyMsg, PavoCBMessage, 63)
 PAVO_PLAIN_RECORD(ReportPeopleNumMsg, PavoCBMessage, 65)
-PAVO_PLAIN_RECORD(GetTvWallListMsg, PavoCBMessage, 602)
-PAVO_PLAIN_RECORD(GetTvWallInfoMsg, PavoCBMessage, 603)
-PAVO_PLAIN_RECORD(MapToTvWallMsg, PavoCBMessage, 604)
-PAVO_PLAIN_RECORD(DecoderConfigMsg, PavoCBMessage, 605)
-PAVO_PLAIN_RECORD(TvWallGetRunTaskMsg, PavoCBMessage, 607)
-PAVO_PLAIN_RECORD(TvWallPowerControlMsg, PavoCBMessage, 608)
-PAVO_PLAIN_RECORD(TvWallNotifyMsg, PavoCBMessage, 611)
-PAVO_PLAIN_RECORD(GetTvWallSchemeListMsg, PavoCBMessage, 612)
-PAVO_PLAIN_RECORD(GetTvWallSchemeInfoMsg, PavoCBMessage, 613)
-PAVO_PLAIN_RECORD(DelTvWallTaskMsg, PavoCBMessage, 614)
-PAVO_PLAIN_RECORD(ModifySchemeBaseInfoMsg, PavoCBMessage, 615)
-PAVO_PLAIN_RECORD(TvWallLayoutCfgMsg, PavoCBMessage, 616)
-PAVO_PLAIN_RECORD(TvWallSNVDPlayPortMsg, PavoCBMessage, 617)
-PAVO_PLAIN_RECORD(PIPMapToTvWallMsg, PavoCBMessage, 618)
-PAVO_PLAIN_RECORD(TvWallLockMsg, PavoCBMessage, 619)
 PAVO_PLAIN_RECORD(NotifyLockTvwallMsg, PavoCBMessage, 620)
-PAVO_PLAIN_RECORD(TvWallProjRunInfoMsg, PavoCBMessage, 621)
-PAVO_PLAIN_RECORD(TvWallRunInfoNotify, PavoCBMessage, 622)
-PAVO_PLAIN_RECORD(TvWallScreenAddFrameMsg, PavoCBMessage, 623)
 PAVO_PLAIN_RECORD(PicRtpCloseMsg, PavoCBMessage, 706)
 PAVO_PLAIN_RECORD(PicDpAlarmMsg, PavoCBMessage, 707)
 PAVO_PLAIN_RECORD(PicWantedAlarmMsg, PavoCBMessage, 708)

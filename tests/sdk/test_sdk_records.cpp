@@ -322,3 +322,18 @@ TEST(Records, ServerAndIntelligentDefaults)
     EXPECT_EQ(sizeof(ServerStatusEntry::organisation), 270u);
     EXPECT_EQ(PavoMessage::Create(1212)->GetInnerMsg()->nKind, PAVO_KIND_NOTIFY);
 }
+
+TEST(Records, TvWallDefaults)
+{
+    auto power = Make<TvWallPowerControlMsg>();
+    EXPECT_EQ(power->tvWallDBId, -1);
+    EXPECT_EQ(power->tvIndex, -1);
+    EXPECT_EQ(Make<TvWallSNVDPlayPortMsg>()->port, -1);
+    auto lock = Make<TvWallLockMsg>();
+    EXPECT_EQ(lock->tvwallid, -1);
+    EXPECT_EQ(lock->retaintime, -1);
+    EXPECT_STREQ(lock->clientname, "");
+    EXPECT_EQ(PavoMessage::Create(610)->GetInnerMsg()->nCmd, 610);
+    EXPECT_EQ(PavoMessage::Create(606)->GetInnerMsg()->nKind, PAVO_KIND_NOTIFY);
+    EXPECT_EQ(PavoMessage::Create(622)->GetInnerMsg()->nKind, PAVO_KIND_NOTIFY);
+}

@@ -1,0 +1,11 @@
+#pragma once
+// Video-device registration function module (type 14).
+#include "sdk/Src/IPavoFuncBase.h"
+
+namespace Pavo {
+
+class IPavoSnvd : public IPavoFuncBase {
+public:
+};
+
+} // namespace Pavo

@@ -1,0 +1,13 @@
+#pragma once
+#include "sdk/Src/IPavoServerInfo.h"
+#include "sdk/Src/PavoFuncBase.h"
+
+namespace Pavo {
+
+class PavoServerInfo : public PavoFuncBaseImp<IPavoServerInfo> {
+public:
+    explicit PavoServerInfo(PavoEntityImpl* entity) : PavoFuncBaseImp<IPavoServerInfo>(entity) {}
+    int GetModuleType() override { return PAVO_FUNC_SERVER_INFO; }
+};
+
+} // namespace Pavo
