@@ -232,7 +232,7 @@ void PlaceSamples(const CMP4SampleTable& st, std::vector<MP4SampleRecord>& sampl
             if (j >= count)
                 break;
             samples[j].chunk = static_cast<int32_t>(d);
-            samples[j].position = static_cast<uint32_t>(st.stco[d] + sum);
+            samples[j].position = st.stco[d] + sum;
             sum += static_cast<uint32_t>(samples[j].size);
         }
         s += n;
@@ -304,7 +304,7 @@ int CMP4File::BuildIndex()
             e.info.nSubType = std::binary_search(m_syncList.begin(), m_syncList.end(), int32_t(i + 1)) ? 0 : 1;
             e.info.nLength = e.info.nFrameLength = s.size;
             e.info.nFrameRate = s.frameRate;
-            e.index.nContentOffset = e.index.nFrameOffset = s.position;
+            e.index.nContentOffset = e.index.nFrameOffset = static_cast<int64_t>(s.position & INT64_MAX);
             e.sampleSize = s.size;
             index.push_back(e);
         }
@@ -318,7 +318,7 @@ int CMP4File::BuildIndex()
             e.info.nType = 2;
             e.info.nFrameSeq = static_cast<int32_t>(i + 1);
             e.info.nLength = e.info.nFrameLength = s.size;
-            e.index.nContentOffset = e.index.nFrameOffset = s.position;
+            e.index.nContentOffset = e.index.nFrameOffset = static_cast<int64_t>(s.position & INT64_MAX);
             e.sampleSize = s.size;
             index.push_back(e);
         }

@@ -15,7 +15,7 @@ struct MP4SampleRecord {
     int32_t size;
     int32_t chunk;
     int32_t frameRate;
-    uint32_t position;
+    uint64_t position;  // file offset
 };
 
 struct MP4RateRun {

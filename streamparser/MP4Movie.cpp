@@ -230,6 +230,13 @@ void WalkSampleTableChildren(const Buf& b, int64_t at, int64_t end, int kind, CM
             st.stco.resize(n);
             for (uint32_t i = 0; i < n; ++i)
                 st.stco[i] = b.U32(pos + 16 + 4 * i);
+        } else if (b.TypeIs(pos + 4, "co64")) {
+            // Files beyond 4 GiB carry their chunk offsets in 64 bits.
+            ReadHeader(b, pos, st.stcoHeader);
+            uint32_t n = FitCount(st.stcoHeader.entryCount, boxEnd, pos + 16, 8);
+            st.stco.resize(n);
+            for (uint32_t i = 0; i < n; ++i)
+                st.stco[i] = uint64_t(b.U32(pos + 16 + 8 * i)) << 32 | b.U32(pos + 20 + 8 * i);
         }
         pos += size;
     }

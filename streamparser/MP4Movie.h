@@ -54,7 +54,8 @@ struct CMP4SampleTable {
     uint32_t constantSampleSize = 0;
     std::vector<int32_t> stsz;
     MP4TableHeader stcoHeader;
-    std::vector<uint32_t> stco;
+    std::vector<uint64_t> stco;  // from "stco", or the 64-bit offsets of "co64"
+
 };
 
 struct CMP4Media {

@@ -95,7 +95,8 @@ Bytes SoundEntry(const std::vector<uint8_t>& asc)
     e.raw(FullBox("esds", d));
     return Box("mp4a", e);
 }
-Bytes SoundTrack(const std::vector<uint8_t>& asc, const std::vector<uint32_t>& sizes, uint32_t chunkOffset)
+Bytes SoundTrack(const std::vector<uint8_t>& asc, const std::vector<uint32_t>& sizes, uint32_t chunkOffset,
+                 bool wideOffsets = false)
 {
     Bytes stsd;
     stsd.u32(1).raw(SoundEntry(asc));
@@ -106,7 +107,7 @@ Bytes SoundTrack(const std::vector<uint8_t>& asc, const std::vector<uint32_t>& s
         .raw(Table("stts", {1, static_cast<uint32_t>(sizes.size()), 1024}))
         .raw(Table("stsc", {1, 1, static_cast<uint32_t>(sizes.size()), 1}))
         .raw(Table("stsz", stsz))
-        .raw(Table("stco", {1, chunkOffset}));
+        .raw(wideOffsets ? Table("co64", {1, 0, chunkOffset}) : Table("stco", {1, chunkOffset}));
     Bytes minf;
     minf.raw(FullBox("smhd", {0, 0, 0, 0})).raw(Box("stbl", stbl));
     Bytes mdia;
@@ -285,6 +286,16 @@ TEST(MP4File, AdtsHeaderFromHandMadeSoundTrack)
     const std::vector<uint8_t> head(f.bytes.begin(), f.bytes.begin() + 7);
     EXPECT_EQ((std::vector<uint8_t>{0xFF, 0xF1, 0x50, 0x80, 0x2F, 0x5F, 0xFC}), head);
     EXPECT_EQ(0xAB, f.bytes.back());
+
+    // The same with 64-bit chunk offsets.
+    Bytes wide;
+    wide.raw(Mvhd(2)).raw(SoundTrack({0x12, 0x10}, {371}, kMdatPayloadOffset, true));
+    CMP4File parser64;
+    CollectingSink sink64;
+    ASSERT_EQ(0, ParseWith(parser64, WriteFile("adts64.mp4", MakeFile(sample, Box("moov", wide))), sink64));
+    ASSERT_EQ(1u, sink64.frames.size());
+    EXPECT_EQ(kMdatPayloadOffset, sink64.frames[0].index.nFrameOffset);
+    EXPECT_EQ(f.bytes, sink64.frames[0].bytes);
 }
 
 TEST(MP4File, StructuralCases)
