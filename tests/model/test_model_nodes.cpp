@@ -218,6 +218,19 @@ TEST(DeviceNode, RecordTypeThreeIsOneObject)
     BayChannelInfo back;
     ASSERT_EQ(0, p.GetSecondChnlInfoById("d$1$0$7", &back, sizeof(back)));
     EXPECT_EQ("E", back.direct.str());
+    // Through the first list a plain encoder record gets the encoder part only:
+    // the checkpoint texts have no room in it.
+    EncChannelInfo plain;
+    ASSERT_EQ(0, p.GetChnlInfo(&plain, "d$1$0$7"));
+    EXPECT_EQ("plate", plain.name.str());
+    EXPECT_EQ(3, plain.channelType);
+    EncChannelInfo fromPlain;
+    fromPlain.channelType = 3;
+    fromPlain.name = "plain";
+    ASSERT_EQ(0, p.SetChnlInfo("d", 1, 0, 7, &fromPlain));
+    ASSERT_EQ(0, p.GetSecondChnlInfoById("d$1$0$7", &back, sizeof(back)));
+    EXPECT_EQ("plain", back.name.str());
+    EXPECT_EQ("E", back.direct.str());
 
     // From 3 to 2 the channel leaves the first list; from 2 back to 3 it returns.
     rec.channelType = 2;
