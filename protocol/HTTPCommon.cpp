@@ -380,6 +380,16 @@ void HTTPCommon::firstLine(const char* text, const char*& begin, const char*& en
 int HTTPCommon::parseHeaderLine(const char* begin, const char* end)
 {
     trimRange(begin, end);
+    // The platform's identity line is no known header: straight to the extension reader.
+    if (end - begin > 11 && memcmp(begin, "CFL_Asynch:", 11) == 0 && end - begin <= kLineMax && m_parseText &&
+        begin >= m_parseText && end < m_parseText + m_parseLen) {
+        char* e = const_cast<char*>(end);
+        char keep = *e;
+        *e = '\0';
+        parseExtHeader(begin);
+        *e = keep;
+        return 0;
+    }
     const char* colon = findByte(begin, end, ':');
     const char* nb = begin;
     const char* ne = colon ? colon : begin;
