@@ -154,8 +154,11 @@ int CMP4File::ReadMovieBox()
         have += n;
     }
     if (hdr[0] == 0 && hdr[1] == 0 && hdr[2] == 0 && hdr[3] == 1 && have >= 16) {
-        // Present a 64-bit-size box to the reader with its size in 32 bits.
-        const uint32_t s = static_cast<uint32_t>(std::min<int64_t>(have, INT32_MAX));
+        // A box with a 64-bit size: drop that field so the children follow the
+        // 8-byte header, and give the box its size in 32 bits.
+        box.erase(box.begin() + 8, box.begin() + 16);
+        have -= 8;
+        const uint32_t s = static_cast<uint32_t>(have);
         box[0] = uint8_t(s >> 24); box[1] = uint8_t(s >> 16); box[2] = uint8_t(s >> 8); box[3] = uint8_t(s);
     }
     if (ParseMovieBox(box.data(), have, m_movie) == -1)

@@ -296,6 +296,15 @@ TEST(MP4File, AdtsHeaderFromHandMadeSoundTrack)
     ASSERT_EQ(1u, sink64.frames.size());
     EXPECT_EQ(kMdatPayloadOffset, sink64.frames[0].index.nFrameOffset);
     EXPECT_EQ(f.bytes, sink64.frames[0].bytes);
+
+    // A movie box with a 64-bit size field.
+    Bytes large;
+    large.u32(1).tag("moov").u32(0).u32(static_cast<uint32_t>(moov.size() + 16)).raw(moov);
+    CMP4File parserLarge;
+    CollectingSink sinkLarge;
+    ASSERT_EQ(0, ParseWith(parserLarge, WriteFile("adts_large.mp4", MakeFile(sample, large)), sinkLarge));
+    ASSERT_EQ(1u, sinkLarge.frames.size());
+    EXPECT_EQ(f.bytes, sinkLarge.frames[0].bytes);
 }
 
 TEST(MP4File, StructuralCases)
