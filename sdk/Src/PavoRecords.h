@@ -5,6 +5,7 @@
 #include "sdk/Src/PavoRecordsBusiness.h"
 #include "sdk/Src/PavoRecordsCall.h"
 #include "sdk/Src/PavoRecordsDevice.h"
+#include "sdk/Src/PavoRecordsExtra.h"
 #include "sdk/Src/PavoRecordsGeneral.h"
 #include "sdk/Src/PavoRecordsInternal.h"
 #include "sdk/Src/PavoRecordsLink.h"

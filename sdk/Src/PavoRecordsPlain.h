@@ -5,15 +5,6 @@
 
 namespace Pavo {
 
-// DeviceRecord2PlatformMsg is a family base (1043) and also the record of 1023.
-class DeviceRecord2PlatformMsg : public MServerBaseMsg {
-public:
-    DeviceRecord2PlatformMsg() : MServerBaseMsg(1023) {}
-
-protected:
-    explicit DeviceRecord2PlatformMsg(int cmd, int kind = PAVO_KIND_RESPONSE) : MServerBaseMsg(cmd, kind) {}
-};
-
 #define PAVO_PLAIN_RECORD(Name, Base, Id)          \
     class Name : public Base {                     \
     public:                                        \
@@ -80,55 +71,6 @@ PAVO_PLAIN_RECORD(PicAbnormalNotifyMsg, PavoCBMessage, 722)
 PAVO_PLAIN_RECORD(FaceAlarmMsg, PavoCBMessage, 723)
 PAVO_PLAIN_RECORD(FaceDataOptMsg, PavoCBMessage, 724)
 PAVO_PLAIN_RECORD(BayGeneralJsonNotifyMsg, PavoCBMessage, 725)
-PAVO_PLAIN_RECORD(AskForAreaInfoMsg, PavoCBMessage, 1002)
-PAVO_PLAIN_RECORD(AskForDevAreaRelationMsg, PavoCBMessage, 1003)
-PAVO_PLAIN_RECORD(AskForAreaPointsMsg, PavoCBMessage, 1004)
-PAVO_PLAIN_RECORD(AskForAreaRightsMsg, PavoCBMessage, 1005)
-PAVO_PLAIN_RECORD(AskForLastGpsStatusMsg, PavoCBMessage, 1006)
-PAVO_PLAIN_RECORD(AskForLastDevStatusMsg, PavoCBMessage, 1007)
-PAVO_PLAIN_RECORD(AskForLastGasStatusMsg, PavoCBMessage, 1008)
-PAVO_PLAIN_RECORD(AddAreaMsg, PavoCBMessage, 1009)
-PAVO_PLAIN_RECORD(DelAreaMsg, PavoCBMessage, 1010)
-PAVO_PLAIN_RECORD(ModAreaMsg, PavoCBMessage, 1011)
-PAVO_PLAIN_RECORD(UploadRelationMsg, PavoCBMessage, 1012)
-PAVO_PLAIN_RECORD(AddAreaInDevMsg, PavoCBMessage, 1013)
-PAVO_PLAIN_RECORD(DelAreaInDevMsg, PavoCBMessage, 1014)
-PAVO_PLAIN_RECORD(NotifyAreaChangeMsg, PavoCBMessage, 1015)
-PAVO_PLAIN_RECORD(NotifyRelationChangeMsg, PavoCBMessage, 1016)
-PAVO_PLAIN_RECORD(SetDeviceOsdInfoMsg, MServerBaseMsg, 1017)
-PAVO_PLAIN_RECORD(StartRecordMsg, PavoCBMessage, 1018)
-PAVO_PLAIN_RECORD(StopRecordMsg, PavoCBMessage, 1019)
-PAVO_PLAIN_RECORD(SetDeviceCfgInfoMsg, MServerBaseMsg, 1020)
-PAVO_PLAIN_RECORD(RemoteDeviceSnapMsg, MServerBaseMsg, 1021)
-PAVO_PLAIN_RECORD(DeviceSnapNotifyMsg, MServerBaseMsg, 1022)
-PAVO_PLAIN_RECORD(SetDeviceOsdInfoMsgEx, MServerBaseMsg, 1024)
-PAVO_PLAIN_RECORD(DeviceGps2CmsMsg, PavoCBMessage, 1025)
-PAVO_PLAIN_RECORD(DevConfigInfoMsg, MServerBaseMsg, 1026)
-PAVO_PLAIN_RECORD(DevVersionInfoMsg, PavoCBMessage, 1027)
-PAVO_PLAIN_RECORD(DevHardDiskInfoMsg, PavoCBMessage, 1028)
-PAVO_PLAIN_RECORD(DevStreamConfigInfoMsg, PavoCBMessage, 1029)
-PAVO_PLAIN_RECORD(DevSnapPicConfigInfoMsg, PavoCBMessage, 1030)
-PAVO_PLAIN_RECORD(SaveDevAllConfigInfoMsg, MServerBaseMsg, 1031)
-PAVO_PLAIN_RECORD(ClearDevAlarmMsg, MServerBaseMsg, 1035)
-PAVO_PLAIN_RECORD(GetAllDevThirdStreamMsg, MServerBaseMsg, 1036)
-PAVO_PLAIN_RECORD(Dev3GFlowInfoMsg, PavoCBMessage, 1037)
-PAVO_PLAIN_RECORD(GetDevInfoByRegDevIdMsg, PavoCBMessage, 1038)
-PAVO_PLAIN_RECORD(GetUserInfoListMsg, PavoCBMessage, 1039)
-PAVO_PLAIN_RECORD(GetClassChangeInfoMsg, PavoCBMessage, 1040)
-PAVO_PLAIN_RECORD(NotifyUserInfoChange, PavoCBMessage, 1041)
-PAVO_PLAIN_RECORD(SaveClassChangeMsg, PavoCBMessage, 1042)
-PAVO_PLAIN_RECORD(DeviceRecordUploadResultMsg, DeviceRecord2PlatformMsg, 1043)
-PAVO_PLAIN_RECORD(OperateOSDTemplatMsg, PavoCBMessage, 1044)
-PAVO_PLAIN_RECORD(GetOSDTemplatMsg, PavoCBMessage, 1045)
-PAVO_PLAIN_RECORD(GetHistoryOSDInfoMsg, PavoCBMessage, 1046)
-PAVO_PLAIN_RECORD(SendSMSMsg, MServerBaseMsg, 1047)
-PAVO_PLAIN_RECORD(AreaTimeRangeMsg, PavoCBMessage, 1048)
-PAVO_PLAIN_RECORD(SetAreaTimeRangeMsg, PavoCBMessage, 1049)
-PAVO_PLAIN_RECORD(GetDataBaseTypeMsg, PavoCBMessage, 1050)
-PAVO_PLAIN_RECORD(DevAutoCheckInfoMsg, PavoCBMessage, 1051)
-PAVO_PLAIN_RECORD(DevRecordTimeRangeMsg, MServerBaseMsg, 1052)
-PAVO_PLAIN_RECORD(NotifyScheduleChangeMsg, PavoCBMessage, 1057)
-PAVO_PLAIN_RECORD(NotifyScheduleStateChangeMsg, PavoCBMessage, 1058)
 PAVO_PLAIN_RECORD(GbtDeviceAlarmNotifyMsg, PavoCBMessage, 1111)
 PAVO_PLAIN_RECORD(SyncTimeMsg, PavoCBMessage, 1402)
 PAVO_PLAIN_RECORD(InterrogationPersonInfoMsg, PavoCBMessage, 1403)

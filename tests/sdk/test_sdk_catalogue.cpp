@@ -273,7 +273,7 @@ TEST(Catalogue, FamilyBases)
         EXPECT_TRUE(is(id, (PesBaseMsg*)nullptr)) << id;
     EXPECT_TRUE(is(704, (StartPicMonitorMsg*)nullptr));
     EXPECT_TRUE(is(705, (StopPicMonitorMsg*)nullptr));
-    for (int id : {1017, 1020, 1021, 1022, 1024, 1026, 1031, 1035, 1036, 1047, 1052, 1023, 1043})
+    for (int id : {1017, 1020, 1021, 1022, 1024, 1026, 1031, 1035, 1036, 1047, 1052})
         EXPECT_TRUE(is(id, (MServerBaseMsg*)nullptr)) << id;
     EXPECT_TRUE(is(1043, (DeviceRecord2PlatformMsg*)nullptr));
     for (int id : {1102, 1103, 1104, 1105, 1106, 1107, 1108, 1109, 1110, 1112, 1113, 1114})

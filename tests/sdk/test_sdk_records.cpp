@@ -337,3 +337,19 @@ TEST(Records, TvWallDefaults)
     EXPECT_EQ(PavoMessage::Create(606)->GetInnerMsg()->nKind, PAVO_KIND_NOTIFY);
     EXPECT_EQ(PavoMessage::Create(622)->GetInnerMsg()->nKind, PAVO_KIND_NOTIFY);
 }
+
+TEST(Records, ExtraManagementDefaults)
+{
+    EXPECT_EQ(Make<StartRecordMsg>()->recordType, 1);
+    auto tpl = Make<OperateOSDTemplatMsg>();
+    EXPECT_EQ(tpl->templateId, -1);
+    EXPECT_EQ(tpl->operationType, -1);
+    EXPECT_EQ(tpl->messageType, -1);
+    EXPECT_EQ(Make<GetHistoryOSDInfoMsg>()->type, -1);
+    EXPECT_STREQ(Make<SendSMSMsg>()->serverId, "");
+    EXPECT_EQ(PavoMessage::Create(1043)->GetInnerMsg()->nCmd, 1043);
+    EXPECT_NE(dynamic_cast<DeviceRecord2PlatformMsg*>(PavoMessage::Create(1043)->GetInnerMsg()), nullptr);
+    EXPECT_EQ(dynamic_cast<MServerBaseMsg*>(PavoMessage::Create(1023)->GetInnerMsg()), nullptr);
+    EXPECT_EQ(PavoMessage::Create(1015)->GetInnerMsg()->nKind, PAVO_KIND_NOTIFY);
+    EXPECT_EQ(PavoMessage::Create(1058)->GetInnerMsg()->nKind, PAVO_KIND_NOTIFY);
+}
