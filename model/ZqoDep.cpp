@@ -276,10 +276,12 @@ bool ZqoDep::AddChild(int kind, const std::string& id)
         MoveToOrderEnd(id);
         break;
     case KIND_DEVICE:
+        ResetCursors();
         InsertMember(m_devices, id);
         m_index->Insert(id);
         break;
     case KIND_CHANNEL: {
+        ResetCursors();
         InsertMember(m_channels, id);
         std::string_view dev;
         // An id without a device part names no device of the index.
@@ -308,10 +310,12 @@ bool ZqoDep::RemoveChild(int kind, const std::string& id)
         break;
     }
     case KIND_DEVICE:
+        ResetCursors();
         m_devices.erase(id);
         m_index->Erase(id);
         break;
     case KIND_CHANNEL:
+        ResetCursors();
         m_channels.erase(id);
         break;
     default: break;
@@ -321,6 +325,7 @@ bool ZqoDep::RemoveChild(int kind, const std::string& id)
 
 void ZqoDep::ClearChildren()
 {
+    ResetCursors();
     m_devices.clear();
     m_channels.clear();
     // Detach before releasing: a child's destructor must not see a half-changed map.
@@ -368,12 +373,17 @@ int ZqoDep::GetSubDepInOrder(int pos, DepInfo& out) const
 
 int ZqoDep::GetMemberAt(int kind, int pos, std::string& out) const
 {
-    const auto& set = kind == KIND_CHANNEL ? m_channels : m_devices;
+    const MemberSet& set = kind == KIND_CHANNEL ? m_channels : m_devices;
     if (pos < 0 || pos >= static_cast<int>(set.size()))
         return -1;
-    auto it = set.begin();
-    std::advance(it, pos);
-    out = *it;
+    Cursor& c = m_cursor[kind == KIND_CHANNEL ? 1 : 0];
+    if (c.pos < 0 || c.pos > pos) {
+        c.pos = 0;
+        c.it = set.begin();
+    }
+    std::advance(c.it, pos - c.pos);
+    c.pos = pos;
+    out = *c.it;
     return 0;
 }
 

@@ -70,6 +70,7 @@ public:
 private:
     ZqoDep* NewChild(const std::string& code);
     void MoveToOrderEnd(const std::string& code);
+    void ResetCursors() { m_cursor[0].pos = m_cursor[1].pos = -1; }
     void ReadCustomer(pugi::xml_node e);
     void ReadNet(pugi::xml_node e);
 
@@ -77,8 +78,16 @@ private:
     std::string m_name, m_modifytime, m_sn, m_memo;
     int m_deptype = 0, m_depsort = 0, m_chargebooth = 0, m_orgExtType = 0;
     int m_maxDepID = 0;
-    std::set<std::string, NodeIdCompare> m_devices;
-    std::set<std::string, NodeIdCompare> m_channels;
+    typedef std::set<std::string, NodeIdCompare> MemberSet;
+    MemberSet m_devices;
+    MemberSet m_channels;
+    // Last position looked up per member kind: a walk over every position
+    // steps on from there instead of from the start.
+    struct Cursor {
+        int pos = -1;
+        MemberSet::const_iterator it;
+    };
+    mutable Cursor m_cursor[2];
     std::map<std::string, ZqoDepRef> m_subDeps;
     std::vector<std::string> m_order;
     std::map<std::string, int> m_prePoints;

@@ -186,3 +186,31 @@ TEST_F(Changes, ChannelStatuses)
     EXPECT_EQ(3, sub);
     EXPECT_EQ(-1, p.SetEncUnitSubType("20", 0, 3));
 }
+
+TEST(MemberWalk, PositionsStayRightAcrossChanges)
+{
+    DGroupParser p;
+    for (int i = 0; i < 50; ++i)
+        p.AddDepChild("001", 1, std::to_string(i * 2).c_str());
+    auto at = [&](int pos) {
+        qbx::DStr s("-");
+        p.GetDepChildId("001", pos, 0, s);
+        return s.str();
+    };
+    EXPECT_EQ("0", at(0));
+    EXPECT_EQ("2", at(1));
+    EXPECT_EQ("40", at(20));
+    EXPECT_EQ("20", at(10));  // backwards
+    EXPECT_EQ("22", at(11));
+    p.AddDepChild("001", 1, "21");  // lands before the cursor's position
+    EXPECT_EQ("21", at(11));
+    EXPECT_EQ("22", at(12));
+    p.RemoveDepChild("001", 1, "0");
+    EXPECT_EQ("2", at(0));
+    EXPECT_EQ("98", at(49));
+    EXPECT_EQ("", at(50));
+    std::string walk;
+    for (int i = 0; i < 5; ++i)
+        walk += at(i) + " ";
+    EXPECT_EQ("2 4 6 8 10 ", walk);
+}
