@@ -401,7 +401,8 @@ int HTTPCommon::parseHeaderLine(const char* begin, const char* end)
         int f = lower(*nb) - 'a';
         for (int k = 0; nl < HeaderLengths::kMaxName && f >= 0 && f < 26 && k < 3 && hl.bucket[nl][f][k] >= 0; ++k) {
             int i = hl.bucket[nl][f][k];
-            if (namesEqualNoCase(nb, nl, kHeaders[i].name)) {
+            // Peers write the names as listed; other letter cases take the slower compare.
+            if (memcmp(nb, kHeaders[i].name, nl) == 0 || namesEqualNoCase(nb, nl, kHeaders[i].name)) {
                 id = i;
                 break;
             }
