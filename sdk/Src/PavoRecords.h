@@ -15,4 +15,5 @@
 #include "sdk/Src/PavoRecordsPtz.h"
 #include "sdk/Src/PavoRecordsServer.h"
 #include "sdk/Src/PavoRecordsService.h"
+#include "sdk/Src/PavoRecordsShare.h"
 #include "sdk/Src/PavoRecordsTvWall.h"

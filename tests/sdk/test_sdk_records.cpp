@@ -353,3 +353,15 @@ TEST(Records, ExtraManagementDefaults)
     EXPECT_EQ(PavoMessage::Create(1015)->GetInnerMsg()->nKind, PAVO_KIND_NOTIFY);
     EXPECT_EQ(PavoMessage::Create(1058)->GetInnerMsg()->nKind, PAVO_KIND_NOTIFY);
 }
+
+TEST(Records, SharingDefaults)
+{
+    EXPECT_EQ(Make<GetOrgTreeMsg>()->subType, -1);
+    EXPECT_EQ(Make<GetNewsMsg>()->newsId, -1);
+    auto log = Make<TalkLogMsg>();
+    const int32_t expected[8] = {-1, 0, 1, 1, 0, 0, 0, 0};
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(log->values[i], expected[i]) << i;
+    for (int id : {1503, 1505, 1506, 1508, 1512, 1517, 1518})
+        EXPECT_EQ(PavoMessage::Create(id)->GetInnerMsg()->nKind, PAVO_KIND_NOTIFY) << id;
+}
