@@ -134,25 +134,10 @@ int CFLMessage::parseAsynchHeader(const char* line)
     const char* p = colon + 1;
     const char* end = line + len;
     while (p < end) {
-        // One pass over the pair: its first '=' and the '&' that ends it.
-        const char* eq = nullptr;
-        const char* q = p;
-        if (*q == '&') {
-            q = end;  // an empty pair: the rest is the last pair
-        } else {
-            for (; q < end && *q != '&'; ++q)
-                if (!eq && *q == '=' && q - p < 127)
-                    eq = q;
-        }
-        const char* pe = q;
-        if (*p == '&') {
-            eq = nullptr;
-            for (const char* r = p; r < end && r - p < 127; ++r)
-                if (*r == '=') {
-                    eq = r;
-                    break;
-                }
-        }
+        const char* amp = static_cast<const char*>(memchr(p, '&', static_cast<size_t>(end - p)));
+        const char* pe = (!amp || amp == p) ? end : amp;
+        size_t span = static_cast<size_t>(pe - p) < 127 ? static_cast<size_t>(pe - p) : 127;
+        const char* eq = static_cast<const char*>(memchr(p, '=', span));
         const char* cut = pe - p > 127 ? p + 127 : pe;
         if (eq) {
             const char* kb = p;

@@ -99,8 +99,38 @@ static bool readSigned(const char* begin, const char* end, S& out)
     return true;
 }
 
-bool readInt32(const char* begin, const char* end, int32_t& out) { return readSigned<int32_t, uint32_t>(begin, end, out); }
-bool readUInt32(const char* begin, const char* end, uint32_t& out) { return readUnsigned<uint32_t>(begin, end, out); }
+bool readInt32(const char* begin, const char* end, int32_t& out)
+{
+    size_t n = static_cast<size_t>(end - begin);
+    if (n > 0 && n <= 9 && *begin >= '0' && *begin <= '9') {
+        uint32_t v = 0;
+        if (readUInt32(begin, end, v) && static_cast<size_t>(end - begin) == n) {
+            out = static_cast<int32_t>(v);
+            return true;
+        }
+    }
+    return readSigned<int32_t, uint32_t>(begin, end, out);
+}
+bool readUInt32(const char* begin, const char* end, uint32_t& out)
+{
+    // Short runs of plain digits, the usual case, need no trimming or overflow checks.
+    size_t n = static_cast<size_t>(end - begin);
+    if (n > 0 && n <= 9) {
+        uint32_t v = 0;
+        const char* p = begin;
+        for (; p < end; ++p) {
+            unsigned d = static_cast<unsigned char>(*p) - '0';
+            if (d > 9)
+                break;
+            v = v * 10 + d;
+        }
+        if (p == end) {
+            out = v;
+            return true;
+        }
+    }
+    return readUnsigned<uint32_t>(begin, end, out);
+}
 bool readInt64(const char* begin, const char* end, int64_t& out) { return readSigned<int64_t, uint64_t>(begin, end, out); }
 bool readUInt64(const char* begin, const char* end, uint64_t& out) { return readUnsigned<uint64_t>(begin, end, out); }
 
