@@ -186,8 +186,8 @@ bool CAVIStream::ParseFrameHeader(CLogicData* w, int start, SP_FRAME_INFO* info)
             info->nEncodeType = m_audioEncode;
             info->nSampleRate = int(RdLE32(m_info.audioFormat + 4));
             info->nChannels = RdLE16(m_info.audioFormat + 2);
-            int bits = 8 * int(RdLE32(sh + 44));
-            info->nBitsPerSample = bits >= 64 ? 16 : bits;
+            const uint64_t bits = 8ull * RdLE32(sh + 44);
+            info->nBitsPerSample = bits >= 64 ? 16 : int(bits);
             info->nFrameSeq = m_audioSeq++;
         }
     } else if (m_kind == 1) {

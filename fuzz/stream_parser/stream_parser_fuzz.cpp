@@ -69,7 +69,11 @@ void FuzzFile(const uint8_t* data, size_t size) {
         unlink(path.c_str());
         return;
     }
-    for (int i = 0; i < 2000 && !g_done; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    for (int i = 0; i < 500 && !g_done; ++i) {
+        int percent = 0;
+        if (SP_GetFileProgress(h, &percent) == 0 && percent >= 100) break;
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
     int count = 0;
     SP_GetIndexCount(h, -1, &count);
     for (int i = 0; i < count && i < 64; ++i) {
