@@ -12,6 +12,7 @@
 #include "sdk/Src/PavoRecordsMedia.h"
 #include "sdk/Src/PavoRecordsPec.h"
 #include "sdk/Src/PavoRecordsPlain.h"
+#include "sdk/Src/PavoRecordsPrison.h"
 #include "sdk/Src/PavoRecordsPtz.h"
 #include "sdk/Src/PavoRecordsServer.h"
 #include "sdk/Src/PavoRecordsService.h"

@@ -285,13 +285,21 @@ public:
     char deviceId[64] = {};
 };
 
+// Device records of the interrogation block: the server the server manager
+// picks and the device.
+class PrisonBaseMsg : public PavoCBMessage {
+public:
+    PrisonBaseMsg(int cmd, int kind = PAVO_KIND_REQUEST) : PavoCBMessage(cmd, kind) {}
+    char serverId[32] = {};
+    char deviceId[64] = {};
+};
+
 // Family bases whose fields belong to their feature blocks.
 #define PAVO_FAMILY_BASE(Name, Base)                                              \
     class Name : public Base {                                                    \
     public:                                                                       \
         Name(int cmd, int kind = PAVO_KIND_RESPONSE) : Base(cmd, kind) {}         \
     };
-PAVO_FAMILY_BASE(PrisonBaseMsg, PavoCBMessage)
 PAVO_FAMILY_BASE(PowerEnergyPEScmdBaseMsg, PavoCBMessage)
 #undef PAVO_FAMILY_BASE
 

@@ -365,3 +365,19 @@ TEST(Records, SharingDefaults)
     for (int id : {1503, 1505, 1506, 1508, 1512, 1517, 1518})
         EXPECT_EQ(PavoMessage::Create(id)->GetInnerMsg()->nKind, PAVO_KIND_NOTIFY) << id;
 }
+
+TEST(Records, PrisonDefaults)
+{
+    EXPECT_EQ(Make<FtpSxMsg>()->operation, 2);
+    auto control = Make<ControlDevBurnerMsg>();
+    EXPECT_EQ(control->emMode, -1);
+    EXPECT_EQ(control->emPack, -1);
+    EXPECT_EQ(Make<GetDevBurnerCDStateMsg>()->burnerId, -1);
+    EXPECT_EQ(Make<GetBurnStatusNotifyMsg>()->reserved, -1);
+    EXPECT_EQ(sizeof(Make<SetDevBurnerHeaderMsg>()->header), 1996u);
+    EXPECT_EQ(sizeof(Make<SetDevBurnerHeaderMsg>()->header2), 640u);
+    struct KindCase { int id; int kind; };
+    const KindCase kinds[] = {{1402, 0}, {1422, 0}, {1429, 2}, {1436, 2}, {1431, 0}};
+    for (const KindCase& k : kinds)
+        EXPECT_EQ(PavoMessage::Create(k.id)->GetInnerMsg()->nKind, k.kind) << k.id;
+}
