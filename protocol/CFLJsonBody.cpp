@@ -3,7 +3,6 @@
 #include <memory>
 #include <vector>
 
-#include <json/reader.h>
 #include <zlib.h>
 
 #include "protocol/CFLBase64.h"
@@ -11,12 +10,12 @@
 
 namespace {
 
-int parseJson(Json::Value& value, const char* text, size_t length)
+int parseJson(qbx::Json::Value& value, const char* text, size_t length)
 {
-    Json::CharReaderBuilder builder;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    qbx::Json::CharReaderBuilder builder;
+    std::unique_ptr<qbx::Json::CharReader> reader(builder.newCharReader());
     std::string errors;
-    Json::Value v;
+    qbx::Json::Value v;
     if (!reader->parse(text, text + length, &v, &errors))
         return -1;
     value.swap(v);
@@ -43,7 +42,7 @@ int CFLPackJsonBody(std::string& text, int& compressType, int& beforeCompress, i
     return 0;
 }
 
-int CFLUnpackJsonBody(Json::Value& value, const char* text, size_t length, int compressType,
+int CFLUnpackJsonBody(qbx::Json::Value& value, const char* text, size_t length, int compressType,
                       int beforeCompress, int beforeBase64)
 {
     if (!text)

@@ -1,32 +1,16 @@
 #include "protocol/CFLKeyValueBody.h"
 
 #include <cstring>
-#include <sstream>
 
-#include <pugixml.hpp>
+#include "qbx/DXml.h"
 
 namespace {
 
-struct MemoryWriter : pugi::xml_writer {
-    char* buffer;
-    size_t capacity;
-    size_t written = 0;
-    MemoryWriter(char* b, size_t c) : buffer(b), capacity(c) {}
-    void write(const void* data, size_t size) override
-    {
-        if (written < capacity) {
-            size_t n = capacity - written < size ? capacity - written : size;
-            memcpy(buffer + written, data, n);
-        }
-        written += size;
-    }
-};
-
-void build(pugi::xml_document& doc, const std::string& name, const std::map<std::string, std::string>& entries)
+void build(qbx::pugi::xml_document& doc, const std::string& name, const std::map<std::string, std::string>& entries)
 {
-    pugi::xml_node root = doc.append_child(name.c_str());
+    qbx::pugi::xml_node root = doc.append_child(name.c_str());
     for (const auto& e : entries)
-        root.append_child(e.first.c_str()).append_child(pugi::node_pcdata).set_value(e.second.c_str());
+        root.append_child(e.first.c_str()).append_child(qbx::pugi::node_pcdata).set_value(e.second.c_str());
 }
 
 } // namespace
@@ -53,11 +37,11 @@ int CFLKeyValueBody::toXml(int& length, char* buffer)
 {
     if (m_name.empty() || !buffer)
         return 0;
-    pugi::xml_document doc;
+    qbx::pugi::xml_document doc;
     build(doc, m_name, m_entries);
-    MemoryWriter w(buffer, kBufferSize);
-    doc.save(w, "\t", pugi::format_default, pugi::encoding_auto);
-    size_t n = w.written < static_cast<size_t>(kBufferSize - 1) ? w.written : kBufferSize - 1;
+    qbx::pugi::xml_memory_writer w(buffer, kBufferSize);
+    doc.save(w, "\t", qbx::pugi::format_default, qbx::pugi::encoding_auto);
+    size_t n = w.written_size() < static_cast<size_t>(kBufferSize - 1) ? w.written_size() : kBufferSize - 1;
     buffer[n] = '\0';
     length = static_cast<int>(n);
     return length;
@@ -67,11 +51,12 @@ int CFLKeyValueBody::toXmlAlloc(char** text)
 {
     if (m_name.empty())
         return 0;
-    pugi::xml_document doc;
+    qbx::pugi::xml_document doc;
     build(doc, m_name, m_entries);
-    std::ostringstream s;
-    doc.first_child().print(s, "\t", pugi::format_indent);
-    std::string printed = s.str();
+    qbx::pugi::xml_string_writer w;
+    doc.first_child().print(w, "\t", qbx::pugi::format_indent);
+    std::string printed;
+    printed.swap(w.result);
     if (text) {
         *text = new char[printed.size() + 1]();
         memcpy(*text, printed.data(), printed.size());
@@ -83,16 +68,16 @@ int CFLKeyValueBody::fromXml(const char* text)
 {
     if (!text)
         return 0;
-    pugi::xml_document doc;
-    doc.load_string(text, pugi::parse_default);
-    pugi::xml_node root = doc.first_child();
+    qbx::pugi::xml_document doc;
+    doc.load_string(text, qbx::pugi::parse_default);
+    qbx::pugi::xml_node root = doc.first_child();
     m_name = root ? root.name() : "";
-    for (pugi::xml_node c = root.first_child(); c; c = c.next_sibling()) {
-        if (c.type() != pugi::node_element)
+    for (qbx::pugi::xml_node c = root.first_child(); c; c = c.next_sibling()) {
+        if (c.type() != qbx::pugi::node_element)
             continue;
         std::string value;
-        for (pugi::xml_node t = c.first_child(); t; t = t.next_sibling()) {
-            if (t.type() == pugi::node_pcdata || t.type() == pugi::node_cdata) {
+        for (qbx::pugi::xml_node t = c.first_child(); t; t = t.next_sibling()) {
+            if (t.type() == qbx::pugi::node_pcdata || t.type() == qbx::pugi::node_cdata) {
                 value = t.value();
                 break;
             }

@@ -3,31 +3,11 @@
 #include <cinttypes>
 #include <cstdio>
 #include <cstring>
-#include <sstream>
 
 #include "protocol/ProtocolText.h"
 
 using namespace protocol_text;
 
-namespace {
-
-// Copies what fits into the caller's buffer and counts everything.
-struct MemoryWriter : pugi::xml_writer {
-    char* buffer;
-    size_t capacity;
-    size_t written = 0;
-    MemoryWriter(char* b, size_t c) : buffer(b), capacity(c) {}
-    void write(const void* data, size_t size) override
-    {
-        if (written < capacity) {
-            size_t n = capacity - written < size ? capacity - written : size;
-            memcpy(buffer + written, data, n);
-        }
-        written += size;
-    }
-};
-
-} // namespace
 
 XmlHelper::XmlHelper()
 {
@@ -42,8 +22,8 @@ int XmlHelper::parse(const char* text)
 int XmlHelper::parse(const char* text, size_t length)
 {
     m_doc.reset();
-    m_current = pugi::xml_node();
-    if (!text || !m_doc.load_buffer(text, length, pugi::parse_default))
+    m_current = qbx::pugi::xml_node();
+    if (!text || !m_doc.load_buffer(text, length, qbx::pugi::parse_default))
         return -1;
     m_current = m_doc.first_child();
     return 0;
@@ -51,7 +31,7 @@ int XmlHelper::parse(const char* text, size_t length)
 
 void XmlHelper::addDeclaration()
 {
-    pugi::xml_node decl = m_doc.prepend_child(pugi::node_declaration);
+    qbx::pugi::xml_node decl = m_doc.prepend_child(qbx::pugi::node_declaration);
     decl.append_attribute("version") = "1.0";
     decl.append_attribute("encoding") = "UTF-8";
 }
@@ -59,11 +39,11 @@ void XmlHelper::addDeclaration()
 int XmlHelper::write(char* buffer, size_t size)
 {
     addDeclaration();
-    MemoryWriter w(buffer, size);
-    m_doc.save(w, "\t", pugi::format_indent | pugi::format_no_declaration);
+    qbx::pugi::xml_memory_writer w(buffer, size);
+    m_doc.save(w, "\t", qbx::pugi::format_indent | qbx::pugi::format_no_declaration);
     if (size == 0 || !buffer)
         return 0;
-    size_t n = w.written < size - 1 ? w.written : size - 1;
+    size_t n = w.written_size() < size - 1 ? w.written_size() : size - 1;
     buffer[n] = '\0';
     return static_cast<int>(n);
 }
@@ -71,9 +51,9 @@ int XmlHelper::write(char* buffer, size_t size)
 int XmlHelper::writeToString(std::string& out)
 {
     addDeclaration();
-    std::ostringstream s;
-    m_doc.save(s, "\t", pugi::format_indent | pugi::format_no_declaration);
-    out = s.str();
+    qbx::pugi::xml_string_writer w;
+    m_doc.save(w, "\t", qbx::pugi::format_indent | qbx::pugi::format_no_declaration);
+    out.swap(w.result);
     return static_cast<int>(out.size());
 }
 
@@ -110,7 +90,7 @@ std::string XmlHelper::getString(const char* name)
     return m_current.child(name).text().get();
 }
 
-std::string XmlHelper::getChildString(const pugi::xml_node& element, const char* name)
+std::string XmlHelper::getChildString(const qbx::pugi::xml_node& element, const char* name)
 {
     if (!name || !element)
         return std::string();
@@ -121,7 +101,7 @@ void XmlHelper::getStringList(const char* name, std::list<std::string>& out)
 {
     if (!name || !m_current)
         return;
-    for (pugi::xml_node n = m_current.child(name); n; n = n.next_sibling(name))
+    for (qbx::pugi::xml_node n = m_current.child(name); n; n = n.next_sibling(name))
         out.push_back(n.text().get());
 }
 
@@ -129,7 +109,7 @@ void XmlHelper::getTypeList(std::list<int>& out)
 {
     if (!m_current)
         return;
-    for (pugi::xml_node n = m_current.child("type"); n; n = n.next_sibling("type")) {
+    for (qbx::pugi::xml_node n = m_current.child("type"); n; n = n.next_sibling("type")) {
         std::string v = n.text().get();
         int32_t i = 0;
         out.push_back(readInt32(v.data(), v.data() + v.size(), i) ? i : 0);
@@ -140,7 +120,7 @@ int XmlHelper::setText(const char* name, const char* value)
 {
     if (!name || !value || !m_current)
         return -1;
-    m_current.append_child(name).append_child(pugi::node_pcdata).set_value(value);
+    m_current.append_child(name).append_child(qbx::pugi::node_pcdata).set_value(value);
     return 0;
 }
 

@@ -4,7 +4,7 @@
 #include <list>
 #include <string>
 
-#include <pugixml.hpp>
+#include "qbx/DXml.h"
 
 #include "protocol/MessageHelper.h"
 
@@ -26,7 +26,7 @@ public:
     int setInt(const char* name, int32_t value) override;
 
     virtual bool getBool(const char* name);
-    virtual std::string getChildString(const pugi::xml_node& element, const char* name);
+    virtual std::string getChildString(const qbx::pugi::xml_node& element, const char* name);
     virtual int setBool(const char* name, bool value);
 
     void getStringList(const char* name, std::list<std::string>& out);
@@ -34,12 +34,12 @@ public:
     int setString(const char* name, const std::string& value) { return setString(name, value.c_str()); }
     int writeToString(std::string& out);
 
-    pugi::xml_node currentNode() const { return m_current; }
+    qbx::pugi::xml_node currentNode() const { return m_current; }
 
 private:
     void addDeclaration();
     int setText(const char* name, const char* value);
 
-    pugi::xml_document m_doc;
-    pugi::xml_node m_current;
+    qbx::pugi::xml_document m_doc;
+    qbx::pugi::xml_node m_current;
 };
