@@ -4,6 +4,7 @@
 #include "sdk/Src/PavoRecordsBase.h"
 #include "sdk/Src/PavoRecordsBusiness.h"
 #include "sdk/Src/PavoRecordsCall.h"
+#include "sdk/Src/PavoRecordsConfig.h"
 #include "sdk/Src/PavoRecordsDevice.h"
 #include "sdk/Src/PavoRecordsExtra.h"
 #include "sdk/Src/PavoRecordsGeneral.h"
@@ -18,3 +19,4 @@
 #include "sdk/Src/PavoRecordsService.h"
 #include "sdk/Src/PavoRecordsShare.h"
 #include "sdk/Src/PavoRecordsTvWall.h"
+#include "sdk/Src/PavoRecordsUsers.h"

@@ -381,3 +381,20 @@ TEST(Records, PrisonDefaults)
     for (const KindCase& k : kinds)
         EXPECT_EQ(PavoMessage::Create(k.id)->GetInnerMsg()->nKind, k.kind) << k.id;
 }
+
+TEST(Records, GeneralUserAndConfigDefaults)
+{
+    EXPECT_EQ(Make<GetOwnerFileMsg>()->ownerId, -1);
+    EXPECT_EQ(Make<SaveOwnerFileMsg>()->ownerId, -1);
+    EXPECT_EQ(Make<SetSyncTimeMsg>()->syncEnable, 1);
+    ShareVideoInfo share;
+    EXPECT_EQ(share.shareParam1, 1);
+    EXPECT_EQ(share.shareParam2, 1);
+    EXPECT_EQ(Make<SetMaxPlayWndNumMsg>()->maxPlayWnd, 36);
+    auto lock = Make<NotifyLockTvwallMsg>();
+    EXPECT_EQ(lock->tvWallId, -1);
+    EXPECT_EQ(lock->lockStatus, -1);
+    EXPECT_EQ(lock->clientId, -1);
+    for (int id : {20, 24, 25, 27, 28, 36, 37, 41, 47, 49, 52, 63, 620})
+        EXPECT_EQ(PavoMessage::Create(id)->GetInnerMsg()->nKind, PAVO_KIND_NOTIFY) << id;
+}
