@@ -1,0 +1,439 @@
+#include "sdk/Module/CMSClientMdl.h"
+#include "protocol/CFLMessageRequest.h"
+#include "protocol/CFLMessageResponse.h"
+#include "protocol/HTTPCommon.h"
+#include "qbx/DBase64.h"
+#include "qbx/DPrintLog.h"
+#include "sdk/Src/MsgCallbackModule.h"
+#include "sdk/Src/PavoEntityImpl.h"
+#include "sdk/Src/PavoRecords.h"
+#include "sdk/Src/PavoRegistry.h"
+#include "sdk/Src/PavoRet.h"
+#include <arpa/inet.h>
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <netinet/in.h>
+#include <zlib.h>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace Pavo {
+
+namespace {
+
+// Addresses of the host's adapters (IPv4, loopback excluded), joined with ','.
+std::string AdapterAddresses()
+{
+    std::string list;
+    ifaddrs* all = nullptr;
+    if (getifaddrs(&all) != 0)
+        return list;
+    for (ifaddrs* a = all; a; a = a->ifa_next) {
+        if (!a->ifa_addr || a->ifa_addr->sa_family != AF_INET || (a->ifa_flags & IFF_LOOPBACK))
+            continue;
+        char text[INET_ADDRSTRLEN] = {};
+        const sockaddr_in* in = reinterpret_cast<const sockaddr_in*>(a->ifa_addr);
+        if (!inet_ntop(AF_INET, &in->sin_addr, text, sizeof text))
+            continue;
+        if (!list.empty())
+            list += ',';
+        list += text;
+    }
+    freeifaddrs(all);
+    return list;
+}
+
+} // namespace
+
+CMSClientMdl::CMSClientMdl(PavoEntityImpl* entity)
+    : ServerSession(kUnitClient),
+      PavoModule(PAVO_MDL_CMS, entity),
+      m_groupState(new CmsGroupState()),
+      m_loginServerTypes{16, 12, 11, 103, 28, 105},
+      m_treeServerTypes{4, 16},
+      m_strMacAddrs(AdapterAddresses())
+{
+}
+
+CMSClientMdl::~CMSClientMdl()
+{
+    Stop();
+    QBX_INFO("sdk", "[PXK] CMSClientMdl::~CMSClientMdl");
+}
+
+void CMSClientMdl::Stop()
+{
+    DisconnectServer();
+    ReleaseSocketHandler();
+    PavoModule::Stop();
+    PavoEntityImpl* entity = GetEntity();
+    int reconnect = m_timerReConnet.exchange(-1);
+    if (reconnect != -1 && entity)
+        entity->DestroyTimer(reconnect);
+    int heartbeat = m_timerHeartBeat.exchange(-1);
+    if (heartbeat != -1 && entity)
+        entity->DestroyTimer(heartbeat);
+    QBX_INFO("sdk", "CMSClientMdl::Stop");
+}
+
+Zqo::DGroupParser* CMSClientMdl::Parser(int n)
+{
+    PavoEntityImpl* entity = GetEntity();
+    return entity ? entity->GetGroupParser(n) : nullptr;
+}
+
+int CMSClientMdl::NewSequence()
+{
+    PavoEntityImpl* entity = GetEntity();
+    return entity ? entity->GetSequence() : 0;
+}
+
+int CMSClientMdl::Park(int sequence, PavoMessage* msg)
+{
+    return PushWaitingMsg(sequence, msg, m_connectionNo);
+}
+
+int CMSClientMdl::SendRequest(CFLMessageRequest* req, PavoMessage* msg, int sequence, bool keepAddress,
+                              const char* payload, int payloadLength)
+{
+    if (!req)
+        return PAVO_RET_SENDDATA_EMPTY;
+    if (!keepAddress)
+        req->setServer(m_strServerIp.c_str(), m_nServerPort);
+    req->setSequence(uint32_t(sequence));
+    int ret = payload ? SendPduWithData(req, payload, payloadLength) : SendPdu(req);
+    if (ret == 0 && msg)
+        Park(sequence, msg);
+    return ret;
+}
+
+int CMSClientMdl::NotifyCallback(PavoMessage* msg)
+{
+    PavoEntityImpl* entity = GetEntity();
+    MsgCallbackModule* callback = entity ? entity->GetCallbackModule() : nullptr;
+    if (!msg || !callback)
+        return -1;
+    return msg->SendTo(nullptr, callback, true);
+}
+
+int CMSClientMdl::PostToSelf(PavoMessage* msg, PavoModule* replyTo)
+{
+    return msg ? msg->SendTo(replyTo, this, false) : -1;
+}
+
+int CMSClientMdl::MapStatus(int status, int operation)
+{
+    if ((status >= 421 && status <= 443) || (status >= 521 && status <= 572))
+        return PAVO_RET_SERVER_BASE + status;
+    if ((operation == 45 || operation == 52 || operation == 98) && status >= 5521 && status <= 5999)
+        return PAVO_RET_SERVER_BASE + status;
+    if ((status >= 1002000 && status <= 1003000) || (status >= 1007001 && status <= 1007999))
+        return status;
+    return status == 400 ? PAVO_RET_CMS_ERR_NOT_FOUND : PAVO_RET_CMS_RET_ERROR;
+}
+
+bool CMSClientMdl::UnpackBody(const char* body, int length, bool compressed, std::string& out)
+{
+    out.clear();
+    if (!body || length <= 0)
+        return true;
+    if (!compressed) {
+        out.assign(body, size_t(length));
+        return true;
+    }
+    std::string packed;
+    if (!qbx::DBase64::Decode(body, size_t(length), packed) || packed.size() > size_t(kBase64BufSize)) {
+        QBX_ERROR("sdk", "[PXK] CMSClientMdl: tree body of %d bytes is not Base64 of at most %d bytes", length,
+                  kBase64BufSize);
+        return false;
+    }
+    // Inflate in steps, refusing what would not fit the unpack limit.
+    z_stream zs{};
+    if (inflateInit(&zs) != Z_OK)
+        return false;
+    zs.next_in = reinterpret_cast<Bytef*>(&packed[0]);
+    zs.avail_in = uInt(packed.size());
+    char chunk[65536];
+    int rc = Z_OK;
+    while (rc == Z_OK) {
+        zs.next_out = reinterpret_cast<Bytef*>(chunk);
+        zs.avail_out = sizeof chunk;
+        rc = inflate(&zs, Z_NO_FLUSH);
+        size_t got = sizeof chunk - zs.avail_out;
+        if (out.size() + got > size_t(kInflateBufSize)) {
+            rc = Z_BUF_ERROR;
+            break;
+        }
+        out.append(chunk, got);
+        if (rc == Z_BUF_ERROR && zs.avail_in == 0)
+            break;
+    }
+    inflateEnd(&zs);
+    if (rc != Z_STREAM_END) {
+        QBX_ERROR("sdk", "[PXK] CMSClientMdl: tree body does not inflate within %d bytes (zlib %d)", kInflateBufSize,
+                  rc);
+        out.clear();
+        return false;
+    }
+    return true;
+}
+
+bool CMSClientMdl::FindServerAddr(int serverType, ServerAddr& out) const
+{
+    auto it = m_serverAddrs.find(serverType);
+    if (it == m_serverAddrs.end())
+        return false;
+    out = it->second;
+    return true;
+}
+
+void CMSClientMdl::TakeAddressPorts(std::map<std::string, int>& out)
+{
+    qbx::DMutexGuard guard(m_addrPortMutex);
+    for (const auto& entry : m_addrPorts)
+        out.insert(entry);
+    m_addrPorts.clear();
+}
+
+void CMSClientMdl::RemoveServerType(int serverType)
+{
+    for (auto it = m_loginServerTypes.begin(); it != m_loginServerTypes.end();)
+        it = *it == serverType ? m_loginServerTypes.erase(it) : it + 1;
+}
+
+void CMSClientMdl::AppendServerType(int serverType)
+{
+    m_loginServerTypes.push_back(serverType);
+}
+
+int CMSClientMdl::Connect(const char* ip, int port)
+{
+    if (IsConnected())
+        return 0;
+    // A fresh connection starts with an empty receive assembler; answers of
+    // an earlier connection can no longer match what is parked from now on.
+    ++m_connectionNo;
+    m_pAssembler->reset();
+    m_strServerIp = ip ? ip : "";
+    m_nServerPort = port;
+    return ConnectServer(ip, port);
+}
+
+// --- receive path ---
+
+int CMSClientMdl::onRawData(const char* data, int length)
+{
+    if (!data || length <= 0)
+        return 0;
+    qbx::DRef<PavoMessage> msg = PavoMessage::Create(5101);
+    NetPduMsg* record = msg ? dynamic_cast<NetPduMsg*>(msg->GetInnerMsg()) : nullptr;
+    if (!record)
+        return 0;
+    record->SetData(length, data);
+    snprintf(record->serverId, sizeof record->serverId, "%d", m_connectionNo.load());
+    msg->SendTo(nullptr, this, true);
+    return 0;
+}
+
+void CMSClientMdl::DealWithNetClose(int sid, int error)
+{
+    QBX_INFO("sdk", "[PXK] CMSClientMdl::DealWithNetClose() sid = %d, error = %d, m_sid = %d, blogin = %s", sid, error,
+             m_nSid.load(), m_bLogin ? "true" : "false");
+    if (sid != m_nSid)
+        return;
+    m_bConnected = false;
+    qbx::DRef<PavoMessage> msg = PavoMessage::Create(5116);
+    if (msg)
+        msg->SendTo(nullptr, this, true);
+}
+
+int CMSClientMdl::onMessage(intptr_t, intptr_t, CFLMessage* message)
+{
+    if (!message)
+        return 0;
+    int length = 0;
+    const char* body = message->http().body(length);
+    RouteMessage(message, body ? body : "", body ? length : 0);
+    return 0;
+}
+
+int CMSClientMdl::onLargeMessage(intptr_t, intptr_t, CFLMessage* message, const char* body)
+{
+    if (!message)
+        return 0;
+    RouteMessage(message, body ? body : "", body ? message->contentLength() : 0);
+    return 0;
+}
+
+int CMSClientMdl::onError(intptr_t, intptr_t, int code)
+{
+    if (code == CFLStreamAssembler::ERR_OVERFLOW || code == CFLStreamAssembler::ERR_OVERSIZED ||
+        code == CFLStreamAssembler::ERR_NO_MEMORY) {
+        // The stream cannot be framed any more: drop the connection and take
+        // the connection-loss path (re-login when logged in).
+        QBX_ERROR("sdk", "[PXK] CMSClientMdl: receive stream error %d, closing the session", code);
+        DisconnectServer();
+        HandleNetClose();
+    }
+    return 0;
+}
+
+void CMSClientMdl::RouteMessage(CFLMessage* message, const char* body, int bodyLength)
+{
+    const CmsHandlerTable& table = CmsHandlerTable::Instance();
+    int op = int(message->operation());
+    if (message->messageType() == CFL_MESSAGE_REQUEST) {
+        CmsNotifyFn fn = table.FindNotify(op);
+        if (fn) {
+            fn(*this, message, body, bodyLength);
+        } else if (op == 2215) {
+            Json::Value value;
+            if (Json::Reader().parse(body, body + bodyLength, value))
+                DealWithJsonPdu(false, int(message->sequence()), value, 0);
+        } else {
+            QBX_TRACE("sdk", "[PXK] CMSClientMdl: notification of operation %d dropped", op);
+        }
+        return;
+    }
+    if (op == 43 || op == 67 || op == 88)
+        return;
+    CFLMessageResponse* answer = dynamic_cast<CFLMessageResponse*>(message);
+    if (!answer)
+        return;
+    if (op == 2215) {
+        CmsNotifyFn fn = table.FindNotify(op);
+        if (fn) {
+            fn(*this, message, body, bodyLength);
+            return;
+        }
+        Json::Value value;
+        if (!Json::Reader().parse(body, body + bodyLength, value))
+            value = Json::Value();
+        DealWithJsonPdu(true, int(message->sequence()), value, 0);
+        return;
+    }
+    qbx::DRef<PavoMessage> parked;
+    if (PopWaitingMsg(int(message->sequence()), parked, m_connectionNo) != 0)
+        return;
+    PavoCBMessage* record = parked->GetInnerMsg();
+    int status = answer->statusCode();
+    if (status < 200 || status > 299) {
+        if (op == 41) {
+            DisconnectServer();
+            if (status == 443)
+                StoreLoginChallenge(message);
+            if (m_loginSeq == int(message->sequence()))
+                m_loginSeq = 0;
+        }
+        parked->Reply(MapStatus(status, op));
+        return;
+    }
+    CmsAnswerFn fn = table.FindAnswer(op, record ? record->nCmd : -1);
+    if (fn) {
+        fn(*this, message, body, bodyLength, parked.get());
+        return;
+    }
+    if (op == 2096)
+        return;
+    parked->Reply(0);
+}
+
+// --- dispatch ---
+
+int CMSClientMdl::DealWithOneRequest(PavoMessage* msg)
+{
+    PavoCBMessage* record = msg ? msg->GetInnerMsg() : nullptr;
+    if (!record)
+        return PAVO_RET_MSG_EMPTY;
+    if (record->nCmd == 9) {
+        msg->Reply(0);
+        return 0;
+    }
+    CmsRequestFn fn = CmsHandlerTable::Instance().FindRequest(record->nCmd);
+    if (!fn)
+        return PAVO_RET_MSG_INVALID_CMD;
+    return fn(*this, msg);
+}
+
+int CMSClientMdl::DealWithOneResponse(PavoMessage* msg)
+{
+    PavoCBMessage* record = msg ? msg->GetInnerMsg() : nullptr;
+    if (!record)
+        return 0;
+    switch (record->nCmd) {
+    case 3:
+        ContinueRelogin(msg);
+        break;
+    case 7:
+    case 8:
+    case 50:
+        msg->Reply(record->nResult);
+        break;
+    default:
+        break;
+    }
+    return 0;
+}
+
+int CMSClientMdl::DealWithOneNotify(PavoMessage* msg)
+{
+    PavoCBMessage* record = msg ? msg->GetInnerMsg() : nullptr;
+    if (!record)
+        return 0;
+    switch (record->nCmd) {
+    case 5101: {
+        NetPduMsg* pdu = dynamic_cast<NetPduMsg*>(record);
+        if (!pdu || atoi(pdu->serverId) != m_connectionNo)
+            return 0;   // bytes of an earlier connection
+        m_pAssembler->onData(pdu->GetData(), pdu->GetLength());
+        return 0;
+    }
+    case 5104:
+        if (m_bLogin)
+            SendHeartBeat(NewSequence());
+        return 0;
+    case 5116:
+        HandleNetClose();
+        return 0;
+    default: {
+        CmsNoticeFn fn = CmsHandlerTable::Instance().FindNotice(record->nCmd);
+        if (fn)
+            fn(*this, msg);
+        return 0;
+    }
+    }
+}
+
+int CMSClientMdl::DealWithSendJson(PavoMessage* msg)
+{
+    return ServerSession::DealWithSendJson(msg);
+}
+
+void CMSClientMdl::ExpireParkedOfConnection()
+{
+    // Nothing parked before the loss can be answered on a new connection.
+    int expired = ExpireWaitingMsgs(-1);
+    if (expired > 0)
+        QBX_INFO("sdk", "[PXK] CMSClientMdl: %d parked requests answered with a time-out after the connection loss",
+                 expired);
+}
+
+// --- registration ---
+
+static PavoModule* NewCmsModule(PavoEntityImpl* entity)
+{
+    return new CMSClientMdl(entity);
+}
+
+void RegisterCmsModule()
+{
+    CmsHandlerTable& table = CmsHandlerTable::Instance();
+    CMSClientMdl::RegisterLoginGroup(table);
+    CMSClientMdl::RegisterOrgTreeGroup(table);
+    CMSClientMdl::RegisterServerListGroup(table);
+    RegisterCmsRequestGroups(table);
+    RegisterServerModule(PAVO_MDL_CMS, &NewCmsModule);
+}
+
+} // namespace Pavo

@@ -1,0 +1,12 @@
+// The request groups of the central server client. Each group file defines
+// its registration function and adds one call here.
+#include "sdk/Module/CmsHandlerTable.h"
+
+namespace Pavo {
+
+void RegisterCmsRequestGroups(CmsHandlerTable& table)
+{
+    (void)table;
+}
+
+} // namespace Pavo

@@ -1,0 +1,298 @@
+#include "sdk/Module/ServerSession.h"
+#include "protocol/CFLGenericRequest.h"
+#include "protocol/CFLGenericResponse.h"
+#include "protocol/CFLMessage.h"
+#include "protocol/HTTPCommon.h"
+#include "protocol/messages/CFLCUHeartBeat.h"
+#include "qbx/DPrintLog.h"
+#include "qbx/DThread.h"
+#include "sdk/Src/PavoMessage.h"
+#include "sdk/Src/PavoRecordsBase.h"
+#include "sdk/Src/PavoRet.h"
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+#include <cstring>
+#include <ctime>
+#include <new>
+#include <vector>
+
+namespace Pavo {
+
+DSDKSocketHandler::DSDKSocketHandler(ServerSession* session) : m_session(session) {}
+
+qbx::DRef<ServerSession> DSDKSocketHandler::Session()
+{
+    qbx::DMutexGuard guard(m_mutex);
+    return m_session;
+}
+
+void DSDKSocketHandler::DropSession()
+{
+    qbx::DRef<ServerSession> old;
+    qbx::DMutexGuard guard(m_mutex);
+    old = m_session;
+    m_session = qbx::DRef<ServerSession>();
+}
+
+void DSDKSocketHandler::OnConnect(int, int, const char*, int, int) {}
+
+void DSDKSocketHandler::OnRecv(int, const char* data, int len, const char*, int)
+{
+    qbx::DRef<ServerSession> session = Session();
+    if (session.get())
+        session->onRawData(data, len);
+}
+
+void DSDKSocketHandler::OnClose(int sid, int error)
+{
+    QBX_INFO("sdk", "DSDKSocketHandler::OnClose() sid = %d, error = %d", sid, error);
+    qbx::DRef<ServerSession> session = Session();
+    if (!session.get())
+        return;
+    qbx::DMutexGuard guard(session->m_sessionMutex);
+    session->DealWithNetClose(sid, error);
+}
+
+ServerSession::ServerSession(int unit)
+    : m_nUnit(uint32_t(unit)),
+      m_pAssembler(new CFLStreamAssembler(this))
+{
+}
+
+ServerSession::~ServerSession()
+{
+    if (m_handler.get())
+        m_handler->DropSession();
+    delete m_pAssembler;
+}
+
+void ServerSession::ReleaseSocketHandler()
+{
+    qbx::DRef<DSDKSocketHandler> handler;
+    {
+        qbx::DMutexGuard guard(m_sessionMutex);
+        handler = m_handler;
+        m_handler = qbx::DRef<DSDKSocketHandler>();
+    }
+    if (handler.get())
+        handler->DropSession();
+}
+
+int ServerSession::ConnectServer(const char* ip, int port)
+{
+    if (!ip) {
+        QBX_ERROR("sdk", "ConnectServer:: szIp is NULL");
+        return -1;
+    }
+    if (m_bConnected)
+        return 0;
+    if (!m_sessionEngine)
+        return -1;
+    qbx::DMutexGuard guard(m_sessionMutex);
+    if (!m_handler.get())
+        m_handler = qbx::DRef<DSDKSocketHandler>::adopt(new DSDKSocketHandler(this));
+    int sid = m_sessionEngine->CreateSocket(m_handler.get());
+    m_nSid = sid;
+    QBX_INFO("sdk", "[PXK] ServerSession::ConnectServer() sid = %d, ip = %s, port = %d", sid, ip, port);
+    if (sid < 0) {
+        m_nSid = -1;
+        QBX_ERROR("sdk", "ConnectServer::StartTcpClient failed, szIp = %s, nPort=%d, ret = %d", ip, port, sid);
+        return sid;
+    }
+    m_sessionEngine->SetSendBufSize(sid, m_nSendBufSize);
+    int ret = m_sessionEngine->StartTcpClient(sid, ip, port, kConnectTimeoutMs);
+    if (ret == 0) {
+        m_bConnected = true;
+    } else {
+        QBX_ERROR("sdk", "ConnectServer::StartTcpClient failed, szIp = %s, nPort=%d, ret = %d", ip, port, ret);
+        // A socket that never connected is of no further use.
+        m_sessionEngine->CloseSocket(sid);
+        m_nSid = -1;
+    }
+    return ret;
+}
+
+void ServerSession::DisconnectServer()
+{
+    if (!m_sessionEngine || m_nSid == -1)
+        return;
+    qbx::DMutexGuard guard(m_sessionMutex);
+    int sid = m_nSid.exchange(-1);
+    if (sid != -1)
+        m_sessionEngine->CloseSocket(sid);
+    m_bConnected = false;
+    // The handler holds the session: drop it with its socket so that no
+    // reference cycle outlives the connection.
+    if (m_handler.get()) {
+        m_handler->DropSession();
+        m_handler = qbx::DRef<DSDKSocketHandler>();
+    }
+}
+
+int ServerSession::EncodeStamped(CFLMessage* msg)
+{
+    msg->setId(m_nId);
+    msg->setUnit(m_nUnit);
+    msg->setSession(m_nSessionValue);
+    return msg->encode();
+}
+
+int ServerSession::SendPdu(CFLMessage* msg)
+{
+    if (!msg)
+        return PAVO_RET_SENDDATA_EMPTY;
+    msg->addRef();
+    int ret;
+    if (EncodeStamped(msg) < 0) {
+        ret = PAVO_RET_SERIALIZE_PDU_FAILED;
+    } else {
+        int length = 0;
+        const char* out = msg->http().output(length);
+        ret = SendData(out, length);
+    }
+    msg->release();
+    return ret;
+}
+
+int ServerSession::SendPduWithData(CFLMessage* msg, const char* payload, int length)
+{
+    if (!msg || !payload || length < 1)
+        return PAVO_RET_SENDDATA_EMPTY;
+    msg->addRef();
+    int ret = PAVO_RET_SERIALIZE_PDU_FAILED;
+    if (EncodeStamped(msg) >= 0) {
+        HTTPCommon& h = msg->http();
+        if (h.contentTypeCode() != HTTP_CT_JSON)
+            h.setContentTypeCode(HTTP_CT_OCTET_STREAM);
+        if (length < CFLMessage::kLargeBodyThreshold) {
+            h.setBody(payload, length);
+            h.setContentLength(length);
+            int outLength = 0;
+            if (h.encode() && (h.output(outLength), outLength > 0))
+                ret = SendData(h.output(), outLength);
+        } else {
+            h.setBodyLength(0);
+            h.setContentLength(length);
+            if (h.encode()) {
+                int header = h.outputLength() - length;
+                std::vector<char> joined;
+                try {
+                    joined.resize(size_t(header) + size_t(length));
+                    memcpy(joined.data(), h.output(), size_t(header));
+                    memcpy(joined.data() + header, payload, size_t(length));
+                    ret = SendData(joined.data(), int(joined.size()));
+                } catch (const std::bad_alloc&) {
+                    ret = PAVO_RET_SENDDATA_FAILED;
+                }
+            }
+        }
+    }
+    msg->release();
+    return ret;
+}
+
+int ServerSession::SendData(const char* data, int length)
+{
+    if (!m_sessionEngine)
+        return PAVO_RET_SENDDATA_FAILED;
+    int result = PAVO_RET_SENDDATA_FAILED;
+    int divisor = 1;
+    int passes = 0;
+    int pause = 0;
+    int done = 0;
+    while (data && done < length && pause <= 100) {
+        int chunk = m_nSendBufSize / (divisor < 2 ? divisor : 2);
+        if (chunk > length - done)
+            chunk = length - done;
+        pause += 10;
+        if (passes > 0)
+            qbx::DThread::SleepMs(pause);
+        ++passes;
+        int ret = m_sessionEngine->Send(m_nSid, data + done, chunk);
+        if (ret == 0) {
+            done += chunk;
+            result = 0;
+        } else if (ret == qbx::QBX_NET_SENDBUF_FULL) {
+            QBX_TRACE("sdk", "[PXK] SendData buflen=%d,sendlen=%d,sendret=%d", length - done, chunk, ret);
+            ++divisor;
+        } else {
+            QBX_TRACE("sdk", "[PXK] SendData buflen=%d,sendlen=%d,sendret=%d", length - done, chunk, ret);
+            break;
+        }
+    }
+    return result;
+}
+
+int ServerSession::SendHeartBeat(int sequence)
+{
+    CFLCUHeartBeatRequest* req = new (std::nothrow) CFLCUHeartBeatRequest();
+    if (!req)
+        return PAVO_RET_SENDDATA_EMPTY;
+    req->setServer(m_strServerIp.c_str(), m_nServerPort);
+    req->id = m_nId;
+    req->expires = uint32_t(uint64_t(time(nullptr)) - uint64_t(m_nLoginTime));
+    req->setSequence(uint32_t(sequence));
+    return SendPdu(req);
+}
+
+int ServerSession::DealWithSendJson(PavoMessage* msg)
+{
+    if (!msg || !msg->GetInnerMsg()) {
+        QBX_INFO("sdk", "[PXK] DealWithSendJson:msg ==0 || msg->GetInnerMsg() ==0");
+        return -1;
+    }
+    GeneralJsonTransportMsg* record = dynamic_cast<GeneralJsonTransportMsg*>(msg->GetInnerMsg());
+    if (!record)
+        return -1;
+    CFLMessage* pdu = nullptr;
+    if (record->transMode == 0 || record->transMode == 2) {
+        CFLGenericRequest* req = new (std::nothrow) CFLGenericRequest(2215);
+        if (req)
+            req->setServer(m_strServerIp.c_str(), m_nServerPort);
+        pdu = req;
+    } else if (record->transMode == 1) {
+        pdu = new (std::nothrow) CFLGenericResponse(2215);
+    } else {
+        return -1;
+    }
+    if (!pdu)
+        return PAVO_RET_SENDDATA_EMPTY;
+    Json::Value value = record->requestJson;
+    if (!value.isObject())
+        value = Json::Value(Json::objectValue);
+    value["id"] = record->nSequence;
+    pdu->setSequence(uint32_t(value["id"].asInt()));
+    Json::StreamWriterBuilder builder;
+    builder["indentation"] = "";
+    std::string text = Json::writeString(builder, value);
+    pdu->http().setContentTypeCode(HTTP_CT_JSON);
+    return SendPduWithData(pdu, text.data(), int(text.size()));
+}
+
+void ServerSession::ReadLocalAddress()
+{
+    // The address the route to the server leaves from.
+    memset(m_szLocalAddr, 0, sizeof m_szLocalAddr);
+    sockaddr_in peer{};
+    peer.sin_family = AF_INET;
+    peer.sin_port = htons(uint16_t(m_nServerPort > 0 ? m_nServerPort : 9));
+    if (inet_pton(AF_INET, m_strServerIp.c_str(), &peer.sin_addr) != 1)
+        return;
+    int fd = socket(AF_INET, SOCK_DGRAM, 0);
+    if (fd < 0)
+        return;
+    sockaddr_in local{};
+    socklen_t len = sizeof local;
+    if (connect(fd, reinterpret_cast<sockaddr*>(&peer), sizeof peer) == 0 &&
+        getsockname(fd, reinterpret_cast<sockaddr*>(&local), &len) == 0)
+        inet_ntop(AF_INET, &local.sin_addr, m_szLocalAddr, sizeof m_szLocalAddr);
+    close(fd);
+}
+
+int ServerSession::onMessage(intptr_t, intptr_t, CFLMessage*) { return 0; }
+int ServerSession::onLargeMessage(intptr_t, intptr_t, CFLMessage*, const char*) { return 0; }
+int ServerSession::onError(intptr_t, intptr_t, int) { return 0; }
+
+} // namespace Pavo
