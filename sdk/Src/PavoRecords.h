@@ -2,6 +2,7 @@
 // Every inner record class of the command catalogue.
 #include "sdk/Src/PavoRecordsAlarm.h"
 #include "sdk/Src/PavoRecordsBase.h"
+#include "sdk/Src/PavoRecordsBay.h"
 #include "sdk/Src/PavoRecordsBusiness.h"
 #include "sdk/Src/PavoRecordsCall.h"
 #include "sdk/Src/PavoRecordsConfig.h"

@@ -398,3 +398,12 @@ TEST(Records, GeneralUserAndConfigDefaults)
     for (int id : {20, 24, 25, 27, 28, 36, 37, 41, 47, 49, 52, 63, 620})
         EXPECT_EQ(PavoMessage::Create(id)->GetInnerMsg()->nKind, PAVO_KIND_NOTIFY) << id;
 }
+
+TEST(Records, PictureServerDefaults)
+{
+    EXPECT_EQ(Make<MfAlarmMsg>()->nType, 200);
+    EXPECT_TRUE(Make<QueryAllWindingMsg>()->pWindings.empty());
+    EXPECT_TRUE(Make<FaceDataOptMsg>()->jsonRequest.isNull());
+    for (int id : {706, 719, 721, 722, 723, 725})
+        EXPECT_EQ(PavoMessage::Create(id)->GetInnerMsg()->nKind, PAVO_KIND_NOTIFY) << id;
+}
