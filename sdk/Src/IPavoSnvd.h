@@ -6,6 +6,7 @@ namespace Pavo {
 
 class IPavoSnvd : public IPavoFuncBase {
 public:
+    virtual int RegisterToCms(const char* serverAddr, int serverPort, int peerId) = 0;
 };
 
 } // namespace Pavo

@@ -8,6 +8,10 @@ class PavoIvspcStat : public PavoFuncBaseImp<IPavoIvspcStat> {
 public:
     explicit PavoIvspcStat(PavoEntityImpl* entity) : PavoFuncBaseImp<IPavoIvspcStat>(entity) {}
     int GetModuleType() override { return PAVO_FUNC_IVSPC_STAT; }
+
+    int ReportPeopleCount(const char* beginTime, const char* endTime, const char* depCode, const char* memo,
+                          int countIn, int countOut) override;
+    int GetPeopleCount(const char* beginTime, const char* endTime) override;
 };
 
 } // namespace Pavo

@@ -8,6 +8,8 @@ class PavoSnvd : public PavoFuncBaseImp<IPavoSnvd> {
 public:
     explicit PavoSnvd(PavoEntityImpl* entity) : PavoFuncBaseImp<IPavoSnvd>(entity) {}
     int GetModuleType() override { return PAVO_FUNC_SNVD; }
+
+    int RegisterToCms(const char* serverAddr, int serverPort, int peerId) override;
 };
 
 } // namespace Pavo

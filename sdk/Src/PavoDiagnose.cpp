@@ -1,0 +1,92 @@
+#include "sdk/Src/PavoDiagnose.h"
+#include "sdk/Src/PavoRecords.h"
+
+namespace Pavo {
+
+template <class T>
+int PavoDiagnose::Page(int cmd, int querySession, int startIndex, int count)
+{
+    if (querySession < 0 || GateClosed())
+        return -1;
+    PavoFuncRequest req = Request(cmd);
+    T* r = req.Get<T>();
+    if (!r)
+        return -1;
+    r->querySession = querySession;
+    r->startIndex = startIndex;
+    r->count = count;
+    return req.Post(PAVO_MDL_CMS);
+}
+
+template <class T>
+int PavoDiagnose::Stop(int cmd, int querySession)
+{
+    if (querySession < 0 || GateClosed())
+        return -1;
+    PavoFuncRequest req = Request(cmd);
+    T* r = req.Get<T>();
+    if (!r)
+        return -1;
+    r->querySession = querySession;
+    return req.Post(PAVO_MDL_CMS);
+}
+
+int PavoDiagnose::QueryDiagnoseCount(const char* orgCode)
+{
+    if (!orgCode || GateClosed())
+        return -1;
+    PavoFuncRequest req = Request(1802);
+    QueryDiagnoseCountMsg* r = req.Get<QueryDiagnoseCountMsg>();
+    if (!r)
+        return -1;
+    CopyText(r->orgCode, orgCode);
+    return req.Post(PAVO_MDL_CMS);
+}
+
+int PavoDiagnose::GetDiagnoseDate(int querySession, int startIndex, int count)
+{
+    return Page<GetDiagnoseDateMsg>(1803, querySession, startIndex, count);
+}
+
+int PavoDiagnose::StopDiagnose(int querySession)
+{
+    return Stop<StopDiagnoseMsg>(1804, querySession);
+}
+
+int PavoDiagnose::QueryChnListDiagnoseDate(const char* orgCode)
+{
+    if (!orgCode || GateClosed())
+        return -1;
+    PavoFuncRequest req = Request(1805);
+    QueryChnListDiagnoseDateMsg* r = req.Get<QueryChnListDiagnoseDateMsg>();
+    if (!r)
+        return -1;
+    CopyText(r->orgCode, orgCode);
+    return req.Post(PAVO_MDL_CMS);
+}
+
+int PavoDiagnose::QueryChnDiagnoseCount(const char* cameraId, int64_t beginDate, int64_t endDate)
+{
+    if (!cameraId || GateClosed())
+        return -1;
+    PavoFuncRequest req = Request(1806);
+    QueryChnDiagnoseCountMsg* r = req.Get<QueryChnDiagnoseCountMsg>();
+    if (!r)
+        return -1;
+    CopyText(r->cameraId, cameraId);
+    r->beginDate = beginDate;
+    r->endDate = endDate;
+    return req.Post(PAVO_MDL_CMS);
+}
+
+int PavoDiagnose::GetChnDiagnoseDate(int querySession, int startIndex, int count)
+{
+    return Page<GetChnDiagnoseDateMsg>(1807, querySession, startIndex, count);
+}
+
+int PavoDiagnose::StopChnDiagnose(int querySession)
+{
+    return Stop<StopChnDiagnoseMsg>(1808, querySession);
+}
+
+} // namespace Pavo

@@ -1,0 +1,97 @@
+#include "sdk/Src/PavoGbt28181.h"
+#include "sdk/Src/PavoRecords.h"
+#include <type_traits>
+
+namespace Pavo {
+
+template <class T>
+int PavoGbt28181::Send(int cmd, const char* deviceId, const char* serial, int target, int a, int b)
+{
+    if (!deviceId || GateClosed())
+        return -1;
+    PavoFuncRequest req = Request(cmd);
+    T* r = req.Get<T>();
+    if (!r)
+        return -1;
+    CopyText(r->szDeviceId, deviceId);
+    if (serial)
+        CopyText(r->szExtText, serial);
+    if constexpr (std::is_same<T, DeviceAlarmResetMsg>::value) {
+        r->nResetType = a;
+        r->nChannel = b;
+    } else if constexpr (std::is_same<T, DeviceRecoveryMsg>::value || std::is_same<T, StopRecoveryMsg>::value) {
+        r->nRecoveryType = a;
+        r->nChannel = b;
+    }
+    return req.Post(target);
+}
+
+int PavoGbt28181::AdjustTime(const char* deviceId, const char* time)
+{
+    if (!deviceId || !time || GateClosed())
+        return -1;
+    PavoFuncRequest req = Request(1102);
+    AdjustTimeMsg* r = req.Get<AdjustTimeMsg>();
+    if (!r)
+        return -1;
+    CopyText(r->szDeviceId, deviceId);
+    CopyText(r->szTime, time);
+    return req.Post(PAVO_MDL_SERVER_MGR);
+}
+
+int PavoGbt28181::GetDeviceStatusInfo(const char* deviceId, const char* serial)
+{
+    return Send<GetDeviceStatusInfoExMsg>(1103, deviceId, serial, PAVO_MDL_SERVER_MGR);
+}
+
+int PavoGbt28181::GetDeviceInfo(const char* deviceId, const char* serial)
+{
+    return Send<GetDeviceInfoExMsg>(1104, deviceId, serial, PAVO_MDL_SERVER_MGR);
+}
+
+int PavoGbt28181::StartManualRecord(const char* deviceId, const char* serial)
+{
+    return Send<StartManualRecordMsg>(1105, deviceId, serial, PAVO_MDL_SERVER_MGR);
+}
+
+int PavoGbt28181::StopManualRecord(const char* deviceId, const char* serial)
+{
+    return Send<StopManualRecordMsg>(1106, deviceId, serial, PAVO_MDL_SERVER_MGR);
+}
+
+int PavoGbt28181::DeviceRecovery(const char* deviceId, const char* serial, int recoveryType, int channel)
+{
+    return Send<DeviceRecoveryMsg>(1107, deviceId, serial, PAVO_MDL_SERVER_MGR, recoveryType, channel);
+}
+
+int PavoGbt28181::StopRecovery(const char* deviceId, const char* serial, int recoveryType, int channel)
+{
+    return Send<StopRecoveryMsg>(1108, deviceId, serial, PAVO_MDL_SERVER_MGR, recoveryType, channel);
+}
+
+int PavoGbt28181::DeviceAlarmReset(const char* deviceId, const char* serial, int resetType, int channel)
+{
+    return Send<DeviceAlarmResetMsg>(1109, deviceId, serial, PAVO_MDL_SERVER_MGR, resetType, channel);
+}
+
+int PavoGbt28181::DeviceReboot(const char* deviceId, const char* serial)
+{
+    return Send<DeviceRebootMsg>(1110, deviceId, serial, PAVO_MDL_SERVER_MGR);
+}
+
+int PavoGbt28181::GetDecorderDeviceStatusInfo(const char* deviceId)
+{
+    return Send<GetDecorderDeviceStatusInfoExMsg>(1112, deviceId, nullptr, PAVO_MDL_CMS);
+}
+
+int PavoGbt28181::GetDecorderDeviceInfo(const char* deviceId)
+{
+    return Send<GetDecorderDeviceInfoExMsg>(1113, deviceId, nullptr, PAVO_MDL_CMS);
+}
+
+int PavoGbt28181::DecorderDeviceReboot(const char* deviceId)
+{
+    return Send<DecorderDeviceRebootMsg>(1114, deviceId, nullptr, PAVO_MDL_CMS);
+}
+
+} // namespace Pavo
