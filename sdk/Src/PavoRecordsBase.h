@@ -200,7 +200,8 @@ public:
     int32_t nSessionId = 0;
 };
 
-// GB/T 28181 records: a text, the serving device-management server, the device.
+// GB/T 28181 records: the error text of an incomplete device answer, the
+// serving device-management server, the device.
 class GBTBaseMsg : public PavoCBMessage {
 public:
     GBTBaseMsg(int cmd, int kind = PAVO_KIND_RESPONSE) : PavoCBMessage(cmd, kind) {}
@@ -209,14 +210,42 @@ public:
     char szDeviceId[64] = {};
 };
 
+// Device status answer (1103, 1112).
 class GetDeviceStatusInfoMsg : public GBTBaseMsg {
 public:
     GetDeviceStatusInfoMsg(int cmd, int kind = PAVO_KIND_RESPONSE) : GBTBaseMsg(cmd, kind) {}
+    char szFirstStatus[32] = {};
+    char szEncode[32] = {};
+    char szRecord[32] = {};
+    char szDeviceTime[64] = {};
+    char szDevId[32] = {};
+    char szStatus[32] = {};
+    char szAlarmNum[32] = {};
+    char szOnline[32] = {};
+    char szAlarmId1[32] = {};
+    char szAlarmStatus1[32] = {};
+    char szAlarmId2[32] = {};
+    char szAlarmStatus2[32] = {};
 };
 
+// Device information answer (1104, 1113).
 class GetDeviceInfoMsg : public GBTBaseMsg {
 public:
     GetDeviceInfoMsg(int cmd, int kind = PAVO_KIND_RESPONSE) : GBTBaseMsg(cmd, kind) {}
+    char szDevId[32] = {};
+    char szSN[32] = {};
+    char szDevType[32] = {};
+    char szManu[32] = {};
+    char szModel[32] = {};
+    char szFirmware[32] = {};
+    char szMaxCamera[32] = {};
+    char szMaxAlarm[32] = {};
+    char szDiskNum[32] = {};
+    char szDiskTotal[32] = {};
+    char szDiskUsed[32] = {};
+    char szDiskRemained[32] = {};
+    char szEncode[32] = {};
+    char szRecord[32] = {};
 };
 
 class CustomerInfoMsg : public PavoCBMessage {
