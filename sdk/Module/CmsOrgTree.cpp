@@ -1,11 +1,522 @@
-// Organisation tree download and change notifications.
+// Organisation tree download and change notifications of the central
+// server client. Store 1 holds the change set (the latest tree answer), 2
+// the organisation the client reads, 3 the answers of command 50 and 4 the
+// answers of command 51.
 #include "sdk/Module/CMSClientMdl.h"
+#include "model/DGroupParser.h"
+#include "model/DepInfo.h"
+#include "protocol/CFLGenericRequest.h"
+#include "protocol/HTTPCommon.h"
+#include "protocol/UrlHelper.h"
+#include "qbx/DPrintLog.h"
+#include "qbx/DStr.h"
+#include "sdk/Src/PavoEntityImpl.h"
+#include "sdk/Src/PavoRecords.h"
+#include "sdk/Src/PavoRet.h"
+#include <cstring>
+#include <new>
+#include <string>
+#include <vector>
 
 namespace Pavo {
 
+namespace {
+
+enum { kStoreChangeSet = 1, kStoreOrg = 2, kStoreDeviceList = 3, kStoreDevicesInfo = 4 };
+
+// A request of an operation whose body is a key=value text (written by the
+// protocol core's writer, which refuses values that would change the body).
+CFLGenericRequest* NewKvRequest(uint32_t operation, UrlHelper& kv, std::string& body)
+{
+    std::vector<char> text(HTTPCommon::kBodySize * 4 + 64 * 1024);
+    int n = kv.write(text.data(), text.size());
+    if (n < 0)
+        return nullptr;
+    body.assign(text.data(), size_t(n));
+    CFLGenericRequest* req = new (std::nothrow) CFLGenericRequest(operation);
+    if (req)
+        req->setContentTypeCode(HTTP_CT_OCTET_STREAM);
+    return req;
+}
+
+std::vector<std::string> DeviceIds(Zqo::DGroupParser* parser)
+{
+    std::vector<std::string> ids;
+    int n = parser ? parser->GetDevIdCount() : 0;
+    if (n <= 0)
+        return ids;
+    std::vector<qbx::DStr> list;
+    list.resize(size_t(n));
+    int got = parser->GetDevIdList(list.data(), n);
+    if (got < 0)
+        return ids;
+    for (int i = 0; i < n && i < (got > 0 ? got : n); ++i)
+        if (list[size_t(i)].c_str()[0])
+            ids.emplace_back(list[size_t(i)].c_str());
+    return ids;
+}
+
+// Items of a change text: ',' between items, '$' between fields.
+std::vector<std::vector<std::string>> Items(const char* text, size_t size)
+{
+    std::vector<std::vector<std::string>> out;
+    std::string all(text, strnlen(text, size));
+    size_t start = 0;
+    while (start < all.size()) {
+        size_t comma = all.find(',', start);
+        std::string item = all.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        if (!item.empty()) {
+            std::vector<std::string> fields;
+            size_t f = 0;
+            while (true) {
+                size_t d = item.find('$', f);
+                fields.push_back(item.substr(f, d == std::string::npos ? std::string::npos : d - f));
+                if (d == std::string::npos)
+                    break;
+                f = d + 1;
+            }
+            out.push_back(fields);
+        }
+        if (comma == std::string::npos)
+            break;
+        start = comma + 1;
+    }
+    return out;
+}
+
+int LoadStore(Zqo::DGroupParser* parser, const std::string& body, int forceRoot)
+{
+    if (!parser)
+        return -1;
+    std::vector<char> copy(body.begin(), body.end());
+    copy.push_back('\0');
+    return parser->LoadBuffer(copy.data(), int(body.size()), forceRoot);
+}
+
+} // namespace
+
 void CMSClientMdl::RegisterOrgTreeGroup(CmsHandlerTable& t)
 {
-    (void)t;
+    t.AddRequest(7, [](CMSClientMdl& m, PavoMessage* p) { return m.HandleGetGroup(p); });
+    t.AddRequest(50, [](CMSClientMdl& m, PavoMessage* p) { return m.HandleGetGroup(p); });
+    t.AddRequest(8, [](CMSClientMdl& m, PavoMessage* p) { return m.HandleOrgChange(p); });
+    t.AddRequest(51, [](CMSClientMdl& m, PavoMessage* p) { return m.HandleGetDevicesInfo(p); });
+    t.AddAnswer(2003, [](CMSClientMdl& m, CFLMessage* a, const char* b, int n, PavoMessage* p) {
+        return m.OnOrgTreeAnswer(a, b, n, p);
+    });
+    CmsAnswerFn devTree = [](CMSClientMdl& m, CFLMessage* a, const char* b, int n, PavoMessage* p) {
+        return m.OnDevTreeAnswer(a, b, n, p);
+    };
+    t.AddAnswer(2002, devTree);
+    t.AddAnswer(2022, devTree);
+    t.AddNotify(2012, [](CMSClientMdl& m, CFLMessage* r, const char* b, int n) { return m.OnTreeNotify(r, b, n); });
+}
+
+int CMSClientMdl::SendOrgTreeRequest(PavoMessage* msg, const char* code, int subType)
+{
+    PavoEntityImpl* entity = GetEntity();
+    UrlHelper kv;
+    kv.setUInt("id", GetUserId());
+    kv.setInt("type", 13);
+    kv.setInt("compresstype", entity && entity->GetDevInfoCompress() == 1 ? 1 : 0);
+    kv.setInt("subType", subType);
+    if (kv.setString("code", code) != 0)
+        return PAVO_RET_SERIALIZE_PDU_FAILED;
+    qbx::DStr modified;
+    Zqo::DGroupParser* org = Parser(kStoreOrg);
+    uint64_t time = 0;
+    if (org && org->GetDepModifyTime(code, modified) == 0)
+        time = uint64_t(modified.asInt64());
+    kv.setUInt64("time", time);
+    kv.setInt("reserved", 0);
+    std::string body;
+    CFLGenericRequest* req = NewKvRequest(2003, kv, body);
+    if (!req)
+        return PAVO_RET_SERIALIZE_PDU_FAILED;
+    return SendRequest(req, msg, NewSequence(), false, body.data(), int(body.size()));
+}
+
+int CMSClientMdl::SendDevTreeRequest(PavoMessage* msg, const std::vector<std::string>& ids)
+{
+    PavoEntityImpl* entity = GetEntity();
+    std::string joined;
+    for (const std::string& id : ids) {
+        if (!joined.empty())
+            joined += '$';
+        joined += id;
+    }
+    UrlHelper kv;
+    kv.setUInt("id", GetUserId());
+    kv.setInt("compresstype", entity && entity->GetDevInfoCompress() == 1 ? 1 : 0);
+    kv.setInt("count", int(ids.size()));
+    if (kv.setString("devid", joined.c_str()) != 0)
+        return PAVO_RET_SERIALIZE_PDU_FAILED;
+    std::string body;
+    CFLGenericRequest* req = NewKvRequest(2002, kv, body);
+    if (!req)
+        return PAVO_RET_SERIALIZE_PDU_FAILED;
+    return SendRequest(req, msg, NewSequence(), false, body.data(), int(body.size()));
+}
+
+int CMSClientMdl::HandleGetGroup(PavoMessage* msg)
+{
+    PavoCBMessage* record = msg->GetInnerMsg();
+    GroupRequestFields* fields = dynamic_cast<GetGroupMsg*>(record);
+    if (!fields)
+        fields = dynamic_cast<GetDeviceListMsg*>(record);
+    if (!fields)
+        return PAVO_RET_MSG_INVALID_CMD;
+    char code[sizeof fields->orgCode + 1] = {};
+    qbx::DStr::strcpy_x(code, sizeof code, fields->orgCode);
+    return SendOrgTreeRequest(msg, code, fields->subType);
+}
+
+int CMSClientMdl::HandleGetDevicesInfo(PavoMessage* msg)
+{
+    GetDevicesInfoMsg* record = dynamic_cast<GetDevicesInfoMsg*>(msg->GetInnerMsg());
+    if (!record)
+        return PAVO_RET_MSG_INVALID_CMD;
+    std::vector<std::string> ids;
+    for (const auto& id : record->deviceIds)
+        ids.emplace_back(id.data(), strnlen(id.data(), id.size()));
+    if (ids.empty())
+        return 0;
+    PavoEntityImpl* entity = GetEntity();
+    if (entity && entity->GetInitOptionA() == 1) {
+        // One request holding what is left after the whole batches.
+        size_t rest = ids.size() % kDevIdsPerRequest;
+        return SendDevTreeRequest(msg, std::vector<std::string>(ids.begin(), ids.begin() + long(rest)));
+    }
+    for (size_t start = 0; start <= ids.size(); start += kDevIdsPerRequest) {
+        size_t end = std::min(ids.size(), start + kDevIdsPerRequest);
+        if (start == ids.size() && start % kDevIdsPerRequest != 0)
+            break;
+        int ret = SendDevTreeRequest(msg, std::vector<std::string>(ids.begin() + long(start), ids.begin() + long(end)));
+        if (ret != 0)
+            return ret;
+        if (end == ids.size() && ids.size() % kDevIdsPerRequest != 0)
+            break;
+    }
+    return 0;
+}
+
+void CMSClientMdl::RequestDeviceDetails(PavoMessage* msg, Zqo::DGroupParser* parser, bool fullReload)
+{
+    PavoCBMessage* record = msg->GetInnerMsg();
+    OrgChangeMsg* change = dynamic_cast<OrgChangeMsg*>(record);
+    GetGroupMsg* group = dynamic_cast<GetGroupMsg*>(record);
+    if (change)
+        ++change->depAnswers;
+    std::vector<std::string> ids = DeviceIds(parser);
+    if (ids.empty()) {
+        if (!change || change->depRequests <= 1 || (change->depAnswers >= change->depRequests && change->detailsLeft == 0))
+            msg->Reply(0);
+        return;
+    }
+    PavoEntityImpl* entity = GetEntity();
+    int parts;
+    if (entity && entity->GetInitOptionA() == 1) {
+        parts = 1;
+        bool compressed = entity->GetDevInfoCompress() == 1;
+        std::string doc = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<DeviceTree userId=\"" +
+                          std::to_string(GetUserId()) + "\"";
+        if (fullReload && compressed) {
+            doc += " compressType=\"1\" allDevices=\"1\" />\n";
+        } else {
+            doc += std::string(" compressType=\"") + (compressed ? "1" : "0") + "\">\n";
+            for (const std::string& id : ids) {
+                std::string escaped;
+                for (char c : id) {
+                    if (c == '&') escaped += "&amp;";
+                    else if (c == '"') escaped += "&quot;";
+                    else if (c == '<') escaped += "&lt;";
+                    else escaped += c;
+                }
+                doc += "\t<Device id=\"" + escaped + "\" />\n";
+            }
+            doc += "</DeviceTree>\n";
+        }
+        if (group)
+            group->partsLeft = parts;
+        if (change)
+            change->detailsLeft += parts;
+        CFLGenericRequest* req = new (std::nothrow) CFLGenericRequest(2022);
+        if (req)
+            SendRequest(req, msg, NewSequence(), false, doc.data(), int(doc.size()));
+        return;
+    }
+    parts = int(ids.size() / kDevIdsPerRequest) + 1;
+    if (group)
+        group->partsLeft = parts;
+    if (change)
+        change->detailsLeft += parts;
+    for (int part = 0; part < parts; ++part) {
+        size_t start = size_t(part) * kDevIdsPerRequest;
+        size_t end = std::min(ids.size(), start + kDevIdsPerRequest);
+        SendDevTreeRequest(msg, std::vector<std::string>(ids.begin() + long(start), ids.begin() + long(end)));
+    }
+}
+
+int CMSClientMdl::OnOrgTreeAnswer(CFLMessage*, const char* body, int length, PavoMessage* parked)
+{
+    PavoCBMessage* record = parked->GetInnerMsg();
+    GetGroupMsg* group = dynamic_cast<GetGroupMsg*>(record);
+    OrgChangeMsg* change = dynamic_cast<OrgChangeMsg*>(record);
+    if (length <= 0) {
+        if (group)
+            group->complete = 0;
+        parked->Reply(0);
+        return 0;
+    }
+    PavoEntityImpl* entity = GetEntity();
+    std::string tree;
+    if (!UnpackBody(body, length, entity && entity->GetDevInfoCompress() == 1, tree)) {
+        parked->Reply(PAVO_RET_SERIALIZE_XML_FAILED);
+        return 0;
+    }
+    if (record && record->nCmd == 50) {
+        Zqo::DGroupParser* list = Parser(kStoreDeviceList);
+        if (list)
+            list->Clear();
+        parked->Reply(LoadStore(list, tree, 0) == 0 ? 0 : PAVO_RET_SERIALIZE_XML_FAILED);
+        return 0;
+    }
+    if (group) {
+        group->complete = 1;
+        qbx::DRef<PavoMessage> copy = PavoMessage::Create(7);
+        GetGroupMsg* arrived = copy ? dynamic_cast<GetGroupMsg*>(copy->GetInnerMsg()) : nullptr;
+        if (arrived) {
+            arrived->nKind = PAVO_KIND_NOTIFY;
+            arrived->nSequence = group->nSequence;
+            arrived->userParam = group->userParam;
+            arrived->subType = group->subType;
+            memcpy(arrived->orgCode, group->orgCode, sizeof arrived->orgCode);
+            arrived->complete = 1;
+            NotifyCallback(copy.get());
+        }
+    }
+    if (change && (change->changeKind == 9 || change->changeKind == 14)) {
+        Zqo::DGroupParser* org = Parser(kStoreOrg);
+        if (org)
+            org->Clear();
+    }
+    Zqo::DGroupParser* changeSet = Parser(kStoreChangeSet);
+    if (changeSet) {
+        changeSet->Clear();
+        LoadStore(changeSet, tree, 1);
+    }
+    if (LoadStore(Parser(kStoreOrg), tree, 0) != 0) {
+        parked->Reply(PAVO_RET_SERIALIZE_XML_FAILED);
+        return 0;
+    }
+    qbx::DRef<PavoMessage> keep(parked);
+    RequestDeviceDetails(parked, changeSet, false);
+    if (change && change->changeKind == 4) {
+        Zqo::DGroupParser* org = Parser(kStoreOrg);
+        char code[sizeof change->changeText + 1] = {};
+        qbx::DStr::strcpy_x(code, sizeof code, change->changeText);
+        Zqo::DepInfo info;
+        qbx::DStr parent;
+        if (org && org->GetDepInfo(code, info) == 0 && !info.name.c_str()[0] && !info.modifytime.c_str()[0] &&
+            !info.sn.c_str()[0] && !info.memo.c_str()[0] && org->GetParentDepCode(code, parent) == 0)
+            org->RemoveDepChild(parent.c_str(), 0, code);
+    }
+    return 0;
+}
+
+void CMSClientMdl::AfterFirstDeviceTree()
+{
+    if (m_bFollowUpDone)
+        return;
+    PavoEntityImpl* entity = GetEntity();
+    PavoModule* manager = entity ? entity->GetServerModule(PAVO_MDL_SERVER_MGR) : nullptr;
+    for (int type : m_treeServerTypes)
+        PostServerList(type, manager);
+    m_bFollowUpDone = true;
+}
+
+int CMSClientMdl::OnDevTreeAnswer(CFLMessage* answer, const char* body, int length, PavoMessage* parked)
+{
+    PavoCBMessage* record = parked->GetInnerMsg();
+    PavoEntityImpl* entity = GetEntity();
+    bool compressed = entity && entity->GetDevInfoCompress() == 1;
+    if (record && record->nCmd == 51) {
+        Zqo::DGroupParser* info = Parser(kStoreDevicesInfo);
+        if (info)
+            info->Clear();
+        std::string tree;
+        bool ok = UnpackBody(body, length, compressed && answer->operation() == 2022, tree);
+        parked->Reply(ok && LoadStore(info, tree, 0) == 0 ? 0 : PAVO_RET_SERIALIZE_XML_FAILED);
+        return 0;
+    }
+    GetGroupMsg* group = dynamic_cast<GetGroupMsg*>(record);
+    OrgChangeMsg* change = dynamic_cast<OrgChangeMsg*>(record);
+    if (length > 0) {
+        std::string tree;
+        if (!UnpackBody(body, length, compressed && answer->operation() == 2022, tree) ||
+            LoadStore(Parser(kStoreOrg), tree, 0) != 0) {
+            parked->Reply(PAVO_RET_SERIALIZE_XML_FAILED);
+            return 0;
+        }
+    }
+    if (group) {
+        if (--group->partsLeft > 0)
+            return 0;
+    }
+    if (change) {
+        if (--change->detailsLeft > 0)
+            return 0;
+        if (change->depRequests > 1 && change->depAnswers < change->depRequests)
+            return 0;
+    }
+    AfterFirstDeviceTree();
+    parked->Reply(0);
+    return 0;
+}
+
+int CMSClientMdl::HandleOrgChange(PavoMessage* msg)
+{
+    OrgChangeMsg* change = dynamic_cast<OrgChangeMsg*>(msg->GetInnerMsg());
+    if (!change)
+        return PAVO_RET_MSG_INVALID_CMD;
+    Zqo::DGroupParser* changeSet = Parser(kStoreChangeSet);
+    Zqo::DGroupParser* org = Parser(kStoreOrg);
+    if (!changeSet || !org)
+        return PAVO_RET_MSG_INVALID_CMD;
+    PavoEntityImpl* entity = GetEntity();
+    PavoModule* manager = entity ? entity->GetServerModule(PAVO_MDL_SERVER_MGR) : nullptr;
+    auto items = Items(change->changeText, sizeof change->changeText);
+    auto postToManager = [&](int kind, const std::string& text) {
+        if (!manager)
+            return;
+        qbx::DRef<PavoMessage> copy = PavoMessage::Create(8);
+        OrgChangeMsg* c = copy ? dynamic_cast<OrgChangeMsg*>(copy->GetInnerMsg()) : nullptr;
+        if (!c)
+            return;
+        c->changeKind = kind;
+        qbx::DStr::strcpy_x(c->changeText, sizeof c->changeText, text.c_str());
+        copy->SendTo(nullptr, manager, true);
+    };
+    switch (change->changeKind) {
+    case 1:
+    case 3: {
+        changeSet->Clear();
+        std::string removed;
+        for (const auto& item : items) {
+            if (item.size() != 2)
+                continue;
+            if (change->changeKind == 1) {
+                org->AddDepChild(item[1].c_str(), 1, item[0].c_str());
+                changeSet->AddDepChild("001", 1, item[0].c_str());
+            } else {
+                if (!removed.empty())
+                    removed += ',';
+                removed += item[0];
+            }
+        }
+        if (change->changeKind == 1) {
+            RequestDeviceDetails(msg, changeSet, false);
+            return 0;
+        }
+        // The listed devices leave the stores when the change is delivered.
+        if (!removed.empty())
+            postToManager(3, removed);
+        msg->Reply(0);
+        return 0;
+    }
+    case 2:
+    case 11: {
+        changeSet->Clear();
+        std::string last;
+        for (const auto& item : items) {
+            if (item.size() != 3)
+                continue;
+            const std::string& id = item[0];
+            if (change->changeKind == 2) {
+                org->RemoveDevice(id.c_str());
+                changeSet->AddDepChild("001", 1, id.c_str());
+                last = id;
+            } else {
+                qbx::DStr device;
+                if (org->GetDevIdOfChnl(id.c_str(), device) == 0)
+                    changeSet->AddDepChild("001", 1, device.c_str());
+            }
+            if (!item[1].empty() && !item[2].empty() && item[1] != item[2]) {
+                int kind = change->changeKind == 2 ? 1 : 2;
+                org->RemoveDepChild(item[2].c_str(), kind, id.c_str());
+                org->AddDepChild(item[1].c_str(), kind, id.c_str());
+            }
+        }
+        qbx::DRef<PavoMessage> keep(msg);
+        RequestDeviceDetails(msg, changeSet, false);
+        if (change->changeKind == 2 && !last.empty())
+            postToManager(2, last);
+        return 0;
+    }
+    case 4:
+    case 5:
+    case 6: {
+        int sent = 0;
+        for (const auto& item : items) {
+            std::string code = item[0].substr(0, 255);
+            qbx::DStr parent;
+            if (change->changeKind == 6) {
+                if (org->GetParentDepCode(code.c_str(), parent) == 0)
+                    org->RemoveDepChild(parent.c_str(), 0, code.c_str());
+                else if (org->GetParentDepCode2(code.c_str(), parent) == 0)
+                    org->RemoveDep2(code.c_str(), parent.c_str());
+                continue;
+            }
+            if (change->changeKind == 4) {
+                if (code != "001" && code.size() > 3) {
+                    std::string up = code.substr(0, code.size() - 3);
+                    Zqo::DepInfo info;
+                    if (org->GetDepInfo(up.c_str(), info) == 0)
+                        org->AddDepChild(up.c_str(), 0, code.c_str());
+                    else if (org->GetDepInfo2(up.c_str(), info) == 0)
+                        org->AddDep2(code.c_str(), up.c_str());
+                }
+            } else {
+                std::string up = code.size() > 3 ? code.substr(0, code.size() - 3) : code;
+                Zqo::DepInfo info;
+                org->AddDep2(code.c_str(), org->GetDepInfo2(up.c_str(), info) == 0 ? up.c_str() : code.c_str());
+            }
+            if (SendOrgTreeRequest(msg, code.c_str(), code == "001" ? -1 : 1) == 0) {
+                ++change->depRequests;
+                ++sent;
+            }
+        }
+        if (sent == 0)
+            msg->Reply(0);
+        return 0;
+    }
+    case 7:
+    case 8:
+        RequestDeviceDetails(msg, org, true);
+        return 0;
+    case 9:
+    case 14:
+        return SendOrgTreeRequest(msg, "001", -1);
+    default:
+        msg->Reply(0);
+        return 0;
+    }
+}
+
+int CMSClientMdl::OnTreeNotify(CFLMessage*, const char* body, int length)
+{
+    if (length <= 0 || LoadStore(Parser(kStoreOrg), std::string(body, size_t(length)), 0) != 0)
+        return 0;
+    qbx::DRef<PavoMessage> note = PavoMessage::Create(8);
+    OrgChangeMsg* change = note ? dynamic_cast<OrgChangeMsg*>(note->GetInnerMsg()) : nullptr;
+    if (!change)
+        return 0;
+    change->changeKind = 7;
+    change->reloaded = 1;
+    change->nSequence = NewSequence();
+    change->nKind = PAVO_KIND_NOTIFY;
+    NotifyCallback(note.get());
+    return 0;
 }
 
 } // namespace Pavo
