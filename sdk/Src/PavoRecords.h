@@ -19,5 +19,6 @@
 #include "sdk/Src/PavoRecordsServer.h"
 #include "sdk/Src/PavoRecordsService.h"
 #include "sdk/Src/PavoRecordsShare.h"
+#include "sdk/Src/PavoRecordsTraffic.h"
 #include "sdk/Src/PavoRecordsTvWall.h"
 #include "sdk/Src/PavoRecordsUsers.h"

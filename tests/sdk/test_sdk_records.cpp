@@ -407,3 +407,16 @@ TEST(Records, PictureServerDefaults)
     for (int id : {706, 719, 721, 722, 723, 725})
         EXPECT_EQ(PavoMessage::Create(id)->GetInnerMsg()->nKind, PAVO_KIND_NOTIFY) << id;
 }
+
+TEST(Records, TrafficRecords)
+{
+    auto query = Make<QueryTrafficViolationMsg>();
+    ASSERT_NE(query->pViolation, nullptr);
+    EXPECT_STREQ(query->pViolation->szViolationId, "");
+    EXPECT_EQ(Make<PicDpAlarmMsg>()->alarm, nullptr);
+    EXPECT_EQ(sizeof(TrafficViolationInfo::szOptNote), 255u);
+    for (int id : {707, 708, 709, 711, 713, 714, 718})
+        EXPECT_EQ(PavoMessage::Create(id)->GetInnerMsg()->nKind, PAVO_KIND_NOTIFY) << id;
+    for (int id : {710, 716, 717})
+        EXPECT_EQ(PavoMessage::Create(id)->GetInnerMsg()->nKind, PAVO_KIND_REQUEST) << id;
+}
