@@ -7,7 +7,7 @@
 #include "streamparser/ZVPTStream.h"
 #include "streamparser/ZvTime.h"
 
-CHBStream::CHBStream(int bufferSize) : m_bufferSize(bufferSize), m_innerSink(this) {
+CHBStream::CHBStream(int bufferSize) : m_innerSink(this) {
     std::memset(&m_lastVideo, 0, sizeof m_lastVideo);
     SetFrameLimit(bufferSize);
     m_mpeg4.SetFrameLimit(bufferSize);

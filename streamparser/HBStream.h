@@ -32,7 +32,6 @@ private:
     };
     int OnInnerFrame(SP_FRAME_INFO* info);
 
-    int m_bufferSize;
     int m_audioSeq = 1;
     int m_lastVideoSeq = 0;
     int m_state = 2;  // 0 wait, 1 gathering until a key frame, 2 delivering

@@ -4,7 +4,7 @@
 
 #include "streamparser/LogicData.h"
 
-CPSStream::CPSStream(int bufferSize) : m_bufferSize(bufferSize), m_assemblerSink(this) {
+CPSStream::CPSStream(int bufferSize) : m_assemblerSink(this) {
     SetFrameLimit(bufferSize);
     m_assembler.SetSink(&m_assemblerSink);
     m_assembler.SetLimit(m_frameLimit);

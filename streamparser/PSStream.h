@@ -33,7 +33,6 @@ private:
     int OnAssembledFrame(SP_FRAME_INFO* info);
     void Demux(const uint8_t* pack, int length);
 
-    int m_bufferSize;
     std::map<int, int> m_psm;
     bool m_psmSeen = false;
     int m_audioEncode = -1;

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-CTSStream::CTSStream(int bufferSize) : m_bufferSize(bufferSize) { SetFrameLimit(bufferSize); }
+CTSStream::CTSStream(int bufferSize) { SetFrameLimit(bufferSize); }
 
 CTSStream::~CTSStream() { delete m_es; }
 

@@ -28,13 +28,10 @@ private:
     void ReadTable(const uint8_t* pkt, int pid, bool pusi);
     void Emit(GrowBuffer& buf, SP_FRAME_INFO* info, bool video);
 
-    int m_bufferSize;
     std::vector<std::pair<int, int>> m_pat;
     std::map<int, int> m_pids;
     GrowBuffer m_video, m_audio;
-    int m_videoPid = -1, m_audioPid = -1;
     int m_videoEncode = -1, m_audioEncode = -1;
-    int m_esKind = -1;
     CESParser* m_es = nullptr;
     int m_videoSeq = 1, m_audioSeq = 1;
     int m_ptsRate = 0;
