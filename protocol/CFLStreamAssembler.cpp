@@ -28,7 +28,7 @@ uint32_t steadyTick()
 CFLStreamAssembler::CFLStreamAssembler(CFLStreamOwner* owner, Clock clock)
     : m_connId(0), m_userTag(0), m_owner(owner), m_clock(std::move(clock)), m_stream(nullptr),
       m_capacity(0), m_shrinkCount(0), m_shrinkTime(0), m_buffered(0), m_large(nullptr),
-      m_largeCapacity(kLargeInitial), m_received(0), m_largeTime(0), m_smallCount(0),
+      m_largeCapacity(kLargeInitial), m_largeSize(0), m_received(0), m_largeTime(0), m_smallCount(0),
       m_pending(nullptr), m_discardPending(false), m_failed(false)
 {
 }
@@ -84,6 +84,7 @@ void CFLStreamAssembler::freeLarge()
 {
     delete[] m_large;
     m_large = nullptr;
+    m_largeSize = 0;
 }
 
 int CFLStreamAssembler::bytesToComplete() const
@@ -328,14 +329,19 @@ int CFLStreamAssembler::cutMessages(const char* data, int n, int& consumed, bool
                 m_owner->onError(m_connId, m_userTag, ERR_OVERSIZED);
             return n;
         }
-        if (cl > m_largeCapacity) {
+        if (cl > m_largeCapacity)
             m_largeCapacity = cl;
+        // The buffer is sized for the bodies that actually come (at least
+        // kLargeStep bytes), within the large capacity, so that a buffer given
+        // back after ordinary messages is cheap to take again.
+        if (m_large && m_largeSize < cl + 1)
             freeLarge();
-        }
         if (!m_large) {
-            m_large = new (std::nothrow) char[static_cast<size_t>(m_largeCapacity) + 1];
+            int size = cl + 1 > kLargeStep ? cl + 1 : kLargeStep;
+            m_large = new (std::nothrow) char[static_cast<size_t>(size)];
+            m_largeSize = m_large ? size : 0;
             if (!m_large) {
-                QBX_ERROR("protocol", "large body of %d bytes cannot be allocated", m_largeCapacity);
+                QBX_ERROR("protocol", "large body of %d bytes cannot be allocated", cl);
                 m->release();
                 m_failed = true;
                 if (m_owner)

@@ -27,6 +27,7 @@ public:
     static const int kOverflowAt = 0x20000;
     static const int kLargeInitial = 0x200000;
     static const int kLargeLimit = 0x4000000;  // 64 MiB
+    static const int kLargeStep = 0x10000;     // smallest large-body buffer
     static const uint32_t kIdleMs = 60000;
     static const int kSmallMessagesBeforeFree = 10;
 
@@ -49,6 +50,7 @@ public:
 
     int buffered() const { return m_buffered; }
     int streamCapacity() const { return m_capacity; }
+    // Largest large body seen (at least 2 MiB); the buffer itself is sized to the bodies received.
     int largeCapacity() const { return m_largeCapacity; }
     bool hasLargeBody() const { return m_large != nullptr; }
     bool collecting() const { return m_pending != nullptr; }
@@ -86,6 +88,7 @@ private:
     int m_buffered;
     char* m_large;
     int m_largeCapacity;
+    int m_largeSize;  // bytes allocated for m_large
     int m_received;
     uint32_t m_largeTime;
     int m_smallCount;
