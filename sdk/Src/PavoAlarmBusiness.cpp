@@ -1,0 +1,212 @@
+#include "sdk/Src/PavoAlarmBusiness.h"
+#include "sdk/Src/PavoRecords.h"
+#include <ctime>
+
+namespace Pavo {
+
+template <class T>
+int PavoAlarmBusiness::SendPlain(int cmd)
+{
+    if (GateClosed())
+        return -1;
+    PavoFuncRequest req = Request(cmd);
+    if (!req.Get<T>())
+        return -1;
+    return req.Post(PAVO_MDL_CMS);
+}
+
+int PavoAlarmBusiness::ChnAlarmTypeQuery()
+{
+    return SendPlain<ChnAlarmTypeQueryMsg>(1602);
+}
+
+int PavoAlarmBusiness::ControlAlarmHost(const std::string& deviceId, int channel, int controlType)
+{
+    if (GateClosed())
+        return -1;
+    PavoFuncRequest req = Request(1603);
+    ControlAlarmHostMsg* r = req.Get<ControlAlarmHostMsg>();
+    if (!r)
+        return -1;
+    CopyText(r->routingId, deviceId.c_str());
+    CopyText(r->deviceId, deviceId.c_str());
+    r->channel = channel;
+    r->controlType = controlType;
+    return req.Post(PAVO_MDL_SERVER_MGR);
+}
+
+int PavoAlarmBusiness::CustomerInfoEx(std::string customerCode, int value)
+{
+    if (GateClosed())
+        return -1;
+    PavoFuncRequest req = Request(1604);
+    CustomerInfoMsgEx* r = req.Get<CustomerInfoMsgEx>();
+    if (!r)
+        return -1;
+    if (!customerCode.empty())
+        CopyText(r->szCustomerCode, customerCode.c_str());
+    r->nValue = value;
+    return req.Post(PAVO_MDL_CMS);
+}
+
+int PavoAlarmBusiness::VideoAlarmHost(std::string deviceId, int value)
+{
+    if (GateClosed())
+        return -1;
+    PavoFuncRequest req = Request(1606);
+    VideoAlarmHostMsg* r = req.Get<VideoAlarmHostMsg>();
+    if (!r)
+        return -1;
+    if (!deviceId.empty())
+        CopyText(r->szDeviceId, deviceId.c_str());
+    r->nValue = value;
+    return req.Post(PAVO_MDL_CMS);
+}
+
+int PavoAlarmBusiness::TodayVideoAlarm()
+{
+    if (GateClosed())
+        return -1;
+    PavoFuncRequest req = Request(1607);
+    TodayVideoAlarmMsg* r = req.Get<TodayVideoAlarmMsg>();
+    if (!r)
+        return -1;
+    time_t now = time(nullptr);
+    struct tm day;
+    localtime_r(&now, &day);
+    day.tm_hour = 0;
+    day.tm_min = 0;
+    day.tm_sec = 0;
+    day.tm_isdst = -1;
+    r->nStartTime = int64_t(mktime(&day));
+    day.tm_hour = 23;
+    day.tm_min = 59;
+    day.tm_sec = 59;
+    day.tm_isdst = -1;
+    r->nEndTime = int64_t(mktime(&day));
+    r->nDealStateMask = -1;
+    r->nFirstNo = 0;
+    r->nCount = 500;
+    r->nAlarmLevel = -1;
+    return req.Post(PAVO_MDL_SERVER_MGR);
+}
+
+int PavoAlarmBusiness::SendVideoAlarm(int cmd, const VideoAlarmQueryFields* query, int queryFlag, bool setFlag)
+{
+    if (!query || GateClosed())
+        return -1;
+    PavoFuncRequest req = Request(cmd);
+    VideoAlarmQueryFields* r = cmd == 1607 ? static_cast<VideoAlarmQueryFields*>(req.Get<TodayVideoAlarmMsg>())
+                                           : static_cast<VideoAlarmQueryFields*>(req.Get<VideoAlarmCountMsg>());
+    if (!r)
+        return -1;
+    qbx::DStr::strncpy_x(r->szId, sizeof r->szId, query->szId, sizeof query->szId);
+    r->nStartTime = query->nStartTime;
+    r->nEndTime = query->nEndTime;
+    r->nDealStateMask = query->nDealStateMask;
+    r->nSource = query->nSource;
+    r->nType = query->nType;
+    r->nDevType = query->nDevType;
+    r->nChannelAlarmType = query->nChannelAlarmType;
+    r->nFirstNo = query->nFirstNo;
+    r->nCount = query->nCount;
+    qbx::DStr::strncpy_x(r->szPlanName, sizeof r->szPlanName, query->szPlanName, sizeof query->szPlanName);
+    r->nAlarmLevel = query->nAlarmLevel;
+    r->nOrderType = query->nOrderType;
+    if (setFlag)
+        r->nValue = queryFlag;
+    return req.Post(PAVO_MDL_SERVER_MGR);
+}
+
+int PavoAlarmBusiness::QueryVideoAlarm(const VideoAlarmQueryFields* query)
+{
+    return SendVideoAlarm(1607, query, 0, true);
+}
+
+int PavoAlarmBusiness::QueryVideoAlarmEx(const VideoAlarmQueryFields* query)
+{
+    return SendVideoAlarm(1607, query, 1, true);
+}
+
+int PavoAlarmBusiness::VideoAlarmCount(const VideoAlarmQueryFields* query)
+{
+    return SendVideoAlarm(1612, query, 0, false);
+}
+
+int PavoAlarmBusiness::DefendCustomerInfo(const CustomerQueryFields* query)
+{
+    if (!query || GateClosed())
+        return -1;
+    PavoFuncRequest req = Request(1609);
+    DefendCustomerInfoMsg* r = req.Get<DefendCustomerInfoMsg>();
+    if (!r)
+        return -1;
+    static_cast<CustomerQueryFields&>(*r) = *query;
+    return req.Post(PAVO_MDL_CMS);
+}
+
+int PavoAlarmBusiness::OnlineCustomerInfo(const CustomerQueryFields* query)
+{
+    if (!query || GateClosed())
+        return -1;
+    PavoFuncRequest req = Request(1610);
+    OnlineCustomerInfoMsg* r = req.Get<OnlineCustomerInfoMsg>();
+    if (!r)
+        return -1;
+    static_cast<CustomerQueryFields&>(*r) = *query;
+    return req.Post(PAVO_MDL_CMS);
+}
+
+int PavoAlarmBusiness::GetAlarmReDealTime()
+{
+    return SendPlain<GetAlarmReDealTimeMsg>(1613);
+}
+
+int PavoAlarmBusiness::SmSSendMessage(const char* message)
+{
+    if (GateClosed())
+        return -1;
+    PavoFuncRequest req = Request(1614);
+    SmSSendMessageMsg* r = req.Get<SmSSendMessageMsg>();
+    if (!r)
+        return -1;
+    CopyText(r->message, message);
+    return req.Post(PAVO_MDL_CMS);
+}
+
+int PavoAlarmBusiness::OnlineUsersByRole()
+{
+    return SendPlain<OnlineUsersByRoleMsg>(1615);
+}
+
+int PavoAlarmBusiness::WriteCaseInfo(const char* caseObject, int caseLevel, int caseType, const char* caseTime,
+                                     const char* caseName, const char* caseDesc, uint8_t caseClosed)
+{
+    if (GateClosed())
+        return -1;
+    PavoFuncRequest req = Request(1616);
+    WriteCaseInfoMsg* r = req.Get<WriteCaseInfoMsg>();
+    if (!r)
+        return -1;
+    CopyText(r->szCaseObject, caseObject);
+    r->nCaseLevel = caseLevel;
+    r->nCaseType = caseType;
+    CopyText(r->szCaseTime, caseTime);
+    CopyText(r->szCaseName, caseName);
+    if (caseDesc)
+        qbx::DStr::strcpy_x(r->szCaseDesc, 32, caseDesc);
+    r->nCaseClosed = caseClosed;
+    return req.Post(PAVO_MDL_CMS);
+}
+
+int PavoAlarmBusiness::Get110OnlineUserRole()
+{
+    return SendPlain<Pavo::Get110OnlineUserRole>(1617);
+}
+
+int PavoAlarmBusiness::GetAllUsers()
+{
+    return SendPlain<Pavo::GetAllUsers>(1618);
+}
+
+} // namespace Pavo
