@@ -1,0 +1,398 @@
+#include "simulator/SimAnswers.h"
+
+#include <zlib.h>
+
+#include <chrono>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "protocol/CFLBase64.h"
+#include "protocol/CFLMessageRequest.h"
+#include "protocol/CFLMessageResponse.h"
+#include "protocol/CFLRawResponse.h"
+#include "protocol/UrlHelper.h"
+#include "protocol/messages/CFLCUChangePassword.h"
+#include "protocol/messages/CFLCUGetDevDms.h"
+#include "protocol/messages/CFLCUHeartBeat.h"
+#include "protocol/messages/CFLCULogin.h"
+#include "protocol/messages/CFLCUMessage.h"
+#include "protocol/messages/CFLCUVideo.h"
+#include "protocol/messages/CuServerAddr.h"
+#include "qbx/DPrintLog.h"
+#include "qbx/DStr.h"
+#include "qbx/DXml.h"
+
+namespace tolvasim {
+
+namespace {
+
+const uint32_t kOpLogin = 41, kOpLogout = 42, kOpHeartbeat = 43, kOpVideo = 45, kOpChangePassword = 46,
+               kOpFunMessage = 47, kOpServerList = 156, kOpDevDms = 174, kOpDevTree = 2002, kOpOrgTree = 2003,
+               kOpDevTreeEx = 2022;
+
+uint64_t nowSeconds()
+{
+    return static_cast<uint64_t>(
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count());
+}
+
+// Response objects of the factory die on their one release.
+struct Owned {
+    explicit Owned(CFLMessageResponse* r) : p(r) {}
+    ~Owned()
+    {
+        if (p)
+            p->release();
+    }
+    CFLMessageResponse* p;
+};
+
+void copyIdentity(CFLMessageResponse& r, const CFLMessage& req, int status, const char* reason)
+{
+    r.setVersion(req.version());
+    r.setUnit(req.unit());
+    r.setOperation(req.operation());
+    r.setSession(req.session());
+    r.setSequence(req.sequence());
+    r.setId(req.id());
+    r.setStatusCode(status);
+    r.setReason(reason);
+}
+
+// The key=value pairs of a request body.
+UrlHelper keysOf(const CFLMessage& req)
+{
+    UrlHelper u;
+    const HTTPCommon& h = req.http();
+    u.parse(h.body(), static_cast<size_t>(h.bodyLength()));
+    return u;
+}
+
+std::vector<std::string> splitIds(const std::string& text)
+{
+    std::vector<std::string> out;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('$', start);
+        if (end == std::string::npos)
+            end = text.size();
+        if (end > start)
+            out.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return out;
+}
+
+} // namespace
+
+SimAnswers::SimAnswers(const SimConfig& cfg, SimCredentials& creds, SimOrg& org, const SimServerPorts& ports)
+    : m_cfg(cfg), m_creds(creds), m_org(org), m_ports(ports)
+{
+}
+
+std::string SimAnswers::encode(CFLMessage& m, const std::string& body, int contentType)
+{
+    HTTPCommon& h = m.http();
+    int n = static_cast<int>(body.size());
+    h.setContentTypeCode(contentType);
+    if (n < HTTPCommon::kBodySize && h.setBody(body.data(), n) != 0)
+        return std::string();
+    h.setContentLength(n);
+    if (m.encode() != 0)
+        return std::string();
+    int total = 0;
+    const char* out = h.output(total);
+    if (!out || total < n)
+        return std::string();
+    return std::string(out, static_cast<size_t>(total - n)) + body;
+}
+
+std::string SimAnswers::encode(CFLMessageResponse& r)
+{
+    if (r.encode() != 0)
+        return std::string();
+    int total = 0;
+    const char* out = r.http().output(total);
+    // Answer classes hold their bodies in the codec's buffer, under 8192 bytes.
+    if (!out || r.http().contentLength() >= HTTPCommon::kBodySize)
+        return std::string();
+    return std::string(out, static_cast<size_t>(total));
+}
+
+std::string SimAnswers::status(const CFLMessage& request, int code, const char* reason)
+{
+    CFLRawResponse r(request.operation());
+    copyIdentity(r, request, code, reason);
+    return encode(r, std::string(), HTTP_CT_NONE);
+}
+
+std::string SimAnswers::packTree(const std::string& xml)
+{
+    uLongf cap = compressBound(static_cast<uLong>(xml.size()));
+    std::vector<unsigned char> z(cap);
+    if (compress2(z.data(), &cap, reinterpret_cast<const Bytef*>(xml.data()), static_cast<uLong>(xml.size()),
+                  Z_BEST_COMPRESSION) != Z_OK)
+        return std::string();
+    return base64Encode(z.data(), cap);
+}
+
+std::string SimAnswers::serverList(uint32_t type) const
+{
+    const char* name = cuServerElementName(type);
+    if (!name)
+        return std::string();
+    struct Entry {
+        uint32_t type;
+        const char* id;
+        int port;
+    } entries[] = {
+        {4, "dms-01", m_ports.dms},           {16, "ads-01", m_ports.alarm},
+        {12, "pcs-01", m_ports.picture},      {11, "pes-01", m_ports.peripheral},
+        {28, "scs-01", m_ports.call},         {103, "mgw-01", m_ports.mediaGateway},
+        {105, "dgw-01", m_ports.deviceGateway},
+    };
+    pugi::xml_document doc;
+    pugi::xml_node list = doc.append_child((std::string(name) + "List").c_str());
+    for (const Entry& e : entries) {
+        if (e.type != type)
+            continue;
+        pugi::xml_node s = list.append_child(name);
+        s.append_attribute("Id") = e.id;
+        s.append_attribute("TcpListenInfo") = ("127.0.0.1:" + std::to_string(e.port)).c_str();
+        s.append_attribute("OrgCode") = "001";
+    }
+    pugi::xml_string_writer w;
+    doc.save(w, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
+    return w.result;
+}
+
+std::string SimAnswers::answer(SimSessionState& s, const CFLMessage& request, const char* body, int bodyLength)
+{
+    uint32_t op = request.operation();
+    if (request.messageType() != CFL_MESSAGE_REQUEST)
+        return std::string();  // answers to our own notifications
+    if (op == kOpLogin)
+        return login(s, request);
+    if (!s.loggedIn)
+        return status(request, SIM_NO_SESSION, "No Session");
+
+    switch (op) {
+    case kOpLogout: {
+        s.loggedIn = false;
+        break;
+    }
+    case kOpHeartbeat: {
+        CFLCUHeartBeatResponse r;
+        copyIdentity(r, request, 200, "OK");
+        r.unit = 1;
+        r.time = static_cast<uint32_t>(nowSeconds());
+        r.expires = m_cfg.expires;
+        return encode(r);
+    }
+    case kOpOrgTree:
+        return orgTree(request);
+    case kOpDevTree:
+        return devTree(request);
+    case kOpDevTreeEx:
+        return devTreeEx(request, body, bodyLength);
+    case kOpServerList: {
+        UrlHelper keys = keysOf(request);
+        CFLRawResponse r(op);
+        copyIdentity(r, request, 200, "OK");
+        return encode(r, serverList(keys.getUInt("type")), HTTP_CT_TEXT_XML);
+    }
+    case kOpDevDms: {
+        UrlHelper keys = keysOf(request);
+        if (!m_org.hasDevice(keys.getString("devid")))
+            return status(request, SIM_NO_DEVICE, "No Device");
+        CFLCUGetDevDmsResponse r;
+        copyIdentity(r, request, 200, "OK");
+        qbx::DStr::strcpy_x(r.dmsId, sizeof r.dmsId, "dms-01");
+        qbx::DStr::sprintf_x(r.dmsAddr, sizeof r.dmsAddr, "127.0.0.1:%d", m_ports.dms);
+        return encode(r);
+    }
+    case kOpChangePassword:
+        return changePassword(s, request);
+    case kOpFunMessage: {
+        const auto* m = dynamic_cast<const CFLCUMessageRequest*>(&request);
+        CFLCUMessageResponse r;
+        copyIdentity(r, request, 200, "OK");
+        if (m) {
+            r.code = m->code;
+            qbx::DStr::strcpy_x(r.msg1, sizeof r.msg1, m->msg1);
+            qbx::DStr::strcpy_x(r.msg2, sizeof r.msg2, m->msg2);
+        }
+        return encode(r);
+    }
+    case kOpVideo: {
+        const auto* v = dynamic_cast<const CFLCUVideoRequest*>(&request);
+        std::string camera = v ? v->cameraid : "";
+        size_t cut = camera.rfind('$');
+        if (cut == std::string::npos || !m_org.hasDevice(camera.substr(0, cut)))
+            return status(request, SIM_INVALID_CAMERA_ID, "Invalid Camera");
+        CFLCUVideoResponse r;
+        copyIdentity(r, request, 200, "OK");
+        qbx::DStr::strcpy_x(r.ip, sizeof r.ip, "127.0.0.1");
+        r.port = static_cast<uint16_t>(m_ports.mediaGateway);
+        r.type = static_cast<uint16_t>(v->type);
+        r.protocol = 1;
+        r.session = ++m_mediaSessions;
+        r.token = 0x5000 + r.session;
+        qbx::DStr::sprintf_x(r.url, sizeof r.url, "rtsp://127.0.0.1:%d/%s", m_ports.mediaGateway, camera.c_str());
+        r.trackID = v->_trackID;
+        return encode(r);
+    }
+    default:
+        break;
+    }
+    // Every other operation: its answer class with nothing filled in.
+    Owned r(CFLMessageRequest::createResponse(static_cast<const CFLMessageRequest*>(&request), 200, "OK"));
+    if (!r.p)
+        return std::string();
+    return encode(*r.p);
+}
+
+std::string SimAnswers::loginAnswer(const CFLMessage& request, int status, const char* reason,
+                                    const SimSessionState* s, const std::string& nonce)
+{
+    CFLCULoginResponse r;
+    copyIdentity(r, request, status, reason);
+    if (s) {
+        r.setSession(s->headerSession);
+        qbx::DStr::sprintf_x(r.sessionkey, sizeof r.sessionkey, "%08x", s->headerSession);
+        r.time = static_cast<int32_t>(nowSeconds());
+        r.id = m_cfg.userId;
+        r.expires = m_cfg.expires;
+        qbx::DStr::strcpy_x(r.addr, sizeof r.addr, "127.0.0.1");
+        qbx::DStr::strcpy_x(r.alias, sizeof r.alias, m_creds.user().c_str());
+        qbx::DStr::strcpy_x(r.version, sizeof r.version, "3.11.0");
+        r.level = m_cfg.level;
+        qbx::DStr::strcpy_x(r.userrealname, sizeof r.userrealname, "Administrator");
+        qbx::DStr::strcpy_x(r._coding, sizeof r._coding, "001");
+        qbx::DStr::strcpy_x(r._codeName, sizeof r._codeName, "Tolva Demo Group");
+        qbx::DStr::strcpy_x(r._clientVersion, sizeof r._clientVersion, "3.11.0");
+        qbx::DStr::strcpy_x(r._platFormVersion, sizeof r._platFormVersion, "3.11.0-sim");
+        r.webAddrs = "127.0.0.1:8080";
+        r.isLeader = 0;
+    }
+    if (!nonce.empty()) {
+        r.realm = m_creds.realm();
+        r.nonce = nonce;
+    }
+    return encode(r);
+}
+
+std::string SimAnswers::login(SimSessionState& s, const CFLMessage& request)
+{
+    const auto* req = dynamic_cast<const CFLCULoginRequest*>(&request);
+    if (!req)
+        return status(request, SIM_PASSWORD_INVALID, "Password Invalid");
+    if (m_cfg.fault == SimFault::Garbage) {
+        std::string junk;
+        for (int i = 0; i < 4096; ++i)
+            junk.push_back(static_cast<char>((i * 37 + 11) & 0xff));
+        return junk;
+    }
+    if (m_cfg.fault == SimFault::HugeLength) {
+        CFLRawResponse r(kOpLogin);
+        copyIdentity(r, request, 200, "OK");
+        r.setContentTypeCode(HTTP_CT_TEXT_XML);
+        r.setContentLength(0x7ffffff0);
+        if (r.encode() != 0)
+            return std::string();
+        int total = 0;
+        const char* out = r.http().output(total);
+        std::string header(out, static_cast<size_t>(total - 0x7ffffff0));
+        return header + "<body><id>";
+    }
+    std::string user = req->username;
+    if (user != m_creds.user()) {
+        QBX_INFO("tolva-sim", "login refused: unknown user");
+        return loginAnswer(request, SIM_NO_USER_NAME, "No User Name", nullptr, std::string());
+    }
+    bool ok = false;
+    bool digest = false;
+    if (req->auth == 0) {
+        ok = m_creds.checkPlain(user, req->password);
+    } else if (req->response.empty()) {
+        // Pre-login: hand out a challenge, or refuse when only the plain login is served.
+        if (m_cfg.plainOnly)
+            return loginAnswer(request, SIM_PASSWORD_INVALID, "Password Invalid", nullptr, std::string());
+        return loginAnswer(request, SIM_UNAUTHORIZED, "Unauthorized", nullptr, m_creds.newNonce());
+    } else {
+        ok = req->realm == m_creds.realm() && m_creds.checkDigest(user, req->nonce, req->response);
+        digest = true;
+    }
+    if (!ok) {
+        QBX_INFO("tolva-sim", "login refused: wrong password for %s", user.c_str());
+        return loginAnswer(request, SIM_PASSWORD_INVALID, "Password Invalid", nullptr, std::string());
+    }
+    s.loggedIn = true;
+    s.digest = digest;
+    s.headerSession = ++m_headerSessions;
+    s.loginTime = nowSeconds();
+    return loginAnswer(request, 200, "OK", &s, std::string());
+}
+
+std::string SimAnswers::orgTree(const CFLMessage& request)
+{
+    UrlHelper keys = keysOf(request);
+    std::string xml = m_org.orgTree();
+    if (keys.getUInt("compresstype") == 1)
+        xml = packTree(xml);
+    CFLRawResponse r(request.operation());
+    copyIdentity(r, request, 200, "OK");
+    return encode(r, xml, HTTP_CT_TEXT_XML);
+}
+
+std::string SimAnswers::devTree(const CFLMessage& request)
+{
+    UrlHelper keys = keysOf(request);
+    std::vector<std::string> ids = splitIds(keys.getString("devid"));
+    uint32_t count = keys.getUInt("count");
+    if (ids.size() > count)
+        ids.resize(count);
+    CFLRawResponse r(request.operation());
+    copyIdentity(r, request, 200, "OK");
+    return encode(r, m_org.devTree(ids), HTTP_CT_TEXT_XML);
+}
+
+std::string SimAnswers::devTreeEx(const CFLMessage& request, const char* body, int bodyLength)
+{
+    const HTTPCommon& h = request.http();
+    const char* text = body ? body : h.body();
+    size_t len = static_cast<size_t>(body ? bodyLength : h.bodyLength());
+    pugi::xml_document doc;
+    pugi::xml_node tree;
+    if (doc.load_buffer(text, len))
+        tree = doc.child("DeviceTree");
+    if (!tree)
+        return status(request, 400, "Bad Request");
+    std::vector<std::string> ids;
+    if (tree.attribute("allDevices").as_int() == 1) {
+        ids = m_org.deviceIds();
+    } else {
+        for (pugi::xml_node d = tree.child("Device"); d; d = d.next_sibling("Device"))
+            ids.push_back(d.attribute("id").value());
+    }
+    std::string xml = m_org.devTree(ids);
+    if (tree.attribute("compressType").as_int() == 1)
+        xml = packTree(xml);
+    CFLRawResponse r(request.operation());
+    copyIdentity(r, request, 200, "OK");
+    return encode(r, xml, HTTP_CT_TEXT_XML);
+}
+
+std::string SimAnswers::changePassword(SimSessionState& s, const CFLMessage& request)
+{
+    const auto* req = dynamic_cast<const CFLCUChangePasswordRequest*>(&request);
+    if (!req || !m_creds.checkPassword(req->oldpassword, s.digest))
+        return status(request, SIM_PASSWORD_INVALID, "Password Invalid");
+    m_creds.setPassword(req->newpassword, s.digest);
+    CFLCUChangePasswordResponse r;
+    copyIdentity(r, request, 200, "OK");
+    return encode(r);
+}
+
+} // namespace tolvasim

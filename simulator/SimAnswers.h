@@ -1,0 +1,76 @@
+#pragma once
+// What the simulated central server answers to each client request: the
+// bytes of the answer, built with the protocol's own message classes.
+#include <cstdint>
+#include <string>
+
+#include "simulator/SimConfig.h"
+#include "simulator/SimCredentials.h"
+#include "simulator/SimOrg.h"
+
+class CFLMessage;
+class CFLMessageResponse;
+
+namespace tolvasim {
+
+// Per-connection state the answers read and change.
+struct SimSessionState {
+    bool loggedIn = false;
+    bool digest = false;        // opened with the digest login
+    uint32_t headerSession = 0;
+    uint64_t loginTime = 0;     // seconds
+};
+
+// Ports of the other servers the server list names (not served).
+struct SimServerPorts {
+    int dms = 0, alarm = 0, picture = 0, peripheral = 0, call = 0, mediaGateway = 0, deviceGateway = 0;
+};
+
+class SimAnswers {
+public:
+    SimAnswers(const SimConfig& cfg, SimCredentials& creds, SimOrg& org, const SimServerPorts& ports);
+
+    // The bytes to send back for one request (empty: no answer). body is the
+    // separately received body of a large request, else null.
+    std::string answer(SimSessionState& s, const CFLMessage& request, const char* body, int bodyLength);
+
+    // A message ready to send: its header followed by the body, which may be
+    // longer than the codec's own body buffer.
+    static std::string encode(CFLMessage& m, const std::string& body, int contentType);
+    static std::string encode(CFLMessageResponse& r);
+
+    // The server-list body of one server type ("<X>List" with its servers).
+    std::string serverList(uint32_t type) const;
+
+    // Base64 of the zlib-compressed text, as compressed trees travel.
+    static std::string packTree(const std::string& xml);
+
+private:
+    std::string login(SimSessionState& s, const CFLMessage& request);
+    std::string loginAnswer(const CFLMessage& request, int status, const char* reason, const SimSessionState* s,
+                            const std::string& nonce);
+    std::string orgTree(const CFLMessage& request);
+    std::string devTree(const CFLMessage& request);
+    std::string devTreeEx(const CFLMessage& request, const char* body, int bodyLength);
+    std::string changePassword(SimSessionState& s, const CFLMessage& request);
+    std::string status(const CFLMessage& request, int code, const char* reason);
+
+    const SimConfig& m_cfg;
+    SimCredentials& m_creds;
+    SimOrg& m_org;
+    const SimServerPorts& m_ports;
+    uint32_t m_headerSessions = 0;
+    uint32_t m_mediaSessions = 0;
+};
+
+// Statuses of the central server used here.
+enum SimStatus {
+    SIM_NO_USER_NAME = 423,
+    SIM_PASSWORD_INVALID = 424,
+    SIM_NO_SESSION = 428,
+    SIM_INVALID_CAMERA_ID = 431,
+    SIM_NO_DEVICE = 432,
+    SIM_UNAUTHORIZED = 443,
+};
+
+} // namespace tolvasim

@@ -1,0 +1,25 @@
+#pragma once
+// Settings of one simulator run, from the command line.
+#include <cstdint>
+#include <string>
+
+namespace tolvasim {
+
+enum class SimFault { None, Garbage, HugeLength };
+
+struct SimConfig {
+    int port = 0;                 // 0: a free port
+    std::string orgFile;
+    std::string user = "admin";
+    std::string password;         // never logged
+    std::string realm = "tolva";
+    bool plainOnly = false;       // refuse the digest pre-login with 424
+    uint32_t expires = 40;        // keep-alive seconds of the login answer
+    uint32_t userId = 1001;
+    int32_t level = 1;
+    SimFault fault = SimFault::None;
+    bool verbose = false;         // one log line per request
+    bool quietEvents = false;     // no session event lines on standard output
+};
+
+} // namespace tolvasim

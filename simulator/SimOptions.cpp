@@ -1,0 +1,171 @@
+#include "simulator/SimOptions.h"
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+
+namespace tolvasim {
+
+const char* const kSimHelp =
+    "usage: tolva-sim [--port P] [--org FILE] [--user U] [--password W] [options]\n"
+    "\n"
+    "Simulated central management server on 127.0.0.1. Prints \"listening PORT\"\n"
+    "once it accepts connections.\n"
+    "\n"
+    "  --port P          listen port (0 or none: a free port)\n"
+    "  --org FILE        organisation document (default: demo/org.xml next to\n"
+    "                    the program, else resources/demo/org.xml of the source tree)\n"
+    "  --user U          the account's user name (default admin)\n"
+    "  --password W      its password; without it TOLVA_SIM_PASSWORD is used, and\n"
+    "                    with neither the simulator does not start\n"
+    "  --realm R         digest realm (default tolva)\n"
+    "  --plain-only      refuse the digest pre-login (status 424)\n"
+    "  --expires S       keep-alive seconds of the login answer (default 40)\n"
+    "  --fault garbage   answer every login with bytes that are no message\n"
+    "  --fault huge-length\n"
+    "                    answer every login with a Content-Length of 2147483632\n"
+    "  --quiet           no session event lines on standard output\n"
+    "  --verbose         log every request\n"
+    "  --help            this text\n"
+    "\n"
+    "Commands on standard input, one per line (each answered by one line\n"
+    "beginning \"ok\" or \"error\"):\n"
+    "  notify org-change KIND ITEMS [MSG2]\n"
+    "                    organisation change to every logged-in session, as the\n"
+    "                    function message of change type KIND: 1 devices added,\n"
+    "                    2 devices moved, 3 devices removed, 4 department added,\n"
+    "                    5 department re-created, 6 department removed, 7 reload,\n"
+    "                    11 channel moved, 14 full reload. ITEMS: comma-separated,\n"
+    "                    fields joined with '$' (e.g. 1000004$001001 for kind 1 or 3,\n"
+    "                    001002003 for kind 4). Kind 3 also drops the devices\n"
+    "                    from the simulator's own organisation.\n"
+    "  notify fun CODE [MSG1 [MSG2 [PARAM1 [PARAM2]]]]\n"
+    "                    any function message\n"
+    "  notify tree       the whole organisation document as a tree notification\n"
+    "  sessions          count of sessions and of logged-in sessions\n"
+    "  org               counts of departments, devices and channels\n"
+    "  kick              drop every session\n"
+    "  quit              stop\n"
+    "\n"
+    "Session events are printed as lines such as \"session 3 login ok\",\n"
+    "\"session 3 login refused 424\" and \"session 3 closed\".\n";
+
+namespace {
+
+bool readInt(const char* text, long lo, long hi, long& out)
+{
+    if (!text || !*text)
+        return false;
+    char* end = nullptr;
+    long v = std::strtol(text, &end, 10);
+    if (*end != '\0' || v < lo || v > hi)
+        return false;
+    out = v;
+    return true;
+}
+
+bool exists(const std::string& path)
+{
+    std::ifstream f(path);
+    return f.good();
+}
+
+} // namespace
+
+int parseOptions(int argc, char** argv, const char* passwordEnv, SimConfig& cfg, std::string& error)
+{
+    bool havePassword = false;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        const char* v = i + 1 < argc ? argv[i + 1] : nullptr;
+        auto needValue = [&]() {
+            if (!v) {
+                error = a + " needs a value";
+                return false;
+            }
+            ++i;
+            return true;
+        };
+        long n = 0;
+        if (a == "--help" || a == "-h") {
+            return 1;
+        } else if (a == "--port") {
+            if (!needValue())
+                return -1;
+            if (!readInt(v, 0, 65535, n)) {
+                error = "--port takes a number from 0 to 65535";
+                return -1;
+            }
+            cfg.port = static_cast<int>(n);
+        } else if (a == "--org") {
+            if (!needValue())
+                return -1;
+            cfg.orgFile = v;
+        } else if (a == "--user") {
+            if (!needValue())
+                return -1;
+            cfg.user = v;
+        } else if (a == "--password") {
+            if (!needValue())
+                return -1;
+            cfg.password = v;
+            havePassword = true;
+        } else if (a == "--realm") {
+            if (!needValue())
+                return -1;
+            cfg.realm = v;
+        } else if (a == "--expires") {
+            if (!needValue())
+                return -1;
+            if (!readInt(v, 1, 86400, n)) {
+                error = "--expires takes seconds from 1 to 86400";
+                return -1;
+            }
+            cfg.expires = static_cast<uint32_t>(n);
+        } else if (a == "--fault") {
+            if (!needValue())
+                return -1;
+            std::string f = v;
+            if (f == "garbage")
+                cfg.fault = SimFault::Garbage;
+            else if (f == "huge-length")
+                cfg.fault = SimFault::HugeLength;
+            else {
+                error = "--fault takes garbage or huge-length";
+                return -1;
+            }
+        } else if (a == "--plain-only") {
+            cfg.plainOnly = true;
+        } else if (a == "--quiet") {
+            cfg.quietEvents = true;
+        } else if (a == "--verbose") {
+            cfg.verbose = true;
+        } else {
+            error = "unknown option " + a;
+            return -1;
+        }
+    }
+    if (!havePassword && passwordEnv && *passwordEnv) {
+        cfg.password = passwordEnv;
+        havePassword = true;
+    }
+    if (!havePassword || cfg.password.empty()) {
+        error = "no password: give --password or set TOLVA_SIM_PASSWORD";
+        return -1;
+    }
+    if (cfg.user.empty() || cfg.user.size() > 63) {
+        error = "--user takes a name of 1 to 63 characters";
+        return -1;
+    }
+    return 0;
+}
+
+std::string defaultOrgFile(const std::string& programDir, const std::string& sourceTreeFile)
+{
+    std::string next = programDir + "/demo/org.xml";
+    if (exists(next))
+        return next;
+    return sourceTreeFile;
+}
+
+} // namespace tolvasim

@@ -1,0 +1,157 @@
+#include "simulator/SimOrg.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "qbx/DXml.h"
+
+namespace tolvasim {
+
+namespace {
+
+const unsigned kParse = pugi::parse_default | pugi::parse_declaration;
+
+std::string print(const pugi::xml_document& doc)
+{
+    pugi::xml_string_writer w;
+    doc.save(w, "  ", pugi::format_default, pugi::encoding_utf8);
+    return w.result;
+}
+
+void collectCodes(const pugi::xml_node& dep, std::vector<std::string>& out)
+{
+    for (pugi::xml_node d = dep.child("Department"); d; d = d.next_sibling("Department")) {
+        out.push_back(d.attribute("coding").value());
+        collectCodes(d, out);
+    }
+}
+
+} // namespace
+
+int SimOrg::load(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return -1;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return loadText(ss.str());
+}
+
+int SimOrg::loadText(const std::string& text)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    std::vector<char> buf(text.begin(), text.end());
+    buf.push_back('\0');
+    m_store.Clear();
+    if (m_store.LoadBuffer(buf.data(), static_cast<int>(text.size()), 0) != 0)
+        return -1;
+    m_text = saved();
+    return m_text.empty() ? -1 : 0;
+}
+
+std::string SimOrg::saved() const
+{
+    qbx::DStr out;
+    if (m_store.SaveToString(out) != 0)
+        return std::string();
+    return out.str();
+}
+
+std::string SimOrg::document() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_text;
+}
+
+std::string SimOrg::orgTree() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    pugi::xml_document doc;
+    if (!doc.load_buffer(m_text.data(), m_text.size(), kParse))
+        return std::string();
+    pugi::xml_node root = doc.child("Organization");
+    while (pugi::xml_node devs = root.child("Devices"))
+        root.remove_child(devs);
+    return print(doc);
+}
+
+std::string SimOrg::devTree(const std::vector<std::string>& ids) const
+{
+    std::set<std::string> wanted(ids.begin(), ids.end());
+    std::lock_guard<std::mutex> lock(m_mutex);
+    pugi::xml_document doc;
+    if (!doc.load_buffer(m_text.data(), m_text.size(), kParse))
+        return std::string();
+    pugi::xml_node root = doc.child("Organization");
+    for (pugi::xml_node n = root.first_child(); n;) {
+        pugi::xml_node next = n.next_sibling();
+        if (std::string(n.name()) != "Devices")
+            root.remove_child(n);
+        n = next;
+    }
+    pugi::xml_node devs = root.child("Devices");
+    for (pugi::xml_node d = devs.first_child(); d;) {
+        pugi::xml_node next = d.next_sibling();
+        if (!wanted.count(d.attribute("id").value()))
+            devs.remove_child(d);
+        d = next;
+    }
+    return print(doc);
+}
+
+std::vector<std::string> SimOrg::deviceIds() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    std::vector<std::string> ids;
+    pugi::xml_document doc;
+    if (!doc.load_buffer(m_text.data(), m_text.size(), kParse))
+        return ids;
+    for (pugi::xml_node d = doc.child("Organization").child("Devices").first_child(); d; d = d.next_sibling())
+        ids.push_back(d.attribute("id").value());
+    return ids;
+}
+
+bool SimOrg::hasDevice(const std::string& id) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    Zqo::DeviceInfo info;
+    return m_store.GetDeviceInfo(&info, id.c_str()) == 0;
+}
+
+int SimOrg::departmentCount() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    pugi::xml_document doc;
+    if (!doc.load_buffer(m_text.data(), m_text.size(), kParse))
+        return 0;
+    std::vector<std::string> codes;
+    collectCodes(doc.child("Organization"), codes);
+    return static_cast<int>(codes.size());
+}
+
+int SimOrg::channelCount() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    pugi::xml_document doc;
+    if (!doc.load_buffer(m_text.data(), m_text.size(), kParse))
+        return 0;
+    return static_cast<int>(doc.select_nodes("/Organization/Devices/*/UnitNodes/Channel").size());
+}
+
+int SimOrg::removeDevice(const std::string& id)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_store.RemoveDevice(id.c_str()) != 0)
+        return -1;
+    pugi::xml_document doc;
+    std::vector<std::string> codes;
+    if (doc.load_buffer(m_text.data(), m_text.size(), kParse))
+        collectCodes(doc.child("Organization"), codes);
+    for (const std::string& c : codes)
+        m_store.RemoveDepChild(c.c_str(), 1, id.c_str());
+    m_text = saved();
+    return 0;
+}
+
+} // namespace tolvasim

@@ -1,0 +1,43 @@
+#pragma once
+// The simulator's organisation: the org file loaded into an organisation
+// store, and the answer bodies cut from what the store writes back.
+#include <mutex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "model/DGroupParser.h"
+
+namespace tolvasim {
+
+class SimOrg {
+public:
+    // 0, or -1 when the file cannot be read or is not an organisation document.
+    int load(const std::string& path);
+    // 0, or -1 when the text is not an organisation document.
+    int loadText(const std::string& text);
+
+    // Departments and their member lists, without the device table.
+    std::string orgTree() const;
+    // The device table holding only the listed devices (unknown ids skipped).
+    std::string devTree(const std::vector<std::string>& ids) const;
+    // The whole document as the store writes it.
+    std::string document() const;
+
+    std::vector<std::string> deviceIds() const;
+    bool hasDevice(const std::string& id) const;
+    int departmentCount() const;
+    int channelCount() const;
+
+    // Drops a device from every department and from the device table.
+    int removeDevice(const std::string& id);
+
+private:
+    std::string saved() const;
+
+    mutable std::mutex m_mutex;
+    mutable Zqo::DGroupParser m_store;
+    std::string m_text;  // last text written by the store
+};
+
+} // namespace tolvasim

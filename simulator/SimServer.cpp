@@ -1,0 +1,276 @@
+#include "simulator/SimServer.h"
+
+#include <cstdio>
+#include <sstream>
+
+#include "protocol/CFLGenericRequest.h"
+#include "protocol/messages/CFLCUMessage.h"
+#include "qbx/DPrintLog.h"
+#include "qbx/DStr.h"
+#include "simulator/SimSession.h"
+
+namespace tolvasim {
+
+namespace {
+
+const uint32_t kOpNotify = 2012;
+const uint32_t kServerUnit = 1;
+
+std::vector<std::string> words(const std::string& line)
+{
+    std::vector<std::string> out;
+    std::istringstream in(line);
+    std::string w;
+    while (in >> w)
+        out.push_back(w);
+    return out;
+}
+
+// Function-message code that carries an organisation change of a type.
+int changeCode(int kind)
+{
+    static const struct {
+        int kind, code;
+    } kTable[] = {{1, 5}, {2, 6}, {3, 7}, {4, 8}, {5, 9}, {6, 10}, {7, 3}, {11, 168}, {14, 538}};
+    for (const auto& e : kTable)
+        if (e.kind == kind)
+            return e.code;
+    return -1;
+}
+
+bool parseNumber(const std::string& text, uint64_t& out)
+{
+    if (text.empty() || text.size() > 20)
+        return false;
+    uint64_t v = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9')
+            return false;
+        uint64_t next = v * 10 + static_cast<uint64_t>(c - '0');
+        if (next / 10 != v)
+            return false;
+        v = next;
+    }
+    out = v;
+    return true;
+}
+
+// Four more loopback ports for the servers the list names, clear of the listener.
+int otherPort(int base, int offset)
+{
+    int p = base + offset;
+    return p <= 65535 ? p : base - offset;
+}
+
+} // namespace
+
+SimServer::SimServer(const SimConfig& cfg, SimOrg& org)
+    : m_cfg(cfg), m_org(org), m_creds(cfg.user, cfg.realm, cfg.password),
+      m_answers(m_cfg, m_creds, m_org, m_ports), m_acceptor(m_io)
+{
+    m_cfg.password.clear();  // only its digest is kept
+}
+
+SimServer::~SimServer() = default;
+
+int SimServer::listen(std::string& error)
+{
+    asio::error_code ec;
+    asio::ip::tcp::endpoint ep(asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(m_cfg.port));
+    m_acceptor.open(ep.protocol(), ec);
+    if (!ec)
+        m_acceptor.set_option(asio::ip::tcp::acceptor::reuse_address(true), ec);
+    if (!ec)
+        m_acceptor.bind(ep, ec);
+    if (!ec)
+        m_acceptor.listen(asio::socket_base::max_listen_connections, ec);
+    if (ec) {
+        error = ec.message();
+        return -1;
+    }
+    m_port = m_acceptor.local_endpoint(ec).port();
+    m_ports.dms = otherPort(m_port, 1);
+    m_ports.alarm = otherPort(m_port, 2);
+    m_ports.picture = otherPort(m_port, 3);
+    m_ports.peripheral = otherPort(m_port, 4);
+    m_ports.call = otherPort(m_port, 5);
+    m_ports.mediaGateway = otherPort(m_port, 6);
+    m_ports.deviceGateway = otherPort(m_port, 7);
+    accept();
+    return 0;
+}
+
+void SimServer::accept()
+{
+    m_acceptor.async_accept([this](const asio::error_code& ec, asio::ip::tcp::socket socket) {
+        if (ec) {
+            if (ec != asio::error::operation_aborted && m_acceptor.is_open())
+                accept();
+            return;
+        }
+        asio::error_code ignored;
+        socket.set_option(asio::ip::tcp::no_delay(true), ignored);
+        auto s = std::make_shared<SimSession>(*this, std::move(socket), ++m_sessionNumbers);
+        m_sessions.insert(s);
+        s->start();
+        accept();
+    });
+}
+
+void SimServer::run()
+{
+    m_io.run();
+}
+
+void SimServer::stop()
+{
+    asio::post(m_io, [this] {
+        asio::error_code ec;
+        m_acceptor.close(ec);
+        std::vector<std::shared_ptr<SimSession>> all(m_sessions.begin(), m_sessions.end());
+        for (auto& s : all)
+            s->close();
+        m_io.stop();
+    });
+}
+
+void SimServer::forget(SimSession* s)
+{
+    for (auto it = m_sessions.begin(); it != m_sessions.end(); ++it) {
+        if (it->get() == s) {
+            m_sessions.erase(it);
+            return;
+        }
+    }
+}
+
+void SimServer::event(const std::string& text)
+{
+    if (m_cfg.verbose || !m_cfg.quietEvents) {
+        std::fprintf(stdout, "%s\n", text.c_str());
+        std::fflush(stdout);
+    }
+}
+
+int SimServer::broadcast(const std::function<std::string(SimSession&)>& make)
+{
+    int n = 0;
+    std::vector<std::shared_ptr<SimSession>> all(m_sessions.begin(), m_sessions.end());
+    for (auto& s : all) {
+        if (!s->open() || !s->state().loggedIn)
+            continue;
+        std::string bytes = make(*s);
+        if (bytes.empty())
+            continue;
+        s->send(std::move(bytes));
+        ++n;
+    }
+    return n;
+}
+
+std::string SimServer::funMessage(SimSession& s, int code, const std::string& msg1, const std::string& msg2,
+                                  uint64_t param1, uint64_t param2)
+{
+    CFLCUMessageRequest m;
+    m.setServer(s.peerHost().c_str(), s.peerPort());
+    m.setUnit(kServerUnit);
+    m.setSession(s.state().headerSession);
+    m.setSequence(++m_sequence);
+    m.setId(m_cfg.userId);
+    m.code = static_cast<int16_t>(code);
+    m.fromtype = static_cast<uint8_t>(kServerUnit);
+    m.totype = 7;
+    m.param1 = param1;
+    m.param2 = param2;
+    qbx::DStr::strcpy_x(m.msg1, sizeof m.msg1, msg1.c_str());
+    qbx::DStr::strcpy_x(m.msg2, sizeof m.msg2, msg2.c_str());
+    if (m.encode() != 0)
+        return std::string();
+    int n = 0;
+    const char* out = m.http().output(n);
+    return out ? std::string(out, static_cast<size_t>(n)) : std::string();
+}
+
+std::string SimServer::treeNotify(SimSession& s, const std::string& xml)
+{
+    CFLGenericRequest m(kOpNotify);
+    m.setServer(s.peerHost().c_str(), s.peerPort());
+    m.setUnit(kServerUnit);
+    m.setSession(s.state().headerSession);
+    m.setSequence(++m_sequence);
+    m.setId(m_cfg.userId);
+    return SimAnswers::encode(m, xml, HTTP_CT_TEXT_XML);
+}
+
+std::string SimServer::orgChange(const std::vector<std::string>& args)
+{
+    // notify org-change KIND ITEMS [MSG2]
+    uint64_t kind = 0;
+    if (args.size() < 3 || !parseNumber(args[2], kind) || changeCode(static_cast<int>(kind)) < 0)
+        return "error usage: notify org-change KIND ITEMS [MSG2] (KIND 1-7, 11 or 14)";
+    std::string items = args.size() > 3 ? args[3] : std::string();
+    std::string msg2 = args.size() > 4 ? args[4] : std::string();
+    if (items.size() >= 3072 || msg2.size() >= 3072)
+        return "error items too long";
+    if (kind == 3) {
+        // Removed devices leave the simulator's organisation as well.
+        std::istringstream in(items);
+        std::string item;
+        while (std::getline(in, item, ',')) {
+            size_t cut = item.rfind('$');
+            m_org.removeDevice(cut == std::string::npos ? item : item.substr(0, cut));
+        }
+    }
+    int code = changeCode(static_cast<int>(kind));
+    int n = broadcast([&](SimSession& s) { return funMessage(s, code, items, msg2, 0, 0); });
+    return "ok org-change sent=" + std::to_string(n);
+}
+
+std::string SimServer::command(const std::string& line)
+{
+    std::vector<std::string> a = words(line);
+    if (a.empty())
+        return std::string();
+    if (a[0] == "sessions") {
+        int in = 0;
+        for (auto& s : m_sessions)
+            in += s->state().loggedIn ? 1 : 0;
+        return "ok sessions=" + std::to_string(m_sessions.size()) + " loggedin=" + std::to_string(in);
+    }
+    if (a[0] == "kick") {
+        std::vector<std::shared_ptr<SimSession>> all(m_sessions.begin(), m_sessions.end());
+        for (auto& s : all)
+            s->close();
+        return "ok kick closed=" + std::to_string(all.size());
+    }
+    if (a[0] == "org") {
+        return "ok org departments=" + std::to_string(m_org.departmentCount()) +
+               " devices=" + std::to_string(m_org.deviceIds().size()) +
+               " channels=" + std::to_string(m_org.channelCount());
+    }
+    if (a[0] == "notify" && a.size() >= 2) {
+        if (a[1] == "org-change")
+            return orgChange(a);
+        if (a[1] == "tree") {
+            std::string xml = m_org.document();
+            int n = broadcast([&](SimSession& s) { return treeNotify(s, xml); });
+            return "ok tree sent=" + std::to_string(n);
+        }
+        if (a[1] == "fun") {
+            // notify fun CODE [MSG1 [MSG2 [PARAM1 [PARAM2]]]]
+            uint64_t code = 0, p1 = 0, p2 = 0;
+            if (a.size() < 3 || !parseNumber(a[2], code) || code > 65535 ||
+                (a.size() > 5 && !parseNumber(a[5], p1)) || (a.size() > 6 && !parseNumber(a[6], p2)))
+                return "error usage: notify fun CODE [MSG1 [MSG2 [PARAM1 [PARAM2]]]]";
+            std::string m1 = a.size() > 3 ? a[3] : std::string();
+            std::string m2 = a.size() > 4 ? a[4] : std::string();
+            if (m1.size() >= 3072 || m2.size() >= 3072)
+                return "error text too long";
+            int n = broadcast([&](SimSession& s) { return funMessage(s, static_cast<int>(code), m1, m2, p1, p2); });
+            return "ok fun sent=" + std::to_string(n);
+        }
+    }
+    return "error unknown command: " + a[0] + " (see --help)";
+}
+
+} // namespace tolvasim

@@ -1,0 +1,69 @@
+#pragma once
+// The simulated central management server: a loopback listener, its client
+// sessions, and the commands of its operator (standard input).
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <asio.hpp>
+
+#include "simulator/SimAnswers.h"
+#include "simulator/SimConfig.h"
+#include "simulator/SimCredentials.h"
+#include "simulator/SimOrg.h"
+
+namespace tolvasim {
+
+class SimSession;
+
+class SimServer {
+public:
+    SimServer(const SimConfig& cfg, SimOrg& org);
+    ~SimServer();
+
+    // Binds 127.0.0.1 on the configured port (0: a free one); 0 or -1.
+    int listen(std::string& error);
+    int port() const { return m_port; }
+    asio::io_context& io() { return m_io; }
+    // Runs until stop(); call on one thread.
+    void run();
+    void stop();
+
+    // One operator command line (see tolva-sim --help); the reply line.
+    // Runs on the io thread.
+    std::string command(const std::string& line);
+
+    // Session events printed for the operator.
+    void event(const std::string& text);
+
+    SimAnswers& answers() { return m_answers; }
+    const SimConfig& config() const { return m_cfg; }
+    void forget(SimSession* s);
+
+    // A function message (cuFunMessage) as sent to one session.
+    std::string funMessage(SimSession& s, int code, const std::string& msg1, const std::string& msg2,
+                           uint64_t param1, uint64_t param2);
+    // A "notify" carrying an organisation document.
+    std::string treeNotify(SimSession& s, const std::string& xml);
+
+private:
+    void accept();
+    int broadcast(const std::function<std::string(SimSession&)>& make);
+    std::string orgChange(const std::vector<std::string>& args);
+
+    SimConfig m_cfg;
+    SimOrg& m_org;
+    SimCredentials m_creds;
+    SimServerPorts m_ports;
+    SimAnswers m_answers;
+    asio::io_context m_io;
+    asio::ip::tcp::acceptor m_acceptor;
+    int m_port = 0;
+    uint32_t m_sessionNumbers = 0;
+    uint32_t m_sequence = 0;
+    std::set<std::shared_ptr<SimSession>> m_sessions;
+};
+
+} // namespace tolvasim

@@ -1,0 +1,153 @@
+#include "simulator/SimSession.h"
+
+#include "protocol/CFLMessage.h"
+#include "qbx/DPrintLog.h"
+#include "simulator/SimServer.h"
+
+namespace tolvasim {
+
+namespace {
+
+// The status text of an answer's start line ("HTTP/1.1 424 ...").
+std::string statusOf(const std::string& reply)
+{
+    size_t a = reply.find(' ');
+    if (a == std::string::npos || a > 16)
+        return "-";
+    size_t b = reply.find(' ', a + 1);
+    return reply.substr(a + 1, b == std::string::npos ? std::string::npos : b - a - 1);
+}
+
+} // namespace
+
+SimSession::SimSession(SimServer& server, asio::ip::tcp::socket socket, uint32_t number)
+    : m_server(server), m_socket(std::move(socket)), m_number(number), m_assembler(this)
+{
+    asio::error_code ec;
+    auto peer = m_socket.remote_endpoint(ec);
+    if (!ec) {
+        m_peerHost = peer.address().to_string();
+        m_peerPort = peer.port();
+    }
+    m_assembler.setConnection(static_cast<intptr_t>(number), 0);
+}
+
+SimSession::~SimSession() = default;
+
+void SimSession::start()
+{
+    readMore();
+}
+
+void SimSession::readMore()
+{
+    auto self = shared_from_this();
+    m_socket.async_read_some(asio::buffer(m_in), [this, self](const asio::error_code& ec, size_t n) {
+        if (ec || m_closed) {
+            close();
+            return;
+        }
+        m_assembler.onData(m_in.data(), static_cast<int>(n));
+        if (!m_closed)
+            readMore();
+    });
+}
+
+void SimSession::send(std::string bytes)
+{
+    if (m_closed || bytes.empty())
+        return;
+    m_queued += bytes.size();
+    if (m_queued > kOutputLimit) {
+        QBX_ERROR("tolva-sim", "session %u reads nothing, %zu bytes queued: dropped", m_number, m_queued);
+        close();
+        return;
+    }
+    m_out.push_back(std::move(bytes));
+    if (!m_writing)
+        writeMore();
+}
+
+void SimSession::writeMore()
+{
+    if (m_out.empty() || m_closed) {
+        m_writing = false;
+        return;
+    }
+    m_writing = true;
+    auto self = shared_from_this();
+    asio::async_write(m_socket, asio::buffer(m_out.front()), [this, self](const asio::error_code& ec, size_t) {
+        if (ec) {
+            close();
+            return;
+        }
+        m_queued -= m_out.front().size();
+        m_out.pop_front();
+        writeMore();
+    });
+}
+
+void SimSession::close()
+{
+    if (m_closed)
+        return;
+    m_closed = true;
+    asio::error_code ec;
+    m_socket.shutdown(asio::ip::tcp::socket::shutdown_both, ec);
+    m_socket.close(ec);
+    m_out.clear();
+    m_queued = 0;
+    m_server.event("session " + std::to_string(m_number) + " closed");
+    m_server.forget(this);
+}
+
+void SimSession::handle(const CFLMessage& message, const char* body, int bodyLength)
+{
+    bool wasIn = m_state.loggedIn;
+    if (m_server.config().verbose) {
+        char name[64] = {0};
+        message.getOperationName(name, sizeof name);
+        QBX_INFO("tolva-sim", "session %u: %s %u seq %u", m_number, name, message.operation(), message.sequence());
+    }
+    std::string reply = m_server.answers().answer(m_state, message, body, bodyLength);
+    if (message.operation() == 41 && message.messageType() == CFL_MESSAGE_REQUEST) {
+        if (m_state.loggedIn && !wasIn)
+            m_server.event("session " + std::to_string(m_number) + " login ok");
+        else if (!m_state.loggedIn)
+            m_server.event("session " + std::to_string(m_number) + " login refused " + statusOf(reply));
+    } else if (message.operation() == 42 && wasIn && !m_state.loggedIn) {
+        m_server.event("session " + std::to_string(m_number) + " logout");
+    }
+    send(std::move(reply));
+}
+
+int SimSession::onMessage(intptr_t, intptr_t, CFLMessage* message)
+{
+    if (message)
+        handle(*message, nullptr, 0);
+    return 0;
+}
+
+int SimSession::onLargeMessage(intptr_t, intptr_t, CFLMessage* message, const char* body)
+{
+    if (message)
+        handle(*message, body, message->contentLength());
+    return 0;
+}
+
+int SimSession::onError(intptr_t, intptr_t, int code)
+{
+    switch (code) {
+    case CFLStreamAssembler::ERR_OVERFLOW:
+    case CFLStreamAssembler::ERR_NO_MEMORY:
+    case CFLStreamAssembler::ERR_OVERSIZED:
+        QBX_ERROR("tolva-sim", "session %u: unreadable input (%d), closing", m_number, code);
+        close();
+        break;
+    default:
+        break;
+    }
+    return 0;
+}
+
+} // namespace tolvasim

@@ -1,0 +1,60 @@
+#pragma once
+// One client connection of the simulator: framing of what arrives, the
+// answers, and an output queue drained by the socket.
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string>
+
+#include <asio.hpp>
+
+#include "protocol/CFLStreamAssembler.h"
+#include "protocol/CFLStreamOwner.h"
+#include "simulator/SimAnswers.h"
+
+namespace tolvasim {
+
+class SimServer;
+
+class SimSession : public std::enable_shared_from_this<SimSession>, private CFLStreamOwner {
+public:
+    // Queued bytes beyond which a client that does not read is dropped.
+    static const size_t kOutputLimit = 64u << 20;
+
+    SimSession(SimServer& server, asio::ip::tcp::socket socket, uint32_t number);
+    ~SimSession() override;
+
+    void start();
+    void send(std::string bytes);
+    void close();
+
+    uint32_t number() const { return m_number; }
+    bool open() const { return !m_closed; }
+    SimSessionState& state() { return m_state; }
+    const std::string& peerHost() const { return m_peerHost; }
+    int peerPort() const { return m_peerPort; }
+
+private:
+    void readMore();
+    void writeMore();
+    int onMessage(intptr_t connId, intptr_t userTag, CFLMessage* message) override;
+    int onLargeMessage(intptr_t connId, intptr_t userTag, CFLMessage* message, const char* body) override;
+    int onError(intptr_t connId, intptr_t userTag, int code) override;
+    void handle(const CFLMessage& message, const char* body, int bodyLength);
+
+    SimServer& m_server;
+    asio::ip::tcp::socket m_socket;
+    uint32_t m_number;
+    std::string m_peerHost;
+    int m_peerPort = 0;
+    std::array<char, 16384> m_in;
+    CFLStreamAssembler m_assembler;
+    std::deque<std::string> m_out;
+    size_t m_queued = 0;
+    bool m_writing = false;
+    bool m_closed = false;
+    SimSessionState m_state;
+};
+
+} // namespace tolvasim

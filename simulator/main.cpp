@@ -1,0 +1,86 @@
+// tolva-sim: the simulated central management server (see --help).
+#include <unistd.h>
+
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <thread>
+
+#include "simulator/SimOptions.h"
+#include "simulator/SimServer.h"
+
+using namespace tolvasim;
+
+namespace {
+
+std::string programDir(const char* argv0)
+{
+    char buf[PATH_MAX];
+    ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
+    std::string path = n > 0 ? std::string(buf, static_cast<size_t>(n)) : std::string(argv0 ? argv0 : "");
+    size_t cut = path.rfind('/');
+    return cut == std::string::npos ? std::string(".") : path.substr(0, cut);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    SimConfig cfg;
+    std::string error;
+    int rc = parseOptions(argc, argv, std::getenv("TOLVA_SIM_PASSWORD"), cfg, error);
+    if (rc == 1) {
+        std::fputs(kSimHelp, stdout);
+        return 0;
+    }
+    if (rc != 0) {
+        std::fprintf(stderr, "tolva-sim: %s\n", error.c_str());
+        return 2;
+    }
+    if (cfg.orgFile.empty())
+        cfg.orgFile = defaultOrgFile(programDir(argv[0]), TOLVA_SIM_SOURCE_ORG);
+
+    SimOrg org;
+    if (org.load(cfg.orgFile) != 0) {
+        std::fprintf(stderr, "tolva-sim: cannot load the organisation %s\n", cfg.orgFile.c_str());
+        return 2;
+    }
+    SimServer server(cfg, org);
+    cfg.password.clear();
+    if (server.listen(error) != 0) {
+        std::fprintf(stderr, "tolva-sim: cannot listen on 127.0.0.1:%d: %s\n", cfg.port, error.c_str());
+        return 2;
+    }
+    asio::signal_set signals(server.io(), SIGINT, SIGTERM);
+    signals.async_wait([&](const asio::error_code& ec, int) {
+        if (!ec)
+            server.stop();
+    });
+    std::printf("listening %d\n", server.port());
+    std::fflush(stdout);
+
+    // Operator commands: read here, run on the server's thread. The reader
+    // is left to end with the process.
+    std::thread([&server] {
+        std::string line;
+        while (std::getline(std::cin, line)) {
+            if (line == "quit") {
+                server.stop();
+                return;
+            }
+            asio::post(server.io(), [&server, line] {
+                std::string reply = server.command(line);
+                if (!reply.empty()) {
+                    std::printf("%s\n", reply.c_str());
+                    std::fflush(stdout);
+                }
+            });
+        }
+    }).detach();
+
+    server.run();
+    std::fflush(stdout);
+    return 0;
+}
