@@ -13,7 +13,6 @@
 #include "sdk/Src/PavoRecordsLink.h"
 #include "sdk/Src/PavoRecordsMedia.h"
 #include "sdk/Src/PavoRecordsPec.h"
-#include "sdk/Src/PavoRecordsPlain.h"
 #include "sdk/Src/PavoRecordsPrison.h"
 #include "sdk/Src/PavoRecordsPtz.h"
 #include "sdk/Src/PavoRecordsServer.h"

@@ -323,13 +323,10 @@ public:
     char deviceId[64] = {};
 };
 
-// Family bases whose fields belong to their feature blocks.
-#define PAVO_FAMILY_BASE(Name, Base)                                              \
-    class Name : public Base {                                                    \
-    public:                                                                       \
-        Name(int cmd, int kind = PAVO_KIND_RESPONSE) : Base(cmd, kind) {}         \
-    };
-PAVO_FAMILY_BASE(PowerEnergyPEScmdBaseMsg, PavoCBMessage)
-#undef PAVO_FAMILY_BASE
+// Power-and-energy device commands (2003, 2004).
+class PowerEnergyPEScmdBaseMsg : public PavoCBMessage {
+public:
+    PowerEnergyPEScmdBaseMsg(int cmd, int kind = PAVO_KIND_RESPONSE) : PavoCBMessage(cmd, kind) {}
+};
 
 } // namespace Pavo

@@ -33,6 +33,25 @@ public:
     char message[2048] = {};
 };
 
+// One measurement of a device data report.
+struct PowerEnergyDataItem {
+    char text1[64] = {};
+    char text2[64] = {};
+    int64_t value = 0;
+    int32_t number1 = 0;
+    int32_t number2 = 0;
+    char data[1024] = {};
+    char text3[64] = {};
+};
+
+class PowerEnergyDataReportMsg : public PavoCBMessage {
+public:
+    PowerEnergyDataReportMsg() : PavoCBMessage(2001, PAVO_KIND_NOTIFY) {}
+    std::vector<PowerEnergyDataItem> items;
+    std::string reportText;
+    int32_t reportNumber = 0;
+};
+
 class PowerEnergyCtrlMsg : public PowerEnergyPEScmdBaseMsg {
 public:
     PowerEnergyCtrlMsg() : PowerEnergyPEScmdBaseMsg(2003) {}

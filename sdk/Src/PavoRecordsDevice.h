@@ -91,6 +91,19 @@ PAVO_GBT_TEXT_RECORD(GetDecorderDeviceInfoExMsg, GetDeviceInfoMsg, 1113)
 PAVO_GBT_TEXT_RECORD(DecorderDeviceRebootMsg, GBTBaseMsg, 1114)
 #undef PAVO_GBT_TEXT_RECORD
 
+// An alarm a GB/T 28181 device raised (a plain record, not of the family).
+class GbtDeviceAlarmNotifyMsg : public PavoCBMessage {
+public:
+    GbtDeviceAlarmNotifyMsg() : PavoCBMessage(1111, PAVO_KIND_NOTIFY) {}
+    char szDevId[32] = {};
+    char szAlarmPriority[32] = {};
+    char szAlarmTime[64] = {};
+    char szAlarmMethod[32] = {};
+    char szAlarmDescription[128] = {};
+    char szLongitude[32] = {};
+    char szLatitude[32] = {};
+};
+
 class DeviceRecoveryMsg : public GBTBaseMsg {
 public:
     DeviceRecoveryMsg() : GBTBaseMsg(1107) {}

@@ -420,3 +420,13 @@ TEST(Records, TrafficRecords)
     for (int id : {710, 716, 717})
         EXPECT_EQ(PavoMessage::Create(id)->GetInnerMsg()->nKind, PAVO_KIND_REQUEST) << id;
 }
+
+TEST(Records, DeviceAlarmAndEnergyReports)
+{
+    auto alarm = Make<GbtDeviceAlarmNotifyMsg>();
+    EXPECT_EQ(dynamic_cast<GBTBaseMsg*>(static_cast<PavoCBMessage*>(alarm.get())), nullptr);
+    EXPECT_EQ(sizeof(alarm->szAlarmDescription), 128u);
+    EXPECT_TRUE(Make<PowerEnergyDataReportMsg>()->items.empty());
+    EXPECT_EQ(PavoMessage::Create(1111)->GetInnerMsg()->nKind, PAVO_KIND_NOTIFY);
+    EXPECT_EQ(PavoMessage::Create(2001)->GetInnerMsg()->nKind, PAVO_KIND_NOTIFY);
+}
