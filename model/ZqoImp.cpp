@@ -267,15 +267,17 @@ int ZqoImp::GetSubDepInfoInOrder(const char* code, int pos, DepInfo& out)
     return 0;
 }
 
-int ZqoImp::ChildId(ZqoDep* d, int pos, int flag, std::string& out)
+int ZqoImp::ChildId(ZqoDep* d, int pos, int flag, qbx::DStr& out)
 {
     if (!d)
         return -1;
-    d->GetMemberAt(flag ? ZqoDep::KIND_CHANNEL : ZqoDep::KIND_DEVICE, pos, out);
+    std::string id;
+    d->GetMemberAt(flag ? ZqoDep::KIND_CHANNEL : ZqoDep::KIND_DEVICE, pos, id);
+    out = id;
     return 0;
 }
 
-int ZqoImp::GetDepChildId(const char* code, int pos, int flag, std::string& out)
+int ZqoImp::GetDepChildId(const char* code, int pos, int flag, qbx::DStr& out)
 {
     qbx::DMutexGuard guard(m_mutex);
     return ChildId(FindDep1(code), pos, flag, out);
@@ -429,7 +431,7 @@ int ZqoImp::GetSubDepInfo2(const char* code, int pos, DepInfo& out)
     return 0;
 }
 
-int ZqoImp::GetDepChildId2(const char* code, int pos, int flag, std::string& out)
+int ZqoImp::GetDepChildId2(const char* code, int pos, int flag, qbx::DStr& out)
 {
     qbx::DMutexGuard guard(m_mutex);
     return ChildId(FindDep2(code), pos, flag, out);

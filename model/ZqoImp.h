@@ -3,8 +3,6 @@
 // channels, and the device-id indexes, all under one re-entrant mutex.
 // Every operation returns 0 (or a count) on success and -1 for "not found",
 // and hands out copies only.
-#include <string>
-
 #include "model/ChannelInfo.h"
 #include "model/DepInfo.h"
 #include "model/DeviceInfo.h"
@@ -45,7 +43,7 @@ public:
     int GetDepChildCount(const char* code, int kind);
     int GetSubDepInfo(const char* code, int pos, DepInfo& out);
     int GetSubDepInfoInOrder(const char* code, int pos, DepInfo& out);
-    int GetDepChildId(const char* code, int pos, int flag, std::string& out);
+    int GetDepChildId(const char* code, int pos, int flag, qbx::DStr& out);
     int GetChnlPrePoint(const char* code, const char* chnlId, int& out);
     int GetChnlSortInfo(const char* code, const char* chnlId, int& prePoint, int& sort);
     int GetDepCustomer(const char* code, DepCustomerInfo& out);
@@ -63,7 +61,7 @@ public:
     int GetParentDepCode2(const char* code, qbx::DStr& out);
     int GetDepChildCount2(const char* code, int kind);
     int GetSubDepInfo2(const char* code, int pos, DepInfo& out);
-    int GetDepChildId2(const char* code, int pos, int flag, std::string& out);
+    int GetDepChildId2(const char* code, int pos, int flag, qbx::DStr& out);
     int AddDep2(const char* code, const char* parentCode);
     int RemoveDep2(const char* code, const char* parentCode);
 
@@ -121,7 +119,7 @@ private:
     ZqoDevUnit* UnitOfChnl(const char* chnlId, int unitType, int fixedIndex);
     int ParentDepCode(ZqoDep* root, const char* code, qbx::DStr& out);
     int ChildCount(ZqoDep* dep, int kind);
-    int ChildId(ZqoDep* dep, int pos, int flag, std::string& out);
+    int ChildId(ZqoDep* dep, int pos, int flag, qbx::DStr& out);
     static int CopyChannel(const ZqoChnl* chnl, int unitType, ChannelInfo* out);
     static int CopySecondChannel(const ZqoChnl* chnl, int unitType, ChannelInfo* out, int size);
     int ReadDocument(pugi::xml_document& doc, int forceRoot, bool secondTree);
