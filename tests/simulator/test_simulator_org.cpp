@@ -1,0 +1,245 @@
+// tolva-sim's organisation answers: the tree (plain and compressed), device
+// details by id list and by DeviceTree document, the server list and the
+// device-management server of a device.
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <vector>
+
+#include "model/DGroupParser.h"
+#include "protocol/CFLBase64.h"
+#include "protocol/messages/CFLCUGetServerList.h"
+#include "tests/simulator/SimProcess.h"
+
+using namespace simtest;
+
+namespace {
+
+class SimOrgTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(sim.startDefault());
+        ASSERT_TRUE(client.connectTo(sim.port()));
+        ASSERT_EQ("HTTP/1.1 200 OK", ask("cuLogin", 1, plainLogin("admin", "s3cret")).startLine());
+    }
+    Frame ask(const char* op, unsigned seq, const std::string& body)
+    {
+        Frame f;
+        EXPECT_TRUE(client.sendBytes(request(op, sim.port(), seq, body, 1)));
+        EXPECT_TRUE(client.next(f)) << op;
+        return f;
+    }
+    SimProcess sim;
+    Client client;
+};
+
+int load(Zqo::DGroupParser& p, const std::string& text, int forceRoot)
+{
+    std::vector<char> b(text.begin(), text.end());
+    b.push_back('\0');
+    return p.LoadBuffer(b.data(), (int)text.size(), forceRoot);
+}
+
+std::string inflateText(const std::string& z)
+{
+    std::vector<char> out(1 << 20);
+    uLongf n = out.size();
+    if (uncompress((Bytef*)out.data(), &n, (const Bytef*)z.data(), z.size()) != Z_OK)
+        return std::string();
+    return std::string(out.data(), n);
+}
+
+const char* kTreeRequest = "id=1001&type=13&compresstype=%d&subType=-1&code=001&time=0&reserved=0";
+
+std::string treeRequest(int compress)
+{
+    char b[128];
+    snprintf(b, sizeof b, kTreeRequest, compress);
+    return b;
+}
+
+} // namespace
+
+TEST_F(SimOrgTest, TreeHoldsDepartmentsAndMembersButNoDeviceTable)
+{
+    Frame f = ask("cuGetOrgTree", 2, treeRequest(0));
+    ASSERT_EQ("HTTP/1.1 200 OK", f.startLine());
+    EXPECT_NE(std::string::npos, f.head.find("CFL_Asynch:operation=cuGetOrgTree&session=1&sequence=2&unit=OP_CLIENT&id=0\r\n"));
+    EXPECT_EQ(std::string::npos, f.body.find("<Devices"));
+    Zqo::DGroupParser p;
+    ASSERT_EQ(0, load(p, f.body, 1));
+    Zqo::DepInfo root;
+    ASSERT_EQ(0, p.GetDepInfo("001", root));
+    EXPECT_EQ("Tolva Demo Group", root.name.str());
+    EXPECT_EQ(11, p.GetDevIdCount());
+    Zqo::DepInfo south;
+    ASSERT_EQ(0, p.GetDepInfo("001003", south));
+    EXPECT_EQ("\xE5\x8D\x97\xE5\x8C\xBA\xE5\x9B\xAD\xE5\x8C\xBA", south.name.str());  // 南区园区
+    Zqo::DeviceInfo d;
+    EXPECT_EQ(-1, p.GetDeviceInfo(&d, "1000001"));
+}
+
+TEST_F(SimOrgTest, CompressedTreeIsBase64OfZlibOfThePlainTree)
+{
+    std::string plain = ask("cuGetOrgTree", 2, treeRequest(0)).body;
+    Frame packed = ask("cuGetOrgTree", 3, treeRequest(1));
+    ASSERT_EQ("HTTP/1.1 200 OK", packed.startLine());
+    // The protocol's alphabet: '-' in place of '/', no line breaks.
+    EXPECT_EQ(std::string::npos, packed.body.find('/'));
+    EXPECT_EQ(std::string::npos, packed.body.find('\n'));
+    EXPECT_EQ(0u, packed.body.size() % 4);
+    std::string z = base64Decode(packed.body);
+    ASSERT_FALSE(z.empty());
+    EXPECT_EQ(0x78, (unsigned char)z[0]);  // zlib header
+    EXPECT_EQ(plain, inflateText(z));
+}
+
+TEST_F(SimOrgTest, DeviceDetailsForTheListedIdsOnly)
+{
+    struct Case {
+        std::string body;
+        std::vector<std::string> present, absent;
+    } cases[] = {
+        {"id=1001&compresstype=0&count=2&devid=1000001$1000006", {"1000001", "1000006"}, {"1000002"}},
+        {"id=1001&compresstype=0&count=1&devid=1000007$1000006", {"1000007"}, {"1000006"}},  // count rules
+        {"id=1001&compresstype=0&count=2&devid=1000003$nosuch", {"1000003"}, {"nosuch"}},
+        {"id=1001&compresstype=0&count=0&devid=", {}, {"1000001"}},
+    };
+    unsigned seq = 10;
+    for (const Case& c : cases) {
+        Frame f = ask("cuGetDevTree", seq++, c.body);
+        ASSERT_EQ("HTTP/1.1 200 OK", f.startLine()) << c.body;
+        Zqo::DGroupParser p;
+        ASSERT_EQ(0, load(p, f.body, 0)) << c.body;
+        Zqo::DeviceInfo d;
+        for (const std::string& id : c.present)
+            EXPECT_EQ(0, p.GetDeviceInfo(&d, id.c_str())) << c.body << " " << id;
+        for (const std::string& id : c.absent)
+            EXPECT_EQ(-1, p.GetDeviceInfo(&d, id.c_str())) << c.body << " " << id;
+    }
+    // A device of several units and channels, offline channels included.
+    Frame f = ask("cuGetDevTree", seq++, "id=1001&compresstype=1&count=1&devid=1000007");
+    EXPECT_EQ(0u, f.body.find("<?xml"));  // device details never travel compressed
+    Zqo::DGroupParser p;
+    ASSERT_EQ(0, load(p, f.body, 0));
+    EXPECT_EQ(8, p.GetChnlCount("1000007", 1, 0));
+    int status = -1;
+    ASSERT_EQ(0, p.GetChnlStatus("1000007$1$0$3", status));
+    EXPECT_EQ(0, status);
+    ASSERT_EQ(0, p.GetChnlStatus("1000007$1$0$1", status));
+    EXPECT_EQ(1, status);
+}
+
+TEST_F(SimOrgTest, DeviceTreeDocumentRequest)
+{
+    std::string doc = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<DeviceTree userId=\"1001\" compressType=\"0\">\n"
+                      "\t<Device id=\"1000005\" />\n\t<Device id=\"1000006\" />\n</DeviceTree>\n";
+    Frame f = ask("cuGetDevTreeEx", 20, doc);
+    ASSERT_EQ("HTTP/1.1 200 OK", f.startLine());
+    Zqo::DGroupParser p;
+    ASSERT_EQ(0, load(p, f.body, 0));
+    Zqo::DeviceInfo d;
+    EXPECT_EQ(0, p.GetDeviceInfo(&d, "1000005"));
+    EXPECT_EQ(0, p.GetDeviceInfo(&d, "1000006"));
+    EXPECT_EQ(-1, p.GetDeviceInfo(&d, "1000001"));
+
+    // Full reload, compressed: every device.
+    Frame all = ask("cuGetDevTreeEx", 21, "<DeviceTree userId=\"1001\" compressType=\"1\" allDevices=\"1\"/>");
+    ASSERT_EQ("HTTP/1.1 200 OK", all.startLine());
+    Zqo::DGroupParser q;
+    ASSERT_EQ(0, load(q, inflateText(base64Decode(all.body)), 0));
+    for (const char* id : {"1000001", "1000005", "1000011"})
+        EXPECT_EQ(0, q.GetDeviceInfo(&d, id)) << id;
+
+    EXPECT_EQ("HTTP/1.1 400 Bad Request", ask("cuGetDevTreeEx", 22, "not xml").startLine());
+}
+
+TEST_F(SimOrgTest, LargeTreeTravelsWholeAfterItsHeader)
+{
+    // The org file of this run is big enough for the large-body path.
+    SimProcess big;
+    std::string path = std::string(getenv("TOLVA_BIN_DIR") ? getenv("TOLVA_BIN_DIR") : ".") + "/../tests/sim_big_org.xml";
+    {
+        std::string xml = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Organization>\n<Department coding=\"001\" name=\"Big\">\n";
+        for (int i = 0; i < 600; ++i)
+            xml += "<Device id=\"" + std::to_string(2000000 + i) + "\"/>\n";
+        xml += "</Department>\n<Devices>\n";
+        for (int i = 0; i < 600; ++i)
+            xml += "<Device id=\"" + std::to_string(2000000 + i) + "\" type=\"65538\" name=\"cam " + std::to_string(i) +
+                   "\" status=\"1\"><UnitNodes type=\"1\" index=\"0\"><Channel id=\"" + std::to_string(2000000 + i) +
+                   "$1$0$1\" name=\"c\" channelType=\"1\"/></UnitNodes></Device>\n";
+        xml += "</Devices>\n</Organization>\n";
+        FILE* fp = fopen(path.c_str(), "wb");
+        ASSERT_TRUE(fp);
+        fwrite(xml.data(), 1, xml.size(), fp);
+        fclose(fp);
+    }
+    ASSERT_TRUE(big.start({"--org", path, "--password", "pw"}));
+    std::string line;
+    ASSERT_TRUE(big.readLine(line));
+    ASSERT_EQ(0u, line.find("listening "));
+    int port = atoi(line.c_str() + 10);
+    Client c;
+    ASSERT_TRUE(c.connectTo(port));
+    Frame f;
+    ASSERT_TRUE(c.sendBytes(request("cuLogin", port, 1, plainLogin("admin", "pw"))));
+    ASSERT_TRUE(c.next(f));
+    ASSERT_TRUE(c.sendBytes(request("cuGetOrgTree", port, 2, treeRequest(0), 1)));
+    ASSERT_TRUE(c.next(f));
+    EXPECT_GT(f.body.size(), 8192u);
+    Zqo::DGroupParser p;
+    ASSERT_EQ(0, load(p, f.body, 1));
+    EXPECT_EQ(600, p.GetDevIdCount());
+    std::string ids;
+    for (int i = 0; i < 300; ++i)
+        ids += (i ? "$" : "") + std::to_string(2000000 + i);
+    ASSERT_TRUE(c.sendBytes(request("cuGetDevTree", port, 3, "id=1001&compresstype=0&count=300&devid=" + ids, 1)));
+    ASSERT_TRUE(c.next(f));
+    EXPECT_GT(f.body.size(), 8192u);
+    Zqo::DGroupParser q;
+    ASSERT_EQ(0, load(q, f.body, 0));
+    Zqo::DeviceInfo d;
+    EXPECT_EQ(0, q.GetDeviceInfo(&d, "2000299"));
+    EXPECT_EQ(-1, q.GetDeviceInfo(&d, "2000300"));
+    remove(path.c_str());
+}
+
+TEST_F(SimOrgTest, ServerListPerTypeOnOtherLoopbackPorts)
+{
+    struct Case {
+        unsigned type;
+        const char* element;
+        const char* id;
+        int offset;
+    } cases[] = {
+        {4, "DMS", "dms-01", 1},  {16, "ADS", "ads-01", 2}, {12, "PCS", "pcs-01", 3},  {11, "PES", "pes-01", 4},
+        {28, "SCS", "scs-01", 5}, {103, "MGW", "mgw-01", 6}, {105, "DGW", "dgw-01", 7},
+    };
+    unsigned seq = 30;
+    for (const Case& c : cases) {
+        Frame f = ask("cuGetServerList", seq++, "type=" + std::to_string(c.type));
+        ASSERT_EQ("HTTP/1.1 200 OK", f.startLine()) << c.type;
+        int port = sim.port() + c.offset <= 65535 ? sim.port() + c.offset : sim.port() - c.offset;
+        EXPECT_EQ(std::string("<") + c.element + "List><" + c.element + " Id=\"" + c.id + "\" TcpListenInfo=\"127.0.0.1:" +
+                      std::to_string(port) + "\" OrgCode=\"001\"/></" + c.element + "List>",
+                  f.body);
+        CFLCUGetServerListResponse r;
+        ASSERT_EQ(0, r.parseBody(f.body.data(), (int)f.body.size(), c.type)) << c.type;
+        ASSERT_EQ(1u, r.servers.count(c.id));
+        ASSERT_EQ(1u, r.servers[c.id].size());
+        EXPECT_STREQ("127.0.0.1", r.servers[c.id][0].addr);
+        EXPECT_EQ(port, r.servers[c.id][0].port);
+    }
+    // A type without servers: an empty list.
+    EXPECT_EQ("<PTSList/>", ask("cuGetServerList", seq++, "type=13").body);
+}
+
+TEST_F(SimOrgTest, DeviceManagementServerOfADevice)
+{
+    Frame f = ask("cuGetDevDms", 40, "id=1001&devid=1000007&reserved=0");
+    ASSERT_EQ("HTTP/1.1 200 OK", f.startLine());
+    EXPECT_EQ("dms-01", element(f.body, "dmsId"));
+    EXPECT_EQ("127.0.0.1:" + std::to_string(sim.port() + 1 <= 65535 ? sim.port() + 1 : sim.port() - 1), element(f.body, "dmsAddr"));
+    EXPECT_EQ("HTTP/1.1 432 No Device", ask("cuGetDevDms", 41, "id=1001&devid=nosuch&reserved=0").startLine());
+}
