@@ -21,7 +21,8 @@
 //
 // Bases and body kinds:
 //   CuKvRequest<D>      key=value body, content type 5; exact-key reading or
-//                       (CuKeySearch) the key-search reading of a single pair.
+//                       (CuKeySearch) the key-search reading of a single pair;
+//                       CuTrailingSeparator ends the body with '&'.
 //   CuKvResponse<D>     key=value answer, no content type (the cruise text).
 //   CuEmptyRequest      the single pair "useless=<useless text>".
 //   CuXmlResponse<D>    XML body under "body", content type 1. D may also
@@ -59,6 +60,7 @@
 
 enum CuReading { CuExactKeys = 0, CuKeySearch = 1 };
 enum CuShortBody { CuShortFails = -1, CuShortWait = -2 };
+enum CuTail { CuNoTrailingSeparator = 0, CuTrailingSeparator = 1 };
 
 namespace CuFamily {
 // Sets the content type (HTTP_CT_NONE leaves it) and the body length.
@@ -79,6 +81,8 @@ public:
         int n = CuKvCodec::write(fs, m_pairWidth, bodyBuffer(), HTTPCommon::kBodySize);
         if (n < 0)
             return -1;
+        if (m_tail == CuTrailingSeparator && n > 0 && n + 1 < (int)HTTPCommon::kBodySize)
+            bodyBuffer()[n++] = '&';
         CuFamily::setBody(*this, HTTP_CT_OCTET_STREAM, n);
         return encodeRequest();
     }
@@ -101,8 +105,9 @@ public:
     }
 
 protected:
-    CuKvRequest(uint32_t op, uint16_t pairWidth, uint16_t readWidth, CuReading reading = CuExactKeys)
-        : m_pairWidth(pairWidth), m_readWidth(readWidth), m_reading(reading)
+    CuKvRequest(uint32_t op, uint16_t pairWidth, uint16_t readWidth, CuReading reading = CuExactKeys,
+                CuTail tail = CuNoTrailingSeparator)
+        : m_pairWidth(pairWidth), m_readWidth(readWidth), m_reading(reading), m_tail(tail)
     {
         setOperation(op);
         setMethodCode(HTTP_METHOD_POST);
@@ -115,6 +120,7 @@ private:
     uint16_t m_pairWidth;
     uint16_t m_readWidth;
     CuReading m_reading;
+    CuTail m_tail;
     char m_uselessText[CFLMessage::kUselessSize] = {0};
 };
 

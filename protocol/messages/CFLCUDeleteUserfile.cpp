@@ -1,0 +1,17 @@
+#include "protocol/messages/CFLCUDeleteUserfile.h"
+
+CFLCUDeleteUserfileRequest::CFLCUDeleteUserfileRequest() : CuKvRequest(375, 4224, 4224) {}
+
+void CFLCUDeleteUserfileRequest::bind(CuFieldSet& fs)
+{
+    fs.add("filename", filename);
+    fs.add("tvwallId", tvwallId);
+    fs.add("taskId", taskId);
+}
+
+CFLCUDeleteUserfileResponse::CFLCUDeleteUserfileResponse() : CuXmlResponse(375) {}
+
+void CFLCUDeleteUserfileResponse::bind(CuFieldSet& fs)
+{
+    fs.add("result", result);
+}

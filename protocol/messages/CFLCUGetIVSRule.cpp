@@ -1,0 +1,13 @@
+#include "protocol/messages/CFLCUGetIVSRule.h"
+
+CFLCUGetIVSRuleRequest::CFLCUGetIVSRuleRequest() : CuKvRequest(148, 128, 128) {}
+
+void CFLCUGetIVSRuleRequest::bind(CuFieldSet& fs)
+{
+    fs.add("id", id);
+    fs.add("channelnum", channelnum);
+    fs.add("clientid", clientid);
+    fs.add("ruleName", ruleName);
+}
+
+CFLCUGetIVSRuleResponse::CFLCUGetIVSRuleResponse() : CuSeparateResponse(148) {}

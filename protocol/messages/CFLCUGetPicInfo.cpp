@@ -1,0 +1,13 @@
+#include "protocol/messages/CFLCUGetPicInfo.h"
+
+CFLCUGetPicInfoRequest::CFLCUGetPicInfoRequest() : CuKvRequest(1022, 128, 128) {}
+
+void CFLCUGetPicInfoRequest::bind(CuFieldSet& fs)
+{
+    fs.add("id", id);
+    fs.add("channelno", channelno);
+    fs.add("begintime", begintime);
+    fs.add("endtime", endtime);
+}
+
+CFLCUGetPicInfoResponse::CFLCUGetPicInfoResponse() : CuSeparateResponse(1022), CuCountedData(Copying) {}

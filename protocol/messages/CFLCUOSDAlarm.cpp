@@ -1,0 +1,12 @@
+#include "protocol/messages/CFLCUOSDAlarm.h"
+
+CFLCUOSDAlarmRequest::CFLCUOSDAlarmRequest() : CuKvRequest(1005, 4224, 4224) {}
+
+void CFLCUOSDAlarmRequest::bind(CuFieldSet& fs)
+{
+    fs.add("channelno", channelno);
+    fs.add("id", id);
+    fs.add("message", message);
+}
+
+CFLCUOSDAlarmResponse::CFLCUOSDAlarmResponse() : CuEmptyAnswer(1005, true) {}

@@ -1,0 +1,14 @@
+#include "protocol/messages/CFLCUOperateLog.h"
+
+CFLCUOperateLogRequest::CFLCUOperateLogRequest() : CuKvRequest(333, 1152, 1152) {}
+
+void CFLCUOperateLogRequest::bind(CuFieldSet& fs)
+{
+    fs.add("userId", userId);
+    fs.add("type", type);
+    fs.add("channelno", channelno);
+    fs.add("cameraid", cameraid);
+    fs.add("message", message);
+}
+
+CFLCUOperateLogResponse::CFLCUOperateLogResponse() : CuEmptyAnswer(333, true) {}

@@ -1,0 +1,19 @@
+#include "protocol/messages/CFLCUQueryDiagnosisCount.h"
+
+CFLCUQueryDiagnosisCountRequest::CFLCUQueryDiagnosisCountRequest() : CuKvRequest(326, 1024, 1024) {}
+
+void CFLCUQueryDiagnosisCountRequest::bind(CuFieldSet& fs)
+{
+    fs.add("id", id);
+    fs.add("diagnosisId", diagnosisId);
+    fs.add("diagDeviceId", diagDeviceId);
+    fs.add("startTime", startTime);
+    fs.add("endtime", endtime);
+    fs.add("channelno", channelno);
+    fs.add("diagType", diagType);
+}
+
+CFLCUQueryDiagnosisCountResponse::CFLCUQueryDiagnosisCountResponse()
+    : CuSeparateResponse(326), CuDiagnosisList("DiagnosisCountInfo", "DiagnosisCount", &CuDiagnosis::writeCount, &CuDiagnosis::readCount)
+{
+}

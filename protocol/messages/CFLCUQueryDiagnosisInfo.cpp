@@ -1,0 +1,16 @@
+#include "protocol/messages/CFLCUQueryDiagnosisInfo.h"
+
+CFLCUQueryDiagnosisInfoRequest::CFLCUQueryDiagnosisInfoRequest() : CuKvRequest(327, 1024, 1024) {}
+
+void CFLCUQueryDiagnosisInfoRequest::bind(CuFieldSet& fs)
+{
+    fs.add("id", id);
+    fs.add("count", count);
+    fs.add("beginNum", beginNum);
+    fs.add("diagType", diagType);
+}
+
+CFLCUQueryDiagnosisInfoResponse::CFLCUQueryDiagnosisInfoResponse()
+    : CuSeparateResponse(327), CuDiagnosisList("DiagnosisInfo", "Diagnosis", &CuDiagnosis::write, &CuDiagnosis::read)
+{
+}

@@ -1,0 +1,79 @@
+#include "protocol/messages/CFLCUQueryPersonCount.h"
+
+#include "protocol/XmlCursor.h"
+#include "protocol/messages/CuCursorRead.h"
+
+CFLCUQueryPersonCountRequest::CFLCUQueryPersonCountRequest() : CuKvRequest(330, 128, 128) {}
+
+void CFLCUQueryPersonCountRequest::bind(CuFieldSet& fs)
+{
+    fs.add("id", id);
+    fs.add("querySession", querySession);
+    fs.add("beginNum", beginNum);
+    fs.add("count", count);
+}
+
+CFLCUQueryPersonCountResponse::CFLCUQueryPersonCountResponse() : CuSeparateResponse(330) {}
+
+int CFLCUQueryPersonCountResponse::parseBody(const char* text, int length)
+{
+    if (!text || length <= 0)
+        return -1;
+    persons.clear();
+    try {
+        XmlCursor c;
+        c.loadString(textOf(text, length));
+        c.intoNode("PersonInfo");
+        if (CuCursorRead::attrInt(c, "count") > 0) {
+            c.intoNode("Person");
+            do {
+                CuPersonCountRecord r;
+                r.channel = CuCursorRead::attrInt(c, "channel");
+                CuCursorRead::attrText(c, "ruleName", r.ruleName);
+                r.startTime = CuCursorRead::attrUInt(c, "startTime");
+                r.endTime = CuCursorRead::attrUInt(c, "endTime");
+                r.enteredSubTotal = CuCursorRead::attrInt(c, "enteredSubTotal");
+                r.exitedSubtotal = CuCursorRead::attrInt(c, "exitedSubtotal");
+                r.avgInside = CuCursorRead::attrInt(c, "avgInside");
+                r.maxInside = CuCursorRead::attrInt(c, "maxInside");
+                persons.push_back(r);
+            } while (c.nextNode("Person"));
+            c.outOfNode();
+        }
+        c.outOfNode();
+    } catch (const std::string& e) {
+        return cursorFailed(e);
+    } catch (...) {
+        return otherFailure();
+    }
+    return 0;
+}
+
+int CFLCUQueryPersonCountResponse::buildBody()
+{
+    std::string text;
+    try {
+        XmlCursor c;
+        c.createDocument("1.0", "UTF-8", "");
+        c.addNode("PersonInfo");
+        c.setAttrInt("count", (int32_t)persons.size());
+        for (const CuPersonCountRecord& r : persons) {
+            c.addNode("Person");
+            c.setAttrInt("channel", r.channel);
+            c.setAttr("ruleName", r.ruleName);
+            c.setAttrUInt("startTime", r.startTime);
+            c.setAttrUInt("endTime", r.endTime);
+            c.setAttrInt("enteredSubTotal", r.enteredSubTotal);
+            c.setAttrInt("exitedSubtotal", r.exitedSubtotal);
+            c.setAttrInt("avgInside", r.avgInside);
+            c.setAttrInt("maxInside", r.maxInside);
+            c.outOfNode();
+        }
+        c.outOfNode();
+        c.saveString(text);
+    } catch (...) {
+        return otherFailure();
+    }
+    keep(text);
+    return 0;
+}

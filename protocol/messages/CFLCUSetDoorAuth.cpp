@@ -1,0 +1,13 @@
+#include "protocol/messages/CFLCUSetDoorAuth.h"
+
+CFLCUSetDoorAuthRequest::CFLCUSetDoorAuthRequest() : CuKvRequest(164, 192, 128) {}
+
+void CFLCUSetDoorAuthRequest::bind(CuFieldSet& fs)
+{
+    fs.add("doorID", doorID);
+    fs.add("cardID", cardID);
+    fs.add("tgID", tgID);
+    fs.add("status", status);
+}
+
+CFLCUSetDoorAuthResponse::CFLCUSetDoorAuthResponse() : CuEmptyAnswer(164, true) {}

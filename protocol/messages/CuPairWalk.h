@@ -1,0 +1,18 @@
+#pragma once
+// Walks the key=value pairs of a separate body in place: each of the first
+// maxPairs-1 pairs ends before the next '&' (overwritten with a zero); the
+// last allowed pair, a pair with no '&' behind it, or a rest that begins with
+// '&' runs to the end of the text. Each pair is split at its first '='; the
+// key is trimmed, the value is not. Pairs without '=' are skipped.
+#include <cstddef>
+#include <functional>
+
+namespace CuPairWalk {
+
+using Visit = std::function<void(const char* key, const char* value, size_t valueLength)>;
+void walk(char* text, size_t length, int maxPairs, const Visit& visit);
+
+// Whether a text may travel as a value of such a body (no '&').
+bool plainValue(const char* text);
+
+} // namespace CuPairWalk
