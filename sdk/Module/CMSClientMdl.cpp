@@ -211,6 +211,8 @@ int CMSClientMdl::Connect(const char* ip, int port)
 {
     if (IsConnected())
         return 0;
+    // The entity hands the module its network engine before the start.
+    SetSessionEngine(PavoModule::GetNetEngine());
     // A fresh connection starts with an empty receive assembler; answers of
     // an earlier connection can no longer match what is parked from now on.
     ++m_connectionNo;
@@ -319,12 +321,13 @@ void CMSClientMdl::RouteMessage(CFLMessage* message, const char* body, int bodyL
     PavoCBMessage* record = parked->GetInnerMsg();
     int status = answer->statusCode();
     if (status < 200 || status > 299) {
-        if (op == 41) {
+        // A refused login ends its connection; the answer of a login that a
+        // later one replaced leaves the session alone.
+        if (op == 41 && m_loginSeq == int(message->sequence())) {
             DisconnectServer();
             if (status == 443)
                 StoreLoginChallenge(message);
-            if (m_loginSeq == int(message->sequence()))
-                m_loginSeq = 0;
+            m_loginSeq = 0;
         }
         parked->Reply(MapStatus(status, op));
         return;

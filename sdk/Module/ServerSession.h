@@ -86,7 +86,7 @@ public:
     // Reads the socket's local address into the local-address field.
     void ReadLocalAddress();
 
-    void SetNetEngine(qbx::DNetEngine* engine) { m_sessionEngine = engine; }
+    void SetSessionEngine(qbx::DNetEngine* engine) { m_sessionEngine = engine; }
     qbx::DNetEngine* GetSessionEngine() const { return m_sessionEngine; }
     const std::string& GetServerIp() const { return m_strServerIp; }
     int GetServerPort() const { return m_nServerPort; }

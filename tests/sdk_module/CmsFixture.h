@@ -1,0 +1,188 @@
+#pragma once
+// An SDK entity with the real central server client, a scripted or simulated
+// server, and collectors for answers, server lists and callbacks.
+#include "ScriptedCms.h"
+#include "sdk/Module/CMSClientMdl.h"
+#include "sdk/Src/IPavoEntity.h"
+#include "sdk/Src/PavoEntityImpl.h"
+#include "sdk/Src/PavoRecords.h"
+#include "sdk/Src/PavoRegistry.h"
+#include "qbx/DStr.h"
+#include <gtest/gtest.h>
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <vector>
+
+namespace cmstest {
+
+struct Seen {
+    int cmd;
+    int kind;
+    int result;
+    qbx::DRef<Pavo::PavoCBMessage> record;
+};
+
+// Every envelope that reaches it (answers and notifications) is kept.
+class Collector : public Pavo::PavoModule {
+public:
+    Collector(int type, Pavo::PavoEntityImpl* entity) : Pavo::PavoModule(type, entity) {}
+    void Keep(Pavo::PavoMessage* m)
+    {
+        Pavo::PavoCBMessage* r = m->GetInnerMsg();
+        std::lock_guard<std::mutex> l(mutex);
+        items.push_back({r->nCmd, r->nKind, r->nResult, qbx::DRef<Pavo::PavoCBMessage>(r)});
+        cv.notify_all();
+    }
+    // The first kept record of cmd (kind, when not -1) after index from; waits up to ms.
+    bool WaitFor(int cmd, Seen& out, int ms = 10000, int kind = -1, size_t from = 0)
+    {
+        std::unique_lock<std::mutex> l(mutex);
+        return cv.wait_for(l, std::chrono::milliseconds(ms), [&] {
+            for (size_t i = from; i < items.size(); ++i)
+                if (items[i].cmd == cmd && (kind < 0 || items[i].kind == kind)) {
+                    out = items[i];
+                    return true;
+                }
+            return false;
+        });
+    }
+    size_t Size()
+    {
+        std::lock_guard<std::mutex> l(mutex);
+        return items.size();
+    }
+    std::vector<Seen> Items()
+    {
+        std::lock_guard<std::mutex> l(mutex);
+        return items;
+    }
+    std::mutex mutex;
+    std::condition_variable cv;
+    std::vector<Seen> items;
+
+protected:
+    ~Collector() override { Stop(); }
+    int DealWithOneRequest(Pavo::PavoMessage* m) override { Keep(m); return 0; }
+    int DealWithOneResponse(Pavo::PavoMessage* m) override { Keep(m); return 0; }
+    int DealWithOneNotify(Pavo::PavoMessage* m) override { Keep(m); return 0; }
+};
+
+// Server manager, picture-server and call-server stand-ins: they collect
+// what the central server client hands them.
+inline Collector*& ManagerSlot(int type)
+{
+    static Collector* slots[16] = {};
+    return slots[type];
+}
+
+template <int Type>
+Pavo::PavoModule* NewCollector(Pavo::PavoEntityImpl* e)
+{
+    Collector* c = new Collector(Type, e);
+    ManagerSlot(Type) = c;
+    return c;
+}
+
+class CmsFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Pavo::RegisterCmsModule();
+        Pavo::RegisterServerModule(Pavo::PAVO_MDL_SERVER_MGR, &NewCollector<Pavo::PAVO_MDL_SERVER_MGR>);
+        Pavo::RegisterServerModule(Pavo::PAVO_MDL_PCS, &NewCollector<Pavo::PAVO_MDL_PCS>);
+        Pavo::RegisterServerModule(Pavo::PAVO_MDL_SCS, &NewCollector<Pavo::PAVO_MDL_SCS>);
+        entity = static_cast<Pavo::PavoEntityImpl*>(Pavo::PavoFactory::CreateSDKEntity(1));
+        ASSERT_NE(nullptr, entity);
+        entity->Init();
+        cms = dynamic_cast<Pavo::CMSClientMdl*>(entity->GetServerModule(Pavo::PAVO_MDL_CMS));
+        ASSERT_NE(nullptr, cms);
+        replies = qbx::DRef<Collector>::adopt(new Collector(Pavo::PAVO_MDL_EXTRA, entity));
+        replies->Start();
+        entity->GetCallbackModule()->AddCallbackInfo(1, &OnCallback, this);
+    }
+    void TearDown() override
+    {
+        if (entity) {
+            entity->GetCallbackModule()->DelCallbackInfo(1, &OnCallback, this);
+            Pavo::PavoFactory::ReleaseSDKEntity(entity);
+        }
+        if (replies.get())
+            replies->Stop();
+        server.Kill();
+    }
+
+    static int OnCallback(int, Pavo::PavoCBMessage* msg, void* user)
+    {
+        CmsFixture* self = static_cast<CmsFixture*>(user);
+        std::lock_guard<std::mutex> l(self->cbMutex);
+        self->callbacks.push_back({msg->nCmd, msg->nKind, msg->nResult, qbx::DRef<Pavo::PavoCBMessage>(msg)});
+        self->cbCv.notify_all();
+        return 0;
+    }
+    // The first callback record of cmd and kind at or after index from.
+    bool WaitCallback(int cmd, int kind, Seen& out, int ms = 10000, size_t from = 0)
+    {
+        std::unique_lock<std::mutex> l(cbMutex);
+        return cbCv.wait_for(l, std::chrono::milliseconds(ms), [&] {
+            for (size_t i = from; i < callbacks.size(); ++i)
+                if (callbacks[i].cmd == cmd && callbacks[i].kind == kind) {
+                    out = callbacks[i];
+                    return true;
+                }
+            return false;
+        });
+    }
+    size_t CallbackCount()
+    {
+        std::lock_guard<std::mutex> l(cbMutex);
+        return callbacks.size();
+    }
+
+    // Posts a request of cmd, filled by fill, to the module; the answer's record.
+    template <class R>
+    bool Ask(int cmd, const std::function<void(R&)>& fill, Seen& answer, int ms = 10000)
+    {
+        qbx::DRef<Pavo::PavoMessage> msg = Pavo::PavoMessage::Create(cmd);
+        R* record = msg ? dynamic_cast<R*>(msg->GetInnerMsg()) : nullptr;
+        if (!record)
+            return false;
+        record->nCmd = cmd;
+        record->nSequence = entity->GetSequence();
+        fill(*record);
+        size_t from = replies->Size();
+        if (msg->SendTo(replies.get(), cms, false) != 0)
+            return false;
+        std::unique_lock<std::mutex> l(replies->mutex);
+        return replies->cv.wait_for(l, std::chrono::milliseconds(ms), [&] {
+            for (size_t i = from; i < replies->items.size(); ++i)
+                if (replies->items[i].record.get() == record) {
+                    answer = replies->items[i];
+                    return true;
+                }
+            return false;
+        });
+    }
+
+    bool Login(int cmd, const char* password, Seen& answer)
+    {
+        return Ask<Pavo::LoginMsg>(cmd, [&](Pavo::LoginMsg& r) {
+            qbx::DStr::strcpy_x(r.serverIp, sizeof r.serverIp, "127.0.0.1");
+            r.serverPort = server.Port();
+            qbx::DStr::strcpy_x(r.userName, sizeof r.userName, "admin");
+            qbx::DStr::strcpy_x(r.password, sizeof r.password, password);
+            r.loginType = 1;
+        }, answer);
+    }
+
+    ScriptedCms server;
+    Pavo::PavoEntityImpl* entity = nullptr;
+    Pavo::CMSClientMdl* cms = nullptr;
+    qbx::DRef<Collector> replies;
+    std::mutex cbMutex;
+    std::condition_variable cbCv;
+    std::vector<Seen> callbacks;
+};
+
+} // namespace cmstest

@@ -1,0 +1,359 @@
+// The central server client driven through the SDK entity against a scripted
+// loopback server: login kinds, refusals, heartbeats, server lists, the
+// organisation tree (plain and compressed), organisation changes and notifications.
+#include "CmsFixture.h"
+#include "model/DGroupParser.h"
+#include "sdk/Src/PavoRet.h"
+#include <thread>
+
+using namespace cmstest;
+using namespace Pavo;
+
+namespace {
+
+const char* kOrgTree = R"XML(<?xml version="1.0" encoding="utf-8"?>
+<Organization>
+  <Department coding="001" name="HQ" modifytime="1700000000">
+    <Device id="D1"/>
+    <Department coding="001001" name="East" modifytime="1700000100">
+      <Device id="D2"/>
+      <Device id="D3"/>
+    </Department>
+  </Department>
+</Organization>
+)XML";
+
+const char* kDevTree = R"XML(<?xml version="1.0" encoding="utf-8"?>
+<Organization>
+  <Devices>
+    <Device id="D1" type="65537" name="Gate" status="1">
+      <UnitNodes type="1" index="0" channelnum="2">
+        <Channel id="D1$1$0$1" name="Gate left" channelType="1" status="1"/>
+        <Channel id="D1$1$0$2" name="Gate right" channelType="1" status="2"/>
+      </UnitNodes>
+    </Device>
+    <Device id="D2" type="65537" name="Hall" status="1">
+      <UnitNodes type="1" index="0" channelnum="1">
+        <Channel id="D2$1$0$1" name="Hall" channelType="1" status="1"/>
+      </UnitNodes>
+    </Device>
+    <Device id="D3" type="65537" name="Yard" status="0">
+      <UnitNodes type="1" index="0" channelnum="1">
+        <Channel id="D3$1$0$1" name="Yard" channelType="1" status="2"/>
+      </UnitNodes>
+    </Device>
+  </Devices>
+</Organization>
+)XML";
+
+bool HasDevice(Zqo::DGroupParser* p, const char* id)
+{
+    Zqo::DeviceInfo info;
+    return p->GetDeviceInfo(&info, id) == 0;
+}
+
+} // namespace
+
+TEST(CmsStatusMapping, FailingStatusesBecomeSdkCodes)
+{
+    struct Case { int status, op, expected; } cases[] = {
+        {421, 41, 1000421}, {443, 41, 1000443}, {443, 156, 1000443}, {520, 156, PAVO_RET_CMS_RET_ERROR},
+        {521, 156, 1000521}, {572, 2003, 1000572}, {573, 2003, PAVO_RET_CMS_RET_ERROR},
+        {5600, 45, 1005600}, {5600, 52, 1005600}, {5600, 98, 1005600}, {5600, 51, PAVO_RET_CMS_RET_ERROR},
+        {5520, 45, PAVO_RET_CMS_RET_ERROR}, {5999, 98, 1005999}, {6000, 98, PAVO_RET_CMS_RET_ERROR},
+        {1002000, 156, 1002000}, {1003000, 156, 1003000}, {1003001, 156, PAVO_RET_CMS_RET_ERROR},
+        {1007000, 156, PAVO_RET_CMS_RET_ERROR}, {1007001, 156, 1007001}, {1007999, 156, 1007999},
+        {400, 156, PAVO_RET_CMS_ERR_NOT_FOUND}, {404, 156, PAVO_RET_CMS_RET_ERROR}, {199, 41, PAVO_RET_CMS_RET_ERROR},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.expected, CMSClientMdl::MapStatus(c.status, c.op)) << c.status << " op " << c.op;
+}
+
+TEST_F(CmsFixture, DispatchAnswersLocallyWithoutServer)
+{
+    Seen a;
+    // Command 9 is answered at once with 0; a catalogued command outside the
+    // dispatcher gets 50; the server address query before a login gets 5.
+    ASSERT_TRUE(Ask<PavoCBMessage>(9, [](PavoCBMessage&) {}, a));
+    EXPECT_EQ(0, a.result);
+    ASSERT_TRUE(Ask<GetSPMServerListMsg>(66, [](GetSPMServerListMsg&) {}, a));
+    EXPECT_EQ(PAVO_RET_MSG_INVALID_CMD, a.result);
+    ASSERT_TRUE(Ask<GetServerInfoMsg>(45, [](GetServerInfoMsg& r) { r.serverType = 12; }, a));
+    EXPECT_EQ(PAVO_RET_ALREADY_LOGOUT, a.result);
+    // Logout while logged out.
+    ASSERT_TRUE(Ask<LogoutMsg>(6, [](LogoutMsg&) {}, a));
+    EXPECT_EQ(PAVO_RET_ALREADY_LOGOUT, a.result);
+}
+
+TEST_F(CmsFixture, LoginToAClosedPortFailsToConnect)
+{
+    ASSERT_GT(server.Start(), 0);
+    int port = server.Port();
+    server.Kill();
+    Seen a;
+    ASSERT_TRUE(Ask<LoginMsg>(4, [&](LoginMsg& r) {
+        strcpy(r.serverIp, "127.0.0.1");
+        r.serverPort = port;
+        strcpy(r.userName, "admin");
+    }, a));
+    EXPECT_EQ(PAVO_RET_NET_CONNECT_FAILED, a.result);
+}
+
+TEST_F(CmsFixture, PlainLoginFillsTheRecordAndStartsHeartbeats)
+{
+    server.expires = 2;   // heartbeat every 500 ms
+    ASSERT_GT(server.Start(), 0);
+    Seen a;
+    ASSERT_TRUE(Login(4, "secret", a));
+    ASSERT_EQ(0, a.result);
+    LoginMsg* login = dynamic_cast<LoginMsg*>(a.record.get());
+    ASSERT_NE(nullptr, login);
+    EXPECT_EQ(4001, login->userId);
+    EXPECT_EQ(3, login->userLevel);
+    EXPECT_STREQ("2.1.7", login->clientVersion);
+    EXPECT_STREQ("5.0", login->platformVersion);
+    EXPECT_EQ(80, login->webPort);   // "127.0.0.1" without a port
+    EXPECT_TRUE(cms->IsLogined());
+
+    std::vector<Request> seen = server.Seen();
+    ASSERT_FALSE(seen.empty());
+    const Request& req = seen.front();
+    EXPECT_EQ("cuLogin", req.operation);
+    EXPECT_EQ(0u, req.head.find("POST http://127.0.0.1:" + std::to_string(server.Port()) + "/cuLogin HTTP/1.1\r\n"));
+    EXPECT_EQ("OP_CLIENT", req.unit);
+    EXPECT_EQ("secret", req.keys.at("password"));
+    EXPECT_EQ("0", req.keys.at("auth"));
+    EXPECT_EQ("tolva", req.keys.at("realm"));
+    EXPECT_EQ("1", req.keys.at("loginType"));
+
+    ASSERT_TRUE(server.WaitFor("cuHeartbeat", 2, 5000));
+    for (const Request& r : server.Seen())
+        if (r.operation == "cuHeartbeat") {
+            EXPECT_EQ("4001", r.keys.at("id"));
+            EXPECT_EQ(4001u, r.id);       // the session's identity in the header
+            EXPECT_EQ(77u, r.session);    // the login answer's session value
+        }
+
+    // A second plain login is refused while logged in.
+    ASSERT_TRUE(Login(4, "secret", a));
+    EXPECT_EQ(PAVO_RET_ALREADY_LOGIN, a.result);
+
+    // Logout answers at once; a second one finds the session closed.
+    ASSERT_TRUE(Ask<LogoutMsg>(6, [](LogoutMsg&) {}, a));
+    EXPECT_EQ(0, a.result);
+    EXPECT_FALSE(cms->IsLogined());
+    ASSERT_TRUE(Ask<LogoutMsg>(6, [](LogoutMsg&) {}, a));
+    EXPECT_EQ(PAVO_RET_ALREADY_LOGOUT, a.result);
+}
+
+TEST_F(CmsFixture, DigestLoginAfterTheChallenge)
+{
+    server.digest = true;
+    server.realm = "zone-7";
+    ASSERT_GT(server.Start(), 0);
+    Seen a;
+    ASSERT_TRUE(Login(3, "secret", a));
+    EXPECT_EQ(1000443, a.result);
+    EXPECT_TRUE(cms->IsEncryptedLogin());
+    EXPECT_EQ("zone-7", cms->GetRealm());
+    ASSERT_TRUE(Login(5, "secret", a));
+    ASSERT_EQ(0, a.result);
+    EXPECT_EQ(4001, dynamic_cast<LoginMsg*>(a.record.get())->userId);
+
+    std::vector<Request> logins;
+    for (const Request& r : server.Seen())
+        if (r.operation == "cuLogin")
+            logins.push_back(r);
+    ASSERT_EQ(2u, logins.size());
+    EXPECT_EQ("1", logins[0].keys.at("auth"));
+    EXPECT_EQ("", logins[0].keys.at("password"));
+    EXPECT_EQ("1", logins[1].keys.at("auth"));
+    EXPECT_EQ("", logins[1].keys.at("password"));   // the digest only
+    EXPECT_EQ("zone-7", logins[1].keys.at("realm"));
+    EXPECT_EQ("5e1f0a", logins[1].keys.at("nonce"));
+    EXPECT_EQ(32u, logins[1].keys.at("response").size());
+    EXPECT_EQ("0", logins[1].keys.at("loginType"));
+}
+
+TEST_F(CmsFixture, WrongPasswordIsRefused)
+{
+    struct Case { bool digest; int cmd; int expected; } cases[] = {
+        {false, 4, 1000422},   // plain login, wrong password
+        {false, 3, 1000424},   // pre-login to a server without digest
+        {true, 5, 1000422},    // digest of a wrong password
+    };
+    for (const Case& c : cases) {
+        server.Kill();
+        server.digest = c.digest;
+        ASSERT_GT(server.Start(), 0);
+        Seen a;
+        ASSERT_TRUE(Login(c.cmd, "wrong", a));
+        EXPECT_EQ(c.expected, a.result) << "cmd " << c.cmd;
+        EXPECT_FALSE(cms->IsLogined());
+        EXPECT_FALSE(cms->IsConnected());   // a refused login disconnects
+    }
+}
+
+TEST_F(CmsFixture, ServerListsAfterLoginGoToTheirModules)
+{
+    server.serverLists[12] = "<PCSList><PCS Id=\"pcs-1\" TcpListenInfo=\"127.0.0.1:9100\"/>"
+                             "<PCS Id=\"pcs-2\" TcpListenInfo=\"127.0.0.2:9101|127.0.0.3:9102\"/></PCSList>";
+    server.serverLists[16] = "<ADSList><ADS Id=\"ads-1\" TcpListenInfo=\"127.0.0.5:9300\"/></ADSList>";
+    ASSERT_GT(server.Start(), 0);
+    Seen a;
+    ASSERT_TRUE(Login(4, "secret", a));
+    ASSERT_EQ(0, a.result);
+    ASSERT_TRUE(server.WaitFor("cuGetServerList", 6, 5000));
+    std::vector<std::string> types;
+    for (const Request& r : server.Seen())
+        if (r.operation == "cuGetServerList")
+            types.push_back(r.keys.at("type"));
+    EXPECT_EQ((std::vector<std::string>{"16", "12", "11", "103", "28", "105"}), types);
+
+    Seen list;
+    ASSERT_TRUE(ManagerSlot(PAVO_MDL_PCS)->WaitFor(5107, list));
+    GetServerListMsg* pcs = dynamic_cast<GetServerListMsg*>(list.record.get());
+    ASSERT_NE(nullptr, pcs);
+    EXPECT_EQ(0, list.result);
+    ASSERT_EQ(3u, pcs->servers.size());
+    EXPECT_STREQ("127.0.0.3", pcs->servers[2].serverIp);
+    EXPECT_EQ(9102, pcs->servers[2].serverPort);
+    ASSERT_TRUE(ManagerSlot(PAVO_MDL_SCS)->WaitFor(5107, list));
+
+    // Command 45: the last address of the last server of the type.
+    ASSERT_TRUE(Ask<GetServerInfoMsg>(45, [](GetServerInfoMsg& r) { r.serverType = 12; }, a));
+    EXPECT_EQ(0, a.result);
+    EXPECT_STREQ("127.0.0.3", dynamic_cast<GetServerInfoMsg*>(a.record.get())->serverAddr);
+    ASSERT_TRUE(Ask<GetServerInfoMsg>(45, [](GetServerInfoMsg& r) { r.serverType = 99; }, a));
+    EXPECT_EQ(1000524, a.result);
+    // Alarm servers feed the address-to-port map.
+    std::map<std::string, int> ports;
+    cms->TakeAddressPorts(ports);
+    EXPECT_EQ(9300, ports["127.0.0.5"]);
+}
+
+class CmsTreeTest : public CmsFixture, public ::testing::WithParamInterface<int> {};
+
+TEST_P(CmsTreeTest, OrganisationTreeIsLoadedIntoTheStores)
+{
+    entity->SetDevInfoCompress(GetParam());
+    server.orgTree = kOrgTree;
+    server.devTree = kDevTree;
+    ASSERT_GT(server.Start(), 0);
+    Seen a;
+    ASSERT_TRUE(Login(4, "secret", a));
+    ASSERT_EQ(0, a.result);
+    ASSERT_TRUE(Ask<GetGroupMsg>(7, [](GetGroupMsg& r) {
+        strcpy(r.orgCode, "001");
+        r.subType = -1;
+        r.userParam = 42;
+    }, a));
+    ASSERT_EQ(0, a.result);
+    GetGroupMsg* group = dynamic_cast<GetGroupMsg*>(a.record.get());
+    EXPECT_EQ(1, group->complete);
+    EXPECT_EQ(0, group->partsLeft);
+
+    Zqo::DGroupParser* org = entity->GetGroupParser(2);
+    EXPECT_EQ(3, org->GetDevIdCount());
+    for (const char* id : {"D1", "D2", "D3"})
+        EXPECT_TRUE(HasDevice(org, id)) << id;
+    Zqo::DepInfo dep;
+    EXPECT_EQ(0, org->GetDepInfo("001001", dep));
+    EXPECT_STREQ("East", dep.name.c_str());
+
+    for (const Request& r : server.Seen()) {
+        if (r.operation == "cuGetOrgTree") {
+            EXPECT_EQ("13", r.keys.at("type"));
+            EXPECT_EQ(std::to_string(GetParam()), r.keys.at("compresstype"));
+            EXPECT_EQ("001", r.keys.at("code"));
+            EXPECT_EQ("-1", r.keys.at("subType"));
+        }
+        if (r.operation == "cuGetDevTree") {
+            EXPECT_EQ("3", r.keys.at("count"));
+            EXPECT_EQ("D1$D2$D3", r.keys.at("devid"));
+        }
+    }
+    // The tree-arrived notification carries the caller's value.
+    Seen note;
+    ASSERT_TRUE(WaitCallback(7, PAVO_KIND_NOTIFY, note));
+    EXPECT_EQ(42, dynamic_cast<GetGroupMsg*>(note.record.get())->userParam);
+    // The first device tree asks for the device-management and alarm server lists.
+    ASSERT_TRUE(server.WaitFor("cuGetServerList", 8, 5000));
+}
+
+INSTANTIATE_TEST_SUITE_P(PlainAndCompressed, CmsTreeTest, ::testing::Values(0, 1));
+
+TEST_F(CmsFixture, RemovalChangeRemovesOnlyTheListedDevices)
+{
+    server.orgTree = kOrgTree;
+    server.devTree = kDevTree;
+    ASSERT_GT(server.Start(), 0);
+    Seen a;
+    ASSERT_TRUE(Login(4, "secret", a));
+    ASSERT_TRUE(Ask<GetGroupMsg>(7, [](GetGroupMsg& r) { strcpy(r.orgCode, "001"); r.subType = -1; }, a));
+    ASSERT_EQ(0, a.result);
+    Zqo::DGroupParser* org = entity->GetGroupParser(2);
+    ASSERT_EQ(3, org->GetDevIdCount());
+
+    // Change kind 3 posted with the callback module as reply-to, as the
+    // function-message path does.
+    qbx::DRef<PavoMessage> msg = PavoMessage::Create(8);
+    OrgChangeMsg* change = dynamic_cast<OrgChangeMsg*>(msg->GetInnerMsg());
+    change->changeKind = 3;
+    strcpy(change->changeText, "D2$001001");
+    size_t from = CallbackCount();
+    ASSERT_EQ(0, msg->SendTo(entity->GetCallbackModule(), cms, false));
+    Seen done;
+    ASSERT_TRUE(WaitCallback(8, PAVO_KIND_RESPONSE, done, 10000, from));
+    EXPECT_EQ(0, done.result);
+    // Give the callback module's store update a moment (it runs after delivery).
+    for (int i = 0; i < 100 && HasDevice(org, "D2"); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_FALSE(HasDevice(org, "D2"));
+    EXPECT_TRUE(HasDevice(org, "D1"));
+    EXPECT_TRUE(HasDevice(org, "D3"));
+    EXPECT_EQ(2, org->GetDevIdCount());
+    // The server manager is told which device left.
+    Seen told;
+    ASSERT_TRUE(ManagerSlot(PAVO_MDL_SERVER_MGR)->WaitFor(8, told));
+    EXPECT_STREQ("D2", dynamic_cast<OrgChangeMsg*>(told.record.get())->changeText);
+}
+
+TEST_F(CmsFixture, DepartmentRemovalAnswersAtOnceAndNotifyReloads)
+{
+    server.orgTree = kOrgTree;
+    server.devTree = kDevTree;
+    ASSERT_GT(server.Start(), 0);
+    Seen a;
+    ASSERT_TRUE(Login(4, "secret", a));
+    ASSERT_TRUE(Ask<GetGroupMsg>(7, [](GetGroupMsg& r) { strcpy(r.orgCode, "001"); r.subType = -1; }, a));
+    int trees = server.Count("cuGetOrgTree");
+    ASSERT_TRUE(Ask<OrgChangeMsg>(8, [](OrgChangeMsg& r) {
+        r.changeKind = 6;
+        strcpy(r.changeText, "001001,009");
+    }, a));
+    EXPECT_EQ(0, a.result);
+    EXPECT_EQ(trees, server.Count("cuGetOrgTree"));
+    Zqo::DepInfo dep;
+    EXPECT_NE(0, entity->GetGroupParser(2)->GetDepInfo("001001", dep));
+
+    // "notify" with a broken body changes nothing; a good one loads and tells the callback.
+    size_t from = CallbackCount();
+    server.Notify("notify", "<Organization><Department");
+    server.Notify("notify", "<?xml version=\"1.0\"?><Organization><Department coding=\"001\" name=\"HQ\">"
+                            "<Department coding=\"001002\" name=\"North\"/></Department></Organization>");
+    Seen note;
+    ASSERT_TRUE(WaitCallback(8, PAVO_KIND_NOTIFY, note, 10000, from));
+    OrgChangeMsg* change = dynamic_cast<OrgChangeMsg*>(note.record.get());
+    EXPECT_EQ(7, change->changeKind);
+    EXPECT_EQ(1, change->reloaded);
+    EXPECT_EQ(0, entity->GetGroupParser(2)->GetDepInfo("001002", dep));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    int notes = 0;
+    {
+        std::lock_guard<std::mutex> l(cbMutex);
+        for (size_t i = from; i < callbacks.size(); ++i)
+            notes += callbacks[i].cmd == 8;
+    }
+    EXPECT_EQ(1, notes);
+}

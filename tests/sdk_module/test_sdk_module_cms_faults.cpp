@@ -1,0 +1,164 @@
+// Connection faults of the central server client: the server killed in the
+// middle of a session and restarted, garbage and an oversized body on the
+// stream. The re-login period is shortened through the module's setting.
+#include "CmsFixture.h"
+#include "sdk/Src/PavoRet.h"
+#include <thread>
+
+using namespace cmstest;
+using namespace Pavo;
+
+namespace {
+
+// Posts a device-management-server query; its answer is collected later.
+PavoCBMessage* PostQuery(CmsFixture* f, PavoEntityImpl* entity, CMSClientMdl* cms, PavoModule* replies)
+{
+    (void)f;
+    qbx::DRef<PavoMessage> msg = PavoMessage::Create(5108);
+    QueryDevServerMsg* q = dynamic_cast<QueryDevServerMsg*>(msg->GetInnerMsg());
+    strcpy(q->szDeviceId, "D1");
+    q->nSequence = entity->GetSequence();
+    msg->SendTo(replies, cms, false);
+    return q;
+}
+
+} // namespace
+
+class CmsFaultTest : public CmsFixture {
+protected:
+    bool AnswerOf(PavoCBMessage* record, Seen& out, int ms)
+    {
+        std::unique_lock<std::mutex> l(replies->mutex);
+        return replies->cv.wait_for(l, std::chrono::milliseconds(ms), [&] {
+            for (const Seen& s : replies->items)
+                if (s.record.get() == record) {
+                    out = s;
+                    return true;
+                }
+            return false;
+        });
+    }
+    void LoggedIn()
+    {
+        ASSERT_GT(server.Start(), 0);
+        cms->SetReconnectPeriodMs(300);
+        Seen a;
+        ASSERT_TRUE(Login(4, "secret", a));
+        ASSERT_EQ(0, a.result);
+    }
+};
+
+TEST_F(CmsFaultTest, KilledServerIsReportedParkedRequestsTimeOutAndReloginFollows)
+{
+    server.silent.insert("cuGetDevDms");
+    LoggedIn();
+    int port = server.Port();
+    PavoCBMessage* parked = PostQuery(this, entity, cms, replies.get());
+    ASSERT_TRUE(server.WaitFor("cuGetDevDms", 1, 5000));
+
+    size_t from = CallbackCount();
+    server.Kill();
+    Seen close;
+    ASSERT_TRUE(WaitCallback(10, PAVO_KIND_NOTIFY, close, 10000, from));
+    Seen timedOut;
+    ASSERT_TRUE(AnswerOf(parked, timedOut, 5000));
+    EXPECT_EQ(PAVO_RET_REQUEST_TIMEOUT, timedOut.result);
+    EXPECT_FALSE(cms->IsLogined());
+    EXPECT_EQ(0, entity->GetGroupParser(2)->GetDevIdCount());
+
+    // Requests while the server is away are answered (connection refused
+    // answers come back to the re-login itself; a parked one times out).
+    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    ASSERT_EQ(port, server.Start(port));
+    Seen relogin;
+    ASSERT_TRUE(WaitCallback(4, PAVO_KIND_NOTIFY, relogin, 10000, from));
+    LoginMsg* note = dynamic_cast<LoginMsg*>(relogin.record.get());
+    ASSERT_NE(nullptr, note);
+    EXPECT_EQ(4001, note->userId);
+    EXPECT_STREQ("", note->password);
+    EXPECT_TRUE(cms->IsLogined());
+    // The re-login was a pre-login, then the plain login after 424.
+    std::vector<std::string> auths;
+    for (const Request& r : server.Seen())
+        if (r.operation == "cuLogin")
+            auths.push_back(r.keys.at("auth"));
+    ASSERT_GE(auths.size(), 3u);
+    EXPECT_EQ("1", auths[auths.size() - 2]);
+    EXPECT_EQ("0", auths.back());
+
+    // The new session works: a query is answered.
+    server.silent.clear();
+    PavoCBMessage* again = PostQuery(this, entity, cms, replies.get());
+    Seen answered;
+    ASSERT_TRUE(AnswerOf(again, answered, 5000));
+    EXPECT_EQ(0, answered.result);
+}
+
+TEST_F(CmsFaultTest, LossDuringLoginAnswersTheLogin)
+{
+    server.silent.insert("cuLogin");
+    ASSERT_GT(server.Start(), 0);
+    qbx::DRef<PavoMessage> msg = PavoMessage::Create(4);
+    LoginMsg* r = dynamic_cast<LoginMsg*>(msg->GetInnerMsg());
+    ASSERT_NE(nullptr, r);
+    strcpy(r->serverIp, "127.0.0.1");
+    r->serverPort = server.Port();
+    strcpy(r->userName, "admin");
+    ASSERT_EQ(0, msg->SendTo(replies.get(), cms, false));
+    ASSERT_TRUE(server.WaitFor("cuLogin", 1, 5000));
+    server.Kill();
+    Seen a;
+    ASSERT_TRUE(AnswerOf(r, a, 10000));
+    EXPECT_EQ(PAVO_RET_NET_CONNECT_FAILED, a.result);
+    EXPECT_EQ(0, cms->LoginSequence());
+}
+
+TEST_F(CmsFaultTest, BadStreamClosesTheSessionAndReconnects)
+{
+    struct Case { const char* name; std::string bytes; } cases[] = {
+        {"garbage", std::string(200 * 1024, 'x')},
+        {"huge Content-Length",
+         "HTTP/1.1 200 OK\r\nContent-Length: 999999999\r\nCFL_Asynch:operation=cuGetDevDms&session=77&sequence=1"
+         "&unit=CMS&id=0\r\n\r\nabc"},
+    };
+    LoggedIn();
+    for (const Case& c : cases) {
+        int connections = server.Connections();
+        size_t from = CallbackCount();
+        server.SendRaw(c.bytes);
+        Seen close;
+        ASSERT_TRUE(WaitCallback(10, PAVO_KIND_NOTIFY, close, 10000, from)) << c.name;
+        Seen relogin;
+        ASSERT_TRUE(WaitCallback(4, PAVO_KIND_NOTIFY, relogin, 10000, from)) << c.name;
+        EXPECT_GT(server.Connections(), connections) << c.name;
+        EXPECT_TRUE(cms->IsLogined()) << c.name;
+    }
+}
+
+TEST_F(CmsFaultTest, UnmatchedAndDuplicateAnswersAreDropped)
+{
+    server.silent.insert("cuGetDevDms");
+    LoggedIn();
+    PavoCBMessage* parked = PostQuery(this, entity, cms, replies.get());
+    ASSERT_TRUE(server.WaitFor("cuGetDevDms", 1, 5000));
+    Request req;
+    for (const Request& r : server.Seen())
+        if (r.operation == "cuGetDevDms")
+            req = r;
+    Request other = req;
+    other.sequence = req.sequence + 100000;
+    const std::string body = "<body><dmsId>dms-9</dmsId><dmsAddr>127.0.0.9:9000</dmsAddr></body>";
+    server.SendRaw(ScriptedCms::Answer(other, 200, body));   // never parked
+    server.SendRaw(ScriptedCms::Answer(req, 200, body));
+    server.SendRaw(ScriptedCms::Answer(req, 200, body));     // duplicate
+    Seen a;
+    ASSERT_TRUE(AnswerOf(parked, a, 5000));
+    EXPECT_EQ(0, a.result);
+    EXPECT_STREQ("dms-9", dynamic_cast<QueryDevServerMsg*>(a.record.get())->szServerId);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    int answers = 0;
+    for (const Seen& s : replies->Items())
+        answers += s.record.get() == parked;
+    EXPECT_EQ(1, answers);
+    EXPECT_TRUE(cms->IsLogined());
+}
