@@ -110,10 +110,10 @@ void ScriptedCms::AcceptLoop(int listenFd)
         int c = accept(listenFd, nullptr, nullptr);
         if (c < 0)
             continue;
-        ++m_accepted;
         std::lock_guard<std::mutex> g(m_mutex);
         m_fds.insert(c);
         m_threads.emplace_back([this, c] { Serve(c); });
+        ++m_accepted;
     }
 }
 

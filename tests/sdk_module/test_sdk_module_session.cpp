@@ -1,0 +1,152 @@
+// The server session base over a real network engine and a loopback peer:
+// connect, the identity stamped into sent messages, the heartbeat, the JSON
+// transport on its small and large paths, and close events.
+#include "ScriptedCms.h"
+#include "protocol/messages/CFLCUGetServerList.h"
+#include "qbx/DNetEngine.h"
+#include "sdk/Module/ServerSession.h"
+#include "sdk/Src/PavoMessage.h"
+#include "sdk/Src/PavoRecords.h"
+#include "sdk/Src/PavoRet.h"
+#include <gtest/gtest.h>
+#include <atomic>
+#include <chrono>
+#include <ctime>
+#include <thread>
+
+using namespace Pavo;
+using namespace cmstest;
+
+namespace {
+
+class TestSession : public ServerSession {
+public:
+    TestSession() : ServerSession(7) {}
+    int onRawData(const char*, int length) override { received += length; return 0; }
+    void DealWithNetClose(int sid, int) override
+    {
+        closedSid = sid;
+        DisconnectServer();
+    }
+    void SetServer(const char* ip, int port) { m_strServerIp = ip; m_nServerPort = port; }
+    std::atomic<int> received{0};
+    std::atomic<int> closedSid{-2};
+
+protected:
+    ~TestSession() override = default;
+};
+
+class SessionTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(0, engine.StartEngine(2, 0, 1));
+        session = qbx::DRef<TestSession>::adopt(new TestSession());
+        session->SetSessionEngine(&engine);
+        server.silent = {"cuHeartbeat", "cuGetServerList", "generalJsonTransport"};
+        ASSERT_GT(server.Start(), 0);
+        session->SetServer("127.0.0.1", server.Port());
+    }
+    void TearDown() override
+    {
+        session->DisconnectServer();
+        engine.StopEngine();
+        server.Kill();
+    }
+    qbx::DNetEngine engine;
+    qbx::DRef<TestSession> session;
+    ScriptedCms server;
+};
+
+} // namespace
+
+TEST_F(SessionTest, ConnectTwiceMakesOneSocket)
+{
+    EXPECT_EQ(-1, session->ConnectServer(nullptr, server.Port()));
+    ASSERT_EQ(0, session->ConnectServer("127.0.0.1", server.Port()));
+    int sid = session->GetSocketId();
+    EXPECT_EQ(0, session->ConnectServer("127.0.0.1", server.Port()));
+    EXPECT_EQ(sid, session->GetSocketId());
+    EXPECT_EQ(1, engine.SocketCount());
+    EXPECT_EQ(PAVO_RET_SENDDATA_FAILED, session->SendData("x", 0));
+    EXPECT_EQ(PAVO_RET_SENDDATA_EMPTY, session->SendPdu(nullptr));
+    session->DisconnectServer();
+    EXPECT_FALSE(session->IsConnected());
+    EXPECT_EQ(-1, session->GetSocketId());
+    EXPECT_EQ(0, engine.SocketCount());
+}
+
+TEST_F(SessionTest, SentMessagesCarryTheSessionIdentity)
+{
+    ASSERT_EQ(0, session->ConnectServer("127.0.0.1", server.Port()));
+    session->SetUserId(4001);
+    session->SetSessionValue(99);
+    session->SetLoginTime(int64_t(time(nullptr)) - 90);
+    ASSERT_EQ(0, session->SendHeartBeat(12));
+    CFLCUGetServerListRequest* list = new CFLCUGetServerListRequest();
+    list->setServer("127.0.0.1", server.Port());
+    list->type = 12;
+    list->setSequence(13);
+    ASSERT_EQ(0, session->SendPdu(list));
+    ASSERT_TRUE(server.WaitFor("cuGetServerList", 1, 5000));
+    std::vector<Request> seen = server.Seen();
+    ASSERT_EQ(2u, seen.size());
+    const Request& hb = seen[0];
+    EXPECT_EQ("cuHeartbeat", hb.operation);
+    EXPECT_EQ(12u, hb.sequence);
+    EXPECT_EQ(4001u, hb.id);
+    EXPECT_EQ(99u, hb.session);
+    EXPECT_EQ("OP_CLIENT", hb.unit);
+    EXPECT_EQ("4001", hb.keys.at("id"));
+    int expires = atoi(hb.keys.at("expires").c_str());
+    EXPECT_GE(expires, 90);
+    EXPECT_LE(expires, 91);
+    EXPECT_EQ(13u, seen[1].sequence);
+    EXPECT_EQ("type=12", seen[1].body);
+}
+
+TEST_F(SessionTest, JsonTransportTakesTheLargePathFrom8192Bytes)
+{
+    ASSERT_EQ(0, session->ConnectServer("127.0.0.1", server.Port()));
+    // {"id":5,"method":"m","params":"<pad>"} written compactly.
+    const std::string frame = "{\"id\":5,\"method\":\"m\",\"params\":\"\"}";
+    for (size_t total : {size_t(8191), size_t(8192), size_t(20000)}) {
+        qbx::DRef<PavoMessage> msg = PavoMessage::Create(2);
+        GeneralJsonTransportMsg* json = dynamic_cast<GeneralJsonTransportMsg*>(msg->GetInnerMsg());
+        ASSERT_NE(nullptr, json);
+        json->transMode = 0;
+        json->nSequence = 5;
+        json->requestJson["method"] = "m";
+        json->requestJson["params"] = std::string(total - frame.size(), 'p');
+        int before = server.Count("generalJsonTransport");
+        ASSERT_EQ(0, session->DealWithSendJson(msg.get())) << total;
+        ASSERT_TRUE(server.WaitFor("generalJsonTransport", before + 1, 5000)) << total;
+        Request r = server.Seen().back();
+        EXPECT_EQ(total, r.body.size());
+        EXPECT_EQ(0u, r.body.find("{\"id\":5,\"method\":\"m\",\"params\":\"ppp"));
+        EXPECT_NE(std::string::npos, r.head.find("Content-Length: " + std::to_string(total) + "\r\n"));
+        EXPECT_NE(std::string::npos, r.head.find("Content-Type: application/json\r\n"));
+        EXPECT_EQ(5u, r.sequence);
+    }
+    qbx::DRef<PavoMessage> bad = PavoMessage::Create(2);
+    dynamic_cast<GeneralJsonTransportMsg*>(bad->GetInnerMsg())->transMode = 7;
+    EXPECT_EQ(-1, session->DealWithSendJson(bad.get()));
+    EXPECT_EQ(-1, session->DealWithSendJson(nullptr));
+}
+
+TEST_F(SessionTest, PeerCloseReachesTheSession)
+{
+    ASSERT_EQ(0, session->ConnectServer("127.0.0.1", server.Port()));
+    int sid = session->GetSocketId();
+    for (int i = 0; i < 200 && server.Connections() < 1; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    server.SendRaw("abc");
+    for (int i = 0; i < 200 && session->received < 3; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(3, session->received);
+    server.Kill();
+    for (int i = 0; i < 200 && session->closedSid != sid; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(sid, session->closedSid);
+    EXPECT_FALSE(session->IsConnected());
+}
