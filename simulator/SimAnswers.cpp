@@ -14,9 +14,14 @@
 #include "protocol/UrlHelper.h"
 #include "protocol/messages/CFLCUChangePassword.h"
 #include "protocol/messages/CFLCUGetDevDms.h"
+#include "protocol/messages/CFLCUGetRecordStatus.h"
 #include "protocol/messages/CFLCUHeartBeat.h"
 #include "protocol/messages/CFLCULogin.h"
 #include "protocol/messages/CFLCUMessage.h"
+#include "protocol/messages/CFLCUQueryPoint.h"
+#include "protocol/messages/CFLCUStartPlayBack.h"
+#include "protocol/messages/CFLCUStartTalk.h"
+#include "protocol/messages/CFLCUTimePlay.h"
 #include "protocol/messages/CFLCUVideo.h"
 #include "protocol/messages/CuServerAddr.h"
 #include "qbx/DPrintLog.h"
@@ -27,6 +32,9 @@ namespace tolvasim {
 
 namespace {
 
+const uint32_t kOpQueryRecordStatus = 157, kOpStartPlayBack = 52, kOpTimePlayback = 84, kOpStartTalk = 98,
+               kOpQueryPoint = 74, kOpTvWallList = 358, kOpSchemeList = 1032, kOpAllDomains = 2066,
+               kOpPeopleCount = 2205;
 const uint32_t kOpLogin = 41, kOpLogout = 42, kOpHeartbeat = 43, kOpVideo = 45, kOpChangePassword = 46,
                kOpFunMessage = 47, kOpServerList = 156, kOpDevDms = 174, kOpDevTree = 2002, kOpOrgTree = 2003,
                kOpDevTreeEx = 2022;
@@ -228,8 +236,7 @@ std::string SimAnswers::answer(SimSessionState& s, const CFLMessage& request, co
     case kOpVideo: {
         const auto* v = dynamic_cast<const CFLCUVideoRequest*>(&request);
         std::string camera = v ? v->cameraid : "";
-        size_t cut = camera.rfind('$');
-        if (cut == std::string::npos || !m_org.hasDevice(camera.substr(0, cut)))
+        if (!knownCamera(camera))
             return status(request, SIM_INVALID_CAMERA_ID, "Invalid Camera");
         CFLCUVideoResponse r;
         copyIdentity(r, request, 200, "OK");
@@ -243,6 +250,17 @@ std::string SimAnswers::answer(SimSessionState& s, const CFLMessage& request, co
         r.trackID = v->_trackID;
         return encode(r);
     }
+    case kOpStartTalk:
+    case kOpStartPlayBack:
+    case kOpTimePlayback:
+    case kOpQueryRecordStatus:
+    case kOpQueryPoint:
+        return media(request);
+    case kOpTvWallList:
+    case kOpSchemeList:
+    case kOpAllDomains:
+    case kOpPeopleCount:
+        return lists(request);
     default:
         break;
     }
@@ -251,6 +269,138 @@ std::string SimAnswers::answer(SimSessionState& s, const CFLMessage& request, co
     if (!r.p)
         return std::string();
     return encode(*r.p);
+}
+
+bool SimAnswers::knownCamera(const std::string& camera) const
+{
+    size_t cut = camera.rfind('$');
+    return cut != std::string::npos && cut > 0 && m_org.hasDevice(camera.substr(0, cut));
+}
+
+std::string SimAnswers::media(const CFLMessage& request)
+{
+    uint32_t op = request.operation();
+    const char* camera = "";
+    if (const auto* t = dynamic_cast<const CFLCUStartTalkRequest*>(&request))
+        camera = t->cameraid;
+    else if (const auto* p = dynamic_cast<const CFLCUStartPlayBackRequest*>(&request))
+        camera = p->cameraid;
+    else if (const auto* tp = dynamic_cast<const CFLCUTimePlayRequest*>(&request))
+        camera = tp->cameraid;
+    else if (const auto* q = dynamic_cast<const CFLCUQueryPointRequest*>(&request))
+        camera = q->cameraid;
+    else if (const auto* rs = dynamic_cast<const CFLCUGetRecordStatusRequest*>(&request))
+        camera = rs->id;
+    // The record calendar names its channel by device id; the others by camera id.
+    bool known = op == kOpQueryRecordStatus ? m_org.hasDevice(camera) : knownCamera(camera);
+    if (!known)
+        return status(request, SIM_INVALID_CAMERA_ID, "Invalid Camera");
+
+    if (op == kOpStartTalk) {
+        CFLCUStartTalkResponse r;
+        copyIdentity(r, request, 200, "OK");
+        r.session = ++m_mediaSessions;
+        r.token = 0x7000 + r.session;
+        r.autiotype = static_cast<const CFLCUStartTalkRequest&>(request).autiotype;
+        qbx::DStr::sprintf_x(r.url, sizeof r.url, "rtsp://127.0.0.1:%d/talk/%s", m_ports.mediaGateway, camera);
+        return encode(r);
+    }
+    if (op == kOpStartPlayBack || op == kOpTimePlayback) {
+        Owned r(CFLMessageRequest::createResponse(static_cast<const CFLMessageRequest*>(&request), 200, "OK"));
+        auto* a = dynamic_cast<CuMediaAnswer*>(r.p);
+        if (!a)
+            return status(request, 500, "Internal Error");
+        a->session = ++m_mediaSessions;
+        a->token = 0x6000 + a->session;
+        a->prot = 1;
+        qbx::DStr::sprintf_x(a->url, sizeof a->url, "rtsp://127.0.0.1:%d/playback/%s", m_ports.mediaGateway, camera);
+        return encode(*a);
+    }
+    if (op == kOpQueryRecordStatus) {
+        CFLCUGetRecordStatusResponse r;
+        copyIdentity(r, request, 200, "OK");
+        qbx::DStr::strcpy_x(r.day, sizeof r.day, "1,2,3,4,5,6,8,9,10,11,12,13,15,16,17,18,19,20,22,23,24,25,26,27");
+        return encode(r);
+    }
+    // Preset points of a camera.
+    CFLCUQueryPointResponse r;
+    copyIdentity(r, request, 200, "OK");
+    const char* names[] = {"Home", "Gate", "Fence", "Yard"};
+    r.count = 4;
+    for (uint8_t i = 0; i < r.count; ++i) {
+        r.points[i].code = static_cast<uint8_t>(i + 1);
+        qbx::DStr::strcpy_x(r.points[i].name, sizeof r.points[i].name, names[i]);
+    }
+    return encode(r);
+}
+
+std::string SimAnswers::lists(const CFLMessage& request)
+{
+    pugi::xml_document doc;
+    uint32_t op = request.operation();
+    if (op == kOpTvWallList) {
+        pugi::xml_node list = doc.append_child("TVWallList");
+        const struct {
+            int dbid;
+            const char* name;
+            const char* org;
+        } walls[] = {{1, "Control Room Wall", "001001"}, {2, "North Site Wall", "001002"}};
+        for (const auto& w : walls) {
+            pugi::xml_node n = list.append_child("TVWallInfo");
+            n.append_attribute("dbid") = w.dbid;
+            n.append_attribute("name") = w.name;
+            n.append_attribute("orgCode") = w.org;
+            n.append_attribute("stat") = 1;
+            n.append_attribute("right") = 1;
+            n.append_attribute("version") = 1;
+        }
+    } else if (op == kOpSchemeList) {
+        pugi::xml_node root = doc.append_child("Scheme");
+        const struct {
+            unsigned dbid;
+            const char* name;
+            const char* desc;
+            int status;
+        } schemes[] = {{1, "Night intrusion", "perimeter inputs armed 22:00-06:00", 1},
+                       {2, "Smoke", "server room smoke to siren", 1},
+                       {3, "Holiday", "all inputs armed", 0}};
+        for (const auto& e : schemes) {
+            pugi::xml_node n = root.append_child("SchemeList");
+            n.append_attribute("dbid") = e.dbid;
+            n.append_attribute("schemename") = e.name;
+            n.append_attribute("templateid") = 1;
+            n.append_attribute("desc") = e.desc;
+            n.append_attribute("status") = e.status;
+        }
+    } else if (op == kOpAllDomains) {
+        pugi::xml_node root = doc.append_child("DomainInfos");
+        pugi::xml_node n = root.append_child("Domain");
+        n.append_attribute("id") = 1;
+        n.append_attribute("ip") = "127.0.0.1";
+        n.append_attribute("port") = m_ports.dms > 0 ? m_ports.dms - 1 : 0;
+        n.append_attribute("name") = "Local domain";
+        n.append_attribute("status") = 1;
+    } else {
+        // People counts, one item per hour of a morning.
+        pugi::xml_node root = doc.append_child("root");
+        for (int h = 8; h < 12; ++h) {
+            char begin[32], end[32];
+            qbx::DStr::sprintf_x(begin, sizeof begin, "2026-12-28 %02d:00:00", h);
+            qbx::DStr::sprintf_x(end, sizeof end, "2026-12-28 %02d:00:00", h + 1);
+            pugi::xml_node n = root.append_child("Data");
+            n.append_attribute("beginTime") = begin;
+            n.append_attribute("endTime") = end;
+            n.append_attribute("count_in_ship") = 10 * h + 3;
+            n.append_attribute("count_out_ship") = 9 * h;
+            n.append_attribute("memo") = "";
+            n.append_attribute("department_code") = "001001001";
+        }
+    }
+    pugi::xml_string_writer w;
+    doc.save(w, "\t", pugi::format_default, pugi::encoding_utf8);
+    CFLRawResponse r(op);
+    copyIdentity(r, request, 200, "OK");
+    return encode(r, w.result, HTTP_CT_TEXT_XML);
 }
 
 std::string SimAnswers::loginAnswer(const CFLMessage& request, int status, const char* reason,

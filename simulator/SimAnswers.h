@@ -52,6 +52,11 @@ private:
     std::string orgTree(const CFLMessage& request);
     std::string devTree(const CFLMessage& request);
     std::string devTreeEx(const CFLMessage& request, const char* body, int bodyLength);
+    // Live talk, playback, record calendar and presets of a known camera.
+    std::string media(const CFLMessage& request);
+    // Listing answers: TV walls, alarm schemes, domains, people counts.
+    std::string lists(const CFLMessage& request);
+    bool knownCamera(const std::string& camera) const;
     std::string changePassword(SimSessionState& s, const CFLMessage& request);
     std::string status(const CFLMessage& request, int code, const char* reason);
 
