@@ -3,9 +3,11 @@
 #include "protocol/CFLMessageFactory.h"
 #include "protocol/messages/CuAlarmAreaCatalogue.h"
 #include "protocol/messages/CuCatalogue.h"
+#include "protocol/messages/TvWallTaskCatalogue.h"
 
 void RegisterCatalogueMessages()
 {
     RegisterCuSessionMediaPtzMessages();
+    RegisterTvWallTaskMessages();
     RegisterCuAlarmAreaDeviceMessages();
 }

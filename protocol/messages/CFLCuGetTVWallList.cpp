@@ -1,0 +1,109 @@
+#include "protocol/messages/CFLCuGetTVWallList.h"
+
+#include <cstring>
+#include <string>
+
+#include "protocol/XmlCursor.h"
+#include "qbx/DPrintLog.h"
+#include "qbx/DStr.h"
+
+CFLCuGetTVWallListRequest::CFLCuGetTVWallListRequest()
+{
+    setOperation(358);
+    setMethodCode(HTTP_METHOD_POST);
+}
+
+int CFLCuGetTVWallListRequest::encode()
+{
+    char useless[CFLMessage::kUselessSize] = {0};
+    cuCopyText(useless, sizeof useless, this->useless());
+    CuFieldSet fs;
+    fs.text("useless", useless, sizeof useless);
+    CuXmlCodec::Writer w;
+    w.add(fs);
+    int n = w.print(bodyBuffer(), HTTPCommon::kBodySize);
+    if (n < 0)
+        return -1;
+    CuFamily::setBody(*this, HTTP_CT_TEXT_XML, n);
+    return encodeRequest();
+}
+
+int CFLCuGetTVWallListRequest::decode(const char* text, int length)
+{
+    int rc = decodeChecked(text, length, CFL_CHECK_FULL, -1);
+    if (rc < 0)
+        return rc;
+    TiXmlDocument doc;
+    const TiXmlElement* b = CuXmlCodec::parseBody(doc, body(), size_t(bodyLength()));
+    if (!b)
+        return -1;
+    char useless[CFLMessage::kUselessSize] = {0};
+    CuFieldSet fs;
+    fs.text("useless", useless, sizeof useless, CuRequired);
+    if (CuXmlCodec::readFields(b, fs) < 0)
+        return -1;
+    setUseless(useless);
+    return rc;
+}
+
+CFLCuGetTVWallListResponse::CFLCuGetTVWallListResponse() : CuSeparateResponse(358) {}
+
+int CFLCuGetTVWallListResponse::encode()
+{
+    http().setContentTypeCode(HTTP_CT_TEXT_XML);
+    return CuSeparateResponse::encode();
+}
+
+int CFLCuGetTVWallListResponse::buildBody()
+{
+    try {
+        XmlCursor xml;
+        xml.createDocument("1.0", "UTF-8", "");
+        xml.addNode("TVWallList");
+        for (const CuTVWallInfo& w : walls) {
+            xml.addNode("TVWallInfo");
+            xml.setAttrInt("dbid", int32_t(w.dbid));
+            xml.setAttr("name", w.name);
+            xml.setAttr("orgCode", w.orgCode);
+            xml.setAttrUInt("stat", uint32_t(w.stat));
+            xml.setAttrUInt("right", uint32_t(w.right));
+            xml.setAttrUInt("version", uint32_t(w.version));
+            xml.outOfNode();
+        }
+        xml.outOfNode();
+        std::string text;
+        xml.saveString(text);
+        m_body.set(text.data(), text.size());
+    } catch (const std::string& e) {
+        QBX_ERROR("messages", "TV-wall list not written: %s", e.c_str());
+        return -1;
+    }
+    return 0;
+}
+
+int CFLCuGetTVWallListResponse::parseBody(const char* text, int length)
+{
+    if (!text || length <= 0)
+        return -1;
+    walls.clear();
+    TiXmlDocument doc;
+    std::string t(text, strnlen(text, size_t(length)));
+    doc.Parse(t.c_str(), nullptr, TIXML_ENCODING_UNKNOWN);
+    if (doc.Error())
+        return 0;
+    const TiXmlElement* root = doc.FirstChildElement("TVWallList");
+    if (!root)
+        return 0;
+    for (const TiXmlElement* e = root->FirstChildElement("TVWallInfo"); e; e = e->NextSiblingElement("TVWallInfo")) {
+        CuTVWallInfo w;
+        const char* v;
+        w.dbid = (v = e->Attribute("dbid")) ? uint32_t(strtoul(v, nullptr, 10)) : 0;
+        qbx::DStr::strcpy_x(w.name, sizeof w.name, (v = e->Attribute("name")) ? v : "");
+        qbx::DStr::strcpy_x(w.orgCode, sizeof w.orgCode, (v = e->Attribute("orgCode")) ? v : "");
+        w.stat = (v = e->Attribute("stat")) ? int32_t(strtol(v, nullptr, 10)) : 0;
+        w.right = (v = e->Attribute("right")) ? int32_t(strtol(v, nullptr, 10)) : 0;
+        w.version = (v = e->Attribute("version")) ? int32_t(strtol(v, nullptr, 10)) : 0;
+        walls.push_back(w);
+    }
+    return 0;
+}

@@ -1,0 +1,3 @@
+#pragma once
+// Registers the TV-wall list and TV-wall task classes with the factory.
+void RegisterTvWallTaskMessages();
