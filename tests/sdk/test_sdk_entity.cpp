@@ -6,6 +6,7 @@
 #include "sdk/Src/PavoRecords.h"
 #include "sdk/Src/PavoRegistry.h"
 #include <gtest/gtest.h>
+#include <pthread.h>
 #include <algorithm>
 #include <atomic>
 #include <mutex>
@@ -209,6 +210,41 @@ TEST_F(EntityTest, RequestThroughServerModuleReachesTheCategoryCallback)
     EXPECT_EQ(general->DelCallbackInfo(cb, nullptr), 0);
     EXPECT_EQ(entity->UnInit(), 0);
     EXPECT_EQ(entity->UnInit(), 0);
+    EXPECT_EQ(PavoFactory::ReleaseSDKEntity(entity), 0);
+}
+
+TEST_F(EntityTest, InitNamesTheModuleThreads)
+{
+    IPavoEntity* entity = PavoFactory::CreateSDKEntity(1);
+    auto* impl = static_cast<PavoEntityImpl*>(entity);
+    ASSERT_EQ(entity->Init(), 0);
+    static Mailbox<std::string>* names;
+    Mailbox<std::string> seen;
+    names = &seen;
+    auto threadName = [] {
+        char buf[32] = {};
+        pthread_getname_np(pthread_self(), buf, sizeof buf);
+        return std::string(buf);
+    };
+    auto* cms = static_cast<TestServer*>(impl->GetServerModule(PAVO_MDL_CMS));
+    auto* transit = static_cast<TestServer*>(impl->GetServerModule(PAVO_MDL_TRANSIT));
+    cms->onNotify = [&](PavoMessage*) { seen.Put("cms:" + threadName()); return 0; };
+    transit->onNotify = [&](PavoMessage*) { seen.Put("transit:" + threadName()); return 0; };
+    auto cb = [](int, PavoCBMessage*, void*) {
+        char buf[32] = {};
+        pthread_getname_np(pthread_self(), buf, sizeof buf);
+        names->Put(std::string("callback:") + buf);
+        return 0;
+    };
+    ASSERT_EQ(entity->GetFuncModule(1)->AddCallbackInfo(cb, nullptr), 0);
+    ASSERT_EQ(PavoMessage::Create(7)->SendTo(nullptr, cms, false), 0);
+    ASSERT_TRUE(seen.WaitFor(1));
+    ASSERT_EQ(PavoMessage::Create(7)->SendTo(nullptr, transit, false), 0);
+    ASSERT_TRUE(seen.WaitFor(2));
+    ASSERT_EQ(PavoMessage::Create(7)->SendTo(nullptr, impl->GetCallbackModule(), false), 0);
+    ASSERT_TRUE(seen.WaitFor(3));
+    EXPECT_EQ(seen.Items(), (std::vector<std::string>{"cms:cmsClient", "transit:transitMdl", "callback:msgCallBack"}));
+    EXPECT_EQ(entity->GetFuncModule(1)->DelCallbackInfo(cb, nullptr), 0);
     EXPECT_EQ(PavoFactory::ReleaseSDKEntity(entity), 0);
 }
 
