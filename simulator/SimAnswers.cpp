@@ -23,6 +23,7 @@
 #include "protocol/messages/CFLCUStartTalk.h"
 #include "protocol/messages/CFLCUTimePlay.h"
 #include "protocol/messages/CFLCUVideo.h"
+#include "protocol/messages/CuSizedXmlBody.h"
 #include "protocol/messages/CuServerAddr.h"
 #include "qbx/DPrintLog.h"
 #include "qbx/DStr.h"
@@ -34,7 +35,7 @@ namespace {
 
 const uint32_t kOpQueryRecordStatus = 157, kOpStartPlayBack = 52, kOpTimePlayback = 84, kOpStartTalk = 98,
                kOpQueryPoint = 74, kOpTvWallList = 358, kOpSchemeList = 1032, kOpAllDomains = 2066,
-               kOpPeopleCount = 2205;
+               kOpPeopleCount = 2205, kOpGetFile = 44, kOpDeviceSyncTime = 2090, kOpAreaInfo = 1010;
 const uint32_t kOpLogin = 41, kOpLogout = 42, kOpHeartbeat = 43, kOpVideo = 45, kOpChangePassword = 46,
                kOpFunMessage = 47, kOpServerList = 156, kOpDevDms = 174, kOpDevTree = 2002, kOpOrgTree = 2003,
                kOpDevTreeEx = 2022;
@@ -256,6 +257,30 @@ std::string SimAnswers::answer(SimSessionState& s, const CFLMessage& request, co
     case kOpQueryRecordStatus:
     case kOpQueryPoint:
         return media(request);
+    case kOpGetFile:
+        return file(request);
+    case kOpDeviceSyncTime: {
+        UrlHelper keys = keysOf(request);
+        if (!m_org.hasDevice(keys.getString("devid")))
+            return status(request, SIM_NO_DEVICE, "No Device");
+        CFLRawResponse r(op);
+        copyIdentity(r, request, 200, "OK");
+        std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<body>\n\t<time>" +
+                          std::to_string(nowSeconds()) + "</time>\n</body>\n";
+        return encode(r, xml, HTTP_CT_TEXT_XML);
+    }
+    case kOpAreaInfo: {
+        // Areas of the map as a size-and-text answer.
+        const char* areas = "<AreaList><Area id=\"1\" name=\"North fence\" type=\"1\"/>"
+                            "<Area id=\"2\" name=\"Parking\" type=\"2\"/></AreaList>";
+        CuSizedXmlBody b;
+        b.setXml(areas, static_cast<uint32_t>(strlen(areas)));
+        if (b.buildBody() != 0)
+            return status(request, 500, "Internal Error");
+        CFLRawResponse r(op);
+        copyIdentity(r, request, 200, "OK");
+        return encode(r, std::string(b.getBody(), b.getBodyLength()), HTTP_CT_NONE);
+    }
     case kOpTvWallList:
     case kOpSchemeList:
     case kOpAllDomains:
@@ -332,6 +357,26 @@ std::string SimAnswers::media(const CFLMessage& request)
         qbx::DStr::strcpy_x(r.points[i].name, sizeof r.points[i].name, names[i]);
     }
     return encode(r);
+}
+
+std::string SimAnswers::file(const CFLMessage& request)
+{
+    UrlHelper keys = keysOf(request);
+    // Only the device-status file is kept here.
+    if (keys.getUInt("type") != 14)
+        return status(request, 400, "Not Found");
+    pugi::xml_document doc;
+    pugi::xml_node root = doc.append_child("DevStatus");
+    for (const auto& d : m_org.deviceStatuses()) {
+        pugi::xml_node n = root.append_child("item");
+        n.append_attribute("Id") = d.first.c_str();
+        n.append_attribute("Status") = d.second;
+    }
+    pugi::xml_string_writer w;
+    doc.save(w, "\t", pugi::format_default, pugi::encoding_utf8);
+    CFLRawResponse r(request.operation());
+    copyIdentity(r, request, 200, "OK");
+    return encode(r, w.result, HTTP_CT_TEXT_XML);
 }
 
 std::string SimAnswers::lists(const CFLMessage& request)

@@ -56,6 +56,8 @@ private:
     std::string media(const CFLMessage& request);
     // Listing answers: TV walls, alarm schemes, domains, people counts.
     std::string lists(const CFLMessage& request);
+    // Files by type: the device-status file.
+    std::string file(const CFLMessage& request);
     bool knownCamera(const std::string& camera) const;
     std::string changePassword(SimSessionState& s, const CFLMessage& request);
     std::string status(const CFLMessage& request, int code, const char* reason);

@@ -112,6 +112,18 @@ std::vector<std::string> SimOrg::deviceIds() const
     return ids;
 }
 
+std::vector<std::pair<std::string, int>> SimOrg::deviceStatuses() const
+{
+    std::vector<std::pair<std::string, int>> out;
+    for (const std::string& id : deviceIds()) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        int status = 0;
+        if (m_store.GetDeviceStatus(id.c_str(), &status) == 0)
+            out.emplace_back(id, status);
+    }
+    return out;
+}
+
 bool SimOrg::hasDevice(const std::string& id) const
 {
     std::lock_guard<std::mutex> lock(m_mutex);

@@ -4,6 +4,7 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/DGroupParser.h"
@@ -25,6 +26,8 @@ public:
     std::string document() const;
 
     std::vector<std::string> deviceIds() const;
+    // Online status of every device of the table, in table order.
+    std::vector<std::pair<std::string, int>> deviceStatuses() const;
     bool hasDevice(const std::string& id) const;
     int departmentCount() const;
     int channelCount() const;

@@ -126,7 +126,7 @@ TEST_F(SimOrgTest, DeviceDetailsForTheListedIdsOnly)
     EXPECT_EQ(8, p.GetChnlCount("1000007", 1, 0));
     int status = -1;
     ASSERT_EQ(0, p.GetChnlStatus("1000007$1$0$3", status));
-    EXPECT_EQ(0, status);
+    EXPECT_EQ(2, status);  // offline
     ASSERT_EQ(0, p.GetChnlStatus("1000007$1$0$1", status));
     EXPECT_EQ(1, status);
 }

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "protocol/messages/CFLCUChangePassword.h"
+#include "protocol/messages/CFLCUGetFile.h"
 #include "protocol/messages/CFLCUGetRecordStatus.h"
 #include "protocol/messages/CFLCUMessage.h"
 #include "protocol/messages/CFLCUQueryPoint.h"
@@ -13,6 +14,7 @@
 #include "protocol/messages/CFLCUTimePlay.h"
 #include "protocol/messages/CFLCUVideo.h"
 #include "protocol/messages/CuLoginDigest.h"
+#include "protocol/messages/CuSizedXmlBody.h"
 #include "qbx/DMD5.h"
 #include "qbx/DXml.h"
 #include "tests/simulator/SimProcess.h"
@@ -227,4 +229,29 @@ TEST_F(SimRequests, PasswordChangeInClearThenAsDigestAfterADigestLogin)
     ASSERT_TRUE(other.sendBytes(request("cuLogin", sim.port(), 5, plainLogin("admin", "third"))));
     ASSERT_TRUE(other.next(f));
     EXPECT_EQ("HTTP/1.1 200 OK", f.startLine());
+}
+
+TEST_F(SimRequests, DeviceStatusFileAreasAndDeviceClock)
+{
+    Frame f = ask("cuGetFile", "id=1001&type=14&compresstype=0&filename=&_orgCode=");
+    ASSERT_EQ("HTTP/1.1 200 OK", f.startLine());
+    CFLCUGetFileResponse r;
+    ASSERT_EQ(0, r.parseBody(f.body.data(), (int)f.body.size(), 14));
+    EXPECT_EQ(11u, r.devStatus.size());
+    EXPECT_EQ(1, r.devStatus["1000001"]);
+    EXPECT_EQ(2, r.devStatus["1000008"]);  // the offline warehouse camera
+    EXPECT_EQ("HTTP/1.1 400 Not Found", ask("cuGetFile", "id=1001&type=3&compresstype=0&filename=x&_orgCode=").startLine());
+
+    Frame a = ask("cuLoadAreaInfo", "AreaReqType=0&type=0");
+    ASSERT_EQ("HTTP/1.1 200 OK", a.startLine());
+    EXPECT_EQ(0u, a.body.find("size="));
+    CuSizedXmlBody areas;
+    ASSERT_EQ(0, areas.parseBody(a.body.data(), (uint32_t)a.body.size()));
+    EXPECT_EQ(0u, std::string(areas.getXml()).find("<AreaList>"));
+    EXPECT_EQ(strlen(areas.getXml()), areas.getSize());
+
+    Frame t = ask("CU_SyncTime", "flag1=0&userId=1001&devid=1000006&devip=127.0.0.1&username=admin");
+    ASSERT_EQ("HTTP/1.1 200 OK", t.startLine());
+    EXPECT_GT(std::atoll(element(t.body, "time").c_str()), 1600000000LL);
+    EXPECT_EQ("HTTP/1.1 432 No Device", ask("CU_SyncTime", "flag1=0&userId=1001&devid=nosuch").startLine());
 }
