@@ -38,3 +38,33 @@ protected:
 };
 
 } // namespace Pavo
+
+#include <cstddef>
+#include <list>
+#include <string>
+
+namespace Pavo {
+
+// What the central server client keeps of its session for the general module.
+class IPavoCmsSession {
+public:
+    // The local address of the connection, cut to size and terminated.
+    virtual void GetLocalAddress(char* buffer, size_t size) const = 0;
+    // Moves the collected server-list identifiers, sorted, to the end of ids.
+    virtual void TakeServerListIds(std::list<std::string>& ids) = 0;
+
+protected:
+    ~IPavoCmsSession() = default;
+};
+
+// The account of the first FTP configuration an FTP module holds.
+class IPavoFtpAccount {
+public:
+    // Copies name and password (empty when none is held), cut and terminated.
+    virtual void GetFtpAccount(char* name, size_t nameSize, char* password, size_t passwordSize) const = 0;
+
+protected:
+    ~IPavoFtpAccount() = default;
+};
+
+} // namespace Pavo
