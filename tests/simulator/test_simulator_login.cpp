@@ -2,6 +2,9 @@
 // requests written out by hand.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 #include "protocol/messages/CuLoginDigest.h"
 #include "qbx/DMD5.h"
 #include "tests/simulator/SimProcess.h"
@@ -182,4 +185,35 @@ TEST_F(SimLogin, ExpiresOptionReachesTheLoginAnswer)
     ASSERT_TRUE(c.sendBytes(request("cuLogin", sim2.port(), 1, plainLogin("admin", "s3cret"))));
     ASSERT_TRUE(c.next(f));
     EXPECT_EQ("30", element(f.body, "expires"));
+}
+
+TEST(SimManySessions, FiveHundredClientsLoggedInAtOnce)
+{
+    SimProcess sim;
+    ASSERT_TRUE(sim.startDefault({"--quiet"}));
+    const int kClients = 500;
+    std::vector<std::unique_ptr<Client>> clients;
+    for (int i = 0; i < kClients; ++i) {
+        clients.emplace_back(new Client);
+        ASSERT_TRUE(clients.back()->connectTo(sim.port())) << i;
+        ASSERT_TRUE(clients.back()->sendBytes(request("cuLogin", sim.port(), 1, plainLogin("admin", "s3cret"))));
+    }
+    for (int i = 0; i < kClients; ++i) {
+        Frame f;
+        ASSERT_TRUE(clients[i]->next(f)) << i;
+        EXPECT_EQ("HTTP/1.1 200 OK", f.startLine()) << i;
+        ASSERT_TRUE(clients[i]->sendBytes(request("cuHeartbeat", sim.port(), 2, "id=1001&expires=1", 1)));
+    }
+    for (int i = 0; i < kClients; ++i) {
+        Frame f;
+        ASSERT_TRUE(clients[i]->next(f)) << i;
+        EXPECT_EQ("HTTP/1.1 200 OK", f.startLine()) << i;
+    }
+    EXPECT_EQ("ok sessions=500 loggedin=500", sim.command("sessions"));
+    EXPECT_EQ("ok fun sent=500", sim.command("notify fun 29"));
+    for (int i = 0; i < kClients; ++i) {
+        Frame f;
+        ASSERT_TRUE(clients[i]->next(f)) << i;
+        EXPECT_EQ("code=29&fromtype=1&totype=7&param1=0&param2=0&msg2=&msg1=", f.body);
+    }
 }
