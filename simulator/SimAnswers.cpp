@@ -36,6 +36,7 @@ namespace {
 const uint32_t kOpQueryRecordStatus = 157, kOpStartPlayBack = 52, kOpTimePlayback = 84, kOpStartTalk = 98,
                kOpQueryPoint = 74, kOpTvWallList = 358, kOpSchemeList = 1032, kOpAllDomains = 2066,
                kOpPeopleCount = 2205, kOpGetFile = 44, kOpDeviceSyncTime = 2090, kOpAreaInfo = 1010;
+const uint32_t kOpRegister = 38, kOpPeerHeartbeat = 3;
 const uint32_t kOpLogin = 41, kOpLogout = 42, kOpHeartbeat = 43, kOpVideo = 45, kOpChangePassword = 46,
                kOpFunMessage = 47, kOpServerList = 156, kOpDevDms = 174, kOpDevTree = 2002, kOpOrgTree = 2003,
                kOpDevTreeEx = 2022;
@@ -183,6 +184,8 @@ std::string SimAnswers::answer(SimSessionState& s, const CFLMessage& request, co
         return std::string();  // answers to our own notifications
     if (op == kOpLogin)
         return login(s, request);
+    if (op == kOpRegister)
+        return registerPeer(s, request);
     if (!s.loggedIn)
         return status(request, SIM_NO_SESSION, "No Session");
 
@@ -257,6 +260,8 @@ std::string SimAnswers::answer(SimSessionState& s, const CFLMessage& request, co
     case kOpQueryRecordStatus:
     case kOpQueryPoint:
         return media(request);
+    case kOpPeerHeartbeat:
+        return status(request, 200, "OK");
     case kOpGetFile:
         return file(request);
     case kOpDeviceSyncTime: {
@@ -528,6 +533,24 @@ std::string SimAnswers::login(SimSessionState& s, const CFLMessage& request)
     s.headerSession = ++m_headerSessions;
     s.loginTime = nowSeconds();
     return loginAnswer(request, 200, "OK", &s, std::string());
+}
+
+std::string SimAnswers::registerPeer(SimSessionState& s, const CFLMessage& request)
+{
+    // A video-device peer registers with its id and no password.
+    UrlHelper keys = keysOf(request);
+    uint32_t id = keys.getUInt("id");
+    s.loggedIn = true;
+    s.peer = true;
+    s.headerSession = ++m_headerSessions;
+    s.loginTime = nowSeconds();
+    CFLRawResponse r(request.operation());
+    copyIdentity(r, request, 200, "OK");
+    r.setSession(s.headerSession);
+    std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<body>\n    <expires>" + std::to_string(m_cfg.expires) +
+                      "</expires>\n    <time>" + std::to_string(nowSeconds()) + "</time>\n    <id>" + std::to_string(id) +
+                      "</id>\n</body>\n";
+    return encode(r, xml, HTTP_CT_TEXT_XML);
 }
 
 std::string SimAnswers::orgTree(const CFLMessage& request)

@@ -17,6 +17,7 @@ namespace tolvasim {
 struct SimSessionState {
     bool loggedIn = false;
     bool digest = false;        // opened with the digest login
+    bool peer = false;          // a video-device peer registration
     uint32_t headerSession = 0;
     uint64_t loginTime = 0;     // seconds
 };
@@ -49,6 +50,7 @@ private:
     std::string login(SimSessionState& s, const CFLMessage& request);
     std::string loginAnswer(const CFLMessage& request, int status, const char* reason, const SimSessionState* s,
                             const std::string& nonce);
+    std::string registerPeer(SimSessionState& s, const CFLMessage& request);
     std::string orgTree(const CFLMessage& request);
     std::string devTree(const CFLMessage& request);
     std::string devTreeEx(const CFLMessage& request, const char* body, int bodyLength);

@@ -255,3 +255,28 @@ TEST_F(SimRequests, DeviceStatusFileAreasAndDeviceClock)
     EXPECT_GT(std::atoll(element(t.body, "time").c_str()), 1600000000LL);
     EXPECT_EQ("HTTP/1.1 432 No Device", ask("CU_SyncTime", "flag1=0&userId=1001&devid=nosuch").startLine());
 }
+
+TEST(SimPeer, VideoDevicePeerRegistersAndKeepsAlive)
+{
+    SimProcess sim;
+    ASSERT_TRUE(sim.startDefault({"--expires", "30"}));
+    Client c;
+    ASSERT_TRUE(c.connectTo(sim.port()));
+    std::string body = "type=6&id=77&capability=1000&session=0&path=&sn=&isCloud=0";
+    std::string reg = "POST http://127.0.0.1:" + std::to_string(sim.port()) + "/register HTTP/1.1\r\nContent-Length: " +
+                      std::to_string(body.size()) + "\r\nContent-Type: application/octet-stream\r\n"
+                      "CFL_Asynch:operation=register&session=0&sequence=3&unit=VMS&id=0\r\n\r\n" + body;
+    ASSERT_TRUE(c.sendBytes(reg));
+    Frame f;
+    ASSERT_TRUE(c.next(f));
+    ASSERT_EQ("HTTP/1.1 200 OK", f.startLine());
+    EXPECT_NE(std::string::npos, f.head.find("CFL_Asynch:operation=register&session=1&sequence=3&unit=VMS&id=0\r\n"));
+    EXPECT_EQ("30", element(f.body, "expires"));
+    EXPECT_EQ("77", element(f.body, "id"));
+    EXPECT_GT(std::atoll(element(f.body, "time").c_str()), 1600000000LL);
+    ASSERT_TRUE(c.sendBytes("POST http://127.0.0.1:1/heartbeat HTTP/1.1\r\nContent-Length: 0\r\n"
+                            "CFL_Asynch:operation=heartbeat&session=1&sequence=4&unit=VMS&id=77\r\n\r\n"));
+    ASSERT_TRUE(c.next(f));
+    EXPECT_EQ("HTTP/1.1 200 OK", f.startLine());
+    EXPECT_NE(std::string::npos, f.head.find("operation=heartbeat&session=1&sequence=4&unit=VMS&id=77\r\n"));
+}
