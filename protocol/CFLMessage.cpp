@@ -119,26 +119,155 @@ bool keyIs(const char* kb, size_t kl, const char* key, size_t keyLen)
     return kl == keyLen && memcmp(kb, key, kl) == 0;
 }
 
+// Longest pair looked at; a longer value is cut.
+const size_t kPairMax = 127;
+
+enum AsynchKey { KEY_OTHER, KEY_UNIT, KEY_OPERATION, KEY_SESSION, KEY_SEQUENCE, KEY_ID };
+
+AsynchKey asynchKeyOf(const char* kb, size_t kl)
+{
+    if (keyIs(kb, kl, "unit", 4))
+        return KEY_UNIT;
+    if (keyIs(kb, kl, "operation", 9))
+        return KEY_OPERATION;
+    if (keyIs(kb, kl, "session", 7))
+        return KEY_SESSION;
+    if (keyIs(kb, kl, "sequence", 8))
+        return KEY_SEQUENCE;
+    if (keyIs(kb, kl, "id", 2))
+        return KEY_ID;
+    return KEY_OTHER;
+}
+
+// Key of a pair written as the platform writes it ("key=" at p, no blanks),
+// with the length of "key="; KEY_OTHER when p starts otherwise. rest: the
+// characters from p to the end of the line.
+AsynchKey plainAsynchKey(const char* p, size_t rest, size_t& keyLen)
+{
+    if (rest < 4)
+        return KEY_OTHER;
+    switch (p[0]) {
+    case 'o':
+        keyLen = 10;
+        return rest > 10 && memcmp(p, "operation=", 10) == 0 ? KEY_OPERATION : KEY_OTHER;
+    case 's':
+        if (rest > 8 && memcmp(p, "session=", 8) == 0) {
+            keyLen = 8;
+            return KEY_SESSION;
+        }
+        keyLen = 9;
+        return rest > 9 && memcmp(p, "sequence=", 9) == 0 ? KEY_SEQUENCE : KEY_OTHER;
+    case 'u':
+        keyLen = 5;
+        return rest > 5 && memcmp(p, "unit=", 5) == 0 ? KEY_UNIT : KEY_OTHER;
+    case 'i':
+        keyLen = 3;
+        return p[1] == 'd' && p[2] == '=' ? KEY_ID : KEY_OTHER;
+    default:
+        return KEY_OTHER;
+    }
+}
+
 } // namespace
+
+void CFLMessage::setAsynchNumber(int key, uint32_t value)
+{
+    if (key == KEY_SESSION)
+        m_session = value;
+    else if (key == KEY_SEQUENCE)
+        m_sequence = value;
+    else if (key == KEY_ID)
+        m_id = value;
+}
+
+void CFLMessage::setAsynchField(int key, const char* vb, const char* ve)
+{
+    size_t vl = static_cast<size_t>(ve - vb);
+    uint32_t num = 0;
+    switch (key) {
+    case KEY_UNIT:
+        m_unit = CFLUnitOf(vb, vl);
+        break;
+    case KEY_OPERATION: {
+        // The factory already set the code of a name it was chosen by.
+        const char* current = CFLOperationNameOf(m_operation);
+        if (m_operation == 0 || strncmp(current, vb, vl) != 0 || current[vl] != '\0') {
+            int i = CFLFindOperationByName(vb, vl);
+            int count = 0;
+            m_operation = i > 0 ? CFLGetOperationTable(count)[i].code : 0;
+        }
+        break;
+    }
+    case KEY_SESSION:
+        if (readUInt32(vb, ve, num))
+            m_session = num;
+        break;
+    case KEY_SEQUENCE:
+        if (readUInt32(vb, ve, num))
+            m_sequence = num;
+        break;
+    case KEY_ID:
+        if (readUInt32(vb, ve, num))
+            m_id = num;
+        break;
+    default:
+        break;
+    }
+}
 
 int CFLMessage::parseAsynchHeader(const char* line)
 {
     if (!line)
         return -1;
     size_t len = strlen(line);
-    if (!(len >= 10 && memcmp(line, "CFL_Asynch", 10) == 0) && !strstr(line, "CFL_Asynch"))
-        return -1;
-    const char* colon = findByte(line, line + len, ':');
-    if (!colon || colon == line)
-        return -1;
-    const char* p = colon + 1;
     const char* end = line + len;
+    const char* p;
+    if (len >= 11 && memcmp(line, "CFL_Asynch:", 11) == 0) {
+        p = line + 11;
+    } else {
+        if (!strstr(line, "CFL_Asynch"))
+            return -1;
+        const char* colon = findByte(line, end, ':');
+        if (!colon || colon == line)
+            return -1;
+        p = colon + 1;
+    }
     while (p < end) {
+        // Pairs as the platform writes them are read in one pass up to their '&'.
+        size_t keyLen = 0;
+        AsynchKey key = plainAsynchKey(p, static_cast<size_t>(end - p), keyLen);
+        if (key != KEY_OTHER) {
+            const char* vb = p + keyLen;
+            const char* ve;
+            bool plain;
+            if (key == KEY_UNIT || key == KEY_OPERATION) {
+                ve = static_cast<const char*>(memchr(vb, '&', static_cast<size_t>(end - vb)));
+                if (!ve)
+                    ve = end;
+                plain = ve > vb && !isTrimChar(*vb) && !isTrimChar(ve[-1]);
+                if (plain && static_cast<size_t>(ve - p) <= kPairMax)
+                    setAsynchField(key, vb, ve);
+            } else {
+                uint32_t v = 0;
+                unsigned d;
+                for (ve = vb; ve < end && (d = static_cast<unsigned char>(*ve) - '0') <= 9; ++ve)
+                    v = v * 10 + d;
+                plain = ve > vb && ve - vb <= 9 && (ve == end || *ve == '&');
+                if (plain)
+                    setAsynchNumber(key, v);
+            }
+            if (plain && static_cast<size_t>(ve - p) <= kPairMax) {
+                if (ve == end)
+                    break;
+                p = ve + 1;
+                continue;
+            }
+        }
         const char* amp = static_cast<const char*>(memchr(p, '&', static_cast<size_t>(end - p)));
         const char* pe = (!amp || amp == p) ? end : amp;
-        size_t span = static_cast<size_t>(pe - p) < 127 ? static_cast<size_t>(pe - p) : 127;
+        size_t span = static_cast<size_t>(pe - p) < kPairMax ? static_cast<size_t>(pe - p) : kPairMax;
         const char* eq = static_cast<const char*>(memchr(p, '=', span));
-        const char* cut = pe - p > 127 ? p + 127 : pe;
+        const char* cut = static_cast<size_t>(pe - p) > kPairMax ? p + kPairMax : pe;
         if (eq) {
             const char* kb = p;
             const char* ke = eq;
@@ -146,29 +275,7 @@ int CFLMessage::parseAsynchHeader(const char* line)
             const char* ve = cut;
             trimRange(kb, ke);
             trimRange(vb, ve);
-            size_t kl = static_cast<size_t>(ke - kb);
-            size_t vl = static_cast<size_t>(ve - vb);
-            uint32_t num = 0;
-            if (keyIs(kb, kl, "unit", 4)) {
-                m_unit = CFLUnitOf(vb, vl);
-            } else if (keyIs(kb, kl, "operation", 9)) {
-                // The factory already set the code of a name it was chosen by.
-                const char* current = CFLOperationNameOf(m_operation);
-                if (m_operation == 0 || strlen(current) != vl || memcmp(current, vb, vl) != 0) {
-                    int i = CFLFindOperationByName(vb, vl);
-                    int count = 0;
-                    m_operation = i > 0 ? CFLGetOperationTable(count)[i].code : 0;
-                }
-            } else if (keyIs(kb, kl, "session", 7)) {
-                if (readUInt32(vb, ve, num))
-                    m_session = num;
-            } else if (keyIs(kb, kl, "sequence", 8)) {
-                if (readUInt32(vb, ve, num))
-                    m_sequence = num;
-            } else if (keyIs(kb, kl, "id", 2)) {
-                if (readUInt32(vb, ve, num))
-                    m_id = num;
-            }
+            setAsynchField(asynchKeyOf(kb, static_cast<size_t>(ke - kb)), vb, ve);
         }
         if (pe == end)
             break;

@@ -80,6 +80,10 @@ protected:
     int decodeChecked(const char* text, int length, CFLBodyCheck check, int failCode);
 
 private:
+    // Stores the value of one CFL_Asynch pair (key as in the .cpp's key list).
+    void setAsynchField(int key, const char* vb, const char* ve);
+    void setAsynchNumber(int key, uint32_t value);
+
     char m_version[kVersionSize];
     uint32_t m_unit;
     uint32_t m_operation;

@@ -6,6 +6,7 @@
 
 #include "protocol/HTTPRequest.h"
 #include "protocol/HTTPResponse.h"
+#include "protocol/MessageStorage.h"
 #include "protocol/ProtocolText.h"
 
 using namespace protocol_text;
@@ -114,6 +115,30 @@ bool namesEqualNoCase(const char* a, size_t alen, const char* b)
 }
 
 } // namespace
+
+void* HTTPCommon::operator new(size_t size)
+{
+    void* p = MessageStorage::allocate(size);
+    if (!p)
+        throw std::bad_alloc();
+    return p;
+}
+
+void* HTTPCommon::operator new(size_t size, const std::nothrow_t&) noexcept
+{
+    return MessageStorage::allocate(size);
+}
+
+void HTTPCommon::operator delete(void* p, size_t size) noexcept
+{
+    MessageStorage::free(p, size);
+}
+
+void HTTPCommon::operator delete(void* p, const std::nothrow_t&) noexcept
+{
+    // Only reached when a constructor throws: the size is unknown here.
+    ::operator delete(p, std::nothrow);
+}
 
 HTTPCommon::HTTPCommon() : m_kind(0), m_parseText(nullptr), m_parseLen(0)
 {

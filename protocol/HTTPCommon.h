@@ -4,6 +4,7 @@
 // and a body of at most 8192 bytes, all held in fixed fields of the object.
 #include <cstddef>
 #include <cstdint>
+#include <new>
 
 #include "protocol/AX_IAddRefAble.h"
 
@@ -126,6 +127,12 @@ public:
 
     HTTPCommon();
     ~HTTPCommon() override = default;
+
+    // Codec and message objects come from MessageStorage.
+    static void* operator new(size_t size);
+    static void* operator new(size_t size, const std::nothrow_t&) noexcept;
+    static void operator delete(void* p, size_t size) noexcept;
+    static void operator delete(void* p, const std::nothrow_t&) noexcept;
 
     static const HTTPHeaderInfo& headerInfo(int id);
     // Text of a content type code 1..7, or null.
