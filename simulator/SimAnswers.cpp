@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "protocol/CFLBase64.h"
+#include "protocol/CFLGenericRequest.h"
 #include "protocol/CFLMessageRequest.h"
 #include "protocol/CFLMessageResponse.h"
 #include "protocol/CFLRawResponse.h"
@@ -36,7 +37,7 @@ namespace {
 const uint32_t kOpQueryRecordStatus = 157, kOpStartPlayBack = 52, kOpTimePlayback = 84, kOpStartTalk = 98,
                kOpQueryPoint = 74, kOpTvWallList = 358, kOpSchemeList = 1032, kOpAllDomains = 2066,
                kOpPeopleCount = 2205, kOpGetFile = 44, kOpDeviceSyncTime = 2090, kOpAreaInfo = 1010;
-const uint32_t kOpRegister = 38, kOpPeerHeartbeat = 3;
+const uint32_t kOpRegister = 38, kOpPeerHeartbeat = 3, kOpSyncTime = 137;
 const uint32_t kOpLogin = 41, kOpLogout = 42, kOpHeartbeat = 43, kOpVideo = 45, kOpChangePassword = 46,
                kOpFunMessage = 47, kOpServerList = 156, kOpDevDms = 174, kOpDevTree = 2002, kOpOrgTree = 2003,
                kOpDevTreeEx = 2022;
@@ -180,8 +181,12 @@ std::string SimAnswers::serverList(uint32_t type) const
 std::string SimAnswers::answer(SimSessionState& s, const CFLMessage& request, const char* body, int bodyLength)
 {
     uint32_t op = request.operation();
-    if (request.messageType() != CFL_MESSAGE_REQUEST)
-        return std::string();  // answers to our own notifications
+    if (request.messageType() != CFL_MESSAGE_REQUEST) {
+        // Answers to our own notifications: only the clock exchange goes on.
+        if (op == kOpSyncTime && s.loggedIn && syncStepOf(request) == 2)
+            return syncTimeRequest(s, 3);
+        return std::string();
+    }
     if (op == kOpLogin)
         return login(s, request);
     if (op == kOpRegister)
@@ -260,6 +265,18 @@ std::string SimAnswers::answer(SimSessionState& s, const CFLMessage& request, co
     case kOpQueryRecordStatus:
     case kOpQueryPoint:
         return media(request);
+    case kOpSyncTime: {
+        // The client's clock exchange: step 1 is answered 2, step 3 is answered 4.
+        UrlHelper keys = keysOf(request);
+        uint32_t step = keys.getUInt("step");
+        if (step != 1 && step != 3)
+            return status(request, 400, "Bad Request");
+        CFLRawResponse r(op);
+        copyIdentity(r, request, 200, "OK");
+        std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<body>\n    <step>" + std::to_string(step + 1) +
+                          "</step>\n    <_devId></_devId>\n</body>\n";
+        return encode(r, xml, HTTP_CT_TEXT_XML);
+    }
     case kOpPeerHeartbeat:
         return status(request, 200, "OK");
     case kOpGetFile:
@@ -533,6 +550,37 @@ std::string SimAnswers::login(SimSessionState& s, const CFLMessage& request)
     s.headerSession = ++m_headerSessions;
     s.loginTime = nowSeconds();
     return loginAnswer(request, 200, "OK", &s, std::string());
+}
+
+int SimAnswers::syncStepOf(const CFLMessage& answer)
+{
+    const HTTPCommon& h = answer.http();
+    pugi::xml_document doc;
+    if (!doc.load_buffer(h.body(), static_cast<size_t>(h.bodyLength())))
+        return -1;
+    pugi::xml_node step = doc.child("body").child("step");
+    return step ? step.text().as_int(-1) : -1;
+}
+
+std::string SimAnswers::syncTimeRequest(const SimSessionState& s, uint32_t step)
+{
+    CFLGenericRequest m(kOpSyncTime);
+    m.setServer(s.peerHost.c_str(), s.peerPort);
+    m.setUnit(kSimServerUnit);
+    m.setSession(s.headerSession);
+    m.setSequence(nextSequence());
+    m.setId(m_cfg.userId);
+    UrlHelper u;
+    u.setString("ip", "127.0.0.1");
+    u.setUInt("level", 0);
+    u.setUInt("step", step);
+    u.setUInt("time", static_cast<uint32_t>(nowSeconds()));
+    u.setString("_devId", "");
+    char body[512];
+    int n = u.write(body, sizeof body);
+    if (n < 0)
+        return std::string();
+    return encode(m, std::string(body, static_cast<size_t>(n)), HTTP_CT_OCTET_STREAM);
 }
 
 std::string SimAnswers::registerPeer(SimSessionState& s, const CFLMessage& request)

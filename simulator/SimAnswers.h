@@ -20,7 +20,12 @@ struct SimSessionState {
     bool peer = false;          // a video-device peer registration
     uint32_t headerSession = 0;
     uint64_t loginTime = 0;     // seconds
+    std::string peerHost;       // the client's address, for the requests sent to it
+    int peerPort = 0;
 };
+
+// Unit type the simulator names as the sender of its own requests.
+const uint32_t kSimServerUnit = 1;
 
 // Ports of the other servers the server list names (not served).
 struct SimServerPorts {
@@ -43,6 +48,11 @@ public:
     // The server-list body of one server type ("<X>List" with its servers).
     std::string serverList(uint32_t type) const;
 
+    // Sequence numbers of the requests the server sends.
+    uint32_t nextSequence() { return ++m_sequence; }
+    // A clock-exchange request ("syncTime") of a step, with the server's time.
+    std::string syncTimeRequest(const SimSessionState& s, uint32_t step);
+
     // Base64 of the zlib-compressed text, as compressed trees travel.
     static std::string packTree(const std::string& xml);
 
@@ -50,6 +60,7 @@ private:
     std::string login(SimSessionState& s, const CFLMessage& request);
     std::string loginAnswer(const CFLMessage& request, int status, const char* reason, const SimSessionState* s,
                             const std::string& nonce);
+    static int syncStepOf(const CFLMessage& answer);
     std::string registerPeer(SimSessionState& s, const CFLMessage& request);
     std::string orgTree(const CFLMessage& request);
     std::string devTree(const CFLMessage& request);
@@ -70,6 +81,7 @@ private:
     const SimServerPorts& m_ports;
     uint32_t m_headerSessions = 0;
     uint32_t m_mediaSessions = 0;
+    uint32_t m_sequence = 0;
 };
 
 // Statuses of the central server used here.

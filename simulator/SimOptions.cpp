@@ -42,6 +42,8 @@ const char* const kSimHelp =
     "  notify fun CODE [MSG1 [MSG2 [PARAM1 [PARAM2]]]]\n"
     "                    any function message\n"
     "  notify tree       the whole organisation document as a tree notification\n"
+    "  notify sync-time  start the clock exchange (step 1; the client's step 2\n"
+    "                    answer is followed by step 3)\n"
     "  sessions          count of sessions and of logged-in sessions\n"
     "  org               counts of departments, devices and channels\n"
     "  kick              drop every session\n"

@@ -14,7 +14,6 @@ namespace tolvasim {
 namespace {
 
 const uint32_t kOpNotify = 2012;
-const uint32_t kServerUnit = 1;
 
 std::vector<std::string> words(const std::string& line)
 {
@@ -172,13 +171,13 @@ std::string SimServer::funMessage(SimSession& s, int code, const std::string& ms
                                   uint64_t param1, uint64_t param2)
 {
     CFLCUMessageRequest m;
-    m.setServer(s.peerHost().c_str(), s.peerPort());
-    m.setUnit(kServerUnit);
+    m.setServer(s.state().peerHost.c_str(), s.state().peerPort);
+    m.setUnit(kSimServerUnit);
     m.setSession(s.state().headerSession);
-    m.setSequence(++m_sequence);
+    m.setSequence(m_answers.nextSequence());
     m.setId(m_cfg.userId);
     m.code = static_cast<int16_t>(code);
-    m.fromtype = static_cast<uint8_t>(kServerUnit);
+    m.fromtype = static_cast<uint8_t>(kSimServerUnit);
     m.totype = 7;
     m.param1 = param1;
     m.param2 = param2;
@@ -194,10 +193,10 @@ std::string SimServer::funMessage(SimSession& s, int code, const std::string& ms
 std::string SimServer::treeNotify(SimSession& s, const std::string& xml)
 {
     CFLGenericRequest m(kOpNotify);
-    m.setServer(s.peerHost().c_str(), s.peerPort());
-    m.setUnit(kServerUnit);
+    m.setServer(s.state().peerHost.c_str(), s.state().peerPort);
+    m.setUnit(kSimServerUnit);
     m.setSession(s.state().headerSession);
-    m.setSequence(++m_sequence);
+    m.setSequence(m_answers.nextSequence());
     m.setId(m_cfg.userId);
     return SimAnswers::encode(m, xml, HTTP_CT_TEXT_XML);
 }
@@ -255,6 +254,10 @@ std::string SimServer::command(const std::string& line)
             std::string xml = m_org.document();
             int n = broadcast([&](SimSession& s) { return treeNotify(s, xml); });
             return "ok tree sent=" + std::to_string(n);
+        }
+        if (a[1] == "sync-time") {
+            int n = broadcast([&](SimSession& s) { return m_answers.syncTimeRequest(s.state(), 1); });
+            return "ok sync-time sent=" + std::to_string(n);
         }
         if (a[1] == "fun") {
             // notify fun CODE [MSG1 [MSG2 [PARAM1 [PARAM2]]]]

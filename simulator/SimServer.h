@@ -62,7 +62,6 @@ private:
     asio::ip::tcp::acceptor m_acceptor;
     int m_port = 0;
     uint32_t m_sessionNumbers = 0;
-    uint32_t m_sequence = 0;
     std::set<std::shared_ptr<SimSession>> m_sessions;
 };
 

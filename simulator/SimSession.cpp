@@ -26,8 +26,8 @@ SimSession::SimSession(SimServer& server, asio::ip::tcp::socket socket, uint32_t
     asio::error_code ec;
     auto peer = m_socket.remote_endpoint(ec);
     if (!ec) {
-        m_peerHost = peer.address().to_string();
-        m_peerPort = peer.port();
+        m_state.peerHost = peer.address().to_string();
+        m_state.peerPort = peer.port();
     }
     m_assembler.setConnection(static_cast<intptr_t>(number), 0);
 }

@@ -32,8 +32,6 @@ public:
     uint32_t number() const { return m_number; }
     bool open() const { return !m_closed; }
     SimSessionState& state() { return m_state; }
-    const std::string& peerHost() const { return m_peerHost; }
-    int peerPort() const { return m_peerPort; }
 
 private:
     void readMore();
@@ -46,8 +44,6 @@ private:
     SimServer& m_server;
     asio::ip::tcp::socket m_socket;
     uint32_t m_number;
-    std::string m_peerHost;
-    int m_peerPort = 0;
     std::array<char, 16384> m_in;
     CFLStreamAssembler m_assembler;
     std::deque<std::string> m_out;

@@ -259,3 +259,32 @@ TEST(SimStart, HelpListsTheCommands)
     std::string err;
     EXPECT_EQ(0, sim.wait(err));
 }
+
+TEST_F(SimCommands, ClockExchangeBothWays)
+{
+    // The client starts it: step 1 is answered 2, step 3 is answered 4.
+    Frame one = ask(client, "syncTime", 7, "ip=&level=0&step=1&time=1000&_devId=");
+    ASSERT_EQ("HTTP/1.1 200 OK", one.startLine());
+    EXPECT_EQ("2", element(one.body, "step"));
+    EXPECT_EQ("4", element(ask(client, "syncTime", 8, "ip=&level=0&step=3&time=1004&_devId=").body, "step"));
+    EXPECT_EQ("HTTP/1.1 400 Bad Request", ask(client, "syncTime", 9, "ip=&level=0&step=2&time=1&_devId=").startLine());
+
+    // The server starts it: step 1, the client's answer 2, then step 3.
+    EXPECT_EQ("ok sync-time sent=1", sim.command("notify sync-time"));
+    Frame s1;
+    ASSERT_TRUE(client.next(s1));
+    EXPECT_EQ("POST http://127.0.0.1:" + std::to_string(client.localPort()) + "/syncTime HTTP/1.1", s1.startLine());
+    EXPECT_EQ(0u, s1.body.find("ip=127.0.0.1&level=0&step=1&time="));
+    size_t t = s1.body.find("&time=") + 6;
+    EXPECT_GT(std::atoll(s1.body.c_str() + t), 1600000000LL);
+    EXPECT_NE(std::string::npos, s1.body.find("&_devId="));
+    size_t seqAt = s1.head.find("sequence=") + 9;
+    std::string seq = s1.head.substr(seqAt, s1.head.find('&', seqAt) - seqAt);
+    std::string body = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<body>\n    <step>2</step>\n</body>\n";
+    ASSERT_TRUE(client.sendBytes("HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body.size()) +
+                                 "\r\nContent-Type: text/xml\r\nCFL_Asynch:operation=syncTime&session=1&sequence=" + seq +
+                                 "&unit=OP_CLIENT&id=1001\r\n\r\n" + body));
+    Frame s3;
+    ASSERT_TRUE(client.next(s3));
+    EXPECT_EQ(0u, s3.body.find("ip=127.0.0.1&level=0&step=3&time=")) << s3.body;
+}
