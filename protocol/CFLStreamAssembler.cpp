@@ -152,9 +152,10 @@ int CFLStreamAssembler::resize(int n)
     char* p = new (std::nothrow) char[static_cast<size_t>(cap)];
     if (!p)
         return -1;
-    memset(p, 0, static_cast<size_t>(cap));
-    if (m_stream && m_buffered > 0)
-        memcpy(p, m_stream, static_cast<size_t>(m_buffered));
+    int keep = m_stream && m_buffered > 0 ? m_buffered : 0;
+    if (keep > 0)
+        memcpy(p, m_stream, static_cast<size_t>(keep));
+    p[keep] = '\0';
     delete[] m_stream;
     m_stream = p;
     m_capacity = cap;
