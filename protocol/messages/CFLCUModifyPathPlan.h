@@ -16,7 +16,7 @@ struct CuPathPoint {
     double latitude = 0;
 };
 
-// Key=value request of 56 pairs: the start point as "st*", then five
+// Key=value request of 53 pairs: the start point as "st*", then five
 // "pass*" and five "nopass*" points, each a set of four pairs in order.
 class CFLCUModifyPathPlanRequest : public CFLMessageRequest {
 public:

@@ -37,7 +37,7 @@ void CuCountedData::readPairs(char* text, size_t len, size_t dataRoom)
 {
     char* pieces[2] = {text, nullptr};
     size_t lens[2] = {len, 0};
-    char* amp = len > 1 ? (char*)memchr(text + 1, '&', len - 1) : nullptr;
+    char* amp = text[0] != '&' ? (char*)memchr(text, '&', len) : nullptr;
     if (amp) {
         *amp = 0;
         lens[0] = (size_t)(amp - text);
