@@ -1,0 +1,386 @@
+#include "sdk/Src/PavoAlarm.h"
+#include "sdk/Src/PavoRecords.h"
+#include <vector>
+
+namespace Pavo {
+
+namespace {
+
+const int SM = PAVO_MDL_SERVER_MGR;
+
+// The caller's bytes and one added zero, the zero counted in the length.
+void SetCounted(PavoBlock& block, const char* data, int length)
+{
+    if (!data || length <= 0)
+        return;
+    std::vector<char> copy(data, data + length);
+    copy.push_back('\0');
+    block.Set(copy.data(), length + 1);
+}
+
+} // namespace
+
+int PavoAlarm::GetSchemeList(int bParam)
+{
+    if (GateClosed())
+        return -1;
+    PavoFuncRequest req = Request(452);
+    GetSchemeListMsg* r = req.Get<GetSchemeListMsg>();
+    if (!r)
+        return -1;
+    r->nParam = (bParam & 0xFF) != 0 ? 1 : 0;
+    return req.Post(PAVO_MDL_CMS);
+}
+
+int PavoAlarm::GetSchemeFile(int nSchemeId)
+{
+    if (GateClosed())
+        return -1;
+    PavoFuncRequest req = Request(453);
+    GetSchemeFileMsg* r = req.Get<GetSchemeFileMsg>();
+    if (!r)
+        return -1;
+    r->nSchemeId = nSchemeId;
+    return req.Post(PAVO_MDL_CMS);
+}
+
+int PavoAlarm::DelSchemeFile(int nSchemeId, int bParam)
+{
+    if (GateClosed())
+        return -1;
+    PavoFuncRequest req = Request(455);
+    DelSchemeFileMsg* r = req.Get<DelSchemeFileMsg>();
+    if (!r)
+        return -1;
+    r->nSchemeId = nSchemeId;
+    r->nParam = bParam & 0xFF;
+    return req.Post(PAVO_MDL_CMS);
+}
+
+int PavoAlarm::SaveSchemeFile(int nDBId, const char* szSchemeName, int nStatus, int nTemplateId, const char* szDesc,
+                              const char* pData, int nDataLen, int bParam)
+{
+    if (GateClosed())
+        return -1;
+    PavoFuncRequest req = Request(454);
+    SaveSchemeFileMsg* r = req.Get<SaveSchemeFileMsg>();
+    if (!r)
+        return -1;
+    r->nDBId = nDBId;
+    CopyText(r->szSchemeName, szSchemeName);
+    r->nStatus = nStatus;
+    r->nTemplateId = nTemplateId;
+    CopyText(r->szDesc, szDesc);
+    if (pData && nDataLen > 0)
+        r->data.Set(pData, nDataLen);
+    r->nParam = (bParam & 0xFF) != 0 ? 1 : 0;
+    return req.Post(PAVO_MDL_CMS);
+}
+
+int PavoAlarm::GetTimeTemplate(int nTemplateId)
+{
+    if (GateClosed())
+        return -1;
+    PavoFuncRequest req = Request(456);
+    TimeTemplateMsg* r = req.Get<TimeTemplateMsg>();
+    if (!r)
+        return -1;
+    r->nTemplateId = nTemplateId;
+    return req.Post(PAVO_MDL_CMS);
+}
+
+int PavoAlarm::GetShowLevelAlarmType()
+{
+    if (GateClosed())
+        return -1;
+    PavoFuncRequest req = Request(475);
+    if (!req.Get<ShowLevelAlarmTypeMsg>())
+        return -1;
+    return req.Post(PAVO_MDL_CMS, true);
+}
+
+int PavoAlarm::GetCustomAlarmType()
+{
+    if (GateClosed())
+        return -1;
+    PavoFuncRequest req = Request(476);
+    if (!req.Get<CustomAlarmTypeMsg>())
+        return -1;
+    return req.Post(PAVO_MDL_CMS, true);
+}
+
+int PavoAlarm::SetAlarmEnable(const char* pData, int nDataLen)
+{
+    if (GateClosed())
+        return -1;
+    PavoFuncRequest req = Request(460);
+    SetAlarmEnableMsg* r = req.Get<SetAlarmEnableMsg>();
+    if (!r)
+        return -1;
+    if (pData && nDataLen > 0)
+        r->data.Set(pData, nDataLen);
+    return req.Post(SM);
+}
+
+int PavoAlarm::SetAlarmAcceptCapacity(int nCount)
+{
+    if (GateClosed())
+        return -1;
+    PavoFuncRequest req = Request(474);
+    SetAlarmAcceptCapacityMsg* r = req.Get<SetAlarmAcceptCapacityMsg>();
+    if (!r)
+        return -1;
+    r->nCount = nCount;
+    return req.Post(SM, true);
+}
+
+int PavoAlarm::QueryAlarmCount(const AlarmQueryParam* pCondition, int nType, const char* szPlanName)
+{
+    if (!pCondition || GateClosed())
+        return -1;
+    PavoFuncRequest req = Request(461);
+    QueryAlarmCountMsg* r = req.Get<QueryAlarmCountMsg>();
+    if (!r)
+        return -1;
+    r->stCondition = *pCondition;
+    r->nType = nType;
+    if (szPlanName)
+        CopyText(r->szPlanName, szPlanName);
+    return req.Post(SM);
+}
+
+int PavoAlarm::QueryAlarm(const AlarmQueryParam* pCondition, int nFirstNo, int nCount, const char* szPlanName)
+{
+    if (!pCondition || !szPlanName || GateClosed())
+        return -1;
+    PavoFuncRequest req = Request(462);
+    QueryAlarmMsg* r = req.Get<QueryAlarmMsg>();
+    if (!r)
+        return -1;
+    r->stCondition = *pCondition;
+    r->nFirstNo = nFirstNo;
+    r->nCount = nCount;
+    CopyText(r->szPlanName, szPlanName);
+    return req.Post(SM);
+}
+
+int PavoAlarm::QueryZhAlarm(const AlarmQueryParam* pCondition, int nAlarmType, int nDbsn, int nFirstNum,
+                            int nQueryCount)
+{
+    if (!pCondition || GateClosed())
+        return -1;
+    PavoFuncRequest req = Request(472);
+    QueryZhAlarmMsg* r = req.Get<QueryZhAlarmMsg>();
+    if (!r)
+        return -1;
+    r->stCondition = *pCondition;
+    r->nAlarmType = nAlarmType;
+    r->nDbsn = nDbsn;
+    r->nFirstNum = nFirstNum;
+    r->nQueryCount = nQueryCount;
+    return req.Post(SM, true);
+}
+
+int PavoAlarm::QueryDoorInAndOut(const char* szDepId, int64_t nTimeBegin, int64_t nTimeEnd)
+{
+    if (GateClosed())
+        return -1;
+    PavoFuncRequest req = Request(469);
+    QueryDoorInAndOutMsg* r = req.Get<QueryDoorInAndOutMsg>();
+    if (!r)
+        return -1;
+    CopyText(r->szDepId, szDepId);
+    r->nTimeBegin = nTimeBegin;
+    r->nTimeEnd = nTimeEnd;
+    return req.Post(SM, true);
+}
+
+int PavoAlarm::NotifySchemeInvalidate(int64_t nSchemeId, int nNotifyType)
+{
+    if (GateClosed())
+        return -1;
+    PavoFuncRequest req = Request(463);
+    NotifySchemeInvalidateMsg* r = req.Get<NotifySchemeInvalidateMsg>();
+    if (!r)
+        return -1;
+    r->nSchemeId = nSchemeId;
+    r->nNotifyType = nNotifyType;
+    return req.Post(SM);
+}
+
+int PavoAlarm::ConfirmAlarm(const ConfirmAlarmParam* pParam)
+{
+    if (!pParam || pParam->szChannelId[0] == '\0' || GateClosed())
+        return -1;
+    PavoFuncRequest req = Request(464);
+    ConfirmAlarmMsg* r = req.Get<ConfirmAlarmMsg>();
+    if (!r)
+        return -1;
+    r->stParam = *pParam;
+    return req.Post(SM);
+}
+
+int PavoAlarm::QueryIvsbAlarmPic(int nOperType, const char* szId, const char* szRemoteName, const char* szLocalPath)
+{
+    if (!FuncBase::ModuleLogined(m_entity, PAVO_MDL_CMS))
+        return -1;
+    PavoFuncRequest req = Request(466);
+    QueryIvsbAlarmPicMsg* r = req.Get<QueryIvsbAlarmPicMsg>();
+    if (!r)
+        return -1;
+    r->nOperType = nOperType;
+    CopyText(r->szId, szId);
+    CopyText(r->szRemoteName, szRemoteName);
+    CopyText(r->szLocalPath, szLocalPath);
+    return req.Post(PAVO_MDL_FTP);
+}
+
+template <class T>
+T* PavoAlarm::Face(PavoFuncRequest& req, const char* szChannelId) const
+{
+    T* r = req.Get<T>();
+    if (r)
+        CopyText(r->szChannelId, szChannelId);
+    return r;
+}
+
+int PavoAlarm::ExtractFacePic(const char* szChannelId, int nParam, const char* pPic, int nPicLen, int nPicWidth,
+                              int nPicHeight)
+{
+    PavoFuncRequest req = Request(1702);
+    ExtractFacePicMsg* r = Face<ExtractFacePicMsg>(req, szChannelId);
+    if (!r)
+        return -1;
+    r->nParam = nParam;
+    SetCounted(r->pic, pPic, nPicLen);
+    r->nPicWidth = nPicWidth;
+    r->nPicHeight = nPicHeight;
+    return req.Post(SM);
+}
+
+int PavoAlarm::QueryFaceCount(const char* szChannelId, int nParam, const char* pCondition, int nConditionLen)
+{
+    PavoFuncRequest req = Request(1704);
+    QueryFaceCountMsg* r = Face<QueryFaceCountMsg>(req, szChannelId);
+    if (!r)
+        return -1;
+    r->nParam = nParam;
+    SetCounted(r->condition, pCondition, nConditionLen);
+    return req.Post(SM);
+}
+
+int PavoAlarm::QueryFaceData(const char* szChannelId, int nQuerySequence, int nBeginNum, int nNeedCount)
+{
+    PavoFuncRequest req = Request(1705);
+    QueryFaceDataMsg* r = Face<QueryFaceDataMsg>(req, szChannelId);
+    if (!r)
+        return -1;
+    r->nQuerySequence = nQuerySequence;
+    r->nBeginNum = nBeginNum;
+    r->nNeedCount = nNeedCount;
+    return req.Post(SM);
+}
+
+int PavoAlarm::OperateFaceLib(const char* szChannelId, int nParam, int nOperType, const char* pData, int nDataLen)
+{
+    PavoFuncRequest req = Request(1703);
+    OperateFaceLibMsg* r = Face<OperateFaceLibMsg>(req, szChannelId);
+    if (!r)
+        return -1;
+    r->nParam = nParam;
+    r->nOperType = nOperType;
+    SetCounted(r->data, pData, nDataLen);
+    return req.Post(SM);
+}
+
+int PavoAlarm::StopFaceQuery(const char* szChannelId, int nQuerySequence)
+{
+    PavoFuncRequest req = Request(1706);
+    StopFaceQueryMsg* r = Face<StopFaceQueryMsg>(req, szChannelId);
+    if (!r)
+        return -1;
+    r->nQuerySequence = nQuerySequence;
+    return req.Post(SM);
+}
+
+int PavoAlarm::QueryIvsfAlarmCount(const char* szChannelId, int nParam, int64_t nStartTime, int64_t nEndTime,
+                                   const char* szAddress, int nAlarmType)
+{
+    PavoFuncRequest req = Request(1707);
+    QueryIvsfAlarmCountMsg* r = Face<QueryIvsfAlarmCountMsg>(req, szChannelId);
+    if (!r)
+        return -1;
+    r->nParam = nParam;
+    r->nStartTime = nStartTime;
+    r->nEndTime = nEndTime;
+    CopyText(r->szAddress, szAddress);
+    r->nAlarmType = nAlarmType;
+    return req.Post(SM);
+}
+
+int PavoAlarm::QueryIvsfAlarmData(const char* szChannelId, int nQuerySequence, int nBeginNum, int nNeedCount)
+{
+    PavoFuncRequest req = Request(1708);
+    QueryIvsfAlarmDataMsg* r = Face<QueryIvsfAlarmDataMsg>(req, szChannelId);
+    if (!r)
+        return -1;
+    r->nQuerySequence = nQuerySequence;
+    r->nBeginNum = nBeginNum;
+    r->nNeedCount = nNeedCount;
+    return req.Post(SM);
+}
+
+int PavoAlarm::StopIvsfAlarmQuery(const char* szChannelId, int nQuerySequence)
+{
+    PavoFuncRequest req = Request(1709);
+    StopIvsfAlarmQueryMsg* r = Face<StopIvsfAlarmQueryMsg>(req, szChannelId);
+    if (!r)
+        return -1;
+    r->nQuerySequence = nQuerySequence;
+    return req.Post(SM);
+}
+
+int PavoAlarm::GetIvsfAlarmPic(const char* szChannelId, int nParam, const char* pCondition, int nConditionLen)
+{
+    PavoFuncRequest req = Request(1710);
+    GetIvsfAlarmPicMsg* r = Face<GetIvsfAlarmPicMsg>(req, szChannelId);
+    if (!r)
+        return -1;
+    r->nParam = nParam;
+    if (pCondition && nConditionLen > 0)
+        r->condition.Set(pCondition, nConditionLen);
+    return req.Post(SM);
+}
+
+int PavoAlarm::ClientAlarmToServer(const char* szChannelId, int nAlarmType, int nStatus, int nAlarmTime, int nParam,
+                                   const char* szMessage)
+{
+    if (!FuncBase::ModuleLogined(m_entity, PAVO_MDL_CMS))
+        return -1;
+    PavoFuncRequest req = Request(471);
+    ClientAlarmToServerMsg* r = req.Get<ClientAlarmToServerMsg>();
+    if (!r)
+        return -1;
+    CopyText(r->szChannelId, szChannelId);
+    r->nAlarmType = nAlarmType;
+    r->nStatus = nStatus;
+    r->nAlarmTime = nAlarmTime;
+    r->nParam = nParam;
+    CopyText(r->szMessage, szMessage);
+    return req.Post(SM);
+}
+
+int PavoAlarm::UpdateAlarmPicPath(const char* szAlarmId, const char* szPicPath)
+{
+    if (GateClosed())
+        return -1;
+    PavoFuncRequest req = Request(473);
+    AlarmPicPathMsg* r = req.Get<AlarmPicPathMsg>();
+    if (!r)
+        return -1;
+    CopyText(r->szAlarmId, szAlarmId);
+    CopyText(r->szPicPath, szPicPath);
+    return req.Post(SM, true);
+}
+
+} // namespace Pavo
