@@ -512,15 +512,22 @@ std::string SimAnswers::login(SimSessionState& s, const CFLMessage& request)
         return junk;
     }
     if (m_cfg.fault == SimFault::HugeLength) {
+        // The header of a large answer, its length then raised far beyond any
+        // body the client takes (the codec's own sums stay within an int).
         CFLRawResponse r(kOpLogin);
         copyIdentity(r, request, 200, "OK");
         r.setContentTypeCode(HTTP_CT_TEXT_XML);
-        r.setContentLength(0x7ffffff0);
+        r.setContentLength(HTTPCommon::kBodySize);
         if (r.encode() != 0)
             return std::string();
         int total = 0;
         const char* out = r.http().output(total);
-        std::string header(out, static_cast<size_t>(total - 0x7ffffff0));
+        std::string header(out, static_cast<size_t>(total - HTTPCommon::kBodySize));
+        const std::string from = "Content-Length: " + std::to_string(HTTPCommon::kBodySize) + "\r\n";
+        size_t at = header.find(from);
+        if (at == std::string::npos)
+            return std::string();
+        header.replace(at, from.size(), "Content-Length: 2147483632\r\n");
         return header + "<body><id>";
     }
     std::string user = req->username;
