@@ -4,9 +4,11 @@
 
 namespace Pavo {
 
+void RegisterCmsTvWallGroup(CmsHandlerTable& table);
+
 void RegisterCmsRequestGroups(CmsHandlerTable& table)
 {
-    (void)table;
+    RegisterCmsTvWallGroup(table);
 }
 
 } // namespace Pavo

@@ -1,0 +1,287 @@
+// TV-wall requests of the central server client: wall list and layout, task
+// list and content, task rename and deletion, video, power and added frames
+// on wall screens.
+#include "sdk/Module/CMSClientMdl.h"
+#include "protocol/messages/CFLCUDeleteUserfile.h"
+#include "protocol/messages/CFLCUGetFile.h"
+#include "protocol/messages/CFLCUGetTVWallTaskInfo.h"
+#include "protocol/messages/CFLCUMatrixControl.h"
+#include "protocol/messages/CFLCUQueryTVWallTaskList.h"
+#include "protocol/messages/CFLCUTVWallTaskUpdate.h"
+#include "protocol/messages/CFLCuGetTVWallList.h"
+#include "qbx/DPrintLog.h"
+#include "qbx/DStr.h"
+#include "sdk/Src/PavoRecordsTvWall.h"
+#include "sdk/Src/PavoRet.h"
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <new>
+
+namespace Pavo {
+
+namespace {
+
+const int kWallLayoutFile = 10;
+
+template <class R>
+R* RecordOf(PavoMessage* msg)
+{
+    return msg ? dynamic_cast<R*>(msg->GetInnerMsg()) : nullptr;
+}
+
+// Sends a matrix control with its built body as the payload.
+int SendMatrixControl(CMSClientMdl& m, CFLCUMatrixControlRequest* req, PavoMessage* msg)
+{
+    if (req->buildBody() != 0) {
+        delete req;
+        return PAVO_RET_SERIALIZE_PDU_FAILED;
+    }
+    const char* body = req->getBody();
+    int length = int(strnlen(body, req->getBodyLength()));
+    return m.SendRequest(req, msg, m.NewSequence(), false, body, length);
+}
+
+int HandleGetWallList(CMSClientMdl& m, PavoMessage* msg)
+{
+    if (!RecordOf<GetTvWallListMsg>(msg))
+        return PAVO_RET_MSG_INVALID_CMD;
+    CFLCuGetTVWallListRequest* req = new (std::nothrow) CFLCuGetTVWallListRequest();
+    if (!req)
+        return PAVO_RET_SENDDATA_EMPTY;
+    return m.SendRequest(req, msg, m.NewSequence());
+}
+
+int OnWallListAnswer(CMSClientMdl&, CFLMessage* answer, const char* body, int length, PavoMessage* parked)
+{
+    GetTvWallListMsg* record = RecordOf<GetTvWallListMsg>(parked);
+    CFLCuGetTVWallListResponse* list = dynamic_cast<CFLCuGetTVWallListResponse*>(answer);
+    if (!record || !list || list->parseBody(body, length) < 0) {
+        parked->Reply(PAVO_RET_DECODE_PDU_FAILED);
+        return 0;
+    }
+    record->entryCount = int32_t(list->walls.size());
+    record->entries.clear();
+    for (const CuTVWallInfo& w : list->walls) {
+        TvWallEntry e;
+        e.dbid = int32_t(w.dbid);
+        qbx::DStr::strcpy_x(e.name, sizeof e.name, w.name);
+        qbx::DStr::strcpy_x(e.orgCode, sizeof e.orgCode, w.orgCode);
+        e.stat = w.stat;
+        e.right = w.right;
+        e.version = w.version;
+        record->entries.push_back(e);
+    }
+    parked->Reply(0);
+    return 0;
+}
+
+int HandleGetWallLayout(CMSClientMdl& m, PavoMessage* msg)
+{
+    GetTvWallInfoMsg* record = RecordOf<GetTvWallInfoMsg>(msg);
+    if (!record)
+        return PAVO_RET_MSG_INVALID_CMD;
+    CFLCUGetFileRequest* req = new (std::nothrow) CFLCUGetFileRequest();
+    if (!req)
+        return PAVO_RET_SENDDATA_EMPTY;
+    req->type = kWallLayoutFile;
+    if (record->tvWallId != 0)
+        snprintf(req->filename, sizeof req->filename, "%d", record->tvWallId);
+    return m.SendRequest(req, msg, m.NewSequence());
+}
+
+int OnWallLayoutAnswer(CMSClientMdl&, CFLMessage*, const char* body, int length, PavoMessage* parked)
+{
+    GetTvWallInfoMsg* record = RecordOf<GetTvWallInfoMsg>(parked);
+    if (record && length > 0) {
+        record->layoutText.assign(body, body + length);
+        record->layoutText.push_back('\0');
+        record->layoutTextLen = length + 1;
+    }
+    parked->Reply(0);
+    return 0;
+}
+
+int HandleGetTaskList(CMSClientMdl& m, PavoMessage* msg)
+{
+    GetTvWallSchemeListMsg* record = RecordOf<GetTvWallSchemeListMsg>(msg);
+    if (!record)
+        return PAVO_RET_MSG_INVALID_CMD;
+    CFLCUQueryTVWallTaskListRequest* req = new (std::nothrow) CFLCUQueryTVWallTaskListRequest();
+    if (!req)
+        return PAVO_RET_SENDDATA_EMPTY;
+    req->tvwallId = uint32_t(record->tvWallId);
+    return m.SendRequest(req, msg, m.NewSequence(), true);
+}
+
+int OnTaskListAnswer(CMSClientMdl&, CFLMessage* answer, const char* body, int length, PavoMessage* parked)
+{
+    GetTvWallSchemeListMsg* record = RecordOf<GetTvWallSchemeListMsg>(parked);
+    CFLCUQueryTVWallTaskListResponse* list = dynamic_cast<CFLCUQueryTVWallTaskListResponse*>(answer);
+    if (!record || !list || list->parseBody(body, length) < 0) {
+        parked->Reply(PAVO_RET_DECODE_PDU_FAILED);
+        return 0;
+    }
+    record->taskCount = int32_t(list->tasks.size());
+    record->tasks.clear();
+    for (const TVWallTaskItem_t& t : list->tasks) {
+        TvWallTaskEntry e;
+        e.taskId = t.id;
+        qbx::DStr::strcpy_x(e.name, sizeof e.name, t.name.c_str());
+        qbx::DStr::strcpy_x(e.desc, sizeof e.desc, t.description.c_str());
+        record->tasks.push_back(e);
+    }
+    parked->Reply(0);
+    return 0;
+}
+
+int HandleGetTaskInfo(CMSClientMdl& m, PavoMessage* msg)
+{
+    GetTvWallSchemeInfoMsg* record = RecordOf<GetTvWallSchemeInfoMsg>(msg);
+    if (!record)
+        return PAVO_RET_MSG_INVALID_CMD;
+    CFLCUGetTVWallTaskInfoRequest* req = new (std::nothrow) CFLCUGetTVWallTaskInfoRequest();
+    if (!req)
+        return PAVO_RET_SENDDATA_EMPTY;
+    req->taskId = uint32_t(record->taskId);
+    req->tvwallId = uint32_t(record->tvWallId);
+    qbx::DStr::strcpy_x(req->deviceCode, sizeof req->deviceCode, record->deviceCode);
+    req->type = uint32_t(record->type);
+    return m.SendRequest(req, msg, m.NewSequence(), true);
+}
+
+int OnTaskInfoAnswer(CMSClientMdl&, CFLMessage* answer, const char* body, int length, PavoMessage* parked)
+{
+    GetTvWallSchemeInfoMsg* record = RecordOf<GetTvWallSchemeInfoMsg>(parked);
+    CFLCUGetTVWallTaskInfoResponse* info = dynamic_cast<CFLCUGetTVWallTaskInfoResponse*>(answer);
+    if (!record || !info || length < 0 || info->parseBody(uint32_t(length), body) != 0 || info->getCount() == 0 ||
+        !info->getData()) {
+        parked->Reply(PAVO_RET_DECODE_PDU_FAILED);
+        return 0;
+    }
+    // A count above the data that came is cut to the data.
+    uint32_t n = std::min(info->getCount(), info->getDataLength());
+    if (n < info->getCount())
+        QBX_INFO("sdk", "[PXK] CMSClientMdl: task content announces %u bytes, %u came", info->getCount(), n);
+    record->taskText.assign(info->getData(), info->getData() + n);
+    record->taskText.push_back('\0');
+    record->taskTextSize = int32_t(n + 1);
+    parked->Reply(0);
+    return 0;
+}
+
+int HandleDeleteTask(CMSClientMdl& m, PavoMessage* msg)
+{
+    DelTvWallTaskMsg* record = RecordOf<DelTvWallTaskMsg>(msg);
+    if (!record)
+        return PAVO_RET_MSG_INVALID_CMD;
+    CFLCUDeleteUserfileRequest* req = new (std::nothrow) CFLCUDeleteUserfileRequest();
+    if (!req)
+        return PAVO_RET_SENDDATA_EMPTY;
+    req->tvwallId = uint32_t(record->tvWallId);
+    req->taskId = uint32_t(record->taskId);
+    return m.SendRequest(req, msg, m.NewSequence(), true);
+}
+
+int HandleRenameTask(CMSClientMdl& m, PavoMessage* msg)
+{
+    ModifySchemeBaseInfoMsg* record = RecordOf<ModifySchemeBaseInfoMsg>(msg);
+    if (!record)
+        return PAVO_RET_MSG_INVALID_CMD;
+    CFLCUTVWallTaskUpdateRequest* req = new (std::nothrow) CFLCUTVWallTaskUpdateRequest();
+    if (!req)
+        return PAVO_RET_SENDDATA_EMPTY;
+    req->taskId = uint32_t(record->taskId);
+    req->tvwallId = uint32_t(record->tvWallId);
+    qbx::DStr::strcpy_x(req->name, sizeof record->name, record->name);
+    qbx::DStr::strcpy_x(req->desc, sizeof record->desc, record->desc);
+    return m.SendRequest(req, msg, m.NewSequence(), true);
+}
+
+int HandleMapToWall(CMSClientMdl& m, PavoMessage* msg)
+{
+    MapToTvWallMsg* record = RecordOf<MapToTvWallMsg>(msg);
+    if (!record)
+        return PAVO_RET_MSG_INVALID_CMD;
+    printf("control.tasklen=%d\n", record->taskDataLen);
+    CFLCUMatrixControlRequest* req = new (std::nothrow) CFLCUMatrixControlRequest();
+    if (!req)
+        return PAVO_RET_SENDDATA_EMPTY;
+    req->clientid = m.GetUserId();
+    qbx::DStr::strcpy_x(req->matrixId, sizeof req->matrixId, record->matrixId);
+    req->type = uint32_t(record->type);
+    req->tvIndex = uint32_t(record->tvIndex);
+    req->screenId = uint32_t(record->screenId);
+    req->subTvIndex = uint32_t(record->subTvIndex);
+    req->splitNum = uint32_t(record->splitNum);
+    req->tvType = uint32_t(record->tvType);
+    req->tvWallDBId = uint32_t(record->tvWallDBId);
+    req->tvWallVersion = uint32_t(record->tvWallVersion);
+    req->left = record->left;
+    req->top = record->top;
+    req->width = record->width;
+    req->height = record->height;
+    // The task is taken with its length, never past the text the record holds.
+    size_t held = strnlen(record->taskData.data(), record->taskData.size());
+    if (!record->taskData.empty() && record->taskDataLen > 0)
+        req->setTask(record->taskData.data(), uint32_t(std::min(held, size_t(record->taskDataLen))));
+    return SendMatrixControl(m, req, msg);
+}
+
+int HandleWallPower(CMSClientMdl& m, PavoMessage* msg)
+{
+    TvWallPowerControlMsg* record = RecordOf<TvWallPowerControlMsg>(msg);
+    if (!record)
+        return PAVO_RET_MSG_INVALID_CMD;
+    CFLCUMatrixControlRequest* req = new (std::nothrow) CFLCUMatrixControlRequest();
+    if (!req)
+        return PAVO_RET_SENDDATA_EMPTY;
+    req->clientid = m.GetUserId();
+    qbx::DStr::strcpy_x(req->matrixId, 32, record->matrixId);
+    req->type = 8;
+    req->tvIndex = uint32_t(record->tvIndex);
+    req->tvWallDBId = uint32_t(record->tvWallDBId);
+    req->tvType = record->power != 0 ? 1 : 0;
+    return SendMatrixControl(m, req, msg);
+}
+
+int HandleAddFrame(CMSClientMdl& m, PavoMessage* msg)
+{
+    TvWallScreenAddFrameMsg* record = RecordOf<TvWallScreenAddFrameMsg>(msg);
+    if (!record)
+        return PAVO_RET_MSG_INVALID_CMD;
+    CFLCUMatrixControlRequest* req = new (std::nothrow) CFLCUMatrixControlRequest();
+    if (!req)
+        return PAVO_RET_SENDDATA_EMPTY;
+    req->clientid = m.GetUserId();
+    qbx::DStr::strcpy_x(req->matrixId, sizeof req->matrixId, record->matrixId);
+    req->type = 13;
+    req->tvIndex = uint32_t(record->tvIndex);
+    req->screenId = uint32_t(record->screenId);
+    req->subTvIndex = uint32_t(record->subTvIndex);
+    req->tvWallDBId = uint32_t(record->tvWallDBId);
+    req->tvType = uint32_t(record->tvType);
+    req->splitNum = record->frame != 0 ? 1 : 0;
+    return SendMatrixControl(m, req, msg);
+}
+
+} // namespace
+
+void RegisterCmsTvWallGroup(CmsHandlerTable& t)
+{
+    t.AddRequest(602, &HandleGetWallList);
+    t.AddRequest(603, &HandleGetWallLayout);
+    t.AddRequest(604, &HandleMapToWall);
+    t.AddRequest(608, &HandleWallPower);
+    t.AddRequest(612, &HandleGetTaskList);
+    t.AddRequest(613, &HandleGetTaskInfo);
+    t.AddRequest(614, &HandleDeleteTask);
+    t.AddRequest(615, &HandleRenameTask);
+    t.AddRequest(623, &HandleAddFrame);
+    t.AddAnswer(358, &OnWallListAnswer);
+    t.AddAnswer(44, &OnWallLayoutAnswer, 603);
+    t.AddAnswer(372, &OnTaskListAnswer);
+    t.AddAnswer(373, &OnTaskInfoAnswer);
+}
+
+} // namespace Pavo

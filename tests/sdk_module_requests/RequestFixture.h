@@ -1,0 +1,54 @@
+#pragma once
+// A logged-in central server client whose request-group operations the
+// scripted server leaves unanswered, so that each test answers them with
+// bytes of its own.
+#include "../sdk_module/CmsFixture.h"
+#include <future>
+#include <initializer_list>
+#include <string>
+
+namespace cmstest {
+
+class RequestFixture : public CmsFixture {
+protected:
+    void Quiet(std::initializer_list<const char*> operations)
+    {
+        for (const char* op : operations)
+            server.silent.insert(op);
+    }
+    void LogIn()
+    {
+        ASSERT_GT(server.Start(), 0);
+        Seen a;
+        ASSERT_TRUE(Login(4, "secret", a));
+        ASSERT_EQ(0, a.result);
+    }
+
+    // Posts the SDK request, waits for the protocol request of operation op,
+    // hands it to answer (which returns the bytes to send back, or "" for
+    // none) and returns whether an SDK reply came within ms.
+    template <class R>
+    bool Exchange(int cmd, const std::function<void(R&)>& fill, const char* op,
+                  const std::function<std::string(const Request&)>& answer, Request& sent, Seen& reply,
+                  int ms = 3000)
+    {
+        int before = server.Count(op);
+        std::future<bool> asked = std::async(std::launch::async, [&] { return Ask<R>(cmd, fill, reply, ms); });
+        if (!server.WaitFor(op, before + 1, 5000))
+            return asked.get() && false;
+        for (const Request& r : server.Seen())
+            if (r.operation == op)
+                sent = r;
+        std::string bytes = answer(sent);
+        if (!bytes.empty())
+            server.SendRaw(bytes);
+        return asked.get();
+    }
+
+    static std::string Ok(const Request& r, const std::string& body, const char* type = "text/xml")
+    {
+        return ScriptedCms::Answer(r, 200, body, type);
+    }
+};
+
+} // namespace cmstest

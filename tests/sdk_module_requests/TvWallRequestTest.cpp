@@ -1,0 +1,253 @@
+// TV-wall requests of the central server client: the protocol bytes each SDK
+// request sends (keys, order, formats, addressing) and how each answer fills
+// the SDK record or fails it.
+#include "RequestFixture.h"
+#include "sdk/Src/PavoRecordsTvWall.h"
+#include "sdk/Src/PavoRet.h"
+#include <cstring>
+
+using namespace cmstest;
+using namespace Pavo;
+
+namespace {
+
+class TvWallRequests : public RequestFixture {
+protected:
+    void SetUp() override
+    {
+        RequestFixture::SetUp();
+        Quiet({"getTVWallConfigList", "cuGetFile", "querytvwalltasklist", "gettvwalltaskinfo", "deletuserfile",
+               "updatetvwalltask", "cuControlMatrix"});
+        LogIn();
+    }
+};
+
+std::string RequestLine(const Request& r)
+{
+    return r.head.substr(0, r.head.find("\r\n"));
+}
+
+} // namespace
+
+TEST_F(TvWallRequests, WallListPlaceholderAndAnswer)
+{
+    Request sent;
+    Seen reply;
+    const std::string doc = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?><TVWallList>"
+                            "<TVWallInfo dbid=\"11\" name=\"Control room\" orgCode=\"001\" stat=\"1\" right=\"7\" version=\"2\"/>"
+                            "<TVWallInfo dbid=\"12\" name=\"Lobby\" orgCode=\"001002\" stat=\"0\" right=\"1\" version=\"5\"/>"
+                            "</TVWallList>";
+    ASSERT_TRUE(Exchange<GetTvWallListMsg>(602, [](GetTvWallListMsg&) {}, "getTVWallConfigList",
+                                           [&](const Request& r) { return Ok(r, doc); }, sent, reply));
+    EXPECT_EQ("POST http://127.0.0.1:" + std::to_string(server.Port()) + "/getTVWallConfigList HTTP/1.1", RequestLine(sent));
+    EXPECT_NE(std::string::npos, sent.head.find("Content-Type: text/xml\r\n"));
+    EXPECT_EQ("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<body>\n    <useless></useless>\n</body>\n", sent.body);
+    EXPECT_EQ(0, reply.result);
+    GetTvWallListMsg* r = dynamic_cast<GetTvWallListMsg*>(reply.record.get());
+    ASSERT_NE(nullptr, r);
+    ASSERT_EQ(2, r->entryCount);
+    ASSERT_EQ(2u, r->entries.size());
+    EXPECT_EQ(11, r->entries[0].dbid);
+    EXPECT_STREQ("Control room", r->entries[0].name);
+    EXPECT_EQ(7, r->entries[0].right);
+    EXPECT_STREQ("001002", r->entries[1].orgCode);
+    EXPECT_EQ(5, r->entries[1].version);
+
+    // An empty answer body fails the request with 51.
+    ASSERT_TRUE(Exchange<GetTvWallListMsg>(602, [](GetTvWallListMsg&) {}, "getTVWallConfigList",
+                                           [&](const Request& q) { return Ok(q, ""); }, sent, reply));
+    EXPECT_EQ(PAVO_RET_DECODE_PDU_FAILED, reply.result);
+}
+
+TEST_F(TvWallRequests, WallLayoutFile)
+{
+    struct Case { int wall; const char* filename; } cases[] = {{12, "12"}, {0, ""}};
+    for (const Case& c : cases) {
+        Request sent;
+        Seen reply;
+        ASSERT_TRUE(Exchange<GetTvWallInfoMsg>(603, [&](GetTvWallInfoMsg& m) { m.tvWallId = c.wall; }, "cuGetFile",
+                                               [&](const Request& r) { return Ok(r, "<Layout rows=\"2\"/>"); }, sent, reply));
+        EXPECT_EQ(std::string("id=0&type=10&compresstype=0&filename=") + c.filename + "&_orgCode=", sent.body);
+        EXPECT_EQ(0, reply.result);
+        GetTvWallInfoMsg* r = dynamic_cast<GetTvWallInfoMsg*>(reply.record.get());
+        ASSERT_NE(nullptr, r);
+        EXPECT_EQ(19, r->layoutTextLen);
+        ASSERT_EQ(19u, r->layoutText.size());
+        EXPECT_STREQ("<Layout rows=\"2\"/>", r->layoutText.data());
+    }
+}
+
+TEST_F(TvWallRequests, TaskListIsUnaddressed)
+{
+    Request sent;
+    Seen reply;
+    const std::string doc = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<Task id=\"3\" name=\"Day\" des=\"Gates\" />\n"
+                            "<Task id=\"4\" name=\"" + std::string(80, 'n') + "\" des=\"\" />\n";
+    ASSERT_TRUE(Exchange<GetTvWallSchemeListMsg>(612, [](GetTvWallSchemeListMsg& m) { m.tvWallId = 11; },
+                                                 "querytvwalltasklist", [&](const Request& r) { return Ok(r, doc); },
+                                                 sent, reply));
+    EXPECT_EQ("POST http://:0/querytvwalltasklist HTTP/1.1", RequestLine(sent));
+    EXPECT_EQ("tvwallId=11", sent.body);
+    EXPECT_EQ(0, reply.result);
+    GetTvWallSchemeListMsg* r = dynamic_cast<GetTvWallSchemeListMsg*>(reply.record.get());
+    ASSERT_NE(nullptr, r);
+    ASSERT_EQ(2, r->taskCount);
+    EXPECT_EQ(3, r->tasks[0].taskId);
+    EXPECT_STREQ("Gates", r->tasks[0].desc);
+    EXPECT_EQ(std::string(63, 'n'), r->tasks[1].name);
+
+    // A body that is not a document fails the request with 51.
+    ASSERT_TRUE(Exchange<GetTvWallSchemeListMsg>(612, [](GetTvWallSchemeListMsg&) {}, "querytvwalltasklist",
+                                                 [&](const Request& q) { return Ok(q, "<Task id=\"1\""); }, sent, reply));
+    EXPECT_EQ(PAVO_RET_DECODE_PDU_FAILED, reply.result);
+}
+
+TEST_F(TvWallRequests, TaskContent)
+{
+    struct Case { const char* body; int result; const char* text; } cases[] = {
+        {"count=12&data=<T a=\"1&2\"/>", 0, "<T a=\"1&2\"/>"},
+        {"count=40&data=<T/>", 0, "<T/>"},          // never more than came
+        {"count=0&data=<T/>", PAVO_RET_DECODE_PDU_FAILED, nullptr},
+        {"count=4", PAVO_RET_DECODE_PDU_FAILED, nullptr},
+    };
+    for (const Case& c : cases) {
+        Request sent;
+        Seen reply;
+        ASSERT_TRUE(Exchange<GetTvWallSchemeInfoMsg>(613, [](GetTvWallSchemeInfoMsg& m) {
+            m.taskId = 7;
+            m.tvWallId = 11;
+            strcpy(m.deviceCode, "DEC-01");
+            m.type = 2;
+        }, "gettvwalltaskinfo", [&](const Request& r) { return Ok(r, c.body, "application/octet-stream"); }, sent, reply))
+            << c.body;
+        EXPECT_EQ("POST http://:0/gettvwalltaskinfo HTTP/1.1", RequestLine(sent));
+        EXPECT_EQ("taskId=7&tvwallId=11&deviceCode=DEC-01&type=2", sent.body);
+        EXPECT_EQ(c.result, reply.result) << c.body;
+        GetTvWallSchemeInfoMsg* r = dynamic_cast<GetTvWallSchemeInfoMsg*>(reply.record.get());
+        ASSERT_NE(nullptr, r);
+        if (c.text) {
+            EXPECT_STREQ(c.text, r->taskText.data()) << c.body;
+            EXPECT_EQ(int(strlen(c.text)) + 1, r->taskTextSize) << c.body;
+        }
+    }
+}
+
+TEST_F(TvWallRequests, DeleteAndRenameTasks)
+{
+    Request sent;
+    Seen reply;
+    ASSERT_TRUE(Exchange<DelTvWallTaskMsg>(614, [](DelTvWallTaskMsg& m) {
+        m.tvWallId = 11;
+        m.taskId = 3;
+        strcpy(m.filename, "ignored.xml");
+    }, "deletuserfile", [&](const Request& r) { return Ok(r, "<body><result>0</result></body>"); }, sent, reply));
+    EXPECT_EQ("POST http://:0/deletuserfile HTTP/1.1", RequestLine(sent));
+    EXPECT_EQ("filename=&tvwallId=11&taskId=3", sent.body);
+    EXPECT_EQ(0, reply.result);
+
+    ASSERT_TRUE(Exchange<ModifySchemeBaseInfoMsg>(615, [](ModifySchemeBaseInfoMsg& m) {
+        m.tvWallId = 11;
+        m.taskId = 3;
+        strcpy(m.name, "Night");
+        strcpy(m.desc, "Gates only");
+    }, "updatetvwalltask", [&](const Request& r) { return Ok(r, "<body><useless>a</useless></body>"); }, sent, reply));
+    EXPECT_EQ("taskId=3&tvwallId=11&name=Night&desc=Gates only", sent.body);
+    EXPECT_EQ(0, reply.result);
+
+    // A refusal of the server becomes the SDK code of its status.
+    ASSERT_TRUE(Exchange<ModifySchemeBaseInfoMsg>(615, [](ModifySchemeBaseInfoMsg&) {}, "updatetvwalltask",
+                                                  [&](const Request& r) { return ScriptedCms::Answer(r, 5600, "<body><useless>a</useless></body>"); },
+                                                  sent, reply));
+    EXPECT_EQ(CMSClientMdl::MapStatus(5600, 376), reply.result);
+}
+
+TEST_F(TvWallRequests, MatrixControlBodies)
+{
+    const std::string user = "clientid=4001&matrixId=";
+    const std::string zero4 = "left=0.000000&top=0.000000&width=0.000000&height=0.000000&";
+    Request sent;
+    Seen reply;
+    auto ok = [&](const Request& r) { return Ok(r, "<body><session>1</session></body>"); };
+
+    ASSERT_TRUE(Exchange<TvWallPowerControlMsg>(608, [](TvWallPowerControlMsg& m) {
+        strcpy(m.matrixId, "MX-1");
+        m.tvWallDBId = 9;
+        m.tvIndex = 2;
+        m.power = 5;
+    }, "cuControlMatrix", ok, sent, reply));
+    EXPECT_EQ(user + "MX-1&type=8&tvIndex=2&screenId=0&subTvIndex=0&splitNum=0&tvWallDBId=9&" + zero4 +
+                  "tvType=1&tvWallVersion=0&task=&zoder=0",
+              sent.body);
+    EXPECT_EQ(0, reply.result);
+
+    ASSERT_TRUE(Exchange<TvWallScreenAddFrameMsg>(623, [](TvWallScreenAddFrameMsg& m) {
+        strcpy(m.matrixId, "MX-2");
+        m.tvWallDBId = 9;
+        m.screenId = 4;
+        m.subTvIndex = 1;
+        m.tvIndex = 3;
+        m.tvType = 2;
+        m.frame = 1;
+    }, "cuControlMatrix", ok, sent, reply));
+    EXPECT_EQ(user + "MX-2&type=13&tvIndex=3&screenId=4&subTvIndex=1&splitNum=1&tvWallDBId=9&" + zero4 +
+                  "tvType=2&tvWallVersion=0&task=&zoder=0",
+              sent.body);
+
+    // The task is sent with its length; a length of 0 sends an empty task,
+    // a length past the text stops at the text.
+    struct Case { const char* text; int length; const char* task; } cases[] = {
+        {"<Task id=\"1\"/>", 14, "<Task id=\"1\"/>"},
+        {"<Task id=\"1\"/>", 6, "<Task "},
+        {"<Task/>", 0, ""},
+        {"<Task/>", 500, "<Task/>"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(Exchange<MapToTvWallMsg>(604, [&](MapToTvWallMsg& m) {
+            m.type = 1;
+            strcpy(m.matrixId, "MX-3");
+            m.tvIndex = 1;
+            m.screenId = 2;
+            m.subTvIndex = 3;
+            m.splitNum = 4;
+            m.tvType = 5;
+            m.tvWallDBId = 6;
+            m.tvWallVersion = 7;
+            m.left = 0.25f;
+            m.top = 0.5f;
+            m.width = 0.75f;
+            m.height = 1.0f;
+            m.taskData.assign(c.text, c.text + strlen(c.text) + 1);
+            m.taskDataLen = c.length;
+        }, "cuControlMatrix", ok, sent, reply)) << c.length;
+        EXPECT_EQ(user + "MX-3&type=1&tvIndex=1&screenId=2&subTvIndex=3&splitNum=4&tvWallDBId=6&"
+                         "left=0.250000&top=0.500000&width=0.750000&height=1.000000&tvType=5&tvWallVersion=7&task=" +
+                      c.task + "&zoder=0",
+                  sent.body)
+            << c.length;
+        EXPECT_EQ(0, reply.result);
+    }
+}
+
+TEST_F(TvWallRequests, StrayAndRepeatedAnswersAreDropped)
+{
+    Request sent;
+    Seen reply;
+    std::string first;
+    ASSERT_TRUE(Exchange<GetTvWallSchemeListMsg>(612, [](GetTvWallSchemeListMsg&) {}, "querytvwalltasklist",
+                                                 [&](const Request& r) {
+                                                     first = Ok(r, "<Task id=\"1\" name=\"a\" des=\"b\"/>");
+                                                     return first;
+                                                 }, sent, reply));
+    EXPECT_EQ(0, reply.result);
+    size_t replies = this->replies->Size();
+    // The same answer again, and one for a sequence never asked: no reply,
+    // and the module goes on serving.
+    server.SendRaw(first);
+    Request stray = sent;
+    stray.sequence = 999999;
+    server.SendRaw(Ok(stray, "<Task id=\"2\" name=\"c\" des=\"d\"/>"));
+    ASSERT_TRUE(Exchange<GetTvWallSchemeListMsg>(612, [](GetTvWallSchemeListMsg&) {}, "querytvwalltasklist",
+                                                 [&](const Request& r) { return Ok(r, "<Other/>"); }, sent, reply));
+    EXPECT_EQ(0, reply.result);
+    EXPECT_EQ(replies + 1, this->replies->Size());
+}
