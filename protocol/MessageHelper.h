@@ -17,8 +17,9 @@ public:
     virtual int getStringTo(const char* name, char* buffer, size_t size) = 0;
     virtual std::string getString(const char* name) = 0;
     virtual int setString(const char* name, const char* value) = 0;
-    virtual int setInt64(const char* name, int64_t value) = 0;
-    virtual int setUInt(const char* name, uint32_t value) = 0;
-    virtual int setInt(const char* name, int32_t value) = 0;
+    // Numbers are written as decimal text through setString.
+    virtual int setInt64(const char* name, int64_t value);
+    virtual int setUInt(const char* name, uint32_t value);
+    virtual int setInt(const char* name, int32_t value);
     virtual int appendRaw(const char*) { return -1; }
 };

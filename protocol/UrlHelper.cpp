@@ -122,27 +122,6 @@ int UrlHelper::setString(const char* name, const char* value)
     return appendItem(name, value);
 }
 
-int UrlHelper::setInt64(const char* name, int64_t value)
-{
-    char t[32];
-    snprintf(t, sizeof t, "%" PRId64, value);
-    return appendItem(name, t);
-}
-
-int UrlHelper::setUInt(const char* name, uint32_t value)
-{
-    char t[16];
-    snprintf(t, sizeof t, "%u", value);
-    return appendItem(name, t);
-}
-
-int UrlHelper::setInt(const char* name, int32_t value)
-{
-    char t[16];
-    snprintf(t, sizeof t, "%d", value);
-    return appendItem(name, t);
-}
-
 int UrlHelper::setUInt64(const char* name, uint64_t value)
 {
     char t[32];

@@ -19,9 +19,6 @@ public:
     int getStringTo(const char* name, char* buffer, size_t size) override;
     std::string getString(const char* name) override;
     int setString(const char* name, const char* value) override;
-    int setInt64(const char* name, int64_t value) override;
-    int setUInt(const char* name, uint32_t value) override;
-    int setInt(const char* name, int32_t value) override;
     int appendRaw(const char* text) override;
 
     virtual uint32_t getUInt(const char* name);

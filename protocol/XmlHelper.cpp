@@ -1,7 +1,5 @@
 #include "protocol/XmlHelper.h"
 
-#include <cinttypes>
-#include <cstdio>
 #include <cstring>
 
 #include "protocol/ProtocolText.h"
@@ -127,27 +125,6 @@ int XmlHelper::setText(const char* name, const char* value)
 int XmlHelper::setString(const char* name, const char* value)
 {
     return setText(name, value);
-}
-
-int XmlHelper::setInt64(const char* name, int64_t value)
-{
-    char t[32];
-    snprintf(t, sizeof t, "%" PRId64, value);
-    return setText(name, t);
-}
-
-int XmlHelper::setUInt(const char* name, uint32_t value)
-{
-    char t[16];
-    snprintf(t, sizeof t, "%u", value);
-    return setText(name, t);
-}
-
-int XmlHelper::setInt(const char* name, int32_t value)
-{
-    char t[16];
-    snprintf(t, sizeof t, "%d", value);
-    return setText(name, t);
 }
 
 int XmlHelper::setBool(const char* name, bool value)

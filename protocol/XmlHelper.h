@@ -21,9 +21,6 @@ public:
     int getStringTo(const char* name, char* buffer, size_t size) override;
     std::string getString(const char* name) override;
     int setString(const char* name, const char* value) override;
-    int setInt64(const char* name, int64_t value) override;
-    int setUInt(const char* name, uint32_t value) override;
-    int setInt(const char* name, int32_t value) override;
 
     virtual bool getBool(const char* name);
     virtual std::string getChildString(const qbx::pugi::xml_node& element, const char* name);
