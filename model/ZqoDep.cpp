@@ -1,9 +1,14 @@
 #include "model/ZqoDep.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
+#include <memory>
+#include <string_view>
+#include <unordered_set>
 
 #include "model/ZqoAttrTable.h"
+#include "model/ZqoParallel.h"
 #include "model/ZqoXml.h"
 
 namespace Zqo {
@@ -97,6 +102,22 @@ int ZqoDep::ReadXmlSecond(pugi::xml_node element)
 
 int ZqoDep::ReadElement(pugi::xml_node element, int depth)
 {
+    ReadAttrs(element);
+    if (depth == 0 && ReadSubtreesInParallel(element))
+        return 0;
+    for (pugi::xml_node c = element.first_child(); c; c = c.next_sibling()) {
+        if (c.type() != pugi::node_element)
+            continue;
+        if (!strcmp(c.name(), "Department"))
+            ReadSubDep(c, depth);
+        else
+            ReadMember(c);
+    }
+    return 0;
+}
+
+void ZqoDep::ReadAttrs(pugi::xml_node element)
+{
     const ZqoAttrTable& table = DepAttrs();
     ZqoAttrSeen seen;
     int hint = 0;
@@ -119,55 +140,143 @@ int ZqoDep::ReadElement(pugi::xml_node element, int depth)
         default: break;
         }
     }
+}
 
+void ZqoDep::ReadMember(pugi::xml_node c)
+{
+    const char* n = c.name();
+    if (!strcmp(n, "Channel")) {
+        pugi::xml_attribute idAttr, pre, sort;
+        for (pugi::xml_attribute a = c.first_attribute(); a; a = a.next_attribute()) {
+            const char* an = a.name();
+            if (!idAttr && !strcmp(an, "id"))
+                idAttr = a;
+            else if (!pre && !strcmp(an, "optPrePoint"))
+                pre = a;
+            else if (!sort && !strcmp(an, "sort"))
+                sort = a;
+        }
+        std::string id = idAttr.value();
+        AddChild(KIND_CHANNEL, id);
+        if (pre || sort) {
+            auto it = m_sortInfo.try_emplace(id, -1, 0).first;
+            if (pre) {
+                m_prePoints[id] = pre.as_int();
+                it->second.first = pre.as_int();
+            }
+            if (sort)
+                it->second.second = sort.as_int();
+        }
+    } else if (!strcmp(n, "Device")) {
+        AddChild(KIND_DEVICE, c.attribute("id").value());
+    } else if (!strcmp(n, "Customer")) {
+        ReadCustomer(c);
+    } else if (!strcmp(n, "Net")) {
+        ReadNet(c);
+    }
+}
+
+void ZqoDep::ReadSubDep(pugi::xml_node c, int depth)
+{
+    if (depth >= MAX_DEPTH)
+        return;
+    std::string code = c.attribute("coding").value();
+    ZqoDep* found = FindDep(code);
+    if (!found) {
+        found = new ZqoDep(m_index);
+        m_subDeps[code] = ZqoDepRef::adopt(found);
+    }
+    // Keeps the child alive while it reads, whatever the element does to this map.
+    ZqoDepRef keep(found);
+    found->ReadElement(c, depth + 1);
+    MoveToOrderEnd(code);
+}
+
+bool ZqoDep::CodesAreNew(pugi::xml_node element, size_t& count) const
+{
+    // Walks every department element below element without recursing.
+    std::unordered_set<std::string_view> codes{m_code};
+    count = 0;
+    for (pugi::xml_node n = element.first_child(); n;) {
+        if (n.type() == pugi::node_element && !strcmp(n.name(), "Department")) {
+            // A department without a code keeps the default one.
+            pugi::xml_attribute code = n.attribute("coding");
+            if (!code || !codes.insert(code.value()).second)
+                return false;
+            ++count;
+            if (pugi::xml_node c = n.first_child()) {
+                n = c;
+                continue;
+            }
+        }
+        while (n != element && !n.next_sibling())
+            n = n.parent();
+        if (n == element)
+            break;
+        n = n.next_sibling();
+    }
+    return true;
+}
+
+bool ZqoDep::ReadSubtreesInParallel(pugi::xml_node element)
+{
+    // Only a department without sub-departments whose element brings codes
+    // found nowhere else in it: then no lookup crosses from one subtree into
+    // another, and reading them side by side gives what one pass would.
+    const size_t kMinDeps = 256;
+    size_t count = 0;
+    if (!m_subDeps.empty() || !CodesAreNew(element, count) || count < kMinDeps)
+        return false;
+
+    // Every subtree, and each run of this department's own members between
+    // them, files its ids in an index of its own; they go to the tree's index
+    // afterwards in document order.
+    struct Part {
+        pugi::xml_node element;
+        ZqoDep* dep;
+    };
+    std::vector<Part> parts;
+    std::vector<std::unique_ptr<ZqoDevIdIndex>> runs;
+    auto newRun = [&runs] {
+        runs.push_back(std::make_unique<ZqoDevIdIndex>());
+        runs.back()->KeepOrder();
+        return runs.back().get();
+    };
+    ZqoDevIdIndex* tree = m_index;
+    m_index = newRun();
     for (pugi::xml_node c = element.first_child(); c; c = c.next_sibling()) {
         if (c.type() != pugi::node_element)
             continue;
-        const char* n = c.name();
-        if (!strcmp(n, "Channel")) {
-            pugi::xml_attribute idAttr, pre, sort;
-            for (pugi::xml_attribute a = c.first_attribute(); a; a = a.next_attribute()) {
-                const char* an = a.name();
-                if (!idAttr && !strcmp(an, "id"))
-                    idAttr = a;
-                else if (!pre && !strcmp(an, "optPrePoint"))
-                    pre = a;
-                else if (!sort && !strcmp(an, "sort"))
-                    sort = a;
-            }
-            std::string id = idAttr.value();
-            AddChild(KIND_CHANNEL, id);
-            if (pre || sort) {
-                auto it = m_sortInfo.try_emplace(id, -1, 0).first;
-                if (pre) {
-                    m_prePoints[id] = pre.as_int();
-                    it->second.first = pre.as_int();
-                }
-                if (sort)
-                    it->second.second = sort.as_int();
-            }
-        } else if (!strcmp(n, "Device")) {
-            AddChild(KIND_DEVICE, c.attribute("id").value());
-        } else if (!strcmp(n, "Department")) {
-            if (depth >= MAX_DEPTH)
-                continue;
-            std::string code = c.attribute("coding").value();
-            ZqoDep* found = FindDep(code);
-            if (!found) {
-                found = new ZqoDep(m_index);
-                m_subDeps[code] = ZqoDepRef::adopt(found);
-            }
-            // Keeps the child alive while it reads, whatever the element does to this map.
-            ZqoDepRef keep(found);
-            found->ReadElement(c, depth + 1);
-            MoveToOrderEnd(code);
-        } else if (!strcmp(n, "Customer")) {
-            ReadCustomer(c);
-        } else if (!strcmp(n, "Net")) {
-            ReadNet(c);
+        if (strcmp(c.name(), "Department")) {
+            ReadMember(c);
+            continue;
         }
+        std::string code = c.attribute("coding").value();
+        ZqoDep* d = new ZqoDep(newRun());
+        m_subDeps[code] = ZqoDepRef::adopt(d);
+        MoveToOrderEnd(code);
+        parts.push_back({c, d});
+        m_index = newRun();
     }
-    return 0;
+    m_index = tree;
+
+    std::atomic<size_t> next{0};
+    RunParts(static_cast<int>(std::min<size_t>(LoadThreads(), parts.size())), [&](int) {
+        for (size_t i; (i = next++) < parts.size();)
+            parts[i].dep->ReadElement(parts[i].element, 1);
+    });
+    for (const auto& run : runs)
+        tree->InsertInOrder(*run);
+    for (const Part& p : parts)
+        p.dep->SetIndex(tree);
+    return true;
+}
+
+void ZqoDep::SetIndex(ZqoDevIdIndex* index)
+{
+    m_index = index;
+    for (const auto& kv : m_subDeps)
+        kv.second->SetIndex(index);
 }
 
 void ZqoDep::ReadCustomer(pugi::xml_node e)

@@ -71,6 +71,17 @@ private:
     ZqoDep* NewChild(const std::string& code);
     void MoveToOrderEnd(const std::string& code);
     void ResetCursors() { m_cursor[0].pos = m_cursor[1].pos = -1; }
+    void ReadAttrs(pugi::xml_node element);
+    // A "Channel", "Device", "Customer" or "Net" child.
+    void ReadMember(pugi::xml_node c);
+    void ReadSubDep(pugi::xml_node c, int depth);
+    // True when every department element below element has a code that no
+    // other one and not this department has; count is the number of them.
+    bool CodesAreNew(pugi::xml_node element, size_t& count) const;
+    // Reads a large element's sub-departments on several threads; false
+    // (nothing read) when the element does not allow it.
+    bool ReadSubtreesInParallel(pugi::xml_node element);
+    void SetIndex(ZqoDevIdIndex* index);
     void ReadCustomer(pugi::xml_node e);
     void ReadNet(pugi::xml_node e);
 

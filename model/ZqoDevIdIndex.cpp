@@ -1,5 +1,7 @@
 #include "model/ZqoDevIdIndex.h"
 
+#include <algorithm>
+
 namespace Zqo {
 
 void ZqoDevIdIndex::Insert(std::string_view id)
@@ -19,6 +21,14 @@ void ZqoDevIdIndex::Insert(std::string_view id)
         it = m_ids.emplace_hint(it, id);
     }
     m_present.insert(*it);
+    if (m_keepOrder)
+        m_order.push_back(*it);
+}
+
+void ZqoDevIdIndex::InsertInOrder(const ZqoDevIdIndex& part)
+{
+    for (std::string_view id : part.m_order)
+        Insert(id);
 }
 
 void ZqoDevIdIndex::Erase(std::string_view id)
@@ -27,6 +37,11 @@ void ZqoDevIdIndex::Erase(std::string_view id)
     if (it == m_ids.end())
         return;
     m_present.erase(*it);
+    if (m_keepOrder) {
+        auto o = std::find(m_order.begin(), m_order.end(), std::string_view(*it));
+        if (o != m_order.end())
+            m_order.erase(o);
+    }
     m_ids.erase(it);
     m_last.clear();
 }
@@ -34,6 +49,7 @@ void ZqoDevIdIndex::Erase(std::string_view id)
 void ZqoDevIdIndex::Clear()
 {
     m_present.clear();
+    m_order.clear();
     m_ids.clear();
     m_last.clear();
 }

@@ -1,6 +1,8 @@
 // Readers and writers of one store on several threads see whole operations
 // and whole Lock/Unlock sections.
+#include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <string>
 #include <thread>
 #include <vector>
@@ -27,6 +29,45 @@ std::string BigDocument(int devices, const char* name)
              "<Channel id=\"" + id + "$1$0$2\" channelType=\"3\"/></UnitNodes></Device>";
     }
     return s + "</Devices></Organization>";
+}
+
+// A tree large enough for its sub-departments to be read side by side: four
+// departments under the root with 80 each below them, members at every level,
+// and the root's own members before, between and after the subtrees. Device
+// ids "12@01" (second subtree) and "12@1" (root, after it) are equivalent in
+// node-id order: the one met first in the document is the one indexed.
+std::string DepTreeDocument()
+{
+    std::string s = "<Organization><Department coding=\"001\" name=\"Root\" MaxDepID=\"4\">"
+                    "<Device id=\"7\"/><Channel id=\"7$1$0$1\" optPrePoint=\"2\" sort=\"5\"/>";
+    for (int a = 1; a <= 4; ++a) {
+        std::string ca = "00100" + std::to_string(a);
+        s += "<Department coding=\"" + ca + "\" name=\"D" + std::to_string(a) + "\">";
+        if (a == 2)
+            s += "<Device id=\"12@01\"/>";
+        for (int b = 1; b <= 80; ++b) {
+            char cb[4];
+            snprintf(cb, sizeof(cb), "%03d", b);
+            std::string dev = std::to_string(a * 1000 + b);
+            s += "<Department coding=\"" + ca + cb + "\" name=\"N" + dev + "\"><Device id=\"" + dev +
+                 "\"/><Channel id=\"" + dev + "$1$0$1\"/><Channel id=\"" + std::to_string(100 + b) + "$1$0$2\"/></Department>";
+        }
+        s += "</Department>";
+        s += "<Device id=\"" + std::to_string(900 + a) + "\"/>";
+        if (a == 2)
+            s += "<Device id=\"12@1\"/>";
+    }
+    return s + "<Channel id=\"8$1$0$1\"/></Department></Organization>";
+}
+
+std::vector<std::string> DevIds(DGroupParser& p)
+{
+    std::vector<qbx::DStr> ids(static_cast<size_t>(p.GetDevIdCount()));
+    p.GetDevIdList(ids.data(), static_cast<int>(ids.size()));
+    std::vector<std::string> out;
+    for (const qbx::DStr& id : ids)
+        out.push_back(id.c_str());
+    return out;
 }
 
 } // namespace
@@ -137,4 +178,45 @@ TEST(StoreThreads, RepeatedDeviceElementsKeepDocumentOrder)
     DeviceInfo d;
     ASSERT_EQ(0, p.GetDeviceInfo(&d, "7"));
     EXPECT_EQ("second", d.name.str());
+}
+
+TEST(StoreThreads, DepartmentSubtreesReadSideBySideMatchOnePass)
+{
+    const std::string doc = DepTreeDocument();
+    DGroupParser sideBySide;
+    ASSERT_EQ(0, fixture::Load(sideBySide, doc));
+
+    // A store that already has a sub-department reads the same document in
+    // one pass; without that department it must hold exactly the same.
+    DGroupParser onePass;
+    ASSERT_EQ(0, fixture::Load(onePass, "<Organization><Department coding=\"001\">"
+                                        "<Department coding=\"001999\"/></Department></Organization>"));
+    ASSERT_EQ(0, fixture::Load(onePass, doc));
+    ASSERT_EQ(0, onePass.RemoveDepChild("001", 0, "001999"));
+
+    EXPECT_EQ(fixture::Save(onePass), fixture::Save(sideBySide));
+    EXPECT_EQ(DevIds(onePass), DevIds(sideBySide));
+
+    // 7, 8, 12@01, 901-904 and 320 department devices; "101".."180" from channels.
+    std::vector<std::string> ids = DevIds(sideBySide);
+    EXPECT_EQ(7u + 320u + 80u, ids.size());
+    EXPECT_NE(ids.end(), std::find(ids.begin(), ids.end(), "12@01"));
+    EXPECT_EQ(ids.end(), std::find(ids.begin(), ids.end(), "12@1"));
+
+    EXPECT_EQ(4, sideBySide.GetDepChildCount("001", 0));
+    EXPECT_EQ(80, sideBySide.GetDepChildCount("001003", 0));
+    DepInfo info;
+    ASSERT_EQ(0, sideBySide.GetSubDepInfoInOrder("001", 3, info));
+    EXPECT_EQ("001004", info.code.str());
+    qbx::DStr parent;
+    ASSERT_EQ(0, sideBySide.GetParentDepCode("001004080", parent));
+    EXPECT_EQ("001004", parent.str());
+    int pre = 0, sort = 0;
+    ASSERT_EQ(0, sideBySide.GetChnlSortInfo("001", "7$1$0$1", pre, sort));
+    EXPECT_EQ(2, pre);
+    EXPECT_EQ(5, sort);
+
+    // Later changes reach the tree's index from any department.
+    ASSERT_EQ(1, sideBySide.AddDepChild("001002017", 1, "77777"));
+    EXPECT_EQ(static_cast<int>(ids.size()) + 1, sideBySide.GetDevIdCount());
 }
