@@ -2,7 +2,7 @@
 #include "protocol/CFLMessageRequest.h"
 #include "protocol/CFLMessageResponse.h"
 #include "protocol/HTTPCommon.h"
-#include "qbx/DBase64.h"
+#include "protocol/CFLBase64.h"
 #include "qbx/DPrintLog.h"
 #include "sdk/Src/MsgCallbackModule.h"
 #include "sdk/Src/PavoEntityImpl.h"
@@ -142,12 +142,20 @@ bool CMSClientMdl::UnpackBody(const char* body, int length, bool compressed, std
         out.assign(body, size_t(length));
         return true;
     }
+    // The protocol's Base64 ('-' as the 63rd digit).
+    size_t decoded = base64DecodedSize(body, size_t(length));
     std::string packed;
-    if (!qbx::DBase64::Decode(body, size_t(length), packed) || packed.size() > size_t(kBase64BufSize)) {
+    int got = -1;
+    if (decoded <= size_t(kBase64BufSize)) {
+        packed.resize(decoded + 3);
+        got = base64DecodeTo(body, size_t(length), &packed[0], packed.size());
+    }
+    if (got <= 0) {
         QBX_ERROR("sdk", "[PXK] CMSClientMdl: tree body of %d bytes is not Base64 of at most %d bytes", length,
                   kBase64BufSize);
         return false;
     }
+    packed.resize(size_t(got));
     // Inflate in steps, refusing what would not fit the unpack limit.
     z_stream zs{};
     if (inflateInit(&zs) != Z_OK)

@@ -169,7 +169,7 @@ protected:
     {
         return Ask<Pavo::LoginMsg>(cmd, [&](Pavo::LoginMsg& r) {
             qbx::DStr::strcpy_x(r.serverIp, sizeof r.serverIp, "127.0.0.1");
-            r.serverPort = server.Port();
+            r.serverPort = loginPort ? loginPort : server.Port();
             qbx::DStr::strcpy_x(r.userName, sizeof r.userName, "admin");
             qbx::DStr::strcpy_x(r.password, sizeof r.password, password);
             r.loginType = 1;
@@ -177,6 +177,7 @@ protected:
     }
 
     ScriptedCms server;
+    int loginPort = 0;   // another server than the scripted one (the simulator)
     Pavo::PavoEntityImpl* entity = nullptr;
     Pavo::CMSClientMdl* cms = nullptr;
     qbx::DRef<Collector> replies;

@@ -179,7 +179,7 @@ std::string ScriptedCms::ZipBase64(const std::string& text)
     std::string packed(size, '\0');
     compress(reinterpret_cast<Bytef*>(&packed[0]), &size, reinterpret_cast<const Bytef*>(text.data()), uLong(text.size()));
     packed.resize(size);
-    static const char* abc = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    static const char* abc = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+-";   // the protocol's alphabet
     std::string out;
     size_t i = 0;
     for (; i + 2 < packed.size(); i += 3) {

@@ -67,6 +67,7 @@ public:
 
     static std::string Answer(const Request& r, int status, const std::string& body,
                               const char* type = "text/xml");
+    // zlib, then Base64 with '-' as the 63rd digit.
     static std::string ZipBase64(const std::string& text);
 
 private:

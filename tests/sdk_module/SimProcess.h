@@ -1,0 +1,29 @@
+#pragma once
+// tolva-sim as a child process: started with arguments, its "listening PORT"
+// line read, operator commands written to its standard input, killed at will.
+#include <string>
+#include <vector>
+
+namespace cmstest {
+
+class SimProcess {
+public:
+    ~SimProcess() { Kill(); }
+    // Starts TOLVA_BIN_DIR/tolva-sim with args; the port it listens on, or -1.
+    int Start(const std::vector<std::string>& args);
+    // One command line; the simulator's one-line reply.
+    std::string Command(const std::string& line);
+    // SIGKILL and reap.
+    void Kill();
+    int Port() const { return m_port; }
+
+private:
+    std::string ReadLine(int timeoutMs);
+    int m_pid = -1;
+    int m_in = -1;
+    int m_out = -1;
+    int m_port = -1;
+    std::string m_buffer;
+};
+
+} // namespace cmstest

@@ -1,0 +1,126 @@
+// The central server client against the simulator tolva-sim: both login
+// kinds, the refusal of a wrong password, the organisation tree plain and
+// compressed, server lists, a tree notification, a killed and restarted
+// simulator and dropped sessions.
+#include "CmsFixture.h"
+#include "SimProcess.h"
+#include "model/DGroupParser.h"
+#include "sdk/Src/PavoRet.h"
+#include <thread>
+
+using namespace cmstest;
+using namespace Pavo;
+
+class CmsSimTest : public CmsFixture {
+protected:
+    void StartSim(std::vector<std::string> extra = {})
+    {
+        std::vector<std::string> args = {"--port", "0", "--password", "demo123", "--quiet"};
+        args.insert(args.end(), extra.begin(), extra.end());
+        loginPort = sim.Start(args);
+        ASSERT_GT(loginPort, 0);
+    }
+    // Pre-login, then the kind the answer asks for, as the login component does.
+    int LoginAsComponent(const char* password)
+    {
+        Seen a;
+        if (!Login(3, password, a))
+            return -1;
+        if (a.result == 1000443 || a.result == 1000424) {
+            if (!Login(a.result == 1000443 ? 5 : 4, password, a))
+                return -1;
+        }
+        return a.result;
+    }
+    SimProcess sim;
+};
+
+TEST_F(CmsSimTest, LoginKindsAndRefusal)
+{
+    struct Case { bool plainOnly; const char* password; bool ok; } cases[] = {
+        {false, "demo123", true},    // digest after 443
+        {true, "demo123", true},     // plain login after 424
+        {false, "nope", false},
+        {true, "nope", false},
+    };
+    for (const Case& c : cases) {
+        StartSim(c.plainOnly ? std::vector<std::string>{"--plain-only"} : std::vector<std::string>{});
+        int result = LoginAsComponent(c.password);
+        if (c.ok) {
+            EXPECT_EQ(0, result) << c.plainOnly;
+            EXPECT_TRUE(cms->IsLogined());
+            EXPECT_EQ(!c.plainOnly, cms->IsEncryptedLogin());
+            Seen a;
+            ASSERT_TRUE(Ask<LogoutMsg>(6, [](LogoutMsg&) {}, a));
+            EXPECT_EQ(0, a.result);
+        } else {
+            EXPECT_GT(result, PAVO_RET_SERVER_BASE) << c.plainOnly;
+            EXPECT_FALSE(cms->IsLogined());
+        }
+        sim.Kill();
+    }
+}
+
+class CmsSimTreeTest : public CmsSimTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(CmsSimTreeTest, OrganisationOfTheSimulatorIsLoaded)
+{
+    entity->SetDevInfoCompress(GetParam());
+    StartSim();
+    ASSERT_EQ(0, LoginAsComponent("demo123"));
+    Seen a;
+    ASSERT_TRUE(Ask<GetGroupMsg>(7, [](GetGroupMsg& r) { strcpy(r.orgCode, "001"); r.subType = -1; }, a, 20000));
+    ASSERT_EQ(0, a.result);
+    Zqo::DGroupParser* org = entity->GetGroupParser(2);
+    EXPECT_EQ(11, org->GetDevIdCount());
+    Zqo::DepInfo dep;
+    ASSERT_EQ(0, org->GetDepInfo("001002001", dep));
+    EXPECT_STREQ("Warehouse A", dep.name.c_str());
+    Zqo::DeviceInfo device;
+    EXPECT_EQ(0, org->GetDeviceInfo(&device, "1000001"));
+    EXPECT_EQ(4, org->GetChnlCount("1000001", 1, 0));
+    EXPECT_EQ(0, org->GetDevIdCount() - 11 + entity->GetGroupParser(1)->GetDevIdCount() - 11);
+
+    // Server lists reach the module that asked for them.
+    Seen list;
+    ASSERT_TRUE(ManagerSlot(PAVO_MDL_SERVER_MGR)->WaitFor(5107, list));
+    EXPECT_EQ(0, list.result);
+
+    // A tree notification reloads and tells the callback.
+    size_t from = CallbackCount();
+    EXPECT_EQ(0u, sim.Command("notify tree").find("ok"));
+    Seen note;
+    ASSERT_TRUE(WaitCallback(8, PAVO_KIND_NOTIFY, note, 10000, from));
+    EXPECT_EQ(7, dynamic_cast<OrgChangeMsg*>(note.record.get())->changeKind);
+}
+
+INSTANTIATE_TEST_SUITE_P(PlainAndCompressed, CmsSimTreeTest, ::testing::Values(0, 1));
+
+TEST_F(CmsSimTest, KilledAndRestartedSimulator)
+{
+    StartSim();
+    cms->SetReconnectPeriodMs(500);
+    ASSERT_EQ(0, LoginAsComponent("demo123"));
+    int port = loginPort;
+    size_t from = CallbackCount();
+    sim.Kill();
+    Seen close;
+    ASSERT_TRUE(WaitCallback(10, PAVO_KIND_NOTIFY, close, 10000, from));
+    EXPECT_FALSE(cms->IsLogined());
+    // A request while the simulator is away is refused, not parked for ever.
+    Seen a;
+    ASSERT_TRUE(Ask<GetServerInfoMsg>(45, [](GetServerInfoMsg& r) { r.serverType = 4; }, a));
+    EXPECT_EQ(PAVO_RET_ALREADY_LOGOUT, a.result);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1200));   // a few failing re-logins
+    ASSERT_EQ(port, sim.Start({"--port", std::to_string(port), "--password", "demo123", "--quiet"}));
+    Seen relogin;
+    ASSERT_TRUE(WaitCallback(5, PAVO_KIND_NOTIFY, relogin, 15000, from));   // digest re-login
+    EXPECT_TRUE(cms->IsLogined());
+
+    // Dropped sessions come back the same way.
+    from = CallbackCount();
+    EXPECT_EQ(0u, sim.Command("kick").find("ok"));
+    ASSERT_TRUE(WaitCallback(10, PAVO_KIND_NOTIFY, close, 10000, from));
+    ASSERT_TRUE(WaitCallback(5, PAVO_KIND_NOTIFY, relogin, 15000, from));
+    EXPECT_EQ(0u, sim.Command("sessions").find("ok sessions=1 loggedin=1"));
+}
