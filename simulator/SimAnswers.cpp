@@ -15,6 +15,7 @@
 #include "protocol/UrlHelper.h"
 #include "protocol/messages/CFLCUChangePassword.h"
 #include "protocol/messages/CFLCUGetDevDms.h"
+#include "protocol/messages/CFLCuGetTVWallList.h"
 #include "protocol/messages/CFLCUGetRecordStatus.h"
 #include "protocol/messages/CFLCUHeartBeat.h"
 #include "protocol/messages/CFLCULogin.h"
@@ -406,21 +407,26 @@ std::string SimAnswers::lists(const CFLMessage& request)
     pugi::xml_document doc;
     uint32_t op = request.operation();
     if (op == kOpTvWallList) {
-        pugi::xml_node list = doc.append_child("TVWallList");
+        CFLCuGetTVWallListResponse r;
+        copyIdentity(r, request, 200, "OK");
         const struct {
-            int dbid;
+            uint32_t dbid;
             const char* name;
             const char* org;
         } walls[] = {{1, "Control Room Wall", "001001"}, {2, "North Site Wall", "001002"}};
         for (const auto& w : walls) {
-            pugi::xml_node n = list.append_child("TVWallInfo");
-            n.append_attribute("dbid") = w.dbid;
-            n.append_attribute("name") = w.name;
-            n.append_attribute("orgCode") = w.org;
-            n.append_attribute("stat") = 1;
-            n.append_attribute("right") = 1;
-            n.append_attribute("version") = 1;
+            CuTVWallInfo i;
+            i.dbid = w.dbid;
+            qbx::DStr::strcpy_x(i.name, sizeof i.name, w.name);
+            qbx::DStr::strcpy_x(i.orgCode, sizeof i.orgCode, w.org);
+            i.stat = 1;
+            i.right = 1;
+            i.version = 1;
+            r.walls.push_back(i);
         }
+        if (r.buildBody() != 0)
+            return status(request, 500, "Internal Error");
+        return encode(r, std::string(r.getBody(), static_cast<size_t>(r.getBodyLength())), HTTP_CT_TEXT_XML);
     } else if (op == kOpSchemeList) {
         pugi::xml_node root = doc.append_child("Scheme");
         const struct {

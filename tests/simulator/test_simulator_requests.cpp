@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "protocol/messages/CFLCUChangePassword.h"
+#include "protocol/messages/CFLCuGetTVWallList.h"
 #include "protocol/messages/CFLCUGetFile.h"
 #include "protocol/messages/CFLCUGetRecordStatus.h"
 #include "protocol/messages/CFLCUMessage.h"
@@ -144,7 +145,13 @@ TEST_F(SimRequests, ListsOfWallsSchemesDomainsAndPeopleCounts)
         {"cuGetPeopleCount", "root", "Data", 4, "department_code", "001001001"},
     };
     for (const Case& c : cases) {
-        Frame f = ask(c.op, "useless=");
+        Frame f;
+        if (std::string(c.op) == "getTVWallConfigList") {
+            CFLCuGetTVWallListRequest r;  // its placeholder body is XML
+            f = ask(r);
+        } else {
+            f = ask(c.op, "useless=");
+        }
         ASSERT_EQ("HTTP/1.1 200 OK", f.startLine()) << c.op;
         pugi::xml_document doc;
         ASSERT_TRUE(doc.load_buffer(f.body.data(), f.body.size())) << c.op;
@@ -155,6 +162,13 @@ TEST_F(SimRequests, ListsOfWallsSchemesDomainsAndPeopleCounts)
             ++n;
         EXPECT_EQ(c.count, n) << c.op;
         EXPECT_STREQ(c.first, root.child(c.item).attribute(c.attr).value()) << c.op;
+        if (std::string(c.op) == "getTVWallConfigList") {
+            CFLCuGetTVWallListResponse r;
+            ASSERT_EQ(0, r.parseBody(f.body.data(), (int)f.body.size()));
+            ASSERT_EQ(2u, r.walls.size());
+            EXPECT_EQ(2u, r.walls[1].dbid);
+            EXPECT_STREQ("001002", r.walls[1].orgCode);
+        }
     }
 }
 
