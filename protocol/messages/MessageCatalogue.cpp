@@ -4,10 +4,12 @@
 #include "protocol/messages/CuAlarmAreaCatalogue.h"
 #include "protocol/messages/CuCatalogue.h"
 #include "protocol/messages/TvWallTaskCatalogue.h"
+#include "protocol/messages/AlarmSchemeCatalogue.h"
 
 void RegisterCatalogueMessages()
 {
     RegisterCuSessionMediaPtzMessages();
     RegisterTvWallTaskMessages();
+    RegisterAlarmSchemeMessages();
     RegisterCuAlarmAreaDeviceMessages();
 }

@@ -1,0 +1,3 @@
+#pragma once
+// Registers the alarm-scheme classes with the factory.
+void RegisterAlarmSchemeMessages();

@@ -1,0 +1,19 @@
+#pragma once
+// "deleteSchemeInfo" (1035): removes an alarm scheme.
+#include <cstdint>
+
+#include "protocol/messages/CuMessage.h"
+
+class CFLCUDeleteSchemeInfoRequest : public CuKvRequest<CFLCUDeleteSchemeInfoRequest> {
+public:
+    CFLCUDeleteSchemeInfoRequest();
+    void bind(CuFieldSet& fs);
+
+    uint32_t id = 0;
+    uint32_t Param = 0;
+};
+
+class CFLCUDeleteSchemeInfoResponse : public CuEmptyAnswer {
+public:
+    CFLCUDeleteSchemeInfoResponse() : CuEmptyAnswer(1035, true) {}
+};

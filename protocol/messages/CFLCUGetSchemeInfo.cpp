@@ -1,0 +1,70 @@
+#include "protocol/messages/CFLCUGetSchemeInfo.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+CFLCUGetSchemeInfoRequest::CFLCUGetSchemeInfoRequest() : CuKvRequest(1033, 384, 512) {}
+
+void CFLCUGetSchemeInfoRequest::bind(CuFieldSet& fs)
+{
+    fs.add("id", id);
+}
+
+CFLCUGetSchemeInfoResponse::CFLCUGetSchemeInfoResponse() : CuSeparateResponse(1033) {}
+
+void CFLCUGetSchemeInfoResponse::setData(uint32_t length, const char* data)
+{
+    m_data.clear();
+    dataLength = 0;
+    if (!data || length == 0)
+        return;
+    m_data.set(data, length);
+    dataLength = length;
+}
+
+int CFLCUGetSchemeInfoResponse::buildBody()
+{
+    if (dataLength != 0 && !m_data.held())
+        return -1;
+    m_body.reset(size_t(dataLength) + 1024);
+    char pair[1024];
+    snprintf(pair, sizeof pair, "%s=%u&", "id", id);
+    m_body.append(pair);
+    snprintf(pair, sizeof pair, "%s=%s&", "schemename", schemename);
+    m_body.append(pair);
+    snprintf(pair, sizeof pair, "%s=%u&", "templateid", templateid);
+    m_body.append(pair);
+    snprintf(pair, sizeof pair, "%s=%s&", "desc", desc);
+    m_body.append(pair);
+    snprintf(pair, sizeof pair, "%s=%u&", "status", status);
+    m_body.append(pair);
+    snprintf(pair, sizeof pair, "%s=%u&", "size", dataLength);
+    m_body.append(pair);
+    m_body.append("xml");
+    m_body.append("=");
+    if (m_data.held())
+        m_body.append(m_data.get());
+    return 0;
+}
+
+int CFLCUGetSchemeInfoResponse::parseBody(const char* text, int length)
+{
+    if (!text || length < 0)
+        return -1;
+    std::string xml;
+    CuFieldSet fs;
+    fs.add("id", id);
+    fs.add("templateid", templateid);
+    fs.add("schemename", schemename);
+    fs.add("desc", desc);
+    fs.add("status", status);
+    fs.add("size", dataLength);
+    fs.add("xml", xml);
+    CuKvCodec::read(text, strnlen(text, size_t(length)), size_t(length) + 1, fs);
+    m_data.reset(size_t(length) + 1);
+    if (length > 0)
+        m_data.appendBytes(xml.data(), std::min(xml.size(), size_t(length) - 1));
+    return 0;
+}

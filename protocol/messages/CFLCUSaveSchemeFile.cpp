@@ -1,0 +1,95 @@
+#include "protocol/messages/CFLCUSaveSchemeFile.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "protocol/ProtocolText.h"
+
+CFLCUSaveSchemeFileRequest::CFLCUSaveSchemeFileRequest() : CuSeparateRequest(1034) {}
+
+void CFLCUSaveSchemeFileRequest::setData(uint32_t length, const char* data)
+{
+    m_data.clear();
+    dataLength = 0;
+    if (!data || length == 0)
+        return;
+    m_data.set(data, length);
+    dataLength = length;
+}
+
+int CFLCUSaveSchemeFileRequest::buildBody()
+{
+    if (dataLength != 0 && !m_data.held())
+        return -1;
+    m_body.reset(size_t(dataLength) + 1024);
+    char pair[1024];
+    snprintf(pair, sizeof pair, "%s=%u&", "id", id);
+    m_body.append(pair);
+    snprintf(pair, sizeof pair, "%s=%u&", "templateid", templateid);
+    m_body.append(pair);
+    snprintf(pair, sizeof pair, "%s=%s&", "schemename", schemename);
+    m_body.append(pair);
+    snprintf(pair, sizeof pair, "%s=%s&", "desc", desc);
+    m_body.append(pair);
+    snprintf(pair, sizeof pair, "%s=%u&", "status", status);
+    m_body.append(pair);
+    snprintf(pair, sizeof pair, "%s=%u&", "Param", Param);
+    m_body.append(pair);
+    snprintf(pair, sizeof pair, "%s=%u&", "count", dataLength);
+    m_body.append(pair);
+    m_body.append("data");
+    m_body.append("=");
+    if (m_data.held())
+        m_body.append(m_data.get());
+    return 0;
+}
+
+int CFLCUSaveSchemeFileRequest::parseBody(const char* text, int length)
+{
+    if (!text || length < 0)
+        return -1;
+    std::string data;
+    CuFieldSet fs;
+    fs.add("id", id);
+    fs.add("templateid", templateid);
+    fs.add("schemename", schemename);
+    fs.add("desc", desc);
+    fs.add("status", status);
+    fs.add("Param", Param);
+    fs.add("count", dataLength);
+    const char* p = text;
+    const char* end = text + strnlen(text, size_t(length));
+    for (int piece = 0; piece < 8 && p < end; ++piece) {
+        const char* amp = piece < 7 ? protocol_text::findByte(p, end, '&') : nullptr;
+        const char* stop = amp ? amp : end;
+        const char* eq = protocol_text::findByte(p, stop, '=');
+        if (eq) {
+            const char* kb = p;
+            const char* ke = eq;
+            protocol_text::trimRange(kb, ke);
+            std::string key(kb, size_t(ke - kb));
+            std::string value(eq + 1, size_t(stop - eq - 1));
+            if (key == "data") {
+                data = value;
+            } else if (const CuField* f = fs.find(key.c_str())) {
+                CuFieldSet::assign(*f, value.c_str());
+            }
+        }
+        if (!amp || amp + 1 >= end || amp[1] == '&')
+            break;
+        p = amp + 1;
+    }
+    m_data.reset(size_t(length) + 1);
+    if (length > 0)
+        m_data.appendBytes(data.data(), std::min(data.size(), size_t(length) - 1));
+    return 0;
+}
+
+CFLCUSaveSchemeFileResponse::CFLCUSaveSchemeFileResponse() : CuXmlResponse(1034, CuShortWait) {}
+
+void CFLCUSaveSchemeFileResponse::bind(CuFieldSet& fs)
+{
+    fs.add("id", id, CuRequired);
+}
