@@ -245,6 +245,11 @@ void ScriptedCms::Handle(int fd, const Request& r)
         Write(fd, Answer(r, 200, it == serverLists.end() ? std::string() : it->second));
         return;
     }
+    if (r.operation == "cuGetDevTreeEx") {
+        bool zip = r.body.find("compressType=\"1\"") != std::string::npos;
+        Write(fd, Answer(r, 200, zip ? ZipBase64(devTree) : devTree, "text/xml"));
+        return;
+    }
     if (r.operation == "cuGetOrgTree" || r.operation == "cuGetDevTree") {
         const std::string& doc = r.operation == "cuGetOrgTree" ? orgTree : devTree;
         bool zip = k("compresstype") == "1" && r.operation == "cuGetOrgTree";

@@ -3,6 +3,10 @@
 // organisation tree (plain and compressed), organisation changes and notifications.
 #include "CmsFixture.h"
 #include "model/DGroupParser.h"
+#include "qbx/DPrintLog.h"
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include "sdk/Src/PavoRet.h"
 #include <thread>
 
@@ -356,4 +360,108 @@ TEST_F(CmsFixture, DepartmentRemovalAnswersAtOnceAndNotifyReloads)
             notes += callbacks[i].cmd == 8;
     }
     EXPECT_EQ(1, notes);
+}
+
+namespace {
+
+// An organisation of n devices under "001", and their details.
+void ManyDevices(int n, std::string& tree, std::string& details)
+{
+    tree = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Organization>\n<Department coding=\"001\" name=\"HQ\">\n";
+    details = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Organization>\n<Devices>\n";
+    for (int i = 0; i < n; ++i) {
+        std::string id = "M" + std::to_string(1000 + i);
+        tree += "<Device id=\"" + id + "\"/>\n";
+        details += "<Device id=\"" + id + "\" type=\"65537\" name=\"cam\"/>\n";
+    }
+    tree += "</Department>\n</Organization>\n";
+    details += "</Devices>\n</Organization>\n";
+}
+
+} // namespace
+
+TEST_F(CmsFixture, ThreeHundredDevicesTakeTwoDetailRequests)
+{
+    ManyDevices(300, server.orgTree, server.devTree);
+    ASSERT_GT(server.Start(), 0);
+    Seen a;
+    ASSERT_TRUE(Login(4, "secret", a));
+    ASSERT_TRUE(Ask<GetGroupMsg>(7, [](GetGroupMsg& r) { strcpy(r.orgCode, "001"); r.subType = -1; }, a));
+    ASSERT_EQ(0, a.result);
+    std::vector<std::string> counts;
+    size_t ids = 0;
+    for (const Request& r : server.Seen())
+        if (r.operation == "cuGetDevTree") {
+            counts.push_back(r.keys.at("count"));
+            if (!r.keys.at("devid").empty())
+                ids += size_t(std::count(r.keys.at("devid").begin(), r.keys.at("devid").end(), '$')) + 1;
+        }
+    EXPECT_EQ((std::vector<std::string>{"300", "0"}), counts);
+    EXPECT_EQ(300u, ids);
+    EXPECT_EQ(300, entity->GetGroupParser(2)->GetDevIdCount());
+}
+
+TEST_F(CmsFixture, DeviceTreeDocumentInOneRequest)
+{
+    entity->SetInitOptions(1, 0, 0, 0);
+    server.orgTree = kOrgTree;
+    server.devTree = kDevTree;
+    ASSERT_GT(server.Start(), 0);
+    Seen a;
+    ASSERT_TRUE(Login(4, "secret", a));
+    ASSERT_TRUE(Ask<GetGroupMsg>(7, [](GetGroupMsg& r) { strcpy(r.orgCode, "001"); r.subType = -1; }, a));
+    ASSERT_EQ(0, a.result);
+    EXPECT_EQ(0, server.Count("cuGetDevTree"));
+    ASSERT_EQ(1, server.Count("cuGetDevTreeEx"));
+    for (const Request& r : server.Seen())
+        if (r.operation == "cuGetDevTreeEx") {
+            EXPECT_EQ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                      "<DeviceTree userId=\"4001\" compressType=\"0\">\n"
+                      "\t<Device id=\"D1\" />\n\t<Device id=\"D2\" />\n\t<Device id=\"D3\" />\n"
+                      "</DeviceTree>\n",
+                      r.body);
+            EXPECT_NE(std::string::npos, r.head.find("Content-Type: application/octet-stream\r\n"));
+        }
+    EXPECT_TRUE(HasDevice(entity->GetGroupParser(2), "D3"));
+
+    // A reload of every device asks for all of them in the compressed form.
+    entity->SetDevInfoCompress(1);
+    ASSERT_TRUE(Ask<OrgChangeMsg>(8, [](OrgChangeMsg& r) { r.changeKind = 7; }, a));
+    EXPECT_EQ(0, a.result);
+    ASSERT_EQ(2, server.Count("cuGetDevTreeEx"));
+    EXPECT_EQ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+              "<DeviceTree userId=\"4001\" compressType=\"1\" allDevices=\"1\" />\n",
+              server.Seen().back().body);
+}
+
+TEST_F(CmsFixture, NoPasswordOrDigestReachesTheLog)
+{
+    char dir[] = "/tmp/cmslogXXXXXX";
+    ASSERT_NE(nullptr, mkdtemp(dir));
+    qbx::DPrintLog::instance()->SetLogDir(dir, "cmslog");
+    qbx::DPrintLog::instance()->SetLevel(qbx::LOG_TRACE);
+    server.digest = true;
+    server.password = "Pw-9f3k";
+    ASSERT_GT(server.Start(), 0);
+    Seen a;
+    ASSERT_TRUE(Login(3, "Pw-9f3k", a));
+    ASSERT_TRUE(Login(5, "Pw-9f3k", a));
+    ASSERT_EQ(0, a.result);
+    std::string digest;
+    for (const Request& r : server.Seen())
+        if (r.operation == "cuLogin" && !r.keys.at("response").empty())
+            digest = r.keys.at("response");
+    ASSERT_EQ(32u, digest.size());
+    std::string path = qbx::DPrintLog::instance()->LogPath();
+    FILE* f = fopen(path.c_str(), "rb");
+    ASSERT_NE(nullptr, f) << path;
+    std::string log;
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, f)) > 0)
+        log.append(buf, n);
+    fclose(f);
+    EXPECT_NE(std::string::npos, log.find("HandleLoginWithEncryption"));   // the log is this session's
+    EXPECT_EQ(std::string::npos, log.find("Pw-9f3k"));
+    EXPECT_EQ(std::string::npos, log.find(digest));
 }
