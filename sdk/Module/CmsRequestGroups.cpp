@@ -5,10 +5,12 @@
 namespace Pavo {
 
 void RegisterCmsTvWallGroup(CmsHandlerTable& table);
+void RegisterCmsAlarmSchemeGroup(CmsHandlerTable& table);
 
 void RegisterCmsRequestGroups(CmsHandlerTable& table)
 {
     RegisterCmsTvWallGroup(table);
+    RegisterCmsAlarmSchemeGroup(table);
 }
 
 } // namespace Pavo

@@ -1,0 +1,159 @@
+// Alarm-scheme requests of the central server client: the scheme list, one
+// scheme with its file, saving and deleting a scheme.
+#include "sdk/Module/CMSClientMdl.h"
+#include "protocol/messages/CFLCUDeleteSchemeInfo.h"
+#include "protocol/messages/CFLCUGetSchemeInfo.h"
+#include "protocol/messages/CFLCUSaveSchemeFile.h"
+#include "protocol/messages/CFLCuGetSchemeList.h"
+#include "qbx/DPrintLog.h"
+#include "qbx/DStr.h"
+#include "sdk/Src/PavoRecordsAlarm.h"
+#include "sdk/Src/PavoRet.h"
+#include <algorithm>
+#include <cstring>
+#include <new>
+#include <vector>
+
+namespace Pavo {
+
+namespace {
+
+template <class R>
+R* RecordOf(PavoMessage* msg)
+{
+    return msg ? dynamic_cast<R*>(msg->GetInnerMsg()) : nullptr;
+}
+
+int HandleGetSchemeList(CMSClientMdl& m, PavoMessage* msg)
+{
+    GetSchemeListMsg* record = RecordOf<GetSchemeListMsg>(msg);
+    if (!record)
+        return PAVO_RET_MSG_INVALID_CMD;
+    CFLCuGetSchemeListRequest* req = new (std::nothrow) CFLCuGetSchemeListRequest();
+    if (!req)
+        return PAVO_RET_SENDDATA_EMPTY;
+    req->Param = uint32_t(record->nParam);
+    return m.SendRequest(req, msg, m.NewSequence());
+}
+
+int OnSchemeListAnswer(CMSClientMdl&, CFLMessage* answer, const char* body, int length, PavoMessage* parked)
+{
+    GetSchemeListMsg* record = RecordOf<GetSchemeListMsg>(parked);
+    CFLCuGetSchemeListResponse* list = dynamic_cast<CFLCuGetSchemeListResponse*>(answer);
+    if (!record || !list || list->parseBody(body, length) < 0) {
+        parked->Reply(PAVO_RET_DECODE_PDU_FAILED);
+        return 0;
+    }
+    record->nCount = int32_t(list->items.size());
+    record->pSchemes.clear();
+    for (const SchemeListItem& s : list->items) {
+        SchemeFileParam e;
+        e.nStatus = s.status;
+        e.nDBId = int32_t(s.dbid);
+        qbx::DStr::strcpy_x(e.szSchemeName, sizeof e.szSchemeName, s.schemename);
+        e.nTemplateId = int32_t(s.templateid);
+        qbx::DStr::strcpy_x(e.szDesc, sizeof e.szDesc, s.desc);
+        record->pSchemes.push_back(e);
+    }
+    parked->Reply(0);
+    return 0;
+}
+
+int HandleGetSchemeFile(CMSClientMdl& m, PavoMessage* msg)
+{
+    GetSchemeFileMsg* record = RecordOf<GetSchemeFileMsg>(msg);
+    if (!record)
+        return PAVO_RET_MSG_INVALID_CMD;
+    CFLCUGetSchemeInfoRequest* req = new (std::nothrow) CFLCUGetSchemeInfoRequest();
+    if (!req)
+        return PAVO_RET_SENDDATA_EMPTY;
+    req->id = uint32_t(record->nSchemeId);
+    return m.SendRequest(req, msg, m.NewSequence());
+}
+
+int OnSchemeFileAnswer(CMSClientMdl&, CFLMessage* answer, const char* body, int length, PavoMessage* parked)
+{
+    GetSchemeFileMsg* record = RecordOf<GetSchemeFileMsg>(parked);
+    CFLCUGetSchemeInfoResponse* info = dynamic_cast<CFLCUGetSchemeInfoResponse*>(answer);
+    if (!record || !info || info->parseBody(body, length) < 0) {
+        parked->Reply(PAVO_RET_DECODE_PDU_FAILED);
+        return 0;
+    }
+    record->nTemplateId = int32_t(info->templateid);
+    record->nDBId = int32_t(info->status);
+    qbx::DStr::strcpy_x(record->szSchemeName, sizeof record->szSchemeName, info->schemename);
+    qbx::DStr::strcpy_x(record->szDesc, sizeof record->szDesc, info->desc);
+    // A size past the body is cut to what the body could hold.
+    size_t size = std::min(size_t(info->getDataLength()), info->getDataCapacity());
+    if (size < info->getDataLength())
+        QBX_INFO("sdk", "[PXK] CMSClientMdl: scheme file announces %u bytes, the body holds %u",
+                 info->getDataLength(), unsigned(size));
+    std::vector<char> text(size + 1, '\0');
+    if (size > 0)
+        memcpy(text.data(), info->getData(), size);
+    record->data.Set(text.data(), int32_t(size));
+    parked->Reply(0);
+    return 0;
+}
+
+int HandleSaveSchemeFile(CMSClientMdl& m, PavoMessage* msg)
+{
+    SaveSchemeFileMsg* record = RecordOf<SaveSchemeFileMsg>(msg);
+    if (!record)
+        return PAVO_RET_MSG_INVALID_CMD;
+    CFLCUSaveSchemeFileRequest* req = new (std::nothrow) CFLCUSaveSchemeFileRequest();
+    if (!req)
+        return PAVO_RET_SENDDATA_EMPTY;
+    req->id = uint32_t(record->nDBId);
+    req->templateid = uint32_t(record->nTemplateId);
+    qbx::DStr::strcpy_x(req->schemename, sizeof req->schemename, record->szSchemeName);
+    qbx::DStr::strcpy_x(req->desc, sizeof req->desc, record->szDesc);
+    req->status = uint32_t(record->nStatus);
+    req->Param = uint32_t(record->nParam);
+    req->setData(uint32_t(std::max(record->data.Length(), 0)), record->data.Data());
+    if (req->buildBody() != 0) {
+        delete req;
+        return PAVO_RET_SENDDATA_FAILED;
+    }
+    const char* body = req->getBody();
+    int length = int(strnlen(body, size_t(req->getBodyLength())));
+    return m.SendRequest(req, msg, m.NewSequence(), false, body, length);
+}
+
+int OnSaveSchemeAnswer(CMSClientMdl&, CFLMessage* answer, const char*, int, PavoMessage* parked)
+{
+    SaveSchemeFileMsg* record = RecordOf<SaveSchemeFileMsg>(parked);
+    CFLCUSaveSchemeFileResponse* saved = dynamic_cast<CFLCUSaveSchemeFileResponse*>(answer);
+    if (record && saved)
+        record->nDBId = int32_t(saved->id);
+    parked->Reply(0);
+    return 0;
+}
+
+int HandleDeleteScheme(CMSClientMdl& m, PavoMessage* msg)
+{
+    DelSchemeFileMsg* record = RecordOf<DelSchemeFileMsg>(msg);
+    if (!record)
+        return PAVO_RET_MSG_INVALID_CMD;
+    CFLCUDeleteSchemeInfoRequest* req = new (std::nothrow) CFLCUDeleteSchemeInfoRequest();
+    if (!req)
+        return PAVO_RET_SENDDATA_EMPTY;
+    req->id = uint32_t(record->nSchemeId);
+    req->Param = uint32_t(record->nParam);
+    return m.SendRequest(req, msg, m.NewSequence());
+}
+
+} // namespace
+
+void RegisterCmsAlarmSchemeGroup(CmsHandlerTable& t)
+{
+    t.AddRequest(452, &HandleGetSchemeList);
+    t.AddRequest(453, &HandleGetSchemeFile);
+    t.AddRequest(454, &HandleSaveSchemeFile);
+    t.AddRequest(455, &HandleDeleteScheme);
+    t.AddAnswer(1032, &OnSchemeListAnswer);
+    t.AddAnswer(1033, &OnSchemeFileAnswer);
+    t.AddAnswer(1034, &OnSaveSchemeAnswer);
+}
+
+} // namespace Pavo
