@@ -46,8 +46,31 @@ int SimOrg::loadText(const std::string& text)
     m_store.Clear();
     if (m_store.LoadBuffer(buf.data(), static_cast<int>(text.size()), 0) != 0)
         return -1;
-    m_text = saved();
+    refresh();
     return m_text.empty() ? -1 : 0;
+}
+
+void SimOrg::refresh()
+{
+    m_text = saved();
+    m_members.clear();
+    int n = m_store.GetDevIdCount();
+    if (n <= 0)
+        return;
+    std::vector<qbx::DStr> ids(static_cast<size_t>(n));
+    if (m_store.GetDevIdList(ids.data(), n) != 0)
+        return;
+    for (const qbx::DStr& id : ids)
+        m_members.insert(id.str());
+}
+
+std::vector<std::string> SimOrg::departmentCodes() const
+{
+    std::vector<std::string> codes;
+    pugi::xml_document doc;
+    if (doc.load_buffer(m_text.data(), m_text.size(), kParse))
+        collectCodes(doc.child("Organization"), codes);
+    return codes;
 }
 
 std::string SimOrg::saved() const
@@ -93,7 +116,8 @@ std::string SimOrg::devTree(const std::vector<std::string>& ids) const
     pugi::xml_node devs = root.child("Devices");
     for (pugi::xml_node d = devs.first_child(); d;) {
         pugi::xml_node next = d.next_sibling();
-        if (!wanted.count(d.attribute("id").value()))
+        std::string id = d.attribute("id").value();
+        if (!wanted.count(id) || !m_members.count(id))
             devs.remove_child(d);
         d = next;
     }
@@ -108,7 +132,8 @@ std::vector<std::string> SimOrg::deviceIds() const
     if (!doc.load_buffer(m_text.data(), m_text.size(), kParse))
         return ids;
     for (pugi::xml_node d = doc.child("Organization").child("Devices").first_child(); d; d = d.next_sibling())
-        ids.push_back(d.attribute("id").value());
+        if (m_members.count(d.attribute("id").value()))
+            ids.push_back(d.attribute("id").value());
     return ids;
 }
 
@@ -128,18 +153,32 @@ bool SimOrg::hasDevice(const std::string& id) const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     Zqo::DeviceInfo info;
+    return m_members.count(id) && m_store.GetDeviceInfo(&info, id.c_str()) == 0;
+}
+
+bool SimOrg::hasDepartment(const std::string& code) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    Zqo::DepInfo info;
+    return m_store.GetDepInfo(code.c_str(), info) == 0;
+}
+
+bool SimOrg::knowsDevice(const std::string& id) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    Zqo::DeviceInfo info;
     return m_store.GetDeviceInfo(&info, id.c_str()) == 0;
+}
+
+int SimOrg::deviceCount() const
+{
+    return static_cast<int>(deviceIds().size());
 }
 
 int SimOrg::departmentCount() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    pugi::xml_document doc;
-    if (!doc.load_buffer(m_text.data(), m_text.size(), kParse))
-        return 0;
-    std::vector<std::string> codes;
-    collectCodes(doc.child("Organization"), codes);
-    return static_cast<int>(codes.size());
+    return static_cast<int>(departmentCodes().size());
 }
 
 int SimOrg::channelCount() const
@@ -148,21 +187,43 @@ int SimOrg::channelCount() const
     pugi::xml_document doc;
     if (!doc.load_buffer(m_text.data(), m_text.size(), kParse))
         return 0;
-    return static_cast<int>(doc.select_nodes("/Organization/Devices/*/UnitNodes/Channel").size());
+    int n = 0;
+    for (pugi::xml_node d = doc.child("Organization").child("Devices").first_child(); d; d = d.next_sibling())
+        if (m_members.count(d.attribute("id").value()))
+            n += static_cast<int>(d.select_nodes("UnitNodes/Channel").size());
+    return n;
 }
 
 int SimOrg::removeDevice(const std::string& id)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (m_store.RemoveDevice(id.c_str()) != 0)
+    if (!m_members.count(id))
         return -1;
-    pugi::xml_document doc;
-    std::vector<std::string> codes;
-    if (doc.load_buffer(m_text.data(), m_text.size(), kParse))
-        collectCodes(doc.child("Organization"), codes);
-    for (const std::string& c : codes)
+    for (const std::string& c : departmentCodes())
         m_store.RemoveDepChild(c.c_str(), 1, id.c_str());
-    m_text = saved();
+    refresh();
+    return 0;
+}
+
+int SimOrg::addDevice(const std::string& id, const std::string& dep)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    Zqo::DeviceInfo info;
+    if (m_store.GetDeviceInfo(&info, id.c_str()) != 0 || m_store.AddDepChild(dep.c_str(), 1, id.c_str()) < 0)
+        return -1;
+    refresh();
+    return 0;
+}
+
+int SimOrg::moveDevice(const std::string& id, const std::string& to, const std::string& from)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    Zqo::DeviceInfo info;
+    if (m_store.GetDeviceInfo(&info, id.c_str()) != 0 || m_store.AddDepChild(to.c_str(), 1, id.c_str()) < 0)
+        return -1;
+    if (from != to)
+        m_store.RemoveDepChild(from.c_str(), 1, id.c_str());
+    refresh();
     return 0;
 }
 

@@ -25,22 +25,34 @@ public:
     // The whole document as the store writes it.
     std::string document() const;
 
+    // Devices of the organisation: in the device table and a member of a department.
     std::vector<std::string> deviceIds() const;
-    // Online status of every device of the table, in table order.
+    // Online status of every device of the organisation, in table order.
     std::vector<std::pair<std::string, int>> deviceStatuses() const;
     bool hasDevice(const std::string& id) const;
+    bool hasDepartment(const std::string& code) const;
+    // In the device table, whether or not filed in a department.
+    bool knowsDevice(const std::string& id) const;
     int departmentCount() const;
+    int deviceCount() const;
+    // Channels of the devices of the organisation.
     int channelCount() const;
 
-    // Drops a device from every department and from the device table.
+    // Organisation changes; the device table keeps every device's details.
+    // Each returns 0, or -1 for an unknown device or department.
     int removeDevice(const std::string& id);
+    int addDevice(const std::string& id, const std::string& dep);
+    int moveDevice(const std::string& id, const std::string& to, const std::string& from);
 
 private:
     std::string saved() const;
+    void refresh();  // text and members after a change
+    std::vector<std::string> departmentCodes() const;
 
     mutable std::mutex m_mutex;
     mutable Zqo::DGroupParser m_store;
-    std::string m_text;  // last text written by the store
+    std::string m_text;                // last text written by the store
+    std::set<std::string> m_members;   // device ids filed in departments
 };
 
 } // namespace tolvasim

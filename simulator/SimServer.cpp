@@ -211,14 +211,34 @@ std::string SimServer::orgChange(const std::vector<std::string>& args)
     std::string msg2 = args.size() > 4 ? args[4] : std::string();
     if (items.size() >= 3072 || msg2.size() >= 3072)
         return "error items too long";
-    if (kind == 3) {
-        // Removed devices leave the simulator's organisation as well.
-        std::istringstream in(items);
-        std::string item;
-        while (std::getline(in, item, ',')) {
-            size_t cut = item.rfind('$');
-            m_org.removeDevice(cut == std::string::npos ? item : item.substr(0, cut));
-        }
+    // Device changes are applied to the simulator's own organisation first,
+    // so later tree answers agree with the notice; every item is checked
+    // before any is applied.
+    std::vector<std::vector<std::string>> changes;
+    std::istringstream in(items);
+    std::string item;
+    while ((kind == 1 || kind == 2 || kind == 3) && std::getline(in, item, ',')) {
+        std::vector<std::string> f;
+        std::istringstream fields(item);
+        std::string part;
+        while (std::getline(fields, part, '$'))
+            f.push_back(part);
+        bool ok = f.size() == (kind == 2 ? 3u : 2u) && m_org.knowsDevice(f[0]);
+        for (size_t i = 1; ok && i < f.size(); ++i)
+            ok = m_org.hasDepartment(f[i]);
+        if (ok && kind == 3)
+            ok = m_org.hasDevice(f[0]);
+        if (!ok)
+            return "error no such device or department in item " + item;
+        changes.push_back(f);
+    }
+    for (const auto& f : changes) {
+        if (kind == 1)
+            m_org.addDevice(f[0], f[1]);
+        else if (kind == 2)
+            m_org.moveDevice(f[0], f[1], f[2]);
+        else
+            m_org.removeDevice(f[0]);
     }
     int code = changeCode(static_cast<int>(kind));
     int n = broadcast([&](SimSession& s) { return funMessage(s, code, items, msg2, 0, 0); });
@@ -244,7 +264,7 @@ std::string SimServer::command(const std::string& line)
     }
     if (a[0] == "org") {
         return "ok org departments=" + std::to_string(m_org.departmentCount()) +
-               " devices=" + std::to_string(m_org.deviceIds().size()) +
+               " devices=" + std::to_string(m_org.deviceCount()) +
                " channels=" + std::to_string(m_org.channelCount());
     }
     if (a[0] == "notify" && a.size() >= 2) {

@@ -53,7 +53,7 @@ TEST_F(SimCommands, OrgChangeBecomesAFunctionMessageOfItsCode)
         const char* msg2;
     } cases[] = {
         {"notify org-change 1 1000004$001001", "5", "1000004$001001", ""},
-        {"notify org-change 2 1000004$001002$001001", "6", "1000004$001002$001001", ""},
+        {"notify org-change 2 1000004$001002$001001001", "6", "1000004$001002$001001001", ""},
         {"notify org-change 4 001001003 Canteen", "8", "001001003", "Canteen"},
         {"notify org-change 6 001001002,001002002", "10", "001001002,001002002", ""},
         {"notify org-change 7", "3", "", ""},
@@ -83,6 +83,11 @@ TEST_F(SimCommands, RemovedDevicesLeaveTheServedOrganisation)
     ASSERT_TRUE(client.next(note));
     EXPECT_NE(std::string::npos, note.body.find("code=7&"));
     EXPECT_EQ("ok org departments=9 devices=9 channels=28", sim.command("org"));
+    // An unknown device or department changes nothing and sends nothing.
+    EXPECT_EQ("error no such device or department in item 1000005$009", sim.command("notify org-change 1 1000001$001,1000005$009"));
+    EXPECT_EQ("error no such device or department in item nosuch$001", sim.command("notify org-change 3 nosuch$001"));
+    EXPECT_EQ("error no such device or department in item 1000004$001001001", sim.command("notify org-change 3 1000004$001001001"));
+    EXPECT_EQ("ok org departments=9 devices=9 channels=28", sim.command("org"));
 
     Frame tree = ask(client, "cuGetOrgTree", 5, "id=1001&type=13&compresstype=0&subType=-1&code=001&time=0&reserved=0");
     Zqo::DGroupParser p;
@@ -95,6 +100,26 @@ TEST_F(SimCommands, RemovedDevicesLeaveTheServedOrganisation)
     ASSERT_EQ(0, p.GetDepChildId("001001001", 0, 0, first));
     EXPECT_EQ("1000005", first.str());
     EXPECT_EQ("HTTP/1.1 432 No Device", ask(client, "cuGetDevDms", 6, "id=1001&devid=1000004&reserved=0").startLine());
+    Frame none = ask(client, "cuGetDevTree", 7, "id=1001&compresstype=0&count=1&devid=1000004");
+    EXPECT_EQ(std::string::npos, none.body.find("1000004"));
+
+    // Filed again elsewhere, with its details; then moved back.
+    EXPECT_EQ("ok org-change sent=1", sim.command("notify org-change 1 1000004$001002"));
+    ASSERT_TRUE(client.next(note));
+    EXPECT_EQ("HTTP/1.1 200 OK", ask(client, "cuGetDevDms", 8, "id=1001&devid=1000004&reserved=0").startLine());
+    Frame back = ask(client, "cuGetDevTree", 9, "id=1001&compresstype=0&count=1&devid=1000004");
+    EXPECT_NE(std::string::npos, back.body.find("Main Entrance IPC"));
+    EXPECT_EQ("ok org-change sent=1", sim.command("notify org-change 2 1000004$001001001$001002"));
+    ASSERT_TRUE(client.next(note));
+    EXPECT_EQ("code=6&fromtype=1&totype=7&param1=0&param2=0&msg2=&msg1=1000004$001001001$001002", note.body);
+    Frame moved = ask(client, "cuGetOrgTree", 10, "id=1001&type=13&compresstype=0&subType=-1&code=001&time=0&reserved=0");
+    Zqo::DGroupParser q;
+    std::vector<char> mb(moved.body.begin(), moved.body.end());
+    mb.push_back('\0');
+    ASSERT_EQ(0, q.LoadBuffer(mb.data(), (int)moved.body.size(), 1));
+    EXPECT_EQ(10, q.GetDevIdCount());
+    EXPECT_EQ(2, q.GetDepChildCount("001001001", 1));
+    EXPECT_EQ(1, q.GetDepChildCount("001002", 1));
 }
 
 TEST_F(SimCommands, FunctionMessageAndTreeNotification)
