@@ -396,9 +396,7 @@ int HTTPCommon::encodeWithLength(int& outLength)
 void HTTPCommon::firstLine(const char* text, const char*& begin, const char*& end)
 {
     begin = text;
-    end = text;
-    while (*end && *end != '\r' && *end != '\n')
-        ++end;
+    end = text + strcspn(text, "\r\n");
     trimRange(begin, end);
 }
 
@@ -467,20 +465,69 @@ int HTTPCommon::parseHeaderLine(const char* begin, const char* end)
     }
     if (id == HTTP_HDR_CONTENT_TYPE) {
         copyCut(m_contentTypeText, sizeof m_contentTypeText, vb, ve);
-        m_contentType = HTTP_CT_NONE;
-        size_t vl = static_cast<size_t>(ve - vb);
-        static const size_t kTypeLen[8] = {0, 8, 15, 16, 9, 24, 10, 16};
-        for (int c = 1; c <= 7; ++c) {
-            if (kTypeLen[c] == vl && memcmp(kContentTypes[c], vb, vl) == 0) {
-                m_contentType = c;
-                break;
-            }
-        }
+        matchContentType(vb, static_cast<size_t>(ve - vb));
         return 0;
     }
     copyCut(m_headerTexts[id], static_cast<size_t>(kHeaders[id].capacity), vb, ve);
     m_textSet |= uint64_t(1) << id;
     return 0;
+}
+
+bool HTTPCommon::parsePlainLine(char* begin, char* end)
+{
+    // The lines every platform message carries, written as the platform
+    // writes them; any other form takes the general reader.
+    size_t n = static_cast<size_t>(end - begin);
+    if (n < 12 || n > static_cast<size_t>(kLineMax) || begin[0] != 'C' || isTrimChar(end[-1]))
+        return false;
+    if (begin[1] == 'F') {
+        if (memcmp(begin, "CFL_Asynch:", 11) != 0)
+            return false;
+        char keep = *end;
+        *end = '\0';
+        parseExtHeader(begin);
+        *end = keep;
+        return true;
+    }
+    if (n > 15 && memcmp(begin, "Content-Length:", 15) == 0) {
+        const char* d = begin + 15;
+        if (*d == ' ')
+            ++d;
+        if (end - d < 1 || end - d > 9)
+            return false;
+        int32_t v = 0;
+        for (; d < end; ++d) {
+            unsigned c = static_cast<unsigned char>(*d) - '0';
+            if (c > 9)
+                return false;
+            v = v * 10 + static_cast<int32_t>(c);
+        }
+        m_contentLength = v;
+        return true;
+    }
+    if (n > 14 && memcmp(begin, "Content-Type: ", 14) == 0) {
+        const char* vb = begin + 14;
+        size_t vl = static_cast<size_t>(end - vb);
+        if (vl >= sizeof m_contentTypeText || isTrimChar(*vb))
+            return false;
+        memcpy(m_contentTypeText, vb, vl);
+        m_contentTypeText[vl] = '\0';
+        matchContentType(vb, vl);
+        return true;
+    }
+    return false;
+}
+
+void HTTPCommon::matchContentType(const char* text, size_t length)
+{
+    m_contentType = HTTP_CT_NONE;
+    static const size_t kTypeLen[8] = {0, 8, 15, 16, 9, 24, 10, 16};
+    for (int c = 1; c <= 7; ++c) {
+        if (kTypeLen[c] == length && memcmp(kContentTypes[c], text, length) == 0) {
+            m_contentType = c;
+            return;
+        }
+    }
 }
 
 int HTTPCommon::parseHeaders(const char* text)
@@ -512,8 +559,11 @@ int HTTPCommon::parseHeaders(const char* text)
             if (!eol || eol + 1 >= stop)
                 return 0;
         }
-        if (parseHeaderLine(p, cr) < 0)
-            return -1;
+        // decode's own header copy may be ended in place for the readers.
+        if (text != m_parseText || !parsePlainLine(const_cast<char*>(p), const_cast<char*>(cr))) {
+            if (parseHeaderLine(p, cr) < 0)
+                return -1;
+        }
         if (eol >= end)
             break;
         p = eol + 2;

@@ -219,6 +219,10 @@ protected:
 private:
     static HTTPCommon* classify(const char* text, size_t len);
     int parseHeaderLine(const char* begin, const char* end);
+    // One line of decode's header copy in its usual exact form; false when it
+    // is left to parseHeaderLine.
+    bool parsePlainLine(char* begin, char* end);
+    void matchContentType(const char* text, size_t length);
     const char* encodeHeader();
 
     int m_method;
