@@ -5,6 +5,7 @@
 #include "model/DGroupParser.h"
 #include "qbx/DPrintLog.h"
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include "sdk/Src/PavoRet.h"
@@ -464,4 +465,72 @@ TEST_F(CmsFixture, NoPasswordOrDigestReachesTheLog)
     EXPECT_NE(std::string::npos, log.find("HandleLoginWithEncryption"));   // the log is this session's
     EXPECT_EQ(std::string::npos, log.find("Pw-9f3k"));
     EXPECT_EQ(std::string::npos, log.find(digest));
+}
+
+TEST_F(CmsFixture, DeviceDetailsInBatchesOfThreeHundred)
+{
+    server.devTree = kDevTree;
+    ASSERT_GT(server.Start(), 0);
+    Seen a;
+    ASSERT_TRUE(Login(4, "secret", a));
+    struct Case { size_t ids; std::vector<std::string> counts; } cases[] = {
+        {650, {"300", "300", "50"}},
+        {600, {"300", "300", "0"}},
+        {3, {"3"}},
+    };
+    for (const Case& c : cases) {
+        int before = server.Count("cuGetDevTree");
+        ASSERT_TRUE(Ask<GetDevicesInfoMsg>(51, [&](GetDevicesInfoMsg& r) {
+            for (size_t i = 0; i < c.ids; ++i) {
+                std::array<char, 64> id{};
+                snprintf(id.data(), id.size(), "%s", i < 3 ? (i == 0 ? "D1" : i == 1 ? "D2" : "D3") : ("X" + std::to_string(i)).c_str());
+                r.deviceIds.push_back(id);
+            }
+            r.deviceCount = int(c.ids);
+        }, a));
+        EXPECT_EQ(0, a.result);
+        ASSERT_TRUE(server.WaitFor("cuGetDevTree", before + int(c.counts.size()), 5000));
+        std::vector<std::string> counts;
+        std::vector<Request> seen = server.Seen();
+        int index = 0;
+        for (const Request& r : seen)
+            if (r.operation == "cuGetDevTree" && index++ >= before)
+                counts.push_back(r.keys.at("count"));
+        EXPECT_EQ(c.counts, counts) << c.ids;
+    }
+    EXPECT_TRUE(HasDevice(entity->GetGroupParser(4), "D2"));
+    // Nothing is asked for an empty list, and no answer follows.
+    int before = server.Count("cuGetDevTree");
+    EXPECT_FALSE(Ask<GetDevicesInfoMsg>(51, [](GetDevicesInfoMsg&) {}, a, 300));
+    EXPECT_EQ(before, server.Count("cuGetDevTree"));
+}
+
+TEST_F(CmsFixture, SecondLoginWhileTheFirstIsPending)
+{
+    server.silent.insert("cuLogin");
+    ASSERT_GT(server.Start(), 0);
+    qbx::DRef<PavoMessage> first = PavoMessage::Create(3);
+    LoginMsg* r = dynamic_cast<LoginMsg*>(first->GetInnerMsg());
+    ASSERT_NE(nullptr, r);
+    r->nCmd = 3;
+    strcpy(r->serverIp, "127.0.0.1");
+    r->serverPort = server.Port();
+    strcpy(r->userName, "admin");
+    ASSERT_EQ(0, first->SendTo(replies.get(), cms, false));
+    ASSERT_TRUE(server.WaitFor("cuLogin", 1, 5000));
+    int pending = cms->LoginSequence();
+    EXPECT_NE(0, pending);
+    Seen a;
+    ASSERT_TRUE(Login(4, "secret", a));          // connected: refused
+    EXPECT_EQ(PAVO_RET_ALREADY_LOGIN, a.result);
+    qbx::DRef<PavoMessage> second = PavoMessage::Create(5);
+    LoginMsg* r5 = dynamic_cast<LoginMsg*>(second->GetInnerMsg());
+    r5->nCmd = 5;
+    strcpy(r5->serverIp, "127.0.0.1");
+    r5->serverPort = server.Port();
+    strcpy(r5->userName, "admin");
+    ASSERT_EQ(0, second->SendTo(replies.get(), cms, false));
+    ASSERT_TRUE(server.WaitFor("cuLogin", 2, 5000));
+    EXPECT_NE(pending, cms->LoginSequence());
+    EXPECT_EQ(1, server.Connections());          // no new connection
 }
