@@ -1,0 +1,373 @@
+#include "sdk/Src/PavoExtra_M.h"
+#include "qbx/DPrintLog.h"
+#include "sdk/Src/PavoRecords.h"
+#include <cstring>
+
+namespace Pavo {
+
+namespace {
+const int E = PAVO_MDL_EXTRA;
+const int C = PAVO_MDL_CMS;
+} // namespace
+
+template <class T>
+int PavoExtra_M::SendPlain(int cmd, int target, bool loginCheck)
+{
+    if (loginCheck && GateClosed())
+        return -1;
+    PavoFuncRequest req = Request(cmd);
+    if (!req.Get<T>())
+        return -1;
+    return req.Post(target);
+}
+
+int PavoExtra_M::AskForAreaInfo() { return SendPlain<AskForAreaInfoMsg>(1002, E); }
+int PavoExtra_M::AskForDevAreaRelation() { return SendPlain<AskForDevAreaRelationMsg>(1003, E); }
+int PavoExtra_M::AskForAreaRights() { return SendPlain<AskForAreaRightsMsg>(1005, E); }
+int PavoExtra_M::AskForLastGpsStatus() { return SendPlain<AskForLastGpsStatusMsg>(1006, C); }
+int PavoExtra_M::AskForLastGasStatus() { return SendPlain<AskForLastGasStatusMsg>(1008, C); }
+int PavoExtra_M::AskForLastDevStatus() { return SendPlain<AskForLastDevStatusMsg>(1007, C); }
+int PavoExtra_M::UploadRelation() { return SendPlain<UploadRelationMsg>(1012, E); }
+int PavoExtra_M::GetAllDevThirdStream() { return SendPlain<GetAllDevThirdStreamMsg>(1036, C, true); }
+int PavoExtra_M::GetUserInfoList() { return SendPlain<GetUserInfoListMsg>(1039, C); }
+int PavoExtra_M::GetClassChangeInfo() { return SendPlain<GetClassChangeInfoMsg>(1040, C); }
+int PavoExtra_M::GetOSDTemplat() { return SendPlain<GetOSDTemplatMsg>(1045, C); }
+int PavoExtra_M::GetDataBaseType() { return SendPlain<GetDataBaseTypeMsg>(1050, C); }
+int PavoExtra_M::GetOwnLineInfo() { return SendPlain<GetOwnLineInfoMsg>(1054, C, true); }
+
+int PavoExtra_M::AskForAreaPoints(const std::string& areaId)
+{
+    PavoFuncRequest req = Request(1004);
+    AskForAreaPointsMsg* r = req.Get<AskForAreaPointsMsg>();
+    if (!r)
+        return -1;
+    r->areaId = areaId.c_str();
+    return req.Post(E);
+}
+
+int PavoExtra_M::DelArea(const std::string& areaId)
+{
+    PavoFuncRequest req = Request(1010);
+    DelAreaMsg* r = req.Get<DelAreaMsg>();
+    if (!r)
+        return -1;
+    r->areaId = areaId.c_str();
+    return req.Post(E);
+}
+
+int PavoExtra_M::AddAreaInDev(const std::string& deviceId, const std::string& areaId, int areaType)
+{
+    PavoFuncRequest req = Request(1013);
+    AddAreaInDevMsg* r = req.Get<AddAreaInDevMsg>();
+    if (!r)
+        return -1;
+    r->deviceId = deviceId.c_str();
+    r->areaId = areaId.c_str();
+    r->areaType = areaType;
+    return req.Post(E);
+}
+
+int PavoExtra_M::DelAreaInDev(const std::string& deviceId, const std::string& areaId)
+{
+    PavoFuncRequest req = Request(1014);
+    DelAreaInDevMsg* r = req.Get<DelAreaInDevMsg>();
+    if (!r)
+        return -1;
+    r->deviceId = deviceId.c_str();
+    r->areaId = areaId.c_str();
+    return req.Post(E);
+}
+
+int PavoExtra_M::SetDeviceOsdInfo(const std::string& deviceId, const std::string& osdText)
+{
+    PavoFuncRequest req = Request(1017);
+    SetDeviceOsdInfoMsg* r = req.Get<SetDeviceOsdInfoMsg>();
+    if (!r)
+        return -1;
+    CopyText(r->deviceId, deviceId.c_str());
+    r->osdDeviceId = deviceId.c_str();
+    r->osdText = osdText.c_str();
+    return req.Post(E);
+}
+
+int PavoExtra_M::SetDeviceOsdInfoEx(const std::string& deviceId, int channel, const std::string& osdText, int value)
+{
+    PavoFuncRequest req = Request(1024);
+    SetDeviceOsdInfoMsgEx* r = req.Get<SetDeviceOsdInfoMsgEx>();
+    if (!r)
+        return -1;
+    CopyText(r->deviceId, deviceId.c_str());
+    r->osdDeviceId = deviceId.c_str();
+    r->channel = channel;
+    r->osdText = osdText.c_str();
+    r->value = value;
+    return req.Post(E);
+}
+
+int PavoExtra_M::StartRecord(const std::string& channelId, int recordType)
+{
+    PavoFuncRequest req = Request(1018);
+    StartRecordMsg* r = req.Get<StartRecordMsg>();
+    if (!r)
+        return -1;
+    r->channelId = channelId.c_str();
+    r->recordType = recordType == 1 ? 1 : 2;
+    return req.Post(C);
+}
+
+int PavoExtra_M::StopRecord(const std::string& channelId)
+{
+    PavoFuncRequest req = Request(1019);
+    StopRecordMsg* r = req.Get<StopRecordMsg>();
+    if (!r)
+        return -1;
+    r->channelId = channelId.c_str();
+    return req.Post(C);
+}
+
+int PavoExtra_M::SetDeviceCfgInfo(const std::string& deviceId, const std::string& configText)
+{
+    PavoFuncRequest req = Request(1020);
+    SetDeviceCfgInfoMsg* r = req.Get<SetDeviceCfgInfoMsg>();
+    if (!r)
+        return -1;
+    CopyText(r->deviceId, deviceId.c_str());
+    r->cfgDeviceId = deviceId.c_str();
+    r->configText = configText.c_str();
+    return req.Post(E);
+}
+
+int PavoExtra_M::RemoteDeviceSnap(const std::string& channelId, const std::string& pictureFolder)
+{
+    PavoFuncRequest req = Request(1021);
+    RemoteDeviceSnapMsg* r = req.Get<RemoteDeviceSnapMsg>();
+    if (!r)
+        return -1;
+    CopyText(r->deviceId, channelId.c_str());
+    r->channelId = channelId.c_str();
+    r->pictureFolder = pictureFolder.c_str();
+    return req.Post(E);
+}
+
+int PavoExtra_M::ClearDevAlarm(const std::string& deviceId, int channel, int alarmType)
+{
+    PavoFuncRequest req = Request(1035);
+    ClearDevAlarmMsg* r = req.Get<ClearDevAlarmMsg>();
+    if (!r)
+        return -1;
+    CopyText(r->deviceId, deviceId.c_str());
+    r->alarmDeviceId = deviceId.c_str();
+    r->channel = channel;
+    r->alarmType = alarmType;
+    return req.Post(E);
+}
+
+int PavoExtra_M::DeviceRecord2Platform(const std::string& deviceId, int v1, int v2, int v3, int v4, int v5)
+{
+    PavoFuncRequest req = Request(1023);
+    DeviceRecord2PlatformMsg* r = req.Get<DeviceRecord2PlatformMsg>();
+    if (!r)
+        return -1;
+    r->recDeviceId = deviceId.c_str();
+    const int values[5] = {v1, v2, v3, v4, v5};
+    std::memcpy(r->values, values, sizeof values);
+    return req.Post(C);
+}
+
+int PavoExtra_M::DeviceGps2Cms(const std::string& device, const char* gpsData)
+{
+    PavoFuncRequest req = Request(1025);
+    DeviceGps2CmsMsg* r = req.Get<DeviceGps2CmsMsg>();
+    if (!r)
+        return -1;
+    r->device = device.c_str();
+    r->gpsData = gpsData ? gpsData : "";
+    return req.Post(C);
+}
+
+int PavoExtra_M::GetDevConfigInfo(const std::string& deviceId, int kind, int channel)
+{
+    if (deviceId.empty())
+        return -1;
+    if (kind == 1052) {
+        PavoFuncRequest req = Request(1052);
+        DevRecordTimeRangeMsg* r = req.Get<DevRecordTimeRangeMsg>();
+        if (!r)
+            return -1;
+        CopyText(r->deviceId, deviceId.c_str());
+        CopyText(r->recDeviceId, deviceId.c_str());
+        r->channel = channel;
+        return req.Post(E);
+    }
+    if (kind == 1051) {
+        PavoFuncRequest req = Request(2);
+        GeneralJsonTransportMsg* r = req.Get<GeneralJsonTransportMsg>();
+        if (!r)
+            return -1;
+        r->moduleId = 1;
+        r->transMode = 0;
+        r->requestJson["method"] = "matrix.SearchAutoCheck";
+        r->requestJson["devId"] = deviceId;
+        return req.Post(C);
+    }
+    PavoFuncRequest req = Request(1026);
+    DevConfigInfoMsg* r = req.Get<DevConfigInfoMsg>();
+    if (!r)
+        return -1;
+    CopyText(r->deviceId, deviceId.c_str());
+    r->cfgDeviceId = deviceId.c_str();
+    r->configKind = kind;
+    return req.Post(E);
+}
+
+int PavoExtra_M::SaveDevAllConfigInfo(const std::string& deviceId, int kind, const char* configText, int channel)
+{
+    if (deviceId.empty() || !configText)
+        return -1;
+    PavoFuncRequest req = Request(1031);
+    SaveDevAllConfigInfoMsg* r = req.Get<SaveDevAllConfigInfoMsg>();
+    if (!r)
+        return -1;
+    CopyText(r->deviceId, deviceId.c_str());
+    r->cfgDeviceId = deviceId.c_str();
+    r->configKind = kind;
+    r->channel = channel;
+    CopyText(r->configText, configText);
+    return req.Post(E);
+}
+
+int PavoExtra_M::GetDevInfoByRegDevId(const char* regDeviceId, std::string& answer, bool wait)
+{
+    if (!regDeviceId)
+        return -1;
+    if (wait) {
+        // The waiting form needs an event the record cannot own safely.
+        QBX_ERROR("sdk", "[PXK] GetDevInfoByRegDevId: the waiting form is not available");
+        return -1;
+    }
+    answer.clear();
+    PavoFuncRequest req = Request(1038);
+    GetDevInfoByRegDevIdMsg* r = req.Get<GetDevInfoByRegDevIdMsg>();
+    if (!r)
+        return -1;
+    r->regDeviceId = regDeviceId;
+    r->wait = false;
+    return req.Post(C);
+}
+
+int PavoExtra_M::SaveClassChange(int value, const std::string& text1, const std::string& text2,
+                                 const std::string& text3, const std::string& text4)
+{
+    PavoFuncRequest req = Request(1042);
+    SaveClassChangeMsg* r = req.Get<SaveClassChangeMsg>();
+    if (!r)
+        return -1;
+    r->value = value;
+    r->text1 = text1.c_str();
+    r->text2 = text2.c_str();
+    r->text3 = text3.c_str();
+    r->text4 = text4.c_str();
+    return req.Post(C);
+}
+
+int PavoExtra_M::OperateOSDTemplat(int templateId, int operationType, int messageType, const std::string& content,
+                                   const std::string& name, const std::string& memo)
+{
+    PavoFuncRequest req = Request(1044);
+    OperateOSDTemplatMsg* r = req.Get<OperateOSDTemplatMsg>();
+    if (!r)
+        return -1;
+    r->templateId = templateId;
+    r->operationType = operationType;
+    r->messageType = messageType;
+    r->content = content.c_str();
+    r->name = name.c_str();
+    r->memo = memo.c_str();
+    return req.Post(C);
+}
+
+int PavoExtra_M::GetHistoryOSDInfo(int64_t beginTime, int64_t endTime, int type, const std::string& deviceCode)
+{
+    PavoFuncRequest req = Request(1046);
+    GetHistoryOSDInfoMsg* r = req.Get<GetHistoryOSDInfoMsg>();
+    if (!r)
+        return -1;
+    r->beginTime = beginTime;
+    r->endTime = endTime;
+    r->type = type;
+    r->deviceCode = deviceCode.c_str();
+    return req.Post(C);
+}
+
+int PavoExtra_M::SendSMS(int userId, const std::string& deviceCode, const std::string& deviceName,
+                         const std::string& content, const std::string& phone, int time, int value)
+{
+    PavoFuncRequest req = Request(1047);
+    SendSMSMsg* r = req.Get<SendSMSMsg>();
+    if (!r)
+        return -1;
+    r->userId = userId;
+    r->deviceCode = deviceCode.c_str();
+    r->deviceName = deviceName.c_str();
+    r->content = content.c_str();
+    r->phone = phone.c_str();
+    r->time = time;
+    r->value = value;
+    return req.Post(C);
+}
+
+int PavoExtra_M::GetAreaTimeRange(const std::string& areaId)
+{
+    PavoFuncRequest req = Request(1048);
+    AreaTimeRangeMsg* r = req.Get<AreaTimeRangeMsg>();
+    if (!r)
+        return -1;
+    r->areaId = areaId.c_str();
+    return req.Post(C);
+}
+
+int PavoExtra_M::SetAreaTimeRange(const std::string& areaId, const char* timeRange, int length)
+{
+    if (!timeRange || length <= 0)
+        return -1;
+    PavoFuncRequest req = Request(1049);
+    SetAreaTimeRangeMsg* r = req.Get<SetAreaTimeRangeMsg>();
+    if (!r)
+        return -1;
+    r->areaId = areaId.c_str();
+    // The first length characters, never past the end of the text.
+    size_t n = strnlen(timeRange, size_t(length));
+    r->timeRange.text.assign(timeRange, timeRange + n);
+    r->timeRange.text.push_back('\0');
+    r->timeRange.length = int32_t(n);
+    return req.Post(C);
+}
+
+int PavoExtra_M::GetBusSchedule(const std::string& beginTime, const std::string& endTime,
+                                const std::vector<int32_t>& lineIds)
+{
+    if (GateClosed())
+        return -1;
+    PavoFuncRequest req = Request(1055);
+    GetBusScheduleMsg* r = req.Get<GetBusScheduleMsg>();
+    if (!r)
+        return -1;
+    r->strBeginTime = beginTime;
+    r->strEndTime = endTime;
+    r->lineIds = lineIds;
+    return req.Post(C);
+}
+
+int PavoExtra_M::GetLastStations(int lineId)
+{
+    if (GateClosed())
+        return -1;
+    PavoFuncRequest req = Request(1056);
+    GetLastStationsMsg* r = req.Get<GetLastStationsMsg>();
+    if (!r)
+        return -1;
+    r->nLineId = lineId;
+    return req.Post(C);
+}
+
+} // namespace Pavo
