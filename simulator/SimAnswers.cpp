@@ -194,7 +194,14 @@ std::string SimAnswers::answer(SimSessionState& s, const CFLMessage& request, co
         return registerPeer(s, request);
     if (!s.loggedIn)
         return status(request, SIM_NO_SESSION, "No Session");
+    std::string reply = serve(s, request, body, bodyLength);
+    // An answer that could not be written still ends the client's wait.
+    return reply.empty() ? status(request, 500, "Internal Error") : reply;
+}
 
+std::string SimAnswers::serve(SimSessionState& s, const CFLMessage& request, const char* body, int bodyLength)
+{
+    uint32_t op = request.operation();
     switch (op) {
     case kOpLogout: {
         s.loggedIn = false;
@@ -561,7 +568,6 @@ std::string SimAnswers::login(SimSessionState& s, const CFLMessage& request)
     s.loggedIn = true;
     s.digest = digest;
     s.headerSession = ++m_headerSessions;
-    s.loginTime = nowSeconds();
     return loginAnswer(request, 200, "OK", &s, std::string());
 }
 
@@ -602,9 +608,7 @@ std::string SimAnswers::registerPeer(SimSessionState& s, const CFLMessage& reque
     UrlHelper keys = keysOf(request);
     uint32_t id = keys.getUInt("id");
     s.loggedIn = true;
-    s.peer = true;
     s.headerSession = ++m_headerSessions;
-    s.loginTime = nowSeconds();
     CFLRawResponse r(request.operation());
     copyIdentity(r, request, 200, "OK");
     r.setSession(s.headerSession);

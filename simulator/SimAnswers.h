@@ -17,9 +17,7 @@ namespace tolvasim {
 struct SimSessionState {
     bool loggedIn = false;
     bool digest = false;        // opened with the digest login
-    bool peer = false;          // a video-device peer registration
     uint32_t headerSession = 0;
-    uint64_t loginTime = 0;     // seconds
     std::string peerHost;       // the client's address, for the requests sent to it
     int peerPort = 0;
 };
@@ -57,6 +55,8 @@ public:
     static std::string packTree(const std::string& xml);
 
 private:
+    // The answer of a logged-in session's request.
+    std::string serve(SimSessionState& s, const CFLMessage& request, const char* body, int bodyLength);
     std::string login(SimSessionState& s, const CFLMessage& request);
     std::string loginAnswer(const CFLMessage& request, int status, const char* reason, const SimSessionState* s,
                             const std::string& nonce);
