@@ -202,6 +202,22 @@ TEST_F(SimOrgTest, LargeTreeTravelsWholeAfterItsHeader)
     Zqo::DeviceInfo d;
     EXPECT_EQ(0, q.GetDeviceInfo(&d, "2000299"));
     EXPECT_EQ(-1, q.GetDeviceInfo(&d, "2000300"));
+
+    // A DeviceTree document of 8192 bytes or more arrives on the large-body path.
+    std::string doc = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<DeviceTree userId=\"1001\" compressType=\"0\">\n";
+    for (int i = 100; i < 500; ++i)
+        doc += "\t<Device id=\"" + std::to_string(2000000 + i) + "\" />\n";
+    doc += "</DeviceTree>\n";
+    ASSERT_GT(doc.size(), 8192u);
+    ASSERT_TRUE(c.sendBytes(request("cuGetDevTreeEx", port, 4, doc, 1)));
+    ASSERT_TRUE(c.next(f));
+    ASSERT_EQ("HTTP/1.1 200 OK", f.startLine());
+    Zqo::DGroupParser x;
+    ASSERT_EQ(0, load(x, f.body, 0));
+    EXPECT_EQ(-1, x.GetDeviceInfo(&d, "2000099"));
+    EXPECT_EQ(0, x.GetDeviceInfo(&d, "2000100"));
+    EXPECT_EQ(0, x.GetDeviceInfo(&d, "2000499"));
+    EXPECT_EQ(-1, x.GetDeviceInfo(&d, "2000500"));
     remove(path.c_str());
 }
 
