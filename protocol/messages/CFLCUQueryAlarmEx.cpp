@@ -46,11 +46,15 @@ CFLCUQueryAlarmExResponse::CFLCUQueryAlarmExResponse() : CuSeparateResponse(2192
 
 int CFLCUQueryAlarmExResponse::unpackRecords(const char* bytes, int length)
 {
-    if (!bytes || length < 4)
+    if (!bytes || length < 4) {
+        QBX_ERROR("messages", "alarm record list of %d bytes has no total", bytes ? length : -1);
         return -1;
+    }
     int32_t total = (int32_t)le32(bytes);
-    if (total <= 0)
+    if (total <= 0) {
+        QBX_ERROR("messages", "alarm record list with a total of %d", total);
         return -1;
+    }
     // Never past the bytes received, whatever total says.
     size_t end = 4 + (size_t)total;
     if (end > (size_t)length)

@@ -41,7 +41,11 @@
 //                       separate-body answer.
 // Shared pieces: CuOwnedText (owned texts and built bodies), CuServerAddr
 // (listen-address lists, server element names), CuMediaAnswer (the playback
-// answer), CuRecordList (binary record entries), CuLoginDigest.
+// answer), CuRecordList (binary record entries), CuLoginDigest, CuCountedData
+// (the "count=<n>&data=<bytes>" body), CuPairWalk (pair walks of separate
+// key=value bodies), CuXmlBodyText and CuCursorRead (separate XML bodies
+// built and read with the XML cursor), CuDiagnosis (video-diagnosis records
+// and their list answers).
 // Requests derive from CFLMessageRequest, answers from CFLMessageResponse;
 // the large-body classes use CFLLargeMessageRequest/Response of the core.
 // A field named after its key may hide a base getter of the same name (id,
