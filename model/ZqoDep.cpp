@@ -265,8 +265,10 @@ bool ZqoDep::ReadSubtreesInParallel(pugi::xml_node element)
         for (size_t i; (i = next++) < parts.size();)
             parts[i].dep->ReadElement(parts[i].element, 1);
     });
+    std::vector<const ZqoDevIdIndex*> order;
     for (const auto& run : runs)
-        tree->InsertInOrder(*run);
+        order.push_back(run.get());
+    tree->InsertParts(order);
     for (const Part& p : parts)
         p.dep->SetIndex(tree);
     return true;

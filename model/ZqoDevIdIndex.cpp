@@ -1,11 +1,13 @@
 #include "model/ZqoDevIdIndex.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace Zqo {
 
 void ZqoDevIdIndex::Insert(std::string_view id)
 {
+    m_given = true;
     if (id == m_last)
         return;
     m_last.assign(id.data(), id.size());
@@ -25,10 +27,39 @@ void ZqoDevIdIndex::Insert(std::string_view id)
         m_order.push_back(*it);
 }
 
-void ZqoDevIdIndex::InsertInOrder(const ZqoDevIdIndex& part)
+void ZqoDevIdIndex::InsertParts(const std::vector<const ZqoDevIdIndex*>& parts)
 {
-    for (std::string_view id : part.m_order)
-        Insert(id);
+    if (!m_ids.empty() || m_keepOrder) {
+        for (const ZqoDevIdIndex* part : parts)
+            for (std::string_view id : part->m_order)
+                Insert(id);
+    } else {
+        // Each part holds the first of its equivalent ids; a stable merge puts
+        // the one of the earliest part first among equivalents, and that one
+        // stays, as it would have on inserting one part after the other.
+        std::vector<std::string_view> merged, next;
+        for (const ZqoDevIdIndex* part : parts) {
+            next.clear();
+            next.reserve(merged.size() + part->m_ids.size());
+            std::merge(merged.begin(), merged.end(), part->m_ids.begin(), part->m_ids.end(),
+                       std::back_inserter(next), NodeIdCompare());
+            merged.swap(next);
+        }
+        merged.erase(std::unique(merged.begin(), merged.end(),
+                                 [](std::string_view a, std::string_view b) { return !NodeIdLess(a, b); }),
+                     merged.end());
+        m_present.reserve(merged.size());
+        for (std::string_view id : merged) {
+            auto it = m_ids.emplace_hint(m_ids.end(), id);
+            m_present.insert(*it);
+        }
+    }
+    for (auto part = parts.rbegin(); part != parts.rend(); ++part)
+        if ((*part)->m_given) {
+            m_last = (*part)->m_last;
+            m_given = true;
+            break;
+        }
 }
 
 void ZqoDevIdIndex::Erase(std::string_view id)
@@ -52,6 +83,7 @@ void ZqoDevIdIndex::Clear()
     m_order.clear();
     m_ids.clear();
     m_last.clear();
+    m_given = false;
 }
 
 } // namespace Zqo

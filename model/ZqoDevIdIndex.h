@@ -15,9 +15,10 @@ public:
     typedef std::set<std::string, NodeIdCompare> Set;
 
     void Insert(std::string_view id);
-    // Inserts the ids that part took in, in the order it took them.
-    void InsertInOrder(const ZqoDevIdIndex& part);
-    // Makes the index remember the order it takes ids in (for InsertInOrder).
+    // The same as inserting here every id the parts were given, one part
+    // after the other. The parts must keep their order (KeepOrder).
+    void InsertParts(const std::vector<const ZqoDevIdIndex*>& parts);
+    // Makes the index remember the order it takes ids in (for InsertParts).
     void KeepOrder() { m_keepOrder = true; }
     void Erase(std::string_view id);
     void Clear();
@@ -30,6 +31,7 @@ private:
     // most often the one inserted last (the channels of one device).
     std::unordered_set<std::string_view> m_present;
     std::string m_last;
+    bool m_given = false;  // Insert was called since the last Clear
     bool m_keepOrder = false;
     std::vector<std::string_view> m_order;
 };

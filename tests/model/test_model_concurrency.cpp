@@ -216,7 +216,31 @@ TEST(StoreThreads, DepartmentSubtreesReadSideBySideMatchOnePass)
     EXPECT_EQ(2, pre);
     EXPECT_EQ(5, sort);
 
-    // Later changes reach the tree's index from any department.
-    ASSERT_EQ(1, sideBySide.AddDepChild("001002017", 1, "77777"));
-    EXPECT_EQ(static_cast<int>(ids.size()) + 1, sideBySide.GetDevIdCount());
+    // Later changes reach the tree's index from any department, and both
+    // stores go on alike (an empty id included).
+    for (const char* id : {"77777", "", "12@001"}) {
+        ASSERT_EQ(1, sideBySide.AddDepChild("001002017", 1, id));
+        ASSERT_EQ(1, onePass.AddDepChild("001002017", 1, id));
+    }
+    std::vector<std::string> after = DevIds(sideBySide);
+    EXPECT_EQ(DevIds(onePass), after);
+    EXPECT_NE(after.end(), std::find(after.begin(), after.end(), "77777"));
+    EXPECT_EQ(after.end(), std::find(after.begin(), after.end(), "12@001"));
+}
+
+TEST(StoreThreads, DepartmentSubtreesJoinAnIndexThatHoldsIds)
+{
+    // Ids already in the tree's index stay first among equivalents.
+    DGroupParser p;
+    ASSERT_EQ(0, fixture::Load(p, "<Organization><Department coding=\"001\"><Device id=\"12@1\"/>"
+                                  "</Department></Organization>"));
+    ASSERT_EQ(0, fixture::Load(p, DepTreeDocument()));
+    std::vector<std::string> ids = DevIds(p);
+    EXPECT_EQ(7u + 320u + 80u, ids.size());
+    EXPECT_NE(ids.end(), std::find(ids.begin(), ids.end(), "12@1"));
+    EXPECT_EQ(ids.end(), std::find(ids.begin(), ids.end(), "12@01"));
+    EXPECT_EQ(4, p.GetDepChildCount("001", 0));
+    EXPECT_TRUE(std::is_sorted(ids.begin(), ids.end(), [](const std::string& a, const std::string& b) {
+        return NodeIdLess(a, b);
+    }));
 }
