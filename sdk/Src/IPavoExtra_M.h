@@ -2,6 +2,7 @@
 // Extra management function module (type 10): vehicle areas, device OSD,
 // recording, snapshots, configuration, messages and bus lines.
 #include "sdk/Src/IPavoFuncBase.h"
+#include "sdk/toolkit/XMLArea.h"
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -17,7 +18,16 @@ public:
     virtual int AskForLastGpsStatus() = 0;
     virtual int AskForLastGasStatus() = 0;
     virtual int AskForLastDevStatus() = 0;
+    virtual PavoToolKit::AreaMap& GetAreaInfos(PavoToolKit::AreaMap& areas) = 0;
+    virtual PavoToolKit::DeviceAreaMap& GetDevAreaRelations(PavoToolKit::DeviceAreaMap& relations) = 0;
+    virtual bool IsAreaRightEnabled(int areaKind) = 0;
+    virtual int GetAreaInfoById(const std::string& areaId, PavoToolKit::AreaInfo& area) = 0;
+    virtual int GetAreaCountByType(int areaType) = 0;
+    virtual int GetDevAreaCount(const std::string& deviceId) = 0;
+    virtual bool IsAreaNameExist(const std::string& name) = 0;
+    virtual int AddArea(PavoToolKit::AreaInfo area, const std::string* deviceIds, int count) = 0;
     virtual int DelArea(const std::string& areaId) = 0;
+    virtual int ModArea(const std::string& areaId, PavoToolKit::AreaInfo area) = 0;
     virtual int AddAreaInDev(const std::string& deviceId, const std::string& areaId, int areaType) = 0;
     virtual int DelAreaInDev(const std::string& deviceId, const std::string& areaId) = 0;
     virtual int UploadRelation() = 0;

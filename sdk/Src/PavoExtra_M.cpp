@@ -1,4 +1,5 @@
 #include "sdk/Src/PavoExtra_M.h"
+#include "sdk/Src/PavoEntityImpl.h"
 #include "qbx/DPrintLog.h"
 #include "sdk/Src/PavoRecords.h"
 #include <cstring>
@@ -42,6 +43,88 @@ int PavoExtra_M::AskForAreaPoints(const std::string& areaId)
     if (!r)
         return -1;
     r->areaId = areaId.c_str();
+    return req.Post(E);
+}
+
+IPavoAreaStore* PavoExtra_M::AreaStore() const
+{
+    return dynamic_cast<IPavoAreaStore*>(m_entity->GetServerModule(E));
+}
+
+PavoToolKit::XMLArea* PavoExtra_M::Areas() const
+{
+    IPavoAreaStore* store = AreaStore();
+    return store ? store->GetAreaCodec() : nullptr;
+}
+
+PavoToolKit::AreaMap& PavoExtra_M::GetAreaInfos(PavoToolKit::AreaMap& areas)
+{
+    if (PavoToolKit::XMLArea* codec = Areas())
+        areas = codec->GetAreas();
+    return areas;
+}
+
+PavoToolKit::DeviceAreaMap& PavoExtra_M::GetDevAreaRelations(PavoToolKit::DeviceAreaMap& relations)
+{
+    if (PavoToolKit::XMLArea* codec = Areas())
+        relations = codec->GetDeviceAreaRelations();
+    return relations;
+}
+
+bool PavoExtra_M::IsAreaRightEnabled(int areaKind)
+{
+    PavoToolKit::XMLArea* codec = Areas();
+    return codec && codec->IsRightEnabled(areaKind);
+}
+
+int PavoExtra_M::GetAreaInfoById(const std::string& areaId, PavoToolKit::AreaInfo& area)
+{
+    PavoToolKit::XMLArea* codec = Areas();
+    return codec && codec->GetArea(areaId.c_str(), area) == 0 ? 0 : -1;
+}
+
+int PavoExtra_M::GetAreaCountByType(int areaType)
+{
+    PavoToolKit::XMLArea* codec = Areas();
+    return codec ? codec->CountAreasOfType(areaType) : 0;
+}
+
+int PavoExtra_M::GetDevAreaCount(const std::string& deviceId)
+{
+    PavoToolKit::XMLArea* codec = Areas();
+    return codec ? codec->GetDeviceAreaCount(deviceId.c_str()) : 0;
+}
+
+bool PavoExtra_M::IsAreaNameExist(const std::string& name)
+{
+    PavoToolKit::XMLArea* codec = Areas();
+    return codec && codec->HasAreaName(name.c_str());
+}
+
+int PavoExtra_M::AddArea(PavoToolKit::AreaInfo area, const std::string* deviceIds, int count)
+{
+    if (count < 0 || (count > 0 && !deviceIds))
+        return -1;
+    PavoFuncRequest req = Request(1009);
+    AddAreaMsg* r = req.Get<AddAreaMsg>();
+    if (!r)
+        return -1;
+    if (IPavoAreaStore* store = AreaStore()) {
+        store->SetPendingArea(area);
+        store->SetPendingDevices(std::vector<std::string>(deviceIds, deviceIds + count));
+    }
+    return req.Post(E);
+}
+
+int PavoExtra_M::ModArea(const std::string& areaId, PavoToolKit::AreaInfo area)
+{
+    PavoFuncRequest req = Request(1011);
+    ModAreaMsg* r = req.Get<ModAreaMsg>();
+    if (!r)
+        return -1;
+    r->areaId = areaId.c_str();
+    if (IPavoAreaStore* store = AreaStore())
+        store->SetPendingArea(area);
     return req.Post(E);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "sdk/Src/IPavoExtra_M.h"
 #include "sdk/Src/PavoFuncBase.h"
+#include "sdk/Src/PavoLoginState.h"
 
 namespace Pavo {
 
@@ -16,7 +17,16 @@ public:
     int AskForLastGpsStatus() override;
     int AskForLastGasStatus() override;
     int AskForLastDevStatus() override;
+    PavoToolKit::AreaMap& GetAreaInfos(PavoToolKit::AreaMap& areas) override;
+    PavoToolKit::DeviceAreaMap& GetDevAreaRelations(PavoToolKit::DeviceAreaMap& relations) override;
+    bool IsAreaRightEnabled(int areaKind) override;
+    int GetAreaInfoById(const std::string& areaId, PavoToolKit::AreaInfo& area) override;
+    int GetAreaCountByType(int areaType) override;
+    int GetDevAreaCount(const std::string& deviceId) override;
+    bool IsAreaNameExist(const std::string& name) override;
+    int AddArea(PavoToolKit::AreaInfo area, const std::string* deviceIds, int count) override;
     int DelArea(const std::string& areaId) override;
+    int ModArea(const std::string& areaId, PavoToolKit::AreaInfo area) override;
     int AddAreaInDev(const std::string& deviceId, const std::string& areaId, int areaType) override;
     int DelAreaInDev(const std::string& deviceId, const std::string& areaId) override;
     int UploadRelation() override;
@@ -48,6 +58,9 @@ public:
     int GetLastStations(int lineId) override;
 
 private:
+    // The extra module's area store, null without one.
+    IPavoAreaStore* AreaStore() const;
+    PavoToolKit::XMLArea* Areas() const;
     template <class T>
     int SendPlain(int cmd, int target, bool loginCheck = false);
 };

@@ -68,3 +68,27 @@ protected:
 };
 
 } // namespace Pavo
+
+#include <vector>
+
+namespace PavoToolKit {
+class XMLArea;
+struct AreaInfo;
+} // namespace PavoToolKit
+
+namespace Pavo {
+
+// The extra module's area store, read by the extra management module on the
+// caller's thread, and the pending area that a new or changed area request
+// completes.
+class IPavoAreaStore {
+public:
+    virtual PavoToolKit::XMLArea* GetAreaCodec() = 0;
+    virtual void SetPendingArea(const PavoToolKit::AreaInfo& area) = 0;
+    virtual void SetPendingDevices(const std::vector<std::string>& deviceIds) = 0;
+
+protected:
+    ~IPavoAreaStore() = default;
+};
+
+} // namespace Pavo

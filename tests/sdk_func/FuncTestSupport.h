@@ -142,9 +142,12 @@ private:
 
 class Entity {
 public:
-    explicit Entity(int mode = 1)
+    // overrides may register other server modules after the capture modules.
+    explicit Entity(int mode = 1, const std::function<void()>& overrides = nullptr)
     {
         RegisterCaptureModules();
+        if (overrides)
+            overrides();
         entity = new Pavo::PavoEntityImpl(mode);
         entity->GetCallbackModule()->Start();
     }

@@ -11,6 +11,76 @@ namespace {
 const int E = PAVO_MDL_EXTRA;
 const int C = PAVO_MDL_CMS;
 
+// An extra module with a real area store.
+class AreaCapture : public CaptureModule, public IPavoAreaStore {
+public:
+    explicit AreaCapture(PavoEntityImpl* e) : CaptureModule(PAVO_MDL_EXTRA, e) {}
+    PavoToolKit::XMLArea* GetAreaCodec() override { return &codec; }
+    void SetPendingArea(const PavoToolKit::AreaInfo& area) override { pending = area; }
+    void SetPendingDevices(const std::vector<std::string>& ids) override { pendingDevices = ids; }
+
+    PavoToolKit::XMLArea codec;
+    PavoToolKit::AreaInfo pending;
+    std::vector<std::string> pendingDevices;
+};
+
+PavoModule* NewAreaCapture(PavoEntityImpl* e) { return new AreaCapture(e); }
+
+TEST(FuncExtraM, AreaCacheAndPendingArea)
+{
+    Entity e(1, [] { RegisterServerModule(PAVO_MDL_EXTRA, &NewAreaCapture); });
+    AreaCapture* extra = dynamic_cast<AreaCapture*>(e.entity->GetServerModule(E));
+    ASSERT_NE(extra, nullptr);
+    PavoToolKit::AreaInfo a;
+    strcpy(a.areaId, "A1");
+    strcpy(a.areaName, "north gate");
+    a.areaType = 2;
+    extra->codec.AddArea("A1", a);
+    extra->codec.AddDeviceArea("dev1", "A1", 2);
+    IPavoExtra_M* x = e.Func<IPavoExtra_M>(PAVO_FUNC_EXTRA_M);
+    PavoToolKit::AreaMap areas;
+    EXPECT_EQ(x->GetAreaInfos(areas).size(), 1u);
+    PavoToolKit::DeviceAreaMap relations;
+    EXPECT_EQ(x->GetDevAreaRelations(relations).count("dev1"), 1u);
+    PavoToolKit::AreaInfo found;
+    EXPECT_EQ(x->GetAreaInfoById("A1", found), 0);
+    EXPECT_STREQ(found.areaName, "north gate");
+    EXPECT_EQ(x->GetAreaInfoById("nope", found), -1);
+    EXPECT_EQ(x->GetAreaCountByType(2), 1);
+    EXPECT_EQ(x->GetAreaCountByType(3), 0);
+    EXPECT_EQ(x->GetDevAreaCount("dev1"), 1);
+    EXPECT_TRUE(x->IsAreaNameExist("north gate"));
+    EXPECT_FALSE(x->IsAreaNameExist("south"));
+    EXPECT_FALSE(x->IsAreaRightEnabled(7));
+
+    PavoToolKit::AreaInfo b;
+    strcpy(b.areaName, "new area");
+    b.maxSpeed = 60;
+    const std::string ids[3] = {"d1", "d2", "d3"};
+    std::vector<RequestCase<IPavoExtra_M>> rows = {
+        {"AddArea", [&](IPavoExtra_M* m) { return m->AddArea(b, ids, 2); }, 1009, E, nullptr},
+        {"ModArea", [&](IPavoExtra_M* m) { return m->ModArea("A1", b); }, 1011, E,
+         Chk<ModAreaMsg>([](ModAreaMsg* r) { EXPECT_STREQ(r->areaId.c_str(), "A1"); })},
+    };
+    RunRequestTable(e, x, rows);
+    EXPECT_STREQ(extra->pending.areaName, "new area");
+    EXPECT_EQ(extra->pending.maxSpeed, 60);
+    EXPECT_EQ(extra->pendingDevices, std::vector<std::string>({"d1", "d2"}));
+    EXPECT_EQ(x->AddArea(b, nullptr, 2), -1);
+}
+
+TEST(FuncExtraM, AreaCacheWithoutExtraModule)
+{
+    Entity e(1, [] { RegisterServerModule(PAVO_MDL_EXTRA, nullptr); });
+    IPavoExtra_M* x = e.Func<IPavoExtra_M>(PAVO_FUNC_EXTRA_M);
+    PavoToolKit::AreaMap areas;
+    EXPECT_TRUE(x->GetAreaInfos(areas).empty());
+    PavoToolKit::AreaInfo found;
+    EXPECT_EQ(x->GetAreaInfoById("A1", found), -1);
+    EXPECT_EQ(x->GetAreaCountByType(1), 0);
+    EXPECT_FALSE(x->IsAreaNameExist("x"));
+}
+
 TEST(FuncExtraM, RequestTable)
 {
     Entity e;
