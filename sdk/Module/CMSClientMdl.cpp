@@ -407,6 +407,13 @@ int CMSClientMdl::DealWithOneNotify(PavoMessage* msg)
     case 5116:
         HandleNetClose();
         return 0;
+    case 5105:
+        if (m_timerReConnet != -1) {
+            qbx::DRef<PavoMessage> login = NewReloginMsg(3);
+            if (login)
+                login->SendTo(this, this, true);
+        }
+        return 0;
     default: {
         CmsNoticeFn fn = CmsHandlerTable::Instance().FindNotice(record->nCmd);
         if (fn)

@@ -244,9 +244,11 @@ void CMSClientMdl::OnTimer(int timerId)
         if (hb && Filter(hb->GetInnerMsg()))
             hb->SendTo(nullptr, this, true);
     } else if (timerId == m_timerReConnet) {
-        qbx::DRef<PavoMessage> login = NewReloginMsg(3);
-        if (login)
-            login->SendTo(this, this, true);
+        // The stored credentials belong to the queue thread: it builds the
+        // pre-login of the re-login.
+        qbx::DRef<PavoMessage> notice = PavoMessage::Create(5105);
+        if (notice)
+            notice->SendTo(nullptr, this, true);
     }
 }
 
