@@ -117,6 +117,8 @@ private:
     // Device and unit of a channel id: unit type from the id, unit index from
     // the id (or fixed when unitIndex >= 0).
     ZqoDevUnit* UnitOfChnl(const char* chnlId, int unitType, int fixedIndex);
+    // The device an id names: the id itself when flag is set, else its device part.
+    ZqoDevice* DeviceOfId(const char* id, int flag);
     int ParentDepCode(ZqoDep* root, const char* code, qbx::DStr& out);
     int ChildCount(ZqoDep* dep, int kind);
     int ChildId(ZqoDep* dep, int pos, int flag, qbx::DStr& out);

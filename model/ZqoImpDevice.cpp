@@ -327,17 +327,22 @@ int ZqoImp::SetChnlStatus(const char* chnlId, int status)
     return 0;
 }
 
-bool ZqoImp::IsExist(const char* id, int flag)
+ZqoDevice* ZqoImp::DeviceOfId(const char* id, int flag)
 {
-    qbx::DMutexGuard guard(m_mutex);
     if (!id)
-        return false;
+        return nullptr;
     std::string_view dev;
     if (flag != 0)
         dev = id;
     else if (!SplitDevId(std::string_view(id), dev))
         dev = std::string_view();
-    ZqoDevice* d = m_devMgr.FindDevice(dev);
+    return m_devMgr.FindDevice(dev);
+}
+
+bool ZqoImp::IsExist(const char* id, int flag)
+{
+    qbx::DMutexGuard guard(m_mutex);
+    ZqoDevice* d = DeviceOfId(id, flag);
     if (!d)
         return false;
     if (flag == 1)
@@ -407,14 +412,7 @@ int ZqoImp::SetSecondChnlStatus(const char* chnlId, int status)
 bool ZqoImp::IsExistInSecondList(const char* id, int flag)
 {
     qbx::DMutexGuard guard(m_mutex);
-    if (!id)
-        return false;
-    std::string_view dev;
-    if (flag != 0)
-        dev = id;
-    else if (!SplitDevId(std::string_view(id), dev))
-        dev = std::string_view();
-    ZqoDevice* d = m_devMgr.FindDevice(dev);
+    ZqoDevice* d = DeviceOfId(id, flag);
     if (!d)
         return false;
     if (flag == 1)
