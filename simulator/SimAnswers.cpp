@@ -194,6 +194,8 @@ std::string SimAnswers::answer(SimSessionState& s, const CFLMessage& request, co
         return registerPeer(s, request);
     if (!s.loggedIn)
         return status(request, SIM_NO_SESSION, "No Session");
+    if (m_cfg.fault == SimFault::Mute)
+        return std::string();  // logged in, then silent
     std::string reply = serve(s, request, body, bodyLength);
     // An answer that could not be written still ends the client's wait.
     return reply.empty() ? status(request, 500, "Internal Error") : reply;

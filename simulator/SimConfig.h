@@ -5,7 +5,7 @@
 
 namespace tolvasim {
 
-enum class SimFault { None, Garbage, HugeLength };
+enum class SimFault { None, Garbage, HugeLength, Mute };
 
 struct SimConfig {
     int port = 0;                 // 0: a free port

@@ -24,6 +24,7 @@ const char* const kSimHelp =
     "  --fault garbage   answer every login with bytes that are no message\n"
     "  --fault huge-length\n"
     "                    answer every login with a Content-Length of 2147483632\n"
+    "  --fault mute      accept logins, then answer nothing on that session\n"
     "  --quiet           no session event lines on standard output\n"
     "  --verbose         log every request\n"
     "  --help            this text\n"
@@ -134,8 +135,10 @@ int parseOptions(int argc, char** argv, const char* passwordEnv, SimConfig& cfg,
                 cfg.fault = SimFault::Garbage;
             else if (f == "huge-length")
                 cfg.fault = SimFault::HugeLength;
+            else if (f == "mute")
+                cfg.fault = SimFault::Mute;
             else {
-                error = "--fault takes garbage or huge-length";
+                error = "--fault takes garbage, huge-length or mute";
                 return -1;
             }
         } else if (a == "--plain-only") {

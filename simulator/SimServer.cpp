@@ -54,7 +54,7 @@ bool parseNumber(const std::string& text, uint64_t& out)
     return true;
 }
 
-// Four more loopback ports for the servers the list names, clear of the listener.
+// Loopback ports of the servers the list names, next to the listener.
 int otherPort(int base, int offset)
 {
     int p = base + offset;

@@ -2,6 +2,7 @@
 // The simulated central management server: a loopback listener, its client
 // sessions, and the commands of its operator (standard input).
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>

@@ -222,6 +222,28 @@ TEST(SimFaults, GarbageAndHugeLengthAnswersToTheLogin)
     }
 }
 
+TEST(SimFaults, MuteAfterLogin)
+{
+    SimProcess sim;
+    ASSERT_TRUE(sim.startDefault({"--fault", "mute"}));
+    Client c;
+    ASSERT_TRUE(c.connectTo(sim.port()));
+    Frame f;
+    ASSERT_TRUE(c.sendBytes(request("cuLogin", sim.port(), 1, plainLogin("admin", "wrong"))));
+    ASSERT_TRUE(c.next(f));
+    EXPECT_EQ("HTTP/1.1 424 Password Invalid", f.startLine());
+    ASSERT_TRUE(c.sendBytes(request("cuLogin", sim.port(), 2, plainLogin("admin", "s3cret"))));
+    ASSERT_TRUE(c.next(f));
+    EXPECT_EQ("HTTP/1.1 200 OK", f.startLine());
+    ASSERT_TRUE(c.sendBytes(request("cuHeartbeat", sim.port(), 3, "id=1001&expires=1", 1)));
+    ASSERT_TRUE(c.sendBytes(request("cuGetOrgTree", sim.port(), 4, "id=1001&type=13&compresstype=0&subType=-1&code=001&time=0&reserved=0", 1)));
+    EXPECT_FALSE(c.next(f, 300));
+    // Notifications still go out.
+    EXPECT_EQ("ok fun sent=1", sim.command("notify fun 29"));
+    ASSERT_TRUE(c.next(f));
+    EXPECT_EQ(0u, f.body.find("code=29&"));
+}
+
 TEST(SimStart, PasswordIsRequiredAndNeverPrinted)
 {
     {
@@ -257,7 +279,7 @@ TEST(SimStart, PasswordIsRequiredAndNeverPrinted)
         const char* text;
     } bad[] = {
         {{"--password", "p", "--port", "70000"}, "--port takes a number"},
-        {{"--password", "p", "--fault", "slow"}, "--fault takes garbage or huge-length"},
+        {{"--password", "p", "--fault", "slow"}, "--fault takes garbage, huge-length or mute"},
         {{"--password", "p", "--org", "/nonexistent/org.xml"}, "cannot load the organisation"},
         {{"--password", "p", "--frobnicate"}, "unknown option --frobnicate"},
         {{"--password"}, "--password needs a value"},
@@ -278,8 +300,8 @@ TEST(SimStart, HelpListsTheCommands)
     std::string out, line;
     while (sim.readLine(line, 3000))
         out += line + "\n";
-    for (const char* w : {"notify org-change KIND ITEMS", "notify fun CODE", "notify tree", "kick", "quit", "sessions",
-                          "--fault garbage", "--fault huge-length", "TOLVA_SIM_PASSWORD", "listening PORT"})
+    for (const char* w : {"notify org-change KIND ITEMS", "notify fun CODE", "notify tree", "notify sync-time", "kick",
+                          "quit", "sessions", "--fault garbage", "--fault huge-length", "--fault mute", "TOLVA_SIM_PASSWORD", "listening PORT"})
         EXPECT_NE(std::string::npos, out.find(w)) << w;
     std::string err;
     EXPECT_EQ(0, sim.wait(err));
