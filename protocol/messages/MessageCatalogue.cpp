@@ -5,11 +5,13 @@
 #include "protocol/messages/CuCatalogue.h"
 #include "protocol/messages/TvWallTaskCatalogue.h"
 #include "protocol/messages/AlarmSchemeCatalogue.h"
+#include "protocol/messages/RecordTagCatalogue.h"
 
 void RegisterCatalogueMessages()
 {
     RegisterCuSessionMediaPtzMessages();
     RegisterTvWallTaskMessages();
     RegisterAlarmSchemeMessages();
+    RegisterRecordTagMessages();
     RegisterCuAlarmAreaDeviceMessages();
 }

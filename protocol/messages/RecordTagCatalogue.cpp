@@ -1,0 +1,12 @@
+#include "protocol/messages/RecordTagCatalogue.h"
+
+#include "protocol/CFLMessageFactory.h"
+#include "protocol/messages/CFLCUOperateRecordTag.h"
+#include "protocol/messages/CFLCUQueryRecordTag.h"
+
+void RegisterRecordTagMessages()
+{
+    RegisterMessageFactory(369, &CFLNewRequest<CFLCUQueryRecordTagRequest>, &CFLNewResponse<CFLCUQueryRecordTagResponse>);
+    RegisterMessageFactory(370, &CFLNewRequest<CFLCUOperateRecordTagRequest>,
+                           &CFLNewResponse<CFLCUOperateRecordTagResponse>);
+}

@@ -1,0 +1,3 @@
+#pragma once
+// Registers the record-tag classes with the factory.
+void RegisterRecordTagMessages();
