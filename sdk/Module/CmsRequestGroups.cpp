@@ -6,11 +6,13 @@ namespace Pavo {
 
 void RegisterCmsTvWallGroup(CmsHandlerTable& table);
 void RegisterCmsAlarmSchemeGroup(CmsHandlerTable& table);
+void RegisterCmsRecordGroup(CmsHandlerTable& table);
 
 void RegisterCmsRequestGroups(CmsHandlerTable& table)
 {
     RegisterCmsTvWallGroup(table);
     RegisterCmsAlarmSchemeGroup(table);
+    RegisterCmsRecordGroup(table);
 }
 
 } // namespace Pavo

@@ -1,0 +1,326 @@
+// Record query and playback requests of the central server client: the
+// recordings of a channel, the playback address of a time range and its
+// release, and the record tags of a channel.
+#include "sdk/Module/CMSClientMdl.h"
+#include "sdk/Module/CmsCameraId.h"
+#include "model/ChannelInfo.h"
+#include "model/DGroupParser.h"
+#include "protocol/messages/CFLCUOperateRecordTag.h"
+#include "protocol/messages/CFLCUQueryRecord.h"
+#include "protocol/messages/CFLCUQueryRecordTag.h"
+#include "protocol/messages/CFLCUStopPlayBack.h"
+#include "protocol/messages/CFLCUTimePlay.h"
+#include "protocol/messages/CuRecordList.h"
+#include "qbx/DPrintLog.h"
+#include "qbx/DStr.h"
+#include "sdk/Src/PavoRecordsLink.h"
+#include "sdk/Src/PavoRecordsMedia.h"
+#include "sdk/Src/PavoRet.h"
+#include <cstdio>
+#include <cstdlib>
+#include <new>
+#include <string>
+
+namespace Pavo {
+
+namespace {
+
+const int kStoreOrg = 2;
+
+template <class R>
+R* RecordOf(PavoMessage* msg)
+{
+    return msg ? dynamic_cast<R*>(msg->GetInnerMsg()) : nullptr;
+}
+
+std::string BeforeLastDollar(const std::string& s)
+{
+    size_t p = s.rfind('$');
+    return p == std::string::npos ? s : s.substr(0, p);
+}
+
+} // namespace
+
+std::string CmsCameraIdOutOfOrg(const char* channelId)
+{
+    std::string id = channelId ? channelId : "";
+    size_t p = id.rfind('$');
+    int index = atoi(p == std::string::npos ? id.c_str() : id.c_str() + p + 1);
+    std::string device = BeforeLastDollar(BeforeLastDollar(BeforeLastDollar(id)));
+    char out[64];
+    snprintf(out, sizeof out, "%s$%d", device.c_str(), index);
+    return out;
+}
+
+namespace {
+
+// The camera id of a channel: derived when outOfOrg is 1, else looked up in
+// the organisation store; PAVO_RET_UNKNOW_CHANNEL when the store does not know it.
+int CameraIdOf(CMSClientMdl& m, const char* channelId, int outOfOrg, char (&out)[64])
+{
+    if (outOfOrg == 1) {
+        qbx::DStr::strcpy_x(out, sizeof out, CmsCameraIdOutOfOrg(channelId).c_str());
+        return 0;
+    }
+    Zqo::DGroupParser* store = m.Parser(kStoreOrg);
+    Zqo::EncChannelInfo info;
+    if (!store || !channelId || store->GetChnlInfo(&info, channelId) != 0)
+        return PAVO_RET_UNKNOW_CHANNEL;
+    snprintf(out, sizeof out, "%s$%d", info.deviceId.c_str(), info.channelIndex);
+    return 0;
+}
+
+// Record source of the tag operations: SDK 2 is 1, 3 is 2 (and, for the
+// query, 1 is 3); anything else 0.
+uint32_t TagSourceOut(int sdk, bool query)
+{
+    return sdk == 2 ? 1 : sdk == 3 ? 2 : (query && sdk == 1) ? 3 : 0;
+}
+
+int32_t TagSourceIn(int32_t wire)
+{
+    return wire == 1 ? 2 : wire == 2 ? 3 : 1;
+}
+
+int HandleQueryRecord(CMSClientMdl& m, PavoMessage* msg)
+{
+    QueryRecordMsg* record = RecordOf<QueryRecordMsg>(msg);
+    if (!record)
+        return PAVO_RET_MSG_INVALID_CMD;
+    CFLCUQueryRecordRequest* req = new (std::nothrow) CFLCUQueryRecordRequest();
+    if (!req)
+        return PAVO_RET_SENDDATA_EMPTY;
+    int rc = CameraIdOf(m, record->szCameraId, record->bOutOfOrg, req->cameraid);
+    if (rc != 0) {
+        delete req;
+        return rc;
+    }
+    req->id = m.GetUserId();
+    req->begintime = uint32_t(record->nBeginTime);
+    req->endtime = uint32_t(record->nEndTime);
+    req->source = uint8_t(record->nSource);
+    req->type = uint32_t(record->nRecordType);
+    req->_subStream = uint32_t(record->nSubStream);
+    qbx::DStr::strcpy_x(req->_alarmId, sizeof req->_alarmId, record->szAlarmId);
+    req->flag = record->bExtended;
+    req->recordTypeList = record->recordTypeList;
+    return m.SendRequest(req, msg, m.NewSequence());
+}
+
+int OnQueryRecordAnswer(CMSClientMdl&, CFLMessage*, const char* body, int length, PavoMessage* parked)
+{
+    QueryRecordMsg* record = RecordOf<QueryRecordMsg>(parked);
+    if (record && length > 0) {
+        std::vector<CuRecordEntry> entries;
+        CuRecordList::read(body, size_t(length), record->bExtended == 1, entries);
+        record->pRecords.clear();
+        for (const CuRecordEntry& e : entries) {
+            RecordFileInfo f;
+            f.byCode = e.source;
+            f.nValue2 = int32_t(e.recordType);
+            f.nBeginTime = e.begintime;
+            f.nEndTime = e.endtime;
+            qbx::DStr::strcpy_x(f.szFileName, sizeof f.szFileName, e.filename);
+            f.nFileLength = e.fileLength;
+            f.nValue7 = int32_t(e.value4);
+            f.nValue8 = int32_t(e.value1);
+            f.nValue9 = int32_t(e.value2);
+            f.nSsId = int32_t(e.ssId);
+            qbx::DStr::strcpy_x(f.szDiskId, sizeof f.szDiskId, e.diskid);
+            f.nFileHandle = e.handle;
+            qbx::DStr::strcpy_x(f.szDeviceId, sizeof f.szDeviceId, e.text);
+            f.nChannelNo = int32_t(e.value3);
+            f.bExtFlag = e.recordFlag;
+            record->pRecords.push_back(f);
+        }
+        record->nRecordCount = int32_t(record->pRecords.size());
+        record->nResult = 0;
+    }
+    parked->Reply(0);
+    return 0;
+}
+
+template <class R>
+int SendTimePlay(CMSClientMdl& m, PavoMessage* msg, R* record, int outOfOrg, uint32_t streamType)
+{
+    CFLCUTimePlayRequest* req = new (std::nothrow) CFLCUTimePlayRequest();
+    if (!req)
+        return PAVO_RET_SENDDATA_EMPTY;
+    int rc = CameraIdOf(m, record->szCameraId, outOfOrg, req->cameraid);
+    if (rc != 0) {
+        delete req;
+        return rc;
+    }
+    req->id = m.GetUserId();
+    req->source = uint8_t(record->nSource);
+    req->begintime = uint32_t(record->nBeginTime);
+    req->endtime = uint32_t(record->nEndTime);
+    req->streamtype = streamType;
+    return m.SendRequest(req, msg, m.NewSequence());
+}
+
+int HandleTimePlayback(CMSClientMdl& m, PavoMessage* msg)
+{
+    if (StartPbByTimeExMsg* r = RecordOf<StartPbByTimeExMsg>(msg))
+        return SendTimePlay(m, msg, r, r->bOutOfOrg, uint32_t(r->nStreamType));
+    if (StartPbByTimeExMsgEx* r = RecordOf<StartPbByTimeExMsgEx>(msg))
+        return SendTimePlay(m, msg, r, 0, uint32_t(r->nStreamType));
+    return PAVO_RET_MSG_INVALID_CMD;
+}
+
+int HandlePlaybackUrl(CMSClientMdl& m, PavoMessage* msg)
+{
+    GetPbByTimeUrlMsg* record = RecordOf<GetPbByTimeUrlMsg>(msg);
+    if (!record)
+        return PAVO_RET_MSG_INVALID_CMD;
+    return SendTimePlay(m, msg, record, record->bOutOfOrg, 0);
+}
+
+int OnTimePlayAnswer(CMSClientMdl&, CFLMessage* answer, const char*, int, PavoMessage* parked)
+{
+    CFLCUTimePlayResponse* media = dynamic_cast<CFLCUTimePlayResponse*>(answer);
+    if (media) {
+        if (StartPbByTimeExMsg* r = RecordOf<StartPbByTimeExMsg>(parked)) {
+            r->strUrl = media->url;
+            r->nSessionForCMS = int32_t(media->session);
+            r->nToken = media->token;
+        } else if (StartPbByTimeExMsgEx* x = RecordOf<StartPbByTimeExMsgEx>(parked)) {
+            x->strUrl = media->url;
+            x->nSessionForCMS = int32_t(media->session);
+            x->nToken = media->token;
+        }
+    }
+    parked->Reply(0);
+    return 0;
+}
+
+int OnPlaybackUrlAnswer(CMSClientMdl&, CFLMessage* answer, const char*, int, PavoMessage* parked)
+{
+    CFLCUTimePlayResponse* media = dynamic_cast<CFLCUTimePlayResponse*>(answer);
+    GetPbByTimeUrlMsg* record = RecordOf<GetPbByTimeUrlMsg>(parked);
+    if (media && record) {
+        qbx::DStr::strcpy_x(record->szUrl, sizeof record->szUrl, media->url);
+        record->nSessionForCMS = int32_t(media->session);
+        record->nToken = media->token;
+    }
+    parked->Reply(0);
+    return 0;
+}
+
+// A time-playback answer of any other parked command is released unanswered.
+int OnOtherTimePlayAnswer(CMSClientMdl&, CFLMessage*, const char*, int, PavoMessage* parked)
+{
+    QBX_INFO("sdk", "[PXK] CMSClientMdl: time-playback answer for command %d released",
+             parked->GetInnerMsg() ? parked->GetInnerMsg()->nCmd : -1);
+    return 0;
+}
+
+int HandleClosePlaybackUrl(CMSClientMdl& m, PavoMessage* msg)
+{
+    ClosePbByTimeUrlMsg* record = RecordOf<ClosePbByTimeUrlMsg>(msg);
+    if (!record)
+        return PAVO_RET_MSG_INVALID_CMD;
+    CFLCUStopPlayBackRequest* req = new (std::nothrow) CFLCUStopPlayBackRequest();
+    if (!req)
+        return PAVO_RET_SENDDATA_EMPTY;
+    req->session = uint32_t(record->nSessionForCMS);
+    return m.SendRequest(req, msg, m.NewSequence());
+}
+
+int HandleQueryTags(CMSClientMdl& m, PavoMessage* msg)
+{
+    QueryTagInfoMsg* record = RecordOf<QueryTagInfoMsg>(msg);
+    if (!record)
+        return PAVO_RET_MSG_INVALID_CMD;
+    CFLCUQueryRecordTagRequest* req = new (std::nothrow) CFLCUQueryRecordTagRequest();
+    if (!req)
+        return PAVO_RET_SENDDATA_EMPTY;
+    qbx::DStr::strcpy_x(req->cameraid, sizeof req->cameraid, record->szCameraId);
+    req->begintime = uint64_t(record->nBeginTime);
+    req->endtime = uint64_t(record->nEndTime);
+    req->source = TagSourceOut(record->nSource, true);
+    req->owner = uint32_t(record->nOwner);
+    qbx::DStr::strcpy_x(req->subject, sizeof req->subject, record->szSubject);
+    return m.SendRequest(req, msg, m.NewSequence());
+}
+
+int OnQueryTagsAnswer(CMSClientMdl&, CFLMessage* answer, const char* body, int length, PavoMessage* parked)
+{
+    QueryTagInfoMsg* record = RecordOf<QueryTagInfoMsg>(parked);
+    CFLCUQueryRecordTagResponse* list = dynamic_cast<CFLCUQueryRecordTagResponse*>(answer);
+    if (!record || !list || list->parseBody(body, length) < 0) {
+        parked->Reply(PAVO_RET_DECODE_PDU_FAILED);
+        return 0;
+    }
+    record->nTagCount = int32_t(list->tags.size());
+    record->pTags.clear();
+    for (const RecordTag_t& t : list->tags) {
+        RecordTagInfo e;
+        e.nSource = TagSourceIn(t.source);
+        e.nTagId = int32_t(t.tagid);
+        qbx::DStr::strcpy_x(e.szCameraId, sizeof e.szCameraId, t.cameraId);
+        e.nTime = int64_t(t.tagtime);
+        qbx::DStr::strcpy_x(e.szSubject, sizeof e.szSubject, t.subject);
+        qbx::DStr::strcpy_x(e.szContent, sizeof e.szContent, t.content);
+        e.nOwner = int32_t(t.ownerid);
+        e.nOwnerTime = int64_t(t.ownertime);
+        qbx::DStr::strcpy_x(e.szUrl, sizeof e.szUrl, t.picURL);
+        record->pTags.push_back(e);
+    }
+    parked->Reply(0);
+    return 0;
+}
+
+int HandleOperateTag(CMSClientMdl& m, PavoMessage* msg)
+{
+    OperatorTagInfoMsg* record = RecordOf<OperatorTagInfoMsg>(msg);
+    if (!record)
+        return PAVO_RET_MSG_INVALID_CMD;
+    CFLCUOperateRecordTagRequest* req = new (std::nothrow) CFLCUOperateRecordTagRequest();
+    if (!req)
+        return PAVO_RET_SENDDATA_EMPTY;
+    const RecordTagInfo& t = record->tagInfo;
+    req->operationType = uint32_t(record->nOperationType);
+    req->id = uint32_t(t.nTagId);
+    qbx::DStr::strcpy_x(req->cameraid, sizeof req->cameraid, t.szCameraId);
+    req->source = TagSourceOut(t.nSource, false);
+    req->time = t.nTime;
+    qbx::DStr::strcpy_x(req->subject, sizeof req->subject, t.szSubject);
+    qbx::DStr::strcpy_x(req->content, sizeof req->content, t.szContent);
+    req->owner = uint32_t(t.nOwner);
+    req->ownerTime = t.nOwnerTime;
+    qbx::DStr::strcpy_x(req->url, sizeof req->url, t.szUrl);
+    return m.SendRequest(req, msg, m.NewSequence());
+}
+
+int OnOperateTagAnswer(CMSClientMdl&, CFLMessage* answer, const char*, int, PavoMessage* parked)
+{
+    OperatorTagInfoMsg* record = RecordOf<OperatorTagInfoMsg>(parked);
+    CFLCUOperateRecordTagResponse* done = dynamic_cast<CFLCUOperateRecordTagResponse*>(answer);
+    if (record && done)
+        record->tagInfo.nTagId = int32_t(done->id);
+    parked->Reply(0);
+    return 0;
+}
+
+} // namespace
+
+void RegisterCmsRecordGroup(CmsHandlerTable& t)
+{
+    t.AddRequest(302, &HandleQueryRecord);
+    t.AddRequest(305, &HandleTimePlayback);
+    t.AddRequest(351, &HandleTimePlayback);
+    t.AddRequest(320, &HandlePlaybackUrl);
+    t.AddRequest(321, &HandleClosePlaybackUrl);
+    t.AddRequest(313, &HandleQueryTags);
+    t.AddRequest(314, &HandleOperateTag);
+    t.AddAnswer(51, &OnQueryRecordAnswer);
+    t.AddAnswer(84, &OnTimePlayAnswer, 305);
+    t.AddAnswer(84, &OnTimePlayAnswer, 351);
+    t.AddAnswer(84, &OnPlaybackUrlAnswer, 320);
+    t.AddAnswer(84, &OnOtherTimePlayAnswer);
+    t.AddAnswer(369, &OnQueryTagsAnswer);
+    t.AddAnswer(370, &OnOperateTagAnswer);
+}
+
+} // namespace Pavo
