@@ -134,18 +134,6 @@ bool readUInt32(const char* begin, const char* end, uint32_t& out)
 bool readInt64(const char* begin, const char* end, int64_t& out) { return readSigned<int64_t, uint64_t>(begin, end, out); }
 bool readUInt64(const char* begin, const char* end, uint64_t& out) { return readUnsigned<uint64_t>(begin, end, out); }
 
-void copyCut(char* dst, size_t size, const char* begin, const char* end)
-{
-    if (!dst || size == 0)
-        return;
-    size_t n = begin && end > begin ? static_cast<size_t>(end - begin) : 0;
-    if (n > size - 1)
-        n = size - 1;
-    if (n)
-        memcpy(dst, begin, n);
-    dst[n] = '\0';
-}
-
 bool hasLineBreak(const char* s)
 {
     return s && strpbrk(s, "\r\n") != nullptr;

@@ -2,6 +2,7 @@
 // Small text routines shared by the codec, the message base and the body readers.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 namespace protocol_text {
 
@@ -47,7 +48,17 @@ bool readInt64(const char* begin, const char* end, int64_t& out);
 bool readUInt64(const char* begin, const char* end, uint64_t& out);
 
 // Copies [begin, end) into dst of size bytes, cut to size - 1 and terminated.
-void copyCut(char* dst, size_t size, const char* begin, const char* end);
+inline void copyCut(char* dst, size_t size, const char* begin, const char* end)
+{
+    if (!dst || size == 0)
+        return;
+    size_t n = begin && end > begin ? static_cast<size_t>(end - begin) : 0;
+    if (n > size - 1)
+        n = size - 1;
+    if (n)
+        memcpy(dst, begin, n);
+    dst[n] = '\0';
+}
 
 // True when the text holds CR or LF.
 bool hasLineBreak(const char* s);
