@@ -8,7 +8,11 @@
 #include <unordered_map>
 #include <vector>
 
+#include <pugixml.hpp>
+
 namespace Zqo {
+
+class ZqoAttrSeen;
 
 class ZqoAttrTable {
 public:
@@ -19,6 +23,10 @@ public:
     // Index of name, or -1. hint is the index to try first; it is moved past a match.
     int Find(const char* name, int& hint) const;
     int Size() const { return static_cast<int>(m_names.size()); }
+    // Calls fn(index, attribute) for every attribute of element the table
+    // names (the first of a repeated name only); returns the names seen.
+    template <class Fn>
+    ZqoAttrSeen ReadAttrs(pugi::xml_node element, Fn&& fn) const;
 
 private:
     void Index();
@@ -43,5 +51,18 @@ public:
 private:
     uint64_t m_bits = 0;
 };
+
+template <class Fn>
+ZqoAttrSeen ZqoAttrTable::ReadAttrs(pugi::xml_node element, Fn&& fn) const
+{
+    ZqoAttrSeen seen;
+    int hint = 0;
+    for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute()) {
+        int i = Find(a.name(), hint);
+        if (i >= 0 && seen.Mark(i))
+            fn(i, a);
+    }
+    return seen;
+}
 
 } // namespace Zqo

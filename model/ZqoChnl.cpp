@@ -65,13 +65,7 @@ int ZqoChnl::CopyFrom(const ZqoBase& other)
 
 int ZqoChnl::ReadXml(pugi::xml_node element)
 {
-    const ZqoAttrTable& table = Attrs();
-    ZqoAttrSeen seen;
-    int hint = 0;
-    for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute()) {
-        int i = table.Find(a.name(), hint);
-        if (i < 0 || !seen.Mark(i))
-            continue;
+    ZqoAttrSeen seen = Attrs().ReadAttrs(element, [&](int i, const pugi::xml_attribute& a) {
         switch (i) {
         case A_ID: m_id = a.value(); break;
         case A_NAME: m_name = a.value(); break;
@@ -86,7 +80,7 @@ int ZqoChnl::ReadXml(pugi::xml_node element)
             break;
         default: ReadOwn(i, a); break;
         }
-    }
+    });
     if (element.first_child())
         ReadSortChildren(element);
     ReadOwnDone(seen);

@@ -118,13 +118,7 @@ int ZqoDep::ReadElement(pugi::xml_node element, int depth)
 
 void ZqoDep::ReadAttrs(pugi::xml_node element)
 {
-    const ZqoAttrTable& table = DepAttrs();
-    ZqoAttrSeen seen;
-    int hint = 0;
-    for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute()) {
-        int i = table.Find(a.name(), hint);
-        if (i < 0 || !seen.Mark(i))
-            continue;
+    DepAttrs().ReadAttrs(element, [&](int i, const pugi::xml_attribute& a) {
         switch (i) {
         case P_CODING: m_code = a.value(); break;
         case P_NAME: m_name = a.value(); break;
@@ -139,7 +133,7 @@ void ZqoDep::ReadAttrs(pugi::xml_node element)
         case P_ORGEXTTYPE: m_orgExtType = a.as_int(); break;
         default: break;
         }
-    }
+    });
 }
 
 void ZqoDep::ReadMember(pugi::xml_node c)

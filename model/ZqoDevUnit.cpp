@@ -42,20 +42,14 @@ int ZqoDevUnit::CopyFrom(const ZqoBase& other)
 
 int ZqoDevUnit::ReadXml(pugi::xml_node element)
 {
-    const ZqoAttrTable& table = Attrs();
-    ZqoAttrSeen seen;
-    int hint = 0;
-    for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute()) {
-        int i = table.Find(a.name(), hint);
-        if (i < 0 || !seen.Mark(i))
-            continue;
+    ZqoAttrSeen seen = Attrs().ReadAttrs(element, [&](int i, const pugi::xml_attribute& a) {
         switch (i) {
         case U_CHANNELNUM: m_channelnum = a.as_int(); break;
         case U_INDEX: m_index = a.as_int(); break;
         case U_STREAMTYPE: m_streamType = a.as_int(); break;
         default: ReadOwn(i, a); break;
         }
-    }
+    });
     ReadOwnDone(seen);
     for (pugi::xml_node c = element.first_child(); c; c = c.next_sibling())
         if (c.type() == pugi::node_element)

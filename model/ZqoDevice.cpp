@@ -43,13 +43,7 @@ int32_t UnitKey(int unitType, int unitIndex)
 
 int ZqoDevice::ReadXml(pugi::xml_node element)
 {
-    const ZqoAttrTable& table = DeviceAttrs();
-    ZqoAttrSeen seen;
-    int hint = 0;
-    for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute()) {
-        int i = table.Find(a.name(), hint);
-        if (i < 0 || !seen.Mark(i))
-            continue;
+    DeviceAttrs().ReadAttrs(element, [&](int i, const pugi::xml_attribute& a) {
         const char* v = a.value();
         switch (i) {
         case D_ID: m_id = v; break;
@@ -94,7 +88,7 @@ int ZqoDevice::ReadXml(pugi::xml_node element)
         case D_CALLNUMBER: m_callNumber = v; break;
         default: break;
         }
-    }
+    });
     for (pugi::xml_node c = element.first_child(); c; c = c.next_sibling())
         if (c.type() == pugi::node_element)
             ReadUnit(c);
