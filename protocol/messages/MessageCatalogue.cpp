@@ -6,6 +6,7 @@
 #include "protocol/messages/TvWallTaskCatalogue.h"
 #include "protocol/messages/AlarmSchemeCatalogue.h"
 #include "protocol/messages/RecordTagCatalogue.h"
+#include "protocol/messages/OptionCatalogue.h"
 
 void RegisterCatalogueMessages()
 {
@@ -13,5 +14,6 @@ void RegisterCatalogueMessages()
     RegisterTvWallTaskMessages();
     RegisterAlarmSchemeMessages();
     RegisterRecordTagMessages();
+    RegisterOptionMessages();
     RegisterCuAlarmAreaDeviceMessages();
 }

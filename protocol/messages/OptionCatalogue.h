@@ -1,0 +1,3 @@
+#pragma once
+// Registers the server option class ("cuOption") with the factory.
+void RegisterOptionMessages();

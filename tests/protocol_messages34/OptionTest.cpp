@@ -1,0 +1,84 @@
+// Server option messages: the command document in ascending key order, an
+// empty command, ready texts sent unchanged, parameters read by name, and
+// the incomplete-body results of the request and the answer.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "../protocol_messages/CuTestUtil.h"
+#include "protocol/messages/CFLOption.h"
+
+TEST(Option, CommandDocumentBytes)
+{
+    CFLOptionRequest r;
+    r.setServer("127.0.0.1", 9000);
+    r.setSession(1);
+    r.setSequence(9);
+    r.setUnit(7);
+    r.setName("DeviceRecovery");
+    r.set("DevId", "D1");
+    r.set("SN", "old");
+    r.set("RecoveryType", "2");
+    r.set("Channel", "3");
+    r.set("SN", "A&B");
+    ASSERT_EQ(0, r.encode());
+    EXPECT_EQ(cutest::request("cuOption", "<?xml version=\"1.0\"?>\n<DeviceRecovery>\n\t<Channel>3</Channel>\n"
+                                          "\t<DevId>D1</DevId>\n\t<RecoveryType>2</RecoveryType>\n\t<SN>A&amp;B</SN>\n"
+                                          "</DeviceRecovery>\n",
+                              "text/xml"),
+              cutest::wire(r));
+
+    CFLOptionRequest empty;
+    empty.setName("ShowLevelAlarmType");
+    ASSERT_EQ(0, empty.encode());
+    EXPECT_EQ("<?xml version=\"1.0\"?>\n<ShowLevelAlarmType />\n", cutest::bodyOf(cutest::wire(empty)));
+
+    // No command name: a ready text in the body buffer goes as it is.
+    CFLOptionRequest raw;
+    const char* ready = "<Ready a=\"1\"/>";
+    raw.http().setBody(ready, int(strlen(ready)));
+    ASSERT_EQ(0, raw.encode());
+    EXPECT_EQ(ready, cutest::bodyOf(cutest::wire(raw)));
+}
+
+TEST(Option, ParametersReadByName)
+{
+    int rc = 0;
+    CFLMessage* m = cutest::receive(
+        cutest::response("cuOption", "<?xml version=\"1.0\"?><ChnlFirstRecord><BeginTime>-5</BeginTime>"
+                                     "<nCount>2</nCount><nCount>3</nCount></ChnlFirstRecord>"),
+        rc);
+    ASSERT_NE(nullptr, m);
+    CFLOptionResponse* a = dynamic_cast<CFLOptionResponse*>(m);
+    ASSERT_NE(nullptr, a);
+    EXPECT_STREQ("ChnlFirstRecord", a->getName());
+    EXPECT_STREQ("-5", a->get("BeginTime"));
+    EXPECT_STREQ("3", a->get("nCount"));
+    EXPECT_STREQ("", a->get("Missing"));
+    m->release();
+
+    CFLOptionResponse notXml;
+    std::string bytes = cutest::response("cuOption", "binary\x01data");
+    EXPECT_EQ(int(bytes.size()), notXml.decode(bytes.c_str(), int(bytes.size())));
+    EXPECT_STREQ("", notXml.getName());
+
+    CFLOptionRequest req;
+    bytes = cutest::request("cuOption", "<A/>", "text/xml", 100);
+    EXPECT_EQ(-1, req.decode(bytes.c_str(), int(bytes.size())));
+    CFLOptionResponse resp;
+    bytes = cutest::response("cuOption", "<A/>", "text/xml", 100);
+    EXPECT_EQ(-2, resp.decode(bytes.c_str(), int(bytes.size())));
+
+    CFLOptionRequest built;
+    built.setName("X");
+    built.set("k", "v");
+    ASSERT_EQ(0, built.buildBody());
+    EXPECT_EQ("<X>\n\t<k>v</k>\n</X>\n", std::string(built.getBody(), size_t(built.getBodyLength())));
+    EXPECT_EQ(built.getBodyLength(), built.http().contentLength());
+    EXPECT_EQ(-1, built.parseBody(""));
+    EXPECT_EQ(0, built.parseBody("<Y><z>1</z></Y>"));
+    EXPECT_STREQ("Y", built.getName());
+    EXPECT_STREQ("1", built.get("z"));
+    EXPECT_STREQ("v", built.get("k"));   // earlier keys stay
+}
