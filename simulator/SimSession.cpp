@@ -77,7 +77,8 @@ void SimSession::writeMore()
     m_writing = true;
     auto self = shared_from_this();
     asio::async_write(m_socket, asio::buffer(m_out.front()), [this, self](const asio::error_code& ec, size_t) {
-        if (ec) {
+        // A close may have come between the write's end and this handler.
+        if (ec || m_closed) {
             close();
             return;
         }
