@@ -14,6 +14,17 @@ Unit* As(ZqoDevUnit* u)
     return dynamic_cast<Unit*>(u);
 }
 
+// Calls fn on u when it is a Unit: 0, or -1 when it is not.
+template <class Unit, class Fn>
+int WithUnit(ZqoDevUnit* u, Fn&& fn)
+{
+    Unit* unit = As<Unit>(u);
+    if (!unit)
+        return -1;
+    fn(*unit);
+    return 0;
+}
+
 } // namespace
 
 // Devices.
@@ -123,21 +134,17 @@ int ZqoImp::GetUnitStreamType(const char* devId, int unitType, int unitIndex)
 int ZqoImp::GetEncUnitSubType(const char* devId, int unitIndex, int& out)
 {
     qbx::DMutexGuard guard(m_mutex);
-    ZqoEncDevUnit* u = As<ZqoEncDevUnit>(FindUnit(devId, 1, unitIndex));
-    if (!u)
-        return -1;
-    out = u->SubType();
-    return 0;
+    return WithUnit<ZqoEncDevUnit>(FindUnit(devId, 1, unitIndex), [&](ZqoEncDevUnit& u) {
+        out = u.SubType();
+    });
 }
 
 int ZqoImp::SetEncUnitSubType(const char* devId, int unitIndex, int value)
 {
     qbx::DMutexGuard guard(m_mutex);
-    ZqoEncDevUnit* u = As<ZqoEncDevUnit>(FindUnit(devId, 1, unitIndex));
-    if (!u)
-        return -1;
-    u->SetSubType(value);
-    return 0;
+    return WithUnit<ZqoEncDevUnit>(FindUnit(devId, 1, unitIndex), [&](ZqoEncDevUnit& u) {
+        u.SetSubType(value);
+    });
 }
 
 int ZqoImp::GetUnitSubType(const char* devId, int unitIndex, int& out, int unitType)
@@ -160,55 +167,45 @@ int ZqoImp::GetUnitSubType(const char* devId, int unitIndex, int& out, int unitT
 int ZqoImp::GetZeroChnEncode(const char* devId, int unitIndex, int& out)
 {
     qbx::DMutexGuard guard(m_mutex);
-    ZqoEncDevUnit* u = As<ZqoEncDevUnit>(FindUnit(devId, 1, unitIndex));
-    if (!u)
-        return -1;
-    out = u->ZeroChnEncode() ? 1 : 0;
-    return 0;
+    return WithUnit<ZqoEncDevUnit>(FindUnit(devId, 1, unitIndex), [&](ZqoEncDevUnit& u) {
+        out = u.ZeroChnEncode() ? 1 : 0;
+    });
 }
 
 int ZqoImp::GetAssociatedDevCode(const char* devId, int unitIndex, qbx::DStr& out)
 {
     qbx::DMutexGuard guard(m_mutex);
-    ZqoEncDevUnit* u = As<ZqoEncDevUnit>(FindUnit(devId, 1, unitIndex));
-    if (!u)
-        return -1;
-    out = u->AssociatedDevCode();
-    return 0;
+    return WithUnit<ZqoEncDevUnit>(FindUnit(devId, 1, unitIndex), [&](ZqoEncDevUnit& u) {
+        out = u.AssociatedDevCode();
+    });
 }
 
 int ZqoImp::GetDoorController(const char* devId, int unitIndex, int& out)
 {
     qbx::DMutexGuard guard(m_mutex);
-    ZqoDoorCtrlDevUnit* u = As<ZqoDoorCtrlDevUnit>(FindUnit(devId, 7, unitIndex));
-    if (!u)
-        return -1;
-    out = u->DoorController();
-    return 0;
+    return WithUnit<ZqoDoorCtrlDevUnit>(FindUnit(devId, 7, unitIndex), [&](ZqoDoorCtrlDevUnit& u) {
+        out = u.DoorController();
+    });
 }
 
 int ZqoImp::GetFingerprintValidate(const char* devId, int unitIndex, int& out)
 {
     qbx::DMutexGuard guard(m_mutex);
-    ZqoDoorCtrlDevUnit* u = As<ZqoDoorCtrlDevUnit>(FindUnit(devId, 7, unitIndex));
-    if (!u)
-        return -1;
-    out = u->FingerprintValidate();
-    return 0;
+    return WithUnit<ZqoDoorCtrlDevUnit>(FindUnit(devId, 7, unitIndex), [&](ZqoDoorCtrlDevUnit& u) {
+        out = u.FingerprintValidate();
+    });
 }
 
 int ZqoImp::GetVoiceUnitInfo(const char* devId, int unitIndex, qbx::DStr& ip, int& port, int& statusport,
                              qbx::DStr& clientip)
 {
     qbx::DMutexGuard guard(m_mutex);
-    ZqoVoiceDevUnit* u = As<ZqoVoiceDevUnit>(FindUnit(devId, 8, unitIndex));
-    if (!u)
-        return -1;
-    ip = u->VoiceIp();
-    port = u->VoicePort();
-    statusport = u->StatusPort();
-    clientip = u->VoiceClientIp();
-    return 0;
+    return WithUnit<ZqoVoiceDevUnit>(FindUnit(devId, 8, unitIndex), [&](ZqoVoiceDevUnit& u) {
+        ip = u.VoiceIp();
+        port = u.VoicePort();
+        statusport = u.StatusPort();
+        clientip = u.VoiceClientIp();
+    });
 }
 
 int ZqoImp::GetDynUnitInfo(const char* devId, int unitIndex, DynUnitInfo& out)
