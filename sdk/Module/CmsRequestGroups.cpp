@@ -7,12 +7,14 @@ namespace Pavo {
 void RegisterCmsTvWallGroup(CmsHandlerTable& table);
 void RegisterCmsAlarmSchemeGroup(CmsHandlerTable& table);
 void RegisterCmsRecordGroup(CmsHandlerTable& table);
+void RegisterCmsOptionRequestGroup(CmsHandlerTable& table);
 
 void RegisterCmsRequestGroups(CmsHandlerTable& table)
 {
     RegisterCmsTvWallGroup(table);
     RegisterCmsAlarmSchemeGroup(table);
     RegisterCmsRecordGroup(table);
+    RegisterCmsOptionRequestGroup(table);
 }
 
 } // namespace Pavo

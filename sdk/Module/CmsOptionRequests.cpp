@@ -1,0 +1,92 @@
+// Central server requests carried as server options: the earliest recording
+// of a channel and the two alarm-type tables.
+#include "sdk/Module/CMSClientMdl.h"
+#include "protocol/messages/CFLOption.h"
+#include "qbx/DPrintLog.h"
+#include "sdk/Src/PavoRecordsAlarm.h"
+#include "sdk/Src/PavoRecordsMedia.h"
+#include "sdk/Src/PavoRet.h"
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+namespace Pavo {
+
+namespace {
+
+CFLOptionRequest* NewOption(const char* name)
+{
+    CFLOptionRequest* req = new (std::nothrow) CFLOptionRequest();
+    if (req)
+        req->setName(name);
+    return req;
+}
+
+int HandleFirstRecord(CMSClientMdl& m, PavoMessage* msg)
+{
+    FirstRecordMsg* record = msg ? dynamic_cast<FirstRecordMsg*>(msg->GetInnerMsg()) : nullptr;
+    if (!record)
+        return PAVO_RET_MSG_INVALID_CMD;
+    CFLOptionRequest* req = NewOption("ChnlFirstRecord");
+    if (!req)
+        return PAVO_RET_SENDDATA_EMPTY;
+    req->set("ChnnalID", record->szCameraId);
+    return m.SendRequest(req, msg, m.NewSequence(), true);
+}
+
+int OnFirstRecordAnswer(CMSClientMdl&, CFLMessage* answer, const char*, int, PavoMessage* parked)
+{
+    FirstRecordMsg* record = dynamic_cast<FirstRecordMsg*>(parked->GetInnerMsg());
+    CFLOptionResponse* option = dynamic_cast<CFLOptionResponse*>(answer);
+    if (record && option)
+        record->nBeginTime = int64_t(int32_t(strtol(option->get("BeginTime"), nullptr, 10)));
+    parked->Reply(0);
+    return 0;
+}
+
+int HandleAlarmTypes(CMSClientMdl& m, PavoMessage* msg)
+{
+    PavoCBMessage* record = msg ? msg->GetInnerMsg() : nullptr;
+    if (!record || (record->nCmd != 475 && record->nCmd != 476))
+        return PAVO_RET_MSG_INVALID_CMD;
+    CFLOptionRequest* req = NewOption(record->nCmd == 475 ? "ShowLevelAlarmType" : "CustomAlarmType");
+    if (!req)
+        return PAVO_RET_SENDDATA_EMPTY;
+    return m.SendRequest(req, msg, m.NewSequence());
+}
+
+// The alarm types go out as a notification of the same command; the SDK
+// request itself is answered with 0 and an empty record.
+int OnAlarmTypesAnswer(CMSClientMdl& m, CFLMessage* answer, const char*, int, PavoMessage* parked)
+{
+    CFLOptionResponse* option = dynamic_cast<CFLOptionResponse*>(answer);
+    int cmd = parked->GetInnerMsg() ? parked->GetInnerMsg()->nCmd : 0;
+    qbx::DRef<PavoMessage> note = PavoMessage::Create(cmd);
+    PavoCBMessage* inner = note ? note->GetInnerMsg() : nullptr;
+    if (option && inner) {
+        const char* text = option->get(cmd == 475 ? "AlarmTypeId" : "AlarmTypeInfo");
+        int32_t length = int32_t(strlen(text));
+        if (ShowLevelAlarmTypeMsg* level = dynamic_cast<ShowLevelAlarmTypeMsg*>(inner))
+            level->text.Set(text, length ? length + 1 : 0);
+        else if (CustomAlarmTypeMsg* custom = dynamic_cast<CustomAlarmTypeMsg*>(inner))
+            custom->text.Set(text, length ? length + 1 : 0);
+        inner->nKind = PAVO_KIND_NOTIFY;
+        m.NotifyCallback(note.get());
+    }
+    parked->Reply(0);
+    return 0;
+}
+
+} // namespace
+
+void RegisterCmsOptionRequestGroup(CmsHandlerTable& t)
+{
+    t.AddRequest(318, &HandleFirstRecord);
+    t.AddRequest(475, &HandleAlarmTypes);
+    t.AddRequest(476, &HandleAlarmTypes);
+    t.AddAnswer(2023, &OnFirstRecordAnswer, 318);
+    t.AddAnswer(2023, &OnAlarmTypesAnswer, 475);
+    t.AddAnswer(2023, &OnAlarmTypesAnswer, 476);
+}
+
+} // namespace Pavo
