@@ -194,6 +194,7 @@ std::string SimAnswers::answer(SimSessionState& s, const CFLMessage& request, co
         return registerPeer(s, request);
     if (!s.loggedIn)
         return status(request, SIM_NO_SESSION, "No Session");
+    s.lastSeen = std::chrono::steady_clock::now();
     if (m_cfg.fault == SimFault::Mute)
         return std::string();  // logged in, then silent
     std::string reply = serve(s, request, body, bodyLength);
@@ -570,6 +571,7 @@ std::string SimAnswers::login(SimSessionState& s, const CFLMessage& request)
     s.loggedIn = true;
     s.digest = digest;
     s.headerSession = ++m_headerSessions;
+    s.lastSeen = std::chrono::steady_clock::now();
     return loginAnswer(request, 200, "OK", &s, std::string());
 }
 
@@ -611,6 +613,7 @@ std::string SimAnswers::registerPeer(SimSessionState& s, const CFLMessage& reque
     uint32_t id = keys.getUInt("id");
     s.loggedIn = true;
     s.headerSession = ++m_headerSessions;
+    s.lastSeen = std::chrono::steady_clock::now();
     CFLRawResponse r(request.operation());
     copyIdentity(r, request, 200, "OK");
     r.setSession(s.headerSession);

@@ -1,6 +1,7 @@
 #pragma once
 // What the simulated central server answers to each client request: the
 // bytes of the answer, built with the protocol's own message classes.
+#include <chrono>
 #include <cstdint>
 #include <string>
 
@@ -18,6 +19,7 @@ struct SimSessionState {
     bool loggedIn = false;
     bool digest = false;        // opened with the digest login
     uint32_t headerSession = 0;
+    std::chrono::steady_clock::time_point lastSeen;  // login or last request
     std::string peerHost;       // the client's address, for the requests sent to it
     int peerPort = 0;
 };

@@ -15,6 +15,7 @@ struct SimConfig {
     std::string realm = "tolva";
     bool plainOnly = false;       // refuse the digest pre-login with 424
     uint32_t expires = 40;        // keep-alive seconds of the login answer
+    bool expiry = true;           // close sessions silent for longer than that
     uint32_t userId = 1001;
     int32_t level = 1;
     SimFault fault = SimFault::None;

@@ -20,7 +20,9 @@ const char* const kSimHelp =
     "                    with neither the simulator does not start\n"
     "  --realm R         digest realm (default tolva)\n"
     "  --plain-only      refuse the digest pre-login (status 424)\n"
-    "  --expires S       keep-alive seconds of the login answer (default 40)\n"
+    "  --expires S       keep-alive seconds of the login answer (default 40); a\n"
+    "                    logged-in session that sends nothing for longer is closed\n"
+    "  --no-expiry       keep silent sessions open\n"
     "  --fault garbage   answer every login with bytes that are no message\n"
     "  --fault huge-length\n"
     "                    answer every login with a Content-Length of 2147483632\n"
@@ -141,6 +143,8 @@ int parseOptions(int argc, char** argv, const char* passwordEnv, SimConfig& cfg,
                 error = "--fault takes garbage, huge-length or mute";
                 return -1;
             }
+        } else if (a == "--no-expiry") {
+            cfg.expiry = false;
         } else if (a == "--plain-only") {
             cfg.plainOnly = true;
         } else if (a == "--quiet") {

@@ -65,7 +65,7 @@ int otherPort(int base, int offset)
 
 SimServer::SimServer(const SimConfig& cfg, SimOrg& org)
     : m_cfg(cfg), m_org(org), m_creds(cfg.user, cfg.realm, cfg.password),
-      m_answers(m_cfg, m_creds, m_org, m_ports), m_acceptor(m_io)
+      m_answers(m_cfg, m_creds, m_org, m_ports), m_acceptor(m_io), m_sweep(m_io)
 {
     m_cfg.password.clear();  // only its digest is kept
 }
@@ -96,7 +96,26 @@ int SimServer::listen(std::string& error)
     m_ports.mediaGateway = otherPort(m_port, 6);
     m_ports.deviceGateway = otherPort(m_port, 7);
     accept();
+    sweep();
     return 0;
+}
+
+void SimServer::sweep()
+{
+    auto now = std::chrono::steady_clock::now();
+    std::vector<std::shared_ptr<SimSession>> all(m_sessions.begin(), m_sessions.end());
+    for (auto& s : all) {
+        const SimSessionState& st = s->state();
+        if (m_cfg.expiry && st.loggedIn && now - st.lastSeen > std::chrono::seconds(m_cfg.expires)) {
+            event("session " + std::to_string(s->number()) + " expired");
+            s->close();
+        }
+    }
+    m_sweep.expires_after(std::chrono::milliseconds(250));
+    m_sweep.async_wait([this](const asio::error_code& ec) {
+        if (!ec)
+            sweep();
+    });
 }
 
 void SimServer::accept()
@@ -126,6 +145,7 @@ void SimServer::stop()
     asio::post(m_io, [this] {
         asio::error_code ec;
         m_acceptor.close(ec);
+        m_sweep.cancel();
         std::vector<std::shared_ptr<SimSession>> all(m_sessions.begin(), m_sessions.end());
         for (auto& s : all)
             s->close();

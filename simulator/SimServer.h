@@ -51,6 +51,8 @@ public:
 
 private:
     void accept();
+    // Closes logged-in sessions silent for longer than their keep-alive time.
+    void sweep();
     int broadcast(const std::function<std::string(SimSession&)>& make);
     std::string orgChange(const std::vector<std::string>& args);
 
@@ -61,6 +63,7 @@ private:
     SimAnswers m_answers;
     asio::io_context m_io;
     asio::ip::tcp::acceptor m_acceptor;
+    asio::steady_timer m_sweep;
     int m_port = 0;
     uint32_t m_sessionNumbers = 0;
     std::set<std::shared_ptr<SimSession>> m_sessions;

@@ -217,3 +217,38 @@ TEST(SimManySessions, FiveHundredClientsLoggedInAtOnce)
         EXPECT_EQ("code=29&fromtype=1&totype=7&param1=0&param2=0&msg2=&msg1=", f.body);
     }
 }
+
+TEST(SimExpiry, SilentSessionsAreClosedAfterTheirKeepAliveTime)
+{
+    SimProcess sim;
+    ASSERT_TRUE(sim.startDefault({"--expires", "1"}));
+    Client silent, alive;
+    ASSERT_TRUE(silent.connectTo(sim.port()));
+    ASSERT_TRUE(alive.connectTo(sim.port()));
+    Frame f;
+    for (Client* c : {&silent, &alive}) {
+        ASSERT_TRUE(c->sendBytes(request("cuLogin", sim.port(), 1, plainLogin("admin", "s3cret"))));
+        ASSERT_TRUE(c->next(f));
+        ASSERT_EQ("HTTP/1.1 200 OK", f.startLine());
+    }
+    // A heartbeat every 300 ms keeps one session; the other goes within a
+    // second and a quarter of its keep-alive time.
+    bool closed = false;
+    for (int i = 0; i < 10 && !closed; ++i) {
+        ASSERT_TRUE(alive.sendBytes(request("cuHeartbeat", sim.port(), 2 + i, "id=1001&expires=1", 1)));
+        ASSERT_TRUE(alive.next(f)) << i;
+        closed = silent.closedByPeer(300);
+    }
+    EXPECT_TRUE(closed);
+    std::string line;
+    EXPECT_TRUE(sim.waitFor("session 1 expired", line, 1000));
+    EXPECT_EQ("ok sessions=1 loggedin=1", sim.command("sessions"));
+
+    SimProcess keep;
+    ASSERT_TRUE(keep.startDefault({"--expires", "1", "--no-expiry"}));
+    Client c;
+    ASSERT_TRUE(c.connectTo(keep.port()));
+    ASSERT_TRUE(c.sendBytes(request("cuLogin", keep.port(), 1, plainLogin("admin", "s3cret"))));
+    ASSERT_TRUE(c.next(f));
+    EXPECT_FALSE(c.closedByPeer(1800));
+}
