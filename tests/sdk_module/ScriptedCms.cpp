@@ -253,7 +253,8 @@ void ScriptedCms::Handle(int fd, const Request& r)
     if (r.operation == "cuGetOrgTree" || r.operation == "cuGetDevTree") {
         const std::string& doc = r.operation == "cuGetOrgTree" ? orgTree : devTree;
         bool zip = k("compresstype") == "1" && r.operation == "cuGetOrgTree";
-        Write(fd, Answer(r, 200, zip ? ZipBase64(doc) : doc, zip ? "application/octet-stream" : "text/xml"));
+        std::string body = !zip ? doc : corruptZip ? std::string("bm90IHpsaWIgZGF0YQ==") : ZipBase64(doc);
+        Write(fd, Answer(r, 200, body, zip ? "application/octet-stream" : "text/xml"));
         return;
     }
     Write(fd, Answer(r, 200, ""));

@@ -49,6 +49,8 @@ public:
     // details answered to "cuGetDevTree"; compressed when the request asks.
     std::string orgTree;
     std::string devTree;
+    // Compressed trees are sent as Base64 of bytes that are no zlib stream.
+    bool corruptZip = false;
     // Server lists by type: the list body.
     std::map<int, std::string> serverLists;
     // Operations left unanswered.

@@ -534,3 +534,18 @@ TEST_F(CmsFixture, SecondLoginWhileTheFirstIsPending)
     EXPECT_NE(pending, cms->LoginSequence());
     EXPECT_EQ(1, server.Connections());          // no new connection
 }
+
+TEST_F(CmsFixture, CompressedTreeThatDoesNotInflateIsRefused)
+{
+    entity->SetDevInfoCompress(1);
+    server.orgTree = kOrgTree;
+    server.devTree = kDevTree;
+    server.corruptZip = true;   // "not zlib data" in Base64
+    ASSERT_GT(server.Start(), 0);
+    Seen a;
+    ASSERT_TRUE(Login(4, "secret", a));
+    ASSERT_TRUE(Ask<GetGroupMsg>(7, [](GetGroupMsg& r) { strcpy(r.orgCode, "001"); r.subType = -1; }, a));
+    EXPECT_EQ(PAVO_RET_SERIALIZE_XML_FAILED, a.result);
+    EXPECT_EQ(0, entity->GetGroupParser(2)->GetDevIdCount());
+    EXPECT_EQ(0, server.Count("cuGetDevTree"));
+}
