@@ -105,6 +105,38 @@ TEST(CFLDecoder, KnownOperationGetsItsObject)
     m->release();
 }
 
+TEST(CFLDecoder, IdentityLineReadAlikeInEveryForm)
+{
+    struct Case {
+        const char* line;
+        uint32_t session, sequence, unit, id;
+    } cases[] = {
+        {"CFL_Asynch:operation=NotifyServerInfoChange&session=1&sequence=2&unit=DMS&id=3", 1, 2, 4, 3},
+        {"CFL_Asynch:operation=NotifyServerInfoChange&session=1&sequence=2&unit=DMS&id=3 \t", 1, 2, 4, 3},
+        {"  CFL_Asynch:operation=NotifyServerInfoChange&session=1&sequence=2&unit=DMS&id=3", 1, 2, 4, 3},
+        {"CFL_Asynch:operation=NotifyServerInfoChange& session = 1 &sequence=2&unit= DMS&id=3", 1, 2, 4, 3},
+        {"CFL_Asynch:operation=NotifyServerInfoChange&session=4294967295&sequence=0&unit=DMS&id=3", 4294967295u, 0, 4,
+         3},
+        {"CFL_Asynch:operation=NotifyServerInfoChange&session=4294967296&sequence=2x&unit=DMSX&id=", 0, 0, 0, 0},
+        {"CFL_Asynch:operation=NotifyServerInfoChange&session=1&&sequence=2&unit=DMS&id=3", 1, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        std::string wire = std::string("POST http://h:1/NotifyServerInfoChange HTTP/1.1\r\n"
+                                       "Content-Length: 3\r\n") +
+                           c.line + "\r\n\r\na=1";
+        int consumed = 0;
+        CFLMessage* m = CFLMessage::createFromBuffer(wire.c_str(), static_cast<int>(wire.size()), consumed);
+        ASSERT_NE(m, nullptr) << c.line;
+        EXPECT_EQ(consumed, static_cast<int>(wire.size())) << c.line;
+        EXPECT_EQ(m->operation(), 319u) << c.line;
+        EXPECT_EQ(m->session(), c.session) << c.line;
+        EXPECT_EQ(m->sequence(), c.sequence) << c.line;
+        EXPECT_EQ(m->unit(), c.unit) << c.line;
+        EXPECT_EQ(m->id(), c.id) << c.line;
+        m->release();
+    }
+}
+
 TEST(CFLDecoder, UnknownOperationsGetThePlaceholders)
 {
     const char* const wires[] = {

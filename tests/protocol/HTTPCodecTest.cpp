@@ -412,6 +412,77 @@ TEST(HTTPDecode, HeaderRules)
     EXPECT_STREQ(r.body(), "abc");
 }
 
+TEST(HTTPDecode, CommonLinesReadAlikeInEveryForm)
+{
+    // The exact forms the platform writes and their variants give the same fields.
+    struct Case {
+        const char* headers;
+        int length;        // Content-Length, or -1 for a rejected header
+        int typeCode;
+        const char* typeText;
+    } cases[] = {
+        {"Content-Length: 5\r\nContent-Type: text/xml\r\n", 5, HTTP_CT_TEXT_XML, "text/xml"},
+        {"Content-Length:5\r\nContent-Type:text/xml\r\n", 5, HTTP_CT_TEXT_XML, "text/xml"},
+        {"Content-Length:   5 \r\nContent-Type:  text/xml \t\r\n", 5, HTTP_CT_TEXT_XML, "text/xml"},
+        {" Content-Length: 5\r\n\tContent-Type: application/json\r\n", 5, HTTP_CT_JSON, "application/json"},
+        {"Content-Length: 000000005\r\n", 5, HTTP_CT_NONE, ""},
+        {"Content-Length: 1234567890\r\n", 1234567890, HTTP_CT_NONE, ""},
+        {"Content-Length: +5\r\n", 5, HTTP_CT_NONE, ""},
+        {"Content-Length: 5 5\r\n", -1, HTTP_CT_NONE, ""},
+        {"Content-Length: -5\r\n", -1, HTTP_CT_NONE, ""},
+        {"Content-Length: \r\n", -1, HTTP_CT_NONE, ""},
+        {"Content-Lengthy: 5\r\n", 0, HTTP_CT_NONE, ""},
+        {"Content-Type: application/octet-stream\r\n", 0, HTTP_CT_OCTET_STREAM, "application/octet-stream"},
+        {"Content-Type: text/xmlx\r\n", 0, HTTP_CT_NONE, "text/xmlx"},
+        {"Content-Type: text/xml; charset=UTF-8\r\n", 0, HTTP_CT_NONE, "text/xml; charset=UTF-8"},
+        {"Content-Type: 0123456789012345678901234567890123456789012345678901234567890123456789\r\n", 0,
+         HTTP_CT_NONE, "012345678901234567890123456789012345678901234567890123456789012"},
+    };
+    for (const Case& c : cases) {
+        std::string wire = std::string("HTTP/1.1 200 OK\r\n") + c.headers + "\r\n";
+        HTTPResponse r;
+        int rc = r.decode(wire.c_str(), static_cast<int>(wire.size()));
+        if (c.length < 0) {
+            EXPECT_EQ(rc, int(HTTPCommon::kRejected)) << c.headers;
+            continue;
+        }
+        EXPECT_EQ(rc, static_cast<int>(wire.size())) << c.headers;
+        EXPECT_EQ(r.contentLength(), c.length) << c.headers;
+        EXPECT_EQ(r.contentTypeCode(), c.typeCode) << c.headers;
+        EXPECT_STREQ(r.contentTypeString(), c.typeText) << c.headers;
+    }
+}
+
+TEST(HTTPDecode, StatusLineForms)
+{
+    struct Case {
+        const char* line;
+        int status;  // -1: rejected
+        const char* reason;
+    } cases[] = {
+        {"HTTP/1.1 200 OK", 200, "OK"},
+        {"HTTP/1.1 404 Not Found", 404, "Not Found"},
+        {"HTTP/1.1 20 OK", 20, "OK"},
+        {"HTTP/1.1 2000 OK", 2000, "OK"},
+        {"HTTP/1.1 007", 7, ""},
+        {"HTTP/1.1 2a0 OK", -1, ""},
+        {"HTTP/1.1 -20 OK", -1, ""},
+        {"HTTP/1.1  200 OK", -1, ""},
+    };
+    for (const Case& c : cases) {
+        std::string wire = std::string(c.line) + "\r\nContent-Length: 0\r\n\r\n";
+        HTTPResponse r;
+        int rc = r.decode(wire.c_str(), static_cast<int>(wire.size()));
+        if (c.status < 0) {
+            EXPECT_EQ(rc, int(HTTPCommon::kRejected)) << c.line;
+            continue;
+        }
+        EXPECT_EQ(rc, static_cast<int>(wire.size())) << c.line;
+        EXPECT_EQ(r.statusCode(), c.status) << c.line;
+        EXPECT_STREQ(r.reason(), c.reason) << c.line;
+    }
+}
+
 TEST(HTTPDecode, ResultCodes)
 {
     struct Case {
