@@ -252,3 +252,33 @@ TEST(SimExpiry, SilentSessionsAreClosedAfterTheirKeepAliveTime)
     ASSERT_TRUE(c.next(f));
     EXPECT_FALSE(c.closedByPeer(1800));
 }
+
+TEST_F(SimLogin, RefusalBytesWrittenOutInFull)
+{
+    // Every login-answer element in the order of the answer table, all empty
+    // or zero but "isLeader", whose default is -1.
+    const char* names[] = {"sessionkey", "time", "id", "expires", "addr", "alias", "version", "level",
+                           "userrealname", "_coding", "_codeName", "_clientVersion", "_platFormVersion",
+                           "_customerType", "realm", "nonce", "hideRecord", "webAddrs", "taskRight", "whiteList",
+                           "previewRight", "salesManId", "rsaKey", "isLeader", "callNumber", "singleSupervise"};
+    const char* numbers[] = {"time", "id", "expires", "level", "_customerType", "hideRecord", "taskRight",
+                             "whiteList", "previewRight", "singleSupervise"};
+    std::string body = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<body>\n";
+    for (const char* n : names) {
+        std::string v;
+        for (const char* num : numbers)
+            if (std::string(n) == num)
+                v = "0";
+        if (std::string(n) == "isLeader")
+            v = "-1";
+        body += std::string("\t<") + n + ">" + v + "</" + n + ">\n";
+    }
+    body += "</body>\n";
+    std::string expected = "HTTP/1.1 424 Password Invalid\r\n"
+                           "Content-Length: " + std::to_string(body.size()) + "\r\n"
+                           "Content-Type: text/xml\r\n"
+                           "CFL_Asynch:operation=cuLogin&session=0&sequence=77&unit=OP_CLIENT&id=0\r\n"
+                           "\r\n" + body;
+    Frame f = ask("cuLogin", 77, plainLogin("admin", "not-it"));
+    EXPECT_EQ(expected, f.bytes());
+}
