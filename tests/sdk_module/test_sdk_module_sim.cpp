@@ -1,7 +1,7 @@
 // The central server client against the simulator tolva-sim: both login
 // kinds, the refusal of a wrong password, the organisation tree plain and
 // compressed, server lists, a tree notification, a killed and restarted
-// simulator.
+// simulator and dropped sessions.
 #include "CmsFixture.h"
 #include "SimProcess.h"
 #include "model/DGroupParser.h"
@@ -116,4 +116,11 @@ TEST_F(CmsSimTest, KilledAndRestartedSimulator)
     Seen relogin;
     ASSERT_TRUE(WaitCallback(5, PAVO_KIND_NOTIFY, relogin, 15000, from));   // digest re-login
     EXPECT_TRUE(cms->IsLogined());
+
+    // Dropped sessions come back the same way.
+    from = CallbackCount();
+    EXPECT_EQ(0u, sim.Command("kick").find("ok"));
+    ASSERT_TRUE(WaitCallback(10, PAVO_KIND_NOTIFY, close, 10000, from));
+    ASSERT_TRUE(WaitCallback(5, PAVO_KIND_NOTIFY, relogin, 15000, from));
+    EXPECT_EQ(0u, sim.Command("sessions").find("ok sessions=1 loggedin=1"));
 }
