@@ -7,6 +7,21 @@
 
 namespace Pavo {
 
+// The caller's description of an alarm to raise on a device.
+struct RequestAlarmParam {
+    int32_t nChannelNo = -1;
+    char szId[64] = {};
+    char szDeviceId[64] = {};
+    int32_t nAlarmType = -1;
+    int32_t nStatus = 0;
+    int32_t nLevel = 0;
+    int32_t nAlarmTime = 0;
+    int32_t nDevType = 0;
+    char szMessage[4096] = {};
+    int32_t nGpsType = 0;
+    char szPicPath[256] = {};
+};
+
 class IPavoAlarm : public IPavoFuncBase {
 public:
     virtual int GetSchemeList(int bParam) = 0;
@@ -42,6 +57,8 @@ public:
     virtual int GetIvsfAlarmPic(const char* szChannelId, int nParam, const char* pCondition, int nConditionLen) = 0;
     virtual int ClientAlarmToServer(const char* szChannelId, int nAlarmType, int nStatus, int nAlarmTime, int nParam,
                                     const char* szMessage) = 0;
+    virtual int RequestAlarm(const RequestAlarmParam* pParam) = 0;
+    virtual int TransferAlarm(const ADSTransferAlarmMsg* pAlarm) = 0;
     virtual int UpdateAlarmPicPath(const char* szAlarmId, const char* szPicPath) = 0;
 };
 

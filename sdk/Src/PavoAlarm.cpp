@@ -1,5 +1,6 @@
 #include "sdk/Src/PavoAlarm.h"
 #include "sdk/Src/PavoRecords.h"
+#include "sdk/Src/PavoRet.h"
 #include <vector>
 
 namespace Pavo {
@@ -368,6 +369,64 @@ int PavoAlarm::ClientAlarmToServer(const char* szChannelId, int nAlarmType, int 
     r->nParam = nParam;
     CopyText(r->szMessage, szMessage);
     return req.Post(SM);
+}
+
+int PavoAlarm::RequestAlarm(const RequestAlarmParam* pParam)
+{
+    if (!pParam || GateClosed())
+        return -1;
+    PavoFuncRequest req = Request(468);
+    RequestAlarmMsg* r = req.Get<RequestAlarmMsg>();
+    if (!r)
+        return -1;
+    r->nChannelNo = pParam->nChannelNo;
+    qbx::DStr::strncpy_x(r->szId, sizeof r->szId, pParam->szId, sizeof pParam->szId);
+    qbx::DStr::strncpy_x(r->szIdCopy, sizeof r->szIdCopy, pParam->szId, sizeof pParam->szId);
+    qbx::DStr::strncpy_x(r->szDeviceId, sizeof r->szDeviceId, pParam->szDeviceId, sizeof pParam->szDeviceId);
+    r->nAlarmType = pParam->nAlarmType;
+    r->nStatus = pParam->nStatus;
+    r->nLevel = pParam->nLevel;
+    r->nAlarmTime = pParam->nAlarmTime;
+    r->nDevType = pParam->nDevType;
+    qbx::DStr::strncpy_x(r->szMessage, 64, pParam->szMessage, sizeof pParam->szMessage);
+    r->nGpsType = pParam->nGpsType;
+    qbx::DStr::strncpy_x(r->szPicPath, sizeof r->szPicPath, pParam->szPicPath, sizeof pParam->szPicPath);
+    return req.Post(SM, true);
+}
+
+int PavoAlarm::TransferAlarm(const ADSTransferAlarmMsg* pAlarm)
+{
+    if (!pAlarm)
+        return PAVO_RET_SENDDATA_EMPTY;
+    if (!FuncBase::ModuleLogined(m_entity, PAVO_MDL_CMS))
+        return -1;
+    PavoFuncRequest req = Request(470);
+    ADSTransferAlarmMsg* r = req.Get<ADSTransferAlarmMsg>();
+    if (!r)
+        return -1;
+    qbx::DStr::strncpy_x(r->szSourceId, sizeof r->szSourceId, pAlarm->szSourceId, sizeof pAlarm->szSourceId);
+    qbx::DStr::strncpy_x(r->szDeviceName, sizeof r->szDeviceName, pAlarm->szDeviceName, sizeof pAlarm->szDeviceName);
+    qbx::DStr::strncpy_x(r->szChannelName, sizeof r->szChannelName, pAlarm->szChannelName,
+                         sizeof pAlarm->szChannelName);
+    r->nAlarmType = pAlarm->nAlarmType;
+    r->nChannelAlarmType = pAlarm->nChannelAlarmType;
+    r->nStatus = pAlarm->nStatus;
+    r->nAlarmTime = pAlarm->nAlarmTime;
+    r->nDeviceType = pAlarm->nDeviceType;
+    qbx::DStr::strncpy_x(r->szCoding, sizeof r->szCoding, pAlarm->szCoding, sizeof pAlarm->szCoding);
+    r->nLevel = pAlarm->nLevel;
+    qbx::DStr::strncpy_x(r->szMessage, sizeof r->szMessage, pAlarm->szMessage, sizeof pAlarm->szMessage);
+    qbx::DStr::strncpy_x(r->szAlarmId, sizeof r->szAlarmId, pAlarm->szAlarmId, sizeof pAlarm->szAlarmId);
+    r->data.Set(pAlarm->data.Data(), pAlarm->data.Length());
+    r->picData.Set(pAlarm->picData.Data(), pAlarm->picData.Length());
+    r->nExtraSecond = pAlarm->nExtraSecond;
+    r->nExtraFirst = pAlarm->nExtraFirst;
+    r->nDstId = pAlarm->nDstId;
+    qbx::DStr::strncpy_x(r->szUserName, sizeof r->szUserName, pAlarm->szUserName, sizeof pAlarm->szUserName);
+    r->nHandle = pAlarm->nHandle;
+    qbx::DStr::strncpy_x(r->szCheckMessage, sizeof r->szCheckMessage, pAlarm->szCheckMessage,
+                         sizeof pAlarm->szCheckMessage);
+    return req.Post(SM, true);
 }
 
 int PavoAlarm::UpdateAlarmPicPath(const char* szAlarmId, const char* szPicPath)

@@ -35,6 +35,8 @@ public:
     int StopIvsfAlarmQuery(const char* szChannelId, int nQuerySequence) override;
     int GetIvsfAlarmPic(const char* szChannelId, int nParam, const char* pCondition, int nConditionLen) override;
     int ClientAlarmToServer(const char* szChannelId, int nAlarmType, int nStatus, int nAlarmTime, int nParam, const char* szMessage) override;
+    int RequestAlarm(const RequestAlarmParam* pParam) override;
+    int TransferAlarm(const ADSTransferAlarmMsg* pAlarm) override;
     int UpdateAlarmPicPath(const char* szAlarmId, const char* szPicPath) override;
 
 private:

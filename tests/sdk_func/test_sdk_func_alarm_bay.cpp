@@ -174,6 +174,55 @@ TEST(FuncAlarm, RequestTable)
     RunRequestTable(e, e.Func<IPavoAlarm>(PAVO_FUNC_ALARM), rows);
 }
 
+TEST(FuncAlarm, RaiseAndTransferAlarms)
+{
+    Entity e;
+    IPavoAlarm* a = e.Func<IPavoAlarm>(PAVO_FUNC_ALARM);
+    RequestAlarmParam raise;
+    raise.nChannelNo = 2;
+    strcpy(raise.szId, "dev$1$0$2");
+    strcpy(raise.szDeviceId, "dev");
+    raise.nAlarmType = 5;
+    raise.nLevel = 3;
+    memset(raise.szMessage, 'm', 100);
+    strcpy(raise.szPicPath, "/p.jpg");
+    auto transfer = qbx::DRef<ADSTransferAlarmMsg>::adopt(new ADSTransferAlarmMsg());
+    strcpy(transfer->szSourceId, "src$1$0$1");
+    strcpy(transfer->szAlarmId, "al-77");
+    strcpy(transfer->szMsgExtra, "not copied");
+    transfer->data.Set("abcd", 4);
+    transfer->nDstId = 9;
+    strcpy(transfer->szUserName, "op1");
+    std::vector<RequestCase<IPavoAlarm>> rows = {
+        {"RequestAlarm", [&](IPavoAlarm* m) { return m->RequestAlarm(&raise); }, 468, SM,
+         Chk<RequestAlarmMsg>([](RequestAlarmMsg* r) {
+             EXPECT_EQ(r->nChannelNo, 2);
+             EXPECT_STREQ(r->szId, "dev$1$0$2");
+             EXPECT_STREQ(r->szIdCopy, "dev$1$0$2");
+             EXPECT_STREQ(r->szDeviceId, "dev");
+             EXPECT_EQ(r->nAlarmType, 5);
+             EXPECT_EQ(r->nLevel, 3);
+             EXPECT_EQ(std::string(r->szMessage), Long('m', 63));
+             EXPECT_STREQ(r->szPicPath, "/p.jpg");
+         })},
+        {"TransferAlarm", [&](IPavoAlarm* m) { return m->TransferAlarm(transfer.get()); }, 470, SM,
+         Chk<ADSTransferAlarmMsg>([](ADSTransferAlarmMsg* r) {
+             EXPECT_STREQ(r->szSourceId, "src$1$0$1");
+             EXPECT_STREQ(r->szAlarmId, "al-77");
+             EXPECT_STREQ(r->szMsgExtra, "");
+             EXPECT_EQ(r->data.Length(), 4);
+             EXPECT_STREQ(r->data.Data(), "abcd");
+             EXPECT_EQ(r->nDstId, 9);
+             EXPECT_STREQ(r->szUserName, "op1");
+         })},
+    };
+    RunRequestTable(e, a, rows);
+    EXPECT_EQ(a->TransferAlarm(nullptr), PAVO_RET_SENDDATA_EMPTY);
+    EXPECT_EQ(a->RequestAlarm(nullptr), -1);
+    e.Module(CMS)->logined = false;
+    EXPECT_EQ(a->TransferAlarm(transfer.get()), -1);
+}
+
 TEST(FuncAlarm, ChecksAndModes)
 {
     Entity e(0);
@@ -188,6 +237,8 @@ TEST(FuncAlarm, ChecksAndModes)
     EXPECT_EQ(a->SetAlarmAcceptCapacity(1), -1);
     EXPECT_EQ(a->QueryZhAlarm(&cond, 0, 0, 0, 1), -1);
     EXPECT_EQ(a->UpdateAlarmPicPath("a", "b"), -1);
+    RequestAlarmParam raise;
+    EXPECT_EQ(a->RequestAlarm(&raise), -1);
     // Direct login tests whatever the mode.
     EXPECT_EQ(a->ClientAlarmToServer("c", 1, 1, 1, 1, "m"), -1);
     EXPECT_EQ(a->QueryIvsbAlarmPic(1, "i", "r", "l"), -1);
