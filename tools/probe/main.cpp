@@ -63,7 +63,12 @@ private:
 int Fail(int code)
 {
     const char* name = PavoRetName(code);
-    printf("error %d %s\n", code, name ? name : "PAVO_RET_SERVER_ERROR");
+    if (name)
+        printf("error %d %s\n", code, name);
+    else if (code > PAVO_RET_SERVER_BASE)
+        printf("error %d PAVO_RET_SERVER_BASE+%d\n", code, code - PAVO_RET_SERVER_BASE);
+    else
+        printf("error %d UNKNOWN\n", code);
     return 1;
 }
 
