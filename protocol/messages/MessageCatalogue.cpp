@@ -7,6 +7,7 @@
 #include "protocol/messages/AlarmSchemeCatalogue.h"
 #include "protocol/messages/RecordTagCatalogue.h"
 #include "protocol/messages/OptionCatalogue.h"
+#include "protocol/messages/ServerStatusCatalogue.h"
 
 void RegisterCatalogueMessages()
 {
@@ -15,5 +16,6 @@ void RegisterCatalogueMessages()
     RegisterAlarmSchemeMessages();
     RegisterRecordTagMessages();
     RegisterOptionMessages();
+    RegisterServerStatusMessages();
     RegisterCuAlarmAreaDeviceMessages();
 }

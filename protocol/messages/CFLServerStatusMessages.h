@@ -1,0 +1,88 @@
+#pragma once
+// Server status operations of the central server: the status of a domain's
+// servers ("GetServersStatus", 2025), one server's description
+// ("GetServerDesc", 2024), a server restart ("RestartServer", 2027) and the
+// server's own status report ("ReportServerStatus", 2026). The answers and
+// the report carry the servers-status document, read by the receiver.
+#include <cstdint>
+#include <string>
+
+#include "protocol/messages/CuMessage.h"
+
+class UrlHelper;
+
+// Requests whose body is written and read through UrlHelper.
+class CuUrlRequest : public CFLMessageRequest {
+public:
+    int encode() override;
+    // -2 while a body under 8192 bytes is incomplete.
+    int decode(const char* text, int length) override;
+
+protected:
+    explicit CuUrlRequest(uint32_t op);
+    // -1 when a value would change the body ('&', '=', CR, LF).
+    virtual int write(UrlHelper& url) = 0;
+    virtual void read(UrlHelper& url) = 0;
+};
+
+class CFLGetServersStatusRequest : public CuUrlRequest {
+public:
+    CFLGetServersStatusRequest() : CuUrlRequest(2025) {}
+
+    std::string domainID;
+    int32_t level = 0;
+
+protected:
+    int write(UrlHelper& url) override;
+    void read(UrlHelper& url) override;
+};
+
+// "serverCode", "serverType", "domainID".
+class CuServerKeyRequest : public CuUrlRequest {
+public:
+    std::string domainID;
+    int32_t serverCode = 0;
+    int32_t serverType = 0;
+
+protected:
+    explicit CuServerKeyRequest(uint32_t op) : CuUrlRequest(op) {}
+    int write(UrlHelper& url) override;
+    void read(UrlHelper& url) override;
+};
+
+class CFLGetServerDescRequest : public CuServerKeyRequest {
+public:
+    CFLGetServerDescRequest() : CuServerKeyRequest(2024) {}
+};
+
+class CFLRestartServerRequest : public CuServerKeyRequest {
+public:
+    CFLRestartServerRequest() : CuServerKeyRequest(2027) {}
+};
+
+// Header with whatever body is set; the report writes its URI and content type 5.
+class CFLReportServerStatusRequest : public CuSeparateRequest {
+public:
+    CFLReportServerStatusRequest() : CuSeparateRequest(2026) {}
+    int encode() override;
+};
+
+class CFLGetServersStatusResponse : public CuSeparateResponse {
+public:
+    CFLGetServersStatusResponse() : CuSeparateResponse(2025) {}
+};
+
+class CFLGetServerDescResponse : public CuSeparateResponse {
+public:
+    CFLGetServerDescResponse() : CuSeparateResponse(2024) {}
+};
+
+class CFLRestartServerResponse : public CuSeparateResponse {
+public:
+    CFLRestartServerResponse() : CuSeparateResponse(2027) {}
+};
+
+class CFLReportServerStatusResponse : public CuSeparateResponse {
+public:
+    CFLReportServerStatusResponse() : CuSeparateResponse(2026) {}
+};

@@ -1,0 +1,3 @@
+#pragma once
+// Registers the server status classes with the factory.
+void RegisterServerStatusMessages();

@@ -1,0 +1,90 @@
+// Server status messages: the UrlHelper bodies written out by hand, values
+// that would change the body refused, read-back, bare answers and the report.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "../protocol_messages/CuTestUtil.h"
+#include "protocol/CFLMessageFactory.h"
+#include "protocol/messages/CFLServerStatusMessages.h"
+
+namespace {
+
+template <class M>
+std::string encoded(M& m)
+{
+    m.setServer("127.0.0.1", 9000);
+    m.setSession(1);
+    m.setSequence(9);
+    m.setUnit(7);
+    EXPECT_EQ(0, m.encode());
+    return cutest::wire(m);
+}
+
+} // namespace
+
+TEST(ServerStatus, RequestBodies)
+{
+    CFLGetServerDescRequest desc;
+    desc.serverCode = 5;
+    desc.serverType = 4;
+    desc.domainID = "dom-1";
+    EXPECT_EQ(cutest::request("GetServerDesc", "serverCode=5&serverType=4&domainID=dom-1"), encoded(desc));
+
+    CFLRestartServerRequest restart;
+    restart.serverCode = -1;
+    restart.serverType = 12;
+    EXPECT_EQ(cutest::request("RestartServer", "serverCode=-1&serverType=12&domainID="), encoded(restart));
+
+    CFLGetServersStatusRequest list;
+    list.level = 1;
+    EXPECT_EQ(cutest::request("GetServersStatus", "level=1&domainID="), encoded(list));
+
+    CFLGetServersStatusRequest unsafe;
+    unsafe.domainID = "a&level=9";
+    EXPECT_EQ(-1, unsafe.encode());
+
+    CFLReportServerStatusRequest report;
+    EXPECT_EQ(cutest::request("ReportServerStatus", ""), encoded(report));
+}
+
+TEST(ServerStatus, ReadBackAndBareAnswers)
+{
+    int rc = 0;
+    CFLMessage* m = cutest::receive(cutest::request("GetServerDesc", "domainID=d2&serverType=7&serverCode=33"), rc);
+    ASSERT_NE(nullptr, m);
+    CFLGetServerDescRequest* d = dynamic_cast<CFLGetServerDescRequest*>(m);
+    ASSERT_NE(nullptr, d);
+    EXPECT_EQ(33, d->serverCode);
+    EXPECT_EQ(7, d->serverType);
+    EXPECT_EQ("d2", d->domainID);
+    m->release();
+
+    CFLGetServersStatusRequest partial;
+    std::string bytes = cutest::request("GetServersStatus", "level=1", "application/octet-stream", 50);
+    EXPECT_EQ(-2, partial.decode(bytes.c_str(), int(bytes.size())));
+
+    struct Case { const char* op; uint32_t code; } cases[] = {
+        {"GetServerDesc", 2024}, {"GetServersStatus", 2025}, {"ReportServerStatus", 2026}, {"RestartServer", 2027}};
+    for (const Case& c : cases) {
+        const std::string doc = "<ServersStatus><Platform domainID=\"d\"/></ServersStatus>";
+        CFLMessage* a = cutest::receive(cutest::response(c.op, doc), rc);
+        ASSERT_NE(nullptr, a) << c.op;
+        EXPECT_EQ(c.code, a->operation());
+        EXPECT_EQ(CFL_MESSAGE_RESPONSE, a->messageType());
+        a->release();
+        std::string full = cutest::response(c.op, doc);
+        CFLMessageResponse* whole = CFLCreateResponse(c.code);
+        ASSERT_NE(nullptr, whole);
+        EXPECT_EQ(int(full.size()), whole->decode(full.c_str(), int(full.size()))) << c.op;
+        int n = 0;
+        const char* b = whole->http().body(n);
+        EXPECT_EQ(doc, std::string(b, size_t(n))) << c.op;
+        delete whole;
+        std::string shortBytes = cutest::response(c.op, "<Servers", "text/xml", 40);
+        CFLMessageResponse* fresh = CFLCreateResponse(c.code);
+        ASSERT_NE(nullptr, fresh);
+        EXPECT_EQ(-2, fresh->decode(shortBytes.c_str(), int(shortBytes.size()))) << c.op;
+        delete fresh;
+    }
+}
