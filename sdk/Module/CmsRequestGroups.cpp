@@ -8,6 +8,7 @@ void RegisterCmsTvWallGroup(CmsHandlerTable& table);
 void RegisterCmsAlarmSchemeGroup(CmsHandlerTable& table);
 void RegisterCmsRecordGroup(CmsHandlerTable& table);
 void RegisterCmsOptionRequestGroup(CmsHandlerTable& table);
+void RegisterCmsServerStatusGroup(CmsHandlerTable& table);
 
 void RegisterCmsRequestGroups(CmsHandlerTable& table)
 {
@@ -15,6 +16,7 @@ void RegisterCmsRequestGroups(CmsHandlerTable& table)
     RegisterCmsAlarmSchemeGroup(table);
     RegisterCmsRecordGroup(table);
     RegisterCmsOptionRequestGroup(table);
+    RegisterCmsServerStatusGroup(table);
 }
 
 } // namespace Pavo

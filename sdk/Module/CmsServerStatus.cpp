@@ -1,0 +1,181 @@
+// Server-status requests of the central server client: the servers of a
+// domain, one server's description, a server restart, and the server's own
+// status reports handed on as notifications.
+#include "sdk/Module/CMSClientMdl.h"
+#include "sdk/Module/CmsServersStatus.h"
+#include "protocol/messages/CFLServerStatusMessages.h"
+#include "qbx/DPrintLog.h"
+#include "qbx/DStr.h"
+#include "sdk/Src/PavoRecordsServer.h"
+#include "sdk/Src/PavoRet.h"
+#include <cstdlib>
+#include <new>
+#include <string>
+
+namespace Pavo {
+
+namespace {
+
+ServerStatusEntry EntryOf(const ServerStatusInfo& s, bool full)
+{
+    ServerStatusEntry e;
+    e.type = s.type;
+    snprintf(e.code, sizeof e.code, "%d", s.code);
+    e.status = s.status;
+    if (full) {
+        qbx::DStr::strcpy_x(e.name, sizeof e.name, s.name.c_str());
+        qbx::DStr::strcpy_x(e.organisation, sizeof e.organisation, s.org.c_str());
+        qbx::DStr::strcpy_x(e.ip, sizeof e.ip, s.ip.c_str());
+        e.port = s.port;
+    }
+    return e;
+}
+
+int HandleServerList(CMSClientMdl& m, PavoMessage* msg)
+{
+    QueryServerListMsg* record = msg ? dynamic_cast<QueryServerListMsg*>(msg->GetInnerMsg()) : nullptr;
+    if (!record)
+        return PAVO_RET_MSG_INVALID_CMD;
+    CFLGetServersStatusRequest* req = new (std::nothrow) CFLGetServersStatusRequest();
+    if (!req)
+        return PAVO_RET_SENDDATA_EMPTY;
+    req->level = record->level;
+    req->domainID = record->domainId;
+    return m.SendRequest(req, msg, m.NewSequence(), true);
+}
+
+int OnServerListAnswer(CMSClientMdl&, CFLMessage*, const char* body, int length, PavoMessage* parked)
+{
+    QueryServerListMsg* record = dynamic_cast<QueryServerListMsg*>(parked->GetInnerMsg());
+    ServersStatusInfo info;
+    if (length <= 0) {
+        parked->Reply(PAVO_RET_SENDDATA_EMPTY);
+        return 0;
+    }
+    if (record && info.Parse(body, length)) {
+        qbx::DStr::strcpy_x(record->platformVersion, sizeof record->platformVersion, info.version.c_str());
+        record->platformStatus = info.status;
+        record->servers.clear();
+        for (const ServerStatusInfo& s : info.servers)
+            record->servers.push_back(EntryOf(s, true));
+        record->serverCount = int32_t(record->servers.size());
+        record->subPlatforms.clear();
+        for (const auto& p : info.subPlatforms) {
+            SubPlatformEntry e;
+            qbx::DStr::strcpy_x(e.domainId, sizeof e.domainId, p.first.c_str());
+            e.status = p.second;
+            record->subPlatforms.push_back(e);
+        }
+        record->subPlatformCount = int32_t(record->subPlatforms.size());
+    }
+    parked->Reply(0);
+    return 0;
+}
+
+template <class Req>
+int SendServerKeyRequest(CMSClientMdl& m, PavoMessage* msg, const char* code, const char* domain, int32_t type)
+{
+    Req* req = new (std::nothrow) Req();
+    if (!req)
+        return PAVO_RET_SENDDATA_EMPTY;
+    req->serverCode = int32_t(strtol(code, nullptr, 10));
+    req->serverType = type;
+    req->domainID = domain;
+    return m.SendRequest(req, msg, m.NewSequence(), true);
+}
+
+int HandleServerDesc(CMSClientMdl& m, PavoMessage* msg)
+{
+    QueryServerInfoBaseMsg* record = msg ? dynamic_cast<QueryServerInfoBaseMsg*>(msg->GetInnerMsg()) : nullptr;
+    if (!record)
+        return PAVO_RET_MSG_INVALID_CMD;
+    return SendServerKeyRequest<CFLGetServerDescRequest>(m, msg, record->serverCode, record->domainId, record->serverType);
+}
+
+int HandleRestartServer(CMSClientMdl& m, PavoMessage* msg)
+{
+    RestartServerMsg* record = msg ? dynamic_cast<RestartServerMsg*>(msg->GetInnerMsg()) : nullptr;
+    if (!record)
+        return PAVO_RET_MSG_INVALID_CMD;
+    return SendServerKeyRequest<CFLRestartServerRequest>(m, msg, record->serverCode, record->domainId, record->serverType);
+}
+
+void FillCommon(QueryServerInfoBaseMsg& r, const ServerStatusInfo& s)
+{
+    qbx::DStr::strcpy_x(r.version, sizeof r.version, s.version.c_str());
+    r.status = s.status;
+    r.cpu = s.cpu;
+    r.memUsed = s.memUsed;
+    r.diskUsed = s.diskUsed;
+    r.diskTotal = s.diskTotal;
+}
+
+// The central and device management servers: the first server only, when it matches.
+int OnServerDescAnswer(CMSClientMdl&, CFLMessage*, const char* body, int length, PavoMessage* parked)
+{
+    QueryServerInfoBaseMsg* record = dynamic_cast<QueryServerInfoBaseMsg*>(parked->GetInnerMsg());
+    ServersStatusInfo info;
+    if (length <= 0) {
+        parked->Reply(PAVO_RET_SENDDATA_EMPTY);
+        return 0;
+    }
+    if (record && info.Parse(body, length) && !info.servers.empty()) {
+        const ServerStatusInfo& s = info.servers.front();
+        if (s.type == record->serverType && s.code == int32_t(strtol(record->serverCode, nullptr, 10))) {
+            FillCommon(*record, s);
+            int64_t v = 0;
+            if (QueryCMSInfoMsg* cms = dynamic_cast<QueryCMSInfoMsg*>(record)) {
+                if (s.First("User", "activeNum", v))
+                    cms->activeUsers = int32_t(v);
+            } else if (QueryDMSInfoMsg* dms = dynamic_cast<QueryDMSInfoMsg*>(record)) {
+                if (s.First("Device", "activeNum", v))
+                    dms->activeDevices = int32_t(v);
+                if (s.First("Device", "totalNum", v))
+                    dms->totalDevices = int32_t(v);
+                if (s.First("Channel", "activeNum", v))
+                    dms->activeChannels = int32_t(v);
+                if (s.First("Alarm", "totalNum", v))
+                    dms->alarmTotal = v;
+            }
+        }
+    }
+    parked->Reply(0);
+    return 0;
+}
+
+int OnStatusReport(CMSClientMdl& m, CFLMessage*, const char* body, int length)
+{
+    ServersStatusInfo info;
+    if (length <= 0)
+        return 0;
+    qbx::DRef<PavoMessage> note = PavoMessage::Create(1212);
+    ServerStatusNotifyMsg* record = note ? dynamic_cast<ServerStatusNotifyMsg*>(note->GetInnerMsg()) : nullptr;
+    if (!record)
+        return 0;
+    if (!info.Parse(body, length))
+        QBX_INFO("sdk", "[PXK] CMSClientMdl: server status report is not a document");
+    qbx::DStr::strcpy_x(record->domainId, sizeof record->domainId, info.domainID.c_str());
+    qbx::DStr::strcpy_x(record->platformVersion, sizeof record->platformVersion, info.version.c_str());
+    record->platformStatus = info.status;
+    for (const ServerStatusInfo& s : info.servers)
+        record->servers.push_back(EntryOf(s, false));
+    record->serverCount = int32_t(record->servers.size());
+    record->nKind = PAVO_KIND_NOTIFY;
+    m.NotifyCallback(note.get());
+    return 0;
+}
+
+} // namespace
+
+void RegisterCmsServerStatusGroup(CmsHandlerTable& t)
+{
+    t.AddRequest(1202, &HandleServerList);
+    t.AddRequest(1203, &HandleServerDesc);
+    t.AddRequest(1204, &HandleServerDesc);
+    t.AddRequest(1211, &HandleRestartServer);
+    t.AddAnswer(2025, &OnServerListAnswer);
+    t.AddAnswer(2024, &OnServerDescAnswer);
+    t.AddNotify(2026, &OnStatusReport);
+}
+
+} // namespace Pavo
