@@ -12,6 +12,11 @@ public:
     int SyncTime(const char* deviceId, int flag) override;
     int QueryInterrogationPersonInfo(InterrogationQueryFields query) override;
     int QueryInterrogationCaseInfo(InterrogationQueryFields query) override;
+    int SaveInterrogationPersonInfo(InterrogationPersonInfo person) override;
+    int SaveInterrogationInfo(InterrogationInfo info) override;
+    int SaveInterrogationCaseInfo(InterrogationCaseInfo info) override;
+    int NoteTemplate(NoteTemplateInfo info) override;
+    int NotifyAll(NotifyAllInfo info) override;
     int DownLoadNote(const char* caseId, int trialSequence, int dbOperation) override;
     int SendGeneralMessage(int param1, int param2, const char* message1, const char* message2) override;
     int GetInterrogateLabelInfo(int param1, int param2, const char* message1, const char* message2) override;

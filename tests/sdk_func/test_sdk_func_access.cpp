@@ -259,6 +259,62 @@ TEST(FuncPrison, RequestTable)
              EXPECT_EQ(r->combineMode, 0);
          })},
     };
+    InterrogationPersonInfo person;
+    person.personId = 3;
+    strcpy(person.name, "li");
+    person.sex = 1;
+    memset(person.telephone, '7', 63);
+    person.dbOperation = 2;
+    InterrogationInfo info;
+    info.id = 4;
+    strcpy(info.discId, "disc1");
+    info.interrogationRoomId = 12;
+    InterrogationCaseInfo kase;
+    strcpy(kase.caseName, "theft");
+    strcpy(kase.caseRecordName, "rec");
+    kase.caseSequence = 5;
+    NoteTemplateInfo tpl;
+    tpl.id = 6;
+    strcpy(tpl.templateType, "t");
+    strcpy(tpl.templateName, "n");
+    NotifyAllInfo all;
+    strcpy(all.userName, "u1");
+    strcpy(all.ip, "10.1.1.1");
+    all.firstAsk = 1;
+    rows.push_back({"SaveInterrogationPersonInfo", [&](IPavoPrison* m) { return m->SaveInterrogationPersonInfo(person); },
+                    1405, CMS, Chk<SaveInterrogationPersonInfoMsg>([](SaveInterrogationPersonInfoMsg* r) {
+                        EXPECT_EQ(r->personId, 3);
+                        EXPECT_STREQ(r->name, "li");
+                        EXPECT_EQ(r->sex, 1);
+                        EXPECT_EQ(std::string(r->telephone), Long('7', 63));
+                        EXPECT_EQ(r->dbOperation, 2);
+                    })});
+    rows.push_back({"SaveInterrogationInfo", [&](IPavoPrison* m) { return m->SaveInterrogationInfo(info); }, 1406, CMS,
+                    Chk<SaveInterrogationInfoMsg>([](SaveInterrogationInfoMsg* r) {
+                        EXPECT_EQ(r->id, 4);
+                        EXPECT_STREQ(r->discId, "disc1");
+                        EXPECT_EQ(r->interrogationRoomId, 12);
+                        EXPECT_TRUE(r->noteData.empty());
+                    })});
+    rows.push_back({"SaveInterrogationCaseInfo", [&](IPavoPrison* m) { return m->SaveInterrogationCaseInfo(kase); }, 1407,
+                    CMS, Chk<SaveInterrogationCaseInfoMsg>([](SaveInterrogationCaseInfoMsg* r) {
+                        EXPECT_STREQ(r->caseName, "theft");
+                        EXPECT_STREQ(r->caseRecordName, "rec");
+                        EXPECT_EQ(r->caseSequence, 5);
+                    })});
+    rows.push_back({"NoteTemplate", [&](IPavoPrison* m) { return m->NoteTemplate(tpl); }, 1414, CMS,
+                    Chk<NoteTemplateMsg>([](NoteTemplateMsg* r) {
+                        EXPECT_EQ(r->id, 6);
+                        EXPECT_STREQ(r->templateType, "t");
+                        EXPECT_STREQ(r->templateName, "n");
+                        EXPECT_TRUE(r->note.empty());
+                    })});
+    rows.push_back({"NotifyAll", [&](IPavoPrison* m) { return m->NotifyAll(all); }, 1416, CMS,
+                    Chk<NotifyAllMsg>([](NotifyAllMsg* r) {
+                        EXPECT_STREQ(r->userName, "u1");
+                        EXPECT_STREQ(r->ip, "10.1.1.1");
+                        EXPECT_EQ(r->firstAsk, 1);
+                    })});
     IPavoPrison* p = e.Func<IPavoPrison>(PAVO_FUNC_PRISON);
     RunRequestTable(e, p, rows);
     EXPECT_EQ(p->SyncTime(nullptr, 1), -1);
