@@ -3,7 +3,27 @@
 // and the failure answer of a request that no module can take.
 #include "FuncTestSupport.h"
 #include "qbx/DPrintLog.h"
+#include "sdk/Src/PavoAlarm.h"
+#include "sdk/Src/PavoAlarmBusiness.h"
+#include "sdk/Src/PavoBay.h"
+#include "sdk/Src/PavoCall.h"
+#include "sdk/Src/PavoDiagnose.h"
+#include "sdk/Src/PavoExtra_A.h"
+#include "sdk/Src/PavoExtra_M.h"
+#include "sdk/Src/PavoGbt28181.h"
+#include "sdk/Src/PavoGeneral.h"
+#include "sdk/Src/PavoIntelligent.h"
+#include "sdk/Src/PavoIvspcStat.h"
+#include "sdk/Src/PavoPec.h"
+#include "sdk/Src/PavoPlayback.h"
+#include "sdk/Src/PavoPowerEnergy.h"
+#include "sdk/Src/PavoPrison.h"
+#include "sdk/Src/PavoPtz.h"
 #include "sdk/Src/PavoReal.h"
+#include "sdk/Src/PavoServerInfo.h"
+#include "sdk/Src/PavoSnvd.h"
+#include "sdk/Src/PavoTalk.h"
+#include "sdk/Src/PavoTvWall.h"
 #include "sdk/Src/PavoRet.h"
 #include <atomic>
 #include <cstdlib>
@@ -30,6 +50,36 @@ TEST(FuncFramework, EveryTypeHandsOutItsModuleOnce)
         EXPECT_EQ(first->GetModuleType(), type);
         EXPECT_EQ(e.entity->GetFuncModule(type), first);
     }
+}
+
+// Each type's module is the facade of its own feature interface.
+TEST(FuncFramework, EveryModuleHasItsFeatureInterface)
+{
+    Entity e;
+    IPavoEntity* entity = e.entity;
+    EXPECT_NE(dynamic_cast<IPavoGeneral*>(entity->GetFuncModule(1)), nullptr);
+    EXPECT_NE(dynamic_cast<IPavoReal*>(entity->GetFuncModule(2)), nullptr);
+    EXPECT_NE(dynamic_cast<IPavoPtz*>(entity->GetFuncModule(3)), nullptr);
+    EXPECT_NE(dynamic_cast<IPavoPlayback*>(entity->GetFuncModule(4)), nullptr);
+    EXPECT_NE(dynamic_cast<IPavoTalk*>(entity->GetFuncModule(5)), nullptr);
+    EXPECT_NE(dynamic_cast<IPavoIntelligent*>(entity->GetFuncModule(6)), nullptr);
+    EXPECT_NE(dynamic_cast<IPavoAlarm*>(entity->GetFuncModule(7)), nullptr);
+    EXPECT_NE(dynamic_cast<IPavoBay*>(entity->GetFuncModule(8)), nullptr);
+    EXPECT_NE(dynamic_cast<IPavoTvWall*>(entity->GetFuncModule(9)), nullptr);
+    EXPECT_NE(dynamic_cast<IPavoExtra_M*>(entity->GetFuncModule(10)), nullptr);
+    EXPECT_NE(dynamic_cast<IPavoPec*>(entity->GetFuncModule(11)), nullptr);
+    EXPECT_NE(dynamic_cast<IPavoGbt28181*>(entity->GetFuncModule(12)), nullptr);
+    EXPECT_NE(dynamic_cast<IPavoServerInfo*>(entity->GetFuncModule(13)), nullptr);
+    EXPECT_NE(dynamic_cast<IPavoSnvd*>(entity->GetFuncModule(14)), nullptr);
+    EXPECT_NE(dynamic_cast<IPavoPrison*>(entity->GetFuncModule(15)), nullptr);
+    EXPECT_NE(dynamic_cast<IPavoExtra_A*>(entity->GetFuncModule(16)), nullptr);
+    EXPECT_NE(dynamic_cast<IPavoAlarmBusiness*>(entity->GetFuncModule(17)), nullptr);
+    EXPECT_NE(dynamic_cast<IPavoDiagnose*>(entity->GetFuncModule(18)), nullptr);
+    EXPECT_NE(dynamic_cast<IPavoIvspcStat*>(entity->GetFuncModule(19)), nullptr);
+    EXPECT_NE(dynamic_cast<IPavoPowerEnergy*>(entity->GetFuncModule(20)), nullptr);
+    EXPECT_NE(dynamic_cast<IPavoCall*>(entity->GetFuncModule(50)), nullptr);
+    // No module answers to another's interface.
+    EXPECT_EQ(dynamic_cast<IPavoReal*>(entity->GetFuncModule(3)), nullptr);
 }
 
 TEST(FuncFramework, UnknownTypeIsNullAndLogged)
