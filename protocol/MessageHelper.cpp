@@ -1,25 +1,18 @@
 #include "protocol/MessageHelper.h"
 
-#include <cinttypes>
-#include <cstdio>
+#include "protocol/NumberText.h"
 
 int MessageHelper::setInt64(const char* name, int64_t value)
 {
-    char t[32];
-    snprintf(t, sizeof t, "%" PRId64, value);
-    return setString(name, t);
+    return setString(name, NumberText(value).c_str());
 }
 
 int MessageHelper::setUInt(const char* name, uint32_t value)
 {
-    char t[16];
-    snprintf(t, sizeof t, "%u", value);
-    return setString(name, t);
+    return setString(name, NumberText(value).c_str());
 }
 
 int MessageHelper::setInt(const char* name, int32_t value)
 {
-    char t[16];
-    snprintf(t, sizeof t, "%d", value);
-    return setString(name, t);
+    return setString(name, NumberText(value).c_str());
 }

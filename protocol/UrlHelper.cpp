@@ -1,10 +1,9 @@
 #include "protocol/UrlHelper.h"
 
-#include <cinttypes>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+#include "protocol/NumberText.h"
 #include "protocol/ProtocolText.h"
 
 using namespace protocol_text;
@@ -124,16 +123,12 @@ int UrlHelper::setString(const char* name, const char* value)
 
 int UrlHelper::setUInt64(const char* name, uint64_t value)
 {
-    char t[32];
-    snprintf(t, sizeof t, "%" PRIu64, value);
-    return appendItem(name, t);
+    return appendItem(name, NumberText(value).c_str());
 }
 
 int UrlHelper::setFloat(const char* name, float value)
 {
-    char t[64];
-    snprintf(t, sizeof t, "%f", static_cast<double>(value));
-    return appendItem(name, t);
+    return appendItem(name, NumberText(value).c_str());
 }
 
 int UrlHelper::appendRaw(const char* text)

@@ -1,10 +1,9 @@
 #include "protocol/XmlCursor.h"
 
-#include <cinttypes>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+#include "protocol/NumberText.h"
 #include "protocol/ProtocolText.h"
 #include "protocol/XmlPrinter.h"
 
@@ -253,23 +252,17 @@ void XmlCursor::setAttrValue(const char* name, const char* value)
 
 void XmlCursor::setAttrInt(const char* name, int32_t value)
 {
-    char t[32];
-    snprintf(t, sizeof t, "%d", value);
-    setAttrValue(name, t);
+    setAttrValue(name, NumberText(value).c_str());
 }
 
 void XmlCursor::setAttrUInt(const char* name, uint32_t value)
 {
-    char t[32];
-    snprintf(t, sizeof t, "%u", value);
-    setAttrValue(name, t);
+    setAttrValue(name, NumberText(value).c_str());
 }
 
 void XmlCursor::setAttrFloat(const char* name, float value)
 {
-    char t[64];
-    snprintf(t, sizeof t, "%f", static_cast<double>(value));
-    setAttrValue(name, t);
+    setAttrValue(name, NumberText(value).c_str());
 }
 
 TiXmlElement* XmlCursor::itemFor(const char* name, const char* nullCurrentText)
@@ -343,16 +336,12 @@ uint32_t XmlCursor::getUInt(const char* name)
 
 void XmlCursor::setInt(const char* name, int32_t value)
 {
-    char t[32];
-    snprintf(t, sizeof t, "%d", value);
-    setString(name, t);
+    setString(name, NumberText(value).c_str());
 }
 
 void XmlCursor::setUInt(const char* name, uint32_t value)
 {
-    char t[32];
-    snprintf(t, sizeof t, "%u", value);
-    setString(name, t);
+    setString(name, NumberText(value).c_str());
 }
 
 int64_t XmlCursor::getTime()
@@ -362,9 +351,7 @@ int64_t XmlCursor::getTime()
 
 void XmlCursor::setTime(int64_t value)
 {
-    char t[32];
-    snprintf(t, sizeof t, "%" PRId64, value);
-    setString("Time", t);
+    setString("Time", NumberText(value).c_str());
 }
 
 uint64_t XmlCursor::getUInt64(const char* name)
@@ -374,9 +361,7 @@ uint64_t XmlCursor::getUInt64(const char* name)
 
 void XmlCursor::setUInt64(const char* name, uint64_t value)
 {
-    char t[32];
-    snprintf(t, sizeof t, "%" PRIu64, value);
-    setString(name, t);
+    setString(name, NumberText(value).c_str());
 }
 
 float XmlCursor::getFloat(const char* name)
@@ -386,9 +371,7 @@ float XmlCursor::getFloat(const char* name)
 
 void XmlCursor::setFloat(const char* name, float value)
 {
-    char t[64];
-    snprintf(t, sizeof t, "%f", static_cast<double>(value));
-    setString(name, t);
+    setString(name, NumberText(value).c_str());
 }
 
 namespace {
