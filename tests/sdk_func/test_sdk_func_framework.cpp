@@ -27,6 +27,7 @@
 #include "sdk/Src/PavoRet.h"
 #include <atomic>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -95,6 +96,9 @@ TEST(FuncFramework, UnknownTypeIsNullAndLogged)
     text << in.rdbuf();
     EXPECT_NE(text.str().find("unknown module type 21"), std::string::npos);
     EXPECT_NE(text.str().find("unknown module type 51"), std::string::npos);
+    const char* bin = getenv("TOLVA_BIN_DIR");
+    qbx::DPrintLog::instance()->SetLogDir(bin ? bin : ".", "functest");
+    std::filesystem::remove_all(dir);
 }
 
 TEST(FuncFramework, ManyThreadsGetOneModulePerType)
