@@ -8,6 +8,7 @@
 #include "protocol/messages/RecordTagCatalogue.h"
 #include "protocol/messages/OptionCatalogue.h"
 #include "protocol/messages/ServerStatusCatalogue.h"
+#include "protocol/messages/InterrogationCatalogue.h"
 
 void RegisterCatalogueMessages()
 {
@@ -17,5 +18,6 @@ void RegisterCatalogueMessages()
     RegisterRecordTagMessages();
     RegisterOptionMessages();
     RegisterServerStatusMessages();
+    RegisterInterrogationMessages();
     RegisterCuAlarmAreaDeviceMessages();
 }

@@ -1,0 +1,38 @@
+#pragma once
+// "interrogationPerson" (2006): saves a person of an interrogation case.
+// Every pair ends with '&'.
+#include <cstdint>
+
+#include "protocol/messages/CuMessage.h"
+
+class CFLCUSaveInterrogationPersonInfoRequest : public CuKvRequest<CFLCUSaveInterrogationPersonInfoRequest> {
+public:
+    CFLCUSaveInterrogationPersonInfoRequest();
+    void bind(CuFieldSet& fs);
+    int encode() override;
+    // "m_Sex" keeps the low 8 bits of its unsigned reading.
+    int decode(const char* text, int length) override;
+
+    uint32_t m_Id = 0;
+    uint32_t m_Age = 0;
+    int8_t m_Sex = 0;
+    uint32_t m_dbOperator = 0;
+    char m_CaseID[128] = {0};
+    char m_Name[32] = {0};
+    char m_Type[32] = {0};
+    uint32_t m_TrialSeq = 0;
+    char m_TrialObjIDCard[32] = {0};
+    char m_TrialObjNation[32] = {0};
+    char m_TrialObjBirthDay[32] = {0};
+    char m_TrialObjAddr[256] = {0};
+    char m_TrialObjWorkUnits[64] = {0};
+    char m_TrialObjTelephone[32] = {0};
+
+private:
+    int16_t m_sexWire = 0;
+};
+
+class CFLCUSaveInterrogationPersonInfoResponse : public CuNoBodyResponse {
+public:
+    CFLCUSaveInterrogationPersonInfoResponse() : CuNoBodyResponse(2006) {}
+};

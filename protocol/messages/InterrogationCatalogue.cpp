@@ -1,0 +1,13 @@
+#include "protocol/messages/InterrogationCatalogue.h"
+
+#include "protocol/CFLMessageFactory.h"
+#include "protocol/messages/CFLCUSaveInterrogationCaseInfo.h"
+#include "protocol/messages/CFLCUSaveInterrogationPersonInfo.h"
+
+void RegisterInterrogationMessages()
+{
+    RegisterMessageFactory(2005, &CFLNewRequest<CFLCUSaveInterrogationCaseInfoRequest>,
+                           &CFLNewResponse<CFLCUSaveInterrogationCaseInfoResponse>);
+    RegisterMessageFactory(2006, &CFLNewRequest<CFLCUSaveInterrogationPersonInfoRequest>,
+                           &CFLNewResponse<CFLCUSaveInterrogationPersonInfoResponse>);
+}

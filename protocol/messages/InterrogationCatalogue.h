@@ -1,0 +1,3 @@
+#pragma once
+// Registers the interrogation record classes with the factory.
+void RegisterInterrogationMessages();

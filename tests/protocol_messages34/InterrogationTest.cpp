@@ -1,0 +1,84 @@
+// Interrogation record messages: bodies written out by hand (every pair
+// ending with '&', pairs cut to their scratch), the signed one-byte field
+// both ways, and the header-only answers.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "../protocol_messages/CuTestUtil.h"
+#include "protocol/messages/CFLCUSaveInterrogationCaseInfo.h"
+#include "protocol/messages/CFLCUSaveInterrogationPersonInfo.h"
+
+TEST(Interrogation, CaseBody)
+{
+    CFLCUSaveInterrogationCaseInfoRequest r;
+    r.setServer("127.0.0.1", 9000);
+    r.setSession(1);
+    r.setSequence(9);
+    r.setUnit(7);
+    r.m_Id = 3;
+    r.m_dbOperator = 1;
+    strcpy(r.m_CaseID, "C-1");
+    strcpy(r.m_CaseName, "Theft");
+    strcpy(r.m_CaseReason, std::string(200, 'r').c_str());
+    r.m_CaseSeq = 2;
+    ASSERT_EQ(0, r.encode());
+    // "m_CaseReason=" and 200 characters pass the 128-byte scratch: the pair
+    // with its '&' is cut to 127 characters.
+    const std::string reason = "m_CaseReason=" + std::string(127 - 13 - 1, 'r');
+    EXPECT_EQ(cutest::request("interrogationCase", "m_Id=3&m_dbOperator=1&m_CaseID=C-1&m_CaseName=Theft&" + reason +
+                                                       "&m_CaseDep=&m_CaseUnderTaker=&m_CaseRemark=&m_CaseSeq=2&"
+                                                       "m_CaseReferPerson=&m_CaseRecordName=&"),
+              cutest::wire(r));
+
+    int rc = 0;
+    CFLMessage* m = cutest::receive(cutest::request("interrogationCase", "m_Id=8&m_CaseDep=D&m_CaseSeq=4&"), rc);
+    ASSERT_NE(nullptr, m);
+    CFLCUSaveInterrogationCaseInfoRequest* in = dynamic_cast<CFLCUSaveInterrogationCaseInfoRequest*>(m);
+    ASSERT_NE(nullptr, in);
+    EXPECT_EQ(8u, in->m_Id);
+    EXPECT_STREQ("D", in->m_CaseDep);
+    EXPECT_EQ(4u, in->m_CaseSeq);
+    m->release();
+}
+
+TEST(Interrogation, PersonBodyAndSignedSex)
+{
+    struct Case { int8_t sex; const char* wire; } cases[] = {{1, "1"}, {0, "0"}, {-1, "4294967295"}};
+    for (const Case& c : cases) {
+        CFLCUSaveInterrogationPersonInfoRequest r;
+        r.m_Id = 5;
+        r.m_Age = 40;
+        r.m_Sex = c.sex;
+        strcpy(r.m_Name, "Li");
+        strcpy(r.m_TrialObjTelephone, "555");
+        ASSERT_EQ(0, r.encode());
+        EXPECT_EQ(std::string("m_Id=5&m_Age=40&m_Sex=") + c.wire +
+                      "&m_dbOperator=0&m_CaseID=&m_Name=Li&m_Type=&m_TrialSeq=0&m_TrialObjIDCard=&m_TrialObjNation=&"
+                      "m_TrialObjBirthDay=&m_TrialObjAddr=&m_TrialObjWorkUnits=&m_TrialObjTelephone=555&",
+                  cutest::bodyOf(cutest::wire(r)));
+
+        std::string bytes = cutest::request("interrogationPerson", std::string("m_Sex=") + c.wire + "&m_Age=41&");
+        CFLCUSaveInterrogationPersonInfoRequest in;
+        EXPECT_EQ(int(bytes.size()), in.decode(bytes.c_str(), int(bytes.size())));
+        EXPECT_EQ(c.sex, in.m_Sex) << c.wire;
+        EXPECT_EQ(41u, in.m_Age);
+    }
+    CFLCUSaveInterrogationPersonInfoRequest low;
+    std::string bytes = cutest::request("interrogationPerson", "m_Sex=258&");
+    EXPECT_EQ(int(bytes.size()), low.decode(bytes.c_str(), int(bytes.size())));
+    EXPECT_EQ(2, low.m_Sex);   // the low 8 bits
+}
+
+TEST(Interrogation, HeaderOnlyAnswers)
+{
+    CFLCUSaveInterrogationCaseInfoResponse a;
+    ASSERT_EQ(0, a.encode());
+    EXPECT_EQ("HTTP/1.1 200 OK\r\nContent-Length: 0\r\n"
+              "CFL_Asynch:operation=interrogationCase&session=0&sequence=0&unit=UnKnown&id=0\r\n\r\n",
+              cutest::wire(a));
+    CFLCUSaveInterrogationPersonInfoResponse b;
+    std::string bytes = cutest::response("interrogationPerson", "<body/>", "text/xml", 50);
+    EXPECT_EQ(-1, b.decode(bytes.c_str(), int(bytes.size())));
+}
