@@ -9,6 +9,7 @@ void RegisterCmsAlarmSchemeGroup(CmsHandlerTable& table);
 void RegisterCmsRecordGroup(CmsHandlerTable& table);
 void RegisterCmsOptionRequestGroup(CmsHandlerTable& table);
 void RegisterCmsServerStatusGroup(CmsHandlerTable& table);
+void RegisterCmsInterrogationGroup(CmsHandlerTable& table);
 
 void RegisterCmsRequestGroups(CmsHandlerTable& table)
 {
@@ -17,6 +18,7 @@ void RegisterCmsRequestGroups(CmsHandlerTable& table)
     RegisterCmsRecordGroup(table);
     RegisterCmsOptionRequestGroup(table);
     RegisterCmsServerStatusGroup(table);
+    RegisterCmsInterrogationGroup(table);
 }
 
 } // namespace Pavo

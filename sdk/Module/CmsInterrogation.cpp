@@ -1,0 +1,77 @@
+// Interrogation requests of the central server client: saving a case and a
+// person of a case. The answers carry nothing: a success status replies 0.
+#include "sdk/Module/CMSClientMdl.h"
+#include "protocol/messages/CFLCUSaveInterrogationCaseInfo.h"
+#include "protocol/messages/CFLCUSaveInterrogationPersonInfo.h"
+#include "qbx/DStr.h"
+#include "sdk/Src/PavoRecordsPrison.h"
+#include "sdk/Src/PavoRet.h"
+#include <new>
+
+namespace Pavo {
+
+namespace {
+
+template <size_t N>
+void Copy(char (&dst)[N], const char* src)
+{
+    qbx::DStr::strcpy_x(dst, N, src);
+}
+
+int HandleSaveCase(CMSClientMdl& m, PavoMessage* msg)
+{
+    SaveInterrogationCaseInfoMsg* r = msg ? dynamic_cast<SaveInterrogationCaseInfoMsg*>(msg->GetInnerMsg()) : nullptr;
+    if (!r)
+        return PAVO_RET_MSG_INVALID_CMD;
+    CFLCUSaveInterrogationCaseInfoRequest* req = new (std::nothrow) CFLCUSaveInterrogationCaseInfoRequest();
+    if (!req)
+        return PAVO_RET_SENDDATA_EMPTY;
+    req->m_Id = uint32_t(r->id);
+    req->m_dbOperator = uint32_t(r->dbOperation);
+    Copy(req->m_CaseID, r->caseId);
+    Copy(req->m_CaseName, r->caseName);
+    Copy(req->m_CaseReason, r->caseReason);
+    Copy(req->m_CaseDep, r->caseDepartment);
+    Copy(req->m_CaseUnderTaker, r->caseUndertaker);
+    Copy(req->m_CaseRemark, r->caseRemark);
+    req->m_CaseSeq = uint32_t(r->caseSequence);
+    Copy(req->m_CaseReferPerson, r->caseReferPerson);
+    Copy(req->m_CaseRecordName, r->caseRecordName);
+    return m.SendRequest(req, msg, m.NewSequence());
+}
+
+int HandleSavePerson(CMSClientMdl& m, PavoMessage* msg)
+{
+    SaveInterrogationPersonInfoMsg* r =
+        msg ? dynamic_cast<SaveInterrogationPersonInfoMsg*>(msg->GetInnerMsg()) : nullptr;
+    if (!r)
+        return PAVO_RET_MSG_INVALID_CMD;
+    CFLCUSaveInterrogationPersonInfoRequest* req = new (std::nothrow) CFLCUSaveInterrogationPersonInfoRequest();
+    if (!req)
+        return PAVO_RET_SENDDATA_EMPTY;
+    req->m_Id = uint32_t(r->personId);
+    req->m_Age = uint32_t(r->age);
+    req->m_Sex = int8_t(r->sex);
+    req->m_dbOperator = uint32_t(r->dbOperation);
+    Copy(req->m_CaseID, r->caseId);
+    Copy(req->m_Name, r->name);
+    Copy(req->m_Type, r->type);
+    req->m_TrialSeq = uint32_t(r->trialSequence);
+    Copy(req->m_TrialObjIDCard, r->idCardNumber);
+    Copy(req->m_TrialObjNation, r->nation);
+    Copy(req->m_TrialObjBirthDay, r->birthday);
+    Copy(req->m_TrialObjAddr, r->address);
+    Copy(req->m_TrialObjWorkUnits, r->workUnit);
+    Copy(req->m_TrialObjTelephone, r->telephone);
+    return m.SendRequest(req, msg, m.NewSequence());
+}
+
+} // namespace
+
+void RegisterCmsInterrogationGroup(CmsHandlerTable& t)
+{
+    t.AddRequest(1405, &HandleSavePerson);
+    t.AddRequest(1407, &HandleSaveCase);
+}
+
+} // namespace Pavo

@@ -1,0 +1,58 @@
+// Interrogation requests of the central server client: the record fields
+// each sends, cut to the wire widths, and the status-only answers.
+#include "RequestFixture.h"
+#include "sdk/Src/PavoRecordsPrison.h"
+#include "sdk/Src/PavoRet.h"
+#include <cstring>
+
+using namespace cmstest;
+using namespace Pavo;
+
+namespace {
+
+class InterrogationRequests : public RequestFixture {
+protected:
+    void SetUp() override
+    {
+        RequestFixture::SetUp();
+        Quiet({"interrogationCase", "interrogationPerson"});
+        LogIn();
+    }
+};
+
+} // namespace
+
+TEST_F(InterrogationRequests, SaveCaseAndPerson)
+{
+    Request sent;
+    Seen reply;
+    ASSERT_TRUE(Exchange<SaveInterrogationCaseInfoMsg>(1407, [](SaveInterrogationCaseInfoMsg& m) {
+        m.id = 3;
+        m.dbOperation = 1;
+        strcpy(m.caseId, "C-1");
+        strcpy(m.caseName, "Theft");
+        strcpy(m.caseDepartment, "East");
+        m.caseSequence = 2;
+    }, "interrogationCase", [&](const Request& r) { return Ok(r, ""); }, sent, reply));
+    EXPECT_EQ("m_Id=3&m_dbOperator=1&m_CaseID=C-1&m_CaseName=Theft&m_CaseReason=&m_CaseDep=East&m_CaseUnderTaker=&"
+              "m_CaseRemark=&m_CaseSeq=2&m_CaseReferPerson=&m_CaseRecordName=&",
+              sent.body);
+    EXPECT_EQ(0, reply.result);
+
+    ASSERT_TRUE(Exchange<SaveInterrogationPersonInfoMsg>(1405, [](SaveInterrogationPersonInfoMsg& m) {
+        m.personId = 9;
+        m.age = 33;
+        m.sex = 1;
+        strcpy(m.name, "Li");
+        strcpy(m.telephone, std::string(60, '5').c_str());
+    }, "interrogationPerson", [&](const Request& r) { return Ok(r, ""); }, sent, reply));
+    EXPECT_EQ("9", sent.keys["m_Id"]);
+    EXPECT_EQ("1", sent.keys["m_Sex"]);
+    EXPECT_EQ(std::string(31, '5'), sent.keys["m_TrialObjTelephone"]);
+    EXPECT_EQ(0, reply.result);
+
+    ASSERT_TRUE(Exchange<SaveInterrogationCaseInfoMsg>(1407, [](SaveInterrogationCaseInfoMsg&) {}, "interrogationCase",
+                                                       [&](const Request& r) { return ScriptedCms::Answer(r, 5600, ""); },
+                                                       sent, reply));
+    EXPECT_EQ(CMSClientMdl::MapStatus(5600, 2005), reply.result);
+}
