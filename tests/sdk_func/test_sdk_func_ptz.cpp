@@ -237,6 +237,39 @@ TEST(FuncPtz, ModeTwoChecksThePtzRightAndStopsOnStepMinusOne)
     EXPECT_EQ(As<PtzDirectionMsg>(sm->Last()->GetInnerMsg())->bStop, 1);
 }
 
+// Rights are base-2 text: 1011 holds the PTZ right (8), 11 does not.
+const char* kOrg = R"XML(<?xml version="1.0" encoding="utf-8"?>
+<Organization>
+  <Department coding="001" name="HQ"><Device id="D1"/><Device id="D2"/></Department>
+  <Devices MaxDevID="10">
+    <Device id="D1" type="65538" name="one" status="1">
+      <UnitNodes type="1" index="0"><Channel id="D1$1$0$1" name="c1" channelType="1" rights="1011"/></UnitNodes>
+    </Device>
+    <Device id="D2" type="65538" name="two" status="1">
+      <UnitNodes type="1" index="0"><Channel id="D2$1$0$1" name="c2" channelType="1" rights="11"/></UnitNodes>
+    </Device>
+  </Devices>
+</Organization>
+)XML";
+
+TEST(FuncPtz, ModeTwoRightsFromTheOrganisation)
+{
+    Entity e(2);
+    std::string text(kOrg);
+    std::vector<char> buf(text.begin(), text.end());
+    ASSERT_EQ(e.entity->GetGroupParser(2)->LoadBuffer(buf.data(), int(buf.size()), 0), 0);
+    IPavoPtz* ptz = e.Func<IPavoPtz>(PAVO_FUNC_PTZ);
+    CaptureModule* sm = e.Module(PAVO_MDL_SERVER_MGR);
+    EXPECT_EQ(ptz->PtzSit("D2$1$0$1", 1, 2, 3, 4, nullptr), PAVO_RET_NODE_NO_RIGHT);
+    EXPECT_EQ(ptz->EnableInfrared("D9$1$0$1", 1), PAVO_RET_UNKNOW_CHANNEL);
+    EXPECT_EQ(sm->Count(), 0u);
+    EXPECT_GT(ptz->PtzSit("D1$1$0$1", 1, 2, 3, 4, nullptr), 0);
+    EXPECT_EQ(sm->Count(), 1u);
+    // Client-mode-only operations stop after a passed check outside mode 1.
+    EXPECT_EQ(ptz->QueryPtzStatus("D1$1$0$1"), -1);
+    EXPECT_EQ(sm->Count(), 1u);
+}
+
 TEST(FuncPtz, NullIdsAndMissingTextsAreRefused)
 {
     Entity e;
