@@ -1,6 +1,7 @@
-// Interrogation requests of the central server client: saving a case and a
-// person of a case. The answers carry nothing: a success status replies 0.
+// Interrogation requests of the central server client: querying cases,
+// saving a case and a person of a case. The answers carry nothing: a success status replies 0.
 #include "sdk/Module/CMSClientMdl.h"
+#include "protocol/messages/CFLCUQueryInterrogationCaseInfo.h"
 #include "protocol/messages/CFLCUSaveInterrogationCaseInfo.h"
 #include "protocol/messages/CFLCUSaveInterrogationPersonInfo.h"
 #include "qbx/DStr.h"
@@ -16,6 +17,37 @@ template <size_t N>
 void Copy(char (&dst)[N], const char* src)
 {
     qbx::DStr::strcpy_x(dst, N, src);
+}
+
+int HandleQueryCases(CMSClientMdl& m, PavoMessage* msg)
+{
+    InterrogationCaseInfoMsg* r = msg ? dynamic_cast<InterrogationCaseInfoMsg*>(msg->GetInnerMsg()) : nullptr;
+    if (!r)
+        return PAVO_RET_MSG_INVALID_CMD;
+    CFLCUQueryInterrogationCaseInfoRequest* req = new (std::nothrow) CFLCUQueryInterrogationCaseInfoRequest();
+    if (!req)
+        return PAVO_RET_SENDDATA_EMPTY;
+    req->m_dbOperator = uint32_t(r->dbOperation);
+    Copy(req->m_CaseID, r->caseId);
+    Copy(req->m_CaseName, r->caseName);
+    Copy(req->m_CaseReason, r->caseReason);
+    Copy(req->m_CaseDepartment, r->caseDepartment);
+    Copy(req->m_CaseUnderTaker, r->caseUndertaker);
+    Copy(req->m_PersonName, r->personName);
+    Copy(req->m_InterrogateType, r->interrogationType);
+    Copy(req->m_InterrogateAddr, r->interrogationAddress);
+    Copy(req->m_InterrogateName, r->interrogationName);
+    Copy(req->m_InterrogateDept, r->interrogationDepartment);
+    Copy(req->m_InterrogatePerson, r->interrogationPerson);
+    req->m_InterrogateStartTime = uint32_t(r->interrogationStartTime);
+    req->m_InterrogateEndTime = uint32_t(r->interrogationEndTime);
+    req->m_CaseSeq = uint32_t(r->caseSequence);
+    Copy(req->m_CaseReferPerson, r->caseReferPerson);
+    Copy(req->m_CaseRemark, r->caseRemark);
+    Copy(req->m_CaseRecordName, r->caseRecordName);
+    Copy(req->m_CDID, r->discId);
+    Copy(req->m_RecordPerson, r->recordPerson);
+    return m.SendRequest(req, msg, m.NewSequence());
 }
 
 int HandleSaveCase(CMSClientMdl& m, PavoMessage* msg)
@@ -70,6 +102,7 @@ int HandleSavePerson(CMSClientMdl& m, PavoMessage* msg)
 
 void RegisterCmsInterrogationGroup(CmsHandlerTable& t)
 {
+    t.AddRequest(1404, &HandleQueryCases);
     t.AddRequest(1405, &HandleSavePerson);
     t.AddRequest(1407, &HandleSaveCase);
 }

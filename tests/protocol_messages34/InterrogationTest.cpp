@@ -7,6 +7,7 @@
 #include <string>
 
 #include "../protocol_messages/CuTestUtil.h"
+#include "protocol/messages/CFLCUQueryInterrogationCaseInfo.h"
 #include "protocol/messages/CFLCUSaveInterrogationCaseInfo.h"
 #include "protocol/messages/CFLCUSaveInterrogationPersonInfo.h"
 
@@ -81,4 +82,28 @@ TEST(Interrogation, HeaderOnlyAnswers)
     CFLCUSaveInterrogationPersonInfoResponse b;
     std::string bytes = cutest::response("interrogationPerson", "<body/>", "text/xml", 50);
     EXPECT_EQ(-1, b.decode(bytes.c_str(), int(bytes.size())));
+}
+
+TEST(Interrogation, CaseQueryIsAGetWithItsPairsInTheBody)
+{
+    CFLCUQueryInterrogationCaseInfoRequest r;
+    r.setServer("127.0.0.1", 9000);
+    r.setSession(1);
+    r.setSequence(9);
+    r.setUnit(7);
+    r.m_dbOperator = 3;
+    strcpy(r.m_CaseID, "C-1");
+    r.m_InterrogateStartTime = 1700000000;
+    r.m_channelNum = 0;
+    ASSERT_EQ(0, r.encode());
+    const std::string body = "m_dbOperator=3&m_CaseID=C-1&m_CaseName=&m_CaseReason=&m_CaseDepartment=&m_CaseUnderTaker=&"
+                             "m_PersonName=&m_InterrogateType=&m_InterrogateAddr=&m_InterrogateName=&m_InterrogateDept=&"
+                             "m_InterrogatePerson=&m_InterrogateStartTime=1700000000&m_InterrogateEndTime=0&m_CaseSeq=0&"
+                             "m_CaseReferPerson=&m_CaseRemark=&m_CaseRecordName=&m_CDID=&m_RecordPerson=&m_DevID=&"
+                             "m_caseChargeCode=&m_trialType=0&m_guid=&m_channelNum=0";
+    EXPECT_EQ("GET http://127.0.0.1:9000/queryInterrogationCase? HTTP/1.1\r\nContent-Length: " +
+                  std::to_string(body.size()) +
+                  "\r\nContent-Type: application/octet-stream\r\n"
+                  "CFL_Asynch:operation=queryInterrogationCase&session=1&sequence=9&unit=OP_CLIENT&id=0\r\n\r\n" + body,
+              cutest::wire(r));
 }

@@ -15,7 +15,7 @@ protected:
     void SetUp() override
     {
         RequestFixture::SetUp();
-        Quiet({"interrogationCase", "interrogationPerson"});
+        Quiet({"interrogationCase", "interrogationPerson", "queryInterrogationCase"});
         LogIn();
     }
 };
@@ -55,4 +55,39 @@ TEST_F(InterrogationRequests, SaveCaseAndPerson)
                                                        [&](const Request& r) { return ScriptedCms::Answer(r, 5600, ""); },
                                                        sent, reply));
     EXPECT_EQ(CMSClientMdl::MapStatus(5600, 2005), reply.result);
+}
+
+TEST_F(InterrogationRequests, QueryCases)
+{
+    Request sent;
+    Seen reply;
+    ASSERT_TRUE(Exchange<InterrogationCaseInfoMsg>(1404, [](InterrogationCaseInfoMsg& m) {
+        m.dbOperation = 2;
+        strcpy(m.caseId, "C-7");
+        strcpy(m.discId, "CD-3");
+        strcpy(m.recordPerson, "Wang");
+        m.interrogationEndTime = 1700000900;
+    }, "queryInterrogationCase", [&](const Request& r) { return Ok(r, "<Cases/>"); }, sent, reply));
+    EXPECT_EQ(0u, sent.head.find("GET http://127.0.0.1:" + std::to_string(server.Port()) + "/queryInterrogationCase? HTTP/1.1\r\n"));
+    // The scripted server splits only POST bodies: split this one here.
+    std::map<std::string, std::string> keys;
+    size_t pos = 0;
+    while (pos <= sent.body.size()) {
+        size_t amp = sent.body.find('&', pos);
+        std::string pair = sent.body.substr(pos, amp == std::string::npos ? std::string::npos : amp - pos);
+        size_t eq = pair.find('=');
+        keys[pair.substr(0, eq)] = eq == std::string::npos ? "" : pair.substr(eq + 1);
+        if (amp == std::string::npos)
+            break;
+        pos = amp + 1;
+    }
+    sent.keys = keys;
+    EXPECT_EQ(25u, keys.size());
+    EXPECT_EQ("2", sent.keys["m_dbOperator"]);
+    EXPECT_EQ("C-7", sent.keys["m_CaseID"]);
+    EXPECT_EQ("CD-3", sent.keys["m_CDID"]);
+    EXPECT_EQ("Wang", sent.keys["m_RecordPerson"]);
+    EXPECT_EQ("1700000900", sent.keys["m_InterrogateEndTime"]);
+    EXPECT_EQ("", sent.keys["m_guid"]);
+    EXPECT_EQ(0, reply.result);
 }

@@ -1,0 +1,47 @@
+#include "protocol/messages/CFLCUQueryInterrogationCaseInfo.h"
+
+#include <string>
+
+CFLCUQueryInterrogationCaseInfoRequest::CFLCUQueryInterrogationCaseInfoRequest() : CuKvRequest(2004, 512, 512)
+{
+    setMethodCode(HTTP_METHOD_GET);
+}
+
+void CFLCUQueryInterrogationCaseInfoRequest::bind(CuFieldSet& fs)
+{
+    fs.add("m_dbOperator", m_dbOperator);
+    fs.add("m_CaseID", m_CaseID);
+    fs.add("m_CaseName", m_CaseName);
+    fs.add("m_CaseReason", m_CaseReason);
+    fs.add("m_CaseDepartment", m_CaseDepartment);
+    fs.add("m_CaseUnderTaker", m_CaseUnderTaker);
+    fs.add("m_PersonName", m_PersonName);
+    fs.add("m_InterrogateType", m_InterrogateType);
+    fs.add("m_InterrogateAddr", m_InterrogateAddr);
+    fs.add("m_InterrogateName", m_InterrogateName);
+    fs.add("m_InterrogateDept", m_InterrogateDept);
+    fs.add("m_InterrogatePerson", m_InterrogatePerson);
+    fs.add("m_InterrogateStartTime", m_InterrogateStartTime);
+    fs.add("m_InterrogateEndTime", m_InterrogateEndTime);
+    fs.add("m_CaseSeq", m_CaseSeq);
+    fs.add("m_CaseReferPerson", m_CaseReferPerson);
+    fs.add("m_CaseRemark", m_CaseRemark);
+    fs.add("m_CaseRecordName", m_CaseRecordName);
+    fs.add("m_CDID", m_CDID);
+    fs.add("m_RecordPerson", m_RecordPerson);
+    fs.add("m_DevID", m_DevID);
+    fs.add("m_caseChargeCode", m_caseChargeCode);
+    fs.add("m_trialType", m_trialType);
+    fs.add("m_guid", m_guid);
+    fs.add("m_channelNum", m_channelNum);
+}
+
+int CFLCUQueryInterrogationCaseInfoRequest::encode()
+{
+    if (CuKvRequest::encode() != 0)
+        return -1;
+    std::string uri = std::string(http().uri()) + "?";
+    if (http().setUri(uri.c_str()) != 0)
+        return -1;
+    return http().encode() ? 0 : -1;
+}
