@@ -18,6 +18,18 @@ int CFLWriteXmlBody(HTTPCommon& http, const TiXmlDocument& doc)
     return 0;
 }
 
+int CFLReadXmlBody(const HTTPCommon& http, TiXmlDocument& doc)
+{
+    if (http.bodyLength() < http.contentLength())
+        return 1;  // a large body follows on the large path
+    doc.Parse(http.body(), nullptr, TIXML_ENCODING_UNKNOWN);
+    if (doc.Error()) {
+        printf("Error in %s: %s\n", doc.Value(), doc.ErrorDesc());
+        return -1;
+    }
+    return 0;
+}
+
 CFLEmptyXmlResponse::CFLEmptyXmlResponse(uint32_t operation, CFLBodyCheck check) : m_check(check)
 {
     setOperation(operation);
@@ -42,14 +54,10 @@ int CFLEmptyXmlResponse::decode(const char* text, int length)
     int rc = decodeChecked(text, length, m_check, m_check == CFL_CHECK_FULL ? -1 : -2);
     if (rc < 0)
         return rc;
-    if (bodyLength() < contentLength())
-        return rc;  // a large body follows on the large path
     TiXmlDocument doc;
-    doc.Parse(body(), nullptr, TIXML_ENCODING_UNKNOWN);
-    if (doc.Error()) {
-        printf("Error in %s: %s\n", doc.Value(), doc.ErrorDesc());
-        return -1;
-    }
+    int read = CFLReadXmlBody(*this, doc);
+    if (read != 0)
+        return read > 0 ? rc : -1;
     TiXmlElement* root = doc.FirstChildElement("body");
     TiXmlElement* u = root ? root->FirstChildElement("useless") : nullptr;
     if (!u)

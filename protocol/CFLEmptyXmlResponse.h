@@ -19,3 +19,6 @@ private:
 // Prints a TinyXML document into the message body (content type 1); -1 when it does not fit.
 class TiXmlDocument;
 int CFLWriteXmlBody(HTTPCommon& http, const TiXmlDocument& doc);
+// Parses the received body into doc: 0; 1 while a large body is still to come
+// (nothing parsed); -1 for XML that does not parse (its error printed).
+int CFLReadXmlBody(const HTTPCommon& http, TiXmlDocument& doc);

@@ -42,14 +42,10 @@ int CFLGetServerInfoResponse::decode(const char* text, int length)
     int rc = decodeChecked(text, length, CFL_CHECK_SHORT, -2);
     if (rc < 0)
         return rc;
-    if (bodyLength() < contentLength())
-        return rc;  // a large body follows on the large path
     TiXmlDocument doc;
-    doc.Parse(body(), nullptr, TIXML_ENCODING_UNKNOWN);
-    if (doc.Error()) {
-        printf("Error in %s: %s\n", doc.Value(), doc.ErrorDesc());
-        return -1;
-    }
+    int read = CFLReadXmlBody(*this, doc);
+    if (read != 0)
+        return read > 0 ? rc : -1;
     TiXmlElement* root = doc.FirstChildElement("body");
     if (!root)
         return -1;

@@ -202,6 +202,14 @@ TEST(AlarmMessages, ServerInfoOrderAndRoundTrip)
     EXPECT_EQ(noUnit.decode(w.data(), static_cast<int>(w.size())), -202);
     EXPECT_EQ(noUnit.ServerInfo.size(), 1u);
 
+    CFLGetServerInfoResponse broken;
+    w = response("<body><ServerInfo unitID=\"1\">");
+    EXPECT_EQ(broken.decode(w.data(), static_cast<int>(w.size())), -1);
+    CFLGetServerInfoResponse large;
+    w = response("<body><ServerType>3</ServerType>", 9000);
+    EXPECT_EQ(large.decode(w.data(), static_cast<int>(w.size())), static_cast<int>(w.size()));
+    EXPECT_EQ(large.ServerType, 0u);  // read once the large body is all there
+
     CFLGetServerInfoResponse tooBig;
     for (int i = 0; i < 400; ++i)
         tooBig.ServerInfo[i] = {{"10.0.0.1", 9000}};
