@@ -22,7 +22,7 @@ public:
     char m_CaseRecordName[256] = {0};
 };
 
-class CFLCUSaveInterrogationCaseInfoResponse : public CuNoBodyResponse {
+class CFLCUSaveInterrogationCaseInfoResponse : public CuSeparateResponse {
 public:
-    CFLCUSaveInterrogationCaseInfoResponse() : CuNoBodyResponse(2005) {}
+    CFLCUSaveInterrogationCaseInfoResponse() : CuSeparateResponse(2005) {}
 };

@@ -32,7 +32,7 @@ private:
     int16_t m_sexWire = 0;
 };
 
-class CFLCUSaveInterrogationPersonInfoResponse : public CuNoBodyResponse {
+class CFLCUSaveInterrogationPersonInfoResponse : public CuSeparateResponse {
 public:
-    CFLCUSaveInterrogationPersonInfoResponse() : CuNoBodyResponse(2006) {}
+    CFLCUSaveInterrogationPersonInfoResponse() : CuSeparateResponse(2006) {}
 };

@@ -3,6 +3,7 @@
 #include "protocol/CFLMessageFactory.h"
 #include "protocol/messages/CFLCUQueryInterrogationCaseInfo.h"
 #include "protocol/messages/CFLCUSaveInterrogationCaseInfo.h"
+#include "protocol/messages/CFLCUSaveInterrogationInfo.h"
 #include "protocol/messages/CFLCUSaveInterrogationPersonInfo.h"
 
 void RegisterInterrogationMessages()
@@ -13,4 +14,6 @@ void RegisterInterrogationMessages()
                            &CFLNewResponse<CFLCUSaveInterrogationCaseInfoResponse>);
     RegisterMessageFactory(2006, &CFLNewRequest<CFLCUSaveInterrogationPersonInfoRequest>,
                            &CFLNewResponse<CFLCUSaveInterrogationPersonInfoResponse>);
+    RegisterMessageFactory(2007, &CFLNewRequest<CFLCUSaveInterrogationInfoRequest>,
+                           &CFLNewResponse<CFLCUSaveInterrogationInfoResponse>);
 }

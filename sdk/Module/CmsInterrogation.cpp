@@ -1,12 +1,15 @@
 // Interrogation requests of the central server client: querying cases,
-// saving a case and a person of a case. The answers carry nothing: a success status replies 0.
+// saving a case, a person of a case and an interrogation with its data. The answers carry nothing: a success status replies 0.
 #include "sdk/Module/CMSClientMdl.h"
 #include "protocol/messages/CFLCUQueryInterrogationCaseInfo.h"
 #include "protocol/messages/CFLCUSaveInterrogationCaseInfo.h"
+#include "protocol/messages/CFLCUSaveInterrogationInfo.h"
 #include "protocol/messages/CFLCUSaveInterrogationPersonInfo.h"
 #include "qbx/DStr.h"
 #include "sdk/Src/PavoRecordsPrison.h"
 #include "sdk/Src/PavoRet.h"
+#include <algorithm>
+#include <cstring>
 #include <new>
 
 namespace Pavo {
@@ -48,6 +51,38 @@ int HandleQueryCases(CMSClientMdl& m, PavoMessage* msg)
     Copy(req->m_CDID, r->discId);
     Copy(req->m_RecordPerson, r->recordPerson);
     return m.SendRequest(req, msg, m.NewSequence());
+}
+
+int HandleSaveInterrogation(CMSClientMdl& m, PavoMessage* msg)
+{
+    SaveInterrogationInfoMsg* r = msg ? dynamic_cast<SaveInterrogationInfoMsg*>(msg->GetInnerMsg()) : nullptr;
+    if (!r)
+        return PAVO_RET_MSG_INVALID_CMD;
+    CFLCUSaveInterrogationInfoRequest* req = new (std::nothrow) CFLCUSaveInterrogationInfoRequest();
+    if (!req)
+        return PAVO_RET_SENDDATA_EMPTY;
+    req->m_Id = uint32_t(r->id);
+    req->m_InterrogateSeq = uint32_t(r->interrogationSequence);
+    req->m_InterrogateStarttime = uint32_t(r->interrogationStartTime);
+    req->m_InterrogateEndtime = uint32_t(r->interrogationEndTime);
+    req->m_InterrogateRoomId = uint32_t(r->interrogationRoomId);
+    req->m_InterroagionStatus = uint32_t(r->interrogationStatus);
+    req->m_dbOperator = uint32_t(r->dbOperation);
+    Copy(req->m_CaseID, r->caseId);
+    Copy(req->m_InterrogateType, r->interrogationType);
+    Copy(req->m_InterrogateAddress, r->interrogationAddress);
+    Copy(req->m_InterrogateName, r->interrogationName);
+    Copy(req->m_InterrogateDep, r->interrogationDepartment);
+    Copy(req->m_InterrogatePerson, r->interrogationPerson);
+    Copy(req->m_NotePerson, r->notePerson);
+    Copy(req->m_RecordPerson, r->recordPerson);
+    Copy(req->m_CDID, r->discId);
+    // The data is taken with its length, never past what the record holds.
+    size_t length = std::min(r->noteData.size(), size_t(std::max(r->noteDataLen, 0)));
+    req->setData(uint32_t(length), r->noteData.data());
+    req->buildBody();
+    const char* body = req->getBody();
+    return m.SendRequest(req, msg, m.NewSequence(), false, body, int(strnlen(body, size_t(req->getBodyLength()))));
 }
 
 int HandleSaveCase(CMSClientMdl& m, PavoMessage* msg)
@@ -104,6 +139,7 @@ void RegisterCmsInterrogationGroup(CmsHandlerTable& t)
 {
     t.AddRequest(1404, &HandleQueryCases);
     t.AddRequest(1405, &HandleSavePerson);
+    t.AddRequest(1406, &HandleSaveInterrogation);
     t.AddRequest(1407, &HandleSaveCase);
 }
 

@@ -9,6 +9,7 @@
 #include "../protocol_messages/CuTestUtil.h"
 #include "protocol/messages/CFLCUQueryInterrogationCaseInfo.h"
 #include "protocol/messages/CFLCUSaveInterrogationCaseInfo.h"
+#include "protocol/messages/CFLCUSaveInterrogationInfo.h"
 #include "protocol/messages/CFLCUSaveInterrogationPersonInfo.h"
 
 TEST(Interrogation, CaseBody)
@@ -81,7 +82,16 @@ TEST(Interrogation, HeaderOnlyAnswers)
               cutest::wire(a));
     CFLCUSaveInterrogationPersonInfoResponse b;
     std::string bytes = cutest::response("interrogationPerson", "<body/>", "text/xml", 50);
-    EXPECT_EQ(-1, b.decode(bytes.c_str(), int(bytes.size())));
+    EXPECT_EQ(-2, b.decode(bytes.c_str(), int(bytes.size())));
+    bytes = cutest::response("interrogationPerson", "<body/>");
+    EXPECT_EQ(int(bytes.size()), b.decode(bytes.c_str(), int(bytes.size())));
+
+    CFLCUSaveInterrogationInfoResponse info;
+    bytes = cutest::response("interrogationInfo", "<body></body>");
+    EXPECT_EQ(-1, info.decode(bytes.c_str(), int(bytes.size())));
+    bytes = cutest::response("interrogationInfo", "<body><useless>abcd</useless></body>");
+    EXPECT_EQ(int(bytes.size()), info.decode(bytes.c_str(), int(bytes.size())));
+    EXPECT_STREQ("abc", info.useless());
 }
 
 TEST(Interrogation, CaseQueryIsAGetWithItsPairsInTheBody)
@@ -106,4 +116,38 @@ TEST(Interrogation, CaseQueryIsAGetWithItsPairsInTheBody)
                   "\r\nContent-Type: application/octet-stream\r\n"
                   "CFL_Asynch:operation=queryInterrogationCase&session=1&sequence=9&unit=OP_CLIENT&id=0\r\n\r\n" + body,
               cutest::wire(r));
+}
+
+TEST(Interrogation, InterrogationBodyKeepsItsData)
+{
+    CFLCUSaveInterrogationInfoRequest r;
+    r.m_Id = 4;
+    r.m_InterrogateSeq = 2;
+    r.m_dbOperator = 1;
+    strcpy(r.m_CaseID, "C-1");
+    strcpy(r.m_CDID, "CD-9");
+    r.setData(9, "a&b=c\n d");
+    ASSERT_EQ(0, r.buildBody());
+    const std::string body = "m_Id=4&m_InterrogateSeq=2&m_InterrogateStarttime=0&m_InterrogateEndtime=0&_len=9&"
+                             "m_InterrogateRoomId=0&m_InterroagionStatus=0&m_dbOperator=1&m_CaseID=C-1&m_InterrogateType=&"
+                             "m_InterrogateAddress=&m_InterrogateName=&m_InterrogateDep=&m_InterrogatePerson=&"
+                             "m_NotePerson=&m_RecordPerson=&m_CDID=CD-9&_data=a&b=c\n d";
+    EXPECT_EQ(body, std::string(r.getBody(), size_t(r.getBodyLength())));
+    // The header is the codec's alone: no URI of its own.
+    ASSERT_EQ(0, r.encode());
+    EXPECT_EQ(0u, cutest::wire(r).find("POST  HTTP/1.1\r\n"));
+
+    CFLCUSaveInterrogationInfoRequest in;
+    ASSERT_EQ(0, in.parseBody(body.c_str(), int(body.size())));
+    EXPECT_EQ(4u, in.m_Id);
+    EXPECT_STREQ("CD-9", in.m_CDID);
+    EXPECT_EQ(9u, in.getDataLength());
+    EXPECT_STREQ("a&b=c\n d", in.getData());
+    EXPECT_EQ(-1, in.parseBody(nullptr, 3));
+
+    CFLCUSaveInterrogationInfoRequest empty;
+    ASSERT_EQ(0, empty.buildBody());
+    const std::string e(empty.getBody(), size_t(empty.getBodyLength()));
+    EXPECT_NE(std::string::npos, e.find("&_len=0&"));
+    EXPECT_EQ(e.size() - 6, e.rfind("_data="));
 }

@@ -15,7 +15,7 @@ protected:
     void SetUp() override
     {
         RequestFixture::SetUp();
-        Quiet({"interrogationCase", "interrogationPerson", "queryInterrogationCase"});
+        Quiet({"interrogationCase", "interrogationPerson", "queryInterrogationCase", "interrogationInfo"});
         LogIn();
     }
 };
@@ -90,4 +90,30 @@ TEST_F(InterrogationRequests, QueryCases)
     EXPECT_EQ("1700000900", sent.keys["m_InterrogateEndTime"]);
     EXPECT_EQ("", sent.keys["m_guid"]);
     EXPECT_EQ(0, reply.result);
+}
+
+TEST_F(InterrogationRequests, SaveInterrogationWithItsNote)
+{
+    struct Case { const char* note; int length; const char* sent; } cases[] = {
+        {"Q: where? A: here & there", 25, "Q: where? A: here & there"},
+        {"Q: where?", 500, "Q: where?"},   // never past the note
+        {"Q", 0, ""},
+    };
+    for (const Case& c : cases) {
+        Request sent;
+        Seen reply;
+        ASSERT_TRUE(Exchange<SaveInterrogationInfoMsg>(1406, [&](SaveInterrogationInfoMsg& m) {
+            m.id = 4;
+            strcpy(m.caseId, "C-1");
+            m.noteData.assign(c.note, c.note + strlen(c.note));
+            m.noteDataLen = c.length;
+        }, "interrogationInfo", [&](const Request& r) { return Ok(r, "<body><useless>a</useless></body>"); }, sent, reply))
+            << c.length;
+        EXPECT_EQ(0u, sent.head.find("POST  HTTP/1.1\r\n"));
+        EXPECT_NE(std::string::npos, sent.head.find("Content-Type: application/octet-stream\r\n"));
+        EXPECT_EQ(0u, sent.body.find("m_Id=4&"));
+        EXPECT_NE(std::string::npos, sent.body.find("&_len=" + std::to_string(strlen(c.sent)) + "&"));
+        EXPECT_EQ(std::string("&_data=") + c.sent, sent.body.substr(sent.body.rfind("&_data=")));
+        EXPECT_EQ(0, reply.result);
+    }
 }
