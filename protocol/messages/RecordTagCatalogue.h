@@ -1,3 +1,3 @@
 #pragma once
-// Registers the record-tag classes with the factory.
+// Registers the record-tag and alarm-recording classes with the factory.
 void RegisterRecordTagMessages();

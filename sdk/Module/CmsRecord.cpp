@@ -1,12 +1,13 @@
 // Record query and playback requests of the central server client: the
-// recordings of a channel, the playback address of a time range and its
-// release, and the record tags of a channel.
+// recordings of a channel and of an alarm, the playback address of a time
+// range and its release, and the record tags of a channel.
 #include "sdk/Module/CMSClientMdl.h"
 #include "sdk/Module/CmsCameraId.h"
 #include "model/ChannelInfo.h"
 #include "model/DGroupParser.h"
 #include "protocol/messages/CFLCUOperateRecordTag.h"
 #include "protocol/messages/CFLCUQueryRecord.h"
+#include "protocol/messages/CFLCUQueryRecordByAlarmInfo.h"
 #include "protocol/messages/CFLCUQueryRecordTag.h"
 #include "protocol/messages/CFLCUStopPlayBack.h"
 #include "protocol/messages/CFLCUTimePlay.h"
@@ -107,34 +108,63 @@ int HandleQueryRecord(CMSClientMdl& m, PavoMessage* msg)
     return m.SendRequest(req, msg, m.NewSequence());
 }
 
+// Record entries of a binary body into the record's list.
+void FillRecords(const char* body, int length, bool wide, std::vector<RecordFileInfo>& out)
+{
+    std::vector<CuRecordEntry> entries;
+    CuRecordList::read(body, size_t(length), wide, entries);
+    out.clear();
+    for (const CuRecordEntry& e : entries) {
+        RecordFileInfo f;
+        f.byCode = e.source;
+        f.nValue2 = int32_t(e.recordType);
+        f.nBeginTime = e.begintime;
+        f.nEndTime = e.endtime;
+        qbx::DStr::strcpy_x(f.szFileName, sizeof f.szFileName, e.filename);
+        f.nFileLength = e.fileLength;
+        f.nValue7 = int32_t(e.value4);
+        f.nValue8 = int32_t(e.value1);
+        f.nValue9 = int32_t(e.value2);
+        f.nSsId = int32_t(e.ssId);
+        qbx::DStr::strcpy_x(f.szDiskId, sizeof f.szDiskId, e.diskid);
+        f.nFileHandle = e.handle;
+        qbx::DStr::strcpy_x(f.szDeviceId, sizeof f.szDeviceId, e.text);
+        f.nChannelNo = int32_t(e.value3);
+        f.bExtFlag = e.recordFlag;
+        out.push_back(f);
+    }
+}
+
 int OnQueryRecordAnswer(CMSClientMdl&, CFLMessage*, const char* body, int length, PavoMessage* parked)
 {
     QueryRecordMsg* record = RecordOf<QueryRecordMsg>(parked);
     if (record && length > 0) {
-        std::vector<CuRecordEntry> entries;
-        CuRecordList::read(body, size_t(length), record->bExtended == 1, entries);
-        record->pRecords.clear();
-        for (const CuRecordEntry& e : entries) {
-            RecordFileInfo f;
-            f.byCode = e.source;
-            f.nValue2 = int32_t(e.recordType);
-            f.nBeginTime = e.begintime;
-            f.nEndTime = e.endtime;
-            qbx::DStr::strcpy_x(f.szFileName, sizeof f.szFileName, e.filename);
-            f.nFileLength = e.fileLength;
-            f.nValue7 = int32_t(e.value4);
-            f.nValue8 = int32_t(e.value1);
-            f.nValue9 = int32_t(e.value2);
-            f.nSsId = int32_t(e.ssId);
-            qbx::DStr::strcpy_x(f.szDiskId, sizeof f.szDiskId, e.diskid);
-            f.nFileHandle = e.handle;
-            qbx::DStr::strcpy_x(f.szDeviceId, sizeof f.szDeviceId, e.text);
-            f.nChannelNo = int32_t(e.value3);
-            f.bExtFlag = e.recordFlag;
-            record->pRecords.push_back(f);
-        }
+        FillRecords(body, length, record->bExtended == 1, record->pRecords);
         record->nRecordCount = int32_t(record->pRecords.size());
         record->nResult = 0;
+    }
+    parked->Reply(0);
+    return 0;
+}
+
+int HandleQueryAlarmRecords(CMSClientMdl& m, PavoMessage* msg)
+{
+    QueryAlarmRecordMsg* record = RecordOf<QueryAlarmRecordMsg>(msg);
+    if (!record)
+        return PAVO_RET_MSG_INVALID_CMD;
+    CFLCUQueryRecordByAlarmInfoRequest* req = new (std::nothrow) CFLCUQueryRecordByAlarmInfoRequest();
+    if (!req)
+        return PAVO_RET_SENDDATA_EMPTY;
+    qbx::DStr::strcpy_x(req->AlarmID, sizeof req->AlarmID, record->szAlarmId);
+    return m.SendRequest(req, msg, m.NewSequence());
+}
+
+int OnAlarmRecordsAnswer(CMSClientMdl&, CFLMessage*, const char* body, int length, PavoMessage* parked)
+{
+    QueryAlarmRecordMsg* record = RecordOf<QueryAlarmRecordMsg>(parked);
+    if (record && length > 0) {
+        FillRecords(body, length, false, record->pRecords);
+        record->nRecordCount = int32_t(record->pRecords.size());
     }
     parked->Reply(0);
     return 0;
@@ -308,6 +338,7 @@ int OnOperateTagAnswer(CMSClientMdl&, CFLMessage* answer, const char*, int, Pavo
 void RegisterCmsRecordGroup(CmsHandlerTable& t)
 {
     t.AddRequest(302, &HandleQueryRecord);
+    t.AddRequest(312, &HandleQueryAlarmRecords);
     t.AddRequest(305, &HandleTimePlayback);
     t.AddRequest(351, &HandleTimePlayback);
     t.AddRequest(320, &HandlePlaybackUrl);
@@ -315,6 +346,7 @@ void RegisterCmsRecordGroup(CmsHandlerTable& t)
     t.AddRequest(313, &HandleQueryTags);
     t.AddRequest(314, &HandleOperateTag);
     t.AddAnswer(51, &OnQueryRecordAnswer);
+    t.AddAnswer(359, &OnAlarmRecordsAnswer);
     t.AddAnswer(84, &OnTimePlayAnswer, 305);
     t.AddAnswer(84, &OnTimePlayAnswer, 351);
     t.AddAnswer(84, &OnPlaybackUrlAnswer, 320);

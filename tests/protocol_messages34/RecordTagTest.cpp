@@ -1,5 +1,6 @@
-// Record-tag messages: request bodies written out by hand, 64-bit values
-// both ways, the tag list document and the operation answer's reading order.
+// Record-tag and alarm-recording messages: request bodies written out by
+// hand, 64-bit values both ways, the tag list document and the operation
+// answer's reading order.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -7,6 +8,7 @@
 
 #include "../protocol_messages/CuTestUtil.h"
 #include "protocol/messages/CFLCUOperateRecordTag.h"
+#include "protocol/messages/CFLCUQueryRecordByAlarmInfo.h"
 #include "protocol/messages/CFLCUQueryRecordTag.h"
 
 TEST(RecordTag, RequestBodiesAndReadBack)
@@ -125,4 +127,22 @@ TEST(RecordTag, OperateAnswer)
     EXPECT_EQ("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<body>\n    <id>1</id>\n    <operationType>2</operationType>\n"
               "    <result>3</result>\n</body>\n",
               cutest::bodyOf(cutest::wire(out)));
+}
+
+TEST(RecordTag, AlarmRecordingQuery)
+{
+    CFLCUQueryRecordByAlarmInfoRequest r;
+    r.setServer("127.0.0.1", 9000);
+    r.setSession(1);
+    r.setSequence(9);
+    r.setUnit(7);
+    strcpy(r.AlarmID, "AL-1");
+    ASSERT_EQ(0, r.encode());
+    EXPECT_EQ(cutest::request("queryRecordByAlarmInfo", "AlarmID=AL-1&DeviceID="), cutest::wire(r));
+
+    CFLCUQueryRecordByAlarmInfoResponse a;
+    std::string bytes = cutest::response("queryRecordByAlarmInfo", std::string(100, 'x'), "application/octet-stream", 240);
+    EXPECT_EQ(-2, a.decode(bytes.c_str(), int(bytes.size())));
+    bytes = cutest::response("queryRecordByAlarmInfo", std::string(240, '\0'), "application/octet-stream");
+    EXPECT_EQ(int(bytes.size()), a.decode(bytes.c_str(), int(bytes.size())));
 }

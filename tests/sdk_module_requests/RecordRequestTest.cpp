@@ -18,7 +18,7 @@ protected:
     void SetUp() override
     {
         RequestFixture::SetUp();
-        Quiet({"cuQueryRecord", "cuStartTimePlayback", "cuStopPlayBack", "queryRecordTag", "operateRecordTag"});
+        Quiet({"cuQueryRecord", "queryRecordByAlarmInfo", "cuStartTimePlayback", "cuStopPlayBack", "queryRecordTag", "operateRecordTag"});
         LogIn();
     }
 };
@@ -255,4 +255,31 @@ TEST_F(RecordRequests, TagsAndTheirSourceCodes)
               sent.body);
     EXPECT_EQ(0, reply.result);
     EXPECT_EQ(88, dynamic_cast<OperatorTagInfoMsg*>(reply.record.get())->tagInfo.nTagId);
+}
+
+TEST_F(RecordRequests, RecordingsOfAnAlarm)
+{
+    Request sent;
+    Seen reply;
+    // 239 bytes hold no whole record; 500 bytes hold two.
+    struct Case { std::string body; int count; } cases[] = {
+        {std::string(239, 'x'), 0},
+        {Narrow(1700000000, "a.dav", 10, "3") + Narrow(1700000500, "b.dav", 20, "4") + std::string(20, 'x'), 2},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(Exchange<QueryAlarmRecordMsg>(312, [](QueryAlarmRecordMsg& m) { strcpy(m.szAlarmId, "AL-77"); },
+                                                  "queryRecordByAlarmInfo",
+                                                  [&](const Request& r) { return Ok(r, c.body, "application/octet-stream"); },
+                                                  sent, reply));
+        EXPECT_EQ("AlarmID=AL-77&DeviceID=", sent.body);
+        EXPECT_EQ(0, reply.result);
+        QueryAlarmRecordMsg* r = dynamic_cast<QueryAlarmRecordMsg*>(reply.record.get());
+        ASSERT_NE(nullptr, r);
+        EXPECT_EQ(c.count, r->nRecordCount);
+        if (c.count == 2) {
+            EXPECT_STREQ("b.dav", r->pRecords[1].szFileName);
+            EXPECT_EQ(20u, r->pRecords[1].nFileLength);
+            EXPECT_EQ(3, r->pRecords[0].nValue7);
+        }
+    }
 }

@@ -1,0 +1,9 @@
+#include "protocol/messages/CFLCUQueryRecordByAlarmInfo.h"
+
+CFLCUQueryRecordByAlarmInfoRequest::CFLCUQueryRecordByAlarmInfoRequest() : CuKvRequest(359, 256, 1024) {}
+
+void CFLCUQueryRecordByAlarmInfoRequest::bind(CuFieldSet& fs)
+{
+    fs.add("AlarmID", AlarmID);
+    fs.add("DeviceID", DeviceID);
+}
