@@ -1,5 +1,5 @@
 // Server-status requests of the central server client: the servers of a
-// domain, one server's description, a server restart, and the server's own
+// domain, one server's description by server kind, a server restart, and the server's own
 // status reports handed on as notifications.
 #include "sdk/Module/CMSClientMdl.h"
 #include "sdk/Module/CmsServersStatus.h"
@@ -8,6 +8,7 @@
 #include "qbx/DStr.h"
 #include "sdk/Src/PavoRecordsServer.h"
 #include "sdk/Src/PavoRet.h"
+#include <algorithm>
 #include <cstdlib>
 #include <new>
 #include <string>
@@ -110,7 +111,66 @@ void FillCommon(QueryServerInfoBaseMsg& r, const ServerStatusInfo& s)
     r.diskTotal = s.diskTotal;
 }
 
-// The central and device management servers: the first server only, when it matches.
+void FillKind(QueryServerInfoBaseMsg* record, const ServerStatusInfo& s)
+{
+    FillCommon(*record, s);
+    int64_t v = 0;
+    if (QueryCMSInfoMsg* cms = dynamic_cast<QueryCMSInfoMsg*>(record)) {
+        if (s.First("User", "activeNum", v))
+            cms->activeUsers = int32_t(v);
+    } else if (QueryDMSInfoMsg* dms = dynamic_cast<QueryDMSInfoMsg*>(record)) {
+        if (s.First("Device", "activeNum", v))
+            dms->activeDevices = int32_t(v);
+        if (s.First("Device", "totalNum", v))
+            dms->totalDevices = int32_t(v);
+        if (s.First("Channel", "activeNum", v))
+            dms->activeChannels = int32_t(v);
+        if (s.First("Alarm", "totalNum", v))
+            dms->alarmTotal = v;
+    } else if (QueryADSInfoMsg* ads = dynamic_cast<QueryADSInfoMsg*>(record)) {
+        if (s.First("Alarm", "totalNum", v))
+            ads->alarmTotal = v;
+    } else if (QueryMTSInfoMsg* mts = dynamic_cast<QueryMTSInfoMsg*>(record)) {
+        if (s.First("Stream", "inputNum", v))
+            mts->streamInputs = int32_t(v);
+        if (s.First("Stream", "outputNum", v))
+            mts->streamOutputs = int32_t(v);
+        if (s.First("Net", "netIn", v))
+            mts->networkIn = v;
+        if (s.First("Net", "netOut", v))
+            mts->networkOut = v;
+    } else if (QuerySSInfoMsg* ss = dynamic_cast<QuerySSInfoMsg*>(record)) {
+        if (s.First("Record", "inputNum", v))
+            ss->recordInputCount = int32_t(v);
+        if (s.First("Record", "storageNum", v))
+            ss->recordStorageCount = int32_t(v);
+        if (s.First("Record", "outputNum", v))
+            ss->recordOutputCount = int32_t(v);
+        if (s.First("Net", "netIn", v))
+            ss->networkIn = v;
+        if (s.First("Net", "netOut", v))
+            ss->networkOut = v;
+        int64_t used = 0, total = 0;
+        if (s.First("Disk", "diskIn", v))
+            ss->diskIn = v;
+        if (s.First("Disk", "diskOut", v))
+            ss->diskOut = v;
+        if (s.First("Disk", "diskUsed", used) && s.First("Disk", "diskTotal", total)) {
+            ss->diskUsed = used;
+            ss->diskTotal = total;
+            ss->diskQuotient = used == 0 ? 0 : int64_t(uint64_t(total) / uint64_t(used));
+        }
+    } else if (QueryVMSInfoMsg* vms = dynamic_cast<QueryVMSInfoMsg*>(record)) {
+        if (s.First("Device", "activeNum", v))
+            vms->activeDevices = int32_t(v);
+        if (s.First("Device", "totalNum", v))
+            vms->totalDevices = int32_t(v);
+    }
+}
+
+// Which servers of the document a kind examines: the first only (1203,
+// 1204, 1207, 1208), every one with the last match kept (1205), or every
+// one up to the first match (1206).
 int OnServerDescAnswer(CMSClientMdl&, CFLMessage*, const char* body, int length, PavoMessage* parked)
 {
     QueryServerInfoBaseMsg* record = dynamic_cast<QueryServerInfoBaseMsg*>(parked->GetInnerMsg());
@@ -119,24 +179,17 @@ int OnServerDescAnswer(CMSClientMdl&, CFLMessage*, const char* body, int length,
         parked->Reply(PAVO_RET_SENDDATA_EMPTY);
         return 0;
     }
-    if (record && info.Parse(body, length) && !info.servers.empty()) {
-        const ServerStatusInfo& s = info.servers.front();
-        if (s.type == record->serverType && s.code == int32_t(strtol(record->serverCode, nullptr, 10))) {
-            FillCommon(*record, s);
-            int64_t v = 0;
-            if (QueryCMSInfoMsg* cms = dynamic_cast<QueryCMSInfoMsg*>(record)) {
-                if (s.First("User", "activeNum", v))
-                    cms->activeUsers = int32_t(v);
-            } else if (QueryDMSInfoMsg* dms = dynamic_cast<QueryDMSInfoMsg*>(record)) {
-                if (s.First("Device", "activeNum", v))
-                    dms->activeDevices = int32_t(v);
-                if (s.First("Device", "totalNum", v))
-                    dms->totalDevices = int32_t(v);
-                if (s.First("Channel", "activeNum", v))
-                    dms->activeChannels = int32_t(v);
-                if (s.First("Alarm", "totalNum", v))
-                    dms->alarmTotal = v;
-            }
+    if (record && info.Parse(body, length)) {
+        int32_t code = int32_t(strtol(record->serverCode, nullptr, 10));
+        bool every = record->nCmd == 1205 || record->nCmd == 1206;
+        size_t n = every ? info.servers.size() : std::min<size_t>(1, info.servers.size());
+        for (size_t i = 0; i < n; ++i) {
+            const ServerStatusInfo& s = info.servers[i];
+            if (s.type != record->serverType || s.code != code)
+                continue;
+            FillKind(record, s);
+            if (record->nCmd == 1206)
+                break;
         }
     }
     parked->Reply(0);
@@ -171,7 +224,8 @@ void RegisterCmsServerStatusGroup(CmsHandlerTable& t)
 {
     t.AddRequest(1202, &HandleServerList);
     t.AddRequest(1203, &HandleServerDesc);
-    t.AddRequest(1204, &HandleServerDesc);
+    for (int cmd = 1204; cmd <= 1208; ++cmd)
+        t.AddRequest(cmd, &HandleServerDesc);
     t.AddRequest(1211, &HandleRestartServer);
     t.AddAnswer(2025, &OnServerListAnswer);
     t.AddAnswer(2024, &OnServerDescAnswer);

@@ -149,3 +149,44 @@ TEST_F(ServerStatusRequests, RestartAndStatusReport)
     EXPECT_STREQ("", n->servers[1].name);   // type, code and status only
     EXPECT_EQ(0, n->servers[1].port);
 }
+
+TEST_F(ServerStatusRequests, ServerKinds)
+{
+    const char* doc = R"XML(<ServersStatus><Platform domainID="d" version="1" status="1">
+      <Server code="7" type="9" version="a1" cpu="1"><Alarm totalNum="10"/></Server>
+      <Server code="7" type="9" version="a2" cpu="2"><Alarm totalNum="20"/>
+        <Stream inputNum="3" outputNum="4"/><Net netIn="7000000000" netOut="8"/></Server>
+      <Server code="7" type="9" version="a3" cpu="3"><Stream inputNum="5" outputNum="6"/></Server>
+    </Platform></ServersStatus>)XML";
+    Request sent;
+    Seen reply;
+    auto fill = [](QueryServerInfoBaseMsg& m) {
+        strcpy(m.serverCode, "7");
+        m.serverType = 9;
+    };
+    // Alarm servers: every server, the last match stays.
+    ASSERT_TRUE(Exchange<QueryADSInfoMsg>(1205, [&](QueryADSInfoMsg& m) { fill(m); }, "GetServerDesc",
+                                          [&](const Request& r) { return Ok(r, doc); }, sent, reply));
+    QueryADSInfoMsg* ads = dynamic_cast<QueryADSInfoMsg*>(reply.record.get());
+    ASSERT_NE(nullptr, ads);
+    EXPECT_STREQ("a3", ads->version);
+    EXPECT_EQ(20, ads->alarmTotal);   // the last server has no Alarm list: left as it was
+    // Media servers: up to the first match.
+    ASSERT_TRUE(Exchange<QueryMTSInfoMsg>(1206, [&](QueryMTSInfoMsg& m) { fill(m); }, "GetServerDesc",
+                                          [&](const Request& r) { return Ok(r, doc); }, sent, reply));
+    QueryMTSInfoMsg* mts = dynamic_cast<QueryMTSInfoMsg*>(reply.record.get());
+    ASSERT_NE(nullptr, mts);
+    EXPECT_STREQ("a1", mts->version);
+    EXPECT_EQ(0, mts->streamInputs);
+    // Storage servers: the first server only, with the disk quotient.
+    const char* ss = R"XML(<ServersStatus><Platform><Server code="7" type="9" version="s">
+      <Record inputNum="1" storageNum="2" outputNum="3"/><Disk name="d0" diskIn="4" diskOut="5" diskUsed="250" diskTotal="1000"/>
+      </Server></Platform></ServersStatus>)XML";
+    ASSERT_TRUE(Exchange<QuerySSInfoMsg>(1207, [&](QuerySSInfoMsg& m) { fill(m); }, "GetServerDesc",
+                                         [&](const Request& r) { return Ok(r, ss); }, sent, reply));
+    QuerySSInfoMsg* st = dynamic_cast<QuerySSInfoMsg*>(reply.record.get());
+    ASSERT_NE(nullptr, st);
+    EXPECT_EQ(2, st->recordStorageCount);
+    EXPECT_EQ(1000, st->diskTotal);
+    EXPECT_EQ(4, st->diskQuotient);
+}
