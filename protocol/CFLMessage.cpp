@@ -241,7 +241,7 @@ int CFLMessage::parseAsynchHeader(const char* line)
             const char* ve;
             bool plain;
             if (key == KEY_UNIT || key == KEY_OPERATION) {
-                ve = static_cast<const char*>(memchr(vb, '&', static_cast<size_t>(end - vb)));
+                ve = scanByte(vb, end, '&');
                 if (!ve)
                     ve = end;
                 plain = ve > vb && !isTrimChar(*vb) && !isTrimChar(ve[-1]);
@@ -321,8 +321,7 @@ CFLMessage* CFLMessage::createFromBuffer(const char* text, int length, int& cons
     int entry = -1;
     // "operation=": found by its '=', which is rare in a header.
     const char* op = nullptr;
-    for (const char* q = static_cast<const char*>(memchr(b, '=', n)); q;
-         q = static_cast<const char*>(memchr(q + 1, '=', static_cast<size_t>(e - q - 1)))) {
+    for (const char* q = scanByte(b, e, '='); q; q = scanByte(q + 1, e, '=')) {
         if (q - b >= 9 && memcmp(q - 9, "operation", 9) == 0) {
             op = q + 1;
             break;

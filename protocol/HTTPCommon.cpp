@@ -550,7 +550,7 @@ int HTTPCommon::parseHeaders(const char* text)
     p += 2;
     while (p <= end) {
         // The line runs to the next CR; it ends at the next CR LF.
-        const char* cr = static_cast<const char*>(memchr(p, '\r', static_cast<size_t>(stop - p)));
+        const char* cr = scanByte(p, stop, '\r');
         if (!cr || cr + 1 >= stop)
             break;
         const char* eol = cr;

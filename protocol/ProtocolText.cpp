@@ -34,7 +34,7 @@ long findHeaderEnd(const char* text, size_t len)
     const char* end = text + len;
     const char* p = text + 1;
     while (p + 2 < end) {
-        p = static_cast<const char*>(memchr(p, '\n', static_cast<size_t>(end - 2 - p)));
+        p = scanByte(p, end - 2, '\n');
         if (!p)
             return -1;
         if (p[-1] == '\r' && p[1] == '\r' && p[2] == '\n')
@@ -51,7 +51,7 @@ const char* findIn(const char* text, size_t len, const char* needle, size_t need
     const char* p = text;
     const char* last = text + (len - needleLen);
     while (p <= last) {
-        p = static_cast<const char*>(memchr(p, needle[0], static_cast<size_t>(last - p) + 1));
+        p = scanByte(p, last + 1, needle[0]);
         if (!p)
             return nullptr;
         size_t i = 1;

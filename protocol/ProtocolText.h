@@ -4,6 +4,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace protocol_text {
 
 // Blank characters removed by the protocol's trimming: space, tab, CR, LF, backspace, form feed.
@@ -25,6 +29,25 @@ inline void trimRange(const char*& begin, const char*& end)
 // short spans of a header.
 inline const char* findByte(const char* p, const char* end, char c)
 {
+    for (; p < end; ++p)
+        if (*p == c)
+            return p;
+    return nullptr;
+}
+
+// First c in [p, end), or null, sixteen bytes at a time: for the spans of a
+// header, where a library call costs more than the search.
+inline const char* scanByte(const char* p, const char* end, char c)
+{
+#if defined(__SSE2__)
+    const __m128i v = _mm_set1_epi8(c);
+    for (; end - p >= 16; p += 16) {
+        __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        unsigned m = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, v)));
+        if (m)
+            return p + __builtin_ctz(m);
+    }
+#endif
     for (; p < end; ++p)
         if (*p == c)
             return p;

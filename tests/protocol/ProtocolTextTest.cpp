@@ -1,8 +1,9 @@
-// Header-end search against a plain byte-by-byte search, on texts dense in
-// CR and LF so that every near-miss and every position relative to the
-// sixteen-byte blocks occurs.
+// Header-end and byte searches against plain byte-by-byte searches, on texts
+// dense in CR and LF so that every near-miss and every position relative to
+// the sixteen-byte blocks occurs.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <random>
 #include <string>
 
@@ -57,5 +58,22 @@ TEST(HeaderEnd, MatchesAPlainSearchOnRandomTexts)
         size_t lead = rng() % 16;
         std::string buffer = std::string(lead, '\n') + s;
         EXPECT_EQ(protocol_text::findHeaderEnd(buffer.data() + lead, s.size()), plainHeaderEnd(s)) << round;
+    }
+}
+
+TEST(ScanByte, MatchesMemchrAtEveryOffsetAndLength)
+{
+    std::mt19937 rng(11);
+    std::string text(100, 'a');
+    for (char& c : text)
+        c = "\r\n&=a"[rng() % 5];
+    for (size_t from = 0; from < 40; ++from) {
+        for (size_t len = 0; from + len <= text.size(); ++len) {
+            for (char c : {'\r', '\n', '&', '=', 'z'}) {
+                const char* p = text.data() + from;
+                const void* expect = memchr(p, c, len);
+                EXPECT_EQ(protocol_text::scanByte(p, p + len, c), expect) << from << " " << len << " " << int(c);
+            }
+        }
     }
 }
