@@ -1,5 +1,6 @@
 #include "model/ZqoAttrTable.h"
 
+#include <cstring>
 
 namespace Zqo {
 
@@ -28,12 +29,8 @@ void ZqoAttrTable::Index()
 int ZqoAttrTable::Find(const char* name, int& hint) const
 {
     if (hint >= 0 && hint < Size()) {
-        // The table's names hold no NUL, so this stops at the end of name at the latest.
-        std::string_view h = m_names[hint];
-        size_t i = 0;
-        while (i < h.size() && name[i] == h[i])
-            ++i;
-        if (i == h.size() && name[i] == '\0')
+        // The names come from C strings, so each is followed by its NUL.
+        if (!strcmp(name, m_names[hint].data()))
             return hint++;
     }
     auto it = m_index.find(std::string_view(name));

@@ -336,3 +336,29 @@ TEST(ChannelNode, LongDevicePartLeavesRecordDeviceId)
     EXPECT_EQ("before", c.deviceId.str());
     EXPECT_EQ(1, c.channelIndex);
 }
+
+TEST(AttrTable, FindsExactNamesWhateverTheHint)
+{
+    const ZqoAttrTable t{"id", "idx", "name"};
+    struct Case {
+        const char* name;
+        int hint;
+        int index;
+        int hintAfter;
+    } cases[] = {
+        {"id", 0, 0, 1},     // the hinted name
+        {"idx", 1, 1, 2},
+        {"idx", 0, 1, 2},    // the hint is a prefix of the name
+        {"i", 0, -1, 0},     // the name is a prefix of the hint
+        {"idxx", 1, -1, 1},
+        {"", 0, -1, 0},
+        {"name", 0, 2, 3},   // found past a missed hint
+        {"id", 3, 0, 1},     // hint past the end
+        {"Name", 2, -1, 2},  // names are case-sensitive
+    };
+    for (const Case& c : cases) {
+        int hint = c.hint;
+        EXPECT_EQ(c.index, t.Find(c.name, hint)) << c.name << " hint " << c.hint;
+        EXPECT_EQ(c.hintAfter, hint) << c.name << " hint " << c.hint;
+    }
+}
