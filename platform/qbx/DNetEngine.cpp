@@ -6,6 +6,7 @@
 #include <asio.hpp>
 
 #include <atomic>
+#include <chrono>
 #include <cerrno>
 #include <climits>
 #include <cstring>
@@ -29,9 +30,12 @@ namespace {
 
 using Strand = asio::strand<asio::io_context::executor_type>;
 
+// Longest a local close waits for queued bytes to leave and the peer to end.
+constexpr std::chrono::milliseconds kCloseLinger(2000);
+
 struct Sock {
     Sock(asio::io_context& ctx, int sid, DSocketHandler* h)
-        : id(sid), handler(h), socket(ctx), strand(asio::make_strand(ctx))
+        : id(sid), handler(h), socket(ctx), strand(asio::make_strand(ctx)), lingerTimer(ctx)
     {
         handler->addref();
     }
@@ -41,7 +45,15 @@ struct Sock {
     DSocketHandler* const handler;
     asio::ip::tcp::socket socket;
     Strand strand;
-    std::atomic<bool> closed{false};
+    std::atomic<bool> closed{false};   // no callback starts once set
+
+    // On the strand only.
+    asio::steady_timer lingerTimer;
+    bool lingering = false;   // closed locally, flushing what is queued
+    bool reading = false;     // a read is outstanding
+    bool peerEnded = false;   // the peer's end of stream was read
+    bool shut = false;        // our end of stream was sent
+    bool finished = false;    // the descriptor is closed
 
     std::mutex mutex;   // the fields below
     enum State { Created, Connecting, Connected } state = Created;
@@ -61,8 +73,9 @@ using SockPtr = std::shared_ptr<Sock>;
 } // namespace
 
 struct DNetEngine::Impl {
-    mutable std::mutex mutex;   // sockets, lastId, started
+    mutable std::mutex mutex;   // sockets, lingering, lastId, started
     std::map<int, SockPtr> sockets;
+    std::map<Sock*, SockPtr> lingering;   // closed locally, still flushing
     int lastId = 0;
     int maxSockets = 0;
     bool started = false;
@@ -88,14 +101,94 @@ struct DNetEngine::Impl {
         return s;
     }
 
-    static void closeOnStrand(const SockPtr& s)
+    // Runs on the socket's strand: close the descriptor now; reset (for a
+    // close that gives up on a flush) leaves nothing queued in the kernel.
+    void finish(const SockPtr& s, bool reset = false)
     {
-        asio::post(s->strand, [s] {
+        if (s->finished)
+            return;
+        s->finished = true;
+        s->lingerTimer.cancel();
+        {
             std::lock_guard<std::mutex> l(s->mutex);   // against a connect assigning the socket
             asio::error_code ec;
+            if (reset)
+                s->socket.set_option(asio::socket_base::linger(true, 0), ec);
             s->socket.shutdown(asio::ip::tcp::socket::shutdown_both, ec);
             s->socket.close(ec);
-        });
+        }
+        if (s->lingering) {
+            std::lock_guard<std::mutex> l(mutex);
+            lingering.erase(s.get());
+        }
+    }
+
+    void closeHard(const SockPtr& s, bool reset)
+    {
+        asio::post(s->strand, [this, s, reset] { finish(s, reset); });
+    }
+
+    // Runs on the socket's strand, after CloseSocket: send what is queued,
+    // end our stream, drop what the peer still sends until it ends its own,
+    // then close. The linger bounds it all; the handler is not called.
+    void beginClose(const SockPtr& s)
+    {
+        bool restart = false;
+        {
+            std::lock_guard<std::mutex> l(s->mutex);
+            if (s->state != Sock::Connected || !s->socket.is_open()) {
+                s->finished = true;   // connecting: the connect sees closed and gives up
+                return;
+            }
+            if (!s->writing && !s->queued.empty())
+                s->writing = restart = true;
+        }
+        {
+            std::lock_guard<std::mutex> l(mutex);
+            if (!started) {   // the engine is stopping: no flush
+                finish(s, true);
+                return;
+            }
+            lingering[s.get()] = s;
+        }
+        s->lingering = true;
+        s->lingerTimer.expires_after(kCloseLinger);
+        s->lingerTimer.async_wait(asio::bind_executor(s->strand, [this, s](const asio::error_code& ec) {
+            if (ec || s->finished)
+                return;
+            size_t unsent;
+            {
+                std::lock_guard<std::mutex> l(s->mutex);
+                unsent = s->queued.size() + s->inflight.size();
+            }
+            QBX_INFO("qbx", "socket %d closed after the linger, %zu bytes unsent", s->id, unsent);
+            finish(s, true);
+        }));
+        if (!s->reading && !s->peerEnded)
+            startRead(s);
+        if (restart) {
+            writeNext(s);
+        } else {
+            bool idle;
+            {
+                std::lock_guard<std::mutex> l(s->mutex);
+                idle = !s->writing;
+            }
+            if (idle)
+                endStream(s);
+        }
+    }
+
+    // Runs on the strand of a lingering socket whose queue is sent.
+    void endStream(const SockPtr& s)
+    {
+        if (s->finished)
+            return;
+        s->shut = true;
+        asio::error_code ec;
+        s->socket.shutdown(asio::ip::tcp::socket::shutdown_send, ec);
+        if (ec || s->peerEnded)
+            finish(s);
     }
 
     // Runs on the socket's strand.
@@ -104,6 +197,7 @@ struct DNetEngine::Impl {
         if (s->closed.exchange(true))
             return;   // closed locally or reported already
         take(s->id);
+        s->finished = true;
         int error = ec == asio::error::eof ? 0 : ec.value();   // system errors are errno values
         asio::error_code ignored;
         s->socket.close(ignored);
@@ -113,10 +207,24 @@ struct DNetEngine::Impl {
 
     void startRead(const SockPtr& s)
     {
+        s->reading = true;
         s->socket.async_read_some(asio::buffer(s->readBuf),
             asio::bind_executor(s->strand, [this, s](const asio::error_code& ec, size_t n) {
-                if (s->closed)
+                s->reading = false;
+                if (s->closed) {
+                    if (!s->lingering || s->finished)
+                        return;
+                    if (!ec) {
+                        startRead(s);   // dropped: unread bytes would make the close a reset
+                    } else if (ec == asio::error::eof) {
+                        s->peerEnded = true;
+                        if (s->shut)
+                            finish(s);
+                    } else {
+                        finish(s);
+                    }
                     return;
+                }
                 if (ec) {
                     lost(s, ec);
                     return;
@@ -130,15 +238,23 @@ struct DNetEngine::Impl {
     // Runs on the socket's strand.
     void writeNext(const SockPtr& s)
     {
+        bool flushed = false, write = false;
         {
             std::lock_guard<std::mutex> l(s->mutex);
-            if (s->closed || s->queued.empty()) {
+            bool stopped = s->finished || (s->closed && !s->lingering);
+            if (stopped || s->queued.empty()) {
                 s->writing = false;
-                return;
+                flushed = !stopped && s->lingering;
+            } else {
+                s->inflight.swap(s->queued);
+                s->queued.clear();
+                write = true;
             }
-            s->inflight.swap(s->queued);
-            s->queued.clear();
         }
+        if (flushed)
+            endStream(s);
+        if (!write)
+            return;
         asio::async_write(s->socket, asio::buffer(s->inflight),
             asio::bind_executor(s->strand, [this, s](const asio::error_code& ec, size_t) {
                 {
@@ -148,6 +264,8 @@ struct DNetEngine::Impl {
                 if (ec) {
                     if (!s->closed)
                         lost(s, ec);
+                    else if (s->lingering)
+                        finish(s);
                     return;
                 }
                 writeNext(s);
@@ -210,7 +328,7 @@ int DNetEngine::StartEngine(int type, int maxSockets, int threads)
 
 void DNetEngine::StopEngine()
 {
-    std::map<int, SockPtr> sockets;
+    std::vector<SockPtr> sockets, flushing;
     std::vector<std::thread> threads;
     {
         std::lock_guard<std::mutex> l(d->mutex);
@@ -223,14 +341,22 @@ void DNetEngine::StopEngine()
                 return;
             }
         d->started = false;
-        sockets.swap(d->sockets);
+        for (auto& kv : d->sockets)
+            sockets.push_back(kv.second);
+        for (auto& kv : d->lingering)
+            flushing.push_back(kv.second);
+        d->sockets.clear();
+        d->lingering.clear();
         threads.swap(d->threads);
     }
-    for (auto& kv : sockets) {
-        kv.second->closed = true;
-        Impl::closeOnStrand(kv.second);
+    for (const SockPtr& s : sockets) {
+        s->closed = true;
+        d->closeHard(s, false);
     }
+    for (const SockPtr& s : flushing)   // closes still flushing give up
+        d->closeHard(s, true);
     sockets.clear();
+    flushing.clear();
     d->work.reset();   // run() returns once the closes and aborted operations are done
     for (auto& t : threads)
         t.join();
@@ -410,7 +536,8 @@ int DNetEngine::CloseSocket(int sid)
         return QBX_NET_ERR_ARG;
     }
     s->closed = true;
-    Impl::closeOnStrand(s);
+    Impl* impl = d;
+    asio::post(s->strand, [impl, s] { impl->beginClose(s); });
     return QBX_NET_OK;
 }
 

@@ -41,8 +41,9 @@ public:
     // type: 2 (TCP); maxSockets: most sockets at once (0 = no limit);
     // threads: callback threads (at least 1). 0, or an error.
     int StartEngine(int type, int maxSockets, int threads);
-    // Close every socket without callbacks and join the threads. Refused (with
-    // a log line) when called from a socket callback.
+    // Close every socket without callbacks, dropping what is still queued, and
+    // join the threads. Refused (with a log line) when called from a socket
+    // callback.
     void StopEngine();
     bool IsStarted() const;
 
@@ -57,7 +58,10 @@ public:
     // Queue len bytes; 0, QBX_NET_SENDBUF_FULL when they do not fit now, or an error.
     int Send(int sid, const void* data, int len);
     // Close and forget sid; no callback starts after this (one that is
-    // running may finish). 0, or QBX_NET_ERR_ARG for an unknown id.
+    // running may finish; it is not waited for). Does not block: the bytes
+    // queued still go out in the background, then the connection ends in
+    // order; after 2 s at most it is closed as it stands. 0, or
+    // QBX_NET_ERR_ARG for an unknown id.
     int CloseSocket(int sid);
     // Sockets alive now.
     int SocketCount() const;

@@ -11,6 +11,7 @@
 #include <map>
 #include <mutex>
 #include <netinet/in.h>
+#include <poll.h>
 #include <string>
 #include <sys/epoll.h>
 #include <sys/resource.h>
@@ -161,6 +162,57 @@ public:
         std::unique_lock<std::mutex> l(mutex);
         return cv.wait_for(l, std::chrono::seconds(20), pred);
     }
+};
+
+// A loopback listener whose single connection the test reads by hand.
+class ManualPeer {
+public:
+    ManualPeer()
+    {
+        m_listen = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        bind(m_listen, reinterpret_cast<sockaddr*>(&a), sizeof a);
+        listen(m_listen, 4);
+        socklen_t l = sizeof a;
+        getsockname(m_listen, reinterpret_cast<sockaddr*>(&a), &l);
+        m_port = ntohs(a.sin_port);
+    }
+    ~ManualPeer()
+    {
+        if (m_conn >= 0)
+            close(m_conn);
+        close(m_listen);
+    }
+    int port() const { return m_port; }
+    bool accept()
+    {
+        m_conn = ::accept(m_listen, nullptr, nullptr);
+        return m_conn >= 0;
+    }
+    // Up to want bytes appended to out; 0 at end of stream, -1 on error or
+    // when nothing comes within timeoutMs.
+    int read(std::string& out, size_t want, int timeoutMs)
+    {
+        pollfd p{m_conn, POLLIN, 0};
+        if (poll(&p, 1, timeoutMs) != 1)
+            return -1;
+        std::vector<char> buf(want);
+        ssize_t n = recv(m_conn, buf.data(), want, 0);
+        if (n > 0)
+            out.append(buf.data(), static_cast<size_t>(n));
+        return n < 0 ? -1 : static_cast<int>(n);
+    }
+    // True once the connection is hung up or reset, within timeoutMs.
+    bool waitHangUp(int timeoutMs)
+    {
+        pollfd p{m_conn, 0, 0};
+        return poll(&p, 1, timeoutMs) == 1 && (p.revents & (POLLHUP | POLLERR));
+    }
+
+private:
+    int m_listen = -1, m_conn = -1, m_port = 0;
 };
 
 int closedPort()
@@ -366,4 +418,94 @@ TEST(DNetEngine, TwoThousandSocketsAtOnce)
     engine.StopEngine();
     EXPECT_EQ(h->refcount(), 1);
     h->release();
+}
+
+TEST(DNetEngine, CloseSendsWhatIsQueuedToASlowReader)
+{
+    ManualPeer peer;
+    DNetEngine engine;
+    ASSERT_EQ(engine.StartEngine(2, 0, 2), 0);
+    Collector* h = new Collector;
+    int sid = engine.CreateSocket(h);
+    const int kBytes = 16 * 1024 * 1024;   // far beyond the kernel's socket buffers
+    ASSERT_EQ(engine.SetSendBufSize(sid, kBytes + 4), 0);
+    ASSERT_EQ(engine.StartTcpClient(sid, "127.0.0.1", peer.port(), 5000), 0);
+    ASSERT_TRUE(peer.accept());
+    std::string big(kBytes, '\0');
+    for (size_t i = 0; i < big.size(); ++i)
+        big[i] = static_cast<char>(i * 13 + (i >> 16));
+    ASSERT_EQ(engine.Send(sid, big.data(), kBytes), 0);
+    ASSERT_EQ(engine.Send(sid, "last", 4), 0);
+    ASSERT_EQ(engine.CloseSocket(sid), 0);   // returns at once, the bytes still queued
+    EXPECT_EQ(engine.SocketCount(), 0);
+    EXPECT_EQ(engine.Send(sid, "x", 1), QBX_NET_ERR_ARG);
+
+    std::string got;
+    int r = 0;
+    while ((r = peer.read(got, 4096, 5000)) > 0)
+        std::this_thread::sleep_for(std::chrono::microseconds(got.size() < 65536 ? 2000 : 0));
+    EXPECT_EQ(r, 0);   // an orderly end, not a reset
+    ASSERT_EQ(got.size(), big.size() + 4);
+    EXPECT_TRUE(got.compare(0, big.size(), big) == 0);
+    EXPECT_EQ(got.substr(big.size()), "last");
+    engine.StopEngine();
+    {
+        std::lock_guard<std::mutex> l(h->mutex);
+        EXPECT_EQ(h->closes.count(sid), 0u);   // a local close is not reported
+    }
+    EXPECT_EQ(h->refcount(), 1);
+    h->release();
+}
+
+TEST(DNetEngine, CloseWithNothingQueuedEndsTheStreamAtOnce)
+{
+    ManualPeer peer;
+    DNetEngine engine;
+    ASSERT_EQ(engine.StartEngine(2, 0, 1), 0);
+    Collector* h = new Collector;
+    int sid = engine.CreateSocket(h);
+    ASSERT_EQ(engine.StartTcpClient(sid, "127.0.0.1", peer.port(), 5000), 0);
+    ASSERT_TRUE(peer.accept());
+    ASSERT_EQ(engine.Send(sid, "hi", 2), 0);
+    std::string got;
+    ASSERT_EQ(peer.read(got, 16, 5000), 2);
+    EXPECT_EQ(got, "hi");
+    ASSERT_EQ(engine.CloseSocket(sid), 0);
+    // The end of stream comes well inside the 2 s linger, though the peer
+    // keeps its side open.
+    EXPECT_EQ(peer.read(got, 16, 1000), 0);
+    EXPECT_EQ(engine.SocketCount(), 0);
+    engine.StopEngine();
+    EXPECT_EQ(h->refcount(), 1);
+    h->release();
+}
+
+TEST(DNetEngine, CloseGivesUpAfterTheLingerAndStopDropsTheQueue)
+{
+    for (bool stopAtOnce : {false, true}) {
+        SCOPED_TRACE(stopAtOnce ? "stop at once" : "wait for the linger");
+        ManualPeer peer;   // accepts, never reads
+        DNetEngine engine;
+        ASSERT_EQ(engine.StartEngine(2, 0, 1), 0);
+        Collector* h = new Collector;
+        int sid = engine.CreateSocket(h);
+        ASSERT_EQ(engine.SetSendBufSize(sid, 32 * 1024 * 1024), 0);
+        ASSERT_EQ(engine.StartTcpClient(sid, "127.0.0.1", peer.port(), 5000), 0);
+        ASSERT_TRUE(peer.accept());
+        std::string chunk(32 * 1024 * 1024, 'q');
+        ASSERT_EQ(engine.Send(sid, chunk.data(), static_cast<int>(chunk.size())), 0);
+        ASSERT_EQ(engine.CloseSocket(sid), 0);
+        if (stopAtOnce) {
+            auto begin = std::chrono::steady_clock::now();
+            engine.StopEngine();   // does not sit out the linger
+            EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::milliseconds(1500));
+            EXPECT_TRUE(peer.waitHangUp(5000));
+        } else {
+            EXPECT_FALSE(peer.waitHangUp(300));   // still flushing
+            EXPECT_TRUE(peer.waitHangUp(10000));  // then given up
+            engine.StopEngine();
+        }
+        EXPECT_EQ(h->refcount(), 1);
+        h->release();
+    }
 }

@@ -151,6 +151,23 @@ TEST_F(CmsFixture, PlainLoginFillsTheRecordAndStartsHeartbeats)
     EXPECT_EQ(PAVO_RET_ALREADY_LOGOUT, a.result);
 }
 
+TEST_F(CmsFixture, LogoutRequestReachesTheServerBeforeTheDisconnect)
+{
+    ASSERT_GT(server.Start(), 0);
+    Seen a;
+    ASSERT_TRUE(Login(4, "secret", a));
+    ASSERT_EQ(0, a.result);
+    ASSERT_TRUE(Ask<LogoutMsg>(6, [](LogoutMsg&) {}, a));
+    EXPECT_EQ(0, a.result);
+    ASSERT_TRUE(server.WaitFor("cuLogout", 1, 5000));
+    for (const Request& r : server.Seen())
+        if (r.operation == "cuLogout") {
+            EXPECT_EQ("4001", r.keys.at("id"));
+            EXPECT_EQ("OP_CLIENT", r.unit);
+        }
+    EXPECT_EQ(1, server.Count("cuLogout"));
+}
+
 TEST_F(CmsFixture, DigestLoginAfterTheChallenge)
 {
     server.digest = true;
