@@ -1,10 +1,12 @@
 #include "protocol/messages/ServerStatusCatalogue.h"
 
 #include "protocol/CFLMessageFactory.h"
+#include "protocol/messages/CFLCUGetEmapInfo.h"
 #include "protocol/messages/CFLServerStatusMessages.h"
 
 void RegisterServerStatusMessages()
 {
+    RegisterMessageFactory(355, &CFLNewRequest<CFLCUGetEmapInfoRequest>, &CFLNewResponse<CFLCUGetEmapInfoResponse>);
     RegisterMessageFactory(2024, &CFLNewRequest<CFLGetServerDescRequest>, &CFLNewResponse<CFLGetServerDescResponse>);
     RegisterMessageFactory(2025, &CFLNewRequest<CFLGetServersStatusRequest>, &CFLNewResponse<CFLGetServersStatusResponse>);
     RegisterMessageFactory(2026, &CFLNewRequest<CFLReportServerStatusRequest>,

@@ -1,3 +1,3 @@
 #pragma once
-// Registers the server status classes with the factory.
+// Registers the server status and e-map address classes with the factory.
 void RegisterServerStatusMessages();

@@ -1,11 +1,14 @@
-// Server status messages: the UrlHelper bodies written out by hand, values
-// that would change the body refused, read-back, bare answers and the report.
+// Server status and e-map address messages: the UrlHelper bodies written
+// out by hand, values that would change the body refused, read-back, bare
+// answers, the report, and the e-map answer document.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "../protocol_messages/CuTestUtil.h"
 #include "protocol/CFLMessageFactory.h"
+#include "protocol/messages/CFLCUGetEmapInfo.h"
 #include "protocol/messages/CFLServerStatusMessages.h"
 
 namespace {
@@ -87,4 +90,38 @@ TEST(ServerStatus, ReadBackAndBareAnswers)
         EXPECT_EQ(-2, fresh->decode(shortBytes.c_str(), int(shortBytes.size()))) << c.op;
         delete fresh;
     }
+}
+
+TEST(ServerStatus, EmapAddress)
+{
+    CFLCUGetEmapInfoRequest r;
+    EXPECT_EQ(cutest::request("getEmapInfo", ""), encoded(r));
+
+    int rc = 0;
+    CFLMessage* m = cutest::receive(
+        cutest::response("getEmapInfo", "<body><ip>10.1.2.3</ip><port>-8080</port><addr>http://map/a?b=1&amp;c=2</addr></body>"),
+        rc);
+    ASSERT_NE(nullptr, m);
+    CFLCUGetEmapInfoResponse* a = dynamic_cast<CFLCUGetEmapInfoResponse*>(m);
+    ASSERT_NE(nullptr, a);
+    EXPECT_STREQ("10.1.2.3", a->ip);
+    EXPECT_EQ(-8080, a->port);
+    EXPECT_EQ("http://map/a?b=1&c=2", a->addr);
+    m->release();
+
+    CFLCUGetEmapInfoResponse none;
+    std::string bytes = cutest::response("getEmapInfo", "<body><ip>" + std::string(100, '9') + "</ip></body>");
+    EXPECT_EQ(int(bytes.size()), none.decode(bytes.c_str(), int(bytes.size())));
+    EXPECT_EQ(std::string(63, '9'), none.ip);
+    EXPECT_EQ(0, none.port);
+    bytes = cutest::response("getEmapInfo", "<body><ip>1</ip>", "text/xml", 200);
+    EXPECT_EQ(-1, none.decode(bytes.c_str(), int(bytes.size())));
+
+    CFLCUGetEmapInfoResponse out;
+    strcpy(out.ip, "10.0.0.1");
+    out.port = 80;
+    out.addr = "a&b";
+    ASSERT_EQ(0, out.encode());
+    EXPECT_EQ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<body>\n\t<ip>10.0.0.1</ip>\n\t<port>80</port>\n\t<addr>a&amp;b</addr>\n</body>\n",
+              cutest::bodyOf(cutest::wire(out)));
 }
