@@ -1,3 +1,4 @@
 #pragma once
-// Registers the server status and e-map address classes with the factory.
+// Registers the server status, e-map address and FTP configuration classes
+// with the factory.
 void RegisterServerStatusMessages();

@@ -1,6 +1,6 @@
 // Server status and e-map address messages: the UrlHelper bodies written
 // out by hand, values that would change the body refused, read-back, bare
-// answers, the report, and the e-map answer document.
+// answers, the report, the e-map answer document and the FTP configuration.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -9,6 +9,7 @@
 #include "../protocol_messages/CuTestUtil.h"
 #include "protocol/CFLMessageFactory.h"
 #include "protocol/messages/CFLCUGetEmapInfo.h"
+#include "protocol/messages/CFLCUQueryFTPConfig.h"
 #include "protocol/messages/CFLServerStatusMessages.h"
 
 namespace {
@@ -124,4 +125,31 @@ TEST(ServerStatus, EmapAddress)
     ASSERT_EQ(0, out.encode());
     EXPECT_EQ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<body>\n\t<ip>10.0.0.1</ip>\n\t<port>80</port>\n\t<addr>a&amp;b</addr>\n</body>\n",
               cutest::bodyOf(cutest::wire(out)));
+}
+
+TEST(ServerStatus, FtpConfiguration)
+{
+    CFLCUQueryFTPConfigRequest q;
+    q.picType = 47;
+    EXPECT_EQ(cutest::request("queryFTPConfig", "picType=47"), encoded(q));
+
+    CFLCUQueryFTPConfigResponse out;
+    strcpy(out.url, "ftp://10.0.0.9:21/pics");
+    strcpy(out.username, "up");
+    strcpy(out.userpsw, "s3cret");
+    out.picType = 2;
+    ASSERT_EQ(0, out.encode());
+    const std::string w = cutest::wire(out);
+    EXPECT_NE(std::string::npos, w.find("Content-Type: application/octet-stream\r\n"));
+    EXPECT_EQ("url=ftp://10.0.0.9:21/pics&username=up&userpsw=s3cret&picType=2", cutest::bodyOf(w));
+
+    CFLCUQueryFTPConfigResponse in;
+    in.picType = 9;
+    std::string bytes = cutest::response("queryFTPConfig", "url=ftp://h/p&username=u&userpsw=pw", "application/octet-stream");
+    EXPECT_EQ(int(bytes.size()), in.decode(bytes.c_str(), int(bytes.size())));
+    EXPECT_STREQ("ftp://h/p", in.url);
+    EXPECT_STREQ("pw", in.userpsw);
+    EXPECT_EQ(0u, in.picType);
+    bytes = cutest::response("queryFTPConfig", std::string(60, 'x'), "application/octet-stream", 100);
+    EXPECT_EQ(-2, in.decode(bytes.c_str(), int(bytes.size())));
 }
