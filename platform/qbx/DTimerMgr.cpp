@@ -33,11 +33,24 @@ struct DTimerMgr::Impl {
     std::thread thread;
     std::thread::id threadId;
     bool stop = false;
+    bool orphaned = false;   // the manager was destroyed from a handler
     int runningId = -1;
 
     void run()
     {
         pthread_setname_np(pthread_self(), "timerMgr");
+        loop();
+        bool last;
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            last = orphaned;
+        }
+        if (last)
+            delete this;   // the destructor left it to this thread
+    }
+
+    void loop()
+    {
         std::unique_lock<std::mutex> lock(mutex);
         while (!stop) {
             auto next = timers.end();
@@ -90,12 +103,28 @@ DTimerMgr::DTimerMgr() : d(new Impl) {}
 
 DTimerMgr::~DTimerMgr()
 {
-    Stop();
-    if (d->thread.joinable())
-        d->thread.detach();
-    for (auto& kv : d->timers)
+    std::map<int, Timer> timers;
+    bool fromHandler = false;
+    {
+        std::lock_guard<std::mutex> lock(d->mutex);
+        fromHandler = d->thread.joinable() && d->threadId == std::this_thread::get_id();
+        if (fromHandler) {
+            // The handler returns into the manager's thread: it frees the rest.
+            d->stop = true;
+            d->orphaned = true;
+            d->thread.detach();
+            timers.swap(d->timers);
+        }
+    }
+    if (fromHandler) {
+        QBX_INFO("qbx", "timer manager destroyed from its own handler: freed when the handler returns");
+    } else {
+        Stop();
+        timers.swap(d->timers);
+        delete d;
+    }
+    for (auto& kv : timers)
         kv.second.handler->release();
-    delete d;
 }
 
 int DTimerMgr::Start()

@@ -161,3 +161,40 @@ TEST(DTimerMgr, PauseRestartAndStop)
     h->release();
     h->release();
 }
+
+namespace {
+
+// Deletes its manager from inside the first call.
+class DeletingHandler : public DTimerHandler {
+public:
+    DTimerMgr* mgr = nullptr;
+    std::atomic<int> calls{0};
+    void OnTimer(int) override
+    {
+        if (calls++ == 0)
+            delete mgr;
+    }
+};
+
+} // namespace
+
+TEST(DTimerMgr, DeletedFromItsOwnHandler)
+{
+    DeletingHandler* h = new DeletingHandler;
+    Handler* other = new Handler;   // a second timer's handler is given back too
+    h->mgr = new DTimerMgr;
+    int id = h->mgr->CreateTimer(h);
+    h->mgr->CreateTimer(other);
+    ASSERT_EQ(h->mgr->StartTimer(id, 5), 0);
+    // The manager lets go of both handlers once the deleting call returns.
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while ((h->refcount() != 1 || other->refcount() != 1) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_EQ(h->refcount(), 1);
+    EXPECT_EQ(other->refcount(), 1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    EXPECT_EQ(h->calls.load(), 1);   // no call after the delete
+    EXPECT_EQ(other->calls.load(), 0);
+    h->release();
+    other->release();
+}
