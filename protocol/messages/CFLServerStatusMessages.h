@@ -8,22 +8,7 @@
 #include <string>
 
 #include "protocol/messages/CuMessage.h"
-
-class UrlHelper;
-
-// Requests whose body is written and read through UrlHelper.
-class CuUrlRequest : public CFLMessageRequest {
-public:
-    int encode() override;
-    // -2 while a body under 8192 bytes is incomplete.
-    int decode(const char* text, int length) override;
-
-protected:
-    explicit CuUrlRequest(uint32_t op);
-    // -1 when a value would change the body ('&', '=', CR, LF).
-    virtual int write(UrlHelper& url) = 0;
-    virtual void read(UrlHelper& url) = 0;
-};
+#include "protocol/messages/CuUrlRequest.h"
 
 class CFLGetServersStatusRequest : public CuUrlRequest {
 public:

@@ -9,6 +9,7 @@
 #include "protocol/messages/OptionCatalogue.h"
 #include "protocol/messages/ServerStatusCatalogue.h"
 #include "protocol/messages/InterrogationCatalogue.h"
+#include "protocol/messages/ExtraCatalogue.h"
 
 void RegisterCatalogueMessages()
 {
@@ -19,5 +20,6 @@ void RegisterCatalogueMessages()
     RegisterOptionMessages();
     RegisterServerStatusMessages();
     RegisterInterrogationMessages();
+    RegisterExtraMessages();
     RegisterCuAlarmAreaDeviceMessages();
 }

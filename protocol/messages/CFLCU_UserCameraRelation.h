@@ -1,0 +1,39 @@
+#pragma once
+// "CU_GetUserCameraId" (2052): the resources bound to a user; the answer's
+// XML body is read by the receiver. "CU_NotifyRelation" (2051): the server's
+// notice that such bindings changed. Both carry "_flag", "_userId", "_domainId".
+#include <cstdint>
+
+#include "protocol/messages/CuUrlRequest.h"
+
+class CuUserRelationRequest : public CuUrlRequest {
+public:
+    int32_t _flag = 0;
+    char _userId[3072] = {0};
+    char _domainId[512] = {0};
+
+protected:
+    explicit CuUserRelationRequest(uint32_t op) : CuUrlRequest(op, CuShortFails) {}
+    int write(UrlHelper& url) override;
+    void read(UrlHelper& url) override;
+};
+
+class CFLCU_GetUserCameraIdRequest : public CuUserRelationRequest {
+public:
+    CFLCU_GetUserCameraIdRequest() : CuUserRelationRequest(2052) {}
+};
+
+class CFLCU_NotifyRelationRequest : public CuUserRelationRequest {
+public:
+    CFLCU_NotifyRelationRequest() : CuUserRelationRequest(2051) {}
+};
+
+class CFLCU_GetUserCameraIdResponse : public CuSeparateResponse {
+public:
+    CFLCU_GetUserCameraIdResponse() : CuSeparateResponse(2052) {}
+};
+
+class CFLCU_NotifyRelationResponse : public CuSeparateResponse {
+public:
+    CFLCU_NotifyRelationResponse() : CuSeparateResponse(2051) {}
+};

@@ -1,0 +1,17 @@
+#include "protocol/messages/ExtraCatalogue.h"
+
+#include "protocol/CFLMessageFactory.h"
+#include "protocol/messages/CFLCU_GetMenuTool.h"
+#include "protocol/messages/CFLCU_News.h"
+#include "protocol/messages/CFLCU_UserCameraRelation.h"
+
+void RegisterExtraMessages()
+{
+    RegisterMessageFactory(2051, &CFLNewRequest<CFLCU_NotifyRelationRequest>, &CFLNewResponse<CFLCU_NotifyRelationResponse>);
+    RegisterMessageFactory(2052, &CFLNewRequest<CFLCU_GetUserCameraIdRequest>,
+                           &CFLNewResponse<CFLCU_GetUserCameraIdResponse>);
+    RegisterMessageFactory(2056, &CFLNewRequest<CFLCU_GetMenuToolRequest>, &CFLNewResponse<CFLCU_GetMenuToolResponse>);
+    RegisterMessageFactory(2057, &CFLNewRequest<CFLCU_GetNewsRequest>, &CFLNewResponse<CFLCU_GetNewsResponse>);
+    RegisterMessageFactory(2058, &CFLNewRequest<CFLCU_NotifyNewsRequestRequest>,
+                           &CFLNewResponse<CFLCU_NotifyNewsRequestResponse>);
+}

@@ -1,0 +1,94 @@
+// User-binding, news and menu-tool messages: UrlHelper bodies written out by
+// hand, server notices read back, the URI-only request and the incomplete-body
+// results of each decode form.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "../protocol_messages/CuTestUtil.h"
+#include "protocol/CFLMessageFactory.h"
+#include "protocol/messages/CFLCU_GetMenuTool.h"
+#include "protocol/messages/CFLCU_News.h"
+#include "protocol/messages/CFLCU_UserCameraRelation.h"
+
+namespace {
+
+template <class M>
+std::string encoded(M& m)
+{
+    m.setServer("127.0.0.1", 9000);
+    m.setSession(1);
+    m.setSequence(9);
+    m.setUnit(7);
+    EXPECT_EQ(0, m.encode());
+    return cutest::wire(m);
+}
+
+} // namespace
+
+TEST(Extra, RequestBodies)
+{
+    CFLCU_GetUserCameraIdRequest cams;
+    strcpy(cams._userId, "4001");
+    EXPECT_EQ(cutest::request("CU_GetUserCameraId", "_flag=0&_userId=4001&_domainId="), encoded(cams));
+
+    struct Case { int32_t type; const char* id; const char* body; } cases[] = {
+        {-1, "-1", "_type=-1&_new=-1"}, {0, "42", "_type=0&_new=42"}};
+    for (const Case& c : cases) {
+        CFLCU_GetNewsRequest news;
+        news._type = c.type;
+        strcpy(news._new, c.id);
+        EXPECT_EQ(cutest::request("CU_GetNews", c.body), encoded(news));
+    }
+
+    CFLCU_GetMenuToolRequest menu;
+    EXPECT_EQ("POST http://127.0.0.1:9000/CU_GetMenuTool HTTP/1.1\r\nContent-Length: 0\r\n"
+              "CFL_Asynch:operation=CU_GetMenuTool&session=1&sequence=9&unit=OP_CLIENT&id=0\r\n\r\n",
+              encoded(menu));
+
+    CFLCU_NotifyNewsRequestRequest unsafe;
+    strcpy(unsafe._newsId, "1&_flag=9");
+    EXPECT_EQ(-1, unsafe.encode());
+}
+
+TEST(Extra, ServerNoticesReadBack)
+{
+    int rc = 0;
+    CFLMessage* m = cutest::receive(cutest::request("CU_NotifyRelation", "_flag=143&_userId=1,2,30&_domainId="), rc);
+    ASSERT_NE(nullptr, m);
+    CFLCU_NotifyRelationRequest* rel = dynamic_cast<CFLCU_NotifyRelationRequest*>(m);
+    ASSERT_NE(nullptr, rel);
+    EXPECT_EQ(143, rel->_flag);
+    EXPECT_STREQ("1,2,30", rel->_userId);
+    EXPECT_STREQ("", rel->_domainId);
+    m->release();
+
+    m = cutest::receive(cutest::request("CU_NotifyNewsRequest", "_newsId=" + std::string(1100, '7') + "&_flag=147"), rc);
+    ASSERT_NE(nullptr, m);
+    CFLCU_NotifyNewsRequestRequest* news = dynamic_cast<CFLCU_NotifyNewsRequestRequest*>(m);
+    ASSERT_NE(nullptr, news);
+    EXPECT_EQ(147, news->_flag);
+    EXPECT_EQ(std::string(1023, '7'), news->_newsId);
+    m->release();
+}
+
+TEST(Extra, IncompleteBodies)
+{
+    struct Case { const char* op; uint32_t code; bool request; int rc; } cases[] = {
+        {"CU_NotifyRelation", 2051, true, -1},    // read: -1 for any short body
+        {"CU_NotifyNewsRequest", 2058, true, -1},
+        {"CU_GetUserCameraId", 2052, false, -2},  // bare answers wait
+        {"CU_GetNews", 2057, false, -2},
+        {"CU_GetMenuTool", 2056, false, -1},      // header-only answer
+    };
+    for (const Case& c : cases) {
+        std::string bytes = c.request ? cutest::request(c.op, "_flag=1", "application/octet-stream", 80)
+                                      : cutest::response(c.op, "<x/>", "text/xml", 80);
+        CFLMessage* m = c.request ? static_cast<CFLMessage*>(CFLCreateRequest(c.code))
+                                  : static_cast<CFLMessage*>(CFLCreateResponse(c.code));
+        ASSERT_NE(nullptr, m) << c.op;
+        EXPECT_EQ(c.rc, m->decode(bytes.c_str(), int(bytes.size()))) << c.op;
+        delete m;
+    }
+}
