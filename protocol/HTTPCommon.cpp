@@ -1,5 +1,7 @@
 #include "protocol/HTTPCommon.h"
 
+#include <climits>
+
 #include <cstdio>
 #include <cstring>
 #include <new>
@@ -371,7 +373,14 @@ const char* HTTPCommon::encode()
         memset(m_output + total + have, 0, cl - have);
         m_output[total + cl] = '\0';
     }
-    m_outputLength = static_cast<int>(total) + (m_contentLength > 0 ? m_contentLength : 0);
+    // A body sent on its own still counts in the output length; one that cannot be counted is refused.
+    long long outLength = static_cast<long long>(total) + (m_contentLength > 0 ? m_contentLength : 0);
+    if (outLength > INT_MAX) {
+        m_output[0] = '\0';
+        m_outText = 0;
+        return nullptr;
+    }
+    m_outputLength = static_cast<int>(outLength);
     return m_output;
 }
 

@@ -2,6 +2,8 @@
 // order, the body and the buffer limits.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <string>
 
 #include "protocol/HTTPRequest.h"
@@ -284,6 +286,16 @@ TEST(HTTPEncode, LargeContentLengthLeavesBodyToTheSender)
     r.setContentLength(8192);
     ASSERT_NE(r.encode(), nullptr);
     EXPECT_EQ(r.outputLength(), static_cast<int>(strlen(r.output())) + 8192);
+}
+
+TEST(HTTPEncode, ContentLengthThatCannotBeCountedIsRefused)
+{
+    HTTPResponse r;
+    r.setContentLength(INT_MAX);
+    EXPECT_EQ(r.encode(), nullptr);
+    r.setContentLength(INT_MAX - 100);
+    ASSERT_NE(r.encode(), nullptr);
+    EXPECT_EQ(static_cast<long long>(r.outputLength()), static_cast<long long>(strlen(r.output())) + INT_MAX - 100);
 }
 
 TEST(HTTPLimits, UriAtBelowAndAboveTheEdge)
