@@ -1,12 +1,14 @@
 #include "protocol/messages/ExtraCatalogue.h"
 
 #include "protocol/CFLMessageFactory.h"
+#include "protocol/messages/CFLAppAlarm.h"
 #include "protocol/messages/CFLCU_GetMenuTool.h"
 #include "protocol/messages/CFLCU_News.h"
 #include "protocol/messages/CFLCU_UserCameraRelation.h"
 
 void RegisterExtraMessages()
 {
+    RegisterMessageFactory(2050, &CFLNewRequest<CFLAppAlarmRequest>, &CFLNewResponse<CFLAppAlarmResponse>);
     RegisterMessageFactory(2051, &CFLNewRequest<CFLCU_NotifyRelationRequest>, &CFLNewResponse<CFLCU_NotifyRelationResponse>);
     RegisterMessageFactory(2052, &CFLNewRequest<CFLCU_GetUserCameraIdRequest>,
                            &CFLNewResponse<CFLCU_GetUserCameraIdResponse>);

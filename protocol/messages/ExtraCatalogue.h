@@ -1,3 +1,4 @@
 #pragma once
-// Registers the user-binding, news and menu-tool classes with the factory.
+// Registers the short-message, user-binding, news and menu-tool classes
+// with the factory.
 void RegisterExtraMessages();

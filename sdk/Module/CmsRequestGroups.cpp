@@ -10,6 +10,7 @@ void RegisterCmsRecordGroup(CmsHandlerTable& table);
 void RegisterCmsOptionRequestGroup(CmsHandlerTable& table);
 void RegisterCmsServerStatusGroup(CmsHandlerTable& table);
 void RegisterCmsInterrogationGroup(CmsHandlerTable& table);
+void RegisterCmsShortMessageGroup(CmsHandlerTable& table);
 
 void RegisterCmsRequestGroups(CmsHandlerTable& table)
 {
@@ -19,6 +20,7 @@ void RegisterCmsRequestGroups(CmsHandlerTable& table)
     RegisterCmsOptionRequestGroup(table);
     RegisterCmsServerStatusGroup(table);
     RegisterCmsInterrogationGroup(table);
+    RegisterCmsShortMessageGroup(table);
 }
 
 } // namespace Pavo

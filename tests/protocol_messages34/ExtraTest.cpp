@@ -1,4 +1,4 @@
-// User-binding, news and menu-tool messages: UrlHelper bodies written out by
+// Short-message, user-binding, news and menu-tool messages: UrlHelper bodies written out by
 // hand, server notices read back, the URI-only request and the incomplete-body
 // results of each decode form.
 #include <gtest/gtest.h>
@@ -8,6 +8,7 @@
 
 #include "../protocol_messages/CuTestUtil.h"
 #include "protocol/CFLMessageFactory.h"
+#include "protocol/messages/CFLAppAlarm.h"
 #include "protocol/messages/CFLCU_GetMenuTool.h"
 #include "protocol/messages/CFLCU_News.h"
 #include "protocol/messages/CFLCU_UserCameraRelation.h"
@@ -91,4 +92,18 @@ TEST(Extra, IncompleteBodies)
         EXPECT_EQ(c.rc, m->decode(bytes.c_str(), int(bytes.size()))) << c.op;
         delete m;
     }
+}
+
+TEST(Extra, ShortMessageCarriesTheSendersBody)
+{
+    CFLAppAlarmRequest r;
+    EXPECT_EQ("POST http://127.0.0.1:9000/AppAlarm HTTP/1.1\r\nContent-Length: 0\r\n"
+              "CFL_Asynch:operation=AppAlarm&session=1&sequence=9&unit=OP_CLIENT&id=0\r\n\r\n",
+              encoded(r));
+    CFLAppAlarmRequest in;
+    std::string bytes = cutest::request("AppAlarm", "abc", "application/octet-stream", 10);
+    EXPECT_EQ(-2, in.decode(bytes.c_str(), int(bytes.size())));
+    CFLAppAlarmResponse a;
+    bytes = cutest::response("AppAlarm", "", nullptr);
+    EXPECT_EQ(int(bytes.size()), a.decode(bytes.c_str(), int(bytes.size())));
 }

@@ -1,0 +1,47 @@
+// The short message of the alarm-business module: its text is the whole
+// body of the request, bounded by the record's buffer; an empty text is
+// refused without sending.
+#include "RequestFixture.h"
+#include "sdk/Src/PavoRecordsBusiness.h"
+#include "sdk/Src/PavoRet.h"
+#include <cstring>
+
+using namespace cmstest;
+using namespace Pavo;
+
+namespace {
+
+class ShortMessageRequests : public RequestFixture {
+protected:
+    void SetUp() override
+    {
+        RequestFixture::SetUp();
+        Quiet({"AppAlarm"});
+        LogIn();
+    }
+};
+
+} // namespace
+
+TEST_F(ShortMessageRequests, TextIsTheBody)
+{
+    struct Case { std::string text; std::string sent; } cases[] = {
+        {"<Sms to=\"139\">Gate 3 open & unattended</Sms>", "<Sms to=\"139\">Gate 3 open & unattended</Sms>"},
+        {std::string(2048, 'm'), std::string(2048, 'm')},   // a full buffer without terminator
+    };
+    for (const Case& c : cases) {
+        Request sent;
+        Seen reply;
+        ASSERT_TRUE(Exchange<SmSSendMessageMsg>(1614, [&](SmSSendMessageMsg& m) {
+            memcpy(m.message, c.text.data(), std::min(c.text.size(), sizeof m.message));
+        }, "AppAlarm", [&](const Request& r) { return Ok(r, ""); }, sent, reply));
+        EXPECT_EQ(0u, sent.head.find("POST http://127.0.0.1:" + std::to_string(server.Port()) + "/AppAlarm HTTP/1.1\r\n"));
+        EXPECT_NE(std::string::npos, sent.head.find("Content-Type: application/octet-stream\r\n"));
+        EXPECT_EQ(c.sent, sent.body);
+        EXPECT_EQ(0, reply.result);
+    }
+    Seen reply;
+    ASSERT_TRUE(Ask<SmSSendMessageMsg>(1614, [](SmSSendMessageMsg&) {}, reply));
+    EXPECT_EQ(PAVO_RET_SENDDATA_EMPTY, reply.result);
+    EXPECT_EQ(2, server.Count("AppAlarm"));
+}
