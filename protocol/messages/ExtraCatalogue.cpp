@@ -5,9 +5,11 @@
 #include "protocol/messages/CFLCU_GetMenuTool.h"
 #include "protocol/messages/CFLCU_News.h"
 #include "protocol/messages/CFLCU_UserCameraRelation.h"
+#include "protocol/messages/CFLGetLinkedResource.h"
 
 void RegisterExtraMessages()
 {
+    RegisterMessageFactory(2013, &CFLNewRequest<CFLGetLinkedResourceRequest>, &CFLNewResponse<CFLGetLinkedResourceResponse>);
     RegisterMessageFactory(2050, &CFLNewRequest<CFLAppAlarmRequest>, &CFLNewResponse<CFLAppAlarmResponse>);
     RegisterMessageFactory(2051, &CFLNewRequest<CFLCU_NotifyRelationRequest>, &CFLNewResponse<CFLCU_NotifyRelationResponse>);
     RegisterMessageFactory(2052, &CFLNewRequest<CFLCU_GetUserCameraIdRequest>,

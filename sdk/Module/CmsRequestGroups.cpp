@@ -11,6 +11,7 @@ void RegisterCmsOptionRequestGroup(CmsHandlerTable& table);
 void RegisterCmsServerStatusGroup(CmsHandlerTable& table);
 void RegisterCmsInterrogationGroup(CmsHandlerTable& table);
 void RegisterCmsShortMessageGroup(CmsHandlerTable& table);
+void RegisterCmsLinkedResourceGroup(CmsHandlerTable& table);
 
 void RegisterCmsRequestGroups(CmsHandlerTable& table)
 {
@@ -21,6 +22,7 @@ void RegisterCmsRequestGroups(CmsHandlerTable& table)
     RegisterCmsServerStatusGroup(table);
     RegisterCmsInterrogationGroup(table);
     RegisterCmsShortMessageGroup(table);
+    RegisterCmsLinkedResourceGroup(table);
 }
 
 } // namespace Pavo

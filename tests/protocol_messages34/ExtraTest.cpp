@@ -1,4 +1,4 @@
-// Short-message, user-binding, news and menu-tool messages: UrlHelper bodies written out by
+// Short-message, linked-resource, user-binding, news and menu-tool messages: UrlHelper bodies written out by
 // hand, server notices read back, the URI-only request and the incomplete-body
 // results of each decode form.
 #include <gtest/gtest.h>
@@ -12,6 +12,7 @@
 #include "protocol/messages/CFLCU_GetMenuTool.h"
 #include "protocol/messages/CFLCU_News.h"
 #include "protocol/messages/CFLCU_UserCameraRelation.h"
+#include "protocol/messages/CFLGetLinkedResource.h"
 
 namespace {
 
@@ -106,4 +107,18 @@ TEST(Extra, ShortMessageCarriesTheSendersBody)
     CFLAppAlarmResponse a;
     bytes = cutest::response("AppAlarm", "", nullptr);
     EXPECT_EQ(int(bytes.size()), a.decode(bytes.c_str(), int(bytes.size())));
+}
+
+TEST(Extra, LinkedResourceIsItsUriOnly)
+{
+    CFLGetLinkedResourceRequest r;
+    EXPECT_EQ("POST http://127.0.0.1:9000/linkedResource HTTP/1.1\r\nContent-Length: 0\r\n"
+              "CFL_Asynch:operation=linkedResource&session=1&sequence=9&unit=OP_CLIENT&id=0\r\n\r\n",
+              encoded(r));
+    std::string bytes = cutest::request("linkedResource", "<a/>", "application/octet-stream", 40);
+    CFLGetLinkedResourceRequest in;
+    EXPECT_EQ(-1, in.decode(bytes.c_str(), int(bytes.size())));
+    CFLGetLinkedResourceResponse a;
+    bytes = cutest::response("linkedResource", "<a/>", "text/xml", 40);
+    EXPECT_EQ(-2, a.decode(bytes.c_str(), int(bytes.size())));
 }
