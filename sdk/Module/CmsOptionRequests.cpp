@@ -1,10 +1,13 @@
 // Central server requests carried as server options: the earliest recording
-// of a channel and the two alarm-type tables.
+// of a channel, the two alarm-type tables and the directory search; and the
+// time-synchronisation switch, answered at once.
 #include "sdk/Module/CMSClientMdl.h"
 #include "protocol/messages/CFLOption.h"
 #include "qbx/DPrintLog.h"
 #include "sdk/Src/PavoRecordsAlarm.h"
+#include "sdk/Src/PavoRecordsConfig.h"
 #include "sdk/Src/PavoRecordsMedia.h"
+#include "sdk/Src/PavoRecordsUsers.h"
 #include "sdk/Src/PavoRet.h"
 #include <cstdlib>
 #include <cstring>
@@ -77,16 +80,48 @@ int OnAlarmTypesAnswer(CMSClientMdl& m, CFLMessage* answer, const char*, int, Pa
     return 0;
 }
 
+int HandleDirSearch(CMSClientMdl& m, PavoMessage* msg)
+{
+    DirSearchMsg* record = msg ? dynamic_cast<DirSearchMsg*>(msg->GetInnerMsg()) : nullptr;
+    if (!record)
+        return PAVO_RET_MSG_INVALID_CMD;
+    CFLOptionRequest* req = NewOption("CMSDirSearch");
+    if (!req)
+        return PAVO_RET_SENDDATA_EMPTY;
+    req->set("DirCode", record->dirCode);
+    return m.SendRequest(req, msg, m.NewSequence(), true);
+}
+
+// Nothing is read from the directory-search answer.
+int OnDirSearchAnswer(CMSClientMdl&, CFLMessage*, const char*, int, PavoMessage* parked)
+{
+    parked->Reply(0);
+    return 0;
+}
+
+int HandleSetSyncTime(CMSClientMdl& m, PavoMessage* msg)
+{
+    SetSyncTimeMsg* record = msg ? dynamic_cast<SetSyncTimeMsg*>(msg->GetInnerMsg()) : nullptr;
+    if (!record)
+        return PAVO_RET_MSG_INVALID_CMD;
+    m.GroupState().timeSyncEnabled = record->syncEnable != 0;
+    msg->Reply(0);
+    return 0;
+}
+
 } // namespace
 
 void RegisterCmsOptionRequestGroup(CmsHandlerTable& t)
 {
     t.AddRequest(318, &HandleFirstRecord);
+    t.AddRequest(14, &HandleSetSyncTime);
+    t.AddRequest(42, &HandleDirSearch);
     t.AddRequest(475, &HandleAlarmTypes);
     t.AddRequest(476, &HandleAlarmTypes);
     t.AddAnswer(2023, &OnFirstRecordAnswer, 318);
     t.AddAnswer(2023, &OnAlarmTypesAnswer, 475);
     t.AddAnswer(2023, &OnAlarmTypesAnswer, 476);
+    t.AddAnswer(2023, &OnDirSearchAnswer, 42);
 }
 
 } // namespace Pavo

@@ -1,9 +1,12 @@
 // Requests of the central server client carried as server options: the
-// earliest recording (unaddressed) and the alarm-type tables, whose content
-// arrives as a notification before the empty answer.
+// earliest recording (unaddressed), the alarm-type tables, whose content
+// arrives as a notification before the empty answer, and the directory
+// search; the time-synchronisation switch answered without traffic.
 #include "RequestFixture.h"
 #include "sdk/Src/MsgCallbackModule.h"
 #include "sdk/Src/PavoRecordsAlarm.h"
+#include "sdk/Src/PavoRecordsConfig.h"
+#include "sdk/Src/PavoRecordsUsers.h"
 #include "sdk/Src/PavoRecordsMedia.h"
 #include "sdk/Src/PavoRet.h"
 #include <cstring>
@@ -95,4 +98,24 @@ TEST_F(OptionRequests, AlarmTypesArriveAsNotification)
             EXPECT_EQ(0, got->Length());
         }
     }
+}
+
+TEST_F(OptionRequests, DirectorySearchAndSyncSwitch)
+{
+    Request sent;
+    Seen reply;
+    ASSERT_TRUE(Exchange<DirSearchMsg>(42, [](DirSearchMsg& m) { strcpy(m.dirCode, "001002"); }, "cuOption",
+                                       [&](const Request& r) { return Ok(r, "<CMSDirSearch><x>1</x></CMSDirSearch>"); },
+                                       sent, reply));
+    EXPECT_EQ("POST http://:0/cuOption HTTP/1.1", sent.head.substr(0, sent.head.find("\r\n")));
+    EXPECT_EQ("<?xml version=\"1.0\"?>\n<CMSDirSearch>\n\t<DirCode>001002</DirCode>\n</CMSDirSearch>\n", sent.body);
+    EXPECT_EQ(0, reply.result);
+
+    int before = server.Count("cuOption");
+    ASSERT_TRUE(Ask<SetSyncTimeMsg>(14, [](SetSyncTimeMsg& m) { m.syncEnable = 0; }, reply));
+    EXPECT_EQ(0, reply.result);
+    EXPECT_FALSE(cms->GroupState().timeSyncEnabled);
+    ASSERT_TRUE(Ask<SetSyncTimeMsg>(14, [](SetSyncTimeMsg& m) { m.syncEnable = 3; }, reply));
+    EXPECT_TRUE(cms->GroupState().timeSyncEnabled);
+    EXPECT_EQ(before, server.Count("cuOption"));
 }
