@@ -6,9 +6,13 @@
 #include "protocol/messages/CFLCU_News.h"
 #include "protocol/messages/CFLCU_UserCameraRelation.h"
 #include "protocol/messages/CFLGetLinkedResource.h"
+#include "protocol/messages/CFLMCaliInfo.h"
 
 void RegisterExtraMessages()
 {
+    RegisterMessageFactory(2042, &CFLNewRequest<CFLSaveMCaliInfoRequest>, &CFLNewResponse<CFLSaveMCaliInfoResponse>);
+    RegisterMessageFactory(2043, &CFLNewRequest<CFLLoadMCaliInfoRequest>, &CFLNewResponse<CFLLoadMCaliInfoResponse>);
+    RegisterMessageFactory(2044, &CFLNewRequest<CFLMCaliInfoNotifyRequest>, &CFLNewResponse<CFLMCaliInfoNotifyResponse>);
     RegisterMessageFactory(2013, &CFLNewRequest<CFLGetLinkedResourceRequest>, &CFLNewResponse<CFLGetLinkedResourceResponse>);
     RegisterMessageFactory(2050, &CFLNewRequest<CFLAppAlarmRequest>, &CFLNewResponse<CFLAppAlarmResponse>);
     RegisterMessageFactory(2051, &CFLNewRequest<CFLCU_NotifyRelationRequest>, &CFLNewResponse<CFLCU_NotifyRelationResponse>);

@@ -12,6 +12,7 @@ void RegisterCmsServerStatusGroup(CmsHandlerTable& table);
 void RegisterCmsInterrogationGroup(CmsHandlerTable& table);
 void RegisterCmsShortMessageGroup(CmsHandlerTable& table);
 void RegisterCmsLinkedResourceGroup(CmsHandlerTable& table);
+void RegisterCmsMCaliGroup(CmsHandlerTable& table);
 
 void RegisterCmsRequestGroups(CmsHandlerTable& table)
 {
@@ -23,6 +24,7 @@ void RegisterCmsRequestGroups(CmsHandlerTable& table)
     RegisterCmsInterrogationGroup(table);
     RegisterCmsShortMessageGroup(table);
     RegisterCmsLinkedResourceGroup(table);
+    RegisterCmsMCaliGroup(table);
 }
 
 } // namespace Pavo

@@ -1,4 +1,5 @@
-// Short-message, linked-resource, user-binding, news and menu-tool messages: UrlHelper bodies written out by
+// Short-message, linked-resource, MCali, user-binding, news and menu-tool
+// messages: UrlHelper bodies written out by
 // hand, server notices read back, the URI-only request and the incomplete-body
 // results of each decode form.
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include "protocol/messages/CFLCU_News.h"
 #include "protocol/messages/CFLCU_UserCameraRelation.h"
 #include "protocol/messages/CFLGetLinkedResource.h"
+#include "protocol/messages/CFLMCaliInfo.h"
 
 namespace {
 
@@ -121,4 +123,41 @@ TEST(Extra, LinkedResourceIsItsUriOnly)
     CFLGetLinkedResourceResponse a;
     bytes = cutest::response("linkedResource", "<a/>", "text/xml", 40);
     EXPECT_EQ(-2, a.decode(bytes.c_str(), int(bytes.size())));
+}
+
+TEST(Extra, MCaliBodies)
+{
+    CFLLoadMCaliInfoRequest load;
+    strcpy(load.filename, "cam1.xml");
+    EXPECT_EQ(cutest::request("LoadMCaliInfo", "filename=cam1.xml"), encoded(load));
+
+    CFLSaveMCaliInfoRequest save;
+    strcpy(save.filename, "f");
+    save.setData(4, "a&=b");
+    ASSERT_EQ(0, save.buildBody());
+    EXPECT_STREQ("filename=f&count=4&data=a&=b", save.getBody());
+    CFLSaveMCaliInfoRequest back;
+    ASSERT_EQ(0, back.parseBody(save.getBody(), uint32_t(save.getBodyLength())));
+    EXPECT_STREQ("f", back.filename);
+    EXPECT_EQ(4u, back.getDataLength());
+    EXPECT_STREQ("a&=b", back.getData());   // the third piece keeps its '&'
+
+    CFLLoadMCaliInfoResponse answer;
+    answer.setData(4, "a&=b");
+    ASSERT_EQ(0, answer.buildBody());
+    EXPECT_STREQ("size=4&xml=a&=b", answer.getBody());
+    CFLLoadMCaliInfoResponse read;
+    ASSERT_EQ(0, read.parseBody(answer.getBody(), uint32_t(answer.getBodyLength())));
+    EXPECT_EQ(4u, read.getDataLength());
+    EXPECT_STREQ("a", read.getData());      // cut at its first '&'
+    EXPECT_EQ(-1, read.parseBody(nullptr, 3));
+
+    CFLSaveMCaliInfoRequest missing;
+    missing.setData(0, nullptr);
+    ASSERT_EQ(0, missing.buildBody());
+    EXPECT_STREQ("filename=&count=0&data=", missing.getBody());
+
+    CFLMCaliInfoNotifyRequest n;
+    strcpy(n._filename, "cam2.xml");
+    EXPECT_EQ(cutest::request("MCaliInfoNotify", "_filename=cam2.xml"), encoded(n));
 }

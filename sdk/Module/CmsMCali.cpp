@@ -1,0 +1,93 @@
+// MCali information of the central server client: loading and saving a text
+// under a file name, and the server's notice that one changed.
+#include "sdk/Module/CMSClientMdl.h"
+#include "protocol/messages/CFLMCaliInfo.h"
+#include "qbx/DPrintLog.h"
+#include "qbx/DStr.h"
+#include "sdk/Src/PavoRecordsConfig.h"
+#include "sdk/Src/PavoRet.h"
+#include <algorithm>
+#include <cstring>
+#include <new>
+
+namespace Pavo {
+
+namespace {
+
+int HandleLoad(CMSClientMdl& m, PavoMessage* msg)
+{
+    LoadMCaliInfoMsg* record = msg ? dynamic_cast<LoadMCaliInfoMsg*>(msg->GetInnerMsg()) : nullptr;
+    if (!record)
+        return PAVO_RET_MSG_INVALID_CMD;
+    CFLLoadMCaliInfoRequest* req = new (std::nothrow) CFLLoadMCaliInfoRequest();
+    if (!req)
+        return PAVO_RET_SENDDATA_EMPTY;
+    qbx::DStr::strcpy_x(req->filename, sizeof req->filename, record->fileName);
+    return m.SendRequest(req, msg, m.NewSequence());
+}
+
+int OnLoadAnswer(CMSClientMdl&, CFLMessage* answer, const char* body, int length, PavoMessage* parked)
+{
+    LoadMCaliInfoMsg* record = dynamic_cast<LoadMCaliInfoMsg*>(parked->GetInnerMsg());
+    CFLLoadMCaliInfoResponse* load = dynamic_cast<CFLLoadMCaliInfoResponse*>(answer);
+    if (!record || !load || length < 0 || load->parseBody(body, uint32_t(length)) != 0) {
+        parked->Reply(PAVO_RET_DECODE_PDU_FAILED);
+        return 0;
+    }
+    // A size past the body is cut to what the body could hold.
+    size_t size = std::min(size_t(load->getDataLength()), load->getDataCapacity());
+    if (size < load->getDataLength())
+        QBX_INFO("sdk", "[PXK] CMSClientMdl: MCali text announces %u bytes, the body holds %u", load->getDataLength(),
+                 unsigned(size));
+    record->data.assign(size + 1, '\0');
+    if (size > 0)
+        std::copy(load->getData(), load->getData() + size, record->data.begin());
+    record->dataLen = int32_t(size + 1);
+    parked->Reply(0);
+    return 0;
+}
+
+int HandleSave(CMSClientMdl& m, PavoMessage* msg)
+{
+    SaveMCaliInfoMsg* record = msg ? dynamic_cast<SaveMCaliInfoMsg*>(msg->GetInnerMsg()) : nullptr;
+    if (!record)
+        return PAVO_RET_MSG_INVALID_CMD;
+    CFLSaveMCaliInfoRequest* req = new (std::nothrow) CFLSaveMCaliInfoRequest();
+    if (!req)
+        return PAVO_RET_SENDDATA_EMPTY;
+    qbx::DStr::strcpy_x(req->filename, sizeof req->filename, record->fileName);
+    size_t length = std::min(record->data.size(), size_t(std::max(record->dataLen, 0)));
+    req->setData(uint32_t(length), record->data.data());
+    if (req->buildBody() != 0) {
+        delete req;
+        return PAVO_RET_SENDDATA_FAILED;
+    }
+    const char* body = req->getBody();
+    return m.SendRequest(req, msg, m.NewSequence(), false, body, int(strnlen(body, size_t(req->getBodyLength()))));
+}
+
+int OnChangeNotice(CMSClientMdl& m, CFLMessage* request, const char*, int)
+{
+    CFLMCaliInfoNotifyRequest* notice = dynamic_cast<CFLMCaliInfoNotifyRequest*>(request);
+    qbx::DRef<PavoMessage> note = PavoMessage::Create(20);
+    MCaliInfoChangeMsg* record = note ? dynamic_cast<MCaliInfoChangeMsg*>(note->GetInnerMsg()) : nullptr;
+    if (!notice || !record)
+        return 0;
+    record->nSequence = m.NewSequence();
+    qbx::DStr::strcpy_x(record->fileName, sizeof record->fileName, notice->_filename);
+    record->nKind = PAVO_KIND_NOTIFY;
+    m.NotifyCallback(note.get());
+    return 0;
+}
+
+} // namespace
+
+void RegisterCmsMCaliGroup(CmsHandlerTable& t)
+{
+    t.AddRequest(18, &HandleLoad);
+    t.AddRequest(19, &HandleSave);
+    t.AddAnswer(2043, &OnLoadAnswer);
+    t.AddNotify(2044, &OnChangeNotice);
+}
+
+} // namespace Pavo
