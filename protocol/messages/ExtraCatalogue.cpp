@@ -4,12 +4,14 @@
 #include "protocol/messages/CFLAppAlarm.h"
 #include "protocol/messages/CFLCU_GetMenuTool.h"
 #include "protocol/messages/CFLCU_News.h"
+#include "protocol/messages/CFLCUOptNotify.h"
 #include "protocol/messages/CFLCU_UserCameraRelation.h"
 #include "protocol/messages/CFLGetLinkedResource.h"
 #include "protocol/messages/CFLMCaliInfo.h"
 
 void RegisterExtraMessages()
 {
+    RegisterMessageFactory(2010, &CFLNewRequest<CFLCUOptNotifyRequest>, &CFLNewResponse<CFLCUOptNotifyResponse>);
     RegisterMessageFactory(2042, &CFLNewRequest<CFLSaveMCaliInfoRequest>, &CFLNewResponse<CFLSaveMCaliInfoResponse>);
     RegisterMessageFactory(2043, &CFLNewRequest<CFLLoadMCaliInfoRequest>, &CFLNewResponse<CFLLoadMCaliInfoResponse>);
     RegisterMessageFactory(2044, &CFLNewRequest<CFLMCaliInfoNotifyRequest>, &CFLNewResponse<CFLMCaliInfoNotifyResponse>);

@@ -1,4 +1,4 @@
 #pragma once
-// Registers the short-message, linked-resource, MCali, user-binding, news
-// and menu-tool classes with the factory.
+// Registers the operation-log, short-message, linked-resource, MCali,
+// user-binding, news and menu-tool classes with the factory.
 void RegisterExtraMessages();

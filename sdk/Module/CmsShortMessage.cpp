@@ -1,11 +1,14 @@
-// The short message of the alarm-business module: its text goes to the
-// central server as the whole body of "AppAlarm".
+// Texts for the central server: the short message of the alarm-business
+// module (the whole body of "AppAlarm") and the operator's operation log.
 #include "sdk/Module/CMSClientMdl.h"
 #include "protocol/messages/CFLAppAlarm.h"
+#include "protocol/messages/CFLCUOptNotify.h"
 #include "sdk/Src/PavoRecordsBusiness.h"
+#include "sdk/Src/PavoRecordsConfig.h"
 #include "sdk/Src/PavoRet.h"
 #include <cstring>
 #include <new>
+#include <string>
 
 namespace Pavo {
 
@@ -24,10 +27,28 @@ int HandleShortMessage(CMSClientMdl& m, PavoMessage* msg)
     return m.SendRequest(req, msg, m.NewSequence(), false, record->message, length);
 }
 
+int HandleOperationLog(CMSClientMdl& m, PavoMessage* msg)
+{
+    SaveOptLogMsg* record = msg ? dynamic_cast<SaveOptLogMsg*>(msg->GetInnerMsg()) : nullptr;
+    if (!record)
+        return PAVO_RET_MSG_INVALID_CMD;
+    CFLCUOptNotifyRequest* req = new (std::nothrow) CFLCUOptNotifyRequest();
+    if (!req)
+        return PAVO_RET_SENDDATA_EMPTY;
+    req->userId = std::to_string(m.GetUserId());
+    req->time = std::to_string(record->optTime);
+    req->type = std::to_string(record->optType);
+    req->channelid.assign(record->channelId, strnlen(record->channelId, sizeof record->channelId));
+    req->ip = m.GetLocalAddr();
+    req->msg1.assign(record->optMsg, strnlen(record->optMsg, sizeof record->optMsg));
+    return m.SendRequest(req, msg, m.NewSequence());
+}
+
 } // namespace
 
 void RegisterCmsShortMessageGroup(CmsHandlerTable& t)
 {
+    t.AddRequest(15, &HandleOperationLog);
     t.AddRequest(1614, &HandleShortMessage);
 }
 

@@ -1,5 +1,5 @@
-// Short-message, linked-resource, MCali, user-binding, news and menu-tool
-// messages: UrlHelper bodies written out by
+// Operation-log, short-message, linked-resource, MCali, user-binding, news
+// and menu-tool messages: UrlHelper bodies written out by
 // hand, server notices read back, the URI-only request and the incomplete-body
 // results of each decode form.
 #include <gtest/gtest.h>
@@ -12,6 +12,7 @@
 #include "protocol/messages/CFLAppAlarm.h"
 #include "protocol/messages/CFLCU_GetMenuTool.h"
 #include "protocol/messages/CFLCU_News.h"
+#include "protocol/messages/CFLCUOptNotify.h"
 #include "protocol/messages/CFLCU_UserCameraRelation.h"
 #include "protocol/messages/CFLGetLinkedResource.h"
 #include "protocol/messages/CFLMCaliInfo.h"
@@ -160,4 +161,30 @@ TEST(Extra, MCaliBodies)
     CFLMCaliInfoNotifyRequest n;
     strcpy(n._filename, "cam2.xml");
     EXPECT_EQ(cutest::request("MCaliInfoNotify", "_filename=cam2.xml"), encoded(n));
+}
+
+TEST(Extra, OperationLogEntry)
+{
+    CFLCUOptNotifyRequest r;
+    r.userId = "4001";
+    r.time = "5000000000";
+    r.type = "3";
+    r.channelid = "C$1";
+    r.ip = "10.0.0.2";
+    EXPECT_EQ(cutest::request("cuOptNotify", "userId=4001&time=5000000000&type=3&channelid=C$1&ip=10.0.0.2&msg1="),
+              encoded(r));
+    CFLCUOptNotifyRequest unsafe;
+    unsafe.msg1 = "a&type=9";
+    EXPECT_EQ(-1, unsafe.encode());
+
+    CFLCUOptNotifyRequest in;
+    const std::string text(1500, 't');
+    std::string bytes = cutest::request("cuOptNotify", "type=2&msg1=" + text);
+    EXPECT_EQ(int(bytes.size()), in.decode(bytes.c_str(), int(bytes.size())));
+    EXPECT_EQ("2", in.type);
+    EXPECT_EQ(1024u - 6u, in.msg1.size());   // the piece is cut to its 1024-byte scratch
+
+    CFLCUOptNotifyResponse a;
+    bytes = cutest::response("cuOptNotify", "<body></body>");
+    EXPECT_EQ(-1, a.decode(bytes.c_str(), int(bytes.size())));
 }

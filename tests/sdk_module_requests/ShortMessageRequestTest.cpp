@@ -1,8 +1,9 @@
-// The short message of the alarm-business module: its text is the whole
-// body of the request, bounded by the record's buffer; an empty text is
-// refused without sending.
+// Texts for the central server: the short message of the alarm-business
+// module is the whole body of its request, bounded by the record's buffer (an
+// empty text is refused without sending); the operation log entry.
 #include "RequestFixture.h"
 #include "sdk/Src/PavoRecordsBusiness.h"
+#include "sdk/Src/PavoRecordsConfig.h"
 #include "sdk/Src/PavoRet.h"
 #include <cstring>
 
@@ -16,7 +17,7 @@ protected:
     void SetUp() override
     {
         RequestFixture::SetUp();
-        Quiet({"AppAlarm"});
+        Quiet({"AppAlarm", "cuOptNotify"});
         LogIn();
     }
 };
@@ -44,4 +45,18 @@ TEST_F(ShortMessageRequests, TextIsTheBody)
     ASSERT_TRUE(Ask<SmSSendMessageMsg>(1614, [](SmSSendMessageMsg&) {}, reply));
     EXPECT_EQ(PAVO_RET_SENDDATA_EMPTY, reply.result);
     EXPECT_EQ(2, server.Count("AppAlarm"));
+}
+
+TEST_F(ShortMessageRequests, OperationLogEntry)
+{
+    Request sent;
+    Seen reply;
+    ASSERT_TRUE(Exchange<SaveOptLogMsg>(15, [](SaveOptLogMsg& m) {
+        m.optType = 3;
+        strcpy(m.channelId, "1000001$1$0$3");
+        m.optTime = 5000000000LL;
+        strcpy(m.optMsg, "PTZ moved left");
+    }, "cuOptNotify", [&](const Request& r) { return Ok(r, "<body><useless>a</useless></body>"); }, sent, reply));
+    EXPECT_EQ("userId=4001&time=5000000000&type=3&channelid=1000001$1$0$3&ip=127.0.0.1&msg1=PTZ moved left", sent.body);
+    EXPECT_EQ(0, reply.result);
 }
