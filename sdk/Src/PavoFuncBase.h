@@ -82,7 +82,38 @@ protected:
     bool ClientMode() const { return FuncBase::ClientMode(m_entity); }
     PavoFuncRequest Request(int cmd) const { return PavoFuncRequest(m_entity, cmd); }
 
+    // A request whose record T carries only the session id, posted to the
+    // media transit module; -1 without the record.
+    template <class T>
+    int PostSession(int cmd, int sessionId) const
+    {
+        PavoFuncRequest req = Request(cmd);
+        if (!SetSession<T>(req, sessionId))
+            return -1;
+        return req.Post(PAVO_MDL_TRANSIT);
+    }
+    // Same with the caller's sequence number; 0 or -1.
+    template <class T>
+    int PostSessionWithSequence(int cmd, int sessionId, int sequence) const
+    {
+        PavoFuncRequest req = Request(cmd);
+        if (!SetSession<T>(req, sessionId))
+            return -1;
+        return req.PostWithSequence(PAVO_MDL_TRANSIT, sequence);
+    }
+
     PavoEntityImpl* m_entity;
+
+private:
+    template <class T>
+    static bool SetSession(PavoFuncRequest& req, int sessionId)
+    {
+        T* r = req.Get<T>();
+        if (!r)
+            return false;
+        r->nSessionId = sessionId;
+        return true;
+    }
 };
 
 } // namespace Pavo

@@ -199,22 +199,12 @@ int PavoPlayback::StartPlaybackByTimeEx(const char* cameraId, int source, int64_
 
 int PavoPlayback::StopPlaybackWithSequence(int sessionId, int sequence)
 {
-    PavoFuncRequest req = Request(306);
-    StopPlaybackExMsg* r = req.Get<StopPlaybackExMsg>();
-    if (!r)
-        return -1;
-    r->nSessionId = sessionId;
-    return req.PostWithSequence(PAVO_MDL_TRANSIT, sequence);
+    return PostSessionWithSequence<StopPlaybackExMsg>(306, sessionId, sequence);
 }
 
 int PavoPlayback::StopPlayback(int sessionId)
 {
-    PavoFuncRequest req = Request(306);
-    StopPlaybackExMsg* r = req.Get<StopPlaybackExMsg>();
-    if (!r)
-        return -1;
-    r->nSessionId = sessionId;
-    return req.Post(PAVO_MDL_TRANSIT);
+    return PostSession<StopPlaybackExMsg>(306, sessionId);
 }
 
 int PavoPlayback::PausePlayback(int sessionId, int pauseType)
@@ -329,12 +319,7 @@ int PavoPlayback::OperatorTagImage(int operationType, const char* localFile, con
 
 int PavoPlayback::OptionPlayback(int sessionId)
 {
-    PavoFuncRequest req = Request(317);
-    OptionPlaybackMsg* r = req.Get<OptionPlaybackMsg>();
-    if (!r)
-        return -1;
-    r->nSessionId = sessionId;
-    return req.Post(PAVO_MDL_TRANSIT);
+    return PostSession<OptionPlaybackMsg>(317, sessionId);
 }
 
 int PavoPlayback::QueryFirstRecord(const char* cameraId)

@@ -103,45 +103,25 @@ int PavoReal::OpenVideoForward(const char* cameraId, int streamType, int mediaTy
 int PavoReal::CloseVideoWithSequence(int sessionId, int sequence)
 {
     MarkSession(sessionId, 2);
-    PavoFuncRequest req = Request(103);
-    CloseVideoExMsg* r = req.Get<CloseVideoExMsg>();
-    if (!r)
-        return -1;
-    r->nSessionId = sessionId;
-    return req.PostWithSequence(PAVO_MDL_TRANSIT, sequence);
+    return PostSessionWithSequence<CloseVideoExMsg>(103, sessionId, sequence);
 }
 
 int PavoReal::CloseVideo(int sessionId)
 {
     MarkSession(sessionId, 2);
-    PavoFuncRequest req = Request(103);
-    CloseVideoExMsg* r = req.Get<CloseVideoExMsg>();
-    if (!r)
-        return -1;
-    r->nSessionId = sessionId;
-    return req.Post(PAVO_MDL_TRANSIT);
+    return PostSession<CloseVideoExMsg>(103, sessionId);
 }
 
 int PavoReal::PauseVideo(int sessionId)
 {
     MarkSession(sessionId, 1);
-    PavoFuncRequest req = Request(104);
-    PauseVideoMsg* r = req.Get<PauseVideoMsg>();
-    if (!r)
-        return -1;
-    r->nSessionId = sessionId;
-    return req.Post(PAVO_MDL_TRANSIT);
+    return PostSession<PauseVideoMsg>(104, sessionId);
 }
 
 int PavoReal::ResumeVideo(int sessionId)
 {
     MarkSession(sessionId, 0);
-    PavoFuncRequest req = Request(105);
-    ResumeVideoMsg* r = req.Get<ResumeVideoMsg>();
-    if (!r)
-        return -1;
-    r->nSessionId = sessionId;
-    return req.Post(PAVO_MDL_TRANSIT);
+    return PostSession<ResumeVideoMsg>(105, sessionId);
 }
 
 int PavoReal::GetStreamUrl(const char* cameraId, int streamType, int mediaType, int transType)
@@ -163,12 +143,7 @@ int PavoReal::CloseStreamUrl(int sessionId)
 {
     if (GateClosed())
         return -1;
-    PavoFuncRequest req = Request(152);
-    CloseStreamUrlMsg* r = req.Get<CloseStreamUrlMsg>();
-    if (!r)
-        return -1;
-    r->nSessionId = sessionId;
-    return req.Post(PAVO_MDL_TRANSIT);
+    return PostSession<CloseStreamUrlMsg>(152, sessionId);
 }
 
 int PavoReal::LockVideo(const char* cameraId, int operatorType)

@@ -45,12 +45,7 @@ int PavoTalk::StopTalk(const char* cameraId, int, int sessionId, int sequence)
     if (!cameraId)
         return -1;
     MarkSession(sessionId, 2);
-    PavoFuncRequest req = Request(403);
-    StopTalkExMsg* r = req.Get<StopTalkExMsg>();
-    if (!r)
-        return -1;
-    r->nSessionId = sessionId;
-    return req.PostWithSequence(PAVO_MDL_TRANSIT, sequence);
+    return PostSessionWithSequence<StopTalkExMsg>(403, sessionId, sequence);
 }
 
 int PavoTalk::StopTalk(const char* cameraId, int, int sessionId)
@@ -59,23 +54,13 @@ int PavoTalk::StopTalk(const char* cameraId, int, int sessionId)
     if (!cameraId)
         return -1;
     MarkSession(sessionId, 2);
-    PavoFuncRequest req = Request(403);
-    StopTalkExMsg* r = req.Get<StopTalkExMsg>();
-    if (!r)
-        return -1;
-    r->nSessionId = sessionId;
-    return req.Post(PAVO_MDL_TRANSIT);
+    return PostSession<StopTalkExMsg>(403, sessionId);
 }
 
 int PavoTalk::PauseTalk(int sessionId)
 {
     MarkSession(sessionId, 1);
-    PavoFuncRequest req = Request(404);
-    PauseTalkMsg* r = req.Get<PauseTalkMsg>();
-    if (!r)
-        return -1;
-    r->nSessionId = sessionId;
-    return req.Post(PAVO_MDL_TRANSIT);
+    return PostSession<PauseTalkMsg>(404, sessionId);
 }
 
 int PavoTalk::ResumeTalk(int sessionId)
@@ -83,12 +68,7 @@ int PavoTalk::ResumeTalk(int sessionId)
     if (GateClosed())
         return -1;
     MarkSession(sessionId, 0);
-    PavoFuncRequest req = Request(405);
-    ResumeTalkMsg* r = req.Get<ResumeTalkMsg>();
-    if (!r)
-        return -1;
-    r->nSessionId = sessionId;
-    return req.Post(PAVO_MDL_TRANSIT);
+    return PostSession<ResumeTalkMsg>(405, sessionId);
 }
 
 int PavoTalk::SendAudio(const char* data, int length, void* context)
