@@ -101,6 +101,20 @@ protected:
             return -1;
         return req.PostWithSequence(PAVO_MDL_TRANSIT, sequence);
     }
+    // A file transfer of record T (operation type, local and remote name)
+    // posted to the FTP module; -1 without the record.
+    template <class T>
+    int PostFileOperation(int cmd, int operationType, const char* localFile, const char* remoteFile) const
+    {
+        PavoFuncRequest req = Request(cmd);
+        T* r = req.Get<T>();
+        if (!r)
+            return -1;
+        r->nOperationType = operationType;
+        CopyText(r->szLocalFile, localFile);
+        CopyText(r->szRemoteFile, remoteFile);
+        return req.Post(PAVO_MDL_FTP);
+    }
 
     PavoEntityImpl* m_entity;
 

@@ -307,14 +307,7 @@ int PavoPlayback::OperatorTagImage(int operationType, const char* localFile, con
 {
     if (GateClosed())
         return -1;
-    PavoFuncRequest req = Request(315);
-    OperatorTagImageMsg* r = req.Get<OperatorTagImageMsg>();
-    if (!r)
-        return -1;
-    r->nOperationType = operationType;
-    CopyText(r->szLocalFile, localFile);
-    CopyText(r->szRemoteFile, remoteFile);
-    return req.Post(PAVO_MDL_FTP);
+    return PostFileOperation<OperatorTagImageMsg>(315, operationType, localFile, remoteFile);
 }
 
 int PavoPlayback::OptionPlayback(int sessionId)

@@ -90,14 +90,7 @@ int PavoTalk::GetAudioSendFunction(fPavoSendAudio* sendFunction, void** context)
 
 int PavoTalk::OperTalkFile(int operationType, const char* localFile, const char* remoteFile)
 {
-    PavoFuncRequest req = Request(407);
-    OperTalkFileMsg* r = req.Get<OperTalkFileMsg>();
-    if (!r)
-        return -1;
-    r->nOperationType = operationType;
-    CopyText(r->szLocalFile, localFile);
-    CopyText(r->szRemoteFile, remoteFile);
-    return req.Post(PAVO_MDL_FTP);
+    return PostFileOperation<OperTalkFileMsg>(407, operationType, localFile, remoteFile);
 }
 
 int PavoTalk::SaveTalkFileInfo(TalkFileInfo talkFileInfo)
