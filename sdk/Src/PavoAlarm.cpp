@@ -245,6 +245,30 @@ T* PavoAlarm::Face(PavoFuncRequest& req, const char* szChannelId) const
     return r;
 }
 
+template <class T>
+int PavoAlarm::QueryPage(int cmd, const char* szChannelId, int nQuerySequence, int nBeginNum, int nNeedCount)
+{
+    PavoFuncRequest req = Request(cmd);
+    T* r = Face<T>(req, szChannelId);
+    if (!r)
+        return -1;
+    r->nQuerySequence = nQuerySequence;
+    r->nBeginNum = nBeginNum;
+    r->nNeedCount = nNeedCount;
+    return req.Post(SM);
+}
+
+template <class T>
+int PavoAlarm::StopQuery(int cmd, const char* szChannelId, int nQuerySequence)
+{
+    PavoFuncRequest req = Request(cmd);
+    T* r = Face<T>(req, szChannelId);
+    if (!r)
+        return -1;
+    r->nQuerySequence = nQuerySequence;
+    return req.Post(SM);
+}
+
 int PavoAlarm::ExtractFacePic(const char* szChannelId, int nParam, const char* pPic, int nPicLen, int nPicWidth,
                               int nPicHeight)
 {
@@ -272,14 +296,7 @@ int PavoAlarm::QueryFaceCount(const char* szChannelId, int nParam, const char* p
 
 int PavoAlarm::QueryFaceData(const char* szChannelId, int nQuerySequence, int nBeginNum, int nNeedCount)
 {
-    PavoFuncRequest req = Request(1705);
-    QueryFaceDataMsg* r = Face<QueryFaceDataMsg>(req, szChannelId);
-    if (!r)
-        return -1;
-    r->nQuerySequence = nQuerySequence;
-    r->nBeginNum = nBeginNum;
-    r->nNeedCount = nNeedCount;
-    return req.Post(SM);
+    return QueryPage<QueryFaceDataMsg>(1705, szChannelId, nQuerySequence, nBeginNum, nNeedCount);
 }
 
 int PavoAlarm::OperateFaceLib(const char* szChannelId, int nParam, int nOperType, const char* pData, int nDataLen)
@@ -296,12 +313,7 @@ int PavoAlarm::OperateFaceLib(const char* szChannelId, int nParam, int nOperType
 
 int PavoAlarm::StopFaceQuery(const char* szChannelId, int nQuerySequence)
 {
-    PavoFuncRequest req = Request(1706);
-    StopFaceQueryMsg* r = Face<StopFaceQueryMsg>(req, szChannelId);
-    if (!r)
-        return -1;
-    r->nQuerySequence = nQuerySequence;
-    return req.Post(SM);
+    return StopQuery<StopFaceQueryMsg>(1706, szChannelId, nQuerySequence);
 }
 
 int PavoAlarm::QueryIvsfAlarmCount(const char* szChannelId, int nParam, int64_t nStartTime, int64_t nEndTime,
@@ -321,24 +333,12 @@ int PavoAlarm::QueryIvsfAlarmCount(const char* szChannelId, int nParam, int64_t 
 
 int PavoAlarm::QueryIvsfAlarmData(const char* szChannelId, int nQuerySequence, int nBeginNum, int nNeedCount)
 {
-    PavoFuncRequest req = Request(1708);
-    QueryIvsfAlarmDataMsg* r = Face<QueryIvsfAlarmDataMsg>(req, szChannelId);
-    if (!r)
-        return -1;
-    r->nQuerySequence = nQuerySequence;
-    r->nBeginNum = nBeginNum;
-    r->nNeedCount = nNeedCount;
-    return req.Post(SM);
+    return QueryPage<QueryIvsfAlarmDataMsg>(1708, szChannelId, nQuerySequence, nBeginNum, nNeedCount);
 }
 
 int PavoAlarm::StopIvsfAlarmQuery(const char* szChannelId, int nQuerySequence)
 {
-    PavoFuncRequest req = Request(1709);
-    StopIvsfAlarmQueryMsg* r = Face<StopIvsfAlarmQueryMsg>(req, szChannelId);
-    if (!r)
-        return -1;
-    r->nQuerySequence = nQuerySequence;
-    return req.Post(SM);
+    return StopQuery<StopIvsfAlarmQueryMsg>(1709, szChannelId, nQuerySequence);
 }
 
 int PavoAlarm::GetIvsfAlarmPic(const char* szChannelId, int nParam, const char* pCondition, int nConditionLen)

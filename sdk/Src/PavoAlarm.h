@@ -42,6 +42,12 @@ public:
 private:
     template <class T>
     T* Face(PavoFuncRequest& req, const char* szChannelId) const;
+    // One page of a face or alarm query of a channel.
+    template <class T>
+    int QueryPage(int cmd, const char* szChannelId, int nQuerySequence, int nBeginNum, int nNeedCount);
+    // The end of a face or alarm query of a channel.
+    template <class T>
+    int StopQuery(int cmd, const char* szChannelId, int nQuerySequence);
 };
 
 } // namespace Pavo
