@@ -2,23 +2,11 @@
 
 #include "qbx/DPrintLog.h"
 
-CFLCUQueryAlarmExRequest::CFLCUQueryAlarmExRequest() : CuKvRequest(2192, 1088, 1024) {}
+CFLCUQueryAlarmExRequest::CFLCUQueryAlarmExRequest() : CuAlarmQuery(2192) {}
 
 void CFLCUQueryAlarmExRequest::bind(CuFieldSet& fs)
 {
-    fs.add("userId", userId);
-    fs.add("devid", devid);
-    fs.add("channelno", channelno);
-    fs.add("startTime", startTime);
-    fs.add("endtime", endtime);
-    fs.add("alarmLevel", alarmLevel);
-    fs.add("source", source);
-    fs.add("devtype", devtype);
-    fs.add("type", type);
-    fs.add("channelAlarmType", channelAlarmType);
-    fs.add("planname", planname);
-    fs.add("firstNo", firstNo);
-    fs.add("count", count);
+    bindQuery(fs);
     // Written and read as its unsigned form: -1 travels as 4294967295.
     fs.add("handle", reinterpret_cast<uint32_t&>(handle));
     fs.add("handle_user", handle_user);

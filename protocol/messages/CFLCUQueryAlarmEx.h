@@ -4,26 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "protocol/messages/CuMessage.h"
+#include "protocol/messages/CuAlarmQuery.h"
 
-class CFLCUQueryAlarmExRequest : public CuKvRequest<CFLCUQueryAlarmExRequest> {
+class CFLCUQueryAlarmExRequest : public CuAlarmQuery<CFLCUQueryAlarmExRequest> {
 public:
     CFLCUQueryAlarmExRequest();
     void bind(CuFieldSet& fs);
 
-    uint32_t userId = 0;
-    char devid[64] = {0};
-    uint32_t channelno = 4294967295;
-    uint32_t startTime = 0;
-    uint32_t endtime = 4294967295;
-    uint32_t alarmLevel = 0;
-    uint32_t source = 0;
-    uint32_t devtype = 4294967295;
-    uint32_t type = 0;
-    uint32_t channelAlarmType = 0;
-    char planname[512] = {0};
-    uint32_t firstNo = 0;
-    uint32_t count = 0;
     int32_t handle = -1;
     char handle_user[50] = {0};
     uint64_t handle_date = 0;
