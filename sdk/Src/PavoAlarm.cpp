@@ -92,22 +92,12 @@ int PavoAlarm::GetTimeTemplate(int nTemplateId)
 
 int PavoAlarm::GetShowLevelAlarmType()
 {
-    if (GateClosed())
-        return -1;
-    PavoFuncRequest req = Request(475);
-    if (!req.Get<ShowLevelAlarmTypeMsg>())
-        return -1;
-    return req.Post(PAVO_MDL_CMS, true);
+    return PostPlain<ShowLevelAlarmTypeMsg>(475, PAVO_MDL_CMS, true, true);
 }
 
 int PavoAlarm::GetCustomAlarmType()
 {
-    if (GateClosed())
-        return -1;
-    PavoFuncRequest req = Request(476);
-    if (!req.Get<CustomAlarmTypeMsg>())
-        return -1;
-    return req.Post(PAVO_MDL_CMS, true);
+    return PostPlain<CustomAlarmTypeMsg>(476, PAVO_MDL_CMS, true, true);
 }
 
 int PavoAlarm::SetAlarmEnable(const char* pData, int nDataLen)

@@ -4,20 +4,9 @@
 
 namespace Pavo {
 
-template <class T>
-int PavoAlarmBusiness::SendPlain(int cmd)
-{
-    if (GateClosed())
-        return -1;
-    PavoFuncRequest req = Request(cmd);
-    if (!req.Get<T>())
-        return -1;
-    return req.Post(PAVO_MDL_CMS);
-}
-
 int PavoAlarmBusiness::ChnAlarmTypeQuery()
 {
-    return SendPlain<ChnAlarmTypeQueryMsg>(1602);
+    return PostPlain<ChnAlarmTypeQueryMsg>(1602, PAVO_MDL_CMS, true);
 }
 
 int PavoAlarmBusiness::ControlAlarmHost(const std::string& deviceId, int channel, int controlType)
@@ -159,7 +148,7 @@ int PavoAlarmBusiness::OnlineCustomerInfo(const CustomerQueryFields* query)
 
 int PavoAlarmBusiness::GetAlarmReDealTime()
 {
-    return SendPlain<GetAlarmReDealTimeMsg>(1613);
+    return PostPlain<GetAlarmReDealTimeMsg>(1613, PAVO_MDL_CMS, true);
 }
 
 int PavoAlarmBusiness::SmSSendMessage(const char* message)
@@ -176,7 +165,7 @@ int PavoAlarmBusiness::SmSSendMessage(const char* message)
 
 int PavoAlarmBusiness::OnlineUsersByRole()
 {
-    return SendPlain<OnlineUsersByRoleMsg>(1615);
+    return PostPlain<OnlineUsersByRoleMsg>(1615, PAVO_MDL_CMS, true);
 }
 
 int PavoAlarmBusiness::WriteCaseInfo(const char* caseObject, int caseLevel, int caseType, const char* caseTime,
@@ -201,12 +190,12 @@ int PavoAlarmBusiness::WriteCaseInfo(const char* caseObject, int caseLevel, int 
 
 int PavoAlarmBusiness::Get110OnlineUserRole()
 {
-    return SendPlain<Pavo::Get110OnlineUserRole>(1617);
+    return PostPlain<Pavo::Get110OnlineUserRole>(1617, PAVO_MDL_CMS, true);
 }
 
 int PavoAlarmBusiness::GetAllUsers()
 {
-    return SendPlain<Pavo::GetAllUsers>(1618);
+    return PostPlain<Pavo::GetAllUsers>(1618, PAVO_MDL_CMS, true);
 }
 
 } // namespace Pavo

@@ -29,8 +29,6 @@ public:
 private:
     // Alarm query of cmd from the caller's record with the query flag.
     int SendVideoAlarm(int cmd, const VideoAlarmQueryFields* query, int queryFlag, bool setFlag);
-    template <class T>
-    int SendPlain(int cmd);
 };
 
 } // namespace Pavo

@@ -3,17 +3,6 @@
 
 namespace Pavo {
 
-template <class T>
-int PavoExtra_A::SendPlain(int cmd)
-{
-    if (GateClosed())
-        return -1;
-    PavoFuncRequest req = Request(cmd);
-    if (!req.Get<T>())
-        return -1;
-    return req.Post(PAVO_MDL_CMS);
-}
-
 int PavoExtra_A::GetOrgTree(const char* code, int subType)
 {
     if (GateClosed())
@@ -29,7 +18,7 @@ int PavoExtra_A::GetOrgTree(const char* code, int subType)
 
 int PavoExtra_A::GetAllDomainInfo()
 {
-    return SendPlain<GetAllDomainInfoMsg>(1504);
+    return PostPlain<GetAllDomainInfoMsg>(1504, PAVO_MDL_CMS, true);
 }
 
 int PavoExtra_A::GetUserCameraId(int userId)
@@ -160,7 +149,7 @@ int PavoExtra_A::TeardownRtspUrl(int value, int sessionId)
 
 int PavoExtra_A::GetMenuTool()
 {
-    return SendPlain<GetMenuToolMsg>(1515);
+    return PostPlain<GetMenuToolMsg>(1515, PAVO_MDL_CMS, true);
 }
 
 int PavoExtra_A::GetNews(int newsId)

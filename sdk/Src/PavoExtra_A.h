@@ -27,8 +27,6 @@ private:
                  const char* messageName, const ToCUParam* params, int count);
     int SendShare(int operateCode, int sessionId, int grade, const char* fromCameraId, const char* toCameraId,
                   const char* shareCameraId);
-    template <class T>
-    int SendPlain(int cmd);
 };
 
 } // namespace Pavo

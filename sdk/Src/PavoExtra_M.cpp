@@ -11,30 +11,19 @@ const int E = PAVO_MDL_EXTRA;
 const int C = PAVO_MDL_CMS;
 } // namespace
 
-template <class T>
-int PavoExtra_M::SendPlain(int cmd, int target, bool loginCheck)
-{
-    if (loginCheck && GateClosed())
-        return -1;
-    PavoFuncRequest req = Request(cmd);
-    if (!req.Get<T>())
-        return -1;
-    return req.Post(target);
-}
-
-int PavoExtra_M::AskForAreaInfo() { return SendPlain<AskForAreaInfoMsg>(1002, E); }
-int PavoExtra_M::AskForDevAreaRelation() { return SendPlain<AskForDevAreaRelationMsg>(1003, E); }
-int PavoExtra_M::AskForAreaRights() { return SendPlain<AskForAreaRightsMsg>(1005, E); }
-int PavoExtra_M::AskForLastGpsStatus() { return SendPlain<AskForLastGpsStatusMsg>(1006, C); }
-int PavoExtra_M::AskForLastGasStatus() { return SendPlain<AskForLastGasStatusMsg>(1008, C); }
-int PavoExtra_M::AskForLastDevStatus() { return SendPlain<AskForLastDevStatusMsg>(1007, C); }
-int PavoExtra_M::UploadRelation() { return SendPlain<UploadRelationMsg>(1012, E); }
-int PavoExtra_M::GetAllDevThirdStream() { return SendPlain<GetAllDevThirdStreamMsg>(1036, C, true); }
-int PavoExtra_M::GetUserInfoList() { return SendPlain<GetUserInfoListMsg>(1039, C); }
-int PavoExtra_M::GetClassChangeInfo() { return SendPlain<GetClassChangeInfoMsg>(1040, C); }
-int PavoExtra_M::GetOSDTemplat() { return SendPlain<GetOSDTemplatMsg>(1045, C); }
-int PavoExtra_M::GetDataBaseType() { return SendPlain<GetDataBaseTypeMsg>(1050, C); }
-int PavoExtra_M::GetOwnLineInfo() { return SendPlain<GetOwnLineInfoMsg>(1054, C, true); }
+int PavoExtra_M::AskForAreaInfo() { return PostPlain<AskForAreaInfoMsg>(1002, E, false); }
+int PavoExtra_M::AskForDevAreaRelation() { return PostPlain<AskForDevAreaRelationMsg>(1003, E, false); }
+int PavoExtra_M::AskForAreaRights() { return PostPlain<AskForAreaRightsMsg>(1005, E, false); }
+int PavoExtra_M::AskForLastGpsStatus() { return PostPlain<AskForLastGpsStatusMsg>(1006, C, false); }
+int PavoExtra_M::AskForLastGasStatus() { return PostPlain<AskForLastGasStatusMsg>(1008, C, false); }
+int PavoExtra_M::AskForLastDevStatus() { return PostPlain<AskForLastDevStatusMsg>(1007, C, false); }
+int PavoExtra_M::UploadRelation() { return PostPlain<UploadRelationMsg>(1012, E, false); }
+int PavoExtra_M::GetAllDevThirdStream() { return PostPlain<GetAllDevThirdStreamMsg>(1036, C, true); }
+int PavoExtra_M::GetUserInfoList() { return PostPlain<GetUserInfoListMsg>(1039, C, false); }
+int PavoExtra_M::GetClassChangeInfo() { return PostPlain<GetClassChangeInfoMsg>(1040, C, false); }
+int PavoExtra_M::GetOSDTemplat() { return PostPlain<GetOSDTemplatMsg>(1045, C, false); }
+int PavoExtra_M::GetDataBaseType() { return PostPlain<GetDataBaseTypeMsg>(1050, C, false); }
+int PavoExtra_M::GetOwnLineInfo() { return PostPlain<GetOwnLineInfoMsg>(1054, C, true); }
 
 int PavoExtra_M::AskForAreaPoints(const std::string& areaId)
 {

@@ -61,8 +61,6 @@ private:
     // The extra module's area store, null without one.
     IPavoAreaStore* AreaStore() const;
     PavoToolKit::XMLArea* Areas() const;
-    template <class T>
-    int SendPlain(int cmd, int target, bool loginCheck = false);
 };
 
 } // namespace Pavo

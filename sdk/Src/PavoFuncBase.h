@@ -82,6 +82,19 @@ protected:
     bool ClientMode() const { return FuncBase::ClientMode(m_entity); }
     PavoFuncRequest Request(int cmd) const { return PavoFuncRequest(m_entity, cmd); }
 
+    // A request whose record T carries nothing, posted to the target; with
+    // gate it is refused while the session gate is closed.
+    template <class T>
+    int PostPlain(int cmd, int targetModule, bool gate, bool clientModeOnly = false) const
+    {
+        if (gate && GateClosed())
+            return -1;
+        PavoFuncRequest req = Request(cmd);
+        if (!req.Get<T>())
+            return -1;
+        return req.Post(targetModule, clientModeOnly);
+    }
+
     // A request whose record T carries only the session id, posted to the
     // media transit module; -1 without the record.
     template <class T>

@@ -204,17 +204,6 @@ int PavoGeneral::SendGroup(int cmd, const char* orgCode, int userParam, int subT
     return req.Post(PAVO_MDL_CMS, clientModeOnly);
 }
 
-template <class T>
-int PavoGeneral::SendPlain(int cmd, bool gate, bool clientModeOnly, int target)
-{
-    if (gate && GateClosed())
-        return -1;
-    PavoFuncRequest req = Request(cmd);
-    if (!req.Get<T>())
-        return -1;
-    return req.Post(target, clientModeOnly);
-}
-
 int PavoGeneral::GetGroup(const char* orgCode, int userParam, int subType)
 {
     if (!orgCode || GateClosed())
@@ -321,7 +310,7 @@ int PavoGeneral::CheckZeroFlag(int a, int)
 
 int PavoGeneral::GetMenuRight()
 {
-    return SendPlain<GetMenuRightMsg>(16, true, false, PAVO_MDL_CMS);
+    return PostPlain<GetMenuRightMsg>(16, PAVO_MDL_CMS, true, false);
 }
 
 int PavoGeneral::GetFunRight(const char* userName, const char* password, int right)
@@ -383,7 +372,7 @@ int PavoGeneral::OperatorFtpFile(const char* localPath, const char* remotePath, 
 
 int PavoGeneral::GetUserOrgInfo()
 {
-    return SendPlain<UserOrgInfoMsg>(22, true, false, PAVO_MDL_CMS);
+    return PostPlain<UserOrgInfoMsg>(22, PAVO_MDL_CMS, true, false);
 }
 
 int PavoGeneral::ShareVideo(const ShareVideoInfo* items, int count, const int32_t* userIds, int userCount,
@@ -422,12 +411,12 @@ int PavoGeneral::SaveUploadPictureInfo(UploadPictureInfo info)
 
 int PavoGeneral::AskForUserAuthority()
 {
-    return SendPlain<AskForUserAuthorityMsg>(29, false, false, PAVO_MDL_CMS);
+    return PostPlain<AskForUserAuthorityMsg>(29, PAVO_MDL_CMS, false, false);
 }
 
 int PavoGeneral::AskForSystemTime()
 {
-    return SendPlain<AskForSystemTimeMsg>(30, false, false, PAVO_MDL_CMS);
+    return PostPlain<AskForSystemTimeMsg>(30, PAVO_MDL_CMS, false, false);
 }
 
 int PavoGeneral::ChangeUserPwd(int unitId, const char* oldPassword, const char* newPassword)
@@ -503,7 +492,7 @@ int PavoGeneral::SaveSleep(int value, int, const char* text1, const char* text2)
 
 int PavoGeneral::GetMemberBelogToLeader()
 {
-    return SendPlain<GetMemberBelogToLeaderMsg>(40, true, false, PAVO_MDL_CMS);
+    return PostPlain<GetMemberBelogToLeaderMsg>(40, PAVO_MDL_CMS, true, false);
 }
 
 int PavoGeneral::DirSearch(const char* dirCode)
@@ -670,7 +659,7 @@ int PavoGeneral::SetPoliceStatus(std::string receiptAlarmId, int alarmStatus)
 
 int PavoGeneral::GetServerSPMConfig()
 {
-    return SendPlain<GetServerSPMConfigMsg>(54, true, true, PAVO_MDL_CMS);
+    return PostPlain<GetServerSPMConfigMsg>(54, PAVO_MDL_CMS, true, true);
 }
 
 int PavoGeneral::SaveUploadFileInfo(const char* jsonText, int)
@@ -707,7 +696,7 @@ int PavoGeneral::OperatorRemoteFile(const char* remoteName, const char* localPat
 
 int PavoGeneral::SyncTimeToCms()
 {
-    return SendPlain<SyncTimeToCmsMsg>(61, true, false, PAVO_MDL_CMS);
+    return PostPlain<SyncTimeToCmsMsg>(61, PAVO_MDL_CMS, true, false);
 }
 
 int PavoGeneral::GetFtpAccount(char* name, int nameLen, char* password, int passwordLen)
@@ -739,7 +728,7 @@ int PavoGeneral::ReportPeopleNum(const char* source, const char* param1, const c
 
 int PavoGeneral::GetEmapCarIconType()
 {
-    return SendPlain<GetEmapCarIconTypeMSg>(67, true, true, PAVO_MDL_CMS);
+    return PostPlain<GetEmapCarIconTypeMSg>(67, PAVO_MDL_CMS, true, true);
 }
 
 } // namespace Pavo

@@ -71,8 +71,6 @@ private:
     int SendLogin(int cmd, const char* address, int port, const char* userName, const char* password, int loginType, bool clientModeOnly);
     template <class T>
     int SendGroup(int cmd, const char* orgCode, int userParam, int subType, bool clientModeOnly);
-    template <class T>
-    int SendPlain(int cmd, bool gate, bool clientModeOnly, int target);
 };
 
 } // namespace Pavo
