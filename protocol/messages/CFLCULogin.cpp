@@ -9,14 +9,7 @@
 #include "qbx/DPrintLog.h"
 #include "qbx/DStr.h"
 
-namespace {
-
-std::string textOf(const char* t, size_t width)
-{
-    return std::string(t, cuTextLen(t, width));
-}
-
-} // namespace
+using CuFamily::textOf;
 
 CFLCULoginRequest::CFLCULoginRequest() : realm(kCuDefaultRealm)
 {
@@ -42,10 +35,7 @@ int CFLCULoginRequest::encode()
         QBX_ERROR("messages", "login request not written: a value holds a reserved character");
         return -1;
     }
-    char* b = bodyBuffer();
-    memset(b, 0, HTTPCommon::kBodySize);
-    u.write(b, HTTPCommon::kBodySize);
-    CuFamily::setBody(*this, HTTP_CT_OCTET_STREAM, (int)strlen(b));
+    CuFamily::setUrlBody(*this, u);
     return encodeRequest();
 }
 

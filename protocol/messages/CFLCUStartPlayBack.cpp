@@ -1,19 +1,11 @@
 #include "protocol/messages/CFLCUStartPlayBack.h"
 
-#include <cstring>
 #include <string>
 
 #include "protocol/UrlHelper.h"
 #include "qbx/DPrintLog.h"
 
-namespace {
-
-std::string textOf(const char* t, size_t width)
-{
-    return std::string(t, cuTextLen(t, width));
-}
-
-} // namespace
+using CuFamily::textOf;
 
 CFLCUStartPlayBackRequest::CFLCUStartPlayBackRequest()
 {
@@ -38,10 +30,7 @@ int CFLCUStartPlayBackRequest::encode()
         QBX_ERROR("messages", "playback request not written: a value holds a reserved character");
         return -1;
     }
-    char* b = bodyBuffer();
-    memset(b, 0, HTTPCommon::kBodySize);
-    u.write(b, HTTPCommon::kBodySize);
-    CuFamily::setBody(*this, HTTP_CT_OCTET_STREAM, (int)strlen(b));
+    CuFamily::setUrlBody(*this, u);
     return encodeRequest();
 }
 

@@ -1,5 +1,8 @@
 #include "protocol/messages/CuMessage.h"
 
+#include <cstring>
+
+#include "protocol/UrlHelper.h"
 #include "qbx/DStr.h"
 
 namespace CuFamily {
@@ -10,6 +13,19 @@ void setBody(HTTPCommon& h, int contentType, int length)
         h.setContentTypeCode(contentType);
     h.setBodyLength(length);
     h.setContentLength(length);
+}
+
+void setUrlBody(HTTPCommon& h, UrlHelper& u)
+{
+    char* b = h.bodyBuffer();
+    memset(b, 0, HTTPCommon::kBodySize);
+    u.write(b, HTTPCommon::kBodySize);
+    setBody(h, HTTP_CT_OCTET_STREAM, (int)strlen(b));
+}
+
+std::string textOf(const char* t, size_t width)
+{
+    return std::string(t, cuTextLen(t, width));
 }
 
 } // namespace CuFamily

@@ -54,6 +54,7 @@
 // function (CuCatalogue.cpp) called from MessageCatalogue.cpp.
 #include <cstdint>
 #include <cstring>
+#include <string>
 
 #include "protocol/CFLMessageRequest.h"
 #include "protocol/CFLMessageResponse.h"
@@ -66,9 +67,15 @@ enum CuReading { CuExactKeys = 0, CuKeySearch = 1 };
 enum CuShortBody { CuShortFails = -1, CuShortWait = -2 };
 enum CuTail { CuNoTrailingSeparator = 0, CuTrailingSeparator = 1 };
 
+class UrlHelper;
+
 namespace CuFamily {
 // Sets the content type (HTTP_CT_NONE leaves it) and the body length.
 void setBody(HTTPCommon& h, int contentType, int length);
+// Writes the pairs of u as the whole body, content type 5.
+void setUrlBody(HTTPCommon& h, UrlHelper& u);
+// The text of a char[width] field, without its terminator.
+std::string textOf(const char* t, size_t width);
 // The completeness check of a short-body result.
 inline CFLBodyCheck checkOf(CuShortBody r) { return r == CuShortWait ? CFL_CHECK_SHORT : CFL_CHECK_FULL; }
 }
