@@ -197,6 +197,21 @@ int PavoPlayback::StartPlaybackByTimeEx(const char* cameraId, int source, int64_
     return req.Post(PAVO_MDL_TRANSIT);
 }
 
+template <class T>
+int PavoPlayback::PostSpeed(int cmd, int sessionId, float speed, int rangeFlag) const
+{
+    if (GateClosed())
+        return -1;
+    PavoFuncRequest req = Request(cmd);
+    T* r = req.Get<T>();
+    if (!r)
+        return -1;
+    r->nSessionId = sessionId;
+    r->fSpeed = speed;
+    r->nRangeFlag = rangeFlag;
+    return req.Post(PAVO_MDL_TRANSIT);
+}
+
 int PavoPlayback::StopPlaybackWithSequence(int sessionId, int sequence)
 {
     return PostSessionWithSequence<StopPlaybackExMsg>(306, sessionId, sequence);
@@ -220,16 +235,7 @@ int PavoPlayback::PausePlayback(int sessionId, int pauseType)
 
 int PavoPlayback::ResumePlayback(int sessionId, float speed, int rangeFlag)
 {
-    if (GateClosed())
-        return -1;
-    PavoFuncRequest req = Request(309);
-    ResumePlaybackMsg* r = req.Get<ResumePlaybackMsg>();
-    if (!r)
-        return -1;
-    r->nSessionId = sessionId;
-    r->fSpeed = speed;
-    r->nRangeFlag = rangeFlag;
-    return req.Post(PAVO_MDL_TRANSIT);
+    return PostSpeed<ResumePlaybackMsg>(309, sessionId, speed, rangeFlag);
 }
 
 int PavoPlayback::SeekPlayback(int sessionId, int64_t beginTime, int64_t endTime)
@@ -248,16 +254,7 @@ int PavoPlayback::SeekPlayback(int sessionId, int64_t beginTime, int64_t endTime
 
 int PavoPlayback::SetPlaybackSpeed(int sessionId, float speed, int rangeFlag)
 {
-    if (GateClosed())
-        return -1;
-    PavoFuncRequest req = Request(310);
-    SetSpeedPlaybackMsg* r = req.Get<SetSpeedPlaybackMsg>();
-    if (!r)
-        return -1;
-    r->nSessionId = sessionId;
-    r->fSpeed = speed;
-    r->nRangeFlag = rangeFlag;
-    return req.Post(PAVO_MDL_TRANSIT);
+    return PostSpeed<SetSpeedPlaybackMsg>(310, sessionId, speed, rangeFlag);
 }
 
 int PavoPlayback::QueryAlarmRecord(const char* alarmId)

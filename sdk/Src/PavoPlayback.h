@@ -36,6 +36,9 @@ private:
     int OutOfOrg(int outOfOrg) const;
     template <class T>
     void FillFile(T* r, const char* cameraId, const PlaybackQueryParam* param) const;
+    // Speed and range flag of a playback session, refused while the gate is closed.
+    template <class T>
+    int PostSpeed(int cmd, int sessionId, float speed, int rangeFlag) const;
 };
 
 } // namespace Pavo
