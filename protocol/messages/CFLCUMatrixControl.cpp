@@ -2,7 +2,7 @@
 
 #include <string>
 
-CFLCUMatrixControlRequest::CFLCUMatrixControlRequest() : CuSeparateRequest(147) {}
+CFLCUMatrixControlRequest::CFLCUMatrixControlRequest() : CuTaskRequest(147) {}
 
 void CFLCUMatrixControlRequest::bind(CuFieldSet& fs)
 {
@@ -22,31 +22,16 @@ void CFLCUMatrixControlRequest::bind(CuFieldSet& fs)
     fs.add("tvWallVersion", tvWallVersion);
 }
 
-void CFLCUMatrixControlRequest::setTask(const char* text, uint32_t length)
-{
-    m_task.set(text, length);
-    m_taskLength = m_task.held() ? length : 0;
-}
-
 int CFLCUMatrixControlRequest::buildBody()
 {
-    if (m_taskLength != 0 && !m_task.held())
-        return -1;
     CuFieldSet fs;
     bind(fs);
-    char pairs[1024];
-    if (CuKvCodec::write(fs, 1024, pairs, sizeof pairs) < 0)
+    if (startBody(fs) < 0)
         return -1;
     CuFieldSet last;
     last.add("zoder", zoder);
     char zoderPair[1024];
     CuKvCodec::write(last, 1024, zoderPair, sizeof zoderPair);
-    m_body.reset((size_t)m_taskLength + 1024);
-    m_body.append(pairs);
-    m_body.append("&");
-    m_body.append("task");
-    m_body.append("=");
-    m_body.append(m_task.held() ? m_task.get() : "");
     m_body.append("&");
     m_body.append(zoderPair);
     m_bodyLength = (uint32_t)m_body.textLength();

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-CFLCUMatrixStartRequest::CFLCUMatrixStartRequest() : CuSeparateRequest(90) {}
+CFLCUMatrixStartRequest::CFLCUMatrixStartRequest() : CuTaskRequest(90) {}
 
 void CFLCUMatrixStartRequest::bind(CuFieldSet& fs)
 {
@@ -12,29 +12,11 @@ void CFLCUMatrixStartRequest::bind(CuFieldSet& fs)
     fs.flags32("output", output);
 }
 
-void CFLCUMatrixStartRequest::setTask(const char* text, uint32_t length)
-{
-    m_task.set(text, length);
-    m_taskLength = m_task.held() ? length : 0;
-}
-
 int CFLCUMatrixStartRequest::buildBody()
 {
-    if (m_taskLength != 0 && !m_task.held())
-        return -1;
     CuFieldSet fs;
     bind(fs);
-    char pairs[1024];
-    if (CuKvCodec::write(fs, 1024, pairs, sizeof pairs) < 0)
-        return -1;
-    m_body.reset((size_t)m_taskLength + 1024);
-    m_body.append(pairs);
-    m_body.append("&");
-    m_body.append("task");
-    m_body.append("=");
-    m_body.append(m_task.held() ? m_task.get() : "");
-    m_bodyLength = (uint32_t)m_body.textLength();
-    return 0;
+    return startBody(fs);
 }
 
 int CFLCUMatrixStartRequest::parseBody(const char* text, uint32_t length)

@@ -6,23 +6,17 @@
 #include <cstdint>
 
 #include "protocol/messages/CuMessage.h"
-#include "protocol/messages/CuOwnedText.h"
+#include "protocol/messages/CuTaskRequest.h"
 
-class CFLCUMatrixStartRequest : public CuSeparateRequest {
+class CFLCUMatrixStartRequest : public CuTaskRequest {
 public:
     CFLCUMatrixStartRequest();
 
-    void setTask(const char* text, uint32_t length);
     // 0; -1 when a task length is set without text or a field holds '&', '=',
     // CR or LF (the previous body stays).
     int buildBody();
     // Reads at most four pairs, the fourth taking the rest; -1 for null.
     int parseBody(const char* text, uint32_t length);
-
-    const char* getTask() const { return m_task.get(); }
-    uint32_t getTaskLength() const { return m_taskLength; }
-    const char* getBody() const { return m_body.get(); }
-    uint32_t getBodyLength() const { return m_bodyLength; }
 
     uint32_t clientid = 0;
     char matrixId[32] = {0};
@@ -30,11 +24,6 @@ public:
 
 private:
     void bind(CuFieldSet& fs);
-
-    uint32_t m_taskLength = 0;
-    CuOwnedText m_task;
-    CuOwnedText m_body;
-    uint32_t m_bodyLength = 0;
 };
 
 // "body" holding "session", required.
