@@ -543,28 +543,27 @@ int PavoGeneral::GetServerInfo(int serverType)
     return req.Post(PAVO_MDL_CMS, true);
 }
 
-int PavoGeneral::QueryHDDeviceInfo(const char* deviceId)
+template <class T>
+int PavoGeneral::SendHDDevice(int cmd, const char* deviceId)
 {
     if (!deviceId || GateClosed())
         return -1;
-    PavoFuncRequest req = Request(33);
-    HDDevInfoMsg* r = req.Get<HDDevInfoMsg>();
+    PavoFuncRequest req = Request(cmd);
+    T* r = req.Get<T>();
     if (!r)
         return -1;
     CopyText(r->deviceId, deviceId);
     return req.Post(PAVO_MDL_SERVER_MGR, true);
 }
 
+int PavoGeneral::QueryHDDeviceInfo(const char* deviceId)
+{
+    return SendHDDevice<HDDevInfoMsg>(33, deviceId);
+}
+
 int PavoGeneral::QueryHDDeviceStatus(const char* deviceId)
 {
-    if (!deviceId || GateClosed())
-        return -1;
-    PavoFuncRequest req = Request(34);
-    HDDevStatusMsg* r = req.Get<HDDevStatusMsg>();
-    if (!r)
-        return -1;
-    CopyText(r->deviceId, deviceId);
-    return req.Post(PAVO_MDL_SERVER_MGR, true);
+    return SendHDDevice<HDDevStatusMsg>(34, deviceId);
 }
 
 int PavoGeneral::QueryHDPlatformFlow(const char* depCode)

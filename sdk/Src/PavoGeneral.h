@@ -71,6 +71,9 @@ private:
     int SendLogin(int cmd, const char* address, int port, const char* userName, const char* password, int loginType, bool clientModeOnly);
     template <class T>
     int SendGroup(int cmd, const char* orgCode, int userParam, int subType, bool clientModeOnly);
+    // Information or status query of a device to the server manager.
+    template <class T>
+    int SendHDDevice(int cmd, const char* deviceId);
 };
 
 } // namespace Pavo
