@@ -9,6 +9,7 @@
 #include "control/WynData/WynData.h"
 #include "qbx/DPrintLog.h"
 #include "sdk/Src/IPavoEntity.h"
+#include "sdk/Src/IPavoGeneral.h"
 
 using namespace Wyn;
 
@@ -85,12 +86,11 @@ void WynData::OnVideoTaskNotify(int, int, QString)
 
 bool WynData::OnSetSyncNetTime(bool bOpen)
 {
-    if (!m_hub.entity || !m_hub.entity->GetFuncModule(1))
+    auto* general = m_hub.entity ? dynamic_cast<Pavo::IPavoGeneral*>(m_hub.entity->GetFuncModule(1)) : nullptr;
+    if (!general)
         return false;
-    // The general function module offers no time-synchronisation switch yet.
-    QBX_ERROR("WynData::OnSetSyncNetTime", "network time synchronisation (%s) not available in the general module",
-              bOpen ? "on" : "off");
-    return false;
+    general->SetSyncTime(bOpen ? 1 : 0);
+    return true;
 }
 
 void WynData::OnSetInitConfigInfo(int nKey)
