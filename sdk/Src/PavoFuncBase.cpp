@@ -34,6 +34,15 @@ bool ClientMode(PavoEntityImpl* entity)
     return entity && entity->GetMode() == 1;
 }
 
+void MarkSession(PavoEntityImpl* entity, int sessionId, int state)
+{
+    if (!ClientMode(entity))
+        return;
+    IPavoSessionPlayState* sessions = dynamic_cast<IPavoSessionPlayState*>(entity->GetServerModule(PAVO_MDL_TRANSIT));
+    if (sessions)
+        sessions->SetSessionPlayState(sessionId, state);
+}
+
 bool GateClosed(PavoEntityImpl* entity)
 {
     if (!entity)

@@ -30,6 +30,8 @@ bool GateClosed(PavoEntityImpl* entity);
 bool ClientMode(PavoEntityImpl* entity);
 // The logged-in flag of a server module (false when it is missing or keeps none).
 bool ModuleLogined(PavoEntityImpl* entity, int moduleType);
+// In mode 1, the play state of a media session kept by the transit module.
+void MarkSession(PavoEntityImpl* entity, int sessionId, int state);
 } // namespace FuncBase
 
 // One request of a function module: the envelope made for the command id with
@@ -80,6 +82,7 @@ public:
 protected:
     bool GateClosed() const { return FuncBase::GateClosed(m_entity); }
     bool ClientMode() const { return FuncBase::ClientMode(m_entity); }
+    void MarkSession(int sessionId, int state) const { FuncBase::MarkSession(m_entity, sessionId, state); }
     PavoFuncRequest Request(int cmd) const { return PavoFuncRequest(m_entity, cmd); }
 
     // A request whose record T carries nothing, posted to the target; with

@@ -1,6 +1,5 @@
 #include "sdk/Src/PavoReal.h"
 #include "sdk/Src/PavoEntityImpl.h"
-#include "sdk/Src/PavoLoginState.h"
 #include "sdk/Src/PavoRecords.h"
 
 namespace Pavo {
@@ -8,15 +7,6 @@ namespace Pavo {
 int PavoReal::OutOfOrg(int outOfOrg) const
 {
     return m_entity->GetInitOptionB() == 1 ? 1 : outOfOrg;
-}
-
-void PavoReal::MarkSession(int sessionId, int state) const
-{
-    if (!ClientMode())
-        return;
-    IPavoSessionPlayState* sessions = dynamic_cast<IPavoSessionPlayState*>(m_entity->GetServerModule(PAVO_MDL_TRANSIT));
-    if (sessions)
-        sessions->SetSessionPlayState(sessionId, state);
 }
 
 int PavoReal::OpenLive(const char* id, int streamType, int mediaType, int transType,

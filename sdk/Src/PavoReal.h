@@ -39,7 +39,6 @@ private:
                  void* user, int outOfOrg, const char* userText, bool byChannelNo, int channelNo, bool multicast,
                  int trackId);
     int OutOfOrg(int outOfOrg) const;
-    void MarkSession(int sessionId, int state) const;
 };
 
 } // namespace Pavo

@@ -6,15 +6,6 @@
 
 namespace Pavo {
 
-void PavoTalk::MarkSession(int sessionId, int state) const
-{
-    if (!ClientMode())
-        return;
-    IPavoSessionPlayState* sessions = dynamic_cast<IPavoSessionPlayState*>(m_entity->GetServerModule(PAVO_MDL_TRANSIT));
-    if (sessions)
-        sessions->SetSessionPlayState(sessionId, state);
-}
-
 int PavoTalk::StartTalk(const char* cameraId, int talkType, int audioType, int audioBits, int sampleRate,
                         int transType, fPavoMediaDataCallBack dataCallback, void* user, uint8_t relayFirst,
                         uint8_t relaySecond)

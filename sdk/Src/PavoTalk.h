@@ -22,9 +22,6 @@ public:
 
     // The audio send function handed out by GetAudioSendFunction.
     static int SendAudio(const char* data, int length, void* context);
-
-private:
-    void MarkSession(int sessionId, int state) const;
 };
 
 } // namespace Pavo
