@@ -87,16 +87,16 @@ void CFLStreamAssembler::freeLarge()
     m_largeSize = 0;
 }
 
-int CFLStreamAssembler::bytesToComplete() const
+int CFLStreamAssembler::framedSize(const char* text, int length)
 {
-    long he = protocol_text::findHeaderEnd(m_stream, static_cast<size_t>(m_buffered));
+    long he = protocol_text::findHeaderEnd(text, static_cast<size_t>(length));
     if (he <= 0)
         return 0;
     int h = static_cast<int>(he) + 4;
-    // Content-Length of the waiting header (0 when absent), read as the codec does.
+    // Content-Length of the header (0 when absent), read as the codec does.
     int cl = 0;
-    const char* p = m_stream;
-    const char* end = m_stream + he;
+    const char* p = text;
+    const char* end = text + he;
     while (p < end) {
         const char* eol = static_cast<const char*>(memchr(p, '\n', static_cast<size_t>(end - p)));
         const char* le = eol ? eol : end;
@@ -116,7 +116,14 @@ int CFLStreamAssembler::bytesToComplete() const
         }
         p = le + 1;
     }
-    int total = cl < CFLMessage::kLargeBodyThreshold ? h + cl : h;
+    return cl < CFLMessage::kLargeBodyThreshold ? h + cl : h;
+}
+
+int CFLStreamAssembler::bytesToComplete() const
+{
+    int total = framedSize(m_stream, m_buffered);
+    if (total == 0)
+        return 0;
     return total > m_buffered ? total - m_buffered : 1;
 }
 
@@ -233,6 +240,11 @@ int CFLStreamAssembler::onData(const char* piece, int length)
             length -= used;
             if (m_failed || m_pending || length == 0)
                 continue;
+            if (length <= kSlice) {
+                // The tail the cut stopped at: the same bytes would stop it again.
+                parseBuffered(piece, length, consumed, false);
+                break;
+            }
         }
         int slice = length < kSlice ? length : kSlice;
         int need = m_buffered > 0 ? bytesToComplete() : 0;
@@ -245,7 +257,7 @@ int CFLStreamAssembler::onData(const char* piece, int length)
     return 0;
 }
 
-void CFLStreamAssembler::parseBuffered(const char* piece, int n, int consumed)
+void CFLStreamAssembler::parseBuffered(const char* piece, int n, int consumed, bool cut)
 {
     if (m_buffered + n >= kOverflowAt) {
         if (m_owner)
@@ -263,8 +275,8 @@ void CFLStreamAssembler::parseBuffered(const char* piece, int n, int consumed)
     m_buffered += n;
     m_stream[m_buffered] = '\0';
 
-    bool stopped = false;
-    int used = cutMessages(m_stream, m_buffered, consumed, stopped);
+    bool stopped = !cut;
+    int used = cut ? cutMessages(m_stream, m_buffered, consumed, stopped) : 0;
     if (m_failed) {
         m_buffered = 0;
         return;
@@ -289,8 +301,11 @@ int CFLStreamAssembler::cutMessages(const char* data, int n, int& consumed, bool
         bool discard = false;
         if (!m && consumed < 0) {
             // A message that is framed whole but that its class cannot read is
-            // skipped, so it does not hold up the stream behind it.
-            m = framedPlaceholder(data + pos, remaining, consumed);
+            // skipped, so it does not hold up the stream behind it; one whose
+            // short body has not all come yet waits.
+            int framed = framedSize(data + pos, remaining);
+            if (framed == 0 || framed <= remaining)
+                m = framedPlaceholder(data + pos, remaining, consumed);
             discard = m != nullptr;
         }
         if (!m) {

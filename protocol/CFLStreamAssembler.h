@@ -59,8 +59,9 @@ public:
 
 private:
     // Appends a piece to the waiting bytes and cuts what it can; consumed is
-    // the decoder's last result of this onData call.
-    void parseBuffered(const char* piece, int n, int consumed);
+    // the decoder's last result of this onData call. cut false: the piece is
+    // exactly the tail a cut has just stopped at, kept without cutting again.
+    void parseBuffered(const char* piece, int n, int consumed, bool cut = true);
     // Cuts messages from data; returns the bytes used. stopped: no further
     // message could be taken at the returned position.
     int cutMessages(const char* data, int n, int& consumed, bool& stopped);
@@ -69,6 +70,10 @@ private:
     int contentLengthOf(const CFLMessage* m) const;
     // Bytes still missing to the waiting message (its header known), else 0.
     int bytesToComplete() const;
+    // Bytes the message at text takes as the codec frames it (the header
+    // alone for a large body); 0 without a whole header or with an
+    // unreadable Content-Length.
+    static int framedSize(const char* text, int length);
     // A placeholder of a message that is framed whole, or null.
     static CFLMessage* framedPlaceholder(const char* text, int length, int& consumed);
     // Appends up to n bytes to the pending large body; delivers it when complete.
