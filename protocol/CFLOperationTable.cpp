@@ -521,12 +521,32 @@ const uint32_t kMaxCode = 2262;
 // Open-addressing table of entry indexes by name.
 const size_t kNameSlots = 2048;
 
+inline uint64_t load64(const char* s)
+{
+    uint64_t w;
+    memcpy(&w, s, sizeof w);
+    return w;
+}
+
+// Eight bytes at a time (the last word overlapping the one before), as the
+// names are looked up for every message received.
 inline size_t nameHash(const char* s, size_t n)
 {
-    uint32_t h = 2166136261u;
-    for (size_t i = 0; i < n; ++i)
-        h = (h ^ static_cast<unsigned char>(s[i])) * 16777619u;
-    return h & (kNameSlots - 1);
+    const uint64_t k = 0x9E3779B97F4A7C15ull;
+    uint64_t h = n * k;
+    if (n >= 8) {
+        size_t i = 0;
+        for (; i + 8 < n; i += 8)
+            h = (h ^ load64(s + i)) * k;
+        h = (h ^ load64(s + n - 8)) * k;
+    } else {
+        uint64_t w = 0;
+        for (size_t i = 0; i < n; ++i)
+            w = (w << 8) | static_cast<unsigned char>(s[i]);
+        h = (h ^ w) * k;
+    }
+    h ^= h >> 29;
+    return static_cast<size_t>(h) & (kNameSlots - 1);
 }
 
 const size_t kUnitSlots = 256;

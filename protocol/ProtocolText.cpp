@@ -30,17 +30,25 @@ long findHeaderEnd(const char* text, size_t len)
         return t_hint.end;
     if (!text || len < 4)
         return -1;
-    // Each '\n' is a candidate for the second byte of "\r\n\r\n".
-    const char* end = text + len;
+    // Each '\n' is a candidate for the second byte of "\r\n\r\n"; the
+    // candidates of sixteen bytes are taken from one compare.
     const char* p = text + 1;
-    while (p + 2 < end) {
-        p = scanByte(p, end - 2, '\n');
-        if (!p)
-            return -1;
-        if (p[-1] == '\r' && p[1] == '\r' && p[2] == '\n')
-            return static_cast<long>(p - 1 - text);
-        ++p;
+    const char* last = text + len - 2;
+#if defined(__SSE2__)
+    const __m128i nl = _mm_set1_epi8('\n');
+    for (; last - p >= 16; p += 16) {
+        __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        unsigned m = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, nl)));
+        for (; m; m &= m - 1) {
+            const char* q = p + __builtin_ctz(m);
+            if (q[-1] == '\r' && q[1] == '\r' && q[2] == '\n')
+                return static_cast<long>(q - 1 - text);
+        }
     }
+#endif
+    for (; p < last; ++p)
+        if (*p == '\n' && p[-1] == '\r' && p[1] == '\r' && p[2] == '\n')
+            return static_cast<long>(p - 1 - text);
     return -1;
 }
 
