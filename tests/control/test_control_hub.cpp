@@ -183,6 +183,24 @@ TEST_F(Hub, TheEntityTakesItsSwitchesFromTheLocalSettings)
     QFile::remove(QStringLiteral("Localcfg.ini"));
 }
 
+TEST_F(Hub, TheNetworkTimeSwitchGoesToTheGeneralModuleOfTheEntity)
+{
+    // The switch is a slot of the hub, reached as the settings broadcast reaches it.
+    auto setSync = [this](bool on) {
+        bool done = false;
+        EXPECT_TRUE(QMetaObject::invokeMethod(hub, "OnSetSyncNetTime", Qt::DirectConnection, Q_RETURN_ARG(bool, done),
+                                              Q_ARG(bool, on)));
+        return done;
+    };
+    EXPECT_FALSE(setSync(true));
+    ASSERT_TRUE(hub->Init("10.0.0.1"));
+    ASSERT_NE(hub->Entity()->GetFuncModule(1), nullptr);
+    EXPECT_TRUE(setSync(true));
+    EXPECT_TRUE(setSync(false));
+    hub->UnInit();
+    EXPECT_FALSE(setSync(true));
+}
+
 TEST_F(Hub, AMissingComponentFailsItsStepWithAProgressTextAndALogLine)
 {
     struct Case {
