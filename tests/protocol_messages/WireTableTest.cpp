@@ -7,14 +7,10 @@
 // class with equal fields.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
-#include <tinyxml.h>
-
-#include "CuFill.h"
-#include "CuTestUtil.h"
+#include "CuWireCheck.h"
 #include "protocol/CFLMessageFactory.h"
 #include "protocol/messages/CuCatalogue.h"
 #include "protocol/messages/CFLCUCameraOperation.h"
@@ -68,130 +64,13 @@
 #include "protocol/messages/CFLCUUploadMonitor.h"
 #include "protocol/messages/CFLCUVideo.h"
 
-using Keys = std::vector<std::string>;
+using cutest::Keys;
+using cutest::Op;
+using cutest::head;
+using cutest::kv;
+using cutest::xml;
 
 namespace {
-
-// A key=value request: start line, content type, pairs in order, and the
-// factory's object of the same class with the same fields.
-template <class Req>
-void checkKvRequest(uint32_t code, const std::string& name, const Keys& keys)
-{
-    SCOPED_TRACE(name + " request");
-    Req out;
-    CuFieldSet fo;
-    out.bind(fo);
-    std::vector<std::string> texts = cutest::fillDistinct(fo, out);
-    out.setServer("10.0.0.1", 8000);
-    out.setSequence(17);
-    ASSERT_EQ(0, out.encode());
-    std::string w = cutest::wire(out);
-    EXPECT_EQ(0u, w.find("POST http://10.0.0.1:8000/" + name + " HTTP/1.1\r\n"));
-    EXPECT_NE(std::string::npos, w.find("\r\nContent-Type: application/octet-stream\r\n"));
-    auto ps = cutest::pairs(cutest::bodyOf(w));
-    ASSERT_EQ(keys.size(), ps.size());
-    for (size_t i = 0; i < keys.size(); ++i) {
-        EXPECT_EQ(keys[i], ps[i].first);
-        EXPECT_EQ(texts[i], ps[i].second) << keys[i];
-    }
-    int rc = 0;
-    CFLMessage* m = cutest::receive(w, rc);
-    ASSERT_TRUE(m);
-    EXPECT_EQ((int)w.size(), rc);
-    EXPECT_EQ(code, m->operation());
-    Req* in = dynamic_cast<Req*>(m);
-    ASSERT_TRUE(in) << "factory made another class";
-    CuFieldSet fi;
-    in->bind(fi);
-    EXPECT_EQ("", cutest::differences(fo, fi));
-    EXPECT_STREQ(out.useless(), in->useless());
-    m->release();
-}
-
-// An XML answer: "body" with the elements in order, their texts, and the
-// factory's object with the same fields.
-template <class Resp>
-void checkXmlResponse(uint32_t code, const std::string& name, const Keys& keys)
-{
-    SCOPED_TRACE(name + " answer");
-    Resp out;
-    CuFieldSet fo;
-    out.bind(fo);
-    std::vector<std::string> texts = cutest::fillDistinct(fo, out);
-    ASSERT_EQ(0, out.encode());
-    std::string w = cutest::wire(out);
-    EXPECT_EQ(0u, w.find("HTTP/1.1 200 OK\r\n"));
-    EXPECT_NE(std::string::npos, w.find("\r\nContent-Type: text/xml\r\n"));
-    TiXmlDocument doc;
-    doc.Parse(cutest::bodyOf(w).c_str());
-    ASSERT_FALSE(doc.Error());
-    const TiXmlElement* body = doc.RootElement();
-    ASSERT_TRUE(body);
-    EXPECT_STREQ("body", body->Value());
-    size_t i = 0;
-    for (const TiXmlElement* e = body->FirstChildElement(); e; e = e->NextSiblingElement(), ++i) {
-        ASSERT_LT(i, keys.size());
-        EXPECT_EQ(keys[i], e->Value());
-        EXPECT_EQ(texts[i], e->GetText() ? e->GetText() : "") << keys[i];
-    }
-    EXPECT_EQ(keys.size(), i);
-    int rc = 0;
-    CFLMessage* m = cutest::receive(w, rc);
-    ASSERT_TRUE(m);
-    EXPECT_EQ((int)w.size(), rc);
-    EXPECT_EQ(code, m->operation());
-    Resp* in = dynamic_cast<Resp*>(m);
-    ASSERT_TRUE(in) << "factory made another class";
-    CuFieldSet fi;
-    in->bind(fi);
-    EXPECT_EQ("", cutest::differences(fo, fi));
-    EXPECT_STREQ(out.useless(), in->useless());
-    m->release();
-}
-
-// A class whose body travels apart: the header alone, and the factory's
-// object of the same class.
-template <class T>
-void checkSeparate(uint32_t code, const std::string& name, bool request)
-{
-    SCOPED_TRACE(name + (request ? " request" : " answer"));
-    T out;
-    if (request)
-        out.setUri(("http://10.0.0.1:8000/" + name).c_str());
-    ASSERT_EQ(0, out.encode());
-    std::string w = cutest::wire(out);
-    EXPECT_EQ("", cutest::bodyOf(w));
-    EXPECT_NE(std::string::npos, w.find("Content-Length: 0\r\n"));
-    int rc = 0;
-    CFLMessage* m = cutest::receive(w, rc);
-    ASSERT_TRUE(m);
-    EXPECT_EQ(code, m->operation());
-    EXPECT_TRUE(dynamic_cast<T*>(m)) << "factory made another class";
-    m->release();
-}
-
-struct Op {
-    uint32_t code;
-    const char* name;
-    std::function<void()> request;
-    std::function<void()> response;
-};
-
-template <class Req>
-std::function<void()> kv(uint32_t code, const char* name, Keys keys)
-{
-    return [=] { checkKvRequest<Req>(code, name, keys); };
-}
-template <class Resp>
-std::function<void()> xml(uint32_t code, const char* name, Keys keys)
-{
-    return [=] { checkXmlResponse<Resp>(code, name, keys); };
-}
-template <class T>
-std::function<void()> sep(uint32_t code, const char* name, bool request)
-{
-    return [=] { checkSeparate<T>(code, name, request); };
-}
 
 const Keys kHolder = {"clientname", "level", "useless"};
 const Keys kUseless = {"useless"};
@@ -210,24 +89,24 @@ std::vector<Op> operations()
          xml<CFLCUMessageResponse>(47, "cuFunMessage", {"code", "msg1", "msg2"})},
         // Directory
         {44, "cuGetFile", kv<CFLCUGetFileRequest>(44, "cuGetFile", {"id", "type", "compresstype", "filename", "_orgCode"}),
-         sep<CFLCUGetFileResponse>(44, "cuGetFile", false)},
+         head<CFLCUGetFileResponse>(44, "cuGetFile", false)},
         {48, "cuGetUserGroups", kv<CFLCUGetUsergroupRequest>(48, "cuGetUserGroups", {"id"}), nullptr},
         {66, "cuConnectToDMS", kv<CFLCUConnectToDMSRequest>(66, "cuConnectToDMS", {"clientid", "extend", "clientname", "token"}),
          xml<CFLCUConnectToDMSResponse>(66, "cuConnectToDMS", {"session"})},
         {156, "cuGetServerList", kv<CFLCUGetServerListRequest>(156, "cuGetServerList", {"type"}),
-         sep<CFLCUGetServerListResponse>(156, "cuGetServerList", false)},
+         head<CFLCUGetServerListResponse>(156, "cuGetServerList", false)},
         {173, "cuGetGroup", kv<CFLCUGetGroupRequest>(173, "cuGetGroup", {"id", "type", "subType", "code", "reserved"}),
-         sep<CFLCUGetGroupResponse>(173, "cuGetGroup", false)},
+         head<CFLCUGetGroupResponse>(173, "cuGetGroup", false)},
         {174, "cuGetDevDms", kv<CFLCUGetDevDmsRequest>(174, "cuGetDevDms", {"id", "devid", "reserved"}),
          xml<CFLCUGetDevDmsResponse>(174, "cuGetDevDms", {"dmsId", "dmsAddr"})},
-        {323, "cuGetDomainADSInfos", nullptr, sep<CFLCUGetDomainInfoResponse>(323, "cuGetDomainADSInfos", false)},
+        {323, "cuGetDomainADSInfos", nullptr, head<CFLCUGetDomainInfoResponse>(323, "cuGetDomainADSInfos", false)},
         {324, "cuGetDomainADSAddress", kv<CFLCUGetDomainADSByIdRequest>(324, "cuGetDomainADSAddress", {"id", "type"}),
-         sep<CFLCUGetDomainADSByIdResponse>(324, "cuGetDomainADSAddress", false)},
+         head<CFLCUGetDomainADSByIdResponse>(324, "cuGetDomainADSAddress", false)},
         // Live video, talk, snapshots
         {45, "cuRequestVideo", kv<CFLCUVideoRequest>(45, "cuRequestVideo", {"cameraid", "type", "mobile", "planId", "_trackID", "streamtype", "msg1"}),
          xml<CFLCUVideoResponse>(45, "cuRequestVideo", {"ip", "port", "rate", "type", "stum", "protocol", "stumport", "session", "token", "url",
                                                         "model", "manufacturer", "username", "password", "trackID"})},
-        {49, "cuUploadMonitorPlay", sep<CFLCUUploadMonitorRequest>(49, "cuUploadMonitorPlay", true),
+        {49, "cuUploadMonitorPlay", head<CFLCUUploadMonitorRequest>(49, "cuUploadMonitorPlay", true),
          xml<CFLCUUploadMonitorResponse>(49, "cuUploadMonitorPlay", kUseless)},
         {50, "cuStopVideo", kv<CFLCUStopVideoRequest>(50, "cuStopVideo", {"planId", "session"}), xml<CFLCUStopVideoResponse>(50, "cuStopVideo", kUseless)},
         {94, "cuSit", kv<CFLCUSitRequest>(94, "cuSit", {"clientid", "pointX", "pointY", "pointZ", "channelno", "devid", "extend", "stepX", "stepY", "cameraid", "sn"}),
@@ -238,30 +117,30 @@ std::vector<Op> operations()
         {353, "cuGetDeviceStreamType", kv<CFLCUGetDeviceStreamTypeRequest>(353, "cuGetDeviceStreamType", {"id"}),
          xml<CFLCUGetDeviceStreamTypeResponse>(353, "cuGetDeviceStreamType", {"streamtype"})},
         {1000, "cuSnapPic", kv<CFLCUSnapRequest>(1000, "cuSnapPic", {"id", "channelno"}), xml<CFLCUSnapResponse>(1000, "cuSnapPic", kHolder)},
-        {1001, "cuSnapPicBak", sep<CFLCUSnapBakRequest>(1001, "cuSnapPicBak", true), xml<CFLCUSnapBakResponse>(1001, "cuSnapPicBak", kUseless)},
+        {1001, "cuSnapPicBak", head<CFLCUSnapBakRequest>(1001, "cuSnapPicBak", true), xml<CFLCUSnapBakResponse>(1001, "cuSnapPicBak", kUseless)},
         // Matrix
         {89, "cuStopMatrix", kv<CFLCUMatrixStopRequest>(89, "cuStopMatrix", {"clientid", "session", "matrixId"}), xml<CFLCUMatrixStopResponse>(89, "cuStopMatrix", kUseless)},
-        {90, "cuStartMatrix", sep<CFLCUMatrixStartRequest>(90, "cuStartMatrix", true), xml<CFLCUMatrixStartResponse>(90, "cuStartMatrix", {"session"})},
+        {90, "cuStartMatrix", head<CFLCUMatrixStartRequest>(90, "cuStartMatrix", true), xml<CFLCUMatrixStartResponse>(90, "cuStartMatrix", {"session"})},
         {95, "cuCloseMatrix", kv<CFLCUMatrixCloseRequest>(95, "cuCloseMatrix", {"clientid", "output", "matrixId"}), nullptr},
-        {147, "cuControlMatrix", sep<CFLCUMatrixControlRequest>(147, "cuControlMatrix", true),
+        {147, "cuControlMatrix", head<CFLCUMatrixControlRequest>(147, "cuControlMatrix", true),
          xml<CFLCUMatrixControlResponse>(147, "cuControlMatrix", {"session"})},
         // Records and playback
         {51, "cuQueryRecord", kv<CFLCUQueryRecordRequest>(51, "cuQueryRecord", {"id", "begintime", "endtime", "cameraid", "source", "type", "_queryDiskPath",
                                                                                   "cardinfo", "_subStream", "_beginIndex", "_endIndex", "_alarmId", "flag", "nvrId",
                                                                                   "recordTypeList", "driveNo", "startCluster", "bHint", "bStreamType"}),
-         sep<CFLCUQueryRecordResponse>(51, "cuQueryRecord", false)},
+         head<CFLCUQueryRecordResponse>(51, "cuQueryRecord", false)},
         {53, "cuStopPlayBack", kv<CFLCUStopPlayBackRequest>(53, "cuStopPlayBack", {"session"}), xml<CFLCUStopPlayBackResponse>(53, "cuStopPlayBack", kUseless)},
         {84, "cuStartTimePlayback", kv<CFLCUTimePlayRequest>(84, "cuStartTimePlayback", {"id", "source", "cameraid", "endtime", "streamtype", "recordType", "begintime", "nvrId"}),
          xml<CFLCUTimePlayResponse>(84, "cuStartTimePlayback", kMedia)},
         {97, "cuQueryFile", kv<CFLCUQueryFileRequest>(97, "cuQueryFile", {"id"}), xml<CFLCUQueryFileResponse>(97, "cuQueryFile", {"lanUrl", "wanUrl"})},
         {114, "cuRecQueryByAlarm", kv<CFLCUQueryRecordByAlarmRequest>(114, "cuRecQueryByAlarm", {"id", "planId", "alarmTime"}),
-         sep<CFLCUQueryRecordByAlarmResponse>(114, "cuRecQueryByAlarm", false)},
+         head<CFLCUQueryRecordByAlarmResponse>(114, "cuRecQueryByAlarm", false)},
         {157, "cuGetRecordStatus", kv<CFLCUGetRecordStatusRequest>(157, "cuGetRecordStatus", {"id", "channelno", "type", "data"}),
          xml<CFLCUGetRecordStatusResponse>(157, "cuGetRecordStatus", {"day"})},
         {340, "cuIssciTimePlayback", kv<CFLCUIscsiPlaybackByTimeRequest>(340, "cuIssciTimePlayback", {"id", "cameraid", "begintime", "endtime", "streamtype", "size", "diskid"}),
          xml<CFLCUIscsiPlaybackByTimeResponse>(340, "cuIssciTimePlayback", kMedia)},
         {342, "cuQueryIscsiRecord", kv<CFLCUQueryIscsiRecordRequest>(342, "cuQueryIscsiRecord", {"id", "channelno", "begintime", "endtime", "streamtype"}),
-         sep<CFLCUQueryIscsiRecordResponse>(342, "cuQueryIscsiRecord", false)},
+         head<CFLCUQueryIscsiRecordResponse>(342, "cuQueryIscsiRecord", false)},
         {348, "cuStopIscsiPlayback", kv<CFLCUStopIscsiPlayBackRequest>(348, "cuStopIscsiPlayback", {"session", "useless"}),
          xml<CFLCUStopIscsiPlayBackResponse>(348, "cuStopIscsiPlayback", kUseless)},
         {1002, "cuStartRecord", kv<CFLCUStartRecordRequest>(1002, "cuStartRecord", {"channelno", "devid", "streamtype"}), xml<CFLCUStartRecordResponse>(1002, "cuStartRecord", {"id"})},
@@ -273,9 +152,9 @@ std::vector<Op> operations()
          xml<CFLCUSaveVideoTagResponse>(138, "cuSaveVideoTag", {"result", "id", "type"})},
         {139, "cuQueryVideoTag", kv<CFLCUQueryVideoTagRequest>(139, "cuQueryVideoTag", {"type", "department", "devid", "cameraid", "tagTypeId", "source", "recordType",
                                                                                          "begintime", "endtime", "begintime2", "endtime2", "userId", "keywords"}),
-         sep<CFLCUQueryVideoTagResponse>(139, "cuQueryVideoTag", false)},
-        {140, "cuQueryVideoTagType", sep<CFLCUQueryVideoTagTypeRequest>(140, "cuQueryVideoTagType", true),
-         sep<CFLCUQueryVideoTagTypeResponse>(140, "cuQueryVideoTagType", false)},
+         head<CFLCUQueryVideoTagResponse>(139, "cuQueryVideoTag", false)},
+        {140, "cuQueryVideoTagType", head<CFLCUQueryVideoTagTypeRequest>(140, "cuQueryVideoTagType", true),
+         head<CFLCUQueryVideoTagTypeResponse>(140, "cuQueryVideoTagType", false)},
         // PTZ and camera settings
         {65, "cuPtz", kv<CFLCUPtzRequest>(65, "cuPtz", {"direct", "stepX", "stepY", "clientid", "channelno", "id", "extend", "stop", "sn"}), xml<CFLCUPtzResponse>(65, "cuPtz", kHolder)},
         {74, "cuQueryPoint", kv<CFLCUQueryPointRequest>(74, "cuQueryPoint", {"clientid", "channelno", "cameraid", "devid"}), nullptr},

@@ -11,7 +11,7 @@
 #include <set>
 #include <typeinfo>
 
-#include "CuWireCheck.h"
+#include "../protocol_messages/CuWireCheck.h"
 #include "protocol/CFLGenericRequest.h"
 #include "protocol/CFLGenericResponse.h"
 #include "protocol/CFLOperationTable.h"
@@ -73,31 +73,12 @@
 #include "protocol/messages/CFLIvsAlarmPic.h"
 
 using cutest::Keys;
+using cutest::Op;
+using cutest::head;
+using cutest::kv;
+using cutest::xml;
 
 namespace {
-
-struct Op {
-    uint32_t code;
-    const char* name;
-    std::function<void()> request;
-    std::function<void()> response;
-};
-
-template <class Req>
-std::function<void()> kv(uint32_t code, const char* name, Keys keys)
-{
-    return [=] { cutest::checkKvRequest<Req>(code, name, keys); };
-}
-template <class Resp>
-std::function<void()> xml(uint32_t code, const char* name, Keys keys)
-{
-    return [=] { cutest::checkXmlResponse<Resp>(code, name, keys); };
-}
-template <class T>
-std::function<void()> head(uint32_t code, const char* name, bool request)
-{
-    return [=] { cutest::checkHeaderOnly<T>(code, name, request); };
-}
 
 const Keys kUseless = {"useless"};
 const Keys kQueryAlarm = {"userId", "devid", "channelno", "startTime", "endtime", "alarmLevel", "source",

@@ -12,8 +12,8 @@
 
 #include <tinyxml.h>
 
-#include "../protocol_messages/CuFill.h"
-#include "../protocol_messages/CuTestUtil.h"
+#include "CuFill.h"
+#include "CuTestUtil.h"
 #include "protocol/CFLMessageFactory.h"
 
 namespace cutest {
@@ -29,6 +29,7 @@ void checkKvRequest(uint32_t code, const std::string& name, const Keys& keys)
     out.bind(fo);
     std::vector<std::string> texts = fillDistinct(fo, out);
     out.setServer("10.0.0.1", 8000);
+    out.setSequence(17);
     ASSERT_EQ(0, out.encode());
     std::string w = wire(out);
     EXPECT_EQ(0u, w.find("POST http://10.0.0.1:8000/" + name + " HTTP/1.1\r\n"));
@@ -49,6 +50,7 @@ void checkKvRequest(uint32_t code, const std::string& name, const Keys& keys)
     CuFieldSet fi;
     in->bind(fi);
     EXPECT_EQ("", differences(fo, fi));
+    EXPECT_STREQ(out.useless(), in->useless());
     m->release();
 }
 
@@ -103,12 +105,38 @@ void checkHeaderOnly(uint32_t code, const std::string& name, bool request)
     ASSERT_EQ(0, out.encode());
     std::string w = wire(out);
     EXPECT_EQ("", bodyOf(w));
+    EXPECT_NE(std::string::npos, w.find("Content-Length: 0\r\n"));
     int rc = 0;
     CFLMessage* m = receive(w, rc);
     ASSERT_TRUE(m);
     EXPECT_EQ(code, m->operation());
     EXPECT_TRUE(dynamic_cast<T*>(m)) << "factory made another class";
     m->release();
+}
+
+// One row of an operation table: its code, its name and the checks of its
+// request and answer (null where the operation has none).
+struct Op {
+    uint32_t code;
+    const char* name;
+    std::function<void()> request;
+    std::function<void()> response;
+};
+
+template <class Req>
+std::function<void()> kv(uint32_t code, const char* name, Keys keys)
+{
+    return [=] { checkKvRequest<Req>(code, name, keys); };
+}
+template <class Resp>
+std::function<void()> xml(uint32_t code, const char* name, Keys keys)
+{
+    return [=] { checkXmlResponse<Resp>(code, name, keys); };
+}
+template <class T>
+std::function<void()> head(uint32_t code, const char* name, bool request)
+{
+    return [=] { checkHeaderOnly<T>(code, name, request); };
 }
 
 } // namespace cutest
