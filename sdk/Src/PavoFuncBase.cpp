@@ -43,6 +43,11 @@ void MarkSession(PavoEntityImpl* entity, int sessionId, int state)
         sessions->SetSessionPlayState(sessionId, state);
 }
 
+int OutOfOrg(PavoEntityImpl* entity, int outOfOrg)
+{
+    return entity && entity->GetInitOptionB() == 1 ? 1 : outOfOrg;
+}
+
 bool GateClosed(PavoEntityImpl* entity)
 {
     if (!entity)

@@ -32,6 +32,8 @@ bool ClientMode(PavoEntityImpl* entity);
 bool ModuleLogined(PavoEntityImpl* entity, int moduleType);
 // In mode 1, the play state of a media session kept by the transit module.
 void MarkSession(PavoEntityImpl* entity, int sessionId, int state);
+// The caller's out-of-organisation flag, forced to 1 by init option B.
+int OutOfOrg(PavoEntityImpl* entity, int outOfOrg);
 } // namespace FuncBase
 
 // One request of a function module: the envelope made for the command id with
@@ -83,6 +85,7 @@ protected:
     bool GateClosed() const { return FuncBase::GateClosed(m_entity); }
     bool ClientMode() const { return FuncBase::ClientMode(m_entity); }
     void MarkSession(int sessionId, int state) const { FuncBase::MarkSession(m_entity, sessionId, state); }
+    int OutOfOrg(int outOfOrg) const { return FuncBase::OutOfOrg(m_entity, outOfOrg); }
     PavoFuncRequest Request(int cmd) const { return PavoFuncRequest(m_entity, cmd); }
 
     // A request whose record T carries nothing, posted to the target; with

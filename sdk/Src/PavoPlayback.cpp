@@ -1,15 +1,9 @@
 #include "sdk/Src/PavoPlayback.h"
 #include "qbx/DPrintLog.h"
-#include "sdk/Src/PavoEntityImpl.h"
 #include "sdk/Src/PavoRecords.h"
 #include <cstring>
 
 namespace Pavo {
-
-int PavoPlayback::OutOfOrg(int outOfOrg) const
-{
-    return m_entity->GetInitOptionB() == 1 ? 1 : outOfOrg;
-}
 
 int PavoPlayback::QueryRecord(const char* cameraId, int source, int recordType, int64_t beginTime, int64_t endTime,
                               int outOfOrg, int subStream, const char* alarmId, int extended,

@@ -33,7 +33,6 @@ public:
     int ClosePbByTimeUrl(int sessionForCMS) override;
 
 private:
-    int OutOfOrg(int outOfOrg) const;
     template <class T>
     void FillFile(T* r, const char* cameraId, const PlaybackQueryParam* param) const;
     // Speed and range flag of a playback session, refused while the gate is closed.

@@ -1,13 +1,7 @@
 #include "sdk/Src/PavoReal.h"
-#include "sdk/Src/PavoEntityImpl.h"
 #include "sdk/Src/PavoRecords.h"
 
 namespace Pavo {
-
-int PavoReal::OutOfOrg(int outOfOrg) const
-{
-    return m_entity->GetInitOptionB() == 1 ? 1 : outOfOrg;
-}
 
 int PavoReal::OpenLive(const char* id, int streamType, int mediaType, int transType,
                        fPavoMediaDataCallBack dataCallback, void* user, int outOfOrg, const char* userText,

@@ -38,7 +38,6 @@ private:
     int OpenLive(const char* id, int streamType, int mediaType, int transType, fPavoMediaDataCallBack dataCallback,
                  void* user, int outOfOrg, const char* userText, bool byChannelNo, int channelNo, bool multicast,
                  int trackId);
-    int OutOfOrg(int outOfOrg) const;
 };
 
 } // namespace Pavo

@@ -235,6 +235,16 @@ TEST(FuncPlayback, RequestTable)
     RunRequestTable(e, e.Func<IPavoPlayback>(PAVO_FUNC_PLAYBACK), rows);
 }
 
+TEST(FuncPlayback, EntityOptionForcesOutsideOrganisation)
+{
+    Entity e;
+    e.entity->SetInitOptions(0, 1, 0, 0);
+    IPavoPlayback* pb = e.Func<IPavoPlayback>(PAVO_FUNC_PLAYBACK);
+    CaptureModule* transit = e.Module(PAVO_MDL_TRANSIT);
+    EXPECT_GT(pb->StartPlaybackByTime("c$1$0$6", 2, 500, 600, 3, nullptr, nullptr, 0, 2, nullptr, 0, 1, 1), 0);
+    EXPECT_EQ(As<StartPbByTimeExMsg>(transit->Last()->GetInnerMsg())->bOutOfOrg, 1);
+}
+
 TEST(FuncPlayback, StopWithSequenceAndRefusals)
 {
     Entity e;
