@@ -24,6 +24,9 @@ void ZqoAttrTable::Index()
     m_index.reserve(m_names.size() * 2);
     for (size_t i = 0; i < m_names.size(); ++i)
         m_index.emplace(m_names[i], static_cast<int>(i));
+    m_after.reset(new std::atomic<int>[m_names.size() + 1]);
+    for (size_t i = 0; i <= m_names.size(); ++i)
+        m_after[i].store(static_cast<int>(i), std::memory_order_relaxed);
 }
 
 int ZqoAttrTable::Find(const char* name, int& hint) const

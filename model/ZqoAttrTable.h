@@ -1,8 +1,11 @@
 #pragma once
 // Attribute names a node reads, matched once per attribute of an element.
 // Elements usually carry their attributes in the order the writer uses, so
-// the name after the last match is tried first, then a hash lookup.
+// the name that followed the last match the previous time is tried first,
+// then a hash lookup.
+#include <atomic>
 #include <cstdint>
+#include <memory>
 #include <initializer_list>
 #include <string_view>
 #include <unordered_map>
@@ -32,6 +35,9 @@ private:
     void Index();
     std::vector<std::string_view> m_names;
     std::unordered_map<std::string_view, int> m_index;
+    // m_after[p + 1]: the index that followed index p (-1: the first) in the
+    // last element read; shared by every reader, so relaxed atomics.
+    std::unique_ptr<std::atomic<int>[]> m_after;
 };
 
 // Which indexes of a table an element carried (at most 64 names per table).
@@ -56,10 +62,18 @@ template <class Fn>
 ZqoAttrSeen ZqoAttrTable::ReadAttrs(pugi::xml_node element, Fn&& fn) const
 {
     ZqoAttrSeen seen;
-    int hint = 0;
+    int prev = -1;
     for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute()) {
+        std::atomic<int>& after = m_after[prev + 1];
+        const int guess = after.load(std::memory_order_relaxed);
+        int hint = guess;
         int i = Find(a.name(), hint);
-        if (i >= 0 && seen.Mark(i))
+        if (i < 0)
+            continue;
+        if (i != guess)
+            after.store(i, std::memory_order_relaxed);
+        prev = i;
+        if (seen.Mark(i))
             fn(i, a);
     }
     return seen;

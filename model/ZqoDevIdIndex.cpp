@@ -34,17 +34,32 @@ void ZqoDevIdIndex::InsertParts(const std::vector<const ZqoDevIdIndex*>& parts)
             for (std::string_view id : part->m_order)
                 Insert(id);
     } else {
-        // Each part holds the first of its equivalent ids; a stable merge puts
-        // the one of the earliest part first among equivalents, and that one
-        // stays, as it would have on inserting one part after the other.
-        std::vector<std::string_view> merged, next;
-        for (const ZqoDevIdIndex* part : parts) {
-            next.clear();
-            next.reserve(merged.size() + part->m_ids.size());
-            std::merge(merged.begin(), merged.end(), part->m_ids.begin(), part->m_ids.end(),
-                       std::back_inserter(next), NodeIdCompare());
-            merged.swap(next);
+        // Each part holds the first of its equivalent ids; stable merges of
+        // neighbouring runs put the one of the earliest part first among
+        // equivalents, and that one stays, as it would have on inserting one
+        // part after the other.
+        std::vector<std::vector<std::string_view>> runs;
+        runs.reserve(parts.size());
+        for (const ZqoDevIdIndex* part : parts)
+            if (!part->m_ids.empty())
+                runs.emplace_back(part->m_ids.begin(), part->m_ids.end());
+        while (runs.size() > 1) {
+            std::vector<std::vector<std::string_view>> next;
+            next.reserve(runs.size() / 2 + 1);
+            for (size_t k = 0; k + 1 < runs.size(); k += 2) {
+                std::vector<std::string_view> both;
+                both.reserve(runs[k].size() + runs[k + 1].size());
+                std::merge(runs[k].begin(), runs[k].end(), runs[k + 1].begin(), runs[k + 1].end(),
+                           std::back_inserter(both), NodeIdCompare());
+                next.push_back(std::move(both));
+            }
+            if (runs.size() % 2)
+                next.push_back(std::move(runs.back()));
+            runs.swap(next);
         }
+        std::vector<std::string_view> merged;
+        if (!runs.empty())
+            merged.swap(runs.front());
         merged.erase(std::unique(merged.begin(), merged.end(),
                                  [](std::string_view a, std::string_view b) { return !NodeIdLess(a, b); }),
                      merged.end());

@@ -206,16 +206,39 @@ inline int ReadNumber(const char*& p, const char* end)
 
 } // namespace
 
+namespace {
+
+inline bool HasAt(const char* p, const char* end)
+{
+    for (; p < end; ++p)
+        if (*p == '@')
+            return true;
+    return false;
+}
+
+} // namespace
+
 bool NodeIdLess(std::string_view left, std::string_view right)
 {
-    size_t nL = RunLength(left), nR = RunLength(right);
-    if (nL != nR)
-        return nL < nR;
-    int c = memcmp(left.data(), right.data(), nL);
-    if (c != 0)
-        return c < 0;
+    // One walk over the common start of both leading runs: the first byte
+    // that differs decides when both runs have the same length.
+    const size_t common = left.size() < right.size() ? left.size() : right.size();
+    size_t i = 0;
+    while (i < common && left[i] == right[i] && kRun.in[static_cast<unsigned char>(left[i])])
+        ++i;
+    const bool inL = i < left.size() && kRun.in[static_cast<unsigned char>(left[i])];
+    const bool inR = i < right.size() && kRun.in[static_cast<unsigned char>(right[i])];
+    if (inL != inR)
+        return inR;  // the run that stops here is the shorter one
+    if (inL) {
+        size_t nL = i + 1 + RunLength(left.substr(i + 1)), nR = i + 1 + RunLength(right.substr(i + 1));
+        if (nL != nR)
+            return nL < nR;
+        return static_cast<unsigned char>(left[i]) < static_cast<unsigned char>(right[i]);
+    }
+    const size_t nL = i, nR = i;
 
-    if (memchr(left.data() + nL, '@', left.size() - nL) || memchr(right.data() + nR, '@', right.size() - nR)) {
+    if (HasAt(left.data() + nL, left.data() + left.size()) || HasAt(right.data() + nR, right.data() + right.size())) {
         size_t pL = nL, pR = nR;
         for (int round = 0; round < kMaxAtRounds; ++round) {
             size_t aL = left.find('@', pL), aR = right.find('@', pR);
