@@ -15,16 +15,11 @@ void CFLCUSaveAreaInfoResponse::bind(CuFieldSet& fs)
     fs.add("id", id, CuRequired);
 }
 
-CFLCUSaveAreaInfoRequest::CFLCUSaveAreaInfoRequest() : CuSeparateRequest(1011) {}
+CFLCUSaveAreaInfoRequest::CFLCUSaveAreaInfoRequest() : CuDataRequest(1011) {}
 
 void CFLCUSaveAreaInfoRequest::setData(const char* bytes, uint32_t length)
 {
-    m_data.clear();
-    count = 0;
-    if (bytes && length) {
-        m_data.set(bytes, length);
-        count = length;
-    }
+    keepData(bytes, length);
 }
 
 int CFLCUSaveAreaInfoRequest::buildBody()

@@ -2,8 +2,8 @@
 // "cuSaveAreaInfo" (1011): stores a new or changed area; the request is an area record body travelling apart.
 #include <cstdint>
 
+#include "protocol/messages/CuDataRequest.h"
 #include "protocol/messages/CuMessage.h"
-#include "protocol/messages/CuOwnedText.h"
 
 class CFLCUSaveAreaInfoResponse : public CuXmlResponse<CFLCUSaveAreaInfoResponse> {
 public:
@@ -15,17 +15,13 @@ public:
 
 // The area record body: twelve pairs, then "data" and the positions text;
 // encode writes the header only.
-class CFLCUSaveAreaInfoRequest : public CuSeparateRequest {
+class CFLCUSaveAreaInfoRequest : public CuDataRequest {
 public:
     CFLCUSaveAreaInfoRequest();
 
     void setData(const char* bytes, uint32_t length);
-    const char* getData() const { return m_data.get(); }
-    uint32_t getCount() const { return count; }
     // 0; -1 when a count is set without data, or when a text field holds '&'.
     int buildBody();
-    const char* getBody() const { return m_body.get(); }
-    uint32_t getBodyLength() const { return m_bodyLength; }
     // Reads a received body, cutting text at the '&' of its first twelve pairs; -1 for no text.
     int parseBody(char* text, int length);
 
@@ -35,15 +31,9 @@ public:
     char name[64] = {0};
     uint32_t speed = 0;
     uint32_t carLimit = 0;
-    uint32_t count = 0;
     double Radius = 0;
     char startTime[32] = {0};
     char endtime[32] = {0};
     uint32_t OverSpeedTime = 0;
     uint32_t AreaAttr = 0;
-
-private:
-    CuOwnedText m_data;
-    CuOwnedText m_body;
-    uint32_t m_bodyLength = 0;
 };

@@ -9,16 +9,11 @@
 
 CFLCUSaveDataResponse::CFLCUSaveDataResponse() : CuEmptyAnswer(86, true) {}
 
-CFLCUSaveDataRequest::CFLCUSaveDataRequest() : CuSeparateRequest(86) {}
+CFLCUSaveDataRequest::CFLCUSaveDataRequest() : CuDataRequest(86) {}
 
 void CFLCUSaveDataRequest::setData(const char* bytes, uint32_t length)
 {
-    m_data.clear();
-    count = 0;
-    if (bytes && length) {
-        m_data.set(bytes, length);
-        count = length;
-    }
+    keepData(bytes, length);
 }
 
 int CFLCUSaveDataRequest::buildBody()

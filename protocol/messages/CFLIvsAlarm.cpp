@@ -8,17 +8,12 @@
 #include "qbx/DPrintLog.h"
 #include "qbx/DStr.h"
 
-CFLIvsAlarmRequest::CFLIvsAlarmRequest() : CuSeparateRequest(149) {}
+CFLIvsAlarmRequest::CFLIvsAlarmRequest() : CuDataRequest(149) {}
 
 void CFLIvsAlarmRequest::setData(const char* bytes, uint32_t length)
 {
-    m_data.clear();
-    count = 0;
-    if (!bytes || length == 0)
-        return;
-    std::string text = base64Encode(bytes, length);
-    m_data.set(text.data(), text.size());
-    count = (uint32_t)text.size();
+    std::string text = bytes && length ? base64Encode(bytes, length) : std::string();
+    keepData(text.data(), text.size());
 }
 
 int CFLIvsAlarmRequest::buildBody()
