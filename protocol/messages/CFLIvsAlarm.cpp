@@ -4,6 +4,7 @@
 #include <string>
 
 #include "protocol/CFLBase64.h"
+#include "protocol/messages/CuCountedData.h"
 #include "protocol/messages/CuPairWalk.h"
 #include "qbx/DPrintLog.h"
 #include "qbx/DStr.h"
@@ -41,12 +42,7 @@ int CFLIvsAlarmRequest::buildBody()
     m_body.append(pair);
     qbx::DStr::sprintf_x(pair, sizeof pair, "%s=%s&", "url", url);
     m_body.append(pair);
-    qbx::DStr::sprintf_x(pair, sizeof pair, "%s=%u&", "count", count);
-    m_body.append(pair);
-    m_body.append("data");
-    m_body.append("=");
-    if (m_data.held())
-        m_body.append(m_data.get());
+    CuCountedData::appendCounted(m_body, count, m_data);
     m_bodyLength = (uint32_t)m_body.textLength();
     return 0;
 }

@@ -22,15 +22,20 @@ int CuCountedData::buildBody()
     if (!m_data.held() && m_count != 0)
         return -1;
     m_body.reset((size_t)m_count + 1024);
-    char pair[1024];
-    qbx::DStr::sprintf_x(pair, sizeof pair, "%s=%u&", "count", m_count);
-    m_body.append(pair);
-    m_body.append("data");
-    m_body.append("=");
-    if (m_data.held())
-        m_body.append(m_data.get());
+    appendCounted(m_body, m_count, m_data);
     m_bodyLength = (uint32_t)m_body.textLength();
     return 0;
+}
+
+void CuCountedData::appendCounted(CuOwnedText& body, uint32_t count, const CuOwnedText& data)
+{
+    char pair[64];
+    qbx::DStr::sprintf_x(pair, sizeof pair, "%s=%u&", "count", count);
+    body.append(pair);
+    body.append("data");
+    body.append("=");
+    if (data.held())
+        body.append(data.get());
 }
 
 void CuCountedData::readPairs(char* text, size_t len, size_t dataRoom)

@@ -23,6 +23,8 @@ public:
     int buildBody();
     const char* getBody() const { return m_body.get(); }
     uint32_t getBodyLength() const { return m_bodyLength; }
+    // Appends the closing "count=<count>&data=<data>" pairs to a body being built.
+    static void appendCounted(CuOwnedText& body, uint32_t count, const CuOwnedText& data);
 
     // Reads "count" and "data" of length bytes; -1 for no text. The in-place
     // reader writes zero bytes into text at the split points.
