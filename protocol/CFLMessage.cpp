@@ -328,7 +328,7 @@ CFLMessage* CFLMessage::createFromBuffer(const char* text, int length, int& cons
         }
     }
     if (op) {
-        const char* amp = findByte(op, e, '&');
+        const char* amp = scanByte(op, e, '&');
         if (amp)
             entry = CFLFindOperationByName(op, static_cast<size_t>(amp - op));
     }

@@ -528,6 +528,22 @@ inline uint64_t load64(const char* s)
     return w;
 }
 
+// Equal n bytes, compared in words like nameHash (no library call for the
+// short names looked up for every message received).
+inline bool sameName(const char* a, const char* b, size_t n)
+{
+    if (n < 8) {
+        for (size_t i = 0; i < n; ++i)
+            if (a[i] != b[i])
+                return false;
+        return true;
+    }
+    for (size_t i = 0; i + 8 < n; i += 8)
+        if (load64(a + i) != load64(b + i))
+            return false;
+    return load64(a + n - 8) == load64(b + n - 8);
+}
+
 // Eight bytes at a time (the last word overlapping the one before), as the
 // names are looked up for every message received.
 inline size_t nameHash(const char* s, size_t n)
@@ -617,7 +633,7 @@ int CFLFindOperationByName(const char* name, size_t length)
         int i = x.byName[k];
         if (i < 0)
             return -1;
-        if (x.opLen[i] == length && memcmp(kOperations[i].name, name, length) == 0)
+        if (x.opLen[i] == length && sameName(kOperations[i].name, name, length))
             return i;
     }
 }
@@ -653,7 +669,7 @@ uint32_t CFLUnitOf(const char* name, size_t length)
         int i = x.byUnit[k];
         if (i < 0)
             return 0;
-        if (x.unitLen[i] == length && memcmp(kUnits[i], name, length) == 0)
+        if (x.unitLen[i] == length && sameName(kUnits[i], name, length))
             return static_cast<uint32_t>(i);
     }
 }
