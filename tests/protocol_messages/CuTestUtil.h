@@ -2,6 +2,8 @@
 // Helpers of the client-unit message tests: received messages written out by
 // hand, the encoded bytes of a message, and a naive key=value splitter that
 // shares no code with the message classes.
+#include <gtest/gtest.h>
+
 #include <cstring>
 #include <string>
 #include <utility>
@@ -26,6 +28,15 @@ inline std::string bodyOf(const std::string& w)
 {
     size_t p = w.find("\r\n\r\n");
     return p == std::string::npos ? std::string() : w.substr(p + 4);
+}
+
+// The body of a request encoded towards a test server (the encode must give 0).
+template <class Req>
+std::string bodyOfFresh(Req& r)
+{
+    r.setServer("127.0.0.1", 9000);
+    EXPECT_EQ(0, r.encode());
+    return bodyOf(wire(r));
 }
 
 inline std::string headOf(const std::string& w)

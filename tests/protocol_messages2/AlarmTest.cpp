@@ -21,15 +21,9 @@
 #include "protocol/messages/CFLCUSetAlarmHost.h"
 #include "protocol/messages/CFLCUSetElectricNet.h"
 
-namespace {
+using cutest::bodyOfFresh;
 
-template <class Req>
-std::string bodyOfFresh(Req& r)
-{
-    r.setServer("127.0.0.1", 9000);
-    EXPECT_EQ(0, r.encode());
-    return cutest::bodyOf(cutest::wire(r));
-}
+namespace {
 
 std::string le32(uint32_t v)
 {

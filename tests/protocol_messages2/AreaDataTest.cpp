@@ -20,17 +20,7 @@
 #include "protocol/messages/CFLCUSaveAreaInfo.h"
 #include "protocol/messages/CFLCUSaveData.h"
 
-namespace {
-
-template <class Req>
-std::string bodyOfFresh(Req& r)
-{
-    r.setServer("127.0.0.1", 9000);
-    EXPECT_EQ(0, r.encode());
-    return cutest::bodyOf(cutest::wire(r));
-}
-
-} // namespace
+using cutest::bodyOfFresh;
 
 TEST(CuArea, KeyValueRequestBodies)
 {

@@ -22,15 +22,9 @@
 #include "protocol/messages/CFLIvsAlarm.h"
 #include "protocol/messages/CFLIvsAlarmPic.h"
 
-namespace {
+using cutest::bodyOfFresh;
 
-template <class Req>
-std::string bodyOfFresh(Req& r)
-{
-    r.setServer("127.0.0.1", 9000);
-    EXPECT_EQ(0, r.encode());
-    return cutest::bodyOf(cutest::wire(r));
-}
+namespace {
 
 std::string pictureBytes(size_t n)
 {

@@ -22,15 +22,9 @@
 #include "protocol/messages/CFLCUStartQueryPersonCount.h"
 #include "protocol/messages/CFLCUStopQueryDiagnosisInfo.h"
 
-namespace {
+using cutest::bodyOfFresh;
 
-template <class Req>
-std::string bodyOfFresh(Req& r)
-{
-    r.setServer("127.0.0.1", 9000);
-    EXPECT_EQ(0, r.encode());
-    return cutest::bodyOf(cutest::wire(r));
-}
+namespace {
 
 const std::string kDecl = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>";
 
