@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -83,6 +84,19 @@ inline std::vector<std::pair<std::string, std::string>> pairs(const std::string&
         pos = amp + 1;
     }
     return out;
+}
+
+// Appends count texts of random bytes, each shorter than maxLength, drawn
+// from a generator seeded with seed (the same texts on every run).
+inline void addRandomTexts(std::vector<std::string>& out, unsigned seed, int count, size_t maxLength)
+{
+    std::mt19937 rng(seed);
+    for (int i = 0; i < count; ++i) {
+        std::string b(rng() % maxLength, '\0');
+        for (char& c : b)
+            c = (char)(rng() % 256);
+        out.push_back(b);
+    }
 }
 
 // Decodes received bytes with the factory; the object is referenced once

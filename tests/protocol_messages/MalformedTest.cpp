@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -56,13 +55,7 @@ std::vector<std::string> bodies()
         std::string(8192, '&'),
         std::string(9000, '='),
     };
-    std::mt19937 rng(5);
-    for (int i = 0; i < 40; ++i) {
-        std::string b(rng() % 9000, '\0');
-        for (char& c : b)
-            c = (char)(rng() % 256);
-        out.push_back(b);
-    }
+    cutest::addRandomTexts(out, 5, 40, 9000);
     return out;
 }
 

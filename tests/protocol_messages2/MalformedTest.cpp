@@ -7,7 +7,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -67,13 +66,7 @@ std::vector<std::string> bodies()
         std::string(9000, '<'),
         "data=" + std::string(9000, 'd'),
     };
-    std::mt19937 rng(11);
-    for (int i = 0; i < 40; ++i) {
-        std::string b(rng() % 9000, '\0');
-        for (char& c : b)
-            c = (char)(rng() % 256);
-        out.push_back(b);
-    }
+    cutest::addRandomTexts(out, 11, 40, 9000);
     return out;
 }
 
