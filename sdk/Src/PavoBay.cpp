@@ -17,14 +17,11 @@ int PavoBay::PostOrAnswer(PavoFuncRequest& req, int result)
     if (PcsLogined())
         return req.Post(PAVO_MDL_PCS);
     PavoMessage* msg = req.Message();
-    MsgCallbackModule* callback = m_entity->GetCallbackModule();
-    if (!msg || !msg->GetInnerMsg() || !callback)
+    if (!msg || !msg->GetInnerMsg() || !m_entity->GetCallbackModule())
         return -1;
     PavoCBMessage* record = msg->GetInnerMsg();
     record->nSequence = m_entity->GetSequence();
-    record->nResult = result;
-    record->nKind = PAVO_KIND_RESPONSE;
-    callback->PushMsg(msg);
+    req.Answer(result);
     return record->nSequence;
 }
 

@@ -94,13 +94,21 @@ int PavoFuncRequest::Send(int targetModule, int sequence)
     // Nobody would ever answer: the request ends here with a failure answer.
     QBX_ERROR("sdk", "[PXK] request cmd %d sequence %d: module %d %s", record->nCmd, sequence, targetModule,
               target ? "refused it" : "does not exist");
-    if (!callback)
-        return -1;
+    Answer(PAVO_RET_SENDDATA_FAILED);
+    return -1;
+}
+
+bool PavoFuncRequest::Answer(int result)
+{
+    PavoCBMessage* record = m_msg ? m_msg->GetInnerMsg() : nullptr;
+    MsgCallbackModule* callback = m_entity ? m_entity->GetCallbackModule() : nullptr;
+    if (!record || !callback)
+        return false;
     m_msg->ClearRoute();
-    record->nResult = PAVO_RET_SENDDATA_FAILED;
+    record->nResult = result;
     record->nKind = PAVO_KIND_RESPONSE;
     callback->PushMsg(m_msg.get());
-    return -1;
+    return true;
 }
 
 } // namespace Pavo

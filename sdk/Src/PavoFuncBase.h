@@ -58,6 +58,9 @@ public:
     int Post(int targetModule, bool clientModeOnly = false);
     // Same with the caller's sequence number (nothing drawn); 0 or -1.
     int PostWithSequence(int targetModule, int sequence);
+    // Hands the record back through the callbacks as an answer with result,
+    // sent nowhere; false without record or callback module.
+    bool Answer(int result);
 
 private:
     int Send(int targetModule, int sequence);

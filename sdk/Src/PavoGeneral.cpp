@@ -1,6 +1,5 @@
 #include "sdk/Src/PavoGeneral.h"
 #include "qbx/DPrintLog.h"
-#include "sdk/Src/MsgCallbackModule.h"
 #include "sdk/Src/PavoEntityImpl.h"
 #include "sdk/Src/PavoLoginState.h"
 #include "sdk/Src/PavoRecords.h"
@@ -39,17 +38,6 @@ void CopyBlock(std::vector<char>& data, const char* content, int length)
 bool PavoGeneral::CmsLogined() const
 {
     return FuncBase::ModuleLogined(m_entity, PAVO_MDL_CMS);
-}
-
-void PavoGeneral::ReplyLocally(PavoFuncRequest& req, int result) const
-{
-    PavoMessage* msg = req.Message();
-    MsgCallbackModule* callback = m_entity->GetCallbackModule();
-    if (!msg || !msg->GetInnerMsg() || !callback)
-        return;
-    msg->GetInnerMsg()->nResult = result;
-    msg->GetInnerMsg()->nKind = PAVO_KIND_RESPONSE;
-    callback->PushMsg(msg);
 }
 
 int PavoGeneral::GeneralJsonTransport(Json::Value& json, int moduleId, int transMode)
@@ -142,7 +130,7 @@ int PavoGeneral::Login(const char* address, int port, const char* userName, cons
     r->serverPort = port;
     CopyText(r->userName, userName);
     r->loginType = loginType;
-    ReplyLocally(req, PAVO_RET_ALREADY_LOGIN);
+    req.Answer(PAVO_RET_ALREADY_LOGIN);
     return -1;
 }
 
@@ -187,7 +175,7 @@ int PavoGeneral::Logout()
     if (CmsLogined())
         return req.Post(PAVO_MDL_CMS);
     QBX_INFO("sdk", "[PXK] loginout error, has no loginer");
-    ReplyLocally(req, PAVO_RET_ALREADY_LOGOUT);
+    req.Answer(PAVO_RET_ALREADY_LOGOUT);
     return -1;
 }
 

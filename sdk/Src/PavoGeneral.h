@@ -66,8 +66,6 @@ public:
 
 private:
     bool CmsLogined() const;
-    // Answers the request at once through the callbacks with result.
-    void ReplyLocally(PavoFuncRequest& req, int result) const;
     int SendLogin(int cmd, const char* address, int port, const char* userName, const char* password, int loginType, bool clientModeOnly);
     template <class T>
     int SendGroup(int cmd, const char* orgCode, int userParam, int subType, bool clientModeOnly);
