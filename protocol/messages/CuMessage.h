@@ -45,7 +45,10 @@
 // (the "count=<n>&data=<bytes>" body), CuPairWalk (pair walks of separate
 // key=value bodies), CuXmlBodyText and CuCursorRead (separate XML bodies
 // built and read with the XML cursor), CuDiagnosis (video-diagnosis records
-// and their list answers).
+// and their list answers), CuAlarmQuery (the stored-alarm query fields),
+// CuTaskRequest (a separate body ending in a task text), CuDataRequest (a
+// separate body with a counted data block), CuTimedDeviceRequest (the
+// large-body device command with a time span).
 // Requests derive from CFLMessageRequest, answers from CFLMessageResponse;
 // the large-body classes use CFLLargeMessageRequest/Response of the core.
 // A field named after its key may hide a base getter of the same name (id,
