@@ -262,8 +262,9 @@ TEST(CuWireTable2, EveryIndexedOperationDecodesIntoItsOwnClass)
             EXPECT_FALSE(dynamic_cast<CFLGenericResponse*>(m)) << "generic answer";
             std::string cls = typeid(*m).name();
             EXPECT_NE(std::string::npos, cls.find(request ? "Request" : "Response")) << cls;
-            if (request)
+            if (request) {
                 EXPECT_TRUE(requestClasses.insert(cls).second) << cls << " serves two operations";
+            }
             m->release();
         }
     }
