@@ -87,10 +87,13 @@ int ZqoDevMgr::ReadXml(pugi::xml_node devices, int threads)
     }
 
     // New nodes are made and every node read on the worker threads; only the
-    // table itself is changed here.
-    int parts = static_cast<int>(std::min<size_t>(threads, work.size() / kPerThread));
+    // table itself is changed here. Part 0 runs on this thread, which fills
+    // the table afterwards, so it takes half a share.
+    const int parts = static_cast<int>(std::min<size_t>(threads, work.size() / kPerThread));
+    const size_t shares = 2 * static_cast<size_t>(parts) - 1;
     RunParts(parts, [&](int part) {
-        size_t from = work.size() * part / parts, to = work.size() * (part + 1) / parts;
+        size_t from = part == 0 ? 0 : work.size() * (2 * part - 1) / shares;
+        size_t to = work.size() * (2 * part + 1) / shares;
         for (size_t i = from; i < to; ++i) {
             Item& it = work[i];
             ZqoDevice* d = it.device;
