@@ -16,12 +16,7 @@ CFLCUGetSchemeInfoResponse::CFLCUGetSchemeInfoResponse() : CuSeparateResponse(10
 
 void CFLCUGetSchemeInfoResponse::setData(uint32_t length, const char* data)
 {
-    m_data.clear();
-    dataLength = 0;
-    if (!data || length == 0)
-        return;
-    m_data.set(data, length);
-    dataLength = length;
+    dataLength = m_data.keep(data, length);
 }
 
 int CFLCUGetSchemeInfoResponse::buildBody()

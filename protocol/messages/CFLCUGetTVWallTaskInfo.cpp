@@ -19,12 +19,7 @@ CFLCUGetTVWallTaskInfoResponse::CFLCUGetTVWallTaskInfoResponse() : CuSeparateRes
 
 void CFLCUGetTVWallTaskInfoResponse::setData(uint32_t length, const char* data)
 {
-    m_data.clear();
-    count = 0;
-    if (!data || length == 0)
-        return;
-    count = length;
-    m_data.set(data, length);
+    count = m_data.keep(data, length);
 }
 
 int CFLCUGetTVWallTaskInfoResponse::buildBody()

@@ -29,12 +29,7 @@ void CFLCUSaveInterrogationInfoRequest::bind(CuFieldSet& fs)
 
 void CFLCUSaveInterrogationInfoRequest::setData(uint32_t length, const char* data)
 {
-    m_data.clear();
-    m_dataLength = 0;
-    if (!data || length == 0)
-        return;
-    m_data.set(data, length);
-    m_dataLength = length;
+    m_dataLength = m_data.keep(data, length);
 }
 
 int CFLCUSaveInterrogationInfoRequest::buildBody()

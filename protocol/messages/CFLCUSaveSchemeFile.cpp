@@ -11,12 +11,7 @@ CFLCUSaveSchemeFileRequest::CFLCUSaveSchemeFileRequest() : CuSeparateRequest(103
 
 void CFLCUSaveSchemeFileRequest::setData(uint32_t length, const char* data)
 {
-    m_data.clear();
-    dataLength = 0;
-    if (!data || length == 0)
-        return;
-    m_data.set(data, length);
-    dataLength = length;
+    dataLength = m_data.keep(data, length);
 }
 
 int CFLCUSaveSchemeFileRequest::buildBody()

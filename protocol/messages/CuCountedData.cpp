@@ -9,12 +9,7 @@
 
 void CuCountedData::setData(const char* bytes, int length)
 {
-    m_data.clear();
-    m_count = 0;
-    if (bytes && length > 0) {
-        m_data.set(bytes, (size_t)length);
-        m_count = (uint32_t)length;
-    }
+    m_count = m_data.keep(bytes, length > 0 ? (size_t)length : 0);
 }
 
 int CuCountedData::buildBody()

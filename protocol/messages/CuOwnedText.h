@@ -10,6 +10,12 @@ public:
     // Replaces the text by a copy of n bytes of t plus a terminator; a null
     // text or n == 0 leaves none.
     void set(const char* t, size_t n);
+    // set(), returning the bytes now held: n, or 0 when none.
+    uint32_t keep(const char* t, size_t n)
+    {
+        set(t, n);
+        return held() ? uint32_t(n) : 0;
+    }
     // Replaces the text by an all-zero buffer of cap bytes (cap >= 1).
     void reset(size_t cap);
     void clear();
