@@ -47,3 +47,21 @@ macro(tolva_add_subfolders)
     endif()
   endforeach()
 endmacro()
+
+# tolva_registry(TARGET t FUNCTION RegisterAll MATCH "Register[A-Za-z0-9]+Group"
+#                [SIGNATURE "Table& table" CALL "table"] [NAMESPACE ns] [INCLUDE "dir/Table.h"]
+#                SOURCES a.cpp b.cpp)
+# Adds to target t a generated file defining FUNCTION, which calls every
+# function matching MATCH that SOURCES define ("void Name(" at a line start),
+# so a new group registers itself by defining its function in a new file.
+function(tolva_registry)
+  cmake_parse_arguments(R "" "TARGET;FUNCTION;MATCH;SIGNATURE;CALL;NAMESPACE;INCLUDE" "SOURCES" ${ARGN})
+  set(out ${CMAKE_CURRENT_BINARY_DIR}/${R_FUNCTION}.generated.cpp)
+  add_custom_command(OUTPUT ${out}
+    COMMAND ${CMAKE_COMMAND} -DOUT=${out} -DFUNCTION=${R_FUNCTION} "-DSIGNATURE=${R_SIGNATURE}" "-DCALL=${R_CALL}"
+            "-DMATCH=${R_MATCH}" "-DNAMESPACE=${R_NAMESPACE}" "-DINCLUDE=${R_INCLUDE}" "-DSOURCES=${R_SOURCES}"
+            -P ${PROJECT_SOURCE_DIR}/cmake/TolvaRegistry.cmake
+    DEPENDS ${R_SOURCES} ${PROJECT_SOURCE_DIR}/cmake/TolvaRegistry.cmake
+    COMMENT "Collecting ${R_FUNCTION}" VERBATIM)
+  target_sources(${R_TARGET} PRIVATE ${out})
+endfunction()

@@ -1,5 +1,7 @@
 #include "simulator/SimAnswers.h"
 
+#include "simulator/SimAnswerKit.h"
+
 #include <zlib.h>
 
 #include <chrono>
@@ -43,64 +45,12 @@ const uint32_t kOpLogin = 41, kOpLogout = 42, kOpHeartbeat = 43, kOpVideo = 45, 
                kOpFunMessage = 47, kOpServerList = 156, kOpDevDms = 174, kOpDevTree = 2002, kOpOrgTree = 2003,
                kOpDevTreeEx = 2022;
 
-uint64_t nowSeconds()
-{
-    return static_cast<uint64_t>(
-        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count());
-}
-
-// Response objects of the factory die on their one release.
-struct Owned {
-    explicit Owned(CFLMessageResponse* r) : p(r) {}
-    ~Owned()
-    {
-        if (p)
-            p->release();
-    }
-    CFLMessageResponse* p;
-};
-
-void copyIdentity(CFLMessageResponse& r, const CFLMessage& req, int status, const char* reason)
-{
-    r.setVersion(req.version());
-    r.setUnit(req.unit());
-    r.setOperation(req.operation());
-    r.setSession(req.session());
-    r.setSequence(req.sequence());
-    r.setId(req.id());
-    r.setStatusCode(status);
-    r.setReason(reason);
-}
-
-// The key=value pairs of a request body.
-UrlHelper keysOf(const CFLMessage& req)
-{
-    UrlHelper u;
-    const HTTPCommon& h = req.http();
-    u.parse(h.body(), static_cast<size_t>(h.bodyLength()));
-    return u;
-}
-
-std::vector<std::string> splitIds(const std::string& text)
-{
-    std::vector<std::string> out;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find('$', start);
-        if (end == std::string::npos)
-            end = text.size();
-        if (end > start)
-            out.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    return out;
-}
-
 } // namespace
 
 SimAnswers::SimAnswers(const SimConfig& cfg, SimCredentials& creds, SimOrg& org, const SimServerPorts& ports)
     : m_cfg(cfg), m_creds(creds), m_org(org), m_ports(ports)
 {
+    RegisterSimGroupAnswers(m_groups);
 }
 
 std::string SimAnswers::encode(CFLMessage& m, const std::string& body, int contentType)
@@ -264,7 +214,7 @@ std::string SimAnswers::serve(SimSessionState& s, const CFLMessage& request, con
         r.port = static_cast<uint16_t>(m_ports.mediaGateway);
         r.type = static_cast<uint16_t>(v->type);
         r.protocol = 1;
-        r.session = ++m_mediaSessions;
+        r.session = nextMediaSession();
         r.token = 0x5000 + r.session;
         qbx::DStr::sprintf_x(r.url, sizeof r.url, "rtsp://127.0.0.1:%d/%s", m_ports.mediaGateway, camera.c_str());
         r.trackID = v->_trackID;
@@ -322,6 +272,8 @@ std::string SimAnswers::serve(SimSessionState& s, const CFLMessage& request, con
     default:
         break;
     }
+    if (SimGroupFn fn = m_groups.Find(op))
+        return fn(*this, s, request, body, bodyLength);
     // Every other operation: its answer class with nothing filled in.
     Owned r(CFLMessageRequest::createResponse(static_cast<const CFLMessageRequest*>(&request), 200, "OK"));
     if (!r.p)
@@ -357,7 +309,7 @@ std::string SimAnswers::media(const CFLMessage& request)
     if (op == kOpStartTalk) {
         CFLCUStartTalkResponse r;
         copyIdentity(r, request, 200, "OK");
-        r.session = ++m_mediaSessions;
+        r.session = nextMediaSession();
         r.token = 0x7000 + r.session;
         r.autiotype = static_cast<const CFLCUStartTalkRequest&>(request).autiotype;
         qbx::DStr::sprintf_x(r.url, sizeof r.url, "rtsp://127.0.0.1:%d/talk/%s", m_ports.mediaGateway, camera);
@@ -368,7 +320,7 @@ std::string SimAnswers::media(const CFLMessage& request)
         auto* a = dynamic_cast<CuMediaAnswer*>(r.p);
         if (!a)
             return status(request, 500, "Internal Error");
-        a->session = ++m_mediaSessions;
+        a->session = nextMediaSession();
         a->token = 0x6000 + a->session;
         a->prot = 1;
         qbx::DStr::sprintf_x(a->url, sizeof a->url, "rtsp://127.0.0.1:%d/playback/%s", m_ports.mediaGateway, camera);

@@ -7,6 +7,7 @@
 
 #include "simulator/SimConfig.h"
 #include "simulator/SimCredentials.h"
+#include "simulator/SimGroupTable.h"
 #include "simulator/SimOrg.h"
 
 class CFLMessage;
@@ -56,6 +57,18 @@ public:
     // Base64 of the zlib-compressed text, as compressed trees travel.
     static std::string packTree(const std::string& xml);
 
+    // A bodiless answer of a status.
+    static std::string status(const CFLMessage& request, int code, const char* reason);
+
+    // What the answers of the group files read.
+    const SimConfig& config() const { return m_cfg; }
+    SimOrg& org() { return m_org; }
+    const SimServerPorts& ports() const { return m_ports; }
+    // Session number of a new media (video, talk, playback) session.
+    uint32_t nextMediaSession() { return ++m_mediaSessions; }
+    // True when the camera id ("device$kind$index") names a device of the organisation.
+    bool knownCamera(const std::string& camera) const;
+
 private:
     // The answer of a logged-in session's request.
     std::string serve(SimSessionState& s, const CFLMessage& request, const char* body, int bodyLength);
@@ -73,14 +86,13 @@ private:
     std::string lists(const CFLMessage& request);
     // Files by type: the device-status file.
     std::string file(const CFLMessage& request);
-    bool knownCamera(const std::string& camera) const;
     std::string changePassword(SimSessionState& s, const CFLMessage& request);
-    std::string status(const CFLMessage& request, int code, const char* reason);
 
     const SimConfig& m_cfg;
     SimCredentials& m_creds;
     SimOrg& m_org;
     const SimServerPorts& m_ports;
+    SimGroupTable m_groups;
     uint32_t m_headerSessions = 0;
     uint32_t m_mediaSessions = 0;
     uint32_t m_sequence = 0;
