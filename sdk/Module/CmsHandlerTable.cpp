@@ -27,4 +27,6 @@ CmsNotifyFn CmsHandlerTable::FindNotify(int operation) const { return Lookup(m_n
 
 CmsNoticeFn CmsHandlerTable::FindNotice(int cmd) const { return Lookup(m_notices, cmd); }
 
+CmsFunctionFn CmsHandlerTable::FindFunction(int code) const { return Lookup(m_functions, code); }
+
 } // namespace Pavo
