@@ -1,0 +1,237 @@
+// Client-to-client, talk-log and RTSP-address share messages: bodies written
+// out by hand, received messages read back, refused values and the
+// incomplete-body results of each decode form.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <map>
+#include <string>
+
+#include "../protocol_messages/CuTestUtil.h"
+#include "protocol/messages/CFLCUToCU.h"
+#include "protocol/messages/CFLCU_TalkLog.h"
+#include "protocol/messages/CFLShareRtspUrl.h"
+
+namespace {
+
+void address(CFLMessageRequest& m) { m.setServer("127.0.0.1", 9000); }
+void address(CFLMessageResponse&) {}
+
+template <class M>
+std::string encoded(M& m, int expect = 0)
+{
+    address(m);
+    m.setSession(1);
+    m.setSequence(9);
+    m.setUnit(7);
+    EXPECT_EQ(expect, m.encode());
+    return cutest::wire(m);
+}
+
+std::string answerHead(const char* op, size_t length, const char* type)
+{
+    std::string s = "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(length) + "\r\n";
+    if (type)
+        s += std::string("Content-Type: ") + type + "\r\n";
+    return s + "CFL_Asynch:operation=" + op + "&session=1&sequence=9&unit=OP_CLIENT&id=0\r\n\r\n";
+}
+
+std::string received(const char* op, const std::string& body, const char* type, bool answer)
+{
+    if (answer)
+        return cutest::response(op, body, type);
+    return cutest::request(op, body, type);
+}
+
+} // namespace
+
+TEST(Share, RtspUrlRequestBodies)
+{
+    CFLShareRtspUrlRequest offer;
+    offer._operateCode = 1;
+    strcpy(offer._fromCameraID, "cam-a");
+    strcpy(offer._toCameraID, "cam-b");
+    strcpy(offer._rtspUrl, "rtsp://10.0.0.5:554/live/D1$3");
+    strcpy(offer._shareCameraID, "D1$1$0$3");
+    offer._token = 4000000001u;
+    offer._grade = -2;
+    offer._sessionId = 17;
+    EXPECT_EQ(cutest::request("ShareRtspUrl", "_operateCode=1&_fromCameraID=cam-a&_toCameraID=cam-b&_rtspUrl=rtsp://"
+                                              "10.0.0.5:554/live/D1$3&_shareCameraID=D1$1$0$3&_token=4000000001"
+                                              "&_grade=-2&_sessionId=17"),
+              encoded(offer));
+
+    // Every key is written even when empty or 0; the last one has no '&' after it.
+    CFLShareRtspUrlRequest empty;
+    EXPECT_EQ(cutest::request("ShareRtspUrl", "_operateCode=0&_fromCameraID=&_toCameraID=&_rtspUrl=&_shareCameraID="
+                                              "&_token=0&_grade=0&_sessionId=0"),
+              encoded(empty));
+
+    for (const char* bad : {"a&_grade=9", "a=b", "a\r\nX: y", "a\n"}) {
+        CFLShareRtspUrlRequest unsafe;
+        strcpy(unsafe._fromCameraID, bad);
+        unsafe.setServer("127.0.0.1", 9000);
+        EXPECT_EQ(-1, unsafe.encode()) << bad;
+    }
+}
+
+TEST(Share, RtspUrlReadBack)
+{
+    int rc = 0;
+    CFLMessage* m = cutest::receive(received("ShareRtspUrl", "_operateCode=2&_fromCameraID=x&_toCameraID=y&_rtspUrl="
+                                                             "rtsp://h/s&_shareCameraID=z&_token=4294967295&_grade=5"
+                                                             "&_sessionId=3000000000",
+                                             "application/octet-stream", false),
+                                    rc);
+    ASSERT_NE(nullptr, m);
+    EXPECT_GT(rc, 0);
+    CFLShareRtspUrlRequest* r = dynamic_cast<CFLShareRtspUrlRequest*>(m);
+    ASSERT_NE(nullptr, r);
+    EXPECT_EQ(2, r->_operateCode);
+    EXPECT_STREQ("x", r->_fromCameraID);
+    EXPECT_STREQ("y", r->_toCameraID);
+    EXPECT_STREQ("rtsp://h/s", r->_rtspUrl);
+    EXPECT_STREQ("z", r->_shareCameraID);
+    EXPECT_EQ(4294967295u, r->_token);
+    EXPECT_EQ(5, r->_grade);
+    EXPECT_EQ(3000000000u, r->_sessionId);
+    m->release();
+
+    // The answer: the four keys in their order, content type 5.
+    CFLShareRtspUrlResponse a;
+    a._operateCode = 1;
+    a._sessionId = 12;
+    strcpy(a._fromCameraID, "f");
+    const std::string body = "_fromCameraID=f&_toCameraID=&_sessionId=12&_operateCode=1";
+    EXPECT_EQ(answerHead("ShareRtspUrl", body.size(), "application/octet-stream") + body, encoded(a));
+
+    m = cutest::receive(cutest::response("ShareRtspUrl", "_fromCameraID=p&_toCameraID=q&_sessionId=8&_operateCode=2",
+                                         "application/octet-stream"),
+                        rc);
+    ASSERT_NE(nullptr, m);
+    CFLShareRtspUrlResponse* back = dynamic_cast<CFLShareRtspUrlResponse*>(m);
+    ASSERT_NE(nullptr, back);
+    EXPECT_STREQ("p", back->_fromCameraID);
+    EXPECT_STREQ("q", back->_toCameraID);
+    EXPECT_EQ(8u, back->_sessionId);
+    EXPECT_EQ(2, back->_operateCode);
+    m->release();
+
+    // A short body: -1 in both directions.
+    CFLShareRtspUrlRequest shortReq;
+    std::string cut = cutest::request("ShareRtspUrl", "_operateCode=1", "application/octet-stream", 100);
+    EXPECT_EQ(-1, shortReq.decode(cut.data(), int(cut.size())));
+    CFLShareRtspUrlResponse shortAns;
+    cut = cutest::response("ShareRtspUrl", "_operateCode=1", "application/octet-stream", 100);
+    EXPECT_EQ(-1, shortAns.decode(cut.data(), int(cut.size())));
+}
+
+TEST(Share, TalkLogBodyIsTheSendersText)
+{
+    const std::string doc = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<TalkLog _talktype=\"2\" />\n";
+    CFLCU_TalkLogRequest log;
+    log.setText(doc);
+    EXPECT_EQ(cutest::request("CU_TalkLog", doc, nullptr), encoded(log));
+
+    // 8192 bytes or more: sent without body.
+    CFLCU_TalkLogRequest big;
+    big.setText(std::string(8192, 'x'));
+    EXPECT_EQ(cutest::request("CU_TalkLog", "", nullptr), encoded(big));
+    CFLCU_TalkLogRequest justFits;
+    justFits.setText(std::string(8191, 'y'));
+    EXPECT_EQ(cutest::request("CU_TalkLog", std::string(8191, 'y'), nullptr), encoded(justFits));
+
+    CFLCU_TalkLogResponse answer;
+    EXPECT_EQ(answerHead("CU_TalkLog", 0, nullptr), encoded(answer));
+    CFLCU_TalkLogRequest shortLog;
+    std::string cut = cutest::request("CU_TalkLog", "<T", nullptr, 50);
+    EXPECT_EQ(-1, shortLog.decode(cut.data(), int(cut.size())));
+}
+
+TEST(Share, ClientToClientBody)
+{
+    CFLCUToCURequest m;
+    strcpy(m.from, "alice");
+    strcpy(m.to, "bob");
+    m.grade = 3;
+    m.setName("Chat");
+    m.set("text", "hi <all> & bye");
+    m.set("grade", "9");   // the field's grade takes its place
+    const std::string body = "<?xml version=\"1.0\"?>\n<Chat>\n\t<from>alice</from>\n\t<grade>3</grade>\n"
+                             "\t<text>hi &lt;all&gt; &amp; bye</text>\n\t<to>bob</to>\n</Chat>\n";
+    EXPECT_EQ(cutest::request("CU_CUToCU", body, "text/xml"), encoded(m));
+
+    // No name: no body.
+    CFLCUToCURequest unnamed;
+    EXPECT_EQ(cutest::request("CU_CUToCU", "", "text/xml"), encoded(unnamed));
+
+    // Keys and names are element names; anything else is refused.
+    for (const char* key : {"a b", "", "1st", "x<y", "k=v"}) {
+        CFLCUToCURequest bad;
+        bad.setName("Chat");
+        bad.set(key, "v");
+        encoded(bad, -1);
+    }
+    CFLCUToCURequest badName;
+    badName.setName("Chat/x");
+    encoded(badName, -1);
+
+    CFLCUToCUResponse a;
+    strcpy(a.from, "bob");
+    strcpy(a.to, "alice");
+    a.setName("Ack");
+    a.set("ok", "1");
+    const std::string answerBody =
+        "<?xml version=\"1.0\"?>\n<Ack>\n\t<from>bob</from>\n\t<ok>1</ok>\n\t<to>alice</to>\n</Ack>\n";
+    EXPECT_EQ(answerHead("CU_CUToCU", answerBody.size(), "text/xml") + answerBody, encoded(a));
+}
+
+TEST(Share, ClientToClientReadBack)
+{
+    const std::string doc = "<?xml version=\"1.0\"?>\n<Call>\n\t<from>u7</from>\n\t<grade>-4</grade>\n\t<room>12</room>"
+                            "\n\t<to>u9</to>\n</Call>\n";
+    for (bool answer : {false, true}) {
+        int rc = 0;
+        CFLMessage* m = cutest::receive(received("CU_CUToCU", doc, "text/xml", answer), rc);
+        ASSERT_NE(nullptr, m);
+        EXPECT_GT(rc, 0);
+        std::map<std::string, std::string> pairs;
+        if (answer) {
+            CFLCUToCUResponse* r = dynamic_cast<CFLCUToCUResponse*>(m);
+            ASSERT_NE(nullptr, r);
+            EXPECT_STREQ("u7", r->from);
+            EXPECT_STREQ("u9", r->to);
+            EXPECT_STREQ("Call", r->getName());
+            r->getAll(pairs);
+        } else {
+            CFLCUToCURequest* r = dynamic_cast<CFLCUToCURequest*>(m);
+            ASSERT_NE(nullptr, r);
+            EXPECT_STREQ("u7", r->from);
+            EXPECT_STREQ("u9", r->to);
+            EXPECT_EQ(-4, r->grade);
+            EXPECT_STREQ("Call", r->getName());
+            r->getAll(pairs);
+        }
+        EXPECT_EQ((std::map<std::string, std::string>{{"from", "u7"}, {"grade", "-4"}, {"room", "12"}, {"to", "u9"}}),
+                  pairs);
+        m->release();
+    }
+
+    // Incomplete bodies: the request fails, the answer waits for the rest.
+    CFLCUToCURequest req;
+    std::string cut = cutest::request("CU_CUToCU", doc.substr(0, 20), "text/xml", 100);
+    EXPECT_EQ(-1, req.decode(cut.data(), int(cut.size())));
+    CFLCUToCUResponse ans;
+    cut = cutest::response("CU_CUToCU", doc.substr(0, 20), "text/xml", 100);
+    EXPECT_EQ(-2, ans.decode(cut.data(), int(cut.size())));
+
+    // Not XML: no name, no pairs, nothing crashes.
+    int rc = 0;
+    CFLMessage* junk = cutest::receive(cutest::request("CU_CUToCU", "<<&&", "text/xml"), rc);
+    ASSERT_NE(nullptr, junk);
+    CFLCUToCURequest* j = dynamic_cast<CFLCUToCURequest*>(junk);
+    ASSERT_NE(nullptr, j);
+    EXPECT_STREQ("", j->getName());
+    EXPECT_STREQ("", j->from);
+    junk->release();
+}
