@@ -1,26 +1,33 @@
 // Record query and playback requests of the central server client: the
-// recordings of a channel and of an alarm, the playback address of a time
-// range and its release, and the record tags of a channel.
+// recordings of a channel and of an alarm, the days of a month with
+// recordings, playback by file and by time, the playback address of a time
+// range and its release, the stop of a playback session, deleting a
+// recording, and the record tags of a channel.
 #include "sdk/Module/CMSClientMdl.h"
 #include "sdk/Module/CmsCameraId.h"
 #include "model/ChannelInfo.h"
 #include "model/DGroupParser.h"
+#include "protocol/messages/CFLCUGetRecordStatus.h"
 #include "protocol/messages/CFLCUOperateRecordTag.h"
 #include "protocol/messages/CFLCUQueryRecord.h"
 #include "protocol/messages/CFLCUQueryRecordByAlarmInfo.h"
 #include "protocol/messages/CFLCUQueryRecordTag.h"
+#include "protocol/messages/CFLCUStartPlayBack.h"
 #include "protocol/messages/CFLCUStopPlayBack.h"
 #include "protocol/messages/CFLCUTimePlay.h"
+#include "protocol/messages/CFLCuDelRecord.h"
 #include "protocol/messages/CuRecordList.h"
 #include "qbx/DPrintLog.h"
 #include "qbx/DStr.h"
 #include "sdk/Src/PavoRecordsLink.h"
 #include "sdk/Src/PavoRecordsMedia.h"
 #include "sdk/Src/PavoRet.h"
+#include "sdk/Src/PavoTime.h"
 #include <cstdio>
 #include <cstdlib>
 #include <new>
 #include <string>
+#include <ctime>
 
 namespace Pavo {
 
@@ -257,6 +264,119 @@ int HandleClosePlaybackUrl(CMSClientMdl& m, PavoMessage* msg)
     return m.SendRequest(req, msg, m.NewSequence());
 }
 
+int HandleRecordDays(CMSClientMdl& m, PavoMessage* msg)
+{
+    QueryDateHasRecordMsg* record = RecordOf<QueryDateHasRecordMsg>(msg);
+    if (!record)
+        return PAVO_RET_MSG_INVALID_CMD;
+    Zqo::DGroupParser* store = m.Parser(kStoreOrg);
+    Zqo::EncChannelInfo info;
+    if (!store || store->GetChnlInfo(&info, record->szCameraId) != 0)
+        return PAVO_RET_UNKNOW_CHANNEL;
+    CFLCUGetRecordStatusRequest* req = new (std::nothrow) CFLCUGetRecordStatusRequest();
+    if (!req)
+        return PAVO_RET_SENDDATA_EMPTY;
+    qbx::DStr::strcpy_x(req->id, sizeof req->id, info.deviceId.c_str());
+    req->channelno = uint32_t(info.channelIndex);
+    req->type = record->nSource == 2 ? 2 : 1;
+    struct tm t = {};
+    int64_t begin = record->nBeginTime;
+    if (PavoLocalTime(&begin, &t) == 0) {
+        char month[24];
+        snprintf(month, sizeof month, "%04d%02d", t.tm_year + 1900, t.tm_mon + 1);
+        qbx::DStr::strcpy_x(req->data, sizeof req->data, month);
+    }
+    return m.SendRequest(req, msg, m.NewSequence());
+}
+
+int OnRecordDaysAnswer(CMSClientMdl&, CFLMessage* answer, const char*, int, PavoMessage* parked)
+{
+    QueryDateHasRecordMsg* record = RecordOf<QueryDateHasRecordMsg>(parked);
+    CFLCUGetRecordStatusResponse* days = dynamic_cast<CFLCUGetRecordStatusResponse*>(answer);
+    if (record && days)
+        qbx::DStr::strcpy_x(record->szRecordDays, sizeof record->szRecordDays, days->day);
+    parked->Reply(0);
+    return 0;
+}
+
+int SendFilePlay(CMSClientMdl& m, PavoMessage* msg, StartPbByFileMsg* record, int outOfOrg)
+{
+    CFLCUStartPlayBackRequest* req = new (std::nothrow) CFLCUStartPlayBackRequest();
+    if (!req)
+        return PAVO_RET_SENDDATA_EMPTY;
+    int rc = CameraIdOf(m, record->szCameraId, outOfOrg, req->cameraid);
+    if (rc != 0) {
+        delete req;
+        return rc;
+    }
+    req->id = m.GetUserId();
+    qbx::DStr::strcpy_x(req->filename, sizeof req->filename, record->szFileName);
+    req->source = uint8_t(record->nSource);
+    req->ssId = uint32_t(record->nSsId);
+    qbx::DStr::strcpy_x(req->diskid, sizeof req->diskid, record->szDiskId);
+    req->handle = uint32_t(record->nFileHandle);
+    return m.SendRequest(req, msg, m.NewSequence());
+}
+
+int HandleFilePlayback(CMSClientMdl& m, PavoMessage* msg)
+{
+    if (StartPbByFileExMsg* r = RecordOf<StartPbByFileExMsg>(msg))
+        return SendFilePlay(m, msg, r, r->bOutOfOrg);
+    if (StartPbByFileExMsgEx* r = RecordOf<StartPbByFileExMsgEx>(msg))
+        return SendFilePlay(m, msg, r, 0);
+    return PAVO_RET_MSG_INVALID_CMD;
+}
+
+int OnFilePlayAnswer(CMSClientMdl&, CFLMessage* answer, const char*, int, PavoMessage* parked)
+{
+    CuMediaAnswer* media = dynamic_cast<CuMediaAnswer*>(answer);
+    if (media) {
+        if (StartPbByFileExMsg* r = RecordOf<StartPbByFileExMsg>(parked)) {
+            r->strUrl = media->url;
+            r->nSessionForCMS = int32_t(media->session);
+            r->nToken = media->token;
+        } else if (StartPbByFileExMsgEx* x = RecordOf<StartPbByFileExMsgEx>(parked)) {
+            x->strUrl = media->url;
+            x->nSessionForCMS = int32_t(media->session);
+            x->nToken = media->token;
+        }
+    }
+    parked->Reply(0);
+    return 0;
+}
+
+// The transit module ended a playback session: the server is told; the
+// notice waits for the answer like a request, which has no one to reach.
+int OnPlaybackStopped(CMSClientMdl& m, PavoMessage* msg)
+{
+    StopPlaybackExMsg* notice = RecordOf<StopPlaybackExMsg>(msg);
+    if (!notice)
+        return 0;
+    CFLCUStopPlayBackRequest* req = new (std::nothrow) CFLCUStopPlayBackRequest();
+    if (!req)
+        return 0;
+    req->session = uint32_t(notice->nSessionForCMS);
+    int rc = m.SendRequest(req, msg, m.NewSequence());
+    if (rc != 0)
+        QBX_INFO("sdk", "[PXK] CMSClientMdl: stop of playback session %d not sent (%d)", notice->nSessionForCMS, rc);
+    return 0;
+}
+
+int HandleDeleteRecord(CMSClientMdl& m, PavoMessage* msg)
+{
+    DeleteRecordMsg* record = RecordOf<DeleteRecordMsg>(msg);
+    if (!record)
+        return PAVO_RET_MSG_INVALID_CMD;
+    CFLCuDelRecordRequest* req = new (std::nothrow) CFLCuDelRecordRequest();
+    if (!req)
+        return PAVO_RET_SENDDATA_EMPTY;
+    req->ssId = uint32_t(record->nSsId);
+    qbx::DStr::strcpy_x(req->diskid, sizeof req->diskid, record->szDiskId);
+    req->handle = uint32_t(record->nFileHandle);
+    qbx::DStr::strcpy_x(req->name, sizeof req->name, record->szFileName);
+    return m.SendRequest(req, msg, m.NewSequence(), true);
+}
+
 int HandleQueryTags(CMSClientMdl& m, PavoMessage* msg)
 {
     QueryTagInfoMsg* record = RecordOf<QueryTagInfoMsg>(msg);
@@ -338,6 +458,11 @@ int OnOperateTagAnswer(CMSClientMdl&, CFLMessage* answer, const char*, int, Pavo
 void RegisterCmsRecordGroup(CmsHandlerTable& t)
 {
     t.AddRequest(302, &HandleQueryRecord);
+    t.AddRequest(303, &HandleRecordDays);
+    t.AddRequest(304, &HandleFilePlayback);
+    t.AddRequest(350, &HandleFilePlayback);
+    t.AddRequest(319, &HandleDeleteRecord);
+    t.AddNotice(306, &OnPlaybackStopped);
     t.AddRequest(312, &HandleQueryAlarmRecords);
     t.AddRequest(305, &HandleTimePlayback);
     t.AddRequest(351, &HandleTimePlayback);
@@ -347,6 +472,8 @@ void RegisterCmsRecordGroup(CmsHandlerTable& t)
     t.AddRequest(314, &HandleOperateTag);
     t.AddAnswer(51, &OnQueryRecordAnswer);
     t.AddAnswer(359, &OnAlarmRecordsAnswer);
+    t.AddAnswer(157, &OnRecordDaysAnswer);
+    t.AddAnswer(52, &OnFilePlayAnswer);
     t.AddAnswer(84, &OnTimePlayAnswer, 305);
     t.AddAnswer(84, &OnTimePlayAnswer, 351);
     t.AddAnswer(84, &OnPlaybackUrlAnswer, 320);

@@ -1,8 +1,11 @@
 // Record query and playback requests of the central server client: camera
 // ids, the keys each request sends, the binary record list in both layouts,
-// playback addresses and record tags with their source codes.
+// playback addresses and record tags with their source codes, the record
+// calendar of a month, playback by file, the stop notice of a playback
+// session and deleting a recording.
 #include "RequestFixture.h"
 #include "sdk/Module/CmsCameraId.h"
+#include "sdk/Src/PavoRecordsGeneral.h"
 #include "sdk/Src/PavoRecordsLink.h"
 #include "sdk/Src/PavoRecordsMedia.h"
 #include "sdk/Src/PavoRet.h"
@@ -18,10 +21,33 @@ protected:
     void SetUp() override
     {
         RequestFixture::SetUp();
-        Quiet({"cuQueryRecord", "queryRecordByAlarmInfo", "cuStartTimePlayback", "cuStopPlayBack", "queryRecordTag", "operateRecordTag"});
+        Quiet({"cuQueryRecord", "queryRecordByAlarmInfo", "cuStartTimePlayback", "cuStopPlayBack", "queryRecordTag",
+               "operateRecordTag", "cuGetRecordStatus", "cuStartPlayBack", "cuDeleteRecord"});
+        server.orgTree = "<?xml version=\"1.0\" encoding=\"utf-8\"?><Organization>"
+                         "<Department coding=\"001\" name=\"HQ\" modifytime=\"1700000000\"><Device id=\"D1\"/>"
+                         "</Department></Organization>";
+        server.devTree = "<?xml version=\"1.0\" encoding=\"utf-8\"?><Organization><Devices>"
+                         "<Device id=\"D1\" type=\"65537\" name=\"Gate\" status=\"1\">"
+                         "<UnitNodes type=\"1\" index=\"0\" channelnum=\"2\">"
+                         "<Channel id=\"D1$1$0$1\" name=\"Left\" channelType=\"1\" status=\"1\"/>"
+                         "<Channel id=\"D1$1$0$2\" name=\"Right\" channelType=\"1\" status=\"1\"/>"
+                         "</UnitNodes></Device></Devices></Organization>";
         LogIn();
     }
+    // The organisation of the scripted server into the store the lookups read.
+    void LoadOrganisation()
+    {
+        Seen a;
+        ASSERT_TRUE(Ask<GetGroupMsg>(7, [](GetGroupMsg& r) {
+            strcpy(r.orgCode, "001");
+            r.subType = -1;
+        }, a));
+        ASSERT_EQ(0, a.result);
+    }
 };
+
+const char* kMedia = "<body><session>91</session><prot>1</prot><url>rtsp://10.1.1.1:554/pb/91</url>"
+                     "<token>4000000000</token></body>";
 
 void Le32(std::string& b, size_t at, uint32_t v)
 {
@@ -282,4 +308,117 @@ TEST_F(RecordRequests, RecordingsOfAnAlarm)
             EXPECT_EQ(3, r->pRecords[0].nValue7);
         }
     }
+}
+
+TEST_F(RecordRequests, RecordDaysOfAMonth)
+{
+    LoadOrganisation();
+    struct Case { int source; const char* type; } cases[] = {{2, "2"}, {3, "1"}, {1, "1"}};
+    for (const Case& c : cases) {
+        Request sent;
+        Seen reply;
+        ASSERT_TRUE(Exchange<QueryDateHasRecordMsg>(303, [&](QueryDateHasRecordMsg& m) {
+            strcpy(m.szCameraId, "D1$1$0$2");
+            m.nSource = c.source;
+            m.nBeginTime = 1702700000;   // the middle of December 2023
+        }, "cuGetRecordStatus", [&](const Request& r) { return Ok(r, "<body><day>1,5,31</day></body>"); }, sent, reply));
+        EXPECT_EQ(std::string("id=D1&channelno=2&type=") + c.type + "&data=202312", sent.body);
+        EXPECT_EQ(0, reply.result);
+        QueryDateHasRecordMsg* r = dynamic_cast<QueryDateHasRecordMsg*>(reply.record.get());
+        ASSERT_NE(nullptr, r);
+        EXPECT_STREQ("1,5,31", r->szRecordDays);
+    }
+
+    // The calendar always looks the channel up: an unknown one is refused unsent.
+    int before = server.Count("cuGetRecordStatus");
+    Seen reply;
+    ASSERT_TRUE(Ask<QueryDateHasRecordMsg>(303, [](QueryDateHasRecordMsg& m) { strcpy(m.szCameraId, "D9$1$0$1"); }, reply));
+    EXPECT_EQ(PAVO_RET_UNKNOW_CHANNEL, reply.result);
+    EXPECT_EQ(before, server.Count("cuGetRecordStatus"));
+}
+
+TEST_F(RecordRequests, PlaybackByFile)
+{
+    LoadOrganisation();
+    Request sent;
+    Seen reply;
+    ASSERT_TRUE(Exchange<StartPbByFileExMsg>(304, [](StartPbByFileExMsg& m) {
+        strcpy(m.szCameraId, "1000001$1$0$3");
+        m.bOutOfOrg = 1;
+        m.nSource = 0x102;
+        strcpy(m.szFileName, "a.dav");
+        m.nSsId = 31;
+        strcpy(m.szDiskId, "disk-0123456789-0123456789-0123456789");
+        m.nFileHandle = 0x100000077LL;
+    }, "cuStartPlayBack", [&](const Request& r) { return Ok(r, kMedia); }, sent, reply));
+    EXPECT_EQ("id=4001&source=2&ssId=31&handle=119&diskid=disk-0123456789-0123456789-0123&cameraid=1000001$3"
+              "&filename=a.dav&nvrId=&playbackMode=0", sent.body);
+    EXPECT_EQ(0, reply.result);
+    StartPbByFileExMsg* r = dynamic_cast<StartPbByFileExMsg*>(reply.record.get());
+    ASSERT_NE(nullptr, r);
+    EXPECT_EQ("rtsp://10.1.1.1:554/pb/91", r->strUrl);
+    EXPECT_EQ(91, r->nSessionForCMS);
+    EXPECT_EQ(4000000000u, r->nToken);
+
+    // The forwarded form looks the channel up even when flagged outside.
+    ASSERT_TRUE(Exchange<StartPbByFileExMsgEx>(350, [](StartPbByFileExMsgEx& m) {
+        strcpy(m.szCameraId, "D1$1$0$2");
+        m.bOutOfOrg = 1;
+    }, "cuStartPlayBack", [&](const Request& q) { return Ok(q, kMedia); }, sent, reply));
+    EXPECT_EQ("D1$2", sent.keys["cameraid"]);
+    StartPbByFileExMsgEx* x = dynamic_cast<StartPbByFileExMsgEx*>(reply.record.get());
+    ASSERT_NE(nullptr, x);
+    EXPECT_EQ(91, x->nSessionForCMS);
+
+    // A media refusal of the server keeps its own code.
+    ASSERT_TRUE(Exchange<StartPbByFileExMsg>(304, [](StartPbByFileExMsg& m) {
+        strcpy(m.szCameraId, "1000001$3");
+        m.bOutOfOrg = 1;
+    }, "cuStartPlayBack", [&](const Request& q) { return ScriptedCms::Answer(q, 5600, kMedia); }, sent, reply));
+    EXPECT_EQ(1005600, reply.result);
+}
+
+TEST_F(RecordRequests, StoppedPlaybackIsReportedToTheServer)
+{
+    qbx::DRef<PavoMessage> notice = PavoMessage::Create(306);
+    StopPlaybackExMsg* r = dynamic_cast<StopPlaybackExMsg*>(notice->GetInnerMsg());
+    ASSERT_NE(nullptr, r);
+    r->nSessionForCMS = 55;
+    ASSERT_EQ(0, cms->PostToSelf(notice.get(), nullptr));
+    ASSERT_TRUE(server.WaitFor("cuStopPlayBack", 1, 5000));
+    Request sent;
+    for (const Request& q : server.Seen())
+        if (q.operation == "cuStopPlayBack")
+            sent = q;
+    EXPECT_EQ("session=55", sent.body);
+    server.SendRaw(Ok(sent, "<body><useless>a</useless></body>"));
+
+    // The answer reaches no one, and the module keeps serving.
+    Seen reply;
+    ASSERT_TRUE(Exchange<DeleteRecordMsg>(319, [](DeleteRecordMsg& m) { m.nSsId = 1; }, "cuDeleteRecord",
+                                          [&](const Request& q) { return Ok(q, ""); }, sent, reply));
+    EXPECT_EQ(0, reply.result);
+    Seen none;
+    EXPECT_FALSE(WaitCallback(306, PAVO_KIND_RESPONSE, none, 100));
+}
+
+TEST_F(RecordRequests, DeleteRecordingIsUnaddressed)
+{
+    Request sent;
+    Seen reply;
+    ASSERT_TRUE(Exchange<DeleteRecordMsg>(319, [](DeleteRecordMsg& m) {
+        m.nSsId = 31;
+        strcpy(m.szDiskId, "disk-1");
+        m.nFileHandle = 77;
+        strcpy(m.szFileName, "a.dav");
+    }, "cuDeleteRecord", [&](const Request& r) { return Ok(r, ""); }, sent, reply));
+    EXPECT_EQ("POST http://:0/cuDeleteRecord HTTP/1.1", sent.head.substr(0, sent.head.find("\r\n")));
+    EXPECT_EQ("ssId=31&diskid=disk-1&handle=77&name=a.dav", sent.body);
+    EXPECT_EQ(0, reply.result);
+
+    // A file name that would add keys is never sent.
+    int before = server.Count("cuDeleteRecord");
+    ASSERT_TRUE(Ask<DeleteRecordMsg>(319, [](DeleteRecordMsg& m) { strcpy(m.szFileName, "a.dav&ssId=1"); }, reply));
+    EXPECT_NE(0, reply.result);
+    EXPECT_EQ(before, server.Count("cuDeleteRecord"));
 }

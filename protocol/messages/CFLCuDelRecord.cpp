@@ -1,0 +1,11 @@
+#include "protocol/messages/CFLCuDelRecord.h"
+
+CFLCuDelRecordRequest::CFLCuDelRecordRequest() : CuKvRequest(2152, 256, 256) {}
+
+void CFLCuDelRecordRequest::bind(CuFieldSet& fs)
+{
+    fs.add("ssId", ssId);
+    fs.add("diskid", diskid);
+    fs.add("handle", handle);
+    fs.add("name", name);
+}
