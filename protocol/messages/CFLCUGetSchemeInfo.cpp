@@ -1,9 +1,10 @@
 #include "protocol/messages/CFLCUGetSchemeInfo.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 #include <string>
+
+#include "protocol/messages/CuKvCodec.h"
 
 CFLCUGetSchemeInfoRequest::CFLCUGetSchemeInfoRequest() : CuKvRequest(1033, 384, 512) {}
 
@@ -23,22 +24,19 @@ int CFLCUGetSchemeInfoResponse::buildBody()
 {
     if (dataLength != 0 && !m_data.held())
         return -1;
+    CuFieldSet fs;
+    fs.add("id", id);
+    fs.add("schemename", schemename);
+    fs.add("templateid", templateid);
+    fs.add("desc", desc);
+    fs.add("status", status);
+    fs.add("size", dataLength);
+    char pairs[1024];
+    if (CuKvCodec::write(fs, sizeof pairs, pairs, sizeof pairs) < 0)
+        return -1;
     m_body.reset(size_t(dataLength) + 1024);
-    char pair[1024];
-    snprintf(pair, sizeof pair, "%s=%u&", "id", id);
-    m_body.append(pair);
-    snprintf(pair, sizeof pair, "%s=%s&", "schemename", schemename);
-    m_body.append(pair);
-    snprintf(pair, sizeof pair, "%s=%u&", "templateid", templateid);
-    m_body.append(pair);
-    snprintf(pair, sizeof pair, "%s=%s&", "desc", desc);
-    m_body.append(pair);
-    snprintf(pair, sizeof pair, "%s=%u&", "status", status);
-    m_body.append(pair);
-    snprintf(pair, sizeof pair, "%s=%u&", "size", dataLength);
-    m_body.append(pair);
-    m_body.append("xml");
-    m_body.append("=");
+    m_body.append(pairs);
+    m_body.append("&xml=");
     if (m_data.held())
         m_body.append(m_data.get());
     return 0;

@@ -1,11 +1,12 @@
 #include "protocol/messages/CFLCUSaveSchemeFile.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "protocol/ProtocolText.h"
+#include "protocol/messages/CuCountedData.h"
+#include "protocol/messages/CuKvCodec.h"
 
 CFLCUSaveSchemeFileRequest::CFLCUSaveSchemeFileRequest() : CuSeparateRequest(1034) {}
 
@@ -18,26 +19,20 @@ int CFLCUSaveSchemeFileRequest::buildBody()
 {
     if (dataLength != 0 && !m_data.held())
         return -1;
+    CuFieldSet fs;
+    fs.add("id", id);
+    fs.add("templateid", templateid);
+    fs.add("schemename", schemename);
+    fs.add("desc", desc);
+    fs.add("status", status);
+    fs.add("Param", Param);
+    char pairs[1024];
+    if (CuKvCodec::write(fs, sizeof pairs, pairs, sizeof pairs) < 0)
+        return -1;
     m_body.reset(size_t(dataLength) + 1024);
-    char pair[1024];
-    snprintf(pair, sizeof pair, "%s=%u&", "id", id);
-    m_body.append(pair);
-    snprintf(pair, sizeof pair, "%s=%u&", "templateid", templateid);
-    m_body.append(pair);
-    snprintf(pair, sizeof pair, "%s=%s&", "schemename", schemename);
-    m_body.append(pair);
-    snprintf(pair, sizeof pair, "%s=%s&", "desc", desc);
-    m_body.append(pair);
-    snprintf(pair, sizeof pair, "%s=%u&", "status", status);
-    m_body.append(pair);
-    snprintf(pair, sizeof pair, "%s=%u&", "Param", Param);
-    m_body.append(pair);
-    snprintf(pair, sizeof pair, "%s=%u&", "count", dataLength);
-    m_body.append(pair);
-    m_body.append("data");
-    m_body.append("=");
-    if (m_data.held())
-        m_body.append(m_data.get());
+    m_body.append(pairs);
+    m_body.append("&");
+    CuCountedData::appendCounted(m_body, dataLength, m_data);
     return 0;
 }
 

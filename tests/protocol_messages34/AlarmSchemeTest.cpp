@@ -48,12 +48,12 @@ TEST(AlarmScheme, RequestBodies)
     save.id = 3;
     save.templateid = 8;
     strcpy(save.schemename, "Perimeter");
-    strcpy(save.desc, "Night & day");
+    strcpy(save.desc, "Night, day");
     save.status = 1;
     save.Param = 1;
     save.setData(17, "<S a=\"&amp;\"/>\n  ");
     ASSERT_EQ(0, save.buildBody());
-    EXPECT_STREQ("id=3&templateid=8&schemename=Perimeter&desc=Night & day&status=1&Param=1&count=17&"
+    EXPECT_STREQ("id=3&templateid=8&schemename=Perimeter&desc=Night, day&status=1&Param=1&count=17&"
                  "data=<S a=\"&amp;\"/>\n  ",
                  save.getBody());
     EXPECT_EQ(int(strlen(save.getBody())), save.getBodyLength());
@@ -67,6 +67,46 @@ TEST(AlarmScheme, RequestBodies)
     CFLCUSaveSchemeFileRequest missing;
     missing.dataLength = 5;
     EXPECT_EQ(-1, missing.buildBody());
+}
+
+TEST(AlarmScheme, NameOrDescriptionThatWouldAddPairsIsRefused)
+{
+    // A name or description holding a separator would give the server keys
+    // of its own choosing; no body is built and a body built before stays.
+    struct Case {
+        const char* name;
+        const char* desc;
+    } cases[] = {
+        {"Gate&status=9", "D"}, {"Gate", "D&Param=7"}, {"Gate=1", "D"}, {"Gate", "a=b"},
+        {"Gate\r\n", "D"}, {"Gate", "line\nbreak"},
+    };
+    for (const Case& c : cases) {
+        CFLCUSaveSchemeFileRequest save;
+        strcpy(save.schemename, "P");
+        save.setData(4, "<S/>");
+        ASSERT_EQ(0, save.buildBody());
+        strcpy(save.schemename, c.name);
+        strcpy(save.desc, c.desc);
+        EXPECT_EQ(-1, save.buildBody()) << c.name << " / " << c.desc;
+        EXPECT_STREQ("id=0&templateid=0&schemename=P&desc=&status=0&Param=0&count=4&data=<S/>", save.getBody());
+
+        CFLCUGetSchemeInfoResponse info;
+        strcpy(info.schemename, c.name);
+        strcpy(info.desc, c.desc);
+        EXPECT_EQ(-1, info.buildBody()) << c.name << " / " << c.desc;
+        EXPECT_EQ(nullptr, info.getBody());
+    }
+
+    // Texts at their full widths still travel whole.
+    CFLCUSaveSchemeFileRequest wide;
+    memset(wide.schemename, 'n', sizeof wide.schemename - 1);
+    memset(wide.desc, 'd', sizeof wide.desc - 1);
+    wide.id = 4294967295u;
+    wide.templateid = 4294967295u;
+    ASSERT_EQ(0, wide.buildBody());
+    EXPECT_EQ("id=4294967295&templateid=4294967295&schemename=" + std::string(255, 'n') + "&desc=" +
+                  std::string(511, 'd') + "&status=0&Param=0&count=0&data=",
+              std::string(wide.getBody()));
 }
 
 TEST(AlarmScheme, SaveBodyReadBack)
