@@ -1,10 +1,15 @@
 // TV-wall requests of the central server client: the protocol bytes each SDK
 // request sends (keys, order, formats, addressing) and how each answer fills
-// the SDK record or fails it.
+// the SDK record or fails it; the wall controls outside the matrix body
+// (layout notice, decoder playback port, picture-in-picture, lock, running
+// and current tasks) and the wall events of the function messages.
 #include "RequestFixture.h"
+#include "sdk/Module/CmsTvWallRunInfo.h"
+#include "sdk/Src/PavoRecordsDevice.h"
 #include "sdk/Src/PavoRecordsTvWall.h"
 #include "sdk/Src/PavoRet.h"
 #include <cstring>
+#include <json/json.h>
 
 using namespace cmstest;
 using namespace Pavo;
@@ -17,7 +22,8 @@ protected:
     {
         RequestFixture::SetUp();
         Quiet({"getTVWallConfigList", "cuGetFile", "querytvwalltasklist", "gettvwalltaskinfo", "deletuserfile",
-               "updatetvwalltask", "cuControlMatrix"});
+               "updatetvwalltask", "cuControlMatrix", "cuFunMessage", "cfl_matrixplaypack", "TreskPicInPic",
+               "generalJsonTransport", "cuOption"});
         LogIn();
     }
 };
@@ -250,4 +256,176 @@ TEST_F(TvWallRequests, StrayAndRepeatedAnswersAreDropped)
                                                  [&](const Request& r) { return Ok(r, "<Other/>"); }, sent, reply));
     EXPECT_EQ(0, reply.result);
     EXPECT_EQ(replies + 1, this->replies->Size());
+}
+
+TEST_F(TvWallRequests, LayoutNoticeEndsWithoutReply)
+{
+    Request sent;
+    Seen reply;
+    bool replied = Exchange<TvWallLayoutCfgMsg>(616, [](TvWallLayoutCfgMsg& m) { m.tvWallId = 12; }, "cuFunMessage",
+                                                [&](const Request& r) {
+                                                    return Ok(r, "<body><code>56</code><msg1></msg1><msg2></msg2></body>");
+                                                }, sent, reply, 500);
+    EXPECT_FALSE(replied);
+    EXPECT_EQ("code=56&fromtype=0&totype=0&param1=0&param2=0&msg2=&msg1=12", sent.body);
+    EXPECT_EQ("POST http://127.0.0.1:" + std::to_string(server.Port()) + "/cuFunMessage HTTP/1.1", RequestLine(sent));
+}
+
+TEST_F(TvWallRequests, DecoderPlayPortIsSentWithoutWaiting)
+{
+    Request sent;
+    Seen reply;
+    bool replied = Exchange<TvWallSNVDPlayPortMsg>(617, [](TvWallSNVDPlayPortMsg& m) {
+        strcpy(m.devid, "DEC-01");
+        m.port = 9000;
+        m.speed = 1.5f;
+    }, "cfl_matrixplaypack", [](const Request&) { return std::string(); }, sent, reply, 300);
+    EXPECT_FALSE(replied);
+    EXPECT_EQ("speed=1.500000&port=9000&devid=DEC-01", sent.body);
+}
+
+TEST_F(TvWallRequests, PictureInPictureDocument)
+{
+    Request sent;
+    Seen reply;
+    ASSERT_TRUE(Exchange<PIPMapToTvWallMsg>(618, [](PIPMapToTvWallMsg& m) {
+        strcpy(m.matrixId, "MX-1");
+        for (int i = 0; i < 4; ++i)
+            m.entries[i] = PipEntry{i + 1, 0, 0, 960, 540, 2 * i + 1, 2 * i + 2, i % 2};
+    }, "TreskPicInPic", [&](const Request& r) { return Ok(r, "<body><state>1</state></body>"); }, sent, reply));
+    std::string screens;
+    for (int i = 0; i < 4; ++i)
+        screens += "\t<Screen screenID=\"" + std::to_string(i + 1) + "\" left=\"0\" top=\"0\" right=\"960\" bottom=\"540\" bigChn=\"" +
+                   std::to_string(2 * i + 1) + "\" smallChn=\"" + std::to_string(2 * i + 2) + "\" pip=\"" +
+                   std::to_string(i % 2) + "\" />\n";
+    EXPECT_EQ("clientid=4001&matrixId=MX-1&data=<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<PicInPic>\n" + screens +
+                  "</PicInPic>\n",
+              sent.body);
+    EXPECT_EQ(0, reply.result);
+
+    // A matrix id that would add keys is refused unsent.
+    int before = server.Count("TreskPicInPic");
+    ASSERT_TRUE(Ask<PIPMapToTvWallMsg>(618, [](PIPMapToTvWallMsg& m) { strcpy(m.matrixId, "MX&clientid=1"); }, reply));
+    EXPECT_EQ(PAVO_RET_SERIALIZE_PDU_FAILED, reply.result);
+    EXPECT_EQ(before, server.Count("TreskPicInPic"));
+}
+
+TEST_F(TvWallRequests, LockCarriesTheRequestSequence)
+{
+    Request sent;
+    Seen reply;
+    int own = 0;
+    ASSERT_TRUE(Exchange<TvWallLockMsg>(619, [&](TvWallLockMsg& m) {
+        own = m.nSequence;
+        m.tvwallid = 11;
+        m.clientid = 4001;
+        strcpy(m.clientname, "op1");
+        m.clientlevel = 3;
+        m.lock = 1;
+        m.retaintime = 60;
+    }, "generalJsonTransport", [&](const Request& r) {
+        return Ok(r, "{\"id\":" + std::to_string(r.sequence) + ",\"result\":0}", "application/json");
+    }, sent, reply));
+    EXPECT_EQ("{\n   \"id\" : " + std::to_string(own) +
+                  ",\n   \"method\" : \"matrix.LockTvwall\",\n   \"params\" : {\n      \"clientid\" : 4001,\n"
+                  "      \"clientlevel\" : 3,\n      \"clientname\" : \"op1\",\n      \"lock\" : 1,\n"
+                  "      \"retaintime\" : 60,\n      \"tvwallid\" : 11\n   }\n}\n",
+              sent.body);
+    EXPECT_NE(unsigned(own), sent.sequence);
+    EXPECT_EQ("POST http://127.0.0.1:" + std::to_string(server.Port()) + "/generalJsonTransport HTTP/1.1",
+              RequestLine(sent));
+    EXPECT_EQ(0, reply.result);
+}
+
+TEST_F(TvWallRequests, CurrentTaskIsUnaddressedWithNullParams)
+{
+    Request sent;
+    Seen reply;
+    ASSERT_TRUE(Exchange<TvWallCurrentTaskMsg>(624, [](TvWallCurrentTaskMsg&) {}, "generalJsonTransport",
+                                               [&](const Request& r) {
+                                                   return Ok(r, "{\"id\":" + std::to_string(r.sequence) +
+                                                                    ",\"result\":{\"taskId\":7}}", "application/json");
+                                               }, sent, reply));
+    EXPECT_EQ("POST http://:0/generalJsonTransport HTTP/1.1", RequestLine(sent));
+    EXPECT_EQ("{\n   \"id\" : " + std::to_string(sent.sequence) +
+                  ",\n   \"method\" : \"matrix.getCurrentTask\",\n   \"params\" : null\n}\n",
+              sent.body);
+    EXPECT_EQ(0, reply.result);
+    TvWallCurrentTaskMsg* r = dynamic_cast<TvWallCurrentTaskMsg*>(reply.record.get());
+    ASSERT_NE(nullptr, r);
+    EXPECT_EQ(7, r->responseJson["result"]["taskId"].asInt());
+}
+
+TEST_F(TvWallRequests, RunningTasksOfAWall)
+{
+    Request sent;
+    Seen reply;
+    const std::string answer = "<GetTVWallRunInfo><nCount>2</nCount><nWallID0>11</nWallID0><strProjName0>Day</strProjName0>"
+                               "<strTaskID0>T-1</strTaskID0><strProjName1>" + std::string(300, 'p') +
+                               "</strProjName1></GetTVWallRunInfo>";
+    ASSERT_TRUE(Exchange<TvWallProjRunInfoMsg>(621, [](TvWallProjRunInfoMsg& m) { m.tvWallId = 11; }, "cuOption",
+                                               [&](const Request& r) { return Ok(r, answer); }, sent, reply));
+    EXPECT_NE(std::string::npos, sent.body.find("<GetTVWallRunInfo>")) << sent.body;
+    EXPECT_NE(std::string::npos, sent.body.find("<nTVWallId>11</nTVWallId>")) << sent.body;
+    EXPECT_EQ(0, reply.result);
+    TvWallProjRunInfoMsg* r = dynamic_cast<TvWallProjRunInfoMsg*>(reply.record.get());
+    ASSERT_NE(nullptr, r);
+    EXPECT_EQ(2, r->value);
+    ASSERT_EQ(2 * kRunTaskEntrySize, r->runInfo.size());
+    // The entries in memory: little-endian wall id, then two 256-byte texts.
+    EXPECT_EQ(11, r->runInfo[0]);
+    EXPECT_EQ(0, r->runInfo[1]);
+    EXPECT_EQ(std::string("Day"), std::string(r->runInfo.data() + 4));
+    EXPECT_EQ(std::string("T-1"), std::string(r->runInfo.data() + 260));
+    CmsRunTask second;
+    ASSERT_TRUE(ReadRunTask(r->runInfo, 1, second));
+    EXPECT_EQ(0, second.wallId);                       // missing: 0
+    EXPECT_EQ(std::string(255, 'p'), second.projectName);
+    EXPECT_EQ("", second.taskId);
+    EXPECT_FALSE(ReadRunTask(r->runInfo, 2, second));
+
+    // A count below 1 releases the request without a reply.
+    EXPECT_FALSE(Exchange<TvWallProjRunInfoMsg>(621, [](TvWallProjRunInfoMsg&) {}, "cuOption",
+                                                [&](const Request& q) {
+                                                    return Ok(q, "<GetTVWallRunInfo><nCount>0</nCount></GetTVWallRunInfo>");
+                                                }, sent, reply, 500));
+}
+
+TEST_F(TvWallRequests, WallEventsOfFunctionMessages)
+{
+    // Wall notifications reach the callbacks of the TV-wall range.
+    entity->GetCallbackModule()->AddCallbackInfo(9, &OnCallback, this);
+    const std::string longText(100, 'o');
+    struct Case {
+        int code, fromtype;
+        int kind, first, second, third;
+        const char* name;
+        std::string org, text;
+    } cases[] = {
+        {205, 0, 0, 11, 3, 0, "Hall", std::string(63, 'o'), ""},
+        {206, 1, 1, 11, 3, 0, "Hall", std::string(63, 'o'), ""},
+        {206, 7, 0, 0, 0, 0, "", "", ""},
+        {207, 0, 2, 11, 0, 0, "", "", ""},
+        {212, 0, 3, 11, 0, 3, "", "", ""},
+        {213, 0, 4, 11, 0, 0, "", "", "Hall"},
+    };
+    for (const Case& c : cases) {
+        size_t from = CallbackCount();
+        // param1 carries a 64-bit key: the record keeps its low 32 bits.
+        server.Notify("cuFunMessage", "code=" + std::to_string(c.code) + "&fromtype=" + std::to_string(c.fromtype) +
+                                          "&totype=0&param1=4294967307&param2=3&msg2=" + longText + "&msg1=Hall");
+        Seen note;
+        ASSERT_TRUE(WaitCallback(611, PAVO_KIND_NOTIFY, note, 5000, from)) << c.code;
+        TvWallNotifyMsg* r = dynamic_cast<TvWallNotifyMsg*>(note.record.get());
+        ASSERT_NE(nullptr, r);
+        EXPECT_EQ(c.kind, r->changeKind) << c.code;
+        EXPECT_EQ(c.first, r->wall.dbid) << c.code;
+        EXPECT_EQ(c.second, r->wall.stat) << c.code;
+        EXPECT_EQ(c.third, r->wall.right) << c.code;
+        EXPECT_STREQ(c.name, r->wall.name) << c.code;
+        EXPECT_EQ(c.org, r->wall.orgCode) << c.code;
+        EXPECT_EQ(c.text, r->text) << c.code;
+        EXPECT_GT(r->nSequence, 0);
+    }
+    entity->GetCallbackModule()->DelCallbackInfo(9, &OnCallback, this);
 }
