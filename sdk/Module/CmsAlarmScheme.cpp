@@ -1,15 +1,20 @@
 // Alarm-scheme requests of the central server client: the scheme list, one
-// scheme with its file, saving and deleting a scheme.
+// scheme with its file, saving and deleting a scheme, the time templates;
+// and the scheme and template events of the function messages, handed on
+// as notification 465.
 #include "sdk/Module/CMSClientMdl.h"
+#include "protocol/messages/CFLCUDatetimeTemplateQuery.h"
 #include "protocol/messages/CFLCUDeleteSchemeInfo.h"
 #include "protocol/messages/CFLCUGetSchemeInfo.h"
 #include "protocol/messages/CFLCUSaveSchemeFile.h"
+#include "protocol/messages/CFLCUMessage.h"
 #include "protocol/messages/CFLCuGetSchemeList.h"
 #include "qbx/DPrintLog.h"
 #include "qbx/DStr.h"
 #include "sdk/Src/PavoRecordsAlarm.h"
 #include "sdk/Src/PavoRet.h"
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <new>
 #include <vector>
@@ -143,6 +148,78 @@ int HandleDeleteScheme(CMSClientMdl& m, PavoMessage* msg)
     return m.SendRequest(req, msg, m.NewSequence());
 }
 
+int HandleTimeTemplates(CMSClientMdl& m, PavoMessage* msg)
+{
+    TimeTemplateMsg* record = RecordOf<TimeTemplateMsg>(msg);
+    if (!record)
+        return PAVO_RET_MSG_INVALID_CMD;
+    CFLCUDatetimeTemplateQueryRequest* req = new (std::nothrow) CFLCUDatetimeTemplateQueryRequest();
+    if (!req)
+        return PAVO_RET_SENDDATA_EMPTY;
+    req->id = uint32_t(record->nTemplateId);
+    return m.SendRequest(req, msg, m.NewSequence());
+}
+
+int OnTimeTemplatesAnswer(CMSClientMdl&, CFLMessage* answer, const char* body, int length, PavoMessage* parked)
+{
+    TimeTemplateMsg* record = RecordOf<TimeTemplateMsg>(parked);
+    CFLCUDatetimeTemplateQueryResponse* list = dynamic_cast<CFLCUDatetimeTemplateQueryResponse*>(answer);
+    if (!record || !list || list->parseBody(body, length) < 0) {
+        parked->Reply(PAVO_RET_DECODE_PDU_FAILED);
+        return 0;
+    }
+    record->nCount = int32_t(list->timeTemplates.size());
+    record->pTemplates.clear();
+    for (const CuTimeTemplateRecord& t : list->timeTemplates) {
+        TimeTemplateParam e;
+        e.nId = t.DTIId;
+        qbx::DStr::strcpy_x(e.szName, sizeof e.szName, t.DTIName);
+        qbx::DStr::strcpy_x(e.szRemark, sizeof e.szRemark, t.DTIRemark);
+        qbx::DStr::strcpy_x(e.szFlag, sizeof e.szFlag, t.DTIFlag);
+        record->pTemplates.push_back(e);
+    }
+    parked->Reply(0);
+    return 0;
+}
+
+// Scheme and time-template events of the function messages, as notification 465.
+int OnSchemeFunction(CMSClientMdl& m, const CFLCUMessageRequest& f)
+{
+    qbx::DRef<PavoMessage> note = PavoMessage::Create(465);
+    CMSAlarmNotifyMsg* record = RecordOf<CMSAlarmNotifyMsg>(note.get());
+    if (!record)
+        return -1;
+    record->nSequence = m.NewSequence();
+    switch (f.code) {
+    case 184:
+    case 185:
+    case 186:
+        record->nNotifyType = f.code - 183;
+        qbx::DStr::strcpy_x(record->szText, sizeof record->szText, f.msg1);
+        break;
+    case 87:
+        record->nNotifyType = 4;
+        record->nSchemeId = int64_t(f.param1);
+        break;
+    case 88:
+        record->nNotifyType = 5;
+        record->nSchemeId = int64_t(f.param1);
+        record->nParam1 = int32_t(uint32_t(f.param2));
+        record->nValue = int64_t(int32_t(strtol(f.msg1, nullptr, 10)));
+        qbx::DStr::strcpy_x(record->szText, sizeof record->szText, f.msg2);
+        break;
+    case 89:
+        record->nNotifyType = 6;
+        record->nSchemeId = int64_t(f.param1);
+        qbx::DStr::strcpy_x(record->szText, sizeof record->szText, f.msg2);
+        break;
+    default:
+        return -1;
+    }
+    record->nKind = PAVO_KIND_NOTIFY;
+    return m.NotifyCallback(note.get());
+}
+
 } // namespace
 
 void RegisterCmsAlarmSchemeGroup(CmsHandlerTable& t)
@@ -154,6 +231,10 @@ void RegisterCmsAlarmSchemeGroup(CmsHandlerTable& t)
     t.AddAnswer(1032, &OnSchemeListAnswer);
     t.AddAnswer(1033, &OnSchemeFileAnswer);
     t.AddAnswer(1034, &OnSaveSchemeAnswer);
+    t.AddRequest(456, &HandleTimeTemplates);
+    t.AddAnswer(169, &OnTimeTemplatesAnswer);
+    for (int code : {87, 88, 89, 184, 185, 186})
+        t.AddFunction(code, &OnSchemeFunction);
 }
 
 } // namespace Pavo

@@ -1,5 +1,6 @@
 // Alarm-scheme requests of the central server client: list, fetch, save and
-// delete, with the bytes each sends and what each answer leaves in the record.
+// delete, the time templates, with the bytes each sends and what each answer
+// leaves in the record; and the scheme events of the function messages.
 #include "RequestFixture.h"
 #include "sdk/Src/PavoRecordsAlarm.h"
 #include "sdk/Src/PavoRet.h"
@@ -15,7 +16,7 @@ protected:
     void SetUp() override
     {
         RequestFixture::SetUp();
-        Quiet({"cuGetSchemeList", "cuGetSchemeInfo", "saveSchemeFile", "deleteSchemeInfo"});
+        Quiet({"cuGetSchemeList", "cuGetSchemeInfo", "saveSchemeFile", "deleteSchemeInfo", "datetimeTempQuery"});
         LogIn();
     }
 };
@@ -121,4 +122,70 @@ TEST_F(SchemeRequests, Delete)
                                            sent, reply));
     EXPECT_EQ("id=7&Param=0", sent.body);
     EXPECT_EQ(0, reply.result);
+}
+
+TEST_F(SchemeRequests, TimeTemplates)
+{
+    Request sent;
+    Seen reply;
+    const std::string params = "<Params><DTTList><DTT><DTIId>4</DTIId><DTIName>Work days</DTIName><DTIRemark>office"
+                               "</DTIRemark><DTIFlag>0111110</DTIFlag></DTT><DTT><DTIId>5</DTIId><DTIName>" +
+                               std::string(80, 'n') + "</DTIName><DTIRemark></DTIRemark><DTIFlag>1</DTIFlag></DTT>"
+                               "</DTTList></Params>";
+    const std::string body = "paramsLen=" + std::to_string(params.size()) + "&paramsData=" + params + "&size=0&data=";
+    ASSERT_TRUE(Exchange<TimeTemplateMsg>(456, [](TimeTemplateMsg& m) { m.nTemplateId = 9; }, "datetimeTempQuery",
+                                          [&](const Request& r) { return Ok(r, body, nullptr); }, sent, reply));
+    EXPECT_EQ("id=9", sent.body);
+    EXPECT_EQ(0, reply.result);
+    TimeTemplateMsg* r = dynamic_cast<TimeTemplateMsg*>(reply.record.get());
+    ASSERT_NE(nullptr, r);
+    ASSERT_EQ(2, r->nCount);
+    ASSERT_EQ(2u, r->pTemplates.size());
+    EXPECT_EQ(4, r->pTemplates[0].nId);
+    EXPECT_STREQ("Work days", r->pTemplates[0].szName);
+    EXPECT_STREQ("office", r->pTemplates[0].szRemark);
+    EXPECT_STREQ("0111110", r->pTemplates[0].szFlag);
+    EXPECT_EQ(std::string(63, 'n'), r->pTemplates[1].szName);
+
+    // Markup the reader cannot follow fails the request with 51.
+    ASSERT_TRUE(Exchange<TimeTemplateMsg>(456, [](TimeTemplateMsg&) {}, "datetimeTempQuery",
+                                          [&](const Request& q) { return Ok(q, "paramsLen=3&paramsData=<P&size=0&data=", nullptr); },
+                                          sent, reply));
+    EXPECT_EQ(PAVO_RET_DECODE_PDU_FAILED, reply.result);
+}
+
+TEST_F(SchemeRequests, SchemeEventsOfFunctionMessages)
+{
+    // Scheme notifications reach the callbacks of the alarm range.
+    entity->GetCallbackModule()->AddCallbackInfo(7, &OnCallback, this);
+    struct Case {
+        int code;
+        int kind;
+        int64_t scheme;
+        int32_t param1;
+        int64_t value;
+        const char* text;
+    } cases[] = {
+        {184, 1, 0, 0, 0, "-5"},
+        {185, 2, 0, 0, 0, "-5"},
+        {186, 3, 0, 0, 0, "-5"},
+        {87, 4, 4294967307LL, 0, 0, ""},
+        {88, 5, 4294967307LL, 3, -5, "3,4,5"},
+        {89, 6, 4294967307LL, 0, 0, "3,4,5"},
+    };
+    for (const Case& c : cases) {
+        size_t from = CallbackCount();
+        server.Notify("cuFunMessage", "code=" + std::to_string(c.code) +
+                                          "&fromtype=0&totype=0&param1=4294967307&param2=3&msg2=3,4,5&msg1=-5");
+        Seen note;
+        ASSERT_TRUE(WaitCallback(465, PAVO_KIND_NOTIFY, note, 5000, from)) << c.code;
+        CMSAlarmNotifyMsg* r = dynamic_cast<CMSAlarmNotifyMsg*>(note.record.get());
+        ASSERT_NE(nullptr, r);
+        EXPECT_EQ(c.kind, r->nNotifyType) << c.code;
+        EXPECT_EQ(c.scheme, r->nSchemeId) << c.code;
+        EXPECT_EQ(c.param1, r->nParam1) << c.code;
+        EXPECT_EQ(c.value, r->nValue) << c.code;
+        EXPECT_STREQ(c.text, r->szText) << c.code;
+    }
+    entity->GetCallbackModule()->DelCallbackInfo(7, &OnCallback, this);
 }
