@@ -1,0 +1,215 @@
+// Live video requests of the central server client: the stream address of
+// a channel (for the transit module, for forwarding, as a URL), its release,
+// the video lock and the wall recording, and the server's lock notice.
+#include "sdk/Module/CMSClientMdl.h"
+#include "sdk/Module/CmsCameraId.h"
+#include "sdk/Module/CmsMediaKit.h"
+#include "model/DGroupParser.h"
+#include "protocol/messages/CFLCUStopVideo.h"
+#include "protocol/messages/CFLCUVideo.h"
+#include "qbx/DPrintLog.h"
+#include "qbx/DStr.h"
+#include "sdk/Src/PavoRecordsLink.h"
+#include "sdk/Src/PavoRecordsMedia.h"
+#include "sdk/Src/PavoRet.h"
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <string>
+
+namespace Pavo {
+
+namespace {
+
+const int kStoreOrg = 2;
+const uint32_t kOpVideoLock = 2095, kOpWallRecord = 2226;
+
+int SendVideoRequest(CMSClientMdl& m, PavoMessage* msg, const std::string& cameraId, int mediaType, int streamType)
+{
+    CFLCUVideoRequest* req = new (std::nothrow) CFLCUVideoRequest();
+    if (!req)
+        return PAVO_RET_SENDDATA_EMPTY;
+    qbx::DStr::strcpy_x(req->cameraid, sizeof req->cameraid, cameraId.c_str());
+    req->type = uint32_t(mediaType);
+    req->streamtype = uint32_t(streamType);
+    return m.SendRequest(req, msg, m.NewSequence());
+}
+
+int HandleOpenVideo(CMSClientMdl& m, PavoMessage* msg)
+{
+    OpenVideoExMsg* record = CmsRecordOf<OpenVideoExMsg>(msg);
+    if (!record)
+        return PAVO_RET_MSG_INVALID_CMD;
+    std::string camera;
+    if (record->bDevAndChannel) {
+        char text[64];
+        snprintf(text, sizeof text, "%s$%d", record->szCameraId, record->nChannelNo);
+        camera = text;
+    } else if (record->bOutOfOrg == 1) {
+        if (!strchr(record->szCameraId, '$'))
+            return PAVO_RET_UNKNOW_CHANNEL;
+        camera = CmsCameraIdOutOfOrg(record->szCameraId);
+    } else {
+        int rc = CmsCameraOfOrg(m, record->szCameraId, camera);
+        if (rc != 0)
+            return rc;
+    }
+    return SendVideoRequest(m, msg, camera, record->nMediaType, record->nStreamType);
+}
+
+int HandleForwardVideo(CMSClientMdl& m, PavoMessage* msg)
+{
+    OpenVideoExMsgEx* record = CmsRecordOf<OpenVideoExMsgEx>(msg);
+    if (!record)
+        return PAVO_RET_MSG_INVALID_CMD;
+    std::string camera;
+    int rc = CmsCameraOfOrg(m, record->szCameraId, camera);
+    return rc != 0 ? rc : SendVideoRequest(m, msg, camera, record->nMediaType, record->nStreamType);
+}
+
+int HandleStreamUrl(CMSClientMdl& m, PavoMessage* msg)
+{
+    GetStreamUrlMsg* record = CmsRecordOf<GetStreamUrlMsg>(msg);
+    if (!record)
+        return PAVO_RET_MSG_INVALID_CMD;
+    std::string camera;
+    int rc = CmsCameraOfOrg(m, record->szCameraId, camera);
+    return rc != 0 ? rc : SendVideoRequest(m, msg, camera, record->nMediaType, record->nStreamType);
+}
+
+int SendStopVideo(CMSClientMdl& m, PavoMessage* park, uint32_t session)
+{
+    CFLCUStopVideoRequest* req = new (std::nothrow) CFLCUStopVideoRequest();
+    if (!req)
+        return PAVO_RET_SENDDATA_EMPTY;
+    req->session = session;
+    req->planId = 0;
+    return m.SendRequest(req, park, m.NewSequence());
+}
+
+int HandleCloseStreamUrl(CMSClientMdl& m, PavoMessage* msg)
+{
+    CloseStreamUrlMsg* record = CmsRecordOf<CloseStreamUrlMsg>(msg);
+    return record ? SendStopVideo(m, msg, uint32_t(record->nSessionId)) : PAVO_RET_MSG_INVALID_CMD;
+}
+
+// Notice 103: the transit module closed a live session; nothing answers it.
+int OnCloseVideoNotice(CMSClientMdl& m, PavoMessage* msg)
+{
+    CloseVideoExMsg* record = CmsRecordOf<CloseVideoExMsg>(msg);
+    if (record)
+        SendStopVideo(m, nullptr, uint32_t(record->nSessionForCMS));
+    return 0;
+}
+
+int OnVideoAnswer(CMSClientMdl&, CFLMessage* answer, const char*, int, PavoMessage* parked)
+{
+    CFLCUVideoResponse* video = dynamic_cast<CFLCUVideoResponse*>(answer);
+    PavoCBMessage* inner = parked->GetInnerMsg();
+    if (OpenVideoExMsg* open = dynamic_cast<OpenVideoExMsg*>(inner)) {
+        if (video) {
+            open->strUrl = video->url;
+            open->nSessionForCMS = int32_t(video->session);
+            open->nToken = video->token;
+        }
+    } else if (OpenVideoExMsgEx* forward = dynamic_cast<OpenVideoExMsgEx*>(inner)) {
+        if (video) {
+            forward->strUrl = video->url;
+            forward->nSessionForCMS = int32_t(video->session);
+            forward->nToken = video->token;
+        }
+    } else if (GetStreamUrlMsg* url = dynamic_cast<GetStreamUrlMsg*>(inner)) {
+        if (video) {
+            if (url->nTokenMode == -1)
+                snprintf(url->szUrl, sizeof url->szUrl, "%s", video->url);
+            else
+                snprintf(url->szUrl, sizeof url->szUrl, "%s?token=%lu", video->url, (unsigned long)video->token);
+            url->nSessionForCMS = int32_t(video->session);
+        }
+    } else {
+        // Any other parked command (a stream-URL release among them) is let go without a reply.
+        return 0;
+    }
+    parked->Reply(0);
+    return 0;
+}
+
+int HandleLockVideo(CMSClientMdl& m, PavoMessage* msg)
+{
+    LockVideoMsg* record = CmsRecordOf<LockVideoMsg>(msg);
+    if (!record)
+        return PAVO_RET_MSG_INVALID_CMD;
+    std::string camera;
+    int rc = CmsCameraOfOrg(m, record->szCameraId, camera);
+    if (rc != 0)
+        return rc;
+    CmsKv kv;
+    kv.text("cameraId", camera).i32("opratorType", record->nOperatorType);
+    return CmsSendKv(m, kOpVideoLock, kv, msg);
+}
+
+int HandleWallRecord(CMSClientMdl& m, PavoMessage* msg)
+{
+    VideoRecordMsg* record = CmsRecordOf<VideoRecordMsg>(msg);
+    if (!record)
+        return PAVO_RET_MSG_INVALID_CMD;
+    std::string device;
+    int index = 0;
+    int rc = CmsChannelOfOrg(m, record->szCameraId, device, index);
+    if (rc != 0)
+        return rc;
+    CmsKv kv;
+    kv.i32("recordFlag", record->nRecordFlag)
+        .text("cameraId", device + "$" + std::to_string(index))
+        .text("devId", device.substr(0, 63))
+        .i32("subStream", record->nSubStream)
+        .i32("duration", 0)
+        .i32("type", 1);
+    return CmsSendKv(m, kOpWallRecord, kv, msg);
+}
+
+// "CU_VideoLockNotify": a channel of the organisation was locked or freed.
+int OnVideoLockNotify(CMSClientMdl& m, CFLMessage*, const char* body, int length)
+{
+    UrlHelper keys;
+    keys.parse(body, size_t(length));
+    std::string camera = keys.getString("cameraId");
+    size_t dollar = camera.rfind('$');
+    if (dollar == std::string::npos)
+        return 0;
+    std::string device = camera.substr(0, dollar);
+    int index = int(strtol(camera.c_str() + dollar + 1, nullptr, 10));
+    char channel[64];
+    snprintf(channel, sizeof channel, "%s$%d$0$%d", device.c_str(), 1, index);
+    Zqo::DGroupParser* store = m.Parser(kStoreOrg);
+    if (!store || !store->IsExist(channel, 0))
+        return 0;
+    qbx::DRef<PavoMessage> note = PavoMessage::Create(108);
+    LockVideoNotifyMsg* record = CmsRecordOf<LockVideoNotifyMsg>(note.get());
+    if (!record)
+        return 0;
+    record->nSequence = m.NewSequence();
+    qbx::DStr::strcpy_x(record->szCameraId, sizeof record->szCameraId, channel);
+    record->nOperatorType = keys.getInt("opratorType");
+    record->nKind = PAVO_KIND_NOTIFY;
+    m.NotifyCallback(note.get());
+    return 0;
+}
+
+} // namespace
+
+void RegisterCmsVideoGroup(CmsHandlerTable& t)
+{
+    t.AddRequest(102, &HandleOpenVideo);
+    t.AddRequest(150, &HandleForwardVideo);
+    t.AddRequest(151, &HandleStreamUrl);
+    t.AddRequest(152, &HandleCloseStreamUrl);
+    t.AddRequest(107, &HandleLockVideo);
+    t.AddRequest(109, &HandleWallRecord);
+    t.AddNotice(103, &OnCloseVideoNotice);
+    t.AddAnswer(45, &OnVideoAnswer);
+    t.AddNotify(2096, &OnVideoLockNotify);
+}
+
+} // namespace Pavo
