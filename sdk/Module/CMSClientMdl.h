@@ -50,6 +50,9 @@ public:
     int NotifyCallback(PavoMessage* msg);
     // Posts msg to this module's own queue with replyTo (null: a notification).
     int PostToSelf(PavoMessage* msg, PavoModule* replyTo);
+    // Posts a server-list request (command 5107) of serverType to this module
+    // with replyTo as the module that takes the list (none: logged, nothing sent).
+    void PostServerList(int serverType, PavoModule* replyTo);
     // Result code of a failing answer status of operation.
     static int MapStatus(int status, int operation);
     // Decodes a tree answer body: Base64 + zlib when compressed; false when it does not fit.
@@ -144,7 +147,6 @@ private:
     int HandleGetServerInfo(PavoMessage* msg);
     int OnServerListAnswer(CFLMessage* answer, const char* body, int length, PavoMessage* parked);
     int OnGetDevDmsAnswer(CFLMessage* answer, PavoMessage* parked);
-    void PostServerList(int serverType, PavoModule* replyTo);
     void RequestLoginServerLists();
 
     std::unique_ptr<CmsGroupState> m_groupState;

@@ -1,9 +1,15 @@
 // Function messages of the central server ("cuFunMessage", operation 47):
 // one server request whose "code" says what happened. The message is looked
-// up by code in the handler table; it is never answered to the server.
+// up by code in the handler table; it is never answered to the server. This
+// file also serves the codes that become plain notifications, media
+// exceptions and server registrations.
 #include "sdk/Module/CMSClientMdl.h"
 #include "protocol/messages/CFLCUMessage.h"
 #include "qbx/DPrintLog.h"
+#include "qbx/DStr.h"
+#include "sdk/Src/PavoEntityImpl.h"
+#include "sdk/Src/PavoRecords.h"
+#include <cstdlib>
 
 namespace Pavo {
 
@@ -28,11 +34,308 @@ int OnFunctionMessage(CMSClientMdl& m, CFLMessage* request, const char*, int)
     return 0;
 }
 
+// A new envelope of cmd with its record of type R; null record when it cannot be made.
+template <class R>
+R* NewRecord(int cmd, qbx::DRef<PavoMessage>& msg)
+{
+    msg = PavoMessage::Create(cmd);
+    return msg ? dynamic_cast<R*>(msg->GetInnerMsg()) : nullptr;
+}
+
+int ToTransit(CMSClientMdl& m, PavoMessage* msg)
+{
+    PavoEntityImpl* entity = m.GetEntity();
+    PavoModule* transit = entity ? entity->GetServerModule(PAVO_MDL_TRANSIT) : nullptr;
+    return transit ? msg->SendTo(nullptr, transit, true) : -1;
+}
+
+int Notify(CMSClientMdl& m, qbx::DRef<PavoMessage>& msg)
+{
+    return m.NotifyCallback(msg.get());
+}
+
+// --- media exceptions, to the media transit module ---
+
+int OnVideoException(CMSClientMdl& m, const CFLCUMessageRequest& f)
+{
+    qbx::DRef<PavoMessage> msg;
+    VideoExpctionMsg* r = NewRecord<VideoExpctionMsg>(106, msg);
+    if (!r)
+        return -1;
+    if (f.code == 72) {
+        r->nExceptionType = 0;
+        qbx::DStr::strcpy_x(r->szMediaUrl, sizeof r->szMediaUrl, f.msg1);
+    } else {
+        r->nExceptionType = 1;
+        r->nSessionId = int32_t(f.param1);
+    }
+    return ToTransit(m, msg.get());
+}
+
+int OnStreamShareException(CMSClientMdl& m, const CFLCUMessageRequest& f)
+{
+    qbx::DRef<PavoMessage> msg;
+    SSExpctionMsg* r = NewRecord<SSExpctionMsg>(316, msg);
+    if (!r)
+        return -1;
+    qbx::DStr::strcpy_x(r->szMediaUrl, sizeof r->szMediaUrl, f.msg1);
+    return ToTransit(m, msg.get());
+}
+
+int OnTalkException(CMSClientMdl& m, const CFLCUMessageRequest& f)
+{
+    qbx::DRef<PavoMessage> msg;
+    TalkExpctionMsg* r = NewRecord<TalkExpctionMsg>(406, msg);
+    if (!r)
+        return -1;
+    r->nExceptionType = 1;
+    r->nSessionId = int32_t(f.param1);
+    return ToTransit(m, msg.get());
+}
+
+// --- notifications to the callback module ---
+
+int SendDeviceStatus(CMSClientMdl& m, const char* device, int status)
+{
+    qbx::DRef<PavoMessage> msg;
+    DevStatusNotifyMsg* r = NewRecord<DevStatusNotifyMsg>(238, msg);
+    if (!r)
+        return -1;
+    qbx::DStr::strcpy_x(r->szDeviceId, sizeof r->szDeviceId, device);
+    r->nStatus = uint8_t(status);
+    return Notify(m, msg);
+}
+
+int OnDecoderStatus(CMSClientMdl& m, const CFLCUMessageRequest& f)
+{
+    int status = int(uint8_t(f.param2));
+    QBX_INFO("sdk", "cms report decoder(%s) status: %d", f.msg1, status);
+    return SendDeviceStatus(m, f.msg1, status);
+}
+
+int OnUserDateChange(CMSClientMdl& m, const CFLCUMessageRequest& f)
+{
+    qbx::DRef<PavoMessage> msg;
+    UserDateChangeMsg* r = NewRecord<UserDateChangeMsg>(27, msg);
+    if (!r)
+        return -1;
+    r->dateParam1 = int64_t(f.param1);
+    r->dateParam2 = int64_t(f.param2);
+    qbx::DStr::strcpy_x(r->dateText1, sizeof r->dateText1, f.msg1);
+    qbx::DStr::strcpy_x(r->dateText2, sizeof r->dateText2, f.msg2);
+    return Notify(m, msg);
+}
+
+template <int Cmd>
+int OnBareNotice(CMSClientMdl& m, const CFLCUMessageRequest&)
+{
+    qbx::DRef<PavoMessage> msg = PavoMessage::Create(Cmd);
+    return msg ? Notify(m, msg) : -1;
+}
+
+int OnFtpServerChange(CMSClientMdl& m, const CFLCUMessageRequest& f)
+{
+    qbx::DRef<PavoMessage> msg;
+    FtpServerInfoMsg* r = NewRecord<FtpServerInfoMsg>(5111, msg);
+    if (!r)
+        return -1;
+    r->nOperation = f.code == 91 ? 2 : 1;
+    return m.PostToSelf(msg.get(), nullptr);
+}
+
+int OnGroupChange(CMSClientMdl& m, const CFLCUMessageRequest& f)
+{
+    qbx::DRef<PavoMessage> msg;
+    TolvaTGroupChangedMsg* r = NewRecord<TolvaTGroupChangedMsg>(46, msg);
+    if (!r)
+        return -1;
+    r->changeKind = f.code == 158 ? 3 : f.code == 161 ? 5 : 9;
+    qbx::DStr::strcpy_x(r->changeText, sizeof r->changeText, f.msg1);
+    return Notify(m, msg);
+}
+
+int LinkKindOf(int code)
+{
+    switch (code) {
+    case 223: case 226: case 229: case 706: case 709: case 11300: return 1;
+    case 224: case 227: case 230: case 707: case 710: case 11301: return 2;
+    case 225: case 228: case 231: case 708: case 711: case 11302: return 3;
+    default: return 4;
+    }
+}
+
+int OnLinkedResource(CMSClientMdl& m, const CFLCUMessageRequest& f)
+{
+    qbx::DRef<PavoMessage> msg;
+    LinkResNotifyMsg* r = NewRecord<LinkResNotifyMsg>(568, msg);
+    if (!r)
+        return -1;
+    r->linkKind = LinkKindOf(f.code);
+    if (r->linkKind != 4)
+        qbx::DStr::strcpy_x(r->linkText, sizeof r->linkText, f.msg1);
+    return Notify(m, msg);
+}
+
+int OnUserState(CMSClientMdl& m, const CFLCUMessageRequest& f)
+{
+    qbx::DRef<PavoMessage> msg;
+    UserStateNotifyMsg* r = NewRecord<UserStateNotifyMsg>(25, msg);
+    if (!r)
+        return -1;
+    r->userId = int32_t(f.param1);
+    if (f.code == 400) {
+        r->userState = 1;
+        QBX_INFO("sdk", "[PXK] OnMessageRequest CU_USER_LOGIN nUserId[%d] nState[%d] cmd[%d]", r->userId,
+                 r->userState, r->nCmd);
+    } else {
+        r->userState = 2;
+        QBX_INFO("sdk", "[PXK] OnMessageRequest CU_USER_LOGOUT nUserId[%d] nState[%d] cmd[%d]", r->userId,
+                 r->userState, r->nCmd);
+    }
+    return Notify(m, msg);
+}
+
+int OnCustomerChange(CMSClientMdl& m, const CFLCUMessageRequest& f)
+{
+    if (f.msg1[0] == '\0') {
+        QBX_INFO("sdk", "OnMessageRequest code[%d] pRequest->_strMsg1 is empty", int(f.code));
+        return 0;
+    }
+    qbx::DRef<PavoMessage> msg;
+    CustomerInfoMsgEx* r = NewRecord<CustomerInfoMsgEx>(1604, msg);
+    if (!r)
+        return -1;
+    qbx::DStr::strcpy_x(r->szCustomerCode, sizeof r->szCustomerCode, f.msg1);
+    PavoEntityImpl* entity = m.GetEntity();
+    PavoModule* callback = entity ? entity->GetCallbackModule() : nullptr;
+    return callback ? m.PostToSelf(msg.get(), callback) : -1;
+}
+
+int OnCustomerDeleted(CMSClientMdl& m, const CFLCUMessageRequest& f)
+{
+    if (f.msg1[0] == '\0') {
+        QBX_INFO("sdk", "OnMessageRequest DEL_CUSTOMER_INFO pRequest->_strMsg1 is empty");
+        return 0;
+    }
+    qbx::DRef<PavoMessage> msg;
+    CustomerInfoNotifyMsg* r = NewRecord<CustomerInfoNotifyMsg>(1605, msg);
+    if (!r)
+        return -1;
+    qbx::DStr::strcpy_x(r->szText, sizeof r->szText, f.msg1);
+    return Notify(m, msg);
+}
+
+int OnServiceTimeOut(CMSClientMdl& m, const CFLCUMessageRequest& f)
+{
+    qbx::DRef<PavoMessage> msg;
+    ServiceTimeOutNotifyMsg* r = NewRecord<ServiceTimeOutNotifyMsg>(1611, msg);
+    if (!r)
+        return -1;
+    r->nValue1 = int32_t(f.param1);
+    r->nValue2 = int32_t(f.param2);
+    qbx::DStr::strcpy_x(r->szText1, sizeof r->szText1, f.msg1);
+    qbx::DStr::strcpy_x(r->szText2, sizeof r->szText2, f.msg2);
+    return Notify(m, msg);
+}
+
+int OnAlarmReDealTime(CMSClientMdl& m, const CFLCUMessageRequest& f)
+{
+    qbx::DRef<PavoMessage> msg;
+    GetAlarmReDealTimeMsg* r = NewRecord<GetAlarmReDealTimeMsg>(1613, msg);
+    if (!r)
+        return -1;
+    r->nReDealTime = atoi(f.msg1);
+    return Notify(m, msg);
+}
+
+int OnMaxPlayWindows(CMSClientMdl& m, const CFLCUMessageRequest& f)
+{
+    qbx::DRef<PavoMessage> msg;
+    SetMaxPlayWndNumMsg* r = NewRecord<SetMaxPlayWndNumMsg>(36, msg);
+    if (!r)
+        return -1;
+    r->maxPlayWnd = int32_t(f.param1);
+    return Notify(m, msg);
+}
+
+int OnCustomCase(CMSClientMdl& m, const CFLCUMessageRequest& f)
+{
+    qbx::DRef<PavoMessage> msg;
+    CustomCaseNotifyMsg* r = NewRecord<CustomCaseNotifyMsg>(63, msg);
+    if (!r)
+        return -1;
+    qbx::DStr::strcpy_x(r->caseText, sizeof r->caseText, f.msg1);
+    QBX_INFO("sdk", "CustomCaseNotifyMsg notifymsg[%s]", r->caseText);
+    return Notify(m, msg);
+}
+
+// --- server registration ---
+
+int OnServerRegistered(CMSClientMdl& m, const CFLCUMessageRequest& f)
+{
+    if ((f.param1 >> 32) != 0)
+        return 0;
+    int type = int(f.param1);
+    PavoEntityImpl* entity = m.GetEntity();
+    if (!entity)
+        return -1;
+    switch (type) {
+    case 4:
+    case 11:
+    case 16:
+        m.PostServerList(type, entity->GetServerModule(PAVO_MDL_SERVER_MGR));
+        return 0;
+    case 28:
+        m.PostServerList(type, entity->GetServerModule(PAVO_MDL_SCS));
+        return 0;
+    case 6: {
+        int status = int(uint32_t(f.param2));
+        QBX_INFO("sdk", "[PXK] code[%s],status[%d]\n", f.msg1, status);
+        Zqo::DGroupParser* org = m.Parser(2);
+        Zqo::DeviceInfo info;
+        if (!org || org->GetDeviceInfo(&info, f.msg1) != 0)
+            return 0;
+        QBX_INFO("sdk", "cms report snvd(%s) status: %d", f.msg1, int(uint8_t(status)));
+        return SendDeviceStatus(m, f.msg1, status);
+    }
+    default:
+        return 0;
+    }
+}
+
 } // namespace
 
 void RegisterCmsFunctionMessageGroup(CmsHandlerTable& t)
 {
     t.AddNotify(47, &OnFunctionMessage);
+    t.AddFunction(72, &OnVideoException);
+    t.AddFunction(171, &OnVideoException);
+    t.AddFunction(73, &OnStreamShareException);
+    t.AddFunction(173, &OnTalkException);
+    t.AddFunction(76, &OnDecoderStatus);
+    t.AddFunction(79, &OnUserDateChange);
+    t.AddFunction(84, &OnBareNotice<1015>);
+    t.AddFunction(85, &OnBareNotice<1015>);
+    t.AddFunction(86, &OnBareNotice<1016>);
+    t.AddFunction(90, &OnServerRegistered);
+    t.AddFunction(167, &OnServerRegistered);
+    t.AddFunction(91, &OnFtpServerChange);
+    t.AddFunction(92, &OnFtpServerChange);
+    for (int code : {158, 161, 164})
+        t.AddFunction(code, &OnGroupChange);
+    for (int code : {223, 224, 225, 226, 227, 228, 229, 230, 231, 235, 706, 707, 708, 709, 710, 711, 11300, 11301,
+                     11302})
+        t.AddFunction(code, &OnLinkedResource);
+    t.AddFunction(400, &OnUserState);
+    t.AddFunction(401, &OnUserState);
+    t.AddFunction(523, &OnCustomerChange);
+    t.AddFunction(525, &OnCustomerChange);
+    t.AddFunction(524, &OnCustomerDeleted);
+    t.AddFunction(531, &OnServiceTimeOut);
+    t.AddFunction(533, &OnBareNotice<37>);
+    t.AddFunction(537, &OnAlarmReDealTime);
+    t.AddFunction(539, &OnMaxPlayWindows);
+    t.AddFunction(558, &OnCustomCase);
 }
 
 } // namespace Pavo
