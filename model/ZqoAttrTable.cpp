@@ -12,6 +12,11 @@ ZqoAttrTable::ZqoAttrTable(std::initializer_list<const char*> names)
 }
 
 ZqoAttrTable::ZqoAttrTable(const ZqoAttrTable& base, std::initializer_list<const char*> more)
+    : ZqoAttrTable(base, std::vector<const char*>(more))
+{
+}
+
+ZqoAttrTable::ZqoAttrTable(const ZqoAttrTable& base, const std::vector<const char*>& more)
     : m_names(base.m_names)
 {
     for (const char* n : more)

@@ -22,6 +22,7 @@ public:
     ZqoAttrTable(std::initializer_list<const char*> names);
     // A table that extends base with more names (indexes continue after base's).
     ZqoAttrTable(const ZqoAttrTable& base, std::initializer_list<const char*> more);
+    ZqoAttrTable(const ZqoAttrTable& base, const std::vector<const char*>& more);
 
     // Index of name, or -1. hint is the index to try first; it is moved past a match.
     int Find(const char* name, int& hint) const;

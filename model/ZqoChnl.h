@@ -9,6 +9,7 @@
 #include "model/ChannelInfo.h"
 #include "model/ZqoAttrTable.h"
 #include "model/ZqoBase.h"
+#include "model/ZqoFieldTable.h"
 #include "model/ZqoRights.h"
 #include "qbx/DRefObj.h"
 #include "qbx/DStr.h"
@@ -17,6 +18,7 @@ namespace Zqo {
 
 class ZqoChnl : public qbx::DRefObj, public ZqoBase {
 public:
+    typedef ZqoChnl KindRoot;  // what every channel kind copies from
     ZqoChnl() = default;
 
     // Copies id, name, desc, channelType, channelSN, the extension, then the kind's fields.
@@ -75,9 +77,5 @@ private:
 };
 
 typedef qbx::DRef<ZqoChnl> ZqoChnlRef;
-
-// Camera type of encoder and TV-wall input channels: text in the node, integer in the record.
-int CameraTypeToInt(std::string_view text);
-const char* CameraTypeToText(int value);
 
 } // namespace Zqo

@@ -1,7 +1,9 @@
 #pragma once
 // The unit kinds, chosen by the unit element's "type".
 #include "model/ZqoText.h"
+#include "model/ZqoChnlKinds.h"
 #include "model/ZqoDevUnit.h"
+#include "model/ZqoKind.h"
 #include "model/DeviceInfo.h"
 
 namespace Zqo {
@@ -9,26 +11,24 @@ namespace Zqo {
 // A new unit of that type, or null for a type without a unit class.
 ZqoDevUnit* NewDevUnit(int unitType);
 
+// A unit kind with fields of its own (the rows of Node::Fields()).
+template <class Node, class Record = ZqoNoRecord>
+using ZqoDevUnitKind = ZqoKind<Node, Record, ZqoDevUnit>;
+
 // Type 1. subType: "0" -> 1, "1" -> 2, "2" -> 3, anything else or absent -> 1.
-class ZqoEncDevUnit : public ZqoDevUnit {
+class ZqoEncDevUnit : public ZqoDevUnitKind<ZqoEncDevUnit> {
 public:
     int UnitType() const override { return 1; }
     ZqoChnl* NewChnl(int channelType) const override;
     int SubType() const { return m_subType; }
     void SetSubType(int v) { m_subType = v; }
-    bool ZeroChnEncode() const { return m_zeroChnEncode; }
+    bool ZeroChnEncode() const { return m_zeroChnEncode != 0; }
     const ZqoText& AssociatedDevCode() const { return m_assosiatedDevCode; }
-
-protected:
-    const ZqoAttrTable& Attrs() const override;
-    void ReadOwn(int i, const pugi::xml_attribute& a) override;
-    void ReadOwnDone(const ZqoAttrSeen& seen) override;
-    void WriteOwn(pugi::xml_node e) const override;
-    void CopyOwn(const ZqoDevUnit& other) override;
+    static const Table& Fields();
 
 private:
     int m_subType = 1;
-    bool m_zeroChnEncode = false;
+    int m_zeroChnEncode = 0;
     ZqoText m_assosiatedDevCode;
 };
 
@@ -36,83 +36,54 @@ private:
 int ReadOutputSubType(const pugi::xml_attribute& a);
 
 // Type 2.
-class ZqoDecDevUnit : public ZqoDevUnit {
+class ZqoDecDevUnit : public ZqoDevUnitKind<ZqoDecDevUnit> {
 public:
     int UnitType() const override { return 2; }
-    ZqoChnl* NewChnl(int channelType) const override;
+    ZqoChnl* NewChnl(int) const override { return new ZqoDecChnl; }
     int SubType() const { return m_subType; }
-
-protected:
-    const ZqoAttrTable& Attrs() const override;
-    void ReadOwnDone(const ZqoAttrSeen& seen) override;
-    void ReadOwn(int i, const pugi::xml_attribute& a) override;
-    void WriteOwn(pugi::xml_node e) const override;
-    void CopyOwn(const ZqoDevUnit& other) override;
+    static const Table& Fields();
 
 private:
     int m_subType = 0;
 };
 
-// Type 3.
-class ZqoAlarmInDevUnit : public ZqoDevUnit {
+// A unit kind with no fields of its own but its written type.
+template <int Type, class Chnl>
+class ZqoPlainDevUnit : public ZqoDevUnit {
 public:
-    int UnitType() const override { return 3; }
-    ZqoChnl* NewChnl(int channelType) const override;
+    int UnitType() const override { return Type; }
+    ZqoChnl* NewChnl(int) const override { return new Chnl; }
 
 protected:
-    void WriteOwn(pugi::xml_node e) const override;
+    void WriteOwn(pugi::xml_node e) const override { PutAttr(e, "type", Type); }
 };
 
-// Type 4.
-class ZqoAlarmOutDevUnit : public ZqoDevUnit {
-public:
-    int UnitType() const override { return 4; }
-    ZqoChnl* NewChnl(int channelType) const override;
+class ZqoAlarmInDevUnit : public ZqoPlainDevUnit<3, ZqoAlarmInChnl> {};
+class ZqoAlarmOutDevUnit : public ZqoPlainDevUnit<4, ZqoAlarmOutChnl> {};
+class ZqoTvWallInDevUnit : public ZqoPlainDevUnit<5, ZqoTvWallInChnl> {};
+class ZqoRoadGateDevUnit : public ZqoPlainDevUnit<14, ZqoRoadGateChnl> {};
+class ZqoLEDDevUnit : public ZqoPlainDevUnit<15, ZqoLEDChnl> {};
 
-protected:
-    void WriteOwn(pugi::xml_node e) const override;
-};
-
-// Type 5.
-class ZqoTvWallInDevUnit : public ZqoDevUnit {
-public:
-    int UnitType() const override { return 5; }
-    ZqoChnl* NewChnl(int channelType) const override;
-
-protected:
-    void WriteOwn(pugi::xml_node e) const override;
-};
-
-// Type 6.
-class ZqoTvWallOutDevUnit : public ZqoDevUnit {
+// Type 6: type first, then subType; CopyFrom adds nothing.
+class ZqoTvWallOutDevUnit : public ZqoDevUnitKind<ZqoTvWallOutDevUnit> {
 public:
     int UnitType() const override { return 6; }
-    ZqoChnl* NewChnl(int channelType) const override;
+    ZqoChnl* NewChnl(int) const override { return new ZqoTvWallOutChnl; }
     int SubType() const { return m_subType; }
-
-protected:
-    const ZqoAttrTable& Attrs() const override;
-    void ReadOwn(int i, const pugi::xml_attribute& a) override;
-    void ReadOwnDone(const ZqoAttrSeen& seen) override;
-    void WriteOwn(pugi::xml_node e) const override;
+    static const Table& Fields();
 
 private:
     int m_subType = 0;
 };
 
 // Type 7.
-class ZqoDoorCtrlDevUnit : public ZqoDevUnit {
+class ZqoDoorCtrlDevUnit : public ZqoDevUnitKind<ZqoDoorCtrlDevUnit> {
 public:
     int UnitType() const override { return 7; }
-    ZqoChnl* NewChnl(int channelType) const override;
+    ZqoChnl* NewChnl(int) const override { return new ZqoDoorCtrlChnl; }
     int DoorController() const { return m_DoorController; }
     int FingerprintValidate() const { return m_fingerprintValidate; }
-
-protected:
-    const ZqoAttrTable& Attrs() const override;
-    void ReadOwn(int i, const pugi::xml_attribute& a) override;
-    void WriteOwn(pugi::xml_node e) const override;
-    void CopyOwn(const ZqoDevUnit& other) override;
+    static const Table& Fields();
 
 private:
     int m_DoorController = 0;
@@ -120,20 +91,15 @@ private:
 };
 
 // Type 8.
-class ZqoVoiceDevUnit : public ZqoDevUnit {
+class ZqoVoiceDevUnit : public ZqoDevUnitKind<ZqoVoiceDevUnit> {
 public:
     int UnitType() const override { return 8; }
-    ZqoChnl* NewChnl(int channelType) const override;
+    ZqoChnl* NewChnl(int) const override { return new ZqoVoiceChnl; }
     const ZqoText& VoiceIp() const { return m_voiceip; }
     const ZqoText& VoiceClientIp() const { return m_voiceclientip; }
     int VoicePort() const { return m_voiceport; }
     int StatusPort() const { return m_statusport; }
-
-protected:
-    const ZqoAttrTable& Attrs() const override;
-    void ReadOwn(int i, const pugi::xml_attribute& a) override;
-    void WriteOwn(pugi::xml_node e) const override;
-    void CopyOwn(const ZqoDevUnit& other) override;
+    static const Table& Fields();
 
 private:
     ZqoText m_voiceip, m_voiceclientip;
@@ -141,42 +107,16 @@ private:
 };
 
 // Type 10. Its four values are read whether present or not (absent: 0 and empty).
-class ZqoDynDevUnit : public ZqoDevUnit {
+class ZqoDynDevUnit : public ZqoDevUnitKind<ZqoDynDevUnit, DynUnitInfo> {
 public:
     int UnitType() const override { return 10; }
-    ZqoChnl* NewChnl(int channelType) const override;
+    ZqoChnl* NewChnl(int) const override { return new ZqoDynChnl; }
     int GetUnitInfo(DynUnitInfo& record) const;
-
-protected:
-    const ZqoAttrTable& Attrs() const override;
-    void ReadOwn(int i, const pugi::xml_attribute& a) override;
-    void ReadOwnDone(const ZqoAttrSeen& seen) override;
-    void WriteOwn(pugi::xml_node e) const override;
-    void CopyOwn(const ZqoDevUnit& other) override;
+    static const Table& Fields();
 
 private:
     int m_dynType = -1;
     ZqoText m_name, m_desc, m_code;
-};
-
-// Type 14.
-class ZqoRoadGateDevUnit : public ZqoDevUnit {
-public:
-    int UnitType() const override { return 14; }
-    ZqoChnl* NewChnl(int channelType) const override;
-
-protected:
-    void WriteOwn(pugi::xml_node e) const override;
-};
-
-// Type 15.
-class ZqoLEDDevUnit : public ZqoDevUnit {
-public:
-    int UnitType() const override { return 15; }
-    ZqoChnl* NewChnl(int channelType) const override;
-
-protected:
-    void WriteOwn(pugi::xml_node e) const override;
 };
 
 } // namespace Zqo

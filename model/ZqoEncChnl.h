@@ -2,21 +2,14 @@
 // Channels of encoder units: plain video, checkpoint (vehicle-plate) and remote encoder.
 #include "model/ZqoText.h"
 #include "model/ZqoChnl.h"
+#include "model/ZqoKind.h"
 
 namespace Zqo {
 
-class ZqoEncChnl : public ZqoChnl {
+class ZqoEncChnl : public ZqoChnlKind<ZqoEncChnl, EncChannelInfo> {
 public:
-    static const ZqoAttrTable& EncAttrs();
-
-protected:
-    const ZqoAttrTable& Attrs() const override { return EncAttrs(); }
-    void ReadOwn(int i, const pugi::xml_attribute& a) override;
-    void WriteOwn(pugi::xml_node e) const override;
-    void CopyOwn(const ZqoChnl& other) override;
-    void GetOwn(ChannelInfo* r) const override;
-    void SetOwn(const ChannelInfo* r) override;
-    static int EncEnd();
+    static const ZqoAttrTable& EncAttrs() { return Fields().Attrs(); }
+    static const Table& Fields();
 
 private:
     ZqoText m_cameraType, m_CtrlId, m_latitude, m_longitude, m_viewDomain, m_cameraFunctions, m_multicastIp;
@@ -28,34 +21,27 @@ private:
 };
 
 // Checkpoint channel: channelType 2 (checkpoint only) or 3 (also video).
-class ZqoBayEncChnl : public ZqoEncChnl {
+// Its six texts reach only checkpoint records of those types.
+class ZqoBayEncChnl : public ZqoChnlKind<ZqoBayEncChnl, BayChannelInfo, ZqoEncChnl> {
 public:
     ZqoBayEncChnl() { m_channelType = 2; }
-
-protected:
-    const ZqoAttrTable& Attrs() const override;
-    void ReadOwn(int i, const pugi::xml_attribute& a) override;
-    void WriteOwn(pugi::xml_node e) const override;
-    void CopyOwn(const ZqoChnl& other) override;
-    void GetOwn(ChannelInfo* r) const override;
-    void SetOwn(const ChannelInfo* r) override;
+    static const Table& Fields();
+    bool RecordFits(const ChannelInfo& r, bool get) const
+    {
+        return !get || r.channelType == 2 || r.channelType == 3;
+    }
 
 private:
     ZqoText m_linkChl1, m_linkChl2, m_linkChl3, m_linkChl4, m_direct, m_record_location;
 };
 
-// Remote encoder channel: channelType 4.
-class ZqoRemoteEncChnl : public ZqoEncChnl {
+// Remote encoder channel: channelType 4. Its fields go to and come from
+// remote records of that type only; empty record texts leave the node's.
+class ZqoRemoteEncChnl : public ZqoChnlKind<ZqoRemoteEncChnl, RemoteEncChannelInfo, ZqoEncChnl> {
 public:
     ZqoRemoteEncChnl() { m_channelType = 4; }
-
-protected:
-    const ZqoAttrTable& Attrs() const override;
-    void ReadOwn(int i, const pugi::xml_attribute& a) override;
-    void WriteOwn(pugi::xml_node e) const override;
-    void CopyOwn(const ZqoChnl& other) override;
-    void GetOwn(ChannelInfo* r) const override;
-    void SetOwn(const ChannelInfo* r) override;
+    static const Table& Fields();
+    bool RecordFits(const ChannelInfo& r, bool) const { return r.channelType == 4; }
 
 private:
     ZqoText m_remoteName, m_remoteIP;

@@ -1,0 +1,67 @@
+#pragma once
+// A channel or unit kind whose own attributes are the rows of Node::Fields(),
+// read, written and copied after those of Base.
+#include "model/ChannelInfo.h"
+#include "model/ZqoChnl.h"
+#include "model/ZqoFieldTable.h"
+
+namespace Zqo {
+
+template <class Node, class Record, class Base>
+class ZqoKind : public Base {
+public:
+    typedef ZqoFieldTable<Node, Record> Table;
+
+protected:
+    const ZqoAttrTable& Attrs() const override { return Node::Fields().Attrs(); }
+    void ReadOwn(int i, const pugi::xml_attribute& a) override
+    {
+        if (!Node::Fields().Read(Self(), i, a))
+            Base::ReadOwn(i, a);
+    }
+    void ReadOwnDone(const ZqoAttrSeen& seen) override
+    {
+        Base::ReadOwnDone(seen);
+        Node::Fields().ResetAbsent(Self(), seen);
+    }
+    void WriteOwn(pugi::xml_node e) const override
+    {
+        Base::WriteOwn(e);
+        Node::Fields().Write(Self(), e);
+    }
+    void CopyOwn(const typename Base::KindRoot& other) override
+    {
+        Base::CopyOwn(other);
+        if (const Node* o = dynamic_cast<const Node*>(&other))
+            Node::Fields().Copy(Self(), *o);
+    }
+
+    Node& Self() { return static_cast<Node&>(*this); }
+    const Node& Self() const { return static_cast<const Node&>(*this); }
+};
+
+// A channel kind: its rows also go to and come from records of type Record.
+template <class Node, class Record, class Base = ZqoChnl>
+class ZqoChnlKind : public ZqoKind<Node, Record, Base> {
+public:
+    // Whether a record takes the kind's fields (get) or gives them (!get); Node may hide it.
+    bool RecordFits(const ChannelInfo&, bool /*get*/) const { return true; }
+
+protected:
+    void GetOwn(ChannelInfo* record) const override
+    {
+        Base::GetOwn(record);
+        Record* r = dynamic_cast<Record*>(record);
+        if (r && this->Self().RecordFits(*record, true))
+            Node::Fields().Get(this->Self(), *r);
+    }
+    void SetOwn(const ChannelInfo* record) override
+    {
+        Base::SetOwn(record);
+        const Record* r = dynamic_cast<const Record*>(record);
+        if (r && this->Self().RecordFits(*record, false))
+            Node::Fields().Set(this->Self(), *r);
+    }
+};
+
+} // namespace Zqo
