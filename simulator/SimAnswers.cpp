@@ -4,6 +4,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <memory>
@@ -17,6 +18,8 @@
 #include "protocol/UrlHelper.h"
 #include "protocol/messages/CFLCUChangePassword.h"
 #include "protocol/messages/CFLCUGetDevDms.h"
+#include "protocol/messages/CFLCUGetDeviceTree.h"
+#include "protocol/messages/CFLCUGetOrgTree.h"
 #include "protocol/messages/CFLCuGetTVWallList.h"
 #include "protocol/messages/CFLCUGetRecordStatus.h"
 #include "protocol/messages/CFLCUHeartBeat.h"
@@ -171,7 +174,7 @@ std::string SimAnswers::serve(SimSessionState& s, const CFLMessage& request, con
     case kOpOrgTree:
         return orgTree(request);
     case kOpDevTree:
-        return devTree(request);
+        return devTree(request, body, bodyLength);
     case kOpDevTreeEx:
         return devTreeEx(request, body, bodyLength);
     case kOpServerList: {
@@ -577,22 +580,28 @@ std::string SimAnswers::registerPeer(SimSessionState& s, const CFLMessage& reque
 
 std::string SimAnswers::orgTree(const CFLMessage& request)
 {
-    UrlHelper keys = keysOf(request);
+    const auto* req = dynamic_cast<const CFLCUGetOrgTreeRequest*>(&request);
+    if (!req)
+        return status(request, 400, "Bad Request");
     std::string xml = m_org.orgTree();
-    if (keys.getUInt("compresstype") == 1)
+    if (req->compresstype == 1)
         xml = packTree(xml);
     CFLRawResponse r(request.operation());
     copyIdentity(r, request, 200, "OK");
     return encode(r, xml, HTTP_CT_TEXT_XML);
 }
 
-std::string SimAnswers::devTree(const CFLMessage& request)
+std::string SimAnswers::devTree(const CFLMessage& request, const char* body, int bodyLength)
 {
-    UrlHelper keys = keysOf(request);
-    std::vector<std::string> ids = splitIds(keys.getString("devid"));
-    uint32_t count = keys.getUInt("count");
-    if (ids.size() > count)
-        ids.resize(count);
+    // A body of 8192 bytes or more came apart from the message.
+    const HTTPCommon& h = request.http();
+    CFLCUGetDeviceTreeRequest req;
+    if (req.parseBody(body ? body : h.body(), body ? bodyLength : h.bodyLength()) != 0)
+        return status(request, 400, "Bad Request");
+    std::vector<std::string> ids;
+    size_t n = std::min<size_t>(req.count, CFLCUGetDeviceTreeRequest::kMaxIds);
+    for (size_t i = 0; i < n; ++i)
+        ids.emplace_back(req.devid[i]);
     CFLRawResponse r(request.operation());
     copyIdentity(r, request, 200, "OK");
     return encode(r, m_org.devTree(ids), HTTP_CT_TEXT_XML);

@@ -78,7 +78,7 @@ private:
     static int syncStepOf(const CFLMessage& answer);
     std::string registerPeer(SimSessionState& s, const CFLMessage& request);
     std::string orgTree(const CFLMessage& request);
-    std::string devTree(const CFLMessage& request);
+    std::string devTree(const CFLMessage& request, const char* body, int bodyLength);
     std::string devTreeEx(const CFLMessage& request, const char* body, int bodyLength);
     // Live talk, playback, record calendar and presets of a known camera.
     std::string media(const CFLMessage& request);

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <sstream>
 
-#include "protocol/CFLGenericRequest.h"
 #include "protocol/messages/CFLCUMessage.h"
+#include "protocol/messages/CFLNotify.h"
 #include "qbx/DPrintLog.h"
 #include "qbx/DStr.h"
 #include "simulator/SimSession.h"
@@ -12,8 +12,6 @@
 namespace tolvasim {
 
 namespace {
-
-const uint32_t kOpNotify = 2012;
 
 std::vector<std::string> words(const std::string& line)
 {
@@ -212,8 +210,11 @@ std::string SimServer::funMessage(SimSession& s, int code, const std::string& ms
 
 std::string SimServer::treeNotify(SimSession& s, const std::string& xml)
 {
-    CFLGenericRequest m(kOpNotify);
-    m.setServer(s.state().peerHost.c_str(), s.state().peerPort);
+    // The notification's encode writes only what is set here, its URI included.
+    CFLNotifyRequest m;
+    std::string uri = "http://" + s.state().peerHost + ":" + std::to_string(s.state().peerPort) + "/notify";
+    if (m.setUri(uri.c_str()) != 0)
+        return std::string();
     m.setUnit(kSimServerUnit);
     m.setSession(s.state().headerSession);
     m.setSequence(m_answers.nextSequence());

@@ -5,9 +5,8 @@
 #include "sdk/Module/CMSClientMdl.h"
 #include "model/DGroupParser.h"
 #include "model/DepInfo.h"
-#include "protocol/CFLGenericRequest.h"
-#include "protocol/HTTPCommon.h"
-#include "protocol/UrlHelper.h"
+#include "protocol/messages/CFLCUGetDeviceTree.h"
+#include "protocol/messages/CFLCUGetOrgTree.h"
 #include "qbx/DPrintLog.h"
 #include "qbx/DStr.h"
 #include "sdk/Src/PavoEntityImpl.h"
@@ -23,21 +22,6 @@ namespace Pavo {
 namespace {
 
 enum { kStoreChangeSet = 1, kStoreOrg = 2, kStoreDeviceList = 3, kStoreDevicesInfo = 4 };
-
-// A request of an operation whose body is a key=value text (written by the
-// protocol core's writer, which refuses values that would change the body).
-CFLGenericRequest* NewKvRequest(uint32_t operation, UrlHelper& kv, std::string& body)
-{
-    std::vector<char> text(HTTPCommon::kBodySize * 4 + 64 * 1024);
-    int n = kv.write(text.data(), text.size());
-    if (n < 0)
-        return nullptr;
-    body.assign(text.data(), size_t(n));
-    CFLGenericRequest* req = new (std::nothrow) CFLGenericRequest(operation);
-    if (req)
-        req->setContentTypeCode(HTTP_CT_OCTET_STREAM);
-    return req;
-}
 
 std::vector<std::string> DeviceIds(Zqo::DGroupParser* parser)
 {
@@ -115,47 +99,38 @@ void CMSClientMdl::RegisterOrgTreeGroup(CmsHandlerTable& t)
 int CMSClientMdl::SendOrgTreeRequest(PavoMessage* msg, const char* code, int subType)
 {
     PavoEntityImpl* entity = GetEntity();
-    UrlHelper kv;
-    kv.setUInt("id", GetUserId());
-    kv.setInt("type", 13);
-    kv.setInt("compresstype", entity && entity->GetDevInfoCompress() == 1 ? 1 : 0);
-    kv.setInt("subType", subType);
-    if (kv.setString("code", code) != 0)
-        return PAVO_RET_SERIALIZE_PDU_FAILED;
-    qbx::DStr modified;
-    Zqo::DGroupParser* org = Parser(kStoreOrg);
-    uint64_t time = 0;
-    if (org && org->GetDepModifyTime(code, modified) == 0)
-        time = uint64_t(modified.asInt64());
-    kv.setUInt64("time", time);
-    kv.setInt("reserved", 0);
-    std::string body;
-    CFLGenericRequest* req = NewKvRequest(2003, kv, body);
+    CFLCUGetOrgTreeRequest* req = new (std::nothrow) CFLCUGetOrgTreeRequest();
     if (!req)
         return PAVO_RET_SERIALIZE_PDU_FAILED;
-    return SendRequest(req, msg, NewSequence(), false, body.data(), int(body.size()));
+    req->id = uint32_t(GetUserId());
+    req->type = 13;
+    req->compresstype = entity && entity->GetDevInfoCompress() == 1 ? 1 : 0;
+    req->subType = subType;
+    qbx::DStr::strcpy_x(req->code, sizeof req->code, code);
+    qbx::DStr modified;
+    Zqo::DGroupParser* org = Parser(kStoreOrg);
+    if (org && org->GetDepModifyTime(code, modified) == 0)
+        req->time = uint64_t(modified.asInt64());
+    return SendRequest(req, msg, NewSequence());
 }
 
 int CMSClientMdl::SendDevTreeRequest(PavoMessage* msg, const std::vector<std::string>& ids)
 {
     PavoEntityImpl* entity = GetEntity();
-    std::string joined;
-    for (const std::string& id : ids) {
-        if (!joined.empty())
-            joined += '$';
-        joined += id;
-    }
-    UrlHelper kv;
-    kv.setUInt("id", GetUserId());
-    kv.setInt("compresstype", entity && entity->GetDevInfoCompress() == 1 ? 1 : 0);
-    kv.setInt("count", int(ids.size()));
-    if (kv.setString("devid", joined.c_str()) != 0)
-        return PAVO_RET_SERIALIZE_PDU_FAILED;
-    std::string body;
-    CFLGenericRequest* req = NewKvRequest(2002, kv, body);
+    CFLCUGetDeviceTreeRequest* req = new (std::nothrow) CFLCUGetDeviceTreeRequest();
     if (!req)
         return PAVO_RET_SERIALIZE_PDU_FAILED;
-    return SendRequest(req, msg, NewSequence(), false, body.data(), int(body.size()));
+    req->id = uint32_t(GetUserId());
+    req->compresstype = entity && entity->GetDevInfoCompress() == 1 ? 1 : 0;
+    req->count = uint32_t(std::min(ids.size(), size_t(CFLCUGetDeviceTreeRequest::kMaxIds)));
+    for (size_t i = 0; i < req->count; ++i)
+        qbx::DStr::strcpy_x(req->devid[i], sizeof req->devid[i], ids[i].c_str());
+    // The list may pass the message's body buffer: it travels after the header.
+    if (req->buildBody() != 0) {
+        delete req;
+        return PAVO_RET_SERIALIZE_PDU_FAILED;
+    }
+    return SendRequest(req, msg, NewSequence(), false, req->getBody(), req->getBodyLength());
 }
 
 int CMSClientMdl::HandleGetGroup(PavoMessage* msg)
@@ -240,7 +215,7 @@ void CMSClientMdl::RequestDeviceDetails(PavoMessage* msg, Zqo::DGroupParser* par
             group->partsLeft = parts;
         if (change)
             change->detailsLeft += parts;
-        CFLGenericRequest* req = new (std::nothrow) CFLGenericRequest(2022);
+        CFLCUGetDeviceTreeExRequest* req = new (std::nothrow) CFLCUGetDeviceTreeExRequest();
         if (req)
             SendRequest(req, msg, NewSequence(), false, doc.data(), int(doc.size()));
         return;

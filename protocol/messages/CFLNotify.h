@@ -1,0 +1,15 @@
+#pragma once
+// "notify" (2012): the central server sends an organisation document to merge.
+// The request's encode writes only what the sender set (start line, headers,
+// body); its body is left to the receiver. The answer holds "useless".
+#include "protocol/messages/CuMessage.h"
+
+class CFLNotifyRequest : public CuSeparateRequest {
+public:
+    CFLNotifyRequest() : CuSeparateRequest(2012) {}
+};
+
+class CFLNotifyResponse : public CuEmptyAnswer {
+public:
+    CFLNotifyResponse() : CuEmptyAnswer(2012, true) {}
+};
