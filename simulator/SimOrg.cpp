@@ -1,5 +1,7 @@
 #include "simulator/SimOrg.h"
 
+#include <algorithm>
+#include <ctime>
 #include <fstream>
 #include <sstream>
 
@@ -16,6 +18,17 @@ std::string print(const pugi::xml_document& doc)
     pugi::xml_string_writer w;
     doc.save(w, "  ", pugi::format_default, pugi::encoding_utf8);
     return w.result;
+}
+
+pugi::xml_node findDepartment(const pugi::xml_node& dep, const std::string& code)
+{
+    for (pugi::xml_node d = dep.child("Department"); d; d = d.next_sibling("Department")) {
+        if (code == d.attribute("coding").value())
+            return d;
+        if (pugi::xml_node found = findDepartment(d, code))
+            return found;
+    }
+    return pugi::xml_node();
 }
 
 void collectCodes(const pugi::xml_node& dep, std::vector<std::string>& out)
@@ -41,6 +54,11 @@ int SimOrg::load(const std::string& path)
 int SimOrg::loadText(const std::string& text)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
+    return reload(text);
+}
+
+int SimOrg::reload(const std::string& text)
+{
     std::vector<char> buf(text.begin(), text.end());
     buf.push_back('\0');
     m_store.Clear();
@@ -225,6 +243,58 @@ int SimOrg::moveDevice(const std::string& id, const std::string& to, const std::
         m_store.RemoveDepChild(from.c_str(), 1, id.c_str());
     refresh();
     return 0;
+}
+
+int SimOrg::changeDepartments(int kind, const std::vector<std::string>& codes, const std::string& name,
+                              std::string& failed)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    pugi::xml_document doc;
+    if (!doc.load_buffer(m_text.data(), m_text.size(), kParse))
+        return -1;
+    pugi::xml_node root = doc.child("Organization");
+    long long now = static_cast<long long>(time(nullptr));
+    for (const std::string& code : codes) {
+        failed = code;
+        pugi::xml_node dep = findDepartment(root, code);
+        if (kind == 4) {
+            pugi::xml_node parent = code.size() > 3 ? findDepartment(root, code.substr(0, code.size() - 3)) : pugi::xml_node();
+            if (dep || !parent)
+                return -1;
+            int siblings = 0;
+            for (pugi::xml_node d = parent.child("Department"); d; d = d.next_sibling("Department"))
+                ++siblings;
+            pugi::xml_node added = parent.append_child("Department");
+            added.append_attribute("coding") = code.c_str();
+            added.append_attribute("name") = (name.empty() ? code : name).c_str();
+            added.append_attribute("modifytime") = now;
+            added.append_attribute("deptype") = 2;
+            added.append_attribute("depsort") = siblings + 1;
+        } else if (kind == 5) {
+            if (!dep)
+                return -1;
+            if (!name.empty()) {
+                pugi::xml_attribute n = dep.attribute("name");
+                (n ? n : dep.append_attribute("name")).set_value(name.c_str());
+            }
+            pugi::xml_attribute t = dep.attribute("modifytime");
+            if (!t)
+                t = dep.append_attribute("modifytime");
+            t.set_value(std::max(now, t.as_llong() + 1));
+        } else if (kind == 6) {
+            if (!dep || dep.parent() == root)
+                return -1;
+            dep.parent().remove_child(dep);
+        } else {
+            return -1;
+        }
+    }
+    failed.clear();
+    if (reload(print(doc)) == 0)
+        return 0;
+    reload(std::string(m_text));  // the store as it was
+    failed = "(organisation)";
+    return -1;
 }
 
 } // namespace tolvasim

@@ -43,9 +43,19 @@ public:
     int removeDevice(const std::string& id);
     int addDevice(const std::string& id, const std::string& dep);
     int moveDevice(const std::string& id, const std::string& to, const std::string& from);
+    // Department changes, all or none: kind 4 adds each code below its parent
+    // (the code less its last three digits), named name or else its code;
+    // kind 5 renames each (when name is given) and advances its modification
+    // time; kind 6 removes each with what it holds (its devices leave the
+    // organisation). Returns 0, or -1 with failed naming the first code that
+    // cannot be applied (an added one that exists or has no parent, a changed
+    // or removed one that does not exist, the root removed).
+    int changeDepartments(int kind, const std::vector<std::string>& codes, const std::string& name,
+                          std::string& failed);
 
 private:
     std::string saved() const;
+    int reload(const std::string& text);  // the store from a text, under the lock
     void refresh();  // text and members after a change
     std::vector<std::string> departmentCodes() const;
 

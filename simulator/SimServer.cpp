@@ -232,9 +232,9 @@ std::string SimServer::orgChange(const std::vector<std::string>& args)
     std::string msg2 = args.size() > 4 ? args[4] : std::string();
     if (items.size() >= 3072 || msg2.size() >= 3072)
         return "error items too long";
-    // Device changes are applied to the simulator's own organisation first,
-    // so later tree answers agree with the notice; every item is checked
-    // before any is applied.
+    // Device and department changes are applied to the simulator's own
+    // organisation first, so later tree answers agree with the notice; every
+    // item is checked before any is applied.
     std::vector<std::vector<std::string>> changes;
     std::istringstream in(items);
     std::string item;
@@ -252,6 +252,15 @@ std::string SimServer::orgChange(const std::vector<std::string>& args)
         if (!ok)
             return "error no such device or department in item " + item;
         changes.push_back(f);
+    }
+    if (kind == 4 || kind == 5 || kind == 6) {
+        std::vector<std::string> codes;
+        while (std::getline(in, item, ','))
+            if (!item.empty())
+                codes.push_back(item);
+        std::string failed;
+        if (m_org.changeDepartments(static_cast<int>(kind), codes, msg2, failed) != 0)
+            return "error department change not possible for item " + failed;
     }
     for (const auto& f : changes) {
         if (kind == 1)
