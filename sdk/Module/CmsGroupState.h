@@ -8,9 +8,17 @@
 
 namespace Pavo {
 
+// A live stream shared with another client: the server's session number,
+// its RTSP address and token.
+struct CmsSharedStream {
+    uint32_t session = 0;
+    std::string url;
+    uint32_t token = 0;
+};
+
 struct CmsGroupState {
-    // Shared RTSP addresses by key.
-    std::map<int, std::string> sharedStreams;
+    // Shared streams by the sequence of the stream request that opened them.
+    std::map<int32_t, CmsSharedStream> sharedStreams;
     // Time synchronisation: server and local times of the last two steps.
     int64_t firstServerTime = 0;
     int64_t firstLocalTime = 0;

@@ -22,22 +22,59 @@ public:
     int32_t treeTextLen = 0;
 };
 
-#define PAVO_VALUE_TEXT_RECORD(Name, Id, Kind)                     \
-    class Name : public PavoCBMessage, public PavoValueText {      \
-    public:                                                        \
-        Name() : PavoCBMessage(Id, Kind) {}                        \
-    };
-PAVO_VALUE_TEXT_RECORD(GetAllDomainInfoMsg, 1504, PAVO_KIND_REQUEST)
-PAVO_VALUE_TEXT_RECORD(NotifyOrgTreeMsg, 1503, PAVO_KIND_NOTIFY)
-PAVO_VALUE_TEXT_RECORD(NotifyAllDomainInfoMsg, 1505, PAVO_KIND_NOTIFY)
-PAVO_VALUE_TEXT_RECORD(NotifyRelationMsg, 1508, PAVO_KIND_NOTIFY)
-PAVO_VALUE_TEXT_RECORD(NotifyNewsMsg, 1517, PAVO_KIND_NOTIFY)
-#undef PAVO_VALUE_TEXT_RECORD
+class NotifyOrgTreeMsg : public PavoCBMessage, public PavoValueText {
+public:
+    NotifyOrgTreeMsg() : PavoCBMessage(1503, PAVO_KIND_NOTIFY) {}
+};
 
-class GetUserCameraIdMsg : public PavoCBMessage, public PavoValueText {
+// One domain of the all-domains answer.
+struct DomainInfoEntry {
+    int32_t id = 0;
+    char ip[46] = {};
+    int32_t port = 0;
+    char name[64] = {};
+    int32_t status = 0;
+};
+
+class GetAllDomainInfoMsg : public PavoCBMessage {
+public:
+    GetAllDomainInfoMsg() : PavoCBMessage(1504, PAVO_KIND_REQUEST) {}
+    int32_t domainCount = 0;
+    std::vector<DomainInfoEntry> domains;
+};
+
+// A change kind with the ids it names (domains, users, news).
+struct PavoKindIds {
+    int32_t kind = 0;
+    int32_t idCount = 0;
+    std::vector<int32_t> ids;
+};
+
+#define PAVO_KIND_IDS_RECORD(Name, Id)                             \
+    class Name : public PavoCBMessage, public PavoKindIds {        \
+    public:                                                        \
+        Name() : PavoCBMessage(Id, PAVO_KIND_NOTIFY) {}            \
+    };
+PAVO_KIND_IDS_RECORD(NotifyAllDomainInfoMsg, 1505)
+PAVO_KIND_IDS_RECORD(NotifyRelationMsg, 1508)
+PAVO_KIND_IDS_RECORD(NotifyNewsMsg, 1517)
+#undef PAVO_KIND_IDS_RECORD
+
+// One user bound to a camera.
+struct ResourceBandEntry {
+    int32_t userId = 0;
+    char user[64] = {};
+    char cameraId[64] = {};
+    char tel[64] = {};
+    int32_t level = 0;
+};
+
+class GetUserCameraIdMsg : public PavoCBMessage {
 public:
     GetUserCameraIdMsg() : PavoCBMessage(1507, PAVO_KIND_REQUEST) {}
     int32_t userId = 0;
+    int32_t bandCount = 0;
+    std::vector<ResourceBandEntry> bands;
 };
 
 struct ToCUParam {
@@ -80,10 +117,11 @@ public:
 class NotifyRtspUrlMsg : public PavoCBMessage {
 public:
     NotifyRtspUrlMsg() : PavoCBMessage(1512, PAVO_KIND_NOTIFY) {}
-    intptr_t word1 = 0;
-    intptr_t word2 = 0;
+    int32_t operateCode = 0;
+    int32_t serverSequence = 0;    // of the server's request, answered with 1513 or 1514
+    uint32_t sessionId = 0;
     char url[1024] = {};
-    int32_t value = 0;
+    uint32_t token = 0;
 };
 
 class PlayRtspUrlMsg : public PavoCBMessage {
@@ -105,25 +143,44 @@ public:
     int32_t sessionId = 0;
 };
 
+// One menu or navigation tool.
+struct MenuToolEntry {
+    char id[64] = {};
+    char name[128] = {};
+    int32_t order = 0;
+    int32_t icon = 0;
+};
+
 class GetMenuToolMsg : public PavoCBMessage {
 public:
     GetMenuToolMsg() : PavoCBMessage(1515, PAVO_KIND_REQUEST) {}
-    int32_t value1 = 0;
-    int32_t value2 = 0;
-    std::vector<char> text1;
-    std::vector<char> text2;
+    int32_t menuCount = 0;
+    int32_t navigateCount = 0;
+    std::vector<MenuToolEntry> menuTools;
+    std::vector<MenuToolEntry> navigateTools;
 };
 
-class GetNewsMsg : public PavoCBMessage, public PavoValueText {
+// One news item.
+struct NewsEntry {
+    int32_t dbid = 0;
+    int64_t effectiveDate = 0;
+    char title[128] = {};
+    char content[1024] = {};
+};
+
+class GetNewsMsg : public PavoCBMessage {
 public:
     GetNewsMsg() : PavoCBMessage(1516, PAVO_KIND_REQUEST) {}
     int32_t newsId = -1;
+    int32_t newsCount = 0;
+    std::vector<NewsEntry> news;
 };
 
 class NotifyDomainStatusMsg : public PavoCBMessage {
 public:
     NotifyDomainStatusMsg() : PavoCBMessage(1506, PAVO_KIND_NOTIFY) {}
-    int32_t value = 0;
+    int32_t domainId = 0;
+    int32_t status = 0;
 };
 
 class NotifyModNavigation : public PavoCBMessage {

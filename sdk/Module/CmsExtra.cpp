@@ -1,0 +1,618 @@
+// Extra requests of the central server client: the organisation text of a
+// domain, all domains, the users bound to cameras, messages between clients,
+// the talk log, sharing a live stream with another client, menu and
+// navigation tools and news; and the server's notices about them.
+#include "sdk/Module/CMSClientMdl.h"
+#include "sdk/Module/CmsCameraId.h"
+#include "sdk/Module/CmsMediaKit.h"
+#include "protocol/messages/CFLCUGetOrgTree.h"
+#include "protocol/messages/CFLCUMessage.h"
+#include "protocol/messages/CFLCUStopVideo.h"
+#include "protocol/messages/CFLCUToCU.h"
+#include "protocol/messages/CFLCUVideo.h"
+#include "protocol/messages/CFLCU_GetMenuTool.h"
+#include "protocol/messages/CFLCU_News.h"
+#include "protocol/messages/CFLCU_TalkLog.h"
+#include "protocol/messages/CFLCU_UserCameraRelation.h"
+#include "protocol/messages/CFLShareRtspUrl.h"
+#include "qbx/DPrintLog.h"
+#include "qbx/DStr.h"
+#include "qbx/DXml.h"
+#include "sdk/Src/PavoRecordsShare.h"
+#include "sdk/Src/PavoRet.h"
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <new>
+#include <string>
+
+namespace Pavo {
+
+namespace {
+
+const uint32_t kOpAllDomains = 2066;
+const int kShare = 1, kStopShare = 2;
+const size_t kTalkLogLimit = 8192;
+
+// The root element of an answer document; null when the body is missing,
+// not XML or has another root.
+qbx::pugi::xml_node RootOf(qbx::pugi::xml_document& doc, const char* body, int length, const char* root)
+{
+    if (length <= 0 || !doc.load_buffer(body, size_t(length)))
+        return qbx::pugi::xml_node();
+    return doc.child(root);
+}
+
+int Refuse(PavoMessage* parked, const char* what, int length)
+{
+    QBX_ERROR("sdk", "[PXK] CMSClientMdl: %s answer of %d bytes is not its document", what, length);
+    parked->Reply(PAVO_RET_DECODE_PDU_FAILED);
+    return 0;
+}
+
+// A notification record of cmd, with a fresh sequence, pushed to the callback module.
+template <class R>
+qbx::DRef<PavoMessage> NewNote(CMSClientMdl& m, int cmd, R*& record)
+{
+    qbx::DRef<PavoMessage> note = PavoMessage::Create(cmd);
+    record = CmsRecordOf<R>(note.get());
+    if (record) {
+        record->nSequence = m.NewSequence();
+        record->nKind = PAVO_KIND_NOTIFY;
+    }
+    return note;
+}
+
+// --- organisation text, domains, users bound to cameras ---
+
+int HandleOrgText(CMSClientMdl& m, PavoMessage* msg)
+{
+    GetOrgTreeMsg* record = CmsRecordOf<GetOrgTreeMsg>(msg);
+    if (!record)
+        return PAVO_RET_MSG_INVALID_CMD;
+    CFLCUGetOrgTreeRequest* req = new (std::nothrow) CFLCUGetOrgTreeRequest();
+    if (!req)
+        return PAVO_RET_SENDDATA_EMPTY;
+    req->id = m.GetUserId();
+    req->type = 13;
+    req->subType = record->subType;
+    qbx::DStr::strcpy_x(req->code, sizeof req->code, record->code);
+    return m.SendRequest(req, msg, m.NewSequence());
+}
+
+int OnOrgTextAnswer(CMSClientMdl&, CFLMessage*, const char* body, int length, PavoMessage* parked)
+{
+    GetOrgTreeMsg* record = CmsRecordOf<GetOrgTreeMsg>(parked);
+    if (record) {
+        record->treeText.assign(body, body + length);
+        record->treeText.push_back('\0');
+        record->treeTextLen = length;
+    }
+    parked->Reply(0);
+    return 0;
+}
+
+int HandleAllDomains(CMSClientMdl& m, PavoMessage* msg)
+{
+    if (!CmsRecordOf<GetAllDomainInfoMsg>(msg))
+        return PAVO_RET_MSG_INVALID_CMD;
+    CmsKv none;
+    return CmsSendKv(m, kOpAllDomains, none, msg);
+}
+
+int OnAllDomainsAnswer(CMSClientMdl&, CFLMessage*, const char* body, int length, PavoMessage* parked)
+{
+    GetAllDomainInfoMsg* record = CmsRecordOf<GetAllDomainInfoMsg>(parked);
+    qbx::pugi::xml_document doc;
+    qbx::pugi::xml_node root = RootOf(doc, body, length, "DomainInfos");
+    if (!record || !root)
+        return Refuse(parked, "domain", length);
+    record->domains.clear();
+    for (qbx::pugi::xml_node n = root.first_child(); n; n = n.next_sibling()) {
+        if (n.type() != qbx::pugi::node_element)
+            continue;
+        DomainInfoEntry e;
+        e.id = n.attribute("id").as_int();
+        qbx::DStr::strcpy_x(e.ip, sizeof e.ip, n.attribute("ip").as_string());
+        e.port = n.attribute("port").as_int();
+        qbx::DStr::strcpy_x(e.name, sizeof e.name, n.attribute("name").as_string());
+        e.status = n.attribute("status").as_int();
+        record->domains.push_back(e);
+    }
+    record->domainCount = int32_t(record->domains.size());
+    parked->Reply(0);
+    return 0;
+}
+
+int HandleUserCameras(CMSClientMdl& m, PavoMessage* msg)
+{
+    GetUserCameraIdMsg* record = CmsRecordOf<GetUserCameraIdMsg>(msg);
+    if (!record)
+        return PAVO_RET_MSG_INVALID_CMD;
+    CFLCU_GetUserCameraIdRequest* req = new (std::nothrow) CFLCU_GetUserCameraIdRequest();
+    if (!req)
+        return PAVO_RET_SENDDATA_EMPTY;
+    req->_flag = 0;
+    snprintf(req->_userId, sizeof req->_userId, "%u", uint32_t(record->userId));
+    return m.SendRequest(req, msg, m.NewSequence());
+}
+
+int OnUserCamerasAnswer(CMSClientMdl&, CFLMessage*, const char* body, int length, PavoMessage* parked)
+{
+    GetUserCameraIdMsg* record = CmsRecordOf<GetUserCameraIdMsg>(parked);
+    qbx::pugi::xml_document doc;
+    qbx::pugi::xml_node root = RootOf(doc, body, length, "ResourceBandInfo");
+    if (!record || !root)
+        return Refuse(parked, "resource binding", length);
+    record->bands.clear();
+    for (qbx::pugi::xml_node n = root.first_child(); n; n = n.next_sibling()) {
+        if (n.type() != qbx::pugi::node_element)
+            continue;
+        ResourceBandEntry e;
+        e.userId = n.attribute("userid").as_int();
+        qbx::DStr::strcpy_x(e.user, sizeof e.user, n.attribute("user").as_string());
+        qbx::DStr::strcpy_x(e.cameraId, sizeof e.cameraId, n.attribute("id").as_string());
+        qbx::DStr::strcpy_x(e.tel, sizeof e.tel, n.attribute("tel").as_string());
+        e.level = n.attribute("level").as_int();
+        record->bands.push_back(e);
+    }
+    record->bandCount = int32_t(record->bands.size());
+    parked->Reply(0);
+    return 0;
+}
+
+// --- messages between clients ---
+
+template <class M>
+void FillToCU(M& out, const ToCUMsg& record)
+{
+    qbx::DStr::strcpy_x(out.from, sizeof out.from, record.from);
+    qbx::DStr::strcpy_x(out.to, sizeof out.to, record.to);
+    out.setName(CuFamily::textOf(record.messageName, sizeof record.messageName));
+    int count = std::min(int(record.params.size()), std::max(record.paramCount, 0));
+    for (int i = 0; i < count; ++i) {
+        const ToCUParam& p = record.params[size_t(i)];
+        out.set(CuFamily::textOf(p.name, sizeof p.name), CuFamily::textOf(p.value, sizeof p.value));
+    }
+}
+
+// Name, from, to and every pair of a received body into the record.
+template <class M>
+void ReadToCU(const M& in, ToCUMsg& record)
+{
+    qbx::DStr::strcpy_x(record.from, sizeof record.from, in.from);
+    qbx::DStr::strcpy_x(record.to, sizeof record.to, in.to);
+    qbx::DStr::strcpy_x(record.messageName, sizeof record.messageName, in.getName());
+    std::map<std::string, std::string> pairs;
+    in.getAll(pairs);
+    record.params.clear();
+    for (const auto& p : pairs) {
+        ToCUParam e;
+        qbx::DStr::strcpy_x(e.name, sizeof e.name, p.first.c_str());
+        qbx::DStr::strcpy_x(e.value, sizeof e.value, p.second.c_str());
+        record.params.push_back(e);
+    }
+    record.paramCount = int32_t(record.params.size());
+}
+
+int HandleToCU(CMSClientMdl& m, PavoMessage* msg)
+{
+    ToCUMsg* record = CmsRecordOf<ToCUMsg>(msg);
+    if (!record)
+        return PAVO_RET_MSG_INVALID_CMD;
+    if (record->direction == 0) {
+        CFLCUToCURequest* req = new (std::nothrow) CFLCUToCURequest();
+        if (!req)
+            return PAVO_RET_SENDDATA_EMPTY;
+        FillToCU(*req, *record);
+        req->grade = record->grade;
+        return m.SendRequest(req, msg, m.NewSequence());
+    }
+    if (record->direction == 1) {
+        // The answer to a received message; nothing waits for the server.
+        CFLCUToCUResponse* answer = new (std::nothrow) CFLCUToCUResponse();
+        if (!answer)
+            return PAVO_RET_SENDDATA_EMPTY;
+        FillToCU(*answer, *record);
+        answer->setSequence(uint32_t(record->answeredSequence));
+        return m.SendPdu(answer);
+    }
+    return -1;
+}
+
+int OnToCUAnswer(CMSClientMdl&, CFLMessage* answer, const char*, int, PavoMessage* parked)
+{
+    ToCUMsg* record = CmsRecordOf<ToCUMsg>(parked);
+    CFLCUToCUResponse* cu = dynamic_cast<CFLCUToCUResponse*>(answer);
+    if (record && cu) {
+        ReadToCU(*cu, *record);
+        record->direction = 1;
+    }
+    parked->Reply(0);
+    return 0;
+}
+
+int OnToCUNotify(CMSClientMdl& m, CFLMessage* request, const char*, int)
+{
+    CFLCUToCURequest* cu = dynamic_cast<CFLCUToCURequest*>(request);
+    ToCUMsg* record = nullptr;
+    qbx::DRef<PavoMessage> note = NewNote(m, 1509, record);
+    if (!cu || !record)
+        return 0;
+    record->direction = 0;
+    record->answeredSequence = int32_t(request->sequence());
+    record->grade = cu->grade;
+    ReadToCU(*cu, *record);
+    m.NotifyCallback(note.get());
+    return 0;
+}
+
+// --- talk log ---
+
+std::string TalkLogDocument(const TalkLogMsg& r)
+{
+    auto time64 = [](int32_t low, int32_t high) { return uint64_t(uint32_t(low)) | uint64_t(uint32_t(high)) << 32; };
+    qbx::pugi::xml_document doc;
+    qbx::pugi::xml_node decl = doc.append_child(qbx::pugi::node_declaration);
+    decl.append_attribute("version") = "1.0";
+    decl.append_attribute("encoding") = "UTF-8";
+    qbx::pugi::xml_node log = doc.append_child("TalkLog");
+    log.append_attribute("_talktype") = r.values[2];
+    log.append_attribute("_starttime") = (unsigned long long)time64(r.values[4], r.values[5]);
+    log.append_attribute("_endtime") = (unsigned long long)time64(r.values[6], r.values[7]);
+    log.append_attribute("_nUserId") = r.values[0];
+    log.append_attribute("_nTalkCount") = 1;
+    log.append_attribute("_nAudioType") = r.values[3];
+    log.append_attribute("_nResult") = r.values[1];
+    log.append_attribute("_message") = CuFamily::textOf(r.longText, sizeof r.longText).c_str();
+    log.append_child("_camera").text().set(CuFamily::textOf(r.text, sizeof r.text).c_str());
+    qbx::pugi::xml_string_writer w;
+    doc.save(w, "\t", qbx::pugi::format_default, qbx::pugi::encoding_utf8);
+    return w.result;
+}
+
+int HandleTalkLog(CMSClientMdl& m, PavoMessage* msg)
+{
+    TalkLogMsg* record = CmsRecordOf<TalkLogMsg>(msg);
+    if (!record)
+        return PAVO_RET_MSG_INVALID_CMD;
+    CFLCU_TalkLogRequest* req = new (std::nothrow) CFLCU_TalkLogRequest();
+    if (!req)
+        return PAVO_RET_SENDDATA_EMPTY;
+    std::string doc = TalkLogDocument(*record);
+    if (doc.size() > kTalkLogLimit)
+        QBX_INFO("sdk", "[PXK] CMSClientMdl: talk log of %zu bytes sent without body", doc.size());
+    else
+        req->setText(doc);
+    int rc = m.SendRequest(req, nullptr, m.NewSequence());
+    if (rc == 0)
+        msg->Reply(0);
+    return rc;
+}
+
+// --- sharing a live stream ---
+
+int SendShare(CMSClientMdl& m, PavoMessage* msg, const ShareRtspUrlMsg& r, int code, const CmsSharedStream& stream,
+              int32_t key)
+{
+    CFLShareRtspUrlRequest* req = new (std::nothrow) CFLShareRtspUrlRequest();
+    if (!req)
+        return PAVO_RET_SENDDATA_EMPTY;
+    req->_operateCode = code;
+    req->_grade = r._grade;
+    qbx::DStr::strcpy_x(req->_fromCameraID, sizeof req->_fromCameraID, r._fromCameraID);
+    qbx::DStr::strcpy_x(req->_toCameraID, sizeof req->_toCameraID, r._toCameraID);
+    qbx::DStr::strcpy_x(req->_shareCameraID, sizeof req->_shareCameraID, r._shareCameraID);
+    qbx::DStr::strcpy_x(req->_rtspUrl, sizeof req->_rtspUrl, stream.url.c_str());
+    req->_token = stream.token;
+    req->_sessionId = uint32_t(key);
+    return m.SendRequest(req, msg, m.NewSequence());
+}
+
+int HandleShare(CMSClientMdl& m, PavoMessage* msg)
+{
+    ShareRtspUrlMsg* record = CmsRecordOf<ShareRtspUrlMsg>(msg);
+    if (!record)
+        return PAVO_RET_MSG_INVALID_CMD;
+    if (record->_operateCode == kShare) {
+        CFLCUVideoRequest* req = new (std::nothrow) CFLCUVideoRequest();
+        if (!req)
+            return PAVO_RET_SENDDATA_EMPTY;
+        qbx::DStr::strcpy_x(req->cameraid, sizeof req->cameraid,
+                            CmsCameraIdOutOfOrg(CuFamily::textOf(record->_shareCameraID, 64).c_str()).c_str());
+        req->type = 1;
+        req->streamtype = 1;
+        return m.SendRequest(req, msg, m.NewSequence());
+    }
+    if (record->_operateCode == kStopShare) {
+        auto& streams = m.GroupState().sharedStreams;
+        auto it = streams.find(record->sessionId);
+        if (it == streams.end())
+            return -1;
+        return SendShare(m, msg, *record, kStopShare, it->second, record->sessionId);
+    }
+    return -1;
+}
+
+// The stream to share is open: keep it under the answer's sequence and offer it.
+int OnShareVideoAnswer(CMSClientMdl& m, CFLMessage* answer, const char*, int, PavoMessage* parked)
+{
+    ShareRtspUrlMsg* record = CmsRecordOf<ShareRtspUrlMsg>(parked);
+    CFLCUVideoResponse* video = dynamic_cast<CFLCUVideoResponse*>(answer);
+    if (!record || !video) {
+        parked->Reply(PAVO_RET_DECODE_PDU_FAILED);
+        return 0;
+    }
+    int32_t key = int32_t(answer->sequence());
+    record->sessionId = key;
+    CmsSharedStream& stream = m.GroupState().sharedStreams[key];
+    stream.session = video->session;
+    stream.url = video->url;
+    stream.token = video->token;
+    int rc = SendShare(m, parked, *record, record->_operateCode, stream, key);
+    if (rc != 0)
+        parked->Reply(rc);
+    return 0;
+}
+
+int OnShareAnswer(CMSClientMdl& m, CFLMessage* answer, const char*, int, PavoMessage* parked)
+{
+    ShareRtspUrlMsg* record = CmsRecordOf<ShareRtspUrlMsg>(parked);
+    CFLShareRtspUrlResponse* share = dynamic_cast<CFLShareRtspUrlResponse*>(answer);
+    if (!record || !share) {
+        parked->Reply(PAVO_RET_DECODE_PDU_FAILED);
+        return 0;
+    }
+    if (share->_operateCode == kShare) {
+        parked->Reply(0);
+        return 0;
+    }
+    if (share->_operateCode != kStopShare) {
+        QBX_INFO("sdk", "[PXK] CMSClientMdl: share answer with operate code %d left unanswered", share->_operateCode);
+        return 0;
+    }
+    auto& streams = m.GroupState().sharedStreams;
+    auto it = streams.find(record->sessionId);
+    if (it == streams.end()) {
+        parked->Reply(-1);
+        return 0;
+    }
+    CFLCUStopVideoRequest* stop = new (std::nothrow) CFLCUStopVideoRequest();
+    if (!stop) {
+        parked->Reply(PAVO_RET_SENDDATA_EMPTY);
+        return 0;
+    }
+    stop->session = it->second.session;
+    streams.erase(it);
+    int rc = m.SendRequest(stop, parked, m.NewSequence());
+    if (rc != 0)
+        parked->Reply(rc);
+    return 0;
+}
+
+int OnShareNotify(CMSClientMdl& m, CFLMessage* request, const char*, int)
+{
+    CFLShareRtspUrlRequest* share = dynamic_cast<CFLShareRtspUrlRequest*>(request);
+    NotifyRtspUrlMsg* record = nullptr;
+    qbx::DRef<PavoMessage> note = NewNote(m, 1512, record);
+    if (!share || !record)
+        return 0;
+    record->operateCode = share->_operateCode;
+    record->serverSequence = int32_t(request->sequence());
+    record->sessionId = share->_sessionId;
+    qbx::DStr::strcpy_x(record->url, sizeof record->url, share->_rtspUrl);
+    record->token = share->_token;
+    m.NotifyCallback(note.get());
+    return 0;
+}
+
+// Accepting (1) or ending (2) another client's share: the instruction goes
+// on as a notification, then the server's request is answered.
+int AnswerShare(CMSClientMdl& m, PavoMessage* msg, int32_t serverSequence, int code)
+{
+    msg->GetInnerMsg()->nKind = PAVO_KIND_NOTIFY;
+    m.NotifyCallback(msg);
+    CFLShareRtspUrlResponse* answer = new (std::nothrow) CFLShareRtspUrlResponse();
+    if (!answer)
+        return PAVO_RET_SENDDATA_EMPTY;
+    answer->setSequence(uint32_t(serverSequence));
+    answer->_operateCode = code;
+    return m.SendPdu(answer);
+}
+
+int HandlePlayShared(CMSClientMdl& m, PavoMessage* msg)
+{
+    PlayRtspUrlMsg* record = CmsRecordOf<PlayRtspUrlMsg>(msg);
+    // value1 carries the sequence of the server's share request.
+    return record ? AnswerShare(m, msg, record->value1, kShare) : PAVO_RET_MSG_INVALID_CMD;
+}
+
+int HandleTeardownShared(CMSClientMdl& m, PavoMessage* msg)
+{
+    TeardownRtspUrlMsg* record = CmsRecordOf<TeardownRtspUrlMsg>(msg);
+    // value carries the sequence of the server's share request.
+    return record ? AnswerShare(m, msg, record->value, kStopShare) : PAVO_RET_MSG_INVALID_CMD;
+}
+
+// --- menu tools and news ---
+
+int HandleMenuTools(CMSClientMdl& m, PavoMessage* msg)
+{
+    if (!CmsRecordOf<GetMenuToolMsg>(msg))
+        return PAVO_RET_MSG_INVALID_CMD;
+    CFLCU_GetMenuToolRequest* req = new (std::nothrow) CFLCU_GetMenuToolRequest();
+    return req ? m.SendRequest(req, msg, m.NewSequence()) : PAVO_RET_SENDDATA_EMPTY;
+}
+
+void ReadTools(qbx::pugi::xml_node list, std::vector<MenuToolEntry>& out)
+{
+    for (qbx::pugi::xml_node n = list.first_child(); n; n = n.next_sibling()) {
+        if (n.type() != qbx::pugi::node_element)
+            continue;
+        MenuToolEntry e;
+        qbx::DStr::strcpy_x(e.id, sizeof e.id, n.attribute("id").as_string());
+        qbx::DStr::strcpy_x(e.name, sizeof e.name, n.attribute("name").as_string());
+        e.order = n.attribute("Order").as_int();
+        e.icon = n.attribute("icon").as_int();
+        out.push_back(e);
+    }
+}
+
+int OnMenuToolsAnswer(CMSClientMdl&, CFLMessage*, const char* body, int length, PavoMessage* parked)
+{
+    GetMenuToolMsg* record = CmsRecordOf<GetMenuToolMsg>(parked);
+    qbx::pugi::xml_document doc;
+    qbx::pugi::xml_node root = RootOf(doc, body, length, "MenuToolInfo");
+    if (!record || !root)
+        return Refuse(parked, "menu tool", length);
+    record->menuTools.clear();
+    record->navigateTools.clear();
+    for (qbx::pugi::xml_node n = root.child("Menu"); n; n = n.next_sibling("Menu"))
+        ReadTools(n, record->menuTools);
+    for (qbx::pugi::xml_node n = root.child("Navigate"); n; n = n.next_sibling("Navigate"))
+        ReadTools(n, record->navigateTools);
+    record->menuCount = int32_t(record->menuTools.size());
+    record->navigateCount = int32_t(record->navigateTools.size());
+    parked->Reply(0);
+    return 0;
+}
+
+int HandleNews(CMSClientMdl& m, PavoMessage* msg)
+{
+    GetNewsMsg* record = CmsRecordOf<GetNewsMsg>(msg);
+    if (!record)
+        return PAVO_RET_MSG_INVALID_CMD;
+    CFLCU_GetNewsRequest* req = new (std::nothrow) CFLCU_GetNewsRequest();
+    if (!req)
+        return PAVO_RET_SENDDATA_EMPTY;
+    req->_type = record->newsId == -1 ? -1 : 0;
+    snprintf(req->_new, sizeof req->_new, "%d", record->newsId);
+    return m.SendRequest(req, msg, m.NewSequence());
+}
+
+int OnNewsAnswer(CMSClientMdl&, CFLMessage*, const char* body, int length, PavoMessage* parked)
+{
+    GetNewsMsg* record = CmsRecordOf<GetNewsMsg>(parked);
+    qbx::pugi::xml_document doc;
+    qbx::pugi::xml_node root = RootOf(doc, body, length, "News");
+    if (!record || !root)
+        return Refuse(parked, "news", length);
+    record->news.clear();
+    for (qbx::pugi::xml_node n = root.first_child(); n; n = n.next_sibling()) {
+        if (n.type() != qbx::pugi::node_element || n.attribute("dbid").as_int() == 0)
+            continue;
+        NewsEntry e;
+        e.dbid = n.attribute("dbid").as_int();
+        e.effectiveDate = n.attribute("effectivedata").as_llong();
+        qbx::DStr::strcpy_x(e.title, sizeof e.title, n.attribute("title").as_string());
+        qbx::DStr::strcpy_x(e.content, sizeof e.content, n.attribute("content").as_string());
+        record->news.push_back(e);
+    }
+    record->newsCount = int32_t(record->news.size());
+    parked->Reply(0);
+    return 0;
+}
+
+// --- notices of the server ---
+
+// Kind of a flag: base, base + 1, base + 2 give 1, 2, 3; anything else 0.
+int32_t KindOf(int32_t flag, int32_t base)
+{
+    return flag >= base && flag <= base + 2 ? flag - base + 1 : 0;
+}
+
+template <class R>
+void NotifyIds(CMSClientMdl& m, int cmd, int32_t kind, const char* ids)
+{
+    R* record = nullptr;
+    qbx::DRef<PavoMessage> note = NewNote(m, cmd, record);
+    if (!record)
+        return;
+    record->kind = kind;
+    record->ids = CmsIdList(ids);
+    record->idCount = int32_t(record->ids.size());
+    m.NotifyCallback(note.get());
+}
+
+int OnDomainChange(CMSClientMdl& m, const CFLCUMessageRequest& f)
+{
+    int32_t kind = f.code == 26 ? 1 : f.code == 27 ? 3 : 2;
+    NotifyIds<NotifyAllDomainInfoMsg>(m, 1505, kind, f.msg1);
+    return 0;
+}
+
+int OnNavigationChange(CMSClientMdl& m, const CFLCUMessageRequest&)
+{
+    QBX_TRACE("sdk", "OnNotifyModifyNavigation");
+    NotifyModNavigation* record = nullptr;
+    qbx::DRef<PavoMessage> note = NewNote(m, 1518, record);
+    if (record)
+        m.NotifyCallback(note.get());
+    return 0;
+}
+
+int OnDomainStatusNotify(CMSClientMdl& m, CFLMessage*, const char* body, int length)
+{
+    UrlHelper keys;
+    keys.parse(body, size_t(length));
+    NotifyDomainStatusMsg* record = nullptr;
+    qbx::DRef<PavoMessage> note = NewNote(m, 1506, record);
+    if (!record)
+        return 0;
+    record->domainId = keys.getInt("_domainID");
+    record->status = keys.getInt("_status");
+    m.NotifyCallback(note.get());
+    return 0;
+}
+
+int OnRelationNotify(CMSClientMdl& m, CFLMessage* request, const char*, int)
+{
+    CFLCU_NotifyRelationRequest* r = dynamic_cast<CFLCU_NotifyRelationRequest*>(request);
+    if (r && r->_domainId[0] == '\0')
+        NotifyIds<NotifyRelationMsg>(m, 1508, KindOf(r->_flag, 143), r->_userId);
+    return 0;
+}
+
+int OnNewsNotify(CMSClientMdl& m, CFLMessage* request, const char*, int)
+{
+    CFLCU_NotifyNewsRequestRequest* r = dynamic_cast<CFLCU_NotifyNewsRequestRequest*>(request);
+    if (r)
+        NotifyIds<NotifyNewsMsg>(m, 1517, KindOf(r->_flag, 146), r->_newsId);
+    return 0;
+}
+
+} // namespace
+
+void RegisterCmsExtraGroup(CmsHandlerTable& t)
+{
+    t.AddRequest(1502, &HandleOrgText);
+    t.AddRequest(1504, &HandleAllDomains);
+    t.AddRequest(1507, &HandleUserCameras);
+    t.AddRequest(1509, &HandleToCU);
+    t.AddRequest(1510, &HandleTalkLog);
+    t.AddRequest(1511, &HandleShare);
+    t.AddRequest(1513, &HandlePlayShared);
+    t.AddRequest(1514, &HandleTeardownShared);
+    t.AddRequest(1515, &HandleMenuTools);
+    t.AddRequest(1516, &HandleNews);
+    t.AddAnswer(2003, &OnOrgTextAnswer, 1502);
+    t.AddAnswer(2022, &OnOrgTextAnswer, 1502);
+    t.AddAnswer(2066, &OnAllDomainsAnswer);
+    t.AddAnswer(2052, &OnUserCamerasAnswer);
+    t.AddAnswer(2053, &OnToCUAnswer);
+    t.AddAnswer(45, &OnShareVideoAnswer, 1511);
+    t.AddAnswer(2060, &OnShareAnswer);
+    t.AddAnswer(2056, &OnMenuToolsAnswer);
+    t.AddAnswer(2057, &OnNewsAnswer);
+    t.AddNotify(2053, &OnToCUNotify);
+    t.AddNotify(2060, &OnShareNotify);
+    t.AddNotify(2067, &OnDomainStatusNotify);
+    t.AddNotify(2051, &OnRelationNotify);
+    t.AddNotify(2058, &OnNewsNotify);
+    t.AddFunction(26, &OnDomainChange);
+    t.AddFunction(27, &OnDomainChange);
+    t.AddFunction(28, &OnDomainChange);
+    t.AddFunction(588, &OnNavigationChange);
+}
+
+} // namespace Pavo
