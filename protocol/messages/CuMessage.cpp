@@ -28,6 +28,12 @@ std::string textOf(const char* t, size_t width)
     return std::string(t, cuTextLen(t, width));
 }
 
+bool isBareFailure(const CFLMessageResponse& m)
+{
+    int status = m.statusCode();
+    return (status < 200 || status > 299) && m.contentLength() <= 0;
+}
+
 } // namespace CuFamily
 
 CuEmptyRequest::CuEmptyRequest(uint32_t op)

@@ -1,0 +1,88 @@
+// The answer of "cuGetFile" (operation 44): the file goes into the record of
+// the parked command that asked for it.
+#include "sdk/Module/CMSClientMdl.h"
+#include "qbx/DPrintLog.h"
+#include "sdk/Src/PavoRecords.h"
+#include "sdk/Src/PavoRet.h"
+#include <cstdlib>
+#include <string>
+
+namespace Pavo {
+
+namespace {
+
+// A zero-terminated copy of the file; length is the file's length plus one.
+void StoreTerminated(std::vector<char>& buffer, int32_t& length, const char* body, int bodyLength)
+{
+    buffer.assign(body, body + bodyLength);
+    buffer.push_back('\0');
+    length = bodyLength + 1;
+}
+
+// The earlier buffer released, a zero-terminated copy and the file's size.
+void StoreSized(PavoOwnedText& text, const char* body, int bodyLength)
+{
+    std::vector<char>().swap(text.text);
+    text.text.assign(body, body + bodyLength);
+    text.text.push_back('\0');
+    text.length = bodyLength;
+}
+
+int OnFileAnswer(CMSClientMdl&, CFLMessage*, const char* body, int length, PavoMessage* parked)
+{
+    PavoCBMessage* record = parked->GetInnerMsg();
+    if (length < 1) {
+        // An empty file still answers its caller, as a failure.
+        QBX_INFO("sdk", "[PXK] OnGetFileResponse, the length of file is 0 or -1");
+        parked->Reply(PAVO_RET_CMS_RET_ERROR);
+        return 0;
+    }
+    switch (record ? record->nCmd : -1) {
+    case 22:
+        if (UserOrgInfoMsg* r = dynamic_cast<UserOrgInfoMsg*>(record))
+            StoreTerminated(r->data, r->dataLen, body, length);
+        break;
+    case 1006:
+    case 1007:
+    case 1008:
+        if (PavoOwnedText* r = dynamic_cast<PavoOwnedText*>(record))
+            StoreTerminated(r->text, r->length, body, length);
+        break;
+    case 67:
+        if (GetEmapCarIconTypeMSg* r = dynamic_cast<GetEmapCarIconTypeMSg*>(record))
+            r->iconType = atoi(std::string(body, size_t(length)).c_str());
+        break;
+    case 1038:
+        // The function module offers only the form without a wait event.
+        if (GetDevInfoByRegDevIdMsg* r = dynamic_cast<GetDevInfoByRegDevIdMsg*>(record))
+            r->answer.assign(body, size_t(length));
+        break;
+    case 1036:
+        if (GetAllDevThirdStreamMsg* r = dynamic_cast<GetAllDevThirdStreamMsg*>(record))
+            StoreSized(r->answer, body, length);
+        break;
+    case 1048:
+        if (AreaTimeRangeMsg* r = dynamic_cast<AreaTimeRangeMsg*>(record))
+            StoreSized(r->answer, body, length);
+        break;
+    case 1039:
+    case 1040:
+    case 1045:
+        if (PavoOwnedText* r = dynamic_cast<PavoOwnedText*>(record))
+            StoreSized(*r, body, length);
+        break;
+    default:
+        break;
+    }
+    parked->Reply(0);
+    return 0;
+}
+
+} // namespace
+
+void RegisterCmsFileAnswerGroup(CmsHandlerTable& t)
+{
+    t.AddAnswer(44, &OnFileAnswer);
+}
+
+} // namespace Pavo
