@@ -3,6 +3,7 @@
 // and the scheme and template events of the function messages, handed on
 // as notification 465.
 #include "sdk/Module/CMSClientMdl.h"
+#include "sdk/Module/CmsRecordOf.h"
 #include "protocol/messages/CFLCUDatetimeTemplateQuery.h"
 #include "protocol/messages/CFLCUDeleteSchemeInfo.h"
 #include "protocol/messages/CFLCUGetSchemeInfo.h"
@@ -22,12 +23,6 @@
 namespace Pavo {
 
 namespace {
-
-template <class R>
-R* RecordOf(PavoMessage* msg)
-{
-    return msg ? dynamic_cast<R*>(msg->GetInnerMsg()) : nullptr;
-}
 
 int HandleGetSchemeList(CMSClientMdl& m, PavoMessage* msg)
 {

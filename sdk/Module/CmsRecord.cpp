@@ -4,6 +4,7 @@
 // range and its release, the stop of a playback session, deleting a
 // recording, and the record tags of a channel.
 #include "sdk/Module/CMSClientMdl.h"
+#include "sdk/Module/CmsRecordOf.h"
 #include "sdk/Module/CmsCameraId.h"
 #include "model/ChannelInfo.h"
 #include "model/DGroupParser.h"
@@ -34,12 +35,6 @@ namespace Pavo {
 namespace {
 
 const int kStoreOrg = 2;
-
-template <class R>
-R* RecordOf(PavoMessage* msg)
-{
-    return msg ? dynamic_cast<R*>(msg->GetInnerMsg()) : nullptr;
-}
 
 std::string BeforeLastDollar(const std::string& s)
 {

@@ -2,6 +2,7 @@
 // list and content, task rename and deletion, video, power and added frames
 // on wall screens.
 #include "sdk/Module/CMSClientMdl.h"
+#include "sdk/Module/CmsRecordOf.h"
 #include "protocol/messages/CFLCUDeleteUserfile.h"
 #include "protocol/messages/CFLCUGetFile.h"
 #include "protocol/messages/CFLCUGetTVWallTaskInfo.h"
@@ -23,12 +24,6 @@ namespace Pavo {
 namespace {
 
 const int kWallLayoutFile = 10;
-
-template <class R>
-R* RecordOf(PavoMessage* msg)
-{
-    return msg ? dynamic_cast<R*>(msg->GetInnerMsg()) : nullptr;
-}
 
 // Sends a matrix control with its built body as the payload.
 int SendMatrixControl(CMSClientMdl& m, CFLCUMatrixControlRequest* req, PavoMessage* msg)

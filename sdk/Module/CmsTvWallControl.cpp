@@ -4,6 +4,7 @@
 // and the current task; and the wall events of the server's function
 // messages, handed on as notifications.
 #include "sdk/Module/CMSClientMdl.h"
+#include "sdk/Module/CmsRecordOf.h"
 #include "sdk/Module/CmsTvWallRunInfo.h"
 #include "protocol/CFLGenericRequest.h"
 #include "protocol/messages/CFLCUMatrixPlaybackControl.h"
@@ -28,12 +29,6 @@ namespace {
 
 const int kOpGeneralJson = 2215;
 const int kCodeLayoutChanged = 56;
-
-template <class R>
-R* RecordOf(PavoMessage* msg)
-{
-    return msg ? dynamic_cast<R*>(msg->GetInnerMsg()) : nullptr;
-}
 
 int HandleLayoutChanged(CMSClientMdl& m, PavoMessage* msg)
 {

@@ -1,0 +1,11 @@
+#include "protocol/messages/CFLCUDownLoadNote.h"
+
+CFLCUDownLoadNoteRequest::CFLCUDownLoadNoteRequest() : CuKvRequest(2080, 128, 128) {}
+
+void CFLCUDownLoadNoteRequest::bind(CuFieldSet& fs)
+{
+    fs.add("m_dbOperator", m_dbOperator);
+    fs.add("m_trialSeq", m_trialSeq);
+    fs.add("m_caseID", m_caseID);
+    fs.add("m_CaseDepartment", m_CaseDepartment);
+}

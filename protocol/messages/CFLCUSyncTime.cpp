@@ -1,0 +1,12 @@
+#include "protocol/messages/CFLCUSyncTime.h"
+
+CFLCUSyncTimeRequest::CFLCUSyncTimeRequest() : CuKvRequest(2090, 128, 128, CuExactKeys, CuTrailingSeparator) {}
+
+void CFLCUSyncTimeRequest::bind(CuFieldSet& fs)
+{
+    fs.add("flag1", flag1);
+    fs.add("userId", userId);
+    fs.add("devid", devid);
+    fs.add("devip", devip);
+    fs.add("username", username);
+}

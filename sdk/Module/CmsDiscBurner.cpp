@@ -1,0 +1,118 @@
+// Disc-burner parameters of the central server client: saving them and
+// reading them back ("CU_DiskRecordParam"). The burner password travels as
+// the server expects it and is never logged.
+#include "sdk/Module/CMSClientMdl.h"
+#include "sdk/Module/CmsRecordOf.h"
+#include "protocol/messages/CFLCUDiskRecordParam.h"
+#include "qbx/DPrintLog.h"
+#include "qbx/DStr.h"
+#include "sdk/Src/PavoRecordsPrison.h"
+#include "sdk/Src/PavoRet.h"
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <tinyxml.h>
+
+namespace Pavo {
+
+namespace {
+
+const uint32_t kOperSave = 1;
+const uint32_t kOperRead = 3;
+
+int HandleSaveBurnParam(CMSClientMdl& m, PavoMessage* msg)
+{
+    SaveBurnParamMsg* r = RecordOf<SaveBurnParamMsg>(msg);
+    if (!r)
+        return PAVO_RET_MSG_INVALID_CMD;
+    CFLCUDiskRecordParamRequest* req = new (std::nothrow) CFLCUDiskRecordParamRequest();
+    if (!req)
+        return PAVO_RET_SENDDATA_EMPTY;
+    const BurnParam& p = r->param;
+    qbx::DStr::strcpy_x(req->_devId, sizeof req->_devId, p.deviceId);
+    qbx::DStr::strcpy_x(req->_password, sizeof req->_password, p.password);
+    req->_expectTime = uint32_t(p.expectedTime);
+    req->_dataCheckOsdEn = uint32_t(p.dataCheckOsd);
+    req->_multiBurnerDataCheck = p.multiBurnerDataCheck;
+    req->_multiBurnerDataCheckSpeed = uint32_t(p.multiBurnerDataCheckSpeed);
+    req->_appendFile = p.appendFile;
+    req->_dbOper = kOperSave;
+    return m.SendRequest(req, msg, m.NewSequence());
+}
+
+int HandleReadBurnParam(CMSClientMdl& m, PavoMessage* msg)
+{
+    QueryBurnParamMsg* r = RecordOf<QueryBurnParamMsg>(msg);
+    if (!r)
+        return PAVO_RET_MSG_INVALID_CMD;
+    CFLCUDiskRecordParamRequest* req = new (std::nothrow) CFLCUDiskRecordParamRequest();
+    if (!req)
+        return PAVO_RET_SENDDATA_EMPTY;
+    qbx::DStr::strcpy_x(req->_devId, sizeof req->_devId, r->deviceId);
+    req->_dbOper = kOperRead;
+    return m.SendRequest(req, msg, m.NewSequence());
+}
+
+// The attributes of Root/BurnParam, by name in document order; -1 when the
+// body is no document.
+int OnBurnParamRead(CMSClientMdl&, CFLMessage*, const char* body, int length, PavoMessage* parked)
+{
+    QueryBurnParamMsg* r = RecordOf<QueryBurnParamMsg>(parked);
+    TiXmlDocument doc;
+    doc.Parse(std::string(body, size_t(length > 0 ? length : 0)).c_str());
+    if (!r || doc.Error()) {
+        parked->Reply(-1);
+        return 0;
+    }
+    const TiXmlElement* root = doc.RootElement();
+    const TiXmlElement* param = root && strcmp(root->Value(), "Root") == 0 ? root->FirstChildElement("BurnParam") : nullptr;
+    BurnParam& out = r->answer;
+    for (const TiXmlAttribute* a = param ? param->FirstAttribute() : nullptr; a; a = a->Next()) {
+        const char* name = a->Name();
+        const char* value = a->Value();
+        if (strcmp(name, "devId") == 0)
+            qbx::DStr::strcpy_x(out.deviceId, sizeof out.deviceId, value);
+        else if (strcmp(name, "expectTime") == 0)
+            out.expectedTime = int32_t(atoi(value));
+        else if (strcmp(name, "pwd") == 0)
+            qbx::DStr::strcpy_x(out.password, sizeof out.password, value);
+        else if (strcmp(name, "dataCheckOsdEn") == 0)
+            out.dataCheckOsd = int32_t(atoi(value));
+        else if (strcmp(name, "multiBurnerDataCheck") == 0)
+            out.multiBurnerDataCheck = strcmp(value, "0") != 0;
+        else if (strcmp(name, "multiBurnerDataCheckSpeed") == 0)
+            out.multiBurnerDataCheckSpeed = int32_t(atoi(value));
+        else if (strcmp(name, "appendFile") == 0)
+            out.appendFile = strcmp(value, "0") != 0;
+    }
+    parked->Reply(0);
+    return 0;
+}
+
+// The record has no done flag of its own: the reply says it.
+int OnBurnParamSaved(CMSClientMdl&, CFLMessage*, const char*, int, PavoMessage* parked)
+{
+    parked->Reply(0);
+    return 0;
+}
+
+// A burner answer of another command is released unanswered.
+int OnOtherBurnAnswer(CMSClientMdl&, CFLMessage*, const char*, int, PavoMessage* parked)
+{
+    QBX_INFO("sdk", "[PXK] CMSClientMdl: burner answer for command %d released",
+             parked->GetInnerMsg() ? parked->GetInnerMsg()->nCmd : -1);
+    return 0;
+}
+
+} // namespace
+
+void RegisterCmsDiscBurnerGroup(CmsHandlerTable& t)
+{
+    t.AddRequest(1430, &HandleSaveBurnParam);
+    t.AddRequest(1431, &HandleReadBurnParam);
+    t.AddAnswer(2094, &OnBurnParamSaved, 1430);
+    t.AddAnswer(2094, &OnBurnParamRead, 1431);
+    t.AddAnswer(2094, &OnOtherBurnAnswer);
+}
+
+} // namespace Pavo

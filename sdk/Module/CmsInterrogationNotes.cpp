@@ -1,0 +1,171 @@
+// Interrogation notes of the central server client: saving a note template
+// with its note, the common sentences of a user, and reading and adding
+// the tags of a trial.
+#include "sdk/Module/CMSClientMdl.h"
+#include "sdk/Module/CmsRecordOf.h"
+#include "protocol/messages/CFLCUCommonSentence.h"
+#include "protocol/messages/CFLCUNoteTemplate.h"
+#include "protocol/messages/CFLCUTolvapOperateRecordTag.h"
+#include "qbx/DPrintLog.h"
+#include "qbx/DStr.h"
+#include "sdk/Src/PavoRecordsPrison.h"
+#include "sdk/Src/PavoRet.h"
+#include <algorithm>
+#include <cstring>
+#include <new>
+
+namespace Pavo {
+
+namespace {
+
+template <size_t N>
+void Copy(char (&dst)[N], const char* src)
+{
+    qbx::DStr::strcpy_x(dst, N, src);
+}
+
+// The data of a record: length bytes, never more than it holds.
+uint32_t HeldLength(const std::vector<char>& data, int32_t length)
+{
+    if (length <= 0)
+        return 0;
+    return uint32_t(std::min(data.size(), size_t(length)));
+}
+
+int SendPayload(CMSClientMdl& m, CuPayloadRequest* req, PavoMessage* msg)
+{
+    if (req->buildBody() != 0) {
+        delete req;
+        return PAVO_RET_SERIALIZE_PDU_FAILED;
+    }
+    return m.SendRequest(req, msg, m.NewSequence(), false, req->getBody(), req->getBodyLength());
+}
+
+int HandleNoteTemplate(CMSClientMdl& m, PavoMessage* msg)
+{
+    NoteTemplateMsg* r = RecordOf<NoteTemplateMsg>(msg);
+    if (!r)
+        return PAVO_RET_MSG_INVALID_CMD;
+    CFLCUNoteTemplateRequest* req = new (std::nothrow) CFLCUNoteTemplateRequest();
+    if (!req)
+        return PAVO_RET_SENDDATA_EMPTY;
+    req->id = uint32_t(r->id);
+    req->dbOperator = uint32_t(r->dbOperation);
+    Copy(req->m_templateType, r->templateType);
+    Copy(req->m_templateName, r->templateName);
+    req->setData(r->note.data(), HeldLength(r->note, r->noteLen));
+    return SendPayload(m, req, msg);
+}
+
+int OnNoteTemplateAnswer(CMSClientMdl&, CFLMessage* answer, const char*, int, PavoMessage* parked)
+{
+    NoteTemplateMsg* r = RecordOf<NoteTemplateMsg>(parked);
+    CFLCUNoteTemplateResponse* saved = dynamic_cast<CFLCUNoteTemplateResponse*>(answer);
+    if (r && saved) {
+        Copy(r->answerTemplateType, saved->m_templateType);
+        Copy(r->answerTemplateName, saved->m_templateName);
+    }
+    parked->Reply(0);
+    return 0;
+}
+
+int HandleCommonSentences(CMSClientMdl& m, PavoMessage* msg)
+{
+    CommonSentenceMsg* r = RecordOf<CommonSentenceMsg>(msg);
+    if (!r)
+        return PAVO_RET_MSG_INVALID_CMD;
+    CFLCUCommonSentenceRequest* req = new (std::nothrow) CFLCUCommonSentenceRequest();
+    if (!req)
+        return PAVO_RET_SENDDATA_EMPTY;
+    Copy(req->m_userId, r->userId);
+    req->m_dbOperator = uint32_t(r->dbOperation);
+    req->setData(r->data.data(), HeldLength(r->data, r->dataLen));
+    return SendPayload(m, req, msg);
+}
+
+int OnCommonSentencesAnswer(CMSClientMdl&, CFLMessage* answer, const char* body, int length, PavoMessage* parked)
+{
+    CommonSentenceMsg* r = RecordOf<CommonSentenceMsg>(parked);
+    CFLCUCommonSentenceResponse* got = dynamic_cast<CFLCUCommonSentenceResponse*>(answer);
+    if (!r || !got || got->parseBody(body, length) != 0) {
+        parked->Reply(PAVO_RET_DECODE_PDU_FAILED);
+        return 0;
+    }
+    Copy(r->answerUserId, got->m_userId);
+    r->body.assign(got->_data.begin(), got->_data.end());
+    r->body.push_back('\0');
+    parked->Reply(0);
+    return 0;
+}
+
+int SendTrialTag(CMSClientMdl& m, PavoMessage* msg, uint32_t operation, int32_t trial, int64_t time,
+                 const qbx::DStr& caseId, const qbx::DStr& depCode, const char* content)
+{
+    CFLCUTolvapOperateRecordTagRequest* req = new (std::nothrow) CFLCUTolvapOperateRecordTagRequest();
+    if (!req)
+        return PAVO_RET_SENDDATA_EMPTY;
+    req->_operateType = operation;
+    req->_trialseq = uint32_t(trial);
+    req->_tagtime = time;
+    Copy(req->_caseid, caseId.c_str());
+    Copy(req->_depCode, depCode.c_str());
+    Copy(req->_content, content);
+    return m.SendRequest(req, msg, m.NewSequence());
+}
+
+int HandleQueryTrialTags(CMSClientMdl& m, PavoMessage* msg)
+{
+    QueryTagMsg* r = RecordOf<QueryTagMsg>(msg);
+    if (!r)
+        return PAVO_RET_MSG_INVALID_CMD;
+    return SendTrialTag(m, msg, 3, r->trialSequence, 0, r->caseId, r->depCode, "");
+}
+
+int HandleAddTrialTag(CMSClientMdl& m, PavoMessage* msg)
+{
+    AddTrialTagMsg* r = RecordOf<AddTrialTagMsg>(msg);
+    if (!r)
+        return PAVO_RET_MSG_INVALID_CMD;
+    return SendTrialTag(m, msg, 1, r->trialSequence, r->tagTime, r->caseId, r->depCode, r->content.c_str());
+}
+
+int OnTrialTagsAnswer(CMSClientMdl&, CFLMessage*, const char* body, int length, PavoMessage* parked)
+{
+    if (QueryTagMsg* r = RecordOf<QueryTagMsg>(parked))
+        r->answer = qbx::DStr(std::string(body, size_t(length > 0 ? length : 0)));
+    parked->Reply(0);
+    return 0;
+}
+
+int OnTrialTagAdded(CMSClientMdl&, CFLMessage*, const char*, int, PavoMessage* parked)
+{
+    if (AddTrialTagMsg* r = RecordOf<AddTrialTagMsg>(parked))
+        r->done = 1;
+    parked->Reply(0);
+    return 0;
+}
+
+// A trial-tag answer of another command is released unanswered.
+int OnOtherTrialTagAnswer(CMSClientMdl&, CFLMessage*, const char*, int, PavoMessage* parked)
+{
+    QBX_INFO("sdk", "[PXK] CMSClientMdl: trial-tag answer for command %d released",
+             parked->GetInnerMsg() ? parked->GetInnerMsg()->nCmd : -1);
+    return 0;
+}
+
+} // namespace
+
+void RegisterCmsInterrogationNotesGroup(CmsHandlerTable& t)
+{
+    t.AddRequest(1414, &HandleNoteTemplate);
+    t.AddRequest(1415, &HandleCommonSentences);
+    t.AddRequest(1419, &HandleQueryTrialTags);
+    t.AddRequest(1420, &HandleAddTrialTag);
+    t.AddAnswer(2086, &OnNoteTemplateAnswer);
+    t.AddAnswer(2079, &OnCommonSentencesAnswer);
+    t.AddAnswer(2097, &OnTrialTagsAnswer, 1419);
+    t.AddAnswer(2097, &OnTrialTagAdded, 1420);
+    t.AddAnswer(2097, &OnOtherTrialTagAnswer);
+}
+
+} // namespace Pavo

@@ -1,0 +1,322 @@
+// Interrogation lookups of the central server client: the time of an
+// interrogation device, persons, notes, labels, user groups, one case, the
+// interrogation sequence of a case, the online state broadcast with the
+// users online, the rooms of an interrogation login and the note templates.
+#include "sdk/Module/CMSClientMdl.h"
+#include "sdk/Module/CmsRecordOf.h"
+#include "model/DGroupParser.h"
+#include "model/DeviceInfo.h"
+#include "protocol/messages/CFLCUDownLoadNote.h"
+#include "protocol/messages/CFLCUGetInterrogateLabelInfo.h"
+#include "protocol/messages/CFLCUGetInterrogationUserGroups.h"
+#include "protocol/messages/CFLCUGetSingleCaseInfo.h"
+#include "protocol/messages/CFLCUGetTemplateList.h"
+#include "protocol/messages/CFLCUInterrogationSeq.h"
+#include "protocol/messages/CFLCULoginInterrogation.h"
+#include "protocol/messages/CFLCUNotifyAll.h"
+#include "protocol/messages/CFLCUQueryInterrogationPersonInfo.h"
+#include "protocol/messages/CFLCUSyncTime.h"
+#include "qbx/DStr.h"
+#include "sdk/Src/PavoRecordsPrison.h"
+#include "sdk/Src/PavoRet.h"
+#include <new>
+
+namespace Pavo {
+
+namespace {
+
+const int kStoreOrg = 2;
+
+template <size_t N>
+void Copy(char (&dst)[N], const char* src)
+{
+    qbx::DStr::strcpy_x(dst, N, src);
+}
+
+int HandleDeviceTime(CMSClientMdl& m, PavoMessage* msg)
+{
+    SyncTimeMsg* r = RecordOf<SyncTimeMsg>(msg);
+    if (!r)
+        return PAVO_RET_MSG_INVALID_CMD;
+    Zqo::DGroupParser* store = m.Parser(kStoreOrg);
+    Zqo::DeviceInfo device;
+    if (!store || store->GetDeviceInfo(&device, r->deviceId) != 0)
+        return PAVO_RET_UNKNOW_CHANNEL;
+    CFLCUSyncTimeRequest* req = new (std::nothrow) CFLCUSyncTimeRequest();
+    if (!req)
+        return PAVO_RET_SENDDATA_EMPTY;
+    req->flag1 = uint32_t(r->flag);
+    req->userId = m.GetUserId();
+    Copy(req->devid, r->deviceId);
+    Copy(req->devip, device.ip.c_str());
+    Copy(req->username, m.GetUserName().c_str());
+    return m.SendRequest(req, msg, m.NewSequence());
+}
+
+int OnDeviceTimeAnswer(CMSClientMdl&, CFLMessage* answer, const char*, int, PavoMessage* parked)
+{
+    SyncTimeMsg* r = RecordOf<SyncTimeMsg>(parked);
+    CFLCUSyncTimeResponse* time = dynamic_cast<CFLCUSyncTimeResponse*>(answer);
+    if (r && time)
+        r->time = int32_t(time->time);
+    parked->Reply(0);
+    return 0;
+}
+
+int HandleQueryPersons(CMSClientMdl& m, PavoMessage* msg)
+{
+    InterrogationPersonInfoMsg* r = RecordOf<InterrogationPersonInfoMsg>(msg);
+    if (!r)
+        return PAVO_RET_MSG_INVALID_CMD;
+    CFLCUQueryInterrogationPersonInfoRequest* req = new (std::nothrow) CFLCUQueryInterrogationPersonInfoRequest();
+    if (!req)
+        return PAVO_RET_SENDDATA_EMPTY;
+    req->m_dbOperator = uint32_t(r->dbOperation);
+    Copy(req->m_PersonName, r->personName);
+    Copy(req->m_InterrogateType, r->interrogationType);
+    Copy(req->m_InterrogateAddr, r->interrogationAddress);
+    Copy(req->m_InterrogateName, r->interrogationName);
+    Copy(req->m_InterrogateDept, r->interrogationDepartment);
+    Copy(req->m_InterrogatePerson, r->interrogationPerson);
+    req->m_InterrogateStartTime = uint32_t(r->interrogationStartTime);
+    req->m_InterrogateEndTime = uint32_t(r->interrogationEndTime);
+    Copy(req->m_CaseID, r->caseId);
+    Copy(req->m_CaseName, r->caseName);
+    Copy(req->m_CaseReason, r->caseReason);
+    Copy(req->m_CaseDepartment, r->caseDepartment);
+    Copy(req->m_CaseUnderTaker, r->caseUndertaker);
+    req->m_CaseSeq = uint32_t(r->caseSequence);
+    Copy(req->m_CaseReferPerson, r->caseReferPerson);
+    Copy(req->m_CaseRemark, r->caseRemark);
+    Copy(req->m_CaseRecordName, r->caseRecordName);
+    Copy(req->m_CDID, r->discId);
+    Copy(req->m_RecordPerson, r->recordPerson);
+    return m.SendRequest(req, msg, m.NewSequence());
+}
+
+int HandleDownloadNote(CMSClientMdl& m, PavoMessage* msg)
+{
+    DownLoadNoteMsg* r = RecordOf<DownLoadNoteMsg>(msg);
+    if (!r)
+        return PAVO_RET_MSG_INVALID_CMD;
+    CFLCUDownLoadNoteRequest* req = new (std::nothrow) CFLCUDownLoadNoteRequest();
+    if (!req)
+        return PAVO_RET_SENDDATA_EMPTY;
+    req->m_dbOperator = uint32_t(r->dbOperation);
+    req->m_trialSeq = uint32_t(r->trialSequence);
+    Copy(req->m_caseID, r->caseId);
+    return m.SendRequest(req, msg, m.NewSequence());
+}
+
+template <class Req>
+void FillParams(Req* req, const GeneralMessageFields& f)
+{
+    req->m_iParam1 = uint32_t(f.param1);
+    req->m_iParam2 = uint32_t(f.param2);
+    Copy(req->m_strMsg1, f.message1);
+    Copy(req->m_strMsg2, f.message2);
+}
+
+int HandleLabels(CMSClientMdl& m, PavoMessage* msg)
+{
+    GetInterrogateLabelInfoMsg* r = RecordOf<GetInterrogateLabelInfoMsg>(msg);
+    if (!r)
+        return PAVO_RET_MSG_INVALID_CMD;
+    CFLCUGetInterrogateLabelInfoRequest* req = new (std::nothrow) CFLCUGetInterrogateLabelInfoRequest();
+    if (!req)
+        return PAVO_RET_SENDDATA_EMPTY;
+    FillParams(req, *r);
+    return m.SendRequest(req, msg, m.NewSequence());
+}
+
+int HandleSingleCase(CMSClientMdl& m, PavoMessage* msg)
+{
+    GetSingleCaseInfoMsg* r = RecordOf<GetSingleCaseInfoMsg>(msg);
+    if (!r)
+        return PAVO_RET_MSG_INVALID_CMD;
+    CFLCUGetSingleCaseInfoRequest* req = new (std::nothrow) CFLCUGetSingleCaseInfoRequest();
+    if (!req)
+        return PAVO_RET_SENDDATA_EMPTY;
+    FillParams(req, *r);
+    return m.SendRequest(req, msg, m.NewSequence());
+}
+
+int HandleUserGroups(CMSClientMdl& m, PavoMessage* msg)
+{
+    GetInterrogationUserGroupsMsg* r = RecordOf<GetInterrogationUserGroupsMsg>(msg);
+    if (!r)
+        return PAVO_RET_MSG_INVALID_CMD;
+    CFLCUGetInterrogationUserGroupsRequest* req = new (std::nothrow) CFLCUGetInterrogationUserGroupsRequest();
+    if (!req)
+        return PAVO_RET_SENDDATA_EMPTY;
+    req->m_userId = m.GetUserId();
+    req->m_role = uint32_t(r->role);
+    return m.SendRequest(req, msg, m.NewSequence());
+}
+
+int HandleSequence(CMSClientMdl& m, PavoMessage* msg)
+{
+    InterrogationSeqMsg* r = RecordOf<InterrogationSeqMsg>(msg);
+    if (!r)
+        return PAVO_RET_MSG_INVALID_CMD;
+    CFLCUInterrogationSeqRequest* req = new (std::nothrow) CFLCUInterrogationSeqRequest();
+    if (!req)
+        return PAVO_RET_SENDDATA_EMPTY;
+    req->m_dbOperator = uint32_t(r->dbOperation);
+    Copy(req->m_caseId, r->caseId);
+    return m.SendRequest(req, msg, m.NewSequence());
+}
+
+int OnSequenceAnswer(CMSClientMdl&, CFLMessage* answer, const char*, int, PavoMessage* parked)
+{
+    InterrogationSeqMsg* r = RecordOf<InterrogationSeqMsg>(parked);
+    CFLCUInterrogationSeqResponse* seq = dynamic_cast<CFLCUInterrogationSeqResponse*>(answer);
+    if (r && seq) {
+        Copy(r->answerCaseId, seq->m_caseId);
+        r->sequence = int32_t(seq->m_seq);
+    }
+    parked->Reply(0);
+    return 0;
+}
+
+int HandleNotifyAll(CMSClientMdl& m, PavoMessage* msg)
+{
+    NotifyAllMsg* r = RecordOf<NotifyAllMsg>(msg);
+    if (!r)
+        return PAVO_RET_MSG_INVALID_CMD;
+    CFLCUNotifyAllRequest* req = new (std::nothrow) CFLCUNotifyAllRequest();
+    if (!req)
+        return PAVO_RET_SENDDATA_EMPTY;
+    Copy(req->m_userName, r->userName);
+    Copy(req->m_ip, r->ip);
+    Copy(req->m_roomName, r->roomName);
+    Copy(req->m_roomId, r->roomId);
+    req->m_firstTimeAsk = uint32_t(r->firstAsk);
+    req->m_status = uint32_t(r->status);
+    return m.SendRequest(req, msg, m.NewSequence());
+}
+
+// The list answers: 51 when the large body cannot be split or read.
+template <class Resp>
+Resp* ReadList(CFLMessage* answer, const char* body, int length)
+{
+    Resp* list = dynamic_cast<Resp*>(answer);
+    return list && list->parseBody(body, length) == 0 ? list : nullptr;
+}
+
+int OnNotifyAllAnswer(CMSClientMdl&, CFLMessage* answer, const char* body, int length, PavoMessage* parked)
+{
+    NotifyAllMsg* r = RecordOf<NotifyAllMsg>(parked);
+    CFLCUNotifyAllResponse* list = ReadList<CFLCUNotifyAllResponse>(answer, body, length);
+    if (!r || !list) {
+        parked->Reply(PAVO_RET_DECODE_PDU_FAILED);
+        return 0;
+    }
+    r->onlineUsers.clear();
+    for (const CuOnlineUser& u : list->users) {
+        OnlineUserEntry e;
+        Copy(e.userName, u.userName);
+        Copy(e.ip, u.ip);
+        Copy(e.roomName, u.roomName);
+        Copy(e.roomId, u.roomId);
+        e.status = u.status;
+        r->onlineUsers.push_back(e);
+    }
+    r->onlineCount = int32_t(r->onlineUsers.size());
+    parked->Reply(0);
+    return 0;
+}
+
+int HandleLoginRooms(CMSClientMdl& m, PavoMessage* msg)
+{
+    LoginInterrogationMsg* r = RecordOf<LoginInterrogationMsg>(msg);
+    if (!r)
+        return PAVO_RET_MSG_INVALID_CMD;
+    CFLCULoginInterrogationRequest* req = new (std::nothrow) CFLCULoginInterrogationRequest();
+    if (!req)
+        return PAVO_RET_SENDDATA_EMPTY;
+    Copy(req->m_loginUserName, r->loginUserName);
+    return m.SendRequest(req, msg, m.NewSequence());
+}
+
+int OnLoginRoomsAnswer(CMSClientMdl&, CFLMessage* answer, const char* body, int length, PavoMessage* parked)
+{
+    LoginInterrogationMsg* r = RecordOf<LoginInterrogationMsg>(parked);
+    CFLCULoginInterrogationResponse* list = ReadList<CFLCULoginInterrogationResponse>(answer, body, length);
+    if (!r || !list) {
+        parked->Reply(PAVO_RET_DECODE_PDU_FAILED);
+        return 0;
+    }
+    r->rooms.clear();
+    for (const CuInterrogationRoom& x : list->rooms) {
+        InterrogationRoomEntry e;
+        e.roomId = x.interrogationRoomId;
+        Copy(e.roomName, x.interrogationRoomName);
+        Copy(e.clientIp, x.interrogationClientIP);
+        Copy(e.deviceId, x.deviceId);
+        Copy(e.deviceIp, x.devIP);
+        e.devicePort = x.devPort;
+        Copy(e.hostLoginName, x.hostLoginName);
+        Copy(e.hostLoginPassword, x.hostLoginPSW);
+        r->rooms.push_back(e);
+    }
+    r->roomCount = int32_t(r->rooms.size());
+    parked->Reply(0);
+    return 0;
+}
+
+int HandleTemplates(CMSClientMdl& m, PavoMessage* msg)
+{
+    GetTemplateListMsg* r = RecordOf<GetTemplateListMsg>(msg);
+    if (!r)
+        return PAVO_RET_MSG_INVALID_CMD;
+    CFLCUGetTemplateListRequest* req = new (std::nothrow) CFLCUGetTemplateListRequest();
+    if (!req)
+        return PAVO_RET_SENDDATA_EMPTY;
+    req->m_dbOperator = uint32_t(r->dbOperation);
+    return m.SendRequest(req, msg, m.NewSequence());
+}
+
+int OnTemplatesAnswer(CMSClientMdl&, CFLMessage* answer, const char* body, int length, PavoMessage* parked)
+{
+    GetTemplateListMsg* r = RecordOf<GetTemplateListMsg>(parked);
+    CFLCUGetTemplateListResponse* list = ReadList<CFLCUGetTemplateListResponse>(answer, body, length);
+    if (!r || !list) {
+        parked->Reply(PAVO_RET_DECODE_PDU_FAILED);
+        return 0;
+    }
+    r->templates.clear();
+    for (const CuNoteTemplate& t : list->templates) {
+        NoteTemplateEntry e;
+        e.id = t.id;
+        Copy(e.templateType, t.templateType);
+        Copy(e.templateName, t.templateName);
+        r->templates.push_back(e);
+    }
+    r->templateCount = int32_t(r->templates.size());
+    parked->Reply(0);
+    return 0;
+}
+
+} // namespace
+
+void RegisterCmsInterrogationQueriesGroup(CmsHandlerTable& t)
+{
+    t.AddRequest(1402, &HandleDeviceTime);
+    t.AddRequest(1403, &HandleQueryPersons);
+    t.AddRequest(1408, &HandleDownloadNote);
+    t.AddRequest(1410, &HandleLabels);
+    t.AddRequest(1411, &HandleUserGroups);
+    t.AddRequest(1412, &HandleSingleCase);
+    t.AddRequest(1413, &HandleSequence);
+    t.AddRequest(1416, &HandleNotifyAll);
+    t.AddRequest(1417, &HandleLoginRooms);
+    t.AddRequest(1418, &HandleTemplates);
+    t.AddAnswer(2090, &OnDeviceTimeAnswer);
+    t.AddAnswer(2084, &OnSequenceAnswer);
+    t.AddAnswer(2089, &OnNotifyAllAnswer);
+    t.AddAnswer(2085, &OnLoginRoomsAnswer);
+    t.AddAnswer(2088, &OnTemplatesAnswer);
+}
+
+} // namespace Pavo
