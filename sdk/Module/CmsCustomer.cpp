@@ -1,0 +1,202 @@
+// Alarm-host customer requests of the central server client: channel alarm
+// types, customer and contact information (two stages on one request), the
+// devices of a video alarm host, defended and online customers, and the
+// alarm re-deal time.
+#include "sdk/Module/CMSClientMdl.h"
+#include "sdk/Module/CmsMediaKit.h"
+#include "protocol/messages/CuMessage.h"
+#include "qbx/DPrintLog.h"
+#include "qbx/DStr.h"
+#include "qbx/DXml.h"
+#include "sdk/Src/PavoEntityImpl.h"
+#include "sdk/Src/PavoRecordsDevice.h"
+#include "sdk/Src/PavoRet.h"
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace Pavo {
+
+namespace {
+
+const uint32_t kOpChnAlarmTypes = 2149, kOpCustomer = 2159, kOpAlarmHostDevices = 2160, kOpContact = 2161,
+               kOpDefendCustomers = 2186, kOpOnlineCustomers = 2187, kOpGeneralMessage = 2081;
+const int kOnlineFlagDefault = -1;
+
+std::string TextOf(const char* body, int length)
+{
+    return length > 0 ? std::string(body, size_t(length)) : std::string();
+}
+
+int HandleChnAlarmTypes(CMSClientMdl& m, PavoMessage* msg)
+{
+    if (!CmsRecordOf<ChnAlarmTypeQueryMsg>(msg))
+        return PAVO_RET_MSG_INVALID_CMD;
+    CmsKv kv;
+    kv.text("useless", "");
+    return CmsSendKv(m, kOpChnAlarmTypes, kv, msg);
+}
+
+int OnChnAlarmTypesAnswer(CMSClientMdl&, CFLMessage*, const char* body, int length, PavoMessage* parked)
+{
+    if (ChnAlarmTypeQueryMsg* record = CmsRecordOf<ChnAlarmTypeQueryMsg>(parked))
+        record->strAnswer = TextOf(body, length);
+    parked->Reply(0);
+    return 0;
+}
+
+// Stage 0 asks for the customer, stage 1 for its contact.
+int HandleCustomer(CMSClientMdl& m, PavoMessage* msg)
+{
+    CustomerInfoMsgEx* record = CmsRecordOf<CustomerInfoMsgEx>(msg);
+    if (!record)
+        return PAVO_RET_MSG_INVALID_CMD;
+    bool contact = record->nContactFlag == 1;
+    CmsKv kv;
+    kv.text("id", CuFamily::textOf(record->szUserId, sizeof record->szUserId))
+        .text(contact ? "customerId" : "customerCode", CuFamily::textOf(record->szCustomerCode, sizeof record->szCustomerCode))
+        .u32("userId", m.GetUserId());
+    return CmsSendKv(m, contact ? kOpContact : kOpCustomer, kv, msg);
+}
+
+int OnCustomerAnswer(CMSClientMdl& m, CFLMessage*, const char* body, int length, PavoMessage* parked)
+{
+    CustomerInfoMsgEx* record = CmsRecordOf<CustomerInfoMsgEx>(parked);
+    if (!record) {
+        parked->Reply(PAVO_RET_DECODE_PDU_FAILED);
+        return 0;
+    }
+    if (length > 0)
+        record->strAnswer1 = TextOf(body, length);
+    record->nContactFlag = 1;
+    // The second stage goes round this module again; its answer goes to the callback module.
+    PavoEntityImpl* entity = m.GetEntity();
+    parked->SendTo(entity ? entity->GetCallbackModule() : nullptr, &m, true);
+    return 0;
+}
+
+int OnContactAnswer(CMSClientMdl& m, CFLMessage*, const char* body, int length, PavoMessage* parked)
+{
+    CustomerInfoMsgEx* record = CmsRecordOf<CustomerInfoMsgEx>(parked);
+    if (!record) {
+        parked->Reply(PAVO_RET_DECODE_PDU_FAILED);
+        return 0;
+    }
+    if (strcmp(record->szUserId, "-1") == 0) {
+        record->strAnswer2 = TextOf(body, length);
+        parked->Reply(0);
+        return 0;
+    }
+    // A named contact: the caller learns the result from a notification only.
+    qbx::DRef<PavoMessage> note = PavoMessage::Create(1605);
+    CustomerInfoNotifyMsg* info = CmsRecordOf<CustomerInfoNotifyMsg>(note.get());
+    if (info) {
+        info->nSequence = m.NewSequence();
+        qbx::DStr::strcpy_x(info->szText, sizeof info->szText, record->szCustomerCode);
+        info->strText1 = record->strAnswer1;
+        info->strText2 = TextOf(body, length);
+        info->nKind = PAVO_KIND_NOTIFY;
+        m.NotifyCallback(note.get());
+    }
+    parked->ClearRoute();
+    return 0;
+}
+
+int HandleAlarmHostDevices(CMSClientMdl& m, PavoMessage* msg)
+{
+    VideoAlarmHostMsg* record = CmsRecordOf<VideoAlarmHostMsg>(msg);
+    if (!record)
+        return PAVO_RET_MSG_INVALID_CMD;
+    std::string id = CuFamily::textOf(record->szUserId, sizeof record->szUserId);
+    CmsKv kv;
+    kv.text("id", id.empty() ? std::string("-1") : id)
+        .text("deviceId", CuFamily::textOf(record->szDeviceId, sizeof record->szDeviceId))
+        .u32("userId", m.GetUserId());
+    return CmsSendKv(m, kOpAlarmHostDevices, kv, msg);
+}
+
+template <class R>
+int OnTextAnswer(CMSClientMdl&, CFLMessage*, const char* body, int length, PavoMessage* parked)
+{
+    R* record = CmsRecordOf<R>(parked);
+    if (record && length > 0)
+        record->strAnswer = TextOf(body, length);
+    parked->Reply(0);
+    return 0;
+}
+
+int SendCustomerQuery(CMSClientMdl& m, PavoMessage* msg, const CustomerQueryFields& q, uint32_t op,
+                      const char* flagKey, int32_t flag)
+{
+    CmsKv kv;
+    kv.i32(flagKey, flag)
+        .text("orgCode", CuFamily::textOf(q.szOrgCode, sizeof q.szOrgCode))
+        .text("customerCode", CuFamily::textOf(q.szCustomerCode, sizeof q.szCustomerCode))
+        .i32("customerType", q.nCustomerType)
+        .i64("beginTime", q.nBeginTime)
+        .i64("endTime", q.nEndTime)
+        .i32("beginIndex", q.nBeginIndex)
+        .i32("endIndex", q.nEndIndex)
+        .u32("userId", m.GetUserId());
+    return CmsSendKv(m, op, kv, msg);
+}
+
+int HandleDefendCustomers(CMSClientMdl& m, PavoMessage* msg)
+{
+    DefendCustomerInfoMsg* record = CmsRecordOf<DefendCustomerInfoMsg>(msg);
+    return record ? SendCustomerQuery(m, msg, *record, kOpDefendCustomers, "defendFlag", record->nFlag)
+                  : PAVO_RET_MSG_INVALID_CMD;
+}
+
+int HandleOnlineCustomers(CMSClientMdl& m, PavoMessage* msg)
+{
+    OnlineCustomerInfoMsg* record = CmsRecordOf<OnlineCustomerInfoMsg>(msg);
+    if (!record)
+        return PAVO_RET_MSG_INVALID_CMD;
+    // A flag of 2 is not copied: the class default goes.
+    int32_t flag = record->nFlag == 2 ? kOnlineFlagDefault : record->nFlag;
+    return SendCustomerQuery(m, msg, *record, kOpOnlineCustomers, "onlinFlag", flag);
+}
+
+int HandleReDealTime(CMSClientMdl& m, PavoMessage* msg)
+{
+    if (!CmsRecordOf<GetAlarmReDealTimeMsg>(msg))
+        return PAVO_RET_MSG_INVALID_CMD;
+    CmsKv kv;
+    kv.i32("_iParam1", 0).i32("_iParam2", 0).text("_strMsg1", "frozdu").text("_strMsg2", "").i32("_subType", 0);
+    return CmsSendKv(m, kOpGeneralMessage, kv, msg);
+}
+
+int OnReDealTimeAnswer(CMSClientMdl&, CFLMessage*, const char* body, int length, PavoMessage* parked)
+{
+    GetAlarmReDealTimeMsg* record = CmsRecordOf<GetAlarmReDealTimeMsg>(parked);
+    qbx::pugi::xml_document doc;
+    if (record && length > 0 && doc.load_buffer(body, size_t(length))) {
+        qbx::pugi::xml_node value = doc.child("body").child("_strMsg1");
+        if (value)
+            record->nReDealTime = int32_t(strtol(value.text().get(), nullptr, 10));
+    }
+    parked->Reply(0);
+    return 0;
+}
+
+} // namespace
+
+void RegisterCmsCustomerGroup(CmsHandlerTable& t)
+{
+    t.AddRequest(1602, &HandleChnAlarmTypes);
+    t.AddRequest(1604, &HandleCustomer);
+    t.AddRequest(1606, &HandleAlarmHostDevices);
+    t.AddRequest(1609, &HandleDefendCustomers);
+    t.AddRequest(1610, &HandleOnlineCustomers);
+    t.AddRequest(1613, &HandleReDealTime);
+    t.AddAnswer(kOpChnAlarmTypes, &OnChnAlarmTypesAnswer);
+    t.AddAnswer(kOpCustomer, &OnCustomerAnswer);
+    t.AddAnswer(kOpContact, &OnContactAnswer);
+    t.AddAnswer(kOpAlarmHostDevices, &OnTextAnswer<VideoAlarmHostMsg>);
+    t.AddAnswer(kOpDefendCustomers, &OnTextAnswer<DefendCustomerInfoMsg>);
+    t.AddAnswer(kOpOnlineCustomers, &OnTextAnswer<OnlineCustomerInfoMsg>);
+    t.AddAnswer(kOpGeneralMessage, &OnReDealTimeAnswer, 1613);
+}
+
+} // namespace Pavo
