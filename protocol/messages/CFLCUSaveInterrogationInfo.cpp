@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "protocol/ProtocolText.h"
 
@@ -34,15 +35,14 @@ void CFLCUSaveInterrogationInfoRequest::setData(uint32_t length, const char* dat
 
 int CFLCUSaveInterrogationInfoRequest::buildBody()
 {
-    m_body.reset(size_t(m_dataLength) + 1024);
     CuFieldSet fs;
     bind(fs);
-    for (size_t i = 0; i < fs.size(); ++i) {
-        std::string pair = std::string(fs[i].key) + "=" + CuFieldSet::format(fs[i]) + "&";
-        if (pair.size() > 1023)
-            pair.resize(1023);
-        m_body.append(pair.c_str());
-    }
+    std::vector<char> pairs(fs.size() * 1024 + 1);
+    if (CuKvCodec::write(fs, 1024, pairs.data(), pairs.size()) < 0)
+        return -1;
+    m_body.reset(size_t(m_dataLength) + pairs.size() + 1024);
+    m_body.append(pairs.data());
+    m_body.append("&");
     m_body.append("_data");
     m_body.append("=");
     if (m_data.held())

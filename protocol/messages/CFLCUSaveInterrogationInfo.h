@@ -12,7 +12,8 @@ public:
     CFLCUSaveInterrogationInfoRequest() : CuSeparateRequest(2007) {}
     // Keeps a terminated copy of length bytes; null data or length 0 leaves none.
     void setData(uint32_t length, const char* data);
-    // Owned body from the fields and data: 0.
+    // Owned body from the fields and data: 0, or -1 (body left as it was)
+    // when a text holds '&', '=', CR or LF.
     int buildBody();
     // Fields from a received body: -1 for no text, else 0. The 18th pair
     // ("_data") runs to the end of the text.

@@ -132,6 +132,14 @@ TEST_F(InterrogationRequests, SaveInterrogationWithItsNote)
         EXPECT_EQ(std::string("&_data=") + c.sent, sent.body.substr(sent.body.rfind("&_data=")));
         EXPECT_EQ(0, reply.result);
     }
+
+    // A field that would add keys is refused unsent; the note itself travels verbatim.
+    int before = server.Count("interrogationInfo");
+    Seen reply;
+    ASSERT_TRUE(Ask<SaveInterrogationInfoMsg>(1406, [](SaveInterrogationInfoMsg& m) { strcpy(m.caseId, "C-1&m_Id=9"); },
+                                              reply));
+    EXPECT_EQ(PAVO_RET_SERIALIZE_PDU_FAILED, reply.result);
+    EXPECT_EQ(before, server.Count("interrogationInfo"));
 }
 
 TEST_F(InterrogationRequests, DeviceTimeOfAnUnknownDeviceIsRefusedUnsent)
