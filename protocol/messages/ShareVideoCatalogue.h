@@ -1,0 +1,3 @@
+#pragma once
+// Registers the video-sharing classes with the factory.
+void RegisterShareVideoMessages();
