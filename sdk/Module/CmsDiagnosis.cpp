@@ -1,0 +1,196 @@
+// Video-quality diagnosis requests of the central server client: report
+// counts and pages of a department, the diagnosed channels of a department,
+// and result counts and pages of one channel, each page read under the
+// query session the server opened.
+#include "sdk/Module/CMSClientMdl.h"
+#include "sdk/Module/CmsCameraId.h"
+#include "protocol/messages/CFLCUVqdDiagnosis.h"
+#include "qbx/DStr.h"
+#include "sdk/Src/PavoRecordsService.h"
+#include "sdk/Src/PavoRet.h"
+#include <new>
+
+namespace Pavo {
+
+namespace {
+
+template <class R>
+R* RecordOf(PavoMessage* msg)
+{
+    return msg ? dynamic_cast<R*>(msg->GetInnerMsg()) : nullptr;
+}
+
+template <class Req, class R>
+int SendOrgRequest(CMSClientMdl& m, PavoMessage* msg)
+{
+    R* record = RecordOf<R>(msg);
+    if (!record)
+        return PAVO_RET_MSG_INVALID_CMD;
+    Req* req = new (std::nothrow) Req();
+    if (!req)
+        return PAVO_RET_SENDDATA_EMPTY;
+    qbx::DStr::strcpy_x(req->orgCode, sizeof req->orgCode, record->orgCode);
+    return m.SendRequest(req, msg, m.NewSequence());
+}
+
+template <class Req, class R>
+int SendPageRequest(CMSClientMdl& m, PavoMessage* msg)
+{
+    R* record = RecordOf<R>(msg);
+    if (!record)
+        return PAVO_RET_MSG_INVALID_CMD;
+    Req* req = new (std::nothrow) Req();
+    if (!req)
+        return PAVO_RET_SENDDATA_EMPTY;
+    req->querySession = record->querySession;
+    req->startIndex = record->startIndex;
+    req->count = record->count;
+    return m.SendRequest(req, msg, m.NewSequence());
+}
+
+template <class Req, class R>
+int SendStopRequest(CMSClientMdl& m, PavoMessage* msg)
+{
+    R* record = RecordOf<R>(msg);
+    if (!record)
+        return PAVO_RET_MSG_INVALID_CMD;
+    Req* req = new (std::nothrow) Req();
+    if (!req)
+        return PAVO_RET_SENDDATA_EMPTY;
+    req->querySession = record->querySession;
+    return m.SendRequest(req, msg, m.NewSequence());
+}
+
+// Count answers: count and session number into the record.
+template <class Resp, class R>
+int OnCountAnswer(CMSClientMdl&, CFLMessage* answer, const char*, int, PavoMessage* parked)
+{
+    R* record = RecordOf<R>(parked);
+    Resp* count = dynamic_cast<Resp*>(answer);
+    if (record && count) {
+        record->count = count->count;
+        record->querySession = count->querySession;
+    }
+    parked->Reply(0);
+    return 0;
+}
+
+int HandleReportCount(CMSClientMdl& m, PavoMessage* msg)
+{
+    return SendOrgRequest<CFLCUGetDiagReportCountRequest, QueryDiagnoseCountMsg>(m, msg);
+}
+
+int HandleReportPage(CMSClientMdl& m, PavoMessage* msg)
+{
+    return SendPageRequest<CFLCUGetDiagReportDataRequest, GetDiagnoseDateMsg>(m, msg);
+}
+
+int OnReportPageAnswer(CMSClientMdl&, CFLMessage*, const char* body, int length, PavoMessage* parked)
+{
+    GetDiagnoseDateMsg* record = RecordOf<GetDiagnoseDateMsg>(parked);
+    CFLCUGetDiagReportDataResponse page;
+    if (!record || page.parseBody(body, length) != 0) {
+        parked->Reply(PAVO_RET_DECODE_PDU_FAILED);
+        return 0;
+    }
+    for (const CuVqdReportItem& i : page.items)
+        record->reports.push_back({i.item, i.cameraId});
+    parked->Reply(0);
+    return 0;
+}
+
+int HandleReportStop(CMSClientMdl& m, PavoMessage* msg)
+{
+    return SendStopRequest<CFLCUStopGetDiagReportRequest, StopDiagnoseMsg>(m, msg);
+}
+
+int HandleChannelList(CMSClientMdl& m, PavoMessage* msg)
+{
+    return SendOrgRequest<CFLCUGetVqdChnListRequest, QueryChnListDiagnoseDateMsg>(m, msg);
+}
+
+// The record keeps, per channel, the camera id and the colour value.
+int OnChannelListAnswer(CMSClientMdl&, CFLMessage*, const char* body, int length, PavoMessage* parked)
+{
+    QueryChnListDiagnoseDateMsg* record = RecordOf<QueryChnListDiagnoseDateMsg>(parked);
+    CFLCUGetVqdChnListResponse list;
+    if (!record || list.parseBody(body, length) != 0) {
+        parked->Reply(PAVO_RET_DECODE_PDU_FAILED);
+        return 0;
+    }
+    for (const CuVqdChannelItem& i : list.items)
+        record->channels.push_back({i.cameraId, i.values.color});
+    parked->Reply(0);
+    return 0;
+}
+
+int HandleResultCount(CMSClientMdl& m, PavoMessage* msg)
+{
+    QueryChnDiagnoseCountMsg* record = RecordOf<QueryChnDiagnoseCountMsg>(msg);
+    if (!record)
+        return PAVO_RET_MSG_INVALID_CMD;
+    CFLCUGetChnDiagResultCountRequest* req = new (std::nothrow) CFLCUGetChnDiagResultCountRequest();
+    if (!req)
+        return PAVO_RET_SENDDATA_EMPTY;
+    char channel[sizeof record->cameraId + 1] = {0};
+    qbx::DStr::strcpy_x(channel, sizeof channel, record->cameraId);
+    qbx::DStr::strcpy_x(req->cameraId, sizeof req->cameraId, CmsCameraIdOutOfOrg(channel).c_str());
+    req->beginDate = uint32_t(record->beginDate);
+    req->endDate = uint32_t(record->endDate);
+    return m.SendRequest(req, msg, m.NewSequence());
+}
+
+int HandleResultPage(CMSClientMdl& m, PavoMessage* msg)
+{
+    return SendPageRequest<CFLCUGetChnDiagResultDataRequest, GetChnDiagnoseDateMsg>(m, msg);
+}
+
+// An empty body fails the page; a body that is not a document adds nothing.
+int OnResultPageAnswer(CMSClientMdl&, CFLMessage*, const char* body, int length, PavoMessage* parked)
+{
+    GetChnDiagnoseDateMsg* record = RecordOf<GetChnDiagnoseDateMsg>(parked);
+    CFLCUGetChnDiagResultDataResponse page;
+    int rc = page.parseBody(body, length);
+    if (!record || rc == -1) {
+        parked->Reply(PAVO_RET_DECODE_PDU_FAILED);
+        return 0;
+    }
+    for (const CuVqdValues& v : page.items) {
+        DiagnoseResultEntry e;
+        e.loss = v.loss;
+        e.highbright = v.highbright;
+        e.lowbright = v.lowbright;
+        e.clarify = v.clarify;
+        e.constract = v.constract;
+        e.color = v.color;
+        e.diagTime = v.diagTime;
+        record->results.push_back(e);
+    }
+    parked->Reply(0);
+    return 0;
+}
+
+int HandleResultStop(CMSClientMdl& m, PavoMessage* msg)
+{
+    return SendStopRequest<CFLCUStopGetChnDiagResultRequest, StopChnDiagnoseMsg>(m, msg);
+}
+
+} // namespace
+
+void RegisterCmsDiagnosisGroup(CmsHandlerTable& t)
+{
+    t.AddRequest(1802, &HandleReportCount);
+    t.AddRequest(1803, &HandleReportPage);
+    t.AddRequest(1804, &HandleReportStop);
+    t.AddRequest(1805, &HandleChannelList);
+    t.AddRequest(1806, &HandleResultCount);
+    t.AddRequest(1807, &HandleResultPage);
+    t.AddRequest(1808, &HandleResultStop);
+    t.AddAnswer(2168, &OnCountAnswer<CFLCUGetDiagReportCountResponse, QueryDiagnoseCountMsg>);
+    t.AddAnswer(2169, &OnReportPageAnswer);
+    t.AddAnswer(2167, &OnChannelListAnswer);
+    t.AddAnswer(2171, &OnCountAnswer<CFLCUGetChnDiagResultCountResponse, QueryChnDiagnoseCountMsg>);
+    t.AddAnswer(2172, &OnResultPageAnswer);
+}
+
+} // namespace Pavo

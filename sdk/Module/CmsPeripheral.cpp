@@ -1,0 +1,163 @@
+// Peripheral-device requests of the central server client: door and
+// road-gate events saved, the holder of a card, and the car information query.
+#include "sdk/Module/CMSClientMdl.h"
+#include "protocol/CFLGenericRequest.h"
+#include "protocol/UrlHelper.h"
+#include "protocol/messages/CFLCUQueryCarInfo.h"
+#include "protocol/messages/CFLCUSaveCarInfo.h"
+#include "protocol/messages/CuMessage.h"
+#include "protocol/messages/CuXmlItems.h"
+#include "qbx/DStr.h"
+#include "sdk/Src/PavoRecordsPec.h"
+#include "sdk/Src/PavoRet.h"
+#include <algorithm>
+#include <cstdlib>
+#include <new>
+
+namespace Pavo {
+
+namespace {
+
+const int kOpGeneralMessage = 2081;
+const int kCarQuerySubType = 3;
+
+template <class R>
+R* RecordOf(PavoMessage* msg)
+{
+    return msg ? dynamic_cast<R*>(msg->GetInnerMsg()) : nullptr;
+}
+
+// A text of at most max characters.
+template <size_t N>
+void CopyCut(char (&dst)[N], const char* src, size_t max)
+{
+    qbx::DStr::strcpy_x(dst, std::min(N, max + 1), src);
+}
+
+int HandleSaveDoor(CMSClientMdl& m, PavoMessage* msg)
+{
+    SaveDoorInfoMsg* record = RecordOf<SaveDoorInfoMsg>(msg);
+    if (!record)
+        return PAVO_RET_MSG_INVALID_CMD;
+    CFLCUSaveCarInfoRequest* req = new (std::nothrow) CFLCUSaveCarInfoRequest();
+    if (!req)
+        return PAVO_RET_SENDDATA_EMPTY;
+    const DoorInfo& d = record->door;
+    qbx::DStr::strcpy_x(req->doorID, sizeof req->doorID, d.doorId);
+    qbx::DStr::strcpy_x(req->doorName, sizeof req->doorName, d.doorName);
+    qbx::DStr::strcpy_x(req->orgCode, sizeof req->orgCode, d.orgCode);
+    qbx::DStr::strcpy_x(req->orgName, sizeof req->orgName, d.orgName);
+    qbx::DStr::strcpy_x(req->cardID, sizeof req->cardID, d.cardId);
+    qbx::DStr::strcpy_x(req->swipeName, sizeof req->swipeName, d.swipeName);
+    req->time = uint32_t(d.eventTime);
+    req->open = uint32_t(d.open);
+    req->operation = uint32_t(d.operation);
+    qbx::DStr::strcpy_x(req->username, sizeof req->username, d.userName);
+    CopyCut(req->url, d.url1, 255);
+    CopyCut(req->url2, d.url2, 255);
+    CopyCut(req->url3, d.url3, 255);
+    CopyCut(req->url4, d.url4, 255);
+    CopyCut(req->remark, d.remark, 255);
+    req->type = 0;
+    return m.SendRequest(req, msg, m.NewSequence());
+}
+
+int HandleSaveRoadGate(CMSClientMdl& m, PavoMessage* msg)
+{
+    SaveRoadGateInfoMsg* record = RecordOf<SaveRoadGateInfoMsg>(msg);
+    if (!record)
+        return PAVO_RET_MSG_INVALID_CMD;
+    CFLCUSaveCarInfoRequest* req = new (std::nothrow) CFLCUSaveCarInfoRequest();
+    if (!req)
+        return PAVO_RET_SENDDATA_EMPTY;
+    const RoadGateInfo& g = record->gate;
+    qbx::DStr::strcpy_x(req->doorID, sizeof req->doorID, g.gateId);
+    qbx::DStr::strcpy_x(req->doorName, sizeof req->doorName, g.gateName);
+    req->time = uint32_t(g.eventTime);
+    req->open = uint32_t(g.open);
+    req->operation = uint32_t(g.operation);
+    qbx::DStr::strcpy_x(req->username, sizeof req->username, g.userName);
+    qbx::DStr::strcpy_x(req->remark, sizeof req->remark, g.carRemark);
+    qbx::DStr::strcpy_x(req->tfzId, sizeof req->tfzId, g.tfzId);
+    qbx::DStr::strcpy_x(req->carNum, sizeof req->carNum, g.carNum);
+    qbx::DStr::strcpy_x(req->carColor, sizeof req->carColor, g.carColor);
+    qbx::DStr::strcpy_x(req->state, sizeof req->state, g.carState);
+    req->type = 1;
+    return m.SendRequest(req, msg, m.NewSequence());
+}
+
+int HandleCardHolder(CMSClientMdl& m, PavoMessage* msg)
+{
+    QueryCardInfoMsg* record = RecordOf<QueryCardInfoMsg>(msg);
+    if (!record)
+        return PAVO_RET_MSG_INVALID_CMD;
+    CFLCUQueryCarInfoRequest* req = new (std::nothrow) CFLCUQueryCarInfoRequest();
+    if (!req)
+        return PAVO_RET_SENDDATA_EMPTY;
+    qbx::DStr::strcpy_x(req->cameraid, sizeof req->cameraid, record->deviceId);
+    return m.SendRequest(req, msg, m.NewSequence());
+}
+
+int OnCardHolderAnswer(CMSClientMdl&, CFLMessage* answer, const char*, int, PavoMessage* parked)
+{
+    QueryCardInfoMsg* record = RecordOf<QueryCardInfoMsg>(parked);
+    CFLCUQueryCarInfoResponse* holder = dynamic_cast<CFLCUQueryCarInfoResponse*>(answer);
+    if (record && holder) {
+        qbx::DStr::strcpy_x(record->holderName, sizeof record->holderName, holder->name);
+        record->gender = int32_t(holder->gender);
+        qbx::DStr::strcpy_x(record->department, sizeof record->department, holder->department);
+        qbx::DStr::strcpy_x(record->mobile, sizeof record->mobile, holder->mobile);
+        qbx::DStr::strcpy_x(record->phone, sizeof record->phone, holder->phone);
+        qbx::DStr::strcpy_x(record->holderRemark, sizeof record->holderRemark, holder->remark);
+        qbx::DStr::strcpy_x(record->photoUrl, sizeof record->photoUrl, holder->url);
+    }
+    parked->Reply(0);
+    return 0;
+}
+
+int HandleCarQuery(CMSClientMdl& m, PavoMessage* msg)
+{
+    QueryCarInfoMsg* record = RecordOf<QueryCarInfoMsg>(msg);
+    if (!record)
+        return PAVO_RET_MSG_INVALID_CMD;
+    UrlHelper keys;
+    char text[64];
+    qbx::DStr::strcpy_x(text, sizeof text, record->queryText);
+    bool refused = keys.setInt("_iParam1", 0) != 0 || keys.setInt("_iParam2", 0) != 0 ||
+                   keys.setString("_strMsg1", text) != 0 || keys.setString("_strMsg2", "") != 0 ||
+                   keys.setInt("_subType", kCarQuerySubType) != 0;
+    if (refused)
+        return PAVO_RET_SERIALIZE_PDU_FAILED;
+    CFLGenericRequest* req = new (std::nothrow) CFLGenericRequest(kOpGeneralMessage);
+    if (!req)
+        return PAVO_RET_SENDDATA_EMPTY;
+    CuFamily::setUrlBody(req->http(), keys);
+    return m.SendRequest(req, msg, m.NewSequence());
+}
+
+// The answer's XML "body" carries the result in "_iParam1".
+int OnCarQueryAnswer(CMSClientMdl&, CFLMessage*, const char* body, int length, PavoMessage* parked)
+{
+    QueryCarInfoMsg* record = RecordOf<QueryCarInfoMsg>(parked);
+    TiXmlDocument doc;
+    const TiXmlElement* root = CuXmlItems::parse(doc, body, length);
+    const TiXmlElement* param = root ? root->FirstChildElement("_iParam1") : nullptr;
+    if (record && param && param->GetText())
+        record->carResult = int32_t(strtol(param->GetText(), nullptr, 10));
+    parked->Reply(0);
+    return 0;
+}
+
+} // namespace
+
+void RegisterCmsPeripheralGroup(CmsHandlerTable& t)
+{
+    t.AddRequest(561, &HandleSaveDoor);
+    t.AddRequest(570, &HandleSaveRoadGate);
+    t.AddRequest(562, &HandleCardHolder);
+    t.AddRequest(571, &HandleCarQuery);
+    t.AddAnswer(161, &OnCardHolderAnswer);
+    t.AddAnswer(kOpGeneralMessage, &OnCarQueryAnswer, 571);
+}
+
+} // namespace Pavo

@@ -1,0 +1,216 @@
+// PTZ requests of the central server client: presets and timed presets of a
+// channel, its cruise document (load and save), and the car-park points.
+#include "sdk/Module/CMSClientMdl.h"
+#include "sdk/Module/CmsChannelLookup.h"
+#include "model/DGroupParser.h"
+#include "protocol/messages/CFLCULoadCruise.h"
+#include "protocol/messages/CFLCUQueryPoint.h"
+#include "protocol/messages/CFLCUQueryPointTime.h"
+#include "protocol/messages/CFLCUSaveCruise.h"
+#include "protocol/CFLGenericRequest.h"
+#include "qbx/DPrintLog.h"
+#include "qbx/DStr.h"
+#include "sdk/Src/PavoRecordsPtz.h"
+#include "sdk/Src/PavoRet.h"
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <new>
+
+namespace Pavo {
+
+int CmsLookupChannel(CMSClientMdl& m, const char* channelId, Zqo::EncChannelInfo& out)
+{
+    const int kStoreOrg = 2;
+    Zqo::DGroupParser* store = m.Parser(kStoreOrg);
+    if (!store || !channelId || store->GetChnlInfo(&out, channelId) != 0)
+        return PAVO_RET_UNKNOW_CHANNEL;
+    return 0;
+}
+
+namespace {
+
+const int kOpLotPoints = 2154;
+
+template <class R>
+R* RecordOf(PavoMessage* msg)
+{
+    return msg ? dynamic_cast<R*>(msg->GetInnerMsg()) : nullptr;
+}
+
+// Sends a preset query of either kind: devid and channelno from the lookup,
+// cameraid empty, clientid 0.
+template <class Req>
+int SendPresetQuery(CMSClientMdl& m, PavoMessage* msg, const char* channelId)
+{
+    Zqo::EncChannelInfo info;
+    int rc = CmsLookupChannel(m, channelId, info);
+    if (rc != 0)
+        return rc;
+    Req* req = new (std::nothrow) Req();
+    if (!req)
+        return PAVO_RET_SENDDATA_EMPTY;
+    qbx::DStr::strcpy_x(req->devid, sizeof req->devid, info.deviceId.c_str());
+    req->channelno = uint32_t(info.channelIndex);
+    return m.SendRequest(req, msg, m.NewSequence());
+}
+
+int HandlePresetQuery(CMSClientMdl& m, PavoMessage* msg)
+{
+    PtzPointQueryMsg* record = RecordOf<PtzPointQueryMsg>(msg);
+    if (!record)
+        return PAVO_RET_MSG_INVALID_CMD;
+    return SendPresetQuery<CFLCUQueryPointRequest>(m, msg, record->szCameraId);
+}
+
+// Read from the body itself: the fixed fields are copied whole, as they came
+// (the answer class keeps its texts zero-terminated, one byte shorter).
+int OnPresetAnswer(CMSClientMdl&, CFLMessage*, const char* body, int length, PavoMessage* parked)
+{
+    PtzPointQueryMsg* record = RecordOf<PtzPointQueryMsg>(parked);
+    const size_t entry = CFLCUQueryPointResponse::kEntrySize;
+    size_t held = size_t(std::max(length, 0)) / entry;
+    size_t n = std::min(held, CFLCUQueryPointResponse::kMaxEntries);
+    if (held > n)
+        QBX_INFO("sdk", "[PXK] CMSClientMdl: preset answer holds %u entries, %u kept", unsigned(held), unsigned(n));
+    if (record) {
+        for (size_t i = 0; i < n; ++i) {
+            const char* e = body + i * entry;
+            record->stPoints[i].number = uint8_t(e[0]);
+            memcpy(record->stPoints[i].text, e + 1, sizeof record->stPoints[i].text);
+            memcpy(record->stPoints[i].name, e + 4, sizeof record->stPoints[i].name);
+        }
+        record->nPointCount = uint8_t(n);
+    }
+    parked->Reply(0);
+    return 0;
+}
+
+int HandleTimedPresetQuery(CMSClientMdl& m, PavoMessage* msg)
+{
+    TimePtzPointQueryMsg* record = RecordOf<TimePtzPointQueryMsg>(msg);
+    if (!record)
+        return PAVO_RET_MSG_INVALID_CMD;
+    return SendPresetQuery<CFLCUQueryPointTimeRequest>(m, msg, record->szCameraId);
+}
+
+int OnTimedPresetAnswer(CMSClientMdl&, CFLMessage*, const char* body, int length, PavoMessage* parked)
+{
+    TimePtzPointQueryMsg* record = RecordOf<TimePtzPointQueryMsg>(parked);
+    CFLCUQueryPointTimeResponse points;
+    int held = points.parseBody(body, length);
+    if (held > int(CFLCUQueryPointTimeResponse::kMaxEntries))
+        QBX_INFO("sdk", "[PXK] CMSClientMdl: timed preset answer holds %d entries, %u kept", held,
+                 unsigned(CFLCUQueryPointTimeResponse::kMaxEntries));
+    if (record) {
+        for (size_t i = 0; i < points.count; ++i) {
+            const CuTimedPresetEntry& p = points.points[i];
+            PtzTimePointEntry& e = record->stPoints[i];
+            e.number = p.code;
+            memcpy(e.text, p.mark, sizeof e.text);
+            memcpy(e.name, p.name, sizeof e.name);
+            memcpy(e.beginTime, p.beginTime, sizeof e.beginTime);
+            memcpy(e.endTime, p.endTime, sizeof e.endTime);
+        }
+        record->nPointCount = points.count;
+    }
+    parked->Reply(0);
+    return 0;
+}
+
+int HandleCruiseQuery(CMSClientMdl& m, PavoMessage* msg)
+{
+    PtzCruiseQueryMsg* record = RecordOf<PtzCruiseQueryMsg>(msg);
+    if (!record)
+        return PAVO_RET_MSG_INVALID_CMD;
+    Zqo::EncChannelInfo info;
+    int rc = CmsLookupChannel(m, record->szCameraId, info);
+    if (rc != 0)
+        return rc;
+    CFLCULoadCruiseRequest* req = new (std::nothrow) CFLCULoadCruiseRequest();
+    if (!req)
+        return PAVO_RET_SENDDATA_EMPTY;
+    req->clientid = record->nUserId == -1 ? m.GetUserId() : uint32_t(record->nUserId);
+    req->channelno = uint32_t(info.channelIndex);
+    qbx::DStr::strcpy_x(req->devid, sizeof req->devid, info.deviceId.c_str());
+    snprintf(req->cameraid, sizeof req->cameraid, "%s$%d", info.deviceId.c_str(), info.channelIndex);
+    req->CruiseId = 0;
+    return m.SendRequest(req, msg, m.NewSequence());
+}
+
+int OnCruiseAnswer(CMSClientMdl&, CFLMessage* answer, const char*, int, PavoMessage* parked)
+{
+    PtzCruiseQueryMsg* record = RecordOf<PtzCruiseQueryMsg>(parked);
+    CFLCULoadCruiseResponse* cruise = dynamic_cast<CFLCULoadCruiseResponse*>(answer);
+    if (record && cruise)
+        qbx::DStr::strcpy_x(record->szCruiseXml, sizeof record->szCruiseXml, cruise->xml);
+    parked->Reply(0);
+    return 0;
+}
+
+int HandleCruiseSave(CMSClientMdl& m, PavoMessage* msg)
+{
+    PtzSaveCruiseMsg* record = RecordOf<PtzSaveCruiseMsg>(msg);
+    if (!record)
+        return PAVO_RET_MSG_INVALID_CMD;
+    Zqo::EncChannelInfo info;
+    int rc = CmsLookupChannel(m, record->szCameraId, info);
+    if (rc != 0)
+        return rc;
+    CFLCUSaveCruiseRequest* req = new (std::nothrow) CFLCUSaveCruiseRequest();
+    if (!req)
+        return PAVO_RET_SENDDATA_EMPTY;
+    req->clientid = m.GetUserId();
+    req->channelno = uint32_t(info.channelIndex);
+    qbx::DStr::strcpy_x(req->devid, sizeof req->devid, info.deviceId.c_str());
+    snprintf(req->cameraid, sizeof req->cameraid, "%s$%d", info.deviceId.c_str(), info.channelIndex);
+    if (record->cruiseXml.Data()) {
+        size_t n = strnlen(record->cruiseXml.Data(), size_t(record->cruiseXml.Length()));
+        n = std::min(n, sizeof req->xml - 1);
+        memcpy(req->xml, record->cruiseXml.Data(), n);
+        req->xml[n] = '\0';
+    }
+    req->CruiseId = 0;
+    req->isCruiseEmpty = false;
+    return m.SendRequest(req, msg, m.NewSequence());
+}
+
+int HandleLotPoints(CMSClientMdl& m, PavoMessage* msg)
+{
+    LotPointsQueryMsg* record = RecordOf<LotPointsQueryMsg>(msg);
+    if (!record)
+        return PAVO_RET_MSG_INVALID_CMD;
+    CFLGenericRequest* req = new (std::nothrow) CFLGenericRequest(kOpLotPoints);
+    if (!req)
+        return PAVO_RET_SENDDATA_EMPTY;
+    req->setMethodCode(HTTP_METHOD_POST);
+    return m.SendRequest(req, msg, m.NewSequence(), true, record->request.Data() ? record->request.Data() : "",
+                         std::max(record->request.Length(), 0));
+}
+
+// The answer's text, up to its first zero byte.
+int OnLotPointsAnswer(CMSClientMdl&, CFLMessage*, const char* body, int length, PavoMessage* parked)
+{
+    LotPointsQueryMsg* record = RecordOf<LotPointsQueryMsg>(parked);
+    if (record)
+        record->answer.Set(body, int32_t(strnlen(body, size_t(std::max(length, 0)))));
+    parked->Reply(0);
+    return 0;
+}
+
+} // namespace
+
+void RegisterCmsPtzGroup(CmsHandlerTable& t)
+{
+    t.AddRequest(204, &HandlePresetQuery);
+    t.AddRequest(205, &HandleTimedPresetQuery);
+    t.AddRequest(208, &HandleCruiseQuery);
+    t.AddRequest(209, &HandleCruiseSave);
+    t.AddRequest(246, &HandleLotPoints);
+    t.AddAnswer(74, &OnPresetAnswer);
+    t.AddAnswer(2155, &OnTimedPresetAnswer);
+    t.AddAnswer(76, &OnCruiseAnswer);
+    t.AddAnswer(kOpLotPoints, &OnLotPointsAnswer);
+}
+
+} // namespace Pavo

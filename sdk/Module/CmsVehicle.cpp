@@ -1,0 +1,493 @@
+// Vehicle and mobile-device requests of the central server client: device
+// recording, OSD texts and templates, short messages, GPS and area time
+// ranges sent as traffic messages, the database type, the files of mobile
+// devices and users, and the server's traffic reports and function messages
+// of these devices.
+#include "sdk/Module/CMSClientMdl.h"
+#include "sdk/Module/CmsChannelLookup.h"
+#include "protocol/CFLGenericRequest.h"
+#include "protocol/UrlHelper.h"
+#include "protocol/messages/CFLCUGetFile.h"
+#include "protocol/messages/CFLCUMessage.h"
+#include "protocol/messages/CFLCUOSDAlarm.h"
+#include "protocol/messages/CFLCUStartRecord.h"
+#include "protocol/messages/CFLCUStopRecord.h"
+#include "protocol/messages/CuCountedData.h"
+#include "protocol/messages/CuMessage.h"
+#include "qbx/DJson.h"
+#include "qbx/DPrintLog.h"
+#include "qbx/DStr.h"
+#include "sdk/Src/MsgCallbackModule.h"
+#include "sdk/Src/PavoEntityImpl.h"
+#include "sdk/Src/PavoRecordsExtra.h"
+#include "sdk/Src/PavoRet.h"
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <string>
+
+namespace Pavo {
+
+namespace {
+
+const int kOpTraffic = 2119;
+const int kOpUserAuthority = 2120;
+const int kOpOsdOperation = 2179;
+const int kOpQuerySms = 2181;
+const int kOpSaveSms = 2191;
+const int kOpTrafficMessage = 2193;
+const int kFromClient = 7;
+const int kToCms = 3;
+
+template <class R>
+R* RecordOf(PavoMessage* msg)
+{
+    return msg ? dynamic_cast<R*>(msg->GetInnerMsg()) : nullptr;
+}
+
+// A text of at most max characters.
+std::string Cut(const std::string& s, size_t max)
+{
+    return s.size() > max ? s.substr(0, max) : s;
+}
+
+// Sends a generic request of op with the pairs of keys as its body.
+int SendKeys(CMSClientMdl& m, PavoMessage* msg, int op, UrlHelper& keys)
+{
+    CFLGenericRequest* req = new (std::nothrow) CFLGenericRequest(uint32_t(op));
+    if (!req)
+        return PAVO_RET_SENDDATA_EMPTY;
+    CuFamily::setUrlBody(req->http(), keys);
+    return m.SendRequest(req, msg, m.NewSequence());
+}
+
+// "TrafficMsg" of the client: "type=<t>&count=<n>&data=<data>", sent up to
+// the data's first zero byte.
+int SendTraffic(CMSClientMdl& m, PavoMessage* msg, uint32_t type, const char* data, size_t length)
+{
+    CuCountedData counted(CuCountedData::Copying);
+    counted.setData(data, int(strnlen(data ? data : "", length)));
+    if (counted.buildBody() != 0)
+        return PAVO_RET_SERIALIZE_PDU_FAILED;
+    std::string body = "type=" + std::to_string(type) + "&" +
+                       std::string(counted.getBody(), strnlen(counted.getBody(), counted.getBodyLength()));
+    CFLGenericRequest* req = new (std::nothrow) CFLGenericRequest(kOpTraffic);
+    if (!req)
+        return PAVO_RET_SENDDATA_EMPTY;
+    return m.SendRequest(req, msg, m.NewSequence(), false, body.data(), int(body.size()));
+}
+
+// --- device recording and OSD text ---
+
+template <class Req, class R>
+int SendRecordSwitch(CMSClientMdl& m, PavoMessage* msg, R* record, Req*& req)
+{
+    Zqo::EncChannelInfo info;
+    int rc = CmsLookupChannel(m, record->channelId.c_str(), info);
+    if (rc != 0)
+        return rc;
+    req = new (std::nothrow) Req();
+    if (!req)
+        return PAVO_RET_SENDDATA_EMPTY;
+    qbx::DStr::strcpy_x(req->devid, sizeof req->devid, info.deviceId.c_str());
+    req->channelno = uint32_t(info.channelIndex);
+    return 0;
+}
+
+int HandleStartRecord(CMSClientMdl& m, PavoMessage* msg)
+{
+    StartRecordMsg* record = RecordOf<StartRecordMsg>(msg);
+    if (!record)
+        return PAVO_RET_MSG_INVALID_CMD;
+    CFLCUStartRecordRequest* req = nullptr;
+    int rc = SendRecordSwitch(m, msg, record, req);
+    if (rc != 0)
+        return rc;
+    req->streamtype = uint32_t(record->recordType);
+    return m.SendRequest(req, msg, m.NewSequence());
+}
+
+int HandleStopRecord(CMSClientMdl& m, PavoMessage* msg)
+{
+    StopRecordMsg* record = RecordOf<StopRecordMsg>(msg);
+    if (!record)
+        return PAVO_RET_MSG_INVALID_CMD;
+    CFLCUStopRecordRequest* req = nullptr;
+    int rc = SendRecordSwitch(m, msg, record, req);
+    if (rc != 0)
+        return rc;
+    return m.SendRequest(req, msg, m.NewSequence());
+}
+
+int HandleOsdText(CMSClientMdl& m, PavoMessage* msg)
+{
+    SetDeviceCfgInfoMsg* record = RecordOf<SetDeviceCfgInfoMsg>(msg);
+    if (!record)
+        return PAVO_RET_MSG_INVALID_CMD;
+    CFLCUOSDAlarmRequest* req = new (std::nothrow) CFLCUOSDAlarmRequest();
+    if (!req)
+        return PAVO_RET_SENDDATA_EMPTY;
+    req->channelno = 0;
+    qbx::DStr::strcpy_x(req->id, sizeof req->id, record->deviceId);
+    qbx::DStr::strcpy_x(req->message, sizeof req->message, record->configText.c_str());
+    return m.SendRequest(req, msg, m.NewSequence());
+}
+
+// --- function messages to the central server ---
+
+int SendFunction(CMSClientMdl& m, PavoMessage* msg, int16_t code, const std::string& msg1, const std::string& msg2,
+                 uint64_t param1, uint64_t param2)
+{
+    CFLCUMessageRequest* req = new (std::nothrow) CFLCUMessageRequest();
+    if (!req)
+        return PAVO_RET_SENDDATA_EMPTY;
+    req->code = code;
+    req->fromtype = kFromClient;
+    req->totype = kToCms;
+    qbx::DStr::strcpy_x(req->msg1, sizeof req->msg1, msg1.c_str());
+    qbx::DStr::strcpy_x(req->msg2, sizeof req->msg2, msg2.c_str());
+    req->param1 = param1;
+    req->param2 = param2;
+    return m.SendRequest(req, msg, m.NewSequence());
+}
+
+// The record's number is its first value, its two wide values the next two.
+int HandleDeviceRecordReport(CMSClientMdl& m, PavoMessage* msg)
+{
+    DeviceRecord2PlatformMsg* record = RecordOf<DeviceRecord2PlatformMsg>(msg);
+    if (!record)
+        return PAVO_RET_MSG_INVALID_CMD;
+    return SendFunction(m, msg, 2194, Cut(record->recDeviceId.c_str(), 3071),
+                        Cut(std::to_string(record->values[0]), 3), uint64_t(int64_t(record->values[1])),
+                        uint64_t(int64_t(record->values[2])));
+}
+
+int HandleSaveClassChange(CMSClientMdl& m, PavoMessage* msg)
+{
+    SaveClassChangeMsg* record = RecordOf<SaveClassChangeMsg>(msg);
+    if (!record)
+        return PAVO_RET_MSG_INVALID_CMD;
+    std::string first = std::string(record->text1.c_str()) + "$" + record->text2.c_str();
+    return SendFunction(m, msg, 2174, Cut(first, 63), Cut(record->text3.c_str(), 3071),
+                        uint64_t(int64_t(record->value)), 0);
+}
+
+// --- OSD templates and short messages ---
+
+int HandleOsdTemplate(CMSClientMdl& m, PavoMessage* msg)
+{
+    OperateOSDTemplatMsg* record = RecordOf<OperateOSDTemplatMsg>(msg);
+    if (!record)
+        return PAVO_RET_MSG_INVALID_CMD;
+    UrlHelper keys;
+    bool refused = keys.setInt("type", record->operationType) != 0 || keys.setInt("tgID", record->templateId) != 0 ||
+                   keys.setString("name", record->name) != 0 || keys.setInt("msgtype", record->messageType) != 0 ||
+                   keys.setString("content", record->content) != 0 || keys.setString("memo", record->memo) != 0;
+    if (refused)
+        return PAVO_RET_SERIALIZE_PDU_FAILED;
+    return SendKeys(m, msg, kOpOsdOperation, keys);
+}
+
+int HandleOsdHistory(CMSClientMdl& m, PavoMessage* msg)
+{
+    GetHistoryOSDInfoMsg* record = RecordOf<GetHistoryOSDInfoMsg>(msg);
+    if (!record)
+        return PAVO_RET_MSG_INVALID_CMD;
+    UrlHelper keys;
+    bool refused = keys.setInt("type", record->type) != 0 ||
+                   keys.setUInt64("begintime", uint64_t(record->beginTime)) != 0 ||
+                   keys.setUInt64("endtime", uint64_t(record->endTime)) != 0 ||
+                   keys.setString("deviceCode", Cut(record->deviceCode.c_str(), 63)) != 0;
+    if (refused)
+        return PAVO_RET_SERIALIZE_PDU_FAILED;
+    return SendKeys(m, msg, kOpQuerySms, keys);
+}
+
+// The whole body into the record's answer; the envelope goes to the
+// callback module as a notification carrying the request's sequence.
+int OnOsdHistoryAnswer(CMSClientMdl& m, CFLMessage*, const char* body, int length, PavoMessage* parked)
+{
+    GetHistoryOSDInfoMsg* record = RecordOf<GetHistoryOSDInfoMsg>(parked);
+    if (!record) {
+        parked->Reply(PAVO_RET_DECODE_PDU_FAILED);
+        return 0;
+    }
+    int n = std::max(length, 0);
+    record->answer.text.assign(body, body + n);
+    record->answer.text.push_back('\0');
+    record->answer.length = n;
+    record->nKind = PAVO_KIND_NOTIFY;
+    m.NotifyCallback(parked);
+    return 0;
+}
+
+int HandleSendSms(CMSClientMdl& m, PavoMessage* msg)
+{
+    SendSMSMsg* record = RecordOf<SendSMSMsg>(msg);
+    if (!record)
+        return PAVO_RET_MSG_INVALID_CMD;
+    UrlHelper keys;
+    bool refused = keys.setInt("id", 0) != 0 || keys.setInt("userId", record->userId) != 0 ||
+                   keys.setInt("msgtype", 2) != 0 || keys.setString("content", record->content) != 0 ||
+                   keys.setString("deviceCode", record->deviceCode) != 0 ||
+                   keys.setString("devName", record->deviceName) != 0 || keys.setString("phone", record->phone) != 0 ||
+                   keys.setInt("time", record->time) != 0 || keys.setInt("IsSucceed", 0) != 0 ||
+                   keys.setInt("IsDelivery", 0) != 0;
+    if (refused)
+        return PAVO_RET_SERIALIZE_PDU_FAILED;
+    return SendKeys(m, msg, kOpSaveSms, keys);
+}
+
+// --- traffic messages of the client ---
+
+int HandleDeviceGps(CMSClientMdl& m, PavoMessage* msg)
+{
+    DeviceGps2CmsMsg* record = RecordOf<DeviceGps2CmsMsg>(msg);
+    if (!record)
+        return PAVO_RET_MSG_INVALID_CMD;
+    return SendTraffic(m, msg, 200, record->gpsData.c_str(), record->gpsData.length());
+}
+
+int HandleSetAreaTimeRange(CMSClientMdl& m, PavoMessage* msg)
+{
+    SetAreaTimeRangeMsg* record = RecordOf<SetAreaTimeRangeMsg>(msg);
+    if (!record)
+        return PAVO_RET_MSG_INVALID_CMD;
+    size_t n = std::min(record->timeRange.text.size(), size_t(std::max(record->timeRange.length, 0)));
+    return SendTraffic(m, msg, 202, record->timeRange.text.data(), n);
+}
+
+// --- database type ---
+
+int HandleDataBaseType(CMSClientMdl& m, PavoMessage* msg)
+{
+    if (!RecordOf<GetDataBaseTypeMsg>(msg))
+        return PAVO_RET_MSG_INVALID_CMD;
+    UrlHelper keys;
+    keys.setUInt("id", m.GetUserId());
+    keys.setInt("type", 3);
+    return SendKeys(m, msg, kOpUserAuthority, keys);
+}
+
+int OnDataBaseTypeAnswer(CMSClientMdl&, CFLMessage*, const char* body, int length, PavoMessage* parked)
+{
+    GetDataBaseTypeMsg* record = RecordOf<GetDataBaseTypeMsg>(parked);
+    UrlHelper keys;
+    if (record && keys.parse(body, size_t(std::max(length, 0))) == 0)
+        record->dataBaseType = keys.getInt("DB_TYPE");
+    parked->Reply(0);
+    return 0;
+}
+
+// --- files of the central server ---
+
+int SendFile(CMSClientMdl& m, PavoMessage* msg, uint32_t type, bool withUser, const char* filename)
+{
+    CFLCUGetFileRequest* req = new (std::nothrow) CFLCUGetFileRequest();
+    if (!req)
+        return PAVO_RET_SENDDATA_EMPTY;
+    req->id = withUser ? m.GetUserId() : 0;
+    req->type = type;
+    if (filename)
+        qbx::DStr::strcpy_x(req->filename, sizeof req->filename, filename);
+    return m.SendRequest(req, msg, m.NewSequence());
+}
+
+template <class R, uint32_t Type>
+int HandleUserFile(CMSClientMdl& m, PavoMessage* msg)
+{
+    if (!RecordOf<R>(msg))
+        return PAVO_RET_MSG_INVALID_CMD;
+    return SendFile(m, msg, Type, true, nullptr);
+}
+
+int HandleDeviceByRegId(CMSClientMdl& m, PavoMessage* msg)
+{
+    GetDevInfoByRegDevIdMsg* record = RecordOf<GetDevInfoByRegDevIdMsg>(msg);
+    if (!record)
+        return PAVO_RET_MSG_INVALID_CMD;
+    return SendFile(m, msg, 201, false, record->regDeviceId.c_str());
+}
+
+int HandleAreaTimeRanges(CMSClientMdl& m, PavoMessage* msg)
+{
+    AreaTimeRangeMsg* record = RecordOf<AreaTimeRangeMsg>(msg);
+    if (!record)
+        return PAVO_RET_MSG_INVALID_CMD;
+    return SendFile(m, msg, 307, true, record->areaId.c_str());
+}
+
+// --- reports of the server ---
+
+// A 3G traffic report (type 2) becomes a 1037 notification; other types are ignored.
+int OnTrafficNotify(CMSClientMdl& m, CFLMessage*, const char* body, int length)
+{
+    std::string text(body, size_t(std::max(length, 0)));
+    // "data" is the last pair: it runs to the end of the body.
+    size_t at = text.compare(0, 5, "data=") == 0 ? 0 : text.find("&data=");
+    std::string head = at == std::string::npos ? text : text.substr(0, at);
+    std::string data = at == std::string::npos ? std::string() : text.substr(at + (at == 0 ? 5 : 6));
+    UrlHelper keys;
+    keys.parse(head.c_str(), head.size());
+    if (keys.getUInt("type") != 2)
+        return 0;
+    qbx::DRef<PavoMessage> note = PavoMessage::Create(1037);
+    Dev3GFlowInfoMsg* record = note ? dynamic_cast<Dev3GFlowInfoMsg*>(note->GetInnerMsg()) : nullptr;
+    if (!record)
+        return 0;
+    size_t n = strnlen(data.c_str(), data.size());
+    record->flowInfo.text.assign(data.c_str(), data.c_str() + n);
+    record->flowInfo.text.push_back('\0');
+    record->flowInfo.length = int32_t(n);
+    record->value = int32_t(keys.getUInt("count"));
+    record->nKind = PAVO_KIND_NOTIFY;
+    record->nSequence = m.NewSequence();
+    m.NotifyCallback(note.get());
+    return 0;
+}
+
+// A device's record upload result becomes a 1043 notification.
+int OnTrafficMessageNotify(CMSClientMdl& m, CFLMessage*, const char* body, int length)
+{
+    UrlHelper keys;
+    keys.parse(body, size_t(std::max(length, 0)));
+    qbx::DRef<PavoMessage> note = PavoMessage::Create(1043);
+    DeviceRecordUploadResultMsg* record = note ? dynamic_cast<DeviceRecordUploadResultMsg*>(note->GetInnerMsg()) : nullptr;
+    if (!record)
+        return 0;
+    record->recDeviceId = keys.getString("msg1").c_str();
+    record->values[0] = int32_t(strtol(keys.getString("msg2").c_str(), nullptr, 10));
+    record->values[1] = int32_t(keys.getInt64("param1"));
+    record->values[2] = int32_t(keys.getInt64("param2"));
+    record->result1 = int16_t(keys.getInt("code"));
+    record->result2 = keys.getInt("param3");
+    record->nKind = PAVO_KIND_NOTIFY;
+    record->nSequence = m.NewSequence();
+    m.NotifyCallback(note.get());
+    return 0;
+}
+
+// --- function messages of the server ---
+
+// Posts a new request of cmd to this module, answered to the callback
+// module; fill writes its record.
+template <class R, class F>
+int AskForCallback(CMSClientMdl& m, int cmd, F fill)
+{
+    qbx::DRef<PavoMessage> ask = PavoMessage::Create(cmd);
+    R* record = ask ? dynamic_cast<R*>(ask->GetInnerMsg()) : nullptr;
+    PavoEntityImpl* entity = m.GetEntity();
+    if (!record || !entity)
+        return -1;
+    record->nSequence = m.NewSequence();
+    fill(*record);
+    return m.PostToSelf(ask.get(), entity->GetCallbackModule());
+}
+
+int OnOsdTemplatesChanged(CMSClientMdl& m, const CFLCUMessageRequest&)
+{
+    return AskForCallback<GetOSDTemplatMsg>(m, 1045, [](GetOSDTemplatMsg&) {});
+}
+
+int OnUserListChanged(CMSClientMdl& m, const CFLCUMessageRequest&)
+{
+    return AskForCallback<GetUserInfoListMsg>(m, 1039, [](GetUserInfoListMsg&) {});
+}
+
+int OnAreaTimeRangesChanged(CMSClientMdl& m, const CFLCUMessageRequest& f)
+{
+    return AskForCallback<AreaTimeRangeMsg>(m, 1048, [&](AreaTimeRangeMsg& r) { r.areaId = f.msg1; });
+}
+
+int OnClassChange(CMSClientMdl& m, const CFLCUMessageRequest& f)
+{
+    qbx::DRef<PavoMessage> note = PavoMessage::Create(1042);
+    SaveClassChangeMsg* record = note ? dynamic_cast<SaveClassChangeMsg*>(note->GetInnerMsg()) : nullptr;
+    if (!record)
+        return -1;
+    record->value = int32_t(uint32_t(f.param1));
+    record->text2 = f.msg2;
+    record->text3 = f.msg1;
+    record->nKind = PAVO_KIND_NOTIFY;
+    record->nSequence = m.NewSequence();
+    return m.NotifyCallback(note.get());
+}
+
+int OnScheduleChanged(CMSClientMdl& m, const CFLCUMessageRequest& f)
+{
+    qbx::DRef<PavoMessage> note = PavoMessage::Create(1057);
+    NotifyScheduleChangeMsg* record = note ? dynamic_cast<NotifyScheduleChangeMsg*>(note->GetInnerMsg()) : nullptr;
+    if (!record)
+        return -1;
+    record->line = int32_t(strtol(f.msg1, nullptr, 10));
+    record->nKind = PAVO_KIND_NOTIFY;
+    record->nSequence = m.NewSequence();
+    return m.NotifyCallback(note.get());
+}
+
+// msg1 is a JSON document; one that does not read is dropped.
+int OnScheduleStateChanged(CMSClientMdl& m, const CFLCUMessageRequest& f)
+{
+    Json::Value doc;
+    const char* text = f.msg1;
+    if (!Json::Reader().parse(text, text + strnlen(text, sizeof f.msg1), doc) || !doc.isObject())
+        return -1;
+    qbx::DRef<PavoMessage> note = PavoMessage::Create(1058);
+    NotifyScheduleStateChangeMsg* record =
+        note ? dynamic_cast<NotifyScheduleStateChangeMsg*>(note->GetInnerMsg()) : nullptr;
+    if (!record)
+        return -1;
+    const Json::Value& params = doc["params"];
+    if (params.isObject()) {
+        auto number = [&](const char* key) { return params[key].isInt() ? params[key].asInt() : 0; };
+        record->lineId = number("LineID");
+        record->deviceCode = params["DeviceCode"].isString() ? params["DeviceCode"].asCString() : "";
+        record->state = number("State");
+        record->planId = number("PlanID");
+        record->lineType = number("LineType");
+    }
+    record->nKind = PAVO_KIND_NOTIFY;
+    record->nSequence = m.NewSequence();
+    return m.NotifyCallback(note.get());
+}
+
+} // namespace
+
+void RegisterCmsVehicleGroup(CmsHandlerTable& t)
+{
+    t.AddRequest(1018, &HandleStartRecord);
+    t.AddRequest(1019, &HandleStopRecord);
+    t.AddRequest(1020, &HandleOsdText);
+    t.AddRequest(1023, &HandleDeviceRecordReport);
+    t.AddRequest(1042, &HandleSaveClassChange);
+    t.AddRequest(1044, &HandleOsdTemplate);
+    t.AddRequest(1046, &HandleOsdHistory);
+    t.AddRequest(1047, &HandleSendSms);
+    t.AddRequest(1025, &HandleDeviceGps);
+    t.AddRequest(1049, &HandleSetAreaTimeRange);
+    t.AddRequest(1050, &HandleDataBaseType);
+    t.AddRequest(1006, &HandleUserFile<AskForLastGpsStatusMsg, 21>);
+    t.AddRequest(1007, &HandleUserFile<AskForLastDevStatusMsg, 20>);
+    t.AddRequest(1008, &HandleUserFile<AskForLastGasStatusMsg, 24>);
+    t.AddRequest(1036, &HandleUserFile<GetAllDevThirdStreamMsg, 22>);
+    t.AddRequest(1038, &HandleDeviceByRegId);
+    t.AddRequest(1039, &HandleUserFile<GetUserInfoListMsg, 304>);
+    t.AddRequest(1040, &HandleUserFile<GetClassChangeInfoMsg, 305>);
+    t.AddRequest(1045, &HandleUserFile<GetOSDTemplatMsg, 23>);
+    t.AddRequest(1048, &HandleAreaTimeRanges);
+    t.AddAnswer(kOpQuerySms, &OnOsdHistoryAnswer);
+    t.AddAnswer(kOpUserAuthority, &OnDataBaseTypeAnswer, 1050);
+    t.AddNotify(kOpTraffic, &OnTrafficNotify);
+    t.AddNotify(kOpTrafficMessage, &OnTrafficMessageNotify);
+    t.AddFunction(530, &OnOsdTemplatesChanged);
+    t.AddFunction(2177, &OnUserListChanged);
+    t.AddFunction(534, &OnAreaTimeRangesChanged);
+    t.AddFunction(2175, &OnClassChange);
+    t.AddFunction(874, &OnScheduleChanged);
+    t.AddFunction(875, &OnScheduleChanged);
+    t.AddFunction(876, &OnScheduleChanged);
+    t.AddFunction(877, &OnScheduleStateChanged);
+}
+
+} // namespace Pavo
