@@ -1,0 +1,80 @@
+#include "protocol/messages/CFLCUGetTVWallConfig.h"
+
+#include <cstring>
+#include <string>
+
+#include "protocol/messages/CuCountedData.h"
+#include "protocol/messages/CuKvCodec.h"
+#include "qbx/DStr.h"
+
+CFLCUGetTVWallConfigRequest::CFLCUGetTVWallConfigRequest() : CuSeparateRequest(356) {}
+
+void CFLCUGetTVWallConfigRequest::setData(const char* bytes, int length)
+{
+    count = m_data.keep(bytes, length > 0 ? (size_t)length : 0);
+}
+
+int CFLCUGetTVWallConfigRequest::buildBody()
+{
+    if (!m_data.held() && count != 0)
+        return -1;
+    m_body.reset((size_t)count + 1024 * 3);
+    char pair[1024];
+    qbx::DStr::sprintf_x(pair, sizeof pair, "%s=%u&", "parm1", parm1);
+    m_body.append(pair);
+    qbx::DStr::sprintf_x(pair, sizeof pair, "%s=%s&", "strmsg1", strmsg1);
+    m_body.append(pair);
+    CuCountedData::appendCounted(m_body, count, m_data);
+    m_bodyLength = (uint32_t)m_body.textLength();
+    return 0;
+}
+
+int CFLCUGetTVWallConfigRequest::parseBody(const char* text, int length)
+{
+    if (!text)
+        return -1;
+    size_t n = length > 0 ? (size_t)length : 0;
+    m_body.reset(n + 1);
+    m_body.appendBytes(text, n);
+    m_bodyLength = (uint32_t)n;
+    m_data.clear();
+    char* p = m_body.data();
+    char* end = p + strnlen(p, n);
+    // Three pairs end at their '&'; the fourth runs to the end of the text.
+    for (int piece = 0; piece < 4 && p < end; ++piece) {
+        char* stop = end;
+        if (piece < 3 && *p != '&') {
+            char* amp = (char*)memchr(p, '&', (size_t)(end - p));
+            if (amp)
+                stop = amp;
+        }
+        char* eq = (char*)memchr(p, '=', (size_t)(stop - p));
+        if (eq) {
+            std::string key(p, (size_t)(eq - p));
+            std::string value(eq + 1, (size_t)(stop - eq - 1));
+            const char* k = CuKvCodec::trim(&key[0]);
+            if (strcmp(k, "parm1") == 0) {
+                parm1 = cuToU32(value.c_str());
+            } else if (strcmp(k, "strmsg1") == 0) {
+                qbx::DStr::strcpy_x(strmsg1, sizeof strmsg1, value.c_str());
+            } else if (strcmp(k, "count") == 0) {
+                count = cuToU32(value.c_str());
+            } else if (strcmp(k, "data") == 0) {
+                m_data.reset(n ? n : 1);
+                m_data.appendBytes(value.data(), value.size());
+            }
+        }
+        if (stop == end)
+            break;
+        p = stop + 1;
+    }
+    return 0;
+}
+
+CFLCUGetTVWallConfigResponse::CFLCUGetTVWallConfigResponse() : CuXmlResponse(356) {}
+
+void CFLCUGetTVWallConfigResponse::bind(CuFieldSet& fs)
+{
+    fs.add("parm1", parm1);
+    fs.add("strmsg1", strmsg1, CuRequired);
+}

@@ -1,0 +1,20 @@
+#include "protocol/messages/CFLHeartBeat.h"
+
+CFLHeartBeatRequest::CFLHeartBeatRequest() : CuKvRequest(3, 128, 128) {}
+
+void CFLHeartBeatRequest::bind(CuFieldSet& fs)
+{
+    fs.add("expires", expires);
+    fs.add("capability", capability);
+    fs.add("session", session);
+    fs.add("count", count);
+}
+
+CFLHeartBeatResponse::CFLHeartBeatResponse() : CuXmlResponse(3) {}
+
+void CFLHeartBeatResponse::bind(CuFieldSet& fs)
+{
+    fs.add("expires", expires, CuRequired);
+    fs.add("time", time, CuRequired);
+    bindUseless(fs, 0);
+}
