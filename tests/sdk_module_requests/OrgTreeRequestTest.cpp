@@ -1,6 +1,7 @@
-// Device details asked by id list through the central server client: a list
-// that passes the message's body buffer travels whole after the header, and
-// an id that would shift the list is refused before anything is sent.
+// Tree requests of the central server client: the department request with
+// the department's modification time as the organisation holds it, a device
+// list that passes the message's body buffer travelling whole after the
+// header, and an id that would shift the list refused before anything is sent.
 #include "RequestFixture.h"
 #include "sdk/Src/PavoRet.h"
 
@@ -14,7 +15,7 @@ protected:
     void SetUp() override
     {
         RequestFixture::SetUp();
-        Quiet({"cuGetDevTree"});
+        Quiet({"cuGetOrgTree", "cuGetDevTree"});
         LogIn();
     }
     static void Fill(GetDevicesInfoMsg& r, const std::vector<std::string>& ids)
@@ -29,6 +30,41 @@ protected:
 };
 
 } // namespace
+
+TEST_F(OrgTreeRequests, DepartmentRequestCarriesTheKnownModificationTime)
+{
+    entity->SetDevInfoCompress(0);
+    auto ask = [](const char* code, int subType) {
+        return [=](GetGroupMsg& r) {
+            strcpy(r.orgCode, code);
+            r.subType = subType;
+        };
+    };
+    Request sent;
+    Seen reply;
+    const std::string tree = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Organization><Department coding=\"001\" "
+                             "name=\"Root\" modifytime=\"1735000000\"><Department coding=\"001002\" name=\"North\" "
+                             "modifytime=\"1735000200\"/></Department></Organization>";
+    ASSERT_TRUE(Exchange<GetGroupMsg>(7, ask("001", -1), "cuGetOrgTree", [&](const Request& r) { return Ok(r, tree); },
+                                      sent, reply));
+    EXPECT_EQ(0, reply.result);
+    std::string id = sent.keys.at("id");
+    EXPECT_EQ("id=" + id + "&type=13&compresstype=0&subType=-1&code=001&time=0&reserved=0", sent.body);
+    EXPECT_NE(std::string::npos, sent.head.find("\r\nContent-Type: application/octet-stream\r\n"));
+
+    // Known now: its time goes with the next request; the answer's empty body ends it.
+    entity->SetDevInfoCompress(1);
+    ASSERT_TRUE(Exchange<GetGroupMsg>(7, ask("001002", 1), "cuGetOrgTree", [](const Request& r) { return Ok(r, ""); },
+                                      sent, reply));
+    EXPECT_EQ(0, reply.result);
+    EXPECT_EQ("id=" + id + "&type=13&compresstype=1&subType=1&code=001002&time=1735000200&reserved=0", sent.body);
+
+    // A code that would add pairs is refused and nothing is sent.
+    int before = server.Count("cuGetOrgTree");
+    ASSERT_TRUE(Ask<GetGroupMsg>(7, ask("001&type=1", 1), reply));
+    EXPECT_EQ(PAVO_RET_SERIALIZE_PDU_FAILED, reply.result);
+    EXPECT_EQ(before, server.Count("cuGetOrgTree"));
+}
 
 TEST_F(OrgTreeRequests, LongIdListTravelsWhole)
 {
