@@ -238,7 +238,22 @@ bool NodeIdLess(std::string_view left, std::string_view right)
     }
     const size_t nL = i, nR = i;
 
-    if (HasAt(left.data() + nL, left.data() + left.size()) || HasAt(right.data() + nR, right.data() + right.size())) {
+    // Past the runs the ids agree up to 'same': the fields that end before
+    // the last '$' of that stretch hold equal numbers, so without any '@' the
+    // '$' numbers are compared from that '$' on.
+    size_t same = i, from = i;
+    bool at = false;
+    while (same < common && left[same] == right[same]) {
+        if (left[same] == '@')
+            at = true;
+        else if (left[same] == '$')
+            from = same;
+        ++same;
+    }
+    at = at || HasAt(left.data() + same, left.data() + left.size()) ||
+         HasAt(right.data() + same, right.data() + right.size());
+    if (at) {
+        from = nL;
         size_t pL = nL, pR = nR;
         for (int round = 0; round < kMaxAtRounds; ++round) {
             size_t aL = left.find('@', pL), aR = right.find('@', pR);
@@ -263,10 +278,10 @@ bool NodeIdLess(std::string_view left, std::string_view right)
     }
 
     // '$' numbers from the start of each id. The leading runs are equal and
-    // hold no '$', so the search starts after them.
-    const char* l = left.data() + nL;
+    // hold no '$', so the search starts after them (or at 'from').
+    const char* l = left.data() + from;
     const char* lEnd = left.data() + left.size();
-    const char* r = right.data() + nR;
+    const char* r = right.data() + from;
     const char* rEnd = right.data() + right.size();
     for (;;) {
         while (l < lEnd && *l != '$')
