@@ -1,0 +1,46 @@
+// Alarm-scheme requests against tolva-sim: the scheme list, the time
+// templates its schemes refer to, and a scheme event of a function message told to the simulator.
+#include "SimLoginFixture.h"
+#include "sdk/Src/PavoRecordsAlarm.h"
+#include "sdk/Src/PavoRet.h"
+
+using namespace cmstest;
+using namespace Pavo;
+
+namespace {
+
+class SchemeSim : public SimLoginFixture {};
+
+} // namespace
+
+TEST_F(SchemeSim, SchemesAndTheirEvents)
+{
+    Seen list;
+    ASSERT_TRUE(Ask<GetSchemeListMsg>(452, [](GetSchemeListMsg&) {}, list));
+    ASSERT_EQ(0, list.result);
+    GetSchemeListMsg* l = dynamic_cast<GetSchemeListMsg*>(list.record.get());
+    ASSERT_EQ(3, l->nCount);
+    EXPECT_STREQ("Night intrusion", l->pSchemes[0].szSchemeName);
+
+    Seen templates;
+    ASSERT_TRUE(Ask<TimeTemplateMsg>(456, [](TimeTemplateMsg&) {}, templates));
+    ASSERT_EQ(0, templates.result);
+    TimeTemplateMsg* t = dynamic_cast<TimeTemplateMsg*>(templates.record.get());
+    ASSERT_EQ(3, t->nCount);
+    EXPECT_EQ(l->pSchemes[0].nTemplateId, t->pTemplates[0].nId);
+    EXPECT_STREQ("0111110", t->pTemplates[2].szFlag);
+
+    entity->GetCallbackModule()->AddCallbackInfo(7, &OnCallback, this);
+    size_t from = CallbackCount();
+    EXPECT_EQ(0u, sim.Command("notify fun 88 -5 gate-scheme 2 7").find("ok fun sent=1"));
+    Seen note;
+    ASSERT_TRUE(WaitCallback(465, PAVO_KIND_NOTIFY, note, 5000, from));
+    CMSAlarmNotifyMsg* r = dynamic_cast<CMSAlarmNotifyMsg*>(note.record.get());
+    ASSERT_NE(nullptr, r);
+    EXPECT_EQ(5, r->nNotifyType);
+    EXPECT_EQ(2, r->nSchemeId);
+    EXPECT_EQ(7, r->nParam1);
+    EXPECT_EQ(-5, r->nValue);
+    EXPECT_STREQ("gate-scheme", r->szText);
+    entity->GetCallbackModule()->DelCallbackInfo(7, &OnCallback, this);
+}
