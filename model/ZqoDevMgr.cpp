@@ -54,6 +54,11 @@ ZqoDevice* ZqoDevMgr::FindDevice(std::string_view id) const
 
 int ZqoDevMgr::ReadXml(pugi::xml_node devices, int threads)
 {
+    return ReadXml(devices, {devices}, threads);
+}
+
+int ZqoDevMgr::ReadXml(pugi::xml_node devices, const std::vector<pugi::xml_node>& lists, int threads)
+{
     if (pugi::xml_attribute a = devices.attribute("MaxDevID"))
         m_maxDevID = a.as_int();
 
@@ -70,19 +75,22 @@ int ZqoDevMgr::ReadXml(pugi::xml_node devices, int threads)
     const unsigned load = ++s_loads;
     std::unordered_set<std::string_view> newIds;
     bool repeated = false;
-    for (pugi::xml_node c = devices.first_child(); c && !repeated; c = c.next_sibling()) {
-        if (c.type() != pugi::node_element)
-            continue;
-        std::string_view id = c.attribute("id").value();
-        ZqoDevice* d = FindDevice(id);
-        repeated = d ? !d->MarkLoad(load) : !newIds.insert(id).second;
-        work.push_back({c, id, d, nullptr});
+    for (pugi::xml_node list : lists) {
+        for (pugi::xml_node c = list.first_child(); c && !repeated; c = c.next_sibling()) {
+            if (c.type() != pugi::node_element)
+                continue;
+            std::string_view id = c.attribute("id").value();
+            ZqoDevice* d = FindDevice(id);
+            repeated = d ? !d->MarkLoad(load) : !newIds.insert(id).second;
+            work.push_back({c, id, d, nullptr});
+        }
     }
     const size_t kPerThread = 1024;
     if (repeated || threads <= 1 || work.size() < 2 * kPerThread) {
-        for (pugi::xml_node c = devices.first_child(); c; c = c.next_sibling())
-            if (c.type() == pugi::node_element)
-                ReadDevice(c);
+        for (pugi::xml_node list : lists)
+            for (pugi::xml_node c = list.first_child(); c; c = c.next_sibling())
+                if (c.type() == pugi::node_element)
+                    ReadDevice(c);
         return 0;
     }
 

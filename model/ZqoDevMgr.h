@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "model/ZqoDevice.h"
 
@@ -18,6 +19,9 @@ public:
     // Reads "Devices": "MaxDevID", then every child element as a device.
     // Large tables are read on up to threads threads, each device by one.
     int ReadXml(pugi::xml_node devices, int threads = 1);
+    // The same with the device elements taken from the children of lists, in
+    // order, in place of those of devices.
+    int ReadXml(pugi::xml_node devices, const std::vector<pugi::xml_node>& lists, int threads);
     int ReadDevice(pugi::xml_node element);
     // Reads the rights entries of "ChannelRight".
     int ReadChannelRight(pugi::xml_node rights);

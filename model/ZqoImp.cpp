@@ -2,8 +2,10 @@
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 #include "model/ZqoParallel.h"
+#include "model/ZqoSplitParse.h"
 #include "qbx/DXml.h"
 
 namespace Zqo {
@@ -31,7 +33,8 @@ ZqoImp::~ZqoImp()
 
 // Loading and saving.
 
-int ZqoImp::ReadDocument(pugi::xml_document& doc, int forceRoot, bool secondTree)
+int ZqoImp::ReadDocument(pugi::xml_document& doc, int forceRoot, bool secondTree,
+                         const std::vector<pugi::xml_node>* deviceLists)
 {
     pugi::xml_node org = doc.child("Organization");
     if (!org)
@@ -51,10 +54,11 @@ int ZqoImp::ReadDocument(pugi::xml_document& doc, int forceRoot, bool secondTree
     // their rights) is read beside the trees.
     pugi::xml_node devices = org.child("Devices");
     pugi::xml_node rights = org.child("ChannelRight");
+    const std::vector<pugi::xml_node> lists = deviceLists ? *deviceLists : std::vector<pugi::xml_node>{devices};
     const int threads = LoadThreads();
     RunParts(threads > 1 && devices ? 2 : 1, [&](int part) {
         if (part == 0 && threads > 1 && devices)
-            return ReadDeviceTable(devices, rights, threads - 1);
+            return ReadDeviceTable(devices, lists, rights, threads - 1);
         if (dep1)
             m_root1->ReadXml(dep1);
         if (dep2) {
@@ -62,15 +66,16 @@ int ZqoImp::ReadDocument(pugi::xml_document& doc, int forceRoot, bool secondTree
             m_root2->ReadXmlSecond(dep2);
         }
         if (threads == 1 || !devices)
-            ReadDeviceTable(devices, rights, 1);
+            ReadDeviceTable(devices, lists, rights, 1);
     });
     return 0;
 }
 
-void ZqoImp::ReadDeviceTable(pugi::xml_node devices, pugi::xml_node rights, int threads)
+void ZqoImp::ReadDeviceTable(pugi::xml_node devices, const std::vector<pugi::xml_node>& lists,
+                             pugi::xml_node rights, int threads)
 {
     if (devices)
-        m_devMgr.ReadXml(devices, threads);
+        m_devMgr.ReadXml(devices, lists, threads);
     if (rights)
         m_devMgr.ReadChannelRight(rights);
 }
@@ -80,6 +85,12 @@ int ZqoImp::LoadBuffer(char* buffer, int length, int forceRoot)
     qbx::DMutexGuard guard(m_mutex);
     if ((!buffer && length != 0) || length < 0)
         return ZQO_ERR_PARAM;
+    // A large document is parsed in pieces side by side; one that does not
+    // split that way is parsed whole.
+    auto split = std::make_unique<ZqoSplitParse>();
+    if (split->Parse(buffer, static_cast<size_t>(length), LoadThreads()))
+        return ReadDocument(split->Outer(), forceRoot, true, &split->DeviceLists());
+    split.reset();
     pugi::xml_document doc;
     pugi::xml_parse_result r = doc.load_buffer_inplace(buffer, static_cast<size_t>(length),
                                                        pugi::parse_default, pugi::encoding_auto);

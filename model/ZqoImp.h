@@ -3,6 +3,8 @@
 // channels, and the device-id indexes, all under one re-entrant mutex.
 // Every operation returns 0 (or a count) on success and -1 for "not found",
 // and hands out copies only.
+#include <vector>
+
 #include "model/ChannelInfo.h"
 #include "model/DepInfo.h"
 #include "model/DeviceInfo.h"
@@ -26,7 +28,7 @@ public:
     ZqoImp& operator=(const ZqoImp&) = delete;
 
     // Loading and saving.
-    // Parses buffer in place (it is modified); forceRoot 1 files the first
+    // Parses buffer (in place: it may be modified); forceRoot 1 files the first
     // department under "001" whatever its code.
     int LoadBuffer(char* buffer, int length, int forceRoot);
     int LoadFile(const char* path);
@@ -124,8 +126,12 @@ private:
     int ChildId(ZqoDep* dep, int pos, int flag, qbx::DStr& out);
     static int CopyChannel(const ZqoChnl* chnl, int unitType, ChannelInfo* out);
     static int CopySecondChannel(const ZqoChnl* chnl, int unitType, ChannelInfo* out, int size);
-    int ReadDocument(pugi::xml_document& doc, int forceRoot, bool secondTree);
-    void ReadDeviceTable(pugi::xml_node devices, pugi::xml_node rights, int threads);
+    // deviceLists, when given, hold the device elements in place of the
+    // children of "Devices" (see ZqoSplitParse).
+    int ReadDocument(pugi::xml_document& doc, int forceRoot, bool secondTree,
+                     const std::vector<pugi::xml_node>* deviceLists = nullptr);
+    void ReadDeviceTable(pugi::xml_node devices, const std::vector<pugi::xml_node>& lists, pugi::xml_node rights,
+                         int threads);
 
     ZqoDevIdIndex m_index1;
     ZqoDevIdIndex m_index2;
