@@ -1,0 +1,88 @@
+// PTZ and peripheral-device requests against tolva-sim: timed presets and
+// cruises of a demo camera, a door event, a card holder and car-park points.
+#include "SimLoginFixture.h"
+#include "sdk/Src/PavoRecordsPec.h"
+#include "sdk/Src/PavoRecordsPtz.h"
+#include "sdk/Src/PavoRet.h"
+#include <cstring>
+#include <string>
+
+using namespace cmstest;
+using namespace Pavo;
+
+namespace {
+
+class PtzSim : public SimLoginFixture {
+protected:
+    void SetUp() override
+    {
+        SimLoginFixture::SetUp();
+        LoadOrganisation();
+    }
+};
+
+} // namespace
+
+TEST_F(PtzSim, TimedPresetsAndCruises)
+{
+    Seen timed;
+    ASSERT_TRUE(Ask<TimePtzPointQueryMsg>(205, [](TimePtzPointQueryMsg& m) { strcpy(m.szCameraId, "1000002$1$0$1"); },
+                                          timed));
+    ASSERT_EQ(0, timed.result);
+    TimePtzPointQueryMsg* t = dynamic_cast<TimePtzPointQueryMsg*>(timed.record.get());
+    ASSERT_EQ(3, t->nPointCount);
+    EXPECT_EQ(2, t->stPoints[1].number);
+    EXPECT_STREQ("Car park", t->stPoints[1].name);
+    EXPECT_STREQ("09:30:00", t->stPoints[1].beginTime);
+    EXPECT_STREQ("17:00:00", t->stPoints[1].endTime);
+
+    Seen cruise;
+    ASSERT_TRUE(Ask<PtzCruiseQueryMsg>(208, [](PtzCruiseQueryMsg& m) { strcpy(m.szCameraId, "1000002$1$0$1"); }, cruise));
+    ASSERT_EQ(0, cruise.result);
+    std::string xml = dynamic_cast<PtzCruiseQueryMsg*>(cruise.record.get())->szCruiseXml;
+    EXPECT_NE(std::string::npos, xml.find("camera=\"1000002$1\"")) << xml;
+    EXPECT_NE(std::string::npos, xml.find("name=\"Perimeter\"")) << xml;
+
+    Seen saved;
+    ASSERT_TRUE(Ask<PtzSaveCruiseMsg>(209, [&](PtzSaveCruiseMsg& m) {
+        strcpy(m.szCameraId, "1000002$1$0$1");
+        m.cruiseXml.Set(xml.data(), int32_t(xml.size()));
+    }, saved));
+    EXPECT_EQ(0, saved.result);
+
+    // The simulator names the camera of a preset query by "cameraid", which
+    // this request leaves empty: it refuses the query as an unknown camera.
+    Seen presets;
+    ASSERT_TRUE(Ask<PtzPointQueryMsg>(204, [](PtzPointQueryMsg& m) { strcpy(m.szCameraId, "1000002$1$0$1"); }, presets));
+    EXPECT_EQ(1000431, presets.result);
+}
+
+TEST_F(PtzSim, DoorEventsCardsAndCarParks)
+{
+    Seen door;
+    ASSERT_TRUE(Ask<SaveDoorInfoMsg>(561, [](SaveDoorInfoMsg& m) {
+        strcpy(m.door.doorId, "1000001$7$0$1");
+        strcpy(m.door.cardId, "C-7");
+        m.door.eventTime = 1767000000;
+        m.door.open = 1;
+    }, door));
+    EXPECT_EQ(0, door.result);
+
+    Seen card;
+    ASSERT_TRUE(Ask<QueryCardInfoMsg>(562, [](QueryCardInfoMsg& m) { strcpy(m.deviceId, "C-7"); }, card));
+    ASSERT_EQ(0, card.result);
+    QueryCardInfoMsg* c = dynamic_cast<QueryCardInfoMsg*>(card.record.get());
+    EXPECT_STREQ("Holder of C-7", c->holderName);
+    EXPECT_STREQ("Logistics", c->department);
+    EXPECT_STREQ("http://127.0.0.1/holders/C-7.jpg", c->photoUrl);
+
+    Seen unknown;
+    ASSERT_TRUE(Ask<QueryCardInfoMsg>(562, [](QueryCardInfoMsg& m) { strcpy(m.deviceId, "X-1"); }, unknown));
+    EXPECT_EQ(PAVO_RET_CMS_ERR_NOT_FOUND, unknown.result);
+
+    Seen lots;
+    ASSERT_TRUE(Ask<LotPointsQueryMsg>(246, [](LotPointsQueryMsg& m) { m.request.Set("{\"lot\":0}", 9); }, lots));
+    ASSERT_EQ(0, lots.result);
+    std::string answer = dynamic_cast<LotPointsQueryMsg*>(lots.record.get())->answer.Data();
+    EXPECT_NE(std::string::npos, answer.find("\"free\":12")) << answer;
+}
