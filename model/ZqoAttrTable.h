@@ -5,6 +5,7 @@
 // then a hash lookup.
 #include <atomic>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <initializer_list>
 #include <string_view>
@@ -64,15 +65,19 @@ ZqoAttrSeen ZqoAttrTable::ReadAttrs(pugi::xml_node element, Fn&& fn) const
 {
     ZqoAttrSeen seen;
     int prev = -1;
+    const int size = Size();
     for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute()) {
+        const char* name = a.name();
         std::atomic<int>& after = m_after[prev + 1];
-        const int guess = after.load(std::memory_order_relaxed);
-        int hint = guess;
-        int i = Find(a.name(), hint);
-        if (i < 0)
-            continue;
-        if (i != guess)
+        int i = after.load(std::memory_order_relaxed);
+        // The names come from C strings, so each is followed by its NUL.
+        if (i >= size || strcmp(name, m_names[i].data())) {
+            int noHint = -1;
+            i = Find(name, noHint);
+            if (i < 0)
+                continue;
             after.store(i, std::memory_order_relaxed);
+        }
         prev = i;
         if (seen.Mark(i))
             fn(i, a);

@@ -13,27 +13,33 @@ public:
     typedef ZqoFieldTable<Node, Record> Table;
 
 protected:
-    const ZqoAttrTable& Attrs() const override { return Node::Fields().Attrs(); }
+    // Node::Fields() once per kind, looked up inline.
+    static const Table& Rows()
+    {
+        static const Table& t = Node::Fields();
+        return t;
+    }
+    const ZqoAttrTable& Attrs() const override { return Rows().Attrs(); }
     void ReadOwn(int i, const pugi::xml_attribute& a) override
     {
-        if (!Node::Fields().Read(Self(), i, a))
+        if (!Rows().Read(Self(), i, a))
             Base::ReadOwn(i, a);
     }
     void ReadOwnDone(const ZqoAttrSeen& seen) override
     {
         Base::ReadOwnDone(seen);
-        Node::Fields().ResetAbsent(Self(), seen);
+        Rows().ResetAbsent(Self(), seen);
     }
     void WriteOwn(pugi::xml_node e) const override
     {
         Base::WriteOwn(e);
-        Node::Fields().Write(Self(), e);
+        Rows().Write(Self(), e);
     }
     void CopyOwn(const typename Base::KindRoot& other) override
     {
         Base::CopyOwn(other);
         if (const Node* o = dynamic_cast<const Node*>(&other))
-            Node::Fields().Copy(Self(), *o);
+            Rows().Copy(Self(), *o);
     }
 
     Node& Self() { return static_cast<Node&>(*this); }
@@ -53,14 +59,14 @@ protected:
         Base::GetOwn(record);
         Record* r = dynamic_cast<Record*>(record);
         if (r && this->Self().RecordFits(*record, true))
-            Node::Fields().Get(this->Self(), *r);
+            ZqoKind<Node, Record, Base>::Rows().Get(this->Self(), *r);
     }
     void SetOwn(const ChannelInfo* record) override
     {
         Base::SetOwn(record);
         const Record* r = dynamic_cast<const Record*>(record);
         if (r && this->Self().RecordFits(*record, false))
-            Node::Fields().Set(this->Self(), *r);
+            ZqoKind<Node, Record, Base>::Rows().Set(this->Self(), *r);
     }
 };
 
