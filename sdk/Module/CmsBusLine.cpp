@@ -1,0 +1,127 @@
+// Bus lines of the mobile-device module over the general JSON transport: the
+// user's own lines, the schedules of lines and the last stations of a line.
+// Their answers come back as notifications of a new record; the request
+// stays parked until the module base's clean-up.
+#include "sdk/Module/CMSClientMdl.h"
+#include "sdk/Module/CmsJsonTransport.h"
+#include "protocol/CFLGenericRequest.h"
+#include "qbx/DJson.h"
+#include "sdk/Src/PavoRecordsDevice.h"
+#include "sdk/Src/PavoRet.h"
+#include <new>
+#include <string>
+
+namespace Pavo {
+
+namespace {
+
+const int kOpJsonTransport = 2215;
+
+struct LineMethod {
+    int cmd;
+    const char* method;
+};
+
+const LineMethod kMethods[] = {
+    {1054, "user.QueryLineInfo"},
+    {1055, "user.QueryLinePlan"},
+    {1056, "user.QueryImportSiteInfo"},
+};
+
+template <class R>
+R* RecordOf(PavoMessage* msg)
+{
+    return msg ? dynamic_cast<R*>(msg->GetInnerMsg()) : nullptr;
+}
+
+// Sends {"method", "id" (the new sequence), "params"} unaddressed and parks msg.
+int SendLineRequest(CMSClientMdl& m, PavoMessage* msg, const char* method, const Json::Value& params)
+{
+    int sequence = m.NewSequence();
+    Json::Value request(Json::objectValue);
+    request["method"] = method;
+    request["id"] = sequence;
+    request["params"] = params;
+    Json::StreamWriterBuilder compact;
+    compact["indentation"] = "";
+    std::string text = Json::writeString(compact, request);
+    CFLGenericRequest* req = new (std::nothrow) CFLGenericRequest(kOpJsonTransport);
+    if (!req)
+        return PAVO_RET_SENDDATA_EMPTY;
+    req->http().setContentTypeCode(HTTP_CT_JSON);
+    return m.SendRequest(req, msg, sequence, true, text.data(), int(text.size()));
+}
+
+int HandleOwnLines(CMSClientMdl& m, PavoMessage* msg)
+{
+    if (!RecordOf<GetOwnLineInfoMsg>(msg))
+        return PAVO_RET_MSG_INVALID_CMD;
+    Json::Value params(Json::objectValue);
+    params["UserID"] = std::to_string(m.GetUserId());
+    return SendLineRequest(m, msg, kMethods[0].method, params);
+}
+
+int HandleSchedules(CMSClientMdl& m, PavoMessage* msg)
+{
+    GetBusScheduleMsg* record = RecordOf<GetBusScheduleMsg>(msg);
+    if (!record)
+        return PAVO_RET_MSG_INVALID_CMD;
+    Json::Value lines(Json::arrayValue);
+    for (int32_t id : record->lineIds) {
+        Json::Value line(Json::objectValue);
+        line["LineID"] = id;
+        line["beginTime"] = record->strBeginTime;
+        line["EndTime"] = record->strEndTime;
+        lines.append(line);
+    }
+    Json::Value params(Json::objectValue);
+    params["LineIDList"] = lines;
+    return SendLineRequest(m, msg, kMethods[1].method, params);
+}
+
+int HandleLastStations(CMSClientMdl& m, PavoMessage* msg)
+{
+    GetLastStationsMsg* record = RecordOf<GetLastStationsMsg>(msg);
+    if (!record)
+        return PAVO_RET_MSG_INVALID_CMD;
+    Json::Value params(Json::objectValue);
+    params["LineID"] = record->nLineId;
+    return SendLineRequest(m, msg, kMethods[2].method, params);
+}
+
+// A new record of the method's command with the answer's "params", to the
+// callback module as a notification.
+template <class R>
+int OnLineAnswer(CMSClientMdl& m, bool isResponse, int sequence, const Json::Value& value)
+{
+    if (!isResponse)
+        return m.DealWithJsonPdu(isResponse, sequence, value, 0);
+    std::string method = value["method"].isString() ? value["method"].asString() : std::string();
+    for (const LineMethod& lm : kMethods) {
+        if (method != lm.method)
+            continue;
+        qbx::DRef<PavoMessage> note = PavoMessage::Create(lm.cmd);
+        R* record = note ? dynamic_cast<R*>(note->GetInnerMsg()) : nullptr;
+        if (!record)
+            return -1;
+        record->answer = value["params"];
+        record->nSequence = m.NewSequence();
+        record->nKind = PAVO_KIND_NOTIFY;
+        return m.NotifyCallback(note.get());
+    }
+    return -1;
+}
+
+} // namespace
+
+void RegisterCmsBusLineGroup(CmsHandlerTable& t)
+{
+    t.AddRequest(1054, &HandleOwnLines);
+    t.AddRequest(1055, &HandleSchedules);
+    t.AddRequest(1056, &HandleLastStations);
+    CmsAddJsonMethod(kMethods[0].method, &OnLineAnswer<GetOwnLineInfoMsg>);
+    CmsAddJsonMethod(kMethods[1].method, &OnLineAnswer<GetBusScheduleMsg>);
+    CmsAddJsonMethod(kMethods[2].method, &OnLineAnswer<GetLastStationsMsg>);
+}
+
+} // namespace Pavo
