@@ -3,6 +3,7 @@
 // answers), and areas added, changed and deleted, with the relation list
 // uploaded whole.
 #include "sdk/Module/CMSClientMdl.h"
+#include "sdk/Module/CmsRecordOf.h"
 #include "protocol/messages/CFLCUDeleteAreaInfo.h"
 #include "protocol/messages/CFLCUGetAreaInfo.h"
 #include "protocol/messages/CFLCUGetAreaPoints.h"
@@ -25,12 +26,6 @@ namespace {
 
 const int kOpLoadData = 87;
 const int kOpSaveArea = 1011;
-
-template <class R>
-R* RecordOf(PavoMessage* msg)
-{
-    return msg ? dynamic_cast<R*>(msg->GetInnerMsg()) : nullptr;
-}
 
 // The bytes of an owned text the record holds, never past its length.
 size_t HeldLength(const PavoOwnedText& t)

@@ -3,6 +3,7 @@
 // Their answers come back as notifications of a new record; the request
 // stays parked until the module base's clean-up.
 #include "sdk/Module/CMSClientMdl.h"
+#include "sdk/Module/CmsRecordOf.h"
 #include "sdk/Module/CmsJsonTransport.h"
 #include "protocol/CFLGenericRequest.h"
 #include "qbx/DJson.h"
@@ -27,12 +28,6 @@ const LineMethod kMethods[] = {
     {1055, "user.QueryLinePlan"},
     {1056, "user.QueryImportSiteInfo"},
 };
-
-template <class R>
-R* RecordOf(PavoMessage* msg)
-{
-    return msg ? dynamic_cast<R*>(msg->GetInnerMsg()) : nullptr;
-}
 
 // Sends {"method", "id" (the new sequence), "params"} unaddressed and parks msg.
 int SendLineRequest(CMSClientMdl& m, PavoMessage* msg, const char* method, const Json::Value& params)

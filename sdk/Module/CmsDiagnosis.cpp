@@ -3,6 +3,7 @@
 // and result counts and pages of one channel, each page read under the
 // query session the server opened.
 #include "sdk/Module/CMSClientMdl.h"
+#include "sdk/Module/CmsRecordOf.h"
 #include "sdk/Module/CmsCameraId.h"
 #include "protocol/messages/CFLCUVqdDiagnosis.h"
 #include "qbx/DStr.h"
@@ -13,12 +14,6 @@
 namespace Pavo {
 
 namespace {
-
-template <class R>
-R* RecordOf(PavoMessage* msg)
-{
-    return msg ? dynamic_cast<R*>(msg->GetInnerMsg()) : nullptr;
-}
 
 template <class Req, class R>
 int SendOrgRequest(CMSClientMdl& m, PavoMessage* msg)

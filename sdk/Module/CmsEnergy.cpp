@@ -1,6 +1,7 @@
 // Power-and-energy requests of the central server client: the number of
 // measurements of a device channel in a time span, and a page of them.
 #include "sdk/Module/CMSClientMdl.h"
+#include "sdk/Module/CmsRecordOf.h"
 #include "protocol/messages/CFLCUPeData.h"
 #include "qbx/DPrintLog.h"
 #include "qbx/DStr.h"
@@ -11,12 +12,6 @@
 namespace Pavo {
 
 namespace {
-
-template <class R>
-R* RecordOf(PavoMessage* msg)
-{
-    return msg ? dynamic_cast<R*>(msg->GetInnerMsg()) : nullptr;
-}
 
 // The selection of the record; the unit sequence is always 0.
 void Select(CuPeSelection& s, const PEDataQueryFields& f)

@@ -1,6 +1,7 @@
 // Picture information of a channel uploaded to the central server, with the
 // channel's device and the logged-in operator.
 #include "sdk/Module/CMSClientMdl.h"
+#include "sdk/Module/CmsRecordOf.h"
 #include "sdk/Module/CmsChannelLookup.h"
 #include "model/DGroupParser.h"
 #include "model/DeviceInfo.h"
@@ -19,12 +20,6 @@ namespace Pavo {
 namespace {
 
 const int kOpUploadPicture = 2065;
-
-template <class R>
-R* RecordOf(PavoMessage* msg)
-{
-    return msg ? dynamic_cast<R*>(msg->GetInnerMsg()) : nullptr;
-}
 
 // A fixed-width text of the record (width bytes, terminator included).
 std::string Text(const char* t, size_t width)

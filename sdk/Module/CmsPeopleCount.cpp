@@ -1,6 +1,7 @@
 // People-count requests of the central server client: counts of a time span
 // reported and queried.
 #include "sdk/Module/CMSClientMdl.h"
+#include "sdk/Module/CmsRecordOf.h"
 #include "protocol/messages/CFLCUPeopleCount.h"
 #include "qbx/DStr.h"
 #include "sdk/Src/PavoRecordsService.h"
@@ -10,12 +11,6 @@
 namespace Pavo {
 
 namespace {
-
-template <class R>
-R* RecordOf(PavoMessage* msg)
-{
-    return msg ? dynamic_cast<R*>(msg->GetInnerMsg()) : nullptr;
-}
 
 int HandleReport(CMSClientMdl& m, PavoMessage* msg)
 {

@@ -1,17 +1,14 @@
 // Peripheral-device requests of the central server client: door and
 // road-gate events saved, the holder of a card, and the car information query.
 #include "sdk/Module/CMSClientMdl.h"
-#include "protocol/CFLGenericRequest.h"
-#include "protocol/UrlHelper.h"
+#include "sdk/Module/CmsRecordOf.h"
+#include "protocol/messages/CFLCUGeneralMessage.h"
 #include "protocol/messages/CFLCUQueryCarInfo.h"
 #include "protocol/messages/CFLCUSaveCarInfo.h"
-#include "protocol/messages/CuMessage.h"
-#include "protocol/messages/CuXmlItems.h"
 #include "qbx/DStr.h"
 #include "sdk/Src/PavoRecordsPec.h"
 #include "sdk/Src/PavoRet.h"
 #include <algorithm>
-#include <cstdlib>
 #include <new>
 
 namespace Pavo {
@@ -20,12 +17,6 @@ namespace {
 
 const int kOpGeneralMessage = 2081;
 const int kCarQuerySubType = 3;
-
-template <class R>
-R* RecordOf(PavoMessage* msg)
-{
-    return msg ? dynamic_cast<R*>(msg->GetInnerMsg()) : nullptr;
-}
 
 // A text of at most max characters.
 template <size_t N>
@@ -120,30 +111,20 @@ int HandleCarQuery(CMSClientMdl& m, PavoMessage* msg)
     QueryCarInfoMsg* record = RecordOf<QueryCarInfoMsg>(msg);
     if (!record)
         return PAVO_RET_MSG_INVALID_CMD;
-    UrlHelper keys;
-    char text[64];
-    qbx::DStr::strcpy_x(text, sizeof text, record->queryText);
-    bool refused = keys.setInt("_iParam1", 0) != 0 || keys.setInt("_iParam2", 0) != 0 ||
-                   keys.setString("_strMsg1", text) != 0 || keys.setString("_strMsg2", "") != 0 ||
-                   keys.setInt("_subType", kCarQuerySubType) != 0;
-    if (refused)
-        return PAVO_RET_SERIALIZE_PDU_FAILED;
-    CFLGenericRequest* req = new (std::nothrow) CFLGenericRequest(kOpGeneralMessage);
+    CFLCUGeneralMessageRequest* req = new (std::nothrow) CFLCUGeneralMessageRequest();
     if (!req)
         return PAVO_RET_SENDDATA_EMPTY;
-    CuFamily::setUrlBody(req->http(), keys);
+    req->_subType = kCarQuerySubType;
+    qbx::DStr::strcpy_x(req->_strMsg1, sizeof req->_strMsg1, record->queryText);
     return m.SendRequest(req, msg, m.NewSequence());
 }
 
-// The answer's XML "body" carries the result in "_iParam1".
-int OnCarQueryAnswer(CMSClientMdl&, CFLMessage*, const char* body, int length, PavoMessage* parked)
+int OnCarQueryAnswer(CMSClientMdl&, CFLMessage* answer, const char*, int, PavoMessage* parked)
 {
     QueryCarInfoMsg* record = RecordOf<QueryCarInfoMsg>(parked);
-    TiXmlDocument doc;
-    const TiXmlElement* root = CuXmlItems::parse(doc, body, length);
-    const TiXmlElement* param = root ? root->FirstChildElement("_iParam1") : nullptr;
-    if (record && param && param->GetText())
-        record->carResult = int32_t(strtol(param->GetText(), nullptr, 10));
+    CFLCUGeneralMessageResponse* result = dynamic_cast<CFLCUGeneralMessageResponse*>(answer);
+    if (record && result)
+        record->carResult = int32_t(result->_iParam1);
     parked->Reply(0);
     return 0;
 }

@@ -1,6 +1,7 @@
 // PTZ requests of the central server client: presets and timed presets of a
 // channel, its cruise document (load and save), and the car-park points.
 #include "sdk/Module/CMSClientMdl.h"
+#include "sdk/Module/CmsRecordOf.h"
 #include "sdk/Module/CmsChannelLookup.h"
 #include "model/DGroupParser.h"
 #include "protocol/messages/CFLCULoadCruise.h"
@@ -31,12 +32,6 @@ int CmsLookupChannel(CMSClientMdl& m, const char* channelId, Zqo::EncChannelInfo
 namespace {
 
 const int kOpLotPoints = 2154;
-
-template <class R>
-R* RecordOf(PavoMessage* msg)
-{
-    return msg ? dynamic_cast<R*>(msg->GetInnerMsg()) : nullptr;
-}
 
 // Sends a preset query of either kind: devid and channelno from the lookup,
 // cameraid empty, clientid 0.

@@ -4,6 +4,7 @@
 // devices and users, and the server's traffic reports and function messages
 // of these devices.
 #include "sdk/Module/CMSClientMdl.h"
+#include "sdk/Module/CmsRecordOf.h"
 #include "sdk/Module/CmsChannelLookup.h"
 #include "protocol/CFLGenericRequest.h"
 #include "protocol/UrlHelper.h"
@@ -40,12 +41,6 @@ const int kOpTrafficMessage = 2193;
 const int kFromClient = 7;
 const int kToCms = 3;
 
-template <class R>
-R* RecordOf(PavoMessage* msg)
-{
-    return msg ? dynamic_cast<R*>(msg->GetInnerMsg()) : nullptr;
-}
-
 // A text of at most max characters.
 std::string Cut(const std::string& s, size_t max)
 {
@@ -80,8 +75,9 @@ int SendTraffic(CMSClientMdl& m, PavoMessage* msg, uint32_t type, const char* da
 
 // --- device recording and OSD text ---
 
+// The switch request of the record's channel, with its device and index.
 template <class Req, class R>
-int SendRecordSwitch(CMSClientMdl& m, PavoMessage* msg, R* record, Req*& req)
+int NewRecordSwitch(CMSClientMdl& m, R* record, Req*& req)
 {
     Zqo::EncChannelInfo info;
     int rc = CmsLookupChannel(m, record->channelId.c_str(), info);
@@ -101,7 +97,7 @@ int HandleStartRecord(CMSClientMdl& m, PavoMessage* msg)
     if (!record)
         return PAVO_RET_MSG_INVALID_CMD;
     CFLCUStartRecordRequest* req = nullptr;
-    int rc = SendRecordSwitch(m, msg, record, req);
+    int rc = NewRecordSwitch(m, record, req);
     if (rc != 0)
         return rc;
     req->streamtype = uint32_t(record->recordType);
@@ -114,7 +110,7 @@ int HandleStopRecord(CMSClientMdl& m, PavoMessage* msg)
     if (!record)
         return PAVO_RET_MSG_INVALID_CMD;
     CFLCUStopRecordRequest* req = nullptr;
-    int rc = SendRecordSwitch(m, msg, record, req);
+    int rc = NewRecordSwitch(m, record, req);
     if (rc != 0)
         return rc;
     return m.SendRequest(req, msg, m.NewSequence());
