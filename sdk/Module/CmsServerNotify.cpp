@@ -1,8 +1,6 @@
 // Notifications of the central server carried as server options ("cuOption"
 // requests: social alarms, TV-wall run information, broadcast management,
-// alarm-type texts) and as function messages (instant-messaging users, car
-// parks).
-#include "sdk/Module/CmsServerNotify.h"
+// alarm-type texts) and the car-park function messages.
 #include "sdk/Module/CMSClientMdl.h"
 #include "sdk/Module/CmsTvWallRunInfo.h"
 #include "protocol/CFLBase64.h"
@@ -15,7 +13,6 @@
 #include "sdk/Src/PavoEntityImpl.h"
 #include "sdk/Src/PavoRecordsAlarm.h"
 #include "sdk/Src/PavoRecordsGeneral.h"
-#include "sdk/Src/PavoRecordsLink.h"
 #include "sdk/Src/PavoRecordsPrison.h"
 #include "sdk/Src/PavoRecordsTvWall.h"
 #include "sdk/Src/PavoRecordsUsers.h"
@@ -210,22 +207,6 @@ int OnParkingLotChange(CMSClientMdl& m, const CFLCUMessageRequest& message)
 }
 
 } // namespace
-
-int CmsImUserChanged(CMSClientMdl& m, const CFLCUMessageRequest& message)
-{
-    if (message.param2 != uint64_t(m.GetUserId()))
-        return 0;
-    QBX_INFO("sdk", "IM_Notify: pRequest->_code = %d", int(message.code));
-    qbx::DRef<PavoMessage> note;
-    IMRefChangeNotifyMsg* r = NewNotice<IMRefChangeNotifyMsg>(m, 55, note);
-    if (!r)
-        return -1;
-    r->nCode = message.code;
-    r->nValue = int32_t(message.param2);
-    r->strText1.assign(message.msg1, strnlen(message.msg1, sizeof message.msg1));
-    r->strText2.assign(message.msg2, strnlen(message.msg2, sizeof message.msg2));
-    return m.NotifyCallback(note.get());
-}
 
 void RegisterCmsServerNotifyGroup(CmsHandlerTable& t)
 {

@@ -4,9 +4,7 @@
 // options, the people-count report; and the server's option and car-park
 // notifications. The bytes each sends and what each answer fills in.
 #include "EveryCallback.h"
-#include "protocol/messages/CFLCUMessage.h"
 #include "qbx/DTime.h"
-#include "sdk/Module/CmsServerNotify.h"
 #include "sdk/Src/PavoRecordsAlarm.h"
 #include "sdk/Src/PavoRecordsConfig.h"
 #include "sdk/Src/PavoRecordsGeneral.h"
@@ -67,7 +65,7 @@ protected:
         RegisterServerModule(PAVO_MDL_FTP, &NewCollector<PAVO_MDL_FTP>);
         EveryCallbackFixture::SetUp();
         Quiet({"cuLoadData", "cuSaveData", "getEmapInfo", "cuGetFile", "cuChangePassword", "CU_GeneralMessage",
-               "CU_PATROLTASK", "queryFTPConfig", "syncTime", "queryPlatformFlow", "cuOption", "cuGetServerList",
+               "CU_PATROLTASK", "shareVideo", "queryFTPConfig", "syncTime", "queryPlatformFlow", "cuOption", "cuGetServerList",
                "cuFunMessage"});
     }
     void TearDown() override
@@ -536,7 +534,7 @@ TEST_F(GeneralRequests, OptionNotifications)
     EXPECT_EQ(from + 1, CallbackCount());
 }
 
-TEST_F(GeneralRequests, CarParkAndInstantMessagingUsers)
+TEST_F(GeneralRequests, CarParkChanges)
 {
     LogIn();
     struct Case { int code; std::string msg1, msg2; int kind; std::string text; } cases[] = {
@@ -557,23 +555,63 @@ TEST_F(GeneralRequests, CarParkAndInstantMessagingUsers)
         EXPECT_EQ(c.kind, r->changeKind);
         EXPECT_EQ(c.text, r->changeText);
     }
+}
 
-    // The instant-messaging user change is for the logged-in user only.
-    CFLCUMessageRequest message;
-    message.code = 1;
-    message.param2 = 4002;
-    strcpy(message.msg1, "im-7");
+TEST_F(GeneralRequests, VideoShares)
+{
+    LogIn();
+    Request sent;
+    Seen reply;
+    ASSERT_TRUE(Exchange<ShareVideoMsg>(23, [](ShareVideoMsg& m) {
+        ShareVideoInfo a;
+        strcpy(a.channelId, "1000001$1$0$1");
+        a.shareParam1 = 1;
+        a.shareParam2 = 0;
+        a.shareParam3 = -1;
+        a.shareParam4 = -1;                // a signed 64-bit plan id
+        a.shareParam5 = int32_t(0xf60f067b);
+        a.shareParam6 = 0x193;             // playback time 1735000000123 as low and high words
+        ShareVideoInfo unsent;
+        m.shareItems = {a, unsent};
+        m.shareCount = 1;                  // entries past the count stay home
+        m.targetUserIds = {3, -2, 8};
+        m.targetCount = 2;
+        strcpy(m.shareText, "Gate");
+    }, "shareVideo", [&](const Request& r) { return Ok(r, "<body><useless></useless></body>"); }, sent, reply));
+    EXPECT_EQ("POST http://127.0.0.1:" + std::to_string(server.Port()) + "/shareVideo HTTP/1.1", RequestLine(sent));
+    EXPECT_EQ("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n"
+              "<Video>\n  <Message>Gate</Message>\n  <Name>admin</Name>\n"
+              "  <VideoList id=\"1000001$1$0$1\" type=\"1\" subStream=\"0\" mobile=\"-1\">\n"
+              "    <planID>18446744073709551615</planID>\n    <playbackTime>1735000000123</playbackTime>\n"
+              "  </VideoList>\n</Video>\n<userId>\n  <userIdList id=\"3\" />\n  <userIdList id=\"-2\" />\n</userId>\n",
+              sent.body);
+    EXPECT_EQ(0, reply.result);
+
+    // A share of another user: notification 24 with the sender's id from the header.
     size_t from = CallbackCount();
-    EXPECT_EQ(0, CmsImUserChanged(*cms, message));
-    message.param2 = 4001;
-    strcpy(message.msg2, "Ann");
-    EXPECT_EQ(0, CmsImUserChanged(*cms, message));
-    Seen got;
-    ASSERT_TRUE(WaitCallback(55, PAVO_KIND_NOTIFY, got, 5000, from));
-    IMRefChangeNotifyMsg* r = dynamic_cast<IMRefChangeNotifyMsg*>(got.record.get());
+    const std::string share = "<Video><Message>look</Message><Name>guard2</Name><VideoList id=\"1000003$1$0$1\" "
+                              "type=\"2\" subStream=\"1\" mobile=\"0\"><planID>5</planID></VideoList></Video>";
+    server.SendRaw("POST http://127.0.0.1:" + std::to_string(server.Port()) + "/funShareVideo HTTP/1.1\r\n"
+                   "Content-Length: " + std::to_string(share.size()) + "\r\nContent-Type: text/xml\r\n"
+                   "CFL_Asynch:operation=funShareVideo&session=77&sequence=555&unit=CMS&id=4009\r\n\r\n" + share);
+    Seen note;
+    ASSERT_TRUE(WaitCallback(24, PAVO_KIND_NOTIFY, note, 5000, from));
+    ShareVideoNotifyMsg* r = dynamic_cast<ShareVideoNotifyMsg*>(note.record.get());
     ASSERT_NE(nullptr, r);
-    EXPECT_EQ(4001, r->nValue);
-    EXPECT_EQ("im-7", r->strText1);
-    EXPECT_EQ("Ann", r->strText2);
+    ASSERT_EQ(1, r->shareCount);
+    EXPECT_STREQ("1000003$1$0$1", r->shareItems[0].channelId);
+    EXPECT_EQ(2, r->shareItems[0].shareParam1);
+    EXPECT_EQ(1, r->shareItems[0].shareParam2);
+    EXPECT_EQ(5, r->shareItems[0].shareParam4);
+    EXPECT_EQ(0, r->shareItems[0].shareParam5);
+    EXPECT_STREQ("look", r->shareText);
+    EXPECT_EQ(4009, r->senderId);
+    EXPECT_STREQ("guard2", r->senderName);
+
+    // A body without its required elements: nothing.
+    from = CallbackCount();
+    server.Notify("funShareVideo", "<Video><Name>x</Name></Video>");
+    server.Notify("cuOption", "<ManageBroadcast><caseNum>1</caseNum></ManageBroadcast>");
+    ASSERT_TRUE(WaitCallback(1436, PAVO_KIND_NOTIFY, note, 5000, from));
     EXPECT_EQ(from + 1, CallbackCount());
 }

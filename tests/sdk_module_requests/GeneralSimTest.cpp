@@ -1,8 +1,8 @@
 // General requests against tolva-sim: rights, leaders, information entries,
 // the PTZ lock of an organisation channel, owner files, the e-map address,
 // password change after the digest login, the clock exchange both ways,
-// platform flow, the server configuration, the people-count report, the
-// picture query over JSON transport and a car-park function message.
+// platform flow, the server configuration, the people-count report, a video
+// share, the picture query over JSON transport and a car-park function message.
 #include "EveryCallback.h"
 #include "../sdk_module/SimProcess.h"
 #include "qbx/DTime.h"
@@ -179,6 +179,17 @@ TEST_F(GeneralSim, ReportsPicturesAndCarPark)
     EXPECT_EQ(1, dynamic_cast<ReportPeopleNumMsg*>(a.record.get())->reportResult);
 
     ASSERT_TRUE(Ask<GetServerSPMConfigMsg>(54, [](GetServerSPMConfigMsg&) {}, a));
+    EXPECT_EQ(0, a.result);
+
+    ASSERT_TRUE(Ask<ShareVideoMsg>(23, [](ShareVideoMsg& m) {
+        ShareVideoInfo v;
+        strcpy(v.channelId, "1000001$1$0$1");
+        m.shareItems = {v};
+        m.shareCount = 1;
+        m.targetUserIds = {4002};
+        m.targetCount = 1;
+        strcpy(m.shareText, "north gate");
+    }, a));
     EXPECT_EQ(0, a.result);
 
     size_t from = CallbackCount();
