@@ -148,9 +148,14 @@ std::string RecordBody(const std::vector<Recording>& list, bool wide)
 std::string QueryRecords(SimAnswers& sim, SimSessionState&, const CFLMessage& request, const char*, int)
 {
     const auto* q = dynamic_cast<const CFLCUQueryRecordRequest*>(&request);
-    if (!q || !sim.knownCamera(q->cameraid))
+    if (!q)
+        return std::string();
+    // A query naming no camera finds nothing; a camera outside the organisation is refused.
+    std::vector<Recording> list;
+    if (q->cameraid[0] != '\0' && !sim.knownCamera(q->cameraid))
         return SimAnswers::status(request, SIM_INVALID_CAMERA_ID, "Invalid Camera");
-    std::vector<Recording> list = RecordingsOf(q->cameraid, q->begintime, q->endtime, q->source, q->type);
+    if (q->cameraid[0] != '\0')
+        list = RecordingsOf(q->cameraid, q->begintime, q->endtime, q->source, q->type);
     CFLRawResponse r(request.operation());
     copyIdentity(r, request, 200, "OK");
     return SimAnswers::encode(r, RecordBody(list, q->flag == 1), HTTP_CT_OCTET_STREAM);
