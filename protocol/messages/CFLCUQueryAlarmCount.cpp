@@ -59,7 +59,7 @@ int CFLCUQueryAlarmCountResponse::encode()
 int CFLCUQueryAlarmCountResponse::decode(const char* text, int length)
 {
     int rc = decodeChecked(text, length, CFL_CHECK_FULL, -1);
-    if (rc < 0 || CuFamily::isBareFailure(*this))
+    if (rc < 0 || CuFamily::isFailureAnswer(*this))
         return rc;
     try {
         XmlCursor c;

@@ -75,7 +75,7 @@ int CFLCUQueryPointExResponse::encode()
 int CFLCUQueryPointExResponse::decode(const char* text, int length)
 {
     int rc = decodeChecked(text, length, CFL_CHECK_SHORT, -2);
-    if (rc < 0 || CuFamily::isBareFailure(*this))
+    if (rc < 0 || CuFamily::isFailureAnswer(*this))
         return rc;
     try {
         qbx::Json::CharReaderBuilder builder;

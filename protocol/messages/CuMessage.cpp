@@ -28,10 +28,10 @@ std::string textOf(const char* t, size_t width)
     return std::string(t, cuTextLen(t, width));
 }
 
-bool isBareFailure(const CFLMessageResponse& m)
+bool isFailureAnswer(const CFLMessageResponse& m)
 {
     int status = m.statusCode();
-    return (status < 200 || status > 299) && m.contentLength() <= 0;
+    return status < 200 || status > 299;
 }
 
 } // namespace CuFamily

@@ -81,9 +81,10 @@ void setUrlBody(HTTPCommon& h, UrlHelper& u);
 std::string textOf(const char* t, size_t width);
 // The completeness check of a short-body result.
 inline CFLBodyCheck checkOf(CuShortBody r) { return r == CuShortWait ? CFL_CHECK_SHORT : CFL_CHECK_FULL; }
-// A decoded answer with a failure status (not 2xx) and no body: its header is
-// all there is to read, so the body reader is skipped.
-bool isBareFailure(const CFLMessageResponse& m);
+// A decoded answer with a failure status (not 2xx): only its header counts
+// (the status reaches the request), so the body reader is skipped - the body
+// may be empty or anything else.
+bool isFailureAnswer(const CFLMessageResponse& m);
 }
 
 // Key=value request.
@@ -210,7 +211,7 @@ public:
     int decode(const char* text, int length) override
     {
         int rc = decodeChecked(text, length, CuFamily::checkOf(m_shortResult), m_shortResult);
-        if (rc < 0 || CuFamily::isBareFailure(*this))
+        if (rc < 0 || CuFamily::isFailureAnswer(*this))
             return rc;
         TiXmlDocument doc;
         const TiXmlElement* b = CuXmlCodec::parseBody(doc, body(), (size_t)bodyLength());

@@ -1,4 +1,5 @@
 #include "sdk/Module/CMSClientMdl.h"
+#include "sdk/Module/CMSClientMdlForSnvd.h"
 #include "protocol/CFLMessageRequest.h"
 #include "protocol/CFLMessageResponse.h"
 #include "protocol/HTTPCommon.h"
@@ -452,6 +453,7 @@ void RegisterCmsModule()
     CMSClientMdl::RegisterServerListGroup(table);
     RegisterCmsRequestGroups(table);
     RegisterServerModule(PAVO_MDL_CMS, &NewCmsModule);
+    RegisterSnvdModule();
 }
 
 } // namespace Pavo

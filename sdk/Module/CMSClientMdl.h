@@ -172,8 +172,9 @@ private:
     std::atomic<int> m_connectionNo{0};
 };
 
-// Registers the central server client (module type 1) and its handler
-// groups with the SDK core. Call once before creating entities.
+// Registers the central server client (module type 1) with its handler
+// groups, and the video-device peer client (module type 11), with the SDK
+// core. Call once before creating entities.
 void RegisterCmsModule();
 
 } // namespace Pavo
