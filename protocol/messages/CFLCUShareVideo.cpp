@@ -6,6 +6,30 @@
 #include "protocol/messages/CuCursorRead.h"
 #include "qbx/DPrintLog.h"
 
+namespace {
+
+// The text of a field without a last UTF-8 character cut short by the
+// field's width: the XML reader steps through a text by the lengths its lead
+// bytes announce and would take the bytes after it (the closing quote or tag)
+// as the rest of that character.
+std::string wholeChars(const char* t, size_t width)
+{
+    std::string s = CuFamily::textOf(t, width);
+    size_t i = 0;
+    while (i < s.size()) {
+        unsigned char c = static_cast<unsigned char>(s[i]);
+        size_t len = c < 0xC0 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : c < 0xF5 ? 4 : 1;
+        if (i + len > s.size()) {
+            s.resize(i);
+            break;
+        }
+        i += len;
+    }
+    return s;
+}
+
+} // namespace
+
 int CuShareVideoRequest::encode()
 {
     setContentTypeCode(HTTP_CT_TEXT_XML);
@@ -19,11 +43,11 @@ int CuShareVideoRequest::buildBody()
         XmlCursor c;
         c.createDocument("1.0", "UTF-8", "");
         c.addNode("Video");
-        c.setString("Message", CuFamily::textOf(Message, sizeof Message).c_str());
-        c.setString("Name", CuFamily::textOf(Name, sizeof Name).c_str());
+        c.setString("Message", wholeChars(Message, sizeof Message).c_str());
+        c.setString("Name", wholeChars(Name, sizeof Name).c_str());
         for (const CFLShareVideoEntry& v : videos) {
             c.addNode("VideoList");
-            c.setAttr("id", CuFamily::textOf(v.id, sizeof v.id).c_str());
+            c.setAttr("id", wholeChars(v.id, sizeof v.id).c_str());
             c.setAttrInt("type", v.type);
             c.setAttrInt("subStream", v.subStream);
             c.setAttrInt("mobile", v.mobile);
@@ -51,7 +75,11 @@ int CuShareVideoRequest::parseBody(const char* text, int length)
         return -1;
     try {
         XmlCursor c;
-        c.loadString(std::string(text, strnlen(text, size_t(length))));
+        // The XML reader steps over the terminating zero when the text ends
+        // in a UTF-8 lead byte: zero bytes behind it keep it in the buffer.
+        std::string doc(text, strnlen(text, size_t(length)));
+        doc.append(4, '\0');
+        c.loadString(doc);
         c.intoNode("Video");
         CuCursorRead::itemText(c, "Message", Message);
         CuCursorRead::itemText(c, "Name", Name);

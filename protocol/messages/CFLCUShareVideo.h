@@ -29,7 +29,8 @@ public:
     int encode() override;
     // The owned body (the printed document, its length without the
     // terminating zero): 0, or -1 when the document cannot be written (the
-    // owned body is then unchanged).
+    // owned body is then unchanged). A text whose last UTF-8 character was
+    // cut short by its field goes without that character.
     int buildBody();
     // Fields from a received body, entries appended to the lists: 0, or -1
     // for no text or a body lacking a required element or attribute ("Video",

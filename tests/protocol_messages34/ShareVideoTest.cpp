@@ -108,6 +108,41 @@ TEST(ShareVideo, DeliveredShare)
     EXPECT_EQ(12u, in.videos[1].playbackTime);
 }
 
+TEST(ShareVideo, TextCutInsideACharacterStillReadsBack)
+{
+    // A 22-character name of one-byte "a" and 21 three-byte characters is cut
+    // to 63 bytes inside its last character; the document goes without that
+    // character instead of one whose reader would take "</Name>" into it.
+    std::string zhong = "\xe4\xb8\xad";
+    std::string name = "a";
+    for (int i = 0; i < 21; ++i)
+        name += zhong;
+    const std::string sent = "<Video><Message>m</Message><Name>" + name + "</Name><VideoList id=\"" + name +
+                             "\" type=\"1\" subStream=\"0\" mobile=\"0\"/></Video>";
+    CFLFunShareVideoRequest in;
+    ASSERT_EQ(0, in.parseBody(sent.c_str(), int(sent.size())));
+    EXPECT_EQ(63u, strlen(in.Name));
+    ASSERT_EQ(0, in.buildBody());
+    std::string kept = name.substr(0, 61);
+    EXPECT_NE(std::string::npos, std::string(in.getBody()).find("<Name>" + kept + "</Name>"));
+    CFLFunShareVideoRequest back;
+    ASSERT_EQ(0, back.parseBody(in.getBody(), in.getBodyLength()));
+    EXPECT_EQ(kept, back.Name);
+    ASSERT_EQ(1u, back.videos.size());
+    EXPECT_EQ(kept, back.videos[0].id);
+
+    // Whole characters and plain texts at the full width stay as they are.
+    CFLCUShareVideoRequest whole;
+    std::string full;
+    for (int i = 0; i < 21; ++i)
+        full += zhong;
+    strcpy(whole.Name, full.c_str());
+    memset(whole.Message, 'm', sizeof whole.Message - 1);
+    ASSERT_EQ(0, whole.buildBody());
+    EXPECT_NE(std::string::npos, std::string(whole.getBody()).find("<Name>" + full + "</Name>"));
+    EXPECT_NE(std::string::npos, std::string(whole.getBody()).find("<Message>" + std::string(255, 'm') + "</Message>"));
+}
+
 TEST(ShareVideo, BodyLackingWhatTheReaderNeedsFails)
 {
     const char* bad[] = {
