@@ -3,10 +3,9 @@
 // sleep periods, the patrol routing file and the FTP targets of the picture
 // types.
 #include "sdk/Module/CMSClientMdl.h"
-#include "protocol/CFLGenericRequest.h"
-#include "protocol/UrlHelper.h"
 #include "protocol/messages/CFLCUChangePassword.h"
 #include "protocol/messages/CFLCUGetEmapInfo.h"
+#include "protocol/messages/CFLCUGeneralMessage.h"
 #include "protocol/messages/CFLCUGetFile.h"
 #include "protocol/messages/CFLCULoadData.h"
 #include "protocol/messages/CFLCUPatrolTask.h"
@@ -245,19 +244,15 @@ int HandleSleep(CMSClientMdl& m, PavoMessage* msg)
     }
     if (!fields)
         return PAVO_RET_MSG_INVALID_CMD;
-    UrlHelper keys;
-    if (keys.setInt("_iParam1", fields->iParam1) != 0 || keys.setInt("_iParam2", fields->iParam2) != 0 ||
-        keys.setString("_strMsg1", TextOf(fields->strMsg1, sizeof fields->strMsg1)) != 0 ||
-        keys.setString("_strMsg2", TextOf(fields->strMsg2, sizeof fields->strMsg2)) != 0 ||
-        keys.setInt("_subType", subType) != 0)
-        return PAVO_RET_SERIALIZE_PDU_FAILED;
-    CFLGenericRequest* req = new (std::nothrow) CFLGenericRequest(2081);
+    CFLCUGeneralMessageRequest* req = new (std::nothrow) CFLCUGeneralMessageRequest();
     if (!req)
         return PAVO_RET_SENDDATA_EMPTY;
-    std::string body = keys.getText();
-    body.pop_back();
-    req->http().setContentTypeCode(HTTP_CT_OCTET_STREAM);
-    return m.SendRequest(req, msg, m.NewSequence(), false, body.data(), int(body.size()));
+    req->_iParam1 = uint32_t(fields->iParam1);
+    req->_iParam2 = uint32_t(fields->iParam2);
+    qbx::DStr::strcpy_x(req->_strMsg1, sizeof req->_strMsg1, TextOf(fields->strMsg1, sizeof fields->strMsg1).c_str());
+    qbx::DStr::strcpy_x(req->_strMsg2, sizeof req->_strMsg2, TextOf(fields->strMsg2, sizeof fields->strMsg2).c_str());
+    req->_subType = uint32_t(subType);
+    return m.SendRequest(req, msg, m.NewSequence());
 }
 
 int HandleSaveRoutingFile(CMSClientMdl& m, PavoMessage* msg)

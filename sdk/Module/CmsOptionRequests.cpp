@@ -2,9 +2,9 @@
 // of a channel, the two alarm-type tables and the directory search; and the
 // time-synchronisation switch, answered at once.
 #include "sdk/Module/CMSClientMdl.h"
+#include "sdk/Module/CmsAlarmTypeText.h"
 #include "protocol/messages/CFLOption.h"
 #include "qbx/DPrintLog.h"
-#include "sdk/Src/PavoRecordsAlarm.h"
 #include "sdk/Src/PavoRecordsConfig.h"
 #include "sdk/Src/PavoRecordsMedia.h"
 #include "sdk/Src/PavoRecordsUsers.h"
@@ -64,18 +64,8 @@ int OnAlarmTypesAnswer(CMSClientMdl& m, CFLMessage* answer, const char*, int, Pa
 {
     CFLOptionResponse* option = dynamic_cast<CFLOptionResponse*>(answer);
     int cmd = parked->GetInnerMsg() ? parked->GetInnerMsg()->nCmd : 0;
-    qbx::DRef<PavoMessage> note = PavoMessage::Create(cmd);
-    PavoCBMessage* inner = note ? note->GetInnerMsg() : nullptr;
-    if (option && inner) {
-        const char* text = option->get(cmd == 475 ? "AlarmTypeId" : "AlarmTypeInfo");
-        int32_t length = int32_t(strlen(text));
-        if (ShowLevelAlarmTypeMsg* level = dynamic_cast<ShowLevelAlarmTypeMsg*>(inner))
-            level->text.Set(text, length ? length + 1 : 0);
-        else if (CustomAlarmTypeMsg* custom = dynamic_cast<CustomAlarmTypeMsg*>(inner))
-            custom->text.Set(text, length ? length + 1 : 0);
-        inner->nKind = PAVO_KIND_NOTIFY;
-        m.NotifyCallback(note.get());
-    }
+    if (option)
+        CmsNotifyAlarmTypeText(m, cmd, option->get(cmd == 475 ? "AlarmTypeId" : "AlarmTypeInfo"));
     parked->Reply(0);
     return 0;
 }

@@ -1,6 +1,7 @@
 // Notifications of the central server carried as server options ("cuOption"
 // requests: social alarms, TV-wall run information, broadcast management,
 // alarm-type texts) and the car-park function messages.
+#include "sdk/Module/CmsAlarmTypeText.h"
 #include "sdk/Module/CMSClientMdl.h"
 #include "sdk/Module/CmsTvWallRunInfo.h"
 #include "protocol/CFLBase64.h"
@@ -151,22 +152,6 @@ void OnManageBroadcast(CMSClientMdl& m, const Keys& keys)
     m.NotifyCallback(note.get());
 }
 
-void OnAlarmTypeText(CMSClientMdl& m, int cmd, const std::string& text)
-{
-    qbx::DRef<PavoMessage> note;
-    PavoCBMessage* r = NewNotice<PavoCBMessage>(m, cmd, note);
-    PavoBlock* block = nullptr;
-    if (ShowLevelAlarmTypeMsg* level = dynamic_cast<ShowLevelAlarmTypeMsg*>(r))
-        block = &level->text;
-    else if (CustomAlarmTypeMsg* custom = dynamic_cast<CustomAlarmTypeMsg*>(r))
-        block = &custom->text;
-    if (!block)
-        return;
-    // A copy of the text with its terminator; none for an empty text.
-    block->Set(text.c_str(), text.empty() ? 0 : int32_t(text.size() + 1));
-    m.NotifyCallback(note.get());
-}
-
 int OnOptionNotice(CMSClientMdl& m, CFLMessage*, const char* body, int length)
 {
     if (length <= 0)
@@ -183,9 +168,9 @@ int OnOptionNotice(CMSClientMdl& m, CFLMessage*, const char* body, int length)
     else if (name == "ManageBroadcast")
         OnManageBroadcast(m, keys);
     else if (name == "ShowLevelAlarmType")
-        OnAlarmTypeText(m, 475, KeyOf(keys, "AlarmTypeId"));
+        CmsNotifyAlarmTypeText(m, 475, KeyOf(keys, "AlarmTypeId"));
     else if (name == "CustomAlarmType")
-        OnAlarmTypeText(m, 476, KeyOf(keys, "AlarmTypeInfo"));
+        CmsNotifyAlarmTypeText(m, 476, KeyOf(keys, "AlarmTypeInfo"));
     return 0;
 }
 
@@ -207,6 +192,21 @@ int OnParkingLotChange(CMSClientMdl& m, const CFLCUMessageRequest& message)
 }
 
 } // namespace
+
+int CmsNotifyAlarmTypeText(CMSClientMdl& m, int cmd, const std::string& text)
+{
+    qbx::DRef<PavoMessage> note;
+    PavoCBMessage* r = NewNotice<PavoCBMessage>(m, cmd, note);
+    PavoBlock* block = nullptr;
+    if (ShowLevelAlarmTypeMsg* level = dynamic_cast<ShowLevelAlarmTypeMsg*>(r))
+        block = &level->text;
+    else if (CustomAlarmTypeMsg* custom = dynamic_cast<CustomAlarmTypeMsg*>(r))
+        block = &custom->text;
+    if (!block)
+        return -1;
+    block->Set(text.c_str(), text.empty() ? 0 : int32_t(text.size() + 1));
+    return m.NotifyCallback(note.get());
+}
 
 void RegisterCmsServerNotifyGroup(CmsHandlerTable& t)
 {

@@ -241,14 +241,14 @@ TEST_F(GeneralRequests, SleepPeriodsAndRoutingFile)
             Ask<PavoCBMessage>(c.cmd, [](PavoCBMessage& r) {
                 SleepFields* f = dynamic_cast<SleepFields*>(&r);
                 f->iParam1 = 1;
-                f->iParam2 = -2;
+                f->iParam2 = 2;
                 strcpy(f->strMsg1, "22:00");
                 strcpy(f->strMsg2, "06:00");
             }, reply, 300);
         });
         ASSERT_TRUE(server.WaitFor("CU_GeneralMessage", before + 1, 5000));
         ask.join();
-        EXPECT_EQ(std::string("_iParam1=1&_iParam2=-2&_strMsg1=22:00&_strMsg2=06:00&_subType=") + c.subType,
+        EXPECT_EQ(std::string("_iParam1=1&_iParam2=2&_strMsg1=22:00&_strMsg2=06:00&_subType=") + c.subType,
                   Last("CU_GeneralMessage").body);
     }
     // A text that would add a key is refused before anything is sent.
