@@ -5,10 +5,8 @@
 #include "sdk/Module/CmsChannelLookup.h"
 #include "model/DGroupParser.h"
 #include "model/DeviceInfo.h"
-#include "protocol/CFLGenericRequest.h"
-#include "protocol/UrlHelper.h"
+#include "protocol/messages/CFLUploadPicture.h"
 #include "protocol/messages/CuMessage.h"
-#include "protocol/messages/CuXmlItems.h"
 #include "qbx/DStr.h"
 #include "sdk/Src/PavoRecordsConfig.h"
 #include "sdk/Src/PavoRet.h"
@@ -27,11 +25,6 @@ std::string Text(const char* t, size_t width)
     return CuFamily::textOf(t, width);
 }
 
-std::string Cut(const std::string& s, size_t width)
-{
-    return s.size() >= width ? s.substr(0, width - 1) : s;
-}
-
 int HandleUploadPicture(CMSClientMdl& m, PavoMessage* msg)
 {
     SaveUploadPictureInfoMsg* record = RecordOf<SaveUploadPictureInfoMsg>(msg);
@@ -46,36 +39,30 @@ int HandleUploadPicture(CMSClientMdl& m, PavoMessage* msg)
     Zqo::DeviceInfo device;
     if (!store || store->GetDeviceInfo(&device, channel.deviceId.c_str()) != 0)
         return PAVO_RET_UNKNOW_CHANNEL;
-    uint64_t time = uint64_t(record->operateTimeHigh) << 32 | record->operateTimeLow;
-    UrlHelper keys;
-    bool refused = keys.setString("deviceId", Cut(device.id.c_str(), 32)) != 0 ||
-                   keys.setString("deviceName", Cut(device.name.c_str(), 256)) != 0 ||
-                   keys.setInt("unit_seq", channel.unitIndex) != 0 || keys.setInt("chn_seq", channel.channelIndex) != 0 ||
-                   keys.setString("chnName", Cut(channel.name.c_str(), 256)) != 0 ||
-                   keys.setUInt64("operateTime", time) != 0 || keys.setUInt("opratorId", m.GetUserId()) != 0 ||
-                   keys.setString("opratorName", Cut(m.GetUserName(), 64)) != 0 ||
-                   keys.setString("operateReason", Text(record->operateReason, sizeof record->operateReason)) != 0 ||
-                   keys.setString("alarmCode", Text(record->alarmCode, sizeof record->alarmCode)) != 0 ||
-                   keys.setString("remark", Text(record->remark, sizeof record->remark)) != 0 ||
-                   keys.setString("picUrl", Text(record->picUrl, sizeof record->picUrl)) != 0;
-    if (refused)
-        return PAVO_RET_SERIALIZE_PDU_FAILED;
-    CFLGenericRequest* req = new (std::nothrow) CFLGenericRequest(kOpUploadPicture);
+    CFLUploadPictureRequest* req = new (std::nothrow) CFLUploadPictureRequest();
     if (!req)
         return PAVO_RET_SENDDATA_EMPTY;
-    CuFamily::setUrlBody(req->http(), keys);
+    qbx::DStr::strcpy_x(req->deviceId, sizeof req->deviceId, device.id.c_str());
+    qbx::DStr::strcpy_x(req->deviceName, sizeof req->deviceName, device.name.c_str());
+    req->unit_seq = channel.unitIndex;
+    req->chn_seq = channel.channelIndex;
+    qbx::DStr::strcpy_x(req->chnName, sizeof req->chnName, channel.name.c_str());
+    req->operateTime = uint64_t(record->operateTimeHigh) << 32 | record->operateTimeLow;
+    req->opratorId = m.GetUserId();
+    qbx::DStr::strcpy_x(req->opratorName, sizeof req->opratorName, m.GetUserName().c_str());
+    qbx::DStr::strcpy_x(req->operateReason, sizeof req->operateReason, record->operateReason);
+    qbx::DStr::strcpy_x(req->alarmCode, sizeof req->alarmCode, record->alarmCode);
+    qbx::DStr::strcpy_x(req->remark, sizeof req->remark, record->remark);
+    qbx::DStr::strcpy_x(req->picUrl, sizeof req->picUrl, record->picUrl);
     return m.SendRequest(req, msg, m.NewSequence());
 }
 
-// The answer's XML "body" names the stored record in "dbId".
-int OnUploadPictureAnswer(CMSClientMdl&, CFLMessage*, const char* body, int length, PavoMessage* parked)
+int OnUploadPictureAnswer(CMSClientMdl&, CFLMessage* answer, const char*, int, PavoMessage* parked)
 {
     SaveUploadPictureInfoMsg* record = RecordOf<SaveUploadPictureInfoMsg>(parked);
-    TiXmlDocument doc;
-    const TiXmlElement* root = CuXmlItems::parse(doc, body, length);
-    const TiXmlElement* id = root ? root->FirstChildElement("dbId") : nullptr;
-    if (record && id && id->GetText())
-        qbx::DStr::strcpy_x(record->dbId, sizeof record->dbId, id->GetText());
+    CFLUploadPictureResponse* stored = dynamic_cast<CFLUploadPictureResponse*>(answer);
+    if (record && stored)
+        qbx::DStr::strcpy_x(record->dbId, sizeof record->dbId, stored->dbId);
     parked->Reply(0);
     return 0;
 }

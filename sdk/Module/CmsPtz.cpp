@@ -5,10 +5,10 @@
 #include "sdk/Module/CmsChannelLookup.h"
 #include "model/DGroupParser.h"
 #include "protocol/messages/CFLCULoadCruise.h"
+#include "protocol/messages/CFLCuQueryLotPoints.h"
 #include "protocol/messages/CFLCUQueryPoint.h"
 #include "protocol/messages/CFLCUQueryPointTime.h"
 #include "protocol/messages/CFLCUSaveCruise.h"
-#include "protocol/CFLGenericRequest.h"
 #include "qbx/DPrintLog.h"
 #include "qbx/DStr.h"
 #include "sdk/Src/PavoRecordsPtz.h"
@@ -175,10 +175,9 @@ int HandleLotPoints(CMSClientMdl& m, PavoMessage* msg)
     LotPointsQueryMsg* record = RecordOf<LotPointsQueryMsg>(msg);
     if (!record)
         return PAVO_RET_MSG_INVALID_CMD;
-    CFLGenericRequest* req = new (std::nothrow) CFLGenericRequest(kOpLotPoints);
+    CFLCuQueryLotPointsRequest* req = new (std::nothrow) CFLCuQueryLotPointsRequest();
     if (!req)
         return PAVO_RET_SENDDATA_EMPTY;
-    req->setMethodCode(HTTP_METHOD_POST);
     return m.SendRequest(req, msg, m.NewSequence(), true, record->request.Data() ? record->request.Data() : "",
                          std::max(record->request.Length(), 0));
 }

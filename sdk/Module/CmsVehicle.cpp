@@ -6,15 +6,15 @@
 #include "sdk/Module/CMSClientMdl.h"
 #include "sdk/Module/CmsRecordOf.h"
 #include "sdk/Module/CmsChannelLookup.h"
-#include "protocol/CFLGenericRequest.h"
-#include "protocol/UrlHelper.h"
+#include "protocol/CFLKeyValueBody.h"
 #include "protocol/messages/CFLCUGetFile.h"
 #include "protocol/messages/CFLCUMessage.h"
 #include "protocol/messages/CFLCUOSDAlarm.h"
+#include "protocol/messages/CFLCURights.h"
+#include "protocol/messages/CFLCUSmsOsd.h"
 #include "protocol/messages/CFLCUStartRecord.h"
 #include "protocol/messages/CFLCUStopRecord.h"
-#include "protocol/messages/CuCountedData.h"
-#include "protocol/messages/CuMessage.h"
+#include "protocol/messages/CFLTrafficMsg.h"
 #include "qbx/DJson.h"
 #include "qbx/DPrintLog.h"
 #include "qbx/DStr.h"
@@ -34,9 +34,7 @@ namespace {
 
 const int kOpTraffic = 2119;
 const int kOpUserAuthority = 2120;
-const int kOpOsdOperation = 2179;
 const int kOpQuerySms = 2181;
-const int kOpSaveSms = 2191;
 const int kOpTrafficMessage = 2193;
 const int kFromClient = 7;
 const int kToCms = 3;
@@ -47,29 +45,15 @@ std::string Cut(const std::string& s, size_t max)
     return s.size() > max ? s.substr(0, max) : s;
 }
 
-// Sends a generic request of op with the pairs of keys as its body.
-int SendKeys(CMSClientMdl& m, PavoMessage* msg, int op, UrlHelper& keys)
-{
-    CFLGenericRequest* req = new (std::nothrow) CFLGenericRequest(uint32_t(op));
-    if (!req)
-        return PAVO_RET_SENDDATA_EMPTY;
-    CuFamily::setUrlBody(req->http(), keys);
-    return m.SendRequest(req, msg, m.NewSequence());
-}
-
-// "TrafficMsg" of the client: "type=<t>&count=<n>&data=<data>", sent up to
-// the data's first zero byte.
+// "TrafficMsg" of the client, sent up to the data's first zero byte.
 int SendTraffic(CMSClientMdl& m, PavoMessage* msg, uint32_t type, const char* data, size_t length)
 {
-    CuCountedData counted(CuCountedData::Copying);
-    counted.setData(data, int(strnlen(data ? data : "", length)));
-    if (counted.buildBody() != 0)
-        return PAVO_RET_SERIALIZE_PDU_FAILED;
-    std::string body = "type=" + std::to_string(type) + "&" +
-                       std::string(counted.getBody(), strnlen(counted.getBody(), counted.getBodyLength()));
-    CFLGenericRequest* req = new (std::nothrow) CFLGenericRequest(kOpTraffic);
+    CFLTrafficMsgRequest* req = new (std::nothrow) CFLTrafficMsgRequest();
     if (!req)
         return PAVO_RET_SENDDATA_EMPTY;
+    req->type = type;
+    req->setData(data, length);
+    std::string body = req->buildBody();
     return m.SendRequest(req, msg, m.NewSequence(), false, body.data(), int(body.size()));
 }
 
@@ -176,13 +160,16 @@ int HandleOsdTemplate(CMSClientMdl& m, PavoMessage* msg)
     OperateOSDTemplatMsg* record = RecordOf<OperateOSDTemplatMsg>(msg);
     if (!record)
         return PAVO_RET_MSG_INVALID_CMD;
-    UrlHelper keys;
-    bool refused = keys.setInt("type", record->operationType) != 0 || keys.setInt("tgID", record->templateId) != 0 ||
-                   keys.setString("name", record->name) != 0 || keys.setInt("msgtype", record->messageType) != 0 ||
-                   keys.setString("content", record->content) != 0 || keys.setString("memo", record->memo) != 0;
-    if (refused)
-        return PAVO_RET_SERIALIZE_PDU_FAILED;
-    return SendKeys(m, msg, kOpOsdOperation, keys);
+    CFLCUOSDOperationRequest* req = new (std::nothrow) CFLCUOSDOperationRequest();
+    if (!req)
+        return PAVO_RET_SENDDATA_EMPTY;
+    req->type = record->operationType;
+    req->tgID = record->templateId;
+    req->name = record->name.c_str();
+    req->msgtype = record->messageType;
+    req->content = record->content.c_str();
+    req->memo = record->memo.c_str();
+    return m.SendRequest(req, msg, m.NewSequence());
 }
 
 int HandleOsdHistory(CMSClientMdl& m, PavoMessage* msg)
@@ -190,14 +177,14 @@ int HandleOsdHistory(CMSClientMdl& m, PavoMessage* msg)
     GetHistoryOSDInfoMsg* record = RecordOf<GetHistoryOSDInfoMsg>(msg);
     if (!record)
         return PAVO_RET_MSG_INVALID_CMD;
-    UrlHelper keys;
-    bool refused = keys.setInt("type", record->type) != 0 ||
-                   keys.setUInt64("begintime", uint64_t(record->beginTime)) != 0 ||
-                   keys.setUInt64("endtime", uint64_t(record->endTime)) != 0 ||
-                   keys.setString("deviceCode", Cut(record->deviceCode.c_str(), 63)) != 0;
-    if (refused)
-        return PAVO_RET_SERIALIZE_PDU_FAILED;
-    return SendKeys(m, msg, kOpQuerySms, keys);
+    CFLCUQuerySMSRequest* req = new (std::nothrow) CFLCUQuerySMSRequest();
+    if (!req)
+        return PAVO_RET_SENDDATA_EMPTY;
+    req->type = record->type;
+    req->begintime = uint64_t(record->beginTime);
+    req->endtime = uint64_t(record->endTime);
+    qbx::DStr::strcpy_x(req->deviceCode, sizeof req->deviceCode, record->deviceCode.c_str());
+    return m.SendRequest(req, msg, m.NewSequence());
 }
 
 // The whole body into the record's answer; the envelope goes to the
@@ -223,16 +210,18 @@ int HandleSendSms(CMSClientMdl& m, PavoMessage* msg)
     SendSMSMsg* record = RecordOf<SendSMSMsg>(msg);
     if (!record)
         return PAVO_RET_MSG_INVALID_CMD;
-    UrlHelper keys;
-    bool refused = keys.setInt("id", 0) != 0 || keys.setInt("userId", record->userId) != 0 ||
-                   keys.setInt("msgtype", 2) != 0 || keys.setString("content", record->content) != 0 ||
-                   keys.setString("deviceCode", record->deviceCode) != 0 ||
-                   keys.setString("devName", record->deviceName) != 0 || keys.setString("phone", record->phone) != 0 ||
-                   keys.setInt("time", record->time) != 0 || keys.setInt("IsSucceed", 0) != 0 ||
-                   keys.setInt("IsDelivery", 0) != 0;
-    if (refused)
-        return PAVO_RET_SERIALIZE_PDU_FAILED;
-    return SendKeys(m, msg, kOpSaveSms, keys);
+    CFLCUSaveSMSRequest* req = new (std::nothrow) CFLCUSaveSMSRequest();
+    if (!req)
+        return PAVO_RET_SENDDATA_EMPTY;
+    req->id = 0;
+    req->userId = record->userId;
+    req->msgtype = 2;
+    req->content = record->content.c_str();
+    req->deviceCode = record->deviceCode.c_str();
+    req->devName = record->deviceName.c_str();
+    req->phone = record->phone.c_str();
+    req->time = uint32_t(record->time);
+    return m.SendRequest(req, msg, m.NewSequence());
 }
 
 // --- traffic messages of the client ---
@@ -260,18 +249,23 @@ int HandleDataBaseType(CMSClientMdl& m, PavoMessage* msg)
 {
     if (!RecordOf<GetDataBaseTypeMsg>(msg))
         return PAVO_RET_MSG_INVALID_CMD;
-    UrlHelper keys;
-    keys.setUInt("id", m.GetUserId());
-    keys.setInt("type", 3);
-    return SendKeys(m, msg, kOpUserAuthority, keys);
+    CFLCUGetAuthorityRequest* req = new (std::nothrow) CFLCUGetAuthorityRequest();
+    if (!req)
+        return PAVO_RET_SENDDATA_EMPTY;
+    req->id = m.GetUserId();
+    req->type = 3;
+    return m.SendRequest(req, msg, m.NewSequence());
 }
 
+// The authority document's "DB_TYPE".
 int OnDataBaseTypeAnswer(CMSClientMdl&, CFLMessage*, const char* body, int length, PavoMessage* parked)
 {
     GetDataBaseTypeMsg* record = RecordOf<GetDataBaseTypeMsg>(parked);
-    UrlHelper keys;
-    if (record && keys.parse(body, size_t(std::max(length, 0))) == 0)
-        record->dataBaseType = keys.getInt("DB_TYPE");
+    CFLKeyValueBody kv;
+    kv.fromXml(std::string(body, size_t(std::max(length, 0))).c_str());
+    const char* value = kv.get("DB_TYPE");
+    if (record && value)
+        record->dataBaseType = int32_t(strtol(value, nullptr, 10));
     parked->Reply(0);
     return 0;
 }
@@ -319,24 +313,19 @@ int HandleAreaTimeRanges(CMSClientMdl& m, PavoMessage* msg)
 // A 3G traffic report (type 2) becomes a 1037 notification; other types are ignored.
 int OnTrafficNotify(CMSClientMdl& m, CFLMessage*, const char* body, int length)
 {
-    std::string text(body, size_t(std::max(length, 0)));
-    // "data" is the last pair: it runs to the end of the body.
-    size_t at = text.compare(0, 5, "data=") == 0 ? 0 : text.find("&data=");
-    std::string head = at == std::string::npos ? text : text.substr(0, at);
-    std::string data = at == std::string::npos ? std::string() : text.substr(at + (at == 0 ? 5 : 6));
-    UrlHelper keys;
-    keys.parse(head.c_str(), head.size());
-    if (keys.getUInt("type") != 2)
+    CFLTrafficMsgRequest report;
+    if (report.parseBody(body, length) != 0 || report.type != 2)
         return 0;
     qbx::DRef<PavoMessage> note = PavoMessage::Create(1037);
     Dev3GFlowInfoMsg* record = note ? dynamic_cast<Dev3GFlowInfoMsg*>(note->GetInnerMsg()) : nullptr;
     if (!record)
         return 0;
+    const std::string& data = report.getData();
     size_t n = strnlen(data.c_str(), data.size());
     record->flowInfo.text.assign(data.c_str(), data.c_str() + n);
     record->flowInfo.text.push_back('\0');
     record->flowInfo.length = int32_t(n);
-    record->value = int32_t(keys.getUInt("count"));
+    record->value = int32_t(report.count);
     record->nKind = PAVO_KIND_NOTIFY;
     record->nSequence = m.NewSequence();
     m.NotifyCallback(note.get());
@@ -344,20 +333,19 @@ int OnTrafficNotify(CMSClientMdl& m, CFLMessage*, const char* body, int length)
 }
 
 // A device's record upload result becomes a 1043 notification.
-int OnTrafficMessageNotify(CMSClientMdl& m, CFLMessage*, const char* body, int length)
+int OnTrafficMessageNotify(CMSClientMdl& m, CFLMessage* request, const char*, int)
 {
-    UrlHelper keys;
-    keys.parse(body, size_t(std::max(length, 0)));
+    CFLCUTrafficMessageRequest* result = dynamic_cast<CFLCUTrafficMessageRequest*>(request);
     qbx::DRef<PavoMessage> note = PavoMessage::Create(1043);
     DeviceRecordUploadResultMsg* record = note ? dynamic_cast<DeviceRecordUploadResultMsg*>(note->GetInnerMsg()) : nullptr;
-    if (!record)
+    if (!result || !record)
         return 0;
-    record->recDeviceId = keys.getString("msg1").c_str();
-    record->values[0] = int32_t(strtol(keys.getString("msg2").c_str(), nullptr, 10));
-    record->values[1] = int32_t(keys.getInt64("param1"));
-    record->values[2] = int32_t(keys.getInt64("param2"));
-    record->result1 = int16_t(keys.getInt("code"));
-    record->result2 = keys.getInt("param3");
+    record->recDeviceId = result->msg1;
+    record->values[0] = int32_t(strtol(result->msg2, nullptr, 10));
+    record->values[1] = int32_t(result->param1);
+    record->values[2] = int32_t(result->param2);
+    record->result1 = result->code;
+    record->result2 = int32_t(result->param3);
     record->nKind = PAVO_KIND_NOTIFY;
     record->nSequence = m.NewSequence();
     m.NotifyCallback(note.get());

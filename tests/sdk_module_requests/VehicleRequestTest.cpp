@@ -315,7 +315,9 @@ TEST_F(VehicleRequests, DataBaseType)
     Request sent;
     Seen reply;
     ASSERT_TRUE(Exchange<GetDataBaseTypeMsg>(1050, [](GetDataBaseTypeMsg&) {}, "GetUserAuthority",
-                                             [&](const Request& r) { return Ok(r, "DB_TYPE=2&other=1", kKv); }, sent,
+                                             [&](const Request& r) {
+                                                 return Ok(r, "<CU_GET_DB_TYPE>\n\t<DB_TYPE>2</DB_TYPE>\n</CU_GET_DB_TYPE>\n");
+                                             }, sent,
                                              reply));
     EXPECT_EQ(Addressed("GetUserAuthority"), RequestLine(sent));
     EXPECT_EQ("id=4001&type=3", sent.body);
