@@ -30,7 +30,7 @@ std::string TextOf(const char* body, int length)
 
 int HandleChnAlarmTypes(CMSClientMdl& m, PavoMessage* msg)
 {
-    if (!CmsRecordOf<ChnAlarmTypeQueryMsg>(msg))
+    if (!RecordOf<ChnAlarmTypeQueryMsg>(msg))
         return PAVO_RET_MSG_INVALID_CMD;
     CmsKv kv;
     kv.text("useless", "");
@@ -39,7 +39,7 @@ int HandleChnAlarmTypes(CMSClientMdl& m, PavoMessage* msg)
 
 int OnChnAlarmTypesAnswer(CMSClientMdl&, CFLMessage*, const char* body, int length, PavoMessage* parked)
 {
-    if (ChnAlarmTypeQueryMsg* record = CmsRecordOf<ChnAlarmTypeQueryMsg>(parked))
+    if (ChnAlarmTypeQueryMsg* record = RecordOf<ChnAlarmTypeQueryMsg>(parked))
         record->strAnswer = TextOf(body, length);
     parked->Reply(0);
     return 0;
@@ -48,7 +48,7 @@ int OnChnAlarmTypesAnswer(CMSClientMdl&, CFLMessage*, const char* body, int leng
 // Stage 0 asks for the customer, stage 1 for its contact.
 int HandleCustomer(CMSClientMdl& m, PavoMessage* msg)
 {
-    CustomerInfoMsgEx* record = CmsRecordOf<CustomerInfoMsgEx>(msg);
+    CustomerInfoMsgEx* record = RecordOf<CustomerInfoMsgEx>(msg);
     if (!record)
         return PAVO_RET_MSG_INVALID_CMD;
     bool contact = record->nContactFlag == 1;
@@ -61,7 +61,7 @@ int HandleCustomer(CMSClientMdl& m, PavoMessage* msg)
 
 int OnCustomerAnswer(CMSClientMdl& m, CFLMessage*, const char* body, int length, PavoMessage* parked)
 {
-    CustomerInfoMsgEx* record = CmsRecordOf<CustomerInfoMsgEx>(parked);
+    CustomerInfoMsgEx* record = RecordOf<CustomerInfoMsgEx>(parked);
     if (!record) {
         parked->Reply(PAVO_RET_DECODE_PDU_FAILED);
         return 0;
@@ -77,7 +77,7 @@ int OnCustomerAnswer(CMSClientMdl& m, CFLMessage*, const char* body, int length,
 
 int OnContactAnswer(CMSClientMdl& m, CFLMessage*, const char* body, int length, PavoMessage* parked)
 {
-    CustomerInfoMsgEx* record = CmsRecordOf<CustomerInfoMsgEx>(parked);
+    CustomerInfoMsgEx* record = RecordOf<CustomerInfoMsgEx>(parked);
     if (!record) {
         parked->Reply(PAVO_RET_DECODE_PDU_FAILED);
         return 0;
@@ -89,7 +89,7 @@ int OnContactAnswer(CMSClientMdl& m, CFLMessage*, const char* body, int length, 
     }
     // A named contact: the caller learns the result from a notification only.
     qbx::DRef<PavoMessage> note = PavoMessage::Create(1605);
-    CustomerInfoNotifyMsg* info = CmsRecordOf<CustomerInfoNotifyMsg>(note.get());
+    CustomerInfoNotifyMsg* info = RecordOf<CustomerInfoNotifyMsg>(note.get());
     if (info) {
         info->nSequence = m.NewSequence();
         qbx::DStr::strcpy_x(info->szText, sizeof info->szText, record->szCustomerCode);
@@ -104,7 +104,7 @@ int OnContactAnswer(CMSClientMdl& m, CFLMessage*, const char* body, int length, 
 
 int HandleAlarmHostDevices(CMSClientMdl& m, PavoMessage* msg)
 {
-    VideoAlarmHostMsg* record = CmsRecordOf<VideoAlarmHostMsg>(msg);
+    VideoAlarmHostMsg* record = RecordOf<VideoAlarmHostMsg>(msg);
     if (!record)
         return PAVO_RET_MSG_INVALID_CMD;
     std::string id = CuFamily::textOf(record->szUserId, sizeof record->szUserId);
@@ -118,7 +118,7 @@ int HandleAlarmHostDevices(CMSClientMdl& m, PavoMessage* msg)
 template <class R>
 int OnTextAnswer(CMSClientMdl&, CFLMessage*, const char* body, int length, PavoMessage* parked)
 {
-    R* record = CmsRecordOf<R>(parked);
+    R* record = RecordOf<R>(parked);
     if (record && length > 0)
         record->strAnswer = TextOf(body, length);
     parked->Reply(0);
@@ -143,14 +143,14 @@ int SendCustomerQuery(CMSClientMdl& m, PavoMessage* msg, const CustomerQueryFiel
 
 int HandleDefendCustomers(CMSClientMdl& m, PavoMessage* msg)
 {
-    DefendCustomerInfoMsg* record = CmsRecordOf<DefendCustomerInfoMsg>(msg);
+    DefendCustomerInfoMsg* record = RecordOf<DefendCustomerInfoMsg>(msg);
     return record ? SendCustomerQuery(m, msg, *record, kOpDefendCustomers, "defendFlag", record->nFlag)
                   : PAVO_RET_MSG_INVALID_CMD;
 }
 
 int HandleOnlineCustomers(CMSClientMdl& m, PavoMessage* msg)
 {
-    OnlineCustomerInfoMsg* record = CmsRecordOf<OnlineCustomerInfoMsg>(msg);
+    OnlineCustomerInfoMsg* record = RecordOf<OnlineCustomerInfoMsg>(msg);
     if (!record)
         return PAVO_RET_MSG_INVALID_CMD;
     // A flag of 2 is not copied: the class default goes.
@@ -160,7 +160,7 @@ int HandleOnlineCustomers(CMSClientMdl& m, PavoMessage* msg)
 
 int HandleReDealTime(CMSClientMdl& m, PavoMessage* msg)
 {
-    if (!CmsRecordOf<GetAlarmReDealTimeMsg>(msg))
+    if (!RecordOf<GetAlarmReDealTimeMsg>(msg))
         return PAVO_RET_MSG_INVALID_CMD;
     CmsKv kv;
     kv.i32("_iParam1", 0).i32("_iParam2", 0).text("_strMsg1", "frozdu").text("_strMsg2", "").i32("_subType", 0);
@@ -169,7 +169,7 @@ int HandleReDealTime(CMSClientMdl& m, PavoMessage* msg)
 
 int OnReDealTimeAnswer(CMSClientMdl&, CFLMessage*, const char* body, int length, PavoMessage* parked)
 {
-    GetAlarmReDealTimeMsg* record = CmsRecordOf<GetAlarmReDealTimeMsg>(parked);
+    GetAlarmReDealTimeMsg* record = RecordOf<GetAlarmReDealTimeMsg>(parked);
     qbx::pugi::xml_document doc;
     if (record && length > 0 && doc.load_buffer(body, size_t(length))) {
         qbx::pugi::xml_node value = doc.child("body").child("_strMsg1");

@@ -61,7 +61,7 @@ const DecoderKey<GetDecorderDeviceInfoExMsg> kInfoKeys[] = {
 
 int HandleDecoder(CMSClientMdl& m, PavoMessage* msg)
 {
-    GBTBaseMsg* record = CmsRecordOf<GBTBaseMsg>(msg);
+    GBTBaseMsg* record = RecordOf<GBTBaseMsg>(msg);
     if (!record)
         return PAVO_RET_MSG_INVALID_CMD;
     const char* option = record->nCmd == 1112   ? "QueryDecoderStatus"
@@ -81,7 +81,7 @@ int HandleDecoder(CMSClientMdl& m, PavoMessage* msg)
 template <class R, size_t N>
 int ReadDecoderAnswer(CFLMessage* answer, PavoMessage* parked, const DecoderKey<R> (&keys)[N])
 {
-    R* record = CmsRecordOf<R>(parked);
+    R* record = RecordOf<R>(parked);
     CFLOptionResponse* option = dynamic_cast<CFLOptionResponse*>(answer);
     if (!record || !option) {
         parked->Reply(PAVO_RET_DECODE_PDU_FAILED);

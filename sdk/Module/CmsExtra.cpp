@@ -55,7 +55,7 @@ template <class R>
 qbx::DRef<PavoMessage> NewNote(CMSClientMdl& m, int cmd, R*& record)
 {
     qbx::DRef<PavoMessage> note = PavoMessage::Create(cmd);
-    record = CmsRecordOf<R>(note.get());
+    record = RecordOf<R>(note.get());
     if (record) {
         record->nSequence = m.NewSequence();
         record->nKind = PAVO_KIND_NOTIFY;
@@ -67,7 +67,7 @@ qbx::DRef<PavoMessage> NewNote(CMSClientMdl& m, int cmd, R*& record)
 
 int HandleOrgText(CMSClientMdl& m, PavoMessage* msg)
 {
-    GetOrgTreeMsg* record = CmsRecordOf<GetOrgTreeMsg>(msg);
+    GetOrgTreeMsg* record = RecordOf<GetOrgTreeMsg>(msg);
     if (!record)
         return PAVO_RET_MSG_INVALID_CMD;
     CFLCUGetOrgTreeRequest* req = new (std::nothrow) CFLCUGetOrgTreeRequest();
@@ -82,7 +82,7 @@ int HandleOrgText(CMSClientMdl& m, PavoMessage* msg)
 
 int OnOrgTextAnswer(CMSClientMdl&, CFLMessage*, const char* body, int length, PavoMessage* parked)
 {
-    GetOrgTreeMsg* record = CmsRecordOf<GetOrgTreeMsg>(parked);
+    GetOrgTreeMsg* record = RecordOf<GetOrgTreeMsg>(parked);
     if (record) {
         record->treeText.assign(body, body + length);
         record->treeText.push_back('\0');
@@ -94,7 +94,7 @@ int OnOrgTextAnswer(CMSClientMdl&, CFLMessage*, const char* body, int length, Pa
 
 int HandleAllDomains(CMSClientMdl& m, PavoMessage* msg)
 {
-    if (!CmsRecordOf<GetAllDomainInfoMsg>(msg))
+    if (!RecordOf<GetAllDomainInfoMsg>(msg))
         return PAVO_RET_MSG_INVALID_CMD;
     CmsKv none;
     return CmsSendKv(m, kOpAllDomains, none, msg);
@@ -102,7 +102,7 @@ int HandleAllDomains(CMSClientMdl& m, PavoMessage* msg)
 
 int OnAllDomainsAnswer(CMSClientMdl&, CFLMessage*, const char* body, int length, PavoMessage* parked)
 {
-    GetAllDomainInfoMsg* record = CmsRecordOf<GetAllDomainInfoMsg>(parked);
+    GetAllDomainInfoMsg* record = RecordOf<GetAllDomainInfoMsg>(parked);
     qbx::pugi::xml_document doc;
     qbx::pugi::xml_node root = RootOf(doc, body, length, "DomainInfos");
     if (!record || !root)
@@ -126,7 +126,7 @@ int OnAllDomainsAnswer(CMSClientMdl&, CFLMessage*, const char* body, int length,
 
 int HandleUserCameras(CMSClientMdl& m, PavoMessage* msg)
 {
-    GetUserCameraIdMsg* record = CmsRecordOf<GetUserCameraIdMsg>(msg);
+    GetUserCameraIdMsg* record = RecordOf<GetUserCameraIdMsg>(msg);
     if (!record)
         return PAVO_RET_MSG_INVALID_CMD;
     CFLCU_GetUserCameraIdRequest* req = new (std::nothrow) CFLCU_GetUserCameraIdRequest();
@@ -139,7 +139,7 @@ int HandleUserCameras(CMSClientMdl& m, PavoMessage* msg)
 
 int OnUserCamerasAnswer(CMSClientMdl&, CFLMessage*, const char* body, int length, PavoMessage* parked)
 {
-    GetUserCameraIdMsg* record = CmsRecordOf<GetUserCameraIdMsg>(parked);
+    GetUserCameraIdMsg* record = RecordOf<GetUserCameraIdMsg>(parked);
     qbx::pugi::xml_document doc;
     qbx::pugi::xml_node root = RootOf(doc, body, length, "ResourceBandInfo");
     if (!record || !root)
@@ -197,7 +197,7 @@ void ReadToCU(const M& in, ToCUMsg& record)
 
 int HandleToCU(CMSClientMdl& m, PavoMessage* msg)
 {
-    ToCUMsg* record = CmsRecordOf<ToCUMsg>(msg);
+    ToCUMsg* record = RecordOf<ToCUMsg>(msg);
     if (!record)
         return PAVO_RET_MSG_INVALID_CMD;
     if (record->direction == 0) {
@@ -222,7 +222,7 @@ int HandleToCU(CMSClientMdl& m, PavoMessage* msg)
 
 int OnToCUAnswer(CMSClientMdl&, CFLMessage* answer, const char*, int, PavoMessage* parked)
 {
-    ToCUMsg* record = CmsRecordOf<ToCUMsg>(parked);
+    ToCUMsg* record = RecordOf<ToCUMsg>(parked);
     CFLCUToCUResponse* cu = dynamic_cast<CFLCUToCUResponse*>(answer);
     if (record && cu) {
         ReadToCU(*cu, *record);
@@ -273,7 +273,7 @@ std::string TalkLogDocument(const TalkLogMsg& r)
 
 int HandleTalkLog(CMSClientMdl& m, PavoMessage* msg)
 {
-    TalkLogMsg* record = CmsRecordOf<TalkLogMsg>(msg);
+    TalkLogMsg* record = RecordOf<TalkLogMsg>(msg);
     if (!record)
         return PAVO_RET_MSG_INVALID_CMD;
     CFLCU_TalkLogRequest* req = new (std::nothrow) CFLCU_TalkLogRequest();
@@ -311,7 +311,7 @@ int SendShare(CMSClientMdl& m, PavoMessage* msg, const ShareRtspUrlMsg& r, int c
 
 int HandleShare(CMSClientMdl& m, PavoMessage* msg)
 {
-    ShareRtspUrlMsg* record = CmsRecordOf<ShareRtspUrlMsg>(msg);
+    ShareRtspUrlMsg* record = RecordOf<ShareRtspUrlMsg>(msg);
     if (!record)
         return PAVO_RET_MSG_INVALID_CMD;
     if (record->_operateCode == kShare) {
@@ -337,7 +337,7 @@ int HandleShare(CMSClientMdl& m, PavoMessage* msg)
 // The stream to share is open: keep it under the answer's sequence and offer it.
 int OnShareVideoAnswer(CMSClientMdl& m, CFLMessage* answer, const char*, int, PavoMessage* parked)
 {
-    ShareRtspUrlMsg* record = CmsRecordOf<ShareRtspUrlMsg>(parked);
+    ShareRtspUrlMsg* record = RecordOf<ShareRtspUrlMsg>(parked);
     CFLCUVideoResponse* video = dynamic_cast<CFLCUVideoResponse*>(answer);
     if (!record || !video) {
         parked->Reply(PAVO_RET_DECODE_PDU_FAILED);
@@ -357,7 +357,7 @@ int OnShareVideoAnswer(CMSClientMdl& m, CFLMessage* answer, const char*, int, Pa
 
 int OnShareAnswer(CMSClientMdl& m, CFLMessage* answer, const char*, int, PavoMessage* parked)
 {
-    ShareRtspUrlMsg* record = CmsRecordOf<ShareRtspUrlMsg>(parked);
+    ShareRtspUrlMsg* record = RecordOf<ShareRtspUrlMsg>(parked);
     CFLShareRtspUrlResponse* share = dynamic_cast<CFLShareRtspUrlResponse*>(answer);
     if (!record || !share) {
         parked->Reply(PAVO_RET_DECODE_PDU_FAILED);
@@ -368,7 +368,9 @@ int OnShareAnswer(CMSClientMdl& m, CFLMessage* answer, const char*, int, PavoMes
         return 0;
     }
     if (share->_operateCode != kStopShare) {
-        QBX_INFO("sdk", "[PXK] CMSClientMdl: share answer with operate code %d left unanswered", share->_operateCode);
+        // Not an answer to either offer: the request is not left waiting.
+        QBX_ERROR("sdk", "[PXK] CMSClientMdl: share answer with operate code %d", share->_operateCode);
+        parked->Reply(PAVO_RET_DECODE_PDU_FAILED);
         return 0;
     }
     auto& streams = m.GroupState().sharedStreams;
@@ -422,14 +424,14 @@ int AnswerShare(CMSClientMdl& m, PavoMessage* msg, int32_t serverSequence, int c
 
 int HandlePlayShared(CMSClientMdl& m, PavoMessage* msg)
 {
-    PlayRtspUrlMsg* record = CmsRecordOf<PlayRtspUrlMsg>(msg);
+    PlayRtspUrlMsg* record = RecordOf<PlayRtspUrlMsg>(msg);
     // value1 carries the sequence of the server's share request.
     return record ? AnswerShare(m, msg, record->value1, kShare) : PAVO_RET_MSG_INVALID_CMD;
 }
 
 int HandleTeardownShared(CMSClientMdl& m, PavoMessage* msg)
 {
-    TeardownRtspUrlMsg* record = CmsRecordOf<TeardownRtspUrlMsg>(msg);
+    TeardownRtspUrlMsg* record = RecordOf<TeardownRtspUrlMsg>(msg);
     // value carries the sequence of the server's share request.
     return record ? AnswerShare(m, msg, record->value, kStopShare) : PAVO_RET_MSG_INVALID_CMD;
 }
@@ -438,7 +440,7 @@ int HandleTeardownShared(CMSClientMdl& m, PavoMessage* msg)
 
 int HandleMenuTools(CMSClientMdl& m, PavoMessage* msg)
 {
-    if (!CmsRecordOf<GetMenuToolMsg>(msg))
+    if (!RecordOf<GetMenuToolMsg>(msg))
         return PAVO_RET_MSG_INVALID_CMD;
     CFLCU_GetMenuToolRequest* req = new (std::nothrow) CFLCU_GetMenuToolRequest();
     return req ? m.SendRequest(req, msg, m.NewSequence()) : PAVO_RET_SENDDATA_EMPTY;
@@ -460,7 +462,7 @@ void ReadTools(qbx::pugi::xml_node list, std::vector<MenuToolEntry>& out)
 
 int OnMenuToolsAnswer(CMSClientMdl&, CFLMessage*, const char* body, int length, PavoMessage* parked)
 {
-    GetMenuToolMsg* record = CmsRecordOf<GetMenuToolMsg>(parked);
+    GetMenuToolMsg* record = RecordOf<GetMenuToolMsg>(parked);
     qbx::pugi::xml_document doc;
     qbx::pugi::xml_node root = RootOf(doc, body, length, "MenuToolInfo");
     if (!record || !root)
@@ -479,7 +481,7 @@ int OnMenuToolsAnswer(CMSClientMdl&, CFLMessage*, const char* body, int length, 
 
 int HandleNews(CMSClientMdl& m, PavoMessage* msg)
 {
-    GetNewsMsg* record = CmsRecordOf<GetNewsMsg>(msg);
+    GetNewsMsg* record = RecordOf<GetNewsMsg>(msg);
     if (!record)
         return PAVO_RET_MSG_INVALID_CMD;
     CFLCU_GetNewsRequest* req = new (std::nothrow) CFLCU_GetNewsRequest();
@@ -492,7 +494,7 @@ int HandleNews(CMSClientMdl& m, PavoMessage* msg)
 
 int OnNewsAnswer(CMSClientMdl&, CFLMessage*, const char* body, int length, PavoMessage* parked)
 {
-    GetNewsMsg* record = CmsRecordOf<GetNewsMsg>(parked);
+    GetNewsMsg* record = RecordOf<GetNewsMsg>(parked);
     qbx::pugi::xml_document doc;
     qbx::pugi::xml_node root = RootOf(doc, body, length, "News");
     if (!record || !root)

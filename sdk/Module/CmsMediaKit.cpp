@@ -1,7 +1,6 @@
 #include "sdk/Module/CmsMediaKit.h"
 
 #include "model/ChannelInfo.h"
-#include "model/DGroupParser.h"
 #include "protocol/CFLGenericRequest.h"
 #include "protocol/messages/CuMessage.h"
 #include "sdk/Module/CMSClientMdl.h"
@@ -13,28 +12,12 @@
 
 namespace Pavo {
 
-namespace {
-const int kStoreOrg = 2;
-}
-
-int CmsChannelOfOrg(CMSClientMdl& m, const char* channelId, std::string& deviceId, int& channelIndex)
-{
-    Zqo::DGroupParser* store = m.Parser(kStoreOrg);
-    Zqo::EncChannelInfo info;
-    if (!store || !channelId || store->GetChnlInfo(&info, channelId) != 0)
-        return PAVO_RET_UNKNOW_CHANNEL;
-    deviceId = info.deviceId.c_str();
-    channelIndex = info.channelIndex;
-    return 0;
-}
-
 int CmsCameraOfOrg(CMSClientMdl& m, const char* channelId, std::string& cameraId)
 {
-    std::string device;
-    int index = 0;
-    int rc = CmsChannelOfOrg(m, channelId, device, index);
+    Zqo::EncChannelInfo info;
+    int rc = CmsLookupChannel(m, channelId, info);
     if (rc == 0)
-        cameraId = device + "$" + std::to_string(index);
+        cameraId = std::string(info.deviceId.c_str()) + "$" + std::to_string(info.channelIndex);
     return rc;
 }
 

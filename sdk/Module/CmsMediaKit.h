@@ -1,9 +1,11 @@
 #pragma once
 // Pieces shared by the video, talk, decoder, customer, user and extra
-// request groups of the central server client: the record of an envelope,
-// the camera of an organisation channel, and key=value requests of
-// operations that travel as generic protocol messages.
+// request groups of the central server client: the camera of an
+// organisation channel, key=value requests of operations that travel as
+// generic protocol messages, and comma-separated id lists.
 #include "protocol/UrlHelper.h"
+#include "sdk/Module/CmsChannelLookup.h"
+#include "sdk/Module/CmsRecordOf.h"
 #include "sdk/Src/PavoMessage.h"
 #include <cstdint>
 #include <string>
@@ -13,17 +15,8 @@ namespace Pavo {
 
 class CMSClientMdl;
 
-template <class R>
-R* CmsRecordOf(PavoMessage* msg)
-{
-    return msg ? dynamic_cast<R*>(msg->GetInnerMsg()) : nullptr;
-}
-
-// Device id and channel index of a channel of the organisation store;
+// "<device id>$<channel index>" of an organisation channel;
 // PAVO_RET_UNKNOW_CHANNEL when the store does not know it.
-int CmsChannelOfOrg(CMSClientMdl& m, const char* channelId, std::string& deviceId, int& channelIndex);
-
-// "<device id>$<channel index>" of an organisation channel.
 int CmsCameraOfOrg(CMSClientMdl& m, const char* channelId, std::string& cameraId);
 
 // Key=value pairs in call order; a value that would change the body ('&',

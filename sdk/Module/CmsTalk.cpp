@@ -29,15 +29,16 @@ int TalkTarget(CMSClientMdl& m, const char* cameraId, int talkType, std::string&
         channel = 0;
         return 0;
     }
-    int index = 0;
-    int rc = CmsChannelOfOrg(m, cameraId, camera, index);
-    channel = uint32_t(index);
+    Zqo::EncChannelInfo info;
+    int rc = CmsLookupChannel(m, cameraId, info);
+    camera = info.deviceId.c_str();
+    channel = uint32_t(info.channelIndex);
     return rc;
 }
 
 int HandleStartTalk(CMSClientMdl& m, PavoMessage* msg)
 {
-    StartTalkExMsg* record = CmsRecordOf<StartTalkExMsg>(msg);
+    StartTalkExMsg* record = RecordOf<StartTalkExMsg>(msg);
     if (!record)
         return PAVO_RET_MSG_INVALID_CMD;
     std::string camera;
@@ -60,7 +61,7 @@ int HandleStartTalk(CMSClientMdl& m, PavoMessage* msg)
 
 int OnStartTalkAnswer(CMSClientMdl&, CFLMessage* answer, const char*, int, PavoMessage* parked)
 {
-    StartTalkExMsg* record = CmsRecordOf<StartTalkExMsg>(parked);
+    StartTalkExMsg* record = RecordOf<StartTalkExMsg>(parked);
     CFLCUStartTalkResponse* talk = dynamic_cast<CFLCUStartTalkResponse*>(answer);
     if (record && talk) {
         record->strUrl = talk->url;
@@ -77,7 +78,7 @@ int OnStartTalkAnswer(CMSClientMdl&, CFLMessage* answer, const char*, int, PavoM
 // Notice 403: the transit module ended a talk; nothing answers it.
 int OnStopTalkNotice(CMSClientMdl& m, PavoMessage* msg)
 {
-    StopTalkExMsg* record = CmsRecordOf<StopTalkExMsg>(msg);
+    StopTalkExMsg* record = RecordOf<StopTalkExMsg>(msg);
     if (!record)
         return 0;
     std::string camera;
@@ -97,7 +98,7 @@ int OnStopTalkNotice(CMSClientMdl& m, PavoMessage* msg)
 
 int HandleSaveTalkRecord(CMSClientMdl& m, PavoMessage* msg)
 {
-    SaveTalkFileInfoMsg* record = CmsRecordOf<SaveTalkFileInfoMsg>(msg);
+    SaveTalkFileInfoMsg* record = RecordOf<SaveTalkFileInfoMsg>(msg);
     if (!record)
         return PAVO_RET_MSG_INVALID_CMD;
     const TalkFileInfo& f = record->talkFile;
@@ -125,7 +126,7 @@ int HandleSaveTalkRecord(CMSClientMdl& m, PavoMessage* msg)
 
 int HandleQueryTalkRecords(CMSClientMdl& m, PavoMessage* msg)
 {
-    QueryTalkFileInfoMsg* record = CmsRecordOf<QueryTalkFileInfoMsg>(msg);
+    QueryTalkFileInfoMsg* record = RecordOf<QueryTalkFileInfoMsg>(msg);
     if (!record)
         return PAVO_RET_MSG_INVALID_CMD;
     CmsKv kv;
@@ -140,7 +141,7 @@ int HandleQueryTalkRecords(CMSClientMdl& m, PavoMessage* msg)
 // body leaves the record as it was, one that is no such document fails it.
 int OnTalkRecordsAnswer(CMSClientMdl&, CFLMessage*, const char* body, int length, PavoMessage* parked)
 {
-    QueryTalkFileInfoMsg* record = CmsRecordOf<QueryTalkFileInfoMsg>(parked);
+    QueryTalkFileInfoMsg* record = RecordOf<QueryTalkFileInfoMsg>(parked);
     if (!record || length <= 0) {
         parked->Reply(0);
         return 0;

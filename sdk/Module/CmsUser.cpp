@@ -19,7 +19,7 @@ const uint32_t kOpUserPwdUpdate = 2195, kOpJsonTransport = 2215;
 
 int HandleChangeOwnPassword(CMSClientMdl& m, PavoMessage* msg)
 {
-    UserClientChangePswMsg* record = CmsRecordOf<UserClientChangePswMsg>(msg);
+    UserClientChangePswMsg* record = RecordOf<UserClientChangePswMsg>(msg);
     if (!record)
         return PAVO_RET_MSG_INVALID_CMD;
     CmsKv kv;
@@ -55,7 +55,7 @@ int SendJson(CMSClientMdl& m, PavoMessage* msg, const char* method, const Json::
 
 int HandleOnlineUsersByRole(CMSClientMdl& m, PavoMessage* msg)
 {
-    if (!CmsRecordOf<OnlineUsersByRoleMsg>(msg))
+    if (!RecordOf<OnlineUsersByRoleMsg>(msg))
         return PAVO_RET_MSG_INVALID_CMD;
     Json::Value params(Json::objectValue);
     params["UserId"] = std::to_string(m.GetUserId());
@@ -64,7 +64,7 @@ int HandleOnlineUsersByRole(CMSClientMdl& m, PavoMessage* msg)
 
 int HandleWriteCase(CMSClientMdl& m, PavoMessage* msg)
 {
-    WriteCaseInfoMsg* record = CmsRecordOf<WriteCaseInfoMsg>(msg);
+    WriteCaseInfoMsg* record = RecordOf<WriteCaseInfoMsg>(msg);
     if (!record)
         return PAVO_RET_MSG_INVALID_CMD;
     Json::Value params(Json::objectValue);

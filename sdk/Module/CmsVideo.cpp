@@ -38,7 +38,7 @@ int SendVideoRequest(CMSClientMdl& m, PavoMessage* msg, const std::string& camer
 
 int HandleOpenVideo(CMSClientMdl& m, PavoMessage* msg)
 {
-    OpenVideoExMsg* record = CmsRecordOf<OpenVideoExMsg>(msg);
+    OpenVideoExMsg* record = RecordOf<OpenVideoExMsg>(msg);
     if (!record)
         return PAVO_RET_MSG_INVALID_CMD;
     std::string camera;
@@ -60,7 +60,7 @@ int HandleOpenVideo(CMSClientMdl& m, PavoMessage* msg)
 
 int HandleForwardVideo(CMSClientMdl& m, PavoMessage* msg)
 {
-    OpenVideoExMsgEx* record = CmsRecordOf<OpenVideoExMsgEx>(msg);
+    OpenVideoExMsgEx* record = RecordOf<OpenVideoExMsgEx>(msg);
     if (!record)
         return PAVO_RET_MSG_INVALID_CMD;
     std::string camera;
@@ -70,7 +70,7 @@ int HandleForwardVideo(CMSClientMdl& m, PavoMessage* msg)
 
 int HandleStreamUrl(CMSClientMdl& m, PavoMessage* msg)
 {
-    GetStreamUrlMsg* record = CmsRecordOf<GetStreamUrlMsg>(msg);
+    GetStreamUrlMsg* record = RecordOf<GetStreamUrlMsg>(msg);
     if (!record)
         return PAVO_RET_MSG_INVALID_CMD;
     std::string camera;
@@ -90,14 +90,14 @@ int SendStopVideo(CMSClientMdl& m, PavoMessage* park, uint32_t session)
 
 int HandleCloseStreamUrl(CMSClientMdl& m, PavoMessage* msg)
 {
-    CloseStreamUrlMsg* record = CmsRecordOf<CloseStreamUrlMsg>(msg);
+    CloseStreamUrlMsg* record = RecordOf<CloseStreamUrlMsg>(msg);
     return record ? SendStopVideo(m, msg, uint32_t(record->nSessionId)) : PAVO_RET_MSG_INVALID_CMD;
 }
 
 // Notice 103: the transit module closed a live session; nothing answers it.
 int OnCloseVideoNotice(CMSClientMdl& m, PavoMessage* msg)
 {
-    CloseVideoExMsg* record = CmsRecordOf<CloseVideoExMsg>(msg);
+    CloseVideoExMsg* record = RecordOf<CloseVideoExMsg>(msg);
     if (record)
         SendStopVideo(m, nullptr, uint32_t(record->nSessionForCMS));
     return 0;
@@ -137,7 +137,7 @@ int OnVideoAnswer(CMSClientMdl&, CFLMessage* answer, const char*, int, PavoMessa
 
 int HandleLockVideo(CMSClientMdl& m, PavoMessage* msg)
 {
-    LockVideoMsg* record = CmsRecordOf<LockVideoMsg>(msg);
+    LockVideoMsg* record = RecordOf<LockVideoMsg>(msg);
     if (!record)
         return PAVO_RET_MSG_INVALID_CMD;
     std::string camera;
@@ -151,17 +151,17 @@ int HandleLockVideo(CMSClientMdl& m, PavoMessage* msg)
 
 int HandleWallRecord(CMSClientMdl& m, PavoMessage* msg)
 {
-    VideoRecordMsg* record = CmsRecordOf<VideoRecordMsg>(msg);
+    VideoRecordMsg* record = RecordOf<VideoRecordMsg>(msg);
     if (!record)
         return PAVO_RET_MSG_INVALID_CMD;
-    std::string device;
-    int index = 0;
-    int rc = CmsChannelOfOrg(m, record->szCameraId, device, index);
+    Zqo::EncChannelInfo channel;
+    int rc = CmsLookupChannel(m, record->szCameraId, channel);
     if (rc != 0)
         return rc;
+    std::string device = channel.deviceId.c_str();
     CmsKv kv;
     kv.i32("recordFlag", record->nRecordFlag)
-        .text("cameraId", device + "$" + std::to_string(index))
+        .text("cameraId", device + "$" + std::to_string(channel.channelIndex))
         .text("devId", device.substr(0, 63))
         .i32("subStream", record->nSubStream)
         .i32("duration", 0)
@@ -186,7 +186,7 @@ int OnVideoLockNotify(CMSClientMdl& m, CFLMessage*, const char* body, int length
     if (!store || !store->IsExist(channel, 0))
         return 0;
     qbx::DRef<PavoMessage> note = PavoMessage::Create(108);
-    LockVideoNotifyMsg* record = CmsRecordOf<LockVideoNotifyMsg>(note.get());
+    LockVideoNotifyMsg* record = RecordOf<LockVideoNotifyMsg>(note.get());
     if (!record)
         return 0;
     record->nSequence = m.NewSequence();

@@ -274,6 +274,27 @@ TEST_F(ExtraRequests, ShareAndStopSharingAStream)
     }
     ASSERT_TRUE(Ask<ShareRtspUrlMsg>(1511, [](ShareRtspUrlMsg& r) { r._operateCode = 3; }, reply, 3000));
     EXPECT_EQ(-1, reply.result);
+
+    // An answer with an operate code of neither kind fails the offer instead of leaving it waiting.
+    EXPECT_FALSE(Exchange<ShareRtspUrlMsg>(1511, [](ShareRtspUrlMsg& r) {
+        r._operateCode = 1;
+        strcpy(r._shareCameraID, "D1$1$0$3");
+    }, "cuRequestVideo", [&](const Request& r) { return Ok(r, kVideoAnswer); }, sent, reply, 300));   // offer still open
+    ASSERT_TRUE(server.WaitFor("ShareRtspUrl", 3, 5000));
+    Seen odd;
+    std::future<bool> asked = std::async(std::launch::async, [&] {
+        std::unique_lock<std::mutex> l(replies->mutex);
+        return replies->cv.wait_for(l, std::chrono::milliseconds(5000), [&] {
+            for (const Seen& s : replies->items)
+                if (s.cmd == 1511 && s.result == PAVO_RET_DECODE_PDU_FAILED) {
+                    odd = s;
+                    return true;
+                }
+            return false;
+        });
+    });
+    server.SendRaw(ShareAnswer(server.Seen().back(), 7));
+    EXPECT_TRUE(asked.get());
 }
 
 TEST_F(ExtraRequests, AcceptOrEndAnotherClientsShare)
