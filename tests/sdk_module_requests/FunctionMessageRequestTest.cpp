@@ -461,3 +461,20 @@ TEST_F(FunctionMessages, IgnoredOrganisationChangesLeaveOnlyTheExtras)
     EXPECT_TRUE(CallbacksOf(8, from).empty());
     EXPECT_EQ(1u, CallbacksOf(56, from).size());
 }
+
+TEST_F(FunctionMessages, FtpChangeRereadsThatConfiguration)
+{
+    ASSERT_TRUE(server.WaitFor("queryFTPConfig", 5, 5000));   // the login's own reads
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    int before = server.Count("queryFTPConfig");
+    Send({91});
+    Send({92});
+    ASSERT_TRUE(server.WaitFor("queryFTPConfig", before + 2, 5000));
+    std::vector<std::string> types;
+    for (const Request& r : server.Seen())
+        if (r.operation == "queryFTPConfig")
+            types.push_back(r.keys.count("picType") ? r.keys.at("picType") : "");
+    ASSERT_EQ(size_t(before + 2), types.size());
+    EXPECT_EQ("2", types[size_t(before)]);
+    EXPECT_EQ("1", types[size_t(before) + 1]);
+}
