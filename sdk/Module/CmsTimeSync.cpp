@@ -66,10 +66,15 @@ int OnServerSync(CMSClientMdl& m, CFLMessage* request, const char*, int)
     } else if (sync->step == 1) {
         state.firstServerTime = int64_t(sync->time);
         state.firstLocalTime = NowSeconds();
+    } else if (sync->step == 3 && state.firstLocalTime == 0) {
+        // Without the first step of this exchange there is nothing to measure against.
+        QBX_INFO("sdk", "[PXK] CMSClientMdl: clock step 3 without step 1, clock left alone");
     } else if (sync->step == 3) {
         state.secondServerTime = int64_t(sync->time);
         state.secondLocalTime = NowSeconds();
         int64_t t1 = state.firstServerTime, l1 = state.firstLocalTime;
+        state.firstServerTime = 0;
+        state.firstLocalTime = 0;
         int64_t t3 = state.secondServerTime, l3 = state.secondLocalTime;
         int64_t d = (t3 - t1 + l3 - l1) / 4 + (t3 + t1 - l1 - l3) / 2;
         int set = SyncLocalTime(d);

@@ -363,10 +363,12 @@ TEST_F(GeneralRequests, ServerClockExchange)
     EXPECT_NE(std::string::npos, a.body.find("<step>4</step>")) << a.body;
     // D = (1004 - 1000 + 996 - 990) / 4 + (1004 + 1000 - 990 - 996) / 2 = 2 + 9
     EXPECT_EQ(int64_t(996 + 11) * 1000, clock.set.load());
-    // Another step: answered, nothing set.
+    // Another step, or a step 3 without its step 1: answered, nothing set.
     clock.set = -1;
     a = step("ip=&level=0&step=5&time=1004&_devId=");
     EXPECT_NE(std::string::npos, a.body.find("<step>6</step>")) << a.body;
+    a = step("ip=&level=0&step=3&time=1004&_devId=");
+    EXPECT_NE(std::string::npos, a.body.find("<step>4</step>")) << a.body;
     EXPECT_EQ(-1, clock.set.load());
 }
 
