@@ -297,7 +297,7 @@ int CFLMessage::decodeChecked(const char* text, int length, CFLBodyCheck check, 
     return rc;
 }
 
-CFLMessage* CFLMessage::createFromBuffer(const char* text, int length, int& consumed)
+CFLMessage* CFLMessage::createFromBuffer(const char* text, int length, int& consumed, bool lendBody)
 {
     if (!text || length <= 0)
         return nullptr;
@@ -350,6 +350,8 @@ CFLMessage* CFLMessage::createFromBuffer(const char* text, int length, int& cons
             return nullptr;
     }
     int rc = -1;
+    if (lendBody)
+        msg->http().lendBody(text);
     setHeaderEndHint(text, static_cast<size_t>(length), he);
     try {
         rc = msg->decode(text, length);

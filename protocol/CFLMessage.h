@@ -43,8 +43,9 @@ public:
     // Builds a message from received bytes (see the receive assembler). Returns
     // a new object (count 0) or null; consumed gets the decode result when a
     // message class was reached, and is left unchanged otherwise. Only length
-    // bytes of text are read.
-    static CFLMessage* createFromBuffer(const char* text, int length, int& consumed);
+    // bytes of text are read. lendBody: the body may stay in text (see
+    // HTTPCommon::lendBody), which then lives until the message is released or kept.
+    static CFLMessage* createFromBuffer(const char* text, int length, int& consumed, bool lendBody = false);
 
     int setUnitByName(const char* name);
     // buffer of at least 32 bytes.

@@ -16,6 +16,10 @@
 namespace {
 
 const int kSlice = 0x10000;  // a larger piece is fed in slices of this size
+// Bytes of the piece asked ahead of the message being cut: the headers behind
+// bodies that are not copied would otherwise each wait for memory.
+const int kPrefetchAhead = 0x4000;
+const int kCacheLine = 64;
 
 uint32_t steadyTick()
 {
@@ -296,8 +300,13 @@ int CFLStreamAssembler::cutMessages(const char* data, int n, int& consumed, bool
     int remaining = n;
     const uint32_t tick = now();
     stopped = false;
+    int fetched = 0;
     while (remaining > 0) {
-        CFLMessage* m = CFLMessage::createFromBuffer(data + pos, remaining, consumed);
+        int ahead = n - pos > kPrefetchAhead ? pos + kPrefetchAhead : n;
+        for (; fetched < ahead; fetched += kCacheLine)
+            __builtin_prefetch(data + fetched);
+        // The body may stay in data: the message is released or kept before data changes.
+        CFLMessage* m = CFLMessage::createFromBuffer(data + pos, remaining, consumed, true);
         bool discard = false;
         if (!m && consumed < 0) {
             // A message that is framed whole but that its class cannot read is

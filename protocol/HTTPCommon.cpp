@@ -142,9 +142,24 @@ void HTTPCommon::operator delete(void* p, const std::nothrow_t&) noexcept
     ::operator delete(p, std::nothrow);
 }
 
-HTTPCommon::HTTPCommon() : m_kind(0), m_parseText(nullptr), m_parseLen(0)
+HTTPCommon::HTTPCommon() : m_kind(0), m_loan(nullptr), m_lendText(nullptr), m_parseText(nullptr), m_parseLen(0)
 {
     reset();
+}
+
+int32_t HTTPCommon::addRef()
+{
+    int32_t n = AX_IAddRefAble::addRef();
+    if (n > 1)
+        ownBody();
+    return n;
+}
+
+void HTTPCommon::copyLoan() const
+{
+    memcpy(m_body, m_loan, static_cast<size_t>(m_bodyLength));
+    m_body[m_bodyLength] = '\0';
+    m_loan = nullptr;
 }
 
 const HTTPHeaderInfo& HTTPCommon::headerInfo(int id)
@@ -167,6 +182,7 @@ void HTTPCommon::reset()
     m_uri[0] = '\0';
     m_contentTypeText[0] = '\0';
     m_body[0] = '\0';
+    m_loan = nullptr;
     m_output[0] = '\0';
     m_bodyLength = 0;
     m_outputLength = 0;
@@ -254,6 +270,7 @@ int HTTPCommon::setBody(const char* data, int length)
         return -2;
     if (length < 0 || length > kBodySize)
         return -1;
+    m_loan = nullptr;
     memcpy(m_body, data, static_cast<size_t>(length));
     m_body[length] = '\0';
     m_bodyLength = length;
@@ -264,6 +281,7 @@ int HTTPCommon::appendBody(const char* data, int length)
 {
     if (!data || length < 0 || m_bodyLength + length > kBodySize)
         return -1;
+    ownBody();
     memcpy(m_body + m_bodyLength, data, static_cast<size_t>(length));
     m_bodyLength += length;
     m_body[m_bodyLength] = '\0';
@@ -274,6 +292,7 @@ int HTTPCommon::setBodyLength(int length)
 {
     if (length < 0 || length > kBodySize)
         return -1;
+    ownBody();
     m_bodyLength = length;
     m_body[length] = '\0';
     return 0;
@@ -338,6 +357,7 @@ int HTTPCommon::writeHeaders()
 
 const char* HTTPCommon::encodeHeader()
 {
+    ownBody();
     m_outText = 0;
     m_outOverflow = false;
     m_output[0] = '\0';
@@ -582,6 +602,9 @@ int HTTPCommon::parseHeaders(const char* text)
 
 int HTTPCommon::decode(const char* text, int length)
 {
+    bool lend = text && text == m_lendText;
+    m_lendText = nullptr;
+    ownBody();
     if (!text || length <= 0)
         return kIncomplete;
     long he = findHeaderEnd(text, static_cast<size_t>(length));
@@ -612,9 +635,13 @@ int HTTPCommon::decode(const char* text, int length)
         n = avail;
     if (n > static_cast<size_t>(kBodySize))
         n = kBodySize;
-    memcpy(m_body, text + h, n);
-    m_body[n] = '\0';
     m_bodyLength = static_cast<int>(n);
+    if (lend) {
+        m_loan = text + h;
+    } else {
+        memcpy(m_body, text + h, n);
+        m_body[n] = '\0';
+    }
     return static_cast<int>(h + n);
 }
 
@@ -622,6 +649,7 @@ int HTTPCommon::parse(const char* text)
 {
     if (!text)
         return kRejected;
+    ownBody();
     size_t len = strlen(text);
     long he = findHeaderEnd(text, len);
     char scratch[kHeaderScratch];

@@ -160,10 +160,19 @@ public:
     int setBody(const char* data, int length);
     int appendBody(const char* data, int length);
 
-    const char* body() const { return m_body; }
-    char* bodyBuffer() { return m_body; }
-    const char* body(int& length) const { length = m_bodyLength; return m_body; }
+    // The body is the object's own NUL-terminated copy. A received body may
+    // still refer to the received bytes (see lendBody): it is copied in on
+    // first use, on a write or encode, or when the message is kept.
+    const char* body() const { ownBody(); return m_body; }
+    char* bodyBuffer() { ownBody(); return m_body; }
+    const char* body(int& length) const { length = m_bodyLength; return body(); }
     int bodyLength() const { return m_bodyLength; }
+    // The next decode of exactly these bytes leaves the body in them instead
+    // of copying it; they must stay unchanged until the message is released
+    // or kept (a second reference).
+    void lendBody(const char* text) { m_lendText = text; }
+    // A message kept past its receive callback takes a copy of a lent body.
+    int32_t addRef() override;
     // For writers that filled bodyBuffer() themselves; -1 when out of 0..8192.
     int setBodyLength(int length);
     const char* output() const { return m_output; }
@@ -224,13 +233,21 @@ private:
     bool parsePlainLine(char* begin, char* end);
     void matchContentType(const char* text, size_t length);
     const char* encodeHeader();
+    void ownBody() const
+    {
+        if (m_loan)
+            copyLoan();
+    }
+    void copyLoan() const;
 
     int m_method;
     int m_contentType;
     int m_contentLength;
     char m_uri[kUriSize];
     char m_contentTypeText[kContentTypeSize];
-    char m_body[kBodySize + 1];
+    mutable char m_body[kBodySize + 1];
+    mutable const char* m_loan;  // received bytes the body still refers to, or null
+    const char* m_lendText;      // bytes the next decode may lend the body from
     char m_output[kOutputSize];
     int m_bodyLength;
     int m_outputLength;
