@@ -40,7 +40,15 @@ public:
         }
         return *this;
     }
-    ZqoText& operator=(const char* s) { Assign(s, s ? strlen(s) : 0); return *this; }
+    ZqoText& operator=(const char* s)
+    {
+        // Most texts of a document are empty.
+        if (!s || !*s)
+            clear();
+        else
+            Assign(s, strlen(s));
+        return *this;
+    }
     ZqoText& operator=(const std::string& s) { Assign(s.data(), s.size()); return *this; }
     ZqoText& operator=(std::string_view s) { Assign(s.data(), s.size()); return *this; }
     ZqoText& operator=(const qbx::DStr& s) { Assign(s.c_str(), s.length()); return *this; }
@@ -66,7 +74,11 @@ public:
         if (old)
             free(old);
     }
-    void clear() { Assign("", 0); }
+    void clear()
+    {
+        FreeHeap();
+        SetInline(0);
+    }
 
     const char* c_str() const { return IsHeap() ? HeapPtr() : m_b; }
     const char* data() const { return c_str(); }
