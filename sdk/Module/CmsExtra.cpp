@@ -280,10 +280,9 @@ int HandleTalkLog(CMSClientMdl& m, PavoMessage* msg)
     if (!req)
         return PAVO_RET_SENDDATA_EMPTY;
     std::string doc = TalkLogDocument(*record);
-    if (doc.size() > kTalkLogLimit)
+    req->setText(doc);
+    if (doc.size() >= kTalkLogLimit)
         QBX_INFO("sdk", "[PXK] CMSClientMdl: talk log of %zu bytes sent without body", doc.size());
-    else
-        req->setText(doc);
     int rc = m.SendRequest(req, nullptr, m.NewSequence());
     if (rc == 0)
         msg->Reply(0);
