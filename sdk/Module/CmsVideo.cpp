@@ -7,6 +7,7 @@
 #include "model/DGroupParser.h"
 #include "protocol/messages/CFLCUStopVideo.h"
 #include "protocol/messages/CFLCUVideo.h"
+#include "protocol/messages/CuMessage.h"
 #include "qbx/DPrintLog.h"
 #include "qbx/DStr.h"
 #include "sdk/Src/PavoRecordsLink.h"
@@ -43,9 +44,7 @@ int HandleOpenVideo(CMSClientMdl& m, PavoMessage* msg)
         return PAVO_RET_MSG_INVALID_CMD;
     std::string camera;
     if (record->bDevAndChannel) {
-        char text[64];
-        snprintf(text, sizeof text, "%s$%d", record->szCameraId, record->nChannelNo);
-        camera = text;
+        camera = CuFamily::textOf(record->szCameraId, sizeof record->szCameraId) + "$" + std::to_string(record->nChannelNo);
     } else if (record->bOutOfOrg == 1) {
         if (!strchr(record->szCameraId, '$'))
             return PAVO_RET_UNKNOW_CHANNEL;
@@ -121,10 +120,10 @@ int OnVideoAnswer(CMSClientMdl&, CFLMessage* answer, const char*, int, PavoMessa
         }
     } else if (GetStreamUrlMsg* url = dynamic_cast<GetStreamUrlMsg*>(inner)) {
         if (video) {
-            if (url->nTokenMode == -1)
-                snprintf(url->szUrl, sizeof url->szUrl, "%s", video->url);
-            else
-                snprintf(url->szUrl, sizeof url->szUrl, "%s?token=%lu", video->url, (unsigned long)video->token);
+            std::string text = video->url;
+            if (url->nTokenMode != -1)
+                text += "?token=" + std::to_string(video->token);
+            qbx::DStr::strcpy_x(url->szUrl, sizeof url->szUrl, text.c_str());
             url->nSessionForCMS = int32_t(video->session);
         }
     } else {
