@@ -4,15 +4,16 @@
 // alarm re-deal time.
 #include "sdk/Module/CMSClientMdl.h"
 #include "sdk/Module/CmsMediaKit.h"
+#include "protocol/messages/CFLCUGeneralMessage.h"
 #include "protocol/messages/CuMessage.h"
 #include "qbx/DPrintLog.h"
 #include "qbx/DStr.h"
-#include "qbx/DXml.h"
 #include "sdk/Src/PavoEntityImpl.h"
 #include "sdk/Src/PavoRecordsDevice.h"
 #include "sdk/Src/PavoRet.h"
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <string>
 
 namespace Pavo {
@@ -162,20 +163,19 @@ int HandleReDealTime(CMSClientMdl& m, PavoMessage* msg)
 {
     if (!RecordOf<GetAlarmReDealTimeMsg>(msg))
         return PAVO_RET_MSG_INVALID_CMD;
-    CmsKv kv;
-    kv.i32("_iParam1", 0).i32("_iParam2", 0).text("_strMsg1", "frozdu").text("_strMsg2", "").i32("_subType", 0);
-    return CmsSendKv(m, kOpGeneralMessage, kv, msg);
+    CFLCUGeneralMessageRequest* req = new (std::nothrow) CFLCUGeneralMessageRequest();
+    if (!req)
+        return PAVO_RET_SENDDATA_EMPTY;
+    qbx::DStr::strcpy_x(req->_strMsg1, sizeof req->_strMsg1, "frozdu");
+    return m.SendRequest(req, msg, m.NewSequence());
 }
 
-int OnReDealTimeAnswer(CMSClientMdl&, CFLMessage*, const char* body, int length, PavoMessage* parked)
+int OnReDealTimeAnswer(CMSClientMdl&, CFLMessage* answer, const char*, int, PavoMessage* parked)
 {
     GetAlarmReDealTimeMsg* record = RecordOf<GetAlarmReDealTimeMsg>(parked);
-    qbx::pugi::xml_document doc;
-    if (record && length > 0 && doc.load_buffer(body, size_t(length))) {
-        qbx::pugi::xml_node value = doc.child("body").child("_strMsg1");
-        if (value)
-            record->nReDealTime = int32_t(strtol(value.text().get(), nullptr, 10));
-    }
+    CFLCUGeneralMessageResponse* general = dynamic_cast<CFLCUGeneralMessageResponse*>(answer);
+    if (record && general && general->_strMsg1[0])
+        record->nReDealTime = int32_t(strtol(general->_strMsg1, nullptr, 10));
     parked->Reply(0);
     return 0;
 }
