@@ -103,6 +103,11 @@ int CMSClientMdlForSnvd::HandleRegister(PavoMessage* msg)
         return PAVO_RET_MSG_INVALID_CMD;
     if (m_bRegistered)
         return PAVO_RET_ALREADY_LOGIN;
+    // A register still waiting loses its connection now: it is answered.
+    qbx::DRef<PavoMessage> pending;
+    if (m_registerSeq != 0 && PopWaitingMsg(m_registerSeq, pending, m_connectionNo) == 0)
+        pending->Reply(PAVO_RET_NET_CONNECT_FAILED);
+    m_registerSeq = 0;
     DisconnectServer();
     SetSessionEngine(PavoModule::GetNetEngine());
     // A fresh connection: a fresh assembler, and nothing of the earlier one matches.
@@ -139,14 +144,18 @@ void CMSClientMdlForSnvd::OnRegisterAnswer(CFLMessage* message, PavoMessage* par
     SetLoginTime(int64_t(time(nullptr)));
     m_bRegistered = true;
     m_registerSeq = 0;
-    parked->Reply(0);
     PavoEntityImpl* entity = GetEntity();
-    if (!entity)
+    if (!entity) {
+        parked->Reply(0);
         return;
+    }
     int64_t period = answer ? int64_t(answer->expires) * 2000 / 3 : 0;
     // No heartbeat for a period that a timer cannot keep (0 would spin).
     m_heartbeatPeriodMs = period > 0 && period <= INT_MAX ? int(period) : 0;
-    if (m_heartbeatPeriodMs > 0) {
+    if (m_heartbeatPeriodMs <= 0) {
+        if (m_timerHeartBeat != -1)
+            entity->PauseTimer(m_timerHeartBeat);
+    } else {
         if (m_timerHeartBeat == -1) {
             m_timerHeartBeat = PavoEntityImpl::StartModuleTimer(this, m_heartbeatPeriodMs, entity);
             QBX_INFO("sdk", "[PXK] CMSClientMdlForSnvd::OnRegisterToCmsResponse(), m_timerHeartBeat->SetTimer, id = %d",
@@ -173,6 +182,8 @@ void CMSClientMdlForSnvd::OnRegisterAnswer(CFLMessage* message, PavoMessage* par
             NotifyCallback(back.get());
         }
     }
+    // Replied last: the caller finds the heartbeat in place.
+    parked->Reply(0);
 }
 
 void CMSClientMdlForSnvd::SendHeartbeat()

@@ -303,3 +303,30 @@ TEST_F(SnvdPeer, ServerRequestsBecomeNotificationsAndAreAnswered)
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     EXPECT_EQ(0, server.Count("cfl_matrixplaypack"));
 }
+
+TEST_F(SnvdPeer, ANewRegisterAnswersTheOneStillWaiting)
+{
+    Seen first;
+    std::future<bool> waiting = std::async(std::launch::async, [&] { return Register(first); });
+    ASSERT_TRUE(server.WaitFor("register", 1, 5000));
+    Seen second;
+    Request sent;
+    std::future<bool> done = std::async(std::launch::async, [&] { return Register(second); });
+    ASSERT_TRUE(waiting.get());
+    EXPECT_EQ(PAVO_RET_NET_CONNECT_FAILED, first.result);
+    ASSERT_TRUE(server.WaitFor("register", 2, 5000));
+    server.SendRaw(RegisterAnswer(Last("register"), 30));
+    ASSERT_TRUE(done.get());
+    EXPECT_EQ(0, second.result);
+}
+
+TEST_F(SnvdPeer, ExpiresZeroKeepsNoHeartbeat)
+{
+    Seen reply;
+    RegisterWith(0, reply);
+    ASSERT_EQ(0, reply.result);
+    EXPECT_TRUE(peer->IsLogined());
+    EXPECT_EQ(0, peer->HeartbeatPeriodMs());
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(0, server.Count("heartbeat"));
+}
