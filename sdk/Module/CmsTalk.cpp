@@ -4,9 +4,9 @@
 #include "sdk/Module/CmsMediaKit.h"
 #include "protocol/messages/CFLCUStartTalk.h"
 #include "protocol/messages/CFLCUStopTalk.h"
+#include "protocol/messages/CFLCUTalkRecord.h"
 #include "qbx/DPrintLog.h"
 #include "qbx/DStr.h"
-#include "qbx/DXml.h"
 #include "sdk/Src/PavoRecordsLink.h"
 #include "sdk/Src/PavoRecordsMedia.h"
 #include "sdk/Src/PavoRet.h"
@@ -18,7 +18,6 @@ namespace Pavo {
 namespace {
 
 const int kChannelTalk = 2;
-const uint32_t kOpSaveTalkRecord = 2217, kOpQueryTalkRecord = 2218;
 
 // Camera and channel number of a talk: a channel talk names the device and
 // the channel index of an organisation channel, any other talk the id as given.
@@ -96,32 +95,41 @@ int OnStopTalkNotice(CMSClientMdl& m, PavoMessage* msg)
     return 0;
 }
 
+// The fields share their names in the protocol and the SDK records.
+template <class From, class To>
+void CopyTalkRecord(const From& f, To& t)
+{
+    t.szTalkRecId = f.szTalkRecId;
+    t.szChnlId = f.szChnlId;
+    t.szFileName = f.szFileName;
+    t.szFileFtpPath = f.szFileFtpPath;
+    t.nProvider = f.nProvider;
+    t.nRecLength = f.nRecLength;
+    t.nRecStartTime = f.nRecStartTime;
+    t.nRecEndTime = f.nRecEndTime;
+    t.szDeptID = f.szDeptID;
+    t.szDevId = f.szDevId;
+    t.szAudioFile = f.szAudioFile;
+    t.nRecType = f.nRecType;
+    t.szAlarmId = f.szAlarmId;
+    t.nUserId = f.nUserId;
+    t.nUploadTime = f.nUploadTime;
+    t.szRemark = f.szRemark;
+    t.szChannelName = f.szChannelName;
+    t.szDeviceName = f.szDeviceName;
+}
+
 int HandleSaveTalkRecord(CMSClientMdl& m, PavoMessage* msg)
 {
     SaveTalkFileInfoMsg* record = RecordOf<SaveTalkFileInfoMsg>(msg);
     if (!record)
         return PAVO_RET_MSG_INVALID_CMD;
-    const TalkFileInfo& f = record->talkFile;
-    CmsKv kv;
-    kv.text("szTalkRecId", f.szTalkRecId)
-        .text("szChnlId", f.szChnlId)
-        .text("szFileName", f.szFileName)
-        .text("szFileFtpPath", f.szFileFtpPath)
-        .i32("nProvider", f.nProvider)
-        .i32("nRecLength", f.nRecLength)
-        .u64("nRecStartTime", f.nRecStartTime)
-        .u64("nRecEndTime", f.nRecEndTime)
-        .text("szDeptID", f.szDeptID)
-        .text("szDevId", f.szDevId)
-        .text("szAudioFile", f.szAudioFile)
-        .i32("nRecType", f.nRecType)
-        .text("szAlarmId", f.szAlarmId)
-        .u32("nUserId", f.nUserId)
-        .u64("nUploadTime", f.nUploadTime)
-        .text("szRemark", f.szRemark)
-        .text("szChannelName", f.szChannelName)
-        .text("szDeviceName", f.szDeviceName);
-    return CmsSendKv(m, kOpSaveTalkRecord, kv, msg);
+    CFLCUSaveTalkRecordRequest* req = new (std::nothrow) CFLCUSaveTalkRecordRequest();
+    if (!req)
+        return PAVO_RET_SENDDATA_EMPTY;
+    CopyTalkRecord(record->talkFile, req->record);
+    // A value holding '&', '=', CR or LF fails the encode: nothing is sent.
+    return m.SendRequest(req, msg, m.NewSequence());
 }
 
 int HandleQueryTalkRecords(CMSClientMdl& m, PavoMessage* msg)
@@ -129,57 +137,38 @@ int HandleQueryTalkRecords(CMSClientMdl& m, PavoMessage* msg)
     QueryTalkFileInfoMsg* record = RecordOf<QueryTalkFileInfoMsg>(msg);
     if (!record)
         return PAVO_RET_MSG_INVALID_CMD;
-    CmsKv kv;
-    kv.u64("startTime", record->nStartTime)
-        .u64("endTime", record->nEndTime)
-        .text("chnlId", record->strChnlId)
-        .text("alarmId", record->strAlarmId);
-    return CmsSendKv(m, kOpQueryTalkRecord, kv, msg);
+    CFLCUQueryTalkRecordRequest* req = new (std::nothrow) CFLCUQueryTalkRecordRequest();
+    if (!req)
+        return PAVO_RET_SENDDATA_EMPTY;
+    req->startTime = record->nStartTime;
+    req->endTime = record->nEndTime;
+    req->chnlId = record->strChnlId;
+    req->alarmId = record->strAlarmId;
+    // A value holding '&', '=', CR or LF fails the encode: nothing is sent.
+    return m.SendRequest(req, msg, m.NewSequence());
 }
 
-// "TalkRecords" with one "talkRecordInfo" per recording; an answer without
-// body leaves the record as it was, one that is no such document fails it.
-int OnTalkRecordsAnswer(CMSClientMdl&, CFLMessage*, const char* body, int length, PavoMessage* parked)
+// An answer without body leaves the record as it was; one that is no
+// "TalkRecords" document fails it.
+int OnTalkRecordsAnswer(CMSClientMdl&, CFLMessage* answer, const char* body, int length, PavoMessage* parked)
 {
     QueryTalkFileInfoMsg* record = RecordOf<QueryTalkFileInfoMsg>(parked);
+    CFLCUQueryTalkRecordResponse* list = dynamic_cast<CFLCUQueryTalkRecordResponse*>(answer);
     if (!record || length <= 0) {
         parked->Reply(0);
         return 0;
     }
-    qbx::pugi::xml_document doc;
-    qbx::pugi::xml_node root;
-    if (doc.load_buffer(body, size_t(length)))
-        root = doc.child("TalkRecords");
-    if (!root) {
+    if (!list || list->parseBody(body, length) != 0) {
         QBX_ERROR("sdk", "[PXK] CMSClientMdl: talk record answer of %d bytes is no TalkRecords document", length);
         parked->Reply(PAVO_RET_DECODE_PDU_FAILED);
         return 0;
     }
-    std::vector<TalkFileInfo> files;
-    for (qbx::pugi::xml_node n = root.child("talkRecordInfo"); n; n = n.next_sibling("talkRecordInfo")) {
+    record->nTalkFileCount = int32_t(list->records.size());
+    for (const CuTalkRecord& r : list->records) {
         TalkFileInfo f;
-        f.szTalkRecId = n.attribute("TalkRecId").as_string();
-        f.szChnlId = n.attribute("ChnlId").as_string();
-        f.szFileName = n.attribute("FileName").as_string();
-        f.szFileFtpPath = n.attribute("FileFtpPath").as_string();
-        f.nProvider = n.attribute("Provider").as_int();
-        f.nRecLength = n.attribute("RecLength").as_int();
-        f.nRecStartTime = n.attribute("RecStartTime").as_ullong();
-        f.nRecEndTime = n.attribute("RecEndTime").as_ullong();
-        f.szDeptID = n.attribute("DeptID").as_string();
-        f.szDevId = n.attribute("DevId").as_string();
-        f.szAudioFile = n.attribute("AudioFile").as_string();
-        f.nRecType = n.attribute("RecType").as_int();
-        f.szAlarmId = n.attribute("AlarmId").as_string();
-        f.nUserId = n.attribute("UserId").as_uint();
-        f.nUploadTime = n.attribute("UploadTime").as_ullong();
-        f.szRemark = n.attribute("Remark").as_string();
-        f.szChannelName = n.attribute("ChannelName").as_string();
-        f.szDeviceName = n.attribute("DeviceName").as_string();
-        files.push_back(f);
+        CopyTalkRecord(r, f);
+        record->talkFiles.push_back(f);
     }
-    record->nTalkFileCount = int32_t(files.size());
-    record->talkFiles.insert(record->talkFiles.end(), files.begin(), files.end());
     parked->Reply(0);
     return 0;
 }

@@ -1,0 +1,69 @@
+#pragma once
+// "cuSaveTalkeRecord" (2217): one talk recording for the central server.
+// "cuQueryTalkRecord" (2218): the recordings of a channel in a time range;
+// the answer's "TalkRecords" document is read by parseBody.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "protocol/messages/CuUrlRequest.h"
+
+// One talk recording; the names are the keys of the save request and,
+// without their type prefix, the attributes of the query answer.
+struct CuTalkRecord {
+    std::string szTalkRecId;
+    std::string szChnlId;
+    std::string szFileName;
+    std::string szFileFtpPath;
+    int32_t nProvider = 0;
+    int32_t nRecLength = 0;
+    uint64_t nRecStartTime = 0;
+    uint64_t nRecEndTime = 0;
+    std::string szDeptID;
+    std::string szDevId;
+    std::string szAudioFile;
+    int32_t nRecType = 0;
+    std::string szAlarmId;
+    uint32_t nUserId = 0;
+    uint64_t nUploadTime = 0;
+    std::string szRemark;
+    std::string szChannelName;
+    std::string szDeviceName;
+};
+
+class CFLCUSaveTalkRecordRequest : public CuUrlRequest {
+public:
+    CFLCUSaveTalkRecordRequest() : CuUrlRequest(2217, CuShortFails) {}
+    CuTalkRecord record;
+
+protected:
+    int write(UrlHelper& url) override;
+    void read(UrlHelper& url) override;
+};
+
+class CFLCUSaveTalkRecordResponse : public CuNoBodyResponse {
+public:
+    CFLCUSaveTalkRecordResponse() : CuNoBodyResponse(2217) {}
+};
+
+class CFLCUQueryTalkRecordRequest : public CuUrlRequest {
+public:
+    CFLCUQueryTalkRecordRequest() : CuUrlRequest(2218, CuShortFails) {}
+    uint64_t startTime = 0;
+    uint64_t endTime = 0;
+    std::string chnlId;
+    std::string alarmId;
+
+protected:
+    int write(UrlHelper& url) override;
+    void read(UrlHelper& url) override;
+};
+
+class CFLCUQueryTalkRecordResponse : public CuSeparateResponse {
+public:
+    CFLCUQueryTalkRecordResponse() : CuSeparateResponse(2218) {}
+    // The "talkRecordInfo" entries of a "TalkRecords" document, in document
+    // order, appended to records; -1 when the text is no such document.
+    int parseBody(const char* text, int length);
+    std::vector<CuTalkRecord> records;
+};
