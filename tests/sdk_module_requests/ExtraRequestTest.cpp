@@ -44,6 +44,15 @@ protected:
             return nullptr;
         return dynamic_cast<R*>(keep.record.get());
     }
+    // Callbacks of cmd at or after index from.
+    int NotesOf(int cmd, size_t from)
+    {
+        std::lock_guard<std::mutex> l(cbMutex);
+        int n = 0;
+        for (size_t i = from; i < callbacks.size(); ++i)
+            n += callbacks[i].cmd == cmd;
+        return n;
+    }
     int listenType = -1;
 };
 
@@ -388,10 +397,8 @@ TEST_F(ExtraRequests, ServerNotices)
         EXPECT_EQ(c.kind, r->kind);
         EXPECT_EQ(c.ids, r->ids);
         EXPECT_EQ(int(c.ids.size()), r->idCount);
-        int notes = 0;
-        for (const Seen& s : callbacks)
-            notes += s.cmd == 1508;
-        EXPECT_LE(notes, 2);
+        // The other domain's notice came first on the same queue and left nothing.
+        EXPECT_EQ(1, NotesOf(1508, from));
     }
 
     struct News { const char* body; int kind; std::vector<int32_t> ids; } news[] = {

@@ -217,8 +217,10 @@ TEST_F(VideoRequests, LockNoticeOfOrganisationChannels)
     ASSERT_NE(nullptr, r);
     EXPECT_STREQ("D1$1$0$2", r->szCameraId);
     EXPECT_EQ(2, r->nOperatorType);
+    // The notice of the unknown channel came first on the same queue and left nothing.
+    std::lock_guard<std::mutex> l(cbMutex);
     int locks = 0;
-    for (size_t i = from; i < CallbackCount(); ++i)
+    for (size_t i = from; i < callbacks.size(); ++i)
         locks += callbacks[i].cmd == 108;
     EXPECT_EQ(1, locks);
 }
