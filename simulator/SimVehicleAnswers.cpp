@@ -1,15 +1,12 @@
 // Vehicle-area and mobile-device answers of the simulated central server:
 // device-area relations and area points as size-and-text answers, areas
-// saved, device recording switched for the organisation's devices, uploaded
-// picture records and the OSD message history.
+// saved, uploaded picture records and the OSD message history.
 #include <atomic>
 #include <cstring>
 #include <string>
 
 #include "protocol/CFLRawResponse.h"
 #include "protocol/messages/CFLCUSaveAreaInfo.h"
-#include "protocol/messages/CFLCUStartRecord.h"
-#include "protocol/messages/CFLCUStopRecord.h"
 #include "protocol/messages/CuSizedXmlBody.h"
 #include "qbx/DStr.h"
 #include "simulator/SimAnswerKit.h"
@@ -73,17 +70,6 @@ std::string SaveArea(SimAnswers&, SimSessionState&, const CFLMessage& request, c
     return SimAnswers::encode(r);
 }
 
-template <class Resp>
-std::string RecordSwitch(SimAnswers& sim, SimSessionState&, const CFLMessage& request, const char*, int)
-{
-    if (!sim.org().hasDevice(keysOf(request).getString("devid")))
-        return SimAnswers::status(request, SIM_NO_DEVICE, "No Device");
-    Resp r;
-    copyIdentity(r, request, 200, "OK");
-    r.id = sim.nextSequence();
-    return SimAnswers::encode(r);
-}
-
 std::string UploadPicture(SimAnswers& sim, SimSessionState&, const CFLMessage& request, const char*, int)
 {
     if (!sim.org().hasDevice(keysOf(request).getString("deviceId")))
@@ -114,8 +100,6 @@ void RegisterSimVehicleAnswers(SimGroupTable& t)
     t.Add(1013, &Relations);
     t.Add(1016, &AreaPoints);
     t.Add(1011, &SaveArea);
-    t.Add(1002, &RecordSwitch<CFLCUStartRecordResponse>);
-    t.Add(1003, &RecordSwitch<CFLCUStopRecordResponse>);
     t.Add(2065, &UploadPicture);
     t.Add(2181, &OsdHistory);
 }

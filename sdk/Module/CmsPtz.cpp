@@ -175,11 +175,13 @@ int HandleLotPoints(CMSClientMdl& m, PavoMessage* msg)
     LotPointsQueryMsg* record = RecordOf<LotPointsQueryMsg>(msg);
     if (!record)
         return PAVO_RET_MSG_INVALID_CMD;
+    // The session refuses an empty body with this code.
+    if (!record->request.Data() || record->request.Length() < 1)
+        return PAVO_RET_SENDDATA_EMPTY;
     CFLCuQueryLotPointsRequest* req = new (std::nothrow) CFLCuQueryLotPointsRequest();
     if (!req)
         return PAVO_RET_SENDDATA_EMPTY;
-    return m.SendRequest(req, msg, m.NewSequence(), true, record->request.Data() ? record->request.Data() : "",
-                         std::max(record->request.Length(), 0));
+    return m.SendRequest(req, msg, m.NewSequence(), true, record->request.Data(), record->request.Length());
 }
 
 // The answer's text, up to its first zero byte.

@@ -202,6 +202,12 @@ TEST_F(PtzRequests, CarParkPointsCarryTheCallersBody)
     ASSERT_NE(nullptr, r);
     EXPECT_EQ(11, r->answer.Length());
     EXPECT_STREQ("{\"free\":12}", r->answer.Data());
+
+    // Without a body there is nothing to send.
+    int before = server.Count("cuQueryLogPoints");
+    ASSERT_TRUE(Ask<LotPointsQueryMsg>(246, [](LotPointsQueryMsg&) {}, reply));
+    EXPECT_EQ(PAVO_RET_SENDDATA_EMPTY, reply.result);
+    EXPECT_EQ(before, server.Count("cuQueryLogPoints"));
 }
 
 TEST_F(PtzRequests, DoorAndRoadGateEvents)
