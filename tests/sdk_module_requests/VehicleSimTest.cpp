@@ -116,3 +116,27 @@ TEST_F(VehicleSim, RecordingPictureAndOsdHistory)
     std::string text = history->answer.text.data();
     EXPECT_NE(std::string::npos, text.find("device=\"1000001\"")) << text;
 }
+
+TEST_F(VehicleSim, FunctionMessagesOfTheSimulator)
+{
+    // 530: the module asks for the OSD templates by itself; the answer (the
+    // simulator keeps no such file) reaches the callback unasked for.
+    size_t from = CallbackCount();
+    ASSERT_EQ("ok fun sent=1", sim.Command("notify fun 530"));
+    Seen templates;
+    ASSERT_TRUE(WaitCallback(1045, PAVO_KIND_RESPONSE, templates, 10000, from));
+    EXPECT_EQ(PAVO_RET_CMS_ERR_NOT_FOUND, templates.result);
+
+    ASSERT_EQ("ok fun sent=1", sim.Command("notify fun 874 12"));
+    Seen schedule;
+    ASSERT_TRUE(WaitCallback(1057, PAVO_KIND_NOTIFY, schedule, 10000, from));
+    EXPECT_EQ(12, dynamic_cast<NotifyScheduleChangeMsg*>(schedule.record.get())->line);
+
+    ASSERT_EQ("ok fun sent=1", sim.Command("notify fun 2175 night day 4294967299"));
+    Seen shift;
+    ASSERT_TRUE(WaitCallback(1042, PAVO_KIND_NOTIFY, shift, 10000, from));
+    SaveClassChangeMsg* s = dynamic_cast<SaveClassChangeMsg*>(shift.record.get());
+    EXPECT_EQ(3, s->value);
+    EXPECT_STREQ("day", s->text2.c_str());
+    EXPECT_STREQ("night", s->text3.c_str());
+}
