@@ -11,8 +11,8 @@
 #include "sdk/Src/PavoRecordsPrison.h"
 #include "sdk/Src/PavoRet.h"
 #include <algorithm>
-#include <cstring>
 #include <new>
+#include <vector>
 
 namespace Pavo {
 
