@@ -1,6 +1,7 @@
 // Interrogation requests of the central server client: querying cases,
 // saving a case, a person of a case and an interrogation with its data. The answers carry nothing: a success status replies 0.
 #include "sdk/Module/CMSClientMdl.h"
+#include "sdk/Module/CmsCopyText.h"
 #include "protocol/messages/CFLCUQueryInterrogationCaseInfo.h"
 #include "protocol/messages/CFLCUSaveInterrogationCaseInfo.h"
 #include "protocol/messages/CFLCUSaveInterrogationInfo.h"
@@ -16,12 +17,6 @@ namespace Pavo {
 
 namespace {
 
-template <size_t N>
-void Copy(char (&dst)[N], const char* src)
-{
-    qbx::DStr::strcpy_x(dst, N, src);
-}
-
 int HandleQueryCases(CMSClientMdl& m, PavoMessage* msg)
 {
     InterrogationCaseInfoMsg* r = msg ? dynamic_cast<InterrogationCaseInfoMsg*>(msg->GetInnerMsg()) : nullptr;
@@ -31,25 +26,25 @@ int HandleQueryCases(CMSClientMdl& m, PavoMessage* msg)
     if (!req)
         return PAVO_RET_SENDDATA_EMPTY;
     req->m_dbOperator = uint32_t(r->dbOperation);
-    Copy(req->m_CaseID, r->caseId);
-    Copy(req->m_CaseName, r->caseName);
-    Copy(req->m_CaseReason, r->caseReason);
-    Copy(req->m_CaseDepartment, r->caseDepartment);
-    Copy(req->m_CaseUnderTaker, r->caseUndertaker);
-    Copy(req->m_PersonName, r->personName);
-    Copy(req->m_InterrogateType, r->interrogationType);
-    Copy(req->m_InterrogateAddr, r->interrogationAddress);
-    Copy(req->m_InterrogateName, r->interrogationName);
-    Copy(req->m_InterrogateDept, r->interrogationDepartment);
-    Copy(req->m_InterrogatePerson, r->interrogationPerson);
+    CmsCopyText(req->m_CaseID, r->caseId);
+    CmsCopyText(req->m_CaseName, r->caseName);
+    CmsCopyText(req->m_CaseReason, r->caseReason);
+    CmsCopyText(req->m_CaseDepartment, r->caseDepartment);
+    CmsCopyText(req->m_CaseUnderTaker, r->caseUndertaker);
+    CmsCopyText(req->m_PersonName, r->personName);
+    CmsCopyText(req->m_InterrogateType, r->interrogationType);
+    CmsCopyText(req->m_InterrogateAddr, r->interrogationAddress);
+    CmsCopyText(req->m_InterrogateName, r->interrogationName);
+    CmsCopyText(req->m_InterrogateDept, r->interrogationDepartment);
+    CmsCopyText(req->m_InterrogatePerson, r->interrogationPerson);
     req->m_InterrogateStartTime = uint32_t(r->interrogationStartTime);
     req->m_InterrogateEndTime = uint32_t(r->interrogationEndTime);
     req->m_CaseSeq = uint32_t(r->caseSequence);
-    Copy(req->m_CaseReferPerson, r->caseReferPerson);
-    Copy(req->m_CaseRemark, r->caseRemark);
-    Copy(req->m_CaseRecordName, r->caseRecordName);
-    Copy(req->m_CDID, r->discId);
-    Copy(req->m_RecordPerson, r->recordPerson);
+    CmsCopyText(req->m_CaseReferPerson, r->caseReferPerson);
+    CmsCopyText(req->m_CaseRemark, r->caseRemark);
+    CmsCopyText(req->m_CaseRecordName, r->caseRecordName);
+    CmsCopyText(req->m_CDID, r->discId);
+    CmsCopyText(req->m_RecordPerson, r->recordPerson);
     return m.SendRequest(req, msg, m.NewSequence());
 }
 
@@ -68,15 +63,15 @@ int HandleSaveInterrogation(CMSClientMdl& m, PavoMessage* msg)
     req->m_InterrogateRoomId = uint32_t(r->interrogationRoomId);
     req->m_InterroagionStatus = uint32_t(r->interrogationStatus);
     req->m_dbOperator = uint32_t(r->dbOperation);
-    Copy(req->m_CaseID, r->caseId);
-    Copy(req->m_InterrogateType, r->interrogationType);
-    Copy(req->m_InterrogateAddress, r->interrogationAddress);
-    Copy(req->m_InterrogateName, r->interrogationName);
-    Copy(req->m_InterrogateDep, r->interrogationDepartment);
-    Copy(req->m_InterrogatePerson, r->interrogationPerson);
-    Copy(req->m_NotePerson, r->notePerson);
-    Copy(req->m_RecordPerson, r->recordPerson);
-    Copy(req->m_CDID, r->discId);
+    CmsCopyText(req->m_CaseID, r->caseId);
+    CmsCopyText(req->m_InterrogateType, r->interrogationType);
+    CmsCopyText(req->m_InterrogateAddress, r->interrogationAddress);
+    CmsCopyText(req->m_InterrogateName, r->interrogationName);
+    CmsCopyText(req->m_InterrogateDep, r->interrogationDepartment);
+    CmsCopyText(req->m_InterrogatePerson, r->interrogationPerson);
+    CmsCopyText(req->m_NotePerson, r->notePerson);
+    CmsCopyText(req->m_RecordPerson, r->recordPerson);
+    CmsCopyText(req->m_CDID, r->discId);
     // The data is taken with its length, never past what the record holds.
     size_t length = std::min(r->noteData.size(), size_t(std::max(r->noteDataLen, 0)));
     req->setData(uint32_t(length), r->noteData.data());
@@ -98,15 +93,15 @@ int HandleSaveCase(CMSClientMdl& m, PavoMessage* msg)
         return PAVO_RET_SENDDATA_EMPTY;
     req->m_Id = uint32_t(r->id);
     req->m_dbOperator = uint32_t(r->dbOperation);
-    Copy(req->m_CaseID, r->caseId);
-    Copy(req->m_CaseName, r->caseName);
-    Copy(req->m_CaseReason, r->caseReason);
-    Copy(req->m_CaseDep, r->caseDepartment);
-    Copy(req->m_CaseUnderTaker, r->caseUndertaker);
-    Copy(req->m_CaseRemark, r->caseRemark);
+    CmsCopyText(req->m_CaseID, r->caseId);
+    CmsCopyText(req->m_CaseName, r->caseName);
+    CmsCopyText(req->m_CaseReason, r->caseReason);
+    CmsCopyText(req->m_CaseDep, r->caseDepartment);
+    CmsCopyText(req->m_CaseUnderTaker, r->caseUndertaker);
+    CmsCopyText(req->m_CaseRemark, r->caseRemark);
     req->m_CaseSeq = uint32_t(r->caseSequence);
-    Copy(req->m_CaseReferPerson, r->caseReferPerson);
-    Copy(req->m_CaseRecordName, r->caseRecordName);
+    CmsCopyText(req->m_CaseReferPerson, r->caseReferPerson);
+    CmsCopyText(req->m_CaseRecordName, r->caseRecordName);
     return m.SendRequest(req, msg, m.NewSequence());
 }
 
@@ -123,16 +118,16 @@ int HandleSavePerson(CMSClientMdl& m, PavoMessage* msg)
     req->m_Age = uint32_t(r->age);
     req->m_Sex = int8_t(r->sex);
     req->m_dbOperator = uint32_t(r->dbOperation);
-    Copy(req->m_CaseID, r->caseId);
-    Copy(req->m_Name, r->name);
-    Copy(req->m_Type, r->type);
+    CmsCopyText(req->m_CaseID, r->caseId);
+    CmsCopyText(req->m_Name, r->name);
+    CmsCopyText(req->m_Type, r->type);
     req->m_TrialSeq = uint32_t(r->trialSequence);
-    Copy(req->m_TrialObjIDCard, r->idCardNumber);
-    Copy(req->m_TrialObjNation, r->nation);
-    Copy(req->m_TrialObjBirthDay, r->birthday);
-    Copy(req->m_TrialObjAddr, r->address);
-    Copy(req->m_TrialObjWorkUnits, r->workUnit);
-    Copy(req->m_TrialObjTelephone, r->telephone);
+    CmsCopyText(req->m_TrialObjIDCard, r->idCardNumber);
+    CmsCopyText(req->m_TrialObjNation, r->nation);
+    CmsCopyText(req->m_TrialObjBirthDay, r->birthday);
+    CmsCopyText(req->m_TrialObjAddr, r->address);
+    CmsCopyText(req->m_TrialObjWorkUnits, r->workUnit);
+    CmsCopyText(req->m_TrialObjTelephone, r->telephone);
     return m.SendRequest(req, msg, m.NewSequence());
 }
 

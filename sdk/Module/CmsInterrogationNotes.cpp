@@ -2,6 +2,7 @@
 // with its note, the common sentences of a user, and reading and adding
 // the tags of a trial.
 #include "sdk/Module/CMSClientMdl.h"
+#include "sdk/Module/CmsCopyText.h"
 #include "sdk/Module/CmsRecordOf.h"
 #include "protocol/messages/CFLCUCommonSentence.h"
 #include "protocol/messages/CFLCUNoteTemplate.h"
@@ -17,12 +18,6 @@
 namespace Pavo {
 
 namespace {
-
-template <size_t N>
-void Copy(char (&dst)[N], const char* src)
-{
-    qbx::DStr::strcpy_x(dst, N, src);
-}
 
 // The data of a record: length bytes, never more than it holds.
 uint32_t HeldLength(const std::vector<char>& data, int32_t length)
@@ -51,8 +46,8 @@ int HandleNoteTemplate(CMSClientMdl& m, PavoMessage* msg)
         return PAVO_RET_SENDDATA_EMPTY;
     req->id = uint32_t(r->id);
     req->dbOperator = uint32_t(r->dbOperation);
-    Copy(req->m_templateType, r->templateType);
-    Copy(req->m_templateName, r->templateName);
+    CmsCopyText(req->m_templateType, r->templateType);
+    CmsCopyText(req->m_templateName, r->templateName);
     req->setData(r->note.data(), HeldLength(r->note, r->noteLen));
     return SendPayload(m, req, msg);
 }
@@ -62,8 +57,8 @@ int OnNoteTemplateAnswer(CMSClientMdl&, CFLMessage* answer, const char*, int, Pa
     NoteTemplateMsg* r = RecordOf<NoteTemplateMsg>(parked);
     CFLCUNoteTemplateResponse* saved = dynamic_cast<CFLCUNoteTemplateResponse*>(answer);
     if (r && saved) {
-        Copy(r->answerTemplateType, saved->m_templateType);
-        Copy(r->answerTemplateName, saved->m_templateName);
+        CmsCopyText(r->answerTemplateType, saved->m_templateType);
+        CmsCopyText(r->answerTemplateName, saved->m_templateName);
     }
     parked->Reply(0);
     return 0;
@@ -77,7 +72,7 @@ int HandleCommonSentences(CMSClientMdl& m, PavoMessage* msg)
     CFLCUCommonSentenceRequest* req = new (std::nothrow) CFLCUCommonSentenceRequest();
     if (!req)
         return PAVO_RET_SENDDATA_EMPTY;
-    Copy(req->m_userId, r->userId);
+    CmsCopyText(req->m_userId, r->userId);
     req->m_dbOperator = uint32_t(r->dbOperation);
     req->setData(r->data.data(), HeldLength(r->data, r->dataLen));
     return SendPayload(m, req, msg);
@@ -91,7 +86,7 @@ int OnCommonSentencesAnswer(CMSClientMdl&, CFLMessage* answer, const char* body,
         parked->Reply(PAVO_RET_DECODE_PDU_FAILED);
         return 0;
     }
-    Copy(r->answerUserId, got->m_userId);
+    CmsCopyText(r->answerUserId, got->m_userId);
     r->body.assign(got->_data.begin(), got->_data.end());
     r->body.push_back('\0');
     parked->Reply(0);
@@ -107,9 +102,9 @@ int SendTrialTag(CMSClientMdl& m, PavoMessage* msg, uint32_t operation, int32_t 
     req->_operateType = operation;
     req->_trialseq = uint32_t(trial);
     req->_tagtime = time;
-    Copy(req->_caseid, caseId.c_str());
-    Copy(req->_depCode, depCode.c_str());
-    Copy(req->_content, content);
+    CmsCopyText(req->_caseid, caseId.c_str());
+    CmsCopyText(req->_depCode, depCode.c_str());
+    CmsCopyText(req->_content, content);
     return m.SendRequest(req, msg, m.NewSequence());
 }
 

@@ -3,6 +3,7 @@
 // interrogation sequence of a case, the online state broadcast with the
 // users online, the rooms of an interrogation login and the note templates.
 #include "sdk/Module/CMSClientMdl.h"
+#include "sdk/Module/CmsCopyText.h"
 #include "sdk/Module/CmsRecordOf.h"
 #include "model/DGroupParser.h"
 #include "model/DeviceInfo.h"
@@ -27,12 +28,6 @@ namespace {
 
 const int kStoreOrg = 2;
 
-template <size_t N>
-void Copy(char (&dst)[N], const char* src)
-{
-    qbx::DStr::strcpy_x(dst, N, src);
-}
-
 int HandleDeviceTime(CMSClientMdl& m, PavoMessage* msg)
 {
     SyncTimeMsg* r = RecordOf<SyncTimeMsg>(msg);
@@ -47,9 +42,9 @@ int HandleDeviceTime(CMSClientMdl& m, PavoMessage* msg)
         return PAVO_RET_SENDDATA_EMPTY;
     req->flag1 = uint32_t(r->flag);
     req->userId = m.GetUserId();
-    Copy(req->devid, r->deviceId);
-    Copy(req->devip, device.ip.c_str());
-    Copy(req->username, m.GetUserName().c_str());
+    CmsCopyText(req->devid, r->deviceId);
+    CmsCopyText(req->devip, device.ip.c_str());
+    CmsCopyText(req->username, m.GetUserName().c_str());
     return m.SendRequest(req, msg, m.NewSequence());
 }
 
@@ -72,25 +67,25 @@ int HandleQueryPersons(CMSClientMdl& m, PavoMessage* msg)
     if (!req)
         return PAVO_RET_SENDDATA_EMPTY;
     req->m_dbOperator = uint32_t(r->dbOperation);
-    Copy(req->m_PersonName, r->personName);
-    Copy(req->m_InterrogateType, r->interrogationType);
-    Copy(req->m_InterrogateAddr, r->interrogationAddress);
-    Copy(req->m_InterrogateName, r->interrogationName);
-    Copy(req->m_InterrogateDept, r->interrogationDepartment);
-    Copy(req->m_InterrogatePerson, r->interrogationPerson);
+    CmsCopyText(req->m_PersonName, r->personName);
+    CmsCopyText(req->m_InterrogateType, r->interrogationType);
+    CmsCopyText(req->m_InterrogateAddr, r->interrogationAddress);
+    CmsCopyText(req->m_InterrogateName, r->interrogationName);
+    CmsCopyText(req->m_InterrogateDept, r->interrogationDepartment);
+    CmsCopyText(req->m_InterrogatePerson, r->interrogationPerson);
     req->m_InterrogateStartTime = uint32_t(r->interrogationStartTime);
     req->m_InterrogateEndTime = uint32_t(r->interrogationEndTime);
-    Copy(req->m_CaseID, r->caseId);
-    Copy(req->m_CaseName, r->caseName);
-    Copy(req->m_CaseReason, r->caseReason);
-    Copy(req->m_CaseDepartment, r->caseDepartment);
-    Copy(req->m_CaseUnderTaker, r->caseUndertaker);
+    CmsCopyText(req->m_CaseID, r->caseId);
+    CmsCopyText(req->m_CaseName, r->caseName);
+    CmsCopyText(req->m_CaseReason, r->caseReason);
+    CmsCopyText(req->m_CaseDepartment, r->caseDepartment);
+    CmsCopyText(req->m_CaseUnderTaker, r->caseUndertaker);
     req->m_CaseSeq = uint32_t(r->caseSequence);
-    Copy(req->m_CaseReferPerson, r->caseReferPerson);
-    Copy(req->m_CaseRemark, r->caseRemark);
-    Copy(req->m_CaseRecordName, r->caseRecordName);
-    Copy(req->m_CDID, r->discId);
-    Copy(req->m_RecordPerson, r->recordPerson);
+    CmsCopyText(req->m_CaseReferPerson, r->caseReferPerson);
+    CmsCopyText(req->m_CaseRemark, r->caseRemark);
+    CmsCopyText(req->m_CaseRecordName, r->caseRecordName);
+    CmsCopyText(req->m_CDID, r->discId);
+    CmsCopyText(req->m_RecordPerson, r->recordPerson);
     return m.SendRequest(req, msg, m.NewSequence());
 }
 
@@ -104,7 +99,7 @@ int HandleDownloadNote(CMSClientMdl& m, PavoMessage* msg)
         return PAVO_RET_SENDDATA_EMPTY;
     req->m_dbOperator = uint32_t(r->dbOperation);
     req->m_trialSeq = uint32_t(r->trialSequence);
-    Copy(req->m_caseID, r->caseId);
+    CmsCopyText(req->m_caseID, r->caseId);
     return m.SendRequest(req, msg, m.NewSequence());
 }
 
@@ -113,8 +108,8 @@ void FillParams(Req* req, const GeneralMessageFields& f)
 {
     req->m_iParam1 = uint32_t(f.param1);
     req->m_iParam2 = uint32_t(f.param2);
-    Copy(req->m_strMsg1, f.message1);
-    Copy(req->m_strMsg2, f.message2);
+    CmsCopyText(req->m_strMsg1, f.message1);
+    CmsCopyText(req->m_strMsg2, f.message2);
 }
 
 int HandleLabels(CMSClientMdl& m, PavoMessage* msg)
@@ -163,7 +158,7 @@ int HandleSequence(CMSClientMdl& m, PavoMessage* msg)
     if (!req)
         return PAVO_RET_SENDDATA_EMPTY;
     req->m_dbOperator = uint32_t(r->dbOperation);
-    Copy(req->m_caseId, r->caseId);
+    CmsCopyText(req->m_caseId, r->caseId);
     return m.SendRequest(req, msg, m.NewSequence());
 }
 
@@ -172,7 +167,7 @@ int OnSequenceAnswer(CMSClientMdl&, CFLMessage* answer, const char*, int, PavoMe
     InterrogationSeqMsg* r = RecordOf<InterrogationSeqMsg>(parked);
     CFLCUInterrogationSeqResponse* seq = dynamic_cast<CFLCUInterrogationSeqResponse*>(answer);
     if (r && seq) {
-        Copy(r->answerCaseId, seq->m_caseId);
+        CmsCopyText(r->answerCaseId, seq->m_caseId);
         r->sequence = int32_t(seq->m_seq);
     }
     parked->Reply(0);
@@ -187,10 +182,10 @@ int HandleNotifyAll(CMSClientMdl& m, PavoMessage* msg)
     CFLCUNotifyAllRequest* req = new (std::nothrow) CFLCUNotifyAllRequest();
     if (!req)
         return PAVO_RET_SENDDATA_EMPTY;
-    Copy(req->m_userName, r->userName);
-    Copy(req->m_ip, r->ip);
-    Copy(req->m_roomName, r->roomName);
-    Copy(req->m_roomId, r->roomId);
+    CmsCopyText(req->m_userName, r->userName);
+    CmsCopyText(req->m_ip, r->ip);
+    CmsCopyText(req->m_roomName, r->roomName);
+    CmsCopyText(req->m_roomId, r->roomId);
     req->m_firstTimeAsk = uint32_t(r->firstAsk);
     req->m_status = uint32_t(r->status);
     return m.SendRequest(req, msg, m.NewSequence());
@@ -215,10 +210,10 @@ int OnNotifyAllAnswer(CMSClientMdl&, CFLMessage* answer, const char* body, int l
     r->onlineUsers.clear();
     for (const CuOnlineUser& u : list->users) {
         OnlineUserEntry e;
-        Copy(e.userName, u.userName);
-        Copy(e.ip, u.ip);
-        Copy(e.roomName, u.roomName);
-        Copy(e.roomId, u.roomId);
+        CmsCopyText(e.userName, u.userName);
+        CmsCopyText(e.ip, u.ip);
+        CmsCopyText(e.roomName, u.roomName);
+        CmsCopyText(e.roomId, u.roomId);
         e.status = u.status;
         r->onlineUsers.push_back(e);
     }
@@ -235,7 +230,7 @@ int HandleLoginRooms(CMSClientMdl& m, PavoMessage* msg)
     CFLCULoginInterrogationRequest* req = new (std::nothrow) CFLCULoginInterrogationRequest();
     if (!req)
         return PAVO_RET_SENDDATA_EMPTY;
-    Copy(req->m_loginUserName, r->loginUserName);
+    CmsCopyText(req->m_loginUserName, r->loginUserName);
     return m.SendRequest(req, msg, m.NewSequence());
 }
 
@@ -251,13 +246,13 @@ int OnLoginRoomsAnswer(CMSClientMdl&, CFLMessage* answer, const char* body, int 
     for (const CuInterrogationRoom& x : list->rooms) {
         InterrogationRoomEntry e;
         e.roomId = x.interrogationRoomId;
-        Copy(e.roomName, x.interrogationRoomName);
-        Copy(e.clientIp, x.interrogationClientIP);
-        Copy(e.deviceId, x.deviceId);
-        Copy(e.deviceIp, x.devIP);
+        CmsCopyText(e.roomName, x.interrogationRoomName);
+        CmsCopyText(e.clientIp, x.interrogationClientIP);
+        CmsCopyText(e.deviceId, x.deviceId);
+        CmsCopyText(e.deviceIp, x.devIP);
         e.devicePort = x.devPort;
-        Copy(e.hostLoginName, x.hostLoginName);
-        Copy(e.hostLoginPassword, x.hostLoginPSW);
+        CmsCopyText(e.hostLoginName, x.hostLoginName);
+        CmsCopyText(e.hostLoginPassword, x.hostLoginPSW);
         r->rooms.push_back(e);
     }
     r->roomCount = int32_t(r->rooms.size());
@@ -289,8 +284,8 @@ int OnTemplatesAnswer(CMSClientMdl&, CFLMessage* answer, const char* body, int l
     for (const CuNoteTemplate& t : list->templates) {
         NoteTemplateEntry e;
         e.id = t.id;
-        Copy(e.templateType, t.templateType);
-        Copy(e.templateName, t.templateName);
+        CmsCopyText(e.templateType, t.templateType);
+        CmsCopyText(e.templateName, t.templateName);
         r->templates.push_back(e);
     }
     r->templateCount = int32_t(r->templates.size());
