@@ -158,9 +158,13 @@ int ServerSession::SendPdu(CFLMessage* msg)
 
 int ServerSession::SendPduWithData(CFLMessage* msg, const char* payload, int length)
 {
-    if (!msg || !payload || length < 1)
+    if (!msg)
         return PAVO_RET_SENDDATA_EMPTY;
     msg->addRef();
+    if (!payload || length < 1) {
+        msg->release();
+        return PAVO_RET_SENDDATA_EMPTY;
+    }
     int ret = PAVO_RET_SERIALIZE_PDU_FAILED;
     if (EncodeStamped(msg) >= 0) {
         HTTPCommon& h = msg->http();

@@ -61,7 +61,8 @@ public:
     // 52 no message, 1 encoding failed, else the SendData result. The message
     // is released (freed when nobody else holds it).
     int SendPdu(CFLMessage* msg);
-    // 52 bad argument, 1 encoding failed, else the SendData result.
+    // 52 no message or an empty payload, 1 encoding failed, else the SendData
+    // result. The message is released as by SendPdu, whatever the result.
     int SendPduWithData(CFLMessage* msg, const char* payload, int length);
     // Chunked write: 0 once a chunk was accepted, 2 when none was (or no engine).
     int SendData(const char* data, int length);

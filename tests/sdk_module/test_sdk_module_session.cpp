@@ -58,7 +58,26 @@ protected:
     ScriptedCms server;
 };
 
+// A request that tells when it is freed.
+struct CountedRequest : CFLCUGetServerListRequest {
+    explicit CountedRequest(int& freed) : freed(freed) {}
+    ~CountedRequest() override { ++freed; }
+    int& freed;
+};
+
 } // namespace
+
+TEST_F(SessionTest, SendsReleaseTheMessageWhateverTheResult)
+{
+    // Not connected, an empty payload or a missing one: the message handed over is still freed.
+    int freed = 0;
+    EXPECT_NE(0, session->SendPdu(new CountedRequest(freed)));
+    EXPECT_EQ(PAVO_RET_SENDDATA_EMPTY, session->SendPduWithData(new CountedRequest(freed), "", 0));
+    EXPECT_EQ(PAVO_RET_SENDDATA_EMPTY, session->SendPduWithData(new CountedRequest(freed), nullptr, 5));
+    EXPECT_NE(0, session->SendPduWithData(new CountedRequest(freed), "abc", 3));
+    EXPECT_EQ(4, freed);
+    EXPECT_EQ(PAVO_RET_SENDDATA_EMPTY, session->SendPduWithData(nullptr, "abc", 3));
+}
 
 TEST_F(SessionTest, ConnectTwiceMakesOneSocket)
 {
