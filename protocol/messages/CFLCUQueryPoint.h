@@ -28,7 +28,7 @@ struct CuPresetEntry {
 class CFLCUQueryPointResponse : public CFLMessageResponse {
 public:
     static const size_t kEntrySize = 36;
-    static const size_t kMaxEntries = 128;
+    static constexpr size_t kMaxEntries = 128;
 
     CFLCUQueryPointResponse();
     int encode() override;
