@@ -1,8 +1,9 @@
 // General requests against tolva-sim: rights, leaders, information entries,
 // the PTZ lock of an organisation channel, owner files, the e-map address,
 // password change after the digest login, the clock exchange both ways,
-// platform flow, the server configuration, the people-count report, a video
-// share, the picture query over JSON transport and a car-park function message.
+// sleep periods, platform flow, the server configuration, the people-count
+// report, a video share, the picture query over JSON transport and a car-park
+// function message.
 #include "EveryCallback.h"
 #include "../sdk_module/SimProcess.h"
 #include "qbx/DTime.h"
@@ -217,4 +218,26 @@ TEST_F(GeneralSim, ReportsPicturesAndCarPark)
     ParkingLotChangeMsg* p = dynamic_cast<ParkingLotChangeMsg*>(note.record.get());
     EXPECT_EQ(2, p->changeKind);
     EXPECT_STREQ("north-lotfull", p->changeText);
+}
+
+TEST_F(GeneralSim, SleepPeriods)
+{
+    // The simulator answers with what it was sent: the periods read back.
+    Seen a;
+    ASSERT_TRUE(Ask<SleepMsg>(38, [](SleepMsg& m) {
+        m.iParam1 = 2;
+        strcpy(m.strMsg1, "3");
+        strcpy(m.strMsg2, "22:30-6:00,12:00-13:15");
+    }, a));
+    ASSERT_EQ(0, a.result);
+    SleepMsg* r = dynamic_cast<SleepMsg*>(a.record.get());
+    EXPECT_EQ(2, r->ansParam1);
+    EXPECT_EQ(3, r->ansValue);
+    ASSERT_EQ(2u, r->ansList.size());
+    EXPECT_EQ(22, r->ansList[0].startHour);
+    EXPECT_EQ(30, r->ansList[0].startMinute);
+    EXPECT_EQ(6, r->ansList[0].endHour);
+    EXPECT_EQ(15, r->ansList[1].endMinute);
+    // Saving is answered by the server but not replied to the caller.
+    EXPECT_FALSE(Ask<SaveSleepMsg>(39, [](SaveSleepMsg& m) { strcpy(m.strMsg2, "1:00-2:00"); }, a, 500));
 }
