@@ -67,6 +67,12 @@ protected:
         ASSERT_NE(get, nullptr);
         ASSERT_EQ(get("TolvaOcxQt", &factory), AX_OK);
     }
+    // The library stays loaded; its folder goes (a loaded file may be unlinked).
+    static void TearDownTestSuite()
+    {
+        delete dir;
+        dir = nullptr;
+    }
 
     QObject* create()
     {
