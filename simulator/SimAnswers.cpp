@@ -294,18 +294,23 @@ std::string SimAnswers::media(const CFLMessage& request)
 {
     uint32_t op = request.operation();
     const char* camera = "";
-    if (const auto* t = dynamic_cast<const CFLCUStartTalkRequest*>(&request))
+    // The record calendar, a device talk (type 2) and a preset query by device
+    // name their channel by device id; the others by camera id.
+    bool byDevice = op == kOpQueryRecordStatus;
+    if (const auto* t = dynamic_cast<const CFLCUStartTalkRequest*>(&request)) {
         camera = t->cameraid;
-    else if (const auto* p = dynamic_cast<const CFLCUStartPlayBackRequest*>(&request))
+        byDevice = t->type == 2;
+    } else if (const auto* p = dynamic_cast<const CFLCUStartPlayBackRequest*>(&request)) {
         camera = p->cameraid;
-    else if (const auto* tp = dynamic_cast<const CFLCUTimePlayRequest*>(&request))
+    } else if (const auto* tp = dynamic_cast<const CFLCUTimePlayRequest*>(&request)) {
         camera = tp->cameraid;
-    else if (const auto* q = dynamic_cast<const CFLCUQueryPointRequest*>(&request))
-        camera = q->cameraid;
-    else if (const auto* rs = dynamic_cast<const CFLCUGetRecordStatusRequest*>(&request))
+    } else if (const auto* q = dynamic_cast<const CFLCUQueryPointRequest*>(&request)) {
+        byDevice = !q->cameraid[0];
+        camera = byDevice ? q->devid : q->cameraid;
+    } else if (const auto* rs = dynamic_cast<const CFLCUGetRecordStatusRequest*>(&request)) {
         camera = rs->id;
-    // The record calendar names its channel by device id; the others by camera id.
-    bool known = op == kOpQueryRecordStatus ? m_org.hasDevice(camera) : knownCamera(camera);
+    }
+    bool known = byDevice ? m_org.hasDevice(camera) : knownCamera(camera);
     if (!known)
         return status(request, SIM_INVALID_CAMERA_ID, "Invalid Camera");
 

@@ -50,11 +50,16 @@ TEST_F(PtzSim, TimedPresetsAndCruises)
     }, saved));
     EXPECT_EQ(0, saved.result);
 
-    // The simulator names the camera of a preset query by "cameraid", which
-    // this request leaves empty: it refuses the query as an unknown camera.
+    // The presets of a channel, asked by its device and channel number.
     Seen presets;
     ASSERT_TRUE(Ask<PtzPointQueryMsg>(204, [](PtzPointQueryMsg& m) { strcpy(m.szCameraId, "1000002$1$0$1"); }, presets));
-    EXPECT_EQ(1000431, presets.result);
+    ASSERT_EQ(0, presets.result);
+    auto* p = dynamic_cast<PtzPointQueryMsg*>(presets.record.get());
+    ASSERT_NE(nullptr, p);
+    ASSERT_EQ(4, p->nPointCount);
+    EXPECT_EQ(1, p->stPoints[0].number);
+    EXPECT_STREQ("Home", p->stPoints[0].name);
+    EXPECT_STREQ("Yard", p->stPoints[3].name);
 }
 
 TEST_F(PtzSim, DoorEventsCardsAndCarParks)

@@ -63,6 +63,16 @@ TEST_F(VideoSim, ChannelTalkAndItsRecordings)
     EXPECT_EQ(2, t->nAnsAudioType);
     EXPECT_GT(t->nSessionForCMS, 0);
 
+    // A channel talk (type 2) reaches the simulator by its device id and channel number.
+    Seen d;
+    ASSERT_TRUE(Ask<StartTalkExMsg>(402, [](StartTalkExMsg& r) {
+        strcpy(r.szCameraId, "1000001$1$0$1");
+        r.nTalkType = 2;
+        r.nAudioType = 2;
+    }, d));
+    ASSERT_EQ(0, d.result);
+    EXPECT_NE(std::string::npos, dynamic_cast<StartTalkExMsg*>(d.record.get())->strUrl.find("/talk/1000001"));
+
     ASSERT_TRUE(Ask<QueryTalkFileInfoMsg>(409, [](QueryTalkFileInfoMsg& r) {
         r.nStartTime = 1700000000;
         r.nEndTime = 1700086400;
