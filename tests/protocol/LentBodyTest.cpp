@@ -97,6 +97,45 @@ TEST(LentBody, KeptMessagesKeepTheirBodiesAfterTheReceiveBufferIsReused)
     }
 }
 
+TEST(LentBody, AKeptLargeMessageKeepsThePartOfItsBodyThatCameWithIt)
+{
+    std::string large(20000, '\0');
+    for (size_t i = 0; i < large.size(); ++i)
+        large[i] = static_cast<char>('A' + i % 23);
+    const std::string bytes = answer(1, "small") + answer(2, large) + answer(3, "after");
+    for (size_t piece : {bytes.size(), size_t(4096), size_t(333)}) {
+        SCOPED_TRACE(piece);
+        Keeper k;
+        {
+            CFLStreamAssembler a(&k);
+            feed(a, bytes, piece);
+        }
+        ASSERT_EQ(k.kept.size(), 3u);
+        const HTTPCommon& h = k.kept[1]->http();
+        EXPECT_EQ(h.contentLength(), 20000);
+        EXPECT_LE(h.bodyLength(), +HTTPCommon::kBodySize);
+        EXPECT_EQ(bodyText(k.kept[1]), large.substr(0, static_cast<size_t>(h.bodyLength())));
+        EXPECT_EQ(bodyText(k.kept[2]), "after");
+    }
+}
+
+TEST(LentBody, AnAssemblerDroppedWhileALargeBodyIsComingLeavesNothingBehind)
+{
+    const std::string bytes = answer(1, std::string(30000, 'x'));
+    Keeper k;
+    for (int how = 0; how < 3; ++how) {
+        auto* a = new CFLStreamAssembler(&k);
+        feed(*a, bytes.substr(0, 12000), 5000);
+        EXPECT_TRUE(a->collecting());
+        if (how == 0)
+            a->clear();
+        else if (how == 1)
+            a->reset();
+        delete a;
+    }
+    EXPECT_TRUE(k.kept.empty());
+}
+
 TEST(LentBody, ReadWriteAndEncodeInTheCallbackSeeTheReceivedBody)
 {
     const std::string first = answer(1, "first body");
