@@ -7,6 +7,8 @@
 
 #include <tinyxml.h>
 
+#include "protocol/XmlText.h"
+
 namespace {
 
 // Folders nested deeper than this are not read.
@@ -129,8 +131,7 @@ int XMLHistoryDoc::ParseString(const char* text)
     TiXmlDocument doc;
     if (NestingDepth(text, kMaxParseDepth) > kMaxParseDepth)
         return Fail(ERR_XML, "Document Parse Data Failed, Maybe Invalid XML Format");
-    doc.Parse(text, nullptr, TIXML_ENCODING_UTF8);
-    if (doc.Error())
+    if (!ParseXmlText(doc, text, strlen(text), TIXML_ENCODING_UTF8))
         return Fail(ERR_XML, "Document Parse Data Failed, Maybe Invalid XML Format");
     return ReadRoot(doc.FirstChildElement("history"));
 }
@@ -144,8 +145,7 @@ int XMLHistoryDoc::LoadFile(const char* path)
     if (!ReadText(path, text) || NestingDepth(text.c_str(), kMaxParseDepth) > kMaxParseDepth)
         return Fail(ERR_XML, "Load File Failed");
     TiXmlDocument doc;
-    doc.Parse(text.c_str(), nullptr, TIXML_ENCODING_UTF8);
-    if (doc.Error())
+    if (!ParseXmlText(doc, text, TIXML_ENCODING_UTF8))
         return Fail(ERR_XML, "Load File Failed");
     return ReadRoot(doc.FirstChildElement("history"));
 }

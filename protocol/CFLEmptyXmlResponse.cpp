@@ -6,6 +6,7 @@
 #include <tinyxml.h>
 
 #include "protocol/XmlPrinter.h"
+#include "protocol/XmlText.h"
 
 int CFLWriteXmlBody(HTTPCommon& http, const TiXmlDocument& doc)
 {
@@ -22,8 +23,7 @@ int CFLReadXmlBody(const HTTPCommon& http, TiXmlDocument& doc)
 {
     if (http.bodyLength() < http.contentLength())
         return 1;  // a large body follows on the large path
-    doc.Parse(http.body(), nullptr, TIXML_ENCODING_UNKNOWN);
-    if (doc.Error()) {
+    if (!ParseXmlText(doc, http.body(), size_t(http.bodyLength() > 0 ? http.bodyLength() : 0), TIXML_ENCODING_UNKNOWN)) {
         printf("Error in %s: %s\n", doc.Value(), doc.ErrorDesc());
         return -1;
     }

@@ -6,6 +6,7 @@
 #include "protocol/NumberText.h"
 #include "protocol/ProtocolText.h"
 #include "protocol/XmlPrinter.h"
+#include "protocol/XmlText.h"
 
 using namespace protocol_text;
 
@@ -94,8 +95,7 @@ void XmlCursor::loadString(const std::string& text)
     checkOpened(false);
     if (text.empty())
         throw std::string("loadString parse failed");
-    m_doc.Parse(text.c_str(), nullptr, TIXML_ENCODING_UNKNOWN);
-    if (m_doc.Error()) {
+    if (!ParseXmlText(m_doc, text, TIXML_ENCODING_UNKNOWN)) {
         m_doc.Clear();
         m_doc.ClearError();
         throw std::string("loadString parse failed");

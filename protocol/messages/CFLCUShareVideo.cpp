@@ -75,11 +75,7 @@ int CuShareVideoRequest::parseBody(const char* text, int length)
         return -1;
     try {
         XmlCursor c;
-        // The XML reader steps over the terminating zero when the text ends
-        // in a UTF-8 lead byte: zero bytes behind it keep it in the buffer.
-        std::string doc(text, strnlen(text, size_t(length)));
-        doc.append(4, '\0');
-        c.loadString(doc);
+        c.loadString(std::string(text, strnlen(text, size_t(length))));
         c.intoNode("Video");
         CuCursorRead::itemText(c, "Message", Message);
         CuCursorRead::itemText(c, "Name", Name);

@@ -6,6 +6,7 @@
 #include "protocol/XmlCursor.h"
 #include "qbx/DPrintLog.h"
 #include "qbx/DStr.h"
+#include "protocol/XmlText.h"
 
 CFLCuGetTVWallListRequest::CFLCuGetTVWallListRequest()
 {
@@ -87,9 +88,7 @@ int CFLCuGetTVWallListResponse::parseBody(const char* text, int length)
         return -1;
     walls.clear();
     TiXmlDocument doc;
-    std::string t(text, strnlen(text, size_t(length)));
-    doc.Parse(t.c_str(), nullptr, TIXML_ENCODING_UNKNOWN);
-    if (doc.Error())
+    if (!ParseXmlText(doc, text, size_t(length), TIXML_ENCODING_UNKNOWN))
         return 0;
     const TiXmlElement* root = doc.FirstChildElement("TVWallList");
     if (!root)

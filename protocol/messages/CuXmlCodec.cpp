@@ -4,6 +4,7 @@
 #include <string>
 
 #include "qbx/DPrintLog.h"
+#include "protocol/XmlText.h"
 
 namespace CuXmlCodec {
 
@@ -46,9 +47,7 @@ int Writer::print(char* buf, size_t size)
 
 TiXmlElement* parseBody(TiXmlDocument& doc, const char* text, size_t len)
 {
-    std::string s(text ? text : "", text ? strnlen(text, len) : 0);
-    doc.Parse(s.c_str());
-    if (doc.Error()) {
+    if (!ParseXmlText(doc, text, len)) {
         QBX_ERROR("messages", "Error in %s: %s", doc.Value(), doc.ErrorDesc());
         return nullptr;
     }

@@ -1,4 +1,5 @@
 #include "protocol/messages/CuXmlItems.h"
+#include "protocol/XmlText.h"
 
 #include <cstdlib>
 
@@ -8,9 +9,7 @@ const TiXmlElement* parse(TiXmlDocument& doc, const char* data, int length)
 {
     if (!data || length <= 0)
         return nullptr;
-    std::string text(data, size_t(length));
-    doc.Parse(text.c_str());
-    if (doc.Error())
+    if (!ParseXmlText(doc, data, size_t(length)))
         return nullptr;
     return doc.RootElement();
 }

@@ -8,6 +8,7 @@
 #include "qbx/DStr.h"
 #include "sdk/Src/PavoRecordsPrison.h"
 #include "sdk/Src/PavoRet.h"
+#include "protocol/XmlText.h"
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -59,8 +60,7 @@ int OnBurnParamRead(CMSClientMdl&, CFLMessage*, const char* body, int length, Pa
 {
     QueryBurnParamMsg* r = RecordOf<QueryBurnParamMsg>(parked);
     TiXmlDocument doc;
-    doc.Parse(std::string(body, size_t(length > 0 ? length : 0)).c_str());
-    if (!r || doc.Error()) {
+    if (!ParseXmlText(doc, body, size_t(length > 0 ? length : 0)) || !r) {
         parked->Reply(-1);
         return 0;
     }

@@ -1,12 +1,16 @@
 // XML cursor: printed form, navigation, item and attribute rules, failure
 // texts; text buffer growth.
 #include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
+#include <cstring>
 #include <functional>
 #include <string>
 
 #include "protocol/TextBuffer.h"
 #include "protocol/XmlCursor.h"
+#include "protocol/XmlText.h"
 
 namespace {
 
@@ -187,4 +191,37 @@ TEST(TextBuffer, GrowthAndRendering)
         .appendUShort(65535).appendInt(-7).appendUInt(4000000000u).appendInt64(-9000000000LL)
         .appendUInt64(18446744073709551615ULL).appendFloat(0.5f).appendDouble(-2.25);
     EXPECT_EQ(t.toString(), "NULL-5200-30065535-74000000000-9000000000184467440737095516150.500000-2.250000");
+}
+
+// Received text placed right before an unreadable page: the parse reads only
+// the given bytes, also when they end inside a UTF-8 character.
+TEST(XmlText, ReadsOnlyTheGivenBytes)
+{
+    const long page = sysconf(_SC_PAGESIZE);
+    char* area = static_cast<char*>(mmap(nullptr, size_t(page) * 2, PROT_READ | PROT_WRITE,
+                                         MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
+    ASSERT_NE(MAP_FAILED, static_cast<void*>(area));
+    ASSERT_EQ(0, mprotect(area + page, size_t(page), PROT_NONE));
+    struct Case { std::string text; bool ok; } cases[] = {
+        {"<a>x</a>", true},
+        {"<a>\xE4\xB8\xAD</a>", true},
+        {"<a>\xE4", false},        // ends in a lead byte
+        {"<a b=\"\xF0", false},
+        {"<a>x</a", false},
+    };
+    for (const Case& c : cases) {
+        char* at = area + page - c.text.size();
+        memcpy(at, c.text.data(), c.text.size());   // no terminator: the next byte is unreadable
+        TiXmlDocument doc;
+        EXPECT_EQ(c.ok, ParseXmlText(doc, at, c.text.size())) << c.text;
+        XmlCursor cursor;
+        bool loaded = true;
+        try {
+            cursor.loadString(std::string(at, c.text.size()));
+        } catch (const std::string&) {
+            loaded = false;
+        }
+        EXPECT_EQ(c.ok, loaded) << c.text;
+    }
+    munmap(area, size_t(page) * 2);
 }
