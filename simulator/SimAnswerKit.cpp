@@ -39,19 +39,4 @@ UrlHelper keysOf(const CFLMessage& req)
     return u;
 }
 
-std::vector<std::string> splitIds(const std::string& text)
-{
-    std::vector<std::string> out;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find('$', start);
-        if (end == std::string::npos)
-            end = text.size();
-        if (end > start)
-            out.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    return out;
-}
-
 } // namespace tolvasim

@@ -2,7 +2,6 @@
 // Small pieces every answer of the simulator is written with.
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "protocol/UrlHelper.h"
 
@@ -25,9 +24,6 @@ void copyIdentity(CFLMessageResponse& r, const CFLMessage& req, int status, cons
 
 // The key=value pairs of a request body.
 UrlHelper keysOf(const CFLMessage& req);
-
-// Ids joined by '$' ("a$b$"), without the empty ones.
-std::vector<std::string> splitIds(const std::string& text);
 
 // Seconds since the epoch.
 uint64_t nowSeconds();
