@@ -14,6 +14,9 @@ public:
     virtual int32_t addRef();
     // Returns the new count when it is above 0; otherwise destroys the object and returns 0.
     virtual int32_t release();
+    // The first reference to an object no other thread can reach yet (count
+    // 0, just made): taken without an interlocked step.
+    void addFirstRef() { m_refCount.store(1, std::memory_order_relaxed); }
 
     int32_t refCount() const { return m_refCount.load(); }
 

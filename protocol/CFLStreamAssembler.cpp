@@ -321,7 +321,7 @@ int CFLStreamAssembler::cutMessages(const char* data, int n, int& consumed, bool
             stopped = true;
             break;
         }
-        m->addRef();
+        m->addFirstRef();
         pos += consumed;
         remaining -= consumed;
         int cl = contentLengthOf(m);
