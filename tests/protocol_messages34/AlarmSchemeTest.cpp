@@ -7,40 +7,26 @@
 #include <string>
 
 #include "../protocol_messages/CuTestUtil.h"
+#include "MessageTestKit.h"
 #include "protocol/messages/CFLCUDeleteSchemeInfo.h"
 #include "protocol/messages/CFLCUGetSchemeInfo.h"
 #include "protocol/messages/CFLCUSaveSchemeFile.h"
 #include "protocol/messages/CFLCuGetSchemeList.h"
 
-namespace {
-
-template <class M>
-std::string encoded(M& m)
-{
-    m.setServer("127.0.0.1", 9000);
-    m.setSession(1);
-    m.setSequence(9);
-    m.setUnit(7);
-    EXPECT_EQ(0, m.encode());
-    return cutest::wire(m);
-}
-
-} // namespace
-
 TEST(AlarmScheme, RequestBodies)
 {
     CFLCuGetSchemeListRequest list;
     list.Param = 1;
-    EXPECT_EQ(cutest::request("cuGetSchemeList", "Param=1"), encoded(list));
-    EXPECT_EQ(cutest::request("cuGetSchemeList", "Param=1"), encoded(list));
+    EXPECT_EQ(cutest::request("cuGetSchemeList", "Param=1"), msgkit::encoded(list));
+    EXPECT_EQ(cutest::request("cuGetSchemeList", "Param=1"), msgkit::encoded(list));
 
     CFLCUGetSchemeInfoRequest info;
     info.id = 4000000000u;
-    EXPECT_EQ(cutest::request("cuGetSchemeInfo", "id=4000000000"), encoded(info));
+    EXPECT_EQ(cutest::request("cuGetSchemeInfo", "id=4000000000"), msgkit::encoded(info));
 
     CFLCUDeleteSchemeInfoRequest del;
     del.id = 7;
-    EXPECT_EQ(cutest::request("deleteSchemeInfo", "id=7&Param=0"), encoded(del));
+    EXPECT_EQ(cutest::request("deleteSchemeInfo", "id=7&Param=0"), msgkit::encoded(del));
 
     // The save request's header is the codec's alone (no URI of its own, no
     // content type); its body is built apart and sent after it.
@@ -59,7 +45,7 @@ TEST(AlarmScheme, RequestBodies)
     EXPECT_EQ(int(strlen(save.getBody())), save.getBodyLength());
     EXPECT_EQ("POST  HTTP/1.1\r\nContent-Length: 0\r\n"
               "CFL_Asynch:operation=saveSchemeFile&session=1&sequence=9&unit=OP_CLIENT&id=0\r\n\r\n",
-              encoded(save));
+              msgkit::encoded(save));
 
     CFLCUSaveSchemeFileRequest empty;
     ASSERT_EQ(0, empty.buildBody());

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "../protocol_messages/CuTestUtil.h"
+#include "MessageTestKit.h"
 #include "protocol/CFLMessageFactory.h"
 #include "protocol/messages/CFLAppAlarm.h"
 #include "protocol/messages/CFLCU_GetMenuTool.h"
@@ -17,26 +18,11 @@
 #include "protocol/messages/CFLGetLinkedResource.h"
 #include "protocol/messages/CFLMCaliInfo.h"
 
-namespace {
-
-template <class M>
-std::string encoded(M& m)
-{
-    m.setServer("127.0.0.1", 9000);
-    m.setSession(1);
-    m.setSequence(9);
-    m.setUnit(7);
-    EXPECT_EQ(0, m.encode());
-    return cutest::wire(m);
-}
-
-} // namespace
-
 TEST(Extra, RequestBodies)
 {
     CFLCU_GetUserCameraIdRequest cams;
     strcpy(cams._userId, "4001");
-    EXPECT_EQ(cutest::request("CU_GetUserCameraId", "_flag=0&_userId=4001&_domainId="), encoded(cams));
+    EXPECT_EQ(cutest::request("CU_GetUserCameraId", "_flag=0&_userId=4001&_domainId="), msgkit::encoded(cams));
 
     struct Case { int32_t type; const char* id; const char* body; } cases[] = {
         {-1, "-1", "_type=-1&_new=-1"}, {0, "42", "_type=0&_new=42"}};
@@ -44,13 +30,13 @@ TEST(Extra, RequestBodies)
         CFLCU_GetNewsRequest news;
         news._type = c.type;
         strcpy(news._new, c.id);
-        EXPECT_EQ(cutest::request("CU_GetNews", c.body), encoded(news));
+        EXPECT_EQ(cutest::request("CU_GetNews", c.body), msgkit::encoded(news));
     }
 
     CFLCU_GetMenuToolRequest menu;
     EXPECT_EQ("POST http://127.0.0.1:9000/CU_GetMenuTool HTTP/1.1\r\nContent-Length: 0\r\n"
               "CFL_Asynch:operation=CU_GetMenuTool&session=1&sequence=9&unit=OP_CLIENT&id=0\r\n\r\n",
-              encoded(menu));
+              msgkit::encoded(menu));
 
     CFLCU_NotifyNewsRequestRequest unsafe;
     strcpy(unsafe._newsId, "1&_flag=9");
@@ -103,7 +89,7 @@ TEST(Extra, ShortMessageCarriesTheSendersBody)
     CFLAppAlarmRequest r;
     EXPECT_EQ("POST http://127.0.0.1:9000/AppAlarm HTTP/1.1\r\nContent-Length: 0\r\n"
               "CFL_Asynch:operation=AppAlarm&session=1&sequence=9&unit=OP_CLIENT&id=0\r\n\r\n",
-              encoded(r));
+              msgkit::encoded(r));
     CFLAppAlarmRequest in;
     std::string bytes = cutest::request("AppAlarm", "abc", "application/octet-stream", 10);
     EXPECT_EQ(-2, in.decode(bytes.c_str(), int(bytes.size())));
@@ -117,7 +103,7 @@ TEST(Extra, LinkedResourceIsItsUriOnly)
     CFLGetLinkedResourceRequest r;
     EXPECT_EQ("POST http://127.0.0.1:9000/linkedResource HTTP/1.1\r\nContent-Length: 0\r\n"
               "CFL_Asynch:operation=linkedResource&session=1&sequence=9&unit=OP_CLIENT&id=0\r\n\r\n",
-              encoded(r));
+              msgkit::encoded(r));
     std::string bytes = cutest::request("linkedResource", "<a/>", "application/octet-stream", 40);
     CFLGetLinkedResourceRequest in;
     EXPECT_EQ(-1, in.decode(bytes.c_str(), int(bytes.size())));
@@ -130,7 +116,7 @@ TEST(Extra, MCaliBodies)
 {
     CFLLoadMCaliInfoRequest load;
     strcpy(load.filename, "cam1.xml");
-    EXPECT_EQ(cutest::request("LoadMCaliInfo", "filename=cam1.xml"), encoded(load));
+    EXPECT_EQ(cutest::request("LoadMCaliInfo", "filename=cam1.xml"), msgkit::encoded(load));
 
     CFLSaveMCaliInfoRequest save;
     strcpy(save.filename, "f");
@@ -160,7 +146,7 @@ TEST(Extra, MCaliBodies)
 
     CFLMCaliInfoNotifyRequest n;
     strcpy(n._filename, "cam2.xml");
-    EXPECT_EQ(cutest::request("MCaliInfoNotify", "_filename=cam2.xml"), encoded(n));
+    EXPECT_EQ(cutest::request("MCaliInfoNotify", "_filename=cam2.xml"), msgkit::encoded(n));
 }
 
 TEST(Extra, OperationLogEntry)
@@ -172,7 +158,7 @@ TEST(Extra, OperationLogEntry)
     r.channelid = "C$1";
     r.ip = "10.0.0.2";
     EXPECT_EQ(cutest::request("cuOptNotify", "userId=4001&time=5000000000&type=3&channelid=C$1&ip=10.0.0.2&msg1="),
-              encoded(r));
+              msgkit::encoded(r));
     CFLCUOptNotifyRequest unsafe;
     unsafe.msg1 = "a&type=9";
     EXPECT_EQ(-1, unsafe.encode());

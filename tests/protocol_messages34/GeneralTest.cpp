@@ -7,6 +7,7 @@
 #include <string>
 
 #include "../protocol_messages/CuTestUtil.h"
+#include "MessageTestKit.h"
 #include "protocol/messages/CFLCUPatrolTask.h"
 #include "protocol/messages/CFLCUQueryInformation.h"
 #include "protocol/messages/CFLCURights.h"
@@ -14,8 +15,6 @@
 #include "protocol/messages/CFLSyncTime.h"
 
 namespace {
-
-const std::string kDecl = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n";
 
 template <class M>
 std::string answerBody(M& m)
@@ -55,7 +54,7 @@ TEST(General, ClockExchange)
 
     CFLSyncTimeResponse answer;
     answer.step = 4;
-    EXPECT_EQ(kDecl + "<body>\n    <step>4</step>\n    <_devId></_devId>\n</body>\n", answerBody(answer));
+    EXPECT_EQ(msgkit::kXmlDecl + "<body>\n    <step>4</step>\n    <_devId></_devId>\n</body>\n", answerBody(answer));
 
     struct Case { std::string body; int rc; uint32_t step; } cases[] = {
         {"<body><step>2</step></body>", 1, 2},
@@ -76,13 +75,13 @@ TEST(General, RightsAnswers)
 {
     CFLCUGetMenuRightExResponse menu;
     menu.types = {"RealVideo", "a<b"};
-    EXPECT_EQ(kDecl + "<body>\n    <type>RealVideo</type>\n    <type>a&lt;b</type>\n</body>\n",
+    EXPECT_EQ(msgkit::kXmlDecl + "<body>\n    <type>RealVideo</type>\n    <type>a&lt;b</type>\n</body>\n",
               answerBody(menu));
 
     CFLCUGetLeaderIdsResponse leaders;
     leaders.isLeader = 1;
     leaders.leaders = {"7:Ann"};
-    EXPECT_EQ(kDecl + "<body>\n    <isLeader>1</isLeader>\n    <leader>7:Ann</leader>\n</body>\n",
+    EXPECT_EQ(msgkit::kXmlDecl + "<body>\n    <isLeader>1</isLeader>\n    <leader>7:Ann</leader>\n</body>\n",
               answerBody(leaders));
 
     int rc = 0;

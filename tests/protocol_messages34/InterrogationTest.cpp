@@ -7,6 +7,7 @@
 #include <string>
 
 #include "../protocol_messages/CuTestUtil.h"
+#include "MessageTestKit.h"
 #include "protocol/messages/CFLCUQueryInterrogationCaseInfo.h"
 #include "protocol/messages/CFLCUSaveInterrogationCaseInfo.h"
 #include "protocol/messages/CFLCUSaveInterrogationInfo.h"
@@ -15,10 +16,7 @@
 TEST(Interrogation, CaseBody)
 {
     CFLCUSaveInterrogationCaseInfoRequest r;
-    r.setServer("127.0.0.1", 9000);
-    r.setSession(1);
-    r.setSequence(9);
-    r.setUnit(7);
+    msgkit::stamp(r);
     r.m_Id = 3;
     r.m_dbOperator = 1;
     strcpy(r.m_CaseID, "C-1");
@@ -97,10 +95,7 @@ TEST(Interrogation, HeaderOnlyAnswers)
 TEST(Interrogation, CaseQueryIsAGetWithItsPairsInTheBody)
 {
     CFLCUQueryInterrogationCaseInfoRequest r;
-    r.setServer("127.0.0.1", 9000);
-    r.setSession(1);
-    r.setSequence(9);
-    r.setUnit(7);
+    msgkit::stamp(r);
     r.m_dbOperator = 3;
     strcpy(r.m_CaseID, "C-1");
     r.m_InterrogateStartTime = 1700000000;

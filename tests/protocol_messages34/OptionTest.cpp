@@ -7,15 +7,13 @@
 #include <string>
 
 #include "../protocol_messages/CuTestUtil.h"
+#include "MessageTestKit.h"
 #include "protocol/messages/CFLOption.h"
 
 TEST(Option, CommandDocumentBytes)
 {
     CFLOptionRequest r;
-    r.setServer("127.0.0.1", 9000);
-    r.setSession(1);
-    r.setSequence(9);
-    r.setUnit(7);
+    msgkit::stamp(r);
     r.setName("DeviceRecovery");
     r.set("DevId", "D1");
     r.set("SN", "old");

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "../protocol_messages/CuTestUtil.h"
+#include "MessageTestKit.h"
 #include "protocol/messages/CFLCUCommonSentence.h"
 #include "protocol/messages/CFLCUDiskRecordParam.h"
 #include "protocol/messages/CFLCUGeneralMessage.h"
@@ -42,10 +43,7 @@ std::string Large(const std::string& params)
 TEST(Prison, DeviceTimeRequestOnTheWire)
 {
     CFLCUSyncTimeRequest r;
-    r.setServer("127.0.0.1", 9000);
-    r.setSession(1);
-    r.setSequence(9);
-    r.setUnit(7);
+    msgkit::stamp(r);
     r.flag1 = 1;
     r.userId = 4001;
     strcpy(r.devid, "1000001");

@@ -6,23 +6,13 @@
 #include <string>
 
 #include "../protocol_messages/CuTestUtil.h"
+#include "MessageTestKit.h"
 #include "protocol/messages/CFLCUPeData.h"
 #include "protocol/messages/CFLCUPeopleCount.h"
 #include "protocol/messages/CFLCUQueryPointTime.h"
 #include "protocol/messages/CFLCUVqdDiagnosis.h"
 
 namespace {
-
-template <class M>
-std::string encoded(M& m)
-{
-    m.setServer("127.0.0.1", 9000);
-    m.setSession(1);
-    m.setSequence(9);
-    m.setUnit(7);
-    EXPECT_EQ(0, m.encode());
-    return cutest::wire(m);
-}
 
 // One 100-byte entry: number, 3-byte mark, three 32-byte texts, zero-padded.
 std::string Entry(char number, const std::string& mark, const std::string& name, const std::string& begin,
@@ -42,35 +32,35 @@ TEST(PtzDiagnosis, RequestBodies)
     CFLCUQueryPointTimeRequest timed;
     timed.channelno = 2;
     strcpy(timed.devid, "D1");
-    EXPECT_EQ(cutest::request("queryPointTime", "clientid=0&channelno=2&cameraid=&devid=D1"), encoded(timed));
+    EXPECT_EQ(cutest::request("queryPointTime", "clientid=0&channelno=2&cameraid=&devid=D1"), msgkit::encoded(timed));
 
     CFLCUGetDiagReportCountRequest reports;
     strcpy(reports.orgCode, "001002");
-    EXPECT_EQ(cutest::request("cuGetDiagReportCount", "orgCode=001002"), encoded(reports));
+    EXPECT_EQ(cutest::request("cuGetDiagReportCount", "orgCode=001002"), msgkit::encoded(reports));
     CFLCUGetVqdChnListRequest channels;
     strcpy(channels.orgCode, "001");
-    EXPECT_EQ(cutest::request("cuGetVqdChnList", "orgCode=001"), encoded(channels));
+    EXPECT_EQ(cutest::request("cuGetVqdChnList", "orgCode=001"), msgkit::encoded(channels));
 
     CFLCUGetDiagReportDataRequest page;
     page.querySession = 7;
     page.startIndex = 20;
     page.count = -1;
-    EXPECT_EQ(cutest::request("cuGetDiagReportData", "querySession=7&startIndex=20&count=-1"), encoded(page));
+    EXPECT_EQ(cutest::request("cuGetDiagReportData", "querySession=7&startIndex=20&count=-1"), msgkit::encoded(page));
     CFLCUGetChnDiagResultDataRequest results;
     results.querySession = 8;
-    EXPECT_EQ(cutest::request("cuGetChnDiagResultData", "querySession=8&startIndex=0&count=0"), encoded(results));
+    EXPECT_EQ(cutest::request("cuGetChnDiagResultData", "querySession=8&startIndex=0&count=0"), msgkit::encoded(results));
     CFLCUStopGetDiagReportRequest stop;
     stop.querySession = 7;
-    EXPECT_EQ(cutest::request("cuStopGetDiagReport", "querySession=7"), encoded(stop));
+    EXPECT_EQ(cutest::request("cuStopGetDiagReport", "querySession=7"), msgkit::encoded(stop));
     CFLCUStopGetChnDiagResultRequest stopResults;
-    EXPECT_EQ(cutest::request("cuStopGetChnDiagResult", "querySession=0"), encoded(stopResults));
+    EXPECT_EQ(cutest::request("cuStopGetChnDiagResult", "querySession=0"), msgkit::encoded(stopResults));
 
     CFLCUGetChnDiagResultCountRequest count;
     strcpy(count.cameraId, "1000001$3");
     count.beginDate = 4294967295u;
     count.endDate = 5;
     EXPECT_EQ(cutest::request("cuGetChnDiagResultCount", "cameraId=1000001$3&beginDate=4294967295&endDate=5"),
-              encoded(count));
+              msgkit::encoded(count));
 
     CFLCUReportPeopleCountRequest report;
     strcpy(report._begin_time, "08:00");
@@ -80,10 +70,10 @@ TEST(PtzDiagnosis, RequestBodies)
     strcpy(report._department_code, "001");
     EXPECT_EQ(cutest::request("cuReportPeopleCount", "_begin_time=08:00&_end_time=09:00&_count_in_ship=3"
                                                      "&_count_out_ship=-4&_memo=&_department_code=001"),
-              encoded(report));
+              msgkit::encoded(report));
     CFLCUGetPeopleCountRequest people;
     strcpy(people._begin_time, "08:00");
-    EXPECT_EQ(cutest::request("cuGetPeopleCount", "_begin_time=08:00&_end_time="), encoded(people));
+    EXPECT_EQ(cutest::request("cuGetPeopleCount", "_begin_time=08:00&_end_time="), msgkit::encoded(people));
 
     CFLCUGetPeDataCountRequest peCount;
     peCount._type = -1;
@@ -93,13 +83,13 @@ TEST(PtzDiagnosis, RequestBodies)
     peCount._endDate = 1700000000000LL;
     EXPECT_EQ(cutest::request("cuGetPeDataCount", "_type=-1&_devCode=PE-1&_unitSeq=0&_channelSeq=3&_beginDate=-1"
                                                   "&_endDate=1700000000000"),
-              encoded(peCount));
+              msgkit::encoded(peCount));
     CFLCUGetPeDataRequest peData;
     peData._startIndex = 10;
     peData._count = 5;
     EXPECT_EQ(cutest::request("cuGetPeData", "_type=0&_devCode=&_unitSeq=0&_channelSeq=0&_beginDate=0&_endDate=0"
                                              "&_startIndex=10&_count=5"),
-              encoded(peData));
+              msgkit::encoded(peData));
 }
 
 TEST(PtzDiagnosis, ValuesThatWouldChangeTheBodyAreRefused)

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "../protocol_messages/CuTestUtil.h"
+#include "MessageTestKit.h"
 #include "protocol/messages/CFLCUOperateRecordTag.h"
 #include "protocol/messages/CFLCUQueryRecordByAlarmInfo.h"
 #include "protocol/messages/CFLCUQueryRecordTag.h"
@@ -14,10 +15,7 @@
 TEST(RecordTag, RequestBodiesAndReadBack)
 {
     CFLCUQueryRecordTagRequest q;
-    q.setServer("127.0.0.1", 9000);
-    q.setSession(1);
-    q.setSequence(9);
-    q.setUnit(7);
+    msgkit::stamp(q);
     strcpy(q.cameraid, "1000001$3");
     q.begintime = 5000000000ull;
     q.endtime = 18446744073709551615ull;
@@ -30,10 +28,7 @@ TEST(RecordTag, RequestBodiesAndReadBack)
               cutest::wire(q));
 
     CFLCUOperateRecordTagRequest o;
-    o.setServer("127.0.0.1", 9000);
-    o.setSession(1);
-    o.setSequence(9);
-    o.setUnit(7);
+    msgkit::stamp(o);
     o.operationType = 2;
     o.id = 5;
     strcpy(o.cameraid, "C");
@@ -132,10 +127,7 @@ TEST(RecordTag, OperateAnswer)
 TEST(RecordTag, AlarmRecordingQuery)
 {
     CFLCUQueryRecordByAlarmInfoRequest r;
-    r.setServer("127.0.0.1", 9000);
-    r.setSession(1);
-    r.setSequence(9);
-    r.setUnit(7);
+    msgkit::stamp(r);
     strcpy(r.AlarmID, "AL-1");
     ASSERT_EQ(0, r.encode());
     EXPECT_EQ(cutest::request("queryRecordByAlarmInfo", "AlarmID=AL-1&DeviceID="), cutest::wire(r));

@@ -7,25 +7,11 @@
 #include <string>
 
 #include "../protocol_messages/CuTestUtil.h"
+#include "MessageTestKit.h"
 #include "protocol/CFLMessageFactory.h"
 #include "protocol/messages/CFLCUGetEmapInfo.h"
 #include "protocol/messages/CFLCUQueryFTPConfig.h"
 #include "protocol/messages/CFLServerStatusMessages.h"
-
-namespace {
-
-template <class M>
-std::string encoded(M& m)
-{
-    m.setServer("127.0.0.1", 9000);
-    m.setSession(1);
-    m.setSequence(9);
-    m.setUnit(7);
-    EXPECT_EQ(0, m.encode());
-    return cutest::wire(m);
-}
-
-} // namespace
 
 TEST(ServerStatus, RequestBodies)
 {
@@ -33,23 +19,23 @@ TEST(ServerStatus, RequestBodies)
     desc.serverCode = 5;
     desc.serverType = 4;
     desc.domainID = "dom-1";
-    EXPECT_EQ(cutest::request("GetServerDesc", "serverCode=5&serverType=4&domainID=dom-1"), encoded(desc));
+    EXPECT_EQ(cutest::request("GetServerDesc", "serverCode=5&serverType=4&domainID=dom-1"), msgkit::encoded(desc));
 
     CFLRestartServerRequest restart;
     restart.serverCode = -1;
     restart.serverType = 12;
-    EXPECT_EQ(cutest::request("RestartServer", "serverCode=-1&serverType=12&domainID="), encoded(restart));
+    EXPECT_EQ(cutest::request("RestartServer", "serverCode=-1&serverType=12&domainID="), msgkit::encoded(restart));
 
     CFLGetServersStatusRequest list;
     list.level = 1;
-    EXPECT_EQ(cutest::request("GetServersStatus", "level=1&domainID="), encoded(list));
+    EXPECT_EQ(cutest::request("GetServersStatus", "level=1&domainID="), msgkit::encoded(list));
 
     CFLGetServersStatusRequest unsafe;
     unsafe.domainID = "a&level=9";
     EXPECT_EQ(-1, unsafe.encode());
 
     CFLReportServerStatusRequest report;
-    EXPECT_EQ(cutest::request("ReportServerStatus", ""), encoded(report));
+    EXPECT_EQ(cutest::request("ReportServerStatus", ""), msgkit::encoded(report));
 }
 
 TEST(ServerStatus, ReadBackAndBareAnswers)
@@ -96,7 +82,7 @@ TEST(ServerStatus, ReadBackAndBareAnswers)
 TEST(ServerStatus, EmapAddress)
 {
     CFLCUGetEmapInfoRequest r;
-    EXPECT_EQ(cutest::request("getEmapInfo", ""), encoded(r));
+    EXPECT_EQ(cutest::request("getEmapInfo", ""), msgkit::encoded(r));
 
     int rc = 0;
     CFLMessage* m = cutest::receive(
@@ -131,7 +117,7 @@ TEST(ServerStatus, FtpConfiguration)
 {
     CFLCUQueryFTPConfigRequest q;
     q.picType = 47;
-    EXPECT_EQ(cutest::request("queryFTPConfig", "picType=47"), encoded(q));
+    EXPECT_EQ(cutest::request("queryFTPConfig", "picType=47"), msgkit::encoded(q));
 
     CFLCUQueryFTPConfigResponse out;
     strcpy(out.url, "ftp://10.0.0.9:21/pics");

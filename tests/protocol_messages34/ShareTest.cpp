@@ -8,25 +8,12 @@
 #include <string>
 
 #include "../protocol_messages/CuTestUtil.h"
+#include "MessageTestKit.h"
 #include "protocol/messages/CFLCUToCU.h"
 #include "protocol/messages/CFLCU_TalkLog.h"
 #include "protocol/messages/CFLShareRtspUrl.h"
 
 namespace {
-
-void address(CFLMessageRequest& m) { m.setServer("127.0.0.1", 9000); }
-void address(CFLMessageResponse&) {}
-
-template <class M>
-std::string encoded(M& m, int expect = 0)
-{
-    address(m);
-    m.setSession(1);
-    m.setSequence(9);
-    m.setUnit(7);
-    EXPECT_EQ(expect, m.encode());
-    return cutest::wire(m);
-}
 
 std::string answerHead(const char* op, size_t length, const char* type)
 {
@@ -59,13 +46,13 @@ TEST(Share, RtspUrlRequestBodies)
     EXPECT_EQ(cutest::request("ShareRtspUrl", "_operateCode=1&_fromCameraID=cam-a&_toCameraID=cam-b&_rtspUrl=rtsp://"
                                               "10.0.0.5:554/live/D1$3&_shareCameraID=D1$1$0$3&_token=4000000001"
                                               "&_grade=-2&_sessionId=17"),
-              encoded(offer));
+              msgkit::encoded(offer));
 
     // Every key is written even when empty or 0; the last one has no '&' after it.
     CFLShareRtspUrlRequest empty;
     EXPECT_EQ(cutest::request("ShareRtspUrl", "_operateCode=0&_fromCameraID=&_toCameraID=&_rtspUrl=&_shareCameraID="
                                               "&_token=0&_grade=0&_sessionId=0"),
-              encoded(empty));
+              msgkit::encoded(empty));
 
     for (const char* bad : {"a&_grade=9", "a=b", "a\r\nX: y", "a\n"}) {
         CFLShareRtspUrlRequest unsafe;
@@ -103,7 +90,7 @@ TEST(Share, RtspUrlReadBack)
     a._sessionId = 12;
     strcpy(a._fromCameraID, "f");
     const std::string body = "_fromCameraID=f&_toCameraID=&_sessionId=12&_operateCode=1";
-    EXPECT_EQ(answerHead("ShareRtspUrl", body.size(), "application/octet-stream") + body, encoded(a));
+    EXPECT_EQ(answerHead("ShareRtspUrl", body.size(), "application/octet-stream") + body, msgkit::encoded(a));
 
     m = cutest::receive(cutest::response("ShareRtspUrl", "_fromCameraID=p&_toCameraID=q&_sessionId=8&_operateCode=2",
                                          "application/octet-stream"),
@@ -131,18 +118,18 @@ TEST(Share, TalkLogBodyIsTheSendersText)
     const std::string doc = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<TalkLog _talktype=\"2\" />\n";
     CFLCU_TalkLogRequest log;
     log.setText(doc);
-    EXPECT_EQ(cutest::request("CU_TalkLog", doc, nullptr), encoded(log));
+    EXPECT_EQ(cutest::request("CU_TalkLog", doc, nullptr), msgkit::encoded(log));
 
     // 8192 bytes or more: sent without body.
     CFLCU_TalkLogRequest big;
     big.setText(std::string(8192, 'x'));
-    EXPECT_EQ(cutest::request("CU_TalkLog", "", nullptr), encoded(big));
+    EXPECT_EQ(cutest::request("CU_TalkLog", "", nullptr), msgkit::encoded(big));
     CFLCU_TalkLogRequest justFits;
     justFits.setText(std::string(8191, 'y'));
-    EXPECT_EQ(cutest::request("CU_TalkLog", std::string(8191, 'y'), nullptr), encoded(justFits));
+    EXPECT_EQ(cutest::request("CU_TalkLog", std::string(8191, 'y'), nullptr), msgkit::encoded(justFits));
 
     CFLCU_TalkLogResponse answer;
-    EXPECT_EQ(answerHead("CU_TalkLog", 0, nullptr), encoded(answer));
+    EXPECT_EQ(answerHead("CU_TalkLog", 0, nullptr), msgkit::encoded(answer));
     CFLCU_TalkLogRequest shortLog;
     std::string cut = cutest::request("CU_TalkLog", "<T", nullptr, 50);
     EXPECT_EQ(-1, shortLog.decode(cut.data(), int(cut.size())));
@@ -159,22 +146,22 @@ TEST(Share, ClientToClientBody)
     m.set("grade", "9");   // the field's grade takes its place
     const std::string body = "<?xml version=\"1.0\"?>\n<Chat>\n\t<from>alice</from>\n\t<grade>3</grade>\n"
                              "\t<text>hi &lt;all&gt; &amp; bye</text>\n\t<to>bob</to>\n</Chat>\n";
-    EXPECT_EQ(cutest::request("CU_CUToCU", body, "text/xml"), encoded(m));
+    EXPECT_EQ(cutest::request("CU_CUToCU", body, "text/xml"), msgkit::encoded(m));
 
     // No name: no body.
     CFLCUToCURequest unnamed;
-    EXPECT_EQ(cutest::request("CU_CUToCU", "", "text/xml"), encoded(unnamed));
+    EXPECT_EQ(cutest::request("CU_CUToCU", "", "text/xml"), msgkit::encoded(unnamed));
 
     // Keys and names are element names; anything else is refused.
     for (const char* key : {"a b", "", "1st", "x<y", "k=v"}) {
         CFLCUToCURequest bad;
         bad.setName("Chat");
         bad.set(key, "v");
-        encoded(bad, -1);
+        msgkit::encoded(bad, -1);
     }
     CFLCUToCURequest badName;
     badName.setName("Chat/x");
-    encoded(badName, -1);
+    msgkit::encoded(badName, -1);
 
     CFLCUToCUResponse a;
     strcpy(a.from, "bob");
@@ -183,7 +170,7 @@ TEST(Share, ClientToClientBody)
     a.set("ok", "1");
     const std::string answerBody =
         "<?xml version=\"1.0\"?>\n<Ack>\n\t<from>bob</from>\n\t<ok>1</ok>\n\t<to>alice</to>\n</Ack>\n";
-    EXPECT_EQ(answerHead("CU_CUToCU", answerBody.size(), "text/xml") + answerBody, encoded(a));
+    EXPECT_EQ(answerHead("CU_CUToCU", answerBody.size(), "text/xml") + answerBody, msgkit::encoded(a));
 }
 
 TEST(Share, ClientToClientReadBack)

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "../protocol_messages/CuTestUtil.h"
+#include "MessageTestKit.h"
 #include "protocol/messages/CFLCUShareVideo.h"
 
 namespace {
@@ -23,8 +24,6 @@ CFLShareVideoEntry entry(const char* id, int32_t type, int32_t sub, int32_t mobi
     return e;
 }
 
-const std::string kDecl = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n";
-
 } // namespace
 
 TEST(ShareVideo, ShareDocument)
@@ -36,7 +35,7 @@ TEST(ShareVideo, ShareDocument)
     r.videos.push_back(entry("1000002$1$0$2", 2, 1, 0, 7, 0));
     r.userIds = {3, -2};
     ASSERT_EQ(0, r.buildBody());
-    const std::string doc = kDecl +
+    const std::string doc = msgkit::kXmlDecl +
                             "<Video>\n"
                             "  <Message>Gate &lt;3&gt; &amp; yard</Message>\n"
                             "  <Name>operator</Name>\n"
@@ -72,7 +71,7 @@ TEST(ShareVideo, ShareDocument)
     // Nothing to share still writes the message, the name and an empty user list.
     CFLCUShareVideoRequest empty;
     ASSERT_EQ(0, empty.buildBody());
-    EXPECT_EQ(kDecl + "<Video>\n  <Message></Message>\n  <Name></Name>\n</Video>\n<userId />\n",
+    EXPECT_EQ(msgkit::kXmlDecl + "<Video>\n  <Message></Message>\n  <Name></Name>\n</Video>\n<userId />\n",
               std::string(empty.getBody()));
 }
 
@@ -83,7 +82,7 @@ TEST(ShareVideo, DeliveredShare)
     strcpy(f.Name, "guard2");
     f.videos.push_back(entry("1000003$1$0$1", 0, 0, 1, 5, 9));
     ASSERT_EQ(0, f.buildBody());
-    const std::string doc = kDecl +
+    const std::string doc = msgkit::kXmlDecl +
                             "<Video>\n  <Message>look</Message>\n  <Name>guard2</Name>\n"
                             "  <VideoList id=\"1000003$1$0$1\" type=\"0\" subStream=\"0\" mobile=\"1\">\n"
                             "    <planID>5</planID>\n    <playbackTime>9</playbackTime>\n  </VideoList>\n"
@@ -174,10 +173,7 @@ TEST(ShareVideo, BodyLackingWhatTheReaderNeedsFails)
 TEST(ShareVideo, HeaderAndReceivedMessages)
 {
     CFLCUShareVideoRequest r;
-    r.setServer("127.0.0.1", 9000);
-    r.setSession(1);
-    r.setSequence(9);
-    r.setUnit(7);
+    msgkit::stamp(r);
     ASSERT_EQ(0, r.encode());
     EXPECT_EQ("POST http://127.0.0.1:9000/shareVideo HTTP/1.1\r\nContent-Length: 0\r\nContent-Type: text/xml\r\n"
               "CFL_Asynch:operation=shareVideo&session=1&sequence=9&unit=OP_CLIENT&id=0\r\n\r\n",

@@ -5,22 +5,8 @@
 #include <string>
 
 #include "../protocol_messages/CuTestUtil.h"
+#include "MessageTestKit.h"
 #include "protocol/messages/CFLCUTalkRecord.h"
-
-namespace {
-
-template <class M>
-std::string encoded(M& m)
-{
-    m.setServer("127.0.0.1", 9000);
-    m.setSession(1);
-    m.setSequence(9);
-    m.setUnit(7);
-    EXPECT_EQ(0, m.encode());
-    return cutest::wire(m);
-}
-
-} // namespace
 
 TEST(TalkRecord, RequestBodies)
 {
@@ -38,14 +24,14 @@ TEST(TalkRecord, RequestBodies)
                               "&nRecStartTime=18446744073709551615&nRecEndTime=0&szDeptID=&szDevId=&szAudioFile="
                               "&nRecType=0&szAlarmId=&nUserId=4000000000&nUploadTime=0&szRemark=&szChannelName="
                               "&szDeviceName=Gate"),
-              encoded(save));
+              msgkit::encoded(save));
 
     CFLCUQueryTalkRecordRequest query;
     query.startTime = 5000000000ull;
     query.endTime = 5000086400ull;
     query.chnlId = "D1$1$0$1";
     EXPECT_EQ(cutest::request("cuQueryTalkRecord", "startTime=5000000000&endTime=5000086400&chnlId=D1$1$0$1&alarmId="),
-              encoded(query));
+              msgkit::encoded(query));
 
     for (const char* bad : {"a&nUserId=1", "a=b", "a\r\n"}) {
         CFLCUQueryTalkRecordRequest q;

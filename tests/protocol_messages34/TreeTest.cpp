@@ -7,28 +7,12 @@
 #include <string>
 
 #include "../protocol_messages/CuTestUtil.h"
+#include "MessageTestKit.h"
 #include "protocol/messages/CFLCUGetDeviceTree.h"
 #include "protocol/messages/CFLCUGetOrgTree.h"
 #include "protocol/messages/CFLNotify.h"
 
 namespace {
-
-template <class M>
-int encodeTo(M& m)
-{
-    m.setServer("127.0.0.1", 9000);
-    m.setSession(1);
-    m.setSequence(9);
-    m.setUnit(7);
-    return m.encode();
-}
-
-template <class M>
-std::string encoded(M& m)
-{
-    EXPECT_EQ(0, encodeTo(m));
-    return cutest::wire(m);
-}
 
 const std::string kAsynch = "CFL_Asynch:operation=%s&session=1&sequence=9&unit=OP_CLIENT&id=0\r\n\r\n";
 
@@ -57,18 +41,18 @@ TEST(Tree, OrgTreeRequestBody)
     r.time = 18446744073709551615ull;
     EXPECT_EQ(cutest::request("cuGetOrgTree",
                               "id=1001&type=13&compresstype=1&subType=-1&code=001002&time=18446744073709551615&reserved=0"),
-              encoded(r));
+              msgkit::encoded(r));
 
     // A code at its full width travels whole.
     memset(r.code, '7', sizeof r.code - 1);
     r.time = 0;
     EXPECT_EQ("id=1001&type=13&compresstype=1&subType=-1&code=" + std::string(255, '7') + "&time=0&reserved=0",
-              cutest::bodyOf(encoded(r)));
+              cutest::bodyOf(msgkit::encoded(r)));
 
     // A code that would add pairs of its own is refused.
     for (const char* bad : {"001&type=1", "001=", "001\r\n"}) {
         strcpy(r.code, bad);
-        EXPECT_EQ(-1, encodeTo(r)) << bad;
+        EXPECT_EQ(-1, msgkit::encodeTo(r)) << bad;
     }
 }
 
@@ -111,7 +95,7 @@ TEST(Tree, DeviceTreeRequestBodies)
         setIds(r, c.ids);
         EXPECT_EQ(cutest::request("cuGetDevTree", "id=1001&compresstype=0&count=" + std::to_string(c.count) +
                                                       "&devid=" + c.devid),
-                  encoded(r))
+                  msgkit::encoded(r))
             << c.devid;
     }
 
@@ -123,14 +107,14 @@ TEST(Tree, DeviceTreeRequestBodies)
         snprintf(many.devid[i], sizeof many.devid[i], "%d", i);
         list += (i ? "$" : "") + std::to_string(i);
     }
-    EXPECT_EQ("id=0&compresstype=0&count=400&devid=" + list, cutest::bodyOf(encoded(many)));
+    EXPECT_EQ("id=0&compresstype=0&count=400&devid=" + list, cutest::bodyOf(msgkit::encoded(many)));
 
     // An id holding the list separator or a pair separator is refused.
     for (const char* bad : {"10$1", "10&count=1", "10=", "10\n"}) {
         CFLCUGetDeviceTreeRequest r;
         r.count = 2;
         setIds(r, {"9", bad});
-        EXPECT_EQ(-1, encodeTo(r)) << bad;
+        EXPECT_EQ(-1, msgkit::encodeTo(r)) << bad;
         EXPECT_EQ(-1, r.buildBody()) << bad;
         EXPECT_EQ(nullptr, r.getBody());
     }
@@ -149,14 +133,14 @@ TEST(Tree, DeviceTreeBodyKeptApart)
         snprintf(r.devid[i], sizeof r.devid[i], "%040d", i);
         list += (i ? "$" : "") + std::string(r.devid[i]);
     }
-    EXPECT_EQ(-1, encodeTo(r));
+    EXPECT_EQ(-1, msgkit::encodeTo(r));
     ASSERT_EQ(0, r.buildBody());
     std::string body = "id=5&compresstype=1&count=300&devid=" + list;
     EXPECT_EQ(body, std::string(r.getBody()));
     EXPECT_EQ(int(body.size()), r.getBodyLength());
     EXPECT_EQ("POST http://127.0.0.1:9000/cuGetDevTree HTTP/1.1\r\nContent-Length: 0\r\n"
               "Content-Type: application/octet-stream\r\n" + asynch("cuGetDevTree"),
-              encoded(r));
+              msgkit::encoded(r));
 
     // Received with its body apart: the header decodes, parseBody reads the pairs.
     std::string head = cutest::request("cuGetDevTree", "", "application/octet-stream", long(body.size()));
@@ -209,13 +193,13 @@ TEST(Tree, DeviceTreeDocumentRequest)
     CFLCUGetDeviceTreeExRequest r;
     EXPECT_EQ("POST http://127.0.0.1:9000/cuGetDevTreeEx HTTP/1.1\r\nContent-Length: 0\r\n"
               "Content-Type: application/octet-stream\r\n" + asynch("cuGetDevTreeEx"),
-              encoded(r));
+              msgkit::encoded(r));
 }
 
 TEST(Tree, NotifyWritesOnlyWhatItsSenderSet)
 {
     CFLNotifyRequest n;
-    EXPECT_EQ("POST  HTTP/1.1\r\nContent-Length: 0\r\n" + asynch("notify"), encoded(n));
+    EXPECT_EQ("POST  HTTP/1.1\r\nContent-Length: 0\r\n" + asynch("notify"), msgkit::encoded(n));
     const std::string doc = "<Organization/>";
     ASSERT_EQ(0, n.setUri("http://127.0.0.1:7000/notify"));
     n.setContentTypeCode(HTTP_CT_TEXT_XML);
@@ -223,7 +207,7 @@ TEST(Tree, NotifyWritesOnlyWhatItsSenderSet)
     n.setContentLength(int(doc.size()));
     EXPECT_EQ("POST http://127.0.0.1:7000/notify HTTP/1.1\r\nContent-Length: 15\r\nContent-Type: text/xml\r\n" +
                   asynch("notify") + doc,
-              encoded(n));
+              msgkit::encoded(n));
 }
 
 TEST(Tree, ReceivedNotify)

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "../protocol_messages/CuTestUtil.h"
+#include "MessageTestKit.h"
 #include "protocol/CFLMessageFactory.h"
 #include "protocol/messages/CFLCUDeleteUserfile.h"
 #include "protocol/messages/CFLCUGetTVWallTaskInfo.h"
@@ -14,39 +15,22 @@
 #include "protocol/messages/CFLCUTVWallTaskUpdate.h"
 #include "protocol/messages/CFLCuGetTVWallList.h"
 
-namespace {
-
-const char* kXmlDecl = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n";
-
-template <class M>
-std::string encoded(M& m)
-{
-    m.setServer("127.0.0.1", 9000);
-    m.setSession(1);
-    m.setSequence(9);
-    m.setUnit(7);
-    EXPECT_EQ(0, m.encode());
-    return cutest::wire(m);
-}
-
-} // namespace
-
 TEST(TvWallTask, RequestBodies)
 {
     CFLCUQueryTVWallTaskListRequest list;
-    EXPECT_EQ(cutest::request("querytvwalltasklist", "tvwallId=0"), encoded(list));
+    EXPECT_EQ(cutest::request("querytvwalltasklist", "tvwallId=0"), msgkit::encoded(list));
 
     CFLCUGetTVWallTaskInfoRequest info;
     info.taskId = 7;
     info.tvwallId = 3;
     strcpy(info.deviceCode, "DEC-0001");
     info.type = 2;
-    EXPECT_EQ(cutest::request("gettvwalltaskinfo", "taskId=7&tvwallId=3&deviceCode=DEC-0001&type=2"), encoded(info));
+    EXPECT_EQ(cutest::request("gettvwalltaskinfo", "taskId=7&tvwallId=3&deviceCode=DEC-0001&type=2"), msgkit::encoded(info));
 
     CFLCUDeleteUserfileRequest del;
     del.tvwallId = 3;
     del.taskId = 4000000000u;
-    EXPECT_EQ(cutest::request("deletuserfile", "filename=&tvwallId=3&taskId=4000000000"), encoded(del));
+    EXPECT_EQ(cutest::request("deletuserfile", "filename=&tvwallId=3&taskId=4000000000"), msgkit::encoded(del));
 
     CFLCUTVWallTaskUpdateRequest upd;
     upd.taskId = 12;
@@ -54,12 +38,12 @@ TEST(TvWallTask, RequestBodies)
     strcpy(upd.name, "Night shift");
     strcpy(upd.desc, "Lobby and gates");
     EXPECT_EQ(cutest::request("updatetvwalltask", "taskId=12&tvwallId=5&name=Night shift&desc=Lobby and gates"),
-              encoded(upd));
+              msgkit::encoded(upd));
 
     CFLCuGetTVWallListRequest walls;
-    EXPECT_EQ(cutest::request("getTVWallConfigList", std::string(kXmlDecl) + "<body>\n    <useless></useless>\n</body>\n",
+    EXPECT_EQ(cutest::request("getTVWallConfigList", msgkit::kXmlDecl + "<body>\n    <useless></useless>\n</body>\n",
                               "text/xml"),
-              encoded(walls));
+              msgkit::encoded(walls));
 }
 
 TEST(TvWallTask, RequestsReadBack)
@@ -100,7 +84,7 @@ TEST(TvWallTask, RequestsReadBack)
 TEST(TvWallTask, TaskListDocument)
 {
     CFLCUQueryTVWallTaskListResponse r;
-    const std::string body = std::string(kXmlDecl) + "<Task id=\"4\" name=\"Morning\" des=\"Gate &amp; hall\" />\n"
+    const std::string body = msgkit::kXmlDecl + "<Task id=\"4\" name=\"Morning\" des=\"Gate &amp; hall\" />\n"
                                                      "<Task id=\"0\" name=\"\" des=\"x\" />\n";
     ASSERT_EQ(0, r.parseBody(body.c_str(), int(body.size())));
     ASSERT_EQ(2u, r.tasks.size());
@@ -188,7 +172,7 @@ TEST(TvWallTask, WallListDocument)
     w.version = 4;
     out.walls.push_back(w);
     ASSERT_EQ(0, out.buildBody());
-    EXPECT_EQ(std::string(kXmlDecl) + "<TVWallList>\n  <TVWallInfo dbid=\"7\" name=\"A\" orgCode=\"01\" stat=\"2\" "
+    EXPECT_EQ(msgkit::kXmlDecl + "<TVWallList>\n  <TVWallInfo dbid=\"7\" name=\"A\" orgCode=\"01\" stat=\"2\" "
                                       "right=\"3\" version=\"4\" />\n</TVWallList>\n",
               std::string(out.getBody(), size_t(out.getBodyLength())));
 

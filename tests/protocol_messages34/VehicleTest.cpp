@@ -7,25 +7,11 @@
 #include <string>
 
 #include "../protocol_messages/CuTestUtil.h"
+#include "MessageTestKit.h"
 #include "protocol/messages/CFLCUSmsOsd.h"
 #include "protocol/messages/CFLCuQueryLotPoints.h"
 #include "protocol/messages/CFLTrafficMsg.h"
 #include "protocol/messages/CFLUploadPicture.h"
-
-namespace {
-
-template <class M>
-std::string encoded(M& m)
-{
-    m.setServer("127.0.0.1", 9000);
-    m.setSession(1);
-    m.setSequence(9);
-    m.setUnit(7);
-    EXPECT_EQ(0, m.encode());
-    return cutest::wire(m);
-}
-
-} // namespace
 
 TEST(Vehicle, TrafficBodies)
 {
@@ -36,7 +22,7 @@ TEST(Vehicle, TrafficBodies)
     EXPECT_EQ(15u, gps.count);
     EXPECT_EQ("type=200&count=15&data=BUS7,31.2&fix=1", gps.buildBody());
     // The header only: the body travels apart, under the request's own URI.
-    EXPECT_EQ(cutest::request("TrafficMsg", "", nullptr, 0), encoded(gps));
+    EXPECT_EQ(cutest::request("TrafficMsg", "", nullptr, 0), msgkit::encoded(gps));
 
     struct Case { std::string body; uint32_t type; uint32_t count; std::string data; } cases[] = {
         {"type=2&count=3&data=4G:12MB&roaming=0", 2, 3, "4G:12MB&roaming=0"},
@@ -84,7 +70,7 @@ TEST(Vehicle, OsdAndShortMessageBodies)
     osd.msgtype = 2;
     osd.content = "Next stop";
     EXPECT_EQ(cutest::request("CU_OSD_Operation", "type=1&tgID=-1&name=Welcome&msgtype=2&content=Next stop&memo="),
-              encoded(osd));
+              msgkit::encoded(osd));
 
     CFLCUQuerySMSRequest history;
     history.type = -1;
@@ -93,7 +79,7 @@ TEST(Vehicle, OsdAndShortMessageBodies)
     strcpy(history.deviceCode, "BUS7");
     EXPECT_EQ(cutest::request("CU_Query_SMS",
                               "type=-1&begintime=1700000000&endtime=18446744073709551615&deviceCode=BUS7"),
-              encoded(history));
+              msgkit::encoded(history));
 
     CFLCUSaveSMSRequest sms;
     sms.userId = 9;
@@ -103,7 +89,7 @@ TEST(Vehicle, OsdAndShortMessageBodies)
     sms.time = 4294967295u;
     EXPECT_EQ(cutest::request("CU_SaveSMS", "id=0&userId=9&msgtype=2&content=late&deviceCode=&devName=&phone=555"
                                             "&time=4294967295&IsSucceed=0&IsDelivery=0"),
-              encoded(sms));
+              msgkit::encoded(sms));
 
     for (const char* bad : {"a&b", "a=b", "a\nb"}) {
         CFLCUSaveSMSRequest s;
@@ -130,7 +116,7 @@ TEST(Vehicle, PictureRecordAndCarParkPoints)
     EXPECT_EQ(cutest::request("UploadPicture", "deviceId=BUS7&deviceName=Bus 7&unit_seq=0&chn_seq=2&chnName=Rear"
                                                "&operateTime=4294967301&opratorId=4001&opratorName=admin"
                                                "&operateReason=&alarmCode=&remark=&picUrl=ftp://p/1.jpg"),
-              encoded(pic));
+              msgkit::encoded(pic));
 
     int rc = 0;
     CFLMessage* m = cutest::receive(
