@@ -3,7 +3,6 @@
 #include "sdk/Module/CMSClientMdl.h"
 #include "sdk/Module/CmsRecordOf.h"
 #include "protocol/messages/CFLCUPeData.h"
-#include "qbx/DPrintLog.h"
 #include "qbx/DStr.h"
 #include "sdk/Src/PavoRecordsBusiness.h"
 #include "sdk/Src/PavoRet.h"
@@ -61,7 +60,8 @@ int HandlePage(CMSClientMdl& m, PavoMessage* msg)
 }
 
 // An empty body is a page without measurements; a body that is not a
-// document fails the page.
+// document fails the page. Read entries follow those of earlier pages; the
+// unit sequence is not carried.
 int OnPageAnswer(CMSClientMdl&, CFLMessage*, const char* body, int length, PavoMessage* parked)
 {
     CFLCUGetPeDataResponse page;
@@ -69,9 +69,20 @@ int OnPageAnswer(CMSClientMdl&, CFLMessage*, const char* body, int length, PavoM
         parked->Reply(PAVO_RET_DECODE_PDU_FAILED);
         return 0;
     }
-    // The record's list holds texts only: the read entries are not handed on.
-    if (!page.items.empty())
-        QBX_TRACE("sdk", "[PXK] CMSClientMdl: energy page of %u entries", unsigned(page.items.size()));
+    QueryPEDataMsg* record = RecordOf<QueryPEDataMsg>(parked);
+    if (record) {
+        for (const CuPeDataItem& i : page.items) {
+            PEDataEntry e;
+            qbx::DStr::strcpy_x(e.devCode, sizeof e.devCode, i.devCode);
+            e.channelSeq = i.channelSeq;
+            e.type = i.type;
+            e.value = i.value;
+            qbx::DStr::strcpy_x(e.picUrl, sizeof e.picUrl, i.picUrl);
+            e.dataStatus = i.dataStatus;
+            e.date = i.date;
+            record->measurements.push_back(e);
+        }
+    }
     parked->Reply(0);
     return 0;
 }

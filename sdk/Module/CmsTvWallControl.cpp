@@ -4,9 +4,9 @@
 // and the current task; and the wall events of the server's function
 // messages, handed on as notifications.
 #include "sdk/Module/CMSClientMdl.h"
+#include "sdk/Module/CmsJsonRequest.h"
 #include "sdk/Module/CmsRecordOf.h"
 #include "sdk/Module/CmsTvWallRunInfo.h"
-#include "protocol/CFLGenericRequest.h"
 #include "protocol/messages/CFLCUMatrixPlaybackControl.h"
 #include "protocol/messages/CFLCUMessage.h"
 #include "protocol/messages/CFLOption.h"
@@ -27,7 +27,6 @@ namespace Pavo {
 
 namespace {
 
-const int kOpGeneralJson = 2215;
 const int kCodeLayoutChanged = 56;
 
 int HandleLayoutChanged(CMSClientMdl& m, PavoMessage* msg)
@@ -93,25 +92,6 @@ int HandlePicInPic(CMSClientMdl& m, PavoMessage* msg)
     return m.SendRequest(req, msg, m.NewSequence(), false, req->getBody(), req->getBodyLength());
 }
 
-// A general JSON transport request in the library's styled form, parked
-// where the JSON answers are looked up (session 0) under its sequence.
-int SendJson(CMSClientMdl& m, PavoMessage* msg, const Json::Value& value, int sequence, bool addressed)
-{
-    CFLGenericRequest* req = new (std::nothrow) CFLGenericRequest(kOpGeneralJson);
-    if (!req)
-        return PAVO_RET_SENDDATA_EMPTY;
-    std::string text = Json::StyledWriter().write(value);
-    if (req->setBody(text.data(), int(text.size())) != 0) {
-        delete req;
-        return PAVO_RET_SERIALIZE_PDU_FAILED;
-    }
-    req->setContentTypeCode(HTTP_CT_JSON);
-    int rc = m.SendRequest(req, nullptr, sequence, !addressed);
-    if (rc == 0)
-        m.PushWaitingMsg(sequence, msg);
-    return rc;
-}
-
 int HandleLockWall(CMSClientMdl& m, PavoMessage* msg)
 {
     TvWallLockMsg* record = RecordOf<TvWallLockMsg>(msg);
@@ -127,7 +107,7 @@ int HandleLockWall(CMSClientMdl& m, PavoMessage* msg)
     params["clientlevel"] = record->clientlevel;
     params["lock"] = record->lock;
     params["retaintime"] = record->retaintime;
-    return SendJson(m, msg, value, m.NewSequence(), true);
+    return CmsSendJsonRequest(m, msg, value, m.NewSequence(), true);
 }
 
 int HandleCurrentTask(CMSClientMdl& m, PavoMessage* msg)
@@ -139,7 +119,7 @@ int HandleCurrentTask(CMSClientMdl& m, PavoMessage* msg)
     value["method"] = "matrix.getCurrentTask";
     value["id"] = sequence;
     value["params"] = Json::Value();
-    return SendJson(m, msg, value, sequence, false);
+    return CmsSendJsonRequest(m, msg, value, sequence, false);
 }
 
 int HandleRunningTasks(CMSClientMdl& m, PavoMessage* msg)

@@ -159,9 +159,11 @@ int PavoModule::DealWithJsonPdu(bool isResponse, int sequence, const Json::Value
         qbx::DRef<PavoMessage> parked;
         if (PopWaitingMsg(sequence, parked, session) != 0)
             return -1;
-        GeneralJsonTransportMsg* record = dynamic_cast<GeneralJsonTransportMsg*>(parked->GetInnerMsg());
-        if (record)
+        PavoCBMessage* inner = parked->GetInnerMsg();
+        if (GeneralJsonTransportMsg* record = dynamic_cast<GeneralJsonTransportMsg*>(inner))
             record->responseJson = value;
+        else if (JsonAnswerFields* answer = dynamic_cast<JsonAnswerFields*>(inner))
+            answer->responseJson = value;
         parked->Reply(0);
         return 0;
     }

@@ -28,6 +28,12 @@ protected:
     GeneralJsonTransportMsg(int cmd, int kind) : PavoCBMessage(cmd, kind) {}
 };
 
+// The whole JSON answer of a request of another command that travels as
+// general JSON transport; the module base's JSON route fills it.
+struct JsonAnswerFields {
+    Json::Value responseJson;
+};
+
 // Commands 3, 4 and 5; the record reads 4 until the sender writes its id.
 class LoginMsg : public PavoCBMessage {
 public:

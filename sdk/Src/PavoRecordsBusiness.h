@@ -93,12 +93,23 @@ public:
     int32_t count = 0;
 };
 
+// One measurement of an energy data page.
+struct PEDataEntry {
+    char devCode[64] = {};
+    int32_t channelSeq = 0;
+    int32_t type = 0;
+    double value = 0;
+    char picUrl[1024] = {};
+    int32_t dataStatus = 0;
+    int64_t date = 0;
+};
+
 class QueryPEDataMsg : public PavoCBMessage, public PEDataQueryFields {
 public:
     QueryPEDataMsg() : PavoCBMessage(2008) {}
     int32_t _startIndex = 0;
     int32_t _count = 0;
-    std::vector<std::string> measurements;
+    std::vector<PEDataEntry> measurements; // pages append in order
 };
 
 } // namespace Pavo

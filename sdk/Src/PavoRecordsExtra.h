@@ -170,11 +170,14 @@ public:
     qbx::DStr gpsData;
 };
 
-class DevConfigInfoMsg : public MServerBaseMsg {
+// The central server client sends requestJson as it stands and keeps the
+// answer in responseJson.
+class DevConfigInfoMsg : public MServerBaseMsg, public JsonAnswerFields {
 public:
     DevConfigInfoMsg() : MServerBaseMsg(1026) {}
     qbx::DStr cfgDeviceId;
     int32_t configKind = 0;
+    Json::Value requestJson;
 };
 
 class DevVersionInfoMsg : public PavoCBMessage {

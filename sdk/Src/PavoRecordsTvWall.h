@@ -171,7 +171,7 @@ public:
     PipEntry entries[4];
 };
 
-class TvWallLockMsg : public PavoCBMessage {
+class TvWallLockMsg : public PavoCBMessage, public JsonAnswerFields {
 public:
     TvWallLockMsg() : PavoCBMessage(619, PAVO_KIND_REQUEST) {}
     int32_t tvwallid = -1;

@@ -257,10 +257,10 @@ TEST_F(DiagnosisRequests, EnergyDataCountAndPage)
     ASSERT_NE(nullptr, c);
     EXPECT_EQ(17, c->count);
 
-    struct Case { const char* body; int result; } cases[] = {
-        {"", 0},
-        {"<root><Data devCode=\"PE-01\" value=\"3.5\"/></root>", 0},
-        {"<root><Data", PAVO_RET_DECODE_PDU_FAILED},
+    struct Case { const char* body; int result; size_t entries; } cases[] = {
+        {"", 0, 0},
+        {"<root><Data devCode=\"PE-01\" value=\"3.5\"/></root>", 0, 1},
+        {"<root><Data", PAVO_RET_DECODE_PDU_FAILED, 0},
     };
     for (const Case& k : cases) {
         ASSERT_TRUE(Exchange<QueryPEDataMsg>(2008, [](QueryPEDataMsg& m) {
@@ -273,5 +273,49 @@ TEST_F(DiagnosisRequests, EnergyDataCountAndPage)
         EXPECT_EQ("_type=-1&_devCode=PE-01&_unitSeq=0&_channelSeq=2&_beginDate=0&_endDate=0&_startIndex=10&_count=5",
                   sent.body);
         EXPECT_EQ(k.result, reply.result) << k.body;
+        QueryPEDataMsg* p = dynamic_cast<QueryPEDataMsg*>(reply.record.get());
+        ASSERT_NE(nullptr, p);
+        EXPECT_EQ(k.entries, p->measurements.size()) << k.body;
     }
+}
+
+// Every item of the page, whatever its name after the first "Data", is
+// appended after the entries the record already holds; the unit sequence
+// is not carried and a missing attribute reads 0 or empty.
+TEST_F(DiagnosisRequests, EnergyPageAppendsEveryItem)
+{
+    Request sent;
+    Seen reply;
+    const std::string body =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><root>"
+        "<Data devCode=\"PE-01\" unitSeq=\"9\" channelSeq=\"2\" type=\"3\" value=\"3.5\" "
+        "picUrl=\"http://pic/1.jpg\" date=\"1767000000123\" dataStatus=\"1\"/>"
+        "<Reading devCode=\"PE-02\" value=\"-0.25\"/></root>";
+    ASSERT_TRUE(Exchange<QueryPEDataMsg>(2008, [](QueryPEDataMsg& m) {
+        strcpy(m._devCode, "PE-01");
+        PEDataEntry earlier;
+        strcpy(earlier.devCode, "PE-00");
+        m.measurements.push_back(earlier);
+    }, "cuGetPeData", [&](const Request& r) { return Ok(r, body); }, sent, reply));
+    ASSERT_EQ(0, reply.result);
+    QueryPEDataMsg* p = dynamic_cast<QueryPEDataMsg*>(reply.record.get());
+    ASSERT_NE(nullptr, p);
+    ASSERT_EQ(3u, p->measurements.size());
+    EXPECT_STREQ("PE-00", p->measurements[0].devCode);
+    const PEDataEntry& a = p->measurements[1];
+    EXPECT_STREQ("PE-01", a.devCode);
+    EXPECT_EQ(2, a.channelSeq);
+    EXPECT_EQ(3, a.type);
+    EXPECT_DOUBLE_EQ(3.5, a.value);
+    EXPECT_STREQ("http://pic/1.jpg", a.picUrl);
+    EXPECT_EQ(1, a.dataStatus);
+    EXPECT_EQ(1767000000123LL, a.date);
+    const PEDataEntry& b = p->measurements[2];
+    EXPECT_STREQ("PE-02", b.devCode);
+    EXPECT_DOUBLE_EQ(-0.25, b.value);
+    EXPECT_EQ(0, b.channelSeq);
+    EXPECT_EQ(0, b.type);
+    EXPECT_STREQ("", b.picUrl);
+    EXPECT_EQ(0, b.dataStatus);
+    EXPECT_EQ(0, b.date);
 }

@@ -137,6 +137,14 @@ TEST_F(DiagnosisSim, PeopleCountsAndEnergyData)
         m._count = 10;
     }, page));
     EXPECT_EQ(0, page.result);
+    QueryPEDataMsg* readings = dynamic_cast<QueryPEDataMsg*>(page.record.get());
+    ASSERT_NE(nullptr, readings);
+    ASSERT_EQ(4u, readings->measurements.size());
+    EXPECT_STREQ("1000001", readings->measurements[0].devCode);
+    EXPECT_DOUBLE_EQ(225.0, readings->measurements[0].value);
+    EXPECT_EQ(20 * 3600, readings->measurements[0].date);
+    EXPECT_EQ(-1, readings->measurements[3].type);
+    EXPECT_DOUBLE_EQ(225.75, readings->measurements[3].value);
 
     Seen unknown;
     ASSERT_TRUE(Ask<QueryPEDataCountMsg>(2007, [](QueryPEDataCountMsg& m) { strcpy(m._devCode, "42"); }, unknown));

@@ -324,7 +324,10 @@ TEST_F(TvWallRequests, LockCarriesTheRequestSequence)
         m.lock = 1;
         m.retaintime = 60;
     }, "generalJsonTransport", [&](const Request& r) {
-        return Ok(r, "{\"id\":" + std::to_string(r.sequence) + ",\"result\":0}", "application/json");
+        return Ok(r, "{\"id\":" + std::to_string(r.sequence) +
+                         ",\"method\":\"matrix.LockTvwallResponse\",\"result\":false,"
+                         "\"params\":{\"tvwallid\":11,\"lock\":1,\"clientname\":\"op2\"},\"error\":{\"code\":1205}}",
+                  "application/json");
     }, sent, reply));
     EXPECT_EQ("{\n   \"id\" : " + std::to_string(own) +
                   ",\n   \"method\" : \"matrix.LockTvwall\",\n   \"params\" : {\n      \"clientid\" : 4001,\n"
@@ -335,6 +338,13 @@ TEST_F(TvWallRequests, LockCarriesTheRequestSequence)
     EXPECT_EQ("POST http://127.0.0.1:" + std::to_string(server.Port()) + "/generalJsonTransport HTTP/1.1",
               RequestLine(sent));
     EXPECT_EQ(0, reply.result);
+    // The whole answer reaches the caller.
+    TvWallLockMsg* r = dynamic_cast<TvWallLockMsg*>(reply.record.get());
+    ASSERT_NE(nullptr, r);
+    EXPECT_FALSE(r->responseJson["result"].asBool());
+    EXPECT_EQ(11, r->responseJson["params"]["tvwallid"].asInt());
+    EXPECT_EQ("op2", r->responseJson["params"]["clientname"].asString());
+    EXPECT_EQ(1205, r->responseJson["error"]["code"].asInt());
 }
 
 TEST_F(TvWallRequests, CurrentTaskIsUnaddressedWithNullParams)

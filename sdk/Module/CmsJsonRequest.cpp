@@ -1,0 +1,31 @@
+#include "sdk/Module/CmsJsonRequest.h"
+#include "sdk/Module/CMSClientMdl.h"
+#include "protocol/CFLGenericRequest.h"
+#include "sdk/Src/PavoRet.h"
+#include <new>
+#include <string>
+
+namespace Pavo {
+
+namespace {
+const int kOpGeneralJson = 2215;
+}
+
+int CmsSendJsonRequest(CMSClientMdl& m, PavoMessage* msg, const Json::Value& value, int sequence, bool addressed)
+{
+    CFLGenericRequest* req = new (std::nothrow) CFLGenericRequest(kOpGeneralJson);
+    if (!req)
+        return PAVO_RET_SENDDATA_EMPTY;
+    std::string text = Json::StyledWriter().write(value);
+    if (req->setBody(text.data(), int(text.size())) != 0) {
+        delete req;
+        return PAVO_RET_SERIALIZE_PDU_FAILED;
+    }
+    req->setContentTypeCode(HTTP_CT_JSON);
+    int rc = m.SendRequest(req, nullptr, sequence, !addressed);
+    if (rc == 0)
+        m.PushWaitingMsg(sequence, msg);
+    return rc;
+}
+
+} // namespace Pavo
