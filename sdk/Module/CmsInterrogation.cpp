@@ -2,6 +2,8 @@
 // saving a case, a person of a case and an interrogation with its data. The answers carry nothing: a success status replies 0.
 #include "sdk/Module/CMSClientMdl.h"
 #include "sdk/Module/CmsCopyText.h"
+#include "sdk/Module/CmsInterrogationQuery.h"
+#include "sdk/Module/CmsRecordOf.h"
 #include "protocol/messages/CFLCUQueryInterrogationCaseInfo.h"
 #include "protocol/messages/CFLCUSaveInterrogationCaseInfo.h"
 #include "protocol/messages/CFLCUSaveInterrogationInfo.h"
@@ -19,38 +21,19 @@ namespace {
 
 int HandleQueryCases(CMSClientMdl& m, PavoMessage* msg)
 {
-    InterrogationCaseInfoMsg* r = msg ? dynamic_cast<InterrogationCaseInfoMsg*>(msg->GetInnerMsg()) : nullptr;
+    InterrogationCaseInfoMsg* r = RecordOf<InterrogationCaseInfoMsg>(msg);
     if (!r)
         return PAVO_RET_MSG_INVALID_CMD;
     CFLCUQueryInterrogationCaseInfoRequest* req = new (std::nothrow) CFLCUQueryInterrogationCaseInfoRequest();
     if (!req)
         return PAVO_RET_SENDDATA_EMPTY;
-    req->m_dbOperator = uint32_t(r->dbOperation);
-    CmsCopyText(req->m_CaseID, r->caseId);
-    CmsCopyText(req->m_CaseName, r->caseName);
-    CmsCopyText(req->m_CaseReason, r->caseReason);
-    CmsCopyText(req->m_CaseDepartment, r->caseDepartment);
-    CmsCopyText(req->m_CaseUnderTaker, r->caseUndertaker);
-    CmsCopyText(req->m_PersonName, r->personName);
-    CmsCopyText(req->m_InterrogateType, r->interrogationType);
-    CmsCopyText(req->m_InterrogateAddr, r->interrogationAddress);
-    CmsCopyText(req->m_InterrogateName, r->interrogationName);
-    CmsCopyText(req->m_InterrogateDept, r->interrogationDepartment);
-    CmsCopyText(req->m_InterrogatePerson, r->interrogationPerson);
-    req->m_InterrogateStartTime = uint32_t(r->interrogationStartTime);
-    req->m_InterrogateEndTime = uint32_t(r->interrogationEndTime);
-    req->m_CaseSeq = uint32_t(r->caseSequence);
-    CmsCopyText(req->m_CaseReferPerson, r->caseReferPerson);
-    CmsCopyText(req->m_CaseRemark, r->caseRemark);
-    CmsCopyText(req->m_CaseRecordName, r->caseRecordName);
-    CmsCopyText(req->m_CDID, r->discId);
-    CmsCopyText(req->m_RecordPerson, r->recordPerson);
+    FillInterrogationQuery(req, *r);
     return m.SendRequest(req, msg, m.NewSequence());
 }
 
 int HandleSaveInterrogation(CMSClientMdl& m, PavoMessage* msg)
 {
-    SaveInterrogationInfoMsg* r = msg ? dynamic_cast<SaveInterrogationInfoMsg*>(msg->GetInnerMsg()) : nullptr;
+    SaveInterrogationInfoMsg* r = RecordOf<SaveInterrogationInfoMsg>(msg);
     if (!r)
         return PAVO_RET_MSG_INVALID_CMD;
     CFLCUSaveInterrogationInfoRequest* req = new (std::nothrow) CFLCUSaveInterrogationInfoRequest();
@@ -85,7 +68,7 @@ int HandleSaveInterrogation(CMSClientMdl& m, PavoMessage* msg)
 
 int HandleSaveCase(CMSClientMdl& m, PavoMessage* msg)
 {
-    SaveInterrogationCaseInfoMsg* r = msg ? dynamic_cast<SaveInterrogationCaseInfoMsg*>(msg->GetInnerMsg()) : nullptr;
+    SaveInterrogationCaseInfoMsg* r = RecordOf<SaveInterrogationCaseInfoMsg>(msg);
     if (!r)
         return PAVO_RET_MSG_INVALID_CMD;
     CFLCUSaveInterrogationCaseInfoRequest* req = new (std::nothrow) CFLCUSaveInterrogationCaseInfoRequest();
@@ -107,8 +90,7 @@ int HandleSaveCase(CMSClientMdl& m, PavoMessage* msg)
 
 int HandleSavePerson(CMSClientMdl& m, PavoMessage* msg)
 {
-    SaveInterrogationPersonInfoMsg* r =
-        msg ? dynamic_cast<SaveInterrogationPersonInfoMsg*>(msg->GetInnerMsg()) : nullptr;
+    SaveInterrogationPersonInfoMsg* r = RecordOf<SaveInterrogationPersonInfoMsg>(msg);
     if (!r)
         return PAVO_RET_MSG_INVALID_CMD;
     CFLCUSaveInterrogationPersonInfoRequest* req = new (std::nothrow) CFLCUSaveInterrogationPersonInfoRequest();

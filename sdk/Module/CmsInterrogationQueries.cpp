@@ -4,6 +4,7 @@
 // users online, the rooms of an interrogation login and the note templates.
 #include "sdk/Module/CMSClientMdl.h"
 #include "sdk/Module/CmsCopyText.h"
+#include "sdk/Module/CmsInterrogationQuery.h"
 #include "sdk/Module/CmsRecordOf.h"
 #include "model/DGroupParser.h"
 #include "model/DeviceInfo.h"
@@ -66,26 +67,7 @@ int HandleQueryPersons(CMSClientMdl& m, PavoMessage* msg)
     CFLCUQueryInterrogationPersonInfoRequest* req = new (std::nothrow) CFLCUQueryInterrogationPersonInfoRequest();
     if (!req)
         return PAVO_RET_SENDDATA_EMPTY;
-    req->m_dbOperator = uint32_t(r->dbOperation);
-    CmsCopyText(req->m_PersonName, r->personName);
-    CmsCopyText(req->m_InterrogateType, r->interrogationType);
-    CmsCopyText(req->m_InterrogateAddr, r->interrogationAddress);
-    CmsCopyText(req->m_InterrogateName, r->interrogationName);
-    CmsCopyText(req->m_InterrogateDept, r->interrogationDepartment);
-    CmsCopyText(req->m_InterrogatePerson, r->interrogationPerson);
-    req->m_InterrogateStartTime = uint32_t(r->interrogationStartTime);
-    req->m_InterrogateEndTime = uint32_t(r->interrogationEndTime);
-    CmsCopyText(req->m_CaseID, r->caseId);
-    CmsCopyText(req->m_CaseName, r->caseName);
-    CmsCopyText(req->m_CaseReason, r->caseReason);
-    CmsCopyText(req->m_CaseDepartment, r->caseDepartment);
-    CmsCopyText(req->m_CaseUnderTaker, r->caseUndertaker);
-    req->m_CaseSeq = uint32_t(r->caseSequence);
-    CmsCopyText(req->m_CaseReferPerson, r->caseReferPerson);
-    CmsCopyText(req->m_CaseRemark, r->caseRemark);
-    CmsCopyText(req->m_CaseRecordName, r->caseRecordName);
-    CmsCopyText(req->m_CDID, r->discId);
-    CmsCopyText(req->m_RecordPerson, r->recordPerson);
+    FillInterrogationQuery(req, *r);
     return m.SendRequest(req, msg, m.NewSequence());
 }
 
