@@ -70,53 +70,38 @@ int OnCountAnswer(CMSClientMdl&, CFLMessage* answer, const char*, int, PavoMessa
     return 0;
 }
 
-int HandleReportCount(CMSClientMdl& m, PavoMessage* msg)
+// List and page answers: the body read into Resp and each item added to the
+// record; a body that cannot be read fails the request.
+template <class Resp, class R, class Add>
+int OnItemsAnswer(const char* body, int length, PavoMessage* parked, Add add)
 {
-    return SendOrgRequest<CFLCUGetDiagReportCountRequest, QueryDiagnoseCountMsg>(m, msg);
-}
-
-int HandleReportPage(CMSClientMdl& m, PavoMessage* msg)
-{
-    return SendPageRequest<CFLCUGetDiagReportDataRequest, GetDiagnoseDateMsg>(m, msg);
-}
-
-int OnReportPageAnswer(CMSClientMdl&, CFLMessage*, const char* body, int length, PavoMessage* parked)
-{
-    GetDiagnoseDateMsg* record = RecordOf<GetDiagnoseDateMsg>(parked);
-    CFLCUGetDiagReportDataResponse page;
-    if (!record || page.parseBody(body, length) != 0) {
+    R* record = RecordOf<R>(parked);
+    Resp list;
+    if (!record || list.parseBody(body, length) != 0) {
         parked->Reply(PAVO_RET_DECODE_PDU_FAILED);
         return 0;
     }
-    for (const CuVqdReportItem& i : page.items)
-        record->reports.push_back({i.item, i.cameraId});
+    for (const auto& i : list.items)
+        add(*record, i);
     parked->Reply(0);
     return 0;
 }
 
-int HandleReportStop(CMSClientMdl& m, PavoMessage* msg)
+int OnReportPageAnswer(CMSClientMdl&, CFLMessage*, const char* body, int length, PavoMessage* parked)
 {
-    return SendStopRequest<CFLCUStopGetDiagReportRequest, StopDiagnoseMsg>(m, msg);
-}
-
-int HandleChannelList(CMSClientMdl& m, PavoMessage* msg)
-{
-    return SendOrgRequest<CFLCUGetVqdChnListRequest, QueryChnListDiagnoseDateMsg>(m, msg);
+    return OnItemsAnswer<CFLCUGetDiagReportDataResponse, GetDiagnoseDateMsg>(
+        body, length, parked,
+        [](GetDiagnoseDateMsg& r, const CuVqdReportItem& i) { r.reports.push_back({i.item, i.cameraId}); });
 }
 
 // The record keeps, per channel, the camera id and the colour value.
 int OnChannelListAnswer(CMSClientMdl&, CFLMessage*, const char* body, int length, PavoMessage* parked)
 {
-    QueryChnListDiagnoseDateMsg* record = RecordOf<QueryChnListDiagnoseDateMsg>(parked);
-    CFLCUGetVqdChnListResponse list;
-    if (!record || list.parseBody(body, length) != 0) {
-        parked->Reply(PAVO_RET_DECODE_PDU_FAILED);
-        return 0;
-    }
-    for (const CuVqdChannelItem& i : list.items)
-        record->channels.push_back({i.cameraId, i.values.color});
-    parked->Reply(0);
-    return 0;
+    return OnItemsAnswer<CFLCUGetVqdChnListResponse, QueryChnListDiagnoseDateMsg>(
+        body, length, parked,
+        [](QueryChnListDiagnoseDateMsg& r, const CuVqdChannelItem& i) {
+            r.channels.push_back({i.cameraId, i.values.color});
+        });
 }
 
 int HandleResultCount(CMSClientMdl& m, PavoMessage* msg)
@@ -133,11 +118,6 @@ int HandleResultCount(CMSClientMdl& m, PavoMessage* msg)
     req->beginDate = uint32_t(record->beginDate);
     req->endDate = uint32_t(record->endDate);
     return m.SendRequest(req, msg, m.NewSequence());
-}
-
-int HandleResultPage(CMSClientMdl& m, PavoMessage* msg)
-{
-    return SendPageRequest<CFLCUGetChnDiagResultDataRequest, GetChnDiagnoseDateMsg>(m, msg);
 }
 
 // An empty body fails the page; a body that is not a document adds nothing.
@@ -165,22 +145,17 @@ int OnResultPageAnswer(CMSClientMdl&, CFLMessage*, const char* body, int length,
     return 0;
 }
 
-int HandleResultStop(CMSClientMdl& m, PavoMessage* msg)
-{
-    return SendStopRequest<CFLCUStopGetChnDiagResultRequest, StopChnDiagnoseMsg>(m, msg);
-}
-
 } // namespace
 
 void RegisterCmsDiagnosisGroup(CmsHandlerTable& t)
 {
-    t.AddRequest(1802, &HandleReportCount);
-    t.AddRequest(1803, &HandleReportPage);
-    t.AddRequest(1804, &HandleReportStop);
-    t.AddRequest(1805, &HandleChannelList);
+    t.AddRequest(1802, &SendOrgRequest<CFLCUGetDiagReportCountRequest, QueryDiagnoseCountMsg>);
+    t.AddRequest(1803, &SendPageRequest<CFLCUGetDiagReportDataRequest, GetDiagnoseDateMsg>);
+    t.AddRequest(1804, &SendStopRequest<CFLCUStopGetDiagReportRequest, StopDiagnoseMsg>);
+    t.AddRequest(1805, &SendOrgRequest<CFLCUGetVqdChnListRequest, QueryChnListDiagnoseDateMsg>);
     t.AddRequest(1806, &HandleResultCount);
-    t.AddRequest(1807, &HandleResultPage);
-    t.AddRequest(1808, &HandleResultStop);
+    t.AddRequest(1807, &SendPageRequest<CFLCUGetChnDiagResultDataRequest, GetChnDiagnoseDateMsg>);
+    t.AddRequest(1808, &SendStopRequest<CFLCUStopGetChnDiagResultRequest, StopChnDiagnoseMsg>);
     t.AddAnswer(2168, &OnCountAnswer<CFLCUGetDiagReportCountResponse, QueryDiagnoseCountMsg>);
     t.AddAnswer(2169, &OnReportPageAnswer);
     t.AddAnswer(2167, &OnChannelListAnswer);
