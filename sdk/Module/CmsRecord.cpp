@@ -208,20 +208,26 @@ int HandlePlaybackUrl(CMSClientMdl& m, PavoMessage* msg)
     return SendTimePlay(m, msg, record, record->bOutOfOrg, 0);
 }
 
-int OnTimePlayAnswer(CMSClientMdl&, CFLMessage* answer, const char*, int, PavoMessage* parked)
+// A playback answer's url, session and token into the parked record, of
+// either command that starts the playback.
+template <class R>
+bool TakeMedia(PavoMessage* parked, const CuMediaAnswer& media)
 {
-    CFLCUTimePlayResponse* media = dynamic_cast<CFLCUTimePlayResponse*>(answer);
-    if (media) {
-        if (StartPbByTimeExMsg* r = RecordOf<StartPbByTimeExMsg>(parked)) {
-            r->strUrl = media->url;
-            r->nSessionForCMS = int32_t(media->session);
-            r->nToken = media->token;
-        } else if (StartPbByTimeExMsgEx* x = RecordOf<StartPbByTimeExMsgEx>(parked)) {
-            x->strUrl = media->url;
-            x->nSessionForCMS = int32_t(media->session);
-            x->nToken = media->token;
-        }
-    }
+    R* r = RecordOf<R>(parked);
+    if (!r)
+        return false;
+    r->strUrl = media.url;
+    r->nSessionForCMS = int32_t(media.session);
+    r->nToken = media.token;
+    return true;
+}
+
+template <class Answer, class R, class RX>
+int OnPlayAnswer(CMSClientMdl&, CFLMessage* answer, const char*, int, PavoMessage* parked)
+{
+    Answer* media = dynamic_cast<Answer*>(answer);
+    if (media && !TakeMedia<R>(parked, *media))
+        TakeMedia<RX>(parked, *media);
     parked->Reply(0);
     return 0;
 }
@@ -320,24 +326,6 @@ int HandleFilePlayback(CMSClientMdl& m, PavoMessage* msg)
     if (StartPbByFileExMsgEx* r = RecordOf<StartPbByFileExMsgEx>(msg))
         return SendFilePlay(m, msg, r, 0);
     return PAVO_RET_MSG_INVALID_CMD;
-}
-
-int OnFilePlayAnswer(CMSClientMdl&, CFLMessage* answer, const char*, int, PavoMessage* parked)
-{
-    CuMediaAnswer* media = dynamic_cast<CuMediaAnswer*>(answer);
-    if (media) {
-        if (StartPbByFileExMsg* r = RecordOf<StartPbByFileExMsg>(parked)) {
-            r->strUrl = media->url;
-            r->nSessionForCMS = int32_t(media->session);
-            r->nToken = media->token;
-        } else if (StartPbByFileExMsgEx* x = RecordOf<StartPbByFileExMsgEx>(parked)) {
-            x->strUrl = media->url;
-            x->nSessionForCMS = int32_t(media->session);
-            x->nToken = media->token;
-        }
-    }
-    parked->Reply(0);
-    return 0;
 }
 
 // The transit module ended a playback session: the server is told; the
@@ -468,9 +456,9 @@ void RegisterCmsRecordGroup(CmsHandlerTable& t)
     t.AddAnswer(51, &OnQueryRecordAnswer);
     t.AddAnswer(359, &OnAlarmRecordsAnswer);
     t.AddAnswer(157, &OnRecordDaysAnswer);
-    t.AddAnswer(52, &OnFilePlayAnswer);
-    t.AddAnswer(84, &OnTimePlayAnswer, 305);
-    t.AddAnswer(84, &OnTimePlayAnswer, 351);
+    t.AddAnswer(52, &OnPlayAnswer<CuMediaAnswer, StartPbByFileExMsg, StartPbByFileExMsgEx>);
+    t.AddAnswer(84, &OnPlayAnswer<CFLCUTimePlayResponse, StartPbByTimeExMsg, StartPbByTimeExMsgEx>, 305);
+    t.AddAnswer(84, &OnPlayAnswer<CFLCUTimePlayResponse, StartPbByTimeExMsg, StartPbByTimeExMsgEx>, 351);
     t.AddAnswer(84, &OnPlaybackUrlAnswer, 320);
     t.AddAnswer(84, &OnOtherTimePlayAnswer);
     t.AddAnswer(369, &OnQueryTagsAnswer);
