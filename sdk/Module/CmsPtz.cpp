@@ -113,22 +113,36 @@ int OnTimedPresetAnswer(CMSClientMdl&, CFLMessage*, const char* body, int length
     return 0;
 }
 
+// A cruise request for the channel of cameraId, named by device id, index and
+// "<device id>$<index>"; null with rc set for an unknown channel or no memory.
+template <class Req>
+Req* NewCruiseRequest(CMSClientMdl& m, const char* cameraId, int& rc)
+{
+    Zqo::EncChannelInfo info;
+    rc = CmsLookupChannel(m, cameraId, info);
+    if (rc != 0)
+        return nullptr;
+    Req* req = new (std::nothrow) Req();
+    if (!req) {
+        rc = PAVO_RET_SENDDATA_EMPTY;
+        return nullptr;
+    }
+    req->channelno = uint32_t(info.channelIndex);
+    qbx::DStr::strcpy_x(req->devid, sizeof req->devid, info.deviceId.c_str());
+    snprintf(req->cameraid, sizeof req->cameraid, "%s$%d", info.deviceId.c_str(), info.channelIndex);
+    return req;
+}
+
 int HandleCruiseQuery(CMSClientMdl& m, PavoMessage* msg)
 {
     PtzCruiseQueryMsg* record = RecordOf<PtzCruiseQueryMsg>(msg);
     if (!record)
         return PAVO_RET_MSG_INVALID_CMD;
-    Zqo::EncChannelInfo info;
-    int rc = CmsLookupChannel(m, record->szCameraId, info);
-    if (rc != 0)
-        return rc;
-    CFLCULoadCruiseRequest* req = new (std::nothrow) CFLCULoadCruiseRequest();
+    int rc = 0;
+    CFLCULoadCruiseRequest* req = NewCruiseRequest<CFLCULoadCruiseRequest>(m, record->szCameraId, rc);
     if (!req)
-        return PAVO_RET_SENDDATA_EMPTY;
+        return rc;
     req->clientid = record->nUserId == -1 ? m.GetUserId() : uint32_t(record->nUserId);
-    req->channelno = uint32_t(info.channelIndex);
-    qbx::DStr::strcpy_x(req->devid, sizeof req->devid, info.deviceId.c_str());
-    snprintf(req->cameraid, sizeof req->cameraid, "%s$%d", info.deviceId.c_str(), info.channelIndex);
     req->CruiseId = 0;
     return m.SendRequest(req, msg, m.NewSequence());
 }
@@ -148,17 +162,11 @@ int HandleCruiseSave(CMSClientMdl& m, PavoMessage* msg)
     PtzSaveCruiseMsg* record = RecordOf<PtzSaveCruiseMsg>(msg);
     if (!record)
         return PAVO_RET_MSG_INVALID_CMD;
-    Zqo::EncChannelInfo info;
-    int rc = CmsLookupChannel(m, record->szCameraId, info);
-    if (rc != 0)
-        return rc;
-    CFLCUSaveCruiseRequest* req = new (std::nothrow) CFLCUSaveCruiseRequest();
+    int rc = 0;
+    CFLCUSaveCruiseRequest* req = NewCruiseRequest<CFLCUSaveCruiseRequest>(m, record->szCameraId, rc);
     if (!req)
-        return PAVO_RET_SENDDATA_EMPTY;
+        return rc;
     req->clientid = m.GetUserId();
-    req->channelno = uint32_t(info.channelIndex);
-    qbx::DStr::strcpy_x(req->devid, sizeof req->devid, info.deviceId.c_str());
-    snprintf(req->cameraid, sizeof req->cameraid, "%s$%d", info.deviceId.c_str(), info.channelIndex);
     if (record->cruiseXml.Data()) {
         size_t n = strnlen(record->cruiseXml.Data(), size_t(record->cruiseXml.Length()));
         n = std::min(n, sizeof req->xml - 1);
