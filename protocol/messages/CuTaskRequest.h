@@ -1,7 +1,7 @@
 #pragma once
 // A separate-body request carrying a task text: the class's key=value pairs,
-// then "&task=<text>" (matrix start and control). The derived class may add
-// pairs after the task and reads the body its own way.
+// then "&task=<text>" (matrix start and control), and for matrix control more
+// pairs after the task.
 #include <cstddef>
 #include <cstdint>
 
@@ -24,6 +24,12 @@ protected:
     // 1024 more bytes; -1 (body untouched) when a task length is set without
     // text or a value holds '&', '=', CR or LF.
     int startBody(const CuFieldSet& fs);
+    // The whole body: startBody(head), then "&" and the pairs of tail, the
+    // content length set to the body length; -1 (body untouched) as startBody.
+    int writeBody(const CuFieldSet& head, const CuFieldSet& tail);
+    // Exact-key reading of length bytes into fs and the task (a task holding
+    // '&' is cut there); -1 for null.
+    int readBody(const char* text, uint32_t length, CuFieldSet& fs);
 
     uint32_t m_taskLength = 0;
     CuOwnedText m_task;
