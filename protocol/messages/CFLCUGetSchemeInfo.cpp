@@ -1,10 +1,10 @@
 #include "protocol/messages/CFLCUGetSchemeInfo.h"
 
-#include <algorithm>
 #include <cstring>
 #include <string>
 
 #include "protocol/messages/CuKvCodec.h"
+#include "protocol/messages/CuTailPairs.h"
 
 CFLCUGetSchemeInfoRequest::CFLCUGetSchemeInfoRequest() : CuKvRequest(1033, 384, 512) {}
 
@@ -56,8 +56,6 @@ int CFLCUGetSchemeInfoResponse::parseBody(const char* text, int length)
     fs.add("size", dataLength);
     fs.add("xml", xml);
     CuKvCodec::read(text, strnlen(text, size_t(length)), size_t(length) + 1, fs);
-    m_data.reset(size_t(length) + 1);
-    if (length > 0)
-        m_data.appendBytes(xml.data(), std::min(xml.size(), size_t(length) - 1));
+    CuTailPairs::keep(m_data, xml, size_t(length));
     return 0;
 }

@@ -1,11 +1,9 @@
 #include "protocol/messages/CFLCUSaveInterrogationInfo.h"
 
-#include <algorithm>
-#include <cstring>
 #include <string>
 #include <vector>
 
-#include "protocol/ProtocolText.h"
+#include "protocol/messages/CuTailPairs.h"
 
 void CFLCUSaveInterrogationInfoRequest::bind(CuFieldSet& fs)
 {
@@ -57,29 +55,7 @@ int CFLCUSaveInterrogationInfoRequest::parseBody(const char* text, int length)
     CuFieldSet fs;
     bind(fs);
     std::string data;
-    const char* p = text;
-    const char* end = text + strnlen(text, size_t(length));
-    for (int piece = 0; piece < 18 && p < end; ++piece) {
-        const char* amp = piece < 17 ? protocol_text::findByte(p, end, '&') : nullptr;
-        const char* stop = amp ? amp : end;
-        const char* eq = protocol_text::findByte(p, stop, '=');
-        if (eq) {
-            const char* kb = p;
-            const char* ke = eq;
-            protocol_text::trimRange(kb, ke);
-            std::string key(kb, size_t(ke - kb));
-            std::string value(eq + 1, size_t(stop - eq - 1));
-            if (key == "_data")
-                data = value;
-            else if (const CuField* f = fs.find(key.c_str()))
-                CuFieldSet::assign(*f, value.c_str());
-        }
-        if (!amp || amp + 1 >= end || amp[1] == '&')
-            break;
-        p = amp + 1;
-    }
-    m_data.reset(size_t(length) + 1);
-    if (length > 0)
-        m_data.appendBytes(data.data(), std::min(data.size(), size_t(length) - 1));
+    CuTailPairs::read(text, size_t(length), 18, "_data", fs, data);
+    CuTailPairs::keep(m_data, data, size_t(length));
     return 0;
 }

@@ -1,12 +1,10 @@
 #include "protocol/messages/CFLCUSaveSchemeFile.h"
 
-#include <algorithm>
-#include <cstring>
 #include <string>
 
-#include "protocol/ProtocolText.h"
 #include "protocol/messages/CuCountedData.h"
 #include "protocol/messages/CuKvCodec.h"
+#include "protocol/messages/CuTailPairs.h"
 
 CFLCUSaveSchemeFileRequest::CFLCUSaveSchemeFileRequest() : CuSeparateRequest(1034) {}
 
@@ -49,31 +47,8 @@ int CFLCUSaveSchemeFileRequest::parseBody(const char* text, int length)
     fs.add("status", status);
     fs.add("Param", Param);
     fs.add("count", dataLength);
-    const char* p = text;
-    const char* end = text + strnlen(text, size_t(length));
-    for (int piece = 0; piece < 8 && p < end; ++piece) {
-        const char* amp = piece < 7 ? protocol_text::findByte(p, end, '&') : nullptr;
-        const char* stop = amp ? amp : end;
-        const char* eq = protocol_text::findByte(p, stop, '=');
-        if (eq) {
-            const char* kb = p;
-            const char* ke = eq;
-            protocol_text::trimRange(kb, ke);
-            std::string key(kb, size_t(ke - kb));
-            std::string value(eq + 1, size_t(stop - eq - 1));
-            if (key == "data") {
-                data = value;
-            } else if (const CuField* f = fs.find(key.c_str())) {
-                CuFieldSet::assign(*f, value.c_str());
-            }
-        }
-        if (!amp || amp + 1 >= end || amp[1] == '&')
-            break;
-        p = amp + 1;
-    }
-    m_data.reset(size_t(length) + 1);
-    if (length > 0)
-        m_data.appendBytes(data.data(), std::min(data.size(), size_t(length) - 1));
+    CuTailPairs::read(text, size_t(length), 8, "data", fs, data);
+    CuTailPairs::keep(m_data, data, size_t(length));
     return 0;
 }
 

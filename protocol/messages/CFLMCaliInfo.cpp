@@ -1,12 +1,11 @@
 #include "protocol/messages/CFLMCaliInfo.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
-#include "protocol/ProtocolText.h"
 #include "protocol/UrlHelper.h"
+#include "protocol/messages/CuTailPairs.h"
 
 void CuMCaliData::setData(uint32_t length, const char* data)
 {
@@ -42,30 +41,8 @@ int CFLSaveMCaliInfoRequest::parseBody(const char* text, uint32_t length)
     fs.add("filename", filename);
     fs.add("count", m_dataLength);
     std::string data;
-    const char* p = text;
-    const char* end = text + strnlen(text, length);
-    for (int piece = 0; piece < 3 && p < end; ++piece) {
-        const char* amp = piece < 2 ? protocol_text::findByte(p, end, '&') : nullptr;
-        const char* stop = amp ? amp : end;
-        const char* eq = protocol_text::findByte(p, stop, '=');
-        if (eq) {
-            const char* kb = p;
-            const char* ke = eq;
-            protocol_text::trimRange(kb, ke);
-            std::string key(kb, size_t(ke - kb));
-            std::string value(eq + 1, size_t(stop - eq - 1));
-            if (key == "data")
-                data = value;
-            else if (const CuField* f = fs.find(key.c_str()))
-                CuFieldSet::assign(*f, value.c_str());
-        }
-        if (!amp || amp + 1 >= end || amp[1] == '&')
-            break;
-        p = amp + 1;
-    }
-    m_ownedData.reset(size_t(length) + 1);
-    if (length > 0)
-        m_ownedData.appendBytes(data.data(), std::min(data.size(), size_t(length) - 1));
+    CuTailPairs::read(text, length, 3, "data", fs, data);
+    CuTailPairs::keep(m_ownedData, data, length);
     return 0;
 }
 
@@ -99,9 +76,7 @@ int CFLLoadMCaliInfoResponse::parseBody(const char* text, uint32_t length)
     fs.add("size", m_dataLength);
     fs.add("xml", xml);
     CuKvCodec::read(text, strnlen(text, length), size_t(length) + 1, fs);
-    m_ownedData.reset(size_t(length) + 1);
-    if (length > 0)
-        m_ownedData.appendBytes(xml.data(), std::min(xml.size(), size_t(length) - 1));
+    CuTailPairs::keep(m_ownedData, xml, length);
     return 0;
 }
 

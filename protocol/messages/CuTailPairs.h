@@ -1,0 +1,24 @@
+#pragma once
+// Key=value bodies whose last pair is a data block that may hold '&': a
+// fixed number of pairs, the last running to the end of the text, and the
+// received data kept in a buffer of the body's length.
+#include <cstddef>
+#include <string>
+
+#include "protocol/messages/CuFieldSet.h"
+#include "protocol/messages/CuOwnedText.h"
+
+namespace CuTailPairs {
+
+// Reads at most count pairs of the text (length bytes, up to a first zero
+// byte): each pair but the last ends at '&', the last runs to the end. Keys
+// are trimmed, values kept as they stand; the value of dataKey goes to data,
+// the others to the fields of fs (unknown keys and pairs without '='
+// ignored). An empty pair or a '&' ending the text ends the reading.
+void read(const char* text, size_t length, int count, const char* dataKey, const CuFieldSet& fs, std::string& data);
+
+// Replaces out by a zero-filled buffer of length + 1 bytes holding data, cut
+// to length - 1 bytes.
+void keep(CuOwnedText& out, const std::string& data, size_t length);
+
+} // namespace CuTailPairs
