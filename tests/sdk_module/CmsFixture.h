@@ -3,6 +3,7 @@
 // server, and collectors for answers, server lists and callbacks.
 #include "ScriptedCms.h"
 #include "sdk/Module/CMSClientMdl.h"
+#include "sdk/Src/MsgCallbackModule.h"
 #include "sdk/Src/IPavoEntity.h"
 #include "sdk/Src/PavoEntityImpl.h"
 #include "sdk/Src/PavoRecords.h"
@@ -105,6 +106,8 @@ protected:
     void TearDown() override
     {
         if (entity) {
+            for (int type : heardTypes)
+                entity->GetCallbackModule()->DelCallbackInfo(type, &OnCallback, this);
             entity->GetCallbackModule()->DelCallbackInfo(1, &OnCallback, this);
             Pavo::PavoFactory::ReleaseSDKEntity(entity);
         }
@@ -138,6 +141,21 @@ protected:
     {
         std::lock_guard<std::mutex> l(cbMutex);
         return callbacks.size();
+    }
+    // OnCallback also hears the callback type that delivers records like
+    // probe (type 1 it hears from the start); that type, or -1 when none does.
+    int ListenToCategoryOf(const Pavo::PavoCBMessage& probe)
+    {
+        int category = Pavo::MsgCallbackModule::CategoryOfRecord(&probe);
+        for (int type = 1; category >= 0 && type < 256; ++type)
+            if (Pavo::MsgCallbackModule::CategoryOfType(type) == category) {
+                if (type != 1) {
+                    entity->GetCallbackModule()->AddCallbackInfo(type, &OnCallback, this);
+                    heardTypes.push_back(type);
+                }
+                return type;
+            }
+        return -1;
     }
 
     // Posts a request of cmd, filled by fill, to the module; the answer's record.
@@ -184,6 +202,7 @@ protected:
     std::mutex cbMutex;
     std::condition_variable cbCv;
     std::vector<Seen> callbacks;
+    std::vector<int> heardTypes;   // added by ListenToCategoryOf
 };
 
 } // namespace cmstest

@@ -3,7 +3,6 @@
 // notification for a named contact), the flags of the defended and online
 // customer queries, and the re-deal time.
 #include "RequestFixture.h"
-#include "sdk/Src/MsgCallbackModule.h"
 #include "sdk/Src/PavoRecordsDevice.h"
 #include "sdk/Src/PavoRet.h"
 #include <cstring>
@@ -21,19 +20,7 @@ protected:
         Quiet({"CU_ChnAlarmTypeQuery", "CU_QueryCustomer", "CU_QueryContact", "CU_QueryVideoAlarmDevice",
                "CU_QueryDefendCustomer", "CU_QueryOnlineCustomer", "CU_GeneralMessage"});
         LogIn();
-        CustomerInfoNotifyMsg probe;
-        int category = MsgCallbackModule::CategoryOfRecord(&probe);
-        for (int type = 2; type < 256 && listenType < 0; ++type)
-            if (MsgCallbackModule::CategoryOfType(type) == category)
-                listenType = type;
-        ASSERT_GT(listenType, 1);
-        entity->GetCallbackModule()->AddCallbackInfo(listenType, &OnCallback, this);
-    }
-    void TearDown() override
-    {
-        if (entity && listenType > 1)
-            entity->GetCallbackModule()->DelCallbackInfo(listenType, &OnCallback, this);
-        RequestFixture::TearDown();
+        ASSERT_GT(ListenToCategoryOf(CustomerInfoNotifyMsg()), 1);
     }
     // Runs the two stages of a customer request for contact id contact.
     void TwoStages(const char* contact)
@@ -54,7 +41,6 @@ protected:
         EXPECT_EQ(std::string("id=") + contact + "&customerId=C-77&userId=4001", second.body);
         server.SendRaw(Ok(second, "<contact tel=\"555\"/>"));
     }
-    int listenType = -1;
 };
 
 } // namespace

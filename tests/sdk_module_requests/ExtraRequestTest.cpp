@@ -4,7 +4,6 @@
 // notices (domain changes and status, relations, news, shared streams,
 // client messages, navigation).
 #include "RequestFixture.h"
-#include "sdk/Src/MsgCallbackModule.h"
 #include "sdk/Src/PavoRecordsShare.h"
 #include "sdk/Src/PavoRet.h"
 #include <cstring>
@@ -22,19 +21,7 @@ protected:
         Quiet({"cuGetOrgTree", "CUGetAllDomainInfo", "CU_GetUserCameraId", "CU_CUToCU", "CU_TalkLog", "cuRequestVideo",
                "ShareRtspUrl", "cuStopVideo", "CU_GetMenuTool", "CU_GetNews"});
         LogIn();
-        NotifyNewsMsg probe;
-        int category = MsgCallbackModule::CategoryOfRecord(&probe);
-        for (int type = 2; type < 256 && listenType < 0; ++type)
-            if (MsgCallbackModule::CategoryOfType(type) == category)
-                listenType = type;
-        ASSERT_GT(listenType, 1);
-        entity->GetCallbackModule()->AddCallbackInfo(listenType, &OnCallback, this);
-    }
-    void TearDown() override
-    {
-        if (entity && listenType > 1)
-            entity->GetCallbackModule()->DelCallbackInfo(listenType, &OnCallback, this);
-        RequestFixture::TearDown();
+        ASSERT_GT(ListenToCategoryOf(NotifyNewsMsg()), 1);
     }
     // The notification of cmd after from, or null.
     template <class R>
@@ -53,7 +40,6 @@ protected:
             n += callbacks[i].cmd == cmd;
         return n;
     }
-    int listenType = -1;
 };
 
 const char* kVideoAnswer = "<body><port>554</port><type>1</type><rate>0</rate><stum>0</stum><protocol>1</protocol>"

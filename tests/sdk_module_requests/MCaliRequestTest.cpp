@@ -2,7 +2,6 @@
 // past the body), the save body with the text as its last pair, and the
 // change notice handed on as a notification.
 #include "RequestFixture.h"
-#include "sdk/Src/MsgCallbackModule.h"
 #include "sdk/Src/PavoRecordsConfig.h"
 #include "sdk/Src/PavoRet.h"
 #include <cstring>
@@ -19,21 +18,8 @@ protected:
         RequestFixture::SetUp();
         Quiet({"LoadMCaliInfo", "SaveMCaliInfo"});
         LogIn();
-        MCaliInfoChangeMsg probe;
-        int category = MsgCallbackModule::CategoryOfRecord(&probe);
-        for (int type = 0; type < 256 && listenType < 0; ++type)
-            if (MsgCallbackModule::CategoryOfType(type) == category)
-                listenType = type;
-        if (listenType > 1)
-            entity->GetCallbackModule()->AddCallbackInfo(listenType, &OnCallback, this);
+        ListenToCategoryOf(MCaliInfoChangeMsg());
     }
-    void TearDown() override
-    {
-        if (entity && listenType > 1)
-            entity->GetCallbackModule()->DelCallbackInfo(listenType, &OnCallback, this);
-        RequestFixture::TearDown();
-    }
-    int listenType = -1;
 };
 
 } // namespace

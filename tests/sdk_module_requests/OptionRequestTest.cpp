@@ -3,7 +3,6 @@
 // arrives as a notification before the empty answer, and the directory
 // search; the time-synchronisation switch answered without traffic.
 #include "RequestFixture.h"
-#include "sdk/Src/MsgCallbackModule.h"
 #include "sdk/Src/PavoRecordsAlarm.h"
 #include "sdk/Src/PavoRecordsConfig.h"
 #include "sdk/Src/PavoRecordsUsers.h"
@@ -24,22 +23,8 @@ protected:
         Quiet({"cuOption"});
         LogIn();
         // The alarm types are delivered in the alarm category: listen there too.
-        ShowLevelAlarmTypeMsg probe;
-        int category = MsgCallbackModule::CategoryOfRecord(&probe);
-        for (int type = 0; type < 256 && alarmType < 0; ++type)
-            if (MsgCallbackModule::CategoryOfType(type) == category)
-                alarmType = type;
-        ASSERT_GE(alarmType, 0);
-        if (alarmType != 1)
-            entity->GetCallbackModule()->AddCallbackInfo(alarmType, &OnCallback, this);
+        ASSERT_GE(ListenToCategoryOf(ShowLevelAlarmTypeMsg()), 0);
     }
-    void TearDown() override
-    {
-        if (entity && alarmType > 1)
-            entity->GetCallbackModule()->DelCallbackInfo(alarmType, &OnCallback, this);
-        RequestFixture::TearDown();
-    }
-    int alarmType = -1;
 };
 
 } // namespace

@@ -2,7 +2,6 @@
 // domain, a server's description, a restart, and the server's status report
 // handed on as a notification.
 #include "RequestFixture.h"
-#include "sdk/Src/MsgCallbackModule.h"
 #include "sdk/Src/PavoRecordsServer.h"
 #include "sdk/Src/PavoRet.h"
 #include <cstring>
@@ -36,21 +35,8 @@ protected:
         RequestFixture::SetUp();
         Quiet({"GetServersStatus", "GetServerDesc", "RestartServer"});
         LogIn();
-        ServerStatusNotifyMsg probe;
-        int category = MsgCallbackModule::CategoryOfRecord(&probe);
-        for (int type = 0; type < 256 && listenType < 0; ++type)
-            if (MsgCallbackModule::CategoryOfType(type) == category)
-                listenType = type;
-        if (listenType > 1)
-            entity->GetCallbackModule()->AddCallbackInfo(listenType, &OnCallback, this);
+        ListenToCategoryOf(ServerStatusNotifyMsg());
     }
-    void TearDown() override
-    {
-        if (entity && listenType > 1)
-            entity->GetCallbackModule()->DelCallbackInfo(listenType, &OnCallback, this);
-        RequestFixture::TearDown();
-    }
-    int listenType = -1;
 };
 
 } // namespace

@@ -3,7 +3,6 @@
 // record (the URL with or without token), the stream release, the close
 // notice, the lock and wall-recording requests and the lock notice.
 #include "MediaOrg.h"
-#include "sdk/Src/MsgCallbackModule.h"
 #include "sdk/Src/PavoRecordsLink.h"
 #include "sdk/Src/PavoRecordsMedia.h"
 #include "sdk/Src/PavoRet.h"
@@ -28,21 +27,8 @@ protected:
             r.subType = -1;
         }, a));
         ASSERT_EQ(0, a.result);
-        LockVideoNotifyMsg probe;
-        int category = MsgCallbackModule::CategoryOfRecord(&probe);
-        for (int type = 2; type < 256 && listenType < 0; ++type)
-            if (MsgCallbackModule::CategoryOfType(type) == category)
-                listenType = type;
-        ASSERT_GT(listenType, 1);
-        entity->GetCallbackModule()->AddCallbackInfo(listenType, &OnCallback, this);
+        ASSERT_GT(ListenToCategoryOf(LockVideoNotifyMsg()), 1);
     }
-    void TearDown() override
-    {
-        if (entity && listenType > 1)
-            entity->GetCallbackModule()->DelCallbackInfo(listenType, &OnCallback, this);
-        RequestFixture::TearDown();
-    }
-    int listenType = -1;
 };
 
 const char* kVideoAnswer = "<body><port>554</port><type>1</type><rate>0</rate><stum>0</stum><protocol>1</protocol>"

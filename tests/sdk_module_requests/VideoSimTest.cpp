@@ -3,7 +3,6 @@
 // organisation, the lock, a talk, the talk recordings of a channel
 // and the two stages of a customer query.
 #include "SimLoginFixture.h"
-#include "sdk/Src/MsgCallbackModule.h"
 #include "sdk/Src/PavoRecordsDevice.h"
 #include "sdk/Src/PavoRecordsLink.h"
 #include "sdk/Src/PavoRecordsMedia.h"
@@ -92,14 +91,7 @@ TEST_F(VideoSim, ChannelTalkAndItsRecordings)
 
 TEST_F(VideoSim, CustomerAndContact)
 {
-    CustomerInfoNotifyMsg probe;
-    int category = MsgCallbackModule::CategoryOfRecord(&probe);
-    int listen = -1;
-    for (int type = 2; type < 256 && listen < 0; ++type)
-        if (MsgCallbackModule::CategoryOfType(type) == category)
-            listen = type;
-    ASSERT_GT(listen, 1);
-    entity->GetCallbackModule()->AddCallbackInfo(listen, &OnCallback, this);
+    ASSERT_GT(ListenToCategoryOf(CustomerInfoNotifyMsg()), 1);
     size_t from = CallbackCount();
     qbx::DRef<PavoMessage> msg = PavoMessage::Create(1604);
     CustomerInfoMsgEx* r = dynamic_cast<CustomerInfoMsgEx*>(msg->GetInnerMsg());
@@ -107,9 +99,7 @@ TEST_F(VideoSim, CustomerAndContact)
     strcpy(r->szCustomerCode, "C-12");
     ASSERT_EQ(0, msg->SendTo(replies.get(), cms, false));
     Seen done;
-    bool got = WaitCallback(1604, PAVO_KIND_RESPONSE, done, 10000, from);
-    entity->GetCallbackModule()->DelCallbackInfo(listen, &OnCallback, this);
-    ASSERT_TRUE(got);
+    ASSERT_TRUE(WaitCallback(1604, PAVO_KIND_RESPONSE, done, 10000, from));
     EXPECT_EQ(0, done.result);
     CustomerInfoMsgEx* c = dynamic_cast<CustomerInfoMsgEx*>(done.record.get());
     ASSERT_NE(nullptr, c);
