@@ -4,7 +4,7 @@
 #include <string>
 
 #include "protocol/messages/CuCountedData.h"
-#include "protocol/messages/CuKvCodec.h"
+#include "protocol/messages/CuPairWalk.h"
 #include "qbx/DStr.h"
 
 CFLCUGetTVWallConfigRequest::CFLCUGetTVWallConfigRequest() : CuSeparateRequest(356) {}
@@ -38,36 +38,21 @@ int CFLCUGetTVWallConfigRequest::parseBody(const char* text, int length)
     m_body.appendBytes(text, n);
     m_bodyLength = (uint32_t)n;
     m_data.clear();
-    char* p = m_body.data();
-    char* end = p + strnlen(p, n);
     // Three pairs end at their '&'; the fourth runs to the end of the text.
-    for (int piece = 0; piece < 4 && p < end; ++piece) {
-        char* stop = end;
-        if (piece < 3 && *p != '&') {
-            char* amp = (char*)memchr(p, '&', (size_t)(end - p));
-            if (amp)
-                stop = amp;
+    // The walk cuts a copy: the body stays as received.
+    std::string pairs(m_body.get(), strnlen(m_body.get(), n));
+    CuPairWalk::walk(&pairs[0], pairs.size(), 4, [&](const char* key, const char* value, size_t vlen) {
+        if (strcmp(key, "parm1") == 0) {
+            parm1 = cuToU32(value);
+        } else if (strcmp(key, "strmsg1") == 0) {
+            qbx::DStr::strcpy_x(strmsg1, sizeof strmsg1, value);
+        } else if (strcmp(key, "count") == 0) {
+            count = cuToU32(value);
+        } else if (strcmp(key, "data") == 0) {
+            m_data.reset(n ? n : 1);
+            m_data.appendBytes(value, vlen);
         }
-        char* eq = (char*)memchr(p, '=', (size_t)(stop - p));
-        if (eq) {
-            std::string key(p, (size_t)(eq - p));
-            std::string value(eq + 1, (size_t)(stop - eq - 1));
-            const char* k = CuKvCodec::trim(&key[0]);
-            if (strcmp(k, "parm1") == 0) {
-                parm1 = cuToU32(value.c_str());
-            } else if (strcmp(k, "strmsg1") == 0) {
-                qbx::DStr::strcpy_x(strmsg1, sizeof strmsg1, value.c_str());
-            } else if (strcmp(k, "count") == 0) {
-                count = cuToU32(value.c_str());
-            } else if (strcmp(k, "data") == 0) {
-                m_data.reset(n ? n : 1);
-                m_data.appendBytes(value.data(), value.size());
-            }
-        }
-        if (stop == end)
-            break;
-        p = stop + 1;
-    }
+    });
     return 0;
 }
 
