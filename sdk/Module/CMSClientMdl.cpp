@@ -1,11 +1,11 @@
 #include "sdk/Module/CMSClientMdl.h"
+#include "sdk/Module/CmsSessionKit.h"
 #include "sdk/Module/CMSClientMdlForSnvd.h"
 #include "protocol/CFLMessageRequest.h"
 #include "protocol/CFLMessageResponse.h"
 #include "protocol/HTTPCommon.h"
 #include "protocol/CFLBase64.h"
 #include "qbx/DPrintLog.h"
-#include "sdk/Src/MsgCallbackModule.h"
 #include "sdk/Src/PavoEntityImpl.h"
 #include "sdk/Src/PavoRecords.h"
 #include "sdk/Src/PavoRegistry.h"
@@ -111,11 +111,7 @@ int CMSClientMdl::SendRequest(CFLMessageRequest* req, PavoMessage* msg, int sequ
 
 int CMSClientMdl::NotifyCallback(PavoMessage* msg)
 {
-    PavoEntityImpl* entity = GetEntity();
-    MsgCallbackModule* callback = entity ? entity->GetCallbackModule() : nullptr;
-    if (!msg || !callback)
-        return -1;
-    return msg->SendTo(nullptr, callback, true);
+    return CmsNotifyCallback(GetEntity(), msg);
 }
 
 int CMSClientMdl::PostToSelf(PavoMessage* msg, PavoModule* replyTo)
@@ -235,15 +231,7 @@ int CMSClientMdl::Connect(const char* ip, int port)
 
 int CMSClientMdl::onRawData(const char* data, int length)
 {
-    if (!data || length <= 0)
-        return 0;
-    qbx::DRef<PavoMessage> msg = PavoMessage::Create(5101);
-    NetPduMsg* record = msg ? dynamic_cast<NetPduMsg*>(msg->GetInnerMsg()) : nullptr;
-    if (!record)
-        return 0;
-    record->SetData(length, data);
-    snprintf(record->serverId, sizeof record->serverId, "%d", m_connectionNo.load());
-    msg->SendTo(nullptr, this, true);
+    CmsQueueReceived(this, data, length, m_connectionNo);
     return 0;
 }
 
@@ -279,8 +267,7 @@ int CMSClientMdl::onLargeMessage(intptr_t, intptr_t, CFLMessage* message, const 
 
 int CMSClientMdl::onError(intptr_t, intptr_t, int code)
 {
-    if (code == CFLStreamAssembler::ERR_OVERFLOW || code == CFLStreamAssembler::ERR_OVERSIZED ||
-        code == CFLStreamAssembler::ERR_NO_MEMORY) {
+    if (CmsStreamBroken(code)) {
         // The stream cannot be framed any more: drop the connection and take
         // the connection-loss path (re-login when logged in).
         QBX_ERROR("sdk", "[PXK] CMSClientMdl: receive stream error %d, closing the session", code);

@@ -1,4 +1,5 @@
 #include "sdk/Module/CMSClientMdlForSnvd.h"
+#include "sdk/Module/CmsSessionKit.h"
 #include "protocol/CFLMessageRequest.h"
 #include "protocol/CFLMessageResponse.h"
 #include "protocol/messages/CFLCUGetTVWallConfig.h"
@@ -8,7 +9,6 @@
 #include "protocol/messages/CFLRegisterToBls.h"
 #include "qbx/DPrintLog.h"
 #include "qbx/DStr.h"
-#include "sdk/Src/MsgCallbackModule.h"
 #include "sdk/Src/PavoEntityImpl.h"
 #include "sdk/Src/PavoRecords.h"
 #include "sdk/Src/PavoRegistry.h"
@@ -71,11 +71,7 @@ void CMSClientMdlForSnvd::Stop()
 
 int CMSClientMdlForSnvd::NotifyCallback(PavoMessage* msg)
 {
-    PavoEntityImpl* entity = GetEntity();
-    MsgCallbackModule* callback = entity ? entity->GetCallbackModule() : nullptr;
-    if (!msg || !callback)
-        return -1;
-    return msg->SendTo(nullptr, callback, true);
+    return CmsNotifyCallback(GetEntity(), msg);
 }
 
 // --- timers (timer thread: posts only) ---
@@ -203,15 +199,7 @@ void CMSClientMdlForSnvd::SendHeartbeat()
 
 int CMSClientMdlForSnvd::onRawData(const char* data, int length)
 {
-    if (!data || length <= 0)
-        return 0;
-    qbx::DRef<PavoMessage> msg = PavoMessage::Create(5101);
-    NetPduMsg* record = msg ? dynamic_cast<NetPduMsg*>(msg->GetInnerMsg()) : nullptr;
-    if (!record)
-        return 0;
-    record->SetData(length, data);
-    snprintf(record->serverId, sizeof record->serverId, "%d", m_connectionNo.load());
-    msg->SendTo(nullptr, this, true);
+    CmsQueueReceived(this, data, length, m_connectionNo);
     return 0;
 }
 
@@ -284,8 +272,7 @@ int CMSClientMdlForSnvd::onLargeMessage(intptr_t, intptr_t, CFLMessage* message,
 
 int CMSClientMdlForSnvd::onError(intptr_t, intptr_t, int code)
 {
-    if (code == CFLStreamAssembler::ERR_OVERFLOW || code == CFLStreamAssembler::ERR_OVERSIZED ||
-        code == CFLStreamAssembler::ERR_NO_MEMORY) {
+    if (CmsStreamBroken(code)) {
         QBX_ERROR("sdk", "[PXK] CMSClientMdlForSnvd: receive stream error %d, closing the session", code);
         DisconnectServer();
         HandleNetClose(m_connectionNo);
