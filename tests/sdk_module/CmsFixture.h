@@ -149,13 +149,17 @@ protected:
         int category = Pavo::MsgCallbackModule::CategoryOfRecord(&probe);
         for (int type = 1; category >= 0 && type < 256; ++type)
             if (Pavo::MsgCallbackModule::CategoryOfType(type) == category) {
-                if (type != 1) {
-                    entity->GetCallbackModule()->AddCallbackInfo(type, &OnCallback, this);
-                    heardTypes.push_back(type);
-                }
+                if (type != 1)
+                    Listen(type);
                 return type;
             }
         return -1;
+    }
+    // OnCallback also hears callback type type, until the test ends.
+    void Listen(int type)
+    {
+        entity->GetCallbackModule()->AddCallbackInfo(type, &OnCallback, this);
+        heardTypes.push_back(type);
     }
 
     // Posts a request of cmd, filled by fill, to the module; the answer's record.
@@ -183,6 +187,17 @@ protected:
         });
     }
 
+    // The whole organisation of the server into the stores the lookups read.
+    void LoadOrganisation(int ms = 20000)
+    {
+        Seen a;
+        ASSERT_TRUE(Ask<Pavo::GetGroupMsg>(7, [](Pavo::GetGroupMsg& r) {
+            qbx::DStr::strcpy_x(r.orgCode, sizeof r.orgCode, "001");
+            r.subType = -1;
+        }, a, ms));
+        ASSERT_EQ(0, a.result);
+    }
+
     bool Login(int cmd, const char* password, Seen& answer)
     {
         return Ask<Pavo::LoginMsg>(cmd, [&](Pavo::LoginMsg& r) {
@@ -202,7 +217,7 @@ protected:
     std::mutex cbMutex;
     std::condition_variable cbCv;
     std::vector<Seen> callbacks;
-    std::vector<int> heardTypes;   // added by ListenToCategoryOf
+    std::vector<int> heardTypes;   // added by Listen
 };
 
 } // namespace cmstest

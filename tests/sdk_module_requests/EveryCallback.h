@@ -19,18 +19,9 @@ protected:
             if (category < 0 || seen[category])
                 continue;
             seen[category] = true;
-            entity->GetCallbackModule()->AddCallbackInfo(type, &OnCallback, this);
-            types.push_back(type);
+            Listen(type);
         }
     }
-    void TearDown() override
-    {
-        if (entity)
-            for (int type : types)
-                entity->GetCallbackModule()->DelCallbackInfo(type, &OnCallback, this);
-        RequestFixture::TearDown();
-    }
-    std::vector<int> types;
 };
 
 } // namespace cmstest

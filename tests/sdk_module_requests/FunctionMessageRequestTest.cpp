@@ -326,9 +326,7 @@ TEST_F(FunctionMessages, DeviceRegistrationOfAKnownDeviceReportsItsStatus)
     server.devTree = R"(<?xml version="1.0" encoding="utf-8"?>
 <Organization><Devices><Device id="NV1" type="65537" name="Recorder" status="1"/></Devices></Organization>
 )";
-    Seen a;
-    ASSERT_TRUE(Ask<GetGroupMsg>(7, [](GetGroupMsg& r) { strcpy(r.orgCode, "001"); r.subType = -1; }, a));
-    ASSERT_EQ(0, a.result);
+    ASSERT_NO_FATAL_FAILURE(LoadOrganisation());
     size_t from = CallbackCount();
     Send({90, 6, 0x100000002ull, "NV9"});   // not in the organisation: nothing
     Send({90, 6, 0x100000002ull, "NV1"});

@@ -117,8 +117,7 @@ TEST_F(GeneralSim, InformationPlatformFlowAndPtzLock)
     // The lock names a channel of the organisation once the tree is in.
     ASSERT_TRUE(Ask<PtzLockCameraMsg>(213, [](PtzLockCameraMsg& m) { strcpy(m.szCameraId, "1000002$1$0$1"); }, a));
     EXPECT_EQ(PAVO_RET_UNKNOW_CHANNEL, a.result);
-    ASSERT_TRUE(Ask<GetGroupMsg>(7, [](GetGroupMsg& r) { strcpy(r.orgCode, "001"); r.subType = -1; }, a, 20000));
-    ASSERT_EQ(0, a.result);
+    ASSERT_NO_FATAL_FAILURE(LoadOrganisation());
     ASSERT_TRUE(Ask<PtzLockCameraMsg>(213, [](PtzLockCameraMsg& m) { strcpy(m.szCameraId, "1000002$1$0$1"); }, a));
     EXPECT_EQ(0, a.result);
 }

@@ -20,9 +20,7 @@ protected:
         Seen a;
         ASSERT_TRUE(Login(4, "demo123", a));
         ASSERT_EQ(0, a.result);
-        Seen tree;
-        ASSERT_TRUE(Ask<GetGroupMsg>(7, [](GetGroupMsg& r) { strcpy(r.orgCode, "001"); r.subType = -1; }, tree, 20000));
-        ASSERT_EQ(0, tree.result);
+        LoadOrganisation();
         org = entity->GetGroupParser(2);
         ASSERT_NE(nullptr, org);
     }

@@ -3,7 +3,7 @@
 // playback addresses and record tags with their source codes, the record
 // calendar of a month, playback by file, the stop notice of a playback
 // session and deleting a recording.
-#include "RequestFixture.h"
+#include "MediaOrg.h"
 #include "sdk/Module/CmsCameraId.h"
 #include "sdk/Src/PavoRecordsGeneral.h"
 #include "sdk/Src/PavoRecordsLink.h"
@@ -23,26 +23,8 @@ protected:
         RequestFixture::SetUp();
         Quiet({"cuQueryRecord", "queryRecordByAlarmInfo", "cuStartTimePlayback", "cuStopPlayBack", "queryRecordTag",
                "operateRecordTag", "cuGetRecordStatus", "cuStartPlayBack", "cuDeleteRecord"});
-        server.orgTree = "<?xml version=\"1.0\" encoding=\"utf-8\"?><Organization>"
-                         "<Department coding=\"001\" name=\"HQ\" modifytime=\"1700000000\"><Device id=\"D1\"/>"
-                         "</Department></Organization>";
-        server.devTree = "<?xml version=\"1.0\" encoding=\"utf-8\"?><Organization><Devices>"
-                         "<Device id=\"D1\" type=\"65537\" name=\"Gate\" status=\"1\">"
-                         "<UnitNodes type=\"1\" index=\"0\" channelnum=\"2\">"
-                         "<Channel id=\"D1$1$0$1\" name=\"Left\" channelType=\"1\" status=\"1\"/>"
-                         "<Channel id=\"D1$1$0$2\" name=\"Right\" channelType=\"1\" status=\"1\"/>"
-                         "</UnitNodes></Device></Devices></Organization>";
+        ServeMediaOrg(server);
         LogIn();
-    }
-    // The organisation of the scripted server into the store the lookups read.
-    void LoadOrganisation()
-    {
-        Seen a;
-        ASSERT_TRUE(Ask<GetGroupMsg>(7, [](GetGroupMsg& r) {
-            strcpy(r.orgCode, "001");
-            r.subType = -1;
-        }, a));
-        ASSERT_EQ(0, a.result);
     }
 };
 

@@ -27,15 +27,6 @@ protected:
         CmsFixture::TearDown();
         sim.Kill();
     }
-    void LoadOrganisation()
-    {
-        Seen a;
-        ASSERT_TRUE(Ask<Pavo::GetGroupMsg>(7, [](Pavo::GetGroupMsg& r) {
-            strcpy(r.orgCode, "001");
-            r.subType = -1;
-        }, a, 20000));
-        ASSERT_EQ(0, a.result);
-    }
     SimProcess sim;
 };
 

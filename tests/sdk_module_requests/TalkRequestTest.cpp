@@ -20,12 +20,7 @@ protected:
         Quiet({"cuStartTalk", "cuStopTalk", "cuSaveTalkeRecord", "cuQueryTalkRecord"});
         ServeMediaOrg(server);
         LogIn();
-        Seen a;
-        ASSERT_TRUE(Ask<GetGroupMsg>(7, [](GetGroupMsg& r) {
-            strcpy(r.orgCode, "001");
-            r.subType = -1;
-        }, a));
-        ASSERT_EQ(0, a.result);
+        LoadOrganisation();
     }
 };
 

@@ -21,12 +21,7 @@ protected:
         Quiet({"cuRequestVideo", "cuStopVideo", "CU_VideoLock", "cuVideoWallRecord"});
         ServeMediaOrg(server);
         LogIn();
-        Seen a;
-        ASSERT_TRUE(Ask<GetGroupMsg>(7, [](GetGroupMsg& r) {
-            strcpy(r.orgCode, "001");
-            r.subType = -1;
-        }, a));
-        ASSERT_EQ(0, a.result);
+        LoadOrganisation();
         ASSERT_GT(ListenToCategoryOf(LockVideoNotifyMsg()), 1);
     }
 };
