@@ -20,22 +20,22 @@ void CFLCUGetSchemeInfoResponse::setData(uint32_t length, const char* data)
     dataLength = m_data.keep(data, length);
 }
 
-int CFLCUGetSchemeInfoResponse::buildBody()
+void CFLCUGetSchemeInfoResponse::bind(CuFieldSet& fs)
 {
-    if (dataLength != 0 && !m_data.held())
-        return -1;
-    CuFieldSet fs;
     fs.add("id", id);
     fs.add("schemename", schemename);
     fs.add("templateid", templateid);
     fs.add("desc", desc);
     fs.add("status", status);
     fs.add("size", dataLength);
-    char pairs[1024];
-    if (CuKvCodec::write(fs, sizeof pairs, pairs, sizeof pairs) < 0)
+}
+
+int CFLCUGetSchemeInfoResponse::buildBody()
+{
+    CuFieldSet fs;
+    bind(fs);
+    if (CuTailPairs::start(m_body, fs, dataLength, m_data) < 0)
         return -1;
-    m_body.reset(size_t(dataLength) + 1024);
-    m_body.append(pairs);
     m_body.append("&xml=");
     if (m_data.held())
         m_body.append(m_data.get());
@@ -48,12 +48,7 @@ int CFLCUGetSchemeInfoResponse::parseBody(const char* text, int length)
         return -1;
     std::string xml;
     CuFieldSet fs;
-    fs.add("id", id);
-    fs.add("templateid", templateid);
-    fs.add("schemename", schemename);
-    fs.add("desc", desc);
-    fs.add("status", status);
-    fs.add("size", dataLength);
+    bind(fs);
     fs.add("xml", xml);
     CuKvCodec::read(text, strnlen(text, size_t(length)), size_t(length) + 1, fs);
     CuTailPairs::keep(m_data, xml, size_t(length));

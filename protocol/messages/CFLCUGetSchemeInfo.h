@@ -41,6 +41,8 @@ public:
     uint32_t status = 0;
 
 private:
+    void bind(CuFieldSet& fs);
+
     CuOwnedText m_data;
     CuOwnedText m_body;
 };

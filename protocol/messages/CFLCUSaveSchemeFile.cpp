@@ -3,7 +3,6 @@
 #include <string>
 
 #include "protocol/messages/CuCountedData.h"
-#include "protocol/messages/CuKvCodec.h"
 #include "protocol/messages/CuTailPairs.h"
 
 CFLCUSaveSchemeFileRequest::CFLCUSaveSchemeFileRequest() : CuSeparateRequest(1034) {}
@@ -13,22 +12,22 @@ void CFLCUSaveSchemeFileRequest::setData(uint32_t length, const char* data)
     dataLength = m_data.keep(data, length);
 }
 
-int CFLCUSaveSchemeFileRequest::buildBody()
+void CFLCUSaveSchemeFileRequest::bind(CuFieldSet& fs)
 {
-    if (dataLength != 0 && !m_data.held())
-        return -1;
-    CuFieldSet fs;
     fs.add("id", id);
     fs.add("templateid", templateid);
     fs.add("schemename", schemename);
     fs.add("desc", desc);
     fs.add("status", status);
     fs.add("Param", Param);
-    char pairs[1024];
-    if (CuKvCodec::write(fs, sizeof pairs, pairs, sizeof pairs) < 0)
+}
+
+int CFLCUSaveSchemeFileRequest::buildBody()
+{
+    CuFieldSet fs;
+    bind(fs);
+    if (CuTailPairs::start(m_body, fs, dataLength, m_data) < 0)
         return -1;
-    m_body.reset(size_t(dataLength) + 1024);
-    m_body.append(pairs);
     m_body.append("&");
     CuCountedData::appendCounted(m_body, dataLength, m_data);
     return 0;
@@ -40,12 +39,7 @@ int CFLCUSaveSchemeFileRequest::parseBody(const char* text, int length)
         return -1;
     std::string data;
     CuFieldSet fs;
-    fs.add("id", id);
-    fs.add("templateid", templateid);
-    fs.add("schemename", schemename);
-    fs.add("desc", desc);
-    fs.add("status", status);
-    fs.add("Param", Param);
+    bind(fs);
     fs.add("count", dataLength);
     CuTailPairs::read(text, size_t(length), 8, "data", fs, data);
     CuTailPairs::keep(m_data, data, size_t(length));

@@ -33,6 +33,8 @@ public:
     uint32_t dataLength = 0;
 
 private:
+    void bind(CuFieldSet& fs);
+
     CuOwnedText m_data;
     CuOwnedText m_body;
 };

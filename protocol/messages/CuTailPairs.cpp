@@ -4,8 +4,21 @@
 #include <cstring>
 
 #include "protocol/ProtocolText.h"
+#include "protocol/messages/CuKvCodec.h"
 
 namespace CuTailPairs {
+
+int start(CuOwnedText& body, const CuFieldSet& fs, uint32_t dataLength, const CuOwnedText& data)
+{
+    if (dataLength != 0 && !data.held())
+        return -1;
+    char pairs[1024];
+    if (CuKvCodec::write(fs, sizeof pairs, pairs, sizeof pairs) < 0)
+        return -1;
+    body.reset(size_t(dataLength) + 1024);
+    body.append(pairs);
+    return 0;
+}
 
 void read(const char* text, size_t length, int count, const char* dataKey, const CuFieldSet& fs, std::string& data)
 {

@@ -1,14 +1,21 @@
 #pragma once
-// Key=value bodies whose last pair is a data block that may hold '&': a
-// fixed number of pairs, the last running to the end of the text, and the
-// received data kept in a buffer of the body's length.
+// Key=value bodies whose last pair is a data block that may hold '&': the
+// pairs written ahead of the data, a fixed number of pairs read, the last
+// running to the end of the text, and the received data kept in a buffer of
+// the body's length.
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "protocol/messages/CuFieldSet.h"
 #include "protocol/messages/CuOwnedText.h"
 
 namespace CuTailPairs {
+
+// Starts body with the pairs of fs, room kept for 1024 more bytes past a data
+// block of dataLength bytes; -1 (body untouched) when dataLength is set
+// without data or a value holds '&', '=', CR or LF.
+int start(CuOwnedText& body, const CuFieldSet& fs, uint32_t dataLength, const CuOwnedText& data);
 
 // Reads at most count pairs of the text (length bytes, up to a first zero
 // byte): each pair but the last ends at '&', the last runs to the end. Keys

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "protocol/messages/CuTailPairs.h"
+
 void CuTaskRequest::setTask(const char* text, uint32_t length)
 {
     m_task.set(text, length);
@@ -10,13 +12,8 @@ void CuTaskRequest::setTask(const char* text, uint32_t length)
 
 int CuTaskRequest::startBody(const CuFieldSet& fs)
 {
-    if (m_taskLength != 0 && !m_task.held())
+    if (CuTailPairs::start(m_body, fs, m_taskLength, m_task) < 0)
         return -1;
-    char pairs[1024];
-    if (CuKvCodec::write(fs, 1024, pairs, sizeof pairs) < 0)
-        return -1;
-    m_body.reset((size_t)m_taskLength + 1024);
-    m_body.append(pairs);
     m_body.append("&");
     m_body.append("task");
     m_body.append("=");
