@@ -73,6 +73,24 @@ int CameraIdOf(CMSClientMdl& m, const char* channelId, int outOfOrg, char (&out)
     return 0;
 }
 
+// A new request with the camera id of the channel in its "cameraid"; null
+// with rc set for an unknown channel or no memory.
+template <class Req>
+Req* NewCameraRequest(CMSClientMdl& m, const char* channelId, int outOfOrg, int& rc)
+{
+    Req* req = new (std::nothrow) Req();
+    if (!req) {
+        rc = PAVO_RET_SENDDATA_EMPTY;
+        return nullptr;
+    }
+    rc = CameraIdOf(m, channelId, outOfOrg, req->cameraid);
+    if (rc != 0) {
+        delete req;
+        return nullptr;
+    }
+    return req;
+}
+
 // Record source of the tag operations: SDK 2 is 1, 3 is 2 (and, for the
 // query, 1 is 3); anything else 0.
 uint32_t TagSourceOut(int sdk, bool query)
@@ -90,14 +108,11 @@ int HandleQueryRecord(CMSClientMdl& m, PavoMessage* msg)
     QueryRecordMsg* record = RecordOf<QueryRecordMsg>(msg);
     if (!record)
         return PAVO_RET_MSG_INVALID_CMD;
-    CFLCUQueryRecordRequest* req = new (std::nothrow) CFLCUQueryRecordRequest();
+    int rc = 0;
+    CFLCUQueryRecordRequest* req =
+        NewCameraRequest<CFLCUQueryRecordRequest>(m, record->szCameraId, record->bOutOfOrg, rc);
     if (!req)
-        return PAVO_RET_SENDDATA_EMPTY;
-    int rc = CameraIdOf(m, record->szCameraId, record->bOutOfOrg, req->cameraid);
-    if (rc != 0) {
-        delete req;
         return rc;
-    }
     req->id = m.GetUserId();
     req->begintime = uint32_t(record->nBeginTime);
     req->endtime = uint32_t(record->nEndTime);
@@ -175,14 +190,10 @@ int OnAlarmRecordsAnswer(CMSClientMdl&, CFLMessage*, const char* body, int lengt
 template <class R>
 int SendTimePlay(CMSClientMdl& m, PavoMessage* msg, R* record, int outOfOrg, uint32_t streamType)
 {
-    CFLCUTimePlayRequest* req = new (std::nothrow) CFLCUTimePlayRequest();
+    int rc = 0;
+    CFLCUTimePlayRequest* req = NewCameraRequest<CFLCUTimePlayRequest>(m, record->szCameraId, outOfOrg, rc);
     if (!req)
-        return PAVO_RET_SENDDATA_EMPTY;
-    int rc = CameraIdOf(m, record->szCameraId, outOfOrg, req->cameraid);
-    if (rc != 0) {
-        delete req;
         return rc;
-    }
     req->id = m.GetUserId();
     req->source = uint8_t(record->nSource);
     req->begintime = uint32_t(record->nBeginTime);
@@ -302,14 +313,11 @@ int OnRecordDaysAnswer(CMSClientMdl&, CFLMessage* answer, const char*, int, Pavo
 
 int SendFilePlay(CMSClientMdl& m, PavoMessage* msg, StartPbByFileMsg* record, int outOfOrg)
 {
-    CFLCUStartPlayBackRequest* req = new (std::nothrow) CFLCUStartPlayBackRequest();
+    int rc = 0;
+    CFLCUStartPlayBackRequest* req =
+        NewCameraRequest<CFLCUStartPlayBackRequest>(m, record->szCameraId, outOfOrg, rc);
     if (!req)
-        return PAVO_RET_SENDDATA_EMPTY;
-    int rc = CameraIdOf(m, record->szCameraId, outOfOrg, req->cameraid);
-    if (rc != 0) {
-        delete req;
         return rc;
-    }
     req->id = m.GetUserId();
     qbx::DStr::strcpy_x(req->filename, sizeof req->filename, record->szFileName);
     req->source = uint8_t(record->nSource);
