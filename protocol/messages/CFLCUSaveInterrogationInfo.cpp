@@ -1,7 +1,6 @@
 #include "protocol/messages/CFLCUSaveInterrogationInfo.h"
 
 #include <string>
-#include <vector>
 
 #include "protocol/messages/CuTailPairs.h"
 
@@ -35,17 +34,7 @@ int CFLCUSaveInterrogationInfoRequest::buildBody()
 {
     CuFieldSet fs;
     bind(fs);
-    std::vector<char> pairs(fs.size() * 1024 + 1);
-    if (CuKvCodec::write(fs, 1024, pairs.data(), pairs.size()) < 0)
-        return -1;
-    m_body.reset(size_t(m_dataLength) + pairs.size() + 1024);
-    m_body.append(pairs.data());
-    m_body.append("&");
-    m_body.append("_data");
-    m_body.append("=");
-    if (m_data.held())
-        m_body.append(m_data.get());
-    return 0;
+    return CuTailPairs::write(m_body, fs, "_data", m_dataLength, m_data);
 }
 
 int CFLCUSaveInterrogationInfoRequest::parseBody(const char* text, int length)

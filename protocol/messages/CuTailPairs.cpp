@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "protocol/ProtocolText.h"
 #include "protocol/messages/CuKvCodec.h"
@@ -17,6 +18,22 @@ int start(CuOwnedText& body, const CuFieldSet& fs, uint32_t dataLength, const Cu
         return -1;
     body.reset(size_t(dataLength) + 1024);
     body.append(pairs);
+    return 0;
+}
+
+int write(CuOwnedText& body, const CuFieldSet& fs, const char* dataKey, uint32_t dataLength, const CuOwnedText& data)
+{
+    std::vector<char> pairs(fs.size() * 1024 + 1);
+    if (CuKvCodec::write(fs, 1024, pairs.data(), pairs.size()) < 0)
+        return -1;
+    body.reset(size_t(dataLength) + pairs.size() + 1024);
+    body.append(pairs.data());
+    if (pairs[0] != '\0')
+        body.append("&");
+    body.append(dataKey);
+    body.append("=");
+    if (data.held())
+        body.append(data.get());
     return 0;
 }
 

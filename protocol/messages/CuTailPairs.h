@@ -17,6 +17,11 @@ namespace CuTailPairs {
 // without data or a value holds '&', '=', CR or LF.
 int start(CuOwnedText& body, const CuFieldSet& fs, uint32_t dataLength, const CuOwnedText& data);
 
+// The whole body: the pairs of fs (each cut to 1024 bytes), '&' when there
+// are any, then "<dataKey>=" and the data (dataLength bytes held, or none);
+// -1 (body untouched) when a value holds '&', '=', CR or LF.
+int write(CuOwnedText& body, const CuFieldSet& fs, const char* dataKey, uint32_t dataLength, const CuOwnedText& data);
+
 // Reads at most count pairs of the text (length bytes, up to a first zero
 // byte): each pair but the last ends at '&', the last runs to the end. Keys
 // are trimmed, values kept as they stand; the value of dataKey goes to data,
