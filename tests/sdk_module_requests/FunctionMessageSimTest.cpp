@@ -2,37 +2,24 @@
 // server client: a user state for the callback, a media exception for the
 // media transit module, the status of a registered recorder the
 // organisation knows, and a server registration that fetches its list.
-#include "../sdk_module/CmsFixture.h"
-#include "../sdk_module/SimProcess.h"
+#include "SimLoginFixture.h"
 
 using namespace cmstest;
 using namespace Pavo;
 
 namespace {
 
-class FunctionMessageSim : public CmsFixture {
+class FunctionMessageSim : public SimOn<CmsFixture> {
 protected:
     void SetUp() override
     {
         RegisterServerModule(PAVO_MDL_TRANSIT, &NewCollector<PAVO_MDL_TRANSIT>);
         CmsFixture::SetUp();
         for (int type : {3, 4})   // device and media categories of the callback
-            entity->GetCallbackModule()->AddCallbackInfo(type, &OnCallback, this);
-        loginPort = sim.Start({"--port", "0", "--password", "demo123", "--quiet", "--plain-only"});
-        ASSERT_GT(loginPort, 0);
-        Seen a;
-        ASSERT_TRUE(Login(4, "demo123", a));
-        ASSERT_EQ(0, a.result);
+            Listen(type);
+        ASSERT_NO_FATAL_FAILURE(LogInToSim(true));
         LoadOrganisation();
     }
-    void TearDown() override
-    {
-        if (entity)
-            for (int type : {3, 4})
-                entity->GetCallbackModule()->DelCallbackInfo(type, &OnCallback, this);
-        CmsFixture::TearDown();
-    }
-    SimProcess sim;
 };
 
 } // namespace

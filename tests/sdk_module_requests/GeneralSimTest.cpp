@@ -5,7 +5,7 @@
 // report, a video share, the picture query over JSON transport and a car-park
 // function message.
 #include "EveryCallback.h"
-#include "../sdk_module/SimProcess.h"
+#include "SimLoginFixture.h"
 #include "qbx/DTime.h"
 #include "sdk/Src/PavoRecordsConfig.h"
 #include "sdk/Src/PavoRecordsGeneral.h"
@@ -39,28 +39,19 @@ public:
     std::atomic<int64_t> set{-1};
 };
 
-class GeneralSim : public EveryCallbackFixture {
+class GeneralSim : public SimLoginOn<EveryCallbackFixture> {
 protected:
     void SetUp() override
     {
         qbx::DClock::Install(&clock);
-        EveryCallbackFixture::SetUp();
-        loginPort = sim.Start({"--port", "0", "--password", "demo123", "--quiet"});
-        ASSERT_GT(loginPort, 0);
-        Seen a;
-        ASSERT_TRUE(Login(3, "demo123", a));
-        ASSERT_EQ(1000443, a.result);
-        ASSERT_TRUE(Login(5, "demo123", a));
-        ASSERT_EQ(0, a.result);
+        SimLoginOn::SetUp();
     }
     void TearDown() override
     {
-        EveryCallbackFixture::TearDown();
-        sim.Kill();
+        SimLoginOn::TearDown();
         qbx::DClock::Install(nullptr);
     }
     TestClock clock;
-    SimProcess sim;
 };
 
 } // namespace

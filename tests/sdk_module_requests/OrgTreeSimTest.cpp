@@ -1,8 +1,7 @@
 // Department changes announced by tolva-sim, through the central server
 // client: the client applies each to its organisation, fetches the changed
 // department where it should, and tells the callback once the change is in.
-#include "../sdk_module/CmsFixture.h"
-#include "../sdk_module/SimProcess.h"
+#include "SimLoginFixture.h"
 #include "model/DGroupParser.h"
 
 using namespace cmstest;
@@ -10,17 +9,13 @@ using namespace Pavo;
 
 namespace {
 
-class OrgTreeSim : public CmsFixture {
+class OrgTreeSim : public SimOn<CmsFixture> {
 protected:
     void SetUp() override
     {
         CmsFixture::SetUp();
-        loginPort = sim.Start({"--port", "0", "--password", "demo123", "--quiet", "--plain-only"});
-        ASSERT_GT(loginPort, 0);
-        Seen a;
-        ASSERT_TRUE(Login(4, "demo123", a));
-        ASSERT_EQ(0, a.result);
-        LoadOrganisation();
+        ASSERT_NO_FATAL_FAILURE(LogInToSim(true));
+        ASSERT_NO_FATAL_FAILURE(LoadOrganisation());
         org = entity->GetGroupParser(2);
         ASSERT_NE(nullptr, org);
     }
@@ -36,7 +31,6 @@ protected:
         ASSERT_NE(nullptr, change);
         EXPECT_EQ(kind, change->changeKind) << command;
     }
-    SimProcess sim;
     Zqo::DGroupParser* org = nullptr;
 };
 
