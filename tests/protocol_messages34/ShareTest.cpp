@@ -15,14 +15,6 @@
 
 namespace {
 
-std::string answerHead(const char* op, size_t length, const char* type)
-{
-    std::string s = "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(length) + "\r\n";
-    if (type)
-        s += std::string("Content-Type: ") + type + "\r\n";
-    return s + "CFL_Asynch:operation=" + op + "&session=1&sequence=9&unit=OP_CLIENT&id=0\r\n\r\n";
-}
-
 std::string received(const char* op, const std::string& body, const char* type, bool answer)
 {
     if (answer)
@@ -90,7 +82,7 @@ TEST(Share, RtspUrlReadBack)
     a._sessionId = 12;
     strcpy(a._fromCameraID, "f");
     const std::string body = "_fromCameraID=f&_toCameraID=&_sessionId=12&_operateCode=1";
-    EXPECT_EQ(answerHead("ShareRtspUrl", body.size(), "application/octet-stream") + body, msgkit::encoded(a));
+    EXPECT_EQ(cutest::response("ShareRtspUrl", body, "application/octet-stream"), msgkit::encoded(a));
 
     m = cutest::receive(cutest::response("ShareRtspUrl", "_fromCameraID=p&_toCameraID=q&_sessionId=8&_operateCode=2",
                                          "application/octet-stream"),
@@ -129,7 +121,7 @@ TEST(Share, TalkLogBodyIsTheSendersText)
     EXPECT_EQ(cutest::request("CU_TalkLog", std::string(8191, 'y'), nullptr), msgkit::encoded(justFits));
 
     CFLCU_TalkLogResponse answer;
-    EXPECT_EQ(answerHead("CU_TalkLog", 0, nullptr), msgkit::encoded(answer));
+    EXPECT_EQ(cutest::response("CU_TalkLog", "", nullptr), msgkit::encoded(answer));
     CFLCU_TalkLogRequest shortLog;
     std::string cut = cutest::request("CU_TalkLog", "<T", nullptr, 50);
     EXPECT_EQ(-1, shortLog.decode(cut.data(), int(cut.size())));
@@ -170,7 +162,7 @@ TEST(Share, ClientToClientBody)
     a.set("ok", "1");
     const std::string answerBody =
         "<?xml version=\"1.0\"?>\n<Ack>\n\t<from>bob</from>\n\t<ok>1</ok>\n\t<to>alice</to>\n</Ack>\n";
-    EXPECT_EQ(answerHead("CU_CUToCU", answerBody.size(), "text/xml") + answerBody, msgkit::encoded(a));
+    EXPECT_EQ(cutest::response("CU_CUToCU", answerBody, "text/xml"), msgkit::encoded(a));
 }
 
 TEST(Share, ClientToClientReadBack)
