@@ -5,11 +5,11 @@
 #include "sdk/Module/CMSClientMdl.h"
 #include "sdk/Module/CmsRecordOf.h"
 #include "sdk/Module/CmsCameraId.h"
+#include "sdk/Module/CmsSendNew.h"
 #include "protocol/messages/CFLCUVqdDiagnosis.h"
 #include "qbx/DStr.h"
 #include "sdk/Src/PavoRecordsService.h"
 #include "sdk/Src/PavoRet.h"
-#include <new>
 
 namespace Pavo {
 
@@ -18,42 +18,25 @@ namespace {
 template <class Req, class R>
 int SendOrgRequest(CMSClientMdl& m, PavoMessage* msg)
 {
-    R* record = RecordOf<R>(msg);
-    if (!record)
-        return PAVO_RET_MSG_INVALID_CMD;
-    Req* req = new (std::nothrow) Req();
-    if (!req)
-        return PAVO_RET_SENDDATA_EMPTY;
-    qbx::DStr::strcpy_x(req->orgCode, sizeof req->orgCode, record->orgCode);
-    return m.SendRequest(req, msg, m.NewSequence());
+    return CmsSendNew<Req, R>(m, msg, [](Req& req, const R& r) {
+        qbx::DStr::strcpy_x(req.orgCode, sizeof req.orgCode, r.orgCode);
+    });
 }
 
 template <class Req, class R>
 int SendPageRequest(CMSClientMdl& m, PavoMessage* msg)
 {
-    R* record = RecordOf<R>(msg);
-    if (!record)
-        return PAVO_RET_MSG_INVALID_CMD;
-    Req* req = new (std::nothrow) Req();
-    if (!req)
-        return PAVO_RET_SENDDATA_EMPTY;
-    req->querySession = record->querySession;
-    req->startIndex = record->startIndex;
-    req->count = record->count;
-    return m.SendRequest(req, msg, m.NewSequence());
+    return CmsSendNew<Req, R>(m, msg, [](Req& req, const R& r) {
+        req.querySession = r.querySession;
+        req.startIndex = r.startIndex;
+        req.count = r.count;
+    });
 }
 
 template <class Req, class R>
 int SendStopRequest(CMSClientMdl& m, PavoMessage* msg)
 {
-    R* record = RecordOf<R>(msg);
-    if (!record)
-        return PAVO_RET_MSG_INVALID_CMD;
-    Req* req = new (std::nothrow) Req();
-    if (!req)
-        return PAVO_RET_SENDDATA_EMPTY;
-    req->querySession = record->querySession;
-    return m.SendRequest(req, msg, m.NewSequence());
+    return CmsSendNew<Req, R>(m, msg, [](Req& req, const R& r) { req.querySession = r.querySession; });
 }
 
 // Count answers: count and session number into the record.
@@ -106,18 +89,14 @@ int OnChannelListAnswer(CMSClientMdl&, CFLMessage*, const char* body, int length
 
 int HandleResultCount(CMSClientMdl& m, PavoMessage* msg)
 {
-    QueryChnDiagnoseCountMsg* record = RecordOf<QueryChnDiagnoseCountMsg>(msg);
-    if (!record)
-        return PAVO_RET_MSG_INVALID_CMD;
-    CFLCUGetChnDiagResultCountRequest* req = new (std::nothrow) CFLCUGetChnDiagResultCountRequest();
-    if (!req)
-        return PAVO_RET_SENDDATA_EMPTY;
-    char channel[sizeof record->cameraId + 1] = {0};
-    qbx::DStr::strcpy_x(channel, sizeof channel, record->cameraId);
-    qbx::DStr::strcpy_x(req->cameraId, sizeof req->cameraId, CmsCameraIdOutOfOrg(channel).c_str());
-    req->beginDate = uint32_t(record->beginDate);
-    req->endDate = uint32_t(record->endDate);
-    return m.SendRequest(req, msg, m.NewSequence());
+    return CmsSendNew<CFLCUGetChnDiagResultCountRequest, QueryChnDiagnoseCountMsg>(
+        m, msg, [](CFLCUGetChnDiagResultCountRequest& req, const QueryChnDiagnoseCountMsg& r) {
+            char channel[sizeof r.cameraId + 1] = {0};
+            qbx::DStr::strcpy_x(channel, sizeof channel, r.cameraId);
+            qbx::DStr::strcpy_x(req.cameraId, sizeof req.cameraId, CmsCameraIdOutOfOrg(channel).c_str());
+            req.beginDate = uint32_t(r.beginDate);
+            req.endDate = uint32_t(r.endDate);
+        });
 }
 
 // An empty body fails the page; a body that is not a document adds nothing.

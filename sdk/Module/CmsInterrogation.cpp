@@ -1,6 +1,7 @@
 // Interrogation requests of the central server client: querying cases,
 // saving a case, a person of a case and an interrogation with its data. The answers carry nothing: a success status replies 0.
 #include "sdk/Module/CMSClientMdl.h"
+#include "sdk/Module/CmsSendNew.h"
 #include "sdk/Module/CmsCopyText.h"
 #include "sdk/Module/CmsInterrogationQuery.h"
 #include "sdk/Module/CmsRecordOf.h"
@@ -21,14 +22,8 @@ namespace {
 
 int HandleQueryCases(CMSClientMdl& m, PavoMessage* msg)
 {
-    InterrogationCaseInfoMsg* r = RecordOf<InterrogationCaseInfoMsg>(msg);
-    if (!r)
-        return PAVO_RET_MSG_INVALID_CMD;
-    CFLCUQueryInterrogationCaseInfoRequest* req = new (std::nothrow) CFLCUQueryInterrogationCaseInfoRequest();
-    if (!req)
-        return PAVO_RET_SENDDATA_EMPTY;
-    FillInterrogationQuery(req, *r);
-    return m.SendRequest(req, msg, m.NewSequence());
+    return CmsSendNew<CFLCUQueryInterrogationCaseInfoRequest, InterrogationCaseInfoMsg>(
+        m, msg, [](auto& req, const auto& r) { FillInterrogationQuery(&req, r); });
 }
 
 int HandleSaveInterrogation(CMSClientMdl& m, PavoMessage* msg)
@@ -68,49 +63,41 @@ int HandleSaveInterrogation(CMSClientMdl& m, PavoMessage* msg)
 
 int HandleSaveCase(CMSClientMdl& m, PavoMessage* msg)
 {
-    SaveInterrogationCaseInfoMsg* r = RecordOf<SaveInterrogationCaseInfoMsg>(msg);
-    if (!r)
-        return PAVO_RET_MSG_INVALID_CMD;
-    CFLCUSaveInterrogationCaseInfoRequest* req = new (std::nothrow) CFLCUSaveInterrogationCaseInfoRequest();
-    if (!req)
-        return PAVO_RET_SENDDATA_EMPTY;
-    req->m_Id = uint32_t(r->id);
-    req->m_dbOperator = uint32_t(r->dbOperation);
-    CmsCopyText(req->m_CaseID, r->caseId);
-    CmsCopyText(req->m_CaseName, r->caseName);
-    CmsCopyText(req->m_CaseReason, r->caseReason);
-    CmsCopyText(req->m_CaseDep, r->caseDepartment);
-    CmsCopyText(req->m_CaseUnderTaker, r->caseUndertaker);
-    CmsCopyText(req->m_CaseRemark, r->caseRemark);
-    req->m_CaseSeq = uint32_t(r->caseSequence);
-    CmsCopyText(req->m_CaseReferPerson, r->caseReferPerson);
-    CmsCopyText(req->m_CaseRecordName, r->caseRecordName);
-    return m.SendRequest(req, msg, m.NewSequence());
+    return CmsSendNew<CFLCUSaveInterrogationCaseInfoRequest, SaveInterrogationCaseInfoMsg>(
+        m, msg, [](auto& req, const auto& r) {
+            req.m_Id = uint32_t(r.id);
+            req.m_dbOperator = uint32_t(r.dbOperation);
+            CmsCopyText(req.m_CaseID, r.caseId);
+            CmsCopyText(req.m_CaseName, r.caseName);
+            CmsCopyText(req.m_CaseReason, r.caseReason);
+            CmsCopyText(req.m_CaseDep, r.caseDepartment);
+            CmsCopyText(req.m_CaseUnderTaker, r.caseUndertaker);
+            CmsCopyText(req.m_CaseRemark, r.caseRemark);
+            req.m_CaseSeq = uint32_t(r.caseSequence);
+            CmsCopyText(req.m_CaseReferPerson, r.caseReferPerson);
+            CmsCopyText(req.m_CaseRecordName, r.caseRecordName);
+        });
 }
 
 int HandleSavePerson(CMSClientMdl& m, PavoMessage* msg)
 {
-    SaveInterrogationPersonInfoMsg* r = RecordOf<SaveInterrogationPersonInfoMsg>(msg);
-    if (!r)
-        return PAVO_RET_MSG_INVALID_CMD;
-    CFLCUSaveInterrogationPersonInfoRequest* req = new (std::nothrow) CFLCUSaveInterrogationPersonInfoRequest();
-    if (!req)
-        return PAVO_RET_SENDDATA_EMPTY;
-    req->m_Id = uint32_t(r->personId);
-    req->m_Age = uint32_t(r->age);
-    req->m_Sex = int8_t(r->sex);
-    req->m_dbOperator = uint32_t(r->dbOperation);
-    CmsCopyText(req->m_CaseID, r->caseId);
-    CmsCopyText(req->m_Name, r->name);
-    CmsCopyText(req->m_Type, r->type);
-    req->m_TrialSeq = uint32_t(r->trialSequence);
-    CmsCopyText(req->m_TrialObjIDCard, r->idCardNumber);
-    CmsCopyText(req->m_TrialObjNation, r->nation);
-    CmsCopyText(req->m_TrialObjBirthDay, r->birthday);
-    CmsCopyText(req->m_TrialObjAddr, r->address);
-    CmsCopyText(req->m_TrialObjWorkUnits, r->workUnit);
-    CmsCopyText(req->m_TrialObjTelephone, r->telephone);
-    return m.SendRequest(req, msg, m.NewSequence());
+    return CmsSendNew<CFLCUSaveInterrogationPersonInfoRequest, SaveInterrogationPersonInfoMsg>(
+        m, msg, [](auto& req, const auto& r) {
+            req.m_Id = uint32_t(r.personId);
+            req.m_Age = uint32_t(r.age);
+            req.m_Sex = int8_t(r.sex);
+            req.m_dbOperator = uint32_t(r.dbOperation);
+            CmsCopyText(req.m_CaseID, r.caseId);
+            CmsCopyText(req.m_Name, r.name);
+            CmsCopyText(req.m_Type, r.type);
+            req.m_TrialSeq = uint32_t(r.trialSequence);
+            CmsCopyText(req.m_TrialObjIDCard, r.idCardNumber);
+            CmsCopyText(req.m_TrialObjNation, r.nation);
+            CmsCopyText(req.m_TrialObjBirthDay, r.birthday);
+            CmsCopyText(req.m_TrialObjAddr, r.address);
+            CmsCopyText(req.m_TrialObjWorkUnits, r.workUnit);
+            CmsCopyText(req.m_TrialObjTelephone, r.telephone);
+        });
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // interrogation sequence of a case, the online state broadcast with the
 // users online, the rooms of an interrogation login and the note templates.
 #include "sdk/Module/CMSClientMdl.h"
+#include "sdk/Module/CmsSendNew.h"
 #include "sdk/Module/CmsCopyText.h"
 #include "sdk/Module/CmsInterrogationQuery.h"
 #include "sdk/Module/CmsRecordOf.h"
@@ -61,28 +62,17 @@ int OnDeviceTimeAnswer(CMSClientMdl&, CFLMessage* answer, const char*, int, Pavo
 
 int HandleQueryPersons(CMSClientMdl& m, PavoMessage* msg)
 {
-    InterrogationPersonInfoMsg* r = RecordOf<InterrogationPersonInfoMsg>(msg);
-    if (!r)
-        return PAVO_RET_MSG_INVALID_CMD;
-    CFLCUQueryInterrogationPersonInfoRequest* req = new (std::nothrow) CFLCUQueryInterrogationPersonInfoRequest();
-    if (!req)
-        return PAVO_RET_SENDDATA_EMPTY;
-    FillInterrogationQuery(req, *r);
-    return m.SendRequest(req, msg, m.NewSequence());
+    return CmsSendNew<CFLCUQueryInterrogationPersonInfoRequest, InterrogationPersonInfoMsg>(
+        m, msg, [](auto& req, const auto& r) { FillInterrogationQuery(&req, r); });
 }
 
 int HandleDownloadNote(CMSClientMdl& m, PavoMessage* msg)
 {
-    DownLoadNoteMsg* r = RecordOf<DownLoadNoteMsg>(msg);
-    if (!r)
-        return PAVO_RET_MSG_INVALID_CMD;
-    CFLCUDownLoadNoteRequest* req = new (std::nothrow) CFLCUDownLoadNoteRequest();
-    if (!req)
-        return PAVO_RET_SENDDATA_EMPTY;
-    req->m_dbOperator = uint32_t(r->dbOperation);
-    req->m_trialSeq = uint32_t(r->trialSequence);
-    CmsCopyText(req->m_caseID, r->caseId);
-    return m.SendRequest(req, msg, m.NewSequence());
+    return CmsSendNew<CFLCUDownLoadNoteRequest, DownLoadNoteMsg>(m, msg, [](auto& req, const auto& r) {
+        req.m_dbOperator = uint32_t(r.dbOperation);
+        req.m_trialSeq = uint32_t(r.trialSequence);
+        CmsCopyText(req.m_caseID, r.caseId);
+    });
 }
 
 template <class Req>
@@ -96,52 +86,32 @@ void FillParams(Req* req, const GeneralMessageFields& f)
 
 int HandleLabels(CMSClientMdl& m, PavoMessage* msg)
 {
-    GetInterrogateLabelInfoMsg* r = RecordOf<GetInterrogateLabelInfoMsg>(msg);
-    if (!r)
-        return PAVO_RET_MSG_INVALID_CMD;
-    CFLCUGetInterrogateLabelInfoRequest* req = new (std::nothrow) CFLCUGetInterrogateLabelInfoRequest();
-    if (!req)
-        return PAVO_RET_SENDDATA_EMPTY;
-    FillParams(req, *r);
-    return m.SendRequest(req, msg, m.NewSequence());
+    return CmsSendNew<CFLCUGetInterrogateLabelInfoRequest, GetInterrogateLabelInfoMsg>(
+        m, msg, [](auto& req, const auto& r) { FillParams(&req, r); });
 }
 
 int HandleSingleCase(CMSClientMdl& m, PavoMessage* msg)
 {
-    GetSingleCaseInfoMsg* r = RecordOf<GetSingleCaseInfoMsg>(msg);
-    if (!r)
-        return PAVO_RET_MSG_INVALID_CMD;
-    CFLCUGetSingleCaseInfoRequest* req = new (std::nothrow) CFLCUGetSingleCaseInfoRequest();
-    if (!req)
-        return PAVO_RET_SENDDATA_EMPTY;
-    FillParams(req, *r);
-    return m.SendRequest(req, msg, m.NewSequence());
+    return CmsSendNew<CFLCUGetSingleCaseInfoRequest, GetSingleCaseInfoMsg>(m, msg, [](auto& req, const auto& r) {
+        FillParams(&req, r);
+    });
 }
 
 int HandleUserGroups(CMSClientMdl& m, PavoMessage* msg)
 {
-    GetInterrogationUserGroupsMsg* r = RecordOf<GetInterrogationUserGroupsMsg>(msg);
-    if (!r)
-        return PAVO_RET_MSG_INVALID_CMD;
-    CFLCUGetInterrogationUserGroupsRequest* req = new (std::nothrow) CFLCUGetInterrogationUserGroupsRequest();
-    if (!req)
-        return PAVO_RET_SENDDATA_EMPTY;
-    req->m_userId = m.GetUserId();
-    req->m_role = uint32_t(r->role);
-    return m.SendRequest(req, msg, m.NewSequence());
+    return CmsSendNew<CFLCUGetInterrogationUserGroupsRequest, GetInterrogationUserGroupsMsg>(
+        m, msg, [&m](auto& req, const auto& r) {
+            req.m_userId = m.GetUserId();
+            req.m_role = uint32_t(r.role);
+        });
 }
 
 int HandleSequence(CMSClientMdl& m, PavoMessage* msg)
 {
-    InterrogationSeqMsg* r = RecordOf<InterrogationSeqMsg>(msg);
-    if (!r)
-        return PAVO_RET_MSG_INVALID_CMD;
-    CFLCUInterrogationSeqRequest* req = new (std::nothrow) CFLCUInterrogationSeqRequest();
-    if (!req)
-        return PAVO_RET_SENDDATA_EMPTY;
-    req->m_dbOperator = uint32_t(r->dbOperation);
-    CmsCopyText(req->m_caseId, r->caseId);
-    return m.SendRequest(req, msg, m.NewSequence());
+    return CmsSendNew<CFLCUInterrogationSeqRequest, InterrogationSeqMsg>(m, msg, [](auto& req, const auto& r) {
+        req.m_dbOperator = uint32_t(r.dbOperation);
+        CmsCopyText(req.m_caseId, r.caseId);
+    });
 }
 
 int OnSequenceAnswer(CMSClientMdl&, CFLMessage* answer, const char*, int, PavoMessage* parked)
@@ -158,19 +128,14 @@ int OnSequenceAnswer(CMSClientMdl&, CFLMessage* answer, const char*, int, PavoMe
 
 int HandleNotifyAll(CMSClientMdl& m, PavoMessage* msg)
 {
-    NotifyAllMsg* r = RecordOf<NotifyAllMsg>(msg);
-    if (!r)
-        return PAVO_RET_MSG_INVALID_CMD;
-    CFLCUNotifyAllRequest* req = new (std::nothrow) CFLCUNotifyAllRequest();
-    if (!req)
-        return PAVO_RET_SENDDATA_EMPTY;
-    CmsCopyText(req->m_userName, r->userName);
-    CmsCopyText(req->m_ip, r->ip);
-    CmsCopyText(req->m_roomName, r->roomName);
-    CmsCopyText(req->m_roomId, r->roomId);
-    req->m_firstTimeAsk = uint32_t(r->firstAsk);
-    req->m_status = uint32_t(r->status);
-    return m.SendRequest(req, msg, m.NewSequence());
+    return CmsSendNew<CFLCUNotifyAllRequest, NotifyAllMsg>(m, msg, [](auto& req, const auto& r) {
+        CmsCopyText(req.m_userName, r.userName);
+        CmsCopyText(req.m_ip, r.ip);
+        CmsCopyText(req.m_roomName, r.roomName);
+        CmsCopyText(req.m_roomId, r.roomId);
+        req.m_firstTimeAsk = uint32_t(r.firstAsk);
+        req.m_status = uint32_t(r.status);
+    });
 }
 
 // The list answers: 51 when the large body cannot be split or read.
@@ -206,14 +171,9 @@ int OnNotifyAllAnswer(CMSClientMdl&, CFLMessage* answer, const char* body, int l
 
 int HandleLoginRooms(CMSClientMdl& m, PavoMessage* msg)
 {
-    LoginInterrogationMsg* r = RecordOf<LoginInterrogationMsg>(msg);
-    if (!r)
-        return PAVO_RET_MSG_INVALID_CMD;
-    CFLCULoginInterrogationRequest* req = new (std::nothrow) CFLCULoginInterrogationRequest();
-    if (!req)
-        return PAVO_RET_SENDDATA_EMPTY;
-    CmsCopyText(req->m_loginUserName, r->loginUserName);
-    return m.SendRequest(req, msg, m.NewSequence());
+    return CmsSendNew<CFLCULoginInterrogationRequest, LoginInterrogationMsg>(m, msg, [](auto& req, const auto& r) {
+        CmsCopyText(req.m_loginUserName, r.loginUserName);
+    });
 }
 
 int OnLoginRoomsAnswer(CMSClientMdl&, CFLMessage* answer, const char* body, int length, PavoMessage* parked)
@@ -244,14 +204,9 @@ int OnLoginRoomsAnswer(CMSClientMdl&, CFLMessage* answer, const char* body, int 
 
 int HandleTemplates(CMSClientMdl& m, PavoMessage* msg)
 {
-    GetTemplateListMsg* r = RecordOf<GetTemplateListMsg>(msg);
-    if (!r)
-        return PAVO_RET_MSG_INVALID_CMD;
-    CFLCUGetTemplateListRequest* req = new (std::nothrow) CFLCUGetTemplateListRequest();
-    if (!req)
-        return PAVO_RET_SENDDATA_EMPTY;
-    req->m_dbOperator = uint32_t(r->dbOperation);
-    return m.SendRequest(req, msg, m.NewSequence());
+    return CmsSendNew<CFLCUGetTemplateListRequest, GetTemplateListMsg>(m, msg, [](auto& req, const auto& r) {
+        req.m_dbOperator = uint32_t(r.dbOperation);
+    });
 }
 
 int OnTemplatesAnswer(CMSClientMdl&, CFLMessage* answer, const char* body, int length, PavoMessage* parked)

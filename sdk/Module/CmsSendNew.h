@@ -1,0 +1,26 @@
+#pragma once
+// The plain request handler: the envelope's record as R, a new Req filled
+// from it, sent with a fresh sequence and parked until its answer.
+// PAVO_RET_MSG_INVALID_CMD for another record, PAVO_RET_SENDDATA_EMPTY
+// without memory; else what sending returns.
+#include "sdk/Module/CMSClientMdl.h"
+#include "sdk/Module/CmsRecordOf.h"
+#include "sdk/Src/PavoRet.h"
+#include <new>
+
+namespace Pavo {
+
+template <class Req, class R, class Fill>
+int CmsSendNew(CMSClientMdl& m, PavoMessage* msg, Fill fill)
+{
+    R* record = RecordOf<R>(msg);
+    if (!record)
+        return PAVO_RET_MSG_INVALID_CMD;
+    Req* req = new (std::nothrow) Req();
+    if (!req)
+        return PAVO_RET_SENDDATA_EMPTY;
+    fill(*req, *record);
+    return m.SendRequest(req, msg, m.NewSequence());
+}
+
+} // namespace Pavo
