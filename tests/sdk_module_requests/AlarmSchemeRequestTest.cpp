@@ -157,7 +157,7 @@ TEST_F(SchemeRequests, TimeTemplates)
 TEST_F(SchemeRequests, SchemeEventsOfFunctionMessages)
 {
     // Scheme notifications reach the callbacks of the alarm range.
-    entity->GetCallbackModule()->AddCallbackInfo(7, &OnCallback, this);
+    Listen(7);
     struct Case {
         int code;
         int kind;
@@ -187,5 +187,4 @@ TEST_F(SchemeRequests, SchemeEventsOfFunctionMessages)
         EXPECT_EQ(c.value, r->nValue) << c.code;
         EXPECT_STREQ(c.text, r->szText) << c.code;
     }
-    entity->GetCallbackModule()->DelCallbackInfo(7, &OnCallback, this);
 }

@@ -16,15 +16,9 @@ protected:
     void SetUp() override
     {
         RequestFixture::SetUp();
-        entity->GetCallbackModule()->AddCallbackInfo(10, &OnCallback, this);
+        Listen(10);
         Quiet({"generalJsonTransport"});
         LogIn();
-    }
-    void TearDown() override
-    {
-        if (entity)
-            entity->GetCallbackModule()->DelCallbackInfo(10, &OnCallback, this);
-        RequestFixture::TearDown();
     }
     // Posts the request (no reply comes); the JSON it sent.
     template <class R>

@@ -2,7 +2,7 @@
 // handed to the handler of their code, unknown codes ignored, never answered;
 // the codes that become callback notifications, media exceptions for the
 // media transit module, server registrations and organisation changes.
-#include "RequestFixture.h"
+#include "EveryCallback.h"
 #include "protocol/messages/CFLCUMessage.h"
 #include "sdk/Src/PavoRecords.h"
 #include "sdk/Src/PavoRet.h"
@@ -84,28 +84,16 @@ std::string FunMessage(unsigned sequence, const Fun& f)
                                     f.msg2 + "&msg1=" + f.msg1);
 }
 
-class FunctionMessages : public RequestFixture {
+class FunctionMessages : public EveryCallbackFixture {
 protected:
     void SetUp() override
     {
         RegisterServerModule(PAVO_MDL_TRANSIT, &NewCollector<PAVO_MDL_TRANSIT>);
-        RequestFixture::SetUp();
+        EveryCallbackFixture::SetUp();
         CmsHandlerTable::Instance().AddFunction(kProbeCode, &OnProbe);
         TheProbe().Clear();
-        // Every callback category, not only the general one of the fixture.
-        for (int type : kCallbackTypes)
-            entity->GetCallbackModule()->AddCallbackInfo(type, &OnCallback, this);
         LogIn();
     }
-    void TearDown() override
-    {
-        if (entity)
-            for (int type : kCallbackTypes)
-                entity->GetCallbackModule()->DelCallbackInfo(type, &OnCallback, this);
-        RequestFixture::TearDown();
-    }
-    static constexpr int kCallbackTypes[] = {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20,
-                                             31, 32, 33, 50};
     void Send(const Fun& f) { server.SendRaw(FunMessage(m_seq++, f)); }
     // A probe after the messages sent so far: once it is handled, so are they.
     void Drain()

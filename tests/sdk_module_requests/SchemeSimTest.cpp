@@ -30,7 +30,7 @@ TEST_F(SchemeSim, SchemesAndTheirEvents)
     EXPECT_EQ(l->pSchemes[0].nTemplateId, t->pTemplates[0].nId);
     EXPECT_STREQ("0111110", t->pTemplates[2].szFlag);
 
-    entity->GetCallbackModule()->AddCallbackInfo(7, &OnCallback, this);
+    Listen(7);
     size_t from = CallbackCount();
     EXPECT_EQ(0u, sim.Command("notify fun 88 -5 gate-scheme 2 7").find("ok fun sent=1"));
     Seen note;
@@ -42,5 +42,4 @@ TEST_F(SchemeSim, SchemesAndTheirEvents)
     EXPECT_EQ(7, r->nParam1);
     EXPECT_EQ(-5, r->nValue);
     EXPECT_STREQ("gate-scheme", r->szText);
-    entity->GetCallbackModule()->DelCallbackInfo(7, &OnCallback, this);
 }

@@ -49,15 +49,9 @@ protected:
         RequestFixture::SetUp();
         peer = dynamic_cast<CMSClientMdlForSnvd*>(entity->GetServerModule(PAVO_MDL_CMS_SNVD));
         ASSERT_NE(nullptr, peer);
-        entity->GetCallbackModule()->AddCallbackInfo(14, &OnCallback, this);   // the peer's category
+        Listen(14);   // the peer's category
         Quiet({"register", "heartbeat"});
         ASSERT_GT(server.Start(), 0);
-    }
-    void TearDown() override
-    {
-        if (entity)
-            entity->GetCallbackModule()->DelCallbackInfo(14, &OnCallback, this);
-        RequestFixture::TearDown();
     }
 
     // Posts command 1302 to the peer client; the reply's record within ms.

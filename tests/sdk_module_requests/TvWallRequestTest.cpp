@@ -404,7 +404,7 @@ TEST_F(TvWallRequests, RunningTasksOfAWall)
 TEST_F(TvWallRequests, WallEventsOfFunctionMessages)
 {
     // Wall notifications reach the callbacks of the TV-wall range.
-    entity->GetCallbackModule()->AddCallbackInfo(9, &OnCallback, this);
+    Listen(9);
     const std::string longText(100, 'o');
     struct Case {
         int code, fromtype;
@@ -437,5 +437,4 @@ TEST_F(TvWallRequests, WallEventsOfFunctionMessages)
         EXPECT_EQ(c.text, r->text) << c.code;
         EXPECT_GT(r->nSequence, 0);
     }
-    entity->GetCallbackModule()->DelCallbackInfo(9, &OnCallback, this);
 }

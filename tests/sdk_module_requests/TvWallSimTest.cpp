@@ -59,7 +59,7 @@ TEST_F(TvWallSim, WallsTasksAndContent)
 
 TEST_F(TvWallSim, WallEventOfAFunctionMessage)
 {
-    entity->GetCallbackModule()->AddCallbackInfo(9, &OnCallback, this);
+    Listen(9);
     size_t from = CallbackCount();
     EXPECT_EQ(0u, sim.Command("notify fun 205 Lobby 001002 12 3").find("ok fun sent=1"));
     Seen note;
@@ -71,5 +71,4 @@ TEST_F(TvWallSim, WallEventOfAFunctionMessage)
     EXPECT_EQ(3, r->wall.stat);
     EXPECT_STREQ("Lobby", r->wall.name);
     EXPECT_STREQ("001002", r->wall.orgCode);
-    entity->GetCallbackModule()->DelCallbackInfo(9, &OnCallback, this);
 }

@@ -43,16 +43,10 @@ protected:
                "cuFunMessage", "CU_OSD_Operation", "CU_Query_SMS", "CU_SaveSMS", "TrafficMsg", "GetUserAuthority",
                "cuGetFile", "UploadPicture"});
         // Records 1002..1099 reach the callbacks of type 10.
-        entity->GetCallbackModule()->AddCallbackInfo(10, &OnCallback, this);
+        Listen(10);
         LogIn();
         std::string doc = kOrg;
         ASSERT_EQ(0, entity->GetGroupParser(2)->LoadBuffer(&doc[0], int(doc.size()), 0));
-    }
-    void TearDown() override
-    {
-        if (entity)
-            entity->GetCallbackModule()->DelCallbackInfo(10, &OnCallback, this);
-        RequestFixture::TearDown();
     }
     std::string Addressed(const char* op)
     {

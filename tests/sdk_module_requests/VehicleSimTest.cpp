@@ -18,14 +18,8 @@ protected:
     void SetUp() override
     {
         SimLoginFixture::SetUp();
-        entity->GetCallbackModule()->AddCallbackInfo(10, &OnCallback, this);
+        Listen(10);
         LoadOrganisation();
-    }
-    void TearDown() override
-    {
-        if (entity)
-            entity->GetCallbackModule()->DelCallbackInfo(10, &OnCallback, this);
-        SimLoginFixture::TearDown();
     }
 };
 
