@@ -3,6 +3,7 @@
 // and the scheme and template events of the function messages, handed on
 // as notification 465.
 #include "sdk/Module/CMSClientMdl.h"
+#include "sdk/Module/CmsSendNew.h"
 #include "sdk/Module/CmsRecordOf.h"
 #include "protocol/messages/CFLCUDatetimeTemplateQuery.h"
 #include "protocol/messages/CFLCUDeleteSchemeInfo.h"
@@ -26,14 +27,9 @@ namespace {
 
 int HandleGetSchemeList(CMSClientMdl& m, PavoMessage* msg)
 {
-    GetSchemeListMsg* record = RecordOf<GetSchemeListMsg>(msg);
-    if (!record)
-        return PAVO_RET_MSG_INVALID_CMD;
-    CFLCuGetSchemeListRequest* req = new (std::nothrow) CFLCuGetSchemeListRequest();
-    if (!req)
-        return PAVO_RET_SENDDATA_EMPTY;
-    req->Param = uint32_t(record->nParam);
-    return m.SendRequest(req, msg, m.NewSequence());
+    return CmsSendNew<CFLCuGetSchemeListRequest, GetSchemeListMsg>(m, msg, [](auto& req, const auto& record) {
+        req.Param = uint32_t(record.nParam);
+    });
 }
 
 int OnSchemeListAnswer(CMSClientMdl&, CFLMessage* answer, const char* body, int length, PavoMessage* parked)
@@ -61,14 +57,9 @@ int OnSchemeListAnswer(CMSClientMdl&, CFLMessage* answer, const char* body, int 
 
 int HandleGetSchemeFile(CMSClientMdl& m, PavoMessage* msg)
 {
-    GetSchemeFileMsg* record = RecordOf<GetSchemeFileMsg>(msg);
-    if (!record)
-        return PAVO_RET_MSG_INVALID_CMD;
-    CFLCUGetSchemeInfoRequest* req = new (std::nothrow) CFLCUGetSchemeInfoRequest();
-    if (!req)
-        return PAVO_RET_SENDDATA_EMPTY;
-    req->id = uint32_t(record->nSchemeId);
-    return m.SendRequest(req, msg, m.NewSequence());
+    return CmsSendNew<CFLCUGetSchemeInfoRequest, GetSchemeFileMsg>(m, msg, [](auto& req, const auto& record) {
+        req.id = uint32_t(record.nSchemeId);
+    });
 }
 
 int OnSchemeFileAnswer(CMSClientMdl&, CFLMessage* answer, const char* body, int length, PavoMessage* parked)
@@ -132,27 +123,17 @@ int OnSaveSchemeAnswer(CMSClientMdl&, CFLMessage* answer, const char*, int, Pavo
 
 int HandleDeleteScheme(CMSClientMdl& m, PavoMessage* msg)
 {
-    DelSchemeFileMsg* record = RecordOf<DelSchemeFileMsg>(msg);
-    if (!record)
-        return PAVO_RET_MSG_INVALID_CMD;
-    CFLCUDeleteSchemeInfoRequest* req = new (std::nothrow) CFLCUDeleteSchemeInfoRequest();
-    if (!req)
-        return PAVO_RET_SENDDATA_EMPTY;
-    req->id = uint32_t(record->nSchemeId);
-    req->Param = uint32_t(record->nParam);
-    return m.SendRequest(req, msg, m.NewSequence());
+    return CmsSendNew<CFLCUDeleteSchemeInfoRequest, DelSchemeFileMsg>(m, msg, [](auto& req, const auto& record) {
+        req.id = uint32_t(record.nSchemeId);
+        req.Param = uint32_t(record.nParam);
+    });
 }
 
 int HandleTimeTemplates(CMSClientMdl& m, PavoMessage* msg)
 {
-    TimeTemplateMsg* record = RecordOf<TimeTemplateMsg>(msg);
-    if (!record)
-        return PAVO_RET_MSG_INVALID_CMD;
-    CFLCUDatetimeTemplateQueryRequest* req = new (std::nothrow) CFLCUDatetimeTemplateQueryRequest();
-    if (!req)
-        return PAVO_RET_SENDDATA_EMPTY;
-    req->id = uint32_t(record->nTemplateId);
-    return m.SendRequest(req, msg, m.NewSequence());
+    return CmsSendNew<CFLCUDatetimeTemplateQueryRequest, TimeTemplateMsg>(m, msg, [](auto& req, const auto& record) {
+        req.id = uint32_t(record.nTemplateId);
+    });
 }
 
 int OnTimeTemplatesAnswer(CMSClientMdl&, CFLMessage* answer, const char* body, int length, PavoMessage* parked)

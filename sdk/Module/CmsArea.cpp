@@ -3,6 +3,7 @@
 // answers), and areas added, changed and deleted, with the relation list
 // uploaded whole.
 #include "sdk/Module/CMSClientMdl.h"
+#include "sdk/Module/CmsSendNew.h"
 #include "sdk/Module/CmsRecordOf.h"
 #include "protocol/messages/CFLCUDeleteAreaInfo.h"
 #include "protocol/messages/CFLCUGetAreaInfo.h"
@@ -64,14 +65,9 @@ int HandleRelations(CMSClientMdl& m, PavoMessage* msg)
 
 int HandlePoints(CMSClientMdl& m, PavoMessage* msg)
 {
-    AskForAreaPointsMsg* record = RecordOf<AskForAreaPointsMsg>(msg);
-    if (!record)
-        return PAVO_RET_MSG_INVALID_CMD;
-    CFLCUGetAreaPointsRequest* req = new (std::nothrow) CFLCUGetAreaPointsRequest();
-    if (!req)
-        return PAVO_RET_SENDDATA_EMPTY;
-    qbx::DStr::strcpy_x(req->id, sizeof req->id, record->areaId.c_str());
-    return m.SendRequest(req, msg, m.NewSequence());
+    return CmsSendNew<CFLCUGetAreaPointsRequest, AskForAreaPointsMsg>(m, msg, [](auto& req, const auto& record) {
+        qbx::DStr::strcpy_x(req.id, sizeof req.id, record.areaId.c_str());
+    });
 }
 
 int HandleRights(CMSClientMdl& m, PavoMessage* msg)
@@ -142,15 +138,10 @@ int OnAddAreaAnswer(CMSClientMdl&, CFLMessage* answer, const char*, int, PavoMes
 
 int HandleDeleteArea(CMSClientMdl& m, PavoMessage* msg)
 {
-    DelAreaMsg* record = RecordOf<DelAreaMsg>(msg);
-    if (!record)
-        return PAVO_RET_MSG_INVALID_CMD;
-    CFLCUDeleteAreaInfoRequest* req = new (std::nothrow) CFLCUDeleteAreaInfoRequest();
-    if (!req)
-        return PAVO_RET_SENDDATA_EMPTY;
-    std::string ids = std::string(record->areaId.c_str()) + "$";
-    qbx::DStr::strcpy_x(req->id, sizeof req->id, ids.c_str());
-    return m.SendRequest(req, msg, m.NewSequence());
+    return CmsSendNew<CFLCUDeleteAreaInfoRequest, DelAreaMsg>(m, msg, [](auto& req, const auto& record) {
+        std::string ids = std::string(record.areaId.c_str()) + "$";
+        qbx::DStr::strcpy_x(req.id, sizeof req.id, ids.c_str());
+    });
 }
 
 int HandleUploadRelations(CMSClientMdl& m, PavoMessage* msg)

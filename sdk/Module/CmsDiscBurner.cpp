@@ -2,6 +2,7 @@
 // reading them back ("CU_DiskRecordParam"). The burner password travels as
 // the server expects it and is never logged.
 #include "sdk/Module/CMSClientMdl.h"
+#include "sdk/Module/CmsSendNew.h"
 #include "sdk/Module/CmsRecordOf.h"
 #include "protocol/messages/CFLCUDiskRecordParam.h"
 #include "qbx/DPrintLog.h"
@@ -11,7 +12,6 @@
 #include "protocol/XmlText.h"
 #include <cstdlib>
 #include <cstring>
-#include <new>
 #include <tinyxml.h>
 
 namespace Pavo {
@@ -23,35 +23,25 @@ const uint32_t kOperRead = 3;
 
 int HandleSaveBurnParam(CMSClientMdl& m, PavoMessage* msg)
 {
-    SaveBurnParamMsg* r = RecordOf<SaveBurnParamMsg>(msg);
-    if (!r)
-        return PAVO_RET_MSG_INVALID_CMD;
-    CFLCUDiskRecordParamRequest* req = new (std::nothrow) CFLCUDiskRecordParamRequest();
-    if (!req)
-        return PAVO_RET_SENDDATA_EMPTY;
-    const BurnParam& p = r->param;
-    qbx::DStr::strcpy_x(req->_devId, sizeof req->_devId, p.deviceId);
-    qbx::DStr::strcpy_x(req->_password, sizeof req->_password, p.password);
-    req->_expectTime = uint32_t(p.expectedTime);
-    req->_dataCheckOsdEn = uint32_t(p.dataCheckOsd);
-    req->_multiBurnerDataCheck = p.multiBurnerDataCheck;
-    req->_multiBurnerDataCheckSpeed = uint32_t(p.multiBurnerDataCheckSpeed);
-    req->_appendFile = p.appendFile;
-    req->_dbOper = kOperSave;
-    return m.SendRequest(req, msg, m.NewSequence());
+    return CmsSendNew<CFLCUDiskRecordParamRequest, SaveBurnParamMsg>(m, msg, [](auto& req, const auto& r) {
+        const BurnParam& p = r.param;
+        qbx::DStr::strcpy_x(req._devId, sizeof req._devId, p.deviceId);
+        qbx::DStr::strcpy_x(req._password, sizeof req._password, p.password);
+        req._expectTime = uint32_t(p.expectedTime);
+        req._dataCheckOsdEn = uint32_t(p.dataCheckOsd);
+        req._multiBurnerDataCheck = p.multiBurnerDataCheck;
+        req._multiBurnerDataCheckSpeed = uint32_t(p.multiBurnerDataCheckSpeed);
+        req._appendFile = p.appendFile;
+        req._dbOper = kOperSave;
+    });
 }
 
 int HandleReadBurnParam(CMSClientMdl& m, PavoMessage* msg)
 {
-    QueryBurnParamMsg* r = RecordOf<QueryBurnParamMsg>(msg);
-    if (!r)
-        return PAVO_RET_MSG_INVALID_CMD;
-    CFLCUDiskRecordParamRequest* req = new (std::nothrow) CFLCUDiskRecordParamRequest();
-    if (!req)
-        return PAVO_RET_SENDDATA_EMPTY;
-    qbx::DStr::strcpy_x(req->_devId, sizeof req->_devId, r->deviceId);
-    req->_dbOper = kOperRead;
-    return m.SendRequest(req, msg, m.NewSequence());
+    return CmsSendNew<CFLCUDiskRecordParamRequest, QueryBurnParamMsg>(m, msg, [](auto& req, const auto& r) {
+        qbx::DStr::strcpy_x(req._devId, sizeof req._devId, r.deviceId);
+        req._dbOper = kOperRead;
+    });
 }
 
 // The attributes of Root/BurnParam, by name in document order; -1 when the

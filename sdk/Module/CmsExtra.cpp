@@ -3,6 +3,7 @@
 // the talk log, sharing a live stream with another client, menu and
 // navigation tools and news; and the server's notices about them.
 #include "sdk/Module/CMSClientMdl.h"
+#include "sdk/Module/CmsSendNew.h"
 #include "sdk/Module/CmsCameraId.h"
 #include "sdk/Module/CmsMediaKit.h"
 #include "protocol/messages/CFLCUGetOrgTree.h"
@@ -67,17 +68,12 @@ qbx::DRef<PavoMessage> NewNote(CMSClientMdl& m, int cmd, R*& record)
 
 int HandleOrgText(CMSClientMdl& m, PavoMessage* msg)
 {
-    GetOrgTreeMsg* record = RecordOf<GetOrgTreeMsg>(msg);
-    if (!record)
-        return PAVO_RET_MSG_INVALID_CMD;
-    CFLCUGetOrgTreeRequest* req = new (std::nothrow) CFLCUGetOrgTreeRequest();
-    if (!req)
-        return PAVO_RET_SENDDATA_EMPTY;
-    req->id = m.GetUserId();
-    req->type = 13;
-    req->subType = record->subType;
-    qbx::DStr::strcpy_x(req->code, sizeof req->code, record->code);
-    return m.SendRequest(req, msg, m.NewSequence());
+    return CmsSendNew<CFLCUGetOrgTreeRequest, GetOrgTreeMsg>(m, msg, [&m](auto& req, const auto& record) {
+        req.id = m.GetUserId();
+        req.type = 13;
+        req.subType = record.subType;
+        qbx::DStr::strcpy_x(req.code, sizeof req.code, record.code);
+    });
 }
 
 int OnOrgTextAnswer(CMSClientMdl&, CFLMessage*, const char* body, int length, PavoMessage* parked)
@@ -126,15 +122,10 @@ int OnAllDomainsAnswer(CMSClientMdl&, CFLMessage*, const char* body, int length,
 
 int HandleUserCameras(CMSClientMdl& m, PavoMessage* msg)
 {
-    GetUserCameraIdMsg* record = RecordOf<GetUserCameraIdMsg>(msg);
-    if (!record)
-        return PAVO_RET_MSG_INVALID_CMD;
-    CFLCU_GetUserCameraIdRequest* req = new (std::nothrow) CFLCU_GetUserCameraIdRequest();
-    if (!req)
-        return PAVO_RET_SENDDATA_EMPTY;
-    req->_flag = 0;
-    snprintf(req->_userId, sizeof req->_userId, "%u", uint32_t(record->userId));
-    return m.SendRequest(req, msg, m.NewSequence());
+    return CmsSendNew<CFLCU_GetUserCameraIdRequest, GetUserCameraIdMsg>(m, msg, [](auto& req, const auto& record) {
+        req._flag = 0;
+        snprintf(req._userId, sizeof req._userId, "%u", uint32_t(record.userId));
+    });
 }
 
 int OnUserCamerasAnswer(CMSClientMdl&, CFLMessage*, const char* body, int length, PavoMessage* parked)
@@ -480,15 +471,10 @@ int OnMenuToolsAnswer(CMSClientMdl&, CFLMessage*, const char* body, int length, 
 
 int HandleNews(CMSClientMdl& m, PavoMessage* msg)
 {
-    GetNewsMsg* record = RecordOf<GetNewsMsg>(msg);
-    if (!record)
-        return PAVO_RET_MSG_INVALID_CMD;
-    CFLCU_GetNewsRequest* req = new (std::nothrow) CFLCU_GetNewsRequest();
-    if (!req)
-        return PAVO_RET_SENDDATA_EMPTY;
-    req->_type = record->newsId == -1 ? -1 : 0;
-    snprintf(req->_new, sizeof req->_new, "%d", record->newsId);
-    return m.SendRequest(req, msg, m.NewSequence());
+    return CmsSendNew<CFLCU_GetNewsRequest, GetNewsMsg>(m, msg, [](auto& req, const auto& record) {
+        req._type = record.newsId == -1 ? -1 : 0;
+        snprintf(req._new, sizeof req._new, "%d", record.newsId);
+    });
 }
 
 int OnNewsAnswer(CMSClientMdl&, CFLMessage*, const char* body, int length, PavoMessage* parked)

@@ -1,12 +1,12 @@
 // People-count requests of the central server client: counts of a time span
 // reported and queried.
 #include "sdk/Module/CMSClientMdl.h"
+#include "sdk/Module/CmsSendNew.h"
 #include "sdk/Module/CmsRecordOf.h"
 #include "protocol/messages/CFLCUPeopleCount.h"
 #include "qbx/DStr.h"
 #include "sdk/Src/PavoRecordsService.h"
 #include "sdk/Src/PavoRet.h"
-#include <new>
 
 namespace Pavo {
 
@@ -14,32 +14,22 @@ namespace {
 
 int HandleReport(CMSClientMdl& m, PavoMessage* msg)
 {
-    ReportPeopleCountMsg* record = RecordOf<ReportPeopleCountMsg>(msg);
-    if (!record)
-        return PAVO_RET_MSG_INVALID_CMD;
-    CFLCUReportPeopleCountRequest* req = new (std::nothrow) CFLCUReportPeopleCountRequest();
-    if (!req)
-        return PAVO_RET_SENDDATA_EMPTY;
-    qbx::DStr::strcpy_x(req->_begin_time, sizeof req->_begin_time, record->beginTime);
-    qbx::DStr::strcpy_x(req->_end_time, sizeof req->_end_time, record->endTime);
-    req->_count_in_ship = record->countIn;
-    req->_count_out_ship = record->countOut;
-    qbx::DStr::strcpy_x(req->_memo, sizeof req->_memo, record->memo);
-    qbx::DStr::strcpy_x(req->_department_code, sizeof req->_department_code, record->depCode);
-    return m.SendRequest(req, msg, m.NewSequence());
+    return CmsSendNew<CFLCUReportPeopleCountRequest, ReportPeopleCountMsg>(m, msg, [](auto& req, const auto& record) {
+        qbx::DStr::strcpy_x(req._begin_time, sizeof req._begin_time, record.beginTime);
+        qbx::DStr::strcpy_x(req._end_time, sizeof req._end_time, record.endTime);
+        req._count_in_ship = record.countIn;
+        req._count_out_ship = record.countOut;
+        qbx::DStr::strcpy_x(req._memo, sizeof req._memo, record.memo);
+        qbx::DStr::strcpy_x(req._department_code, sizeof req._department_code, record.depCode);
+    });
 }
 
 int HandleQuery(CMSClientMdl& m, PavoMessage* msg)
 {
-    GetPeopleCountMsg* record = RecordOf<GetPeopleCountMsg>(msg);
-    if (!record)
-        return PAVO_RET_MSG_INVALID_CMD;
-    CFLCUGetPeopleCountRequest* req = new (std::nothrow) CFLCUGetPeopleCountRequest();
-    if (!req)
-        return PAVO_RET_SENDDATA_EMPTY;
-    qbx::DStr::strcpy_x(req->_begin_time, sizeof req->_begin_time, record->beginTime);
-    qbx::DStr::strcpy_x(req->_end_time, sizeof req->_end_time, record->endTime);
-    return m.SendRequest(req, msg, m.NewSequence());
+    return CmsSendNew<CFLCUGetPeopleCountRequest, GetPeopleCountMsg>(m, msg, [](auto& req, const auto& record) {
+        qbx::DStr::strcpy_x(req._begin_time, sizeof req._begin_time, record.beginTime);
+        qbx::DStr::strcpy_x(req._end_time, sizeof req._end_time, record.endTime);
+    });
 }
 
 // A body that is not a document gives an empty list.

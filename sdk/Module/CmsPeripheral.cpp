@@ -1,6 +1,7 @@
 // Peripheral-device requests of the central server client: door and
 // road-gate events saved, the holder of a card, and the car information query.
 #include "sdk/Module/CMSClientMdl.h"
+#include "sdk/Module/CmsSendNew.h"
 #include "sdk/Module/CmsRecordOf.h"
 #include "protocol/messages/CFLCUGeneralMessage.h"
 #include "protocol/messages/CFLCUQueryCarInfo.h"
@@ -9,7 +10,6 @@
 #include "sdk/Src/PavoRecordsPec.h"
 #include "sdk/Src/PavoRet.h"
 #include <algorithm>
-#include <new>
 
 namespace Pavo {
 
@@ -27,66 +27,51 @@ void CopyCut(char (&dst)[N], const char* src, size_t max)
 
 int HandleSaveDoor(CMSClientMdl& m, PavoMessage* msg)
 {
-    SaveDoorInfoMsg* record = RecordOf<SaveDoorInfoMsg>(msg);
-    if (!record)
-        return PAVO_RET_MSG_INVALID_CMD;
-    CFLCUSaveCarInfoRequest* req = new (std::nothrow) CFLCUSaveCarInfoRequest();
-    if (!req)
-        return PAVO_RET_SENDDATA_EMPTY;
-    const DoorInfo& d = record->door;
-    qbx::DStr::strcpy_x(req->doorID, sizeof req->doorID, d.doorId);
-    qbx::DStr::strcpy_x(req->doorName, sizeof req->doorName, d.doorName);
-    qbx::DStr::strcpy_x(req->orgCode, sizeof req->orgCode, d.orgCode);
-    qbx::DStr::strcpy_x(req->orgName, sizeof req->orgName, d.orgName);
-    qbx::DStr::strcpy_x(req->cardID, sizeof req->cardID, d.cardId);
-    qbx::DStr::strcpy_x(req->swipeName, sizeof req->swipeName, d.swipeName);
-    req->time = uint32_t(d.eventTime);
-    req->open = uint32_t(d.open);
-    req->operation = uint32_t(d.operation);
-    qbx::DStr::strcpy_x(req->username, sizeof req->username, d.userName);
-    CopyCut(req->url, d.url1, 255);
-    CopyCut(req->url2, d.url2, 255);
-    CopyCut(req->url3, d.url3, 255);
-    CopyCut(req->url4, d.url4, 255);
-    CopyCut(req->remark, d.remark, 255);
-    req->type = 0;
-    return m.SendRequest(req, msg, m.NewSequence());
+    return CmsSendNew<CFLCUSaveCarInfoRequest, SaveDoorInfoMsg>(m, msg, [](auto& req, const auto& record) {
+        const DoorInfo& d = record.door;
+        qbx::DStr::strcpy_x(req.doorID, sizeof req.doorID, d.doorId);
+        qbx::DStr::strcpy_x(req.doorName, sizeof req.doorName, d.doorName);
+        qbx::DStr::strcpy_x(req.orgCode, sizeof req.orgCode, d.orgCode);
+        qbx::DStr::strcpy_x(req.orgName, sizeof req.orgName, d.orgName);
+        qbx::DStr::strcpy_x(req.cardID, sizeof req.cardID, d.cardId);
+        qbx::DStr::strcpy_x(req.swipeName, sizeof req.swipeName, d.swipeName);
+        req.time = uint32_t(d.eventTime);
+        req.open = uint32_t(d.open);
+        req.operation = uint32_t(d.operation);
+        qbx::DStr::strcpy_x(req.username, sizeof req.username, d.userName);
+        CopyCut(req.url, d.url1, 255);
+        CopyCut(req.url2, d.url2, 255);
+        CopyCut(req.url3, d.url3, 255);
+        CopyCut(req.url4, d.url4, 255);
+        CopyCut(req.remark, d.remark, 255);
+        req.type = 0;
+    });
 }
 
 int HandleSaveRoadGate(CMSClientMdl& m, PavoMessage* msg)
 {
-    SaveRoadGateInfoMsg* record = RecordOf<SaveRoadGateInfoMsg>(msg);
-    if (!record)
-        return PAVO_RET_MSG_INVALID_CMD;
-    CFLCUSaveCarInfoRequest* req = new (std::nothrow) CFLCUSaveCarInfoRequest();
-    if (!req)
-        return PAVO_RET_SENDDATA_EMPTY;
-    const RoadGateInfo& g = record->gate;
-    qbx::DStr::strcpy_x(req->doorID, sizeof req->doorID, g.gateId);
-    qbx::DStr::strcpy_x(req->doorName, sizeof req->doorName, g.gateName);
-    req->time = uint32_t(g.eventTime);
-    req->open = uint32_t(g.open);
-    req->operation = uint32_t(g.operation);
-    qbx::DStr::strcpy_x(req->username, sizeof req->username, g.userName);
-    qbx::DStr::strcpy_x(req->remark, sizeof req->remark, g.carRemark);
-    qbx::DStr::strcpy_x(req->tfzId, sizeof req->tfzId, g.tfzId);
-    qbx::DStr::strcpy_x(req->carNum, sizeof req->carNum, g.carNum);
-    qbx::DStr::strcpy_x(req->carColor, sizeof req->carColor, g.carColor);
-    qbx::DStr::strcpy_x(req->state, sizeof req->state, g.carState);
-    req->type = 1;
-    return m.SendRequest(req, msg, m.NewSequence());
+    return CmsSendNew<CFLCUSaveCarInfoRequest, SaveRoadGateInfoMsg>(m, msg, [](auto& req, const auto& record) {
+        const RoadGateInfo& g = record.gate;
+        qbx::DStr::strcpy_x(req.doorID, sizeof req.doorID, g.gateId);
+        qbx::DStr::strcpy_x(req.doorName, sizeof req.doorName, g.gateName);
+        req.time = uint32_t(g.eventTime);
+        req.open = uint32_t(g.open);
+        req.operation = uint32_t(g.operation);
+        qbx::DStr::strcpy_x(req.username, sizeof req.username, g.userName);
+        qbx::DStr::strcpy_x(req.remark, sizeof req.remark, g.carRemark);
+        qbx::DStr::strcpy_x(req.tfzId, sizeof req.tfzId, g.tfzId);
+        qbx::DStr::strcpy_x(req.carNum, sizeof req.carNum, g.carNum);
+        qbx::DStr::strcpy_x(req.carColor, sizeof req.carColor, g.carColor);
+        qbx::DStr::strcpy_x(req.state, sizeof req.state, g.carState);
+        req.type = 1;
+    });
 }
 
 int HandleCardHolder(CMSClientMdl& m, PavoMessage* msg)
 {
-    QueryCardInfoMsg* record = RecordOf<QueryCardInfoMsg>(msg);
-    if (!record)
-        return PAVO_RET_MSG_INVALID_CMD;
-    CFLCUQueryCarInfoRequest* req = new (std::nothrow) CFLCUQueryCarInfoRequest();
-    if (!req)
-        return PAVO_RET_SENDDATA_EMPTY;
-    qbx::DStr::strcpy_x(req->cameraid, sizeof req->cameraid, record->deviceId);
-    return m.SendRequest(req, msg, m.NewSequence());
+    return CmsSendNew<CFLCUQueryCarInfoRequest, QueryCardInfoMsg>(m, msg, [](auto& req, const auto& record) {
+        qbx::DStr::strcpy_x(req.cameraid, sizeof req.cameraid, record.deviceId);
+    });
 }
 
 int OnCardHolderAnswer(CMSClientMdl&, CFLMessage* answer, const char*, int, PavoMessage* parked)
@@ -108,15 +93,10 @@ int OnCardHolderAnswer(CMSClientMdl&, CFLMessage* answer, const char*, int, Pavo
 
 int HandleCarQuery(CMSClientMdl& m, PavoMessage* msg)
 {
-    QueryCarInfoMsg* record = RecordOf<QueryCarInfoMsg>(msg);
-    if (!record)
-        return PAVO_RET_MSG_INVALID_CMD;
-    CFLCUGeneralMessageRequest* req = new (std::nothrow) CFLCUGeneralMessageRequest();
-    if (!req)
-        return PAVO_RET_SENDDATA_EMPTY;
-    req->_subType = kCarQuerySubType;
-    qbx::DStr::strcpy_x(req->_strMsg1, sizeof req->_strMsg1, record->queryText);
-    return m.SendRequest(req, msg, m.NewSequence());
+    return CmsSendNew<CFLCUGeneralMessageRequest, QueryCarInfoMsg>(m, msg, [](auto& req, const auto& record) {
+        req._subType = kCarQuerySubType;
+        qbx::DStr::strcpy_x(req._strMsg1, sizeof req._strMsg1, record.queryText);
+    });
 }
 
 int OnCarQueryAnswer(CMSClientMdl&, CFLMessage* answer, const char*, int, PavoMessage* parked)

@@ -4,6 +4,7 @@
 // range and its release, the stop of a playback session, deleting a
 // recording, and the record tags of a channel.
 #include "sdk/Module/CMSClientMdl.h"
+#include "sdk/Module/CmsSendNew.h"
 #include "sdk/Module/CmsRecordOf.h"
 #include "sdk/Module/CmsCameraId.h"
 #include "model/ChannelInfo.h"
@@ -166,14 +167,10 @@ int OnQueryRecordAnswer(CMSClientMdl&, CFLMessage*, const char* body, int length
 
 int HandleQueryAlarmRecords(CMSClientMdl& m, PavoMessage* msg)
 {
-    QueryAlarmRecordMsg* record = RecordOf<QueryAlarmRecordMsg>(msg);
-    if (!record)
-        return PAVO_RET_MSG_INVALID_CMD;
-    CFLCUQueryRecordByAlarmInfoRequest* req = new (std::nothrow) CFLCUQueryRecordByAlarmInfoRequest();
-    if (!req)
-        return PAVO_RET_SENDDATA_EMPTY;
-    qbx::DStr::strcpy_x(req->AlarmID, sizeof req->AlarmID, record->szAlarmId);
-    return m.SendRequest(req, msg, m.NewSequence());
+    return CmsSendNew<CFLCUQueryRecordByAlarmInfoRequest, QueryAlarmRecordMsg>(
+        m, msg, [](auto& req, const auto& record) {
+            qbx::DStr::strcpy_x(req.AlarmID, sizeof req.AlarmID, record.szAlarmId);
+        });
 }
 
 int OnAlarmRecordsAnswer(CMSClientMdl&, CFLMessage*, const char* body, int length, PavoMessage* parked)
@@ -266,14 +263,9 @@ int OnOtherTimePlayAnswer(CMSClientMdl&, CFLMessage*, const char*, int, PavoMess
 
 int HandleClosePlaybackUrl(CMSClientMdl& m, PavoMessage* msg)
 {
-    ClosePbByTimeUrlMsg* record = RecordOf<ClosePbByTimeUrlMsg>(msg);
-    if (!record)
-        return PAVO_RET_MSG_INVALID_CMD;
-    CFLCUStopPlayBackRequest* req = new (std::nothrow) CFLCUStopPlayBackRequest();
-    if (!req)
-        return PAVO_RET_SENDDATA_EMPTY;
-    req->session = uint32_t(record->nSessionForCMS);
-    return m.SendRequest(req, msg, m.NewSequence());
+    return CmsSendNew<CFLCUStopPlayBackRequest, ClosePbByTimeUrlMsg>(m, msg, [](auto& req, const auto& record) {
+        req.session = uint32_t(record.nSessionForCMS);
+    });
 }
 
 int HandleRecordDays(CMSClientMdl& m, PavoMessage* msg)
@@ -370,19 +362,14 @@ int HandleDeleteRecord(CMSClientMdl& m, PavoMessage* msg)
 
 int HandleQueryTags(CMSClientMdl& m, PavoMessage* msg)
 {
-    QueryTagInfoMsg* record = RecordOf<QueryTagInfoMsg>(msg);
-    if (!record)
-        return PAVO_RET_MSG_INVALID_CMD;
-    CFLCUQueryRecordTagRequest* req = new (std::nothrow) CFLCUQueryRecordTagRequest();
-    if (!req)
-        return PAVO_RET_SENDDATA_EMPTY;
-    qbx::DStr::strcpy_x(req->cameraid, sizeof req->cameraid, record->szCameraId);
-    req->begintime = uint64_t(record->nBeginTime);
-    req->endtime = uint64_t(record->nEndTime);
-    req->source = TagSourceOut(record->nSource, true);
-    req->owner = uint32_t(record->nOwner);
-    qbx::DStr::strcpy_x(req->subject, sizeof req->subject, record->szSubject);
-    return m.SendRequest(req, msg, m.NewSequence());
+    return CmsSendNew<CFLCUQueryRecordTagRequest, QueryTagInfoMsg>(m, msg, [](auto& req, const auto& record) {
+        qbx::DStr::strcpy_x(req.cameraid, sizeof req.cameraid, record.szCameraId);
+        req.begintime = uint64_t(record.nBeginTime);
+        req.endtime = uint64_t(record.nEndTime);
+        req.source = TagSourceOut(record.nSource, true);
+        req.owner = uint32_t(record.nOwner);
+        qbx::DStr::strcpy_x(req.subject, sizeof req.subject, record.szSubject);
+    });
 }
 
 int OnQueryTagsAnswer(CMSClientMdl&, CFLMessage* answer, const char* body, int length, PavoMessage* parked)
@@ -414,24 +401,19 @@ int OnQueryTagsAnswer(CMSClientMdl&, CFLMessage* answer, const char* body, int l
 
 int HandleOperateTag(CMSClientMdl& m, PavoMessage* msg)
 {
-    OperatorTagInfoMsg* record = RecordOf<OperatorTagInfoMsg>(msg);
-    if (!record)
-        return PAVO_RET_MSG_INVALID_CMD;
-    CFLCUOperateRecordTagRequest* req = new (std::nothrow) CFLCUOperateRecordTagRequest();
-    if (!req)
-        return PAVO_RET_SENDDATA_EMPTY;
-    const RecordTagInfo& t = record->tagInfo;
-    req->operationType = uint32_t(record->nOperationType);
-    req->id = uint32_t(t.nTagId);
-    qbx::DStr::strcpy_x(req->cameraid, sizeof req->cameraid, t.szCameraId);
-    req->source = TagSourceOut(t.nSource, false);
-    req->time = t.nTime;
-    qbx::DStr::strcpy_x(req->subject, sizeof req->subject, t.szSubject);
-    qbx::DStr::strcpy_x(req->content, sizeof req->content, t.szContent);
-    req->owner = uint32_t(t.nOwner);
-    req->ownerTime = t.nOwnerTime;
-    qbx::DStr::strcpy_x(req->url, sizeof req->url, t.szUrl);
-    return m.SendRequest(req, msg, m.NewSequence());
+    return CmsSendNew<CFLCUOperateRecordTagRequest, OperatorTagInfoMsg>(m, msg, [](auto& req, const auto& record) {
+        const RecordTagInfo& t = record.tagInfo;
+        req.operationType = uint32_t(record.nOperationType);
+        req.id = uint32_t(t.nTagId);
+        qbx::DStr::strcpy_x(req.cameraid, sizeof req.cameraid, t.szCameraId);
+        req.source = TagSourceOut(t.nSource, false);
+        req.time = t.nTime;
+        qbx::DStr::strcpy_x(req.subject, sizeof req.subject, t.szSubject);
+        qbx::DStr::strcpy_x(req.content, sizeof req.content, t.szContent);
+        req.owner = uint32_t(t.nOwner);
+        req.ownerTime = t.nOwnerTime;
+        qbx::DStr::strcpy_x(req.url, sizeof req.url, t.szUrl);
+    });
 }
 
 int OnOperateTagAnswer(CMSClientMdl&, CFLMessage* answer, const char*, int, PavoMessage* parked)

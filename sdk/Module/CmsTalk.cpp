@@ -1,6 +1,7 @@
 // Talk requests of the central server client: opening and closing a talk
 // with a device or a channel, and saving and querying talk recordings.
 #include "sdk/Module/CMSClientMdl.h"
+#include "sdk/Module/CmsSendNew.h"
 #include "sdk/Module/CmsMediaKit.h"
 #include "protocol/messages/CFLCUStartTalk.h"
 #include "protocol/messages/CFLCUStopTalk.h"
@@ -121,31 +122,21 @@ void CopyTalkRecord(const From& f, To& t)
 
 int HandleSaveTalkRecord(CMSClientMdl& m, PavoMessage* msg)
 {
-    SaveTalkFileInfoMsg* record = RecordOf<SaveTalkFileInfoMsg>(msg);
-    if (!record)
-        return PAVO_RET_MSG_INVALID_CMD;
-    CFLCUSaveTalkRecordRequest* req = new (std::nothrow) CFLCUSaveTalkRecordRequest();
-    if (!req)
-        return PAVO_RET_SENDDATA_EMPTY;
-    CopyTalkRecord(record->talkFile, req->record);
     // A value holding '&', '=', CR or LF fails the encode: nothing is sent.
-    return m.SendRequest(req, msg, m.NewSequence());
+    return CmsSendNew<CFLCUSaveTalkRecordRequest, SaveTalkFileInfoMsg>(m, msg, [](auto& req, const auto& record) {
+        CopyTalkRecord(record.talkFile, req.record);
+    });
 }
 
 int HandleQueryTalkRecords(CMSClientMdl& m, PavoMessage* msg)
 {
-    QueryTalkFileInfoMsg* record = RecordOf<QueryTalkFileInfoMsg>(msg);
-    if (!record)
-        return PAVO_RET_MSG_INVALID_CMD;
-    CFLCUQueryTalkRecordRequest* req = new (std::nothrow) CFLCUQueryTalkRecordRequest();
-    if (!req)
-        return PAVO_RET_SENDDATA_EMPTY;
-    req->startTime = record->nStartTime;
-    req->endTime = record->nEndTime;
-    req->chnlId = record->strChnlId;
-    req->alarmId = record->strAlarmId;
     // A value holding '&', '=', CR or LF fails the encode: nothing is sent.
-    return m.SendRequest(req, msg, m.NewSequence());
+    return CmsSendNew<CFLCUQueryTalkRecordRequest, QueryTalkFileInfoMsg>(m, msg, [](auto& req, const auto& record) {
+        req.startTime = record.nStartTime;
+        req.endTime = record.nEndTime;
+        req.chnlId = record.strChnlId;
+        req.alarmId = record.strAlarmId;
+    });
 }
 
 // An answer without body leaves the record as it was; one that is no

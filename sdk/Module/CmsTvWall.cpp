@@ -2,6 +2,7 @@
 // list and content, task rename and deletion, video, power and added frames
 // on wall screens.
 #include "sdk/Module/CMSClientMdl.h"
+#include "sdk/Module/CmsSendNew.h"
 #include "sdk/Module/CmsRecordOf.h"
 #include "protocol/messages/CFLCUDeleteUserfile.h"
 #include "protocol/messages/CFLCUGetFile.h"
@@ -73,16 +74,11 @@ int OnWallListAnswer(CMSClientMdl&, CFLMessage* answer, const char* body, int le
 
 int HandleGetWallLayout(CMSClientMdl& m, PavoMessage* msg)
 {
-    GetTvWallInfoMsg* record = RecordOf<GetTvWallInfoMsg>(msg);
-    if (!record)
-        return PAVO_RET_MSG_INVALID_CMD;
-    CFLCUGetFileRequest* req = new (std::nothrow) CFLCUGetFileRequest();
-    if (!req)
-        return PAVO_RET_SENDDATA_EMPTY;
-    req->type = kWallLayoutFile;
-    if (record->tvWallId != 0)
-        snprintf(req->filename, sizeof req->filename, "%d", record->tvWallId);
-    return m.SendRequest(req, msg, m.NewSequence());
+    return CmsSendNew<CFLCUGetFileRequest, GetTvWallInfoMsg>(m, msg, [](auto& req, const auto& record) {
+        req.type = kWallLayoutFile;
+        if (record.tvWallId != 0)
+            snprintf(req.filename, sizeof req.filename, "%d", record.tvWallId);
+    });
 }
 
 int OnWallLayoutAnswer(CMSClientMdl&, CFLMessage*, const char* body, int length, PavoMessage* parked)

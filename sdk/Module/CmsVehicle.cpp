@@ -4,6 +4,7 @@
 // devices and users, and the server's traffic reports and function messages
 // of these devices.
 #include "sdk/Module/CMSClientMdl.h"
+#include "sdk/Module/CmsSendNew.h"
 #include "sdk/Module/CmsRecordOf.h"
 #include "sdk/Module/CmsChannelLookup.h"
 #include "protocol/CFLKeyValueBody.h"
@@ -102,16 +103,11 @@ int HandleStopRecord(CMSClientMdl& m, PavoMessage* msg)
 
 int HandleOsdText(CMSClientMdl& m, PavoMessage* msg)
 {
-    SetDeviceCfgInfoMsg* record = RecordOf<SetDeviceCfgInfoMsg>(msg);
-    if (!record)
-        return PAVO_RET_MSG_INVALID_CMD;
-    CFLCUOSDAlarmRequest* req = new (std::nothrow) CFLCUOSDAlarmRequest();
-    if (!req)
-        return PAVO_RET_SENDDATA_EMPTY;
-    req->channelno = 0;
-    qbx::DStr::strcpy_x(req->id, sizeof req->id, record->deviceId);
-    qbx::DStr::strcpy_x(req->message, sizeof req->message, record->configText.c_str());
-    return m.SendRequest(req, msg, m.NewSequence());
+    return CmsSendNew<CFLCUOSDAlarmRequest, SetDeviceCfgInfoMsg>(m, msg, [](auto& req, const auto& record) {
+        req.channelno = 0;
+        qbx::DStr::strcpy_x(req.id, sizeof req.id, record.deviceId);
+        qbx::DStr::strcpy_x(req.message, sizeof req.message, record.configText.c_str());
+    });
 }
 
 // --- function messages to the central server ---
@@ -174,17 +170,12 @@ int HandleOsdTemplate(CMSClientMdl& m, PavoMessage* msg)
 
 int HandleOsdHistory(CMSClientMdl& m, PavoMessage* msg)
 {
-    GetHistoryOSDInfoMsg* record = RecordOf<GetHistoryOSDInfoMsg>(msg);
-    if (!record)
-        return PAVO_RET_MSG_INVALID_CMD;
-    CFLCUQuerySMSRequest* req = new (std::nothrow) CFLCUQuerySMSRequest();
-    if (!req)
-        return PAVO_RET_SENDDATA_EMPTY;
-    req->type = record->type;
-    req->begintime = uint64_t(record->beginTime);
-    req->endtime = uint64_t(record->endTime);
-    qbx::DStr::strcpy_x(req->deviceCode, sizeof req->deviceCode, record->deviceCode.c_str());
-    return m.SendRequest(req, msg, m.NewSequence());
+    return CmsSendNew<CFLCUQuerySMSRequest, GetHistoryOSDInfoMsg>(m, msg, [](auto& req, const auto& record) {
+        req.type = record.type;
+        req.begintime = uint64_t(record.beginTime);
+        req.endtime = uint64_t(record.endTime);
+        qbx::DStr::strcpy_x(req.deviceCode, sizeof req.deviceCode, record.deviceCode.c_str());
+    });
 }
 
 // The whole body into the record's answer; the envelope goes to the
