@@ -33,11 +33,6 @@ protected:
     }
 };
 
-std::string RequestLine(const Request& r)
-{
-    return r.head.substr(0, r.head.find("\r\n"));
-}
-
 } // namespace
 
 TEST_F(BusLineRequests, RequestsAreUnaddressedJson)

@@ -22,16 +22,7 @@ protected:
                "cuGetPeopleCount", "cuGetPeDataCount", "cuGetPeData"});
         LogIn();
     }
-    std::string Addressed(const char* op)
-    {
-        return "POST http://127.0.0.1:" + std::to_string(server.Port()) + "/" + op + " HTTP/1.1";
-    }
 };
-
-std::string RequestLine(const Request& r)
-{
-    return r.head.substr(0, r.head.find("\r\n"));
-}
 
 const char* kKv = "application/octet-stream";
 

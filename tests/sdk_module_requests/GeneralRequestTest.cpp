@@ -14,10 +14,6 @@
 #include "sdk/Src/PavoRecordsTvWall.h"
 #include "sdk/Src/PavoRecordsUsers.h"
 #include "sdk/Src/PavoRet.h"
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 #include <atomic>
 #include <cstring>
 
@@ -25,25 +21,6 @@ using namespace cmstest;
 using namespace Pavo;
 
 namespace {
-
-std::string RequestLine(const Request& r)
-{
-    return r.head.substr(0, r.head.find("\r\n"));
-}
-
-// A loopback port nobody listens on.
-int ClosedPort()
-{
-    int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    socklen_t len = sizeof a;
-    getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
-    close(fd);
-    return ntohs(a.sin_port);
-}
 
 // A wall clock the test sets; it records what the module sets.
 class TestClock : public qbx::DClock {
@@ -132,7 +109,7 @@ TEST_F(GeneralRequests, EmapAddress)
     EXPECT_EQ(PAVO_RET_INVALID_CONFIGTYPE, reply.result);
     EXPECT_EQ(before, server.Count("getEmapInfo"));
 
-    const std::string closed = std::to_string(ClosedPort());
+    const std::string closed = std::to_string(ClosedLoopbackPort());
     const std::string open = std::to_string(server.Port());
     struct Case { std::string answer; int result; int port; } cases[] = {
         // The first reachable candidate in list order.

@@ -43,7 +43,7 @@ TEST_F(OptionRequests, EarliestRecording)
             strcpy(m.szCameraId, "1000001$1$0$3");
             m.nBeginTime = 99;
         }, "cuOption", [&](const Request& r) { return Ok(r, c.answer); }, sent, reply)) << c.answer;
-        EXPECT_EQ("POST http://:0/cuOption HTTP/1.1", sent.head.substr(0, sent.head.find("\r\n")));
+        EXPECT_EQ("POST http://:0/cuOption HTTP/1.1", RequestLine(sent));
         EXPECT_EQ("<?xml version=\"1.0\"?>\n<ChnlFirstRecord>\n\t<ChnnalID>1000001$1$0$3</ChnnalID>\n</ChnlFirstRecord>\n",
                   sent.body);
         EXPECT_EQ(0, reply.result);
@@ -92,7 +92,7 @@ TEST_F(OptionRequests, DirectorySearchAndSyncSwitch)
     ASSERT_TRUE(Exchange<DirSearchMsg>(42, [](DirSearchMsg& m) { strcpy(m.dirCode, "001002"); }, "cuOption",
                                        [&](const Request& r) { return Ok(r, "<CMSDirSearch><x>1</x></CMSDirSearch>"); },
                                        sent, reply));
-    EXPECT_EQ("POST http://:0/cuOption HTTP/1.1", sent.head.substr(0, sent.head.find("\r\n")));
+    EXPECT_EQ("POST http://:0/cuOption HTTP/1.1", RequestLine(sent));
     EXPECT_EQ("<?xml version=\"1.0\"?>\n<CMSDirSearch>\n\t<DirCode>001002</DirCode>\n</CMSDirSearch>\n", sent.body);
     EXPECT_EQ(0, reply.result);
 

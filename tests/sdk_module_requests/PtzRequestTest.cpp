@@ -39,16 +39,7 @@ protected:
         std::string doc = kOrg;
         ASSERT_EQ(0, entity->GetGroupParser(2)->LoadBuffer(&doc[0], int(doc.size()), 0));
     }
-    std::string Addressed(const char* op)
-    {
-        return "POST http://127.0.0.1:" + std::to_string(server.Port()) + "/" + op + " HTTP/1.1";
-    }
 };
-
-std::string RequestLine(const Request& r)
-{
-    return r.head.substr(0, r.head.find("\r\n"));
-}
 
 // One binary entry: number byte, fixed texts padded with zero bytes.
 std::string Entry(uint8_t number, const std::string& mark, std::initializer_list<std::string> texts)

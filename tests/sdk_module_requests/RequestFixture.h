@@ -3,11 +3,35 @@
 // scripted server leaves unanswered, so that each test answers them with
 // bytes of its own.
 #include "../sdk_module/CmsFixture.h"
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 #include <future>
 #include <initializer_list>
 #include <string>
 
 namespace cmstest {
+
+// The first line of a request: method, address and version.
+inline std::string RequestLine(const Request& r)
+{
+    return r.head.substr(0, r.head.find("\r\n"));
+}
+
+// A loopback port nobody listens on.
+inline int ClosedLoopbackPort()
+{
+    int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    socklen_t len = sizeof a;
+    getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
+    close(fd);
+    return ntohs(a.sin_port);
+}
 
 class RequestFixture : public CmsFixture {
 protected:
@@ -43,6 +67,12 @@ protected:
         if (!bytes.empty())
             server.SendRaw(bytes);
         return asked.get();
+    }
+
+    // The request line of operation op addressed to the scripted server.
+    std::string Addressed(const char* op)
+    {
+        return "POST http://127.0.0.1:" + std::to_string(server.Port()) + "/" + op + " HTTP/1.1";
     }
 
     static std::string Ok(const Request& r, const std::string& body, const char* type = "text/xml")

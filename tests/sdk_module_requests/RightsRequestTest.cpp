@@ -26,11 +26,6 @@ protected:
     }
 };
 
-std::string RequestLine(const Request& r)
-{
-    return r.head.substr(0, r.head.find("\r\n"));
-}
-
 // An entry of size bytes whose texts (widths from offset 0) are filled to
 // their last byte with letters, then the given integers at their offsets.
 std::string Entry(size_t size, std::initializer_list<size_t> widths, char letter)

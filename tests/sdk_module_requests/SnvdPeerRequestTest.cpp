@@ -7,10 +7,6 @@
 #include "sdk/Module/CMSClientMdlForSnvd.h"
 #include "sdk/Src/PavoRecords.h"
 #include "sdk/Src/PavoRet.h"
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 #include <cstring>
 
 using namespace cmstest;
@@ -26,20 +22,6 @@ std::string RegisterAnswer(const Request& r, int expires)
                                "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<body>\n    <expires>" +
                                    std::to_string(expires) + "</expires>\n    <time>1700000000</time>\n    <id>2001</id>\n"
                                    "</body>\n");
-}
-
-// A loopback port nobody listens on.
-int DeadPort()
-{
-    int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    socklen_t len = sizeof a;
-    getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
-    close(fd);
-    return ntohs(a.sin_port);
 }
 
 class SnvdPeer : public RequestFixture {
@@ -180,7 +162,7 @@ TEST_F(SnvdPeer, RefusedRegistrations)
 TEST_F(SnvdPeer, ConnectFailure)
 {
     Seen reply;
-    ASSERT_TRUE(Register(reply, DeadPort()));
+    ASSERT_TRUE(Register(reply, ClosedLoopbackPort()));
     EXPECT_EQ(PAVO_RET_NET_CONNECT_FAILED, reply.result);
     EXPECT_FALSE(peer->IsLogined());
 }

@@ -48,10 +48,6 @@ protected:
         std::string doc = kOrg;
         ASSERT_EQ(0, entity->GetGroupParser(2)->LoadBuffer(&doc[0], int(doc.size()), 0));
     }
-    std::string Addressed(const char* op)
-    {
-        return "POST http://127.0.0.1:" + std::to_string(server.Port()) + "/" + op + " HTTP/1.1";
-    }
     // Posts a request that gets no reply; the protocol request it sent.
     template <class R>
     Request SentOnly(int cmd, const std::function<void(R&)>& fill, const char* op)
@@ -62,11 +58,6 @@ protected:
         return sent;
     }
 };
-
-std::string RequestLine(const Request& r)
-{
-    return r.head.substr(0, r.head.find("\r\n"));
-}
 
 void SetText(PavoOwnedText& t, const std::string& s)
 {
