@@ -394,7 +394,7 @@ TEST_F(RecordRequests, DeleteRecordingIsUnaddressed)
         m.nFileHandle = 77;
         strcpy(m.szFileName, "a.dav");
     }, "cuDeleteRecord", [&](const Request& r) { return Ok(r, ""); }, sent, reply));
-    EXPECT_EQ("POST http://:0/cuDeleteRecord HTTP/1.1", sent.head.substr(0, sent.head.find("\r\n")));
+    EXPECT_EQ("POST http://:0/cuDeleteRecord HTTP/1.1", RequestLine(sent));
     EXPECT_EQ("ssId=31&diskid=disk-1&handle=77&name=a.dav", sent.body);
     EXPECT_EQ(0, reply.result);
 

@@ -48,7 +48,7 @@ TEST_F(ServerStatusRequests, ServersOfADomain)
     ASSERT_TRUE(Exchange<QueryServerListMsg>(1202, [](QueryServerListMsg& m) { strcpy(m.domainId, "dom-1"); },
                                              "GetServersStatus", [&](const Request& r) { return Ok(r, kStatus); }, sent,
                                              reply));
-    EXPECT_EQ("POST http://:0/GetServersStatus HTTP/1.1", sent.head.substr(0, sent.head.find("\r\n")));
+    EXPECT_EQ("POST http://:0/GetServersStatus HTTP/1.1", RequestLine(sent));
     EXPECT_EQ("level=1&domainID=dom-1", sent.body);
     EXPECT_EQ(0, reply.result);
     QueryServerListMsg* r = dynamic_cast<QueryServerListMsg*>(reply.record.get());
