@@ -49,6 +49,19 @@ public:
             return false;
         });
     }
+    // The kept envelope of record after index from; waits up to ms.
+    bool WaitForRecord(const Pavo::PavoCBMessage* record, Seen& out, int ms, size_t from)
+    {
+        std::unique_lock<std::mutex> l(mutex);
+        return cv.wait_for(l, std::chrono::milliseconds(ms), [&] {
+            for (size_t i = from; i < items.size(); ++i)
+                if (items[i].record.get() == record) {
+                    out = items[i];
+                    return true;
+                }
+            return false;
+        });
+    }
     size_t Size()
     {
         std::lock_guard<std::mutex> l(mutex);
@@ -176,15 +189,7 @@ protected:
         size_t from = replies->Size();
         if (msg->SendTo(replies.get(), cms, false) != 0)
             return false;
-        std::unique_lock<std::mutex> l(replies->mutex);
-        return replies->cv.wait_for(l, std::chrono::milliseconds(ms), [&] {
-            for (size_t i = from; i < replies->items.size(); ++i)
-                if (replies->items[i].record.get() == record) {
-                    answer = replies->items[i];
-                    return true;
-                }
-            return false;
-        });
+        return replies->WaitForRecord(record, answer, ms, from);
     }
 
     // The whole organisation of the server into the stores the lookups read.

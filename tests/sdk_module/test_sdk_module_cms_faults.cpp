@@ -26,18 +26,7 @@ PavoCBMessage* PostQuery(CmsFixture* f, PavoEntityImpl* entity, CMSClientMdl* cm
 
 class CmsFaultTest : public CmsFixture {
 protected:
-    bool AnswerOf(PavoCBMessage* record, Seen& out, int ms)
-    {
-        std::unique_lock<std::mutex> l(replies->mutex);
-        return replies->cv.wait_for(l, std::chrono::milliseconds(ms), [&] {
-            for (const Seen& s : replies->items)
-                if (s.record.get() == record) {
-                    out = s;
-                    return true;
-                }
-            return false;
-        });
-    }
+    bool AnswerOf(PavoCBMessage* record, Seen& out, int ms) { return replies->WaitForRecord(record, out, ms, 0); }
     void LoggedIn()
     {
         ASSERT_GT(server.Start(), 0);

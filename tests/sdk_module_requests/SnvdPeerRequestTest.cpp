@@ -49,15 +49,7 @@ protected:
         size_t from = replies->Size();
         if (msg->SendTo(replies.get(), peer, false) != 0)
             return false;
-        std::unique_lock<std::mutex> l(replies->mutex);
-        return replies->cv.wait_for(l, std::chrono::milliseconds(ms), [&] {
-            for (size_t i = from; i < replies->items.size(); ++i)
-                if (replies->items[i].record.get() == r) {
-                    reply = replies->items[i];
-                    return true;
-                }
-            return false;
-        });
+        return replies->WaitForRecord(r, reply, ms, from);
     }
     // Registers and answers with expires; the register request seen.
     Request RegisterWith(int expires, Seen& reply)

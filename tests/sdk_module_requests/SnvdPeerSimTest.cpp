@@ -27,17 +27,8 @@ protected:
         size_t from = replies->Size();
         if (msg->SendTo(replies.get(), peer, false) != 0)
             return -1;
-        int result = -1;
-        std::unique_lock<std::mutex> l(replies->mutex);
-        replies->cv.wait_for(l, std::chrono::seconds(5), [&] {
-            for (size_t i = from; i < replies->items.size(); ++i)
-                if (replies->items[i].record.get() == r) {
-                    result = replies->items[i].result;
-                    return true;
-                }
-            return false;
-        });
-        return result;
+        Seen reply;
+        return replies->WaitForRecord(r, reply, 5000, from) ? reply.result : -1;
     }
     CMSClientMdlForSnvd* Peer() { return dynamic_cast<CMSClientMdlForSnvd*>(entity->GetServerModule(PAVO_MDL_CMS_SNVD)); }
     SimProcess sim;
