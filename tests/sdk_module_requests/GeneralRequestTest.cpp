@@ -150,7 +150,7 @@ TEST_F(GeneralRequests, FilesByType)
         Exchange<PavoCBMessage>(c.cmd, [](PavoCBMessage&) {}, "cuGetFile",
                                 [&](const Request& r) { return Ok(r, "7"); }, sent, reply);
         EXPECT_EQ(c.body, sent.body);
-        EXPECT_EQ("POST http://127.0.0.1:" + std::to_string(server.Port()) + "/cuGetFile HTTP/1.1", RequestLine(sent));
+        EXPECT_EQ(Addressed("cuGetFile"), RequestLine(sent));
     }
 }
 
@@ -164,7 +164,7 @@ TEST_F(GeneralRequests, PasswordChangeAfterPlainLogin)
         strcpy(m.oldPassword, "secret");
         strcpy(m.newPassword, "new1");
     }, "cuChangePassword", [&](const Request& r) { return Ok(r, "<body><useless></useless></body>"); }, sent, reply));
-    EXPECT_EQ("POST http://127.0.0.1:" + std::to_string(server.Port()) + "/cuChangePassword HTTP/1.1", RequestLine(sent));
+    EXPECT_EQ(Addressed("cuChangePassword"), RequestLine(sent));
     EXPECT_EQ("unitId=7&newpassword=new1&oldpassword=secret", sent.body);
     EXPECT_EQ(0, reply.result);
     EXPECT_EQ("new1", cms->GetPassword());
@@ -557,7 +557,7 @@ TEST_F(GeneralRequests, VideoShares)
         m.targetCount = 2;
         strcpy(m.shareText, "Gate");
     }, "shareVideo", [&](const Request& r) { return Ok(r, "<body><useless></useless></body>"); }, sent, reply));
-    EXPECT_EQ("POST http://127.0.0.1:" + std::to_string(server.Port()) + "/shareVideo HTTP/1.1", RequestLine(sent));
+    EXPECT_EQ(Addressed("shareVideo"), RequestLine(sent));
     EXPECT_EQ("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n"
               "<Video>\n  <Message>Gate</Message>\n  <Name>admin</Name>\n"
               "  <VideoList id=\"1000001$1$0$1\" type=\"1\" subStream=\"0\" mobile=\"-1\">\n"

@@ -92,8 +92,7 @@ TEST_F(JsonTransport, PictureQueryAndAnswer)
     for (const Request& r : server.Seen())
         if (r.operation == "generalJsonTransport")
             sent = r;
-    EXPECT_EQ("POST http://127.0.0.1:" + std::to_string(server.Port()) + "/generalJsonTransport HTTP/1.1",
-              RequestLine(sent));
+    EXPECT_EQ(Addressed("generalJsonTransport"), RequestLine(sent));
     EXPECT_NE(std::string::npos, sent.head.find("Content-Type: application/json\r\n"));
     const std::string b = LocalText(begin), e = LocalText(end);
     EXPECT_EQ("{\"id\":" + std::to_string(sdkSequence) + ",\"method\":\"userCMS.QueryPicRequest\",\"params\":{\"DevInfoList\":["

@@ -50,7 +50,7 @@ TEST_F(RightsRequests, MenuRights)
         return Ok(r, "<?xml version=\"1.0\" encoding=\"UTF-8\"?><body><type>video</type><type>ptz</type>"
                      "<type></type><useless></useless></body>");
     }, sent, reply));
-    EXPECT_EQ("POST http://127.0.0.1:" + std::to_string(server.Port()) + "/getMenuRightEx HTTP/1.1", RequestLine(sent));
+    EXPECT_EQ(Addressed("getMenuRightEx"), RequestLine(sent));
     EXPECT_EQ("userId=4001", sent.body);
     EXPECT_EQ(0, reply.result);
     GetMenuRightMsg* r = dynamic_cast<GetMenuRightMsg*>(reply.record.get());

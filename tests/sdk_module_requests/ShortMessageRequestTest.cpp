@@ -36,7 +36,7 @@ TEST_F(ShortMessageRequests, TextIsTheBody)
         ASSERT_TRUE(Exchange<SmSSendMessageMsg>(1614, [&](SmSSendMessageMsg& m) {
             memcpy(m.message, c.text.data(), std::min(c.text.size(), sizeof m.message));
         }, "AppAlarm", [&](const Request& r) { return Ok(r, ""); }, sent, reply));
-        EXPECT_EQ(0u, sent.head.find("POST http://127.0.0.1:" + std::to_string(server.Port()) + "/AppAlarm HTTP/1.1\r\n"));
+        EXPECT_EQ(0u, sent.head.find(Addressed("AppAlarm") + "\r\n"));
         EXPECT_NE(std::string::npos, sent.head.find("Content-Type: application/octet-stream\r\n"));
         EXPECT_EQ(c.sent, sent.body);
         EXPECT_EQ(0, reply.result);

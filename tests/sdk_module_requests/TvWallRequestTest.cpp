@@ -40,7 +40,7 @@ TEST_F(TvWallRequests, WallListPlaceholderAndAnswer)
                             "</TVWallList>";
     ASSERT_TRUE(Exchange<GetTvWallListMsg>(602, [](GetTvWallListMsg&) {}, "getTVWallConfigList",
                                            [&](const Request& r) { return Ok(r, doc); }, sent, reply));
-    EXPECT_EQ("POST http://127.0.0.1:" + std::to_string(server.Port()) + "/getTVWallConfigList HTTP/1.1", RequestLine(sent));
+    EXPECT_EQ(Addressed("getTVWallConfigList"), RequestLine(sent));
     EXPECT_NE(std::string::npos, sent.head.find("Content-Type: text/xml\r\n"));
     EXPECT_EQ("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<body>\n    <useless></useless>\n</body>\n", sent.body);
     EXPECT_EQ(0, reply.result);
@@ -263,7 +263,7 @@ TEST_F(TvWallRequests, LayoutNoticeEndsWithoutReply)
                                                 }, sent, reply, 500);
     EXPECT_FALSE(replied);
     EXPECT_EQ("code=56&fromtype=0&totype=0&param1=0&param2=0&msg2=&msg1=12", sent.body);
-    EXPECT_EQ("POST http://127.0.0.1:" + std::to_string(server.Port()) + "/cuFunMessage HTTP/1.1", RequestLine(sent));
+    EXPECT_EQ(Addressed("cuFunMessage"), RequestLine(sent));
 }
 
 TEST_F(TvWallRequests, DecoderPlayPortIsSentWithoutWaiting)
@@ -330,8 +330,7 @@ TEST_F(TvWallRequests, LockCarriesTheRequestSequence)
                   "      \"retaintime\" : 60,\n      \"tvwallid\" : 11\n   }\n}\n",
               sent.body);
     EXPECT_NE(unsigned(own), sent.sequence);
-    EXPECT_EQ("POST http://127.0.0.1:" + std::to_string(server.Port()) + "/generalJsonTransport HTTP/1.1",
-              RequestLine(sent));
+    EXPECT_EQ(Addressed("generalJsonTransport"), RequestLine(sent));
     EXPECT_EQ(0, reply.result);
     // The whole answer reaches the caller.
     TvWallLockMsg* r = dynamic_cast<TvWallLockMsg*>(reply.record.get());
