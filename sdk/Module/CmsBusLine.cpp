@@ -96,7 +96,7 @@ int OnLineAnswer(CMSClientMdl& m, bool isResponse, int sequence, const Json::Val
         if (method != lm.method)
             continue;
         qbx::DRef<PavoMessage> note = PavoMessage::Create(lm.cmd);
-        R* record = note ? dynamic_cast<R*>(note->GetInnerMsg()) : nullptr;
+        R* record = RecordOf<R>(note.get());
         if (!record)
             return -1;
         record->answer = value["params"];

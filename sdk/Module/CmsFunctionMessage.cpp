@@ -4,6 +4,7 @@
 // file also serves the codes that become plain notifications, media
 // exceptions and server registrations.
 #include "sdk/Module/CMSClientMdl.h"
+#include "sdk/Module/CmsRecordOf.h"
 #include "protocol/messages/CFLCUMessage.h"
 #include "qbx/DPrintLog.h"
 #include "qbx/DStr.h"
@@ -39,7 +40,7 @@ template <class R>
 R* NewRecord(int cmd, qbx::DRef<PavoMessage>& msg)
 {
     msg = PavoMessage::Create(cmd);
-    return msg ? dynamic_cast<R*>(msg->GetInnerMsg()) : nullptr;
+    return RecordOf<R>(msg.get());
 }
 
 int ToTransit(CMSClientMdl& m, PavoMessage* msg)

@@ -3,6 +3,7 @@
 // server sends by its "method".
 #include "sdk/Module/CmsJsonTransport.h"
 #include "sdk/Module/CMSClientMdl.h"
+#include "sdk/Module/CmsRecordOf.h"
 #include "protocol/CFLGenericRequest.h"
 #include "protocol/CFLJsonBody.h"
 #include "qbx/DPrintLog.h"
@@ -145,7 +146,7 @@ int OnPictureAnswer(CMSClientMdl& m, bool isResponse, int sequence, const Json::
         return -1;
     PavoCBMessage* asked = parked->GetInnerMsg();
     qbx::DRef<PavoMessage> note = PavoMessage::Create(49);
-    QueryRespFtpPicMsg* r = note ? dynamic_cast<QueryRespFtpPicMsg*>(note->GetInnerMsg()) : nullptr;
+    QueryRespFtpPicMsg* r = RecordOf<QueryRespFtpPicMsg>(note.get());
     if (!r || !asked)
         return -1;
     const Json::Value& list = value["params"]["DevInfoList"];
@@ -171,7 +172,7 @@ int OnPictureAnswer(CMSClientMdl& m, bool isResponse, int sequence, const Json::
 int OnIssueNotice(CMSClientMdl& m, bool, int, const Json::Value& value)
 {
     qbx::DRef<PavoMessage> note = PavoMessage::Create(47);
-    IssueInfoMsg* r = note ? dynamic_cast<IssueInfoMsg*>(note->GetInnerMsg()) : nullptr;
+    IssueInfoMsg* r = RecordOf<IssueInfoMsg>(note.get());
     if (!r)
         return -1;
     const Json::Value& list = value["params"];
@@ -203,7 +204,7 @@ int OnIssueNotice(CMSClientMdl& m, bool, int, const Json::Value& value)
 int OnTvWallLock(CMSClientMdl& m, bool, int, const Json::Value& value)
 {
     qbx::DRef<PavoMessage> note = PavoMessage::Create(620);
-    NotifyLockTvwallMsg* r = note ? dynamic_cast<NotifyLockTvwallMsg*>(note->GetInnerMsg()) : nullptr;
+    NotifyLockTvwallMsg* r = RecordOf<NotifyLockTvwallMsg>(note.get());
     if (!r)
         return -1;
     const Json::Value& p = value["params"];
@@ -220,7 +221,7 @@ int OnTvWallLock(CMSClientMdl& m, bool, int, const Json::Value& value)
 int OnAutoCheck(CMSClientMdl& m, bool, int, const Json::Value& value)
 {
     qbx::DRef<PavoMessage> note = PavoMessage::Create(1051);
-    DevAutoCheckInfoMsg* r = note ? dynamic_cast<DevAutoCheckInfoMsg*>(note->GetInnerMsg()) : nullptr;
+    DevAutoCheckInfoMsg* r = RecordOf<DevAutoCheckInfoMsg>(note.get());
     if (!r)
         return -1;
     CopyText(r->deviceId, sizeof r->deviceId, value["DevId"]);

@@ -1,6 +1,7 @@
 // Login (plain, pre-login and digest), heartbeat, connection loss, automatic
 // re-login and logout of the central server client.
 #include "sdk/Module/CMSClientMdl.h"
+#include "sdk/Module/CmsRecordOf.h"
 #include "model/DGroupParser.h"
 #include "protocol/messages/CFLCULogin.h"
 #include "protocol/messages/CFLCULogout.h"
@@ -186,7 +187,7 @@ int CMSClientMdl::OnLoginResponse(CFLMessage* answer, PavoMessage* parked)
         entity->PauseTimer(reconnect);
         QBX_INFO("sdk", "[PXK] CMSClientMdl::OnLoginResponse(), m_timerReConnet->stop, id = %d", reconnect);
         qbx::DRef<PavoMessage> note = NewReloginMsg(m_bEncryptLogin ? 5 : 4);
-        LoginMsg* again = note ? dynamic_cast<LoginMsg*>(note->GetInnerMsg()) : nullptr;
+        LoginMsg* again = RecordOf<LoginMsg>(note.get());
         if (again) {
             again->userId = int32_t(login->id);
             again->userLevel = login->level;
@@ -255,7 +256,7 @@ void CMSClientMdl::OnTimer(int timerId)
 qbx::DRef<PavoMessage> CMSClientMdl::NewReloginMsg(int command)
 {
     qbx::DRef<PavoMessage> msg = PavoMessage::Create(command);
-    LoginMsg* record = msg ? dynamic_cast<LoginMsg*>(msg->GetInnerMsg()) : nullptr;
+    LoginMsg* record = RecordOf<LoginMsg>(msg.get());
     if (!record)
         return qbx::DRef<PavoMessage>();
     record->nCmd = command;

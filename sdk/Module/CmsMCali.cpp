@@ -1,6 +1,8 @@
 // MCali information of the central server client: loading and saving a text
 // under a file name, and the server's notice that one changed.
 #include "sdk/Module/CMSClientMdl.h"
+#include "sdk/Module/CmsSendNew.h"
+#include "sdk/Module/CmsRecordOf.h"
 #include "protocol/messages/CFLMCaliInfo.h"
 #include "qbx/DPrintLog.h"
 #include "qbx/DStr.h"
@@ -16,14 +18,9 @@ namespace {
 
 int HandleLoad(CMSClientMdl& m, PavoMessage* msg)
 {
-    LoadMCaliInfoMsg* record = msg ? dynamic_cast<LoadMCaliInfoMsg*>(msg->GetInnerMsg()) : nullptr;
-    if (!record)
-        return PAVO_RET_MSG_INVALID_CMD;
-    CFLLoadMCaliInfoRequest* req = new (std::nothrow) CFLLoadMCaliInfoRequest();
-    if (!req)
-        return PAVO_RET_SENDDATA_EMPTY;
-    qbx::DStr::strcpy_x(req->filename, sizeof req->filename, record->fileName);
-    return m.SendRequest(req, msg, m.NewSequence());
+    return CmsSendNew<CFLLoadMCaliInfoRequest, LoadMCaliInfoMsg>(m, msg, [](auto& req, const auto& record) {
+        qbx::DStr::strcpy_x(req.filename, sizeof req.filename, record.fileName);
+    });
 }
 
 int OnLoadAnswer(CMSClientMdl&, CFLMessage* answer, const char* body, int length, PavoMessage* parked)
@@ -49,7 +46,7 @@ int OnLoadAnswer(CMSClientMdl&, CFLMessage* answer, const char* body, int length
 
 int HandleSave(CMSClientMdl& m, PavoMessage* msg)
 {
-    SaveMCaliInfoMsg* record = msg ? dynamic_cast<SaveMCaliInfoMsg*>(msg->GetInnerMsg()) : nullptr;
+    SaveMCaliInfoMsg* record = RecordOf<SaveMCaliInfoMsg>(msg);
     if (!record)
         return PAVO_RET_MSG_INVALID_CMD;
     CFLSaveMCaliInfoRequest* req = new (std::nothrow) CFLSaveMCaliInfoRequest();
@@ -70,7 +67,7 @@ int OnChangeNotice(CMSClientMdl& m, CFLMessage* request, const char*, int)
 {
     CFLMCaliInfoNotifyRequest* notice = dynamic_cast<CFLMCaliInfoNotifyRequest*>(request);
     qbx::DRef<PavoMessage> note = PavoMessage::Create(20);
-    MCaliInfoChangeMsg* record = note ? dynamic_cast<MCaliInfoChangeMsg*>(note->GetInnerMsg()) : nullptr;
+    MCaliInfoChangeMsg* record = RecordOf<MCaliInfoChangeMsg>(note.get());
     if (!notice || !record)
         return 0;
     record->nSequence = m.NewSequence();

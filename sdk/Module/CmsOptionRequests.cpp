@@ -2,6 +2,7 @@
 // of a channel, the two alarm-type tables and the directory search; and the
 // time-synchronisation switch, answered at once.
 #include "sdk/Module/CMSClientMdl.h"
+#include "sdk/Module/CmsRecordOf.h"
 #include "sdk/Module/CmsAlarmTypeText.h"
 #include "protocol/messages/CFLOption.h"
 #include "qbx/DPrintLog.h"
@@ -27,7 +28,7 @@ CFLOptionRequest* NewOption(const char* name)
 
 int HandleFirstRecord(CMSClientMdl& m, PavoMessage* msg)
 {
-    FirstRecordMsg* record = msg ? dynamic_cast<FirstRecordMsg*>(msg->GetInnerMsg()) : nullptr;
+    FirstRecordMsg* record = RecordOf<FirstRecordMsg>(msg);
     if (!record)
         return PAVO_RET_MSG_INVALID_CMD;
     CFLOptionRequest* req = NewOption("ChnlFirstRecord");
@@ -72,7 +73,7 @@ int OnAlarmTypesAnswer(CMSClientMdl& m, CFLMessage* answer, const char*, int, Pa
 
 int HandleDirSearch(CMSClientMdl& m, PavoMessage* msg)
 {
-    DirSearchMsg* record = msg ? dynamic_cast<DirSearchMsg*>(msg->GetInnerMsg()) : nullptr;
+    DirSearchMsg* record = RecordOf<DirSearchMsg>(msg);
     if (!record)
         return PAVO_RET_MSG_INVALID_CMD;
     CFLOptionRequest* req = NewOption("CMSDirSearch");
@@ -91,7 +92,7 @@ int OnDirSearchAnswer(CMSClientMdl&, CFLMessage*, const char*, int, PavoMessage*
 
 int HandleSetSyncTime(CMSClientMdl& m, PavoMessage* msg)
 {
-    SetSyncTimeMsg* record = msg ? dynamic_cast<SetSyncTimeMsg*>(msg->GetInnerMsg()) : nullptr;
+    SetSyncTimeMsg* record = RecordOf<SetSyncTimeMsg>(msg);
     if (!record)
         return PAVO_RET_MSG_INVALID_CMD;
     m.GroupState().timeSyncEnabled = record->syncEnable != 0;

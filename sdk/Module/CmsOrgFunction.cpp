@@ -4,6 +4,7 @@
 // organisation entries for the callback; a few codes add the leader, the
 // user's department and the user's organisation file.
 #include "sdk/Module/CMSClientMdl.h"
+#include "sdk/Module/CmsRecordOf.h"
 #include "protocol/messages/CFLCUMessage.h"
 #include "qbx/DPrintLog.h"
 #include "qbx/DStr.h"
@@ -47,7 +48,7 @@ int FirstChangeType(int code, uint64_t param1)
 int PostChange(CMSClientMdl& m, int type, const std::string& text, bool reloaded)
 {
     qbx::DRef<PavoMessage> msg = PavoMessage::Create(8);
-    OrgChangeMsg* r = msg ? dynamic_cast<OrgChangeMsg*>(msg->GetInnerMsg()) : nullptr;
+    OrgChangeMsg* r = RecordOf<OrgChangeMsg>(msg.get());
     PavoModule* callback = Callback(m);
     if (!r || !callback)
         return -1;
@@ -61,7 +62,7 @@ int PostChange(CMSClientMdl& m, int type, const std::string& text, bool reloaded
 int SendOrgEntries(CMSClientMdl& m, int code, const std::vector<std::string>& entries)
 {
     qbx::DRef<PavoMessage> msg = PavoMessage::Create(1503);
-    NotifyOrgTreeMsg* r = msg ? dynamic_cast<NotifyOrgTreeMsg*>(msg->GetInnerMsg()) : nullptr;
+    NotifyOrgTreeMsg* r = RecordOf<NotifyOrgTreeMsg>(msg.get());
     if (!r)
         return -1;
     r->value = code == 8 ? 1 : code == 9 ? 3 : code == 10 ? 2 : 0;
@@ -75,7 +76,7 @@ int SendOrgEntries(CMSClientMdl& m, int code, const std::vector<std::string>& en
 int SendPasswordChanged(CMSClientMdl& m, const char* user)
 {
     qbx::DRef<PavoMessage> msg = PavoMessage::Create(28);
-    UserPswChangeMsg* r = msg ? dynamic_cast<UserPswChangeMsg*>(msg->GetInnerMsg()) : nullptr;
+    UserPswChangeMsg* r = RecordOf<UserPswChangeMsg>(msg.get());
     if (!r)
         return -1;
     qbx::DStr::strcpy_x(r->userText, sizeof r->userText, user);
@@ -173,7 +174,7 @@ int OnOrgFunction(CMSClientMdl& m, const CFLCUMessageRequest& f)
     if (code == 9) {
         QBX_INFO("sdk", "MODIFY_ORG: coding=%s, name=%s", f.msg1, f.msg2);
         qbx::DRef<PavoMessage> note = PavoMessage::Create(56);
-        UserOrgChangedNotifyMsg* r = note ? dynamic_cast<UserOrgChangedNotifyMsg*>(note->GetInnerMsg()) : nullptr;
+        UserOrgChangedNotifyMsg* r = RecordOf<UserOrgChangedNotifyMsg>(note.get());
         if (r) {
             r->nCode = code;
             r->strText1 = f.msg1;

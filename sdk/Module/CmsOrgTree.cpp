@@ -3,6 +3,7 @@
 // the organisation the client reads, 3 the answers of command 50 and 4 the
 // answers of command 51.
 #include "sdk/Module/CMSClientMdl.h"
+#include "sdk/Module/CmsRecordOf.h"
 #include "model/DGroupParser.h"
 #include "model/DepInfo.h"
 #include "protocol/messages/CFLCUGetDeviceTree.h"
@@ -483,7 +484,7 @@ int CMSClientMdl::OnTreeNotify(CFLMessage*, const char* body, int length)
     if (length <= 0 || LoadStore(Parser(kStoreOrg), std::string(body, size_t(length)), 0) != 0)
         return 0;
     qbx::DRef<PavoMessage> note = PavoMessage::Create(8);
-    OrgChangeMsg* change = note ? dynamic_cast<OrgChangeMsg*>(note->GetInnerMsg()) : nullptr;
+    OrgChangeMsg* change = RecordOf<OrgChangeMsg>(note.get());
     if (!change)
         return 0;
     change->changeKind = 7;

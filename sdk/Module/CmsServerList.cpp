@@ -2,6 +2,7 @@
 // type, what is kept of the answers, the device-management server of a
 // device and the address of a server type.
 #include "sdk/Module/CMSClientMdl.h"
+#include "sdk/Module/CmsRecordOf.h"
 #include "protocol/messages/CFLCUGetDevDms.h"
 #include "protocol/messages/CFLCUGetServerList.h"
 #include "qbx/DPrintLog.h"
@@ -33,7 +34,7 @@ void CMSClientMdl::PostServerList(int serverType, PavoModule* replyTo)
         return;
     }
     qbx::DRef<PavoMessage> msg = PavoMessage::Create(5107);
-    GetServerListMsg* record = msg ? dynamic_cast<GetServerListMsg*>(msg->GetInnerMsg()) : nullptr;
+    GetServerListMsg* record = RecordOf<GetServerListMsg>(msg.get());
     if (!record)
         return;
     record->nServerType = serverType;
@@ -100,7 +101,7 @@ int CMSClientMdl::OnServerListAnswer(CFLMessage* answer, const char* body, int l
         record->extra[code.first] = code.second;
     if (type == 105) {
         qbx::DRef<PavoMessage> note = PavoMessage::Create(66);
-        GetSPMServerListMsg* spm = note ? dynamic_cast<GetSPMServerListMsg*>(note->GetInnerMsg()) : nullptr;
+        GetSPMServerListMsg* spm = RecordOf<GetSPMServerListMsg>(note.get());
         if (spm) {
             spm->nKind = PAVO_KIND_NOTIFY;
             spm->serverType = int32_t(type);

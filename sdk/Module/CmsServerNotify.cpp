@@ -3,6 +3,7 @@
 // alarm-type texts) and the car-park function messages.
 #include "sdk/Module/CmsAlarmTypeText.h"
 #include "sdk/Module/CMSClientMdl.h"
+#include "sdk/Module/CmsRecordOf.h"
 #include "sdk/Module/CmsTvWallRunInfo.h"
 #include "protocol/CFLBase64.h"
 #include "protocol/CFLKeyValueBody.h"
@@ -46,7 +47,7 @@ template <class R>
 R* NewNotice(CMSClientMdl& m, int cmd, qbx::DRef<PavoMessage>& note)
 {
     note = PavoMessage::Create(cmd);
-    R* record = note ? dynamic_cast<R*>(note->GetInnerMsg()) : nullptr;
+    R* record = RecordOf<R>(note.get());
     if (record) {
         record->nSequence = m.NewSequence();
         record->nKind = PAVO_KIND_NOTIFY;
@@ -178,7 +179,7 @@ int OnOptionNotice(CMSClientMdl& m, CFLMessage*, const char* body, int length)
 int OnParkingLotChange(CMSClientMdl& m, const CFLCUMessageRequest& message)
 {
     qbx::DRef<PavoMessage> msg = PavoMessage::Create(9);
-    ParkingLotChangeMsg* r = msg ? dynamic_cast<ParkingLotChangeMsg*>(msg->GetInnerMsg()) : nullptr;
+    ParkingLotChangeMsg* r = RecordOf<ParkingLotChangeMsg>(msg.get());
     PavoEntityImpl* entity = m.GetEntity();
     if (!r || !entity)
         return -1;

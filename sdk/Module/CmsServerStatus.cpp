@@ -2,6 +2,7 @@
 // domain, one server's description by server kind, a server restart, and the server's own
 // status reports handed on as notifications.
 #include "sdk/Module/CMSClientMdl.h"
+#include "sdk/Module/CmsRecordOf.h"
 #include "sdk/Module/CmsServersStatus.h"
 #include "protocol/messages/CFLServerStatusMessages.h"
 #include "qbx/DPrintLog.h"
@@ -34,7 +35,7 @@ ServerStatusEntry EntryOf(const ServerStatusInfo& s, bool full)
 
 int HandleServerList(CMSClientMdl& m, PavoMessage* msg)
 {
-    QueryServerListMsg* record = msg ? dynamic_cast<QueryServerListMsg*>(msg->GetInnerMsg()) : nullptr;
+    QueryServerListMsg* record = RecordOf<QueryServerListMsg>(msg);
     if (!record)
         return PAVO_RET_MSG_INVALID_CMD;
     CFLGetServersStatusRequest* req = new (std::nothrow) CFLGetServersStatusRequest();
@@ -87,7 +88,7 @@ int SendServerKeyRequest(CMSClientMdl& m, PavoMessage* msg, const char* code, co
 
 int HandleServerDesc(CMSClientMdl& m, PavoMessage* msg)
 {
-    QueryServerInfoBaseMsg* record = msg ? dynamic_cast<QueryServerInfoBaseMsg*>(msg->GetInnerMsg()) : nullptr;
+    QueryServerInfoBaseMsg* record = RecordOf<QueryServerInfoBaseMsg>(msg);
     if (!record)
         return PAVO_RET_MSG_INVALID_CMD;
     return SendServerKeyRequest<CFLGetServerDescRequest>(m, msg, record->serverCode, record->domainId, record->serverType);
@@ -95,7 +96,7 @@ int HandleServerDesc(CMSClientMdl& m, PavoMessage* msg)
 
 int HandleRestartServer(CMSClientMdl& m, PavoMessage* msg)
 {
-    RestartServerMsg* record = msg ? dynamic_cast<RestartServerMsg*>(msg->GetInnerMsg()) : nullptr;
+    RestartServerMsg* record = RecordOf<RestartServerMsg>(msg);
     if (!record)
         return PAVO_RET_MSG_INVALID_CMD;
     return SendServerKeyRequest<CFLRestartServerRequest>(m, msg, record->serverCode, record->domainId, record->serverType);
@@ -202,7 +203,7 @@ int OnStatusReport(CMSClientMdl& m, CFLMessage*, const char* body, int length)
     if (length <= 0)
         return 0;
     qbx::DRef<PavoMessage> note = PavoMessage::Create(1212);
-    ServerStatusNotifyMsg* record = note ? dynamic_cast<ServerStatusNotifyMsg*>(note->GetInnerMsg()) : nullptr;
+    ServerStatusNotifyMsg* record = RecordOf<ServerStatusNotifyMsg>(note.get());
     if (!record)
         return 0;
     if (!info.Parse(body, length))

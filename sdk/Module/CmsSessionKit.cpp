@@ -1,4 +1,5 @@
 #include "sdk/Module/CmsSessionKit.h"
+#include "sdk/Module/CmsRecordOf.h"
 #include "protocol/CFLStreamAssembler.h"
 #include "sdk/Src/MsgCallbackModule.h"
 #include "sdk/Src/PavoEntityImpl.h"
@@ -12,7 +13,7 @@ void CmsQueueReceived(PavoModule* module, const char* data, int length, int conn
     if (!data || length <= 0)
         return;
     qbx::DRef<PavoMessage> msg = PavoMessage::Create(5101);
-    NetPduMsg* record = msg ? dynamic_cast<NetPduMsg*>(msg->GetInnerMsg()) : nullptr;
+    NetPduMsg* record = RecordOf<NetPduMsg>(msg.get());
     if (!record)
         return;
     record->SetData(length, data);

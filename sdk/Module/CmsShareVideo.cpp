@@ -2,6 +2,7 @@
 // command 23 and the share another user sent ("funShareVideo"), delivered as
 // notification 24.
 #include "sdk/Module/CMSClientMdl.h"
+#include "sdk/Module/CmsRecordOf.h"
 #include "protocol/messages/CFLCUShareVideo.h"
 #include "qbx/DPrintLog.h"
 #include "qbx/DStr.h"
@@ -76,7 +77,7 @@ int OnShareNotice(CMSClientMdl& m, CFLMessage* request, const char* body, int le
         return 0;
     }
     qbx::DRef<PavoMessage> note = PavoMessage::Create(24);
-    ShareVideoNotifyMsg* r = note ? dynamic_cast<ShareVideoNotifyMsg*>(note->GetInnerMsg()) : nullptr;
+    ShareVideoNotifyMsg* r = RecordOf<ShareVideoNotifyMsg>(note.get());
     if (!r)
         return 0;
     r->nSequence = m.NewSequence();

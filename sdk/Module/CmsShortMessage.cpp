@@ -1,6 +1,7 @@
 // Texts for the central server: the short message of the alarm-business
 // module (the whole body of "AppAlarm") and the operator's operation log.
 #include "sdk/Module/CMSClientMdl.h"
+#include "sdk/Module/CmsRecordOf.h"
 #include "protocol/messages/CFLAppAlarm.h"
 #include "protocol/messages/CFLCUOptNotify.h"
 #include "sdk/Src/PavoRecordsBusiness.h"
@@ -16,7 +17,7 @@ namespace {
 
 int HandleShortMessage(CMSClientMdl& m, PavoMessage* msg)
 {
-    SmSSendMessageMsg* record = msg ? dynamic_cast<SmSSendMessageMsg*>(msg->GetInnerMsg()) : nullptr;
+    SmSSendMessageMsg* record = RecordOf<SmSSendMessageMsg>(msg);
     if (!record)
         return PAVO_RET_MSG_INVALID_CMD;
     CFLAppAlarmRequest* req = new (std::nothrow) CFLAppAlarmRequest();
@@ -29,7 +30,7 @@ int HandleShortMessage(CMSClientMdl& m, PavoMessage* msg)
 
 int HandleOperationLog(CMSClientMdl& m, PavoMessage* msg)
 {
-    SaveOptLogMsg* record = msg ? dynamic_cast<SaveOptLogMsg*>(msg->GetInnerMsg()) : nullptr;
+    SaveOptLogMsg* record = RecordOf<SaveOptLogMsg>(msg);
     if (!record)
         return PAVO_RET_MSG_INVALID_CMD;
     CFLCUOptNotifyRequest* req = new (std::nothrow) CFLCUOptNotifyRequest();

@@ -308,7 +308,7 @@ int OnTrafficNotify(CMSClientMdl& m, CFLMessage*, const char* body, int length)
     if (report.parseBody(body, length) != 0 || report.type != 2)
         return 0;
     qbx::DRef<PavoMessage> note = PavoMessage::Create(1037);
-    Dev3GFlowInfoMsg* record = note ? dynamic_cast<Dev3GFlowInfoMsg*>(note->GetInnerMsg()) : nullptr;
+    Dev3GFlowInfoMsg* record = RecordOf<Dev3GFlowInfoMsg>(note.get());
     if (!record)
         return 0;
     const std::string& data = report.getData();
@@ -328,7 +328,7 @@ int OnTrafficMessageNotify(CMSClientMdl& m, CFLMessage* request, const char*, in
 {
     CFLCUTrafficMessageRequest* result = dynamic_cast<CFLCUTrafficMessageRequest*>(request);
     qbx::DRef<PavoMessage> note = PavoMessage::Create(1043);
-    DeviceRecordUploadResultMsg* record = note ? dynamic_cast<DeviceRecordUploadResultMsg*>(note->GetInnerMsg()) : nullptr;
+    DeviceRecordUploadResultMsg* record = RecordOf<DeviceRecordUploadResultMsg>(note.get());
     if (!result || !record)
         return 0;
     record->recDeviceId = result->msg1;
@@ -378,7 +378,7 @@ int OnAreaTimeRangesChanged(CMSClientMdl& m, const CFLCUMessageRequest& f)
 int OnClassChange(CMSClientMdl& m, const CFLCUMessageRequest& f)
 {
     qbx::DRef<PavoMessage> note = PavoMessage::Create(1042);
-    SaveClassChangeMsg* record = note ? dynamic_cast<SaveClassChangeMsg*>(note->GetInnerMsg()) : nullptr;
+    SaveClassChangeMsg* record = RecordOf<SaveClassChangeMsg>(note.get());
     if (!record)
         return -1;
     record->value = int32_t(uint32_t(f.param1));
@@ -392,7 +392,7 @@ int OnClassChange(CMSClientMdl& m, const CFLCUMessageRequest& f)
 int OnScheduleChanged(CMSClientMdl& m, const CFLCUMessageRequest& f)
 {
     qbx::DRef<PavoMessage> note = PavoMessage::Create(1057);
-    NotifyScheduleChangeMsg* record = note ? dynamic_cast<NotifyScheduleChangeMsg*>(note->GetInnerMsg()) : nullptr;
+    NotifyScheduleChangeMsg* record = RecordOf<NotifyScheduleChangeMsg>(note.get());
     if (!record)
         return -1;
     record->line = int32_t(strtol(f.msg1, nullptr, 10));
@@ -410,7 +410,7 @@ int OnScheduleStateChanged(CMSClientMdl& m, const CFLCUMessageRequest& f)
         return -1;
     qbx::DRef<PavoMessage> note = PavoMessage::Create(1058);
     NotifyScheduleStateChangeMsg* record =
-        note ? dynamic_cast<NotifyScheduleStateChangeMsg*>(note->GetInnerMsg()) : nullptr;
+        RecordOf<NotifyScheduleStateChangeMsg>(note.get());
     if (!record)
         return -1;
     const Json::Value& params = doc["params"];
