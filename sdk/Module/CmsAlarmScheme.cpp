@@ -3,6 +3,7 @@
 // and the scheme and template events of the function messages, handed on
 // as notification 465.
 #include "sdk/Module/CMSClientMdl.h"
+#include "sdk/Module/CmsReadAnswer.h"
 #include "sdk/Module/CmsSendNew.h"
 #include "sdk/Module/CmsRecordOf.h"
 #include "protocol/messages/CFLCUDatetimeTemplateQuery.h"
@@ -34,12 +35,10 @@ int HandleGetSchemeList(CMSClientMdl& m, PavoMessage* msg)
 
 int OnSchemeListAnswer(CMSClientMdl&, CFLMessage* answer, const char* body, int length, PavoMessage* parked)
 {
-    GetSchemeListMsg* record = RecordOf<GetSchemeListMsg>(parked);
-    CFLCuGetSchemeListResponse* list = dynamic_cast<CFLCuGetSchemeListResponse*>(answer);
-    if (!record || !list || list->parseBody(body, length) < 0) {
-        parked->Reply(PAVO_RET_DECODE_PDU_FAILED);
+    GetSchemeListMsg* record = nullptr;
+    CFLCuGetSchemeListResponse* list = nullptr;
+    if (!CmsReadAnswer(answer, body, length, parked, record, list))
         return 0;
-    }
     record->nCount = int32_t(list->items.size());
     record->pSchemes.clear();
     for (const SchemeListItem& s : list->items) {
@@ -64,12 +63,10 @@ int HandleGetSchemeFile(CMSClientMdl& m, PavoMessage* msg)
 
 int OnSchemeFileAnswer(CMSClientMdl&, CFLMessage* answer, const char* body, int length, PavoMessage* parked)
 {
-    GetSchemeFileMsg* record = RecordOf<GetSchemeFileMsg>(parked);
-    CFLCUGetSchemeInfoResponse* info = dynamic_cast<CFLCUGetSchemeInfoResponse*>(answer);
-    if (!record || !info || info->parseBody(body, length) < 0) {
-        parked->Reply(PAVO_RET_DECODE_PDU_FAILED);
+    GetSchemeFileMsg* record = nullptr;
+    CFLCUGetSchemeInfoResponse* info = nullptr;
+    if (!CmsReadAnswer(answer, body, length, parked, record, info))
         return 0;
-    }
     record->nTemplateId = int32_t(info->templateid);
     record->nDBId = int32_t(info->status);
     qbx::DStr::strcpy_x(record->szSchemeName, sizeof record->szSchemeName, info->schemename);
@@ -138,12 +135,10 @@ int HandleTimeTemplates(CMSClientMdl& m, PavoMessage* msg)
 
 int OnTimeTemplatesAnswer(CMSClientMdl&, CFLMessage* answer, const char* body, int length, PavoMessage* parked)
 {
-    TimeTemplateMsg* record = RecordOf<TimeTemplateMsg>(parked);
-    CFLCUDatetimeTemplateQueryResponse* list = dynamic_cast<CFLCUDatetimeTemplateQueryResponse*>(answer);
-    if (!record || !list || list->parseBody(body, length) < 0) {
-        parked->Reply(PAVO_RET_DECODE_PDU_FAILED);
+    TimeTemplateMsg* record = nullptr;
+    CFLCUDatetimeTemplateQueryResponse* list = nullptr;
+    if (!CmsReadAnswer(answer, body, length, parked, record, list))
         return 0;
-    }
     record->nCount = int32_t(list->timeTemplates.size());
     record->pTemplates.clear();
     for (const CuTimeTemplateRecord& t : list->timeTemplates) {

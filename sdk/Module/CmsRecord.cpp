@@ -4,6 +4,7 @@
 // range and its release, the stop of a playback session, deleting a
 // recording, and the record tags of a channel.
 #include "sdk/Module/CMSClientMdl.h"
+#include "sdk/Module/CmsReadAnswer.h"
 #include "sdk/Module/CmsSendNew.h"
 #include "sdk/Module/CmsRecordOf.h"
 #include "sdk/Module/CmsCameraId.h"
@@ -374,12 +375,10 @@ int HandleQueryTags(CMSClientMdl& m, PavoMessage* msg)
 
 int OnQueryTagsAnswer(CMSClientMdl&, CFLMessage* answer, const char* body, int length, PavoMessage* parked)
 {
-    QueryTagInfoMsg* record = RecordOf<QueryTagInfoMsg>(parked);
-    CFLCUQueryRecordTagResponse* list = dynamic_cast<CFLCUQueryRecordTagResponse*>(answer);
-    if (!record || !list || list->parseBody(body, length) < 0) {
-        parked->Reply(PAVO_RET_DECODE_PDU_FAILED);
+    QueryTagInfoMsg* record = nullptr;
+    CFLCUQueryRecordTagResponse* list = nullptr;
+    if (!CmsReadAnswer(answer, body, length, parked, record, list))
         return 0;
-    }
     record->nTagCount = int32_t(list->tags.size());
     record->pTags.clear();
     for (const RecordTag_t& t : list->tags) {

@@ -2,6 +2,7 @@
 // list and content, task rename and deletion, video, power and added frames
 // on wall screens.
 #include "sdk/Module/CMSClientMdl.h"
+#include "sdk/Module/CmsReadAnswer.h"
 #include "sdk/Module/CmsSendNew.h"
 #include "sdk/Module/CmsRecordOf.h"
 #include "protocol/messages/CFLCUDeleteUserfile.h"
@@ -50,12 +51,10 @@ int HandleGetWallList(CMSClientMdl& m, PavoMessage* msg)
 
 int OnWallListAnswer(CMSClientMdl&, CFLMessage* answer, const char* body, int length, PavoMessage* parked)
 {
-    GetTvWallListMsg* record = RecordOf<GetTvWallListMsg>(parked);
-    CFLCuGetTVWallListResponse* list = dynamic_cast<CFLCuGetTVWallListResponse*>(answer);
-    if (!record || !list || list->parseBody(body, length) < 0) {
-        parked->Reply(PAVO_RET_DECODE_PDU_FAILED);
+    GetTvWallListMsg* record = nullptr;
+    CFLCuGetTVWallListResponse* list = nullptr;
+    if (!CmsReadAnswer(answer, body, length, parked, record, list))
         return 0;
-    }
     record->entryCount = int32_t(list->walls.size());
     record->entries.clear();
     for (const CuTVWallInfo& w : list->walls) {
@@ -107,12 +106,10 @@ int HandleGetTaskList(CMSClientMdl& m, PavoMessage* msg)
 
 int OnTaskListAnswer(CMSClientMdl&, CFLMessage* answer, const char* body, int length, PavoMessage* parked)
 {
-    GetTvWallSchemeListMsg* record = RecordOf<GetTvWallSchemeListMsg>(parked);
-    CFLCUQueryTVWallTaskListResponse* list = dynamic_cast<CFLCUQueryTVWallTaskListResponse*>(answer);
-    if (!record || !list || list->parseBody(body, length) < 0) {
-        parked->Reply(PAVO_RET_DECODE_PDU_FAILED);
+    GetTvWallSchemeListMsg* record = nullptr;
+    CFLCUQueryTVWallTaskListResponse* list = nullptr;
+    if (!CmsReadAnswer(answer, body, length, parked, record, list))
         return 0;
-    }
     record->taskCount = int32_t(list->tasks.size());
     record->tasks.clear();
     for (const TVWallTaskItem_t& t : list->tasks) {
