@@ -33,11 +33,11 @@ protected:
         int customers = server.Count("CU_QueryCustomer"), contacts = server.Count("CU_QueryContact");
         ASSERT_EQ(0, msg->SendTo(replies.get(), cms, false));
         ASSERT_TRUE(server.WaitFor("CU_QueryCustomer", customers + 1, 5000));
-        Request first = server.Seen().back();
+        Request first = LastSeen("CU_QueryCustomer");
         EXPECT_EQ(std::string("id=") + contact + "&customerCode=C-77&userId=4001", first.body);
         server.SendRaw(Ok(first, "<customer name=\"Mill\"/>"));
         ASSERT_TRUE(server.WaitFor("CU_QueryContact", contacts + 1, 5000));
-        Request second = server.Seen().back();
+        Request second = LastSeen("CU_QueryContact");
         EXPECT_EQ(std::string("id=") + contact + "&customerId=C-77&userId=4001", second.body);
         server.SendRaw(Ok(second, "<contact tel=\"555\"/>"));
     }

@@ -176,7 +176,7 @@ TEST_F(ExtraRequests, MessageToAnotherClient)
     strcpy(answer->messageName, "Ok");
     ASSERT_EQ(0, msg->SendTo(replies.get(), cms, false));
     ASSERT_TRUE(server.WaitFor("CU_CUToCU", before + 1, 5000));
-    Request back = server.Seen().back();
+    Request back = LastSeen("CU_CUToCU");
     EXPECT_EQ(0u, back.head.find("HTTP/1.1 200 OK\r\n"));
     EXPECT_EQ(321u, back.sequence);
     EXPECT_EQ("<?xml version=\"1.0\"?>\n<Ok>\n\t<from>alice</from>\n\t<to>bob</to>\n</Ok>\n", back.body);
@@ -197,7 +197,7 @@ TEST_F(ExtraRequests, TalkLogIsRepliedAtOnce)
     }, reply, 3000));
     EXPECT_EQ(0, reply.result);
     ASSERT_TRUE(server.WaitFor("CU_TalkLog", before + 1, 5000));
-    Request sent = server.Seen().back();
+    Request sent = LastSeen("CU_TalkLog");
     EXPECT_EQ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
               "<TalkLog _talktype=\"2\" _starttime=\"5000000000\" _endtime=\"5000000061\" _nUserId=\"4001\""
               " _nTalkCount=\"1\" _nAudioType=\"1\" _nResult=\"0\" _message=\"door &amp; gate\">\n"
@@ -224,12 +224,12 @@ TEST_F(ExtraRequests, ShareAndStopSharingAStream)
             }, reply, 8000);
         });
         ASSERT_TRUE(server.WaitFor("cuRequestVideo", 1, 5000));
-        Request video = server.Seen().back();
+        Request video = LastSeen("cuRequestVideo");
         EXPECT_EQ("cameraid=D1$3&type=1&mobile=0&planId=0&_trackID=701&streamtype=1", video.body);
         key = int(video.sequence);
         server.SendRaw(Ok(video, kVideoAnswer));
         ASSERT_TRUE(server.WaitFor("ShareRtspUrl", before + 1, 5000));
-        Request offer = server.Seen().back();
+        Request offer = LastSeen("ShareRtspUrl");
         EXPECT_EQ("_operateCode=1&_fromCameraID=u1&_toCameraID=u2&_rtspUrl=rtsp://10.1.1.1:554/live/D1$3"
                   "&_shareCameraID=D1$1$0$3&_token=4000000123&_grade=4&_sessionId=" + std::to_string(key),
                   offer.body);
@@ -250,13 +250,13 @@ TEST_F(ExtraRequests, ShareAndStopSharingAStream)
         };
         std::future<bool> asked = std::async(std::launch::async, [&] { return Ask<ShareRtspUrlMsg>(1511, stop, reply, 8000); });
         ASSERT_TRUE(server.WaitFor("ShareRtspUrl", 2, 5000));
-        Request withdraw = server.Seen().back();
+        Request withdraw = LastSeen("ShareRtspUrl");
         EXPECT_EQ("_operateCode=2&_fromCameraID=u1&_toCameraID=u2&_rtspUrl=rtsp://10.1.1.1:554/live/D1$3"
                   "&_shareCameraID=D1$1$0$3&_token=4000000123&_grade=4&_sessionId=" + std::to_string(key),
                   withdraw.body);
         server.SendRaw(ShareAnswer(withdraw, 2));
         ASSERT_TRUE(server.WaitFor("cuStopVideo", 1, 5000));
-        Request stopVideo = server.Seen().back();
+        Request stopVideo = LastSeen("cuStopVideo");
         EXPECT_EQ("planId=0&session=812", stopVideo.body);
         server.SendRaw(Ok(stopVideo, "<body><useless></useless></body>"));
         ASSERT_TRUE(asked.get());
@@ -288,7 +288,7 @@ TEST_F(ExtraRequests, ShareAndStopSharingAStream)
             return false;
         });
     });
-    server.SendRaw(ShareAnswer(server.Seen().back(), 7));
+    server.SendRaw(ShareAnswer(LastSeen("ShareRtspUrl"), 7));
     EXPECT_TRUE(asked.get());
 }
 
@@ -307,7 +307,7 @@ TEST_F(ExtraRequests, AcceptOrEndAnotherClientsShare)
         Seen note;
         ASSERT_TRUE(WaitCallback(c.cmd, PAVO_KIND_NOTIFY, note, 5000, from)) << c.cmd;
         ASSERT_TRUE(server.WaitFor("ShareRtspUrl", before + 1, 5000));
-        Request back = server.Seen().back();
+        Request back = LastSeen("ShareRtspUrl");   // the login's own follow-up queries may come later
         EXPECT_EQ(0u, back.head.find("HTTP/1.1 200 OK\r\n"));
         EXPECT_EQ(55u, back.sequence);
         EXPECT_EQ("_fromCameraID=&_toCameraID=&_sessionId=0&_operateCode=" + std::to_string(c.code), back.body);

@@ -60,15 +60,22 @@ protected:
         std::future<bool> asked = std::async(std::launch::async, [&] { return Ask<R>(cmd, fill, reply, ms); });
         if (!server.WaitFor(op, before + 1, 5000))
             return asked.get() && false;
-        for (const Request& r : server.Seen())
-            if (r.operation == op)
-                sent = r;
+        sent = LastSeen(op);
         std::string bytes = answer(sent);
         if (!bytes.empty())
             server.SendRaw(bytes);
         return asked.get();
     }
 
+    // The last request or answer of operation op the server has seen.
+    Request LastSeen(const std::string& op)
+    {
+        Request last;
+        for (const Request& r : server.Seen())
+            if (r.operation == op)
+                last = r;
+        return last;
+    }
     // The request line of operation op addressed to the scripted server.
     std::string Addressed(const char* op)
     {

@@ -96,7 +96,7 @@ TEST_F(TalkRequests, StopNotice)
         stop->nKind = PAVO_KIND_NOTIFY;
         ASSERT_EQ(0, note->SendTo(nullptr, cms, true));
         ASSERT_TRUE(server.WaitFor("cuStopTalk", before + 1, 5000));
-        EXPECT_EQ(c.body, server.Seen().back().body);
+        EXPECT_EQ(c.body, LastSeen("cuStopTalk").body);
     }
 }
 

@@ -337,8 +337,8 @@ TEST_F(VehicleRequests, FilesOfMobileDevices)
             a->areaId = "A17";
         ASSERT_EQ(0, msg->SendTo(replies.get(), cms, false));
         ASSERT_TRUE(server.WaitFor("cuGetFile", before + 1, 5000)) << c.cmd;
-        EXPECT_EQ(c.body, server.Seen().back().body) << c.cmd;
-        EXPECT_EQ(Addressed("cuGetFile"), RequestLine(server.Seen().back()));
+        EXPECT_EQ(c.body, LastSeen("cuGetFile").body) << c.cmd;
+        EXPECT_EQ(Addressed("cuGetFile"), RequestLine(LastSeen("cuGetFile")));
     }
 }
 
@@ -414,7 +414,7 @@ TEST_F(VehicleRequests, FunctionMessagesOfTheServer)
     int before = server.Count("cuGetFile");
     server.Notify("cuFunMessage", "code=530&fromtype=3&totype=7&param1=0&param2=0&msg2=&msg1=");
     ASSERT_TRUE(server.WaitFor("cuGetFile", before + 1, 5000));
-    Request asked = server.Seen().back();
+    Request asked = LastSeen("cuGetFile");
     EXPECT_EQ("id=4001&type=23&compresstype=0&filename=&_orgCode=", asked.body);
     server.SendRaw(Ok(asked, "<Templates/>"));
     Seen answer;
@@ -422,7 +422,7 @@ TEST_F(VehicleRequests, FunctionMessagesOfTheServer)
 
     server.Notify("cuFunMessage", "code=534&fromtype=3&totype=7&param1=0&param2=0&msg2=&msg1=A17");
     ASSERT_TRUE(server.WaitFor("cuGetFile", before + 2, 5000));
-    EXPECT_EQ("id=4001&type=307&compresstype=0&filename=A17&_orgCode=", server.Seen().back().body);
+    EXPECT_EQ("id=4001&type=307&compresstype=0&filename=A17&_orgCode=", LastSeen("cuGetFile").body);
 
     server.Notify("cuFunMessage", "code=2175&fromtype=3&totype=7&param1=4294967298&param2=0&msg2=day&msg1=night");
     Seen note;

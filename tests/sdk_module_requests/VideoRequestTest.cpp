@@ -162,7 +162,7 @@ TEST_F(VideoRequests, StreamReleaseAndCloseNotice)
     close->nKind = PAVO_KIND_NOTIFY;
     ASSERT_EQ(0, note->SendTo(nullptr, cms, true));
     ASSERT_TRUE(server.WaitFor("cuStopVideo", before + 1, 5000));
-    EXPECT_EQ("planId=0&session=77", server.Seen().back().body);
+    EXPECT_EQ("planId=0&session=77", LastSeen("cuStopVideo").body);
 }
 
 TEST_F(VideoRequests, LockAndWallRecording)
