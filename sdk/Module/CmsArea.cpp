@@ -55,12 +55,7 @@ int HandleAreas(CMSClientMdl& m, PavoMessage* msg)
 
 int HandleRelations(CMSClientMdl& m, PavoMessage* msg)
 {
-    if (!RecordOf<AskForDevAreaRelationMsg>(msg))
-        return PAVO_RET_MSG_INVALID_CMD;
-    CFLCUGetDeviceAreaRequest* req = new (std::nothrow) CFLCUGetDeviceAreaRequest();
-    if (!req)
-        return PAVO_RET_SENDDATA_EMPTY;
-    return m.SendRequest(req, msg, m.NewSequence());
+    return CmsSendNew<CFLCUGetDeviceAreaRequest, AskForDevAreaRelationMsg>(m, msg);
 }
 
 int HandlePoints(CMSClientMdl& m, PavoMessage* msg)

@@ -23,4 +23,11 @@ int CmsSendNew(CMSClientMdl& m, PavoMessage* msg, Fill fill)
     return m.SendRequest(req, msg, m.NewSequence());
 }
 
+// The same for a request that carries nothing of the record.
+template <class Req, class R>
+int CmsSendNew(CMSClientMdl& m, PavoMessage* msg)
+{
+    return CmsSendNew<Req, R>(m, msg, [](Req&, const R&) {});
+}
+
 } // namespace Pavo

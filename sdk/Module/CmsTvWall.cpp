@@ -41,12 +41,7 @@ int SendMatrixControl(CMSClientMdl& m, CFLCUMatrixControlRequest* req, PavoMessa
 
 int HandleGetWallList(CMSClientMdl& m, PavoMessage* msg)
 {
-    if (!RecordOf<GetTvWallListMsg>(msg))
-        return PAVO_RET_MSG_INVALID_CMD;
-    CFLCuGetTVWallListRequest* req = new (std::nothrow) CFLCuGetTVWallListRequest();
-    if (!req)
-        return PAVO_RET_SENDDATA_EMPTY;
-    return m.SendRequest(req, msg, m.NewSequence());
+    return CmsSendNew<CFLCuGetTVWallListRequest, GetTvWallListMsg>(m, msg);
 }
 
 int OnWallListAnswer(CMSClientMdl&, CFLMessage* answer, const char* body, int length, PavoMessage* parked)
