@@ -24,9 +24,7 @@ protected:
     template <class R>
     Json::Value Sent(int cmd, const std::function<void(R&)>& fill, Request& sent)
     {
-        Seen reply;
-        EXPECT_FALSE(Exchange<R>(cmd, fill, "generalJsonTransport", [](const Request&) { return std::string(); }, sent,
-                                 reply, 200));
+        sent = SentOnly<R>(cmd, fill, "generalJsonTransport");
         Json::Value v;
         EXPECT_TRUE(Json::Reader().parse(sent.body, v)) << sent.body;
         return v;

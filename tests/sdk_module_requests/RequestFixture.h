@@ -82,6 +82,17 @@ protected:
         return "POST http://127.0.0.1:" + std::to_string(server.Port()) + "/" + op + " HTTP/1.1";
     }
 
+    // Posts the SDK request, which must get no reply within ms; the protocol
+    // request it sent.
+    template <class R>
+    Request SentOnly(int cmd, const std::function<void(R&)>& fill, const char* op, int ms = 200)
+    {
+        Request sent;
+        Seen reply;
+        EXPECT_FALSE(Exchange<R>(cmd, fill, op, [](const Request&) { return std::string(); }, sent, reply, ms)) << cmd;
+        return sent;
+    }
+
     static std::string Ok(const Request& r, const std::string& body, const char* type = "text/xml")
     {
         return ScriptedCms::Answer(r, 200, body, type);

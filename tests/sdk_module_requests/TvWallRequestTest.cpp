@@ -268,14 +268,11 @@ TEST_F(TvWallRequests, LayoutNoticeEndsWithoutReply)
 
 TEST_F(TvWallRequests, DecoderPlayPortIsSentWithoutWaiting)
 {
-    Request sent;
-    Seen reply;
-    bool replied = Exchange<TvWallSNVDPlayPortMsg>(617, [](TvWallSNVDPlayPortMsg& m) {
+    Request sent = SentOnly<TvWallSNVDPlayPortMsg>(617, [](TvWallSNVDPlayPortMsg& m) {
         strcpy(m.devid, "DEC-01");
         m.port = 9000;
         m.speed = 1.5f;
-    }, "cfl_matrixplaypack", [](const Request&) { return std::string(); }, sent, reply, 300);
-    EXPECT_FALSE(replied);
+    }, "cfl_matrixplaypack", 300);
     EXPECT_EQ("speed=1.500000&port=9000&devid=DEC-01", sent.body);
 }
 

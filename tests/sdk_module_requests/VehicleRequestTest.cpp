@@ -48,15 +48,6 @@ protected:
         std::string doc = kOrg;
         ASSERT_EQ(0, entity->GetGroupParser(2)->LoadBuffer(&doc[0], int(doc.size()), 0));
     }
-    // Posts a request that gets no reply; the protocol request it sent.
-    template <class R>
-    Request SentOnly(int cmd, const std::function<void(R&)>& fill, const char* op)
-    {
-        Request sent;
-        Seen reply;
-        EXPECT_FALSE(Exchange<R>(cmd, fill, op, [](const Request&) { return std::string(); }, sent, reply, 200)) << cmd;
-        return sent;
-    }
 };
 
 void SetText(PavoOwnedText& t, const std::string& s)
