@@ -150,6 +150,15 @@ protected:
             return false;
         });
     }
+    // The record of the notification of cmd at or after index from, kept in
+    // keep; null when none comes within ms or it is of another type.
+    template <class R>
+    R* Note(int cmd, size_t from, Seen& keep, int ms = 5000)
+    {
+        if (!WaitCallback(cmd, Pavo::PAVO_KIND_NOTIFY, keep, ms, from))
+            return nullptr;
+        return dynamic_cast<R*>(keep.record.get());
+    }
     size_t CallbackCount()
     {
         std::lock_guard<std::mutex> l(cbMutex);

@@ -60,8 +60,7 @@ TEST_F(CmsFaultTest, KilledServerIsReportedParkedRequestsTimeOutAndReloginFollow
     std::this_thread::sleep_for(std::chrono::milliseconds(700));
     ASSERT_EQ(port, server.Start(port));
     Seen relogin;
-    ASSERT_TRUE(WaitCallback(4, PAVO_KIND_NOTIFY, relogin, 10000, from));
-    LoginMsg* note = dynamic_cast<LoginMsg*>(relogin.record.get());
+    LoginMsg* note = Note<LoginMsg>(4, from, relogin, 10000);
     ASSERT_NE(nullptr, note);
     EXPECT_EQ(4001, note->userId);
     EXPECT_STREQ("", note->password);

@@ -72,8 +72,7 @@ TEST_F(BusLineRequests, AnswersArriveAsNotifications)
                          ",\"result\":0,\"params\":{\"LineID\":12,\"Sites\":[\"Park\",\"Terminal\"]}}";
     server.SendRaw(Ok(sent, answer, "application/json"));
     Seen note;
-    ASSERT_TRUE(WaitCallback(1056, PAVO_KIND_NOTIFY, note, 5000, from));
-    GetLastStationsMsg* r = dynamic_cast<GetLastStationsMsg*>(note.record.get());
+    GetLastStationsMsg* r = Note<GetLastStationsMsg>(1056, from, note);
     ASSERT_NE(nullptr, r);
     EXPECT_EQ(12, r->answer["LineID"].asInt());
     EXPECT_EQ("Terminal", r->answer["Sites"][1].asString());

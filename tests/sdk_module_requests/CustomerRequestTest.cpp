@@ -77,8 +77,7 @@ TEST_F(CustomerRequests, NamedContactIsANotification)
     size_t from = CallbackCount();
     TwoStages("K9");
     Seen note;
-    ASSERT_TRUE(WaitCallback(1605, PAVO_KIND_NOTIFY, note, 5000, from));
-    CustomerInfoNotifyMsg* n = dynamic_cast<CustomerInfoNotifyMsg*>(note.record.get());
+    CustomerInfoNotifyMsg* n = Note<CustomerInfoNotifyMsg>(1605, from, note);
     ASSERT_NE(nullptr, n);
     EXPECT_EQ("<customer name=\"Mill\"/>", n->strText1);
     EXPECT_EQ("<contact tel=\"555\"/>", n->strText2);

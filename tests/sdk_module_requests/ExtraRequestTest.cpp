@@ -23,14 +23,6 @@ protected:
         LogIn();
         ASSERT_GT(ListenToCategoryOf(NotifyNewsMsg()), 1);
     }
-    // The notification of cmd after from, or null.
-    template <class R>
-    R* Note(int cmd, size_t from, Seen& keep)
-    {
-        if (!WaitCallback(cmd, PAVO_KIND_NOTIFY, keep, 5000, from))
-            return nullptr;
-        return dynamic_cast<R*>(keep.record.get());
-    }
     // Callbacks of cmd at or after index from.
     int NotesOf(int cmd, size_t from)
     {

@@ -440,8 +440,7 @@ TEST_F(GeneralRequests, OptionNotifications)
     server.Notify("cuOption", "<SocietyAlarmNotify><ReceiptAlarmID>R-9</ReceiptAlarmID><AlarmStatus>2</AlarmStatus>"
                               "<DomainId>D-1</DomainId><DATA>" + data + "</DATA></SocietyAlarmNotify>");
     Seen note;
-    ASSERT_TRUE(WaitCallback(52, PAVO_KIND_NOTIFY, note, 5000, from));
-    SocialAlarmMsg* s = dynamic_cast<SocialAlarmMsg*>(note.record.get());
+    SocialAlarmMsg* s = Note<SocialAlarmMsg>(52, from, note);
     ASSERT_NE(nullptr, s);
     EXPECT_EQ("R-9", s->receiptAlarmId);
     EXPECT_EQ(2, s->alarmStatus);
@@ -465,8 +464,7 @@ TEST_F(GeneralRequests, OptionNotifications)
     from = CallbackCount();
     server.Notify("cuOption", "<TVWallRunInfoNotify><nTVWallID>12</nTVWallID><strProjName>Day plan</strProjName>"
                               "<strTaskID>T-4</strTaskID></TVWallRunInfoNotify>");
-    ASSERT_TRUE(WaitCallback(622, PAVO_KIND_NOTIFY, note, 5000, from));
-    TvWallRunInfoNotify* w = dynamic_cast<TvWallRunInfoNotify*>(note.record.get());
+    TvWallRunInfoNotify* w = Note<TvWallRunInfoNotify>(622, from, note);
     ASSERT_NE(nullptr, w);
     EXPECT_EQ(1, w->value);
     ASSERT_EQ(4u + 256 + 256, w->runInfo.size());
@@ -476,8 +474,7 @@ TEST_F(GeneralRequests, OptionNotifications)
 
     from = CallbackCount();
     server.Notify("cuOption", "<ManageBroadcast><caseCode>C-1</caseCode><judge>Li</judge></ManageBroadcast>");
-    ASSERT_TRUE(WaitCallback(1436, PAVO_KIND_NOTIFY, note, 5000, from));
-    ManageBroadcastNotifyMsg* b = dynamic_cast<ManageBroadcastNotifyMsg*>(note.record.get());
+    ManageBroadcastNotifyMsg* b = Note<ManageBroadcastNotifyMsg>(1436, from, note);
     ASSERT_NE(nullptr, b);
     EXPECT_STREQ("C-1", b->caseCode);
     EXPECT_EQ(0, b->caseNumber);
@@ -574,8 +571,7 @@ TEST_F(GeneralRequests, VideoShares)
                    "Content-Length: " + std::to_string(share.size()) + "\r\nContent-Type: text/xml\r\n"
                    "CFL_Asynch:operation=funShareVideo&session=77&sequence=555&unit=CMS&id=4009\r\n\r\n" + share);
     Seen note;
-    ASSERT_TRUE(WaitCallback(24, PAVO_KIND_NOTIFY, note, 5000, from));
-    ShareVideoNotifyMsg* r = dynamic_cast<ShareVideoNotifyMsg*>(note.record.get());
+    ShareVideoNotifyMsg* r = Note<ShareVideoNotifyMsg>(24, from, note);
     ASSERT_NE(nullptr, r);
     ASSERT_EQ(1, r->shareCount);
     EXPECT_STREQ("1000003$1$0$1", r->shareItems[0].channelId);

@@ -110,8 +110,7 @@ TEST_F(JsonTransport, PictureQueryAndAnswer)
     server.SendRaw(Ok(sent, "{\"method\":\"userCMS.QueryPicResponse\",\"id\":1,\"params\":{\"DevInfoList\":[" + list + "]}}",
                       "application/json"));
     Seen note;
-    ASSERT_TRUE(WaitCallback(49, PAVO_KIND_NOTIFY, note, 5000, from));
-    QueryRespFtpPicMsg* r = dynamic_cast<QueryRespFtpPicMsg*>(note.record.get());
+    QueryRespFtpPicMsg* r = Note<QueryRespFtpPicMsg>(49, from, note);
     ASSERT_NE(nullptr, r);
     EXPECT_EQ(sdkSequence, r->nSequence);
     EXPECT_EQ(256, r->entryCount);
@@ -160,8 +159,7 @@ TEST_F(JsonTransport, NotificationsByMethod)
                   "\"LinkMan\":\"L\",\"LinkMethod\":\"M\",\"AllowJob\":\"A\"}";
     server.Notify("generalJsonTransport", "{\"method\":\"userCMS.notifyIssueInfo\",\"params\":[" + issues + "]}");
     Seen note;
-    ASSERT_TRUE(WaitCallback(47, PAVO_KIND_NOTIFY, note, 10000, from));
-    IssueInfoMsg* issue = dynamic_cast<IssueInfoMsg*>(note.record.get());
+    IssueInfoMsg* issue = Note<IssueInfoMsg>(47, from, note, 10000);
     ASSERT_NE(nullptr, issue);
     EXPECT_EQ(1024, issue->issueCount);
     EXPECT_STREQ("S1023", issue->entries[1023].statName);
@@ -172,8 +170,7 @@ TEST_F(JsonTransport, NotificationsByMethod)
     from = CallbackCount();
     server.Notify("generalJsonTransport", "{\"method\":\"matrix.NotifyLockTvwall\",\"params\":{\"tvwallid\":12,"
                                           "\"lockstatus\":1,\"clientid\":\"33\",\"clientname\":\"Desk <2>\"}}");
-    ASSERT_TRUE(WaitCallback(620, PAVO_KIND_NOTIFY, note, 5000, from));
-    NotifyLockTvwallMsg* lock = dynamic_cast<NotifyLockTvwallMsg*>(note.record.get());
+    NotifyLockTvwallMsg* lock = Note<NotifyLockTvwallMsg>(620, from, note);
     ASSERT_NE(nullptr, lock);
     EXPECT_EQ(12, lock->tvWallId);
     EXPECT_EQ(1, lock->lockStatus);
@@ -183,8 +180,7 @@ TEST_F(JsonTransport, NotificationsByMethod)
     from = CallbackCount();
     server.Notify("generalJsonTransport", "{\"method\":\"matrix.SearchAutoCheckResponse\",\"DevId\":\"1000001\","
                                           "\"params\":\"all channels ok\"}");
-    ASSERT_TRUE(WaitCallback(1051, PAVO_KIND_NOTIFY, note, 5000, from));
-    DevAutoCheckInfoMsg* check = dynamic_cast<DevAutoCheckInfoMsg*>(note.record.get());
+    DevAutoCheckInfoMsg* check = Note<DevAutoCheckInfoMsg>(1051, from, note);
     ASSERT_NE(nullptr, check);
     EXPECT_STREQ("1000001", check->deviceId);
     EXPECT_STREQ("all channels ok", check->answer);
@@ -194,8 +190,7 @@ TEST_F(JsonTransport, NotificationsByMethod)
     from = CallbackCount();
     server.Notify("generalJsonTransport", "{\"method\":\"user.Other\",");
     server.Notify("generalJsonTransport", "{\"method\":\"user.Other\",\"params\":{\"k\":5}}");
-    ASSERT_TRUE(WaitCallback(2, PAVO_KIND_NOTIFY, note, 5000, from));
-    GeneralJsonTransportMsg* other = dynamic_cast<GeneralJsonTransportMsg*>(note.record.get());
+    GeneralJsonTransportMsg* other = Note<GeneralJsonTransportMsg>(2, from, note);
     ASSERT_NE(nullptr, other);
     EXPECT_EQ(5, other->responseJson["params"]["k"].asInt());
     EXPECT_EQ(from + 1, CallbackCount());
@@ -213,8 +208,7 @@ TEST_F(JsonTransport, PackedNotification)
                                                    std::to_string(text.size()) + "\r\nContent-BeforeBase64-Length: " +
                                                    std::to_string(packed.size()) + "\r\n"));
     Seen note;
-    ASSERT_TRUE(WaitCallback(2, PAVO_KIND_NOTIFY, note, 5000, from));
-    GeneralJsonTransportMsg* r = dynamic_cast<GeneralJsonTransportMsg*>(note.record.get());
+    GeneralJsonTransportMsg* r = Note<GeneralJsonTransportMsg>(2, from, note);
     ASSERT_NE(nullptr, r);
     EXPECT_EQ(40000u, r->responseJson["params"]["pad"].asString().size());
 }

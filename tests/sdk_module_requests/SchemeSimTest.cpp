@@ -34,8 +34,7 @@ TEST_F(SchemeSim, SchemesAndTheirEvents)
     size_t from = CallbackCount();
     EXPECT_EQ(0u, sim.Command("notify fun 88 -5 gate-scheme 2 7").find("ok fun sent=1"));
     Seen note;
-    ASSERT_TRUE(WaitCallback(465, PAVO_KIND_NOTIFY, note, 5000, from));
-    CMSAlarmNotifyMsg* r = dynamic_cast<CMSAlarmNotifyMsg*>(note.record.get());
+    CMSAlarmNotifyMsg* r = Note<CMSAlarmNotifyMsg>(465, from, note);
     ASSERT_NE(nullptr, r);
     EXPECT_EQ(5, r->nNotifyType);
     EXPECT_EQ(2, r->nSchemeId);

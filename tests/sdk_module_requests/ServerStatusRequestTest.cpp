@@ -124,8 +124,7 @@ TEST_F(ServerStatusRequests, RestartAndStatusReport)
     size_t from = CallbackCount();
     server.Notify("ReportServerStatus", kStatus);
     Seen note;
-    ASSERT_TRUE(WaitCallback(1212, PAVO_KIND_NOTIFY, note, 5000, from));
-    ServerStatusNotifyMsg* n = dynamic_cast<ServerStatusNotifyMsg*>(note.record.get());
+    ServerStatusNotifyMsg* n = Note<ServerStatusNotifyMsg>(1212, from, note);
     ASSERT_NE(nullptr, n);
     EXPECT_STREQ("dom-1", n->domainId);
     EXPECT_STREQ("8.2", n->platformVersion);

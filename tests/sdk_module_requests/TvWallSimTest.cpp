@@ -63,8 +63,7 @@ TEST_F(TvWallSim, WallEventOfAFunctionMessage)
     size_t from = CallbackCount();
     EXPECT_EQ(0u, sim.Command("notify fun 205 Lobby 001002 12 3").find("ok fun sent=1"));
     Seen note;
-    ASSERT_TRUE(WaitCallback(611, PAVO_KIND_NOTIFY, note, 5000, from));
-    TvWallNotifyMsg* r = dynamic_cast<TvWallNotifyMsg*>(note.record.get());
+    TvWallNotifyMsg* r = Note<TvWallNotifyMsg>(611, from, note);
     ASSERT_NE(nullptr, r);
     EXPECT_EQ(0, r->changeKind);
     EXPECT_EQ(12, r->wall.dbid);

@@ -371,16 +371,14 @@ TEST_F(VehicleRequests, TrafficReportsOfTheServer)
     server.Notify("TrafficMsg", "type=1&count=3&data=ignored");
     server.Notify("TrafficMsg", "type=2&count=3&data=4G:12MB&roaming=0");
     Seen note;
-    ASSERT_TRUE(WaitCallback(1037, PAVO_KIND_NOTIFY, note, 5000, from));
-    Dev3GFlowInfoMsg* flow = dynamic_cast<Dev3GFlowInfoMsg*>(note.record.get());
+    Dev3GFlowInfoMsg* flow = Note<Dev3GFlowInfoMsg>(1037, from, note);
     ASSERT_NE(nullptr, flow);
     EXPECT_EQ(3, flow->value);
     EXPECT_STREQ("4G:12MB&roaming=0", flow->flowInfo.text.data());
     EXPECT_EQ(17, flow->flowInfo.length);
 
     server.Notify("CFL_CU_TRAFFICMSG", "code=65535&fromtype=3&totype=7&param1=11&param2=22&param3=33&msg1=BUS7&msg2=5");
-    ASSERT_TRUE(WaitCallback(1043, PAVO_KIND_NOTIFY, note, 5000, from));
-    DeviceRecordUploadResultMsg* up = dynamic_cast<DeviceRecordUploadResultMsg*>(note.record.get());
+    DeviceRecordUploadResultMsg* up = Note<DeviceRecordUploadResultMsg>(1043, from, note);
     ASSERT_NE(nullptr, up);
     EXPECT_STREQ("BUS7", up->recDeviceId.c_str());
     EXPECT_EQ(5, up->values[0]);
@@ -417,8 +415,7 @@ TEST_F(VehicleRequests, FunctionMessagesOfTheServer)
 
     server.Notify("cuFunMessage", "code=2175&fromtype=3&totype=7&param1=4294967298&param2=0&msg2=day&msg1=night");
     Seen note;
-    ASSERT_TRUE(WaitCallback(1042, PAVO_KIND_NOTIFY, note, 5000, from));
-    SaveClassChangeMsg* shift = dynamic_cast<SaveClassChangeMsg*>(note.record.get());
+    SaveClassChangeMsg* shift = Note<SaveClassChangeMsg>(1042, from, note);
     ASSERT_NE(nullptr, shift);
     EXPECT_EQ(2, shift->value);
     EXPECT_STREQ("day", shift->text2.c_str());
@@ -432,8 +429,7 @@ TEST_F(VehicleRequests, FunctionMessagesOfTheServer)
     server.Notify("cuFunMessage", "code=877&fromtype=3&totype=7&param1=0&param2=0&msg2=&msg1="
                                   "{\"params\":{\"LineID\":7,\"DeviceCode\":\"BUS7\",\"State\":2,\"PlanID\":9,"
                                   "\"LineType\":1}}");
-    ASSERT_TRUE(WaitCallback(1058, PAVO_KIND_NOTIFY, note, 5000, from));
-    NotifyScheduleStateChangeMsg* state = dynamic_cast<NotifyScheduleStateChangeMsg*>(note.record.get());
+    NotifyScheduleStateChangeMsg* state = Note<NotifyScheduleStateChangeMsg>(1058, from, note);
     ASSERT_NE(nullptr, state);
     EXPECT_EQ(7, state->lineId);
     EXPECT_STREQ("BUS7", state->deviceCode.c_str());

@@ -193,8 +193,7 @@ TEST_F(VideoRequests, LockNoticeOfOrganisationChannels)
     server.Notify("CU_VideoLockNotify", "cameraId=D9$1&opratorType=2&strMsg=x");   // not in the organisation
     server.Notify("CU_VideoLockNotify", "cameraId=D1$2&opratorType=2&strMsg=locked by 7");
     Seen note;
-    ASSERT_TRUE(WaitCallback(108, PAVO_KIND_NOTIFY, note, 5000, from));
-    LockVideoNotifyMsg* r = dynamic_cast<LockVideoNotifyMsg*>(note.record.get());
+    LockVideoNotifyMsg* r = Note<LockVideoNotifyMsg>(108, from, note);
     ASSERT_NE(nullptr, r);
     EXPECT_STREQ("D1$1$0$2", r->szCameraId);
     EXPECT_EQ(2, r->nOperatorType);
