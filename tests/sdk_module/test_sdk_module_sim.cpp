@@ -122,5 +122,13 @@ TEST_F(CmsSimTest, KilledAndRestartedSimulator)
     EXPECT_EQ(0u, sim.Command("kick").find("ok"));
     ASSERT_TRUE(WaitCallback(10, PAVO_KIND_NOTIFY, close, 10000, from));
     ASSERT_TRUE(WaitCallback(5, PAVO_KIND_NOTIFY, relogin, 15000, from));
-    EXPECT_EQ(0u, sim.Command("sessions").find("ok sessions=1 loggedin=1"));
+    // The simulator closes the kicked session on its own thread: wait for it to settle.
+    std::string sessions;
+    for (int i = 0; i < 50; ++i) {
+        sessions = sim.Command("sessions");
+        if (sessions.find("ok sessions=1 loggedin=1") == 0)
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    EXPECT_EQ(0u, sessions.find("ok sessions=1 loggedin=1")) << sessions;
 }
