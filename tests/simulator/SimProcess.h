@@ -76,8 +76,12 @@ public:
     {
         std::vector<std::string> args = {"--org", demoOrg(), "--user", "admin", "--password", "s3cret"};
         args.insert(args.end(), more.begin(), more.end());
-        if (!start(args))
-            return false;
+        return start(args) && waitListening();
+    }
+
+    // Reads the first line of output, which must be "listening PORT", and keeps the port.
+    bool waitListening()
+    {
         std::string line;
         if (!readLine(line, 10000) || line.rfind("listening ", 0) != 0)
             return false;

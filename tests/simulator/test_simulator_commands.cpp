@@ -257,10 +257,8 @@ TEST(SimStart, PasswordIsRequiredAndNeverPrinted)
         // From the environment.
         SimProcess sim;
         ASSERT_TRUE(sim.start({"--org", demoOrg(), "--port", "0"}, {"TOLVA_SIM_PASSWORD=envpw"}));
-        std::string line;
-        ASSERT_TRUE(sim.readLine(line));
-        ASSERT_EQ(0u, line.find("listening "));
-        int port = atoi(line.c_str() + 10);
+        ASSERT_TRUE(sim.waitListening());
+        int port = sim.port();
         Client c;
         ASSERT_TRUE(c.connectTo(port));
         Frame f;

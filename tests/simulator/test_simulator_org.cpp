@@ -176,10 +176,8 @@ TEST_F(SimOrgTest, LargeTreeTravelsWholeAfterItsHeader)
         fclose(fp);
     }
     ASSERT_TRUE(big.start({"--org", path, "--password", "pw"}));
-    std::string line;
-    ASSERT_TRUE(big.readLine(line));
-    ASSERT_EQ(0u, line.find("listening "));
-    int port = atoi(line.c_str() + 10);
+    ASSERT_TRUE(big.waitListening());
+    int port = big.port();
     Client c;
     ASSERT_TRUE(c.connectTo(port));
     Frame f;
