@@ -247,24 +247,6 @@ void CMSClientMdl::DealWithNetClose(int sid, int error)
         msg->SendTo(nullptr, this, true);
 }
 
-int CMSClientMdl::onMessage(intptr_t, intptr_t, CFLMessage* message)
-{
-    if (!message)
-        return 0;
-    int length = 0;
-    const char* body = message->http().body(length);
-    RouteMessage(message, body ? body : "", body ? length : 0);
-    return 0;
-}
-
-int CMSClientMdl::onLargeMessage(intptr_t, intptr_t, CFLMessage* message, const char* body)
-{
-    if (!message)
-        return 0;
-    RouteMessage(message, body ? body : "", body ? message->contentLength() : 0);
-    return 0;
-}
-
 int CMSClientMdl::onError(intptr_t, intptr_t, int code)
 {
     if (CmsStreamBroken(code)) {

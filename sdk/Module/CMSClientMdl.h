@@ -88,9 +88,7 @@ public:
     // The protocol sequence of the pending login (0 when none).
     int LoginSequence() const { return m_loginSeq; }
 
-    // Receive assembler callbacks (queue thread).
-    int onMessage(intptr_t a, intptr_t b, CFLMessage* message) override;
-    int onLargeMessage(intptr_t a, intptr_t b, CFLMessage* message, const char* body) override;
+    // Receive stream errors (queue thread); messages reach RouteMessage.
     int onError(intptr_t a, intptr_t b, int code) override;
 
 protected:
@@ -109,7 +107,7 @@ private:
     static void RegisterOrgTreeGroup(CmsHandlerTable& table);
     static void RegisterServerListGroup(CmsHandlerTable& table);
 
-    void RouteMessage(CFLMessage* message, const char* body, int bodyLength);
+    void RouteMessage(CFLMessage* message, const char* body, int bodyLength) override;
     // Connects (a fresh assembler state for a fresh connection); 0 or the
     // engine's error.
     int Connect(const char* ip, int port);

@@ -252,24 +252,6 @@ void CMSClientMdlForSnvd::HandleNetClose(int connectionNo)
     }
 }
 
-int CMSClientMdlForSnvd::onMessage(intptr_t, intptr_t, CFLMessage* message)
-{
-    if (!message)
-        return 0;
-    int length = 0;
-    const char* body = message->http().body(length);
-    RouteMessage(message, body ? body : "", body ? length : 0);
-    return 0;
-}
-
-int CMSClientMdlForSnvd::onLargeMessage(intptr_t, intptr_t, CFLMessage* message, const char* body)
-{
-    if (!message)
-        return 0;
-    RouteMessage(message, body ? body : "", body ? message->contentLength() : 0);
-    return 0;
-}
-
 int CMSClientMdlForSnvd::onError(intptr_t, intptr_t, int code)
 {
     if (CmsStreamBroken(code)) {

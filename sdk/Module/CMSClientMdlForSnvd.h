@@ -39,8 +39,6 @@ public:
     // Period of the automatic re-registration (tests shorten it).
     void SetReconnectPeriodMs(int ms) { m_reconnectPeriodMs = ms > 0 ? ms : kReconnectPeriodMs; }
 
-    int onMessage(intptr_t a, intptr_t b, CFLMessage* message) override;
-    int onLargeMessage(intptr_t a, intptr_t b, CFLMessage* message, const char* body) override;
     int onError(intptr_t a, intptr_t b, int code) override;
 
 protected:
@@ -55,7 +53,7 @@ protected:
 
 private:
     int HandleRegister(PavoMessage* msg);
-    void RouteMessage(CFLMessage* message, const char* body, int bodyLength);
+    void RouteMessage(CFLMessage* message, const char* body, int bodyLength) override;
     void RouteAnswer(CFLMessage* message);
     void OnRegisterAnswer(CFLMessage* answer, PavoMessage* parked);
     void OnMatrixControl(CFLMessage* request, const char* body, int bodyLength);

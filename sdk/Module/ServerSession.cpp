@@ -295,8 +295,26 @@ void ServerSession::ReadLocalAddress()
     close(fd);
 }
 
-int ServerSession::onMessage(intptr_t, intptr_t, CFLMessage*) { return 0; }
-int ServerSession::onLargeMessage(intptr_t, intptr_t, CFLMessage*, const char*) { return 0; }
+int ServerSession::onMessage(intptr_t, intptr_t, CFLMessage* message)
+{
+    if (!message)
+        return 0;
+    int length = 0;
+    const char* body = message->http().body(length);
+    RouteMessage(message, body ? body : "", body ? length : 0);
+    return 0;
+}
+
+int ServerSession::onLargeMessage(intptr_t, intptr_t, CFLMessage* message, const char* body)
+{
+    if (!message)
+        return 0;
+    RouteMessage(message, body ? body : "", body ? message->contentLength() : 0);
+    return 0;
+}
+
 int ServerSession::onError(intptr_t, intptr_t, int) { return 0; }
+
+void ServerSession::RouteMessage(CFLMessage*, const char*, int) {}
 
 } // namespace Pavo

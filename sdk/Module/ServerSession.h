@@ -77,7 +77,8 @@ public:
     // The socket was closed (network thread, session mutex held).
     virtual void DealWithNetClose(int sid, int error) = 0;
 
-    // Receive assembler callbacks; the defaults ignore them.
+    // Receive assembler callbacks. Whole and large messages both reach
+    // RouteMessage with their body ("" and 0 for none); errors are ignored.
     int onMessage(intptr_t a, intptr_t b, CFLMessage* message) override;
     int onLargeMessage(intptr_t a, intptr_t b, CFLMessage* message, const char* body) override;
     int onError(intptr_t a, intptr_t b, int code) override;
@@ -121,6 +122,9 @@ protected:
     int64_t m_nLoginTime = 0;
     int32_t m_nSendBufSize = kSendBufSize;
     char m_szLocalAddr[kLocalAddrSize] = {};
+
+    // A received message with its body (never null); the default ignores it.
+    virtual void RouteMessage(CFLMessage* message, const char* body, int bodyLength);
 
 private:
     // Encode with the identity stamped; the encoded bytes stay in the codec.
