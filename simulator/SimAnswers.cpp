@@ -598,10 +598,8 @@ std::string SimAnswers::orgTree(const CFLMessage& request)
 
 std::string SimAnswers::devTree(const CFLMessage& request, const char* body, int bodyLength)
 {
-    // A body of 8192 bytes or more came apart from the message.
-    const HTTPCommon& h = request.http();
     CFLCUGetDeviceTreeRequest req;
-    if (req.parseBody(body ? body : h.body(), body ? bodyLength : h.bodyLength()) != 0)
+    if (req.parseBody(body, bodyLength) != 0)
         return status(request, 400, "Bad Request");
     std::vector<std::string> ids;
     size_t n = std::min<size_t>(req.count, CFLCUGetDeviceTreeRequest::kMaxIds);
@@ -614,12 +612,9 @@ std::string SimAnswers::devTree(const CFLMessage& request, const char* body, int
 
 std::string SimAnswers::devTreeEx(const CFLMessage& request, const char* body, int bodyLength)
 {
-    const HTTPCommon& h = request.http();
-    const char* text = body ? body : h.body();
-    size_t len = static_cast<size_t>(body ? bodyLength : h.bodyLength());
     pugi::xml_document doc;
     pugi::xml_node tree;
-    if (doc.load_buffer(text, len))
+    if (doc.load_buffer(body, static_cast<size_t>(bodyLength)))
         tree = doc.child("DeviceTree");
     if (!tree)
         return status(request, 400, "Bad Request");

@@ -38,7 +38,7 @@ public:
     SimAnswers(const SimConfig& cfg, SimCredentials& creds, SimOrg& org, const SimServerPorts& ports);
 
     // The bytes to send back for one request (empty: no answer). body is the
-    // separately received body of a large request, else null.
+    // request's body, whether it came in the message or apart (a large one).
     std::string answer(SimSessionState& s, const CFLMessage& request, const char* body, int bodyLength);
 
     // A message ready to send: its header followed by the body, which may be

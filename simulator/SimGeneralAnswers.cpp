@@ -188,10 +188,8 @@ std::string jsonAnswer(const CFLMessage& request, const Json::Value& value)
 std::string json(SimAnswers& sim, SimSessionState&, const CFLMessage& request, const char* body, int bodyLength)
 {
     const HTTPCommon& h = request.http();
-    const char* text = body ? body : h.body();
-    size_t length = size_t(body ? bodyLength : h.bodyLength());
     Json::Value in;
-    if (CFLUnpackJsonBody(in, text, length, h.headerNumber(HTTP_HDR_CONTENT_COMPRESS_TYPE),
+    if (CFLUnpackJsonBody(in, body, size_t(bodyLength), h.headerNumber(HTTP_HDR_CONTENT_COMPRESS_TYPE),
                           h.headerNumber(HTTP_HDR_CONTENT_BEFORE_COMPRESS_LENGTH),
                           h.headerNumber(HTTP_HDR_CONTENT_BEFORE_BASE64_LENGTH)) != 0 || !in.isObject())
         return SimAnswers::status(request, 400, "Bad Request");

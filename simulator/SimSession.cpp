@@ -1,6 +1,7 @@
 #include "simulator/SimSession.h"
 
 #include "protocol/CFLMessage.h"
+#include "protocol/HTTPCommon.h"
 #include "qbx/DPrintLog.h"
 #include "simulator/SimServer.h"
 
@@ -125,7 +126,7 @@ void SimSession::handle(const CFLMessage& message, const char* body, int bodyLen
 int SimSession::onMessage(intptr_t, intptr_t, CFLMessage* message)
 {
     if (message)
-        handle(*message, nullptr, 0);
+        handle(*message, message->http().body(), message->http().bodyLength());
     return 0;
 }
 

@@ -53,10 +53,6 @@ std::string AreaPoints(SimAnswers&, SimSessionState&, const CFLMessage& request,
 // The area body arrives apart: an empty id adds an area under a new id.
 std::string SaveArea(SimAnswers&, SimSessionState&, const CFLMessage& request, const char* body, int bodyLength)
 {
-    if (!body || bodyLength <= 0) {
-        body = request.http().body();
-        bodyLength = request.http().bodyLength();
-    }
     std::string text(body ? body : "", body && bodyLength > 0 ? size_t(bodyLength) : 0);
     CFLCUSaveAreaInfoRequest area;
     if (text.empty() || area.parseBody(&text[0], int(text.size())) != 0 || area.name[0] == '\0')
