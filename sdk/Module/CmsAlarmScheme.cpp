@@ -99,13 +99,7 @@ int HandleSaveSchemeFile(CMSClientMdl& m, PavoMessage* msg)
     req->status = uint32_t(record->nStatus);
     req->Param = uint32_t(record->nParam);
     req->setData(uint32_t(std::max(record->data.Length(), 0)), record->data.Data());
-    if (req->buildBody() != 0) {
-        delete req;
-        return PAVO_RET_SENDDATA_FAILED;
-    }
-    const char* body = req->getBody();
-    int length = int(strnlen(body, size_t(req->getBodyLength())));
-    return m.SendRequest(req, msg, m.NewSequence(), false, body, length);
+    return CmsSendWithBody(m, req, msg, PAVO_RET_SENDDATA_FAILED);
 }
 
 int OnSaveSchemeAnswer(CMSClientMdl&, CFLMessage* answer, const char*, int, PavoMessage* parked)

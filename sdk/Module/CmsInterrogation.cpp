@@ -13,7 +13,6 @@
 #include "sdk/Src/PavoRecordsPrison.h"
 #include "sdk/Src/PavoRet.h"
 #include <algorithm>
-#include <cstring>
 #include <new>
 
 namespace Pavo {
@@ -53,12 +52,7 @@ int HandleSaveInterrogation(CMSClientMdl& m, PavoMessage* msg)
     // The data is taken with its length, never past what the record holds.
     size_t length = std::min(r->noteData.size(), size_t(std::max(r->noteDataLen, 0)));
     req->setData(uint32_t(length), r->noteData.data());
-    if (req->buildBody() != 0) {
-        delete req;
-        return PAVO_RET_SERIALIZE_PDU_FAILED;
-    }
-    const char* body = req->getBody();
-    return m.SendRequest(req, msg, m.NewSequence(), false, body, int(strnlen(body, size_t(req->getBodyLength()))));
+    return CmsSendWithBody(m, req, msg, PAVO_RET_SERIALIZE_PDU_FAILED);
 }
 
 int HandleSaveCase(CMSClientMdl& m, PavoMessage* msg)

@@ -9,7 +9,6 @@
 #include "sdk/Src/PavoRecordsConfig.h"
 #include "sdk/Src/PavoRet.h"
 #include <algorithm>
-#include <cstring>
 #include <new>
 
 namespace Pavo {
@@ -55,12 +54,7 @@ int HandleSave(CMSClientMdl& m, PavoMessage* msg)
     qbx::DStr::strcpy_x(req->filename, sizeof req->filename, record->fileName);
     size_t length = std::min(record->data.size(), size_t(std::max(record->dataLen, 0)));
     req->setData(uint32_t(length), record->data.data());
-    if (req->buildBody() != 0) {
-        delete req;
-        return PAVO_RET_SENDDATA_FAILED;
-    }
-    const char* body = req->getBody();
-    return m.SendRequest(req, msg, m.NewSequence(), false, body, int(strnlen(body, size_t(req->getBodyLength()))));
+    return CmsSendWithBody(m, req, msg, PAVO_RET_SENDDATA_FAILED);
 }
 
 int OnChangeNotice(CMSClientMdl& m, CFLMessage* request, const char*, int)

@@ -6,6 +6,7 @@
 #include "sdk/Module/CMSClientMdl.h"
 #include "sdk/Module/CmsRecordOf.h"
 #include "sdk/Src/PavoRet.h"
+#include <cstring>
 #include <new>
 
 namespace Pavo {
@@ -28,6 +29,19 @@ template <class Req, class R>
 int CmsSendNew(CMSClientMdl& m, PavoMessage* msg)
 {
     return CmsSendNew<Req, R>(m, msg, [](Req&, const R&) {});
+}
+
+// A filled request whose built body (up to its first NUL) goes as the
+// payload: failCode, the request deleted, when the body cannot be built.
+template <class Req>
+int CmsSendWithBody(CMSClientMdl& m, Req* req, PavoMessage* msg, int failCode)
+{
+    if (req->buildBody() != 0) {
+        delete req;
+        return failCode;
+    }
+    const char* body = req->getBody();
+    return m.SendRequest(req, msg, m.NewSequence(), false, body, int(strnlen(body, size_t(req->getBodyLength()))));
 }
 
 } // namespace Pavo

@@ -27,18 +27,6 @@ namespace {
 
 const int kWallLayoutFile = 10;
 
-// Sends a matrix control with its built body as the payload.
-int SendMatrixControl(CMSClientMdl& m, CFLCUMatrixControlRequest* req, PavoMessage* msg)
-{
-    if (req->buildBody() != 0) {
-        delete req;
-        return PAVO_RET_SERIALIZE_PDU_FAILED;
-    }
-    const char* body = req->getBody();
-    int length = int(strnlen(body, req->getBodyLength()));
-    return m.SendRequest(req, msg, m.NewSequence(), false, body, length);
-}
-
 int HandleGetWallList(CMSClientMdl& m, PavoMessage* msg)
 {
     return CmsSendNew<CFLCuGetTVWallListRequest, GetTvWallListMsg>(m, msg);
@@ -208,7 +196,7 @@ int HandleMapToWall(CMSClientMdl& m, PavoMessage* msg)
     size_t held = strnlen(record->taskData.data(), record->taskData.size());
     if (!record->taskData.empty() && record->taskDataLen > 0)
         req->setTask(record->taskData.data(), uint32_t(std::min(held, size_t(record->taskDataLen))));
-    return SendMatrixControl(m, req, msg);
+    return CmsSendWithBody(m, req, msg, PAVO_RET_SERIALIZE_PDU_FAILED);
 }
 
 int HandleWallPower(CMSClientMdl& m, PavoMessage* msg)
@@ -225,7 +213,7 @@ int HandleWallPower(CMSClientMdl& m, PavoMessage* msg)
     req->tvIndex = uint32_t(record->tvIndex);
     req->tvWallDBId = uint32_t(record->tvWallDBId);
     req->tvType = record->power != 0 ? 1 : 0;
-    return SendMatrixControl(m, req, msg);
+    return CmsSendWithBody(m, req, msg, PAVO_RET_SERIALIZE_PDU_FAILED);
 }
 
 int HandleAddFrame(CMSClientMdl& m, PavoMessage* msg)
@@ -245,7 +233,7 @@ int HandleAddFrame(CMSClientMdl& m, PavoMessage* msg)
     req->tvWallDBId = uint32_t(record->tvWallDBId);
     req->tvType = uint32_t(record->tvType);
     req->splitNum = record->frame != 0 ? 1 : 0;
-    return SendMatrixControl(m, req, msg);
+    return CmsSendWithBody(m, req, msg, PAVO_RET_SERIALIZE_PDU_FAILED);
 }
 
 } // namespace
