@@ -432,16 +432,6 @@ void HTTPCommon::firstLine(const char* text, const char*& begin, const char*& en
 int HTTPCommon::parseHeaderLine(const char* begin, const char* end)
 {
     trimRange(begin, end);
-    // The platform's identity line is no known header: straight to the extension reader.
-    if (end - begin > 11 && memcmp(begin, "CFL_Asynch:", 11) == 0 && end - begin <= kLineMax && m_parseText &&
-        begin >= m_parseText && end < m_parseText + m_parseLen) {
-        char* e = const_cast<char*>(end);
-        char keep = *e;
-        *e = '\0';
-        parseExtHeader(begin);
-        *e = keep;
-        return 0;
-    }
     const char* colon = findByte(begin, end, ':');
     const char* nb = begin;
     const char* ne = colon ? colon : begin;
@@ -465,11 +455,7 @@ int HTTPCommon::parseHeaderLine(const char* begin, const char* end)
             return 0;  // an unknown line too long to hand on is skipped
         if (m_parseText && begin >= m_parseText && end < m_parseText + m_parseLen) {
             // decode's own header copy: the line is ended in place for the reader.
-            char* e = const_cast<char*>(end);
-            char keep = *e;
-            *e = '\0';
-            parseExtHeader(begin);
-            *e = keep;
+            parseExtInPlace(const_cast<char*>(begin), const_cast<char*>(end));
             return 0;
         }
         char line[kLineMax + 1];
@@ -512,10 +498,7 @@ bool HTTPCommon::parsePlainLine(char* begin, char* end)
     if (begin[1] == 'F') {
         if (memcmp(begin, "CFL_Asynch:", 11) != 0)
             return false;
-        char keep = *end;
-        *end = '\0';
-        parseExtHeader(begin);
-        *end = keep;
+        parseExtInPlace(begin, end);
         return true;
     }
     if (n > 15 && memcmp(begin, "Content-Length:", 15) == 0) {
@@ -545,6 +528,14 @@ bool HTTPCommon::parsePlainLine(char* begin, char* end)
         return true;
     }
     return false;
+}
+
+void HTTPCommon::parseExtInPlace(char* begin, char* end)
+{
+    char keep = *end;
+    *end = '\0';
+    parseExtHeader(begin);
+    *end = keep;
 }
 
 void HTTPCommon::matchContentType(const char* text, size_t length)

@@ -231,6 +231,8 @@ private:
     // One line of decode's header copy in its usual exact form; false when it
     // is left to parseHeaderLine.
     bool parsePlainLine(char* begin, char* end);
+    // Hands [begin, end) of decode's header copy to parseExtHeader, ended in place.
+    void parseExtInPlace(char* begin, char* end);
     void matchContentType(const char* text, size_t length);
     const char* encodeHeader();
     void ownBody() const
