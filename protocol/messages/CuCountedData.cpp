@@ -4,7 +4,7 @@
 #include <string>
 
 #include "protocol/messages/CuFieldSet.h"
-#include "protocol/messages/CuKvCodec.h"
+#include "protocol/messages/CuPairWalk.h"
 #include "qbx/DStr.h"
 
 void CuCountedData::setData(const char* bytes, int length)
@@ -35,32 +35,14 @@ void CuCountedData::appendCounted(CuOwnedText& body, uint32_t count, const CuOwn
 
 void CuCountedData::readPairs(char* text, size_t len, size_t dataRoom)
 {
-    char* pieces[2] = {text, nullptr};
-    size_t lens[2] = {len, 0};
-    char* amp = text[0] != '&' ? (char*)memchr(text, '&', len) : nullptr;
-    if (amp) {
-        *amp = 0;
-        lens[0] = (size_t)(amp - text);
-        pieces[1] = amp + 1;
-        lens[1] = len - lens[0] - 1;
-    }
-    for (int i = 0; i < 2 && pieces[i]; ++i) {
-        char* p = pieces[i];
-        char* eq = (char*)memchr(p, '=', lens[i]);
-        if (!eq)
-            continue;
-        *eq = 0;
-        char* value = eq + 1;
-        size_t vlen = lens[i] - (size_t)(value - p);
-        const char* key = CuKvCodec::trim(p);
+    CuPairWalk::walk(text, len, 2, [&](const char* key, const char* value, size_t vlen) {
         if (strcmp(key, "count") == 0) {
-            std::string v(value, vlen);
-            m_count = cuToU32(v.c_str());
+            m_count = cuToU32(std::string(value, vlen).c_str());
         } else if (strcmp(key, "data") == 0) {
             m_data.reset(dataRoom + 1);
             m_data.appendBytes(value, strnlen(value, vlen < dataRoom ? vlen : dataRoom));
         }
-    }
+    });
 }
 
 int CuCountedData::parseBody(char* text, int length)
