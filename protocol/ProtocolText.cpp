@@ -112,7 +112,7 @@ bool readInt32(const char* begin, const char* end, int32_t& out)
     size_t n = static_cast<size_t>(end - begin);
     if (n > 0 && n <= 9 && *begin >= '0' && *begin <= '9') {
         uint32_t v = 0;
-        if (readUInt32(begin, end, v) && static_cast<size_t>(end - begin) == n) {
+        if (readUInt32(begin, end, v)) {
             out = static_cast<int32_t>(v);
             return true;
         }

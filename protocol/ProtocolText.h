@@ -48,10 +48,7 @@ inline const char* scanByte(const char* p, const char* end, char c)
             return p + __builtin_ctz(m);
     }
 #endif
-    for (; p < end; ++p)
-        if (*p == c)
-            return p;
-    return nullptr;
+    return findByte(p, end, c);
 }
 
 // Position of the first "\r\n\r\n" within len bytes, or -1.
