@@ -124,26 +124,16 @@ int PavoAlarmBusiness::VideoAlarmCount(const VideoAlarmQueryFields* query)
 
 int PavoAlarmBusiness::DefendCustomerInfo(const CustomerQueryFields* query)
 {
-    if (!query || GateClosed())
+    if (!query)
         return -1;
-    PavoFuncRequest req = Request(1609);
-    DefendCustomerInfoMsg* r = req.Get<DefendCustomerInfoMsg>();
-    if (!r)
-        return -1;
-    static_cast<CustomerQueryFields&>(*r) = *query;
-    return req.Post(PAVO_MDL_CMS);
+    return PostFields<DefendCustomerInfoMsg>(1609, PAVO_MDL_CMS, *query);
 }
 
 int PavoAlarmBusiness::OnlineCustomerInfo(const CustomerQueryFields* query)
 {
-    if (!query || GateClosed())
+    if (!query)
         return -1;
-    PavoFuncRequest req = Request(1610);
-    OnlineCustomerInfoMsg* r = req.Get<OnlineCustomerInfoMsg>();
-    if (!r)
-        return -1;
-    static_cast<CustomerQueryFields&>(*r) = *query;
-    return req.Post(PAVO_MDL_CMS);
+    return PostFields<OnlineCustomerInfoMsg>(1610, PAVO_MDL_CMS, *query);
 }
 
 int PavoAlarmBusiness::GetAlarmReDealTime()

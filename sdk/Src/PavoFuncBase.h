@@ -104,6 +104,21 @@ protected:
         return req.Post(targetModule, clientModeOnly);
     }
 
+    // A request whose record T is made of the caller's fields F, copied as
+    // they stand and posted to the target while the session gate is open.
+    template <class T, class F>
+    int PostFields(int cmd, int targetModule, const F& fields) const
+    {
+        if (GateClosed())
+            return -1;
+        PavoFuncRequest req = Request(cmd);
+        T* r = req.Get<T>();
+        if (!r)
+            return -1;
+        static_cast<F&>(*r) = fields;
+        return req.Post(targetModule);
+    }
+
     // A request whose record T carries only the session id, posted to the
     // media transit module; -1 without the record.
     template <class T>

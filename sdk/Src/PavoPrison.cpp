@@ -134,27 +134,14 @@ int PavoPrison::SyncTime(const char* deviceId, int flag)
     return req.Post(PAVO_MDL_CMS);
 }
 
-template <class T>
-int PavoPrison::SendQuery(int cmd, const InterrogationQueryFields& query)
-{
-    if (GateClosed())
-        return -1;
-    PavoFuncRequest req = Request(cmd);
-    T* r = req.template Get<T>();
-    if (!r)
-        return -1;
-    static_cast<InterrogationQueryFields&>(*r) = query;
-    return req.Post(PAVO_MDL_CMS);
-}
-
 int PavoPrison::QueryInterrogationPersonInfo(InterrogationQueryFields query)
 {
-    return SendQuery<InterrogationPersonInfoMsg>(1403, query);
+    return PostFields<InterrogationPersonInfoMsg>(1403, PAVO_MDL_CMS, query);
 }
 
 int PavoPrison::QueryInterrogationCaseInfo(InterrogationQueryFields query)
 {
-    return SendQuery<InterrogationCaseInfoMsg>(1404, query);
+    return PostFields<InterrogationCaseInfoMsg>(1404, PAVO_MDL_CMS, query);
 }
 
 int PavoPrison::DownLoadNote(const char* caseId, int trialSequence, int dbOperation)

@@ -49,8 +49,6 @@ public:
 private:
     template <class T>
     int SendMessageFields(int cmd, int param1, int param2, const char* message1, const char* message2);
-    template <class T>
-    int SendQuery(int cmd, const InterrogationQueryFields& query);
     int SendFtp(int operation, const char* remoteName, const char* localFile);
     int SendBurnerControl(const std::string& deviceId, int controlType, int channelMask, int burnerMask, int emMode, int emPack);
     template <class T>
