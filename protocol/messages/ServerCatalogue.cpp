@@ -2,6 +2,21 @@
 
 #include "protocol/CFLMessageFactory.h"
 #include "protocol/messages/CFLAddDMSClient.h"
+#include "protocol/messages/CFLAddCamera.h"
+#include "protocol/messages/CFLAddClient.h"
+#include "protocol/messages/CFLAddDvr.h"
+#include "protocol/messages/CFLAddDvrVolume.h"
+#include "protocol/messages/CFLAddISCSIRecordNotify.h"
+#include "protocol/messages/CFLAddRecordPlan.h"
+#include "protocol/messages/CFLAlarm.h"
+#include "protocol/messages/CFLDdnsConfigNotify.h"
+#include "protocol/messages/CFLDecoderPrint.h"
+#include "protocol/messages/CFLDeleteCamera.h"
+#include "protocol/messages/CFLDeleteClient.h"
+#include "protocol/messages/CFLDeleteDvr.h"
+#include "protocol/messages/CFLDeletePlanStorage.h"
+#include "protocol/messages/CFLDeleteRecord.h"
+#include "protocol/messages/CFLFunDeletePicInfo.h"
 #include "protocol/messages/CFLCUConIntelliTracler.h"
 #include "protocol/messages/CFLCancelGrant.h"
 #include "protocol/messages/CFLCheckDactylogram.h"
@@ -49,4 +64,21 @@ void RegisterServerMessages()
     pair<CFLEASHeartBeatRequest, CFLEASHeartBeatResponse>(308);
     pair<CFLPeccancyAlarmRequest, CFLPeccancyAlarmResponse>(1019);
     pair<CFLCheckDactylogramRequest, CFLCheckDactylogramResponse>(2001);
+    // Cameras, clients and devices.
+    pair<CFLAddCameraRequest, CFLAddCameraResponse>(4);
+    pair<CFLDeleteCameraRequest, CFLDeleteCameraResponse>(5);
+    pair<CFLAddClientRequest, CFLAddClientResponse>(8);
+    pair<CFLDeleteClientRequest, CFLDeleteClientResponse>(9);
+    pair<CFLAddDvrRequest, CFLAddDvrResponse>(54);
+    pair<CFLDeleteDvrRequest, CFLDeleteDvrResponse>(55);
+    pair<CFLAddDvrVolumeRequest, CFLAddDvrVolumeResponse>(1008);
+    // Records, storage plans, alarms and notices.
+    pair<CFLDeleteRecordRequest, CFLDeleteRecordResponse>(21);
+    pair<CFLAlarmRequest, CFLAlarmResponse>(68);
+    pair<CFLDdnsConfigNotifyRequest, CFLDdnsConfigNotifyResponse>(93);
+    pair<CFLAddRecordPlanRequest, CFLAddRecordPlanResponse>(105);
+    pair<CFLDecoderPrintRequest, CFLDecoderPrintResponse>(150);
+    pair<CFLDeletePlanStorageRequest, CFLDeletePlanStorageResponse>(215);
+    pair<CFLAddISCSIRecordNotifyRequest, CFLAddISCSIRecordNotifyResponse>(337);
+    pair<CFLFunDeletePicInfoRequest, CFLFunDeletePicInfoResponse>(1024);
 }
