@@ -6,9 +6,9 @@ namespace {
 
 // A fixed body as the sender left it: content type 1, and the length of its
 // text when no Content-Length was set.
-void keepBody(HTTPCommon& h)
+void keepBody(HTTPCommon& h, int contentType)
 {
-    h.setContentTypeCode(HTTP_CT_TEXT_XML);
+    h.setContentTypeCode(contentType);
     if (h.contentLength() <= 0) {
         int n = (int)strnlen(h.bodyBuffer(), HTTPCommon::kBodySize);
         h.setBodyLength(n);
@@ -57,7 +57,7 @@ int SsUselessRequest::decode(const char* text, int length)
     return r < 0 ? -1 : rc;
 }
 
-SsListRequest::SsListRequest(uint32_t op)
+SsListRequest::SsListRequest(uint32_t op, int contentType) : m_contentType(contentType)
 {
     setOperation(op);
     setMethodCode(HTTP_METHOD_POST);
@@ -65,7 +65,7 @@ SsListRequest::SsListRequest(uint32_t op)
 
 int SsListRequest::encode()
 {
-    keepBody(*this);
+    keepBody(*this, m_contentType);
     return encodeRequest();
 }
 
@@ -81,7 +81,7 @@ SsListResponse::SsListResponse(uint32_t op)
 
 int SsListResponse::encode()
 {
-    keepBody(*this);
+    keepBody(*this, HTTP_CT_TEXT_XML);
     return encodeResponse();
 }
 
