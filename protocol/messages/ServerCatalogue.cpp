@@ -23,6 +23,14 @@
 #include "protocol/messages/CFLCheckGrant.h"
 #include "protocol/messages/CFLDeleteDMSClient.h"
 #include "protocol/messages/CFLDevDMSCFGNotify.h"
+#include "protocol/messages/CFLDeviceRecordStatus.h"
+#include "protocol/messages/CFLDeviceStatus.h"
+#include "protocol/messages/CFLDomainPlay.h"
+#include "protocol/messages/CFLGetDevState.h"
+#include "protocol/messages/CFLGetDeviceAreaInfos.h"
+#include "protocol/messages/CFLGetRecordStatus.h"
+#include "protocol/messages/CFLLockRecord.h"
+#include "protocol/messages/CFLUnLockRecord.h"
 #include "protocol/messages/CFLEASHeartBeat.h"
 #include "protocol/messages/CFLGetDevMdsCfg.h"
 #include "protocol/messages/CFLGetIscsiStorePlan.h"
@@ -32,6 +40,29 @@
 #include "protocol/messages/CFLNotifyPtsList.h"
 #include "protocol/messages/CFLNotifyPtsPictureInfo.h"
 #include "protocol/messages/CFLPeccancyAlarm.h"
+#include "protocol/messages/CFLDelISCSIRecordNotify.h"
+#include "protocol/messages/CFLDevStreamInfoNotify.h"
+#include "protocol/messages/CFLEssInfoNotify.h"
+#include "protocol/messages/CFLGetBlockInfo.h"
+#include "protocol/messages/CFLGetDevStreamInfo.h"
+#include "protocol/messages/CFLGetEssInfo.h"
+#include "protocol/messages/CFLGetMdsInfo.h"
+#include "protocol/messages/CFLLoginFunServer.h"
+#include "protocol/messages/CFLLogoutFunServer.h"
+#include "protocol/messages/CFLMessageSubscribe.h"
+#include "protocol/messages/CFLMessageNotify.h"
+#include "protocol/messages/CFLPtz.h"
+#include "protocol/messages/CFLPoint.h"
+#include "protocol/messages/CFLCUPoint.h"
+#include "protocol/messages/CFLMatrixStop.h"
+#include "protocol/messages/CFLMatrixStart.h"
+#include "protocol/messages/CFLMatrixClose.h"
+#include "protocol/messages/CFLQueryRecord.h"
+#include "protocol/messages/CFLPlanStorage.h"
+#include "protocol/messages/CFLQueryIscsiRunningRecord.h"
+#include "protocol/messages/CFLNotifyDevFrameType.h"
+#include "protocol/messages/CFLModifyPathPlan.h"
+#include "protocol/messages/CFLNotifyAreas.h"
 
 namespace {
 
@@ -81,4 +112,39 @@ void RegisterServerMessages()
     pair<CFLDeletePlanStorageRequest, CFLDeletePlanStorageResponse>(215);
     pair<CFLAddISCSIRecordNotifyRequest, CFLAddISCSIRecordNotifyResponse>(337);
     pair<CFLFunDeletePicInfoRequest, CFLFunDeletePicInfoResponse>(1024);
+    // Device status and record operations ("heartbeat" is the peer catalogue's).
+    pair<CFLDeviceStatusRequest, CFLDeviceStatusResponse>(69);
+    pair<CFLDomainPlayRequest, CFLDomainPlayResponse>(110);
+    pair<CFLDeviceRecordStatusRequest, CFLDeviceRecordStatusResponse>(112);
+    pair<CFLLockRecordRequest, CFLLockRecordResponse>(153);
+    pair<CFLUnLockRecordRequest, CFLUnLockRecordResponse>(154);
+    pair<CFLGetRecordStatusRequest, CFLGetRecordStatusResponse>(158);
+    pair<CFLGetDevStateRequest, CFLGetDevStateResponse>(322);
+    pair<CFLGetDeviceAreaInfosRequest, CFLGetDeviceAreaInfosResponse>(1017);
+    // Storage servers, streams and blocks.
+    pair<CFLDelISCSIRecordNotifyRequest, CFLDelISCSIRecordNotifyResponse>(336);
+    pair<CFLGetEssInfoRequest, CFLGetEssInfoResponse>(338);
+    pair<CFLEssInfoNotifyRequest, CFLEssInfoNotifyResponse>(339);
+    pair<CFLGetBlockInfoRequest, CFLGetBlockInfoResponse>(344);
+    pair<CFLGetDevStreamInfoRequest, CFLGetDevStreamInfoResponse>(345);
+    pair<CFLDevStreamInfoNotifyRequest, CFLDevStreamInfoNotifyResponse>(346);
+    pair<CFLGetMdsInfoRequest, CFLGetMdsInfoResponse>(347);
+    // Server login, subscription, notification, PTZ and preset points.
+    pair<CFLLoginFunServerRequest, CFLLoginFunServerResponse>(1);
+    pair<CFLLogoutFunServerRequest, CFLLogoutFunServerResponse>(2);
+    pair<CFLMessageSubscribeRequest, CFLMessageSubscribeResponse>(29);
+    pair<CFLMessageNotifyRequest, CFLMessageNotifyResponse>(30);
+    pair<CFLPtzRequest, CFLPtzResponse>(70);
+    pair<CFLPointRequest, CFLCUPointResponse>(79);
+    // Matrices ("controlMatrix" is the peer catalogue's).
+    pair<CFLMatrixStopRequest, CFLMatrixStopResponse>(91);
+    pair<CFLMatrixStartRequest, CFLMatrixStartResponse>(92);
+    pair<CFLMatrixCloseRequest, CFLMatrixCloseResponse>(96);
+    // Plans, areas, frame types and record queries.
+    pair<CFLQueryRecordRequest, CFLQueryRecordResponse>(72);
+    pair<CFLPlanStorageRequest, CFLPlanStorageResponse>(212);
+    pair<CFLQueryIscsiRunningRecordRequest, CFLQueryIscsiRunningRecordResponse>(343);
+    pair<CFLNotifyDevFrameTypeRequest, CFLotifyDevFrameTypeResponse>(354);
+    pair<CFLModifyPathPlanRequest, CFLModifyPathPlanResponse>(1006);
+    pair<CFLNotifyAreasRequest, CFLNotifyAreasReponse>(1018);
 }

@@ -1,0 +1,13 @@
+#include "protocol/messages/CFLMessageSubscribe.h"
+
+CFLMessageSubscribeRequest::CFLMessageSubscribeRequest() : CuKvRequest(29, 128, 128) {}
+
+void CFLMessageSubscribeRequest::bind(CuFieldSet& fs)
+{
+    fs.add("type", type);
+    fs.add("port", port);
+    fs.add("ip", ip);
+    bindUseless(fs);
+}
+
+CFLMessageSubscribeResponse::CFLMessageSubscribeResponse() : CuEmptyAnswer(29, false) {}
