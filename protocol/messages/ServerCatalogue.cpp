@@ -63,6 +63,28 @@
 #include "protocol/messages/CFLNotifyDevFrameType.h"
 #include "protocol/messages/CFLModifyPathPlan.h"
 #include "protocol/messages/CFLNotifyAreas.h"
+#include "protocol/messages/CFLFunRecordFileNotify.h"
+#include "protocol/messages/CFLFunSavePicInfo.h"
+#include "protocol/messages/CFLSnap.h"
+#include "protocol/messages/CFLFUNStartAlarmRecord.h"
+#include "protocol/messages/CFLStartRecord.h"
+#include "protocol/messages/CFLStartSnapTask.h"
+#include "protocol/messages/CFLStartPlayback.h"
+#include "protocol/messages/CFLStartTalk.h"
+#include "protocol/messages/CFLStopIscsiPlayback.h"
+#include "protocol/messages/CFLStopPlayback.h"
+#include "protocol/messages/CFLReportRunningStat.h"
+#include "protocol/messages/CFLStopRecord.h"
+#include "protocol/messages/CFLStopRecordPlan.h"
+#include "protocol/messages/CFLStopTalk.h"
+#include "protocol/messages/CFLFUNSystemAlarm.h"
+#include "protocol/messages/CFLUpdatePlanStorage.h"
+#include "protocol/messages/CFLIscsiPlaybackByTime.h"
+#include "protocol/messages/CFLTimePlay.h"
+#include "protocol/messages/CFLTimeSync.h"
+#include "protocol/messages/CFLTimingDvr.h"
+#include "protocol/messages/CFLUnregisterFromBls.h"
+#include "protocol/messages/CFLGetDactylogram.h"
 
 namespace {
 
@@ -147,4 +169,30 @@ void RegisterServerMessages()
     pair<CFLNotifyDevFrameTypeRequest, CFLotifyDevFrameTypeResponse>(354);
     pair<CFLModifyPathPlanRequest, CFLModifyPathPlanResponse>(1006);
     pair<CFLNotifyAreasRequest, CFLNotifyAreasReponse>(1018);
+    // Recordings, snapshots and alarm recordings.
+    pair<CFLFunRecordFileNotifyRequest, CFLFunRecordFileNotifyResponse>(111);
+    pair<CFLFunSavePicInfoRequest, CFLFunSavePicInfoResponse>(1021);
+    pair<CFLSnapRequest, CFLSnapResponse>(102);
+    pair<CFLFUNStartAlarmRecordRequest, CFLFUNStartAlarmRecordResponse>(172);
+    pair<CFLStartRecordRequest, CFLStartRecordResponse>(14);
+    pair<CFLStartSnapTaskRequest, CFLStartSnapTaskResponse>(103);
+    // Unit running state, playback and talk ("register" is the peer catalogue's).
+    pair<CFLStartPlaybackRequest, CFLStartPlaybackResponse>(20);
+    pair<CFLStartTalkRequest, CFLStartTalkResponse>(100);
+    pair<CFLStopIscsiPlaybackRequest, CFLStopIscsiPlaybackResponse>(349);
+    pair<CFLStopPlaybackRequest, CFLStopPlaybackResponse>(71);
+    pair<CFLReportRunningStatRequest, CFLReportRunningStatResponse>(126);
+    // Record stops, plans, storage, system alarms and timed playback.
+    pair<CFLStopRecordRequest, CFLStopRecordResponse>(17);
+    pair<CFLStopRecordPlanRequest, CFLStopRecordPlanResponse>(117);
+    pair<CFLStopTalkRequest, CFLStopTalkResponse>(101);
+    pair<CFLFUNSystemAlarmRequest, CFLFUNSystemAlarmResponse>(144);
+    pair<CFLUpdatePlanStorageRequest, CFLUpdatePlanStorageResponse>(214);
+    pair<CFLIscsiPlaybackByTimeRequest, CFLIscsiPlaybackByTimeResponse>(341);
+    pair<CFLTimePlayRequest, CFLTimePlayResponse>(85);
+    // Time, deregistration and fingerprints ("syncTime" is the central client's).
+    pair<CFLTimeSyncRequest, CFLTimeSyncResponse>(28);
+    pair<CFLTimingDvrRequest, CFLTimingDvrResponse>(163);
+    pair<CFLUnregisterFromBlsRequest, CFLUnregisterFromBlsResponse>(39);
+    pair<CFLGetDactylogramRequest, CFLGetDactylogramResponse>(2000);
 }
