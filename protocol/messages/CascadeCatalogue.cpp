@@ -19,6 +19,16 @@
 #include "protocol/messages/CFLFUNRegDevComplete.h"
 #include "protocol/messages/CFLSaveDomainFile.h"
 #include "protocol/messages/CFL_NotifyPoliceSurvery.h"
+#include "protocol/messages/CFLCUPatrolPerson.h"
+#include "protocol/messages/CFLCUPatrolAddress.h"
+#include "protocol/messages/CFLCUPatrolEvent.h"
+#include "protocol/messages/CFLCUPatrolStick.h"
+#include "protocol/messages/CFLCUPatrolAddressGroups.h"
+#include "protocol/messages/CFLCUPatrolMapGroups.h"
+#include "protocol/messages/CFLCUPatrolLinePlan.h"
+#include "protocol/messages/CFLCUPatrolRecord.h"
+#include "protocol/messages/CFLCUPatrolLine.h"
+#include "protocol/messages/CFLCUPatrolCallRecord.h"
 
 namespace {
 
@@ -51,4 +61,15 @@ void RegisterCascadeMessages()
     pair<CFLFUNRegDevCompleteRequest, CFLFUNRegDevCompleteResponse>(216);
     pair<CFLSaveDomainFileRequest, CFLSaveDomainFileResponse>(217);
     pair<CFL_NotifyPoliceSurveryRequest, CFL_NotifyPoliceSurveryResponse>(2122);
+    // Patrol items.
+    pair<CFLCUPatrolPersonRequest, CFLCUPatrolPersonResponse>(2030);
+    pair<CFLCUPatrolAddressRequest, CFLCUPatrolAddressResponse>(2031);
+    pair<CFLCUPatrolEventRequest, CFLCUPatrolEventResponse>(2032);
+    pair<CFLCUPatrolStickRequest, CFLCUPatrolStickResponse>(2033);
+    pair<CFLCUPatrolAddressGroupsRequest, CFLCUPatrolAddressGroupsResponse>(2034);
+    pair<CFLCUPatrolMapGroupsRequest, CFLCUPatrolMapGroupsResponse>(2035);
+    pair<CFLCUPatrolLinePlanRequest, CFLCUPatrolLinePlanResponse>(2036);
+    pair<CFLCUPatrolRecordRequest, CFLCUPatrolRecordResponse>(2037);
+    pair<CFLCUPatrolLineRequest, CFLCUPatrolLineResponse>(2038);
+    pair<CFLCUPatrolCallRecordRequest, CFLCUPatrolCallRecordResponse>(2039);
 }
