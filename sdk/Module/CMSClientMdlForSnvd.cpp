@@ -1,6 +1,7 @@
 #include "sdk/Module/CMSClientMdlForSnvd.h"
 #include "sdk/Module/CmsSessionKit.h"
 #include "protocol/CFLMessageRequest.h"
+#include "protocol/CFLOperationIds.h"
 #include "protocol/CFLMessageResponse.h"
 #include "protocol/messages/CFLCUGetTVWallConfig.h"
 #include "protocol/messages/CFLCUMatrixPlaybackControl.h"
@@ -21,9 +22,6 @@
 namespace Pavo {
 
 namespace {
-
-const uint32_t kOpRegister = 38, kOpHeartbeat = 43, kOpDeviceGrant = 67, kOpCancelGrant = 88;
-const uint32_t kOpMatrixControl = 146, kOpTvWallConfig = 356, kOpMatrixPlayback = 2147;
 
 int MapStatus(int status)
 {
@@ -269,13 +267,13 @@ void CMSClientMdlForSnvd::RouteMessage(CFLMessage* message, const char* body, in
         return;
     }
     switch (message->operation()) {
-    case kOpMatrixControl:
+    case OP_controlMatrix:
         OnMatrixControl(message, body, bodyLength);
         break;
-    case kOpTvWallConfig:
+    case OP_getTVWallConfigInfo:
         OnTvWallConfig(message, body, bodyLength);
         break;
-    case kOpMatrixPlayback:
+    case OP_cfl_matrixplaypack:
         OnMatrixPlayback(message);
         break;
     default:
@@ -288,21 +286,21 @@ void CMSClientMdlForSnvd::RouteAnswer(CFLMessage* message)
 {
     uint32_t op = message->operation();
     CFLMessageResponse* answer = dynamic_cast<CFLMessageResponse*>(message);
-    if (!answer || op == kOpHeartbeat || op == kOpDeviceGrant || op == kOpCancelGrant)
+    if (!answer || op == OP_cuHeartbeat || op == OP_cuDeviceGrant || op == OP_cuCancelGrant)
         return;
     qbx::DRef<PavoMessage> parked;
     if (PopWaitingMsg(int(message->sequence()), parked, m_connectionNo) != 0)
         return;
     int status = answer->statusCode();
     if (status >= 200 && status <= 299) {
-        if (op == kOpRegister)
+        if (op == OP_register)
             OnRegisterAnswer(message, parked.get());
         else
             parked->Reply(0);
         return;
     }
     QBX_ERROR("sdk", "[PXK] CMSClientMdl::onMessage error nResult[%d] at operation[%u]", status, op);
-    if (op == kOpRegister && m_registerSeq == int(message->sequence()))
+    if (op == OP_register && m_registerSeq == int(message->sequence()))
         m_registerSeq = 0;
     parked->Reply(MapStatus(status));
 }

@@ -82,7 +82,7 @@ int OnFileAnswer(CMSClientMdl&, CFLMessage*, const char* body, int length, PavoM
 
 void RegisterCmsFileAnswerGroup(CmsHandlerTable& t)
 {
-    t.AddAnswer(44, &OnFileAnswer);
+    t.AddAnswer(OP_cuGetFile, &OnFileAnswer);
 }
 
 } // namespace Pavo

@@ -4,6 +4,7 @@
 // file also serves the codes that become plain notifications, media
 // exceptions and server registrations.
 #include "sdk/Module/CMSClientMdl.h"
+#include "sdk/Module/CmsFunctionCodes.h"
 #include "sdk/Module/CmsRecordOf.h"
 #include "protocol/messages/CFLCUMessage.h"
 #include "qbx/DPrintLog.h"
@@ -308,35 +309,35 @@ int OnServerRegistered(CMSClientMdl& m, const CFLCUMessageRequest& f)
 
 void RegisterCmsFunctionMessageGroup(CmsHandlerTable& t)
 {
-    t.AddNotify(47, &OnFunctionMessage);
-    t.AddFunction(72, &OnVideoException);
-    t.AddFunction(171, &OnVideoException);
-    t.AddFunction(73, &OnStreamShareException);
-    t.AddFunction(173, &OnTalkException);
-    t.AddFunction(76, &OnDecoderStatus);
-    t.AddFunction(79, &OnUserDateChange);
-    t.AddFunction(84, &OnBareNotice<1015>);
-    t.AddFunction(85, &OnBareNotice<1015>);
-    t.AddFunction(86, &OnBareNotice<1016>);
-    t.AddFunction(90, &OnServerRegistered);
-    t.AddFunction(167, &OnServerRegistered);
-    t.AddFunction(91, &OnFtpServerChange);
-    t.AddFunction(92, &OnFtpServerChange);
+    t.AddNotify(OP_cuFunMessage, &OnFunctionMessage);
+    t.AddFunction(FUN_VIDEO_EXCEPTION, &OnVideoException);
+    t.AddFunction(FUN_VIDEO_EXCEPTION_STATE_1, &OnVideoException);
+    t.AddFunction(FUN_STREAM_SHARE_EXCEPTION, &OnStreamShareException);
+    t.AddFunction(FUN_TALK_EXCEPTION, &OnTalkException);
+    t.AddFunction(FUN_DECODER_STATUS, &OnDecoderStatus);
+    t.AddFunction(FUN_USER_DATE_CHANGE, &OnUserDateChange);
+    t.AddFunction(FUN_AREA_CHANGE, &OnBareNotice<PAVO_CMD_NOTIFY_AREA_CHANGE>);
+    t.AddFunction(FUN_AREA_CHANGE_2, &OnBareNotice<PAVO_CMD_NOTIFY_AREA_CHANGE>);
+    t.AddFunction(FUN_RELATION_CHANGE, &OnBareNotice<PAVO_CMD_NOTIFY_RELATION_CHANGE>);
+    t.AddFunction(FUN_SERVER_REGISTERED, &OnServerRegistered);
+    t.AddFunction(FUN_SERVER_REGISTERED_2, &OnServerRegistered);
+    t.AddFunction(FUN_FTP_PICTURE_CHANGE_2, &OnFtpServerChange);
+    t.AddFunction(FUN_FTP_PICTURE_CHANGE_1, &OnFtpServerChange);
     for (int code : {158, 161, 164})
         t.AddFunction(code, &OnGroupChange);
     for (int code : {223, 224, 225, 226, 227, 228, 229, 230, 231, 235, 706, 707, 708, 709, 710, 711, 11300, 11301,
                      11302})
         t.AddFunction(code, &OnLinkedResource);
-    t.AddFunction(400, &OnUserState);
-    t.AddFunction(401, &OnUserState);
-    t.AddFunction(523, &OnCustomerChange);
-    t.AddFunction(525, &OnCustomerChange);
-    t.AddFunction(524, &OnCustomerDeleted);
-    t.AddFunction(531, &OnServiceTimeOut);
-    t.AddFunction(533, &OnBareNotice<37>);
-    t.AddFunction(537, &OnAlarmReDealTime);
-    t.AddFunction(539, &OnMaxPlayWindows);
-    t.AddFunction(558, &OnCustomCase);
+    t.AddFunction(FUN_CU_USER_LOGIN, &OnUserState);
+    t.AddFunction(FUN_CU_USER_LOGOUT, &OnUserState);
+    t.AddFunction(FUN_CUSTOMER_INFO_CHANGE, &OnCustomerChange);
+    t.AddFunction(FUN_CUSTOMER_INFO_CHANGE_2, &OnCustomerChange);
+    t.AddFunction(FUN_DEL_CUSTOMER_INFO, &OnCustomerDeleted);
+    t.AddFunction(FUN_SERVICE_TIME_OUT, &OnServiceTimeOut);
+    t.AddFunction(FUN_UPDATE_SLEEP, &OnBareNotice<PAVO_CMD_UPDATA_SLEEP>);
+    t.AddFunction(FUN_ALARM_RE_DEAL_TIME, &OnAlarmReDealTime);
+    t.AddFunction(FUN_MAX_PLAY_WINDOWS, &OnMaxPlayWindows);
+    t.AddFunction(FUN_CUSTOM_CASE, &OnCustomCase);
 }
 
 } // namespace Pavo

@@ -65,9 +65,9 @@ int OnSleepSaved(CMSClientMdl&, CFLMessage*, const char*, int, PavoMessage*)
 
 void RegisterCmsGeneralMessageGroup(CmsHandlerTable& t)
 {
-    t.AddRequest(1409, &HandleGeneralMessage);
-    t.AddAnswer(2081, &OnGeneralMessageAnswer);
-    t.AddAnswer(2081, &OnSleepSaved, 39);
+    t.AddRequest(PAVO_CMD_GENERAL_MESSAGE, &HandleGeneralMessage);
+    t.AddAnswer(OP_CU_GeneralMessage, &OnGeneralMessageAnswer);
+    t.AddAnswer(OP_CU_GeneralMessage, &OnSleepSaved, PAVO_CMD_SAVE_SLEEP);
 }
 
 } // namespace Pavo

@@ -262,8 +262,8 @@ void CmsAddJsonMethod(const std::string& method, CmsJsonMethodFn fn)
 
 void RegisterCmsJsonTransportGroup(CmsHandlerTable& t)
 {
-    t.AddRequest(48, &HandlePictures);
-    t.AddNotify(2215, &OnJsonMessage);
+    t.AddRequest(PAVO_CMD_QUERY_REQU_FTP_PIC, &HandlePictures);
+    t.AddNotify(OP_generalJsonTransport, &OnJsonMessage);
     CmsAddJsonMethod("userCMS.notifyIssueInfo", &OnIssueNotice);
     CmsAddJsonMethod("userCMS.QueryPicResponse", &OnPictureAnswer);
     CmsAddJsonMethod("matrix.NotifyLockTvwall", &OnTvWallLock);

@@ -57,9 +57,9 @@ int OnLinkedResourceAnswer(CMSClientMdl&, CFLMessage*, const char* body, int len
 
 void RegisterCmsLinkedResourceGroup(CmsHandlerTable& t)
 {
-    t.AddRequest(567, &HandleLinkedResource);
-    t.AddRequest(569, &HandleLinkedResource);
-    t.AddAnswer(2013, &OnLinkedResourceAnswer);
+    t.AddRequest(PAVO_CMD_GET_LINK_RESOURCE, &HandleLinkedResource);
+    t.AddRequest(PAVO_CMD_GET_LINK_CHANGE_RESOURCE, &HandleLinkedResource);
+    t.AddAnswer(OP_linkedResource, &OnLinkedResourceAnswer);
 }
 
 } // namespace Pavo

@@ -53,11 +53,11 @@ int WebPortOf(const std::string& webAddrs, const char* ip)
 
 void CMSClientMdl::RegisterLoginGroup(CmsHandlerTable& t)
 {
-    t.AddRequest(3, [](CMSClientMdl& m, PavoMessage* p) { return m.HandlePreLogin(p); });
-    t.AddRequest(4, [](CMSClientMdl& m, PavoMessage* p) { return m.HandleLogin(p); });
-    t.AddRequest(5, [](CMSClientMdl& m, PavoMessage* p) { return m.HandleLoginWithEncryption(p); });
-    t.AddRequest(6, [](CMSClientMdl& m, PavoMessage* p) { return m.HandleLogout(p); });
-    t.AddAnswer(41, [](CMSClientMdl& m, CFLMessage* a, const char*, int, PavoMessage* p) {
+    t.AddRequest(PAVO_CMD_PRE_LOGIN, [](CMSClientMdl& m, PavoMessage* p) { return m.HandlePreLogin(p); });
+    t.AddRequest(PAVO_CMD_LOGIN, [](CMSClientMdl& m, PavoMessage* p) { return m.HandleLogin(p); });
+    t.AddRequest(PAVO_CMD_LOGIN_WITH_ENCRYPTION, [](CMSClientMdl& m, PavoMessage* p) { return m.HandleLoginWithEncryption(p); });
+    t.AddRequest(PAVO_CMD_LOGOUT, [](CMSClientMdl& m, PavoMessage* p) { return m.HandleLogout(p); });
+    t.AddAnswer(OP_cuLogin, [](CMSClientMdl& m, CFLMessage* a, const char*, int, PavoMessage* p) {
         return m.OnLoginResponse(a, p);
     });
 }

@@ -75,10 +75,10 @@ int OnChangeNotice(CMSClientMdl& m, CFLMessage* request, const char*, int)
 
 void RegisterCmsMCaliGroup(CmsHandlerTable& t)
 {
-    t.AddRequest(18, &HandleLoad);
-    t.AddRequest(19, &HandleSave);
-    t.AddAnswer(2043, &OnLoadAnswer);
-    t.AddNotify(2044, &OnChangeNotice);
+    t.AddRequest(PAVO_CMD_LOAD_MCALI_INFO, &HandleLoad);
+    t.AddRequest(PAVO_CMD_SAVE_MCALI_INFO, &HandleSave);
+    t.AddAnswer(OP_LoadMCaliInfo, &OnLoadAnswer);
+    t.AddNotify(OP_MCaliInfoNotify, &OnChangeNotice);
 }
 
 } // namespace Pavo

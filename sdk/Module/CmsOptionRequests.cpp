@@ -104,15 +104,15 @@ int HandleSetSyncTime(CMSClientMdl& m, PavoMessage* msg)
 
 void RegisterCmsOptionRequestGroup(CmsHandlerTable& t)
 {
-    t.AddRequest(318, &HandleFirstRecord);
-    t.AddRequest(14, &HandleSetSyncTime);
-    t.AddRequest(42, &HandleDirSearch);
-    t.AddRequest(475, &HandleAlarmTypes);
-    t.AddRequest(476, &HandleAlarmTypes);
-    t.AddAnswer(2023, &OnFirstRecordAnswer, 318);
-    t.AddAnswer(2023, &OnAlarmTypesAnswer, 475);
-    t.AddAnswer(2023, &OnAlarmTypesAnswer, 476);
-    t.AddAnswer(2023, &OnDirSearchAnswer, 42);
+    t.AddRequest(PAVO_CMD_FIRST_RECORD, &HandleFirstRecord);
+    t.AddRequest(PAVO_CMD_SET_SYNC_TIME, &HandleSetSyncTime);
+    t.AddRequest(PAVO_CMD_DIR_SEARCH, &HandleDirSearch);
+    t.AddRequest(PAVO_CMD_SHOW_LEVEL_ALARM_TYPE, &HandleAlarmTypes);
+    t.AddRequest(PAVO_CMD_CUSTOM_ALARM_TYPE, &HandleAlarmTypes);
+    t.AddAnswer(OP_cuOption, &OnFirstRecordAnswer, PAVO_CMD_FIRST_RECORD);
+    t.AddAnswer(OP_cuOption, &OnAlarmTypesAnswer, PAVO_CMD_SHOW_LEVEL_ALARM_TYPE);
+    t.AddAnswer(OP_cuOption, &OnAlarmTypesAnswer, PAVO_CMD_CUSTOM_ALARM_TYPE);
+    t.AddAnswer(OP_cuOption, &OnDirSearchAnswer, PAVO_CMD_DIR_SEARCH);
 }
 
 } // namespace Pavo

@@ -82,19 +82,19 @@ int LoadStore(Zqo::DGroupParser* parser, const std::string& body, int forceRoot)
 
 void CMSClientMdl::RegisterOrgTreeGroup(CmsHandlerTable& t)
 {
-    t.AddRequest(7, [](CMSClientMdl& m, PavoMessage* p) { return m.HandleGetGroup(p); });
-    t.AddRequest(50, [](CMSClientMdl& m, PavoMessage* p) { return m.HandleGetGroup(p); });
-    t.AddRequest(8, [](CMSClientMdl& m, PavoMessage* p) { return m.HandleOrgChange(p); });
-    t.AddRequest(51, [](CMSClientMdl& m, PavoMessage* p) { return m.HandleGetDevicesInfo(p); });
-    t.AddAnswer(2003, [](CMSClientMdl& m, CFLMessage* a, const char* b, int n, PavoMessage* p) {
+    t.AddRequest(PAVO_CMD_GET_GROUP, [](CMSClientMdl& m, PavoMessage* p) { return m.HandleGetGroup(p); });
+    t.AddRequest(PAVO_CMD_GET_DEVICE_LIST, [](CMSClientMdl& m, PavoMessage* p) { return m.HandleGetGroup(p); });
+    t.AddRequest(PAVO_CMD_ORG_CHANGE, [](CMSClientMdl& m, PavoMessage* p) { return m.HandleOrgChange(p); });
+    t.AddRequest(PAVO_CMD_GET_DEVICES_INFO, [](CMSClientMdl& m, PavoMessage* p) { return m.HandleGetDevicesInfo(p); });
+    t.AddAnswer(OP_cuGetOrgTree, [](CMSClientMdl& m, CFLMessage* a, const char* b, int n, PavoMessage* p) {
         return m.OnOrgTreeAnswer(a, b, n, p);
     });
     CmsAnswerFn devTree = [](CMSClientMdl& m, CFLMessage* a, const char* b, int n, PavoMessage* p) {
         return m.OnDevTreeAnswer(a, b, n, p);
     };
-    t.AddAnswer(2002, devTree);
-    t.AddAnswer(2022, devTree);
-    t.AddNotify(2012, [](CMSClientMdl& m, CFLMessage* r, const char* b, int n) { return m.OnTreeNotify(r, b, n); });
+    t.AddAnswer(OP_cuGetDevTree, devTree);
+    t.AddAnswer(OP_cuGetDevTreeEx, devTree);
+    t.AddNotify(OP_notify, [](CMSClientMdl& m, CFLMessage* r, const char* b, int n) { return m.OnTreeNotify(r, b, n); });
 }
 
 int CMSClientMdl::SendOrgTreeRequest(PavoMessage* msg, const char* code, int subType)

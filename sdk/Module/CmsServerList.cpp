@@ -16,13 +16,13 @@ namespace Pavo {
 
 void CMSClientMdl::RegisterServerListGroup(CmsHandlerTable& t)
 {
-    t.AddRequest(45, [](CMSClientMdl& m, PavoMessage* p) { return m.HandleGetServerInfo(p); });
-    t.AddRequest(5107, [](CMSClientMdl& m, PavoMessage* p) { return m.HandleGetServerList(p); });
-    t.AddRequest(5108, [](CMSClientMdl& m, PavoMessage* p) { return m.HandleQueryDevServer(p); });
-    t.AddAnswer(156, [](CMSClientMdl& m, CFLMessage* a, const char* b, int n, PavoMessage* p) {
+    t.AddRequest(PAVO_CMD_GET_SERVER_INFO, [](CMSClientMdl& m, PavoMessage* p) { return m.HandleGetServerInfo(p); });
+    t.AddRequest(PAVO_CMD_GET_SERVER_LIST, [](CMSClientMdl& m, PavoMessage* p) { return m.HandleGetServerList(p); });
+    t.AddRequest(PAVO_CMD_QUERY_DEV_SERVER, [](CMSClientMdl& m, PavoMessage* p) { return m.HandleQueryDevServer(p); });
+    t.AddAnswer(OP_cuGetServerList, [](CMSClientMdl& m, CFLMessage* a, const char* b, int n, PavoMessage* p) {
         return m.OnServerListAnswer(a, b, n, p);
     });
-    t.AddAnswer(174, [](CMSClientMdl& m, CFLMessage* a, const char*, int, PavoMessage* p) {
+    t.AddAnswer(OP_cuGetDevDms, [](CMSClientMdl& m, CFLMessage* a, const char*, int, PavoMessage* p) {
         return m.OnGetDevDmsAnswer(a, p);
     });
 }

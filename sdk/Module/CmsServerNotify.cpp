@@ -211,7 +211,7 @@ int CmsNotifyAlarmTypeText(CMSClientMdl& m, int cmd, const std::string& text)
 
 void RegisterCmsServerNotifyGroup(CmsHandlerTable& t)
 {
-    t.AddNotify(2023, &OnOptionNotice);
+    t.AddNotify(OP_cuOption, &OnOptionNotice);
     for (int code : {540, 541, 542})
         t.AddFunction(code, &OnParkingLotChange);
 }

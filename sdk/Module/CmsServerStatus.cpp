@@ -223,14 +223,14 @@ int OnStatusReport(CMSClientMdl& m, CFLMessage*, const char* body, int length)
 
 void RegisterCmsServerStatusGroup(CmsHandlerTable& t)
 {
-    t.AddRequest(1202, &HandleServerList);
-    t.AddRequest(1203, &HandleServerDesc);
+    t.AddRequest(PAVO_CMD_QUERY_SERVER_LIST, &HandleServerList);
+    t.AddRequest(PAVO_CMD_QUERY_CMS_INFO, &HandleServerDesc);
     for (int cmd = 1204; cmd <= 1208; ++cmd)
         t.AddRequest(cmd, &HandleServerDesc);
-    t.AddRequest(1211, &HandleRestartServer);
-    t.AddAnswer(2025, &OnServerListAnswer);
-    t.AddAnswer(2024, &OnServerDescAnswer);
-    t.AddNotify(2026, &OnStatusReport);
+    t.AddRequest(PAVO_CMD_RESTART_SERVER, &HandleRestartServer);
+    t.AddAnswer(OP_GetServersStatus, &OnServerListAnswer);
+    t.AddAnswer(OP_GetServerDesc, &OnServerDescAnswer);
+    t.AddNotify(OP_ReportServerStatus, &OnStatusReport);
 }
 
 } // namespace Pavo

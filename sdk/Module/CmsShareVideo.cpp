@@ -96,8 +96,8 @@ int OnShareNotice(CMSClientMdl& m, CFLMessage* request, const char* body, int le
 
 void RegisterCmsShareVideoGroup(CmsHandlerTable& t)
 {
-    t.AddRequest(23, &HandleShareVideo);
-    t.AddNotify(2049, &OnShareNotice);
+    t.AddRequest(PAVO_CMD_SHARE_VIDEO, &HandleShareVideo);
+    t.AddNotify(OP_funShareVideo, &OnShareNotice);
 }
 
 } // namespace Pavo

@@ -4,6 +4,7 @@
 // devices and users, and the server's traffic reports and function messages
 // of these devices.
 #include "sdk/Module/CMSClientMdl.h"
+#include "sdk/Module/CmsFunctionCodes.h"
 #include "sdk/Module/CmsSendNew.h"
 #include "sdk/Module/CmsRecordOf.h"
 #include "sdk/Module/CmsChannelLookup.h"
@@ -33,10 +34,6 @@ namespace Pavo {
 
 namespace {
 
-const int kOpTraffic = 2119;
-const int kOpUserAuthority = 2120;
-const int kOpQuerySms = 2181;
-const int kOpTrafficMessage = 2193;
 const int kFromClient = 7;
 const int kToCms = 3;
 
@@ -431,38 +428,38 @@ int OnScheduleStateChanged(CMSClientMdl& m, const CFLCUMessageRequest& f)
 
 void RegisterCmsVehicleGroup(CmsHandlerTable& t)
 {
-    t.AddRequest(1018, &HandleStartRecord);
-    t.AddRequest(1019, &HandleStopRecord);
-    t.AddRequest(1020, &HandleOsdText);
-    t.AddRequest(1023, &HandleDeviceRecordReport);
-    t.AddRequest(1042, &HandleSaveClassChange);
-    t.AddRequest(1044, &HandleOsdTemplate);
-    t.AddRequest(1046, &HandleOsdHistory);
-    t.AddRequest(1047, &HandleSendSms);
-    t.AddRequest(1025, &HandleDeviceGps);
-    t.AddRequest(1049, &HandleSetAreaTimeRange);
-    t.AddRequest(1050, &HandleDataBaseType);
-    t.AddRequest(1006, &HandleUserFile<AskForLastGpsStatusMsg, 21>);
-    t.AddRequest(1007, &HandleUserFile<AskForLastDevStatusMsg, 20>);
-    t.AddRequest(1008, &HandleUserFile<AskForLastGasStatusMsg, 24>);
-    t.AddRequest(1036, &HandleUserFile<GetAllDevThirdStreamMsg, 22>);
-    t.AddRequest(1038, &HandleDeviceByRegId);
-    t.AddRequest(1039, &HandleUserFile<GetUserInfoListMsg, 304>);
-    t.AddRequest(1040, &HandleUserFile<GetClassChangeInfoMsg, 305>);
-    t.AddRequest(1045, &HandleUserFile<GetOSDTemplatMsg, 23>);
-    t.AddRequest(1048, &HandleAreaTimeRanges);
-    t.AddAnswer(kOpQuerySms, &OnOsdHistoryAnswer);
-    t.AddAnswer(kOpUserAuthority, &OnDataBaseTypeAnswer, 1050);
-    t.AddNotify(kOpTraffic, &OnTrafficNotify);
-    t.AddNotify(kOpTrafficMessage, &OnTrafficMessageNotify);
-    t.AddFunction(530, &OnOsdTemplatesChanged);
-    t.AddFunction(2177, &OnUserListChanged);
-    t.AddFunction(534, &OnAreaTimeRangesChanged);
-    t.AddFunction(2175, &OnClassChange);
-    t.AddFunction(874, &OnScheduleChanged);
-    t.AddFunction(875, &OnScheduleChanged);
-    t.AddFunction(876, &OnScheduleChanged);
-    t.AddFunction(877, &OnScheduleStateChanged);
+    t.AddRequest(PAVO_CMD_START_RECORD, &HandleStartRecord);
+    t.AddRequest(PAVO_CMD_STOP_RECORD, &HandleStopRecord);
+    t.AddRequest(PAVO_CMD_SET_DEVICE_CFG_INFO, &HandleOsdText);
+    t.AddRequest(PAVO_CMD_DEVICE_RECORD_2_PLATFORM, &HandleDeviceRecordReport);
+    t.AddRequest(PAVO_CMD_SAVE_CLASS_CHANGE, &HandleSaveClassChange);
+    t.AddRequest(PAVO_CMD_OPERATE_OSD_TEMPLAT, &HandleOsdTemplate);
+    t.AddRequest(PAVO_CMD_GET_HISTORY_OSD_INFO, &HandleOsdHistory);
+    t.AddRequest(PAVO_CMD_SEND_SMS, &HandleSendSms);
+    t.AddRequest(PAVO_CMD_DEVICE_GPS_2_CMS, &HandleDeviceGps);
+    t.AddRequest(PAVO_CMD_SET_AREA_TIME_RANGE, &HandleSetAreaTimeRange);
+    t.AddRequest(PAVO_CMD_GET_DATA_BASE_TYPE, &HandleDataBaseType);
+    t.AddRequest(PAVO_CMD_ASK_FOR_LAST_GPS_STATUS, &HandleUserFile<AskForLastGpsStatusMsg, 21>);
+    t.AddRequest(PAVO_CMD_ASK_FOR_LAST_DEV_STATUS, &HandleUserFile<AskForLastDevStatusMsg, 20>);
+    t.AddRequest(PAVO_CMD_ASK_FOR_LAST_GAS_STATUS, &HandleUserFile<AskForLastGasStatusMsg, 24>);
+    t.AddRequest(PAVO_CMD_GET_ALL_DEV_THIRD_STREAM, &HandleUserFile<GetAllDevThirdStreamMsg, 22>);
+    t.AddRequest(PAVO_CMD_GET_DEV_INFO_BY_REG_DEV_ID, &HandleDeviceByRegId);
+    t.AddRequest(PAVO_CMD_GET_USER_INFO_LIST, &HandleUserFile<GetUserInfoListMsg, 304>);
+    t.AddRequest(PAVO_CMD_GET_CLASS_CHANGE_INFO, &HandleUserFile<GetClassChangeInfoMsg, 305>);
+    t.AddRequest(PAVO_CMD_GET_OSD_TEMPLAT, &HandleUserFile<GetOSDTemplatMsg, 23>);
+    t.AddRequest(PAVO_CMD_AREA_TIME_RANGE, &HandleAreaTimeRanges);
+    t.AddAnswer(OP_CU_Query_SMS, &OnOsdHistoryAnswer);
+    t.AddAnswer(OP_GetUserAuthority, &OnDataBaseTypeAnswer, PAVO_CMD_GET_DATA_BASE_TYPE);
+    t.AddNotify(OP_TrafficMsg, &OnTrafficNotify);
+    t.AddNotify(OP_CFL_CU_TRAFFICMSG, &OnTrafficMessageNotify);
+    t.AddFunction(FUN_OSD_TEMPLATES_CHANGE, &OnOsdTemplatesChanged);
+    t.AddFunction(FUN_USER_LIST_CHANGE, &OnUserListChanged);
+    t.AddFunction(FUN_AREA_TIME_RANGES_CHANGE, &OnAreaTimeRangesChanged);
+    t.AddFunction(FUN_CLASS_CHANGE, &OnClassChange);
+    t.AddFunction(FUN_SCHEDULE_CHANGE_1, &OnScheduleChanged);
+    t.AddFunction(FUN_SCHEDULE_CHANGE_2, &OnScheduleChanged);
+    t.AddFunction(FUN_SCHEDULE_CHANGE_3, &OnScheduleChanged);
+    t.AddFunction(FUN_SCHEDULE_STATE_CHANGE, &OnScheduleStateChanged);
 }
 
 } // namespace Pavo

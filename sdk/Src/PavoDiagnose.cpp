@@ -35,7 +35,7 @@ int PavoDiagnose::QueryDiagnoseCount(const char* orgCode)
 {
     if (!orgCode || GateClosed())
         return -1;
-    PavoFuncRequest req = Request(1802);
+    PavoFuncRequest req = Request(PAVO_CMD_QUERY_DIAGNOSE_COUNT);
     QueryDiagnoseCountMsg* r = req.Get<QueryDiagnoseCountMsg>();
     if (!r)
         return -1;
@@ -57,7 +57,7 @@ int PavoDiagnose::QueryChnListDiagnoseDate(const char* orgCode)
 {
     if (!orgCode || GateClosed())
         return -1;
-    PavoFuncRequest req = Request(1805);
+    PavoFuncRequest req = Request(PAVO_CMD_QUERY_CHN_LIST_DIAGNOSE_DATE);
     QueryChnListDiagnoseDateMsg* r = req.Get<QueryChnListDiagnoseDateMsg>();
     if (!r)
         return -1;
@@ -69,7 +69,7 @@ int PavoDiagnose::QueryChnDiagnoseCount(const char* cameraId, int64_t beginDate,
 {
     if (!cameraId || GateClosed())
         return -1;
-    PavoFuncRequest req = Request(1806);
+    PavoFuncRequest req = Request(PAVO_CMD_QUERY_CHN_DIAGNOSE_COUNT);
     QueryChnDiagnoseCountMsg* r = req.Get<QueryChnDiagnoseCountMsg>();
     if (!r)
         return -1;

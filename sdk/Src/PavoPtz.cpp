@@ -273,7 +273,7 @@ int PavoPtz::QueryNvrChannelStatus(const char* szNvrDeviceId)
 {
     if (!szNvrDeviceId || GateClosed())
         return -1;
-    PavoFuncRequest req = Request(239);
+    PavoFuncRequest req = Request(PAVO_CMD_QUERY_NVR_CHNL_STATUS_INFO);
     QueryNVRChnlStatusInfoMsg* r = req.Get<QueryNVRChnlStatusInfoMsg>();
     if (!r)
         return -1;
