@@ -150,7 +150,7 @@ int OnTimeTemplatesAnswer(CMSClientMdl&, CFLMessage* answer, const char* body, i
 // Scheme and time-template events of the function messages, as notification 465.
 int OnSchemeFunction(CMSClientMdl& m, const CFLCUMessageRequest& f)
 {
-    qbx::DRef<PavoMessage> note = PavoMessage::Create(465);
+    qbx::DRef<PavoMessage> note = PavoMessage::Create(PAVO_CMD_CMS_ALARM_NOTIFY);
     CMSAlarmNotifyMsg* record = RecordOf<CMSAlarmNotifyMsg>(note.get());
     if (!record)
         return -1;

@@ -103,7 +103,7 @@ int HandleSaveArea(CMSClientMdl& m, PavoMessage* msg)
     if (!req)
         return PAVO_RET_SENDDATA_EMPTY;
     req->type = uint32_t(area->areaType);
-    if (inner->nCmd == 1011)
+    if (inner->nCmd == PAVO_CMD_MOD_AREA)
         qbx::DStr::strcpy_x(req->id, sizeof req->id, area->areaId.c_str());
     qbx::DStr::strcpy_x(req->attribute, sizeof req->attribute, area->areaAttr);
     qbx::DStr::strcpy_x(req->name, sizeof req->name, area->areaName);

@@ -87,7 +87,7 @@ int OnContactAnswer(CMSClientMdl& m, CFLMessage*, const char* body, int length, 
         return 0;
     }
     // A named contact: the caller learns the result from a notification only.
-    qbx::DRef<PavoMessage> note = PavoMessage::Create(1605);
+    qbx::DRef<PavoMessage> note = PavoMessage::Create(PAVO_CMD_CUSTOMER_INFO_NOTIFY);
     CustomerInfoNotifyMsg* info = RecordOf<CustomerInfoNotifyMsg>(note.get());
     if (info) {
         info->nSequence = m.NewSequence();

@@ -64,8 +64,8 @@ int HandleDecoder(CMSClientMdl& m, PavoMessage* msg)
     GBTBaseMsg* record = RecordOf<GBTBaseMsg>(msg);
     if (!record)
         return PAVO_RET_MSG_INVALID_CMD;
-    const char* option = record->nCmd == 1112   ? "QueryDecoderStatus"
-                         : record->nCmd == 1113 ? "QueryDecoderSysInfo"
+    const char* option = record->nCmd == PAVO_CMD_GET_DECORDER_DEVICE_STATUS_INFO_EX   ? "QueryDecoderStatus"
+                         : record->nCmd == PAVO_CMD_GET_DECORDER_DEVICE_INFO_EX ? "QueryDecoderSysInfo"
                                                 : "ReStartDecoderDevice";
     CFLOptionRequest* req = new (std::nothrow) CFLOptionRequest();
     if (!req)

@@ -227,7 +227,7 @@ int OnToCUNotify(CMSClientMdl& m, CFLMessage* request, const char*, int)
 {
     CFLCUToCURequest* cu = dynamic_cast<CFLCUToCURequest*>(request);
     ToCUMsg* record = nullptr;
-    qbx::DRef<PavoMessage> note = NewNote(m, 1509, record);
+    qbx::DRef<PavoMessage> note = NewNote(m, PAVO_CMD_TO_CU, record);
     if (!cu || !record)
         return 0;
     record->direction = 0;
@@ -386,7 +386,7 @@ int OnShareNotify(CMSClientMdl& m, CFLMessage* request, const char*, int)
 {
     CFLShareRtspUrlRequest* share = dynamic_cast<CFLShareRtspUrlRequest*>(request);
     NotifyRtspUrlMsg* record = nullptr;
-    qbx::DRef<PavoMessage> note = NewNote(m, 1512, record);
+    qbx::DRef<PavoMessage> note = NewNote(m, PAVO_CMD_NOTIFY_RTSP_URL, record);
     if (!share || !record)
         return 0;
     record->operateCode = share->_operateCode;
@@ -523,8 +523,8 @@ void NotifyIds(CMSClientMdl& m, int cmd, int32_t kind, const char* ids)
 
 int OnDomainChange(CMSClientMdl& m, const CFLCUMessageRequest& f)
 {
-    int32_t kind = f.code == 26 ? 1 : f.code == 27 ? 3 : 2;
-    NotifyIds<NotifyAllDomainInfoMsg>(m, 1505, kind, f.msg1);
+    int32_t kind = f.code == FUN_DOMAIN_CHANGE_1 ? 1 : f.code == FUN_DOMAIN_CHANGE_3 ? 3 : 2;
+    NotifyIds<NotifyAllDomainInfoMsg>(m, PAVO_CMD_NOTIFY_ALL_DOMAIN_INFO, kind, f.msg1);
     return 0;
 }
 
@@ -532,7 +532,7 @@ int OnNavigationChange(CMSClientMdl& m, const CFLCUMessageRequest&)
 {
     QBX_TRACE("sdk", "OnNotifyModifyNavigation");
     NotifyModNavigation* record = nullptr;
-    qbx::DRef<PavoMessage> note = NewNote(m, 1518, record);
+    qbx::DRef<PavoMessage> note = NewNote(m, PAVO_CMD_NOTIFY_MOD_NAVIGATION, record);
     if (record)
         m.NotifyCallback(note.get());
     return 0;
@@ -543,7 +543,7 @@ int OnDomainStatusNotify(CMSClientMdl& m, CFLMessage*, const char* body, int len
     UrlHelper keys;
     keys.parse(body, size_t(length));
     NotifyDomainStatusMsg* record = nullptr;
-    qbx::DRef<PavoMessage> note = NewNote(m, 1506, record);
+    qbx::DRef<PavoMessage> note = NewNote(m, PAVO_CMD_NOTIFY_DOMAIN_STATUS, record);
     if (!record)
         return 0;
     record->domainId = keys.getInt("_domainID");
@@ -556,7 +556,7 @@ int OnRelationNotify(CMSClientMdl& m, CFLMessage* request, const char*, int)
 {
     CFLCU_NotifyRelationRequest* r = dynamic_cast<CFLCU_NotifyRelationRequest*>(request);
     if (r && r->_domainId[0] == '\0')
-        NotifyIds<NotifyRelationMsg>(m, 1508, KindOf(r->_flag, 143), r->_userId);
+        NotifyIds<NotifyRelationMsg>(m, PAVO_CMD_NOTIFY_RELATION, KindOf(r->_flag, 143), r->_userId);
     return 0;
 }
 
@@ -564,7 +564,7 @@ int OnNewsNotify(CMSClientMdl& m, CFLMessage* request, const char*, int)
 {
     CFLCU_NotifyNewsRequestRequest* r = dynamic_cast<CFLCU_NotifyNewsRequestRequest*>(request);
     if (r)
-        NotifyIds<NotifyNewsMsg>(m, 1517, KindOf(r->_flag, 146), r->_newsId);
+        NotifyIds<NotifyNewsMsg>(m, PAVO_CMD_NOTIFY_NEWS, KindOf(r->_flag, 146), r->_newsId);
     return 0;
 }
 

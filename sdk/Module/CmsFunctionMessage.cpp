@@ -61,10 +61,10 @@ int Notify(CMSClientMdl& m, qbx::DRef<PavoMessage>& msg)
 int OnVideoException(CMSClientMdl& m, const CFLCUMessageRequest& f)
 {
     qbx::DRef<PavoMessage> msg;
-    VideoExpctionMsg* r = NewRecord<VideoExpctionMsg>(106, msg);
+    VideoExpctionMsg* r = NewRecord<VideoExpctionMsg>(PAVO_CMD_VIDEO_EXPCTION, msg);
     if (!r)
         return -1;
-    if (f.code == 72) {
+    if (f.code == FUN_VIDEO_EXCEPTION) {
         r->nExceptionType = 0;
         qbx::DStr::strcpy_x(r->szMediaUrl, sizeof r->szMediaUrl, f.msg1);
     } else {
@@ -77,7 +77,7 @@ int OnVideoException(CMSClientMdl& m, const CFLCUMessageRequest& f)
 int OnStreamShareException(CMSClientMdl& m, const CFLCUMessageRequest& f)
 {
     qbx::DRef<PavoMessage> msg;
-    SSExpctionMsg* r = NewRecord<SSExpctionMsg>(316, msg);
+    SSExpctionMsg* r = NewRecord<SSExpctionMsg>(PAVO_CMD_SS_EXPCTION, msg);
     if (!r)
         return -1;
     qbx::DStr::strcpy_x(r->szMediaUrl, sizeof r->szMediaUrl, f.msg1);
@@ -87,7 +87,7 @@ int OnStreamShareException(CMSClientMdl& m, const CFLCUMessageRequest& f)
 int OnTalkException(CMSClientMdl& m, const CFLCUMessageRequest& f)
 {
     qbx::DRef<PavoMessage> msg;
-    TalkExpctionMsg* r = NewRecord<TalkExpctionMsg>(406, msg);
+    TalkExpctionMsg* r = NewRecord<TalkExpctionMsg>(PAVO_CMD_TALK_EXPCTION, msg);
     if (!r)
         return -1;
     r->nExceptionType = 1;
@@ -100,7 +100,7 @@ int OnTalkException(CMSClientMdl& m, const CFLCUMessageRequest& f)
 int SendDeviceStatus(CMSClientMdl& m, const char* device, int status)
 {
     qbx::DRef<PavoMessage> msg;
-    DevStatusNotifyMsg* r = NewRecord<DevStatusNotifyMsg>(238, msg);
+    DevStatusNotifyMsg* r = NewRecord<DevStatusNotifyMsg>(PAVO_CMD_DEV_STATUS_NOTIFY, msg);
     if (!r)
         return -1;
     qbx::DStr::strcpy_x(r->szDeviceId, sizeof r->szDeviceId, device);
@@ -118,7 +118,7 @@ int OnDecoderStatus(CMSClientMdl& m, const CFLCUMessageRequest& f)
 int OnUserDateChange(CMSClientMdl& m, const CFLCUMessageRequest& f)
 {
     qbx::DRef<PavoMessage> msg;
-    UserDateChangeMsg* r = NewRecord<UserDateChangeMsg>(27, msg);
+    UserDateChangeMsg* r = NewRecord<UserDateChangeMsg>(PAVO_CMD_USER_DATE_CHANGE, msg);
     if (!r)
         return -1;
     r->dateParam1 = int64_t(f.param1);
@@ -138,20 +138,20 @@ int OnBareNotice(CMSClientMdl& m, const CFLCUMessageRequest&)
 int OnFtpServerChange(CMSClientMdl& m, const CFLCUMessageRequest& f)
 {
     qbx::DRef<PavoMessage> msg;
-    FtpServerInfoMsg* r = NewRecord<FtpServerInfoMsg>(5111, msg);
+    FtpServerInfoMsg* r = NewRecord<FtpServerInfoMsg>(PAVO_CMD_FTP_SERVER_INFO, msg);
     if (!r)
         return -1;
-    r->nOperation = f.code == 91 ? 2 : 1;
+    r->nOperation = f.code == FUN_FTP_PICTURE_CHANGE_2 ? 2 : 1;
     return m.PostToSelf(msg.get(), nullptr);
 }
 
 int OnGroupChange(CMSClientMdl& m, const CFLCUMessageRequest& f)
 {
     qbx::DRef<PavoMessage> msg;
-    TolvaTGroupChangedMsg* r = NewRecord<TolvaTGroupChangedMsg>(46, msg);
+    TolvaTGroupChangedMsg* r = NewRecord<TolvaTGroupChangedMsg>(PAVO_CMD_TOLVA_TGROUP_CHANGED, msg);
     if (!r)
         return -1;
-    r->changeKind = f.code == 158 ? 3 : f.code == 161 ? 5 : 9;
+    r->changeKind = f.code == FUN_GROUP_CHANGE_3 ? 3 : f.code == FUN_GROUP_CHANGE_5 ? 5 : 9;
     qbx::DStr::strcpy_x(r->changeText, sizeof r->changeText, f.msg1);
     return Notify(m, msg);
 }
@@ -169,7 +169,7 @@ int LinkKindOf(int code)
 int OnLinkedResource(CMSClientMdl& m, const CFLCUMessageRequest& f)
 {
     qbx::DRef<PavoMessage> msg;
-    LinkResNotifyMsg* r = NewRecord<LinkResNotifyMsg>(568, msg);
+    LinkResNotifyMsg* r = NewRecord<LinkResNotifyMsg>(PAVO_CMD_LINK_RES_NOTIFY, msg);
     if (!r)
         return -1;
     r->linkKind = LinkKindOf(f.code);
@@ -181,11 +181,11 @@ int OnLinkedResource(CMSClientMdl& m, const CFLCUMessageRequest& f)
 int OnUserState(CMSClientMdl& m, const CFLCUMessageRequest& f)
 {
     qbx::DRef<PavoMessage> msg;
-    UserStateNotifyMsg* r = NewRecord<UserStateNotifyMsg>(25, msg);
+    UserStateNotifyMsg* r = NewRecord<UserStateNotifyMsg>(PAVO_CMD_USER_STATE_NOTIFY, msg);
     if (!r)
         return -1;
     r->userId = int32_t(f.param1);
-    if (f.code == 400) {
+    if (f.code == FUN_CU_USER_LOGIN) {
         r->userState = 1;
         QBX_INFO("sdk", "[PXK] OnMessageRequest CU_USER_LOGIN nUserId[%d] nState[%d] cmd[%d]", r->userId,
                  r->userState, r->nCmd);
@@ -204,7 +204,7 @@ int OnCustomerChange(CMSClientMdl& m, const CFLCUMessageRequest& f)
         return 0;
     }
     qbx::DRef<PavoMessage> msg;
-    CustomerInfoMsgEx* r = NewRecord<CustomerInfoMsgEx>(1604, msg);
+    CustomerInfoMsgEx* r = NewRecord<CustomerInfoMsgEx>(PAVO_CMD_CUSTOMER_INFO_EX, msg);
     if (!r)
         return -1;
     qbx::DStr::strcpy_x(r->szCustomerCode, sizeof r->szCustomerCode, f.msg1);
@@ -220,7 +220,7 @@ int OnCustomerDeleted(CMSClientMdl& m, const CFLCUMessageRequest& f)
         return 0;
     }
     qbx::DRef<PavoMessage> msg;
-    CustomerInfoNotifyMsg* r = NewRecord<CustomerInfoNotifyMsg>(1605, msg);
+    CustomerInfoNotifyMsg* r = NewRecord<CustomerInfoNotifyMsg>(PAVO_CMD_CUSTOMER_INFO_NOTIFY, msg);
     if (!r)
         return -1;
     qbx::DStr::strcpy_x(r->szText, sizeof r->szText, f.msg1);
@@ -230,7 +230,7 @@ int OnCustomerDeleted(CMSClientMdl& m, const CFLCUMessageRequest& f)
 int OnServiceTimeOut(CMSClientMdl& m, const CFLCUMessageRequest& f)
 {
     qbx::DRef<PavoMessage> msg;
-    ServiceTimeOutNotifyMsg* r = NewRecord<ServiceTimeOutNotifyMsg>(1611, msg);
+    ServiceTimeOutNotifyMsg* r = NewRecord<ServiceTimeOutNotifyMsg>(PAVO_CMD_SERVICE_TIME_OUT_NOTIFY, msg);
     if (!r)
         return -1;
     r->nValue1 = int32_t(f.param1);
@@ -243,7 +243,7 @@ int OnServiceTimeOut(CMSClientMdl& m, const CFLCUMessageRequest& f)
 int OnAlarmReDealTime(CMSClientMdl& m, const CFLCUMessageRequest& f)
 {
     qbx::DRef<PavoMessage> msg;
-    GetAlarmReDealTimeMsg* r = NewRecord<GetAlarmReDealTimeMsg>(1613, msg);
+    GetAlarmReDealTimeMsg* r = NewRecord<GetAlarmReDealTimeMsg>(PAVO_CMD_GET_ALARM_RE_DEAL_TIME, msg);
     if (!r)
         return -1;
     r->nReDealTime = atoi(f.msg1);
@@ -253,7 +253,7 @@ int OnAlarmReDealTime(CMSClientMdl& m, const CFLCUMessageRequest& f)
 int OnMaxPlayWindows(CMSClientMdl& m, const CFLCUMessageRequest& f)
 {
     qbx::DRef<PavoMessage> msg;
-    SetMaxPlayWndNumMsg* r = NewRecord<SetMaxPlayWndNumMsg>(36, msg);
+    SetMaxPlayWndNumMsg* r = NewRecord<SetMaxPlayWndNumMsg>(PAVO_CMD_SET_MAX_PLAY_WND_NUM, msg);
     if (!r)
         return -1;
     r->maxPlayWnd = int32_t(f.param1);
@@ -263,7 +263,7 @@ int OnMaxPlayWindows(CMSClientMdl& m, const CFLCUMessageRequest& f)
 int OnCustomCase(CMSClientMdl& m, const CFLCUMessageRequest& f)
 {
     qbx::DRef<PavoMessage> msg;
-    CustomCaseNotifyMsg* r = NewRecord<CustomCaseNotifyMsg>(63, msg);
+    CustomCaseNotifyMsg* r = NewRecord<CustomCaseNotifyMsg>(PAVO_CMD_CUSTOM_CASE_NOTIFY, msg);
     if (!r)
         return -1;
     qbx::DStr::strcpy_x(r->caseText, sizeof r->caseText, f.msg1);

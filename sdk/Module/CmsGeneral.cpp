@@ -295,7 +295,7 @@ int OnFtpConfigAnswer(CMSClientMdl& m, CFLMessage* answer, const char*, int, Pav
     PavoModule* target = entity ? entity->GetServerModule(PAVO_MDL_FTP) : nullptr;
     if (!ftp || !asked || !target)
         return 0;
-    qbx::DRef<PavoMessage> note = PavoMessage::Create(5111);
+    qbx::DRef<PavoMessage> note = PavoMessage::Create(PAVO_CMD_FTP_SERVER_INFO);
     FtpServerInfoMsg* info = note ? dynamic_cast<FtpServerInfoMsg*>(note->GetInnerMsg()) : nullptr;
     if (!info)
         return 0;

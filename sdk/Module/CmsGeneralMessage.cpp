@@ -36,7 +36,7 @@ int OnGeneralMessageAnswer(CMSClientMdl&, CFLMessage* answer, const char*, int, 
 {
     CFLCUGeneralMessageResponse* a = dynamic_cast<CFLCUGeneralMessageResponse*>(answer);
     PavoCBMessage* record = parked->GetInnerMsg();
-    if (a && record && record->nCmd == 38) {
+    if (a && record && record->nCmd == PAVO_CMD_SLEEP) {
         if (SleepMsg* s = RecordOf<SleepMsg>(parked)) {
             s->ansParam1 = int32_t(a->_iParam1);
             s->ansParam2 = int32_t(a->_iParam2);

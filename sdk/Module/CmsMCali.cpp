@@ -60,7 +60,7 @@ int HandleSave(CMSClientMdl& m, PavoMessage* msg)
 int OnChangeNotice(CMSClientMdl& m, CFLMessage* request, const char*, int)
 {
     CFLMCaliInfoNotifyRequest* notice = dynamic_cast<CFLMCaliInfoNotifyRequest*>(request);
-    qbx::DRef<PavoMessage> note = PavoMessage::Create(20);
+    qbx::DRef<PavoMessage> note = PavoMessage::Create(PAVO_CMD_MCALI_INFO_CHANGE);
     MCaliInfoChangeMsg* record = RecordOf<MCaliInfoChangeMsg>(note.get());
     if (!notice || !record)
         return 0;

@@ -250,7 +250,7 @@ int CMSClientMdl::OnOrgTreeAnswer(CFLMessage*, const char* body, int length, Pav
         parked->Reply(PAVO_RET_SERIALIZE_XML_FAILED);
         return 0;
     }
-    if (record && record->nCmd == 50) {
+    if (record && record->nCmd == PAVO_CMD_GET_DEVICE_LIST) {
         Zqo::DGroupParser* list = Parser(kStoreDeviceList);
         if (list)
             list->Clear();
@@ -259,7 +259,7 @@ int CMSClientMdl::OnOrgTreeAnswer(CFLMessage*, const char* body, int length, Pav
     }
     if (group) {
         group->complete = 1;
-        qbx::DRef<PavoMessage> copy = PavoMessage::Create(7);
+        qbx::DRef<PavoMessage> copy = PavoMessage::Create(PAVO_CMD_GET_GROUP);
         GetGroupMsg* arrived = copy ? dynamic_cast<GetGroupMsg*>(copy->GetInnerMsg()) : nullptr;
         if (arrived) {
             arrived->nKind = PAVO_KIND_NOTIFY;
@@ -316,12 +316,12 @@ int CMSClientMdl::OnDevTreeAnswer(CFLMessage* answer, const char* body, int leng
     PavoCBMessage* record = parked->GetInnerMsg();
     PavoEntityImpl* entity = GetEntity();
     bool compressed = entity && entity->GetDevInfoCompress() == 1;
-    if (record && record->nCmd == 51) {
+    if (record && record->nCmd == PAVO_CMD_GET_DEVICES_INFO) {
         Zqo::DGroupParser* info = Parser(kStoreDevicesInfo);
         if (info)
             info->Clear();
         std::string tree;
-        bool ok = UnpackBody(body, length, compressed && answer->operation() == 2022, tree);
+        bool ok = UnpackBody(body, length, compressed && answer->operation() == OP_cuGetDevTreeEx, tree);
         parked->Reply(ok && LoadStore(info, tree, 0) == 0 ? 0 : PAVO_RET_SERIALIZE_XML_FAILED);
         return 0;
     }
@@ -329,7 +329,7 @@ int CMSClientMdl::OnDevTreeAnswer(CFLMessage* answer, const char* body, int leng
     OrgChangeMsg* change = dynamic_cast<OrgChangeMsg*>(record);
     if (length > 0) {
         std::string tree;
-        if (!UnpackBody(body, length, compressed && answer->operation() == 2022, tree) ||
+        if (!UnpackBody(body, length, compressed && answer->operation() == OP_cuGetDevTreeEx, tree) ||
             LoadStore(Parser(kStoreOrg), tree, 0) != 0) {
             parked->Reply(PAVO_RET_SERIALIZE_XML_FAILED);
             return 0;
@@ -365,7 +365,7 @@ int CMSClientMdl::HandleOrgChange(PavoMessage* msg)
     auto postToManager = [&](int kind, const std::string& text) {
         if (!manager)
             return;
-        qbx::DRef<PavoMessage> copy = PavoMessage::Create(8);
+        qbx::DRef<PavoMessage> copy = PavoMessage::Create(PAVO_CMD_ORG_CHANGE);
         OrgChangeMsg* c = copy ? dynamic_cast<OrgChangeMsg*>(copy->GetInnerMsg()) : nullptr;
         if (!c)
             return;
@@ -483,7 +483,7 @@ int CMSClientMdl::OnTreeNotify(CFLMessage*, const char* body, int length)
 {
     if (length <= 0 || LoadStore(Parser(kStoreOrg), std::string(body, size_t(length)), 0) != 0)
         return 0;
-    qbx::DRef<PavoMessage> note = PavoMessage::Create(8);
+    qbx::DRef<PavoMessage> note = PavoMessage::Create(PAVO_CMD_ORG_CHANGE);
     OrgChangeMsg* change = RecordOf<OrgChangeMsg>(note.get());
     if (!change)
         return 0;

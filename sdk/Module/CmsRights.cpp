@@ -262,7 +262,7 @@ int OnInformationNotice(CMSClientMdl& m, CFLMessage*, const char* body, int leng
     }
     if (notice.entries.size() < layout->size)
         return 0;
-    qbx::DRef<PavoMessage> note = PavoMessage::Create(46);
+    qbx::DRef<PavoMessage> note = PavoMessage::Create(PAVO_CMD_TOLVA_TGROUP_CHANGED);
     TolvaTGroupChangedMsg* record = note ? dynamic_cast<TolvaTGroupChangedMsg*>(note->GetInnerMsg()) : nullptr;
     if (!record)
         return 0;

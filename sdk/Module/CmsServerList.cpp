@@ -33,7 +33,7 @@ void CMSClientMdl::PostServerList(int serverType, PavoModule* replyTo)
         QBX_INFO("sdk", "[PXK] CMSClientMdl: no module takes the server list of type %d", serverType);
         return;
     }
-    qbx::DRef<PavoMessage> msg = PavoMessage::Create(5107);
+    qbx::DRef<PavoMessage> msg = PavoMessage::Create(PAVO_CMD_GET_SERVER_LIST);
     GetServerListMsg* record = RecordOf<GetServerListMsg>(msg.get());
     if (!record)
         return;
@@ -100,7 +100,7 @@ int CMSClientMdl::OnServerListAnswer(CFLMessage* answer, const char* body, int l
     for (const auto& code : list->orgCodes)
         record->extra[code.first] = code.second;
     if (type == 105) {
-        qbx::DRef<PavoMessage> note = PavoMessage::Create(66);
+        qbx::DRef<PavoMessage> note = PavoMessage::Create(PAVO_CMD_GET_SPM_SERVER_LIST);
         GetSPMServerListMsg* spm = RecordOf<GetSPMServerListMsg>(note.get());
         if (spm) {
             spm->nKind = PAVO_KIND_NOTIFY;

@@ -76,7 +76,7 @@ int OnShareNotice(CMSClientMdl& m, CFLMessage* request, const char* body, int le
         QBX_INFO("sdk", "[PXK] CMSClientMdl: video share of %d bytes not decoded", length);
         return 0;
     }
-    qbx::DRef<PavoMessage> note = PavoMessage::Create(24);
+    qbx::DRef<PavoMessage> note = PavoMessage::Create(PAVO_CMD_SHARE_VIDEO_NOTIFY);
     ShareVideoNotifyMsg* r = RecordOf<ShareVideoNotifyMsg>(note.get());
     if (!r)
         return 0;

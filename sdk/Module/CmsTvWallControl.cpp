@@ -161,7 +161,7 @@ int OnRunningTasksAnswer(CMSClientMdl&, CFLMessage* answer, const char*, int, Pa
 // Wall events of the function messages, as notification 611.
 int OnWallFunction(CMSClientMdl& m, const CFLCUMessageRequest& f)
 {
-    qbx::DRef<PavoMessage> note = PavoMessage::Create(611);
+    qbx::DRef<PavoMessage> note = PavoMessage::Create(PAVO_CMD_TV_WALL_NOTIFY);
     TvWallNotifyMsg* record = RecordOf<TvWallNotifyMsg>(note.get());
     if (!record)
         return -1;

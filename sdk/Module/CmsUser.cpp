@@ -79,9 +79,9 @@ int HandleWriteCase(CMSClientMdl& m, PavoMessage* msg)
 int HandleUserList(CMSClientMdl& m, PavoMessage* msg)
 {
     PavoCBMessage* record = msg ? msg->GetInnerMsg() : nullptr;
-    if (!record || (record->nCmd != 1617 && record->nCmd != 1618))
+    if (!record || (record->nCmd != PAVO_CMD_GET_110_ONLINE_USER_ROLE && record->nCmd != PAVO_CMD_GET_ALL_USERS))
         return PAVO_RET_MSG_INVALID_CMD;
-    return SendJson(m, msg, record->nCmd == 1617 ? "user.get110OnlineRoleUsers" : "user.getAllUsers", nullptr);
+    return SendJson(m, msg, record->nCmd == PAVO_CMD_GET_110_ONLINE_USER_ROLE ? "user.get110OnlineRoleUsers" : "user.getAllUsers", nullptr);
 }
 
 } // namespace

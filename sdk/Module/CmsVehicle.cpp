@@ -304,7 +304,7 @@ int OnTrafficNotify(CMSClientMdl& m, CFLMessage*, const char* body, int length)
     CFLTrafficMsgRequest report;
     if (report.parseBody(body, length) != 0 || report.type != 2)
         return 0;
-    qbx::DRef<PavoMessage> note = PavoMessage::Create(1037);
+    qbx::DRef<PavoMessage> note = PavoMessage::Create(PAVO_CMD_DEV_3G_FLOW_INFO);
     Dev3GFlowInfoMsg* record = RecordOf<Dev3GFlowInfoMsg>(note.get());
     if (!record)
         return 0;
@@ -324,7 +324,7 @@ int OnTrafficNotify(CMSClientMdl& m, CFLMessage*, const char* body, int length)
 int OnTrafficMessageNotify(CMSClientMdl& m, CFLMessage* request, const char*, int)
 {
     CFLCUTrafficMessageRequest* result = dynamic_cast<CFLCUTrafficMessageRequest*>(request);
-    qbx::DRef<PavoMessage> note = PavoMessage::Create(1043);
+    qbx::DRef<PavoMessage> note = PavoMessage::Create(PAVO_CMD_DEVICE_RECORD_UPLOAD_RESULT);
     DeviceRecordUploadResultMsg* record = RecordOf<DeviceRecordUploadResultMsg>(note.get());
     if (!result || !record)
         return 0;
@@ -359,22 +359,22 @@ int AskForCallback(CMSClientMdl& m, int cmd, F fill)
 
 int OnOsdTemplatesChanged(CMSClientMdl& m, const CFLCUMessageRequest&)
 {
-    return AskForCallback<GetOSDTemplatMsg>(m, 1045, [](GetOSDTemplatMsg&) {});
+    return AskForCallback<GetOSDTemplatMsg>(m, PAVO_CMD_GET_OSD_TEMPLAT, [](GetOSDTemplatMsg&) {});
 }
 
 int OnUserListChanged(CMSClientMdl& m, const CFLCUMessageRequest&)
 {
-    return AskForCallback<GetUserInfoListMsg>(m, 1039, [](GetUserInfoListMsg&) {});
+    return AskForCallback<GetUserInfoListMsg>(m, PAVO_CMD_GET_USER_INFO_LIST, [](GetUserInfoListMsg&) {});
 }
 
 int OnAreaTimeRangesChanged(CMSClientMdl& m, const CFLCUMessageRequest& f)
 {
-    return AskForCallback<AreaTimeRangeMsg>(m, 1048, [&](AreaTimeRangeMsg& r) { r.areaId = f.msg1; });
+    return AskForCallback<AreaTimeRangeMsg>(m, PAVO_CMD_AREA_TIME_RANGE, [&](AreaTimeRangeMsg& r) { r.areaId = f.msg1; });
 }
 
 int OnClassChange(CMSClientMdl& m, const CFLCUMessageRequest& f)
 {
-    qbx::DRef<PavoMessage> note = PavoMessage::Create(1042);
+    qbx::DRef<PavoMessage> note = PavoMessage::Create(PAVO_CMD_SAVE_CLASS_CHANGE);
     SaveClassChangeMsg* record = RecordOf<SaveClassChangeMsg>(note.get());
     if (!record)
         return -1;
@@ -388,7 +388,7 @@ int OnClassChange(CMSClientMdl& m, const CFLCUMessageRequest& f)
 
 int OnScheduleChanged(CMSClientMdl& m, const CFLCUMessageRequest& f)
 {
-    qbx::DRef<PavoMessage> note = PavoMessage::Create(1057);
+    qbx::DRef<PavoMessage> note = PavoMessage::Create(PAVO_CMD_NOTIFY_SCHEDULE_CHANGE);
     NotifyScheduleChangeMsg* record = RecordOf<NotifyScheduleChangeMsg>(note.get());
     if (!record)
         return -1;
@@ -405,7 +405,7 @@ int OnScheduleStateChanged(CMSClientMdl& m, const CFLCUMessageRequest& f)
     const char* text = f.msg1;
     if (!Json::Reader().parse(text, text + strnlen(text, sizeof f.msg1), doc) || !doc.isObject())
         return -1;
-    qbx::DRef<PavoMessage> note = PavoMessage::Create(1058);
+    qbx::DRef<PavoMessage> note = PavoMessage::Create(PAVO_CMD_NOTIFY_SCHEDULE_STATE_CHANGE);
     NotifyScheduleStateChangeMsg* record =
         RecordOf<NotifyScheduleStateChangeMsg>(note.get());
     if (!record)

@@ -183,7 +183,7 @@ int OnVideoLockNotify(CMSClientMdl& m, CFLMessage*, const char* body, int length
     Zqo::DGroupParser* store = m.Parser(kStoreOrg);
     if (!store || !store->IsExist(channel, 0))
         return 0;
-    qbx::DRef<PavoMessage> note = PavoMessage::Create(108);
+    qbx::DRef<PavoMessage> note = PavoMessage::Create(PAVO_CMD_LOCK_VIDEO_NOTIFY);
     LockVideoNotifyMsg* record = RecordOf<LockVideoNotifyMsg>(note.get());
     if (!record)
         return 0;

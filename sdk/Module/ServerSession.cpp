@@ -252,12 +252,12 @@ int ServerSession::DealWithSendJson(PavoMessage* msg)
         return -1;
     CFLMessage* pdu = nullptr;
     if (record->transMode == 0 || record->transMode == 2) {
-        CFLGenericRequest* req = new (std::nothrow) CFLGenericRequest(2215);
+        CFLGenericRequest* req = new (std::nothrow) CFLGenericRequest(OP_generalJsonTransport);
         if (req)
             req->setServer(m_strServerIp.c_str(), m_nServerPort);
         pdu = req;
     } else if (record->transMode == 1) {
-        pdu = new (std::nothrow) CFLGenericResponse(2215);
+        pdu = new (std::nothrow) CFLGenericResponse(OP_generalJsonTransport);
     } else {
         return -1;
     }

@@ -286,7 +286,7 @@ int PavoAlarm::QueryFaceCount(const char* szChannelId, int nParam, const char* p
 
 int PavoAlarm::QueryFaceData(const char* szChannelId, int nQuerySequence, int nBeginNum, int nNeedCount)
 {
-    return QueryPage<QueryFaceDataMsg>(1705, szChannelId, nQuerySequence, nBeginNum, nNeedCount);
+    return QueryPage<QueryFaceDataMsg>(PAVO_CMD_QUERY_FACE_DATA, szChannelId, nQuerySequence, nBeginNum, nNeedCount);
 }
 
 int PavoAlarm::OperateFaceLib(const char* szChannelId, int nParam, int nOperType, const char* pData, int nDataLen)
@@ -303,7 +303,7 @@ int PavoAlarm::OperateFaceLib(const char* szChannelId, int nParam, int nOperType
 
 int PavoAlarm::StopFaceQuery(const char* szChannelId, int nQuerySequence)
 {
-    return StopQuery<StopFaceQueryMsg>(1706, szChannelId, nQuerySequence);
+    return StopQuery<StopFaceQueryMsg>(PAVO_CMD_STOP_FACE_QUERY, szChannelId, nQuerySequence);
 }
 
 int PavoAlarm::QueryIvsfAlarmCount(const char* szChannelId, int nParam, int64_t nStartTime, int64_t nEndTime,
@@ -323,12 +323,12 @@ int PavoAlarm::QueryIvsfAlarmCount(const char* szChannelId, int nParam, int64_t 
 
 int PavoAlarm::QueryIvsfAlarmData(const char* szChannelId, int nQuerySequence, int nBeginNum, int nNeedCount)
 {
-    return QueryPage<QueryIvsfAlarmDataMsg>(1708, szChannelId, nQuerySequence, nBeginNum, nNeedCount);
+    return QueryPage<QueryIvsfAlarmDataMsg>(PAVO_CMD_QUERY_IVSF_ALARM_DATA, szChannelId, nQuerySequence, nBeginNum, nNeedCount);
 }
 
 int PavoAlarm::StopIvsfAlarmQuery(const char* szChannelId, int nQuerySequence)
 {
-    return StopQuery<StopIvsfAlarmQueryMsg>(1709, szChannelId, nQuerySequence);
+    return StopQuery<StopIvsfAlarmQueryMsg>(PAVO_CMD_STOP_IVSF_ALARM_QUERY, szChannelId, nQuerySequence);
 }
 
 int PavoAlarm::GetIvsfAlarmPic(const char* szChannelId, int nParam, const char* pCondition, int nConditionLen)

@@ -85,7 +85,7 @@ int PavoAlarmBusiness::SendVideoAlarm(int cmd, const VideoAlarmQueryFields* quer
     if (!query || GateClosed())
         return -1;
     PavoFuncRequest req = Request(cmd);
-    VideoAlarmQueryFields* r = cmd == 1607 ? static_cast<VideoAlarmQueryFields*>(req.Get<TodayVideoAlarmMsg>())
+    VideoAlarmQueryFields* r = cmd == PAVO_CMD_TODAY_VIDEO_ALARM ? static_cast<VideoAlarmQueryFields*>(req.Get<TodayVideoAlarmMsg>())
                                            : static_cast<VideoAlarmQueryFields*>(req.Get<VideoAlarmCountMsg>());
     if (!r)
         return -1;
@@ -109,17 +109,17 @@ int PavoAlarmBusiness::SendVideoAlarm(int cmd, const VideoAlarmQueryFields* quer
 
 int PavoAlarmBusiness::QueryVideoAlarm(const VideoAlarmQueryFields* query)
 {
-    return SendVideoAlarm(1607, query, 0, true);
+    return SendVideoAlarm(PAVO_CMD_TODAY_VIDEO_ALARM, query, 0, true);
 }
 
 int PavoAlarmBusiness::QueryVideoAlarmEx(const VideoAlarmQueryFields* query)
 {
-    return SendVideoAlarm(1607, query, 1, true);
+    return SendVideoAlarm(PAVO_CMD_TODAY_VIDEO_ALARM, query, 1, true);
 }
 
 int PavoAlarmBusiness::VideoAlarmCount(const VideoAlarmQueryFields* query)
 {
-    return SendVideoAlarm(1612, query, 0, false);
+    return SendVideoAlarm(PAVO_CMD_VIDEO_ALARM_COUNT, query, 0, false);
 }
 
 int PavoAlarmBusiness::DefendCustomerInfo(const CustomerQueryFields* query)

@@ -45,12 +45,12 @@ int PavoDiagnose::QueryDiagnoseCount(const char* orgCode)
 
 int PavoDiagnose::GetDiagnoseDate(int querySession, int startIndex, int count)
 {
-    return Page<GetDiagnoseDateMsg>(1803, querySession, startIndex, count);
+    return Page<GetDiagnoseDateMsg>(PAVO_CMD_GET_DIAGNOSE_DATE, querySession, startIndex, count);
 }
 
 int PavoDiagnose::StopDiagnose(int querySession)
 {
-    return Stop<StopDiagnoseMsg>(1804, querySession);
+    return Stop<StopDiagnoseMsg>(PAVO_CMD_STOP_DIAGNOSE, querySession);
 }
 
 int PavoDiagnose::QueryChnListDiagnoseDate(const char* orgCode)
@@ -81,12 +81,12 @@ int PavoDiagnose::QueryChnDiagnoseCount(const char* cameraId, int64_t beginDate,
 
 int PavoDiagnose::GetChnDiagnoseDate(int querySession, int startIndex, int count)
 {
-    return Page<GetChnDiagnoseDateMsg>(1807, querySession, startIndex, count);
+    return Page<GetChnDiagnoseDateMsg>(PAVO_CMD_GET_CHN_DIAGNOSE_DATE, querySession, startIndex, count);
 }
 
 int PavoDiagnose::StopChnDiagnose(int querySession)
 {
-    return Stop<StopChnDiagnoseMsg>(1808, querySession);
+    return Stop<StopChnDiagnoseMsg>(PAVO_CMD_STOP_CHN_DIAGNOSE, querySession);
 }
 
 } // namespace Pavo

@@ -110,7 +110,7 @@ int PavoGeneral::PreLogin(const char* address, int port, const char* userName)
         QBX_ERROR("sdk", "login error, already logined");
         return -1;
     }
-    return SendLogin(3, address, port, userName, nullptr, 1, true);
+    return SendLogin(PAVO_CMD_PRE_LOGIN, address, port, userName, nullptr, 1, true);
 }
 
 int PavoGeneral::Login(const char* address, int port, const char* userName, const char* password, int loginType)
@@ -120,7 +120,7 @@ int PavoGeneral::Login(const char* address, int port, const char* userName, cons
         return -1;
     }
     if (!CmsLogined())
-        return SendLogin(4, address, port, userName, password, loginType, false);
+        return SendLogin(PAVO_CMD_LOGIN, address, port, userName, password, loginType, false);
     QBX_INFO("sdk", "[PXK] login error, already logined");
     PavoFuncRequest req = Request(PAVO_CMD_LOGIN);
     LoginMsg* r = req.Get<LoginMsg>();
@@ -145,7 +145,7 @@ int PavoGeneral::LoginEx(const char* address, int port, const char* userName, co
         QBX_ERROR("sdk", "login error, already logined");
         return PAVO_RET_ALREADY_LOGIN;
     }
-    int sequence = SendLogin(4, address, port, userName, password, 1, false);
+    int sequence = SendLogin(PAVO_CMD_LOGIN, address, port, userName, password, 1, false);
     if (sequence < 0)
         return -1;
     *sequenceOut = sequence;
@@ -162,7 +162,7 @@ int PavoGeneral::LoginWithEncryption(const char* address, int port, const char* 
         QBX_ERROR("sdk", "login error, already logined");
         return -1;
     }
-    return SendLogin(5, address, port, userName, password, 1, true);
+    return SendLogin(PAVO_CMD_LOGIN_WITH_ENCRYPTION, address, port, userName, password, 1, true);
 }
 
 int PavoGeneral::Logout()
@@ -196,7 +196,7 @@ int PavoGeneral::GetGroup(const char* orgCode, int userParam, int subType)
 {
     if (!orgCode || GateClosed())
         return -1;
-    return SendGroup<GetGroupMsg>(7, orgCode, userParam, subType, false);
+    return SendGroup<GetGroupMsg>(PAVO_CMD_GET_GROUP, orgCode, userParam, subType, false);
 }
 
 Zqo::DGroupParser* PavoGeneral::GetOrgParser() { return m_entity->GetGroupParser(2); }
@@ -546,12 +546,12 @@ int PavoGeneral::SendHDDevice(int cmd, const char* deviceId)
 
 int PavoGeneral::QueryHDDeviceInfo(const char* deviceId)
 {
-    return SendHDDevice<HDDevInfoMsg>(33, deviceId);
+    return SendHDDevice<HDDevInfoMsg>(PAVO_CMD_HD_DEV_INFO, deviceId);
 }
 
 int PavoGeneral::QueryHDDeviceStatus(const char* deviceId)
 {
-    return SendHDDevice<HDDevStatusMsg>(34, deviceId);
+    return SendHDDevice<HDDevStatusMsg>(PAVO_CMD_HD_DEV_STATUS, deviceId);
 }
 
 int PavoGeneral::QueryHDPlatformFlow(const char* depCode)
@@ -605,7 +605,7 @@ int PavoGeneral::GetDeviceList(const char* orgCode, int userParam, int subType)
 {
     if (GateClosed())
         return -1;
-    return SendGroup<GetDeviceListMsg>(50, orgCode, userParam, subType, true);
+    return SendGroup<GetDeviceListMsg>(PAVO_CMD_GET_DEVICE_LIST, orgCode, userParam, subType, true);
 }
 
 int PavoGeneral::GetDevicesInfo(const char (*deviceIds)[64], int count)

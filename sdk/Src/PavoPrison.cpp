@@ -176,12 +176,12 @@ int PavoPrison::SendMessageFields(int cmd, int param1, int param2, const char* m
 
 int PavoPrison::SendGeneralMessage(int param1, int param2, const char* message1, const char* message2)
 {
-    return SendMessageFields<GeneralMessageMsg>(1409, param1, param2, message1, message2);
+    return SendMessageFields<GeneralMessageMsg>(PAVO_CMD_GENERAL_MESSAGE, param1, param2, message1, message2);
 }
 
 int PavoPrison::GetInterrogateLabelInfo(int param1, int param2, const char* message1, const char* message2)
 {
-    return SendMessageFields<GetInterrogateLabelInfoMsg>(1410, param1, param2, message1, message2);
+    return SendMessageFields<GetInterrogateLabelInfoMsg>(PAVO_CMD_GET_INTERROGATE_LABEL_INFO, param1, param2, message1, message2);
 }
 
 int PavoPrison::GetInterrogationUserGroups(int role)
@@ -198,7 +198,7 @@ int PavoPrison::GetInterrogationUserGroups(int role)
 
 int PavoPrison::GetSingleCaseInfo(int param1, int param2, const char* message1, const char* message2)
 {
-    return SendMessageFields<GetSingleCaseInfoMsg>(1412, param1, param2, message1, message2);
+    return SendMessageFields<GetSingleCaseInfoMsg>(PAVO_CMD_GET_SINGLE_CASE_INFO, param1, param2, message1, message2);
 }
 
 int PavoPrison::GetInterrogationSeq(const char* caseId, int dbOperation)
@@ -402,12 +402,12 @@ int PavoPrison::SendPlan(int cmd, const EncodePlan* plan)
 
 int PavoPrison::GetEncodePlan(const EncodePlan* plan)
 {
-    return SendPlan<GetEncodePlanMsg>(1426, plan);
+    return SendPlan<GetEncodePlanMsg>(PAVO_CMD_GET_ENCODE_PLAN, plan);
 }
 
 int PavoPrison::SetEncodePlan(const EncodePlan* plan)
 {
-    return SendPlan<SetEncodePlanMsg>(1427, plan);
+    return SendPlan<SetEncodePlanMsg>(PAVO_CMD_SET_ENCODE_PLAN, plan);
 }
 
 int PavoPrison::SetBurnRecordFormat(const std::string& deviceId, const char* recordFormat)
