@@ -13,7 +13,7 @@ int PavoAlarmBusiness::ControlAlarmHost(const std::string& deviceId, int channel
 {
     if (GateClosed())
         return -1;
-    PavoFuncRequest req = Request(PAVO_CMD_CONTROL_ALARM_HOST);
+    PavoFuncRequest req = Request<ControlAlarmHostMsg>();
     ControlAlarmHostMsg* r = req.Get<ControlAlarmHostMsg>();
     if (!r)
         return -1;
@@ -28,7 +28,7 @@ int PavoAlarmBusiness::CustomerInfoEx(std::string customerCode, int value)
 {
     if (GateClosed())
         return -1;
-    PavoFuncRequest req = Request(PAVO_CMD_CUSTOMER_INFO_EX);
+    PavoFuncRequest req = Request<CustomerInfoMsgEx>();
     CustomerInfoMsgEx* r = req.Get<CustomerInfoMsgEx>();
     if (!r)
         return -1;
@@ -42,7 +42,7 @@ int PavoAlarmBusiness::VideoAlarmHost(std::string deviceId, int value)
 {
     if (GateClosed())
         return -1;
-    PavoFuncRequest req = Request(PAVO_CMD_VIDEO_ALARM_HOST);
+    PavoFuncRequest req = Request<VideoAlarmHostMsg>();
     VideoAlarmHostMsg* r = req.Get<VideoAlarmHostMsg>();
     if (!r)
         return -1;
@@ -56,7 +56,7 @@ int PavoAlarmBusiness::TodayVideoAlarm()
 {
     if (GateClosed())
         return -1;
-    PavoFuncRequest req = Request(PAVO_CMD_TODAY_VIDEO_ALARM);
+    PavoFuncRequest req = Request<TodayVideoAlarmMsg>();
     TodayVideoAlarmMsg* r = req.Get<TodayVideoAlarmMsg>();
     if (!r)
         return -1;
@@ -145,7 +145,7 @@ int PavoAlarmBusiness::SmSSendMessage(const char* message)
 {
     if (GateClosed())
         return -1;
-    PavoFuncRequest req = Request(PAVO_CMD_SMS_SEND_MESSAGE);
+    PavoFuncRequest req = Request<SmSSendMessageMsg>();
     SmSSendMessageMsg* r = req.Get<SmSSendMessageMsg>();
     if (!r)
         return -1;
@@ -163,7 +163,7 @@ int PavoAlarmBusiness::WriteCaseInfo(const char* caseObject, int caseLevel, int 
 {
     if (GateClosed())
         return -1;
-    PavoFuncRequest req = Request(PAVO_CMD_WRITE_CASE_INFO);
+    PavoFuncRequest req = Request<WriteCaseInfoMsg>();
     WriteCaseInfoMsg* r = req.Get<WriteCaseInfoMsg>();
     if (!r)
         return -1;

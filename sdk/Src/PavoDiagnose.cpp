@@ -35,7 +35,7 @@ int PavoDiagnose::QueryDiagnoseCount(const char* orgCode)
 {
     if (!orgCode || GateClosed())
         return -1;
-    PavoFuncRequest req = Request(PAVO_CMD_QUERY_DIAGNOSE_COUNT);
+    PavoFuncRequest req = Request<QueryDiagnoseCountMsg>();
     QueryDiagnoseCountMsg* r = req.Get<QueryDiagnoseCountMsg>();
     if (!r)
         return -1;
@@ -57,7 +57,7 @@ int PavoDiagnose::QueryChnListDiagnoseDate(const char* orgCode)
 {
     if (!orgCode || GateClosed())
         return -1;
-    PavoFuncRequest req = Request(PAVO_CMD_QUERY_CHN_LIST_DIAGNOSE_DATE);
+    PavoFuncRequest req = Request<QueryChnListDiagnoseDateMsg>();
     QueryChnListDiagnoseDateMsg* r = req.Get<QueryChnListDiagnoseDateMsg>();
     if (!r)
         return -1;
@@ -69,7 +69,7 @@ int PavoDiagnose::QueryChnDiagnoseCount(const char* cameraId, int64_t beginDate,
 {
     if (!cameraId || GateClosed())
         return -1;
-    PavoFuncRequest req = Request(PAVO_CMD_QUERY_CHN_DIAGNOSE_COUNT);
+    PavoFuncRequest req = Request<QueryChnDiagnoseCountMsg>();
     QueryChnDiagnoseCountMsg* r = req.Get<QueryChnDiagnoseCountMsg>();
     if (!r)
         return -1;

@@ -7,7 +7,7 @@ int PavoExtra_A::GetOrgTree(const char* code, int subType)
 {
     if (GateClosed())
         return -1;
-    PavoFuncRequest req = Request(PAVO_CMD_GET_ORG_TREE);
+    PavoFuncRequest req = Request<GetOrgTreeMsg>();
     GetOrgTreeMsg* r = req.Get<GetOrgTreeMsg>();
     if (!r)
         return -1;
@@ -25,7 +25,7 @@ int PavoExtra_A::GetUserCameraId(int userId)
 {
     if (GateClosed())
         return -1;
-    PavoFuncRequest req = Request(PAVO_CMD_GET_USER_CAMERA_ID);
+    PavoFuncRequest req = Request<GetUserCameraIdMsg>();
     GetUserCameraIdMsg* r = req.Get<GetUserCameraIdMsg>();
     if (!r)
         return -1;
@@ -38,7 +38,7 @@ int PavoExtra_A::SendToCU(int direction, int grade, int answeredSequence, const 
 {
     if (GateClosed() || (count > 0 && !params))
         return -1;
-    PavoFuncRequest req = Request(PAVO_CMD_TO_CU);
+    PavoFuncRequest req = Request<ToCUMsg>();
     ToCUMsg* r = req.Get<ToCUMsg>();
     if (!r)
         return -1;
@@ -75,7 +75,7 @@ int PavoExtra_A::TalkLog(const int32_t values[8], const char* text, const char* 
 {
     if (!values || GateClosed())
         return -1;
-    PavoFuncRequest req = Request(PAVO_CMD_TALK_LOG);
+    PavoFuncRequest req = Request<TalkLogMsg>();
     TalkLogMsg* r = req.Get<TalkLogMsg>();
     if (!r)
         return -1;
@@ -91,7 +91,7 @@ int PavoExtra_A::SendShare(int operateCode, int sessionId, int grade, const char
 {
     if (GateClosed())
         return -1;
-    PavoFuncRequest req = Request(PAVO_CMD_SHARE_RTSP_URL);
+    PavoFuncRequest req = Request<ShareRtspUrlMsg>();
     ShareRtspUrlMsg* r = req.Get<ShareRtspUrlMsg>();
     if (!r)
         return -1;
@@ -121,7 +121,7 @@ int PavoExtra_A::PlayRtspUrl(int value1, int value2, const char* rtspUrl, int se
 {
     if (GateClosed())
         return -1;
-    PavoFuncRequest req = Request(PAVO_CMD_PLAY_RTSP_URL);
+    PavoFuncRequest req = Request<PlayRtspUrlMsg>();
     PlayRtspUrlMsg* r = req.Get<PlayRtspUrlMsg>();
     if (!r)
         return -1;
@@ -138,7 +138,7 @@ int PavoExtra_A::TeardownRtspUrl(int value, int sessionId)
 {
     if (GateClosed())
         return -1;
-    PavoFuncRequest req = Request(PAVO_CMD_TEARDOWN_RTSP_URL);
+    PavoFuncRequest req = Request<TeardownRtspUrlMsg>();
     TeardownRtspUrlMsg* r = req.Get<TeardownRtspUrlMsg>();
     if (!r)
         return -1;
@@ -156,7 +156,7 @@ int PavoExtra_A::GetNews(int newsId)
 {
     if (GateClosed())
         return -1;
-    PavoFuncRequest req = Request(PAVO_CMD_GET_NEWS);
+    PavoFuncRequest req = Request<GetNewsMsg>();
     GetNewsMsg* r = req.Get<GetNewsMsg>();
     if (!r)
         return -1;

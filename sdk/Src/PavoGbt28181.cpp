@@ -30,7 +30,7 @@ int PavoGbt28181::AdjustTime(const char* deviceId, const char* time)
 {
     if (!deviceId || !time || GateClosed())
         return -1;
-    PavoFuncRequest req = Request(PAVO_CMD_ADJUST_TIME);
+    PavoFuncRequest req = Request<AdjustTimeMsg>();
     AdjustTimeMsg* r = req.Get<AdjustTimeMsg>();
     if (!r)
         return -1;

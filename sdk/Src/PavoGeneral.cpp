@@ -50,7 +50,7 @@ int PavoGeneral::GeneralJsonTransport(Json::Value& json, int moduleId, int trans
         QBX_ERROR("sdk", "[PXK] mdltype <= PAVO_MDL_UNKNOW || mdltype >= PAVO_MDL_COUNT");
         return -1;
     }
-    PavoFuncRequest req = Request(PAVO_CMD_GENERAL_JSON_TRANSPORT);
+    PavoFuncRequest req = Request<GeneralJsonTransportMsg>();
     GeneralJsonTransportMsg* r = req.Get<GeneralJsonTransportMsg>();
     if (!r) {
         QBX_ERROR("sdk", "[PXK] msg.GetPointer() == 0 || msg->GetInnerMsg() == 0");
@@ -169,7 +169,7 @@ int PavoGeneral::Logout()
 {
     if (GateClosed())
         return -1;
-    PavoFuncRequest req = Request(PAVO_CMD_LOGOUT);
+    PavoFuncRequest req = Request<LogoutMsg>();
     if (!req.Get<LogoutMsg>())
         return -1;
     if (CmsLogined())
@@ -207,7 +207,7 @@ int PavoGeneral::GetOwnerFile(const char* fileName, int ownerId)
 {
     if (!fileName || GateClosed())
         return -1;
-    PavoFuncRequest req = Request(PAVO_CMD_GET_OWNER_FILE);
+    PavoFuncRequest req = Request<GetOwnerFileMsg>();
     GetOwnerFileMsg* r = req.Get<GetOwnerFileMsg>();
     if (!r)
         return -1;
@@ -223,7 +223,7 @@ int PavoGeneral::SaveOwnerFile(const char* fileName, const char* content, int le
         return -1;
     if (length < 0 || (length > 0 && !content))
         return -1;
-    PavoFuncRequest req = Request(PAVO_CMD_SAVE_OWNER_FILE);
+    PavoFuncRequest req = Request<SaveOwnerFileMsg>();
     SaveOwnerFileMsg* r = req.Get<SaveOwnerFileMsg>();
     if (!r)
         return -1;
@@ -242,7 +242,7 @@ int PavoGeneral::SaveRoutingFile(int routeType, const int32_t* routeParams, cons
 {
     if (GateClosed() || length < 0 || (length > 0 && !content))
         return -1;
-    PavoFuncRequest req = Request(PAVO_CMD_SAVE_ROUTING_FILE);
+    PavoFuncRequest req = Request<SaveRoutingFileMsg>();
     SaveRoutingFileMsg* r = req.Get<SaveRoutingFileMsg>();
     if (!r)
         return -1;
@@ -258,7 +258,7 @@ int PavoGeneral::GetConfigInfo(int configType)
 {
     if (GateClosed())
         return -1;
-    PavoFuncRequest req = Request(PAVO_CMD_GET_CONFIG_INFO);
+    PavoFuncRequest req = Request<GetConfigInfoMsg>();
     GetConfigInfoMsg* r = req.Get<GetConfigInfoMsg>();
     if (!r)
         return -1;
@@ -268,7 +268,7 @@ int PavoGeneral::GetConfigInfo(int configType)
 
 int PavoGeneral::SetSyncTime(int enable)
 {
-    PavoFuncRequest req = Request(PAVO_CMD_SET_SYNC_TIME);
+    PavoFuncRequest req = Request<SetSyncTimeMsg>();
     SetSyncTimeMsg* r = req.Get<SetSyncTimeMsg>();
     if (!r)
         return -1;
@@ -280,7 +280,7 @@ int PavoGeneral::SaveOptLog(const char* channelId, int64_t time, int optType, co
 {
     if (GateClosed())
         return -1;
-    PavoFuncRequest req = Request(PAVO_CMD_SAVE_OPT_LOG);
+    PavoFuncRequest req = Request<SaveOptLogMsg>();
     SaveOptLogMsg* r = req.Get<SaveOptLogMsg>();
     if (!r)
         return -1;
@@ -305,7 +305,7 @@ int PavoGeneral::GetFunRight(const char* userName, const char* password, int rig
 {
     if (GateClosed())
         return -1;
-    PavoFuncRequest req = Request(PAVO_CMD_GET_FUN_RIGHT);
+    PavoFuncRequest req = Request<GetFunRightMsg>();
     GetFunRightMsg* r = req.Get<GetFunRightMsg>();
     if (!r)
         return -1;
@@ -319,7 +319,7 @@ int PavoGeneral::LoadMCaliInfo(const char* fileName)
 {
     if (!fileName || GateClosed())
         return -1;
-    PavoFuncRequest req = Request(PAVO_CMD_LOAD_MCALI_INFO);
+    PavoFuncRequest req = Request<LoadMCaliInfoMsg>();
     LoadMCaliInfoMsg* r = req.Get<LoadMCaliInfoMsg>();
     if (!r)
         return -1;
@@ -331,7 +331,7 @@ int PavoGeneral::SaveMCaliInfo(const char* fileName, const char* content, int le
 {
     if (!fileName || !content || length <= 0 || GateClosed())
         return -1;
-    PavoFuncRequest req = Request(PAVO_CMD_SAVE_MCALI_INFO);
+    PavoFuncRequest req = Request<SaveMCaliInfoMsg>();
     SaveMCaliInfoMsg* r = req.Get<SaveMCaliInfoMsg>();
     if (!r)
         return -1;
@@ -346,7 +346,7 @@ int PavoGeneral::OperatorFtpFile(const char* localPath, const char* remotePath, 
 {
     if (!localPath || !remotePath || !ftpUser || !ftpPassword)
         return -1;
-    PavoFuncRequest req = Request(PAVO_CMD_OPERATOR_FTP_FILE);
+    PavoFuncRequest req = Request<OperatorFtpFileMsg>();
     OperatorFtpFileMsg* r = req.Get<OperatorFtpFileMsg>();
     if (!r)
         return -1;
@@ -368,7 +368,7 @@ int PavoGeneral::ShareVideo(const ShareVideoInfo* items, int count, const int32_
 {
     if (GateClosed() || count < 0 || userCount < 0 || (count > 0 && !items) || (userCount > 0 && !userIds))
         return -1;
-    PavoFuncRequest req = Request(PAVO_CMD_SHARE_VIDEO);
+    PavoFuncRequest req = Request<ShareVideoMsg>();
     ShareVideoMsg* r = req.Get<ShareVideoMsg>();
     if (!r)
         return -1;
@@ -389,7 +389,7 @@ int PavoGeneral::SaveUploadPictureInfo(UploadPictureInfo info)
 {
     if (GateClosed())
         return -1;
-    PavoFuncRequest req = Request(PAVO_CMD_SAVE_UPLOAD_PICTURE_INFO);
+    PavoFuncRequest req = Request<SaveUploadPictureInfoMsg>();
     SaveUploadPictureInfoMsg* r = req.Get<SaveUploadPictureInfoMsg>();
     if (!r)
         return -1;
@@ -409,7 +409,7 @@ int PavoGeneral::AskForSystemTime()
 
 int PavoGeneral::ChangeUserPwd(int unitId, const char* oldPassword, const char* newPassword)
 {
-    PavoFuncRequest req = Request(PAVO_CMD_CHANGE_USER_PWD);
+    PavoFuncRequest req = Request<ChangeUserPwdMsg>();
     ChangeUserPwdMsg* r = req.Get<ChangeUserPwdMsg>();
     if (!r)
         return -1;
@@ -423,7 +423,7 @@ int PavoGeneral::UserClientChangePsw(const char* oldPassword, const char* newPas
 {
     if (GateClosed())
         return -1;
-    PavoFuncRequest req = Request(PAVO_CMD_USER_CLIENT_CHANGE_PSW);
+    PavoFuncRequest req = Request<UserClientChangePswMsg>();
     UserClientChangePswMsg* r = req.Get<UserClientChangePswMsg>();
     if (!r)
         return -1;
@@ -434,7 +434,7 @@ int PavoGeneral::UserClientChangePsw(const char* oldPassword, const char* newPas
 
 int PavoGeneral::ChangeUserPsw(int unitId, const char* oldPassword, const char* newPassword)
 {
-    PavoFuncRequest req = Request(PAVO_CMD_CHANGE_USER_PSW);
+    PavoFuncRequest req = Request<ChangeUserPswMsg>();
     ChangeUserPswMsg* r = req.Get<ChangeUserPswMsg>();
     if (!r)
         return -1;
@@ -453,7 +453,7 @@ int PavoGeneral::RequestSleepAlarm()
 {
     if (GateClosed())
         return -1;
-    PavoFuncRequest req = Request(PAVO_CMD_SLEEP);
+    PavoFuncRequest req = Request<SleepMsg>();
     SleepMsg* r = req.Get<SleepMsg>();
     if (!r)
         return -1;
@@ -468,7 +468,7 @@ int PavoGeneral::SaveSleep(int value, int, const char* text1, const char* text2)
 {
     if (!text1 || !text2 || GateClosed())
         return -1;
-    PavoFuncRequest req = Request(PAVO_CMD_SAVE_SLEEP);
+    PavoFuncRequest req = Request<SaveSleepMsg>();
     SaveSleepMsg* r = req.Get<SaveSleepMsg>();
     if (!r)
         return -1;
@@ -487,7 +487,7 @@ int PavoGeneral::DirSearch(const char* dirCode)
 {
     if (GateClosed())
         return -1;
-    PavoFuncRequest req = Request(PAVO_CMD_DIR_SEARCH);
+    PavoFuncRequest req = Request<DirSearchMsg>();
     DirSearchMsg* r = req.Get<DirSearchMsg>();
     if (!r)
         return -1;
@@ -509,7 +509,7 @@ int PavoGeneral::GetGroupByType(const char* orgCode, int type, int subType)
 {
     if (GateClosed())
         return -1;
-    PavoFuncRequest req = Request(PAVO_CMD_GET_GROUP_BY_TYPE);
+    PavoFuncRequest req = Request<GetGroupByTypeMsg>();
     GetGroupByTypeMsg* r = req.Get<GetGroupByTypeMsg>();
     if (!r)
         return -1;
@@ -523,7 +523,7 @@ int PavoGeneral::GetServerInfo(int serverType)
 {
     if (GateClosed())
         return -1;
-    PavoFuncRequest req = Request(PAVO_CMD_GET_SERVER_INFO);
+    PavoFuncRequest req = Request<GetServerInfoMsg>();
     GetServerInfoMsg* r = req.Get<GetServerInfoMsg>();
     if (!r)
         return -1;
@@ -558,7 +558,7 @@ int PavoGeneral::QueryHDPlatformFlow(const char* depCode)
 {
     if (!depCode || GateClosed())
         return -1;
-    PavoFuncRequest req = Request(PAVO_CMD_HD_PLATFORM_FLOW);
+    PavoFuncRequest req = Request<HDPlatformFlowMsg>();
     HDPlatformFlowMsg* r = req.Get<HDPlatformFlowMsg>();
     if (!r)
         return -1;
@@ -570,7 +570,7 @@ int PavoGeneral::QueryFtpPicById(const char (*channelIds)[64], int count, int64_
 {
     if (count < 0 || count > 32 || (count > 0 && !channelIds))
         return -1;
-    PavoFuncRequest req = Request(PAVO_CMD_QUERY_REQU_FTP_PIC);
+    PavoFuncRequest req = Request<QueryRequFtpPicMsg>();
     QueryRequFtpPicMsg* r = req.Get<QueryRequFtpPicMsg>();
     if (!r)
         return -1;
@@ -589,7 +589,7 @@ int PavoGeneral::DeleteFtpPicByPath(const char (*paths)[256], int count)
 {
     if (count < 0 || (count > 0 && !paths))
         return -1;
-    PavoFuncRequest req = Request(PAVO_CMD_QUERY_REQU_FTP_PIC);
+    PavoFuncRequest req = Request<QueryRequFtpPicMsg>();
     QueryRequFtpPicMsg* r = req.Get<QueryRequFtpPicMsg>();
     if (!r)
         return -1;
@@ -612,7 +612,7 @@ int PavoGeneral::GetDevicesInfo(const char (*deviceIds)[64], int count)
 {
     if (GateClosed() || count < 0 || (count > 0 && !deviceIds))
         return -1;
-    PavoFuncRequest req = Request(PAVO_CMD_GET_DEVICES_INFO);
+    PavoFuncRequest req = Request<GetDevicesInfoMsg>();
     GetDevicesInfoMsg* r = req.Get<GetDevicesInfoMsg>();
     if (!r)
         return -1;
@@ -635,7 +635,7 @@ int PavoGeneral::TakeServerListIds(std::list<std::string>& ids)
 
 int PavoGeneral::SetPoliceStatus(std::string receiptAlarmId, int alarmStatus)
 {
-    PavoFuncRequest req = Request(PAVO_CMD_SET_POLICE_STATUS);
+    PavoFuncRequest req = Request<SetPoliceStatusMsg>();
     SetPoliceStatusMsg* r = req.Get<SetPoliceStatusMsg>();
     if (!r)
         return -1;
@@ -660,7 +660,7 @@ int PavoGeneral::SaveUploadFileInfo(const char* jsonText, int)
     size_t len = std::strlen(jsonText);
     if (!reader->parse(jsonText, jsonText + len, &value, &errors))
         return -1;
-    PavoFuncRequest req = Request(PAVO_CMD_SAVE_UPLOAD_FILE_INFO);
+    PavoFuncRequest req = Request<SaveUploadFileInfoMsg>();
     SaveUploadFileInfoMsg* r = req.Get<SaveUploadFileInfoMsg>();
     if (!r)
         return -1;
@@ -672,7 +672,7 @@ int PavoGeneral::OperatorRemoteFile(const char* remoteName, const char* localPat
 {
     if (GateClosed())
         return -1;
-    PavoFuncRequest req = Request(PAVO_CMD_OPERATOR_REMOTE_FILE);
+    PavoFuncRequest req = Request<OperatorRemoteFileMsg>();
     OperatorRemoteFileMsg* r = req.Get<OperatorRemoteFileMsg>();
     if (!r)
         return -1;
@@ -702,7 +702,7 @@ int PavoGeneral::ReportPeopleNum(const char* source, const char* param1, const c
 {
     if (GateClosed())
         return -1;
-    PavoFuncRequest req = Request(PAVO_CMD_REPORT_PEOPLE_NUM);
+    PavoFuncRequest req = Request<ReportPeopleNumMsg>();
     ReportPeopleNumMsg* r = req.Get<ReportPeopleNumMsg>();
     if (!r)
         return -1;

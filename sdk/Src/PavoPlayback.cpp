@@ -11,7 +11,7 @@ int PavoPlayback::QueryRecord(const char* cameraId, int source, int recordType, 
 {
     if (!cameraId || GateClosed())
         return -1;
-    PavoFuncRequest req = Request(PAVO_CMD_QUERY_RECORD);
+    PavoFuncRequest req = Request<QueryRecordMsg>();
     QueryRecordMsg* r = req.Get<QueryRecordMsg>();
     if (!r)
         return -1;
@@ -35,7 +35,7 @@ int PavoPlayback::QueryDateHasRecord(const char* cameraId, int source, int recor
 {
     if (!cameraId || GateClosed())
         return -1;
-    PavoFuncRequest req = Request(PAVO_CMD_QUERY_DATE_HAS_RECORD);
+    PavoFuncRequest req = Request<QueryDateHasRecordMsg>();
     QueryDateHasRecordMsg* r = req.Get<QueryDateHasRecordMsg>();
     if (!r)
         return -1;
@@ -54,7 +54,7 @@ int PavoPlayback::StartPlaybackByFile(const char* cameraId, const unsigned char*
         QBX_ERROR("sdk", "bad cameraId [%s]", "(null)");
         return -1;
     }
-    PavoFuncRequest req = Request(PAVO_CMD_START_PB_BY_FILE_EX);
+    PavoFuncRequest req = Request<StartPbByFileExMsg>();
     StartPbByFileExMsg* r = req.Get<StartPbByFileExMsg>();
     if (!r)
         return -1;
@@ -87,7 +87,7 @@ int PavoPlayback::StartPlaybackByFile(const char* cameraId, const PlaybackQueryP
 {
     if (!cameraId || GateClosed() || !param)
         return -1;
-    PavoFuncRequest req = Request(PAVO_CMD_START_PB_BY_FILE_EX);
+    PavoFuncRequest req = Request<StartPbByFileExMsg>();
     StartPbByFileExMsg* r = req.Get<StartPbByFileExMsg>();
     if (!r)
         return -1;
@@ -105,7 +105,7 @@ int PavoPlayback::StartPlaybackByFileEx(const char* cameraId, const PlaybackQuer
 {
     if (!cameraId || GateClosed() || !paramEx)
         return -1;
-    PavoFuncRequest req = Request(PAVO_CMD_START_PB_BY_FILE_EX_EX);
+    PavoFuncRequest req = Request<StartPbByFileExMsgEx>();
     StartPbByFileExMsgEx* r = req.Get<StartPbByFileExMsgEx>();
     if (!r)
         return -1;
@@ -137,7 +137,7 @@ int PavoPlayback::StartPlaybackByTime(const char* cameraId, int source, int64_t 
 {
     if (!cameraId || GateClosed())
         return -1;
-    PavoFuncRequest req = Request(PAVO_CMD_START_PB_BY_TIME_EX);
+    PavoFuncRequest req = Request<StartPbByTimeExMsg>();
     StartPbByTimeExMsg* r = req.Get<StartPbByTimeExMsg>();
     if (!r)
         return -1;
@@ -168,7 +168,7 @@ int PavoPlayback::StartPlaybackByTimeEx(const char* cameraId, int source, int64_
         QBX_INFO("sdk", "[PXK] dstIp is NULL or dstPort is 0");
         return -1;
     }
-    PavoFuncRequest req = Request(PAVO_CMD_START_PB_BY_TIME_EX_EX);
+    PavoFuncRequest req = Request<StartPbByTimeExMsgEx>();
     StartPbByTimeExMsgEx* r = req.Get<StartPbByTimeExMsgEx>();
     if (!r)
         return -1;
@@ -218,7 +218,7 @@ int PavoPlayback::StopPlayback(int sessionId)
 
 int PavoPlayback::PausePlayback(int sessionId, int pauseType)
 {
-    PavoFuncRequest req = Request(PAVO_CMD_PAUSE_PLAYBACK);
+    PavoFuncRequest req = Request<PausePlaybackMsg>();
     PausePlaybackMsg* r = req.Get<PausePlaybackMsg>();
     if (!r)
         return -1;
@@ -236,7 +236,7 @@ int PavoPlayback::SeekPlayback(int sessionId, int64_t beginTime, int64_t endTime
 {
     if (GateClosed())
         return -1;
-    PavoFuncRequest req = Request(PAVO_CMD_SEEK_PLAYBACK);
+    PavoFuncRequest req = Request<SeekPlaybackMsg>();
     SeekPlaybackMsg* r = req.Get<SeekPlaybackMsg>();
     if (!r)
         return -1;
@@ -255,7 +255,7 @@ int PavoPlayback::QueryAlarmRecord(const char* alarmId)
 {
     if (GateClosed())
         return -1;
-    PavoFuncRequest req = Request(PAVO_CMD_QUERY_ALARM_RECORD);
+    PavoFuncRequest req = Request<QueryAlarmRecordMsg>();
     QueryAlarmRecordMsg* r = req.Get<QueryAlarmRecordMsg>();
     if (!r)
         return -1;
@@ -268,7 +268,7 @@ int PavoPlayback::QueryRecordTag(const char* cameraId, int64_t beginTime, int64_
 {
     if (GateClosed())
         return -1;
-    PavoFuncRequest req = Request(PAVO_CMD_QUERY_TAG_INFO);
+    PavoFuncRequest req = Request<QueryTagInfoMsg>();
     QueryTagInfoMsg* r = req.Get<QueryTagInfoMsg>();
     if (!r)
         return -1;
@@ -285,7 +285,7 @@ int PavoPlayback::OperatorTagInfo(RecordTagInfo tagInfo, int operationType)
 {
     if (GateClosed())
         return -1;
-    PavoFuncRequest req = Request(PAVO_CMD_OPERATOR_TAG_INFO);
+    PavoFuncRequest req = Request<OperatorTagInfoMsg>();
     OperatorTagInfoMsg* r = req.Get<OperatorTagInfoMsg>();
     if (!r)
         return -1;
@@ -308,7 +308,7 @@ int PavoPlayback::OptionPlayback(int sessionId)
 
 int PavoPlayback::QueryFirstRecord(const char* cameraId)
 {
-    PavoFuncRequest req = Request(PAVO_CMD_FIRST_RECORD);
+    PavoFuncRequest req = Request<FirstRecordMsg>();
     FirstRecordMsg* r = req.Get<FirstRecordMsg>();
     if (!r)
         return -1;
@@ -320,7 +320,7 @@ int PavoPlayback::DeleteRecord(int ssId, const char* diskId, int fileHandle, con
 {
     if (!diskId || !fileName || GateClosed())
         return -1;
-    PavoFuncRequest req = Request(PAVO_CMD_DELETE_RECORD);
+    PavoFuncRequest req = Request<DeleteRecordMsg>();
     DeleteRecordMsg* r = req.Get<DeleteRecordMsg>();
     if (!r)
         return -1;
@@ -335,7 +335,7 @@ int PavoPlayback::GetPbByTimeUrl(const char* cameraId, int source, int64_t begin
 {
     if (!cameraId || GateClosed())
         return -1;
-    PavoFuncRequest req = Request(PAVO_CMD_GET_PB_BY_TIME_URL);
+    PavoFuncRequest req = Request<GetPbByTimeUrlMsg>();
     GetPbByTimeUrlMsg* r = req.Get<GetPbByTimeUrlMsg>();
     if (!r)
         return -1;
@@ -351,7 +351,7 @@ int PavoPlayback::ClosePbByTimeUrl(int sessionForCMS)
 {
     if (GateClosed())
         return -1;
-    PavoFuncRequest req = Request(PAVO_CMD_CLOSE_PB_BY_TIME_URL);
+    PavoFuncRequest req = Request<ClosePbByTimeUrlMsg>();
     ClosePbByTimeUrlMsg* r = req.Get<ClosePbByTimeUrlMsg>();
     if (!r)
         return -1;

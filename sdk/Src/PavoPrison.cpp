@@ -19,7 +19,7 @@ int PavoPrison::SaveInterrogationPersonInfo(InterrogationPersonInfo p)
 {
     if (GateClosed())
         return -1;
-    PavoFuncRequest req = Request(PAVO_CMD_SAVE_INTERROGATION_PERSON_INFO);
+    PavoFuncRequest req = Request<SaveInterrogationPersonInfoMsg>();
     SaveInterrogationPersonInfoMsg* r = req.Get<SaveInterrogationPersonInfoMsg>();
     if (!r)
         return -1;
@@ -44,7 +44,7 @@ int PavoPrison::SaveInterrogationInfo(InterrogationInfo i)
 {
     if (GateClosed())
         return -1;
-    PavoFuncRequest req = Request(PAVO_CMD_SAVE_INTERROGATION_INFO);
+    PavoFuncRequest req = Request<SaveInterrogationInfoMsg>();
     SaveInterrogationInfoMsg* r = req.Get<SaveInterrogationInfoMsg>();
     if (!r)
         return -1;
@@ -71,7 +71,7 @@ int PavoPrison::SaveInterrogationCaseInfo(InterrogationCaseInfo c)
 {
     if (GateClosed())
         return -1;
-    PavoFuncRequest req = Request(PAVO_CMD_SAVE_INTERROGATION_CASE_INFO);
+    PavoFuncRequest req = Request<SaveInterrogationCaseInfoMsg>();
     SaveInterrogationCaseInfoMsg* r = req.Get<SaveInterrogationCaseInfoMsg>();
     if (!r)
         return -1;
@@ -93,7 +93,7 @@ int PavoPrison::NoteTemplate(NoteTemplateInfo t)
 {
     if (GateClosed())
         return -1;
-    PavoFuncRequest req = Request(PAVO_CMD_NOTE_TEMPLATE);
+    PavoFuncRequest req = Request<NoteTemplateMsg>();
     NoteTemplateMsg* r = req.Get<NoteTemplateMsg>();
     if (!r)
         return -1;
@@ -108,7 +108,7 @@ int PavoPrison::NotifyAll(NotifyAllInfo n)
 {
     if (GateClosed())
         return -1;
-    PavoFuncRequest req = Request(PAVO_CMD_NOTIFY_ALL);
+    PavoFuncRequest req = Request<NotifyAllMsg>();
     NotifyAllMsg* r = req.Get<NotifyAllMsg>();
     if (!r)
         return -1;
@@ -125,7 +125,7 @@ int PavoPrison::SyncTime(const char* deviceId, int flag)
 {
     if (!deviceId || GateClosed())
         return -1;
-    PavoFuncRequest req = Request(PAVO_CMD_SYNC_TIME);
+    PavoFuncRequest req = Request<SyncTimeMsg>();
     SyncTimeMsg* r = req.Get<SyncTimeMsg>();
     if (!r)
         return -1;
@@ -148,7 +148,7 @@ int PavoPrison::DownLoadNote(const char* caseId, int trialSequence, int dbOperat
 {
     if (!caseId || GateClosed())
         return -1;
-    PavoFuncRequest req = Request(PAVO_CMD_DOWN_LOAD_NOTE);
+    PavoFuncRequest req = Request<DownLoadNoteMsg>();
     DownLoadNoteMsg* r = req.Get<DownLoadNoteMsg>();
     if (!r)
         return -1;
@@ -188,7 +188,7 @@ int PavoPrison::GetInterrogationUserGroups(int role)
 {
     if (GateClosed())
         return -1;
-    PavoFuncRequest req = Request(PAVO_CMD_GET_INTERROGATION_USER_GROUPS);
+    PavoFuncRequest req = Request<GetInterrogationUserGroupsMsg>();
     GetInterrogationUserGroupsMsg* r = req.Get<GetInterrogationUserGroupsMsg>();
     if (!r)
         return -1;
@@ -205,7 +205,7 @@ int PavoPrison::GetInterrogationSeq(const char* caseId, int dbOperation)
 {
     if (!caseId || GateClosed())
         return -1;
-    PavoFuncRequest req = Request(PAVO_CMD_INTERROGATION_SEQ);
+    PavoFuncRequest req = Request<InterrogationSeqMsg>();
     InterrogationSeqMsg* r = req.Get<InterrogationSeqMsg>();
     if (!r)
         return -1;
@@ -218,7 +218,7 @@ int PavoPrison::CommonSentence(const char* userId, int dbOperation)
 {
     if (!userId || GateClosed())
         return -1;
-    PavoFuncRequest req = Request(PAVO_CMD_COMMON_SENTENCE);
+    PavoFuncRequest req = Request<CommonSentenceMsg>();
     CommonSentenceMsg* r = req.Get<CommonSentenceMsg>();
     if (!r)
         return -1;
@@ -231,7 +231,7 @@ int PavoPrison::LoginInterrogation(const char* loginUserName)
 {
     if (!loginUserName || GateClosed())
         return -1;
-    PavoFuncRequest req = Request(PAVO_CMD_LOGIN_INTERROGATION);
+    PavoFuncRequest req = Request<LoginInterrogationMsg>();
     LoginInterrogationMsg* r = req.Get<LoginInterrogationMsg>();
     if (!r)
         return -1;
@@ -243,7 +243,7 @@ int PavoPrison::GetTemplateList(int dbOperation)
 {
     if (GateClosed())
         return -1;
-    PavoFuncRequest req = Request(PAVO_CMD_GET_TEMPLATE_LIST);
+    PavoFuncRequest req = Request<GetTemplateListMsg>();
     GetTemplateListMsg* r = req.Get<GetTemplateListMsg>();
     if (!r)
         return -1;
@@ -255,7 +255,7 @@ int PavoPrison::QueryTag(const std::string& caseId, int trialSequence, const std
 {
     if (GateClosed())
         return -1;
-    PavoFuncRequest req = Request(PAVO_CMD_QUERY_TAG);
+    PavoFuncRequest req = Request<QueryTagMsg>();
     QueryTagMsg* r = req.Get<QueryTagMsg>();
     if (!r)
         return -1;
@@ -270,7 +270,7 @@ int PavoPrison::AddTrialTag(const std::string& caseId, int trialSequence, int64_
 {
     if (GateClosed())
         return -1;
-    PavoFuncRequest req = Request(PAVO_CMD_ADD_TRIAL_TAG);
+    PavoFuncRequest req = Request<AddTrialTagMsg>();
     AddTrialTagMsg* r = req.Get<AddTrialTagMsg>();
     if (!r)
         return -1;
@@ -286,7 +286,7 @@ int PavoPrison::SendFtp(int operation, const char* remoteName, const char* local
 {
     if (GateClosed())
         return -1;
-    PavoFuncRequest req = Request(PAVO_CMD_FTP_SX);
+    PavoFuncRequest req = Request<FtpSxMsg>();
     FtpSxMsg* r = req.Get<FtpSxMsg>();
     if (!r)
         return -1;
@@ -315,7 +315,7 @@ int PavoPrison::GetDevBurnerInfo(const std::string& deviceId)
 {
     if (deviceId.empty() || GateClosed())
         return -1;
-    PavoFuncRequest req = Request(PAVO_CMD_GET_DEV_BURNER_INFO);
+    PavoFuncRequest req = Request<GetDevBurnerInfoMsg>();
     GetDevBurnerInfoMsg* r = req.Get<GetDevBurnerInfoMsg>();
     if (!r)
         return -1;
@@ -327,7 +327,7 @@ int PavoPrison::SetDevBurnerHeader(const unsigned char* header, const unsigned c
 {
     if (!header || GateClosed())
         return -1;
-    PavoFuncRequest req = Request(PAVO_CMD_SET_DEV_BURNER_HEADER);
+    PavoFuncRequest req = Request<SetDevBurnerHeaderMsg>();
     SetDevBurnerHeaderMsg* r = req.Get<SetDevBurnerHeaderMsg>();
     if (!r)
         return -1;
@@ -344,7 +344,7 @@ int PavoPrison::SendBurnerControl(const std::string& deviceId, int controlType, 
 {
     if (deviceId.empty() || GateClosed())
         return -1;
-    PavoFuncRequest req = Request(PAVO_CMD_CONTROL_DEV_BURNER);
+    PavoFuncRequest req = Request<ControlDevBurnerMsg>();
     ControlDevBurnerMsg* r = req.Get<ControlDevBurnerMsg>();
     if (!r)
         return -1;
@@ -372,7 +372,7 @@ int PavoPrison::GetDevBurnerCDState(const std::string& deviceId, int burnerId)
 {
     if (deviceId.empty() || GateClosed())
         return -1;
-    PavoFuncRequest req = Request(PAVO_CMD_GET_DEV_BURNER_CD_STATE);
+    PavoFuncRequest req = Request<GetDevBurnerCDStateMsg>();
     GetDevBurnerCDStateMsg* r = req.Get<GetDevBurnerCDStateMsg>();
     if (!r)
         return -1;
@@ -414,7 +414,7 @@ int PavoPrison::SetBurnRecordFormat(const std::string& deviceId, const char* rec
 {
     if (deviceId.empty() || GateClosed())
         return -1;
-    PavoFuncRequest req = Request(PAVO_CMD_SET_BURN_RECORD_FORMAT);
+    PavoFuncRequest req = Request<SetBurnRecordFormatMsg>();
     SetBurnRecordFormatMsg* r = req.Get<SetBurnRecordFormatMsg>();
     if (!r)
         return -1;
@@ -427,7 +427,7 @@ int PavoPrison::SaveBurnParam(const BurnParam* param)
 {
     if (!param || GateClosed())
         return -1;
-    PavoFuncRequest req = Request(PAVO_CMD_SAVE_BURN_PARAM);
+    PavoFuncRequest req = Request<SaveBurnParamMsg>();
     SaveBurnParamMsg* r = req.Get<SaveBurnParamMsg>();
     if (!r)
         return -1;
@@ -441,7 +441,7 @@ int PavoPrison::QueryBurnParam(const std::string& deviceId)
 {
     if (GateClosed())
         return -1;
-    PavoFuncRequest req = Request(PAVO_CMD_QUERY_BURN_PARAM);
+    PavoFuncRequest req = Request<QueryBurnParamMsg>();
     QueryBurnParamMsg* r = req.Get<QueryBurnParamMsg>();
     if (!r)
         return -1;
@@ -453,7 +453,7 @@ int PavoPrison::VoiceImpel(const char* deviceId, int operation)
 {
     if (!deviceId || GateClosed())
         return -1;
-    PavoFuncRequest req = Request(PAVO_CMD_VOICE_IMPEL);
+    PavoFuncRequest req = Request<VoiceImpelMsg>();
     VoiceImpelMsg* r = req.Get<VoiceImpelMsg>();
     if (!r)
         return -1;
@@ -466,7 +466,7 @@ int PavoPrison::DVDControl(const char* deviceId, int channelId, int operation)
 {
     if (!deviceId || GateClosed())
         return -1;
-    PavoFuncRequest req = Request(PAVO_CMD_DVD_CONTROL);
+    PavoFuncRequest req = Request<DVDControlMsg>();
     DVDControlMsg* r = req.Get<DVDControlMsg>();
     if (!r)
         return -1;
@@ -481,7 +481,7 @@ int PavoPrison::SetCombinedScreen(const char* deviceId, int channelId, int combi
 {
     if (!deviceId || GateClosed())
         return -1;
-    PavoFuncRequest req = Request(PAVO_CMD_SET_COMBINED_SCREEN);
+    PavoFuncRequest req = Request<SetCombinedScreenMsg>();
     SetCombinedScreenMsg* r = req.Get<SetCombinedScreenMsg>();
     if (!r)
         return -1;
@@ -496,7 +496,7 @@ int PavoPrison::GetCombinedScreen(const char* deviceId, int channelId)
 {
     if (!deviceId || GateClosed())
         return -1;
-    PavoFuncRequest req = Request(PAVO_CMD_GET_COMBINED_SCREEN);
+    PavoFuncRequest req = Request<GetCombinedScreenMsg>();
     GetCombinedScreenMsg* r = req.Get<GetCombinedScreenMsg>();
     if (!r)
         return -1;

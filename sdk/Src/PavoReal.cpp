@@ -9,7 +9,7 @@ int PavoReal::OpenLive(const char* id, int streamType, int mediaType, int transT
 {
     if (!id || GateClosed())
         return -1;
-    PavoFuncRequest req = Request(PAVO_CMD_OPEN_VIDEO_EX);
+    PavoFuncRequest req = Request<OpenVideoExMsg>();
     OpenVideoExMsg* r = req.Get<OpenVideoExMsg>();
     if (!r)
         return -1;
@@ -65,7 +65,7 @@ int PavoReal::OpenVideoForward(const char* cameraId, int streamType, int mediaTy
 {
     if (!cameraId || !destIp || GateClosed())
         return -1;
-    PavoFuncRequest req = Request(PAVO_CMD_OPEN_VIDEO_EX_EX);
+    PavoFuncRequest req = Request<OpenVideoExMsgEx>();
     OpenVideoExMsgEx* r = req.Get<OpenVideoExMsgEx>();
     if (!r)
         return -1;
@@ -112,7 +112,7 @@ int PavoReal::GetStreamUrl(const char* cameraId, int streamType, int mediaType, 
 {
     if (!cameraId || GateClosed())
         return -1;
-    PavoFuncRequest req = Request(PAVO_CMD_GET_STREAM_URL);
+    PavoFuncRequest req = Request<GetStreamUrlMsg>();
     GetStreamUrlMsg* r = req.Get<GetStreamUrlMsg>();
     if (!r)
         return -1;
@@ -134,7 +134,7 @@ int PavoReal::LockVideo(const char* cameraId, int operatorType)
 {
     if (GateClosed())
         return -1;
-    PavoFuncRequest req = Request(PAVO_CMD_LOCK_VIDEO);
+    PavoFuncRequest req = Request<LockVideoMsg>();
     LockVideoMsg* r = req.Get<LockVideoMsg>();
     if (!r)
         return -1;
@@ -147,7 +147,7 @@ int PavoReal::GetExternalStreamUrl(const ExternalStreamUrlParam* param)
 {
     if (!param || GateClosed())
         return -1;
-    PavoFuncRequest req = Request(PAVO_CMD_GET_EXTERNAL_STREAM_URL);
+    PavoFuncRequest req = Request<GetExternalStreamUrlMsg>();
     GetExternalStreamUrlMsg* r = req.Get<GetExternalStreamUrlMsg>();
     if (!r)
         return -1;
@@ -170,7 +170,7 @@ int PavoReal::OpenVideoViaGateway(const char* cameraId, int streamType, fPavoMed
 {
     if (!cameraId || GateClosed())
         return -1;
-    PavoFuncRequest req = Request(PAVO_CMD_OPEN_VIDEO_EX_MGW);
+    PavoFuncRequest req = Request<OpenVideoExMgw>();
     OpenVideoExMgw* r = req.Get<OpenVideoExMgw>();
     if (!r)
         return -1;
@@ -190,7 +190,7 @@ int PavoReal::VideoRecord(int recordFlag, const char* cameraId, int subStream)
 {
     if (GateClosed())
         return -1;
-    PavoFuncRequest req = Request(PAVO_CMD_VIDEO_RECORD);
+    PavoFuncRequest req = Request<VideoRecordMsg>();
     VideoRecordMsg* r = req.Get<VideoRecordMsg>();
     if (!r)
         return -1;

@@ -27,7 +27,7 @@ int PavoServerInfo::QueryServerList(const char* domainId, int level)
 {
     if (!FuncBase::ModuleLogined(m_entity, PAVO_MDL_CMS) || !domainId || GateClosed())
         return -1;
-    PavoFuncRequest req = Request(PAVO_CMD_QUERY_SERVER_LIST);
+    PavoFuncRequest req = Request<QueryServerListMsg>();
     QueryServerListMsg* r = req.Get<QueryServerListMsg>();
     if (!r)
         return -1;
@@ -61,7 +61,7 @@ int PavoServerInfo::RestartServer(const char* domainId, const char* serverCode, 
     case 12: case 13: target = PAVO_MDL_PCS; break;
     default: return -1;
     }
-    PavoFuncRequest req = Request(PAVO_CMD_RESTART_SERVER);
+    PavoFuncRequest req = Request<RestartServerMsg>();
     RestartServerMsg* r = req.Get<RestartServerMsg>();
     if (!r)
         return -1;

@@ -13,7 +13,7 @@ int PavoTalk::StartTalk(const char* cameraId, int talkType, int audioType, int a
     QBX_INFO("sdk", "[PXK] start talk begin");
     if (!cameraId || GateClosed())
         return -1;
-    PavoFuncRequest req = Request(PAVO_CMD_START_TALK_EX);
+    PavoFuncRequest req = Request<StartTalkExMsg>();
     StartTalkExMsg* r = req.Get<StartTalkExMsg>();
     if (!r)
         return -1;
@@ -86,7 +86,7 @@ int PavoTalk::OperTalkFile(int operationType, const char* localFile, const char*
 
 int PavoTalk::SaveTalkFileInfo(TalkFileInfo talkFileInfo)
 {
-    PavoFuncRequest req = Request(PAVO_CMD_SAVE_TALK_FILE_INFO);
+    PavoFuncRequest req = Request<SaveTalkFileInfoMsg>();
     SaveTalkFileInfoMsg* r = req.Get<SaveTalkFileInfoMsg>();
     if (!r)
         return -1;
@@ -96,7 +96,7 @@ int PavoTalk::SaveTalkFileInfo(TalkFileInfo talkFileInfo)
 
 int PavoTalk::QueryTalkFileInfo(TalkFileQueryParam queryParam)
 {
-    PavoFuncRequest req = Request(PAVO_CMD_QUERY_TALK_FILE_INFO);
+    PavoFuncRequest req = Request<QueryTalkFileInfoMsg>();
     QueryTalkFileInfoMsg* r = req.Get<QueryTalkFileInfoMsg>();
     if (!r)
         return -1;
