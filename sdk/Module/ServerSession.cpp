@@ -168,7 +168,8 @@ int ServerSession::SendPduWithData(CFLMessage* msg, const char* payload, int len
     int ret = PAVO_RET_SERIALIZE_PDU_FAILED;
     if (EncodeStamped(msg) >= 0) {
         HTTPCommon& h = msg->http();
-        if (h.contentTypeCode() != HTTP_CT_JSON)
+        // A type the message's encoder chose stays; untyped data goes as bytes.
+        if (h.contentTypeCode() == HTTP_CT_NONE)
             h.setContentTypeCode(HTTP_CT_OCTET_STREAM);
         if (length < CFLMessage::kLargeBodyThreshold) {
             h.setBody(payload, length);
