@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLAddCamera.h"
 
-CFLAddCameraRequest::CFLAddCameraRequest() : CuKvRequest(4, 2048, 2112) {}
+CFLAddCameraRequest::CFLAddCameraRequest() : CuKvRequest(OP_addCamera, 2048, 2112) {}
 
 void CFLAddCameraRequest::bind(CuFieldSet& fs)
 {
@@ -22,7 +22,7 @@ void CFLAddCameraRequest::bind(CuFieldSet& fs)
     fs.add("subMulticastPort", subMulticastPort);
 }
 
-CFLAddCameraResponse::CFLAddCameraResponse() : CuXmlResponse(4) {}
+CFLAddCameraResponse::CFLAddCameraResponse() : CuXmlResponse(OP_addCamera) {}
 
 void CFLAddCameraResponse::bind(CuFieldSet& fs)
 {

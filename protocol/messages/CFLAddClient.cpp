@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLAddClient.h"
 
-CFLAddClientRequest::CFLAddClientRequest() : CuKvRequest(8, 192, 320) {}
+CFLAddClientRequest::CFLAddClientRequest() : CuKvRequest(OP_addClient, 192, 320) {}
 
 void CFLAddClientRequest::bind(CuFieldSet& fs)
 {
@@ -16,7 +16,7 @@ void CFLAddClientRequest::bind(CuFieldSet& fs)
     bindUseless(fs);
 }
 
-CFLAddClientResponse::CFLAddClientResponse() : CuXmlResponse(8) {}
+CFLAddClientResponse::CFLAddClientResponse() : CuXmlResponse(OP_addClient) {}
 
 void CFLAddClientResponse::bind(CuFieldSet& fs)
 {

@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLAddDMSClient.h"
 
-CFLAddDMSClientRequest::CFLAddDMSClientRequest() : CuKvRequest(59, 128, 128) {}
+CFLAddDMSClientRequest::CFLAddDMSClientRequest() : CuKvRequest(OP_dmsAddClient, 128, 128) {}
 
 void CFLAddDMSClientRequest::bind(CuFieldSet& fs)
 {
@@ -9,7 +9,7 @@ void CFLAddDMSClientRequest::bind(CuFieldSet& fs)
     fs.add("clientname", clientname);
 }
 
-CFLAddDMSClientResponse::CFLAddDMSClientResponse() : CuXmlResponse(59) {}
+CFLAddDMSClientResponse::CFLAddDMSClientResponse() : CuXmlResponse(OP_dmsAddClient) {}
 
 void CFLAddDMSClientResponse::bind(CuFieldSet& fs)
 {

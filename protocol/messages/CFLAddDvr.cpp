@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLAddDvr.h"
 
-CFLAddDvrRequest::CFLAddDvrRequest() : CuKvRequest(54, 256, 256) {}
+CFLAddDvrRequest::CFLAddDvrRequest() : CuKvRequest(OP_addDvr, 256, 256) {}
 
 void CFLAddDvrRequest::bind(CuFieldSet& fs)
 {
@@ -23,7 +23,7 @@ void CFLAddDvrRequest::bind(CuFieldSet& fs)
     fs.add("_combineStatus", _combineStatus);
 }
 
-CFLAddDvrResponse::CFLAddDvrResponse() : CuXmlResponse(54) {}
+CFLAddDvrResponse::CFLAddDvrResponse() : CuXmlResponse(OP_addDvr) {}
 
 void CFLAddDvrResponse::bind(CuFieldSet& fs)
 {

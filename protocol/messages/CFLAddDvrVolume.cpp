@@ -1,8 +1,8 @@
 #include "protocol/messages/CFLAddDvrVolume.h"
 
-CFLAddDvrVolumeRequest::CFLAddDvrVolumeRequest() : CuSeparateRequest(1008) {}
+CFLAddDvrVolumeRequest::CFLAddDvrVolumeRequest() : CuSeparateRequest(OP_addDvrVolume) {}
 
-CFLAddDvrVolumeResponse::CFLAddDvrVolumeResponse() : CuXmlResponse(1008) {}
+CFLAddDvrVolumeResponse::CFLAddDvrVolumeResponse() : CuXmlResponse(OP_addDvrVolume) {}
 
 void CFLAddDvrVolumeResponse::bind(CuFieldSet& fs)
 {

@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLAddISCSIRecordNotify.h"
 
-CFLAddISCSIRecordNotifyRequest::CFLAddISCSIRecordNotifyRequest() : CuKvRequest(337, 256, 256) {}
+CFLAddISCSIRecordNotifyRequest::CFLAddISCSIRecordNotifyRequest() : CuKvRequest(OP_addIscsiRecord, 256, 256) {}
 
 void CFLAddISCSIRecordNotifyRequest::bind(CuFieldSet& fs)
 {
@@ -15,4 +15,4 @@ void CFLAddISCSIRecordNotifyRequest::bind(CuFieldSet& fs)
     fs.add("filename", filename);
 }
 
-CFLAddISCSIRecordNotifyResponse::CFLAddISCSIRecordNotifyResponse() : CuEmptyAnswer(337, true) {}
+CFLAddISCSIRecordNotifyResponse::CFLAddISCSIRecordNotifyResponse() : CuEmptyAnswer(OP_addIscsiRecord, true) {}

@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLAddRecordPlan.h"
 
-CFLAddRecordPlanRequest::CFLAddRecordPlanRequest() : CuKvRequest(105, 192, 128, CuExactKeys, CuTrailingSeparator) {}
+CFLAddRecordPlanRequest::CFLAddRecordPlanRequest() : CuKvRequest(OP_recordPlanAdd, 192, 128, CuExactKeys, CuTrailingSeparator) {}
 
 void CFLAddRecordPlanRequest::bind(CuFieldSet& fs)
 {
@@ -21,4 +21,4 @@ void CFLAddRecordPlanRequest::bind(CuFieldSet& fs)
     fs.add("begintime", begintime);
 }
 
-CFLAddRecordPlanResponse::CFLAddRecordPlanResponse() : CuEmptyAnswer(105, true) {}
+CFLAddRecordPlanResponse::CFLAddRecordPlanResponse() : CuEmptyAnswer(OP_recordPlanAdd, true) {}

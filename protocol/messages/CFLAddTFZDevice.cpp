@@ -21,7 +21,7 @@ struct List {
 
 CFLAddTFZDeviceRequset::CFLAddTFZDeviceRequset()
 {
-    setOperation(204);
+    setOperation(OP_funAddTfzDevice);
     setMethodCode(HTTP_METHOD_POST);
 }
 
@@ -174,7 +174,7 @@ int CFLAddTFZDeviceRequset::decode(const char* text, int length)
     return rc;
 }
 
-CFLAddTFZDeviceResponse::CFLAddTFZDeviceResponse() : CuXmlResponse(204) {}
+CFLAddTFZDeviceResponse::CFLAddTFZDeviceResponse() : CuXmlResponse(OP_funAddTfzDevice) {}
 
 void CFLAddTFZDeviceResponse::bind(CuFieldSet& fs)
 {

@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLAlarm.h"
 
-CFLAlarmRequest::CFLAlarmRequest() : CuKvRequest(68, 4224, 4224) {}
+CFLAlarmRequest::CFLAlarmRequest() : CuKvRequest(OP_internalAlarm, 4224, 4224) {}
 
 void CFLAlarmRequest::bind(CuFieldSet& fs)
 {
@@ -14,4 +14,4 @@ void CFLAlarmRequest::bind(CuFieldSet& fs)
     fs.add("message", message);
 }
 
-CFLAlarmResponse::CFLAlarmResponse() : CuEmptyAnswer(68, true) {}
+CFLAlarmResponse::CFLAlarmResponse() : CuEmptyAnswer(OP_internalAlarm, true) {}

@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLCUCarInfo.h"
 
-CFLCUCarInfoRequest::CFLCUCarInfoRequest() : CuKvRequest(200, 192, 128) {}
+CFLCUCarInfoRequest::CFLCUCarInfoRequest() : CuKvRequest(OP_cuStartCarInfo, 192, 128) {}
 
 void CFLCUCarInfoRequest::bind(CuFieldSet& fs)
 {
@@ -10,7 +10,7 @@ void CFLCUCarInfoRequest::bind(CuFieldSet& fs)
     fs.add("msg1", msg1, CuOmitEmpty);
 }
 
-CFLCUCarInfoResponse::CFLCUCarInfoResponse() : CuXmlResponse(200) {}
+CFLCUCarInfoResponse::CFLCUCarInfoResponse() : CuXmlResponse(OP_cuStartCarInfo) {}
 
 void CFLCUCarInfoResponse::bind(CuFieldSet& fs)
 {

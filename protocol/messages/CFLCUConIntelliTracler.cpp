@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLCUConIntelliTracler.h"
 
-CFLCUConIntelliTraclerRequest::CFLCUConIntelliTraclerRequest() : CuKvRequest(176, 4224, 4224) {}
+CFLCUConIntelliTraclerRequest::CFLCUConIntelliTraclerRequest() : CuKvRequest(OP_cuTracker, 4224, 4224) {}
 
 void CFLCUConIntelliTraclerRequest::bind(CuFieldSet& fs)
 {
@@ -13,4 +13,4 @@ void CFLCUConIntelliTraclerRequest::bind(CuFieldSet& fs)
     fs.add("bottom", bottom);
 }
 
-CFLCUConIntelliTraclerResponse::CFLCUConIntelliTraclerResponse() : CuEmptyAnswer(176, true) {}
+CFLCUConIntelliTraclerResponse::CFLCUConIntelliTraclerResponse() : CuEmptyAnswer(OP_cuTracker, true) {}

@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLCUDpAlarm.h"
 
-CFLCUDpAlarmRequest::CFLCUDpAlarmRequest() : CuKvRequest(202, 4224, 4224) {}
+CFLCUDpAlarmRequest::CFLCUDpAlarmRequest() : CuKvRequest(OP_cuDpAlarm, 4224, 4224) {}
 
 int CFLCUDpAlarmRequest::decode(const char* text, int length)
 {
@@ -53,4 +53,4 @@ void CFLCUDpAlarmRequest::bind(CuFieldSet& fs)
     fs.add("_nRtPlate3", _nRtPlate3);
 }
 
-CFLCUDpAlarmResponse::CFLCUDpAlarmResponse() : CuEmptyAnswer(202, true) {}
+CFLCUDpAlarmResponse::CFLCUDpAlarmResponse() : CuEmptyAnswer(OP_cuDpAlarm, true) {}

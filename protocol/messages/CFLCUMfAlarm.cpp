@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLCUMfAlarm.h"
 
-CFLCUMfAlarmRequest::CFLCUMfAlarmRequest() : CuKvRequest(218, 4224, 4224) {}
+CFLCUMfAlarmRequest::CFLCUMfAlarmRequest() : CuKvRequest(OP_cuMfAlarm, 4224, 4224) {}
 
 void CFLCUMfAlarmRequest::bind(CuFieldSet& fs)
 {
@@ -17,4 +17,4 @@ void CFLCUMfAlarmRequest::bind(CuFieldSet& fs)
     fs.add("message", message);
 }
 
-CFLCUMfAlarmResponse::CFLCUMfAlarmResponse() : CuEmptyAnswer(218, true) {}
+CFLCUMfAlarmResponse::CFLCUMfAlarmResponse() : CuEmptyAnswer(OP_cuMfAlarm, true) {}

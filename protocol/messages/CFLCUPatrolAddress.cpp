@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLCUPatrolAddress.h"
 
-CFLCUPatrolAddressRequest::CFLCUPatrolAddressRequest() : CuKvRequest(2031, 192, 1024) {}
+CFLCUPatrolAddressRequest::CFLCUPatrolAddressRequest() : CuKvRequest(OP_cuPatrolAddress, 192, 1024) {}
 
 void CFLCUPatrolAddressRequest::bind(CuFieldSet& fs)
 {
@@ -13,4 +13,4 @@ void CFLCUPatrolAddressRequest::bind(CuFieldSet& fs)
     fs.add("opttype", opttype);
 }
 
-CFLCUPatrolAddressResponse::CFLCUPatrolAddressResponse() : CuNoBodyResponse(2031) {}
+CFLCUPatrolAddressResponse::CFLCUPatrolAddressResponse() : CuNoBodyResponse(OP_cuPatrolAddress) {}

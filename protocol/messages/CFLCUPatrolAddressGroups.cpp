@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLCUPatrolAddressGroups.h"
 
-CFLCUPatrolAddressGroupsRequest::CFLCUPatrolAddressGroupsRequest() : CuKvRequest(2034, 192, 1024) {}
+CFLCUPatrolAddressGroupsRequest::CFLCUPatrolAddressGroupsRequest() : CuKvRequest(OP_cuPatrolAddressGroups, 192, 1024) {}
 
 void CFLCUPatrolAddressGroupsRequest::bind(CuFieldSet& fs)
 {
@@ -12,4 +12,4 @@ void CFLCUPatrolAddressGroupsRequest::bind(CuFieldSet& fs)
     fs.add("opttype", opttype);
 }
 
-CFLCUPatrolAddressGroupsResponse::CFLCUPatrolAddressGroupsResponse() : CuNoBodyResponse(2034) {}
+CFLCUPatrolAddressGroupsResponse::CFLCUPatrolAddressGroupsResponse() : CuNoBodyResponse(OP_cuPatrolAddressGroups) {}

@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLCUPatrolCallRecord.h"
 
-CFLCUPatrolCallRecordRequest::CFLCUPatrolCallRecordRequest() : CuKvRequest(2039, 192, 1024) {}
+CFLCUPatrolCallRecordRequest::CFLCUPatrolCallRecordRequest() : CuKvRequest(OP_cuPatrolCallRecord, 192, 1024) {}
 
 void CFLCUPatrolCallRecordRequest::bind(CuFieldSet& fs)
 {
@@ -16,4 +16,4 @@ void CFLCUPatrolCallRecordRequest::bind(CuFieldSet& fs)
     fs.add("opttype", opttype);
 }
 
-CFLCUPatrolCallRecordResponse::CFLCUPatrolCallRecordResponse() : CuNoBodyResponse(2039) {}
+CFLCUPatrolCallRecordResponse::CFLCUPatrolCallRecordResponse() : CuNoBodyResponse(OP_cuPatrolCallRecord) {}

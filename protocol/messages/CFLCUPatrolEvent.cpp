@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLCUPatrolEvent.h"
 
-CFLCUPatrolEventRequest::CFLCUPatrolEventRequest() : CuKvRequest(2032, 192, 1024) {}
+CFLCUPatrolEventRequest::CFLCUPatrolEventRequest() : CuKvRequest(OP_cuPatrolEvent, 192, 1024) {}
 
 void CFLCUPatrolEventRequest::bind(CuFieldSet& fs)
 {
@@ -11,4 +11,4 @@ void CFLCUPatrolEventRequest::bind(CuFieldSet& fs)
     fs.add("opttype", opttype);
 }
 
-CFLCUPatrolEventResponse::CFLCUPatrolEventResponse() : CuNoBodyResponse(2032) {}
+CFLCUPatrolEventResponse::CFLCUPatrolEventResponse() : CuNoBodyResponse(OP_cuPatrolEvent) {}

@@ -4,7 +4,7 @@
 
 #include "protocol/messages/CuTailPairs.h"
 
-CFLCUPatrolLineRequest::CFLCUPatrolLineRequest() : CuDataRequest(2038) {}
+CFLCUPatrolLineRequest::CFLCUPatrolLineRequest() : CuDataRequest(OP_cuPatrolLine) {}
 
 void CFLCUPatrolLineRequest::bind(CuFieldSet& fs)
 {
@@ -40,4 +40,4 @@ int CFLCUPatrolLineRequest::parseBody(const char* text, uint32_t length)
     return 0;
 }
 
-CFLCUPatrolLineResponse::CFLCUPatrolLineResponse() : CuNoBodyResponse(2038) {}
+CFLCUPatrolLineResponse::CFLCUPatrolLineResponse() : CuNoBodyResponse(OP_cuPatrolLine) {}

@@ -4,7 +4,7 @@
 
 #include "protocol/messages/CuTailPairs.h"
 
-CFLCUPatrolLinePlanRequest::CFLCUPatrolLinePlanRequest() : CuDataRequest(2036) {}
+CFLCUPatrolLinePlanRequest::CFLCUPatrolLinePlanRequest() : CuDataRequest(OP_cuPatrolLinePlan) {}
 
 void CFLCUPatrolLinePlanRequest::bind(CuFieldSet& fs)
 {
@@ -41,4 +41,4 @@ int CFLCUPatrolLinePlanRequest::parseBody(const char* text, uint32_t length)
     return 0;
 }
 
-CFLCUPatrolLinePlanResponse::CFLCUPatrolLinePlanResponse() : CuNoBodyResponse(2036) {}
+CFLCUPatrolLinePlanResponse::CFLCUPatrolLinePlanResponse() : CuNoBodyResponse(OP_cuPatrolLinePlan) {}

@@ -4,7 +4,7 @@
 
 #include "protocol/messages/CuTailPairs.h"
 
-CFLCUPatrolMapGroupsRequest::CFLCUPatrolMapGroupsRequest() : CuDataRequest(2035) {}
+CFLCUPatrolMapGroupsRequest::CFLCUPatrolMapGroupsRequest() : CuDataRequest(OP_cuPatrolMapGroups) {}
 
 void CFLCUPatrolMapGroupsRequest::bind(CuFieldSet& fs)
 {
@@ -42,4 +42,4 @@ int CFLCUPatrolMapGroupsRequest::parseBody(const char* text, uint32_t length)
     return 0;
 }
 
-CFLCUPatrolMapGroupsResponse::CFLCUPatrolMapGroupsResponse() : CuNoBodyResponse(2035) {}
+CFLCUPatrolMapGroupsResponse::CFLCUPatrolMapGroupsResponse() : CuNoBodyResponse(OP_cuPatrolMapGroups) {}

@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLCUPatrolPerson.h"
 
-CFLCUPatrolPersonRequest::CFLCUPatrolPersonRequest() : CuKvRequest(2030, 192, 1024) {}
+CFLCUPatrolPersonRequest::CFLCUPatrolPersonRequest() : CuKvRequest(OP_cuPatrolPerson, 192, 1024) {}
 
 void CFLCUPatrolPersonRequest::bind(CuFieldSet& fs)
 {
@@ -14,4 +14,4 @@ void CFLCUPatrolPersonRequest::bind(CuFieldSet& fs)
     fs.add("opttype", opttype);
 }
 
-CFLCUPatrolPersonResponse::CFLCUPatrolPersonResponse() : CuNoBodyResponse(2030) {}
+CFLCUPatrolPersonResponse::CFLCUPatrolPersonResponse() : CuNoBodyResponse(OP_cuPatrolPerson) {}

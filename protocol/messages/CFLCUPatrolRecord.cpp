@@ -4,7 +4,7 @@
 
 #include "protocol/messages/CuTailPairs.h"
 
-CFLCUPatrolRecordRequest::CFLCUPatrolRecordRequest() : CuDataRequest(2037) {}
+CFLCUPatrolRecordRequest::CFLCUPatrolRecordRequest() : CuDataRequest(OP_cuPatrolRecord) {}
 
 void CFLCUPatrolRecordRequest::bind(CuFieldSet& fs)
 {
@@ -44,4 +44,4 @@ int CFLCUPatrolRecordRequest::parseBody(const char* text, uint32_t length)
     return 0;
 }
 
-CFLCUPatrolRecordResponse::CFLCUPatrolRecordResponse() : CuNoBodyResponse(2037) {}
+CFLCUPatrolRecordResponse::CFLCUPatrolRecordResponse() : CuNoBodyResponse(OP_cuPatrolRecord) {}

@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLCUPatrolStick.h"
 
-CFLCUPatrolStickRequest::CFLCUPatrolStickRequest() : CuKvRequest(2033, 192, 1024) {}
+CFLCUPatrolStickRequest::CFLCUPatrolStickRequest() : CuKvRequest(OP_cuPatrolStick, 192, 1024) {}
 
 void CFLCUPatrolStickRequest::bind(CuFieldSet& fs)
 {
@@ -12,4 +12,4 @@ void CFLCUPatrolStickRequest::bind(CuFieldSet& fs)
     fs.add("opttype", opttype);
 }
 
-CFLCUPatrolStickResponse::CFLCUPatrolStickResponse() : CuNoBodyResponse(2033) {}
+CFLCUPatrolStickResponse::CFLCUPatrolStickResponse() : CuNoBodyResponse(OP_cuPatrolStick) {}

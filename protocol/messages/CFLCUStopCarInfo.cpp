@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLCUStopCarInfo.h"
 
-CFLCUStopCarInfoRequest::CFLCUStopCarInfoRequest() : CuKvRequest(201, 128, 128) {}
+CFLCUStopCarInfoRequest::CFLCUStopCarInfoRequest() : CuKvRequest(OP_cuStopCarInfo, 128, 128) {}
 
 void CFLCUStopCarInfoRequest::bind(CuFieldSet& fs)
 {
@@ -8,4 +8,4 @@ void CFLCUStopCarInfoRequest::bind(CuFieldSet& fs)
     bindUseless(fs);
 }
 
-CFLCUStopCarInfoResponse::CFLCUStopCarInfoResponse() : CuEmptyAnswer(201, true) {}
+CFLCUStopCarInfoResponse::CFLCUStopCarInfoResponse() : CuEmptyAnswer(OP_cuStopCarInfo, true) {}

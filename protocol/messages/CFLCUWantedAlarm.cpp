@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLCUWantedAlarm.h"
 
-CFLCUWantedAlarmRequest::CFLCUWantedAlarmRequest() : CuKvRequest(203, 4224, 4224) {}
+CFLCUWantedAlarmRequest::CFLCUWantedAlarmRequest() : CuKvRequest(OP_cuWantedAlarm, 4224, 4224) {}
 
 int CFLCUWantedAlarmRequest::decode(const char* text, int length)
 {
@@ -67,4 +67,4 @@ void CFLCUWantedAlarmRequest::bind(CuFieldSet& fs)
     fs.add("message", message);
 }
 
-CFLCUWantedAlarmResponse::CFLCUWantedAlarmResponse() : CuEmptyAnswer(203, true) {}
+CFLCUWantedAlarmResponse::CFLCUWantedAlarmResponse() : CuEmptyAnswer(OP_cuWantedAlarm, true) {}

@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLCancelGrant.h"
 
-CFLCancelGrantRequest::CFLCancelGrantRequest() : CuKvRequest(60, 128, 128) {}
+CFLCancelGrantRequest::CFLCancelGrantRequest() : CuKvRequest(OP_dmsCancelGrant, 128, 128) {}
 
 void CFLCancelGrantRequest::bind(CuFieldSet& fs)
 {
@@ -9,4 +9,4 @@ void CFLCancelGrantRequest::bind(CuFieldSet& fs)
     fs.add("cameraid", cameraid);
 }
 
-CFLCancelGrantResponse::CFLCancelGrantResponse() : CuEmptyAnswer(60, true) {}
+CFLCancelGrantResponse::CFLCancelGrantResponse() : CuEmptyAnswer(OP_dmsCancelGrant, true) {}

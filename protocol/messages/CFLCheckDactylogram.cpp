@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLCheckDactylogram.h"
 
-CFLCheckDactylogramRequest::CFLCheckDactylogramRequest() : CuKvRequest(2001, 384, 4224) {}
+CFLCheckDactylogramRequest::CFLCheckDactylogramRequest() : CuKvRequest(OP_CheckDactylogram, 384, 4224) {}
 
 void CFLCheckDactylogramRequest::bind(CuFieldSet& fs)
 {
@@ -8,7 +8,7 @@ void CFLCheckDactylogramRequest::bind(CuFieldSet& fs)
     fs.add("str", str);
 }
 
-CFLCheckDactylogramResponse::CFLCheckDactylogramResponse() : CuXmlResponse(2001, CuShortWait) {}
+CFLCheckDactylogramResponse::CFLCheckDactylogramResponse() : CuXmlResponse(OP_CheckDactylogram, CuShortWait) {}
 
 void CFLCheckDactylogramResponse::bind(CuFieldSet& fs)
 {

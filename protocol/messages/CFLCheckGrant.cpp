@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLCheckGrant.h"
 
-CFLCheckGrantRequest::CFLCheckGrantRequest() : CuKvRequest(175, 256, 256) {}
+CFLCheckGrantRequest::CFLCheckGrantRequest() : CuKvRequest(OP_checkGrant, 256, 256) {}
 
 void CFLCheckGrantRequest::bind(CuFieldSet& fs)
 {
@@ -8,7 +8,7 @@ void CFLCheckGrantRequest::bind(CuFieldSet& fs)
     fs.add("session", session);
 }
 
-CFLCheckGrantResponse::CFLCheckGrantResponse() : CuXmlResponse(175) {}
+CFLCheckGrantResponse::CFLCheckGrantResponse() : CuXmlResponse(OP_checkGrant) {}
 
 void CFLCheckGrantResponse::bind(CuFieldSet& fs)
 {

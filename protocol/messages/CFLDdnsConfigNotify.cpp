@@ -4,7 +4,7 @@
 
 CFLDdnsConfigNotifyRequest::CFLDdnsConfigNotifyRequest()
 {
-    setOperation(93);
+    setOperation(OP_dnsNotify);
     setMethodCode(HTTP_METHOD_POST);
 }
 
@@ -28,4 +28,4 @@ int CFLDdnsConfigNotifyRequest::decode(const char* text, int length)
     return rc;
 }
 
-CFLDdnsConfigNotifyResponse::CFLDdnsConfigNotifyResponse() : CuEmptyAnswer(93, true) {}
+CFLDdnsConfigNotifyResponse::CFLDdnsConfigNotifyResponse() : CuEmptyAnswer(OP_dnsNotify, true) {}

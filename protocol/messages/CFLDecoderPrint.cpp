@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLDecoderPrint.h"
 
-CFLDecoderPrintRequest::CFLDecoderPrintRequest() : CuKvRequest(150, 128, 128) {}
+CFLDecoderPrintRequest::CFLDecoderPrintRequest() : CuKvRequest(OP_funDecoderPrint, 128, 128) {}
 
 void CFLDecoderPrintRequest::bind(CuFieldSet& fs)
 {
@@ -8,4 +8,4 @@ void CFLDecoderPrintRequest::bind(CuFieldSet& fs)
     fs.add("id", id);
 }
 
-CFLDecoderPrintResponse::CFLDecoderPrintResponse() : CuEmptyAnswer(150, true) {}
+CFLDecoderPrintResponse::CFLDecoderPrintResponse() : CuEmptyAnswer(OP_funDecoderPrint, true) {}

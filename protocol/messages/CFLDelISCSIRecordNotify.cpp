@@ -1,7 +1,7 @@
 #include "protocol/messages/CFLDelISCSIRecordNotify.h"
 
 CFLDelISCSIRecordNotifyRequest::CFLDelISCSIRecordNotifyRequest()
-    : CuKvRequest(336, 256, 256, CuExactKeys, CuTrailingSeparator)
+    : CuKvRequest(OP_deleteIscsiRecord, 256, 256, CuExactKeys, CuTrailingSeparator)
 {
 }
 
@@ -12,4 +12,4 @@ void CFLDelISCSIRecordNotifyRequest::bind(CuFieldSet& fs)
     fs.add("endtime", endtime);
 }
 
-CFLDelISCSIRecordNotifyResponse::CFLDelISCSIRecordNotifyResponse() : CuEmptyAnswer(336, true) {}
+CFLDelISCSIRecordNotifyResponse::CFLDelISCSIRecordNotifyResponse() : CuEmptyAnswer(OP_deleteIscsiRecord, true) {}

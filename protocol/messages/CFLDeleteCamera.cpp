@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLDeleteCamera.h"
 
-CFLDeleteCameraRequest::CFLDeleteCameraRequest() : CuKvRequest(5, 128, 128) {}
+CFLDeleteCameraRequest::CFLDeleteCameraRequest() : CuKvRequest(OP_deleteCamera, 128, 128) {}
 
 void CFLDeleteCameraRequest::bind(CuFieldSet& fs)
 {
@@ -8,4 +8,4 @@ void CFLDeleteCameraRequest::bind(CuFieldSet& fs)
     bindUseless(fs);
 }
 
-CFLDeleteCameraResponse::CFLDeleteCameraResponse() : CuEmptyAnswer(5, false) {}
+CFLDeleteCameraResponse::CFLDeleteCameraResponse() : CuEmptyAnswer(OP_deleteCamera, false) {}

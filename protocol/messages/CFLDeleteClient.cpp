@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLDeleteClient.h"
 
-CFLDeleteClientRequest::CFLDeleteClientRequest() : CuKvRequest(9, 128, 128) {}
+CFLDeleteClientRequest::CFLDeleteClientRequest() : CuKvRequest(OP_deleteClient, 128, 128) {}
 
 void CFLDeleteClientRequest::bind(CuFieldSet& fs)
 {
@@ -8,4 +8,4 @@ void CFLDeleteClientRequest::bind(CuFieldSet& fs)
     bindUseless(fs);
 }
 
-CFLDeleteClientResponse::CFLDeleteClientResponse() : CuEmptyAnswer(9, false) {}
+CFLDeleteClientResponse::CFLDeleteClientResponse() : CuEmptyAnswer(OP_deleteClient, false) {}

@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLDeleteDMSClient.h"
 
-CFLDeleteDMSClientRequest::CFLDeleteDMSClientRequest() : CuKvRequest(58, 128, 128) {}
+CFLDeleteDMSClientRequest::CFLDeleteDMSClientRequest() : CuKvRequest(OP_dmsDeleteClient, 128, 128) {}
 
 void CFLDeleteDMSClientRequest::bind(CuFieldSet& fs)
 {
@@ -8,4 +8,4 @@ void CFLDeleteDMSClientRequest::bind(CuFieldSet& fs)
     fs.add("clientid", clientid);
 }
 
-CFLDeleteDMSClientResponse::CFLDeleteDMSClientResponse() : CuEmptyAnswer(58, true) {}
+CFLDeleteDMSClientResponse::CFLDeleteDMSClientResponse() : CuEmptyAnswer(OP_dmsDeleteClient, true) {}

@@ -1,10 +1,10 @@
 #include "protocol/messages/CFLDeleteDvr.h"
 
-CFLDeleteDvrRequest::CFLDeleteDvrRequest() : CuKvRequest(55, 128, 128) {}
+CFLDeleteDvrRequest::CFLDeleteDvrRequest() : CuKvRequest(OP_deleteDvr, 128, 128) {}
 
 void CFLDeleteDvrRequest::bind(CuFieldSet& fs)
 {
     fs.add("id", id);
 }
 
-CFLDeleteDvrResponse::CFLDeleteDvrResponse() : CuEmptyAnswer(55, false) {}
+CFLDeleteDvrResponse::CFLDeleteDvrResponse() : CuEmptyAnswer(OP_deleteDvr, false) {}

@@ -1,7 +1,7 @@
 #include "protocol/messages/CFLDeletePlanStorage.h"
 
 CFLDeletePlanStorageRequest::CFLDeletePlanStorageRequest()
-    : CuKvRequest(215, 256, 256, CuExactKeys, CuTrailingSeparator)
+    : CuKvRequest(OP_funDeleteStoragePlan, 256, 256, CuExactKeys, CuTrailingSeparator)
 {
 }
 
@@ -12,4 +12,4 @@ void CFLDeletePlanStorageRequest::bind(CuFieldSet& fs)
     fs.add("planId", planId);
 }
 
-CFLDeletePlanStorageResponse::CFLDeletePlanStorageResponse() : CuEmptyAnswer(215, true) {}
+CFLDeletePlanStorageResponse::CFLDeletePlanStorageResponse() : CuEmptyAnswer(OP_funDeleteStoragePlan, true) {}

@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLDeleteRecord.h"
 
-CFLDeleteRecordRequest::CFLDeleteRecordRequest() : CuKvRequest(21, 384, 384) {}
+CFLDeleteRecordRequest::CFLDeleteRecordRequest() : CuKvRequest(OP_deleteRecord, 384, 384) {}
 
 void CFLDeleteRecordRequest::bind(CuFieldSet& fs)
 {
@@ -13,7 +13,7 @@ void CFLDeleteRecordRequest::bind(CuFieldSet& fs)
     bindUseless(fs);
 }
 
-CFLDeleteRecordResponse::CFLDeleteRecordResponse() : CuXmlResponse(21) {}
+CFLDeleteRecordResponse::CFLDeleteRecordResponse() : CuXmlResponse(OP_deleteRecord) {}
 
 void CFLDeleteRecordResponse::bind(CuFieldSet& fs)
 {

@@ -1,10 +1,10 @@
 #include "protocol/messages/CFLDeleteTfzDevice.h"
 
-CFLDeleteTfzDeviceRequest::CFLDeleteTfzDeviceRequest() : CuKvRequest(205, 128, 128) {}
+CFLDeleteTfzDeviceRequest::CFLDeleteTfzDeviceRequest() : CuKvRequest(OP_fundelTfzDevice, 128, 128) {}
 
 void CFLDeleteTfzDeviceRequest::bind(CuFieldSet& fs)
 {
     fs.add("id", id);
 }
 
-CFLDeleteTfzDeviceResponse::CFLDeleteTfzDeviceResponse() : CuEmptyAnswer(205, true) {}
+CFLDeleteTfzDeviceResponse::CFLDeleteTfzDeviceResponse() : CuEmptyAnswer(OP_fundelTfzDevice, true) {}

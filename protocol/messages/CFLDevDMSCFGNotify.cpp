@@ -2,7 +2,7 @@
 
 #include "protocol/XmlCursor.h"
 
-CFLDevDMSCFGNotifyRequest::CFLDevDMSCFGNotifyRequest() : SsListRequest(335) {}
+CFLDevDMSCFGNotifyRequest::CFLDevDMSCFGNotifyRequest() : SsListRequest(OP_notifyDevMdsCfg) {}
 
 int CFLDevDMSCFGNotifyRequest::toXml()
 {
@@ -48,4 +48,4 @@ int CFLDevDMSCFGNotifyRequest::fromXml(const char* text, int length)
     }
 }
 
-CFLDevDMSCFGNotifyResponse::CFLDevDMSCFGNotifyResponse() : CuEmptyAnswer(335, true) {}
+CFLDevDMSCFGNotifyResponse::CFLDevDMSCFGNotifyResponse() : CuEmptyAnswer(OP_notifyDevMdsCfg, true) {}

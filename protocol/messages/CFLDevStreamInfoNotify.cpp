@@ -2,7 +2,7 @@
 
 #include "protocol/XmlCursor.h"
 
-CFLDevStreamInfoNotifyRequest::CFLDevStreamInfoNotifyRequest() : SsListRequest(346, HTTP_CT_OCTET_STREAM) {}
+CFLDevStreamInfoNotifyRequest::CFLDevStreamInfoNotifyRequest() : SsListRequest(OP_devStreamNotify, HTTP_CT_OCTET_STREAM) {}
 
 int CFLDevStreamInfoNotifyRequest::buildBody()
 {
@@ -46,4 +46,4 @@ int CFLDevStreamInfoNotifyRequest::parseBody(const char* text, int length)
     return -1;
 }
 
-CFLDevStreamInfoNotifyResponse::CFLDevStreamInfoNotifyResponse() : CuEmptyAnswer(346, true) {}
+CFLDevStreamInfoNotifyResponse::CFLDevStreamInfoNotifyResponse() : CuEmptyAnswer(OP_devStreamNotify, true) {}

@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLDeviceStatus.h"
 
-CFLDeviceStatusRequest::CFLDeviceStatusRequest() : CuKvRequest(69, 128, 128) {}
+CFLDeviceStatusRequest::CFLDeviceStatusRequest() : CuKvRequest(OP_internalDeviceStatus, 128, 128) {}
 
 void CFLDeviceStatusRequest::bind(CuFieldSet& fs)
 {
@@ -10,4 +10,4 @@ void CFLDeviceStatusRequest::bind(CuFieldSet& fs)
     fs.add("sn", sn);
 }
 
-CFLDeviceStatusResponse::CFLDeviceStatusResponse() : CuEmptyAnswer(69, true) {}
+CFLDeviceStatusResponse::CFLDeviceStatusResponse() : CuEmptyAnswer(OP_internalDeviceStatus, true) {}

@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLDomainPlay.h"
 
-CFLDomainPlayRequest::CFLDomainPlayRequest() : CuKvRequest(110, 2048, 2048) {}
+CFLDomainPlayRequest::CFLDomainPlayRequest() : CuKvRequest(OP_startDomainPlayback, 2048, 2048) {}
 
 void CFLDomainPlayRequest::bind(CuFieldSet& fs)
 {
@@ -11,7 +11,7 @@ void CFLDomainPlayRequest::bind(CuFieldSet& fs)
     fs.add("token", token);
 }
 
-CFLDomainPlayResponse::CFLDomainPlayResponse() : CuXmlResponse(110) {}
+CFLDomainPlayResponse::CFLDomainPlayResponse() : CuXmlResponse(OP_startDomainPlayback) {}
 
 void CFLDomainPlayResponse::bind(CuFieldSet& fs)
 {

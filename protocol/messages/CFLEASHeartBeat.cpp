@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLEASHeartBeat.h"
 
-CFLEASHeartBeatRequest::CFLEASHeartBeatRequest() : CuKvRequest(308, 192, 256) {}
+CFLEASHeartBeatRequest::CFLEASHeartBeatRequest() : CuKvRequest(OP_easHeartbeat, 192, 256) {}
 
 void CFLEASHeartBeatRequest::bind(CuFieldSet& fs)
 {
@@ -9,7 +9,7 @@ void CFLEASHeartBeatRequest::bind(CuFieldSet& fs)
     fs.add("expires", expires);
 }
 
-CFLEASHeartBeatResponse::CFLEASHeartBeatResponse() : CuXmlResponse(308) {}
+CFLEASHeartBeatResponse::CFLEASHeartBeatResponse() : CuXmlResponse(OP_easHeartbeat) {}
 
 void CFLEASHeartBeatResponse::bind(CuFieldSet& fs)
 {

@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLEssInfoNotify.h"
 
-CFLEssInfoNotifyRequest::CFLEssInfoNotifyRequest() : CuKvRequest(339, 256, 256) {}
+CFLEssInfoNotifyRequest::CFLEssInfoNotifyRequest() : CuKvRequest(OP_essInfoNotify, 256, 256) {}
 
 void CFLEssInfoNotifyRequest::bind(CuFieldSet& fs)
 {
@@ -12,4 +12,4 @@ void CFLEssInfoNotifyRequest::bind(CuFieldSet& fs)
     fs.add("password", password);
 }
 
-CFLEssInfoNotifyResponse::CFLEssInfoNotifyResponse() : CuEmptyAnswer(339, true) {}
+CFLEssInfoNotifyResponse::CFLEssInfoNotifyResponse() : CuEmptyAnswer(OP_essInfoNotify, true) {}

@@ -4,7 +4,7 @@
 
 #include "protocol/messages/CuTailPairs.h"
 
-CFLFUNBatchSurveyRequest::CFLFUNBatchSurveyRequest() : CuDataRequest(207) {}
+CFLFUNBatchSurveyRequest::CFLFUNBatchSurveyRequest() : CuDataRequest(OP_funBatchSurvey) {}
 
 int CFLFUNBatchSurveyRequest::encode()
 {
@@ -47,4 +47,4 @@ int CFLFUNBatchSurveyRequest::parseBody(const char* text, int length)
     return 0;
 }
 
-CFLFUNBatchSurveyResponse::CFLFUNBatchSurveyResponse() : CuEmptyAnswer(207, true) {}
+CFLFUNBatchSurveyResponse::CFLFUNBatchSurveyResponse() : CuEmptyAnswer(OP_funBatchSurvey, true) {}

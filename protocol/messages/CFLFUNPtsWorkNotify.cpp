@@ -1,10 +1,10 @@
 #include "protocol/messages/CFLFUNPtsWorkNotify.h"
 
-CFLFUNPtsWorkNotifyRequest::CFLFUNPtsWorkNotifyRequest() : CuKvRequest(206, 4224, 4224, CuExactKeys, CuTrailingSeparator) {}
+CFLFUNPtsWorkNotifyRequest::CFLFUNPtsWorkNotifyRequest() : CuKvRequest(OP_funPtsWorkNotify, 4224, 4224, CuExactKeys, CuTrailingSeparator) {}
 
 void CFLFUNPtsWorkNotifyRequest::bind(CuFieldSet& fs)
 {
     fs.add("workNotify", workNotify);
 }
 
-CFLFUNPtsWorkNotifyResponse::CFLFUNPtsWorkNotifyResponse() : CuEmptyAnswer(206, true) {}
+CFLFUNPtsWorkNotifyResponse::CFLFUNPtsWorkNotifyResponse() : CuEmptyAnswer(OP_funPtsWorkNotify, true) {}

@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLFUNSingleSurAdd.h"
 
-CFLFUNSingleSurAddRequest::CFLFUNSingleSurAddRequest() : CuKvRequest(209, 4224, 256) {}
+CFLFUNSingleSurAddRequest::CFLFUNSingleSurAddRequest() : CuKvRequest(OP_funSingleSurAdd, 4224, 256) {}
 
 void CFLFUNSingleSurAddRequest::bind(CuFieldSet& fs)
 {
@@ -38,4 +38,4 @@ void CFLFUNSingleSurAddRequest::bind(CuFieldSet& fs)
     fs.add("oriUrl", oriUrl);
 }
 
-CFLFUNSingleSurAddResponse::CFLFUNSingleSurAddResponse() : CuEmptyAnswer(209, true) {}
+CFLFUNSingleSurAddResponse::CFLFUNSingleSurAddResponse() : CuEmptyAnswer(OP_funSingleSurAdd, true) {}

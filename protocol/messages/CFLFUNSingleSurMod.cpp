@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLFUNSingleSurMod.h"
 
-CFLFUNSingleSurModRequest::CFLFUNSingleSurModRequest() : CuKvRequest(210, 4224, 5128) {}
+CFLFUNSingleSurModRequest::CFLFUNSingleSurModRequest() : CuKvRequest(OP_funSingleSurMod, 4224, 5128) {}
 
 void CFLFUNSingleSurModRequest::bind(CuFieldSet& fs)
 {
@@ -38,4 +38,4 @@ void CFLFUNSingleSurModRequest::bind(CuFieldSet& fs)
     fs.add("oriUrl", oriUrl);
 }
 
-CFLFUNSingleSurModResponse::CFLFUNSingleSurModResponse() : CuEmptyAnswer(210, true) {}
+CFLFUNSingleSurModResponse::CFLFUNSingleSurModResponse() : CuEmptyAnswer(OP_funSingleSurMod, true) {}

@@ -4,7 +4,7 @@
 
 CFLFUNStartAlarmRecordRequest::CFLFUNStartAlarmRecordRequest()
 {
-    setOperation(172);
+    setOperation(OP_StartAlarmRecord);
     setMethodCode(HTTP_METHOD_POST);
 }
 
@@ -71,4 +71,4 @@ int CFLFUNStartAlarmRecordRequest::readParams(XmlCursor& c)
     return 0;
 }
 
-CFLFUNStartAlarmRecordResponse::CFLFUNStartAlarmRecordResponse() : CuEmptyAnswer(172, true) {}
+CFLFUNStartAlarmRecordResponse::CFLFUNStartAlarmRecordResponse() : CuEmptyAnswer(OP_StartAlarmRecord, true) {}

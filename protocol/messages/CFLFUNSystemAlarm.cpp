@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLFUNSystemAlarm.h"
 
-CFLFUNSystemAlarmRequest::CFLFUNSystemAlarmRequest() : CuKvRequest(144, 4224, 4224) {}
+CFLFUNSystemAlarmRequest::CFLFUNSystemAlarmRequest() : CuKvRequest(OP_funSystemAlarm, 4224, 4224) {}
 
 void CFLFUNSystemAlarmRequest::bind(CuFieldSet& fs)
 {
@@ -15,4 +15,4 @@ void CFLFUNSystemAlarmRequest::bind(CuFieldSet& fs)
     fs.add("message", message);
 }
 
-CFLFUNSystemAlarmResponse::CFLFUNSystemAlarmResponse() : CuEmptyAnswer(144, true) {}
+CFLFUNSystemAlarmResponse::CFLFUNSystemAlarmResponse() : CuEmptyAnswer(OP_funSystemAlarm, true) {}

@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLFunDeletePicInfo.h"
 
-CFLFunDeletePicInfoRequest::CFLFunDeletePicInfoRequest() : CuKvRequest(1024, 4224, 4224) {}
+CFLFunDeletePicInfoRequest::CFLFunDeletePicInfoRequest() : CuKvRequest(OP_funDeletePicInfo, 4224, 4224) {}
 
 void CFLFunDeletePicInfoRequest::bind(CuFieldSet& fs)
 {
@@ -8,4 +8,4 @@ void CFLFunDeletePicInfoRequest::bind(CuFieldSet& fs)
     fs.add("endtime", endtime);
 }
 
-CFLFunDeletePicInfoResponse::CFLFunDeletePicInfoResponse() : CuEmptyAnswer(1024, true) {}
+CFLFunDeletePicInfoResponse::CFLFunDeletePicInfoResponse() : CuEmptyAnswer(OP_funDeletePicInfo, true) {}

@@ -14,7 +14,7 @@ const size_t kPairWidth = 128;
 
 CFLFunRecordFileNotifyRequest::CFLFunRecordFileNotifyRequest()
 {
-    setOperation(111);
+    setOperation(OP_funRecordFileNotify);
     setMethodCode(HTTP_METHOD_POST);
 }
 
@@ -97,7 +97,7 @@ int CFLFunRecordFileNotifyRequest::decode(const char* text, int length)
     return rc;
 }
 
-CFLFunRecordFileNotifyResponse::CFLFunRecordFileNotifyResponse() : CuXmlResponse(111) {}
+CFLFunRecordFileNotifyResponse::CFLFunRecordFileNotifyResponse() : CuXmlResponse(OP_funRecordFileNotify) {}
 
 void CFLFunRecordFileNotifyResponse::bind(CuFieldSet& fs)
 {

@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLFunSavePicInfo.h"
 
-CFLFunSavePicInfoRequest::CFLFunSavePicInfoRequest() : CuKvRequest(1021, 4224, 4224) {}
+CFLFunSavePicInfoRequest::CFLFunSavePicInfoRequest() : CuKvRequest(OP_funPicInfo, 4224, 4224) {}
 
 void CFLFunSavePicInfoRequest::bind(CuFieldSet& fs)
 {
@@ -12,4 +12,4 @@ void CFLFunSavePicInfoRequest::bind(CuFieldSet& fs)
     fs.add("filePath", filePath);
 }
 
-CFLFunSavePicInfoResponse::CFLFunSavePicInfoResponse() : CuEmptyAnswer(1021, true) {}
+CFLFunSavePicInfoResponse::CFLFunSavePicInfoResponse() : CuEmptyAnswer(OP_funPicInfo, true) {}

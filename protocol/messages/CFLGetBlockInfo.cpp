@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLGetBlockInfo.h"
 
-CFLGetBlockInfoRequest::CFLGetBlockInfoRequest() : CuKvRequest(344, 128, 128) {}
+CFLGetBlockInfoRequest::CFLGetBlockInfoRequest() : CuKvRequest(OP_getBlockInfo, 128, 128) {}
 
 void CFLGetBlockInfoRequest::bind(CuFieldSet& fs)
 {
@@ -10,7 +10,7 @@ void CFLGetBlockInfoRequest::bind(CuFieldSet& fs)
     fs.add("diskid", diskid);
 }
 
-CFLGetBlockInfoResponse::CFLGetBlockInfoResponse() : SsListResponse(344) {}
+CFLGetBlockInfoResponse::CFLGetBlockInfoResponse() : SsListResponse(OP_getBlockInfo) {}
 
 int CFLGetBlockInfoResponse::buildBody()
 {

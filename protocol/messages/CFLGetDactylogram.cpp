@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLGetDactylogram.h"
 
-CFLGetDactylogramRequest::CFLGetDactylogramRequest() : CuKvRequest(2000, 384, 4224) {}
+CFLGetDactylogramRequest::CFLGetDactylogramRequest() : CuKvRequest(OP_GetDactylogram, 384, 4224) {}
 
 void CFLGetDactylogramRequest::bind(CuFieldSet& fs)
 {
@@ -8,7 +8,7 @@ void CFLGetDactylogramRequest::bind(CuFieldSet& fs)
     fs.add("did", did);
 }
 
-CFLGetDactylogramResponse::CFLGetDactylogramResponse() : CuXmlResponse(2000, CuShortWait) {}
+CFLGetDactylogramResponse::CFLGetDactylogramResponse() : CuXmlResponse(OP_GetDactylogram, CuShortWait) {}
 
 void CFLGetDactylogramResponse::bind(CuFieldSet& fs)
 {

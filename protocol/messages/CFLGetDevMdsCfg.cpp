@@ -2,9 +2,9 @@
 
 #include "protocol/XmlCursor.h"
 
-CFLGetDevMdsCfgRequest::CFLGetDevMdsCfgRequest() : SsUselessRequest(334) {}
+CFLGetDevMdsCfgRequest::CFLGetDevMdsCfgRequest() : SsUselessRequest(OP_setMdsCfg) {}
 
-CFLGetDevMdsCfgResponse::CFLGetDevMdsCfgResponse() : SsListResponse(334) {}
+CFLGetDevMdsCfgResponse::CFLGetDevMdsCfgResponse() : SsListResponse(OP_setMdsCfg) {}
 
 int CFLGetDevMdsCfgResponse::toXml()
 {

@@ -1,5 +1,5 @@
 #include "protocol/messages/CFLGetDevState.h"
 
-CFLGetDevStateRequest::CFLGetDevStateRequest() : CuSeparateRequest(322), CuCountedData(Copying) {}
+CFLGetDevStateRequest::CFLGetDevStateRequest() : CuSeparateRequest(OP_funGetDevStat), CuCountedData(Copying) {}
 
-CFLGetDevStateResponse::CFLGetDevStateResponse() : CuEmptyAnswer(322, true) {}
+CFLGetDevStateResponse::CFLGetDevStateResponse() : CuEmptyAnswer(OP_funGetDevStat, true) {}

@@ -1,8 +1,8 @@
 #include "protocol/messages/CFLGetDevStreamInfo.h"
 
-CFLGetDevStreamInfoRequest::CFLGetDevStreamInfoRequest() : SsUselessRequest(345) {}
+CFLGetDevStreamInfoRequest::CFLGetDevStreamInfoRequest() : SsUselessRequest(OP_getDevStream) {}
 
-CFLGetDevStreamInfoResponse::CFLGetDevStreamInfoResponse() : SsListResponse(345) {}
+CFLGetDevStreamInfoResponse::CFLGetDevStreamInfoResponse() : SsListResponse(OP_getDevStream) {}
 
 int CFLGetDevStreamInfoResponse::buildBody()
 {

@@ -1,13 +1,13 @@
 #include "protocol/messages/CFLGetDeviceAreaInfos.h"
 
-CFLGetDeviceAreaInfosRequest::CFLGetDeviceAreaInfosRequest() : CuKvRequest(1017, 192, 128) {}
+CFLGetDeviceAreaInfosRequest::CFLGetDeviceAreaInfosRequest() : CuKvRequest(OP_funGetDeviceAreaInfos, 192, 128) {}
 
 void CFLGetDeviceAreaInfosRequest::bind(CuFieldSet& fs)
 {
     fs.add("devid", devid);
 }
 
-CFLGetDeviceAreaInfosResponse::CFLGetDeviceAreaInfosResponse() : CuXmlResponse(1017) {}
+CFLGetDeviceAreaInfosResponse::CFLGetDeviceAreaInfosResponse() : CuXmlResponse(OP_funGetDeviceAreaInfos) {}
 
 void CFLGetDeviceAreaInfosResponse::bind(CuFieldSet& fs)
 {

@@ -1,8 +1,8 @@
 #include "protocol/messages/CFLGetEssInfo.h"
 
-CFLGetEssInfoRequest::CFLGetEssInfoRequest() : SsUselessRequest(338) {}
+CFLGetEssInfoRequest::CFLGetEssInfoRequest() : SsUselessRequest(OP_getEssInfo) {}
 
-CFLGetEssInfoResponse::CFLGetEssInfoResponse() : SsListResponse(338) {}
+CFLGetEssInfoResponse::CFLGetEssInfoResponse() : SsListResponse(OP_getEssInfo) {}
 
 int CFLGetEssInfoResponse::buildBody()
 {

@@ -2,9 +2,9 @@
 
 #include "protocol/XmlCursor.h"
 
-CFLGetIscsiStorePlanRequest::CFLGetIscsiStorePlanRequest() : SsUselessRequest(350) {}
+CFLGetIscsiStorePlanRequest::CFLGetIscsiStorePlanRequest() : SsUselessRequest(OP_getIscsiStorePlan) {}
 
-CFLGetIscsiStorePlanResponse::CFLGetIscsiStorePlanResponse() : SsListResponse(350) {}
+CFLGetIscsiStorePlanResponse::CFLGetIscsiStorePlanResponse() : SsListResponse(OP_getIscsiStorePlan) {}
 
 int CFLGetIscsiStorePlanResponse::toXml()
 {

@@ -1,13 +1,13 @@
 #include "protocol/messages/CFLGetMdsInfo.h"
 
-CFLGetMdsInfoRequest::CFLGetMdsInfoRequest() : CuKvRequest(347, 256, 320) {}
+CFLGetMdsInfoRequest::CFLGetMdsInfoRequest() : CuKvRequest(OP_getMdsInfo, 256, 320) {}
 
 void CFLGetMdsInfoRequest::bind(CuFieldSet& fs)
 {
     fs.add("id", id);
 }
 
-CFLGetMdsInfoResponse::CFLGetMdsInfoResponse() : CuXmlResponse(347) {}
+CFLGetMdsInfoResponse::CFLGetMdsInfoResponse() : CuXmlResponse(OP_getMdsInfo) {}
 
 void CFLGetMdsInfoResponse::bind(CuFieldSet& fs)
 {

@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLGetRecordStatus.h"
 
-CFLGetRecordStatusRequest::CFLGetRecordStatusRequest() : CuKvRequest(158, 2048, 2048) {}
+CFLGetRecordStatusRequest::CFLGetRecordStatusRequest() : CuKvRequest(OP_getRecordStatus, 2048, 2048) {}
 
 int CFLGetRecordStatusRequest::encode()
 {
@@ -32,7 +32,7 @@ void CFLGetRecordStatusRequest::bind(CuFieldSet& fs)
     fs.add("_streamIds", _streamIds);
 }
 
-CFLGetRecordStatusResponse::CFLGetRecordStatusResponse() : CuXmlResponse(158) {}
+CFLGetRecordStatusResponse::CFLGetRecordStatusResponse() : CuXmlResponse(OP_getRecordStatus) {}
 
 void CFLGetRecordStatusResponse::bind(CuFieldSet& fs)
 {

@@ -27,7 +27,7 @@ void readFlags(const std::string& t, uint8_t* flags, size_t n)
 
 } // namespace
 
-CFLGrantClientRequest::CFLGrantClientRequest() : CuKvRequest(61, 5120, 5120) {}
+CFLGrantClientRequest::CFLGrantClientRequest() : CuKvRequest(OP_dmsGrantClient, 5120, 5120) {}
 
 int CFLGrantClientRequest::encode()
 {
@@ -73,7 +73,7 @@ void CFLGrantClientRequest::bind(CuFieldSet& fs)
     fs.add("videoChannel", m_video);
 }
 
-CFLGrantClientResponse::CFLGrantClientResponse() : CuXmlResponse(61) {}
+CFLGrantClientResponse::CFLGrantClientResponse() : CuXmlResponse(OP_dmsGrantClient) {}
 
 void CFLGrantClientResponse::bind(CuFieldSet& fs)
 {

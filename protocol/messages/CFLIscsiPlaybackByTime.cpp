@@ -2,7 +2,7 @@
 
 #include "protocol/XmlCursor.h"
 
-CFLIscsiPlaybackByTimeRequest::CFLIscsiPlaybackByTimeRequest() : CuSeparateRequest(341) {}
+CFLIscsiPlaybackByTimeRequest::CFLIscsiPlaybackByTimeRequest() : CuSeparateRequest(OP_issciTimePlayback) {}
 
 int CFLIscsiPlaybackByTimeRequest::encode()
 {
@@ -82,7 +82,7 @@ int CFLIscsiPlaybackByTimeRequest::parseBody(const char* text, int length)
     }
 }
 
-CFLIscsiPlaybackByTimeResponse::CFLIscsiPlaybackByTimeResponse() : CuXmlResponse(341) {}
+CFLIscsiPlaybackByTimeResponse::CFLIscsiPlaybackByTimeResponse() : CuXmlResponse(OP_issciTimePlayback) {}
 
 void CFLIscsiPlaybackByTimeResponse::bind(CuFieldSet& fs)
 {

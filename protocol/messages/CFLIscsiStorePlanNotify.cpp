@@ -2,7 +2,7 @@
 
 #include "protocol/XmlCursor.h"
 
-CFLIscsiStorePlanNotifyRequest::CFLIscsiStorePlanNotifyRequest() : SsListRequest(351) {}
+CFLIscsiStorePlanNotifyRequest::CFLIscsiStorePlanNotifyRequest() : SsListRequest(OP_iscsiStorePlanNotify) {}
 
 int CFLIscsiStorePlanNotifyRequest::toXml()
 {
@@ -48,4 +48,4 @@ int CFLIscsiStorePlanNotifyRequest::fromXml(const char* text, int length)
     }
 }
 
-CFLIscsiStorePlanNotifyResponse::CFLIscsiStorePlanNotifyResponse() : CuEmptyAnswer(351, true) {}
+CFLIscsiStorePlanNotifyResponse::CFLIscsiStorePlanNotifyResponse() : CuEmptyAnswer(OP_iscsiStorePlanNotify, true) {}

@@ -1,5 +1,5 @@
 #include "protocol/messages/CFLLockRecord.h"
 
-CFLLockRecordRequest::CFLLockRecordRequest() : SsRecordLockRequest(153) {}
+CFLLockRecordRequest::CFLLockRecordRequest() : SsRecordLockRequest(OP_LockRecord) {}
 
-CFLLockRecordResponse::CFLLockRecordResponse() : SsRecordLockResponse(153) {}
+CFLLockRecordResponse::CFLLockRecordResponse() : SsRecordLockResponse(OP_LockRecord) {}

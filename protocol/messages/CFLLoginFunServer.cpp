@@ -1,8 +1,8 @@
 #include "protocol/messages/CFLLoginFunServer.h"
 
-CFLLoginFunServerRequest::CFLLoginFunServerRequest() : CuEmptyRequest(1) {}
+CFLLoginFunServerRequest::CFLLoginFunServerRequest() : CuEmptyRequest(OP_loginSvr) {}
 
-CFLLoginFunServerResponse::CFLLoginFunServerResponse() : CuXmlResponse(1) {}
+CFLLoginFunServerResponse::CFLLoginFunServerResponse() : CuXmlResponse(OP_loginSvr) {}
 
 void CFLLoginFunServerResponse::bind(CuFieldSet& fs)
 {

@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLLoginPts.h"
 
-CFLLoginPtsRequest::CFLLoginPtsRequest() : CuKvRequest(250, 256, 512) {}
+CFLLoginPtsRequest::CFLLoginPtsRequest() : CuKvRequest(OP_funLoginPts, 256, 512) {}
 
 void CFLLoginPtsRequest::bind(CuFieldSet& fs)
 {
@@ -8,7 +8,7 @@ void CFLLoginPtsRequest::bind(CuFieldSet& fs)
     fs.add("password", password);
 }
 
-CFLLoginPtsResponse::CFLLoginPtsResponse() : CuXmlResponse(250) {}
+CFLLoginPtsResponse::CFLLoginPtsResponse() : CuXmlResponse(OP_funLoginPts) {}
 
 void CFLLoginPtsResponse::bind(CuFieldSet& fs)
 {

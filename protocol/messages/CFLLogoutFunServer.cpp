@@ -1,5 +1,5 @@
 #include "protocol/messages/CFLLogoutFunServer.h"
 
-CFLLogoutFunServerRequest::CFLLogoutFunServerRequest() : CuEmptyRequest(2) {}
+CFLLogoutFunServerRequest::CFLLogoutFunServerRequest() : CuEmptyRequest(OP_logoutSvr) {}
 
-CFLLogoutFunServerResponse::CFLLogoutFunServerResponse() : CuEmptyAnswer(2, false) {}
+CFLLogoutFunServerResponse::CFLLogoutFunServerResponse() : CuEmptyAnswer(OP_logoutSvr, false) {}

@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLMatrixClose.h"
 
-CFLMatrixCloseRequest::CFLMatrixCloseRequest() : CuKvRequest(96, 256, 256) {}
+CFLMatrixCloseRequest::CFLMatrixCloseRequest() : CuKvRequest(OP_closeMatrix, 256, 256) {}
 
 void CFLMatrixCloseRequest::bind(CuFieldSet& fs)
 {
@@ -9,4 +9,4 @@ void CFLMatrixCloseRequest::bind(CuFieldSet& fs)
     fs.add("matrixId", matrixId);
 }
 
-CFLMatrixCloseResponse::CFLMatrixCloseResponse() : CuEmptyAnswer(96, true) {}
+CFLMatrixCloseResponse::CFLMatrixCloseResponse() : CuEmptyAnswer(OP_closeMatrix, true) {}

@@ -5,10 +5,10 @@
 
 class CFLMatrixStartRequest : public CFLCUMatrixStartRequest {
 public:
-    CFLMatrixStartRequest() : CFLCUMatrixStartRequest(92) {}
+    CFLMatrixStartRequest() : CFLCUMatrixStartRequest(OP_startMatrix) {}
 };
 
 class CFLMatrixStartResponse : public CFLCUMatrixStartResponse {
 public:
-    CFLMatrixStartResponse() : CFLCUMatrixStartResponse(92) {}
+    CFLMatrixStartResponse() : CFLCUMatrixStartResponse(OP_startMatrix) {}
 };

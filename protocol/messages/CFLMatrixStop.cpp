@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLMatrixStop.h"
 
-CFLMatrixStopRequest::CFLMatrixStopRequest() : CuKvRequest(91, 256, 256) {}
+CFLMatrixStopRequest::CFLMatrixStopRequest() : CuKvRequest(OP_stopMatrix, 256, 256) {}
 
 void CFLMatrixStopRequest::bind(CuFieldSet& fs)
 {
@@ -9,4 +9,4 @@ void CFLMatrixStopRequest::bind(CuFieldSet& fs)
     fs.add("matrixId", matrixId);
 }
 
-CFLMatrixStopResponse::CFLMatrixStopResponse() : CuEmptyAnswer(91, true) {}
+CFLMatrixStopResponse::CFLMatrixStopResponse() : CuEmptyAnswer(OP_stopMatrix, true) {}

@@ -10,7 +10,7 @@ const size_t kPairWidth = 1152;
 
 CFLMessageNotifyRequest::CFLMessageNotifyRequest()
 {
-    setOperation(30);
+    setOperation(OP_msgNotify);
     setMethodCode(HTTP_METHOD_POST);
 }
 
@@ -76,4 +76,4 @@ int CFLMessageNotifyRequest::decode(const char* text, int length)
     return rc;
 }
 
-CFLMessageNotifyResponse::CFLMessageNotifyResponse() : CuEmptyAnswer(30, false) {}
+CFLMessageNotifyResponse::CFLMessageNotifyResponse() : CuEmptyAnswer(OP_msgNotify, false) {}

@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLMessageSubscribe.h"
 
-CFLMessageSubscribeRequest::CFLMessageSubscribeRequest() : CuKvRequest(29, 128, 128) {}
+CFLMessageSubscribeRequest::CFLMessageSubscribeRequest() : CuKvRequest(OP_msgSubscribe, 128, 128) {}
 
 void CFLMessageSubscribeRequest::bind(CuFieldSet& fs)
 {
@@ -10,4 +10,4 @@ void CFLMessageSubscribeRequest::bind(CuFieldSet& fs)
     bindUseless(fs);
 }
 
-CFLMessageSubscribeResponse::CFLMessageSubscribeResponse() : CuEmptyAnswer(29, false) {}
+CFLMessageSubscribeResponse::CFLMessageSubscribeResponse() : CuEmptyAnswer(OP_msgSubscribe, false) {}

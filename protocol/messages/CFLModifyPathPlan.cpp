@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLModifyPathPlan.h"
 
-CFLModifyPathPlanRequest::CFLModifyPathPlanRequest() : CuKvRequest(1006, 4224, 4224) {}
+CFLModifyPathPlanRequest::CFLModifyPathPlanRequest() : CuKvRequest(OP_funModifyPathPlan, 4224, 4224) {}
 
 void CFLModifyPathPlanRequest::bind(CuFieldSet& fs)
 {
@@ -8,4 +8,4 @@ void CFLModifyPathPlanRequest::bind(CuFieldSet& fs)
     fs.add("address", address);
 }
 
-CFLModifyPathPlanResponse::CFLModifyPathPlanResponse() : CuEmptyAnswer(1006, true) {}
+CFLModifyPathPlanResponse::CFLModifyPathPlanResponse() : CuEmptyAnswer(OP_funModifyPathPlan, true) {}

@@ -4,7 +4,7 @@
 
 #include "protocol/messages/CuTailPairs.h"
 
-CFLNotifyAreasRequest::CFLNotifyAreasRequest() : CuDataRequest(1018) {}
+CFLNotifyAreasRequest::CFLNotifyAreasRequest() : CuDataRequest(OP_funAreasNotify) {}
 
 void CFLNotifyAreasRequest::bind(CuFieldSet& fs)
 {
@@ -38,4 +38,4 @@ int CFLNotifyAreasRequest::parseBody(const char* text, int length)
     return 0;
 }
 
-CFLNotifyAreasReponse::CFLNotifyAreasReponse() : CuEmptyAnswer(1018, true) {}
+CFLNotifyAreasReponse::CFLNotifyAreasReponse() : CuEmptyAnswer(OP_funAreasNotify, true) {}

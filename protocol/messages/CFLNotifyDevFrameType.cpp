@@ -1,5 +1,5 @@
 #include "protocol/messages/CFLNotifyDevFrameType.h"
 
-CFLNotifyDevFrameTypeRequest::CFLNotifyDevFrameTypeRequest() : CuSeparateRequest(354) {}
+CFLNotifyDevFrameTypeRequest::CFLNotifyDevFrameTypeRequest() : CuSeparateRequest(OP_funNotifyDevFrameType) {}
 
-CFLotifyDevFrameTypeResponse::CFLotifyDevFrameTypeResponse() : CuEmptyAnswer(354, true) {}
+CFLotifyDevFrameTypeResponse::CFLotifyDevFrameTypeResponse() : CuEmptyAnswer(OP_funNotifyDevFrameType, true) {}

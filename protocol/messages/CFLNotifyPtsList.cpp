@@ -7,7 +7,7 @@
 
 CFLNotifyPtsListRequest::CFLNotifyPtsListRequest()
 {
-    setOperation(251);
+    setOperation(OP_funNotifyPtsList);
     setMethodCode(HTTP_METHOD_POST);
 }
 
@@ -62,7 +62,7 @@ int CFLNotifyPtsListRequest::parseBody(const char* text, uint32_t capacity)
     return 0;
 }
 
-CFLNotifyPtsListResponse::CFLNotifyPtsListResponse() : CuXmlResponse(251) {}
+CFLNotifyPtsListResponse::CFLNotifyPtsListResponse() : CuXmlResponse(OP_funNotifyPtsList) {}
 
 void CFLNotifyPtsListResponse::bind(CuFieldSet& fs)
 {

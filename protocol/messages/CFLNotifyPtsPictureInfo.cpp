@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLNotifyPtsPictureInfo.h"
 
-CFLNotifyPtsPictureInfoRequest::CFLNotifyPtsPictureInfoRequest() : CuKvRequest(252, 1152, 1024) {}
+CFLNotifyPtsPictureInfoRequest::CFLNotifyPtsPictureInfoRequest() : CuKvRequest(OP_funNotifyPtsPictureInfo, 1152, 1024) {}
 
 void CFLNotifyPtsPictureInfoRequest::bind(CuFieldSet& fs)
 {
@@ -40,7 +40,7 @@ void CFLNotifyPtsPictureInfoRequest::bind(CuFieldSet& fs)
     fs.add("iBottom", iBottom);
 }
 
-CFLNotifyPtsPictureInfoResponse::CFLNotifyPtsPictureInfoResponse() : CuXmlResponse(252) {}
+CFLNotifyPtsPictureInfoResponse::CFLNotifyPtsPictureInfoResponse() : CuXmlResponse(OP_funNotifyPtsPictureInfo) {}
 
 void CFLNotifyPtsPictureInfoResponse::bind(CuFieldSet& fs)
 {

@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLPeccancyAlarm.h"
 
-CFLPeccancyAlarmRequest::CFLPeccancyAlarmRequest() : CuKvRequest(1019, 4224, 4224) {}
+CFLPeccancyAlarmRequest::CFLPeccancyAlarmRequest() : CuKvRequest(OP_peccancyAlarm, 4224, 4224) {}
 
 void CFLPeccancyAlarmRequest::bind(CuFieldSet& fs)
 {
@@ -24,4 +24,4 @@ void CFLPeccancyAlarmRequest::bind(CuFieldSet& fs)
     fs.add("AlarmID", AlarmID);
 }
 
-CFLPeccancyAlarmResponse::CFLPeccancyAlarmResponse() : CuEmptyAnswer(1019, true) {}
+CFLPeccancyAlarmResponse::CFLPeccancyAlarmResponse() : CuEmptyAnswer(OP_peccancyAlarm, true) {}

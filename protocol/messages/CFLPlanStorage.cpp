@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLPlanStorage.h"
 
-CFLPlanStorageRequest::CFLPlanStorageRequest() : CuKvRequest(212, 256, 256) {}
+CFLPlanStorageRequest::CFLPlanStorageRequest() : CuKvRequest(OP_funPicStoragePlan, 256, 256) {}
 
 void CFLPlanStorageRequest::bind(CuFieldSet& fs)
 {
@@ -9,4 +9,4 @@ void CFLPlanStorageRequest::bind(CuFieldSet& fs)
     fs.add("bPause", bPause);
 }
 
-CFLPlanStorageResponse::CFLPlanStorageResponse() : CuEmptyAnswer(212, true) {}
+CFLPlanStorageResponse::CFLPlanStorageResponse() : CuEmptyAnswer(OP_funPicStoragePlan, true) {}

@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLPoint.h"
 
-CFLPointRequest::CFLPointRequest() : CuKvRequest(79, 192, 192) {}
+CFLPointRequest::CFLPointRequest() : CuKvRequest(OP_prePoint, 192, 192) {}
 
 void CFLPointRequest::bind(CuFieldSet& fs)
 {
@@ -14,4 +14,4 @@ void CFLPointRequest::bind(CuFieldSet& fs)
     fs.add("endtime", endtime);
 }
 
-CFLPointResponse::CFLPointResponse() : CuEmptyAnswer(79, true) {}
+CFLPointResponse::CFLPointResponse() : CuEmptyAnswer(OP_prePoint, true) {}

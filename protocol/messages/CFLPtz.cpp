@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLPtz.h"
 
-CFLPtzRequest::CFLPtzRequest() : CuKvRequest(70, 128, 128) {}
+CFLPtzRequest::CFLPtzRequest() : CuKvRequest(OP_internalPtz, 128, 128) {}
 
 void CFLPtzRequest::bind(CuFieldSet& fs)
 {
@@ -9,4 +9,4 @@ void CFLPtzRequest::bind(CuFieldSet& fs)
     fs.add("id", id);
 }
 
-CFLPtzResponse::CFLPtzResponse() : CuEmptyAnswer(70, true) {}
+CFLPtzResponse::CFLPtzResponse() : CuEmptyAnswer(OP_internalPtz, true) {}

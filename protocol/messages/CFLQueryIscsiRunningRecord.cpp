@@ -26,7 +26,7 @@ uint32_t number(XmlCursor& c, const char* name)
 
 } // namespace
 
-CFLQueryIscsiRunningRecordRequest::CFLQueryIscsiRunningRecordRequest() : CuKvRequest(343, 256, 256) {}
+CFLQueryIscsiRunningRecordRequest::CFLQueryIscsiRunningRecordRequest() : CuKvRequest(OP_queryIscsiRunningRecord, 256, 256) {}
 
 void CFLQueryIscsiRunningRecordRequest::bind(CuFieldSet& fs)
 {
@@ -37,7 +37,7 @@ void CFLQueryIscsiRunningRecordRequest::bind(CuFieldSet& fs)
 
 CFLQueryIscsiRunningRecordResponse::CFLQueryIscsiRunningRecordResponse()
 {
-    setOperation(343);
+    setOperation(OP_queryIscsiRunningRecord);
     setMethodCode(HTTP_METHOD_POST);
 }
 

@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLQueryRecord.h"
 
-CFLQueryRecordRequest::CFLQueryRecordRequest() : CuKvRequest(72, 192, 1024) {}
+CFLQueryRecordRequest::CFLQueryRecordRequest() : CuKvRequest(OP_queryRecord, 192, 1024) {}
 
 void CFLQueryRecordRequest::bind(CuFieldSet& fs)
 {
@@ -21,4 +21,4 @@ void CFLQueryRecordRequest::bind(CuFieldSet& fs)
     fs.add("flag", flag);
 }
 
-CFLQueryRecordResponse::CFLQueryRecordResponse() : CuSeparateResponse(72) {}
+CFLQueryRecordResponse::CFLQueryRecordResponse() : CuSeparateResponse(OP_queryRecord) {}

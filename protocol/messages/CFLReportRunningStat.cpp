@@ -4,7 +4,7 @@
 
 CFLReportRunningStatRequest::CFLReportRunningStatRequest()
 {
-    setOperation(126);
+    setOperation(OP_funReportRunningStat);
     setMethodCode(HTTP_METHOD_POST);
 }
 
@@ -30,4 +30,4 @@ int CFLReportRunningStatRequest::readParams(XmlCursor& c)
     return 0;
 }
 
-CFLReportRunningStatResponse::CFLReportRunningStatResponse() : CuEmptyAnswer(126, true) {}
+CFLReportRunningStatResponse::CFLReportRunningStatResponse() : CuEmptyAnswer(OP_funReportRunningStat, true) {}

@@ -4,7 +4,7 @@
 
 #include "protocol/messages/CuTailPairs.h"
 
-CFLSaveDomainFileRequest::CFLSaveDomainFileRequest() : CuDataRequest(217) {}
+CFLSaveDomainFileRequest::CFLSaveDomainFileRequest() : CuDataRequest(OP_funSaveDomainFile) {}
 
 int CFLSaveDomainFileRequest::encode()
 {
@@ -50,4 +50,4 @@ int CFLSaveDomainFileRequest::parseBody(const char* text, int length)
     return 0;
 }
 
-CFLSaveDomainFileResponse::CFLSaveDomainFileResponse() : CuEmptyAnswer(217, true) {}
+CFLSaveDomainFileResponse::CFLSaveDomainFileResponse() : CuEmptyAnswer(OP_funSaveDomainFile, true) {}

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-CFLSnapRequest::CFLSnapRequest() : CuKvRequest(102, 192, 1024) {}
+CFLSnapRequest::CFLSnapRequest() : CuKvRequest(OP_startSnap, 192, 1024) {}
 
 void CFLSnapRequest::bind(CuFieldSet& fs)
 {
@@ -13,7 +13,7 @@ void CFLSnapRequest::bind(CuFieldSet& fs)
     fs.add("snapPixel", snapPixel);
 }
 
-CFLSnapResponse::CFLSnapResponse() : CuSeparateResponse(102) {}
+CFLSnapResponse::CFLSnapResponse() : CuSeparateResponse(OP_startSnap) {}
 
 int CFLSnapResponse::packBody()
 {

@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLStartPlayback.h"
 
-CFLStartPlaybackRequest::CFLStartPlaybackRequest() : CuKvRequest(20, 256, 192) {}
+CFLStartPlaybackRequest::CFLStartPlaybackRequest() : CuKvRequest(OP_startPlayback, 256, 192) {}
 
 void CFLStartPlaybackRequest::bind(CuFieldSet& fs)
 {
@@ -16,7 +16,7 @@ void CFLStartPlaybackRequest::bind(CuFieldSet& fs)
     fs.add("playbackMode", playbackMode);
 }
 
-CFLStartPlaybackResponse::CFLStartPlaybackResponse() : CuXmlResponse(20) {}
+CFLStartPlaybackResponse::CFLStartPlaybackResponse() : CuXmlResponse(OP_startPlayback) {}
 
 void CFLStartPlaybackResponse::bind(CuFieldSet& fs)
 {

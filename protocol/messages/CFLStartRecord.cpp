@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLStartRecord.h"
 
-CFLStartRecordRequest::CFLStartRecordRequest() : CuKvRequest(14, 3072, 1152) {}
+CFLStartRecordRequest::CFLStartRecordRequest() : CuKvRequest(OP_startRecord, 3072, 1152) {}
 
 void CFLStartRecordRequest::bind(CuFieldSet& fs)
 {
@@ -26,7 +26,7 @@ void CFLStartRecordRequest::bind(CuFieldSet& fs)
     fs.add("quotaHour", quotaHour);
 }
 
-CFLStartRecordResponse::CFLStartRecordResponse() : CuXmlResponse(14) {}
+CFLStartRecordResponse::CFLStartRecordResponse() : CuXmlResponse(OP_startRecord) {}
 
 void CFLStartRecordResponse::bind(CuFieldSet& fs)
 {

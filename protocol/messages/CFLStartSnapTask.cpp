@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLStartSnapTask.h"
 
-CFLStartSnapTaskRequest::CFLStartSnapTaskRequest() : CuKvRequest(103, 192, 1024) {}
+CFLStartSnapTaskRequest::CFLStartSnapTaskRequest() : CuKvRequest(OP_TaskStartSnap, 192, 1024) {}
 
 void CFLStartSnapTaskRequest::bind(CuFieldSet& fs)
 {
@@ -13,4 +13,4 @@ void CFLStartSnapTaskRequest::bind(CuFieldSet& fs)
     fs.add("snapPixel", snapPixel);
 }
 
-CFLStartSnapTaskResponse::CFLStartSnapTaskResponse() : CuEmptyAnswer(103, true) {}
+CFLStartSnapTaskResponse::CFLStartSnapTaskResponse() : CuEmptyAnswer(OP_TaskStartSnap, true) {}

@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLStartTalk.h"
 
-CFLStartTalkRequest::CFLStartTalkRequest() : CuKvRequest(100, 2112, 2048) {}
+CFLStartTalkRequest::CFLStartTalkRequest() : CuKvRequest(OP_startTalk, 2112, 2048) {}
 
 void CFLStartTalkRequest::bind(CuFieldSet& fs)
 {
@@ -21,7 +21,7 @@ void CFLStartTalkRequest::bind(CuFieldSet& fs)
     fs.add("token", token);
 }
 
-CFLStartTalkResponse::CFLStartTalkResponse() : CuXmlResponse(100) {}
+CFLStartTalkResponse::CFLStartTalkResponse() : CuXmlResponse(OP_startTalk) {}
 
 void CFLStartTalkResponse::bind(CuFieldSet& fs)
 {

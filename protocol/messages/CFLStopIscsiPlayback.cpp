@@ -1,10 +1,10 @@
 #include "protocol/messages/CFLStopIscsiPlayback.h"
 
-CFLStopIscsiPlaybackRequest::CFLStopIscsiPlaybackRequest() : CuKvRequest(349, 128, 128) {}
+CFLStopIscsiPlaybackRequest::CFLStopIscsiPlaybackRequest() : CuKvRequest(OP_stopIscsiPlayback, 128, 128) {}
 
 void CFLStopIscsiPlaybackRequest::bind(CuFieldSet& fs)
 {
     fs.add("session", session);
 }
 
-CFLStopIscsiPlaybackResponse::CFLStopIscsiPlaybackResponse() : CuEmptyAnswer(349, true) {}
+CFLStopIscsiPlaybackResponse::CFLStopIscsiPlaybackResponse() : CuEmptyAnswer(OP_stopIscsiPlayback, true) {}

@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLStopRecord.h"
 
-CFLStopRecordRequest::CFLStopRecordRequest() : CuKvRequest(17, 128, 128) {}
+CFLStopRecordRequest::CFLStopRecordRequest() : CuKvRequest(OP_stopRecord, 128, 128) {}
 
 void CFLStopRecordRequest::bind(CuFieldSet& fs)
 {
@@ -12,4 +12,4 @@ void CFLStopRecordRequest::bind(CuFieldSet& fs)
     fs.add("_endTime", _endTime);
 }
 
-CFLStopRecordResponse::CFLStopRecordResponse() : CuEmptyAnswer(17, false) {}
+CFLStopRecordResponse::CFLStopRecordResponse() : CuEmptyAnswer(OP_stopRecord, false) {}

@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLStopTalk.h"
 
-CFLStopTalkRequest::CFLStopTalkRequest() : CuKvRequest(101, 192, 128) {}
+CFLStopTalkRequest::CFLStopTalkRequest() : CuKvRequest(OP_stopTalk, 192, 128) {}
 
 void CFLStopTalkRequest::bind(CuFieldSet& fs)
 {
@@ -10,7 +10,7 @@ void CFLStopTalkRequest::bind(CuFieldSet& fs)
     fs.add("channelno", channelno);
 }
 
-CFLStopTalkResponse::CFLStopTalkResponse() : CuXmlResponse(101) {}
+CFLStopTalkResponse::CFLStopTalkResponse() : CuXmlResponse(OP_stopTalk) {}
 
 void CFLStopTalkResponse::bind(CuFieldSet& fs)
 {

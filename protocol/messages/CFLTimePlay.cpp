@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLTimePlay.h"
 
-CFLTimePlayRequest::CFLTimePlayRequest() : CuKvRequest(85, 256, 256) {}
+CFLTimePlayRequest::CFLTimePlayRequest() : CuKvRequest(OP_startTimePlayback, 256, 256) {}
 
 void CFLTimePlayRequest::bind(CuFieldSet& fs)
 {
@@ -15,7 +15,7 @@ void CFLTimePlayRequest::bind(CuFieldSet& fs)
     fs.add("remoteChnlIP", remoteChnlIP);
 }
 
-CFLTimePlayResponse::CFLTimePlayResponse() : CuXmlResponse(85) {}
+CFLTimePlayResponse::CFLTimePlayResponse() : CuXmlResponse(OP_startTimePlayback) {}
 
 void CFLTimePlayResponse::bind(CuFieldSet& fs)
 {

@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLTimeSync.h"
 
-CFLTimeSyncRequest::CFLTimeSyncRequest() : CuKvRequest(28, 256, 256) {}
+CFLTimeSyncRequest::CFLTimeSyncRequest() : CuKvRequest(OP_timeSync, 256, 256) {}
 
 void CFLTimeSyncRequest::bind(CuFieldSet& fs)
 {
@@ -14,4 +14,4 @@ void CFLTimeSyncRequest::bind(CuFieldSet& fs)
     bindUseless(fs);
 }
 
-CFLTimeSyncResponse::CFLTimeSyncResponse() : CuEmptyAnswer(28, false) {}
+CFLTimeSyncResponse::CFLTimeSyncResponse() : CuEmptyAnswer(OP_timeSync, false) {}

@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLTimingDvr.h"
 
-CFLTimingDvrRequest::CFLTimingDvrRequest() : CuKvRequest(163, 256, 256) {}
+CFLTimingDvrRequest::CFLTimingDvrRequest() : CuKvRequest(OP_timingDvr, 256, 256) {}
 
 void CFLTimingDvrRequest::bind(CuFieldSet& fs)
 {
@@ -9,7 +9,7 @@ void CFLTimingDvrRequest::bind(CuFieldSet& fs)
     bindUseless(fs);
 }
 
-CFLTimingDvrResponse::CFLTimingDvrResponse() : CuXmlResponse(163) {}
+CFLTimingDvrResponse::CFLTimingDvrResponse() : CuXmlResponse(OP_timingDvr) {}
 
 void CFLTimingDvrResponse::bind(CuFieldSet& fs)
 {

@@ -1,5 +1,5 @@
 #include "protocol/messages/CFLUnLockRecord.h"
 
-CFLUnLockRecordRequest::CFLUnLockRecordRequest() : SsRecordLockRequest(154) {}
+CFLUnLockRecordRequest::CFLUnLockRecordRequest() : SsRecordLockRequest(OP_UnlockRecord) {}
 
-CFLUnLockRecordResponse::CFLUnLockRecordResponse() : SsRecordLockResponse(154) {}
+CFLUnLockRecordResponse::CFLUnLockRecordResponse() : SsRecordLockResponse(OP_UnlockRecord) {}

@@ -2,7 +2,7 @@
 
 CFLUnregisterFromBlsRequest::CFLUnregisterFromBlsRequest()
 {
-    setOperation(39);
+    setOperation(OP_unregister);
     setMethodCode(HTTP_METHOD_POST);
 }
 
@@ -17,7 +17,7 @@ int CFLUnregisterFromBlsRequest::decode(const char* text, int length)
     return decodeChecked(text, length, CFL_CHECK_FULL, -1);
 }
 
-CFLUnregisterFromBlsResponse::CFLUnregisterFromBlsResponse() : CuXmlResponse(39) {}
+CFLUnregisterFromBlsResponse::CFLUnregisterFromBlsResponse() : CuXmlResponse(OP_unregister) {}
 
 void CFLUnregisterFromBlsResponse::bind(CuFieldSet& fs)
 {

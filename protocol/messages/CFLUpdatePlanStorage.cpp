@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLUpdatePlanStorage.h"
 
-CFLUpdatePlanStorageRequest::CFLUpdatePlanStorageRequest() : CuKvRequest(214, 256, 256, CuExactKeys, CuTrailingSeparator) {}
+CFLUpdatePlanStorageRequest::CFLUpdatePlanStorageRequest() : CuKvRequest(OP_funUpdateStoragePlan, 256, 256, CuExactKeys, CuTrailingSeparator) {}
 
 void CFLUpdatePlanStorageRequest::bind(CuFieldSet& fs)
 {
@@ -14,4 +14,4 @@ void CFLUpdatePlanStorageRequest::bind(CuFieldSet& fs)
     fs.add("endtime", endtime);
 }
 
-CFLUpdatePlanStorageResponse::CFLUpdatePlanStorageResponse() : CuEmptyAnswer(214, true) {}
+CFLUpdatePlanStorageResponse::CFLUpdatePlanStorageResponse() : CuEmptyAnswer(OP_funUpdateStoragePlan, true) {}

@@ -1,6 +1,6 @@
 #include "protocol/messages/CFL_FUN_Way.h"
 
-CFL_FUN_WayRequest::CFL_FUN_WayRequest() : CuKvRequest(213, 8320, 8320) {}
+CFL_FUN_WayRequest::CFL_FUN_WayRequest() : CuKvRequest(OP_funConfigWay, 8320, 8320) {}
 
 void CFL_FUN_WayRequest::bind(CuFieldSet& fs)
 {
@@ -9,4 +9,4 @@ void CFL_FUN_WayRequest::bind(CuFieldSet& fs)
     fs.add("way", way);
 }
 
-CFL_FUN_WayResponse::CFL_FUN_WayResponse() : CuEmptyAnswer(213, true) {}
+CFL_FUN_WayResponse::CFL_FUN_WayResponse() : CuEmptyAnswer(OP_funConfigWay, true) {}

@@ -5,7 +5,7 @@
 
 #include "protocol/messages/CuTailPairs.h"
 
-CFL_NotifyPoliceSurveryRequest::CFL_NotifyPoliceSurveryRequest() : CuDataRequest(2122) {}
+CFL_NotifyPoliceSurveryRequest::CFL_NotifyPoliceSurveryRequest() : CuDataRequest(OP_NotifyPoliceSurvery) {}
 
 int CFL_NotifyPoliceSurveryRequest::encode()
 {
@@ -45,4 +45,4 @@ int CFL_NotifyPoliceSurveryRequest::parseBody(const char* text, int length)
     return 0;
 }
 
-CFL_NotifyPoliceSurveryResponse::CFL_NotifyPoliceSurveryResponse() : CuSeparateResponse(2122) {}
+CFL_NotifyPoliceSurveryResponse::CFL_NotifyPoliceSurveryResponse() : CuSeparateResponse(OP_NotifyPoliceSurvery) {}

@@ -1,6 +1,6 @@
 #include "protocol/messages/CPtsRtpToPts.h"
 
-CPtsRtpToPtsReq::CPtsRtpToPtsReq() : CuKvRequest(211, 4224, 128) {}
+CPtsRtpToPtsReq::CPtsRtpToPtsReq() : CuKvRequest(OP_funPtsRtpToPts, 4224, 128) {}
 
 void CPtsRtpToPtsReq::bind(CuFieldSet& fs)
 {
@@ -10,7 +10,7 @@ void CPtsRtpToPtsReq::bind(CuFieldSet& fs)
     fs.add("alias", alias);
 }
 
-CPtsRtpToPtsRes::CPtsRtpToPtsRes() : CuXmlResponse(211) {}
+CPtsRtpToPtsRes::CPtsRtpToPtsRes() : CuXmlResponse(OP_funPtsRtpToPts) {}
 
 void CPtsRtpToPtsRes::bind(CuFieldSet& fs)
 {

@@ -2,74 +2,113 @@
 // traffic devices and surveys, organisation and device cascade, lookups,
 // patrol, and the other operations of the same family.
 #include "protocol/CFLMessageFactory.h"
-#include "protocol/messages/CFLCUCarInfo.h"
-#include "protocol/messages/CFLCUStopCarInfo.h"
-#include "protocol/messages/CFLCUDpAlarm.h"
-#include "protocol/messages/CFLCUWantedAlarm.h"
-#include "protocol/messages/CFLCUMfAlarm.h"
 #include "protocol/messages/CFLAddTFZDevice.h"
+#include "protocol/messages/CFLAllCardInfo.h"
+#include "protocol/messages/CFLAllUserExtInfo.h"
+#include "protocol/messages/CFLCUCarInfo.h"
+#include "protocol/messages/CFLCUDpAlarm.h"
+#include "protocol/messages/CFLCUGetRecordStatusPlus.h"
+#include "protocol/messages/CFLCUMfAlarm.h"
+#include "protocol/messages/CFLCUPatrolAddress.h"
+#include "protocol/messages/CFLCUPatrolAddressGroups.h"
+#include "protocol/messages/CFLCUPatrolCallRecord.h"
+#include "protocol/messages/CFLCUPatrolEvent.h"
+#include "protocol/messages/CFLCUPatrolLine.h"
+#include "protocol/messages/CFLCUPatrolLinePlan.h"
+#include "protocol/messages/CFLCUPatrolMapGroups.h"
+#include "protocol/messages/CFLCUPatrolPerson.h"
+#include "protocol/messages/CFLCUPatrolRecord.h"
+#include "protocol/messages/CFLCUPatrolStick.h"
+#include "protocol/messages/CFLCUStopCarInfo.h"
+#include "protocol/messages/CFLCUUserStat.h"
+#include "protocol/messages/CFLCUWantedAlarm.h"
+#include "protocol/messages/CFLCU_VideoShare.h"
 #include "protocol/messages/CFLDeleteTfzDevice.h"
-#include "protocol/messages/CFLFUNPtsWorkNotify.h"
 #include "protocol/messages/CFLFUNBatchSurvey.h"
-#include "protocol/messages/CFLFUNSurveyComplete.h"
+#include "protocol/messages/CFLFUNPtsWorkNotify.h"
+#include "protocol/messages/CFLFUNRegDevComplete.h"
 #include "protocol/messages/CFLFUNSingleSurAdd.h"
 #include "protocol/messages/CFLFUNSingleSurMod.h"
-#include "protocol/messages/CPtsRtpToPts.h"
-#include "protocol/messages/CFL_FUN_Way.h"
-#include "protocol/messages/CFLFUNRegDevComplete.h"
+#include "protocol/messages/CFLFUNSurveyComplete.h"
+#include "protocol/messages/CFLFunGetRecordStatusPlus.h"
+#include "protocol/messages/CFLOilFieldInfo.h"
+#include "protocol/messages/CFLSafeLogin.h"
 #include "protocol/messages/CFLSaveDomainFile.h"
+#include "protocol/messages/CFLWebAddALLOrganization.h"
+#include "protocol/messages/CFLWebAddAllDevice.h"
+#include "protocol/messages/CFLWebAddAllLinkedDevice.h"
+#include "protocol/messages/CFLWebAddDevice.h"
+#include "protocol/messages/CFLWebAddLinkedDevice.h"
+#include "protocol/messages/CFLWebAddOrganization.h"
+#include "protocol/messages/CFLWebChangeChnOwer.h"
+#include "protocol/messages/CFLWebDeleteDevice.h"
+#include "protocol/messages/CFLWebDeleteLinkedDevice.h"
+#include "protocol/messages/CFLWebDeleteOrganization.h"
+#include "protocol/messages/CFLWebLinkedResource.h"
+#include "protocol/messages/CFLWebModifyDevice.h"
+#include "protocol/messages/CFLWebModifyLinkedDevice.h"
+#include "protocol/messages/CFLWebModifyOrganization.h"
+#include "protocol/messages/CFLWebPatrolMsgUpdate.h"
+#include "protocol/messages/CFL_FUN_Way.h"
 #include "protocol/messages/CFL_NotifyPoliceSurvery.h"
-#include "protocol/messages/CFLCUPatrolPerson.h"
-#include "protocol/messages/CFLCUPatrolAddress.h"
-#include "protocol/messages/CFLCUPatrolEvent.h"
-#include "protocol/messages/CFLCUPatrolStick.h"
-#include "protocol/messages/CFLCUPatrolAddressGroups.h"
-#include "protocol/messages/CFLCUPatrolMapGroups.h"
-#include "protocol/messages/CFLCUPatrolLinePlan.h"
-#include "protocol/messages/CFLCUPatrolRecord.h"
-#include "protocol/messages/CFLCUPatrolLine.h"
-#include "protocol/messages/CFLCUPatrolCallRecord.h"
-
-namespace {
-
-template <class Q, class R>
-void pair(uint32_t code)
-{
-    RegisterMessageFactory(code, &CFLNewRequest<Q>, &CFLNewResponse<R>);
-}
-
-} // namespace
+#include "protocol/messages/CPtsRtpToPts.h"
 
 void RegisterCascadeMessages()
 {
     // Checkpoint vehicles and alarms.
-    pair<CFLCUCarInfoRequest, CFLCUCarInfoResponse>(200);
-    pair<CFLCUStopCarInfoRequest, CFLCUStopCarInfoResponse>(201);
-    pair<CFLCUDpAlarmRequest, CFLCUDpAlarmResponse>(202);
-    pair<CFLCUWantedAlarmRequest, CFLCUWantedAlarmResponse>(203);
-    pair<CFLCUMfAlarmRequest, CFLCUMfAlarmResponse>(218);
+    RegisterMessageClasses<CFLCUCarInfoRequest, CFLCUCarInfoResponse>();
+    RegisterMessageClasses<CFLCUStopCarInfoRequest, CFLCUStopCarInfoResponse>();
+    RegisterMessageClasses<CFLCUDpAlarmRequest, CFLCUDpAlarmResponse>();
+    RegisterMessageClasses<CFLCUWantedAlarmRequest, CFLCUWantedAlarmResponse>();
+    RegisterMessageClasses<CFLCUMfAlarmRequest, CFLCUMfAlarmResponse>();
     // Traffic devices and surveys.
-    pair<CFLAddTFZDeviceRequset, CFLAddTFZDeviceResponse>(204);
-    pair<CFLDeleteTfzDeviceRequest, CFLDeleteTfzDeviceResponse>(205);
-    pair<CFLFUNPtsWorkNotifyRequest, CFLFUNPtsWorkNotifyResponse>(206);
-    pair<CFLFUNBatchSurveyRequest, CFLFUNBatchSurveyResponse>(207);
-    pair<CFLFUNSurveyCompleteRequest, CFLFUNSurveyCompleteResponse>(208);
-    pair<CFLFUNSingleSurAddRequest, CFLFUNSingleSurAddResponse>(209);
-    pair<CFLFUNSingleSurModRequest, CFLFUNSingleSurModResponse>(210);
-    pair<CPtsRtpToPtsReq, CPtsRtpToPtsRes>(211);
-    pair<CFL_FUN_WayRequest, CFL_FUN_WayResponse>(213);
-    pair<CFLFUNRegDevCompleteRequest, CFLFUNRegDevCompleteResponse>(216);
-    pair<CFLSaveDomainFileRequest, CFLSaveDomainFileResponse>(217);
-    pair<CFL_NotifyPoliceSurveryRequest, CFL_NotifyPoliceSurveryResponse>(2122);
+    RegisterMessageClasses<CFLAddTFZDeviceRequset, CFLAddTFZDeviceResponse>();
+    RegisterMessageClasses<CFLDeleteTfzDeviceRequest, CFLDeleteTfzDeviceResponse>();
+    RegisterMessageClasses<CFLFUNPtsWorkNotifyRequest, CFLFUNPtsWorkNotifyResponse>();
+    RegisterMessageClasses<CFLFUNBatchSurveyRequest, CFLFUNBatchSurveyResponse>();
+    RegisterMessageClasses<CFLFUNSurveyCompleteRequest, CFLFUNSurveyCompleteResponse>();
+    RegisterMessageClasses<CFLFUNSingleSurAddRequest, CFLFUNSingleSurAddResponse>();
+    RegisterMessageClasses<CFLFUNSingleSurModRequest, CFLFUNSingleSurModResponse>();
+    RegisterMessageClasses<CPtsRtpToPtsReq, CPtsRtpToPtsRes>();
+    RegisterMessageClasses<CFL_FUN_WayRequest, CFL_FUN_WayResponse>();
+    RegisterMessageClasses<CFLFUNRegDevCompleteRequest, CFLFUNRegDevCompleteResponse>();
+    RegisterMessageClasses<CFLSaveDomainFileRequest, CFLSaveDomainFileResponse>();
+    RegisterMessageClasses<CFL_NotifyPoliceSurveryRequest, CFL_NotifyPoliceSurveryResponse>();
     // Patrol items.
-    pair<CFLCUPatrolPersonRequest, CFLCUPatrolPersonResponse>(2030);
-    pair<CFLCUPatrolAddressRequest, CFLCUPatrolAddressResponse>(2031);
-    pair<CFLCUPatrolEventRequest, CFLCUPatrolEventResponse>(2032);
-    pair<CFLCUPatrolStickRequest, CFLCUPatrolStickResponse>(2033);
-    pair<CFLCUPatrolAddressGroupsRequest, CFLCUPatrolAddressGroupsResponse>(2034);
-    pair<CFLCUPatrolMapGroupsRequest, CFLCUPatrolMapGroupsResponse>(2035);
-    pair<CFLCUPatrolLinePlanRequest, CFLCUPatrolLinePlanResponse>(2036);
-    pair<CFLCUPatrolRecordRequest, CFLCUPatrolRecordResponse>(2037);
-    pair<CFLCUPatrolLineRequest, CFLCUPatrolLineResponse>(2038);
-    pair<CFLCUPatrolCallRecordRequest, CFLCUPatrolCallRecordResponse>(2039);
+    RegisterMessageClasses<CFLCUPatrolPersonRequest, CFLCUPatrolPersonResponse>();
+    RegisterMessageClasses<CFLCUPatrolAddressRequest, CFLCUPatrolAddressResponse>();
+    RegisterMessageClasses<CFLCUPatrolEventRequest, CFLCUPatrolEventResponse>();
+    RegisterMessageClasses<CFLCUPatrolStickRequest, CFLCUPatrolStickResponse>();
+    RegisterMessageClasses<CFLCUPatrolAddressGroupsRequest, CFLCUPatrolAddressGroupsResponse>();
+    RegisterMessageClasses<CFLCUPatrolMapGroupsRequest, CFLCUPatrolMapGroupsResponse>();
+    RegisterMessageClasses<CFLCUPatrolLinePlanRequest, CFLCUPatrolLinePlanResponse>();
+    RegisterMessageClasses<CFLCUPatrolRecordRequest, CFLCUPatrolRecordResponse>();
+    RegisterMessageClasses<CFLCUPatrolLineRequest, CFLCUPatrolLineResponse>();
+    RegisterMessageClasses<CFLCUPatrolCallRecordRequest, CFLCUPatrolCallRecordResponse>();
+    // Cards, users, safe login and record status of camera lists.
+    RegisterMessageClasses<CFLAllCardInfoRequest, CFLAllCardInfoResponse>();
+    RegisterMessageClasses<CFLAllUserExtInfoRequest, CFLAllUserExtInfoResponse>();
+    RegisterMessageClasses<CFLSafeLoginRequest, CFLSafeLoginResponse>();
+    RegisterMessageClasses<CFLCUGetRecordStatusPlusRequest, CFLCUGetRecordStatusPlusResponse>();
+    RegisterMessageClasses<CFLFunGetRecordStatusPlusRequest, CFLFunGetRecordStatusPlusResponse>();
+    // User status, video sharing and oil fields.
+    RegisterMessageClasses<CFLCUUserStatRequest, CFLCUUserStatResponse>();
+    RegisterMessageClasses<CFLCU_VideoShareRequest, CFLCU_VideoShareResponse>();
+    RegisterMessageClasses<CFLOilFieldInfoRequest, CFLOilFieldInfoResponse>();
+    // Web cascade and the patrol refresh.
+    RegisterMessageClasses<CFLWebAddALLOrganizationRequest, CFLWebAddALLOrganizationResponse>();
+    RegisterMessageClasses<CFLWebAddOrganizationRequest, CFLWebAddOrganizationResponse>();
+    RegisterMessageClasses<CFLWebAddAllDeviceRequest, CFLWebAddAllDeviceResponse>();
+    RegisterMessageClasses<CFLWebAddDeviceRequest, CFLWebAddDeviceResponse>();
+    RegisterMessageClasses<CFLWebModifyOrganizationRequest, CFLWebModifyOrganizationResponse>();
+    RegisterMessageClasses<CFLWebDeleteOrganizationRequest, CFLWebDeleteOrganizationResponse>();
+    RegisterMessageClasses<CFLWebModifyDeviceRequest, CFLWebModifyDeviceResponse>();
+    RegisterMessageClasses<CFLWebDeleteDeviceRequest, CFLWebDeleteDeviceResponse>();
+    RegisterMessageClasses<CFLWebChangeChnOwerRequest, CFLWebChangeChnOwerResponse>();
+    RegisterMessageClasses<CFLWebLinkedResourceRequest, CFLWebLinkedResourceResponse>();
+    RegisterMessageClasses<CFLWebAddAllLinkedDeviceRequest, CFLWebAddAllLinkedDeviceResponse>();
+    RegisterMessageClasses<CFLWebAddLinkedDeviceRequest, CFLWebAddLinkedDeviceResponse>();
+    RegisterMessageClasses<CFLWebModifyLinkedDeviceRequest, CFLWebModifyLinkedDeviceResponse>();
+    RegisterMessageClasses<CFLWebDeleteLinkedDeviceRequest, CFLWebDeleteLinkedDeviceResponse>();
+    RegisterMessageClasses<CFLWebPatrolMsgUpdateRequest, CFLWebPatrolMsgUpdateResponse>();
 }

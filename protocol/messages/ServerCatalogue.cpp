@@ -86,113 +86,104 @@
 #include "protocol/messages/CFLUnregisterFromBls.h"
 #include "protocol/messages/CFLGetDactylogram.h"
 
-namespace {
-
-template <class Q, class R>
-void pair(uint32_t code)
-{
-    RegisterMessageFactory(code, &CFLNewRequest<Q>, &CFLNewResponse<R>);
-}
-
-} // namespace
-
 void RegisterServerMessages()
 {
     // DMS clients, grants and tracking.
-    pair<CFLDeleteDMSClientRequest, CFLDeleteDMSClientResponse>(58);
-    pair<CFLAddDMSClientRequest, CFLAddDMSClientResponse>(59);
-    pair<CFLCancelGrantRequest, CFLCancelGrantResponse>(60);
-    pair<CFLGrantClientRequest, CFLGrantClientResponse>(61);
-    pair<CFLCheckGrantRequest, CFLCheckGrantResponse>(175);
-    pair<CFLCUConIntelliTraclerRequest, CFLCUConIntelliTraclerResponse>(176);
+    RegisterMessageClasses<CFLDeleteDMSClientRequest, CFLDeleteDMSClientResponse>();
+    RegisterMessageClasses<CFLAddDMSClientRequest, CFLAddDMSClientResponse>();
+    RegisterMessageClasses<CFLCancelGrantRequest, CFLCancelGrantResponse>();
+    RegisterMessageClasses<CFLGrantClientRequest, CFLGrantClientResponse>();
+    RegisterMessageClasses<CFLCheckGrantRequest, CFLCheckGrantResponse>();
+    RegisterMessageClasses<CFLCUConIntelliTraclerRequest, CFLCUConIntelliTraclerResponse>();
     // MDS configuration and iSCSI store plans.
-    pair<CFLGetDevMdsCfgRequest, CFLGetDevMdsCfgResponse>(334);
-    pair<CFLDevDMSCFGNotifyRequest, CFLDevDMSCFGNotifyResponse>(335);
-    pair<CFLGetIscsiStorePlanRequest, CFLGetIscsiStorePlanResponse>(350);
-    pair<CFLIscsiStorePlanNotifyRequest, CFLIscsiStorePlanNotifyResponse>(351);
+    RegisterMessageClasses<CFLGetDevMdsCfgRequest, CFLGetDevMdsCfgResponse>();
+    RegisterMessageClasses<CFLDevDMSCFGNotifyRequest, CFLDevDMSCFGNotifyResponse>();
+    RegisterMessageClasses<CFLGetIscsiStorePlanRequest, CFLGetIscsiStorePlanResponse>();
+    RegisterMessageClasses<CFLIscsiStorePlanNotifyRequest, CFLIscsiStorePlanNotifyResponse>();
     // PTS, EAS, peccancy alarm, dactylogram.
-    pair<CFLLoginPtsRequest, CFLLoginPtsResponse>(250);
-    pair<CFLNotifyPtsListRequest, CFLNotifyPtsListResponse>(251);
-    pair<CFLNotifyPtsPictureInfoRequest, CFLNotifyPtsPictureInfoResponse>(252);
-    pair<CFLEASHeartBeatRequest, CFLEASHeartBeatResponse>(308);
-    pair<CFLPeccancyAlarmRequest, CFLPeccancyAlarmResponse>(1019);
-    pair<CFLCheckDactylogramRequest, CFLCheckDactylogramResponse>(2001);
+    RegisterMessageClasses<CFLLoginPtsRequest, CFLLoginPtsResponse>();
+    RegisterMessageClasses<CFLNotifyPtsListRequest, CFLNotifyPtsListResponse>();
+    RegisterMessageClasses<CFLNotifyPtsPictureInfoRequest, CFLNotifyPtsPictureInfoResponse>();
+    RegisterMessageClasses<CFLEASHeartBeatRequest, CFLEASHeartBeatResponse>();
+    RegisterMessageClasses<CFLPeccancyAlarmRequest, CFLPeccancyAlarmResponse>();
+    RegisterMessageClasses<CFLCheckDactylogramRequest, CFLCheckDactylogramResponse>();
     // Cameras, clients and devices.
-    pair<CFLAddCameraRequest, CFLAddCameraResponse>(4);
-    pair<CFLDeleteCameraRequest, CFLDeleteCameraResponse>(5);
-    pair<CFLAddClientRequest, CFLAddClientResponse>(8);
-    pair<CFLDeleteClientRequest, CFLDeleteClientResponse>(9);
-    pair<CFLAddDvrRequest, CFLAddDvrResponse>(54);
-    pair<CFLDeleteDvrRequest, CFLDeleteDvrResponse>(55);
-    pair<CFLAddDvrVolumeRequest, CFLAddDvrVolumeResponse>(1008);
+    RegisterMessageClasses<CFLAddCameraRequest, CFLAddCameraResponse>();
+    RegisterMessageClasses<CFLDeleteCameraRequest, CFLDeleteCameraResponse>();
+    RegisterMessageClasses<CFLAddClientRequest, CFLAddClientResponse>();
+    RegisterMessageClasses<CFLDeleteClientRequest, CFLDeleteClientResponse>();
+    RegisterMessageClasses<CFLAddDvrRequest, CFLAddDvrResponse>();
+    RegisterMessageClasses<CFLDeleteDvrRequest, CFLDeleteDvrResponse>();
+    RegisterMessageClasses<CFLAddDvrVolumeRequest, CFLAddDvrVolumeResponse>();
     // Records, storage plans, alarms and notices.
-    pair<CFLDeleteRecordRequest, CFLDeleteRecordResponse>(21);
-    pair<CFLAlarmRequest, CFLAlarmResponse>(68);
-    pair<CFLDdnsConfigNotifyRequest, CFLDdnsConfigNotifyResponse>(93);
-    pair<CFLAddRecordPlanRequest, CFLAddRecordPlanResponse>(105);
-    pair<CFLDecoderPrintRequest, CFLDecoderPrintResponse>(150);
-    pair<CFLDeletePlanStorageRequest, CFLDeletePlanStorageResponse>(215);
-    pair<CFLAddISCSIRecordNotifyRequest, CFLAddISCSIRecordNotifyResponse>(337);
-    pair<CFLFunDeletePicInfoRequest, CFLFunDeletePicInfoResponse>(1024);
+    RegisterMessageClasses<CFLDeleteRecordRequest, CFLDeleteRecordResponse>();
+    RegisterMessageClasses<CFLAlarmRequest, CFLAlarmResponse>();
+    RegisterMessageClasses<CFLDdnsConfigNotifyRequest, CFLDdnsConfigNotifyResponse>();
+    RegisterMessageClasses<CFLAddRecordPlanRequest, CFLAddRecordPlanResponse>();
+    RegisterMessageClasses<CFLDecoderPrintRequest, CFLDecoderPrintResponse>();
+    RegisterMessageClasses<CFLDeletePlanStorageRequest, CFLDeletePlanStorageResponse>();
+    RegisterMessageClasses<CFLAddISCSIRecordNotifyRequest, CFLAddISCSIRecordNotifyResponse>();
+    RegisterMessageClasses<CFLFunDeletePicInfoRequest, CFLFunDeletePicInfoResponse>();
     // Device status and record operations ("heartbeat" is the peer catalogue's).
-    pair<CFLDeviceStatusRequest, CFLDeviceStatusResponse>(69);
-    pair<CFLDomainPlayRequest, CFLDomainPlayResponse>(110);
-    pair<CFLDeviceRecordStatusRequest, CFLDeviceRecordStatusResponse>(112);
-    pair<CFLLockRecordRequest, CFLLockRecordResponse>(153);
-    pair<CFLUnLockRecordRequest, CFLUnLockRecordResponse>(154);
-    pair<CFLGetRecordStatusRequest, CFLGetRecordStatusResponse>(158);
-    pair<CFLGetDevStateRequest, CFLGetDevStateResponse>(322);
-    pair<CFLGetDeviceAreaInfosRequest, CFLGetDeviceAreaInfosResponse>(1017);
+    RegisterMessageClasses<CFLDeviceStatusRequest, CFLDeviceStatusResponse>();
+    RegisterMessageClasses<CFLDomainPlayRequest, CFLDomainPlayResponse>();
+    RegisterMessageClasses<CFLDeviceRecordStatusRequest, CFLDeviceRecordStatusResponse>();
+    RegisterMessageClasses<CFLLockRecordRequest, CFLLockRecordResponse>();
+    RegisterMessageClasses<CFLUnLockRecordRequest, CFLUnLockRecordResponse>();
+    RegisterMessageClasses<CFLGetRecordStatusRequest, CFLGetRecordStatusResponse>();
+    RegisterMessageClasses<CFLGetDevStateRequest, CFLGetDevStateResponse>();
+    RegisterMessageClasses<CFLGetDeviceAreaInfosRequest, CFLGetDeviceAreaInfosResponse>();
     // Storage servers, streams and blocks.
-    pair<CFLDelISCSIRecordNotifyRequest, CFLDelISCSIRecordNotifyResponse>(336);
-    pair<CFLGetEssInfoRequest, CFLGetEssInfoResponse>(338);
-    pair<CFLEssInfoNotifyRequest, CFLEssInfoNotifyResponse>(339);
-    pair<CFLGetBlockInfoRequest, CFLGetBlockInfoResponse>(344);
-    pair<CFLGetDevStreamInfoRequest, CFLGetDevStreamInfoResponse>(345);
-    pair<CFLDevStreamInfoNotifyRequest, CFLDevStreamInfoNotifyResponse>(346);
-    pair<CFLGetMdsInfoRequest, CFLGetMdsInfoResponse>(347);
+    RegisterMessageClasses<CFLDelISCSIRecordNotifyRequest, CFLDelISCSIRecordNotifyResponse>();
+    RegisterMessageClasses<CFLGetEssInfoRequest, CFLGetEssInfoResponse>();
+    RegisterMessageClasses<CFLEssInfoNotifyRequest, CFLEssInfoNotifyResponse>();
+    RegisterMessageClasses<CFLGetBlockInfoRequest, CFLGetBlockInfoResponse>();
+    RegisterMessageClasses<CFLGetDevStreamInfoRequest, CFLGetDevStreamInfoResponse>();
+    RegisterMessageClasses<CFLDevStreamInfoNotifyRequest, CFLDevStreamInfoNotifyResponse>();
+    RegisterMessageClasses<CFLGetMdsInfoRequest, CFLGetMdsInfoResponse>();
     // Server login, subscription, notification, PTZ and preset points.
-    pair<CFLLoginFunServerRequest, CFLLoginFunServerResponse>(1);
-    pair<CFLLogoutFunServerRequest, CFLLogoutFunServerResponse>(2);
-    pair<CFLMessageSubscribeRequest, CFLMessageSubscribeResponse>(29);
-    pair<CFLMessageNotifyRequest, CFLMessageNotifyResponse>(30);
-    pair<CFLPtzRequest, CFLPtzResponse>(70);
-    pair<CFLPointRequest, CFLCUPointResponse>(79);
+    RegisterMessageClasses<CFLLoginFunServerRequest, CFLLoginFunServerResponse>();
+    RegisterMessageClasses<CFLLogoutFunServerRequest, CFLLogoutFunServerResponse>();
+    RegisterMessageClasses<CFLMessageSubscribeRequest, CFLMessageSubscribeResponse>();
+    RegisterMessageClasses<CFLMessageNotifyRequest, CFLMessageNotifyResponse>();
+    RegisterMessageClasses<CFLPtzRequest, CFLPtzResponse>();
+    // The answer class of "prePoint" is the client unit's point answer.
+    RegisterMessageFactory(OP_prePoint, &CFLNewRequest<CFLPointRequest>, &CFLNewResponse<CFLCUPointResponse>);
     // Matrices ("controlMatrix" is the peer catalogue's).
-    pair<CFLMatrixStopRequest, CFLMatrixStopResponse>(91);
-    pair<CFLMatrixStartRequest, CFLMatrixStartResponse>(92);
-    pair<CFLMatrixCloseRequest, CFLMatrixCloseResponse>(96);
+    RegisterMessageClasses<CFLMatrixStopRequest, CFLMatrixStopResponse>();
+    RegisterMessageClasses<CFLMatrixStartRequest, CFLMatrixStartResponse>();
+    RegisterMessageClasses<CFLMatrixCloseRequest, CFLMatrixCloseResponse>();
     // Plans, areas, frame types and record queries.
-    pair<CFLQueryRecordRequest, CFLQueryRecordResponse>(72);
-    pair<CFLPlanStorageRequest, CFLPlanStorageResponse>(212);
-    pair<CFLQueryIscsiRunningRecordRequest, CFLQueryIscsiRunningRecordResponse>(343);
-    pair<CFLNotifyDevFrameTypeRequest, CFLotifyDevFrameTypeResponse>(354);
-    pair<CFLModifyPathPlanRequest, CFLModifyPathPlanResponse>(1006);
-    pair<CFLNotifyAreasRequest, CFLNotifyAreasReponse>(1018);
+    RegisterMessageClasses<CFLQueryRecordRequest, CFLQueryRecordResponse>();
+    RegisterMessageClasses<CFLPlanStorageRequest, CFLPlanStorageResponse>();
+    RegisterMessageClasses<CFLQueryIscsiRunningRecordRequest, CFLQueryIscsiRunningRecordResponse>();
+    RegisterMessageClasses<CFLNotifyDevFrameTypeRequest, CFLotifyDevFrameTypeResponse>();
+    RegisterMessageClasses<CFLModifyPathPlanRequest, CFLModifyPathPlanResponse>();
+    RegisterMessageClasses<CFLNotifyAreasRequest, CFLNotifyAreasReponse>();
     // Recordings, snapshots and alarm recordings.
-    pair<CFLFunRecordFileNotifyRequest, CFLFunRecordFileNotifyResponse>(111);
-    pair<CFLFunSavePicInfoRequest, CFLFunSavePicInfoResponse>(1021);
-    pair<CFLSnapRequest, CFLSnapResponse>(102);
-    pair<CFLFUNStartAlarmRecordRequest, CFLFUNStartAlarmRecordResponse>(172);
-    pair<CFLStartRecordRequest, CFLStartRecordResponse>(14);
-    pair<CFLStartSnapTaskRequest, CFLStartSnapTaskResponse>(103);
+    RegisterMessageClasses<CFLFunRecordFileNotifyRequest, CFLFunRecordFileNotifyResponse>();
+    RegisterMessageClasses<CFLFunSavePicInfoRequest, CFLFunSavePicInfoResponse>();
+    RegisterMessageClasses<CFLSnapRequest, CFLSnapResponse>();
+    RegisterMessageClasses<CFLFUNStartAlarmRecordRequest, CFLFUNStartAlarmRecordResponse>();
+    RegisterMessageClasses<CFLStartRecordRequest, CFLStartRecordResponse>();
+    RegisterMessageClasses<CFLStartSnapTaskRequest, CFLStartSnapTaskResponse>();
     // Unit running state, playback and talk ("register" is the peer catalogue's).
-    pair<CFLStartPlaybackRequest, CFLStartPlaybackResponse>(20);
-    pair<CFLStartTalkRequest, CFLStartTalkResponse>(100);
-    pair<CFLStopIscsiPlaybackRequest, CFLStopIscsiPlaybackResponse>(349);
-    pair<CFLStopPlaybackRequest, CFLStopPlaybackResponse>(71);
-    pair<CFLReportRunningStatRequest, CFLReportRunningStatResponse>(126);
+    RegisterMessageClasses<CFLStartPlaybackRequest, CFLStartPlaybackResponse>();
+    RegisterMessageClasses<CFLStartTalkRequest, CFLStartTalkResponse>();
+    RegisterMessageClasses<CFLStopIscsiPlaybackRequest, CFLStopIscsiPlaybackResponse>();
+    RegisterMessageClasses<CFLStopPlaybackRequest, CFLStopPlaybackResponse>();
+    RegisterMessageClasses<CFLReportRunningStatRequest, CFLReportRunningStatResponse>();
     // Record stops, plans, storage, system alarms and timed playback.
-    pair<CFLStopRecordRequest, CFLStopRecordResponse>(17);
-    pair<CFLStopRecordPlanRequest, CFLStopRecordPlanResponse>(117);
-    pair<CFLStopTalkRequest, CFLStopTalkResponse>(101);
-    pair<CFLFUNSystemAlarmRequest, CFLFUNSystemAlarmResponse>(144);
-    pair<CFLUpdatePlanStorageRequest, CFLUpdatePlanStorageResponse>(214);
-    pair<CFLIscsiPlaybackByTimeRequest, CFLIscsiPlaybackByTimeResponse>(341);
-    pair<CFLTimePlayRequest, CFLTimePlayResponse>(85);
+    RegisterMessageClasses<CFLStopRecordRequest, CFLStopRecordResponse>();
+    RegisterMessageClasses<CFLStopRecordPlanRequest, CFLStopRecordPlanResponse>();
+    RegisterMessageClasses<CFLStopTalkRequest, CFLStopTalkResponse>();
+    RegisterMessageClasses<CFLFUNSystemAlarmRequest, CFLFUNSystemAlarmResponse>();
+    RegisterMessageClasses<CFLUpdatePlanStorageRequest, CFLUpdatePlanStorageResponse>();
+    RegisterMessageClasses<CFLIscsiPlaybackByTimeRequest, CFLIscsiPlaybackByTimeResponse>();
+    RegisterMessageClasses<CFLTimePlayRequest, CFLTimePlayResponse>();
     // Time, deregistration and fingerprints ("syncTime" is the central client's).
-    pair<CFLTimeSyncRequest, CFLTimeSyncResponse>(28);
-    pair<CFLTimingDvrRequest, CFLTimingDvrResponse>(163);
-    pair<CFLUnregisterFromBlsRequest, CFLUnregisterFromBlsResponse>(39);
-    pair<CFLGetDactylogramRequest, CFLGetDactylogramResponse>(2000);
+    RegisterMessageClasses<CFLTimeSyncRequest, CFLTimeSyncResponse>();
+    RegisterMessageClasses<CFLTimingDvrRequest, CFLTimingDvrResponse>();
+    RegisterMessageClasses<CFLUnregisterFromBlsRequest, CFLUnregisterFromBlsResponse>();
+    RegisterMessageClasses<CFLGetDactylogramRequest, CFLGetDactylogramResponse>();
 }
