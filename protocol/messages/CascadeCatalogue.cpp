@@ -52,6 +52,20 @@
 #include "protocol/messages/CFL_FUN_Way.h"
 #include "protocol/messages/CFL_NotifyPoliceSurvery.h"
 #include "protocol/messages/CPtsRtpToPts.h"
+#include "protocol/messages/CFLCUOperationReport.h"
+#include "protocol/messages/CFLCUOrgMessage.h"
+#include "protocol/messages/CFLGetChnRight.h"
+#include "protocol/messages/CFLCUBatchGetStatus.h"
+#include "protocol/messages/CFLFunGetTVWallConfig.h"
+#include "protocol/messages/CFLFunGetServerList.h"
+#include "protocol/messages/CFLAlarmRecordExtend.h"
+#include "protocol/messages/CFLFunGetTVWallTaskInfo.h"
+#include "protocol/messages/CFLRedirect.h"
+#include "protocol/messages/CFLDoorOvertimeRule.h"
+#include "protocol/messages/CFLCUGetMenuRight.h"
+#include "protocol/messages/CFLCUResetDevice.h"
+#include "protocol/messages/CFLCUGetDeviceByChannelID.h"
+#include "protocol/messages/CFLCUGetManuFacByID.h"
 
 void RegisterCascadeMessages()
 {
@@ -111,4 +125,23 @@ void RegisterCascadeMessages()
     RegisterMessageClasses<CFLWebModifyLinkedDeviceRequest, CFLWebModifyLinkedDeviceResponse>();
     RegisterMessageClasses<CFLWebDeleteLinkedDeviceRequest, CFLWebDeleteLinkedDeviceResponse>();
     RegisterMessageClasses<CFLWebPatrolMsgUpdateRequest, CFLWebPatrolMsgUpdateResponse>();
+    // Operation reports and organisation changes.
+    RegisterMessageClasses<CFLCUOperationReportRequest, CFLCUOperationReportResponse>();
+    RegisterMessageClasses<CFLCUOrgMessageRequest, CFLCUOrgMessageResponse>();
+    // Channel rights, batch device status and TV-wall configuration.
+    RegisterMessageClasses<CFLGetChnRightRequest, CFLGetChnRightResponse>();
+    RegisterMessageClasses<CFLCUBatchGetStatusRequest, CFLCUBatchGetStatusResponse>();
+    RegisterMessageClasses<CFLFunGetTVWallConfigRequest, CFLFunGetTVWallConfigResponse>();
+    // Redirect server lists and alarm-record extensions.
+    RegisterMessageClasses<CFLFunGetServerListRequest, CFLFunGetServerListResponse>();
+    RegisterMessageClasses<CFLAlarmRecordExtendRequest, CFLAlarmRecordExtendResponse>();
+    // TV-wall tasks by the central server, redirects, door rules, menu rights and device resets.
+    RegisterMessageClasses<CFLFunGetTVWallTaskInfoRequest, CFLFunGetTVWallTaskInfoResponse>();
+    RegisterMessageClasses<CFLRedirectRequest, CFLRedirectResponse>();
+    RegisterMessageClasses<CFLDoorOvertimeRuleRequest, CFLDoorOvertimeRuleResponse>();
+    RegisterMessageClasses<CFLCUGetMenuRightRequest, CFLCUGetMenuRightResponse>();
+    RegisterMessageClasses<CFLCUResetDeviceRequest, CFLCUResetDeviceResponse>();
+    // Device lookups.
+    RegisterMessageClasses<CFLCUGetDeviceByChannelIDRequest, CFLCUGetDeviceByChannelIDResponse>();
+    RegisterMessageClasses<CFLCUGetManuFacByIDRequest, CFLCUGetManuFacByIDResponse>();
 }
