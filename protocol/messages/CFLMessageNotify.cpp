@@ -54,7 +54,7 @@ int CFLMessageNotifyRequest::decode(const char* text, int length)
     for (;;) {
         const char* amp = (const char*)memchr(p, '&', len);
         if (!amp || amp == p) {
-            // The last piece carries the data when it begins with "data";
+            // The last pair carries the data when it begins with "data";
             // the copy stops at the bytes that arrived and at the field.
             if (len >= 4 && memcmp(p, "data", 4) == 0) {
                 const char* eq = (const char*)memchr(p, '=', len);

@@ -1,5 +1,5 @@
 // Patrol messages: key=value bodies written out by hand, owned data bodies
-// read in pieces, status-only answers, and round trips.
+// read pair by pair, status-only answers, and round trips.
 #include <gtest/gtest.h>
 
 #include <cstring>

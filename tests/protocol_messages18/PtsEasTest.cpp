@@ -143,7 +143,7 @@ TEST(PtsEas, PtsListHeapBody)
     EXPECT_STREQ("size=5&xml=abcde", r.getBody());
     EXPECT_EQ(16u, r.getBodyLength());
 
-    // The value ends at the next '&'; the piece without '=' is skipped.
+    // The value ends at the next '&'; the pair without '=' is skipped.
     CFLNotifyPtsListRequest in;
     ASSERT_EQ(0, in.parseBody("size=3&xml=a&b", 64));
     EXPECT_EQ(3u, in.size);
