@@ -1,0 +1,87 @@
+// Date-times around the daylight-saving switch, with the switch off and on
+// (TOLVA_TEST_DST), in a zone that has daylight saving (TZ=Europe/Berlin).
+#include <gtest/gtest.h>
+
+#include "KitTestEnv.h"
+#include "ui/common/QCommon.h"
+#include "ui/common/QNoDstDateTime.h"
+
+namespace {
+bool SwitchOn()
+{
+    return qEnvironmentVariable("TOLVA_TEST_DST") == QLatin1String("1");
+}
+
+class DstTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        // The switch is read once, on first use, from the current directory.
+        kittest::WriteFile(QStringLiteral("Localcfg.ini"),
+                           SwitchOn() ? QByteArray("[DST]\nenable=1\n") : QByteArray("[DST]\nenable=0\n"));
+    }
+};
+
+// 2024-07-01 12:00:00 UTC, 14:00 summer time in Berlin.
+const uint kSummer = 1719835200u;
+// 2024-01-15 12:00:00 UTC, 13:00 standard time.
+const uint kWinter = 1705320000u;
+// 2024-03-31 01:00:00 UTC: clocks go from 02:00 to 03:00 local.
+const uint kSpring = 1711846800u;
+// 2024-10-27 01:00:00 UTC: clocks go from 03:00 back to 02:00 local.
+const uint kAutumn = 1729990800u;
+
+// The shown wall-clock fields, free of any zone.
+QDateTime Wall(const QNoDstDateTime& t)
+{
+    return QDateTime(t.date(), t.time(), Qt::UTC);
+}
+} // namespace
+
+TEST_F(DstTest, SwitchIsReadFromTheSettings)
+{
+    EXPECT_EQ(Wyn::QCommon::IsDstEnabled(), SwitchOn());
+    EXPECT_EQ(Wyn::QCommon::IsDstTime(kSummer), !SwitchOn());
+    EXPECT_FALSE(Wyn::QCommon::IsDstTime(kWinter));
+}
+
+TEST_F(DstTest, SummerInstantShowsStandardTimeUnlessSwitchedOn)
+{
+    const QNoDstDateTime t = QNoDstDateTime::fromTime_t(kSummer);
+    EXPECT_EQ(t.time(), SwitchOn() ? QTime(14, 0) : QTime(13, 0));
+    EXPECT_EQ(t.toTime_t(), kSummer);
+    EXPECT_EQ(t.toMSecsSinceEpoch(), qint64(kSummer) * 1000);
+    const QNoDstDateTime w = QNoDstDateTime::fromTime_t(kWinter);
+    EXPECT_EQ(w.time(), QTime(13, 0));
+    EXPECT_EQ(w.toTime_t(), kWinter);
+}
+
+TEST_F(DstTest, HoursAcrossTheSwitchesRoundTrip)
+{
+    // Every half hour through both switch nights: the seconds come back, and
+    // with the switch off the shown times run on without a jump. The hour
+    // right after the spring switch is left out: its instants map onto the
+    // hour before it (the value is a plain local time, and the wall-clock
+    // hour 02:00-03:00 does not exist that night).
+    for (uint start : {kSpring, kAutumn}) {
+        QNoDstDateTime previous;
+        for (int step = -6; step <= 6; ++step) {
+            if (start == kSpring && !SwitchOn() && (step == 0 || step == 1)) {
+                previous = QNoDstDateTime();
+                continue;
+            }
+            const uint t = start + step * 1800;
+            const QNoDstDateTime shown = QNoDstDateTime::fromTime_t(t);
+            EXPECT_EQ(shown.toTime_t(), t) << t;
+            if (!SwitchOn() && !previous.isNull()) {
+                EXPECT_EQ(Wall(previous).secsTo(Wall(shown)), 1800) << t;
+            }
+            previous = shown;
+        }
+    }
+    EXPECT_EQ(QNoDstDateTime::fromTime_t(kSpring - 1).time(), QTime(1, 59, 59));
+    // Switch on: the wall clock skips from 02:00 to 03:00; off: standard time runs on.
+    EXPECT_EQ(QNoDstDateTime::fromTime_t(kSpring + 3600).time(), SwitchOn() ? QTime(4, 0) : QTime(3, 0));
+    EXPECT_EQ(QNoDstDateTime::fromTime_t(kAutumn).time(), QTime(2, 0));
+    EXPECT_EQ(QNoDstDateTime::fromTime_t(kAutumn - 1800).time(), SwitchOn() ? QTime(2, 30) : QTime(1, 30));
+}
