@@ -7,9 +7,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
 #include <QTranslator>
 
 #include "qbx/DPrintLog.h"
+#include "ui/common/QMessageBoxEx.h"
 #include "ui/common/QNoDstDateTime.h"
 
 namespace kittest {
@@ -88,6 +93,31 @@ bool UseLanguage(const QString& lang)
     QCoreApplication::installTranslator(t);
     g_translator = t;
     return true;
+}
+
+MessageBoxAnswerer::MessageBoxAnswerer(const QStringList& answers) : m_answers(answers), m_timer(new QTimer)
+{
+    QObject::connect(m_timer, &QTimer::timeout, [this] { Poll(); });
+    m_timer->start(10);
+}
+
+MessageBoxAnswerer::~MessageBoxAnswerer()
+{
+    delete m_timer;
+}
+
+void MessageBoxAnswerer::Poll()
+{
+    auto* box = qobject_cast<QMessageBoxEx*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible() || box->property("kittest.answered").toBool())
+        return;
+    box->setProperty("kittest.answered", true);
+    m_texts.append(box->m_txtMsg->text());
+    const QString answer = m_answers.isEmpty() ? QStringLiteral("close") : m_answers.takeFirst();
+    QPushButton* button = answer == QLatin1String("ok")       ? box->m_btnOk
+                          : answer == QLatin1String("cancel") ? box->m_btnCancel
+                                                              : box->m_btnClose;
+    QTest::mouseClick(button, Qt::LeftButton);
 }
 
 } // namespace kittest

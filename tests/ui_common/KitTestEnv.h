@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
 namespace kittest {
 
@@ -16,5 +17,20 @@ QByteArray ReadFile(const QString& path);
 QString ScreensDir();
 // Installs the kit's translator of "zh" or "en" (removing the one installed before).
 bool UseLanguage(const QString& lang);
+
+// While alive, answers every skinned message box that opens, in turn, with
+// the next button of the list ("ok", "cancel" or "close"), and keeps the texts shown.
+class MessageBoxAnswerer {
+public:
+    explicit MessageBoxAnswerer(const QStringList& answers);
+    ~MessageBoxAnswerer();
+    QStringList Texts() const { return m_texts; }
+
+private:
+    void Poll();
+    QStringList m_answers;
+    QStringList m_texts;
+    class QTimer* m_timer;
+};
 
 } // namespace kittest
