@@ -92,6 +92,8 @@ bool UseLanguage(const QString& lang)
     }
     QCoreApplication::installTranslator(t);
     g_translator = t;
+    // The language change reaches the widgets through posted events.
+    QCoreApplication::processEvents();
     return true;
 }
 
