@@ -150,7 +150,8 @@ void QIvsPicRuleDrawer::SavePicture(const QString& path) const
 void QIvsPicRuleDrawer::SetDescription(bool prefix, const QString& text, IDrawDescription* listener)
 {
     if (prefix)
-        m_strDescription = QStringLiteral("%1:%2").arg(tr("Detect Event"), text);
+        m_strDescription =
+            QStringLiteral("%1:%2").arg(QCoreApplication::translate("QIvsPicRuleDrawer", "Detect Event"), text);
     if (listener)
         listener->OnDrawDescription(m_strDescription);
 }
