@@ -16,6 +16,8 @@ QThumbContainer::QThumbContainer(QWidget* parent, int orientation) : QWidget(par
     resize(574, 339);
     horizontalLayout = new QHBoxLayout(this);
     horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
+    // The area is fixed to the panel less 15 pixels, so the layout keeps no margins of its own.
+    horizontalLayout->setContentsMargins(0, 0, 0, 0);
     m_pScrollArea = new QScrollArea(this);
     m_pScrollArea->setObjectName(QStringLiteral("m_pScrollArea"));
     m_pScrollArea->setFrameShape(QFrame::NoFrame);
