@@ -41,6 +41,9 @@ void SetUpGrid(QTableWidget* t, int columns, int rows, int size)
 {
     t->horizontalHeader()->hide();
     t->verticalHeader()->hide();
+    // Cells narrower than the headers' font-based minimum.
+    t->horizontalHeader()->setMinimumSectionSize(1);
+    t->verticalHeader()->setMinimumSectionSize(1);
     t->setColumnCount(columns);
     t->setRowCount(rows);
     for (int c = 0; c < columns; ++c)
@@ -51,6 +54,8 @@ void SetUpGrid(QTableWidget* t, int columns, int rows, int size)
     t->setFocusPolicy(Qt::NoFocus);
     t->setMouseTracking(true);
     t->setSelectionMode(QAbstractItemView::SingleSelection);
+    t->setTextElideMode(Qt::ElideNone);
+    t->setWordWrap(false);
 }
 } // namespace
 
@@ -87,7 +92,10 @@ QCalendarCtrl::QCalendarCtrl(QWidget* parent) : QWidget(parent)
     QLocalIni ini(QLocalIni::DefaultPath());
     m_nLanguageType = ini.ReadString(QStringLiteral("Language"), QStringLiteral("type"), QStringLiteral("1")).toInt();
     setObjectName(QStringLiteral("QCalendarCtrl"));
-    QCommon::LoadSkin(this, QStringLiteral("QCommonCtrl"));
+    // The skin sheet, when it can be read, stands in place of the form's own;
+    // one sheet is applied, as a second one before the first show did not reach the children.
+    if (!QCommon::LoadSkin(this, QStringLiteral("QCommonCtrl")))
+        setStyleSheet(QLatin1String(kFormSheet));
 }
 
 void QCalendarCtrl::setupUi()
@@ -172,7 +180,6 @@ void QCalendarCtrl::setupUi()
     stkCalType->addWidget(pgYearMon);
     verticalLayout_3->addWidget(stkCalType);
 
-    setStyleSheet(QLatin1String(kFormSheet));
     retranslateUi();
 }
 

@@ -26,10 +26,13 @@ QNotifyDlg::QNotifyDlg(QWidget* parent) : QBmpDialog(parent)
     setAttribute(Qt::WA_MouseTracking);
     m_label->setAttribute(Qt::WA_MouseTracking);
     m_label->setAlignment(Qt::AlignCenter);
-    QString sheet;
-    if (QCommon::ReadFileToString(QStringLiteral("skin/theme/style.qss"), sheet))
-        setStyleSheet(sheet);
-    QCommon::LoadSkin(this, QStringLiteral("QCommonCtrl"));
+    // The module's own sheet replaces the global one; only one is applied, as a
+    // second setStyleSheet before the first show left the children with the first.
+    if (!QCommon::LoadSkin(this, QStringLiteral("QCommonCtrl"))) {
+        QString sheet;
+        if (QCommon::ReadFileToString(QStringLiteral("skin/theme/style.qss"), sheet))
+            setStyleSheet(sheet);
+    }
 }
 
 QNotifyDlg::~QNotifyDlg()
