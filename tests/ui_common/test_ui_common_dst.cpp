@@ -2,7 +2,13 @@
 // (TOLVA_TEST_DST), in a zone that has daylight saving (TZ=Europe/Berlin).
 #include <gtest/gtest.h>
 
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QTest>
+
 #include "KitTestEnv.h"
+#include "ui/common/QCalendarCtrl.h"
+#include "ui/common/QPlaybackProgressBar.h"
 #include "ui/common/QCommon.h"
 #include "ui/common/QNoDstDateTime.h"
 
@@ -84,4 +90,69 @@ TEST_F(DstTest, HoursAcrossTheSwitchesRoundTrip)
     EXPECT_EQ(QNoDstDateTime::fromTime_t(kSpring + 3600).time(), SwitchOn() ? QTime(4, 0) : QTime(3, 0));
     EXPECT_EQ(QNoDstDateTime::fromTime_t(kAutumn).time(), QTime(2, 0));
     EXPECT_EQ(QNoDstDateTime::fromTime_t(kAutumn - 1800).time(), SwitchOn() ? QTime(2, 30) : QTime(1, 30));
+}
+
+namespace {
+QTableWidgetItem* DayCell(Wyn::QCalendarCtrl& cal, int day)
+{
+    for (int i = 0; i < 42; ++i) {
+        QTableWidgetItem* item = cal.m_tabCalendar->item(i / 7, i % 7);
+        if (item && item->text() == QString::number(day))
+            return item;
+    }
+    return nullptr;
+}
+} // namespace
+
+TEST_F(DstTest, PickedDaysAtNoonAroundTheSwitches)
+{
+    struct Case {
+        QDate day;
+        uint off, on; // noon of that day, with the switch off and on
+    } cases[] = {
+        {QDate(2024, 3, 30), kSpring - 14 * 3600, kSpring - 14 * 3600},
+        {QDate(2024, 3, 31), kSpring + 10 * 3600, kSpring + 9 * 3600},
+        {QDate(2024, 10, 26), kAutumn - 14 * 3600, kAutumn - 15 * 3600},
+        {QDate(2024, 10, 27), kAutumn + 10 * 3600, kAutumn + 10 * 3600},
+    };
+    Wyn::QCalendarCtrl cal;
+    cal.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&cal));
+    for (const Case& c : cases) {
+        cal.SetDate(c.day.year(), c.day.month(), 1);
+        QTableWidgetItem* item = DayCell(cal, c.day.day());
+        ASSERT_NE(item, nullptr);
+        const QRect r = cal.m_tabCalendar->visualItemRect(item);
+        QTest::mouseClick(cal.m_tabCalendar->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+        int y = 0, m = 0, d = 0;
+        cal.GetSelectedDate(y, m, d);
+        ASSERT_EQ(QDate(y, m, d), c.day);
+        EXPECT_EQ(QNoDstDateTime(QDate(y, m, d), QTime(12, 0)).toTime_t(), SwitchOn() ? c.on : c.off)
+            << c.day.toString().toStdString();
+    }
+}
+
+TEST_F(DstTest, TimeBarColumnsHoldTheirInstantsAcrossTheSwitches)
+{
+    for (uint night : {kSpring, kAutumn}) {
+        Wyn::QPlaybackProgressBar bar;
+        bar.SetBarGeometry(960, 13, 0, false, 1, 0);
+        bar.resize(986, 33);
+        bar.SetCentreTime(QNoDstDateTime::fromTime_t(night));
+        QSignalSpy right(&bar, &Wyn::QPlaybackProgressBar::sgnRightClickSignal);
+        bar.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&bar));
+        for (int step = -8; step <= 8; ++step) {
+            // The hour after the spring switch has no standard-time wall clock of its own (see above).
+            if (night == kSpring && !SwitchOn() && (step == 0 || step == 1))
+                continue;
+            const uint u = night + step * 1800;
+            const int x = bar.XOfTime(QNoDstDateTime::fromTime_t(u));
+            ASSERT_GE(x, 0);
+            QTest::mousePress(&bar, Qt::RightButton, Qt::NoModifier, QPoint(x, 25));
+            ASSERT_FALSE(right.isEmpty());
+            const uint back = right.last().at(1).value<QNoDstDateTime>().toTime_t();
+            EXPECT_LE(qAbs(qint64(back) - qint64(u)), 90) << "one column is 90 s; " << u;
+        }
+    }
 }
