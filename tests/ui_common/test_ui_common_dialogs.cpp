@@ -9,10 +9,12 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
+#include <QStandardItemModel>
 #include <QTimer>
 
 #include "KitTestEnv.h"
 #include "ui/common/QBmpDialog.h"
+#include "ui/common/QBtnMgr.h"
 #include "ui/common/QCalendarCtrl.h"
 #include "ui/common/QCommon.h"
 #include "ui/common/QMessageBoxEx.h"
@@ -20,6 +22,8 @@
 #include "ui/common/QPlaybackProgressBar.h"
 #include "ui/common/QThumbContainer.h"
 #include "ui/common/QThumbWidget.h"
+#include "ui/common/QTimeBarHoverWidget.h"
+#include "ui/common/QTimeInputDlg.h"
 
 using Wyn::QCommon;
 
@@ -153,4 +157,46 @@ TEST(Screens, TitleBarsCarryTheirStyleSheetColours)
         thumbs.AddThumb(t);
     }
     EXPECT_EQ(Screen(&thumbs, QStringLiteral("thumbnails")).pixelColor(thumbs.width() - 5, 60), QColor(0x39, 0x43, 0x55));
+}
+
+namespace {
+class TitleBar : public Wyn::QBtnMgr {
+public:
+    int CreateButtons() override { return 0; }
+    int UpdateButtons() override { return 0; }
+    int LoadButtonStyle() override { return 0; }
+};
+} // namespace
+
+TEST(Languages, EveryKitWidgetFollowsALanguageChange)
+{
+    ASSERT_TRUE(kittest::UseLanguage(QStringLiteral("en")));
+    QMessageBoxEx box;
+    Wyn::QNotifyDlg notice;
+    Wyn::QTimeInputDlg sections;
+    Wyn::QThumbContainer thumbs(nullptr, 2);
+    Wyn::QTimeBarHoverWidget hover;
+    TitleBar bar;
+    Wyn::QCalendarCtrl calendar;
+    calendar.SetDate(2024, 5, 1);
+    auto texts = [&] {
+        return QStringList{box.m_btnOk->text(),
+                           box.m_btnCancel->text(),
+                           notice.findChild<QLabel*>(QStringLiteral("m_labelTitle"))->text(),
+                           sections.Model()->headerData(0, Qt::Horizontal).toString(),
+                           sections.windowTitle(),
+                           thumbs.windowTitle(),
+                           hover.windowTitle(),
+                           bar.windowTitle(),
+                           calendar.m_MonthBtn->text()};
+    };
+    const QStringList english = texts();
+    EXPECT_EQ(english.at(3), QStringLiteral("begin time"));
+    ASSERT_TRUE(kittest::UseLanguage(QStringLiteral("zh")));
+    const QStringList chinese = texts();
+    for (int i = 0; i < english.size(); ++i)
+        EXPECT_NE(chinese.at(i), english.at(i)) << i << " " << english.at(i).toStdString();
+    EXPECT_EQ(chinese.at(3), QString::fromUtf8("开始时间"));
+    ASSERT_TRUE(kittest::UseLanguage(QStringLiteral("en")));
+    EXPECT_EQ(texts(), english);
 }

@@ -1833,4 +1833,11 @@
         <translation>delete task</translation>
     </message>
 </context>
+<context>
+    <name>qtimeinputdlg</name>
+    <message>
+        <source>qtimeinputdlg</source>
+        <translation>Time sections</translation>
+    </message>
+</context>
 </TS>

@@ -1833,4 +1833,11 @@
         <translation>删除任务</translation>
     </message>
 </context>
+<context>
+    <name>qtimeinputdlg</name>
+    <message>
+        <source>qtimeinputdlg</source>
+        <translation>时间段输入</translation>
+    </message>
+</context>
 </TS>
