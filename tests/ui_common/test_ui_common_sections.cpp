@@ -302,6 +302,20 @@ TEST(ScheduleBars, GeometryAtTheEdges)
     EXPECT_TRUE(narrow.RowRect(0).isNull());
     narrow.SetRowSections(0, {Sec(0, 86400, 1)});
     Move(&narrow, QPoint(70, 35));
+
+    // Row counts outside 1 to 7 paint no rows and keep to the seven lists.
+    for (int count : {0, -3, 9}) {
+        QAbsoluteTimeCtrl odd;
+        odd.SetRowCount(count, false);
+        odd.resize(400, 300);
+        odd.SetRowSections(8, {Sec(0, 3600, 1)});
+        odd.SetRowSections(count > 7 ? 6 : 0, {Sec(0, 3600, 1)});
+        TimeSectionList out;
+        odd.GetRowSections(out, 8);
+        EXPECT_TRUE(out.isEmpty()) << count;
+        odd.ClearSections();
+        Move(&odd, QPoint(100, 35));
+    }
 }
 
 TEST(ScheduleBars, SectionsAppendAndReversedOnesAreDropped)

@@ -382,3 +382,23 @@ TEST(TimeBarRuler, FullRulerLabelsRunFromTheCentre)
     EXPECT_EQ(img.pixelColor(480, T - 3), QColor(Qt::black));
     EXPECT_NE(img.pixelColor(480, T - 4), QColor(Qt::black));
 }
+
+TEST(TimeBarGeometry, AbsurdSizesAreClamped)
+{
+    QPlaybackProgressBar bar;
+    bar.RedrawBar(); // no canvas yet: nothing happens
+    bar.SetBarGeometry(-50, 13, 0, false, 1, 0);
+    ASSERT_NE(bar.Canvas(), nullptr);
+    EXPECT_EQ(bar.Canvas()->width(), 1 + 26);
+    bar.SetCentreTime(Noon());
+    bar.RedrawBar();
+    bar.SetBarGeometry(100000000, 100000000, 5000000, true, 1, 0);
+    ASSERT_NE(bar.Canvas(), nullptr);
+    EXPECT_LE(bar.Canvas()->width(), 8192);
+    EXPECT_LE(bar.Canvas()->height(), 512);
+    bar.RedrawBar();
+    bar.SetBarGeometry(800, 13, 0, false, 7, 9); // no such style or mode: no canvas
+    EXPECT_EQ(bar.Canvas(), nullptr);
+    bar.RedrawBar();
+    bar.update();
+}

@@ -85,9 +85,9 @@ void QPlaybackProgressBar::SetBarGeometry(int width, int height, int leftWidth, 
     else if (style == 2)
         canvasHeight = height;
     // Absurd sizes are clamped so a bad owner value never asks for a huge pixmap.
-    const int canvasWidth = qBound(1, m_nScaleWidth + qMax(0, leftWidth) + 26, 16384);
+    const int canvasWidth = qBound(1, m_nScaleWidth + qMax(0, leftWidth) + 26, 8192);
     if (canvasHeight > 0)
-        m_pCanvas = new QPixmap(canvasWidth, qMin(canvasHeight, 4096));
+        m_pCanvas = new QPixmap(canvasWidth, qMin(canvasHeight, 512));
 }
 
 void QPlaybackProgressBar::SetButtonsEnabled(bool on)
