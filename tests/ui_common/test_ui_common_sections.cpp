@@ -184,6 +184,30 @@ TEST_F(TableFixture, DeleteIconAsksAndKeepsTheLastRow)
     EXPECT_EQ(dlg.Model()->rowCount(), 1);
 }
 
+TEST_F(TableFixture, IconClickNeedsPressAndReleaseOnTheSameIcon)
+{
+    Load({{Hms(8, 0, 0), Hms(10, 0, 0), 3}});
+    dlg.Table()->selectRow(0);
+    QSignalSpy icon(dlg.Table(), &Wyn::QTimeInputTableView::sgnOnMouseClickEvent);
+    const QRect cell = dlg.Table()->visualRect(dlg.Model()->index(0, 3));
+    auto* delegate = static_cast<Wyn::QTimeInputDelegate*>(dlg.Table()->itemDelegate());
+    const QPoint add = cell.topLeft() + delegate->AddRect(cell).center();
+    const QPoint del = cell.topLeft() + delegate->RemoveRect(cell).center();
+    QWidget* viewport = dlg.Table()->viewport();
+    QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, add);
+    QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, del);
+    QTest::mousePress(viewport, Qt::LeftButton, Qt::ShiftModifier, add);
+    QTest::mouseRelease(viewport, Qt::LeftButton, Qt::ShiftModifier, add);
+    EXPECT_EQ(icon.count(), 0);
+    EXPECT_EQ(dlg.Model()->rowCount(), 1);
+    QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, add);
+    QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, add);
+    ASSERT_EQ(icon.count(), 1);
+    EXPECT_EQ(icon.at(0).at(0).toInt(), 0);
+    EXPECT_EQ(icon.at(0).at(1).toInt(), 0);
+    EXPECT_EQ(dlg.Model()->rowCount(), 2);
+}
+
 TEST_F(TableFixture, TimeEditorsPushOrRefuseTheEnd)
 {
     struct Case {
