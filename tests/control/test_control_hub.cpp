@@ -594,6 +594,9 @@ TEST_F(Hub, ModuleSignalsReachTheirTargets)
     loginOk();
     control->UiMainCall(2, QString());  // the map, then the plate monitor
     control->UiMainCall(9, QString());
+    // A second completion (after a lost central server) wires nothing twice.
+    fakes::LastLogin()->Report(100, "Client Init OK");
+    settle();
     auto* live = qobject_cast<fakes::FakeModule*>(module(MOD_LIVE_VIEW));
     auto* keyboard = qobject_cast<fakes::FakeModule*>(hub->Module(MOD_KEYBOARD));
     auto* send = qobject_cast<fakes::FakeModule*>(module(MOD_ALARM_SEND));
