@@ -76,7 +76,7 @@ protected:
         fakes::g_strSettings.clear();
         fakes::g_devices = fakes::DeviceData();
         hub = control->Hub();
-        menu = new QSignalSpy(control, SIGNAL(switchMenu(int)));
+        menu = new QSignalSpy(control, &TolvaOcxQt::switchMenu);
     }
 
     void TearDown() override
@@ -477,7 +477,7 @@ TEST_F(Hub, BroadcastsVisitTheModulesInTheirFixedOrders)
                            "QEmapCtrl.OnLoginComplete", "QTalkMonitorCtrl.OnLoginComplete"}));
 
     // The user deleted on the platform: the page hears OnNotifyLogout.
-    QSignalSpy logout(control, SIGNAL(OnNotifyLogout()));
+    QSignalSpy logout(control, &TolvaOcxQt::OnNotifyLogout);
     fromThread([&] { bridge->OnUserDelete(5); });
     EXPECT_EQ(logout.count(), 1);
 }
@@ -713,8 +713,8 @@ TEST_F(Hub, AModuleWithoutItsInterfacesIsRefused)
 
 TEST_F(Hub, AlarmBurstsReachThePageAtMostOncePerPeriod)
 {
-    QSignalSpy sound(control, SIGNAL(EnbaleAlarmSound()));
-    QSignalSpy count(control, SIGNAL(UpdateAlarmCount(int)));
+    QSignalSpy sound(control, &TolvaOcxQt::EnbaleAlarmSound);
+    QSignalSpy count(control, &TolvaOcxQt::UpdateAlarmCount);
     for (int i = 1; i <= 50; ++i)
         QMetaObject::invokeMethod(hub, "OnAlarmCount", Q_ARG(int, i));
     QMetaObject::invokeMethod(hub, "OnAlarmTimer");
