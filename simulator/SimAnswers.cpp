@@ -38,18 +38,6 @@
 
 namespace tolvasim {
 
-namespace {
-
-const uint32_t kOpQueryRecordStatus = 157, kOpStartPlayBack = 52, kOpTimePlayback = 84, kOpStartTalk = 98,
-               kOpQueryPoint = 74, kOpTvWallList = 358, kOpSchemeList = 1032, kOpAllDomains = 2066,
-               kOpPeopleCount = 2205, kOpGetFile = 44, kOpDeviceSyncTime = 2090, kOpAreaInfo = 1010;
-const uint32_t kOpRegister = 38, kOpPeerHeartbeat = 3, kOpSyncTime = 137;
-const uint32_t kOpLogin = 41, kOpLogout = 42, kOpHeartbeat = 43, kOpVideo = 45, kOpChangePassword = 46,
-               kOpFunMessage = 47, kOpServerList = 156, kOpDevDms = 174, kOpDevTree = 2002, kOpOrgTree = 2003,
-               kOpDevTreeEx = 2022;
-
-} // namespace
-
 SimAnswers::SimAnswers(const SimConfig& cfg, SimCredentials& creds, SimOrg& org, const SimServerPorts& ports)
     : m_cfg(cfg), m_creds(creds), m_org(org), m_ports(ports)
 {
@@ -138,13 +126,13 @@ std::string SimAnswers::answer(SimSessionState& s, const CFLMessage& request, co
     uint32_t op = request.operation();
     if (request.messageType() != CFL_MESSAGE_REQUEST) {
         // Answers to our own notifications: only the clock exchange goes on.
-        if (op == kOpSyncTime && s.loggedIn && syncStepOf(request) == 2)
+        if (op == OP_syncTime && s.loggedIn && syncStepOf(request) == 2)
             return syncTimeRequest(s, 3);
         return std::string();
     }
-    if (op == kOpLogin)
+    if (op == OP_cuLogin)
         return login(s, request);
-    if (op == kOpRegister)
+    if (op == OP_register)
         return registerPeer(s, request);
     if (!s.loggedIn)
         return status(request, SIM_NO_SESSION, "No Session");
@@ -166,33 +154,33 @@ void SimAnswers::addOwnAnswers()
         uint32_t op;
         SimGroupFn fn;
     } own[] = {
-        {kOpLogout, [](SimAnswers& a, S s, R r, B, int) {
+        {OP_cuLogout, [](SimAnswers& a, S s, R r, B, int) {
              s.loggedIn = false;
              return a.emptyAnswer(r);
          }},
-        {kOpHeartbeat, [](SimAnswers& a, S, R r, B, int) { return a.heartbeat(r); }},
-        {kOpOrgTree, [](SimAnswers& a, S, R r, B, int) { return a.orgTree(r); }},
-        {kOpDevTree, [](SimAnswers& a, S, R r, B body, int n) { return a.devTree(r, body, n); }},
-        {kOpDevTreeEx, [](SimAnswers& a, S, R r, B body, int n) { return a.devTreeEx(r, body, n); }},
-        {kOpServerList, [](SimAnswers& a, S, R r, B, int) { return a.serverListAnswer(r); }},
-        {kOpDevDms, [](SimAnswers& a, S, R r, B, int) { return a.devDms(r); }},
-        {kOpChangePassword, [](SimAnswers& a, S s, R r, B, int) { return a.changePassword(s, r); }},
-        {kOpFunMessage, [](SimAnswers& a, S, R r, B, int) { return a.funMessage(r); }},
-        {kOpVideo, [](SimAnswers& a, S, R r, B, int) { return a.video(r); }},
-        {kOpStartTalk, [](SimAnswers& a, S, R r, B, int) { return a.media(r); }},
-        {kOpStartPlayBack, [](SimAnswers& a, S, R r, B, int) { return a.media(r); }},
-        {kOpTimePlayback, [](SimAnswers& a, S, R r, B, int) { return a.media(r); }},
-        {kOpQueryRecordStatus, [](SimAnswers& a, S, R r, B, int) { return a.media(r); }},
-        {kOpQueryPoint, [](SimAnswers& a, S, R r, B, int) { return a.media(r); }},
-        {kOpSyncTime, [](SimAnswers& a, S, R r, B, int) { return a.syncTime(r); }},
-        {kOpPeerHeartbeat, [](SimAnswers&, S, R r, B, int) { return status(r, 200, "OK"); }},
-        {kOpGetFile, [](SimAnswers& a, S, R r, B, int) { return a.file(r); }},
-        {kOpDeviceSyncTime, [](SimAnswers& a, S, R r, B, int) { return a.deviceSyncTime(r); }},
-        {kOpAreaInfo, [](SimAnswers&, S, R r, B, int) { return areaInfo(r); }},
-        {kOpTvWallList, [](SimAnswers& a, S, R r, B, int) { return a.lists(r); }},
-        {kOpSchemeList, [](SimAnswers& a, S, R r, B, int) { return a.lists(r); }},
-        {kOpAllDomains, [](SimAnswers& a, S, R r, B, int) { return a.lists(r); }},
-        {kOpPeopleCount, [](SimAnswers& a, S, R r, B, int) { return a.lists(r); }},
+        {OP_cuHeartbeat, [](SimAnswers& a, S, R r, B, int) { return a.heartbeat(r); }},
+        {OP_cuGetOrgTree, [](SimAnswers& a, S, R r, B, int) { return a.orgTree(r); }},
+        {OP_cuGetDevTree, [](SimAnswers& a, S, R r, B body, int n) { return a.devTree(r, body, n); }},
+        {OP_cuGetDevTreeEx, [](SimAnswers& a, S, R r, B body, int n) { return a.devTreeEx(r, body, n); }},
+        {OP_cuGetServerList, [](SimAnswers& a, S, R r, B, int) { return a.serverListAnswer(r); }},
+        {OP_cuGetDevDms, [](SimAnswers& a, S, R r, B, int) { return a.devDms(r); }},
+        {OP_cuChangePassword, [](SimAnswers& a, S s, R r, B, int) { return a.changePassword(s, r); }},
+        {OP_cuFunMessage, [](SimAnswers& a, S, R r, B, int) { return a.funMessage(r); }},
+        {OP_cuRequestVideo, [](SimAnswers& a, S, R r, B, int) { return a.video(r); }},
+        {OP_cuStartTalk, [](SimAnswers& a, S, R r, B, int) { return a.media(r); }},
+        {OP_cuStartPlayBack, [](SimAnswers& a, S, R r, B, int) { return a.media(r); }},
+        {OP_cuStartTimePlayback, [](SimAnswers& a, S, R r, B, int) { return a.media(r); }},
+        {OP_cuGetRecordStatus, [](SimAnswers& a, S, R r, B, int) { return a.media(r); }},
+        {OP_cuQueryPoint, [](SimAnswers& a, S, R r, B, int) { return a.media(r); }},
+        {OP_syncTime, [](SimAnswers& a, S, R r, B, int) { return a.syncTime(r); }},
+        {OP_heartbeat, [](SimAnswers&, S, R r, B, int) { return status(r, 200, "OK"); }},
+        {OP_cuGetFile, [](SimAnswers& a, S, R r, B, int) { return a.file(r); }},
+        {OP_CU_SyncTime, [](SimAnswers& a, S, R r, B, int) { return a.deviceSyncTime(r); }},
+        {OP_cuLoadAreaInfo, [](SimAnswers&, S, R r, B, int) { return areaInfo(r); }},
+        {OP_getTVWallConfigList, [](SimAnswers& a, S, R r, B, int) { return a.lists(r); }},
+        {OP_cuGetSchemeList, [](SimAnswers& a, S, R r, B, int) { return a.lists(r); }},
+        {OP_CUGetAllDomainInfo, [](SimAnswers& a, S, R r, B, int) { return a.lists(r); }},
+        {OP_cuGetPeopleCount, [](SimAnswers& a, S, R r, B, int) { return a.lists(r); }},
     };
     for (const auto& e : own)
         m_groups.Add(e.op, e.fn);
@@ -328,7 +316,7 @@ std::string SimAnswers::media(const CFLMessage& request)
     const char* camera = "";
     // The record calendar, a device talk (type 2) and a preset query by device
     // name their channel by device id; the others by camera id.
-    bool byDevice = op == kOpQueryRecordStatus;
+    bool byDevice = op == OP_cuGetRecordStatus;
     if (const auto* t = dynamic_cast<const CFLCUStartTalkRequest*>(&request)) {
         camera = t->cameraid;
         byDevice = t->type == 2;
@@ -346,7 +334,7 @@ std::string SimAnswers::media(const CFLMessage& request)
     if (!known)
         return status(request, SIM_INVALID_CAMERA_ID, "Invalid Camera");
 
-    if (op == kOpStartTalk) {
+    if (op == OP_cuStartTalk) {
         CFLCUStartTalkResponse r;
         copyIdentity(r, request, 200, "OK");
         r.session = nextMediaSession();
@@ -355,7 +343,7 @@ std::string SimAnswers::media(const CFLMessage& request)
         qbx::DStr::sprintf_x(r.url, sizeof r.url, "rtsp://127.0.0.1:%d/talk/%s", m_ports.mediaGateway, camera);
         return encode(r);
     }
-    if (op == kOpStartPlayBack || op == kOpTimePlayback) {
+    if (op == OP_cuStartPlayBack || op == OP_cuStartTimePlayback) {
         Owned r(CFLMessageRequest::createResponse(static_cast<const CFLMessageRequest*>(&request), 200, "OK"));
         auto* a = dynamic_cast<CuMediaAnswer*>(r.p);
         if (!a)
@@ -366,7 +354,7 @@ std::string SimAnswers::media(const CFLMessage& request)
         qbx::DStr::sprintf_x(a->url, sizeof a->url, "rtsp://127.0.0.1:%d/playback/%s", m_ports.mediaGateway, camera);
         return encode(*a);
     }
-    if (op == kOpQueryRecordStatus) {
+    if (op == OP_cuGetRecordStatus) {
         CFLCUGetRecordStatusResponse r;
         copyIdentity(r, request, 200, "OK");
         qbx::DStr::strcpy_x(r.day, sizeof r.day, "1,2,3,4,5,6,8,9,10,11,12,13,15,16,17,18,19,20,22,23,24,25,26,27");
@@ -408,7 +396,7 @@ std::string SimAnswers::lists(const CFLMessage& request)
 {
     pugi::xml_document doc;
     uint32_t op = request.operation();
-    if (op == kOpTvWallList) {
+    if (op == OP_getTVWallConfigList) {
         CFLCuGetTVWallListResponse r;
         copyIdentity(r, request, 200, "OK");
         const struct {
@@ -429,7 +417,7 @@ std::string SimAnswers::lists(const CFLMessage& request)
         if (r.buildBody() != 0)
             return status(request, 500, "Internal Error");
         return encode(r, std::string(r.getBody(), static_cast<size_t>(r.getBodyLength())), HTTP_CT_TEXT_XML);
-    } else if (op == kOpSchemeList) {
+    } else if (op == OP_cuGetSchemeList) {
         pugi::xml_node root = doc.append_child("Scheme");
         const struct {
             unsigned dbid;
@@ -447,7 +435,7 @@ std::string SimAnswers::lists(const CFLMessage& request)
             n.append_attribute("desc") = e.desc;
             n.append_attribute("status") = e.status;
         }
-    } else if (op == kOpAllDomains) {
+    } else if (op == OP_CUGetAllDomainInfo) {
         pugi::xml_node root = doc.append_child("DomainInfos");
         pugi::xml_node n = root.append_child("Domain");
         n.append_attribute("id") = 1;
@@ -522,7 +510,7 @@ std::string SimAnswers::login(SimSessionState& s, const CFLMessage& request)
     if (m_cfg.fault == SimFault::HugeLength) {
         // The header of a large answer, its length then raised far beyond any
         // body the client takes (the codec's own sums stay within an int).
-        CFLRawResponse r(kOpLogin);
+        CFLRawResponse r(OP_cuLogin);
         copyIdentity(r, request, 200, "OK");
         r.setContentTypeCode(HTTP_CT_TEXT_XML);
         r.setContentLength(HTTPCommon::kBodySize);
@@ -579,7 +567,7 @@ int SimAnswers::syncStepOf(const CFLMessage& answer)
 
 std::string SimAnswers::syncTimeRequest(const SimSessionState& s, uint32_t step)
 {
-    CFLGenericRequest m(kOpSyncTime);
+    CFLGenericRequest m(OP_syncTime);
     m.setServer(s.peerHost.c_str(), s.peerPort);
     m.setUnit(kSimServerUnit);
     m.setSession(s.headerSession);
