@@ -91,7 +91,7 @@ void QNotifyDlg::InitPosition()
     hide();
 }
 
-void QNotifyDlg::ShowNotify(const QString& text)
+void QNotifyDlg::ShowNotify(QString text)
 {
     qbx::DMutexGuard guard(m_mutex);
     if (m_lstNotices.contains(text))

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "qbx/DMutex.h"
+#include "ui/common/INotice.h"
 #include "ui/common/QBmpDialog.h"
 
 class QLabel;
@@ -12,13 +13,13 @@ class QTimer;
 
 namespace Wyn {
 
-class QNotifyDlg : public QBmpDialog {
+class QNotifyDlg : public QBmpDialog, public INotice {
     Q_OBJECT
 public:
     explicit QNotifyDlg(QWidget* parent = nullptr);
     ~QNotifyDlg() override;
 
-    void ShowNotify(const QString& text);
+    void ShowNotify(QString text) override;
     int SetInterval(int milliseconds);
     bool IsMouseOver() const;
 
