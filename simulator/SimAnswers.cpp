@@ -42,7 +42,7 @@ namespace {
 
 const uint32_t kOpQueryRecordStatus = 157, kOpStartPlayBack = 52, kOpTimePlayback = 84, kOpStartTalk = 98,
                kOpQueryPoint = 74, kOpTvWallList = 358, kOpSchemeList = 1032, kOpAllDomains = 2066,
-               kOpPeopleCount = 2205, kOpGetFile = 44, kOpDeviceSyncTime = 2090, kOpAreaInfo = 1010;
+               kOpPeopleCount = 2205, kOpGetFile = 44, kOpSaveData = 86, kOpLoadData = 87, kOpDeviceSyncTime = 2090, kOpAreaInfo = 1010;
 const uint32_t kOpRegister = 38, kOpPeerHeartbeat = 3, kOpSyncTime = 137;
 const uint32_t kOpLogin = 41, kOpLogout = 42, kOpHeartbeat = 43, kOpVideo = 45, kOpChangePassword = 46,
                kOpFunMessage = 47, kOpServerList = 156, kOpDevDms = 174, kOpDevTree = 2002, kOpOrgTree = 2003,
@@ -245,6 +245,10 @@ std::string SimAnswers::serve(SimSessionState& s, const CFLMessage& request, con
         return status(request, 200, "OK");
     case kOpGetFile:
         return file(request);
+    case kOpLoadData:
+        return loadData(s, request);
+    case kOpSaveData:
+        return saveData(s, request, body, bodyLength);
     case kOpDeviceSyncTime: {
         UrlHelper keys = keysOf(request);
         if (!m_org.hasDevice(keys.getString("devid")))
@@ -529,6 +533,7 @@ std::string SimAnswers::login(SimSessionState& s, const CFLMessage& request)
         return loginAnswer(request, SIM_PASSWORD_INVALID, "Password Invalid", nullptr, std::string());
     }
     s.loggedIn = true;
+    s.user = user;
     s.digest = digest;
     s.headerSession = ++m_headerSessions;
     s.lastSeen = std::chrono::steady_clock::now();

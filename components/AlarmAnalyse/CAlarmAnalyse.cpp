@@ -1,6 +1,7 @@
 #include "components/AlarmAnalyse/CAlarmAnalyse.h"
 
 #include "qbx/DPrintLog.h"
+#include "sdk/Src/IPavoAlarm.h"
 #include "sdk/Src/IPavoEntity.h"
 
 namespace Wyn {
@@ -67,16 +68,20 @@ int CAlarmAnalyse::SetInitCallback(IInitCallback* callback)
 
 int CAlarmAnalyse::InitAlarmScheme()
 {
-    IInitCallback* callback;
+    Pavo::IPavoAlarm* alarm;
     {
         qbx::DMutexGuard guard(m_lock);
-        if (!m_alarmModule)
-            return -1;
-        callback = m_initCallback;
+        alarm = dynamic_cast<Pavo::IPavoAlarm*>(m_alarmModule);
     }
-    // The alarm schemes themselves come with the alarm centre; the step is done.
-    if (callback)
-        callback->OnInitCallback(MODULE_INIT_TYPE_ALARMCTRL, 0);
+    if (!alarm)
+        return -1;
+    // The scheme download starts with every time template (0); the answers
+    // reach PavoCallback.
+    const int seq = alarm->GetTimeTemplate(0);
+    if (seq < 0) {
+        QBX_ERROR("CAlarmAnalyse", "InitAlarmScheme: time template request failed: %d", seq);
+        return -1;
+    }
     return 0;
 }
 

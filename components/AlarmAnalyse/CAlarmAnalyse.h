@@ -1,6 +1,7 @@
 #pragma once
 // The alarm-analysis component, as far as the login's alarm-control step
-// needs it: registration with the alarm function module and the scheme load.
+// needs it: registration with the alarm function module and the start of
+// the scheme download.
 #include "control/WynData/IComponentSwitches.h"
 #include "qbx/DMutex.h"
 #include "sdk/Src/PavoCBMessage.h"

@@ -84,14 +84,15 @@ void CTreeDataManager::ReloadFavorite()
             // A text that does not parse leaves the document as it was.
             const std::string text = TreeShared::OwnerFileText();
             XMLHistoryDoc probe;
-            if (probe.ParseString(text.c_str()) != 0) {
+            if (!text.empty() && probe.ParseString(text.c_str()) != 0) {
                 QBX_ERROR(kLog, "ReloadFavorite:: favourites text not readable, skipped: %s",
                           probe.GetLastErrorText());
                 m_favUnreadable = true;
                 return;
             }
             m_favDoc->Clear();
-            m_favDoc->ParseString(text.c_str());
+            if (!text.empty())
+                m_favDoc->ParseString(text.c_str());
             m_favUnreadable = false;
         }
     }
