@@ -281,7 +281,10 @@ void CDeviceInfo::OnGetGroupXmlResult(CPavoMessage* m)
                      m_orgSequence);
             return;
         }
-        m_orgSequence = -1;
+        // The tree's arrival (kind 2) comes first; the answer (kind 1), once
+        // the device details are in, ends the wait.
+        if (m->nKind == Pavo::PAVO_KIND_RESPONSE || m->nResult != 0)
+            m_orgSequence = -1;
         callback = m_initCallback;
     }
     if (m->nResult != 0) {
