@@ -73,6 +73,8 @@ void SimSession::writeMore()
 {
     if (m_out.empty() || m_closed) {
         m_writing = false;
+        if (m_closeAfterWrite)
+            close();
         return;
     }
     m_writing = true;
@@ -120,7 +122,40 @@ void SimSession::handle(const CFLMessage& message, const char* body, int bodyLen
     } else if (message.operation() == 42 && wasIn && !m_state.loggedIn) {
         m_server.event("session " + std::to_string(m_number) + " logout");
     }
+    const SimConfig::OpFault& f = m_server.config().opFault;
+    if (f.op != 0 && message.operation() == f.op && message.messageType() == CFL_MESSAGE_REQUEST) {
+        const uint32_t n = m_server.countRequest(f.op);
+        if (f.nth == 0 || f.nth == n) {
+            applyFault(f, std::move(reply));
+            return;
+        }
+    }
     send(std::move(reply));
+}
+
+void SimSession::applyFault(const SimConfig::OpFault& f, std::string reply)
+{
+    switch (f.kind) {
+    case SimConfig::OpFault::Silent:
+        QBX_INFO("tolva-sim", "session %u: answer of %u withheld", m_number, f.op);
+        return;
+    case SimConfig::OpFault::Late: {
+        auto timer = std::make_shared<asio::steady_timer>(m_socket.get_executor(), std::chrono::milliseconds(f.delayMs));
+        auto self = shared_from_this();
+        timer->async_wait([this, self, timer, reply](const asio::error_code& ec) {
+            if (!ec)
+                send(reply);
+        });
+        return;
+    }
+    case SimConfig::OpFault::Cut: {
+        // Half of the answer reaches the client before the connection goes.
+        QBX_INFO("tolva-sim", "session %u: answer of %u cut", m_number, f.op);
+        m_closeAfterWrite = true;
+        send(reply.substr(0, reply.size() / 2));
+        return;
+    }
+    }
 }
 
 int SimSession::onMessage(intptr_t, intptr_t, CFLMessage* message)

@@ -1,7 +1,8 @@
 #include "components/Login/ClientVersionCheck.h"
 
+#include <algorithm>
 #include <cstdio>
-#include <cstdlib>
+#include <vector>
 
 namespace Wyn {
 
@@ -19,9 +20,22 @@ std::string QuotedAfter(const std::string& text, size_t pos, size_t wordLength)
     return text.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
 }
 
-long long Decimal(const std::string& s)
+// The dot-separated decimal parts of a version text; false when a part is
+// empty or not all digits, so that "3.11.0" is read whole and not as 3.
+bool Parts(const std::string& text, std::vector<unsigned long long>* out)
 {
-    return strtoll(s.c_str(), nullptr, 10);
+    out->clear();
+    size_t start = 0;
+    for (;;) {
+        size_t dot = text.find('.', start);
+        const std::string part = text.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
+        if (part.empty() || part.size() > 18 || part.find_first_not_of("0123456789") != std::string::npos)
+            return false;
+        out->push_back(std::stoull(part));
+        if (dot == std::string::npos)
+            return true;
+        start = dot + 1;
+    }
 }
 
 } // namespace
@@ -49,10 +63,13 @@ bool IsClientOlder(const char* versionFile, const char* serverVersion)
     size_t n = fread(&text[0], 1, kReadLimit, f);
     fclose(f);
     text.resize(n);
-    std::string mine = ClientVersionOfText(text);
-    if (mine.empty())
+    std::vector<unsigned long long> mine, server;
+    if (!Parts(ClientVersionOfText(text), &mine) || !Parts(serverVersion ? serverVersion : "", &server))
         return false;
-    return Decimal(mine) < Decimal(serverVersion ? serverVersion : "");
+    // Missing parts count as 0: "3.11" equals "3.11.0".
+    mine.resize(std::max(mine.size(), server.size()), 0);
+    server.resize(mine.size(), 0);
+    return mine < server;
 }
 
 } // namespace Wyn

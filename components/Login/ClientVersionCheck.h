@@ -9,8 +9,9 @@ namespace Wyn {
 // after the first "revision" that follows the first "version"; empty when
 // neither is there.
 std::string ClientVersionOfText(const std::string& text);
-// True when the client is older than serverVersion; a missing file or
-// version never makes it older.
+// True when the client is older than serverVersion, both read as dotted
+// decimal versions; a missing file or a version that does not read as one
+// never makes it older.
 bool IsClientOlder(const char* versionFile, const char* serverVersion);
 
 } // namespace Wyn
