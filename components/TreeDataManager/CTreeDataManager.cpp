@@ -190,6 +190,8 @@ int CTreeDataManager::PavoCallback(int, Pavo::PavoCBMessage* msg, void* user)
     auto* self = static_cast<CTreeDataManager*>(user);
     if (!self || !msg || msg->nResult != 0)
         return 0;
+    // The queue lock is held for the whole run: text and message go together.
+    std::unique_lock<std::mutex> g(self->m_queueLock);
     TreeDataMsg m;
     if (msg->nCmd == kCmdGetOwnerFile) {
         auto* r = dynamic_cast<Pavo::GetOwnerFileMsg*>(msg);
@@ -211,7 +213,9 @@ int CTreeDataManager::PavoCallback(int, Pavo::PavoCBMessage* msg, void* user)
     } else {
         return 0;
     }
-    self->Push(m);
+    self->m_queue.push_back(m);
+    g.unlock();
+    self->m_queueWake.notify_all();
     return 0;
 }
 

@@ -66,6 +66,12 @@ public:
             return false;
         });
     }
+    // Waits until the central server connection was reported lost.
+    bool WaitDisconnect(int timeoutMs)
+    {
+        std::unique_lock<std::mutex> g(m_lock);
+        return m_cv.wait_for(g, std::chrono::milliseconds(timeoutMs), [&] { return m_disconnects > 0; });
+    }
     std::vector<Report> Reports()
     {
         std::lock_guard<std::mutex> g(m_lock);

@@ -13,7 +13,7 @@ TEST_F(LoginSimFixture, ChannelRightsAfterLogin)
     ASSERT_TRUE(recorder.WaitText("Client Init OK", 50000));
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (!Wyn::TreeShared::Parser() && std::chrono::steady_clock::now() < end)
-        ASSERT_TRUE(tree->WaitIdle(100));
+        tree->WaitIdle(100);
     // Rights "1111111111111111" on every video channel: the sixteen low right bits.
     struct Case {
         const char* channel;

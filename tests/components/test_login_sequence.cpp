@@ -47,3 +47,25 @@ TEST_F(LoginSimFixture, WrongPasswordReportsTheFailureAndStops)
 
 } // namespace
 } // namespace logintest
+
+namespace logintest {
+namespace {
+
+// The central server drops every session after the login: the listeners hear
+// of it, and the SDK's own re-login runs the steps after the login again.
+TEST_F(LoginSimFixture, ConnectionLossAfterLoginAndTheReLogin)
+{
+    StartAll();
+    ASSERT_EQ(0, Login("s3cret"));
+    ASSERT_TRUE(recorder.WaitText("Client Init OK", 50000));
+    recorder.Clear();
+    ASSERT_EQ(0u, sim.command("kick").rfind("ok kick", 0));
+    ASSERT_TRUE(recorder.WaitDisconnect(20000));
+    ASSERT_TRUE(recorder.WaitText("Client Init OK", 50000)) << ::testing::PrintToString(recorder.Texts());
+    EXPECT_EQ(std::vector<std::string>({"Login OK", "Initing DeviceInfo", "Init DeviceInfo OK", "Client Init OK"}),
+              recorder.Texts());
+    EXPECT_EQ(0, login->GetLoginState());
+}
+
+} // namespace
+} // namespace logintest

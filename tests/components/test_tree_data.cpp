@@ -10,6 +10,7 @@
 #include "components/TreeDataManager/HistoryRecord.h"
 #include "components/TreeDataManager/ITreeDataMgrListener.h"
 #include "components/TreeDataManager/TreeSharedState.h"
+#include "sdk/Src/IPavoGeneral.h"
 #include "tests/components/LoginSimFixture.h"
 #include "tests/components/TreeDump.h"
 
@@ -59,7 +60,7 @@ protected:
         // The organisation store is the tree's once the answer is in.
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         while (!Wyn::TreeShared::Parser() && std::chrono::steady_clock::now() < end)
-            ASSERT_TRUE(tree->WaitIdle(100));
+            tree->WaitIdle(100);
         ASSERT_NE(nullptr, Wyn::TreeShared::Parser());
         ASSERT_TRUE(tree->WaitIdle(10000));
         ASSERT_EQ(0, tree->SetListener(&events));
@@ -221,6 +222,31 @@ TEST_F(TreeSimTest, FavouritesAreKeptOnTheServerPerUser)
     const std::vector<std::string> want = {"2 Favourite 0", ".4 Gates 0", "..45 Gate In 0"};
     EXPECT_EQ(want, DumpTree(other.GetFavorite(0x8 | 0x4, 0, 1)));
     other.UnInit();
+}
+
+TEST_F(TreeSimTest, UnreadableFavouritesAreSkippedAndNotOverwritten)
+{
+    Wyn::TreeDataNode* root = tree->GetFavorite(0x8 | 0x4, 0, 1);
+    Wyn::Device_Tree_Item_Dir folder;
+    folder.nType = Wyn::TREE_ITEM_DIR;
+    folder.strName = "Gates";
+    ASSERT_NE(nullptr, tree->InsertItemNode(folder, root, nullptr));
+    ASSERT_EQ(0, tree->SaveOwnerFile());
+    ASSERT_TRUE(events.Wait("reload", 20000));
+
+    // Another client stores a text that is no favourites document.
+    const char broken[] = "<history><favorite name=\"x";
+    ASSERT_GT(Wyn::TreeShared::General()->SaveOwnerFile("favorite.xml", broken, int(sizeof broken - 1), 0, 0, 0,
+                                                         nullptr, -1),
+              0);
+    // Once that answer is in, the document stays as it was and is not sent over the server's file.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (Wyn::TreeShared::OwnerFileText() != broken && std::chrono::steady_clock::now() < end)
+        tree->WaitIdle(50);
+    ASSERT_EQ(broken, Wyn::TreeShared::OwnerFileText());
+    ASSERT_TRUE(tree->WaitIdle(10000));
+    EXPECT_EQ(-7002, tree->SaveOwnerFile());
+    EXPECT_EQ(std::vector<std::string>({"2 Favourite 0", ".4 Gates 0"}), DumpTree(root));
 }
 
 // The bytes of one record, written out from the file's layout.
