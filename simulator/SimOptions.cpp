@@ -1,5 +1,7 @@
 #include "simulator/SimOptions.h"
 
+#include "protocol/CFLOperationTable.h"
+
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -29,7 +31,7 @@ const char* const kSimHelp =
     "  --fault huge-length\n"
     "                    answer every login with a Content-Length of 2147483632\n"
     "  --fault mute      accept logins, then answer nothing on that session\n"
-    "  --silent OP[:N]   never answer operation OP (its N-th request only)\n"
+    "  --silent OP[:N]   never answer operation OP, by name (its N-th request only)\n"
     "  --late OP:N:MS    answer the N-th request of OP (0: every one) MS ms late\n"
     "  --cut OP[:N]      send half of the answer of OP, then close the connection\n"
     "  --quiet           no session event lines on standard output\n"
@@ -90,8 +92,8 @@ bool parseOpFault(const std::string& option, const char* value, SimConfig::OpFau
     const bool late = option == "--late";
     if (parts.empty() || parts.size() > 3 || (late && parts.size() != 3) || (!late && parts.size() > 2))
         return false;
-    long op = 0, nth = 0, ms = 0;
-    if (!readInt(parts[0].c_str(), 1, 100000, op) || (parts.size() > 1 && !readInt(parts[1].c_str(), 0, 1000000, nth)) ||
+    long op = long(CFLOperationCodeOf(parts[0].c_str())), nth = 0, ms = 0;
+    if (op == 0 || (parts.size() > 1 && !readInt(parts[1].c_str(), 0, 1000000, nth)) ||
         (late && !readInt(parts[2].c_str(), 1, 600000, ms)))
         return false;
     out.kind = late ? SimConfig::OpFault::Late : option == "--cut" ? SimConfig::OpFault::Cut : SimConfig::OpFault::Silent;

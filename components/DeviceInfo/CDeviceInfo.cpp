@@ -9,6 +9,7 @@
 #include "qbx/DPrintLog.h"
 #include "sdk/Src/IPavoEntity.h"
 #include "sdk/Src/IPavoGeneral.h"
+#include "sdk/Src/PavoCmdIds.h"
 #include "sdk/Src/PavoRecordsGeneral.h"
 #include "sdk/Src/PavoRecordsLink.h"
 #include "sdk/Src/PavoRecordsPtz.h"
@@ -20,11 +21,11 @@ namespace {
 
 const char* kLog = "CDeviceInfo";
 
-const int kCmdGroup = 7;
-const int kCmdOrgChange = 8;
-const int kCmdUserDataChange = 27;
-const int kCmdDevStatus = 238;
-const int kCmdChnlStatus = 240;
+const int kCmdGroup = Pavo::PAVO_CMD_GET_GROUP;
+const int kCmdOrgChange = Pavo::PAVO_CMD_ORG_CHANGE;
+const int kCmdUserDataChange = Pavo::PAVO_CMD_USER_DATE_CHANGE;
+const int kCmdDevStatus = Pavo::PAVO_CMD_DEV_STATUS_NOTIFY;
+const int kCmdChnlStatus = Pavo::PAVO_CMD_CHNL_STATUS_NOTIFY;
 const int kUserDeleted = 4;
 const int kDeviceOnline = 1;
 const int kDeviceOffline = 2;

@@ -14,6 +14,7 @@
 #include "qbx/DStr.h"
 #include "sdk/Src/IPavoEntity.h"
 #include "sdk/Src/IPavoGeneral.h"
+#include "sdk/Src/PavoCmdIds.h"
 #include "sdk/Src/PavoRecordsBase.h"
 #include "sdk/Src/PavoRecordsLink.h"
 #include "sdk/Src/PavoRecordsUsers.h"
@@ -25,12 +26,12 @@ namespace {
 const char* kLog = "CLogin";
 
 // SDK commands the engine reads.
-const int kCmdPreLogin = 3;
-const int kCmdLogin = 4;
-const int kCmdLoginEncrypt = 5;
-const int kCmdOrgChange = 8;
-const int kCmdCmsClosed = 10;
-const int kCmdChangePassword = 32;
+const int kCmdPreLogin = Pavo::PAVO_CMD_PRE_LOGIN;
+const int kCmdLogin = Pavo::PAVO_CMD_LOGIN;
+const int kCmdLoginEncrypt = Pavo::PAVO_CMD_LOGIN_WITH_ENCRYPTION;
+const int kCmdOrgChange = Pavo::PAVO_CMD_ORG_CHANGE;
+const int kCmdCmsClosed = Pavo::PAVO_CMD_CMS_CLOSE;
+const int kCmdChangePassword = Pavo::PAVO_CMD_CHANGE_USER_PSW;
 const int kOrgChangeUserLevel = 15;
 // Pre-login results: go on with the plain or with the encrypted login.
 const int kResultPlainLogin = 1000424;

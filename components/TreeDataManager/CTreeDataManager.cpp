@@ -10,6 +10,7 @@
 #include "qbx/DPrintLog.h"
 #include "sdk/Src/IPavoEntity.h"
 #include "sdk/Src/IPavoGeneral.h"
+#include "sdk/Src/PavoCmdIds.h"
 #include "sdk/Src/PavoRecordsConfig.h"
 #include "sdk/Src/PavoRecordsUsers.h"
 
@@ -30,9 +31,9 @@ enum TreeMsgKind {
     TREE_MSG_FAV_CHANGE = 9,
 };
 
-const int kCmdGetOwnerFile = 11;
-const int kCmdSaveOwnerFile = 12;
-const int kCmdUserDataChange = 27;
+const int kCmdGetOwnerFile = Pavo::PAVO_CMD_GET_OWNER_FILE;
+const int kCmdSaveOwnerFile = Pavo::PAVO_CMD_SAVE_OWNER_FILE;
+const int kCmdUserDataChange = Pavo::PAVO_CMD_USER_DATE_CHANGE;
 
 std::string Field(const char* text, size_t size)
 {

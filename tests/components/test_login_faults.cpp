@@ -42,25 +42,25 @@ INSTANTIATE_TEST_SUITE_P(
     EachStep, LoginFaults,
     ::testing::Values(
         // The pre-login (first login request) is never answered.
-        FaultCase{{"--silent", "41:1"}, {{0, "Timeout", -1}}, -3},
+        FaultCase{{"--silent", "cuLogin:1"}, {{0, "Timeout", -1}}, -3},
         // The login itself is never answered.
-        FaultCase{{"--silent", "41:2"}, {{20, "Timeout", -1}}, -3},
+        FaultCase{{"--silent", "cuLogin:2"}, {{20, "Timeout", -1}}, -3},
         // The organisation is never answered.
-        FaultCase{{"--silent", "2003"}, {{40, "Login OK", 0}, {40, "Initing DeviceInfo", 0}, {40, "Timeout", -1}}, -3},
+        FaultCase{{"--silent", "cuGetOrgTree"}, {{40, "Login OK", 0}, {40, "Initing DeviceInfo", 0}, {40, "Timeout", -1}}, -3},
         // The connection drops inside the organisation answer: the request fails.
-        FaultCase{{"--cut", "2003"},
+        FaultCase{{"--cut", "cuGetOrgTree"},
                   {{40, "Login OK", 0}, {40, "Initing DeviceInfo", 0}, {40, "Init DeviceInfo Fail - Unknow", -1}},
                   -1},
         // The favourites are not waited for.
-        FaultCase{{"--silent", "87"}, kComplete, 0},
+        FaultCase{{"--silent", "cuLoadData"}, kComplete, 0},
         // A pre-login answer later than the limit ends the run by the timer.
-        FaultCase{{"--late", "41:1:6000"}, {{0, "Timeout", -1}}, -3}));
+        FaultCase{{"--late", "cuLogin:1:6000"}, {{0, "Timeout", -1}}, -3}));
 
 // After a run that timed out, a new Login starts afresh and is not disturbed
 // by what arrives late for the old one.
 TEST_F(LoginSimFixture, ALateAnswerNeverReachesTheNextLogin)
 {
-    StartAll({"--late", "41:2:4500"});
+    StartAll({"--late", "cuLogin:2:4500"});
     login->Engine()->SetStepTimeout(kLimitMs);
     ASSERT_EQ(0, Login("s3cret"));
     ASSERT_TRUE(recorder.WaitText("Timeout", kLimitMs + 10000));
