@@ -234,7 +234,7 @@ std::string SimAnswers::serve(SimSessionState& s, const CFLMessage& request, con
     case OP_cuGetFile:
         return file(request);
     case OP_cuLoadData:
-        return loadData(s, request);
+        return loadData(s, request, body, bodyLength);
     case OP_cuSaveData:
         return saveData(s, request, body, bodyLength);
     case OP_CU_SyncTime: {

@@ -90,7 +90,7 @@ private:
     std::string file(const CFLMessage& request);
     std::string changePassword(SimSessionState& s, const CFLMessage& request);
     // Files each user keeps on the server ("favorite.xml" and the like).
-    std::string loadData(const SimSessionState& s, const CFLMessage& request);
+    std::string loadData(SimSessionState& s, const CFLMessage& request, const char* body, int bodyLength);
     std::string saveData(const SimSessionState& s, const CFLMessage& request, const char* body, int bodyLength);
 
     const SimConfig& m_cfg;

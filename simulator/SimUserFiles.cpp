@@ -1,5 +1,5 @@
 // Files the central server keeps for each user: stored by "cuSaveData",
-// read back by "cuLoadData" (an unknown file reads as empty).
+// read back by "cuLoadData" ("favorite.xml" never stored reads as empty).
 #include <cstring>
 #include <vector>
 
@@ -11,12 +11,17 @@
 
 namespace tolvasim {
 
-std::string SimAnswers::loadData(const SimSessionState& s, const CFLMessage& request)
+std::string SimAnswers::loadData(SimSessionState& s, const CFLMessage& request, const char* body, int bodyLength)
 {
     const auto* req = dynamic_cast<const CFLCULoadDataRequest*>(&request);
     if (!req)
         return status(request, 400, "Bad Request");
     auto it = m_userFiles.find({s.user, req->filename});
+    // Files never stored: no favourites yet; any other name gets the sample layout.
+    if (it == m_userFiles.end() && strcmp(req->filename, "favorite.xml") != 0) {
+        if (SimGroupFn fn = m_groups.Find(request.operation()))
+            return fn(*this, s, request, body, bodyLength);
+    }
     const std::string text = it == m_userFiles.end() ? std::string() : it->second;
     CuSizedXmlBody b;
     if (!text.empty())

@@ -308,7 +308,6 @@ int CTreeDataManager::ReadChannelSections(const Zqo::DeviceInfo& device, TreeDat
                     AppendChannel(devNode, c, itemType, stateOf(c), s.unitType == 2 ? u : 0);
                 });
     }
-    (void)mask2;
     return count;
 }
 
