@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 #include "components/TreeDataManager/HistoryRecord.h"
 #include "components/TreeDataManager/ITreeDataMgrListener.h"
@@ -158,6 +159,38 @@ TEST_F(TreeSimTest, ShowMasksSelectWhatTheTreeHolds)
     }
 }
 
+// The state of a device item as status notices of the central server arrive.
+TEST_F(TreeSimTest, DeviceStatusNoticesUpdateTheItemInPlace)
+{
+    Wyn::TreeDataNode* root = tree->GetDevice(0x7, 0, 1);
+    Wyn::TreeDataNode* roof = nullptr;
+    for (Wyn::TreeDataNode* n = root->pFirstChild; n; n = n->pNextSibling)
+        if (n->pItem->strName == "HQ Roof Encoder")
+            roof = n;
+    ASSERT_NE(nullptr, roof);
+    ASSERT_EQ(1, roof->pItem->nState);
+    const struct {
+        int status, state;
+    } cases[] = {{2, 0}, {1, 1}, {4, 2}, {16, 3}, {1, 1}};
+    for (const auto& c : cases) {
+        // Function code 76: a device's status (its low byte) for the id in the first text.
+        ASSERT_EQ(0u, sim.command("notify fun 76 1000001 x 0 " + std::to_string(c.status)).rfind("ok", 0));
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        int state = -1;
+        for (;;) {
+            tree->WaitIdle(100);
+            tree->LockTree();
+            state = roof->pItem->nState;
+            tree->UnlockTree();
+            if (state == c.state || std::chrono::steady_clock::now() > end)
+                break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        EXPECT_EQ(c.state, state) << "status " << c.status;
+    }
+    EXPECT_EQ(root, tree->GetDevice(0x7, 0, 1));
+}
+
 TEST_F(TreeSimTest, DeviceAndDepartmentChangesApplyWithoutARebuild)
 {
     Wyn::TreeDataNode* root = tree->GetDevice(0x7, 0, 1);
@@ -182,7 +215,7 @@ TEST_F(TreeSimTest, DeviceAndDepartmentChangesApplyWithoutARebuild)
         tree->UnlockTree();
         if (!Has(got, ".3 南区园区 0") || std::chrono::steady_clock::now() > end)
             break;
-        events.Wait("never", 50);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     EXPECT_FALSE(Has(got, ".3 南区园区 0"));
     EXPECT_FALSE(Has(got, "...44 南门 0"));
