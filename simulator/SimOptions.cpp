@@ -34,6 +34,7 @@ const char* const kSimHelp =
     "  --silent OP[:N]   never answer operation OP, by name (its N-th request only)\n"
     "  --late OP:N:MS    answer the N-th request of OP (0: every one) MS ms late\n"
     "  --cut OP[:N]      send half of the answer of OP, then close the connection\n"
+    "  --garble OP[:N]   answer OP with its body's bytes turned to garbage\n"
     "  --quiet           no session event lines on standard output\n"
     "  --verbose         log every request\n"
     "  --help            this text\n"
@@ -96,7 +97,10 @@ bool parseOpFault(const std::string& option, const char* value, SimConfig::OpFau
     if (op == 0 || (parts.size() > 1 && !readInt(parts[1].c_str(), 0, 1000000, nth)) ||
         (late && !readInt(parts[2].c_str(), 1, 600000, ms)))
         return false;
-    out.kind = late ? SimConfig::OpFault::Late : option == "--cut" ? SimConfig::OpFault::Cut : SimConfig::OpFault::Silent;
+    out.kind = late                  ? SimConfig::OpFault::Late
+               : option == "--cut"    ? SimConfig::OpFault::Cut
+               : option == "--garble" ? SimConfig::OpFault::Garble
+                                      : SimConfig::OpFault::Silent;
     out.op = uint32_t(op);
     out.nth = uint32_t(nth);
     out.delayMs = uint32_t(ms);
@@ -175,7 +179,7 @@ int parseOptions(int argc, char** argv, const char* passwordEnv, SimConfig& cfg,
                 error = "--fault takes garbage, huge-length or mute";
                 return -1;
             }
-        } else if (a == "--silent" || a == "--late" || a == "--cut") {
+        } else if (a == "--silent" || a == "--late" || a == "--cut" || a == "--garble") {
             if (!needValue())
                 return -1;
             if (!parseOpFault(a, v, cfg.opFault)) {

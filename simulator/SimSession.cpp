@@ -1,5 +1,7 @@
 #include "simulator/SimSession.h"
 
+#include <algorithm>
+
 #include "protocol/CFLMessage.h"
 #include "protocol/HTTPCommon.h"
 #include "qbx/DPrintLog.h"
@@ -153,6 +155,15 @@ void SimSession::applyFault(const SimConfig::OpFault& f, std::string reply)
         QBX_INFO("tolva-sim", "session %u: answer of %u cut", m_number, f.op);
         m_closeAfterWrite = true;
         send(reply.substr(0, reply.size() / 2));
+        return;
+    }
+    case SimConfig::OpFault::Garble: {
+        // The framing stays; every byte of the body becomes 0xA5.
+        const size_t head = reply.find("\r\n\r\n");
+        if (head != std::string::npos)
+            std::fill(reply.begin() + long(head + 4), reply.end(), '\xA5');
+        QBX_INFO("tolva-sim", "session %u: answer of %u garbled", m_number, f.op);
+        send(std::move(reply));
         return;
     }
     }

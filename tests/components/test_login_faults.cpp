@@ -51,6 +51,10 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{{"--cut", "cuGetOrgTree"},
                   {{40, "Login OK", 0}, {40, "Initing DeviceInfo", 0}, {40, "Init DeviceInfo Fail - Unknow", -1}},
                   -1},
+        // An organisation answer that is no organisation: the step fails.
+        FaultCase{{"--garble", "cuGetOrgTree"},
+                  {{40, "Login OK", 0}, {40, "Initing DeviceInfo", 0}, {40, "Init DeviceInfo Fail - Unknow", -1}},
+                  -1},
         // The favourites are not waited for.
         FaultCase{{"--silent", "cuLoadData"}, kComplete, 0},
         // A pre-login answer later than the limit ends the run by the timer.
