@@ -66,6 +66,7 @@
 #include "protocol/messages/CFLCUResetDevice.h"
 #include "protocol/messages/CFLCUGetDeviceByChannelID.h"
 #include "protocol/messages/CFLCUGetManuFacByID.h"
+#include "protocol/messages/CFLIvsAlarmWithPic.h"
 
 void RegisterCascadeMessages()
 {
@@ -144,4 +145,6 @@ void RegisterCascadeMessages()
     // Device lookups.
     RegisterMessageClasses<CFLCUGetDeviceByChannelIDRequest, CFLCUGetDeviceByChannelIDResponse>();
     RegisterMessageClasses<CFLCUGetManuFacByIDRequest, CFLCUGetManuFacByIDResponse>();
+    // Intelligent-video alarms with pictures.
+    RegisterMessageClasses<CFLIvsAlarmWithPicRequest, CFLIvsAlarmWithPicResponse>();
 }

@@ -140,8 +140,6 @@ const std::map<std::string, std::string> kLeftGeneric = {
     {"cuGetPtzCfg answer", kAnswerOnly},
     {"cuGetSCSChnStatus request", kKeysOnly},
     {"cuGetSCSChnStatus answer", kKeysOnly},
-    {"cuIVSAlarmWithPic request", "not built yet: an owned body of key=value pairs with two Base64 blocks"},
-    {"cuIVSAlarmWithPic answer", "not built yet: an owned body of key=value pairs with two Base64 blocks"},
     {"cuPhoneSubscribe request", kNone},
     {"cuPhoneSubscribe answer", kNone},
     {"cuQueryBackupRecord request", kNone},

@@ -22,6 +22,7 @@
 #include "protocol/messages/CFLFunGetTVWallConfig.h"
 #include "protocol/messages/CFLFunGetTVWallTaskInfo.h"
 #include "protocol/messages/CFLGetChnRight.h"
+#include "protocol/messages/CFLIvsAlarmWithPic.h"
 #include "protocol/messages/CFLRedirect.h"
 
 namespace {
@@ -205,4 +206,39 @@ TEST(LookupRights, RoundTrips)
     { CFLCUResetDeviceResponse m; sstest::roundTrip(m); }
     { CFLCUGetManuFacByIDRequest m; sstest::roundTrip(m); }
     { CFLCUGetManuFacByIDResponse m; sstest::roundTrip(m); }
+}
+
+TEST(LookupRights, AlarmWithPictureBody)
+{
+    CFLIvsAlarmWithPicRequest out;
+    out.type = 3;
+    strcpy(out.id, "dev");
+    out.alarmSeq = 9;
+    out.setData("ab", 2);
+    out.setPicData("\xff\x00\x01", 3);
+    ASSERT_EQ(0, out.buildBody());
+    EXPECT_EQ(std::string("type=3&status=0&channelno=0&alarmLevel=0&alarmTime=0&devtype=0&id=dev&ip=&alarmSeq=9&count=4&"
+                          "data=YWI=&picDataLen=4&picData=-wAB"),
+              std::string(out.getBody(), out.getBodyLength()));
+    EXPECT_EQ(4u, out.getDataLength());
+
+    CFLIvsAlarmWithPicRequest in;
+    ASSERT_EQ(0, in.parseBody(out.getBody(), out.getBodyLength()));
+    EXPECT_EQ(3u, in.type);
+    EXPECT_STREQ("dev", in.id);
+    EXPECT_EQ(9u, in.alarmSeq);
+    ASSERT_EQ(2u, in.getDataLength());
+    EXPECT_EQ(std::string("ab"), std::string(in.getData(), 2));
+    ASSERT_EQ(3u, in.getPicDataLength());
+    EXPECT_EQ(std::string("\xff\x00\x01", 3), std::string(in.getPicData(), 3));
+
+    // A block whose length is no multiple of 4 decodes to nothing; a zero count skips it.
+    CFLIvsAlarmWithPicRequest odd;
+    const char* text = "count=3&data=YWI&picDataLen=0&picData=YWI=";
+    ASSERT_EQ(0, odd.parseBody(text, uint32_t(strlen(text))));
+    EXPECT_EQ(0u, odd.getDataLength());
+    EXPECT_EQ(0u, odd.getPicDataLength());
+    EXPECT_EQ(-1, odd.parseBody(nullptr, 4));
+    EXPECT_EQ(-1, received(cutest::response("cuIVSAlarmWithPic", "ab", nullptr, 10)));
+    EXPECT_EQ(-2, received(cutest::request("cuIVSAlarmWithPic", "ab", "application/octet-stream", 10)));
 }
