@@ -67,6 +67,7 @@
 #include "protocol/messages/CFLCUGetDeviceByChannelID.h"
 #include "protocol/messages/CFLCUGetManuFacByID.h"
 #include "protocol/messages/CFLIvsAlarmWithPic.h"
+#include "protocol/messages/CFLCUGetOrgByID.h"
 
 void RegisterCascadeMessages()
 {
@@ -147,4 +148,6 @@ void RegisterCascadeMessages()
     RegisterMessageClasses<CFLCUGetManuFacByIDRequest, CFLCUGetManuFacByIDResponse>();
     // Intelligent-video alarms with pictures.
     RegisterMessageClasses<CFLIvsAlarmWithPicRequest, CFLIvsAlarmWithPicResponse>();
+    // Departments by code.
+    RegisterMessageClasses<CFLCUGetOrgByIDRequest, CFLCUGetOrgByIDResponse>();
 }

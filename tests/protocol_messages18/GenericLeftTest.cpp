@@ -135,8 +135,6 @@ const std::map<std::string, std::string> kLeftGeneric = {
     {"cuGetDynRelChn answer", kNone},
     {"cuGetMeterStatus request", kNone},
     {"cuGetMeterStatus answer", kNone},
-    {"cuGetOrgByID request", "not built yet: the \"vrpi\" routing list and its owned organisation body"},
-    {"cuGetOrgByID answer", "not built yet: the \"vrpi\" routing list and its owned organisation body"},
     {"cuGetPtzCfg answer", kAnswerOnly},
     {"cuGetSCSChnStatus request", kKeysOnly},
     {"cuGetSCSChnStatus answer", kKeysOnly},

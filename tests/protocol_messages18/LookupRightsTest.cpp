@@ -14,6 +14,7 @@
 #include "protocol/messages/CFLCUGetDeviceByChannelID.h"
 #include "protocol/messages/CFLCUGetManuFacByID.h"
 #include "protocol/messages/CFLCUGetMenuRight.h"
+#include "protocol/messages/CFLCUGetOrgByID.h"
 #include "protocol/messages/CFLCUOperationReport.h"
 #include "protocol/messages/CFLCUOrgMessage.h"
 #include "protocol/messages/CFLCUResetDevice.h"
@@ -241,4 +242,47 @@ TEST(LookupRights, AlarmWithPictureBody)
     EXPECT_EQ(-1, odd.parseBody(nullptr, 4));
     EXPECT_EQ(-1, received(cutest::response("cuIVSAlarmWithPic", "ab", nullptr, 10)));
     EXPECT_EQ(-2, received(cutest::request("cuIVSAlarmWithPic", "ab", "application/octet-stream", 10)));
+}
+
+TEST(LookupRights, DepartmentByCode)
+{
+    CFLCUGetOrgByIDRequest out;
+    strcpy(out.encodeCode, "001");
+    VrpiEntry a;
+    a.sequence = 1;
+    a.value0 = 2;
+    a.value1 = 3;
+    a.value3 = 4;
+    a.value4 = 5;
+    VrpiEntry b;
+    b.sequence = 6;
+    b.value0 = 7;
+    b.value1 = 8;
+    b.value3 = 9;
+    b.value4 = 10;
+    out.appendVrpiEntry(a);
+    out.appendVrpiEntry(b);
+    EXPECT_EQ("encode=001&root_encode=&vrpi=1|2|3|4|5|,6|7|8|9|10|,", body(out));
+    EXPECT_NE(std::string::npos, msgkit::encoded(out).find("unit=OP_CLIENT"));
+
+    CFLCUGetOrgByIDRequest in;
+    ASSERT_LT(0, decodeBytes(in, cutest::request("cuGetOrgByID", "vrpi=1|2|3|4|5|,6|7|8|9|10|,11|12|&encode=x")));
+    ASSERT_EQ(2u, in.vrpi.size());
+    EXPECT_EQ(6, in.vrpi[1].sequence);
+    EXPECT_EQ(10, in.vrpi[1].value4);
+    EXPECT_EQ(2, in.vrpi[0].value0);
+    EXPECT_STREQ("x", in.encodeCode);
+
+    CFLCUGetOrgByIDResponse answer;
+    answer.vrpi = {a, b};
+    int n = answer.buildBody("<org a=\"1\"/>");
+    EXPECT_EQ("<orgxml>&lt;org a=&quot;1&quot;/&gt;</orgxml>\n<vrpi>1|2|3|4|5|,</vrpi>\n",
+              std::string(answer.getBody(), size_t(n)));
+    CFLCUGetOrgByIDResponse back;
+    ASSERT_EQ(0, back.parseBody(answer.getBody()));
+    EXPECT_STREQ("<org a=\"1\"/>", back.getOrgXml());
+    ASSERT_EQ(1u, back.vrpi.size());
+    EXPECT_EQ(1u, back.sequence());
+    EXPECT_EQ(-1, back.parseBody("<orgxml>"));
+    EXPECT_EQ(-2, received(cutest::response("cuGetOrgByID", "<orgxml>", "text/xml", 100)));
 }
