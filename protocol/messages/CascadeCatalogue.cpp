@@ -68,6 +68,7 @@
 #include "protocol/messages/CFLCUGetManuFacByID.h"
 #include "protocol/messages/CFLIvsAlarmWithPic.h"
 #include "protocol/messages/CFLCUGetOrgByID.h"
+#include "protocol/messages/CFLCUDeviceModifyMessage.h"
 
 void RegisterCascadeMessages()
 {
@@ -150,4 +151,6 @@ void RegisterCascadeMessages()
     RegisterMessageClasses<CFLIvsAlarmWithPicRequest, CFLIvsAlarmWithPicResponse>();
     // Departments by code.
     RegisterMessageClasses<CFLCUGetOrgByIDRequest, CFLCUGetOrgByIDResponse>();
+    // Device changes.
+    RegisterMessageClasses<CFLCUDeviceModifyMessageRequest, CFLCUDeviceModifyMessageResponse>();
 }

@@ -123,8 +123,6 @@ const std::map<std::string, std::string> kLeftGeneric = {
     {"cuCheckUdisk request", kNone},
     {"cuCheckUdisk answer", kNone},
     {"cuDeleteRecord answer", kAnswerOnly},
-    {"cuDeviceModifyMessage request", "not built yet: an owned \"xml=\" body with a device element and its channel map"},
-    {"cuDeviceModifyMessage answer", "not built yet: an owned \"xml=\" body with a device element and its channel map"},
     {"cuDevInterrogationCaseInfo request", kNone},
     {"cuDevInterrogationCaseInfo answer", kNone},
     {"CUFaceRecongnitionReg request", kKeysOnly},

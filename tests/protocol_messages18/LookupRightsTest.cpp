@@ -11,6 +11,7 @@
 #include "SsRoundTrip.h"
 #include "protocol/messages/CFLAlarmRecordExtend.h"
 #include "protocol/messages/CFLCUBatchGetStatus.h"
+#include "protocol/messages/CFLCUDeviceModifyMessage.h"
 #include "protocol/messages/CFLCUGetDeviceByChannelID.h"
 #include "protocol/messages/CFLCUGetManuFacByID.h"
 #include "protocol/messages/CFLCUGetMenuRight.h"
@@ -285,4 +286,48 @@ TEST(LookupRights, DepartmentByCode)
     EXPECT_EQ(1u, back.sequence());
     EXPECT_EQ(-1, back.parseBody("<orgxml>"));
     EXPECT_EQ(-2, received(cutest::response("cuGetOrgByID", "<orgxml>", "text/xml", 100)));
+}
+
+TEST(LookupRights, DeviceChange)
+{
+    CFLCUDeviceModifyMessageRequest out;
+    EXPECT_EQ(-1, out.buildBody());
+    out.device.reset(new DeviceModifyInfo);
+    strcpy(out.device->id, "d1");
+    strcpy(out.device->name, "a&b");
+    out.device->port = -1;
+    out.device->devDBId = 4000000000u;
+    out.op = 2;
+    DeviceModifyChannel c;
+    c.channelno = 1;
+    strcpy(c.title, "t");
+    out.channels[1] = c;
+    ASSERT_EQ(0, out.buildBody());
+    const std::string text(out.getBody(), out.getBodyLength());
+    EXPECT_EQ(0u, text.find("xml=<device op=\"2\" id=\"d1\" name=\"a&amp;b\" desc=\"\" manufac=\"\" username=\"\" "
+                            "password=\"\" ip=\"\" port=\"-1\" type=\"0\" model=\"\" channels=\"0\" alarms=\"0\" "
+                            "devDBId=\"4000000000\" status=\"0\" orgCoding=\"\" loginType=\"0\" phyIp=\"\" phyPort=\"0\" "
+                            "regId=\"\" serverId=\"0\" assistStream=\"0\" encode=\"\">"));
+    EXPECT_NE(std::string::npos, text.find("<channel dbid=\"0\" channelid=\"\" title=\"t\" type=\"0\" channelno=\"1\" "));
+
+    CFLCUDeviceModifyMessageRequest in;
+    ASSERT_EQ(0, in.parseBody(uint32_t(text.size()), text.c_str()));
+    ASSERT_TRUE(in.device);
+    EXPECT_STREQ("a&b", in.device->name);
+    EXPECT_EQ(-1, in.device->port);
+    EXPECT_EQ(4000000000u, in.device->devDBId);
+    EXPECT_EQ(2u, in.op);
+    ASSERT_EQ(1u, in.channels.count(1));
+    EXPECT_STREQ("t", in.channels[1].title);
+
+    const std::string two = "xml=<any><channel channelno=\"5\" title=\"x\"/><channel channelno=\"5\" title=\"y\"/></any>";
+    CFLCUDeviceModifyMessageRequest repl;
+    ASSERT_EQ(0, repl.parseBody(uint32_t(two.size()), two.c_str()));
+    ASSERT_EQ(1u, repl.channels.size());
+    EXPECT_STREQ("y", repl.channels[5].title);
+    CFLCUDeviceModifyMessageRequest none;
+    EXPECT_EQ(-2, none.parseBody(5, "other"));
+    EXPECT_EQ(-2, none.parseBody(6, "xml=ab"));
+    EXPECT_FALSE(none.device);
+    EXPECT_EQ(-1, received(cutest::response("cuDeviceModifyMessage", "<body/>")));
 }
