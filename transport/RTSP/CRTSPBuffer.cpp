@@ -44,3 +44,10 @@ int CRTSPBuffer::Consume(int count)
     m_read += count;
     return 0;
 }
+
+void CRTSPBuffer::Reset()
+{
+    std::lock_guard<std::mutex> g(m_lock);
+    m_read = m_write = 0;
+    m_data[0] = 0;
+}

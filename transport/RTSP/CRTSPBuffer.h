@@ -14,6 +14,8 @@ public:
     // 0, or -1 when the bytes cannot fit even after compacting: then everything is dropped.
     int Append(int length, const char* bytes);
     int Consume(int count);
+    // Forgets every byte (a new connection starts from an empty buffer).
+    void Reset();
     const char* ReadPointer() const { return m_data + m_read; }
     int Available() const { return m_write - m_read; }
     int ReadPosition() const { return m_read; }

@@ -56,6 +56,8 @@ int CRTSPClient::SendData(int, const char*, int, AX_IAddRefAble*)
 
 int CRTSPClient::Connect(const char* address, int port)
 {
+    // Bytes of an earlier connection never prefix the new one's.
+    m_buffer.Reset();
     return m_connection->Connect(address, port);
 }
 
@@ -115,6 +117,8 @@ int CRTSPClient::DecodeMessages(int objectId, int peerId, bool unknownEnds)
                 m->release();
             return 0;
         }
+        m_lastText = m_buffer.ReadPointer();
+        m_lastLength = used;
         m_buffer.Consume(used);
         CRTSPPdu* pdu = nullptr;
         if (m->kind() == HTTP_KIND_REQUEST)
@@ -128,6 +132,8 @@ int CRTSPClient::DecodeMessages(int objectId, int peerId, bool unknownEnds)
         pdu->addRef();
         Dispatch(objectId, peerId, pdu, m->methodCode());
         pdu->release();
+        m_lastText = nullptr;
+        m_lastLength = 0;
     }
     return 0;
 }

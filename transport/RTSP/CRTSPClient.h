@@ -28,6 +28,13 @@ public:
     virtual int SetTimeout(int seconds, int microseconds);
 
     TPTCPClient* Connection() const { return m_connection; }
+    // The raw text of the message being dispatched (valid during the owner's call).
+    const char* LastMessageText(int* length) const
+    {
+        if (length)
+            *length = m_lastLength;
+        return m_lastText;
+    }
     CRTSPBuffer& Buffer() { return m_buffer; }
     int PendingCount();
 
@@ -52,6 +59,8 @@ private:
     void Dispatch(int objectId, int peerId, CRTSPPdu* pdu, int method);
 
     std::map<int, AX_IAddRefAble*> m_pending;
+    const char* m_lastText = nullptr;
+    int m_lastLength = 0;
     CThreadMutex* m_pendingLock;
 };
 
