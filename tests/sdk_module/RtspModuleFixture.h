@@ -36,7 +36,9 @@ protected:
         transit = qbx::DRef<cmstest::Collector>();
         Pavo::PavoFactory::ReleaseSDKEntity(entity);
     }
-    Pavo::CRTSPClientCommMdl* Make(int transportKind, int port, bool multicast = false, int64_t waitWindowMs = 0)
+    // An interleaved module gets the given unit attached, or one of the fixture's.
+    Pavo::CRTSPClientCommMdl* Make(int transportKind, int port, bool multicast = false, int64_t waitWindowMs = 0,
+                                   Pavo::CRTPCommUnit* unit = nullptr)
     {
         static std::atomic<int> ids{0};
         auto m = qbx::DRef<Pavo::CRTSPClientCommMdl>::adopt(
@@ -48,9 +50,12 @@ protected:
         m->SetThreadName("realRtspMdl");
         if (transportKind == RTP_TRANSPORT_INTERLEAVED && !multicast) {
             // An interleaved connection is polled once an RTP session is attached.
-            units.emplace_back(new Pavo::CRTPCommUnit(static_cast<int>(units.size()) + 1, nullptr));
-            units.back()->CreateRtpSession(RTP_TRANSPORT_INTERLEAVED);
-            m->AttachRtpSession(units.back().get());
+            if (!unit) {
+                units.emplace_back(new Pavo::CRTPCommUnit(static_cast<int>(units.size()) + 1, nullptr));
+                units.back()->CreateRtpSession(RTP_TRANSPORT_INTERLEAVED);
+                unit = units.back().get();
+            }
+            m->AttachRtpSession(unit);
         }
         m->Start();
         modules.push_back(m);

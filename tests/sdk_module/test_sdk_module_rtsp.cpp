@@ -5,6 +5,7 @@
 
 #include "RtspModuleFixture.h"
 #include "RtspTestPeers.h"
+#include "sdk/Src/MsgCleanupStrategy.h"
 #include "sdk/Src/PavoRet.h"
 
 using namespace Pavo;
@@ -315,7 +316,14 @@ TEST_F(RtspDialogue, FailuresGiveTheirCodes)
     CRTSPClientCommMdl* m = Make(0, silent.Port(), false, 300);
     qbx::DRef<PavoMessage> setup;
     NewRequest(setup, RtstMsg::STEP_SETUP, "rtsp://127.0.0.1/cam", 7);
-    EXPECT_EQ(Ask(m, setup, 20000), PAVO_RET_REQUEST_TIMEOUT);
+    size_t from = transit->Size();
+    ASSERT_EQ(setup->SendTo(transit.get(), m, true), 0);
+    ASSERT_TRUE(silent.WaitRequests(1));
+    cmstest::Seen answer;
+    // Clean-up rounds until the window has passed (a round runs every 20 s on its own).
+    for (int i = 0; i < 200 && !transit->WaitForRecord(setup->GetInnerMsg(), answer, 20, from); ++i)
+        MsgCleanupStrategy::GetInstance()->RunRound();
+    EXPECT_EQ(answer.result, PAVO_RET_REQUEST_TIMEOUT);
     EXPECT_EQ(m->WaitingCount(), 0u);
 }
 
