@@ -50,6 +50,8 @@ public:
     bool IsSingleConnection() const { return m_singleConnection; }
     int TransportKind() const { return m_transportKind; }
     const char* FirstCandidate() const { return m_candAddr[0]; }
+    // Address of the current (or last) connection.
+    const char* ServerAddress() const { return m_serverAddr; }
     // Forgets the process-wide cache of reachable servers.
     static void ClearServerCache();
 
