@@ -13,6 +13,7 @@
 #include "qbx/DPrintLog.h"
 #include "qbx/DStr.h"
 #include "sdk/Module/CRTPCommUnit.h"
+#include "sdk/Src/PavoCmdIds.h"
 #include "sdk/Src/PavoEntityImpl.h"
 #include "sdk/Src/PavoRecords.h"
 #include "sdk/Src/PavoRet.h"
@@ -23,11 +24,6 @@
 namespace Pavo {
 
 namespace {
-
-// Command ids of the notices this module makes.
-const int kCmdRtspDisconnect = 83;
-const int kCmdDataOver = 311;
-const int kCmdCheckNet = 5103;
 
 const int kModuleTypeRtsp = 6;
 const int kMulticastNoRtp = 901;
@@ -471,14 +467,14 @@ int CRTSPClientCommMdl::OnSetParameter(int, int, CRTSPPdu*)
     if (m_dataOverReported)
         return 0;
     m_dataOverReported = true;
-    Report(kCmdDataOver);
+    Report(PAVO_CMD_DATA_OVER);
     return 0;
 }
 
 int CRTSPClientCommMdl::OnClose(int, int)
 {
     m_connected = false;
-    Report(kCmdRtspDisconnect);
+    Report(PAVO_CMD_VIDEO_RTSP_DISCONNECT);
     return 0;
 }
 
@@ -500,14 +496,14 @@ void CRTSPClientCommMdl::OnTimer(int timerId)
 {
     if (timerId != m_timerId)
         return;
-    qbx::DRef<PavoMessage> msg = PavoMessage::Create(kCmdCheckNet);
+    qbx::DRef<PavoMessage> msg = PavoMessage::Create(PAVO_CMD_CHECK_NET);
     if (msg)
         msg->SendTo(nullptr, this, true);
 }
 
 int CRTSPClientCommMdl::DealWithOneNotify(PavoMessage* msg)
 {
-    if (msg && msg->GetInnerMsg() && msg->GetInnerMsg()->nCmd == kCmdCheckNet)
+    if (msg && msg->GetInnerMsg() && msg->GetInnerMsg()->nCmd == PAVO_CMD_CHECK_NET)
         Tick();
     return 0;
 }

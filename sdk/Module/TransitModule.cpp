@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "qbx/DPrintLog.h"
+#include "sdk/Src/PavoCmdIds.h"
 #include "sdk/Src/PavoEntityImpl.h"
 #include "sdk/Src/PavoLoginState.h"
 #include "sdk/Src/PavoRecords.h"
@@ -14,17 +15,6 @@
 namespace Pavo {
 
 namespace {
-
-// Command ids the transit module dispatches on and makes.
-const int kCmdFirstData = 82;
-const int kCmdRtspDisconnect = 83;
-const int kCmdOpenVideo = 102;
-const int kCmdCloseVideo = 103;
-const int kCmdPauseVideo = 104;
-const int kCmdResumeVideo = 105;
-const int kCmdVideoException = 106;
-const int kCmdDataOver = 311;
-const int kCmdRtsp = 5102;
 
 std::mutex g_portMutex;
 int g_nextPort = TransitModule::kFirstRtpPort;
@@ -233,7 +223,7 @@ bool TransitModule::CmsLoggedIn() const
 
 qbx::DRef<PavoMessage> TransitModule::NewRtst(RtstMsg*& out, int reqType, MediaSession* session)
 {
-    qbx::DRef<PavoMessage> msg = PavoMessage::Create(kCmdRtsp);
+    qbx::DRef<PavoMessage> msg = PavoMessage::Create(PAVO_CMD_RTST);
     out = msg ? dynamic_cast<RtstMsg*>(msg->GetInnerMsg()) : nullptr;
     if (!out)
         return qbx::DRef<PavoMessage>();
@@ -288,7 +278,7 @@ int TransitModule::OnMediaSessEvent(int event, MediaSession* session)
     if (!session)
         return -1;
     if (event == MEDIA_EVENT_FIRST_DATA) {
-        qbx::DRef<PavoMessage> msg = PavoMessage::Create(kCmdFirstData);
+        qbx::DRef<PavoMessage> msg = PavoMessage::Create(PAVO_CMD_VIDEO_RECEIVE_FIRST_DATA);
         SessionNotfiyMsg* r = msg ? dynamic_cast<SessionNotfiyMsg*>(msg->GetInnerMsg()) : nullptr;
         if (!r)
             return -1;
@@ -305,13 +295,13 @@ int TransitModule::DealWithOneRequest(PavoMessage* msg)
     if (!r)
         return PAVO_RET_MSG_EMPTY;
     switch (r->nCmd) {
-    case kCmdOpenVideo:
+    case PAVO_CMD_OPEN_VIDEO_EX:
         return HandleOpenVideo(msg);
-    case kCmdCloseVideo:
+    case PAVO_CMD_CLOSE_VIDEO_EX:
         return HandleCloseVideo(msg);
-    case kCmdPauseVideo:
+    case PAVO_CMD_PAUSE_VIDEO:
         return HandlePauseResumeVideo(msg, true);
-    case kCmdResumeVideo:
+    case PAVO_CMD_RESUME_VIDEO:
         return HandlePauseResumeVideo(msg, false);
     default:
         return PAVO_RET_MSG_INVALID_CMD;
@@ -323,9 +313,9 @@ int TransitModule::DealWithOneResponse(PavoMessage* msg)
     PavoCBMessage* r = msg ? msg->GetInnerMsg() : nullptr;
     if (!r)
         return -1;
-    if (r->nCmd == kCmdOpenVideo)
+    if (r->nCmd == PAVO_CMD_OPEN_VIDEO_EX)
         return OnOpenVideoResponse(msg);
-    if (r->nCmd != kCmdRtsp)
+    if (r->nCmd != PAVO_CMD_RTST)
         return -1;
     RtstMsg* rtsp = static_cast<RtstMsg*>(r);
     if (rtsp->hasSuffix || rtsp->playType != 1)
@@ -343,11 +333,11 @@ int TransitModule::DealWithOneNotify(PavoMessage* msg)
     if (!r)
         return -1;
     switch (r->nCmd) {
-    case kCmdRtspDisconnect:
+    case PAVO_CMD_VIDEO_RTSP_DISCONNECT:
         return HandleVideoRtspDisconnect(msg);
-    case kCmdVideoException:
+    case PAVO_CMD_VIDEO_EXPCTION:
         return HandleVideoException(msg);
-    case kCmdDataOver:
+    case PAVO_CMD_DATA_OVER:
         return HandleDataOver(msg);
     default:
         return -1;

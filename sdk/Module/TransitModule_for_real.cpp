@@ -8,6 +8,7 @@
 #include "qbx/DPrintLog.h"
 #include "qbx/DStr.h"
 #include "sdk/Module/TransitModule.h"
+#include "sdk/Src/PavoCmdIds.h"
 #include "sdk/Src/PavoEntityImpl.h"
 #include "sdk/Src/PavoRecords.h"
 #include "sdk/Src/PavoRet.h"
@@ -17,7 +18,6 @@ namespace Pavo {
 
 namespace {
 
-const int kCmdCloseVideo = 103;
 const int kListenAttempts = 4;
 const int kDefaultRtspPort = 554;
 
@@ -80,7 +80,7 @@ R* RecordOf(PavoMessage* msg)
 void TransitModule::StopVideoOnCms(int sessionForCMS)
 {
     PavoModule* cms = m_entity ? m_entity->GetServerModule(PAVO_MDL_CMS) : nullptr;
-    qbx::DRef<PavoMessage> msg = PavoMessage::Create(kCmdCloseVideo);
+    qbx::DRef<PavoMessage> msg = PavoMessage::Create(PAVO_CMD_CLOSE_VIDEO_EX);
     CloseVideoExMsg* r = RecordOf<CloseVideoExMsg>(msg.get());
     if (!cms || !r)
         return;

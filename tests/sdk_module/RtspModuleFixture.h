@@ -8,6 +8,7 @@
 #include "CmsFixture.h"
 #include "sdk/Module/CRTPCommUnit.h"
 #include "sdk/Module/RTSPClientCommMdl.h"
+#include "sdk/Src/PavoCmdIds.h"
 #include "sdk/Src/PavoRecords.h"
 
 namespace rtsptest {
@@ -65,7 +66,7 @@ protected:
     static Pavo::RtstMsg* NewRequest(qbx::DRef<Pavo::PavoMessage>& msg, int reqType, const std::string& url,
                                      uint32_t token)
     {
-        msg = Pavo::PavoMessage::Create(5102);
+        msg = Pavo::PavoMessage::Create(Pavo::PAVO_CMD_RTST);
         Pavo::RtstMsg* r = dynamic_cast<Pavo::RtstMsg*>(msg->GetInnerMsg());
         r->reqType = reqType;
         r->url = url;

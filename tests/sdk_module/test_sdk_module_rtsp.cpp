@@ -279,23 +279,23 @@ TEST_F(RtspDialogue, ServerNoticesLossAndReconnect)
     server.SendRaw("SET_PARAMETER rtsp://127.0.0.1/cam RTSP/1.0\r\nCSeq: 1\r\n\r\n");
     server.SendRaw("SET_PARAMETER rtsp://127.0.0.1/cam RTSP/1.0\r\nCSeq: 2\r\n\r\n");
     cmstest::Seen over;
-    ASSERT_TRUE(transit->WaitFor(311, over));
+    ASSERT_TRUE(transit->WaitFor(PAVO_CMD_DATA_OVER, over));
     EXPECT_EQ(static_cast<DataOverMsg*>(over.record.get())->nSessionId, m->ModuleId());
     qbx::DRef<PavoMessage> options;
     NewRequest(options, RtstMsg::STEP_OPTIONS, "rtsp://127.0.0.1/cam", 7);
     ASSERT_EQ(Ask(m, options), 0);  // both SET_PARAMETERs were read before this answer
-    EXPECT_EQ(Reports(311), 1);
+    EXPECT_EQ(Reports(PAVO_CMD_DATA_OVER), 1);
     // The server drops the connection: one loss notice; the next request reconnects there.
     server.DropClient();
     cmstest::Seen lost;
-    ASSERT_TRUE(transit->WaitFor(83, lost));
+    ASSERT_TRUE(transit->WaitFor(PAVO_CMD_VIDEO_RTSP_DISCONNECT, lost));
     EXPECT_EQ(static_cast<SessionNotfiyMsg*>(lost.record.get())->nSessionId, m->ModuleId());
     EXPECT_FALSE(m->IsConnected());
     qbx::DRef<PavoMessage> again;
     NewRequest(again, RtstMsg::STEP_OPTIONS, "rtsp://127.0.0.1/cam", 7);
     EXPECT_EQ(Ask(m, again), 0);
     EXPECT_EQ(server.Accepted(), accepted + 1);  // straight to the same server, no probe
-    EXPECT_EQ(Reports(83), 1);
+    EXPECT_EQ(Reports(PAVO_CMD_VIDEO_RTSP_DISCONNECT), 1);
 }
 
 TEST_F(RtspDialogue, FailuresGiveTheirCodes)

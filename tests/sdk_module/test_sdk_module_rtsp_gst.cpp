@@ -125,7 +125,7 @@ TEST_F(RtspAgainstGStreamer, InterleavedSetupPlayAndServerLoss)
     // The server goes away mid-stream: the module reports the lost connection once.
     gst.reset();
     cmstest::Seen lost;
-    ASSERT_TRUE(transit->WaitFor(83, lost));
+    ASSERT_TRUE(transit->WaitFor(PAVO_CMD_VIDEO_RTSP_DISCONNECT, lost));
     EXPECT_EQ(static_cast<SessionNotfiyMsg*>(lost.record.get())->nSessionId, m->ModuleId());
     EXPECT_FALSE(m->IsConnected());
     m->Stop();

@@ -20,6 +20,7 @@
 #include "sdk/Src/MsgCallbackModule.h"
 #include "sdk/Src/PavoEntityImpl.h"
 #include "sdk/Src/PavoLoginState.h"
+#include "sdk/Src/PavoCmdIds.h"
 #include "sdk/Src/PavoRecords.h"
 #include "sdk/Src/PavoRegistry.h"
 #include "sdk/Src/PavoRet.h"
@@ -163,7 +164,7 @@ protected:
     // Opens live video of the camera over the transport; the request's result (-999: no answer).
     int Open(int transport, int& sessionId, int ms = 20000)
     {
-        qbx::DRef<PavoMessage> msg = PavoMessage::Create(102);
+        qbx::DRef<PavoMessage> msg = PavoMessage::Create(PAVO_CMD_OPEN_VIDEO_EX);
         OpenVideoExMsg* open = dynamic_cast<OpenVideoExMsg*>(msg->GetInnerMsg());
         open->nSequence = entity->GetSequence();
         qbx::DStr::strcpy_x(open->szCameraId, sizeof open->szCameraId, "1000001$1$0$0");
@@ -182,7 +183,7 @@ protected:
     }
     int Close(int sessionId)
     {
-        qbx::DRef<PavoMessage> msg = PavoMessage::Create(103);
+        qbx::DRef<PavoMessage> msg = PavoMessage::Create(PAVO_CMD_CLOSE_VIDEO_EX);
         CloseVideoExMsg* close = dynamic_cast<CloseVideoExMsg*>(msg->GetInnerMsg());
         close->nSessionId = sessionId;
         size_t from = replies->Size();
@@ -237,7 +238,7 @@ TEST_F(TransitFixture, LiveVideoOverUdpAndInterleavedAgainstGStreamer)
         EXPECT_EQ(s->m_mediaStep, MEDIA_STEP_PLAYING);
         // Over UDP the first 200 packets are held back for reordering.
         ASSERT_TRUE(caller.WaitPackets(id, 250)) << "transport " << transport << ": " << caller.Packets(id);
-        EXPECT_TRUE(caller.WaitNotice(82, id));
+        EXPECT_TRUE(caller.WaitNotice(PAVO_CMD_VIDEO_RECEIVE_FIRST_DATA, id));
         std::vector<uint8_t> bytes;
         {
             std::lock_guard<std::mutex> g(caller.mutex);
@@ -265,7 +266,7 @@ TEST_F(TransitFixture, ServerClosingMidStreamGivesTheDisconnectNotice)
     ASSERT_EQ(Open(1, id), 0);
     ASSERT_TRUE(caller.WaitPackets(id, 20));
     gst.reset();
-    ASSERT_TRUE(caller.WaitNotice(83, id));
+    ASSERT_TRUE(caller.WaitNotice(PAVO_CMD_VIDEO_RTSP_DISCONNECT, id));
     EXPECT_FALSE(transit->FindRealSession(id).get());
     EXPECT_EQ(transit->RtspModuleCount(), 0u);
 }
