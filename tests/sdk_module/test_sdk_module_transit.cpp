@@ -305,6 +305,9 @@ TEST_F(TransitFixture, ManySessionsLeaveNothingBehind)
     EXPECT_EQ(transit->RtspModuleCount(), 0u);
     EXPECT_EQ(CountEntries("/proc/self/fd"), fds);
     EXPECT_EQ(CountEntries("/proc/self/task"), threads);
+    // Every stream has its own RTSP module: it is closed by dropping the connection, no TEARDOWN.
+    for (const std::string& req : server.Requests())
+        ASSERT_NE(req.compare(0, 8, "TEARDOWN"), 0);
 }
 
 }  // namespace
