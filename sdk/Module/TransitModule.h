@@ -22,8 +22,8 @@ class OpenVideoExMsg;
 
 class TransitModule : public PavoModule, public IMediaSessListener {
 public:
-    static const int kFirstRtpPort = 4588;
-    static const int kLastRtpPort = 65532;
+    static constexpr int kFirstRtpPort = 4588;
+    static constexpr int kLastRtpPort = 65532;
     // Receive threads wait this long on their sockets when idle.
     static const int kReceiveWaitUs = 5000;
 

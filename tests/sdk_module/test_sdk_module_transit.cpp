@@ -311,3 +311,24 @@ TEST_F(TransitFixture, ManySessionsLeaveNothingBehind)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TransitPorts, EvenPortsThenBackToTheFirst)
+{
+    int first = TransitModule::AllocRtpPort();
+    ASSERT_EQ(first % 2, 0);
+    int previous = first;
+    for (int i = 0; i < 40000; ++i) {
+        int port = TransitModule::AllocRtpPort();
+        if (previous == TransitModule::kLastRtpPort) {
+            ASSERT_EQ(port, TransitModule::kFirstRtpPort);
+            return;
+        }
+        ASSERT_EQ(port, previous + 2);
+        previous = port;
+    }
+    FAIL() << "the counter never came back to " << TransitModule::kFirstRtpPort;
+}
+
+}  // namespace
