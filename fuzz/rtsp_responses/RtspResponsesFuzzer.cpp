@@ -1,5 +1,5 @@
-// RTSP answers and server requests from arbitrary bytes, arriving in two
-// pieces, through the RTSP client connection to an owner that reads every
+// RTSP answers and server requests from arbitrary bytes, in two arrivals,
+// through the RTSP client connection to an owner that reads every
 // header the RTSP module reads.
 #include <cstddef>
 #include <cstdint>

@@ -187,8 +187,8 @@ def main():
     server.set_address("127.0.0.1")
     server.set_service(str(args.port))
     mounts = server.get_mount_points()
-    for index, spec in enumerate(args.mount):
-        path, _, name = spec.partition(":")
+    for index, entry in enumerate(args.mount):
+        path, _, name = entry.partition(":")
         factory = GstRtspServer.RTSPMediaFactory()
         factory.set_launch(launch_line(index, name or path))
         factory.set_shared(True)

@@ -14,7 +14,7 @@
 namespace {
 const char kSdesText[] = "norbek";
 const int kTcpHeader = 20;       // fixed header and the length extension
-const int kReassemblyPiece = 257024;
+const int kReassemblyChunk = 257024;
 
 void copyText(char* dst, size_t cap, const char* src)
 {
@@ -597,8 +597,8 @@ int CRTPSession::OnData(int objectId, int peerId, const char* data, int length)
         return 0;
     if (m_transport != RTP_TRANSPORT_TCP)
         return 0;
-    for (int at = 0; at < length; at += kReassemblyPiece) {
-        int n = length - at > kReassemblyPiece ? kReassemblyPiece : length - at;
+    for (int at = 0; at < length; at += kReassemblyChunk) {
+        int n = length - at > kReassemblyChunk ? kReassemblyChunk : length - at;
         ReassembleTcp(objectId, data + at, n);
     }
     return 0;
