@@ -303,6 +303,10 @@ int TransitModule::DealWithOneRequest(PavoMessage* msg)
         return HandlePauseResumeVideo(msg, true);
     case PAVO_CMD_RESUME_VIDEO:
         return HandlePauseResumeVideo(msg, false);
+    case PAVO_CMD_PLAY_RTSP_URL:
+        return HandlePlayRtspUrl(msg);
+    case PAVO_CMD_TEARDOWN_RTSP_URL:
+        return HandleTeardownRtspUrl(msg);
     default:
         return PAVO_RET_MSG_INVALID_CMD;
     }
@@ -320,6 +324,13 @@ int TransitModule::DealWithOneResponse(PavoMessage* msg)
     RtstMsg* rtsp = static_cast<RtstMsg*>(r);
     if (rtsp->hasSuffix || rtsp->playType != 1)
         return -1;
+    if (rtsp->rtspUrlMode) {
+        if (rtsp->reqType == RtstMsg::STEP_SETUP)
+            return OnRtspUrlSetupResponse(msg);
+        if (rtsp->reqType == RtstMsg::STEP_PLAY)
+            return OnRtspUrlPlayResponse(msg);
+        return -1;
+    }
     if (rtsp->reqType == RtstMsg::STEP_SETUP)
         return OnRealSetupResponse(msg);
     if (rtsp->reqType == RtstMsg::STEP_PLAY)

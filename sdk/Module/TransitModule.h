@@ -38,6 +38,8 @@ public:
     qbx::DRef<RealSession> FindRealSession(int sessionId);
     size_t RealSessionCount();
     size_t RtspModuleCount();
+    // Session id of the given-URL stream of a key, or -1.
+    int UrlStreamSession(int urlKey);
 
     // Ports 4588, 4590, ... 65532, then 4588 again.
     static int AllocRtpPort();
@@ -96,6 +98,14 @@ private:
     int HandleVideoRtspDisconnect(PavoMessage* msg);
     int HandleDataOver(PavoMessage* msg);
 
+    // Given RTSP URLs.
+    int HandlePlayRtspUrl(PavoMessage* msg);
+    int OnRtspUrlSetupResponse(PavoMessage* answer);
+    int OnRtspUrlPlayResponse(PavoMessage* answer);
+    int HandleTeardownRtspUrl(PavoMessage* msg);
+    void ForgetUrlStream(PavoMessage* request);
+
+    std::map<int, int> m_urlStreams;  // caller's URL key -> session id; queue thread only
     qbx::DMutex m_realMutex;
     std::map<int, qbx::DRef<RealSession>> m_realSessions;
     qbx::DMutex m_rtspMutex;

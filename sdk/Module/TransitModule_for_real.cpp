@@ -421,3 +421,176 @@ int TransitModule::HandleVideoException(PavoMessage* msg)
 }
 
 }  // namespace Pavo
+
+namespace Pavo {
+
+// Given RTSP URLs: the central server hands the caller a URL to play (the
+// request's value1 is the server's sequence, value2 the URL key and
+// sessionSetting the token); the stream is a live session carried
+// interleaved in its own RTSP connection.
+
+int TransitModule::UrlStreamSession(int urlKey)
+{
+    auto it = m_urlStreams.find(urlKey);
+    return it == m_urlStreams.end() ? -1 : it->second;
+}
+
+void TransitModule::ForgetUrlStream(PavoMessage* request)
+{
+    if (PlayRtspUrlMsg* r = RecordOf<PlayRtspUrlMsg>(request)) {
+        auto it = m_urlStreams.find(r->value2);
+        if (it != m_urlStreams.end() && it->second == r->nSequence)
+            m_urlStreams.erase(it);
+    }
+}
+
+int TransitModule::HandlePlayRtspUrl(PavoMessage* msg)
+{
+    PlayRtspUrlMsg* play = RecordOf<PlayRtspUrlMsg>(msg);
+    if (!play)
+        return PAVO_RET_MSG_EMPTY;
+    auto session = qbx::DRef<RealSession>::adopt(new RealSession(play->nSequence));
+    session->SetListener(this);
+    session->SetDataCallback(play->pDataCallback, play->pUserParam);
+    session->m_mediaType = session->m_streamType = 1;
+    session->m_transportKind = 1;
+    session->m_mediaStep = MEDIA_STEP_REQTOCMS;
+    play->sessionId = session->SessionId();
+    {
+        std::lock_guard<qbx::DMutex> g(m_realMutex);
+        m_realSessions[session->SessionId()] = session;
+    }
+    m_urlStreams[play->value2] = session->SessionId();
+
+    ServerAddr servers[4];
+    session->m_url = play->rtspUrl;
+    ServerCandidates(session->m_url, servers);
+    CRTSPClientCommMdl* m = CreateRtspModule(RTP_TRANSPORT_INTERLEAVED, m_singleConnection, false);
+    m->SetServerAddrs(servers[0].host, servers[0].port, servers[1].host, servers[1].port, servers[2].host,
+                      servers[2].port, servers[3].host, servers[3].port);
+    m->SetThreadName("realRtspMdl");
+    session->Unit()->CreateRtpSession(RTP_TRANSPORT_INTERLEAVED);
+    m->AttachRtpSession(session->Unit());
+    m->Start();
+    session->rtspMdlId = m->ModuleId();
+    session->m_token = static_cast<uint32_t>(play->sessionSetting);
+    session->m_mediaStep = MEDIA_STEP_SETUP_SENT;
+    RtstMsg* r = nullptr;
+    qbx::DRef<PavoMessage> setup = NewRtst(r, RtstMsg::STEP_SETUP, session.get());
+    if (!setup)
+        return -1;
+    r->rtspSession.clear();
+    r->rtspUrlMode = true;
+    PushWaitingMsg(r->nSequence, msg);
+    if (setup->SendTo(this, m, false) != 0) {
+        qbx::DRef<PavoMessage> parked;
+        PopWaitingMsg(r->nSequence, parked);
+        ForgetUrlStream(msg);
+        CloseSession(session.get());
+        return PAVO_RET_SENDDATA_FAILED;
+    }
+    return 0;
+}
+
+int TransitModule::OnRtspUrlSetupResponse(PavoMessage* answer)
+{
+    RtstMsg* a = RecordOf<RtstMsg>(answer);
+    qbx::DRef<PavoMessage> request;
+    if (PopWaitingMsg(a->nSequence, request) != 0 || !request) {
+        QBX_INFO("sdk", "[PXK] TransitModule::OnRealSetupResponse PopWaitingMsg not found: sequence[%d]", a->nSequence);
+        return -1;
+    }
+    qbx::DRef<RealSession> s = FindRealSession(request->GetInnerMsg()->nSequence);
+    if (!s) {
+        QBX_INFO("sdk", "[PXK] TransitModule::OnRealSetupResponse pRealSession is NULL: sequence[%d]", a->nSequence);
+        ForgetUrlStream(request.get());
+        request->Reply(PAVO_RET_ALREADY_CANCELED);
+        return 0;
+    }
+    CRTSPClientCommMdl* m = FindRtspModule(s->rtspMdlId);
+    if (!m) {
+        QBX_INFO("sdk", "[PXK] TransitModule::OnRealSetupResponse  rtsp not Find: sequence[%d], RtspMdlId[%d]",
+                 a->nSequence, s->rtspMdlId);
+        ForgetUrlStream(request.get());
+        return 0;
+    }
+    int r = a->nResult;
+    if (r == 0) {
+        s->m_rtspSession = a->rtspSession;
+        s->m_mediaStep = MEDIA_STEP_SETUP_DONE;
+        RegisterTransport(s->Unit());
+        if (s->GetPauseState() != PAUSE_PAUSED) {
+            PushWaitingMsg(a->nSequence, request.get());
+            a->reqType = RtstMsg::STEP_PLAY;
+            a->nResult = 0;
+            if (answer->SendTo(this, m, false) != 0) {
+                qbx::DRef<PavoMessage> parked;
+                PopWaitingMsg(a->nSequence, parked);
+                r = PAVO_RET_SENDDATA_FAILED;
+            }
+        }
+    }
+    if (r != 0) {
+        ForgetUrlStream(request.get());
+        CloseSession(s.get());
+        request->Reply(r);
+        QBX_INFO("sdk", "TransitModule::OnRealSetupResponse Failed : sessionId[%d],cameraId[%s],result[%d]",
+                 s->SessionId(), s->m_cameraId.c_str(), r);
+    }
+    return 0;
+}
+
+int TransitModule::OnRtspUrlPlayResponse(PavoMessage* answer)
+{
+    RtstMsg* a = RecordOf<RtstMsg>(answer);
+    qbx::DRef<PavoMessage> request;
+    if (PopWaitingMsg(a->nSequence, request) != 0 || !request) {
+        QBX_INFO("sdk", "[PXK] TransitModule::OnRealPlayResponse PopWaitingMsg not found: sequence[%d]", a->nSequence);
+        return -1;
+    }
+    qbx::DRef<RealSession> s = FindRealSession(request->GetInnerMsg()->nSequence);
+    if (!s) {
+        QBX_INFO("sdk", "[PXK] TransitModule::OnRealPlayResponse pRealSession is NULL: sequence[%d]", a->nSequence);
+        ForgetUrlStream(request.get());
+        request->Reply(PAVO_RET_ALREADY_CANCELED);
+        return 0;
+    }
+    if (a->nResult != 0) {
+        QBX_INFO("sdk", "[PXK] TransitModule::OnRealPlayResponse failed: sequence[%d], retVal[%d]", a->nSequence,
+                 a->nResult);
+        CloseSession(s.get());
+        ForgetUrlStream(request.get());
+        request->Reply(a->nResult);
+        return 0;
+    }
+    s->m_mediaStep = MEDIA_STEP_PLAYING;
+    // The central server module tells the caller and confirms the play to the central server.
+    PavoModule* cms = m_entity ? m_entity->GetServerModule(PAVO_MDL_CMS) : nullptr;
+    if (!cms || request->SendTo(this, cms, false) != 0)
+        request->Reply(0);
+    return 0;
+}
+
+int TransitModule::HandleTeardownRtspUrl(PavoMessage* msg)
+{
+    TeardownRtspUrlMsg* r = RecordOf<TeardownRtspUrlMsg>(msg);
+    if (!r)
+        return PAVO_RET_MSG_EMPTY;
+    // sessionId carries the URL key of the stream.
+    auto it = m_urlStreams.find(r->sessionId);
+    if (it != m_urlStreams.end()) {
+        if (qbx::DRef<RealSession> s = FindRealSession(it->second)) {
+            UnregisterTransport(s->Unit());
+            if (CRTSPClientCommMdl* m = FindRtspModule(s->rtspMdlId))
+                m->DetachRtpSession();
+            RemoveRealSession(s->rtspMdlId, s->SessionId());
+        }
+        m_urlStreams.erase(it);
+    }
+    PavoModule* cms = m_entity ? m_entity->GetServerModule(PAVO_MDL_CMS) : nullptr;
+    if (!cms || msg->SendTo(this, cms, false) != 0)
+        msg->Reply(0);
+    return 0;
+}
+
+}  // namespace Pavo

@@ -36,6 +36,8 @@ namespace {
 std::mutex g_cmsMutex;
 std::string g_url;
 std::vector<int> g_stopped;
+std::condition_variable g_cmsSeen;
+std::vector<int> g_urlRequests;  // given-URL plays and teardowns passed on to the central server module
 
 // Central server stand-in: answers 102 with the media URL (no token), takes 103 stops.
 class CmsStandIn : public PavoModule, public IPavoLoginState {
@@ -46,6 +48,13 @@ public:
 protected:
     int DealWithOneRequest(PavoMessage* m) override
     {
+        int cmd = m->GetInnerMsg()->nCmd;
+        if (cmd == PAVO_CMD_PLAY_RTSP_URL || cmd == PAVO_CMD_TEARDOWN_RTSP_URL) {
+            std::lock_guard<std::mutex> g(g_cmsMutex);
+            g_urlRequests.push_back(cmd);
+            g_cmsSeen.notify_all();
+            return 0;
+        }
         OpenVideoExMsg* open = dynamic_cast<OpenVideoExMsg*>(m->GetInnerMsg());
         if (!open)
             return PAVO_RET_MSG_INVALID_CMD;
@@ -255,6 +264,74 @@ TEST_F(TransitFixture, LiveVideoOverUdpAndInterleavedAgainstGStreamer)
         std::lock_guard<std::mutex> g(g_cmsMutex);
         EXPECT_NE(std::find(g_stopped.begin(), g_stopped.end(), cms), g_stopped.end());
     }
+}
+
+bool WaitUrlRequests(size_t n)
+{
+    std::unique_lock<std::mutex> g(g_cmsMutex);
+    return g_cmsSeen.wait_for(g, std::chrono::seconds(20), [&] { return g_urlRequests.size() >= n; });
+}
+
+TEST_F(TransitFixture, GivenUrlAgainstGStreamerDirectly)
+{
+    GstMediaServer gst({"cam1:Gate 1"});
+    ASSERT_GT(gst.Port(), 0) << "the GStreamer RTSP server did not start";
+    {
+        std::lock_guard<std::mutex> g(g_cmsMutex);
+        g_urlRequests.clear();
+    }
+    qbx::DRef<PavoMessage> msg = PavoMessage::Create(PAVO_CMD_PLAY_RTSP_URL);
+    PlayRtspUrlMsg* play = dynamic_cast<PlayRtspUrlMsg*>(msg->GetInnerMsg());
+    play->nSequence = entity->GetSequence();
+    play->value1 = 31;  // the server's sequence
+    play->value2 = 7;   // the URL key
+    std::string url = "rtsp://127.0.0.1:" + std::to_string(gst.Port()) + "/cam1";
+    qbx::DStr::strcpy_x(play->rtspUrl, sizeof play->rtspUrl, url.c_str());
+    play->sessionSetting = -1;  // no token: the bare URL goes out
+    play->pDataCallback = &OnMedia;
+    play->pUserParam = &caller;
+    ASSERT_EQ(msg->SendTo(replies.get(), transit, true), 0);
+    // After PLAY the request goes on to the central server module, which tells the caller.
+    ASSERT_TRUE(WaitUrlRequests(1));
+    int id = play->sessionId;
+    ASSERT_TRUE(caller.WaitPackets(id, 50));
+    EXPECT_TRUE(caller.WaitNotice(PAVO_CMD_VIDEO_RECEIVE_FIRST_DATA, id));
+    qbx::DRef<RealSession> s = transit->FindRealSession(id);
+    ASSERT_TRUE(s.get());
+    EXPECT_EQ(s->m_mediaStep, MEDIA_STEP_PLAYING);
+    s.reset();
+    EXPECT_EQ(transit->UrlStreamSession(7), id);
+
+    qbx::DRef<PavoMessage> stop = PavoMessage::Create(PAVO_CMD_TEARDOWN_RTSP_URL);
+    dynamic_cast<TeardownRtspUrlMsg*>(stop->GetInnerMsg())->sessionId = 7;
+    ASSERT_EQ(stop->SendTo(replies.get(), transit, true), 0);
+    ASSERT_TRUE(WaitUrlRequests(2));
+    EXPECT_FALSE(transit->FindRealSession(id).get());
+    EXPECT_EQ(transit->UrlStreamSession(7), -1);
+    EXPECT_EQ(transit->RtspModuleCount(), 0u);
+}
+
+TEST_F(TransitFixture, GivenUrlRefusedBySetup)
+{
+    ScriptedRtsp refusing([](const std::string&) { return std::string("RTSP/1.0 404 Not Found\r\nCSeq: {cseq}\r\n\r\n"); });
+    qbx::DRef<PavoMessage> msg = PavoMessage::Create(PAVO_CMD_PLAY_RTSP_URL);
+    PlayRtspUrlMsg* play = dynamic_cast<PlayRtspUrlMsg*>(msg->GetInnerMsg());
+    play->nSequence = entity->GetSequence();
+    play->value2 = 8;
+    std::string url = "rtsp://127.0.0.1:" + std::to_string(refusing.Port()) + "/gone";
+    qbx::DStr::strcpy_x(play->rtspUrl, sizeof play->rtspUrl, url.c_str());
+    play->sessionSetting = 99;
+    size_t from = replies->Size();
+    ASSERT_EQ(msg->SendTo(replies.get(), transit, true), 0);
+    cmstest::Seen seen;
+    ASSERT_TRUE(replies->WaitForRecord(play, seen, 15000, from));
+    EXPECT_EQ(seen.result, 1003404);
+    ASSERT_TRUE(refusing.WaitRequests(1));
+    EXPECT_EQ(refusing.Requests()[0].compare(0, 6 + url.size() + 10, "SETUP " + url + "?token=99 "), 0)
+        << refusing.Requests()[0];
+    EXPECT_EQ(transit->UrlStreamSession(8), -1);
+    EXPECT_EQ(transit->RealSessionCount(), 0u);
+    EXPECT_EQ(transit->RtspModuleCount(), 0u);
 }
 
 TEST_F(TransitFixture, ServerClosingMidStreamGivesTheDisconnectNotice)
