@@ -3,12 +3,9 @@
 // URI only; the answer's XML body is read by the receiver.
 #include "protocol/messages/CuMessage.h"
 
-class CFLCU_GetMenuToolRequest : public CFLMessageRequest {
+class CFLCU_GetMenuToolRequest : public CuNoBodyRequest {
 public:
-    CFLCU_GetMenuToolRequest();
-    int encode() override;
-    // -1 for a malformed or short message; no body is read.
-    int decode(const char* text, int length) override;
+    CFLCU_GetMenuToolRequest() : CuNoBodyRequest(2056, HTTP_CT_NONE) {}
 };
 
 class CFLCU_GetMenuToolResponse : public CuNoBodyResponse {

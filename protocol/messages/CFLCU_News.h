@@ -13,8 +13,7 @@ public:
     char _new[1024] = {0};
 
 protected:
-    int write(UrlHelper& url) override;
-    void read(UrlHelper& url) override;
+    void bind(CuFieldSet& fs) override;
 };
 
 class CFLCU_GetNewsResponse : public CuSeparateResponse {
@@ -30,8 +29,7 @@ public:
     char _newsId[1024] = {0};
 
 protected:
-    int write(UrlHelper& url) override;
-    void read(UrlHelper& url) override;
+    void bind(CuFieldSet& fs) override;
 };
 
 class CFLCU_NotifyNewsRequestResponse : public CuNoBodyResponse {

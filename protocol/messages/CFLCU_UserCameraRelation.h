@@ -14,8 +14,7 @@ public:
 
 protected:
     explicit CuUserRelationRequest(uint32_t op) : CuUrlRequest(op, CuShortFails) {}
-    int write(UrlHelper& url) override;
-    void read(UrlHelper& url) override;
+    void bind(CuFieldSet& fs) override;
 };
 
 class CFLCU_GetUserCameraIdRequest : public CuUserRelationRequest {

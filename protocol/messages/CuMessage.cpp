@@ -98,6 +98,24 @@ int CuSeparateResponse::decode(const char* text, int length)
     return decodeChecked(text, length, CFL_CHECK_SHORT, -2);
 }
 
+CuNoBodyRequest::CuNoBodyRequest(uint32_t op, int contentType) : m_contentType(contentType)
+{
+    setOperation(op);
+    setMethodCode(HTTP_METHOD_POST);
+}
+
+int CuNoBodyRequest::encode()
+{
+    memset(bodyBuffer(), 0, HTTPCommon::kBodySize);
+    CuFamily::setBody(*this, m_contentType, 0);
+    return encodeRequest();
+}
+
+int CuNoBodyRequest::decode(const char* text, int length)
+{
+    return decodeChecked(text, length, CFL_CHECK_FULL, -1);
+}
+
 CuNoBodyResponse::CuNoBodyResponse(uint32_t op)
 {
     setOperation(op);

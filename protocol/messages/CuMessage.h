@@ -36,7 +36,10 @@
 //   CuSeparateRequest / CuSeparateResponse
 //                       header only; the body travels apart (-2 while a body
 //                       under 8192 bytes is incomplete).
+//   CuNoBodyRequest     the URI only, an empty body.
 //   CuNoBodyResponse    header only, no content type; -1 for a short body.
+//   CuUrlRequest / CuUrlResponse / CuXmlHelperResponse
+//                       the fields through UrlHelper or XmlHelper (CuHelperCodec).
 //   CuSizedXmlBody      the owned "size=<n>&xml=<text>" body, mixed into a
 //                       separate-body answer.
 // Shared pieces: CuOwnedText (owned texts and built bodies), CuServerAddr
@@ -298,6 +301,20 @@ public:
 
 protected:
     explicit CuSeparateResponse(uint32_t op);
+};
+
+// Request of its URI only: an empty body with the given content type
+// (HTTP_CT_NONE: none); decode reads no body, a short one gives -1.
+class CuNoBodyRequest : public CFLMessageRequest {
+public:
+    int encode() override;
+    int decode(const char* text, int length) override;
+
+protected:
+    CuNoBodyRequest(uint32_t op, int contentType);
+
+private:
+    int m_contentType;
 };
 
 // Answer without a body: header only, no content type; a short body gives -1.

@@ -1,8 +1,9 @@
 #include "protocol/messages/CuUrlRequest.h"
 
-#include <algorithm>
-
 #include "protocol/UrlHelper.h"
+#include "protocol/messages/CuHelperCodec.h"
+#include "protocol/CFLOperationTable.h"
+#include "qbx/DPrintLog.h"
 
 CuUrlRequest::CuUrlRequest(uint32_t op, CuShortBody shortResult) : m_shortResult(shortResult)
 {
@@ -13,11 +14,13 @@ CuUrlRequest::CuUrlRequest(uint32_t op, CuShortBody shortResult) : m_shortResult
 int CuUrlRequest::encode()
 {
     UrlHelper url;
-    if (write(url) != 0)
+    CuFieldSet fs;
+    bind(fs);
+    if (CuHelperCodec::write(fs, url) != 0) {
+        QBX_ERROR("messages", "%s request not written: a value holds a reserved character", CFLOperationNameOf(operation()));
         return -1;
-    int n = url.write(bodyBuffer(), HTTPCommon::kBodySize);
-    n = std::min(n, int(HTTPCommon::kBodySize) - 1);
-    CuFamily::setBody(*this, HTTP_CT_OCTET_STREAM, n);
+    }
+    CuFamily::setUrlBody(*this, url);
     return encodeRequest();
 }
 
@@ -28,7 +31,8 @@ int CuUrlRequest::decode(const char* text, int length)
         return rc;
     UrlHelper url;
     url.parse(body(), size_t(bodyLength()));
-    read(url);
+    CuFieldSet fs;
+    bind(fs);
+    CuHelperCodec::read(url, fs);
     return rc;
 }
-

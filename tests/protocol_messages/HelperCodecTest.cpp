@@ -1,0 +1,165 @@
+// Field sets written and read through the body helpers and as XML attributes,
+// against bodies written out by hand.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "protocol/UrlHelper.h"
+#include "protocol/XmlHelper.h"
+#include "protocol/messages/CuAttrCodec.h"
+#include "protocol/messages/CuHelperCodec.h"
+
+namespace {
+
+struct Sample {
+    uint32_t id = 0;
+    int32_t level = 0;
+    uint64_t time = 0;
+    char name[8] = {0};
+    std::string note;
+};
+
+void bindSample(CuFieldSet& fs, Sample& s)
+{
+    fs.add("id", s.id);
+    fs.add("level", s.level);
+    fs.add("time", s.time);
+    fs.add("name", s.name);
+    fs.add("note", s.note);
+}
+
+Sample sample()
+{
+    Sample s;
+    s.id = 4000000000u;
+    s.level = -2;
+    s.time = 1600000000123ull;
+    strcpy(s.name, "abcdefg");
+    s.note = "x y";
+    return s;
+}
+
+TEST(HelperCodec, KeyValueBodyInFieldOrder)
+{
+    Sample s = sample();
+    CuFieldSet fs;
+    bindSample(fs, s);
+    UrlHelper u;
+    ASSERT_EQ(0, CuHelperCodec::write(fs, u));
+    char out[256];
+    u.write(out, sizeof out);
+    EXPECT_STREQ("id=4000000000&level=-2&time=1600000000123&name=abcdefg&note=x y", out);
+}
+
+TEST(HelperCodec, KeyValueWriterRefusesReservedCharacters)
+{
+    for (const char* bad : {"a&b", "a=b", "a\rb", "a\nb"}) {
+        Sample s;
+        s.note = bad;
+        CuFieldSet fs;
+        bindSample(fs, s);
+        UrlHelper u;
+        EXPECT_EQ(-1, CuHelperCodec::write(fs, u)) << bad;
+    }
+}
+
+TEST(HelperCodec, XmlBodyIndentedUnderBody)
+{
+    Sample s = sample();
+    CuFieldSet fs;
+    bindSample(fs, s);
+    XmlHelper x;
+    ASSERT_EQ(0, CuHelperCodec::write(fs, x));
+    std::string text;
+    x.writeToString(text);
+    EXPECT_EQ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<body>\n\t<id>4000000000</id>\n\t<level>-2</level>\n"
+              "\t<time>1600000000123</time>\n\t<name>abcdefg</name>\n\t<note>x y</note>\n</body>\n",
+              text);
+}
+
+TEST(HelperCodec, ReadingNumbersWholeAndUnsignedTakingNegatives)
+{
+    struct Case {
+        const char* body;
+        uint32_t id;
+        int32_t level;
+        uint64_t time;
+    } cases[] = {
+        {"id=7&level=-3&time=9", 7, -3, 9},
+        {"id=-1&level=-1&time=-1", 4294967295u, -1, 18446744073709551615ull},
+        {"id=4294967295&level=2147483647&time=18446744073709551615", 4294967295u, 2147483647, 18446744073709551615ull},
+        {"id=7x&level=3 4&time=", 0, 0, 0},
+        {"other=1", 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        Sample s = sample();
+        CuFieldSet fs;
+        bindSample(fs, s);
+        UrlHelper u;
+        u.parse(c.body, strlen(c.body));
+        CuHelperCodec::read(u, fs);
+        EXPECT_EQ(c.id, s.id) << c.body;
+        EXPECT_EQ(c.level, s.level) << c.body;
+        EXPECT_EQ(c.time, s.time) << c.body;
+        // A missing text reads empty: what the field held before is gone.
+        EXPECT_STREQ("", s.name) << c.body;
+    }
+}
+
+TEST(HelperCodec, ReadingTextsCutToTheirWidth)
+{
+    const char body[] = "<body><name>0123456789</name><note>a&amp;b</note></body>";
+    Sample s;
+    CuFieldSet fs;
+    bindSample(fs, s);
+    XmlHelper x;
+    ASSERT_EQ(0, x.parse(body, sizeof body - 1));
+    CuHelperCodec::read(x, fs);
+    EXPECT_STREQ("0123456", s.name);
+    EXPECT_EQ("a&b", s.note);
+}
+
+TEST(AttrCodec, RepeatedElementsWrittenAndRead)
+{
+    std::vector<Sample> items{sample(), Sample()};
+    qbx::pugi::xml_document doc;
+    CuAttrCodec::writeItems(doc.append_child("List"), "Item", items, &bindSample);
+    qbx::pugi::xml_string_writer w;
+    doc.save(w, "", qbx::pugi::format_raw | qbx::pugi::format_no_declaration);
+    EXPECT_EQ("<List><Item id=\"4000000000\" level=\"-2\" time=\"1600000000123\" name=\"abcdefg\" note=\"x y\"/>"
+              "<Item id=\"0\" level=\"0\" time=\"0\" name=\"\" note=\"\"/></List>",
+              w.result);
+
+    const char text[] = "<List><Item id=\"5\" name=\"long name here\"/><Other id=\"1\"/><Item level=\"-7\" note=\"n\"/></List>";
+    qbx::pugi::xml_document in;
+    ASSERT_TRUE(in.load_buffer(text, sizeof text - 1));
+    std::vector<Sample> got;
+    CuAttrCodec::readItems(in.child("List"), "Item", got, &bindSample);
+    ASSERT_EQ(2u, got.size());
+    EXPECT_EQ(5u, got[0].id);
+    EXPECT_STREQ("long na", got[0].name);
+    EXPECT_EQ(0, got[0].level);
+    EXPECT_EQ(-7, got[1].level);
+    EXPECT_EQ("n", got[1].note);
+}
+
+size_t skipOne(const char*)
+{
+    return 1;
+}
+
+TEST(AttrCodec, AttributeNamesWithoutTheKeyPrefix)
+{
+    Sample s = sample();
+    CuFieldSet fs;
+    bindSample(fs, s);
+    qbx::pugi::xml_document doc;
+    CuAttrCodec::write(doc.append_child("E"), fs, &skipOne);
+    qbx::pugi::xml_string_writer w;
+    doc.save(w, "", qbx::pugi::format_raw | qbx::pugi::format_no_declaration);
+    EXPECT_EQ("<E d=\"4000000000\" evel=\"-2\" ime=\"1600000000123\" ame=\"abcdefg\" ote=\"x y\"/>", w.result);
+}
+
+} // namespace
