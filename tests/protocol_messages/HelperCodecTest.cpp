@@ -10,6 +10,7 @@
 #include "protocol/XmlHelper.h"
 #include "protocol/messages/CuAttrCodec.h"
 #include "protocol/messages/CuHelperCodec.h"
+#include "protocol/messages/CuKvCodec.h"
 
 namespace {
 
@@ -160,6 +161,78 @@ TEST(AttrCodec, AttributeNamesWithoutTheKeyPrefix)
     qbx::pugi::xml_string_writer w;
     doc.save(w, "", qbx::pugi::format_raw | qbx::pugi::format_no_declaration);
     EXPECT_EQ("<E d=\"4000000000\" evel=\"-2\" ime=\"1600000000123\" ame=\"abcdefg\" ote=\"x y\"/>", w.result);
+}
+
+TEST(KvCodec, WholeNumbersKeepTheFieldOnAnythingElse)
+{
+    struct Case {
+        const char* body;
+        uint32_t id;
+        int32_t level;
+        uint64_t time;
+    } cases[] = {
+        {"id=7&level=-3&time=9", 7, -3, 9},
+        {"id=12abc&level=x&time=", 1, 2, 3},
+        {"id=99999999999&level=2147483648&time=18446744073709551616", 1, 2, 3},
+        {"id= 8 &level=-0", 8, 0, 3},
+    };
+    for (const Case& c : cases) {
+        Sample s;
+        s.id = 1;
+        s.level = 2;
+        s.time = 3;
+        CuFieldSet fs;
+        bindSample(fs, s);
+        CuKvCodec::read(c.body, strlen(c.body), 256, fs, CuKvCodec::Numbers::Whole);
+        EXPECT_EQ(c.id, s.id) << c.body;
+        EXPECT_EQ(c.level, s.level) << c.body;
+        EXPECT_EQ(c.time, s.time) << c.body;
+    }
+}
+
+TEST(KvCodec, TailTextRunsToTheEndOfTheBody)
+{
+    struct Case {
+        const char* body;
+        bool tail;
+        uint32_t id;
+        std::string note;
+    } cases[] = {
+        {"id=5&note= <a x=\"1&amp;2\">&b</a> ", true, 5, " <a x=\"1&amp;2\">&b</a> "},
+        {"note=&id=5", true, 0, "&id=5"},
+        {"id=5&other=1", false, 5, "keep"},
+    };
+    for (const Case& c : cases) {
+        uint32_t id = 0;
+        std::string note = "keep";
+        CuFieldSet fs;
+        fs.add("id", id);
+        fs.add("note", note, CuTailText);
+        EXPECT_EQ(c.tail, CuKvCodec::read(c.body, strlen(c.body), 256, fs)) << c.body;
+        EXPECT_EQ(c.id, id) << c.body;
+        EXPECT_EQ(c.note, note) << c.body;
+    }
+}
+
+TEST(KvCodec, AppendEndsEveryPairAndRefusesReservedText)
+{
+    Sample s = sample();
+    CuFieldSet fs;
+    bindSample(fs, s);
+    std::string out = "x=1&";
+    ASSERT_TRUE(CuKvCodec::append(fs, out));
+    EXPECT_EQ("x=1&id=4000000000&level=-2&time=1600000000123&name=abcdefg&note=x y&", out);
+
+    std::string raw = "a=b==";
+    CuFieldSet rawSet;
+    rawSet.add("data", raw, CuRawText);
+    out.clear();
+    ASSERT_TRUE(CuKvCodec::append(rawSet, out));
+    EXPECT_EQ("data=a=b==&", out);
+
+    s.note = "a&b";
+    out.clear();
+    EXPECT_FALSE(CuKvCodec::append(fs, out));
 }
 
 } // namespace
