@@ -3,7 +3,9 @@
 // XML body is read by the receiver. "CU_NotifyRelation" (2051): the server's
 // notice that such bindings changed. Both carry "_flag", "_userId", "_domainId".
 #include <cstdint>
+#include <vector>
 
+#include "protocol/messages/CuAttrCodec.h"
 #include "protocol/messages/CuUrlRequest.h"
 
 class CuUserRelationRequest : public CuUrlRequest {
@@ -30,6 +32,23 @@ public:
 class CFLCU_GetUserCameraIdResponse : public CuSeparateResponse {
 public:
     CFLCU_GetUserCameraIdResponse() : CuSeparateResponse(2052) {}
+
+    // The "ResourceBandInfo" answer into entries with userId, user, cameraId,
+    // tel and level. False when the body is not that document.
+    template <class E>
+    static bool readBands(const char* body, int length, std::vector<E>& bands)
+    {
+        return CuAttrCodec::readAnswer(body, length, "ResourceBandInfo", bands, &bindBand<E>);
+    }
+    template <class E>
+    static void bindBand(CuFieldSet& fs, E& e)
+    {
+        fs.add("userid", e.userId);
+        fs.add("user", e.user);
+        fs.add("id", e.cameraId);
+        fs.add("tel", e.tel);
+        fs.add("level", e.level);
+    }
 };
 
 class CFLCU_NotifyRelationResponse : public CuSeparateResponse {

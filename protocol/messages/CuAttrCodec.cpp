@@ -42,4 +42,11 @@ void read(const qbx::pugi::xml_node& e, const CuFieldSet& fs, size_t (*skip)(con
     }
 }
 
+qbx::pugi::xml_node answerRoot(qbx::pugi::xml_document& doc, const char* body, int length, const char* root)
+{
+    if (!body || length <= 0 || !doc.load_buffer(body, size_t(length)))
+        return qbx::pugi::xml_node();
+    return doc.child(root);
+}
+
 } // namespace CuAttrCodec

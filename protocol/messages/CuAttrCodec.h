@@ -27,18 +27,40 @@ void writeItems(qbx::pugi::xml_node parent, const char* item, std::vector<T>& it
     }
 }
 
-// Appends one entry per element named item under parent, in document order.
+// Appends one entry per element named item under parent (item null: every
+// element child, whatever its name), in document order.
 template <class T>
 void readItems(const qbx::pugi::xml_node& parent, const char* item, std::vector<T>& items,
                void (*bind)(CuFieldSet&, T&), size_t (*skip)(const char*) = nullptr)
 {
-    for (qbx::pugi::xml_node n = parent.child(item); n; n = n.next_sibling(item)) {
+    for (qbx::pugi::xml_node n = item ? parent.child(item) : parent.first_child(); n;
+         n = item ? n.next_sibling(item) : n.next_sibling()) {
+        if (n.type() != qbx::pugi::node_element)
+            continue;
         T t;
         CuFieldSet fs;
         bind(fs, t);
         read(n, fs, skip);
         items.push_back(t);
     }
+}
+
+// The element root at the top of an answer body; null for an empty body, a
+// text that is not XML or another root.
+qbx::pugi::xml_node answerRoot(qbx::pugi::xml_document& doc, const char* body, int length, const char* root);
+
+// An answer "<root>" holding one entry per element child: the entries replace
+// items; false (items untouched) when the body is not that document.
+template <class T>
+bool readAnswer(const char* body, int length, const char* root, std::vector<T>& items, void (*bind)(CuFieldSet&, T&))
+{
+    qbx::pugi::xml_document doc;
+    qbx::pugi::xml_node r = answerRoot(doc, body, length, root);
+    if (!r)
+        return false;
+    items.clear();
+    readItems(r, nullptr, items, bind);
+    return true;
 }
 
 } // namespace CuAttrCodec

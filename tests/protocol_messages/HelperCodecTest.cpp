@@ -8,6 +8,9 @@
 
 #include "protocol/UrlHelper.h"
 #include "protocol/XmlHelper.h"
+#include "protocol/messages/CFLCU_GetMenuTool.h"
+#include "protocol/messages/CFLCU_News.h"
+#include "protocol/messages/CFLCU_TalkLog.h"
 #include "protocol/messages/CuAttrCodec.h"
 #include "protocol/messages/CuHelperCodec.h"
 #include "protocol/messages/CuKvCodec.h"
@@ -233,6 +236,73 @@ TEST(KvCodec, AppendEndsEveryPairAndRefusesReservedText)
     s.note = "a&b";
     out.clear();
     EXPECT_FALSE(CuKvCodec::append(fs, out));
+}
+
+struct News {
+    int32_t dbid = 0;
+    int64_t effectiveDate = 0;
+    char title[4] = {0};
+    char content[8] = {0};
+};
+
+TEST(AnswerReaders, NewsEntriesOfTheirDocumentOnly)
+{
+    const std::string good = "<News><n dbid=\"3\" effectivedata=\"1700000000123\" title=\"Long\" content=\"c\"/>"
+                             "<n dbid=\"0\" title=\"skip\"/><!-- c --><x dbid=\"-2\"/></News>";
+    std::vector<News> news(1);
+    ASSERT_TRUE(CFLCU_GetNewsResponse::readNews(good.data(), (int)good.size(), news));
+    ASSERT_EQ(2u, news.size());
+    EXPECT_EQ(3, news[0].dbid);
+    EXPECT_EQ(1700000000123LL, news[0].effectiveDate);
+    EXPECT_STREQ("Lon", news[0].title);
+    EXPECT_STREQ("c", news[0].content);
+    EXPECT_EQ(-2, news[1].dbid);
+
+    for (const std::string bad : {"", "<Other/>", "<News><n", "not xml"}) {
+        std::vector<News> kept(1);
+        EXPECT_FALSE(CFLCU_GetNewsResponse::readNews(bad.data(), (int)bad.size(), kept)) << bad;
+        EXPECT_EQ(1u, kept.size()) << bad;
+    }
+}
+
+struct Tool {
+    char id[8] = {0};
+    char name[8] = {0};
+    int32_t order = 0;
+    int32_t icon = 0;
+};
+
+TEST(AnswerReaders, MenuAndNavigateListsInDocumentOrder)
+{
+    const std::string body = "<MenuToolInfo><Menu><t id=\"a\" Order=\"2\"/></Menu><Navigate><t id=\"n\" icon=\"5\"/></Navigate>"
+                             "<Menu><u id=\"b\" name=\"B\"/></Menu></MenuToolInfo>";
+    std::vector<Tool> menu, nav;
+    ASSERT_TRUE(CFLCU_GetMenuToolResponse::readTools(body.data(), (int)body.size(), menu, nav));
+    ASSERT_EQ(2u, menu.size());
+    EXPECT_STREQ("a", menu[0].id);
+    EXPECT_EQ(2, menu[0].order);
+    EXPECT_STREQ("B", menu[1].name);
+    ASSERT_EQ(1u, nav.size());
+    EXPECT_EQ(5, nav[0].icon);
+}
+
+TEST(AnswerReaders, TalkLogDocument)
+{
+    CFLCU_TalkLogRequest r;
+    r._talktype = 2;
+    r._starttime = 5000000000ull;
+    r._endtime = 6;
+    r._nUserId = -1;
+    r._nAudioType = 3;
+    r._nResult = 4;
+    r._message = "a<b";
+    r._camera = "cam";
+    const std::string expect = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                               "<TalkLog _talktype=\"2\" _starttime=\"5000000000\" _endtime=\"6\" _nUserId=\"-1\" "
+                               "_nTalkCount=\"1\" _nAudioType=\"3\" _nResult=\"4\" _message=\"a&lt;b\">\n"
+                               "\t<_camera>cam</_camera>\n</TalkLog>\n";
+    EXPECT_EQ(expect.size(), r.writeLog());
+    EXPECT_EQ(expect, std::string(r.body(), expect.size()));
 }
 
 } // namespace
