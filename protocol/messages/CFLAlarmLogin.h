@@ -5,7 +5,7 @@
 // "Login" 318 to the alarm server.
 class CFLLoginRequest : public CFLAlarmKvRequest<CFLLoginRequest> {
 public:
-    CFLLoginRequest() : CFLAlarmKvRequest(318) {}
+    CFLLoginRequest() : CFLAlarmKvRequest(OP_Login) {}
     void bind(CuFieldSet& fs)
     {
         fs.add("Expires", Expires);
@@ -22,5 +22,5 @@ public:
 
 class CFLLoginResponse : public CFLEmptyXmlResponse {
 public:
-    CFLLoginResponse() : CFLEmptyXmlResponse(318, CFL_CHECK_SHORT) {}
+    CFLLoginResponse() : CFLEmptyXmlResponse(OP_Login, CFL_CHECK_SHORT) {}
 };

@@ -5,7 +5,7 @@
 
 #include "qbx/DXml.h"
 
-CFLCUGetDomainInfoResponse::CFLCUGetDomainInfoResponse() : CuSeparateResponse(323) {}
+CFLCUGetDomainInfoResponse::CFLCUGetDomainInfoResponse() : CuSeparateResponse(OP_cuGetDomainADSInfos) {}
 
 int CFLCUGetDomainInfoResponse::parseBody(const char* data, int length)
 {

@@ -8,7 +8,7 @@
 // URI and an empty body (content type 5, content length 0).
 class CFLCUGetDomainInfoRequest : public CuNoBodyRequest {
 public:
-    CFLCUGetDomainInfoRequest() : CuNoBodyRequest(323, HTTP_CT_OCTET_STREAM) {}
+    CFLCUGetDomainInfoRequest() : CuNoBodyRequest(OP_cuGetDomainADSInfos, HTTP_CT_OCTET_STREAM) {}
 };
 
 // Separate body: "CMSList" of "CMS" elements with the attribute "Id".

@@ -8,12 +8,12 @@
 
 class CFLCUGetEmapInfoRequest : public CuNoBodyRequest {
 public:
-    CFLCUGetEmapInfoRequest() : CuNoBodyRequest(355, HTTP_CT_OCTET_STREAM) {}
+    CFLCUGetEmapInfoRequest() : CuNoBodyRequest(OP_getEmapInfo, HTTP_CT_OCTET_STREAM) {}
 };
 
 class CFLCUGetEmapInfoResponse : public CuXmlHelperResponse {
 public:
-    CFLCUGetEmapInfoResponse() : CuXmlHelperResponse(355) {}
+    CFLCUGetEmapInfoResponse() : CuXmlHelperResponse(OP_getEmapInfo) {}
     void bind(CuFieldSet& fs) override;
 
     char ip[64] = {0};

@@ -2,7 +2,7 @@
 
 #include "protocol/messages/CuLoginDigest.h"
 
-CFLCULoginRequest::CFLCULoginRequest() : CuUrlRequest(41, CuShortFails), realm(kCuDefaultRealm) {}
+CFLCULoginRequest::CFLCULoginRequest() : CuUrlRequest(OP_cuLogin, CuShortFails), realm(kCuDefaultRealm) {}
 
 void CFLCULoginRequest::bind(CuFieldSet& fs)
 {
@@ -18,7 +18,7 @@ void CFLCULoginRequest::bind(CuFieldSet& fs)
     fs.add("loginType", loginType);
 }
 
-CFLCULoginResponse::CFLCULoginResponse() : CuXmlHelperResponse(41) {}
+CFLCULoginResponse::CFLCULoginResponse() : CuXmlHelperResponse(OP_cuLogin) {}
 
 void CFLCULoginResponse::bind(CuFieldSet& fs)
 {

@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLCUStartPlayBack.h"
 
-CFLCUStartPlayBackRequest::CFLCUStartPlayBackRequest() : CuUrlRequest(52, CuShortFails) {}
+CFLCUStartPlayBackRequest::CFLCUStartPlayBackRequest() : CuUrlRequest(OP_cuStartPlayBack, CuShortFails) {}
 
 void CFLCUStartPlayBackRequest::bind(CuFieldSet& fs)
 {
@@ -15,4 +15,4 @@ void CFLCUStartPlayBackRequest::bind(CuFieldSet& fs)
     fs.add("playbackMode", playbackMode);
 }
 
-CFLCUStartPlayBackResponse::CFLCUStartPlayBackResponse() : CuMediaAnswer(52) {}
+CFLCUStartPlayBackResponse::CFLCUStartPlayBackResponse() : CuMediaAnswer(OP_cuStartPlayBack) {}

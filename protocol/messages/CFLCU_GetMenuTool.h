@@ -8,12 +8,12 @@
 
 class CFLCU_GetMenuToolRequest : public CuNoBodyRequest {
 public:
-    CFLCU_GetMenuToolRequest() : CuNoBodyRequest(2056, HTTP_CT_NONE) {}
+    CFLCU_GetMenuToolRequest() : CuNoBodyRequest(OP_CU_GetMenuTool, HTTP_CT_NONE) {}
 };
 
 class CFLCU_GetMenuToolResponse : public CuNoBodyResponse {
 public:
-    CFLCU_GetMenuToolResponse() : CuNoBodyResponse(2056) {}
+    CFLCU_GetMenuToolResponse() : CuNoBodyResponse(OP_CU_GetMenuTool) {}
 
     // The "MenuToolInfo" answer: the tools (id, name, order, icon) of every
     // "Menu" and every "Navigate" list. False when the body is not that document.

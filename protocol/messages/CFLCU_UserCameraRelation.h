@@ -21,17 +21,17 @@ protected:
 
 class CFLCU_GetUserCameraIdRequest : public CuUserRelationRequest {
 public:
-    CFLCU_GetUserCameraIdRequest() : CuUserRelationRequest(2052) {}
+    CFLCU_GetUserCameraIdRequest() : CuUserRelationRequest(OP_CU_GetUserCameraId) {}
 };
 
 class CFLCU_NotifyRelationRequest : public CuUserRelationRequest {
 public:
-    CFLCU_NotifyRelationRequest() : CuUserRelationRequest(2051) {}
+    CFLCU_NotifyRelationRequest() : CuUserRelationRequest(OP_CU_NotifyRelation) {}
 };
 
 class CFLCU_GetUserCameraIdResponse : public CuSeparateResponse {
 public:
-    CFLCU_GetUserCameraIdResponse() : CuSeparateResponse(2052) {}
+    CFLCU_GetUserCameraIdResponse() : CuSeparateResponse(OP_CU_GetUserCameraId) {}
 
     // The "ResourceBandInfo" answer into entries with userId, user, cameraId,
     // tel and level. False when the body is not that document.
@@ -53,5 +53,5 @@ public:
 
 class CFLCU_NotifyRelationResponse : public CuSeparateResponse {
 public:
-    CFLCU_NotifyRelationResponse() : CuSeparateResponse(2051) {}
+    CFLCU_NotifyRelationResponse() : CuSeparateResponse(OP_CU_NotifyRelation) {}
 };

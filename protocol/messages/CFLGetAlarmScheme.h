@@ -5,7 +5,7 @@
 // "GetAlarmScheme" 309.
 class CFLGetAlarmSchemeRequest : public CFLAlarmKvRequest<CFLGetAlarmSchemeRequest> {
 public:
-    CFLGetAlarmSchemeRequest() : CFLAlarmKvRequest(309) {}
+    CFLGetAlarmSchemeRequest() : CFLAlarmKvRequest(OP_GetAlarmScheme) {}
     void bind(CuFieldSet& fs)
     {
         fs.add("Time", Time);
@@ -20,5 +20,5 @@ public:
 
 class CFLGetAlarmSchemeResponse : public CFLRawResponse {
 public:
-    CFLGetAlarmSchemeResponse() : CFLRawResponse(309) {}
+    CFLGetAlarmSchemeResponse() : CFLRawResponse(OP_GetAlarmScheme) {}
 };

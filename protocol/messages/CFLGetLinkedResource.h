@@ -6,10 +6,10 @@
 
 class CFLGetLinkedResourceRequest : public CuNoBodyRequest {
 public:
-    CFLGetLinkedResourceRequest() : CuNoBodyRequest(2013, HTTP_CT_NONE) {}
+    CFLGetLinkedResourceRequest() : CuNoBodyRequest(OP_linkedResource, HTTP_CT_NONE) {}
 };
 
 class CFLGetLinkedResourceResponse : public CuSeparateResponse {
 public:
-    CFLGetLinkedResourceResponse() : CuSeparateResponse(2013) {}
+    CFLGetLinkedResourceResponse() : CuSeparateResponse(OP_linkedResource) {}
 };

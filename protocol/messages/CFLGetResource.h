@@ -7,7 +7,7 @@
 // "GetResource" 316.
 class CFLGetResourceRequest : public CFLAlarmKvRequest<CFLGetResourceRequest> {
 public:
-    CFLGetResourceRequest() : CFLAlarmKvRequest(316, 384) {}
+    CFLGetResourceRequest() : CFLAlarmKvRequest(OP_GetResource, 384) {}
     void bind(CuFieldSet& fs) { fs.add("ResURL", ResURL); }
 
     std::string ResURL;
@@ -15,5 +15,5 @@ public:
 
 class CFLGetResourceResponse : public CFLRawResponse {
 public:
-    CFLGetResourceResponse() : CFLRawResponse(316) {}
+    CFLGetResourceResponse() : CFLRawResponse(OP_GetResource) {}
 };

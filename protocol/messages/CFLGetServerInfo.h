@@ -8,7 +8,7 @@
 // "GetServerInfo" 320.
 class CFLGetServerInfoRequest : public CFLAlarmKvRequest<CFLGetServerInfoRequest> {
 public:
-    CFLGetServerInfoRequest() : CFLAlarmKvRequest(320, 384) {}
+    CFLGetServerInfoRequest() : CFLAlarmKvRequest(OP_GetServerInfo, 384) {}
     void bind(CuFieldSet& fs) { fs.add("Type", Type); }
 
     uint32_t Type = 0;
@@ -20,7 +20,7 @@ class CFLGetServerInfoResponse : public CFLMessageResponse {
 public:
     static const int kMissingUnitId = -202;
 
-    CFLGetServerInfoResponse() { setOperation(320); }
+    CFLGetServerInfoResponse() { setOperation(OP_GetServerInfo); }
     uint32_t ServerType = 0;
     std::map<int32_t, std::map<std::string, int32_t>> ServerInfo;
 

@@ -5,7 +5,7 @@
 // "NotifyAlarmSchemeChange" 311.
 class CFLNotifyAlarmSchemeChangeRequest : public CFLAlarmKvRequest<CFLNotifyAlarmSchemeChangeRequest> {
 public:
-    CFLNotifyAlarmSchemeChangeRequest() : CFLAlarmKvRequest(311) {}
+    CFLNotifyAlarmSchemeChangeRequest() : CFLAlarmKvRequest(OP_NotifyAlarmSchemeChange) {}
     void bind(CuFieldSet& fs)
     {
         fs.add("SchemeID", SchemeID);
@@ -20,5 +20,5 @@ public:
 
 class CFLNotifyAlarmSchemeChangeResponse : public CFLEmptyXmlResponse {
 public:
-    CFLNotifyAlarmSchemeChangeResponse() : CFLEmptyXmlResponse(311, CFL_CHECK_FULL) {}
+    CFLNotifyAlarmSchemeChangeResponse() : CFLEmptyXmlResponse(OP_NotifyAlarmSchemeChange, CFL_CHECK_FULL) {}
 };

@@ -7,7 +7,7 @@
 // "NotifyAlarmSchemeInfo" 310.
 class CFLNotifyAlarmSchemeInfoRequest : public CFLAlarmKvRequest<CFLNotifyAlarmSchemeInfoRequest> {
 public:
-    CFLNotifyAlarmSchemeInfoRequest() : CFLAlarmKvRequest(310) {}
+    CFLNotifyAlarmSchemeInfoRequest() : CFLAlarmKvRequest(OP_NotifyAlarmSchemeInfo) {}
     void bind(CuFieldSet& fs)
     {
         fs.add("SchemeID", SchemeID);
@@ -22,5 +22,5 @@ public:
 
 class CFLNotifyAlarmSchemeInfoResponse : public CFLEmptyXmlResponse {
 public:
-    CFLNotifyAlarmSchemeInfoResponse() : CFLEmptyXmlResponse(310, CFL_CHECK_FULL) {}
+    CFLNotifyAlarmSchemeInfoResponse() : CFLEmptyXmlResponse(OP_NotifyAlarmSchemeInfo, CFL_CHECK_FULL) {}
 };

@@ -5,11 +5,11 @@
 // "NotifyReportAlarmClose" 315: the request has an empty body.
 class CFLNotifyReportAlarmCloseRequest : public CFLAlarmKvRequest<CFLNotifyReportAlarmCloseRequest> {
 public:
-    CFLNotifyReportAlarmCloseRequest() : CFLAlarmKvRequest(315) {}
+    CFLNotifyReportAlarmCloseRequest() : CFLAlarmKvRequest(OP_NotifyReportAlarmClose) {}
     void bind(CuFieldSet&) {}
 };
 
 class CFLNotifyReportAlarmCloseResponse : public CFLEmptyXmlResponse {
 public:
-    CFLNotifyReportAlarmCloseResponse() : CFLEmptyXmlResponse(315, CFL_CHECK_FULL) {}
+    CFLNotifyReportAlarmCloseResponse() : CFLEmptyXmlResponse(OP_NotifyReportAlarmClose, CFL_CHECK_FULL) {}
 };

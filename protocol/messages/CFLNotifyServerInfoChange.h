@@ -5,7 +5,7 @@
 // "NotifyServerInfoChange" 319.
 class CFLNotifyServerInfoChangeRequest : public CFLAlarmKvRequest<CFLNotifyServerInfoChangeRequest> {
 public:
-    CFLNotifyServerInfoChangeRequest() : CFLAlarmKvRequest(319) {}
+    CFLNotifyServerInfoChangeRequest() : CFLAlarmKvRequest(OP_NotifyServerInfoChange) {}
     void bind(CuFieldSet& fs) { fs.add("Type", Type); }
 
     uint32_t Type = 0;
@@ -13,5 +13,5 @@ public:
 
 class CFLNotifyServerInfoChangeResponse : public CFLEmptyXmlResponse {
 public:
-    CFLNotifyServerInfoChangeResponse() : CFLEmptyXmlResponse(319, CFL_CHECK_FULL) {}
+    CFLNotifyServerInfoChangeResponse() : CFLEmptyXmlResponse(OP_NotifyServerInfoChange, CFL_CHECK_FULL) {}
 };

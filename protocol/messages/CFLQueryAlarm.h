@@ -8,7 +8,7 @@
 // "QueryAlarm" 314.
 class CFLQueryAlarmRequest : public CFLAlarmKvRequest<CFLQueryAlarmRequest> {
 public:
-    CFLQueryAlarmRequest() : CFLAlarmKvRequest(314) {}
+    CFLQueryAlarmRequest() : CFLAlarmKvRequest(OP_QueryAlarm) {}
     void bind(CuFieldSet& fs)
     {
         fs.add("Action", Action);
@@ -32,7 +32,7 @@ public:
 // Body "Count=<n>&size=<n>&xml=" followed by an XML text of the caller.
 class CFLQueryAlarmResponse : public CFLMessageResponse, public CFLPairedXmlBody {
 public:
-    CFLQueryAlarmResponse() { setOperation(314); }
+    CFLQueryAlarmResponse() { setOperation(OP_QueryAlarm); }
     uint32_t Count = 0;
 
     int encode() override { return encodeResponse(); }

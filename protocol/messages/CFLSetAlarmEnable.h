@@ -9,7 +9,7 @@ public:
     CFLSetAlarmEnableRequest()
     {
         setMethodCode(HTTP_METHOD_POST);
-        setOperation(312);
+        setOperation(OP_SetAlarmEnable);
     }
 
     // URI and content type 5; the sender puts prefix and XML behind the header.
@@ -23,5 +23,5 @@ public:
 
 class CFLSetAlarmEnableResponse : public CFLEmptyXmlResponse {
 public:
-    CFLSetAlarmEnableResponse() : CFLEmptyXmlResponse(312, CFL_CHECK_FULL) {}
+    CFLSetAlarmEnableResponse() : CFLEmptyXmlResponse(OP_SetAlarmEnable, CFL_CHECK_FULL) {}
 };

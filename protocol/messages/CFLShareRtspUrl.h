@@ -8,7 +8,7 @@
 
 class CFLShareRtspUrlRequest : public CuUrlRequest {
 public:
-    CFLShareRtspUrlRequest() : CuUrlRequest(2060, CuShortFails) {}
+    CFLShareRtspUrlRequest() : CuUrlRequest(OP_ShareRtspUrl, CuShortFails) {}
 
     int32_t _operateCode = 0;
     char _fromCameraID[1024] = {0};
@@ -25,7 +25,7 @@ protected:
 
 class CFLShareRtspUrlResponse : public CuUrlResponse {
 public:
-    CFLShareRtspUrlResponse() : CuUrlResponse(2060) {}
+    CFLShareRtspUrlResponse() : CuUrlResponse(OP_ShareRtspUrl) {}
     void bind(CuFieldSet& fs) override;
 
     char _fromCameraID[1024] = {0};
