@@ -7,15 +7,11 @@
 
 class CFLCUGetAllDomainInfoAnswer {
 public:
-    // The "DomainInfos" answer into entries with id, ip, port, name and
-    // status. False when the body is not that document.
+    // The answer read by CuAttrCodec::readAnswerOf: id, ip, port, name and
+    // status of every domain.
+    static constexpr const char* kAnswerRoot = "DomainInfos";
     template <class E>
-    static bool readDomains(const char* body, int length, std::vector<E>& domains)
-    {
-        return CuAttrCodec::readAnswer(body, length, "DomainInfos", domains, &bindDomain<E>);
-    }
-    template <class E>
-    static void bindDomain(CuFieldSet& fs, E& e)
+    static void bindEntry(CuFieldSet& fs, E& e)
     {
         fs.add("id", e.id);
         fs.add("ip", e.ip);

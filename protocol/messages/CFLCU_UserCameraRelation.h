@@ -33,15 +33,11 @@ class CFLCU_GetUserCameraIdResponse : public CuSeparateResponse {
 public:
     CFLCU_GetUserCameraIdResponse() : CuSeparateResponse(OP_CU_GetUserCameraId) {}
 
-    // The "ResourceBandInfo" answer into entries with userId, user, cameraId,
-    // tel and level. False when the body is not that document.
+    // The answer read by CuAttrCodec::readAnswerOf: userId, user, cameraId,
+    // tel and level of every binding.
+    static constexpr const char* kAnswerRoot = "ResourceBandInfo";
     template <class E>
-    static bool readBands(const char* body, int length, std::vector<E>& bands)
-    {
-        return CuAttrCodec::readAnswer(body, length, "ResourceBandInfo", bands, &bindBand<E>);
-    }
-    template <class E>
-    static void bindBand(CuFieldSet& fs, E& e)
+    static void bindEntry(CuFieldSet& fs, E& e)
     {
         fs.add("userid", e.userId);
         fs.add("user", e.user);

@@ -63,4 +63,12 @@ bool readAnswer(const char* body, int length, const char* root, std::vector<T>& 
     return true;
 }
 
+// The same for a message class naming its answer's root (kAnswerRoot) and
+// the fields of one entry (bindEntry<T>).
+template <class Msg, class T>
+bool readAnswerOf(const char* body, int length, std::vector<T>& items)
+{
+    return readAnswer(body, length, Msg::kAnswerRoot, items, &Msg::template bindEntry<T>);
+}
+
 } // namespace CuAttrCodec

@@ -9,38 +9,35 @@ namespace CuHelperCodec {
 
 namespace {
 
-uint64_t unsignedOf(const std::string& v)
+template <class S>
+using Reader = bool (*)(const char*, const char*, S&);
+
+// A whole number, or 0.
+template <class S>
+S signedOf(const std::string& v, Reader<S> read)
 {
-    const char* b = v.data();
-    const char* e = b + v.size();
-    uint64_t u = 0;
-    if (protocol_text::readUInt64(b, e, u))
+    S s = 0;
+    return read(v.data(), v.data() + v.size(), s) ? s : 0;
+}
+
+// A whole unsigned number, or a negative one in its two's complement; else 0.
+template <class U, class S>
+U unsignedOf(const std::string& v, Reader<U> readU, Reader<S> readS)
+{
+    U u = 0;
+    if (readU(v.data(), v.data() + v.size(), u))
         return u;
-    int64_t s = 0;
-    return protocol_text::readInt64(b, e, s) ? (uint64_t)s : 0;
-}
-
-int64_t signedOf(const std::string& v)
-{
-    int64_t s = 0;
-    return protocol_text::readInt64(v.data(), v.data() + v.size(), s) ? s : 0;
-}
-
-int32_t int32Of(const std::string& v)
-{
-    int32_t s = 0;
-    return protocol_text::readInt32(v.data(), v.data() + v.size(), s) ? s : 0;
+    return (U)signedOf<S>(v, readS);
 }
 
 uint32_t uint32Of(const std::string& v)
 {
-    const char* b = v.data();
-    const char* e = b + v.size();
-    uint32_t u = 0;
-    if (protocol_text::readUInt32(b, e, u))
-        return u;
-    int32_t s = 0;
-    return protocol_text::readInt32(b, e, s) ? (uint32_t)s : 0;
+    return unsignedOf<uint32_t, int32_t>(v, protocol_text::readUInt32, protocol_text::readInt32);
+}
+
+int32_t int32Of(const std::string& v)
+{
+    return signedOf<int32_t>(v, protocol_text::readInt32);
 }
 
 float floatOf(const std::string& v)
@@ -73,8 +70,8 @@ void read(MessageHelper& h, const CuFieldSet& fs)
         case CuKind::U32: *(uint32_t*)f.ptr = uint32Of(v); break;
         case CuKind::I16: *(int16_t*)f.ptr = (int16_t)int32Of(v); break;
         case CuKind::I32: *(int32_t*)f.ptr = int32Of(v); break;
-        case CuKind::U64: *(uint64_t*)f.ptr = unsignedOf(v); break;
-        case CuKind::I64: *(int64_t*)f.ptr = signedOf(v); break;
+        case CuKind::U64: *(uint64_t*)f.ptr = unsignedOf<uint64_t, int64_t>(v, protocol_text::readUInt64, protocol_text::readInt64); break;
+        case CuKind::I64: *(int64_t*)f.ptr = signedOf<int64_t>(v, protocol_text::readInt64); break;
         case CuKind::F32: *(float*)f.ptr = floatOf(v); break;
         case CuKind::Bool: *(bool*)f.ptr = uint32Of(v) != 0; break;
         case CuKind::Flags32: CuFieldSet::assign(f, std::to_string(uint32Of(v)).c_str()); break;

@@ -81,6 +81,11 @@ namespace CuFamily {
 void setBody(HTTPCommon& h, int contentType, int length);
 // Writes the pairs of u as the whole body, content type 5.
 void setUrlBody(HTTPCommon& h, UrlHelper& u);
+// The fields as the whole body through UrlHelper (content type 5); -1, with
+// the message's name logged, when a value holds '&', '=', CR or LF.
+int writeUrlFields(HTTPCommon& h, uint32_t op, const CuFieldSet& fs, const char* what);
+// The received body's pairs into the fields (CuHelperCodec's reading).
+void readUrlFields(const HTTPCommon& h, const CuFieldSet& fs);
 // The text of a char[width] field, without its terminator.
 std::string textOf(const char* t, size_t width);
 // The completeness check of a short-body result.

@@ -1,10 +1,5 @@
 #include "protocol/messages/CuUrlResponse.h"
 
-#include "protocol/CFLOperationTable.h"
-#include "protocol/UrlHelper.h"
-#include "protocol/messages/CuHelperCodec.h"
-#include "qbx/DPrintLog.h"
-
 CuUrlResponse::CuUrlResponse(uint32_t op)
 {
     setOperation(op);
@@ -13,14 +8,10 @@ CuUrlResponse::CuUrlResponse(uint32_t op)
 
 int CuUrlResponse::encode()
 {
-    UrlHelper url;
     CuFieldSet fs;
     bind(fs);
-    if (CuHelperCodec::write(fs, url) != 0) {
-        QBX_ERROR("messages", "%s answer not written: a value holds a reserved character", CFLOperationNameOf(operation()));
+    if (CuFamily::writeUrlFields(*this, operation(), fs, "answer") != 0)
         return -1;
-    }
-    CuFamily::setUrlBody(*this, url);
     return encodeResponse();
 }
 
@@ -29,10 +20,8 @@ int CuUrlResponse::decode(const char* text, int length)
     int rc = decodeChecked(text, length, CFL_CHECK_FULL, -1);
     if (rc < 0)
         return rc;
-    UrlHelper url;
-    url.parse(body(), size_t(bodyLength()));
     CuFieldSet fs;
     bind(fs);
-    CuHelperCodec::read(url, fs);
+    CuFamily::readUrlFields(*this, fs);
     return rc;
 }

@@ -90,7 +90,7 @@ int HandleAllDomains(CMSClientMdl& m, PavoMessage* msg)
 int OnAllDomainsAnswer(CMSClientMdl&, CFLMessage*, const char* body, int length, PavoMessage* parked)
 {
     GetAllDomainInfoMsg* record = RecordOf<GetAllDomainInfoMsg>(parked);
-    if (!record || !CFLCUGetAllDomainInfoAnswer::readDomains(body, length, record->domains))
+    if (!record || !CuAttrCodec::readAnswerOf<CFLCUGetAllDomainInfoAnswer>(body, length, record->domains))
         return Refuse(parked, "domain", length);
     record->domainCount = int32_t(record->domains.size());
     parked->Reply(0);
@@ -108,7 +108,7 @@ int HandleUserCameras(CMSClientMdl& m, PavoMessage* msg)
 int OnUserCamerasAnswer(CMSClientMdl&, CFLMessage*, const char* body, int length, PavoMessage* parked)
 {
     GetUserCameraIdMsg* record = RecordOf<GetUserCameraIdMsg>(parked);
-    if (!record || !CFLCU_GetUserCameraIdResponse::readBands(body, length, record->bands))
+    if (!record || !CuAttrCodec::readAnswerOf<CFLCU_GetUserCameraIdResponse>(body, length, record->bands))
         return Refuse(parked, "resource binding", length);
     record->bandCount = int32_t(record->bands.size());
     parked->Reply(0);
