@@ -1,7 +1,7 @@
 #pragma once
 // Base of the alarm-server requests with key=value bodies: the pairs of the
-// class's bind() (content type 5), each written within and read from a piece
-// of pieceWidth bytes; a received number is taken only when the whole value
+// class's bind() (content type 5), each written within and read from a scratch
+// of pairWidth bytes; a received number is taken only when the whole value
 // is one, else the field keeps its value.
 #include <cstdint>
 
@@ -10,8 +10,8 @@
 template <class D>
 class CFLAlarmKvRequest : public CuKvRequest<D> {
 protected:
-    explicit CFLAlarmKvRequest(uint32_t op, uint16_t pieceWidth = 4224)
-        : CuKvRequest<D>(op, pieceWidth, pieceWidth, CuWholeNumbers)
+    explicit CFLAlarmKvRequest(uint32_t op, uint16_t pairWidth = 4224)
+        : CuKvRequest<D>(op, pairWidth, pairWidth, CuWholeNumbers)
     {
     }
 };
