@@ -1,20 +1,23 @@
 #pragma once
 #include <string>
 
-#include "protocol/CFLAlarmKv.h"
-#include "protocol/CFLEmptyXmlResponse.h"
+#include "protocol/messages/CFLAlarmKvRequest.h"
+#include "protocol/messages/CFLEmptyXmlResponse.h"
 
 // "NotifyAlarmSchemeInfo" 310.
-class CFLNotifyAlarmSchemeInfoRequest : public CFLAlarmKvRequest {
+class CFLNotifyAlarmSchemeInfoRequest : public CFLAlarmKvRequest<CFLNotifyAlarmSchemeInfoRequest> {
 public:
     CFLNotifyAlarmSchemeInfoRequest() : CFLAlarmKvRequest(OP_NotifyAlarmSchemeInfo) {}
+    void bind(CuFieldSet& fs)
+    {
+        fs.add("SchemeID", SchemeID);
+        fs.add("NotifyType", NotifyType);
+        fs.add("State", State);
+    }
+
     uint32_t SchemeID = 0;
     std::string NotifyType;
     uint32_t State = 0;
-
-protected:
-    void writeFields(CFLAlarmKvWriter& w) override;
-    void field(const std::string& key, const std::string& value) override;
 };
 
 class CFLNotifyAlarmSchemeInfoResponse : public CFLEmptyXmlResponse {

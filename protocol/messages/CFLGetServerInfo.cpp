@@ -1,33 +1,31 @@
-#include "protocol/CFLGetServerInfo.h"
+#include "protocol/messages/CFLGetServerInfo.h"
 
-#include <cstdio>
 #include <cstring>
 
 #include <tinyxml.h>
 
-#include "protocol/CFLEmptyXmlResponse.h"
+#include "protocol/messages/CFLEmptyXmlResponse.h"
 #include "protocol/ProtocolText.h"
 
 using namespace protocol_text;
 
+// Units nest their address lists and the body is read only once a large body
+// is whole: TinyXML by hand, not the field-set codec.
 int CFLGetServerInfoResponse::encode()
 {
     TiXmlDocument doc;
     doc.LinkEndChild(new TiXmlDeclaration("1.0", "UTF-8", ""));
     TiXmlElement* root = new TiXmlElement("body");
     doc.LinkEndChild(root);
-    char t[64];
-    snprintf(t, sizeof t, "%u", ServerType);
     TiXmlElement* st = new TiXmlElement("ServerType");
-    st->LinkEndChild(new TiXmlText(t));
+    st->LinkEndChild(new TiXmlText(std::to_string(ServerType)));
     root->LinkEndChild(st);
     for (const auto& unit : ServerInfo) {
         TiXmlElement* info = new TiXmlElement("ServerInfo");
         info->SetAttribute("unitID", unit.first);
         for (const auto& addr : unit.second) {
-            snprintf(t, sizeof t, "%s:%d", addr.first.c_str(), addr.second);
             TiXmlElement* a = new TiXmlElement("Address");
-            a->LinkEndChild(new TiXmlText(t));
+            a->LinkEndChild(new TiXmlText(addr.first + ":" + std::to_string(addr.second)));
             info->LinkEndChild(a);
         }
         root->LinkEndChild(info);

@@ -1,18 +1,21 @@
 #pragma once
-#include "protocol/CFLAlarmKv.h"
-#include "protocol/CFLEmptyXmlResponse.h"
+#include "protocol/messages/CFLAlarmKvRequest.h"
+#include "protocol/messages/CFLEmptyXmlResponse.h"
 
 // "NotifyAlarmSchemeChange" 311.
-class CFLNotifyAlarmSchemeChangeRequest : public CFLAlarmKvRequest {
+class CFLNotifyAlarmSchemeChangeRequest : public CFLAlarmKvRequest<CFLNotifyAlarmSchemeChangeRequest> {
 public:
     CFLNotifyAlarmSchemeChangeRequest() : CFLAlarmKvRequest(OP_NotifyAlarmSchemeChange) {}
+    void bind(CuFieldSet& fs)
+    {
+        fs.add("SchemeID", SchemeID);
+        fs.add("NotifyType", NotifyType);
+        fs.add("State", State);
+    }
+
     int64_t SchemeID = 0;
     uint32_t NotifyType = 0;
     uint32_t State = 0;
-
-protected:
-    void writeFields(CFLAlarmKvWriter& w) override;
-    void field(const std::string& key, const std::string& value) override;
 };
 
 class CFLNotifyAlarmSchemeChangeResponse : public CFLEmptyXmlResponse {

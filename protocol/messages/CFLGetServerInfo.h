@@ -2,23 +2,16 @@
 #include <map>
 #include <string>
 
-#include "protocol/CFLAlarmKv.h"
 #include "protocol/CFLMessageResponse.h"
+#include "protocol/messages/CFLAlarmKvRequest.h"
 
 // "GetServerInfo" 320.
-class CFLGetServerInfoRequest : public CFLAlarmKvRequest {
+class CFLGetServerInfoRequest : public CFLAlarmKvRequest<CFLGetServerInfoRequest> {
 public:
-    CFLGetServerInfoRequest() : CFLAlarmKvRequest(OP_GetServerInfo) {}
-    uint32_t Type = 0;
+    CFLGetServerInfoRequest() : CFLAlarmKvRequest(OP_GetServerInfo, 384) {}
+    void bind(CuFieldSet& fs) { fs.add("Type", Type); }
 
-protected:
-    void writeFields(CFLAlarmKvWriter& w) override { w.u32("Type", Type, true); }
-    void field(const std::string& key, const std::string& value) override
-    {
-        if (key == "Type")
-            CFLReadU32(value, Type);
-    }
-    size_t pieceSize() const override { return 384; }
+    uint32_t Type = 0;
 };
 
 // XML body: "ServerType", then one "ServerInfo" (attribute "unitID") per unit

@@ -3,8 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "protocol/CFLEmptyXmlResponse.h"
 #include "protocol/CFLMessageRequest.h"
+#include "protocol/messages/CFLEmptyXmlResponse.h"
+#include "protocol/messages/CuFieldSet.h"
 
 // One linked video channel of an alarm report.
 struct ReportAlarmLinkVideo {
@@ -58,6 +59,8 @@ public:
     int decode(const char* text, int length) override { return decodeChecked(text, length, CFL_CHECK_SHORT, -2); }
 
 private:
+    struct Wire;
+    void bind(CuFieldSet& fs, Wire& w);
     std::unique_ptr<char[]> m_data;
     uint32_t m_count = 0;
     std::unique_ptr<char[]> m_picData;

@@ -1,19 +1,18 @@
-#include "protocol/CFLAlarmServerMessages.h"
-
-#include "protocol/CFLAlarmLogin.h"
-#include "protocol/CFLGetAlarmScheme.h"
-#include "protocol/CFLGetResource.h"
-#include "protocol/CFLGetServerInfo.h"
 #include "protocol/CFLMessageFactory.h"
-#include "protocol/CFLNotifyAlarmSchemeChange.h"
-#include "protocol/CFLNotifyAlarmSchemeInfo.h"
-#include "protocol/CFLNotifyReportAlarmClose.h"
-#include "protocol/CFLNotifyServerInfoChange.h"
-#include "protocol/CFLQueryAlarm.h"
-#include "protocol/CFLReportAlarm.h"
-#include "protocol/CFLSendResource.h"
-#include "protocol/CFLSetAlarmEnable.h"
+#include "protocol/messages/CFLAlarmLogin.h"
+#include "protocol/messages/CFLGetAlarmScheme.h"
+#include "protocol/messages/CFLGetResource.h"
+#include "protocol/messages/CFLGetServerInfo.h"
+#include "protocol/messages/CFLNotifyAlarmSchemeChange.h"
+#include "protocol/messages/CFLNotifyAlarmSchemeInfo.h"
+#include "protocol/messages/CFLNotifyReportAlarmClose.h"
+#include "protocol/messages/CFLNotifyServerInfoChange.h"
+#include "protocol/messages/CFLQueryAlarm.h"
+#include "protocol/messages/CFLReportAlarm.h"
+#include "protocol/messages/CFLSendResource.h"
+#include "protocol/messages/CFLSetAlarmEnable.h"
 
+// The alarm-server messages (operations 309 to 320).
 void RegisterAlarmServerMessages()
 {
     RegisterMessageClasses<CFLGetAlarmSchemeRequest, CFLGetAlarmSchemeResponse>();

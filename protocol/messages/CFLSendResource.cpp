@@ -1,4 +1,4 @@
-#include "protocol/CFLSendResource.h"
+#include "protocol/messages/CFLSendResource.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "protocol/CFLEmptyXmlResponse.h"
+#include "protocol/messages/CFLEmptyXmlResponse.h"
 
 #include <cstdio>
 #include <cstring>
@@ -35,6 +35,8 @@ CFLEmptyXmlResponse::CFLEmptyXmlResponse(uint32_t operation, CFLBodyCheck check)
     setOperation(operation);
 }
 
+// Printed in the alarm server's own layout ("<useless></useless>", two-space
+// indent) and read only once a large body is whole: not the codec's XML form.
 int CFLEmptyXmlResponse::encode()
 {
     TiXmlDocument doc;

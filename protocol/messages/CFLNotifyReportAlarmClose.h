@@ -1,15 +1,12 @@
 #pragma once
-#include "protocol/CFLAlarmKv.h"
-#include "protocol/CFLEmptyXmlResponse.h"
+#include "protocol/messages/CFLAlarmKvRequest.h"
+#include "protocol/messages/CFLEmptyXmlResponse.h"
 
 // "NotifyReportAlarmClose" 315: the request has an empty body.
-class CFLNotifyReportAlarmCloseRequest : public CFLAlarmKvRequest {
+class CFLNotifyReportAlarmCloseRequest : public CFLAlarmKvRequest<CFLNotifyReportAlarmCloseRequest> {
 public:
     CFLNotifyReportAlarmCloseRequest() : CFLAlarmKvRequest(OP_NotifyReportAlarmClose) {}
-
-protected:
-    void writeFields(CFLAlarmKvWriter&) override {}
-    void field(const std::string&, const std::string&) override {}
+    void bind(CuFieldSet&) {}
 };
 
 class CFLNotifyReportAlarmCloseResponse : public CFLEmptyXmlResponse {
