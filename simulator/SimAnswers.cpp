@@ -101,7 +101,8 @@ std::string SimAnswers::serverList(uint32_t type) const
         const char* id;
         int port;
     } entries[] = {
-        {4, "dms-01", m_ports.dms},           {16, "ads-01", m_ports.alarm},
+        {4, "dms-01", m_ports.dms},           {4, "dms-02", m_ports.dms2},
+        {16, "ads-01", m_ports.alarm},
         {12, "pcs-01", m_ports.picture},      {11, "pes-01", m_ports.peripheral},
         {28, "scs-01", m_ports.call},         {103, "mgw-01", m_ports.mediaGateway},
         {105, "dgw-01", m_ports.deviceGateway},
@@ -220,6 +221,15 @@ std::string SimAnswers::serverListAnswer(const CFLMessage& request)
     return encode(r, serverList(keys.getUInt("type")), HTTP_CT_TEXT_XML);
 }
 
+std::string SimAnswers::dmsOf(const std::string& deviceId) const
+{
+    std::vector<std::string> ids = m_org.deviceIds();
+    for (size_t i = 0; i < ids.size(); ++i)
+        if (ids[i] == deviceId)
+            return i % 2 == 0 ? "dms-01" : "dms-02";
+    return std::string();
+}
+
 std::string SimAnswers::devDms(const CFLMessage& request)
 {
     UrlHelper keys = keysOf(request);
@@ -227,8 +237,9 @@ std::string SimAnswers::devDms(const CFLMessage& request)
         return status(request, SIM_NO_DEVICE, "No Device");
     CFLCUGetDevDmsResponse r;
     copyIdentity(r, request, 200, "OK");
-    qbx::DStr::strcpy_x(r.dmsId, sizeof r.dmsId, "dms-01");
-    qbx::DStr::sprintf_x(r.dmsAddr, sizeof r.dmsAddr, "127.0.0.1:%d", m_ports.dms);
+    std::string dms = dmsOf(keys.getString("devid"));
+    qbx::DStr::strcpy_x(r.dmsId, sizeof r.dmsId, dms.c_str());
+    qbx::DStr::sprintf_x(r.dmsAddr, sizeof r.dmsAddr, "127.0.0.1:%d", dms == "dms-01" ? m_ports.dms : m_ports.dms2);
     return encode(r);
 }
 

@@ -93,6 +93,15 @@ int SimServer::listen(std::string& error)
     m_ports.call = otherPort(m_port, 5);
     m_ports.mediaGateway = otherPort(m_port, 6);
     m_ports.deviceGateway = otherPort(m_port, 7);
+    m_ports.dms2 = otherPort(m_port, 8);
+    for (const char* id : {"dms-01", "dms-02"}) {
+        std::string name = id;
+        int port = name == "dms-01" ? m_ports.dms : m_ports.dms2;
+        auto owns = [this, name](const std::string& dev) { return m_answers.dmsOf(dev) == name; };
+        m_peers.push_back(std::unique_ptr<SimPeerServer>(new SimPeerServer(m_io, name, port, owns)));
+        if (m_peers.back()->start(error) != 0)
+            return -1;
+    }
     accept();
     sweep();
     return 0;
@@ -292,6 +301,8 @@ std::string SimServer::command(const std::string& line)
             s->close();
         return "ok kick closed=" + std::to_string(all.size());
     }
+    if (a[0] == "peer")
+        return peerCommand(a);
     if (a[0] == "org") {
         return "ok org departments=" + std::to_string(m_org.departmentCount()) +
                " devices=" + std::to_string(m_org.deviceCount()) +
@@ -324,6 +335,44 @@ std::string SimServer::command(const std::string& line)
         }
     }
     return "error unknown command: " + a[0] + " (see --help)";
+}
+
+SimPeerServer* SimServer::peer(const std::string& id)
+{
+    for (auto& p : m_peers)
+        if (p->id() == id)
+            return p.get();
+    return nullptr;
+}
+
+std::string SimServer::peerCommand(const std::vector<std::string>& a)
+{
+    SimPeerServer* p = a.size() >= 3 ? peer(a[1]) : nullptr;
+    if (!p)
+        return "error usage: peer ID stop|start|mute|unmute|status|device-status DEV STATUS";
+    const std::string& what = a[2];
+    if (what == "stop") {
+        p->stop();
+        event("peer " + p->id() + " stopped");
+    } else if (what == "start") {
+        std::string error;
+        if (p->start(error) != 0)
+            return "error " + error;
+        event("peer " + p->id() + " started");
+    } else if (what == "mute" || what == "unmute") {
+        p->setMute(what == "mute");
+    } else if (what == "device-status" && a.size() >= 5) {
+        uint64_t status = 0;
+        if (!parseNumber(a[4], status) || status > 255)
+            return "error usage: peer ID device-status DEV STATUS";
+        return "ok device-status sent=" + std::to_string(p->deviceStatus(a[3], int(status)));
+    } else if (what != "status") {
+        return "error usage: peer ID stop|start|mute|unmute|status|device-status DEV STATUS";
+    }
+    const SimPeerCounters& c = p->counters();
+    return "ok peer " + p->id() + " port=" + std::to_string(p->port()) + " listening=" + (p->listening() ? "1" : "0") +
+           " logins=" + std::to_string(c.logins) + " heartbeats=" + std::to_string(c.heartbeats) +
+           " requests=" + std::to_string(c.requests);
 }
 
 } // namespace tolvasim
