@@ -28,7 +28,8 @@ struct SimSessionState {
 // Unit type the simulator names as the sender of its own requests.
 const uint32_t kSimServerUnit = 1;
 
-// Ports of the other servers the server list names.
+// Ports of the other servers the server list names (the device management
+// servers are served, the others not yet).
 struct SimServerPorts {
     int dms = 0, dms2 = 0, alarm = 0, picture = 0, peripheral = 0, call = 0, mediaGateway = 0, deviceGateway = 0;
 };

@@ -139,6 +139,8 @@ int SimPeerServer::start(std::string& error)
         m_acceptor.close(ignored);
         return -1;
     }
+    // A restart listens on the same port again.
+    m_port = m_acceptor.local_endpoint(ec).port();
     accept();
     return 0;
 }
@@ -202,7 +204,11 @@ int SimPeerServer::deviceStatus(const std::string& deviceId, int status)
 
 std::string SimPeerServer::answer(bool& loggedIn, const CFLMessage& request)
 {
-    if (m_mute || request.messageType() != CFL_MESSAGE_REQUEST)
+    if (request.messageType() != CFL_MESSAGE_REQUEST)
+        return std::string();
+    if (request.operation() == OP_cuConnectToDMS)
+        ++m_counters.loginRequests;
+    if (m_mute)
         return std::string();
     switch (request.operation()) {
     case OP_cuConnectToDMS: {

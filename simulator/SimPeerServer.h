@@ -19,7 +19,8 @@ namespace tolvasim {
 class SimPeerSession;
 
 struct SimPeerCounters {
-    int logins = 0;
+    int loginRequests = 0;   // answered or not
+    int logins = 0;          // answered
     int heartbeats = 0;
     int requests = 0;   // device requests answered
 };

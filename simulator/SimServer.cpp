@@ -86,21 +86,20 @@ int SimServer::listen(std::string& error)
         return -1;
     }
     m_port = m_acceptor.local_endpoint(ec).port();
-    m_ports.dms = otherPort(m_port, 1);
     m_ports.alarm = otherPort(m_port, 2);
     m_ports.picture = otherPort(m_port, 3);
     m_ports.peripheral = otherPort(m_port, 4);
     m_ports.call = otherPort(m_port, 5);
     m_ports.mediaGateway = otherPort(m_port, 6);
     m_ports.deviceGateway = otherPort(m_port, 7);
-    m_ports.dms2 = otherPort(m_port, 8);
+    // The device management servers listen on free ports; the list names them.
     for (const char* id : {"dms-01", "dms-02"}) {
         std::string name = id;
-        int port = name == "dms-01" ? m_ports.dms : m_ports.dms2;
         auto owns = [this, name](const std::string& dev) { return m_answers.dmsOf(dev) == name; };
-        m_peers.push_back(std::unique_ptr<SimPeerServer>(new SimPeerServer(m_io, name, port, owns)));
+        m_peers.push_back(std::unique_ptr<SimPeerServer>(new SimPeerServer(m_io, name, 0, owns)));
         if (m_peers.back()->start(error) != 0)
             return -1;
+        (name == "dms-01" ? m_ports.dms : m_ports.dms2) = m_peers.back()->port();
     }
     accept();
     sweep();
@@ -371,7 +370,7 @@ std::string SimServer::peerCommand(const std::vector<std::string>& a)
     }
     const SimPeerCounters& c = p->counters();
     return "ok peer " + p->id() + " port=" + std::to_string(p->port()) + " listening=" + (p->listening() ? "1" : "0") +
-           " logins=" + std::to_string(c.logins) + " heartbeats=" + std::to_string(c.heartbeats) +
+           " login-requests=" + std::to_string(c.loginRequests) + " logins=" + std::to_string(c.logins) + " heartbeats=" + std::to_string(c.heartbeats) +
            " requests=" + std::to_string(c.requests);
 }
 

@@ -1,0 +1,229 @@
+// The server manager and the device management server client against the
+// simulator tolva-sim: every listed server logged in and kept alive on a
+// hand-driven clock, device requests answered by the server of the device,
+// and servers that go away, come back or never answer their login.
+#include "CmsFixture.h"
+#include "ManualTimers.h"
+#include "SimProcess.h"
+#include "sdk/Module/DMSClientMdl.h"
+#include "sdk/Module/ServerMgrMdl.h"
+#include "sdk/Src/PavoRet.h"
+#include <chrono>
+#include <regex>
+#include <thread>
+
+using namespace cmstest;
+using namespace Pavo;
+
+namespace {
+
+// A predicate polled against a deadline.
+bool WaitUntil(const std::function<bool()>& ok, int ms = 10000)
+{
+    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (std::chrono::steady_clock::now() < end) {
+        if (ok())
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return ok();
+}
+
+} // namespace
+
+class ServersSimTest : public CmsFixture {
+protected:
+    void RegisterMore() override { RegisterServerMgrModule(); }
+    void SetUp() override
+    {
+        CmsFixture::SetUp();
+        mgr = dynamic_cast<ServerMgrMdl*>(entity->GetServerModule(PAVO_MDL_SERVER_MGR));
+        ASSERT_NE(nullptr, mgr);
+        mgr->SetTimerSource(&timers);
+        loginPort = sim.Start({"--port", "0", "--password", "demo123", "--quiet"});
+        ASSERT_GT(loginPort, 0);
+        Seen a;
+        ASSERT_TRUE(Login(3, "demo123", a));
+        if (a.result == 1000443) {
+            ASSERT_TRUE(Login(5, "demo123", a));
+        }
+        ASSERT_EQ(0, a.result);
+        LoadOrganisation();
+        PtzDirectionMsg probe;
+        ASSERT_GT(ListenToCategoryOf(probe), 0);
+        ASSERT_TRUE(WaitUntil([&] { return LoggedIn("dms-01") && LoggedIn("dms-02"); }));
+    }
+    void TearDown() override
+    {
+        CmsFixture::TearDown();
+        sim.Kill();
+    }
+    bool LoggedIn(const char* serverId)
+    {
+        qbx::DRef<ServerClientMdl> m = mgr->DmsModuleOf(serverId);
+        DMSClientMdl* dms = dynamic_cast<DMSClientMdl*>(m.get());
+        return dms && dms->IsLoggedIn(serverId);
+    }
+    // A counter of "peer ID status".
+    int Peer(const std::string& id, const std::string& counter)
+    {
+        std::string line = sim.Command("peer " + id + " status");
+        std::smatch m;
+        if (!std::regex_search(line, m, std::regex(" " + counter + "=([0-9]+)")))
+            return -1;
+        return std::stoi(m[1]);
+    }
+    // A PTZ move of the channel through the server manager; its answer.
+    bool Move(const char* channel, Seen& answer, int ms = 10000)
+    {
+        qbx::DRef<PavoMessage> msg = PavoMessage::Create(PAVO_CMD_PTZ_DIRECTION);
+        PtzDirectionMsg* r = dynamic_cast<PtzDirectionMsg*>(msg->GetInnerMsg());
+        r->nSequence = entity->GetSequence();
+        qbx::DStr::strcpy_x(r->szCameraId, sizeof r->szCameraId, channel);
+        r->nCommand = 1;
+        r->nParam = 5;
+        size_t from = CallbackCount();
+        if (msg->SendTo(replies.get(), mgr, false) != 0)
+            return false;
+        return WaitRecord(r, answer, ms, from);
+    }
+    // The answer of record: from the target module through the callbacks, or
+    // from the server manager itself back to the sender.
+    bool WaitRecord(const PavoCBMessage* record, Seen& out, int ms, size_t from)
+    {
+        return WaitUntil([&] {
+            {
+                std::lock_guard<std::mutex> l(cbMutex);
+                for (size_t i = from; i < callbacks.size(); ++i)
+                    if (callbacks[i].record.get() == record && callbacks[i].kind == PAVO_KIND_RESPONSE) {
+                        out = callbacks[i];
+                        return true;
+                    }
+            }
+            for (const Seen& s : replies->Items())
+                if (s.record.get() == record) {
+                    out = s;
+                    return true;
+                }
+            return false;
+        }, ms);
+    }
+
+    ManualTimers timers;
+    SimProcess sim;
+    ServerMgrMdl* mgr = nullptr;
+};
+
+TEST_F(ServersSimTest, EveryListedServerIsLoggedInAndKeptAlive)
+{
+    for (const char* id : {"dms-01", "dms-02"}) {
+        EXPECT_EQ(1, Peer(id, "logins")) << id;
+        EXPECT_EQ(0, Peer(id, "heartbeats")) << id;
+    }
+    // One heart-beat and one reconnect timer per module.
+    EXPECT_EQ((std::vector<int>{15000, 15000, 60000, 60000}), timers.Periods());
+
+    timers.Advance(14999);
+    timers.Advance(1);
+    ASSERT_TRUE(WaitUntil([&] { return Peer("dms-01", "heartbeats") == 1 && Peer("dms-02", "heartbeats") == 1; }));
+
+    // At 60 s nothing waits for a reconnect: that timer goes, the heart-beats stay.
+    timers.Advance(45000);
+    ASSERT_TRUE(WaitUntil([&] { return Peer("dms-01", "heartbeats") == 4 && Peer("dms-02", "heartbeats") == 4; }));
+    ASSERT_TRUE(WaitUntil([&] { return timers.Periods() == std::vector<int>{15000, 15000}; }));
+    EXPECT_EQ(1, Peer("dms-01", "login-requests"));
+}
+
+TEST_F(ServersSimTest, DeviceRequestsReachTheServerOfTheirDevice)
+{
+    struct Case { const char* channel; const char* server; int result; } cases[] = {
+        {"1000001$1$0$1", "dms-01", 0},
+        {"1000002$1$0$1", "dms-02", 0},
+        {"1000001$1$0$2", "dms-01", 0},   // device known by now: no lookup
+        {"9999999$1$0$1", "", PAVO_RET_DMSSESSION_NOT_FOUND},   // no server has it
+    };
+    for (const Case& c : cases) {
+        int before = c.server[0] ? Peer(c.server, "requests") : 0;
+        Seen a;
+        ASSERT_TRUE(Move(c.channel, a)) << c.channel;
+        EXPECT_EQ(c.result, a.result) << c.channel;
+        if (!c.server[0])
+            continue;
+        EXPECT_STREQ(c.server, dynamic_cast<PtzDirectionMsg*>(a.record.get())->serverId) << c.channel;
+        EXPECT_EQ(before + 1, Peer(c.server, "requests")) << c.channel;
+    }
+}
+
+TEST_F(ServersSimTest, TwoRequestsForAnUnknownDeviceShareOneLookup)
+{
+    qbx::DRef<PavoMessage> msgs[2] = {PavoMessage::Create(PAVO_CMD_PTZ_DIRECTION), PavoMessage::Create(PAVO_CMD_PTZ_DIRECTION)};
+    size_t from = CallbackCount();
+    for (auto& m : msgs) {
+        PtzDirectionMsg* r = dynamic_cast<PtzDirectionMsg*>(m->GetInnerMsg());
+        qbx::DStr::strcpy_x(r->szCameraId, sizeof r->szCameraId, "1000004$1$0$1");
+        ASSERT_EQ(0, m->SendTo(replies.get(), mgr, false));
+    }
+    for (auto& m : msgs) {
+        Seen a;
+        ASSERT_TRUE(WaitRecord(m->GetInnerMsg(), a, 10000, from));
+        EXPECT_EQ(0, a.result);
+        EXPECT_STREQ("dms-02", dynamic_cast<PtzDirectionMsg*>(a.record.get())->serverId);
+    }
+    EXPECT_EQ(2, Peer("dms-02", "requests"));
+}
+
+TEST_F(ServersSimTest, ALostServerIsLoggedInAgainOnTheReconnectTick)
+{
+    Seen a;
+    ASSERT_TRUE(Move("1000002$1$0$1", a));
+    ASSERT_EQ(0, a.result);
+    size_t from = CallbackCount();
+    EXPECT_EQ(0u, sim.Command("peer dms-02 stop").find("ok"));
+    Seen lost;
+    ASSERT_TRUE(WaitCallback(PAVO_CMD_DIS_CONNECT_TO_DMS, PAVO_KIND_NOTIFY, lost, 10000, from));
+    EXPECT_STREQ("dms-02", dynamic_cast<DisConnectToDmsMsg*>(lost.record.get())->szServerId);
+    ASSERT_TRUE(WaitUntil([&] { return !LoggedIn("dms-02"); }));
+
+    // Away: answered at once, not parked.
+    ASSERT_TRUE(Move("1000002$1$0$1", a));
+    EXPECT_EQ(PAVO_RET_DMSSESSION_NOT_FOUND, a.result);
+    // Still away at the next tick: nothing connects, the timer stays.
+    timers.Advance(60000);
+    EXPECT_TRUE(FlushCallbacks());
+    EXPECT_FALSE(LoggedIn("dms-02"));
+    EXPECT_EQ(1, Peer("dms-02", "logins"));
+
+    EXPECT_EQ(0u, sim.Command("peer dms-02 start").find("ok"));
+    timers.Advance(60000);
+    ASSERT_TRUE(WaitUntil([&] { return LoggedIn("dms-02"); }));
+    EXPECT_EQ(2, Peer("dms-02", "logins"));
+    ASSERT_TRUE(Move("1000002$1$0$1", a));
+    EXPECT_EQ(0, a.result);
+    EXPECT_TRUE(LoggedIn("dms-01"));
+}
+
+TEST_F(ServersSimTest, ALoginThatIsNeverAnsweredIsRetriedOnlyEveryMinute)
+{
+    EXPECT_EQ(0u, sim.Command("peer dms-01 mute").find("ok"));
+    EXPECT_EQ(0u, sim.Command("peer dms-01 stop").find("ok"));
+    ASSERT_TRUE(WaitUntil([&] { return !LoggedIn("dms-01"); }));
+    EXPECT_EQ(0u, sim.Command("peer dms-01 start").find("ok"));
+    timers.Advance(60000);
+    ASSERT_TRUE(WaitUntil([&] { return Peer("dms-01", "login-requests") == 2; }));
+    // No answer, and no second try before the next tick.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(2, Peer("dms-01", "login-requests"));
+    EXPECT_FALSE(LoggedIn("dms-01"));
+    Seen a;
+    ASSERT_TRUE(Move("1000001$1$0$1", a));
+    EXPECT_EQ(PAVO_RET_DMSSESSION_NOT_FOUND, a.result);
+
+    // The next tick sends the login again on the same connection.
+    timers.Advance(60000);
+    ASSERT_TRUE(WaitUntil([&] { return Peer("dms-01", "login-requests") == 3; }));
+    EXPECT_EQ(0u, sim.Command("peer dms-01 unmute").find("ok"));
+    timers.Advance(60000);
+    ASSERT_TRUE(WaitUntil([&] { return LoggedIn("dms-01"); }));
+    ASSERT_TRUE(Move("1000001$1$0$1", a));
+    EXPECT_EQ(0, a.result);
+}
