@@ -7,6 +7,10 @@
 #include "protocol/CFLMessageRequest.h"
 #include "protocol/CFLStreamAssembler.h"
 #include "protocol/CFLStreamOwner.h"
+#include "protocol/CFLAlarmLogin.h"
+#include "protocol/CFLReportAlarm.h"
+#include "protocol/CFLSetAlarmEnable.h"
+#include "protocol/HTTPCommon.h"
 #include "protocol/messages/CFLCUConnectToDMS.h"
 #include "protocol/messages/CFLCUDeviceStatus.h"
 #include "protocol/messages/CFLCUHeartBeat.h"
@@ -113,8 +117,9 @@ private:
     bool m_loggedIn = false;
 };
 
-SimPeerServer::SimPeerServer(asio::io_context& io, std::string id, int port, std::function<bool(const std::string&)> owns)
-    : m_io(io), m_id(std::move(id)), m_port(port), m_owns(std::move(owns)), m_acceptor(io)
+SimPeerServer::SimPeerServer(asio::io_context& io, SimPeerKind kind, std::string id, int port,
+                             std::function<bool(const std::string&)> owns)
+    : m_io(io), m_kind(kind), m_id(std::move(id)), m_port(port), m_owns(std::move(owns)), m_acceptor(io)
 {
 }
 
@@ -181,47 +186,87 @@ void SimPeerServer::accept()
     });
 }
 
-int SimPeerServer::deviceStatus(const std::string& deviceId, int status)
+int SimPeerServer::toLoggedIn(const std::string& bytes)
 {
+    if (bytes.empty())
+        return 0;
     int n = 0;
     std::vector<std::shared_ptr<SimPeerSession>> all(m_sessions.begin(), m_sessions.end());
-    for (auto& s : all) {
-        if (!s->loggedIn())
-            continue;
-        CFLCUDeviceStatusRequest r;
-        r.setSequence(++m_sequence);
-        r.status = static_cast<uint8_t>(status);
-        qbx::DStr::strcpy_x(r.id, sizeof r.id, deviceId.c_str());
-        int total = 0;
-        const char* out = r.encode() == 0 ? r.http().output(total) : nullptr;
-        if (!out)
-            continue;
-        s->send(std::string(out, static_cast<size_t>(total)));
-        ++n;
-    }
+    for (auto& s : all)
+        if (s->loggedIn()) {
+            s->send(bytes);
+            ++n;
+        }
     return n;
+}
+
+int SimPeerServer::deviceStatus(const std::string& deviceId, int status)
+{
+    CFLCUDeviceStatusRequest r;
+    r.setSequence(++m_sequence);
+    r.status = static_cast<uint8_t>(status);
+    qbx::DStr::strcpy_x(r.id, sizeof r.id, deviceId.c_str());
+    int total = 0;
+    const char* out = r.encode() == 0 ? r.http().output(total) : nullptr;
+    return out ? toLoggedIn(std::string(out, static_cast<size_t>(total))) : 0;
+}
+
+int SimPeerServer::reportAlarm(const std::string& deviceId, uint32_t channel, uint32_t type, const std::string& alarmId)
+{
+    CFLReportAlarmRequest r;
+    r.setSequence(++m_sequence);
+    r.AlarmID = alarmId;
+    r.DeviceID = deviceId;
+    r.DeviceName = "Device " + deviceId;
+    r.Channel = channel;
+    r.ChannelName = "Channel " + std::to_string(channel);
+    r.Type = type;
+    r.Status = 1;
+    r.Time = static_cast<int64_t>(nowSeconds());
+    r.AlarmLevel = 2;
+    r.Message = "simulated alarm";
+    if (r.buildBody() != 0)
+        return 0;
+    return toLoggedIn(SimAnswers::encode(r, std::string(r.body(), r.bodyLength()), HTTP_CT_OCTET_STREAM));
+}
+
+std::string SimPeerServer::loginAnswer(bool& loggedIn, const CFLMessage& request)
+{
+    if (m_kind == SimPeerKind::Alarm) {
+        if (!dynamic_cast<const CFLLoginRequest*>(&request))
+            return SimAnswers::status(request, 400, "Bad Request");
+        CFLLoginResponse r;
+        copyIdentity(r, request, 200, "OK");
+        r.setSession(++m_sessionValues);
+        loggedIn = true;
+        ++m_counters.logins;
+        return SimAnswers::encode(r);
+    }
+    const auto* login = dynamic_cast<const CFLCUConnectToDMSRequest*>(&request);
+    if (!login)
+        return SimAnswers::status(request, 400, "Bad Request");
+    CFLCUConnectToDMSResponse r;
+    copyIdentity(r, request, 200, "OK");
+    r.session = ++m_sessionValues;
+    loggedIn = true;
+    ++m_counters.logins;
+    return SimAnswers::encode(r);
 }
 
 std::string SimPeerServer::answer(bool& loggedIn, const CFLMessage& request)
 {
     if (request.messageType() != CFL_MESSAGE_REQUEST)
         return std::string();
-    if (request.operation() == OP_cuConnectToDMS)
+    if (request.operation() == OP_cuConnectToDMS || request.operation() == OP_Login)
         ++m_counters.loginRequests;
     if (m_mute)
         return std::string();
     switch (request.operation()) {
-    case OP_cuConnectToDMS: {
-        const auto* login = dynamic_cast<const CFLCUConnectToDMSRequest*>(&request);
-        if (!login)
-            return SimAnswers::status(request, 400, "Bad Request");
-        CFLCUConnectToDMSResponse r;
-        copyIdentity(r, request, 200, "OK");
-        r.session = ++m_sessionValues;
-        loggedIn = true;
-        ++m_counters.logins;
-        return SimAnswers::encode(r);
-    }
+    case OP_cuConnectToDMS:
+    case OP_Login:
+        if ((request.operation() == OP_Login) != (m_kind == SimPeerKind::Alarm))
+            return SimAnswers::status(request, 405, "Not Served");
+        return loginAnswer(loggedIn, request);
     case OP_cuHeartbeat: {
         if (!loggedIn)
             return std::string();
@@ -232,11 +277,19 @@ std::string SimPeerServer::answer(bool& loggedIn, const CFLMessage& request)
         r.time = static_cast<uint32_t>(nowSeconds());
         return SimAnswers::encode(r);
     }
+    case OP_SetAlarmEnable: {
+        if (!loggedIn || m_kind != SimPeerKind::Alarm)
+            return SimAnswers::status(request, 401, "Unauthorized");
+        ++m_counters.schemes;
+        CFLSetAlarmEnableResponse r;
+        copyIdentity(r, request, 200, "OK");
+        return SimAnswers::encode(r);
+    }
     case OP_cuPtz: {
         const auto* ptz = dynamic_cast<const CFLCUPtzRequest*>(&request);
         if (!loggedIn)
             return SimAnswers::status(request, 401, "Unauthorized");
-        if (!ptz || !m_owns(ptz->id))
+        if (!ptz || m_kind != SimPeerKind::DeviceManagement || !m_owns(ptz->id))
             return SimAnswers::status(request, 421, "Device Not Managed Here");
         ++m_counters.requests;
         CFLCUPtzResponse r;

@@ -1,4 +1,5 @@
 #include "sdk/Module/ServerMgrMdl.h"
+#include "sdk/Module/ADSClientMdl.h"
 #include "sdk/Module/CmsRecordOf.h"
 #include "sdk/Module/DMSClientMdl.h"
 #include "qbx/DPrintLog.h"
@@ -227,6 +228,37 @@ void ServerMgrMdl::Park(PavoMessage* msg, const std::string& key, const std::str
     }
 }
 
+void ServerMgrMdl::CopyToEveryAds(PavoMessage* msg)
+{
+    PavoCBMessage* from = msg->GetInnerMsg();
+    std::vector<qbx::DRef<ServerClientMdl>> modules;
+    {
+        qbx::DMutexGuard guard(m_modulesMutex);
+        for (auto& m : m_adsModules)
+            modules.push_back(m.second);
+    }
+    for (auto& module : modules) {
+        qbx::DRef<PavoMessage> copy = PavoMessage::Create(from->nCmd);
+        PavoCBMessage* to = copy.get() ? copy->GetInnerMsg() : nullptr;
+        if (!to)
+            continue;
+        to->nSequence = from->nSequence;
+        to->nKind = from->nKind;
+        to->nResult = from->nResult;
+        SetAlarmEnableMsg* enableFrom = dynamic_cast<SetAlarmEnableMsg*>(from);
+        SetAlarmEnableMsg* enableTo = dynamic_cast<SetAlarmEnableMsg*>(to);
+        if (enableFrom && enableTo)
+            enableTo->data.Set(enableFrom->data.Data(), enableFrom->data.Length());
+        NotifySchemeInvalidateMsg* noteFrom = dynamic_cast<NotifySchemeInvalidateMsg*>(from);
+        NotifySchemeInvalidateMsg* noteTo = dynamic_cast<NotifySchemeInvalidateMsg*>(to);
+        if (noteFrom && noteTo) {
+            noteTo->nSchemeId = noteFrom->nSchemeId;
+            noteTo->nNotifyType = noteFrom->nNotifyType;
+        }
+        PassOn(copy.get(), module.get());
+    }
+}
+
 ServerClientMdl* ServerMgrMdl::FirstAds()
 {
     qbx::DMutexGuard guard(m_modulesMutex);
@@ -262,6 +294,8 @@ int ServerMgrMdl::DealWithOneRequest(PavoMessage* msg)
         return PassOn(msg, ads) == 0 ? 0 : PAVO_RET_ADSSESSION_NOT_FOUND;
     }
     case ROUTE_EVERY_ADS_COPY:
+        CopyToEveryAds(msg);
+        return 0;
     case ROUTE_EVERY_DMS:
     case ROUTE_EVERY_DMS_COPY:
     case ROUTE_NONE:
@@ -516,12 +550,14 @@ void ServerMgrMdl::StopMdlMgr()
 namespace {
 PavoModule* NewServerMgr(PavoEntityImpl* e) { return new ServerMgrMdl(e); }
 PavoModule* NewDms(PavoEntityImpl* e) { return new DMSClientMdl(e); }
+PavoModule* NewAds(PavoEntityImpl* e) { return new ADSClientMdl(e); }
 } // namespace
 
 void RegisterServerMgrModule()
 {
     RegisterServerModule(PAVO_MDL_SERVER_MGR, &NewServerMgr);
     RegisterServerModule(PAVO_MDL_DMS, &NewDms);
+    RegisterServerModule(PAVO_MDL_ADS, &NewAds);
 }
 
 } // namespace Pavo

@@ -72,6 +72,9 @@ private:
     void Park(PavoMessage* msg, const std::string& key, const std::string& device, int serverType);
     int PassOn(PavoMessage* msg, PavoModule* target);
     ServerClientMdl* FirstAds();
+    // A copy of the scheme request (460, 463) to every alarm module; the
+    // received request itself gets no answer.
+    void CopyToEveryAds(PavoMessage* msg);
 
     struct Parked {
         qbx::DRef<PavoMessage> msg;
@@ -92,8 +95,8 @@ private:
     int m_serversPerModule = 1;
 };
 
-// Gives the entity its server manager and the device management module
-// creator it uses.
+// Gives the entity its server manager and the creators of the device
+// management and alarm server modules it makes.
 void RegisterServerMgrModule();
 
 } // namespace Pavo

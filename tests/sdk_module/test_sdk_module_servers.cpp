@@ -5,6 +5,7 @@
 #include "CmsFixture.h"
 #include "ManualTimers.h"
 #include "SimProcess.h"
+#include "sdk/Module/ADSClientMdl.h"
 #include "sdk/Module/DMSClientMdl.h"
 #include "sdk/Module/ServerMgrMdl.h"
 #include "sdk/Src/PavoRet.h"
@@ -51,7 +52,13 @@ protected:
         LoadOrganisation();
         PtzDirectionMsg probe;
         ASSERT_GT(ListenToCategoryOf(probe), 0);
-        ASSERT_TRUE(WaitUntil([&] { return LoggedIn("dms-01") && LoggedIn("dms-02"); }));
+        ASSERT_TRUE(WaitUntil([&] { return LoggedIn("dms-01") && LoggedIn("dms-02") && AdsLoggedIn(); }));
+    }
+    bool AdsLoggedIn()
+    {
+        qbx::DRef<ServerClientMdl> m = mgr->AdsModuleOf("ads-01");
+        ADSClientMdl* ads = dynamic_cast<ADSClientMdl*>(m.get());
+        return ads && ads->IsLoggedIn("ads-01");
     }
     void TearDown() override
     {
@@ -116,22 +123,31 @@ protected:
 
 TEST_F(ServersSimTest, EveryListedServerIsLoggedInAndKeptAlive)
 {
-    for (const char* id : {"dms-01", "dms-02"}) {
+    const char* servers[] = {"dms-01", "dms-02", "ads-01"};
+    auto heartbeats = [&](int n) {
+        for (const char* id : servers)
+            if (Peer(id, "heartbeats") != n)
+                return false;
+        return true;
+    };
+    for (const char* id : servers)
         EXPECT_EQ(1, Peer(id, "logins")) << id;
-        EXPECT_EQ(0, Peer(id, "heartbeats")) << id;
-    }
-    // One heart-beat and one reconnect timer per module.
-    EXPECT_EQ((std::vector<int>{15000, 15000, 60000, 60000}), timers.Periods());
+    EXPECT_TRUE(heartbeats(0));
+    // A heart-beat timer per module; a device management module keeps its
+    // reconnect timer until a tick finds nothing to reconnect.
+    EXPECT_EQ((std::vector<int>{15000, 15000, 15000, 60000, 60000}), timers.Periods());
 
     timers.Advance(14999);
+    EXPECT_TRUE(FlushCallbacks());
+    EXPECT_TRUE(heartbeats(0));
     timers.Advance(1);
-    ASSERT_TRUE(WaitUntil([&] { return Peer("dms-01", "heartbeats") == 1 && Peer("dms-02", "heartbeats") == 1; }));
+    ASSERT_TRUE(WaitUntil([&] { return heartbeats(1); }));
 
-    // At 60 s nothing waits for a reconnect: that timer goes, the heart-beats stay.
     timers.Advance(45000);
-    ASSERT_TRUE(WaitUntil([&] { return Peer("dms-01", "heartbeats") == 4 && Peer("dms-02", "heartbeats") == 4; }));
-    ASSERT_TRUE(WaitUntil([&] { return timers.Periods() == std::vector<int>{15000, 15000}; }));
-    EXPECT_EQ(1, Peer("dms-01", "login-requests"));
+    ASSERT_TRUE(WaitUntil([&] { return heartbeats(4); }));
+    ASSERT_TRUE(WaitUntil([&] { return timers.Periods() == std::vector<int>{15000, 15000, 15000}; }));
+    for (const char* id : servers)
+        EXPECT_EQ(1, Peer(id, "login-requests")) << id;
 }
 
 TEST_F(ServersSimTest, DeviceRequestsReachTheServerOfTheirDevice)
@@ -226,4 +242,63 @@ TEST_F(ServersSimTest, ALoginThatIsNeverAnsweredIsRetriedOnlyEveryMinute)
     ASSERT_TRUE(WaitUntil([&] { return LoggedIn("dms-01"); }));
     ASSERT_TRUE(Move("1000001$1$0$1", a));
     EXPECT_EQ(0, a.result);
+}
+
+TEST_F(ServersSimTest, AlarmSubscriptionsAndReportsFlowFromTheAlarmServer)
+{
+    ADSReportAlarmMsg probe;
+    ASSERT_GT(ListenToCategoryOf(probe), 0);
+    auto adsIn = [&] { return AdsLoggedIn(); };
+    // The empty subscription right after the login.
+    ASSERT_TRUE(WaitUntil([&] { return Peer("ads-01", "schemes") == 1; }));
+
+    // A subscription through the server manager reaches the alarm server; its answer the callbacks.
+    qbx::DRef<PavoMessage> enable = PavoMessage::Create(PAVO_CMD_SET_ALARM_ENABLE);
+    const char scheme[] = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Alarm><Scheme id=\"7\"/></Alarm>\n";
+    dynamic_cast<SetAlarmEnableMsg*>(enable->GetInnerMsg())->data.Set(scheme, int(sizeof scheme - 1));
+    size_t from = CallbackCount();
+    ASSERT_EQ(0, enable->SendTo(replies.get(), mgr, false));
+    Seen answer;
+    ASSERT_TRUE(WaitCallback(PAVO_CMD_SET_ALARM_ENABLE, PAVO_KIND_RESPONSE, answer, 10000, from));
+    EXPECT_EQ(0, answer.result);
+    EXPECT_EQ(2, Peer("ads-01", "schemes"));
+
+    // Reports: the source is the channel the organisation holds; unknown ones are dropped.
+    struct Case { const char* device; const char* channel; const char* type; const char* source; } cases[] = {
+        {"1000001", "2", "1", "1000001$1$0$2"},   // encoder channel
+        {"1000003", "0", "5", "1000003"},         // the device itself
+        {"7777777", "1", "1", nullptr},           // unknown device
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        std::string id = "A" + std::to_string(++n);
+        from = CallbackCount();
+        std::string reply = sim.Command(std::string("peer ads-01 alarm ") + c.device + " " + c.channel + " " + c.type + " " + id);
+        EXPECT_EQ("ok alarm sent=1", reply);
+        Seen seen;
+        bool came = WaitCallback(PAVO_CMD_ADS_REPORT_ALARM, PAVO_KIND_NOTIFY, seen, c.source ? 10000 : 300, from);
+        if (!c.source) {
+            EXPECT_FALSE(came) << c.device;
+            continue;
+        }
+        ASSERT_TRUE(came) << c.device;
+        ADSReportAlarmMsg* r = dynamic_cast<ADSReportAlarmMsg*>(seen.record.get());
+        EXPECT_STREQ(c.source, r->szSourceId);
+        EXPECT_STREQ(id.c_str(), r->szAlarmId);
+        EXPECT_STREQ("simulated alarm", r->szMessage);
+        EXPECT_EQ(2, r->nLevel);
+    }
+
+    // Connection changes reach the callbacks.
+    from = CallbackCount();
+    EXPECT_EQ(0u, sim.Command("peer ads-01 stop").find("ok"));
+    Seen down;
+    ASSERT_TRUE(WaitCallback(PAVO_CMD_ADS_COMM_STATUS, PAVO_KIND_NOTIFY, down, 10000, from));
+    EXPECT_EQ(2, dynamic_cast<ADSCommStatusMsg*>(down.record.get())->nStatus);
+    EXPECT_EQ(0u, sim.Command("peer ads-01 start").find("ok"));
+    timers.Advance(60000);
+    Seen up;
+    ASSERT_TRUE(WaitCallback(PAVO_CMD_ADS_COMM_STATUS, PAVO_KIND_NOTIFY, up, 10000, from + 1));
+    EXPECT_EQ(1, dynamic_cast<ADSCommStatusMsg*>(up.record.get())->nStatus);
+    EXPECT_TRUE(WaitUntil(adsIn));
 }
