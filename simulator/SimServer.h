@@ -3,6 +3,7 @@
 // sessions, and the commands of its operator (standard input).
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -42,6 +43,8 @@ public:
 
     SimAnswers& answers() { return m_answers; }
     const SimConfig& config() const { return m_cfg; }
+    // Requests of op seen so far, this one included.
+    uint32_t countRequest(uint32_t op) { return ++m_requestCounts[op]; }
     void forget(SimSession* s);
 
     // A function message (cuFunMessage) as sent to one session.
@@ -61,6 +64,7 @@ private:
     SimPeerServer* peer(const std::string& id);
 
     SimConfig m_cfg;
+    std::map<uint32_t, uint32_t> m_requestCounts;
     SimOrg& m_org;
     SimCredentials m_creds;
     SimServerPorts m_ports;
