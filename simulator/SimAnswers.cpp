@@ -234,6 +234,12 @@ std::string SimAnswers::dmsOf(const std::string& deviceId) const
     return std::string();
 }
 
+bool SimAnswers::pesHolds(const std::string& deviceId) const
+{
+    int type = m_org.deviceType(deviceId);
+    return type == 601 || type == 701 || type == 1401 || (type >= 1201 && type <= 1203);
+}
+
 std::string SimAnswers::devDms(const CFLMessage& request)
 {
     UrlHelper keys = keysOf(request);
@@ -241,9 +247,11 @@ std::string SimAnswers::devDms(const CFLMessage& request)
         return status(request, SIM_NO_DEVICE, "No Device");
     CFLCUGetDevDmsResponse r;
     copyIdentity(r, request, 200, "OK");
-    std::string dms = dmsOf(keys.getString("devid"));
+    std::string dev = keys.getString("devid");
+    std::string dms = pesHolds(dev) ? "pes-01" : dmsOf(dev);
+    int port = dms == "pes-01" ? m_ports.peripheral : dms == "dms-01" ? m_ports.dms : m_ports.dms2;
     qbx::DStr::strcpy_x(r.dmsId, sizeof r.dmsId, dms.c_str());
-    qbx::DStr::sprintf_x(r.dmsAddr, sizeof r.dmsAddr, "127.0.0.1:%d", dms == "dms-01" ? m_ports.dms : m_ports.dms2);
+    qbx::DStr::sprintf_x(r.dmsAddr, sizeof r.dmsAddr, "127.0.0.1:%d", port);
     return encode(r);
 }
 

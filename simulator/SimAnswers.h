@@ -30,8 +30,8 @@ struct SimSessionState {
 // Unit type the simulator names as the sender of its own requests.
 const uint32_t kSimServerUnit = 1;
 
-// Ports of the other servers the server list names (the device management
-// servers are served, the others not yet).
+// Ports of the other servers the server list names (the device management,
+// alarm and peripheral-device servers are served, the others not yet).
 struct SimServerPorts {
     int dms = 0, dms2 = 0, alarm = 0, picture = 0, peripheral = 0, call = 0, mediaGateway = 0, deviceGateway = 0;
 };
@@ -74,6 +74,9 @@ public:
     // The device management server of a device: the devices of the
     // organisation alternate between "dms-01" and "dms-02".
     std::string dmsOf(const std::string& deviceId) const;
+    // Whether the peripheral-device server "pes-01" holds the device (alarm
+    // hosts and the other peripheral device types).
+    bool pesHolds(const std::string& deviceId) const;
 
 private:
     // The answer of a logged-in session's request: the function of its

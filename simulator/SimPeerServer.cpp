@@ -1,6 +1,7 @@
 #include "simulator/SimPeerServer.h"
 
 #include <array>
+#include <cstring>
 #include <deque>
 
 #include "protocol/CFLMessage.h"
@@ -13,6 +14,7 @@
 #include "protocol/HTTPCommon.h"
 #include "protocol/messages/CFLCUConnectToDMS.h"
 #include "protocol/messages/CFLCUDeviceStatus.h"
+#include "protocol/messages/CFLCUEnvQuery.h"
 #include "protocol/messages/CFLCUHeartBeat.h"
 #include "protocol/messages/CFLCUPtz.h"
 #include "qbx/DStr.h"
@@ -284,6 +286,26 @@ std::string SimPeerServer::answer(bool& loggedIn, const CFLMessage& request)
         CFLSetAlarmEnableResponse r;
         copyIdentity(r, request, 200, "OK");
         return SimAnswers::encode(r);
+    }
+    case OP_cuEnvQuery: {
+        const auto* env = dynamic_cast<const CFLCUEnvQueryRequest*>(&request);
+        if (!loggedIn)
+            return SimAnswers::status(request, 401, "Unauthorized");
+        if (!env || m_kind != SimPeerKind::Peripheral || !m_owns(env->id))
+            return SimAnswers::status(request, 404, "Not Found");
+        ++m_counters.requests;
+        // An alarm host's ability: text, zone count, flag, output count.
+        CFLCUEnvQueryResponse r;
+        copyIdentity(r, request, 200, "OK");
+        CuEnvRecord rec;
+        rec.DataType = 1;
+        qbx::DStr::strcpy_x(rec.Data, sizeof rec.Data, "Zones^8^1^2");
+        rec.DataLen = static_cast<int32_t>(strlen(rec.Data));
+        r.envList.push_back(rec);
+        if (r.buildBody() != 0)
+            return SimAnswers::status(request, 500, "Internal Error");
+        return SimAnswers::encode(r, std::string(r.largeBody(), static_cast<size_t>(r.largeBodyLength())),
+                                  HTTP_CT_OCTET_STREAM);
     }
     case OP_cuPtz: {
         const auto* ptz = dynamic_cast<const CFLCUPtzRequest*>(&request);

@@ -1,8 +1,8 @@
 #pragma once
 // One of the platform's other servers as the simulator serves it (a device
-// management or an alarm server): a loopback listener with its own sessions,
-// its login, heart-beats, the device requests of the devices it manages or
-// the alarm-scheme subscriptions and alarm reports.
+// management, alarm or peripheral-device server): a loopback listener with
+// its own sessions, its login, heart-beats, the device requests of the
+// devices it manages, or the alarm-scheme subscriptions and alarm reports.
 // It can be stopped, started again on the same port, or made mute (it then
 // reads everything and answers nothing).
 #include <cstdint>
@@ -27,7 +27,7 @@ struct SimPeerCounters {
     int schemes = 0;    // alarm-scheme subscriptions answered
 };
 
-enum class SimPeerKind { DeviceManagement, Alarm };
+enum class SimPeerKind { DeviceManagement, Alarm, Peripheral };
 
 class SimPeerServer {
 public:

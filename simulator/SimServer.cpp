@@ -87,11 +87,11 @@ int SimServer::listen(std::string& error)
     }
     m_port = m_acceptor.local_endpoint(ec).port();
     m_ports.picture = otherPort(m_port, 3);
-    m_ports.peripheral = otherPort(m_port, 4);
     m_ports.call = otherPort(m_port, 5);
     m_ports.mediaGateway = otherPort(m_port, 6);
     m_ports.deviceGateway = otherPort(m_port, 7);
-    // The device management and alarm servers listen on free ports; the list names them.
+    // The device management, alarm and peripheral-device servers listen on
+    // free ports; the list names them.
     for (const char* id : {"dms-01", "dms-02"}) {
         std::string name = id;
         auto owns = [this, name](const std::string& dev) { return m_answers.dmsOf(dev) == name; };
@@ -106,6 +106,11 @@ int SimServer::listen(std::string& error)
     if (m_peers.back()->start(error) != 0)
         return -1;
     m_ports.alarm = m_peers.back()->port();
+    m_peers.push_back(std::unique_ptr<SimPeerServer>(new SimPeerServer(
+        m_io, SimPeerKind::Peripheral, "pes-01", 0, [this](const std::string& dev) { return m_answers.pesHolds(dev); })));
+    if (m_peers.back()->start(error) != 0)
+        return -1;
+    m_ports.peripheral = m_peers.back()->port();
     accept();
     sweep();
     return 0;

@@ -2,6 +2,7 @@
 #include "sdk/Module/ADSClientMdl.h"
 #include "sdk/Module/CmsRecordOf.h"
 #include "sdk/Module/DMSClientMdl.h"
+#include "sdk/Module/PESClientMdl.h"
 #include "qbx/DPrintLog.h"
 #include "qbx/DStr.h"
 #include "sdk/Src/PavoEntityImpl.h"
@@ -133,6 +134,14 @@ bool ServerMgrMdl::KeyOf(PavoMessage* msg, int cmd, std::string& key, std::strin
         device = key;
         serverId = r->szServerId;
         serverIdSize = sizeof r->szServerId;
+        return true;
+    }
+    if (PesBaseMsg* r = dynamic_cast<PesBaseMsg*>(record)) {
+        // Peripheral-device requests carry no server id.
+        key = r->deviceId;
+        device = DeviceOf(key, false);
+        serverId = nullptr;
+        serverIdSize = 0;
         return true;
     }
     return false;
@@ -551,6 +560,7 @@ namespace {
 PavoModule* NewServerMgr(PavoEntityImpl* e) { return new ServerMgrMdl(e); }
 PavoModule* NewDms(PavoEntityImpl* e) { return new DMSClientMdl(e); }
 PavoModule* NewAds(PavoEntityImpl* e) { return new ADSClientMdl(e); }
+PavoModule* NewPes(PavoEntityImpl* e) { return new PESClientMdl(e); }
 } // namespace
 
 void RegisterServerMgrModule()
@@ -558,6 +568,7 @@ void RegisterServerMgrModule()
     RegisterServerModule(PAVO_MDL_SERVER_MGR, &NewServerMgr);
     RegisterServerModule(PAVO_MDL_DMS, &NewDms);
     RegisterServerModule(PAVO_MDL_ADS, &NewAds);
+    RegisterServerModule(PAVO_MDL_PES, &NewPes);
 }
 
 } // namespace Pavo

@@ -96,7 +96,7 @@ private:
 };
 
 // Gives the entity its server manager and the creators of the device
-// management and alarm server modules it makes.
+// management, alarm and peripheral-device server modules it makes.
 void RegisterServerMgrModule();
 
 } // namespace Pavo

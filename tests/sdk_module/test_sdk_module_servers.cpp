@@ -7,6 +7,7 @@
 #include "SimProcess.h"
 #include "sdk/Module/ADSClientMdl.h"
 #include "sdk/Module/DMSClientMdl.h"
+#include "sdk/Module/PESClientMdl.h"
 #include "sdk/Module/ServerMgrMdl.h"
 #include "sdk/Src/PavoRet.h"
 #include <chrono>
@@ -52,7 +53,13 @@ protected:
         LoadOrganisation();
         PtzDirectionMsg probe;
         ASSERT_GT(ListenToCategoryOf(probe), 0);
-        ASSERT_TRUE(WaitUntil([&] { return LoggedIn("dms-01") && LoggedIn("dms-02") && AdsLoggedIn(); }));
+        ASSERT_TRUE(WaitUntil([&] { return LoggedIn("dms-01") && LoggedIn("dms-02") && AdsLoggedIn() && PesLoggedIn(); }));
+    }
+    bool PesLoggedIn()
+    {
+        qbx::DRef<ServerClientMdl> m = mgr->PesModuleOf("pes-01");
+        PESClientMdl* pes = dynamic_cast<PESClientMdl*>(m.get());
+        return pes && pes->IsLoggedIn();
     }
     bool AdsLoggedIn()
     {
@@ -130,12 +137,13 @@ TEST_F(ServersSimTest, EveryListedServerIsLoggedInAndKeptAlive)
                 return false;
         return true;
     };
-    for (const char* id : servers)
+    for (const char* id : {"dms-01", "dms-02", "ads-01", "pes-01"})
         EXPECT_EQ(1, Peer(id, "logins")) << id;
     EXPECT_TRUE(heartbeats(0));
-    // A heart-beat timer per module; a device management module keeps its
-    // reconnect timer until a tick finds nothing to reconnect.
-    EXPECT_EQ((std::vector<int>{15000, 15000, 15000, 60000, 60000}), timers.Periods());
+    // A heart-beat timer per module (the peripheral-device one every 40 s);
+    // the device management and peripheral-device modules keep their
+    // reconnect timers until a tick finds nothing to reconnect.
+    EXPECT_EQ((std::vector<int>{15000, 15000, 15000, 40000, 60000, 60000, 60000}), timers.Periods());
 
     timers.Advance(14999);
     EXPECT_TRUE(FlushCallbacks());
@@ -143,10 +151,11 @@ TEST_F(ServersSimTest, EveryListedServerIsLoggedInAndKeptAlive)
     timers.Advance(1);
     ASSERT_TRUE(WaitUntil([&] { return heartbeats(1); }));
 
+    EXPECT_EQ(0, Peer("pes-01", "heartbeats"));
     timers.Advance(45000);
-    ASSERT_TRUE(WaitUntil([&] { return heartbeats(4); }));
-    ASSERT_TRUE(WaitUntil([&] { return timers.Periods() == std::vector<int>{15000, 15000, 15000}; }));
-    for (const char* id : servers)
+    ASSERT_TRUE(WaitUntil([&] { return heartbeats(4) && Peer("pes-01", "heartbeats") == 1; }));
+    ASSERT_TRUE(WaitUntil([&] { return timers.Periods() == std::vector<int>{15000, 15000, 15000, 40000}; }));
+    for (const char* id : {"dms-01", "dms-02", "ads-01", "pes-01"})
         EXPECT_EQ(1, Peer(id, "login-requests")) << id;
 }
 
@@ -301,4 +310,83 @@ TEST_F(ServersSimTest, AlarmSubscriptionsAndReportsFlowFromTheAlarmServer)
     ASSERT_TRUE(WaitCallback(PAVO_CMD_ADS_COMM_STATUS, PAVO_KIND_NOTIFY, up, 10000, from + 1));
     EXPECT_EQ(1, dynamic_cast<ADSCommStatusMsg*>(up.record.get())->nStatus);
     EXPECT_TRUE(WaitUntil(adsIn));
+}
+
+TEST_F(ServersSimTest, ARepeatedServerListMakesNoSecondModule)
+{
+    qbx::DRef<ServerClientMdl> before = mgr->DmsModuleOf("dms-01");
+    qbx::DRef<PavoMessage> list = PavoMessage::Create(PAVO_CMD_GET_SERVER_LIST);
+    GetServerListMsg* r = dynamic_cast<GetServerListMsg*>(list->GetInnerMsg());
+    r->nServerType = ServerMgrMdl::kServerTypeDms;
+    PavoServerEntry e;
+    qbx::DStr::strcpy_x(e.serverId, sizeof e.serverId, "dms-01");
+    qbx::DStr::strcpy_x(e.serverIp, sizeof e.serverIp, "127.0.0.1");
+    e.serverPort = Peer("dms-01", "port");
+    r->servers.push_back(e);
+    r->nKind = PAVO_KIND_RESPONSE;
+    ASSERT_EQ(0, list->SendTo(nullptr, mgr, true));
+    // A request queued behind the list is answered once the list was handled.
+    Seen a;
+    ASSERT_TRUE(Move("1000001$1$0$1", a));
+    EXPECT_EQ(0, a.result);
+    EXPECT_EQ(before.get(), mgr->DmsModuleOf("dms-01").get());
+    EXPECT_EQ(1, Peer("dms-01", "logins"));
+}
+
+TEST(ServerMgrDeviceCut, DeviceIdCutFromTheChannelIdText)
+{
+    struct Case { const char* channel; const char* device; } cases[] = {
+        {"1000001$1$0$12", "1000001"},
+        {"a$b$1000001$1$0$3", "a$b$1000001"},
+        {"1000001$7", "1000001$7"},        // fewer than two '$'
+        {"1000001$0$5", "1000001"},        // exactly two: before the first
+        {"", ""},
+        {"0123456789012345678901234567890123456789012345678$1$0$1", "0123456789012345678901234567890123456789012345678$1$0$1"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.device, ServerMgrMdl::CutDeviceId(c.channel)) << c.channel;
+}
+
+TEST_F(ServersSimTest, PeripheralRequestsAndDeviceReports)
+{
+    // An alarm host's query goes by the peripheral-device route.
+    QueryAHostAbilityMsg probe;
+    ASSERT_GT(ListenToCategoryOf(probe), 0);
+    qbx::DRef<PavoMessage> msg = PavoMessage::Create(PAVO_CMD_QUERY_AHOST_ABILITY);
+    QueryAHostAbilityMsg* q = dynamic_cast<QueryAHostAbilityMsg*>(msg->GetInnerMsg());
+    qbx::DStr::strcpy_x(q->deviceId, sizeof q->deviceId, "1000006");
+    ASSERT_EQ(0, msg->SendTo(replies.get(), mgr, false));
+    Seen a;
+    ASSERT_TRUE(WaitRecord(q, a, 10000, 0));
+    EXPECT_EQ(0, a.result);
+    EXPECT_STREQ("Zones", q->abilityText);
+    EXPECT_EQ(8, q->abilityValue1);
+    EXPECT_EQ(1, q->abilityFlag);
+    EXPECT_EQ(2, q->abilityValue2);
+    EXPECT_EQ(1, Peer("pes-01", "requests"));
+
+    // A device of a device management server is no peripheral device.
+    qbx::DRef<PavoMessage> wrong = PavoMessage::Create(PAVO_CMD_QUERY_AHOST_ABILITY);
+    QueryAHostAbilityMsg* w = dynamic_cast<QueryAHostAbilityMsg*>(wrong->GetInnerMsg());
+    qbx::DStr::strcpy_x(w->deviceId, sizeof w->deviceId, "1000001");
+    ASSERT_EQ(0, wrong->SendTo(replies.get(), mgr, false));
+    ASSERT_TRUE(WaitRecord(w, a, 10000, 0));
+    EXPECT_EQ(PAVO_RET_PESSESSION_NOT_FOUND, a.result);
+
+    // Device status reports of both kinds of server reach the callbacks.
+    PecDevStatusNotifyMsg pecProbe;
+    ASSERT_GT(ListenToCategoryOf(pecProbe), 0);
+    size_t from = CallbackCount();
+    EXPECT_EQ("ok device-status sent=1", sim.Command("peer pes-01 device-status 1000006 0"));
+    Seen pec;
+    ASSERT_TRUE(WaitCallback(PAVO_CMD_PEC_DEVICE_STATUS, PAVO_KIND_NOTIFY, pec, 10000, from));
+    EXPECT_STREQ("1000006", dynamic_cast<PecDevStatusNotifyMsg*>(pec.record.get())->deviceId);
+    EXPECT_EQ(2, dynamic_cast<PecDevStatusNotifyMsg*>(pec.record.get())->devStatus);
+
+    from = CallbackCount();
+    EXPECT_EQ("ok device-status sent=1", sim.Command("peer dms-02 device-status 1000002 1"));
+    Seen dev;
+    ASSERT_TRUE(WaitCallback(PAVO_CMD_DEV_STATUS_NOTIFY, PAVO_KIND_NOTIFY, dev, 10000, from));
+    EXPECT_STREQ("1000002", dynamic_cast<DevStatusNotifyMsg*>(dev.record.get())->szDeviceId);
+    EXPECT_EQ(1, dynamic_cast<DevStatusNotifyMsg*>(dev.record.get())->nStatus);
 }
