@@ -1,4 +1,5 @@
 // Gives the control's SDK entity its server client and function modules.
+#include "sdk/Module/CFtpClientCommMdl.h"
 #include "sdk/Module/CMSClientMdl.h"
 #include "sdk/Module/ServerMgrMdl.h"
 #include "sdk/Src/PavoFuncModules.h"
@@ -8,4 +9,5 @@ void TolvaRegisterSdkModules()
     Pavo::RegisterFuncModules();
     Pavo::RegisterCmsModule();
     Pavo::RegisterServerMgrModule();
+    Pavo::RegisterFtpModule();
 }
