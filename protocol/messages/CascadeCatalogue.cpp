@@ -66,6 +66,9 @@
 #include "protocol/messages/CFLCUResetDevice.h"
 #include "protocol/messages/CFLCUGetDeviceByChannelID.h"
 #include "protocol/messages/CFLCUGetManuFacByID.h"
+#include "protocol/messages/CFLIvsAlarmWithPic.h"
+#include "protocol/messages/CFLCUGetOrgByID.h"
+#include "protocol/messages/CFLCUDeviceModifyMessage.h"
 
 void RegisterCascadeMessages()
 {
@@ -144,4 +147,10 @@ void RegisterCascadeMessages()
     // Device lookups.
     RegisterMessageClasses<CFLCUGetDeviceByChannelIDRequest, CFLCUGetDeviceByChannelIDResponse>();
     RegisterMessageClasses<CFLCUGetManuFacByIDRequest, CFLCUGetManuFacByIDResponse>();
+    // Intelligent-video alarms with pictures.
+    RegisterMessageClasses<CFLIvsAlarmWithPicRequest, CFLIvsAlarmWithPicResponse>();
+    // Departments by code.
+    RegisterMessageClasses<CFLCUGetOrgByIDRequest, CFLCUGetOrgByIDResponse>();
+    // Device changes.
+    RegisterMessageClasses<CFLCUDeviceModifyMessageRequest, CFLCUDeviceModifyMessageResponse>();
 }

@@ -2,6 +2,7 @@
 #include "sdk/Module/CFtpClientCommMdl.h"
 #include "sdk/Module/CMSClientMdl.h"
 #include "sdk/Module/ServerMgrMdl.h"
+#include "sdk/Module/TransitModule.h"
 #include "sdk/Src/PavoFuncModules.h"
 
 void TolvaRegisterSdkModules()
@@ -10,4 +11,5 @@ void TolvaRegisterSdkModules()
     Pavo::RegisterCmsModule();
     Pavo::RegisterServerMgrModule();
     Pavo::RegisterFtpModule();
+    Pavo::RegisterTransitModule();
 }

@@ -11,9 +11,11 @@
 #include "SsRoundTrip.h"
 #include "protocol/messages/CFLAlarmRecordExtend.h"
 #include "protocol/messages/CFLCUBatchGetStatus.h"
+#include "protocol/messages/CFLCUDeviceModifyMessage.h"
 #include "protocol/messages/CFLCUGetDeviceByChannelID.h"
 #include "protocol/messages/CFLCUGetManuFacByID.h"
 #include "protocol/messages/CFLCUGetMenuRight.h"
+#include "protocol/messages/CFLCUGetOrgByID.h"
 #include "protocol/messages/CFLCUOperationReport.h"
 #include "protocol/messages/CFLCUOrgMessage.h"
 #include "protocol/messages/CFLCUResetDevice.h"
@@ -22,6 +24,7 @@
 #include "protocol/messages/CFLFunGetTVWallConfig.h"
 #include "protocol/messages/CFLFunGetTVWallTaskInfo.h"
 #include "protocol/messages/CFLGetChnRight.h"
+#include "protocol/messages/CFLIvsAlarmWithPic.h"
 #include "protocol/messages/CFLRedirect.h"
 
 namespace {
@@ -205,4 +208,126 @@ TEST(LookupRights, RoundTrips)
     { CFLCUResetDeviceResponse m; sstest::roundTrip(m); }
     { CFLCUGetManuFacByIDRequest m; sstest::roundTrip(m); }
     { CFLCUGetManuFacByIDResponse m; sstest::roundTrip(m); }
+}
+
+TEST(LookupRights, AlarmWithPictureBody)
+{
+    CFLIvsAlarmWithPicRequest out;
+    out.type = 3;
+    strcpy(out.id, "dev");
+    out.alarmSeq = 9;
+    out.setData("ab", 2);
+    out.setPicData("\xff\x00\x01", 3);
+    ASSERT_EQ(0, out.buildBody());
+    EXPECT_EQ(std::string("type=3&status=0&channelno=0&alarmLevel=0&alarmTime=0&devtype=0&id=dev&ip=&alarmSeq=9&count=4&"
+                          "data=YWI=&picDataLen=4&picData=-wAB"),
+              std::string(out.getBody(), out.getBodyLength()));
+    EXPECT_EQ(4u, out.getDataLength());
+
+    CFLIvsAlarmWithPicRequest in;
+    ASSERT_EQ(0, in.parseBody(out.getBody(), out.getBodyLength()));
+    EXPECT_EQ(3u, in.type);
+    EXPECT_STREQ("dev", in.id);
+    EXPECT_EQ(9u, in.alarmSeq);
+    ASSERT_EQ(2u, in.getDataLength());
+    EXPECT_EQ(std::string("ab"), std::string(in.getData(), 2));
+    ASSERT_EQ(3u, in.getPicDataLength());
+    EXPECT_EQ(std::string("\xff\x00\x01", 3), std::string(in.getPicData(), 3));
+
+    // A block whose length is no multiple of 4 decodes to nothing; a zero count skips it.
+    CFLIvsAlarmWithPicRequest odd;
+    const char* text = "count=3&data=YWI&picDataLen=0&picData=YWI=";
+    ASSERT_EQ(0, odd.parseBody(text, uint32_t(strlen(text))));
+    EXPECT_EQ(0u, odd.getDataLength());
+    EXPECT_EQ(0u, odd.getPicDataLength());
+    EXPECT_EQ(-1, odd.parseBody(nullptr, 4));
+    EXPECT_EQ(-1, received(cutest::response("cuIVSAlarmWithPic", "ab", nullptr, 10)));
+    EXPECT_EQ(-2, received(cutest::request("cuIVSAlarmWithPic", "ab", "application/octet-stream", 10)));
+}
+
+TEST(LookupRights, DepartmentByCode)
+{
+    CFLCUGetOrgByIDRequest out;
+    strcpy(out.encodeCode, "001");
+    VrpiEntry a;
+    a.sequence = 1;
+    a.value0 = 2;
+    a.value1 = 3;
+    a.value3 = 4;
+    a.value4 = 5;
+    VrpiEntry b;
+    b.sequence = 6;
+    b.value0 = 7;
+    b.value1 = 8;
+    b.value3 = 9;
+    b.value4 = 10;
+    out.appendVrpiEntry(a);
+    out.appendVrpiEntry(b);
+    EXPECT_EQ("encode=001&root_encode=&vrpi=1|2|3|4|5|,6|7|8|9|10|,", body(out));
+    EXPECT_NE(std::string::npos, msgkit::encoded(out).find("unit=OP_CLIENT"));
+
+    CFLCUGetOrgByIDRequest in;
+    ASSERT_LT(0, decodeBytes(in, cutest::request("cuGetOrgByID", "vrpi=1|2|3|4|5|,6|7|8|9|10|,11|12|&encode=x")));
+    ASSERT_EQ(2u, in.vrpi.size());
+    EXPECT_EQ(6, in.vrpi[1].sequence);
+    EXPECT_EQ(10, in.vrpi[1].value4);
+    EXPECT_EQ(2, in.vrpi[0].value0);
+    EXPECT_STREQ("x", in.encodeCode);
+
+    CFLCUGetOrgByIDResponse answer;
+    answer.vrpi = {a, b};
+    int n = answer.buildBody("<org a=\"1\"/>");
+    EXPECT_EQ("<orgxml>&lt;org a=&quot;1&quot;/&gt;</orgxml>\n<vrpi>1|2|3|4|5|,</vrpi>\n",
+              std::string(answer.getBody(), size_t(n)));
+    CFLCUGetOrgByIDResponse back;
+    ASSERT_EQ(0, back.parseBody(answer.getBody()));
+    EXPECT_STREQ("<org a=\"1\"/>", back.getOrgXml());
+    ASSERT_EQ(1u, back.vrpi.size());
+    EXPECT_EQ(1u, back.sequence());
+    EXPECT_EQ(-1, back.parseBody("<orgxml>"));
+    EXPECT_EQ(-2, received(cutest::response("cuGetOrgByID", "<orgxml>", "text/xml", 100)));
+}
+
+TEST(LookupRights, DeviceChange)
+{
+    CFLCUDeviceModifyMessageRequest out;
+    EXPECT_EQ(-1, out.buildBody());
+    out.device.reset(new DeviceModifyInfo);
+    strcpy(out.device->id, "d1");
+    strcpy(out.device->name, "a&b");
+    out.device->port = -1;
+    out.device->devDBId = 4000000000u;
+    out.op = 2;
+    DeviceModifyChannel c;
+    c.channelno = 1;
+    strcpy(c.title, "t");
+    out.channels[1] = c;
+    ASSERT_EQ(0, out.buildBody());
+    const std::string text(out.getBody(), out.getBodyLength());
+    EXPECT_EQ(0u, text.find("xml=<device op=\"2\" id=\"d1\" name=\"a&amp;b\" desc=\"\" manufac=\"\" username=\"\" "
+                            "password=\"\" ip=\"\" port=\"-1\" type=\"0\" model=\"\" channels=\"0\" alarms=\"0\" "
+                            "devDBId=\"4000000000\" status=\"0\" orgCoding=\"\" loginType=\"0\" phyIp=\"\" phyPort=\"0\" "
+                            "regId=\"\" serverId=\"0\" assistStream=\"0\" encode=\"\">"));
+    EXPECT_NE(std::string::npos, text.find("<channel dbid=\"0\" channelid=\"\" title=\"t\" type=\"0\" channelno=\"1\" "));
+
+    CFLCUDeviceModifyMessageRequest in;
+    ASSERT_EQ(0, in.parseBody(uint32_t(text.size()), text.c_str()));
+    ASSERT_TRUE(in.device);
+    EXPECT_STREQ("a&b", in.device->name);
+    EXPECT_EQ(-1, in.device->port);
+    EXPECT_EQ(4000000000u, in.device->devDBId);
+    EXPECT_EQ(2u, in.op);
+    ASSERT_EQ(1u, in.channels.count(1));
+    EXPECT_STREQ("t", in.channels[1].title);
+
+    const std::string two = "xml=<any><channel channelno=\"5\" title=\"x\"/><channel channelno=\"5\" title=\"y\"/></any>";
+    CFLCUDeviceModifyMessageRequest repl;
+    ASSERT_EQ(0, repl.parseBody(uint32_t(two.size()), two.c_str()));
+    ASSERT_EQ(1u, repl.channels.size());
+    EXPECT_STREQ("y", repl.channels[5].title);
+    CFLCUDeviceModifyMessageRequest none;
+    EXPECT_EQ(-2, none.parseBody(5, "other"));
+    EXPECT_EQ(-2, none.parseBody(6, "xml=ab"));
+    EXPECT_FALSE(none.device);
+    EXPECT_EQ(-1, received(cutest::response("cuDeviceModifyMessage", "<body/>")));
 }
