@@ -390,3 +390,23 @@ TEST_F(ServersSimTest, PeripheralRequestsAndDeviceReports)
     EXPECT_STREQ("1000002", dynamic_cast<DevStatusNotifyMsg*>(dev.record.get())->szDeviceId);
     EXPECT_EQ(1, dynamic_cast<DevStatusNotifyMsg*>(dev.record.get())->nStatus);
 }
+
+TEST_F(ServersSimTest, ARequestToAServerThatStoppedAnsweringGetsATimeOut)
+{
+    EXPECT_EQ(0u, sim.Command("peer dms-02 mute").find("ok"));
+    qbx::DRef<PavoMessage> msg = PavoMessage::Create(PAVO_CMD_PTZ_DIRECTION);
+    PtzDirectionMsg* r = dynamic_cast<PtzDirectionMsg*>(msg->GetInnerMsg());
+    qbx::DStr::strcpy_x(r->szCameraId, sizeof r->szCameraId, "1000002$1$0$1");
+    size_t from = CallbackCount();
+    ASSERT_EQ(0, msg->SendTo(replies.get(), mgr, false));
+    Seen a;
+    // Sent and parked: no answer yet.
+    EXPECT_FALSE(WaitRecord(r, a, 300, from));
+    // The clean-up round of the module expires what waits longer than its window.
+    qbx::DRef<PavoMessage> cleanup = PavoMessage::Create(PAVO_CMD_CLEANUP);
+    dynamic_cast<CleanupMsg*>(cleanup->GetInnerMsg())->nWindowMs = 0;
+    qbx::DRef<ServerClientMdl> dms = mgr->DmsModuleOf("dms-02");
+    ASSERT_EQ(0, cleanup->SendTo(nullptr, dms.get(), true));
+    ASSERT_TRUE(WaitRecord(r, a, 10000, from));
+    EXPECT_EQ(PAVO_RET_REQUEST_TIMEOUT, a.result);
+}
