@@ -175,6 +175,8 @@ void SimAnswers::addOwnAnswers()
         {OP_syncTime, [](SimAnswers& a, S, R r, B, int) { return a.syncTime(r); }},
         {OP_heartbeat, [](SimAnswers&, S, R r, B, int) { return status(r, 200, "OK"); }},
         {OP_cuGetFile, [](SimAnswers& a, S, R r, B, int) { return a.file(r); }},
+        {OP_cuLoadData, [](SimAnswers& a, S s, R r, B body, int n) { return a.loadData(s, r, body, n); }},
+        {OP_cuSaveData, [](SimAnswers& a, S s, R r, B body, int n) { return a.saveData(s, r, body, n); }},
         {OP_CU_SyncTime, [](SimAnswers& a, S, R r, B, int) { return a.deviceSyncTime(r); }},
         {OP_cuLoadAreaInfo, [](SimAnswers&, S, R r, B, int) { return areaInfo(r); }},
         {OP_getTVWallConfigList, [](SimAnswers& a, S, R r, B, int) { return a.lists(r); }},
@@ -549,6 +551,7 @@ std::string SimAnswers::login(SimSessionState& s, const CFLMessage& request)
         return loginAnswer(request, SIM_PASSWORD_INVALID, "Password Invalid", nullptr, std::string());
     }
     s.loggedIn = true;
+    s.user = user;
     s.digest = digest;
     s.headerSession = ++m_headerSessions;
     s.lastSeen = std::chrono::steady_clock::now();
