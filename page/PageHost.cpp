@@ -2,15 +2,12 @@
 
 #include <unistd.h>
 
-#include <QAbstractItemView>
-#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QSocketNotifier>
 #include <QStringList>
 #include <QThread>
 #include <cstdio>
-#include <functional>
 
 #include "PageCall.h"
 
@@ -92,14 +89,6 @@ void PageHost::HandleLine(const QString& raw)
         }
         return;
     }
-    if (line.startsWith(QLatin1String("grab "))) {
-        Grab(line.mid(5).trimmed());
-        return;
-    }
-    if (line == QLatin1String("views")) {
-        PrintViews();
-        return;
-    }
     PageCall call;
     QString error;
     if (!ParsePageCall(line, &call, &error)) {
@@ -108,52 +97,6 @@ void PageHost::HandleLine(const QString& raw)
         return;
     }
     Call(call.method, call.args);
-}
-
-void PageHost::Grab(const QString& path)
-{
-    // The window that holds the control, as drawn on the screen.
-    QWidget* control = qobject_cast<QWidget*>(m_control);
-    QWidget* window = control ? control->window() : nullptr;
-    if (!window || path.isEmpty() || !window->grab().save(path, "PNG")) {
-        printLine(QStringLiteral("grab failed"));
-        return;
-    }
-    printLine(QStringLiteral("grab %1 %2").arg(window->width()).arg(window->height()));
-}
-
-void PageHost::PrintViews()
-{
-    // Every item of the item views in the control's window: depth, rectangle in
-    // the window, text.
-    QWidget* control = qobject_cast<QWidget*>(m_control);
-    QWidget* window = control ? control->window() : nullptr;
-    if (!window) {
-        printLine(QStringLiteral("views end"));
-        return;
-    }
-    for (QAbstractItemView* view : window->findChildren<QAbstractItemView*>()) {
-        QAbstractItemModel* model = view->model();
-        if (!model || !view->isVisible())
-            continue;
-        std::function<void(const QModelIndex&, int)> walk = [&](const QModelIndex& parent, int depth) {
-            for (int r = 0; r < model->rowCount(parent); ++r) {
-                const QModelIndex i = model->index(r, 0, parent);
-                const QRect rect = view->visualRect(i);
-                const QPoint at = view->viewport()->mapTo(window, rect.topLeft());
-                printLine(QStringLiteral("item %1 %2 %3 %4 %5 %6")
-                              .arg(depth)
-                              .arg(rect.isValid() ? at.x() : -1)
-                              .arg(rect.isValid() ? at.y() : -1)
-                              .arg(rect.width())
-                              .arg(rect.height())
-                              .arg(i.data().toString()));
-                walk(i, depth + 1);
-            }
-        };
-        walk(QModelIndex(), 0);
-    }
-    printLine(QStringLiteral("views end"));
 }
 
 void PageHost::StartReading()

@@ -25,9 +25,6 @@ private slots:
 
 private:
     void endOfInput();
-    // "grab PATH": saves the control's window as PNG; "views": prints the items of its item views.
-    void Grab(const QString& path);
-    void PrintViews();
 
     QAxFactory* m_factory;
     QObject* m_control;

@@ -91,6 +91,7 @@ public:
         for (size_t c = 0; c < channels.size(); ++c) {
             Wyn::Device_Tree_Item_Chnl ch;
             ch.nType = 44;
+            ch.nState = state == 1 ? 0 : 1;
             ch.strName = channels[c];
             ch.strChannelId = id + "$1$0$" + std::to_string(c);
             m_tree->AppendNode(node, ch);

@@ -156,6 +156,8 @@ void QDeviceTreeCtrl::RequestTree()
                 built->nodeItem.insert(s.node, item);
                 if (!item->GetId().isEmpty())
                     built->idItem.insert(item->GetId(), item);
+                if (IsDepartmentItem(item))
+                    built->counts[item];  // every department shows its counts, 0 of 0 at least
                 if (item->IsDevice()) {
                     for (TreeItem* a = item->parent(); a; a = a->parent()) {
                         if (!IsDepartmentItem(a))
@@ -568,8 +570,10 @@ void QDeviceTreeCtrl::HandleInsert(const TreeCtrlMsg& m)
         TreeItem* i = stack.back();
         stack.pop_back();
         IndexItem(i);
-        if (IsDepartmentItem(i))
+        if (IsDepartmentItem(i)) {
+            m_mapDepCount[i];
             Relabel(i);
+        }
         if (i->IsDevice() && m_nTreeType == 1)
             CountDevice(i, +1);
         for (TreeItem* c : i->children())

@@ -17,6 +17,13 @@ bool ParseTreeDragData(const QMimeData* data, QWidget** window, TreeItem** item)
     const QList<QByteArray> parts = data->data(QLatin1String(kTreeDragMime)).split(',');
     if (parts.size() != 2)
         return false;
+    for (const QByteArray& p : parts) {
+        if (p.isEmpty() || p.size() > 20)
+            return false;
+        for (char c : p)
+            if (c < '0' || c > '9')
+                return false;
+    }
     bool okW = false, okI = false;
     const quint64 w = parts[0].toULongLong(&okW);
     const quint64 i = parts[1].toULongLong(&okI);

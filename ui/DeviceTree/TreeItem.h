@@ -3,6 +3,7 @@
 // device tree; owns its children.
 #include <QIcon>
 #include <QList>
+#include <QMetaType>
 #include <QString>
 
 #include "ui/DeviceTree/NodeTypeMask.h"
@@ -101,3 +102,5 @@ private:
 };
 
 } // namespace Wyn
+
+Q_DECLARE_METATYPE(Wyn::TreeItem*)
