@@ -78,6 +78,8 @@ QDeviceTreeCtrl::~QDeviceTreeCtrl()
 {
     UnregisterTreeListener();
     JoinBuild();
+    if (m_reaper.joinable())
+        m_reaper.join();
 }
 
 void QDeviceTreeCtrl::JoinBuild()
@@ -254,8 +256,11 @@ void QDeviceTreeCtrl::ApplyBuilt(Built* built)
     m_mapIdItem.swap(b->idItem);
     m_mapDepCount.swap(b->counts);
     model->EndResetModel();
-    b->top = old;  // freed with the record
-    b.reset();
+    // The old tree and maps are freed off the user-interface thread.
+    b->top = old;
+    if (m_reaper.joinable())
+        m_reaper.join();
+    m_reaper = std::thread([dead = b.release()] { delete dead; });
     m_bBuilding = false;
     m_bLoaded = true;
     emit sgnTreeLoaded();

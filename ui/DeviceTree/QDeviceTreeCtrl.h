@@ -146,6 +146,7 @@ private:
     bool m_bSignalled = false;
     bool m_bBuilding = false;
     std::thread m_build;
+    std::thread m_reaper;
 };
 
 } // namespace Wyn
