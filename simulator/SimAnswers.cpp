@@ -184,6 +184,8 @@ void SimAnswers::addOwnAnswers()
         {OP_CUGetAllDomainInfo, [](SimAnswers& a, S, R r, B, int) { return a.lists(r); }},
         {OP_cuGetPeopleCount, [](SimAnswers& a, S, R r, B, int) { return a.lists(r); }},
     };
+    // A file never stored falls back to the group files' sample.
+    m_sampleFile = m_groups.Find(OP_cuLoadData);
     for (const auto& e : own)
         m_groups.Add(e.op, e.fn);
 }

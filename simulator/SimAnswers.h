@@ -115,6 +115,7 @@ private:
     uint32_t m_sequence = 0;
     // User name and file name to the file's bytes.
     std::map<std::pair<std::string, std::string>, std::string> m_userFiles;
+    SimGroupFn m_sampleFile = nullptr;
 };
 
 // Statuses of the central server used here.

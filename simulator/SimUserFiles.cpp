@@ -19,8 +19,8 @@ std::string SimAnswers::loadData(SimSessionState& s, const CFLMessage& request, 
     auto it = m_userFiles.find({s.user, req->filename});
     // Files never stored: no favourites yet; any other name gets the sample layout.
     if (it == m_userFiles.end() && strcmp(req->filename, "favorite.xml") != 0) {
-        if (SimGroupFn fn = m_groups.Find(request.operation()))
-            return fn(*this, s, request, body, bodyLength);
+        if (m_sampleFile)
+            return m_sampleFile(*this, s, request, body, bodyLength);
     }
     const std::string text = it == m_userFiles.end() ? std::string() : it->second;
     CuSizedXmlBody b;

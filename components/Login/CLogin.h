@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "components/Login/IInitCallback.h"
+#include "control/WynData/IInitCallback.h"
 #include "components/Login/LoginStatusText.h"
 #include "control/WynData/IClientInitComponent.h"
 #include "qbx/DMessageQueue.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The single settings the hub hands to some components.
-#include "components/Login/IInitCallback.h"
+#include "control/WynData/IInitCallback.h"
 #include "control/WynData/IHubComponent.h"
 
 namespace Wyn {

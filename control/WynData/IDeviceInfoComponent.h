@@ -3,7 +3,7 @@
 // records the hub reads.
 #include <string>
 
-#include "components/Login/IInitCallback.h"
+#include "control/WynData/IInitCallback.h"
 #include "control/WynData/IHubComponent.h"
 
 namespace Wyn {

@@ -69,3 +69,36 @@ TEST_F(LoginSimFixture, ConnectionLossAfterLoginAndTheReLogin)
 
 } // namespace
 } // namespace logintest
+
+namespace logintest {
+namespace {
+
+TEST_F(LoginSimFixture, RefusalsOfLogin)
+{
+    StartAll();
+    // A user name over 64 bytes is refused at once, without the server.
+    const std::string longName(65, 'u');
+    ASSERT_EQ(0, login->Login("127.0.0.1", sim.port(), longName.c_str(), "s3cret"));
+    const std::vector<Report> got = recorder.Reports();
+    ASSERT_EQ(1u, got.size());
+    EXPECT_EQ("Login Fail - Invalid Username", got[0].text);
+    EXPECT_EQ(20, got[0].percent);
+    EXPECT_EQ(-1, got[0].result);
+    EXPECT_EQ("ok sessions=0 loggedin=0", sim.command("sessions"));
+    // A second Login while a run goes on is refused and changes nothing.
+    recorder.Clear();
+    ASSERT_EQ(0, Login("s3cret"));
+    EXPECT_EQ(-7100, Login("s3cret"));
+    ASSERT_TRUE(recorder.WaitText("Client Init OK", 50000));
+    EXPECT_EQ(std::vector<std::string>({"Login OK", "Initing DeviceInfo", "Init DeviceInfo OK", "Client Init OK"}),
+              recorder.Texts());
+    // Operations of a finished login; the server names its web server at 127.0.0.1:8080.
+    Wyn::ClientInfo info;
+    EXPECT_EQ(0, login->GetClientInfo(&info));
+    std::string url;
+    EXPECT_EQ(0, login->GetWebUrl(&url));
+    EXPECT_EQ("127.0.0.1:8080", url);
+}
+
+} // namespace
+} // namespace logintest

@@ -222,6 +222,16 @@ TEST_F(TreeSimTest, DeviceAndDepartmentChangesApplyWithoutARebuild)
     EXPECT_TRUE(Has(got, ".3 Headquarters 0"));
 }
 
+// A change of the user's rights drops the tree; the next read builds it anew.
+TEST_F(TreeSimTest, RightsChangeResetsTheTree)
+{
+    ASSERT_NE(nullptr, tree->GetDevice(0x7, 0, 1));
+    ASSERT_EQ(0u, sim.command("notify org-change 7 001").rfind("ok", 0));
+    ASSERT_TRUE(events.Wait("reset", 20000));
+    ASSERT_TRUE(tree->WaitIdle(10000));
+    EXPECT_EQ(kDemoTree, DumpTree(tree->GetDevice(0x7, 0, 1)));
+}
+
 TEST_F(TreeSimTest, FavouritesAreKeptOnTheServerPerUser)
 {
     // Nothing stored yet: the root alone.
