@@ -1,8 +1,11 @@
 #include "ui/DeviceTree/QDevTreeRClickAction.h"
 
 #include <QCursor>
+#include <QDesktopWidget>
+#include <QApplication>
 
 #include "ui/DeviceTree/ITreePlayGrid.h"
+#include "ui/DeviceTree/QFavouriteAddWnd.h"
 #include "ui/DeviceTree/QDeviceTreeWnd.h"
 #include "ui/DeviceTree/TreeItem.h"
 
@@ -149,6 +152,25 @@ void QDevTreeRClickAction::OnDevTreeItemRc(TreeItem* item, QWidget* treeWnd)
         RunCommand(chosen->data().toInt());
 }
 
+void QDevTreeRClickAction::OpenFavouriteAdd()
+{
+    if (!m_pFavTree)
+        return;
+    if (!m_pFavAddWnd) {
+        m_pFavAddWnd = new QFavouriteAddWnd(m_pFavTree);
+        m_pFavAddWnd->SetFavouriteTree(m_pFavTree);
+    }
+    if (m_pFavAddWnd->SetChannelItems(m_vecFavItems) != 0)
+        return;
+    m_pFavAddWnd->FillFolders();
+    QDesktopWidget* desktop = QApplication::desktop();
+    const QRect screen = desktop->screenGeometry(desktop->screenNumber(QCursor::pos()));
+    m_pFavAddWnd->move(screen.left() + screen.width() / 2 - m_pFavAddWnd->width() / 2,
+                       screen.top() + screen.height() / 2 - m_pFavAddWnd->height() / 2);
+    m_pFavAddWnd->show();
+    m_pFavAddWnd->raise();
+}
+
 void QDevTreeRClickAction::RunCommand(int command)
 {
     if (command >= TMC_SHOW_TITLE && command <= TMC_HIDE_DEVICE && !m_pOrgTree)
@@ -163,12 +185,15 @@ void QDevTreeRClickAction::RunCommand(int command)
     case TMC_SORT_DEFAULT: m_pOrgTree->SetSortMode(0); break;
     case TMC_SHOW_DEVICE: m_pOrgTree->ReloadTree(true); break;
     case TMC_HIDE_DEVICE: m_pOrgTree->ReloadTree(false); break;
+    case TMC_NEW:
+        m_pFavTree->AddFavourite(NodeTypeMask::Bit(KIND_FOLDER), QObject::tr("New Directory"), QStringLiteral("0"), 0);
+        break;
     case TMC_DELETE: m_pFavTree->DeleteItem(m_pFavTree->GetCurrentItem()); break;
     case TMC_RENAME:
         if (m_pCurItem)
             m_pFavTree->EditItem(m_pCurItem);
         break;
-    case TMC_ADD_FAVOURITE: emit sgnAddToFavourite(m_vecFavItems); break;
+    case TMC_ADD_FAVOURITE: OpenFavouriteAdd(); break;
     case TMC_MAIN_STREAM: emit sgnExchangMainStream(m_strCameraID); break;
     case TMC_ASSIST_STREAM: emit sgnExchangAssistStream(m_strCameraID); break;
     case TMC_THIRD_STREAM: emit sgnExchangThirdStream(m_strCameraID); break;

@@ -11,6 +11,7 @@ namespace Wyn {
 class QDeviceTreeWnd;
 class TreeItem;
 class ITreePlayGrid;
+class QFavouriteAddWnd;
 
 class QDevTreeMenu : public QMenu {
 public:
@@ -45,6 +46,7 @@ public:
     void SetFavouriteItems(std::vector<TreeItem*> items) { m_vecFavItems = std::move(items); }
     void SetDisplayMenuEnabled(bool on) { m_bDisplayMenu = on; }
     QDevTreeMenu* Menu() const { return m_pMenu; }
+    QFavouriteAddWnd* FavouriteAddWnd() const { return m_pFavAddWnd; }
 
     // Builds the menu for a right-click; false when it stays empty.
     bool BuildMenu(TreeItem* item, QWidget* treeWnd);
@@ -60,13 +62,13 @@ signals:
     void sgnExchangAssistStream(QString strCameraID);
     void sgnExchangThirdStream(QString strCameraID);
     void sgnDeviceZeroEncode(QString strDevID);
-    void sgnAddToFavourite(std::vector<Wyn::TreeItem*> items);
 
 private:
     QAction* Add(QMenu* menu, const char* text, int command);
     void AddDisplayMenu();
     void AddStreamMenu(TreeItem* item);
     void AddDeviceMenu(TreeItem* item);
+    void OpenFavouriteAdd();
 
     QDevTreeMenu* m_pMenu;
     QDeviceTreeWnd* m_pOrgTree = nullptr;
@@ -78,6 +80,7 @@ private:
     QString m_strCameraID;
     QString m_strDevID;
     QString m_strSZ;
+    QFavouriteAddWnd* m_pFavAddWnd = nullptr;
     bool m_bDisplayMenu = true;
 };
 

@@ -379,6 +379,45 @@ void QDeviceTreeCtrl::RemoveItem(TreeItem* item)
     delete item;
 }
 
+TreeItem* QDeviceTreeCtrl::AddFavourite(const NodeTypeMask& kind, const QString& name, const QString& id, int status)
+{
+    TreeItem* c = GetCurrentItem();
+    if (!c)
+        c = GetRootItem();
+    if (!c)
+        return nullptr;
+    if (!c->GetTypeMask().Test(KIND_FOLDER) && !c->GetTypeMask().Test(KIND_FAV_ROOT) && c->parent() &&
+        c->parent() != Model()->RootItem())
+        c = c->parent();
+    auto* item = new TreeItem(this, c);
+    item->setData(0, name);
+    item->SetName(name);
+    item->SetTypeMask(kind);
+    item->SetStatus(status);
+    item->setIcon(0, GetTreeIcon(kind, status, m_nIconFlags));
+    const bool folder = kind.Test(KIND_FOLDER);
+    if (folder) {
+        // A number that no folder of the tree carries yet.
+        while (!m_mapIdItem.values(QString::number(m_nNextFolderId)).isEmpty())
+            ++m_nNextFolderId;
+        item->SetId(QString::number(m_nNextFolderId++));
+        item->SetItemType(TREE_ITEM_DIR);
+        item->setFlags(63);
+    } else {
+        item->SetId(id);
+    }
+    Model()->BeginInsertRows(c, c->childCount(), c->childCount());
+    c->appendChild(item);
+    Model()->EndInsertRows();
+    m_mapIdItem.insert(item->GetId(), item);
+    ExpandToItem(c);
+    if (folder) {
+        SetCurrentItem(item);
+        EditItem(item);
+    }
+    return item;
+}
+
 // ---- notices of the manager (its thread, its tree lock held) ----
 
 void QDeviceTreeCtrl::Push(TreeCtrlMsg&& msg)

@@ -72,6 +72,9 @@ public:
 
     // Keeps what matches the text (with its subtree) and what holds a match.
     bool FilterTreeByText(const QString& text, TreeItem* parent = nullptr);
+    // Adds a favourites folder (kind with the folder bit) or entry under the
+    // current item (its folder when the current item is an entry); the new item.
+    TreeItem* AddFavourite(const NodeTypeMask& kind, const QString& name, const QString& id, int status);
     // Removes the item's row and deletes it with its subtree.
     void RemoveItem(TreeItem* item);
     // Whether a channel, device or department with the dragged item's id is already in the folder.
@@ -127,6 +130,7 @@ private:
     static void CopySubtree(TreeDataNode* node, std::vector<TreeNodeCopy>& out);
 
     int m_nTreeType;
+    int m_nNextFolderId = 1;
     int m_nIconFlags = 0xF;
     bool m_bShowCount = false;
     bool m_bLoaded = false;

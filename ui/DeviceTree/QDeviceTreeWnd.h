@@ -39,6 +39,12 @@ public:
     bool IsSecondTreeShown() const { return false; }
     bool HasEncoderUnit(const QString& deviceId) const;
     void DeleteItem(TreeItem* item) { m_pTree->RemoveItem(item); }
+    void SetCurrentItem(TreeItem* item) { m_pTree->SetCurrentItem(item); }
+    TreeItem* GetRootItem() const { return m_pTree->GetRootItem(); }
+    TreeItem* AddFavourite(const NodeTypeMask& kind, const QString& name, const QString& id, int status)
+    {
+        return m_pTree->AddFavourite(kind, name, id, status);
+    }
     void EditItem(TreeItem* item) { m_pTree->EditItem(item); }
 
 public slots:
