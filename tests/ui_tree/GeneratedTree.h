@@ -79,12 +79,14 @@ public:
 
     // A device of its own name, serial number and channel names.
     Wyn::TreeDataNode* AddNamedDevice(Wyn::TreeDataNode* parent, const std::string& id, const std::string& name,
-                                      const std::string& sn, const std::vector<std::string>& channels, int state)
+                                      const std::string& sn, const std::vector<std::string>& channels, int state,
+                                      const std::string& ip = std::string())
     {
         Wyn::Device_Tree_Item_Dev dev;
         dev.nType = 7;
         dev.nState = state;
         dev.strName = name;
+        dev.strIp = ip;
         dev.strDeviceId = id;
         dev.strDeviceSN = sn;
         Wyn::TreeDataNode* node = m_tree->AppendNode(parent, dev);

@@ -6,6 +6,7 @@
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
 
+#include "components/TreeDataManager/TreeSharedState.h"
 #include "tests/components/LoginSimFixture.h"
 #include "tests/ui_tree/GeneratedTree.h"
 #include "tests/ui_tree/TreeTestEnv.h"
@@ -99,6 +100,11 @@ protected:
         StartAll();
         ASSERT_EQ(0, Login("s3cret"));
         ASSERT_TRUE(recorder.WaitText("Client Init OK", 50000));
+        // The organisation store is the tree's once the answer is in.
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!Wyn::TreeShared::Parser() && std::chrono::steady_clock::now() < end)
+            tree->WaitIdle(100);
+        ASSERT_NE(nullptr, Wyn::TreeShared::Parser());
         ASSERT_TRUE(tree->WaitIdle(20000));
     }
 };

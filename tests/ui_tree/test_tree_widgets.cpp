@@ -41,7 +41,7 @@ void MakeSearchTree(GeneratedTree& t)
     t.AddNamedDevice(building, "3000001", u8"一号楼大厅", "SN-HALL", {u8"大厅"}, 1);
     t.AddNamedDevice(south, "3000002", u8"南区编码器", "SN-SOUTH", {u8"南门", u8"停车场"}, 1);
     Wyn::TreeDataNode* hq = t.AddDepartment(t.Root(), "Headquarters", "001001");
-    t.AddNamedDevice(hq, "1000001", "HQ Roof Encoder", "SNroof", {"Roof North", "Roof East"}, 1);
+    t.AddNamedDevice(hq, "1000001", "HQ Roof Encoder", "SNroof", {"Roof North", "Roof East"}, 1, "192.0.2.10");
     t.AddNamedDevice(hq, "1000002", "HQ Lobby IPC", "SN-LOBBY", {"Lobby"}, 0);
 }
 
@@ -426,6 +426,9 @@ TEST(TreeMenu, OffersWhatFitsTheItemTheWindowAndTheGrid)
     withGrid.RunCommand(Wyn::TMC_SORT_DOWN);
     EXPECT_EQ(1, org.GetNameMode());
     EXPECT_EQ(1, org.GetSortMode());
+    // Devices with an address show it; the others keep their names.
+    EXPECT_EQ(QStringLiteral("192.0.2.10"), o("1000001")->data(0));
+    EXPECT_EQ(QStringLiteral("HQ Lobby IPC"), o("1000002")->data(0));
     noGrid.BuildMenu(org.TreeCtrl()->GetRootItem(), &org);
     const QStringList checked = [&] {
         QStringList out;
@@ -435,6 +438,8 @@ TEST(TreeMenu, OffersWhatFitsTheItemTheWindowAndTheGrid)
         return out;
     }();
     EXPECT_EQ((QStringList{"Show Ip", "Sort Down"}), checked);
+    withGrid.RunCommand(Wyn::TMC_SHOW_TITLE);
+    EXPECT_EQ(QStringLiteral("HQ Roof Encoder"), o("1000001")->data(0));
     for (QDeviceTreeWnd* w : {&org, &fav, &his})
         w->UnregisterTreeListener();
 }

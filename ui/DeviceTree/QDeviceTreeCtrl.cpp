@@ -123,7 +123,8 @@ void QDeviceTreeCtrl::RequestTree()
     const int type = m_nTreeType, mask1 = m_nMask1, mask2 = m_nMask2, kind = m_nTreeKind;
     const bool showCount = m_bShowCount;
     const int iconFlags = m_nIconFlags;
-    m_build = std::thread([this, manager, type, mask1, mask2, kind, showCount, iconFlags] {
+    const bool byIp = m_nNameMode != 0;
+    m_build = std::thread([this, manager, type, mask1, mask2, kind, showCount, iconFlags, byIp] {
         auto built = new Built;
         manager->LockTree();
         TreeDataNode* root = type == 2   ? manager->GetFavorite(mask1, mask2, kind)
@@ -151,6 +152,8 @@ void QDeviceTreeCtrl::RequestTree()
                 const int parentType = s.parent ? s.parent->GetDeviceType() : -1;
                 TreeItem* item = NewItem(c, s.parent, parentType);
                 item->setIcon(0, GetTreeIcon(item->GetTypeMask(), item->GetStatus(), iconFlags));
+                if (byIp && item->IsDevice() && !item->GetIp().isEmpty())
+                    item->setData(0, item->GetIp());
                 if (s.parent)
                     s.parent->appendChild(item);
                 else
@@ -274,6 +277,20 @@ void QDeviceTreeCtrl::SetShowCount(bool on)
     m_bShowCount = on;
     for (auto it = m_mapDepCount.begin(); it != m_mapDepCount.end(); ++it)
         Relabel(it.key());
+}
+
+QString QDeviceTreeCtrl::DeviceLabel(const TreeItem* device) const
+{
+    return m_nNameMode != 0 && !device->GetIp().isEmpty() ? device->GetIp() : device->GetName();
+}
+
+void QDeviceTreeCtrl::SetNameMode(int mode)
+{
+    m_nNameMode = mode;
+    for (TreeItem* item : m_mapNodeItem) {
+        if (item->IsDevice() && item->setData(0, DeviceLabel(item)))
+            RefreshItem(item);
+    }
 }
 
 void QDeviceTreeCtrl::DepCount(TreeItem* dep, int* total, int* online) const
@@ -600,6 +617,8 @@ void QDeviceTreeCtrl::HandleInsert(const TreeCtrlMsg& m)
             continue;
         TreeItem* item = NewItem(c, p, p->GetDeviceType());
         item->setIcon(0, GetTreeIcon(item->GetTypeMask(), item->GetStatus(), m_nIconFlags));
+        if (item->IsDevice())
+            item->setData(0, DeviceLabel(item));
         if (top)
             p->appendChild(item);
         else
@@ -648,7 +667,7 @@ void QDeviceTreeCtrl::HandleModify(const TreeCtrlMsg& m)
     if (IsDepartmentItem(item))
         Relabel(item);
     else
-        item->setData(0, item->GetName());
+        item->setData(0, item->IsDevice() ? DeviceLabel(item) : item->GetName());
     RefreshItem(item);
     if (m_nTreeType == 1 && item->IsDevice() && ((old ^ item->GetStatus()) & 0x1))
         RaiseOnline(item, item->GetStatus() & 0x1);

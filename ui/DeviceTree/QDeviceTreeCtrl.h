@@ -64,6 +64,9 @@ public:
     void SetShowCount(bool on);
     bool ShowCount() const { return m_bShowCount; }
     void SetIconFlags(int flags) { m_nIconFlags = flags; }
+    // 0: devices show their names; otherwise their addresses (names where they have none).
+    void SetNameMode(int mode);
+    int NameMode() const { return m_nNameMode; }
     // Total and online devices under a department item.
     void DepCount(TreeItem* dep, int* total, int* online) const;
     QList<TreeItem*> ItemsOfId(const QString& id) const { return m_mapIdItem.values(id); }
@@ -126,11 +129,13 @@ private:
     void CountDevice(TreeItem* device, int sign);
     void RaiseOnline(TreeItem* from, bool online);
     void Relabel(TreeItem* dep);
+    QString DeviceLabel(const TreeItem* device) const;
     void JoinBuild();
     static void CopySubtree(TreeDataNode* node, std::vector<TreeNodeCopy>& out);
 
     int m_nTreeType;
     int m_nNextFolderId = 1;
+    int m_nNameMode = 0;
     int m_nIconFlags = 0xF;
     bool m_bShowCount = false;
     bool m_bLoaded = false;

@@ -30,8 +30,8 @@ public:
     void Search(const QString& text);
     void SetShowCount(bool on) { m_pTree->SetShowCount(on); }
 
-    int GetNameMode() const { return m_nNameMode; }
-    void SetNameMode(int mode) { m_nNameMode = mode; }
+    int GetNameMode() const { return m_pTree->NameMode(); }
+    void SetNameMode(int mode) { m_pTree->SetNameMode(mode); }
     int GetSortMode() const { return m_nSortMode; }
     void SetSortMode(int mode) { m_nSortMode = mode; }
     bool IsTypeFilterOn() const { return m_bTypeFilter; }
@@ -61,7 +61,6 @@ signals:
 
 private:
     int m_nWindowType;
-    int m_nNameMode = 0;
     int m_nSortMode = 0;
     bool m_bTypeFilter = true;
     int m_nMask1 = 0x7, m_nMask2 = 0, m_nTreeKind = 1;
