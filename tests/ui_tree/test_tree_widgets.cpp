@@ -446,3 +446,36 @@ TEST(TreeMenu, OffersWhatFitsTheItemTheWindowAndTheGrid)
 
 } // namespace
 } // namespace treetest
+
+namespace treetest {
+namespace {
+
+// A manager keeps its listener: notices after the control went reach nobody.
+TEST(TreeChanges, NoticesAfterTheControlWentReachNobody)
+{
+    GeneratedTree t;
+    t.Generate(1, 2, 2);
+    {
+        Wyn::QDeviceTreeCtrl ctrl(nullptr, 1);
+        QSignalSpy loaded(&ctrl, &Wyn::QDeviceTreeCtrl::sgnTreeLoaded);
+        ctrl.InitDeviceTreeCtrl(&t, 0x7, 0, 1);
+        ASSERT_TRUE(loaded.wait(10000));
+    }
+    Wyn::QDeviceTreeCtrl next(nullptr, 1);
+    QSignalSpy status(&next, &Wyn::QDeviceTreeCtrl::sgnTreeDevStatusChanged);
+    t.SetStates({t.Root()->pFirstChild->pFirstChild}, 0);
+    t.Remove(t.Root()->pFirstChild->pFirstChild);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(0, status.count());
+    // A new control of the same manager gets them again.
+    QSignalSpy loaded(&next, &Wyn::QDeviceTreeCtrl::sgnTreeLoaded);
+    next.InitDeviceTreeCtrl(&t, 0x7, 0, 1);
+    ASSERT_TRUE(loaded.wait(10000));
+    Wyn::TreeDataNode* dev = t.Root()->pFirstChild->pFirstChild;
+    t.SetStates({dev}, 0);
+    ASSERT_TRUE(status.wait(10000));
+    EXPECT_EQ(0, next.ItemOfNode(dev)->GetStatus());
+}
+
+} // namespace
+} // namespace treetest

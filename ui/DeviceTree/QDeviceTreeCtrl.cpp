@@ -2,6 +2,7 @@
 
 #include <QDropEvent>
 #include <QMetaObject>
+#include <map>
 
 #include "components/TreeDataManager/CTreeData.h"
 #include "components/TreeDataManager/ITreeDataMgrComponent.h"
@@ -52,6 +53,57 @@ TreeNodeCopy Copy(TreeDataNode* node)
     return c;
 }
 
+// The listener a manager keeps: it outlives the tree controls, which come
+// and go, since a manager cannot be told to forget its listener.
+class ListenerProxy : public ITreeDataMgrListener {
+public:
+    static ListenerProxy* Of(ITreeDataMgrComponent* manager)
+    {
+        static std::mutex lock;
+        static std::map<ITreeDataMgrComponent*, ListenerProxy*>* proxies = new std::map<ITreeDataMgrComponent*, ListenerProxy*>;
+        std::lock_guard<std::mutex> g(lock);
+        ListenerProxy*& p = (*proxies)[manager];
+        if (!p)
+            p = new ListenerProxy;
+        return p;
+    }
+    void SetTarget(ITreeDataMgrListener* target)
+    {
+        std::lock_guard<std::mutex> g(m_lock);
+        m_target = target;
+    }
+    void OnItemStateChange(TreeDataNode* n, bool c) override { Call([&](ITreeDataMgrListener* t) { t->OnItemStateChange(n, c); }); }
+    void OnItemDelete(TreeDataNode* n) override { Call([&](ITreeDataMgrListener* t) { t->OnItemDelete(n); }); }
+    void OnItemInsert(TreeDataNode* n, TreeDataNode* p, TreeDataNode* v) override
+    {
+        Call([&](ITreeDataMgrListener* t) { t->OnItemInsert(n, p, v); });
+    }
+    void OnItemModify(TreeDataNode* n) override { Call([&](ITreeDataMgrListener* t) { t->OnItemModify(n); }); }
+    void OnTreeReset(int a, int b) override { Call([&](ITreeDataMgrListener* t) { t->OnTreeReset(a, b); }); }
+    void OnFavoriteReload() override { Call([&](ITreeDataMgrListener* t) { t->OnFavoriteReload(); }); }
+    void OnTreeReload() override { Call([&](ITreeDataMgrListener* t) { t->OnTreeReload(); }); }
+    void OnItemMove(TreeDataNode* n, TreeDataNode* p, TreeDataNode* a) override
+    {
+        Call([&](ITreeDataMgrListener* t) { t->OnItemMove(n, p, a); });
+    }
+    void OnDeviceInsert(TreeDataNode* n, TreeDataNode* p, TreeDataNode* v) override
+    {
+        Call([&](ITreeDataMgrListener* t) { t->OnDeviceInsert(n, p, v); });
+    }
+    void OnFavoriteChange() override { Call([&](ITreeDataMgrListener* t) { t->OnFavoriteChange(); }); }
+
+private:
+    template <class F>
+    void Call(F f)
+    {
+        std::lock_guard<std::mutex> g(m_lock);
+        if (m_target)
+            f(m_target);
+    }
+    std::mutex m_lock;
+    ITreeDataMgrListener* m_target = nullptr;
+};
+
 bool IsDepartmentItem(const TreeItem* item)
 {
     return item->GetTypeMask().Test(KIND_DEPARTMENT) || item->GetTypeMask().Test(KIND_TOP_DEPARTMENT);
@@ -97,7 +149,9 @@ void QDeviceTreeCtrl::InitDeviceTreeCtrl(ITreeDataMgrComponent* manager, int mas
     m_nTreeKind = treeKind;
     if (!m_pManager)
         return;
-    m_pManager->SetListener(this);
+    ListenerProxy* proxy = ListenerProxy::Of(m_pManager);
+    proxy->SetTarget(this);
+    m_pManager->SetListener(proxy);
     RequestTree();
 }
 
@@ -106,7 +160,7 @@ void QDeviceTreeCtrl::UnregisterTreeListener()
     if (!m_pManager)
         return;
     JoinBuild();
-    m_pManager->SetListener(nullptr);
+    ListenerProxy::Of(m_pManager)->SetTarget(nullptr);
     m_pManager = nullptr;
     std::lock_guard<std::mutex> g(m_mutexMsg);
     m_listMsg.clear();
