@@ -386,8 +386,6 @@ void CDeviceInfo::OnStatusNotify(CPavoMessage* m)
             return;
         if (m->status != kDeviceOnline)
             PurgeDevice(m->id);
-        else
-            OnDeviceOnlined(m->id);
         if (m->source == 2) {
             qbx::DMutexGuard guard(m_listenerLock);
             for (IDeviceInfoListener* l : m_listeners)
