@@ -255,6 +255,8 @@ std::string SimAnswers::video(const CFLMessage& request)
     std::string camera = v ? v->cameraid : "";
     if (!knownCamera(camera))
         return status(request, SIM_INVALID_CAMERA_ID, "Invalid Camera");
+    // The stream lives on the media side, whose RTSP front listens on the media port.
+    m_media.Ensure(m_ports.mediaGateway);
     CFLCUVideoResponse r;
     copyIdentity(r, request, 200, "OK");
     qbx::DStr::strcpy_x(r.ip, sizeof r.ip, "127.0.0.1");

@@ -1,6 +1,7 @@
 #pragma once
 // What the simulated central server answers to each client request: the
 // bytes of the answer, built with the protocol's own message classes.
+#include "simulator/SimMediaServer.h"
 #include <chrono>
 #include <cstdint>
 #include <map>
@@ -110,6 +111,7 @@ private:
     SimOrg& m_org;
     const SimServerPorts& m_ports;
     SimGroupTable m_groups;
+    SimMediaServer m_media;
     uint32_t m_headerSessions = 0;
     uint32_t m_mediaSessions = 0;
     uint32_t m_sequence = 0;
