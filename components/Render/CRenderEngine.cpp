@@ -165,6 +165,18 @@ int CRenderEngine::GetPortBySession(int session, int* port)
     return 0;
 }
 
+int CRenderEngine::OpenPortFile(int port, const char* path)
+{
+    std::shared_ptr<Port> p = Find(port);
+    if (!p)
+        return 5;
+    BindPortSession(port, -1, false);
+    p->player->Close();
+    p->fileEnd = false;
+    p->playbackOver = false;
+    return p->player->OpenFile(path) == 0 ? 0 : -1;
+}
+
 void CRenderEngine::OnMediaData(int32_t sessionId, int32_t, const char*, int32_t, const unsigned char* data,
                                 int32_t length, void* user)
 {

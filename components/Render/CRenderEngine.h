@@ -25,6 +25,7 @@ public:
     int FreePort(int port);
     int BindPortSession(int port, int session, bool rebind);
     int GetPortBySession(int session, int* port);
+    int OpenPortFile(int port, const char* path);
     static void OnMediaData(int32_t sessionId, int32_t sessionKind, const char* cameraId, int32_t streamType,
                             const unsigned char* data, int32_t length, void* user);
 

@@ -88,6 +88,8 @@ public:
     virtual int RebindPortSession(int port, int session) = 0;
     virtual int RebindPort(int port, int session) = 0;
     virtual int GetPortBySession(int session, int* port) = 0;
+    // The port plays a local file instead of stream data.
+    virtual int OpenPortFile(int port, const char* path) = 0;
     virtual Pavo::fPavoMediaDataCallBack GetDataCallback() = 0;
     virtual void* GetDataUser() = 0;
 

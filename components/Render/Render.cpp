@@ -37,6 +37,8 @@ int Render::RebindPortSession(int port, int session) { WITH_ENGINE(1, BindPortSe
 int Render::RebindPort(int port, int session) { WITH_ENGINE(1, BindPortSession(port, session, true)); }
 int Render::GetPortBySession(int session, int* port) { WITH_ENGINE(1, GetPortBySession(session, port)); }
 
+int Render::OpenPortFile(int port, const char* path) { WITH_ENGINE(1, OpenPortFile(port, path)); }
+
 Pavo::fPavoMediaDataCallBack Render::GetDataCallback()
 {
     return m_holder.Peek() ? &CRenderEngine::OnMediaData : nullptr;

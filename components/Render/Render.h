@@ -26,6 +26,7 @@ public:
     int RebindPortSession(int port, int session) override;
     int RebindPort(int port, int session) override;
     int GetPortBySession(int session, int* port) override;
+    int OpenPortFile(int port, const char* path) override;
     Pavo::fPavoMediaDataCallBack GetDataCallback() override;
     void* GetDataUser() override;
 

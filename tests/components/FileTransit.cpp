@@ -4,6 +4,9 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <sstream>
+
+#include "MediaFixture.h"
 
 #include "components/Common/WynCmdIds.h"
 #include "sdk/Src/IPavoEntity.h"
@@ -138,9 +141,15 @@ int FileTransit::DealWithOneRequest(Pavo::PavoMessage* msg)
     case Pavo::PAVO_CMD_START_PB_BY_FILE_EX: {
         auto* m = static_cast<Pavo::StartPbByFileMsg*>(r);
         m->nSessionId = r->nSequence;
-        const int rc = refused(m->szCameraId);
+        // A file registered under its own name plays in place of the camera's.
+        bool byName = false;
+        {
+            std::lock_guard<std::mutex> l(g_lock);
+            byName = g_sources.count(m->szFileName) != 0;
+        }
+        const int rc = byName ? 0 : refused(m->szCameraId);
         if (rc == 0)
-            Open(r->nSequence, m->szCameraId, false, 2, m->pDataCallback, m->pUserParam, 0);
+            Open(r->nSequence, byName ? m->szFileName : m->szCameraId, false, 2, m->pDataCallback, m->pUserParam, 0);
         msg->Reply(rc);
         return 0;
     }
@@ -322,6 +331,23 @@ void ReleaseTestEntity(Pavo::IPavoEntity* entity)
 {
     if (entity)
         Pavo::PavoFactory::ReleaseSDKEntity(entity);
+}
+
+std::string MakeTs(const std::string& name, const char* left, const char* right, double seconds)
+{
+    const std::string path = media::CacheDir() + "/" + name + ".ts";
+    std::ifstream probe(path, std::ios::binary | std::ios::ate);
+    if (probe && probe.tellg() > 0)
+        return path;
+    std::ostringstream src;
+    src << "color=c=" << left << ":s=320x240:r=25:d=" << seconds << ",drawbox=x=160:y=0:w=160:h=240:color=" << right
+        << ":t=fill";
+    const std::string tmp = path + ".part";
+    if (media::Run({"ffmpeg", "-nostdin", "-y", "-loglevel", "error", "-f", "lavfi", "-i", src.str(), "-c:v",
+                    "libx264", "-g", "25", "-bf", "0", "-pix_fmt", "yuv420p", "-f", "mpegts", tmp}) != 0 ||
+        rename(tmp.c_str(), path.c_str()) != 0)
+        return "";
+    return path;
 }
 
 int ThreadCount()
