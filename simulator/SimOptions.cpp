@@ -55,6 +55,7 @@ const char* const kSimHelp =
     "  sessions          count of sessions and of logged-in sessions\n"
     "  org               counts of departments, devices and channels\n"
     "  kick              drop every session\n"
+    "  hold on|off       leave requests unanswered (login and logout still answered)\n"
     "  quit              stop\n"
     "\n"
     "Session events are printed as lines such as \"session 3 login ok\",\n"
