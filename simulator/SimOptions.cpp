@@ -54,6 +54,7 @@ const char* const kSimHelp =
     "                    answer is followed by step 3)\n"
     "  sessions          count of sessions and of logged-in sessions\n"
     "  org               counts of departments, devices and channels\n"
+    "  oprlog            count of operation-log entries received, and the last one\n"
     "  kick              drop every session\n"
     "  hold on|off       leave requests unanswered (login and logout still answered)\n"
     "  quit              stop\n"

@@ -1,4 +1,5 @@
 #include "simulator/SimServer.h"
+#include "simulator/SimOprLog.h"
 
 #include <cstdio>
 #include <sstream>
@@ -296,6 +297,8 @@ std::string SimServer::command(const std::string& line)
         m_hold = a[1] == "on";
         return "ok hold " + a[1];
     }
+    if (a[0] == "oprlog")
+        return SimOprLogReport();
     if (a[0] == "org") {
         return "ok org departments=" + std::to_string(m_org.departmentCount()) +
                " devices=" + std::to_string(m_org.deviceCount()) +

@@ -153,6 +153,27 @@ int FileTransit::DealWithOneRequest(Pavo::PavoMessage* msg)
         msg->Reply(rc);
         return 0;
     }
+    case Pavo::PAVO_CMD_START_TALK_EX: {
+        auto* m = static_cast<Pavo::StartTalkMsg*>(r);
+        m->nSessionId = r->nSequence;
+        int rc = 0;
+        {
+            std::lock_guard<std::mutex> l(g_lock);
+            auto it = g_refuse.find(m->szCameraId);
+            if (it != g_refuse.end()) {
+                rc = it->second;
+                g_refuse.erase(it);
+            }
+        }
+        m->nAnsAudioType = m->nAudioType;
+        m->nAnsAudioBits = m->nAudioBits;
+        m->nAnsSampleRate = m->nSampleRate;
+        msg->Reply(rc);
+        return 0;
+    }
+    case Pavo::PAVO_CMD_STOP_TALK_EX:
+        msg->Reply(0);
+        return 0;
     case Pavo::PAVO_CMD_CLOSE_VIDEO_EX:
         Close(static_cast<Pavo::CloseVideoMsg*>(r)->nSessionId);
         msg->Reply(0);
@@ -208,6 +229,19 @@ int FileTransit::DealWithOneRequest(Pavo::PavoMessage* msg)
     default:
         return 0;
     }
+}
+
+std::vector<unsigned char> FileTransit::TalkAudio()
+{
+    std::lock_guard<std::mutex> l(m_lock);
+    return m_talkAudio;
+}
+
+int FileTransit::SendTalkAudio(const char* data, int length)
+{
+    std::lock_guard<std::mutex> l(m_lock);
+    m_talkAudio.insert(m_talkAudio.end(), data, data + length);
+    return length;
 }
 
 void FileTransit::Open(int session, const std::string& camera, bool live, int kind, Pavo::fPavoMediaDataCallBack cb,
@@ -317,10 +351,12 @@ void FileTransit::NotifyOver(int session)
 
 static Pavo::PavoModule* NewFileTransit(Pavo::PavoEntityImpl* e) { return new FileTransit(e); }
 
+void RegisterFileTransit() { Pavo::RegisterServerModule(Pavo::PAVO_MDL_TRANSIT, &NewFileTransit); }
+
 Pavo::IPavoEntity* NewTestEntity()
 {
     Pavo::RegisterFuncModules();
-    Pavo::RegisterServerModule(Pavo::PAVO_MDL_TRANSIT, &NewFileTransit);
+    RegisterFileTransit();
     Pavo::IPavoEntity* e = Pavo::PavoFactory::CreateSDKEntity(0);
     if (e)
         e->Init();

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "sdk/Src/IPavoEntity.h"
+#include "sdk/Src/PavoLoginState.h"
 #include "sdk/Src/PavoModule.h"
 #include "sdk/Src/PavoRecordsBase.h"
 
@@ -25,7 +26,7 @@ struct FileSource {
     int64_t end = 0;
 };
 
-class FileTransit : public Pavo::PavoModule {
+class FileTransit : public Pavo::PavoModule, public Pavo::IPavoAudioSink {
 public:
     FileTransit(Pavo::PavoEntityImpl* entity);
     // The file that a camera's streams play; live streams loop it.
@@ -37,6 +38,9 @@ public:
     size_t Running();
     // Requests seen, by command id.
     int Seen(int cmd);
+    // Talk audio sent into the sessions so far.
+    std::vector<unsigned char> TalkAudio();
+    int SendTalkAudio(const char* data, int length) override;
 
 protected:
     ~FileTransit() override;
@@ -54,10 +58,13 @@ private:
     std::mutex m_lock;
     std::map<int, std::shared_ptr<Feed>> m_feeds;
     std::map<int, int> m_seen;
+    std::vector<unsigned char> m_talkAudio;
 };
 
-// Registers FileTransit as the entity's transit module and the SDK's
-// function modules; an entity for tests (mode 0: no login needed).
+// Registers FileTransit as the transit module of entities made from now on.
+void RegisterFileTransit();
+// Registers FileTransit and the SDK's function modules; an entity for
+// tests (mode 0: no login needed).
 Pavo::IPavoEntity* NewTestEntity();
 void ReleaseTestEntity(Pavo::IPavoEntity* entity);
 
