@@ -4,12 +4,16 @@
 // every thread. Bad and refused streams end cleanly.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QWidget>
+
+#include <cstring>
 
 #include <mutex>
 #include <vector>
 
 #include "FileTransit.h"
+#include "MediaFixture.h"
 #include "PlayerTestKit.h"
 #include "components/Common/WynCmdIds.h"
 #include "components/RealStream/RealStream.h"
@@ -47,6 +51,27 @@ public:
     }
     std::mutex lock;
     std::vector<Report> seen;
+};
+
+struct PictureResults {
+    static int On(int, Wyn::RenderMsg* m, void* user)
+    {
+        auto* self = static_cast<PictureResults*>(user);
+        if (m->nKind == Wyn::RENDER_MSG_PICTURE) {
+            std::lock_guard<std::mutex> l(self->lock);
+            self->msg = *static_cast<Wyn::GetPicBufMsg*>(m);
+            self->done = true;
+        }
+        return 0;
+    }
+    bool Done()
+    {
+        std::lock_guard<std::mutex> l(lock);
+        return done;
+    }
+    std::mutex lock;
+    bool done = false;
+    Wyn::GetPicBufMsg msg;
 };
 
 class LiveStream : public ::testing::Test {
@@ -122,6 +147,47 @@ TEST_F(LiveStream, PatternIsDrawnAndClosingEndsEverything)
     EXPECT_EQ(240, h);
     int rate = 0;
     EXPECT_EQ(0, render.GetPortPlayer(port)->GetPlayInfo2(&rate));
+
+    // Snapshots of the playing port: files and a buffer, JPEG and BMP, at the frame's size.
+    const struct {
+        int type;
+        const char* file;
+        const char* magic;
+    } pictures[] = {{Wyn::RENDER_PIC_JPEG, "live.jpg", "\xFF\xD8"}, {Wyn::RENDER_PIC_BMP, "live.bmp", "BM"}};
+    for (const auto& p : pictures) {
+        const std::string path = media::CacheDir() + "/" + p.file;
+        remove(path.c_str());
+        ASSERT_EQ(0, render.SnapPicture(port, path.c_str(), p.type)) << p.file;
+        QImage shot(QString::fromStdString(path));
+        ASSERT_FALSE(shot.isNull()) << p.file;
+        EXPECT_EQ(QSize(320, 240), shot.size());
+        EXPECT_TRUE(Near(shot.pixelColor(80, 120), QColor(255, 0, 0))) << p.file;
+        EXPECT_TRUE(Near(shot.pixelColor(240, 120), QColor(0, 0, 255))) << p.file;
+
+        PictureResults got;
+        ASSERT_EQ(0, render.AddResultCallback(&PictureResults::On, &got));
+        std::vector<uint8_t> buffer(1 << 20);
+        const int sequence = render.GetPicBuffer(port, buffer.data(), int(buffer.size()), nullptr, p.type);
+        ASSERT_TRUE(WaitFor([&] { return got.Done(); }));
+        EXPECT_EQ(0, render.DelResultCallback(&PictureResults::On, &got));
+        EXPECT_EQ(0, got.msg.nError);
+        EXPECT_EQ(sequence, got.msg.nSequence);
+        EXPECT_EQ(2, got.msg.nState);
+        EXPECT_EQ(port, got.msg.nPort);
+        ASSERT_GT(got.msg.nWritten, 2);
+        EXPECT_EQ(0, memcmp(buffer.data(), p.magic, 2)) << p.file;
+        QImage fromBuffer;
+        ASSERT_TRUE(fromBuffer.loadFromData(buffer.data(), got.msg.nWritten));
+        EXPECT_EQ(QSize(320, 240), fromBuffer.size());
+    }
+    // A request for a port that does not exist is answered with 5.
+    PictureResults none;
+    render.AddResultCallback(&PictureResults::On, &none);
+    uint8_t small[16];
+    render.GetPicBuffer(Wyn::RENDER_PORT_LAST + 1, small, sizeof small, nullptr, Wyn::RENDER_PIC_BMP);
+    ASSERT_TRUE(WaitFor([&] { return none.Done(); }));
+    EXPECT_EQ(5, none.msg.nError);
+    render.DelResultCallback(&PictureResults::On, &none);
 
     ASSERT_EQ(0, live.CloseStream(session));
     EXPECT_EQ(-7001, live.CloseStream(session));
