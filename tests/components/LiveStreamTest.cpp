@@ -245,4 +245,66 @@ TEST_F(LiveStream, GarbageBeforeTheStreamDoesNotStopThePort)
     EXPECT_EQ(0, render.FreePort(port, nullptr));
 }
 
+struct Notices {
+    static int On(int, Wyn::RenderMsg* m, void* user)
+    {
+        auto* self = static_cast<Notices*>(user);
+        if (m->nKind == Wyn::RENDER_MSG_DATA_NOTIFY) {
+            std::lock_guard<std::mutex> l(self->lock);
+            self->seen.push_back(*static_cast<Wyn::DataNotifyMsg*>(m));
+        }
+        return 0;
+    }
+    bool Has(int port, int type)
+    {
+        std::lock_guard<std::mutex> l(lock);
+        for (const auto& n : seen)
+            if (n.nPort == port && n.nDataType == type)
+                return true;
+        return false;
+    }
+    std::mutex lock;
+    std::vector<Wyn::DataNotifyMsg> seen;
+};
+
+TEST_F(LiveStream, StreamsAndFilesCutInTheMiddlePlayOutAndEnd)
+{
+    Notices notices;
+    ASSERT_EQ(0, render.AddNotifyCallback(&Notices::On, &notices));
+    const std::vector<unsigned char> ts = Bytes(Pattern("mpegts", 2.0));
+    // A stream cut inside a packet, then told its input is over.
+    int port = 0;
+    ASSERT_EQ(0, render.CreatePort(2, &window, &port, 0));
+    ASSERT_EQ(0, render.BindPortSession(port, 77));
+    ASSERT_EQ(0, render.PlayPort(port));
+    const size_t cut = ts.size() / 2 + 61;
+    for (size_t off = 0; off < cut; off += 1000)
+        render.GetDataCallback()(77, 2, "cam", 1, ts.data() + off, int(std::min<size_t>(1000, cut - off)),
+                                 render.GetDataUser());
+    ASSERT_EQ(0, render.SetPortInputEnd(port));
+    ASSERT_TRUE(WaitFor([&] { return notices.Has(port, 1); }));
+    EXPECT_TRUE(Near(Sample(&window, 0.25, 0.5), QColor(255, 0, 0)));
+    EXPECT_EQ(0, render.ClearPlaybackOver(port));
+    EXPECT_EQ(0, render.ClearPortFileEnd(port));
+
+    // A file cut in the middle plays to its end.
+    const std::string half = media::CacheDir() + "/pattern_cut.ts";
+    {
+        FILE* f = fopen(half.c_str(), "wb");
+        ASSERT_NE(nullptr, f);
+        fwrite(ts.data(), 1, cut, f);
+        fclose(f);
+    }
+    int filePort = 0;
+    ASSERT_EQ(0, render.CreatePort(2, nullptr, &filePort, 0));
+    ASSERT_EQ(0, render.OpenPortFile(filePort, half.c_str()));
+    ASSERT_EQ(0, render.PlayPort(filePort));
+    ASSERT_TRUE(WaitFor([&] { return notices.Has(filePort, 1); }));
+    EXPECT_EQ(-1, render.OpenPortFile(filePort, "/nonexistent.ts"));
+    EXPECT_EQ(0, render.FreePort(filePort, nullptr));
+    EXPECT_EQ(0, render.FreePort(port, nullptr));
+    EXPECT_EQ(0, render.DelNotifyCallback(&Notices::On, &notices));
+    EXPECT_EQ(-1, render.DelNotifyCallback(&Notices::On, &notices));
+}
+
 } // namespace
