@@ -267,8 +267,9 @@ TEST_F(PlayerTest, BadInputIsReportedAndPlayingGoesOn)
         EXPECT_LE(probe.decoded, 50);
         // The same player still plays a good stream after a reset.
         if (c.mode == CLumoPlayer::STREAM_AUTO) {
-            p.resetBuffers();
+            // Input open again first, so the reset cannot end the (empty) stream once more.
             p.clearInputEnd();
+            p.resetBuffers();
             const int before = probe.decoded;
             Feed(p, ts);
             p.setInputEnd();
