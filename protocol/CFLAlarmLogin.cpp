@@ -4,7 +4,7 @@
 
 #include "qbx/DStr.h"
 
-CFLLoginRequest::CFLLoginRequest() : CFLAlarmKvRequest(318)
+CFLLoginRequest::CFLLoginRequest() : CFLAlarmKvRequest(OP_Login)
 {
     memset(userId, 0, sizeof userId);
     memset(mac, 0, sizeof mac);

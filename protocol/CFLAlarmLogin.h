@@ -18,5 +18,5 @@ protected:
 
 class CFLLoginResponse : public CFLEmptyXmlResponse {
 public:
-    CFLLoginResponse() : CFLEmptyXmlResponse(318, CFL_CHECK_SHORT) {}
+    CFLLoginResponse() : CFLEmptyXmlResponse(OP_Login, CFL_CHECK_SHORT) {}
 };

@@ -16,16 +16,16 @@
 
 void RegisterAlarmServerMessages()
 {
-    RegisterMessageFactory(309, &CFLNewRequest<CFLGetAlarmSchemeRequest>, &CFLNewResponse<CFLGetAlarmSchemeResponse>);
-    RegisterMessageFactory(310, &CFLNewRequest<CFLNotifyAlarmSchemeInfoRequest>, &CFLNewResponse<CFLNotifyAlarmSchemeInfoResponse>);
-    RegisterMessageFactory(311, &CFLNewRequest<CFLNotifyAlarmSchemeChangeRequest>, &CFLNewResponse<CFLNotifyAlarmSchemeChangeResponse>);
-    RegisterMessageFactory(312, &CFLNewRequest<CFLSetAlarmEnableRequest>, &CFLNewResponse<CFLSetAlarmEnableResponse>);
-    RegisterMessageFactory(313, &CFLNewRequest<CFLReportAlarmRequest>, &CFLNewResponse<CFLReportAlarmResponse>);
-    RegisterMessageFactory(314, &CFLNewRequest<CFLQueryAlarmRequest>, &CFLNewResponse<CFLQueryAlarmResponse>);
-    RegisterMessageFactory(315, &CFLNewRequest<CFLNotifyReportAlarmCloseRequest>, &CFLNewResponse<CFLNotifyReportAlarmCloseResponse>);
-    RegisterMessageFactory(316, &CFLNewRequest<CFLGetResourceRequest>, &CFLNewResponse<CFLGetResourceResponse>);
-    RegisterMessageFactory(317, &CFLNewRequest<CFLSendResourceRequest>, &CFLNewResponse<CFLSendResourceResponse>);
-    RegisterMessageFactory(318, &CFLNewRequest<CFLLoginRequest>, &CFLNewResponse<CFLLoginResponse>);
-    RegisterMessageFactory(319, &CFLNewRequest<CFLNotifyServerInfoChangeRequest>, &CFLNewResponse<CFLNotifyServerInfoChangeResponse>);
-    RegisterMessageFactory(320, &CFLNewRequest<CFLGetServerInfoRequest>, &CFLNewResponse<CFLGetServerInfoResponse>);
+    RegisterMessageClasses<CFLGetAlarmSchemeRequest, CFLGetAlarmSchemeResponse>();
+    RegisterMessageClasses<CFLNotifyAlarmSchemeInfoRequest, CFLNotifyAlarmSchemeInfoResponse>();
+    RegisterMessageClasses<CFLNotifyAlarmSchemeChangeRequest, CFLNotifyAlarmSchemeChangeResponse>();
+    RegisterMessageClasses<CFLSetAlarmEnableRequest, CFLSetAlarmEnableResponse>();
+    RegisterMessageClasses<CFLReportAlarmRequest, CFLReportAlarmResponse>();
+    RegisterMessageClasses<CFLQueryAlarmRequest, CFLQueryAlarmResponse>();
+    RegisterMessageClasses<CFLNotifyReportAlarmCloseRequest, CFLNotifyReportAlarmCloseResponse>();
+    RegisterMessageClasses<CFLGetResourceRequest, CFLGetResourceResponse>();
+    RegisterMessageClasses<CFLSendResourceRequest, CFLSendResourceResponse>();
+    RegisterMessageClasses<CFLLoginRequest, CFLLoginResponse>();
+    RegisterMessageClasses<CFLNotifyServerInfoChangeRequest, CFLNotifyServerInfoChangeResponse>();
+    RegisterMessageClasses<CFLGetServerInfoRequest, CFLGetServerInfoResponse>();
 }

@@ -5,7 +5,7 @@
 // "GetAlarmScheme" 309.
 class CFLGetAlarmSchemeRequest : public CFLAlarmKvRequest {
 public:
-    CFLGetAlarmSchemeRequest() : CFLAlarmKvRequest(309) {}
+    CFLGetAlarmSchemeRequest() : CFLAlarmKvRequest(OP_GetAlarmScheme) {}
     int64_t Time = 0;
     uint32_t SchemeID = 0;
     uint32_t Type = 0;
@@ -17,5 +17,5 @@ protected:
 
 class CFLGetAlarmSchemeResponse : public CFLRawResponse {
 public:
-    CFLGetAlarmSchemeResponse() : CFLRawResponse(309) {}
+    CFLGetAlarmSchemeResponse() : CFLRawResponse(OP_GetAlarmScheme) {}
 };

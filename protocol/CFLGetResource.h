@@ -7,7 +7,7 @@
 // "GetResource" 316.
 class CFLGetResourceRequest : public CFLAlarmKvRequest {
 public:
-    CFLGetResourceRequest() : CFLAlarmKvRequest(316) {}
+    CFLGetResourceRequest() : CFLAlarmKvRequest(OP_GetResource) {}
     std::string ResURL;
 
 protected:
@@ -22,5 +22,5 @@ protected:
 
 class CFLGetResourceResponse : public CFLRawResponse {
 public:
-    CFLGetResourceResponse() : CFLRawResponse(316) {}
+    CFLGetResourceResponse() : CFLRawResponse(OP_GetResource) {}
 };

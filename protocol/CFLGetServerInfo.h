@@ -8,7 +8,7 @@
 // "GetServerInfo" 320.
 class CFLGetServerInfoRequest : public CFLAlarmKvRequest {
 public:
-    CFLGetServerInfoRequest() : CFLAlarmKvRequest(320) {}
+    CFLGetServerInfoRequest() : CFLAlarmKvRequest(OP_GetServerInfo) {}
     uint32_t Type = 0;
 
 protected:
@@ -27,7 +27,7 @@ class CFLGetServerInfoResponse : public CFLMessageResponse {
 public:
     static const int kMissingUnitId = -202;
 
-    CFLGetServerInfoResponse() { setOperation(320); }
+    CFLGetServerInfoResponse() { setOperation(OP_GetServerInfo); }
     uint32_t ServerType = 0;
     std::map<int32_t, std::map<std::string, int32_t>> ServerInfo;
 

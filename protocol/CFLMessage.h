@@ -8,6 +8,7 @@
 #include <string>
 
 #include "protocol/AX_IAddRefAble.h"
+#include "protocol/CFLOperationIds.h"
 
 class HTTPCommon;
 

@@ -81,6 +81,20 @@ int RegisterMessageFactory(uint32_t code, CFLRequestFactory request, CFLResponse
     return 0;
 }
 
+int RegisterMessageClassesOf(uint32_t requestCode, CFLRequestFactory request, uint32_t responseCode,
+                             CFLResponseFactory response)
+{
+    if (requestCode != responseCode) {
+        QBX_ERROR("protocol", "message classes of operations %u and %u registered as one", requestCode, responseCode);
+        return -1;
+    }
+    if (RegisterMessageFactory(requestCode, request, response) != 0) {
+        QBX_ERROR("protocol", "message class of operation %u: not in the operation table", requestCode);
+        return -1;
+    }
+    return 0;
+}
+
 CFLRequestFactory CFLGetRequestFactory(uint32_t code)
 {
     ensureRegistered();

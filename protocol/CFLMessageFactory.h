@@ -3,7 +3,7 @@
 //
 // How a catalogue registers its classes: add one call per operation to
 // RegisterCatalogueMessages() in protocol/messages/MessageCatalogue.cpp,
-//     RegisterMessageFactory(41, &CFLNewRequest<CFLCULoginRequest>,
+//     RegisterMessageFactory(OP_cuLogin, &CFLNewRequest<CFLCULoginRequest>,
 //                            &CFLNewResponse<CFLCULoginResponse>);
 // RegisterCatalogueMessages() runs exactly once, before the first lookup of
 // any factory. An operation with no registered class gets a generic object
@@ -14,6 +14,8 @@
 // decodeChecked() with the completeness check its operation needs.
 #include <cstdint>
 #include <new>
+
+#include "protocol/CFLMessage.h"
 
 class CFLMessageRequest;
 class CFLMessageResponse;
@@ -48,3 +50,36 @@ CFLResponseFactory CFLGetResponseFactory(uint32_t code);
 // the code is not in the table, memory runs out or the constructor throws.
 CFLMessageRequest* CFLCreateRequest(uint32_t code);
 CFLMessageResponse* CFLCreateResponse(uint32_t code);
+
+// The operation code a message class's constructor sets; 0 when memory runs out.
+template <class T>
+uint32_t CFLOperationOf()
+{
+    T* probe = new (std::nothrow) T;
+    if (!probe)
+        return 0;
+    uint32_t code = static_cast<CFLMessage*>(probe)->operation();
+    probe->release();
+    return code;
+}
+
+// Registers a request class (response null: keeps the current one) and a
+// response class (request null: likewise) under the codes their constructors
+// set. Returns 0, or -1 (and registers nothing) when the two codes differ or
+// the code is not in the operation table.
+int RegisterMessageClassesOf(uint32_t requestCode, CFLRequestFactory request, uint32_t responseCode,
+                             CFLResponseFactory response);
+
+template <class Request, class Response>
+int RegisterMessageClasses()
+{
+    return RegisterMessageClassesOf(CFLOperationOf<Request>(), &CFLNewRequest<Request>, CFLOperationOf<Response>(),
+                                    &CFLNewResponse<Response>);
+}
+
+template <class Request>
+int RegisterRequestClass()
+{
+    uint32_t code = CFLOperationOf<Request>();
+    return RegisterMessageClassesOf(code, &CFLNewRequest<Request>, code, nullptr);
+}

@@ -5,7 +5,7 @@
 // "NotifyAlarmSchemeChange" 311.
 class CFLNotifyAlarmSchemeChangeRequest : public CFLAlarmKvRequest {
 public:
-    CFLNotifyAlarmSchemeChangeRequest() : CFLAlarmKvRequest(311) {}
+    CFLNotifyAlarmSchemeChangeRequest() : CFLAlarmKvRequest(OP_NotifyAlarmSchemeChange) {}
     int64_t SchemeID = 0;
     uint32_t NotifyType = 0;
     uint32_t State = 0;
@@ -17,5 +17,5 @@ protected:
 
 class CFLNotifyAlarmSchemeChangeResponse : public CFLEmptyXmlResponse {
 public:
-    CFLNotifyAlarmSchemeChangeResponse() : CFLEmptyXmlResponse(311, CFL_CHECK_FULL) {}
+    CFLNotifyAlarmSchemeChangeResponse() : CFLEmptyXmlResponse(OP_NotifyAlarmSchemeChange, CFL_CHECK_FULL) {}
 };

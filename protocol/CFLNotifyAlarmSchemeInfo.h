@@ -7,7 +7,7 @@
 // "NotifyAlarmSchemeInfo" 310.
 class CFLNotifyAlarmSchemeInfoRequest : public CFLAlarmKvRequest {
 public:
-    CFLNotifyAlarmSchemeInfoRequest() : CFLAlarmKvRequest(310) {}
+    CFLNotifyAlarmSchemeInfoRequest() : CFLAlarmKvRequest(OP_NotifyAlarmSchemeInfo) {}
     uint32_t SchemeID = 0;
     std::string NotifyType;
     uint32_t State = 0;
@@ -19,5 +19,5 @@ protected:
 
 class CFLNotifyAlarmSchemeInfoResponse : public CFLEmptyXmlResponse {
 public:
-    CFLNotifyAlarmSchemeInfoResponse() : CFLEmptyXmlResponse(310, CFL_CHECK_FULL) {}
+    CFLNotifyAlarmSchemeInfoResponse() : CFLEmptyXmlResponse(OP_NotifyAlarmSchemeInfo, CFL_CHECK_FULL) {}
 };

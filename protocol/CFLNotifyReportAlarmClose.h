@@ -5,7 +5,7 @@
 // "NotifyReportAlarmClose" 315: the request has an empty body.
 class CFLNotifyReportAlarmCloseRequest : public CFLAlarmKvRequest {
 public:
-    CFLNotifyReportAlarmCloseRequest() : CFLAlarmKvRequest(315) {}
+    CFLNotifyReportAlarmCloseRequest() : CFLAlarmKvRequest(OP_NotifyReportAlarmClose) {}
 
 protected:
     void writeFields(CFLAlarmKvWriter&) override {}
@@ -14,5 +14,5 @@ protected:
 
 class CFLNotifyReportAlarmCloseResponse : public CFLEmptyXmlResponse {
 public:
-    CFLNotifyReportAlarmCloseResponse() : CFLEmptyXmlResponse(315, CFL_CHECK_FULL) {}
+    CFLNotifyReportAlarmCloseResponse() : CFLEmptyXmlResponse(OP_NotifyReportAlarmClose, CFL_CHECK_FULL) {}
 };

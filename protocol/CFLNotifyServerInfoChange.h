@@ -5,7 +5,7 @@
 // "NotifyServerInfoChange" 319.
 class CFLNotifyServerInfoChangeRequest : public CFLAlarmKvRequest {
 public:
-    CFLNotifyServerInfoChangeRequest() : CFLAlarmKvRequest(319) {}
+    CFLNotifyServerInfoChangeRequest() : CFLAlarmKvRequest(OP_NotifyServerInfoChange) {}
     uint32_t Type = 0;
 
 protected:
@@ -19,5 +19,5 @@ protected:
 
 class CFLNotifyServerInfoChangeResponse : public CFLEmptyXmlResponse {
 public:
-    CFLNotifyServerInfoChangeResponse() : CFLEmptyXmlResponse(319, CFL_CHECK_FULL) {}
+    CFLNotifyServerInfoChangeResponse() : CFLEmptyXmlResponse(OP_NotifyServerInfoChange, CFL_CHECK_FULL) {}
 };

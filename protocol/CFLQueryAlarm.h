@@ -8,7 +8,7 @@
 // "QueryAlarm" 314.
 class CFLQueryAlarmRequest : public CFLAlarmKvRequest {
 public:
-    CFLQueryAlarmRequest() : CFLAlarmKvRequest(314) {}
+    CFLQueryAlarmRequest() : CFLAlarmKvRequest(OP_QueryAlarm) {}
     uint32_t Action = 0;
     std::string DeviceID;
     uint32_t Channel = 0;
@@ -25,7 +25,7 @@ protected:
 // Body "Count=<n>&size=<n>&xml=" followed by an XML text of the caller.
 class CFLQueryAlarmResponse : public CFLMessageResponse {
 public:
-    CFLQueryAlarmResponse() { setOperation(314); }
+    CFLQueryAlarmResponse() { setOperation(OP_QueryAlarm); }
     uint32_t Count = 0;
 
     // Attaches the caller's XML (not copied) and builds the prefix; -1 when size is not 0 and text is null.

@@ -47,7 +47,7 @@ long videoIndex(const std::string& key, const char* base, long n)
 CFLReportAlarmRequest::CFLReportAlarmRequest()
 {
     setMethodCode(HTTP_METHOD_POST);
-    setOperation(313);
+    setOperation(OP_ReportAlarm);
 }
 
 void CFLReportAlarmRequest::setData(const char* bytes, uint32_t length)

@@ -69,5 +69,5 @@ private:
 
 class CFLReportAlarmResponse : public CFLEmptyXmlResponse {
 public:
-    CFLReportAlarmResponse() : CFLEmptyXmlResponse(313, CFL_CHECK_SHORT) {}
+    CFLReportAlarmResponse() : CFLEmptyXmlResponse(OP_ReportAlarm, CFL_CHECK_SHORT) {}
 };

@@ -5,7 +5,7 @@
 CFLSendResourceRequest::CFLSendResourceRequest()
 {
     setMethodCode(HTTP_METHOD_POST);
-    setOperation(317);
+    setOperation(OP_SendResource);
 }
 
 int CFLSendResourceRequest::encode()

@@ -13,5 +13,5 @@ public:
 
 class CFLSendResourceResponse : public CFLRawResponse {
 public:
-    CFLSendResourceResponse() : CFLRawResponse(317) {}
+    CFLSendResourceResponse() : CFLRawResponse(OP_SendResource) {}
 };

@@ -12,7 +12,7 @@ using namespace protocol_text;
 CFLSetAlarmEnableRequest::CFLSetAlarmEnableRequest()
 {
     setMethodCode(HTTP_METHOD_POST);
-    setOperation(312);
+    setOperation(OP_SetAlarmEnable);
 }
 
 int CFLSetAlarmEnableRequest::setXml(const char* text, uint32_t size)

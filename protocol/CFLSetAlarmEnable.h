@@ -30,5 +30,5 @@ private:
 
 class CFLSetAlarmEnableResponse : public CFLEmptyXmlResponse {
 public:
-    CFLSetAlarmEnableResponse() : CFLEmptyXmlResponse(312, CFL_CHECK_FULL) {}
+    CFLSetAlarmEnableResponse() : CFLEmptyXmlResponse(OP_SetAlarmEnable, CFL_CHECK_FULL) {}
 };

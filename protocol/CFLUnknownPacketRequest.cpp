@@ -3,7 +3,7 @@
 CFLUnknownPacketRequest::CFLUnknownPacketRequest()
 {
     setMethodCode(HTTP_METHOD_POST);
-    setOperation(0);
+    setOperation(OP_invalidOperation);
 }
 
 int CFLUnknownPacketRequest::encode()

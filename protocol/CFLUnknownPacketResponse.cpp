@@ -2,7 +2,7 @@
 
 CFLUnknownPacketResponse::CFLUnknownPacketResponse()
 {
-    setOperation(0);
+    setOperation(OP_invalidOperation);
 }
 
 int CFLUnknownPacketResponse::encode()

@@ -38,18 +38,6 @@
 
 namespace tolvasim {
 
-namespace {
-
-const uint32_t kOpQueryRecordStatus = 157, kOpStartPlayBack = 52, kOpTimePlayback = 84, kOpStartTalk = 98,
-               kOpQueryPoint = 74, kOpTvWallList = 358, kOpSchemeList = 1032, kOpAllDomains = 2066,
-               kOpPeopleCount = 2205, kOpGetFile = 44, kOpDeviceSyncTime = 2090, kOpAreaInfo = 1010;
-const uint32_t kOpRegister = 38, kOpPeerHeartbeat = 3, kOpSyncTime = 137;
-const uint32_t kOpLogin = 41, kOpLogout = 42, kOpHeartbeat = 43, kOpVideo = 45, kOpChangePassword = 46,
-               kOpFunMessage = 47, kOpServerList = 156, kOpDevDms = 174, kOpDevTree = 2002, kOpOrgTree = 2003,
-               kOpDevTreeEx = 2022;
-
-} // namespace
-
 SimAnswers::SimAnswers(const SimConfig& cfg, SimCredentials& creds, SimOrg& org, const SimServerPorts& ports)
     : m_cfg(cfg), m_creds(creds), m_org(org), m_ports(ports)
 {
@@ -137,13 +125,13 @@ std::string SimAnswers::answer(SimSessionState& s, const CFLMessage& request, co
     uint32_t op = request.operation();
     if (request.messageType() != CFL_MESSAGE_REQUEST) {
         // Answers to our own notifications: only the clock exchange goes on.
-        if (op == kOpSyncTime && s.loggedIn && syncStepOf(request) == 2)
+        if (op == OP_syncTime && s.loggedIn && syncStepOf(request) == 2)
             return syncTimeRequest(s, 3);
         return std::string();
     }
-    if (op == kOpLogin)
+    if (op == OP_cuLogin)
         return login(s, request);
-    if (op == kOpRegister)
+    if (op == OP_register)
         return registerPeer(s, request);
     if (!s.loggedIn)
         return status(request, SIM_NO_SESSION, "No Session");
@@ -159,11 +147,11 @@ std::string SimAnswers::serve(SimSessionState& s, const CFLMessage& request, con
 {
     uint32_t op = request.operation();
     switch (op) {
-    case kOpLogout: {
+    case OP_cuLogout: {
         s.loggedIn = false;
         break;
     }
-    case kOpHeartbeat: {
+    case OP_cuHeartbeat: {
         CFLCUHeartBeatResponse r;
         copyIdentity(r, request, 200, "OK");
         r.unit = 1;
@@ -171,19 +159,19 @@ std::string SimAnswers::serve(SimSessionState& s, const CFLMessage& request, con
         r.expires = m_cfg.expires;
         return encode(r);
     }
-    case kOpOrgTree:
+    case OP_cuGetOrgTree:
         return orgTree(request);
-    case kOpDevTree:
+    case OP_cuGetDevTree:
         return devTree(request, body, bodyLength);
-    case kOpDevTreeEx:
+    case OP_cuGetDevTreeEx:
         return devTreeEx(request, body, bodyLength);
-    case kOpServerList: {
+    case OP_cuGetServerList: {
         UrlHelper keys = keysOf(request);
         CFLRawResponse r(op);
         copyIdentity(r, request, 200, "OK");
         return encode(r, serverList(keys.getUInt("type")), HTTP_CT_TEXT_XML);
     }
-    case kOpDevDms: {
+    case OP_cuGetDevDms: {
         UrlHelper keys = keysOf(request);
         if (!m_org.hasDevice(keys.getString("devid")))
             return status(request, SIM_NO_DEVICE, "No Device");
@@ -193,9 +181,9 @@ std::string SimAnswers::serve(SimSessionState& s, const CFLMessage& request, con
         qbx::DStr::sprintf_x(r.dmsAddr, sizeof r.dmsAddr, "127.0.0.1:%d", m_ports.dms);
         return encode(r);
     }
-    case kOpChangePassword:
+    case OP_cuChangePassword:
         return changePassword(s, request);
-    case kOpFunMessage: {
+    case OP_cuFunMessage: {
         const auto* m = dynamic_cast<const CFLCUMessageRequest*>(&request);
         CFLCUMessageResponse r;
         copyIdentity(r, request, 200, "OK");
@@ -206,7 +194,7 @@ std::string SimAnswers::serve(SimSessionState& s, const CFLMessage& request, con
         }
         return encode(r);
     }
-    case kOpVideo: {
+    case OP_cuRequestVideo: {
         const auto* v = dynamic_cast<const CFLCUVideoRequest*>(&request);
         std::string camera = v ? v->cameraid : "";
         if (!knownCamera(camera))
@@ -223,13 +211,13 @@ std::string SimAnswers::serve(SimSessionState& s, const CFLMessage& request, con
         r.trackID = v->_trackID;
         return encode(r);
     }
-    case kOpStartTalk:
-    case kOpStartPlayBack:
-    case kOpTimePlayback:
-    case kOpQueryRecordStatus:
-    case kOpQueryPoint:
+    case OP_cuStartTalk:
+    case OP_cuStartPlayBack:
+    case OP_cuStartTimePlayback:
+    case OP_cuGetRecordStatus:
+    case OP_cuQueryPoint:
         return media(request);
-    case kOpSyncTime: {
+    case OP_syncTime: {
         // The client's clock exchange: step 1 is answered 2, step 3 is answered 4.
         UrlHelper keys = keysOf(request);
         uint32_t step = keys.getUInt("step");
@@ -241,11 +229,11 @@ std::string SimAnswers::serve(SimSessionState& s, const CFLMessage& request, con
                           "</step>\n    <_devId></_devId>\n</body>\n";
         return encode(r, xml, HTTP_CT_TEXT_XML);
     }
-    case kOpPeerHeartbeat:
+    case OP_heartbeat:
         return status(request, 200, "OK");
-    case kOpGetFile:
+    case OP_cuGetFile:
         return file(request);
-    case kOpDeviceSyncTime: {
+    case OP_CU_SyncTime: {
         UrlHelper keys = keysOf(request);
         if (!m_org.hasDevice(keys.getString("devid")))
             return status(request, SIM_NO_DEVICE, "No Device");
@@ -255,7 +243,7 @@ std::string SimAnswers::serve(SimSessionState& s, const CFLMessage& request, con
                           std::to_string(nowSeconds()) + "</time>\n</body>\n";
         return encode(r, xml, HTTP_CT_TEXT_XML);
     }
-    case kOpAreaInfo: {
+    case OP_cuLoadAreaInfo: {
         // Areas of the map as a size-and-text answer.
         const char* areas = "<AreaList><Area id=\"1\" name=\"North fence\" type=\"1\"/>"
                             "<Area id=\"2\" name=\"Parking\" type=\"2\"/></AreaList>";
@@ -267,10 +255,10 @@ std::string SimAnswers::serve(SimSessionState& s, const CFLMessage& request, con
         copyIdentity(r, request, 200, "OK");
         return encode(r, std::string(b.getBody(), b.getBodyLength()), HTTP_CT_NONE);
     }
-    case kOpTvWallList:
-    case kOpSchemeList:
-    case kOpAllDomains:
-    case kOpPeopleCount:
+    case OP_getTVWallConfigList:
+    case OP_cuGetSchemeList:
+    case OP_CUGetAllDomainInfo:
+    case OP_cuGetPeopleCount:
         return lists(request);
     default:
         break;
@@ -296,7 +284,7 @@ std::string SimAnswers::media(const CFLMessage& request)
     const char* camera = "";
     // The record calendar, a device talk (type 2) and a preset query by device
     // name their channel by device id; the others by camera id.
-    bool byDevice = op == kOpQueryRecordStatus;
+    bool byDevice = op == OP_cuGetRecordStatus;
     if (const auto* t = dynamic_cast<const CFLCUStartTalkRequest*>(&request)) {
         camera = t->cameraid;
         byDevice = t->type == 2;
@@ -314,7 +302,7 @@ std::string SimAnswers::media(const CFLMessage& request)
     if (!known)
         return status(request, SIM_INVALID_CAMERA_ID, "Invalid Camera");
 
-    if (op == kOpStartTalk) {
+    if (op == OP_cuStartTalk) {
         CFLCUStartTalkResponse r;
         copyIdentity(r, request, 200, "OK");
         r.session = nextMediaSession();
@@ -323,7 +311,7 @@ std::string SimAnswers::media(const CFLMessage& request)
         qbx::DStr::sprintf_x(r.url, sizeof r.url, "rtsp://127.0.0.1:%d/talk/%s", m_ports.mediaGateway, camera);
         return encode(r);
     }
-    if (op == kOpStartPlayBack || op == kOpTimePlayback) {
+    if (op == OP_cuStartPlayBack || op == OP_cuStartTimePlayback) {
         Owned r(CFLMessageRequest::createResponse(static_cast<const CFLMessageRequest*>(&request), 200, "OK"));
         auto* a = dynamic_cast<CuMediaAnswer*>(r.p);
         if (!a)
@@ -334,7 +322,7 @@ std::string SimAnswers::media(const CFLMessage& request)
         qbx::DStr::sprintf_x(a->url, sizeof a->url, "rtsp://127.0.0.1:%d/playback/%s", m_ports.mediaGateway, camera);
         return encode(*a);
     }
-    if (op == kOpQueryRecordStatus) {
+    if (op == OP_cuGetRecordStatus) {
         CFLCUGetRecordStatusResponse r;
         copyIdentity(r, request, 200, "OK");
         qbx::DStr::strcpy_x(r.day, sizeof r.day, "1,2,3,4,5,6,8,9,10,11,12,13,15,16,17,18,19,20,22,23,24,25,26,27");
@@ -376,7 +364,7 @@ std::string SimAnswers::lists(const CFLMessage& request)
 {
     pugi::xml_document doc;
     uint32_t op = request.operation();
-    if (op == kOpTvWallList) {
+    if (op == OP_getTVWallConfigList) {
         CFLCuGetTVWallListResponse r;
         copyIdentity(r, request, 200, "OK");
         const struct {
@@ -397,7 +385,7 @@ std::string SimAnswers::lists(const CFLMessage& request)
         if (r.buildBody() != 0)
             return status(request, 500, "Internal Error");
         return encode(r, std::string(r.getBody(), static_cast<size_t>(r.getBodyLength())), HTTP_CT_TEXT_XML);
-    } else if (op == kOpSchemeList) {
+    } else if (op == OP_cuGetSchemeList) {
         pugi::xml_node root = doc.append_child("Scheme");
         const struct {
             unsigned dbid;
@@ -415,7 +403,7 @@ std::string SimAnswers::lists(const CFLMessage& request)
             n.append_attribute("desc") = e.desc;
             n.append_attribute("status") = e.status;
         }
-    } else if (op == kOpAllDomains) {
+    } else if (op == OP_CUGetAllDomainInfo) {
         pugi::xml_node root = doc.append_child("DomainInfos");
         pugi::xml_node n = root.append_child("Domain");
         n.append_attribute("id") = 1;
@@ -490,7 +478,7 @@ std::string SimAnswers::login(SimSessionState& s, const CFLMessage& request)
     if (m_cfg.fault == SimFault::HugeLength) {
         // The header of a large answer, its length then raised far beyond any
         // body the client takes (the codec's own sums stay within an int).
-        CFLRawResponse r(kOpLogin);
+        CFLRawResponse r(OP_cuLogin);
         copyIdentity(r, request, 200, "OK");
         r.setContentTypeCode(HTTP_CT_TEXT_XML);
         r.setContentLength(HTTPCommon::kBodySize);
@@ -547,7 +535,7 @@ int SimAnswers::syncStepOf(const CFLMessage& answer)
 
 std::string SimAnswers::syncTimeRequest(const SimSessionState& s, uint32_t step)
 {
-    CFLGenericRequest m(kOpSyncTime);
+    CFLGenericRequest m(OP_syncTime);
     m.setServer(s.peerHost.c_str(), s.peerPort);
     m.setUnit(kSimServerUnit);
     m.setSession(s.headerSession);

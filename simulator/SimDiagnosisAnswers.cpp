@@ -144,13 +144,13 @@ std::string PeData(SimAnswers& sim, SimSessionState&, const CFLMessage& request,
 
 void RegisterSimDiagnosisAnswers(SimGroupTable& t)
 {
-    t.Add(2168, &ReportCount);
-    t.Add(2169, &ReportPage);
-    t.Add(2167, &ChannelList);
-    t.Add(2171, &ResultCount);
-    t.Add(2172, &ResultPage);
-    t.Add(2225, &PeDataCount);
-    t.Add(2224, &PeData);
+    t.Add(OP_cuGetDiagReportCount, &ReportCount);
+    t.Add(OP_cuGetDiagReportData, &ReportPage);
+    t.Add(OP_cuGetVqdChnList, &ChannelList);
+    t.Add(OP_cuGetChnDiagResultCount, &ResultCount);
+    t.Add(OP_cuGetChnDiagResultData, &ResultPage);
+    t.Add(OP_cuGetPeDataCount, &PeDataCount);
+    t.Add(OP_cuGetPeData, &PeData);
 }
 
 } // namespace tolvasim

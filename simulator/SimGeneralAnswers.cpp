@@ -225,16 +225,16 @@ std::string json(SimAnswers& sim, SimSessionState&, const CFLMessage& request, c
 
 void RegisterSimGeneralAnswers(SimGroupTable& t)
 {
-    t.Add(2207, &menuRights);
-    t.Add(2219, &funRight);
-    t.Add(2220, &leaders);
-    t.Add(2120, &authority);
-    t.Add(2135, &information);
-    t.Add(2209, &platformFlow);
-    t.Add(355, &emap);
-    t.Add(371, &ftpConfig);
-    t.Add(87, &ownerFile);
-    t.Add(2215, &json);
+    t.Add(OP_getMenuRightEx, &menuRights);
+    t.Add(OP_cuGetFunRight, &funRight);
+    t.Add(OP_cuGetLeadIds, &leaders);
+    t.Add(OP_GetUserAuthority, &authority);
+    t.Add(OP_TolvaTCUQueryInformation, &information);
+    t.Add(OP_queryPlatformFlow, &platformFlow);
+    t.Add(OP_getEmapInfo, &emap);
+    t.Add(OP_queryFTPConfig, &ftpConfig);
+    t.Add(OP_cuLoadData, &ownerFile);
+    t.Add(OP_generalJsonTransport, &json);
 }
 
 } // namespace tolvasim

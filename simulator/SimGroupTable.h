@@ -4,6 +4,7 @@
 // adds its operations there; the build collects these functions into
 // RegisterSimGroupAnswers(), called once per SimAnswers. An operation of the
 // table is answered by its function instead of the empty answer of its class.
+#include "protocol/CFLOperationIds.h"
 #include <cstdint>
 #include <map>
 #include <string>

@@ -182,15 +182,15 @@ std::string BurnerParameters(SimAnswers& sim, SimSessionState&, const CFLMessage
 
 void RegisterSimInterrogationAnswers(SimGroupTable& t)
 {
-    t.Add(2081, &GeneralMessage);
-    t.Add(2084, &CaseSequence);
-    t.Add(2085, &Rooms);
-    t.Add(2088, &NoteTemplates);
-    t.Add(2089, &UsersOnline);
-    t.Add(2079, &Sentences);
-    t.Add(2086, &NoteTemplateSaved);
-    t.Add(2097, &TrialTags);
-    t.Add(2094, &BurnerParameters);
+    t.Add(OP_CU_GeneralMessage, &GeneralMessage);
+    t.Add(OP_CU_InterrogationSeq, &CaseSequence);
+    t.Add(OP_CU_LoginInterrogation, &Rooms);
+    t.Add(OP_CU_GetTemplateList, &NoteTemplates);
+    t.Add(OP_CU_NotifyAll, &UsersOnline);
+    t.Add(OP_CU_CommonSentence, &Sentences);
+    t.Add(OP_CU_NoteTemplate, &NoteTemplateSaved);
+    t.Add(OP_CU_P_OperateRecordTag, &TrialTags);
+    t.Add(OP_CU_DiskRecordParam, &BurnerParameters);
 }
 
 } // namespace tolvasim

@@ -106,11 +106,11 @@ std::string LotPoints(SimAnswers&, SimSessionState&, const CFLMessage& request, 
 
 void RegisterSimPtzAnswers(SimGroupTable& t)
 {
-    t.Add(2155, &TimedPresets);
-    t.Add(76, &Cruise);
-    t.Add(77, &SaveCruise);
-    t.Add(161, &CardHolder);
-    t.Add(2154, &LotPoints);
+    t.Add(OP_queryPointTime, &TimedPresets);
+    t.Add(OP_cuLoadCruise, &Cruise);
+    t.Add(OP_cuSaveCruise, &SaveCruise);
+    t.Add(OP_cuQueryCarInfo, &CardHolder);
+    t.Add(OP_cuQueryLogPoints, &LotPoints);
 }
 
 } // namespace tolvasim

@@ -230,10 +230,10 @@ std::string OperateTag(SimAnswers&, SimSessionState&, const CFLMessage& request,
 
 void RegisterSimRecordAnswers(SimGroupTable& t)
 {
-    t.Add(51, &QueryRecords);
-    t.Add(359, &AlarmRecords);
-    t.Add(369, &QueryTags);
-    t.Add(370, &OperateTag);
+    t.Add(OP_cuQueryRecord, &QueryRecords);
+    t.Add(OP_queryRecordByAlarmInfo, &AlarmRecords);
+    t.Add(OP_queryRecordTag, &QueryTags);
+    t.Add(OP_operateRecordTag, &OperateTag);
 }
 
 } // namespace tolvasim

@@ -35,7 +35,7 @@ std::string TimeTemplates(SimAnswers&, SimSessionState&, const CFLMessage& reque
 
 void RegisterSimSchemeAnswers(SimGroupTable& t)
 {
-    t.Add(169, &TimeTemplates);
+    t.Add(OP_datetimeTempQuery, &TimeTemplates);
 }
 
 } // namespace tolvasim

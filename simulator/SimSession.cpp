@@ -115,12 +115,12 @@ void SimSession::handle(const CFLMessage& message, const char* body, int bodyLen
     if (m_server.holding() && op != 41 && op != 42)
         return;
     std::string reply = m_server.answers().answer(m_state, message, body, bodyLength);
-    if (message.operation() == 41 && message.messageType() == CFL_MESSAGE_REQUEST) {
+    if (message.operation() == OP_cuLogin && message.messageType() == CFL_MESSAGE_REQUEST) {
         if (m_state.loggedIn && !wasIn)
             m_server.event("session " + std::to_string(m_number) + " login ok");
         else if (!m_state.loggedIn)
             m_server.event("session " + std::to_string(m_number) + " login refused " + statusOf(reply));
-    } else if (message.operation() == 42 && wasIn && !m_state.loggedIn) {
+    } else if (message.operation() == OP_cuLogout && wasIn && !m_state.loggedIn) {
         m_server.event("session " + std::to_string(m_number) + " logout");
     }
     send(std::move(reply));

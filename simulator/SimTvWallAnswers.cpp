@@ -68,8 +68,8 @@ std::string TaskContent(SimAnswers&, SimSessionState&, const CFLMessage& request
 
 void RegisterSimTvWallAnswers(SimGroupTable& t)
 {
-    t.Add(372, &TaskList);
-    t.Add(373, &TaskContent);
+    t.Add(OP_querytvwalltasklist, &TaskList);
+    t.Add(OP_gettvwalltaskinfo, &TaskContent);
 }
 
 } // namespace tolvasim

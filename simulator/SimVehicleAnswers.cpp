@@ -93,11 +93,11 @@ std::string OsdHistory(SimAnswers&, SimSessionState&, const CFLMessage& request,
 
 void RegisterSimVehicleAnswers(SimGroupTable& t)
 {
-    t.Add(1013, &Relations);
-    t.Add(1016, &AreaPoints);
-    t.Add(1011, &SaveArea);
-    t.Add(2065, &UploadPicture);
-    t.Add(2181, &OsdHistory);
+    t.Add(OP_cuGetDeviceAreaRelation, &Relations);
+    t.Add(OP_cuGetAreaPoints, &AreaPoints);
+    t.Add(OP_cuSaveAreaInfo, &SaveArea);
+    t.Add(OP_UploadPicture, &UploadPicture);
+    t.Add(OP_CU_Query_SMS, &OsdHistory);
 }
 
 } // namespace tolvasim

@@ -15,10 +15,6 @@ namespace tolvasim {
 
 namespace {
 
-const uint32_t kOpVideoLock = 2095, kOpWallRecord = 2226, kOpSaveTalkRecord = 2217, kOpQueryTalkRecord = 2218,
-               kOpMenuTool = 2056, kOpNews = 2057, kOpUserCameras = 2052, kOpToCU = 2053, kOpShare = 2060,
-               kOpCustomer = 2159, kOpContact = 2161;
-
 std::string xmlAnswer(const CFLMessage& request, const std::string& xml)
 {
     CFLRawResponse r(request.operation());
@@ -169,7 +165,7 @@ std::string share(SimAnswers&, SimSessionState&, const CFLMessage& request, cons
 std::string customer(SimAnswers&, SimSessionState&, const CFLMessage& request, const char*, int)
 {
     UrlHelper keys = keysOf(request);
-    if (request.operation() == kOpCustomer)
+    if (request.operation() == OP_CU_QueryCustomer)
         return xmlAnswer(request, "<Customer code=\"" + keys.getString("customerCode") +
                                       "\" name=\"North mill\" type=\"1\" defend=\"1\"/>");
     return xmlAnswer(request, "<Contact customer=\"" + keys.getString("customerId") +
@@ -180,17 +176,17 @@ std::string customer(SimAnswers&, SimSessionState&, const CFLMessage& request, c
 
 void RegisterSimVideoAnswers(SimGroupTable& t)
 {
-    t.Add(kOpVideoLock, &cameraRequest);
-    t.Add(kOpWallRecord, &cameraRequest);
-    t.Add(kOpSaveTalkRecord, &saveTalkRecord);
-    t.Add(kOpQueryTalkRecord, &queryTalkRecords);
-    t.Add(kOpMenuTool, &menuTools);
-    t.Add(kOpNews, &news);
-    t.Add(kOpUserCameras, &userCameras);
-    t.Add(kOpToCU, &toCU);
-    t.Add(kOpShare, &share);
-    t.Add(kOpCustomer, &customer);
-    t.Add(kOpContact, &customer);
+    t.Add(OP_CU_VideoLock, &cameraRequest);
+    t.Add(OP_cuVideoWallRecord, &cameraRequest);
+    t.Add(OP_cuSaveTalkeRecord, &saveTalkRecord);
+    t.Add(OP_cuQueryTalkRecord, &queryTalkRecords);
+    t.Add(OP_CU_GetMenuTool, &menuTools);
+    t.Add(OP_CU_GetNews, &news);
+    t.Add(OP_CU_GetUserCameraId, &userCameras);
+    t.Add(OP_CU_CUToCU, &toCU);
+    t.Add(OP_ShareRtspUrl, &share);
+    t.Add(OP_CU_QueryCustomer, &customer);
+    t.Add(OP_CU_QueryContact, &customer);
 }
 
 } // namespace tolvasim

@@ -156,11 +156,11 @@ int CASFFile::ReadBytes(int64_t at, uint8_t* out, int64_t count)
 {
     std::lock_guard<std::recursive_mutex> lock(m_readLock);
     if (m_dataFile.IsNull() || at < 0 || count < 0 || at + count > m_dataFile->GetLength())
-        return 10;
+        return SP_ERR_FILE_READ;
     if (count == 0)
         return 0;
     if (!m_dataFile->Seek(at, 0) || m_dataFile->Read(out, static_cast<int>(count)) != count)
-        return 10;
+        return SP_ERR_FILE_READ;
     return 0;
 }
 
@@ -199,7 +199,7 @@ void CASFFile::ReadHeader(const uint8_t* h, int64_t size)
 int CASFFile::ParseFile(CSPFilePtr file, IIndexCallBack* sink)
 {
     if (file.IsNull())
-        return 6;
+        return SP_ERR_NULL_PARAM;
     m_sink = sink;
     m_fileSize = file->GetLength();
     {
@@ -209,7 +209,7 @@ int CASFFile::ParseFile(CSPFilePtr file, IIndexCallBack* sink)
     if (!m_reader) {
         m_reader.reset(new (std::nothrow) CSPFileReader(file, 0));
         if (!m_reader)
-            return 13;
+            return SP_ERR_NO_MEMORY;
     }
     uint8_t first[30] = {0};
     m_reader->Seek(0);
@@ -220,7 +220,7 @@ int CASFFile::ParseFile(CSPFilePtr file, IIndexCallBack* sink)
         try {
             header.resize(static_cast<size_t>(headerSize));
         } catch (const std::bad_alloc&) {
-            return 13;
+            return SP_ERR_NO_MEMORY;
         }
         m_reader->Seek(0);
         if (m_reader->Read(header.data(), static_cast<int>(headerSize)) == headerSize)
@@ -231,9 +231,9 @@ int CASFFile::ParseFile(CSPFilePtr file, IIndexCallBack* sink)
     const int64_t dataAt = std::max<int64_t>(headerSize, 30);
     m_reader->Seek(static_cast<uint64_t>(dataAt));
     if (m_reader->Read(data, 50) != 50 || !IsGuid(data, kDataObject))
-        return 9;
+        return SP_ERR_FILE_FORMAT;
     if (m_packetSize == 0 || m_packetSize > kMaxPacket)
-        return 9;
+        return SP_ERR_FILE_FORMAT;
     const uint64_t packets = Le64(data + 40);
     std::vector<uint8_t> packet(m_packetSize);
     int result = 0;
@@ -279,14 +279,14 @@ int CASFFile::OnPayload(const AsfPayload& p)
         try {
             bytes.resize(p.length);
         } catch (const std::bad_alloc&) {
-            return 13;
+            return SP_ERR_NO_MEMORY;
         }
         if (ReadBytes(p.offset, bytes.data(), p.length) != 0)
             return 0;
         m_indexCopies.FreeAll();
         uint8_t* copy = m_indexCopies.PushCopy(bytes.data(), static_cast<int>(p.length));
         if (!copy && p.length)
-            return 13;
+            return SP_ERR_NO_MEMORY;
         info.pHeader = info.pContent = copy;
         if (m_sink)
             m_sink->OnIndex(&record, &info);
@@ -309,7 +309,7 @@ int CASFFile::OnPayload(const AsfPayload& p)
         std::lock_guard<std::recursive_mutex> lock(m_readLock);
         m_frames[m_key].push_back(p);
     } catch (const std::bad_alloc&) {
-        return 13;
+        return SP_ERR_NO_MEMORY;
     }
     return r == 13 ? 13 : 0;
 }
@@ -320,7 +320,7 @@ int CASFFile::DeliverFrame()
     std::unique_lock<std::recursive_mutex> lock(m_readLock);
     auto it = m_frames.find(m_key);
     if (it == m_frames.end() || it->second.empty())
-        return 6;
+        return SP_ERR_NULL_PARAM;
     const AsfPayload& first = it->second.front();
     SP_INDEX_INFO record = {};
     record.nContentOffset = record.nFrameOffset = first.offset;
@@ -333,10 +333,10 @@ int CASFFile::DeliverFrame()
         info.nHeight = static_cast<int32_t>(RdLE32(m_bitmapInfo + 8));
         const uint8_t* cc = m_bitmapInfo + 16;
         if (!std::memcmp(cc, "X264", 4) || !std::memcmp(cc, "H264", 4))
-            info.nEncodeType = 4;
+            info.nEncodeType = SP_ENC_H264;
         else if (!std::memcmp(cc, "MP4S", 4) || !std::memcmp(cc, "m4s2", 4) || !std::memcmp(cc, "M4S2", 4))
-            info.nEncodeType = 1;
-        if (!m_es && (info.nEncodeType == 4 || info.nEncodeType == 1))
+            info.nEncodeType = SP_ENC_MPEG4;
+        if (!m_es && (info.nEncodeType == SP_ENC_H264 || info.nEncodeType == SP_ENC_MPEG4))
             m_es.reset(CreateESParserByEncodeType(info.nEncodeType));
         int64_t total = 0;
         for (const AsfPayload& p : it->second)
@@ -350,7 +350,7 @@ int CASFFile::DeliverFrame()
     std::vector<uint8_t> frame;
     int r = info.nType == 1 ? ReadFrame(m_key, &info, frame) : 0;
     if (r == 13)
-        return 13;
+        return SP_ERR_NO_MEMORY;
     if (info.nType == 1) {
         if (info.nSubType == 1)
             info.nFrameRate = m_rate > 0 ? m_rate : 25;
@@ -377,31 +377,31 @@ int CASFFile::ReadFrame(uint32_t key, SP_FRAME_INFO* info, std::vector<uint8_t>&
     std::lock_guard<std::recursive_mutex> lock(m_readLock);
     auto it = m_frames.find(key);
     if (it == m_frames.end())
-        return 6;
+        return SP_ERR_NULL_PARAM;
     int64_t total = 0;
     for (const AsfPayload& p : it->second)
         total += p.length;
     if (total > kMaxFrame)
-        return 6;
+        return SP_ERR_NULL_PARAM;
     try {
         out.resize(static_cast<size_t>(total));
     } catch (const std::bad_alloc&) {
-        return 13;
+        return SP_ERR_NO_MEMORY;
     }
     int64_t at = 0;
     for (const AsfPayload& p : it->second) {
         if (ReadBytes(p.offset, out.data() + at, p.length) != 0)
-            return 10;
+            return SP_ERR_FILE_READ;
         at += p.length;
     }
     const bool iFrame = info->nType == 1 && info->nSubType == 0;
     static const uint8_t kVos[4] = {0, 0, 1, 0xB0}, kVo[4] = {0, 0, 1, 0x00};
     try {
-        if (info->nEncodeType == 1) {
+        if (info->nEncodeType == SP_ENC_MPEG4) {
             if (iFrame && !m_codecData.empty() &&
                 !(out.size() >= 4 && (!std::memcmp(out.data(), kVos, 4) || !std::memcmp(out.data(), kVo, 4))))
                 out.insert(out.begin(), m_codecData.begin(), m_codecData.end());
-        } else if (iFrame && info->nEncodeType == 4 && out.size() <= 99) {
+        } else if (iFrame && info->nEncodeType == SP_ENC_H264 && out.size() <= 99) {
             if (m_parameterSets.empty())
                 m_parameterSets = out;
         } else if (!m_parameterSets.empty()) {
@@ -413,7 +413,7 @@ int CASFFile::ReadFrame(uint32_t key, SP_FRAME_INFO* info, std::vector<uint8_t>&
             }
         }
     } catch (const std::bad_alloc&) {
-        return 13;
+        return SP_ERR_NO_MEMORY;
     }
     info->nLength = info->nFrameLength = static_cast<int32_t>(out.size());
     return 0;
@@ -428,7 +428,7 @@ int CASFFile::GetFrameData(SP_INDEX_INFO* record, SP_FRAME_INFO* info)
     if (info->nType == 1) {
         auto it = m_offsets.find(record->nFrameOffset);
         if (it == m_offsets.end())
-            return 6;
+            return SP_ERR_NULL_PARAM;
         SP_FRAME_INFO copy = *info;
         const int r = ReadFrame(it->second, &copy, bytes);
         if (r != 0)
@@ -437,14 +437,14 @@ int CASFFile::GetFrameData(SP_INDEX_INFO* record, SP_FRAME_INFO* info)
         info->nFrameLength = copy.nFrameLength;
     } else if (info->nType == 2) {
         if (info->nFrameLength < 0 || info->nFrameLength > kMaxFrame)
-            return 6;
+            return SP_ERR_NULL_PARAM;
         try {
             bytes.resize(static_cast<size_t>(info->nFrameLength));
         } catch (const std::bad_alloc&) {
             return 0;
         }
         if (ReadBytes(record->nFrameOffset, bytes.data(), info->nFrameLength) != 0)
-            return 10;
+            return SP_ERR_FILE_READ;
     } else {
         return 0;
     }
@@ -458,7 +458,7 @@ int CASFFile::GetFrameData(SP_INDEX_INFO* record, SP_FRAME_INFO* info)
 int CASFFile::GetProgress(int* percent)
 {
     if (!percent)
-        return 6;
+        return SP_ERR_NULL_PARAM;
     const uint64_t at = m_reader ? m_reader->position : 0;
     *percent = m_fileSize > 0 ? static_cast<int>(std::min(100.0, double(at) * 100.0 / double(m_fileSize))) : 0;
     return 0;

@@ -40,8 +40,8 @@ int AviVideoClass(const uint8_t* f, int length) {
     for (const char* s : mpeg4)
         if (Is(f, s)) return 1;
     for (const char* s : h264)
-        if (Is(f, s)) return 2;
-    if (Is(f, "MJPG")) return 3;
+        if (Is(f, s)) return SP_ENC_H264_FAMILY;
+    if (Is(f, "MJPG")) return SP_ENC_MJPG;
     return 0;
 }
 

@@ -35,7 +35,7 @@ int CAviFile::ReadAt(int64_t at, uint8_t* out, int64_t count)
 int CAviFile::ParseFile(CSPFilePtr file, IIndexCallBack* sink)
 {
     if (file.IsNull())
-        return 6;
+        return SP_ERR_NULL_PARAM;
     m_sink = sink;
     m_fileSize = file->GetLength();
     {
@@ -45,7 +45,7 @@ int CAviFile::ParseFile(CSPFilePtr file, IIndexCallBack* sink)
     if (!m_reader) {
         m_reader.reset(new (std::nothrow) CSPFileReader(file, 0));
         if (!m_reader)
-            return 13;
+            return SP_ERR_NO_MEMORY;
     }
     uint8_t list[12] = {0};
     if (ReadAt(12, list, 12) != 12)
@@ -60,7 +60,7 @@ int CAviFile::ParseFile(CSPFilePtr file, IIndexCallBack* sink)
         try {
             hdrl.resize(static_cast<size_t>(rest));
         } catch (const std::bad_alloc&) {
-            return 13;
+            return SP_ERR_NO_MEMORY;
         }
         const int n = m_reader->Read(hdrl.data(), static_cast<int>(rest));
         ReadAviStreamLists(hdrl.data(), n, &m_streams);
@@ -70,7 +70,7 @@ int CAviFile::ParseFile(CSPFilePtr file, IIndexCallBack* sink)
     if (m_videoClass == 1 || m_videoClass == 2) {
         m_es.reset(CreateESParserByEncodeType(m_videoClass == 1 ? SP_ENC_MPEG4 : SP_ENC_H264));
         if (!m_es)
-            return 13;
+            return SP_ERR_NO_MEMORY;
     }
     int64_t movi = 0;
     if (FindMovi(&movi) != 0)
@@ -219,11 +219,11 @@ void CAviFile::WalkMovi(int64_t moviStart)
 int CAviFile::GetProgress(int* percent)
 {
     if (!percent)
-        return 6;
+        return SP_ERR_NULL_PARAM;
     const int64_t length = m_idx1Length;
     if (length == 0) {
         *percent = 0;
-        return 8;
+        return SP_ERR_FILE_SIZE_ZERO;
     }
     if (length > 0) {
         *percent = static_cast<int>(double(m_idx1Read.load()) * 100.0 / double(length));
@@ -237,24 +237,24 @@ int CAviFile::GetProgress(int* percent)
 int CAviFile::GetFrameData(SP_INDEX_INFO* record, SP_FRAME_INFO* info)
 {
     if (!record || !info || info->nFrameLength < 8)
-        return 6;
+        return SP_ERR_NULL_PARAM;
     std::lock_guard<std::mutex> lock(m_dataMutex);
     m_requestCopies.FreeAll();
     if (m_dataFile.IsNull() || record->nFrameOffset < 0 ||
         record->nFrameOffset + info->nFrameLength > m_dataFile->GetLength())
-        return 10;
+        return SP_ERR_FILE_READ;
     std::vector<uint8_t> chunk;
     try {
         chunk.resize(static_cast<size_t>(info->nFrameLength));
     } catch (const std::bad_alloc&) {
-        return 13;
+        return SP_ERR_NO_MEMORY;
     }
     if (!m_dataFile->Seek(record->nFrameOffset, 0) ||
         m_dataFile->Read(chunk.data(), info->nFrameLength) != info->nFrameLength)
-        return 10;
+        return SP_ERR_FILE_READ;
     uint8_t* copy = m_requestCopies.PushCopy(chunk.data(), info->nFrameLength);
     if (!copy)
-        return 13;
+        return SP_ERR_NO_MEMORY;
     info->pHeader = copy;
     info->pContent = copy + 8;
     if (info->nLength < 0 || info->nLength > info->nFrameLength - 8)

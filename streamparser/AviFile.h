@@ -41,7 +41,7 @@ private:
     std::atomic<int64_t> m_idx1Read{0};
     AviStreamInfo m_streams;
     int m_videoClass = 0;
-    int m_audioEncodeType = 7;
+    int m_audioEncodeType = SP_ENC_PCM8;
     std::unique_ptr<CESParser> m_es;
     int32_t m_videoSeq = 1;
     int32_t m_audioSeq = 1;

@@ -26,9 +26,9 @@ int CFLVFile::GetFrameData(SP_INDEX_INFO* record, SP_FRAME_INFO* info)
     std::lock_guard<std::mutex> lock(m_mutex);
     m_output.Clear();
     if (!record || !info)
-        return 6;
+        return SP_ERR_NULL_PARAM;
     if (!HasStreamParser())
-        return 13;
+        return SP_ERR_NO_MEMORY;
     info->nLength = 0;
     if (OwnFile().IsNull())
         return 0;
@@ -40,7 +40,7 @@ int CFLVFile::GetFrameData(SP_INDEX_INFO* record, SP_FRAME_INFO* info)
     const int dataSize = static_cast<int>(RdBE24(head + 1));
     const int want = 11 + dataSize;
     if (m_tag.Reserve(want) != 0)
-        return 13;
+        return SP_ERR_NO_MEMORY;
     std::copy(head, head + 11, m_tag.data);
     const int got = 11 + (dataSize > 0 ? OwnFile()->Read(m_tag.data + 11, dataSize) : 0);
     const uint8_t* t = m_tag.data;
@@ -59,10 +59,10 @@ int CFLVFile::GetFrameData(SP_INDEX_INFO* record, SP_FRAME_INFO* info)
             ConvertNalUnits(16, end);
     } else if (info->nType == 2) {
         const int enc = info->nEncodeType;
-        if (enc == 7 || enc == 16) {
+        if (enc == SP_ENC_PCM8 || enc == SP_ENC_PCM16) {
             if (end > 11)
                 m_output.AppendGrowing(t + 11, end - 11);
-        } else if (enc == 26) {
+        } else if (enc == SP_ENC_AAC) {
             if (!m_aacConfigRead) {
                 m_aacConfig = Flv()->AacConfig();
                 m_aacConfigRead = true;

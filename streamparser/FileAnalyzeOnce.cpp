@@ -59,7 +59,7 @@ int AnalyzeBufferOnce(const uint8_t* data, size_t size, int* entries)
     std::string name = std::string(tmp && *tmp ? tmp : "/tmp") + "/tolva-analyse-XXXXXX";
     const int fd = ::mkstemp(&name[0]);
     if (fd < 0)
-        return 11;
+        return SP_ERR_FILE_OPEN;
     size_t done = 0;
     while (done < size) {
         const ssize_t n = ::write(fd, data + done, size - done);

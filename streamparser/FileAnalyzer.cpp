@@ -64,30 +64,30 @@ int CFileAnalyzer::Detect()
     try {
         buf.assign(kProbeSize, 0);
     } catch (const std::bad_alloc&) {
-        return 13;
+        return SP_ERR_NO_MEMORY;
     }
     const int64_t length = m_file->GetLength();
     if (length <= 0)
-        return 3;
+        return SP_ERR_STREAM_TYPE;
     CFormatDetector detector(CFormatDetector::kModeFile, kProbeSize);
     int64_t done = 0;
     while (done < length) {
         const int n = m_file->Read(buf.data() + kCarry, kProbeSize - kCarry);
         if (n <= 0)
-            return 3;
+            return SP_ERR_STREAM_TYPE;
         done += n;
         int format = SP_FMT_NONE;
         // The carried bytes and everything just read.
         if (detector.ScanBuffer(buf.data(), n + kCarry, &format)) {
             m_parser = CreateFileParserByFormat(format, kProbeSize);
             if (!m_parser)
-                return 3;
+                return SP_ERR_STREAM_TYPE;
             m_file->Seek(0, 0);
             return 0;
         }
         std::memmove(buf.data(), buf.data() + n, kCarry);
     }
-    return 3;
+    return SP_ERR_STREAM_TYPE;
 }
 
 void CFileAnalyzer::Run()
@@ -127,7 +127,7 @@ int CFileAnalyzer::OnIndex(SP_INDEX_INFO* record, SP_FRAME_INFO* info)
         storedRecord = &m_index.back().record;
         m_frameMap[record->nFrameOffset] = stored;
     } catch (const std::bad_alloc&) {
-        return 13;
+        return SP_ERR_NO_MEMORY;
     }
     int result = 0;
     if (m_callback)
@@ -143,7 +143,7 @@ int CFileAnalyzer::OnIndex(SP_INDEX_INFO* record, SP_FRAME_INFO* info)
 int CFileAnalyzer::GetProgress(int* percent)
 {
     if (!percent)
-        return 6;
+        return SP_ERR_NULL_PARAM;
     if (!m_parser || m_error.load() == 3) {
         *percent = 100;
         return 0;
@@ -163,7 +163,7 @@ bool CFileAnalyzer::Selected(int filter, const SP_FRAME_INFO& f)
 int CFileAnalyzer::GetIndexCount(int filter, int* count)
 {
     if (!count)
-        return 6;
+        return SP_ERR_NULL_PARAM;
     std::lock_guard<std::mutex> lock(m_indexMutex);
     int n = 0;
     for (const Entry& e : m_index)
@@ -176,7 +176,7 @@ int CFileAnalyzer::GetIndexCount(int filter, int* count)
 int CFileAnalyzer::GetIndexList(int filter, SP_INDEX_INFO* records, SP_FRAME_INFO* infos, int capacity, int* count)
 {
     if (!count)
-        return 6;
+        return SP_ERR_NULL_PARAM;
     std::lock_guard<std::mutex> lock(m_indexMutex);
     int selected = 0;
     for (const Entry& e : m_index)
@@ -205,10 +205,10 @@ int CFileAnalyzer::GetIndexInfo(int number, SP_INDEX_INFO* record, SP_FRAME_INFO
 {
     std::lock_guard<std::mutex> lock(m_indexMutex);
     if (m_index.empty())
-        return 14;
+        return SP_ERR_LIST_EMPTY;
     if (number < 0 || static_cast<size_t>(number) >= m_index.size()) {
         m_error = 7;
-        return 7;
+        return SP_ERR_INDEX_RANGE;
     }
     const Entry& e = m_index[static_cast<size_t>(number)];
     if (record)
@@ -222,7 +222,7 @@ int CFileAnalyzer::GetFrameByIndex(SP_INDEX_INFO* record, SP_FRAME_INFO* info)
 {
     if (!record || !info) {
         m_error = 6;
-        return 6;
+        return SP_ERR_NULL_PARAM;
     }
     {
         std::lock_guard<std::mutex> lock(m_indexMutex);

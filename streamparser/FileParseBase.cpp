@@ -30,17 +30,17 @@ int CFileParseBase::ParseRange(CSPFilePtr file, IIndexCallBack* sink, int64_t st
 int CFileParseBase::Pass(CSPFilePtr& file, IIndexCallBack* sink, bool ranged, int64_t start, int64_t length)
 {
     if (file.IsNull())
-        return 6;
+        return SP_ERR_NULL_PARAM;
     if (!m_streamParser)
-        return 13;
+        return SP_ERR_NO_MEMORY;
     std::vector<uint8_t> chunk;
     try {
         chunk.resize(kChunk);
     } catch (const std::bad_alloc&) {
-        return 13;
+        return SP_ERR_NO_MEMORY;
     }
     if (m_window.Init() != 0 || m_streamParser->Init() != 0)
-        return 13;
+        return SP_ERR_NO_MEMORY;
     if (ranged) {
         m_rangeStart = start;
         m_rangeLength = length;
@@ -101,26 +101,26 @@ int CFileParseBase::GetFrameData(SP_INDEX_INFO* record, SP_FRAME_INFO* info)
     std::lock_guard<std::mutex> lock(m_readMutex);
     m_copies.FreeAll();
     if (!record || !info || info->nFrameLength <= 0)
-        return 6;
+        return SP_ERR_NULL_PARAM;
     const int64_t bodyAt = record->nContentOffset - record->nFrameOffset;
     if (bodyAt < 0 || bodyAt > info->nFrameLength)
-        return 6;
+        return SP_ERR_NULL_PARAM;
     if (m_ownFile.IsNull() || !m_ownFile->Seek(record->nFrameOffset, 0))
-        return 10;
+        return SP_ERR_FILE_READ;
     // Never more than the file holds behind the frame.
     if (record->nFrameOffset < 0 || m_ownFile->GetLength() - record->nFrameOffset < info->nFrameLength)
-        return 10;
+        return SP_ERR_FILE_READ;
     std::vector<uint8_t> bytes;
     try {
         bytes.resize(static_cast<size_t>(info->nFrameLength));
     } catch (const std::bad_alloc&) {
-        return 13;
+        return SP_ERR_NO_MEMORY;
     }
     if (m_ownFile->Read(bytes.data(), info->nFrameLength) != info->nFrameLength)
-        return 10;
+        return SP_ERR_FILE_READ;
     uint8_t* copy = m_copies.PushCopy(bytes.data(), info->nFrameLength);
     if (!copy)
-        return 13;
+        return SP_ERR_NO_MEMORY;
     info->pHeader = copy;
     info->pContent = copy + bodyAt;
     // The body never reaches past the bytes handed out.
@@ -132,7 +132,7 @@ int CFileParseBase::GetFrameData(SP_INDEX_INFO* record, SP_FRAME_INFO* info)
 int CFileParseBase::GetProgress(int* percent)
 {
     if (!percent)
-        return 6;
+        return SP_ERR_NULL_PARAM;
     const int64_t total = m_total;
     *percent = total == 0 ? 0 : static_cast<int>(double(m_processed.load()) * 100.0 / double(total));
     return 0;

@@ -4,14 +4,16 @@
 #include <cstring>
 #include <new>
 
+#include "streamparser/SPFrameInfo.h"
+
 int GrowBuffer::Allocate(int32_t n)
 {
     Free();
     if (n < 0)
-        return 13;
+        return SP_ERR_NO_MEMORY;
     uint8_t* p = static_cast<uint8_t*>(std::calloc(n > 0 ? n : 1, 1));
     if (!p)
-        return 13;
+        return SP_ERR_NO_MEMORY;
     data = p;
     capacity = n;
     return 0;
@@ -20,11 +22,11 @@ int GrowBuffer::Allocate(int32_t n)
 int GrowBuffer::Append(const void* source, int32_t n)
 {
     if (!source || n < 0)
-        return 6;
+        return SP_ERR_NULL_PARAM;
     if (static_cast<int64_t>(length) + n > capacity)
-        return 12;
+        return SP_ERR_OVERFLOW;
     if (!data)
-        return 13;
+        return SP_ERR_NO_MEMORY;
     if (n > 0)
         std::memcpy(data + length, source, static_cast<size_t>(n));
     length += n;
@@ -38,11 +40,11 @@ int GrowBuffer::Grow()
     int64_t next = capacity > 256000 ? static_cast<int64_t>(capacity) + 65536
                                      : static_cast<int64_t>(capacity) * 2;
     if (next > INT32_MAX)
-        return 13;
+        return SP_ERR_NO_MEMORY;
     // The new array is made before the old one goes, so a failure keeps the bytes.
     uint8_t* p = static_cast<uint8_t*>(std::malloc(static_cast<size_t>(next)));
     if (!p)
-        return 13;
+        return SP_ERR_NO_MEMORY;
     if (data && length > 0)
         std::memcpy(p, data, static_cast<size_t>(length));
     std::free(data);
@@ -54,7 +56,7 @@ int GrowBuffer::Grow()
 int GrowBuffer::AppendGrowing(const void* source, int32_t n)
 {
     if (!source || n < 0)
-        return 6;
+        return SP_ERR_NULL_PARAM;
     if (n == 0)
         return 0;
     for (;;) {
@@ -62,17 +64,17 @@ int GrowBuffer::AppendGrowing(const void* source, int32_t n)
         if (r == 0)
             return 0;
         if (Grow() != 0)
-            return 13;
+            return SP_ERR_NO_MEMORY;
     }
 }
 
 int GrowBuffer::Reserve(int32_t n)
 {
     if (n < 0)
-        return 6;
+        return SP_ERR_NULL_PARAM;
     while (capacity < n || !data)
         if (Grow() != 0)
-            return 13;
+            return SP_ERR_NO_MEMORY;
     return 0;
 }
 

@@ -1,9 +1,11 @@
 #include "streamparser/LogicData.h"
 
+#include "streamparser/SPFrameInfo.h"
+
 int CLogicData::Init(int32_t /*desired*/)
 {
     if (m_carry.Allocate(16384) != 0 || m_keep.Allocate(16384) != 0)
-        return 13;
+        return SP_ERR_NO_MEMORY;
     return 0;
 }
 
@@ -11,7 +13,7 @@ int CLogicData::AddInput(const uint8_t* data, int32_t length)
 {
     m_carry.Clear();
     if (m_keep.length > 0 && m_carry.AppendGrowing(m_keep.data, m_keep.length) != 0)
-        return 13;
+        return SP_ERR_NO_MEMORY;
     m_keep.Clear();
     m_baseOffset += m_consumed;
     m_consumed = 0;
@@ -50,16 +52,16 @@ const uint8_t* CLogicData::GetPointer(int32_t position, int32_t count)
 int CLogicData::KeepFrom(int32_t position)
 {
     if (position < 0 || position >= GetLength())
-        return 6;
+        return SP_ERR_NULL_PARAM;
     if (!m_input)
         return 0;
     if (position < m_carry.length) {
         if (m_keep.AppendGrowing(m_carry.data + position, m_carry.length - position) != 0 ||
             m_keep.AppendGrowing(m_input, m_inputLength) != 0)
-            return 13;
+            return SP_ERR_NO_MEMORY;
     } else if (m_keep.AppendGrowing(m_input + (position - m_carry.length),
                                     m_inputLength - (position - m_carry.length)) != 0) {
-        return 13;
+        return SP_ERR_NO_MEMORY;
     }
     m_consumed = position;
     return 0;
@@ -96,7 +98,7 @@ int CLogicData::GetFramePositions(int64_t* bodyOffset, int64_t* frameOffset) con
 int CLogicData::GetKeptData(const uint8_t** data, int32_t* length) const
 {
     if (!data || !length)
-        return 6;
+        return SP_ERR_NULL_PARAM;
     *data = m_keep.data;
     *length = m_keep.length;
     return 0;

@@ -177,17 +177,17 @@ int MkvCodecEncodeType(const uint8_t* id, int length)
         return std::memcmp(id, name, static_cast<size_t>(n)) == 0;
     };
     if (prefix("V_MPEG4/ISO/AVC", length))
-        return 4;
+        return SP_ENC_H264;
     if (prefix("V_MPEG4/ISO/ASP", length))
         return 1;
     if (prefix("A_PCM/INT/LIT", length))
-        return 7;
+        return SP_ENC_PCM8;
     if (length >= 5 && std::memcmp(id, "A_AAC", 5) == 0)
-        return 26;
+        return SP_ENC_AAC;
     if (length >= 9 && std::memcmp(id, "A_MPEG/L3", 9) == 0)
         return 33;
     if (length >= 8 && std::memcmp(id, "A_MS/ACM", 8) == 0)
-        return 14;
+        return SP_ENC_G711A;
     return 0;
 }
 
@@ -207,7 +207,7 @@ CMKVFile::~CMKVFile()
 int CMKVFile::ParseFile(CSPFilePtr file, IIndexCallBack* sink)
 {
     if (file.IsNull())
-        return 6;
+        return SP_ERR_NULL_PARAM;
     m_sink = sink;
     m_progress = 0;
     m_fileLength = file->GetLength();
@@ -218,7 +218,7 @@ int CMKVFile::ParseFile(CSPFilePtr file, IIndexCallBack* sink)
     if (!m_reader) {
         m_reader.reset(new (std::nothrow) CSPFileReader(file, 0));
         if (!m_reader)
-            return 13;
+            return SP_ERR_NO_MEMORY;
     }
     const int64_t e = FindEbmlHeader();
     if (e < 0)
@@ -525,7 +525,7 @@ void CMKVFile::IndexBlock(int64_t clusterPayload, const MKVBlockEntry& e, uint8_
         std::vector<uint8_t> built;
         std::vector<uint8_t> seq;
         AacConfig aac;
-        if (track.encodeType == 4) {
+        if (track.encodeType == SP_ENC_H264) {
             const int kind = H264FrameKind(frame, e.size);
             if (kind < 0) {
                 --m_videoCount;
@@ -540,7 +540,7 @@ void CMKVFile::IndexBlock(int64_t clusterPayload, const MKVBlockEntry& e, uint8_
             }
             built.insert(built.end(), frame, frame + e.size);
             tableSize = e.size;
-        } else if (track.encodeType == 1) {
+        } else if (track.encodeType == SP_ENC_MPEG4) {
             LoadCodecPrivate(track, seq, aac);
             if (e.size > 4 && (frame[4] >> 6) == 0) {
                 info.nSubType = 0;
@@ -556,7 +556,7 @@ void CMKVFile::IndexBlock(int64_t clusterPayload, const MKVBlockEntry& e, uint8_
             uint8_t* copy = m_passCopies.PushCopy(built.data(), static_cast<int>(built.size()));
             info.pContent = info.pHeader = copy;
             info.nLength = info.nFrameLength = static_cast<int32_t>(built.size());
-            if (track.encodeType == 1 && copy)
+            if (track.encodeType == SP_ENC_MPEG4 && copy)
                 m_mpeg4.ParseFrameInfo(copy, info.nLength, &info);
         }
     } else if (track.kind == 2) {
@@ -566,9 +566,9 @@ void CMKVFile::IndexBlock(int64_t clusterPayload, const MKVBlockEntry& e, uint8_
         info.nChannels = track.channels;
         info.nBitsPerSample = track.bitsPerSample;
         tableSize = e.size;
-        if (track.encodeType == 14) {
+        if (track.encodeType == SP_ENC_G711A) {
             info.nLength = info.nFrameLength = e.size;
-        } else if (track.encodeType == 26) {
+        } else if (track.encodeType == SP_ENC_AAC) {
             std::vector<uint8_t> seq;
             AacConfig aac;
             LoadCodecPrivate(track, seq, aac);
@@ -596,12 +596,12 @@ int CMKVFile::LoadCodecPrivate(const MKVTrackInfo& track, std::vector<uint8_t>& 
     const int64_t offset = it->second.first;
     const int32_t length = it->second.second;
     if (length > kHeadRead || offset < 0 || offset + length > m_ownFile->GetLength())
-        return 13;
+        return SP_ERR_NO_MEMORY;
     std::vector<uint8_t> p(static_cast<size_t>(length));
     if (!m_ownFile->Seek(offset, 0) || m_ownFile->Read(p.data(), length) != length)
-        return 13;
+        return SP_ERR_NO_MEMORY;
     static const uint8_t kStart[4] = {0, 0, 0, 1};
-    if (track.encodeType == 4) {
+    if (track.encodeType == SP_ENC_H264) {
         // AVC decoder configuration: first SPS and first PPS behind start codes.
         if (length < 8)
             return 0;
@@ -615,9 +615,9 @@ int CMKVFile::LoadCodecPrivate(const MKVTrackInfo& track, std::vector<uint8_t>& 
         seqHeader.insert(seqHeader.end(), p.begin() + 8, p.begin() + 8 + spsLen);
         seqHeader.insert(seqHeader.end(), kStart, kStart + 4);
         seqHeader.insert(seqHeader.end(), p.begin() + 8 + spsLen + 3, p.begin() + 8 + spsLen + 3 + ppsLen);
-    } else if (track.encodeType == 1) {
+    } else if (track.encodeType == SP_ENC_MPEG4) {
         seqHeader = p;
-    } else if (track.encodeType == 26) {
+    } else if (track.encodeType == SP_ENC_AAC) {
         if (length < 2)
             return 0;
         aac.objectType = p[0] >> 3;
@@ -631,7 +631,7 @@ int CMKVFile::LoadCodecPrivate(const MKVTrackInfo& track, std::vector<uint8_t>& 
 int CMKVFile::BuildFrame(int64_t offset, std::vector<uint8_t>& out)
 {
     if (m_ownFile.IsNull())
-        return 13;
+        return SP_ERR_NO_MEMORY;
     auto it = m_frames.find(offset);
     const uint8_t number = it == m_frames.end() ? 0 : it->second.first;
     const int32_t size = it == m_frames.end() ? 0 : it->second.second;
@@ -640,10 +640,10 @@ int CMKVFile::BuildFrame(int64_t offset, std::vector<uint8_t>& out)
     if (type != 4 && type != 1 && type != 26 && type != 14)
         return 1;  // nothing to build
     if (size < 0 || offset < 0 || offset + size > m_ownFile->GetLength())
-        return 13;
+        return SP_ERR_NO_MEMORY;
     std::vector<uint8_t> frame(static_cast<size_t>(size));
     if (size > 0 && (!m_ownFile->Seek(offset, 0) || m_ownFile->Read(frame.data(), size) != size))
-        return 13;
+        return SP_ERR_NO_MEMORY;
     std::vector<uint8_t> seq;
     AacConfig aac;
     if (type == 4) {
@@ -651,19 +651,19 @@ int CMKVFile::BuildFrame(int64_t offset, std::vector<uint8_t>& out)
         NalLengthsToStartCodes(frame.data(), size);
         if (kind == 0) {
             if (LoadCodecPrivate(track, seq, aac) != 0)
-                return 13;
+                return SP_ERR_NO_MEMORY;
             if (!StartsWith(frame.data(), size, seq))
                 out = seq;
         }
     } else if (type == 1) {
         if (size > 4 && (frame[4] >> 6) == 0) {
             if (LoadCodecPrivate(track, seq, aac) != 0)
-                return 13;
+                return SP_ERR_NO_MEMORY;
             out = seq;
         }
     } else if (type == 26) {
         if (LoadCodecPrivate(track, seq, aac) != 0)
-            return 13;
+            return SP_ERR_NO_MEMORY;
         out.resize(7);
         MkvAdtsHeader(aac, size, out.data());
     }
@@ -674,7 +674,7 @@ int CMKVFile::BuildFrame(int64_t offset, std::vector<uint8_t>& out)
 int CMKVFile::GetFrameData(SP_INDEX_INFO* record, SP_FRAME_INFO* info)
 {
     if (!record || !info)
-        return 13;
+        return SP_ERR_NO_MEMORY;
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
     m_copies.FreeAll();
     std::vector<uint8_t> out;
@@ -682,15 +682,15 @@ int CMKVFile::GetFrameData(SP_INDEX_INFO* record, SP_FRAME_INFO* info)
     try {
         r = BuildFrame(record->nFrameOffset, out);
     } catch (const std::bad_alloc&) {
-        return 13;
+        return SP_ERR_NO_MEMORY;
     }
     if (r == 1)
         return 0;
     if (r != 0)
-        return 13;
+        return SP_ERR_NO_MEMORY;
     uint8_t* copy = m_copies.PushCopy(out.data(), static_cast<int>(out.size()));
     if (!copy)
-        return 13;
+        return SP_ERR_NO_MEMORY;
     info->pContent = info->pHeader = copy;
     const int32_t built = static_cast<int32_t>(out.size());
     info->nFrameLength = std::min(info->nFrameLength, built);

@@ -48,14 +48,14 @@ CMP4File::~CMP4File()
 int CMP4File::ParseFile(CSPFilePtr file, IIndexCallBack* sink)
 {
     if (file.IsNull())
-        return 6;
+        return SP_ERR_NULL_PARAM;
     m_sink = sink;
     m_readHandle = CreateFileManipulate(file->GetName().c_str(), 0);
     m_fileLength = file->GetLength();
     if (!m_reader) {
         m_reader.reset(new (std::nothrow) CSPFileReader(file, 0));
         if (!m_reader)
-            return 13;
+            return SP_ERR_NO_MEMORY;
     }
     int r = FindMovieBox();
     if (r != 0)
@@ -64,7 +64,7 @@ int CMP4File::ParseFile(CSPFilePtr file, IIndexCallBack* sink)
     if (r != 0)
         return r;
     if (BuildIndex() != 0)
-        return 13;
+        return SP_ERR_NO_MEMORY;
     return RunIndexPass() != 0 ? 13 : 0;
 }
 
@@ -76,7 +76,7 @@ int CMP4File::FindMovieBox()
         m_reader->Seek(static_cast<uint64_t>(pos));
         const int n = m_reader->Read(buf, sizeof(buf));
         if (n <= 0)
-            return 9;
+            return SP_ERR_FILE_FORMAT;
         uint32_t code = 0xFFFFFFFFu;
         int found = -1, k = 0;
         for (int i = 0; i < n; ++i) {
@@ -104,7 +104,7 @@ int CMP4File::FindMovieBox()
             m_reader->Read(hdr, 16) >= 8) {
             const uint32_t size32 = RdBE32(hdr);
             if (size32 == 0)
-                return 9;
+                return SP_ERR_FILE_FORMAT;
             if (size32 == 1) {
                 const uint64_t big = uint64_t(RdBE32(hdr + 8)) << 32 | RdBE32(hdr + 12);
                 if (big >= 16 && big <= static_cast<uint64_t>(INT64_MAX - boxStart))
@@ -117,7 +117,7 @@ int CMP4File::FindMovieBox()
             next = pos + k + 1;
         pos = next;
     }
-    return 9;
+    return SP_ERR_FILE_FORMAT;
 }
 
 int CMP4File::ReadMovieBox()
@@ -127,24 +127,24 @@ int CMP4File::ReadMovieBox()
     const int got = m_reader->Read(hdr, 16);
     m_reader->Seek(static_cast<uint64_t>(start));
     if (got < 8)
-        return 9;
+        return SP_ERR_FILE_FORMAT;
     int64_t size = RdBE32(hdr);
     if (size == 1 && got == 16)
         size = static_cast<int64_t>((uint64_t(RdBE32(hdr + 8)) << 32 | RdBE32(hdr + 12)) & 0x7FFFFFFFFFFFFFFFull);
     if (size < 8)
-        return 9;
+        return SP_ERR_FILE_FORMAT;
     // A movie box cannot be larger than what the file holds behind it.
     const int64_t room = m_fileLength - start;
     if (room < 8)
-        return 9;
+        return SP_ERR_FILE_FORMAT;
     size = std::min(size, room);
     if (size > INT32_MAX)
-        return 13;
+        return SP_ERR_NO_MEMORY;
     std::vector<uint8_t> box;
     try {
         box.resize(static_cast<size_t>(size));
     } catch (const std::bad_alloc&) {
-        return 13;
+        return SP_ERR_NO_MEMORY;
     }
     int64_t have = 0;
     while (have < size) {
@@ -162,7 +162,7 @@ int CMP4File::ReadMovieBox()
         box[0] = uint8_t(s >> 24); box[1] = uint8_t(s >> 16); box[2] = uint8_t(s >> 8); box[3] = uint8_t(s);
     }
     if (ParseMovieBox(box.data(), have, m_movie) == -1)
-        return 9;
+        return SP_ERR_FILE_FORMAT;
     try {
         BuildTrackTables();
     } catch (const std::bad_alloc&) {
@@ -331,7 +331,7 @@ int CMP4File::BuildIndex()
         m_index.swap(index);
         m_indexSize = static_cast<int32_t>(m_index.size());
     } catch (const std::bad_alloc&) {
-        return 13;
+        return SP_ERR_NO_MEMORY;
     }
     return 0;
 }
@@ -341,7 +341,7 @@ int CMP4File::RunIndexPass()
     for (size_t i = 0; i < m_index.size() && !m_stop; ++i) {
         Entry& e = m_index[i];
         if (ReadSample(e, m_readData, m_indexCopies) != 0)
-            return 13;
+            return SP_ERR_NO_MEMORY;
         if (m_sink && m_sink->OnIndex(&e.index, &e.info) < 0)
             m_readData = false;
         ++m_done;
@@ -385,9 +385,9 @@ int CMP4File::GetFramePrefix(const Entry& entry, std::vector<uint8_t>& prefix)
         if (entry.info.nType == 1) {
             if (entry.info.nSubType != 0)
                 return 0;
-            if (m_videoTemplate.nEncodeType == 1)
+            if (m_videoTemplate.nEncodeType == SP_ENC_MPEG4)
                 prefix = m_mpeg4Config;
-            else if (m_videoTemplate.nEncodeType == 2)
+            else if (m_videoTemplate.nEncodeType == SP_ENC_H264_FAMILY)
                 GetH264Prefix(entry, prefix);
         } else if (entry.info.nType == 2 && m_aacConfig.size() >= 2) {
             const uint8_t c0 = m_aacConfig[0], c1 = m_aacConfig[1];
@@ -396,7 +396,7 @@ int CMP4File::GetFramePrefix(const Entry& entry, std::vector<uint8_t>& prefix)
                             7 + std::max<int32_t>(0, entry.sampleSize));
         }
     } catch (const std::bad_alloc&) {
-        return 13;
+        return SP_ERR_NO_MEMORY;
     }
     return 0;
 }
@@ -411,23 +411,23 @@ int CMP4File::ReadSample(Entry& entry, bool readFlag, FrameCopyList& copies)
         return -1;
     std::vector<uint8_t> prefix;
     if (GetFramePrefix(entry, prefix) != 0)
-        return 13;
+        return SP_ERR_NO_MEMORY;
     const int64_t offset = entry.index.nFrameOffset;
     // Never more than the file holds behind the sample's position.
     const int64_t room = std::max<int64_t>(0, m_fileLength - offset);
     const int64_t size = std::min<int64_t>(std::max<int32_t>(0, entry.sampleSize), room);
     const int64_t total = static_cast<int64_t>(prefix.size()) + size;
     if (total > INT32_MAX)
-        return 13;
+        return SP_ERR_NO_MEMORY;
     std::vector<uint8_t> frame;
     try {
         frame.resize(static_cast<size_t>(total));
     } catch (const std::bad_alloc&) {
-        return 13;
+        return SP_ERR_NO_MEMORY;
     }
     std::copy(prefix.begin(), prefix.end(), frame.begin());
     ReadAt(offset, frame.data() + prefix.size(), size);
-    if (entry.info.nEncodeType == 2 && entry.info.nType == 1)
+    if (entry.info.nEncodeType == SP_ENC_H264_FAMILY && entry.info.nType == 1)
         NalLengthsToStartCodes(frame.data() + prefix.size(), size);
     entry.info.nLength = entry.info.nFrameLength = static_cast<int32_t>(total);
     uint8_t* copy = copies.PushCopy(frame.data(), static_cast<int>(total));
@@ -438,7 +438,7 @@ int CMP4File::ReadSample(Entry& entry, bool readFlag, FrameCopyList& copies)
 int CMP4File::GetProgress(int* percent)
 {
     if (!percent)
-        return 6;
+        return SP_ERR_NULL_PARAM;
     const int32_t n = m_indexSize;
     *percent = n == 0 ? 0 : static_cast<int>(double(m_done.load()) * 100.0 / double(n));
     return 0;
@@ -447,7 +447,7 @@ int CMP4File::GetProgress(int* percent)
 int CMP4File::GetFrameData(SP_INDEX_INFO* record, SP_FRAME_INFO* info)
 {
     if (!record || !info)
-        return 13;
+        return SP_ERR_NO_MEMORY;
     Entry local;
     local.index = *record;
     local.info = *info;
@@ -462,9 +462,9 @@ int CMP4File::GetFrameData(SP_INDEX_INFO* record, SP_FRAME_INFO* info)
             break;
         }
     if (local.sampleSize < 0)
-        return 13;
+        return SP_ERR_NO_MEMORY;
     if (ReadSample(local, true, m_requestCopies) != 0)
-        return 13;
+        return SP_ERR_NO_MEMORY;
     info->pContent = local.info.pContent;
     info->pHeader = local.info.pHeader;
     // The caller's lengths never reach past the frame handed out.

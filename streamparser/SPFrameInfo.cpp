@@ -2,16 +2,16 @@
 
 int WaveTagToEncodeType(int tag) {
     switch (tag) {
-    case 1: return 16;
-    case 2: return 13;
-    case 6: return 14;
+    case 1: return SP_ENC_PCM16;
+    case 2: return SP_ENC_ADPCM;
+    case 6: return SP_ENC_G711A;
     case 7: return 10;
     case 20: return 25;
-    case 64: return 11;
+    case 64: return SP_ENC_CODEC11;
     case 68: return 8;
     case 85: return 33;
-    case 176: return 26;
-    case 384: return 26;
+    case 176: return SP_ENC_AAC;
+    case 384: return SP_ENC_AAC;
     case 16897: return 15;
     default: return 0;
     }
@@ -19,7 +19,7 @@ int WaveTagToEncodeType(int tag) {
 
 int IsG711Name(const char* text, int length) {
     if (!text || length < 4) return 0;
-    if ((text[0] == 'G' || text[0] == 'g') && text[1] == '7' && text[2] == '1' && text[3] == '1') return 14;
+    if ((text[0] == 'G' || text[0] == 'g') && text[1] == '7' && text[2] == '1' && text[3] == '1') return SP_ENC_G711A;
     return 0;
 }
 

@@ -14,12 +14,12 @@ int ScanMode(int v) { return v == 1 ? 1 : v == 2 ? 0 : 2; }
 
 void VideoCodec(int codec, SP_FRAME_INFO* info) {
     switch (codec) {
-    case 1: info->nEncodeType = 1; info->nCodecClass = 0; break;
-    case 2: info->nEncodeType = 2; info->nCodecClass = 2; break;
-    case 5: info->nEncodeType = 3; info->nCodecClass = 5; break;
-    case 8: info->nEncodeType = 4; info->nCodecClass = 1; break;
-    case 11: info->nEncodeType = 11; break;
-    case 12: info->nEncodeType = 12; break;
+    case 1: info->nEncodeType = SP_ENC_MPEG4; info->nCodecClass = 0; break;
+    case 2: info->nEncodeType = SP_ENC_H264_FAMILY; info->nCodecClass = 2; break;
+    case 5: info->nEncodeType = SP_ENC_MJPG; info->nCodecClass = 5; break;
+    case 8: info->nEncodeType = SP_ENC_H264; info->nCodecClass = 1; break;
+    case 11: info->nEncodeType = SP_ENC_CODEC11; break;
+    case 12: info->nEncodeType = SP_ENC_H265; break;
     default: info->nEncodeType = 0; info->nCodecClass = 15; break;
     }
 }
@@ -149,7 +149,7 @@ void CZVAVStream::WalkExtensions(const uint8_t* a, int len, SP_FRAME_INFO* info)
         }
         i += size;
     }
-    if (info->nEncodeType == 1 || info->nEncodeType == 2) info->nInterlace = 2;
+    if (info->nEncodeType == SP_ENC_MPEG4 || info->nEncodeType == SP_ENC_H264_FAMILY) info->nInterlace = 2;
 }
 
 bool CZVAVStream::ParseFrameHeader(CLogicData* w, int start, SP_FRAME_INFO* info) {

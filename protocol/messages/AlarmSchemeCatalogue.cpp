@@ -8,9 +8,8 @@
 
 void RegisterAlarmSchemeMessages()
 {
-    RegisterMessageFactory(1032, &CFLNewRequest<CFLCuGetSchemeListRequest>, &CFLNewResponse<CFLCuGetSchemeListResponse>);
-    RegisterMessageFactory(1033, &CFLNewRequest<CFLCUGetSchemeInfoRequest>, &CFLNewResponse<CFLCUGetSchemeInfoResponse>);
-    RegisterMessageFactory(1034, &CFLNewRequest<CFLCUSaveSchemeFileRequest>, &CFLNewResponse<CFLCUSaveSchemeFileResponse>);
-    RegisterMessageFactory(1035, &CFLNewRequest<CFLCUDeleteSchemeInfoRequest>,
-                           &CFLNewResponse<CFLCUDeleteSchemeInfoResponse>);
+    RegisterMessageClasses<CFLCuGetSchemeListRequest, CFLCuGetSchemeListResponse>();
+    RegisterMessageClasses<CFLCUGetSchemeInfoRequest, CFLCUGetSchemeInfoResponse>();
+    RegisterMessageClasses<CFLCUSaveSchemeFileRequest, CFLCUSaveSchemeFileResponse>();
+    RegisterMessageClasses<CFLCUDeleteSchemeInfoRequest, CFLCUDeleteSchemeInfoResponse>();
 }

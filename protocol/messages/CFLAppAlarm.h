@@ -5,12 +5,12 @@
 
 class CFLAppAlarmRequest : public CuSeparateRequest {
 public:
-    CFLAppAlarmRequest() : CuSeparateRequest(2050) {}
+    CFLAppAlarmRequest() : CuSeparateRequest(OP_AppAlarm) {}
     // The URI and whatever body, type and length the sender set.
     int encode() override { return encodeRequest(); }
 };
 
 class CFLAppAlarmResponse : public CuNoBodyResponse {
 public:
-    CFLAppAlarmResponse() : CuNoBodyResponse(2050) {}
+    CFLAppAlarmResponse() : CuNoBodyResponse(OP_AppAlarm) {}
 };

@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLCUAlarm.h"
 
-CFLCUAlarmRequest::CFLCUAlarmRequest() : CuKvRequest(62, 4224, 4224) {}
+CFLCUAlarmRequest::CFLCUAlarmRequest() : CuKvRequest(OP_cuAlarm, 4224, 4224) {}
 
 void CFLCUAlarmRequest::bind(CuFieldSet& fs)
 {
@@ -17,4 +17,4 @@ void CFLCUAlarmRequest::bind(CuFieldSet& fs)
     fs.add("message", message);
 }
 
-CFLCUAlarmResponse::CFLCUAlarmResponse() : CuEmptyAnswer(62, true) {}
+CFLCUAlarmResponse::CFLCUAlarmResponse() : CuEmptyAnswer(OP_cuAlarm, true) {}

@@ -3,11 +3,11 @@
 #include "protocol/XmlCursor.h"
 #include "protocol/messages/CuCursorRead.h"
 
-CFLCUAlarmTypeQueryRequest::CFLCUAlarmTypeQueryRequest() : CuEmptyRequest(168) {}
+CFLCUAlarmTypeQueryRequest::CFLCUAlarmTypeQueryRequest() : CuEmptyRequest(OP_alarmTypeQuery) {}
 
 CFLCUAlarmTypeQueryResponse::CFLCUAlarmTypeQueryResponse()
 {
-    setOperation(168);
+    setOperation(OP_alarmTypeQuery);
     setMethodCode(HTTP_METHOD_POST);
 }
 

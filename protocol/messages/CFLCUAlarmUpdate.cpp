@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLCUAlarmUpdate.h"
 
-CFLCUAlarmUpdateRequest::CFLCUAlarmUpdateRequest() : CuKvRequest(108, 2112, 2048) {}
+CFLCUAlarmUpdateRequest::CFLCUAlarmUpdateRequest() : CuKvRequest(OP_cuAlarmUpdate, 2112, 2048) {}
 
 void CFLCUAlarmUpdateRequest::bind(CuFieldSet& fs)
 {
@@ -18,4 +18,4 @@ void CFLCUAlarmUpdateRequest::bind(CuFieldSet& fs)
     fs.add("message", message);
 }
 
-CFLCUAlarmUpdateResponse::CFLCUAlarmUpdateResponse() : CuEmptyAnswer(108, true) {}
+CFLCUAlarmUpdateResponse::CFLCUAlarmUpdateResponse() : CuEmptyAnswer(OP_cuAlarmUpdate, true) {}

@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLCUCameraOperation.h"
 
-CFLCUCameraOperationRequest::CFLCUCameraOperationRequest() : CuKvRequest(75, 256, 128) {}
+CFLCUCameraOperationRequest::CFLCUCameraOperationRequest() : CuKvRequest(OP_cuCameraOperation, 256, 128) {}
 
 void CFLCUCameraOperationRequest::bind(CuFieldSet& fs)
 {
@@ -16,4 +16,4 @@ void CFLCUCameraOperationRequest::bind(CuFieldSet& fs)
     fs.add("sn", sn);
 }
 
-CFLCUCameraOperationResponse::CFLCUCameraOperationResponse() : CuHolderAnswer(75) {}
+CFLCUCameraOperationResponse::CFLCUCameraOperationResponse() : CuHolderAnswer(OP_cuCameraOperation) {}

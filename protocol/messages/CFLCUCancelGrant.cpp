@@ -1,10 +1,10 @@
 #include "protocol/messages/CFLCUCancelGrant.h"
 
-CFLCUCancelGrantRequest::CFLCUCancelGrantRequest() : CuKvRequest(88, 128, 128) {}
+CFLCUCancelGrantRequest::CFLCUCancelGrantRequest() : CuKvRequest(OP_cuCancelGrant, 128, 128) {}
 
 void CFLCUCancelGrantRequest::bind(CuFieldSet& fs)
 {
     fs.add("session", session);
 }
 
-CFLCUCancelGrantResponse::CFLCUCancelGrantResponse() : CuEmptyAnswer(88, true) {}
+CFLCUCancelGrantResponse::CFLCUCancelGrantResponse() : CuEmptyAnswer(OP_cuCancelGrant, true) {}

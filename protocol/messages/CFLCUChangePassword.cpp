@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLCUChangePassword.h"
 
-CFLCUChangePasswordRequest::CFLCUChangePasswordRequest() : CuKvRequest(46, 256, 1024) {}
+CFLCUChangePasswordRequest::CFLCUChangePasswordRequest() : CuKvRequest(OP_cuChangePassword, 256, 1024) {}
 
 void CFLCUChangePasswordRequest::bind(CuFieldSet& fs)
 {
@@ -9,4 +9,4 @@ void CFLCUChangePasswordRequest::bind(CuFieldSet& fs)
     fs.add("oldpassword", oldpassword);
 }
 
-CFLCUChangePasswordResponse::CFLCUChangePasswordResponse() : CuEmptyAnswer(46, false) {}
+CFLCUChangePasswordResponse::CFLCUChangePasswordResponse() : CuEmptyAnswer(OP_cuChangePassword, false) {}

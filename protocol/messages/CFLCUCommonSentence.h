@@ -10,7 +10,7 @@
 
 class CFLCUCommonSentenceRequest : public CuPayloadRequest {
 public:
-    CFLCUCommonSentenceRequest() : CuPayloadRequest(2079, "_data") {}
+    CFLCUCommonSentenceRequest() : CuPayloadRequest(OP_CU_CommonSentence, "_data") {}
 
     char m_userId[32] = {0};
     uint32_t m_dbOperator = 0;
@@ -24,7 +24,7 @@ private:
 
 class CFLCUCommonSentenceResponse : public CuSeparateResponse {
 public:
-    CFLCUCommonSentenceResponse() : CuSeparateResponse(2079) {}
+    CFLCUCommonSentenceResponse() : CuSeparateResponse(OP_CU_CommonSentence) {}
     // Reads length bytes of a received body: 0, or -1 when it holds no
     // "_data" pair. The data is cut to _len and to what arrived.
     int parseBody(const char* text, int length);

@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLCUConnectToDMS.h"
 
-CFLCUConnectToDMSRequest::CFLCUConnectToDMSRequest() : CuKvRequest(66, 128, 128) {}
+CFLCUConnectToDMSRequest::CFLCUConnectToDMSRequest() : CuKvRequest(OP_cuConnectToDMS, 128, 128) {}
 
 void CFLCUConnectToDMSRequest::bind(CuFieldSet& fs)
 {
@@ -10,7 +10,7 @@ void CFLCUConnectToDMSRequest::bind(CuFieldSet& fs)
     fs.add("token", token);
 }
 
-CFLCUConnectToDMSResponse::CFLCUConnectToDMSResponse() : CuXmlResponse(66) {}
+CFLCUConnectToDMSResponse::CFLCUConnectToDMSResponse() : CuXmlResponse(OP_cuConnectToDMS) {}
 
 void CFLCUConnectToDMSResponse::bind(CuFieldSet& fs)
 {

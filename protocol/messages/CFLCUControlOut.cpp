@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLCUControlOut.h"
 
-CFLCUControlOutRequest::CFLCUControlOutRequest() : CuKvRequest(115, 128, 128) {}
+CFLCUControlOutRequest::CFLCUControlOutRequest() : CuKvRequest(OP_cuControlOut, 128, 128) {}
 
 void CFLCUControlOutRequest::bind(CuFieldSet& fs)
 {
@@ -11,7 +11,7 @@ void CFLCUControlOutRequest::bind(CuFieldSet& fs)
     fs.add("type", type);
 }
 
-CFLCUControlOutResponse::CFLCUControlOutResponse() : CuXmlResponse(115) {}
+CFLCUControlOutResponse::CFLCUControlOutResponse() : CuXmlResponse(OP_cuControlOut) {}
 
 void CFLCUControlOutResponse::bind(CuFieldSet& fs)
 {

@@ -3,7 +3,7 @@
 #include "protocol/XmlCursor.h"
 #include "protocol/messages/CuCursorRead.h"
 
-CFLCUDatetimeTemplateQueryRequest::CFLCUDatetimeTemplateQueryRequest() : CuKvRequest(169, 4224, 4224, CuKeySearch) {}
+CFLCUDatetimeTemplateQueryRequest::CFLCUDatetimeTemplateQueryRequest() : CuKvRequest(OP_datetimeTempQuery, 4224, 4224, CuKeySearch) {}
 
 void CFLCUDatetimeTemplateQueryRequest::bind(CuFieldSet& fs)
 {
@@ -12,7 +12,7 @@ void CFLCUDatetimeTemplateQueryRequest::bind(CuFieldSet& fs)
 
 CFLCUDatetimeTemplateQueryResponse::CFLCUDatetimeTemplateQueryResponse()
 {
-    setOperation(169);
+    setOperation(OP_datetimeTempQuery);
     setMethodCode(HTTP_METHOD_POST);
 }
 

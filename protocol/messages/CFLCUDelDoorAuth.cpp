@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLCUDelDoorAuth.h"
 
-CFLCUDelDoorAuthRequest::CFLCUDelDoorAuthRequest() : CuKvRequest(166, 192, 128) {}
+CFLCUDelDoorAuthRequest::CFLCUDelDoorAuthRequest() : CuKvRequest(OP_cuDelDoorAuth, 192, 128) {}
 
 void CFLCUDelDoorAuthRequest::bind(CuFieldSet& fs)
 {
@@ -8,4 +8,4 @@ void CFLCUDelDoorAuthRequest::bind(CuFieldSet& fs)
     fs.add("cardID", cardID);
 }
 
-CFLCUDelDoorAuthResponse::CFLCUDelDoorAuthResponse() : CuEmptyAnswer(166, true) {}
+CFLCUDelDoorAuthResponse::CFLCUDelDoorAuthResponse() : CuEmptyAnswer(OP_cuDelDoorAuth, true) {}

@@ -1,13 +1,13 @@
 #include "protocol/messages/CFLCUDeleteAreaInfo.h"
 
-CFLCUDeleteAreaInfoRequest::CFLCUDeleteAreaInfoRequest() : CuKvRequest(1012, 4224, 4224) {}
+CFLCUDeleteAreaInfoRequest::CFLCUDeleteAreaInfoRequest() : CuKvRequest(OP_cuDeleteAreaInfo, 4224, 4224) {}
 
 void CFLCUDeleteAreaInfoRequest::bind(CuFieldSet& fs)
 {
     fs.add("id", id);
 }
 
-CFLCUDeleteAreaInfoResponse::CFLCUDeleteAreaInfoResponse() : CuXmlResponse(1012) {}
+CFLCUDeleteAreaInfoResponse::CFLCUDeleteAreaInfoResponse() : CuXmlResponse(OP_cuDeleteAreaInfo) {}
 
 void CFLCUDeleteAreaInfoResponse::bind(CuFieldSet& fs)
 {

@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLCUDeleteSchemeInfo.h"
 
-CFLCUDeleteSchemeInfoRequest::CFLCUDeleteSchemeInfoRequest() : CuKvRequest(1035, 4224, 4224) {}
+CFLCUDeleteSchemeInfoRequest::CFLCUDeleteSchemeInfoRequest() : CuKvRequest(OP_deleteSchemeInfo, 4224, 4224) {}
 
 void CFLCUDeleteSchemeInfoRequest::bind(CuFieldSet& fs)
 {

@@ -15,5 +15,5 @@ public:
 
 class CFLCUDeleteSchemeInfoResponse : public CuEmptyAnswer {
 public:
-    CFLCUDeleteSchemeInfoResponse() : CuEmptyAnswer(1035, true) {}
+    CFLCUDeleteSchemeInfoResponse() : CuEmptyAnswer(OP_deleteSchemeInfo, true) {}
 };

@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLCUDeleteUserfile.h"
 
-CFLCUDeleteUserfileRequest::CFLCUDeleteUserfileRequest() : CuKvRequest(375, 4224, 4224) {}
+CFLCUDeleteUserfileRequest::CFLCUDeleteUserfileRequest() : CuKvRequest(OP_deletuserfile, 4224, 4224) {}
 
 void CFLCUDeleteUserfileRequest::bind(CuFieldSet& fs)
 {
@@ -9,7 +9,7 @@ void CFLCUDeleteUserfileRequest::bind(CuFieldSet& fs)
     fs.add("taskId", taskId);
 }
 
-CFLCUDeleteUserfileResponse::CFLCUDeleteUserfileResponse() : CuXmlResponse(375) {}
+CFLCUDeleteUserfileResponse::CFLCUDeleteUserfileResponse() : CuXmlResponse(OP_deletuserfile) {}
 
 void CFLCUDeleteUserfileResponse::bind(CuFieldSet& fs)
 {

@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLCUDeviceGrant.h"
 
-CFLCUDeviceGrantResponse::CFLCUDeviceGrantResponse() : CuXmlResponse(67) {}
+CFLCUDeviceGrantResponse::CFLCUDeviceGrantResponse() : CuXmlResponse(OP_cuDeviceGrant) {}
 
 void CFLCUDeviceGrantResponse::bind(CuFieldSet& fs)
 {
@@ -19,7 +19,7 @@ void CFLCUDeviceGrantResponse::bind(CuFieldSet& fs)
 }
 
 // A channel pair is written whole: the pair width holds the longest one.
-CFLCUDeviceGrantRequest::CFLCUDeviceGrantRequest() : CuKvRequest(67, 2112, 5120) {}
+CFLCUDeviceGrantRequest::CFLCUDeviceGrantRequest() : CuKvRequest(OP_cuDeviceGrant, 2112, 5120) {}
 
 void CFLCUDeviceGrantRequest::bind(CuFieldSet& fs)
 {

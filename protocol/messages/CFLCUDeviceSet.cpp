@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLCUDeviceSet.h"
 
-CFLCUDeviceSetRequest::CFLCUDeviceSetRequest() : CuKvRequest(80, 192, 1024) {}
+CFLCUDeviceSetRequest::CFLCUDeviceSetRequest() : CuKvRequest(OP_cuDevSet, 192, 1024) {}
 
 void CFLCUDeviceSetRequest::bind(CuFieldSet& fs)
 {
@@ -15,4 +15,4 @@ void CFLCUDeviceSetRequest::bind(CuFieldSet& fs)
     fs.add("devid", devid);
 }
 
-CFLCUDeviceSetResponse::CFLCUDeviceSetResponse() : CuHolderAnswer(80, CuShortWait) {}
+CFLCUDeviceSetResponse::CFLCUDeviceSetResponse() : CuHolderAnswer(OP_cuDevSet, CuShortWait) {}

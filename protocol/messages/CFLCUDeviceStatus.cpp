@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLCUDeviceStatus.h"
 
-CFLCUDeviceStatusRequest::CFLCUDeviceStatusRequest() : CuKvRequest(64, 128, 128) {}
+CFLCUDeviceStatusRequest::CFLCUDeviceStatusRequest() : CuKvRequest(OP_cuDeviceStatus, 128, 128) {}
 
 void CFLCUDeviceStatusRequest::bind(CuFieldSet& fs)
 {
@@ -8,4 +8,4 @@ void CFLCUDeviceStatusRequest::bind(CuFieldSet& fs)
     fs.add("id", id);
 }
 
-CFLCUDeviceStatusResponse::CFLCUDeviceStatusResponse() : CuEmptyAnswer(64, true) {}
+CFLCUDeviceStatusResponse::CFLCUDeviceStatusResponse() : CuEmptyAnswer(OP_cuDeviceStatus, true) {}

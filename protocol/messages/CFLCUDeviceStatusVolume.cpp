@@ -1,5 +1,5 @@
 #include "protocol/messages/CFLCUDeviceStatusVolume.h"
 
-CFLCUDeviceStatusVolumeRequest::CFLCUDeviceStatusVolumeRequest() : CuSeparateRequest(1009) {}
+CFLCUDeviceStatusVolumeRequest::CFLCUDeviceStatusVolumeRequest() : CuSeparateRequest(OP_cuDeviceStatusVolume) {}
 
-CFLCUDeviceStatusVolumeResponse::CFLCUDeviceStatusVolumeResponse() : CuEmptyAnswer(1009, true) {}
+CFLCUDeviceStatusVolumeResponse::CFLCUDeviceStatusVolumeResponse() : CuEmptyAnswer(OP_cuDeviceStatusVolume, true) {}

@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLCUDiskRecordParam.h"
 
-CFLCUDiskRecordParamRequest::CFLCUDiskRecordParamRequest() : CuKvRequest(2094, 192, 192) {}
+CFLCUDiskRecordParamRequest::CFLCUDiskRecordParamRequest() : CuKvRequest(OP_CU_DiskRecordParam, 192, 192) {}
 
 void CFLCUDiskRecordParamRequest::bind(CuFieldSet& fs)
 {

@@ -1,5 +1,5 @@
 #include "protocol/messages/CFLCUDoorProgram.h"
 
-CFLCUDoorProgramResponse::CFLCUDoorProgramResponse() : CuEmptyAnswer(135, true) {}
+CFLCUDoorProgramResponse::CFLCUDoorProgramResponse() : CuEmptyAnswer(OP_cuDoorProgram, true) {}
 
-CFLCUDoorProgramRequest::CFLCUDoorProgramRequest() : CuTimedDeviceRequest(135, "DoorProgram") {}
+CFLCUDoorProgramRequest::CFLCUDoorProgramRequest() : CuTimedDeviceRequest(OP_cuDoorProgram, "DoorProgram") {}

@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLCUDownLoadNote.h"
 
-CFLCUDownLoadNoteRequest::CFLCUDownLoadNoteRequest() : CuKvRequest(2080, 128, 128) {}
+CFLCUDownLoadNoteRequest::CFLCUDownLoadNoteRequest() : CuKvRequest(OP_CU_DownLoadNote, 128, 128) {}
 
 void CFLCUDownLoadNoteRequest::bind(CuFieldSet& fs)
 {

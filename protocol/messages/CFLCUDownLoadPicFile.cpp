@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLCUDownLoadPicFile.h"
 
-CFLCUDownLoadPicFileRequest::CFLCUDownLoadPicFileRequest() : CuKvRequest(1023, 512, 512) {}
+CFLCUDownLoadPicFileRequest::CFLCUDownLoadPicFileRequest() : CuKvRequest(OP_cuDownLoadPicFile, 512, 512) {}
 
 void CFLCUDownLoadPicFileRequest::bind(CuFieldSet& fs)
 {
@@ -17,4 +17,4 @@ void CFLCUDownLoadPicFileRequest::bind(CuFieldSet& fs)
     fs.add("hint", hint);
 }
 
-CFLCUDownLoadPicFileResponse::CFLCUDownLoadPicFileResponse() : CuSeparateResponse(1023), CuCountedData(Copying) {}
+CFLCUDownLoadPicFileResponse::CFLCUDownLoadPicFileResponse() : CuSeparateResponse(OP_cuDownLoadPicFile), CuCountedData(Copying) {}

@@ -3,7 +3,7 @@
 #include "protocol/XmlCursor.h"
 #include "protocol/messages/CuCursorRead.h"
 
-CFLCUEnvQueryRequest::CFLCUEnvQueryRequest() : CuKvRequest(133, 4224, 4224) {}
+CFLCUEnvQueryRequest::CFLCUEnvQueryRequest() : CuKvRequest(OP_cuEnvQuery, 4224, 4224) {}
 
 void CFLCUEnvQueryRequest::bind(CuFieldSet& fs)
 {
@@ -17,7 +17,7 @@ void CFLCUEnvQueryRequest::bind(CuFieldSet& fs)
 
 CFLCUEnvQueryResponse::CFLCUEnvQueryResponse()
 {
-    setOperation(133);
+    setOperation(OP_cuEnvQuery);
     setMethodCode(HTTP_METHOD_POST);
 }
 

@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLCUEnvReport.h"
 
-CFLCUEnvReportRequest::CFLCUEnvReportRequest() : CuKvRequest(132, 4224, 4224) {}
+CFLCUEnvReportRequest::CFLCUEnvReportRequest() : CuKvRequest(OP_cuEnvReport, 4224, 4224) {}
 
 void CFLCUEnvReportRequest::bind(CuFieldSet& fs)
 {
@@ -13,4 +13,4 @@ void CFLCUEnvReportRequest::bind(CuFieldSet& fs)
     fs.add("message", message);
 }
 
-CFLCUEnvReportResponse::CFLCUEnvReportResponse() : CuEmptyAnswer(132, true) {}
+CFLCUEnvReportResponse::CFLCUEnvReportResponse() : CuEmptyAnswer(OP_cuEnvReport, true) {}

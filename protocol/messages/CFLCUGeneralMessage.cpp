@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLCUGeneralMessage.h"
 
-CFLCUGeneralMessageRequest::CFLCUGeneralMessageRequest() : CuKvRequest(2081, 256, 256) {}
+CFLCUGeneralMessageRequest::CFLCUGeneralMessageRequest() : CuKvRequest(OP_CU_GeneralMessage, 256, 256) {}
 
 void CFLCUGeneralMessageRequest::bind(CuFieldSet& fs)
 {

@@ -20,7 +20,7 @@ public:
 // "body" holding "_iParam1", "_iParam2", "_strMsg1", "_strMsg2".
 class CFLCUGeneralMessageResponse : public CuXmlResponse<CFLCUGeneralMessageResponse> {
 public:
-    CFLCUGeneralMessageResponse() : CuXmlResponse(2081) {}
+    CFLCUGeneralMessageResponse() : CuXmlResponse(OP_CU_GeneralMessage) {}
     void bind(CuFieldSet& fs);
 
     uint32_t _iParam1 = 0;

@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLCUGetAreaInfo.h"
 
-CFLCUGetAreaInfoRequest::CFLCUGetAreaInfoRequest() : CuKvRequest(1010, 384, 512) {}
+CFLCUGetAreaInfoRequest::CFLCUGetAreaInfoRequest() : CuKvRequest(OP_cuLoadAreaInfo, 384, 512) {}
 
 void CFLCUGetAreaInfoRequest::bind(CuFieldSet& fs)
 {
@@ -8,4 +8,4 @@ void CFLCUGetAreaInfoRequest::bind(CuFieldSet& fs)
     fs.add("type", type);
 }
 
-CFLCUGetAreaInfoResponse::CFLCUGetAreaInfoResponse() : CuSeparateResponse(1010) {}
+CFLCUGetAreaInfoResponse::CFLCUGetAreaInfoResponse() : CuSeparateResponse(OP_cuLoadAreaInfo) {}

@@ -1,10 +1,10 @@
 #include "protocol/messages/CFLCUGetAreaPoints.h"
 
-CFLCUGetAreaPointsRequest::CFLCUGetAreaPointsRequest() : CuKvRequest(1016, 384, 512) {}
+CFLCUGetAreaPointsRequest::CFLCUGetAreaPointsRequest() : CuKvRequest(OP_cuGetAreaPoints, 384, 512) {}
 
 void CFLCUGetAreaPointsRequest::bind(CuFieldSet& fs)
 {
     fs.add("id", id);
 }
 
-CFLCUGetAreaPointsResponse::CFLCUGetAreaPointsResponse() : CuSeparateResponse(1016) {}
+CFLCUGetAreaPointsResponse::CFLCUGetAreaPointsResponse() : CuSeparateResponse(OP_cuGetAreaPoints) {}

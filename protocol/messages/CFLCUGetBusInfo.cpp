@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLCUGetBusInfo.h"
 
-CFLCUGetBusInfoRequest::CFLCUGetBusInfoRequest() : CuKvRequest(1020, 384, 384) {}
+CFLCUGetBusInfoRequest::CFLCUGetBusInfoRequest() : CuKvRequest(OP_cuGetBusInfo, 384, 384) {}
 
 void CFLCUGetBusInfoRequest::bind(CuFieldSet& fs)
 {
@@ -8,4 +8,4 @@ void CFLCUGetBusInfoRequest::bind(CuFieldSet& fs)
     fs.add("devid", devid);
 }
 
-CFLCUGetBusInfoResponse::CFLCUGetBusInfoResponse() : CuSeparateResponse(1020) {}
+CFLCUGetBusInfoResponse::CFLCUGetBusInfoResponse() : CuSeparateResponse(OP_cuGetBusInfo) {}

@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLCUGetDevDms.h"
 
-CFLCUGetDevDmsRequest::CFLCUGetDevDmsRequest() : CuKvRequest(174, 192, 192) {}
+CFLCUGetDevDmsRequest::CFLCUGetDevDmsRequest() : CuKvRequest(OP_cuGetDevDms, 192, 192) {}
 
 void CFLCUGetDevDmsRequest::bind(CuFieldSet& fs)
 {
@@ -9,7 +9,7 @@ void CFLCUGetDevDmsRequest::bind(CuFieldSet& fs)
     fs.add("reserved", reserved);
 }
 
-CFLCUGetDevDmsResponse::CFLCUGetDevDmsResponse() : CuXmlResponse(174) {}
+CFLCUGetDevDmsResponse::CFLCUGetDevDmsResponse() : CuXmlResponse(OP_cuGetDevDms) {}
 
 void CFLCUGetDevDmsResponse::bind(CuFieldSet& fs)
 {

@@ -1,5 +1,5 @@
 #include "protocol/messages/CFLCUGetDeviceArea.h"
 
-CFLCUGetDeviceAreaRequest::CFLCUGetDeviceAreaRequest() : CuEmptyRequest(1013) {}
+CFLCUGetDeviceAreaRequest::CFLCUGetDeviceAreaRequest() : CuEmptyRequest(OP_cuGetDeviceAreaRelation) {}
 
-CFLCUGetDeviceAreaResponse::CFLCUGetDeviceAreaResponse() : CuSeparateResponse(1013) {}
+CFLCUGetDeviceAreaResponse::CFLCUGetDeviceAreaResponse() : CuSeparateResponse(OP_cuGetDeviceAreaRelation) {}

@@ -1,10 +1,10 @@
 #include "protocol/messages/CFLCUGetDeviceInfo.h"
 
-CFLCUGetDeviceInfoRequest::CFLCUGetDeviceInfoRequest() : CuKvRequest(1025, 256, 128) {}
+CFLCUGetDeviceInfoRequest::CFLCUGetDeviceInfoRequest() : CuKvRequest(OP_cuGetDeviceInfo, 256, 128) {}
 
 void CFLCUGetDeviceInfoRequest::bind(CuFieldSet& fs)
 {
     fs.add("id", id);
 }
 
-CFLCUGetDeviceInfoResponse::CFLCUGetDeviceInfoResponse() : CuSeparateResponse(1025) {}
+CFLCUGetDeviceInfoResponse::CFLCUGetDeviceInfoResponse() : CuSeparateResponse(OP_cuGetDeviceInfo) {}

@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLCUGetDeviceStatus.h"
 
-CFLCUGetDeviceStatusRequest::CFLCUGetDeviceStatusRequest() : CuKvRequest(63, 128, 128) {}
+CFLCUGetDeviceStatusRequest::CFLCUGetDeviceStatusRequest() : CuKvRequest(OP_cuGetDeviceStatus, 128, 128) {}
 
 void CFLCUGetDeviceStatusRequest::bind(CuFieldSet& fs)
 {
@@ -8,7 +8,7 @@ void CFLCUGetDeviceStatusRequest::bind(CuFieldSet& fs)
     fs.add("id", id);
 }
 
-CFLCUGetDeviceStatusResponse::CFLCUGetDeviceStatusResponse() : CuXmlResponse(63) {}
+CFLCUGetDeviceStatusResponse::CFLCUGetDeviceStatusResponse() : CuXmlResponse(OP_cuGetDeviceStatus) {}
 
 void CFLCUGetDeviceStatusResponse::bind(CuFieldSet& fs)
 {

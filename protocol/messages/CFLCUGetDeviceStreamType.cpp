@@ -1,13 +1,13 @@
 #include "protocol/messages/CFLCUGetDeviceStreamType.h"
 
-CFLCUGetDeviceStreamTypeRequest::CFLCUGetDeviceStreamTypeRequest() : CuKvRequest(353, 128, 128) {}
+CFLCUGetDeviceStreamTypeRequest::CFLCUGetDeviceStreamTypeRequest() : CuKvRequest(OP_cuGetDeviceStreamType, 128, 128) {}
 
 void CFLCUGetDeviceStreamTypeRequest::bind(CuFieldSet& fs)
 {
     fs.add("id", id);
 }
 
-CFLCUGetDeviceStreamTypeResponse::CFLCUGetDeviceStreamTypeResponse() : CuXmlResponse(353) {}
+CFLCUGetDeviceStreamTypeResponse::CFLCUGetDeviceStreamTypeResponse() : CuXmlResponse(OP_cuGetDeviceStreamType) {}
 
 void CFLCUGetDeviceStreamTypeResponse::bind(CuFieldSet& fs)
 {

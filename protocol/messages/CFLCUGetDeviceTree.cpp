@@ -20,7 +20,7 @@ const char kAbsent[] = {'\0'};
 
 } // namespace
 
-CFLCUGetDeviceTreeRequest::CFLCUGetDeviceTreeRequest() : CuSeparateRequest(2002) {}
+CFLCUGetDeviceTreeRequest::CFLCUGetDeviceTreeRequest() : CuSeparateRequest(OP_cuGetDevTree) {}
 
 int CFLCUGetDeviceTreeRequest::writePairs(std::string& out)
 {

@@ -47,17 +47,17 @@ private:
 
 class CFLCUGetDeviceTreeResponse : public CuSeparateResponse {
 public:
-    CFLCUGetDeviceTreeResponse() : CuSeparateResponse(2002) {}
+    CFLCUGetDeviceTreeResponse() : CuSeparateResponse(OP_cuGetDevTree) {}
 };
 
 // No keys: the header with content type 5; the body is the sender's.
 class CFLCUGetDeviceTreeExRequest : public CuSeparateRequest {
 public:
-    CFLCUGetDeviceTreeExRequest() : CuSeparateRequest(2022) {}
+    CFLCUGetDeviceTreeExRequest() : CuSeparateRequest(OP_cuGetDevTreeEx) {}
     int encode() override;
 };
 
 class CFLCUGetDeviceTreeExResponse : public CuSeparateResponse {
 public:
-    CFLCUGetDeviceTreeExResponse() : CuSeparateResponse(2022) {}
+    CFLCUGetDeviceTreeExResponse() : CuSeparateResponse(OP_cuGetDevTreeEx) {}
 };

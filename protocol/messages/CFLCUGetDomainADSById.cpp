@@ -5,7 +5,7 @@
 
 #include "qbx/DXml.h"
 
-CFLCUGetDomainADSByIdRequest::CFLCUGetDomainADSByIdRequest() : CuKvRequest(324, 192, 1024) {}
+CFLCUGetDomainADSByIdRequest::CFLCUGetDomainADSByIdRequest() : CuKvRequest(OP_cuGetDomainADSAddress, 192, 1024) {}
 
 void CFLCUGetDomainADSByIdRequest::bind(CuFieldSet& fs)
 {
@@ -13,7 +13,7 @@ void CFLCUGetDomainADSByIdRequest::bind(CuFieldSet& fs)
     fs.add("type", type);
 }
 
-CFLCUGetDomainADSByIdResponse::CFLCUGetDomainADSByIdResponse() : CuSeparateResponse(324) {}
+CFLCUGetDomainADSByIdResponse::CFLCUGetDomainADSByIdResponse() : CuSeparateResponse(OP_cuGetDomainADSAddress) {}
 
 int CFLCUGetDomainADSByIdResponse::parseBody(const char* data, int length, uint32_t serverType)
 {

@@ -7,7 +7,7 @@
 
 CFLCUGetDomainInfoRequest::CFLCUGetDomainInfoRequest()
 {
-    setOperation(323);
+    setOperation(OP_cuGetDomainADSInfos);
     setMethodCode(HTTP_METHOD_POST);
 }
 
@@ -23,7 +23,7 @@ int CFLCUGetDomainInfoRequest::decode(const char* text, int length)
     return decodeChecked(text, length, CFL_CHECK_FULL, -1);
 }
 
-CFLCUGetDomainInfoResponse::CFLCUGetDomainInfoResponse() : CuSeparateResponse(323) {}
+CFLCUGetDomainInfoResponse::CFLCUGetDomainInfoResponse() : CuSeparateResponse(OP_cuGetDomainADSInfos) {}
 
 int CFLCUGetDomainInfoResponse::parseBody(const char* data, int length)
 {

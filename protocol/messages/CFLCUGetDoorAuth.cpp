@@ -3,7 +3,7 @@
 #include "protocol/XmlCursor.h"
 #include "protocol/messages/CuCursorRead.h"
 
-CFLCUGetDoorAuthRequest::CFLCUGetDoorAuthRequest() : CuKvRequest(165, 192, 128) {}
+CFLCUGetDoorAuthRequest::CFLCUGetDoorAuthRequest() : CuKvRequest(OP_cuGetDoorAuth, 192, 128) {}
 
 void CFLCUGetDoorAuthRequest::bind(CuFieldSet& fs)
 {
@@ -13,7 +13,7 @@ void CFLCUGetDoorAuthRequest::bind(CuFieldSet& fs)
 
 CFLCUGetDoorAuthResponse::CFLCUGetDoorAuthResponse()
 {
-    setOperation(165);
+    setOperation(OP_cuGetDoorAuth);
     setMethodCode(HTTP_METHOD_POST);
 }
 

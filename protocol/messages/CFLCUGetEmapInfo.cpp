@@ -4,7 +4,7 @@
 
 CFLCUGetEmapInfoRequest::CFLCUGetEmapInfoRequest()
 {
-    setOperation(355);
+    setOperation(OP_getEmapInfo);
     setMethodCode(HTTP_METHOD_POST);
 }
 
@@ -21,7 +21,7 @@ int CFLCUGetEmapInfoRequest::decode(const char* text, int length)
 
 CFLCUGetEmapInfoResponse::CFLCUGetEmapInfoResponse()
 {
-    setOperation(355);
+    setOperation(OP_getEmapInfo);
 }
 
 int CFLCUGetEmapInfoResponse::encode()

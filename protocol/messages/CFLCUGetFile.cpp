@@ -7,7 +7,7 @@
 #include "qbx/DPrintLog.h"
 #include "qbx/DStr.h"
 
-CFLCUGetFileRequest::CFLCUGetFileRequest() : CuKvRequest(44, 384, 384) {}
+CFLCUGetFileRequest::CFLCUGetFileRequest() : CuKvRequest(OP_cuGetFile, 384, 384) {}
 
 void CFLCUGetFileRequest::bind(CuFieldSet& fs)
 {
@@ -18,7 +18,7 @@ void CFLCUGetFileRequest::bind(CuFieldSet& fs)
     fs.add("_orgCode", _orgCode);
 }
 
-CFLCUGetFileResponse::CFLCUGetFileResponse() : CuSeparateResponse(44) {}
+CFLCUGetFileResponse::CFLCUGetFileResponse() : CuSeparateResponse(OP_cuGetFile) {}
 
 int CFLCUGetFileResponse::parseBody(const char* data, int length, uint32_t fileType)
 {

@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLCUGetGroup.h"
 
-CFLCUGetGroupRequest::CFLCUGetGroupRequest() : CuKvRequest(173, 256, 256) {}
+CFLCUGetGroupRequest::CFLCUGetGroupRequest() : CuKvRequest(OP_cuGetGroup, 256, 256) {}
 
 void CFLCUGetGroupRequest::bind(CuFieldSet& fs)
 {
@@ -11,4 +11,4 @@ void CFLCUGetGroupRequest::bind(CuFieldSet& fs)
     fs.add("reserved", reserved);
 }
 
-CFLCUGetGroupResponse::CFLCUGetGroupResponse() : CuSeparateResponse(173) {}
+CFLCUGetGroupResponse::CFLCUGetGroupResponse() : CuSeparateResponse(OP_cuGetGroup) {}

@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLCUGetIVSRule.h"
 
-CFLCUGetIVSRuleRequest::CFLCUGetIVSRuleRequest() : CuKvRequest(148, 128, 128) {}
+CFLCUGetIVSRuleRequest::CFLCUGetIVSRuleRequest() : CuKvRequest(OP_cuGetIVSRule, 128, 128) {}
 
 void CFLCUGetIVSRuleRequest::bind(CuFieldSet& fs)
 {
@@ -10,4 +10,4 @@ void CFLCUGetIVSRuleRequest::bind(CuFieldSet& fs)
     fs.add("ruleName", ruleName);
 }
 
-CFLCUGetIVSRuleResponse::CFLCUGetIVSRuleResponse() : CuSeparateResponse(148) {}
+CFLCUGetIVSRuleResponse::CFLCUGetIVSRuleResponse() : CuSeparateResponse(OP_cuGetIVSRule) {}

@@ -1,7 +1,7 @@
 #include "protocol/messages/CFLCUGetInterrogateLabelInfo.h"
 
 CFLCUGetInterrogateLabelInfoRequest::CFLCUGetInterrogateLabelInfoRequest()
-    : CuKvRequest(2087, 256, 256, CuExactKeys, CuTrailingSeparator)
+    : CuKvRequest(OP_CU_GetInterrogateLabelInfo, 256, 256, CuExactKeys, CuTrailingSeparator)
 {
 }
 

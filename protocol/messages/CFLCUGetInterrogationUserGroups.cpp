@@ -1,7 +1,7 @@
 #include "protocol/messages/CFLCUGetInterrogationUserGroups.h"
 
 CFLCUGetInterrogationUserGroupsRequest::CFLCUGetInterrogationUserGroupsRequest()
-    : CuKvRequest(2082, 128, 128, CuExactKeys, CuTrailingSeparator)
+    : CuKvRequest(OP_CU_GetInterrogationUserGroups, 128, 128, CuExactKeys, CuTrailingSeparator)
 {
 }
 

@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLCUGetOrgTree.h"
 
-CFLCUGetOrgTreeRequest::CFLCUGetOrgTreeRequest() : CuKvRequest(2003, 512, 512) {}
+CFLCUGetOrgTreeRequest::CFLCUGetOrgTreeRequest() : CuKvRequest(OP_cuGetOrgTree, 512, 512) {}
 
 void CFLCUGetOrgTreeRequest::bind(CuFieldSet& fs)
 {

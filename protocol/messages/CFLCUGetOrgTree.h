@@ -22,5 +22,5 @@ public:
 
 class CFLCUGetOrgTreeResponse : public CuSeparateResponse {
 public:
-    CFLCUGetOrgTreeResponse() : CuSeparateResponse(2003) {}
+    CFLCUGetOrgTreeResponse() : CuSeparateResponse(OP_cuGetOrgTree) {}
 };

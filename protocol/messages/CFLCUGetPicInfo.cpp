@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLCUGetPicInfo.h"
 
-CFLCUGetPicInfoRequest::CFLCUGetPicInfoRequest() : CuKvRequest(1022, 128, 128) {}
+CFLCUGetPicInfoRequest::CFLCUGetPicInfoRequest() : CuKvRequest(OP_cuGetPicInfo, 128, 128) {}
 
 void CFLCUGetPicInfoRequest::bind(CuFieldSet& fs)
 {
@@ -10,4 +10,4 @@ void CFLCUGetPicInfoRequest::bind(CuFieldSet& fs)
     fs.add("endtime", endtime);
 }
 
-CFLCUGetPicInfoResponse::CFLCUGetPicInfoResponse() : CuSeparateResponse(1022), CuCountedData(Copying) {}
+CFLCUGetPicInfoResponse::CFLCUGetPicInfoResponse() : CuSeparateResponse(OP_cuGetPicInfo), CuCountedData(Copying) {}

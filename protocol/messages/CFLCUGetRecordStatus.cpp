@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLCUGetRecordStatus.h"
 
-CFLCUGetRecordStatusRequest::CFLCUGetRecordStatusRequest() : CuKvRequest(157, 128, 128) {}
+CFLCUGetRecordStatusRequest::CFLCUGetRecordStatusRequest() : CuKvRequest(OP_cuGetRecordStatus, 128, 128) {}
 
 void CFLCUGetRecordStatusRequest::bind(CuFieldSet& fs)
 {
@@ -10,7 +10,7 @@ void CFLCUGetRecordStatusRequest::bind(CuFieldSet& fs)
     fs.add("data", data);
 }
 
-CFLCUGetRecordStatusResponse::CFLCUGetRecordStatusResponse() : CuXmlResponse(157) {}
+CFLCUGetRecordStatusResponse::CFLCUGetRecordStatusResponse() : CuXmlResponse(OP_cuGetRecordStatus) {}
 
 void CFLCUGetRecordStatusResponse::bind(CuFieldSet& fs)
 {

@@ -6,14 +6,14 @@
 #include "protocol/messages/CuKvCodec.h"
 #include "protocol/messages/CuTailPairs.h"
 
-CFLCUGetSchemeInfoRequest::CFLCUGetSchemeInfoRequest() : CuKvRequest(1033, 384, 512) {}
+CFLCUGetSchemeInfoRequest::CFLCUGetSchemeInfoRequest() : CuKvRequest(OP_cuGetSchemeInfo, 384, 512) {}
 
 void CFLCUGetSchemeInfoRequest::bind(CuFieldSet& fs)
 {
     fs.add("id", id);
 }
 
-CFLCUGetSchemeInfoResponse::CFLCUGetSchemeInfoResponse() : CuSeparateResponse(1033) {}
+CFLCUGetSchemeInfoResponse::CFLCUGetSchemeInfoResponse() : CuSeparateResponse(OP_cuGetSchemeInfo) {}
 
 void CFLCUGetSchemeInfoResponse::setData(uint32_t length, const char* data)
 {

@@ -6,14 +6,14 @@
 #include "qbx/DPrintLog.h"
 #include "protocol/XmlCursor.h"
 
-CFLCUGetServerListRequest::CFLCUGetServerListRequest() : CuKvRequest(156, 128, 128) {}
+CFLCUGetServerListRequest::CFLCUGetServerListRequest() : CuKvRequest(OP_cuGetServerList, 128, 128) {}
 
 void CFLCUGetServerListRequest::bind(CuFieldSet& fs)
 {
     fs.add("type", type);
 }
 
-CFLCUGetServerListResponse::CFLCUGetServerListResponse() : CuSeparateResponse(156) {}
+CFLCUGetServerListResponse::CFLCUGetServerListResponse() : CuSeparateResponse(OP_cuGetServerList) {}
 
 int CFLCUGetServerListResponse::parseBody(const char* data, int length, uint32_t serverType)
 {

@@ -1,7 +1,7 @@
 #include "protocol/messages/CFLCUGetSingleCaseInfo.h"
 
 CFLCUGetSingleCaseInfoRequest::CFLCUGetSingleCaseInfoRequest()
-    : CuKvRequest(2083, 256, 256, CuExactKeys, CuTrailingSeparator)
+    : CuKvRequest(OP_CU_GetSingleCaseInfo, 256, 256, CuExactKeys, CuTrailingSeparator)
 {
 }
 

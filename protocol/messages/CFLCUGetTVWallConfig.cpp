@@ -7,7 +7,7 @@
 #include "protocol/messages/CuPairWalk.h"
 #include "qbx/DStr.h"
 
-CFLCUGetTVWallConfigRequest::CFLCUGetTVWallConfigRequest() : CuSeparateRequest(356) {}
+CFLCUGetTVWallConfigRequest::CFLCUGetTVWallConfigRequest() : CuSeparateRequest(OP_getTVWallConfigInfo) {}
 
 void CFLCUGetTVWallConfigRequest::setData(const char* bytes, int length)
 {
@@ -56,7 +56,7 @@ int CFLCUGetTVWallConfigRequest::parseBody(const char* text, int length)
     return 0;
 }
 
-CFLCUGetTVWallConfigResponse::CFLCUGetTVWallConfigResponse() : CuXmlResponse(356) {}
+CFLCUGetTVWallConfigResponse::CFLCUGetTVWallConfigResponse() : CuXmlResponse(OP_getTVWallConfigInfo) {}
 
 void CFLCUGetTVWallConfigResponse::bind(CuFieldSet& fs)
 {

@@ -5,7 +5,7 @@
 
 #include "protocol/ProtocolText.h"
 
-CFLCUGetTVWallTaskInfoRequest::CFLCUGetTVWallTaskInfoRequest() : CuKvRequest(373, 128, 128) {}
+CFLCUGetTVWallTaskInfoRequest::CFLCUGetTVWallTaskInfoRequest() : CuKvRequest(OP_gettvwalltaskinfo, 128, 128) {}
 
 void CFLCUGetTVWallTaskInfoRequest::bind(CuFieldSet& fs)
 {
@@ -15,7 +15,7 @@ void CFLCUGetTVWallTaskInfoRequest::bind(CuFieldSet& fs)
     fs.add("type", type);
 }
 
-CFLCUGetTVWallTaskInfoResponse::CFLCUGetTVWallTaskInfoResponse() : CuSeparateResponse(373) {}
+CFLCUGetTVWallTaskInfoResponse::CFLCUGetTVWallTaskInfoResponse() : CuSeparateResponse(OP_gettvwalltaskinfo) {}
 
 void CFLCUGetTVWallTaskInfoResponse::setData(uint32_t length, const char* data)
 {

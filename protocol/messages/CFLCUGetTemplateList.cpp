@@ -4,13 +4,13 @@
 #include "protocol/messages/CuItemList.h"
 
 CFLCUGetTemplateListRequest::CFLCUGetTemplateListRequest()
-    : CuKvRequest(2088, 128, 128, CuExactKeys, CuTrailingSeparator)
+    : CuKvRequest(OP_CU_GetTemplateList, 128, 128, CuExactKeys, CuTrailingSeparator)
 {
 }
 
 CFLCUGetTemplateListResponse::CFLCUGetTemplateListResponse()
 {
-    setOperation(2088);
+    setOperation(OP_CU_GetTemplateList);
     setMethodCode(HTTP_METHOD_POST);
 }
 

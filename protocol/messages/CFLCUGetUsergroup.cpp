@@ -2,14 +2,14 @@
 
 #include <cstdio>
 
-CFLCUGetUsergroupRequest::CFLCUGetUsergroupRequest() : CuKvRequest(48, 128, 128) {}
+CFLCUGetUsergroupRequest::CFLCUGetUsergroupRequest() : CuKvRequest(OP_cuGetUserGroups, 128, 128) {}
 
 void CFLCUGetUsergroupRequest::bind(CuFieldSet& fs)
 {
     fs.add("id", id);
 }
 
-CFLCUGetUsergroupResponse::CFLCUGetUsergroupResponse() : CuXmlResponse(48, CuShortWait) {}
+CFLCUGetUsergroupResponse::CFLCUGetUsergroupResponse() : CuXmlResponse(OP_cuGetUserGroups, CuShortWait) {}
 
 void CFLCUGetUsergroupResponse::writeMore(CuXmlCodec::Writer& w)
 {

@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLCUHeartBeat.h"
 
-CFLCUHeartBeatRequest::CFLCUHeartBeatRequest() : CuKvRequest(43, 128, 128) {}
+CFLCUHeartBeatRequest::CFLCUHeartBeatRequest() : CuKvRequest(OP_cuHeartbeat, 128, 128) {}
 
 void CFLCUHeartBeatRequest::bind(CuFieldSet& fs)
 {
@@ -8,7 +8,7 @@ void CFLCUHeartBeatRequest::bind(CuFieldSet& fs)
     fs.add("expires", expires);
 }
 
-CFLCUHeartBeatResponse::CFLCUHeartBeatResponse() : CuXmlResponse(43) {}
+CFLCUHeartBeatResponse::CFLCUHeartBeatResponse() : CuXmlResponse(OP_cuHeartbeat) {}
 
 void CFLCUHeartBeatResponse::bind(CuFieldSet& fs)
 {

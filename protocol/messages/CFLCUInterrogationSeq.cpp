@@ -1,7 +1,7 @@
 #include "protocol/messages/CFLCUInterrogationSeq.h"
 
 CFLCUInterrogationSeqRequest::CFLCUInterrogationSeqRequest()
-    : CuKvRequest(2084, 256, 256, CuExactKeys, CuTrailingSeparator)
+    : CuKvRequest(OP_CU_InterrogationSeq, 256, 256, CuExactKeys, CuTrailingSeparator)
 {
 }
 

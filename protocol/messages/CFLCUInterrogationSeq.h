@@ -16,7 +16,7 @@ public:
 
 class CFLCUInterrogationSeqResponse : public CuXmlResponse<CFLCUInterrogationSeqResponse> {
 public:
-    CFLCUInterrogationSeqResponse() : CuXmlResponse(2084) {}
+    CFLCUInterrogationSeqResponse() : CuXmlResponse(OP_CU_InterrogationSeq) {}
     void bind(CuFieldSet& fs);
 
     char m_caseId[32] = {0};

@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLCUIscsiPlaybackByTime.h"
 
-CFLCUIscsiPlaybackByTimeRequest::CFLCUIscsiPlaybackByTimeRequest() : CuKvRequest(340, 256, 256) {}
+CFLCUIscsiPlaybackByTimeRequest::CFLCUIscsiPlaybackByTimeRequest() : CuKvRequest(OP_cuIssciTimePlayback, 256, 256) {}
 
 void CFLCUIscsiPlaybackByTimeRequest::bind(CuFieldSet& fs)
 {
@@ -13,4 +13,4 @@ void CFLCUIscsiPlaybackByTimeRequest::bind(CuFieldSet& fs)
     fs.add("diskid", diskid);
 }
 
-CFLCUIscsiPlaybackByTimeResponse::CFLCUIscsiPlaybackByTimeResponse() : CuMediaAnswer(340) {}
+CFLCUIscsiPlaybackByTimeResponse::CFLCUIscsiPlaybackByTimeResponse() : CuMediaAnswer(OP_cuIssciTimePlayback) {}

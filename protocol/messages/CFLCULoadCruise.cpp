@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLCULoadCruise.h"
 
-CFLCULoadCruiseRequest::CFLCULoadCruiseRequest() : CuKvRequest(76, 256, 512) {}
+CFLCULoadCruiseRequest::CFLCULoadCruiseRequest() : CuKvRequest(OP_cuLoadCruise, 256, 512) {}
 
 void CFLCULoadCruiseRequest::bind(CuFieldSet& fs)
 {
@@ -11,7 +11,7 @@ void CFLCULoadCruiseRequest::bind(CuFieldSet& fs)
     fs.add("CruiseId", CruiseId);
 }
 
-CFLCULoadCruiseResponse::CFLCULoadCruiseResponse() : CuKvResponse(76, 7296, 7296) {}
+CFLCULoadCruiseResponse::CFLCULoadCruiseResponse() : CuKvResponse(OP_cuLoadCruise, 7296, 7296) {}
 
 void CFLCULoadCruiseResponse::bind(CuFieldSet& fs)
 {

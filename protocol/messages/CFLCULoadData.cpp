@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLCULoadData.h"
 
-CFLCULoadDataRequest::CFLCULoadDataRequest() : CuKvRequest(87, 384, 512) {}
+CFLCULoadDataRequest::CFLCULoadDataRequest() : CuKvRequest(OP_cuLoadData, 384, 512) {}
 
 void CFLCULoadDataRequest::bind(CuFieldSet& fs)
 {
@@ -8,4 +8,4 @@ void CFLCULoadDataRequest::bind(CuFieldSet& fs)
     fs.add("filename", filename);
 }
 
-CFLCULoadDataResponse::CFLCULoadDataResponse() : CuSeparateResponse(87) {}
+CFLCULoadDataResponse::CFLCULoadDataResponse() : CuSeparateResponse(OP_cuLoadData) {}

@@ -13,7 +13,7 @@ using CuFamily::textOf;
 
 CFLCULoginRequest::CFLCULoginRequest() : realm(kCuDefaultRealm)
 {
-    setOperation(41);
+    setOperation(OP_cuLogin);
     setMethodCode(HTTP_METHOD_POST);
 }
 
@@ -61,7 +61,7 @@ int CFLCULoginRequest::decode(const char* text, int length)
 
 CFLCULoginResponse::CFLCULoginResponse()
 {
-    setOperation(41);
+    setOperation(OP_cuLogin);
     setMethodCode(HTTP_METHOD_POST);
 }
 

@@ -4,13 +4,13 @@
 #include "protocol/messages/CuItemList.h"
 
 CFLCULoginInterrogationRequest::CFLCULoginInterrogationRequest()
-    : CuKvRequest(2085, 128, 128, CuExactKeys, CuTrailingSeparator)
+    : CuKvRequest(OP_CU_LoginInterrogation, 128, 128, CuExactKeys, CuTrailingSeparator)
 {
 }
 
 CFLCULoginInterrogationResponse::CFLCULoginInterrogationResponse()
 {
-    setOperation(2085);
+    setOperation(OP_CU_LoginInterrogation);
     setMethodCode(HTTP_METHOD_POST);
 }
 

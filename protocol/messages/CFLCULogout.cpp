@@ -1,10 +1,10 @@
 #include "protocol/messages/CFLCULogout.h"
 
-CFLCULogoutRequest::CFLCULogoutRequest() : CuKvRequest(42, 128, 128) {}
+CFLCULogoutRequest::CFLCULogoutRequest() : CuKvRequest(OP_cuLogout, 128, 128) {}
 
 void CFLCULogoutRequest::bind(CuFieldSet& fs)
 {
     fs.add("id", id);
 }
 
-CFLCULogoutResponse::CFLCULogoutResponse() : CuEmptyAnswer(42, false) {}
+CFLCULogoutResponse::CFLCULogoutResponse() : CuEmptyAnswer(OP_cuLogout, false) {}

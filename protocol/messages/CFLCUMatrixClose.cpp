@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLCUMatrixClose.h"
 
-CFLCUMatrixCloseRequest::CFLCUMatrixCloseRequest() : CuKvRequest(95, 128, 256) {}
+CFLCUMatrixCloseRequest::CFLCUMatrixCloseRequest() : CuKvRequest(OP_cuCloseMatrix, 128, 256) {}
 
 void CFLCUMatrixCloseRequest::bind(CuFieldSet& fs)
 {
@@ -9,4 +9,4 @@ void CFLCUMatrixCloseRequest::bind(CuFieldSet& fs)
     fs.add("matrixId", matrixId);
 }
 
-CFLCUMatrixCloseResponse::CFLCUMatrixCloseResponse() : CuEmptyAnswer(95, true) {}
+CFLCUMatrixCloseResponse::CFLCUMatrixCloseResponse() : CuEmptyAnswer(OP_cuCloseMatrix, true) {}

@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLCUMatrixControl.h"
 
-CFLCUMatrixControlRequest::CFLCUMatrixControlRequest() : CuTaskRequest(147) {}
+CFLCUMatrixControlRequest::CFLCUMatrixControlRequest() : CuTaskRequest(OP_cuControlMatrix) {}
 
 void CFLCUMatrixControlRequest::bind(CuFieldSet& fs)
 {
@@ -37,7 +37,7 @@ int CFLCUMatrixControlRequest::parseBody(const char* text, uint32_t length)
     return readBody(text, length, fs);
 }
 
-CFLCUMatrixControlResponse::CFLCUMatrixControlResponse() : CuXmlResponse(147) {}
+CFLCUMatrixControlResponse::CFLCUMatrixControlResponse() : CuXmlResponse(OP_cuControlMatrix) {}
 
 void CFLCUMatrixControlResponse::bind(CuFieldSet& fs)
 {

@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLCUMatrixPlaybackControl.h"
 
-CFLCUMatrixPlaybackControlRequest::CFLCUMatrixPlaybackControlRequest() : CuKvRequest(2147, 256, 256) {}
+CFLCUMatrixPlaybackControlRequest::CFLCUMatrixPlaybackControlRequest() : CuKvRequest(OP_cfl_matrixplaypack, 256, 256) {}
 
 void CFLCUMatrixPlaybackControlRequest::bind(CuFieldSet& fs)
 {

@@ -5,7 +5,7 @@
 
 #include "protocol/messages/CuPairWalk.h"
 
-CFLCUMatrixStartRequest::CFLCUMatrixStartRequest() : CuTaskRequest(90) {}
+CFLCUMatrixStartRequest::CFLCUMatrixStartRequest() : CuTaskRequest(OP_cuStartMatrix) {}
 
 void CFLCUMatrixStartRequest::bind(CuFieldSet& fs)
 {
@@ -39,7 +39,7 @@ int CFLCUMatrixStartRequest::parseBody(const char* text, uint32_t length)
     return 0;
 }
 
-CFLCUMatrixStartResponse::CFLCUMatrixStartResponse() : CuXmlResponse(90) {}
+CFLCUMatrixStartResponse::CFLCUMatrixStartResponse() : CuXmlResponse(OP_cuStartMatrix) {}
 
 void CFLCUMatrixStartResponse::bind(CuFieldSet& fs)
 {

@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLCUMatrixStop.h"
 
-CFLCUMatrixStopRequest::CFLCUMatrixStopRequest() : CuKvRequest(89, 128, 256) {}
+CFLCUMatrixStopRequest::CFLCUMatrixStopRequest() : CuKvRequest(OP_cuStopMatrix, 128, 256) {}
 
 void CFLCUMatrixStopRequest::bind(CuFieldSet& fs)
 {
@@ -9,4 +9,4 @@ void CFLCUMatrixStopRequest::bind(CuFieldSet& fs)
     fs.add("matrixId", matrixId);
 }
 
-CFLCUMatrixStopResponse::CFLCUMatrixStopResponse() : CuEmptyAnswer(89, true) {}
+CFLCUMatrixStopResponse::CFLCUMatrixStopResponse() : CuEmptyAnswer(OP_cuStopMatrix, true) {}

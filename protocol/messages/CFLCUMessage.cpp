@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLCUMessage.h"
 
-CFLCUMessageRequest::CFLCUMessageRequest() : CuKvRequest(47, 3200, 3200) {}
+CFLCUMessageRequest::CFLCUMessageRequest() : CuKvRequest(OP_cuFunMessage, 3200, 3200) {}
 
 void CFLCUMessageRequest::bind(CuFieldSet& fs)
 {
@@ -13,7 +13,7 @@ void CFLCUMessageRequest::bind(CuFieldSet& fs)
     fs.add("msg1", msg1);
 }
 
-CFLCUMessageResponse::CFLCUMessageResponse() : CuXmlResponse(47) {}
+CFLCUMessageResponse::CFLCUMessageResponse() : CuXmlResponse(OP_cuFunMessage) {}
 
 void CFLCUMessageResponse::bind(CuFieldSet& fs)
 {

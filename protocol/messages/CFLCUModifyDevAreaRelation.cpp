@@ -1,5 +1,5 @@
 #include "protocol/messages/CFLCUModifyDevAreaRelation.h"
 
-CFLCUModifyDevAreaRelationResponse::CFLCUModifyDevAreaRelationResponse() : CuEmptyAnswer(1015, true) {}
+CFLCUModifyDevAreaRelationResponse::CFLCUModifyDevAreaRelationResponse() : CuEmptyAnswer(OP_cuModifyDevAreaInfos, true) {}
 
-CFLCUModifyDevAreaRelationRequest::CFLCUModifyDevAreaRelationRequest() : CuSeparateRequest(1015), CuCountedData(InPlace) {}
+CFLCUModifyDevAreaRelationRequest::CFLCUModifyDevAreaRelationRequest() : CuSeparateRequest(OP_cuModifyDevAreaInfos), CuCountedData(InPlace) {}

@@ -9,7 +9,7 @@
 #include "qbx/DPrintLog.h"
 #include "qbx/DStr.h"
 
-CFLCUModifyPathPlanResponse::CFLCUModifyPathPlanResponse() : CuEmptyAnswer(1007, true) {}
+CFLCUModifyPathPlanResponse::CFLCUModifyPathPlanResponse() : CuEmptyAnswer(OP_cuModifyPathPlan, true) {}
 
 namespace {
 
@@ -68,7 +68,7 @@ bool setPoint(CuPathPoint& p, const char* suffix, const char* v)
 
 CFLCUModifyPathPlanRequest::CFLCUModifyPathPlanRequest()
 {
-    setOperation(1007);
+    setOperation(OP_cuModifyPathPlan);
     setMethodCode(HTTP_METHOD_POST);
 }
 

@@ -8,7 +8,7 @@
 
 class CFLCUNoteTemplateRequest : public CuPayloadRequest {
 public:
-    CFLCUNoteTemplateRequest() : CuPayloadRequest(2086, "elecNote") {}
+    CFLCUNoteTemplateRequest() : CuPayloadRequest(OP_CU_NoteTemplate, "elecNote") {}
 
     uint32_t id = 0;
     uint32_t dbOperator = 0;
@@ -24,7 +24,7 @@ private:
 
 class CFLCUNoteTemplateResponse : public CuXmlResponse<CFLCUNoteTemplateResponse> {
 public:
-    CFLCUNoteTemplateResponse() : CuXmlResponse(2086) {}
+    CFLCUNoteTemplateResponse() : CuXmlResponse(OP_CU_NoteTemplate) {}
     void bind(CuFieldSet& fs);
 
     char m_templateType[256] = {0};

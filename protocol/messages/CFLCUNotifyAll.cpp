@@ -3,7 +3,7 @@
 #include "protocol/XmlCursor.h"
 #include "protocol/messages/CuItemList.h"
 
-CFLCUNotifyAllRequest::CFLCUNotifyAllRequest() : CuKvRequest(2089, 128, 128, CuExactKeys, CuTrailingSeparator) {}
+CFLCUNotifyAllRequest::CFLCUNotifyAllRequest() : CuKvRequest(OP_CU_NotifyAll, 128, 128, CuExactKeys, CuTrailingSeparator) {}
 
 void CFLCUNotifyAllRequest::bind(CuFieldSet& fs)
 {
@@ -17,7 +17,7 @@ void CFLCUNotifyAllRequest::bind(CuFieldSet& fs)
 
 CFLCUNotifyAllResponse::CFLCUNotifyAllResponse()
 {
-    setOperation(2089);
+    setOperation(OP_CU_NotifyAll);
     setMethodCode(HTTP_METHOD_POST);
 }
 

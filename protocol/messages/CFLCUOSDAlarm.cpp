@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLCUOSDAlarm.h"
 
-CFLCUOSDAlarmRequest::CFLCUOSDAlarmRequest() : CuKvRequest(1005, 4224, 4224) {}
+CFLCUOSDAlarmRequest::CFLCUOSDAlarmRequest() : CuKvRequest(OP_cuOsdAlarm, 4224, 4224) {}
 
 void CFLCUOSDAlarmRequest::bind(CuFieldSet& fs)
 {
@@ -9,4 +9,4 @@ void CFLCUOSDAlarmRequest::bind(CuFieldSet& fs)
     fs.add("message", message);
 }
 
-CFLCUOSDAlarmResponse::CFLCUOSDAlarmResponse() : CuEmptyAnswer(1005, true) {}
+CFLCUOSDAlarmResponse::CFLCUOSDAlarmResponse() : CuEmptyAnswer(OP_cuOsdAlarm, true) {}

@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLCUOperateLog.h"
 
-CFLCUOperateLogRequest::CFLCUOperateLogRequest() : CuKvRequest(333, 1152, 1152) {}
+CFLCUOperateLogRequest::CFLCUOperateLogRequest() : CuKvRequest(OP_cuOperateLog, 1152, 1152) {}
 
 void CFLCUOperateLogRequest::bind(CuFieldSet& fs)
 {
@@ -11,4 +11,4 @@ void CFLCUOperateLogRequest::bind(CuFieldSet& fs)
     fs.add("message", message);
 }
 
-CFLCUOperateLogResponse::CFLCUOperateLogResponse() : CuEmptyAnswer(333, true) {}
+CFLCUOperateLogResponse::CFLCUOperateLogResponse() : CuEmptyAnswer(OP_cuOperateLog, true) {}

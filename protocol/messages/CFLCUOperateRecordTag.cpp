@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLCUOperateRecordTag.h"
 
-CFLCUOperateRecordTagRequest::CFLCUOperateRecordTagRequest() : CuKvRequest(370, 2176, 2048) {}
+CFLCUOperateRecordTagRequest::CFLCUOperateRecordTagRequest() : CuKvRequest(OP_operateRecordTag, 2176, 2048) {}
 
 void CFLCUOperateRecordTagRequest::bind(CuFieldSet& fs)
 {
@@ -24,7 +24,7 @@ int CFLCUOperateRecordTagRequest::decode(const char* text, int length)
     return CuKvRequest::decode(text, length);
 }
 
-CFLCUOperateRecordTagResponse::CFLCUOperateRecordTagResponse() : CuXmlResponse(370) {}
+CFLCUOperateRecordTagResponse::CFLCUOperateRecordTagResponse() : CuXmlResponse(OP_operateRecordTag) {}
 
 void CFLCUOperateRecordTagResponse::bind(CuFieldSet& fs)
 {

@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLCUOptNotify.h"
 
-CFLCUOptNotifyRequest::CFLCUOptNotifyRequest() : CuKvRequest(2010, HTTPCommon::kBodySize, 1024) {}
+CFLCUOptNotifyRequest::CFLCUOptNotifyRequest() : CuKvRequest(OP_cuOptNotify, HTTPCommon::kBodySize, 1024) {}
 
 void CFLCUOptNotifyRequest::bind(CuFieldSet& fs)
 {

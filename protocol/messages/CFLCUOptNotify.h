@@ -20,5 +20,5 @@ public:
 
 class CFLCUOptNotifyResponse : public CuEmptyAnswer {
 public:
-    CFLCUOptNotifyResponse() : CuEmptyAnswer(2010, true) {}
+    CFLCUOptNotifyResponse() : CuEmptyAnswer(OP_cuOptNotify, true) {}
 };

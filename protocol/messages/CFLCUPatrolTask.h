@@ -8,7 +8,7 @@
 
 class CFLCUPatrolTaskRequest : public CuSeparateRequest {
 public:
-    CFLCUPatrolTaskRequest() : CuSeparateRequest(2204) {}
+    CFLCUPatrolTaskRequest() : CuSeparateRequest(OP_CU_PATROLTASK) {}
     int encode() override { return encodeRequest(); }
 
     std::string buildBody() const;
@@ -20,5 +20,5 @@ public:
 
 class CFLCUPatrolTaskResponse : public CuEmptyAnswer {
 public:
-    CFLCUPatrolTaskResponse() : CuEmptyAnswer(2204, false) {}
+    CFLCUPatrolTaskResponse() : CuEmptyAnswer(OP_CU_PATROLTASK, false) {}
 };

@@ -12,11 +12,11 @@ void CuPeSelection::bind(CuFieldSet& fs)
     fs.add("_endDate", _endDate);
 }
 
-CFLCUGetPeDataCountRequest::CFLCUGetPeDataCountRequest() : CuKvRequest(2225, 128, 128) {}
+CFLCUGetPeDataCountRequest::CFLCUGetPeDataCountRequest() : CuKvRequest(OP_cuGetPeDataCount, 128, 128) {}
 
-CFLCUGetPeDataCountResponse::CFLCUGetPeDataCountResponse() : CuKvResponse(2225, 64, 64) {}
+CFLCUGetPeDataCountResponse::CFLCUGetPeDataCountResponse() : CuKvResponse(OP_cuGetPeDataCount, 64, 64) {}
 
-CFLCUGetPeDataRequest::CFLCUGetPeDataRequest() : CuKvRequest(2224, 128, 128) {}
+CFLCUGetPeDataRequest::CFLCUGetPeDataRequest() : CuKvRequest(OP_cuGetPeData, 128, 128) {}
 
 void CFLCUGetPeDataRequest::bind(CuFieldSet& fs)
 {
@@ -25,7 +25,7 @@ void CFLCUGetPeDataRequest::bind(CuFieldSet& fs)
     fs.add("_count", _count);
 }
 
-CFLCUGetPeDataResponse::CFLCUGetPeDataResponse() : CuSeparateResponse(2224) {}
+CFLCUGetPeDataResponse::CFLCUGetPeDataResponse() : CuSeparateResponse(OP_cuGetPeData) {}
 
 int CFLCUGetPeDataResponse::parseBody(const char* data, int length)
 {

@@ -2,7 +2,7 @@
 
 #include "protocol/messages/CuXmlItems.h"
 
-CFLCUReportPeopleCountRequest::CFLCUReportPeopleCountRequest() : CuKvRequest(2206, 640, 640) {}
+CFLCUReportPeopleCountRequest::CFLCUReportPeopleCountRequest() : CuKvRequest(OP_cuReportPeopleCount, 640, 640) {}
 
 void CFLCUReportPeopleCountRequest::bind(CuFieldSet& fs)
 {
@@ -14,7 +14,7 @@ void CFLCUReportPeopleCountRequest::bind(CuFieldSet& fs)
     fs.add("_department_code", _department_code);
 }
 
-CFLCUGetPeopleCountRequest::CFLCUGetPeopleCountRequest() : CuKvRequest(2205, 64, 64) {}
+CFLCUGetPeopleCountRequest::CFLCUGetPeopleCountRequest() : CuKvRequest(OP_cuGetPeopleCount, 64, 64) {}
 
 void CFLCUGetPeopleCountRequest::bind(CuFieldSet& fs)
 {
@@ -22,7 +22,7 @@ void CFLCUGetPeopleCountRequest::bind(CuFieldSet& fs)
     fs.add("_end_time", _end_time);
 }
 
-CFLCUGetPeopleCountResponse::CFLCUGetPeopleCountResponse() : CuSeparateResponse(2205) {}
+CFLCUGetPeopleCountResponse::CFLCUGetPeopleCountResponse() : CuSeparateResponse(OP_cuGetPeopleCount) {}
 
 int CFLCUGetPeopleCountResponse::parseBody(const char* data, int length)
 {

@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLCUPoint.h"
 
-CFLCUPointRequest::CFLCUPointRequest() : CuKvRequest(78, 192, 192) {}
+CFLCUPointRequest::CFLCUPointRequest() : CuKvRequest(OP_cuPrePoint, 192, 192) {}
 
 void CFLCUPointRequest::bind(CuFieldSet& fs)
 {
@@ -16,4 +16,4 @@ void CFLCUPointRequest::bind(CuFieldSet& fs)
     fs.add("sn", sn);
 }
 
-CFLCUPointResponse::CFLCUPointResponse() : CuHolderAnswer(78) {}
+CFLCUPointResponse::CFLCUPointResponse() : CuHolderAnswer(OP_cuPrePoint) {}

@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLCUPtz.h"
 
-CFLCUPtzRequest::CFLCUPtzRequest() : CuKvRequest(65, 128, 128) {}
+CFLCUPtzRequest::CFLCUPtzRequest() : CuKvRequest(OP_cuPtz, 128, 128) {}
 
 void CFLCUPtzRequest::bind(CuFieldSet& fs)
 {
@@ -15,4 +15,4 @@ void CFLCUPtzRequest::bind(CuFieldSet& fs)
     fs.add("sn", sn);
 }
 
-CFLCUPtzResponse::CFLCUPtzResponse() : CuHolderAnswer(65) {}
+CFLCUPtzResponse::CFLCUPtzResponse() : CuHolderAnswer(OP_cuPtz) {}

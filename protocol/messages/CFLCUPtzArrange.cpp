@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLCUPtzArrange.h"
 
-CFLCUPtzArrangeRequest::CFLCUPtzArrangeRequest() : CuKvRequest(106, 128, 128) {}
+CFLCUPtzArrangeRequest::CFLCUPtzArrangeRequest() : CuKvRequest(OP_cuPtzArrange, 128, 128) {}
 
 void CFLCUPtzArrangeRequest::bind(CuFieldSet& fs)
 {
@@ -15,7 +15,7 @@ void CFLCUPtzArrangeRequest::bind(CuFieldSet& fs)
     fs.add("clientname", clientname);
 }
 
-CFLCUPtzArrangeResponse::CFLCUPtzArrangeResponse() : CuXmlResponse(106) {}
+CFLCUPtzArrangeResponse::CFLCUPtzArrangeResponse() : CuXmlResponse(OP_cuPtzArrange) {}
 
 void CFLCUPtzArrangeResponse::bind(CuFieldSet& fs)
 {

@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLCUPtzNotify.h"
 
-CFLCUPtzNotifyRequest::CFLCUPtzNotifyRequest() : CuKvRequest(107, 128, 128) {}
+CFLCUPtzNotifyRequest::CFLCUPtzNotifyRequest() : CuKvRequest(OP_cuPtzNotify, 128, 128) {}
 
 void CFLCUPtzNotifyRequest::bind(CuFieldSet& fs)
 {
@@ -11,4 +11,4 @@ void CFLCUPtzNotifyRequest::bind(CuFieldSet& fs)
     fs.add("clientname", clientname);
 }
 
-CFLCUPtzNotifyResponse::CFLCUPtzNotifyResponse() : CuEmptyAnswer(107, true) {}
+CFLCUPtzNotifyResponse::CFLCUPtzNotifyResponse() : CuEmptyAnswer(OP_cuPtzNotify, true) {}

@@ -1,9 +1,9 @@
 #include "protocol/messages/CFLCUQueryACCState.h"
 
-CFLCUQueryACCStateRequest::CFLCUQueryACCStateRequest() : CuEmptyRequest(2227) {}
+CFLCUQueryACCStateRequest::CFLCUQueryACCStateRequest() : CuEmptyRequest(OP_cuQueryACCState) {}
 
 CFLCUQueryACCStateResponse::CFLCUQueryACCStateResponse()
 {
-    setOperation(2227);
+    setOperation(OP_cuQueryACCState);
     setMethodCode(HTTP_METHOD_POST);
 }

@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLCUQueryAlarm.h"
 
-CFLCUQueryAlarmRequest::CFLCUQueryAlarmRequest() : CuAlarmQuery(109) {}
+CFLCUQueryAlarmRequest::CFLCUQueryAlarmRequest() : CuAlarmQuery(OP_cuQueryAlarm) {}
 
 void CFLCUQueryAlarmRequest::bind(CuFieldSet& fs)
 {
@@ -8,4 +8,4 @@ void CFLCUQueryAlarmRequest::bind(CuFieldSet& fs)
     fs.add("handle", handle);
 }
 
-CFLCUQueryAlarmResponse::CFLCUQueryAlarmResponse() : CuSeparateResponse(109) {}
+CFLCUQueryAlarmResponse::CFLCUQueryAlarmResponse() : CuSeparateResponse(OP_cuQueryAlarm) {}

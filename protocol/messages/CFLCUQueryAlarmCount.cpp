@@ -6,7 +6,7 @@
 #include "protocol/XmlCursor.h"
 #include "qbx/DPrintLog.h"
 
-CFLCUQueryAlarmCountRequest::CFLCUQueryAlarmCountRequest() : CuKvRequest(171, 1088, 1024, CuExactKeys, CuTrailingSeparator) {}
+CFLCUQueryAlarmCountRequest::CFLCUQueryAlarmCountRequest() : CuKvRequest(OP_cuQueryAlarmCount, 1088, 1024, CuExactKeys, CuTrailingSeparator) {}
 
 void CFLCUQueryAlarmCountRequest::bind(CuFieldSet& fs)
 {
@@ -25,7 +25,7 @@ void CFLCUQueryAlarmCountRequest::bind(CuFieldSet& fs)
 
 CFLCUQueryAlarmCountResponse::CFLCUQueryAlarmCountResponse()
 {
-    setOperation(171);
+    setOperation(OP_cuQueryAlarmCount);
     setMethodCode(HTTP_METHOD_POST);
 }
 

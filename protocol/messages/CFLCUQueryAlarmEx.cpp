@@ -2,7 +2,7 @@
 
 #include "qbx/DPrintLog.h"
 
-CFLCUQueryAlarmExRequest::CFLCUQueryAlarmExRequest() : CuAlarmQuery(2192) {}
+CFLCUQueryAlarmExRequest::CFLCUQueryAlarmExRequest() : CuAlarmQuery(OP_cuQueryAlarmEx) {}
 
 void CFLCUQueryAlarmExRequest::bind(CuFieldSet& fs)
 {
@@ -30,7 +30,7 @@ void putLe32(std::string& out, uint32_t v)
 
 } // namespace
 
-CFLCUQueryAlarmExResponse::CFLCUQueryAlarmExResponse() : CuSeparateResponse(2192) {}
+CFLCUQueryAlarmExResponse::CFLCUQueryAlarmExResponse() : CuSeparateResponse(OP_cuQueryAlarmEx) {}
 
 int CFLCUQueryAlarmExResponse::unpackRecords(const char* bytes, int length)
 {

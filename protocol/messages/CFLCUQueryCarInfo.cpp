@@ -1,13 +1,13 @@
 #include "protocol/messages/CFLCUQueryCarInfo.h"
 
-CFLCUQueryCarInfoRequest::CFLCUQueryCarInfoRequest() : CuKvRequest(161, 192, 512) {}
+CFLCUQueryCarInfoRequest::CFLCUQueryCarInfoRequest() : CuKvRequest(OP_cuQueryCarInfo, 192, 512) {}
 
 void CFLCUQueryCarInfoRequest::bind(CuFieldSet& fs)
 {
     fs.add("cameraid", cameraid);
 }
 
-CFLCUQueryCarInfoResponse::CFLCUQueryCarInfoResponse() : CuXmlResponse(161, CuShortWait) {}
+CFLCUQueryCarInfoResponse::CFLCUQueryCarInfoResponse() : CuXmlResponse(OP_cuQueryCarInfo, CuShortWait) {}
 
 void CFLCUQueryCarInfoResponse::bind(CuFieldSet& fs)
 {

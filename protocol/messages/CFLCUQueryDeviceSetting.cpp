@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLCUQueryDeviceSetting.h"
 
-CFLCUQueryDeviceSettingRequest::CFLCUQueryDeviceSettingRequest() : CuKvRequest(81, 192, 512) {}
+CFLCUQueryDeviceSettingRequest::CFLCUQueryDeviceSettingRequest() : CuKvRequest(OP_cuQueryDevSetting, 192, 512) {}
 
 void CFLCUQueryDeviceSettingRequest::bind(CuFieldSet& fs)
 {
@@ -11,7 +11,7 @@ void CFLCUQueryDeviceSettingRequest::bind(CuFieldSet& fs)
     fs.add("devid", devid);
 }
 
-CFLCUQueryDeviceSettingResponse::CFLCUQueryDeviceSettingResponse() : CuXmlResponse(81, CuShortWait) {}
+CFLCUQueryDeviceSettingResponse::CFLCUQueryDeviceSettingResponse() : CuXmlResponse(OP_cuQueryDevSetting, CuShortWait) {}
 
 void CFLCUQueryDeviceSettingResponse::bind(CuFieldSet& fs)
 {

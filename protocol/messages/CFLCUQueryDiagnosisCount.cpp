@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLCUQueryDiagnosisCount.h"
 
-CFLCUQueryDiagnosisCountRequest::CFLCUQueryDiagnosisCountRequest() : CuKvRequest(326, 1024, 1024) {}
+CFLCUQueryDiagnosisCountRequest::CFLCUQueryDiagnosisCountRequest() : CuKvRequest(OP_cuQueryDiagCount, 1024, 1024) {}
 
 void CFLCUQueryDiagnosisCountRequest::bind(CuFieldSet& fs)
 {
@@ -14,6 +14,6 @@ void CFLCUQueryDiagnosisCountRequest::bind(CuFieldSet& fs)
 }
 
 CFLCUQueryDiagnosisCountResponse::CFLCUQueryDiagnosisCountResponse()
-    : CuSeparateResponse(326), CuDiagnosisList("DiagnosisCountInfo", "DiagnosisCount", &CuDiagnosis::writeCount, &CuDiagnosis::readCount)
+    : CuSeparateResponse(OP_cuQueryDiagCount), CuDiagnosisList("DiagnosisCountInfo", "DiagnosisCount", &CuDiagnosis::writeCount, &CuDiagnosis::readCount)
 {
 }

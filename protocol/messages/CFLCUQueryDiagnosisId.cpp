@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLCUQueryDiagnosisId.h"
 
-CFLCUQueryDiagnosisIdRequest::CFLCUQueryDiagnosisIdRequest() : CuKvRequest(325, 128, 128) {}
+CFLCUQueryDiagnosisIdRequest::CFLCUQueryDiagnosisIdRequest() : CuKvRequest(OP_cuQueryDiagId, 128, 128) {}
 
 void CFLCUQueryDiagnosisIdRequest::bind(CuFieldSet& fs)
 {
@@ -8,6 +8,6 @@ void CFLCUQueryDiagnosisIdRequest::bind(CuFieldSet& fs)
 }
 
 CFLCUQueryDiagnosisIdResponse::CFLCUQueryDiagnosisIdResponse()
-    : CuSeparateResponse(325), CuDiagnosisList("DiagnosisIdInfo", "DiagnosisId", &CuDiagnosis::writeId, &CuDiagnosis::readId)
+    : CuSeparateResponse(OP_cuQueryDiagId), CuDiagnosisList("DiagnosisIdInfo", "DiagnosisId", &CuDiagnosis::writeId, &CuDiagnosis::readId)
 {
 }

@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLCUQueryDiagnosisInfo.h"
 
-CFLCUQueryDiagnosisInfoRequest::CFLCUQueryDiagnosisInfoRequest() : CuKvRequest(327, 1024, 1024) {}
+CFLCUQueryDiagnosisInfoRequest::CFLCUQueryDiagnosisInfoRequest() : CuKvRequest(OP_cuQueryDiagInfo, 1024, 1024) {}
 
 void CFLCUQueryDiagnosisInfoRequest::bind(CuFieldSet& fs)
 {
@@ -11,6 +11,6 @@ void CFLCUQueryDiagnosisInfoRequest::bind(CuFieldSet& fs)
 }
 
 CFLCUQueryDiagnosisInfoResponse::CFLCUQueryDiagnosisInfoResponse()
-    : CuSeparateResponse(327), CuDiagnosisList("DiagnosisInfo", "Diagnosis", &CuDiagnosis::write, &CuDiagnosis::read)
+    : CuSeparateResponse(OP_cuQueryDiagInfo), CuDiagnosisList("DiagnosisInfo", "Diagnosis", &CuDiagnosis::write, &CuDiagnosis::read)
 {
 }

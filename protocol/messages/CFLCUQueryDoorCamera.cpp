@@ -1,13 +1,13 @@
 #include "protocol/messages/CFLCUQueryDoorCamera.h"
 
-CFLCUQueryDoorCameraRequest::CFLCUQueryDoorCameraRequest() : CuKvRequest(160, 192, 512) {}
+CFLCUQueryDoorCameraRequest::CFLCUQueryDoorCameraRequest() : CuKvRequest(OP_cuQueryDoorCamera, 192, 512) {}
 
 void CFLCUQueryDoorCameraRequest::bind(CuFieldSet& fs)
 {
     fs.add("cameraid", cameraid);
 }
 
-CFLCUQueryDoorCameraResponse::CFLCUQueryDoorCameraResponse() : CuXmlResponse(160, CuShortWait) {}
+CFLCUQueryDoorCameraResponse::CFLCUQueryDoorCameraResponse() : CuXmlResponse(OP_cuQueryDoorCamera, CuShortWait) {}
 
 void CFLCUQueryDoorCameraResponse::bind(CuFieldSet& fs)
 {

@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLCUQueryFTPConfig.h"
 
-CFLCUQueryFTPConfigRequest::CFLCUQueryFTPConfigRequest() : CuKvRequest(371, 256, 512) {}
+CFLCUQueryFTPConfigRequest::CFLCUQueryFTPConfigRequest() : CuKvRequest(OP_queryFTPConfig, 256, 512) {}
 
 void CFLCUQueryFTPConfigRequest::bind(CuFieldSet& fs)
 {
@@ -15,7 +15,7 @@ int CFLCUQueryFTPConfigRequest::decode(const char* text, int length)
 
 CFLCUQueryFTPConfigResponse::CFLCUQueryFTPConfigResponse()
 {
-    setOperation(371);
+    setOperation(OP_queryFTPConfig);
 }
 
 void CFLCUQueryFTPConfigResponse::bind(CuFieldSet& fs)

@@ -1,13 +1,13 @@
 #include "protocol/messages/CFLCUQueryFile.h"
 
-CFLCUQueryFileRequest::CFLCUQueryFileRequest() : CuKvRequest(97, 128, 128) {}
+CFLCUQueryFileRequest::CFLCUQueryFileRequest() : CuKvRequest(OP_cuQueryFile, 128, 128) {}
 
 void CFLCUQueryFileRequest::bind(CuFieldSet& fs)
 {
     fs.add("id", id);
 }
 
-CFLCUQueryFileResponse::CFLCUQueryFileResponse() : CuXmlResponse(97, CuShortWait) {}
+CFLCUQueryFileResponse::CFLCUQueryFileResponse() : CuXmlResponse(OP_cuQueryFile, CuShortWait) {}
 
 void CFLCUQueryFileResponse::bind(CuFieldSet& fs)
 {

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
-CFLCUQueryInformationRequest::CFLCUQueryInformationRequest() : CuKvRequest(2135, 384, 384) {}
+CFLCUQueryInformationRequest::CFLCUQueryInformationRequest() : CuKvRequest(OP_TolvaTCUQueryInformation, 384, 384) {}
 
 void CFLCUQueryInformationRequest::bind(CuFieldSet& fs)
 {

@@ -22,13 +22,13 @@ public:
 // Separate body: the entries.
 class CFLCUQueryInformationResponse : public CuSeparateResponse {
 public:
-    CFLCUQueryInformationResponse() : CuSeparateResponse(2135) {}
+    CFLCUQueryInformationResponse() : CuSeparateResponse(OP_TolvaTCUQueryInformation) {}
 };
 
 // Separate body "type=<function type>&count=<n>&data=<n bytes of entries>".
 class CFLCUNotifyInformationRequest : public CuSeparateRequest {
 public:
-    CFLCUNotifyInformationRequest() : CuSeparateRequest(2141) {}
+    CFLCUNotifyInformationRequest() : CuSeparateRequest(OP_CUNotifyInformation) {}
     int encode() override { return encodeRequest(); }
 
     // The body of type and entries.
@@ -43,5 +43,5 @@ public:
 
 class CFLCUNotifyInformationResponse : public CuNoBodyResponse {
 public:
-    CFLCUNotifyInformationResponse() : CuNoBodyResponse(2141) {}
+    CFLCUNotifyInformationResponse() : CuNoBodyResponse(OP_CUNotifyInformation) {}
 };

@@ -2,7 +2,7 @@
 
 #include <string>
 
-CFLCUQueryInterrogationCaseInfoRequest::CFLCUQueryInterrogationCaseInfoRequest() : CuKvRequest(2004, 512, 512)
+CFLCUQueryInterrogationCaseInfoRequest::CFLCUQueryInterrogationCaseInfoRequest() : CuKvRequest(OP_queryInterrogationCase, 512, 512)
 {
     setMethodCode(HTTP_METHOD_GET);
 }

@@ -41,5 +41,5 @@ public:
 
 class CFLCUQueryInterrogationCaseInfoResponse : public CuSeparateResponse {
 public:
-    CFLCUQueryInterrogationCaseInfoResponse() : CuSeparateResponse(2004) {}
+    CFLCUQueryInterrogationCaseInfoResponse() : CuSeparateResponse(OP_queryInterrogationCase) {}
 };

@@ -1,7 +1,7 @@
 #include "protocol/messages/CFLCUQueryInterrogationPersonInfo.h"
 
 CFLCUQueryInterrogationPersonInfoRequest::CFLCUQueryInterrogationPersonInfoRequest()
-    : CuKvRequest(2078, 512, 512, CuExactKeys, CuTrailingSeparator)
+    : CuKvRequest(OP_CU_QueryInterrogationPersonInfo, 512, 512, CuExactKeys, CuTrailingSeparator)
 {
 }
 

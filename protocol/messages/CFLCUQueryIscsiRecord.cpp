@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLCUQueryIscsiRecord.h"
 
-CFLCUQueryIscsiRecordRequest::CFLCUQueryIscsiRecordRequest() : CuKvRequest(342, 256, 256) {}
+CFLCUQueryIscsiRecordRequest::CFLCUQueryIscsiRecordRequest() : CuKvRequest(OP_cuQueryIscsiRecord, 256, 256) {}
 
 void CFLCUQueryIscsiRecordRequest::bind(CuFieldSet& fs)
 {
@@ -11,4 +11,4 @@ void CFLCUQueryIscsiRecordRequest::bind(CuFieldSet& fs)
     fs.add("streamtype", streamtype);
 }
 
-CFLCUQueryIscsiRecordResponse::CFLCUQueryIscsiRecordResponse() : CuSeparateResponse(342) {}
+CFLCUQueryIscsiRecordResponse::CFLCUQueryIscsiRecordResponse() : CuSeparateResponse(OP_cuQueryIscsiRecord) {}

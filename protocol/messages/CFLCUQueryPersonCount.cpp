@@ -3,7 +3,7 @@
 #include "protocol/XmlCursor.h"
 #include "protocol/messages/CuCursorRead.h"
 
-CFLCUQueryPersonCountRequest::CFLCUQueryPersonCountRequest() : CuKvRequest(330, 128, 128) {}
+CFLCUQueryPersonCountRequest::CFLCUQueryPersonCountRequest() : CuKvRequest(OP_cuQPersonCount, 128, 128) {}
 
 void CFLCUQueryPersonCountRequest::bind(CuFieldSet& fs)
 {
@@ -13,7 +13,7 @@ void CFLCUQueryPersonCountRequest::bind(CuFieldSet& fs)
     fs.add("count", count);
 }
 
-CFLCUQueryPersonCountResponse::CFLCUQueryPersonCountResponse() : CuSeparateResponse(330) {}
+CFLCUQueryPersonCountResponse::CFLCUQueryPersonCountResponse() : CuSeparateResponse(OP_cuQPersonCount) {}
 
 int CFLCUQueryPersonCountResponse::parseBody(const char* text, int length)
 {

@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLCUQueryPersons.h"
 
-CFLCUQueryPersonsRequest::CFLCUQueryPersonsRequest() : CuKvRequest(155, 256, 512) {}
+CFLCUQueryPersonsRequest::CFLCUQueryPersonsRequest() : CuKvRequest(OP_cuQueryRersons, 256, 512) {}
 
 void CFLCUQueryPersonsRequest::bind(CuFieldSet& fs)
 {
@@ -8,7 +8,7 @@ void CFLCUQueryPersonsRequest::bind(CuFieldSet& fs)
     fs.add("devid", devid);
 }
 
-CFLCUQueryPersonsResponse::CFLCUQueryPersonsResponse() : CuXmlResponse(155, CuShortWait) {}
+CFLCUQueryPersonsResponse::CFLCUQueryPersonsResponse() : CuXmlResponse(OP_cuQueryRersons, CuShortWait) {}
 
 void CFLCUQueryPersonsResponse::bind(CuFieldSet& fs)
 {

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-CFLCUQueryPointRequest::CFLCUQueryPointRequest() : CuKvRequest(74, 256, 512) {}
+CFLCUQueryPointRequest::CFLCUQueryPointRequest() : CuKvRequest(OP_cuQueryPoint, 256, 512) {}
 
 void CFLCUQueryPointRequest::bind(CuFieldSet& fs)
 {
@@ -15,7 +15,7 @@ void CFLCUQueryPointRequest::bind(CuFieldSet& fs)
 
 CFLCUQueryPointResponse::CFLCUQueryPointResponse()
 {
-    setOperation(74);
+    setOperation(OP_cuQueryPoint);
 }
 
 int CFLCUQueryPointResponse::encode()

@@ -7,7 +7,7 @@
 #include "qbx/DJson.h"
 #include "qbx/DPrintLog.h"
 
-CFLCUQueryPointExRequest::CFLCUQueryPointExRequest() : CuKvRequest(2262, 256, 512) {}
+CFLCUQueryPointExRequest::CFLCUQueryPointExRequest() : CuKvRequest(OP_cuQueryPointEx, 256, 512) {}
 
 void CFLCUQueryPointExRequest::bind(CuFieldSet& fs)
 {
@@ -19,7 +19,7 @@ void CFLCUQueryPointExRequest::bind(CuFieldSet& fs)
 
 CFLCUQueryPointExResponse::CFLCUQueryPointExResponse()
 {
-    setOperation(2262);
+    setOperation(OP_cuQueryPointEx);
 }
 
 namespace {

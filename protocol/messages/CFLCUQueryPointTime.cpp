@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-CFLCUQueryPointTimeRequest::CFLCUQueryPointTimeRequest() : CuKvRequest(2155, 256, 512) {}
+CFLCUQueryPointTimeRequest::CFLCUQueryPointTimeRequest() : CuKvRequest(OP_queryPointTime, 256, 512) {}
 
 void CFLCUQueryPointTimeRequest::bind(CuFieldSet& fs)
 {
@@ -12,7 +12,7 @@ void CFLCUQueryPointTimeRequest::bind(CuFieldSet& fs)
     fs.add("devid", devid);
 }
 
-CFLCUQueryPointTimeResponse::CFLCUQueryPointTimeResponse() : CuSeparateResponse(2155) {}
+CFLCUQueryPointTimeResponse::CFLCUQueryPointTimeResponse() : CuSeparateResponse(OP_queryPointTime) {}
 
 
 int CFLCUQueryPointTimeResponse::encode()

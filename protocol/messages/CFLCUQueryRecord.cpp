@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLCUQueryRecord.h"
 
-CFLCUQueryRecordRequest::CFLCUQueryRecordRequest() : CuKvRequest(51, 256, 1024) {}
+CFLCUQueryRecordRequest::CFLCUQueryRecordRequest() : CuKvRequest(OP_cuQueryRecord, 256, 1024) {}
 
 void CFLCUQueryRecordRequest::bind(CuFieldSet& fs)
 {
@@ -25,4 +25,4 @@ void CFLCUQueryRecordRequest::bind(CuFieldSet& fs)
     fs.add("bStreamType", bStreamType);
 }
 
-CFLCUQueryRecordResponse::CFLCUQueryRecordResponse() : CuSeparateResponse(51) {}
+CFLCUQueryRecordResponse::CFLCUQueryRecordResponse() : CuSeparateResponse(OP_cuQueryRecord) {}

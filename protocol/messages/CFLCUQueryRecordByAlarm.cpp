@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLCUQueryRecordByAlarm.h"
 
-CFLCUQueryRecordByAlarmRequest::CFLCUQueryRecordByAlarmRequest() : CuKvRequest(114, 256, 1024) {}
+CFLCUQueryRecordByAlarmRequest::CFLCUQueryRecordByAlarmRequest() : CuKvRequest(OP_cuRecQueryByAlarm, 256, 1024) {}
 
 void CFLCUQueryRecordByAlarmRequest::bind(CuFieldSet& fs)
 {
@@ -9,4 +9,4 @@ void CFLCUQueryRecordByAlarmRequest::bind(CuFieldSet& fs)
     fs.add("alarmTime", alarmTime);
 }
 
-CFLCUQueryRecordByAlarmResponse::CFLCUQueryRecordByAlarmResponse() : CuSeparateResponse(114) {}
+CFLCUQueryRecordByAlarmResponse::CFLCUQueryRecordByAlarmResponse() : CuSeparateResponse(OP_cuRecQueryByAlarm) {}

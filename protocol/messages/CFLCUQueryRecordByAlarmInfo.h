@@ -14,5 +14,5 @@ public:
 
 class CFLCUQueryRecordByAlarmInfoResponse : public CuSeparateResponse {
 public:
-    CFLCUQueryRecordByAlarmInfoResponse() : CuSeparateResponse(359) {}
+    CFLCUQueryRecordByAlarmInfoResponse() : CuSeparateResponse(OP_queryRecordByAlarmInfo) {}
 };

@@ -7,7 +7,7 @@
 #include "qbx/DStr.h"
 #include "qbx/DXml.h"
 
-CFLCUQueryRecordTagRequest::CFLCUQueryRecordTagRequest() : CuKvRequest(369, 192, 256) {}
+CFLCUQueryRecordTagRequest::CFLCUQueryRecordTagRequest() : CuKvRequest(OP_queryRecordTag, 192, 256) {}
 
 void CFLCUQueryRecordTagRequest::bind(CuFieldSet& fs)
 {
@@ -25,7 +25,7 @@ int CFLCUQueryRecordTagRequest::decode(const char* text, int length)
     return CuKvRequest::decode(text, length);
 }
 
-CFLCUQueryRecordTagResponse::CFLCUQueryRecordTagResponse() : CuSeparateResponse(369) {}
+CFLCUQueryRecordTagResponse::CFLCUQueryRecordTagResponse() : CuSeparateResponse(OP_queryRecordTag) {}
 
 int CFLCUQueryRecordTagResponse::encode()
 {

@@ -5,14 +5,14 @@
 #include "protocol/XmlCursor.h"
 #include "qbx/DPrintLog.h"
 
-CFLCUQueryTVWallTaskListRequest::CFLCUQueryTVWallTaskListRequest() : CuKvRequest(372, 128, 128) {}
+CFLCUQueryTVWallTaskListRequest::CFLCUQueryTVWallTaskListRequest() : CuKvRequest(OP_querytvwalltasklist, 128, 128) {}
 
 void CFLCUQueryTVWallTaskListRequest::bind(CuFieldSet& fs)
 {
     fs.add("tvwallId", tvwallId);
 }
 
-CFLCUQueryTVWallTaskListResponse::CFLCUQueryTVWallTaskListResponse() : CuSeparateResponse(372) {}
+CFLCUQueryTVWallTaskListResponse::CFLCUQueryTVWallTaskListResponse() : CuSeparateResponse(OP_querytvwalltasklist) {}
 
 int CFLCUQueryTVWallTaskListResponse::encode()
 {

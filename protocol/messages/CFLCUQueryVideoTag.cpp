@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLCUQueryVideoTag.h"
 
-CFLCUQueryVideoTagRequest::CFLCUQueryVideoTagRequest() : CuKvRequest(139, 192, 256) {}
+CFLCUQueryVideoTagRequest::CFLCUQueryVideoTagRequest() : CuKvRequest(OP_cuQueryVideoTag, 192, 256) {}
 
 void CFLCUQueryVideoTagRequest::bind(CuFieldSet& fs)
 {
@@ -19,4 +19,4 @@ void CFLCUQueryVideoTagRequest::bind(CuFieldSet& fs)
     fs.add("keywords", keywords);
 }
 
-CFLCUQueryVideoTagResponse::CFLCUQueryVideoTagResponse() : CuSeparateResponse(139) {}
+CFLCUQueryVideoTagResponse::CFLCUQueryVideoTagResponse() : CuSeparateResponse(OP_cuQueryVideoTag) {}

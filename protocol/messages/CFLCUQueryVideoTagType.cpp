@@ -1,5 +1,5 @@
 #include "protocol/messages/CFLCUQueryVideoTagType.h"
 
-CFLCUQueryVideoTagTypeRequest::CFLCUQueryVideoTagTypeRequest() : CuSeparateRequest(140) {}
+CFLCUQueryVideoTagTypeRequest::CFLCUQueryVideoTagTypeRequest() : CuSeparateRequest(OP_cuQueryVideoTagType) {}
 
-CFLCUQueryVideoTagTypeResponse::CFLCUQueryVideoTagTypeResponse() : CuSeparateResponse(140) {}
+CFLCUQueryVideoTagTypeResponse::CFLCUQueryVideoTagTypeResponse() : CuSeparateResponse(OP_cuQueryVideoTagType) {}

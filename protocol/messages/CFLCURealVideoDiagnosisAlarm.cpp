@@ -2,9 +2,9 @@
 
 #include "protocol/messages/CuCursorRead.h"
 
-CFLCURealVideoDiagnosisAlarmResponse::CFLCURealVideoDiagnosisAlarmResponse() : CuEmptyAnswer(332, true) {}
+CFLCURealVideoDiagnosisAlarmResponse::CFLCURealVideoDiagnosisAlarmResponse() : CuEmptyAnswer(OP_cuRealVideoDiagAlarm, true) {}
 
-CFLCURealVideoDiagnosisAlarmRequest::CFLCURealVideoDiagnosisAlarmRequest() : CuSeparateRequest(332) {}
+CFLCURealVideoDiagnosisAlarmRequest::CFLCURealVideoDiagnosisAlarmRequest() : CuSeparateRequest(OP_cuRealVideoDiagAlarm) {}
 
 int CFLCURealVideoDiagnosisAlarmRequest::buildBody()
 {

@@ -19,14 +19,14 @@ void readTexts(const TiXmlElement* body, const char* name, std::vector<std::stri
 
 } // namespace
 
-CFLCUGetMenuRightExRequest::CFLCUGetMenuRightExRequest() : CuKvRequest(2207, 128, 128) {}
+CFLCUGetMenuRightExRequest::CFLCUGetMenuRightExRequest() : CuKvRequest(OP_getMenuRightEx, 128, 128) {}
 
 void CFLCUGetMenuRightExRequest::bind(CuFieldSet& fs)
 {
     fs.add("userId", userId);
 }
 
-CFLCUGetMenuRightExResponse::CFLCUGetMenuRightExResponse() : CuXmlResponse(2207) {}
+CFLCUGetMenuRightExResponse::CFLCUGetMenuRightExResponse() : CuXmlResponse(OP_getMenuRightEx) {}
 
 void CFLCUGetMenuRightExResponse::writeMore(CuXmlCodec::Writer& w)
 {
@@ -39,7 +39,7 @@ int CFLCUGetMenuRightExResponse::readMore(const TiXmlElement* body)
     return 0;
 }
 
-CFLCUGetFunRightRequest::CFLCUGetFunRightRequest() : CuKvRequest(2219, 256, 256) {}
+CFLCUGetFunRightRequest::CFLCUGetFunRightRequest() : CuKvRequest(OP_cuGetFunRight, 256, 256) {}
 
 void CFLCUGetFunRightRequest::bind(CuFieldSet& fs)
 {
@@ -48,7 +48,7 @@ void CFLCUGetFunRightRequest::bind(CuFieldSet& fs)
     fs.add("right", right);
 }
 
-CFLCUGetFunRightResponse::CFLCUGetFunRightResponse() : CuXmlResponse(2219) {}
+CFLCUGetFunRightResponse::CFLCUGetFunRightResponse() : CuXmlResponse(OP_cuGetFunRight) {}
 
 void CFLCUGetFunRightResponse::bind(CuFieldSet& fs)
 {
@@ -56,14 +56,14 @@ void CFLCUGetFunRightResponse::bind(CuFieldSet& fs)
     fs.add("enable", enable);
 }
 
-CFLCUGetLeaderIdsRequest::CFLCUGetLeaderIdsRequest() : CuKvRequest(2220, 128, 128) {}
+CFLCUGetLeaderIdsRequest::CFLCUGetLeaderIdsRequest() : CuKvRequest(OP_cuGetLeadIds, 128, 128) {}
 
 void CFLCUGetLeaderIdsRequest::bind(CuFieldSet& fs)
 {
     fs.add("userId", userId);
 }
 
-CFLCUGetLeaderIdsResponse::CFLCUGetLeaderIdsResponse() : CuXmlResponse(2220) {}
+CFLCUGetLeaderIdsResponse::CFLCUGetLeaderIdsResponse() : CuXmlResponse(OP_cuGetLeadIds) {}
 
 void CFLCUGetLeaderIdsResponse::bind(CuFieldSet& fs)
 {
@@ -81,7 +81,7 @@ int CFLCUGetLeaderIdsResponse::readMore(const TiXmlElement* body)
     return 0;
 }
 
-CFLCUGetAuthorityRequest::CFLCUGetAuthorityRequest() : CuKvRequest(2120, 128, 128) {}
+CFLCUGetAuthorityRequest::CFLCUGetAuthorityRequest() : CuKvRequest(OP_GetUserAuthority, 128, 128) {}
 
 void CFLCUGetAuthorityRequest::bind(CuFieldSet& fs)
 {

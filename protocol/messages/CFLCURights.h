@@ -80,5 +80,5 @@ public:
 // Separate body: the named key-value document.
 class CFLCUGetAuthorityResponse : public CuSeparateResponse {
 public:
-    CFLCUGetAuthorityResponse() : CuSeparateResponse(2120) {}
+    CFLCUGetAuthorityResponse() : CuSeparateResponse(OP_GetUserAuthority) {}
 };

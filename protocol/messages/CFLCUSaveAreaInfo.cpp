@@ -8,14 +8,14 @@
 #include "qbx/DPrintLog.h"
 #include "qbx/DStr.h"
 
-CFLCUSaveAreaInfoResponse::CFLCUSaveAreaInfoResponse() : CuXmlResponse(1011) {}
+CFLCUSaveAreaInfoResponse::CFLCUSaveAreaInfoResponse() : CuXmlResponse(OP_cuSaveAreaInfo) {}
 
 void CFLCUSaveAreaInfoResponse::bind(CuFieldSet& fs)
 {
     fs.add("id", id, CuRequired);
 }
 
-CFLCUSaveAreaInfoRequest::CFLCUSaveAreaInfoRequest() : CuDataRequest(1011) {}
+CFLCUSaveAreaInfoRequest::CFLCUSaveAreaInfoRequest() : CuDataRequest(OP_cuSaveAreaInfo) {}
 
 void CFLCUSaveAreaInfoRequest::setData(const char* bytes, uint32_t length)
 {

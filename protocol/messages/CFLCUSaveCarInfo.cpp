@@ -1,8 +1,8 @@
 #include "protocol/messages/CFLCUSaveCarInfo.h"
 
-CFLCUSaveCarInfoResponse::CFLCUSaveCarInfoResponse() : CuEmptyAnswer(162, true) {}
+CFLCUSaveCarInfoResponse::CFLCUSaveCarInfoResponse() : CuEmptyAnswer(OP_cuSaveCarInfo, true) {}
 
-CFLCUSaveCarInfoRequest::CFLCUSaveCarInfoRequest() : CuKvRequest(162, 2176, 2560) {}
+CFLCUSaveCarInfoRequest::CFLCUSaveCarInfoRequest() : CuKvRequest(OP_cuSaveCarInfo, 2176, 2560) {}
 
 void CFLCUSaveCarInfoRequest::bind(CuFieldSet& fs)
 {

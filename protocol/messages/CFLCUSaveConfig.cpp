@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLCUSaveConfig.h"
 
-CFLCUSaveConfigRequest::CFLCUSaveConfigRequest() : CuKvRequest(1004, 1152, 1152) {}
+CFLCUSaveConfigRequest::CFLCUSaveConfigRequest() : CuKvRequest(OP_cuSaveConfig, 1152, 1152) {}
 
 void CFLCUSaveConfigRequest::bind(CuFieldSet& fs)
 {
@@ -8,4 +8,4 @@ void CFLCUSaveConfigRequest::bind(CuFieldSet& fs)
     fs.add("config", config);
 }
 
-CFLCUSaveConfigResponse::CFLCUSaveConfigResponse() : CuEmptyAnswer(1004, true) {}
+CFLCUSaveConfigResponse::CFLCUSaveConfigResponse() : CuEmptyAnswer(OP_cuSaveConfig, true) {}

@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLCUSaveCruise.h"
 
-CFLCUSaveCruiseRequest::CFLCUSaveCruiseRequest() : CuKvRequest(77, 7296, 7296) {}
+CFLCUSaveCruiseRequest::CFLCUSaveCruiseRequest() : CuKvRequest(OP_cuSaveCruise, 7296, 7296) {}
 
 void CFLCUSaveCruiseRequest::bind(CuFieldSet& fs)
 {
@@ -13,4 +13,4 @@ void CFLCUSaveCruiseRequest::bind(CuFieldSet& fs)
     fs.add("isCruiseEmpty", isCruiseEmpty);
 }
 
-CFLCUSaveCruiseResponse::CFLCUSaveCruiseResponse() : CuEmptyAnswer(77, true) {}
+CFLCUSaveCruiseResponse::CFLCUSaveCruiseResponse() : CuEmptyAnswer(OP_cuSaveCruise, true) {}

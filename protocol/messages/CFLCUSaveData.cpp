@@ -7,9 +7,9 @@
 #include "qbx/DPrintLog.h"
 #include "qbx/DStr.h"
 
-CFLCUSaveDataResponse::CFLCUSaveDataResponse() : CuEmptyAnswer(86, true) {}
+CFLCUSaveDataResponse::CFLCUSaveDataResponse() : CuEmptyAnswer(OP_cuSaveData, true) {}
 
-CFLCUSaveDataRequest::CFLCUSaveDataRequest() : CuDataRequest(86) {}
+CFLCUSaveDataRequest::CFLCUSaveDataRequest() : CuDataRequest(OP_cuSaveData) {}
 
 void CFLCUSaveDataRequest::setData(const char* bytes, uint32_t length)
 {

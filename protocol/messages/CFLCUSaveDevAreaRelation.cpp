@@ -1,5 +1,5 @@
 #include "protocol/messages/CFLCUSaveDevAreaRelation.h"
 
-CFLCUSaveDevAreaRelationResponse::CFLCUSaveDevAreaRelationResponse() : CuEmptyAnswer(1014, true) {}
+CFLCUSaveDevAreaRelationResponse::CFLCUSaveDevAreaRelationResponse() : CuEmptyAnswer(OP_cuSaveDeviceAreaRelation, true) {}
 
-CFLCUSaveDevAreaRelationRequest::CFLCUSaveDevAreaRelationRequest() : CuSeparateRequest(1014), CuCountedData(InPlace) {}
+CFLCUSaveDevAreaRelationRequest::CFLCUSaveDevAreaRelationRequest() : CuSeparateRequest(OP_cuSaveDeviceAreaRelation), CuCountedData(InPlace) {}

@@ -1,7 +1,7 @@
 #include "protocol/messages/CFLCUSaveInterrogationCaseInfo.h"
 
 CFLCUSaveInterrogationCaseInfoRequest::CFLCUSaveInterrogationCaseInfoRequest()
-    : CuKvRequest(2005, 128, 128, CuExactKeys, CuTrailingSeparator)
+    : CuKvRequest(OP_interrogationCase, 128, 128, CuExactKeys, CuTrailingSeparator)
 {
 }
 

@@ -24,5 +24,5 @@ public:
 
 class CFLCUSaveInterrogationCaseInfoResponse : public CuSeparateResponse {
 public:
-    CFLCUSaveInterrogationCaseInfoResponse() : CuSeparateResponse(2005) {}
+    CFLCUSaveInterrogationCaseInfoResponse() : CuSeparateResponse(OP_interrogationCase) {}
 };

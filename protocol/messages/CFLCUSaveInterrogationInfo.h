@@ -9,7 +9,7 @@
 
 class CFLCUSaveInterrogationInfoRequest : public CuSeparateRequest {
 public:
-    CFLCUSaveInterrogationInfoRequest() : CuSeparateRequest(2007) {}
+    CFLCUSaveInterrogationInfoRequest() : CuSeparateRequest(OP_interrogationInfo) {}
     // Keeps a terminated copy of length bytes; null data or length 0 leaves none.
     void setData(uint32_t length, const char* data);
     // Owned body from the fields and data: 0, or -1 (body left as it was)
@@ -50,5 +50,5 @@ private:
 
 class CFLCUSaveInterrogationInfoResponse : public CuEmptyAnswer {
 public:
-    CFLCUSaveInterrogationInfoResponse() : CuEmptyAnswer(2007, true) {}
+    CFLCUSaveInterrogationInfoResponse() : CuEmptyAnswer(OP_interrogationInfo, true) {}
 };

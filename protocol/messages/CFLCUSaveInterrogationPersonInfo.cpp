@@ -1,7 +1,7 @@
 #include "protocol/messages/CFLCUSaveInterrogationPersonInfo.h"
 
 CFLCUSaveInterrogationPersonInfoRequest::CFLCUSaveInterrogationPersonInfoRequest()
-    : CuKvRequest(2006, 128, 128, CuExactKeys, CuTrailingSeparator)
+    : CuKvRequest(OP_interrogationPerson, 128, 128, CuExactKeys, CuTrailingSeparator)
 {
 }
 

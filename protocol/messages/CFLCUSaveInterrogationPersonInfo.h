@@ -34,5 +34,5 @@ private:
 
 class CFLCUSaveInterrogationPersonInfoResponse : public CuSeparateResponse {
 public:
-    CFLCUSaveInterrogationPersonInfoResponse() : CuSeparateResponse(2006) {}
+    CFLCUSaveInterrogationPersonInfoResponse() : CuSeparateResponse(OP_interrogationPerson) {}
 };

@@ -5,7 +5,7 @@
 #include "protocol/messages/CuCountedData.h"
 #include "protocol/messages/CuTailPairs.h"
 
-CFLCUSaveSchemeFileRequest::CFLCUSaveSchemeFileRequest() : CuSeparateRequest(1034) {}
+CFLCUSaveSchemeFileRequest::CFLCUSaveSchemeFileRequest() : CuSeparateRequest(OP_saveSchemeFile) {}
 
 void CFLCUSaveSchemeFileRequest::setData(uint32_t length, const char* data)
 {
@@ -46,7 +46,7 @@ int CFLCUSaveSchemeFileRequest::parseBody(const char* text, int length)
     return 0;
 }
 
-CFLCUSaveSchemeFileResponse::CFLCUSaveSchemeFileResponse() : CuXmlResponse(1034, CuShortWait) {}
+CFLCUSaveSchemeFileResponse::CFLCUSaveSchemeFileResponse() : CuXmlResponse(OP_saveSchemeFile, CuShortWait) {}
 
 void CFLCUSaveSchemeFileResponse::bind(CuFieldSet& fs)
 {

@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLCUSaveVideoTag.h"
 
-CFLCUSaveVideoTagRequest::CFLCUSaveVideoTagRequest() : CuKvRequest(138, 384, 512) {}
+CFLCUSaveVideoTagRequest::CFLCUSaveVideoTagRequest() : CuKvRequest(OP_cuSaveVideoTag, 384, 512) {}
 
 void CFLCUSaveVideoTagRequest::bind(CuFieldSet& fs)
 {
@@ -24,7 +24,7 @@ void CFLCUSaveVideoTagRequest::bind(CuFieldSet& fs)
     fs.add("comment3", comment3);
 }
 
-CFLCUSaveVideoTagResponse::CFLCUSaveVideoTagResponse() : CuXmlResponse(138) {}
+CFLCUSaveVideoTagResponse::CFLCUSaveVideoTagResponse() : CuXmlResponse(OP_cuSaveVideoTag) {}
 
 void CFLCUSaveVideoTagResponse::bind(CuFieldSet& fs)
 {

@@ -1,5 +1,5 @@
 #include "protocol/messages/CFLCUSetAlarmHost.h"
 
-CFLCUSetAlarmHostResponse::CFLCUSetAlarmHostResponse() : CuEmptyAnswer(134, true) {}
+CFLCUSetAlarmHostResponse::CFLCUSetAlarmHostResponse() : CuEmptyAnswer(OP_cuSetAlarmHost, true) {}
 
-CFLCUSetAlarmHostRequest::CFLCUSetAlarmHostRequest() : CuTimedDeviceRequest(134, "SetAlarmHost") {}
+CFLCUSetAlarmHostRequest::CFLCUSetAlarmHostRequest() : CuTimedDeviceRequest(OP_cuSetAlarmHost, "SetAlarmHost") {}

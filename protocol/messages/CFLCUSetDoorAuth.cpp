@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLCUSetDoorAuth.h"
 
-CFLCUSetDoorAuthRequest::CFLCUSetDoorAuthRequest() : CuKvRequest(164, 192, 128) {}
+CFLCUSetDoorAuthRequest::CFLCUSetDoorAuthRequest() : CuKvRequest(OP_cuSetDoorAuth, 192, 128) {}
 
 void CFLCUSetDoorAuthRequest::bind(CuFieldSet& fs)
 {
@@ -10,4 +10,4 @@ void CFLCUSetDoorAuthRequest::bind(CuFieldSet& fs)
     fs.add("status", status);
 }
 
-CFLCUSetDoorAuthResponse::CFLCUSetDoorAuthResponse() : CuEmptyAnswer(164, true) {}
+CFLCUSetDoorAuthResponse::CFLCUSetDoorAuthResponse() : CuEmptyAnswer(OP_cuSetDoorAuth, true) {}

@@ -2,11 +2,11 @@
 
 #include "protocol/XmlCursor.h"
 
-CFLCUSetElectricNetResponse::CFLCUSetElectricNetResponse() : CuEmptyAnswer(2210, true) {}
+CFLCUSetElectricNetResponse::CFLCUSetElectricNetResponse() : CuEmptyAnswer(OP_cuSetElectricNet, true) {}
 
 CFLCUSetElectricNetRequest::CFLCUSetElectricNetRequest()
 {
-    setOperation(2210);
+    setOperation(OP_cuSetElectricNet);
     setMethodCode(HTTP_METHOD_POST);
 }
 

@@ -56,7 +56,7 @@ private:
 
 class CFLCUShareVideoRequest : public CuShareVideoRequest {
 public:
-    CFLCUShareVideoRequest() : CuShareVideoRequest(2048) {}
+    CFLCUShareVideoRequest() : CuShareVideoRequest(OP_shareVideo) {}
 
     std::vector<int32_t> userIds;
 
@@ -67,15 +67,15 @@ protected:
 
 class CFLCUShareVideoResponse : public CuEmptyAnswer {
 public:
-    CFLCUShareVideoResponse() : CuEmptyAnswer(2048, true) {}
+    CFLCUShareVideoResponse() : CuEmptyAnswer(OP_shareVideo, true) {}
 };
 
 class CFLFunShareVideoRequest : public CuShareVideoRequest {
 public:
-    CFLFunShareVideoRequest() : CuShareVideoRequest(2049) {}
+    CFLFunShareVideoRequest() : CuShareVideoRequest(OP_funShareVideo) {}
 };
 
 class CFLFunShareVideoResponse : public CuEmptyAnswer {
 public:
-    CFLFunShareVideoResponse() : CuEmptyAnswer(2049, true) {}
+    CFLFunShareVideoResponse() : CuEmptyAnswer(OP_funShareVideo, true) {}
 };

@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLCUSit.h"
 
-CFLCUSitRequest::CFLCUSitRequest() : CuKvRequest(94, 384, 512) {}
+CFLCUSitRequest::CFLCUSitRequest() : CuKvRequest(OP_cuSit, 384, 512) {}
 
 void CFLCUSitRequest::bind(CuFieldSet& fs)
 {
@@ -17,4 +17,4 @@ void CFLCUSitRequest::bind(CuFieldSet& fs)
     fs.add("sn", sn);
 }
 
-CFLCUSitResponse::CFLCUSitResponse() : CuHolderAnswer(94) {}
+CFLCUSitResponse::CFLCUSitResponse() : CuHolderAnswer(OP_cuSit) {}

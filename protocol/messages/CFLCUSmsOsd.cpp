@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLCUSmsOsd.h"
 
-CFLCUOSDOperationRequest::CFLCUOSDOperationRequest() : CuKvRequest(2179, 4096, 4096) {}
+CFLCUOSDOperationRequest::CFLCUOSDOperationRequest() : CuKvRequest(OP_CU_OSD_Operation, 4096, 4096) {}
 
 void CFLCUOSDOperationRequest::bind(CuFieldSet& fs)
 {
@@ -12,7 +12,7 @@ void CFLCUOSDOperationRequest::bind(CuFieldSet& fs)
     fs.add("memo", memo);
 }
 
-CFLCUQuerySMSRequest::CFLCUQuerySMSRequest() : CuKvRequest(2181, 128, 128) {}
+CFLCUQuerySMSRequest::CFLCUQuerySMSRequest() : CuKvRequest(OP_CU_Query_SMS, 128, 128) {}
 
 void CFLCUQuerySMSRequest::bind(CuFieldSet& fs)
 {
@@ -22,7 +22,7 @@ void CFLCUQuerySMSRequest::bind(CuFieldSet& fs)
     fs.add("deviceCode", deviceCode);
 }
 
-CFLCUSaveSMSRequest::CFLCUSaveSMSRequest() : CuKvRequest(2191, 4096, 4096) {}
+CFLCUSaveSMSRequest::CFLCUSaveSMSRequest() : CuKvRequest(OP_CU_SaveSMS, 4096, 4096) {}
 
 void CFLCUSaveSMSRequest::bind(CuFieldSet& fs)
 {

@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLCUSnap.h"
 
-CFLCUSnapRequest::CFLCUSnapRequest() : CuKvRequest(1000, 128, 128) {}
+CFLCUSnapRequest::CFLCUSnapRequest() : CuKvRequest(OP_cuSnapPic, 128, 128) {}
 
 void CFLCUSnapRequest::bind(CuFieldSet& fs)
 {
@@ -8,4 +8,4 @@ void CFLCUSnapRequest::bind(CuFieldSet& fs)
     fs.add("channelno", channelno);
 }
 
-CFLCUSnapResponse::CFLCUSnapResponse() : CuHolderAnswer(1000) {}
+CFLCUSnapResponse::CFLCUSnapResponse() : CuHolderAnswer(OP_cuSnapPic) {}

@@ -1,5 +1,5 @@
 #include "protocol/messages/CFLCUSnapBak.h"
 
-CFLCUSnapBakRequest::CFLCUSnapBakRequest() : CuSeparateRequest(1001) {}
+CFLCUSnapBakRequest::CFLCUSnapBakRequest() : CuSeparateRequest(OP_cuSnapPicBak) {}
 
-CFLCUSnapBakResponse::CFLCUSnapBakResponse() : CuEmptyAnswer(1001, true) {}
+CFLCUSnapBakResponse::CFLCUSnapBakResponse() : CuEmptyAnswer(OP_cuSnapPicBak, true) {}

@@ -9,7 +9,7 @@ using CuFamily::textOf;
 
 CFLCUStartPlayBackRequest::CFLCUStartPlayBackRequest()
 {
-    setOperation(52);
+    setOperation(OP_cuStartPlayBack);
     setMethodCode(HTTP_METHOD_POST);
 }
 
@@ -53,4 +53,4 @@ int CFLCUStartPlayBackRequest::decode(const char* text, int length)
     return rc;
 }
 
-CFLCUStartPlayBackResponse::CFLCUStartPlayBackResponse() : CuMediaAnswer(52) {}
+CFLCUStartPlayBackResponse::CFLCUStartPlayBackResponse() : CuMediaAnswer(OP_cuStartPlayBack) {}

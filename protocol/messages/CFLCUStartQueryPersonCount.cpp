@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLCUStartQueryPersonCount.h"
 
-CFLCUStartQueryPersonCountRequest::CFLCUStartQueryPersonCountRequest() : CuKvRequest(329, 128, 128) {}
+CFLCUStartQueryPersonCountRequest::CFLCUStartQueryPersonCountRequest() : CuKvRequest(OP_cuStartQPersonCount, 128, 128) {}
 
 void CFLCUStartQueryPersonCountRequest::bind(CuFieldSet& fs)
 {
@@ -11,7 +11,7 @@ void CFLCUStartQueryPersonCountRequest::bind(CuFieldSet& fs)
     fs.add("granularity", granularity);
 }
 
-CFLCUStartQueryPersonCountResponse::CFLCUStartQueryPersonCountResponse() : CuXmlResponse(329) {}
+CFLCUStartQueryPersonCountResponse::CFLCUStartQueryPersonCountResponse() : CuXmlResponse(OP_cuStartQPersonCount) {}
 
 void CFLCUStartQueryPersonCountResponse::bind(CuFieldSet& fs)
 {

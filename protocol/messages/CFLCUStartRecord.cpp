@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLCUStartRecord.h"
 
-CFLCUStartRecordRequest::CFLCUStartRecordRequest() : CuKvRequest(1002, 1280, 1152) {}
+CFLCUStartRecordRequest::CFLCUStartRecordRequest() : CuKvRequest(OP_cuStartRecord, 1280, 1152) {}
 
 void CFLCUStartRecordRequest::bind(CuFieldSet& fs)
 {
@@ -9,7 +9,7 @@ void CFLCUStartRecordRequest::bind(CuFieldSet& fs)
     fs.add("streamtype", streamtype);
 }
 
-CFLCUStartRecordResponse::CFLCUStartRecordResponse() : CuXmlResponse(1002) {}
+CFLCUStartRecordResponse::CFLCUStartRecordResponse() : CuXmlResponse(OP_cuStartRecord) {}
 
 void CFLCUStartRecordResponse::bind(CuFieldSet& fs)
 {

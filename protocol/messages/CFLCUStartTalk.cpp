@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLCUStartTalk.h"
 
-CFLCUStartTalkRequest::CFLCUStartTalkRequest() : CuKvRequest(98, 192, 128) {}
+CFLCUStartTalkRequest::CFLCUStartTalkRequest() : CuKvRequest(OP_cuStartTalk, 192, 128) {}
 
 void CFLCUStartTalkRequest::bind(CuFieldSet& fs)
 {
@@ -13,7 +13,7 @@ void CFLCUStartTalkRequest::bind(CuFieldSet& fs)
     fs.add("channelno", channelno);
 }
 
-CFLCUStartTalkResponse::CFLCUStartTalkResponse() : CuXmlResponse(98) {}
+CFLCUStartTalkResponse::CFLCUStartTalkResponse() : CuXmlResponse(OP_cuStartTalk) {}
 
 void CFLCUStartTalkResponse::bind(CuFieldSet& fs)
 {

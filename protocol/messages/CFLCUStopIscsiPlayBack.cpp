@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLCUStopIscsiPlayBack.h"
 
-CFLCUStopIscsiPlayBackRequest::CFLCUStopIscsiPlayBackRequest() : CuKvRequest(348, 128, 128) {}
+CFLCUStopIscsiPlayBackRequest::CFLCUStopIscsiPlayBackRequest() : CuKvRequest(OP_cuStopIscsiPlayback, 128, 128) {}
 
 void CFLCUStopIscsiPlayBackRequest::bind(CuFieldSet& fs)
 {
@@ -8,4 +8,4 @@ void CFLCUStopIscsiPlayBackRequest::bind(CuFieldSet& fs)
     bindUseless(fs);
 }
 
-CFLCUStopIscsiPlayBackResponse::CFLCUStopIscsiPlayBackResponse() : CuEmptyAnswer(348, true) {}
+CFLCUStopIscsiPlayBackResponse::CFLCUStopIscsiPlayBackResponse() : CuEmptyAnswer(OP_cuStopIscsiPlayback, true) {}

@@ -1,10 +1,10 @@
 #include "protocol/messages/CFLCUStopQueryDiagnosisInfo.h"
 
-CFLCUStopQueryDiagnosisInfoRequest::CFLCUStopQueryDiagnosisInfoRequest() : CuKvRequest(328, 128, 128) {}
+CFLCUStopQueryDiagnosisInfoRequest::CFLCUStopQueryDiagnosisInfoRequest() : CuKvRequest(OP_cuStopQueryDiagInfo, 128, 128) {}
 
 void CFLCUStopQueryDiagnosisInfoRequest::bind(CuFieldSet& fs)
 {
     fs.add("id", id);
 }
 
-CFLCUStopQueryDiagnosisInfoResponse::CFLCUStopQueryDiagnosisInfoResponse() : CuEmptyAnswer(328, true) {}
+CFLCUStopQueryDiagnosisInfoResponse::CFLCUStopQueryDiagnosisInfoResponse() : CuEmptyAnswer(OP_cuStopQueryDiagInfo, true) {}

@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLCUStopQueryPersonCount.h"
 
-CFLCUStopQueryPersonCountRequest::CFLCUStopQueryPersonCountRequest() : CuKvRequest(331, 128, 128) {}
+CFLCUStopQueryPersonCountRequest::CFLCUStopQueryPersonCountRequest() : CuKvRequest(OP_cuStopQPersonCount, 128, 128) {}
 
 void CFLCUStopQueryPersonCountRequest::bind(CuFieldSet& fs)
 {
@@ -8,4 +8,4 @@ void CFLCUStopQueryPersonCountRequest::bind(CuFieldSet& fs)
     fs.add("querySession", querySession);
 }
 
-CFLCUStopQueryPersonCountResponse::CFLCUStopQueryPersonCountResponse() : CuEmptyAnswer(331, true) {}
+CFLCUStopQueryPersonCountResponse::CFLCUStopQueryPersonCountResponse() : CuEmptyAnswer(OP_cuStopQPersonCount, true) {}

@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLCUStopRecord.h"
 
-CFLCUStopRecordRequest::CFLCUStopRecordRequest() : CuKvRequest(1003, 1280, 1152) {}
+CFLCUStopRecordRequest::CFLCUStopRecordRequest() : CuKvRequest(OP_cuStopRecord, 1280, 1152) {}
 
 void CFLCUStopRecordRequest::bind(CuFieldSet& fs)
 {
@@ -8,7 +8,7 @@ void CFLCUStopRecordRequest::bind(CuFieldSet& fs)
     fs.add("devid", devid);
 }
 
-CFLCUStopRecordResponse::CFLCUStopRecordResponse() : CuXmlResponse(1003) {}
+CFLCUStopRecordResponse::CFLCUStopRecordResponse() : CuXmlResponse(OP_cuStopRecord) {}
 
 void CFLCUStopRecordResponse::bind(CuFieldSet& fs)
 {

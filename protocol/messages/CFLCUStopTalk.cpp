@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLCUStopTalk.h"
 
-CFLCUStopTalkRequest::CFLCUStopTalkRequest() : CuKvRequest(99, 192, 128) {}
+CFLCUStopTalkRequest::CFLCUStopTalkRequest() : CuKvRequest(OP_cuStopTalk, 192, 128) {}
 
 void CFLCUStopTalkRequest::bind(CuFieldSet& fs)
 {
@@ -10,4 +10,4 @@ void CFLCUStopTalkRequest::bind(CuFieldSet& fs)
     fs.add("channelno", channelno);
 }
 
-CFLCUStopTalkResponse::CFLCUStopTalkResponse() : CuEmptyAnswer(99, true) {}
+CFLCUStopTalkResponse::CFLCUStopTalkResponse() : CuEmptyAnswer(OP_cuStopTalk, true) {}

@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLCUStopVideo.h"
 
-CFLCUStopVideoRequest::CFLCUStopVideoRequest() : CuKvRequest(50, 128, 128) {}
+CFLCUStopVideoRequest::CFLCUStopVideoRequest() : CuKvRequest(OP_cuStopVideo, 128, 128) {}
 
 void CFLCUStopVideoRequest::bind(CuFieldSet& fs)
 {
@@ -8,4 +8,4 @@ void CFLCUStopVideoRequest::bind(CuFieldSet& fs)
     fs.add("session", session);
 }
 
-CFLCUStopVideoResponse::CFLCUStopVideoResponse() : CuEmptyAnswer(50, false) {}
+CFLCUStopVideoResponse::CFLCUStopVideoResponse() : CuEmptyAnswer(OP_cuStopVideo, false) {}

@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLCUSyncTime.h"
 
-CFLCUSyncTimeRequest::CFLCUSyncTimeRequest() : CuKvRequest(2090, 128, 128, CuExactKeys, CuTrailingSeparator) {}
+CFLCUSyncTimeRequest::CFLCUSyncTimeRequest() : CuKvRequest(OP_CU_SyncTime, 128, 128, CuExactKeys, CuTrailingSeparator) {}
 
 void CFLCUSyncTimeRequest::bind(CuFieldSet& fs)
 {

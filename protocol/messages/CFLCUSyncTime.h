@@ -19,7 +19,7 @@ public:
 
 class CFLCUSyncTimeResponse : public CuXmlResponse<CFLCUSyncTimeResponse> {
 public:
-    CFLCUSyncTimeResponse() : CuXmlResponse(2090) {}
+    CFLCUSyncTimeResponse() : CuXmlResponse(OP_CU_SyncTime) {}
     void bind(CuFieldSet& fs) { fs.add("time", time); }
 
     uint32_t time = 0;

@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLCUSystemAlarm.h"
 
-CFLCUSystemAlarmRequest::CFLCUSystemAlarmRequest() : CuKvRequest(145, 4224, 4224) {}
+CFLCUSystemAlarmRequest::CFLCUSystemAlarmRequest() : CuKvRequest(OP_cuSystemAlarm, 4224, 4224) {}
 
 void CFLCUSystemAlarmRequest::bind(CuFieldSet& fs)
 {
@@ -13,4 +13,4 @@ void CFLCUSystemAlarmRequest::bind(CuFieldSet& fs)
     fs.add("message", message);
 }
 
-CFLCUSystemAlarmResponse::CFLCUSystemAlarmResponse() : CuEmptyAnswer(145, true) {}
+CFLCUSystemAlarmResponse::CFLCUSystemAlarmResponse() : CuEmptyAnswer(OP_cuSystemAlarm, true) {}

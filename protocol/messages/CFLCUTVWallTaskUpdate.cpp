@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLCUTVWallTaskUpdate.h"
 
-CFLCUTVWallTaskUpdateRequest::CFLCUTVWallTaskUpdateRequest() : CuKvRequest(376, 2112, 2048) {}
+CFLCUTVWallTaskUpdateRequest::CFLCUTVWallTaskUpdateRequest() : CuKvRequest(OP_updatetvwalltask, 2112, 2048) {}
 
 void CFLCUTVWallTaskUpdateRequest::bind(CuFieldSet& fs)
 {

@@ -17,5 +17,5 @@ public:
 
 class CFLCUTVWallTaskUpdateResponse : public CuEmptyAnswer {
 public:
-    CFLCUTVWallTaskUpdateResponse() : CuEmptyAnswer(376, true) {}
+    CFLCUTVWallTaskUpdateResponse() : CuEmptyAnswer(OP_updatetvwalltask, true) {}
 };

@@ -33,7 +33,7 @@ struct CuTalkRecord {
 
 class CFLCUSaveTalkRecordRequest : public CuUrlRequest {
 public:
-    CFLCUSaveTalkRecordRequest() : CuUrlRequest(2217, CuShortFails) {}
+    CFLCUSaveTalkRecordRequest() : CuUrlRequest(OP_cuSaveTalkeRecord, CuShortFails) {}
     CuTalkRecord record;
 
 protected:
@@ -43,12 +43,12 @@ protected:
 
 class CFLCUSaveTalkRecordResponse : public CuNoBodyResponse {
 public:
-    CFLCUSaveTalkRecordResponse() : CuNoBodyResponse(2217) {}
+    CFLCUSaveTalkRecordResponse() : CuNoBodyResponse(OP_cuSaveTalkeRecord) {}
 };
 
 class CFLCUQueryTalkRecordRequest : public CuUrlRequest {
 public:
-    CFLCUQueryTalkRecordRequest() : CuUrlRequest(2218, CuShortFails) {}
+    CFLCUQueryTalkRecordRequest() : CuUrlRequest(OP_cuQueryTalkRecord, CuShortFails) {}
     uint64_t startTime = 0;
     uint64_t endTime = 0;
     std::string chnlId;
@@ -61,7 +61,7 @@ protected:
 
 class CFLCUQueryTalkRecordResponse : public CuSeparateResponse {
 public:
-    CFLCUQueryTalkRecordResponse() : CuSeparateResponse(2218) {}
+    CFLCUQueryTalkRecordResponse() : CuSeparateResponse(OP_cuQueryTalkRecord) {}
     // The "talkRecordInfo" entries of a "TalkRecords" document, in document
     // order, appended to records; -1 when the text is no such document.
     int parseBody(const char* text, int length);

@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLCUTimePlay.h"
 
-CFLCUTimePlayRequest::CFLCUTimePlayRequest() : CuKvRequest(84, 256, 256) {}
+CFLCUTimePlayRequest::CFLCUTimePlayRequest() : CuKvRequest(OP_cuStartTimePlayback, 256, 256) {}
 
 void CFLCUTimePlayRequest::bind(CuFieldSet& fs)
 {
@@ -14,4 +14,4 @@ void CFLCUTimePlayRequest::bind(CuFieldSet& fs)
     fs.add("nvrId", nvrId);
 }
 
-CFLCUTimePlayResponse::CFLCUTimePlayResponse() : CuMediaAnswer(84) {}
+CFLCUTimePlayResponse::CFLCUTimePlayResponse() : CuMediaAnswer(OP_cuStartTimePlayback) {}

@@ -54,7 +54,7 @@ void CuToCUBody::readBody(const char* text, int length, char (&from)[1024], char
 
 CFLCUToCURequest::CFLCUToCURequest()
 {
-    setOperation(2053);
+    setOperation(OP_CU_CUToCU);
     setMethodCode(HTTP_METHOD_POST);
 }
 
@@ -85,7 +85,7 @@ CFLCUToCURequest* CFLCUToCURequest::copyBody() const
 
 CFLCUToCUResponse::CFLCUToCUResponse()
 {
-    setOperation(2053);
+    setOperation(OP_CU_CUToCU);
     setMethodCode(HTTP_METHOD_POST);
 }
 

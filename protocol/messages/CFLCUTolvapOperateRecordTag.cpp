@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLCUTolvapOperateRecordTag.h"
 
-CFLCUTolvapOperateRecordTagRequest::CFLCUTolvapOperateRecordTagRequest() : CuKvRequest(2097, 2176, 2176) {}
+CFLCUTolvapOperateRecordTagRequest::CFLCUTolvapOperateRecordTagRequest() : CuKvRequest(OP_CU_P_OperateRecordTag, 2176, 2176) {}
 
 void CFLCUTolvapOperateRecordTagRequest::bind(CuFieldSet& fs)
 {

@@ -5,7 +5,7 @@
 
 #include "qbx/DStr.h"
 
-CFLCUUploadMonitorRequest::CFLCUUploadMonitorRequest() : CuSeparateRequest(49) {}
+CFLCUUploadMonitorRequest::CFLCUUploadMonitorRequest() : CuSeparateRequest(OP_cuUploadMonitorPlay) {}
 
 void CFLCUUploadMonitorRequest::setXml(const char* text, uint32_t length)
 {
@@ -60,4 +60,4 @@ int CFLCUUploadMonitorRequest::parseBody(const char* text, uint32_t length)
     return 0;
 }
 
-CFLCUUploadMonitorResponse::CFLCUUploadMonitorResponse() : CuEmptyAnswer(49, false) {}
+CFLCUUploadMonitorResponse::CFLCUUploadMonitorResponse() : CuEmptyAnswer(OP_cuUploadMonitorPlay, false) {}

@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLCUVideo.h"
 
-CFLCUVideoRequest::CFLCUVideoRequest() : CuKvRequest(45, 192, 128) {}
+CFLCUVideoRequest::CFLCUVideoRequest() : CuKvRequest(OP_cuRequestVideo, 192, 128) {}
 
 void CFLCUVideoRequest::bind(CuFieldSet& fs)
 {
@@ -13,7 +13,7 @@ void CFLCUVideoRequest::bind(CuFieldSet& fs)
     fs.add("msg1", msg1, CuOmitEmpty);
 }
 
-CFLCUVideoResponse::CFLCUVideoResponse() : CuXmlResponse(45) {}
+CFLCUVideoResponse::CFLCUVideoResponse() : CuXmlResponse(OP_cuRequestVideo) {}
 
 void CFLCUVideoResponse::bind(CuFieldSet& fs)
 {

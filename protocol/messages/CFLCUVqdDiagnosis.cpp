@@ -2,7 +2,7 @@
 
 #include "protocol/messages/CuXmlItems.h"
 
-CFLCUGetChnDiagResultCountRequest::CFLCUGetChnDiagResultCountRequest() : CuKvRequest(2171, 128, 128) {}
+CFLCUGetChnDiagResultCountRequest::CFLCUGetChnDiagResultCountRequest() : CuKvRequest(OP_cuGetChnDiagResultCount, 128, 128) {}
 
 void CFLCUGetChnDiagResultCountRequest::bind(CuFieldSet& fs)
 {
@@ -43,7 +43,7 @@ int ReadItems(const char* data, int length, const char* item, F add)
 
 } // namespace
 
-CFLCUGetDiagReportDataResponse::CFLCUGetDiagReportDataResponse() : CuSeparateResponse(2169) {}
+CFLCUGetDiagReportDataResponse::CFLCUGetDiagReportDataResponse() : CuSeparateResponse(OP_cuGetDiagReportData) {}
 
 int CFLCUGetDiagReportDataResponse::parseBody(const char* data, int length)
 {
@@ -53,7 +53,7 @@ int CFLCUGetDiagReportDataResponse::parseBody(const char* data, int length)
     });
 }
 
-CFLCUGetVqdChnListResponse::CFLCUGetVqdChnListResponse() : CuSeparateResponse(2167) {}
+CFLCUGetVqdChnListResponse::CFLCUGetVqdChnListResponse() : CuSeparateResponse(OP_cuGetVqdChnList) {}
 
 int CFLCUGetVqdChnListResponse::parseBody(const char* data, int length)
 {
@@ -63,7 +63,7 @@ int CFLCUGetVqdChnListResponse::parseBody(const char* data, int length)
     });
 }
 
-CFLCUGetChnDiagResultDataResponse::CFLCUGetChnDiagResultDataResponse() : CuSeparateResponse(2172) {}
+CFLCUGetChnDiagResultDataResponse::CFLCUGetChnDiagResultDataResponse() : CuSeparateResponse(OP_cuGetChnDiagResultData) {}
 
 int CFLCUGetChnDiagResultDataResponse::parseBody(const char* data, int length)
 {

@@ -59,14 +59,14 @@ public:
     int32_t querySession = 0;
 };
 
-typedef CuVqdOrgRequest<2167> CFLCUGetVqdChnListRequest;
-typedef CuVqdOrgRequest<2168> CFLCUGetDiagReportCountRequest;
-typedef CuVqdCountResponse<2168> CFLCUGetDiagReportCountResponse;
-typedef CuVqdPageRequest<2169> CFLCUGetDiagReportDataRequest;
-typedef CuVqdStopRequest<2170> CFLCUStopGetDiagReportRequest;
-typedef CuVqdCountResponse<2171> CFLCUGetChnDiagResultCountResponse;
-typedef CuVqdPageRequest<2172> CFLCUGetChnDiagResultDataRequest;
-typedef CuVqdStopRequest<2173> CFLCUStopGetChnDiagResultRequest;
+typedef CuVqdOrgRequest<OP_cuGetVqdChnList> CFLCUGetVqdChnListRequest;
+typedef CuVqdOrgRequest<OP_cuGetDiagReportCount> CFLCUGetDiagReportCountRequest;
+typedef CuVqdCountResponse<OP_cuGetDiagReportCount> CFLCUGetDiagReportCountResponse;
+typedef CuVqdPageRequest<OP_cuGetDiagReportData> CFLCUGetDiagReportDataRequest;
+typedef CuVqdStopRequest<OP_cuStopGetDiagReport> CFLCUStopGetDiagReportRequest;
+typedef CuVqdCountResponse<OP_cuGetChnDiagResultCount> CFLCUGetChnDiagResultCountResponse;
+typedef CuVqdPageRequest<OP_cuGetChnDiagResultData> CFLCUGetChnDiagResultDataRequest;
+typedef CuVqdStopRequest<OP_cuStopGetChnDiagResult> CFLCUStopGetChnDiagResultRequest;
 
 class CFLCUGetChnDiagResultCountRequest : public CuKvRequest<CFLCUGetChnDiagResultCountRequest> {
 public:

@@ -2,7 +2,7 @@
 
 CFLCU_GetMenuToolRequest::CFLCU_GetMenuToolRequest()
 {
-    setOperation(2056);
+    setOperation(OP_CU_GetMenuTool);
     setMethodCode(HTTP_METHOD_POST);
 }
 

@@ -13,5 +13,5 @@ public:
 
 class CFLCU_GetMenuToolResponse : public CuNoBodyResponse {
 public:
-    CFLCU_GetMenuToolResponse() : CuNoBodyResponse(2056) {}
+    CFLCU_GetMenuToolResponse() : CuNoBodyResponse(OP_CU_GetMenuTool) {}
 };

@@ -7,7 +7,7 @@
 
 class CFLCU_GetNewsRequest : public CuUrlRequest {
 public:
-    CFLCU_GetNewsRequest() : CuUrlRequest(2057, CuShortFails) {}
+    CFLCU_GetNewsRequest() : CuUrlRequest(OP_CU_GetNews, CuShortFails) {}
 
     int32_t _type = 0;
     char _new[1024] = {0};
@@ -19,12 +19,12 @@ protected:
 
 class CFLCU_GetNewsResponse : public CuSeparateResponse {
 public:
-    CFLCU_GetNewsResponse() : CuSeparateResponse(2057) {}
+    CFLCU_GetNewsResponse() : CuSeparateResponse(OP_CU_GetNews) {}
 };
 
 class CFLCU_NotifyNewsRequestRequest : public CuUrlRequest {
 public:
-    CFLCU_NotifyNewsRequestRequest() : CuUrlRequest(2058, CuShortFails) {}
+    CFLCU_NotifyNewsRequestRequest() : CuUrlRequest(OP_CU_NotifyNewsRequest, CuShortFails) {}
 
     int32_t _flag = 0;
     char _newsId[1024] = {0};
@@ -36,5 +36,5 @@ protected:
 
 class CFLCU_NotifyNewsRequestResponse : public CuNoBodyResponse {
 public:
-    CFLCU_NotifyNewsRequestResponse() : CuNoBodyResponse(2058) {}
+    CFLCU_NotifyNewsRequestResponse() : CuNoBodyResponse(OP_CU_NotifyNewsRequest) {}
 };

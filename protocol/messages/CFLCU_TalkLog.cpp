@@ -4,7 +4,7 @@
 
 CFLCU_TalkLogRequest::CFLCU_TalkLogRequest()
 {
-    setOperation(2054);
+    setOperation(OP_CU_TalkLog);
     setMethodCode(HTTP_METHOD_POST);
 }
 

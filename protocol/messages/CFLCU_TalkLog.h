@@ -21,5 +21,5 @@ private:
 
 class CFLCU_TalkLogResponse : public CuNoBodyResponse {
 public:
-    CFLCU_TalkLogResponse() : CuNoBodyResponse(2054) {}
+    CFLCU_TalkLogResponse() : CuNoBodyResponse(OP_CU_TalkLog) {}
 };

@@ -20,20 +20,20 @@ protected:
 
 class CFLCU_GetUserCameraIdRequest : public CuUserRelationRequest {
 public:
-    CFLCU_GetUserCameraIdRequest() : CuUserRelationRequest(2052) {}
+    CFLCU_GetUserCameraIdRequest() : CuUserRelationRequest(OP_CU_GetUserCameraId) {}
 };
 
 class CFLCU_NotifyRelationRequest : public CuUserRelationRequest {
 public:
-    CFLCU_NotifyRelationRequest() : CuUserRelationRequest(2051) {}
+    CFLCU_NotifyRelationRequest() : CuUserRelationRequest(OP_CU_NotifyRelation) {}
 };
 
 class CFLCU_GetUserCameraIdResponse : public CuSeparateResponse {
 public:
-    CFLCU_GetUserCameraIdResponse() : CuSeparateResponse(2052) {}
+    CFLCU_GetUserCameraIdResponse() : CuSeparateResponse(OP_CU_GetUserCameraId) {}
 };
 
 class CFLCU_NotifyRelationResponse : public CuSeparateResponse {
 public:
-    CFLCU_NotifyRelationResponse() : CuSeparateResponse(2051) {}
+    CFLCU_NotifyRelationResponse() : CuSeparateResponse(OP_CU_NotifyRelation) {}
 };

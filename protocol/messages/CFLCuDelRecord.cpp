@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLCuDelRecord.h"
 
-CFLCuDelRecordRequest::CFLCuDelRecordRequest() : CuKvRequest(2152, 256, 256) {}
+CFLCuDelRecordRequest::CFLCuDelRecordRequest() : CuKvRequest(OP_cuDeleteRecord, 256, 256) {}
 
 void CFLCuDelRecordRequest::bind(CuFieldSet& fs)
 {

@@ -7,14 +7,14 @@
 #include "qbx/DPrintLog.h"
 #include "qbx/DStr.h"
 
-CFLCuGetSchemeListRequest::CFLCuGetSchemeListRequest() : CuKvRequest(1032, 4224, 4224) {}
+CFLCuGetSchemeListRequest::CFLCuGetSchemeListRequest() : CuKvRequest(OP_cuGetSchemeList, 4224, 4224) {}
 
 void CFLCuGetSchemeListRequest::bind(CuFieldSet& fs)
 {
     fs.add("Param", Param);
 }
 
-CFLCuGetSchemeListResponse::CFLCuGetSchemeListResponse() : CuSeparateResponse(1032) {}
+CFLCuGetSchemeListResponse::CFLCuGetSchemeListResponse() : CuSeparateResponse(OP_cuGetSchemeList) {}
 
 int CFLCuGetSchemeListResponse::encode()
 {

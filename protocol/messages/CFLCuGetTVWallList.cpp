@@ -10,7 +10,7 @@
 
 CFLCuGetTVWallListRequest::CFLCuGetTVWallListRequest()
 {
-    setOperation(358);
+    setOperation(OP_getTVWallConfigList);
     setMethodCode(HTTP_METHOD_POST);
 }
 
@@ -47,7 +47,7 @@ int CFLCuGetTVWallListRequest::decode(const char* text, int length)
     return rc;
 }
 
-CFLCuGetTVWallListResponse::CFLCuGetTVWallListResponse() : CuSeparateResponse(358) {}
+CFLCuGetTVWallListResponse::CFLCuGetTVWallListResponse() : CuSeparateResponse(OP_getTVWallConfigList) {}
 
 int CFLCuGetTVWallListResponse::encode()
 {

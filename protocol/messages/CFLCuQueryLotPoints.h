@@ -7,7 +7,7 @@ class CFLCuQueryLotPointsRequest : public CFLMessageRequest {
 public:
     CFLCuQueryLotPointsRequest()
     {
-        setOperation(2154);
+        setOperation(OP_cuQueryLogPoints);
         setMethodCode(HTTP_METHOD_POST);
     }
     int encode() override { return encodeRequest(); }

@@ -5,7 +5,7 @@
 
 #include "qbx/DPrintLog.h"
 
-CFLGetIvsAlarmPicRequest::CFLGetIvsAlarmPicRequest() : CuKvRequest(152, 128, 128) {}
+CFLGetIvsAlarmPicRequest::CFLGetIvsAlarmPicRequest() : CuKvRequest(OP_cuGetIVSAlarmPic, 128, 128) {}
 
 void CFLGetIvsAlarmPicRequest::bind(CuFieldSet& fs)
 {
@@ -13,7 +13,7 @@ void CFLGetIvsAlarmPicRequest::bind(CuFieldSet& fs)
     fs.add("url", url);
 }
 
-CFLGetIvsAlarmPicResponse::CFLGetIvsAlarmPicResponse() : CuSeparateResponse(152) {}
+CFLGetIvsAlarmPicResponse::CFLGetIvsAlarmPicResponse() : CuSeparateResponse(OP_cuGetIVSAlarmPic) {}
 
 int CFLGetIvsAlarmPicResponse::parseBody(const char* bytes, int length)
 {

@@ -2,7 +2,7 @@
 
 CFLGetLinkedResourceRequest::CFLGetLinkedResourceRequest()
 {
-    setOperation(2013);
+    setOperation(OP_linkedResource);
     setMethodCode(HTTP_METHOD_POST);
 }
 

@@ -15,5 +15,5 @@ public:
 
 class CFLGetLinkedResourceResponse : public CuSeparateResponse {
 public:
-    CFLGetLinkedResourceResponse() : CuSeparateResponse(2013) {}
+    CFLGetLinkedResourceResponse() : CuSeparateResponse(OP_linkedResource) {}
 };

@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLHeartBeat.h"
 
-CFLHeartBeatRequest::CFLHeartBeatRequest() : CuKvRequest(3, 128, 128) {}
+CFLHeartBeatRequest::CFLHeartBeatRequest() : CuKvRequest(OP_heartbeat, 128, 128) {}
 
 void CFLHeartBeatRequest::bind(CuFieldSet& fs)
 {
@@ -10,7 +10,7 @@ void CFLHeartBeatRequest::bind(CuFieldSet& fs)
     fs.add("count", count);
 }
 
-CFLHeartBeatResponse::CFLHeartBeatResponse() : CuXmlResponse(3) {}
+CFLHeartBeatResponse::CFLHeartBeatResponse() : CuXmlResponse(OP_heartbeat) {}
 
 void CFLHeartBeatResponse::bind(CuFieldSet& fs)
 {

@@ -9,7 +9,7 @@
 #include "qbx/DPrintLog.h"
 #include "qbx/DStr.h"
 
-CFLIvsAlarmRequest::CFLIvsAlarmRequest() : CuDataRequest(149) {}
+CFLIvsAlarmRequest::CFLIvsAlarmRequest() : CuDataRequest(OP_cuIVSAlarm) {}
 
 void CFLIvsAlarmRequest::setData(const char* bytes, uint32_t length)
 {
@@ -98,4 +98,4 @@ int CFLIvsAlarmRequest::parseBody(const char* text, int length)
     return 0;
 }
 
-CFLIvsAlarmResponse::CFLIvsAlarmResponse() : CuNoBodyResponse(149) {}
+CFLIvsAlarmResponse::CFLIvsAlarmResponse() : CuNoBodyResponse(OP_cuIVSAlarm) {}

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-CFLIvsAlarmPicRequest::CFLIvsAlarmPicRequest() : CuSeparateRequest(151) {}
+CFLIvsAlarmPicRequest::CFLIvsAlarmPicRequest() : CuSeparateRequest(OP_cuIVSAlarmPic) {}
 
 int CFLIvsAlarmPicRequest::parseBody(const char* bytes, int length)
 {
@@ -33,4 +33,4 @@ int CFLIvsAlarmPicRequest::parseBody(const char* bytes, int length)
     return 0;
 }
 
-CFLIvsAlarmPicResponse::CFLIvsAlarmPicResponse() : CuNoBodyResponse(151) {}
+CFLIvsAlarmPicResponse::CFLIvsAlarmPicResponse() : CuNoBodyResponse(OP_cuIVSAlarmPic) {}

@@ -46,7 +46,7 @@ int CFLSaveMCaliInfoRequest::parseBody(const char* text, uint32_t length)
     return 0;
 }
 
-CFLLoadMCaliInfoRequest::CFLLoadMCaliInfoRequest() : CuKvRequest(2043, 384, 512) {}
+CFLLoadMCaliInfoRequest::CFLLoadMCaliInfoRequest() : CuKvRequest(OP_LoadMCaliInfo, 384, 512) {}
 
 void CFLLoadMCaliInfoRequest::bind(CuFieldSet& fs)
 {

@@ -29,7 +29,7 @@ protected:
 
 class CFLSaveMCaliInfoRequest : public CuSeparateRequest, public CuMCaliData {
 public:
-    CFLSaveMCaliInfoRequest() : CuSeparateRequest(2042) {}
+    CFLSaveMCaliInfoRequest() : CuSeparateRequest(OP_SaveMCaliInfo) {}
     // The URI; the owned body travels after the header.
     int encode() override { return encodeRequest(); }
     // "filename=..&count=..&data=<data>": 0, or -1 when a length is set without data.
@@ -42,7 +42,7 @@ public:
 
 class CFLSaveMCaliInfoResponse : public CuEmptyAnswer {
 public:
-    CFLSaveMCaliInfoResponse() : CuEmptyAnswer(2042, true) {}
+    CFLSaveMCaliInfoResponse() : CuEmptyAnswer(OP_SaveMCaliInfo, true) {}
 };
 
 class CFLLoadMCaliInfoRequest : public CuKvRequest<CFLLoadMCaliInfoRequest> {
@@ -55,7 +55,7 @@ public:
 
 class CFLLoadMCaliInfoResponse : public CuSeparateResponse, public CuMCaliData {
 public:
-    CFLLoadMCaliInfoResponse() : CuSeparateResponse(2043) {}
+    CFLLoadMCaliInfoResponse() : CuSeparateResponse(OP_LoadMCaliInfo) {}
     // "size=..&xml=<data>": 0, or -1 when a length is set without data.
     int buildBody();
     // Cut at every '&', keys and values trimmed: 0, or -1 for null text.
@@ -65,7 +65,7 @@ public:
 
 class CFLMCaliInfoNotifyRequest : public CuUrlRequest {
 public:
-    CFLMCaliInfoNotifyRequest() : CuUrlRequest(2044, CuShortFails) {}
+    CFLMCaliInfoNotifyRequest() : CuUrlRequest(OP_MCaliInfoNotify, CuShortFails) {}
 
     char _filename[256] = {0};
 
@@ -76,5 +76,5 @@ protected:
 
 class CFLMCaliInfoNotifyResponse : public CuNoBodyResponse {
 public:
-    CFLMCaliInfoNotifyResponse() : CuNoBodyResponse(2044) {}
+    CFLMCaliInfoNotifyResponse() : CuNoBodyResponse(OP_MCaliInfoNotify) {}
 };

@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLMatrixControl.h"
 
-CFLMatrixControlRequest::CFLMatrixControlRequest() : CuTaskRequest(146) {}
+CFLMatrixControlRequest::CFLMatrixControlRequest() : CuTaskRequest(OP_controlMatrix) {}
 
 void CFLMatrixControlRequest::bindHead(CuFieldSet& fs)
 {
@@ -41,7 +41,7 @@ int CFLMatrixControlRequest::parseBody(const char* text, uint32_t length)
     return readBody(text, length, fs);
 }
 
-CFLMatrixControlResponse::CFLMatrixControlResponse() : CuXmlResponse(146) {}
+CFLMatrixControlResponse::CFLMatrixControlResponse() : CuXmlResponse(OP_controlMatrix) {}
 
 void CFLMatrixControlResponse::bind(CuFieldSet& fs)
 {

@@ -6,10 +6,10 @@
 
 class CFLNotifyRequest : public CuSeparateRequest {
 public:
-    CFLNotifyRequest() : CuSeparateRequest(2012) {}
+    CFLNotifyRequest() : CuSeparateRequest(OP_notify) {}
 };
 
 class CFLNotifyResponse : public CuEmptyAnswer {
 public:
-    CFLNotifyResponse() : CuEmptyAnswer(2012, true) {}
+    CFLNotifyResponse() : CuEmptyAnswer(OP_notify, true) {}
 };

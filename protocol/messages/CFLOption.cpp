@@ -44,7 +44,7 @@ void CuOptionBody::readFrom(const char* body, int length)
 
 CFLOptionRequest::CFLOptionRequest()
 {
-    setOperation(2023);
+    setOperation(OP_cuOption);
     setMethodCode(HTTP_METHOD_POST);
 }
 
@@ -65,7 +65,7 @@ int CFLOptionRequest::decode(const char* text, int length)
 
 CFLOptionResponse::CFLOptionResponse()
 {
-    setOperation(2023);
+    setOperation(OP_cuOption);
     setMethodCode(HTTP_METHOD_POST);
 }
 

@@ -1,13 +1,13 @@
 #include "protocol/messages/CFLQueryPlatformFlow.h"
 
-CFLQueryPlatformFlowRequest::CFLQueryPlatformFlowRequest() : CuKvRequest(2209, 384, 384) {}
+CFLQueryPlatformFlowRequest::CFLQueryPlatformFlowRequest() : CuKvRequest(OP_queryPlatformFlow, 384, 384) {}
 
 void CFLQueryPlatformFlowRequest::bind(CuFieldSet& fs)
 {
     fs.add("_orgCode", _orgCode);
 }
 
-CFLQueryPlatformFlowResponse::CFLQueryPlatformFlowResponse() : CuXmlResponse(2209) {}
+CFLQueryPlatformFlowResponse::CFLQueryPlatformFlowResponse() : CuXmlResponse(OP_queryPlatformFlow) {}
 
 void CFLQueryPlatformFlowResponse::bind(CuFieldSet& fs)
 {

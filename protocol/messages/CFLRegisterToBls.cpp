@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLRegisterToBls.h"
 
-CFLRegisterToBlsRequest::CFLRegisterToBlsRequest() : CuKvRequest(38, 1152, 2048) {}
+CFLRegisterToBlsRequest::CFLRegisterToBlsRequest() : CuKvRequest(OP_register, 1152, 2048) {}
 
 int CFLRegisterToBlsRequest::encode()
 {
@@ -25,7 +25,7 @@ void CFLRegisterToBlsRequest::bind(CuFieldSet& fs)
     fs.add("isCloud", isCloud);
 }
 
-CFLRegisterToBlsResponse::CFLRegisterToBlsResponse() : CuXmlResponse(38) {}
+CFLRegisterToBlsResponse::CFLRegisterToBlsResponse() : CuXmlResponse(OP_register) {}
 
 void CFLRegisterToBlsResponse::bind(CuFieldSet& fs)
 {

@@ -12,7 +12,7 @@
 
 class CFLGetServersStatusRequest : public CuUrlRequest {
 public:
-    CFLGetServersStatusRequest() : CuUrlRequest(2025) {}
+    CFLGetServersStatusRequest() : CuUrlRequest(OP_GetServersStatus) {}
 
     std::string domainID;
     int32_t level = 0;
@@ -37,37 +37,37 @@ protected:
 
 class CFLGetServerDescRequest : public CuServerKeyRequest {
 public:
-    CFLGetServerDescRequest() : CuServerKeyRequest(2024) {}
+    CFLGetServerDescRequest() : CuServerKeyRequest(OP_GetServerDesc) {}
 };
 
 class CFLRestartServerRequest : public CuServerKeyRequest {
 public:
-    CFLRestartServerRequest() : CuServerKeyRequest(2027) {}
+    CFLRestartServerRequest() : CuServerKeyRequest(OP_RestartServer) {}
 };
 
 // Header with whatever body is set; the report writes its URI and content type 5.
 class CFLReportServerStatusRequest : public CuSeparateRequest {
 public:
-    CFLReportServerStatusRequest() : CuSeparateRequest(2026) {}
+    CFLReportServerStatusRequest() : CuSeparateRequest(OP_ReportServerStatus) {}
     int encode() override;
 };
 
 class CFLGetServersStatusResponse : public CuSeparateResponse {
 public:
-    CFLGetServersStatusResponse() : CuSeparateResponse(2025) {}
+    CFLGetServersStatusResponse() : CuSeparateResponse(OP_GetServersStatus) {}
 };
 
 class CFLGetServerDescResponse : public CuSeparateResponse {
 public:
-    CFLGetServerDescResponse() : CuSeparateResponse(2024) {}
+    CFLGetServerDescResponse() : CuSeparateResponse(OP_GetServerDesc) {}
 };
 
 class CFLRestartServerResponse : public CuSeparateResponse {
 public:
-    CFLRestartServerResponse() : CuSeparateResponse(2027) {}
+    CFLRestartServerResponse() : CuSeparateResponse(OP_RestartServer) {}
 };
 
 class CFLReportServerStatusResponse : public CuSeparateResponse {
 public:
-    CFLReportServerStatusResponse() : CuSeparateResponse(2026) {}
+    CFLReportServerStatusResponse() : CuSeparateResponse(OP_ReportServerStatus) {}
 };

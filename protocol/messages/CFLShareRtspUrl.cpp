@@ -27,7 +27,7 @@ void CFLShareRtspUrlRequest::read(UrlHelper& url)
 
 CFLShareRtspUrlResponse::CFLShareRtspUrlResponse()
 {
-    setOperation(2060);
+    setOperation(OP_ShareRtspUrl);
     setMethodCode(HTTP_METHOD_POST);
 }
 

@@ -7,7 +7,7 @@
 
 class CFLShareRtspUrlRequest : public CuUrlRequest {
 public:
-    CFLShareRtspUrlRequest() : CuUrlRequest(2060, CuShortFails) {}
+    CFLShareRtspUrlRequest() : CuUrlRequest(OP_ShareRtspUrl, CuShortFails) {}
 
     int32_t _operateCode = 0;
     char _fromCameraID[1024] = {0};

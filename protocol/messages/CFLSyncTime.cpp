@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLSyncTime.h"
 
-CFLSyncTimeRequest::CFLSyncTimeRequest() : CuKvRequest(137, 384, 384) {}
+CFLSyncTimeRequest::CFLSyncTimeRequest() : CuKvRequest(OP_syncTime, 384, 384) {}
 
 void CFLSyncTimeRequest::bind(CuFieldSet& fs)
 {
@@ -11,7 +11,7 @@ void CFLSyncTimeRequest::bind(CuFieldSet& fs)
     fs.add("_devId", _devId);
 }
 
-CFLSyncTimeResponse::CFLSyncTimeResponse() : CuXmlResponse(137) {}
+CFLSyncTimeResponse::CFLSyncTimeResponse() : CuXmlResponse(OP_syncTime) {}
 
 void CFLSyncTimeResponse::bind(CuFieldSet& fs)
 {

@@ -6,7 +6,7 @@
 
 CFLTrafficMsgRequest::CFLTrafficMsgRequest()
 {
-    setOperation(2119);
+    setOperation(OP_TrafficMsg);
     setMethodCode(HTTP_METHOD_POST);
 }
 
@@ -36,7 +36,7 @@ int CFLTrafficMsgRequest::parseBody(const char* text, int length)
     return 0;
 }
 
-CFLCUTrafficMessageRequest::CFLCUTrafficMessageRequest() : CuKvRequest(2193, 3200, 3200) {}
+CFLCUTrafficMessageRequest::CFLCUTrafficMessageRequest() : CuKvRequest(OP_CFL_CU_TRAFFICMSG, 3200, 3200) {}
 
 void CFLCUTrafficMessageRequest::bind(CuFieldSet& fs)
 {

@@ -21,7 +21,7 @@ struct CuPipScreen {
 class CFLTreskPicInPicRequest : public CuSeparateRequest {
 public:
     static const int kScreens = 4;
-    CFLTreskPicInPicRequest() : CuSeparateRequest(2140) {}
+    CFLTreskPicInPicRequest() : CuSeparateRequest(OP_TreskPicInPic) {}
 
     // The body from the fields: 0, or -1 when matrixId holds '&', '=', CR or LF.
     int buildBody();
@@ -39,7 +39,7 @@ private:
 // "body" holding "state".
 class CFLTreskPicInPicResponse : public CuXmlResponse<CFLTreskPicInPicResponse> {
 public:
-    CFLTreskPicInPicResponse() : CuXmlResponse(2140) {}
+    CFLTreskPicInPicResponse() : CuXmlResponse(OP_TreskPicInPic) {}
     void bind(CuFieldSet& fs) { fs.add("state", state); }
 
     int32_t state = 0;

@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLUploadPicture.h"
 
-CFLUploadPictureRequest::CFLUploadPictureRequest() : CuKvRequest(2065, 640, 640) {}
+CFLUploadPictureRequest::CFLUploadPictureRequest() : CuKvRequest(OP_UploadPicture, 640, 640) {}
 
 void CFLUploadPictureRequest::bind(CuFieldSet& fs)
 {
@@ -18,7 +18,7 @@ void CFLUploadPictureRequest::bind(CuFieldSet& fs)
     fs.add("picUrl", picUrl);
 }
 
-CFLUploadPictureResponse::CFLUploadPictureResponse() : CuXmlResponse(2065) {}
+CFLUploadPictureResponse::CFLUploadPictureResponse() : CuXmlResponse(OP_UploadPicture) {}
 
 void CFLUploadPictureResponse::bind(CuFieldSet& fs)
 {

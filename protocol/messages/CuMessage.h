@@ -7,7 +7,7 @@
 //
 //   class CFLCULogoutRequest : public CuKvRequest<CFLCULogoutRequest> {
 //   public:
-//       CFLCULogoutRequest() : CuKvRequest(42, 128, 128) {}
+//       CFLCULogoutRequest() : CuKvRequest(OP_cuLogout, 128, 128) {}
 //       void bind(CuFieldSet& f) { f.add("id", id); }
 //       uint32_t id = 0;
 //   };

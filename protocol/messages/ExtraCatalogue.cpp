@@ -11,17 +11,15 @@
 
 void RegisterExtraMessages()
 {
-    RegisterMessageFactory(2010, &CFLNewRequest<CFLCUOptNotifyRequest>, &CFLNewResponse<CFLCUOptNotifyResponse>);
-    RegisterMessageFactory(2042, &CFLNewRequest<CFLSaveMCaliInfoRequest>, &CFLNewResponse<CFLSaveMCaliInfoResponse>);
-    RegisterMessageFactory(2043, &CFLNewRequest<CFLLoadMCaliInfoRequest>, &CFLNewResponse<CFLLoadMCaliInfoResponse>);
-    RegisterMessageFactory(2044, &CFLNewRequest<CFLMCaliInfoNotifyRequest>, &CFLNewResponse<CFLMCaliInfoNotifyResponse>);
-    RegisterMessageFactory(2013, &CFLNewRequest<CFLGetLinkedResourceRequest>, &CFLNewResponse<CFLGetLinkedResourceResponse>);
-    RegisterMessageFactory(2050, &CFLNewRequest<CFLAppAlarmRequest>, &CFLNewResponse<CFLAppAlarmResponse>);
-    RegisterMessageFactory(2051, &CFLNewRequest<CFLCU_NotifyRelationRequest>, &CFLNewResponse<CFLCU_NotifyRelationResponse>);
-    RegisterMessageFactory(2052, &CFLNewRequest<CFLCU_GetUserCameraIdRequest>,
-                           &CFLNewResponse<CFLCU_GetUserCameraIdResponse>);
-    RegisterMessageFactory(2056, &CFLNewRequest<CFLCU_GetMenuToolRequest>, &CFLNewResponse<CFLCU_GetMenuToolResponse>);
-    RegisterMessageFactory(2057, &CFLNewRequest<CFLCU_GetNewsRequest>, &CFLNewResponse<CFLCU_GetNewsResponse>);
-    RegisterMessageFactory(2058, &CFLNewRequest<CFLCU_NotifyNewsRequestRequest>,
-                           &CFLNewResponse<CFLCU_NotifyNewsRequestResponse>);
+    RegisterMessageClasses<CFLCUOptNotifyRequest, CFLCUOptNotifyResponse>();
+    RegisterMessageClasses<CFLSaveMCaliInfoRequest, CFLSaveMCaliInfoResponse>();
+    RegisterMessageClasses<CFLLoadMCaliInfoRequest, CFLLoadMCaliInfoResponse>();
+    RegisterMessageClasses<CFLMCaliInfoNotifyRequest, CFLMCaliInfoNotifyResponse>();
+    RegisterMessageClasses<CFLGetLinkedResourceRequest, CFLGetLinkedResourceResponse>();
+    RegisterMessageClasses<CFLAppAlarmRequest, CFLAppAlarmResponse>();
+    RegisterMessageClasses<CFLCU_NotifyRelationRequest, CFLCU_NotifyRelationResponse>();
+    RegisterMessageClasses<CFLCU_GetUserCameraIdRequest, CFLCU_GetUserCameraIdResponse>();
+    RegisterMessageClasses<CFLCU_GetMenuToolRequest, CFLCU_GetMenuToolResponse>();
+    RegisterMessageClasses<CFLCU_GetNewsRequest, CFLCU_GetNewsResponse>();
+    RegisterMessageClasses<CFLCU_NotifyNewsRequestRequest, CFLCU_NotifyNewsRequestResponse>();
 }

@@ -9,17 +9,13 @@
 
 void RegisterGeneralMessages()
 {
-    RegisterMessageFactory(137, &CFLNewRequest<CFLSyncTimeRequest>, &CFLNewResponse<CFLSyncTimeResponse>);
-    RegisterMessageFactory(2207, &CFLNewRequest<CFLCUGetMenuRightExRequest>,
-                           &CFLNewResponse<CFLCUGetMenuRightExResponse>);
-    RegisterMessageFactory(2219, &CFLNewRequest<CFLCUGetFunRightRequest>, &CFLNewResponse<CFLCUGetFunRightResponse>);
-    RegisterMessageFactory(2220, &CFLNewRequest<CFLCUGetLeaderIdsRequest>, &CFLNewResponse<CFLCUGetLeaderIdsResponse>);
-    RegisterMessageFactory(2120, &CFLNewRequest<CFLCUGetAuthorityRequest>, &CFLNewResponse<CFLCUGetAuthorityResponse>);
-    RegisterMessageFactory(2135, &CFLNewRequest<CFLCUQueryInformationRequest>,
-                           &CFLNewResponse<CFLCUQueryInformationResponse>);
-    RegisterMessageFactory(2141, &CFLNewRequest<CFLCUNotifyInformationRequest>,
-                           &CFLNewResponse<CFLCUNotifyInformationResponse>);
-    RegisterMessageFactory(2204, &CFLNewRequest<CFLCUPatrolTaskRequest>, &CFLNewResponse<CFLCUPatrolTaskResponse>);
-    RegisterMessageFactory(2209, &CFLNewRequest<CFLQueryPlatformFlowRequest>,
-                           &CFLNewResponse<CFLQueryPlatformFlowResponse>);
+    RegisterMessageClasses<CFLSyncTimeRequest, CFLSyncTimeResponse>();
+    RegisterMessageClasses<CFLCUGetMenuRightExRequest, CFLCUGetMenuRightExResponse>();
+    RegisterMessageClasses<CFLCUGetFunRightRequest, CFLCUGetFunRightResponse>();
+    RegisterMessageClasses<CFLCUGetLeaderIdsRequest, CFLCUGetLeaderIdsResponse>();
+    RegisterMessageClasses<CFLCUGetAuthorityRequest, CFLCUGetAuthorityResponse>();
+    RegisterMessageClasses<CFLCUQueryInformationRequest, CFLCUQueryInformationResponse>();
+    RegisterMessageClasses<CFLCUNotifyInformationRequest, CFLCUNotifyInformationResponse>();
+    RegisterMessageClasses<CFLCUPatrolTaskRequest, CFLCUPatrolTaskResponse>();
+    RegisterMessageClasses<CFLQueryPlatformFlowRequest, CFLQueryPlatformFlowResponse>();
 }

@@ -8,12 +8,8 @@
 
 void RegisterInterrogationMessages()
 {
-    RegisterMessageFactory(2004, &CFLNewRequest<CFLCUQueryInterrogationCaseInfoRequest>,
-                           &CFLNewResponse<CFLCUQueryInterrogationCaseInfoResponse>);
-    RegisterMessageFactory(2005, &CFLNewRequest<CFLCUSaveInterrogationCaseInfoRequest>,
-                           &CFLNewResponse<CFLCUSaveInterrogationCaseInfoResponse>);
-    RegisterMessageFactory(2006, &CFLNewRequest<CFLCUSaveInterrogationPersonInfoRequest>,
-                           &CFLNewResponse<CFLCUSaveInterrogationPersonInfoResponse>);
-    RegisterMessageFactory(2007, &CFLNewRequest<CFLCUSaveInterrogationInfoRequest>,
-                           &CFLNewResponse<CFLCUSaveInterrogationInfoResponse>);
+    RegisterMessageClasses<CFLCUQueryInterrogationCaseInfoRequest, CFLCUQueryInterrogationCaseInfoResponse>();
+    RegisterMessageClasses<CFLCUSaveInterrogationCaseInfoRequest, CFLCUSaveInterrogationCaseInfoResponse>();
+    RegisterMessageClasses<CFLCUSaveInterrogationPersonInfoRequest, CFLCUSaveInterrogationPersonInfoResponse>();
+    RegisterMessageClasses<CFLCUSaveInterrogationInfoRequest, CFLCUSaveInterrogationInfoResponse>();
 }

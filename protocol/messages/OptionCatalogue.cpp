@@ -5,5 +5,5 @@
 
 void RegisterOptionMessages()
 {
-    RegisterMessageFactory(2023, &CFLNewRequest<CFLOptionRequest>, &CFLNewResponse<CFLOptionResponse>);
+    RegisterMessageClasses<CFLOptionRequest, CFLOptionResponse>();
 }

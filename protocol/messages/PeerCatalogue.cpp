@@ -8,9 +8,8 @@
 
 void RegisterPeerMessages()
 {
-    RegisterMessageFactory(38, &CFLNewRequest<CFLRegisterToBlsRequest>, &CFLNewResponse<CFLRegisterToBlsResponse>);
-    RegisterMessageFactory(3, &CFLNewRequest<CFLHeartBeatRequest>, &CFLNewResponse<CFLHeartBeatResponse>);
-    RegisterMessageFactory(146, &CFLNewRequest<CFLMatrixControlRequest>, &CFLNewResponse<CFLMatrixControlResponse>);
-    RegisterMessageFactory(356, &CFLNewRequest<CFLCUGetTVWallConfigRequest>,
-                           &CFLNewResponse<CFLCUGetTVWallConfigResponse>);
+    RegisterMessageClasses<CFLRegisterToBlsRequest, CFLRegisterToBlsResponse>();
+    RegisterMessageClasses<CFLHeartBeatRequest, CFLHeartBeatResponse>();
+    RegisterMessageClasses<CFLMatrixControlRequest, CFLMatrixControlResponse>();
+    RegisterMessageClasses<CFLCUGetTVWallConfigRequest, CFLCUGetTVWallConfigResponse>();
 }

@@ -19,20 +19,19 @@
 
 void RegisterPrisonMessages()
 {
-    RegisterMessageFactory(2078, &CFLNewRequest<CFLCUQueryInterrogationPersonInfoRequest>, nullptr);
-    RegisterMessageFactory(2079, &CFLNewRequest<CFLCUCommonSentenceRequest>, &CFLNewResponse<CFLCUCommonSentenceResponse>);
-    RegisterMessageFactory(2080, &CFLNewRequest<CFLCUDownLoadNoteRequest>, nullptr);
-    RegisterMessageFactory(2081, &CFLNewRequest<CFLCUGeneralMessageRequest>, &CFLNewResponse<CFLCUGeneralMessageResponse>);
-    RegisterMessageFactory(2082, &CFLNewRequest<CFLCUGetInterrogationUserGroupsRequest>, nullptr);
-    RegisterMessageFactory(2083, &CFLNewRequest<CFLCUGetSingleCaseInfoRequest>, nullptr);
-    RegisterMessageFactory(2084, &CFLNewRequest<CFLCUInterrogationSeqRequest>, &CFLNewResponse<CFLCUInterrogationSeqResponse>);
-    RegisterMessageFactory(2085, &CFLNewRequest<CFLCULoginInterrogationRequest>,
-                           &CFLNewResponse<CFLCULoginInterrogationResponse>);
-    RegisterMessageFactory(2086, &CFLNewRequest<CFLCUNoteTemplateRequest>, &CFLNewResponse<CFLCUNoteTemplateResponse>);
-    RegisterMessageFactory(2087, &CFLNewRequest<CFLCUGetInterrogateLabelInfoRequest>, nullptr);
-    RegisterMessageFactory(2088, &CFLNewRequest<CFLCUGetTemplateListRequest>, &CFLNewResponse<CFLCUGetTemplateListResponse>);
-    RegisterMessageFactory(2089, &CFLNewRequest<CFLCUNotifyAllRequest>, &CFLNewResponse<CFLCUNotifyAllResponse>);
-    RegisterMessageFactory(2090, &CFLNewRequest<CFLCUSyncTimeRequest>, &CFLNewResponse<CFLCUSyncTimeResponse>);
-    RegisterMessageFactory(2094, &CFLNewRequest<CFLCUDiskRecordParamRequest>, nullptr);
-    RegisterMessageFactory(2097, &CFLNewRequest<CFLCUTolvapOperateRecordTagRequest>, nullptr);
+    RegisterRequestClass<CFLCUQueryInterrogationPersonInfoRequest>();
+    RegisterMessageClasses<CFLCUCommonSentenceRequest, CFLCUCommonSentenceResponse>();
+    RegisterRequestClass<CFLCUDownLoadNoteRequest>();
+    RegisterMessageClasses<CFLCUGeneralMessageRequest, CFLCUGeneralMessageResponse>();
+    RegisterRequestClass<CFLCUGetInterrogationUserGroupsRequest>();
+    RegisterRequestClass<CFLCUGetSingleCaseInfoRequest>();
+    RegisterMessageClasses<CFLCUInterrogationSeqRequest, CFLCUInterrogationSeqResponse>();
+    RegisterMessageClasses<CFLCULoginInterrogationRequest, CFLCULoginInterrogationResponse>();
+    RegisterMessageClasses<CFLCUNoteTemplateRequest, CFLCUNoteTemplateResponse>();
+    RegisterRequestClass<CFLCUGetInterrogateLabelInfoRequest>();
+    RegisterMessageClasses<CFLCUGetTemplateListRequest, CFLCUGetTemplateListResponse>();
+    RegisterMessageClasses<CFLCUNotifyAllRequest, CFLCUNotifyAllResponse>();
+    RegisterMessageClasses<CFLCUSyncTimeRequest, CFLCUSyncTimeResponse>();
+    RegisterRequestClass<CFLCUDiskRecordParamRequest>();
+    RegisterRequestClass<CFLCUTolvapOperateRecordTagRequest>();
 }

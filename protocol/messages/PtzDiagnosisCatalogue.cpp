@@ -13,31 +13,23 @@
 
 void RegisterPtzDiagnosisMessages()
 {
-    RegisterMessageFactory(2155, &CFLNewRequest<CFLCUQueryPointTimeRequest>,
-                           &CFLNewResponse<CFLCUQueryPointTimeResponse>);
-    RegisterMessageFactory(2154, &CFLNewRequest<CFLCuQueryLotPointsRequest>, nullptr);
-    RegisterMessageFactory(2065, &CFLNewRequest<CFLUploadPictureRequest>, &CFLNewResponse<CFLUploadPictureResponse>);
-    RegisterMessageFactory(2119, &CFLNewRequest<CFLTrafficMsgRequest>, nullptr);
-    RegisterMessageFactory(2193, &CFLNewRequest<CFLCUTrafficMessageRequest>, nullptr);
-    RegisterMessageFactory(2179, &CFLNewRequest<CFLCUOSDOperationRequest>, nullptr);
-    RegisterMessageFactory(2181, &CFLNewRequest<CFLCUQuerySMSRequest>, nullptr);
-    RegisterMessageFactory(2191, &CFLNewRequest<CFLCUSaveSMSRequest>, nullptr);
-    RegisterMessageFactory(2167, &CFLNewRequest<CFLCUGetVqdChnListRequest>,
-                           &CFLNewResponse<CFLCUGetVqdChnListResponse>);
-    RegisterMessageFactory(2168, &CFLNewRequest<CFLCUGetDiagReportCountRequest>,
-                           &CFLNewResponse<CFLCUGetDiagReportCountResponse>);
-    RegisterMessageFactory(2169, &CFLNewRequest<CFLCUGetDiagReportDataRequest>,
-                           &CFLNewResponse<CFLCUGetDiagReportDataResponse>);
-    RegisterMessageFactory(2170, &CFLNewRequest<CFLCUStopGetDiagReportRequest>, nullptr);
-    RegisterMessageFactory(2171, &CFLNewRequest<CFLCUGetChnDiagResultCountRequest>,
-                           &CFLNewResponse<CFLCUGetChnDiagResultCountResponse>);
-    RegisterMessageFactory(2172, &CFLNewRequest<CFLCUGetChnDiagResultDataRequest>,
-                           &CFLNewResponse<CFLCUGetChnDiagResultDataResponse>);
-    RegisterMessageFactory(2173, &CFLNewRequest<CFLCUStopGetChnDiagResultRequest>, nullptr);
-    RegisterMessageFactory(2205, &CFLNewRequest<CFLCUGetPeopleCountRequest>,
-                           &CFLNewResponse<CFLCUGetPeopleCountResponse>);
-    RegisterMessageFactory(2206, &CFLNewRequest<CFLCUReportPeopleCountRequest>, nullptr);
-    RegisterMessageFactory(2224, &CFLNewRequest<CFLCUGetPeDataRequest>, &CFLNewResponse<CFLCUGetPeDataResponse>);
-    RegisterMessageFactory(2225, &CFLNewRequest<CFLCUGetPeDataCountRequest>,
-                           &CFLNewResponse<CFLCUGetPeDataCountResponse>);
+    RegisterMessageClasses<CFLCUQueryPointTimeRequest, CFLCUQueryPointTimeResponse>();
+    RegisterRequestClass<CFLCuQueryLotPointsRequest>();
+    RegisterMessageClasses<CFLUploadPictureRequest, CFLUploadPictureResponse>();
+    RegisterRequestClass<CFLTrafficMsgRequest>();
+    RegisterRequestClass<CFLCUTrafficMessageRequest>();
+    RegisterRequestClass<CFLCUOSDOperationRequest>();
+    RegisterRequestClass<CFLCUQuerySMSRequest>();
+    RegisterRequestClass<CFLCUSaveSMSRequest>();
+    RegisterMessageClasses<CFLCUGetVqdChnListRequest, CFLCUGetVqdChnListResponse>();
+    RegisterMessageClasses<CFLCUGetDiagReportCountRequest, CFLCUGetDiagReportCountResponse>();
+    RegisterMessageClasses<CFLCUGetDiagReportDataRequest, CFLCUGetDiagReportDataResponse>();
+    RegisterRequestClass<CFLCUStopGetDiagReportRequest>();
+    RegisterMessageClasses<CFLCUGetChnDiagResultCountRequest, CFLCUGetChnDiagResultCountResponse>();
+    RegisterMessageClasses<CFLCUGetChnDiagResultDataRequest, CFLCUGetChnDiagResultDataResponse>();
+    RegisterRequestClass<CFLCUStopGetChnDiagResultRequest>();
+    RegisterMessageClasses<CFLCUGetPeopleCountRequest, CFLCUGetPeopleCountResponse>();
+    RegisterRequestClass<CFLCUReportPeopleCountRequest>();
+    RegisterMessageClasses<CFLCUGetPeDataRequest, CFLCUGetPeDataResponse>();
+    RegisterMessageClasses<CFLCUGetPeDataCountRequest, CFLCUGetPeDataCountResponse>();
 }

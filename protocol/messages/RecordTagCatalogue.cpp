@@ -7,9 +7,7 @@
 
 void RegisterRecordTagMessages()
 {
-    RegisterMessageFactory(359, &CFLNewRequest<CFLCUQueryRecordByAlarmInfoRequest>,
-                           &CFLNewResponse<CFLCUQueryRecordByAlarmInfoResponse>);
-    RegisterMessageFactory(369, &CFLNewRequest<CFLCUQueryRecordTagRequest>, &CFLNewResponse<CFLCUQueryRecordTagResponse>);
-    RegisterMessageFactory(370, &CFLNewRequest<CFLCUOperateRecordTagRequest>,
-                           &CFLNewResponse<CFLCUOperateRecordTagResponse>);
+    RegisterMessageClasses<CFLCUQueryRecordByAlarmInfoRequest, CFLCUQueryRecordByAlarmInfoResponse>();
+    RegisterMessageClasses<CFLCUQueryRecordTagRequest, CFLCUQueryRecordTagResponse>();
+    RegisterMessageClasses<CFLCUOperateRecordTagRequest, CFLCUOperateRecordTagResponse>();
 }

@@ -7,11 +7,10 @@
 
 void RegisterServerStatusMessages()
 {
-    RegisterMessageFactory(371, &CFLNewRequest<CFLCUQueryFTPConfigRequest>, &CFLNewResponse<CFLCUQueryFTPConfigResponse>);
-    RegisterMessageFactory(355, &CFLNewRequest<CFLCUGetEmapInfoRequest>, &CFLNewResponse<CFLCUGetEmapInfoResponse>);
-    RegisterMessageFactory(2024, &CFLNewRequest<CFLGetServerDescRequest>, &CFLNewResponse<CFLGetServerDescResponse>);
-    RegisterMessageFactory(2025, &CFLNewRequest<CFLGetServersStatusRequest>, &CFLNewResponse<CFLGetServersStatusResponse>);
-    RegisterMessageFactory(2026, &CFLNewRequest<CFLReportServerStatusRequest>,
-                           &CFLNewResponse<CFLReportServerStatusResponse>);
-    RegisterMessageFactory(2027, &CFLNewRequest<CFLRestartServerRequest>, &CFLNewResponse<CFLRestartServerResponse>);
+    RegisterMessageClasses<CFLCUQueryFTPConfigRequest, CFLCUQueryFTPConfigResponse>();
+    RegisterMessageClasses<CFLCUGetEmapInfoRequest, CFLCUGetEmapInfoResponse>();
+    RegisterMessageClasses<CFLGetServerDescRequest, CFLGetServerDescResponse>();
+    RegisterMessageClasses<CFLGetServersStatusRequest, CFLGetServersStatusResponse>();
+    RegisterMessageClasses<CFLReportServerStatusRequest, CFLReportServerStatusResponse>();
+    RegisterMessageClasses<CFLRestartServerRequest, CFLRestartServerResponse>();
 }

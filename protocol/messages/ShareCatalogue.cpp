@@ -7,11 +7,9 @@
 
 void RegisterShareMessages()
 {
-    RegisterMessageFactory(2053, &CFLNewRequest<CFLCUToCURequest>, &CFLNewResponse<CFLCUToCUResponse>);
-    RegisterMessageFactory(2054, &CFLNewRequest<CFLCU_TalkLogRequest>, &CFLNewResponse<CFLCU_TalkLogResponse>);
-    RegisterMessageFactory(2217, &CFLNewRequest<CFLCUSaveTalkRecordRequest>,
-                           &CFLNewResponse<CFLCUSaveTalkRecordResponse>);
-    RegisterMessageFactory(2218, &CFLNewRequest<CFLCUQueryTalkRecordRequest>,
-                           &CFLNewResponse<CFLCUQueryTalkRecordResponse>);
-    RegisterMessageFactory(2060, &CFLNewRequest<CFLShareRtspUrlRequest>, &CFLNewResponse<CFLShareRtspUrlResponse>);
+    RegisterMessageClasses<CFLCUToCURequest, CFLCUToCUResponse>();
+    RegisterMessageClasses<CFLCU_TalkLogRequest, CFLCU_TalkLogResponse>();
+    RegisterMessageClasses<CFLCUSaveTalkRecordRequest, CFLCUSaveTalkRecordResponse>();
+    RegisterMessageClasses<CFLCUQueryTalkRecordRequest, CFLCUQueryTalkRecordResponse>();
+    RegisterMessageClasses<CFLShareRtspUrlRequest, CFLShareRtspUrlResponse>();
 }

@@ -5,6 +5,6 @@
 
 void RegisterShareVideoMessages()
 {
-    RegisterMessageFactory(2048, &CFLNewRequest<CFLCUShareVideoRequest>, &CFLNewResponse<CFLCUShareVideoResponse>);
-    RegisterMessageFactory(2049, &CFLNewRequest<CFLFunShareVideoRequest>, &CFLNewResponse<CFLFunShareVideoResponse>);
+    RegisterMessageClasses<CFLCUShareVideoRequest, CFLCUShareVideoResponse>();
+    RegisterMessageClasses<CFLFunShareVideoRequest, CFLFunShareVideoResponse>();
 }

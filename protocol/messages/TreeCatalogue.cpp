@@ -7,9 +7,8 @@
 
 void RegisterTreeMessages()
 {
-    RegisterMessageFactory(2002, &CFLNewRequest<CFLCUGetDeviceTreeRequest>, &CFLNewResponse<CFLCUGetDeviceTreeResponse>);
-    RegisterMessageFactory(2003, &CFLNewRequest<CFLCUGetOrgTreeRequest>, &CFLNewResponse<CFLCUGetOrgTreeResponse>);
-    RegisterMessageFactory(2012, &CFLNewRequest<CFLNotifyRequest>, &CFLNewResponse<CFLNotifyResponse>);
-    RegisterMessageFactory(2022, &CFLNewRequest<CFLCUGetDeviceTreeExRequest>,
-                           &CFLNewResponse<CFLCUGetDeviceTreeExResponse>);
+    RegisterMessageClasses<CFLCUGetDeviceTreeRequest, CFLCUGetDeviceTreeResponse>();
+    RegisterMessageClasses<CFLCUGetOrgTreeRequest, CFLCUGetOrgTreeResponse>();
+    RegisterMessageClasses<CFLNotifyRequest, CFLNotifyResponse>();
+    RegisterMessageClasses<CFLCUGetDeviceTreeExRequest, CFLCUGetDeviceTreeExResponse>();
 }

@@ -9,12 +9,9 @@
 
 void RegisterTvWallTaskMessages()
 {
-    RegisterMessageFactory(358, &CFLNewRequest<CFLCuGetTVWallListRequest>, &CFLNewResponse<CFLCuGetTVWallListResponse>);
-    RegisterMessageFactory(372, &CFLNewRequest<CFLCUQueryTVWallTaskListRequest>,
-                           &CFLNewResponse<CFLCUQueryTVWallTaskListResponse>);
-    RegisterMessageFactory(373, &CFLNewRequest<CFLCUGetTVWallTaskInfoRequest>,
-                           &CFLNewResponse<CFLCUGetTVWallTaskInfoResponse>);
-    RegisterMessageFactory(375, &CFLNewRequest<CFLCUDeleteUserfileRequest>, &CFLNewResponse<CFLCUDeleteUserfileResponse>);
-    RegisterMessageFactory(376, &CFLNewRequest<CFLCUTVWallTaskUpdateRequest>,
-                           &CFLNewResponse<CFLCUTVWallTaskUpdateResponse>);
+    RegisterMessageClasses<CFLCuGetTVWallListRequest, CFLCuGetTVWallListResponse>();
+    RegisterMessageClasses<CFLCUQueryTVWallTaskListRequest, CFLCUQueryTVWallTaskListResponse>();
+    RegisterMessageClasses<CFLCUGetTVWallTaskInfoRequest, CFLCUGetTVWallTaskInfoResponse>();
+    RegisterMessageClasses<CFLCUDeleteUserfileRequest, CFLCUDeleteUserfileResponse>();
+    RegisterMessageClasses<CFLCUTVWallTaskUpdateRequest, CFLCUTVWallTaskUpdateResponse>();
 }

@@ -7,7 +7,7 @@
 
 void RegisterWallPlaybackMessages()
 {
-    RegisterMessageFactory(2152, &CFLNewRequest<CFLCuDelRecordRequest>, nullptr);
-    RegisterMessageFactory(2147, &CFLNewRequest<CFLCUMatrixPlaybackControlRequest>, nullptr);
-    RegisterMessageFactory(2140, &CFLNewRequest<CFLTreskPicInPicRequest>, &CFLNewResponse<CFLTreskPicInPicResponse>);
+    RegisterRequestClass<CFLCuDelRecordRequest>();
+    RegisterRequestClass<CFLCUMatrixPlaybackControlRequest>();
+    RegisterMessageClasses<CFLTreskPicInPicRequest, CFLTreskPicInPicResponse>();
 }

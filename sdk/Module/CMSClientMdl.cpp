@@ -123,7 +123,7 @@ int CMSClientMdl::MapStatus(int status, int operation)
 {
     if ((status >= 421 && status <= 443) || (status >= 521 && status <= 572))
         return PAVO_RET_SERVER_BASE + status;
-    if ((operation == 45 || operation == 52 || operation == 98) && status >= 5521 && status <= 5999)
+    if ((operation == OP_cuRequestVideo || operation == OP_cuStartPlayBack || operation == OP_cuStartTalk) && status >= 5521 && status <= 5999)
         return PAVO_RET_SERVER_BASE + status;
     if ((status >= 1002000 && status <= 1003000) || (status >= 1007001 && status <= 1007999))
         return status;
@@ -242,7 +242,7 @@ void CMSClientMdl::DealWithNetClose(int sid, int error)
     if (sid != m_nSid)
         return;
     m_bConnected = false;
-    qbx::DRef<PavoMessage> msg = PavoMessage::Create(5116);
+    qbx::DRef<PavoMessage> msg = PavoMessage::Create(PAVO_CMD_NET_CLOSE);
     if (msg)
         msg->SendTo(nullptr, this, true);
 }
@@ -267,7 +267,7 @@ void CMSClientMdl::RouteMessage(CFLMessage* message, const char* body, int bodyL
         CmsNotifyFn fn = table.FindNotify(op);
         if (fn) {
             fn(*this, message, body, bodyLength);
-        } else if (op == 2215) {
+        } else if (op == OP_generalJsonTransport) {
             Json::Value value;
             if (Json::Reader().parse(body, body + bodyLength, value))
                 DealWithJsonPdu(false, int(message->sequence()), value, 0);
@@ -276,12 +276,12 @@ void CMSClientMdl::RouteMessage(CFLMessage* message, const char* body, int bodyL
         }
         return;
     }
-    if (op == 43 || op == 67 || op == 88)
+    if (op == OP_cuHeartbeat || op == OP_cuDeviceGrant || op == OP_cuCancelGrant)
         return;
     CFLMessageResponse* answer = dynamic_cast<CFLMessageResponse*>(message);
     if (!answer)
         return;
-    if (op == 2215) {
+    if (op == OP_generalJsonTransport) {
         CmsNotifyFn fn = table.FindNotify(op);
         if (fn) {
             fn(*this, message, body, bodyLength);
@@ -301,7 +301,7 @@ void CMSClientMdl::RouteMessage(CFLMessage* message, const char* body, int bodyL
     if (status < 200 || status > 299) {
         // A refused login ends its connection; the answer of a login that a
         // later one replaced leaves the session alone.
-        if (op == 41 && m_loginSeq == int(message->sequence())) {
+        if (op == OP_cuLogin && m_loginSeq == int(message->sequence())) {
             DisconnectServer();
             if (status == 443)
                 StoreLoginChallenge(message);
@@ -315,7 +315,7 @@ void CMSClientMdl::RouteMessage(CFLMessage* message, const char* body, int bodyL
         fn(*this, message, body, bodyLength, parked.get());
         return;
     }
-    if (op == 2096)
+    if (op == OP_CU_VideoLockNotify)
         return;
     parked->Reply(0);
 }
@@ -327,7 +327,7 @@ int CMSClientMdl::DealWithOneRequest(PavoMessage* msg)
     PavoCBMessage* record = msg ? msg->GetInnerMsg() : nullptr;
     if (!record)
         return PAVO_RET_MSG_EMPTY;
-    if (record->nCmd == 9) {
+    if (record->nCmd == PAVO_CMD_PARKING_LOT_CHANGE) {
         msg->Reply(0);
         return 0;
     }
@@ -343,12 +343,12 @@ int CMSClientMdl::DealWithOneResponse(PavoMessage* msg)
     if (!record)
         return 0;
     switch (record->nCmd) {
-    case 3:
+    case PAVO_CMD_PRE_LOGIN:
         ContinueRelogin(msg);
         break;
-    case 7:
-    case 8:
-    case 50:
+    case PAVO_CMD_GET_GROUP:
+    case PAVO_CMD_ORG_CHANGE:
+    case PAVO_CMD_GET_DEVICE_LIST:
         msg->Reply(record->nResult);
         break;
     default:
@@ -363,23 +363,23 @@ int CMSClientMdl::DealWithOneNotify(PavoMessage* msg)
     if (!record)
         return 0;
     switch (record->nCmd) {
-    case 5101: {
+    case PAVO_CMD_NET_PDU: {
         NetPduMsg* pdu = dynamic_cast<NetPduMsg*>(record);
         if (!pdu || atoi(pdu->serverId) != m_connectionNo)
             return 0;   // bytes of an earlier connection
         m_pAssembler->onData(pdu->GetData(), pdu->GetLength());
         return 0;
     }
-    case 5104:
+    case PAVO_CMD_CHECK_HB:
         if (m_bLogin)
             SendHeartBeat(NewSequence());
         return 0;
-    case 5116:
+    case PAVO_CMD_NET_CLOSE:
         HandleNetClose();
         return 0;
-    case 5105:
+    case PAVO_CMD_RECON_SERVER:
         if (m_timerReConnet != -1) {
-            qbx::DRef<PavoMessage> login = NewReloginMsg(3);
+            qbx::DRef<PavoMessage> login = NewReloginMsg(PAVO_CMD_PRE_LOGIN);
             if (login)
                 login->SendTo(this, this, true);
         }

@@ -1,6 +1,7 @@
 #include "sdk/Module/CMSClientMdlForSnvd.h"
 #include "sdk/Module/CmsSessionKit.h"
 #include "protocol/CFLMessageRequest.h"
+#include "protocol/CFLOperationIds.h"
 #include "protocol/CFLMessageResponse.h"
 #include "protocol/messages/CFLCUGetTVWallConfig.h"
 #include "protocol/messages/CFLCUMatrixPlaybackControl.h"
@@ -21,9 +22,6 @@
 namespace Pavo {
 
 namespace {
-
-const uint32_t kOpRegister = 38, kOpHeartbeat = 43, kOpDeviceGrant = 67, kOpCancelGrant = 88;
-const uint32_t kOpMatrixControl = 146, kOpTvWallConfig = 356, kOpMatrixPlayback = 2147;
 
 int MapStatus(int status)
 {
@@ -169,7 +167,7 @@ void CMSClientMdlForSnvd::OnRegisterAnswer(CFLMessage* message, PavoMessage* par
         QBX_INFO("sdk", "[PXK] CMSClientMdlForSnvd::OnRegisterToCmsResponse(), m_timerReConnet->StopTimer, id = %d",
                  reconnect);
         // The registration is back.
-        qbx::DRef<PavoMessage> back = PavoMessage::Create(1302);
+        qbx::DRef<PavoMessage> back = PavoMessage::Create(PAVO_CMD_REGISTER_TO_CMS);
         RegisterToCmsMsg* r = back ? dynamic_cast<RegisterToCmsMsg*>(back->GetInnerMsg()) : nullptr;
         if (r) {
             qbx::DStr::strcpy_x(r->serverAddr, sizeof r->serverAddr, m_strServerIp.c_str());
@@ -211,7 +209,7 @@ void CMSClientMdlForSnvd::DealWithNetClose(int sid, int error)
         return;
     m_bConnected = false;
     // The queue thread owns the registration state: it handles the loss.
-    qbx::DRef<PavoMessage> msg = PavoMessage::Create(5116);
+    qbx::DRef<PavoMessage> msg = PavoMessage::Create(PAVO_CMD_NET_CLOSE);
     if (!msg || !msg->GetInnerMsg())
         return;
     msg->GetInnerMsg()->nSequence = m_connectionNo;
@@ -235,7 +233,7 @@ void CMSClientMdlForSnvd::HandleNetClose(int connectionNo)
         SetSessionValue(0);
         m_bRegistered = false;
         DisconnectServer();
-        qbx::DRef<PavoMessage> close = PavoMessage::Create(1303);
+        qbx::DRef<PavoMessage> close = PavoMessage::Create(PAVO_CMD_SNVD_CMS_CLOSE);
         NotifyCallback(close.get());
         if (entity && m_timerHeartBeat != -1) {
             entity->PauseTimer(m_timerHeartBeat);
@@ -269,13 +267,13 @@ void CMSClientMdlForSnvd::RouteMessage(CFLMessage* message, const char* body, in
         return;
     }
     switch (message->operation()) {
-    case kOpMatrixControl:
+    case OP_controlMatrix:
         OnMatrixControl(message, body, bodyLength);
         break;
-    case kOpTvWallConfig:
+    case OP_getTVWallConfigInfo:
         OnTvWallConfig(message, body, bodyLength);
         break;
-    case kOpMatrixPlayback:
+    case OP_cfl_matrixplaypack:
         OnMatrixPlayback(message);
         break;
     default:
@@ -288,21 +286,21 @@ void CMSClientMdlForSnvd::RouteAnswer(CFLMessage* message)
 {
     uint32_t op = message->operation();
     CFLMessageResponse* answer = dynamic_cast<CFLMessageResponse*>(message);
-    if (!answer || op == kOpHeartbeat || op == kOpDeviceGrant || op == kOpCancelGrant)
+    if (!answer || op == OP_cuHeartbeat || op == OP_cuDeviceGrant || op == OP_cuCancelGrant)
         return;
     qbx::DRef<PavoMessage> parked;
     if (PopWaitingMsg(int(message->sequence()), parked, m_connectionNo) != 0)
         return;
     int status = answer->statusCode();
     if (status >= 200 && status <= 299) {
-        if (op == kOpRegister)
+        if (op == OP_register)
             OnRegisterAnswer(message, parked.get());
         else
             parked->Reply(0);
         return;
     }
     QBX_ERROR("sdk", "[PXK] CMSClientMdl::onMessage error nResult[%d] at operation[%u]", status, op);
-    if (op == kOpRegister && m_registerSeq == int(message->sequence()))
+    if (op == OP_register && m_registerSeq == int(message->sequence()))
         m_registerSeq = 0;
     parked->Reply(MapStatus(status));
 }
@@ -325,7 +323,7 @@ void CMSClientMdlForSnvd::OnMatrixControl(CFLMessage* message, const char* body,
     if (!request)
         return;
     Answer(request, nullptr);
-    qbx::DRef<PavoMessage> msg = PavoMessage::Create(1304);
+    qbx::DRef<PavoMessage> msg = PavoMessage::Create(PAVO_CMD_MATRIX_CONTROL);
     MatrixControlMsg* r = msg ? dynamic_cast<MatrixControlMsg*>(msg->GetInnerMsg()) : nullptr;
     if (!r)
         return;
@@ -364,7 +362,7 @@ void CMSClientMdlForSnvd::OnTvWallConfig(CFLMessage* message, const char* body, 
         answer->parm1 = request->parm1;
         qbx::DStr::sprintf_x(answer->strmsg1, sizeof answer->strmsg1, "%d,", peerId);
     });
-    qbx::DRef<PavoMessage> msg = PavoMessage::Create(1304);
+    qbx::DRef<PavoMessage> msg = PavoMessage::Create(PAVO_CMD_MATRIX_CONTROL);
     MatrixControlMsg* r = msg ? dynamic_cast<MatrixControlMsg*>(msg->GetInnerMsg()) : nullptr;
     if (!r)
         return;
@@ -384,7 +382,7 @@ void CMSClientMdlForSnvd::OnMatrixPlayback(CFLMessage* message)
     CFLCUMatrixPlaybackControlRequest* request = dynamic_cast<CFLCUMatrixPlaybackControlRequest*>(message);
     if (!request)
         return;
-    qbx::DRef<PavoMessage> msg = PavoMessage::Create(1305);
+    qbx::DRef<PavoMessage> msg = PavoMessage::Create(PAVO_CMD_MATRIX_PLAYBACK_CONTROL);
     MatrixPlaybackControlMsg* r = msg ? dynamic_cast<MatrixPlaybackControlMsg*>(msg->GetInnerMsg()) : nullptr;
     if (!r)
         return;
@@ -401,7 +399,7 @@ int CMSClientMdlForSnvd::DealWithOneRequest(PavoMessage* msg)
     PavoCBMessage* record = msg ? msg->GetInnerMsg() : nullptr;
     if (!record)
         return PAVO_RET_MSG_EMPTY;
-    if (record->nCmd != 1302)
+    if (record->nCmd != PAVO_CMD_REGISTER_TO_CMS)
         return PAVO_RET_MSG_INVALID_CMD;
     return HandleRegister(msg);
 }
@@ -417,20 +415,20 @@ int CMSClientMdlForSnvd::DealWithOneNotify(PavoMessage* msg)
     if (!record)
         return 0;
     switch (record->nCmd) {
-    case 5101: {
+    case PAVO_CMD_NET_PDU: {
         NetPduMsg* pdu = dynamic_cast<NetPduMsg*>(record);
         if (pdu && atoi(pdu->serverId) == m_connectionNo)
             m_pAssembler->onData(pdu->GetData(), pdu->GetLength());
         return 0;
     }
-    case 5104:
+    case PAVO_CMD_CHECK_HB:
         if (m_bRegistered)
             SendHeartbeat();
         return 0;
-    case 5105: {
+    case PAVO_CMD_RECON_SERVER: {
         if (m_timerReConnet == -1 || m_bRegistered)
             return 0;
-        qbx::DRef<PavoMessage> again = PavoMessage::Create(1302);
+        qbx::DRef<PavoMessage> again = PavoMessage::Create(PAVO_CMD_REGISTER_TO_CMS);
         RegisterToCmsMsg* r = again ? dynamic_cast<RegisterToCmsMsg*>(again->GetInnerMsg()) : nullptr;
         if (!r)
             return 0;
@@ -440,7 +438,7 @@ int CMSClientMdlForSnvd::DealWithOneNotify(PavoMessage* msg)
         again->SendTo(this, this, true);
         return 0;
     }
-    case 5116:
+    case PAVO_CMD_NET_CLOSE:
         HandleNetClose(record->nSequence);
         return 0;
     default:

@@ -150,7 +150,7 @@ int OnTimeTemplatesAnswer(CMSClientMdl&, CFLMessage* answer, const char* body, i
 // Scheme and time-template events of the function messages, as notification 465.
 int OnSchemeFunction(CMSClientMdl& m, const CFLCUMessageRequest& f)
 {
-    qbx::DRef<PavoMessage> note = PavoMessage::Create(465);
+    qbx::DRef<PavoMessage> note = PavoMessage::Create(PAVO_CMD_CMS_ALARM_NOTIFY);
     CMSAlarmNotifyMsg* record = RecordOf<CMSAlarmNotifyMsg>(note.get());
     if (!record)
         return -1;
@@ -189,15 +189,15 @@ int OnSchemeFunction(CMSClientMdl& m, const CFLCUMessageRequest& f)
 
 void RegisterCmsAlarmSchemeGroup(CmsHandlerTable& t)
 {
-    t.AddRequest(452, &HandleGetSchemeList);
-    t.AddRequest(453, &HandleGetSchemeFile);
-    t.AddRequest(454, &HandleSaveSchemeFile);
-    t.AddRequest(455, &HandleDeleteScheme);
-    t.AddAnswer(1032, &OnSchemeListAnswer);
-    t.AddAnswer(1033, &OnSchemeFileAnswer);
-    t.AddAnswer(1034, &OnSaveSchemeAnswer);
-    t.AddRequest(456, &HandleTimeTemplates);
-    t.AddAnswer(169, &OnTimeTemplatesAnswer);
+    t.AddRequest(PAVO_CMD_GET_SCHEME_LIST, &HandleGetSchemeList);
+    t.AddRequest(PAVO_CMD_GET_SCHEME_FILE, &HandleGetSchemeFile);
+    t.AddRequest(PAVO_CMD_SAVE_SCHEME_FILE, &HandleSaveSchemeFile);
+    t.AddRequest(PAVO_CMD_DEL_SCHEME_FILE, &HandleDeleteScheme);
+    t.AddAnswer(OP_cuGetSchemeList, &OnSchemeListAnswer);
+    t.AddAnswer(OP_cuGetSchemeInfo, &OnSchemeFileAnswer);
+    t.AddAnswer(OP_saveSchemeFile, &OnSaveSchemeAnswer);
+    t.AddRequest(PAVO_CMD_TIME_TEMPLATE, &HandleTimeTemplates);
+    t.AddAnswer(OP_datetimeTempQuery, &OnTimeTemplatesAnswer);
     for (int code : {87, 88, 89, 184, 185, 186})
         t.AddFunction(code, &OnSchemeFunction);
 }

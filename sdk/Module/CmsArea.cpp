@@ -25,9 +25,6 @@ namespace Pavo {
 
 namespace {
 
-const int kOpLoadData = 87;
-const int kOpSaveArea = 1011;
-
 // The bytes of an owned text the record holds, never past its length.
 size_t HeldLength(const PavoOwnedText& t)
 {
@@ -106,7 +103,7 @@ int HandleSaveArea(CMSClientMdl& m, PavoMessage* msg)
     if (!req)
         return PAVO_RET_SENDDATA_EMPTY;
     req->type = uint32_t(area->areaType);
-    if (inner->nCmd == 1011)
+    if (inner->nCmd == PAVO_CMD_MOD_AREA)
         qbx::DStr::strcpy_x(req->id, sizeof req->id, area->areaId.c_str());
     qbx::DStr::strcpy_x(req->attribute, sizeof req->attribute, area->areaAttr);
     qbx::DStr::strcpy_x(req->name, sizeof req->name, area->areaName);
@@ -159,19 +156,19 @@ int HandleUploadRelations(CMSClientMdl& m, PavoMessage* msg)
 
 void RegisterCmsAreaGroup(CmsHandlerTable& t)
 {
-    t.AddRequest(1002, &HandleAreas);
-    t.AddRequest(1003, &HandleRelations);
-    t.AddRequest(1004, &HandlePoints);
-    t.AddRequest(1005, &HandleRights);
-    t.AddRequest(1009, &HandleSaveArea);
-    t.AddRequest(1011, &HandleSaveArea);
-    t.AddRequest(1010, &HandleDeleteArea);
-    t.AddRequest(1012, &HandleUploadRelations);
-    t.AddAnswer(1010, &OnSizedTextAnswer);
-    t.AddAnswer(1013, &OnSizedTextAnswer);
-    t.AddAnswer(1016, &OnSizedTextAnswer);
-    t.AddAnswer(kOpLoadData, &OnSizedTextAnswer, 1005);
-    t.AddAnswer(kOpSaveArea, &OnAddAreaAnswer, 1009);
+    t.AddRequest(PAVO_CMD_ASK_FOR_AREA_INFO, &HandleAreas);
+    t.AddRequest(PAVO_CMD_ASK_FOR_DEV_AREA_RELATION, &HandleRelations);
+    t.AddRequest(PAVO_CMD_ASK_FOR_AREA_POINTS, &HandlePoints);
+    t.AddRequest(PAVO_CMD_ASK_FOR_AREA_RIGHTS, &HandleRights);
+    t.AddRequest(PAVO_CMD_ADD_AREA, &HandleSaveArea);
+    t.AddRequest(PAVO_CMD_MOD_AREA, &HandleSaveArea);
+    t.AddRequest(PAVO_CMD_DEL_AREA, &HandleDeleteArea);
+    t.AddRequest(PAVO_CMD_UPLOAD_RELATION, &HandleUploadRelations);
+    t.AddAnswer(OP_cuLoadAreaInfo, &OnSizedTextAnswer);
+    t.AddAnswer(OP_cuGetDeviceAreaRelation, &OnSizedTextAnswer);
+    t.AddAnswer(OP_cuGetAreaPoints, &OnSizedTextAnswer);
+    t.AddAnswer(OP_cuLoadData, &OnSizedTextAnswer, PAVO_CMD_ASK_FOR_AREA_RIGHTS);
+    t.AddAnswer(OP_cuSaveAreaInfo, &OnAddAreaAnswer, PAVO_CMD_ADD_AREA);
 }
 
 } // namespace Pavo

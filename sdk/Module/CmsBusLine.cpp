@@ -16,8 +16,6 @@ namespace Pavo {
 
 namespace {
 
-const int kOpJsonTransport = 2215;
-
 struct LineMethod {
     int cmd;
     const char* method;
@@ -40,7 +38,7 @@ int SendLineRequest(CMSClientMdl& m, PavoMessage* msg, const char* method, const
     Json::StreamWriterBuilder compact;
     compact["indentation"] = "";
     std::string text = Json::writeString(compact, request);
-    CFLGenericRequest* req = new (std::nothrow) CFLGenericRequest(kOpJsonTransport);
+    CFLGenericRequest* req = new (std::nothrow) CFLGenericRequest(OP_generalJsonTransport);
     if (!req)
         return PAVO_RET_SENDDATA_EMPTY;
     req->http().setContentTypeCode(HTTP_CT_JSON);
@@ -111,9 +109,9 @@ int OnLineAnswer(CMSClientMdl& m, bool isResponse, int sequence, const Json::Val
 
 void RegisterCmsBusLineGroup(CmsHandlerTable& t)
 {
-    t.AddRequest(1054, &HandleOwnLines);
-    t.AddRequest(1055, &HandleSchedules);
-    t.AddRequest(1056, &HandleLastStations);
+    t.AddRequest(PAVO_CMD_GET_OWN_LINE_INFO, &HandleOwnLines);
+    t.AddRequest(PAVO_CMD_GET_BUS_SCHEDULE, &HandleSchedules);
+    t.AddRequest(PAVO_CMD_GET_LAST_STATIONS, &HandleLastStations);
     CmsAddJsonMethod(kMethods[0].method, &OnLineAnswer<GetOwnLineInfoMsg>);
     CmsAddJsonMethod(kMethods[1].method, &OnLineAnswer<GetBusScheduleMsg>);
     CmsAddJsonMethod(kMethods[2].method, &OnLineAnswer<GetLastStationsMsg>);

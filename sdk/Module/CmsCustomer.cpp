@@ -20,8 +20,6 @@ namespace Pavo {
 
 namespace {
 
-const uint32_t kOpChnAlarmTypes = 2149, kOpCustomer = 2159, kOpAlarmHostDevices = 2160, kOpContact = 2161,
-               kOpDefendCustomers = 2186, kOpOnlineCustomers = 2187, kOpGeneralMessage = 2081;
 const int kOnlineFlagDefault = -1;
 
 std::string TextOf(const char* body, int length)
@@ -35,7 +33,7 @@ int HandleChnAlarmTypes(CMSClientMdl& m, PavoMessage* msg)
         return PAVO_RET_MSG_INVALID_CMD;
     CmsKv kv;
     kv.text("useless", "");
-    return CmsSendKv(m, kOpChnAlarmTypes, kv, msg);
+    return CmsSendKv(m, OP_CU_ChnAlarmTypeQuery, kv, msg);
 }
 
 int OnChnAlarmTypesAnswer(CMSClientMdl&, CFLMessage*, const char* body, int length, PavoMessage* parked)
@@ -57,7 +55,7 @@ int HandleCustomer(CMSClientMdl& m, PavoMessage* msg)
     kv.text("id", CuFamily::textOf(record->szUserId, sizeof record->szUserId))
         .text(contact ? "customerId" : "customerCode", CuFamily::textOf(record->szCustomerCode, sizeof record->szCustomerCode))
         .u32("userId", m.GetUserId());
-    return CmsSendKv(m, contact ? kOpContact : kOpCustomer, kv, msg);
+    return CmsSendKv(m, contact ? OP_CU_QueryContact : OP_CU_QueryCustomer, kv, msg);
 }
 
 int OnCustomerAnswer(CMSClientMdl& m, CFLMessage*, const char* body, int length, PavoMessage* parked)
@@ -89,7 +87,7 @@ int OnContactAnswer(CMSClientMdl& m, CFLMessage*, const char* body, int length, 
         return 0;
     }
     // A named contact: the caller learns the result from a notification only.
-    qbx::DRef<PavoMessage> note = PavoMessage::Create(1605);
+    qbx::DRef<PavoMessage> note = PavoMessage::Create(PAVO_CMD_CUSTOMER_INFO_NOTIFY);
     CustomerInfoNotifyMsg* info = RecordOf<CustomerInfoNotifyMsg>(note.get());
     if (info) {
         info->nSequence = m.NewSequence();
@@ -113,7 +111,7 @@ int HandleAlarmHostDevices(CMSClientMdl& m, PavoMessage* msg)
     kv.text("id", id.empty() ? std::string("-1") : id)
         .text("deviceId", CuFamily::textOf(record->szDeviceId, sizeof record->szDeviceId))
         .u32("userId", m.GetUserId());
-    return CmsSendKv(m, kOpAlarmHostDevices, kv, msg);
+    return CmsSendKv(m, OP_CU_QueryVideoAlarmDevice, kv, msg);
 }
 
 template <class R>
@@ -145,7 +143,7 @@ int SendCustomerQuery(CMSClientMdl& m, PavoMessage* msg, const CustomerQueryFiel
 int HandleDefendCustomers(CMSClientMdl& m, PavoMessage* msg)
 {
     DefendCustomerInfoMsg* record = RecordOf<DefendCustomerInfoMsg>(msg);
-    return record ? SendCustomerQuery(m, msg, *record, kOpDefendCustomers, "defendFlag", record->nFlag)
+    return record ? SendCustomerQuery(m, msg, *record, OP_CU_QueryDefendCustomer, "defendFlag", record->nFlag)
                   : PAVO_RET_MSG_INVALID_CMD;
 }
 
@@ -156,7 +154,7 @@ int HandleOnlineCustomers(CMSClientMdl& m, PavoMessage* msg)
         return PAVO_RET_MSG_INVALID_CMD;
     // A flag of 2 is not copied: the class default goes.
     int32_t flag = record->nFlag == 2 ? kOnlineFlagDefault : record->nFlag;
-    return SendCustomerQuery(m, msg, *record, kOpOnlineCustomers, "onlinFlag", flag);
+    return SendCustomerQuery(m, msg, *record, OP_CU_QueryOnlineCustomer, "onlinFlag", flag);
 }
 
 int HandleReDealTime(CMSClientMdl& m, PavoMessage* msg)
@@ -184,19 +182,19 @@ int OnReDealTimeAnswer(CMSClientMdl&, CFLMessage* answer, const char*, int, Pavo
 
 void RegisterCmsCustomerGroup(CmsHandlerTable& t)
 {
-    t.AddRequest(1602, &HandleChnAlarmTypes);
-    t.AddRequest(1604, &HandleCustomer);
-    t.AddRequest(1606, &HandleAlarmHostDevices);
-    t.AddRequest(1609, &HandleDefendCustomers);
-    t.AddRequest(1610, &HandleOnlineCustomers);
-    t.AddRequest(1613, &HandleReDealTime);
-    t.AddAnswer(kOpChnAlarmTypes, &OnChnAlarmTypesAnswer);
-    t.AddAnswer(kOpCustomer, &OnCustomerAnswer);
-    t.AddAnswer(kOpContact, &OnContactAnswer);
-    t.AddAnswer(kOpAlarmHostDevices, &OnTextAnswer<VideoAlarmHostMsg>);
-    t.AddAnswer(kOpDefendCustomers, &OnTextAnswer<DefendCustomerInfoMsg>);
-    t.AddAnswer(kOpOnlineCustomers, &OnTextAnswer<OnlineCustomerInfoMsg>);
-    t.AddAnswer(kOpGeneralMessage, &OnReDealTimeAnswer, 1613);
+    t.AddRequest(PAVO_CMD_CHN_ALARM_TYPE_QUERY, &HandleChnAlarmTypes);
+    t.AddRequest(PAVO_CMD_CUSTOMER_INFO_EX, &HandleCustomer);
+    t.AddRequest(PAVO_CMD_VIDEO_ALARM_HOST, &HandleAlarmHostDevices);
+    t.AddRequest(PAVO_CMD_DEFEND_CUSTOMER_INFO, &HandleDefendCustomers);
+    t.AddRequest(PAVO_CMD_ONLINE_CUSTOMER_INFO, &HandleOnlineCustomers);
+    t.AddRequest(PAVO_CMD_GET_ALARM_RE_DEAL_TIME, &HandleReDealTime);
+    t.AddAnswer(OP_CU_ChnAlarmTypeQuery, &OnChnAlarmTypesAnswer);
+    t.AddAnswer(OP_CU_QueryCustomer, &OnCustomerAnswer);
+    t.AddAnswer(OP_CU_QueryContact, &OnContactAnswer);
+    t.AddAnswer(OP_CU_QueryVideoAlarmDevice, &OnTextAnswer<VideoAlarmHostMsg>);
+    t.AddAnswer(OP_CU_QueryDefendCustomer, &OnTextAnswer<DefendCustomerInfoMsg>);
+    t.AddAnswer(OP_CU_QueryOnlineCustomer, &OnTextAnswer<OnlineCustomerInfoMsg>);
+    t.AddAnswer(OP_CU_GeneralMessage, &OnReDealTimeAnswer, PAVO_CMD_GET_ALARM_RE_DEAL_TIME);
 }
 
 } // namespace Pavo

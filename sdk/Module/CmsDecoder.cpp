@@ -64,8 +64,8 @@ int HandleDecoder(CMSClientMdl& m, PavoMessage* msg)
     GBTBaseMsg* record = RecordOf<GBTBaseMsg>(msg);
     if (!record)
         return PAVO_RET_MSG_INVALID_CMD;
-    const char* option = record->nCmd == 1112   ? "QueryDecoderStatus"
-                         : record->nCmd == 1113 ? "QueryDecoderSysInfo"
+    const char* option = record->nCmd == PAVO_CMD_GET_DECORDER_DEVICE_STATUS_INFO_EX   ? "QueryDecoderStatus"
+                         : record->nCmd == PAVO_CMD_GET_DECORDER_DEVICE_INFO_EX ? "QueryDecoderSysInfo"
                                                 : "ReStartDecoderDevice";
     CFLOptionRequest* req = new (std::nothrow) CFLOptionRequest();
     if (!req)
@@ -120,11 +120,11 @@ int OnInfoAnswer(CMSClientMdl&, CFLMessage* answer, const char*, int, PavoMessag
 
 void RegisterCmsDecoderGroup(CmsHandlerTable& t)
 {
-    t.AddRequest(1112, &HandleDecoder);
-    t.AddRequest(1113, &HandleDecoder);
-    t.AddRequest(1114, &HandleDecoder);
-    t.AddAnswer(2023, &OnStatusAnswer, 1112);
-    t.AddAnswer(2023, &OnInfoAnswer, 1113);
+    t.AddRequest(PAVO_CMD_GET_DECORDER_DEVICE_STATUS_INFO_EX, &HandleDecoder);
+    t.AddRequest(PAVO_CMD_GET_DECORDER_DEVICE_INFO_EX, &HandleDecoder);
+    t.AddRequest(PAVO_CMD_DECORDER_DEVICE_REBOOT, &HandleDecoder);
+    t.AddAnswer(OP_cuOption, &OnStatusAnswer, PAVO_CMD_GET_DECORDER_DEVICE_STATUS_INFO_EX);
+    t.AddAnswer(OP_cuOption, &OnInfoAnswer, PAVO_CMD_GET_DECORDER_DEVICE_INFO_EX);
 }
 
 } // namespace Pavo

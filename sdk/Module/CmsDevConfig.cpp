@@ -23,7 +23,7 @@ int HandleDevConfig(CMSClientMdl& m, PavoMessage* msg)
 
 void RegisterCmsDevConfigGroup(CmsHandlerTable& t)
 {
-    t.AddRequest(1026, &HandleDevConfig);
+    t.AddRequest(PAVO_CMD_DEV_CONFIG_INFO, &HandleDevConfig);
 }
 
 } // namespace Pavo

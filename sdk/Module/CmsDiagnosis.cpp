@@ -128,18 +128,18 @@ int OnResultPageAnswer(CMSClientMdl&, CFLMessage*, const char* body, int length,
 
 void RegisterCmsDiagnosisGroup(CmsHandlerTable& t)
 {
-    t.AddRequest(1802, &SendOrgRequest<CFLCUGetDiagReportCountRequest, QueryDiagnoseCountMsg>);
-    t.AddRequest(1803, &SendPageRequest<CFLCUGetDiagReportDataRequest, GetDiagnoseDateMsg>);
-    t.AddRequest(1804, &SendStopRequest<CFLCUStopGetDiagReportRequest, StopDiagnoseMsg>);
-    t.AddRequest(1805, &SendOrgRequest<CFLCUGetVqdChnListRequest, QueryChnListDiagnoseDateMsg>);
-    t.AddRequest(1806, &HandleResultCount);
-    t.AddRequest(1807, &SendPageRequest<CFLCUGetChnDiagResultDataRequest, GetChnDiagnoseDateMsg>);
-    t.AddRequest(1808, &SendStopRequest<CFLCUStopGetChnDiagResultRequest, StopChnDiagnoseMsg>);
-    t.AddAnswer(2168, &OnCountAnswer<CFLCUGetDiagReportCountResponse, QueryDiagnoseCountMsg>);
-    t.AddAnswer(2169, &OnReportPageAnswer);
-    t.AddAnswer(2167, &OnChannelListAnswer);
-    t.AddAnswer(2171, &OnCountAnswer<CFLCUGetChnDiagResultCountResponse, QueryChnDiagnoseCountMsg>);
-    t.AddAnswer(2172, &OnResultPageAnswer);
+    t.AddRequest(PAVO_CMD_QUERY_DIAGNOSE_COUNT, &SendOrgRequest<CFLCUGetDiagReportCountRequest, QueryDiagnoseCountMsg>);
+    t.AddRequest(PAVO_CMD_GET_DIAGNOSE_DATE, &SendPageRequest<CFLCUGetDiagReportDataRequest, GetDiagnoseDateMsg>);
+    t.AddRequest(PAVO_CMD_STOP_DIAGNOSE, &SendStopRequest<CFLCUStopGetDiagReportRequest, StopDiagnoseMsg>);
+    t.AddRequest(PAVO_CMD_QUERY_CHN_LIST_DIAGNOSE_DATE, &SendOrgRequest<CFLCUGetVqdChnListRequest, QueryChnListDiagnoseDateMsg>);
+    t.AddRequest(PAVO_CMD_QUERY_CHN_DIAGNOSE_COUNT, &HandleResultCount);
+    t.AddRequest(PAVO_CMD_GET_CHN_DIAGNOSE_DATE, &SendPageRequest<CFLCUGetChnDiagResultDataRequest, GetChnDiagnoseDateMsg>);
+    t.AddRequest(PAVO_CMD_STOP_CHN_DIAGNOSE, &SendStopRequest<CFLCUStopGetChnDiagResultRequest, StopChnDiagnoseMsg>);
+    t.AddAnswer(OP_cuGetDiagReportCount, &OnCountAnswer<CFLCUGetDiagReportCountResponse, QueryDiagnoseCountMsg>);
+    t.AddAnswer(OP_cuGetDiagReportData, &OnReportPageAnswer);
+    t.AddAnswer(OP_cuGetVqdChnList, &OnChannelListAnswer);
+    t.AddAnswer(OP_cuGetChnDiagResultCount, &OnCountAnswer<CFLCUGetChnDiagResultCountResponse, QueryChnDiagnoseCountMsg>);
+    t.AddAnswer(OP_cuGetChnDiagResultData, &OnResultPageAnswer);
 }
 
 } // namespace Pavo

@@ -98,11 +98,11 @@ int OnOtherBurnAnswer(CMSClientMdl&, CFLMessage*, const char*, int, PavoMessage*
 
 void RegisterCmsDiscBurnerGroup(CmsHandlerTable& t)
 {
-    t.AddRequest(1430, &HandleSaveBurnParam);
-    t.AddRequest(1431, &HandleReadBurnParam);
-    t.AddAnswer(2094, &OnBurnParamSaved, 1430);
-    t.AddAnswer(2094, &OnBurnParamRead, 1431);
-    t.AddAnswer(2094, &OnOtherBurnAnswer);
+    t.AddRequest(PAVO_CMD_SAVE_BURN_PARAM, &HandleSaveBurnParam);
+    t.AddRequest(PAVO_CMD_QUERY_BURN_PARAM, &HandleReadBurnParam);
+    t.AddAnswer(OP_CU_DiskRecordParam, &OnBurnParamSaved, PAVO_CMD_SAVE_BURN_PARAM);
+    t.AddAnswer(OP_CU_DiskRecordParam, &OnBurnParamRead, PAVO_CMD_QUERY_BURN_PARAM);
+    t.AddAnswer(OP_CU_DiskRecordParam, &OnOtherBurnAnswer);
 }
 
 } // namespace Pavo

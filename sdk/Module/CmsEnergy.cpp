@@ -91,10 +91,10 @@ int OnPageAnswer(CMSClientMdl&, CFLMessage*, const char* body, int length, PavoM
 
 void RegisterCmsEnergyGroup(CmsHandlerTable& t)
 {
-    t.AddRequest(2007, &HandleCount);
-    t.AddRequest(2008, &HandlePage);
-    t.AddAnswer(2225, &OnCountAnswer);
-    t.AddAnswer(2224, &OnPageAnswer);
+    t.AddRequest(PAVO_CMD_QUERY_PE_DATA_COUNT, &HandleCount);
+    t.AddRequest(PAVO_CMD_QUERY_PE_DATA, &HandlePage);
+    t.AddAnswer(OP_cuGetPeDataCount, &OnCountAnswer);
+    t.AddAnswer(OP_cuGetPeData, &OnPageAnswer);
 }
 
 } // namespace Pavo

@@ -3,6 +3,7 @@
 // the talk log, sharing a live stream with another client, menu and
 // navigation tools and news; and the server's notices about them.
 #include "sdk/Module/CMSClientMdl.h"
+#include "sdk/Module/CmsFunctionCodes.h"
 #include "sdk/Module/CmsSendNew.h"
 #include "sdk/Module/CmsCameraId.h"
 #include "sdk/Module/CmsMediaKit.h"
@@ -31,7 +32,6 @@ namespace Pavo {
 
 namespace {
 
-const uint32_t kOpAllDomains = 2066;
 const int kShare = 1, kStopShare = 2;
 const size_t kTalkLogLimit = 8192;
 
@@ -93,7 +93,7 @@ int HandleAllDomains(CMSClientMdl& m, PavoMessage* msg)
     if (!RecordOf<GetAllDomainInfoMsg>(msg))
         return PAVO_RET_MSG_INVALID_CMD;
     CmsKv none;
-    return CmsSendKv(m, kOpAllDomains, none, msg);
+    return CmsSendKv(m, OP_CUGetAllDomainInfo, none, msg);
 }
 
 int OnAllDomainsAnswer(CMSClientMdl&, CFLMessage*, const char* body, int length, PavoMessage* parked)
@@ -227,7 +227,7 @@ int OnToCUNotify(CMSClientMdl& m, CFLMessage* request, const char*, int)
 {
     CFLCUToCURequest* cu = dynamic_cast<CFLCUToCURequest*>(request);
     ToCUMsg* record = nullptr;
-    qbx::DRef<PavoMessage> note = NewNote(m, 1509, record);
+    qbx::DRef<PavoMessage> note = NewNote(m, PAVO_CMD_TO_CU, record);
     if (!cu || !record)
         return 0;
     record->direction = 0;
@@ -386,7 +386,7 @@ int OnShareNotify(CMSClientMdl& m, CFLMessage* request, const char*, int)
 {
     CFLShareRtspUrlRequest* share = dynamic_cast<CFLShareRtspUrlRequest*>(request);
     NotifyRtspUrlMsg* record = nullptr;
-    qbx::DRef<PavoMessage> note = NewNote(m, 1512, record);
+    qbx::DRef<PavoMessage> note = NewNote(m, PAVO_CMD_NOTIFY_RTSP_URL, record);
     if (!share || !record)
         return 0;
     record->operateCode = share->_operateCode;
@@ -523,8 +523,8 @@ void NotifyIds(CMSClientMdl& m, int cmd, int32_t kind, const char* ids)
 
 int OnDomainChange(CMSClientMdl& m, const CFLCUMessageRequest& f)
 {
-    int32_t kind = f.code == 26 ? 1 : f.code == 27 ? 3 : 2;
-    NotifyIds<NotifyAllDomainInfoMsg>(m, 1505, kind, f.msg1);
+    int32_t kind = f.code == FUN_DOMAIN_CHANGE_1 ? 1 : f.code == FUN_DOMAIN_CHANGE_3 ? 3 : 2;
+    NotifyIds<NotifyAllDomainInfoMsg>(m, PAVO_CMD_NOTIFY_ALL_DOMAIN_INFO, kind, f.msg1);
     return 0;
 }
 
@@ -532,7 +532,7 @@ int OnNavigationChange(CMSClientMdl& m, const CFLCUMessageRequest&)
 {
     QBX_TRACE("sdk", "OnNotifyModifyNavigation");
     NotifyModNavigation* record = nullptr;
-    qbx::DRef<PavoMessage> note = NewNote(m, 1518, record);
+    qbx::DRef<PavoMessage> note = NewNote(m, PAVO_CMD_NOTIFY_MOD_NAVIGATION, record);
     if (record)
         m.NotifyCallback(note.get());
     return 0;
@@ -543,7 +543,7 @@ int OnDomainStatusNotify(CMSClientMdl& m, CFLMessage*, const char* body, int len
     UrlHelper keys;
     keys.parse(body, size_t(length));
     NotifyDomainStatusMsg* record = nullptr;
-    qbx::DRef<PavoMessage> note = NewNote(m, 1506, record);
+    qbx::DRef<PavoMessage> note = NewNote(m, PAVO_CMD_NOTIFY_DOMAIN_STATUS, record);
     if (!record)
         return 0;
     record->domainId = keys.getInt("_domainID");
@@ -556,7 +556,7 @@ int OnRelationNotify(CMSClientMdl& m, CFLMessage* request, const char*, int)
 {
     CFLCU_NotifyRelationRequest* r = dynamic_cast<CFLCU_NotifyRelationRequest*>(request);
     if (r && r->_domainId[0] == '\0')
-        NotifyIds<NotifyRelationMsg>(m, 1508, KindOf(r->_flag, 143), r->_userId);
+        NotifyIds<NotifyRelationMsg>(m, PAVO_CMD_NOTIFY_RELATION, KindOf(r->_flag, 143), r->_userId);
     return 0;
 }
 
@@ -564,7 +564,7 @@ int OnNewsNotify(CMSClientMdl& m, CFLMessage* request, const char*, int)
 {
     CFLCU_NotifyNewsRequestRequest* r = dynamic_cast<CFLCU_NotifyNewsRequestRequest*>(request);
     if (r)
-        NotifyIds<NotifyNewsMsg>(m, 1517, KindOf(r->_flag, 146), r->_newsId);
+        NotifyIds<NotifyNewsMsg>(m, PAVO_CMD_NOTIFY_NEWS, KindOf(r->_flag, 146), r->_newsId);
     return 0;
 }
 
@@ -572,34 +572,34 @@ int OnNewsNotify(CMSClientMdl& m, CFLMessage* request, const char*, int)
 
 void RegisterCmsExtraGroup(CmsHandlerTable& t)
 {
-    t.AddRequest(1502, &HandleOrgText);
-    t.AddRequest(1504, &HandleAllDomains);
-    t.AddRequest(1507, &HandleUserCameras);
-    t.AddRequest(1509, &HandleToCU);
-    t.AddRequest(1510, &HandleTalkLog);
-    t.AddRequest(1511, &HandleShare);
-    t.AddRequest(1513, &HandlePlayShared);
-    t.AddRequest(1514, &HandleTeardownShared);
-    t.AddRequest(1515, &HandleMenuTools);
-    t.AddRequest(1516, &HandleNews);
-    t.AddAnswer(2003, &OnOrgTextAnswer, 1502);
-    t.AddAnswer(2022, &OnOrgTextAnswer, 1502);
-    t.AddAnswer(2066, &OnAllDomainsAnswer);
-    t.AddAnswer(2052, &OnUserCamerasAnswer);
-    t.AddAnswer(2053, &OnToCUAnswer);
-    t.AddAnswer(45, &OnShareVideoAnswer, 1511);
-    t.AddAnswer(2060, &OnShareAnswer);
-    t.AddAnswer(2056, &OnMenuToolsAnswer);
-    t.AddAnswer(2057, &OnNewsAnswer);
-    t.AddNotify(2053, &OnToCUNotify);
-    t.AddNotify(2060, &OnShareNotify);
-    t.AddNotify(2067, &OnDomainStatusNotify);
-    t.AddNotify(2051, &OnRelationNotify);
-    t.AddNotify(2058, &OnNewsNotify);
-    t.AddFunction(26, &OnDomainChange);
-    t.AddFunction(27, &OnDomainChange);
-    t.AddFunction(28, &OnDomainChange);
-    t.AddFunction(588, &OnNavigationChange);
+    t.AddRequest(PAVO_CMD_GET_ORG_TREE, &HandleOrgText);
+    t.AddRequest(PAVO_CMD_GET_ALL_DOMAIN_INFO, &HandleAllDomains);
+    t.AddRequest(PAVO_CMD_GET_USER_CAMERA_ID, &HandleUserCameras);
+    t.AddRequest(PAVO_CMD_TO_CU, &HandleToCU);
+    t.AddRequest(PAVO_CMD_TALK_LOG, &HandleTalkLog);
+    t.AddRequest(PAVO_CMD_SHARE_RTSP_URL, &HandleShare);
+    t.AddRequest(PAVO_CMD_PLAY_RTSP_URL, &HandlePlayShared);
+    t.AddRequest(PAVO_CMD_TEARDOWN_RTSP_URL, &HandleTeardownShared);
+    t.AddRequest(PAVO_CMD_GET_MENU_TOOL, &HandleMenuTools);
+    t.AddRequest(PAVO_CMD_GET_NEWS, &HandleNews);
+    t.AddAnswer(OP_cuGetOrgTree, &OnOrgTextAnswer, PAVO_CMD_GET_ORG_TREE);
+    t.AddAnswer(OP_cuGetDevTreeEx, &OnOrgTextAnswer, PAVO_CMD_GET_ORG_TREE);
+    t.AddAnswer(OP_CUGetAllDomainInfo, &OnAllDomainsAnswer);
+    t.AddAnswer(OP_CU_GetUserCameraId, &OnUserCamerasAnswer);
+    t.AddAnswer(OP_CU_CUToCU, &OnToCUAnswer);
+    t.AddAnswer(OP_cuRequestVideo, &OnShareVideoAnswer, PAVO_CMD_SHARE_RTSP_URL);
+    t.AddAnswer(OP_ShareRtspUrl, &OnShareAnswer);
+    t.AddAnswer(OP_CU_GetMenuTool, &OnMenuToolsAnswer);
+    t.AddAnswer(OP_CU_GetNews, &OnNewsAnswer);
+    t.AddNotify(OP_CU_CUToCU, &OnToCUNotify);
+    t.AddNotify(OP_ShareRtspUrl, &OnShareNotify);
+    t.AddNotify(OP_CU_NotifyDomainStatus, &OnDomainStatusNotify);
+    t.AddNotify(OP_CU_NotifyRelation, &OnRelationNotify);
+    t.AddNotify(OP_CU_NotifyNewsRequest, &OnNewsNotify);
+    t.AddFunction(FUN_DOMAIN_CHANGE_1, &OnDomainChange);
+    t.AddFunction(FUN_DOMAIN_CHANGE_3, &OnDomainChange);
+    t.AddFunction(FUN_DOMAIN_CHANGE_2, &OnDomainChange);
+    t.AddFunction(FUN_NAVIGATION_CHANGE, &OnNavigationChange);
 }
 
 } // namespace Pavo

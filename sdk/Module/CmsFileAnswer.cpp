@@ -38,36 +38,36 @@ int OnFileAnswer(CMSClientMdl&, CFLMessage*, const char* body, int length, PavoM
         return 0;
     }
     switch (record ? record->nCmd : -1) {
-    case 22:
+    case PAVO_CMD_USER_ORG_INFO:
         if (UserOrgInfoMsg* r = dynamic_cast<UserOrgInfoMsg*>(record))
             StoreTerminated(r->data, r->dataLen, body, length);
         break;
-    case 1006:
-    case 1007:
-    case 1008:
+    case PAVO_CMD_ASK_FOR_LAST_GPS_STATUS:
+    case PAVO_CMD_ASK_FOR_LAST_DEV_STATUS:
+    case PAVO_CMD_ASK_FOR_LAST_GAS_STATUS:
         if (PavoOwnedText* r = dynamic_cast<PavoOwnedText*>(record))
             StoreTerminated(r->text, r->length, body, length);
         break;
-    case 67:
+    case PAVO_CMD_GET_EMAP_CAR_ICON_TYPE:
         if (GetEmapCarIconTypeMSg* r = dynamic_cast<GetEmapCarIconTypeMSg*>(record))
             r->iconType = atoi(std::string(body, size_t(length)).c_str());
         break;
-    case 1038:
+    case PAVO_CMD_GET_DEV_INFO_BY_REG_DEV_ID:
         // The function module offers only the form without a wait event.
         if (GetDevInfoByRegDevIdMsg* r = dynamic_cast<GetDevInfoByRegDevIdMsg*>(record))
             r->answer.assign(body, size_t(length));
         break;
-    case 1036:
+    case PAVO_CMD_GET_ALL_DEV_THIRD_STREAM:
         if (GetAllDevThirdStreamMsg* r = dynamic_cast<GetAllDevThirdStreamMsg*>(record))
             StoreSized(r->answer, body, length);
         break;
-    case 1048:
+    case PAVO_CMD_AREA_TIME_RANGE:
         if (AreaTimeRangeMsg* r = dynamic_cast<AreaTimeRangeMsg*>(record))
             StoreSized(r->answer, body, length);
         break;
-    case 1039:
-    case 1040:
-    case 1045:
+    case PAVO_CMD_GET_USER_INFO_LIST:
+    case PAVO_CMD_GET_CLASS_CHANGE_INFO:
+    case PAVO_CMD_GET_OSD_TEMPLAT:
         if (PavoOwnedText* r = dynamic_cast<PavoOwnedText*>(record))
             StoreSized(*r, body, length);
         break;
@@ -82,7 +82,7 @@ int OnFileAnswer(CMSClientMdl&, CFLMessage*, const char* body, int length, PavoM
 
 void RegisterCmsFileAnswerGroup(CmsHandlerTable& t)
 {
-    t.AddAnswer(44, &OnFileAnswer);
+    t.AddAnswer(OP_cuGetFile, &OnFileAnswer);
 }
 
 } // namespace Pavo

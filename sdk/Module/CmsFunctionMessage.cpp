@@ -4,6 +4,7 @@
 // file also serves the codes that become plain notifications, media
 // exceptions and server registrations.
 #include "sdk/Module/CMSClientMdl.h"
+#include "sdk/Module/CmsFunctionCodes.h"
 #include "sdk/Module/CmsRecordOf.h"
 #include "protocol/messages/CFLCUMessage.h"
 #include "qbx/DPrintLog.h"
@@ -60,10 +61,10 @@ int Notify(CMSClientMdl& m, qbx::DRef<PavoMessage>& msg)
 int OnVideoException(CMSClientMdl& m, const CFLCUMessageRequest& f)
 {
     qbx::DRef<PavoMessage> msg;
-    VideoExpctionMsg* r = NewRecord<VideoExpctionMsg>(106, msg);
+    VideoExpctionMsg* r = NewRecord<VideoExpctionMsg>(PAVO_CMD_VIDEO_EXPCTION, msg);
     if (!r)
         return -1;
-    if (f.code == 72) {
+    if (f.code == FUN_VIDEO_EXCEPTION) {
         r->nExceptionType = 0;
         qbx::DStr::strcpy_x(r->szMediaUrl, sizeof r->szMediaUrl, f.msg1);
     } else {
@@ -76,7 +77,7 @@ int OnVideoException(CMSClientMdl& m, const CFLCUMessageRequest& f)
 int OnStreamShareException(CMSClientMdl& m, const CFLCUMessageRequest& f)
 {
     qbx::DRef<PavoMessage> msg;
-    SSExpctionMsg* r = NewRecord<SSExpctionMsg>(316, msg);
+    SSExpctionMsg* r = NewRecord<SSExpctionMsg>(PAVO_CMD_SS_EXPCTION, msg);
     if (!r)
         return -1;
     qbx::DStr::strcpy_x(r->szMediaUrl, sizeof r->szMediaUrl, f.msg1);
@@ -86,7 +87,7 @@ int OnStreamShareException(CMSClientMdl& m, const CFLCUMessageRequest& f)
 int OnTalkException(CMSClientMdl& m, const CFLCUMessageRequest& f)
 {
     qbx::DRef<PavoMessage> msg;
-    TalkExpctionMsg* r = NewRecord<TalkExpctionMsg>(406, msg);
+    TalkExpctionMsg* r = NewRecord<TalkExpctionMsg>(PAVO_CMD_TALK_EXPCTION, msg);
     if (!r)
         return -1;
     r->nExceptionType = 1;
@@ -99,7 +100,7 @@ int OnTalkException(CMSClientMdl& m, const CFLCUMessageRequest& f)
 int SendDeviceStatus(CMSClientMdl& m, const char* device, int status)
 {
     qbx::DRef<PavoMessage> msg;
-    DevStatusNotifyMsg* r = NewRecord<DevStatusNotifyMsg>(238, msg);
+    DevStatusNotifyMsg* r = NewRecord<DevStatusNotifyMsg>(PAVO_CMD_DEV_STATUS_NOTIFY, msg);
     if (!r)
         return -1;
     qbx::DStr::strcpy_x(r->szDeviceId, sizeof r->szDeviceId, device);
@@ -117,7 +118,7 @@ int OnDecoderStatus(CMSClientMdl& m, const CFLCUMessageRequest& f)
 int OnUserDateChange(CMSClientMdl& m, const CFLCUMessageRequest& f)
 {
     qbx::DRef<PavoMessage> msg;
-    UserDateChangeMsg* r = NewRecord<UserDateChangeMsg>(27, msg);
+    UserDateChangeMsg* r = NewRecord<UserDateChangeMsg>(PAVO_CMD_USER_DATE_CHANGE, msg);
     if (!r)
         return -1;
     r->dateParam1 = int64_t(f.param1);
@@ -137,20 +138,20 @@ int OnBareNotice(CMSClientMdl& m, const CFLCUMessageRequest&)
 int OnFtpServerChange(CMSClientMdl& m, const CFLCUMessageRequest& f)
 {
     qbx::DRef<PavoMessage> msg;
-    FtpServerInfoMsg* r = NewRecord<FtpServerInfoMsg>(5111, msg);
+    FtpServerInfoMsg* r = NewRecord<FtpServerInfoMsg>(PAVO_CMD_FTP_SERVER_INFO, msg);
     if (!r)
         return -1;
-    r->nOperation = f.code == 91 ? 2 : 1;
+    r->nOperation = f.code == FUN_FTP_PICTURE_CHANGE_2 ? 2 : 1;
     return m.PostToSelf(msg.get(), nullptr);
 }
 
 int OnGroupChange(CMSClientMdl& m, const CFLCUMessageRequest& f)
 {
     qbx::DRef<PavoMessage> msg;
-    TolvaTGroupChangedMsg* r = NewRecord<TolvaTGroupChangedMsg>(46, msg);
+    TolvaTGroupChangedMsg* r = NewRecord<TolvaTGroupChangedMsg>(PAVO_CMD_TOLVA_TGROUP_CHANGED, msg);
     if (!r)
         return -1;
-    r->changeKind = f.code == 158 ? 3 : f.code == 161 ? 5 : 9;
+    r->changeKind = f.code == FUN_GROUP_CHANGE_3 ? 3 : f.code == FUN_GROUP_CHANGE_5 ? 5 : 9;
     qbx::DStr::strcpy_x(r->changeText, sizeof r->changeText, f.msg1);
     return Notify(m, msg);
 }
@@ -168,7 +169,7 @@ int LinkKindOf(int code)
 int OnLinkedResource(CMSClientMdl& m, const CFLCUMessageRequest& f)
 {
     qbx::DRef<PavoMessage> msg;
-    LinkResNotifyMsg* r = NewRecord<LinkResNotifyMsg>(568, msg);
+    LinkResNotifyMsg* r = NewRecord<LinkResNotifyMsg>(PAVO_CMD_LINK_RES_NOTIFY, msg);
     if (!r)
         return -1;
     r->linkKind = LinkKindOf(f.code);
@@ -180,11 +181,11 @@ int OnLinkedResource(CMSClientMdl& m, const CFLCUMessageRequest& f)
 int OnUserState(CMSClientMdl& m, const CFLCUMessageRequest& f)
 {
     qbx::DRef<PavoMessage> msg;
-    UserStateNotifyMsg* r = NewRecord<UserStateNotifyMsg>(25, msg);
+    UserStateNotifyMsg* r = NewRecord<UserStateNotifyMsg>(PAVO_CMD_USER_STATE_NOTIFY, msg);
     if (!r)
         return -1;
     r->userId = int32_t(f.param1);
-    if (f.code == 400) {
+    if (f.code == FUN_CU_USER_LOGIN) {
         r->userState = 1;
         QBX_INFO("sdk", "[PXK] OnMessageRequest CU_USER_LOGIN nUserId[%d] nState[%d] cmd[%d]", r->userId,
                  r->userState, r->nCmd);
@@ -203,7 +204,7 @@ int OnCustomerChange(CMSClientMdl& m, const CFLCUMessageRequest& f)
         return 0;
     }
     qbx::DRef<PavoMessage> msg;
-    CustomerInfoMsgEx* r = NewRecord<CustomerInfoMsgEx>(1604, msg);
+    CustomerInfoMsgEx* r = NewRecord<CustomerInfoMsgEx>(PAVO_CMD_CUSTOMER_INFO_EX, msg);
     if (!r)
         return -1;
     qbx::DStr::strcpy_x(r->szCustomerCode, sizeof r->szCustomerCode, f.msg1);
@@ -219,7 +220,7 @@ int OnCustomerDeleted(CMSClientMdl& m, const CFLCUMessageRequest& f)
         return 0;
     }
     qbx::DRef<PavoMessage> msg;
-    CustomerInfoNotifyMsg* r = NewRecord<CustomerInfoNotifyMsg>(1605, msg);
+    CustomerInfoNotifyMsg* r = NewRecord<CustomerInfoNotifyMsg>(PAVO_CMD_CUSTOMER_INFO_NOTIFY, msg);
     if (!r)
         return -1;
     qbx::DStr::strcpy_x(r->szText, sizeof r->szText, f.msg1);
@@ -229,7 +230,7 @@ int OnCustomerDeleted(CMSClientMdl& m, const CFLCUMessageRequest& f)
 int OnServiceTimeOut(CMSClientMdl& m, const CFLCUMessageRequest& f)
 {
     qbx::DRef<PavoMessage> msg;
-    ServiceTimeOutNotifyMsg* r = NewRecord<ServiceTimeOutNotifyMsg>(1611, msg);
+    ServiceTimeOutNotifyMsg* r = NewRecord<ServiceTimeOutNotifyMsg>(PAVO_CMD_SERVICE_TIME_OUT_NOTIFY, msg);
     if (!r)
         return -1;
     r->nValue1 = int32_t(f.param1);
@@ -242,7 +243,7 @@ int OnServiceTimeOut(CMSClientMdl& m, const CFLCUMessageRequest& f)
 int OnAlarmReDealTime(CMSClientMdl& m, const CFLCUMessageRequest& f)
 {
     qbx::DRef<PavoMessage> msg;
-    GetAlarmReDealTimeMsg* r = NewRecord<GetAlarmReDealTimeMsg>(1613, msg);
+    GetAlarmReDealTimeMsg* r = NewRecord<GetAlarmReDealTimeMsg>(PAVO_CMD_GET_ALARM_RE_DEAL_TIME, msg);
     if (!r)
         return -1;
     r->nReDealTime = atoi(f.msg1);
@@ -252,7 +253,7 @@ int OnAlarmReDealTime(CMSClientMdl& m, const CFLCUMessageRequest& f)
 int OnMaxPlayWindows(CMSClientMdl& m, const CFLCUMessageRequest& f)
 {
     qbx::DRef<PavoMessage> msg;
-    SetMaxPlayWndNumMsg* r = NewRecord<SetMaxPlayWndNumMsg>(36, msg);
+    SetMaxPlayWndNumMsg* r = NewRecord<SetMaxPlayWndNumMsg>(PAVO_CMD_SET_MAX_PLAY_WND_NUM, msg);
     if (!r)
         return -1;
     r->maxPlayWnd = int32_t(f.param1);
@@ -262,7 +263,7 @@ int OnMaxPlayWindows(CMSClientMdl& m, const CFLCUMessageRequest& f)
 int OnCustomCase(CMSClientMdl& m, const CFLCUMessageRequest& f)
 {
     qbx::DRef<PavoMessage> msg;
-    CustomCaseNotifyMsg* r = NewRecord<CustomCaseNotifyMsg>(63, msg);
+    CustomCaseNotifyMsg* r = NewRecord<CustomCaseNotifyMsg>(PAVO_CMD_CUSTOM_CASE_NOTIFY, msg);
     if (!r)
         return -1;
     qbx::DStr::strcpy_x(r->caseText, sizeof r->caseText, f.msg1);
@@ -308,35 +309,35 @@ int OnServerRegistered(CMSClientMdl& m, const CFLCUMessageRequest& f)
 
 void RegisterCmsFunctionMessageGroup(CmsHandlerTable& t)
 {
-    t.AddNotify(47, &OnFunctionMessage);
-    t.AddFunction(72, &OnVideoException);
-    t.AddFunction(171, &OnVideoException);
-    t.AddFunction(73, &OnStreamShareException);
-    t.AddFunction(173, &OnTalkException);
-    t.AddFunction(76, &OnDecoderStatus);
-    t.AddFunction(79, &OnUserDateChange);
-    t.AddFunction(84, &OnBareNotice<1015>);
-    t.AddFunction(85, &OnBareNotice<1015>);
-    t.AddFunction(86, &OnBareNotice<1016>);
-    t.AddFunction(90, &OnServerRegistered);
-    t.AddFunction(167, &OnServerRegistered);
-    t.AddFunction(91, &OnFtpServerChange);
-    t.AddFunction(92, &OnFtpServerChange);
+    t.AddNotify(OP_cuFunMessage, &OnFunctionMessage);
+    t.AddFunction(FUN_VIDEO_EXCEPTION, &OnVideoException);
+    t.AddFunction(FUN_VIDEO_EXCEPTION_STATE_1, &OnVideoException);
+    t.AddFunction(FUN_STREAM_SHARE_EXCEPTION, &OnStreamShareException);
+    t.AddFunction(FUN_TALK_EXCEPTION, &OnTalkException);
+    t.AddFunction(FUN_DECODER_STATUS, &OnDecoderStatus);
+    t.AddFunction(FUN_USER_DATE_CHANGE, &OnUserDateChange);
+    t.AddFunction(FUN_AREA_CHANGE, &OnBareNotice<PAVO_CMD_NOTIFY_AREA_CHANGE>);
+    t.AddFunction(FUN_AREA_CHANGE_2, &OnBareNotice<PAVO_CMD_NOTIFY_AREA_CHANGE>);
+    t.AddFunction(FUN_RELATION_CHANGE, &OnBareNotice<PAVO_CMD_NOTIFY_RELATION_CHANGE>);
+    t.AddFunction(FUN_SERVER_REGISTERED, &OnServerRegistered);
+    t.AddFunction(FUN_SERVER_REGISTERED_2, &OnServerRegistered);
+    t.AddFunction(FUN_FTP_PICTURE_CHANGE_2, &OnFtpServerChange);
+    t.AddFunction(FUN_FTP_PICTURE_CHANGE_1, &OnFtpServerChange);
     for (int code : {158, 161, 164})
         t.AddFunction(code, &OnGroupChange);
     for (int code : {223, 224, 225, 226, 227, 228, 229, 230, 231, 235, 706, 707, 708, 709, 710, 711, 11300, 11301,
                      11302})
         t.AddFunction(code, &OnLinkedResource);
-    t.AddFunction(400, &OnUserState);
-    t.AddFunction(401, &OnUserState);
-    t.AddFunction(523, &OnCustomerChange);
-    t.AddFunction(525, &OnCustomerChange);
-    t.AddFunction(524, &OnCustomerDeleted);
-    t.AddFunction(531, &OnServiceTimeOut);
-    t.AddFunction(533, &OnBareNotice<37>);
-    t.AddFunction(537, &OnAlarmReDealTime);
-    t.AddFunction(539, &OnMaxPlayWindows);
-    t.AddFunction(558, &OnCustomCase);
+    t.AddFunction(FUN_CU_USER_LOGIN, &OnUserState);
+    t.AddFunction(FUN_CU_USER_LOGOUT, &OnUserState);
+    t.AddFunction(FUN_CUSTOMER_INFO_CHANGE, &OnCustomerChange);
+    t.AddFunction(FUN_CUSTOMER_INFO_CHANGE_2, &OnCustomerChange);
+    t.AddFunction(FUN_DEL_CUSTOMER_INFO, &OnCustomerDeleted);
+    t.AddFunction(FUN_SERVICE_TIME_OUT, &OnServiceTimeOut);
+    t.AddFunction(FUN_UPDATE_SLEEP, &OnBareNotice<PAVO_CMD_UPDATA_SLEEP>);
+    t.AddFunction(FUN_ALARM_RE_DEAL_TIME, &OnAlarmReDealTime);
+    t.AddFunction(FUN_MAX_PLAY_WINDOWS, &OnMaxPlayWindows);
+    t.AddFunction(FUN_CUSTOM_CASE, &OnCustomCase);
 }
 
 } // namespace Pavo

@@ -295,7 +295,7 @@ int OnFtpConfigAnswer(CMSClientMdl& m, CFLMessage* answer, const char*, int, Pav
     PavoModule* target = entity ? entity->GetServerModule(PAVO_MDL_FTP) : nullptr;
     if (!ftp || !asked || !target)
         return 0;
-    qbx::DRef<PavoMessage> note = PavoMessage::Create(5111);
+    qbx::DRef<PavoMessage> note = PavoMessage::Create(PAVO_CMD_FTP_SERVER_INFO);
     FtpServerInfoMsg* info = note ? dynamic_cast<FtpServerInfoMsg*>(note->GetInnerMsg()) : nullptr;
     if (!info)
         return 0;
@@ -312,20 +312,20 @@ int OnFtpConfigAnswer(CMSClientMdl& m, CFLMessage* answer, const char*, int, Pav
 
 void RegisterCmsGeneralGroup(CmsHandlerTable& t)
 {
-    t.AddRequest(11, &HandleGetOwnerFile);
-    t.AddRequest(12, &HandleSaveOwnerFile);
-    t.AddRequest(13, &HandleGetConfigInfo);
-    t.AddRequest(22, &HandleUserOrgInfo);
-    t.AddRequest(32, &HandleChangePassword);
-    t.AddRequest(58, &HandleChangePassword);
-    t.AddRequest(38, &HandleSleep);
-    t.AddRequest(39, &HandleSleep);
-    t.AddRequest(57, &HandleSaveRoutingFile);
-    t.AddAnswer(87, &OnLoadDataAnswer);
-    t.AddAnswer(355, &OnEmapAnswer);
-    t.AddAnswer(46, &OnChangePasswordAnswer);
-    t.AddAnswer(371, &OnFtpConfigAnswer);
-    t.AddNotice(5111, &OnFtpNotice);
+    t.AddRequest(PAVO_CMD_GET_OWNER_FILE, &HandleGetOwnerFile);
+    t.AddRequest(PAVO_CMD_SAVE_OWNER_FILE, &HandleSaveOwnerFile);
+    t.AddRequest(PAVO_CMD_GET_CONFIG_INFO, &HandleGetConfigInfo);
+    t.AddRequest(PAVO_CMD_USER_ORG_INFO, &HandleUserOrgInfo);
+    t.AddRequest(PAVO_CMD_CHANGE_USER_PSW, &HandleChangePassword);
+    t.AddRequest(PAVO_CMD_CHANGE_USER_PWD, &HandleChangePassword);
+    t.AddRequest(PAVO_CMD_SLEEP, &HandleSleep);
+    t.AddRequest(PAVO_CMD_SAVE_SLEEP, &HandleSleep);
+    t.AddRequest(PAVO_CMD_SAVE_ROUTING_FILE, &HandleSaveRoutingFile);
+    t.AddAnswer(OP_cuLoadData, &OnLoadDataAnswer);
+    t.AddAnswer(OP_getEmapInfo, &OnEmapAnswer);
+    t.AddAnswer(OP_cuChangePassword, &OnChangePasswordAnswer);
+    t.AddAnswer(OP_queryFTPConfig, &OnFtpConfigAnswer);
+    t.AddNotice(PAVO_CMD_FTP_SERVER_INFO, &OnFtpNotice);
 }
 
 } // namespace Pavo

@@ -36,7 +36,7 @@ int OnGeneralMessageAnswer(CMSClientMdl&, CFLMessage* answer, const char*, int, 
 {
     CFLCUGeneralMessageResponse* a = dynamic_cast<CFLCUGeneralMessageResponse*>(answer);
     PavoCBMessage* record = parked->GetInnerMsg();
-    if (a && record && record->nCmd == 38) {
+    if (a && record && record->nCmd == PAVO_CMD_SLEEP) {
         if (SleepMsg* s = RecordOf<SleepMsg>(parked)) {
             s->ansParam1 = int32_t(a->_iParam1);
             s->ansParam2 = int32_t(a->_iParam2);
@@ -65,9 +65,9 @@ int OnSleepSaved(CMSClientMdl&, CFLMessage*, const char*, int, PavoMessage*)
 
 void RegisterCmsGeneralMessageGroup(CmsHandlerTable& t)
 {
-    t.AddRequest(1409, &HandleGeneralMessage);
-    t.AddAnswer(2081, &OnGeneralMessageAnswer);
-    t.AddAnswer(2081, &OnSleepSaved, 39);
+    t.AddRequest(PAVO_CMD_GENERAL_MESSAGE, &HandleGeneralMessage);
+    t.AddAnswer(OP_CU_GeneralMessage, &OnGeneralMessageAnswer);
+    t.AddAnswer(OP_CU_GeneralMessage, &OnSleepSaved, PAVO_CMD_SAVE_SLEEP);
 }
 
 } // namespace Pavo

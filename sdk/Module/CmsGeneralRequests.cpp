@@ -151,15 +151,15 @@ int HandleEmapIconType(CMSClientMdl& m, PavoMessage* msg)
 
 void RegisterCmsGeneralRequestsGroup(CmsHandlerTable& t)
 {
-    t.AddRequest(35, &HandlePlatformFlow);
-    t.AddRequest(53, &HandlePoliceStatus);
-    t.AddRequest(54, &HandleServerConfig);
-    t.AddRequest(59, &HandleSaveFileInfo);
-    t.AddRequest(65, &HandlePeopleReport);
-    t.AddRequest(67, &HandleEmapIconType);
-    t.AddAnswer(2209, &OnPlatformFlowAnswer);
-    t.AddAnswer(156, &OnServerConfigAnswer, 54);
-    t.AddAnswer(47, &OnFunctionAnswer);
+    t.AddRequest(PAVO_CMD_HD_PLATFORM_FLOW, &HandlePlatformFlow);
+    t.AddRequest(PAVO_CMD_SET_POLICE_STATUS, &HandlePoliceStatus);
+    t.AddRequest(PAVO_CMD_GET_SERVER_SPM_CONFIG, &HandleServerConfig);
+    t.AddRequest(PAVO_CMD_SAVE_UPLOAD_FILE_INFO, &HandleSaveFileInfo);
+    t.AddRequest(PAVO_CMD_REPORT_PEOPLE_NUM, &HandlePeopleReport);
+    t.AddRequest(PAVO_CMD_GET_EMAP_CAR_ICON_TYPE, &HandleEmapIconType);
+    t.AddAnswer(OP_queryPlatformFlow, &OnPlatformFlowAnswer);
+    t.AddAnswer(OP_cuGetServerList, &OnServerConfigAnswer, PAVO_CMD_GET_SERVER_SPM_CONFIG);
+    t.AddAnswer(OP_cuFunMessage, &OnFunctionAnswer);
 }
 
 } // namespace Pavo

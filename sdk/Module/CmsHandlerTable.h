@@ -15,16 +15,19 @@
 //
 //     void RegisterCmsVideoGroup(CmsHandlerTable& t)
 //     {
-//         t.AddRequest(102, &HandleRequestVideo);
-//         t.AddAnswer(45, &OnRequestVideoAnswer);           // any parked command
-//         t.AddAnswer(45, &OnShareVideoAnswer, 1511);       // parked command 1511 only
-//         t.AddNotify(2096, &OnVideoLockNotify);
-//         t.AddNotice(103, &OnVideoNotice);
-//         t.AddFunction(400, &OnUserLoginFunction);          // "cuFunMessage" code 400
+//         t.AddRequest(PAVO_CMD_OPEN_VIDEO_EX, &HandleRequestVideo);
+//         t.AddAnswer(OP_cuRequestVideo, &OnRequestVideoAnswer);  // any parked command
+//         t.AddAnswer(OP_cuRequestVideo, &OnShareVideoAnswer, PAVO_CMD_SHARE_RTSP_URL);  // that one only
+//         t.AddNotify(OP_CU_VideoLockNotify, &OnVideoLockNotify);
+//         t.AddNotice(PAVO_CMD_CLOSE_VIDEO_EX, &OnVideoNotice);
+//         t.AddFunction(FUN_CU_USER_LOGIN, &OnUserLoginFunction);  // "cuFunMessage" code
 //     }
 //
 // Registration happens before any entity is created; lookups are lock-free
 // reads afterwards.
+#include "protocol/CFLOperationIds.h"
+#include "sdk/Module/CmsFunctionCodes.h"
+#include "sdk/Src/PavoCmdIds.h"
 #include <map>
 #include <utility>
 

@@ -98,10 +98,10 @@ int HandleSavePerson(CMSClientMdl& m, PavoMessage* msg)
 
 void RegisterCmsInterrogationGroup(CmsHandlerTable& t)
 {
-    t.AddRequest(1404, &HandleQueryCases);
-    t.AddRequest(1405, &HandleSavePerson);
-    t.AddRequest(1406, &HandleSaveInterrogation);
-    t.AddRequest(1407, &HandleSaveCase);
+    t.AddRequest(PAVO_CMD_INTERROGATION_CASE_INFO, &HandleQueryCases);
+    t.AddRequest(PAVO_CMD_SAVE_INTERROGATION_PERSON_INFO, &HandleSavePerson);
+    t.AddRequest(PAVO_CMD_SAVE_INTERROGATION_INFO, &HandleSaveInterrogation);
+    t.AddRequest(PAVO_CMD_SAVE_INTERROGATION_CASE_INFO, &HandleSaveCase);
 }
 
 } // namespace Pavo

@@ -152,15 +152,15 @@ int OnOtherTrialTagAnswer(CMSClientMdl&, CFLMessage*, const char*, int, PavoMess
 
 void RegisterCmsInterrogationNotesGroup(CmsHandlerTable& t)
 {
-    t.AddRequest(1414, &HandleNoteTemplate);
-    t.AddRequest(1415, &HandleCommonSentences);
-    t.AddRequest(1419, &HandleQueryTrialTags);
-    t.AddRequest(1420, &HandleAddTrialTag);
-    t.AddAnswer(2086, &OnNoteTemplateAnswer);
-    t.AddAnswer(2079, &OnCommonSentencesAnswer);
-    t.AddAnswer(2097, &OnTrialTagsAnswer, 1419);
-    t.AddAnswer(2097, &OnTrialTagAdded, 1420);
-    t.AddAnswer(2097, &OnOtherTrialTagAnswer);
+    t.AddRequest(PAVO_CMD_NOTE_TEMPLATE, &HandleNoteTemplate);
+    t.AddRequest(PAVO_CMD_COMMON_SENTENCE, &HandleCommonSentences);
+    t.AddRequest(PAVO_CMD_QUERY_TAG, &HandleQueryTrialTags);
+    t.AddRequest(PAVO_CMD_ADD_TRIAL_TAG, &HandleAddTrialTag);
+    t.AddAnswer(OP_CU_NoteTemplate, &OnNoteTemplateAnswer);
+    t.AddAnswer(OP_CU_CommonSentence, &OnCommonSentencesAnswer);
+    t.AddAnswer(OP_CU_P_OperateRecordTag, &OnTrialTagsAnswer, PAVO_CMD_QUERY_TAG);
+    t.AddAnswer(OP_CU_P_OperateRecordTag, &OnTrialTagAdded, PAVO_CMD_ADD_TRIAL_TAG);
+    t.AddAnswer(OP_CU_P_OperateRecordTag, &OnOtherTrialTagAnswer);
 }
 
 } // namespace Pavo

@@ -234,21 +234,21 @@ int OnTemplatesAnswer(CMSClientMdl&, CFLMessage* answer, const char* body, int l
 
 void RegisterCmsInterrogationQueriesGroup(CmsHandlerTable& t)
 {
-    t.AddRequest(1402, &HandleDeviceTime);
-    t.AddRequest(1403, &HandleQueryPersons);
-    t.AddRequest(1408, &HandleDownloadNote);
-    t.AddRequest(1410, &HandleLabels);
-    t.AddRequest(1411, &HandleUserGroups);
-    t.AddRequest(1412, &HandleSingleCase);
-    t.AddRequest(1413, &HandleSequence);
-    t.AddRequest(1416, &HandleNotifyAll);
-    t.AddRequest(1417, &HandleLoginRooms);
-    t.AddRequest(1418, &HandleTemplates);
-    t.AddAnswer(2090, &OnDeviceTimeAnswer);
-    t.AddAnswer(2084, &OnSequenceAnswer);
-    t.AddAnswer(2089, &OnNotifyAllAnswer);
-    t.AddAnswer(2085, &OnLoginRoomsAnswer);
-    t.AddAnswer(2088, &OnTemplatesAnswer);
+    t.AddRequest(PAVO_CMD_SYNC_TIME, &HandleDeviceTime);
+    t.AddRequest(PAVO_CMD_INTERROGATION_PERSON_INFO, &HandleQueryPersons);
+    t.AddRequest(PAVO_CMD_DOWN_LOAD_NOTE, &HandleDownloadNote);
+    t.AddRequest(PAVO_CMD_GET_INTERROGATE_LABEL_INFO, &HandleLabels);
+    t.AddRequest(PAVO_CMD_GET_INTERROGATION_USER_GROUPS, &HandleUserGroups);
+    t.AddRequest(PAVO_CMD_GET_SINGLE_CASE_INFO, &HandleSingleCase);
+    t.AddRequest(PAVO_CMD_INTERROGATION_SEQ, &HandleSequence);
+    t.AddRequest(PAVO_CMD_NOTIFY_ALL, &HandleNotifyAll);
+    t.AddRequest(PAVO_CMD_LOGIN_INTERROGATION, &HandleLoginRooms);
+    t.AddRequest(PAVO_CMD_GET_TEMPLATE_LIST, &HandleTemplates);
+    t.AddAnswer(OP_CU_SyncTime, &OnDeviceTimeAnswer);
+    t.AddAnswer(OP_CU_InterrogationSeq, &OnSequenceAnswer);
+    t.AddAnswer(OP_CU_NotifyAll, &OnNotifyAllAnswer);
+    t.AddAnswer(OP_CU_LoginInterrogation, &OnLoginRoomsAnswer);
+    t.AddAnswer(OP_CU_GetTemplateList, &OnTemplatesAnswer);
 }
 
 } // namespace Pavo

@@ -1,19 +1,16 @@
 #include "sdk/Module/CmsJsonRequest.h"
 #include "sdk/Module/CMSClientMdl.h"
 #include "protocol/CFLGenericRequest.h"
+#include "protocol/CFLOperationIds.h"
 #include "sdk/Src/PavoRet.h"
 #include <new>
 #include <string>
 
 namespace Pavo {
 
-namespace {
-const int kOpGeneralJson = 2215;
-}
-
 int CmsSendJsonRequest(CMSClientMdl& m, PavoMessage* msg, const Json::Value& value, int sequence, bool addressed)
 {
-    CFLGenericRequest* req = new (std::nothrow) CFLGenericRequest(kOpGeneralJson);
+    CFLGenericRequest* req = new (std::nothrow) CFLGenericRequest(OP_generalJsonTransport);
     if (!req)
         return PAVO_RET_SENDDATA_EMPTY;
     std::string text = Json::StyledWriter().write(value);

@@ -122,7 +122,7 @@ int HandlePictures(CMSClientMdl& m, PavoMessage* msg)
     int compressType = 0, beforeCompress = 0, beforeBase64 = 0;
     if (CFLPackJsonBody(text, compressType, beforeCompress, beforeBase64) != 0)
         return PAVO_RET_SERIALIZE_PDU_FAILED;
-    CFLGenericRequest* req = new (std::nothrow) CFLGenericRequest(2215);
+    CFLGenericRequest* req = new (std::nothrow) CFLGenericRequest(OP_generalJsonTransport);
     if (!req)
         return PAVO_RET_SENDDATA_EMPTY;
     req->http().setContentTypeCode(HTTP_CT_JSON);
@@ -145,7 +145,7 @@ int OnPictureAnswer(CMSClientMdl& m, bool isResponse, int sequence, const Json::
     if (!isResponse || m.PopWaitingMsg(sequence, parked) != 0)
         return -1;
     PavoCBMessage* asked = parked->GetInnerMsg();
-    qbx::DRef<PavoMessage> note = PavoMessage::Create(49);
+    qbx::DRef<PavoMessage> note = PavoMessage::Create(PAVO_CMD_QUERY_RESP_FTP_PIC);
     QueryRespFtpPicMsg* r = RecordOf<QueryRespFtpPicMsg>(note.get());
     if (!r || !asked)
         return -1;
@@ -171,7 +171,7 @@ int OnPictureAnswer(CMSClientMdl& m, bool isResponse, int sequence, const Json::
 
 int OnIssueNotice(CMSClientMdl& m, bool, int, const Json::Value& value)
 {
-    qbx::DRef<PavoMessage> note = PavoMessage::Create(47);
+    qbx::DRef<PavoMessage> note = PavoMessage::Create(PAVO_CMD_ISSUE_INFO);
     IssueInfoMsg* r = RecordOf<IssueInfoMsg>(note.get());
     if (!r)
         return -1;
@@ -203,7 +203,7 @@ int OnIssueNotice(CMSClientMdl& m, bool, int, const Json::Value& value)
 
 int OnTvWallLock(CMSClientMdl& m, bool, int, const Json::Value& value)
 {
-    qbx::DRef<PavoMessage> note = PavoMessage::Create(620);
+    qbx::DRef<PavoMessage> note = PavoMessage::Create(PAVO_CMD_NOTIFY_LOCK_TVWALL);
     NotifyLockTvwallMsg* r = RecordOf<NotifyLockTvwallMsg>(note.get());
     if (!r)
         return -1;
@@ -220,7 +220,7 @@ int OnTvWallLock(CMSClientMdl& m, bool, int, const Json::Value& value)
 // The request that asked for the check stays parked.
 int OnAutoCheck(CMSClientMdl& m, bool, int, const Json::Value& value)
 {
-    qbx::DRef<PavoMessage> note = PavoMessage::Create(1051);
+    qbx::DRef<PavoMessage> note = PavoMessage::Create(PAVO_CMD_DEV_AUTO_CHECK_INFO);
     DevAutoCheckInfoMsg* r = RecordOf<DevAutoCheckInfoMsg>(note.get());
     if (!r)
         return -1;
@@ -262,8 +262,8 @@ void CmsAddJsonMethod(const std::string& method, CmsJsonMethodFn fn)
 
 void RegisterCmsJsonTransportGroup(CmsHandlerTable& t)
 {
-    t.AddRequest(48, &HandlePictures);
-    t.AddNotify(2215, &OnJsonMessage);
+    t.AddRequest(PAVO_CMD_QUERY_REQU_FTP_PIC, &HandlePictures);
+    t.AddNotify(OP_generalJsonTransport, &OnJsonMessage);
     CmsAddJsonMethod("userCMS.notifyIssueInfo", &OnIssueNotice);
     CmsAddJsonMethod("userCMS.QueryPicResponse", &OnPictureAnswer);
     CmsAddJsonMethod("matrix.NotifyLockTvwall", &OnTvWallLock);

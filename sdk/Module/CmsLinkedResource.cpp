@@ -27,7 +27,7 @@ int HandleLinkedResource(CMSClientMdl& m, PavoMessage* msg)
     CFLGetLinkedResourceRequest* req = new (std::nothrow) CFLGetLinkedResourceRequest();
     if (!req)
         return PAVO_RET_SENDDATA_EMPTY;
-    if (msg->GetInnerMsg()->nCmd == 567)
+    if (msg->GetInnerMsg()->nCmd == PAVO_CMD_GET_LINK_RESOURCE)
         return m.SendRequest(req, msg, m.NewSequence());
     // The caller's body, never past what the record holds.
     int length = int(std::min(fields->data.size(), size_t(std::max(fields->dataLen, 0))));
@@ -38,7 +38,7 @@ int OnLinkedResourceAnswer(CMSClientMdl&, CFLMessage*, const char* body, int len
 {
     LinkResourceFields* fields = FieldsOf(parked);
     if (fields) {
-        bool change = parked->GetInnerMsg()->nCmd != 567;
+        bool change = parked->GetInnerMsg()->nCmd != PAVO_CMD_GET_LINK_RESOURCE;
         if (change) {
             fields->data.clear();
             fields->dataLen = 0;
@@ -57,9 +57,9 @@ int OnLinkedResourceAnswer(CMSClientMdl&, CFLMessage*, const char* body, int len
 
 void RegisterCmsLinkedResourceGroup(CmsHandlerTable& t)
 {
-    t.AddRequest(567, &HandleLinkedResource);
-    t.AddRequest(569, &HandleLinkedResource);
-    t.AddAnswer(2013, &OnLinkedResourceAnswer);
+    t.AddRequest(PAVO_CMD_GET_LINK_RESOURCE, &HandleLinkedResource);
+    t.AddRequest(PAVO_CMD_GET_LINK_CHANGE_RESOURCE, &HandleLinkedResource);
+    t.AddAnswer(OP_linkedResource, &OnLinkedResourceAnswer);
 }
 
 } // namespace Pavo

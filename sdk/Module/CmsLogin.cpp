@@ -53,11 +53,11 @@ int WebPortOf(const std::string& webAddrs, const char* ip)
 
 void CMSClientMdl::RegisterLoginGroup(CmsHandlerTable& t)
 {
-    t.AddRequest(3, [](CMSClientMdl& m, PavoMessage* p) { return m.HandlePreLogin(p); });
-    t.AddRequest(4, [](CMSClientMdl& m, PavoMessage* p) { return m.HandleLogin(p); });
-    t.AddRequest(5, [](CMSClientMdl& m, PavoMessage* p) { return m.HandleLoginWithEncryption(p); });
-    t.AddRequest(6, [](CMSClientMdl& m, PavoMessage* p) { return m.HandleLogout(p); });
-    t.AddAnswer(41, [](CMSClientMdl& m, CFLMessage* a, const char*, int, PavoMessage* p) {
+    t.AddRequest(PAVO_CMD_PRE_LOGIN, [](CMSClientMdl& m, PavoMessage* p) { return m.HandlePreLogin(p); });
+    t.AddRequest(PAVO_CMD_LOGIN, [](CMSClientMdl& m, PavoMessage* p) { return m.HandleLogin(p); });
+    t.AddRequest(PAVO_CMD_LOGIN_WITH_ENCRYPTION, [](CMSClientMdl& m, PavoMessage* p) { return m.HandleLoginWithEncryption(p); });
+    t.AddRequest(PAVO_CMD_LOGOUT, [](CMSClientMdl& m, PavoMessage* p) { return m.HandleLogout(p); });
+    t.AddAnswer(OP_cuLogin, [](CMSClientMdl& m, CFLMessage* a, const char*, int, PavoMessage* p) {
         return m.OnLoginResponse(a, p);
     });
 }
@@ -209,7 +209,7 @@ int CMSClientMdl::OnLoginResponse(CFLMessage* answer, PavoMessage* parked)
     }
     RequestLoginServerLists();
     for (int picType : {1, 2, 3, 6, 47}) {
-        qbx::DRef<PavoMessage> ftp = PavoMessage::Create(5111);
+        qbx::DRef<PavoMessage> ftp = PavoMessage::Create(PAVO_CMD_FTP_SERVER_INFO);
         FtpServerInfoMsg* info = ftp ? dynamic_cast<FtpServerInfoMsg*>(ftp->GetInnerMsg()) : nullptr;
         if (!info)
             continue;
@@ -241,13 +241,13 @@ void CMSClientMdl::OnTimer(int timerId)
     if (timerId == m_timerHeartBeat) {
         if (!m_bLogin)
             return;
-        qbx::DRef<PavoMessage> hb = PavoMessage::Create(5104);
+        qbx::DRef<PavoMessage> hb = PavoMessage::Create(PAVO_CMD_CHECK_HB);
         if (hb && Filter(hb->GetInnerMsg()))
             hb->SendTo(nullptr, this, true);
     } else if (timerId == m_timerReConnet) {
         // The stored credentials belong to the queue thread: it builds the
         // pre-login of the re-login.
-        qbx::DRef<PavoMessage> notice = PavoMessage::Create(5105);
+        qbx::DRef<PavoMessage> notice = PavoMessage::Create(PAVO_CMD_RECON_SERVER);
         if (notice)
             notice->SendTo(nullptr, this, true);
     }
@@ -299,7 +299,7 @@ void CMSClientMdl::HandleNetClose()
                 parser->Clear();
         }
         ExpireParkedOfConnection();
-        qbx::DRef<PavoMessage> close = PavoMessage::Create(10);
+        qbx::DRef<PavoMessage> close = PavoMessage::Create(PAVO_CMD_CMS_CLOSE);
         if (close && close->GetInnerMsg())
             close->GetInnerMsg()->nKind = PAVO_KIND_NOTIFY;
         NotifyCallback(close.get());

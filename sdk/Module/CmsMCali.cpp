@@ -60,7 +60,7 @@ int HandleSave(CMSClientMdl& m, PavoMessage* msg)
 int OnChangeNotice(CMSClientMdl& m, CFLMessage* request, const char*, int)
 {
     CFLMCaliInfoNotifyRequest* notice = dynamic_cast<CFLMCaliInfoNotifyRequest*>(request);
-    qbx::DRef<PavoMessage> note = PavoMessage::Create(20);
+    qbx::DRef<PavoMessage> note = PavoMessage::Create(PAVO_CMD_MCALI_INFO_CHANGE);
     MCaliInfoChangeMsg* record = RecordOf<MCaliInfoChangeMsg>(note.get());
     if (!notice || !record)
         return 0;
@@ -75,10 +75,10 @@ int OnChangeNotice(CMSClientMdl& m, CFLMessage* request, const char*, int)
 
 void RegisterCmsMCaliGroup(CmsHandlerTable& t)
 {
-    t.AddRequest(18, &HandleLoad);
-    t.AddRequest(19, &HandleSave);
-    t.AddAnswer(2043, &OnLoadAnswer);
-    t.AddNotify(2044, &OnChangeNotice);
+    t.AddRequest(PAVO_CMD_LOAD_MCALI_INFO, &HandleLoad);
+    t.AddRequest(PAVO_CMD_SAVE_MCALI_INFO, &HandleSave);
+    t.AddAnswer(OP_LoadMCaliInfo, &OnLoadAnswer);
+    t.AddNotify(OP_MCaliInfoNotify, &OnChangeNotice);
 }
 
 } // namespace Pavo

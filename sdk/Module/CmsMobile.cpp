@@ -17,8 +17,6 @@ namespace Pavo {
 
 namespace {
 
-const int kOpUploadPicture = 2065;
-
 // A fixed-width text of the record (width bytes, terminator included).
 std::string Text(const char* t, size_t width)
 {
@@ -71,8 +69,8 @@ int OnUploadPictureAnswer(CMSClientMdl&, CFLMessage* answer, const char*, int, P
 
 void RegisterCmsMobileGroup(CmsHandlerTable& t)
 {
-    t.AddRequest(26, &HandleUploadPicture);
-    t.AddAnswer(kOpUploadPicture, &OnUploadPictureAnswer);
+    t.AddRequest(PAVO_CMD_SAVE_UPLOAD_PICTURE_INFO, &HandleUploadPicture);
+    t.AddAnswer(OP_UploadPicture, &OnUploadPictureAnswer);
 }
 
 } // namespace Pavo

@@ -51,9 +51,9 @@ int OnFirstRecordAnswer(CMSClientMdl&, CFLMessage* answer, const char*, int, Pav
 int HandleAlarmTypes(CMSClientMdl& m, PavoMessage* msg)
 {
     PavoCBMessage* record = msg ? msg->GetInnerMsg() : nullptr;
-    if (!record || (record->nCmd != 475 && record->nCmd != 476))
+    if (!record || (record->nCmd != PAVO_CMD_SHOW_LEVEL_ALARM_TYPE && record->nCmd != PAVO_CMD_CUSTOM_ALARM_TYPE))
         return PAVO_RET_MSG_INVALID_CMD;
-    CFLOptionRequest* req = NewOption(record->nCmd == 475 ? "ShowLevelAlarmType" : "CustomAlarmType");
+    CFLOptionRequest* req = NewOption(record->nCmd == PAVO_CMD_SHOW_LEVEL_ALARM_TYPE ? "ShowLevelAlarmType" : "CustomAlarmType");
     if (!req)
         return PAVO_RET_SENDDATA_EMPTY;
     return m.SendRequest(req, msg, m.NewSequence());
@@ -66,7 +66,7 @@ int OnAlarmTypesAnswer(CMSClientMdl& m, CFLMessage* answer, const char*, int, Pa
     CFLOptionResponse* option = dynamic_cast<CFLOptionResponse*>(answer);
     int cmd = parked->GetInnerMsg() ? parked->GetInnerMsg()->nCmd : 0;
     if (option)
-        CmsNotifyAlarmTypeText(m, cmd, option->get(cmd == 475 ? "AlarmTypeId" : "AlarmTypeInfo"));
+        CmsNotifyAlarmTypeText(m, cmd, option->get(cmd == PAVO_CMD_SHOW_LEVEL_ALARM_TYPE ? "AlarmTypeId" : "AlarmTypeInfo"));
     parked->Reply(0);
     return 0;
 }
@@ -104,15 +104,15 @@ int HandleSetSyncTime(CMSClientMdl& m, PavoMessage* msg)
 
 void RegisterCmsOptionRequestGroup(CmsHandlerTable& t)
 {
-    t.AddRequest(318, &HandleFirstRecord);
-    t.AddRequest(14, &HandleSetSyncTime);
-    t.AddRequest(42, &HandleDirSearch);
-    t.AddRequest(475, &HandleAlarmTypes);
-    t.AddRequest(476, &HandleAlarmTypes);
-    t.AddAnswer(2023, &OnFirstRecordAnswer, 318);
-    t.AddAnswer(2023, &OnAlarmTypesAnswer, 475);
-    t.AddAnswer(2023, &OnAlarmTypesAnswer, 476);
-    t.AddAnswer(2023, &OnDirSearchAnswer, 42);
+    t.AddRequest(PAVO_CMD_FIRST_RECORD, &HandleFirstRecord);
+    t.AddRequest(PAVO_CMD_SET_SYNC_TIME, &HandleSetSyncTime);
+    t.AddRequest(PAVO_CMD_DIR_SEARCH, &HandleDirSearch);
+    t.AddRequest(PAVO_CMD_SHOW_LEVEL_ALARM_TYPE, &HandleAlarmTypes);
+    t.AddRequest(PAVO_CMD_CUSTOM_ALARM_TYPE, &HandleAlarmTypes);
+    t.AddAnswer(OP_cuOption, &OnFirstRecordAnswer, PAVO_CMD_FIRST_RECORD);
+    t.AddAnswer(OP_cuOption, &OnAlarmTypesAnswer, PAVO_CMD_SHOW_LEVEL_ALARM_TYPE);
+    t.AddAnswer(OP_cuOption, &OnAlarmTypesAnswer, PAVO_CMD_CUSTOM_ALARM_TYPE);
+    t.AddAnswer(OP_cuOption, &OnDirSearchAnswer, PAVO_CMD_DIR_SEARCH);
 }
 
 } // namespace Pavo

@@ -47,7 +47,7 @@ int FirstChangeType(int code, uint64_t param1)
 // reply-to: the callback receives it once the stores are updated.
 int PostChange(CMSClientMdl& m, int type, const std::string& text, bool reloaded)
 {
-    qbx::DRef<PavoMessage> msg = PavoMessage::Create(8);
+    qbx::DRef<PavoMessage> msg = PavoMessage::Create(PAVO_CMD_ORG_CHANGE);
     OrgChangeMsg* r = RecordOf<OrgChangeMsg>(msg.get());
     PavoModule* callback = Callback(m);
     if (!r || !callback)
@@ -61,7 +61,7 @@ int PostChange(CMSClientMdl& m, int type, const std::string& text, bool reloaded
 
 int SendOrgEntries(CMSClientMdl& m, int code, const std::vector<std::string>& entries)
 {
-    qbx::DRef<PavoMessage> msg = PavoMessage::Create(1503);
+    qbx::DRef<PavoMessage> msg = PavoMessage::Create(PAVO_CMD_NOTIFY_ORG_TREE);
     NotifyOrgTreeMsg* r = RecordOf<NotifyOrgTreeMsg>(msg.get());
     if (!r)
         return -1;
@@ -75,7 +75,7 @@ int SendOrgEntries(CMSClientMdl& m, int code, const std::vector<std::string>& en
 
 int SendPasswordChanged(CMSClientMdl& m, const char* user)
 {
-    qbx::DRef<PavoMessage> msg = PavoMessage::Create(28);
+    qbx::DRef<PavoMessage> msg = PavoMessage::Create(PAVO_CMD_USER_PSW_CHANGE);
     UserPswChangeMsg* r = RecordOf<UserPswChangeMsg>(msg.get());
     if (!r)
         return -1;
@@ -143,7 +143,7 @@ void ApplyOrgChange(CMSClientMdl& m, int code, const CFLCUMessageRequest& f)
 
 void PostUserOrgFile(CMSClientMdl& m)
 {
-    qbx::DRef<PavoMessage> msg = PavoMessage::Create(22);
+    qbx::DRef<PavoMessage> msg = PavoMessage::Create(PAVO_CMD_USER_ORG_INFO);
     PavoModule* callback = Callback(m);
     if (msg && callback)
         m.PostToSelf(msg.get(), callback);
@@ -154,13 +154,13 @@ int OnOrgFunction(CMSClientMdl& m, const CFLCUMessageRequest& f)
     int code = f.code;
     ApplyOrgChange(m, code, f);
     if (code == 1) {
-        qbx::DRef<PavoMessage> leader = PavoMessage::Create(41);
+        qbx::DRef<PavoMessage> leader = PavoMessage::Create(PAVO_CMD_NOIFY_MODIFY_LEADER);
         if (leader)
             m.NotifyCallback(leader.get());
         // The instant-messaging user of this login changed.
         if (f.param2 == uint64_t(m.GetUserId())) {
             QBX_INFO("sdk", "IM_Notify: pRequest->_code = %d", code);
-            qbx::DRef<PavoMessage> im = PavoMessage::Create(55);
+            qbx::DRef<PavoMessage> im = PavoMessage::Create(PAVO_CMD_IM_REF_CHANGE_NOTIFY);
             IMRefChangeNotifyMsg* r = im ? dynamic_cast<IMRefChangeNotifyMsg*>(im->GetInnerMsg()) : nullptr;
             if (r) {
                 r->nCode = code;
@@ -173,7 +173,7 @@ int OnOrgFunction(CMSClientMdl& m, const CFLCUMessageRequest& f)
     }
     if (code == 9) {
         QBX_INFO("sdk", "MODIFY_ORG: coding=%s, name=%s", f.msg1, f.msg2);
-        qbx::DRef<PavoMessage> note = PavoMessage::Create(56);
+        qbx::DRef<PavoMessage> note = PavoMessage::Create(PAVO_CMD_USER_ORG_CHANGED_NOTIFY);
         UserOrgChangedNotifyMsg* r = RecordOf<UserOrgChangedNotifyMsg>(note.get());
         if (r) {
             r->nCode = code;

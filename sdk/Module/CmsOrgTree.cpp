@@ -82,19 +82,19 @@ int LoadStore(Zqo::DGroupParser* parser, const std::string& body, int forceRoot)
 
 void CMSClientMdl::RegisterOrgTreeGroup(CmsHandlerTable& t)
 {
-    t.AddRequest(7, [](CMSClientMdl& m, PavoMessage* p) { return m.HandleGetGroup(p); });
-    t.AddRequest(50, [](CMSClientMdl& m, PavoMessage* p) { return m.HandleGetGroup(p); });
-    t.AddRequest(8, [](CMSClientMdl& m, PavoMessage* p) { return m.HandleOrgChange(p); });
-    t.AddRequest(51, [](CMSClientMdl& m, PavoMessage* p) { return m.HandleGetDevicesInfo(p); });
-    t.AddAnswer(2003, [](CMSClientMdl& m, CFLMessage* a, const char* b, int n, PavoMessage* p) {
+    t.AddRequest(PAVO_CMD_GET_GROUP, [](CMSClientMdl& m, PavoMessage* p) { return m.HandleGetGroup(p); });
+    t.AddRequest(PAVO_CMD_GET_DEVICE_LIST, [](CMSClientMdl& m, PavoMessage* p) { return m.HandleGetGroup(p); });
+    t.AddRequest(PAVO_CMD_ORG_CHANGE, [](CMSClientMdl& m, PavoMessage* p) { return m.HandleOrgChange(p); });
+    t.AddRequest(PAVO_CMD_GET_DEVICES_INFO, [](CMSClientMdl& m, PavoMessage* p) { return m.HandleGetDevicesInfo(p); });
+    t.AddAnswer(OP_cuGetOrgTree, [](CMSClientMdl& m, CFLMessage* a, const char* b, int n, PavoMessage* p) {
         return m.OnOrgTreeAnswer(a, b, n, p);
     });
     CmsAnswerFn devTree = [](CMSClientMdl& m, CFLMessage* a, const char* b, int n, PavoMessage* p) {
         return m.OnDevTreeAnswer(a, b, n, p);
     };
-    t.AddAnswer(2002, devTree);
-    t.AddAnswer(2022, devTree);
-    t.AddNotify(2012, [](CMSClientMdl& m, CFLMessage* r, const char* b, int n) { return m.OnTreeNotify(r, b, n); });
+    t.AddAnswer(OP_cuGetDevTree, devTree);
+    t.AddAnswer(OP_cuGetDevTreeEx, devTree);
+    t.AddNotify(OP_notify, [](CMSClientMdl& m, CFLMessage* r, const char* b, int n) { return m.OnTreeNotify(r, b, n); });
 }
 
 int CMSClientMdl::SendOrgTreeRequest(PavoMessage* msg, const char* code, int subType)
@@ -250,7 +250,7 @@ int CMSClientMdl::OnOrgTreeAnswer(CFLMessage*, const char* body, int length, Pav
         parked->Reply(PAVO_RET_SERIALIZE_XML_FAILED);
         return 0;
     }
-    if (record && record->nCmd == 50) {
+    if (record && record->nCmd == PAVO_CMD_GET_DEVICE_LIST) {
         Zqo::DGroupParser* list = Parser(kStoreDeviceList);
         if (list)
             list->Clear();
@@ -259,7 +259,7 @@ int CMSClientMdl::OnOrgTreeAnswer(CFLMessage*, const char* body, int length, Pav
     }
     if (group) {
         group->complete = 1;
-        qbx::DRef<PavoMessage> copy = PavoMessage::Create(7);
+        qbx::DRef<PavoMessage> copy = PavoMessage::Create(PAVO_CMD_GET_GROUP);
         GetGroupMsg* arrived = copy ? dynamic_cast<GetGroupMsg*>(copy->GetInnerMsg()) : nullptr;
         if (arrived) {
             arrived->nKind = PAVO_KIND_NOTIFY;
@@ -316,12 +316,12 @@ int CMSClientMdl::OnDevTreeAnswer(CFLMessage* answer, const char* body, int leng
     PavoCBMessage* record = parked->GetInnerMsg();
     PavoEntityImpl* entity = GetEntity();
     bool compressed = entity && entity->GetDevInfoCompress() == 1;
-    if (record && record->nCmd == 51) {
+    if (record && record->nCmd == PAVO_CMD_GET_DEVICES_INFO) {
         Zqo::DGroupParser* info = Parser(kStoreDevicesInfo);
         if (info)
             info->Clear();
         std::string tree;
-        bool ok = UnpackBody(body, length, compressed && answer->operation() == 2022, tree);
+        bool ok = UnpackBody(body, length, compressed && answer->operation() == OP_cuGetDevTreeEx, tree);
         parked->Reply(ok && LoadStore(info, tree, 0) == 0 ? 0 : PAVO_RET_SERIALIZE_XML_FAILED);
         return 0;
     }
@@ -329,7 +329,7 @@ int CMSClientMdl::OnDevTreeAnswer(CFLMessage* answer, const char* body, int leng
     OrgChangeMsg* change = dynamic_cast<OrgChangeMsg*>(record);
     if (length > 0) {
         std::string tree;
-        if (!UnpackBody(body, length, compressed && answer->operation() == 2022, tree) ||
+        if (!UnpackBody(body, length, compressed && answer->operation() == OP_cuGetDevTreeEx, tree) ||
             LoadStore(Parser(kStoreOrg), tree, 0) != 0) {
             parked->Reply(PAVO_RET_SERIALIZE_XML_FAILED);
             return 0;
@@ -365,7 +365,7 @@ int CMSClientMdl::HandleOrgChange(PavoMessage* msg)
     auto postToManager = [&](int kind, const std::string& text) {
         if (!manager)
             return;
-        qbx::DRef<PavoMessage> copy = PavoMessage::Create(8);
+        qbx::DRef<PavoMessage> copy = PavoMessage::Create(PAVO_CMD_ORG_CHANGE);
         OrgChangeMsg* c = copy ? dynamic_cast<OrgChangeMsg*>(copy->GetInnerMsg()) : nullptr;
         if (!c)
             return;
@@ -483,7 +483,7 @@ int CMSClientMdl::OnTreeNotify(CFLMessage*, const char* body, int length)
 {
     if (length <= 0 || LoadStore(Parser(kStoreOrg), std::string(body, size_t(length)), 0) != 0)
         return 0;
-    qbx::DRef<PavoMessage> note = PavoMessage::Create(8);
+    qbx::DRef<PavoMessage> note = PavoMessage::Create(PAVO_CMD_ORG_CHANGE);
     OrgChangeMsg* change = RecordOf<OrgChangeMsg>(note.get());
     if (!change)
         return 0;

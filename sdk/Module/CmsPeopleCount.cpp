@@ -52,9 +52,9 @@ int OnQueryAnswer(CMSClientMdl&, CFLMessage*, const char* body, int length, Pavo
 
 void RegisterCmsPeopleCountGroup(CmsHandlerTable& t)
 {
-    t.AddRequest(1902, &HandleReport);
-    t.AddRequest(1903, &HandleQuery);
-    t.AddAnswer(2205, &OnQueryAnswer);
+    t.AddRequest(PAVO_CMD_REPORT_PEOPLE_COUNT, &HandleReport);
+    t.AddRequest(PAVO_CMD_GET_PEOPLE_COUNT, &HandleQuery);
+    t.AddAnswer(OP_cuGetPeopleCount, &OnQueryAnswer);
 }
 
 } // namespace Pavo

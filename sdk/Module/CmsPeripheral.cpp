@@ -15,7 +15,6 @@ namespace Pavo {
 
 namespace {
 
-const int kOpGeneralMessage = 2081;
 const int kCarQuerySubType = 3;
 
 // A text of at most max characters.
@@ -113,12 +112,12 @@ int OnCarQueryAnswer(CMSClientMdl&, CFLMessage* answer, const char*, int, PavoMe
 
 void RegisterCmsPeripheralGroup(CmsHandlerTable& t)
 {
-    t.AddRequest(561, &HandleSaveDoor);
-    t.AddRequest(570, &HandleSaveRoadGate);
-    t.AddRequest(562, &HandleCardHolder);
-    t.AddRequest(571, &HandleCarQuery);
-    t.AddAnswer(161, &OnCardHolderAnswer);
-    t.AddAnswer(kOpGeneralMessage, &OnCarQueryAnswer, 571);
+    t.AddRequest(PAVO_CMD_SAVE_DOOR_INFO, &HandleSaveDoor);
+    t.AddRequest(PAVO_CMD_SAVE_ROAD_GATE_INFO, &HandleSaveRoadGate);
+    t.AddRequest(PAVO_CMD_QUERY_CARD_INFO, &HandleCardHolder);
+    t.AddRequest(PAVO_CMD_QUERY_CAR_INFO, &HandleCarQuery);
+    t.AddAnswer(OP_cuQueryCarInfo, &OnCardHolderAnswer);
+    t.AddAnswer(OP_CU_GeneralMessage, &OnCarQueryAnswer, PAVO_CMD_QUERY_CAR_INFO);
 }
 
 } // namespace Pavo

@@ -31,8 +31,6 @@ int CmsLookupChannel(CMSClientMdl& m, const char* channelId, Zqo::EncChannelInfo
 
 namespace {
 
-const int kOpLotPoints = 2154;
-
 // Sends a preset query of either kind: devid and channelno from the lookup,
 // cameraid empty, clientid 0.
 template <class Req>
@@ -206,15 +204,15 @@ int OnLotPointsAnswer(CMSClientMdl&, CFLMessage*, const char* body, int length, 
 
 void RegisterCmsPtzGroup(CmsHandlerTable& t)
 {
-    t.AddRequest(204, &HandlePresetQuery);
-    t.AddRequest(205, &HandleTimedPresetQuery);
-    t.AddRequest(208, &HandleCruiseQuery);
-    t.AddRequest(209, &HandleCruiseSave);
-    t.AddRequest(246, &HandleLotPoints);
-    t.AddAnswer(74, &OnPresetAnswer);
-    t.AddAnswer(2155, &OnTimedPresetAnswer);
-    t.AddAnswer(76, &OnCruiseAnswer);
-    t.AddAnswer(kOpLotPoints, &OnLotPointsAnswer);
+    t.AddRequest(PAVO_CMD_PTZ_POINT_QUERY, &HandlePresetQuery);
+    t.AddRequest(PAVO_CMD_TIME_PTZ_POINT_QUERY, &HandleTimedPresetQuery);
+    t.AddRequest(PAVO_CMD_PTZ_CRUISE_QUERY, &HandleCruiseQuery);
+    t.AddRequest(PAVO_CMD_PTZ_SAVE_CRUISE, &HandleCruiseSave);
+    t.AddRequest(PAVO_CMD_LOT_POINTS_QUERY, &HandleLotPoints);
+    t.AddAnswer(OP_cuQueryPoint, &OnPresetAnswer);
+    t.AddAnswer(OP_queryPointTime, &OnTimedPresetAnswer);
+    t.AddAnswer(OP_cuLoadCruise, &OnCruiseAnswer);
+    t.AddAnswer(OP_cuQueryLogPoints, &OnLotPointsAnswer);
 }
 
 } // namespace Pavo

@@ -429,29 +429,29 @@ int OnOperateTagAnswer(CMSClientMdl&, CFLMessage* answer, const char*, int, Pavo
 
 void RegisterCmsRecordGroup(CmsHandlerTable& t)
 {
-    t.AddRequest(302, &HandleQueryRecord);
-    t.AddRequest(303, &HandleRecordDays);
-    t.AddRequest(304, &HandleFilePlayback);
-    t.AddRequest(350, &HandleFilePlayback);
-    t.AddRequest(319, &HandleDeleteRecord);
-    t.AddNotice(306, &OnPlaybackStopped);
-    t.AddRequest(312, &HandleQueryAlarmRecords);
-    t.AddRequest(305, &HandleTimePlayback);
-    t.AddRequest(351, &HandleTimePlayback);
-    t.AddRequest(320, &HandlePlaybackUrl);
-    t.AddRequest(321, &HandleClosePlaybackUrl);
-    t.AddRequest(313, &HandleQueryTags);
-    t.AddRequest(314, &HandleOperateTag);
-    t.AddAnswer(51, &OnQueryRecordAnswer);
-    t.AddAnswer(359, &OnAlarmRecordsAnswer);
-    t.AddAnswer(157, &OnRecordDaysAnswer);
-    t.AddAnswer(52, &OnPlayAnswer<CuMediaAnswer, StartPbByFileExMsg, StartPbByFileExMsgEx>);
-    t.AddAnswer(84, &OnPlayAnswer<CFLCUTimePlayResponse, StartPbByTimeExMsg, StartPbByTimeExMsgEx>, 305);
-    t.AddAnswer(84, &OnPlayAnswer<CFLCUTimePlayResponse, StartPbByTimeExMsg, StartPbByTimeExMsgEx>, 351);
-    t.AddAnswer(84, &OnPlaybackUrlAnswer, 320);
-    t.AddAnswer(84, &OnOtherTimePlayAnswer);
-    t.AddAnswer(369, &OnQueryTagsAnswer);
-    t.AddAnswer(370, &OnOperateTagAnswer);
+    t.AddRequest(PAVO_CMD_QUERY_RECORD, &HandleQueryRecord);
+    t.AddRequest(PAVO_CMD_QUERY_DATE_HAS_RECORD, &HandleRecordDays);
+    t.AddRequest(PAVO_CMD_START_PB_BY_FILE_EX, &HandleFilePlayback);
+    t.AddRequest(PAVO_CMD_START_PB_BY_FILE_EX_EX, &HandleFilePlayback);
+    t.AddRequest(PAVO_CMD_DELETE_RECORD, &HandleDeleteRecord);
+    t.AddNotice(PAVO_CMD_STOP_PLAYBACK_EX, &OnPlaybackStopped);
+    t.AddRequest(PAVO_CMD_QUERY_ALARM_RECORD, &HandleQueryAlarmRecords);
+    t.AddRequest(PAVO_CMD_START_PB_BY_TIME_EX, &HandleTimePlayback);
+    t.AddRequest(PAVO_CMD_START_PB_BY_TIME_EX_EX, &HandleTimePlayback);
+    t.AddRequest(PAVO_CMD_GET_PB_BY_TIME_URL, &HandlePlaybackUrl);
+    t.AddRequest(PAVO_CMD_CLOSE_PB_BY_TIME_URL, &HandleClosePlaybackUrl);
+    t.AddRequest(PAVO_CMD_QUERY_TAG_INFO, &HandleQueryTags);
+    t.AddRequest(PAVO_CMD_OPERATOR_TAG_INFO, &HandleOperateTag);
+    t.AddAnswer(OP_cuQueryRecord, &OnQueryRecordAnswer);
+    t.AddAnswer(OP_queryRecordByAlarmInfo, &OnAlarmRecordsAnswer);
+    t.AddAnswer(OP_cuGetRecordStatus, &OnRecordDaysAnswer);
+    t.AddAnswer(OP_cuStartPlayBack, &OnPlayAnswer<CuMediaAnswer, StartPbByFileExMsg, StartPbByFileExMsgEx>);
+    t.AddAnswer(OP_cuStartTimePlayback, &OnPlayAnswer<CFLCUTimePlayResponse, StartPbByTimeExMsg, StartPbByTimeExMsgEx>, PAVO_CMD_START_PB_BY_TIME_EX);
+    t.AddAnswer(OP_cuStartTimePlayback, &OnPlayAnswer<CFLCUTimePlayResponse, StartPbByTimeExMsg, StartPbByTimeExMsgEx>, PAVO_CMD_START_PB_BY_TIME_EX_EX);
+    t.AddAnswer(OP_cuStartTimePlayback, &OnPlaybackUrlAnswer, PAVO_CMD_GET_PB_BY_TIME_URL);
+    t.AddAnswer(OP_cuStartTimePlayback, &OnOtherTimePlayAnswer);
+    t.AddAnswer(OP_queryRecordTag, &OnQueryTagsAnswer);
+    t.AddAnswer(OP_operateRecordTag, &OnOperateTagAnswer);
 }
 
 } // namespace Pavo

@@ -262,7 +262,7 @@ int OnInformationNotice(CMSClientMdl& m, CFLMessage*, const char* body, int leng
     }
     if (notice.entries.size() < layout->size)
         return 0;
-    qbx::DRef<PavoMessage> note = PavoMessage::Create(46);
+    qbx::DRef<PavoMessage> note = PavoMessage::Create(PAVO_CMD_TOLVA_TGROUP_CHANGED);
     TolvaTGroupChangedMsg* record = note ? dynamic_cast<TolvaTGroupChangedMsg*>(note->GetInnerMsg()) : nullptr;
     if (!record)
         return 0;
@@ -313,20 +313,20 @@ int OnPtzLockAnswer(CMSClientMdl&, CFLMessage*, const char*, int, PavoMessage* p
 
 void RegisterCmsRightsGroup(CmsHandlerTable& t)
 {
-    t.AddRequest(16, &HandleMenuRight);
-    t.AddRequest(17, &HandleFunRight);
-    t.AddRequest(29, &HandleAuthority);
-    t.AddRequest(30, &HandleAuthority);
-    t.AddRequest(40, &HandleLeaders);
-    t.AddRequest(44, &HandleGroupByType);
-    t.AddRequest(213, &HandlePtzLock);
-    t.AddAnswer(2207, &OnMenuRightAnswer);
-    t.AddAnswer(2219, &OnFunRightAnswer);
-    t.AddAnswer(2120, &OnAuthorityAnswer);
-    t.AddAnswer(2220, &OnLeadersAnswer);
-    t.AddAnswer(2135, &OnGroupByTypeAnswer);
-    t.AddAnswer(106, &OnPtzLockAnswer, 213);
-    t.AddNotify(2141, &OnInformationNotice);
+    t.AddRequest(PAVO_CMD_GET_MENU_RIGHT, &HandleMenuRight);
+    t.AddRequest(PAVO_CMD_GET_FUN_RIGHT, &HandleFunRight);
+    t.AddRequest(PAVO_CMD_ASK_FOR_USER_AUTHORITY, &HandleAuthority);
+    t.AddRequest(PAVO_CMD_ASK_FOR_SYSTEM_TIME, &HandleAuthority);
+    t.AddRequest(PAVO_CMD_GET_MEMBER_BELOG_TO_LEADER, &HandleLeaders);
+    t.AddRequest(PAVO_CMD_GET_GROUP_BY_TYPE, &HandleGroupByType);
+    t.AddRequest(PAVO_CMD_PTZ_LOCK_CAMERA, &HandlePtzLock);
+    t.AddAnswer(OP_getMenuRightEx, &OnMenuRightAnswer);
+    t.AddAnswer(OP_cuGetFunRight, &OnFunRightAnswer);
+    t.AddAnswer(OP_GetUserAuthority, &OnAuthorityAnswer);
+    t.AddAnswer(OP_cuGetLeadIds, &OnLeadersAnswer);
+    t.AddAnswer(OP_TolvaTCUQueryInformation, &OnGroupByTypeAnswer);
+    t.AddAnswer(OP_cuPtzArrange, &OnPtzLockAnswer, PAVO_CMD_PTZ_LOCK_CAMERA);
+    t.AddNotify(OP_CUNotifyInformation, &OnInformationNotice);
 }
 
 } // namespace Pavo

@@ -16,13 +16,13 @@ namespace Pavo {
 
 void CMSClientMdl::RegisterServerListGroup(CmsHandlerTable& t)
 {
-    t.AddRequest(45, [](CMSClientMdl& m, PavoMessage* p) { return m.HandleGetServerInfo(p); });
-    t.AddRequest(5107, [](CMSClientMdl& m, PavoMessage* p) { return m.HandleGetServerList(p); });
-    t.AddRequest(5108, [](CMSClientMdl& m, PavoMessage* p) { return m.HandleQueryDevServer(p); });
-    t.AddAnswer(156, [](CMSClientMdl& m, CFLMessage* a, const char* b, int n, PavoMessage* p) {
+    t.AddRequest(PAVO_CMD_GET_SERVER_INFO, [](CMSClientMdl& m, PavoMessage* p) { return m.HandleGetServerInfo(p); });
+    t.AddRequest(PAVO_CMD_GET_SERVER_LIST, [](CMSClientMdl& m, PavoMessage* p) { return m.HandleGetServerList(p); });
+    t.AddRequest(PAVO_CMD_QUERY_DEV_SERVER, [](CMSClientMdl& m, PavoMessage* p) { return m.HandleQueryDevServer(p); });
+    t.AddAnswer(OP_cuGetServerList, [](CMSClientMdl& m, CFLMessage* a, const char* b, int n, PavoMessage* p) {
         return m.OnServerListAnswer(a, b, n, p);
     });
-    t.AddAnswer(174, [](CMSClientMdl& m, CFLMessage* a, const char*, int, PavoMessage* p) {
+    t.AddAnswer(OP_cuGetDevDms, [](CMSClientMdl& m, CFLMessage* a, const char*, int, PavoMessage* p) {
         return m.OnGetDevDmsAnswer(a, p);
     });
 }
@@ -33,7 +33,7 @@ void CMSClientMdl::PostServerList(int serverType, PavoModule* replyTo)
         QBX_INFO("sdk", "[PXK] CMSClientMdl: no module takes the server list of type %d", serverType);
         return;
     }
-    qbx::DRef<PavoMessage> msg = PavoMessage::Create(5107);
+    qbx::DRef<PavoMessage> msg = PavoMessage::Create(PAVO_CMD_GET_SERVER_LIST);
     GetServerListMsg* record = RecordOf<GetServerListMsg>(msg.get());
     if (!record)
         return;
@@ -100,7 +100,7 @@ int CMSClientMdl::OnServerListAnswer(CFLMessage* answer, const char* body, int l
     for (const auto& code : list->orgCodes)
         record->extra[code.first] = code.second;
     if (type == 105) {
-        qbx::DRef<PavoMessage> note = PavoMessage::Create(66);
+        qbx::DRef<PavoMessage> note = PavoMessage::Create(PAVO_CMD_GET_SPM_SERVER_LIST);
         GetSPMServerListMsg* spm = RecordOf<GetSPMServerListMsg>(note.get());
         if (spm) {
             spm->nKind = PAVO_KIND_NOTIFY;

@@ -108,7 +108,7 @@ void ReadSocialAlarm(const pugi::xml_node& action, SocialAlarmMsg& r)
 void OnSocialAlarm(CMSClientMdl& m, const Keys& keys)
 {
     qbx::DRef<PavoMessage> note;
-    SocialAlarmMsg* r = NewNotice<SocialAlarmMsg>(m, 52, note);
+    SocialAlarmMsg* r = NewNotice<SocialAlarmMsg>(m, PAVO_CMD_SOCIAL_ALARM, note);
     if (!r)
         return;
     r->receiptAlarmId = KeyOf(keys, "ReceiptAlarmID");
@@ -128,7 +128,7 @@ void OnSocialAlarm(CMSClientMdl& m, const Keys& keys)
 void OnTvWallRunInfo(CMSClientMdl& m, const Keys& keys)
 {
     qbx::DRef<PavoMessage> note;
-    TvWallRunInfoNotify* r = NewNotice<TvWallRunInfoNotify>(m, 622, note);
+    TvWallRunInfoNotify* r = NewNotice<TvWallRunInfoNotify>(m, PAVO_CMD_TV_WALL_RUN_INFO_NOTIFY, note);
     if (!r)
         return;
     CmsRunTask task;
@@ -143,7 +143,7 @@ void OnTvWallRunInfo(CMSClientMdl& m, const Keys& keys)
 void OnManageBroadcast(CMSClientMdl& m, const Keys& keys)
 {
     qbx::DRef<PavoMessage> note;
-    ManageBroadcastNotifyMsg* r = NewNotice<ManageBroadcastNotifyMsg>(m, 1436, note);
+    ManageBroadcastNotifyMsg* r = NewNotice<ManageBroadcastNotifyMsg>(m, PAVO_CMD_MANAGE_BROADCAST_NOTIFY, note);
     if (!r)
         return;
     qbx::DStr::strcpy_x(r->caseCode, sizeof r->caseCode, KeyOf(keys, "caseCode").c_str());
@@ -169,16 +169,16 @@ int OnOptionNotice(CMSClientMdl& m, CFLMessage*, const char* body, int length)
     else if (name == "ManageBroadcast")
         OnManageBroadcast(m, keys);
     else if (name == "ShowLevelAlarmType")
-        CmsNotifyAlarmTypeText(m, 475, KeyOf(keys, "AlarmTypeId"));
+        CmsNotifyAlarmTypeText(m, PAVO_CMD_SHOW_LEVEL_ALARM_TYPE, KeyOf(keys, "AlarmTypeId"));
     else if (name == "CustomAlarmType")
-        CmsNotifyAlarmTypeText(m, 476, KeyOf(keys, "AlarmTypeInfo"));
+        CmsNotifyAlarmTypeText(m, PAVO_CMD_CUSTOM_ALARM_TYPE, KeyOf(keys, "AlarmTypeInfo"));
     return 0;
 }
 
 // Car park changes come back to the callback as the answer of command 9.
 int OnParkingLotChange(CMSClientMdl& m, const CFLCUMessageRequest& message)
 {
-    qbx::DRef<PavoMessage> msg = PavoMessage::Create(9);
+    qbx::DRef<PavoMessage> msg = PavoMessage::Create(PAVO_CMD_PARKING_LOT_CHANGE);
     ParkingLotChangeMsg* r = RecordOf<ParkingLotChangeMsg>(msg.get());
     PavoEntityImpl* entity = m.GetEntity();
     if (!r || !entity)
@@ -211,7 +211,7 @@ int CmsNotifyAlarmTypeText(CMSClientMdl& m, int cmd, const std::string& text)
 
 void RegisterCmsServerNotifyGroup(CmsHandlerTable& t)
 {
-    t.AddNotify(2023, &OnOptionNotice);
+    t.AddNotify(OP_cuOption, &OnOptionNotice);
     for (int code : {540, 541, 542})
         t.AddFunction(code, &OnParkingLotChange);
 }

@@ -182,14 +182,14 @@ int OnServerDescAnswer(CMSClientMdl&, CFLMessage*, const char* body, int length,
     }
     if (record && info.Parse(body, length)) {
         int32_t code = int32_t(strtol(record->serverCode, nullptr, 10));
-        bool every = record->nCmd == 1205 || record->nCmd == 1206;
+        bool every = record->nCmd == PAVO_CMD_QUERY_ADS_INFO || record->nCmd == PAVO_CMD_QUERY_MTS_INFO;
         size_t n = every ? info.servers.size() : std::min<size_t>(1, info.servers.size());
         for (size_t i = 0; i < n; ++i) {
             const ServerStatusInfo& s = info.servers[i];
             if (s.type != record->serverType || s.code != code)
                 continue;
             FillKind(record, s);
-            if (record->nCmd == 1206)
+            if (record->nCmd == PAVO_CMD_QUERY_MTS_INFO)
                 break;
         }
     }
@@ -202,7 +202,7 @@ int OnStatusReport(CMSClientMdl& m, CFLMessage*, const char* body, int length)
     ServersStatusInfo info;
     if (length <= 0)
         return 0;
-    qbx::DRef<PavoMessage> note = PavoMessage::Create(1212);
+    qbx::DRef<PavoMessage> note = PavoMessage::Create(PAVO_CMD_SERVER_STATUS_NOTIFY);
     ServerStatusNotifyMsg* record = RecordOf<ServerStatusNotifyMsg>(note.get());
     if (!record)
         return 0;
@@ -223,14 +223,14 @@ int OnStatusReport(CMSClientMdl& m, CFLMessage*, const char* body, int length)
 
 void RegisterCmsServerStatusGroup(CmsHandlerTable& t)
 {
-    t.AddRequest(1202, &HandleServerList);
-    t.AddRequest(1203, &HandleServerDesc);
-    for (int cmd = 1204; cmd <= 1208; ++cmd)
+    t.AddRequest(PAVO_CMD_QUERY_SERVER_LIST, &HandleServerList);
+    t.AddRequest(PAVO_CMD_QUERY_CMS_INFO, &HandleServerDesc);
+    for (int cmd = PAVO_CMD_QUERY_DMS_INFO; cmd <= PAVO_CMD_QUERY_VMS_INFO; ++cmd)
         t.AddRequest(cmd, &HandleServerDesc);
-    t.AddRequest(1211, &HandleRestartServer);
-    t.AddAnswer(2025, &OnServerListAnswer);
-    t.AddAnswer(2024, &OnServerDescAnswer);
-    t.AddNotify(2026, &OnStatusReport);
+    t.AddRequest(PAVO_CMD_RESTART_SERVER, &HandleRestartServer);
+    t.AddAnswer(OP_GetServersStatus, &OnServerListAnswer);
+    t.AddAnswer(OP_GetServerDesc, &OnServerDescAnswer);
+    t.AddNotify(OP_ReportServerStatus, &OnStatusReport);
 }
 
 } // namespace Pavo

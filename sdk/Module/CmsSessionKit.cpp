@@ -12,7 +12,7 @@ void CmsQueueReceived(PavoModule* module, const char* data, int length, int conn
 {
     if (!data || length <= 0)
         return;
-    qbx::DRef<PavoMessage> msg = PavoMessage::Create(5101);
+    qbx::DRef<PavoMessage> msg = PavoMessage::Create(PAVO_CMD_NET_PDU);
     NetPduMsg* record = RecordOf<NetPduMsg>(msg.get());
     if (!record)
         return;

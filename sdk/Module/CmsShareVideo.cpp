@@ -76,7 +76,7 @@ int OnShareNotice(CMSClientMdl& m, CFLMessage* request, const char* body, int le
         QBX_INFO("sdk", "[PXK] CMSClientMdl: video share of %d bytes not decoded", length);
         return 0;
     }
-    qbx::DRef<PavoMessage> note = PavoMessage::Create(24);
+    qbx::DRef<PavoMessage> note = PavoMessage::Create(PAVO_CMD_SHARE_VIDEO_NOTIFY);
     ShareVideoNotifyMsg* r = RecordOf<ShareVideoNotifyMsg>(note.get());
     if (!r)
         return 0;
@@ -96,8 +96,8 @@ int OnShareNotice(CMSClientMdl& m, CFLMessage* request, const char* body, int le
 
 void RegisterCmsShareVideoGroup(CmsHandlerTable& t)
 {
-    t.AddRequest(23, &HandleShareVideo);
-    t.AddNotify(2049, &OnShareNotice);
+    t.AddRequest(PAVO_CMD_SHARE_VIDEO, &HandleShareVideo);
+    t.AddNotify(OP_funShareVideo, &OnShareNotice);
 }
 
 } // namespace Pavo

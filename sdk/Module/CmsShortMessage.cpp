@@ -49,8 +49,8 @@ int HandleOperationLog(CMSClientMdl& m, PavoMessage* msg)
 
 void RegisterCmsShortMessageGroup(CmsHandlerTable& t)
 {
-    t.AddRequest(15, &HandleOperationLog);
-    t.AddRequest(1614, &HandleShortMessage);
+    t.AddRequest(PAVO_CMD_SAVE_OPT_LOG, &HandleOperationLog);
+    t.AddRequest(PAVO_CMD_SMS_SEND_MESSAGE, &HandleShortMessage);
 }
 
 } // namespace Pavo

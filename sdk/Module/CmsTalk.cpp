@@ -168,12 +168,12 @@ int OnTalkRecordsAnswer(CMSClientMdl&, CFLMessage* answer, const char* body, int
 
 void RegisterCmsTalkGroup(CmsHandlerTable& t)
 {
-    t.AddRequest(402, &HandleStartTalk);
-    t.AddRequest(408, &HandleSaveTalkRecord);
-    t.AddRequest(409, &HandleQueryTalkRecords);
-    t.AddNotice(403, &OnStopTalkNotice);
-    t.AddAnswer(98, &OnStartTalkAnswer);
-    t.AddAnswer(2218, &OnTalkRecordsAnswer);
+    t.AddRequest(PAVO_CMD_START_TALK_EX, &HandleStartTalk);
+    t.AddRequest(PAVO_CMD_SAVE_TALK_FILE_INFO, &HandleSaveTalkRecord);
+    t.AddRequest(PAVO_CMD_QUERY_TALK_FILE_INFO, &HandleQueryTalkRecords);
+    t.AddNotice(PAVO_CMD_STOP_TALK_EX, &OnStopTalkNotice);
+    t.AddAnswer(OP_cuStartTalk, &OnStartTalkAnswer);
+    t.AddAnswer(OP_cuQueryTalkRecord, &OnTalkRecordsAnswer);
 }
 
 } // namespace Pavo

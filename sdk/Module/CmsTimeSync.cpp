@@ -97,9 +97,9 @@ int OnServerSync(CMSClientMdl& m, CFLMessage* request, const char*, int)
 
 void RegisterCmsTimeSyncGroup(CmsHandlerTable& t)
 {
-    t.AddRequest(61, &HandleSyncToCms);
-    t.AddAnswer(137, &OnSyncAnswer);
-    t.AddNotify(137, &OnServerSync);
+    t.AddRequest(PAVO_CMD_SYNC_TIME_TO_CMS, &HandleSyncToCms);
+    t.AddAnswer(OP_syncTime, &OnSyncAnswer);
+    t.AddNotify(OP_syncTime, &OnServerSync);
 }
 
 } // namespace Pavo

@@ -240,19 +240,19 @@ int HandleAddFrame(CMSClientMdl& m, PavoMessage* msg)
 
 void RegisterCmsTvWallGroup(CmsHandlerTable& t)
 {
-    t.AddRequest(602, &HandleGetWallList);
-    t.AddRequest(603, &HandleGetWallLayout);
-    t.AddRequest(604, &HandleMapToWall);
-    t.AddRequest(608, &HandleWallPower);
-    t.AddRequest(612, &HandleGetTaskList);
-    t.AddRequest(613, &HandleGetTaskInfo);
-    t.AddRequest(614, &HandleDeleteTask);
-    t.AddRequest(615, &HandleRenameTask);
-    t.AddRequest(623, &HandleAddFrame);
-    t.AddAnswer(358, &OnWallListAnswer);
-    t.AddAnswer(44, &OnWallLayoutAnswer, 603);
-    t.AddAnswer(372, &OnTaskListAnswer);
-    t.AddAnswer(373, &OnTaskInfoAnswer);
+    t.AddRequest(PAVO_CMD_GET_TV_WALL_LIST, &HandleGetWallList);
+    t.AddRequest(PAVO_CMD_GET_TV_WALL_INFO, &HandleGetWallLayout);
+    t.AddRequest(PAVO_CMD_MAP_TO_TV_WALL, &HandleMapToWall);
+    t.AddRequest(PAVO_CMD_TV_WALL_POWER_CONTROL, &HandleWallPower);
+    t.AddRequest(PAVO_CMD_GET_TV_WALL_SCHEME_LIST, &HandleGetTaskList);
+    t.AddRequest(PAVO_CMD_GET_TV_WALL_SCHEME_INFO, &HandleGetTaskInfo);
+    t.AddRequest(PAVO_CMD_DEL_TV_WALL_TASK, &HandleDeleteTask);
+    t.AddRequest(PAVO_CMD_MODIFY_SCHEME_BASE_INFO, &HandleRenameTask);
+    t.AddRequest(PAVO_CMD_TV_WALL_SCREEN_ADD_FRAME, &HandleAddFrame);
+    t.AddAnswer(OP_getTVWallConfigList, &OnWallListAnswer);
+    t.AddAnswer(OP_cuGetFile, &OnWallLayoutAnswer, PAVO_CMD_GET_TV_WALL_INFO);
+    t.AddAnswer(OP_querytvwalltasklist, &OnTaskListAnswer);
+    t.AddAnswer(OP_gettvwalltaskinfo, &OnTaskInfoAnswer);
 }
 
 } // namespace Pavo

@@ -161,7 +161,7 @@ int OnRunningTasksAnswer(CMSClientMdl&, CFLMessage* answer, const char*, int, Pa
 // Wall events of the function messages, as notification 611.
 int OnWallFunction(CMSClientMdl& m, const CFLCUMessageRequest& f)
 {
-    qbx::DRef<PavoMessage> note = PavoMessage::Create(611);
+    qbx::DRef<PavoMessage> note = PavoMessage::Create(PAVO_CMD_TV_WALL_NOTIFY);
     TvWallNotifyMsg* record = RecordOf<TvWallNotifyMsg>(note.get());
     if (!record)
         return -1;
@@ -204,14 +204,14 @@ int OnWallFunction(CMSClientMdl& m, const CFLCUMessageRequest& f)
 
 void RegisterCmsTvWallControlGroup(CmsHandlerTable& t)
 {
-    t.AddRequest(616, &HandleLayoutChanged);
-    t.AddRequest(617, &HandleDecoderPlayPort);
-    t.AddRequest(618, &HandlePicInPic);
-    t.AddRequest(619, &HandleLockWall);
-    t.AddRequest(621, &HandleRunningTasks);
-    t.AddRequest(624, &HandleCurrentTask);
-    t.AddAnswer(47, &OnLayoutChangedAnswer, 616);
-    t.AddAnswer(2023, &OnRunningTasksAnswer, 621);
+    t.AddRequest(PAVO_CMD_TV_WALL_LAYOUT_CFG, &HandleLayoutChanged);
+    t.AddRequest(PAVO_CMD_TV_WALL_SNVD_PLAY_PORT, &HandleDecoderPlayPort);
+    t.AddRequest(PAVO_CMD_PIP_MAP_TO_TV_WALL, &HandlePicInPic);
+    t.AddRequest(PAVO_CMD_TV_WALL_LOCK, &HandleLockWall);
+    t.AddRequest(PAVO_CMD_TV_WALL_PROJ_RUN_INFO, &HandleRunningTasks);
+    t.AddRequest(PAVO_CMD_TV_WALL_CURRENT_TASK, &HandleCurrentTask);
+    t.AddAnswer(OP_cuFunMessage, &OnLayoutChangedAnswer, PAVO_CMD_TV_WALL_LAYOUT_CFG);
+    t.AddAnswer(OP_cuOption, &OnRunningTasksAnswer, PAVO_CMD_TV_WALL_PROJ_RUN_INFO);
     for (int code : {205, 206, 207, 212, 213})
         t.AddFunction(code, &OnWallFunction);
 }

@@ -15,8 +15,6 @@ namespace Pavo {
 
 namespace {
 
-const uint32_t kOpUserPwdUpdate = 2195, kOpJsonTransport = 2215;
-
 int HandleChangeOwnPassword(CMSClientMdl& m, PavoMessage* msg)
 {
     UserClientChangePswMsg* record = RecordOf<UserClientChangePswMsg>(msg);
@@ -26,7 +24,7 @@ int HandleChangeOwnPassword(CMSClientMdl& m, PavoMessage* msg)
     kv.u32("userId", m.GetUserId())
         .text("oldPwd", CuFamily::textOf(record->oldPassword, sizeof record->oldPassword))
         .text("newPwd", CuFamily::textOf(record->newPassword, sizeof record->newPassword));
-    return CmsSendKv(m, kOpUserPwdUpdate, kv, msg);
+    return CmsSendKv(m, OP_CU_UserPwdUpdate, kv, msg);
 }
 
 // {"method", "id": a new sequence, "params"} as an unaddressed JSON
@@ -42,7 +40,7 @@ int SendJson(CMSClientMdl& m, PavoMessage* msg, const char* method, const Json::
     Json::StreamWriterBuilder builder;
     builder["indentation"] = "";
     std::string text = Json::writeString(builder, value);
-    CFLGenericRequest* req = new (std::nothrow) CFLGenericRequest(kOpJsonTransport);
+    CFLGenericRequest* req = new (std::nothrow) CFLGenericRequest(OP_generalJsonTransport);
     if (!req)
         return PAVO_RET_SENDDATA_EMPTY;
     req->setSequence(uint32_t(sequence));
@@ -81,20 +79,20 @@ int HandleWriteCase(CMSClientMdl& m, PavoMessage* msg)
 int HandleUserList(CMSClientMdl& m, PavoMessage* msg)
 {
     PavoCBMessage* record = msg ? msg->GetInnerMsg() : nullptr;
-    if (!record || (record->nCmd != 1617 && record->nCmd != 1618))
+    if (!record || (record->nCmd != PAVO_CMD_GET_110_ONLINE_USER_ROLE && record->nCmd != PAVO_CMD_GET_ALL_USERS))
         return PAVO_RET_MSG_INVALID_CMD;
-    return SendJson(m, msg, record->nCmd == 1617 ? "user.get110OnlineRoleUsers" : "user.getAllUsers", nullptr);
+    return SendJson(m, msg, record->nCmd == PAVO_CMD_GET_110_ONLINE_USER_ROLE ? "user.get110OnlineRoleUsers" : "user.getAllUsers", nullptr);
 }
 
 } // namespace
 
 void RegisterCmsUserGroup(CmsHandlerTable& t)
 {
-    t.AddRequest(31, &HandleChangeOwnPassword);
-    t.AddRequest(1615, &HandleOnlineUsersByRole);
-    t.AddRequest(1616, &HandleWriteCase);
-    t.AddRequest(1617, &HandleUserList);
-    t.AddRequest(1618, &HandleUserList);
+    t.AddRequest(PAVO_CMD_USER_CLIENT_CHANGE_PSW, &HandleChangeOwnPassword);
+    t.AddRequest(PAVO_CMD_ONLINE_USERS_BY_ROLE, &HandleOnlineUsersByRole);
+    t.AddRequest(PAVO_CMD_WRITE_CASE_INFO, &HandleWriteCase);
+    t.AddRequest(PAVO_CMD_GET_110_ONLINE_USER_ROLE, &HandleUserList);
+    t.AddRequest(PAVO_CMD_GET_ALL_USERS, &HandleUserList);
 }
 
 } // namespace Pavo

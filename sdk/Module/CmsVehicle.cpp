@@ -4,6 +4,7 @@
 // devices and users, and the server's traffic reports and function messages
 // of these devices.
 #include "sdk/Module/CMSClientMdl.h"
+#include "sdk/Module/CmsFunctionCodes.h"
 #include "sdk/Module/CmsSendNew.h"
 #include "sdk/Module/CmsRecordOf.h"
 #include "sdk/Module/CmsChannelLookup.h"
@@ -33,10 +34,6 @@ namespace Pavo {
 
 namespace {
 
-const int kOpTraffic = 2119;
-const int kOpUserAuthority = 2120;
-const int kOpQuerySms = 2181;
-const int kOpTrafficMessage = 2193;
 const int kFromClient = 7;
 const int kToCms = 3;
 
@@ -307,7 +304,7 @@ int OnTrafficNotify(CMSClientMdl& m, CFLMessage*, const char* body, int length)
     CFLTrafficMsgRequest report;
     if (report.parseBody(body, length) != 0 || report.type != 2)
         return 0;
-    qbx::DRef<PavoMessage> note = PavoMessage::Create(1037);
+    qbx::DRef<PavoMessage> note = PavoMessage::Create(PAVO_CMD_DEV_3G_FLOW_INFO);
     Dev3GFlowInfoMsg* record = RecordOf<Dev3GFlowInfoMsg>(note.get());
     if (!record)
         return 0;
@@ -327,7 +324,7 @@ int OnTrafficNotify(CMSClientMdl& m, CFLMessage*, const char* body, int length)
 int OnTrafficMessageNotify(CMSClientMdl& m, CFLMessage* request, const char*, int)
 {
     CFLCUTrafficMessageRequest* result = dynamic_cast<CFLCUTrafficMessageRequest*>(request);
-    qbx::DRef<PavoMessage> note = PavoMessage::Create(1043);
+    qbx::DRef<PavoMessage> note = PavoMessage::Create(PAVO_CMD_DEVICE_RECORD_UPLOAD_RESULT);
     DeviceRecordUploadResultMsg* record = RecordOf<DeviceRecordUploadResultMsg>(note.get());
     if (!result || !record)
         return 0;
@@ -362,22 +359,22 @@ int AskForCallback(CMSClientMdl& m, int cmd, F fill)
 
 int OnOsdTemplatesChanged(CMSClientMdl& m, const CFLCUMessageRequest&)
 {
-    return AskForCallback<GetOSDTemplatMsg>(m, 1045, [](GetOSDTemplatMsg&) {});
+    return AskForCallback<GetOSDTemplatMsg>(m, PAVO_CMD_GET_OSD_TEMPLAT, [](GetOSDTemplatMsg&) {});
 }
 
 int OnUserListChanged(CMSClientMdl& m, const CFLCUMessageRequest&)
 {
-    return AskForCallback<GetUserInfoListMsg>(m, 1039, [](GetUserInfoListMsg&) {});
+    return AskForCallback<GetUserInfoListMsg>(m, PAVO_CMD_GET_USER_INFO_LIST, [](GetUserInfoListMsg&) {});
 }
 
 int OnAreaTimeRangesChanged(CMSClientMdl& m, const CFLCUMessageRequest& f)
 {
-    return AskForCallback<AreaTimeRangeMsg>(m, 1048, [&](AreaTimeRangeMsg& r) { r.areaId = f.msg1; });
+    return AskForCallback<AreaTimeRangeMsg>(m, PAVO_CMD_AREA_TIME_RANGE, [&](AreaTimeRangeMsg& r) { r.areaId = f.msg1; });
 }
 
 int OnClassChange(CMSClientMdl& m, const CFLCUMessageRequest& f)
 {
-    qbx::DRef<PavoMessage> note = PavoMessage::Create(1042);
+    qbx::DRef<PavoMessage> note = PavoMessage::Create(PAVO_CMD_SAVE_CLASS_CHANGE);
     SaveClassChangeMsg* record = RecordOf<SaveClassChangeMsg>(note.get());
     if (!record)
         return -1;
@@ -391,7 +388,7 @@ int OnClassChange(CMSClientMdl& m, const CFLCUMessageRequest& f)
 
 int OnScheduleChanged(CMSClientMdl& m, const CFLCUMessageRequest& f)
 {
-    qbx::DRef<PavoMessage> note = PavoMessage::Create(1057);
+    qbx::DRef<PavoMessage> note = PavoMessage::Create(PAVO_CMD_NOTIFY_SCHEDULE_CHANGE);
     NotifyScheduleChangeMsg* record = RecordOf<NotifyScheduleChangeMsg>(note.get());
     if (!record)
         return -1;
@@ -408,7 +405,7 @@ int OnScheduleStateChanged(CMSClientMdl& m, const CFLCUMessageRequest& f)
     const char* text = f.msg1;
     if (!Json::Reader().parse(text, text + strnlen(text, sizeof f.msg1), doc) || !doc.isObject())
         return -1;
-    qbx::DRef<PavoMessage> note = PavoMessage::Create(1058);
+    qbx::DRef<PavoMessage> note = PavoMessage::Create(PAVO_CMD_NOTIFY_SCHEDULE_STATE_CHANGE);
     NotifyScheduleStateChangeMsg* record =
         RecordOf<NotifyScheduleStateChangeMsg>(note.get());
     if (!record)
@@ -431,38 +428,38 @@ int OnScheduleStateChanged(CMSClientMdl& m, const CFLCUMessageRequest& f)
 
 void RegisterCmsVehicleGroup(CmsHandlerTable& t)
 {
-    t.AddRequest(1018, &HandleStartRecord);
-    t.AddRequest(1019, &HandleStopRecord);
-    t.AddRequest(1020, &HandleOsdText);
-    t.AddRequest(1023, &HandleDeviceRecordReport);
-    t.AddRequest(1042, &HandleSaveClassChange);
-    t.AddRequest(1044, &HandleOsdTemplate);
-    t.AddRequest(1046, &HandleOsdHistory);
-    t.AddRequest(1047, &HandleSendSms);
-    t.AddRequest(1025, &HandleDeviceGps);
-    t.AddRequest(1049, &HandleSetAreaTimeRange);
-    t.AddRequest(1050, &HandleDataBaseType);
-    t.AddRequest(1006, &HandleUserFile<AskForLastGpsStatusMsg, 21>);
-    t.AddRequest(1007, &HandleUserFile<AskForLastDevStatusMsg, 20>);
-    t.AddRequest(1008, &HandleUserFile<AskForLastGasStatusMsg, 24>);
-    t.AddRequest(1036, &HandleUserFile<GetAllDevThirdStreamMsg, 22>);
-    t.AddRequest(1038, &HandleDeviceByRegId);
-    t.AddRequest(1039, &HandleUserFile<GetUserInfoListMsg, 304>);
-    t.AddRequest(1040, &HandleUserFile<GetClassChangeInfoMsg, 305>);
-    t.AddRequest(1045, &HandleUserFile<GetOSDTemplatMsg, 23>);
-    t.AddRequest(1048, &HandleAreaTimeRanges);
-    t.AddAnswer(kOpQuerySms, &OnOsdHistoryAnswer);
-    t.AddAnswer(kOpUserAuthority, &OnDataBaseTypeAnswer, 1050);
-    t.AddNotify(kOpTraffic, &OnTrafficNotify);
-    t.AddNotify(kOpTrafficMessage, &OnTrafficMessageNotify);
-    t.AddFunction(530, &OnOsdTemplatesChanged);
-    t.AddFunction(2177, &OnUserListChanged);
-    t.AddFunction(534, &OnAreaTimeRangesChanged);
-    t.AddFunction(2175, &OnClassChange);
-    t.AddFunction(874, &OnScheduleChanged);
-    t.AddFunction(875, &OnScheduleChanged);
-    t.AddFunction(876, &OnScheduleChanged);
-    t.AddFunction(877, &OnScheduleStateChanged);
+    t.AddRequest(PAVO_CMD_START_RECORD, &HandleStartRecord);
+    t.AddRequest(PAVO_CMD_STOP_RECORD, &HandleStopRecord);
+    t.AddRequest(PAVO_CMD_SET_DEVICE_CFG_INFO, &HandleOsdText);
+    t.AddRequest(PAVO_CMD_DEVICE_RECORD_2_PLATFORM, &HandleDeviceRecordReport);
+    t.AddRequest(PAVO_CMD_SAVE_CLASS_CHANGE, &HandleSaveClassChange);
+    t.AddRequest(PAVO_CMD_OPERATE_OSD_TEMPLAT, &HandleOsdTemplate);
+    t.AddRequest(PAVO_CMD_GET_HISTORY_OSD_INFO, &HandleOsdHistory);
+    t.AddRequest(PAVO_CMD_SEND_SMS, &HandleSendSms);
+    t.AddRequest(PAVO_CMD_DEVICE_GPS_2_CMS, &HandleDeviceGps);
+    t.AddRequest(PAVO_CMD_SET_AREA_TIME_RANGE, &HandleSetAreaTimeRange);
+    t.AddRequest(PAVO_CMD_GET_DATA_BASE_TYPE, &HandleDataBaseType);
+    t.AddRequest(PAVO_CMD_ASK_FOR_LAST_GPS_STATUS, &HandleUserFile<AskForLastGpsStatusMsg, 21>);
+    t.AddRequest(PAVO_CMD_ASK_FOR_LAST_DEV_STATUS, &HandleUserFile<AskForLastDevStatusMsg, 20>);
+    t.AddRequest(PAVO_CMD_ASK_FOR_LAST_GAS_STATUS, &HandleUserFile<AskForLastGasStatusMsg, 24>);
+    t.AddRequest(PAVO_CMD_GET_ALL_DEV_THIRD_STREAM, &HandleUserFile<GetAllDevThirdStreamMsg, 22>);
+    t.AddRequest(PAVO_CMD_GET_DEV_INFO_BY_REG_DEV_ID, &HandleDeviceByRegId);
+    t.AddRequest(PAVO_CMD_GET_USER_INFO_LIST, &HandleUserFile<GetUserInfoListMsg, 304>);
+    t.AddRequest(PAVO_CMD_GET_CLASS_CHANGE_INFO, &HandleUserFile<GetClassChangeInfoMsg, 305>);
+    t.AddRequest(PAVO_CMD_GET_OSD_TEMPLAT, &HandleUserFile<GetOSDTemplatMsg, 23>);
+    t.AddRequest(PAVO_CMD_AREA_TIME_RANGE, &HandleAreaTimeRanges);
+    t.AddAnswer(OP_CU_Query_SMS, &OnOsdHistoryAnswer);
+    t.AddAnswer(OP_GetUserAuthority, &OnDataBaseTypeAnswer, PAVO_CMD_GET_DATA_BASE_TYPE);
+    t.AddNotify(OP_TrafficMsg, &OnTrafficNotify);
+    t.AddNotify(OP_CFL_CU_TRAFFICMSG, &OnTrafficMessageNotify);
+    t.AddFunction(FUN_OSD_TEMPLATES_CHANGE, &OnOsdTemplatesChanged);
+    t.AddFunction(FUN_USER_LIST_CHANGE, &OnUserListChanged);
+    t.AddFunction(FUN_AREA_TIME_RANGES_CHANGE, &OnAreaTimeRangesChanged);
+    t.AddFunction(FUN_CLASS_CHANGE, &OnClassChange);
+    t.AddFunction(FUN_SCHEDULE_CHANGE_1, &OnScheduleChanged);
+    t.AddFunction(FUN_SCHEDULE_CHANGE_2, &OnScheduleChanged);
+    t.AddFunction(FUN_SCHEDULE_CHANGE_3, &OnScheduleChanged);
+    t.AddFunction(FUN_SCHEDULE_STATE_CHANGE, &OnScheduleStateChanged);
 }
 
 } // namespace Pavo

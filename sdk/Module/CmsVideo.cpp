@@ -24,7 +24,6 @@ namespace Pavo {
 namespace {
 
 const int kStoreOrg = 2;
-const uint32_t kOpVideoLock = 2095, kOpWallRecord = 2226;
 
 int SendVideoRequest(CMSClientMdl& m, PavoMessage* msg, const std::string& cameraId, int mediaType, int streamType)
 {
@@ -145,7 +144,7 @@ int HandleLockVideo(CMSClientMdl& m, PavoMessage* msg)
         return rc;
     CmsKv kv;
     kv.text("cameraId", camera).i32("opratorType", record->nOperatorType);
-    return CmsSendKv(m, kOpVideoLock, kv, msg);
+    return CmsSendKv(m, OP_CU_VideoLock, kv, msg);
 }
 
 int HandleWallRecord(CMSClientMdl& m, PavoMessage* msg)
@@ -165,7 +164,7 @@ int HandleWallRecord(CMSClientMdl& m, PavoMessage* msg)
         .i32("subStream", record->nSubStream)
         .i32("duration", 0)
         .i32("type", 1);
-    return CmsSendKv(m, kOpWallRecord, kv, msg);
+    return CmsSendKv(m, OP_cuVideoWallRecord, kv, msg);
 }
 
 // "CU_VideoLockNotify": a channel of the organisation was locked or freed.
@@ -184,7 +183,7 @@ int OnVideoLockNotify(CMSClientMdl& m, CFLMessage*, const char* body, int length
     Zqo::DGroupParser* store = m.Parser(kStoreOrg);
     if (!store || !store->IsExist(channel, 0))
         return 0;
-    qbx::DRef<PavoMessage> note = PavoMessage::Create(108);
+    qbx::DRef<PavoMessage> note = PavoMessage::Create(PAVO_CMD_LOCK_VIDEO_NOTIFY);
     LockVideoNotifyMsg* record = RecordOf<LockVideoNotifyMsg>(note.get());
     if (!record)
         return 0;
@@ -200,15 +199,15 @@ int OnVideoLockNotify(CMSClientMdl& m, CFLMessage*, const char* body, int length
 
 void RegisterCmsVideoGroup(CmsHandlerTable& t)
 {
-    t.AddRequest(102, &HandleOpenVideo);
-    t.AddRequest(150, &HandleForwardVideo);
-    t.AddRequest(151, &HandleStreamUrl);
-    t.AddRequest(152, &HandleCloseStreamUrl);
-    t.AddRequest(107, &HandleLockVideo);
-    t.AddRequest(109, &HandleWallRecord);
-    t.AddNotice(103, &OnCloseVideoNotice);
-    t.AddAnswer(45, &OnVideoAnswer);
-    t.AddNotify(2096, &OnVideoLockNotify);
+    t.AddRequest(PAVO_CMD_OPEN_VIDEO_EX, &HandleOpenVideo);
+    t.AddRequest(PAVO_CMD_OPEN_VIDEO_EX_EX, &HandleForwardVideo);
+    t.AddRequest(PAVO_CMD_GET_STREAM_URL, &HandleStreamUrl);
+    t.AddRequest(PAVO_CMD_CLOSE_STREAM_URL, &HandleCloseStreamUrl);
+    t.AddRequest(PAVO_CMD_LOCK_VIDEO, &HandleLockVideo);
+    t.AddRequest(PAVO_CMD_VIDEO_RECORD, &HandleWallRecord);
+    t.AddNotice(PAVO_CMD_CLOSE_VIDEO_EX, &OnCloseVideoNotice);
+    t.AddAnswer(OP_cuRequestVideo, &OnVideoAnswer);
+    t.AddNotify(OP_CU_VideoLockNotify, &OnVideoLockNotify);
 }
 
 } // namespace Pavo

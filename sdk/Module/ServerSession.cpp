@@ -168,7 +168,8 @@ int ServerSession::SendPduWithData(CFLMessage* msg, const char* payload, int len
     int ret = PAVO_RET_SERIALIZE_PDU_FAILED;
     if (EncodeStamped(msg) >= 0) {
         HTTPCommon& h = msg->http();
-        if (h.contentTypeCode() != HTTP_CT_JSON)
+        // A type the message's encoder chose stays; untyped data goes as bytes.
+        if (h.contentTypeCode() == HTTP_CT_NONE)
             h.setContentTypeCode(HTTP_CT_OCTET_STREAM);
         if (length < CFLMessage::kLargeBodyThreshold) {
             h.setBody(payload, length);
@@ -252,12 +253,12 @@ int ServerSession::DealWithSendJson(PavoMessage* msg)
         return -1;
     CFLMessage* pdu = nullptr;
     if (record->transMode == 0 || record->transMode == 2) {
-        CFLGenericRequest* req = new (std::nothrow) CFLGenericRequest(2215);
+        CFLGenericRequest* req = new (std::nothrow) CFLGenericRequest(OP_generalJsonTransport);
         if (req)
             req->setServer(m_strServerIp.c_str(), m_nServerPort);
         pdu = req;
     } else if (record->transMode == 1) {
-        pdu = new (std::nothrow) CFLGenericResponse(2215);
+        pdu = new (std::nothrow) CFLGenericResponse(OP_generalJsonTransport);
     } else {
         return -1;
     }

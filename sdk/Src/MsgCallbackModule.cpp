@@ -141,7 +141,7 @@ int MsgCallbackModule::DealWithOneMsg(PavoMessage* msg)
         QBX_ERROR("sdk", "[PXK] UnDefine CallBack");
         return -1;
     }
-    if (record->nCmd == 238)
+    if (record->nCmd == PAVO_CMD_DEV_STATUS_NOTIFY)
         ApplyDeviceStatus(record);
     {
         qbx::DMutexGuard guard(m_callbackMutexes[category]);
@@ -152,7 +152,7 @@ int MsgCallbackModule::DealWithOneMsg(PavoMessage* msg)
             reg.first(0, record, reg.second);
         }
     }
-    if (record->nCmd == 8)
+    if (record->nCmd == PAVO_CMD_ORG_CHANGE)
         ApplyRemovedDevices(record);
     return 0;
 }

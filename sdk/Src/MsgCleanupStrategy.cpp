@@ -60,7 +60,7 @@ void MsgCleanupStrategy::RunRound()
 {
     qbx::DMutexGuard guard(m_mutex);
     for (auto& reg : m_registrations) {
-        qbx::DRef<PavoMessage> msg = PavoMessage::Create(5112);
+        qbx::DRef<PavoMessage> msg = PavoMessage::Create(PAVO_CMD_CLEANUP);
         CleanupMsg* record = msg ? static_cast<CleanupMsg*>(msg->GetInnerMsg()) : nullptr;
         if (!record)
             return;

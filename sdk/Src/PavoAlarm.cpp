@@ -25,7 +25,7 @@ int PavoAlarm::GetSchemeList(int bParam)
 {
     if (GateClosed())
         return -1;
-    PavoFuncRequest req = Request(452);
+    PavoFuncRequest req = Request<GetSchemeListMsg>();
     GetSchemeListMsg* r = req.Get<GetSchemeListMsg>();
     if (!r)
         return -1;
@@ -37,7 +37,7 @@ int PavoAlarm::GetSchemeFile(int nSchemeId)
 {
     if (GateClosed())
         return -1;
-    PavoFuncRequest req = Request(453);
+    PavoFuncRequest req = Request<GetSchemeFileMsg>();
     GetSchemeFileMsg* r = req.Get<GetSchemeFileMsg>();
     if (!r)
         return -1;
@@ -49,7 +49,7 @@ int PavoAlarm::DelSchemeFile(int nSchemeId, int bParam)
 {
     if (GateClosed())
         return -1;
-    PavoFuncRequest req = Request(455);
+    PavoFuncRequest req = Request<DelSchemeFileMsg>();
     DelSchemeFileMsg* r = req.Get<DelSchemeFileMsg>();
     if (!r)
         return -1;
@@ -63,7 +63,7 @@ int PavoAlarm::SaveSchemeFile(int nDBId, const char* szSchemeName, int nStatus, 
 {
     if (GateClosed())
         return -1;
-    PavoFuncRequest req = Request(454);
+    PavoFuncRequest req = Request<SaveSchemeFileMsg>();
     SaveSchemeFileMsg* r = req.Get<SaveSchemeFileMsg>();
     if (!r)
         return -1;
@@ -82,7 +82,7 @@ int PavoAlarm::GetTimeTemplate(int nTemplateId)
 {
     if (GateClosed())
         return -1;
-    PavoFuncRequest req = Request(456);
+    PavoFuncRequest req = Request<TimeTemplateMsg>();
     TimeTemplateMsg* r = req.Get<TimeTemplateMsg>();
     if (!r)
         return -1;
@@ -92,19 +92,19 @@ int PavoAlarm::GetTimeTemplate(int nTemplateId)
 
 int PavoAlarm::GetShowLevelAlarmType()
 {
-    return PostPlain<ShowLevelAlarmTypeMsg>(475, PAVO_MDL_CMS, true, true);
+    return PostPlain<ShowLevelAlarmTypeMsg>(PAVO_CMD_SHOW_LEVEL_ALARM_TYPE, PAVO_MDL_CMS, true, true);
 }
 
 int PavoAlarm::GetCustomAlarmType()
 {
-    return PostPlain<CustomAlarmTypeMsg>(476, PAVO_MDL_CMS, true, true);
+    return PostPlain<CustomAlarmTypeMsg>(PAVO_CMD_CUSTOM_ALARM_TYPE, PAVO_MDL_CMS, true, true);
 }
 
 int PavoAlarm::SetAlarmEnable(const char* pData, int nDataLen)
 {
     if (GateClosed())
         return -1;
-    PavoFuncRequest req = Request(460);
+    PavoFuncRequest req = Request<SetAlarmEnableMsg>();
     SetAlarmEnableMsg* r = req.Get<SetAlarmEnableMsg>();
     if (!r)
         return -1;
@@ -117,7 +117,7 @@ int PavoAlarm::SetAlarmAcceptCapacity(int nCount)
 {
     if (GateClosed())
         return -1;
-    PavoFuncRequest req = Request(474);
+    PavoFuncRequest req = Request<SetAlarmAcceptCapacityMsg>();
     SetAlarmAcceptCapacityMsg* r = req.Get<SetAlarmAcceptCapacityMsg>();
     if (!r)
         return -1;
@@ -129,7 +129,7 @@ int PavoAlarm::QueryAlarmCount(const AlarmQueryParam* pCondition, int nType, con
 {
     if (!pCondition || GateClosed())
         return -1;
-    PavoFuncRequest req = Request(461);
+    PavoFuncRequest req = Request<QueryAlarmCountMsg>();
     QueryAlarmCountMsg* r = req.Get<QueryAlarmCountMsg>();
     if (!r)
         return -1;
@@ -144,7 +144,7 @@ int PavoAlarm::QueryAlarm(const AlarmQueryParam* pCondition, int nFirstNo, int n
 {
     if (!pCondition || !szPlanName || GateClosed())
         return -1;
-    PavoFuncRequest req = Request(462);
+    PavoFuncRequest req = Request<QueryAlarmMsg>();
     QueryAlarmMsg* r = req.Get<QueryAlarmMsg>();
     if (!r)
         return -1;
@@ -160,7 +160,7 @@ int PavoAlarm::QueryZhAlarm(const AlarmQueryParam* pCondition, int nAlarmType, i
 {
     if (!pCondition || GateClosed())
         return -1;
-    PavoFuncRequest req = Request(472);
+    PavoFuncRequest req = Request<QueryZhAlarmMsg>();
     QueryZhAlarmMsg* r = req.Get<QueryZhAlarmMsg>();
     if (!r)
         return -1;
@@ -176,7 +176,7 @@ int PavoAlarm::QueryDoorInAndOut(const char* szDepId, int64_t nTimeBegin, int64_
 {
     if (GateClosed())
         return -1;
-    PavoFuncRequest req = Request(469);
+    PavoFuncRequest req = Request<QueryDoorInAndOutMsg>();
     QueryDoorInAndOutMsg* r = req.Get<QueryDoorInAndOutMsg>();
     if (!r)
         return -1;
@@ -190,7 +190,7 @@ int PavoAlarm::NotifySchemeInvalidate(int64_t nSchemeId, int nNotifyType)
 {
     if (GateClosed())
         return -1;
-    PavoFuncRequest req = Request(463);
+    PavoFuncRequest req = Request<NotifySchemeInvalidateMsg>();
     NotifySchemeInvalidateMsg* r = req.Get<NotifySchemeInvalidateMsg>();
     if (!r)
         return -1;
@@ -203,7 +203,7 @@ int PavoAlarm::ConfirmAlarm(const ConfirmAlarmParam* pParam)
 {
     if (!pParam || pParam->szChannelId[0] == '\0' || GateClosed())
         return -1;
-    PavoFuncRequest req = Request(464);
+    PavoFuncRequest req = Request<ConfirmAlarmMsg>();
     ConfirmAlarmMsg* r = req.Get<ConfirmAlarmMsg>();
     if (!r)
         return -1;
@@ -215,7 +215,7 @@ int PavoAlarm::QueryIvsbAlarmPic(int nOperType, const char* szId, const char* sz
 {
     if (!FuncBase::ModuleLogined(m_entity, PAVO_MDL_CMS))
         return -1;
-    PavoFuncRequest req = Request(466);
+    PavoFuncRequest req = Request<QueryIvsbAlarmPicMsg>();
     QueryIvsbAlarmPicMsg* r = req.Get<QueryIvsbAlarmPicMsg>();
     if (!r)
         return -1;
@@ -262,7 +262,7 @@ int PavoAlarm::StopQuery(int cmd, const char* szChannelId, int nQuerySequence)
 int PavoAlarm::ExtractFacePic(const char* szChannelId, int nParam, const char* pPic, int nPicLen, int nPicWidth,
                               int nPicHeight)
 {
-    PavoFuncRequest req = Request(1702);
+    PavoFuncRequest req = Request<ExtractFacePicMsg>();
     ExtractFacePicMsg* r = Face<ExtractFacePicMsg>(req, szChannelId);
     if (!r)
         return -1;
@@ -275,7 +275,7 @@ int PavoAlarm::ExtractFacePic(const char* szChannelId, int nParam, const char* p
 
 int PavoAlarm::QueryFaceCount(const char* szChannelId, int nParam, const char* pCondition, int nConditionLen)
 {
-    PavoFuncRequest req = Request(1704);
+    PavoFuncRequest req = Request<QueryFaceCountMsg>();
     QueryFaceCountMsg* r = Face<QueryFaceCountMsg>(req, szChannelId);
     if (!r)
         return -1;
@@ -286,12 +286,12 @@ int PavoAlarm::QueryFaceCount(const char* szChannelId, int nParam, const char* p
 
 int PavoAlarm::QueryFaceData(const char* szChannelId, int nQuerySequence, int nBeginNum, int nNeedCount)
 {
-    return QueryPage<QueryFaceDataMsg>(1705, szChannelId, nQuerySequence, nBeginNum, nNeedCount);
+    return QueryPage<QueryFaceDataMsg>(PAVO_CMD_QUERY_FACE_DATA, szChannelId, nQuerySequence, nBeginNum, nNeedCount);
 }
 
 int PavoAlarm::OperateFaceLib(const char* szChannelId, int nParam, int nOperType, const char* pData, int nDataLen)
 {
-    PavoFuncRequest req = Request(1703);
+    PavoFuncRequest req = Request<OperateFaceLibMsg>();
     OperateFaceLibMsg* r = Face<OperateFaceLibMsg>(req, szChannelId);
     if (!r)
         return -1;
@@ -303,13 +303,13 @@ int PavoAlarm::OperateFaceLib(const char* szChannelId, int nParam, int nOperType
 
 int PavoAlarm::StopFaceQuery(const char* szChannelId, int nQuerySequence)
 {
-    return StopQuery<StopFaceQueryMsg>(1706, szChannelId, nQuerySequence);
+    return StopQuery<StopFaceQueryMsg>(PAVO_CMD_STOP_FACE_QUERY, szChannelId, nQuerySequence);
 }
 
 int PavoAlarm::QueryIvsfAlarmCount(const char* szChannelId, int nParam, int64_t nStartTime, int64_t nEndTime,
                                    const char* szAddress, int nAlarmType)
 {
-    PavoFuncRequest req = Request(1707);
+    PavoFuncRequest req = Request<QueryIvsfAlarmCountMsg>();
     QueryIvsfAlarmCountMsg* r = Face<QueryIvsfAlarmCountMsg>(req, szChannelId);
     if (!r)
         return -1;
@@ -323,17 +323,17 @@ int PavoAlarm::QueryIvsfAlarmCount(const char* szChannelId, int nParam, int64_t 
 
 int PavoAlarm::QueryIvsfAlarmData(const char* szChannelId, int nQuerySequence, int nBeginNum, int nNeedCount)
 {
-    return QueryPage<QueryIvsfAlarmDataMsg>(1708, szChannelId, nQuerySequence, nBeginNum, nNeedCount);
+    return QueryPage<QueryIvsfAlarmDataMsg>(PAVO_CMD_QUERY_IVSF_ALARM_DATA, szChannelId, nQuerySequence, nBeginNum, nNeedCount);
 }
 
 int PavoAlarm::StopIvsfAlarmQuery(const char* szChannelId, int nQuerySequence)
 {
-    return StopQuery<StopIvsfAlarmQueryMsg>(1709, szChannelId, nQuerySequence);
+    return StopQuery<StopIvsfAlarmQueryMsg>(PAVO_CMD_STOP_IVSF_ALARM_QUERY, szChannelId, nQuerySequence);
 }
 
 int PavoAlarm::GetIvsfAlarmPic(const char* szChannelId, int nParam, const char* pCondition, int nConditionLen)
 {
-    PavoFuncRequest req = Request(1710);
+    PavoFuncRequest req = Request<GetIvsfAlarmPicMsg>();
     GetIvsfAlarmPicMsg* r = Face<GetIvsfAlarmPicMsg>(req, szChannelId);
     if (!r)
         return -1;
@@ -348,7 +348,7 @@ int PavoAlarm::ClientAlarmToServer(const char* szChannelId, int nAlarmType, int 
 {
     if (!FuncBase::ModuleLogined(m_entity, PAVO_MDL_CMS))
         return -1;
-    PavoFuncRequest req = Request(471);
+    PavoFuncRequest req = Request<ClientAlarmToServerMsg>();
     ClientAlarmToServerMsg* r = req.Get<ClientAlarmToServerMsg>();
     if (!r)
         return -1;
@@ -365,7 +365,7 @@ int PavoAlarm::RequestAlarm(const RequestAlarmParam* pParam)
 {
     if (!pParam || GateClosed())
         return -1;
-    PavoFuncRequest req = Request(468);
+    PavoFuncRequest req = Request<RequestAlarmMsg>();
     RequestAlarmMsg* r = req.Get<RequestAlarmMsg>();
     if (!r)
         return -1;
@@ -390,7 +390,7 @@ int PavoAlarm::TransferAlarm(const ADSTransferAlarmMsg* pAlarm)
         return PAVO_RET_SENDDATA_EMPTY;
     if (!FuncBase::ModuleLogined(m_entity, PAVO_MDL_CMS))
         return -1;
-    PavoFuncRequest req = Request(470);
+    PavoFuncRequest req = Request<ADSTransferAlarmMsg>();
     ADSTransferAlarmMsg* r = req.Get<ADSTransferAlarmMsg>();
     if (!r)
         return -1;
@@ -423,7 +423,7 @@ int PavoAlarm::UpdateAlarmPicPath(const char* szAlarmId, const char* szPicPath)
 {
     if (GateClosed())
         return -1;
-    PavoFuncRequest req = Request(473);
+    PavoFuncRequest req = Request<AlarmPicPathMsg>();
     AlarmPicPathMsg* r = req.Get<AlarmPicPathMsg>();
     if (!r)
         return -1;

@@ -6,14 +6,14 @@ namespace Pavo {
 
 int PavoAlarmBusiness::ChnAlarmTypeQuery()
 {
-    return PostPlain<ChnAlarmTypeQueryMsg>(1602, PAVO_MDL_CMS, true);
+    return PostPlain<ChnAlarmTypeQueryMsg>(PAVO_CMD_CHN_ALARM_TYPE_QUERY, PAVO_MDL_CMS, true);
 }
 
 int PavoAlarmBusiness::ControlAlarmHost(const std::string& deviceId, int channel, int controlType)
 {
     if (GateClosed())
         return -1;
-    PavoFuncRequest req = Request(1603);
+    PavoFuncRequest req = Request<ControlAlarmHostMsg>();
     ControlAlarmHostMsg* r = req.Get<ControlAlarmHostMsg>();
     if (!r)
         return -1;
@@ -28,7 +28,7 @@ int PavoAlarmBusiness::CustomerInfoEx(std::string customerCode, int value)
 {
     if (GateClosed())
         return -1;
-    PavoFuncRequest req = Request(1604);
+    PavoFuncRequest req = Request<CustomerInfoMsgEx>();
     CustomerInfoMsgEx* r = req.Get<CustomerInfoMsgEx>();
     if (!r)
         return -1;
@@ -42,7 +42,7 @@ int PavoAlarmBusiness::VideoAlarmHost(std::string deviceId, int value)
 {
     if (GateClosed())
         return -1;
-    PavoFuncRequest req = Request(1606);
+    PavoFuncRequest req = Request<VideoAlarmHostMsg>();
     VideoAlarmHostMsg* r = req.Get<VideoAlarmHostMsg>();
     if (!r)
         return -1;
@@ -56,7 +56,7 @@ int PavoAlarmBusiness::TodayVideoAlarm()
 {
     if (GateClosed())
         return -1;
-    PavoFuncRequest req = Request(1607);
+    PavoFuncRequest req = Request<TodayVideoAlarmMsg>();
     TodayVideoAlarmMsg* r = req.Get<TodayVideoAlarmMsg>();
     if (!r)
         return -1;
@@ -85,7 +85,7 @@ int PavoAlarmBusiness::SendVideoAlarm(int cmd, const VideoAlarmQueryFields* quer
     if (!query || GateClosed())
         return -1;
     PavoFuncRequest req = Request(cmd);
-    VideoAlarmQueryFields* r = cmd == 1607 ? static_cast<VideoAlarmQueryFields*>(req.Get<TodayVideoAlarmMsg>())
+    VideoAlarmQueryFields* r = cmd == PAVO_CMD_TODAY_VIDEO_ALARM ? static_cast<VideoAlarmQueryFields*>(req.Get<TodayVideoAlarmMsg>())
                                            : static_cast<VideoAlarmQueryFields*>(req.Get<VideoAlarmCountMsg>());
     if (!r)
         return -1;
@@ -109,43 +109,43 @@ int PavoAlarmBusiness::SendVideoAlarm(int cmd, const VideoAlarmQueryFields* quer
 
 int PavoAlarmBusiness::QueryVideoAlarm(const VideoAlarmQueryFields* query)
 {
-    return SendVideoAlarm(1607, query, 0, true);
+    return SendVideoAlarm(PAVO_CMD_TODAY_VIDEO_ALARM, query, 0, true);
 }
 
 int PavoAlarmBusiness::QueryVideoAlarmEx(const VideoAlarmQueryFields* query)
 {
-    return SendVideoAlarm(1607, query, 1, true);
+    return SendVideoAlarm(PAVO_CMD_TODAY_VIDEO_ALARM, query, 1, true);
 }
 
 int PavoAlarmBusiness::VideoAlarmCount(const VideoAlarmQueryFields* query)
 {
-    return SendVideoAlarm(1612, query, 0, false);
+    return SendVideoAlarm(PAVO_CMD_VIDEO_ALARM_COUNT, query, 0, false);
 }
 
 int PavoAlarmBusiness::DefendCustomerInfo(const CustomerQueryFields* query)
 {
     if (!query)
         return -1;
-    return PostFields<DefendCustomerInfoMsg>(1609, PAVO_MDL_CMS, *query);
+    return PostFields<DefendCustomerInfoMsg>(PAVO_CMD_DEFEND_CUSTOMER_INFO, PAVO_MDL_CMS, *query);
 }
 
 int PavoAlarmBusiness::OnlineCustomerInfo(const CustomerQueryFields* query)
 {
     if (!query)
         return -1;
-    return PostFields<OnlineCustomerInfoMsg>(1610, PAVO_MDL_CMS, *query);
+    return PostFields<OnlineCustomerInfoMsg>(PAVO_CMD_ONLINE_CUSTOMER_INFO, PAVO_MDL_CMS, *query);
 }
 
 int PavoAlarmBusiness::GetAlarmReDealTime()
 {
-    return PostPlain<GetAlarmReDealTimeMsg>(1613, PAVO_MDL_CMS, true);
+    return PostPlain<GetAlarmReDealTimeMsg>(PAVO_CMD_GET_ALARM_RE_DEAL_TIME, PAVO_MDL_CMS, true);
 }
 
 int PavoAlarmBusiness::SmSSendMessage(const char* message)
 {
     if (GateClosed())
         return -1;
-    PavoFuncRequest req = Request(1614);
+    PavoFuncRequest req = Request<SmSSendMessageMsg>();
     SmSSendMessageMsg* r = req.Get<SmSSendMessageMsg>();
     if (!r)
         return -1;
@@ -155,7 +155,7 @@ int PavoAlarmBusiness::SmSSendMessage(const char* message)
 
 int PavoAlarmBusiness::OnlineUsersByRole()
 {
-    return PostPlain<OnlineUsersByRoleMsg>(1615, PAVO_MDL_CMS, true);
+    return PostPlain<OnlineUsersByRoleMsg>(PAVO_CMD_ONLINE_USERS_BY_ROLE, PAVO_MDL_CMS, true);
 }
 
 int PavoAlarmBusiness::WriteCaseInfo(const char* caseObject, int caseLevel, int caseType, const char* caseTime,
@@ -163,7 +163,7 @@ int PavoAlarmBusiness::WriteCaseInfo(const char* caseObject, int caseLevel, int 
 {
     if (GateClosed())
         return -1;
-    PavoFuncRequest req = Request(1616);
+    PavoFuncRequest req = Request<WriteCaseInfoMsg>();
     WriteCaseInfoMsg* r = req.Get<WriteCaseInfoMsg>();
     if (!r)
         return -1;
@@ -180,12 +180,12 @@ int PavoAlarmBusiness::WriteCaseInfo(const char* caseObject, int caseLevel, int 
 
 int PavoAlarmBusiness::Get110OnlineUserRole()
 {
-    return PostPlain<Pavo::Get110OnlineUserRole>(1617, PAVO_MDL_CMS, true);
+    return PostPlain<Pavo::Get110OnlineUserRole>(PAVO_CMD_GET_110_ONLINE_USER_ROLE, PAVO_MDL_CMS, true);
 }
 
 int PavoAlarmBusiness::GetAllUsers()
 {
-    return PostPlain<Pavo::GetAllUsers>(1618, PAVO_MDL_CMS, true);
+    return PostPlain<Pavo::GetAllUsers>(PAVO_CMD_GET_ALL_USERS, PAVO_MDL_CMS, true);
 }
 
 } // namespace Pavo

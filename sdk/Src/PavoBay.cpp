@@ -31,7 +31,7 @@ int PavoBay::StartPicMonitor(const char* cameraId, fPavoMediaDataCallBack dataCa
         QBX_INFO("sdk", "[PXK] StartPicMonitor error, pcs not logined");
         return -1;
     }
-    PavoFuncRequest req = Request(704);
+    PavoFuncRequest req = Request<StartPicMonitorExMsg>();
     StartPicMonitorExMsg* r = req.Get<StartPicMonitorExMsg>();
     if (!r)
         return -1;
@@ -44,7 +44,7 @@ int PavoBay::StartPicMonitor(const char* cameraId, fPavoMediaDataCallBack dataCa
 
 int PavoBay::StopPicMonitor(int sessionId)
 {
-    PavoFuncRequest req = Request(705);
+    PavoFuncRequest req = Request<StopPicMonitorExMsg>();
     StopPicMonitorExMsg* r = req.Get<StopPicMonitorExMsg>();
     if (!r)
         return -1;
@@ -54,7 +54,7 @@ int PavoBay::StopPicMonitor(int sessionId)
 
 int PavoBay::QueryParkingStatus(const char* devId)
 {
-    PavoFuncRequest req = Request(710);
+    PavoFuncRequest req = Request<ParkingStatusQueryMsg>();
     ParkingStatusQueryMsg* r = req.Get<ParkingStatusQueryMsg>();
     if (!r)
         return -1;
@@ -69,7 +69,7 @@ int PavoBay::SubscribeTrafficFlow(int subscribe)
         QBX_INFO("sdk", "logout error, not logined");
         return -1;
     }
-    PavoFuncRequest req = Request(712);
+    PavoFuncRequest req = Request<SubscribeTrafficFlowMsg>();
     SubscribeTrafficFlowMsg* r = req.Get<SubscribeTrafficFlowMsg>();
     if (!r)
         return -1;
@@ -83,7 +83,7 @@ int PavoBay::SubscribeAreaSpeedDetect(int subscribe)
         QBX_INFO("sdk", "logout error, not logined");
         return -1;
     }
-    PavoFuncRequest req = Request(715);
+    PavoFuncRequest req = Request<SubscribeAreaSpeedDetectMsg>();
     SubscribeAreaSpeedDetectMsg* r = req.Get<SubscribeAreaSpeedDetectMsg>();
     if (!r)
         return -1;
@@ -99,7 +99,7 @@ int PavoBay::WriteTrafficViolation(const TrafficViolationInfo* violation)
     }
     if (!violation)
         return -1;
-    PavoFuncRequest req = Request(716);
+    PavoFuncRequest req = Request<WriteTrafficViolationMsg>();
     WriteTrafficViolationMsg* r = req.Get<WriteTrafficViolationMsg>();
     if (!r)
         return -1;
@@ -114,7 +114,7 @@ int PavoBay::QueryTrafficViolation(const char* violationId)
         QBX_INFO("sdk", "logout error, not logined");
         return -1;
     }
-    PavoFuncRequest req = Request(717);
+    PavoFuncRequest req = Request<QueryTrafficViolationMsg>();
     QueryTrafficViolationMsg* r = req.Get<QueryTrafficViolationMsg>();
     if (!r)
         return -1;
@@ -124,7 +124,7 @@ int PavoBay::QueryTrafficViolation(const char* violationId)
 
 int PavoBay::QueryAllWinding()
 {
-    PavoFuncRequest req = Request(720);
+    PavoFuncRequest req = Request<QueryAllWindingMsg>();
     if (!req.Get<QueryAllWindingMsg>())
         return -1;
     return PostOrAnswer(req, PAVO_RET_PCS_NOT_LOGIN);
@@ -132,7 +132,7 @@ int PavoBay::QueryAllWinding()
 
 int PavoBay::FaceDataOpt(int operation, const Json::Value& jsonRequest, int param)
 {
-    PavoFuncRequest req = Request(724);
+    PavoFuncRequest req = Request<FaceDataOptMsg>();
     FaceDataOptMsg* r = req.Get<FaceDataOptMsg>();
     if (!r)
         return -1;

@@ -1,6 +1,7 @@
 #pragma once
 // Base of every inner record carried by a PavoMessage envelope.
 #include "qbx/DRefObj.h"
+#include "sdk/Src/PavoCmdIds.h"
 
 namespace Pavo {
 

@@ -16,7 +16,7 @@ int PavoCall::StartCall(int callType, const char* groupId, fPavoMediaDataCallBac
     QBX_INFO("sdk", "StartCall begin");
     if (!groupId || CallGateClosed())
         return -1;
-    PavoFuncRequest req = Request(3003);
+    PavoFuncRequest req = Request<StartCallMsg>();
     StartCallMsg* r = req.Get<StartCallMsg>();
     if (!r)
         return -1;
@@ -32,7 +32,7 @@ int PavoCall::StopCall(const char* groupId, int sessionId)
     QBX_INFO("sdk", "stop talk begin");
     if (!groupId)
         return -1;
-    PavoFuncRequest req = Request(3004);
+    PavoFuncRequest req = Request<StopCallMsg>();
     StopCallMsg* r = req.Get<StopCallMsg>();
     if (!r)
         return -1;
@@ -47,7 +47,7 @@ int PavoCall::InviteCall(int mode, const char* callId1, const char* callId2, con
     QBX_INFO("sdk", "StartCall begin");
     if (!callId1 || CallGateClosed())
         return -1;
-    PavoFuncRequest req = Request(3006);
+    PavoFuncRequest req = Request<InviteCallMsg>();
     InviteCallMsg* r = req.Get<InviteCallMsg>();
     if (!r)
         return -1;
@@ -70,7 +70,7 @@ int PavoCall::ByeCall(const char* groupId, int sessionId, int sipId3)
     QBX_INFO("sdk", "ByeCall begin");
     if (!groupId)
         return -1;
-    PavoFuncRequest req = Request(3007);
+    PavoFuncRequest req = Request<ByeCallMsg>();
     ByeCallMsg* r = req.Get<ByeCallMsg>();
     if (!r)
         return -1;
@@ -85,7 +85,7 @@ int PavoCall::ModifyCallStatus(const char* callId, int sessionState, int session
     QBX_INFO("sdk", "ModifyCallStatus begin");
     if (!callId)
         return -1;
-    PavoFuncRequest req = Request(3008);
+    PavoFuncRequest req = Request<ModifyCallStatusMsg>();
     ModifyCallStatusMsg* r = req.Get<ModifyCallStatusMsg>();
     if (!r)
         return -1;

@@ -31,8 +31,8 @@ PavoCBMessage* CreateInnerRecord(int nCmd)
     if (!InRanges(nCmd))
         return nullptr;
     switch (nCmd) {
-#define PAVO_CATALOGUE_CASE(id, cls) \
-    case id:                         \
+#define PAVO_CATALOGUE_CASE(id, cls, name) \
+    case id:                               \
         return NewRecord<cls>(id);
         PAVO_COMMAND_CATALOGUE(PAVO_CATALOGUE_CASE)
 #undef PAVO_CATALOGUE_CASE
@@ -44,7 +44,7 @@ PavoCBMessage* CreateInnerRecord(int nCmd)
 bool IsCatalogued(int nCmd)
 {
     switch (nCmd) {
-#define PAVO_CATALOGUE_ID(id, cls) case id:
+#define PAVO_CATALOGUE_ID(id, cls, name) case id:
         PAVO_COMMAND_CATALOGUE(PAVO_CATALOGUE_ID)
 #undef PAVO_CATALOGUE_ID
         return true;

@@ -1,458 +1,459 @@
 #pragma once
 // Command catalogue: every command id that has an inner record, with its
-// record class, in id order. X(id, class).
+// record class and its name (PAVO_CMD_<name> in the generated
+// "sdk/Src/PavoCmdIds.h"), in id order. X(id, class, name).
 
 #define PAVO_COMMAND_CATALOGUE(X) \
-    X(2, GeneralJsonTransportMsg) \
-    X(3, LoginMsg) \
-    X(4, LoginMsg) \
-    X(5, LoginMsg) \
-    X(6, LogoutMsg) \
-    X(7, GetGroupMsg) \
-    X(8, OrgChangeMsg) \
-    X(9, ParkingLotChangeMsg) \
-    X(10, CmsCloseMsg) \
-    X(11, GetOwnerFileMsg) \
-    X(12, SaveOwnerFileMsg) \
-    X(13, GetConfigInfoMsg) \
-    X(14, SetSyncTimeMsg) \
-    X(15, SaveOptLogMsg) \
-    X(16, GetMenuRightMsg) \
-    X(17, GetFunRightMsg) \
-    X(18, LoadMCaliInfoMsg) \
-    X(19, SaveMCaliInfoMsg) \
-    X(20, MCaliInfoChangeMsg) \
-    X(21, OperatorFtpFileMsg) \
-    X(22, UserOrgInfoMsg) \
-    X(23, ShareVideoMsg) \
-    X(24, ShareVideoNotifyMsg) \
-    X(25, UserStateNotifyMsg) \
-    X(26, SaveUploadPictureInfoMsg) \
-    X(27, UserDateChangeMsg) \
-    X(28, UserPswChangeMsg) \
-    X(29, AskForUserAuthorityMsg) \
-    X(30, AskForSystemTimeMsg) \
-    X(31, UserClientChangePswMsg) \
-    X(32, ChangeUserPswMsg) \
-    X(33, HDDevInfoMsg) \
-    X(34, HDDevStatusMsg) \
-    X(35, HDPlatformFlowMsg) \
-    X(36, SetMaxPlayWndNumMsg) \
-    X(37, UpdataSleepMsg) \
-    X(38, SleepMsg) \
-    X(39, SaveSleepMsg) \
-    X(40, GetMemberBelogToLeaderMsg) \
-    X(41, NoifyModifyLeaderMsg) \
-    X(42, DirSearchMsg) \
-    X(44, GetGroupByTypeMsg) \
-    X(45, GetServerInfoMsg) \
-    X(46, TolvaTGroupChangedMsg) \
-    X(47, IssueInfoMsg) \
-    X(48, QueryRequFtpPicMsg) \
-    X(49, QueryRespFtpPicMsg) \
-    X(50, GetDeviceListMsg) \
-    X(51, GetDevicesInfoMsg) \
-    X(52, SocialAlarmMsg) \
-    X(53, SetPoliceStatusMsg) \
-    X(54, GetServerSPMConfigMsg) \
-    X(55, IMRefChangeNotifyMsg) \
-    X(56, UserOrgChangedNotifyMsg) \
-    X(57, SaveRoutingFileMsg) \
-    X(58, ChangeUserPwdMsg) \
-    X(59, SaveUploadFileInfoMsg) \
-    X(60, OperatorRemoteFileMsg) \
-    X(61, SyncTimeToCmsMsg) \
-    X(63, CustomCaseNotifyMsg) \
-    X(65, ReportPeopleNumMsg) \
-    X(66, GetSPMServerListMsg) \
-    X(67, GetEmapCarIconTypeMSg) \
-    X(82, VideoReceiveFirstDataMsg) \
-    X(83, VideoRtspDisconnectMsg) \
-    X(102, OpenVideoExMsg) \
-    X(103, CloseVideoExMsg) \
-    X(104, PauseVideoMsg) \
-    X(105, ResumeVideoMsg) \
-    X(106, VideoExpctionMsg) \
-    X(107, LockVideoMsg) \
-    X(108, LockVideoNotifyMsg) \
-    X(109, VideoRecordMsg) \
-    X(150, OpenVideoExMsgEx) \
-    X(151, GetStreamUrlMsg) \
-    X(152, CloseStreamUrlMsg) \
-    X(153, OpenVideoExMgw) \
-    X(154, GetExternalStreamUrlMsg) \
-    X(203, PtzDirectionMsg) \
-    X(204, PtzPointQueryMsg) \
-    X(205, TimePtzPointQueryMsg) \
-    X(206, PtzTimeTaskSetMsg) \
-    X(207, PtzTimeTaskQueryMsg) \
-    X(208, PtzCruiseQueryMsg) \
-    X(209, PtzSaveCruiseMsg) \
-    X(210, PtzSaveCruiseMsg) \
-    X(211, PtzCameraOperationMsg) \
-    X(212, PtzSitMsg) \
-    X(213, PtzLockCameraMsg) \
-    X(214, PtzOpenOperMsg) \
-    X(215, PtzPrePointOperMsg) \
-    X(216, PtzTimePrePointOperMsg) \
-    X(217, SetPrePointTimeMsg) \
-    X(218, PtzCtrlOutMsg) \
-    X(219, QueryAlarmOutMsg) \
-    X(220, QueryAlarmInMsg) \
-    X(221, AlarmInEnableMsg) \
-    X(222, AlarmInReportMsg) \
-    X(223, QueryPtzSitInfoMsg) \
-    X(224, AlarmOutReportMsg) \
-    X(225, FocuseControlMsg) \
-    X(226, QueryFocusControlStatue) \
-    X(227, PtzSitAlarmInfoMsg) \
-    X(228, PtzStatusQueryMsg) \
-    X(229, SubPtzSitInfoMsg) \
-    X(230, PtzCtrlOutResultMsg) \
-    X(231, QueryDeviceClusterStatusMsg) \
-    X(232, FishEyeSetInfoMsg) \
-    X(233, FishEyeControlMsg) \
-    X(235, DisConnectToDmsMsg) \
-    X(236, ConnectToDmsMsg) \
-    X(237, PtzNotifyMsg) \
-    X(238, DevStatusNotifyMsg) \
-    X(239, QueryNVRChnlStatusInfoMsg) \
-    X(240, ChnlStatusNotifyMsg) \
-    X(241, QueryNVRChnlStatusInfoMsg) \
-    X(242, QueryDeviceViewInfoMsg) \
-    X(243, QueryChannelViewInfoMsg) \
-    X(244, SetChannelViewInfoMsg) \
-    X(245, ChannelViewInfoReport) \
-    X(246, LotPointsQueryMsg) \
-    X(302, QueryRecordMsg) \
-    X(303, QueryDateHasRecordMsg) \
-    X(304, StartPbByFileExMsg) \
-    X(305, StartPbByTimeExMsg) \
-    X(306, StopPlaybackExMsg) \
-    X(307, SeekPlaybackMsg) \
-    X(308, PausePlaybackMsg) \
-    X(309, ResumePlaybackMsg) \
-    X(310, SetSpeedPlaybackMsg) \
-    X(311, DataOverMsg) \
-    X(312, QueryAlarmRecordMsg) \
-    X(313, QueryTagInfoMsg) \
-    X(314, OperatorTagInfoMsg) \
-    X(315, OperatorTagImageMsg) \
-    X(316, SSExpctionMsg) \
-    X(317, OptionPlaybackMsg) \
-    X(318, FirstRecordMsg) \
-    X(319, DeleteRecordMsg) \
-    X(320, GetPbByTimeUrlMsg) \
-    X(321, ClosePbByTimeUrlMsg) \
-    X(350, StartPbByFileExMsgEx) \
-    X(351, StartPbByTimeExMsgEx) \
-    X(402, StartTalkExMsg) \
-    X(403, StopTalkExMsg) \
-    X(404, PauseTalkMsg) \
-    X(405, ResumeTalkMsg) \
-    X(406, TalkExpctionMsg) \
-    X(407, OperTalkFileMsg) \
-    X(408, SaveTalkFileInfoMsg) \
-    X(409, QueryTalkFileInfoMsg) \
-    X(452, GetSchemeListMsg) \
-    X(453, GetSchemeFileMsg) \
-    X(454, SaveSchemeFileMsg) \
-    X(455, DelSchemeFileMsg) \
-    X(456, TimeTemplateMsg) \
-    X(457, ADSLoginMsg) \
-    X(458, ADSCommStatusMsg) \
-    X(459, ADSReportAlarmMsg) \
-    X(460, SetAlarmEnableMsg) \
-    X(461, QueryAlarmCountMsg) \
-    X(462, QueryAlarmMsg) \
-    X(463, NotifySchemeInvalidateMsg) \
-    X(464, ConfirmAlarmMsg) \
-    X(465, CMSAlarmNotifyMsg) \
-    X(466, QueryIvsbAlarmPicMsg) \
-    X(467, ADSPeccancyAlarmMsg) \
-    X(468, RequestAlarmMsg) \
-    X(469, QueryDoorInAndOutMsg) \
-    X(470, ADSTransferAlarmMsg) \
-    X(471, ClientAlarmToServerMsg) \
-    X(472, QueryZhAlarmMsg) \
-    X(473, AlarmPicPathMsg) \
-    X(474, SetAlarmAcceptCapacityMsg) \
-    X(475, ShowLevelAlarmTypeMsg) \
-    X(476, CustomAlarmTypeMsg) \
-    X(502, GetIvsRuleMsg) \
-    X(503, QueryPersonCountMsg) \
-    X(504, QueryPersonCountByPageMsg) \
-    X(505, StopQueryPersonCountMsg) \
-    X(506, IntelligentManualTrackMsg) \
-    X(507, IntelligentMasterSlaveTrackMsg) \
-    X(508, IntelligentFixedPointTrackMsg) \
-    X(553, SetDoorCmdMsg) \
-    X(554, SetAHostMsg) \
-    X(555, QueryAHostAbilityMsg) \
-    X(556, QueryDefInfoMsg) \
-    X(557, QueryDoorInfoMsg) \
-    X(558, PowerGridControlMsg) \
-    X(559, PowerGridReportMsg) \
-    X(561, SaveDoorInfoMsg) \
-    X(562, QueryCardInfoMsg) \
-    X(563, PecDevStatusNotifyMsg) \
-    X(564, AHostReportMsg) \
-    X(565, DCtrlReportMsg) \
-    X(566, SavePicUrlMsg) \
-    X(567, GetLinkResourceMsg) \
-    X(568, LinkResNotifyMsg) \
-    X(569, GetLinkChangeResourceMsg) \
-    X(570, SaveRoadGateInfoMsg) \
-    X(571, QueryCarInfoMsg) \
-    X(572, SetRoadGateCmdMsg) \
-    X(573, SCSDataReportMsg) \
-    X(602, GetTvWallListMsg) \
-    X(603, GetTvWallInfoMsg) \
-    X(604, MapToTvWallMsg) \
-    X(605, DecoderConfigMsg) \
-    X(606, TvWallNotifyMsg) \
-    X(607, TvWallGetRunTaskMsg) \
-    X(608, TvWallPowerControlMsg) \
-    X(609, TvWallSignalAdjustMsg) \
-    X(610, TvWallSignalAdjustMsg) \
-    X(611, TvWallNotifyMsg) \
-    X(612, GetTvWallSchemeListMsg) \
-    X(613, GetTvWallSchemeInfoMsg) \
-    X(614, DelTvWallTaskMsg) \
-    X(615, ModifySchemeBaseInfoMsg) \
-    X(616, TvWallLayoutCfgMsg) \
-    X(617, TvWallSNVDPlayPortMsg) \
-    X(618, PIPMapToTvWallMsg) \
-    X(619, TvWallLockMsg) \
-    X(620, NotifyLockTvwallMsg) \
-    X(621, TvWallProjRunInfoMsg) \
-    X(622, TvWallRunInfoNotify) \
-    X(623, TvWallScreenAddFrameMsg) \
-    X(624, TvWallCurrentTaskMsg) \
-    X(701, PcsLoginMsg) \
-    X(702, PcsLoginOutMsg) \
-    X(703, PcsCloseMsg) \
-    X(704, StartPicMonitorExMsg) \
-    X(705, StopPicMonitorExMsg) \
-    X(706, PicRtpCloseMsg) \
-    X(707, PicDpAlarmMsg) \
-    X(708, PicWantedAlarmMsg) \
-    X(709, PoliceSurveyMsg) \
-    X(710, ParkingStatusQueryMsg) \
-    X(711, ParkingStatusNotifyMsg) \
-    X(712, SubscribeTrafficFlowMsg) \
-    X(713, ReportTrafficFlowMsg) \
-    X(714, ReportDevTrafficFlowMsg) \
-    X(715, SubscribeAreaSpeedDetectMsg) \
-    X(716, WriteTrafficViolationMsg) \
-    X(717, QueryTrafficViolationMsg) \
-    X(718, ReportSpanTestMsg) \
-    X(719, BayCarInfoNotifyMsg) \
-    X(720, QueryAllWindingMsg) \
-    X(721, MfAlarmMsg) \
-    X(722, PicAbnormalNotifyMsg) \
-    X(723, FaceAlarmMsg) \
-    X(724, FaceDataOptMsg) \
-    X(725, BayGeneralJsonNotifyMsg) \
-    X(1002, AskForAreaInfoMsg) \
-    X(1003, AskForDevAreaRelationMsg) \
-    X(1004, AskForAreaPointsMsg) \
-    X(1005, AskForAreaRightsMsg) \
-    X(1006, AskForLastGpsStatusMsg) \
-    X(1007, AskForLastDevStatusMsg) \
-    X(1008, AskForLastGasStatusMsg) \
-    X(1009, AddAreaMsg) \
-    X(1010, DelAreaMsg) \
-    X(1011, ModAreaMsg) \
-    X(1012, UploadRelationMsg) \
-    X(1013, AddAreaInDevMsg) \
-    X(1014, DelAreaInDevMsg) \
-    X(1015, NotifyAreaChangeMsg) \
-    X(1016, NotifyRelationChangeMsg) \
-    X(1017, SetDeviceOsdInfoMsg) \
-    X(1018, StartRecordMsg) \
-    X(1019, StopRecordMsg) \
-    X(1020, SetDeviceCfgInfoMsg) \
-    X(1021, RemoteDeviceSnapMsg) \
-    X(1022, DeviceSnapNotifyMsg) \
-    X(1023, DeviceRecord2PlatformMsg) \
-    X(1024, SetDeviceOsdInfoMsgEx) \
-    X(1025, DeviceGps2CmsMsg) \
-    X(1026, DevConfigInfoMsg) \
-    X(1027, DevVersionInfoMsg) \
-    X(1028, DevHardDiskInfoMsg) \
-    X(1029, DevStreamConfigInfoMsg) \
-    X(1030, DevSnapPicConfigInfoMsg) \
-    X(1031, SaveDevAllConfigInfoMsg) \
-    X(1035, ClearDevAlarmMsg) \
-    X(1036, GetAllDevThirdStreamMsg) \
-    X(1037, Dev3GFlowInfoMsg) \
-    X(1038, GetDevInfoByRegDevIdMsg) \
-    X(1039, GetUserInfoListMsg) \
-    X(1040, GetClassChangeInfoMsg) \
-    X(1041, NotifyUserInfoChange) \
-    X(1042, SaveClassChangeMsg) \
-    X(1043, DeviceRecordUploadResultMsg) \
-    X(1044, OperateOSDTemplatMsg) \
-    X(1045, GetOSDTemplatMsg) \
-    X(1046, GetHistoryOSDInfoMsg) \
-    X(1047, SendSMSMsg) \
-    X(1048, AreaTimeRangeMsg) \
-    X(1049, SetAreaTimeRangeMsg) \
-    X(1050, GetDataBaseTypeMsg) \
-    X(1051, DevAutoCheckInfoMsg) \
-    X(1052, DevRecordTimeRangeMsg) \
-    X(1054, GetOwnLineInfoMsg) \
-    X(1055, GetBusScheduleMsg) \
-    X(1056, GetLastStationsMsg) \
-    X(1057, NotifyScheduleChangeMsg) \
-    X(1058, NotifyScheduleStateChangeMsg) \
-    X(1102, AdjustTimeMsg) \
-    X(1103, GetDeviceStatusInfoExMsg) \
-    X(1104, GetDeviceInfoExMsg) \
-    X(1105, StartManualRecordMsg) \
-    X(1106, StopManualRecordMsg) \
-    X(1107, DeviceRecoveryMsg) \
-    X(1108, StopRecoveryMsg) \
-    X(1109, DeviceAlarmResetMsg) \
-    X(1110, DeviceRebootMsg) \
-    X(1111, GbtDeviceAlarmNotifyMsg) \
-    X(1112, GetDecorderDeviceStatusInfoExMsg) \
-    X(1113, GetDecorderDeviceInfoExMsg) \
-    X(1114, DecorderDeviceRebootMsg) \
-    X(1202, QueryServerListMsg) \
-    X(1203, QueryCMSInfoMsg) \
-    X(1204, QueryDMSInfoMsg) \
-    X(1205, QueryADSInfoMsg) \
-    X(1206, QueryMTSInfoMsg) \
-    X(1207, QuerySSInfoMsg) \
-    X(1208, QueryVMSInfoMsg) \
-    X(1209, QueryPTSInfoMsg) \
-    X(1210, QueryPCSInfoMsg) \
-    X(1211, RestartServerMsg) \
-    X(1212, ServerStatusNotifyMsg) \
-    X(1302, RegisterToCmsMsg) \
-    X(1303, SnvdCmsCloseMsg) \
-    X(1304, MatrixControlMsg) \
-    X(1305, MatrixPlaybackControlMsg) \
-    X(1402, SyncTimeMsg) \
-    X(1403, InterrogationPersonInfoMsg) \
-    X(1404, InterrogationCaseInfoMsg) \
-    X(1405, SaveInterrogationPersonInfoMsg) \
-    X(1406, SaveInterrogationInfoMsg) \
-    X(1407, SaveInterrogationCaseInfoMsg) \
-    X(1408, DownLoadNoteMsg) \
-    X(1409, GeneralMessageMsg) \
-    X(1410, GetInterrogateLabelInfoMsg) \
-    X(1411, GetInterrogationUserGroupsMsg) \
-    X(1412, GetSingleCaseInfoMsg) \
-    X(1413, InterrogationSeqMsg) \
-    X(1414, NoteTemplateMsg) \
-    X(1415, CommonSentenceMsg) \
-    X(1416, NotifyAllMsg) \
-    X(1417, LoginInterrogationMsg) \
-    X(1418, GetTemplateListMsg) \
-    X(1419, QueryTagMsg) \
-    X(1420, AddTrialTagMsg) \
-    X(1421, FtpSxMsg) \
-    X(1422, GetDevBurnerInfoMsg) \
-    X(1423, SetDevBurnerHeaderMsg) \
-    X(1424, ControlDevBurnerMsg) \
-    X(1425, GetDevBurnerCDStateMsg) \
-    X(1426, GetEncodePlanMsg) \
-    X(1427, SetEncodePlanMsg) \
-    X(1428, SetBurnRecordFormatMsg) \
-    X(1429, GetBurnStatusNotifyMsg) \
-    X(1430, SaveBurnParamMsg) \
-    X(1431, QueryBurnParamMsg) \
-    X(1432, VoiceImpelMsg) \
-    X(1433, DVDControlMsg) \
-    X(1434, SetCombinedScreenMsg) \
-    X(1435, GetCombinedScreenMsg) \
-    X(1436, ManageBroadcastNotifyMsg) \
-    X(1502, GetOrgTreeMsg) \
-    X(1503, NotifyOrgTreeMsg) \
-    X(1504, GetAllDomainInfoMsg) \
-    X(1505, NotifyAllDomainInfoMsg) \
-    X(1506, NotifyDomainStatusMsg) \
-    X(1507, GetUserCameraIdMsg) \
-    X(1508, NotifyRelationMsg) \
-    X(1509, ToCUMsg) \
-    X(1510, TalkLogMsg) \
-    X(1511, ShareRtspUrlMsg) \
-    X(1512, NotifyRtspUrlMsg) \
-    X(1513, PlayRtspUrlMsg) \
-    X(1514, TeardownRtspUrlMsg) \
-    X(1515, GetMenuToolMsg) \
-    X(1516, GetNewsMsg) \
-    X(1517, NotifyNewsMsg) \
-    X(1518, NotifyModNavigation) \
-    X(1602, ChnAlarmTypeQueryMsg) \
-    X(1603, ControlAlarmHostMsg) \
-    X(1604, CustomerInfoMsgEx) \
-    X(1605, CustomerInfoNotifyMsg) \
-    X(1606, VideoAlarmHostMsg) \
-    X(1607, TodayVideoAlarmMsg) \
-    X(1608, ReportAlarmHostStatusMsg) \
-    X(1609, DefendCustomerInfoMsg) \
-    X(1610, OnlineCustomerInfoMsg) \
-    X(1611, ServiceTimeOutNotifyMsg) \
-    X(1612, VideoAlarmCountMsg) \
-    X(1613, GetAlarmReDealTimeMsg) \
-    X(1614, SmSSendMessageMsg) \
-    X(1615, OnlineUsersByRoleMsg) \
-    X(1616, WriteCaseInfoMsg) \
-    X(1617, Get110OnlineUserRole) \
-    X(1618, GetAllUsers) \
-    X(1702, ExtractFacePicMsg) \
-    X(1703, OperateFaceLibMsg) \
-    X(1704, QueryFaceCountMsg) \
-    X(1705, QueryFaceDataMsg) \
-    X(1706, StopFaceQueryMsg) \
-    X(1707, QueryIvsfAlarmCountMsg) \
-    X(1708, QueryIvsfAlarmDataMsg) \
-    X(1709, StopIvsfAlarmQueryMsg) \
-    X(1710, GetIvsfAlarmPicMsg) \
-    X(1802, QueryDiagnoseCountMsg) \
-    X(1803, GetDiagnoseDateMsg) \
-    X(1804, StopDiagnoseMsg) \
-    X(1805, QueryChnListDiagnoseDateMsg) \
-    X(1806, QueryChnDiagnoseCountMsg) \
-    X(1807, GetChnDiagnoseDateMsg) \
-    X(1808, StopChnDiagnoseMsg) \
-    X(1902, ReportPeopleCountMsg) \
-    X(1903, GetPeopleCountMsg) \
-    X(2001, PowerEnergyDataReportMsg) \
-    X(2003, PowerEnergyCtrlMsg) \
-    X(2004, PowerEnergyGetStatusMsg) \
-    X(2006, QueryPEPicMsg) \
-    X(2007, QueryPEDataCountMsg) \
-    X(2008, QueryPEDataMsg) \
-    X(3002, ScsLoginMsg) \
-    X(3003, StartCallMsg) \
-    X(3004, StopCallMsg) \
-    X(3006, InviteCallMsg) \
-    X(3007, ByeCallMsg) \
-    X(3008, ModifyCallStatusMsg) \
-    X(3010, CallInviteNotifyMsg) \
-    X(3012, SCSMessageNotifyMsg) \
-    X(5101, NetPduMsg) \
-    X(5102, RtstMsg) \
-    X(5103, CheckNetMsg) \
-    X(5104, CheckHBMsg) \
-    X(5105, ReconServerMsg) \
-    X(5106, NetSessionOnPduMsg) \
-    X(5107, GetServerListMsg) \
-    X(5108, QueryDevServerMsg) \
-    X(5109, SeverChangeNotifyMsg) \
-    X(5110, ServerDisConnectMsg) \
-    X(5111, FtpServerInfoMsg) \
-    X(5112, CleanupMsg) \
-    X(5113, ServerLoginMsg) \
-    X(5114, CheckConnMsg) \
-    X(5115, NotifyMediaTalkMsg) \
-    X(5116, NetCloseMsg) \
-    X(5125, NetSipPduMsg)
+    X(2, GeneralJsonTransportMsg, GENERAL_JSON_TRANSPORT) \
+    X(3, LoginMsg, PRE_LOGIN) \
+    X(4, LoginMsg, LOGIN) \
+    X(5, LoginMsg, LOGIN_WITH_ENCRYPTION) \
+    X(6, LogoutMsg, LOGOUT) \
+    X(7, GetGroupMsg, GET_GROUP) \
+    X(8, OrgChangeMsg, ORG_CHANGE) \
+    X(9, ParkingLotChangeMsg, PARKING_LOT_CHANGE) \
+    X(10, CmsCloseMsg, CMS_CLOSE) \
+    X(11, GetOwnerFileMsg, GET_OWNER_FILE) \
+    X(12, SaveOwnerFileMsg, SAVE_OWNER_FILE) \
+    X(13, GetConfigInfoMsg, GET_CONFIG_INFO) \
+    X(14, SetSyncTimeMsg, SET_SYNC_TIME) \
+    X(15, SaveOptLogMsg, SAVE_OPT_LOG) \
+    X(16, GetMenuRightMsg, GET_MENU_RIGHT) \
+    X(17, GetFunRightMsg, GET_FUN_RIGHT) \
+    X(18, LoadMCaliInfoMsg, LOAD_MCALI_INFO) \
+    X(19, SaveMCaliInfoMsg, SAVE_MCALI_INFO) \
+    X(20, MCaliInfoChangeMsg, MCALI_INFO_CHANGE) \
+    X(21, OperatorFtpFileMsg, OPERATOR_FTP_FILE) \
+    X(22, UserOrgInfoMsg, USER_ORG_INFO) \
+    X(23, ShareVideoMsg, SHARE_VIDEO) \
+    X(24, ShareVideoNotifyMsg, SHARE_VIDEO_NOTIFY) \
+    X(25, UserStateNotifyMsg, USER_STATE_NOTIFY) \
+    X(26, SaveUploadPictureInfoMsg, SAVE_UPLOAD_PICTURE_INFO) \
+    X(27, UserDateChangeMsg, USER_DATE_CHANGE) \
+    X(28, UserPswChangeMsg, USER_PSW_CHANGE) \
+    X(29, AskForUserAuthorityMsg, ASK_FOR_USER_AUTHORITY) \
+    X(30, AskForSystemTimeMsg, ASK_FOR_SYSTEM_TIME) \
+    X(31, UserClientChangePswMsg, USER_CLIENT_CHANGE_PSW) \
+    X(32, ChangeUserPswMsg, CHANGE_USER_PSW) \
+    X(33, HDDevInfoMsg, HD_DEV_INFO) \
+    X(34, HDDevStatusMsg, HD_DEV_STATUS) \
+    X(35, HDPlatformFlowMsg, HD_PLATFORM_FLOW) \
+    X(36, SetMaxPlayWndNumMsg, SET_MAX_PLAY_WND_NUM) \
+    X(37, UpdataSleepMsg, UPDATA_SLEEP) \
+    X(38, SleepMsg, SLEEP) \
+    X(39, SaveSleepMsg, SAVE_SLEEP) \
+    X(40, GetMemberBelogToLeaderMsg, GET_MEMBER_BELOG_TO_LEADER) \
+    X(41, NoifyModifyLeaderMsg, NOIFY_MODIFY_LEADER) \
+    X(42, DirSearchMsg, DIR_SEARCH) \
+    X(44, GetGroupByTypeMsg, GET_GROUP_BY_TYPE) \
+    X(45, GetServerInfoMsg, GET_SERVER_INFO) \
+    X(46, TolvaTGroupChangedMsg, TOLVA_TGROUP_CHANGED) \
+    X(47, IssueInfoMsg, ISSUE_INFO) \
+    X(48, QueryRequFtpPicMsg, QUERY_REQU_FTP_PIC) \
+    X(49, QueryRespFtpPicMsg, QUERY_RESP_FTP_PIC) \
+    X(50, GetDeviceListMsg, GET_DEVICE_LIST) \
+    X(51, GetDevicesInfoMsg, GET_DEVICES_INFO) \
+    X(52, SocialAlarmMsg, SOCIAL_ALARM) \
+    X(53, SetPoliceStatusMsg, SET_POLICE_STATUS) \
+    X(54, GetServerSPMConfigMsg, GET_SERVER_SPM_CONFIG) \
+    X(55, IMRefChangeNotifyMsg, IM_REF_CHANGE_NOTIFY) \
+    X(56, UserOrgChangedNotifyMsg, USER_ORG_CHANGED_NOTIFY) \
+    X(57, SaveRoutingFileMsg, SAVE_ROUTING_FILE) \
+    X(58, ChangeUserPwdMsg, CHANGE_USER_PWD) \
+    X(59, SaveUploadFileInfoMsg, SAVE_UPLOAD_FILE_INFO) \
+    X(60, OperatorRemoteFileMsg, OPERATOR_REMOTE_FILE) \
+    X(61, SyncTimeToCmsMsg, SYNC_TIME_TO_CMS) \
+    X(63, CustomCaseNotifyMsg, CUSTOM_CASE_NOTIFY) \
+    X(65, ReportPeopleNumMsg, REPORT_PEOPLE_NUM) \
+    X(66, GetSPMServerListMsg, GET_SPM_SERVER_LIST) \
+    X(67, GetEmapCarIconTypeMSg, GET_EMAP_CAR_ICON_TYPE) \
+    X(82, VideoReceiveFirstDataMsg, VIDEO_RECEIVE_FIRST_DATA) \
+    X(83, VideoRtspDisconnectMsg, VIDEO_RTSP_DISCONNECT) \
+    X(102, OpenVideoExMsg, OPEN_VIDEO_EX) \
+    X(103, CloseVideoExMsg, CLOSE_VIDEO_EX) \
+    X(104, PauseVideoMsg, PAUSE_VIDEO) \
+    X(105, ResumeVideoMsg, RESUME_VIDEO) \
+    X(106, VideoExpctionMsg, VIDEO_EXPCTION) \
+    X(107, LockVideoMsg, LOCK_VIDEO) \
+    X(108, LockVideoNotifyMsg, LOCK_VIDEO_NOTIFY) \
+    X(109, VideoRecordMsg, VIDEO_RECORD) \
+    X(150, OpenVideoExMsgEx, OPEN_VIDEO_EX_EX) \
+    X(151, GetStreamUrlMsg, GET_STREAM_URL) \
+    X(152, CloseStreamUrlMsg, CLOSE_STREAM_URL) \
+    X(153, OpenVideoExMgw, OPEN_VIDEO_EX_MGW) \
+    X(154, GetExternalStreamUrlMsg, GET_EXTERNAL_STREAM_URL) \
+    X(203, PtzDirectionMsg, PTZ_DIRECTION) \
+    X(204, PtzPointQueryMsg, PTZ_POINT_QUERY) \
+    X(205, TimePtzPointQueryMsg, TIME_PTZ_POINT_QUERY) \
+    X(206, PtzTimeTaskSetMsg, PTZ_TIME_TASK_SET) \
+    X(207, PtzTimeTaskQueryMsg, PTZ_TIME_TASK_QUERY) \
+    X(208, PtzCruiseQueryMsg, PTZ_CRUISE_QUERY) \
+    X(209, PtzSaveCruiseMsg, PTZ_SAVE_CRUISE) \
+    X(210, PtzSaveCruiseMsg, PTZ_SAVE_CRUISE_MODE) \
+    X(211, PtzCameraOperationMsg, PTZ_CAMERA_OPERATION) \
+    X(212, PtzSitMsg, PTZ_SIT) \
+    X(213, PtzLockCameraMsg, PTZ_LOCK_CAMERA) \
+    X(214, PtzOpenOperMsg, PTZ_OPEN_OPER) \
+    X(215, PtzPrePointOperMsg, PTZ_PRE_POINT_OPER) \
+    X(216, PtzTimePrePointOperMsg, PTZ_TIME_PRE_POINT_OPER) \
+    X(217, SetPrePointTimeMsg, SET_PRE_POINT_TIME) \
+    X(218, PtzCtrlOutMsg, PTZ_CTRL_OUT) \
+    X(219, QueryAlarmOutMsg, QUERY_ALARM_OUT) \
+    X(220, QueryAlarmInMsg, QUERY_ALARM_IN) \
+    X(221, AlarmInEnableMsg, ALARM_IN_ENABLE) \
+    X(222, AlarmInReportMsg, ALARM_IN_REPORT) \
+    X(223, QueryPtzSitInfoMsg, QUERY_PTZ_SIT_INFO) \
+    X(224, AlarmOutReportMsg, ALARM_OUT_REPORT) \
+    X(225, FocuseControlMsg, FOCUSE_CONTROL) \
+    X(226, QueryFocusControlStatue, QUERY_FOCUS_CONTROL_STATUE) \
+    X(227, PtzSitAlarmInfoMsg, PTZ_SIT_ALARM_INFO) \
+    X(228, PtzStatusQueryMsg, PTZ_STATUS_QUERY) \
+    X(229, SubPtzSitInfoMsg, SUB_PTZ_SIT_INFO) \
+    X(230, PtzCtrlOutResultMsg, PTZ_CTRL_OUT_RESULT) \
+    X(231, QueryDeviceClusterStatusMsg, QUERY_DEVICE_CLUSTER_STATUS) \
+    X(232, FishEyeSetInfoMsg, FISH_EYE_SET_INFO) \
+    X(233, FishEyeControlMsg, FISH_EYE_CONTROL) \
+    X(235, DisConnectToDmsMsg, DIS_CONNECT_TO_DMS) \
+    X(236, ConnectToDmsMsg, CONNECT_TO_DMS) \
+    X(237, PtzNotifyMsg, PTZ_NOTIFY) \
+    X(238, DevStatusNotifyMsg, DEV_STATUS_NOTIFY) \
+    X(239, QueryNVRChnlStatusInfoMsg, QUERY_NVR_CHNL_STATUS_INFO) \
+    X(240, ChnlStatusNotifyMsg, CHNL_STATUS_NOTIFY) \
+    X(241, QueryNVRChnlStatusInfoMsg, QUERY_ALARM_CAMERA_STATUS) \
+    X(242, QueryDeviceViewInfoMsg, QUERY_DEVICE_VIEW_INFO) \
+    X(243, QueryChannelViewInfoMsg, QUERY_CHANNEL_VIEW_INFO) \
+    X(244, SetChannelViewInfoMsg, SET_CHANNEL_VIEW_INFO) \
+    X(245, ChannelViewInfoReport, CHANNEL_VIEW_INFO_REPORT) \
+    X(246, LotPointsQueryMsg, LOT_POINTS_QUERY) \
+    X(302, QueryRecordMsg, QUERY_RECORD) \
+    X(303, QueryDateHasRecordMsg, QUERY_DATE_HAS_RECORD) \
+    X(304, StartPbByFileExMsg, START_PB_BY_FILE_EX) \
+    X(305, StartPbByTimeExMsg, START_PB_BY_TIME_EX) \
+    X(306, StopPlaybackExMsg, STOP_PLAYBACK_EX) \
+    X(307, SeekPlaybackMsg, SEEK_PLAYBACK) \
+    X(308, PausePlaybackMsg, PAUSE_PLAYBACK) \
+    X(309, ResumePlaybackMsg, RESUME_PLAYBACK) \
+    X(310, SetSpeedPlaybackMsg, SET_SPEED_PLAYBACK) \
+    X(311, DataOverMsg, DATA_OVER) \
+    X(312, QueryAlarmRecordMsg, QUERY_ALARM_RECORD) \
+    X(313, QueryTagInfoMsg, QUERY_TAG_INFO) \
+    X(314, OperatorTagInfoMsg, OPERATOR_TAG_INFO) \
+    X(315, OperatorTagImageMsg, OPERATOR_TAG_IMAGE) \
+    X(316, SSExpctionMsg, SS_EXPCTION) \
+    X(317, OptionPlaybackMsg, OPTION_PLAYBACK) \
+    X(318, FirstRecordMsg, FIRST_RECORD) \
+    X(319, DeleteRecordMsg, DELETE_RECORD) \
+    X(320, GetPbByTimeUrlMsg, GET_PB_BY_TIME_URL) \
+    X(321, ClosePbByTimeUrlMsg, CLOSE_PB_BY_TIME_URL) \
+    X(350, StartPbByFileExMsgEx, START_PB_BY_FILE_EX_EX) \
+    X(351, StartPbByTimeExMsgEx, START_PB_BY_TIME_EX_EX) \
+    X(402, StartTalkExMsg, START_TALK_EX) \
+    X(403, StopTalkExMsg, STOP_TALK_EX) \
+    X(404, PauseTalkMsg, PAUSE_TALK) \
+    X(405, ResumeTalkMsg, RESUME_TALK) \
+    X(406, TalkExpctionMsg, TALK_EXPCTION) \
+    X(407, OperTalkFileMsg, OPER_TALK_FILE) \
+    X(408, SaveTalkFileInfoMsg, SAVE_TALK_FILE_INFO) \
+    X(409, QueryTalkFileInfoMsg, QUERY_TALK_FILE_INFO) \
+    X(452, GetSchemeListMsg, GET_SCHEME_LIST) \
+    X(453, GetSchemeFileMsg, GET_SCHEME_FILE) \
+    X(454, SaveSchemeFileMsg, SAVE_SCHEME_FILE) \
+    X(455, DelSchemeFileMsg, DEL_SCHEME_FILE) \
+    X(456, TimeTemplateMsg, TIME_TEMPLATE) \
+    X(457, ADSLoginMsg, ADS_LOGIN) \
+    X(458, ADSCommStatusMsg, ADS_COMM_STATUS) \
+    X(459, ADSReportAlarmMsg, ADS_REPORT_ALARM) \
+    X(460, SetAlarmEnableMsg, SET_ALARM_ENABLE) \
+    X(461, QueryAlarmCountMsg, QUERY_ALARM_COUNT) \
+    X(462, QueryAlarmMsg, QUERY_ALARM) \
+    X(463, NotifySchemeInvalidateMsg, NOTIFY_SCHEME_INVALIDATE) \
+    X(464, ConfirmAlarmMsg, CONFIRM_ALARM) \
+    X(465, CMSAlarmNotifyMsg, CMS_ALARM_NOTIFY) \
+    X(466, QueryIvsbAlarmPicMsg, QUERY_IVSB_ALARM_PIC) \
+    X(467, ADSPeccancyAlarmMsg, ADS_PECCANCY_ALARM) \
+    X(468, RequestAlarmMsg, REQUEST_ALARM) \
+    X(469, QueryDoorInAndOutMsg, QUERY_DOOR_IN_AND_OUT) \
+    X(470, ADSTransferAlarmMsg, ADS_TRANSFER_ALARM) \
+    X(471, ClientAlarmToServerMsg, CLIENT_ALARM_TO_SERVER) \
+    X(472, QueryZhAlarmMsg, QUERY_ZH_ALARM) \
+    X(473, AlarmPicPathMsg, ALARM_PIC_PATH) \
+    X(474, SetAlarmAcceptCapacityMsg, SET_ALARM_ACCEPT_CAPACITY) \
+    X(475, ShowLevelAlarmTypeMsg, SHOW_LEVEL_ALARM_TYPE) \
+    X(476, CustomAlarmTypeMsg, CUSTOM_ALARM_TYPE) \
+    X(502, GetIvsRuleMsg, GET_IVS_RULE) \
+    X(503, QueryPersonCountMsg, QUERY_PERSON_COUNT) \
+    X(504, QueryPersonCountByPageMsg, QUERY_PERSON_COUNT_BY_PAGE) \
+    X(505, StopQueryPersonCountMsg, STOP_QUERY_PERSON_COUNT) \
+    X(506, IntelligentManualTrackMsg, INTELLIGENT_MANUAL_TRACK) \
+    X(507, IntelligentMasterSlaveTrackMsg, INTELLIGENT_MASTER_SLAVE_TRACK) \
+    X(508, IntelligentFixedPointTrackMsg, INTELLIGENT_FIXED_POINT_TRACK) \
+    X(553, SetDoorCmdMsg, SET_DOOR_CMD) \
+    X(554, SetAHostMsg, SET_AHOST) \
+    X(555, QueryAHostAbilityMsg, QUERY_AHOST_ABILITY) \
+    X(556, QueryDefInfoMsg, PEC_QUERY_AHOST_DEFENCE) \
+    X(557, QueryDoorInfoMsg, PEC_QUERY_DOORINFO) \
+    X(558, PowerGridControlMsg, POWER_GRID_CONTROL) \
+    X(559, PowerGridReportMsg, POWER_GRID_REPORT) \
+    X(561, SaveDoorInfoMsg, SAVE_DOOR_INFO) \
+    X(562, QueryCardInfoMsg, QUERY_CARD_INFO) \
+    X(563, PecDevStatusNotifyMsg, PEC_DEVICE_STATUS) \
+    X(564, AHostReportMsg, AHOST_REPORT) \
+    X(565, DCtrlReportMsg, DCTRL_REPORT) \
+    X(566, SavePicUrlMsg, SAVE_PIC_URL) \
+    X(567, GetLinkResourceMsg, GET_LINK_RESOURCE) \
+    X(568, LinkResNotifyMsg, LINK_RES_NOTIFY) \
+    X(569, GetLinkChangeResourceMsg, GET_LINK_CHANGE_RESOURCE) \
+    X(570, SaveRoadGateInfoMsg, SAVE_ROAD_GATE_INFO) \
+    X(571, QueryCarInfoMsg, QUERY_CAR_INFO) \
+    X(572, SetRoadGateCmdMsg, SET_ROAD_GATE_CMD) \
+    X(573, SCSDataReportMsg, SCS_DATA_REPORT) \
+    X(602, GetTvWallListMsg, GET_TV_WALL_LIST) \
+    X(603, GetTvWallInfoMsg, GET_TV_WALL_INFO) \
+    X(604, MapToTvWallMsg, MAP_TO_TV_WALL) \
+    X(605, DecoderConfigMsg, DECODER_CONFIG) \
+    X(606, TvWallNotifyMsg, TV_WALL_SCHEME_CONFIG) \
+    X(607, TvWallGetRunTaskMsg, TV_WALL_GET_RUN_TASK) \
+    X(608, TvWallPowerControlMsg, TV_WALL_POWER_CONTROL) \
+    X(609, TvWallSignalAdjustMsg, TV_WALL_SIGNAL_ADJUST) \
+    X(610, TvWallSignalAdjustMsg, TV_WALL_SIGNAL_ADJUST_BY_NAME) \
+    X(611, TvWallNotifyMsg, TV_WALL_NOTIFY) \
+    X(612, GetTvWallSchemeListMsg, GET_TV_WALL_SCHEME_LIST) \
+    X(613, GetTvWallSchemeInfoMsg, GET_TV_WALL_SCHEME_INFO) \
+    X(614, DelTvWallTaskMsg, DEL_TV_WALL_TASK) \
+    X(615, ModifySchemeBaseInfoMsg, MODIFY_SCHEME_BASE_INFO) \
+    X(616, TvWallLayoutCfgMsg, TV_WALL_LAYOUT_CFG) \
+    X(617, TvWallSNVDPlayPortMsg, TV_WALL_SNVD_PLAY_PORT) \
+    X(618, PIPMapToTvWallMsg, PIP_MAP_TO_TV_WALL) \
+    X(619, TvWallLockMsg, TV_WALL_LOCK) \
+    X(620, NotifyLockTvwallMsg, NOTIFY_LOCK_TVWALL) \
+    X(621, TvWallProjRunInfoMsg, TV_WALL_PROJ_RUN_INFO) \
+    X(622, TvWallRunInfoNotify, TV_WALL_RUN_INFO_NOTIFY) \
+    X(623, TvWallScreenAddFrameMsg, TV_WALL_SCREEN_ADD_FRAME) \
+    X(624, TvWallCurrentTaskMsg, TV_WALL_CURRENT_TASK) \
+    X(701, PcsLoginMsg, PCS_LOGIN) \
+    X(702, PcsLoginOutMsg, PCS_LOGIN_OUT) \
+    X(703, PcsCloseMsg, PCS_CLOSE) \
+    X(704, StartPicMonitorExMsg, START_PIC_MONITOR_EX) \
+    X(705, StopPicMonitorExMsg, STOP_PIC_MONITOR_EX) \
+    X(706, PicRtpCloseMsg, PIC_RTP_CLOSE) \
+    X(707, PicDpAlarmMsg, PIC_DP_ALARM) \
+    X(708, PicWantedAlarmMsg, PIC_WANTED_ALARM) \
+    X(709, PoliceSurveyMsg, POLICE_SURVEY) \
+    X(710, ParkingStatusQueryMsg, PARKING_STATUS_QUERY) \
+    X(711, ParkingStatusNotifyMsg, PARKING_STATUS_NOTIFY) \
+    X(712, SubscribeTrafficFlowMsg, SUBSCRIBE_TRAFFIC_FLOW) \
+    X(713, ReportTrafficFlowMsg, REPORT_TRAFFIC_FLOW) \
+    X(714, ReportDevTrafficFlowMsg, REPORT_DEV_TRAFFIC_FLOW) \
+    X(715, SubscribeAreaSpeedDetectMsg, SUBSCRIBE_AREA_SPEED_DETECT) \
+    X(716, WriteTrafficViolationMsg, WRITE_TRAFFIC_VIOLATION) \
+    X(717, QueryTrafficViolationMsg, QUERY_TRAFFIC_VIOLATION) \
+    X(718, ReportSpanTestMsg, REPORT_SPAN_TEST) \
+    X(719, BayCarInfoNotifyMsg, BAY_CAR_INFO_NOTIFY) \
+    X(720, QueryAllWindingMsg, QUERY_ALL_WINDING) \
+    X(721, MfAlarmMsg, MF_ALARM) \
+    X(722, PicAbnormalNotifyMsg, PIC_ABNORMAL_NOTIFY) \
+    X(723, FaceAlarmMsg, FACE_ALARM) \
+    X(724, FaceDataOptMsg, FACE_DATA_OPT) \
+    X(725, BayGeneralJsonNotifyMsg, BAY_GENERAL_JSON_NOTIFY) \
+    X(1002, AskForAreaInfoMsg, ASK_FOR_AREA_INFO) \
+    X(1003, AskForDevAreaRelationMsg, ASK_FOR_DEV_AREA_RELATION) \
+    X(1004, AskForAreaPointsMsg, ASK_FOR_AREA_POINTS) \
+    X(1005, AskForAreaRightsMsg, ASK_FOR_AREA_RIGHTS) \
+    X(1006, AskForLastGpsStatusMsg, ASK_FOR_LAST_GPS_STATUS) \
+    X(1007, AskForLastDevStatusMsg, ASK_FOR_LAST_DEV_STATUS) \
+    X(1008, AskForLastGasStatusMsg, ASK_FOR_LAST_GAS_STATUS) \
+    X(1009, AddAreaMsg, ADD_AREA) \
+    X(1010, DelAreaMsg, DEL_AREA) \
+    X(1011, ModAreaMsg, MOD_AREA) \
+    X(1012, UploadRelationMsg, UPLOAD_RELATION) \
+    X(1013, AddAreaInDevMsg, ADD_AREA_IN_DEV) \
+    X(1014, DelAreaInDevMsg, DEL_AREA_IN_DEV) \
+    X(1015, NotifyAreaChangeMsg, NOTIFY_AREA_CHANGE) \
+    X(1016, NotifyRelationChangeMsg, NOTIFY_RELATION_CHANGE) \
+    X(1017, SetDeviceOsdInfoMsg, SET_DEVICE_OSD_INFO) \
+    X(1018, StartRecordMsg, START_RECORD) \
+    X(1019, StopRecordMsg, STOP_RECORD) \
+    X(1020, SetDeviceCfgInfoMsg, SET_DEVICE_CFG_INFO) \
+    X(1021, RemoteDeviceSnapMsg, REMOTE_DEVICE_SNAP) \
+    X(1022, DeviceSnapNotifyMsg, DEVICE_SNAP_NOTIFY) \
+    X(1023, DeviceRecord2PlatformMsg, DEVICE_RECORD_2_PLATFORM) \
+    X(1024, SetDeviceOsdInfoMsgEx, SET_DEVICE_OSD_INFO_EX) \
+    X(1025, DeviceGps2CmsMsg, DEVICE_GPS_2_CMS) \
+    X(1026, DevConfigInfoMsg, DEV_CONFIG_INFO) \
+    X(1027, DevVersionInfoMsg, DEV_VERSION_INFO) \
+    X(1028, DevHardDiskInfoMsg, DEV_HARD_DISK_INFO) \
+    X(1029, DevStreamConfigInfoMsg, DEV_STREAM_CONFIG_INFO) \
+    X(1030, DevSnapPicConfigInfoMsg, DEV_SNAP_PIC_CONFIG_INFO) \
+    X(1031, SaveDevAllConfigInfoMsg, SAVE_DEV_ALL_CONFIG_INFO) \
+    X(1035, ClearDevAlarmMsg, CLEAR_DEV_ALARM) \
+    X(1036, GetAllDevThirdStreamMsg, GET_ALL_DEV_THIRD_STREAM) \
+    X(1037, Dev3GFlowInfoMsg, DEV_3G_FLOW_INFO) \
+    X(1038, GetDevInfoByRegDevIdMsg, GET_DEV_INFO_BY_REG_DEV_ID) \
+    X(1039, GetUserInfoListMsg, GET_USER_INFO_LIST) \
+    X(1040, GetClassChangeInfoMsg, GET_CLASS_CHANGE_INFO) \
+    X(1041, NotifyUserInfoChange, NOTIFY_USER_INFO_CHANGE) \
+    X(1042, SaveClassChangeMsg, SAVE_CLASS_CHANGE) \
+    X(1043, DeviceRecordUploadResultMsg, DEVICE_RECORD_UPLOAD_RESULT) \
+    X(1044, OperateOSDTemplatMsg, OPERATE_OSD_TEMPLAT) \
+    X(1045, GetOSDTemplatMsg, GET_OSD_TEMPLAT) \
+    X(1046, GetHistoryOSDInfoMsg, GET_HISTORY_OSD_INFO) \
+    X(1047, SendSMSMsg, SEND_SMS) \
+    X(1048, AreaTimeRangeMsg, AREA_TIME_RANGE) \
+    X(1049, SetAreaTimeRangeMsg, SET_AREA_TIME_RANGE) \
+    X(1050, GetDataBaseTypeMsg, GET_DATA_BASE_TYPE) \
+    X(1051, DevAutoCheckInfoMsg, DEV_AUTO_CHECK_INFO) \
+    X(1052, DevRecordTimeRangeMsg, DEV_RECORD_TIME_RANGE) \
+    X(1054, GetOwnLineInfoMsg, GET_OWN_LINE_INFO) \
+    X(1055, GetBusScheduleMsg, GET_BUS_SCHEDULE) \
+    X(1056, GetLastStationsMsg, GET_LAST_STATIONS) \
+    X(1057, NotifyScheduleChangeMsg, NOTIFY_SCHEDULE_CHANGE) \
+    X(1058, NotifyScheduleStateChangeMsg, NOTIFY_SCHEDULE_STATE_CHANGE) \
+    X(1102, AdjustTimeMsg, ADJUST_TIME) \
+    X(1103, GetDeviceStatusInfoExMsg, GET_DEVICE_STATUS_INFO_EX) \
+    X(1104, GetDeviceInfoExMsg, GET_DEVICE_INFO_EX) \
+    X(1105, StartManualRecordMsg, START_MANUAL_RECORD) \
+    X(1106, StopManualRecordMsg, STOP_MANUAL_RECORD) \
+    X(1107, DeviceRecoveryMsg, DEVICE_RECOVERY) \
+    X(1108, StopRecoveryMsg, STOP_RECOVERY) \
+    X(1109, DeviceAlarmResetMsg, DEVICE_ALARM_RESET) \
+    X(1110, DeviceRebootMsg, DEVICE_REBOOT) \
+    X(1111, GbtDeviceAlarmNotifyMsg, GBT_DEVICE_ALARM_NOTIFY) \
+    X(1112, GetDecorderDeviceStatusInfoExMsg, GET_DECORDER_DEVICE_STATUS_INFO_EX) \
+    X(1113, GetDecorderDeviceInfoExMsg, GET_DECORDER_DEVICE_INFO_EX) \
+    X(1114, DecorderDeviceRebootMsg, DECORDER_DEVICE_REBOOT) \
+    X(1202, QueryServerListMsg, QUERY_SERVER_LIST) \
+    X(1203, QueryCMSInfoMsg, QUERY_CMS_INFO) \
+    X(1204, QueryDMSInfoMsg, QUERY_DMS_INFO) \
+    X(1205, QueryADSInfoMsg, QUERY_ADS_INFO) \
+    X(1206, QueryMTSInfoMsg, QUERY_MTS_INFO) \
+    X(1207, QuerySSInfoMsg, QUERY_SS_INFO) \
+    X(1208, QueryVMSInfoMsg, QUERY_VMS_INFO) \
+    X(1209, QueryPTSInfoMsg, QUERY_PTS_INFO) \
+    X(1210, QueryPCSInfoMsg, QUERY_PCS_INFO) \
+    X(1211, RestartServerMsg, RESTART_SERVER) \
+    X(1212, ServerStatusNotifyMsg, SERVER_STATUS_NOTIFY) \
+    X(1302, RegisterToCmsMsg, REGISTER_TO_CMS) \
+    X(1303, SnvdCmsCloseMsg, SNVD_CMS_CLOSE) \
+    X(1304, MatrixControlMsg, MATRIX_CONTROL) \
+    X(1305, MatrixPlaybackControlMsg, MATRIX_PLAYBACK_CONTROL) \
+    X(1402, SyncTimeMsg, SYNC_TIME) \
+    X(1403, InterrogationPersonInfoMsg, INTERROGATION_PERSON_INFO) \
+    X(1404, InterrogationCaseInfoMsg, INTERROGATION_CASE_INFO) \
+    X(1405, SaveInterrogationPersonInfoMsg, SAVE_INTERROGATION_PERSON_INFO) \
+    X(1406, SaveInterrogationInfoMsg, SAVE_INTERROGATION_INFO) \
+    X(1407, SaveInterrogationCaseInfoMsg, SAVE_INTERROGATION_CASE_INFO) \
+    X(1408, DownLoadNoteMsg, DOWN_LOAD_NOTE) \
+    X(1409, GeneralMessageMsg, GENERAL_MESSAGE) \
+    X(1410, GetInterrogateLabelInfoMsg, GET_INTERROGATE_LABEL_INFO) \
+    X(1411, GetInterrogationUserGroupsMsg, GET_INTERROGATION_USER_GROUPS) \
+    X(1412, GetSingleCaseInfoMsg, GET_SINGLE_CASE_INFO) \
+    X(1413, InterrogationSeqMsg, INTERROGATION_SEQ) \
+    X(1414, NoteTemplateMsg, NOTE_TEMPLATE) \
+    X(1415, CommonSentenceMsg, COMMON_SENTENCE) \
+    X(1416, NotifyAllMsg, NOTIFY_ALL) \
+    X(1417, LoginInterrogationMsg, LOGIN_INTERROGATION) \
+    X(1418, GetTemplateListMsg, GET_TEMPLATE_LIST) \
+    X(1419, QueryTagMsg, QUERY_TAG) \
+    X(1420, AddTrialTagMsg, ADD_TRIAL_TAG) \
+    X(1421, FtpSxMsg, FTP_SX) \
+    X(1422, GetDevBurnerInfoMsg, GET_DEV_BURNER_INFO) \
+    X(1423, SetDevBurnerHeaderMsg, SET_DEV_BURNER_HEADER) \
+    X(1424, ControlDevBurnerMsg, CONTROL_DEV_BURNER) \
+    X(1425, GetDevBurnerCDStateMsg, GET_DEV_BURNER_CD_STATE) \
+    X(1426, GetEncodePlanMsg, GET_ENCODE_PLAN) \
+    X(1427, SetEncodePlanMsg, SET_ENCODE_PLAN) \
+    X(1428, SetBurnRecordFormatMsg, SET_BURN_RECORD_FORMAT) \
+    X(1429, GetBurnStatusNotifyMsg, GET_BURN_STATUS_NOTIFY) \
+    X(1430, SaveBurnParamMsg, SAVE_BURN_PARAM) \
+    X(1431, QueryBurnParamMsg, QUERY_BURN_PARAM) \
+    X(1432, VoiceImpelMsg, VOICE_IMPEL) \
+    X(1433, DVDControlMsg, DVD_CONTROL) \
+    X(1434, SetCombinedScreenMsg, SET_COMBINED_SCREEN) \
+    X(1435, GetCombinedScreenMsg, GET_COMBINED_SCREEN) \
+    X(1436, ManageBroadcastNotifyMsg, MANAGE_BROADCAST_NOTIFY) \
+    X(1502, GetOrgTreeMsg, GET_ORG_TREE) \
+    X(1503, NotifyOrgTreeMsg, NOTIFY_ORG_TREE) \
+    X(1504, GetAllDomainInfoMsg, GET_ALL_DOMAIN_INFO) \
+    X(1505, NotifyAllDomainInfoMsg, NOTIFY_ALL_DOMAIN_INFO) \
+    X(1506, NotifyDomainStatusMsg, NOTIFY_DOMAIN_STATUS) \
+    X(1507, GetUserCameraIdMsg, GET_USER_CAMERA_ID) \
+    X(1508, NotifyRelationMsg, NOTIFY_RELATION) \
+    X(1509, ToCUMsg, TO_CU) \
+    X(1510, TalkLogMsg, TALK_LOG) \
+    X(1511, ShareRtspUrlMsg, SHARE_RTSP_URL) \
+    X(1512, NotifyRtspUrlMsg, NOTIFY_RTSP_URL) \
+    X(1513, PlayRtspUrlMsg, PLAY_RTSP_URL) \
+    X(1514, TeardownRtspUrlMsg, TEARDOWN_RTSP_URL) \
+    X(1515, GetMenuToolMsg, GET_MENU_TOOL) \
+    X(1516, GetNewsMsg, GET_NEWS) \
+    X(1517, NotifyNewsMsg, NOTIFY_NEWS) \
+    X(1518, NotifyModNavigation, NOTIFY_MOD_NAVIGATION) \
+    X(1602, ChnAlarmTypeQueryMsg, CHN_ALARM_TYPE_QUERY) \
+    X(1603, ControlAlarmHostMsg, CONTROL_ALARM_HOST) \
+    X(1604, CustomerInfoMsgEx, CUSTOMER_INFO_EX) \
+    X(1605, CustomerInfoNotifyMsg, CUSTOMER_INFO_NOTIFY) \
+    X(1606, VideoAlarmHostMsg, VIDEO_ALARM_HOST) \
+    X(1607, TodayVideoAlarmMsg, TODAY_VIDEO_ALARM) \
+    X(1608, ReportAlarmHostStatusMsg, REPORT_ALARM_HOST_STATUS) \
+    X(1609, DefendCustomerInfoMsg, DEFEND_CUSTOMER_INFO) \
+    X(1610, OnlineCustomerInfoMsg, ONLINE_CUSTOMER_INFO) \
+    X(1611, ServiceTimeOutNotifyMsg, SERVICE_TIME_OUT_NOTIFY) \
+    X(1612, VideoAlarmCountMsg, VIDEO_ALARM_COUNT) \
+    X(1613, GetAlarmReDealTimeMsg, GET_ALARM_RE_DEAL_TIME) \
+    X(1614, SmSSendMessageMsg, SMS_SEND_MESSAGE) \
+    X(1615, OnlineUsersByRoleMsg, ONLINE_USERS_BY_ROLE) \
+    X(1616, WriteCaseInfoMsg, WRITE_CASE_INFO) \
+    X(1617, Get110OnlineUserRole, GET_110_ONLINE_USER_ROLE) \
+    X(1618, GetAllUsers, GET_ALL_USERS) \
+    X(1702, ExtractFacePicMsg, EXTRACT_FACE_PIC) \
+    X(1703, OperateFaceLibMsg, OPERATE_FACE_LIB) \
+    X(1704, QueryFaceCountMsg, QUERY_FACE_COUNT) \
+    X(1705, QueryFaceDataMsg, QUERY_FACE_DATA) \
+    X(1706, StopFaceQueryMsg, STOP_FACE_QUERY) \
+    X(1707, QueryIvsfAlarmCountMsg, QUERY_IVSF_ALARM_COUNT) \
+    X(1708, QueryIvsfAlarmDataMsg, QUERY_IVSF_ALARM_DATA) \
+    X(1709, StopIvsfAlarmQueryMsg, STOP_IVSF_ALARM_QUERY) \
+    X(1710, GetIvsfAlarmPicMsg, GET_IVSF_ALARM_PIC) \
+    X(1802, QueryDiagnoseCountMsg, QUERY_DIAGNOSE_COUNT) \
+    X(1803, GetDiagnoseDateMsg, GET_DIAGNOSE_DATE) \
+    X(1804, StopDiagnoseMsg, STOP_DIAGNOSE) \
+    X(1805, QueryChnListDiagnoseDateMsg, QUERY_CHN_LIST_DIAGNOSE_DATE) \
+    X(1806, QueryChnDiagnoseCountMsg, QUERY_CHN_DIAGNOSE_COUNT) \
+    X(1807, GetChnDiagnoseDateMsg, GET_CHN_DIAGNOSE_DATE) \
+    X(1808, StopChnDiagnoseMsg, STOP_CHN_DIAGNOSE) \
+    X(1902, ReportPeopleCountMsg, REPORT_PEOPLE_COUNT) \
+    X(1903, GetPeopleCountMsg, GET_PEOPLE_COUNT) \
+    X(2001, PowerEnergyDataReportMsg, POWER_ENERGY_DATA_REPORT) \
+    X(2003, PowerEnergyCtrlMsg, POWER_ENERGY_CTRL) \
+    X(2004, PowerEnergyGetStatusMsg, POWER_ENERGY_GET_STATUS) \
+    X(2006, QueryPEPicMsg, QUERY_PE_PIC) \
+    X(2007, QueryPEDataCountMsg, QUERY_PE_DATA_COUNT) \
+    X(2008, QueryPEDataMsg, QUERY_PE_DATA) \
+    X(3002, ScsLoginMsg, SCS_LOGIN) \
+    X(3003, StartCallMsg, START_CALL) \
+    X(3004, StopCallMsg, STOP_CALL) \
+    X(3006, InviteCallMsg, INVITE_CALL) \
+    X(3007, ByeCallMsg, BYE_CALL) \
+    X(3008, ModifyCallStatusMsg, MODIFY_CALL_STATUS) \
+    X(3010, CallInviteNotifyMsg, CALL_INVITE_NOTIFY) \
+    X(3012, SCSMessageNotifyMsg, SCS_MESSAGE_NOTIFY) \
+    X(5101, NetPduMsg, NET_PDU) \
+    X(5102, RtstMsg, RTST) \
+    X(5103, CheckNetMsg, CHECK_NET) \
+    X(5104, CheckHBMsg, CHECK_HB) \
+    X(5105, ReconServerMsg, RECON_SERVER) \
+    X(5106, NetSessionOnPduMsg, NET_SESSION_ON_PDU) \
+    X(5107, GetServerListMsg, GET_SERVER_LIST) \
+    X(5108, QueryDevServerMsg, QUERY_DEV_SERVER) \
+    X(5109, SeverChangeNotifyMsg, SEVER_CHANGE_NOTIFY) \
+    X(5110, ServerDisConnectMsg, SERVER_DIS_CONNECT) \
+    X(5111, FtpServerInfoMsg, FTP_SERVER_INFO) \
+    X(5112, CleanupMsg, CLEANUP) \
+    X(5113, ServerLoginMsg, SERVER_LOGIN) \
+    X(5114, CheckConnMsg, CHECK_CONN) \
+    X(5115, NotifyMediaTalkMsg, NOTIFY_MEDIA_TALK) \
+    X(5116, NetCloseMsg, NET_CLOSE) \
+    X(5125, NetSipPduMsg, NET_SIP_PDU)
 
 namespace Pavo {
 

@@ -35,7 +35,7 @@ int PavoDiagnose::QueryDiagnoseCount(const char* orgCode)
 {
     if (!orgCode || GateClosed())
         return -1;
-    PavoFuncRequest req = Request(1802);
+    PavoFuncRequest req = Request<QueryDiagnoseCountMsg>();
     QueryDiagnoseCountMsg* r = req.Get<QueryDiagnoseCountMsg>();
     if (!r)
         return -1;
@@ -45,19 +45,19 @@ int PavoDiagnose::QueryDiagnoseCount(const char* orgCode)
 
 int PavoDiagnose::GetDiagnoseDate(int querySession, int startIndex, int count)
 {
-    return Page<GetDiagnoseDateMsg>(1803, querySession, startIndex, count);
+    return Page<GetDiagnoseDateMsg>(PAVO_CMD_GET_DIAGNOSE_DATE, querySession, startIndex, count);
 }
 
 int PavoDiagnose::StopDiagnose(int querySession)
 {
-    return Stop<StopDiagnoseMsg>(1804, querySession);
+    return Stop<StopDiagnoseMsg>(PAVO_CMD_STOP_DIAGNOSE, querySession);
 }
 
 int PavoDiagnose::QueryChnListDiagnoseDate(const char* orgCode)
 {
     if (!orgCode || GateClosed())
         return -1;
-    PavoFuncRequest req = Request(1805);
+    PavoFuncRequest req = Request<QueryChnListDiagnoseDateMsg>();
     QueryChnListDiagnoseDateMsg* r = req.Get<QueryChnListDiagnoseDateMsg>();
     if (!r)
         return -1;
@@ -69,7 +69,7 @@ int PavoDiagnose::QueryChnDiagnoseCount(const char* cameraId, int64_t beginDate,
 {
     if (!cameraId || GateClosed())
         return -1;
-    PavoFuncRequest req = Request(1806);
+    PavoFuncRequest req = Request<QueryChnDiagnoseCountMsg>();
     QueryChnDiagnoseCountMsg* r = req.Get<QueryChnDiagnoseCountMsg>();
     if (!r)
         return -1;
@@ -81,12 +81,12 @@ int PavoDiagnose::QueryChnDiagnoseCount(const char* cameraId, int64_t beginDate,
 
 int PavoDiagnose::GetChnDiagnoseDate(int querySession, int startIndex, int count)
 {
-    return Page<GetChnDiagnoseDateMsg>(1807, querySession, startIndex, count);
+    return Page<GetChnDiagnoseDateMsg>(PAVO_CMD_GET_CHN_DIAGNOSE_DATE, querySession, startIndex, count);
 }
 
 int PavoDiagnose::StopChnDiagnose(int querySession)
 {
-    return Stop<StopChnDiagnoseMsg>(1808, querySession);
+    return Stop<StopChnDiagnoseMsg>(PAVO_CMD_STOP_CHN_DIAGNOSE, querySession);
 }
 
 } // namespace Pavo

@@ -7,7 +7,7 @@ int PavoExtra_A::GetOrgTree(const char* code, int subType)
 {
     if (GateClosed())
         return -1;
-    PavoFuncRequest req = Request(1502);
+    PavoFuncRequest req = Request<GetOrgTreeMsg>();
     GetOrgTreeMsg* r = req.Get<GetOrgTreeMsg>();
     if (!r)
         return -1;
@@ -18,14 +18,14 @@ int PavoExtra_A::GetOrgTree(const char* code, int subType)
 
 int PavoExtra_A::GetAllDomainInfo()
 {
-    return PostPlain<GetAllDomainInfoMsg>(1504, PAVO_MDL_CMS, true);
+    return PostPlain<GetAllDomainInfoMsg>(PAVO_CMD_GET_ALL_DOMAIN_INFO, PAVO_MDL_CMS, true);
 }
 
 int PavoExtra_A::GetUserCameraId(int userId)
 {
     if (GateClosed())
         return -1;
-    PavoFuncRequest req = Request(1507);
+    PavoFuncRequest req = Request<GetUserCameraIdMsg>();
     GetUserCameraIdMsg* r = req.Get<GetUserCameraIdMsg>();
     if (!r)
         return -1;
@@ -38,7 +38,7 @@ int PavoExtra_A::SendToCU(int direction, int grade, int answeredSequence, const 
 {
     if (GateClosed() || (count > 0 && !params))
         return -1;
-    PavoFuncRequest req = Request(1509);
+    PavoFuncRequest req = Request<ToCUMsg>();
     ToCUMsg* r = req.Get<ToCUMsg>();
     if (!r)
         return -1;
@@ -75,7 +75,7 @@ int PavoExtra_A::TalkLog(const int32_t values[8], const char* text, const char* 
 {
     if (!values || GateClosed())
         return -1;
-    PavoFuncRequest req = Request(1510);
+    PavoFuncRequest req = Request<TalkLogMsg>();
     TalkLogMsg* r = req.Get<TalkLogMsg>();
     if (!r)
         return -1;
@@ -91,7 +91,7 @@ int PavoExtra_A::SendShare(int operateCode, int sessionId, int grade, const char
 {
     if (GateClosed())
         return -1;
-    PavoFuncRequest req = Request(1511);
+    PavoFuncRequest req = Request<ShareRtspUrlMsg>();
     ShareRtspUrlMsg* r = req.Get<ShareRtspUrlMsg>();
     if (!r)
         return -1;
@@ -121,7 +121,7 @@ int PavoExtra_A::PlayRtspUrl(int value1, int value2, const char* rtspUrl, int se
 {
     if (GateClosed())
         return -1;
-    PavoFuncRequest req = Request(1513);
+    PavoFuncRequest req = Request<PlayRtspUrlMsg>();
     PlayRtspUrlMsg* r = req.Get<PlayRtspUrlMsg>();
     if (!r)
         return -1;
@@ -138,7 +138,7 @@ int PavoExtra_A::TeardownRtspUrl(int value, int sessionId)
 {
     if (GateClosed())
         return -1;
-    PavoFuncRequest req = Request(1514);
+    PavoFuncRequest req = Request<TeardownRtspUrlMsg>();
     TeardownRtspUrlMsg* r = req.Get<TeardownRtspUrlMsg>();
     if (!r)
         return -1;
@@ -149,14 +149,14 @@ int PavoExtra_A::TeardownRtspUrl(int value, int sessionId)
 
 int PavoExtra_A::GetMenuTool()
 {
-    return PostPlain<GetMenuToolMsg>(1515, PAVO_MDL_CMS, true);
+    return PostPlain<GetMenuToolMsg>(PAVO_CMD_GET_MENU_TOOL, PAVO_MDL_CMS, true);
 }
 
 int PavoExtra_A::GetNews(int newsId)
 {
     if (GateClosed())
         return -1;
-    PavoFuncRequest req = Request(1516);
+    PavoFuncRequest req = Request<GetNewsMsg>();
     GetNewsMsg* r = req.Get<GetNewsMsg>();
     if (!r)
         return -1;

@@ -11,23 +11,23 @@ const int E = PAVO_MDL_EXTRA;
 const int C = PAVO_MDL_CMS;
 } // namespace
 
-int PavoExtra_M::AskForAreaInfo() { return PostPlain<AskForAreaInfoMsg>(1002, E, false); }
-int PavoExtra_M::AskForDevAreaRelation() { return PostPlain<AskForDevAreaRelationMsg>(1003, E, false); }
-int PavoExtra_M::AskForAreaRights() { return PostPlain<AskForAreaRightsMsg>(1005, E, false); }
-int PavoExtra_M::AskForLastGpsStatus() { return PostPlain<AskForLastGpsStatusMsg>(1006, C, false); }
-int PavoExtra_M::AskForLastGasStatus() { return PostPlain<AskForLastGasStatusMsg>(1008, C, false); }
-int PavoExtra_M::AskForLastDevStatus() { return PostPlain<AskForLastDevStatusMsg>(1007, C, false); }
-int PavoExtra_M::UploadRelation() { return PostPlain<UploadRelationMsg>(1012, E, false); }
-int PavoExtra_M::GetAllDevThirdStream() { return PostPlain<GetAllDevThirdStreamMsg>(1036, C, true); }
-int PavoExtra_M::GetUserInfoList() { return PostPlain<GetUserInfoListMsg>(1039, C, false); }
-int PavoExtra_M::GetClassChangeInfo() { return PostPlain<GetClassChangeInfoMsg>(1040, C, false); }
-int PavoExtra_M::GetOSDTemplat() { return PostPlain<GetOSDTemplatMsg>(1045, C, false); }
-int PavoExtra_M::GetDataBaseType() { return PostPlain<GetDataBaseTypeMsg>(1050, C, false); }
-int PavoExtra_M::GetOwnLineInfo() { return PostPlain<GetOwnLineInfoMsg>(1054, C, true); }
+int PavoExtra_M::AskForAreaInfo() { return PostPlain<AskForAreaInfoMsg>(PAVO_CMD_ASK_FOR_AREA_INFO, E, false); }
+int PavoExtra_M::AskForDevAreaRelation() { return PostPlain<AskForDevAreaRelationMsg>(PAVO_CMD_ASK_FOR_DEV_AREA_RELATION, E, false); }
+int PavoExtra_M::AskForAreaRights() { return PostPlain<AskForAreaRightsMsg>(PAVO_CMD_ASK_FOR_AREA_RIGHTS, E, false); }
+int PavoExtra_M::AskForLastGpsStatus() { return PostPlain<AskForLastGpsStatusMsg>(PAVO_CMD_ASK_FOR_LAST_GPS_STATUS, C, false); }
+int PavoExtra_M::AskForLastGasStatus() { return PostPlain<AskForLastGasStatusMsg>(PAVO_CMD_ASK_FOR_LAST_GAS_STATUS, C, false); }
+int PavoExtra_M::AskForLastDevStatus() { return PostPlain<AskForLastDevStatusMsg>(PAVO_CMD_ASK_FOR_LAST_DEV_STATUS, C, false); }
+int PavoExtra_M::UploadRelation() { return PostPlain<UploadRelationMsg>(PAVO_CMD_UPLOAD_RELATION, E, false); }
+int PavoExtra_M::GetAllDevThirdStream() { return PostPlain<GetAllDevThirdStreamMsg>(PAVO_CMD_GET_ALL_DEV_THIRD_STREAM, C, true); }
+int PavoExtra_M::GetUserInfoList() { return PostPlain<GetUserInfoListMsg>(PAVO_CMD_GET_USER_INFO_LIST, C, false); }
+int PavoExtra_M::GetClassChangeInfo() { return PostPlain<GetClassChangeInfoMsg>(PAVO_CMD_GET_CLASS_CHANGE_INFO, C, false); }
+int PavoExtra_M::GetOSDTemplat() { return PostPlain<GetOSDTemplatMsg>(PAVO_CMD_GET_OSD_TEMPLAT, C, false); }
+int PavoExtra_M::GetDataBaseType() { return PostPlain<GetDataBaseTypeMsg>(PAVO_CMD_GET_DATA_BASE_TYPE, C, false); }
+int PavoExtra_M::GetOwnLineInfo() { return PostPlain<GetOwnLineInfoMsg>(PAVO_CMD_GET_OWN_LINE_INFO, C, true); }
 
 int PavoExtra_M::AskForAreaPoints(const std::string& areaId)
 {
-    PavoFuncRequest req = Request(1004);
+    PavoFuncRequest req = Request<AskForAreaPointsMsg>();
     AskForAreaPointsMsg* r = req.Get<AskForAreaPointsMsg>();
     if (!r)
         return -1;
@@ -94,7 +94,7 @@ int PavoExtra_M::AddArea(PavoToolKit::AreaInfo area, const std::string* deviceId
 {
     if (count < 0 || (count > 0 && !deviceIds))
         return -1;
-    PavoFuncRequest req = Request(1009);
+    PavoFuncRequest req = Request<AddAreaMsg>();
     AddAreaMsg* r = req.Get<AddAreaMsg>();
     if (!r)
         return -1;
@@ -107,7 +107,7 @@ int PavoExtra_M::AddArea(PavoToolKit::AreaInfo area, const std::string* deviceId
 
 int PavoExtra_M::ModArea(const std::string& areaId, PavoToolKit::AreaInfo area)
 {
-    PavoFuncRequest req = Request(1011);
+    PavoFuncRequest req = Request<ModAreaMsg>();
     ModAreaMsg* r = req.Get<ModAreaMsg>();
     if (!r)
         return -1;
@@ -119,7 +119,7 @@ int PavoExtra_M::ModArea(const std::string& areaId, PavoToolKit::AreaInfo area)
 
 int PavoExtra_M::DelArea(const std::string& areaId)
 {
-    PavoFuncRequest req = Request(1010);
+    PavoFuncRequest req = Request<DelAreaMsg>();
     DelAreaMsg* r = req.Get<DelAreaMsg>();
     if (!r)
         return -1;
@@ -129,7 +129,7 @@ int PavoExtra_M::DelArea(const std::string& areaId)
 
 int PavoExtra_M::AddAreaInDev(const std::string& deviceId, const std::string& areaId, int areaType)
 {
-    PavoFuncRequest req = Request(1013);
+    PavoFuncRequest req = Request<AddAreaInDevMsg>();
     AddAreaInDevMsg* r = req.Get<AddAreaInDevMsg>();
     if (!r)
         return -1;
@@ -141,7 +141,7 @@ int PavoExtra_M::AddAreaInDev(const std::string& deviceId, const std::string& ar
 
 int PavoExtra_M::DelAreaInDev(const std::string& deviceId, const std::string& areaId)
 {
-    PavoFuncRequest req = Request(1014);
+    PavoFuncRequest req = Request<DelAreaInDevMsg>();
     DelAreaInDevMsg* r = req.Get<DelAreaInDevMsg>();
     if (!r)
         return -1;
@@ -152,7 +152,7 @@ int PavoExtra_M::DelAreaInDev(const std::string& deviceId, const std::string& ar
 
 int PavoExtra_M::SetDeviceOsdInfo(const std::string& deviceId, const std::string& osdText)
 {
-    PavoFuncRequest req = Request(1017);
+    PavoFuncRequest req = Request<SetDeviceOsdInfoMsg>();
     SetDeviceOsdInfoMsg* r = req.Get<SetDeviceOsdInfoMsg>();
     if (!r)
         return -1;
@@ -164,7 +164,7 @@ int PavoExtra_M::SetDeviceOsdInfo(const std::string& deviceId, const std::string
 
 int PavoExtra_M::SetDeviceOsdInfoEx(const std::string& deviceId, int channel, const std::string& osdText, int value)
 {
-    PavoFuncRequest req = Request(1024);
+    PavoFuncRequest req = Request<SetDeviceOsdInfoMsgEx>();
     SetDeviceOsdInfoMsgEx* r = req.Get<SetDeviceOsdInfoMsgEx>();
     if (!r)
         return -1;
@@ -178,7 +178,7 @@ int PavoExtra_M::SetDeviceOsdInfoEx(const std::string& deviceId, int channel, co
 
 int PavoExtra_M::StartRecord(const std::string& channelId, int recordType)
 {
-    PavoFuncRequest req = Request(1018);
+    PavoFuncRequest req = Request<StartRecordMsg>();
     StartRecordMsg* r = req.Get<StartRecordMsg>();
     if (!r)
         return -1;
@@ -189,7 +189,7 @@ int PavoExtra_M::StartRecord(const std::string& channelId, int recordType)
 
 int PavoExtra_M::StopRecord(const std::string& channelId)
 {
-    PavoFuncRequest req = Request(1019);
+    PavoFuncRequest req = Request<StopRecordMsg>();
     StopRecordMsg* r = req.Get<StopRecordMsg>();
     if (!r)
         return -1;
@@ -199,7 +199,7 @@ int PavoExtra_M::StopRecord(const std::string& channelId)
 
 int PavoExtra_M::SetDeviceCfgInfo(const std::string& deviceId, const std::string& configText)
 {
-    PavoFuncRequest req = Request(1020);
+    PavoFuncRequest req = Request<SetDeviceCfgInfoMsg>();
     SetDeviceCfgInfoMsg* r = req.Get<SetDeviceCfgInfoMsg>();
     if (!r)
         return -1;
@@ -211,7 +211,7 @@ int PavoExtra_M::SetDeviceCfgInfo(const std::string& deviceId, const std::string
 
 int PavoExtra_M::RemoteDeviceSnap(const std::string& channelId, const std::string& pictureFolder)
 {
-    PavoFuncRequest req = Request(1021);
+    PavoFuncRequest req = Request<RemoteDeviceSnapMsg>();
     RemoteDeviceSnapMsg* r = req.Get<RemoteDeviceSnapMsg>();
     if (!r)
         return -1;
@@ -223,7 +223,7 @@ int PavoExtra_M::RemoteDeviceSnap(const std::string& channelId, const std::strin
 
 int PavoExtra_M::ClearDevAlarm(const std::string& deviceId, int channel, int alarmType)
 {
-    PavoFuncRequest req = Request(1035);
+    PavoFuncRequest req = Request<ClearDevAlarmMsg>();
     ClearDevAlarmMsg* r = req.Get<ClearDevAlarmMsg>();
     if (!r)
         return -1;
@@ -236,7 +236,7 @@ int PavoExtra_M::ClearDevAlarm(const std::string& deviceId, int channel, int ala
 
 int PavoExtra_M::DeviceRecord2Platform(const std::string& deviceId, int v1, int v2, int v3, int v4, int v5)
 {
-    PavoFuncRequest req = Request(1023);
+    PavoFuncRequest req = Request<DeviceRecord2PlatformMsg>();
     DeviceRecord2PlatformMsg* r = req.Get<DeviceRecord2PlatformMsg>();
     if (!r)
         return -1;
@@ -248,7 +248,7 @@ int PavoExtra_M::DeviceRecord2Platform(const std::string& deviceId, int v1, int 
 
 int PavoExtra_M::DeviceGps2Cms(const std::string& device, const char* gpsData)
 {
-    PavoFuncRequest req = Request(1025);
+    PavoFuncRequest req = Request<DeviceGps2CmsMsg>();
     DeviceGps2CmsMsg* r = req.Get<DeviceGps2CmsMsg>();
     if (!r)
         return -1;
@@ -262,7 +262,7 @@ int PavoExtra_M::GetDevConfigInfo(const std::string& deviceId, int kind, int cha
     if (deviceId.empty())
         return -1;
     if (kind == 1052) {
-        PavoFuncRequest req = Request(1052);
+        PavoFuncRequest req = Request<DevRecordTimeRangeMsg>();
         DevRecordTimeRangeMsg* r = req.Get<DevRecordTimeRangeMsg>();
         if (!r)
             return -1;
@@ -272,7 +272,7 @@ int PavoExtra_M::GetDevConfigInfo(const std::string& deviceId, int kind, int cha
         return req.Post(E);
     }
     if (kind == 1051) {
-        PavoFuncRequest req = Request(2);
+        PavoFuncRequest req = Request<GeneralJsonTransportMsg>();
         GeneralJsonTransportMsg* r = req.Get<GeneralJsonTransportMsg>();
         if (!r)
             return -1;
@@ -282,7 +282,7 @@ int PavoExtra_M::GetDevConfigInfo(const std::string& deviceId, int kind, int cha
         r->requestJson["devId"] = deviceId;
         return req.Post(C);
     }
-    PavoFuncRequest req = Request(1026);
+    PavoFuncRequest req = Request<DevConfigInfoMsg>();
     DevConfigInfoMsg* r = req.Get<DevConfigInfoMsg>();
     if (!r)
         return -1;
@@ -296,7 +296,7 @@ int PavoExtra_M::SaveDevAllConfigInfo(const std::string& deviceId, int kind, con
 {
     if (deviceId.empty() || !configText)
         return -1;
-    PavoFuncRequest req = Request(1031);
+    PavoFuncRequest req = Request<SaveDevAllConfigInfoMsg>();
     SaveDevAllConfigInfoMsg* r = req.Get<SaveDevAllConfigInfoMsg>();
     if (!r)
         return -1;
@@ -318,7 +318,7 @@ int PavoExtra_M::GetDevInfoByRegDevId(const char* regDeviceId, std::string& answ
         return -1;
     }
     answer.clear();
-    PavoFuncRequest req = Request(1038);
+    PavoFuncRequest req = Request<GetDevInfoByRegDevIdMsg>();
     GetDevInfoByRegDevIdMsg* r = req.Get<GetDevInfoByRegDevIdMsg>();
     if (!r)
         return -1;
@@ -330,7 +330,7 @@ int PavoExtra_M::GetDevInfoByRegDevId(const char* regDeviceId, std::string& answ
 int PavoExtra_M::SaveClassChange(int value, const std::string& text1, const std::string& text2,
                                  const std::string& text3, const std::string& text4)
 {
-    PavoFuncRequest req = Request(1042);
+    PavoFuncRequest req = Request<SaveClassChangeMsg>();
     SaveClassChangeMsg* r = req.Get<SaveClassChangeMsg>();
     if (!r)
         return -1;
@@ -345,7 +345,7 @@ int PavoExtra_M::SaveClassChange(int value, const std::string& text1, const std:
 int PavoExtra_M::OperateOSDTemplat(int templateId, int operationType, int messageType, const std::string& content,
                                    const std::string& name, const std::string& memo)
 {
-    PavoFuncRequest req = Request(1044);
+    PavoFuncRequest req = Request<OperateOSDTemplatMsg>();
     OperateOSDTemplatMsg* r = req.Get<OperateOSDTemplatMsg>();
     if (!r)
         return -1;
@@ -360,7 +360,7 @@ int PavoExtra_M::OperateOSDTemplat(int templateId, int operationType, int messag
 
 int PavoExtra_M::GetHistoryOSDInfo(int64_t beginTime, int64_t endTime, int type, const std::string& deviceCode)
 {
-    PavoFuncRequest req = Request(1046);
+    PavoFuncRequest req = Request<GetHistoryOSDInfoMsg>();
     GetHistoryOSDInfoMsg* r = req.Get<GetHistoryOSDInfoMsg>();
     if (!r)
         return -1;
@@ -374,7 +374,7 @@ int PavoExtra_M::GetHistoryOSDInfo(int64_t beginTime, int64_t endTime, int type,
 int PavoExtra_M::SendSMS(int userId, const std::string& deviceCode, const std::string& deviceName,
                          const std::string& content, const std::string& phone, int time, int value)
 {
-    PavoFuncRequest req = Request(1047);
+    PavoFuncRequest req = Request<SendSMSMsg>();
     SendSMSMsg* r = req.Get<SendSMSMsg>();
     if (!r)
         return -1;
@@ -390,7 +390,7 @@ int PavoExtra_M::SendSMS(int userId, const std::string& deviceCode, const std::s
 
 int PavoExtra_M::GetAreaTimeRange(const std::string& areaId)
 {
-    PavoFuncRequest req = Request(1048);
+    PavoFuncRequest req = Request<AreaTimeRangeMsg>();
     AreaTimeRangeMsg* r = req.Get<AreaTimeRangeMsg>();
     if (!r)
         return -1;
@@ -402,7 +402,7 @@ int PavoExtra_M::SetAreaTimeRange(const std::string& areaId, const char* timeRan
 {
     if (!timeRange || length <= 0)
         return -1;
-    PavoFuncRequest req = Request(1049);
+    PavoFuncRequest req = Request<SetAreaTimeRangeMsg>();
     SetAreaTimeRangeMsg* r = req.Get<SetAreaTimeRangeMsg>();
     if (!r)
         return -1;
@@ -420,7 +420,7 @@ int PavoExtra_M::GetBusSchedule(const std::string& beginTime, const std::string&
 {
     if (GateClosed())
         return -1;
-    PavoFuncRequest req = Request(1055);
+    PavoFuncRequest req = Request<GetBusScheduleMsg>();
     GetBusScheduleMsg* r = req.Get<GetBusScheduleMsg>();
     if (!r)
         return -1;
@@ -434,7 +434,7 @@ int PavoExtra_M::GetLastStations(int lineId)
 {
     if (GateClosed())
         return -1;
-    PavoFuncRequest req = Request(1056);
+    PavoFuncRequest req = Request<GetLastStationsMsg>();
     GetLastStationsMsg* r = req.Get<GetLastStationsMsg>();
     if (!r)
         return -1;

@@ -3,6 +3,7 @@
 // gate and the request builder every posting operation uses.
 #include "qbx/DStr.h"
 #include "sdk/Src/IPavoFuncBase.h"
+#include "sdk/Src/PavoCmdIds.h"
 #include "sdk/Src/PavoMessage.h"
 #include "sdk/Src/PavoModule.h"
 #include <cstddef>
@@ -90,6 +91,12 @@ protected:
     void MarkSession(int sessionId, int state) const { FuncBase::MarkSession(m_entity, sessionId, state); }
     int OutOfOrg(int outOfOrg) const { return FuncBase::OutOfOrg(m_entity, outOfOrg); }
     PavoFuncRequest Request(int cmd) const { return PavoFuncRequest(m_entity, cmd); }
+    // The request of record T's own command id.
+    template <class T>
+    PavoFuncRequest Request() const
+    {
+        return Request(PavoCmdOf<T>::value);
+    }
 
     // A request whose record T carries nothing, posted to the target; with
     // gate it is refused while the session gate is closed.

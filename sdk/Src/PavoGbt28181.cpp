@@ -30,7 +30,7 @@ int PavoGbt28181::AdjustTime(const char* deviceId, const char* time)
 {
     if (!deviceId || !time || GateClosed())
         return -1;
-    PavoFuncRequest req = Request(1102);
+    PavoFuncRequest req = Request<AdjustTimeMsg>();
     AdjustTimeMsg* r = req.Get<AdjustTimeMsg>();
     if (!r)
         return -1;
@@ -41,57 +41,57 @@ int PavoGbt28181::AdjustTime(const char* deviceId, const char* time)
 
 int PavoGbt28181::GetDeviceStatusInfo(const char* deviceId, const char* serial)
 {
-    return Send<GetDeviceStatusInfoExMsg>(1103, deviceId, serial, PAVO_MDL_SERVER_MGR);
+    return Send<GetDeviceStatusInfoExMsg>(PAVO_CMD_GET_DEVICE_STATUS_INFO_EX, deviceId, serial, PAVO_MDL_SERVER_MGR);
 }
 
 int PavoGbt28181::GetDeviceInfo(const char* deviceId, const char* serial)
 {
-    return Send<GetDeviceInfoExMsg>(1104, deviceId, serial, PAVO_MDL_SERVER_MGR);
+    return Send<GetDeviceInfoExMsg>(PAVO_CMD_GET_DEVICE_INFO_EX, deviceId, serial, PAVO_MDL_SERVER_MGR);
 }
 
 int PavoGbt28181::StartManualRecord(const char* deviceId, const char* serial)
 {
-    return Send<StartManualRecordMsg>(1105, deviceId, serial, PAVO_MDL_SERVER_MGR);
+    return Send<StartManualRecordMsg>(PAVO_CMD_START_MANUAL_RECORD, deviceId, serial, PAVO_MDL_SERVER_MGR);
 }
 
 int PavoGbt28181::StopManualRecord(const char* deviceId, const char* serial)
 {
-    return Send<StopManualRecordMsg>(1106, deviceId, serial, PAVO_MDL_SERVER_MGR);
+    return Send<StopManualRecordMsg>(PAVO_CMD_STOP_MANUAL_RECORD, deviceId, serial, PAVO_MDL_SERVER_MGR);
 }
 
 int PavoGbt28181::DeviceRecovery(const char* deviceId, const char* serial, int recoveryType, int channel)
 {
-    return Send<DeviceRecoveryMsg>(1107, deviceId, serial, PAVO_MDL_SERVER_MGR, recoveryType, channel);
+    return Send<DeviceRecoveryMsg>(PAVO_CMD_DEVICE_RECOVERY, deviceId, serial, PAVO_MDL_SERVER_MGR, recoveryType, channel);
 }
 
 int PavoGbt28181::StopRecovery(const char* deviceId, const char* serial, int recoveryType, int channel)
 {
-    return Send<StopRecoveryMsg>(1108, deviceId, serial, PAVO_MDL_SERVER_MGR, recoveryType, channel);
+    return Send<StopRecoveryMsg>(PAVO_CMD_STOP_RECOVERY, deviceId, serial, PAVO_MDL_SERVER_MGR, recoveryType, channel);
 }
 
 int PavoGbt28181::DeviceAlarmReset(const char* deviceId, const char* serial, int resetType, int channel)
 {
-    return Send<DeviceAlarmResetMsg>(1109, deviceId, serial, PAVO_MDL_SERVER_MGR, resetType, channel);
+    return Send<DeviceAlarmResetMsg>(PAVO_CMD_DEVICE_ALARM_RESET, deviceId, serial, PAVO_MDL_SERVER_MGR, resetType, channel);
 }
 
 int PavoGbt28181::DeviceReboot(const char* deviceId, const char* serial)
 {
-    return Send<DeviceRebootMsg>(1110, deviceId, serial, PAVO_MDL_SERVER_MGR);
+    return Send<DeviceRebootMsg>(PAVO_CMD_DEVICE_REBOOT, deviceId, serial, PAVO_MDL_SERVER_MGR);
 }
 
 int PavoGbt28181::GetDecorderDeviceStatusInfo(const char* deviceId)
 {
-    return Send<GetDecorderDeviceStatusInfoExMsg>(1112, deviceId, nullptr, PAVO_MDL_CMS);
+    return Send<GetDecorderDeviceStatusInfoExMsg>(PAVO_CMD_GET_DECORDER_DEVICE_STATUS_INFO_EX, deviceId, nullptr, PAVO_MDL_CMS);
 }
 
 int PavoGbt28181::GetDecorderDeviceInfo(const char* deviceId)
 {
-    return Send<GetDecorderDeviceInfoExMsg>(1113, deviceId, nullptr, PAVO_MDL_CMS);
+    return Send<GetDecorderDeviceInfoExMsg>(PAVO_CMD_GET_DECORDER_DEVICE_INFO_EX, deviceId, nullptr, PAVO_MDL_CMS);
 }
 
 int PavoGbt28181::DecorderDeviceReboot(const char* deviceId)
 {
-    return Send<DecorderDeviceRebootMsg>(1114, deviceId, nullptr, PAVO_MDL_CMS);
+    return Send<DecorderDeviceRebootMsg>(PAVO_CMD_DECORDER_DEVICE_REBOOT, deviceId, nullptr, PAVO_MDL_CMS);
 }
 
 } // namespace Pavo

@@ -50,7 +50,7 @@ int PavoGeneral::GeneralJsonTransport(Json::Value& json, int moduleId, int trans
         QBX_ERROR("sdk", "[PXK] mdltype <= PAVO_MDL_UNKNOW || mdltype >= PAVO_MDL_COUNT");
         return -1;
     }
-    PavoFuncRequest req = Request(2);
+    PavoFuncRequest req = Request<GeneralJsonTransportMsg>();
     GeneralJsonTransportMsg* r = req.Get<GeneralJsonTransportMsg>();
     if (!r) {
         QBX_ERROR("sdk", "[PXK] msg.GetPointer() == 0 || msg->GetInnerMsg() == 0");
@@ -110,7 +110,7 @@ int PavoGeneral::PreLogin(const char* address, int port, const char* userName)
         QBX_ERROR("sdk", "login error, already logined");
         return -1;
     }
-    return SendLogin(3, address, port, userName, nullptr, 1, true);
+    return SendLogin(PAVO_CMD_PRE_LOGIN, address, port, userName, nullptr, 1, true);
 }
 
 int PavoGeneral::Login(const char* address, int port, const char* userName, const char* password, int loginType)
@@ -120,9 +120,9 @@ int PavoGeneral::Login(const char* address, int port, const char* userName, cons
         return -1;
     }
     if (!CmsLogined())
-        return SendLogin(4, address, port, userName, password, loginType, false);
+        return SendLogin(PAVO_CMD_LOGIN, address, port, userName, password, loginType, false);
     QBX_INFO("sdk", "[PXK] login error, already logined");
-    PavoFuncRequest req = Request(4);
+    PavoFuncRequest req = Request(PAVO_CMD_LOGIN);
     LoginMsg* r = req.Get<LoginMsg>();
     if (!r)
         return -1;
@@ -145,7 +145,7 @@ int PavoGeneral::LoginEx(const char* address, int port, const char* userName, co
         QBX_ERROR("sdk", "login error, already logined");
         return PAVO_RET_ALREADY_LOGIN;
     }
-    int sequence = SendLogin(4, address, port, userName, password, 1, false);
+    int sequence = SendLogin(PAVO_CMD_LOGIN, address, port, userName, password, 1, false);
     if (sequence < 0)
         return -1;
     *sequenceOut = sequence;
@@ -162,14 +162,14 @@ int PavoGeneral::LoginWithEncryption(const char* address, int port, const char* 
         QBX_ERROR("sdk", "login error, already logined");
         return -1;
     }
-    return SendLogin(5, address, port, userName, password, 1, true);
+    return SendLogin(PAVO_CMD_LOGIN_WITH_ENCRYPTION, address, port, userName, password, 1, true);
 }
 
 int PavoGeneral::Logout()
 {
     if (GateClosed())
         return -1;
-    PavoFuncRequest req = Request(6);
+    PavoFuncRequest req = Request<LogoutMsg>();
     if (!req.Get<LogoutMsg>())
         return -1;
     if (CmsLogined())
@@ -196,7 +196,7 @@ int PavoGeneral::GetGroup(const char* orgCode, int userParam, int subType)
 {
     if (!orgCode || GateClosed())
         return -1;
-    return SendGroup<GetGroupMsg>(7, orgCode, userParam, subType, false);
+    return SendGroup<GetGroupMsg>(PAVO_CMD_GET_GROUP, orgCode, userParam, subType, false);
 }
 
 Zqo::DGroupParser* PavoGeneral::GetOrgParser() { return m_entity->GetGroupParser(2); }
@@ -207,7 +207,7 @@ int PavoGeneral::GetOwnerFile(const char* fileName, int ownerId)
 {
     if (!fileName || GateClosed())
         return -1;
-    PavoFuncRequest req = Request(11);
+    PavoFuncRequest req = Request<GetOwnerFileMsg>();
     GetOwnerFileMsg* r = req.Get<GetOwnerFileMsg>();
     if (!r)
         return -1;
@@ -223,7 +223,7 @@ int PavoGeneral::SaveOwnerFile(const char* fileName, const char* content, int le
         return -1;
     if (length < 0 || (length > 0 && !content))
         return -1;
-    PavoFuncRequest req = Request(12);
+    PavoFuncRequest req = Request<SaveOwnerFileMsg>();
     SaveOwnerFileMsg* r = req.Get<SaveOwnerFileMsg>();
     if (!r)
         return -1;
@@ -242,7 +242,7 @@ int PavoGeneral::SaveRoutingFile(int routeType, const int32_t* routeParams, cons
 {
     if (GateClosed() || length < 0 || (length > 0 && !content))
         return -1;
-    PavoFuncRequest req = Request(57);
+    PavoFuncRequest req = Request<SaveRoutingFileMsg>();
     SaveRoutingFileMsg* r = req.Get<SaveRoutingFileMsg>();
     if (!r)
         return -1;
@@ -258,7 +258,7 @@ int PavoGeneral::GetConfigInfo(int configType)
 {
     if (GateClosed())
         return -1;
-    PavoFuncRequest req = Request(13);
+    PavoFuncRequest req = Request<GetConfigInfoMsg>();
     GetConfigInfoMsg* r = req.Get<GetConfigInfoMsg>();
     if (!r)
         return -1;
@@ -268,7 +268,7 @@ int PavoGeneral::GetConfigInfo(int configType)
 
 int PavoGeneral::SetSyncTime(int enable)
 {
-    PavoFuncRequest req = Request(14);
+    PavoFuncRequest req = Request<SetSyncTimeMsg>();
     SetSyncTimeMsg* r = req.Get<SetSyncTimeMsg>();
     if (!r)
         return -1;
@@ -280,7 +280,7 @@ int PavoGeneral::SaveOptLog(const char* channelId, int64_t time, int optType, co
 {
     if (GateClosed())
         return -1;
-    PavoFuncRequest req = Request(15);
+    PavoFuncRequest req = Request<SaveOptLogMsg>();
     SaveOptLogMsg* r = req.Get<SaveOptLogMsg>();
     if (!r)
         return -1;
@@ -298,14 +298,14 @@ int PavoGeneral::CheckZeroFlag(int a, int)
 
 int PavoGeneral::GetMenuRight()
 {
-    return PostPlain<GetMenuRightMsg>(16, PAVO_MDL_CMS, true, false);
+    return PostPlain<GetMenuRightMsg>(PAVO_CMD_GET_MENU_RIGHT, PAVO_MDL_CMS, true, false);
 }
 
 int PavoGeneral::GetFunRight(const char* userName, const char* password, int right)
 {
     if (GateClosed())
         return -1;
-    PavoFuncRequest req = Request(17);
+    PavoFuncRequest req = Request<GetFunRightMsg>();
     GetFunRightMsg* r = req.Get<GetFunRightMsg>();
     if (!r)
         return -1;
@@ -319,7 +319,7 @@ int PavoGeneral::LoadMCaliInfo(const char* fileName)
 {
     if (!fileName || GateClosed())
         return -1;
-    PavoFuncRequest req = Request(18);
+    PavoFuncRequest req = Request<LoadMCaliInfoMsg>();
     LoadMCaliInfoMsg* r = req.Get<LoadMCaliInfoMsg>();
     if (!r)
         return -1;
@@ -331,7 +331,7 @@ int PavoGeneral::SaveMCaliInfo(const char* fileName, const char* content, int le
 {
     if (!fileName || !content || length <= 0 || GateClosed())
         return -1;
-    PavoFuncRequest req = Request(19);
+    PavoFuncRequest req = Request<SaveMCaliInfoMsg>();
     SaveMCaliInfoMsg* r = req.Get<SaveMCaliInfoMsg>();
     if (!r)
         return -1;
@@ -346,7 +346,7 @@ int PavoGeneral::OperatorFtpFile(const char* localPath, const char* remotePath, 
 {
     if (!localPath || !remotePath || !ftpUser || !ftpPassword)
         return -1;
-    PavoFuncRequest req = Request(21);
+    PavoFuncRequest req = Request<OperatorFtpFileMsg>();
     OperatorFtpFileMsg* r = req.Get<OperatorFtpFileMsg>();
     if (!r)
         return -1;
@@ -360,7 +360,7 @@ int PavoGeneral::OperatorFtpFile(const char* localPath, const char* remotePath, 
 
 int PavoGeneral::GetUserOrgInfo()
 {
-    return PostPlain<UserOrgInfoMsg>(22, PAVO_MDL_CMS, true, false);
+    return PostPlain<UserOrgInfoMsg>(PAVO_CMD_USER_ORG_INFO, PAVO_MDL_CMS, true, false);
 }
 
 int PavoGeneral::ShareVideo(const ShareVideoInfo* items, int count, const int32_t* userIds, int userCount,
@@ -368,7 +368,7 @@ int PavoGeneral::ShareVideo(const ShareVideoInfo* items, int count, const int32_
 {
     if (GateClosed() || count < 0 || userCount < 0 || (count > 0 && !items) || (userCount > 0 && !userIds))
         return -1;
-    PavoFuncRequest req = Request(23);
+    PavoFuncRequest req = Request<ShareVideoMsg>();
     ShareVideoMsg* r = req.Get<ShareVideoMsg>();
     if (!r)
         return -1;
@@ -389,7 +389,7 @@ int PavoGeneral::SaveUploadPictureInfo(UploadPictureInfo info)
 {
     if (GateClosed())
         return -1;
-    PavoFuncRequest req = Request(26);
+    PavoFuncRequest req = Request<SaveUploadPictureInfoMsg>();
     SaveUploadPictureInfoMsg* r = req.Get<SaveUploadPictureInfoMsg>();
     if (!r)
         return -1;
@@ -399,17 +399,17 @@ int PavoGeneral::SaveUploadPictureInfo(UploadPictureInfo info)
 
 int PavoGeneral::AskForUserAuthority()
 {
-    return PostPlain<AskForUserAuthorityMsg>(29, PAVO_MDL_CMS, false, false);
+    return PostPlain<AskForUserAuthorityMsg>(PAVO_CMD_ASK_FOR_USER_AUTHORITY, PAVO_MDL_CMS, false, false);
 }
 
 int PavoGeneral::AskForSystemTime()
 {
-    return PostPlain<AskForSystemTimeMsg>(30, PAVO_MDL_CMS, false, false);
+    return PostPlain<AskForSystemTimeMsg>(PAVO_CMD_ASK_FOR_SYSTEM_TIME, PAVO_MDL_CMS, false, false);
 }
 
 int PavoGeneral::ChangeUserPwd(int unitId, const char* oldPassword, const char* newPassword)
 {
-    PavoFuncRequest req = Request(58);
+    PavoFuncRequest req = Request<ChangeUserPwdMsg>();
     ChangeUserPwdMsg* r = req.Get<ChangeUserPwdMsg>();
     if (!r)
         return -1;
@@ -423,7 +423,7 @@ int PavoGeneral::UserClientChangePsw(const char* oldPassword, const char* newPas
 {
     if (GateClosed())
         return -1;
-    PavoFuncRequest req = Request(31);
+    PavoFuncRequest req = Request<UserClientChangePswMsg>();
     UserClientChangePswMsg* r = req.Get<UserClientChangePswMsg>();
     if (!r)
         return -1;
@@ -434,7 +434,7 @@ int PavoGeneral::UserClientChangePsw(const char* oldPassword, const char* newPas
 
 int PavoGeneral::ChangeUserPsw(int unitId, const char* oldPassword, const char* newPassword)
 {
-    PavoFuncRequest req = Request(32);
+    PavoFuncRequest req = Request<ChangeUserPswMsg>();
     ChangeUserPswMsg* r = req.Get<ChangeUserPswMsg>();
     if (!r)
         return -1;
@@ -453,7 +453,7 @@ int PavoGeneral::RequestSleepAlarm()
 {
     if (GateClosed())
         return -1;
-    PavoFuncRequest req = Request(38);
+    PavoFuncRequest req = Request<SleepMsg>();
     SleepMsg* r = req.Get<SleepMsg>();
     if (!r)
         return -1;
@@ -468,7 +468,7 @@ int PavoGeneral::SaveSleep(int value, int, const char* text1, const char* text2)
 {
     if (!text1 || !text2 || GateClosed())
         return -1;
-    PavoFuncRequest req = Request(39);
+    PavoFuncRequest req = Request<SaveSleepMsg>();
     SaveSleepMsg* r = req.Get<SaveSleepMsg>();
     if (!r)
         return -1;
@@ -480,14 +480,14 @@ int PavoGeneral::SaveSleep(int value, int, const char* text1, const char* text2)
 
 int PavoGeneral::GetMemberBelogToLeader()
 {
-    return PostPlain<GetMemberBelogToLeaderMsg>(40, PAVO_MDL_CMS, true, false);
+    return PostPlain<GetMemberBelogToLeaderMsg>(PAVO_CMD_GET_MEMBER_BELOG_TO_LEADER, PAVO_MDL_CMS, true, false);
 }
 
 int PavoGeneral::DirSearch(const char* dirCode)
 {
     if (GateClosed())
         return -1;
-    PavoFuncRequest req = Request(42);
+    PavoFuncRequest req = Request<DirSearchMsg>();
     DirSearchMsg* r = req.Get<DirSearchMsg>();
     if (!r)
         return -1;
@@ -509,7 +509,7 @@ int PavoGeneral::GetGroupByType(const char* orgCode, int type, int subType)
 {
     if (GateClosed())
         return -1;
-    PavoFuncRequest req = Request(44);
+    PavoFuncRequest req = Request<GetGroupByTypeMsg>();
     GetGroupByTypeMsg* r = req.Get<GetGroupByTypeMsg>();
     if (!r)
         return -1;
@@ -523,7 +523,7 @@ int PavoGeneral::GetServerInfo(int serverType)
 {
     if (GateClosed())
         return -1;
-    PavoFuncRequest req = Request(45);
+    PavoFuncRequest req = Request<GetServerInfoMsg>();
     GetServerInfoMsg* r = req.Get<GetServerInfoMsg>();
     if (!r)
         return -1;
@@ -546,19 +546,19 @@ int PavoGeneral::SendHDDevice(int cmd, const char* deviceId)
 
 int PavoGeneral::QueryHDDeviceInfo(const char* deviceId)
 {
-    return SendHDDevice<HDDevInfoMsg>(33, deviceId);
+    return SendHDDevice<HDDevInfoMsg>(PAVO_CMD_HD_DEV_INFO, deviceId);
 }
 
 int PavoGeneral::QueryHDDeviceStatus(const char* deviceId)
 {
-    return SendHDDevice<HDDevStatusMsg>(34, deviceId);
+    return SendHDDevice<HDDevStatusMsg>(PAVO_CMD_HD_DEV_STATUS, deviceId);
 }
 
 int PavoGeneral::QueryHDPlatformFlow(const char* depCode)
 {
     if (!depCode || GateClosed())
         return -1;
-    PavoFuncRequest req = Request(35);
+    PavoFuncRequest req = Request<HDPlatformFlowMsg>();
     HDPlatformFlowMsg* r = req.Get<HDPlatformFlowMsg>();
     if (!r)
         return -1;
@@ -570,7 +570,7 @@ int PavoGeneral::QueryFtpPicById(const char (*channelIds)[64], int count, int64_
 {
     if (count < 0 || count > 32 || (count > 0 && !channelIds))
         return -1;
-    PavoFuncRequest req = Request(48);
+    PavoFuncRequest req = Request<QueryRequFtpPicMsg>();
     QueryRequFtpPicMsg* r = req.Get<QueryRequFtpPicMsg>();
     if (!r)
         return -1;
@@ -589,7 +589,7 @@ int PavoGeneral::DeleteFtpPicByPath(const char (*paths)[256], int count)
 {
     if (count < 0 || (count > 0 && !paths))
         return -1;
-    PavoFuncRequest req = Request(48);
+    PavoFuncRequest req = Request<QueryRequFtpPicMsg>();
     QueryRequFtpPicMsg* r = req.Get<QueryRequFtpPicMsg>();
     if (!r)
         return -1;
@@ -605,14 +605,14 @@ int PavoGeneral::GetDeviceList(const char* orgCode, int userParam, int subType)
 {
     if (GateClosed())
         return -1;
-    return SendGroup<GetDeviceListMsg>(50, orgCode, userParam, subType, true);
+    return SendGroup<GetDeviceListMsg>(PAVO_CMD_GET_DEVICE_LIST, orgCode, userParam, subType, true);
 }
 
 int PavoGeneral::GetDevicesInfo(const char (*deviceIds)[64], int count)
 {
     if (GateClosed() || count < 0 || (count > 0 && !deviceIds))
         return -1;
-    PavoFuncRequest req = Request(51);
+    PavoFuncRequest req = Request<GetDevicesInfoMsg>();
     GetDevicesInfoMsg* r = req.Get<GetDevicesInfoMsg>();
     if (!r)
         return -1;
@@ -635,7 +635,7 @@ int PavoGeneral::TakeServerListIds(std::list<std::string>& ids)
 
 int PavoGeneral::SetPoliceStatus(std::string receiptAlarmId, int alarmStatus)
 {
-    PavoFuncRequest req = Request(53);
+    PavoFuncRequest req = Request<SetPoliceStatusMsg>();
     SetPoliceStatusMsg* r = req.Get<SetPoliceStatusMsg>();
     if (!r)
         return -1;
@@ -646,7 +646,7 @@ int PavoGeneral::SetPoliceStatus(std::string receiptAlarmId, int alarmStatus)
 
 int PavoGeneral::GetServerSPMConfig()
 {
-    return PostPlain<GetServerSPMConfigMsg>(54, PAVO_MDL_CMS, true, true);
+    return PostPlain<GetServerSPMConfigMsg>(PAVO_CMD_GET_SERVER_SPM_CONFIG, PAVO_MDL_CMS, true, true);
 }
 
 int PavoGeneral::SaveUploadFileInfo(const char* jsonText, int)
@@ -660,7 +660,7 @@ int PavoGeneral::SaveUploadFileInfo(const char* jsonText, int)
     size_t len = std::strlen(jsonText);
     if (!reader->parse(jsonText, jsonText + len, &value, &errors))
         return -1;
-    PavoFuncRequest req = Request(59);
+    PavoFuncRequest req = Request<SaveUploadFileInfoMsg>();
     SaveUploadFileInfoMsg* r = req.Get<SaveUploadFileInfoMsg>();
     if (!r)
         return -1;
@@ -672,7 +672,7 @@ int PavoGeneral::OperatorRemoteFile(const char* remoteName, const char* localPat
 {
     if (GateClosed())
         return -1;
-    PavoFuncRequest req = Request(60);
+    PavoFuncRequest req = Request<OperatorRemoteFileMsg>();
     OperatorRemoteFileMsg* r = req.Get<OperatorRemoteFileMsg>();
     if (!r)
         return -1;
@@ -683,7 +683,7 @@ int PavoGeneral::OperatorRemoteFile(const char* remoteName, const char* localPat
 
 int PavoGeneral::SyncTimeToCms()
 {
-    return PostPlain<SyncTimeToCmsMsg>(61, PAVO_MDL_CMS, true, false);
+    return PostPlain<SyncTimeToCmsMsg>(PAVO_CMD_SYNC_TIME_TO_CMS, PAVO_MDL_CMS, true, false);
 }
 
 int PavoGeneral::GetFtpAccount(char* name, int nameLen, char* password, int passwordLen)
@@ -702,7 +702,7 @@ int PavoGeneral::ReportPeopleNum(const char* source, const char* param1, const c
 {
     if (GateClosed())
         return -1;
-    PavoFuncRequest req = Request(65);
+    PavoFuncRequest req = Request<ReportPeopleNumMsg>();
     ReportPeopleNumMsg* r = req.Get<ReportPeopleNumMsg>();
     if (!r)
         return -1;
@@ -715,7 +715,7 @@ int PavoGeneral::ReportPeopleNum(const char* source, const char* param1, const c
 
 int PavoGeneral::GetEmapCarIconType()
 {
-    return PostPlain<GetEmapCarIconTypeMSg>(67, PAVO_MDL_CMS, true, true);
+    return PostPlain<GetEmapCarIconTypeMSg>(PAVO_CMD_GET_EMAP_CAR_ICON_TYPE, PAVO_MDL_CMS, true, true);
 }
 
 } // namespace Pavo

@@ -20,7 +20,7 @@ int PavoIntelligent::GetIvsRule(const char* cameraId, int value)
 {
     if (!cameraId || GateClosed())
         return -1;
-    PavoFuncRequest req = Request(502);
+    PavoFuncRequest req = Request<GetIvsRuleMsg>();
     GetIvsRuleMsg* r = Start<GetIvsRuleMsg>(req, cameraId);
     if (!r)
         return -1;
@@ -32,7 +32,7 @@ int PavoIntelligent::QueryPersonCount(const char* cameraId, int startTime, int e
 {
     if (!cameraId || GateClosed())
         return -1;
-    PavoFuncRequest req = Request(503);
+    PavoFuncRequest req = Request<QueryPersonCountMsg>();
     QueryPersonCountMsg* r = Start<QueryPersonCountMsg>(req, cameraId);
     if (!r)
         return -1;
@@ -47,7 +47,7 @@ int PavoIntelligent::QueryPersonCountBypage(const char* cameraId, int querySessi
     QBX_INFO("sdk", "[PXK] find number stat. begin.");
     if (!cameraId || GateClosed())
         return -1;
-    PavoFuncRequest req = Request(504);
+    PavoFuncRequest req = Request<QueryPersonCountByPageMsg>();
     QueryPersonCountByPageMsg* r = Start<QueryPersonCountByPageMsg>(req, cameraId);
     if (!r)
         return -1;
@@ -65,7 +65,7 @@ int PavoIntelligent::StopQueryPersonCount(const char* cameraId, int querySession
     }
     if (GateClosed())
         return -1;
-    PavoFuncRequest req = Request(505);
+    PavoFuncRequest req = Request<StopQueryPersonCountMsg>();
     StopQueryPersonCountMsg* r = Start<StopQueryPersonCountMsg>(req, cameraId);
     if (!r)
         return -1;
@@ -82,7 +82,7 @@ int PavoIntelligent::IntelligentManualTrack(const char* cameraId, int object, in
     }
     if (GateClosed())
         return -1;
-    PavoFuncRequest req = Request(506);
+    PavoFuncRequest req = Request<IntelligentManualTrackMsg>();
     IntelligentManualTrackMsg* r = Start<IntelligentManualTrackMsg>(req, cameraId);
     if (!r)
         return -1;
@@ -102,7 +102,7 @@ int PavoIntelligent::MasterSlaveIntellManualTrack(const char* cameraId, int obje
     }
     if (GateClosed())
         return -1;
-    PavoFuncRequest req = Request(507);
+    PavoFuncRequest req = Request<IntelligentMasterSlaveTrackMsg>();
     IntelligentMasterSlaveTrackMsg* r = Start<IntelligentMasterSlaveTrackMsg>(req, cameraId);
     if (!r)
         return -1;
@@ -118,7 +118,7 @@ int PavoIntelligent::MasterSlaveIntellFixedPointTrack(const char* cameraId, int 
     }
     if (GateClosed())
         return -1;
-    PavoFuncRequest req = Request(508);
+    PavoFuncRequest req = Request<IntelligentFixedPointTrackMsg>();
     IntelligentFixedPointTrackMsg* r = Start<IntelligentFixedPointTrackMsg>(req, cameraId);
     if (!r)
         return -1;

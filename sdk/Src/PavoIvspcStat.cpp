@@ -10,7 +10,7 @@ int PavoIvspcStat::ReportPeopleCount(const char* beginTime, const char* endTime,
     QBX_INFO("sdk", "report people count begin");
     if (!beginTime || !endTime || !depCode || !memo || GateClosed())
         return -1;
-    PavoFuncRequest req = Request(1902);
+    PavoFuncRequest req = Request<ReportPeopleCountMsg>();
     ReportPeopleCountMsg* r = req.Get<ReportPeopleCountMsg>();
     if (!r)
         return -1;
@@ -28,7 +28,7 @@ int PavoIvspcStat::GetPeopleCount(const char* beginTime, const char* endTime)
     QBX_INFO("sdk", "Get people count begin");
     if (!beginTime || !endTime || GateClosed())
         return -1;
-    PavoFuncRequest req = Request(1903);
+    PavoFuncRequest req = Request<GetPeopleCountMsg>();
     GetPeopleCountMsg* r = req.Get<GetPeopleCountMsg>();
     if (!r)
         return -1;

@@ -106,7 +106,7 @@ void PavoModule::OnMessage(qbx::DMessage* base)
         return;
     switch (record->nKind) {
     case PAVO_KIND_REQUEST:
-        if (record->nCmd == 2) {
+        if (record->nCmd == PAVO_CMD_GENERAL_JSON_TRANSPORT) {
             DispatchJsonRequest(msg);
         } else {
             int result = DealWithOneRequest(msg);
@@ -118,7 +118,7 @@ void PavoModule::OnMessage(qbx::DMessage* base)
         DealWithOneResponse(msg);
         break;
     case PAVO_KIND_NOTIFY:
-        if (record->nCmd == 5112) {
+        if (record->nCmd == PAVO_CMD_CLEANUP) {
             CleanupMsg* cleanup = dynamic_cast<CleanupMsg*>(record);
             if (cleanup)
                 ExpireWaitingMsgs(cleanup->nWindowMs);
@@ -170,7 +170,7 @@ int PavoModule::DealWithJsonPdu(bool isResponse, int sequence, const Json::Value
     MsgCallbackModule* callback = m_entity ? m_entity->GetCallbackModule() : nullptr;
     if (!callback)
         return 0;
-    qbx::DRef<PavoMessage> note = PavoMessage::Create(2);
+    qbx::DRef<PavoMessage> note = PavoMessage::Create(PAVO_CMD_GENERAL_JSON_TRANSPORT);
     GeneralJsonTransportMsg* record = note ? dynamic_cast<GeneralJsonTransportMsg*>(note->GetInnerMsg()) : nullptr;
     if (!record)
         return 0;

@@ -16,7 +16,7 @@ T* PavoPec::Device(PavoFuncRequest& req, const char* deviceId, int pesParam) con
 
 int PavoPec::SetDoorCmd(const char* deviceId, int cmdType, int64_t startTime, int64_t endTime)
 {
-    PavoFuncRequest req = Request(553);
+    PavoFuncRequest req = Request<SetDoorCmdMsg>();
     SetDoorCmdMsg* r = Device<SetDoorCmdMsg>(req, deviceId, cmdType);
     if (!r)
         return -1;
@@ -27,7 +27,7 @@ int PavoPec::SetDoorCmd(const char* deviceId, int cmdType, int64_t startTime, in
 
 int PavoPec::SetAHost(const char* deviceId, int targetKind, int cmdType, int64_t startTime, int64_t endTime)
 {
-    PavoFuncRequest req = Request(554);
+    PavoFuncRequest req = Request<SetAHostMsg>();
     SetAHostMsg* r = Device<SetAHostMsg>(req, deviceId, targetKind);
     if (!r)
         return -1;
@@ -39,7 +39,7 @@ int PavoPec::SetAHost(const char* deviceId, int targetKind, int cmdType, int64_t
 
 int PavoPec::QueryAHostDefence(const char* deviceId, int queryType)
 {
-    PavoFuncRequest req = Request(556);
+    PavoFuncRequest req = Request<QueryDefInfoMsg>();
     if (!Device<QueryDefInfoMsg>(req, deviceId, queryType))
         return -1;
     return req.Post(PAVO_MDL_SERVER_MGR);
@@ -47,7 +47,7 @@ int PavoPec::QueryAHostDefence(const char* deviceId, int queryType)
 
 int PavoPec::QueryAHostAbility(const char* deviceId)
 {
-    PavoFuncRequest req = Request(555);
+    PavoFuncRequest req = Request<QueryAHostAbilityMsg>();
     QueryAHostAbilityMsg* r = req.Get<QueryAHostAbilityMsg>();
     if (!r)
         return -1;
@@ -57,7 +57,7 @@ int PavoPec::QueryAHostAbility(const char* deviceId)
 
 int PavoPec::QueryDoorInfo(const char* deviceId)
 {
-    PavoFuncRequest req = Request(557);
+    PavoFuncRequest req = Request<QueryDoorInfoMsg>();
     QueryDoorInfoMsg* r = req.Get<QueryDoorInfoMsg>();
     if (!r)
         return -1;
@@ -67,7 +67,7 @@ int PavoPec::QueryDoorInfo(const char* deviceId)
 
 int PavoPec::SetRoadGateCmd(const char* deviceId, int cmdType, int64_t startTime, int64_t endTime)
 {
-    PavoFuncRequest req = Request(572);
+    PavoFuncRequest req = Request<SetRoadGateCmdMsg>();
     SetRoadGateCmdMsg* r = Device<SetRoadGateCmdMsg>(req, deviceId, cmdType);
     if (!r)
         return -1;
@@ -78,7 +78,7 @@ int PavoPec::SetRoadGateCmd(const char* deviceId, int cmdType, int64_t startTime
 
 int PavoPec::PowerGridControl(const char* deviceId, int controlValue)
 {
-    PavoFuncRequest req = Request(558);
+    PavoFuncRequest req = Request<PowerGridControlMsg>();
     if (!Device<PowerGridControlMsg>(req, deviceId, controlValue))
         return -1;
     return req.Post(PAVO_MDL_SERVER_MGR);
@@ -88,7 +88,7 @@ int PavoPec::SaveDoorInfo(DoorInfo door)
 {
     if (GateClosed())
         return -1;
-    PavoFuncRequest req = Request(561);
+    PavoFuncRequest req = Request<SaveDoorInfoMsg>();
     SaveDoorInfoMsg* r = req.Get<SaveDoorInfoMsg>();
     if (!r)
         return -1;
@@ -100,7 +100,7 @@ int PavoPec::QueryCardInfo(const char* deviceId)
 {
     if (GateClosed())
         return -1;
-    PavoFuncRequest req = Request(562);
+    PavoFuncRequest req = Request<QueryCardInfoMsg>();
     QueryCardInfoMsg* r = req.Get<QueryCardInfoMsg>();
     if (!r)
         return -1;
@@ -112,7 +112,7 @@ int PavoPec::GetLinkResource()
 {
     if (GateClosed())
         return -1;
-    PavoFuncRequest req = Request(567);
+    PavoFuncRequest req = Request<GetLinkResourceMsg>();
     if (!req.Get<GetLinkResourceMsg>())
         return -1;
     return req.Post(PAVO_MDL_CMS);
@@ -122,7 +122,7 @@ int PavoPec::SetLinkChangeResource(const char* data, int length)
 {
     if (GateClosed())
         return -1;
-    PavoFuncRequest req = Request(569);
+    PavoFuncRequest req = Request<GetLinkChangeResourceMsg>();
     GetLinkChangeResourceMsg* r = req.Get<GetLinkChangeResourceMsg>();
     if (!r)
         return -1;
@@ -138,7 +138,7 @@ int PavoPec::SaveRoadGateInfo(RoadGateInfo gate)
 {
     if (GateClosed())
         return -1;
-    PavoFuncRequest req = Request(570);
+    PavoFuncRequest req = Request<SaveRoadGateInfoMsg>();
     SaveRoadGateInfoMsg* r = req.Get<SaveRoadGateInfoMsg>();
     if (!r)
         return -1;
@@ -150,7 +150,7 @@ int PavoPec::QueryCarInfo(const char* queryText)
 {
     if (GateClosed())
         return -1;
-    PavoFuncRequest req = Request(571);
+    PavoFuncRequest req = Request<QueryCarInfoMsg>();
     QueryCarInfoMsg* r = req.Get<QueryCarInfoMsg>();
     if (!r)
         return -1;
@@ -160,7 +160,7 @@ int PavoPec::QueryCarInfo(const char* queryText)
 
 int PavoPec::SavePicUrl(int optType, const char* remoteName, const char* localPath)
 {
-    PavoFuncRequest req = Request(566);
+    PavoFuncRequest req = Request<SavePicUrlMsg>();
     SavePicUrlMsg* r = req.Get<SavePicUrlMsg>();
     if (!r)
         return -1;

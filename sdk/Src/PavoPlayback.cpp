@@ -11,7 +11,7 @@ int PavoPlayback::QueryRecord(const char* cameraId, int source, int recordType, 
 {
     if (!cameraId || GateClosed())
         return -1;
-    PavoFuncRequest req = Request(302);
+    PavoFuncRequest req = Request<QueryRecordMsg>();
     QueryRecordMsg* r = req.Get<QueryRecordMsg>();
     if (!r)
         return -1;
@@ -35,7 +35,7 @@ int PavoPlayback::QueryDateHasRecord(const char* cameraId, int source, int recor
 {
     if (!cameraId || GateClosed())
         return -1;
-    PavoFuncRequest req = Request(303);
+    PavoFuncRequest req = Request<QueryDateHasRecordMsg>();
     QueryDateHasRecordMsg* r = req.Get<QueryDateHasRecordMsg>();
     if (!r)
         return -1;
@@ -54,7 +54,7 @@ int PavoPlayback::StartPlaybackByFile(const char* cameraId, const unsigned char*
         QBX_ERROR("sdk", "bad cameraId [%s]", "(null)");
         return -1;
     }
-    PavoFuncRequest req = Request(304);
+    PavoFuncRequest req = Request<StartPbByFileExMsg>();
     StartPbByFileExMsg* r = req.Get<StartPbByFileExMsg>();
     if (!r)
         return -1;
@@ -87,7 +87,7 @@ int PavoPlayback::StartPlaybackByFile(const char* cameraId, const PlaybackQueryP
 {
     if (!cameraId || GateClosed() || !param)
         return -1;
-    PavoFuncRequest req = Request(304);
+    PavoFuncRequest req = Request<StartPbByFileExMsg>();
     StartPbByFileExMsg* r = req.Get<StartPbByFileExMsg>();
     if (!r)
         return -1;
@@ -105,7 +105,7 @@ int PavoPlayback::StartPlaybackByFileEx(const char* cameraId, const PlaybackQuer
 {
     if (!cameraId || GateClosed() || !paramEx)
         return -1;
-    PavoFuncRequest req = Request(350);
+    PavoFuncRequest req = Request<StartPbByFileExMsgEx>();
     StartPbByFileExMsgEx* r = req.Get<StartPbByFileExMsgEx>();
     if (!r)
         return -1;
@@ -137,7 +137,7 @@ int PavoPlayback::StartPlaybackByTime(const char* cameraId, int source, int64_t 
 {
     if (!cameraId || GateClosed())
         return -1;
-    PavoFuncRequest req = Request(305);
+    PavoFuncRequest req = Request<StartPbByTimeExMsg>();
     StartPbByTimeExMsg* r = req.Get<StartPbByTimeExMsg>();
     if (!r)
         return -1;
@@ -168,7 +168,7 @@ int PavoPlayback::StartPlaybackByTimeEx(const char* cameraId, int source, int64_
         QBX_INFO("sdk", "[PXK] dstIp is NULL or dstPort is 0");
         return -1;
     }
-    PavoFuncRequest req = Request(351);
+    PavoFuncRequest req = Request<StartPbByTimeExMsgEx>();
     StartPbByTimeExMsgEx* r = req.Get<StartPbByTimeExMsgEx>();
     if (!r)
         return -1;
@@ -208,17 +208,17 @@ int PavoPlayback::PostSpeed(int cmd, int sessionId, float speed, int rangeFlag) 
 
 int PavoPlayback::StopPlaybackWithSequence(int sessionId, int sequence)
 {
-    return PostSessionWithSequence<StopPlaybackExMsg>(306, sessionId, sequence);
+    return PostSessionWithSequence<StopPlaybackExMsg>(PAVO_CMD_STOP_PLAYBACK_EX, sessionId, sequence);
 }
 
 int PavoPlayback::StopPlayback(int sessionId)
 {
-    return PostSession<StopPlaybackExMsg>(306, sessionId);
+    return PostSession<StopPlaybackExMsg>(PAVO_CMD_STOP_PLAYBACK_EX, sessionId);
 }
 
 int PavoPlayback::PausePlayback(int sessionId, int pauseType)
 {
-    PavoFuncRequest req = Request(308);
+    PavoFuncRequest req = Request<PausePlaybackMsg>();
     PausePlaybackMsg* r = req.Get<PausePlaybackMsg>();
     if (!r)
         return -1;
@@ -229,14 +229,14 @@ int PavoPlayback::PausePlayback(int sessionId, int pauseType)
 
 int PavoPlayback::ResumePlayback(int sessionId, float speed, int rangeFlag)
 {
-    return PostSpeed<ResumePlaybackMsg>(309, sessionId, speed, rangeFlag);
+    return PostSpeed<ResumePlaybackMsg>(PAVO_CMD_RESUME_PLAYBACK, sessionId, speed, rangeFlag);
 }
 
 int PavoPlayback::SeekPlayback(int sessionId, int64_t beginTime, int64_t endTime)
 {
     if (GateClosed())
         return -1;
-    PavoFuncRequest req = Request(307);
+    PavoFuncRequest req = Request<SeekPlaybackMsg>();
     SeekPlaybackMsg* r = req.Get<SeekPlaybackMsg>();
     if (!r)
         return -1;
@@ -248,14 +248,14 @@ int PavoPlayback::SeekPlayback(int sessionId, int64_t beginTime, int64_t endTime
 
 int PavoPlayback::SetPlaybackSpeed(int sessionId, float speed, int rangeFlag)
 {
-    return PostSpeed<SetSpeedPlaybackMsg>(310, sessionId, speed, rangeFlag);
+    return PostSpeed<SetSpeedPlaybackMsg>(PAVO_CMD_SET_SPEED_PLAYBACK, sessionId, speed, rangeFlag);
 }
 
 int PavoPlayback::QueryAlarmRecord(const char* alarmId)
 {
     if (GateClosed())
         return -1;
-    PavoFuncRequest req = Request(312);
+    PavoFuncRequest req = Request<QueryAlarmRecordMsg>();
     QueryAlarmRecordMsg* r = req.Get<QueryAlarmRecordMsg>();
     if (!r)
         return -1;
@@ -268,7 +268,7 @@ int PavoPlayback::QueryRecordTag(const char* cameraId, int64_t beginTime, int64_
 {
     if (GateClosed())
         return -1;
-    PavoFuncRequest req = Request(313);
+    PavoFuncRequest req = Request<QueryTagInfoMsg>();
     QueryTagInfoMsg* r = req.Get<QueryTagInfoMsg>();
     if (!r)
         return -1;
@@ -285,7 +285,7 @@ int PavoPlayback::OperatorTagInfo(RecordTagInfo tagInfo, int operationType)
 {
     if (GateClosed())
         return -1;
-    PavoFuncRequest req = Request(314);
+    PavoFuncRequest req = Request<OperatorTagInfoMsg>();
     OperatorTagInfoMsg* r = req.Get<OperatorTagInfoMsg>();
     if (!r)
         return -1;
@@ -298,17 +298,17 @@ int PavoPlayback::OperatorTagImage(int operationType, const char* localFile, con
 {
     if (GateClosed())
         return -1;
-    return PostFileOperation<OperatorTagImageMsg>(315, operationType, localFile, remoteFile);
+    return PostFileOperation<OperatorTagImageMsg>(PAVO_CMD_OPERATOR_TAG_IMAGE, operationType, localFile, remoteFile);
 }
 
 int PavoPlayback::OptionPlayback(int sessionId)
 {
-    return PostSession<OptionPlaybackMsg>(317, sessionId);
+    return PostSession<OptionPlaybackMsg>(PAVO_CMD_OPTION_PLAYBACK, sessionId);
 }
 
 int PavoPlayback::QueryFirstRecord(const char* cameraId)
 {
-    PavoFuncRequest req = Request(318);
+    PavoFuncRequest req = Request<FirstRecordMsg>();
     FirstRecordMsg* r = req.Get<FirstRecordMsg>();
     if (!r)
         return -1;
@@ -320,7 +320,7 @@ int PavoPlayback::DeleteRecord(int ssId, const char* diskId, int fileHandle, con
 {
     if (!diskId || !fileName || GateClosed())
         return -1;
-    PavoFuncRequest req = Request(319);
+    PavoFuncRequest req = Request<DeleteRecordMsg>();
     DeleteRecordMsg* r = req.Get<DeleteRecordMsg>();
     if (!r)
         return -1;
@@ -335,7 +335,7 @@ int PavoPlayback::GetPbByTimeUrl(const char* cameraId, int source, int64_t begin
 {
     if (!cameraId || GateClosed())
         return -1;
-    PavoFuncRequest req = Request(320);
+    PavoFuncRequest req = Request<GetPbByTimeUrlMsg>();
     GetPbByTimeUrlMsg* r = req.Get<GetPbByTimeUrlMsg>();
     if (!r)
         return -1;
@@ -351,7 +351,7 @@ int PavoPlayback::ClosePbByTimeUrl(int sessionForCMS)
 {
     if (GateClosed())
         return -1;
-    PavoFuncRequest req = Request(321);
+    PavoFuncRequest req = Request<ClosePbByTimeUrlMsg>();
     ClosePbByTimeUrlMsg* r = req.Get<ClosePbByTimeUrlMsg>();
     if (!r)
         return -1;

@@ -5,7 +5,7 @@ namespace Pavo {
 
 int PavoPowerEnergy::PowerEnergyCtrl(const char* id, const char* ctrId, int op, int label)
 {
-    PavoFuncRequest req = Request(2003);
+    PavoFuncRequest req = Request<PowerEnergyCtrlMsg>();
     PowerEnergyCtrlMsg* r = req.Get<PowerEnergyCtrlMsg>();
     if (!r)
         return -1;
@@ -18,7 +18,7 @@ int PavoPowerEnergy::PowerEnergyCtrl(const char* id, const char* ctrId, int op, 
 
 int PavoPowerEnergy::PowerEnergyGetStatus(const char* deviceId, const char* chnId, int label)
 {
-    PavoFuncRequest req = Request(2004);
+    PavoFuncRequest req = Request<PowerEnergyGetStatusMsg>();
     PowerEnergyGetStatusMsg* r = req.Get<PowerEnergyGetStatusMsg>();
     if (!r)
         return -1;
@@ -32,7 +32,7 @@ int PavoPowerEnergy::QueryPEPic(int ftpOperation, const char* text, const char* 
 {
     if (!FuncBase::ModuleLogined(m_entity, PAVO_MDL_CMS))
         return -1;
-    PavoFuncRequest req = Request(2006);
+    PavoFuncRequest req = Request<QueryPEPicMsg>();
     QueryPEPicMsg* r = req.Get<QueryPEPicMsg>();
     if (!r)
         return -1;
@@ -48,7 +48,7 @@ int PavoPowerEnergy::QueryPEDataCount(const char* devCode, int channelSeq, int64
 {
     if (!devCode || GateClosed())
         return -1;
-    PavoFuncRequest req = Request(2007);
+    PavoFuncRequest req = Request<QueryPEDataCountMsg>();
     QueryPEDataCountMsg* r = req.Get<QueryPEDataCountMsg>();
     if (!r)
         return -1;
@@ -65,7 +65,7 @@ int PavoPowerEnergy::QueryPEData(const char* devCode, int channelSeq, int64_t be
 {
     if (!devCode || GateClosed())
         return -1;
-    PavoFuncRequest req = Request(2008);
+    PavoFuncRequest req = Request<QueryPEDataMsg>();
     QueryPEDataMsg* r = req.Get<QueryPEDataMsg>();
     if (!r)
         return -1;

@@ -19,7 +19,7 @@ int PavoPrison::SaveInterrogationPersonInfo(InterrogationPersonInfo p)
 {
     if (GateClosed())
         return -1;
-    PavoFuncRequest req = Request(1405);
+    PavoFuncRequest req = Request<SaveInterrogationPersonInfoMsg>();
     SaveInterrogationPersonInfoMsg* r = req.Get<SaveInterrogationPersonInfoMsg>();
     if (!r)
         return -1;
@@ -44,7 +44,7 @@ int PavoPrison::SaveInterrogationInfo(InterrogationInfo i)
 {
     if (GateClosed())
         return -1;
-    PavoFuncRequest req = Request(1406);
+    PavoFuncRequest req = Request<SaveInterrogationInfoMsg>();
     SaveInterrogationInfoMsg* r = req.Get<SaveInterrogationInfoMsg>();
     if (!r)
         return -1;
@@ -71,7 +71,7 @@ int PavoPrison::SaveInterrogationCaseInfo(InterrogationCaseInfo c)
 {
     if (GateClosed())
         return -1;
-    PavoFuncRequest req = Request(1407);
+    PavoFuncRequest req = Request<SaveInterrogationCaseInfoMsg>();
     SaveInterrogationCaseInfoMsg* r = req.Get<SaveInterrogationCaseInfoMsg>();
     if (!r)
         return -1;
@@ -93,7 +93,7 @@ int PavoPrison::NoteTemplate(NoteTemplateInfo t)
 {
     if (GateClosed())
         return -1;
-    PavoFuncRequest req = Request(1414);
+    PavoFuncRequest req = Request<NoteTemplateMsg>();
     NoteTemplateMsg* r = req.Get<NoteTemplateMsg>();
     if (!r)
         return -1;
@@ -108,7 +108,7 @@ int PavoPrison::NotifyAll(NotifyAllInfo n)
 {
     if (GateClosed())
         return -1;
-    PavoFuncRequest req = Request(1416);
+    PavoFuncRequest req = Request<NotifyAllMsg>();
     NotifyAllMsg* r = req.Get<NotifyAllMsg>();
     if (!r)
         return -1;
@@ -125,7 +125,7 @@ int PavoPrison::SyncTime(const char* deviceId, int flag)
 {
     if (!deviceId || GateClosed())
         return -1;
-    PavoFuncRequest req = Request(1402);
+    PavoFuncRequest req = Request<SyncTimeMsg>();
     SyncTimeMsg* r = req.Get<SyncTimeMsg>();
     if (!r)
         return -1;
@@ -136,19 +136,19 @@ int PavoPrison::SyncTime(const char* deviceId, int flag)
 
 int PavoPrison::QueryInterrogationPersonInfo(InterrogationQueryFields query)
 {
-    return PostFields<InterrogationPersonInfoMsg>(1403, PAVO_MDL_CMS, query);
+    return PostFields<InterrogationPersonInfoMsg>(PAVO_CMD_INTERROGATION_PERSON_INFO, PAVO_MDL_CMS, query);
 }
 
 int PavoPrison::QueryInterrogationCaseInfo(InterrogationQueryFields query)
 {
-    return PostFields<InterrogationCaseInfoMsg>(1404, PAVO_MDL_CMS, query);
+    return PostFields<InterrogationCaseInfoMsg>(PAVO_CMD_INTERROGATION_CASE_INFO, PAVO_MDL_CMS, query);
 }
 
 int PavoPrison::DownLoadNote(const char* caseId, int trialSequence, int dbOperation)
 {
     if (!caseId || GateClosed())
         return -1;
-    PavoFuncRequest req = Request(1408);
+    PavoFuncRequest req = Request<DownLoadNoteMsg>();
     DownLoadNoteMsg* r = req.Get<DownLoadNoteMsg>();
     if (!r)
         return -1;
@@ -176,19 +176,19 @@ int PavoPrison::SendMessageFields(int cmd, int param1, int param2, const char* m
 
 int PavoPrison::SendGeneralMessage(int param1, int param2, const char* message1, const char* message2)
 {
-    return SendMessageFields<GeneralMessageMsg>(1409, param1, param2, message1, message2);
+    return SendMessageFields<GeneralMessageMsg>(PAVO_CMD_GENERAL_MESSAGE, param1, param2, message1, message2);
 }
 
 int PavoPrison::GetInterrogateLabelInfo(int param1, int param2, const char* message1, const char* message2)
 {
-    return SendMessageFields<GetInterrogateLabelInfoMsg>(1410, param1, param2, message1, message2);
+    return SendMessageFields<GetInterrogateLabelInfoMsg>(PAVO_CMD_GET_INTERROGATE_LABEL_INFO, param1, param2, message1, message2);
 }
 
 int PavoPrison::GetInterrogationUserGroups(int role)
 {
     if (GateClosed())
         return -1;
-    PavoFuncRequest req = Request(1411);
+    PavoFuncRequest req = Request<GetInterrogationUserGroupsMsg>();
     GetInterrogationUserGroupsMsg* r = req.Get<GetInterrogationUserGroupsMsg>();
     if (!r)
         return -1;
@@ -198,14 +198,14 @@ int PavoPrison::GetInterrogationUserGroups(int role)
 
 int PavoPrison::GetSingleCaseInfo(int param1, int param2, const char* message1, const char* message2)
 {
-    return SendMessageFields<GetSingleCaseInfoMsg>(1412, param1, param2, message1, message2);
+    return SendMessageFields<GetSingleCaseInfoMsg>(PAVO_CMD_GET_SINGLE_CASE_INFO, param1, param2, message1, message2);
 }
 
 int PavoPrison::GetInterrogationSeq(const char* caseId, int dbOperation)
 {
     if (!caseId || GateClosed())
         return -1;
-    PavoFuncRequest req = Request(1413);
+    PavoFuncRequest req = Request<InterrogationSeqMsg>();
     InterrogationSeqMsg* r = req.Get<InterrogationSeqMsg>();
     if (!r)
         return -1;
@@ -218,7 +218,7 @@ int PavoPrison::CommonSentence(const char* userId, int dbOperation)
 {
     if (!userId || GateClosed())
         return -1;
-    PavoFuncRequest req = Request(1415);
+    PavoFuncRequest req = Request<CommonSentenceMsg>();
     CommonSentenceMsg* r = req.Get<CommonSentenceMsg>();
     if (!r)
         return -1;
@@ -231,7 +231,7 @@ int PavoPrison::LoginInterrogation(const char* loginUserName)
 {
     if (!loginUserName || GateClosed())
         return -1;
-    PavoFuncRequest req = Request(1417);
+    PavoFuncRequest req = Request<LoginInterrogationMsg>();
     LoginInterrogationMsg* r = req.Get<LoginInterrogationMsg>();
     if (!r)
         return -1;
@@ -243,7 +243,7 @@ int PavoPrison::GetTemplateList(int dbOperation)
 {
     if (GateClosed())
         return -1;
-    PavoFuncRequest req = Request(1418);
+    PavoFuncRequest req = Request<GetTemplateListMsg>();
     GetTemplateListMsg* r = req.Get<GetTemplateListMsg>();
     if (!r)
         return -1;
@@ -255,7 +255,7 @@ int PavoPrison::QueryTag(const std::string& caseId, int trialSequence, const std
 {
     if (GateClosed())
         return -1;
-    PavoFuncRequest req = Request(1419);
+    PavoFuncRequest req = Request<QueryTagMsg>();
     QueryTagMsg* r = req.Get<QueryTagMsg>();
     if (!r)
         return -1;
@@ -270,7 +270,7 @@ int PavoPrison::AddTrialTag(const std::string& caseId, int trialSequence, int64_
 {
     if (GateClosed())
         return -1;
-    PavoFuncRequest req = Request(1420);
+    PavoFuncRequest req = Request<AddTrialTagMsg>();
     AddTrialTagMsg* r = req.Get<AddTrialTagMsg>();
     if (!r)
         return -1;
@@ -286,7 +286,7 @@ int PavoPrison::SendFtp(int operation, const char* remoteName, const char* local
 {
     if (GateClosed())
         return -1;
-    PavoFuncRequest req = Request(1421);
+    PavoFuncRequest req = Request<FtpSxMsg>();
     FtpSxMsg* r = req.Get<FtpSxMsg>();
     if (!r)
         return -1;
@@ -315,7 +315,7 @@ int PavoPrison::GetDevBurnerInfo(const std::string& deviceId)
 {
     if (deviceId.empty() || GateClosed())
         return -1;
-    PavoFuncRequest req = Request(1422);
+    PavoFuncRequest req = Request<GetDevBurnerInfoMsg>();
     GetDevBurnerInfoMsg* r = req.Get<GetDevBurnerInfoMsg>();
     if (!r)
         return -1;
@@ -327,7 +327,7 @@ int PavoPrison::SetDevBurnerHeader(const unsigned char* header, const unsigned c
 {
     if (!header || GateClosed())
         return -1;
-    PavoFuncRequest req = Request(1423);
+    PavoFuncRequest req = Request<SetDevBurnerHeaderMsg>();
     SetDevBurnerHeaderMsg* r = req.Get<SetDevBurnerHeaderMsg>();
     if (!r)
         return -1;
@@ -344,7 +344,7 @@ int PavoPrison::SendBurnerControl(const std::string& deviceId, int controlType, 
 {
     if (deviceId.empty() || GateClosed())
         return -1;
-    PavoFuncRequest req = Request(1424);
+    PavoFuncRequest req = Request<ControlDevBurnerMsg>();
     ControlDevBurnerMsg* r = req.Get<ControlDevBurnerMsg>();
     if (!r)
         return -1;
@@ -372,7 +372,7 @@ int PavoPrison::GetDevBurnerCDState(const std::string& deviceId, int burnerId)
 {
     if (deviceId.empty() || GateClosed())
         return -1;
-    PavoFuncRequest req = Request(1425);
+    PavoFuncRequest req = Request<GetDevBurnerCDStateMsg>();
     GetDevBurnerCDStateMsg* r = req.Get<GetDevBurnerCDStateMsg>();
     if (!r)
         return -1;
@@ -402,19 +402,19 @@ int PavoPrison::SendPlan(int cmd, const EncodePlan* plan)
 
 int PavoPrison::GetEncodePlan(const EncodePlan* plan)
 {
-    return SendPlan<GetEncodePlanMsg>(1426, plan);
+    return SendPlan<GetEncodePlanMsg>(PAVO_CMD_GET_ENCODE_PLAN, plan);
 }
 
 int PavoPrison::SetEncodePlan(const EncodePlan* plan)
 {
-    return SendPlan<SetEncodePlanMsg>(1427, plan);
+    return SendPlan<SetEncodePlanMsg>(PAVO_CMD_SET_ENCODE_PLAN, plan);
 }
 
 int PavoPrison::SetBurnRecordFormat(const std::string& deviceId, const char* recordFormat)
 {
     if (deviceId.empty() || GateClosed())
         return -1;
-    PavoFuncRequest req = Request(1428);
+    PavoFuncRequest req = Request<SetBurnRecordFormatMsg>();
     SetBurnRecordFormatMsg* r = req.Get<SetBurnRecordFormatMsg>();
     if (!r)
         return -1;
@@ -427,7 +427,7 @@ int PavoPrison::SaveBurnParam(const BurnParam* param)
 {
     if (!param || GateClosed())
         return -1;
-    PavoFuncRequest req = Request(1430);
+    PavoFuncRequest req = Request<SaveBurnParamMsg>();
     SaveBurnParamMsg* r = req.Get<SaveBurnParamMsg>();
     if (!r)
         return -1;
@@ -441,7 +441,7 @@ int PavoPrison::QueryBurnParam(const std::string& deviceId)
 {
     if (GateClosed())
         return -1;
-    PavoFuncRequest req = Request(1431);
+    PavoFuncRequest req = Request<QueryBurnParamMsg>();
     QueryBurnParamMsg* r = req.Get<QueryBurnParamMsg>();
     if (!r)
         return -1;
@@ -453,7 +453,7 @@ int PavoPrison::VoiceImpel(const char* deviceId, int operation)
 {
     if (!deviceId || GateClosed())
         return -1;
-    PavoFuncRequest req = Request(1432);
+    PavoFuncRequest req = Request<VoiceImpelMsg>();
     VoiceImpelMsg* r = req.Get<VoiceImpelMsg>();
     if (!r)
         return -1;
@@ -466,7 +466,7 @@ int PavoPrison::DVDControl(const char* deviceId, int channelId, int operation)
 {
     if (!deviceId || GateClosed())
         return -1;
-    PavoFuncRequest req = Request(1433);
+    PavoFuncRequest req = Request<DVDControlMsg>();
     DVDControlMsg* r = req.Get<DVDControlMsg>();
     if (!r)
         return -1;
@@ -481,7 +481,7 @@ int PavoPrison::SetCombinedScreen(const char* deviceId, int channelId, int combi
 {
     if (!deviceId || GateClosed())
         return -1;
-    PavoFuncRequest req = Request(1434);
+    PavoFuncRequest req = Request<SetCombinedScreenMsg>();
     SetCombinedScreenMsg* r = req.Get<SetCombinedScreenMsg>();
     if (!r)
         return -1;
@@ -496,7 +496,7 @@ int PavoPrison::GetCombinedScreen(const char* deviceId, int channelId)
 {
     if (!deviceId || GateClosed())
         return -1;
-    PavoFuncRequest req = Request(1435);
+    PavoFuncRequest req = Request<GetCombinedScreenMsg>();
     GetCombinedScreenMsg* r = req.Get<GetCombinedScreenMsg>();
     if (!r)
         return -1;

@@ -9,7 +9,7 @@ int PavoReal::OpenLive(const char* id, int streamType, int mediaType, int transT
 {
     if (!id || GateClosed())
         return -1;
-    PavoFuncRequest req = Request(102);
+    PavoFuncRequest req = Request<OpenVideoExMsg>();
     OpenVideoExMsg* r = req.Get<OpenVideoExMsg>();
     if (!r)
         return -1;
@@ -65,7 +65,7 @@ int PavoReal::OpenVideoForward(const char* cameraId, int streamType, int mediaTy
 {
     if (!cameraId || !destIp || GateClosed())
         return -1;
-    PavoFuncRequest req = Request(150);
+    PavoFuncRequest req = Request<OpenVideoExMsgEx>();
     OpenVideoExMsgEx* r = req.Get<OpenVideoExMsgEx>();
     if (!r)
         return -1;
@@ -87,32 +87,32 @@ int PavoReal::OpenVideoForward(const char* cameraId, int streamType, int mediaTy
 int PavoReal::CloseVideoWithSequence(int sessionId, int sequence)
 {
     MarkSession(sessionId, 2);
-    return PostSessionWithSequence<CloseVideoExMsg>(103, sessionId, sequence);
+    return PostSessionWithSequence<CloseVideoExMsg>(PAVO_CMD_CLOSE_VIDEO_EX, sessionId, sequence);
 }
 
 int PavoReal::CloseVideo(int sessionId)
 {
     MarkSession(sessionId, 2);
-    return PostSession<CloseVideoExMsg>(103, sessionId);
+    return PostSession<CloseVideoExMsg>(PAVO_CMD_CLOSE_VIDEO_EX, sessionId);
 }
 
 int PavoReal::PauseVideo(int sessionId)
 {
     MarkSession(sessionId, 1);
-    return PostSession<PauseVideoMsg>(104, sessionId);
+    return PostSession<PauseVideoMsg>(PAVO_CMD_PAUSE_VIDEO, sessionId);
 }
 
 int PavoReal::ResumeVideo(int sessionId)
 {
     MarkSession(sessionId, 0);
-    return PostSession<ResumeVideoMsg>(105, sessionId);
+    return PostSession<ResumeVideoMsg>(PAVO_CMD_RESUME_VIDEO, sessionId);
 }
 
 int PavoReal::GetStreamUrl(const char* cameraId, int streamType, int mediaType, int transType)
 {
     if (!cameraId || GateClosed())
         return -1;
-    PavoFuncRequest req = Request(151);
+    PavoFuncRequest req = Request<GetStreamUrlMsg>();
     GetStreamUrlMsg* r = req.Get<GetStreamUrlMsg>();
     if (!r)
         return -1;
@@ -127,14 +127,14 @@ int PavoReal::CloseStreamUrl(int sessionId)
 {
     if (GateClosed())
         return -1;
-    return PostSession<CloseStreamUrlMsg>(152, sessionId);
+    return PostSession<CloseStreamUrlMsg>(PAVO_CMD_CLOSE_STREAM_URL, sessionId);
 }
 
 int PavoReal::LockVideo(const char* cameraId, int operatorType)
 {
     if (GateClosed())
         return -1;
-    PavoFuncRequest req = Request(107);
+    PavoFuncRequest req = Request<LockVideoMsg>();
     LockVideoMsg* r = req.Get<LockVideoMsg>();
     if (!r)
         return -1;
@@ -147,7 +147,7 @@ int PavoReal::GetExternalStreamUrl(const ExternalStreamUrlParam* param)
 {
     if (!param || GateClosed())
         return -1;
-    PavoFuncRequest req = Request(154);
+    PavoFuncRequest req = Request<GetExternalStreamUrlMsg>();
     GetExternalStreamUrlMsg* r = req.Get<GetExternalStreamUrlMsg>();
     if (!r)
         return -1;
@@ -170,7 +170,7 @@ int PavoReal::OpenVideoViaGateway(const char* cameraId, int streamType, fPavoMed
 {
     if (!cameraId || GateClosed())
         return -1;
-    PavoFuncRequest req = Request(153);
+    PavoFuncRequest req = Request<OpenVideoExMgw>();
     OpenVideoExMgw* r = req.Get<OpenVideoExMgw>();
     if (!r)
         return -1;
@@ -190,7 +190,7 @@ int PavoReal::VideoRecord(int recordFlag, const char* cameraId, int subStream)
 {
     if (GateClosed())
         return -1;
-    PavoFuncRequest req = Request(109);
+    PavoFuncRequest req = Request<VideoRecordMsg>();
     VideoRecordMsg* r = req.Get<VideoRecordMsg>();
     if (!r)
         return -1;

@@ -33,7 +33,7 @@ void PavoBlock::Set(const char* data, int32_t length)
     m_length = length;
 }
 
-CleanupMsg::CleanupMsg() : PavoCBMessage(5112, PAVO_KIND_NOTIFY), nWindowMs(PavoTime::GetNowMs()) {}
+CleanupMsg::CleanupMsg() : PavoCBMessage(PAVO_CMD_CLEANUP, PAVO_KIND_NOTIFY), nWindowMs(PavoTime::GetNowMs()) {}
 
 int32_t VideoAlarmDealState(int64_t mask)
 {

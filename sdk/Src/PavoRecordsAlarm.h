@@ -20,7 +20,7 @@ struct SchemeFileParam {
 
 class GetSchemeListMsg : public PavoCBMessage {
 public:
-    GetSchemeListMsg() : PavoCBMessage(452, PAVO_KIND_REQUEST) {}
+    GetSchemeListMsg() : PavoCBMessage(PAVO_CMD_GET_SCHEME_LIST, PAVO_KIND_REQUEST) {}
     int32_t nCount = 0;
     std::vector<SchemeFileParam> pSchemes;
     int32_t nParam = 0;
@@ -28,7 +28,7 @@ public:
 
 class GetSchemeFileMsg : public PavoCBMessage {
 public:
-    GetSchemeFileMsg() : PavoCBMessage(453, PAVO_KIND_REQUEST) {}
+    GetSchemeFileMsg() : PavoCBMessage(PAVO_CMD_GET_SCHEME_FILE, PAVO_KIND_REQUEST) {}
     int32_t nSchemeId = 0;
     int32_t nDBId = 0;
     char szSchemeName[256] = {};
@@ -39,7 +39,7 @@ public:
 
 class SaveSchemeFileMsg : public PavoCBMessage {
 public:
-    SaveSchemeFileMsg() : PavoCBMessage(454, PAVO_KIND_REQUEST) {}
+    SaveSchemeFileMsg() : PavoCBMessage(PAVO_CMD_SAVE_SCHEME_FILE, PAVO_KIND_REQUEST) {}
     int32_t nStatus = 0;
     int32_t nDBId = 0;
     char szSchemeName[256] = {};
@@ -51,7 +51,7 @@ public:
 
 class DelSchemeFileMsg : public PavoCBMessage {
 public:
-    DelSchemeFileMsg() : PavoCBMessage(455, PAVO_KIND_REQUEST) {}
+    DelSchemeFileMsg() : PavoCBMessage(PAVO_CMD_DEL_SCHEME_FILE, PAVO_KIND_REQUEST) {}
     int32_t nSchemeId = 0;
     int32_t nParam = 0;
 };
@@ -65,7 +65,7 @@ struct TimeTemplateParam {
 
 class TimeTemplateMsg : public PavoCBMessage {
 public:
-    TimeTemplateMsg() : PavoCBMessage(456, PAVO_KIND_REQUEST) {}
+    TimeTemplateMsg() : PavoCBMessage(PAVO_CMD_TIME_TEMPLATE, PAVO_KIND_REQUEST) {}
     int32_t nTemplateId = 0;
     int32_t nCount = 0;
     std::vector<TimeTemplateParam> pTemplates;
@@ -73,26 +73,26 @@ public:
 
 class ShowLevelAlarmTypeMsg : public PavoCBMessage {
 public:
-    ShowLevelAlarmTypeMsg() : PavoCBMessage(475, PAVO_KIND_REQUEST) {}
+    ShowLevelAlarmTypeMsg() : PavoCBMessage(PAVO_CMD_SHOW_LEVEL_ALARM_TYPE, PAVO_KIND_REQUEST) {}
     PavoBlock text;
 };
 
 class CustomAlarmTypeMsg : public PavoCBMessage {
 public:
-    CustomAlarmTypeMsg() : PavoCBMessage(476, PAVO_KIND_REQUEST) {}
+    CustomAlarmTypeMsg() : PavoCBMessage(PAVO_CMD_CUSTOM_ALARM_TYPE, PAVO_KIND_REQUEST) {}
     PavoBlock text;
 };
 
 class NotifySchemeInvalidateMsg : public PavoCBMessage {
 public:
-    NotifySchemeInvalidateMsg() : PavoCBMessage(463, PAVO_KIND_REQUEST) {}
+    NotifySchemeInvalidateMsg() : PavoCBMessage(PAVO_CMD_NOTIFY_SCHEME_INVALIDATE, PAVO_KIND_REQUEST) {}
     int64_t nSchemeId = 0;
     int32_t nNotifyType = 0;
 };
 
 class CMSAlarmNotifyMsg : public PavoCBMessage {
 public:
-    CMSAlarmNotifyMsg() : PavoCBMessage(465, PAVO_KIND_NOTIFY) {}
+    CMSAlarmNotifyMsg() : PavoCBMessage(PAVO_CMD_CMS_ALARM_NOTIFY, PAVO_KIND_NOTIFY) {}
     int32_t nNotifyType = 0;
     int64_t nSchemeId = 0;
     int32_t nParam1 = 0;
@@ -118,7 +118,7 @@ struct AlarmQueryParam {
 
 class QueryAlarmCountMsg : public PavoCBMessage {
 public:
-    QueryAlarmCountMsg() : PavoCBMessage(461, PAVO_KIND_REQUEST) {}
+    QueryAlarmCountMsg() : PavoCBMessage(PAVO_CMD_QUERY_ALARM_COUNT, PAVO_KIND_REQUEST) {}
     AlarmQueryParam stCondition;
     int32_t nType = 0;
     char szPlanName[512] = {};
@@ -128,7 +128,7 @@ public:
 
 class QueryAlarmMsg : public PavoCBMessage {
 public:
-    QueryAlarmMsg() : PavoCBMessage(462, PAVO_KIND_REQUEST) {}
+    QueryAlarmMsg() : PavoCBMessage(PAVO_CMD_QUERY_ALARM, PAVO_KIND_REQUEST) {}
     AlarmQueryParam stCondition;
     int32_t nFirstNo = 0;
     int32_t nCount = 0;
@@ -141,7 +141,7 @@ public:
 
 class QueryZhAlarmMsg : public PavoCBMessage {
 public:
-    QueryZhAlarmMsg() : PavoCBMessage(472, PAVO_KIND_REQUEST) {}
+    QueryZhAlarmMsg() : PavoCBMessage(PAVO_CMD_QUERY_ZH_ALARM, PAVO_KIND_REQUEST) {}
     AlarmQueryParam stCondition;
     int32_t nFirstNum = 0;
     int32_t nQueryCount = 0;
@@ -172,25 +172,25 @@ struct ConfirmAlarmParam {
 
 class ConfirmAlarmMsg : public PavoCBMessage {
 public:
-    ConfirmAlarmMsg() : PavoCBMessage(464, PAVO_KIND_REQUEST) {}
+    ConfirmAlarmMsg() : PavoCBMessage(PAVO_CMD_CONFIRM_ALARM, PAVO_KIND_REQUEST) {}
     ConfirmAlarmParam stParam;
 };
 
 class SetAlarmEnableMsg : public PavoCBMessage {
 public:
-    SetAlarmEnableMsg() : PavoCBMessage(460, PAVO_KIND_REQUEST) {}
+    SetAlarmEnableMsg() : PavoCBMessage(PAVO_CMD_SET_ALARM_ENABLE, PAVO_KIND_REQUEST) {}
     PavoBlock data;
 };
 
 class SetAlarmAcceptCapacityMsg : public PavoCBMessage {
 public:
-    SetAlarmAcceptCapacityMsg() : PavoCBMessage(474, PAVO_KIND_REQUEST) {}
+    SetAlarmAcceptCapacityMsg() : PavoCBMessage(PAVO_CMD_SET_ALARM_ACCEPT_CAPACITY, PAVO_KIND_REQUEST) {}
     int32_t nCount = 0;
 };
 
 class QueryDoorInAndOutMsg : public PavoCBMessage {
 public:
-    QueryDoorInAndOutMsg() : PavoCBMessage(469, PAVO_KIND_REQUEST) {}
+    QueryDoorInAndOutMsg() : PavoCBMessage(PAVO_CMD_QUERY_DOOR_IN_AND_OUT, PAVO_KIND_REQUEST) {}
     char szDepId[64] = {};
     int64_t nTimeBegin = 0;
     int64_t nTimeEnd = 0;
@@ -200,7 +200,7 @@ public:
 
 class ClientAlarmToServerMsg : public PavoCBMessage {
 public:
-    ClientAlarmToServerMsg() : PavoCBMessage(471, PAVO_KIND_REQUEST) {}
+    ClientAlarmToServerMsg() : PavoCBMessage(PAVO_CMD_CLIENT_ALARM_TO_SERVER, PAVO_KIND_REQUEST) {}
     char szChannelId[64] = {};
     int32_t nAlarmType = 0;
     int32_t nStatus = 1;
@@ -211,14 +211,14 @@ public:
 
 class AlarmPicPathMsg : public PavoCBMessage {
 public:
-    AlarmPicPathMsg() : PavoCBMessage(473, PAVO_KIND_REQUEST) {}
+    AlarmPicPathMsg() : PavoCBMessage(PAVO_CMD_ALARM_PIC_PATH, PAVO_KIND_REQUEST) {}
     char szAlarmId[64] = {};
     char szPicPath[256] = {};
 };
 
 class RequestAlarmMsg : public PavoCBMessage {
 public:
-    RequestAlarmMsg() : PavoCBMessage(468, PAVO_KIND_REQUEST) {}
+    RequestAlarmMsg() : PavoCBMessage(PAVO_CMD_REQUEST_ALARM, PAVO_KIND_REQUEST) {}
     char szServerId[32] = {};
     char szIdCopy[64] = {};
     int32_t nChannelNo = -1;
@@ -237,7 +237,7 @@ public:
 // An alarm reported by the alarm server (459); also the base of 470.
 class ADSReportAlarmMsg : public PavoCBMessage {
 public:
-    ADSReportAlarmMsg() : PavoCBMessage(459, PAVO_KIND_NOTIFY) {}
+    ADSReportAlarmMsg() : PavoCBMessage(PAVO_CMD_ADS_REPORT_ALARM, PAVO_KIND_NOTIFY) {}
     char szSourceId[64] = {};
     char szDeviceName[256] = {};
     char szChannelName[256] = {};
@@ -269,7 +269,7 @@ protected:
 
 class ADSTransferAlarmMsg : public ADSReportAlarmMsg {
 public:
-    ADSTransferAlarmMsg() : ADSReportAlarmMsg(470, PAVO_KIND_REQUEST) {}
+    ADSTransferAlarmMsg() : ADSReportAlarmMsg(PAVO_CMD_ADS_TRANSFER_ALARM, PAVO_KIND_REQUEST) {}
     char szUserName[64] = {};
     int32_t nDstId = 0;
     int32_t nHandle = 0;
@@ -278,7 +278,7 @@ public:
 
 class ADSPeccancyAlarmMsg : public PavoCBMessage {
 public:
-    ADSPeccancyAlarmMsg() : PavoCBMessage(467, PAVO_KIND_NOTIFY) {}
+    ADSPeccancyAlarmMsg() : PavoCBMessage(PAVO_CMD_ADS_PECCANCY_ALARM, PAVO_KIND_NOTIFY) {}
     int32_t nAreaId = 0;
     int32_t nAreaType = 0;
     int32_t nCurrentSpeed = 0;
@@ -301,7 +301,7 @@ public:
 
 class ADSCommStatusMsg : public PavoCBMessage {
 public:
-    ADSCommStatusMsg() : PavoCBMessage(458, PAVO_KIND_NOTIFY) {}
+    ADSCommStatusMsg() : PavoCBMessage(PAVO_CMD_ADS_COMM_STATUS, PAVO_KIND_NOTIFY) {}
     char szServerId[32] = {};
     char szIp[46] = {};
     int32_t nStatus = 0;
@@ -309,7 +309,7 @@ public:
 
 class QueryIvsbAlarmPicMsg : public PavoCBMessage {
 public:
-    QueryIvsbAlarmPicMsg() : PavoCBMessage(466, PAVO_KIND_REQUEST) {}
+    QueryIvsbAlarmPicMsg() : PavoCBMessage(PAVO_CMD_QUERY_IVSB_ALARM_PIC, PAVO_KIND_REQUEST) {}
     int32_t nOperType = 0;     // 1 fetch, 2 send, 3 delete
     char szId[64] = {};
     char szRemoteName[1024] = {};
@@ -320,7 +320,7 @@ public:
 
 class ExtractFacePicMsg : public FaceBaseMsg {
 public:
-    ExtractFacePicMsg() : FaceBaseMsg(1702, PAVO_KIND_REQUEST) {}
+    ExtractFacePicMsg() : FaceBaseMsg(PAVO_CMD_EXTRACT_FACE_PIC, PAVO_KIND_REQUEST) {}
     PavoBlock pic;             // its length counts one added zero byte when sent
     int32_t nPicWidth = 0;
     int32_t nPicHeight = 0;
@@ -330,7 +330,7 @@ public:
 
 class OperateFaceLibMsg : public FaceBaseMsg {
 public:
-    OperateFaceLibMsg() : FaceBaseMsg(1703, PAVO_KIND_REQUEST) {}
+    OperateFaceLibMsg() : FaceBaseMsg(PAVO_CMD_OPERATE_FACE_LIB, PAVO_KIND_REQUEST) {}
     int32_t nOperType = 0;
     PavoBlock data;
     int32_t nParam = 0;
@@ -338,7 +338,7 @@ public:
 
 class QueryFaceCountMsg : public FaceBaseMsg {
 public:
-    QueryFaceCountMsg() : FaceBaseMsg(1704, PAVO_KIND_REQUEST) {}
+    QueryFaceCountMsg() : FaceBaseMsg(PAVO_CMD_QUERY_FACE_COUNT, PAVO_KIND_REQUEST) {}
     PavoBlock condition;
     int32_t nParam = 0;
     int32_t nQuerySequence = 0;
@@ -347,7 +347,7 @@ public:
 
 class QueryFaceDataMsg : public FaceBaseMsg {
 public:
-    QueryFaceDataMsg() : FaceBaseMsg(1705, PAVO_KIND_REQUEST) {}
+    QueryFaceDataMsg() : FaceBaseMsg(PAVO_CMD_QUERY_FACE_DATA, PAVO_KIND_REQUEST) {}
     int32_t nQuerySequence = 0;
     int32_t nBeginNum = 0;
     int32_t nNeedCount = 0;
@@ -356,13 +356,13 @@ public:
 
 class StopFaceQueryMsg : public FaceBaseMsg {
 public:
-    StopFaceQueryMsg() : FaceBaseMsg(1706, PAVO_KIND_REQUEST) {}
+    StopFaceQueryMsg() : FaceBaseMsg(PAVO_CMD_STOP_FACE_QUERY, PAVO_KIND_REQUEST) {}
     int32_t nQuerySequence = 0;
 };
 
 class QueryIvsfAlarmCountMsg : public FaceBaseMsg {
 public:
-    QueryIvsfAlarmCountMsg() : FaceBaseMsg(1707, PAVO_KIND_REQUEST) {}
+    QueryIvsfAlarmCountMsg() : FaceBaseMsg(PAVO_CMD_QUERY_IVSF_ALARM_COUNT, PAVO_KIND_REQUEST) {}
     int64_t nStartTime = 0;
     int64_t nEndTime = 0;
     char szAddress[128] = {};
@@ -374,7 +374,7 @@ public:
 
 class QueryIvsfAlarmDataMsg : public FaceBaseMsg {
 public:
-    QueryIvsfAlarmDataMsg() : FaceBaseMsg(1708, PAVO_KIND_REQUEST) {}
+    QueryIvsfAlarmDataMsg() : FaceBaseMsg(PAVO_CMD_QUERY_IVSF_ALARM_DATA, PAVO_KIND_REQUEST) {}
     int32_t nQuerySequence = 0;
     int32_t nBeginNum = 0;
     int32_t nNeedCount = 0;
@@ -383,13 +383,13 @@ public:
 
 class StopIvsfAlarmQueryMsg : public FaceBaseMsg {
 public:
-    StopIvsfAlarmQueryMsg() : FaceBaseMsg(1709, PAVO_KIND_REQUEST) {}
+    StopIvsfAlarmQueryMsg() : FaceBaseMsg(PAVO_CMD_STOP_IVSF_ALARM_QUERY, PAVO_KIND_REQUEST) {}
     int32_t nQuerySequence = 0;
 };
 
 class GetIvsfAlarmPicMsg : public FaceBaseMsg {
 public:
-    GetIvsfAlarmPicMsg() : FaceBaseMsg(1710, PAVO_KIND_REQUEST) {}
+    GetIvsfAlarmPicMsg() : FaceBaseMsg(PAVO_CMD_GET_IVSF_ALARM_PIC, PAVO_KIND_REQUEST) {}
     PavoBlock condition;
     int32_t nParam = 0;
     PavoBlock result;

@@ -17,7 +17,7 @@ typedef void (*fPavoMediaDataCallBack)(int32_t sessionId, int32_t sessionKind, c
 // request, 2 request without answer.
 class GeneralJsonTransportMsg : public PavoCBMessage {
 public:
-    GeneralJsonTransportMsg() : PavoCBMessage(2) {}
+    GeneralJsonTransportMsg() : PavoCBMessage(PAVO_CMD_GENERAL_JSON_TRANSPORT) {}
     int32_t moduleId = -1;
     int32_t transMode = -1;
     Json::Value requestJson;
@@ -37,7 +37,7 @@ struct JsonAnswerFields {
 // Commands 3, 4 and 5; the record reads 4 until the sender writes its id.
 class LoginMsg : public PavoCBMessage {
 public:
-    LoginMsg() : PavoCBMessage(4) {}
+    LoginMsg() : PavoCBMessage(PAVO_CMD_LOGIN) {}
     int32_t userId = 0;
     char serverIp[46] = {};
     int32_t serverPort = 0;

@@ -10,25 +10,25 @@ namespace Pavo {
 
 class PicRtpCloseMsg : public PavoCBMessage {
 public:
-    PicRtpCloseMsg() : PavoCBMessage(706, PAVO_KIND_NOTIFY) {}
+    PicRtpCloseMsg() : PavoCBMessage(PAVO_CMD_PIC_RTP_CLOSE, PAVO_KIND_NOTIFY) {}
     int32_t nSessionId = 0;
 };
 
 class SubscribeTrafficFlowMsg : public PavoCBMessage {
 public:
-    SubscribeTrafficFlowMsg() : PavoCBMessage(712, PAVO_KIND_REQUEST) {}
+    SubscribeTrafficFlowMsg() : PavoCBMessage(PAVO_CMD_SUBSCRIBE_TRAFFIC_FLOW, PAVO_KIND_REQUEST) {}
     int32_t nSubscribe = 0;
 };
 
 class SubscribeAreaSpeedDetectMsg : public PavoCBMessage {
 public:
-    SubscribeAreaSpeedDetectMsg() : PavoCBMessage(715, PAVO_KIND_REQUEST) {}
+    SubscribeAreaSpeedDetectMsg() : PavoCBMessage(PAVO_CMD_SUBSCRIBE_AREA_SPEED_DETECT, PAVO_KIND_REQUEST) {}
     int32_t nSubscribe = 0;
 };
 
 class BayCarInfoNotifyMsg : public PavoCBMessage {
 public:
-    BayCarInfoNotifyMsg() : PavoCBMessage(719, PAVO_KIND_NOTIFY) {}
+    BayCarInfoNotifyMsg() : PavoCBMessage(PAVO_CMD_BAY_CAR_INFO_NOTIFY, PAVO_KIND_NOTIFY) {}
     char strChnlNo[64] = {};
     char strPlateNumber[32] = {};
     int32_t nCarNoType = 0;
@@ -62,14 +62,14 @@ struct WindingInfo {
 
 class QueryAllWindingMsg : public PavoCBMessage {
 public:
-    QueryAllWindingMsg() : PavoCBMessage(720, PAVO_KIND_REQUEST) {}
+    QueryAllWindingMsg() : PavoCBMessage(PAVO_CMD_QUERY_ALL_WINDING, PAVO_KIND_REQUEST) {}
     std::vector<WindingInfo> pWindings;
     int32_t nWindingCount = 0;
 };
 
 class MfAlarmMsg : public PavoCBMessage {
 public:
-    MfAlarmMsg() : PavoCBMessage(721, PAVO_KIND_NOTIFY) {}
+    MfAlarmMsg() : PavoCBMessage(PAVO_CMD_MF_ALARM, PAVO_KIND_NOTIFY) {}
     char szChannelId[64] = {};
     int32_t nType = 200;
     int32_t nStatus = 0;
@@ -81,7 +81,7 @@ public:
 
 class PicAbnormalNotifyMsg : public PavoCBMessage {
 public:
-    PicAbnormalNotifyMsg() : PavoCBMessage(722, PAVO_KIND_NOTIFY) {}
+    PicAbnormalNotifyMsg() : PavoCBMessage(PAVO_CMD_PIC_ABNORMAL_NOTIFY, PAVO_KIND_NOTIFY) {}
     char szChnId[64] = {};
     int32_t nAlarmInteval = 0;
     int32_t nCount = 0;
@@ -101,13 +101,13 @@ struct FaceAlarmInfo {
 
 class FaceAlarmMsg : public PavoCBMessage {
 public:
-    FaceAlarmMsg() : PavoCBMessage(723, PAVO_KIND_NOTIFY) {}
+    FaceAlarmMsg() : PavoCBMessage(PAVO_CMD_FACE_ALARM, PAVO_KIND_NOTIFY) {}
     FaceAlarmInfo alarm;
 };
 
 class FaceDataOptMsg : public PavoCBMessage {
 public:
-    FaceDataOptMsg() : PavoCBMessage(724, PAVO_KIND_REQUEST) {}
+    FaceDataOptMsg() : PavoCBMessage(PAVO_CMD_FACE_DATA_OPT, PAVO_KIND_REQUEST) {}
     int32_t nOperation = 0;
     int32_t nParam = 0;
     Json::Value jsonRequest;
@@ -116,7 +116,7 @@ public:
 
 class BayGeneralJsonNotifyMsg : public PavoCBMessage {
 public:
-    BayGeneralJsonNotifyMsg() : PavoCBMessage(725, PAVO_KIND_NOTIFY) {}
+    BayGeneralJsonNotifyMsg() : PavoCBMessage(PAVO_CMD_BAY_GENERAL_JSON_NOTIFY, PAVO_KIND_NOTIFY) {}
     Json::Value json;
 };
 

@@ -10,7 +10,7 @@ namespace Pavo {
 
 class ControlAlarmHostMsg : public AlarmBusinessBaseMsg {
 public:
-    ControlAlarmHostMsg() : AlarmBusinessBaseMsg(1603) {}
+    ControlAlarmHostMsg() : AlarmBusinessBaseMsg(PAVO_CMD_CONTROL_ALARM_HOST) {}
     char deviceId[64] = {};
     int32_t channel = -1;
     int32_t controlType = 0;
@@ -19,7 +19,7 @@ public:
 
 class ReportAlarmHostStatusMsg : public PavoCBMessage {
 public:
-    ReportAlarmHostStatusMsg() : PavoCBMessage(1608, PAVO_KIND_NOTIFY) {}
+    ReportAlarmHostStatusMsg() : PavoCBMessage(PAVO_CMD_REPORT_ALARM_HOST_STATUS, PAVO_KIND_NOTIFY) {}
     char deviceId[64] = {};
     int32_t state = -1;
     int32_t value1 = 0;
@@ -29,7 +29,7 @@ public:
 
 class SmSSendMessageMsg : public PavoCBMessage {
 public:
-    SmSSendMessageMsg() : PavoCBMessage(1614) {}
+    SmSSendMessageMsg() : PavoCBMessage(PAVO_CMD_SMS_SEND_MESSAGE) {}
     char message[2048] = {};
 };
 
@@ -46,7 +46,7 @@ struct PowerEnergyDataItem {
 
 class PowerEnergyDataReportMsg : public PavoCBMessage {
 public:
-    PowerEnergyDataReportMsg() : PavoCBMessage(2001, PAVO_KIND_NOTIFY) {}
+    PowerEnergyDataReportMsg() : PavoCBMessage(PAVO_CMD_POWER_ENERGY_DATA_REPORT, PAVO_KIND_NOTIFY) {}
     std::vector<PowerEnergyDataItem> items;
     std::string reportText;
     int32_t reportNumber = 0;
@@ -54,7 +54,7 @@ public:
 
 class PowerEnergyCtrlMsg : public PowerEnergyPEScmdBaseMsg {
 public:
-    PowerEnergyCtrlMsg() : PowerEnergyPEScmdBaseMsg(2003) {}
+    PowerEnergyCtrlMsg() : PowerEnergyPEScmdBaseMsg(PAVO_CMD_POWER_ENERGY_CTRL) {}
     char _ctrID[64] = {};      // the controlled channel, also the routing id
     char id[64] = {};
     int32_t op = 0;            // 1 on, 0 off
@@ -63,7 +63,7 @@ public:
 
 class PowerEnergyGetStatusMsg : public PowerEnergyPEScmdBaseMsg {
 public:
-    PowerEnergyGetStatusMsg() : PowerEnergyPEScmdBaseMsg(2004) {}
+    PowerEnergyGetStatusMsg() : PowerEnergyPEScmdBaseMsg(PAVO_CMD_POWER_ENERGY_GET_STATUS) {}
     char chnId[64] = {};
     char deviceId[64] = {};
     int32_t label = 1;
@@ -71,7 +71,7 @@ public:
 
 class QueryPEPicMsg : public PavoCBMessage {
 public:
-    QueryPEPicMsg() : PavoCBMessage(2006) {}
+    QueryPEPicMsg() : PavoCBMessage(PAVO_CMD_QUERY_PE_PIC) {}
     int32_t ftpOperation = 0;
     char text[64] = {};
     char remoteName[1024] = {};
@@ -89,7 +89,7 @@ struct PEDataQueryFields {
 
 class QueryPEDataCountMsg : public PavoCBMessage, public PEDataQueryFields {
 public:
-    QueryPEDataCountMsg() : PavoCBMessage(2007) {}
+    QueryPEDataCountMsg() : PavoCBMessage(PAVO_CMD_QUERY_PE_DATA_COUNT) {}
     int32_t count = 0;
 };
 
@@ -106,7 +106,7 @@ struct PEDataEntry {
 
 class QueryPEDataMsg : public PavoCBMessage, public PEDataQueryFields {
 public:
-    QueryPEDataMsg() : PavoCBMessage(2008) {}
+    QueryPEDataMsg() : PavoCBMessage(PAVO_CMD_QUERY_PE_DATA) {}
     int32_t _startIndex = 0;
     int32_t _count = 0;
     std::vector<PEDataEntry> measurements; // pages append in order

@@ -8,7 +8,7 @@ namespace Pavo {
 
 class StartCallMsg : public PavoCBMessage {
 public:
-    StartCallMsg() : PavoCBMessage(3003, PAVO_KIND_REQUEST) {}
+    StartCallMsg() : PavoCBMessage(PAVO_CMD_START_CALL, PAVO_KIND_REQUEST) {}
     int32_t nSessionId = 0;
     char szGroupId[64] = {};
     std::string strAnswer1;
@@ -33,7 +33,7 @@ public:
 
 class StopCallMsg : public PavoCBMessage {
 public:
-    StopCallMsg() : PavoCBMessage(3004, PAVO_KIND_REQUEST) {}
+    StopCallMsg() : PavoCBMessage(PAVO_CMD_STOP_CALL, PAVO_KIND_REQUEST) {}
     char szGroupId[64] = {};
     int32_t nSessionId = 0;
     int32_t nSipId1 = 0;
@@ -42,7 +42,7 @@ public:
 
 class InviteCallMsg : public PavoCBMessage {
 public:
-    InviteCallMsg() : PavoCBMessage(3006, PAVO_KIND_REQUEST) {}
+    InviteCallMsg() : PavoCBMessage(PAVO_CMD_INVITE_CALL, PAVO_KIND_REQUEST) {}
     char szCallId1[64] = {};
     char szCallId2[64] = {};
     std::string strSdp;
@@ -58,7 +58,7 @@ public:
 
 class ByeCallMsg : public PavoCBMessage {
 public:
-    ByeCallMsg() : PavoCBMessage(3007, PAVO_KIND_REQUEST) {}
+    ByeCallMsg() : PavoCBMessage(PAVO_CMD_BYE_CALL, PAVO_KIND_REQUEST) {}
     char szGroupId[64] = {};
     int32_t nSessionId = 0;
     int32_t nSipId1 = 0;
@@ -68,14 +68,14 @@ public:
 
 class ModifyCallStatusMsg : public PavoCBMessage {
 public:
-    ModifyCallStatusMsg() : PavoCBMessage(3008, PAVO_KIND_REQUEST) {}
+    ModifyCallStatusMsg() : PavoCBMessage(PAVO_CMD_MODIFY_CALL_STATUS, PAVO_KIND_REQUEST) {}
     int32_t nSessionId = 0;
     int32_t nSessionState = 0;     // 2 fed by the audio send function, 3 not
 };
 
 class CallInviteNotifyMsg : public PavoCBMessage {
 public:
-    CallInviteNotifyMsg() : PavoCBMessage(3010, PAVO_KIND_NOTIFY) {}
+    CallInviteNotifyMsg() : PavoCBMessage(PAVO_CMD_CALL_INVITE_NOTIFY, PAVO_KIND_NOTIFY) {}
     intptr_t nWord1 = 1;
     intptr_t nWord2 = 0;
     void* pWord3 = nullptr;
@@ -93,7 +93,7 @@ public:
 
 class SCSMessageNotifyMsg : public PavoCBMessage {
 public:
-    SCSMessageNotifyMsg() : PavoCBMessage(3012, PAVO_KIND_NOTIFY) {}
+    SCSMessageNotifyMsg() : PavoCBMessage(PAVO_CMD_SCS_MESSAGE_NOTIFY, PAVO_KIND_NOTIFY) {}
     Json::Value body;
 };
 

@@ -10,7 +10,7 @@ namespace Pavo {
 
 class GetOwnerFileMsg : public PavoCBMessage {
 public:
-    GetOwnerFileMsg() : PavoCBMessage(11) {}
+    GetOwnerFileMsg() : PavoCBMessage(PAVO_CMD_GET_OWNER_FILE) {}
     char fileName[256] = {};
     std::vector<char> data;
     int32_t dataLen = 0;
@@ -19,7 +19,7 @@ public:
 
 class SaveOwnerFileMsg : public PavoCBMessage {
 public:
-    SaveOwnerFileMsg() : PavoCBMessage(12) {}
+    SaveOwnerFileMsg() : PavoCBMessage(PAVO_CMD_SAVE_OWNER_FILE) {}
     int32_t fileType = 0;
     char fileName[256] = {};
     std::vector<char> data;    // content followed by a terminating zero
@@ -32,7 +32,7 @@ public:
 
 class SaveRoutingFileMsg : public PavoCBMessage {
 public:
-    SaveRoutingFileMsg() : PavoCBMessage(57) {}
+    SaveRoutingFileMsg() : PavoCBMessage(PAVO_CMD_SAVE_ROUTING_FILE) {}
     int32_t routeType = 0;
     int32_t routeParams[7] = {};
     int32_t dataLen = 0;
@@ -41,7 +41,7 @@ public:
 
 class GetConfigInfoMsg : public PavoCBMessage {
 public:
-    GetConfigInfoMsg() : PavoCBMessage(13) {}
+    GetConfigInfoMsg() : PavoCBMessage(PAVO_CMD_GET_CONFIG_INFO) {}
     int32_t configType = 0;
     char configAddr[4096] = {};
     int32_t configPort = 0;
@@ -49,13 +49,13 @@ public:
 
 class SetSyncTimeMsg : public PavoCBMessage {
 public:
-    SetSyncTimeMsg() : PavoCBMessage(14) {}
+    SetSyncTimeMsg() : PavoCBMessage(PAVO_CMD_SET_SYNC_TIME) {}
     uint8_t syncEnable = 1;
 };
 
 class SaveOptLogMsg : public PavoCBMessage {
 public:
-    SaveOptLogMsg() : PavoCBMessage(15) {}
+    SaveOptLogMsg() : PavoCBMessage(PAVO_CMD_SAVE_OPT_LOG) {}
     int32_t optType = 0;
     char channelId[64] = {};
     int64_t optTime = 0;
@@ -64,14 +64,14 @@ public:
 
 class GetMenuRightMsg : public PavoCBMessage {
 public:
-    GetMenuRightMsg() : PavoCBMessage(16) {}
+    GetMenuRightMsg() : PavoCBMessage(PAVO_CMD_GET_MENU_RIGHT) {}
     std::vector<std::string> menuRights;
     int32_t menuRightCount = 0;
 };
 
 class GetFunRightMsg : public PavoCBMessage {
 public:
-    GetFunRightMsg() : PavoCBMessage(17) {}
+    GetFunRightMsg() : PavoCBMessage(PAVO_CMD_GET_FUN_RIGHT) {}
     char userName[64] = {};
     char password[64] = {};
     int32_t right = 0;
@@ -87,23 +87,23 @@ struct CalibrationFileFields {
 
 class LoadMCaliInfoMsg : public PavoCBMessage, public CalibrationFileFields {
 public:
-    LoadMCaliInfoMsg() : PavoCBMessage(18) {}
+    LoadMCaliInfoMsg() : PavoCBMessage(PAVO_CMD_LOAD_MCALI_INFO) {}
 };
 
 class SaveMCaliInfoMsg : public PavoCBMessage, public CalibrationFileFields {
 public:
-    SaveMCaliInfoMsg() : PavoCBMessage(19) {}
+    SaveMCaliInfoMsg() : PavoCBMessage(PAVO_CMD_SAVE_MCALI_INFO) {}
 };
 
 class MCaliInfoChangeMsg : public PavoCBMessage {
 public:
-    MCaliInfoChangeMsg() : PavoCBMessage(20, PAVO_KIND_NOTIFY) {}
+    MCaliInfoChangeMsg() : PavoCBMessage(PAVO_CMD_MCALI_INFO_CHANGE, PAVO_KIND_NOTIFY) {}
     char fileName[256] = {};
 };
 
 class AskForUserAuthorityMsg : public PavoCBMessage {
 public:
-    AskForUserAuthorityMsg() : PavoCBMessage(29) {}
+    AskForUserAuthorityMsg() : PavoCBMessage(PAVO_CMD_ASK_FOR_USER_AUTHORITY) {}
     int32_t videoLimit = 0;
     int32_t videoLenLimit = 0;
     int32_t userType = 0;
@@ -111,13 +111,13 @@ public:
 
 class AskForSystemTimeMsg : public PavoCBMessage {
 public:
-    AskForSystemTimeMsg() : PavoCBMessage(30) {}
+    AskForSystemTimeMsg() : PavoCBMessage(PAVO_CMD_ASK_FOR_SYSTEM_TIME) {}
     int32_t dbType = 0;
 };
 
 class OperatorFtpFileMsg : public PavoCBMessage {
 public:
-    OperatorFtpFileMsg() : PavoCBMessage(21) {}
+    OperatorFtpFileMsg() : PavoCBMessage(PAVO_CMD_OPERATOR_FTP_FILE) {}
     int32_t optType = 0;       // 1 download, 2 upload, 3 delete
     char localPath[1024] = {};
     char remotePath[1024] = {};
@@ -127,7 +127,7 @@ public:
 
 class OperatorRemoteFileMsg : public PavoCBMessage {
 public:
-    OperatorRemoteFileMsg() : PavoCBMessage(60) {}
+    OperatorRemoteFileMsg() : PavoCBMessage(PAVO_CMD_OPERATOR_REMOTE_FILE) {}
     char remoteName[1024] = {};
     char localPath[1024] = {};
 };
@@ -145,13 +145,13 @@ struct UploadPictureInfo {
 
 class SaveUploadPictureInfoMsg : public PavoCBMessage, public UploadPictureInfo {
 public:
-    SaveUploadPictureInfoMsg() : PavoCBMessage(26) {}
+    SaveUploadPictureInfoMsg() : PavoCBMessage(PAVO_CMD_SAVE_UPLOAD_PICTURE_INFO) {}
     char dbId[64] = {};
 };
 
 class QueryRequFtpPicMsg : public PavoCBMessage {
 public:
-    QueryRequFtpPicMsg() : PavoCBMessage(48) {}
+    QueryRequFtpPicMsg() : PavoCBMessage(PAVO_CMD_QUERY_REQU_FTP_PIC) {}
     int32_t queryKind = 0;     // 0 pictures of channels, 1 delete by path
     char channelIds[32][64] = {};
     char picPaths[256][256] = {};
@@ -171,14 +171,14 @@ struct FtpPicEntry {
 
 class QueryRespFtpPicMsg : public PavoCBMessage {
 public:
-    QueryRespFtpPicMsg() : PavoCBMessage(49, PAVO_KIND_NOTIFY) {}
+    QueryRespFtpPicMsg() : PavoCBMessage(PAVO_CMD_QUERY_RESP_FTP_PIC, PAVO_KIND_NOTIFY) {}
     FtpPicEntry entries[256];
     int32_t entryCount = 0;
 };
 
 class SaveUploadFileInfoMsg : public PavoCBMessage {
 public:
-    SaveUploadFileInfoMsg() : PavoCBMessage(59) {}
+    SaveUploadFileInfoMsg() : PavoCBMessage(PAVO_CMD_SAVE_UPLOAD_FILE_INFO) {}
     Json::Value fileInfo;
 };
 

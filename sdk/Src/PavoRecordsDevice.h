@@ -14,18 +14,18 @@ namespace Pavo {
 
 class TvWallCurrentTaskMsg : public GeneralJsonTransportMsg {
 public:
-    TvWallCurrentTaskMsg() : GeneralJsonTransportMsg(624, PAVO_KIND_RESPONSE) { transMode = 0; }
+    TvWallCurrentTaskMsg() : GeneralJsonTransportMsg(PAVO_CMD_TV_WALL_CURRENT_TASK, PAVO_KIND_RESPONSE) { transMode = 0; }
 };
 
 class GetOwnLineInfoMsg : public GeneralJsonTransportMsg {
 public:
-    GetOwnLineInfoMsg() : GeneralJsonTransportMsg(1054, PAVO_KIND_RESPONSE) {}
+    GetOwnLineInfoMsg() : GeneralJsonTransportMsg(PAVO_CMD_GET_OWN_LINE_INFO, PAVO_KIND_RESPONSE) {}
     Json::Value answer;
 };
 
 class GetBusScheduleMsg : public GeneralJsonTransportMsg {
 public:
-    GetBusScheduleMsg() : GeneralJsonTransportMsg(1055, PAVO_KIND_RESPONSE) {}
+    GetBusScheduleMsg() : GeneralJsonTransportMsg(PAVO_CMD_GET_BUS_SCHEDULE, PAVO_KIND_RESPONSE) {}
     std::string strBeginTime;
     std::string strEndTime;
     std::vector<int32_t> lineIds;
@@ -34,20 +34,20 @@ public:
 
 class GetLastStationsMsg : public GeneralJsonTransportMsg {
 public:
-    GetLastStationsMsg() : GeneralJsonTransportMsg(1056, PAVO_KIND_RESPONSE) {}
+    GetLastStationsMsg() : GeneralJsonTransportMsg(PAVO_CMD_GET_LAST_STATIONS, PAVO_KIND_RESPONSE) {}
     int32_t nLineId = 0;
     Json::Value answer;
 };
 
 class OnlineUsersByRoleMsg : public GeneralJsonTransportMsg {
 public:
-    OnlineUsersByRoleMsg() : GeneralJsonTransportMsg(1615, PAVO_KIND_RESPONSE) {}
+    OnlineUsersByRoleMsg() : GeneralJsonTransportMsg(PAVO_CMD_ONLINE_USERS_BY_ROLE, PAVO_KIND_RESPONSE) {}
     char szRole[32] = {};
 };
 
 class WriteCaseInfoMsg : public GeneralJsonTransportMsg {
 public:
-    WriteCaseInfoMsg() : GeneralJsonTransportMsg(1616, PAVO_KIND_RESPONSE) {}
+    WriteCaseInfoMsg() : GeneralJsonTransportMsg(PAVO_CMD_WRITE_CASE_INFO, PAVO_KIND_RESPONSE) {}
     char szCaseObject[32] = {};
     char szCaseName[32] = {};
     char szCaseDesc[128] = {};
@@ -59,19 +59,19 @@ public:
 
 class Get110OnlineUserRole : public GeneralJsonTransportMsg {
 public:
-    Get110OnlineUserRole() : GeneralJsonTransportMsg(1617, PAVO_KIND_RESPONSE) { transMode = 0; }
+    Get110OnlineUserRole() : GeneralJsonTransportMsg(PAVO_CMD_GET_110_ONLINE_USER_ROLE, PAVO_KIND_RESPONSE) { transMode = 0; }
 };
 
 class GetAllUsers : public GeneralJsonTransportMsg {
 public:
-    GetAllUsers() : GeneralJsonTransportMsg(1618, PAVO_KIND_RESPONSE) { transMode = 0; }
+    GetAllUsers() : GeneralJsonTransportMsg(PAVO_CMD_GET_ALL_USERS, PAVO_KIND_RESPONSE) { transMode = 0; }
 };
 
 // GB/T 28181.
 
 class AdjustTimeMsg : public GBTBaseMsg {
 public:
-    AdjustTimeMsg() : GBTBaseMsg(1102) {}
+    AdjustTimeMsg() : GBTBaseMsg(PAVO_CMD_ADJUST_TIME) {}
     char szTime[64] = {};
 };
 
@@ -81,20 +81,20 @@ public:
         Name() : Base(Id) {}                                  \
         char szExtText[64] = {};                              \
     };
-PAVO_GBT_TEXT_RECORD(GetDeviceStatusInfoExMsg, GetDeviceStatusInfoMsg, 1103)
-PAVO_GBT_TEXT_RECORD(GetDeviceInfoExMsg, GetDeviceInfoMsg, 1104)
-PAVO_GBT_TEXT_RECORD(StartManualRecordMsg, GBTBaseMsg, 1105)
-PAVO_GBT_TEXT_RECORD(StopManualRecordMsg, GBTBaseMsg, 1106)
-PAVO_GBT_TEXT_RECORD(DeviceRebootMsg, GBTBaseMsg, 1110)
-PAVO_GBT_TEXT_RECORD(GetDecorderDeviceStatusInfoExMsg, GetDeviceStatusInfoMsg, 1112)
-PAVO_GBT_TEXT_RECORD(GetDecorderDeviceInfoExMsg, GetDeviceInfoMsg, 1113)
-PAVO_GBT_TEXT_RECORD(DecorderDeviceRebootMsg, GBTBaseMsg, 1114)
+PAVO_GBT_TEXT_RECORD(GetDeviceStatusInfoExMsg, GetDeviceStatusInfoMsg, PAVO_CMD_GET_DEVICE_STATUS_INFO_EX)
+PAVO_GBT_TEXT_RECORD(GetDeviceInfoExMsg, GetDeviceInfoMsg, PAVO_CMD_GET_DEVICE_INFO_EX)
+PAVO_GBT_TEXT_RECORD(StartManualRecordMsg, GBTBaseMsg, PAVO_CMD_START_MANUAL_RECORD)
+PAVO_GBT_TEXT_RECORD(StopManualRecordMsg, GBTBaseMsg, PAVO_CMD_STOP_MANUAL_RECORD)
+PAVO_GBT_TEXT_RECORD(DeviceRebootMsg, GBTBaseMsg, PAVO_CMD_DEVICE_REBOOT)
+PAVO_GBT_TEXT_RECORD(GetDecorderDeviceStatusInfoExMsg, GetDeviceStatusInfoMsg, PAVO_CMD_GET_DECORDER_DEVICE_STATUS_INFO_EX)
+PAVO_GBT_TEXT_RECORD(GetDecorderDeviceInfoExMsg, GetDeviceInfoMsg, PAVO_CMD_GET_DECORDER_DEVICE_INFO_EX)
+PAVO_GBT_TEXT_RECORD(DecorderDeviceRebootMsg, GBTBaseMsg, PAVO_CMD_DECORDER_DEVICE_REBOOT)
 #undef PAVO_GBT_TEXT_RECORD
 
 // An alarm a GB/T 28181 device raised (a plain record, not of the family).
 class GbtDeviceAlarmNotifyMsg : public PavoCBMessage {
 public:
-    GbtDeviceAlarmNotifyMsg() : PavoCBMessage(1111, PAVO_KIND_NOTIFY) {}
+    GbtDeviceAlarmNotifyMsg() : PavoCBMessage(PAVO_CMD_GBT_DEVICE_ALARM_NOTIFY, PAVO_KIND_NOTIFY) {}
     char szDevId[32] = {};
     char szAlarmPriority[32] = {};
     char szAlarmTime[64] = {};
@@ -106,7 +106,7 @@ public:
 
 class DeviceRecoveryMsg : public GBTBaseMsg {
 public:
-    DeviceRecoveryMsg() : GBTBaseMsg(1107) {}
+    DeviceRecoveryMsg() : GBTBaseMsg(PAVO_CMD_DEVICE_RECOVERY) {}
     char szExtText[64] = {};
     int32_t nChannel = 0;
     int32_t nRecoveryType = 0;
@@ -114,7 +114,7 @@ public:
 
 class StopRecoveryMsg : public GBTBaseMsg {
 public:
-    StopRecoveryMsg() : GBTBaseMsg(1108) {}
+    StopRecoveryMsg() : GBTBaseMsg(PAVO_CMD_STOP_RECOVERY) {}
     char szExtText[64] = {};
     int32_t nChannel = 0;
     int32_t nRecoveryType = 0;
@@ -122,7 +122,7 @@ public:
 
 class DeviceAlarmResetMsg : public GBTBaseMsg {
 public:
-    DeviceAlarmResetMsg() : GBTBaseMsg(1109) {}
+    DeviceAlarmResetMsg() : GBTBaseMsg(PAVO_CMD_DEVICE_ALARM_RESET) {}
     char szExtText[64] = {};
     int32_t nChannel = 0;
     int32_t nResetType = 0;
@@ -132,20 +132,20 @@ public:
 
 class ChnAlarmTypeQueryMsg : public PavoCBMessage {
 public:
-    ChnAlarmTypeQueryMsg() : PavoCBMessage(1602) {}
+    ChnAlarmTypeQueryMsg() : PavoCBMessage(PAVO_CMD_CHN_ALARM_TYPE_QUERY) {}
     std::string strAnswer;
 };
 
 class CustomerInfoMsgEx : public CustomerInfoMsg {
 public:
-    CustomerInfoMsgEx() : CustomerInfoMsg(1604) {}
+    CustomerInfoMsgEx() : CustomerInfoMsg(PAVO_CMD_CUSTOMER_INFO_EX) {}
     int32_t nContactFlag = 0;
     char szUserId[64] = "-1";
 };
 
 class CustomerInfoNotifyMsg : public PavoCBMessage {
 public:
-    CustomerInfoNotifyMsg() : PavoCBMessage(1605) {}
+    CustomerInfoNotifyMsg() : PavoCBMessage(PAVO_CMD_CUSTOMER_INFO_NOTIFY) {}
     char szText[64] = {};
     std::string strText1;
     std::string strText2;
@@ -153,7 +153,7 @@ public:
 
 class VideoAlarmHostMsg : public PavoCBMessage {
 public:
-    VideoAlarmHostMsg() : PavoCBMessage(1606) {}
+    VideoAlarmHostMsg() : PavoCBMessage(PAVO_CMD_VIDEO_ALARM_HOST) {}
     char szUserId[64] = "-1";
     char szDeviceId[64] = {};
     int32_t nValue = 0;
@@ -193,14 +193,14 @@ int32_t VideoAlarmDealState(int64_t mask);
 
 class TodayVideoAlarmMsg : public PavoCBMessage, public VideoAlarmQueryFields {
 public:
-    TodayVideoAlarmMsg() : PavoCBMessage(1607) {}
+    TodayVideoAlarmMsg() : PavoCBMessage(PAVO_CMD_TODAY_VIDEO_ALARM) {}
     int32_t nAnswerValue1 = 0;
     int32_t nAnswerValue2 = 0;
 };
 
 class VideoAlarmCountMsg : public PavoCBMessage, public VideoAlarmQueryFields {
 public:
-    VideoAlarmCountMsg() : PavoCBMessage(1612) {}
+    VideoAlarmCountMsg() : PavoCBMessage(PAVO_CMD_VIDEO_ALARM_COUNT) {}
     int32_t nAnswerCount = 0;
 };
 
@@ -219,19 +219,19 @@ struct CustomerQueryFields {
 
 class DefendCustomerInfoMsg : public PavoCBMessage, public CustomerQueryFields {
 public:
-    DefendCustomerInfoMsg() : PavoCBMessage(1609) {}
+    DefendCustomerInfoMsg() : PavoCBMessage(PAVO_CMD_DEFEND_CUSTOMER_INFO) {}
     std::string strAnswer;
 };
 
 class OnlineCustomerInfoMsg : public PavoCBMessage, public CustomerQueryFields {
 public:
-    OnlineCustomerInfoMsg() : PavoCBMessage(1610) {}
+    OnlineCustomerInfoMsg() : PavoCBMessage(PAVO_CMD_ONLINE_CUSTOMER_INFO) {}
     std::string strAnswer;
 };
 
 class ServiceTimeOutNotifyMsg : public PavoCBMessage {
 public:
-    ServiceTimeOutNotifyMsg() : PavoCBMessage(1611) {}
+    ServiceTimeOutNotifyMsg() : PavoCBMessage(PAVO_CMD_SERVICE_TIME_OUT_NOTIFY) {}
     char szText1[64] = {};
     char szText2[64] = {};
     int32_t nValue1 = -1;
@@ -242,7 +242,7 @@ public:
 
 class GetAlarmReDealTimeMsg : public PavoCBMessage {
 public:
-    GetAlarmReDealTimeMsg() : PavoCBMessage(1613) {}
+    GetAlarmReDealTimeMsg() : PavoCBMessage(PAVO_CMD_GET_ALARM_RE_DEAL_TIME) {}
     int32_t nReDealTime = 30;
 };
 

@@ -20,21 +20,21 @@ struct PavoOwnedText {
     public:                                                        \
         Name() : PavoCBMessage(Id, PAVO_KIND_REQUEST) {}           \
     };
-PAVO_TEXT_ANSWER_RECORD(AskForAreaInfoMsg, 1002)
-PAVO_TEXT_ANSWER_RECORD(AskForDevAreaRelationMsg, 1003)
-PAVO_TEXT_ANSWER_RECORD(AskForAreaRightsMsg, 1005)
-PAVO_TEXT_ANSWER_RECORD(AskForLastGpsStatusMsg, 1006)
-PAVO_TEXT_ANSWER_RECORD(AskForLastDevStatusMsg, 1007)
-PAVO_TEXT_ANSWER_RECORD(AskForLastGasStatusMsg, 1008)
-PAVO_TEXT_ANSWER_RECORD(UploadRelationMsg, 1012)
-PAVO_TEXT_ANSWER_RECORD(GetUserInfoListMsg, 1039)
-PAVO_TEXT_ANSWER_RECORD(GetClassChangeInfoMsg, 1040)
-PAVO_TEXT_ANSWER_RECORD(GetOSDTemplatMsg, 1045)
+PAVO_TEXT_ANSWER_RECORD(AskForAreaInfoMsg, PAVO_CMD_ASK_FOR_AREA_INFO)
+PAVO_TEXT_ANSWER_RECORD(AskForDevAreaRelationMsg, PAVO_CMD_ASK_FOR_DEV_AREA_RELATION)
+PAVO_TEXT_ANSWER_RECORD(AskForAreaRightsMsg, PAVO_CMD_ASK_FOR_AREA_RIGHTS)
+PAVO_TEXT_ANSWER_RECORD(AskForLastGpsStatusMsg, PAVO_CMD_ASK_FOR_LAST_GPS_STATUS)
+PAVO_TEXT_ANSWER_RECORD(AskForLastDevStatusMsg, PAVO_CMD_ASK_FOR_LAST_DEV_STATUS)
+PAVO_TEXT_ANSWER_RECORD(AskForLastGasStatusMsg, PAVO_CMD_ASK_FOR_LAST_GAS_STATUS)
+PAVO_TEXT_ANSWER_RECORD(UploadRelationMsg, PAVO_CMD_UPLOAD_RELATION)
+PAVO_TEXT_ANSWER_RECORD(GetUserInfoListMsg, PAVO_CMD_GET_USER_INFO_LIST)
+PAVO_TEXT_ANSWER_RECORD(GetClassChangeInfoMsg, PAVO_CMD_GET_CLASS_CHANGE_INFO)
+PAVO_TEXT_ANSWER_RECORD(GetOSDTemplatMsg, PAVO_CMD_GET_OSD_TEMPLAT)
 #undef PAVO_TEXT_ANSWER_RECORD
 
 class AskForAreaPointsMsg : public PavoCBMessage, public PavoOwnedText {
 public:
-    AskForAreaPointsMsg() : PavoCBMessage(1004, PAVO_KIND_REQUEST) {}
+    AskForAreaPointsMsg() : PavoCBMessage(PAVO_CMD_ASK_FOR_AREA_POINTS, PAVO_KIND_REQUEST) {}
     qbx::DStr areaId;
 };
 
@@ -51,23 +51,23 @@ struct AreaRequestFields {
 
 class AddAreaMsg : public PavoCBMessage, public AreaRequestFields {
 public:
-    AddAreaMsg() : PavoCBMessage(1009, PAVO_KIND_REQUEST) {}
+    AddAreaMsg() : PavoCBMessage(PAVO_CMD_ADD_AREA, PAVO_KIND_REQUEST) {}
 };
 
 class ModAreaMsg : public PavoCBMessage, public AreaRequestFields {
 public:
-    ModAreaMsg() : PavoCBMessage(1011, PAVO_KIND_REQUEST) {}
+    ModAreaMsg() : PavoCBMessage(PAVO_CMD_MOD_AREA, PAVO_KIND_REQUEST) {}
 };
 
 class DelAreaMsg : public PavoCBMessage {
 public:
-    DelAreaMsg() : PavoCBMessage(1010, PAVO_KIND_REQUEST) {}
+    DelAreaMsg() : PavoCBMessage(PAVO_CMD_DEL_AREA, PAVO_KIND_REQUEST) {}
     qbx::DStr areaId;
 };
 
 class AddAreaInDevMsg : public PavoCBMessage {
 public:
-    AddAreaInDevMsg() : PavoCBMessage(1013, PAVO_KIND_REQUEST) {}
+    AddAreaInDevMsg() : PavoCBMessage(PAVO_CMD_ADD_AREA_IN_DEV, PAVO_KIND_REQUEST) {}
     qbx::DStr deviceId;
     qbx::DStr areaId;
     int32_t areaType = 0;
@@ -75,24 +75,24 @@ public:
 
 class DelAreaInDevMsg : public PavoCBMessage {
 public:
-    DelAreaInDevMsg() : PavoCBMessage(1014, PAVO_KIND_REQUEST) {}
+    DelAreaInDevMsg() : PavoCBMessage(PAVO_CMD_DEL_AREA_IN_DEV, PAVO_KIND_REQUEST) {}
     qbx::DStr deviceId;
     qbx::DStr areaId;
 };
 
 class NotifyAreaChangeMsg : public PavoCBMessage {
 public:
-    NotifyAreaChangeMsg() : PavoCBMessage(1015, PAVO_KIND_NOTIFY) {}
+    NotifyAreaChangeMsg() : PavoCBMessage(PAVO_CMD_NOTIFY_AREA_CHANGE, PAVO_KIND_NOTIFY) {}
 };
 
 class NotifyRelationChangeMsg : public PavoCBMessage {
 public:
-    NotifyRelationChangeMsg() : PavoCBMessage(1016, PAVO_KIND_NOTIFY) {}
+    NotifyRelationChangeMsg() : PavoCBMessage(PAVO_CMD_NOTIFY_RELATION_CHANGE, PAVO_KIND_NOTIFY) {}
 };
 
 class SetDeviceOsdInfoMsg : public MServerBaseMsg {
 public:
-    SetDeviceOsdInfoMsg() : MServerBaseMsg(1017) {}
+    SetDeviceOsdInfoMsg() : MServerBaseMsg(PAVO_CMD_SET_DEVICE_OSD_INFO) {}
     qbx::DStr osdDeviceId;
     qbx::DStr osdText;
     PavoOwnedText document;
@@ -100,7 +100,7 @@ public:
 
 class SetDeviceOsdInfoMsgEx : public MServerBaseMsg {
 public:
-    SetDeviceOsdInfoMsgEx() : MServerBaseMsg(1024) {}
+    SetDeviceOsdInfoMsgEx() : MServerBaseMsg(PAVO_CMD_SET_DEVICE_OSD_INFO_EX) {}
     qbx::DStr osdDeviceId;
     qbx::DStr osdText;
     int32_t channel = 0;       // 0-based
@@ -110,20 +110,20 @@ public:
 
 class StartRecordMsg : public PavoCBMessage {
 public:
-    StartRecordMsg() : PavoCBMessage(1018, PAVO_KIND_REQUEST) {}
+    StartRecordMsg() : PavoCBMessage(PAVO_CMD_START_RECORD, PAVO_KIND_REQUEST) {}
     qbx::DStr channelId;
     int32_t recordType = 1;
 };
 
 class StopRecordMsg : public PavoCBMessage {
 public:
-    StopRecordMsg() : PavoCBMessage(1019, PAVO_KIND_REQUEST) {}
+    StopRecordMsg() : PavoCBMessage(PAVO_CMD_STOP_RECORD, PAVO_KIND_REQUEST) {}
     qbx::DStr channelId;
 };
 
 class SetDeviceCfgInfoMsg : public MServerBaseMsg {
 public:
-    SetDeviceCfgInfoMsg() : MServerBaseMsg(1020) {}
+    SetDeviceCfgInfoMsg() : MServerBaseMsg(PAVO_CMD_SET_DEVICE_CFG_INFO) {}
     qbx::DStr cfgDeviceId;
     qbx::DStr configText;
     PavoOwnedText document;
@@ -131,14 +131,14 @@ public:
 
 class RemoteDeviceSnapMsg : public MServerBaseMsg {
 public:
-    RemoteDeviceSnapMsg() : MServerBaseMsg(1021) {}
+    RemoteDeviceSnapMsg() : MServerBaseMsg(PAVO_CMD_REMOTE_DEVICE_SNAP) {}
     qbx::DStr channelId;
     qbx::DStr pictureFolder;
 };
 
 class DeviceSnapNotifyMsg : public MServerBaseMsg {
 public:
-    DeviceSnapNotifyMsg() : MServerBaseMsg(1022, PAVO_KIND_NOTIFY) {}
+    DeviceSnapNotifyMsg() : MServerBaseMsg(PAVO_CMD_DEVICE_SNAP_NOTIFY, PAVO_KIND_NOTIFY) {}
     qbx::DStr snapDeviceId;
     int32_t channel = 0;
     qbx::DStr picturePath;
@@ -148,7 +148,7 @@ public:
 // A device's recording report (1023); also the base of 1043.
 class DeviceRecord2PlatformMsg : public PavoCBMessage {
 public:
-    DeviceRecord2PlatformMsg() : PavoCBMessage(1023, PAVO_KIND_NOTIFY) {}
+    DeviceRecord2PlatformMsg() : PavoCBMessage(PAVO_CMD_DEVICE_RECORD_2_PLATFORM, PAVO_KIND_NOTIFY) {}
     qbx::DStr recDeviceId;
     int32_t values[5] = {};
 
@@ -158,14 +158,14 @@ protected:
 
 class DeviceRecordUploadResultMsg : public DeviceRecord2PlatformMsg {
 public:
-    DeviceRecordUploadResultMsg() : DeviceRecord2PlatformMsg(1043) {}
+    DeviceRecordUploadResultMsg() : DeviceRecord2PlatformMsg(PAVO_CMD_DEVICE_RECORD_UPLOAD_RESULT) {}
     int32_t result1 = 0;       // received as a 16-bit number
     int32_t result2 = 0;
 };
 
 class DeviceGps2CmsMsg : public PavoCBMessage {
 public:
-    DeviceGps2CmsMsg() : PavoCBMessage(1025, PAVO_KIND_REQUEST) {}
+    DeviceGps2CmsMsg() : PavoCBMessage(PAVO_CMD_DEVICE_GPS_2_CMS, PAVO_KIND_REQUEST) {}
     qbx::DStr device;
     qbx::DStr gpsData;
 };
@@ -174,7 +174,7 @@ public:
 // answer in responseJson.
 class DevConfigInfoMsg : public MServerBaseMsg, public JsonAnswerFields {
 public:
-    DevConfigInfoMsg() : MServerBaseMsg(1026) {}
+    DevConfigInfoMsg() : MServerBaseMsg(PAVO_CMD_DEV_CONFIG_INFO) {}
     qbx::DStr cfgDeviceId;
     int32_t configKind = 0;
     Json::Value requestJson;
@@ -182,7 +182,7 @@ public:
 
 class DevVersionInfoMsg : public PavoCBMessage {
 public:
-    DevVersionInfoMsg() : PavoCBMessage(1027, PAVO_KIND_REQUEST) {}
+    DevVersionInfoMsg() : PavoCBMessage(PAVO_CMD_DEV_VERSION_INFO, PAVO_KIND_REQUEST) {}
     char deviceId[64] = {};
     char softVersion[128] = {};
     char temperature[128] = {};
@@ -198,21 +198,21 @@ public:
         int32_t value = 0;                                       \
         char answer[7168] = {};                                  \
     };
-PAVO_DEV_TEXT_RECORD(DevHardDiskInfoMsg, 1028)
-PAVO_DEV_TEXT_RECORD(DevStreamConfigInfoMsg, 1029)
-PAVO_DEV_TEXT_RECORD(DevSnapPicConfigInfoMsg, 1030)
+PAVO_DEV_TEXT_RECORD(DevHardDiskInfoMsg, PAVO_CMD_DEV_HARD_DISK_INFO)
+PAVO_DEV_TEXT_RECORD(DevStreamConfigInfoMsg, PAVO_CMD_DEV_STREAM_CONFIG_INFO)
+PAVO_DEV_TEXT_RECORD(DevSnapPicConfigInfoMsg, PAVO_CMD_DEV_SNAP_PIC_CONFIG_INFO)
 #undef PAVO_DEV_TEXT_RECORD
 
 class DevAutoCheckInfoMsg : public PavoCBMessage {
 public:
-    DevAutoCheckInfoMsg() : PavoCBMessage(1051, PAVO_KIND_REQUEST) {}
+    DevAutoCheckInfoMsg() : PavoCBMessage(PAVO_CMD_DEV_AUTO_CHECK_INFO, PAVO_KIND_REQUEST) {}
     char deviceId[64] = {};
     char answer[7168] = {};
 };
 
 class SaveDevAllConfigInfoMsg : public MServerBaseMsg {
 public:
-    SaveDevAllConfigInfoMsg() : MServerBaseMsg(1031) {}
+    SaveDevAllConfigInfoMsg() : MServerBaseMsg(PAVO_CMD_SAVE_DEV_ALL_CONFIG_INFO) {}
     qbx::DStr cfgDeviceId;
     int32_t configKind = 0;
     int32_t channel = 0;
@@ -221,7 +221,7 @@ public:
 
 class DevRecordTimeRangeMsg : public MServerBaseMsg {
 public:
-    DevRecordTimeRangeMsg() : MServerBaseMsg(1052) {}
+    DevRecordTimeRangeMsg() : MServerBaseMsg(PAVO_CMD_DEV_RECORD_TIME_RANGE) {}
     char recDeviceId[64] = {};
     int32_t channel = 0;
     char answer[7168] = {};
@@ -229,7 +229,7 @@ public:
 
 class ClearDevAlarmMsg : public MServerBaseMsg {
 public:
-    ClearDevAlarmMsg() : MServerBaseMsg(1035) {}
+    ClearDevAlarmMsg() : MServerBaseMsg(PAVO_CMD_CLEAR_DEV_ALARM) {}
     qbx::DStr alarmDeviceId;
     int32_t channel = 0;
     int32_t alarmType = 0;
@@ -237,20 +237,20 @@ public:
 
 class GetAllDevThirdStreamMsg : public MServerBaseMsg {
 public:
-    GetAllDevThirdStreamMsg() : MServerBaseMsg(1036) {}
+    GetAllDevThirdStreamMsg() : MServerBaseMsg(PAVO_CMD_GET_ALL_DEV_THIRD_STREAM) {}
     PavoOwnedText answer;
 };
 
 class Dev3GFlowInfoMsg : public PavoCBMessage {
 public:
-    Dev3GFlowInfoMsg() : PavoCBMessage(1037, PAVO_KIND_NOTIFY) {}
+    Dev3GFlowInfoMsg() : PavoCBMessage(PAVO_CMD_DEV_3G_FLOW_INFO, PAVO_KIND_NOTIFY) {}
     PavoOwnedText flowInfo;
     int32_t value = 0;
 };
 
 class GetDevInfoByRegDevIdMsg : public PavoCBMessage {
 public:
-    GetDevInfoByRegDevIdMsg() : PavoCBMessage(1038, PAVO_KIND_REQUEST) {}
+    GetDevInfoByRegDevIdMsg() : PavoCBMessage(PAVO_CMD_GET_DEV_INFO_BY_REG_DEV_ID, PAVO_KIND_REQUEST) {}
     qbx::DStr regDeviceId;
     qbx::DStr answer;
     bool wait = false;
@@ -259,12 +259,12 @@ public:
 
 class NotifyUserInfoChange : public PavoCBMessage {
 public:
-    NotifyUserInfoChange() : PavoCBMessage(1041, PAVO_KIND_NOTIFY) {}
+    NotifyUserInfoChange() : PavoCBMessage(PAVO_CMD_NOTIFY_USER_INFO_CHANGE, PAVO_KIND_NOTIFY) {}
 };
 
 class SaveClassChangeMsg : public PavoCBMessage {
 public:
-    SaveClassChangeMsg() : PavoCBMessage(1042, PAVO_KIND_REQUEST) {}
+    SaveClassChangeMsg() : PavoCBMessage(PAVO_CMD_SAVE_CLASS_CHANGE, PAVO_KIND_REQUEST) {}
     int32_t value = 0;
     qbx::DStr text1;
     qbx::DStr text2;
@@ -274,7 +274,7 @@ public:
 
 class OperateOSDTemplatMsg : public PavoCBMessage {
 public:
-    OperateOSDTemplatMsg() : PavoCBMessage(1044, PAVO_KIND_REQUEST) {}
+    OperateOSDTemplatMsg() : PavoCBMessage(PAVO_CMD_OPERATE_OSD_TEMPLAT, PAVO_KIND_REQUEST) {}
     int32_t templateId = -1;
     int32_t operationType = -1;
     int32_t messageType = -1;
@@ -285,7 +285,7 @@ public:
 
 class GetHistoryOSDInfoMsg : public PavoCBMessage {
 public:
-    GetHistoryOSDInfoMsg() : PavoCBMessage(1046, PAVO_KIND_REQUEST) {}
+    GetHistoryOSDInfoMsg() : PavoCBMessage(PAVO_CMD_GET_HISTORY_OSD_INFO, PAVO_KIND_REQUEST) {}
     int64_t beginTime = 0;
     int64_t endTime = 0;
     int32_t type = -1;
@@ -296,7 +296,7 @@ public:
 
 class SendSMSMsg : public MServerBaseMsg {
 public:
-    SendSMSMsg() : MServerBaseMsg(1047) {}
+    SendSMSMsg() : MServerBaseMsg(PAVO_CMD_SEND_SMS) {}
     int32_t userId = 0;
     qbx::DStr deviceCode;
     qbx::DStr deviceName;
@@ -308,33 +308,33 @@ public:
 
 class AreaTimeRangeMsg : public PavoCBMessage {
 public:
-    AreaTimeRangeMsg() : PavoCBMessage(1048, PAVO_KIND_REQUEST) {}
+    AreaTimeRangeMsg() : PavoCBMessage(PAVO_CMD_AREA_TIME_RANGE, PAVO_KIND_REQUEST) {}
     qbx::DStr areaId;
     PavoOwnedText answer;
 };
 
 class SetAreaTimeRangeMsg : public PavoCBMessage {
 public:
-    SetAreaTimeRangeMsg() : PavoCBMessage(1049, PAVO_KIND_REQUEST) {}
+    SetAreaTimeRangeMsg() : PavoCBMessage(PAVO_CMD_SET_AREA_TIME_RANGE, PAVO_KIND_REQUEST) {}
     qbx::DStr areaId;
     PavoOwnedText timeRange;
 };
 
 class GetDataBaseTypeMsg : public PavoCBMessage {
 public:
-    GetDataBaseTypeMsg() : PavoCBMessage(1050, PAVO_KIND_REQUEST) {}
+    GetDataBaseTypeMsg() : PavoCBMessage(PAVO_CMD_GET_DATA_BASE_TYPE, PAVO_KIND_REQUEST) {}
     int32_t dataBaseType = 0;
 };
 
 class NotifyScheduleChangeMsg : public PavoCBMessage {
 public:
-    NotifyScheduleChangeMsg() : PavoCBMessage(1057, PAVO_KIND_NOTIFY) {}
+    NotifyScheduleChangeMsg() : PavoCBMessage(PAVO_CMD_NOTIFY_SCHEDULE_CHANGE, PAVO_KIND_NOTIFY) {}
     int32_t line = 0;
 };
 
 class NotifyScheduleStateChangeMsg : public PavoCBMessage {
 public:
-    NotifyScheduleStateChangeMsg() : PavoCBMessage(1058, PAVO_KIND_NOTIFY) {}
+    NotifyScheduleStateChangeMsg() : PavoCBMessage(PAVO_CMD_NOTIFY_SCHEDULE_STATE_CHANGE, PAVO_KIND_NOTIFY) {}
     int32_t lineId = 0;
     qbx::DStr deviceCode;
     int32_t state = 0;

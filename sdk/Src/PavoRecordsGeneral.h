@@ -22,12 +22,12 @@ struct GroupRequestFields {
 
 class GetGroupMsg : public PavoCBMessage, public GroupRequestFields {
 public:
-    GetGroupMsg() : PavoCBMessage(7) {}
+    GetGroupMsg() : PavoCBMessage(PAVO_CMD_GET_GROUP) {}
 };
 
 class GetDeviceListMsg : public PavoCBMessage, public GroupRequestFields {
 public:
-    GetDeviceListMsg() : PavoCBMessage(50) {}
+    GetDeviceListMsg() : PavoCBMessage(PAVO_CMD_GET_DEVICE_LIST) {}
 };
 
 // Two texts of a query answer entry.
@@ -45,7 +45,7 @@ struct GroupEntryArrays {
 
 class GetGroupByTypeMsg : public PavoCBMessage, public GroupEntryArrays {
 public:
-    GetGroupByTypeMsg() : PavoCBMessage(44) {}
+    GetGroupByTypeMsg() : PavoCBMessage(PAVO_CMD_GET_GROUP_BY_TYPE) {}
     char orgCode[256] = {};
     int32_t type = 0;
     int32_t subType = 1;
@@ -54,7 +54,7 @@ public:
 
 class GetDevicesInfoMsg : public PavoCBMessage {
 public:
-    GetDevicesInfoMsg() : PavoCBMessage(51) {}
+    GetDevicesInfoMsg() : PavoCBMessage(PAVO_CMD_GET_DEVICES_INFO) {}
     std::vector<std::array<char, 64>> deviceIds;
     int32_t deviceCount = 0;
     void* resultData = nullptr;
@@ -62,14 +62,14 @@ public:
 
 class UserOrgInfoMsg : public PavoCBMessage {
 public:
-    UserOrgInfoMsg() : PavoCBMessage(22) {}
+    UserOrgInfoMsg() : PavoCBMessage(PAVO_CMD_USER_ORG_INFO) {}
     std::vector<char> data;        // the file with a terminating zero
     int32_t dataLen = 0;           // file length plus one
 };
 
 class HDDevInfoMsg : public HDServerBaseMsg {
 public:
-    HDDevInfoMsg() : HDServerBaseMsg(33) {}
+    HDDevInfoMsg() : HDServerBaseMsg(PAVO_CMD_HD_DEV_INFO) {}
     char devName[256] = {};
     char devType[64] = {};
     char firmware[256] = {};
@@ -80,7 +80,7 @@ public:
 
 class HDDevStatusMsg : public HDServerBaseMsg {
 public:
-    HDDevStatusMsg() : HDServerBaseMsg(34) {}
+    HDDevStatusMsg() : HDServerBaseMsg(PAVO_CMD_HD_DEV_STATUS) {}
     char devName[256] = {};
     char bonLine[64] = {};
     char bworkNormal[64] = {};
@@ -92,7 +92,7 @@ public:
 
 class HDPlatformFlowMsg : public PavoCBMessage {
 public:
-    HDPlatformFlowMsg() : PavoCBMessage(35) {}
+    HDPlatformFlowMsg() : PavoCBMessage(PAVO_CMD_HD_PLATFORM_FLOW) {}
     char orgCode[256] = {};
     char platformName[256] = {};
     char totalWB[64] = {};
@@ -103,18 +103,18 @@ public:
 
 class SyncTimeToCmsMsg : public PavoCBMessage {
 public:
-    SyncTimeToCmsMsg() : PavoCBMessage(61) {}
+    SyncTimeToCmsMsg() : PavoCBMessage(PAVO_CMD_SYNC_TIME_TO_CMS) {}
 };
 
 class GetEmapCarIconTypeMSg : public PavoCBMessage {
 public:
-    GetEmapCarIconTypeMSg() : PavoCBMessage(67) {}
+    GetEmapCarIconTypeMSg() : PavoCBMessage(PAVO_CMD_GET_EMAP_CAR_ICON_TYPE) {}
     int32_t iconType = 0;
 };
 
 class TolvaTGroupChangedMsg : public PavoCBMessage, public GroupEntryArrays {
 public:
-    TolvaTGroupChangedMsg() : PavoCBMessage(46, PAVO_KIND_NOTIFY) {}
+    TolvaTGroupChangedMsg() : PavoCBMessage(PAVO_CMD_TOLVA_TGROUP_CHANGED, PAVO_KIND_NOTIFY) {}
     int32_t changeKind = 0;
     char changeText[4096] = {};
     int32_t entryCount = 0;
@@ -122,14 +122,14 @@ public:
 
 class ParkingLotChangeMsg : public PavoCBMessage {
 public:
-    ParkingLotChangeMsg() : PavoCBMessage(9, PAVO_KIND_NOTIFY) {}
+    ParkingLotChangeMsg() : PavoCBMessage(PAVO_CMD_PARKING_LOT_CHANGE, PAVO_KIND_NOTIFY) {}
     int32_t changeKind = 0;
     char changeText[4096] = {};
 };
 
 class GetSPMServerListMsg : public PavoCBMessage {
 public:
-    GetSPMServerListMsg() : PavoCBMessage(66, PAVO_KIND_REQUEST) {}
+    GetSPMServerListMsg() : PavoCBMessage(PAVO_CMD_GET_SPM_SERVER_LIST, PAVO_KIND_REQUEST) {}
     int32_t serverType = 0;
     int32_t serverFlag = 0;
     std::vector<PavoServerEntry> servers;

@@ -13,7 +13,7 @@ namespace Pavo {
 // Received bytes of a session.
 class NetPduMsg : public PavoCBMessage {
 public:
-    NetPduMsg() : PavoCBMessage(5101, PAVO_KIND_NOTIFY) {}
+    NetPduMsg() : PavoCBMessage(PAVO_CMD_NET_PDU, PAVO_KIND_NOTIFY) {}
     // Copies length bytes plus a terminating zero; nothing happens for null
     // bytes or a length below 1.
     void SetData(int32_t length, const char* bytes);
@@ -29,7 +29,7 @@ private:
 // RTSP request asked of an RTSP client module.
 class RtstMsg : public PavoCBMessage {
 public:
-    RtstMsg() : PavoCBMessage(5102, PAVO_KIND_REQUEST) {}
+    RtstMsg() : PavoCBMessage(PAVO_CMD_RTST, PAVO_KIND_REQUEST) {}
     // step values
     enum { STEP_OPTIONS = 1, STEP_SETUP = 3, STEP_PLAY = 4, STEP_PAUSE = 5, STEP_TEARDOWN = 6,
            STEP_PLAY_BYTES = 7, STEP_PLAY_CLOCK = 8, STEP_SETUP_TRACK = 9 };
@@ -60,26 +60,26 @@ public:
 
 class CheckNetMsg : public PavoCBMessage {
 public:
-    CheckNetMsg() : PavoCBMessage(5103, PAVO_KIND_NOTIFY) {}
+    CheckNetMsg() : PavoCBMessage(PAVO_CMD_CHECK_NET, PAVO_KIND_NOTIFY) {}
 };
 
 // Heart-beat.
 class CheckHBMsg : public PavoCBMessage {
 public:
-    CheckHBMsg() : PavoCBMessage(5104, PAVO_KIND_NOTIFY) {}
+    CheckHBMsg() : PavoCBMessage(PAVO_CMD_CHECK_HB, PAVO_KIND_NOTIFY) {}
     unsigned char data[32] = {};
 };
 
 class ReconServerMsg : public PavoCBMessage {
 public:
-    ReconServerMsg() : PavoCBMessage(5105, PAVO_KIND_NOTIFY) {}
+    ReconServerMsg() : PavoCBMessage(PAVO_CMD_RECON_SERVER, PAVO_KIND_NOTIFY) {}
 };
 
 // A decoded protocol message of a session. protocolMsg holds one reference
 // on the message; its deleter releases it.
 class NetSessionOnPduMsg : public PavoCBMessage {
 public:
-    NetSessionOnPduMsg() : PavoCBMessage(5106, PAVO_KIND_NOTIFY) {}
+    NetSessionOnPduMsg() : PavoCBMessage(PAVO_CMD_NET_SESSION_ON_PDU, PAVO_KIND_NOTIFY) {}
     int32_t nSessionValue = 0;
     int32_t nCbValue1 = -1;
     int32_t nCbValue2 = -1;
@@ -99,7 +99,7 @@ struct PavoServerEntry {
 
 class GetServerListMsg : public PavoCBMessage {
 public:
-    GetServerListMsg() : PavoCBMessage(5107, PAVO_KIND_REQUEST) {}
+    GetServerListMsg() : PavoCBMessage(PAVO_CMD_GET_SERVER_LIST, PAVO_KIND_REQUEST) {}
     int64_t nServerType = 0;
     std::vector<PavoServerEntry> servers;
     std::map<std::string, std::string> extra;
@@ -107,7 +107,7 @@ public:
 
 class QueryDevServerMsg : public PavoCBMessage {
 public:
-    QueryDevServerMsg() : PavoCBMessage(5108, PAVO_KIND_REQUEST) {}
+    QueryDevServerMsg() : PavoCBMessage(PAVO_CMD_QUERY_DEV_SERVER, PAVO_KIND_REQUEST) {}
     char szChannelId[64] = {};
     char szDeviceId[64] = {};
     int32_t nQueryMode = 2;
@@ -119,7 +119,7 @@ public:
 
 class SeverChangeNotifyMsg : public PavoCBMessage {
 public:
-    SeverChangeNotifyMsg() : PavoCBMessage(5109, PAVO_KIND_NOTIFY) {}
+    SeverChangeNotifyMsg() : PavoCBMessage(PAVO_CMD_SEVER_CHANGE_NOTIFY, PAVO_KIND_NOTIFY) {}
     int32_t nChangeKind = 0;
     std::vector<PavoServerEntry> servers;
     char szServerId[32] = {};
@@ -128,14 +128,14 @@ public:
 
 class ServerDisConnectMsg : public PavoCBMessage {
 public:
-    ServerDisConnectMsg() : PavoCBMessage(5110, PAVO_KIND_NOTIFY) {}
+    ServerDisConnectMsg() : PavoCBMessage(PAVO_CMD_SERVER_DIS_CONNECT, PAVO_KIND_NOTIFY) {}
     char szServerId[32] = {};
     char szServerIp[46] = {};
 };
 
 class FtpServerInfoMsg : public PavoCBMessage {
 public:
-    FtpServerInfoMsg() : PavoCBMessage(5111, PAVO_KIND_NOTIFY) {}
+    FtpServerInfoMsg() : PavoCBMessage(PAVO_CMD_FTP_SERVER_INFO, PAVO_KIND_NOTIFY) {}
     int32_t nOperation = 0;
     char szFtpAddrs[1024] = {};     // "ftp://" addresses separated by '|'
     char szUser[64] = {};
@@ -151,23 +151,23 @@ public:
 
 class ServerLoginMsg : public PavoCBMessage {
 public:
-    ServerLoginMsg() : PavoCBMessage(5113, PAVO_KIND_REQUEST) {}
+    ServerLoginMsg() : PavoCBMessage(PAVO_CMD_SERVER_LOGIN, PAVO_KIND_REQUEST) {}
 };
 
 class CheckConnMsg : public PavoCBMessage {
 public:
-    CheckConnMsg() : PavoCBMessage(5114, PAVO_KIND_NOTIFY) {}
+    CheckConnMsg() : PavoCBMessage(PAVO_CMD_CHECK_CONN, PAVO_KIND_NOTIFY) {}
 };
 
 class NotifyMediaTalkMsg : public PavoCBMessage {
 public:
-    NotifyMediaTalkMsg() : PavoCBMessage(5115, PAVO_KIND_NOTIFY) {}
+    NotifyMediaTalkMsg() : PavoCBMessage(PAVO_CMD_NOTIFY_MEDIA_TALK, PAVO_KIND_NOTIFY) {}
     int32_t nValue = 0;
 };
 
 class NetCloseMsg : public PavoCBMessage {
 public:
-    NetCloseMsg() : PavoCBMessage(5116, PAVO_KIND_NOTIFY) {}
+    NetCloseMsg() : PavoCBMessage(PAVO_CMD_NET_CLOSE, PAVO_KIND_NOTIFY) {}
 };
 
 // A received SIP packet for the call-server module: the record owns its copy
@@ -175,7 +175,7 @@ public:
 // released by the deleter the sender gives it.
 class NetSipPduMsg : public PavoCBMessage {
 public:
-    NetSipPduMsg() : PavoCBMessage(5125, PAVO_KIND_NOTIFY) {}
+    NetSipPduMsg() : PavoCBMessage(PAVO_CMD_NET_SIP_PDU, PAVO_KIND_NOTIFY) {}
     std::shared_ptr<void> packet;
     int32_t nRegister = 0;
     int32_t nResponse = 0;

@@ -8,17 +8,17 @@ namespace Pavo {
 
 class LogoutMsg : public PavoCBMessage {
 public:
-    LogoutMsg() : PavoCBMessage(6) {}
+    LogoutMsg() : PavoCBMessage(PAVO_CMD_LOGOUT) {}
 };
 
 class CmsCloseMsg : public PavoCBMessage {
 public:
-    CmsCloseMsg() : PavoCBMessage(10) {}
+    CmsCloseMsg() : PavoCBMessage(PAVO_CMD_CMS_CLOSE) {}
 };
 
 class GetServerInfoMsg : public PavoCBMessage {
 public:
-    GetServerInfoMsg() : PavoCBMessage(45) {}
+    GetServerInfoMsg() : PavoCBMessage(PAVO_CMD_GET_SERVER_INFO) {}
     int32_t serverType = 0;
     char serverAddr[46] = {};
     int32_t serverPort = 0;
@@ -26,13 +26,13 @@ public:
 
 class GetServerSPMConfigMsg : public PavoCBMessage {
 public:
-    GetServerSPMConfigMsg() : PavoCBMessage(54) {}
+    GetServerSPMConfigMsg() : PavoCBMessage(PAVO_CMD_GET_SERVER_SPM_CONFIG) {}
     std::string strAnswer;
 };
 
 class IMRefChangeNotifyMsg : public PavoCBMessage {
 public:
-    IMRefChangeNotifyMsg() : PavoCBMessage(55) {}
+    IMRefChangeNotifyMsg() : PavoCBMessage(PAVO_CMD_IM_REF_CHANGE_NOTIFY) {}
     int32_t nCode = 0;
     int32_t nValue = 0;
     std::string strText1;
@@ -41,7 +41,7 @@ public:
 
 class UserOrgChangedNotifyMsg : public PavoCBMessage {
 public:
-    UserOrgChangedNotifyMsg() : PavoCBMessage(56) {}
+    UserOrgChangedNotifyMsg() : PavoCBMessage(PAVO_CMD_USER_ORG_CHANGED_NOTIFY) {}
     int32_t nCode = 0;
     int32_t nValue = 0;
     std::string strText1;
@@ -50,27 +50,27 @@ public:
 
 class DisConnectToDmsMsg : public PavoCBMessage {
 public:
-    DisConnectToDmsMsg() : PavoCBMessage(235, PAVO_KIND_NOTIFY) {}
+    DisConnectToDmsMsg() : PavoCBMessage(PAVO_CMD_DIS_CONNECT_TO_DMS, PAVO_KIND_NOTIFY) {}
     char szServerId[32] = {};
     char szServerIp[46] = {};
 };
 
 class ConnectToDmsMsg : public PavoCBMessage {
 public:
-    ConnectToDmsMsg() : PavoCBMessage(236, PAVO_KIND_REQUEST) {}
+    ConnectToDmsMsg() : PavoCBMessage(PAVO_CMD_CONNECT_TO_DMS, PAVO_KIND_REQUEST) {}
     char szServerId[32] = {};
     char szServerIp[46] = {};
 };
 
 class ADSLoginMsg : public PavoCBMessage {
 public:
-    ADSLoginMsg() : PavoCBMessage(457, PAVO_KIND_REQUEST) {}
+    ADSLoginMsg() : PavoCBMessage(PAVO_CMD_ADS_LOGIN, PAVO_KIND_REQUEST) {}
     char szServerId[32] = {};
 };
 
 class PcsLoginMsg : public PavoCBMessage {
 public:
-    PcsLoginMsg() : PavoCBMessage(701) {}
+    PcsLoginMsg() : PavoCBMessage(PAVO_CMD_PCS_LOGIN) {}
     char szServerIp[46] = {};
     int32_t nPort = 0;
     char szUserName[64] = {};
@@ -81,17 +81,17 @@ public:
 
 class PcsLoginOutMsg : public PavoCBMessage {
 public:
-    PcsLoginOutMsg() : PavoCBMessage(702, PAVO_KIND_REQUEST) {}
+    PcsLoginOutMsg() : PavoCBMessage(PAVO_CMD_PCS_LOGIN_OUT, PAVO_KIND_REQUEST) {}
 };
 
 class PcsCloseMsg : public PavoCBMessage {
 public:
-    PcsCloseMsg() : PavoCBMessage(703, PAVO_KIND_NOTIFY) {}
+    PcsCloseMsg() : PavoCBMessage(PAVO_CMD_PCS_CLOSE, PAVO_KIND_NOTIFY) {}
 };
 
 class ScsLoginMsg : public PavoCBMessage {
 public:
-    ScsLoginMsg() : PavoCBMessage(3002) {}
+    ScsLoginMsg() : PavoCBMessage(PAVO_CMD_SCS_LOGIN) {}
     char szServerIp[46] = {};
     int32_t nPort = 0;
 };
@@ -100,7 +100,7 @@ public:
 // "deviceId$departmentCode" separated by ','.
 class OrgChangeMsg : public PavoCBMessage {
 public:
-    OrgChangeMsg() : PavoCBMessage(8, PAVO_KIND_NOTIFY) {}
+    OrgChangeMsg() : PavoCBMessage(PAVO_CMD_ORG_CHANGE, PAVO_KIND_NOTIFY) {}
     int32_t changeKind = 0;
     char changeText[4096] = {};
     uint8_t reloaded = 0;
@@ -112,7 +112,7 @@ public:
 // A device went online (1) or offline (any other status).
 class DevStatusNotifyMsg : public PavoCBMessage {
 public:
-    DevStatusNotifyMsg() : PavoCBMessage(238, PAVO_KIND_NOTIFY) {}
+    DevStatusNotifyMsg() : PavoCBMessage(PAVO_CMD_DEV_STATUS_NOTIFY, PAVO_KIND_NOTIFY) {}
     char szDeviceId[64] = {};
     uint8_t nStatus = 2;
     int32_t nReporter = 1;
@@ -122,17 +122,17 @@ public:
 
 class VideoReceiveFirstDataMsg : public SessionNotfiyMsg {
 public:
-    VideoReceiveFirstDataMsg() : SessionNotfiyMsg(82) {}
+    VideoReceiveFirstDataMsg() : SessionNotfiyMsg(PAVO_CMD_VIDEO_RECEIVE_FIRST_DATA) {}
 };
 
 class VideoRtspDisconnectMsg : public SessionNotfiyMsg {
 public:
-    VideoRtspDisconnectMsg() : SessionNotfiyMsg(83) {}
+    VideoRtspDisconnectMsg() : SessionNotfiyMsg(PAVO_CMD_VIDEO_RTSP_DISCONNECT) {}
 };
 
 class OpenVideoExMsg : public OpenVideoMsg {
 public:
-    OpenVideoExMsg() : OpenVideoMsg(102) {}
+    OpenVideoExMsg() : OpenVideoMsg(PAVO_CMD_OPEN_VIDEO_EX) {}
     std::string strUrl;
     int32_t nSessionForCMS = 0;
     uint32_t nToken = 0;
@@ -153,7 +153,7 @@ struct PavoForwardFields {
 
 class OpenVideoExMsgEx : public OpenVideoMsg, public PavoForwardFields {
 public:
-    OpenVideoExMsgEx() : OpenVideoMsg(150) {}
+    OpenVideoExMsgEx() : OpenVideoMsg(PAVO_CMD_OPEN_VIDEO_EX_EX) {}
     std::string strUrl;
     int32_t nSessionForCMS = 0;
     uint32_t nToken = 0;
@@ -161,7 +161,7 @@ public:
 
 class OpenVideoExMgw : public OpenVideoExMsg {
 public:
-    OpenVideoExMgw() : OpenVideoExMsg(153) {}
+    OpenVideoExMgw() : OpenVideoExMsg(PAVO_CMD_OPEN_VIDEO_EX_MGW) {}
     intptr_t nGatewayWord1 = 0;
     intptr_t nGatewayWord2 = 0;
     int32_t nGatewayWord3 = 0;
@@ -171,14 +171,14 @@ public:
 
 class CloseVideoExMsg : public CloseVideoMsg {
 public:
-    CloseVideoExMsg() : CloseVideoMsg(103) {}
+    CloseVideoExMsg() : CloseVideoMsg(PAVO_CMD_CLOSE_VIDEO_EX) {}
     int32_t nSessionForCMS = 0;
     int32_t nValue = 0;
 };
 
 class StartPbByFileExMsg : public StartPbByFileMsg {
 public:
-    StartPbByFileExMsg() : StartPbByFileMsg(304) {}
+    StartPbByFileExMsg() : StartPbByFileMsg(PAVO_CMD_START_PB_BY_FILE_EX) {}
     std::string strUrl;
     int32_t nSessionForCMS = 0;
     uint32_t nToken = 0;
@@ -187,7 +187,7 @@ public:
 
 class StartPbByFileExMsgEx : public StartPbByFileMsg, public PavoForwardFields {
 public:
-    StartPbByFileExMsgEx() : StartPbByFileMsg(350) {}
+    StartPbByFileExMsgEx() : StartPbByFileMsg(PAVO_CMD_START_PB_BY_FILE_EX_EX) {}
     std::string strUrl;
     int32_t nSessionForCMS = 0;
     uint32_t nToken = 0;
@@ -195,7 +195,7 @@ public:
 
 class StartPbByTimeExMsg : public StartPbByTimeMsg {
 public:
-    StartPbByTimeExMsg() : StartPbByTimeMsg(305) {}
+    StartPbByTimeExMsg() : StartPbByTimeMsg(PAVO_CMD_START_PB_BY_TIME_EX) {}
     std::string strUrl;
     int32_t nSessionForCMS = 0;
     uint32_t nToken = 0;
@@ -204,7 +204,7 @@ public:
 
 class StartPbByTimeExMsgEx : public StartPbByTimeMsg, public PavoForwardFields {
 public:
-    StartPbByTimeExMsgEx() : StartPbByTimeMsg(351) {}
+    StartPbByTimeExMsgEx() : StartPbByTimeMsg(PAVO_CMD_START_PB_BY_TIME_EX_EX) {}
     std::string strUrl;
     int32_t nSessionForCMS = 0;
     uint32_t nToken = 0;
@@ -213,14 +213,14 @@ public:
 
 class StopPlaybackExMsg : public StopPlaybackMsg {
 public:
-    StopPlaybackExMsg() : StopPlaybackMsg(306) {}
+    StopPlaybackExMsg() : StopPlaybackMsg(PAVO_CMD_STOP_PLAYBACK_EX) {}
     int32_t nSessionForCMS = 0;
     int32_t nValue = 0;
 };
 
 class StartTalkExMsg : public StartTalkMsg {
 public:
-    StartTalkExMsg() : StartTalkMsg(402) {}
+    StartTalkExMsg() : StartTalkMsg(PAVO_CMD_START_TALK_EX) {}
     std::string strUrl;
     int32_t nSessionForCMS = 0;
     uint32_t nToken = 0;
@@ -228,19 +228,19 @@ public:
 
 class StopTalkExMsg : public StopTalkMsg {
 public:
-    StopTalkExMsg() : StopTalkMsg(403) {}
+    StopTalkExMsg() : StopTalkMsg(PAVO_CMD_STOP_TALK_EX) {}
     int32_t nSessionForCMS = 0;
 };
 
 class StartPicMonitorExMsg : public StartPicMonitorMsg {
 public:
-    StartPicMonitorExMsg() : StartPicMonitorMsg(704) {}
+    StartPicMonitorExMsg() : StartPicMonitorMsg(PAVO_CMD_START_PIC_MONITOR_EX) {}
     int32_t nSessionForCMS = 0;
 };
 
 class StopPicMonitorExMsg : public StopPicMonitorMsg {
 public:
-    StopPicMonitorExMsg() : StopPicMonitorMsg(705) {}
+    StopPicMonitorExMsg() : StopPicMonitorMsg(PAVO_CMD_STOP_PIC_MONITOR_EX) {}
     int32_t nSessionForCMS = 0;
 };
 

@@ -12,19 +12,19 @@ namespace Pavo {
 
 class PauseVideoMsg : public PavoCBMessage {
 public:
-    PauseVideoMsg() : PavoCBMessage(104, PAVO_KIND_REQUEST) {}
+    PauseVideoMsg() : PavoCBMessage(PAVO_CMD_PAUSE_VIDEO, PAVO_KIND_REQUEST) {}
     int32_t nSessionId = 0;
 };
 
 class ResumeVideoMsg : public PavoCBMessage {
 public:
-    ResumeVideoMsg() : PavoCBMessage(105, PAVO_KIND_REQUEST) {}
+    ResumeVideoMsg() : PavoCBMessage(PAVO_CMD_RESUME_VIDEO, PAVO_KIND_REQUEST) {}
     int32_t nSessionId = 0;
 };
 
 class VideoExpctionMsg : public PavoCBMessage {
 public:
-    VideoExpctionMsg() : PavoCBMessage(106, PAVO_KIND_NOTIFY) {}
+    VideoExpctionMsg() : PavoCBMessage(PAVO_CMD_VIDEO_EXPCTION, PAVO_KIND_NOTIFY) {}
     int32_t nExceptionType = -1;   // 0 a media server by URL, 1 one stream
     char szCameraId[64] = {};
     int32_t nSessionId = 0;
@@ -33,21 +33,21 @@ public:
 
 class LockVideoMsg : public PavoCBMessage {
 public:
-    LockVideoMsg() : PavoCBMessage(107, PAVO_KIND_REQUEST) {}
+    LockVideoMsg() : PavoCBMessage(PAVO_CMD_LOCK_VIDEO, PAVO_KIND_REQUEST) {}
     char szCameraId[64] = {};
     int32_t nOperatorType = 1;
 };
 
 class LockVideoNotifyMsg : public PavoCBMessage {
 public:
-    LockVideoNotifyMsg() : PavoCBMessage(108, PAVO_KIND_NOTIFY) {}
+    LockVideoNotifyMsg() : PavoCBMessage(PAVO_CMD_LOCK_VIDEO_NOTIFY, PAVO_KIND_NOTIFY) {}
     char szCameraId[64] = {};
     int32_t nOperatorType = 1;
 };
 
 class VideoRecordMsg : public PavoCBMessage {
 public:
-    VideoRecordMsg() : PavoCBMessage(109, PAVO_KIND_REQUEST) {}
+    VideoRecordMsg() : PavoCBMessage(PAVO_CMD_VIDEO_RECORD, PAVO_KIND_REQUEST) {}
     int32_t nRecordFlag = 1;
     char szCameraId[64] = {};
     int32_t nSubStream = 0;
@@ -55,7 +55,7 @@ public:
 
 class GetStreamUrlMsg : public PavoCBMessage {
 public:
-    GetStreamUrlMsg() : PavoCBMessage(151, PAVO_KIND_REQUEST) {}
+    GetStreamUrlMsg() : PavoCBMessage(PAVO_CMD_GET_STREAM_URL, PAVO_KIND_REQUEST) {}
     char szCameraId[64] = {};
     int32_t nStreamType = 0;
     int32_t nMediaType = 0;
@@ -67,13 +67,13 @@ public:
 
 class CloseStreamUrlMsg : public PavoCBMessage {
 public:
-    CloseStreamUrlMsg() : PavoCBMessage(152, PAVO_KIND_REQUEST) {}
+    CloseStreamUrlMsg() : PavoCBMessage(PAVO_CMD_CLOSE_STREAM_URL, PAVO_KIND_REQUEST) {}
     int32_t nSessionId = 0;
 };
 
 class GetExternalStreamUrlMsg : public PavoCBMessage {
 public:
-    GetExternalStreamUrlMsg() : PavoCBMessage(154, PAVO_KIND_REQUEST) {}
+    GetExternalStreamUrlMsg() : PavoCBMessage(PAVO_CMD_GET_EXTERNAL_STREAM_URL, PAVO_KIND_REQUEST) {}
     char szCameraId[64] = {};
     int32_t nStreamType = 0;
     int32_t nMediaType = 0;
@@ -123,7 +123,7 @@ struct RecordTagInfo {
 
 class QueryRecordMsg : public PavoCBMessage {
 public:
-    QueryRecordMsg() : PavoCBMessage(302, PAVO_KIND_REQUEST) {}
+    QueryRecordMsg() : PavoCBMessage(PAVO_CMD_QUERY_RECORD, PAVO_KIND_REQUEST) {}
     char szCameraId[64] = {};
     int32_t bOutOfOrg = 0;
     int32_t nSource = 1;
@@ -140,7 +140,7 @@ public:
 
 class QueryDateHasRecordMsg : public PavoCBMessage {
 public:
-    QueryDateHasRecordMsg() : PavoCBMessage(303, PAVO_KIND_REQUEST) {}
+    QueryDateHasRecordMsg() : PavoCBMessage(PAVO_CMD_QUERY_DATE_HAS_RECORD, PAVO_KIND_REQUEST) {}
     int32_t nRecordType = 0;
     char szCameraId[64] = {};
     int32_t nSource = 1;
@@ -151,7 +151,7 @@ public:
 
 class SeekPlaybackMsg : public PavoCBMessage {
 public:
-    SeekPlaybackMsg() : PavoCBMessage(307, PAVO_KIND_REQUEST) {}
+    SeekPlaybackMsg() : PavoCBMessage(PAVO_CMD_SEEK_PLAYBACK, PAVO_KIND_REQUEST) {}
     int32_t nSessionId = 0;
     int64_t nBeginTime = 0;
     int64_t nEndTime = 0;
@@ -159,14 +159,14 @@ public:
 
 class PausePlaybackMsg : public PavoCBMessage {
 public:
-    PausePlaybackMsg() : PavoCBMessage(308, PAVO_KIND_REQUEST) {}
+    PausePlaybackMsg() : PavoCBMessage(PAVO_CMD_PAUSE_PLAYBACK, PAVO_KIND_REQUEST) {}
     int32_t nSessionId = 0;
     int32_t nPauseType = 0;
 };
 
 class ResumePlaybackMsg : public PavoCBMessage {
 public:
-    ResumePlaybackMsg() : PavoCBMessage(309, PAVO_KIND_REQUEST) {}
+    ResumePlaybackMsg() : PavoCBMessage(PAVO_CMD_RESUME_PLAYBACK, PAVO_KIND_REQUEST) {}
     int32_t nSessionId = 0;
     float fSpeed = 1.0f;
     int32_t nRangeFlag = 0;
@@ -174,7 +174,7 @@ public:
 
 class SetSpeedPlaybackMsg : public PavoCBMessage {
 public:
-    SetSpeedPlaybackMsg() : PavoCBMessage(310, PAVO_KIND_REQUEST) {}
+    SetSpeedPlaybackMsg() : PavoCBMessage(PAVO_CMD_SET_SPEED_PLAYBACK, PAVO_KIND_REQUEST) {}
     int32_t nSessionId = 0;
     float fSpeed = 1.0f;
     int32_t nRangeFlag = 0;
@@ -182,14 +182,14 @@ public:
 
 class DataOverMsg : public PavoCBMessage {
 public:
-    DataOverMsg() : PavoCBMessage(311, PAVO_KIND_NOTIFY) {}
+    DataOverMsg() : PavoCBMessage(PAVO_CMD_DATA_OVER, PAVO_KIND_NOTIFY) {}
     int32_t nDataOverType = 1;
     int32_t nSessionId = 0;
 };
 
 class QueryAlarmRecordMsg : public PavoCBMessage {
 public:
-    QueryAlarmRecordMsg() : PavoCBMessage(312, PAVO_KIND_REQUEST) {}
+    QueryAlarmRecordMsg() : PavoCBMessage(PAVO_CMD_QUERY_ALARM_RECORD, PAVO_KIND_REQUEST) {}
     char szAlarmId[64] = {};
     int32_t nRecordCount = 0;
     std::vector<RecordFileInfo> pRecords;
@@ -197,7 +197,7 @@ public:
 
 class QueryTagInfoMsg : public PavoCBMessage {
 public:
-    QueryTagInfoMsg() : PavoCBMessage(313, PAVO_KIND_REQUEST) {}
+    QueryTagInfoMsg() : PavoCBMessage(PAVO_CMD_QUERY_TAG_INFO, PAVO_KIND_REQUEST) {}
     int32_t nSource = 0;
     char szCameraId[64] = {};
     int64_t nBeginTime = 0;
@@ -210,14 +210,14 @@ public:
 
 class OperatorTagInfoMsg : public PavoCBMessage {
 public:
-    OperatorTagInfoMsg() : PavoCBMessage(314, PAVO_KIND_REQUEST) {}
+    OperatorTagInfoMsg() : PavoCBMessage(PAVO_CMD_OPERATOR_TAG_INFO, PAVO_KIND_REQUEST) {}
     int32_t nOperationType = 0;
     RecordTagInfo tagInfo;
 };
 
 class OperatorTagImageMsg : public PavoCBMessage {
 public:
-    OperatorTagImageMsg() : PavoCBMessage(315, PAVO_KIND_REQUEST) {}
+    OperatorTagImageMsg() : PavoCBMessage(PAVO_CMD_OPERATOR_TAG_IMAGE, PAVO_KIND_REQUEST) {}
     int32_t nOperationType = 0;    // 1 download, 2 upload, 3 delete
     char szLocalFile[1024] = {};
     char szRemoteFile[1024] = {};
@@ -225,7 +225,7 @@ public:
 
 class SSExpctionMsg : public PavoCBMessage {
 public:
-    SSExpctionMsg() : PavoCBMessage(316, PAVO_KIND_NOTIFY) {}
+    SSExpctionMsg() : PavoCBMessage(PAVO_CMD_SS_EXPCTION, PAVO_KIND_NOTIFY) {}
     char szCameraId[64] = {};
     int32_t nSessionId = 0;
     char szMediaUrl[1024] = {};
@@ -233,20 +233,20 @@ public:
 
 class OptionPlaybackMsg : public PavoCBMessage {
 public:
-    OptionPlaybackMsg() : PavoCBMessage(317, PAVO_KIND_REQUEST) {}
+    OptionPlaybackMsg() : PavoCBMessage(PAVO_CMD_OPTION_PLAYBACK, PAVO_KIND_REQUEST) {}
     int32_t nSessionId = 0;
 };
 
 class FirstRecordMsg : public PavoCBMessage {
 public:
-    FirstRecordMsg() : PavoCBMessage(318, PAVO_KIND_REQUEST) {}
+    FirstRecordMsg() : PavoCBMessage(PAVO_CMD_FIRST_RECORD, PAVO_KIND_REQUEST) {}
     char szCameraId[64] = {};
     int64_t nBeginTime = 0;
 };
 
 class DeleteRecordMsg : public PavoCBMessage {
 public:
-    DeleteRecordMsg() : PavoCBMessage(319, PAVO_KIND_REQUEST) {}
+    DeleteRecordMsg() : PavoCBMessage(PAVO_CMD_DELETE_RECORD, PAVO_KIND_REQUEST) {}
     int32_t nSsId = 0;
     char szDiskId[64] = {};
     int32_t nFileHandle = 0;
@@ -255,7 +255,7 @@ public:
 
 class GetPbByTimeUrlMsg : public PavoCBMessage {
 public:
-    GetPbByTimeUrlMsg() : PavoCBMessage(320, PAVO_KIND_REQUEST) {}
+    GetPbByTimeUrlMsg() : PavoCBMessage(PAVO_CMD_GET_PB_BY_TIME_URL, PAVO_KIND_REQUEST) {}
     char szCameraId[64] = {};
     int32_t nSource = 3;
     int64_t nBeginTime = 0;
@@ -268,7 +268,7 @@ public:
 
 class ClosePbByTimeUrlMsg : public PavoCBMessage {
 public:
-    ClosePbByTimeUrlMsg() : PavoCBMessage(321, PAVO_KIND_REQUEST) {}
+    ClosePbByTimeUrlMsg() : PavoCBMessage(PAVO_CMD_CLOSE_PB_BY_TIME_URL, PAVO_KIND_REQUEST) {}
     int32_t nSessionForCMS = 0;
 };
 
@@ -276,19 +276,19 @@ public:
 
 class PauseTalkMsg : public PavoCBMessage {
 public:
-    PauseTalkMsg() : PavoCBMessage(404, PAVO_KIND_REQUEST) {}
+    PauseTalkMsg() : PavoCBMessage(PAVO_CMD_PAUSE_TALK, PAVO_KIND_REQUEST) {}
     int32_t nSessionId = 0;
 };
 
 class ResumeTalkMsg : public PavoCBMessage {
 public:
-    ResumeTalkMsg() : PavoCBMessage(405, PAVO_KIND_REQUEST) {}
+    ResumeTalkMsg() : PavoCBMessage(PAVO_CMD_RESUME_TALK, PAVO_KIND_REQUEST) {}
     int32_t nSessionId = 0;
 };
 
 class TalkExpctionMsg : public PavoCBMessage {
 public:
-    TalkExpctionMsg() : PavoCBMessage(406, PAVO_KIND_NOTIFY) {}
+    TalkExpctionMsg() : PavoCBMessage(PAVO_CMD_TALK_EXPCTION, PAVO_KIND_NOTIFY) {}
     int32_t nExceptionType = -1;
     char szCameraId[64] = {};
     int32_t nSessionId = 0;
@@ -298,7 +298,7 @@ public:
 
 class OperTalkFileMsg : public PavoCBMessage {
 public:
-    OperTalkFileMsg() : PavoCBMessage(407, PAVO_KIND_REQUEST) {}
+    OperTalkFileMsg() : PavoCBMessage(PAVO_CMD_OPER_TALK_FILE, PAVO_KIND_REQUEST) {}
     int32_t nOperationType = 0;    // 1 download, 2 upload, 3 delete
     char szLocalFile[1024] = {};
     char szRemoteFile[1024] = {};
@@ -328,13 +328,13 @@ struct TalkFileInfo {
 
 class SaveTalkFileInfoMsg : public PavoCBMessage {
 public:
-    SaveTalkFileInfoMsg() : PavoCBMessage(408, PAVO_KIND_REQUEST) {}
+    SaveTalkFileInfoMsg() : PavoCBMessage(PAVO_CMD_SAVE_TALK_FILE_INFO, PAVO_KIND_REQUEST) {}
     TalkFileInfo talkFile;
 };
 
 class QueryTalkFileInfoMsg : public PavoCBMessage {
 public:
-    QueryTalkFileInfoMsg() : PavoCBMessage(409, PAVO_KIND_REQUEST) {}
+    QueryTalkFileInfoMsg() : PavoCBMessage(PAVO_CMD_QUERY_TALK_FILE_INFO, PAVO_KIND_REQUEST) {}
     uint64_t nStartTime = 0;
     uint64_t nEndTime = 0;
     std::string strChnlId;

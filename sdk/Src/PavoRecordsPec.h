@@ -10,14 +10,14 @@ namespace Pavo {
 
 class SetDoorCmdMsg : public PesBaseMsg {
 public:
-    SetDoorCmdMsg() : PesBaseMsg(553) {}
+    SetDoorCmdMsg() : PesBaseMsg(PAVO_CMD_SET_DOOR_CMD) {}
     int64_t startTime = 0;
     int64_t endTime = 0;
 };
 
 class SetRoadGateCmdMsg : public PesBaseMsg {
 public:
-    SetRoadGateCmdMsg() : PesBaseMsg(572) {}
+    SetRoadGateCmdMsg() : PesBaseMsg(PAVO_CMD_SET_ROAD_GATE_CMD) {}
     int64_t startTime = 0;
     int64_t endTime = 0;
 };
@@ -26,7 +26,7 @@ public:
 // channel, any other value the alarm host.
 class SetAHostMsg : public PesBaseMsg {
 public:
-    SetAHostMsg() : PesBaseMsg(554) { pesParam = 1; }
+    SetAHostMsg() : PesBaseMsg(PAVO_CMD_SET_AHOST) { pesParam = 1; }
     int32_t ahostType = 0;
     int64_t startTime = 0;
     int64_t endTime = 0;
@@ -34,7 +34,7 @@ public:
 
 class QueryAHostAbilityMsg : public PesBaseMsg {
 public:
-    QueryAHostAbilityMsg() : PesBaseMsg(555) {}
+    QueryAHostAbilityMsg() : PesBaseMsg(PAVO_CMD_QUERY_AHOST_ABILITY) {}
     char abilityText[64] = {};
     int32_t abilityValue1 = 1;
     uint8_t abilityFlag = 1;
@@ -51,7 +51,7 @@ struct PecDefenceEntry {
 
 class QueryDefInfoMsg : public PesBaseMsg {
 public:
-    QueryDefInfoMsg() : PesBaseMsg(556) {}
+    QueryDefInfoMsg() : PesBaseMsg(PAVO_CMD_PEC_QUERY_AHOST_DEFENCE) {}
     std::vector<PecDefenceEntry> defEntries;
     int32_t defCount = 0;
 };
@@ -63,19 +63,19 @@ struct PecDoorEntry {
 
 class QueryDoorInfoMsg : public PesBaseMsg {
 public:
-    QueryDoorInfoMsg() : PesBaseMsg(557) {}
+    QueryDoorInfoMsg() : PesBaseMsg(PAVO_CMD_PEC_QUERY_DOORINFO) {}
     std::vector<PecDoorEntry> doorData;
     int32_t doorCount = 0;
 };
 
 class PowerGridControlMsg : public PesBaseMsg {
 public:
-    PowerGridControlMsg() : PesBaseMsg(558) {}
+    PowerGridControlMsg() : PesBaseMsg(PAVO_CMD_POWER_GRID_CONTROL) {}
 };
 
 class PowerGridReportMsg : public PavoCBMessage {
 public:
-    PowerGridReportMsg() : PavoCBMessage(559, PAVO_KIND_NOTIFY) {}
+    PowerGridReportMsg() : PavoCBMessage(PAVO_CMD_POWER_GRID_REPORT, PAVO_KIND_NOTIFY) {}
     char deviceId[64] = {};
     int32_t reportValue = 0;
     char reportText[64] = {};
@@ -83,14 +83,14 @@ public:
 
 class PecDevStatusNotifyMsg : public PavoCBMessage {
 public:
-    PecDevStatusNotifyMsg() : PavoCBMessage(563, PAVO_KIND_NOTIFY) {}
+    PecDevStatusNotifyMsg() : PavoCBMessage(PAVO_CMD_PEC_DEVICE_STATUS, PAVO_KIND_NOTIFY) {}
     char deviceId[64] = {};
     int32_t devStatus = 0;
 };
 
 class AHostReportMsg : public PavoCBMessage {
 public:
-    AHostReportMsg() : PavoCBMessage(564, PAVO_KIND_NOTIFY) {}
+    AHostReportMsg() : PavoCBMessage(PAVO_CMD_AHOST_REPORT, PAVO_KIND_NOTIFY) {}
     char deviceId[64] = {};
     int32_t reportKind = 1;
     int32_t reportState = 1;
@@ -100,7 +100,7 @@ public:
 
 class DCtrlReportMsg : public PavoCBMessage {
 public:
-    DCtrlReportMsg() : PavoCBMessage(565, PAVO_KIND_NOTIFY) {}
+    DCtrlReportMsg() : PavoCBMessage(PAVO_CMD_DCTRL_REPORT, PAVO_KIND_NOTIFY) {}
     char deviceId[64] = {};
     int32_t doorState = 2;
     int64_t eventTime = 0;
@@ -108,7 +108,7 @@ public:
 
 class SCSDataReportMsg : public PavoCBMessage {
 public:
-    SCSDataReportMsg() : PavoCBMessage(573, PAVO_KIND_NOTIFY) {}
+    SCSDataReportMsg() : PavoCBMessage(PAVO_CMD_SCS_DATA_REPORT, PAVO_KIND_NOTIFY) {}
     int32_t reportType = 0;
     char reportText[64] = {};
     std::vector<std::string> reportItems;
@@ -135,7 +135,7 @@ struct DoorInfo {
 
 class SaveDoorInfoMsg : public PavoCBMessage {
 public:
-    SaveDoorInfoMsg() : PavoCBMessage(561, PAVO_KIND_REQUEST) {}
+    SaveDoorInfoMsg() : PavoCBMessage(PAVO_CMD_SAVE_DOOR_INFO, PAVO_KIND_REQUEST) {}
     DoorInfo door;
 };
 
@@ -157,13 +157,13 @@ struct RoadGateInfo {
 
 class SaveRoadGateInfoMsg : public PavoCBMessage {
 public:
-    SaveRoadGateInfoMsg() : PavoCBMessage(570, PAVO_KIND_REQUEST) {}
+    SaveRoadGateInfoMsg() : PavoCBMessage(PAVO_CMD_SAVE_ROAD_GATE_INFO, PAVO_KIND_REQUEST) {}
     RoadGateInfo gate;
 };
 
 class QueryCardInfoMsg : public PavoCBMessage {
 public:
-    QueryCardInfoMsg() : PavoCBMessage(562, PAVO_KIND_REQUEST) {}
+    QueryCardInfoMsg() : PavoCBMessage(PAVO_CMD_QUERY_CARD_INFO, PAVO_KIND_REQUEST) {}
     char deviceId[64] = {};
     char holderName[64] = {};
     int32_t gender = 0;
@@ -176,7 +176,7 @@ public:
 
 class QueryCarInfoMsg : public PavoCBMessage {
 public:
-    QueryCarInfoMsg() : PavoCBMessage(571, PAVO_KIND_REQUEST) {}
+    QueryCarInfoMsg() : PavoCBMessage(PAVO_CMD_QUERY_CAR_INFO, PAVO_KIND_REQUEST) {}
     char queryText[64] = {};
     int32_t carResult = 0;
 };
@@ -189,24 +189,24 @@ struct LinkResourceFields {
 
 class GetLinkResourceMsg : public PavoCBMessage, public LinkResourceFields {
 public:
-    GetLinkResourceMsg() : PavoCBMessage(567, PAVO_KIND_REQUEST) {}
+    GetLinkResourceMsg() : PavoCBMessage(PAVO_CMD_GET_LINK_RESOURCE, PAVO_KIND_REQUEST) {}
 };
 
 class GetLinkChangeResourceMsg : public PavoCBMessage, public LinkResourceFields {
 public:
-    GetLinkChangeResourceMsg() : PavoCBMessage(569, PAVO_KIND_REQUEST) {}
+    GetLinkChangeResourceMsg() : PavoCBMessage(PAVO_CMD_GET_LINK_CHANGE_RESOURCE, PAVO_KIND_REQUEST) {}
 };
 
 class LinkResNotifyMsg : public PavoCBMessage {
 public:
-    LinkResNotifyMsg() : PavoCBMessage(568, PAVO_KIND_NOTIFY) {}
+    LinkResNotifyMsg() : PavoCBMessage(PAVO_CMD_LINK_RES_NOTIFY, PAVO_KIND_NOTIFY) {}
     int32_t linkKind = 1;
     char linkText[3072] = {};
 };
 
 class SavePicUrlMsg : public PavoCBMessage {
 public:
-    SavePicUrlMsg() : PavoCBMessage(566, PAVO_KIND_REQUEST) {}
+    SavePicUrlMsg() : PavoCBMessage(PAVO_CMD_SAVE_PIC_URL, PAVO_KIND_REQUEST) {}
     int32_t optType = 2;       // 1 download, 2 upload, 3 delete
     char remoteName[1024] = {};
     char localPath[1024] = {};

@@ -11,7 +11,7 @@ namespace Pavo {
 
 class SyncTimeMsg : public PavoCBMessage {
 public:
-    SyncTimeMsg() : PavoCBMessage(1402, PAVO_KIND_REQUEST) {}
+    SyncTimeMsg() : PavoCBMessage(PAVO_CMD_SYNC_TIME, PAVO_KIND_REQUEST) {}
     char deviceId[64] = {};
     int32_t flag = 0;
     int32_t time = 0;
@@ -43,17 +43,17 @@ struct InterrogationQueryFields {
 
 class InterrogationPersonInfoMsg : public PavoCBMessage, public InterrogationQueryFields {
 public:
-    InterrogationPersonInfoMsg() : PavoCBMessage(1403, PAVO_KIND_REQUEST) {}
+    InterrogationPersonInfoMsg() : PavoCBMessage(PAVO_CMD_INTERROGATION_PERSON_INFO, PAVO_KIND_REQUEST) {}
 };
 
 class InterrogationCaseInfoMsg : public PavoCBMessage, public InterrogationQueryFields {
 public:
-    InterrogationCaseInfoMsg() : PavoCBMessage(1404, PAVO_KIND_REQUEST) {}
+    InterrogationCaseInfoMsg() : PavoCBMessage(PAVO_CMD_INTERROGATION_CASE_INFO, PAVO_KIND_REQUEST) {}
 };
 
 class SaveInterrogationPersonInfoMsg : public PavoCBMessage {
 public:
-    SaveInterrogationPersonInfoMsg() : PavoCBMessage(1405, PAVO_KIND_REQUEST) {}
+    SaveInterrogationPersonInfoMsg() : PavoCBMessage(PAVO_CMD_SAVE_INTERROGATION_PERSON_INFO, PAVO_KIND_REQUEST) {}
     int32_t personId = 0;
     char caseId[32] = {};
     char name[32] = {};
@@ -72,7 +72,7 @@ public:
 
 class SaveInterrogationInfoMsg : public PavoCBMessage {
 public:
-    SaveInterrogationInfoMsg() : PavoCBMessage(1406, PAVO_KIND_REQUEST) {}
+    SaveInterrogationInfoMsg() : PavoCBMessage(PAVO_CMD_SAVE_INTERROGATION_INFO, PAVO_KIND_REQUEST) {}
     int32_t id = 0;
     char caseId[32] = {};
     int32_t interrogationSequence = 0;
@@ -96,7 +96,7 @@ public:
 
 class SaveInterrogationCaseInfoMsg : public PavoCBMessage {
 public:
-    SaveInterrogationCaseInfoMsg() : PavoCBMessage(1407, PAVO_KIND_REQUEST) {}
+    SaveInterrogationCaseInfoMsg() : PavoCBMessage(PAVO_CMD_SAVE_INTERROGATION_CASE_INFO, PAVO_KIND_REQUEST) {}
     int32_t id = 0;
     char caseId[32] = {};
     char caseName[32] = {};
@@ -112,7 +112,7 @@ public:
 
 class DownLoadNoteMsg : public PavoCBMessage {
 public:
-    DownLoadNoteMsg() : PavoCBMessage(1408, PAVO_KIND_REQUEST) {}
+    DownLoadNoteMsg() : PavoCBMessage(PAVO_CMD_DOWN_LOAD_NOTE, PAVO_KIND_REQUEST) {}
     char caseId[32] = {};
     int32_t trialSequence = 0;
     int32_t dbOperation = 0;
@@ -128,29 +128,29 @@ struct GeneralMessageFields {
 
 class GeneralMessageMsg : public PavoCBMessage, public GeneralMessageFields {
 public:
-    GeneralMessageMsg() : PavoCBMessage(1409, PAVO_KIND_REQUEST) {}
+    GeneralMessageMsg() : PavoCBMessage(PAVO_CMD_GENERAL_MESSAGE, PAVO_KIND_REQUEST) {}
     GeneralMessageFields answer;
 };
 
 class GetInterrogateLabelInfoMsg : public PavoCBMessage, public GeneralMessageFields {
 public:
-    GetInterrogateLabelInfoMsg() : PavoCBMessage(1410, PAVO_KIND_REQUEST) {}
+    GetInterrogateLabelInfoMsg() : PavoCBMessage(PAVO_CMD_GET_INTERROGATE_LABEL_INFO, PAVO_KIND_REQUEST) {}
 };
 
 class GetSingleCaseInfoMsg : public PavoCBMessage, public GeneralMessageFields {
 public:
-    GetSingleCaseInfoMsg() : PavoCBMessage(1412, PAVO_KIND_REQUEST) {}
+    GetSingleCaseInfoMsg() : PavoCBMessage(PAVO_CMD_GET_SINGLE_CASE_INFO, PAVO_KIND_REQUEST) {}
 };
 
 class GetInterrogationUserGroupsMsg : public PavoCBMessage {
 public:
-    GetInterrogationUserGroupsMsg() : PavoCBMessage(1411, PAVO_KIND_REQUEST) {}
+    GetInterrogationUserGroupsMsg() : PavoCBMessage(PAVO_CMD_GET_INTERROGATION_USER_GROUPS, PAVO_KIND_REQUEST) {}
     int32_t role = 0;
 };
 
 class InterrogationSeqMsg : public PavoCBMessage {
 public:
-    InterrogationSeqMsg() : PavoCBMessage(1413, PAVO_KIND_REQUEST) {}
+    InterrogationSeqMsg() : PavoCBMessage(PAVO_CMD_INTERROGATION_SEQ, PAVO_KIND_REQUEST) {}
     char caseId[32] = {};
     int32_t dbOperation = 0;
     char answerCaseId[32] = {};
@@ -159,7 +159,7 @@ public:
 
 class NoteTemplateMsg : public PavoCBMessage {
 public:
-    NoteTemplateMsg() : PavoCBMessage(1414, PAVO_KIND_REQUEST) {}
+    NoteTemplateMsg() : PavoCBMessage(PAVO_CMD_NOTE_TEMPLATE, PAVO_KIND_REQUEST) {}
     int32_t id = 0;
     char templateType[256] = {};
     char templateName[256] = {};
@@ -172,7 +172,7 @@ public:
 
 class CommonSentenceMsg : public PavoCBMessage {
 public:
-    CommonSentenceMsg() : PavoCBMessage(1415, PAVO_KIND_REQUEST) {}
+    CommonSentenceMsg() : PavoCBMessage(PAVO_CMD_COMMON_SENTENCE, PAVO_KIND_REQUEST) {}
     char userId[32] = {};
     int32_t dbOperation = 0;
     int32_t dataLen = 0;
@@ -191,7 +191,7 @@ struct OnlineUserEntry {
 
 class NotifyAllMsg : public PavoCBMessage {
 public:
-    NotifyAllMsg() : PavoCBMessage(1416, PAVO_KIND_REQUEST) {}
+    NotifyAllMsg() : PavoCBMessage(PAVO_CMD_NOTIFY_ALL, PAVO_KIND_REQUEST) {}
     char userName[64] = {};
     char ip[46] = {};
     char roomName[32] = {};
@@ -215,7 +215,7 @@ struct InterrogationRoomEntry {
 
 class LoginInterrogationMsg : public PavoCBMessage {
 public:
-    LoginInterrogationMsg() : PavoCBMessage(1417, PAVO_KIND_REQUEST) {}
+    LoginInterrogationMsg() : PavoCBMessage(PAVO_CMD_LOGIN_INTERROGATION, PAVO_KIND_REQUEST) {}
     char loginUserName[32] = {};
     int32_t roomCount = 0;
     std::vector<InterrogationRoomEntry> rooms;
@@ -229,7 +229,7 @@ struct NoteTemplateEntry {
 
 class GetTemplateListMsg : public PavoCBMessage {
 public:
-    GetTemplateListMsg() : PavoCBMessage(1418, PAVO_KIND_REQUEST) {}
+    GetTemplateListMsg() : PavoCBMessage(PAVO_CMD_GET_TEMPLATE_LIST, PAVO_KIND_REQUEST) {}
     int32_t dbOperation = 0;
     int32_t templateCount = 0;
     std::vector<NoteTemplateEntry> templates;
@@ -237,7 +237,7 @@ public:
 
 class QueryTagMsg : public PavoCBMessage {
 public:
-    QueryTagMsg() : PavoCBMessage(1419, PAVO_KIND_REQUEST) {}
+    QueryTagMsg() : PavoCBMessage(PAVO_CMD_QUERY_TAG, PAVO_KIND_REQUEST) {}
     qbx::DStr caseId;
     int32_t trialSequence = 0;
     qbx::DStr depCode;
@@ -246,7 +246,7 @@ public:
 
 class AddTrialTagMsg : public PavoCBMessage {
 public:
-    AddTrialTagMsg() : PavoCBMessage(1420, PAVO_KIND_REQUEST) {}
+    AddTrialTagMsg() : PavoCBMessage(PAVO_CMD_ADD_TRIAL_TAG, PAVO_KIND_REQUEST) {}
     qbx::DStr caseId;
     int32_t trialSequence = 0;
     int64_t tagTime = 0;
@@ -257,7 +257,7 @@ public:
 
 class FtpSxMsg : public PavoCBMessage {
 public:
-    FtpSxMsg() : PavoCBMessage(1421, PAVO_KIND_REQUEST) {}
+    FtpSxMsg() : PavoCBMessage(PAVO_CMD_FTP_SX, PAVO_KIND_REQUEST) {}
     int32_t operation = 2;     // 1 download, 2 upload, 3 delete
     char remoteName[1024] = {};
     char localFile[1024] = {};
@@ -271,20 +271,20 @@ struct BurnerEntry {
 
 class GetDevBurnerInfoMsg : public PrisonBaseMsg {
 public:
-    GetDevBurnerInfoMsg() : PrisonBaseMsg(1422) {}
+    GetDevBurnerInfoMsg() : PrisonBaseMsg(PAVO_CMD_GET_DEV_BURNER_INFO) {}
     std::deque<BurnerEntry> burners;
 };
 
 class SetDevBurnerHeaderMsg : public PrisonBaseMsg {
 public:
-    SetDevBurnerHeaderMsg() : PrisonBaseMsg(1423) {}
+    SetDevBurnerHeaderMsg() : PrisonBaseMsg(PAVO_CMD_SET_DEV_BURNER_HEADER) {}
     unsigned char header[1996] = {};
     unsigned char header2[640] = {};
 };
 
 class ControlDevBurnerMsg : public PrisonBaseMsg {
 public:
-    ControlDevBurnerMsg() : PrisonBaseMsg(1424) {}
+    ControlDevBurnerMsg() : PrisonBaseMsg(PAVO_CMD_CONTROL_DEV_BURNER) {}
     int32_t controlType = 0;
     int32_t channelMask = 0;
     int32_t burnerMask = 0;
@@ -294,7 +294,7 @@ public:
 
 class GetDevBurnerCDStateMsg : public PrisonBaseMsg {
 public:
-    GetDevBurnerCDStateMsg() : PrisonBaseMsg(1425) {}
+    GetDevBurnerCDStateMsg() : PrisonBaseMsg(PAVO_CMD_GET_DEV_BURNER_CD_STATE) {}
     int32_t burnerId = -1;
     int32_t answerBurnerId = 0;
     int32_t burnerState = 0;
@@ -322,7 +322,7 @@ struct EncodePlan {
 
 class GetEncodePlanMsg : public PrisonBaseMsg {
 public:
-    GetEncodePlanMsg() : PrisonBaseMsg(1426) {}
+    GetEncodePlanMsg() : PrisonBaseMsg(PAVO_CMD_GET_ENCODE_PLAN) {}
     EncodePlan plan;
     std::deque<qbx::DStr> supportedEncodeTypes;
     qbx::DStr commonEncodeType;
@@ -331,19 +331,19 @@ public:
 
 class SetEncodePlanMsg : public PrisonBaseMsg {
 public:
-    SetEncodePlanMsg() : PrisonBaseMsg(1427) {}
+    SetEncodePlanMsg() : PrisonBaseMsg(PAVO_CMD_SET_ENCODE_PLAN) {}
     EncodePlan plan;
 };
 
 class SetBurnRecordFormatMsg : public PrisonBaseMsg {
 public:
-    SetBurnRecordFormatMsg() : PrisonBaseMsg(1428) {}
+    SetBurnRecordFormatMsg() : PrisonBaseMsg(PAVO_CMD_SET_BURN_RECORD_FORMAT) {}
     char recordFormat[32] = {};
 };
 
 class GetBurnStatusNotifyMsg : public PrisonBaseMsg {
 public:
-    GetBurnStatusNotifyMsg() : PrisonBaseMsg(1429, PAVO_KIND_NOTIFY) {}
+    GetBurnStatusNotifyMsg() : PrisonBaseMsg(PAVO_CMD_GET_BURN_STATUS_NOTIFY, PAVO_KIND_NOTIFY) {}
     char burnDeviceId[32] = {};
     char burnerName[256] = {};
     char status[256] = {};
@@ -365,33 +365,33 @@ struct BurnParam {
 
 class SaveBurnParamMsg : public PavoCBMessage {
 public:
-    SaveBurnParamMsg() : PavoCBMessage(1430, PAVO_KIND_REQUEST) {}
+    SaveBurnParamMsg() : PavoCBMessage(PAVO_CMD_SAVE_BURN_PARAM, PAVO_KIND_REQUEST) {}
     BurnParam param;
 };
 
 class QueryBurnParamMsg : public PavoCBMessage {
 public:
-    QueryBurnParamMsg() : PavoCBMessage(1431, PAVO_KIND_REQUEST) {}
+    QueryBurnParamMsg() : PavoCBMessage(PAVO_CMD_QUERY_BURN_PARAM, PAVO_KIND_REQUEST) {}
     char deviceId[32] = {};
     BurnParam answer;
 };
 
 class VoiceImpelMsg : public PrisonBaseMsg {
 public:
-    VoiceImpelMsg() : PrisonBaseMsg(1432) {}
+    VoiceImpelMsg() : PrisonBaseMsg(PAVO_CMD_VOICE_IMPEL) {}
     int32_t operation = 0;
 };
 
 class DVDControlMsg : public PrisonBaseMsg {
 public:
-    DVDControlMsg() : PrisonBaseMsg(1433) {}
+    DVDControlMsg() : PrisonBaseMsg(PAVO_CMD_DVD_CONTROL) {}
     int32_t channelId = 0;
     int32_t operation = 0;
 };
 
 class SetCombinedScreenMsg : public PrisonBaseMsg {
 public:
-    SetCombinedScreenMsg() : PrisonBaseMsg(1434) {}
+    SetCombinedScreenMsg() : PrisonBaseMsg(PAVO_CMD_SET_COMBINED_SCREEN) {}
     int32_t combineMode = 0;
     int32_t channelId = 0;
     std::vector<int32_t> detail;
@@ -399,7 +399,7 @@ public:
 
 class GetCombinedScreenMsg : public PrisonBaseMsg {
 public:
-    GetCombinedScreenMsg() : PrisonBaseMsg(1435) {}
+    GetCombinedScreenMsg() : PrisonBaseMsg(PAVO_CMD_GET_COMBINED_SCREEN) {}
     int32_t combineMode = 0;
     int32_t channelId = 0;
     std::vector<int32_t> detail;
@@ -407,7 +407,7 @@ public:
 
 class ManageBroadcastNotifyMsg : public PrisonBaseMsg {
 public:
-    ManageBroadcastNotifyMsg() : PrisonBaseMsg(1436, PAVO_KIND_NOTIFY) {}
+    ManageBroadcastNotifyMsg() : PrisonBaseMsg(PAVO_CMD_MANAGE_BROADCAST_NOTIFY, PAVO_KIND_NOTIFY) {}
     char caseCode[128] = {};
     int32_t caseNumber = 0;
     char judge[64] = {};

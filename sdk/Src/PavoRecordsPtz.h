@@ -36,7 +36,7 @@ struct PtzTimePointEntry {
 
 class PtzDirectionMsg : public PtzLockUserInfoMsg {
 public:
-    PtzDirectionMsg() : PtzLockUserInfoMsg(203) {}
+    PtzDirectionMsg() : PtzLockUserInfoMsg(PAVO_CMD_PTZ_DIRECTION) {}
     int32_t nCommand = 0;      // PTZ command code
     int32_t nParam = -1;       // step or number
     uint8_t bStop = 0;
@@ -47,7 +47,7 @@ public:
 
 class PtzPointQueryMsg : public PavoCBMessage {
 public:
-    PtzPointQueryMsg() : PavoCBMessage(204, PAVO_KIND_REQUEST) {}
+    PtzPointQueryMsg() : PavoCBMessage(PAVO_CMD_PTZ_POINT_QUERY, PAVO_KIND_REQUEST) {}
     char szCameraId[64] = {};
     uint8_t nPointCount = 0;
     PtzPointEntry stPoints[128];
@@ -55,7 +55,7 @@ public:
 
 class TimePtzPointQueryMsg : public PavoCBMessage {
 public:
-    TimePtzPointQueryMsg() : PavoCBMessage(205, PAVO_KIND_REQUEST) {}
+    TimePtzPointQueryMsg() : PavoCBMessage(PAVO_CMD_TIME_PTZ_POINT_QUERY, PAVO_KIND_REQUEST) {}
     char szCameraId[64] = {};
     uint8_t nPointCount = 0;
     PtzTimePointEntry stPoints[128];
@@ -63,19 +63,19 @@ public:
 
 class PtzTimeTaskSetMsg : public ServerBaseMsg {
 public:
-    PtzTimeTaskSetMsg() : ServerBaseMsg(206) {}
+    PtzTimeTaskSetMsg() : ServerBaseMsg(PAVO_CMD_PTZ_TIME_TASK_SET) {}
     char szTaskText[1048576] = {};
 };
 
 class PtzTimeTaskQueryMsg : public ServerBaseMsg {
 public:
-    PtzTimeTaskQueryMsg() : ServerBaseMsg(207) {}
+    PtzTimeTaskQueryMsg() : ServerBaseMsg(PAVO_CMD_PTZ_TIME_TASK_QUERY) {}
     char szTaskText[1048576] = {};
 };
 
 class PtzCruiseQueryMsg : public PavoCBMessage {
 public:
-    PtzCruiseQueryMsg() : PavoCBMessage(208, PAVO_KIND_REQUEST) {}
+    PtzCruiseQueryMsg() : PavoCBMessage(PAVO_CMD_PTZ_CRUISE_QUERY, PAVO_KIND_REQUEST) {}
     char szCameraId[64] = {};
     char szCruiseXml[7168] = {};
     int32_t nUserId = -1;
@@ -84,13 +84,13 @@ public:
 // Serves 209 and 210 (the sender of 210 writes its id).
 class PtzSaveCruiseMsg : public ServerBaseMsg {
 public:
-    PtzSaveCruiseMsg() : ServerBaseMsg(209) {}
+    PtzSaveCruiseMsg() : ServerBaseMsg(PAVO_CMD_PTZ_SAVE_CRUISE) {}
     PavoBlock cruiseXml;
 };
 
 class PtzCameraOperationMsg : public PtzLockUserInfoMsg {
 public:
-    PtzCameraOperationMsg() : PtzLockUserInfoMsg(211) {}
+    PtzCameraOperationMsg() : PtzLockUserInfoMsg(PAVO_CMD_PTZ_CAMERA_OPERATION) {}
     uint8_t nOperation = 0;    // 1 zoom, 2 focus, 3 iris
     uint8_t nDirection = 0;
     int32_t nStep = 0;
@@ -100,7 +100,7 @@ public:
 
 class PtzSitMsg : public PtzLockUserInfoMsg {
 public:
-    PtzSitMsg() : PtzLockUserInfoMsg(212) {}
+    PtzSitMsg() : PtzLockUserInfoMsg(PAVO_CMD_PTZ_SIT) {}
     int32_t nPointX = 0;
     int32_t nPointY = 0;
     int32_t nPointZ = 0;
@@ -110,21 +110,21 @@ public:
 
 class PtzLockCameraMsg : public PtzLockUserInfoMsg {
 public:
-    PtzLockCameraMsg() : PtzLockUserInfoMsg(213) {}
+    PtzLockCameraMsg() : PtzLockUserInfoMsg(PAVO_CMD_PTZ_LOCK_CAMERA) {}
     int32_t nLockCommand = 1;  // 1 lock, 2 unlock
     int32_t nTarget = 0;       // 2: served by the central server
 };
 
 class PtzOpenOperMsg : public PtzLockUserInfoMsg {
 public:
-    PtzOpenOperMsg() : PtzLockUserInfoMsg(214) {}
+    PtzOpenOperMsg() : PtzLockUserInfoMsg(PAVO_CMD_PTZ_OPEN_OPER) {}
     int32_t nCommand = 0;      // 19 light, 20 wiper, 21 infrared
     int32_t nOpen = 0;
 };
 
 class PtzPrePointOperMsg : public PtzLockUserInfoMsg {
 public:
-    PtzPrePointOperMsg() : PtzLockUserInfoMsg(215) {}
+    PtzPrePointOperMsg() : PtzLockUserInfoMsg(PAVO_CMD_PTZ_PRE_POINT_OPER) {}
     int32_t nPointNumber = 0;
     char szPointName[256] = {};
     int32_t nOperType = 1;     // 1 go to, 2 set, 3 delete
@@ -132,7 +132,7 @@ public:
 
 class PtzTimePrePointOperMsg : public ServerBaseMsg {
 public:
-    PtzTimePrePointOperMsg() : ServerBaseMsg(216) {}
+    PtzTimePrePointOperMsg() : ServerBaseMsg(PAVO_CMD_PTZ_TIME_PRE_POINT_OPER) {}
     int32_t nPointNumber = 0;
     char szPointName[256] = {};
     char szBeginTime[32] = {};
@@ -142,7 +142,7 @@ public:
 
 class SetPrePointTimeMsg : public ServerBaseMsg {
 public:
-    SetPrePointTimeMsg() : ServerBaseMsg(217) {}
+    SetPrePointTimeMsg() : ServerBaseMsg(PAVO_CMD_SET_PRE_POINT_TIME) {}
     int32_t nPointNumber = 0;
     char szPointName[256] = {};
     char szBeginTime[32] = {};
@@ -151,7 +151,7 @@ public:
 
 class PtzCtrlOutMsg : public ServerBaseMsg {
 public:
-    PtzCtrlOutMsg() : ServerBaseMsg(218) {}
+    PtzCtrlOutMsg() : ServerBaseMsg(PAVO_CMD_PTZ_CTRL_OUT) {}
     int32_t nAction = 1;       // 1 when the caller's switch is 1, else 2
     int32_t nOutChannel = 0;
     int32_t nParam1 = 0;
@@ -160,32 +160,32 @@ public:
 
 class QueryAlarmOutMsg : public ServerBaseMsg {
 public:
-    QueryAlarmOutMsg() : ServerBaseMsg(219) {}
+    QueryAlarmOutMsg() : ServerBaseMsg(PAVO_CMD_QUERY_ALARM_OUT) {}
     int32_t nBroadCast = 0;
 };
 
 class QueryAlarmInMsg : public ServerBaseMsg {
 public:
-    QueryAlarmInMsg() : ServerBaseMsg(220) {}
+    QueryAlarmInMsg() : ServerBaseMsg(PAVO_CMD_QUERY_ALARM_IN) {}
     int32_t bAllChannels = 0;
 };
 
 class AlarmInEnableMsg : public ServerBaseMsg {
 public:
-    AlarmInEnableMsg() : ServerBaseMsg(221) {}
+    AlarmInEnableMsg() : ServerBaseMsg(PAVO_CMD_ALARM_IN_ENABLE) {}
     int32_t bEnable = 0;
 };
 
 class AlarmInReportMsg : public PavoCBMessage {
 public:
-    AlarmInReportMsg() : PavoCBMessage(222, PAVO_KIND_NOTIFY) {}
+    AlarmInReportMsg() : PavoCBMessage(PAVO_CMD_ALARM_IN_REPORT, PAVO_KIND_NOTIFY) {}
     char szChannelId[64] = {};
     uint8_t bEnabled = 0;
 };
 
 class QueryPtzSitInfoMsg : public ServerBaseMsg {
 public:
-    QueryPtzSitInfoMsg() : ServerBaseMsg(223) {}
+    QueryPtzSitInfoMsg() : ServerBaseMsg(PAVO_CMD_QUERY_PTZ_SIT_INFO) {}
     int32_t nPointX = 0;
     int32_t nPointY = 0;
     int32_t nZoom = 0;
@@ -193,14 +193,14 @@ public:
 
 class AlarmOutReportMsg : public PavoCBMessage {
 public:
-    AlarmOutReportMsg() : PavoCBMessage(224, PAVO_KIND_NOTIFY) {}
+    AlarmOutReportMsg() : PavoCBMessage(PAVO_CMD_ALARM_OUT_REPORT, PAVO_KIND_NOTIFY) {}
     char szChannelId[64] = {};
     uint8_t bEnabled = 0;
 };
 
 class FocuseControlMsg : public ServerBaseMsg {
 public:
-    FocuseControlMsg() : ServerBaseMsg(225) {}
+    FocuseControlMsg() : ServerBaseMsg(PAVO_CMD_FOCUSE_CONTROL) {}
     int32_t nMode = -1;
     float fFocus = 0;
     float fZoom = 0;
@@ -208,7 +208,7 @@ public:
 
 class QueryFocusControlStatue : public ServerBaseMsg {
 public:
-    QueryFocusControlStatue() : ServerBaseMsg(226) {}
+    QueryFocusControlStatue() : ServerBaseMsg(PAVO_CMD_QUERY_FOCUS_CONTROL_STATUE) {}
     float fFocus = 0;
     float fZoom = 0;
     int32_t nStatue = 0;
@@ -216,7 +216,7 @@ public:
 
 class PtzSitAlarmInfoMsg : public PavoCBMessage {
 public:
-    PtzSitAlarmInfoMsg() : PavoCBMessage(227, PAVO_KIND_NOTIFY) {}
+    PtzSitAlarmInfoMsg() : PavoCBMessage(PAVO_CMD_PTZ_SIT_ALARM_INFO, PAVO_KIND_NOTIFY) {}
     char szDeviceId[64] = {};
     int32_t nChannelNo = 0;
     int32_t nPan = 0;
@@ -234,32 +234,32 @@ public:
 
 class PtzStatusQueryMsg : public ServerBaseMsg {
 public:
-    PtzStatusQueryMsg() : ServerBaseMsg(228) {}
+    PtzStatusQueryMsg() : ServerBaseMsg(PAVO_CMD_PTZ_STATUS_QUERY) {}
     char szQueryCameraId[64] = {};
 };
 
 class SubPtzSitInfoMsg : public ServerBaseMsg {
 public:
-    SubPtzSitInfoMsg() : ServerBaseMsg(229) {}
+    SubPtzSitInfoMsg() : ServerBaseMsg(PAVO_CMD_SUB_PTZ_SIT_INFO) {}
     int32_t nSubFlag = 0;
     int32_t nSubResult = 0;    // the answer's "result"
 };
 
 class PtzCtrlOutResultMsg : public PavoCBMessage {
 public:
-    PtzCtrlOutResultMsg() : PavoCBMessage(230, PAVO_KIND_NOTIFY) {}
+    PtzCtrlOutResultMsg() : PavoCBMessage(PAVO_CMD_PTZ_CTRL_OUT_RESULT, PAVO_KIND_NOTIFY) {}
     char szChannelId[64] = {};
 };
 
 class QueryDeviceClusterStatusMsg : public ServerBaseMsg {
 public:
-    QueryDeviceClusterStatusMsg() : ServerBaseMsg(231) {}
+    QueryDeviceClusterStatusMsg() : ServerBaseMsg(PAVO_CMD_QUERY_DEVICE_CLUSTER_STATUS) {}
     int32_t nState = 0;
 };
 
 class FishEyeSetInfoMsg : public ServerBaseMsg {
 public:
-    FishEyeSetInfoMsg() : ServerBaseMsg(232) {}
+    FishEyeSetInfoMsg() : ServerBaseMsg(PAVO_CMD_FISH_EYE_SET_INFO) {}
     int32_t nChannel = -1;
     int32_t nMountMode = -1;
     int32_t nCalibrateMode = -1;
@@ -267,7 +267,7 @@ public:
 
 class FishEyeControlMsg : public ServerBaseMsg {
 public:
-    FishEyeControlMsg() : ServerBaseMsg(233) {}
+    FishEyeControlMsg() : ServerBaseMsg(PAVO_CMD_FISH_EYE_CONTROL) {}
     int32_t nChannel = -1;
     int32_t nCommand = -1;
     int32_t nWindowId = -1;
@@ -276,7 +276,7 @@ public:
 
 class PtzNotifyMsg : public PavoCBMessage {
 public:
-    PtzNotifyMsg() : PavoCBMessage(237, PAVO_KIND_NOTIFY) {}
+    PtzNotifyMsg() : PavoCBMessage(PAVO_CMD_PTZ_NOTIFY, PAVO_KIND_NOTIFY) {}
     int32_t nMsgType = 0;
     char szDeviceId[64] = {};
     int32_t nChannelNo = -1;
@@ -287,26 +287,26 @@ public:
 // Serves 239 and 241.
 class QueryNVRChnlStatusInfoMsg : public ServerBaseMsg {
 public:
-    QueryNVRChnlStatusInfoMsg() : ServerBaseMsg(239) {}
+    QueryNVRChnlStatusInfoMsg() : ServerBaseMsg(PAVO_CMD_QUERY_NVR_CHNL_STATUS_INFO) {}
     char szNvrDeviceId[64] = {};
 };
 
 class ChnlStatusNotifyMsg : public PavoCBMessage {
 public:
-    ChnlStatusNotifyMsg() : PavoCBMessage(240, PAVO_KIND_NOTIFY) {}
+    ChnlStatusNotifyMsg() : PavoCBMessage(PAVO_CMD_CHNL_STATUS_NOTIFY, PAVO_KIND_NOTIFY) {}
     char szChannelId[64] = {};
     int32_t nStatus = 2;
 };
 
 class QueryDeviceViewInfoMsg : public PavoCBMessage {
 public:
-    QueryDeviceViewInfoMsg() : PavoCBMessage(242, PAVO_KIND_REQUEST) {}
+    QueryDeviceViewInfoMsg() : PavoCBMessage(PAVO_CMD_QUERY_DEVICE_VIEW_INFO, PAVO_KIND_REQUEST) {}
     char szDeviceId[64] = {};
 };
 
 class QueryChannelViewInfoMsg : public ServerBaseMsg {
 public:
-    QueryChannelViewInfoMsg() : ServerBaseMsg(243) {}
+    QueryChannelViewInfoMsg() : ServerBaseMsg(PAVO_CMD_QUERY_CHANNEL_VIEW_INFO) {}
     int32_t nDistance = 0;
     int32_t nViewAngle = 0;
     int32_t nViewAzimuth = 0;
@@ -314,13 +314,13 @@ public:
 
 class SetChannelViewInfoMsg : public ServerBaseMsg {
 public:
-    SetChannelViewInfoMsg() : ServerBaseMsg(244) {}
+    SetChannelViewInfoMsg() : ServerBaseMsg(PAVO_CMD_SET_CHANNEL_VIEW_INFO) {}
     int32_t nViewAzimuth = 0;
 };
 
 class ChannelViewInfoReport : public ServerBaseMsg {
 public:
-    ChannelViewInfoReport() : ServerBaseMsg(245, PAVO_KIND_NOTIFY) {}
+    ChannelViewInfoReport() : ServerBaseMsg(PAVO_CMD_CHANNEL_VIEW_INFO_REPORT, PAVO_KIND_NOTIFY) {}
     int32_t nDistance = 0;
     int32_t nViewAngle = 0;
     int32_t nViewAzimuth = 0;
@@ -328,7 +328,7 @@ public:
 
 class LotPointsQueryMsg : public PavoCBMessage {
 public:
-    LotPointsQueryMsg() : PavoCBMessage(246, PAVO_KIND_REQUEST) {}
+    LotPointsQueryMsg() : PavoCBMessage(PAVO_CMD_LOT_POINTS_QUERY, PAVO_KIND_REQUEST) {}
     PavoBlock request;
     PavoBlock answer;
 };

@@ -25,7 +25,7 @@ struct SubPlatformEntry {
 
 class QueryServerListMsg : public PavoCBMessage {
 public:
-    QueryServerListMsg() : PavoCBMessage(1202, PAVO_KIND_REQUEST) {}
+    QueryServerListMsg() : PavoCBMessage(PAVO_CMD_QUERY_SERVER_LIST, PAVO_KIND_REQUEST) {}
     char domainId[64] = {};
     int32_t level = 1;
     int32_t relayStage = 0;    // 0 central server asked, 1 picture server asked
@@ -39,13 +39,13 @@ public:
 
 class QueryCMSInfoMsg : public QueryServerInfoBaseMsg {
 public:
-    QueryCMSInfoMsg() : QueryServerInfoBaseMsg(1203) {}
+    QueryCMSInfoMsg() : QueryServerInfoBaseMsg(PAVO_CMD_QUERY_CMS_INFO) {}
     int32_t activeUsers = 0;
 };
 
 class QueryDMSInfoMsg : public QueryServerInfoBaseMsg {
 public:
-    QueryDMSInfoMsg() : QueryServerInfoBaseMsg(1204) {}
+    QueryDMSInfoMsg() : QueryServerInfoBaseMsg(PAVO_CMD_QUERY_DMS_INFO) {}
     int32_t activeDevices = 0;
     int32_t totalDevices = 0;
     int32_t activeChannels = 0;
@@ -54,13 +54,13 @@ public:
 
 class QueryADSInfoMsg : public QueryServerInfoBaseMsg {
 public:
-    QueryADSInfoMsg() : QueryServerInfoBaseMsg(1205) {}
+    QueryADSInfoMsg() : QueryServerInfoBaseMsg(PAVO_CMD_QUERY_ADS_INFO) {}
     int64_t alarmTotal = 0;
 };
 
 class QueryMTSInfoMsg : public QueryServerInfoBaseMsg {
 public:
-    QueryMTSInfoMsg() : QueryServerInfoBaseMsg(1206) {}
+    QueryMTSInfoMsg() : QueryServerInfoBaseMsg(PAVO_CMD_QUERY_MTS_INFO) {}
     int32_t streamInputs = 0;
     int32_t streamOutputs = 0;
     int64_t networkIn = 0;
@@ -69,7 +69,7 @@ public:
 
 class QuerySSInfoMsg : public QueryServerInfoBaseMsg {
 public:
-    QuerySSInfoMsg() : QueryServerInfoBaseMsg(1207) {}
+    QuerySSInfoMsg() : QueryServerInfoBaseMsg(PAVO_CMD_QUERY_SS_INFO) {}
     int32_t recordInputCount = 0;
     int32_t recordStorageCount = 0;
     int32_t recordOutputCount = 0;
@@ -84,14 +84,14 @@ public:
 
 class QueryVMSInfoMsg : public QueryServerInfoBaseMsg {
 public:
-    QueryVMSInfoMsg() : QueryServerInfoBaseMsg(1208) {}
+    QueryVMSInfoMsg() : QueryServerInfoBaseMsg(PAVO_CMD_QUERY_VMS_INFO) {}
     int32_t activeDevices = 0;
     int32_t totalDevices = 0;
 };
 
 class QueryPTSInfoMsg : public QueryServerInfoBaseMsg {
 public:
-    QueryPTSInfoMsg() : QueryServerInfoBaseMsg(1209) {}
+    QueryPTSInfoMsg() : QueryServerInfoBaseMsg(PAVO_CMD_QUERY_PTS_INFO) {}
     int32_t activeDevices = 0;
     int32_t totalDevices = 0;
     int32_t activeChannels = 0;
@@ -107,13 +107,13 @@ public:
 
 class QueryPCSInfoMsg : public QueryServerInfoBaseMsg {
 public:
-    QueryPCSInfoMsg() : QueryServerInfoBaseMsg(1210) {}
+    QueryPCSInfoMsg() : QueryServerInfoBaseMsg(PAVO_CMD_QUERY_PCS_INFO) {}
     int32_t activeUsers = 0;
 };
 
 class RestartServerMsg : public PavoCBMessage {
 public:
-    RestartServerMsg() : PavoCBMessage(1211, PAVO_KIND_REQUEST) {}
+    RestartServerMsg() : PavoCBMessage(PAVO_CMD_RESTART_SERVER, PAVO_KIND_REQUEST) {}
     char serverCode[64] = {};
     char domainId[64] = {};
     int32_t serverType = 0;
@@ -121,7 +121,7 @@ public:
 
 class ServerStatusNotifyMsg : public PavoCBMessage {
 public:
-    ServerStatusNotifyMsg() : PavoCBMessage(1212, PAVO_KIND_NOTIFY) {}
+    ServerStatusNotifyMsg() : PavoCBMessage(PAVO_CMD_SERVER_STATUS_NOTIFY, PAVO_KIND_NOTIFY) {}
     char domainId[64] = {};
     char platformVersion[64] = {};
     int32_t platformStatus = 0;
@@ -133,14 +133,14 @@ public:
 
 class GetIvsRuleMsg : public IntelligentBaseMsg {
 public:
-    GetIvsRuleMsg() : IntelligentBaseMsg(502) {}
+    GetIvsRuleMsg() : IntelligentBaseMsg(PAVO_CMD_GET_IVS_RULE) {}
     int32_t value = -1;
     PavoBlock ruleText;
 };
 
 class QueryPersonCountMsg : public IntelligentBaseMsg {
 public:
-    QueryPersonCountMsg() : IntelligentBaseMsg(503) {}
+    QueryPersonCountMsg() : IntelligentBaseMsg(PAVO_CMD_QUERY_PERSON_COUNT) {}
     int32_t startTime = 0;
     int32_t endTime = 0;
     int32_t granularity = 0;
@@ -150,7 +150,7 @@ public:
 
 class QueryPersonCountByPageMsg : public IntelligentBaseMsg {
 public:
-    QueryPersonCountByPageMsg() : IntelligentBaseMsg(504) {}
+    QueryPersonCountByPageMsg() : IntelligentBaseMsg(PAVO_CMD_QUERY_PERSON_COUNT_BY_PAGE) {}
     int32_t querySession = 0;
     int32_t beginNumber = 0;
     int32_t count = 0;
@@ -160,13 +160,13 @@ public:
 
 class StopQueryPersonCountMsg : public IntelligentBaseMsg {
 public:
-    StopQueryPersonCountMsg() : IntelligentBaseMsg(505) {}
+    StopQueryPersonCountMsg() : IntelligentBaseMsg(PAVO_CMD_STOP_QUERY_PERSON_COUNT) {}
     int32_t querySession = 0;
 };
 
 class IntelligentManualTrackMsg : public IntelligentBaseMsg {
 public:
-    IntelligentManualTrackMsg() : IntelligentBaseMsg(506) {}
+    IntelligentManualTrackMsg() : IntelligentBaseMsg(PAVO_CMD_INTELLIGENT_MANUAL_TRACK) {}
     int32_t object = -1;
     int32_t left = 0;
     int32_t top = 0;
@@ -176,13 +176,13 @@ public:
 
 class IntelligentMasterSlaveTrackMsg : public IntelligentBaseMsg {
 public:
-    IntelligentMasterSlaveTrackMsg() : IntelligentBaseMsg(507) {}
+    IntelligentMasterSlaveTrackMsg() : IntelligentBaseMsg(PAVO_CMD_INTELLIGENT_MASTER_SLAVE_TRACK) {}
     int32_t object = -1;
 };
 
 class IntelligentFixedPointTrackMsg : public IntelligentBaseMsg {
 public:
-    IntelligentFixedPointTrackMsg() : IntelligentBaseMsg(508) {}
+    IntelligentFixedPointTrackMsg() : IntelligentBaseMsg(PAVO_CMD_INTELLIGENT_FIXED_POINT_TRACK) {}
     int32_t pointX = 0;
     int32_t pointY = 0;
 };

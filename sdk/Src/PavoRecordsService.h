@@ -12,7 +12,7 @@ namespace Pavo {
 
 class QueryDiagnoseCountMsg : public PavoCBMessage {
 public:
-    QueryDiagnoseCountMsg() : PavoCBMessage(1802, PAVO_KIND_REQUEST) {}
+    QueryDiagnoseCountMsg() : PavoCBMessage(PAVO_CMD_QUERY_DIAGNOSE_COUNT, PAVO_KIND_REQUEST) {}
     char orgCode[64] = {};
     int32_t querySession = -1;
     int32_t count = 0;
@@ -32,13 +32,13 @@ struct DiagnosePage {
 
 class GetDiagnoseDateMsg : public PavoCBMessage, public DiagnosePage {
 public:
-    GetDiagnoseDateMsg() : PavoCBMessage(1803, PAVO_KIND_REQUEST) {}
+    GetDiagnoseDateMsg() : PavoCBMessage(PAVO_CMD_GET_DIAGNOSE_DATE, PAVO_KIND_REQUEST) {}
     std::vector<DiagnoseReportEntry> reports;
 };
 
 class StopDiagnoseMsg : public PavoCBMessage {
 public:
-    StopDiagnoseMsg() : PavoCBMessage(1804, PAVO_KIND_REQUEST) {}
+    StopDiagnoseMsg() : PavoCBMessage(PAVO_CMD_STOP_DIAGNOSE, PAVO_KIND_REQUEST) {}
     int32_t querySession = -1;
 };
 
@@ -49,14 +49,14 @@ struct DiagnoseChannelEntry {
 
 class QueryChnListDiagnoseDateMsg : public PavoCBMessage {
 public:
-    QueryChnListDiagnoseDateMsg() : PavoCBMessage(1805, PAVO_KIND_REQUEST) {}
+    QueryChnListDiagnoseDateMsg() : PavoCBMessage(PAVO_CMD_QUERY_CHN_LIST_DIAGNOSE_DATE, PAVO_KIND_REQUEST) {}
     char orgCode[64] = {};
     std::vector<DiagnoseChannelEntry> channels;
 };
 
 class QueryChnDiagnoseCountMsg : public PavoCBMessage {
 public:
-    QueryChnDiagnoseCountMsg() : PavoCBMessage(1806, PAVO_KIND_REQUEST) {}
+    QueryChnDiagnoseCountMsg() : PavoCBMessage(PAVO_CMD_QUERY_CHN_DIAGNOSE_COUNT, PAVO_KIND_REQUEST) {}
     char cameraId[64] = {};
     int64_t beginDate = 0;
     int64_t endDate = 0;
@@ -76,13 +76,13 @@ struct DiagnoseResultEntry {
 
 class GetChnDiagnoseDateMsg : public PavoCBMessage, public DiagnosePage {
 public:
-    GetChnDiagnoseDateMsg() : PavoCBMessage(1807, PAVO_KIND_REQUEST) {}
+    GetChnDiagnoseDateMsg() : PavoCBMessage(PAVO_CMD_GET_CHN_DIAGNOSE_DATE, PAVO_KIND_REQUEST) {}
     std::vector<DiagnoseResultEntry> results;
 };
 
 class StopChnDiagnoseMsg : public PavoCBMessage {
 public:
-    StopChnDiagnoseMsg() : PavoCBMessage(1808, PAVO_KIND_REQUEST) {}
+    StopChnDiagnoseMsg() : PavoCBMessage(PAVO_CMD_STOP_CHN_DIAGNOSE, PAVO_KIND_REQUEST) {}
     int32_t querySession = -1;
 };
 
@@ -90,7 +90,7 @@ public:
 
 class RegisterToCmsMsg : public PavoCBMessage {
 public:
-    RegisterToCmsMsg() : PavoCBMessage(1302, PAVO_KIND_REQUEST) {}
+    RegisterToCmsMsg() : PavoCBMessage(PAVO_CMD_REGISTER_TO_CMS, PAVO_KIND_REQUEST) {}
     int32_t peerId = 0;
     char serverAddr[46] = {};
     int32_t serverPort = 0;
@@ -98,12 +98,12 @@ public:
 
 class SnvdCmsCloseMsg : public PavoCBMessage {
 public:
-    SnvdCmsCloseMsg() : PavoCBMessage(1303) {}
+    SnvdCmsCloseMsg() : PavoCBMessage(PAVO_CMD_SNVD_CMS_CLOSE) {}
 };
 
 class MatrixControlMsg : public PavoCBMessage {
 public:
-    MatrixControlMsg() : PavoCBMessage(1304, PAVO_KIND_NOTIFY) {}
+    MatrixControlMsg() : PavoCBMessage(PAVO_CMD_MATRIX_CONTROL, PAVO_KIND_NOTIFY) {}
     int32_t clientid = 0;
     char matrixId[32] = {};
     int32_t type = 0;
@@ -121,7 +121,7 @@ public:
 
 class MatrixPlaybackControlMsg : public PavoCBMessage {
 public:
-    MatrixPlaybackControlMsg() : PavoCBMessage(1305, PAVO_KIND_NOTIFY) {}
+    MatrixPlaybackControlMsg() : PavoCBMessage(PAVO_CMD_MATRIX_PLAYBACK_CONTROL, PAVO_KIND_NOTIFY) {}
     float speed = 0;
     int32_t port = -1;
 };
@@ -130,7 +130,7 @@ public:
 
 class ReportPeopleCountMsg : public PavoCBMessage {
 public:
-    ReportPeopleCountMsg() : PavoCBMessage(1902, PAVO_KIND_REQUEST) {}
+    ReportPeopleCountMsg() : PavoCBMessage(PAVO_CMD_REPORT_PEOPLE_COUNT, PAVO_KIND_REQUEST) {}
     char beginTime[24] = {};
     char endTime[24] = {};
     char depCode[64] = {};
@@ -150,7 +150,7 @@ struct PeopleCountEntry {
 
 class GetPeopleCountMsg : public PavoCBMessage {
 public:
-    GetPeopleCountMsg() : PavoCBMessage(1903, PAVO_KIND_REQUEST) {}
+    GetPeopleCountMsg() : PavoCBMessage(PAVO_CMD_GET_PEOPLE_COUNT, PAVO_KIND_REQUEST) {}
     char beginTime[24] = {};
     char endTime[24] = {};
     int32_t entryCount = 0;

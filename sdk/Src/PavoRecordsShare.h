@@ -15,7 +15,7 @@ struct PavoValueText {
 
 class GetOrgTreeMsg : public PavoCBMessage {
 public:
-    GetOrgTreeMsg() : PavoCBMessage(1502, PAVO_KIND_REQUEST) {}
+    GetOrgTreeMsg() : PavoCBMessage(PAVO_CMD_GET_ORG_TREE, PAVO_KIND_REQUEST) {}
     char code[256] = {};
     int32_t subType = -1;
     std::vector<char> treeText;
@@ -24,7 +24,7 @@ public:
 
 class NotifyOrgTreeMsg : public PavoCBMessage, public PavoValueText {
 public:
-    NotifyOrgTreeMsg() : PavoCBMessage(1503, PAVO_KIND_NOTIFY) {}
+    NotifyOrgTreeMsg() : PavoCBMessage(PAVO_CMD_NOTIFY_ORG_TREE, PAVO_KIND_NOTIFY) {}
 };
 
 // One domain of the all-domains answer.
@@ -38,7 +38,7 @@ struct DomainInfoEntry {
 
 class GetAllDomainInfoMsg : public PavoCBMessage {
 public:
-    GetAllDomainInfoMsg() : PavoCBMessage(1504, PAVO_KIND_REQUEST) {}
+    GetAllDomainInfoMsg() : PavoCBMessage(PAVO_CMD_GET_ALL_DOMAIN_INFO, PAVO_KIND_REQUEST) {}
     int32_t domainCount = 0;
     std::vector<DomainInfoEntry> domains;
 };
@@ -55,9 +55,9 @@ struct PavoKindIds {
     public:                                                        \
         Name() : PavoCBMessage(Id, PAVO_KIND_NOTIFY) {}            \
     };
-PAVO_KIND_IDS_RECORD(NotifyAllDomainInfoMsg, 1505)
-PAVO_KIND_IDS_RECORD(NotifyRelationMsg, 1508)
-PAVO_KIND_IDS_RECORD(NotifyNewsMsg, 1517)
+PAVO_KIND_IDS_RECORD(NotifyAllDomainInfoMsg, PAVO_CMD_NOTIFY_ALL_DOMAIN_INFO)
+PAVO_KIND_IDS_RECORD(NotifyRelationMsg, PAVO_CMD_NOTIFY_RELATION)
+PAVO_KIND_IDS_RECORD(NotifyNewsMsg, PAVO_CMD_NOTIFY_NEWS)
 #undef PAVO_KIND_IDS_RECORD
 
 // One user bound to a camera.
@@ -71,7 +71,7 @@ struct ResourceBandEntry {
 
 class GetUserCameraIdMsg : public PavoCBMessage {
 public:
-    GetUserCameraIdMsg() : PavoCBMessage(1507, PAVO_KIND_REQUEST) {}
+    GetUserCameraIdMsg() : PavoCBMessage(PAVO_CMD_GET_USER_CAMERA_ID, PAVO_KIND_REQUEST) {}
     int32_t userId = 0;
     int32_t bandCount = 0;
     std::vector<ResourceBandEntry> bands;
@@ -84,7 +84,7 @@ struct ToCUParam {
 
 class ToCUMsg : public PavoCBMessage {
 public:
-    ToCUMsg() : PavoCBMessage(1509, PAVO_KIND_REQUEST) {}
+    ToCUMsg() : PavoCBMessage(PAVO_CMD_TO_CU, PAVO_KIND_REQUEST) {}
     int32_t direction = 0;         // 0 a new message, 1 a reply
     int32_t answeredSequence = 0;
     int32_t grade = 0;
@@ -97,7 +97,7 @@ public:
 
 class TalkLogMsg : public PavoCBMessage {
 public:
-    TalkLogMsg() : PavoCBMessage(1510, PAVO_KIND_REQUEST) {}
+    TalkLogMsg() : PavoCBMessage(PAVO_CMD_TALK_LOG, PAVO_KIND_REQUEST) {}
     int32_t values[8] = {-1, 0, 1, 1, 0, 0, 0, 0};
     char text[64] = {};
     char longText[1024] = {};
@@ -105,7 +105,7 @@ public:
 
 class ShareRtspUrlMsg : public PavoCBMessage {
 public:
-    ShareRtspUrlMsg() : PavoCBMessage(1511, PAVO_KIND_REQUEST) {}
+    ShareRtspUrlMsg() : PavoCBMessage(PAVO_CMD_SHARE_RTSP_URL, PAVO_KIND_REQUEST) {}
     int32_t _operateCode = 0;      // 1 start a share, 2 end it
     int32_t sessionId = 0;
     int32_t _grade = 0;
@@ -116,7 +116,7 @@ public:
 
 class NotifyRtspUrlMsg : public PavoCBMessage {
 public:
-    NotifyRtspUrlMsg() : PavoCBMessage(1512, PAVO_KIND_NOTIFY) {}
+    NotifyRtspUrlMsg() : PavoCBMessage(PAVO_CMD_NOTIFY_RTSP_URL, PAVO_KIND_NOTIFY) {}
     int32_t operateCode = 0;
     int32_t serverSequence = 0;    // of the server's request, answered with 1513 or 1514
     uint32_t sessionId = 0;
@@ -126,7 +126,7 @@ public:
 
 class PlayRtspUrlMsg : public PavoCBMessage {
 public:
-    PlayRtspUrlMsg() : PavoCBMessage(1513, PAVO_KIND_REQUEST) {}
+    PlayRtspUrlMsg() : PavoCBMessage(PAVO_CMD_PLAY_RTSP_URL, PAVO_KIND_REQUEST) {}
     int32_t value1 = 0;
     int32_t value2 = 0;
     char rtspUrl[1024] = {};
@@ -138,7 +138,7 @@ public:
 
 class TeardownRtspUrlMsg : public PavoCBMessage {
 public:
-    TeardownRtspUrlMsg() : PavoCBMessage(1514, PAVO_KIND_REQUEST) {}
+    TeardownRtspUrlMsg() : PavoCBMessage(PAVO_CMD_TEARDOWN_RTSP_URL, PAVO_KIND_REQUEST) {}
     int32_t value = 0;
     int32_t sessionId = 0;
 };
@@ -153,7 +153,7 @@ struct MenuToolEntry {
 
 class GetMenuToolMsg : public PavoCBMessage {
 public:
-    GetMenuToolMsg() : PavoCBMessage(1515, PAVO_KIND_REQUEST) {}
+    GetMenuToolMsg() : PavoCBMessage(PAVO_CMD_GET_MENU_TOOL, PAVO_KIND_REQUEST) {}
     int32_t menuCount = 0;
     int32_t navigateCount = 0;
     std::vector<MenuToolEntry> menuTools;
@@ -170,7 +170,7 @@ struct NewsEntry {
 
 class GetNewsMsg : public PavoCBMessage {
 public:
-    GetNewsMsg() : PavoCBMessage(1516, PAVO_KIND_REQUEST) {}
+    GetNewsMsg() : PavoCBMessage(PAVO_CMD_GET_NEWS, PAVO_KIND_REQUEST) {}
     int32_t newsId = -1;
     int32_t newsCount = 0;
     std::vector<NewsEntry> news;
@@ -178,14 +178,14 @@ public:
 
 class NotifyDomainStatusMsg : public PavoCBMessage {
 public:
-    NotifyDomainStatusMsg() : PavoCBMessage(1506, PAVO_KIND_NOTIFY) {}
+    NotifyDomainStatusMsg() : PavoCBMessage(PAVO_CMD_NOTIFY_DOMAIN_STATUS, PAVO_KIND_NOTIFY) {}
     int32_t domainId = 0;
     int32_t status = 0;
 };
 
 class NotifyModNavigation : public PavoCBMessage {
 public:
-    NotifyModNavigation() : PavoCBMessage(1518, PAVO_KIND_NOTIFY) {}
+    NotifyModNavigation() : PavoCBMessage(PAVO_CMD_NOTIFY_MOD_NAVIGATION, PAVO_KIND_NOTIFY) {}
 };
 
 } // namespace Pavo

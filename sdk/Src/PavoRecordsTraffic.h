@@ -89,13 +89,13 @@ struct PicWantedAlarmInfo {
 
 class PicDpAlarmMsg : public PavoCBMessage {
 public:
-    PicDpAlarmMsg() : PavoCBMessage(707, PAVO_KIND_NOTIFY) {}
+    PicDpAlarmMsg() : PavoCBMessage(PAVO_CMD_PIC_DP_ALARM, PAVO_KIND_NOTIFY) {}
     std::unique_ptr<PicDpAlarmInfo> alarm;
 };
 
 class PicWantedAlarmMsg : public PavoCBMessage {
 public:
-    PicWantedAlarmMsg() : PavoCBMessage(708, PAVO_KIND_NOTIFY) {}
+    PicWantedAlarmMsg() : PavoCBMessage(PAVO_CMD_PIC_WANTED_ALARM, PAVO_KIND_NOTIFY) {}
     std::unique_ptr<PicWantedAlarmInfo> alarm;
 };
 
@@ -108,7 +108,7 @@ struct PoliceSurveyItem {
 
 class PoliceSurveyMsg : public PavoCBMessage {
 public:
-    PoliceSurveyMsg() : PavoCBMessage(709, PAVO_KIND_NOTIFY) {}
+    PoliceSurveyMsg() : PavoCBMessage(PAVO_CMD_POLICE_SURVEY, PAVO_KIND_NOTIFY) {}
     std::vector<PoliceSurveyItem> pItems;
     int32_t nCount = 0;
 };
@@ -131,7 +131,7 @@ struct ParkingStatusInfo {
 
 class ParkingStatusQueryMsg : public PavoCBMessage {
 public:
-    ParkingStatusQueryMsg() : PavoCBMessage(710, PAVO_KIND_REQUEST) {}
+    ParkingStatusQueryMsg() : PavoCBMessage(PAVO_CMD_PARKING_STATUS_QUERY, PAVO_KIND_REQUEST) {}
     char szDevId[64] = {};
     std::vector<ParkingStatusInfo> pParkingStatus;
     int32_t nParkingCount = 0;
@@ -139,7 +139,7 @@ public:
 
 class ParkingStatusNotifyMsg : public PavoCBMessage {
 public:
-    ParkingStatusNotifyMsg() : PavoCBMessage(711, PAVO_KIND_NOTIFY) {}
+    ParkingStatusNotifyMsg() : PavoCBMessage(PAVO_CMD_PARKING_STATUS_NOTIFY, PAVO_KIND_NOTIFY) {}
     std::vector<ParkingStatusInfo> pParkingItems;
     char szDevId[64] = {};
     int32_t nCount = 0;
@@ -155,7 +155,7 @@ struct TrafficFlowInfo {
 
 class ReportTrafficFlowMsg : public PavoCBMessage {
 public:
-    ReportTrafficFlowMsg() : PavoCBMessage(713, PAVO_KIND_NOTIFY) {}
+    ReportTrafficFlowMsg() : PavoCBMessage(PAVO_CMD_REPORT_TRAFFIC_FLOW, PAVO_KIND_NOTIFY) {}
     std::unique_ptr<TrafficFlowInfo> flow;
 };
 
@@ -194,7 +194,7 @@ struct DevTrafficFlowInfo {
 
 class ReportDevTrafficFlowMsg : public PavoCBMessage {
 public:
-    ReportDevTrafficFlowMsg() : PavoCBMessage(714, PAVO_KIND_NOTIFY) {}
+    ReportDevTrafficFlowMsg() : PavoCBMessage(PAVO_CMD_REPORT_DEV_TRAFFIC_FLOW, PAVO_KIND_NOTIFY) {}
     std::unique_ptr<DevTrafficFlowInfo> flow;
 };
 
@@ -239,7 +239,7 @@ struct SpanTestInfo {
 
 class ReportSpanTestMsg : public PavoCBMessage {
 public:
-    ReportSpanTestMsg() : PavoCBMessage(718, PAVO_KIND_NOTIFY) {}
+    ReportSpanTestMsg() : PavoCBMessage(PAVO_CMD_REPORT_SPAN_TEST, PAVO_KIND_NOTIFY) {}
     std::unique_ptr<SpanTestInfo> span;
 };
 
@@ -273,7 +273,7 @@ struct TrafficViolationInfo {
 
 class WriteTrafficViolationMsg : public PavoCBMessage {
 public:
-    WriteTrafficViolationMsg() : PavoCBMessage(716, PAVO_KIND_REQUEST) {}
+    WriteTrafficViolationMsg() : PavoCBMessage(PAVO_CMD_WRITE_TRAFFIC_VIOLATION, PAVO_KIND_REQUEST) {}
     TrafficViolationInfo violation;
     char szAnsId[128] = {};
     char szAnsPicName[6][256] = {};
@@ -282,7 +282,7 @@ public:
 
 class QueryTrafficViolationMsg : public PavoCBMessage {
 public:
-    QueryTrafficViolationMsg() : PavoCBMessage(717, PAVO_KIND_REQUEST) {}
+    QueryTrafficViolationMsg() : PavoCBMessage(PAVO_CMD_QUERY_TRAFFIC_VIOLATION, PAVO_KIND_REQUEST) {}
     char szViolationId[128] = {};
     std::unique_ptr<TrafficViolationInfo> pViolation{new TrafficViolationInfo};
 };

@@ -17,14 +17,14 @@ struct TvWallEntry {
 
 class GetTvWallListMsg : public PavoCBMessage {
 public:
-    GetTvWallListMsg() : PavoCBMessage(602, PAVO_KIND_REQUEST) {}
+    GetTvWallListMsg() : PavoCBMessage(PAVO_CMD_GET_TV_WALL_LIST, PAVO_KIND_REQUEST) {}
     int32_t entryCount = 0;
     std::vector<TvWallEntry> entries;
 };
 
 class GetTvWallInfoMsg : public PavoCBMessage {
 public:
-    GetTvWallInfoMsg() : PavoCBMessage(603, PAVO_KIND_REQUEST) {}
+    GetTvWallInfoMsg() : PavoCBMessage(PAVO_CMD_GET_TV_WALL_INFO, PAVO_KIND_REQUEST) {}
     int32_t tvWallId = 0;
     int32_t value = 0;
     std::vector<char> layoutText;   // terminated
@@ -39,7 +39,7 @@ struct TvWallTaskEntry {
 
 class GetTvWallSchemeListMsg : public PavoCBMessage {
 public:
-    GetTvWallSchemeListMsg() : PavoCBMessage(612, PAVO_KIND_REQUEST) {}
+    GetTvWallSchemeListMsg() : PavoCBMessage(PAVO_CMD_GET_TV_WALL_SCHEME_LIST, PAVO_KIND_REQUEST) {}
     int32_t tvWallId = 0;
     std::vector<TvWallTaskEntry> tasks;
     int32_t taskCount = 0;
@@ -47,7 +47,7 @@ public:
 
 class GetTvWallSchemeInfoMsg : public PavoCBMessage {
 public:
-    GetTvWallSchemeInfoMsg() : PavoCBMessage(613, PAVO_KIND_REQUEST) {}
+    GetTvWallSchemeInfoMsg() : PavoCBMessage(PAVO_CMD_GET_TV_WALL_SCHEME_INFO, PAVO_KIND_REQUEST) {}
     int32_t tvWallId = 0;
     int32_t taskId = 0;
     char deviceCode[64] = {};
@@ -58,7 +58,7 @@ public:
 
 class ModifySchemeBaseInfoMsg : public PavoCBMessage {
 public:
-    ModifySchemeBaseInfoMsg() : PavoCBMessage(615, PAVO_KIND_REQUEST) {}
+    ModifySchemeBaseInfoMsg() : PavoCBMessage(PAVO_CMD_MODIFY_SCHEME_BASE_INFO, PAVO_KIND_REQUEST) {}
     int32_t tvWallId = 0;
     int32_t taskId = 0;
     char name[64] = {};
@@ -67,7 +67,7 @@ public:
 
 class DelTvWallTaskMsg : public PavoCBMessage {
 public:
-    DelTvWallTaskMsg() : PavoCBMessage(614, PAVO_KIND_REQUEST) {}
+    DelTvWallTaskMsg() : PavoCBMessage(PAVO_CMD_DEL_TV_WALL_TASK, PAVO_KIND_REQUEST) {}
     int32_t tvWallId = 0;
     int32_t taskId = 0;
     char filename[256] = {};
@@ -75,7 +75,7 @@ public:
 
 class MapToTvWallMsg : public PavoCBMessage {
 public:
-    MapToTvWallMsg() : PavoCBMessage(604, PAVO_KIND_REQUEST) {}
+    MapToTvWallMsg() : PavoCBMessage(PAVO_CMD_MAP_TO_TV_WALL, PAVO_KIND_REQUEST) {}
     int32_t type = 0;
     char matrixId[32] = {};
     int32_t tvIndex = 0;
@@ -95,7 +95,7 @@ public:
 
 class DecoderConfigMsg : public PavoCBMessage {
 public:
-    DecoderConfigMsg() : PavoCBMessage(605, PAVO_KIND_REQUEST) {}
+    DecoderConfigMsg() : PavoCBMessage(PAVO_CMD_DECODER_CONFIG, PAVO_KIND_REQUEST) {}
     std::vector<char> data;
     int32_t dataLen = 0;
 };
@@ -103,7 +103,7 @@ public:
 // Serves 606 and 611; the record reads 611.
 class TvWallNotifyMsg : public PavoCBMessage {
 public:
-    TvWallNotifyMsg() : PavoCBMessage(611, PAVO_KIND_NOTIFY) {}
+    TvWallNotifyMsg() : PavoCBMessage(PAVO_CMD_TV_WALL_NOTIFY, PAVO_KIND_NOTIFY) {}
     int32_t changeKind = 0;
     TvWallEntry wall;
     char text[1024] = {};
@@ -111,7 +111,7 @@ public:
 
 class TvWallGetRunTaskMsg : public PavoCBMessage {
 public:
-    TvWallGetRunTaskMsg() : PavoCBMessage(607, PAVO_KIND_REQUEST) {}
+    TvWallGetRunTaskMsg() : PavoCBMessage(PAVO_CMD_TV_WALL_GET_RUN_TASK, PAVO_KIND_REQUEST) {}
     char name[32] = {};
     void* pData = nullptr;
     int32_t value = 0;
@@ -119,7 +119,7 @@ public:
 
 class TvWallPowerControlMsg : public PavoCBMessage {
 public:
-    TvWallPowerControlMsg() : PavoCBMessage(608, PAVO_KIND_REQUEST) {}
+    TvWallPowerControlMsg() : PavoCBMessage(PAVO_CMD_TV_WALL_POWER_CONTROL, PAVO_KIND_REQUEST) {}
     char matrixId[32] = {};
     int32_t tvWallDBId = -1;
     int32_t tvIndex = -1;
@@ -129,7 +129,7 @@ public:
 // Serves 609 and 610 and carries the id it is built for.
 class TvWallSignalAdjustMsg : public PavoCBMessage {
 public:
-    explicit TvWallSignalAdjustMsg(int cmd = 609) : PavoCBMessage(cmd, PAVO_KIND_REQUEST) {}
+    explicit TvWallSignalAdjustMsg(int cmd = PAVO_CMD_TV_WALL_SIGNAL_ADJUST) : PavoCBMessage(cmd, PAVO_KIND_REQUEST) {}
     char name[32] = {};
     int32_t left = 0;
     int32_t top = 0;
@@ -141,13 +141,13 @@ public:
 
 class TvWallLayoutCfgMsg : public PavoCBMessage {
 public:
-    TvWallLayoutCfgMsg() : PavoCBMessage(616, PAVO_KIND_REQUEST) {}
+    TvWallLayoutCfgMsg() : PavoCBMessage(PAVO_CMD_TV_WALL_LAYOUT_CFG, PAVO_KIND_REQUEST) {}
     int32_t tvWallId = 0;
 };
 
 class TvWallSNVDPlayPortMsg : public PavoCBMessage {
 public:
-    TvWallSNVDPlayPortMsg() : PavoCBMessage(617, PAVO_KIND_REQUEST) {}
+    TvWallSNVDPlayPortMsg() : PavoCBMessage(PAVO_CMD_TV_WALL_SNVD_PLAY_PORT, PAVO_KIND_REQUEST) {}
     char devid[32] = {};
     int32_t port = -1;
     float speed = 0;
@@ -166,14 +166,14 @@ struct PipEntry {
 
 class PIPMapToTvWallMsg : public PavoCBMessage {
 public:
-    PIPMapToTvWallMsg() : PavoCBMessage(618, PAVO_KIND_REQUEST) {}
+    PIPMapToTvWallMsg() : PavoCBMessage(PAVO_CMD_PIP_MAP_TO_TV_WALL, PAVO_KIND_REQUEST) {}
     char matrixId[32] = {};
     PipEntry entries[4];
 };
 
 class TvWallLockMsg : public PavoCBMessage, public JsonAnswerFields {
 public:
-    TvWallLockMsg() : PavoCBMessage(619, PAVO_KIND_REQUEST) {}
+    TvWallLockMsg() : PavoCBMessage(PAVO_CMD_TV_WALL_LOCK, PAVO_KIND_REQUEST) {}
     int32_t tvwallid = -1;
     int32_t clientid = -1;
     char clientname[64] = {};
@@ -184,7 +184,7 @@ public:
 
 class TvWallProjRunInfoMsg : public PavoCBMessage {
 public:
-    TvWallProjRunInfoMsg() : PavoCBMessage(621, PAVO_KIND_REQUEST) {}
+    TvWallProjRunInfoMsg() : PavoCBMessage(PAVO_CMD_TV_WALL_PROJ_RUN_INFO, PAVO_KIND_REQUEST) {}
     int32_t tvWallId = 0;
     std::vector<char> runInfo;
     int32_t value = 0;
@@ -192,14 +192,14 @@ public:
 
 class TvWallRunInfoNotify : public PavoCBMessage {
 public:
-    TvWallRunInfoNotify() : PavoCBMessage(622, PAVO_KIND_NOTIFY) {}
+    TvWallRunInfoNotify() : PavoCBMessage(PAVO_CMD_TV_WALL_RUN_INFO_NOTIFY, PAVO_KIND_NOTIFY) {}
     std::vector<char> runInfo;
     int32_t value = 0;
 };
 
 class TvWallScreenAddFrameMsg : public PavoCBMessage {
 public:
-    TvWallScreenAddFrameMsg() : PavoCBMessage(623, PAVO_KIND_REQUEST) {}
+    TvWallScreenAddFrameMsg() : PavoCBMessage(PAVO_CMD_TV_WALL_SCREEN_ADD_FRAME, PAVO_KIND_REQUEST) {}
     char matrixId[32] = {};
     int32_t tvWallDBId = 0;
     int32_t screenId = 0;

@@ -20,7 +20,7 @@ struct ShareVideoInfo {
 
 class ShareVideoMsg : public PavoCBMessage {
 public:
-    ShareVideoMsg() : PavoCBMessage(23) {}
+    ShareVideoMsg() : PavoCBMessage(PAVO_CMD_SHARE_VIDEO) {}
     std::vector<ShareVideoInfo> shareItems;
     int32_t shareCount = 0;
     std::vector<int32_t> targetUserIds;
@@ -30,7 +30,7 @@ public:
 
 class ShareVideoNotifyMsg : public PavoCBMessage {
 public:
-    ShareVideoNotifyMsg() : PavoCBMessage(24, PAVO_KIND_NOTIFY) {}
+    ShareVideoNotifyMsg() : PavoCBMessage(PAVO_CMD_SHARE_VIDEO_NOTIFY, PAVO_KIND_NOTIFY) {}
     std::vector<ShareVideoInfo> shareItems;
     int32_t shareCount = 0;
     char shareText[256] = {};
@@ -40,14 +40,14 @@ public:
 
 class UserStateNotifyMsg : public PavoCBMessage {
 public:
-    UserStateNotifyMsg() : PavoCBMessage(25, PAVO_KIND_NOTIFY) {}
+    UserStateNotifyMsg() : PavoCBMessage(PAVO_CMD_USER_STATE_NOTIFY, PAVO_KIND_NOTIFY) {}
     int32_t userId = 0;
     int32_t userState = 0;     // 1 logged in, 2 logged out
 };
 
 class UserDateChangeMsg : public PavoCBMessage {
 public:
-    UserDateChangeMsg() : PavoCBMessage(27, PAVO_KIND_NOTIFY) {}
+    UserDateChangeMsg() : PavoCBMessage(PAVO_CMD_USER_DATE_CHANGE, PAVO_KIND_NOTIFY) {}
     int64_t dateParam1 = 0;
     int64_t dateParam2 = 0;
     char dateText1[3072] = {};
@@ -56,7 +56,7 @@ public:
 
 class UserPswChangeMsg : public PavoCBMessage {
 public:
-    UserPswChangeMsg() : PavoCBMessage(28, PAVO_KIND_NOTIFY) {}
+    UserPswChangeMsg() : PavoCBMessage(PAVO_CMD_USER_PSW_CHANGE, PAVO_KIND_NOTIFY) {}
     char userText[64] = {};
 };
 
@@ -69,17 +69,17 @@ struct PasswordChangeFields {
 
 class ChangeUserPswMsg : public PavoCBMessage, public PasswordChangeFields {
 public:
-    ChangeUserPswMsg() : PavoCBMessage(32) {}
+    ChangeUserPswMsg() : PavoCBMessage(PAVO_CMD_CHANGE_USER_PSW) {}
 };
 
 class ChangeUserPwdMsg : public PavoCBMessage, public PasswordChangeFields {
 public:
-    ChangeUserPwdMsg() : PavoCBMessage(58) {}
+    ChangeUserPwdMsg() : PavoCBMessage(PAVO_CMD_CHANGE_USER_PWD) {}
 };
 
 class UserClientChangePswMsg : public PavoCBMessage {
 public:
-    UserClientChangePswMsg() : PavoCBMessage(31) {}
+    UserClientChangePswMsg() : PavoCBMessage(PAVO_CMD_USER_CLIENT_CHANGE_PSW) {}
     char oldPassword[16] = {};
     char newPassword[16] = {};
 };
@@ -106,24 +106,24 @@ struct SleepFields {
 
 class SleepMsg : public PavoCBMessage, public SleepFields {
 public:
-    SleepMsg() : PavoCBMessage(38) {}
+    SleepMsg() : PavoCBMessage(PAVO_CMD_SLEEP) {}
     std::vector<SleepPeriod> ansList;
 };
 
 class SaveSleepMsg : public PavoCBMessage, public SleepFields {
 public:
-    SaveSleepMsg() : PavoCBMessage(39) {}
+    SaveSleepMsg() : PavoCBMessage(PAVO_CMD_SAVE_SLEEP) {}
 };
 
 class UpdataSleepMsg : public PavoCBMessage, public SleepFields {
 public:
-    UpdataSleepMsg() : PavoCBMessage(37, PAVO_KIND_NOTIFY) {}
+    UpdataSleepMsg() : PavoCBMessage(PAVO_CMD_UPDATA_SLEEP, PAVO_KIND_NOTIFY) {}
     std::vector<SleepPeriod> ansList;
 };
 
 class GetMemberBelogToLeaderMsg : public PavoCBMessage {
 public:
-    GetMemberBelogToLeaderMsg() : PavoCBMessage(40) {}
+    GetMemberBelogToLeaderMsg() : PavoCBMessage(PAVO_CMD_GET_MEMBER_BELOG_TO_LEADER) {}
     uint8_t isLeader = 0;
     std::vector<int32_t> memberIds;
     std::vector<std::string> memberNames;
@@ -131,12 +131,12 @@ public:
 
 class NoifyModifyLeaderMsg : public PavoCBMessage {
 public:
-    NoifyModifyLeaderMsg() : PavoCBMessage(41, PAVO_KIND_NOTIFY) {}
+    NoifyModifyLeaderMsg() : PavoCBMessage(PAVO_CMD_NOIFY_MODIFY_LEADER, PAVO_KIND_NOTIFY) {}
 };
 
 class DirSearchMsg : public PavoCBMessage {
 public:
-    DirSearchMsg() : PavoCBMessage(42) {}
+    DirSearchMsg() : PavoCBMessage(PAVO_CMD_DIR_SEARCH) {}
     char dirCode[256] = {};
 };
 
@@ -156,7 +156,7 @@ struct IssueInfoEntry {
 
 class IssueInfoMsg : public PavoCBMessage {
 public:
-    IssueInfoMsg() : PavoCBMessage(47, PAVO_KIND_NOTIFY) {}
+    IssueInfoMsg() : PavoCBMessage(PAVO_CMD_ISSUE_INFO, PAVO_KIND_NOTIFY) {}
     IssueInfoEntry entries[1024];
     int32_t issueCount = 0;
 };
@@ -175,7 +175,7 @@ struct SocialAlarmVideo {
 
 class SocialAlarmMsg : public PavoCBMessage {
 public:
-    SocialAlarmMsg() : PavoCBMessage(52, PAVO_KIND_NOTIFY) {}
+    SocialAlarmMsg() : PavoCBMessage(PAVO_CMD_SOCIAL_ALARM, PAVO_KIND_NOTIFY) {}
     std::string receiptAlarmId;
     int32_t alarmStatus = 0;
     std::string domainId;
@@ -208,20 +208,20 @@ public:
 
 class SetPoliceStatusMsg : public PavoCBMessage {
 public:
-    SetPoliceStatusMsg() : PavoCBMessage(53) {}
+    SetPoliceStatusMsg() : PavoCBMessage(PAVO_CMD_SET_POLICE_STATUS) {}
     std::string receiptAlarmId;
     int32_t alarmStatus = 0;
 };
 
 class CustomCaseNotifyMsg : public PavoCBMessage {
 public:
-    CustomCaseNotifyMsg() : PavoCBMessage(63, PAVO_KIND_NOTIFY) {}
+    CustomCaseNotifyMsg() : PavoCBMessage(PAVO_CMD_CUSTOM_CASE_NOTIFY, PAVO_KIND_NOTIFY) {}
     char caseText[9216] = {};
 };
 
 class ReportPeopleNumMsg : public PavoCBMessage {
 public:
-    ReportPeopleNumMsg() : PavoCBMessage(65) {}
+    ReportPeopleNumMsg() : PavoCBMessage(PAVO_CMD_REPORT_PEOPLE_NUM) {}
     char sourceText[64] = {};
     char param1Text[16] = {};
     char param2Text[16] = {};
@@ -231,13 +231,13 @@ public:
 
 class SetMaxPlayWndNumMsg : public PavoCBMessage {
 public:
-    SetMaxPlayWndNumMsg() : PavoCBMessage(36, PAVO_KIND_NOTIFY) {}
+    SetMaxPlayWndNumMsg() : PavoCBMessage(PAVO_CMD_SET_MAX_PLAY_WND_NUM, PAVO_KIND_NOTIFY) {}
     int32_t maxPlayWnd = 36;
 };
 
 class NotifyLockTvwallMsg : public PavoCBMessage {
 public:
-    NotifyLockTvwallMsg() : PavoCBMessage(620, PAVO_KIND_NOTIFY) {}
+    NotifyLockTvwallMsg() : PavoCBMessage(PAVO_CMD_NOTIFY_LOCK_TVWALL, PAVO_KIND_NOTIFY) {}
     int32_t tvWallId = -1;
     int32_t lockStatus = -1;
     int32_t clientId = -1;

@@ -10,14 +10,14 @@ namespace {
 bool InfoRoute(int serverType, int* cmd, int* target)
 {
     switch (serverType) {
-    case 1: *cmd = 1207; *target = PAVO_MDL_CMS; return true;
-    case 2: *cmd = 1206; *target = PAVO_MDL_CMS; return true;
-    case 3: *cmd = 1203; *target = PAVO_MDL_CMS; return true;
-    case 4: *cmd = 1204; *target = PAVO_MDL_CMS; return true;
-    case 6: *cmd = 1208; *target = PAVO_MDL_CMS; return true;
-    case 16: *cmd = 1205; *target = PAVO_MDL_CMS; return true;
-    case 13: *cmd = 1209; *target = PAVO_MDL_PCS; return true;
-    case 12: *cmd = 1210; *target = PAVO_MDL_PCS; return true;
+    case 1: *cmd = PAVO_CMD_QUERY_SS_INFO; *target = PAVO_MDL_CMS; return true;
+    case 2: *cmd = PAVO_CMD_QUERY_MTS_INFO; *target = PAVO_MDL_CMS; return true;
+    case 3: *cmd = PAVO_CMD_QUERY_CMS_INFO; *target = PAVO_MDL_CMS; return true;
+    case 4: *cmd = PAVO_CMD_QUERY_DMS_INFO; *target = PAVO_MDL_CMS; return true;
+    case 6: *cmd = PAVO_CMD_QUERY_VMS_INFO; *target = PAVO_MDL_CMS; return true;
+    case 16: *cmd = PAVO_CMD_QUERY_ADS_INFO; *target = PAVO_MDL_CMS; return true;
+    case 13: *cmd = PAVO_CMD_QUERY_PTS_INFO; *target = PAVO_MDL_PCS; return true;
+    case 12: *cmd = PAVO_CMD_QUERY_PCS_INFO; *target = PAVO_MDL_PCS; return true;
     default: return false;
     }
 }
@@ -27,7 +27,7 @@ int PavoServerInfo::QueryServerList(const char* domainId, int level)
 {
     if (!FuncBase::ModuleLogined(m_entity, PAVO_MDL_CMS) || !domainId || GateClosed())
         return -1;
-    PavoFuncRequest req = Request(1202);
+    PavoFuncRequest req = Request<QueryServerListMsg>();
     QueryServerListMsg* r = req.Get<QueryServerListMsg>();
     if (!r)
         return -1;
@@ -61,7 +61,7 @@ int PavoServerInfo::RestartServer(const char* domainId, const char* serverCode, 
     case 12: case 13: target = PAVO_MDL_PCS; break;
     default: return -1;
     }
-    PavoFuncRequest req = Request(1211);
+    PavoFuncRequest req = Request<RestartServerMsg>();
     RestartServerMsg* r = req.Get<RestartServerMsg>();
     if (!r)
         return -1;

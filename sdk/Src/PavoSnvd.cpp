@@ -14,7 +14,7 @@ int PavoSnvd::RegisterToCms(const char* serverAddr, int serverPort, int peerId)
         QBX_INFO("sdk", "[PXK] login error, already logined");
         return -1;
     }
-    PavoFuncRequest req = Request(1302);
+    PavoFuncRequest req = Request<RegisterToCmsMsg>();
     RegisterToCmsMsg* r = req.Get<RegisterToCmsMsg>();
     if (!r)
         return -1;

@@ -13,7 +13,7 @@ int PavoTalk::StartTalk(const char* cameraId, int talkType, int audioType, int a
     QBX_INFO("sdk", "[PXK] start talk begin");
     if (!cameraId || GateClosed())
         return -1;
-    PavoFuncRequest req = Request(402);
+    PavoFuncRequest req = Request<StartTalkExMsg>();
     StartTalkExMsg* r = req.Get<StartTalkExMsg>();
     if (!r)
         return -1;
@@ -36,7 +36,7 @@ int PavoTalk::StopTalk(const char* cameraId, int, int sessionId, int sequence)
     if (!cameraId)
         return -1;
     MarkSession(sessionId, 2);
-    return PostSessionWithSequence<StopTalkExMsg>(403, sessionId, sequence);
+    return PostSessionWithSequence<StopTalkExMsg>(PAVO_CMD_STOP_TALK_EX, sessionId, sequence);
 }
 
 int PavoTalk::StopTalk(const char* cameraId, int, int sessionId)
@@ -45,13 +45,13 @@ int PavoTalk::StopTalk(const char* cameraId, int, int sessionId)
     if (!cameraId)
         return -1;
     MarkSession(sessionId, 2);
-    return PostSession<StopTalkExMsg>(403, sessionId);
+    return PostSession<StopTalkExMsg>(PAVO_CMD_STOP_TALK_EX, sessionId);
 }
 
 int PavoTalk::PauseTalk(int sessionId)
 {
     MarkSession(sessionId, 1);
-    return PostSession<PauseTalkMsg>(404, sessionId);
+    return PostSession<PauseTalkMsg>(PAVO_CMD_PAUSE_TALK, sessionId);
 }
 
 int PavoTalk::ResumeTalk(int sessionId)
@@ -59,7 +59,7 @@ int PavoTalk::ResumeTalk(int sessionId)
     if (GateClosed())
         return -1;
     MarkSession(sessionId, 0);
-    return PostSession<ResumeTalkMsg>(405, sessionId);
+    return PostSession<ResumeTalkMsg>(PAVO_CMD_RESUME_TALK, sessionId);
 }
 
 int PavoTalk::SendAudio(const char* data, int length, void* context)
@@ -81,12 +81,12 @@ int PavoTalk::GetAudioSendFunction(fPavoSendAudio* sendFunction, void** context)
 
 int PavoTalk::OperTalkFile(int operationType, const char* localFile, const char* remoteFile)
 {
-    return PostFileOperation<OperTalkFileMsg>(407, operationType, localFile, remoteFile);
+    return PostFileOperation<OperTalkFileMsg>(PAVO_CMD_OPER_TALK_FILE, operationType, localFile, remoteFile);
 }
 
 int PavoTalk::SaveTalkFileInfo(TalkFileInfo talkFileInfo)
 {
-    PavoFuncRequest req = Request(408);
+    PavoFuncRequest req = Request<SaveTalkFileInfoMsg>();
     SaveTalkFileInfoMsg* r = req.Get<SaveTalkFileInfoMsg>();
     if (!r)
         return -1;
@@ -96,7 +96,7 @@ int PavoTalk::SaveTalkFileInfo(TalkFileInfo talkFileInfo)
 
 int PavoTalk::QueryTalkFileInfo(TalkFileQueryParam queryParam)
 {
-    PavoFuncRequest req = Request(409);
+    PavoFuncRequest req = Request<QueryTalkFileInfoMsg>();
     QueryTalkFileInfoMsg* r = req.Get<QueryTalkFileInfoMsg>();
     if (!r)
         return -1;

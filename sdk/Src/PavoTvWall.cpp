@@ -14,7 +14,7 @@ T* PavoTvWall::Begin(PavoFuncRequest& req, bool gate) const
 
 int PavoTvWall::GetTvWallList()
 {
-    PavoFuncRequest req = Request(602);
+    PavoFuncRequest req = Request<GetTvWallListMsg>();
     if (!Begin<GetTvWallListMsg>(req))
         return -1;
     return req.Post(PAVO_MDL_CMS);
@@ -22,7 +22,7 @@ int PavoTvWall::GetTvWallList()
 
 int PavoTvWall::GetTvWallInfo(int tvWallId, int value)
 {
-    PavoFuncRequest req = Request(603);
+    PavoFuncRequest req = Request<GetTvWallInfoMsg>();
     GetTvWallInfoMsg* r = Begin<GetTvWallInfoMsg>(req);
     if (!r)
         return -1;
@@ -33,7 +33,7 @@ int PavoTvWall::GetTvWallInfo(int tvWallId, int value)
 
 int PavoTvWall::GetTvWallSchemeList(int tvWallId)
 {
-    PavoFuncRequest req = Request(612);
+    PavoFuncRequest req = Request<GetTvWallSchemeListMsg>();
     GetTvWallSchemeListMsg* r = Begin<GetTvWallSchemeListMsg>(req);
     if (!r)
         return -1;
@@ -43,7 +43,7 @@ int PavoTvWall::GetTvWallSchemeList(int tvWallId)
 
 int PavoTvWall::GetTvWallSchemeInfo(int tvWallId, int type, const char* deviceCode, int taskId)
 {
-    PavoFuncRequest req = Request(613);
+    PavoFuncRequest req = Request<GetTvWallSchemeInfoMsg>();
     GetTvWallSchemeInfoMsg* r = Begin<GetTvWallSchemeInfoMsg>(req);
     if (!r)
         return -1;
@@ -56,7 +56,7 @@ int PavoTvWall::GetTvWallSchemeInfo(int tvWallId, int type, const char* deviceCo
 
 int PavoTvWall::ModifySchemeBaseInfo(int tvWallId, int taskId, const char* name, const char* desc)
 {
-    PavoFuncRequest req = Request(615);
+    PavoFuncRequest req = Request<ModifySchemeBaseInfoMsg>();
     ModifySchemeBaseInfoMsg* r = Begin<ModifySchemeBaseInfoMsg>(req);
     if (!r)
         return -1;
@@ -69,7 +69,7 @@ int PavoTvWall::ModifySchemeBaseInfo(int tvWallId, int taskId, const char* name,
 
 int PavoTvWall::DelTvWallTask(int tvWallId, int taskId)
 {
-    PavoFuncRequest req = Request(614);
+    PavoFuncRequest req = Request<DelTvWallTaskMsg>();
     DelTvWallTaskMsg* r = Begin<DelTvWallTaskMsg>(req);
     if (!r)
         return -1;
@@ -82,7 +82,7 @@ int PavoTvWall::MapToTvWall(const TvWallMapInfo* info)
 {
     if (!info)
         return -1;
-    PavoFuncRequest req = Request(604);
+    PavoFuncRequest req = Request<MapToTvWallMsg>();
     MapToTvWallMsg* r = Begin<MapToTvWallMsg>(req);
     if (!r)
         return -1;
@@ -111,7 +111,7 @@ int PavoTvWall::MapToTvWall(const TvWallMapInfo* info)
 
 int PavoTvWall::DecoderConfig(const char* data, int length)
 {
-    PavoFuncRequest req = Request(605);
+    PavoFuncRequest req = Request<DecoderConfigMsg>();
     DecoderConfigMsg* r = Begin<DecoderConfigMsg>(req);
     if (!r)
         return -1;
@@ -125,13 +125,13 @@ int PavoTvWall::TvWallSchemeConfig(const char*, const void* configs, int)
 {
     if (!configs)
         return -1;
-    PavoFuncRequest req = Request(606);
+    PavoFuncRequest req = Request(PAVO_CMD_TV_WALL_SCHEME_CONFIG);
     return Begin<TvWallNotifyMsg>(req) ? 0 : -1;
 }
 
 int PavoTvWall::TvWallGetRunTask(const char* name)
 {
-    PavoFuncRequest req = Request(607);
+    PavoFuncRequest req = Request<TvWallGetRunTaskMsg>();
     TvWallGetRunTaskMsg* r = Begin<TvWallGetRunTaskMsg>(req);
     if (!r)
         return -1;
@@ -141,7 +141,7 @@ int PavoTvWall::TvWallGetRunTask(const char* name)
 
 int PavoTvWall::TvWallPowerControl(const char* matrixId, int tvWallDBId, int tvIndex, int power)
 {
-    PavoFuncRequest req = Request(608);
+    PavoFuncRequest req = Request<TvWallPowerControlMsg>();
     TvWallPowerControlMsg* r = Begin<TvWallPowerControlMsg>(req);
     if (!r)
         return -1;
@@ -154,7 +154,7 @@ int PavoTvWall::TvWallPowerControl(const char* matrixId, int tvWallDBId, int tvI
 
 int PavoTvWall::TvWallSignalAdjust(const char* name, int, const int32_t* rect, int value1, int value2)
 {
-    PavoFuncRequest req = Request(609);
+    PavoFuncRequest req = Request(PAVO_CMD_TV_WALL_SIGNAL_ADJUST);
     TvWallSignalAdjustMsg* r = Begin<TvWallSignalAdjustMsg>(req);
     if (!r)
         return -1;
@@ -172,7 +172,7 @@ int PavoTvWall::TvWallSignalAdjust(const char* name, int, const int32_t* rect, i
 
 int PavoTvWall::TvWallSignalAdjustByName(const char* name, int)
 {
-    PavoFuncRequest req = Request(610);
+    PavoFuncRequest req = Request(PAVO_CMD_TV_WALL_SIGNAL_ADJUST_BY_NAME);
     TvWallSignalAdjustMsg* r = Begin<TvWallSignalAdjustMsg>(req);
     if (!r)
         return -1;
@@ -187,7 +187,7 @@ int PavoTvWall::Reserved(int, int)
 
 int PavoTvWall::TvWallLayoutCfg(int tvWallId)
 {
-    PavoFuncRequest req = Request(616);
+    PavoFuncRequest req = Request<TvWallLayoutCfgMsg>();
     TvWallLayoutCfgMsg* r = Begin<TvWallLayoutCfgMsg>(req);
     if (!r)
         return -1;
@@ -199,7 +199,7 @@ int PavoTvWall::PIPMapToTvWall(const TvWallPipInfo* info)
 {
     if (!info)
         return -1;
-    PavoFuncRequest req = Request(618);
+    PavoFuncRequest req = Request<PIPMapToTvWallMsg>();
     PIPMapToTvWallMsg* r = Begin<PIPMapToTvWallMsg>(req);
     if (!r)
         return -1;
@@ -221,7 +221,7 @@ int PavoTvWall::PIPMapToTvWall(const TvWallPipInfo* info)
 
 int PavoTvWall::TvWallSNVDPlayPort(const char* devid, float speed, int port)
 {
-    PavoFuncRequest req = Request(617);
+    PavoFuncRequest req = Request<TvWallSNVDPlayPortMsg>();
     TvWallSNVDPlayPortMsg* r = Begin<TvWallSNVDPlayPortMsg>(req);
     if (!r)
         return -1;
@@ -234,7 +234,7 @@ int PavoTvWall::TvWallSNVDPlayPort(const char* devid, float speed, int port)
 int PavoTvWall::TvWallLock(int tvWallId, int lock, int retaintime, int clientid, const char* clientname,
                            int clientlevel)
 {
-    PavoFuncRequest req = Request(619);
+    PavoFuncRequest req = Request<TvWallLockMsg>();
     TvWallLockMsg* r = Begin<TvWallLockMsg>(req);
     if (!r)
         return -1;
@@ -251,7 +251,7 @@ int PavoTvWall::TvWallScreenAddFrame(const TvWallFrameInfo* info)
 {
     if (!info)
         return -1;
-    PavoFuncRequest req = Request(623);
+    PavoFuncRequest req = Request<TvWallScreenAddFrameMsg>();
     TvWallScreenAddFrameMsg* r = Begin<TvWallScreenAddFrameMsg>(req);
     if (!r)
         return -1;
@@ -267,7 +267,7 @@ int PavoTvWall::TvWallScreenAddFrame(const TvWallFrameInfo* info)
 
 int PavoTvWall::TvWallProjRunInfo(int tvWallId)
 {
-    PavoFuncRequest req = Request(621);
+    PavoFuncRequest req = Request<TvWallProjRunInfoMsg>();
     TvWallProjRunInfoMsg* r = Begin<TvWallProjRunInfoMsg>(req, false);
     if (!r)
         return -1;
@@ -277,7 +277,7 @@ int PavoTvWall::TvWallProjRunInfo(int tvWallId)
 
 int PavoTvWall::TvWallCurrentTask()
 {
-    PavoFuncRequest req = Request(624);
+    PavoFuncRequest req = Request<TvWallCurrentTaskMsg>();
     if (!Begin<TvWallCurrentTaskMsg>(req))
         return -1;
     return req.Post(PAVO_MDL_CMS);

@@ -10,6 +10,13 @@
 #include "protocol/CFLMessageRequest.h"
 #include "protocol/CFLMessageResponse.h"
 #include "protocol/CFLOperationTable.h"
+#include "protocol/CFLAlarmLogin.h"
+#include "protocol/messages/CFLCULogin.h"
+#include "protocol/messages/CFLCULogout.h"
+#include "protocol/messages/CFLCUMatrixClose.h"
+#include "protocol/messages/CFLCUMatrixStop.h"
+#include "protocol/messages/CFLCUPoint.h"
+#include "protocol/messages/CFLCUVqdDiagnosis.h"
 
 namespace {
 
@@ -134,4 +141,56 @@ TEST(OperationFactories, SharedResponseFactoriesAndUnknownCodes)
     EXPECT_NE(CFLGetResponseFactory(78), nullptr);
     EXPECT_NE(CFLGetResponseFactory(79), nullptr);
     EXPECT_EQ(RegisterMessageFactory(6, nullptr, nullptr), -1);
+}
+
+namespace {
+
+template <class T>
+bool IsRequestOf(uint32_t code)
+{
+    CFLMessageRequest* m = CFLCreateRequest(code);
+    bool is = m && typeid(*m) == typeid(T);
+    if (m)
+        m->release();
+    return is;
+}
+
+template <class T>
+bool IsResponseOf(uint32_t code)
+{
+    CFLMessageResponse* m = CFLCreateResponse(code);
+    bool is = m && typeid(*m) == typeid(T);
+    if (m)
+        m->release();
+    return is;
+}
+
+} // namespace
+
+// Classes registered under the code their constructors set land on that very
+// code; a class shared by two operations lands on the one that names it.
+TEST(OperationFactories, CatalogueClassesLandOnTheirCodes)
+{
+    EXPECT_TRUE(IsRequestOf<CFLCULoginRequest>(41));
+    EXPECT_TRUE(IsResponseOf<CFLCULoginResponse>(41));
+    EXPECT_TRUE(IsRequestOf<CFLCULogoutRequest>(42));
+    EXPECT_TRUE(IsResponseOf<CFLCUPointResponse>(78));
+    EXPECT_TRUE(IsResponseOf<CFLCUPointResponse>(79));
+    EXPECT_TRUE(IsRequestOf<CFLCUMatrixStopRequest>(89));
+    EXPECT_TRUE(IsRequestOf<CFLCUMatrixCloseRequest>(95));
+    EXPECT_TRUE(IsResponseOf<CFLCUMatrixStopResponse>(95));
+    EXPECT_TRUE(IsRequestOf<CFLCUGetDiagReportCountRequest>(2168));
+    EXPECT_TRUE(IsResponseOf<CFLCUGetDiagReportCountResponse>(2168));
+    EXPECT_TRUE(IsRequestOf<CFLLoginRequest>(318));
+    EXPECT_TRUE(IsResponseOf<CFLLoginResponse>(318));
+}
+
+TEST(OperationFactories, ClassesOfTwoOperationsAreRefusedAsOne)
+{
+    EXPECT_EQ(CFLOperationOf<CFLCULoginRequest>(), 41u);
+    EXPECT_EQ(CFLOperationOf<CFLCULogoutResponse>(), 42u);
+    EXPECT_EQ((RegisterMessageClasses<CFLCULoginRequest, CFLCULogoutResponse>()), -1);
+    // Nothing changed hands.
+    EXPECT_TRUE(IsResponseOf<CFLCULoginResponse>(41));
+    EXPECT_TRUE(IsResponseOf<CFLCULogoutResponse>(42));
 }

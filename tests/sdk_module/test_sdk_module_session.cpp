@@ -2,13 +2,16 @@
 // connect, the identity stamped into sent messages, the heartbeat, the JSON
 // transport on its small and large paths, and close events.
 #include "ScriptedCms.h"
+#include "protocol/CFLGenericRequest.h"
 #include "protocol/messages/CFLCUGetServerList.h"
+#include "protocol/messages/CFLCUShareVideo.h"
 #include "qbx/DNetEngine.h"
 #include "sdk/Module/ServerSession.h"
 #include "sdk/Src/PavoMessage.h"
 #include "sdk/Src/PavoRecords.h"
 #include "sdk/Src/PavoRet.h"
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <ctime>
@@ -77,6 +80,43 @@ TEST_F(SessionTest, SendsReleaseTheMessageWhateverTheResult)
     EXPECT_NE(0, session->SendPduWithData(new CountedRequest(freed), "abc", 3));
     EXPECT_EQ(4, freed);
     EXPECT_EQ(PAVO_RET_SENDDATA_EMPTY, session->SendPduWithData(nullptr, "abc", 3));
+}
+
+// The data goes out under the type the message's own encoder set; only a
+// message without one is sent as bytes.
+TEST_F(SessionTest, DataKeepsTheMessagesOwnContentType)
+{
+    server.silent.insert("shareVideo");
+    ASSERT_EQ(0, session->ConnectServer("127.0.0.1", server.Port()));
+    CFLCUShareVideoRequest* share = new CFLCUShareVideoRequest();
+    share->setServer("127.0.0.1", server.Port());
+    share->setSequence(21);
+    ASSERT_EQ(0, session->SendPduWithData(share, "<a/>", 4));
+    CFLGenericRequest* json = new CFLGenericRequest(2215);
+    json->setServer("127.0.0.1", server.Port());
+    json->setSequence(22);
+    json->http().setContentTypeCode(HTTP_CT_JSON);
+    ASSERT_EQ(0, session->SendPduWithData(json, "{}", 2));
+    CFLGenericRequest* plain = new CFLGenericRequest(2215);
+    plain->setServer("127.0.0.1", server.Port());
+    plain->setSequence(23);
+    ASSERT_EQ(0, session->SendPduWithData(plain, "xyz", 3));
+    ASSERT_TRUE(server.WaitFor("generalJsonTransport", 2, 5000));
+    ASSERT_TRUE(server.WaitFor("shareVideo", 1, 5000));
+
+    const struct { unsigned sequence; const char* type; const char* body; } cases[] = {
+        {21, "Content-Type: text/xml\r\n", "<a/>"},
+        {22, "Content-Type: application/json\r\n", "{}"},
+        {23, "Content-Type: application/octet-stream\r\n", "xyz"},
+    };
+    std::vector<Request> seen = server.Seen();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sequence);
+        auto it = std::find_if(seen.begin(), seen.end(), [&](const Request& r) { return r.sequence == c.sequence; });
+        ASSERT_NE(it, seen.end());
+        EXPECT_NE(std::string::npos, it->head.find(c.type)) << it->head;
+        EXPECT_EQ(c.body, it->body);
+    }
 }
 
 TEST_F(SessionTest, ConnectTwiceMakesOneSocket)

@@ -110,7 +110,7 @@ int Run(const std::string& host, int port, const std::string& user, const std::s
             break;
         }
         // Pre-login first: the server's answer chooses the login kind.
-        qbx::DRef<PavoMessage> login = NewLogin(3, host, port, user, password);
+        qbx::DRef<PavoMessage> login = NewLogin(PAVO_CMD_PRE_LOGIN, host, port, user, password);
         code = box->Ask(login.get(), cms, 15000);
         if (code == PAVO_RET_SERVER_BASE + 443 || code == PAVO_RET_SERVER_BASE + 424) {
             login = NewLogin(code == PAVO_RET_SERVER_BASE + 443 ? 5 : 4, host, port, user, password);
@@ -122,7 +122,7 @@ int Run(const std::string& host, int port, const std::string& user, const std::s
         printf("login ok user=%d level=%d\n", answer->userId, answer->userLevel);
         fflush(stdout);
 
-        qbx::DRef<PavoMessage> tree = PavoMessage::Create(7);
+        qbx::DRef<PavoMessage> tree = PavoMessage::Create(PAVO_CMD_GET_GROUP);
         GetGroupMsg* group = dynamic_cast<GetGroupMsg*>(tree->GetInnerMsg());
         qbx::DStr::strcpy_x(group->orgCode, sizeof group->orgCode, "001");
         group->subType = -1;
@@ -133,10 +133,10 @@ int Run(const std::string& host, int port, const std::string& user, const std::s
         printf("org departments=%d devices=%d channels=%d\n", count.departments, count.devices, count.channels);
         fflush(stdout);
 
-        qbx::DRef<PavoMessage> heartbeat = PavoMessage::Create(5104);
+        qbx::DRef<PavoMessage> heartbeat = PavoMessage::Create(PAVO_CMD_CHECK_HB);
         if (heartbeat)
             heartbeat->SendTo(nullptr, cms, true);
-        qbx::DRef<PavoMessage> logout = PavoMessage::Create(6);
+        qbx::DRef<PavoMessage> logout = PavoMessage::Create(PAVO_CMD_LOGOUT);
         code = box->Ask(logout.get(), cms, 15000);
     } while (false);
     box->Stop();

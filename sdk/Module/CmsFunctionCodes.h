@@ -1,0 +1,49 @@
+#pragma once
+// Codes of the central server's function messages ("cuFunMessage"), by what
+// the client does with them. Where several codes lead to one action, the
+// suffix is the kind or type the code carries.
+
+namespace Pavo {
+
+enum CmsFunctionCode : int {
+    FUN_DOMAIN_CHANGE_1 = 26,
+    FUN_DOMAIN_CHANGE_3 = 27,
+    FUN_DOMAIN_CHANGE_2 = 28,
+    FUN_VIDEO_EXCEPTION = 72,
+    FUN_STREAM_SHARE_EXCEPTION = 73,
+    FUN_DECODER_STATUS = 76,
+    FUN_USER_DATE_CHANGE = 79,
+    FUN_AREA_CHANGE = 84,
+    FUN_AREA_CHANGE_2 = 85,
+    FUN_RELATION_CHANGE = 86,
+    FUN_SERVER_REGISTERED = 90,
+    FUN_FTP_PICTURE_CHANGE_2 = 91,
+    FUN_FTP_PICTURE_CHANGE_1 = 92,
+    FUN_GROUP_CHANGE_3 = 158,
+    FUN_GROUP_CHANGE_5 = 161,
+    FUN_GROUP_CHANGE_9 = 164,
+    FUN_SERVER_REGISTERED_2 = 167,
+    FUN_VIDEO_EXCEPTION_STATE_1 = 171,
+    FUN_TALK_EXCEPTION = 173,
+    FUN_CU_USER_LOGIN = 400,
+    FUN_CU_USER_LOGOUT = 401,
+    FUN_CUSTOMER_INFO_CHANGE = 523,
+    FUN_DEL_CUSTOMER_INFO = 524,
+    FUN_CUSTOMER_INFO_CHANGE_2 = 525,
+    FUN_OSD_TEMPLATES_CHANGE = 530,
+    FUN_SERVICE_TIME_OUT = 531,
+    FUN_UPDATE_SLEEP = 533,
+    FUN_AREA_TIME_RANGES_CHANGE = 534,
+    FUN_ALARM_RE_DEAL_TIME = 537,
+    FUN_MAX_PLAY_WINDOWS = 539,
+    FUN_CUSTOM_CASE = 558,
+    FUN_NAVIGATION_CHANGE = 588,
+    FUN_SCHEDULE_CHANGE_1 = 874,
+    FUN_SCHEDULE_CHANGE_2 = 875,
+    FUN_SCHEDULE_CHANGE_3 = 876,
+    FUN_SCHEDULE_STATE_CHANGE = 877,
+    FUN_CLASS_CHANGE = 2175,
+    FUN_USER_LIST_CHANGE = 2177,
+};
+
+} // namespace Pavo
