@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "components/Common/WynCmdIds.h"
+#include "sdk/Src/PavoCmdIds.h"
 #include "qbx/DPrintLog.h"
 #include "sdk/Src/PavoRecords.h"
 

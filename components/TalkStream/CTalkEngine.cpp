@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "components/Common/WynCmdIds.h"
+#include "sdk/Src/PavoCmdIds.h"
 #include "qbx/DPrintLog.h"
 #include "sdk/Src/PavoRecords.h"
 

@@ -16,7 +16,7 @@
 #include "FileTransit.h"
 #include "MediaFixture.h"
 #include "PlayerTestKit.h"
-#include "components/Common/WynCmdIds.h"
+#include "sdk/Src/PavoCmdIds.h"
 #include "components/Download/CDownloadOperator.h"
 #include "components/Playback/Playback.h"
 

@@ -8,7 +8,7 @@
 
 #include "MediaFixture.h"
 
-#include "components/Common/WynCmdIds.h"
+#include "sdk/Src/PavoCmdIds.h"
 #include "sdk/Src/IPavoEntity.h"
 #include "sdk/Src/MsgCallbackModule.h"
 #include "sdk/Src/PavoEntityImpl.h"

@@ -15,7 +15,7 @@
 #include "FileTransit.h"
 #include "MediaFixture.h"
 #include "PlayerTestKit.h"
-#include "components/Common/WynCmdIds.h"
+#include "sdk/Src/PavoCmdIds.h"
 #include "components/RealStream/RealStream.h"
 #include "components/Render/PlayerAX.h"
 #include "components/Render/Render.h"

@@ -12,7 +12,7 @@
 
 #include "FileTransit.h"
 #include "PlayerTestKit.h"
-#include "components/Common/WynCmdIds.h"
+#include "sdk/Src/PavoCmdIds.h"
 #include "components/Playback/Playback.h"
 #include "components/Render/PlayerAX.h"
 #include "components/Render/Render.h"
