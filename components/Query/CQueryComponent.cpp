@@ -2,6 +2,7 @@
 
 #include "qbx/DPrintLog.h"
 #include "sdk/Src/IPavoEntity.h"
+#include "sdk/Src/IPavoGeneral.h"
 
 namespace Wyn {
 
@@ -9,7 +10,7 @@ CQueryComponent::CQueryComponent()
     : m_holder([this]() -> std::shared_ptr<CQueryImp> {
           if (!m_sdk)
               return nullptr;
-          auto e = std::make_shared<CQueryImp>(m_sdk);
+          auto e = std::make_shared<CQueryImp>(m_sdk, m_general);
           return e->Start() == 0 ? e : nullptr;
       })
 {
@@ -23,6 +24,7 @@ void CQueryComponent::Detach() { StopQuery(); }
 int CQueryComponent::SetPxkPlayBack(Pavo::IPavoEntity* entity)
 {
     m_sdk = entity ? dynamic_cast<Pavo::IPavoPlayback*>(entity->GetFuncModule(Pavo::PAVO_FUNC_PLAYBACK)) : nullptr;
+    m_general = entity ? dynamic_cast<Pavo::IPavoGeneral*>(entity->GetFuncModule(Pavo::PAVO_FUNC_GENERAL)) : nullptr;
     if (!m_sdk) {
         QBX_ERROR("record query", "SetPxkPlayBack: no playback module");
         return -1;
@@ -53,6 +55,12 @@ int CQueryComponent::QueryRecordTag(const RecordTagQuery* query)
 {
     std::shared_ptr<CQueryImp> e = m_holder.Peek();
     return e ? e->QueryRecordTag(query) : -7001;
+}
+
+int CQueryComponent::QueryRecordLock(const RecordLockQuery* query)
+{
+    std::shared_ptr<CQueryImp> e = m_holder.Peek();
+    return e ? e->QueryRecordLock(query) : -7001;
 }
 
 int CQueryComponent::QueryAlarmRecord(const char* alarmId, IQuerySubsscriber* subscriber)

@@ -21,12 +21,14 @@ public:
     int QueryRecordDate(const char* channelId, int source, int recordType, int64_t begin, int64_t end,
                         IQuerySubsscriber* subscriber) override;
     int QueryRecordTag(const RecordTagQuery* query) override;
+    int QueryRecordLock(const RecordLockQuery* query) override;
     int QueryAlarmRecord(const char* alarmId, IQuerySubsscriber* subscriber) override;
     int CanncelQueryRequest() override;
     void SetQueryTimeout(int ms) override;
 
 private:
     Pavo::IPavoPlayback* m_sdk = nullptr;
+    Pavo::IPavoGeneral* m_general = nullptr;
     CEngineHolder<CQueryImp> m_holder;
 };
 

@@ -9,7 +9,10 @@
 
 namespace Wyn {
 
-CQueryImp::CQueryImp(Pavo::IPavoPlayback* sdk) : m_sdk(sdk), m_thread("record query") {}
+CQueryImp::CQueryImp(Pavo::IPavoPlayback* sdk, Pavo::IPavoGeneral* general)
+    : m_sdk(sdk), m_general(general), m_thread("record query")
+{
+}
 
 CQueryImp::~CQueryImp() { Stop(); }
 
@@ -22,6 +25,8 @@ int CQueryImp::Start()
     m_stopping = false;
     m_timer = std::thread([this] { TimerLoop(); });
     m_sdk->AddCallbackInfo(&CQueryImp::OnSdk, this);
+    if (m_general)
+        m_general->AddCallbackInfo(&CQueryImp::OnSdk, this);
     return 0;
 }
 
@@ -30,6 +35,8 @@ void CQueryImp::Stop()
     if (!m_thread.IsRunning())
         return;
     m_sdk->DelCallbackInfo(&CQueryImp::OnSdk, this);
+    if (m_general)
+        m_general->DelCallbackInfo(&CQueryImp::OnSdk, this);
     {
         std::lock_guard<std::mutex> lock(m_lock);
         m_stopping = true;
@@ -41,6 +48,7 @@ void CQueryImp::Stop()
     std::lock_guard<std::mutex> lock(m_lock);
     m_record.reset();
     m_tag.reset();
+    m_lockQuery.reset();
     m_dates.clear();
     m_alarms.clear();
 }
@@ -149,6 +157,50 @@ int CQueryImp::QueryRecordTag(const RecordTagQuery* query)
     return 0;
 }
 
+int CQueryImp::QueryRecordLock(const RecordLockQuery* query)
+{
+    if (!m_general || !query || !query->pSubscriber)
+        return -7001;
+    std::lock_guard<std::mutex> lock(m_lock);
+    if (m_lockQuery)
+        return QUERY_LOCK_BUSY;
+    auto q = std::unique_ptr<LockQuery>(new LockQuery);
+    q->set.reset(new QueryRecLockSet_t);
+    q->set->strBeginTime = query->strBeginTime;
+    q->set->strEndTime = query->strEndTime;
+    q->set->nSource = query->nRecordSource;
+    q->subscriber = query->pSubscriber;
+    for (const std::string& channel : query->channelIds) {
+        RecordLockList list;
+        strncpy(list.szChannelId, channel.c_str(), sizeof list.szChannelId - 1);
+        const size_t index = q->set->lists.size();
+        q->set->lists.push_back(list);
+        Json::Value json(Json::objectValue);
+        json["method"] = "record.queryLockInfo";
+        Json::Value& params = json["params"];
+        params["ChannelId"] = channel;
+        params["BeginTime"] = query->strBeginTime;
+        params["EndTime"] = query->strEndTime;
+        params["RecordSource"] = query->nRecordSource;
+        params["Text"] = query->strText;
+        // Module 1: the central server; mode 0: a request that is answered.
+        const int sequence = m_general->GeneralJsonTransport(json, 1, 0);
+        if (sequence >= 0)
+            q->pending[sequence] = index;
+    }
+    if (q->pending.empty()) {
+        QueryRecLockSet_t* set = q->set.release();
+        IQuerySubsscriber* to = q->subscriber;
+        m_thread.Post([set, to] {
+            std::unique_ptr<QueryRecLockSet_t> own(set);
+            to->QueryRecordLockNotify(set);
+        });
+        return 0;
+    }
+    m_lockQuery = std::move(q);
+    return 0;
+}
+
 int CQueryImp::QueryAlarmRecord(const char* alarmId, IQuerySubsscriber* subscriber)
 {
     if (!alarmId || !*alarmId || !subscriber) {
@@ -169,6 +221,7 @@ int CQueryImp::CanncelQueryRequest()
     QBX_INFO("record query", "CanncelQueryRequest:: canncel query request,data clear");
     m_record.reset();
     m_tag.reset();
+    m_lockQuery.reset();
     m_dates.clear();
     m_alarms.clear();
     m_timerCv.notify_all();
@@ -274,6 +327,42 @@ void CQueryImp::Handle(const Pavo::PavoCBMessage* msg)
         const std::string days = r->szRecordDays;
         const int sequence = msg->nSequence;
         m_thread.Post([q, days, sequence] { q.subscriber->QueryHasRecordDate(q.channel.c_str(), days.c_str(), sequence); });
+        return;
+    }
+    case Pavo::PAVO_CMD_GENERAL_JSON_TRANSPORT: {
+        if (!m_lockQuery)
+            return;
+        auto it = m_lockQuery->pending.find(msg->nSequence);
+        if (it == m_lockQuery->pending.end())
+            return;
+        RecordLockList& list = m_lockQuery->set->lists[it->second];
+        const auto* r = dynamic_cast<const Pavo::GeneralJsonTransportMsg*>(msg);
+        const Json::Value answer = r ? r->responseJson : Json::Value();
+        const bool ok = msg->nResult == 0 && r && answer.isObject() && answer.get("result", -1).asInt() == 0;
+        if (ok)
+            for (const Json::Value& l : answer["params"]["LockInfoList"]) {
+                RecordLockInfo info;
+                strncpy(info.szChannelId, l["ChannelId"].asString().c_str(), sizeof info.szChannelId - 1);
+                strncpy(info.szBeginTime, l["BeginTime"].asString().c_str(), sizeof info.szBeginTime - 1);
+                strncpy(info.szEndTime, l["EndTime"].asString().c_str(), sizeof info.szEndTime - 1);
+                info.nUserId = l["UserId"].asInt();
+                strncpy(info.szReason, l["Reason"].asString().c_str(), sizeof info.szReason - 1);
+                strncpy(info.szLockTime, l["LockTime"].asString().c_str(), sizeof info.szLockTime - 1);
+                list.locks.push_back(info);
+            }
+        list.nCount = int(list.locks.size());
+        list.nResult = !ok ? QUERY_REC_FAILED : list.locks.empty() ? QUERY_REC_NO_RECORD : QUERY_REC_OK;
+        m_lockQuery->set->nLockCount += list.nCount;
+        m_lockQuery->pending.erase(it);
+        if (m_lockQuery->pending.empty()) {
+            QueryRecLockSet_t* set = m_lockQuery->set.release();
+            IQuerySubsscriber* to = m_lockQuery->subscriber;
+            m_lockQuery.reset();
+            m_thread.Post([set, to] {
+                std::unique_ptr<QueryRecLockSet_t> own(set);
+                to->QueryRecordLockNotify(set);
+            });
+        }
         return;
     }
     case Pavo::PAVO_CMD_QUERY_TAG_INFO: {

@@ -11,13 +11,15 @@
 
 #include "components/Common/CTaskThread.h"
 #include "components/Query/QueryRecords.h"
+#include "sdk/Src/IPavoGeneral.h"
 #include "sdk/Src/IPavoPlayback.h"
 
 namespace Wyn {
 
 class CQueryImp {
 public:
-    explicit CQueryImp(Pavo::IPavoPlayback* sdk);
+    // general: the module of the JSON lock queries (may be null: lock queries are refused).
+    CQueryImp(Pavo::IPavoPlayback* sdk, Pavo::IPavoGeneral* general);
     ~CQueryImp();
     int Start();
     void Stop();
@@ -27,6 +29,7 @@ public:
     int QueryRecordDate(const char* channelId, int source, int recordType, int64_t begin, int64_t end,
                         IQuerySubsscriber* subscriber);
     int QueryRecordTag(const RecordTagQuery* query);
+    int QueryRecordLock(const RecordLockQuery* query);
     int QueryAlarmRecord(const char* alarmId, IQuerySubsscriber* subscriber);
     int CanncelQueryRequest();
 
@@ -43,6 +46,11 @@ private:
         std::map<int, size_t> pending;
         IQuerySubsscriber* subscriber = nullptr;
     };
+    struct LockQuery {
+        std::unique_ptr<QueryRecLockSet_t> set;
+        std::map<int, size_t> pending;
+        IQuerySubsscriber* subscriber = nullptr;
+    };
     struct DateQuery {
         std::string channel;
         IQuerySubsscriber* subscriber = nullptr;
@@ -54,10 +62,12 @@ private:
     void DeliverRecords(std::unique_ptr<QueryRecFileSet_t> set, IQuerySubsscriber* subscriber);
 
     Pavo::IPavoPlayback* m_sdk;
+    Pavo::IPavoGeneral* m_general;
     std::mutex m_lock;
     std::condition_variable m_timerCv;
     std::unique_ptr<RecordQuery> m_record;
     std::unique_ptr<TagQuery> m_tag;
+    std::unique_ptr<LockQuery> m_lockQuery;
     std::map<int, DateQuery> m_dates;
     std::map<int, IQuerySubsscriber*> m_alarms;
     int m_timeoutMs = 30000;

@@ -20,6 +20,8 @@ public:
     virtual int QueryRecordDate(const char* channelId, int source, int recordType, int64_t begin, int64_t end,
                                 IQuerySubsscriber* subscriber) = 0;
     virtual int QueryRecordTag(const RecordTagQuery* query) = 0;
+    // 0; -7001 without SDK or for a null query, -7314 while a lock query is pending.
+    virtual int QueryRecordLock(const RecordLockQuery* query) = 0;
     virtual int QueryAlarmRecord(const char* alarmId, IQuerySubsscriber* subscriber) = 0;
     virtual int CanncelQueryRequest() = 0;
     // Time after which unanswered record lists are given up (-7307).

@@ -67,6 +67,33 @@ struct QueryRecTagSet_t {
     std::vector<RecordTagList> lists;
 };
 
+// One lock of recordings: the channel, the locked range as
+// "yyyy-MM-dd hh:mm:ss" texts, who locked it and why.
+struct RecordLockInfo {
+    char szChannelId[64] = {};
+    char szBeginTime[20] = {};
+    char szEndTime[20] = {};
+    int32_t nUserId = 0;
+    char szReason[256] = {};
+    char szLockTime[20] = {};
+};
+
+struct RecordLockList {
+    char szChannelId[64] = {};
+    int32_t nResult = QUERY_REC_FAILED;
+    int32_t nCount = 0;
+    std::vector<RecordLockInfo> locks;
+    void CopyFrom(const RecordLockList& other) { *this = other; }
+};
+
+struct QueryRecLockSet_t {
+    int32_t nLockCount = 0;
+    std::string strBeginTime;
+    std::string strEndTime;
+    int32_t nSource = 0;
+    std::vector<RecordLockList> lists;
+};
+
 class IQuerySubsscriber {
 public:
     virtual ~IQuerySubsscriber() = default;
@@ -74,6 +101,7 @@ public:
     virtual int QueryInfoNotify(QueryRecFileSet_t* set) = 0;
     virtual int QueryHasRecordDate(const char* channelId, const char* days, int sequence) = 0;
     virtual int QueryRecordTagNotify(QueryRecTagSet_t* set) = 0;
+    virtual int QueryRecordLockNotify(QueryRecLockSet_t*) { return 0; }
 };
 
 struct RecordQueryItem {
@@ -96,6 +124,16 @@ struct RecordTagQuery {
     int64_t nEndTime = 0;
     IQuerySubsscriber* pSubscriber = nullptr;
     std::string strOther;
+};
+
+struct RecordLockQuery {
+    int32_t nResult = 0;
+    std::string strText;
+    int32_t nRecordSource = 0;
+    std::list<std::string> channelIds;
+    std::string strBeginTime;  // "yyyy-MM-dd hh:mm:ss"
+    std::string strEndTime;
+    IQuerySubsscriber* pSubscriber = nullptr;
 };
 
 } // namespace Wyn

@@ -33,6 +33,13 @@ public:
         cv.notify_all();
         return 0;
     }
+    int QueryRecordLockNotify(Wyn::QueryRecLockSet_t* set) override
+    {
+        std::lock_guard<std::mutex> l(lock);
+        locks.push_back(*set);
+        cv.notify_all();
+        return 0;
+    }
     int QueryRecordTagNotify(Wyn::QueryRecTagSet_t* set) override
     {
         std::lock_guard<std::mutex> l(lock);
@@ -52,6 +59,7 @@ public:
     std::vector<Wyn::QueryRecFileSet_t> sets;
     std::vector<Date> dates;
     std::vector<Wyn::QueryRecTagSet_t> tags;
+    std::vector<Wyn::QueryRecLockSet_t> locks;
 };
 
 int64_t LocalTime(int year, int month, int day, int hour)
@@ -205,6 +213,32 @@ TEST_F(RecordQuerySim, TagsAndAlarmRecordings)
     ASSERT_EQ(1u, subscriber.sets[0].lists.size());
     EXPECT_EQ(0, subscriber.sets[0].lists[0].nResult);
     EXPECT_EQ(2, subscriber.sets[0].lists[0].nCount);
+}
+
+TEST_F(RecordQuerySim, LocksPerChannel)
+{
+    Wyn::RecordLockQuery q;
+    q.nRecordSource = 3;
+    q.channelIds = {kCamera, "9999999$1$0$0"};
+    q.strBeginTime = "2025-03-01 08:00:00";
+    q.strEndTime = "2025-03-01 09:00:00";
+    q.pSubscriber = &subscriber;
+    EXPECT_EQ(-7001, query.QueryRecordLock(nullptr));
+    ASSERT_EQ(0, query.QueryRecordLock(&q));
+    EXPECT_EQ(Wyn::QUERY_LOCK_BUSY, query.QueryRecordLock(&q));
+    ASSERT_TRUE(subscriber.Wait([&] { return subscriber.locks.size() == 1; }));
+    const Wyn::QueryRecLockSet_t& set = subscriber.locks[0];
+    ASSERT_EQ(2u, set.lists.size());
+    EXPECT_EQ(1, set.nLockCount);
+    EXPECT_EQ(0, set.lists[0].nResult);
+    ASSERT_EQ(1, set.lists[0].nCount);
+    EXPECT_STREQ(kCamera, set.lists[0].locks[0].szChannelId);
+    EXPECT_STREQ("2025-03-01 08:00:00", set.lists[0].locks[0].szBeginTime);
+    EXPECT_STREQ("evidence", set.lists[0].locks[0].szReason);
+    EXPECT_EQ(Wyn::QUERY_REC_FAILED, set.lists[1].nResult);
+    Wyn::RecordLockList copy;
+    copy.CopyFrom(set.lists[0]);
+    EXPECT_EQ(1u, copy.locks.size());
 }
 
 } // namespace
