@@ -19,7 +19,10 @@ void CopyText(char (&to)[N], const char* from)
 }
 } // namespace
 
-CPlaybackEngine::CPlaybackEngine(Pavo::IPavoPlayback* sdk) : m_sdk(sdk), m_thread("playback") {}
+CPlaybackEngine::CPlaybackEngine(Pavo::IPavoPlayback* sdk, Pavo::IPavoGeneral* general)
+    : m_sdk(sdk), m_general(general), m_thread("playback")
+{
+}
 
 CPlaybackEngine::~CPlaybackEngine() { Stop(); }
 
@@ -30,6 +33,8 @@ int CPlaybackEngine::Start()
     if (m_thread.Start() != 0)
         return -1;
     m_sdk->AddCallbackInfo(&CPlaybackEngine::OnSdk, this);
+    if (m_general)
+        m_general->AddCallbackInfo(&CPlaybackEngine::OnSdk, this);
     return 0;
 }
 
@@ -38,6 +43,8 @@ void CPlaybackEngine::Stop()
     if (!m_thread.IsRunning())
         return;
     m_sdk->DelCallbackInfo(&CPlaybackEngine::OnSdk, this);
+    if (m_general)
+        m_general->DelCallbackInfo(&CPlaybackEngine::OnSdk, this);
     std::vector<int> sessions;
     {
         std::lock_guard<std::mutex> lock(m_lock);
@@ -284,6 +291,37 @@ int CPlaybackEngine::OperatorTag(Pavo::RecordTagInfo tag, int operation)
     return sequence;
 }
 
+int CPlaybackEngine::OperatorLock(const LockRecordParam& param)
+{
+    if (!m_general)
+        return -7001;
+    Json::Value json(Json::objectValue);
+    json["method"] = "record.lockOperation";
+    Json::Value& p = json["params"];
+    Json::Value& files = p["RecordFileList"];
+    files = Json::Value(Json::arrayValue);
+    for (const LockRecordParam::File& f : param.files) {
+        Json::Value file(Json::objectValue);
+        file["FileName"] = f.strFile;
+        file["ChannelId"] = f.strChannelId;
+        file["BeginTime"] = f.strBeginTime;
+        file["EndTime"] = f.strEndTime;
+        files.append(file);
+    }
+    p["RecordSource"] = param.nRecordSource;
+    p["UserId"] = param.nUserId;
+    p["ClientIp"] = std::string(param.szClientIp, strnlen(param.szClientIp, sizeof param.szClientIp));
+    p["Reason"] = std::string(param.szReason, strnlen(param.szReason, sizeof param.szReason));
+    p["OperationTime"] = param.strOperationTime;
+    p["OperationType"] = param.nOperationType;
+    std::lock_guard<std::mutex> lock(m_lock);
+    // Module 1: the central server; mode 0: a request that is answered.
+    const int sequence = m_general->GeneralJsonTransport(json, 1, 0);
+    if (sequence > 0)
+        m_lockOps[sequence] = param.nOperationType;
+    return sequence;
+}
+
 std::vector<IPlaybackListener*> CPlaybackEngine::All()
 {
     std::lock_guard<std::mutex> lock(m_lock);
@@ -390,6 +428,20 @@ void CPlaybackEngine::HandleSdk(int cmd, int kind, int result, int sequence, int
     case Pavo::PAVO_CMD_DATA_OVER:
         DataOver(session);
         return;
+    case Pavo::PAVO_CMD_GENERAL_JSON_TRANSPORT: {
+        if (kind != Pavo::PAVO_KIND_RESPONSE)
+            return;
+        {
+            std::lock_guard<std::mutex> lock(m_lock);
+            if (!m_lockOps.erase(sequence))
+                return;
+        }
+        const auto* r = dynamic_cast<const Pavo::GeneralJsonTransportMsg*>(msg);
+        const int answered = result != 0 || !r ? (result != 0 ? result : -1)
+                                               : r->responseJson.isObject() ? r->responseJson.get("result", -1).asInt() : -1;
+        Deliver([&](IPlaybackListener* l) { l->OnGeneralJsonNotify(answered, sequence, l); }, All());
+        return;
+    }
     case Pavo::PAVO_CMD_OPERATOR_TAG_INFO: {
         if (kind != Pavo::PAVO_KIND_RESPONSE)
             return;

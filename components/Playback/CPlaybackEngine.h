@@ -11,6 +11,7 @@
 
 #include "components/Common/CTaskThread.h"
 #include "components/Playback/IPlaybackComponent.h"
+#include "sdk/Src/IPavoGeneral.h"
 
 namespace Pavo {
 class PavoCBMessage;
@@ -20,7 +21,8 @@ namespace Wyn {
 
 class CPlaybackEngine {
 public:
-    explicit CPlaybackEngine(Pavo::IPavoPlayback* sdk);
+    // general: the module of the JSON lock operations (may be null: they are refused).
+    CPlaybackEngine(Pavo::IPavoPlayback* sdk, Pavo::IPavoGeneral* general);
     ~CPlaybackEngine();
     int Start();
     void Stop();
@@ -43,6 +45,7 @@ public:
     int SetSeries(const QueryRecFileSet_t* set);
     int ClearSeries();
     int OperatorTag(Pavo::RecordTagInfo tag, int operation);
+    int OperatorLock(const LockRecordParam& param);
 
 private:
     struct Stream {
@@ -74,6 +77,8 @@ private:
     void FlushPort(int session, bool rebind);
 
     Pavo::IPavoPlayback* m_sdk;
+    Pavo::IPavoGeneral* m_general;
+    std::map<int, int> m_lockOps;           // lock request sequence -> operation
     IRenderComponent* m_render = nullptr;
     std::mutex m_lock;
     std::mutex m_deliver;

@@ -7,6 +7,9 @@
 #include "components/Query/QueryRecords.h"
 #include "sdk/Src/IPavoPlayback.h"
 
+#include <string>
+#include <vector>
+
 namespace Pavo {
 class IPavoEntity;
 }
@@ -17,6 +20,23 @@ class IRenderComponent;
 class IQueryComponent;
 
 enum { PLAYBACK_SOURCE_DEVICE = 2, PLAYBACK_SOURCE_CENTRE = 3 };
+
+// A lock, unlock (2) or forced unlock (3) of recordings.
+struct LockRecordParam {
+    struct File {
+        std::string strFile;
+        std::string strChannelId;
+        std::string strBeginTime;  // "yyyy-MM-dd hh:mm:ss"
+        std::string strEndTime;
+    };
+    std::vector<File> files;
+    int nRecordSource = 3;
+    int nUserId = 0;
+    char szClientIp[46] = {};
+    char szReason[256] = {};
+    std::string strOperationTime;
+    int nOperationType = 1;
+};
 
 class IPlaybackComponent {
 public:
@@ -51,6 +71,8 @@ public:
     virtual int SetCenterSeriesPlayFiles(const QueryRecFileSet_t* set) = 0;
     virtual int ClearCenterPlaySeriesFiles(int series) = 0;
     virtual int OperatorTagInfo(Pavo::RecordTagInfo tag, int operation) = 0;
+    // The request's sequence number (1 or more); the answer comes as a general-JSON notification.
+    virtual int OperatorLockRecord(LockRecordParam param) = 0;
     // 1 stays 1, every other value becomes 2.
     virtual int SetDevicePlaybackMode(int mode) = 0;
     virtual int GetDevicePlaybackMode() = 0;

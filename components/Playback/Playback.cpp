@@ -3,6 +3,7 @@
 #include "components/Render/IRenderComponent.h"
 #include "qbx/DPrintLog.h"
 #include "sdk/Src/IPavoEntity.h"
+#include "sdk/Src/IPavoGeneral.h"
 
 namespace Wyn {
 
@@ -10,7 +11,7 @@ Playback::Playback()
     : m_holder([this]() -> std::shared_ptr<CPlaybackEngine> {
           if (!m_sdk)
               return nullptr;
-          auto e = std::make_shared<CPlaybackEngine>(m_sdk);
+          auto e = std::make_shared<CPlaybackEngine>(m_sdk, m_general);
           return e->Start() == 0 ? e : nullptr;
       })
 {
@@ -31,6 +32,7 @@ void Playback::Detach() { DetachComponent(); }
 int Playback::Init(Pavo::IPavoEntity* entity, IQueryComponent* query, int)
 {
     m_sdk = entity ? dynamic_cast<Pavo::IPavoPlayback*>(entity->GetFuncModule(Pavo::PAVO_FUNC_PLAYBACK)) : nullptr;
+    m_general = entity ? dynamic_cast<Pavo::IPavoGeneral*>(entity->GetFuncModule(Pavo::PAVO_FUNC_GENERAL)) : nullptr;
     m_query = query;
     if (!m_sdk) {
         QBX_ERROR("playback", "Init: no playback module");
@@ -131,6 +133,12 @@ int Playback::OperatorTagInfo(Pavo::RecordTagInfo tag, int operation)
         return -7001;
     }
     return e->OperatorTag(tag, operation);
+}
+
+int Playback::OperatorLockRecord(LockRecordParam param)
+{
+    std::shared_ptr<CPlaybackEngine> e = m_holder.Peek();
+    return e ? e->OperatorLock(param) : -7001;
 }
 
 #undef WITH_ENGINE

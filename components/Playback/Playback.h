@@ -38,11 +38,13 @@ public:
     int SetCenterSeriesPlayFiles(const QueryRecFileSet_t* set) override;
     int ClearCenterPlaySeriesFiles(int series) override;
     int OperatorTagInfo(Pavo::RecordTagInfo tag, int operation) override;
+    int OperatorLockRecord(LockRecordParam param) override;
     int SetDevicePlaybackMode(int mode) override;
     int GetDevicePlaybackMode() override;
 
 private:
     Pavo::IPavoPlayback* m_sdk = nullptr;
+    Pavo::IPavoGeneral* m_general = nullptr;
     IQueryComponent* m_query = nullptr;
     std::atomic<int> m_deviceMode{1};
     CEngineHolder<CPlaybackEngine> m_holder;
