@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "components/Render/PlayerAX.h"
+#include "components/Render/QtAudioCapture.h"
 #include "player/CLumoPlayer.h"
 #include "qbx/DPrintLog.h"
 
@@ -550,11 +551,12 @@ int CRenderEngine::OpenAudioCapture(int port, int audioType, int bits, int rate)
     IAudioCaptureSource* source = nullptr;
     {
         std::lock_guard<std::mutex> lock(m_lock);
-        source = m_captureSource;
-        if (!source) {
-            QBX_ERROR("render", "OpenAudioCapture: port %d has no capture source", port);
-            return -1;
+        if (!m_captureSource) {
+            if (!m_soundCard)
+                m_soundCard.reset(new QtAudioCapture);
+            m_captureSource = m_soundCard.get();
         }
+        source = m_captureSource;
         if (m_capturePort && m_capturePort != port)
             return -1;
         m_capturePort = port;

@@ -94,6 +94,8 @@ private:
     std::vector<Callback> m_notifies;
     int m_soundPort = 0;
     int m_nextPort = RENDER_PORT_FIRST;
+    // The sound card, unless SetAudioCaptureSource names another source.
+    std::unique_ptr<IAudioCaptureSource> m_soundCard;
     IAudioCaptureSource* m_captureSource = nullptr;
     int m_capturePort = 0;
     std::atomic<int> m_sequence{1};
