@@ -6,6 +6,7 @@
 #include "sdk/Src/PavoCmdIds.h"
 #include "components/Render/IRenderComponent.h"
 #include "qbx/DPrintLog.h"
+#include "qbx/DStr.h"
 #include "sdk/Src/PavoRecords.h"
 
 namespace Wyn {
@@ -14,8 +15,7 @@ namespace {
 template <size_t N>
 void CopyText(char (&to)[N], const char* from)
 {
-    strncpy(to, from ? from : "", N - 1);
-    to[N - 1] = 0;
+    qbx::DStr::strcpy_x(to, N, from ? from : "");
 }
 } // namespace
 
