@@ -574,8 +574,14 @@ void CLumoPlayer::videoLoop()
             }
             continue;
         }
-        if (frame.generation != generation)
+        if (frame.generation < generation)
             continue;
+        if (frame.generation > generation) {
+            // Data after a reset that this loop has not seen yet: start over with it.
+            generation = frame.generation;
+            decoder.flush();
+            needKey = true;
+        }
         if (needKey && !frame.key)
             continue;
         needKey = false;
