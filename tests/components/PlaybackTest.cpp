@@ -149,6 +149,8 @@ TEST_F(PlaybackTest, ByTimePausesStepsChangesSpeedSeeksAndEnds)
     ASSERT_TRUE(WaitFor([&] { return FileTransit::Current()->Seen(Pavo::PAVO_CMD_RESUME_PLAYBACK) == 1; }));
     // The port pauses while data keep coming; a step shows one more picture.
     ASSERT_EQ(0, render.PausePort(port));
+    // A picture already on its way when the pause came may still be drawn.
+    QThread::msleep(200);
     const unsigned long long paused = Drawn();
     QThread::msleep(300);
     EXPECT_EQ(paused, Drawn());
