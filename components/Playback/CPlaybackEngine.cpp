@@ -42,6 +42,7 @@ void CPlaybackEngine::Stop()
 {
     if (!m_thread.IsRunning())
         return;
+    SetRender(nullptr);
     m_sdk->DelCallbackInfo(&CPlaybackEngine::OnSdk, this);
     if (m_general)
         m_general->DelCallbackInfo(&CPlaybackEngine::OnSdk, this);
@@ -61,8 +62,46 @@ void CPlaybackEngine::Stop()
 
 void CPlaybackEngine::SetRender(IRenderComponent* render)
 {
-    std::lock_guard<std::mutex> lock(m_lock);
-    m_render = render;
+    IRenderComponent* old;
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        old = m_render;
+        m_render = render;
+    }
+    if (old)
+        old->DelNotifyCallback(&CPlaybackEngine::OnRender, this);
+    if (render)
+        render->AddNotifyCallback(&CPlaybackEngine::OnRender, this);
+}
+
+int CPlaybackEngine::OnRender(int, RenderMsg* msg, void* user)
+{
+    if (!msg || msg->nKind != RENDER_MSG_RTSP_CTRL)
+        return 0;
+    CPlaybackEngine* self = static_cast<CPlaybackEngine*>(user);
+    const RTSPCtrlMsg* ctrl = static_cast<const RTSPCtrlMsg*>(msg);
+    IRenderComponent* render;
+    std::vector<std::pair<int, float>> sessions;
+    {
+        std::lock_guard<std::mutex> lock(self->m_lock);
+        render = self->m_render;
+        for (auto& s : self->m_sessions) {
+            auto st = self->m_streams.find(s.second);
+            // A stream its user paused stays paused when its port drains.
+            if (st != self->m_streams.end() && !st->second.userPaused)
+                sessions.emplace_back(s.first, st->second.speed);
+        }
+    }
+    for (auto& s : sessions) {
+        int port = 0;
+        if (!render || render->GetPortBySession(s.first, &port) != 0 || port != ctrl->nPort)
+            continue;
+        if (ctrl->nPause)
+            self->m_sdk->PausePlayback(s.first, 0);
+        else
+            self->m_sdk->ResumePlayback(s.first, s.second, 0);
+    }
+    return 0;
 }
 
 int CPlaybackEngine::AddListen(IPlaybackListener* listener, int flag)
@@ -162,6 +201,10 @@ int CPlaybackEngine::Pause(int playbackId)
     Stream s;
     if (!FindStream(playbackId, &s))
         return -7001;
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        m_streams[playbackId].userPaused = true;
+    }
     return m_sdk->PausePlayback(s.session, 0) < 0 ? -1 : 0;
 }
 
@@ -173,6 +216,7 @@ int CPlaybackEngine::Continue(int playbackId, float speed)
     {
         std::lock_guard<std::mutex> lock(m_lock);
         m_streams[playbackId].speed = speed;
+        m_streams[playbackId].userPaused = false;
     }
     return m_sdk->ResumePlayback(s.session, speed, 0) < 0 ? -1 : 0;
 }

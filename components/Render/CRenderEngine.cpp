@@ -1,6 +1,8 @@
 #include "components/Render/CRenderEngine.h"
 
 #include <QPointer>
+
+#include <algorithm>
 #include <QWidget>
 
 #include "components/Render/PlayerAX.h"
@@ -89,6 +91,7 @@ int CRenderEngine::CreatePort(int kind, QWidget* window, int* port)
     CLumoPlayer* lp = p->player->Player();
     lp->setFileEndCallBack(&CRenderEngine::OnFileEnd, p.get());
     lp->setErrorCallBack(&CRenderEngine::OnPlayerError, p.get());
+    lp->setBufferLevelCallBack(&CRenderEngine::OnBufferLevel, p.get());
     if (p->player->OpenStream() != 0) {
         std::lock_guard<std::mutex> lock(m_lock);
         m_ports.erase(number);
@@ -213,14 +216,20 @@ int CRenderEngine::AddCallback(bool notify, fRenderCallback callback, void* user
 
 int CRenderEngine::DelCallback(bool notify, fRenderCallback callback, void* user)
 {
-    std::lock_guard<std::mutex> lock(m_lock);
-    std::vector<Callback>& list = notify ? m_notifies : m_results;
-    for (auto it = list.begin(); it != list.end(); ++it)
-        if (it->fn == callback && it->user == user) {
-            list.erase(it);
-            return 0;
-        }
-    return -1;
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        std::vector<Callback>& list = notify ? m_notifies : m_results;
+        auto it = list.begin();
+        while (it != list.end() && !(it->fn == callback && it->user == user))
+            ++it;
+        if (it == list.end())
+            return -1;
+        list.erase(it);
+    }
+    // No call reaches the callback after this returns.
+    if (!m_thread.OnThread())
+        std::lock_guard<std::mutex> delivering(m_deliver);
+    return 0;
 }
 
 void CRenderEngine::Notify(RenderMsg* msg, bool notify)
@@ -230,8 +239,17 @@ void CRenderEngine::Notify(RenderMsg* msg, bool notify)
         std::lock_guard<std::mutex> lock(m_lock);
         list = notify ? m_notifies : m_results;
     }
-    for (const Callback& c : list)
+    std::lock_guard<std::mutex> delivering(m_deliver);
+    for (const Callback& c : list) {
+        {
+            std::lock_guard<std::mutex> lock(m_lock);
+            const std::vector<Callback>& now = notify ? m_notifies : m_results;
+            if (std::none_of(now.begin(), now.end(),
+                             [&](const Callback& x) { return x.fn == c.fn && x.user == c.user; }))
+                continue;
+        }
         c.fn(0, msg, c.user);
+    }
 }
 
 void CRenderEngine::PostNotify(int port, int dataType)
@@ -250,6 +268,18 @@ void CRenderEngine::OnFileEnd(void* user)
     p->fileEnd = true;
     p->playbackOver = true;
     p->engine->PostNotify(p->number, 1);
+}
+
+void CRenderEngine::OnBufferLevel(int high, void* user)
+{
+    Port* p = static_cast<Port*>(user);
+    const int port = p->number;
+    p->engine->m_thread.Post([engine = p->engine, port, high] {
+        RTSPCtrlMsg msg;
+        msg.nPort = port;
+        msg.nPause = high;
+        engine->Notify(&msg, true);
+    });
 }
 
 void CRenderEngine::OnPlayerError(int event, void* user)

@@ -148,6 +148,8 @@ struct CLumoPlayer::Impl {
     LumoDrawCallback drawCb = nullptr;
     void* drawUser = nullptr;
     LumoIvsCallback ivsCb = nullptr;
+    LumoBufferLevelCallback levelCb = nullptr;
+    void* levelUser = nullptr;
     void* ivsUser = nullptr;
     LumoAudioCallback audioCb = nullptr;
     void* audioUser = nullptr;
@@ -203,6 +205,11 @@ int CLumoPlayer::openStream(int mode)
     d->mode = mode;
     m_isFile = false;
     d->video.reset(new Lumo::FrameQueue("video", d->maxFrames, d->maxBytes));
+    d->video->setLevelCallback([this](bool high) {
+        std::lock_guard<std::mutex> lock(d->callbackMutex);
+        if (d->levelCb)
+            d->levelCb(high ? 1 : 0, d->levelUser);
+    });
     d->audio.reset(new Lumo::FrameQueue("audio", d->maxFrames, d->maxBytes / 4));
     d->inputDone = false;
     std::lock_guard<std::mutex> lock(d->mutex);
@@ -978,6 +985,13 @@ void CLumoPlayer::setIVSCallBack(LumoIvsCallback callback, void* user)
     std::lock_guard<std::mutex> lock(d->callbackMutex);
     d->ivsCb = callback;
     d->ivsUser = user;
+}
+
+void CLumoPlayer::setBufferLevelCallBack(LumoBufferLevelCallback callback, void* user)
+{
+    std::lock_guard<std::mutex> lock(d->callbackMutex);
+    d->levelCb = callback;
+    d->levelUser = user;
 }
 
 void CLumoPlayer::setAudioCallBack(LumoAudioCallback callback, void* user)

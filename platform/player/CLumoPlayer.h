@@ -62,6 +62,9 @@ typedef void (*LumoErrorCallback)(int event, void* user);
 typedef void (*LumoDrawCallback)(QPainter* painter, int width, int height, void* user);
 // Intelligent-video data frames: (buffer, data kind, length, real length, reserved, user).
 typedef void (*LumoIvsCallback)(char* buffer, long kind, long length, long realLength, void* reserved, void* user);
+// The video queue filled past three quarters (high 1) or drained below a
+// quarter (high 0): a source that can wait should hold or go on.
+typedef void (*LumoBufferLevelCallback)(int high, void* user);
 // Decoded sound: 16-bit interleaved PCM.
 typedef void (*LumoAudioCallback)(const int16_t* samples, int frames, int sampleRate, int channels, void* user);
 
@@ -135,6 +138,7 @@ public:
     void registerDrawFun(LumoDrawCallback callback, void* user);
     void setIVSCallBack(LumoIvsCallback callback, void* user);
     void setAudioCallBack(LumoAudioCallback callback, void* user);
+    void setBufferLevelCallBack(LumoBufferLevelCallback callback, void* user);
 
     struct Stats {
         unsigned long long framesIn = 0;

@@ -239,6 +239,34 @@ TEST_F(PlaybackTest, SeriesPlaysTheNextFileAndThenEnds)
     EXPECT_EQ(0, playback.CloseStream(id));
 }
 
+TEST_F(PlaybackTest, AFastSourceIsHeldInsteadOfDropped)
+{
+    const std::string file = MakeTs("pb_red_blue_3s", "red", "blue", 3.0);
+    // Ten times faster than it plays, into a queue of 20 pictures.
+    FileTransit::SetSource("cam-fast", {file, 0.3, T0, T0 + 3});
+    CLumoPlayer* player = render.GetPortPlayer(port)->Player();
+    player->setQueueLimits(20, 8 << 20);
+    ASSERT_EQ(LUMO_OK, player->openStream());
+    const int id = playback.GetStreamByTime("cam-fast", Wyn::PLAYBACK_SOURCE_CENTRE, T0, T0 + 3, 1,
+                                            render.GetDataCallback(), render.GetDataUser(), &window);
+    ASSERT_GE(id, 0);
+    ASSERT_EQ(0, render.BindPortSession(port, playback.GetSessionId(id)));
+    ASSERT_EQ(0, render.PlayPort(port));
+    ASSERT_TRUE(WaitFor([&] { return window.OverCount() == 1; }, 20000))
+        << "paused " << FileTransit::Current()->Seen(Pavo::PAVO_CMD_PAUSE_PLAYBACK) << " resumed "
+        << FileTransit::Current()->Seen(Pavo::PAVO_CMD_RESUME_PLAYBACK) << " decoded " << player->stats().framesDecoded
+        << " dropped " << player->stats().framesDropped;
+    ASSERT_EQ(0, render.SetPortInputEnd(port));
+    // Everything that reached the port is decoded (data before the port was bound never reach it).
+    EXPECT_TRUE(WaitFor([&] { return player->stats().framesDecoded == player->stats().framesIn; }, 20000))
+        << player->stats().framesDecoded << " of " << player->stats().framesIn;
+    EXPECT_GE(player->stats().framesIn, 60u);
+    EXPECT_EQ(0u, player->stats().framesDropped);
+    EXPECT_GE(FileTransit::Current()->Seen(Pavo::PAVO_CMD_PAUSE_PLAYBACK), 1);
+    EXPECT_GE(FileTransit::Current()->Seen(Pavo::PAVO_CMD_RESUME_PLAYBACK), 1);
+    EXPECT_EQ(0, playback.CloseStream(id));
+}
+
 TEST_F(PlaybackTest, PlayPositionOfAFilePort)
 {
     const std::string file = MakeTs("pb_red_blue_3s", "red", "blue", 3.0);

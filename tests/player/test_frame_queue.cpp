@@ -82,4 +82,28 @@ TEST(FrameQueue, ClearEndsSkippingAndCloseWakesWaiters)
     EXPECT_FALSE(q.pop(f, 1000));
 }
 
+TEST(FrameQueue, ReportsFillingAndDrainingOnce)
+{
+    FrameQueue q("video", 20, 1 << 20);
+    std::string levels;
+    q.setLevelCallback([&](bool high) { levels += high ? 'H' : 'L'; });
+    // Three quarters of 20 frames is 15: the 15th push reports high, once.
+    for (int i = 0; i < 18; ++i)
+        q.push(Frame(i == 0 ? 'K' : 'p'));
+    EXPECT_EQ("H", levels);
+    MediaFrame f;
+    // Down to a quarter (5 frames) it reports low, once.
+    for (int i = 0; i < 14; ++i)
+        ASSERT_TRUE(q.pop(f, 0));
+    EXPECT_EQ("HL", levels);
+    for (int i = 0; i < 4; ++i)
+        ASSERT_TRUE(q.pop(f, 0));
+    EXPECT_EQ("HL", levels);
+    // Full again by bytes (three quarters of 1 MiB in one frame), then cleared.
+    q.push(Frame('K', (3u << 20) / 4));
+    EXPECT_EQ("HLH", levels);
+    q.clear();
+    EXPECT_EQ("HLHL", levels);
+}
+
 } // namespace
