@@ -57,6 +57,14 @@ endmacro()
 function(tolva_registry)
   cmake_parse_arguments(R "" "TARGET;FUNCTION;MATCH;SIGNATURE;CALL;NAMESPACE;INCLUDE" "SOURCES" ${ARGN})
   set(out ${CMAKE_CURRENT_BINARY_DIR}/${R_FUNCTION}.generated.cpp)
+  # Run once now, so a function the registry cannot find fails the configure.
+  execute_process(COMMAND ${CMAKE_COMMAND} -DOUT=${out} -DFUNCTION=${R_FUNCTION} "-DSIGNATURE=${R_SIGNATURE}"
+            "-DCALL=${R_CALL}" "-DMATCH=${R_MATCH}" "-DNAMESPACE=${R_NAMESPACE}" "-DINCLUDE=${R_INCLUDE}"
+            "-DSOURCES=${R_SOURCES}" -P ${PROJECT_SOURCE_DIR}/cmake/TolvaRegistry.cmake
+    RESULT_VARIABLE rc ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "${err}")
+  endif()
   add_custom_command(OUTPUT ${out}
     COMMAND ${CMAKE_COMMAND} -DOUT=${out} -DFUNCTION=${R_FUNCTION} "-DSIGNATURE=${R_SIGNATURE}" "-DCALL=${R_CALL}"
             "-DMATCH=${R_MATCH}" "-DNAMESPACE=${R_NAMESPACE}" "-DINCLUDE=${R_INCLUDE}" "-DSOURCES=${R_SOURCES}"

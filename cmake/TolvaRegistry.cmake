@@ -4,16 +4,32 @@
 # order. The file is rewritten only when its text changes.
 # Run with: cmake -DOUT=.. -DFUNCTION=.. -DSIGNATURE=.. -DCALL=.. -DMATCH=..
 #   -DNAMESPACE=.. -DINCLUDE=.. -DSOURCES=a.cpp;b.cpp -P TolvaRegistry.cmake
+# A line that looks like the definition of a matching function in another
+# form ("static void ...", indented, another return type) stops the run: the
+# registry would not call it.
 set(names)
+set(missed)
 foreach(src IN LISTS SOURCES)
-  file(STRINGS "${src}" lines REGEX "^void ${MATCH}\\(")
+  if(NOT EXISTS "${src}")
+    message(FATAL_ERROR "${src}: no such source for ${FUNCTION}")
+  endif()
+  file(STRINGS "${src}" lines REGEX "${MATCH}[ \t]*\\(")
   foreach(line IN LISTS lines)
     string(REGEX MATCH "${MATCH}" name "${line}")
-    if(NOT name STREQUAL FUNCTION)
+    if(name STREQUAL FUNCTION)
+      continue()
+    endif()
+    if(line MATCHES "^void ${name}\\(")
       list(APPEND names ${name})
+    elseif(NOT line MATCHES ";" AND NOT line MATCHES "^[ \t]*(//|/?\\*)")
+      list(APPEND missed "${src}: ${line}")
     endif()
   endforeach()
 endforeach()
+if(missed)
+  list(JOIN missed "\n  " text)
+  message(FATAL_ERROR "${FUNCTION} cannot find these functions (write \"void <name>(\" at a line start):\n  ${text}")
+endif()
 list(REMOVE_DUPLICATES names)
 list(SORT names)
 

@@ -55,9 +55,9 @@ TolvaOcxQt::TolvaOcxQt(QWidget* parent) : QWidget(parent)
     static const bool registered = (TolvaRegisterHubPlugins(), true);
     (void)registered;
     m_hub = new WynData(this);
-    connect(m_hub, SIGNAL(sgnEnableAlarmSound()), this, SIGNAL(EnbaleAlarmSound()));
-    connect(m_hub, SIGNAL(sgnAlarmCount(int)), this, SIGNAL(UpdateAlarmCount(int)));
-    connect(m_hub, SIGNAL(sgnUploadInfo(QString)), this, SIGNAL(UpLoadPicInfo(QString)));
+    connect(m_hub, &WynData::sgnEnableAlarmSound, this, &TolvaOcxQt::EnbaleAlarmSound);
+    connect(m_hub, &WynData::sgnAlarmCount, this, &TolvaOcxQt::UpdateAlarmCount);
+    connect(m_hub, &WynData::sgnUploadInfo, this, &TolvaOcxQt::UpLoadPicInfo);
 }
 
 TolvaOcxQt::~TolvaOcxQt()

@@ -219,7 +219,7 @@ bool ZqoDep::ReadSubtreesInParallel(pugi::xml_node element)
     // another, and reading them side by side gives what one pass would.
     const size_t kMinDeps = 256;
     size_t count = 0;
-    if (!m_subDeps.empty() || !CodesAreNew(element, count) || count < kMinDeps)
+    if (LoadThreads() < 2 || !m_subDeps.empty() || !CodesAreNew(element, count) || count < kMinDeps)
         return false;
 
     // Every subtree, and each run of this department's own members between

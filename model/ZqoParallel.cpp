@@ -1,16 +1,27 @@
 #include "model/ZqoParallel.h"
 
 #include <algorithm>
+#include <atomic>
 #include <system_error>
 #include <thread>
 #include <vector>
 
 namespace Zqo {
 
+namespace {
+std::atomic<int> g_limit{0};
+}
+
 int LoadThreads()
 {
-    unsigned n = std::thread::hardware_concurrency();
-    return static_cast<int>(std::clamp(n, 1u, 8u));
+    const int n = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+    const int limit = g_limit.load();
+    return limit > 0 ? std::min(n, limit) : n;
+}
+
+void SetLoadThreadLimit(int n)
+{
+    g_limit.store(n > 0 ? n : 0);
 }
 
 void RunParts(int n, const std::function<void(int)>& fn)

@@ -107,6 +107,24 @@ static bool readSigned(const char* begin, const char* end, S& out)
     return true;
 }
 
+// Unsigned reading with the C library's sign rule: "-n" gives 0 - n, so "-1"
+// is the largest value (peers send -1 for "all").
+template <class T>
+static bool readUnsignedWithSign(const char* begin, const char* end, T& out)
+{
+    trimRange(begin, end);
+    bool neg = false;
+    if (begin < end && (*begin == '-' || *begin == '+')) {
+        neg = *begin == '-';
+        ++begin;
+    }
+    T v = 0;
+    if (begin == end || isTrimChar(*begin) || !readUnsigned<T>(begin, end, v))
+        return false;
+    out = neg ? static_cast<T>(T(0) - v) : v;
+    return true;
+}
+
 bool readInt32(const char* begin, const char* end, int32_t& out)
 {
     size_t n = static_cast<size_t>(end - begin);
@@ -137,10 +155,10 @@ bool readUInt32(const char* begin, const char* end, uint32_t& out)
             return true;
         }
     }
-    return readUnsigned<uint32_t>(begin, end, out);
+    return readUnsignedWithSign<uint32_t>(begin, end, out);
 }
 bool readInt64(const char* begin, const char* end, int64_t& out) { return readSigned<int64_t, uint64_t>(begin, end, out); }
-bool readUInt64(const char* begin, const char* end, uint64_t& out) { return readUnsigned<uint64_t>(begin, end, out); }
+bool readUInt64(const char* begin, const char* end, uint64_t& out) { return readUnsignedWithSign<uint64_t>(begin, end, out); }
 
 bool hasLineBreak(const char* s)
 {

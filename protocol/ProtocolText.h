@@ -61,7 +61,8 @@ void setHeaderEndHint(const char* text, size_t len, long end);
 const char* findIn(const char* text, size_t len, const char* needle, size_t needleLen);
 
 // Whole-text decimal numbers (after trimming): true only when every character
-// is a digit (an optional sign for the signed forms) and the value is in range.
+// after an optional sign is a digit and the magnitude is in range. The
+// unsigned forms take a sign as the C library does: "-1" is the largest value.
 bool readInt32(const char* begin, const char* end, int32_t& out);
 bool readUInt32(const char* begin, const char* end, uint32_t& out);
 bool readInt64(const char* begin, const char* end, int64_t& out);

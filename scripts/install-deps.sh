@@ -15,6 +15,7 @@ PACKAGES=(
   gir1.2-gst-rtsp-server-1.0 python3-gi python3-pyftpdlib sqlite3
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev xvfb xauth
+  libreoffice-calc-nogui
 )
 
 missing=()

@@ -42,6 +42,7 @@ SimAnswers::SimAnswers(const SimConfig& cfg, SimCredentials& creds, SimOrg& org,
     : m_cfg(cfg), m_creds(creds), m_org(org), m_ports(ports)
 {
     RegisterSimGroupAnswers(m_groups);
+    addOwnAnswers();
 }
 
 std::string SimAnswers::encode(CFLMessage& m, const std::string& body, int contentType)
@@ -143,133 +144,164 @@ std::string SimAnswers::answer(SimSessionState& s, const CFLMessage& request, co
     return reply.empty() ? status(request, 500, "Internal Error") : reply;
 }
 
+void SimAnswers::addOwnAnswers()
+{
+    using S = SimSessionState&;
+    using R = const CFLMessage&;
+    using B = const char*;
+    // After the group files: where both answer an operation, these do.
+    const struct {
+        uint32_t op;
+        SimGroupFn fn;
+    } own[] = {
+        {OP_cuLogout, [](SimAnswers& a, S s, R r, B, int) {
+             s.loggedIn = false;
+             return a.emptyAnswer(r);
+         }},
+        {OP_cuHeartbeat, [](SimAnswers& a, S, R r, B, int) { return a.heartbeat(r); }},
+        {OP_cuGetOrgTree, [](SimAnswers& a, S, R r, B, int) { return a.orgTree(r); }},
+        {OP_cuGetDevTree, [](SimAnswers& a, S, R r, B body, int n) { return a.devTree(r, body, n); }},
+        {OP_cuGetDevTreeEx, [](SimAnswers& a, S, R r, B body, int n) { return a.devTreeEx(r, body, n); }},
+        {OP_cuGetServerList, [](SimAnswers& a, S, R r, B, int) { return a.serverListAnswer(r); }},
+        {OP_cuGetDevDms, [](SimAnswers& a, S, R r, B, int) { return a.devDms(r); }},
+        {OP_cuChangePassword, [](SimAnswers& a, S s, R r, B, int) { return a.changePassword(s, r); }},
+        {OP_cuFunMessage, [](SimAnswers& a, S, R r, B, int) { return a.funMessage(r); }},
+        {OP_cuRequestVideo, [](SimAnswers& a, S, R r, B, int) { return a.video(r); }},
+        {OP_cuStartTalk, [](SimAnswers& a, S, R r, B, int) { return a.media(r); }},
+        {OP_cuStartPlayBack, [](SimAnswers& a, S, R r, B, int) { return a.media(r); }},
+        {OP_cuStartTimePlayback, [](SimAnswers& a, S, R r, B, int) { return a.media(r); }},
+        {OP_cuGetRecordStatus, [](SimAnswers& a, S, R r, B, int) { return a.media(r); }},
+        {OP_cuQueryPoint, [](SimAnswers& a, S, R r, B, int) { return a.media(r); }},
+        {OP_syncTime, [](SimAnswers& a, S, R r, B, int) { return a.syncTime(r); }},
+        {OP_heartbeat, [](SimAnswers&, S, R r, B, int) { return status(r, 200, "OK"); }},
+        {OP_cuGetFile, [](SimAnswers& a, S, R r, B, int) { return a.file(r); }},
+        {OP_CU_SyncTime, [](SimAnswers& a, S, R r, B, int) { return a.deviceSyncTime(r); }},
+        {OP_cuLoadAreaInfo, [](SimAnswers&, S, R r, B, int) { return areaInfo(r); }},
+        {OP_getTVWallConfigList, [](SimAnswers& a, S, R r, B, int) { return a.lists(r); }},
+        {OP_cuGetSchemeList, [](SimAnswers& a, S, R r, B, int) { return a.lists(r); }},
+        {OP_CUGetAllDomainInfo, [](SimAnswers& a, S, R r, B, int) { return a.lists(r); }},
+        {OP_cuGetPeopleCount, [](SimAnswers& a, S, R r, B, int) { return a.lists(r); }},
+    };
+    for (const auto& e : own)
+        m_groups.Add(e.op, e.fn);
+}
+
 std::string SimAnswers::serve(SimSessionState& s, const CFLMessage& request, const char* body, int bodyLength)
 {
-    uint32_t op = request.operation();
-    switch (op) {
-    case OP_cuLogout: {
-        s.loggedIn = false;
-        break;
-    }
-    case OP_cuHeartbeat: {
-        CFLCUHeartBeatResponse r;
-        copyIdentity(r, request, 200, "OK");
-        r.unit = 1;
-        r.time = static_cast<uint32_t>(nowSeconds());
-        r.expires = m_cfg.expires;
-        return encode(r);
-    }
-    case OP_cuGetOrgTree:
-        return orgTree(request);
-    case OP_cuGetDevTree:
-        return devTree(request, body, bodyLength);
-    case OP_cuGetDevTreeEx:
-        return devTreeEx(request, body, bodyLength);
-    case OP_cuGetServerList: {
-        UrlHelper keys = keysOf(request);
-        CFLRawResponse r(op);
-        copyIdentity(r, request, 200, "OK");
-        return encode(r, serverList(keys.getUInt("type")), HTTP_CT_TEXT_XML);
-    }
-    case OP_cuGetDevDms: {
-        UrlHelper keys = keysOf(request);
-        if (!m_org.hasDevice(keys.getString("devid")))
-            return status(request, SIM_NO_DEVICE, "No Device");
-        CFLCUGetDevDmsResponse r;
-        copyIdentity(r, request, 200, "OK");
-        qbx::DStr::strcpy_x(r.dmsId, sizeof r.dmsId, "dms-01");
-        qbx::DStr::sprintf_x(r.dmsAddr, sizeof r.dmsAddr, "127.0.0.1:%d", m_ports.dms);
-        return encode(r);
-    }
-    case OP_cuChangePassword:
-        return changePassword(s, request);
-    case OP_cuFunMessage: {
-        const auto* m = dynamic_cast<const CFLCUMessageRequest*>(&request);
-        CFLCUMessageResponse r;
-        copyIdentity(r, request, 200, "OK");
-        if (m) {
-            r.code = m->code;
-            qbx::DStr::strcpy_x(r.msg1, sizeof r.msg1, m->msg1);
-            qbx::DStr::strcpy_x(r.msg2, sizeof r.msg2, m->msg2);
-        }
-        return encode(r);
-    }
-    case OP_cuRequestVideo: {
-        const auto* v = dynamic_cast<const CFLCUVideoRequest*>(&request);
-        std::string camera = v ? v->cameraid : "";
-        if (!knownCamera(camera))
-            return status(request, SIM_INVALID_CAMERA_ID, "Invalid Camera");
-        CFLCUVideoResponse r;
-        copyIdentity(r, request, 200, "OK");
-        qbx::DStr::strcpy_x(r.ip, sizeof r.ip, "127.0.0.1");
-        r.port = static_cast<uint16_t>(m_ports.mediaGateway);
-        r.type = static_cast<uint16_t>(v->type);
-        r.protocol = 1;
-        r.session = nextMediaSession();
-        r.token = 0x5000 + r.session;
-        qbx::DStr::sprintf_x(r.url, sizeof r.url, "rtsp://127.0.0.1:%d/%s", m_ports.mediaGateway, camera.c_str());
-        r.trackID = v->_trackID;
-        return encode(r);
-    }
-    case OP_cuStartTalk:
-    case OP_cuStartPlayBack:
-    case OP_cuStartTimePlayback:
-    case OP_cuGetRecordStatus:
-    case OP_cuQueryPoint:
-        return media(request);
-    case OP_syncTime: {
-        // The client's clock exchange: step 1 is answered 2, step 3 is answered 4.
-        UrlHelper keys = keysOf(request);
-        uint32_t step = keys.getUInt("step");
-        if (step != 1 && step != 3)
-            return status(request, 400, "Bad Request");
-        CFLRawResponse r(op);
-        copyIdentity(r, request, 200, "OK");
-        std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<body>\n    <step>" + std::to_string(step + 1) +
-                          "</step>\n    <_devId></_devId>\n</body>\n";
-        return encode(r, xml, HTTP_CT_TEXT_XML);
-    }
-    case OP_heartbeat:
-        return status(request, 200, "OK");
-    case OP_cuGetFile:
-        return file(request);
-    case OP_CU_SyncTime: {
-        UrlHelper keys = keysOf(request);
-        if (!m_org.hasDevice(keys.getString("devid")))
-            return status(request, SIM_NO_DEVICE, "No Device");
-        CFLRawResponse r(op);
-        copyIdentity(r, request, 200, "OK");
-        std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<body>\n\t<time>" +
-                          std::to_string(nowSeconds()) + "</time>\n</body>\n";
-        return encode(r, xml, HTTP_CT_TEXT_XML);
-    }
-    case OP_cuLoadAreaInfo: {
-        // Areas of the map as a size-and-text answer.
-        const char* areas = "<AreaList><Area id=\"1\" name=\"North fence\" type=\"1\"/>"
-                            "<Area id=\"2\" name=\"Parking\" type=\"2\"/></AreaList>";
-        CuSizedXmlBody b;
-        b.setXml(areas, static_cast<uint32_t>(strlen(areas)));
-        if (b.buildBody() != 0)
-            return status(request, 500, "Internal Error");
-        CFLRawResponse r(op);
-        copyIdentity(r, request, 200, "OK");
-        return encode(r, std::string(b.getBody(), b.getBodyLength()), HTTP_CT_NONE);
-    }
-    case OP_getTVWallConfigList:
-    case OP_cuGetSchemeList:
-    case OP_CUGetAllDomainInfo:
-    case OP_cuGetPeopleCount:
-        return lists(request);
-    default:
-        break;
-    }
-    if (SimGroupFn fn = m_groups.Find(op))
+    if (SimGroupFn fn = m_groups.Find(request.operation()))
         return fn(*this, s, request, body, bodyLength);
-    // Every other operation: its answer class with nothing filled in.
+    return emptyAnswer(request);
+}
+
+std::string SimAnswers::emptyAnswer(const CFLMessage& request)
+{
+    // Its answer class with nothing filled in.
     Owned r(CFLMessageRequest::createResponse(static_cast<const CFLMessageRequest*>(&request), 200, "OK"));
     if (!r.p)
         return std::string();
     return encode(*r.p);
+}
+
+std::string SimAnswers::heartbeat(const CFLMessage& request)
+{
+    CFLCUHeartBeatResponse r;
+    copyIdentity(r, request, 200, "OK");
+    r.unit = 1;
+    r.time = static_cast<uint32_t>(nowSeconds());
+    r.expires = m_cfg.expires;
+    return encode(r);
+}
+
+std::string SimAnswers::serverListAnswer(const CFLMessage& request)
+{
+    UrlHelper keys = keysOf(request);
+    CFLRawResponse r(request.operation());
+    copyIdentity(r, request, 200, "OK");
+    return encode(r, serverList(keys.getUInt("type")), HTTP_CT_TEXT_XML);
+}
+
+std::string SimAnswers::devDms(const CFLMessage& request)
+{
+    UrlHelper keys = keysOf(request);
+    if (!m_org.hasDevice(keys.getString("devid")))
+        return status(request, SIM_NO_DEVICE, "No Device");
+    CFLCUGetDevDmsResponse r;
+    copyIdentity(r, request, 200, "OK");
+    qbx::DStr::strcpy_x(r.dmsId, sizeof r.dmsId, "dms-01");
+    qbx::DStr::sprintf_x(r.dmsAddr, sizeof r.dmsAddr, "127.0.0.1:%d", m_ports.dms);
+    return encode(r);
+}
+
+std::string SimAnswers::funMessage(const CFLMessage& request)
+{
+    const auto* m = dynamic_cast<const CFLCUMessageRequest*>(&request);
+    CFLCUMessageResponse r;
+    copyIdentity(r, request, 200, "OK");
+    if (m) {
+        r.code = m->code;
+        qbx::DStr::strcpy_x(r.msg1, sizeof r.msg1, m->msg1);
+        qbx::DStr::strcpy_x(r.msg2, sizeof r.msg2, m->msg2);
+    }
+    return encode(r);
+}
+
+std::string SimAnswers::video(const CFLMessage& request)
+{
+    const auto* v = dynamic_cast<const CFLCUVideoRequest*>(&request);
+    std::string camera = v ? v->cameraid : "";
+    if (!knownCamera(camera))
+        return status(request, SIM_INVALID_CAMERA_ID, "Invalid Camera");
+    CFLCUVideoResponse r;
+    copyIdentity(r, request, 200, "OK");
+    qbx::DStr::strcpy_x(r.ip, sizeof r.ip, "127.0.0.1");
+    r.port = static_cast<uint16_t>(m_ports.mediaGateway);
+    r.type = static_cast<uint16_t>(v->type);
+    r.protocol = 1;
+    r.session = nextMediaSession();
+    r.token = 0x5000 + r.session;
+    qbx::DStr::sprintf_x(r.url, sizeof r.url, "rtsp://127.0.0.1:%d/%s", m_ports.mediaGateway, camera.c_str());
+    r.trackID = v->_trackID;
+    return encode(r);
+}
+
+std::string SimAnswers::syncTime(const CFLMessage& request)
+{
+    // The client's clock exchange: step 1 is answered 2, step 3 is answered 4.
+    UrlHelper keys = keysOf(request);
+    uint32_t step = keys.getUInt("step");
+    if (step != 1 && step != 3)
+        return status(request, 400, "Bad Request");
+    CFLRawResponse r(request.operation());
+    copyIdentity(r, request, 200, "OK");
+    std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<body>\n    <step>" + std::to_string(step + 1) +
+                      "</step>\n    <_devId></_devId>\n</body>\n";
+    return encode(r, xml, HTTP_CT_TEXT_XML);
+}
+
+std::string SimAnswers::deviceSyncTime(const CFLMessage& request)
+{
+    UrlHelper keys = keysOf(request);
+    if (!m_org.hasDevice(keys.getString("devid")))
+        return status(request, SIM_NO_DEVICE, "No Device");
+    CFLRawResponse r(request.operation());
+    copyIdentity(r, request, 200, "OK");
+    std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<body>\n\t<time>" + std::to_string(nowSeconds()) +
+                      "</time>\n</body>\n";
+    return encode(r, xml, HTTP_CT_TEXT_XML);
+}
+
+std::string SimAnswers::areaInfo(const CFLMessage& request)
+{
+    // Areas of the map as a size-and-text answer.
+    const char* areas = "<AreaList><Area id=\"1\" name=\"North fence\" type=\"1\"/>"
+                        "<Area id=\"2\" name=\"Parking\" type=\"2\"/></AreaList>";
+    CuSizedXmlBody b;
+    b.setXml(areas, static_cast<uint32_t>(strlen(areas)));
+    if (b.buildBody() != 0)
+        return status(request, 500, "Internal Error");
+    CFLRawResponse r(request.operation());
+    copyIdentity(r, request, 200, "OK");
+    return encode(r, std::string(b.getBody(), b.getBodyLength()), HTTP_CT_NONE);
 }
 
 bool SimAnswers::knownCamera(const std::string& camera) const

@@ -70,8 +70,20 @@ public:
     bool knownCamera(const std::string& camera) const;
 
 private:
-    // The answer of a logged-in session's request.
+    // The answer of a logged-in session's request: the function of its
+    // operation in the table, else the empty answer of its class.
     std::string serve(SimSessionState& s, const CFLMessage& request, const char* body, int bodyLength);
+    // Puts the answers kept in this file into the table.
+    void addOwnAnswers();
+    std::string emptyAnswer(const CFLMessage& request);
+    std::string heartbeat(const CFLMessage& request);
+    std::string serverListAnswer(const CFLMessage& request);
+    std::string devDms(const CFLMessage& request);
+    std::string funMessage(const CFLMessage& request);
+    std::string video(const CFLMessage& request);
+    std::string syncTime(const CFLMessage& request);
+    std::string deviceSyncTime(const CFLMessage& request);
+    static std::string areaInfo(const CFLMessage& request);
     std::string login(SimSessionState& s, const CFLMessage& request);
     std::string loginAnswer(const CFLMessage& request, int status, const char* reason, const SimSessionState* s,
                             const std::string& nonce);

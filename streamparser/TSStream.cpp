@@ -170,3 +170,21 @@ void CTSStream::DeliverFrame(SP_FRAME_INFO* info) {
     }
     if (buf.AppendGrowing(payload, length) != 0) m_passError = SP_ERR_NO_MEMORY;
 }
+
+int CTSStream::FlushPending(CLogicData* window, IFrameCallBack* sink) {
+    if (!window || !sink) return SP_ERR_NULL_PARAM;
+    // A null packet's header ends the last packet, as the next packet would.
+    static const uint8_t kNullPacket[4] = {0x47, 0x1F, 0xFF, 0x10};
+    window->AddInput(kNullPacket, 4);
+    Parse(window, sink);
+    m_sink = sink;
+    for (bool video : {true, false}) {
+        GrowBuffer& buf = video ? m_video : m_audio;
+        if (buf.length == 0) continue;
+        SP_FRAME_INFO info = {};
+        info.nType = video ? SP_FRAME_VIDEO : SP_FRAME_AUDIO;
+        Emit(buf, &info, video);
+        buf.Clear();
+    }
+    return 0;
+}

@@ -15,6 +15,9 @@ public:
     int GetType() override { return SP_STREAM_TS; }
     int Init() override;
     bool RecordsOwnTheirBytes() const override { return true; }
+    // The end of the stream: the last whole packet is read and what each
+    // stream has gathered comes out as its last frame.
+    int FlushPending(CLogicData* window, IFrameCallBack* sink) override;
 
 protected:
     bool IsFrameStart(uint32_t code) override { return (code >> 24) == 0x47; }

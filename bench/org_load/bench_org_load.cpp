@@ -12,6 +12,7 @@
 
 #include "OrgGenerator.h"
 #include "model/DGroupParser.h"
+#include "model/ZqoParallel.h"
 
 namespace {
 
@@ -52,9 +53,12 @@ double StoreResidentBytes()
     return bytes;
 }
 
-void BM_OrgLoad_Ours(benchmark::State& state)
+// One store loaded per iteration, on at most threadLimit threads (0: as many
+// as the load uses).
+void LoadOurs(benchmark::State& state, int threadLimit)
 {
     const std::string& doc = Document();
+    Zqo::SetLoadThreadLimit(threadLimit);
     const double rssBytes = StoreResidentBytes();
     std::vector<char> buffer;
     double storeBytes = 0;
@@ -77,10 +81,22 @@ void BM_OrgLoad_Ours(benchmark::State& state)
         delete parser;
         state.ResumeTiming();
     }
+    Zqo::SetLoadThreadLimit(0);
     state.counters["store_heap_bytes"] = storeBytes;
     state.counters["store_rss_bytes"] = rssBytes;
     state.counters["doc_bytes"] = static_cast<double>(doc.size());
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(doc.size()));
+}
+
+void BM_OrgLoad_Ours(benchmark::State& state)
+{
+    LoadOurs(state, 0);
+}
+
+// The same load held to one thread: what the threads add.
+void BM_OrgLoad_OursOneThread(benchmark::State& state)
+{
+    LoadOurs(state, 1);
 }
 
 void BM_OrgLoad_PugiParse(benchmark::State& state)
@@ -109,7 +125,9 @@ void BM_OrgLoad_PugiParse(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_OrgLoad_Ours)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(BM_OrgLoad_PugiParse)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+// Wall-clock time: the load's own threads work while the caller's waits.
+BENCHMARK(BM_OrgLoad_Ours)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
+BENCHMARK(BM_OrgLoad_OursOneThread)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
+BENCHMARK(BM_OrgLoad_PugiParse)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
 
 BENCHMARK_MAIN();

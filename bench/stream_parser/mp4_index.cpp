@@ -92,8 +92,8 @@ void BM_MP4Index_Lavf(benchmark::State& state)
     int64_t packets = 0;
     for (auto _ : state) {
         AVFormatContext* ctx = nullptr;
-        if (avformat_open_input(&ctx, path.c_str(), nullptr, nullptr) < 0 ||
-            avformat_find_stream_info(ctx, nullptr) < 0) {
+        // Packets only: stream-info probing decodes frames, which ours does not.
+        if (avformat_open_input(&ctx, path.c_str(), nullptr, nullptr) < 0) {
             state.SkipWithError("libavformat could not open the file");
             avformat_close_input(&ctx);
             break;

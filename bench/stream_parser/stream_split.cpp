@@ -57,6 +57,9 @@ void BM_StreamSplit_Ours(benchmark::State& state) {
             SP_InputData(h, data.data() + off, int(n));
             while (SP_GetOneFrame(h, &f) == 0) ++frames;
         }
+        // The end of the stream: the last frame waits for no further start code.
+        SP_FlushStream(h);
+        while (SP_GetOneFrame(h, &f) == 0) ++frames;
         SP_Close(h);
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(data.size()));
@@ -98,8 +101,11 @@ void BM_StreamSplit_Lavf(benchmark::State& state) {
             state.SkipWithError("libavformat could not open the stream");
             break;
         }
+        // Read to the end: at end of input av_read_frame hands out what its
+        // demuxer and parser still hold before it reports AVERROR_EOF.
         AVPacket* pkt = av_packet_alloc();
-        while (av_read_frame(fmt, pkt) >= 0) {
+        int rc = 0;
+        while ((rc = av_read_frame(fmt, pkt)) >= 0) {
             ++frames;
             av_packet_unref(pkt);
         }
@@ -107,6 +113,10 @@ void BM_StreamSplit_Lavf(benchmark::State& state) {
         avformat_close_input(&fmt);
         av_freep(&io->buffer);
         avio_context_free(&io);
+        if (rc != AVERROR_EOF) {
+            state.SkipWithError("libavformat stopped before the end of the stream");
+            break;
+        }
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(data.size()));
     state.counters["frames"] = double(frames) / double(state.iterations());

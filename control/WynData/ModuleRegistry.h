@@ -9,11 +9,15 @@
 //     void RegisterTalkModule() { Wyn::RegisterHubModule(Wyn::MOD_TALK, &NewTalk); }
 //
 // The creator builds the object with the given parent and hands it the
-// components it needs from hub. Module widgets implement Wyn::IModuleComponent
-// (the live views also Wyn::IRealMonitorCtrl); the hub wires their signals by
-// name and reaches their other operations through their meta-object, by the
-// names listed with each kind below (Q_INVOKABLE or slots; a missing one is
-// logged and skipped). A kind without a creator is reported as "not
+// components it needs from hub. The object implements the interfaces listed
+// with its kind below (headers in the owning subsystem's folder under ui/);
+// the hub reaches it and wires its signals only through them, so a missing
+// operation fails to compile. An interface's Connect<Signal>(receiver, slot,
+// type) connects that signal of the module to slot, run in receiver's thread
+// and undone with receiver:
+//     return connect(this, &QTalkMonitorCtrl::sgnX, receiver, std::move(slot), type);
+// A created object that lacks one of them is
+// logged and deleted. A kind without a creator is reported as "not
 // available" (progress text and log line); nothing is created.
 #include <QObject>
 #include <QWidget>
@@ -23,32 +27,26 @@
 namespace Wyn {
 
 enum HubModuleKind {
-    MOD_LIVE_VIEW,       // CloseVideo(), CloseAllVideo(), IsFavouriteChanged() -> bool, SaveFavourite(),
-                         // ShowDeleteDevice(QString), SetInstantPlayback(bool), SetInstantPlaybackTime(int),
-                         // SetDblClickMainStream(bool), SetKeepLastFrame(bool), SetAlarmSendCtrl(QObject*)
-    MOD_TIME_PLAYBACK,   // CloseVideo(), SetSplit(int), SetPreview(bool), SetRecordFolder(QString)
-    MOD_LOCAL_PLAYBACK,  // Release()
-    MOD_PLATE,           // CloseVideo(), SetWindowCount(int), SetPicFolder(QString), SetMapWidget(QWidget*),
-                         // RefreshPicStatus(), IsRefreshPaused() -> bool, SetHidden(int)
-    MOD_MAP,             // SetMultiCast(bool), SetDevToMapCenter(QString)
-    MOD_TVWALL,          // BoundChnlToWnd(QString) -> int, ChangeConfigInfo(bool)
-    MOD_TALK,            // SetAutoAdapt(bool), SetStreamType(int), SetMultiCast(bool), SetAutoAdjustTalk(bool)
-    MOD_IVSB,            // as the live view
-    MOD_ISD,             // as the live view
-    MOD_PEOPLE_COUNT,    // as the live view
-    MOD_LOCAL_RES,       // SetThumbFolder(QString)
-    MOD_LOCAL_CONFIG,    // LoadConfig(QString) -> int, GetIntConfigInfo(int) -> int, GetStrConfigInfo(int) -> QString,
-                         // HideOptionalParts(), SetAboutInfo(QString, QString)
-    MOD_SNAP_PIC,        // Release(), SetSoundOn(bool), SetMultiCaptureParam(int, int), SetPicPath(QString),
-                         // SetPicFormat(int), SetFtpPath(QString), SetFtpUser(QString), SetFtpPassword(QString)
-    MOD_ALARM_SEND,      // Release(), SetLiveView(QWidget*)
-    MOD_NOTICE,          // ShowNotify(QString)
-    MOD_KEYBOARD,        // SetEnable(bool), SetComPort(int)
-    MOD_REAL_PLAY_POPUP, // OpenChannel(QString), CloseAllCells(), ReleaseComponents()
-    MOD_PLAYBACK_POPUP,  // SetWindowCount(int), StartPlayback(QVariantList), StopPlayback(),
-                         // OnDevStatus(QString, int), OnDeviceChange(QString, int), RefreshRights()
-    MOD_MINI_PLATE_POPUP, // SetCamera(QString), SetPicFolder(QString), UnInitModule(), RefreshStatus()
-    MOD_ENTRANCE_POPUP,  // SetCamera(QString), RemoveCallback(), RefreshStatus()
+    MOD_LIVE_VIEW,        // IModuleComponent, IRealMonitorCtrl, ILiveView
+    MOD_TIME_PLAYBACK,    // IModuleComponent, ITimePlayback
+    MOD_LOCAL_PLAYBACK,   // ILocalPlayback
+    MOD_PLATE,            // IModuleComponent, IPlateMonitor
+    MOD_MAP,              // IModuleComponent, IEmapCtrl
+    MOD_TVWALL,           // IModuleComponent, ITvWallCtrl
+    MOD_TALK,             // IModuleComponent, ITalkCtrl
+    MOD_IVSB,             // as the live view
+    MOD_ISD,              // as the live view
+    MOD_PEOPLE_COUNT,     // as the live view
+    MOD_LOCAL_RES,        // IModuleComponent, ILocalResCtrl
+    MOD_LOCAL_CONFIG,     // IModuleComponent, ILocalConfig
+    MOD_SNAP_PIC,         // ISnapPic
+    MOD_ALARM_SEND,       // IAlarmSendCtrl
+    MOD_NOTICE,           // INotice
+    MOD_KEYBOARD,         // INkbCommunicate
+    MOD_REAL_PLAY_POPUP,  // IRealPlayPopup
+    MOD_PLAYBACK_POPUP,   // IPlaybackPopup
+    MOD_MINI_PLATE_POPUP, // IModuleComponent, IMiniPlatePopup
+    MOD_ENTRANCE_POPUP,   // IEntrancePopup
     MOD_KIND_COUNT
 };
 

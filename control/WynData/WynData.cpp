@@ -15,10 +15,15 @@
 #include "control/WynData/IComponentSwitches.h"
 #include "control/WynData/IDeviceInfoComponent.h"
 #include "control/WynData/IModuleComponent.h"
-#include "control/WynData/ModuleCall.h"
+#include "control/WynData/ModuleInterfaces.h"
 #include "control/WynData/QDeviceInfoListener.h"
 #include "qbx/DPrintLog.h"
 #include "sdk/Src/IPavoEntity.h"
+#include "ui/liveview/IAlarmSendCtrl.h"
+#include "ui/liveview/ILiveView.h"
+#include "ui/liveview/INkbCommunicate.h"
+#include "ui/localres/ISnapPic.h"
+#include "ui/playback/ILocalPlayback.h"
 
 using namespace Wyn;
 
@@ -46,12 +51,12 @@ const int kModuleDeleteOrder[] = {MOD_TIME_PLAYBACK, MOD_LOCAL_PLAYBACK, MOD_LIV
 WynData::WynData(QObject* parent) : QObject(parent)
 {
     m_login = new CLogin(this);
-    connect(m_login, SIGNAL(sgnInitStatus(int,char*)), this, SLOT(OnLoginStatus(int,char*)));
-    connect(m_login, SIGNAL(sgnCmsDisconnected()), this, SLOT(OnCmsDisconnected()));
+    connect(m_login, &CLogin::sgnInitStatus, this, &WynData::OnLoginStatus);
+    connect(m_login, &CLogin::sgnCmsDisconnected, this, &WynData::OnCmsDisconnected);
 
     m_alarmTimer = new QTimer(this);
     m_alarmTimer->start(2000);
-    connect(m_alarmTimer, SIGNAL(timeout()), this, SLOT(OnAlarmTimer()));
+    connect(m_alarmTimer, &QTimer::timeout, this, &WynData::OnAlarmTimer);
 
     // Status texts of the login step machine; OnLoginStatus translates the received text.
     static const char* const kStatusTexts[] = {
@@ -170,20 +175,19 @@ bool WynData::InitComponent(int kind)
             login->SetIDeviceInfoComponent(dev);
         if (!m_deviceBridge) {
             m_deviceBridge = new QDeviceInfoListener(this);
-            connect(m_deviceBridge, SIGNAL(SgnDevStatusChange(QString,int,int)), this,
-                    SLOT(OnDevStatusChange(QString,int,int)), Qt::QueuedConnection);
-            connect(m_deviceBridge, SIGNAL(sgnStatusChangeFromPCS(QString,int,int)), this,
-                    SLOT(OnSgStatusChangeFromPCS(QString,int,int)), Qt::QueuedConnection);
-            connect(m_deviceBridge, SIGNAL(SgnGroupChange(int,QString)), this, SLOT(OnGroupChange(int,QString)),
-                    Qt::QueuedConnection);
-            connect(m_deviceBridge, SIGNAL(SgnDeviceChange(int,QString,QString,QString,QString)), this,
-                    SLOT(OnDeviceChange(int,QString,QString,QString,QString)), Qt::QueuedConnection);
-            connect(m_deviceBridge, SIGNAL(SgnDeviceDeleteBatch(QString)), this, SLOT(OnDeviceDeleteBatch(QString)),
-                    Qt::QueuedConnection);
-            connect(m_deviceBridge, SIGNAL(SgnGrantChange()), this, SLOT(OnGrantChange()), Qt::QueuedConnection);
-            connect(m_deviceBridge, SIGNAL(sgnUserDelete(int)), this, SLOT(OnUserDelete(int)), Qt::QueuedConnection);
-            connect(m_deviceBridge, SIGNAL(sgnBayBatDevStatusNotify()), this, SLOT(OnSgBayBatDevStatusNotify()),
-                    Qt::QueuedConnection);
+            const Qt::ConnectionType queued = Qt::QueuedConnection;
+            connect(m_deviceBridge, &QDeviceInfoListener::SgnDevStatusChange, this, &WynData::OnDevStatusChange,
+                    queued);
+            connect(m_deviceBridge, &QDeviceInfoListener::sgnStatusChangeFromPCS, this,
+                    &WynData::OnSgStatusChangeFromPCS, queued);
+            connect(m_deviceBridge, &QDeviceInfoListener::SgnGroupChange, this, &WynData::OnGroupChange, queued);
+            connect(m_deviceBridge, &QDeviceInfoListener::SgnDeviceChange, this, &WynData::OnDeviceChange, queued);
+            connect(m_deviceBridge, &QDeviceInfoListener::SgnDeviceDeleteBatch, this, &WynData::OnDeviceDeleteBatch,
+                    queued);
+            connect(m_deviceBridge, &QDeviceInfoListener::SgnGrantChange, this, &WynData::OnGrantChange, queued);
+            connect(m_deviceBridge, &QDeviceInfoListener::sgnUserDelete, this, &WynData::OnUserDelete, queued);
+            connect(m_deviceBridge, &QDeviceInfoListener::sgnBayBatDevStatusNotify, this,
+                    &WynData::OnSgBayBatDevStatusNotify, queued);
         }
         dev->AddListener(m_deviceBridge);
         break;
@@ -200,7 +204,7 @@ bool WynData::InitComponent(int kind)
         }
         task->SetCapacity(64);
         task->SetListener(this);
-        connect(this, SIGNAL(sgnOnTaskNotify(int,int,QString)), this, SLOT(OnVideoTaskNotify(int,int,QString)),
+        connect(this, &WynData::sgnOnTaskNotify, this, &WynData::OnVideoTaskNotify,
                 Qt::ConnectionType(Qt::UniqueConnection | Qt::QueuedConnection));
         break;
     }
@@ -228,14 +232,16 @@ bool WynData::InitKeyboard()
             return false;
         }
         QObject* keyboard = creator(nullptr, m_hub, ModuleArgs());
-        if (!keyboard) {
+        if (!keyboard || !AcceptModule(MOD_KEYBOARD, keyboard)) {
             FailStep(tr("component %1 not available").arg(QLatin1String(HubModuleName(MOD_KEYBOARD))));
             return false;
         }
         m_modules[MOD_KEYBOARD] = keyboard;
     }
-    ModuleCall(m_modules[MOD_KEYBOARD], "SetEnable", Q_ARG(bool, m_keyboardEnabled));
-    ModuleCall(m_modules[MOD_KEYBOARD], "SetComPort", Q_ARG(int, m_keyboardPort));
+    if (auto* keyboard = ModuleAs<INkbCommunicate>(MOD_KEYBOARD)) {
+        keyboard->SetEnable(m_keyboardEnabled);
+        keyboard->SetComPort(m_keyboardPort);
+    }
     return true;
 }
 
@@ -279,9 +285,16 @@ bool WynData::UnInit()
         QObject* m = m_modules[kind];
         if (!m)
             continue;
-        if (kind == MOD_LOCAL_PLAYBACK || kind == MOD_SNAP_PIC || kind == MOD_ALARM_SEND)
-            ModuleCall(m, "Release");
-        else if (IModuleComponent* mc = ModuleComponent(kind))
+        if (kind == MOD_LOCAL_PLAYBACK) {
+            if (auto* local = ModuleAs<ILocalPlayback>(kind))
+                local->Release();
+        } else if (kind == MOD_SNAP_PIC) {
+            if (auto* snap = ModuleAs<ISnapPic>(kind))
+                snap->Release();
+        } else if (kind == MOD_ALARM_SEND) {
+            if (auto* send = ModuleAs<IAlarmSendCtrl>(kind))
+                send->Release();
+        } else if (IModuleComponent* mc = ModuleComponent(kind))
             mc->UnInitModule();
     }
 
@@ -330,14 +343,13 @@ bool WynData::UnInit()
 
 void WynData::SaveFavourite()
 {
-    QObject* live = m_modules[MOD_LIVE_VIEW];
-    if (!live)
-        return;
-    bool changed = false;
-    if (!ModuleCall(live, "IsFavouriteChanged", Q_RETURN_ARG(bool, changed)) || !changed)
+    auto* live = ModuleAs<ILiveView>(MOD_LIVE_VIEW);
+    if (!live || !live->IsFavouriteChanged())
         return;
     QMessageBox box(QMessageBox::Question, QString(), tr("favorite have changed, save it"),
                     QMessageBox::Ok | QMessageBox::Cancel, Control());
-    if (box.exec() == QMessageBox::Ok)
-        ModuleCall(live, "SaveFavourite");
+    // The live view may go while the question is open.
+    QPointer<QObject> alive = Module(MOD_LIVE_VIEW);
+    if (box.exec() == QMessageBox::Ok && alive)
+        live->SaveFavourite();
 }

@@ -116,7 +116,7 @@ private slots:
     void OnLockVideoNotify(QString strCameraId);
     void OnLockVideoFailed(QString strCameraId);
     void OpenAnprMonitor(QString strCameraId, QPoint point, QWidget* pParent, int nWndId);
-    void OnAnprClose();
+    void OnAnprClose(QObject* popup);
     void OnOpenAnprMonitor(void* eMapOpenAnprVideo, int num);
     void OnEmapVisible(bool visible);
     void OnCloseAllAnprMonitor();
@@ -153,8 +153,38 @@ private:
     void LoadModuleStep(int step);
     void ApplyAllConfig();
     Wyn::IModuleComponent* ModuleComponent(int kind) const;
+    // The module of kind through one of its interfaces, null when absent.
+    template <class I>
+    I* ModuleAs(int kind) const
+    {
+        return dynamic_cast<I*>(Module(kind));
+    }
+    template <class I>
+    void CloseVideo(int kind)
+    {
+        if (I* m = ModuleAs<I>(kind))
+            m->CloseVideo();
+    }
+    // False, with a log line, for a module that lacks an interface of its
+    // kind; it is deleted.
+    static bool AcceptModule(int kind, QObject* module);
     QList<Wyn::IRealMonitorCtrl*> LiveViews() const;
     void CloseAllPlaybackPopups();
+
+    // The setting broadcast: one entry per key that a module or the hub takes.
+    enum SettingKind { SETTING_NUMBER, SETTING_TEXT };
+    struct SettingValue {
+        int number = -1;
+        QString text;
+        bool on() const { return number != 0; }
+    };
+    struct SettingEntry {
+        int key;
+        SettingKind kind;  // a text key with an empty text changes nothing
+        void (*apply)(WynData& hub, const SettingValue& value);
+    };
+    static const SettingEntry* FindSetting(int key);
+    static void ApplyCaptureParam(WynData& hub, const SettingValue& value);
     void CloseAnprPopup(QObject* popup);
 
     Wyn::HubComponents m_hub;
@@ -169,6 +199,8 @@ private:
     QString m_mapChannelId;
 
     QList<Wyn::IModuleComponent*> m_moduleList;
+    // Links made at each login completion, undone before they are made again.
+    QList<QMetaObject::Connection> m_loginLinks;
     QReadWriteLock m_moduleLock;
 
     QMap<qint64, QPointer<QObject>> m_realPlays;

@@ -1,12 +1,20 @@
 // Broadcasts of the hub to its modules and the local-setting table.
-#include <QVector>
 #include <QWidget>
 
 #include "control/WynData/IComponentSwitches.h"
 #include "control/WynData/IModuleComponent.h"
 #include "control/WynData/IRealMonitorCtrl.h"
-#include "control/WynData/ModuleCall.h"
 #include "control/WynData/WynData.h"
+#include "ui/emap/IEmapCtrl.h"
+#include "ui/emap/IPlaybackPopup.h"
+#include "ui/liveview/ILiveView.h"
+#include "ui/liveview/INkbCommunicate.h"
+#include "ui/localconfig/ILocalConfig.h"
+#include "ui/localres/ISnapPic.h"
+#include "ui/plate/IPlateMonitor.h"
+#include "ui/playback/ITimePlayback.h"
+#include "ui/talk/ITalkCtrl.h"
+#include "ui/tvwall/ITvWallCtrl.h"
 
 using namespace Wyn;
 
@@ -35,8 +43,10 @@ void WynData::OnDevStatusChange(QString szId, int nodeType, int iStatus)
             m->OnDevStatusChange(id.constData(), nodeType, iStatus);
     }
     OnAnprChangeStatus(id.data(), nodeType, iStatus);
-    for (auto& popup : m_playbacks)
-        ModuleCall(popup, "OnDevStatus", Q_ARG(QString, szId), Q_ARG(int, nodeType));
+    for (auto& popup : m_playbacks) {
+        if (auto* playback = dynamic_cast<IPlaybackPopup*>(popup.data()))
+            playback->OnDevStatus(szId, nodeType);
+    }
 }
 
 void WynData::OnSgStatusChangeFromPCS(QString szId, int nodeType, int iStatus)
@@ -49,7 +59,8 @@ void WynData::OnSgStatusChangeFromPCS(QString szId, int nodeType, int iStatus)
 
 void WynData::OnSgBayBatDevStatusNotify()
 {
-    ModuleCall(Module(MOD_PLATE), "RefreshPicStatus");
+    if (auto* plate = ModuleAs<IPlateMonitor>(MOD_PLATE))
+        plate->RefreshPicStatus();
     OnAnprBayChangeStatus();
 }
 
@@ -68,8 +79,10 @@ void WynData::OnDeviceChange(int iType, QString, QString szDevId, QString, QStri
             m->OnDeviceChange(id.constData(), iType);
     }
     OnAnprChangeDevice(id.data(), iType);
-    for (auto& popup : m_playbacks)
-        ModuleCall(popup, "OnDeviceChange", Q_ARG(QString, szDevId), Q_ARG(int, iType));
+    for (auto& popup : m_playbacks) {
+        if (auto* playback = dynamic_cast<IPlaybackPopup*>(popup.data()))
+            playback->OnDeviceChange(szDevId, iType);
+    }
     if (IModuleComponent* m = ModuleComponent(MOD_TVWALL))
         m->OnDeviceChange(id.constData(), iType);
 }
@@ -82,159 +95,201 @@ void WynData::OnGrantChange()
             m->OnGrantChange();
     }
     OnAnprChangeGrant();
-    for (auto& popup : m_playbacks)
-        ModuleCall(popup, "RefreshRights");
+    for (auto& popup : m_playbacks) {
+        if (auto* playback = dynamic_cast<IPlaybackPopup*>(popup.data()))
+            playback->RefreshRights();
+    }
     ShowNotice(tr("User right has been changed"));
+}
+
+const WynData::SettingEntry* WynData::FindSetting(int key)
+{
+    using V = const SettingValue&;
+    static const SettingEntry kTable[] = {
+        {CFG_SPLIT_NUM, SETTING_NUMBER, [](WynData& h, V v) {
+             auto* live = h.ModuleAs<IRealMonitorCtrl>(MOD_LIVE_VIEW);
+             if (live)
+                 live->SetSplitNum(v.number);
+             if (auto* playback = h.ModuleAs<ITimePlayback>(MOD_TIME_PLAYBACK))
+                 playback->SetSplit(v.number);
+             for (IRealMonitorCtrl* view : h.LiveViews()) {
+                 if (view != live)
+                     view->SetSplitNum(v.number);
+             }
+             if (auto* plate = h.ModuleAs<IPlateMonitor>(MOD_PLATE))
+                 plate->SetWindowCount(v.number);
+         }},
+        {2, SETTING_NUMBER, [](WynData& h, V v) {
+             for (IRealMonitorCtrl* view : h.LiveViews())
+                 view->SetAutoAdapt(v.on());
+             if (auto* talk = h.ModuleAs<ITalkCtrl>(MOD_TALK))
+                 talk->SetAutoAdapt(v.on());
+         }},
+        {3, SETTING_NUMBER, [](WynData& h, V v) {
+             for (IRealMonitorCtrl* view : h.LiveViews())
+                 view->SetStreamType(v.number);
+             if (auto* talk = h.ModuleAs<ITalkCtrl>(MOD_TALK))
+                 talk->SetStreamType(v.number);
+         }},
+        {4, SETTING_NUMBER, [](WynData& h, V v) {
+             for (IRealMonitorCtrl* view : h.LiveViews())
+                 view->SetMultiCast(v.on());
+             if (auto* wall = h.ModuleAs<ITvWallCtrl>(MOD_TVWALL))
+                 wall->ChangeConfigInfo(v.on());
+             if (auto* map = h.ModuleAs<IEmapCtrl>(MOD_MAP))
+                 map->SetMultiCast(v.on());
+             if (auto* talk = h.ModuleAs<ITalkCtrl>(MOD_TALK))
+                 talk->SetMultiCast(v.on());
+         }},
+        {5, SETTING_NUMBER, [](WynData& h, V v) {
+             for (IRealMonitorCtrl* view : h.LiveViews())
+                 view->SetConnectType(v.number);
+         }},
+        {6, SETTING_NUMBER, [](WynData& h, V v) { h.OnSetSyncNetTime(v.on()); }},
+        {7, SETTING_NUMBER, [](WynData& h, V v) {
+             for (IRealMonitorCtrl* view : h.LiveViews())
+                 view->SetVideoCutiontime(v.number);
+         }},
+        {8, SETTING_NUMBER, [](WynData& h, V v) {
+             for (int kind : {MOD_LIVE_VIEW, MOD_ISD, MOD_IVSB, MOD_PEOPLE_COUNT}) {
+                 if (auto* live = h.ModuleAs<ILiveView>(kind))
+                     live->SetInstantPlayback(v.on());
+             }
+         }},
+        {9, SETTING_NUMBER, [](WynData& h, V v) {
+             for (int kind : {MOD_LIVE_VIEW, MOD_ISD, MOD_IVSB, MOD_PEOPLE_COUNT}) {
+                 if (auto* live = h.ModuleAs<ILiveView>(kind))
+                     live->SetInstantPlaybackTime(v.number);
+             }
+         }},
+        {10, SETTING_NUMBER, [](WynData& h, V v) {
+             if (auto* live = h.ModuleAs<IRealMonitorCtrl>(MOD_LIVE_VIEW))
+                 live->SetPtzBtnShow(v.on());
+         }},
+        {11, SETTING_NUMBER, [](WynData& h, V v) {
+             for (IRealMonitorCtrl* view : h.LiveViews())
+                 view->SetPlayMode(v.number);
+         }},
+        {12, SETTING_NUMBER, [](WynData& h, V v) {
+             if (auto* transfer = h.m_hub.get<ITreeMsgTransfer>(HUB_TREE_TRANSFER))
+                 transfer->SetShowDepWithoutDev(v.on());
+         }},
+        {13, SETTING_NUMBER, [](WynData& h, V v) {
+             if (auto* playback = h.ModuleAs<ITimePlayback>(MOD_TIME_PLAYBACK))
+                 playback->SetPreview(v.on());
+         }},
+        {15, SETTING_NUMBER, [](WynData& h, V v) {
+             for (int kind : {MOD_LIVE_VIEW, MOD_IVSB, MOD_PEOPLE_COUNT, MOD_ISD}) {
+                 if (auto* live = h.ModuleAs<ILiveView>(kind))
+                     live->SetDblClickMainStream(v.on());
+             }
+         }},
+        {19, SETTING_NUMBER, [](WynData& h, V v) {
+             auto* keyboard = h.ModuleAs<INkbCommunicate>(MOD_KEYBOARD);
+             if (!keyboard)
+                 return;
+             h.m_keyboardEnabled = v.on();
+             keyboard->SetEnable(v.on());
+             keyboard->SetComPort(h.ModuleAs<ILocalConfig>(MOD_LOCAL_CONFIG)->GetIntConfigInfo(CFG_KEYBOARD_PORT));
+         }},
+        {CFG_KEYBOARD_PORT, SETTING_NUMBER, [](WynData& h, V v) {
+             if (auto* keyboard = h.ModuleAs<INkbCommunicate>(MOD_KEYBOARD)) {
+                 h.m_keyboardPort = v.number;
+                 keyboard->SetComPort(v.number);
+             }
+         }},
+        {23, SETTING_NUMBER, [](WynData& h, V v) {
+             for (IRealMonitorCtrl* view : h.LiveViews())
+                 view->SetShowFps(v.on());
+         }},
+        {24, SETTING_NUMBER, [](WynData& h, V v) {
+             for (IRealMonitorCtrl* view : h.LiveViews())
+                 view->SetShowErrorInfo(v.on());
+         }},
+        {25, SETTING_NUMBER, [](WynData& h, V v) {
+             if (auto* snap = h.ModuleAs<ISnapPic>(MOD_SNAP_PIC))
+                 snap->SetSoundOn(v.number == 0);
+         }},
+        {CFG_CAPTURE_COUNT, SETTING_NUMBER, &WynData::ApplyCaptureParam},
+        {CFG_CAPTURE_SPAN, SETTING_NUMBER, &WynData::ApplyCaptureParam},
+        {CFG_PIC_FOLDER, SETTING_TEXT, [](WynData& h, V v) {
+             if (auto* snap = h.ModuleAs<ISnapPic>(MOD_SNAP_PIC))
+                 snap->SetPicPath(v.text);
+             if (auto* plate = h.ModuleAs<IPlateMonitor>(MOD_PLATE))
+                 plate->SetPicFolder(v.text);
+             QString folder = v.text;
+             h.OnAnprSetPicDir(folder);
+         }},
+        {29, SETTING_NUMBER, [](WynData& h, V v) {
+             if (auto* snap = h.ModuleAs<ISnapPic>(MOD_SNAP_PIC))
+                 snap->SetPicFormat(v.number);
+         }},
+        {CFG_FTP_PATH, SETTING_TEXT, [](WynData& h, V v) {
+             if (auto* snap = h.ModuleAs<ISnapPic>(MOD_SNAP_PIC))
+                 snap->SetFtpPath(v.text);
+         }},
+        {CFG_FTP_USER, SETTING_TEXT, [](WynData& h, V v) {
+             if (auto* snap = h.ModuleAs<ISnapPic>(MOD_SNAP_PIC))
+                 snap->SetFtpUser(v.text);
+         }},
+        {CFG_FTP_PASSWORD, SETTING_TEXT, [](WynData& h, V v) {
+             if (auto* snap = h.ModuleAs<ISnapPic>(MOD_SNAP_PIC))
+                 snap->SetFtpPassword(v.text);
+         }},
+        {33, SETTING_NUMBER, [](WynData& h, V v) {
+             for (IRealMonitorCtrl* view : h.LiveViews())
+                 view->SetMaxRecordTime(v.number);
+         }},
+        {34, SETTING_NUMBER, [](WynData& h, V v) { h.m_linkSpan = v.number; }},
+        {35, SETTING_TEXT, [](WynData& h, V v) {
+             for (IRealMonitorCtrl* view : h.LiveViews())
+                 view->SetRecordPath(v.text);
+             if (auto* playback = h.ModuleAs<ITimePlayback>(MOD_TIME_PLAYBACK))
+                 playback->SetRecordFolder(v.text);
+         }},
+        {37, SETTING_NUMBER, [](WynData& h, V v) {
+             if (auto* download = h.m_hub.get<IDownloadComponent>(HUB_DOWNLOAD))
+                 download->SetRecMaxSize(v.number);
+         }},
+        {40, SETTING_NUMBER, [](WynData& h, V v) {
+             if (auto* talk = h.ModuleAs<ITalkCtrl>(MOD_TALK))
+                 talk->SetAutoAdjustTalk(v.on());
+         }},
+        {47, SETTING_NUMBER, [](WynData& h, V v) {
+             for (int kind : {MOD_LIVE_VIEW, MOD_ISD, MOD_IVSB}) {
+                 if (auto* live = h.ModuleAs<ILiveView>(kind))
+                     live->SetKeepLastFrame(v.on());
+             }
+         }},
+    };
+    for (const SettingEntry& e : kTable) {
+        if (e.key == key)
+            return &e;
+    }
+    return nullptr;
+}
+
+void WynData::ApplyCaptureParam(WynData& h, const SettingValue&)
+{
+    auto* config = h.ModuleAs<ILocalConfig>(MOD_LOCAL_CONFIG);
+    if (auto* snap = h.ModuleAs<ISnapPic>(MOD_SNAP_PIC))
+        snap->SetMultiCaptureParam(config->GetIntConfigInfo(CFG_CAPTURE_SPAN),
+                                   config->GetIntConfigInfo(CFG_CAPTURE_COUNT));
 }
 
 void WynData::OnConfigChange(int nKey)
 {
-    QObject* config = Module(MOD_LOCAL_CONFIG);
-    if (!config || nKey < 1 || nKey > 47)
+    auto* config = ModuleAs<ILocalConfig>(MOD_LOCAL_CONFIG);
+    const SettingEntry* entry = config ? FindSetting(nKey) : nullptr;
+    if (!entry)
         return;
-    const bool textKey = nKey == 28 || nKey == 30 || nKey == 31 || nKey == 32 || nKey == 35;
-    int value = -1;
-    QString text;
-    if (textKey) {
-        ModuleCall(config, "GetStrConfigInfo", Q_RETURN_ARG(QString, text), Q_ARG(int, nKey));
-        if (text.isEmpty())
+    SettingValue value;
+    if (entry->kind == SETTING_TEXT) {
+        value.text = config->GetStrConfigInfo(nKey);
+        if (value.text.isEmpty())
             return;
     } else {
-        ModuleCall(config, "GetIntConfigInfo", Q_RETURN_ARG(int, value), Q_ARG(int, nKey));
+        value.number = config->GetIntConfigInfo(nKey);
     }
-    const bool on = value != 0;
-    const QList<IRealMonitorCtrl*> views = LiveViews();
-    QObject* snap = Module(MOD_SNAP_PIC);
-    QObject* talk = Module(MOD_TALK);
-    QObject* playback = Module(MOD_TIME_PLAYBACK);
-
-    switch (nKey) {
-    case 1: {
-        auto* live = dynamic_cast<IRealMonitorCtrl*>(Module(MOD_LIVE_VIEW));
-        if (live)
-            live->SetSplitNum(value);
-        ModuleCall(playback, "SetSplit", Q_ARG(int, value));
-        for (IRealMonitorCtrl* v : views) {
-            if (v != live)
-                v->SetSplitNum(value);
-        }
-        ModuleCall(Module(MOD_PLATE), "SetWindowCount", Q_ARG(int, value));
-        break;
-    }
-    case 2:
-        for (IRealMonitorCtrl* v : views)
-            v->SetAutoAdapt(on);
-        ModuleCall(talk, "SetAutoAdapt", Q_ARG(bool, on));
-        break;
-    case 3:
-        for (IRealMonitorCtrl* v : views)
-            v->SetStreamType(value);
-        ModuleCall(talk, "SetStreamType", Q_ARG(int, value));
-        break;
-    case 4:
-        for (IRealMonitorCtrl* v : views)
-            v->SetMultiCast(on);
-        ModuleCall(Module(MOD_TVWALL), "ChangeConfigInfo", Q_ARG(bool, on));
-        ModuleCall(Module(MOD_MAP), "SetMultiCast", Q_ARG(bool, on));
-        ModuleCall(talk, "SetMultiCast", Q_ARG(bool, on));
-        break;
-    case 5:
-        for (IRealMonitorCtrl* v : views)
-            v->SetConnectType(value);
-        break;
-    case 6: OnSetSyncNetTime(on); break;
-    case 7:
-        for (IRealMonitorCtrl* v : views)
-            v->SetVideoCutiontime(value);
-        break;
-    case 8:
-    case 9:
-    case 15:
-    case 47: {
-        const char* op = nKey == 8 ? "SetInstantPlayback" : nKey == 9 ? "SetInstantPlaybackTime"
-                         : nKey == 15 ? "SetDblClickMainStream" : "SetKeepLastFrame";
-        QVector<int> order{MOD_LIVE_VIEW, MOD_ISD, MOD_IVSB, MOD_PEOPLE_COUNT};
-        if (nKey == 15)
-            order = {MOD_LIVE_VIEW, MOD_IVSB, MOD_PEOPLE_COUNT, MOD_ISD};
-        else if (nKey == 47)
-            order = {MOD_LIVE_VIEW, MOD_ISD, MOD_IVSB};
-        for (int kind : order) {
-            if (nKey == 9)
-                ModuleCall(Module(kind), op, Q_ARG(int, value));
-            else
-                ModuleCall(Module(kind), op, Q_ARG(bool, on));
-        }
-        break;
-    }
-    case 10:
-        if (auto* live = dynamic_cast<IRealMonitorCtrl*>(Module(MOD_LIVE_VIEW)))
-            live->SetPtzBtnShow(on);
-        break;
-    case 11:
-        for (IRealMonitorCtrl* v : views)
-            v->SetPlayMode(value);
-        break;
-    case 12:
-        if (auto* transfer = m_hub.get<ITreeMsgTransfer>(HUB_TREE_TRANSFER))
-            transfer->SetShowDepWithoutDev(on);
-        break;
-    case 13: ModuleCall(playback, "SetPreview", Q_ARG(bool, on)); break;
-    case 19:
-        if (QObject* keyboard = Module(MOD_KEYBOARD)) {
-            m_keyboardEnabled = on;
-            ModuleCall(keyboard, "SetEnable", Q_ARG(bool, on));
-            int port = m_keyboardPort;
-            ModuleCall(config, "GetIntConfigInfo", Q_RETURN_ARG(int, port), Q_ARG(int, 20));
-            ModuleCall(keyboard, "SetComPort", Q_ARG(int, port));
-        }
-        break;
-    case 20:
-        if (QObject* keyboard = Module(MOD_KEYBOARD)) {
-            m_keyboardPort = value;
-            ModuleCall(keyboard, "SetComPort", Q_ARG(int, value));
-        }
-        break;
-    case 23:
-        for (IRealMonitorCtrl* v : views)
-            v->SetShowFps(on);
-        break;
-    case 24:
-        for (IRealMonitorCtrl* v : views)
-            v->SetShowErrorInfo(on);
-        break;
-    case 25: ModuleCall(snap, "SetSoundOn", Q_ARG(bool, value == 0)); break;
-    case 26:
-    case 27: {
-        int timeSpan = -1, continueNum = -1;
-        ModuleCall(config, "GetIntConfigInfo", Q_RETURN_ARG(int, timeSpan), Q_ARG(int, 27));
-        ModuleCall(config, "GetIntConfigInfo", Q_RETURN_ARG(int, continueNum), Q_ARG(int, 26));
-        ModuleCall(snap, "SetMultiCaptureParam", Q_ARG(int, timeSpan), Q_ARG(int, continueNum));
-        break;
-    }
-    case 28:
-        ModuleCall(snap, "SetPicPath", Q_ARG(QString, text));
-        ModuleCall(Module(MOD_PLATE), "SetPicFolder", Q_ARG(QString, text));
-        OnAnprSetPicDir(text);
-        break;
-    case 29: ModuleCall(snap, "SetPicFormat", Q_ARG(int, value)); break;
-    case 30: ModuleCall(snap, "SetFtpPath", Q_ARG(QString, text)); break;
-    case 31: ModuleCall(snap, "SetFtpUser", Q_ARG(QString, text)); break;
-    case 32: ModuleCall(snap, "SetFtpPassword", Q_ARG(QString, text)); break;
-    case 33:
-        for (IRealMonitorCtrl* v : views)
-            v->SetMaxRecordTime(value);
-        break;
-    case 34: m_linkSpan = value; break;
-    case 35:
-        for (IRealMonitorCtrl* v : views)
-            v->SetRecordPath(text);
-        ModuleCall(playback, "SetRecordFolder", Q_ARG(QString, text));
-        break;
-    case 37:
-        if (auto* download = m_hub.get<IDownloadComponent>(HUB_DOWNLOAD))
-            download->SetRecMaxSize(value);
-        break;
-    case 40: ModuleCall(talk, "SetAutoAdjustTalk", Q_ARG(bool, on)); break;
-    default: break;
-    }
+    entry->apply(*this, value);
 }

@@ -8,9 +8,10 @@
 #include "control/WynData/IClientInitComponent.h"
 #include "control/WynData/IComponentSwitches.h"
 #include "control/WynData/IModuleComponent.h"
-#include "control/WynData/ModuleCall.h"
 #include "control/WynData/WynData.h"
 #include "qbx/DPrintLog.h"
+#include "ui/liveview/IAlarmSendCtrl.h"
+#include "ui/liveview/ILiveView.h"
 
 using namespace Wyn;
 
@@ -84,19 +85,31 @@ bool WynData::PreloadModules(QWidget*)
 
 void WynData::ConnectModules()
 {
-    QObject* live = Module(MOD_LIVE_VIEW);
-    QObject* send = Module(MOD_ALARM_SEND);
-    ModuleConnect(this, SIGNAL(sgnLocalConfigChange(int)), this, SLOT(OnConfigChange(int)), Qt::UniqueConnection);
-    ModuleConnect(live, SIGNAL(sgnOpenUserNotifyDlg(QWidget*,Pavo::ShareVideoInfo*,int)), send,
-                  SLOT(OnOpenUserNotifyDlg(QWidget*,Pavo::ShareVideoInfo*,int)), Qt::QueuedConnection, true);
-    ModuleConnect(live, SIGNAL(sgnShowAlarmSendDlg(QWidget*)), send, SLOT(OnShowAlarmSendDlg(QWidget*)),
-                  Qt::AutoConnection, true);
-    ModuleConnect(send, SIGNAL(sngOpenShareVideo(QStringList,QWidget*)), live,
-                  SLOT(OnOpenShareVideoByChannelID(QStringList,QWidget*)), Qt::AutoConnection, true);
-    ModuleConnect(live, SIGNAL(sgnLockVideoNotify(QString)), this, SLOT(OnLockVideoNotify(QString)),
-                  Qt::AutoConnection, true);
-    ModuleConnect(live, SIGNAL(sgnLockVideoFailed(QString)), this, SLOT(OnLockVideoFailed(QString)),
-                  Qt::AutoConnection, true);
+    connect(this, &WynData::sgnLocalConfigChange, this, &WynData::OnConfigChange, Qt::UniqueConnection);
+    for (const QMetaObject::Connection& c : m_loginLinks)
+        QObject::disconnect(c);
+    m_loginLinks.clear();
+    auto* live = ModuleAs<ILiveView>(MOD_LIVE_VIEW);
+    if (!live)
+        return;
+    QObject* liveObject = Module(MOD_LIVE_VIEW);
+    if (auto* send = ModuleAs<IAlarmSendCtrl>(MOD_ALARM_SEND)) {
+        QObject* sendObject = Module(MOD_ALARM_SEND);
+        m_loginLinks << live->ConnectOpenUserNotifyDlg(
+            sendObject,
+            [send](QWidget* from, Pavo::ShareVideoInfo* info, int n) { send->OnOpenUserNotifyDlg(from, info, n); },
+            Qt::QueuedConnection);
+        m_loginLinks << live->ConnectShowAlarmSendDlg(
+            sendObject, [send](QWidget* from) { send->OnShowAlarmSendDlg(from); }, Qt::AutoConnection);
+        m_loginLinks << send->ConnectOpenShareVideo(
+            liveObject,
+            [live](QStringList channels, QWidget* from) { live->OnOpenShareVideoByChannelID(channels, from); },
+            Qt::AutoConnection);
+    }
+    m_loginLinks << live->ConnectLockVideoNotify(
+        this, [this](QString camera) { OnLockVideoNotify(camera); }, Qt::AutoConnection);
+    m_loginLinks << live->ConnectLockVideoFailed(
+        this, [this](QString camera) { OnLockVideoFailed(camera); }, Qt::AutoConnection);
 }
 
 void WynData::NotifyLoginReady()

@@ -4,15 +4,25 @@
 
 #include "ProgressPanel/ProgressPanel.h"
 #include "control/TolvaOcxQt.h"
-#include "control/WynData/EmapOpenAnprVideo.h"
 #include "control/WynData/IClientInitComponent.h"
 #include "control/WynData/IComponentSwitches.h"
 #include "control/WynData/IDeviceInfoComponent.h"
 #include "control/WynData/IModuleComponent.h"
 #include "control/WynData/IRealMonitorCtrl.h"
-#include "control/WynData/ModuleCall.h"
+#include "control/WynData/ModuleInterfaces.h"
 #include "control/WynData/WynData.h"
 #include "qbx/DPrintLog.h"
+#include "ui/emap/IEmapCtrl.h"
+#include "ui/liveview/IAlarmSendCtrl.h"
+#include "ui/liveview/ILiveView.h"
+#include "ui/liveview/INkbCommunicate.h"
+#include "ui/localconfig/ILocalConfig.h"
+#include "ui/localres/ILocalResCtrl.h"
+#include "ui/localres/ISnapPic.h"
+#include "ui/plate/IEntrancePopup.h"
+#include "ui/plate/IMiniPlatePopup.h"
+#include "ui/plate/IPlateMonitor.h"
+#include "ui/playback/ITimePlayback.h"
 
 using namespace Wyn;
 
@@ -58,6 +68,16 @@ const char* winIdFailure(int kind)
 
 } // namespace
 
+bool WynData::AcceptModule(int kind, QObject* module)
+{
+    const char* missing = MissingModuleInterface(kind, module);
+    if (!missing)
+        return true;
+    QBX_ERROR("WynData", "module %s does not implement %s: not used", HubModuleName(kind), missing);
+    delete module;
+    return false;
+}
+
 IModuleComponent* WynData::ModuleComponent(int kind) const
 {
     return dynamic_cast<IModuleComponent*>(Module(kind));
@@ -91,6 +111,8 @@ bool WynData::CreateModule(int kind)
         QBX_ERROR("WynData::CreateModule", "module %s could not be created", HubModuleName(kind));
         return false;
     }
+    if (!AcceptModule(kind, module))
+        return false;
     auto* widget = qobject_cast<QWidget*>(module);
     if (const char* failure = winIdFailure(kind)) {
         if (widget && widget->winId() == 0)
@@ -113,65 +135,91 @@ bool WynData::CreateModule(int kind)
 
 void WynData::WireModule(int kind, QObject* m)
 {
-    QObject* send = Module(MOD_ALARM_SEND);
-    QObject* map = Module(MOD_MAP);
-    QObject* config = Module(MOD_LOCAL_CONFIG);
+    auto* send = ModuleAs<IAlarmSendCtrl>(MOD_ALARM_SEND);
+    QObject* sendObject = Module(MOD_ALARM_SEND);
+    auto* map = ModuleAs<IEmapCtrl>(MOD_MAP);
+    auto* config = ModuleAs<ILocalConfig>(MOD_LOCAL_CONFIG);
     switch (kind) {
-    case MOD_LIVE_VIEW:
-        ModuleConnect(Module(MOD_KEYBOARD), SIGNAL(sgnMsgSplitOrSelWnd(int,bool)), m, SLOT(OnSplitOrSelWnd(int,bool)),
-                      Qt::QueuedConnection);
-        ModuleConnect(Module(MOD_KEYBOARD), SIGNAL(sgnMsgPtzOpr(int,int,int)), m, SLOT(OnNKBPtzOpr(int,int,int)),
-                      Qt::QueuedConnection);
-        ModuleConnect(m, SIGNAL(sgnRealSwitchShowCtrl(int,QWidget*)), this, SLOT(OnSwitchShowCtrl(int,QWidget*)));
-        ModuleCall(send, "SetLiveView", Q_ARG(QWidget*, qobject_cast<QWidget*>(m)));
+    case MOD_LIVE_VIEW: {
+        auto* live = dynamic_cast<ILiveView*>(m);
+        if (!live)
+            break;
+        if (auto* keyboard = ModuleAs<INkbCommunicate>(MOD_KEYBOARD)) {
+            keyboard->ConnectMsgSplitOrSelWnd(
+                m, [live](int value, bool split) { live->OnSplitOrSelWnd(value, split); }, Qt::QueuedConnection);
+            keyboard->ConnectMsgPtzOpr(
+                m, [live](int command, int p1, int p2) { live->OnNKBPtzOpr(command, p1, p2); },
+                Qt::QueuedConnection);
+        }
+        live->ConnectRealSwitchShowCtrl(
+            this, [this](int moduleId, QWidget* w) { OnSwitchShowCtrl(moduleId, w); }, Qt::AutoConnection);
+        if (send)
+            send->SetLiveView(qobject_cast<QWidget*>(m));
         break;
+    }
     case MOD_IVSB:
     case MOD_ISD:
     case MOD_PEOPLE_COUNT:
-        ModuleConnect(m, SIGNAL(sgnOpenUserNotifyDlg(QWidget*,Pavo::ShareVideoInfo*,int)), send,
-                      SLOT(OnOpenUserNotifyDlg(QWidget*,Pavo::ShareVideoInfo*,int)), Qt::QueuedConnection, true);
+        if (auto* live = dynamic_cast<ILiveView*>(m)) {
+            if (send)
+                live->ConnectOpenUserNotifyDlg(
+                    sendObject,
+                    [send](QWidget* from, Pavo::ShareVideoInfo* info, int n) { send->OnOpenUserNotifyDlg(from, info, n); },
+                    Qt::QueuedConnection);
+        }
         break;
     case MOD_PLATE: {
-        ModuleConnect(m, SIGNAL(sgnSendANPRUserNotify(QStringList)), send, SLOT(OnOpenANPRUserNotifyDlg(QStringList)));
-        ModuleConnect(m, SIGNAL(sgnANPRSwitchShowCtrl(int,QWidget*)), this, SLOT(OnSwitchShowCtrl(int,QWidget*)));
-        ModuleConnect(send, SIGNAL(sngOpenANPRPicVideo(QStringList)), m, SLOT(OnOpenOpenAnprMonitor(QStringList)));
-        ModuleConnect(map, SIGNAL(SgnOpenPicture(void*,int)), this, SLOT(OnOpenAnprMonitor(void*,int)));
-        ModuleConnect(map, SIGNAL(SgnCloseAllPicture()), this, SLOT(OnCloseAllAnprMonitor()));
-        ModuleConnect(map, SIGNAL(sgnEmapVisible(bool)), this, SLOT(OnEmapVisible(bool)));
-        if (map)
-            ModuleCall(m, "SetMapWidget", Q_ARG(QWidget*, qobject_cast<QWidget*>(map)));
+        auto* plate = dynamic_cast<IPlateMonitor*>(m);
+        if (!plate)
+            break;
+        if (send) {
+            plate->ConnectSendANPRUserNotify(
+                sendObject, [send](QStringList info) { send->OnOpenANPRUserNotifyDlg(info); }, Qt::AutoConnection);
+            send->ConnectOpenANPRPicVideo(
+                m, [plate](QStringList info) { plate->OnOpenOpenAnprMonitor(info); }, Qt::AutoConnection);
+        }
+        plate->ConnectANPRSwitchShowCtrl(
+            this, [this](int moduleId, QWidget* w) { OnSwitchShowCtrl(moduleId, w); }, Qt::AutoConnection);
+        if (map) {
+            map->ConnectOpenPicture(
+                this, [this](void* records, int num) { OnOpenAnprMonitor(records, num); }, Qt::AutoConnection);
+            map->ConnectCloseAllPicture(this, [this] { OnCloseAllAnprMonitor(); }, Qt::AutoConnection);
+            map->ConnectEmapVisible(this, [this](bool visible) { OnEmapVisible(visible); }, Qt::AutoConnection);
+            plate->SetMapWidget(qobject_cast<QWidget*>(Module(MOD_MAP)));
+        }
         if (config) {
-            QString folder;
-            ModuleCall(config, "GetStrConfigInfo", Q_RETURN_ARG(QString, folder), Q_ARG(int, 28));
+            const QString folder = config->GetStrConfigInfo(CFG_PIC_FOLDER);
             if (!folder.isEmpty())
-                ModuleCall(m, "SetPicFolder", Q_ARG(QString, folder));
-            int split = -1;
-            ModuleCall(config, "GetIntConfigInfo", Q_RETURN_ARG(int, split), Q_ARG(int, 1));
-            ModuleCall(m, "SetWindowCount", Q_ARG(int, split));
+                plate->SetPicFolder(folder);
+            plate->SetWindowCount(config->GetIntConfigInfo(CFG_SPLIT_NUM));
         }
         break;
     }
     case MOD_MAP:
-        if (QObject* plate = Module(MOD_PLATE))
-            ModuleCall(plate, "SetMapWidget", Q_ARG(QWidget*, qobject_cast<QWidget*>(m)));
+        if (auto* plate = ModuleAs<IPlateMonitor>(MOD_PLATE))
+            plate->SetMapWidget(qobject_cast<QWidget*>(m));
         break;
     case MOD_LOCAL_RES:
-        ModuleCall(m, "SetThumbFolder", Q_ARG(QString, QDir::currentPath() + QStringLiteral("/DefaultThumb/")));
+        if (auto* res = dynamic_cast<ILocalResCtrl*>(m))
+            res->SetThumbFolder(QDir::currentPath() + QStringLiteral("/DefaultThumb/"));
         break;
     case MOD_LOCAL_CONFIG: {
-        ModuleConnect(m, SIGNAL(sgnSetInitInfo(int)), this, SLOT(OnSetInitConfigInfo(int)));
-        ModuleConnect(m, SIGNAL(sgnConfigChange(int)), this, SLOT(OnConfigChange(int)));
-        int loaded = -1;
-        ModuleCall(m, "LoadConfig", Q_RETURN_ARG(int, loaded), Q_ARG(QString, QDir::currentPath() + QStringLiteral("/Config.xml")));
-        ModuleCall(m, "HideOptionalParts");
+        auto* settings = dynamic_cast<ILocalConfig*>(m);
+        if (!settings)
+            break;
+        settings->ConnectSetInitInfo(this, [this](int key) { OnSetInitConfigInfo(key); }, Qt::AutoConnection);
+        settings->ConnectConfigChange(this, [this](int key) { OnConfigChange(key); }, Qt::AutoConnection);
+        settings->LoadConfig(QDir::currentPath() + QStringLiteral("/Config.xml"));
+        settings->HideOptionalParts();
         QString version = QStringLiteral("%1%2").arg(QLatin1String("3.11.000."), QLatin1String("427277"));
         if (auto* control = qobject_cast<TolvaOcxQt*>(parent()))
             version = control->GetVersion();
-        ModuleCall(m, "SetAboutInfo", Q_ARG(QString, version), Q_ARG(QString, QStringLiteral("2015-12-18")));
+        settings->SetAboutInfo(version, QStringLiteral("2015-12-18"));
         break;
     }
     case MOD_SNAP_PIC:
-        ModuleConnect(m, SIGNAL(sgnUploadPicInfo(QString)), this, SIGNAL(sgnUploadInfo(QString)));
+        if (auto* snap = dynamic_cast<ISnapPic*>(m))
+            snap->ConnectUploadPicInfo(this, [this](QString info) { emit sgnUploadInfo(info); }, Qt::AutoConnection);
         break;
     default:
         break;
@@ -193,8 +241,11 @@ bool WynData::CreateAlarmSendCtrl()
         return true;
     if (!CreateModule(MOD_ALARM_SEND))
         return false;
-    if (QObject* live = Module(MOD_LIVE_VIEW))
-        ModuleCall(Module(MOD_ALARM_SEND), "SetLiveView", Q_ARG(QWidget*, qobject_cast<QWidget*>(live)));
+    auto* send = ModuleAs<IAlarmSendCtrl>(MOD_ALARM_SEND);
+    if (QObject* live = Module(MOD_LIVE_VIEW)) {
+        if (send)
+            send->SetLiveView(qobject_cast<QWidget*>(live));
+    }
     return true;
 }
 
@@ -288,28 +339,28 @@ void WynData::MainCall(int nCallType, QString)
         w->raise();
     }
     if (entry->module == MOD_PLATE) {
-        bool paused = false;
-        ModuleCall(module, "IsRefreshPaused", Q_RETURN_ARG(bool, paused));
+        auto* monitor = dynamic_cast<IPlateMonitor*>(module);
+        const bool paused = monitor && monitor->IsRefreshPaused();
         if (auto* plate = m_hub.get<IANPRMonitorComponent>(HUB_PLATE))
             plate->SetRefreshPause(paused ? 1 : 0);
     }
-    if (entry->module == MOD_MAP && !m_mapChannelId.isEmpty())
-        ModuleCall(module, "SetDevToMapCenter", Q_ARG(QString, m_mapChannelId));
+    if (entry->module == MOD_MAP && !m_mapChannelId.isEmpty()) {
+        if (auto* map = dynamic_cast<IEmapCtrl*>(module))
+            map->SetDevToMapCenter(m_mapChannelId);
+    }
 }
 
 void WynData::CloseCtrl(int nCloseType)
 {
-    int kind = -1;
     switch (nCloseType) {
-    case 0: kind = MOD_LIVE_VIEW; break;
-    case 1: kind = MOD_TIME_PLAYBACK; break;
-    case 2: kind = MOD_PLATE; break;
-    case 9: kind = MOD_IVSB; break;
-    case 11: kind = MOD_ISD; break;
-    case 12: kind = MOD_PEOPLE_COUNT; break;
-    default: return;  // 10: the face live view is never created
+    case 0: CloseVideo<ILiveView>(MOD_LIVE_VIEW); break;
+    case 1: CloseVideo<ITimePlayback>(MOD_TIME_PLAYBACK); break;
+    case 2: CloseVideo<IPlateMonitor>(MOD_PLATE); break;
+    case 9: CloseVideo<ILiveView>(MOD_IVSB); break;
+    case 11: CloseVideo<ILiveView>(MOD_ISD); break;
+    case 12: CloseVideo<ILiveView>(MOD_PEOPLE_COUNT); break;
+    default: break;  // 10: the face live view is never created
     }
-    ModuleCall(Module(kind), "CloseVideo");
 }
 
 void WynData::HideAllModules()
@@ -318,8 +369,10 @@ void WynData::HideAllModules()
                      MOD_ISD, MOD_PEOPLE_COUNT, MOD_LOCAL_RES, MOD_TVWALL, MOD_MAP, MOD_TALK}) {
         if (auto* w = qobject_cast<QWidget*>(Module(kind)))
             w->hide();
-        if (kind == MOD_PLATE)
-            ModuleCall(Module(kind), "SetHidden", Q_ARG(int, 1));
+        if (kind == MOD_PLATE) {
+            if (auto* plate = ModuleAs<IPlateMonitor>(kind))
+                plate->SetHidden(1);
+        }
     }
 }
 
@@ -365,22 +418,31 @@ void WynData::OpenAnprMonitor(QString strCameraId, QPoint point, QWidget* pParen
     args.x = point.x();
     args.y = point.y();
     QObject* popup = creator(pParent, m_hub, args);
-    if (!popup)
+    if (!popup || !AcceptModule(kind, popup))
         return;
-    if (!entrance) {
-        if (QObject* config = Module(MOD_LOCAL_CONFIG)) {
-            QString folder;
-            ModuleCall(config, "GetStrConfigInfo", Q_RETURN_ARG(QString, folder), Q_ARG(int, 28));
-            if (!folder.isEmpty())
-                ModuleCall(popup, "SetPicFolder", Q_ARG(QString, folder));
+    if (entrance) {
+        auto* door = dynamic_cast<IEntrancePopup*>(popup);
+        door->SetCamera(strCameraId);
+        door->ConnectWndClose(this, [this, popup] { OnAnprClose(popup); }, Qt::AutoConnection);
+        if (auto* map = ModuleAs<IEmapCtrl>(MOD_MAP)) {
+            door->ConnectNotifyCarDetailInfo(
+                Module(MOD_MAP),
+                [map](QString plate, int kind, QString cam, int direction, QString time, QString picture) {
+                    map->onNotifyCarDetailInfo(plate, kind, cam, direction, time, picture);
+                },
+                Qt::AutoConnection);
         }
+    } else {
+        auto* mini = dynamic_cast<IMiniPlatePopup*>(popup);
+        if (auto* config = ModuleAs<ILocalConfig>(MOD_LOCAL_CONFIG)) {
+            const QString folder = config->GetStrConfigInfo(CFG_PIC_FOLDER);
+            if (!folder.isEmpty())
+                mini->SetPicFolder(folder);
+        }
+        mini->SetCamera(strCameraId);
+        mini->ConnectWndClose(this, [this, popup] { OnAnprClose(popup); }, Qt::AutoConnection);
     }
-    ModuleCall(popup, "SetCamera", Q_ARG(QString, strCameraId));
     popups[camera] = popup;
-    ModuleConnect(popup, SIGNAL(sgnWndClose()), this, SLOT(OnAnprClose()));
-    if (entrance)
-        ModuleConnect(popup, SIGNAL(sgnNotifyCarDetailInfo(QString,int,QString,int,QString,QString)), Module(MOD_MAP),
-                      SLOT(onNotifyCarDetailInfo(QString,int,QString,int,QString,QString)));
     if (auto* w = qobject_cast<QWidget*>(popup))
         w->show();
 }
@@ -414,16 +476,17 @@ void WynData::CloseAnprPopup(QObject* popup)
 {
     if (!popup)
         return;
-    ModuleCall(popup, "UnInitModule");
-    ModuleCall(popup, "RemoveCallback");
+    if (auto* m = dynamic_cast<IModuleComponent*>(popup))
+        m->UnInitModule();
+    if (auto* door = dynamic_cast<IEntrancePopup*>(popup))
+        door->RemoveCallback();
     if (auto* w = qobject_cast<QWidget*>(popup))
         w->hide();
     popup->deleteLater();
 }
 
-void WynData::OnAnprClose()
+void WynData::OnAnprClose(QObject* popup)
 {
-    QObject* popup = sender();
     for (auto* popups : {&m_miniPlates, &m_entrances}) {
         for (auto it = popups->begin(); it != popups->end(); ++it) {
             if (it->second == popup) {

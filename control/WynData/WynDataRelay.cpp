@@ -5,11 +5,16 @@
 
 #include "control/TolvaOcxQt.h"
 #include "control/WynData/IModuleComponent.h"
-#include "control/WynData/ModuleCall.h"
 #include "control/WynData/WynData.h"
 #include "qbx/DPrintLog.h"
 #include "sdk/Src/IPavoEntity.h"
 #include "sdk/Src/IPavoGeneral.h"
+#include "ui/common/INotice.h"
+#include "ui/liveview/ILiveView.h"
+#include "ui/localconfig/ILocalConfig.h"
+#include "ui/localres/ISnapPic.h"
+#include "ui/plate/IMiniPlatePopup.h"
+#include "ui/tvwall/ITvWallCtrl.h"
 
 using namespace Wyn;
 
@@ -97,19 +102,26 @@ void WynData::OnSetInitConfigInfo(int nKey)
 {
     if (!Module(MOD_LOCAL_RES))
         return;
-    const char* setter = nKey == 30 ? "SetFtpPath" : nKey == 31 ? "SetFtpUser" : nKey == 32 ? "SetFtpPassword" : nullptr;
-    if (!setter)
+    int (ISnapPic::*setter)(QString) = nKey == CFG_FTP_PATH       ? &ISnapPic::SetFtpPath
+                                       : nKey == CFG_FTP_USER     ? &ISnapPic::SetFtpUser
+                                       : nKey == CFG_FTP_PASSWORD ? &ISnapPic::SetFtpPassword
+                                                                  : nullptr;
+    auto* config = ModuleAs<ILocalConfig>(MOD_LOCAL_CONFIG);
+    if (!setter || !config)
         return;
-    QString text;
-    ModuleCall(Module(MOD_LOCAL_CONFIG), "GetStrConfigInfo", Q_RETURN_ARG(QString, text), Q_ARG(int, nKey));
-    if (!text.isEmpty())
-        ModuleCall(Module(MOD_SNAP_PIC), setter, Q_ARG(QString, text));
+    const QString text = config->GetStrConfigInfo(nKey);
+    if (text.isEmpty())
+        return;
+    if (auto* snap = ModuleAs<ISnapPic>(MOD_SNAP_PIC))
+        (snap->*setter)(text);
 }
 
 void WynData::OnDeviceDeleteBatch(QString szDevNames)
 {
-    for (int kind : {MOD_LIVE_VIEW, MOD_IVSB, MOD_ISD, MOD_PEOPLE_COUNT})
-        ModuleCall(Module(kind), "ShowDeleteDevice", Q_ARG(QString, szDevNames));
+    for (int kind : {MOD_LIVE_VIEW, MOD_IVSB, MOD_ISD, MOD_PEOPLE_COUNT}) {
+        if (auto* live = ModuleAs<ILiveView>(kind))
+            live->ShowDeleteDevice(szDevNames);
+    }
 }
 
 void WynData::OnEmapVisible(bool visible)
@@ -132,8 +144,10 @@ void WynData::OnAnprChangeStatus(char* szId, int nodeType, int iStatus)
 
 void WynData::OnAnprBayChangeStatus()
 {
-    for (auto& entry : m_miniPlates)
-        ModuleCall(entry.second, "RefreshStatus");
+    for (auto& entry : m_miniPlates) {
+        if (auto* mini = dynamic_cast<IMiniPlatePopup*>(entry.second.data()))
+            mini->RefreshStatus();
+    }
 }
 
 void WynData::OnAnprChangeDevice(char* szId, int operationType)
@@ -164,30 +178,33 @@ void WynData::OnAnprSetPicDir(QString& strPath)
 {
     if (strPath.isEmpty())
         return;
-    for (auto& entry : m_miniPlates)
-        ModuleCall(entry.second, "SetPicFolder", Q_ARG(QString, strPath));
+    for (auto& entry : m_miniPlates) {
+        if (auto* mini = dynamic_cast<IMiniPlatePopup*>(entry.second.data()))
+            mini->SetPicFolder(strPath);
+    }
 }
 
 void WynData::ShowNotice(const QString& text)
 {
     if (!Module(MOD_NOTICE)) {
         HubModuleCreator creator = FindHubModule(MOD_NOTICE);
-        if (creator)
-            m_modules[MOD_NOTICE] = creator(Control(), m_hub, ModuleArgs());
+        QObject* created = creator ? creator(Control(), m_hub, ModuleArgs()) : nullptr;
+        if (created && AcceptModule(MOD_NOTICE, created))
+            m_modules[MOD_NOTICE] = created;
     }
-    QObject* notice = Module(MOD_NOTICE);
     QBX_INFO("WynData::ShowNotice", "%s", text.toUtf8().constData());
+    auto* notice = ModuleAs<INotice>(MOD_NOTICE);
     if (!notice)
         return;
-    ModuleCall(notice, "ShowNotify", Q_ARG(QString, text));
-    if (auto* w = qobject_cast<QWidget*>(notice))
+    notice->ShowNotify(text);
+    if (auto* w = qobject_cast<QWidget*>(Module(MOD_NOTICE)))
         w->show();
 }
 
 void WynData::CallTvWall(QString strChannelID)
 {
-    int rc = 0;
-    ModuleCall(Module(MOD_TVWALL), "BoundChnlToWnd", Q_RETURN_ARG(int, rc), Q_ARG(QString, strChannelID));
+    if (auto* wall = ModuleAs<ITvWallCtrl>(MOD_TVWALL))
+        wall->BoundChnlToWnd(strChannelID);
 }
 
 QPoint WynData::GetPopupPos(int n, const QRect& rect) const

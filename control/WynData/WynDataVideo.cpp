@@ -9,9 +9,10 @@
 
 #include "control/WynData/IClientInitComponent.h"
 #include "control/WynData/IDeviceInfoComponent.h"
-#include "control/WynData/ModuleCall.h"
 #include "control/WynData/WynData.h"
 #include "qbx/DPrintLog.h"
+#include "ui/emap/IPlaybackPopup.h"
+#include "ui/emap/IRealPlayPopup.h"
 
 using namespace Wyn;
 
@@ -57,15 +58,16 @@ void WynData::OpenVideoWindows(QString strChannelID, int nPosX, int nPosY)
     args.x = nPosX;
     args.y = nPosY;
     QObject* popup = creator(nullptr, m_hub, args);
-    if (!popup)
+    if (!popup || !AcceptModule(MOD_REAL_PLAY_POPUP, popup))
         return;
+    auto* play = dynamic_cast<IRealPlayPopup*>(popup);
     m_realPlayByChannel.insert(strChannelID, args.id);
-    ModuleConnect(popup, SIGNAL(SgnCloseRealPlay(int)), this, SLOT(OnCloseRealPlay(int)));
+    play->ConnectCloseRealPlay(this, [this](int id) { OnCloseRealPlay(id); }, Qt::AutoConnection);
     if (auto* w = qobject_cast<QWidget*>(popup)) {
         w->setWindowModality(Qt::NonModal);
         w->show();
     }
-    ModuleCall(popup, "OpenChannel", Q_ARG(QString, strChannelID));
+    play->OpenChannel(strChannelID);
     m_realPlays.insert(args.id, popup);
 }
 
@@ -93,8 +95,10 @@ void WynData::CloseAllVideoWindows()
     for (auto& popup : m_realPlays) {
         if (!popup)
             continue;
-        ModuleCall(popup, "CloseAllCells");
-        ModuleCall(popup, "ReleaseComponents");
+        if (auto* play = dynamic_cast<IRealPlayPopup*>(popup.data())) {
+            play->CloseAllCells();
+            play->ReleaseComponents();
+        }
         delete popup.data();
     }
     m_realPlays.clear();
@@ -195,10 +199,11 @@ void WynData::BayLinkRecord(QString InfoStr)
     const int key = m_nextPlaybackKey++;
     args.id = key;
     QObject* popup = creator(nullptr, m_hub, args);
-    if (!popup)
+    if (!popup || !AcceptModule(MOD_PLAYBACK_POPUP, popup))
         return;
+    auto* playback = dynamic_cast<IPlaybackPopup*>(popup);
     if (requests.size() == 1)
-        ModuleCall(popup, "SetWindowCount", Q_ARG(int, 1));
+        playback->SetWindowCount(1);
     if (auto* w = qobject_cast<QWidget*>(popup)) {
         // Slot 0 stays unfilled when the first link is not requested.
         const bool slot0 = !requests.isEmpty() && requests.first().x == 100;
@@ -218,8 +223,8 @@ void WynData::BayLinkRecord(QString InfoStr)
         m[QStringLiteral("flag")] = r.flag;
         list << m;
     }
-    ModuleCall(popup, "StartPlayback", Q_ARG(QVariantList, list));
-    ModuleConnect(popup, SIGNAL(SgnClosePlayback(int)), this, SLOT(OnClosePlayback(int)));
+    playback->StartPlayback(list);
+    playback->ConnectClosePlayback(this, [this](int id) { OnClosePlayback(id); }, Qt::AutoConnection);
     m_playbacks.insert(key, popup);
 }
 
@@ -233,7 +238,8 @@ int WynData::OnClosePlayback(int key)
     if (popup) {
         if (auto* w = qobject_cast<QWidget*>(popup.data()))
             w->hide();
-        ModuleCall(popup, "StopPlayback");
+        if (auto* playback = dynamic_cast<IPlaybackPopup*>(popup.data()))
+            playback->StopPlayback();
         popup->deleteLater();
     }
     return 0;
@@ -244,7 +250,8 @@ void WynData::CloseAllPlaybackPopups()
     for (auto& popup : m_playbacks) {
         if (!popup)
             continue;
-        ModuleCall(popup, "StopPlayback");
+        if (auto* playback = dynamic_cast<IPlaybackPopup*>(popup.data()))
+            playback->StopPlayback();
         delete popup.data();
     }
     m_playbacks.clear();

@@ -1,9 +1,13 @@
 // Received bytes through the receive assembler (in pieces whose sizes come
 // from the input), the decoder and factories, and the body readers of the
-// messages that come out.
+// messages that come out. The same bytes cut in pieces and given whole must
+// bring out the same messages.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "protocol/CFLLargeMessageResponse.h"
 #include "protocol/CFLMessageRequest.h"
@@ -48,18 +52,40 @@ struct Session : CFLStreamOwner {
         m->encode();
         (void)h;
     }
+    // What came out: kind, operation, sequence and body of each message.
+    void note(CFLMessage* m, const char* body, int length)
+    {
+        std::string entry = std::to_string(m->messageType()) + " " + std::to_string(m->operation()) + " " +
+                            std::to_string(m->sequence()) + " ";
+        if (body && length > 0)
+            entry.append(body, static_cast<size_t>(length));
+        seen.push_back(entry);
+    }
     int onMessage(intptr_t, intptr_t, CFLMessage* m) override
     {
+        note(m, m->http().body(), m->http().bodyLength());
         use(m, m->http().body(), m->http().bodyLength());
         return 0;
     }
     int onLargeMessage(intptr_t, intptr_t, CFLMessage* m, const char* body) override
     {
+        note(m, body, m->contentLength());
         use(m, body, m->contentLength());
         return 0;
     }
     int onError(intptr_t, intptr_t, int) override { return 0; }
+    std::vector<std::string> seen;
 };
+
+// The messages of bytes fed in pieces of the given size.
+std::vector<std::string> Received(const char* bytes, size_t n, size_t piece)
+{
+    Session session;
+    CFLStreamAssembler a(&session);
+    for (size_t at = 0; at < n; at += piece)
+        a.onData(bytes + at, static_cast<int>(n - at < piece ? n - at : piece));
+    return session.seen;
+}
 
 } // namespace
 
@@ -85,6 +111,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             a.reset();
         size_t len = n - at < piece ? n - at : piece;
         a.onData(bytes + at, static_cast<int>(len));
+    }
+
+    // Without a reset, the cut does not depend on the piece sizes.
+    const std::vector<std::string> whole = Received(bytes, n, n ? n : 1);
+    if (Received(bytes, n, piece) != whole) {
+        fprintf(stderr, "pieces of %zu bytes bring out other messages than the whole input\n", piece);
+        abort();
     }
 
     std::string copy(bytes, n);

@@ -67,7 +67,7 @@ int CMSClientMdl::HandlePreLogin(PavoMessage* msg)
     QBX_INFO("sdk", "CMSClientMdl::HandlePreLogin()");
     if (m_bLogin)
         return PAVO_RET_ALREADY_LOGIN;
-    return SendLogin(msg, 3);
+    return SendLogin(msg, PAVO_CMD_PRE_LOGIN);
 }
 
 int CMSClientMdl::HandleLogin(PavoMessage* msg)
@@ -78,7 +78,7 @@ int CMSClientMdl::HandleLogin(PavoMessage* msg)
         QBX_INFO("sdk", "CMSClientMdl::AlreadyLogin bLogin:%d bConnect:%d", int(m_bLogin), int(IsConnected()));
         return PAVO_RET_ALREADY_LOGIN;
     }
-    return SendLogin(msg, 4);
+    return SendLogin(msg, PAVO_CMD_LOGIN);
 }
 
 int CMSClientMdl::HandleLoginWithEncryption(PavoMessage* msg)
@@ -87,7 +87,7 @@ int CMSClientMdl::HandleLoginWithEncryption(PavoMessage* msg)
     m_bEncryptLogin = true;
     if (m_bLogin)
         return PAVO_RET_ALREADY_LOGIN;
-    return SendLogin(msg, 5);
+    return SendLogin(msg, PAVO_CMD_LOGIN_WITH_ENCRYPTION);
 }
 
 int CMSClientMdl::SendLogin(PavoMessage* msg, int command)
@@ -105,7 +105,7 @@ int CMSClientMdl::SendLogin(PavoMessage* msg, int command)
     qbx::DStr::strcpy_x(password, sizeof password, record->password);
     m_strUserName = user;
     m_strPassword = password;
-    if (command != 5)
+    if (command != PAVO_CMD_LOGIN_WITH_ENCRYPTION)
         m_nLoginType = record->loginType;
     m_loginSeq = NewSequence();
 
@@ -116,7 +116,7 @@ int CMSClientMdl::SendLogin(PavoMessage* msg, int command)
     qbx::DStr::strcpy_x(req->username, sizeof req->username, user);
     req->_role = 0;
     req->_macAddr = m_strMacAddrs;
-    if (command == 4) {
+    if (command == PAVO_CMD_LOGIN) {
         qbx::DStr::strcpy_x(req->password, sizeof req->password, password);
         req->auth = 0;
         req->realm = kCuDefaultRealm;
@@ -149,8 +149,12 @@ int CMSClientMdl::OnLoginResponse(CFLMessage* answer, PavoMessage* parked)
 {
     QBX_INFO("sdk", "[PXK] CMSClientMdl::OnLoginResponse()  m_loginSeq=%d", m_loginSeq);
     CFLCULoginResponse* login = dynamic_cast<CFLCULoginResponse*>(answer);
-    if (m_loginSeq == 0 || int(answer->sequence()) != m_loginSeq)
+    if (m_loginSeq == 0 || int(answer->sequence()) != m_loginSeq) {
+        // A login that a later one replaced: its caller still gets an answer,
+        // and the session stays with the later login.
+        parked->Reply(PAVO_RET_ALREADY_CANCELED);
         return 0;
+    }
     m_loginSeq = 0;
     if (!login) {
         parked->Reply(PAVO_RET_DECODE_PDU_FAILED);
@@ -177,16 +181,26 @@ int CMSClientMdl::OnLoginResponse(CFLMessage* answer, PavoMessage* parked)
                 record->webPort = port;
         }
     }
+    PavoEntityImpl* entity = GetEntity();
+    if (entity)
+        entity->SetState(PavoEntityImpl::kStateLoggedIn);
     ReadLocalAddress();
+    if (entity) {
+        PavoLoginIdentity identity;
+        identity.userId = login->id;
+        identity.userName = m_strUserName;
+        identity.localAddress = GetLocalAddr();
+        identity.serverAddress = m_strServerIp;
+        entity->SetLoginIdentity(identity);
+    }
     parked->Reply(0);
     StartHeartbeat(login->expires);
 
-    PavoEntityImpl* entity = GetEntity();
     int reconnect = m_timerReConnet;
     if (reconnect != -1 && entity) {
         entity->PauseTimer(reconnect);
         QBX_INFO("sdk", "[PXK] CMSClientMdl::OnLoginResponse(), m_timerReConnet->stop, id = %d", reconnect);
-        qbx::DRef<PavoMessage> note = NewReloginMsg(m_bEncryptLogin ? 5 : 4);
+        qbx::DRef<PavoMessage> note = NewReloginMsg(m_bEncryptLogin ? PAVO_CMD_LOGIN_WITH_ENCRYPTION : PAVO_CMD_LOGIN);
         LoginMsg* again = RecordOf<LoginMsg>(note.get());
         if (again) {
             again->userId = int32_t(login->id);
@@ -272,7 +286,7 @@ void CMSClientMdl::ContinueRelogin(PavoMessage*)
 {
     if (m_timerReConnet == -1)
         return;
-    qbx::DRef<PavoMessage> login = NewReloginMsg(m_bEncryptLogin ? 5 : 4);
+    qbx::DRef<PavoMessage> login = NewReloginMsg(m_bEncryptLogin ? PAVO_CMD_LOGIN_WITH_ENCRYPTION : PAVO_CMD_LOGIN);
     if (login)
         login->SendTo(this, this, true);
 }

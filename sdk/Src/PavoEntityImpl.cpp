@@ -258,4 +258,16 @@ int PavoEntityImpl::DestroyTimer(int timerId)
     return m_timerMgr ? m_timerMgr->DestroyTimer(timerId) : 0;
 }
 
+void PavoEntityImpl::SetLoginIdentity(const PavoLoginIdentity& identity)
+{
+    std::lock_guard<std::mutex> lock(m_identityMutex);
+    m_identity = identity;
+}
+
+PavoLoginIdentity PavoEntityImpl::GetLoginIdentity() const
+{
+    std::lock_guard<std::mutex> lock(m_identityMutex);
+    return m_identity;
+}
+
 } // namespace Pavo

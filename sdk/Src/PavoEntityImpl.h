@@ -11,8 +11,19 @@
 #include "sdk/Src/MsgCallbackModule.h"
 #include "sdk/Src/PavoModule.h"
 #include <atomic>
+#include <cstdint>
+#include <mutex>
+#include <string>
 
 namespace Pavo {
+
+// What a central login hands to the server manager and the call-server client.
+struct PavoLoginIdentity {
+    uint32_t userId = 0;
+    std::string userName;
+    std::string localAddress;    // the session's end of the route to the server
+    std::string serverAddress;   // the central server's address
+};
 
 class PavoEntityImpl : public IPavoEntity {
 public:
@@ -62,6 +73,16 @@ public:
     int PauseTimer(int timerId);
     int DestroyTimer(int timerId);
 
+    // State value: 0 at creation, kStateLoggedIn after a central login.
+    static const int kStateLoggedIn = 5;
+    int GetState() const { return m_state.load(); }
+    void SetState(int state) { m_state.store(state); }
+
+    // The identity of the last central login, for the modules that work
+    // under it; any thread.
+    void SetLoginIdentity(const PavoLoginIdentity& identity);
+    PavoLoginIdentity GetLoginIdentity() const;
+
 private:
     PavoEntityImpl(const PavoEntityImpl&) = delete;
     PavoEntityImpl& operator=(const PavoEntityImpl&) = delete;
@@ -97,6 +118,9 @@ private:
     int m_initOptionD = 0;
     bool m_ignoreOrgChange = false;
     int m_devInfoCompress = 0;
+    std::atomic<int> m_state{0};
+    mutable std::mutex m_identityMutex;
+    PavoLoginIdentity m_identity;
 };
 
 } // namespace Pavo

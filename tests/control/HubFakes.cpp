@@ -327,24 +327,95 @@ int FakeModule::SetRecordPath(QString p) { Record(name + QStringLiteral(".SetRec
 int FakeModule::SetMultiCast(bool on) { Record(name + QStringLiteral(".SetMultiCast(%1)").arg(on)); return 0; }
 
 void FakeModule::CloseVideo() { Record(name + QStringLiteral(".CloseVideo")); }
-void FakeModule::Release() { Record(name + QStringLiteral(".Release")); }
+bool FakeModule::IsFavouriteChanged() { return g_favouritesChanged; }
+void FakeModule::SaveFavourite() { Record(name + QStringLiteral(".SaveFavourite")); }
+void FakeModule::ShowDeleteDevice(QString n) { Record(name + QStringLiteral(".ShowDeleteDevice(%1)").arg(n)); }
+void FakeModule::SetInstantPlayback(bool on) { Record(name + QStringLiteral(".SetInstantPlayback(%1)").arg(on)); }
+void FakeModule::SetInstantPlaybackTime(int s) { Record(name + QStringLiteral(".SetInstantPlaybackTime(%1)").arg(s)); }
+void FakeModule::SetDblClickMainStream(bool on) { Record(name + QStringLiteral(".SetDblClickMainStream(%1)").arg(on)); }
+void FakeModule::SetKeepLastFrame(bool on) { Record(name + QStringLiteral(".SetKeepLastFrame(%1)").arg(on)); }
+void FakeModule::OnSplitOrSelWnd(int v, bool split) { Record(name + QStringLiteral(".OnSplitOrSelWnd(%1,%2)").arg(v).arg(split)); }
+void FakeModule::OnNKBPtzOpr(int c, int p1, int p2) { Record(name + QStringLiteral(".OnNKBPtzOpr(%1,%2,%3)").arg(c).arg(p1).arg(p2)); }
+void FakeModule::OnOpenShareVideoByChannelID(QStringList c, QWidget*) { Record(name + QStringLiteral(".OnOpenShareVideoByChannelID(%1)").arg(c.join(QLatin1Char(',')))); }
+
 void FakeModule::SetSplit(int n) { Record(name + QStringLiteral(".SetSplit(%1)").arg(n)); }
+void FakeModule::SetPreview(bool on) { Record(name + QStringLiteral(".SetPreview(%1)").arg(on)); }
+void FakeModule::SetRecordFolder(QString p) { Record(name + QStringLiteral(".SetRecordFolder(%1)").arg(p)); }
+void FakeModule::Release() { Record(name + QStringLiteral(".Release")); }
+
 void FakeModule::SetWindowCount(int n) { Record(name + QStringLiteral(".SetWindowCount(%1)").arg(n)); }
-void FakeModule::SetMultiCaptureParam(int a, int b) { Record(name + QStringLiteral(".SetMultiCaptureParam(%1,%2)").arg(a).arg(b)); }
-void FakeModule::SetPicPath(QString p) { Record(name + QStringLiteral(".SetPicPath(%1)").arg(p)); }
 void FakeModule::SetPicFolder(QString p) { Record(name + QStringLiteral(".SetPicFolder(%1)").arg(p)); }
+int FakeModule::SetMapWidget(QWidget* map) { Record(name + QStringLiteral(".SetMapWidget(%1)").arg(map != nullptr)); return 0; }
+void FakeModule::RefreshPicStatus() { Record(name + QStringLiteral(".RefreshPicStatus")); }
+bool FakeModule::IsRefreshPaused() { return false; }
+void FakeModule::SetHidden(int h) { Record(name + QStringLiteral(".SetHidden(%1)").arg(h)); }
+void FakeModule::OnOpenOpenAnprMonitor(QStringList i) { Record(name + QStringLiteral(".OnOpenOpenAnprMonitor(%1)").arg(i.join(QLatin1Char(',')))); }
+void FakeModule::SetCamera(QString c) { Record(name + QStringLiteral(".SetCamera(%1)").arg(c)); }
+void FakeModule::RefreshStatus() { Record(name + QStringLiteral(".RefreshStatus")); }
+void FakeModule::RemoveCallback() { Record(name + QStringLiteral(".RemoveCallback")); }
+
+void FakeModule::SetDevToMapCenter(QString c) { Record(name + QStringLiteral(".SetDevToMapCenter(%1)").arg(c)); }
+void FakeModule::onNotifyCarDetailInfo(QString plate, int kind, QString camera, int direction, QString time, QString picture)
+{
+    Record(name + QStringLiteral(".onNotifyCarDetailInfo(%1,%2,%3,%4,%5,%6)")
+                      .arg(plate).arg(kind).arg(camera).arg(direction).arg(time, picture));
+}
+void FakeModule::OpenChannel(QString c) { Record(name + QStringLiteral(".OpenChannel(%1)").arg(c)); }
+void FakeModule::CloseAllCells() { Record(name + QStringLiteral(".CloseAllCells")); }
+void FakeModule::ReleaseComponents() { Record(name + QStringLiteral(".ReleaseComponents")); }
+void FakeModule::StopPlayback() { Record(name + QStringLiteral(".StopPlayback")); }
+void FakeModule::OnDevStatus(QString id, int t) { Record(name + QStringLiteral(".OnDevStatus(%1,%2)").arg(id).arg(t)); }
+void FakeModule::OnDeviceChange(QString id, int t) { Record(name + QStringLiteral(".OnDeviceChange(%1,%2)").arg(id).arg(t)); }
+void FakeModule::RefreshRights() { Record(name + QStringLiteral(".RefreshRights")); }
+
+int FakeModule::BoundChnlToWnd(QString c) { Record(name + QStringLiteral(".BoundChnlToWnd(%1)").arg(c)); return 0; }
+int FakeModule::ChangeConfigInfo(bool m) { Record(name + QStringLiteral(".ChangeConfigInfo(%1)").arg(m)); return 0; }
+int FakeModule::SetAutoAdjustTalk(bool on) { Record(name + QStringLiteral(".SetAutoAdjustTalk(%1)").arg(on)); return 0; }
+void FakeModule::SetThumbFolder(QString p) { Record(name + QStringLiteral(".SetThumbFolder(%1)").arg(p)); }
+
+int FakeModule::LoadConfig(QString) { Record(name + QStringLiteral(".LoadConfig")); return 0; }
 int FakeModule::GetIntConfigInfo(int key) { return g_intSettings.value(key, 0); }
 QString FakeModule::GetStrConfigInfo(int key) { return g_strSettings.value(key); }
-int FakeModule::LoadConfig(QString) { Record(name + QStringLiteral(".LoadConfig")); return 0; }
+void FakeModule::HideOptionalParts() { Record(name + QStringLiteral(".HideOptionalParts")); }
+int FakeModule::SetAboutInfo(QString v, QString d) { Record(name + QStringLiteral(".SetAboutInfo(%1,%2)").arg(v, d)); return 0; }
+
+void FakeModule::SetSoundOn(bool on) { Record(name + QStringLiteral(".SetSoundOn(%1)").arg(on)); }
+void FakeModule::SetMultiCaptureParam(int a, int b) { Record(name + QStringLiteral(".SetMultiCaptureParam(%1,%2)").arg(a).arg(b)); }
+void FakeModule::SetPicPath(QString p) { Record(name + QStringLiteral(".SetPicPath(%1)").arg(p)); }
+void FakeModule::SetPicFormat(int f) { Record(name + QStringLiteral(".SetPicFormat(%1)").arg(f)); }
+int FakeModule::SetFtpPath(QString t) { Record(name + QStringLiteral(".SetFtpPath(%1)").arg(t)); return 0; }
+int FakeModule::SetFtpUser(QString t) { Record(name + QStringLiteral(".SetFtpUser(%1)").arg(t)); return 0; }
+int FakeModule::SetFtpPassword(QString t) { Record(name + QStringLiteral(".SetFtpPassword(%1)").arg(t)); return 0; }
+void FakeModule::SetLiveView(QWidget* live) { Record(name + QStringLiteral(".SetLiveView(%1)").arg(live != nullptr)); }
+void FakeModule::OnOpenUserNotifyDlg(QWidget*, Pavo::ShareVideoInfo*, int n) { Record(name + QStringLiteral(".OnOpenUserNotifyDlg(%1)").arg(n)); }
+void FakeModule::OnShowAlarmSendDlg(QWidget*) { Record(name + QStringLiteral(".OnShowAlarmSendDlg")); }
+void FakeModule::OnOpenANPRUserNotifyDlg(QStringList i) { Record(name + QStringLiteral(".OnOpenANPRUserNotifyDlg(%1)").arg(i.join(QLatin1Char(',')))); }
 void FakeModule::ShowNotify(QString t) { Record(name + QStringLiteral(".ShowNotify(%1)").arg(t)); }
 void FakeModule::SetEnable(bool on) { Record(name + QStringLiteral(".SetEnable(%1)").arg(on)); }
 void FakeModule::SetComPort(int port) { Record(name + QStringLiteral(".SetComPort(%1)").arg(port)); }
-void FakeModule::OpenChannel(QString c) { Record(name + QStringLiteral(".OpenChannel(%1)").arg(c)); }
-void FakeModule::StopPlayback() { Record(name + QStringLiteral(".StopPlayback")); }
-void FakeModule::SetDevToMapCenter(QString c) { Record(name + QStringLiteral(".SetDevToMapCenter(%1)").arg(c)); }
-void FakeModule::SetFtpPath(QString t) { Record(name + QStringLiteral(".SetFtpPath(%1)").arg(t)); }
-bool FakeModule::IsFavouriteChanged() { return g_favouritesChanged; }
-void FakeModule::SaveFavourite() { Record(name + QStringLiteral(".SaveFavourite")); }
+
+// Each interface's signal connects as a module does it.
+QMetaObject::Connection FakeModule::ConnectRealSwitchShowCtrl(QObject* r, std::function<void(int, QWidget*)> f, Qt::ConnectionType t) { return connect(this, &FakeModule::sgnRealSwitchShowCtrl, r, std::move(f), t); }
+QMetaObject::Connection FakeModule::ConnectOpenUserNotifyDlg(QObject* r, std::function<void(QWidget*, Pavo::ShareVideoInfo*, int)> f, Qt::ConnectionType t) { return connect(this, &FakeModule::sgnOpenUserNotifyDlg, r, std::move(f), t); }
+QMetaObject::Connection FakeModule::ConnectShowAlarmSendDlg(QObject* r, std::function<void(QWidget*)> f, Qt::ConnectionType t) { return connect(this, &FakeModule::sgnShowAlarmSendDlg, r, std::move(f), t); }
+QMetaObject::Connection FakeModule::ConnectLockVideoNotify(QObject* r, std::function<void(QString)> f, Qt::ConnectionType t) { return connect(this, &FakeModule::sgnLockVideoNotify, r, std::move(f), t); }
+QMetaObject::Connection FakeModule::ConnectLockVideoFailed(QObject* r, std::function<void(QString)> f, Qt::ConnectionType t) { return connect(this, &FakeModule::sgnLockVideoFailed, r, std::move(f), t); }
+QMetaObject::Connection FakeModule::ConnectSendANPRUserNotify(QObject* r, std::function<void(QStringList)> f, Qt::ConnectionType t) { return connect(this, &FakeModule::sgnSendANPRUserNotify, r, std::move(f), t); }
+QMetaObject::Connection FakeModule::ConnectANPRSwitchShowCtrl(QObject* r, std::function<void(int, QWidget*)> f, Qt::ConnectionType t) { return connect(this, &FakeModule::sgnANPRSwitchShowCtrl, r, std::move(f), t); }
+QMetaObject::Connection FakeModule::ConnectWndClose(QObject* r, std::function<void()> f, Qt::ConnectionType t) { return connect(this, &FakeModule::sgnWndClose, r, std::move(f), t); }
+QMetaObject::Connection FakeModule::ConnectNotifyCarDetailInfo(QObject* r, std::function<void(QString, int, QString, int, QString, QString)> f, Qt::ConnectionType t) { return connect(this, &FakeModule::sgnNotifyCarDetailInfo, r, std::move(f), t); }
+QMetaObject::Connection FakeModule::ConnectOpenPicture(QObject* r, std::function<void(void*, int)> f, Qt::ConnectionType t) { return connect(this, &FakeModule::SgnOpenPicture, r, std::move(f), t); }
+QMetaObject::Connection FakeModule::ConnectCloseAllPicture(QObject* r, std::function<void()> f, Qt::ConnectionType t) { return connect(this, &FakeModule::SgnCloseAllPicture, r, std::move(f), t); }
+QMetaObject::Connection FakeModule::ConnectEmapVisible(QObject* r, std::function<void(bool)> f, Qt::ConnectionType t) { return connect(this, &FakeModule::sgnEmapVisible, r, std::move(f), t); }
+QMetaObject::Connection FakeModule::ConnectCloseRealPlay(QObject* r, std::function<void(int)> f, Qt::ConnectionType t) { return connect(this, &FakeModule::SgnCloseRealPlay, r, std::move(f), t); }
+QMetaObject::Connection FakeModule::ConnectClosePlayback(QObject* r, std::function<void(int)> f, Qt::ConnectionType t) { return connect(this, &FakeModule::SgnClosePlayback, r, std::move(f), t); }
+QMetaObject::Connection FakeModule::ConnectSetInitInfo(QObject* r, std::function<void(int)> f, Qt::ConnectionType t) { return connect(this, &FakeModule::sgnSetInitInfo, r, std::move(f), t); }
+QMetaObject::Connection FakeModule::ConnectConfigChange(QObject* r, std::function<void(int)> f, Qt::ConnectionType t) { return connect(this, &FakeModule::sgnConfigChange, r, std::move(f), t); }
+QMetaObject::Connection FakeModule::ConnectUploadPicInfo(QObject* r, std::function<void(QString)> f, Qt::ConnectionType t) { return connect(this, &FakeModule::sgnUploadPicInfo, r, std::move(f), t); }
+QMetaObject::Connection FakeModule::ConnectOpenShareVideo(QObject* r, std::function<void(QStringList, QWidget*)> f, Qt::ConnectionType t) { return connect(this, &FakeModule::sngOpenShareVideo, r, std::move(f), t); }
+QMetaObject::Connection FakeModule::ConnectOpenANPRPicVideo(QObject* r, std::function<void(QStringList)> f, Qt::ConnectionType t) { return connect(this, &FakeModule::sngOpenANPRPicVideo, r, std::move(f), t); }
+QMetaObject::Connection FakeModule::ConnectMsgSplitOrSelWnd(QObject* r, std::function<void(int, bool)> f, Qt::ConnectionType t) { return connect(this, &FakeModule::sgnMsgSplitOrSelWnd, r, std::move(f), t); }
+QMetaObject::Connection FakeModule::ConnectMsgPtzOpr(QObject* r, std::function<void(int, int, int)> f, Qt::ConnectionType t) { return connect(this, &FakeModule::sgnMsgPtzOpr, r, std::move(f), t); }
 
 void FakeModule::StartPlayback(QVariantList requests)
 {

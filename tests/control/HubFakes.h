@@ -17,6 +17,24 @@
 #include "control/WynData/IRealMonitorCtrl.h"
 #include "control/WynData/ITaskComponent.h"
 #include "control/WynData/ModuleRegistry.h"
+#include "sdk/Src/PavoRecordsUsers.h"
+#include "ui/common/INotice.h"
+#include "ui/emap/IEmapCtrl.h"
+#include "ui/emap/IPlaybackPopup.h"
+#include "ui/emap/IRealPlayPopup.h"
+#include "ui/liveview/IAlarmSendCtrl.h"
+#include "ui/liveview/ILiveView.h"
+#include "ui/liveview/INkbCommunicate.h"
+#include "ui/localconfig/ILocalConfig.h"
+#include "ui/localres/ILocalResCtrl.h"
+#include "ui/localres/ISnapPic.h"
+#include "ui/plate/IEntrancePopup.h"
+#include "ui/plate/IMiniPlatePopup.h"
+#include "ui/plate/IPlateMonitor.h"
+#include "ui/playback/ILocalPlayback.h"
+#include "ui/playback/ITimePlayback.h"
+#include "ui/talk/ITalkCtrl.h"
+#include "ui/tvwall/ITvWallCtrl.h"
 
 namespace fakes {
 
@@ -103,8 +121,28 @@ public:
     Wyn::ITaskListener* listener = nullptr;
 };
 
-// A module widget of any kind; records every call under its class name.
-class FakeModule : public QWidget, public Wyn::IModuleComponent, public Wyn::IRealMonitorCtrl {
+// A module widget of any kind, with every module interface; records every
+// call under its class name.
+class FakeModule : public QWidget,
+                   public Wyn::IModuleComponent,
+                   public Wyn::IRealMonitorCtrl,
+                   public Wyn::ILiveView,
+                   public Wyn::ITimePlayback,
+                   public Wyn::ILocalPlayback,
+                   public Wyn::IPlateMonitor,
+                   public Wyn::IEmapCtrl,
+                   public Wyn::ITvWallCtrl,
+                   public Wyn::ITalkCtrl,
+                   public Wyn::ILocalResCtrl,
+                   public Wyn::ILocalConfig,
+                   public Wyn::ISnapPic,
+                   public Wyn::IAlarmSendCtrl,
+                   public Wyn::INotice,
+                   public Wyn::INkbCommunicate,
+                   public Wyn::IRealPlayPopup,
+                   public Wyn::IPlaybackPopup,
+                   public Wyn::IMiniPlatePopup,
+                   public Wyn::IEntrancePopup {
     Q_OBJECT
 public:
     FakeModule(int kind, QWidget* parent, const Wyn::ModuleArgs& args);
@@ -133,32 +171,143 @@ public:
     int SetRecordPath(QString path) override;
     int SetMultiCast(bool on) override;
 
-    Q_INVOKABLE void CloseVideo();
-    Q_INVOKABLE void Release();
-    Q_INVOKABLE void SetSplit(int n);
-    Q_INVOKABLE void SetWindowCount(int n);
-    Q_INVOKABLE void SetMultiCaptureParam(int timeSpan, int count);
-    Q_INVOKABLE void SetPicPath(QString path);
-    Q_INVOKABLE void SetPicFolder(QString path);
-    Q_INVOKABLE int GetIntConfigInfo(int key);
-    Q_INVOKABLE QString GetStrConfigInfo(int key);
-    Q_INVOKABLE int LoadConfig(QString path);
-    Q_INVOKABLE void ShowNotify(QString text);
-    Q_INVOKABLE void SetEnable(bool on);
-    Q_INVOKABLE void SetComPort(int port);
-    Q_INVOKABLE void OpenChannel(QString channel);
-    Q_INVOKABLE void StartPlayback(QVariantList requests);
-    Q_INVOKABLE void StopPlayback();
-    Q_INVOKABLE void SetDevToMapCenter(QString channel);
-    Q_INVOKABLE void SetFtpPath(QString text);
-    Q_INVOKABLE bool IsFavouriteChanged();
-    Q_INVOKABLE void SaveFavourite();
+    // Live view.
+    void CloseVideo() override;
+    bool IsFavouriteChanged() override;
+    void SaveFavourite() override;
+    void ShowDeleteDevice(QString devNames) override;
+    void SetInstantPlayback(bool on) override;
+    void SetInstantPlaybackTime(int seconds) override;
+    void SetDblClickMainStream(bool on) override;
+    void SetKeepLastFrame(bool on) override;
+    void OnSplitOrSelWnd(int value, bool split) override;
+    void OnNKBPtzOpr(int command, int param1, int param2) override;
+    void OnOpenShareVideoByChannelID(QStringList channels, QWidget* from) override;
+    QMetaObject::Connection ConnectRealSwitchShowCtrl(QObject* r, std::function<void(int, QWidget*)> f,
+                                                      Qt::ConnectionType t) override;
+    QMetaObject::Connection ConnectOpenUserNotifyDlg(QObject* r,
+                                                     std::function<void(QWidget*, Pavo::ShareVideoInfo*, int)> f,
+                                                     Qt::ConnectionType t) override;
+    QMetaObject::Connection ConnectShowAlarmSendDlg(QObject* r, std::function<void(QWidget*)> f,
+                                                    Qt::ConnectionType t) override;
+    QMetaObject::Connection ConnectLockVideoNotify(QObject* r, std::function<void(QString)> f,
+                                                   Qt::ConnectionType t) override;
+    QMetaObject::Connection ConnectLockVideoFailed(QObject* r, std::function<void(QString)> f,
+                                                   Qt::ConnectionType t) override;
+
+    // Time and local playback.
+    void SetSplit(int n) override;
+    void SetPreview(bool on) override;
+    void SetRecordFolder(QString path) override;
+    void Release() override;
+
+    // Plate monitor and its pop-ups.
+    void SetWindowCount(int n) override;
+    void SetPicFolder(QString path) override;
+    int SetMapWidget(QWidget* map) override;
+    void RefreshPicStatus() override;
+    bool IsRefreshPaused() override;
+    void SetHidden(int hidden) override;
+    void OnOpenOpenAnprMonitor(QStringList info) override;
+    QMetaObject::Connection ConnectSendANPRUserNotify(QObject* r, std::function<void(QStringList)> f,
+                                                      Qt::ConnectionType t) override;
+    QMetaObject::Connection ConnectANPRSwitchShowCtrl(QObject* r, std::function<void(int, QWidget*)> f,
+                                                      Qt::ConnectionType t) override;
+    void SetCamera(QString cameraId) override;
+    void RefreshStatus() override;
+    void RemoveCallback() override;
+    QMetaObject::Connection ConnectWndClose(QObject* r, std::function<void()> f, Qt::ConnectionType t) override;
+    QMetaObject::Connection ConnectNotifyCarDetailInfo(
+        QObject* r, std::function<void(QString, int, QString, int, QString, QString)> f,
+        Qt::ConnectionType t) override;
+
+    // Map and its pop-ups.
+    void SetDevToMapCenter(QString channel) override;
+    void onNotifyCarDetailInfo(QString plate, int kind, QString camera, int direction, QString time,
+                               QString picture) override;
+    QMetaObject::Connection ConnectOpenPicture(QObject* r, std::function<void(void*, int)> f,
+                                               Qt::ConnectionType t) override;
+    QMetaObject::Connection ConnectCloseAllPicture(QObject* r, std::function<void()> f,
+                                                   Qt::ConnectionType t) override;
+    QMetaObject::Connection ConnectEmapVisible(QObject* r, std::function<void(bool)> f,
+                                               Qt::ConnectionType t) override;
+    void OpenChannel(QString channel) override;
+    void CloseAllCells() override;
+    void ReleaseComponents() override;
+    QMetaObject::Connection ConnectCloseRealPlay(QObject* r, std::function<void(int)> f,
+                                                 Qt::ConnectionType t) override;
+    void StartPlayback(QVariantList requests) override;
+    void StopPlayback() override;
+    void OnDevStatus(QString id, int nodeType) override;
+    void OnDeviceChange(QString devId, int changeType) override;
+    void RefreshRights() override;
+    QMetaObject::Connection ConnectClosePlayback(QObject* r, std::function<void(int)> f,
+                                                 Qt::ConnectionType t) override;
+
+    // TV wall, talk, local resources.
+    int BoundChnlToWnd(QString channelId) override;
+    int ChangeConfigInfo(bool multicast) override;
+    int SetAutoAdjustTalk(bool on) override;
+    void SetThumbFolder(QString path) override;
+
+    // Local settings.
+    int LoadConfig(QString path) override;
+    int GetIntConfigInfo(int key) override;
+    QString GetStrConfigInfo(int key) override;
+    void HideOptionalParts() override;
+    int SetAboutInfo(QString version, QString date) override;
+    QMetaObject::Connection ConnectSetInitInfo(QObject* r, std::function<void(int)> f, Qt::ConnectionType t) override;
+    QMetaObject::Connection ConnectConfigChange(QObject* r, std::function<void(int)> f,
+                                                Qt::ConnectionType t) override;
+
+    // Snapshots, alarm sending, notice, keyboard.
+    void SetSoundOn(bool on) override;
+    void SetMultiCaptureParam(int timeSpan, int count) override;
+    void SetPicPath(QString path) override;
+    void SetPicFormat(int format) override;
+    int SetFtpPath(QString text) override;
+    int SetFtpUser(QString text) override;
+    int SetFtpPassword(QString text) override;
+    QMetaObject::Connection ConnectUploadPicInfo(QObject* r, std::function<void(QString)> f,
+                                                 Qt::ConnectionType t) override;
+    void SetLiveView(QWidget* liveView) override;
+    void OnOpenUserNotifyDlg(QWidget* from, Pavo::ShareVideoInfo* info, int count) override;
+    void OnShowAlarmSendDlg(QWidget* from) override;
+    void OnOpenANPRUserNotifyDlg(QStringList info) override;
+    QMetaObject::Connection ConnectOpenShareVideo(QObject* r, std::function<void(QStringList, QWidget*)> f,
+                                                  Qt::ConnectionType t) override;
+    QMetaObject::Connection ConnectOpenANPRPicVideo(QObject* r, std::function<void(QStringList)> f,
+                                                    Qt::ConnectionType t) override;
+    void ShowNotify(QString text) override;
+    void SetEnable(bool on) override;
+    void SetComPort(int port) override;
+    QMetaObject::Connection ConnectMsgSplitOrSelWnd(QObject* r, std::function<void(int, bool)> f,
+                                                    Qt::ConnectionType t) override;
+    QMetaObject::Connection ConnectMsgPtzOpr(QObject* r, std::function<void(int, int, int)> f,
+                                             Qt::ConnectionType t) override;
 
 signals:
-    void sgnUploadPicInfo(QString strInfo);
     void sgnRealSwitchShowCtrl(int moduleId, QWidget* widget);
+    void sgnOpenUserNotifyDlg(QWidget* from, Pavo::ShareVideoInfo* info, int count);
+    void sgnShowAlarmSendDlg(QWidget* from);
+    void sgnLockVideoNotify(QString camera);
+    void sgnLockVideoFailed(QString camera);
+    void sgnSendANPRUserNotify(QStringList info);
+    void sgnANPRSwitchShowCtrl(int moduleId, QWidget* widget);
+    void sgnWndClose();
+    void sgnNotifyCarDetailInfo(QString plate, int kind, QString camera, int direction, QString time, QString picture);
+    void SgnOpenPicture(void* records, int num);
+    void SgnCloseAllPicture();
+    void sgnEmapVisible(bool visible);
     void SgnCloseRealPlay(int id);
     void SgnClosePlayback(int key);
+    void sgnSetInitInfo(int key);
+    void sgnConfigChange(int key);
+    void sgnUploadPicInfo(QString strInfo);
+    void sngOpenShareVideo(QStringList channels, QWidget* from);
+    void sngOpenANPRPicVideo(QStringList info);
+    void sgnMsgSplitOrSelWnd(int value, bool split);
+    void sgnMsgPtzOpr(int command, int param1, int param2);
 };
 
 // Registers a creator for every component and module kind.

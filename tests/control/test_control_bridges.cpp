@@ -72,11 +72,10 @@ TEST(Bridges, DeviceInformationTextsAreCopiedBeforeTheCallerFreesThem)
 {
     QDeviceInfoListener bridge;
     Receiver r;
-    QObject::connect(&bridge, SIGNAL(SgnDevStatusChange(QString,int,int)), &r, SLOT(devStatus(QString,int,int)), Qt::QueuedConnection);
-    QObject::connect(&bridge, SIGNAL(sgnStatusChangeFromPCS(QString,int,int)), &r, SLOT(devStatus(QString,int,int)), Qt::QueuedConnection);
-    QObject::connect(&bridge, SIGNAL(SgnDeviceChange(int,QString,QString,QString,QString)), &r,
-                     SLOT(deviceChange(int,QString,QString,QString,QString)), Qt::QueuedConnection);
-    QObject::connect(&bridge, SIGNAL(SgnGrantChange()), &r, SLOT(grant()), Qt::QueuedConnection);
+    QObject::connect(&bridge, &QDeviceInfoListener::SgnDevStatusChange, &r, &Receiver::devStatus, Qt::QueuedConnection);
+    QObject::connect(&bridge, &QDeviceInfoListener::sgnStatusChangeFromPCS, &r, &Receiver::devStatus, Qt::QueuedConnection);
+    QObject::connect(&bridge, &QDeviceInfoListener::SgnDeviceChange, &r, &Receiver::deviceChange, Qt::QueuedConnection);
+    QObject::connect(&bridge, &QDeviceInfoListener::SgnGrantChange, &r, &Receiver::grant, Qt::QueuedConnection);
     onComponentThread([&] {
         char* id = strdup("dev-\xe4\xb8\xad");  // UTF-8 text
         IDeviceInfoListener* l = &bridge;
@@ -105,7 +104,7 @@ TEST(Bridges, LoginStatusTextsTravelAsBoundedHeapCopies)
 {
     CLogin relay;
     Receiver r;
-    QObject::connect(&relay, SIGNAL(sgnInitStatus(int,char*)), &r, SLOT(initStatus(int,char*)), Qt::QueuedConnection);
+    QObject::connect(&relay, &CLogin::sgnInitStatus, &r, &Receiver::initStatus, Qt::QueuedConnection);
     onComponentThread([&] {
         QByteArray text = "Client Init OK";
         relay.OnInitStatus(nullptr, 100, text.data(), 0);
@@ -127,10 +126,8 @@ TEST(Bridges, CapturesAreCopiedAndFreedWithTheirLastReference)
 {
     QSnapPicListener bridge;
     Receiver r;
-    QObject::connect(&bridge, SIGNAL(SgnCaptureResult(int,Wyn::PicCapRetTempInfoPtr)), &r,
-                     SLOT(captured(int,Wyn::PicCapRetTempInfoPtr)), Qt::QueuedConnection);
-    QObject::connect(&bridge, SIGNAL(SgnCaptureResult(int,Wyn::PicCapRetTempInfoPtr)), &r,
-                     SLOT(keep(int,Wyn::PicCapRetTempInfoPtr)), Qt::QueuedConnection);
+    QObject::connect(&bridge, &QSnapPicListener::SgnCaptureResult, &r, &Receiver::captured, Qt::QueuedConnection);
+    QObject::connect(&bridge, &QSnapPicListener::SgnCaptureResult, &r, &Receiver::keep, Qt::QueuedConnection);
     onComponentThread([&] {
         char* data = static_cast<char*>(malloc(4));
         memcpy(data, "JPEG", 4);
@@ -167,10 +164,8 @@ TEST(Bridges, PtzResultsKeepTheirStyleAndTexts)
 {
     QPtzListener bridge;
     Receiver r;
-    QObject::connect(&bridge, SIGNAL(sgnDiviceOperationResult(Wyn::DeviceSignal_s,int)), &r,
-                     SLOT(deviceOperation(Wyn::DeviceSignal_s,int)), Qt::QueuedConnection);
-    QObject::connect(&bridge, SIGNAL(sgnPtzLockResult(int,QString,QString,int)), &r,
-                     SLOT(lockResult(int,QString,QString,int)), Qt::QueuedConnection);
+    QObject::connect(&bridge, &QPtzListener::sgnDiviceOperationResult, &r, &Receiver::deviceOperation, Qt::QueuedConnection);
+    QObject::connect(&bridge, &QPtzListener::sgnPtzLockResult, &r, &Receiver::lockResult, Qt::QueuedConnection);
     onComponentThread([&] {
         IPtzListener* l = &bridge;
         l->OnDeviceOperation1Result(10);
@@ -194,9 +189,8 @@ TEST(Bridges, TaskCallsBecomeSignals)
 {
     QTaskListener bridge;
     Receiver r;
-    QObject::connect(&bridge, SIGNAL(sgnOnTaskNotify(int,int,void*,QString)), &r, SLOT(taskNotify(int,int,void*,QString)),
-                     Qt::QueuedConnection);
-    QObject::connect(&bridge, SIGNAL(sgnOnGetPlayWndInfo(int,int)), &r, SLOT(playWnd(int,int)), Qt::QueuedConnection);
+    QObject::connect(&bridge, &QTaskListener::sgnOnTaskNotify, &r, &Receiver::taskNotify, Qt::QueuedConnection);
+    QObject::connect(&bridge, &QTaskListener::sgnOnGetPlayWndInfo, &r, &Receiver::playWnd, Qt::QueuedConnection);
     onComponentThread([&] {
         ITaskListener* l = &bridge;
         std::string project = "night";

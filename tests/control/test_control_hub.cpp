@@ -14,7 +14,7 @@
 
 #include "HubFakes.h"
 #include "control/TolvaOcxQt.h"
-#include "control/WynData/EmapOpenAnprVideo.h"
+#include "ui/emap/IEmapCtrl.h"
 #include "control/WynData/WynData.h"
 #include "qbx/DPrintLog.h"
 #include "sdk/Src/PavoEntityImpl.h"
@@ -76,7 +76,7 @@ protected:
         fakes::g_strSettings.clear();
         fakes::g_devices = fakes::DeviceData();
         hub = control->Hub();
-        menu = new QSignalSpy(control, SIGNAL(switchMenu(int)));
+        menu = new QSignalSpy(control, &TolvaOcxQt::switchMenu);
     }
 
     void TearDown() override
@@ -477,7 +477,7 @@ TEST_F(Hub, BroadcastsVisitTheModulesInTheirFixedOrders)
                            "QEmapCtrl.OnLoginComplete", "QTalkMonitorCtrl.OnLoginComplete"}));
 
     // The user deleted on the platform: the page hears OnNotifyLogout.
-    QSignalSpy logout(control, SIGNAL(OnNotifyLogout()));
+    QSignalSpy logout(control, &TolvaOcxQt::OnNotifyLogout);
     fromThread([&] { bridge->OnUserDelete(5); });
     EXPECT_EQ(logout.count(), 1);
 }
@@ -523,10 +523,198 @@ TEST_F(Hub, SettingChangesReachTheirTargets)
     EXPECT_EQ(hub->LinkedRecordSpan(), 30);
 }
 
+TEST_F(Hub, EverySettingKeyReachesItsModulesInOrder)
+{
+    for (int key = 1; key <= 47; ++key)
+        fakes::g_intSettings[key] = 100 + key;
+    fakes::g_strSettings = {{28, QStringLiteral("/pics")}, {31, QStringLiteral("op")}, {32, QStringLiteral("pw")},
+                            {35, QStringLiteral("/rec")}};
+    loginOk();
+    for (int type : {0, 1, 2, 3, 7, 8, 9, 11, 12, 14})
+        control->UiMainCall(type, QString());
+
+    const QStringList views = {"QRealMonitorCtrl", "QRealMonitorISD", "QRealMonitorIVSB", "QIvsPcCtrl"};
+    auto each = [](const QStringList& names, const QString& call) {
+        QStringList out;
+        for (const QString& n : names)
+            out << n + QLatin1Char('.') + call;
+        return out;
+    };
+    struct Case {
+        int key;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {1, QStringList({"QRealMonitorCtrl.SetSplitNum(101)", "QTimePlayBackCtrl.SetSplit(101)",
+                         "QRealMonitorISD.SetSplitNum(101)", "QRealMonitorIVSB.SetSplitNum(101)",
+                         "QIvsPcCtrl.SetSplitNum(101)", "QANPRMonitorCtrl.SetWindowCount(101)"})},
+        {2, each(views, "SetAutoAdapt(1)") << "QTalkMonitorCtrl.SetAutoAdapt(1)"},
+        {3, each(views, "SetStreamType(103)") << "QTalkMonitorCtrl.SetStreamType(103)"},
+        {4, each(views, "SetMultiCast(1)") << "QTVMatrixTaskCtrl.ChangeConfigInfo(1)" << "QEmapCtrl.SetMultiCast(1)"
+                                           << "QTalkMonitorCtrl.SetMultiCast(1)"},
+        {5, each(views, "SetConnectType(105)")},
+        {7, each(views, "SetVideoCutiontime(107)")},
+        {8, each(views, "SetInstantPlayback(1)")},
+        {9, each(views, "SetInstantPlaybackTime(109)")},
+        {10, {"QRealMonitorCtrl.SetPtzBtnShow(1)"}},
+        {11, each(views, "SetPlayMode(111)")},
+        {12, {"transfer.SetShowDepWithoutDev(1)"}},
+        {13, {"QTimePlayBackCtrl.SetPreview(1)"}},
+        {14, {}},
+        {15, each({"QRealMonitorCtrl", "QRealMonitorIVSB", "QIvsPcCtrl", "QRealMonitorISD"},
+                  "SetDblClickMainStream(1)")},
+        {19, {"QNKBCommunicate.SetEnable(1)", "QNKBCommunicate.SetComPort(120)"}},
+        {20, {"QNKBCommunicate.SetComPort(120)"}},
+        {23, each(views, "SetShowFps(1)")},
+        {24, each(views, "SetShowErrorInfo(1)")},
+        {25, {"QSnapPic.SetSoundOn(0)"}},
+        {28, {"QSnapPic.SetPicPath(/pics)", "QANPRMonitorCtrl.SetPicFolder(/pics)"}},
+        {29, {"QSnapPic.SetPicFormat(129)"}},
+        {30, {}},  // empty text
+        {31, {"QSnapPic.SetFtpUser(op)"}},
+        {32, {"QSnapPic.SetFtpPassword(pw)"}},
+        {33, each(views, "SetMaxRecordTime(133)")},
+        {35, each(views, "SetRecordPath(/rec)") << "QTimePlayBackCtrl.SetRecordFolder(/rec)"},
+        {37, {"download.SetRecMaxSize(137)"}},
+        {40, {"QTalkMonitorCtrl.SetAutoAdjustTalk(1)"}},
+        {47, each({"QRealMonitorCtrl", "QRealMonitorISD", "QRealMonitorIVSB"}, "SetKeepLastFrame(1)")},
+        {0, {}},
+        {-1, {}},
+    };
+    for (const Case& c : cases) {
+        fakes::ClearJournal();
+        QMetaObject::invokeMethod(hub, "OnConfigChange", Q_ARG(int, c.key));
+        EXPECT_EQ(Journal(), c.expected) << "key " << c.key;
+    }
+}
+
+TEST_F(Hub, ModuleSignalsReachTheirTargets)
+{
+    fakes::g_devices.channelNames = {{QStringLiteral("cam-1"), QStringLiteral("Gate")}};
+    loginOk();
+    control->UiMainCall(2, QString());  // the map, then the plate monitor
+    control->UiMainCall(9, QString());
+    // A second completion (after a lost central server) wires nothing twice.
+    fakes::LastLogin()->Report(100, "Client Init OK");
+    settle();
+    auto* live = qobject_cast<fakes::FakeModule*>(module(MOD_LIVE_VIEW));
+    auto* keyboard = qobject_cast<fakes::FakeModule*>(hub->Module(MOD_KEYBOARD));
+    auto* send = qobject_cast<fakes::FakeModule*>(module(MOD_ALARM_SEND));
+    auto* plate = qobject_cast<fakes::FakeModule*>(module(MOD_PLATE));
+    auto* ivsb = qobject_cast<fakes::FakeModule*>(module(MOD_IVSB));
+    auto* config = qobject_cast<fakes::FakeModule*>(module(MOD_LOCAL_CONFIG));
+    auto* snap = qobject_cast<fakes::FakeModule*>(module(MOD_SNAP_PIC));
+    ASSERT_TRUE(live && keyboard && send && plate && ivsb && config && snap);
+    QSignalSpy upload(control, &TolvaOcxQt::UpLoadPicInfo);
+
+    struct Case {
+        const char* what;
+        std::function<void()> emitIt;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {"keyboard split", [&] { emit keyboard->sgnMsgSplitOrSelWnd(4, true); },
+         {"QRealMonitorCtrl.OnSplitOrSelWnd(4,1)"}},
+        {"keyboard PTZ", [&] { emit keyboard->sgnMsgPtzOpr(1, 2, 3); }, {"QRealMonitorCtrl.OnNKBPtzOpr(1,2,3)"}},
+        {"live share", [&] { emit live->sgnOpenUserNotifyDlg(nullptr, nullptr, 2); },
+         {"QAlarmSendCtrl.OnOpenUserNotifyDlg(2)"}},
+        {"ivsb share", [&] { emit ivsb->sgnOpenUserNotifyDlg(nullptr, nullptr, 3); },
+         {"QAlarmSendCtrl.OnOpenUserNotifyDlg(3)"}},
+        {"alarm send dialog", [&] { emit live->sgnShowAlarmSendDlg(nullptr); }, {"QAlarmSendCtrl.OnShowAlarmSendDlg"}},
+        {"shared video", [&] { emit send->sngOpenShareVideo({"a", "b"}, nullptr); },
+         {"QRealMonitorCtrl.OnOpenShareVideoByChannelID(a,b)"}},
+        {"plate notice", [&] { emit plate->sgnSendANPRUserNotify({"p"}); }, {"QAlarmSendCtrl.OnOpenANPRUserNotifyDlg(p)"}},
+        {"plate picture", [&] { emit send->sngOpenANPRPicVideo({"q"}); }, {"QANPRMonitorCtrl.OnOpenOpenAnprMonitor(q)"}},
+        {"camera locked", [&] { emit live->sgnLockVideoNotify(QStringLiteral("cam-1")); },
+         {"QNotifyDlg.ShowNotify(Camera [Gate] has been locked!)"}},
+        {"lock failed", [&] { emit live->sgnLockVideoFailed(QStringLiteral("cam-1")); },
+         {"QNotifyDlg.ShowNotify(Camera [Gate] lock failed!)"}},
+        {"setting changed", [&] { emit config->sgnConfigChange(26); }, {"QSnapPic.SetMultiCaptureParam(0,0)"}},
+    };
+    hub->ShowNotice(QStringLiteral("warm"));  // the notice exists before the cases
+    for (const Case& c : cases) {
+        fakes::ClearJournal();
+        c.emitIt();
+        settle();
+        EXPECT_EQ(Journal(), c.expected) << c.what;
+    }
+    emit snap->sgnUploadPicInfo(QStringLiteral("pic-1"));
+    ASSERT_EQ(upload.count(), 1);
+    EXPECT_EQ(upload.at(0).at(0).toString(), QStringLiteral("pic-1"));
+}
+
+TEST_F(Hub, PopupsCloseOnTheirOwnSignals)
+{
+    fakes::g_devices.channelNames = {{QStringLiteral("cam-1"), QStringLiteral("Gate")}};
+    fakes::g_devices.channelDevice = {{QStringLiteral("cam-gate"), QStringLiteral("dev-gate")},
+                                      {QStringLiteral("cam-road"), QStringLiteral("dev-road")}};
+    fakes::g_devices.deviceNames = {{QStringLiteral("dev-gate"), QStringLiteral("Gate")},
+                                    {QStringLiteral("dev-road"), QStringLiteral("Road")}};
+    fakes::g_devices.deviceTypes = {{QStringLiteral("dev-gate"), 508}, {QStringLiteral("dev-road"), 1}};
+    loginOk();
+    control->UiMainCall(2, QString());
+    auto find = [](const char* name) -> fakes::FakeModule* {
+        for (auto* m : QApplication::allWidgets()) {
+            auto* f = qobject_cast<fakes::FakeModule*>(m);
+            if (f && f->name == QLatin1String(name))
+                return f;
+        }
+        return nullptr;
+    };
+
+    control->OpenVideoWindows(QStringLiteral("cam-1"), 0, 0);
+    fakes::FakeModule* real = find("QRealPlayWnd");
+    ASSERT_NE(real, nullptr);
+    fakes::ClearJournal();
+    emit real->SgnCloseRealPlay(int(real->args.id));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(hub->RealPlayPopupCount(), 0);
+    EXPECT_EQ(Journal(), QStringList({"destroy:QRealPlayWnd"}));
+
+    EmapOpenAnprVideo records[2] = {};
+    strcpy(records[0].cameraId, "cam-gate");
+    strcpy(records[1].cameraId, "cam-road");
+    emit qobject_cast<fakes::FakeModule*>(module(MOD_MAP))->SgnOpenPicture(records, 2);
+    fakes::FakeModule* entrance = find("QANPRForEntrance");
+    fakes::FakeModule* mini = find("QMiniAnprMonitorWnd");
+    ASSERT_TRUE(entrance && mini);
+    fakes::ClearJournal();
+    emit entrance->sgnNotifyCarDetailInfo(QStringLiteral("A123"), 1, QStringLiteral("cam-gate"), 2,
+                                          QStringLiteral("t"), QStringLiteral("p"));
+    EXPECT_EQ(Journal(), QStringList({"QEmapCtrl.onNotifyCarDetailInfo(A123,1,cam-gate,2,t,p)"}));
+    fakes::ClearJournal();
+    emit mini->sgnWndClose();
+    emit entrance->sgnWndClose();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // The fake has every interface, so the plain pop-up is asked to drop its callback too.
+    EXPECT_EQ(Journal(), QStringList({"QMiniAnprMonitorWnd.UnInitModule", "QMiniAnprMonitorWnd.RemoveCallback",
+                                      "QANPRForEntrance.UnInitModule",
+                                      "QANPRForEntrance.RemoveCallback", "destroy:QMiniAnprMonitorWnd",
+                                      "destroy:QANPRForEntrance"}));
+    // The map's own signal hides and closes what is left.
+    emit qobject_cast<fakes::FakeModule*>(module(MOD_MAP))->SgnOpenPicture(records, 1);
+    emit qobject_cast<fakes::FakeModule*>(module(MOD_MAP))->SgnCloseAllPicture();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(find("QANPRForEntrance"), nullptr);
+}
+
+TEST_F(Hub, AModuleWithoutItsInterfacesIsRefused)
+{
+    RegisterHubModule(MOD_TALK, [](QWidget* parent, const HubComponents&, const ModuleArgs&) -> QObject* {
+        fakes::Record(QStringLiteral("create:plain widget"));
+        return new QWidget(parent);
+    });
+    loginOk();
+    EXPECT_TRUE(hub->IsLoginComplete());
+    EXPECT_EQ(JournalOf(QStringLiteral("create:plain")).size(), 2);  // preloaded twice, refused each time
+    EXPECT_EQ(hub->Module(MOD_TALK), nullptr);
+    EXPECT_TRUE(logText().contains("module QTalkMonitorCtrl does not implement IModuleComponent: not used"));
+}
+
 TEST_F(Hub, AlarmBurstsReachThePageAtMostOncePerPeriod)
 {
-    QSignalSpy sound(control, SIGNAL(EnbaleAlarmSound()));
-    QSignalSpy count(control, SIGNAL(UpdateAlarmCount(int)));
+    QSignalSpy sound(control, &TolvaOcxQt::EnbaleAlarmSound);
+    QSignalSpy count(control, &TolvaOcxQt::UpdateAlarmCount);
     for (int i = 1; i <= 50; ++i)
         QMetaObject::invokeMethod(hub, "OnAlarmCount", Q_ARG(int, i));
     QMetaObject::invokeMethod(hub, "OnAlarmTimer");
@@ -691,7 +879,8 @@ TEST_F(Hub, MapPicturesOpenOnePlatePopupPerCamera)
     QMetaObject::invokeMethod(hub, "OnOpenAnprMonitor", Q_ARG(void*, records), Q_ARG(int, 3));
     EXPECT_EQ(JournalOf(QStringLiteral("create:")),
               QStringList({"create:QANPRForEntrance", "create:QMiniAnprMonitorWnd"}));
-    EXPECT_EQ(JournalOf(QStringLiteral("Q")).filter(QStringLiteral("SetCamera")).size(), 0);  // fakes take no camera op
+    EXPECT_EQ(JournalOf(QStringLiteral("Q")).filter(QStringLiteral("SetCamera")),
+              QStringList({"QANPRForEntrance.SetCamera(cam-gate)", "QMiniAnprMonitorWnd.SetCamera(cam-road)"}));
 
     // Broadcast relays reach the plain plate pop-ups only.
     fakes::ClearJournal();

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "OrgFixture.h"
+#include "model/ZqoParallel.h"
 
 using namespace Zqo;
 
@@ -155,12 +156,16 @@ TEST(StoreThreads, ReadersSeeWholeOperations)
 
 TEST(StoreThreads, ParallelReadMatchesSerialContent)
 {
-    // The same document read into two stores gives the same text, however the
-    // device table was split.
+    // The document read on several threads gives the same text as the same
+    // document read in one pass on one thread.
+    ASSERT_GT(LoadThreads(), 1) << "this machine cannot run a split load";
     const std::string doc = BigDocument(2500, "same");
     DGroupParser a, b;
     ASSERT_EQ(0, fixture::Load(a, doc));
-    ASSERT_EQ(0, fixture::Load(b, doc));
+    SetLoadThreadLimit(1);
+    const int loaded = fixture::Load(b, doc);
+    SetLoadThreadLimit(0);
+    ASSERT_EQ(0, loaded);
     EXPECT_EQ(fixture::Save(a), fixture::Save(b));
     EXPECT_EQ(2500, a.GetDepChildCount("001", 1));
     EXPECT_EQ(2500, a.GetDevIdCount());

@@ -69,7 +69,7 @@ TEST(UrlHelper, ParseRules)
     EXPECT_EQ(u.getInt("n"), 0);  // numbers are read whole
     EXPECT_EQ(u.getInt("big"), 0);
     EXPECT_EQ(u.getInt64("big"), 99999999999LL);
-    EXPECT_EQ(u.getUInt("neg"), 0u);
+    EXPECT_EQ(u.getUInt("neg"), 4294967292u);   // "-4" as the C library reads it unsigned
     EXPECT_EQ(u.getInt("neg"), -4);
     EXPECT_EQ(u.getInt("missing"), 0);
     EXPECT_EQ(u.getString("missing"), "");

@@ -77,3 +77,46 @@ TEST(ScanByte, MatchesMemchrAtEveryOffsetAndLength)
         }
     }
 }
+
+// Received numbers read as unsigned: a sign as the C library takes it ("-1"
+// is the largest value), trailing garbage refused, the magnitude in range.
+TEST(ReadUnsigned, SignsGarbageAndRange)
+{
+    const struct { const char* text; bool ok; uint32_t u32; uint64_t u64; } cases[] = {
+        {"7", true, 7u, 7u},
+        {" 12 ", true, 12u, 12u},
+        {"+7", true, 7u, 7u},
+        {"-1", true, 4294967295u, 18446744073709551615u},
+        {" -1", true, 4294967295u, 18446744073709551615u},
+        {"-4", true, 4294967292u, 18446744073709551612u},
+        {"-0", true, 0u, 0u},
+        {"4294967295", true, 4294967295u, 4294967295u},
+        {"7x", false, 0u, 0u},
+        {"-1x", false, 0u, 0u},
+        {"x7", false, 0u, 0u},
+        {"", false, 0u, 0u},
+        {"-", false, 0u, 0u},
+        {"--1", false, 0u, 0u},
+        {"- 1", false, 0u, 0u},
+        {"+-1", false, 0u, 0u},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const char* b = c.text;
+        const char* e = b + strlen(b);
+        uint32_t u32 = 99;
+        uint64_t u64 = 99;
+        EXPECT_EQ(protocol_text::readUInt32(b, e, u32), c.ok);
+        EXPECT_EQ(protocol_text::readUInt64(b, e, u64), c.ok);
+        if (c.ok) {
+            EXPECT_EQ(u32, c.u32);
+            EXPECT_EQ(u64, c.u64);
+        }
+    }
+    // Magnitudes beyond the type stay refused, with or without a sign.
+    uint32_t u32 = 0;
+    EXPECT_FALSE(protocol_text::readUInt32("4294967296", "4294967296" + 10, u32));
+    EXPECT_FALSE(protocol_text::readUInt32("-4294967296", "-4294967296" + 11, u32));
+    uint64_t u64 = 0;
+    EXPECT_FALSE(protocol_text::readUInt64("18446744073709551616", "18446744073709551616" + 20, u64));
+}

@@ -57,7 +57,7 @@ TEST(Option, ParametersReadByName)
     m->release();
 
     CFLOptionResponse notXml;
-    std::string bytes = cutest::response("cuOption", "binary\x01data");
+    std::string bytes = cutest::response("cuOption", "binary\x01" "data");
     EXPECT_EQ(int(bytes.size()), notXml.decode(bytes.c_str(), int(bytes.size())));
     EXPECT_STREQ("", notXml.getName());
 

@@ -135,8 +135,9 @@ TEST(PtzDiagnosis, TimedPresetEntries)
         CFLCUQueryPointTimeResponse in;
         EXPECT_EQ(c.held, in.parseBody(data.data(), int(data.size()))) << c.bytes;
         EXPECT_EQ(c.count, in.count) << c.bytes;
-        if (c.count > 0)
+        if (c.count > 0) {
             EXPECT_EQ(c.count, in.points[c.count - 1].code) << c.bytes;
+        }
     }
     CFLCUQueryPointTimeResponse none;
     EXPECT_EQ(-1, none.parseBody(nullptr, 10));

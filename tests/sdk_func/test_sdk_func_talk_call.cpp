@@ -116,8 +116,9 @@ TEST(FuncTalk, AudioSendFunctionFeedsTheTransitModule)
             EXPECT_EQ(e.Func<IPavoTalk>(PAVO_FUNC_TALK)->GetAudioSendFunction(&untouched, nullptr), 0);
             EXPECT_EQ(untouched, nullptr);
         }
-        if (mode == 1)
+        if (mode == 1) {
             EXPECT_EQ(e.Module(T)->audio, "abcabc");
+        }
     }
 }
 

@@ -164,6 +164,21 @@ protected:
         std::lock_guard<std::mutex> l(cbMutex);
         return callbacks.size();
     }
+    // Every callback posted before this call has been delivered when it
+    // returns true: a marker record (command 65, type 1) posted now to the
+    // callback queue comes out after them.
+    bool FlushCallbacks(int ms = 5000)
+    {
+        size_t from = CallbackCount();
+        qbx::DRef<Pavo::PavoMessage> marker = Pavo::PavoMessage::Create(65);
+        if (!marker || !marker->GetInnerMsg())
+            return false;
+        marker->GetInnerMsg()->nKind = Pavo::PAVO_KIND_NOTIFY;
+        if (marker->SendTo(nullptr, entity->GetCallbackModule(), true) != 0)
+            return false;
+        Seen seen;
+        return WaitCallback(65, Pavo::PAVO_KIND_NOTIFY, seen, ms, from);
+    }
     // OnCallback also hears the callback type that delivers records like
     // probe (type 1 it hears from the start); that type, or -1 when none does.
     int ListenToCategoryOf(const Pavo::PavoCBMessage& probe)

@@ -108,9 +108,18 @@ TEST_F(CmsFixture, PlainLoginFillsTheRecordAndStartsHeartbeats)
 {
     server.expires = 2;   // heartbeat every 500 ms
     ASSERT_GT(server.Start(), 0);
+    EXPECT_EQ(0, entity->GetState());
     Seen a;
     ASSERT_TRUE(Login(4, "secret", a));
     ASSERT_EQ(0, a.result);
+    // The entity is in state 5 and holds the login's identity for the
+    // modules that work under it.
+    EXPECT_EQ(5, entity->GetState());
+    PavoLoginIdentity identity = entity->GetLoginIdentity();
+    EXPECT_EQ(4001u, identity.userId);
+    EXPECT_EQ("admin", identity.userName);
+    EXPECT_EQ("127.0.0.1", identity.localAddress);
+    EXPECT_EQ("127.0.0.1", identity.serverAddress);
     LoginMsg* login = dynamic_cast<LoginMsg*>(a.record.get());
     ASSERT_NE(nullptr, login);
     EXPECT_EQ(4001, login->userId);
@@ -213,6 +222,7 @@ TEST_F(CmsFixture, WrongPasswordIsRefused)
         EXPECT_EQ(c.expected, a.result) << "cmd " << c.cmd;
         EXPECT_FALSE(cms->IsLogined());
         EXPECT_FALSE(cms->IsConnected());   // a refused login disconnects
+        EXPECT_EQ(0, entity->GetState());
     }
 }
 
@@ -550,6 +560,19 @@ TEST_F(CmsFixture, SecondLoginWhileTheFirstIsPending)
     ASSERT_TRUE(server.WaitFor("cuLogin", 2, 5000));
     EXPECT_NE(pending, cms->LoginSequence());
     EXPECT_EQ(1, server.Connections());          // no new connection
+
+    // The replaced login's 200 still answers its caller, and leaves the
+    // session with the later login.
+    int current = cms->LoginSequence();
+    std::vector<Request> seen = server.Seen();
+    ASSERT_FALSE(seen.empty());
+    ASSERT_EQ(unsigned(pending), seen.front().sequence);
+    server.SendRaw(ScriptedCms::Answer(seen.front(), 200, "<body><id>4001</id><expires>40</expires></body>"));
+    Seen old;
+    ASSERT_TRUE(replies->WaitForRecord(r, old, 5000, 0));
+    EXPECT_EQ(PAVO_RET_ALREADY_CANCELED, old.result);
+    EXPECT_FALSE(cms->IsLogined());
+    EXPECT_EQ(current, cms->LoginSequence());
 }
 
 TEST_F(CmsFixture, CompressedTreeThatDoesNotInflateIsRefused)

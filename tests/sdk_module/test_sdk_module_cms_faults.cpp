@@ -55,9 +55,11 @@ TEST_F(CmsFaultTest, KilledServerIsReportedParkedRequestsTimeOutAndReloginFollow
     EXPECT_FALSE(cms->IsLogined());
     EXPECT_EQ(0, entity->GetGroupParser(2)->GetDevIdCount());
 
-    // Requests while the server is away are answered (connection refused
-    // answers come back to the re-login itself; a parked one times out).
-    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    // A request while the server is away is answered, with a failure.
+    PavoCBMessage* away = PostQuery(this, entity, cms, replies.get());
+    Seen refused;
+    ASSERT_TRUE(AnswerOf(away, refused, 5000));
+    EXPECT_NE(0, refused.result);
     ASSERT_EQ(port, server.Start(port));
     Seen relogin;
     LoginMsg* note = Note<LoginMsg>(4, from, relogin, 10000);

@@ -28,8 +28,8 @@ public:
     int onRawData(const char*, int length) override { received += length; return 0; }
     void DealWithNetClose(int sid, int) override
     {
-        closedSid = sid;
         DisconnectServer();
+        closedSid = sid;   // after the disconnect, which the test then sees
     }
     void SetServer(const char* ip, int port) { m_strServerIp = ip; m_nServerPort = port; }
     std::atomic<int> received{0};

@@ -95,13 +95,18 @@ protected:
         LogIn();
     }
     void Send(const Fun& f) { server.SendRaw(FunMessage(m_seq++, f)); }
-    // A probe after the messages sent so far: once it is handled, so are they.
+    // Once this returns, the messages sent so far are handled and their
+    // callbacks delivered: a probe is handled after them, a second probe after
+    // what their handlers posted to the module itself, and the callback
+    // queue is flushed last.
     void Drain()
     {
-        size_t n = TheProbe().got.size();
-        server.SendRaw(FunMessage(m_seq++, "code=32001"));
-        ASSERT_TRUE(TheProbe().Wait(n + 1));
-        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        for (int round = 0; round < 2; ++round) {
+            size_t n = TheProbe().got.size();
+            server.SendRaw(FunMessage(m_seq++, "code=32001"));
+            ASSERT_TRUE(TheProbe().Wait(n + 1));
+        }
+        ASSERT_TRUE(FlushCallbacks());
     }
     // The callback records of cmd (any kind) from index from.
     std::vector<Seen> CallbacksOf(int cmd, size_t from = 0)
@@ -143,8 +148,11 @@ TEST_F(FunctionMessages, UnknownCodesAreIgnoredAndNothingIsAnswered)
                    FunMessage(903, "code=32001&param1=2"));
     ASSERT_TRUE(TheProbe().Wait(1));
     EXPECT_EQ(2u, TheProbe().got[0]->param1);
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    EXPECT_EQ(1u, TheProbe().got.size());
+    // A second probe is handled after everything before it: still only the probes.
+    server.SendRaw(FunMessage(904, "code=32001&param1=3"));
+    ASSERT_TRUE(TheProbe().Wait(2));
+    EXPECT_EQ(2u, TheProbe().got.size());
+    EXPECT_EQ(3u, TheProbe().got[1]->param1);
     for (const Request& r : server.Seen())
         EXPECT_NE("cuFunMessage", r.operation);
     Seen reply;
@@ -280,21 +288,31 @@ TEST_F(FunctionMessages, ServerRegistrationAsksForTheServerList)
     Collector* calls = ManagerSlot(PAVO_MDL_SCS);
     ASSERT_NE(nullptr, manager);
     ASSERT_NE(nullptr, calls);
-    ASSERT_TRUE(server.WaitFor("cuGetServerList", 6, 5000));   // the login's own lists
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    int before = server.Count("cuGetServerList");
-    size_t managerFrom = manager->Size();
-    size_t callsFrom = calls->Size();
+    // The login's own lists: types 16, 12, 11, 103, 28 and 105.
+    const int before = 6;
+    ASSERT_TRUE(server.WaitFor("cuGetServerList", before, 5000));
+    // Lists of a type that reached a module, once at least n have.
+    auto listsOf = [](Collector* module, int type, size_t n) {
+        std::unique_lock<std::mutex> l(module->mutex);
+        return module->cv.wait_for(l, std::chrono::seconds(3), [&] {
+            size_t count = 0;
+            for (const Seen& seen : module->items) {
+                auto* list = dynamic_cast<GetServerListMsg*>(seen.record.get());
+                if (seen.cmd == 5107 && list && list->nServerType == type)
+                    ++count;
+            }
+            return count >= n;
+        });
+    };
+    ASSERT_TRUE(listsOf(manager, 16, 1));   // the login's own
+    ASSERT_TRUE(listsOf(calls, 28, 1));
     Send({90, (uint64_t(1) << 32) | 16});   // a non-zero high half: nothing
     Send({90, 5});                           // a type without a list: nothing
     Send({167, 16});
     Send({90, 28});
     ASSERT_TRUE(server.WaitFor("cuGetServerList", before + 2, 5000));
-    Seen s;
-    ASSERT_TRUE(manager->WaitFor(5107, s, 3000, -1, managerFrom));
-    EXPECT_EQ(16, dynamic_cast<GetServerListMsg*>(s.record.get())->nServerType);
-    ASSERT_TRUE(calls->WaitFor(5107, s, 3000, -1, callsFrom));
-    EXPECT_EQ(28, dynamic_cast<GetServerListMsg*>(s.record.get())->nServerType);
+    EXPECT_TRUE(listsOf(manager, 16, 2));
+    EXPECT_TRUE(listsOf(calls, 28, 2));
     Drain();
     std::vector<Request> seen = server.Seen();
     std::vector<std::string> types;
@@ -370,7 +388,7 @@ TEST_F(FunctionMessages, DepartmentChangeIsAnsweredAfterItsTreeArrives)
             asked = r;
     EXPECT_EQ("001004", asked.keys["code"]);
     EXPECT_EQ("1", asked.keys["subType"]);
-    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    Drain();
     EXPECT_TRUE(CallbacksOf(8, from).empty());
     server.SendRaw(Ok(asked, "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Organization><Department coding=\"001004\" "
                              "name=\"Yard\"/></Organization>\n"));
@@ -450,9 +468,9 @@ TEST_F(FunctionMessages, IgnoredOrganisationChangesLeaveOnlyTheExtras)
 
 TEST_F(FunctionMessages, FtpChangeRereadsThatConfiguration)
 {
-    ASSERT_TRUE(server.WaitFor("queryFTPConfig", 5, 5000));   // the login's own reads
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    int before = server.Count("queryFTPConfig");
+    // The login's own reads: picture types 1, 2, 3, 6 and 47.
+    const int before = 5;
+    ASSERT_TRUE(server.WaitFor("queryFTPConfig", before, 5000));
     Send({91});
     Send({92});
     ASSERT_TRUE(server.WaitFor("queryFTPConfig", before + 2, 5000));

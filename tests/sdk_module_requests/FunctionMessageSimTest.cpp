@@ -3,6 +3,7 @@
 // media transit module, the status of a registered recorder the
 // organisation knows, and a server registration that fetches its list.
 #include "SimLoginFixture.h"
+#include <vector>
 
 using namespace cmstest;
 using namespace Pavo;
@@ -61,11 +62,23 @@ TEST_F(FunctionMessageSim, ServerRegistrationFetchesItsList)
 {
     Collector* manager = ManagerSlot(PAVO_MDL_SERVER_MGR);
     ASSERT_NE(nullptr, manager);
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));   // the login's own lists
-    size_t at = manager->Size();
+    // The answered type-11 lists the server manager has: the login's own one
+    // first, then the one the registration fetches.
+    auto lists11 = [&](size_t n, std::vector<Seen>& out) {
+        std::unique_lock<std::mutex> l(manager->mutex);
+        return manager->cv.wait_for(l, std::chrono::seconds(5), [&] {
+            out.clear();
+            for (const Seen& s : manager->items) {
+                auto* list = dynamic_cast<GetServerListMsg*>(s.record.get());
+                if (s.cmd == 5107 && s.kind == PAVO_KIND_RESPONSE && list && list->nServerType == 11)
+                    out.push_back(s);
+            }
+            return out.size() >= n;
+        });
+    };
+    std::vector<Seen> lists;
+    ASSERT_TRUE(lists11(1, lists));
     ASSERT_EQ("ok fun sent=1", sim.Command("notify fun 90 - - 11"));
-    Seen list;
-    ASSERT_TRUE(manager->WaitFor(5107, list, 5000, PAVO_KIND_RESPONSE, at));
-    EXPECT_EQ(0, list.result);
-    EXPECT_EQ(11, dynamic_cast<GetServerListMsg*>(list.record.get())->nServerType);
+    ASSERT_TRUE(lists11(2, lists));
+    EXPECT_EQ(0, lists[1].result);
 }

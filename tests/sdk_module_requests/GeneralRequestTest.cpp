@@ -305,8 +305,9 @@ TEST_F(GeneralRequests, ClientClockExchange)
         EXPECT_EQ("ip=&level=0&step=3&time=1700000005&_devId=", third.body);
         server.SendRaw(Ok(third, "<body><step>" + std::to_string(c.last) + "</step></body>"));
         EXPECT_EQ(c.replied, asked.get());
-        if (c.replied)
+        if (c.replied) {
             EXPECT_EQ(0, reply.result);
+        }
     }
     EXPECT_EQ(-1, clock.set.load());
 }

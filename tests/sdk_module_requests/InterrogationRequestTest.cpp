@@ -252,7 +252,7 @@ TEST(CmsSleepPeriods, RangesKeepTheirLastValues)
 TEST_F(InterrogationRequests, SleepPeriodAnswers)
 {
     if (!CmsHandlerTable::Instance().FindRequest(38))
-        GTEST_SKIP() << "sleep-period requests not served in this build";
+        FAIL() << "no handler of the sleep-period requests (38)";
     Request sent;
     Seen reply;
     const std::string answer = "<body><_iParam1>1</_iParam1><_iParam2>2</_iParam2><_strMsg1>-3</_strMsg1>"

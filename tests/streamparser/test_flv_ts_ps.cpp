@@ -178,6 +178,47 @@ TEST(TsPackets, FramesStartOnlyOnceTheProgramMapIsKnown) {
     EXPECT_LT(Parse(damaged, damaged.size(), SP_STREAM_TS).size(), frames.size());
 }
 
+TEST(TsPackets, FlushBringsOutTheLastFrameOfEachStream) {
+    const Bytes key = {0, 0, 0, 1, 0x67, 0x42, 0, 0x1E, 0, 0, 0, 1, 0x65, 0x88};
+    const Bytes mid = {0, 0, 0, 1, 0x41, 0x9A, 0x11};
+    const Bytes last = {0, 0, 0, 1, 0x41, 0x9A, 0x22};
+    const Bytes adts = {0xFF, 0xF1, 0x50, 0x80, 0x01, 0x3F, 0xFC, 0x21, 0x22};
+    auto pmt = [] {
+        // Video 0x100 as H.264 and audio 0x101 as AAC.
+        return Bytes{0, 0x02, 0xB0, 23, 0, 1, 0xC1, 0, 0, 0xE1, 0x00, 0xF0, 0, 0x1B, 0xE1, 0x00, 0xF0, 0,
+                     0x0F, 0xE1, 0x01, 0xF0, 0, 0, 0, 0, 0};
+    };
+    const Bytes audioPes = Cat({{0, 0, 1, 0xC0, 0, 0, 0x80, 0, 0}, adts});
+    // The stream ends with the last packet: no sync byte follows that would end it.
+    const Bytes data = Cat({TsPacket(0, true, Pat(0x1000)), TsPacket(0x1000, true, pmt()),
+                            TsPacket(0x100, true, Pes(key)), TsPacket(0x101, true, audioPes),
+                            TsPacket(0x100, true, Pes(mid)), TsPacket(0x100, true, Pes(last))});
+    for (size_t chunk : {size_t(188), data.size()}) {
+        int h = SP_CreateStreamEx(SP_STREAM_TS, 0x100000);
+        auto frames = FeedAll(h, data, chunk);
+        auto flushed = FlushAll(h);
+        auto again = FlushAll(h);
+        SP_Close(h);
+        ASSERT_EQ(frames.size(), 1u) << chunk;
+        EXPECT_EQ(frames[0].body, key);
+        auto video = OfType(flushed, SP_FRAME_VIDEO);
+        auto audio = OfType(flushed, SP_FRAME_AUDIO);
+        ASSERT_EQ(video.size(), 2u) << chunk;
+        EXPECT_EQ(video[0].body, mid);
+        EXPECT_EQ(video[1].body, last);
+        for (const auto& v : video) {
+            EXPECT_EQ(v.info.nSubType, SP_VIDEO_P);
+            EXPECT_EQ(v.info.nEncodeType, SP_ENC_H264);
+            EXPECT_EQ(v.info.nStreamType, SP_STREAM_TS);
+        }
+        EXPECT_EQ(video[1].info.nFrameSeq, video[0].info.nFrameSeq + 1);
+        ASSERT_EQ(audio.size(), 1u) << chunk;
+        EXPECT_EQ(audio[0].body, adts);
+        EXPECT_EQ(audio[0].info.nEncodeType, SP_ENC_AAC);
+        EXPECT_TRUE(again.empty()) << chunk;
+    }
+}
+
 TEST(PsPacks, StreamMapAndFlush) {
     // Pack header, map giving 0x90 to audio stream 0xC0, audio PES and two video PES.
     auto pack = [] {

@@ -1,0 +1,202 @@
+// Message boxes answer with the button clicked; notices come in turn; and the
+// skinned widgets, drawn offscreen, carry the title colours their style sheets set.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTextEdit>
+#include <QStandardItemModel>
+#include <QTimer>
+
+#include "KitTestEnv.h"
+#include "ui/common/QBmpDialog.h"
+#include "ui/common/QBtnMgr.h"
+#include "ui/common/QCalendarCtrl.h"
+#include "ui/common/QCommon.h"
+#include "ui/common/QMessageBoxEx.h"
+#include "ui/common/QNotifyDlg.h"
+#include "ui/common/QPlaybackProgressBar.h"
+#include "ui/common/QThumbContainer.h"
+#include "ui/common/QThumbWidget.h"
+#include "ui/common/QTimeBarHoverWidget.h"
+#include "ui/common/QTimeInputDlg.h"
+
+using Wyn::QCommon;
+
+TEST(MessageBox, ReturnsTheButtonClicked)
+{
+    kittest::UseLanguage(QStringLiteral("en"));
+    struct Case {
+        int buttons;
+        const char* click;
+        int result;
+    } cases[] = {
+        {1, "ok", 1}, {1, "close", 2}, {2, "cancel", 2}, {3, "ok", 1}, {3, "cancel", 2}, {3, "close", 2}, {0, "close", 2},
+    };
+    for (const Case& c : cases) {
+        kittest::MessageBoxAnswerer answers({c.click});
+        EXPECT_EQ(QCommon::ShowMessageBox(nullptr, QStringLiteral("question %1").arg(c.buttons), c.buttons), c.result)
+            << c.buttons << " " << c.click;
+        EXPECT_EQ(answers.Texts(), QStringList{QStringLiteral("question %1").arg(c.buttons)});
+    }
+}
+
+TEST(MessageBox, ShowsTheButtonsAsked)
+{
+    struct Case {
+        int buttons;
+        bool ok, cancel;
+    } cases[] = {{1, true, false}, {2, false, true}, {3, true, true}, {7, false, false}};
+    for (const Case& c : cases) {
+        QMessageBoxEx box;
+        bool ok = false, cancel = false;
+        QTimer::singleShot(0, [&] {
+            ok = box.m_btnOk->isVisible();
+            cancel = box.m_btnCancel->isVisible();
+            QTest::mouseClick(c.ok ? box.m_btnOk : box.m_btnClose, Qt::LeftButton);
+        });
+        EXPECT_EQ(box.ShowMessage(QStringLiteral("text"), c.buttons), c.ok ? 1 : 0);
+        EXPECT_EQ(ok, c.ok) << c.buttons;
+        EXPECT_EQ(cancel, c.cancel) << c.buttons;
+    }
+}
+
+TEST(Notice, NoticesComeInTurnAndDuplicatesWait)
+{
+    Wyn::QNotifyDlg notice;
+    ASSERT_EQ(notice.SetInterval(0), -1);
+    ASSERT_EQ(notice.SetInterval(1), 0);
+    notice.ShowNotify(QStringLiteral("first"));
+    notice.ShowNotify(QStringLiteral("second"));
+    notice.ShowNotify(QStringLiteral("first"));
+    EXPECT_EQ(notice.Notices(), (QStringList{"first", "second"}));
+    EXPECT_EQ(notice.CurrentNotice(), QStringLiteral("first"));
+    QElapsedTimer t;
+    t.start();
+    QStringList shown;
+    while (t.elapsed() < 20000 && (notice.IsAnimating() || shown.isEmpty())) {
+        const QString text = notice.TextBox()->toPlainText();
+        if (!text.isEmpty() && (shown.isEmpty() || shown.last() != text))
+            shown << text;
+        QTest::qWait(1);
+    }
+    EXPECT_FALSE(notice.IsAnimating());
+    EXPECT_EQ(shown, (QStringList{"first", "second"}));
+    EXPECT_TRUE(notice.Notices().isEmpty());
+}
+
+namespace {
+// Saves the drawing under the build folder and returns it for sampling.
+QImage Screen(QWidget* w, const QString& name)
+{
+    const QImage img = w->grab().toImage();
+    EXPECT_TRUE(img.save(kittest::ScreensDir() + QLatin1Char('/') + name + QStringLiteral(".png"))) << name.toStdString();
+    return img;
+}
+} // namespace
+
+TEST(Screens, TitleBarsCarryTheirStyleSheetColours)
+{
+    kittest::UseLanguage(QStringLiteral("en"));
+
+    QBmpDialog dialog;
+    dialog.setObjectName(QStringLiteral("QBmpDialog"));
+    ASSERT_TRUE(QCommon::LoadSkin(&dialog, QStringLiteral("QCommonCtrl")));
+    dialog.resize(320, 200);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    EXPECT_EQ(Screen(&dialog, QStringLiteral("dialog")).pixelColor(160, 6), QColor(0x31, 0x50, 0x7a));
+
+    QMessageBoxEx box;
+    box.m_txtMsg->setText(QStringLiteral("The recording is locked."));
+    box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    EXPECT_EQ(Screen(&box, QStringLiteral("messagebox")).pixelColor(200, 4), QColor(0x1e, 0x60, 0x91));
+
+    Wyn::QNotifyDlg notice;
+    notice.TextBox()->setText(QStringLiteral("Camera 3 went offline."));
+    notice.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&notice));
+    EXPECT_EQ(Screen(&notice, QStringLiteral("notice")).pixelColor(200, 4), QColor(0x8a, 0x3b, 0x12));
+
+    Wyn::QPlaybackProgressBar bar;
+    bar.SetBarGeometry(600, 13, 130, true, 1, 0);
+    bar.resize(600 + 130 + 26, 33);
+    bar.SetCentreTime(QNoDstDateTime(QDate(2024, 1, 15), QTime(12, 0, 0)));
+    QPixmap strip(4, 4);
+    strip.fill(QColor(60, 170, 90));
+    bar.AddRecordType(1, strip);
+    bar.AddRecordRange(1, bar.CentreTime().toTime_t() - 7200, bar.CentreTime().toTime_t() + 3600);
+    bar.SetPlayTime(bar.CentreTime());
+    bar.RedrawBar();
+    bar.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&bar));
+    EXPECT_EQ(Screen(&bar, QStringLiteral("timebar")).pixelColor(110, 22), QColor(0x3a, 0x44, 0x66));
+
+    Wyn::QCalendarCtrl calendar;
+    calendar.SetDate(2024, 2, 29);
+    calendar.SetDayMark(2024, 2, 12, true);
+    calendar.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&calendar));
+    EXPECT_EQ(Screen(&calendar, QStringLiteral("calendar")).pixelColor(calendar.m_PreviewBtn->geometry().center()),
+              QColor(0x3f, 0x4a, 0x5e));
+
+    Wyn::QThumbContainer thumbs(nullptr, 1);
+    thumbs.resize(420, 140);
+    thumbs.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&thumbs));
+    for (int i = 0; i < 3; ++i) {
+        auto* t = new QLabel(QStringLiteral("Task %1").arg(i + 1), thumbs.GetThumbWidget());
+        t->setAlignment(Qt::AlignCenter);
+        t->setStyleSheet(QStringLiteral("background-color:#dcdde1;color:black;"));
+        t->resize(120, 90);
+        thumbs.AddThumb(t);
+    }
+    EXPECT_EQ(Screen(&thumbs, QStringLiteral("thumbnails")).pixelColor(thumbs.width() - 5, 60), QColor(0x39, 0x43, 0x55));
+}
+
+namespace {
+class TitleBar : public Wyn::QBtnMgr {
+public:
+    int CreateButtons() override { return 0; }
+    int UpdateButtons() override { return 0; }
+    int LoadButtonStyle() override { return 0; }
+};
+} // namespace
+
+TEST(Languages, EveryKitWidgetFollowsALanguageChange)
+{
+    ASSERT_TRUE(kittest::UseLanguage(QStringLiteral("en")));
+    QMessageBoxEx box;
+    Wyn::QNotifyDlg notice;
+    Wyn::QTimeInputDlg sections;
+    Wyn::QThumbContainer thumbs(nullptr, 2);
+    Wyn::QTimeBarHoverWidget hover;
+    TitleBar bar;
+    Wyn::QCalendarCtrl calendar;
+    calendar.SetDate(2024, 5, 1);
+    auto texts = [&] {
+        return QStringList{box.m_btnOk->text(),
+                           box.m_btnCancel->text(),
+                           notice.findChild<QLabel*>(QStringLiteral("m_labelTitle"))->text(),
+                           sections.Model()->headerData(0, Qt::Horizontal).toString(),
+                           sections.windowTitle(),
+                           thumbs.windowTitle(),
+                           hover.windowTitle(),
+                           bar.windowTitle(),
+                           calendar.m_MonthBtn->text()};
+    };
+    const QStringList english = texts();
+    EXPECT_EQ(english.at(3), QStringLiteral("begin time"));
+    ASSERT_TRUE(kittest::UseLanguage(QStringLiteral("zh")));
+    const QStringList chinese = texts();
+    for (int i = 0; i < english.size(); ++i)
+        EXPECT_NE(chinese.at(i), english.at(i)) << i << " " << english.at(i).toStdString();
+    EXPECT_EQ(chinese.at(3), QString::fromUtf8("开始时间"));
+    ASSERT_TRUE(kittest::UseLanguage(QStringLiteral("en")));
+    EXPECT_EQ(texts(), english);
+}

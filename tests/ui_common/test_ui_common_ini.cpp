@@ -1,0 +1,195 @@
+// "Localcfg.ini": groups, keys and defaults; damaged files; a writer killed mid-write.
+#include <csignal>
+
+#include <gtest/gtest.h>
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QSettings>
+
+#include "KitTestEnv.h"
+#include "qbx/DPrintLog.h"
+#include "ui/common/QLocalIni.h"
+
+namespace {
+enum Kind { Text, Int, Bool };
+
+struct Setting {
+    const char* group;
+    const char* key;
+    Kind kind;
+    const char* def;    // the default the readers pass
+    const char* value;  // a value to write
+    const char* line;   // the line the write leaves in the group's section
+};
+
+// Every group and key of the system with its kind and default.
+const Setting kSettings[] = {
+    {"Language", "type", Text, "1", "2", "type=2"},
+    {"DST", "enable", Bool, "0", "1", "enable=1"},
+    {"IPC", "ShowOne", Bool, "1", "0", "ShowOne=0"},
+    {"DevinfoCompress", "compress", Bool, "1", "0", "compress=0"},
+    {"OEM", "app", Text, "Tolva", "Guard", "app=Guard"},
+    {"OEM", "version", Text, "3.0", "4.2", "version=4.2"},
+    {"playback", "recordtype", Text, "2", "1", "recordtype=1"},
+    {"playback", "videotype", Int, "0", "3", "videotype=3"},
+    {"DevicePlaybackMode", "PlaybackMode", Text, "2", "1", "PlaybackMode=1"},
+    {"LinkRecord", "RecordSource", Int, "3", "1", "RecordSource=1"},
+    {"TaskConfig", "streamType", Int, "1", "2", "streamType=2"},
+    {"TaskConfig", "spinTimes", Int, "10", "30", "spinTimes=30"},
+    {"TVWallConfig", "streamType", Int, "1", "0", "streamType=0"},
+    {"TVWallConfig", "spinTimes", Int, "10", "15", "spinTimes=15"},
+    {"OpenWindows", "DeviceConfig", Text, "", "DEV1,DEV2", "DeviceConfig=\"DEV1,DEV2\""},
+    {"SpiteWindows", "DeviceConfig", Text, "", "NVD", "DeviceConfig=NVD"},
+    {"SpiteWindows", "NVDBigSrcCapBySub", Bool, "0", "1", "NVDBigSrcCapBySub=1"},
+    {"AddFrame", "DeviceType", Text, "", "501", "DeviceType=501"},
+    {"AlarmSchemeMaxNum", "maxnum", Text, "80", "120", "maxnum=120"},
+    {"SystemEvent", "maxcount", Int, "1000", "500", "maxcount=500"},
+    {"StateAlarm", "maxcount", Int, "1000", "2000", "maxcount=2000"},
+    {"ManualRecord_Enable", "enable", Bool, "1", "0", "enable=0"},
+};
+
+QString Read(QLocalIni& ini, const Setting& s)
+{
+    const QString g = QString::fromLatin1(s.group), k = QString::fromLatin1(s.key);
+    switch (s.kind) {
+    case Int: return QString::number(ini.ReadInt(g, k, QString::fromLatin1(s.def).toInt()));
+    case Bool: return ini.ReadBool(g, k, QString::fromLatin1(s.def) == QLatin1String("1")) ? "1" : "0";
+    default: return ini.ReadString(g, k, QString::fromUtf8(s.def));
+    }
+}
+
+void Write(QLocalIni& ini, const Setting& s)
+{
+    const QString g = QString::fromLatin1(s.group), k = QString::fromLatin1(s.key), v = QString::fromUtf8(s.value);
+    switch (s.kind) {
+    case Int: ini.WriteInt(g, k, v.toInt()); break;
+    case Bool: ini.WriteBool(g, k, v == QLatin1String("1")); break;
+    default: ini.WriteString(g, k, v); break;
+    }
+}
+
+// The lines of one "[group]" section of the file.
+QStringList Section(const QByteArray& file, const char* group)
+{
+    QStringList lines;
+    bool inside = false;
+    for (const QByteArray& raw : file.split('\n')) {
+        const QString line = QString::fromUtf8(raw).trimmed();
+        if (line.startsWith(QLatin1Char('[')))
+            inside = line == QStringLiteral("[%1]").arg(QLatin1String(group));
+        else if (inside && !line.isEmpty())
+            lines << line;
+    }
+    return lines;
+}
+
+QString LogText()
+{
+    return QString::fromUtf8(kittest::ReadFile(QString::fromLocal8Bit(qbx::DPrintLog::instance()->LogPath())));
+}
+
+const QString kPath = QStringLiteral("Localcfg.ini");
+} // namespace
+
+TEST(LocalIni, EveryKeyReadsItsDefaultAndWritesItsLine)
+{
+    QFile::remove(kPath);
+    QLocalIni ini(kPath);
+    for (const Setting& s : kSettings)
+        EXPECT_EQ(Read(ini, s), QString::fromUtf8(s.def)) << s.group << "/" << s.key;
+    for (const Setting& s : kSettings) {
+        Write(ini, s);
+        // The write is in the file before the reader goes away.
+        EXPECT_TRUE(Section(kittest::ReadFile(kPath), s.group).contains(QString::fromUtf8(s.line)))
+            << s.group << "/" << s.key << "\n" << kittest::ReadFile(kPath).toStdString();
+    }
+    QLocalIni again(kPath);
+    for (const Setting& s : kSettings)
+        EXPECT_EQ(Read(again, s), QString::fromUtf8(s.value)) << s.group << "/" << s.key;
+}
+
+TEST(LocalIni, HandWrittenFileReadsAsThePartSays)
+{
+    kittest::WriteFile(kPath, "[OEM]\napp=Guard,Pro\n[DST]\nenable=true\n[IPC]\nShowOne=1\n"
+                              "[DevinfoCompress]\ncompress=0\n[big]\nn=8589934592\nbad=12ab\n");
+    QLocalIni ini(kPath);
+    EXPECT_EQ(ini.ReadString("OEM", "app", "Tolva"), QStringLiteral("Guard,Pro"));
+    EXPECT_FALSE(ini.ReadBool("DST", "enable", true)) << "a stored \"true\" reads as false";
+    EXPECT_TRUE(ini.ReadBool("IPC", "ShowOne", false));
+    EXPECT_FALSE(ini.ReadBool("DevinfoCompress", "compress", true));
+    EXPECT_TRUE(ini.ReadBool("Missing", "key", true));
+    EXPECT_EQ(ini.ReadInt64("big", "n", 7), 8589934592LL);
+    EXPECT_EQ(ini.ReadInt64("big", "bad", 7), 0);
+    EXPECT_EQ(ini.ReadInt64("big", "none", 7), 7);
+    ini.WriteInt64("big", "m", -5);
+    EXPECT_TRUE(Section(kittest::ReadFile(kPath), "big").contains(QStringLiteral("m=-5")));
+}
+
+TEST(LocalIni, MissingEmptyOrRandomFileGivesDefaults)
+{
+    QByteArray noise(4096, '\0');
+    QRandomGenerator gen(42);
+    for (char& c : noise)
+        c = char(gen.bounded(256));
+    noise.replace('\n', '=');
+    const QByteArray files[] = {QByteArray(), QByteArray(""), noise, QByteArray("[DST]\nenable=1\n\0\xff\xfe", 19)};
+    for (int i = 0; i < 4; ++i) {
+        QFile::remove(kPath);
+        if (i > 0)
+            kittest::WriteFile(kPath, files[i]);
+        QLocalIni ini(kPath);
+        for (const Setting& s : kSettings)
+            EXPECT_EQ(Read(ini, s), QString::fromUtf8(s.def)) << "file " << i << " " << s.group << "/" << s.key;
+    }
+    EXPECT_TRUE(LogText().contains(QLatin1String("Localcfg.ini is corrupt, using defaults")));
+    EXPECT_TRUE(LogText().contains(QLatin1String("Localcfg.ini is missing, using defaults")));
+    // Writing over a damaged file leaves a clean one with the new value only.
+    QLocalIni ini(kPath);
+    ini.WriteInt("TaskConfig", "spinTimes", 12);
+    QLocalIni again(kPath);
+    EXPECT_EQ(again.ReadInt("TaskConfig", "spinTimes", 10), 12);
+    EXPECT_EQ(again.ReadString("DST", "enable", "none"), QStringLiteral("none"));
+}
+
+TEST(LocalIni, WriterKilledMidWriteLeavesAWholeFile)
+{
+    const QString writer = qEnvironmentVariable("TOLVA_INI_WRITER");
+    ASSERT_FALSE(writer.isEmpty());
+    QFile::remove(kPath);
+    {
+        QLocalIni ini(kPath);
+        ini.WriteString("OEM", "app", "Guard");
+    }
+    for (int round = 0; round < 6; ++round) {
+        QProcess child;
+        child.start(writer, {QDir::current().absoluteFilePath(kPath)});
+        ASSERT_TRUE(child.waitForReadyRead(10000));
+        ASSERT_TRUE(child.readAll().contains("writing"));
+        // Let it get a few writes further than the last round, then kill it.
+        const int target = round * 3 + 2;
+        QDeadlineTimer deadline(20000);
+        int seen = -1;
+        while (!deadline.hasExpired()) {
+            QSettings peek(kPath, QSettings::IniFormat);
+            seen = peek.value("TaskConfig/spinTimes", -1).toInt();
+            if (seen >= target)
+                break;
+        }
+        ::kill(pid_t(child.processId()), SIGKILL);
+        ASSERT_TRUE(child.waitForFinished(10000));
+        ASSERT_GE(seen, target);
+
+        QLocalIni ini(kPath);
+        EXPECT_EQ(ini.ReadString("OEM", "app", "none"), QStringLiteral("Guard")) << "round " << round;
+        const int n = ini.ReadInt("TaskConfig", "spinTimes", -1);
+        const QString text = ini.ReadString("Filler", "text", QString());
+        EXPECT_GE(n, target);
+        EXPECT_TRUE(text == QString(20000, 'x') + QString::number(n) ||
+                    text == QString(20000, 'x') + QString::number(n - 1))
+            << "round " << round << " n " << n << " text size " << text.size();
+    }
+}

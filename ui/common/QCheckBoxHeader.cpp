@@ -1,0 +1,84 @@
+#include "ui/common/QCheckBoxHeader.h"
+
+#include <QImage>
+#include <QPainter>
+
+namespace Wyn {
+
+QCheckBoxHeader::QCheckBoxHeader(Qt::Orientation orientation, QWidget* parent) : QHeaderView(orientation, parent)
+{
+    for (int i = 0; i < 4; ++i)
+        m_mapCheckOptions[i] = new QStyleOptionButton;
+    setSectionsClickable(true);
+    connect(this, &QHeaderView::sectionClicked, this, &QCheckBoxHeader::Clicked);
+}
+
+QCheckBoxHeader::~QCheckBoxHeader()
+{
+    qDeleteAll(m_mapCheckOptions);
+}
+
+int QCheckBoxHeader::CheckState(int logicalIndex) const
+{
+    const auto it = m_mapCheckOptions.constFind(logicalIndex);
+    return it == m_mapCheckOptions.constEnd() ? -1 : int(it.value()->state);
+}
+
+void QCheckBoxHeader::SetChecked(int logicalIndex, bool on)
+{
+    const auto it = m_mapCheckOptions.find(logicalIndex);
+    if (it == m_mapCheckOptions.end())
+        return;
+    it.value()->state = on ? QStyle::State_On : QStyle::State_Off;
+    updateSection(logicalIndex);
+}
+
+void QCheckBoxHeader::SetCheckColumns(const QVector<int>& sections)
+{
+    if (sections.isEmpty())
+        return;
+    qDeleteAll(m_mapCheckOptions);
+    m_mapCheckOptions.clear();
+    for (int s : sections)
+        if (!m_mapCheckOptions.contains(s))
+            m_mapCheckOptions[s] = new QStyleOptionButton;
+}
+
+void QCheckBoxHeader::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const
+{
+    painter->save();
+    QHeaderView::paintSection(painter, rect, logicalIndex);
+    painter->restore();
+    const auto it = m_mapCheckOptions.constFind(logicalIndex);
+    if (it == m_mapCheckOptions.constEnd())
+        return;
+    QStyleOptionButton* option = it.value();
+    if (IsPictureSection(logicalIndex)) {
+        option->rect = QRect(QPoint(rect.right() - 20, rect.top() + 3), QPoint(rect.right() - 6, rect.top() + 17));
+        if (option->state == QStyle::State_Off) {
+            const QImage image(QStringLiteral("./skin/theme/QTaskCtrl/pic.png"));
+            painter->drawImage(option->rect.topLeft(), image);
+        }
+        return;
+    }
+    option->rect = QRect(QPoint(rect.left() + 3, rect.top() + 8), QPoint(rect.left() + 10, rect.top() + 15));
+    style()->drawControl(QStyle::CE_CheckBox, option, painter, nullptr);
+}
+
+void QCheckBoxHeader::Clicked(int logicalIndex)
+{
+    const auto it = m_mapCheckOptions.find(logicalIndex);
+    if (it == m_mapCheckOptions.end())
+        return;
+    QStyleOptionButton* option = it.value();
+    if (IsPictureSection(logicalIndex)) {
+        updateSection(logicalIndex);
+        emit checkAllRows(logicalIndex, option->state == QStyle::State_On);
+        return;
+    }
+    option->state = option->state == QStyle::State_On ? QStyle::State_Off : QStyle::State_On;
+    updateSection(logicalIndex);
+    emit checkAllRows(logicalIndex, option->state == QStyle::State_On);
+}
+
+} // namespace Wyn

@@ -1,0 +1,38 @@
+#pragma once
+// The electronic-map module as the hub sees it.
+#include <QMetaObject>
+#include <QString>
+#include <functional>
+
+class QObject;
+
+namespace Wyn {
+
+// One entry of the map's plate-picture request.
+struct EmapOpenAnprVideo {
+    char cameraId[64];
+    int wndId;
+    int x;
+    int y;
+};
+
+class IEmapCtrl {
+public:
+    virtual ~IEmapCtrl() = default;
+    virtual int SetMultiCast(bool on) = 0;
+    virtual void SetDevToMapCenter(QString channelId) = 0;
+
+    // Slot that the entrance pop-ups' signal reaches.
+    virtual void onNotifyCarDetailInfo(QString plate, int kind, QString camera, int direction, QString time,
+                                       QString picture) = 0;
+
+    // SgnOpenPicture carries num EmapOpenAnprVideo records.
+    virtual QMetaObject::Connection ConnectOpenPicture(QObject* receiver, std::function<void(void*, int)> slot,
+                                                       Qt::ConnectionType type) = 0;
+    virtual QMetaObject::Connection ConnectCloseAllPicture(QObject* receiver, std::function<void()> slot,
+                                                           Qt::ConnectionType type) = 0;
+    virtual QMetaObject::Connection ConnectEmapVisible(QObject* receiver, std::function<void(bool)> slot,
+                                                       Qt::ConnectionType type) = 0;
+};
+
+} // namespace Wyn

@@ -1,0 +1,28 @@
+#pragma once
+// The snapshot manager as the hub sees it.
+#include <QMetaObject>
+#include <QString>
+#include <functional>
+
+class QObject;
+
+namespace Wyn {
+
+class ISnapPic {
+public:
+    virtual ~ISnapPic() = default;
+    virtual void Release() = 0;
+    virtual void SetSoundOn(bool on) = 0;
+    virtual void SetMultiCaptureParam(int timeSpan, int count) = 0;
+    virtual void SetPicPath(QString path) = 0;
+    virtual void SetPicFormat(int format) = 0;
+    // The FTP texts are kept only when not empty: 0, or -1 for an empty text.
+    virtual int SetFtpPath(QString text) = 0;
+    virtual int SetFtpUser(QString text) = 0;
+    virtual int SetFtpPassword(QString text) = 0;
+
+    virtual QMetaObject::Connection ConnectUploadPicInfo(QObject* receiver, std::function<void(QString)> slot,
+                                                         Qt::ConnectionType type) = 0;
+};
+
+} // namespace Wyn
