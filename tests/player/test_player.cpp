@@ -68,8 +68,7 @@ TEST_F(PlayerTest, DrawsThePatternFromEveryContainer)
         int mode;
         int frames;
     } cases[] = {{"h264", CLumoPlayer::STREAM_H264_ES, 50},
-                 // The stream parser keeps back the last two frames of a TS stream.
-                 {"mpegts", CLumoPlayer::STREAM_AUTO, 48},
+                 {"mpegts", CLumoPlayer::STREAM_AUTO, 50},
                  {"vob", CLumoPlayer::STREAM_AUTO, 50}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.muxer);
