@@ -2,8 +2,8 @@
 
 #include <QPointer>
 
-#include <algorithm>
 #include <QWidget>
+#include <algorithm>
 
 #include "components/Render/PlayerAX.h"
 #include "components/Render/QtAudioCapture.h"
@@ -29,7 +29,10 @@ struct CRenderEngine::Port {
 
 CRenderEngine::CRenderEngine() : m_thread("render") {}
 
-CRenderEngine::~CRenderEngine() { Stop(); }
+CRenderEngine::~CRenderEngine()
+{
+    Stop();
+}
 
 int CRenderEngine::Start()
 {
@@ -58,7 +61,10 @@ std::shared_ptr<CRenderEngine::Port> CRenderEngine::Find(int port)
     return it == m_ports.end() ? nullptr : it->second;
 }
 
-bool CRenderEngine::HasPort(int port) { return Find(port) != nullptr; }
+bool CRenderEngine::HasPort(int port)
+{
+    return Find(port) != nullptr;
+}
 
 int CRenderEngine::CreatePort(int kind, QWidget* window, int* port)
 {
@@ -79,7 +85,7 @@ int CRenderEngine::CreatePort(int kind, QWidget* window, int* port)
             QBX_ERROR("render", "CreatePort: no free port");
             return 2;
         }
-        m_ports[number] = nullptr;  // reserved while the player is made
+        m_ports[number] = nullptr; // reserved while the player is made
         m_nextPort = number + 1 > RENDER_PORT_LAST ? RENDER_PORT_FIRST : number + 1;
     }
     auto p = std::make_shared<Port>();
@@ -559,8 +565,16 @@ int CRenderEngine::CaptureBlockBytes(int audioType)
 {
     // 20 ms of 8 kHz 16-bit mono for the speech codecs, 40 ms for AAC.
     switch (audioType) {
-    case 2: case 3: case 4: case 5: case 6: case 7: case 101: case 102: return 320;
-    case 8: case 9: return 640;
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+    case 101:
+    case 102: return 320;
+    case 8:
+    case 9: return 640;
     default: return 1024;
     }
 }

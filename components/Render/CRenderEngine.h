@@ -89,7 +89,7 @@ private:
     };
 
     std::mutex m_lock;
-    std::mutex m_deliver;  // held while callbacks run
+    std::mutex m_deliver; // held while callbacks run
     std::map<int, std::shared_ptr<Port>> m_ports;
     std::map<int, int> m_sessions;
     std::vector<Callback> m_results;

@@ -22,17 +22,17 @@ class AudioOut;
 class FrameQueue;
 struct MediaFrame;
 struct PictureSlot;
-}
+} // namespace Lumo
 
 // Results of the player's calls.
 enum {
     LUMO_OK = 0,
-    LUMO_ERR_STATE = -1,     // not open, or the call does not fit the mode
-    LUMO_ERR_PARAM = -2,     // bad argument
-    LUMO_ERR_OPEN = -3,      // file or parser could not be opened
+    LUMO_ERR_STATE = -1, // not open, or the call does not fit the mode
+    LUMO_ERR_PARAM = -2, // bad argument
+    LUMO_ERR_OPEN = -3,  // file or parser could not be opened
     LUMO_ERR_NO_PICTURE = -4,
-    LUMO_ERR_SAVE = -5,      // picture could not be written
-    LUMO_ERR_BUFFER = -6     // caller's buffer too small
+    LUMO_ERR_SAVE = -5,  // picture could not be written
+    LUMO_ERR_BUFFER = -6 // caller's buffer too small
 };
 
 // Errors reported through the error callback while playing.

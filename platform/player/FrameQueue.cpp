@@ -52,8 +52,8 @@ bool FrameQueue::push(MediaFrame&& frame)
                 // The frame continues a group whose key frame just went.
                 ++m_dropped;
                 m_skipToKey = true;
-                QBX_ERROR("player", "%s queue full: dropped %llu frames up to the next key frame (%llu in all)",
-                          m_name, m_dropped - before, m_dropped);
+                QBX_ERROR("player", "%s queue full: dropped %llu frames up to the next key frame (%llu in all)", m_name,
+                          m_dropped - before, m_dropped);
                 return false;
             }
         }

@@ -12,18 +12,18 @@
 
 #include "FileTransit.h"
 #include "PlayerTestKit.h"
-#include "sdk/Src/PavoCmdIds.h"
 #include "components/Playback/Playback.h"
 #include "components/Render/PlayerAX.h"
 #include "components/Render/Render.h"
 #include "player/CLumoPlayer.h"
+#include "sdk/Src/PavoCmdIds.h"
 
 using namespace comptest;
 using namespace playertest;
 
 namespace {
 
-const int64_t T0 = 1735700000;  // begin of the recorded range
+const int64_t T0 = 1735700000; // begin of the recorded range
 
 // Plays the window's part: rebinds the port when the next file of a series plays.
 class Window : public Wyn::IPlaybackListener {
@@ -77,7 +77,10 @@ public:
     }
     std::mutex lock;
     std::vector<std::vector<int>> states;
-    struct Next { int id, session; int64_t begin; };
+    struct Next {
+        int id, session;
+        int64_t begin;
+    };
     std::vector<Next> next;
     std::vector<std::vector<int>> over;
     Wyn::IRenderComponent* render = nullptr;
@@ -112,7 +115,8 @@ protected:
     unsigned long long Drawn() { return render.GetPortPlayer(port)->Player()->stats().framesDrawn; }
     bool Shows(QColor left, QColor right)
     {
-        return WaitFor([&] { return Near(Sample(&widget, 0.25, 0.5), left) && Near(Sample(&widget, 0.75, 0.5), right); });
+        return WaitFor(
+            [&] { return Near(Sample(&widget, 0.25, 0.5), left) && Near(Sample(&widget, 0.75, 0.5), right); });
     }
 
     Pavo::IPavoEntity* entity = nullptr;
@@ -162,7 +166,7 @@ TEST_F(PlaybackTest, ByTimePausesStepsChangesSpeedSeeksAndEnds)
     const struct {
         float speed;
         int component, port;
-    } speeds[] = {{0.25f, 0, 0}, {0.5f, 0, 0}, {2, 0, 0}, {4, 0, 0}, {8, 0, 0}, {16, 0, 0}, {1, 0, 0},
+    } speeds[] = {{0.25f, 0, 0},   {0.5f, 0, 0},           {2, 0, 0},     {4, 0, 0}, {8, 0, 0}, {16, 0, 0}, {1, 0, 0},
                   {32, -7001, -1}, {1.0f / 32, -7001, -1}, {0, -7001, -1}};
     for (const auto& s : speeds) {
         EXPECT_EQ(s.component, playback.SetStreamSpeed(id, s.speed)) << s.speed;
@@ -204,7 +208,7 @@ TEST_F(PlaybackTest, SeriesPlaysTheNextFileAndThenEnds)
     Wyn::RecordFileList list;
     strcpy(list.szChannelId, "cam-series");
     list.nResult = 0;
-    const char* names[] = {"fileB", "fileA"};  // out of order on purpose
+    const char* names[] = {"fileB", "fileA"}; // out of order on purpose
     for (int i = 0; i < 2; ++i) {
         Wyn::RecordFileItem f;
         f.byCode = 3;
@@ -221,8 +225,8 @@ TEST_F(PlaybackTest, SeriesPlaysTheNextFileAndThenEnds)
     strcpy(param.szFileName, "fileA");
     param.nBeginTime = T0;
     param.nEndTime = T0 + 2;
-    const int id = playback.GetCenterStreamByFile("cam-series", param, render.GetDataCallback(), render.GetDataUser(),
-                                                  &window);
+    const int id =
+        playback.GetCenterStreamByFile("cam-series", param, render.GetDataCallback(), render.GetDataUser(), &window);
     ASSERT_GE(id, 0);
     ASSERT_EQ(0, render.BindPortSession(port, playback.GetSessionId(id)));
     ASSERT_EQ(0, render.PlayPort(port));
