@@ -1,5 +1,7 @@
 // The grid under mouse and keyboard: focus, enlarge, full screen, drops, range and mouse PTZ.
+#include <QDeadlineTimer>
 #include <QMimeData>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -129,9 +131,9 @@ TEST_F(Grid, DoubleClickEnlargesTheWindowAndRestoresTheSplit)
 TEST(GridFullScreen, EntersAndLeavesBackIntoItsParent)
 {
     QWidget host;
-    host.resize(900, 700);
+    host.resize(700, 500);
     auto* grid = new QSmartWnd(&host);
-    grid->setGeometry(50, 40, 800, 600);
+    grid->setGeometry(50, 40, 600, 400);
     host.show();
     ASSERT_EQ(grid->SetSplitNum(4), 0);
     QSignalSpy changed(grid, &QSmartWnd::sgnFullScreenChanged);
@@ -141,15 +143,21 @@ TEST(GridFullScreen, EntersAndLeavesBackIntoItsParent)
     EXPECT_TRUE(grid->isWindow());
     EXPECT_EQ(grid->parentWidget(), nullptr);
     EXPECT_TRUE(grid->windowState() & Qt::WindowFullScreen);
-    // the cells follow the new size
-    QTRY_VERIFY(grid->WndRect(3).right() + 1 == grid->width() && grid->width() > 800);
+    // the cells follow the screen's size
+    const QSize screen = grid->screen()->geometry().size();
+    QDeadlineTimer deadline(10000);
+    while (grid->size() != screen && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_EQ(grid->size(), screen);
+    EXPECT_EQ(grid->WndRect(3), QRect(screen.width() / 2, screen.height() / 2, screen.width() - screen.width() / 2,
+                                      screen.height() - screen.height() / 2));
 
     QTest::keyClick(grid, Qt::Key_Escape);
     EXPECT_FALSE(grid->IsFullScreen());
     EXPECT_EQ(grid->parentWidget(), &host);
     EXPECT_FALSE(grid->isWindow());
-    EXPECT_EQ(grid->geometry(), QRect(50, 40, 800, 600));
-    EXPECT_EQ(grid->WndRect(3), QRect(400, 300, 400, 300));
+    EXPECT_EQ(grid->geometry(), QRect(50, 40, 600, 400));
+    EXPECT_EQ(grid->WndRect(3), QRect(300, 200, 300, 200));
     ASSERT_EQ(changed.count(), 2);
     EXPECT_TRUE(changed.at(0).at(0).toBool());
     EXPECT_FALSE(changed.at(1).at(0).toBool());
