@@ -195,6 +195,19 @@ TEST_F(LiveWnd, BadWindowsAndRefusedStreamsFailCleanly)
     EXPECT_EQ(wnd->GetWndInfo(64, &none), -1);
     EXPECT_EQ(none.nWndIndex, -1);
 
+    // a stream the device refuses leaves the window failed, with its channel and a text
+    comptest::FileTransit::RefuseNext(kCameras[1].id, 1000427);
+    QSignalSpy result(wnd, &QRealMonitorWnd::sgnRealStreamResult);
+    ASSERT_EQ(wnd->OpenVideo(kCameras[1].id, 1, 1, 1, 0), 0);
+    ASSERT_TRUE(WaitFor([&] { return Record(1).nVideoState == RealWndInfo::VideoFailed; }));
+    EXPECT_EQ(Record(1).nLiveSession, 0);
+    EXPECT_EQ(Record(1).nPort, 0);
+    EXPECT_EQ(Record(1).strCameraId, kCameras[1].id);
+    EXPECT_EQ(wnd->SmartWnd()->Cell(1)->Text(), "video request failed");
+    ASSERT_EQ(result.count(), 1);
+    EXPECT_EQ(result.at(0).at(2).toLongLong(), 1000427);
+    EXPECT_FALSE(wnd->IsAnyWndPlaying());
+
     QRealMonitorWnd bare;
     bare.CreateWnds(4);
     EXPECT_EQ(bare.OpenVideo(kCameras[0].id, 1, 1, 0, 0), -7001);
