@@ -175,6 +175,8 @@ void SimAnswers::addOwnAnswers()
         {OP_syncTime, [](SimAnswers& a, S, R r, B, int) { return a.syncTime(r); }},
         {OP_heartbeat, [](SimAnswers&, S, R r, B, int) { return status(r, 200, "OK"); }},
         {OP_cuGetFile, [](SimAnswers& a, S, R r, B, int) { return a.file(r); }},
+        {OP_cuLoadData, [](SimAnswers& a, S s, R r, B body, int n) { return a.loadData(s, r, body, n); }},
+        {OP_cuSaveData, [](SimAnswers& a, S s, R r, B body, int n) { return a.saveData(s, r, body, n); }},
         {OP_CU_SyncTime, [](SimAnswers& a, S, R r, B, int) { return a.deviceSyncTime(r); }},
         {OP_cuLoadAreaInfo, [](SimAnswers&, S, R r, B, int) { return areaInfo(r); }},
         {OP_getTVWallConfigList, [](SimAnswers& a, S, R r, B, int) { return a.lists(r); }},
@@ -182,6 +184,8 @@ void SimAnswers::addOwnAnswers()
         {OP_CUGetAllDomainInfo, [](SimAnswers& a, S, R r, B, int) { return a.lists(r); }},
         {OP_cuGetPeopleCount, [](SimAnswers& a, S, R r, B, int) { return a.lists(r); }},
     };
+    // A file never stored falls back to the group files' sample.
+    m_sampleFile = m_groups.Find(OP_cuLoadData);
     for (const auto& e : own)
         m_groups.Add(e.op, e.fn);
 }
@@ -251,6 +255,8 @@ std::string SimAnswers::video(const CFLMessage& request)
     std::string camera = v ? v->cameraid : "";
     if (!knownCamera(camera))
         return status(request, SIM_INVALID_CAMERA_ID, "Invalid Camera");
+    // The stream lives on the media side, whose RTSP front listens on the media port.
+    m_media.Ensure(m_ports.mediaGateway);
     CFLCUVideoResponse r;
     copyIdentity(r, request, 200, "OK");
     qbx::DStr::strcpy_x(r.ip, sizeof r.ip, "127.0.0.1");
@@ -549,6 +555,7 @@ std::string SimAnswers::login(SimSessionState& s, const CFLMessage& request)
         return loginAnswer(request, SIM_PASSWORD_INVALID, "Password Invalid", nullptr, std::string());
     }
     s.loggedIn = true;
+    s.user = user;
     s.digest = digest;
     s.headerSession = ++m_headerSessions;
     s.lastSeen = std::chrono::steady_clock::now();

@@ -1,8 +1,10 @@
 #pragma once
 // What the simulated central server answers to each client request: the
 // bytes of the answer, built with the protocol's own message classes.
+#include "simulator/SimMediaServer.h"
 #include <chrono>
 #include <cstdint>
+#include <map>
 #include <string>
 
 #include "simulator/SimConfig.h"
@@ -21,6 +23,7 @@ struct SimSessionState {
     bool digest = false;        // opened with the digest login
     uint32_t headerSession = 0;
     std::chrono::steady_clock::time_point lastSeen;  // login or last request
+    std::string user;           // the logged-in user, owner of its stored files
     std::string peerHost;       // the client's address, for the requests sent to it
     int peerPort = 0;
 };
@@ -99,15 +102,22 @@ private:
     // Files by type: the device-status file.
     std::string file(const CFLMessage& request);
     std::string changePassword(SimSessionState& s, const CFLMessage& request);
+    // Files each user keeps on the server ("favorite.xml" and the like).
+    std::string loadData(SimSessionState& s, const CFLMessage& request, const char* body, int bodyLength);
+    std::string saveData(const SimSessionState& s, const CFLMessage& request, const char* body, int bodyLength);
 
     const SimConfig& m_cfg;
     SimCredentials& m_creds;
     SimOrg& m_org;
     const SimServerPorts& m_ports;
     SimGroupTable m_groups;
+    SimMediaServer m_media;
     uint32_t m_headerSessions = 0;
     uint32_t m_mediaSessions = 0;
     uint32_t m_sequence = 0;
+    // User name and file name to the file's bytes.
+    std::map<std::pair<std::string, std::string>, std::string> m_userFiles;
+    SimGroupFn m_sampleFile = nullptr;
 };
 
 // Statuses of the central server used here.

@@ -19,6 +19,14 @@ struct SimConfig {
     uint32_t userId = 1001;
     int32_t level = 1;
     SimFault fault = SimFault::None;
+    // One operation's answer misbehaving: op 0 is none; nth counts that
+    // operation's requests from 1 across sessions, 0 means every one.
+    struct OpFault {
+        enum Kind { Silent, Late, Cut, Garble } kind = Silent;
+        uint32_t op = 0;
+        uint32_t nth = 0;
+        uint32_t delayMs = 0;  // Late
+    } opFault;
     bool verbose = false;         // one log line per request
     bool quietEvents = false;     // no session event lines on standard output
 };

@@ -1,8 +1,12 @@
 #include "simulator/SimOptions.h"
 
+#include "protocol/CFLOperationTable.h"
+
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <sstream>
+#include <vector>
 
 namespace tolvasim {
 
@@ -27,6 +31,10 @@ const char* const kSimHelp =
     "  --fault huge-length\n"
     "                    answer every login with a Content-Length of 2147483632\n"
     "  --fault mute      accept logins, then answer nothing on that session\n"
+    "  --silent OP[:N]   never answer operation OP, by name (its N-th request only)\n"
+    "  --late OP:N:MS    answer the N-th request of OP (0: every one) MS ms late\n"
+    "  --cut OP[:N]      send half of the answer of OP, then close the connection\n"
+    "  --garble OP[:N]   answer OP with its body's bytes turned to garbage\n"
     "  --quiet           no session event lines on standard output\n"
     "  --verbose         log every request\n"
     "  --help            this text\n"
@@ -73,6 +81,31 @@ bool readInt(const char* text, long lo, long hi, long& out)
     if (*end != '\0' || v < lo || v > hi)
         return false;
     out = v;
+    return true;
+}
+
+// "OP[:N]" for --silent and --cut, "OP:N:MS" for --late.
+bool parseOpFault(const std::string& option, const char* value, SimConfig::OpFault& out)
+{
+    std::vector<std::string> parts;
+    std::string text = value, part;
+    std::stringstream in(text);
+    while (std::getline(in, part, ':'))
+        parts.push_back(part);
+    const bool late = option == "--late";
+    if (parts.empty() || parts.size() > 3 || (late && parts.size() != 3) || (!late && parts.size() > 2))
+        return false;
+    long op = long(CFLOperationCodeOf(parts[0].c_str())), nth = 0, ms = 0;
+    if (op == 0 || (parts.size() > 1 && !readInt(parts[1].c_str(), 0, 1000000, nth)) ||
+        (late && !readInt(parts[2].c_str(), 1, 600000, ms)))
+        return false;
+    out.kind = late                  ? SimConfig::OpFault::Late
+               : option == "--cut"    ? SimConfig::OpFault::Cut
+               : option == "--garble" ? SimConfig::OpFault::Garble
+                                      : SimConfig::OpFault::Silent;
+    out.op = uint32_t(op);
+    out.nth = uint32_t(nth);
+    out.delayMs = uint32_t(ms);
     return true;
 }
 
@@ -146,6 +179,13 @@ int parseOptions(int argc, char** argv, const char* passwordEnv, SimConfig& cfg,
                 cfg.fault = SimFault::Mute;
             else {
                 error = "--fault takes garbage, huge-length or mute";
+                return -1;
+            }
+        } else if (a == "--silent" || a == "--late" || a == "--cut" || a == "--garble") {
+            if (!needValue())
+                return -1;
+            if (!parseOpFault(a, v, cfg.opFault)) {
+                error = a + " takes OP[:N]" + (a == "--late" ? std::string(":MS") : std::string());
                 return -1;
             }
         } else if (a == "--no-expiry") {

@@ -4,6 +4,7 @@
 // sessions, and the commands of its operator (standard input).
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -44,6 +45,8 @@ public:
     // While held, requests other than login and logout get no answer.
     bool holding() const { return m_hold; }
     const SimConfig& config() const { return m_cfg; }
+    // Requests of op seen so far, this one included.
+    uint32_t countRequest(uint32_t op) { return ++m_requestCounts[op]; }
     void forget(SimSession* s);
 
     // A function message (cuFunMessage) as sent to one session.
@@ -60,6 +63,7 @@ private:
     std::string orgChange(const std::vector<std::string>& args);
 
     SimConfig m_cfg;
+    std::map<uint32_t, uint32_t> m_requestCounts;
     SimOrg& m_org;
     SimCredentials m_creds;
     SimServerPorts m_ports;

@@ -1,5 +1,7 @@
 #include "simulator/SimSession.h"
 
+#include <algorithm>
+
 #include "protocol/CFLMessage.h"
 #include "protocol/HTTPCommon.h"
 #include "qbx/DPrintLog.h"
@@ -73,6 +75,8 @@ void SimSession::writeMore()
 {
     if (m_out.empty() || m_closed) {
         m_writing = false;
+        if (m_closeAfterWrite)
+            close();
         return;
     }
     m_writing = true;
@@ -123,7 +127,49 @@ void SimSession::handle(const CFLMessage& message, const char* body, int bodyLen
     } else if (message.operation() == OP_cuLogout && wasIn && !m_state.loggedIn) {
         m_server.event("session " + std::to_string(m_number) + " logout");
     }
+    const SimConfig::OpFault& f = m_server.config().opFault;
+    if (f.op != 0 && message.operation() == f.op && message.messageType() == CFL_MESSAGE_REQUEST) {
+        const uint32_t n = m_server.countRequest(f.op);
+        if (f.nth == 0 || f.nth == n) {
+            applyFault(f, std::move(reply));
+            return;
+        }
+    }
     send(std::move(reply));
+}
+
+void SimSession::applyFault(const SimConfig::OpFault& f, std::string reply)
+{
+    switch (f.kind) {
+    case SimConfig::OpFault::Silent:
+        QBX_INFO("tolva-sim", "session %u: answer of %u withheld", m_number, f.op);
+        return;
+    case SimConfig::OpFault::Late: {
+        auto timer = std::make_shared<asio::steady_timer>(m_socket.get_executor(), std::chrono::milliseconds(f.delayMs));
+        auto self = shared_from_this();
+        timer->async_wait([this, self, timer, reply](const asio::error_code& ec) {
+            if (!ec)
+                send(reply);
+        });
+        return;
+    }
+    case SimConfig::OpFault::Cut: {
+        // Half of the answer reaches the client before the connection goes.
+        QBX_INFO("tolva-sim", "session %u: answer of %u cut", m_number, f.op);
+        m_closeAfterWrite = true;
+        send(reply.substr(0, reply.size() / 2));
+        return;
+    }
+    case SimConfig::OpFault::Garble: {
+        // The framing stays; every byte of the body becomes 0xA5.
+        const size_t head = reply.find("\r\n\r\n");
+        if (head != std::string::npos)
+            std::fill(reply.begin() + long(head + 4), reply.end(), '\xA5');
+        QBX_INFO("tolva-sim", "session %u: answer of %u garbled", m_number, f.op);
+        send(std::move(reply));
+        return;
+    }
+    }
 }
 
 int SimSession::onMessage(intptr_t, intptr_t, CFLMessage* message)

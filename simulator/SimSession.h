@@ -12,6 +12,7 @@
 #include "protocol/CFLStreamAssembler.h"
 #include "protocol/CFLStreamOwner.h"
 #include "simulator/SimAnswers.h"
+#include "simulator/SimConfig.h"
 
 namespace tolvasim {
 
@@ -40,6 +41,8 @@ private:
     int onLargeMessage(intptr_t connId, intptr_t userTag, CFLMessage* message, const char* body) override;
     int onError(intptr_t connId, intptr_t userTag, int code) override;
     void handle(const CFLMessage& message, const char* body, int bodyLength);
+    // Withholds, delays or cuts one answer (--silent, --late, --cut).
+    void applyFault(const SimConfig::OpFault& fault, std::string reply);
 
     SimServer& m_server;
     asio::ip::tcp::socket m_socket;
@@ -50,6 +53,7 @@ private:
     size_t m_queued = 0;
     bool m_writing = false;
     bool m_closed = false;
+    bool m_closeAfterWrite = false;
     SimSessionState m_state;
 };
 

@@ -7,9 +7,23 @@ namespace Wyn {
 class IDeviceInfoComponent;
 class IAlarmAnalyseComponent;
 
-// Logged-in client record: the one value the hub reads.
+// The logged-in client, filled once the login is complete.
 struct ClientInfo {
     int userKind = 0;  // 1 suppresses the camera-lock notices
+    int nUserId = 0;
+    char szUserName[64] = {};
+    char szPassword[64] = {};
+    char szUserType[16] = {};
+    char szServerIp[46] = {};
+    char szLocalIp[46] = {};
+    char szPlatformVersion[64] = {};
+    int nLevel = 0;
+    int nHideRecord = 0;
+    int nWebPort = 80;
+    int stLoginTime[6] = {};  // year, month, day, hour, minute, second
+
+    // Zero-fills every field, port 80.
+    void Clear() { *this = ClientInfo(); }
 };
 
 // Called by the login engine on its own thread.
@@ -21,7 +35,8 @@ public:
     virtual int OnInitStatus(void* context, int status, const char* text, int result) = 0;
     virtual int OnCmsDisconnected() = 0;
     virtual int OnReserved3() { return 0; }
-    virtual int OnReserved4() { return 0; }
+    // kind 20: password changed (code 0); 21: password change refused (code = result).
+    virtual int OnUserNotify(void* context, int kind, int code) { (void)context; (void)kind; (void)code; return 0; }
 };
 
 class IClientInitComponent : public IHubComponent {

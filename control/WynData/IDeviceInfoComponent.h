@@ -3,6 +3,7 @@
 // records the hub reads.
 #include <string>
 
+#include "control/WynData/IInitCallback.h"
 #include "control/WynData/IHubComponent.h"
 
 namespace Wyn {
@@ -44,6 +45,19 @@ protected:
 
 class IDeviceInfoComponent : public IHubComponent {
 public:
+    // Registers with the SDK's function modules and starts the component's
+    // thread; -7001 for null, -7003 when a module is missing.
+    virtual int SetIPavoEntity(Pavo::IPavoEntity* entity) = 0;
+    // The organisation answer is reported through it (type 2); -7001 for null.
+    virtual int SetInitCallback(IInitCallback* callback) = 0;
+    // Asks the central server for the organisation: the request's sequence or -1.
+    virtual int GetOrgFromSvr() = 0;
+    // Empties the session and status tables (the central server was lost).
+    virtual int ClearStatus() = 0;
+    // State flags of a channel; -1 when nothing is known of it.
+    virtual int GetChnlStatus(const char* channelId, int* flags) = 0;
+    // The channel of that unit type shares a bit with right.
+    virtual bool IsRight(const char* channelId, int right, int unitType) = 0;
     // -7001 for null, else 0.
     virtual int AddListener(IDeviceInfoListener* listener) = 0;
     virtual int RemoveListener(IDeviceInfoListener* listener) = 0;

@@ -257,20 +257,6 @@ int CMSClientMdl::OnOrgTreeAnswer(CFLMessage*, const char* body, int length, Pav
         parked->Reply(LoadStore(list, tree, 0) == 0 ? 0 : PAVO_RET_SERIALIZE_XML_FAILED);
         return 0;
     }
-    if (group) {
-        group->complete = 1;
-        qbx::DRef<PavoMessage> copy = PavoMessage::Create(PAVO_CMD_GET_GROUP);
-        GetGroupMsg* arrived = copy ? dynamic_cast<GetGroupMsg*>(copy->GetInnerMsg()) : nullptr;
-        if (arrived) {
-            arrived->nKind = PAVO_KIND_NOTIFY;
-            arrived->nSequence = group->nSequence;
-            arrived->userParam = group->userParam;
-            arrived->subType = group->subType;
-            memcpy(arrived->orgCode, group->orgCode, sizeof arrived->orgCode);
-            arrived->complete = 1;
-            NotifyCallback(copy.get());
-        }
-    }
     if (change && (change->changeKind == 9 || change->changeKind == 14)) {
         Zqo::DGroupParser* org = Parser(kStoreOrg);
         if (org)
@@ -284,6 +270,21 @@ int CMSClientMdl::OnOrgTreeAnswer(CFLMessage*, const char* body, int length, Pav
     if (LoadStore(Parser(kStoreOrg), tree, 0) != 0) {
         parked->Reply(PAVO_RET_SERIALIZE_XML_FAILED);
         return 0;
+    }
+    // The tree's arrival is told only once it loaded.
+    if (group) {
+        group->complete = 1;
+        qbx::DRef<PavoMessage> copy = PavoMessage::Create(PAVO_CMD_GET_GROUP);
+        GetGroupMsg* arrived = copy ? dynamic_cast<GetGroupMsg*>(copy->GetInnerMsg()) : nullptr;
+        if (arrived) {
+            arrived->nKind = PAVO_KIND_NOTIFY;
+            arrived->nSequence = group->nSequence;
+            arrived->userParam = group->userParam;
+            arrived->subType = group->subType;
+            memcpy(arrived->orgCode, group->orgCode, sizeof arrived->orgCode);
+            arrived->complete = 1;
+            NotifyCallback(copy.get());
+        }
     }
     qbx::DRef<PavoMessage> keep(parked);
     RequestDeviceDetails(parked, changeSet, false);

@@ -26,36 +26,39 @@ private:
     int32_t m_length = 0;
 };
 
-// RTSP request asked of an RTSP client module.
+// RTSP request asked of an RTSP client module; the answer carries back what
+// the server's response gave (session, transport, range, redirect target).
 class RtstMsg : public PavoCBMessage {
 public:
     RtstMsg() : PavoCBMessage(PAVO_CMD_RTST, PAVO_KIND_REQUEST) {}
-    // step values
+    // reqType values
     enum { STEP_OPTIONS = 1, STEP_SETUP = 3, STEP_PLAY = 4, STEP_PAUSE = 5, STEP_TEARDOWN = 6,
            STEP_PLAY_BYTES = 7, STEP_PLAY_CLOCK = 8, STEP_SETUP_TRACK = 9 };
-    int32_t nStreamKind = 1;        // 1 live video, 2 playback
-    int32_t nSessionId = 0;
-    int32_t nValue = 0;
-    int32_t nStep = 0;
-    std::string strUrl;
-    int32_t nToken = 0;             // -1: URL without "?token="
-    int32_t nClientPort = 0;
-    std::string strCmsText;
-    std::string strText;
-    int32_t nPlayMode = 1;          // 1 playback, otherwise download
-    int32_t nValue2 = 0;
-    int64_t nStartTime = 0;
-    int64_t nEndTime = 0;
-    float fSpeed = 1.0f;
-    uint8_t byFlag = 0;
-    uint8_t bForward = 0;           // media goes to an explicit destination
-    std::string strDestIp;
-    uint16_t nDestPort = 0;
-    std::string strUrlSuffix;       // track id or text after the token
-    int32_t nForwardMode = 1;       // 1 RTP/AVP/UDP, 2 NONE/AVP/UDP, 3 RTP/AVP/SIP
-    std::string strText2;
-    uint8_t bReverse = 0;
-    uint8_t byFlag2 = 0;
+    static const uint32_t kNoToken = 0xFFFFFFFFu;
+    int32_t playType = 1;           // 1 live video, 2 playback, 3 talk
+    int32_t mediaSessId = 0;
+    int32_t rtspMdlId = 0;
+    int32_t reqType = 0;
+    std::string url;                // up to four alternatives separated by '|'
+    uint32_t token = 0;             // kNoToken: URL without "?token="
+    int32_t clientPort = 0;
+    std::string rtspSession;
+    std::string transport;
+    int32_t playMode = 1;           // 1 playback, otherwise download
+    int32_t byTime = 0;
+    int64_t startTime = 0;
+    int64_t endTime = 0;
+    float speed = 1.0f;
+    bool speedChange = false;
+    bool hasSuffix = false;         // suffix and destination fields are used
+    std::string destination;
+    uint16_t destPort = 0;
+    std::string suffix;             // text after the token, track id, or multicast code
+    int32_t destTransport = 1;      // 1 RTP/AVP/UDP, 2 NONE/AVP/UDP, 3 RTP/AVP/SIP
+    std::string range;
+    bool reverse = false;
+    int32_t downloadMark = 0;
+    bool rtspUrlMode = false;
 };
 
 class CheckNetMsg : public PavoCBMessage {

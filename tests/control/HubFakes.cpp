@@ -42,6 +42,9 @@ public:
 class FakeAlarm : public Switching<Wyn::IAlarmAnalyseComponent, Wyn::HUB_ALARM_ANALYSE> {
 public:
     int SetProcessing(int on) override { Record(QStringLiteral("alarm.SetProcessing(%1)").arg(on)); return 0; }
+    int Init(Pavo::IPavoEntity*, Wyn::IDeviceInfoComponent*) override { return 0; }
+    int SetInitCallback(Wyn::IInitCallback*) override { return 0; }
+    int InitAlarmScheme() override { return 0; }
 };
 class FakeIvsDraw : public Switching<Wyn::IIvsDrawComponent, Wyn::HUB_IVS_DRAW> {
 public:

@@ -106,6 +106,12 @@ public:
     int GetDeviceIdOfChannel(const std::string& channelId, std::string* devId) override;
     int GetChannelInfo(const char* channelId, Wyn::EncChannelInfo* out, int* size) override;
     int GetBayChannelInfo(const char* channelId, Wyn::BayChannel_Info* out, int* size) override;
+    int SetIPavoEntity(Pavo::IPavoEntity*) override { return 0; }
+    int SetInitCallback(Wyn::IInitCallback*) override { return 0; }
+    int GetOrgFromSvr() override { return 0; }
+    int ClearStatus() override { return 0; }
+    int GetChnlStatus(const char*, int*) override { return -1; }
+    bool IsRight(const char*, int, int) override { return false; }
     Wyn::IDeviceInfoListener* listener = nullptr;
 };
 

@@ -49,13 +49,13 @@ TEST(Records, InternalDefaults)
 {
     auto rtst = Make<RtstMsg>();
     EXPECT_EQ(rtst->nKind, PAVO_KIND_REQUEST);
-    EXPECT_EQ(rtst->nStreamKind, 1);
-    EXPECT_EQ(rtst->nStep, 0);
-    EXPECT_EQ(rtst->nPlayMode, 1);
-    EXPECT_FLOAT_EQ(rtst->fSpeed, 1.0f);
-    EXPECT_EQ(rtst->nForwardMode, 1);
-    EXPECT_EQ(rtst->bForward, 0);
-    EXPECT_EQ(rtst->nDestPort, 0);
+    EXPECT_EQ(rtst->playType, 1);
+    EXPECT_EQ(rtst->reqType, 0);
+    EXPECT_EQ(rtst->playMode, 1);
+    EXPECT_FLOAT_EQ(rtst->speed, 1.0f);
+    EXPECT_EQ(rtst->destTransport, 1);
+    EXPECT_FALSE(rtst->hasSuffix);
+    EXPECT_EQ(rtst->destPort, 0);
 
     auto query = Make<QueryDevServerMsg>();
     EXPECT_EQ(query->nKind, PAVO_KIND_REQUEST);

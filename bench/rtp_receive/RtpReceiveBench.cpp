@@ -1,0 +1,164 @@
+// RTP packets per second over loopback UDP: through an RTP session driven by
+// the UDP receive server to the listener, against a plain recvmmsg loop on
+// the same traffic. A sender thread keeps the socket fed for the whole run.
+#include <benchmark/benchmark.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstring>
+#include <thread>
+#include <vector>
+
+#include "transport/RTP/CRTPServerBase.h"
+#include "transport/RTP/CRTPSession.h"
+
+namespace {
+
+const int kPayload = 1316;  // seven transport-stream packets
+
+// Sends RTP datagrams to the port until stopped.
+class Sender {
+public:
+    explicit Sender(int port) : m_thread([this, port] { Run(port); }) {}
+    ~Sender()
+    {
+        m_stop = true;
+        m_thread.join();
+    }
+
+private:
+    void Run(int port)
+    {
+        int fd = socket(AF_INET, SOCK_DGRAM, 0);
+        sockaddr_in to{};
+        to.sin_family = AF_INET;
+        to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        to.sin_port = htons(static_cast<uint16_t>(port));
+        std::vector<uint8_t> d(12 + kPayload, 0x47);
+        d[0] = 0x80;
+        d[1] = 33;
+        const int kBatch = 32;
+        std::vector<mmsghdr> msgs(kBatch);
+        std::vector<iovec> iov(kBatch);
+        std::vector<std::vector<uint8_t>> bufs(kBatch, d);
+        uint16_t seq = 0;
+        while (!m_stop) {
+            for (int i = 0; i < kBatch; ++i) {
+                ++seq;
+                bufs[i][2] = static_cast<uint8_t>(seq >> 8);
+                bufs[i][3] = static_cast<uint8_t>(seq);
+                iov[i] = {bufs[i].data(), bufs[i].size()};
+                msgs[i] = {};
+                msgs[i].msg_hdr.msg_iov = &iov[i];
+                msgs[i].msg_hdr.msg_iovlen = 1;
+                msgs[i].msg_hdr.msg_name = &to;
+                msgs[i].msg_hdr.msg_namelen = sizeof to;
+            }
+            sendmmsg(fd, msgs.data(), kBatch, 0);
+        }
+        close(fd);
+    }
+
+    std::atomic<bool> m_stop{false};
+    std::thread m_thread;
+};
+
+int FreePort()
+{
+    int fd = socket(AF_INET, SOCK_DGRAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    socklen_t l = sizeof a;
+    getsockname(fd, reinterpret_cast<sockaddr*>(&a), &l);
+    close(fd);
+    return ntohs(a.sin_port) & ~1;
+}
+
+struct Counter : IRTPListener {
+    uint64_t packets = 0;
+    uint64_t bytes = 0;
+    int onRTPPacket(int, int, CRTPPacket* p) override
+    {
+        ++packets;
+        bytes += static_cast<uint64_t>(p->GetPayloadLength());
+        return 0;
+    }
+    int onPeerAddress(int, int, const char*, int) override { return 0; }
+};
+
+void BM_RtpReceive_Ours(benchmark::State& state)
+{
+    Counter counter;
+    CRTPSession session(1, 2, RTP_TRANSPORT_UDP);
+    session.SetRTPListener(&counter);
+    session.SetReceiveBufferSize(CRTPSession::kBigSocketBuffer);
+    int port = FreePort();
+    if (session.Listen("127.0.0.1", port) < 0) {
+        state.SkipWithError("listen failed");
+        return;
+    }
+    CRTPServerBase server(new CThreadMutex);
+    server.SetTimeout(0, 5000);
+    server.AddSession(&session);
+    Sender sender(port);
+    for (auto _ : state) {
+        uint64_t target = counter.packets + 1000;
+        while (counter.packets < target)
+            server.Process();
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(counter.packets));
+    server.RemoveSession(0);
+}
+BENCHMARK(BM_RtpReceive_Ours)->UseRealTime();
+
+void BM_RtpReceive_RawRecv(benchmark::State& state)
+{
+    int port = FreePort();
+    int fd = socket(AF_INET, SOCK_DGRAM, 0);
+    int size = CRTPSession::kBigSocketBuffer;
+    setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &size, sizeof size);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    a.sin_port = htons(static_cast<uint16_t>(port));
+    if (bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
+        state.SkipWithError("bind failed");
+        return;
+    }
+    const int kBatch = 64;
+    std::vector<std::vector<uint8_t>> bufs(kBatch, std::vector<uint8_t>(CRTPPacket::kBufferSize));
+    std::vector<iovec> iov(kBatch);
+    std::vector<mmsghdr> msgs(kBatch);
+    uint64_t packets = 0, bytes = 0;
+    Sender sender(port);
+    for (auto _ : state) {
+        uint64_t target = packets + 1000;
+        while (packets < target) {
+            for (int i = 0; i < kBatch; ++i) {
+                iov[i] = {bufs[i].data(), bufs[i].size()};
+                msgs[i] = {};
+                msgs[i].msg_hdr.msg_iov = &iov[i];
+                msgs[i].msg_hdr.msg_iovlen = 1;
+            }
+            int n = recvmmsg(fd, msgs.data(), kBatch, 0, nullptr);
+            for (int i = 0; i < n; ++i)
+                bytes += msgs[i].msg_len;
+            if (n > 0)
+                packets += static_cast<uint64_t>(n);
+        }
+    }
+    benchmark::DoNotOptimize(bytes);
+    state.SetItemsProcessed(static_cast<int64_t>(packets));
+    close(fd);
+}
+BENCHMARK(BM_RtpReceive_RawRecv)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,642 @@
+#include "components/DeviceInfo/CDeviceInfo.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "model/ChannelInfo.h"
+#include "model/DGroupParser.h"
+#include "model/DeviceInfo.h"
+#include "qbx/DPrintLog.h"
+#include "sdk/Src/IPavoEntity.h"
+#include "sdk/Src/IPavoGeneral.h"
+#include "sdk/Src/PavoCmdIds.h"
+#include "sdk/Src/PavoRecordsGeneral.h"
+#include "sdk/Src/PavoRecordsLink.h"
+#include "sdk/Src/PavoRecordsPtz.h"
+#include "sdk/Src/PavoRecordsUsers.h"
+
+namespace Wyn {
+
+namespace {
+
+const char* kLog = "CDeviceInfo";
+
+const int kCmdGroup = Pavo::PAVO_CMD_GET_GROUP;
+const int kCmdOrgChange = Pavo::PAVO_CMD_ORG_CHANGE;
+const int kCmdUserDataChange = Pavo::PAVO_CMD_USER_DATE_CHANGE;
+const int kCmdDevStatus = Pavo::PAVO_CMD_DEV_STATUS_NOTIFY;
+const int kCmdChnlStatus = Pavo::PAVO_CMD_CHNL_STATUS_NOTIFY;
+const int kUserDeleted = 4;
+const int kDeviceOnline = 1;
+const int kDeviceOffline = 2;
+const size_t kEntryLimit = 199;
+
+// Module types the engine listens to, in registration order; the last (alarm) may be missing.
+const int kModuleOrder[] = {Pavo::PAVO_FUNC_GENERAL, Pavo::PAVO_FUNC_PTZ,  Pavo::PAVO_FUNC_REAL,
+                            Pavo::PAVO_FUNC_PLAYBACK, Pavo::PAVO_FUNC_TALK, Pavo::PAVO_FUNC_PEC,
+                            Pavo::PAVO_FUNC_BAY,      Pavo::PAVO_FUNC_ALARM};
+
+std::string Field(const char* text, size_t size)
+{
+    return std::string(text, strnlen(text, size));
+}
+
+std::vector<std::string> Split(const std::string& text, char sep)
+{
+    std::vector<std::string> out;
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find(sep, start);
+        if (end == std::string::npos)
+            end = text.size();
+        out.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return out;
+}
+
+std::string Join(const std::vector<std::string>& items)
+{
+    std::string out;
+    for (const std::string& s : items) {
+        if (!out.empty())
+            out += ',';
+        out += s;
+    }
+    return out;
+}
+
+// A channel-record kind for a unit type; null for a type without one.
+Zqo::ChannelInfo* NewChannelRecord(int unitType)
+{
+    switch (unitType) {
+    case 1: return new Zqo::EncChannelInfo();
+    case 2: return new Zqo::DecChannelInfo();
+    case 3: return new Zqo::AlarmInChannelInfo();
+    case 4: return new Zqo::AlarmOutChannelInfo();
+    case 5: return new Zqo::TvWallInChannelInfo();
+    case 6: return new Zqo::TvWallOutChannelInfo();
+    case 7: return new Zqo::DoorCtrlChannelInfo();
+    case 8: return new Zqo::VoiceChannelInfo();
+    case 10: return new Zqo::DynChannelInfo();
+    case 14: return new Zqo::RoadGateChannelInfo();
+    default: return nullptr;
+    }
+}
+
+} // namespace
+
+CDeviceInfo::CDeviceInfo() : qbx::DMessageQueue(1, 65535, 0)
+{
+    SetThreadName("DeviceInfo");
+}
+
+CDeviceInfo::~CDeviceInfo()
+{
+    DMessageQueue::Stop();
+}
+
+int CDeviceInfo::SetIPavoEntity(Pavo::IPavoEntity* entity)
+{
+    qbx::DMutexGuard guard(m_sdkLock);
+    if (!entity)
+        return -7001;
+    m_entity = entity;
+    for (int type : kModuleOrder) {
+        Pavo::IPavoFuncBase* module = entity->GetFuncModule(type);
+        if (!module) {
+            QBX_ERROR(kLog, "SetIPavoEntity: function module %d is missing", type);
+            return type == Pavo::PAVO_FUNC_ALARM ? -1 : -7003;
+        }
+        if (std::find(m_modules.begin(), m_modules.end(), module) == m_modules.end()) {
+            module->AddCallbackInfo(&CDeviceInfo::PavoCallback, this);
+            m_modules.push_back(module);
+        }
+        if (type == Pavo::PAVO_FUNC_GENERAL)
+            m_general = dynamic_cast<Pavo::IPavoGeneral*>(module);
+    }
+    if (!IsRunning())
+        Start();
+    return 0;
+}
+
+int CDeviceInfo::SetInitCallback(IInitCallback* callback)
+{
+    qbx::DMutexGuard guard(m_sdkLock);
+    m_initCallback = callback;
+    return 0;
+}
+
+int CDeviceInfo::AddListen(IDeviceInfoListener* listener)
+{
+    if (!listener)
+        return -7001;
+    qbx::DMutexGuard guard(m_listenerLock);
+    m_listeners.push_back(listener);
+    return 0;
+}
+
+int CDeviceInfo::DeleteListen(IDeviceInfoListener* listener)
+{
+    qbx::DMutexGuard guard(m_listenerLock);
+    auto it = std::find(m_listeners.begin(), m_listeners.end(), listener);
+    if (!listener || it == m_listeners.end())
+        return -7001;
+    m_listeners.erase(it);
+    return 0;
+}
+
+int CDeviceInfo::ClearStatus()
+{
+    {
+        qbx::DMutexGuard guard(m_useLock);
+        m_chnlStates.clear();
+    }
+    {
+        qbx::DMutexGuard guard(m_devStateLock);
+        m_devStates.clear();
+        m_mapOnLineTemp.clear();
+    }
+    return 0;
+}
+
+int CDeviceInfo::UnInit()
+{
+    DMessageQueue::Stop();
+    {
+        qbx::DMutexGuard guard(m_listenerLock);
+        m_listeners.clear();
+    }
+    qbx::DMutexGuard guard(m_sdkLock);
+    m_parser = nullptr;
+    m_initCallback = nullptr;
+    for (Pavo::IPavoFuncBase* module : m_modules)
+        module->DelCallbackInfo(&CDeviceInfo::PavoCallback, this);
+    m_modules.clear();
+    m_general = nullptr;
+    m_entity = nullptr;
+    return 0;
+}
+
+int CDeviceInfo::GetOrgFromSvr()
+{
+    qbx::DMutexGuard guard(m_sdkLock);
+    m_groupLoaded = false;
+    if (!m_general)
+        return -1;
+    int seq = m_general->GetGroup("001", 0, -1);
+    m_orgSequence = seq;
+    return seq;
+}
+
+Zqo::DGroupParser* CDeviceInfo::Parser()
+{
+    qbx::DMutexGuard guard(m_sdkLock);
+    return m_parser;
+}
+
+int CDeviceInfo::IsGroupLoaded()
+{
+    return Parser() && m_groupLoaded ? 1 : 0;
+}
+
+int CDeviceInfo::PavoCallback(int, Pavo::PavoCBMessage* msg, void* user)
+{
+    CDeviceInfo* self = static_cast<CDeviceInfo*>(user);
+    if (!msg || !self)
+        return 0;
+    CPavoMessage* copy = nullptr;
+    switch (msg->nCmd) {
+    case kCmdGroup:
+        copy = new CPavoMessage(msg->nCmd);
+        break;
+    case kCmdOrgChange:
+        if (auto* r = dynamic_cast<Pavo::OrgChangeMsg*>(msg)) {
+            copy = new CPavoMessage(msg->nCmd);
+            copy->changeType = r->changeKind;
+            copy->flag = r->reloaded;
+            copy->text = Field(r->changeText, sizeof r->changeText - 1);
+        }
+        break;
+    case kCmdUserDataChange:
+        if (auto* r = dynamic_cast<Pavo::UserDateChangeMsg*>(msg)) {
+            copy = new CPavoMessage(msg->nCmd);
+            copy->param1 = r->dateParam1;
+        }
+        break;
+    case kCmdDevStatus:
+        if (auto* r = dynamic_cast<Pavo::DevStatusNotifyMsg*>(msg)) {
+            copy = new CPavoMessage(msg->nCmd);
+            copy->id = Field(r->szDeviceId, 63);
+            copy->status = r->nStatus;
+            copy->source = r->nReporter;
+        }
+        break;
+    case kCmdChnlStatus:
+        if (auto* r = dynamic_cast<Pavo::ChnlStatusNotifyMsg*>(msg)) {
+            copy = new CPavoMessage(msg->nCmd);
+            copy->id = Field(r->szChannelId, sizeof r->szChannelId);
+            copy->status = r->nStatus;
+        }
+        break;
+    default:
+        return 0;
+    }
+    if (!copy)
+        return 0;
+    copy->nKind = msg->nKind;
+    copy->nSequence = msg->nSequence;
+    copy->nResult = msg->nResult;
+    int ret = 0;
+    if (copy->nCmd == kCmdOrgChange && copy->changeType == 3) {
+        if (!self->Parser())
+            ret = -7001;  // nothing to collect the deleted devices from
+        else
+            self->CollectDeleted(copy);
+    }
+    if (ret == 0)
+        self->PushMsg(copy);
+    copy->release();
+    return ret;
+}
+
+void CDeviceInfo::OnMessage(qbx::DMessage* msg)
+{
+    CPavoMessage* m = dynamic_cast<CPavoMessage*>(msg);
+    if (!m)
+        return;
+    switch (m->nCmd) {
+    case kCmdGroup: OnGetGroupXmlResult(m); break;
+    case kCmdOrgChange: OnOrgChange(m); break;
+    default: OnStatusNotify(m); break;
+    }
+}
+
+void CDeviceInfo::OnGetGroupXmlResult(CPavoMessage* m)
+{
+    IInitCallback* callback;
+    {
+        qbx::DMutexGuard guard(m_sdkLock);
+        if (m->nSequence != m_orgSequence) {
+            QBX_INFO(kLog, "OnGetGroupXmlResult late organisation answer dropped. seq:%d, awaited:%d", m->nSequence,
+                     m_orgSequence);
+            return;
+        }
+        // The tree's arrival (kind 2) comes first; the answer (kind 1), once
+        // the device details are in, ends the wait.
+        if (m->nKind == Pavo::PAVO_KIND_RESPONSE || m->nResult != 0)
+            m_orgSequence = -1;
+        callback = m_initCallback;
+    }
+    if (m->nResult != 0) {
+        QBX_ERROR(kLog, "OnGetGroupXmlResult failed. ret:%d", m->nResult);
+        if (callback)
+            callback->OnInitCallback(MODULE_INIT_TYPE_DEVICEINFO, 1);
+        return;
+    }
+    Zqo::DGroupParser* parser = nullptr;
+    {
+        qbx::DMutexGuard guard(m_sdkLock);
+        if (m_general)
+            parser = m_general->GetOrgParser();
+        m_parser = parser;
+    }
+    if (m->nKind == Pavo::PAVO_KIND_RESPONSE) {
+        std::map<std::string, int> pending;
+        {
+            qbx::DMutexGuard guard(m_devStateLock);
+            m_groupLoaded = true;
+            QBX_TRACE(kLog, "OnGetGroupXmlResult m_mapOnLineTemp, size=%d", int(m_mapOnLineTemp.size()));
+            pending.swap(m_mapOnLineTemp);
+        }
+        if (!parser) {
+            QBX_ERROR(kLog, "GetGroupInfo failed!");
+        } else {
+            qbx::DMutexGuard guard(m_listenerLock);
+            for (IDeviceInfoListener* l : m_listeners)
+                l->OnGroupChange(4, "");
+        }
+        if (parser) {
+            for (const auto& p : pending)
+                OnDeviceOnlined(p.first);
+        }
+        qbx::DMutexGuard guard(m_useLock);
+        m_pendingChannels.clear();
+    }
+    if (callback)
+        callback->OnInitCallback(MODULE_INIT_TYPE_DEVICEINFO, 0);
+}
+
+int CDeviceInfo::OnDeviceOnlined(const std::string& devId)
+{
+    Zqo::DGroupParser* parser = Parser();
+    if (!parser || !m_groupLoaded) {
+        qbx::DMutexGuard guard(m_devStateLock);
+        m_mapOnLineTemp[devId] = 1;
+        return -1;
+    }
+    Zqo::DeviceInfo info;
+    int ret = parser->GetDeviceInfo(&info, devId.c_str());
+    if (ret != 0) {
+        QBX_TRACE(kLog, "OnDeviceOnlined:QueryDevicefailed, deviceid=%s", devId.c_str());
+        return ret;
+    }
+    return 0;
+}
+
+void CDeviceInfo::NotifyStatusChange(const std::string& id, int nodeType, int status)
+{
+    qbx::DMutexGuard guard(m_listenerLock);
+    for (IDeviceInfoListener* l : m_listeners)
+        l->OnDevStatusChange(id.c_str(), nodeType, status);
+}
+
+void CDeviceInfo::PurgeDevice(const std::string& devId)
+{
+    const std::string pattern = devId + "$";
+    {
+        qbx::DMutexGuard guard(m_useLock);
+        for (auto it = m_chnlStates.begin(); it != m_chnlStates.end();)
+            it = it->first.find(pattern) != std::string::npos ? m_chnlStates.erase(it) : std::next(it);
+    }
+    qbx::DMutexGuard guard(m_devStateLock);
+    for (auto it = m_devStates.begin(); it != m_devStates.end(); ++it) {
+        if (it->first.find(pattern) != std::string::npos) {
+            m_devStates.erase(it);
+            break;
+        }
+    }
+}
+
+void CDeviceInfo::OnStatusNotify(CPavoMessage* m)
+{
+    if (m->nResult != 0)
+        return;
+    switch (m->nCmd) {
+    case kCmdDevStatus: {
+        if (m->id.empty())
+            return;
+        if (m->status != kDeviceOnline)
+            PurgeDevice(m->id);
+        else
+            OnDeviceOnlined(m->id);
+        if (m->source == 2) {
+            qbx::DMutexGuard guard(m_listenerLock);
+            for (IDeviceInfoListener* l : m_listeners)
+                l->OnStatusChangeFromPCS(m->id.c_str(), 1, m->status);
+        }
+        NotifyStatusChange(m->id, 1, m->status);
+        return;
+    }
+    case kCmdChnlStatus: {
+        int flags;
+        {
+            qbx::DMutexGuard guard(m_useLock);
+            ChnlUseState& state = m_chnlStates[m->id];
+            int next = m->status == 1 ? state.flags & ~CHNL_STATE_OFFLINE : state.flags | CHNL_STATE_OFFLINE;
+            if (next == state.flags)
+                return;
+            state.flags = next;
+            flags = next;
+            if (m->status == 1 && !m_groupLoaded)
+                m_pendingChannels[m->id] = 1;
+            else if (m->status != 1)
+                m_pendingChannels.erase(m->id);
+        }
+        NotifyStatusChange(m->id, 2, flags);
+        return;
+    }
+    case kCmdUserDataChange:
+        if (m->param1 == kUserDeleted) {
+            qbx::DMutexGuard guard(m_listenerLock);
+            for (IDeviceInfoListener* l : m_listeners)
+                l->OnUserDelete(kCmdUserDataChange);
+        }
+        return;
+    default:
+        return;
+    }
+}
+
+void CDeviceInfo::CollectDeleted(CPavoMessage* m)
+{
+    Zqo::DGroupParser* parser = Parser();
+    qbx::DMutexGuard lock(parser->Mutex());
+    std::vector<std::string> names, channels;
+    for (std::string entry : Split(m->text, ',')) {
+        entry = entry.substr(0, kEntryLimit);
+        size_t dollar = entry.find('$');
+        if (dollar == std::string::npos)
+            continue;
+        const std::string devId = entry.substr(0, dollar);
+        Zqo::DeviceInfo info;
+        if (parser->GetDeviceInfo(&info, devId.c_str()) == 0)
+            names.push_back(info.name.c_str());
+        static const int kUnitTypes[] = {1, 2, 3, 4, 5, 6, 10};
+        for (int unitType : kUnitTypes) {
+            int units = 0;
+            if (parser->GetUnitCount(devId.c_str(), unitType, units) != 0)
+                continue;
+            if (unitType >= 3 && unitType <= 6)
+                units = std::min(units, 1);
+            for (int u = 0; u < units; ++u) {
+                int n = parser->GetChnlCount(devId.c_str(), unitType, u);
+                for (int pos = 0; pos < n; ++pos) {
+                    Zqo::ChannelInfo* rec = NewChannelRecord(unitType);
+                    if (rec && parser->GetChnlInfoByPos(devId.c_str(), unitType, u, pos, rec) == 0)
+                        channels.push_back(rec->id.c_str());
+                    delete rec;
+                }
+            }
+            if (unitType == 1) {
+                int second = parser->GetSecondChnlCount(devId.c_str(), 1);
+                for (int pos = 0; pos < second; ++pos) {
+                    Zqo::BayChannelInfo bay;
+                    if (parser->GetSecondChnlInfo(devId.c_str(), 1, pos, &bay, 312) == 0)
+                        channels.push_back(bay.id.c_str());
+                }
+            }
+        }
+    }
+    m->deletedNames = Join(names);
+    m->deletedChannels = Join(channels);
+}
+
+void CDeviceInfo::OnOrgChange(CPavoMessage* m)
+{
+    switch (m->changeType) {
+    case 1:
+    case 2:
+    case 3:
+        HandleDeviceChange(m);
+        break;
+    case 4:
+    case 5:
+    case 6:
+    case 14:
+        HandleDepChange(m);
+        break;
+    case 7:
+    case 8:
+    case 9: {
+        qbx::DMutexGuard guard(m_listenerLock);
+        for (IDeviceInfoListener* l : m_listeners)
+            l->OnGrantChange();
+        break;
+    }
+    case 10:
+    case 12: {
+        qbx::DMutexGuard guard(m_listenerLock);
+        for (IDeviceInfoListener* l : m_listeners)
+            l->OnUserDelete(m->changeType);
+        break;
+    }
+    case 13: {
+        qbx::DMutexGuard guard(m_listenerLock);
+        for (IDeviceInfoListener* l : m_listeners)
+            l->OnBayBatDevStatusNotify();
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void CDeviceInfo::HandleDeviceChange(CPavoMessage* m)
+{
+    const std::vector<std::string> names = Split(m->deletedNames, ',');
+    const std::vector<std::string> channels = Split(m->deletedChannels, ',');
+    const int kind = m->changeType == 1 ? 0 : m->changeType == 3 ? 1 : 2;
+    size_t count = 0;
+    for (std::string entry : Split(m->text, ',')) {
+        entry = entry.substr(0, kEntryLimit);
+        size_t dollar = entry.find('$');
+        if (dollar == std::string::npos)
+            continue;
+        const std::string devId = entry.substr(0, dollar);
+        std::string dep = entry.substr(dollar + 1);
+        if (m->changeType == 2) {
+            size_t next = dep.find('$');
+            dep = next == std::string::npos ? std::string() : dep.substr(0, next);
+            Zqo::DGroupParser* parser = Parser();
+            int status = 0;
+            if (parser && parser->GetDeviceStatus(devId.c_str(), &status) == 0 && status == kDeviceOnline)
+                OnDeviceOnlined(devId);
+        }
+        std::string name, ids;
+        if (m->changeType == 3) {
+            name = count < names.size() ? names[count] : std::string();
+            std::vector<std::string> mine;
+            for (const std::string& c : channels) {
+                if (!c.empty() && c.find(devId) != std::string::npos)
+                    mine.push_back(c);
+            }
+            ids = Join(mine);
+        }
+        ++count;
+        qbx::DMutexGuard guard(m_listenerLock);
+        for (IDeviceInfoListener* l : m_listeners)
+            l->OnDeviceChange(kind, dep.c_str(), devId.c_str(), name.c_str(), ids.c_str());
+    }
+    if (m->changeType == 3) {
+        qbx::DMutexGuard guard(m_listenerLock);
+        for (IDeviceInfoListener* l : m_listeners)
+            l->OnDeviceDeleteBatch(m->deletedNames.c_str());
+    }
+}
+
+void CDeviceInfo::HandleDepChange(CPavoMessage* m)
+{
+    for (std::string item : Split(m->text, ',')) {
+        item = item.substr(0, kEntryLimit);
+        int kind = m->flag ? 3 : m->changeType == 5 ? 2 : m->changeType == 6 ? 1 : 0;
+        qbx::DMutexGuard guard(m_listenerLock);
+        for (IDeviceInfoListener* l : m_listeners)
+            l->OnGroupChange(kind, item.c_str());
+    }
+}
+
+int CDeviceInfo::GetDeviceInfo(const char* devId, Zqo::DeviceInfo* out)
+{
+    Zqo::DGroupParser* parser = Parser();
+    if (!parser || !devId || !out)
+        return -1;
+    return parser->GetDeviceInfo(out, devId);
+}
+
+int CDeviceInfo::GetDeviceStatus(const char* devId, int* status)
+{
+    Zqo::DGroupParser* parser = Parser();
+    if (!parser || !devId || !status)
+        return -1;
+    int ret = parser->GetDeviceStatus(devId, status);
+    qbx::DMutexGuard guard(m_devStateLock);
+    auto it = m_devStates.find(devId);
+    if (*status == kDeviceOnline && it != m_devStates.end()) {
+        *status = it->second;
+        return 0;
+    }
+    return ret;
+}
+
+int CDeviceInfo::GetChnlStatus(const char* channelId, int* flags)
+{
+    if (!channelId || !flags)
+        return -1;
+    qbx::DMutexGuard guard(m_useLock);
+    auto it = m_chnlStates.find(channelId);
+    if (it == m_chnlStates.end())
+        return -1;
+    *flags = it->second.flags;
+    return 0;
+}
+
+int CDeviceInfo::GetDevIdOfChnl(const std::string& channelId, std::string* devId)
+{
+    Zqo::DGroupParser* parser = Parser();
+    if (!parser || !devId)
+        return -1;
+    qbx::DStr out;
+    int ret = parser->GetDevIdOfChnl(channelId.c_str(), out);
+    *devId = out.c_str();
+    return ret;
+}
+
+int CDeviceInfo::GetChnlInfo(const char* channelId, Zqo::ChannelInfo* out)
+{
+    Zqo::DGroupParser* parser = Parser();
+    if (!parser || !channelId || !out)
+        return -1;
+    return parser->GetChnlInfo(out, channelId);
+}
+
+bool CDeviceInfo::IsRight(const char* channelId, int right, int unitType)
+{
+    Zqo::DGroupParser* parser = Parser();
+    Zqo::ChannelInfo* rec = NewChannelRecord(unitType);
+    if (!parser || !channelId || !rec || parser->GetChnlInfo(rec, channelId) != 0) {
+        delete rec;
+        return false;
+    }
+    bool ok = true;
+    if (unitType == 1) {
+        const int cameraType = static_cast<Zqo::EncChannelInfo*>(rec)->cameraType;
+        QBX_TRACE(kLog, "CCDeviceInfo::IsRight CameraId is %s, Right is %d, CameraType is %d", channelId,
+                  int(uint32_t(rec->rights)), cameraType);
+        if (right == 8 && cameraType != 1)
+            ok = false;
+    }
+    ok = ok && (uint64_t(int64_t(right)) & rec->rights) != 0;
+    delete rec;
+    return ok;
+}
+
+bool CDeviceInfo::IsDeviceRight(const char* devId, int right, int kind)
+{
+    Zqo::DeviceInfo info;
+    if (kind != 8 || GetDeviceInfo(devId, &info) != 0)
+        return false;
+    return (uint64_t(int64_t(right)) & info.rights) != 0;
+}
+
+} // namespace Wyn

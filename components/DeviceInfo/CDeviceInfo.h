@@ -1,0 +1,127 @@
+#pragma once
+// The device-information engine: receives the SDK's answers and notices on
+// its own queue thread, keeps the live state of devices and channels, loads
+// the organisation at login and answers organisation and rights questions.
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "control/WynData/IDeviceInfoComponent.h"
+#include "qbx/DMessageQueue.h"
+#include "qbx/DMutex.h"
+#include "sdk/Src/PavoCBMessage.h"
+
+namespace Pavo {
+class IPavoEntity;
+class IPavoFuncBase;
+class IPavoGeneral;
+} // namespace Pavo
+
+namespace Zqo {
+class DGroupParser;
+struct ChannelInfo;
+struct DeviceInfo;
+} // namespace Zqo
+
+namespace Wyn {
+
+// Channel state flags.
+enum ChnlStateFlag {
+    CHNL_STATE_LIVE = 0x2,
+    CHNL_STATE_PLAYBACK = 0x4,
+    CHNL_STATE_OFFLINE = 0x8,
+    CHNL_STATE_ALARM = 0x10,
+    CHNL_STATE_PICTURE = 0x20,
+};
+
+struct ChnlUseState {
+    int flags = 0;
+    int liveCount = 0;
+    int playbackCount = 0;
+    int reserved = 0;
+};
+
+// Copy of one SDK record the engine handles later on its thread.
+class CPavoMessage : public qbx::DMessage {
+public:
+    explicit CPavoMessage(int cmd) : qbx::DMessage(cmd), nCmd(cmd) {}
+    int nCmd;
+    int nKind = 0;
+    int nSequence = 0;
+    int nResult = 0;
+    std::string id;        // device or channel id
+    int status = 0;
+    int source = 1;
+    int changeType = 0;    // command 8
+    int flag = 0;          // command 8
+    std::string text;      // command 8
+    std::string deletedNames, deletedChannels;  // command 8, type 3
+    long long param1 = 0;  // command 27
+
+protected:
+    ~CPavoMessage() override = default;
+};
+
+class CDeviceInfo : public qbx::DMessageQueue {
+public:
+    CDeviceInfo();
+
+    int SetIPavoEntity(Pavo::IPavoEntity* entity);
+    int SetInitCallback(IInitCallback* callback);
+    int AddListen(IDeviceInfoListener* listener);
+    int DeleteListen(IDeviceInfoListener* listener);
+    int ClearStatus();
+    int UnInit();
+    int GetOrgFromSvr();
+    int IsGroupLoaded();
+
+    int GetDeviceInfo(const char* devId, Zqo::DeviceInfo* out);
+    int GetDeviceStatus(const char* devId, int* status);
+    int GetChnlStatus(const char* channelId, int* flags);
+    int GetDevIdOfChnl(const std::string& channelId, std::string* devId);
+    // Fills a record of the channel's kind; -1 for an unknown channel or kind.
+    int GetChnlInfo(const char* channelId, Zqo::ChannelInfo* out);
+    bool IsRight(const char* channelId, int right, int unitType);
+    bool IsDeviceRight(const char* devId, int right, int kind);
+
+    static int PavoCallback(int reserved, Pavo::PavoCBMessage* msg, void* user);
+
+protected:
+    ~CDeviceInfo() override;
+    void OnMessage(qbx::DMessage* msg) override;
+
+private:
+    Zqo::DGroupParser* Parser();
+    void OnGetGroupXmlResult(CPavoMessage* m);
+    void OnOrgChange(CPavoMessage* m);
+    void OnStatusNotify(CPavoMessage* m);
+    int OnDeviceOnlined(const std::string& devId);
+    void CollectDeleted(CPavoMessage* m);
+    void HandleDeviceChange(CPavoMessage* m);
+    void HandleDepChange(CPavoMessage* m);
+    void PurgeDevice(const std::string& devId);
+    void NotifyStatusChange(const std::string& id, int nodeType, int status);
+
+    qbx::DMutex m_listenerLock;
+    std::vector<IDeviceInfoListener*> m_listeners;
+    qbx::DMutex m_sdkLock;
+    Pavo::IPavoEntity* m_entity = nullptr;
+    Pavo::IPavoGeneral* m_general = nullptr;
+    std::vector<Pavo::IPavoFuncBase*> m_modules;  // registered, in order
+    IInitCallback* m_initCallback = nullptr;
+    Zqo::DGroupParser* m_parser = nullptr;
+
+    qbx::DMutex m_useLock;
+    std::map<std::string, ChnlUseState> m_chnlStates;
+    qbx::DMutex m_devStateLock;
+    std::map<std::string, int> m_devStates;
+
+    std::map<std::string, int> m_mapOnLineTemp;
+    std::map<std::string, int> m_pendingChannels;
+    bool m_groupLoaded = false;
+    // Sequence of the organisation request the login waits for; -1 none.
+    int m_orgSequence = -1;
+};
+
+} // namespace Wyn

@@ -1,0 +1,95 @@
+#include "components/DeviceInfo/CDeviceInfoOper.h"
+
+#include <cstring>
+
+#include "components/DeviceInfo/CDeviceInfo.h"
+#include "model/ChannelInfo.h"
+#include "model/DeviceInfo.h"
+#include "qbx/DStr.h"
+
+namespace Wyn {
+
+CDeviceInfoOper::CDeviceInfoOper() : m_engine(new CDeviceInfo()) {}
+
+CDeviceInfoOper::~CDeviceInfoOper()
+{
+    m_engine->UnInit();
+    m_engine->release();
+}
+
+// The login hands over the entity (SetIPavoEntity) when it is given the component.
+int CDeviceInfoOper::Attach(const HubComponents&) { return 0; }
+void CDeviceInfoOper::Detach() { m_engine->UnInit(); }
+
+int CDeviceInfoOper::SetIPavoEntity(Pavo::IPavoEntity* entity) { return m_engine->SetIPavoEntity(entity); }
+
+int CDeviceInfoOper::SetInitCallback(IInitCallback* callback)
+{
+    return m_engine->SetInitCallback(callback);
+}
+
+int CDeviceInfoOper::AddListener(IDeviceInfoListener* l) { return m_engine->AddListen(l); }
+int CDeviceInfoOper::RemoveListener(IDeviceInfoListener* l) { return m_engine->DeleteListen(l); }
+int CDeviceInfoOper::GetOrgFromSvr() { return m_engine->GetOrgFromSvr(); }
+int CDeviceInfoOper::ClearStatus() { return m_engine->ClearStatus(); }
+int CDeviceInfoOper::GetChnlStatus(const char* id, int* flags) { return m_engine->GetChnlStatus(id, flags); }
+bool CDeviceInfoOper::IsRight(const char* id, int right, int unitType) { return m_engine->IsRight(id, right, unitType); }
+int CDeviceInfoOper::UnInit() { return m_engine->UnInit(); }
+int CDeviceInfoOper::IsGroupLoaded() { return m_engine->IsGroupLoaded(); }
+bool CDeviceInfoOper::IsDeviceRight(const char* id, int right, int kind) { return m_engine->IsDeviceRight(id, right, kind); }
+int CDeviceInfoOper::GetDeviceRecord(const char* id, Zqo::DeviceInfo* out) { return m_engine->GetDeviceInfo(id, out); }
+int CDeviceInfoOper::GetChnlRecord(const char* id, Zqo::ChannelInfo* out) { return m_engine->GetChnlInfo(id, out); }
+
+int CDeviceInfoOper::GetDeviceInfo(const char* devId, DeviceInfo* out)
+{
+    Zqo::DeviceInfo info;
+    if (!out || m_engine->GetDeviceInfo(devId, &info) != 0)
+        return -1;
+    qbx::DStr::strcpy_x(out->name, sizeof out->name, info.name.c_str());
+    out->type = info.type;
+    return 0;
+}
+
+int CDeviceInfoOper::GetDeviceStatus(const char* devId, int* state) { return m_engine->GetDeviceStatus(devId, state); }
+
+int CDeviceInfoOper::GetDeviceIdOfChannel(const std::string& channelId, std::string* devId)
+{
+    return m_engine->GetDevIdOfChnl(channelId, devId);
+}
+
+int CDeviceInfoOper::GetChannelInfo(const char* channelId, EncChannelInfo* out, int*)
+{
+    Zqo::EncChannelInfo rec;
+    if (!out || m_engine->GetChnlInfo(channelId, &rec) != 0)
+        return -1;
+    qbx::DStr::strcpy_x(out->name, sizeof out->name, rec.name.c_str());
+    return 0;
+}
+
+int CDeviceInfoOper::GetBayChannelInfo(const char* channelId, BayChannel_Info* out, int*)
+{
+    Zqo::BayChannelInfo rec;
+    if (!out || m_engine->GetChnlInfo(channelId, &rec) != 0)
+        return -1;
+    qbx::DStr::strcpy_x(out->channel.name, sizeof out->channel.name, rec.name.c_str());
+    const qbx::DStr* links[4] = {&rec.linkChl1, &rec.linkChl2, &rec.linkChl3, &rec.linkChl4};
+    for (int i = 0; i < 4; ++i)
+        qbx::DStr::strcpy_x(out->linkedChannel[i], sizeof out->linkedChannel[i], links[i]->c_str());
+    qbx::DStr::strcpy_x(out->text1, sizeof out->text1, rec.direct.c_str());
+    qbx::DStr::strcpy_x(out->linkKind, sizeof out->linkKind, rec.record_location.c_str());
+    return 0;
+}
+
+CDeviceInfoImp::~CDeviceInfoImp()
+{
+    delete m_component;
+}
+
+CDeviceInfoOper* CDeviceInfoImp::GetComponent()
+{
+    if (!m_component)
+        m_component = new CDeviceInfoOper();
+    return m_component;
+}
+
+} // namespace Wyn

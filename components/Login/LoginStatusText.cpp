@@ -1,0 +1,98 @@
+#include "components/Login/LoginStatusText.h"
+
+#include <cmath>
+
+namespace Wyn {
+
+namespace {
+
+struct Row {
+    int firstStep, lastStep;
+    int code;  // -1: any
+    const char* text;
+    int form;  // 0 in progress, 1 completed, 2 fixed 100, 3 fixed 0
+    int result;
+};
+
+const Row kRows[] = {
+    {0, 0, -1, "NULL", 3, -1},
+    {1, 2, 0, "Login OK", 1, 0},
+    {1, 2, 1, "Login Fail - Unknow", 0, -1},
+    {1, 2, 2, "ReLogin", 0, -1},
+    {1, 2, 3, "Login Fail - Net Close", 0, -1},
+    {1, 2, 4, "Login Fail - Invalid Username", 0, -1},
+    {1, 2, 5, "Login Fail - Invalid Password", 0, -1},
+    {1, 2, 6, "Login Fail - User Locked", 0, -1},
+    {1, 2, 7, "Login Fail - User Exist", 0, -1},
+    {1, 2, 8, "Timeout", 0, -1},
+    {1, 2, 17, "Login Fail - Update Client Version", 0, -1},
+    {1, 2, 22, "Login Fail - Not within validity", 0, -1},
+    {1, 2, 23, "Login Fail - Invalid MAC address", 0, -1},
+    {3, 3, 0, "Init DeviceInfo OK", 1, 0},
+    {3, 3, 8, "Timeout", 0, -1},
+    {3, 3, 10, "Init DeviceInfo Fail - Unknow", 0, -1},
+    {3, 3, 18, "Initing DeviceInfo", 0, 0},
+    {4, 4, 0, "Get Fav XML OK", 1, 0},
+    {4, 4, 8, "Timeout", 0, -1},
+    {4, 4, 11, "Get Fav XML Fail - Unknow", 1, -1},
+    {5, 5, 0, "Init AlarmCtrl OK", 1, 0},
+    {5, 5, 8, "Timeout", 0, -1},
+    {5, 5, 12, "Init AlarmCtrl Fail - Unknow", 1, -1},
+    {6, 6, -1, "Client Init OK", 2, 0},
+    {7, 7, -1, "Timeout", 3, -1},
+};
+
+} // namespace
+
+int LoginStepPercent(int step, bool done)
+{
+    if (step == LOGIN_STEP_CMD_OK)
+        return 100;
+    if (step < 1 || step > 5)
+        return 0;
+    return int(std::lround(100.0 * (done ? step : step - 1) / 5.0));
+}
+
+bool LoginStatusOf(int step, int code, LoginStatusReport* out)
+{
+    for (const Row& r : kRows) {
+        if (step < r.firstStep || step > r.lastStep || (r.code != -1 && r.code != code))
+            continue;
+        int percent = r.form == 2 ? 100 : r.form == 3 ? 0 : LoginStepPercent(step, r.form == 1);
+        *out = {r.text, percent, r.result};
+        return true;
+    }
+    return false;
+}
+
+const char* LoginStepText(int step)
+{
+    switch (step) {
+    case 2: return "Login OK";
+    case 3: return "Init DeviceInfo OK";
+    case 4: return "Get Fav XML OK";
+    case 5: return "Init AlarmCtrl OK";
+    case 6: return "Client Init OK";
+    case 7: return "Timeout";
+    default: return "NULL";
+    }
+}
+
+int LoginCodeOfResult(int result)
+{
+    switch (result) {
+    case 3: return LOGIN_CODE_NET_CLOSE;
+    case 4: return LOGIN_CODE_RELOGIN;
+    case 63: return LOGIN_CODE_INVALID_USER;
+    case 64:
+    case 1000424: return LOGIN_CODE_INVALID_PASSWORD;
+    case 1000426: return LOGIN_CODE_USER_LOCKED;
+    case 1000427: return LOGIN_CODE_USER_EXIST;
+    case 1000441: return LOGIN_CODE_NOT_VALID;
+    case 1000442: return LOGIN_CODE_INVALID_MAC;
+    case 1000531: return LOGIN_CODE_INVALID_USER;
+    default: return LOGIN_CODE_UNKNOWN;
+    }
+}
+
+} // namespace Wyn

@@ -1,0 +1,52 @@
+#pragma once
+// Texts, percentages and results of the login step machine's reports.
+
+namespace Wyn {
+
+enum LoginStep {
+    LOGIN_STEP_IDLE = 0,
+    LOGIN_STEP_CMD_PRELOGIN = 1,
+    LOGIN_STEP_CMD_LOGIN = 2,
+    LOGIN_STEP_CMD_DEVICEINFO = 3,
+    LOGIN_STEP_CMD_FAV = 4,
+    LOGIN_STEP_CMD_ALARMCTRL = 5,
+    LOGIN_STEP_CMD_OK = 6,
+    LOGIN_STEP_TIMEOUT = 7,
+};
+
+// Status codes handed to the notifier.
+enum LoginStatusCode {
+    LOGIN_CODE_OK = 0,
+    LOGIN_CODE_UNKNOWN = 1,
+    LOGIN_CODE_RELOGIN = 2,
+    LOGIN_CODE_NET_CLOSE = 3,
+    LOGIN_CODE_INVALID_USER = 4,
+    LOGIN_CODE_INVALID_PASSWORD = 5,
+    LOGIN_CODE_USER_LOCKED = 6,
+    LOGIN_CODE_USER_EXIST = 7,
+    LOGIN_CODE_TIMEOUT = 8,
+    LOGIN_CODE_DEVICEINFO_FAIL = 10,
+    LOGIN_CODE_FAV_FAIL = 11,
+    LOGIN_CODE_ALARMCTRL_FAIL = 12,
+    LOGIN_CODE_UPDATE_CLIENT = 17,
+    LOGIN_CODE_INITING_DEVICEINFO = 18,
+    LOGIN_CODE_NOT_VALID = 22,
+    LOGIN_CODE_INVALID_MAC = 23,
+};
+
+struct LoginStatusReport {
+    const char* text;
+    int percent;
+    int result;
+};
+
+// Percentage of a step in progress (done = false) or completed.
+int LoginStepPercent(int step, bool done);
+// The report of (step, code); false when that pair reports nothing.
+bool LoginStatusOf(int step, int code, LoginStatusReport* out);
+// Text of GetLoginStatus for a step.
+const char* LoginStepText(int step);
+// Status code of an SDK login result.
+int LoginCodeOfResult(int result);
+
+} // namespace Wyn

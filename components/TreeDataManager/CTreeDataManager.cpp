@@ -1,0 +1,424 @@
+#include "components/TreeDataManager/CTreeDataManager.h"
+
+#include <chrono>
+#include <cstring>
+
+#include "components/TreeDataManager/TreeSharedState.h"
+#include "model/DGroupParser.h"
+#include "model/DeviceInfo.h"
+#include "model/XMLHistoryDoc.h"
+#include "qbx/DPrintLog.h"
+#include "sdk/Src/IPavoEntity.h"
+#include "sdk/Src/IPavoGeneral.h"
+#include "sdk/Src/PavoCmdIds.h"
+#include "sdk/Src/PavoRecordsConfig.h"
+#include "sdk/Src/PavoRecordsUsers.h"
+
+namespace Wyn {
+
+namespace {
+
+const char* kLog = "CTreeDataManager";
+const char* kFavouritesFile = "favorite.xml";
+
+enum TreeMsgKind {
+    TREE_MSG_STATUS = 0,
+    TREE_MSG_GROUP = 1,
+    TREE_MSG_DEVICE = 2,
+    TREE_MSG_GRANT = 3,
+    TREE_MSG_FAV_RELOAD = 5,
+    TREE_MSG_BAY_BATCH = 8,
+    TREE_MSG_FAV_CHANGE = 9,
+};
+
+const int kCmdGetOwnerFile = Pavo::PAVO_CMD_GET_OWNER_FILE;
+const int kCmdSaveOwnerFile = Pavo::PAVO_CMD_SAVE_OWNER_FILE;
+const int kCmdUserDataChange = Pavo::PAVO_CMD_USER_DATE_CHANGE;
+
+std::string Field(const char* text, size_t size)
+{
+    return std::string(text, strnlen(text, size));
+}
+
+std::string ContentOf(const std::vector<char>& data, int length)
+{
+    size_t n = std::min(data.size(), size_t(length > 0 ? length : 0));
+    return std::string(data.data(), strnlen(data.data(), n));
+}
+
+} // namespace
+
+CTreeDataManager::CTreeDataManager() : m_favDoc(new XMLHistoryDoc())
+{
+    TreeShared::AddManager();
+    const std::string text = TreeShared::OwnerFileText();
+    if (!text.empty() && m_favDoc->ParseString(text.c_str()) != 0)
+        QBX_ERROR(kLog, "favourites text not readable: %s", m_favDoc->GetLastErrorText());
+}
+
+CTreeDataManager::~CTreeDataManager()
+{
+    UnInit();
+    m_pTreeData.reset();
+    TreeShared::RemoveManager();
+}
+
+int CTreeDataManager::Attach(const HubComponents& hub)
+{
+    if (auto* dev = hub.get<IDeviceInfoComponent>(HUB_DEVICE_INFO))
+        SetDataMgrModule(dev);
+    return 0;
+}
+
+void CTreeDataManager::Detach()
+{
+    UnInit();
+}
+
+int CTreeDataManager::SetDataMgrModule(IDeviceInfoComponent* component)
+{
+    if (!component) {
+        QBX_ERROR(kLog, "SetDataMgrModule:: pDataMgrModule is NULL");
+        return -7001;
+    }
+    m_pDataMgrModule = component;
+    component->AddListener(this);
+    return 0;
+}
+
+int CTreeDataManager::SetListener(ITreeDataMgrListener* listener)
+{
+    if (!listener) {
+        QBX_ERROR(kLog, "SetListener:: pTreeCtrl is NULL");
+        return -7001;
+    }
+    m_pTreeCtrl = listener;
+    return 0;
+}
+
+int CTreeDataManager::SetPXK(Pavo::IPavoEntity* entity)
+{
+    if (!entity)
+        return -7001;
+    auto* general = dynamic_cast<Pavo::IPavoGeneral*>(entity->GetFuncModule(Pavo::PAVO_FUNC_GENERAL));
+    if (!general)
+        return -7003;
+    TreeShared::SetEntity(entity, general);
+    if (!m_registered) {
+        general->AddCallbackInfo(&CTreeDataManager::PavoCallback, this);
+        m_registered = true;
+    }
+    SetThreadName("TreeDataManager");
+    if (!IsRunning())
+        Start();
+    return 0;
+}
+
+int CTreeDataManager::UnInit()
+{
+    Stop();
+    if (m_pDataMgrModule) {
+        m_pDataMgrModule->RemoveListener(this);
+        if (m_registered && TreeShared::General())
+            TreeShared::General()->DelCallbackInfo(&CTreeDataManager::PavoCallback, this);
+        m_registered = false;
+    }
+    if (m_registered && TreeShared::General())
+        TreeShared::General()->DelCallbackInfo(&CTreeDataManager::PavoCallback, this);
+    m_registered = false;
+    m_pTreeCtrl = nullptr;
+    m_pDataMgrModule = nullptr;
+    m_pClientInit = nullptr;
+    return 0;
+}
+
+void CTreeDataManager::ClearAll()
+{
+    ClearTree();
+}
+
+void CTreeDataManager::ClearTree()
+{
+    qbx::DMutexGuard guard(m_treeLock);
+    m_pTreeData.reset();
+    m_mapNodeToId.clear();
+    m_mapIdToNode.clear();
+    m_history.clear();
+    m_historyLoaded = false;
+}
+
+void CTreeDataManager::LockTree() { m_treeLock.Lock(); }
+void CTreeDataManager::UnlockTree() { m_treeLock.Unlock(); }
+
+int CTreeDataManager::GetFavFromSvr()
+{
+    Pavo::IPavoGeneral* general = TreeShared::General();
+    if (!general)
+        return -7003;
+    return general->GetOwnerFile(kFavouritesFile, -1);
+}
+
+void CTreeDataManager::SetDevSortMode(int mode)
+{
+    qbx::DMutexGuard guard(m_treeLock);
+    if (m_pTreeData) {
+        m_pTreeData->m_nDevSortMode = mode;
+        if (m_pTreeData->m_nSortType > 0 && m_pTreeData->m_nSortOrder > 0)
+            m_pTreeData->SortAll();
+    }
+    if (m_pTreeCtrl)
+        m_pTreeCtrl->OnTreeReset(0, 0);
+}
+
+void CTreeDataManager::SetSortType(int type, int order, int mode)
+{
+    if (order == 3) {
+        if (m_pTreeCtrl)
+            m_pTreeCtrl->OnTreeReload();
+    } else {
+        qbx::DMutexGuard guard(m_treeLock);
+        if (m_pTreeData) {
+            m_pTreeData->m_nSortType = type;
+            m_pTreeData->m_nSortOrder = order;
+            m_pTreeData->SortAll();
+        }
+    }
+    SetDevSortMode(mode);
+}
+
+int CTreeDataManager::PavoCallback(int, Pavo::PavoCBMessage* msg, void* user)
+{
+    auto* self = static_cast<CTreeDataManager*>(user);
+    if (!self || !msg || msg->nResult != 0)
+        return 0;
+    // The queue lock is held for the whole run: text and message go together.
+    std::unique_lock<std::mutex> g(self->m_queueLock);
+    TreeDataMsg m;
+    if (msg->nCmd == kCmdGetOwnerFile) {
+        auto* r = dynamic_cast<Pavo::GetOwnerFileMsg*>(msg);
+        if (!r || r->dataLen <= 0 || Field(r->fileName, sizeof r->fileName) != kFavouritesFile)
+            return 0;
+        TreeShared::SetOwnerFileText(ContentOf(r->data, r->dataLen));
+        m.kind = TREE_MSG_FAV_RELOAD;
+    } else if (msg->nCmd == kCmdSaveOwnerFile) {
+        auto* r = dynamic_cast<Pavo::SaveOwnerFileMsg*>(msg);
+        if (!r || r->dataLen <= 0 || Field(r->fileName, sizeof r->fileName) != kFavouritesFile)
+            return 0;
+        TreeShared::SetOwnerFileText(ContentOf(r->data, r->dataLen));
+        m.kind = TREE_MSG_FAV_RELOAD;
+    } else if (msg->nCmd == kCmdUserDataChange) {
+        auto* r = dynamic_cast<Pavo::UserDateChangeMsg*>(msg);
+        if (!r || !self->m_favChangeNotify || Field(r->dateText1, sizeof r->dateText1) != kFavouritesFile)
+            return 0;
+        m.kind = TREE_MSG_FAV_CHANGE;
+    } else {
+        return 0;
+    }
+    self->m_queue.push_back(m);
+    g.unlock();
+    self->m_queueWake.notify_all();
+    return 0;
+}
+
+void CTreeDataManager::Push(const TreeDataMsg& msg)
+{
+    {
+        std::lock_guard<std::mutex> g(m_queueLock);
+        m_queue.push_back(msg);
+    }
+    m_queueWake.notify_all();
+}
+
+bool CTreeDataManager::WaitIdle(int timeoutMs)
+{
+    std::unique_lock<std::mutex> g(m_queueLock);
+    return m_queueWake.wait_for(g, std::chrono::milliseconds(timeoutMs),
+                                [this] { return m_queue.empty() && !m_busy; });
+}
+
+void CTreeDataManager::Run()
+{
+    while (!IsStopping()) {
+        {
+            std::unique_lock<std::mutex> g(m_queueLock);
+            m_queueWake.wait_for(g, std::chrono::milliseconds(200),
+                                 [this] { return !m_queue.empty() || IsStopping(); });
+        }
+        while (!IsStopping() && Heartbeat() > 0) {
+        }
+    }
+}
+
+int CTreeDataManager::Heartbeat()
+{
+    TreeDataMsg msg;
+    {
+        std::lock_guard<std::mutex> g(m_queueLock);
+        if (m_queue.empty())
+            return 0;
+        msg = m_queue.front();
+        m_queue.pop_front();
+        m_busy = true;
+    }
+    Handle(msg);
+    {
+        std::lock_guard<std::mutex> g(m_queueLock);
+        m_busy = false;
+    }
+    m_queueWake.notify_all();
+    return 1;
+}
+
+void CTreeDataManager::ResetTree()
+{
+    {
+        qbx::DMutexGuard guard(m_treeLock);
+        ClearTree();
+    }
+    if (m_pTreeCtrl)
+        m_pTreeCtrl->OnTreeReset(1, 1);
+}
+
+void CTreeDataManager::Handle(const TreeDataMsg& msg)
+{
+    const bool model = m_pDataMgrModule && TreeShared::Parser();
+    switch (msg.kind) {
+    case TREE_MSG_STATUS:
+        if (!model)
+            return;
+        if (msg.subKind == 1)
+            ChangeDeviceState(msg.value, msg.id);
+        else if (msg.subKind == 2)
+            ChangeChnlState(msg.id);
+        return;
+    case TREE_MSG_GROUP:
+        if (model)
+            HandleGroupChangeMsg(msg);
+        return;
+    case TREE_MSG_DEVICE:
+        if (model)
+            HandleDeviceChangeMsg(msg);
+        return;
+    case TREE_MSG_GRANT:
+    case TREE_MSG_BAY_BATCH:
+        ResetTree();
+        return;
+    case TREE_MSG_FAV_RELOAD:
+        ReloadFavorite();
+        return;
+    case TREE_MSG_FAV_CHANGE:
+        if (m_pTreeCtrl)
+            m_pTreeCtrl->OnFavoriteChange();
+        return;
+    default:
+        return;
+    }
+}
+
+int CTreeDataManager::OnDevStatusChange(const char* id, int nodeType, int status)
+{
+    if (!id) {
+        QBX_ERROR(kLog, "OnStatusChange:: szDevId is NULL");
+        return -7001;
+    }
+    if (nodeType == 1 || nodeType == 2) {
+        Zqo::DGroupParser* parser = TreeShared::Parser();
+        if (!m_pDataMgrModule || !parser)
+            return -7001;
+        std::string devId = id;
+        if (nodeType == 2 && m_pDataMgrModule->GetDeviceIdOfChannel(id, &devId) != 0)
+            return -7001;
+        Zqo::DeviceInfo info;
+        if (parser->GetDeviceInfo(&info, devId.c_str()) != 0)
+            return -7001;
+        const bool hostKinds = (info.type == 601 && !(m_nShowMask2 & 0x200)) ||
+                               (info.type == 701 && !(m_nShowMask2 & 0x400)) ||
+                               (info.type == 1201 && !(m_nShowMask2 & 0x100000));
+        if (hostKinds)
+            return 0;
+    }
+    TreeDataMsg m;
+    m.kind = TREE_MSG_STATUS;
+    m.subKind = nodeType;
+    m.value = status;
+    m.id = id;
+    Push(m);
+    return 0;
+}
+
+int CTreeDataManager::OnGroupChange(int type, const char* depCode)
+{
+    if (type == 4 && TreeShared::General())
+        TreeShared::SetParser(TreeShared::General()->GetOrgParser());
+    TreeDataMsg m;
+    m.kind = TREE_MSG_GROUP;
+    m.subKind = type;
+    m.text = depCode ? depCode : "";
+    Push(m);
+    return 0;
+}
+
+int CTreeDataManager::OnDeviceChange(int type, const char* depCode, const char* devId, const char*,
+                                     const char* channels)
+{
+    if (!m_pDataMgrModule) {
+        QBX_ERROR(kLog, "OnDeviceChange:: m_pDataMgrModule is NULL");
+        return -7001;
+    }
+    TreeDataMsg m;
+    m.kind = TREE_MSG_DEVICE;
+    m.subKind = type;
+    m.text = depCode ? depCode : "";
+    m.id = devId ? devId : "";
+    if (type == 1 && channels) {
+        std::string all = channels;
+        size_t start = 0;
+        while (start <= all.size()) {
+            size_t end = all.find(',', start);
+            if (end == std::string::npos)
+                end = all.size();
+            m.ids.push_back(all.substr(start, end - start));
+            start = end + 1;
+        }
+    }
+    Push(m);
+    return 0;
+}
+
+int CTreeDataManager::OnGrantChange()
+{
+    TreeDataMsg m;
+    m.kind = TREE_MSG_GRANT;
+    Push(m);
+    return 0;
+}
+
+int CTreeDataManager::OnBayBatDevStatusNotify()
+{
+    if (!(m_nShowMask2 & (0x20 | 0x40 | 0x80 | 0x100)))
+        return 0;
+    TreeDataMsg m;
+    m.kind = TREE_MSG_BAY_BATCH;
+    Push(m);
+    return 0;
+}
+
+std::string CTreeDataManager::IdOfNode(TreeDataNode* node)
+{
+    auto it = m_mapNodeToId.find(node);
+    return it == m_mapNodeToId.end() ? std::string() : it->second;
+}
+
+CTreeDataMgrImp::~CTreeDataMgrImp()
+{
+    delete m_component;
+}
+
+CTreeDataManager* CTreeDataMgrImp::GetComponent()
+{
+    if (!m_component)
+        m_component = new CTreeDataManager();
+    return m_component;
+}
+
+} // namespace Wyn

@@ -1,0 +1,224 @@
+#pragma once
+// The tree data manager: builds the organisation, favourites and history
+// trees, keeps them current from the device-information component's
+// notices on its worker thread, and keeps favourites and history in files.
+#include <condition_variable>
+#include <deque>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "components/TreeDataManager/CTreeData.h"
+#include "components/TreeDataManager/HistoryRecord.h"
+#include "components/TreeDataManager/ITreeDataMgrComponent.h"
+#include "components/TreeDataManager/ITreeDataMgrListener.h"
+#include "control/WynData/IDeviceInfoComponent.h"
+#include "qbx/DMutex.h"
+#include "qbx/DThread.h"
+#include "sdk/Src/PavoCBMessage.h"
+
+class XMLHistoryDoc;
+class XMLDirectory;
+class XMLHistoryBase;
+
+namespace Pavo {
+class IPavoGeneral;
+}
+namespace Zqo {
+class DGroupParser;
+struct DeviceInfo;
+struct DepInfo;
+struct EncChannelInfo;
+struct ChannelInfo;
+} // namespace Zqo
+
+namespace Wyn {
+
+// One queued change for the worker thread.
+struct TreeDataMsg {
+    int kind = 0;
+    int result = 0;
+    int subKind = 0;
+    int value = 0;
+    std::string text;
+    std::string id;
+    std::vector<std::string> ids;
+};
+
+class CTreeDataManager : public ITreeDataMgrComponent, public IDeviceInfoListener, public qbx::DThread {
+public:
+    CTreeDataManager();
+    ~CTreeDataManager() override;
+
+    // Hub: the login hands over the entity (SetPXK).
+    int Attach(const HubComponents& hub) override;
+    void Detach() override;
+
+    int SetDataMgrModule(IDeviceInfoComponent* component) override;
+    int SetListener(ITreeDataMgrListener* listener) override;
+    int SetPXK(Pavo::IPavoEntity* entity) override;
+    void ClearAll() override;
+    int SaveOwnerFile();
+    int SaveOwnerTempFile();
+    int GetFavFromSvr() override;
+    TreeDataNode* GetDevice(int mask1, int mask2, int treeKind) override;
+    TreeDataNode* GetFavorite(int mask1, int mask2, int treeKind) override;
+    TreeDataNode* GetHistory(int mask1, int mask2, int treeKind) override;
+    void SetSortType(int type, int order, int mode);
+    void SetDevSortMode(int mode);
+    void DeleteItemNode(TreeDataNode* node);
+    TreeDataNode* InsertItemNode(const Device_Tree_Item& item, TreeDataNode* parent, TreeDataNode** after);
+    int ModifyItemNode(TreeDataNode* node, const Device_Tree_Item& item);
+    int SetItemNode(TreeDataNode* node, TreeDataNode* parent, TreeDataNode** after);
+    int ModifyItemNodeName(TreeDataNode* node, const std::string& name);
+    int GetNodeItem(TreeDataNode* node, Device_Tree_Item* out);
+    TreeDataNode* GetNodeParentPtr(TreeDataNode* node);
+    TreeDataNode* GetNodeFirstChildPtr(TreeDataNode* node);
+    TreeDataNode* GetNodePrevSiblingPtr(TreeDataNode* node);
+    TreeDataNode* GetNodeNextSiblingPtr(TreeDataNode* node);
+    void ClearTree() override;
+    int UnInit() override;
+    void SetHistoryTag(const char* tag) override;
+    int UpdateHistory(std::vector<Device_Tree_Item_Chnl*> items) override;
+    int SetClientInfo(IClientInitComponent* component) override;
+    void ClearHistory() override;
+    void SaveHistory();
+    void LockTree() override;
+    void UnlockTree() override;
+    void SetFavChangeNotify(bool on);
+    bool IsDeviceHasRight(const char* devId, int treeKind);
+    bool IsChannelHasRight(const char* channelId, int itemType, int treeKind);
+    void SetFavoriteRootName(const char* name);
+    void GetNvrChnlIp(const char* channelId, std::string* out);
+
+    // Device-information notices: queued for the worker thread.
+    int OnDevStatusChange(const char* id, int nodeType, int status) override;
+    int OnStatusChangeFromPCS(const char*, int, int) override { return 0; }
+    int OnGroupChange(int type, const char* depCode) override;
+    int OnDeviceChange(int type, const char* depCode, const char* devId, const char* devName,
+                       const char* channels) override;
+    int OnDeviceDeleteBatch(const char*) override { return 0; }
+    int OnGrantChange() override;
+    int OnUserDelete(int) override { return 0; }
+    int OnBayBatDevStatusNotify() override;
+
+    static int PavoCallback(int reserved, Pavo::PavoCBMessage* msg, void* user);
+
+    // Tests and benchmarks: wait until the worker has handled every queued message.
+    bool WaitIdle(int timeoutMs);
+    // The id the node index holds for a node, empty when unknown.
+    std::string IdOfNode(TreeDataNode* node);
+    std::string HistoryFileName();
+
+protected:
+    int Heartbeat() override;
+    void Run() override;
+
+private:
+    struct Section;
+
+    void Push(const TreeDataMsg& msg);
+    void Handle(const TreeDataMsg& msg);
+    void ResetTree();
+
+    // Organisation read.
+    bool ReadNodeToTree(const Zqo::DepInfo& dep, TreeDataNode* parent, int mask1, int mask2);
+    bool ReadDeviceToTree(const Zqo::DeviceInfo& device, TreeDataNode* depNode, int mask1, int mask2);
+    int ReadChannelSections(const Zqo::DeviceInfo& device, TreeDataNode* devNode, int storeStatus, int mask1,
+                            int mask2);
+    bool DeviceFilterPasses(const Zqo::DeviceInfo& device, int mask1, int mask2);
+    bool AddEncoderChannel(const Zqo::EncChannelInfo& channel, int devState, TreeDataNode* parent, int mask1,
+                           int mask2, int unitIndex, bool tell);
+    TreeDataNode* AppendChannel(TreeDataNode* parent, const Zqo::ChannelInfo& channel, int itemType, int state,
+                                int unitIndex);
+    static int EncoderItemType(int cameraType);
+    static int DeviceItemState(int itemType, int status);
+    static void FillDeviceItem(Device_Tree_Item_Dev& item, const Zqo::DeviceInfo& device, int itemType);
+    static Zqo::ChannelInfo* NewChannelRecord(int unitType);
+    int ChannelState(const std::string& channelId);
+
+    // Edits.
+    TreeDataNode* InsertNode(const Device_Tree_Item& item, TreeDataNode* parent, TreeDataNode* after, bool tell);
+    void IndexNode(TreeDataNode* node, const std::string& id, bool byId);
+    void RemoveNodeTree(TreeDataNode* node);
+    void CollectSubtree(TreeDataNode* node, std::vector<TreeDataNode*>& out);
+    void DropIndexes(TreeDataNode* node);
+    bool Known(TreeDataNode* node) const;
+    TreeDataNode* FirstNodeOfId(const std::string& id);
+    std::vector<TreeDataNode*> NodesOfId(const std::string& id);
+    bool FavouritesTree() const { return (m_nShowMask1 & 0x8) != 0; }
+    bool ShowRulesPass(const Device_Tree_Item& item) const;
+    int SetNode(TreeDataNode* node, TreeDataNode* parent, TreeDataNode** after);
+    TreeDataNode* Link(TreeDataNode* node, const char* name, TreeDataNode* TreeDataNode::*link);
+
+    // Changes.
+    int ChangeDeviceState(int status, const std::string& devId);
+    int ChangeChnlState(const std::string& channelId);
+    void HandleGroupChangeMsg(const TreeDataMsg& msg);
+    void HandleDeviceChangeMsg(TreeDataMsg msg);
+    void MoveDevice(const TreeDataMsg& msg);
+    int MakeDeviceChannels(const Zqo::DeviceInfo& device, TreeDataNode* parent, int devStatus, bool added, bool tell);
+    int AddedChannelState(const Zqo::ChannelInfo& c, int kindOrder, int devStatus, int devType);
+    void InsertEncoderChannel(const Zqo::EncChannelInfo& channel, int devStatus, TreeDataNode* parent, int unitIndex);
+
+    // Favourites.
+    void ReloadFavorite();
+    bool ReadFavNodeToTree(int mask1);
+    TreeDataNode* AppendFolder(XMLDirectory* dir, TreeDataNode* parent);
+    bool RecycleDirToTree(XMLDirectory* dir, TreeDataNode* node, int mask1);
+    void ReadFavCameraToTree(XMLHistoryBase* entry, TreeDataNode* parent);
+    void SaveNodeToFavorite(TreeDataNode* node, TreeDataNode* parent, XMLDirectory* parentDir);
+    int FavouriteState(const std::string& channelId);
+
+    // History.
+    void MergeHistory(const std::vector<HistoryRecord>& records);
+    void LoadHistoryList(const std::string& path);
+    void ReadHistoryToTree();
+
+    std::unique_ptr<CTreeData> m_pTreeData;
+    IDeviceInfoComponent* m_pDataMgrModule = nullptr;
+    ITreeDataMgrListener* m_pTreeCtrl = nullptr;
+    IClientInitComponent* m_pClientInit = nullptr;
+    std::map<TreeDataNode*, std::string> m_mapNodeToId;
+    std::map<std::string, TreeDataNode*> m_mapIdToNode;
+    int m_nShowMask1 = 0;
+    int m_nShowMask2 = 0;
+    int m_nTreeKind = 0;
+    qbx::DMutex m_treeLock;
+
+    std::mutex m_queueLock;
+    std::condition_variable m_queueWake;
+    std::deque<TreeDataMsg> m_queue;
+    bool m_busy = false;
+
+    std::unique_ptr<XMLHistoryDoc> m_favDoc;
+    qbx::DMutex m_favLock;
+    std::string m_favRootName = "Favourite";
+    int m_nDirIdCounter = 0;
+    bool m_favChangeNotify = false;
+    // The last favourites text from the server did not parse: not overwritten.
+    bool m_favUnreadable = false;
+    std::string m_historyTag;
+    std::string m_historyFile;
+    std::vector<HistoryRecord> m_history;
+    // The list holds the file's records (since the last clear).
+    bool m_historyLoaded = false;
+    bool m_registered = false;
+};
+
+// Creates the manager on first request, deletes it with itself.
+class CTreeDataMgrImp {
+public:
+    CTreeDataMgrImp() = default;
+    ~CTreeDataMgrImp();
+    CTreeDataMgrImp(const CTreeDataMgrImp&) = delete;
+    CTreeDataMgrImp& operator=(const CTreeDataMgrImp&) = delete;
+    CTreeDataManager* GetComponent();
+
+private:
+    CTreeDataManager* m_component = nullptr;
+};
+
+} // namespace Wyn

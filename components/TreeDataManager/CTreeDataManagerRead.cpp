@@ -1,0 +1,468 @@
+// Organisation read of the tree data manager: departments, devices and
+// their channel sections, filtered by the show masks and the user's rights.
+#include <memory>
+
+#include "components/TreeDataManager/CTreeDataManager.h"
+#include "components/TreeDataManager/ShowMask.h"
+#include "components/TreeDataManager/TreeSharedState.h"
+#include "model/ChannelInfo.h"
+#include "model/DGroupParser.h"
+#include "model/DepInfo.h"
+#include "model/DeviceInfo.h"
+#include "qbx/DPrintLog.h"
+
+namespace Wyn {
+
+namespace {
+
+const char* kLog = "CTreeDataManager";
+const int kOtherKindBits = 0x10 | 0x20 | 0x40 | 0x80 | 0x100 | 0x200 | 0x400 | 0x800 | 0x1000 | 0x2000 | 0x4000 |
+                           0x20000 | 0x40000;
+
+bool IsCheckpointDevice(int type) { return type >= 501 && type <= 504; }
+
+// Whether a non-encoder section runs: its bit, or no channel-kind bit at all.
+bool SectionRuns(int mask1, int bit, bool countSelector)
+{
+    if (mask1 & bit)
+        return true;
+    const int others = kOtherKindBits | (countSelector ? 0x8000 : 0);
+    return (mask1 & others) == 0;
+}
+
+} // namespace
+
+TreeDataNode* CTreeDataManager::GetDevice(int mask1, int mask2, int treeKind)
+{
+    m_nShowMask1 = mask1;
+    m_nShowMask2 = mask2;
+    m_nTreeKind = treeKind;
+    Zqo::DGroupParser* parser = TreeShared::Parser();
+    if (!parser) {
+        QBX_ERROR(kLog, "GetDevice:: m_pDGroupParser is NULL");
+        return nullptr;
+    }
+    if (!m_pTreeData)
+        m_pTreeData.reset(new CTreeData());
+    qbx::DMutexGuard storeLock(parser->Mutex());
+    if (!m_pTreeData->Root()) {
+        Zqo::DepInfo root;
+        if (parser->GetDepInfo("001", root) != 0) {
+            QBX_ERROR(kLog, "GetDevice:: get root dep info failed by szCodeing = %s, szDepName = %s", "001",
+                      root.name.c_str());
+            return nullptr;
+        }
+        ReadNodeToTree(root, nullptr, mask1, mask2);
+    }
+    return m_pTreeData->Root();
+}
+
+void CTreeDataManager::IndexNode(TreeDataNode* node, const std::string& id, bool byId)
+{
+    m_mapNodeToId[node] = id;
+    if (byId)
+        m_mapIdToNode[id] = node;
+}
+
+bool CTreeDataManager::ReadNodeToTree(const Zqo::DepInfo& dep, TreeDataNode* parent, int mask1, int mask2)
+{
+    Zqo::DGroupParser* parser = TreeShared::Parser();
+    if (!parser) {
+        QBX_ERROR(kLog, "ReadNodeToTree:: m_pDGroupParser is NULL");
+        return false;
+    }
+    if (!m_pTreeData) {
+        QBX_ERROR(kLog, "ReadNodeToTree:: m_pTreeData is NULL");
+        return false;
+    }
+    const std::string code = dep.code.c_str();
+    TreeDataNode* node = nullptr;
+    if (mask1 & SHOW_DEP) {
+        if (!parent) {
+            node = m_pTreeData->AppendNode(nullptr, Device_Tree_Item(TREE_ITEM_ORG_ROOT, 0, dep.name.c_str()));
+        } else {
+            Device_Tree_Item_Dep item;
+            item.nType = TREE_ITEM_DEP;
+            item.strName = dep.name.c_str();
+            item.strDepCode = code;
+            node = m_pTreeData->AppendNode(parent, item);
+        }
+        if (node)
+            IndexNode(node, code, true);
+    }
+    const int subs = parser->GetDepChildCount(code.c_str(), 0);
+    for (int i = 0; i < subs; ++i) {
+        Zqo::DepInfo sub;
+        if (parser->GetSubDepInfo(code.c_str(), i, sub) == 0)
+            ReadNodeToTree(sub, node, mask1, mask2);
+    }
+    if (mask1 & SHOW_DEV) {
+        const int devices = parser->GetDepChildCount(code.c_str(), 1);
+        for (int i = 0; i < devices; ++i) {
+            qbx::DStr devId;
+            Zqo::DeviceInfo device;
+            if (parser->GetDepChildId(code.c_str(), i, 0, devId) != 0 ||
+                parser->GetDeviceInfo(&device, devId.c_str()) != 0)
+                continue;
+            if (IsDeviceHasRight(devId.c_str(), m_nTreeKind))
+                ReadDeviceToTree(device, node, mask1, mask2);
+        }
+    } else if (mask1 & SHOW_CHNL) {
+        const int channels = parser->GetDepChildCount(code.c_str(), 2);
+        for (int i = 0; i < channels; ++i) {
+            qbx::DStr channelId;
+            if (parser->GetDepChildId(code.c_str(), i, 1, channelId) != 0 ||
+                parser->GetChnlUnitType(channelId.c_str()) != 1)
+                continue;
+            Zqo::EncChannelInfo channel;
+            if (parser->GetChnlInfo(&channel, channelId.c_str()) != 0)
+                continue;
+            int devStatus = 0;
+            parser->GetDeviceStatus(channel.deviceId.c_str(), &devStatus);
+            const int itemType = EncoderItemType(channel.cameraType);
+            if (IsChannelHasRight(channelId.c_str(), itemType, m_nTreeKind))
+                AddEncoderChannel(channel, devStatus, node, mask1, mask2, channel.unitIndex, false);
+        }
+    }
+    return true;
+}
+
+int CTreeDataManager::EncoderItemType(int cameraType)
+{
+    return cameraType == 1 ? 45 : cameraType == 2 ? 46 : 44;
+}
+
+int CTreeDataManager::DeviceItemState(int itemType, int status)
+{
+    if (itemType == 21) {
+        switch (status) {
+        case 1: return 1;
+        case 4:
+        case 8: return 2;
+        case 16: return 3;
+        default: return 0;
+        }
+    }
+    return status == 1 ? 1 : status == 4 ? 2 : 0;
+}
+
+void CTreeDataManager::FillDeviceItem(Device_Tree_Item_Dev& item, const Zqo::DeviceInfo& device, int itemType)
+{
+    item.nType = itemType;
+    item.strName = device.name.c_str();
+    item.strIp = device.deviceIp.empty() ? device.ip.c_str() : device.deviceIp.c_str();
+    item.strDeviceId = device.id.c_str();
+    item.strManufacturer = device.manufacturer.c_str();
+    item.strDeviceSN = device.deviceSN.c_str();
+}
+
+int CTreeDataManager::ChannelState(const std::string& channelId)
+{
+    int flags = 0;
+    if (!m_pDataMgrModule || m_pDataMgrModule->GetChnlStatus(channelId.c_str(), &flags) != 0)
+        return 0;
+    return flags;
+}
+
+bool CTreeDataManager::DeviceFilterPasses(const Zqo::DeviceInfo& device, int mask1, int mask2)
+{
+    if (DevTypeToItemType(device.type) < 0)
+        return false;
+    if (AnyDeviceKindBit(mask1, mask2) && !DeviceKindSelected(device.type, mask1, mask2))
+        return false;
+    if (IsCheckpointDevice(device.type) && (mask1 & SHOW_CAMERA_SELECT) && AnyDeviceKindBit(mask1, mask2)) {
+        Zqo::DGroupParser* parser = TreeShared::Parser();
+        if (!parser || parser->GetSecondChnlCount(device.id.c_str(), 1) <= 0)
+            return false;
+    }
+    return true;
+}
+
+bool CTreeDataManager::ReadDeviceToTree(const Zqo::DeviceInfo& device, TreeDataNode* depNode, int mask1, int mask2)
+{
+    Zqo::DGroupParser* parser = TreeShared::Parser();
+    if (!parser) {
+        QBX_ERROR(kLog, "ReadDeviceToTree:: m_pDGroupParser is NULL");
+        return false;
+    }
+    if (!m_pTreeData) {
+        QBX_ERROR(kLog, "ReadDeviceToTree:: m_pTreeData is NULL");
+        return false;
+    }
+    if (!(mask1 & SHOW_DEV) || !DeviceFilterPasses(device, mask1, mask2))
+        return false;
+    const int itemType = DevTypeToItemType(device.type);
+    const std::string devId = device.id.c_str();
+    int status = 0;
+    if (m_pDataMgrModule)
+        m_pDataMgrModule->GetDeviceStatus(devId.c_str(), &status);
+    Device_Tree_Item_Dev item;
+    FillDeviceItem(item, device, itemType);
+    item.nState = DeviceItemState(itemType, status);
+    TreeDataNode* devNode = m_pTreeData->AppendNode(depNode, item);
+    if (!devNode)
+        return false;
+    IndexNode(devNode, devId, true);
+
+    int count = itemType == 23 ? 1 : 0;
+    if (mask1 & SHOW_CHNL) {
+        int storeStatus = 0;
+        parser->GetDeviceStatus(devId.c_str(), &storeStatus);
+        count += ReadChannelSections(device, devNode, storeStatus, mask1, mask2);
+    }
+    if (count == 0 && !(mask1 & SHOW_KEEP_EMPTY_DEV)) {
+        DropIndexes(devNode);
+        m_pTreeData->RemoveNode(devNode);
+    }
+    return true;
+}
+
+TreeDataNode* CTreeDataManager::AppendChannel(TreeDataNode* parent, const Zqo::ChannelInfo& channel, int itemType,
+                                             int state, int unitIndex)
+{
+    Device_Tree_Item_Chnl item;
+    item.nType = itemType;
+    item.nState = state;
+    item.strName = channel.name.c_str();
+    item.strChannelId = channel.id.c_str();
+    item.nChannelIndex = channel.channelIndex;
+    item.nUnitIndex = unitIndex;
+    TreeDataNode* node = m_pTreeData->AppendNode(parent, item);
+    if (node)
+        IndexNode(node, item.strChannelId, false);
+    return node;
+}
+
+int CTreeDataManager::ReadChannelSections(const Zqo::DeviceInfo& device, TreeDataNode* devNode, int storeStatus,
+                                          int mask1, int mask2)
+{
+    Zqo::DGroupParser* parser = TreeShared::Parser();
+    const char* devId = device.id.c_str();
+    const bool online = storeStatus == 1;
+    int count = 0;
+    auto stateOf = [&](const Zqo::ChannelInfo& c) { return online ? ChannelState(c.id.c_str()) : 1; };
+    // Every channel of the units of one type (all units, or unit 0 only).
+    auto forEach = [&](int unitType, bool allUnits, auto&& make, auto&& visit) {
+        int units = 0;
+        if (parser->GetUnitCount(devId, unitType, units) != 0)
+            return;
+        if (!allUnits)
+            units = units > 0 ? 1 : 0;
+        for (int u = 0; u < units; ++u) {
+            const int n = parser->GetChnlCount(devId, unitType, u);
+            for (int pos = 0; pos < n; ++pos) {
+                std::unique_ptr<Zqo::ChannelInfo> rec(make());
+                if (parser->GetChnlInfoByPos(devId, unitType, u, pos, rec.get()) == 0)
+                    visit(*rec, u);
+            }
+        }
+    };
+
+    if (!(IsCheckpointDevice(device.type) && (mask1 & 0x200))) {
+        forEach(1, true, [] { return new Zqo::EncChannelInfo(); }, [&](Zqo::ChannelInfo& c, int u) {
+            auto& enc = static_cast<Zqo::EncChannelInfo&>(c);
+            if (enc.rights == 0 || !IsChannelHasRight(enc.id.c_str(), EncoderItemType(enc.cameraType), m_nTreeKind))
+                return;
+            AddEncoderChannel(enc, storeStatus, devNode, mask1, mask2, u, false);
+            ++count;
+        });
+    }
+    if (SectionRuns(mask1, 0x200, true)) {
+        const int n = parser->GetSecondChnlCount(devId, 1);
+        for (int pos = 0; pos < n; ++pos) {
+            Zqo::BayChannelInfo bay;
+            if (parser->GetSecondChnlInfo(devId, 1, pos, &bay, int(sizeof bay)) != 0 || !(bay.rights & 0x2000))
+                continue;
+            AppendChannel(devNode, bay, 38, stateOf(bay), 0);
+            ++count;
+        }
+    }
+    struct Section {
+        int unitType;
+        bool allUnits;
+        int bit;
+        bool countSelector;
+        int itemType;
+    };
+    static const Section kSections[] = {
+        {2, true, 0x400, true, 37},  {3, false, 0x10, true, 35},   {4, false, 0x20, true, 36},
+        {5, false, 0x800, true, 39}, {6, false, 0x1000, true, 40}, {7, false, 0x2000, true, 42},
+        {8, false, 0x4000, false, 43}, {14, false, 0x40000, false, 51}, {10, true, 0x20000, false, 0},
+    };
+    for (const Section& s : kSections) {
+        if (!SectionRuns(mask1, s.bit, s.countSelector))
+            continue;
+        forEach(s.unitType, s.allUnits, [&] { return NewChannelRecord(s.unitType); },
+                [&](Zqo::ChannelInfo& c, int u) {
+                    const bool alarm = s.unitType == 3 || s.unitType == 4;
+                    if (c.rights == 0 && !(alarm && m_nTreeKind == 12))
+                        return;
+                    ++count;
+                    int itemType = s.itemType;
+                    if (s.unitType == 3 && device.type == 601)
+                        itemType = 41;
+                    if (s.unitType == 10)
+                        itemType = DynTypeToItemType(c.channelType);
+                    if (alarm && !IsChannelHasRight(c.id.c_str(), itemType, m_nTreeKind))
+                        return;
+                    AppendChannel(devNode, c, itemType, stateOf(c), s.unitType == 2 ? u : 0);
+                });
+    }
+    return count;
+}
+
+bool CTreeDataManager::AddEncoderChannel(const Zqo::EncChannelInfo& channel, int devState, TreeDataNode* parent,
+                                         int mask1, int mask2, int unitIndex, bool tell)
+{
+    Zqo::DGroupParser* parser = TreeShared::Parser();
+    if (AnyDeviceKindBit(mask1, mask2) && parser) {
+        qbx::DStr devId;
+        Zqo::DeviceInfo device;
+        if (parser->GetDevIdOfChnl(channel.id.c_str(), devId) == 0 &&
+            parser->GetDeviceInfo(&device, devId.c_str()) == 0 && !DeviceKindSelected(device.type, mask1, mask2))
+            return false;
+    }
+    const int cameraBits = 0x40 | 0x80 | 0x100 | 0x8000;
+    if (mask1 & cameraBits) {
+        const int need = channel.cameraType == 0 ? 0x40 : channel.cameraType == 1 ? 0x80
+                         : channel.cameraType == 2 ? 0x100 : 0;
+        if (need && !(mask1 & need))
+            return false;
+    } else if (mask1 & (0x10 | 0x20 | 0x200 | 0x400 | 0x800 | 0x1000 | 0x2000 | 0x4000 | 0x20000)) {
+        return true;
+    }
+    const int state = devState == 1 ? ChannelState(channel.id.c_str()) : 1;
+    if (tell) {
+        Device_Tree_Item_Chnl item;
+        item.nType = EncoderItemType(channel.cameraType);
+        item.nState = state;
+        item.strName = channel.name.c_str();
+        item.strChannelId = channel.id.c_str();
+        item.nChannelIndex = channel.channelIndex;
+        item.nUnitIndex = unitIndex;
+        InsertNode(item, parent, nullptr, true);
+    } else {
+        AppendChannel(parent, channel, EncoderItemType(channel.cameraType), state, unitIndex);
+    }
+    return true;
+}
+
+Zqo::ChannelInfo* CTreeDataManager::NewChannelRecord(int unitType)
+{
+    switch (unitType) {
+    case 1: return new Zqo::EncChannelInfo();
+    case 2: return new Zqo::DecChannelInfo();
+    case 3: return new Zqo::AlarmInChannelInfo();
+    case 4: return new Zqo::AlarmOutChannelInfo();
+    case 5: return new Zqo::TvWallInChannelInfo();
+    case 6: return new Zqo::TvWallOutChannelInfo();
+    case 7: return new Zqo::DoorCtrlChannelInfo();
+    case 8: return new Zqo::VoiceChannelInfo();
+    case 10: return new Zqo::DynChannelInfo();
+    case 14: return new Zqo::RoadGateChannelInfo();
+    default: return new Zqo::EncChannelInfo();
+    }
+}
+
+bool CTreeDataManager::IsDeviceHasRight(const char* devId, int treeKind)
+{
+    if (treeKind == 12)
+        return true;
+    Zqo::DGroupParser* parser = TreeShared::Parser();
+    Zqo::DeviceInfo device;
+    if (!devId || !parser || parser->GetDeviceInfo(&device, devId) != 0)
+        return false;
+    const int m1 = m_nShowMask1, m2 = m_nShowMask2;
+    if ((m1 & (0x8000000 | 0x10000000)) && (device.type == 201 || device.type == 202))
+        return true;
+    if ((m2 & (0x800 | 0x10000 | 0x20000)) && (device.type == 801 || device.type == 802 || device.type == 803))
+        return true;
+    bool found = false;
+    auto scan = [&](int unitType, bool allUnits, auto&& test) {
+        int units = 0;
+        if (found || parser->GetUnitCount(devId, unitType, units) != 0)
+            return;
+        if (!allUnits)
+            units = units > 0 ? 1 : 0;
+        for (int u = 0; u < units && !found; ++u) {
+            const int n = parser->GetChnlCount(devId, unitType, u);
+            for (int pos = 0; pos < n && !found; ++pos) {
+                std::unique_ptr<Zqo::ChannelInfo> rec(NewChannelRecord(unitType));
+                if (parser->GetChnlInfoByPos(devId, unitType, u, pos, rec.get()) == 0 && test(*rec))
+                    found = true;
+            }
+        }
+    };
+    if (m2 & 0x20) {
+        const int n = parser->GetSecondChnlCount(devId, 1);
+        for (int pos = 0; pos < n; ++pos) {
+            Zqo::BayChannelInfo bay;
+            if (parser->GetSecondChnlInfo(devId, 1, pos, &bay, int(sizeof bay)) == 0 && (bay.rights & 0x2000))
+                return true;
+        }
+    }
+    if ((m1 & SHOW_CHNL) && treeKind >= 1 && treeKind <= 19 && treeKind != 12 && treeKind != 15 && treeKind != 16) {
+        uint64_t need = 0x1;
+        bool any = false;
+        if (treeKind == 2)
+            need = 0x2 | 0x4;
+        else if (treeKind == 3 || treeKind == 13 || treeKind == 14 || treeKind == 17)
+            any = true;
+        else if (treeKind == 6)
+            need = 0x4000;
+        scan(1, true, [&](const Zqo::ChannelInfo& c) { return any ? c.rights != 0 : (c.rights & need) != 0; });
+        if (found)
+            return true;
+    }
+    const int others = 0x40 | 0x80 | 0x100 | 0x200 | 0x400 | 0x800 | 0x1000 | 0x2000 | 0x4000 | 0x8000;
+    if ((m1 & 0x10) || !(m1 & (others | 0x20))) {
+        scan(3, false, [](const Zqo::ChannelInfo& c) { return (c.rights & 0x40) != 0; });
+        if (found)
+            return true;
+    }
+    if (!(m1 & 0x20) && (m1 & (others | 0x10)))
+        return false;
+    scan(4, false, [](const Zqo::ChannelInfo& c) { return (c.rights & 0x80) != 0; });
+    return found;
+}
+
+bool CTreeDataManager::IsChannelHasRight(const char* channelId, int itemType, int treeKind)
+{
+    if (treeKind == 12)
+        return true;
+    if (!channelId || !m_pDataMgrModule)
+        return false;
+    switch (itemType) {
+    case 35: return m_pDataMgrModule->IsRight(channelId, 0x40, 3);
+    case 36: return m_pDataMgrModule->IsRight(channelId, 0x80, 4);
+    case 42: return m_pDataMgrModule->IsRight(channelId, 0x400, 1);
+    case 44:
+    case 45:
+    case 46:
+        break;
+    default:
+        return true;
+    }
+    if (treeKind < 1 || treeKind > 19 || treeKind == 15 || treeKind == 16)
+        return false;
+    if (treeKind == 2)
+        return m_pDataMgrModule->IsRight(channelId, 0x2, 1) || m_pDataMgrModule->IsRight(channelId, 0x4, 1);
+    if (treeKind == 3 || treeKind == 13 || treeKind == 14 || treeKind == 17) {
+        Zqo::DGroupParser* parser = TreeShared::Parser();
+        Zqo::EncChannelInfo rec;
+        return parser && parser->GetChnlInfo(&rec, channelId) == 0 && rec.rights != 0;
+    }
+    if (treeKind == 6)
+        return m_pDataMgrModule->IsRight(channelId, 0x4000, 1);
+    return m_pDataMgrModule->IsRight(channelId, 0x1, 1);
+}
+
+void CTreeDataManager::GetNvrChnlIp(const char* channelId, std::string* out)
+{
+    Zqo::DGroupParser* parser = TreeShared::Parser();
+    Zqo::EncChannelInfo rec;
+    if (channelId && out && parser && parser->GetChnlInfo(&rec, channelId) == 0)
+        *out = rec.NvrChnlIp.c_str();
+}
+
+} // namespace Wyn

@@ -1,0 +1,170 @@
+#include "sdk/Module/MediaSession.h"
+
+#include <mutex>
+
+#include "qbx/DPrintLog.h"
+#include "transport/RTP/CRTPPacket.h"
+
+namespace Pavo {
+
+MediaSession::MediaSession(int sessionId, int kind)
+    : m_kind(kind), m_sessionId(sessionId), m_unit(new CRTPCommUnit(sessionId, this))
+{
+}
+
+MediaSession::~MediaSession()
+{
+    m_unit.reset();
+}
+
+void MediaSession::SetDataCallback(fPavoMediaDataCallBack callback, void* user)
+{
+    std::lock_guard<qbx::DMutex> g(m_mutex);
+    m_callback = callback;
+    m_user = user;
+}
+
+void MediaSession::SetPauseState(int state)
+{
+    std::lock_guard<qbx::DMutex> g(m_mutex);
+    m_pauseState = state;
+}
+
+int MediaSession::GetPauseState()
+{
+    std::lock_guard<qbx::DMutex> g(m_mutex);
+    return m_pauseState;
+}
+
+void MediaSession::NoteFirstDataLocked(const unsigned char* data, int length)
+{
+    if (m_firstData || !data || length <= 0)
+        return;
+    m_firstData = true;
+    if (m_listener)
+        m_listener->OnMediaSessEvent(MEDIA_EVENT_FIRST_DATA, this);
+}
+
+void MediaSession::DeliverLocked(const unsigned char* data, int length)
+{
+    if (m_callback)
+        m_callback(m_sessionId, m_kind, m_cameraId.c_str(), m_mediaType, data, length, m_user);
+}
+
+int MediaSession::onRTPData(int, const unsigned char* data, int length, CRTPPacket*)
+{
+    std::lock_guard<qbx::DMutex> g(m_mutex);
+    if (m_pauseState == PAUSE_CLOSED)
+        return 0;
+    NoteFirstDataLocked(data, length);
+    DeliverLocked(data, length);
+    return 0;
+}
+
+namespace {
+// Serial order of 16-bit sequence numbers and 32-bit time stamps, so the
+// order holds across a wrap.
+bool SeqBefore(uint16_t a, uint16_t b)
+{
+    return static_cast<int16_t>(static_cast<uint16_t>(a - b)) < 0;
+}
+bool TsBefore(uint32_t a, uint32_t b)
+{
+    return static_cast<int32_t>(a - b) < 0;
+}
+}  // namespace
+
+CRTPPacket* ReorderBuffer::Push(CRTPPacket* packet)
+{
+    const uint16_t seq = packet->GetSeq();
+    const uint32_t ts = packet->GetTimestamp();
+    for (CRTPPacket* held : m_packets)
+        if (held->GetSeq() == seq)
+            return nullptr;  // a duplicate of a held packet
+    CRTPPacket* out = nullptr;
+    if (m_packets.size() >= kDepth) {
+        out = m_packets.front();
+        m_packets.pop_front();
+    }
+    packet->addRef();
+    if (m_packets.empty()) {
+        m_packets.push_back(packet);
+    } else {
+        // From the newest back: after the first packet that is older by sequence or by time stamp.
+        bool placed = false;
+        for (auto it = m_packets.end(); it != std::next(m_packets.begin());) {
+            --it;
+            if (SeqBefore((*it)->GetSeq(), seq) || TsBefore((*it)->GetTimestamp(), ts)) {
+                m_packets.insert(std::next(it), packet);
+                placed = true;
+                break;
+            }
+        }
+        if (!placed) {
+            if (SeqBefore(m_packets.front()->GetSeq(), seq))
+                m_packets.insert(std::next(m_packets.begin()), packet);
+            else
+                m_packets.push_front(packet);
+        }
+    }
+    if (!out)
+        return nullptr;
+    // What leaves must follow what left before: later copies and stragglers are dropped, gaps counted.
+    const uint16_t outSeq = out->GetSeq();
+    if (m_haveLast && !SeqBefore(m_lastSeq, outSeq)) {
+        out->release();
+        return nullptr;
+    }
+    if (m_haveLast)
+        m_lost += static_cast<uint16_t>(outSeq - m_lastSeq) - 1;
+    m_lastSeq = outSeq;
+    m_haveLast = true;
+    return out;
+}
+
+void ReorderBuffer::Drop()
+{
+    for (CRTPPacket* p : m_packets)
+        p->release();
+    m_packets.clear();
+}
+
+int RealSession::onRTPData(int, const unsigned char* data, int length, CRTPPacket* packet)
+{
+    std::lock_guard<qbx::DMutex> g(m_mutex);
+    if (m_pauseState != PAUSE_CLOSED) {
+        if (!m_firstData)
+            NoteFirstDataLocked(data, length);
+        else if (length == 0 && m_listener)
+            m_listener->OnMediaSessEvent(MEDIA_EVENT_EMPTY_PAYLOAD, this);
+        if (m_transportKind != 0 || !packet) {
+            DeliverLocked(data, length);
+        } else if (CRTPPacket* out = m_reorder.Push(packet)) {
+            int n = 0;
+            const unsigned char* payload = out->GetPayload(&n);
+            DeliverLocked(payload, n);
+            out->release();
+        }
+    }
+    QBX_TRACE("sdk", "RealSession::onRTPData : sessionId[%d],nLen[%d]", m_sessionId, length);
+    return 0;
+}
+
+uint64_t RealSession::LostPackets()
+{
+    std::lock_guard<qbx::DMutex> g(m_mutex);
+    return m_reorder.Lost();
+}
+
+int RealSession::onRTPDisconnect(int)
+{
+    m_reorder.Drop();
+    return 0;
+}
+
+int RealSession::onMulticastData(int unitId, const unsigned char* data, int length)
+{
+    return MediaSession::onRTPData(unitId, data, length, nullptr);
+}
+
+}  // namespace Pavo

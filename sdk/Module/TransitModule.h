@@ -1,0 +1,125 @@
+#pragma once
+// The SDK module every media stream passes through: it keeps the media
+// sessions by id, asks the central server module for each stream's address,
+// gives every stream an RTSP module of its own, prepares and registers the
+// stream's RTP transport with its receive servers and answers the opening
+// request when the stream plays. Payloads never pass its queue thread.
+#include <atomic>
+#include <map>
+
+#include "qbx/DMutex.h"
+#include "sdk/Module/IMediaSessListener.h"
+#include "sdk/Module/MediaSession.h"
+#include "sdk/Module/MulticastServerbase.h"
+#include "sdk/Module/RTSPClientCommMdl.h"
+#include "sdk/Src/PavoModule.h"
+#include "transport/AX_API/ThreadBase.h"
+#include "transport/RTP/CRTPServerBase.h"
+
+namespace Pavo {
+
+class OpenVideoExMsg;
+
+class TransitModule : public PavoModule, public IMediaSessListener {
+public:
+    static constexpr int kFirstRtpPort = 4588;
+    static constexpr int kLastRtpPort = 65532;
+    // Receive threads wait this long on their sockets when idle.
+    static const int kReceiveWaitUs = 5000;
+
+    explicit TransitModule(PavoEntityImpl* entity);
+
+    const char* GetObjInfo() const override { return "TransitModule"; }
+
+    int Start() override;
+    void Stop() override;
+
+    // The live session with that id with a reference for the caller, or none.
+    qbx::DRef<RealSession> FindRealSession(int sessionId);
+    size_t RealSessionCount();
+    size_t RtspModuleCount();
+    // Session id of the given-URL stream of a key, or -1.
+    int UrlStreamSession(int urlKey);
+
+    // Ports 4588, 4590, ... 65532, then 4588 again.
+    static int AllocRtpPort();
+
+    int OnMediaSessEvent(int event, MediaSession* session) override;
+
+protected:
+    ~TransitModule() override;
+
+    int DealWithOneRequest(PavoMessage* msg) override;
+    int DealWithOneResponse(PavoMessage* msg) override;
+    int DealWithOneNotify(PavoMessage* msg) override;
+
+private:
+    class ReceiveThread : public ThreadBase {
+    public:
+        explicit ReceiveThread(CRTPServerBase* server) : m_server(server) {}
+        int RunOnce() override;
+
+    private:
+        CRTPServerBase* m_server;
+    };
+    class MulticastThread : public ThreadBase {
+    public:
+        explicit MulticastThread(MulticastServerbase* server) : m_server(server) {}
+        int RunOnce() override;
+
+    private:
+        MulticastServerbase* m_server;
+    };
+
+    // Shared helpers.
+    CRTSPClientCommMdl* CreateRtspModule(int transportKind, bool singleConnection, bool multicast);
+    CRTSPClientCommMdl* FindRtspModule(int moduleId);
+    int RemoveRtspModule(int moduleId);
+    int RegisterTransport(CRTPCommUnit* unit);
+    int UnregisterTransport(CRTPCommUnit* unit);
+    int CloseSession(MediaSession* session);
+    int RemoveRealSession(int rtspMdlId, int sessionId);
+    void StopAllSessions();
+    // A new RtstMsg envelope for the session; its record through out.
+    qbx::DRef<PavoMessage> NewRtst(RtstMsg*& out, int reqType, MediaSession* session);
+    void NotifyCallback(PavoMessage* msg);
+    bool CmsLoggedIn() const;
+
+    // Live video.
+    int HandleOpenVideo(PavoMessage* msg);
+    int OnOpenVideoResponse(PavoMessage* msg);
+    int SetupStream(PavoMessage* request, OpenVideoExMsg* open, RealSession* session);
+    int OnRealSetupResponse(PavoMessage* answer);
+    int OnRealPlayResponse(PavoMessage* answer);
+    int HandleCloseVideo(PavoMessage* msg);
+    int HandlePauseResumeVideo(PavoMessage* msg, bool pause);
+    int HandleVideoException(PavoMessage* msg);
+    void StopVideoOnCms(int sessionForCMS);
+    int HandleVideoRtspDisconnect(PavoMessage* msg);
+    int HandleDataOver(PavoMessage* msg);
+
+    // Given RTSP URLs.
+    int HandlePlayRtspUrl(PavoMessage* msg);
+    int OnRtspUrlSetupResponse(PavoMessage* answer);
+    int OnRtspUrlPlayResponse(PavoMessage* answer);
+    int HandleTeardownRtspUrl(PavoMessage* msg);
+    void ForgetUrlStream(PavoMessage* request);
+
+    std::map<int, int> m_urlStreams;  // caller's URL key -> session id; queue thread only
+    qbx::DMutex m_realMutex;
+    std::map<int, qbx::DRef<RealSession>> m_realSessions;
+    qbx::DMutex m_rtspMutex;
+    std::map<int, qbx::DRef<CRTSPClientCommMdl>> m_rtspModules;
+    // Streams of the platform's TCP framing are always carried interleaved
+    // (single-connection option), so UDP is the only receive server needed.
+    CRTPServerBase m_udpServer;
+    MulticastServerbase m_multicastServer;
+    ReceiveThread m_udpThread;
+    MulticastThread m_multicastThread;
+    const bool m_singleConnection = true;
+};
+
+// Registers the transit module's creator at the entity's registration point.
+void RegisterTransitModule();
+
+}  // namespace Pavo

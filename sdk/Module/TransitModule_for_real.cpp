@@ -1,0 +1,596 @@
+// Live video in the transit module: open, the central server's answer, the
+// stream's SETUP and PLAY, pause, resume, close and the server's notices.
+#include <cstdio>
+#include <cstring>
+#include <mutex>
+#include <string>
+
+#include "qbx/DPrintLog.h"
+#include "qbx/DStr.h"
+#include "sdk/Module/TransitModule.h"
+#include "sdk/Src/PavoCmdIds.h"
+#include "sdk/Src/PavoEntityImpl.h"
+#include "sdk/Src/PavoRecords.h"
+#include "sdk/Src/PavoRet.h"
+#include "sdk/Src/PavoUtil.h"
+
+namespace Pavo {
+
+namespace {
+
+const int kListenAttempts = 4;
+const int kDefaultRtspPort = 554;
+
+struct ServerAddr {
+    char host[64] = {};
+    int port = 0;
+};
+
+// Host and port of "rtsp://host:port/..." ("[v6]" for IPv6); 1 for IPv6, 0
+// for IPv4, -1 without "//", -2 for a host that is too long.
+int ParseUrlHost(const char* url, ServerAddr& out)
+{
+    const char* p = url ? strstr(url, "//") : nullptr;
+    if (!p)
+        return -1;
+    p += 2;
+    bool v6 = *p == '[';
+    const char* end = v6 ? strchr(p, ']') : p + strcspn(p, ":/?");
+    if (!end)
+        return -1;
+    const char* host = v6 ? p + 1 : p;
+    size_t n = static_cast<size_t>(end - host);
+    if (n > 46)
+        return -2;
+    memcpy(out.host, host, n);
+    out.host[n] = 0;
+    const char* after = v6 ? end + 1 : end;
+    out.port = kDefaultRtspPort;
+    if (*after == ':') {
+        char* stop = nullptr;
+        long v = strtol(after + 1, &stop, 10);
+        if (stop != after + 1 && v > 0 && v < 65536)
+            out.port = static_cast<int>(v);
+    }
+    return v6 ? 1 : 0;
+}
+
+// The four server candidates of a "|"-separated URL text; the result of the first.
+int ServerCandidates(const std::string& url, ServerAddr (&out)[4])
+{
+    char parts[4][1024] = {};
+    SplitBarFields(url.c_str(), parts[0], parts[1], parts[2], parts[3], sizeof parts[0]);
+    int first = -1;
+    for (int i = 0; i < 4; ++i) {
+        int r = ParseUrlHost(parts[i], out[i]);
+        if (i == 0)
+            first = r;
+    }
+    return first;
+}
+
+template <class R>
+R* RecordOf(PavoMessage* msg)
+{
+    return msg ? dynamic_cast<R*>(msg->GetInnerMsg()) : nullptr;
+}
+
+}  // namespace
+
+void TransitModule::StopVideoOnCms(int sessionForCMS)
+{
+    PavoModule* cms = m_entity ? m_entity->GetServerModule(PAVO_MDL_CMS) : nullptr;
+    qbx::DRef<PavoMessage> msg = PavoMessage::Create(PAVO_CMD_CLOSE_VIDEO_EX);
+    CloseVideoExMsg* r = RecordOf<CloseVideoExMsg>(msg.get());
+    if (!cms || !r)
+        return;
+    r->nSessionForCMS = sessionForCMS;
+    msg->SendTo(nullptr, cms, true);
+}
+
+int TransitModule::HandleOpenVideo(PavoMessage* msg)
+{
+    OpenVideoExMsg* open = RecordOf<OpenVideoExMsg>(msg);
+    if (!open)
+        return PAVO_RET_MSG_EMPTY;
+    if (open->bOutOfOrg != 1 && !open->bDevAndChannel) {
+        int right = PavoEntityImpl::CheckChannelRight(open->szCameraId, m_entity, 1, true);
+        if (right != 0)
+            return right;
+    }
+    auto session = qbx::DRef<RealSession>::adopt(new RealSession(open->nSequence));
+    session->SetListener(this);
+    session->SetDataCallback(open->pDataCallback, open->pUserParam);
+    session->m_cameraId = open->szCameraId;
+    session->m_mediaType = session->m_streamType = open->nStreamType;
+    session->m_transportKind = open->nTransType;
+    session->m_multicast = open->bMulticast;
+    session->m_mediaStep = MEDIA_STEP_REQTOCMS;
+    {
+        std::lock_guard<qbx::DMutex> g(m_realMutex);
+        m_realSessions[session->SessionId()] = session;
+    }
+    open->nSessionId = session->SessionId();
+    QBX_INFO("sdk", "[PXK] TransitModule::HandleOpenVideo: sessionId[%d],cameraId[%s]", open->nSessionId,
+             open->szCameraId);
+    PavoModule* cms = m_entity ? m_entity->GetServerModule(PAVO_MDL_CMS) : nullptr;
+    if (!cms || msg->SendTo(this, cms, false) != 0) {
+        RemoveRealSession(0, session->SessionId());
+        return PAVO_RET_SENDDATA_FAILED;
+    }
+    return 0;
+}
+
+int TransitModule::OnOpenVideoResponse(PavoMessage* msg)
+{
+    OpenVideoExMsg* open = RecordOf<OpenVideoExMsg>(msg);
+    if (!open)
+        return -1;
+    qbx::DRef<RealSession> s = FindRealSession(open->nSequence);
+    if (!s || s->GetPauseState() == PAUSE_CLOSED) {
+        if (open->nResult == 0) {
+            StopVideoOnCms(open->nSessionForCMS);
+            QBX_INFO("sdk", "[PXK] TransitModule::OnOpenVideoResponse StopRealPlay: sequence[%d],sessionForCMS[%d]",
+                     open->nSequence, open->nSessionForCMS);
+        }
+        if (s)
+            RemoveRealSession(s->rtspMdlId, s->SessionId());
+        msg->Reply(PAVO_RET_ALREADY_CANCELED);
+        return 0;
+    }
+    if (open->nResult != 0) {
+        QBX_INFO("sdk", "[PXK] TransitModule::OnOpenVideoResponse failed : sequence[%d], step[%d], retVal[%d]",
+                 open->nSequence, s->m_mediaStep, open->nResult);
+        if (s->m_mediaStep == MEDIA_STEP_REQTOCMS) {
+            RemoveRealSession(s->rtspMdlId, s->SessionId());
+            msg->Reply(open->nResult);
+        }
+        return 0;
+    }
+    if (s->m_mediaStep > MEDIA_STEP_REQTOCMS) {
+        StopVideoOnCms(open->nSessionForCMS);
+        RemoveRealSession(s->rtspMdlId, s->SessionId());
+        QBX_ERROR("sdk", "[PXK] TransitModule::OnOpenVideoResponse m_mediaStep > MEDIA_STEP_REQTOCMS : "
+                  "sessionId[%d],sessionForCMS[%d],rtspMdlId[%d]", s->SessionId(), open->nSessionForCMS, s->rtspMdlId);
+        msg->Reply(0);
+        return 0;
+    }
+    s->sessionForCMS = open->nSessionForCMS;
+    s->m_url = open->strUrl;
+    s->m_token = open->nToken;
+    int r = SetupStream(msg, open, s.get());
+    if (r != 0)
+        msg->Reply(r);
+    return 0;
+}
+
+int TransitModule::SetupStream(PavoMessage* request, OpenVideoExMsg* open, RealSession* s)
+{
+    ServerAddr servers[4];
+    bool v6 = ServerCandidates(s->m_url, servers) == 1;
+    int kind = open->nTransType == RTP_TRANSPORT_TCP ? RTP_TRANSPORT_INTERLEAVED : open->nTransType;
+    bool multicast = open->bMulticast != 0;
+    CRTSPClientCommMdl* m = CreateRtspModule(kind, m_singleConnection, multicast);
+    m->SetServerAddrs(servers[0].host, servers[0].port, servers[1].host, servers[1].port, servers[2].host,
+                      servers[2].port, servers[3].host, servers[3].port);
+    m->SetThreadName("realRtspMdl");
+    s->rtspMdlId = m->ModuleId();
+    CRTPCommUnit* unit = s->Unit();
+    int port = 0;
+    if (multicast) {
+        unit->CreateMulticastSession();
+    } else {
+        unit->CreateRtpSession(kind);
+        if (kind == RTP_TRANSPORT_INTERLEAVED) {
+            m->AttachRtpSession(unit);
+        } else if (kind == RTP_TRANSPORT_UDP) {
+            int listened = -1;
+            for (int attempt = 0; attempt < kListenAttempts && listened < 0; ++attempt) {
+                port = AllocRtpPort();
+                const char* any = v6 ? "::" : "0.0.0.0";
+                QBX_INFO("sdk", "[PXK] listen times[%d] on %s", attempt, any);
+                listened = unit->RtpSession()->Listen(any, port);
+                if (listened < 0)
+                    QBX_INFO("sdk", "RTP listen failed at: %d, ret=%d\n", port, listened);
+            }
+            if (listened < 0) {
+                StopVideoOnCms(s->sessionForCMS);
+                QBX_ERROR("sdk", "[PXK] TransitModule::OnOpenVideoResponse rtp listen failed : sessionId[%d],"
+                          "sessionForCMS[%d],rtspMdlId[%d], RtpPort[%d]", s->SessionId(), s->sessionForCMS,
+                          s->rtspMdlId, port);
+                RemoveRealSession(s->rtspMdlId, s->SessionId());
+                return PAVO_RET_RTP_LISTEN_FAILED;
+            }
+        }
+    }
+    m->Start();
+    s->m_mediaStep = MEDIA_STEP_SETUP_SENT;
+    RtstMsg* r = nullptr;
+    qbx::DRef<PavoMessage> setup = NewRtst(r, RtstMsg::STEP_SETUP, s);
+    if (!setup)
+        return PAVO_RET_MSG_EMPTY;
+    r->rtspSession.clear();
+    if (kind == RTP_TRANSPORT_UDP && !multicast)
+        r->clientPort = port;
+    r->suffix = std::to_string(open->nTrackId);
+    PushWaitingMsg(r->nSequence, request);
+    if (setup->SendTo(this, m, false) != 0) {
+        qbx::DRef<PavoMessage> parked;
+        PopWaitingMsg(r->nSequence, parked);
+        CloseSession(s);
+        return PAVO_RET_SENDDATA_FAILED;
+    }
+    QBX_INFO("sdk", "[PXK] TransitModule::OnOpenVideoResponse sendMsg to RtspMdl : sessionId[%d],sessionForCMS[%d],"
+             "rtspMdlId[%d]", s->SessionId(), s->sessionForCMS, r->nSequence);
+    return 0;
+}
+
+int TransitModule::OnRealSetupResponse(PavoMessage* answer)
+{
+    RtstMsg* a = RecordOf<RtstMsg>(answer);
+    qbx::DRef<PavoMessage> request;
+    if (PopWaitingMsg(a->nSequence, request) != 0 || !request) {
+        QBX_INFO("sdk", "[PXK] TransitModule::OnRealSetupResponse PopWaitingMsg not found: sequence[%d]", a->nSequence);
+        return -1;
+    }
+    qbx::DRef<RealSession> s = FindRealSession(request->GetInnerMsg()->nSequence);
+    if (!s) {
+        QBX_INFO("sdk", "[PXK] TransitModule::OnRealSetupResponse pRealSession is NULL: sequence[%d]", a->nSequence);
+        request->Reply(PAVO_RET_ALREADY_CANCELED);
+        return 0;
+    }
+    CRTSPClientCommMdl* m = FindRtspModule(s->rtspMdlId);
+    if (!m) {
+        QBX_INFO("sdk", "[PXK] TransitModule::OnRealSetupResponse  rtsp not Find: sequence[%d], RtspMdlId[%d]",
+                 a->nSequence, s->rtspMdlId);
+        return 0;
+    }
+    int r = a->nResult;
+    if (r == 0) {
+        s->m_rtspSession = a->rtspSession;
+        s->m_mediaStep = MEDIA_STEP_SETUP_DONE;
+        CRTPCommUnit* unit = s->Unit();
+        if (unit->IsMulticast()) {
+            int first = 0, second = 0;
+            char group[64] = {};
+            if (ParseDestinationPort(&first, &second, a->transport.c_str(), group, sizeof group) != 0) {
+                r = PAVO_RET_PARSE_TRANSPORT_FAILED;
+            } else if (unit->Multicast()->Listen(group, first) < 0) {
+                QBX_ERROR("sdk", "TransitModule::OnRealSetupResponse Multicast listen failed : sessionId[%d],"
+                          "rtspMdlId[%d], MulticastPort[%d]", a->nSequence, s->rtspMdlId, first);
+                r = PAVO_RET_RTP_LISTEN_FAILED;
+            }
+        } else if (unit->TransportKind() != RTP_TRANSPORT_INTERLEAVED) {
+            int rtp = 0, rtcp = 0;
+            if (ParseServerPort(&rtp, &rtcp, a->transport.c_str()) != 0)
+                r = PAVO_RET_PARSE_TRANSPORT_FAILED;
+            else if (unit->ConnectMedia(m->ServerAddress(), rtp, rtcp) < 0)
+                r = PAVO_RET_RTP_CONNECT_FAILED;
+        }
+    }
+    if (r == 0) {
+        RegisterTransport(s->Unit());
+        if (s->GetPauseState() != PAUSE_PAUSED) {
+            PushWaitingMsg(a->nSequence, request.get());
+            a->reqType = RtstMsg::STEP_PLAY;
+            a->nResult = 0;
+            if (answer->SendTo(this, m, false) != 0) {
+                qbx::DRef<PavoMessage> parked;
+                PopWaitingMsg(a->nSequence, parked);
+                r = PAVO_RET_SENDDATA_FAILED;
+            } else {
+                QBX_INFO("sdk", "TransitModule::OnRealSetupResponse sendMsg to RtspMdl : sessionId[%d],cameraId[%s],"
+                         "rtspMdlId[%d]", s->SessionId(), s->m_cameraId.c_str(), s->rtspMdlId);
+            }
+        }
+    }
+    if (r != 0) {
+        CloseSession(s.get());
+        request->Reply(r);
+        QBX_INFO("sdk", "TransitModule::OnRealSetupResponse Failed : sessionId[%d],cameraId[%s],result[%d]",
+                 s->SessionId(), s->m_cameraId.c_str(), r);
+    }
+    return 0;
+}
+
+int TransitModule::OnRealPlayResponse(PavoMessage* answer)
+{
+    RtstMsg* a = RecordOf<RtstMsg>(answer);
+    QBX_INFO("sdk", "[PXK] TransitModule::OnRealPlayResponse Receive Response: sequence[%d]", a->nSequence);
+    qbx::DRef<PavoMessage> request;
+    if (PopWaitingMsg(a->nSequence, request) != 0 || !request) {
+        QBX_INFO("sdk", "[PXK] TransitModule::OnRealPlayResponse PopWaitingMsg not found: sequence[%d]", a->nSequence);
+        return -1;
+    }
+    qbx::DRef<RealSession> s = FindRealSession(request->GetInnerMsg()->nSequence);
+    if (!s) {
+        QBX_INFO("sdk", "[PXK] TransitModule::OnRealPlayResponse pRealSession is NULL: sequence[%d]", a->nSequence);
+        request->Reply(PAVO_RET_ALREADY_CANCELED);
+        return 0;
+    }
+    if (a->nResult != 0) {
+        QBX_INFO("sdk", "[PXK] TransitModule::OnRealPlayResponse failed: sequence[%d], retVal[%d]", a->nSequence,
+                 a->nResult);
+        CloseSession(s.get());
+        request->Reply(a->nResult);
+        return 0;
+    }
+    s->m_mediaStep = MEDIA_STEP_PLAYING;
+    QBX_INFO("sdk", "[PXK] TransitModule::OnRealPlayResponse succeeded and go back: sequence[%d]", a->nSequence);
+    request->Reply(0);
+    return 0;
+}
+
+int TransitModule::HandleCloseVideo(PavoMessage* msg)
+{
+    CloseVideoExMsg* r = RecordOf<CloseVideoExMsg>(msg);
+    if (!r)
+        return PAVO_RET_MSG_EMPTY;
+    qbx::DRef<RealSession> s = FindRealSession(r->nSessionId);
+    if (s) {
+        r->nSessionForCMS = s->sessionForCMS;
+        s->SetPauseState(PAUSE_CLOSED);
+        CloseSession(s.get());
+        QBX_INFO("sdk", "[PXK] TransitModule::HandleCloseVideo: sessionId[%d],sessionForCMS[%d]", r->nSessionId,
+                 r->nSessionForCMS);
+    }
+    msg->Reply(0);
+    return 0;
+}
+
+int TransitModule::HandlePauseResumeVideo(PavoMessage* msg, bool pause)
+{
+    const char* name = pause ? "HandlePauseVideo" : "HandleResumeVideo";
+    int sessionId = pause ? (RecordOf<PauseVideoMsg>(msg) ? RecordOf<PauseVideoMsg>(msg)->nSessionId : 0)
+                          : (RecordOf<ResumeVideoMsg>(msg) ? RecordOf<ResumeVideoMsg>(msg)->nSessionId : 0);
+    qbx::DRef<RealSession> s = FindRealSession(sessionId);
+    if (!s) {
+        QBX_INFO("sdk", "[PXK] TransitModule::%s pRealSession is NULL: sessionId[%d]", name, sessionId);
+        return PAVO_RET_UNKNOWN_SESSION;
+    }
+    CRTSPClientCommMdl* m = FindRtspModule(s->rtspMdlId);
+    if (!m) {
+        QBX_INFO("sdk", "[PXK] TransitModule::%s RtspMdl not found: MdlId[%d]", name, s->rtspMdlId);
+        return PAVO_RET_RTSPMDL_NOT_FIND;
+    }
+    RtstMsg* r = nullptr;
+    qbx::DRef<PavoMessage> rtsp = NewRtst(r, pause ? RtstMsg::STEP_PAUSE : RtstMsg::STEP_PLAY, s.get());
+    if (rtsp)
+        rtsp->SendTo(this, m, false);
+    msg->Reply(0);
+    return 0;
+}
+
+int TransitModule::HandleVideoException(PavoMessage* msg)
+{
+    VideoExpctionMsg* r = RecordOf<VideoExpctionMsg>(msg);
+    if (!r)
+        return -1;
+    if (r->nExceptionType == 1) {
+        std::lock_guard<qbx::DMutex> g(m_realMutex);
+        for (auto& e : m_realSessions) {
+            if (e.second->sessionForCMS != r->nSessionId)
+                continue;
+            qbx::DRef<RealSession> s = e.second;
+            CloseSession(s.get());
+            qbx::DStr::strcpy_x(r->szCameraId, sizeof r->szCameraId, s->m_cameraId.c_str());
+            r->nSessionId = s->SessionId();
+            NotifyCallback(msg);
+            return 0;
+        }
+        return -1;
+    }
+    if (r->nExceptionType != 0)
+        return -1;
+    // A media server failed: every live stream of the RTSP modules made for its four addresses ends.
+    ServerAddr servers[4];
+    ServerCandidates(r->szMediaUrl, servers);
+    for (;;) {
+        int moduleId = 0;
+        {
+            std::lock_guard<qbx::DMutex> g(m_rtspMutex);
+            for (auto& e : m_rtspModules)
+                if (strcmp(e.second->FirstCandidate(), servers[0].host) == 0 &&
+                    e.second->IsSameServer(servers[0].port, servers[1].host, servers[1].port, servers[2].host,
+                                           servers[2].port, servers[3].host, servers[3].port)) {
+                    moduleId = e.first;
+                    break;
+                }
+        }
+        if (moduleId == 0)
+            return 0;
+        CRTSPClientCommMdl* m = FindRtspModule(moduleId);
+        m->DetachRtpSession();
+        {
+            std::lock_guard<qbx::DMutex> g(m_realMutex);
+            for (auto it = m_realSessions.begin(); it != m_realSessions.end();) {
+                if (it->second->rtspMdlId != moduleId) {
+                    ++it;
+                    continue;
+                }
+                qbx::DRef<RealSession> s = it->second;
+                r->nSessionId = s->SessionId();
+                qbx::DStr::strcpy_x(r->szCameraId, sizeof r->szCameraId, s->m_cameraId.c_str());
+                UnregisterTransport(s->Unit());
+                NotifyCallback(msg);
+                it = m_realSessions.erase(it);
+            }
+        }
+        RemoveRtspModule(moduleId);
+    }
+}
+
+}  // namespace Pavo
+
+namespace Pavo {
+
+// Given RTSP URLs: the central server hands the caller a URL to play (the
+// request's value1 is the server's sequence, value2 the URL key and
+// sessionSetting the token); the stream is a live session carried
+// interleaved in its own RTSP connection.
+
+int TransitModule::UrlStreamSession(int urlKey)
+{
+    auto it = m_urlStreams.find(urlKey);
+    return it == m_urlStreams.end() ? -1 : it->second;
+}
+
+void TransitModule::ForgetUrlStream(PavoMessage* request)
+{
+    if (PlayRtspUrlMsg* r = RecordOf<PlayRtspUrlMsg>(request)) {
+        auto it = m_urlStreams.find(r->value2);
+        if (it != m_urlStreams.end() && it->second == r->nSequence)
+            m_urlStreams.erase(it);
+    }
+}
+
+int TransitModule::HandlePlayRtspUrl(PavoMessage* msg)
+{
+    PlayRtspUrlMsg* play = RecordOf<PlayRtspUrlMsg>(msg);
+    if (!play)
+        return PAVO_RET_MSG_EMPTY;
+    auto session = qbx::DRef<RealSession>::adopt(new RealSession(play->nSequence));
+    session->SetListener(this);
+    session->SetDataCallback(play->pDataCallback, play->pUserParam);
+    session->m_mediaType = session->m_streamType = 1;
+    session->m_transportKind = 1;
+    session->m_mediaStep = MEDIA_STEP_REQTOCMS;
+    play->sessionId = session->SessionId();
+    {
+        std::lock_guard<qbx::DMutex> g(m_realMutex);
+        m_realSessions[session->SessionId()] = session;
+    }
+    m_urlStreams[play->value2] = session->SessionId();
+
+    ServerAddr servers[4];
+    session->m_url = play->rtspUrl;
+    ServerCandidates(session->m_url, servers);
+    CRTSPClientCommMdl* m = CreateRtspModule(RTP_TRANSPORT_INTERLEAVED, m_singleConnection, false);
+    m->SetServerAddrs(servers[0].host, servers[0].port, servers[1].host, servers[1].port, servers[2].host,
+                      servers[2].port, servers[3].host, servers[3].port);
+    m->SetThreadName("realRtspMdl");
+    session->Unit()->CreateRtpSession(RTP_TRANSPORT_INTERLEAVED);
+    m->AttachRtpSession(session->Unit());
+    m->Start();
+    session->rtspMdlId = m->ModuleId();
+    session->m_token = static_cast<uint32_t>(play->sessionSetting);
+    session->m_mediaStep = MEDIA_STEP_SETUP_SENT;
+    RtstMsg* r = nullptr;
+    qbx::DRef<PavoMessage> setup = NewRtst(r, RtstMsg::STEP_SETUP, session.get());
+    if (!setup)
+        return -1;
+    r->rtspSession.clear();
+    r->rtspUrlMode = true;
+    PushWaitingMsg(r->nSequence, msg);
+    if (setup->SendTo(this, m, false) != 0) {
+        qbx::DRef<PavoMessage> parked;
+        PopWaitingMsg(r->nSequence, parked);
+        ForgetUrlStream(msg);
+        CloseSession(session.get());
+        return PAVO_RET_SENDDATA_FAILED;
+    }
+    return 0;
+}
+
+int TransitModule::OnRtspUrlSetupResponse(PavoMessage* answer)
+{
+    RtstMsg* a = RecordOf<RtstMsg>(answer);
+    qbx::DRef<PavoMessage> request;
+    if (PopWaitingMsg(a->nSequence, request) != 0 || !request) {
+        QBX_INFO("sdk", "[PXK] TransitModule::OnRealSetupResponse PopWaitingMsg not found: sequence[%d]", a->nSequence);
+        return -1;
+    }
+    qbx::DRef<RealSession> s = FindRealSession(request->GetInnerMsg()->nSequence);
+    if (!s) {
+        QBX_INFO("sdk", "[PXK] TransitModule::OnRealSetupResponse pRealSession is NULL: sequence[%d]", a->nSequence);
+        ForgetUrlStream(request.get());
+        request->Reply(PAVO_RET_ALREADY_CANCELED);
+        return 0;
+    }
+    CRTSPClientCommMdl* m = FindRtspModule(s->rtspMdlId);
+    if (!m) {
+        QBX_INFO("sdk", "[PXK] TransitModule::OnRealSetupResponse  rtsp not Find: sequence[%d], RtspMdlId[%d]",
+                 a->nSequence, s->rtspMdlId);
+        ForgetUrlStream(request.get());
+        return 0;
+    }
+    int r = a->nResult;
+    if (r == 0) {
+        s->m_rtspSession = a->rtspSession;
+        s->m_mediaStep = MEDIA_STEP_SETUP_DONE;
+        RegisterTransport(s->Unit());
+        if (s->GetPauseState() != PAUSE_PAUSED) {
+            PushWaitingMsg(a->nSequence, request.get());
+            a->reqType = RtstMsg::STEP_PLAY;
+            a->nResult = 0;
+            if (answer->SendTo(this, m, false) != 0) {
+                qbx::DRef<PavoMessage> parked;
+                PopWaitingMsg(a->nSequence, parked);
+                r = PAVO_RET_SENDDATA_FAILED;
+            }
+        }
+    }
+    if (r != 0) {
+        ForgetUrlStream(request.get());
+        CloseSession(s.get());
+        request->Reply(r);
+        QBX_INFO("sdk", "TransitModule::OnRealSetupResponse Failed : sessionId[%d],cameraId[%s],result[%d]",
+                 s->SessionId(), s->m_cameraId.c_str(), r);
+    }
+    return 0;
+}
+
+int TransitModule::OnRtspUrlPlayResponse(PavoMessage* answer)
+{
+    RtstMsg* a = RecordOf<RtstMsg>(answer);
+    qbx::DRef<PavoMessage> request;
+    if (PopWaitingMsg(a->nSequence, request) != 0 || !request) {
+        QBX_INFO("sdk", "[PXK] TransitModule::OnRealPlayResponse PopWaitingMsg not found: sequence[%d]", a->nSequence);
+        return -1;
+    }
+    qbx::DRef<RealSession> s = FindRealSession(request->GetInnerMsg()->nSequence);
+    if (!s) {
+        QBX_INFO("sdk", "[PXK] TransitModule::OnRealPlayResponse pRealSession is NULL: sequence[%d]", a->nSequence);
+        ForgetUrlStream(request.get());
+        request->Reply(PAVO_RET_ALREADY_CANCELED);
+        return 0;
+    }
+    if (a->nResult != 0) {
+        QBX_INFO("sdk", "[PXK] TransitModule::OnRealPlayResponse failed: sequence[%d], retVal[%d]", a->nSequence,
+                 a->nResult);
+        CloseSession(s.get());
+        ForgetUrlStream(request.get());
+        request->Reply(a->nResult);
+        return 0;
+    }
+    s->m_mediaStep = MEDIA_STEP_PLAYING;
+    // The central server module tells the caller and confirms the play to the central server.
+    PavoModule* cms = m_entity ? m_entity->GetServerModule(PAVO_MDL_CMS) : nullptr;
+    if (!cms || request->SendTo(this, cms, false) != 0)
+        request->Reply(0);
+    return 0;
+}
+
+int TransitModule::HandleTeardownRtspUrl(PavoMessage* msg)
+{
+    TeardownRtspUrlMsg* r = RecordOf<TeardownRtspUrlMsg>(msg);
+    if (!r)
+        return PAVO_RET_MSG_EMPTY;
+    // sessionId carries the URL key of the stream.
+    auto it = m_urlStreams.find(r->sessionId);
+    if (it != m_urlStreams.end()) {
+        if (qbx::DRef<RealSession> s = FindRealSession(it->second)) {
+            UnregisterTransport(s->Unit());
+            if (CRTSPClientCommMdl* m = FindRtspModule(s->rtspMdlId))
+                m->DetachRtpSession();
+            RemoveRealSession(s->rtspMdlId, s->SessionId());
+        }
+        m_urlStreams.erase(it);
+    }
+    PavoModule* cms = m_entity ? m_entity->GetServerModule(PAVO_MDL_CMS) : nullptr;
+    if (!cms || msg->SendTo(this, cms, false) != 0)
+        msg->Reply(0);
+    return 0;
+}
+
+}  // namespace Pavo

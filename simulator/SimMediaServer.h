@@ -1,0 +1,30 @@
+#pragma once
+// The simulator's media side: the GStreamer RTSP server script, started on
+// the first live-video request with its RTSP front on the media port, one
+// mount per camera asked for. It ends with the simulator (its standard input
+// closes) or when this object goes.
+#include <sys/types.h>
+
+#include <mutex>
+#include <string>
+
+namespace tolvasim {
+
+class SimMediaServer {
+public:
+    SimMediaServer() = default;
+    ~SimMediaServer();
+    SimMediaServer(const SimMediaServer&) = delete;
+    SimMediaServer& operator=(const SimMediaServer&) = delete;
+
+    // Starts the server with its front on port unless it runs; true when it runs.
+    bool Ensure(int frontPort);
+
+private:
+    std::mutex m_mutex;
+    pid_t m_pid = -1;
+    int m_stdin = -1;
+    bool m_failed = false;
+};
+
+} // namespace tolvasim

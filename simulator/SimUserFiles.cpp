@@ -1,0 +1,55 @@
+// Files the central server keeps for each user: stored by "cuSaveData",
+// read back by "cuLoadData" ("favorite.xml" never stored reads as empty).
+#include <cstring>
+#include <vector>
+
+#include "protocol/messages/CFLCULoadData.h"
+#include "protocol/messages/CFLCUSaveData.h"
+#include "qbx/DPrintLog.h"
+#include "simulator/SimAnswerKit.h"
+#include "simulator/SimAnswers.h"
+
+namespace tolvasim {
+
+std::string SimAnswers::loadData(SimSessionState& s, const CFLMessage& request, const char* body, int bodyLength)
+{
+    const auto* req = dynamic_cast<const CFLCULoadDataRequest*>(&request);
+    if (!req)
+        return status(request, 400, "Bad Request");
+    auto it = m_userFiles.find({s.user, req->filename});
+    // Files never stored: no favourites yet; any other name gets the sample layout.
+    if (it == m_userFiles.end() && strcmp(req->filename, "favorite.xml") != 0) {
+        if (m_sampleFile)
+            return m_sampleFile(*this, s, request, body, bodyLength);
+    }
+    const std::string text = it == m_userFiles.end() ? std::string() : it->second;
+    CuSizedXmlBody b;
+    if (!text.empty())
+        b.setXml(text.data(), static_cast<uint32_t>(text.size()));
+    if (b.buildBody() != 0)
+        return status(request, 500, "Internal Error");
+    CFLCULoadDataResponse r;
+    copyIdentity(r, request, 200, "OK");
+    QBX_INFO("tolva-sim", "load data %s of %s: %zu bytes", req->filename, s.user.c_str(), text.size());
+    return encode(r, std::string(b.getBody(), b.getBodyLength()), HTTP_CT_NONE);
+}
+
+std::string SimAnswers::saveData(const SimSessionState& s, const CFLMessage& request, const char* body, int bodyLength)
+{
+    CFLCUSaveDataRequest req;
+    std::vector<char> text;
+    if (body && bodyLength > 0)
+        text.assign(body, body + bodyLength);
+    text.push_back('\0');
+    if (req.parseBody(text.data(), int(text.size() - 1)) != 0 || req.filename[0] == '\0')
+        return status(request, 400, "Bad Request");
+    const char* data = req.getData();
+    const std::string bytes = data ? std::string(data, strnlen(data, req.getCount())) : std::string();
+    m_userFiles[{s.user, req.filename}] = bytes;
+    QBX_INFO("tolva-sim", "saved data %s of %s: %zu bytes", req.filename, s.user.c_str(), bytes.size());
+    CFLCUSaveDataResponse r;
+    copyIdentity(r, request, 200, "OK");
+    return encode(r);
+}
+
+} // namespace tolvasim

@@ -1,0 +1,212 @@
+#!/usr/bin/python3
+"""Media side of the simulated platform: an RTSP server on loopback with one
+mount per demo camera (H.264 in MPEG-TS over RTP, the camera's own test
+picture with its name drawn on it, a key frame every second).
+
+With --front, a thin RTSP front of our own listens on a second loopback
+port: it takes what the console's RTSP client sends and GStreamer's server
+refuses (a query with "?token=" and "&trackID=" in the URL, the playback
+PLAY headers, the "playmode" transport parameter), and passes everything
+else through unchanged in both directions.
+
+Usage: tolva_media.py [--port N] [--front] [--front-port N] [--on-demand]
+                      [--mount PATH:NAME ...]
+With --on-demand every camera path asked of the front gets a mount of its
+own, its camera id drawn on the picture.
+Prints "READY <port>" (with --front "READY <port> <front port>") on standard
+output once the server listens; port 0 picks a free port. Ends when its
+standard input closes."""
+import argparse
+import re
+import socket
+import sys
+import threading
+
+import gi
+
+gi.require_version("Gst", "1.0")
+gi.require_version("GstRtspServer", "1.0")
+from gi.repository import GLib, Gst, GstRtspServer  # noqa: E402
+
+PATTERNS = ["smpte", "ball", "snow", "checkers-8", "circular", "pinwheel", "spokes", "gradient"]
+WIDTH, HEIGHT, FPS = 352, 288, 25
+
+
+def launch_line(index, name):
+    pattern = PATTERNS[index % len(PATTERNS)]
+    label = name.replace('"', "").replace("\\", "")
+    return (
+        f"( videotestsrc is-live=true pattern={pattern} "
+        f"! video/x-raw,width={WIDTH},height={HEIGHT},framerate={FPS}/1 "
+        f'! textoverlay text="{label}" valignment=top halignment=left font-desc="Sans 18" '
+        f"! x264enc tune=zerolatency speed-preset=ultrafast key-int-max={FPS} bitrate=512 "
+        f"! video/x-h264,profile=baseline ! mpegtsmux ! rtpmp2tpay name=pay0 pt=33 )"
+    )
+
+
+MAX_HEAD = 65536
+
+
+SAFE_PATH = re.compile(rb"^/[A-Za-z0-9$_.\-]{1,64}$")
+
+
+def mount_on_demand(head, server):
+    """Gives a request's camera path its own mount when it has none yet."""
+    if server is None:
+        return
+    uri = head.split(b"\r\n", 1)[0].split(b" ")[1:2]
+    if not uri or not uri[0].startswith(b"rtsp://"):
+        return
+    path = b"/" + uri[0].split(b"?", 1)[0].split(b"/", 3)[3] if uri[0].count(b"/") >= 3 else b""
+    path = path.split(b"/stream=", 1)[0]
+    if not SAFE_PATH.match(path):
+        return
+    name = path[1:].decode()
+    with DEMAND_LOCK:
+        if name in DEMAND_MOUNTS:
+            return
+        DEMAND_MOUNTS.add(name)
+        factory = GstRtspServer.RTSPMediaFactory()
+        factory.set_launch(launch_line(len(DEMAND_MOUNTS), name))
+        factory.set_shared(True)
+        server.get_mount_points().add_factory("/" + name, factory)
+
+
+DEMAND_LOCK = threading.Lock()
+DEMAND_MOUNTS = set()
+
+
+def rewrite(head):
+    """One request head (start line and headers, CR LF CR LF included) as the
+    GStreamer server takes it."""
+    lines = head.split(b"\r\n")
+    method, _, rest = lines[0].partition(b" ")
+    uri, _, version = rest.rpartition(b" ")
+    if uri != b"*":
+        uri = uri.split(b"?", 1)[0]
+    out = [method + b" " + uri + b" " + version]
+    for line in lines[1:]:
+        name = line.split(b":", 1)[0].strip().lower()
+        if method == b"PLAY" and name in (b"speed", b"scale", b"range"):
+            continue
+        if name == b"transport":
+            value = line.split(b":", 1)[1]
+            parts = [p.strip() for p in value.split(b";") if p.strip() and not p.strip().startswith(b"playmode=")]
+            line = b"Transport: " + b";".join(parts)
+        out.append(line)
+    return b"\r\n".join(out)
+
+
+def pump(src, dst):
+    try:
+        while True:
+            data = src.recv(65536)
+            if not data:
+                break
+            dst.sendall(data)
+    except OSError:
+        pass
+    for s in (src, dst):
+        try:
+            s.shutdown(socket.SHUT_RDWR)
+        except OSError:
+            pass
+
+
+def serve_client(client, backend_port, server):
+    try:
+        backend = socket.create_connection(("127.0.0.1", backend_port))
+    except OSError:
+        client.close()
+        return
+    threading.Thread(target=pump, args=(backend, client), daemon=True).start()
+    buf = b""
+    try:
+        while True:
+            data = client.recv(65536)
+            if not data:
+                break
+            buf += data
+            while buf:
+                if buf[:1] == b"$":  # interleaved data towards the server
+                    if len(buf) < 4:
+                        break
+                    size = 4 + int.from_bytes(buf[2:4], "big")
+                    if len(buf) < size:
+                        break
+                    backend.sendall(buf[:size])
+                    buf = buf[size:]
+                    continue
+                end = buf.find(b"\r\n\r\n")
+                if end < 0:
+                    if len(buf) > MAX_HEAD:
+                        raise OSError("request head too long")
+                    break
+                head = buf[: end + 4]
+                match = re.search(rb"(?im)^content-length:\s*(\d+)", head)
+                body = int(match.group(1)) if match else 0
+                if len(buf) < end + 4 + body:
+                    break
+                mount_on_demand(head, server)
+                backend.sendall(rewrite(head) + buf[end + 4 : end + 4 + body])
+                buf = buf[end + 4 + body :]
+    except OSError:
+        pass
+    for s in (client, backend):
+        try:
+            s.shutdown(socket.SHUT_RDWR)
+        except OSError:
+            pass
+
+
+def start_front(backend_port, front_port, server):
+    listener = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+    listener.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+    listener.bind(("127.0.0.1", front_port))
+    listener.listen(64)
+
+    def accept_loop():
+        while True:
+            client, _ = listener.accept()
+            threading.Thread(target=serve_client, args=(client, backend_port, server), daemon=True).start()
+
+    threading.Thread(target=accept_loop, daemon=True).start()
+    return listener.getsockname()[1]
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--port", type=int, default=0)
+    parser.add_argument("--mount", action="append", default=[])
+    parser.add_argument("--front", action="store_true")
+    parser.add_argument("--front-port", type=int, default=0)
+    parser.add_argument("--on-demand", action="store_true", help="mount every camera path the front is asked for")
+    args = parser.parse_args()
+    Gst.init(None)
+    server = GstRtspServer.RTSPServer()
+    server.set_address("127.0.0.1")
+    server.set_service(str(args.port))
+    mounts = server.get_mount_points()
+    for index, entry in enumerate(args.mount):
+        path, _, name = entry.partition(":")
+        factory = GstRtspServer.RTSPMediaFactory()
+        factory.set_launch(launch_line(index, name or path))
+        factory.set_shared(True)
+        mounts.add_factory("/" + path.lstrip("/"), factory)
+    if server.attach(None) == 0:
+        print("FAILED attach", flush=True)
+        return 1
+    port = server.get_bound_port()
+    if args.front or args.front_port:
+        front = start_front(port, args.front_port, server if args.on_demand else None)
+        print(f"READY {port} {front}", flush=True)
+    else:
+        print(f"READY {port}", flush=True)
+    loop = GLib.MainLoop()
+    GLib.io_add_watch(sys.stdin, GLib.IO_HUP, lambda *a: loop.quit() or False)
+    loop.run()
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,81 @@
+// Faults of the central server during the login, each ending within the
+// run's time limit (shortened here) and without a hang: answers withheld at
+// each step in turn, a late answer, a connection cut inside the organisation.
+#include "tests/components/LoginSimFixture.h"
+
+namespace logintest {
+namespace {
+
+const int kLimitMs = 3000;
+
+struct FaultCase {
+    std::vector<std::string> simArgs;
+    std::vector<Report> want;  // every report of the run, in order
+    int state;                 // GetLoginState afterwards
+    int limitMs = kLimitMs;    // the run's time limit
+};
+
+class LoginFaults : public LoginSimFixture, public ::testing::WithParamInterface<FaultCase> {};
+
+TEST_P(LoginFaults, RunEndsWithItsReport)
+{
+    const FaultCase& c = GetParam();
+    StartAll(c.simArgs);
+    login->Engine()->SetStepTimeout(c.limitMs);
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_EQ(0, Login("s3cret"));
+    ASSERT_TRUE(recorder.WaitEnd(c.limitMs + 10000)) << ::testing::PrintToString(recorder.Texts());
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(c.limitMs + 10000));
+    const std::vector<Report> got = recorder.Reports();
+    ASSERT_EQ(c.want.size(), got.size()) << ::testing::PrintToString(recorder.Texts());
+    for (size_t i = 0; i < got.size(); ++i) {
+        EXPECT_EQ(c.want[i].text, got[i].text) << i;
+        EXPECT_EQ(c.want[i].percent, got[i].percent) << c.want[i].text;
+        EXPECT_EQ(c.want[i].result, got[i].result) << c.want[i].text;
+    }
+    EXPECT_EQ(c.state, login->GetLoginState());
+}
+
+const std::vector<Report> kComplete = {
+    {40, "Login OK", 0}, {40, "Initing DeviceInfo", 0}, {60, "Init DeviceInfo OK", 0}, {100, "Client Init OK", 0}};
+
+INSTANTIATE_TEST_SUITE_P(
+    EachStep, LoginFaults,
+    ::testing::Values(
+        // The pre-login (first login request) is never answered.
+        FaultCase{{"--silent", "cuLogin:1"}, {{0, "Timeout", -1}}, -3},
+        // The login itself is never answered.
+        FaultCase{{"--silent", "cuLogin:2"}, {{20, "Timeout", -1}}, -3},
+        // The organisation is never answered.
+        FaultCase{{"--silent", "cuGetOrgTree"}, {{40, "Login OK", 0}, {40, "Initing DeviceInfo", 0}, {40, "Timeout", -1}}, -3},
+        // The connection drops inside the organisation answer: the request fails.
+        FaultCase{{"--cut", "cuGetOrgTree"},
+                  {{40, "Login OK", 0}, {40, "Initing DeviceInfo", 0}, {40, "Init DeviceInfo Fail - Unknow", -1}},
+                  -1},
+        // An organisation answer that is no organisation: the step fails.
+        FaultCase{{"--garble", "cuGetOrgTree"},
+                  {{40, "Login OK", 0}, {40, "Initing DeviceInfo", 0}, {40, "Init DeviceInfo Fail - Unknow", -1}},
+                  -1},
+        // The favourites are not waited for.
+        FaultCase{{"--silent", "cuLoadData"}, kComplete, 0, 50000},
+        // A pre-login answer later than the limit ends the run by the timer.
+        FaultCase{{"--late", "cuLogin:1:6000"}, {{0, "Timeout", -1}}, -3}));
+
+// After a run that timed out, a new Login starts afresh and is not disturbed
+// by what arrives late for the old one.
+TEST_F(LoginSimFixture, ALateAnswerNeverReachesTheNextLogin)
+{
+    StartAll({"--late", "cuLogin:2:4500"});
+    login->Engine()->SetStepTimeout(kLimitMs);
+    ASSERT_EQ(0, Login("s3cret"));
+    ASSERT_TRUE(recorder.WaitText("Timeout", kLimitMs + 10000));
+    recorder.Clear();
+    login->Engine()->SetStepTimeout(20000);
+    ASSERT_EQ(0, Login("s3cret"));
+    ASSERT_TRUE(recorder.WaitEnd(30000));
+    EXPECT_EQ(std::vector<std::string>({"Login OK", "Initing DeviceInfo", "Init DeviceInfo OK", "Client Init OK"}),
+              recorder.Texts());
+}
+
+} // namespace
+} // namespace logintest

@@ -1,0 +1,97 @@
+// The control's Login against tolva-sim with the build's own login, device
+// information, tree data and alarm-analysis components (the other kinds are
+// the recording stand-ins): the step machine runs to "Client Init OK" and the
+// page gets switchMenu(-1); a wrong password shows its failure text only.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QSignalSpy>
+
+#include "control/TolvaOcxQt.h"
+#include "control/WynData/WynData.h"
+#include "tests/control/HubFakes.h"
+#include "tests/simulator/SimProcess.h"
+
+void RegisterLoginComponent();
+void RegisterDeviceInfoComponent();
+void RegisterTreeDataComponent();
+void RegisterAlarmAnalyseComponent();
+void UnInitProgress();
+
+namespace {
+
+QString progressText()
+{
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == QLatin1String("ProgressPanel") && w->isVisible()) {
+            if (auto* label = w->findChild<QLabel*>(QStringLiteral("ProgressText")))
+                return label->text();
+        }
+    }
+    return QString();
+}
+
+class LoginAgainstSim : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(sim.startDefault());
+        control = new TolvaOcxQt();
+        fakes::RegisterAll();
+        RegisterLoginComponent();
+        RegisterDeviceInfoComponent();
+        RegisterTreeDataComponent();
+        RegisterAlarmAnalyseComponent();
+        menu = new QSignalSpy(control, SIGNAL(switchMenu(int)));
+    }
+    void TearDown() override
+    {
+        delete menu;
+        delete control;
+        UnInitProgress();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        sim.stop();
+    }
+    void login(const char* password)
+    {
+        control->Login(QStringLiteral("127.0.0.1"), sim.port(), QStringLiteral("admin"),
+                       QString::fromLatin1(password), QStringLiteral("en"));
+    }
+
+    simtest::SimProcess sim;
+    TolvaOcxQt* control = nullptr;
+    QSignalSpy* menu = nullptr;
+};
+
+TEST_F(LoginAgainstSim, ClientInitOkSwitchesThePageMenu)
+{
+    login("s3cret");
+    ASSERT_TRUE(menu->wait(50000));
+    ASSERT_EQ(1, menu->count());
+    EXPECT_EQ(-1, menu->at(0).at(0).toInt());
+    EXPECT_TRUE(control->Hub()->IsLoginComplete());
+}
+
+TEST_F(LoginAgainstSim, WrongPasswordShowsItsFailureAndNoMenu)
+{
+    login("wrong");
+    QElapsedTimer t;
+    t.start();
+    while (progressText() != QLatin1String("Login Fail - Invalid Password") && t.elapsed() < 50000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_EQ(QStringLiteral("Login Fail - Invalid Password"), progressText());
+    // Nothing more follows the failure.
+    EXPECT_FALSE(menu->wait(1000));
+    EXPECT_FALSE(control->Hub()->IsLoginComplete());
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

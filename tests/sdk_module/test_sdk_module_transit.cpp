@@ -1,0 +1,411 @@
+// The transit module end to end against GStreamer's RTSP server: live video
+// opened through a central-server stand-in that answers the media-address
+// request with the server's URL, media steps in order, payloads at the data
+// callback cut into H.264 frames of the camera's size by our stream parser,
+// first-data notice, close, the server going away, and many sessions opened
+// and closed leaving nothing behind.
+#include <dirent.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "RtspTestPeers.h"
+#include "CmsFixture.h"
+#include "sdk/Module/TransitModule.h"
+#include "sdk/Src/IPavoEntity.h"
+#include "sdk/Src/MsgCallbackModule.h"
+#include "sdk/Src/PavoEntityImpl.h"
+#include "sdk/Src/PavoLoginState.h"
+#include "sdk/Src/PavoCmdIds.h"
+#include "sdk/Src/PavoRecords.h"
+#include "sdk/Src/PavoRegistry.h"
+#include "sdk/Src/PavoRet.h"
+#include "streamparser/StreamParser.h"
+
+using namespace Pavo;
+using rtsptest::GstMediaServer;
+using rtsptest::ScriptedRtsp;
+
+namespace {
+
+// The URL the stand-in hands out, and what it was told to stop.
+std::mutex g_cmsMutex;
+std::string g_url;
+std::vector<int> g_stopped;
+std::condition_variable g_cmsSeen;
+std::vector<int> g_urlRequests;  // given-URL plays and teardowns passed on to the central server module
+
+// Central server stand-in: answers 102 with the media URL (no token), takes 103 stops.
+class CmsStandIn : public PavoModule, public IPavoLoginState {
+public:
+    explicit CmsStandIn(PavoEntityImpl* e) : PavoModule(PAVO_MDL_CMS, e) {}
+    bool IsLogined() const override { return true; }
+
+protected:
+    int DealWithOneRequest(PavoMessage* m) override
+    {
+        int cmd = m->GetInnerMsg()->nCmd;
+        if (cmd == PAVO_CMD_PLAY_RTSP_URL || cmd == PAVO_CMD_TEARDOWN_RTSP_URL) {
+            std::lock_guard<std::mutex> g(g_cmsMutex);
+            g_urlRequests.push_back(cmd);
+            g_cmsSeen.notify_all();
+            return 0;
+        }
+        OpenVideoExMsg* open = dynamic_cast<OpenVideoExMsg*>(m->GetInnerMsg());
+        if (!open)
+            return PAVO_RET_MSG_INVALID_CMD;
+        static std::atomic<int> cmsSessions{900};
+        {
+            std::lock_guard<std::mutex> g(g_cmsMutex);
+            open->strUrl = g_url;
+        }
+        open->nSessionForCMS = ++cmsSessions;
+        open->nToken = RtstMsg::kNoToken;
+        m->Reply(0);
+        return 0;
+    }
+    int DealWithOneNotify(PavoMessage* m) override
+    {
+        if (CloseVideoExMsg* stop = dynamic_cast<CloseVideoExMsg*>(m->GetInnerMsg())) {
+            std::lock_guard<std::mutex> g(g_cmsMutex);
+            g_stopped.push_back(stop->nSessionForCMS);
+        }
+        return 0;
+    }
+};
+
+PavoModule* NewCmsStandIn(PavoEntityImpl* e)
+{
+    return new CmsStandIn(e);
+}
+
+// What reaches the caller: the data callback's payloads and the notices.
+struct Caller {
+    std::mutex mutex;
+    std::condition_variable cv;
+    std::map<int, std::vector<uint8_t>> stream;  // session id -> concatenated payloads
+    std::map<int, size_t> packets;
+    std::vector<std::pair<int, int>> notices;    // (command, session id)
+    size_t Packets(int id)
+    {
+        std::lock_guard<std::mutex> g(mutex);
+        return packets[id];
+    }
+    bool WaitPackets(int id, size_t n, int ms = 30000)
+    {
+        std::unique_lock<std::mutex> g(mutex);
+        return cv.wait_for(g, std::chrono::milliseconds(ms), [&] { return packets[id] >= n; });
+    }
+    bool WaitNotice(int cmd, int id, int ms = 15000)
+    {
+        std::unique_lock<std::mutex> g(mutex);
+        return cv.wait_for(g, std::chrono::milliseconds(ms), [&] {
+            for (auto& n : notices)
+                if (n.first == cmd && n.second == id)
+                    return true;
+            return false;
+        });
+    }
+};
+
+void OnMedia(int32_t id, int32_t kind, const char*, int32_t, const unsigned char* data, int32_t length, void* user)
+{
+    Caller* c = static_cast<Caller*>(user);
+    std::lock_guard<std::mutex> g(c->mutex);
+    if (kind != MEDIA_KIND_REAL || length <= 0)
+        return;
+    c->stream[id].insert(c->stream[id].end(), data, data + length);
+    ++c->packets[id];
+    c->cv.notify_all();
+}
+
+int OnNotice(int, PavoCBMessage* msg, void* user)
+{
+    Caller* c = static_cast<Caller*>(user);
+    if (SessionNotfiyMsg* n = dynamic_cast<SessionNotfiyMsg*>(msg)) {
+        std::lock_guard<std::mutex> g(c->mutex);
+        c->notices.emplace_back(n->nCmd, n->nSessionId);
+        c->cv.notify_all();
+    }
+    return 0;
+}
+
+int CountEntries(const char* dir)
+{
+    int n = 0;
+    if (DIR* d = opendir(dir)) {
+        while (readdir(d))
+            ++n;
+        closedir(d);
+    }
+    return n;
+}
+
+class TransitFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        RegisterServerModule(PAVO_MDL_CMS, &NewCmsStandIn);
+        RegisterTransitModule();
+        CRTSPClientCommMdl::ClearServerCache();
+        entity = static_cast<PavoEntityImpl*>(PavoFactory::CreateSDKEntity(1));
+        ASSERT_NE(nullptr, entity);
+        entity->Init();
+        transit = dynamic_cast<TransitModule*>(entity->GetServerModule(PAVO_MDL_TRANSIT));
+        ASSERT_NE(nullptr, transit);
+        entity->GetCallbackModule()->AddCallbackInfo(2, &OnNotice, &caller);
+        replies = qbx::DRef<cmstest::Collector>::adopt(new cmstest::Collector(PAVO_MDL_EXTRA, entity));
+        replies->Start();
+    }
+    void TearDown() override
+    {
+        if (entity) {
+            entity->GetCallbackModule()->DelCallbackInfo(2, &OnNotice, &caller);
+            PavoFactory::ReleaseSDKEntity(entity);
+        }
+        if (replies.get())
+            replies->Stop();
+    }
+    // Opens live video of the camera over the transport; the request's result (-999: no answer).
+    int Open(int transport, int& sessionId, int ms = 20000)
+    {
+        qbx::DRef<PavoMessage> msg = PavoMessage::Create(PAVO_CMD_OPEN_VIDEO_EX);
+        OpenVideoExMsg* open = dynamic_cast<OpenVideoExMsg*>(msg->GetInnerMsg());
+        open->nSequence = entity->GetSequence();
+        qbx::DStr::strcpy_x(open->szCameraId, sizeof open->szCameraId, "1000001$1$0$0");
+        open->bOutOfOrg = 1;
+        open->nTransType = transport;
+        open->pDataCallback = &OnMedia;
+        open->pUserParam = &caller;
+        size_t from = replies->Size();
+        if (msg->SendTo(replies.get(), transit, true) != 0)
+            return -998;
+        cmstest::Seen seen;
+        if (!replies->WaitForRecord(open, seen, ms, from))
+            return -999;
+        sessionId = open->nSessionId;
+        return seen.result;
+    }
+    int Close(int sessionId)
+    {
+        qbx::DRef<PavoMessage> msg = PavoMessage::Create(PAVO_CMD_CLOSE_VIDEO_EX);
+        CloseVideoExMsg* close = dynamic_cast<CloseVideoExMsg*>(msg->GetInnerMsg());
+        close->nSessionId = sessionId;
+        size_t from = replies->Size();
+        if (qbx::DRef<RealSession> s = transit->FindRealSession(sessionId))
+            s->SetPauseState(PAUSE_CLOSED);  // as the real-time function module does before it queues the close
+        msg->SendTo(replies.get(), transit, true);
+        cmstest::Seen seen;
+        return replies->WaitForRecord(close, seen, 10000, from) ? seen.result : -999;
+    }
+    void SetUrl(const std::string& url)
+    {
+        std::lock_guard<std::mutex> g(g_cmsMutex);
+        g_url = url;
+    }
+
+    PavoEntityImpl* entity = nullptr;
+    TransitModule* transit = nullptr;
+    qbx::DRef<cmstest::Collector> replies;
+    Caller caller;
+};
+
+// Video frames of the concatenated payloads, by our stream parser: (count, all 352x288).
+std::pair<int, bool> H264Frames(const std::vector<uint8_t>& bytes)
+{
+    int handle = SP_CreateStream(0x100000);
+    int frames = 0;
+    bool sized = true;
+    for (size_t at = 0; at < bytes.size(); at += 4096) {
+        SP_InputData(handle, bytes.data() + at, static_cast<int>(std::min<size_t>(4096, bytes.size() - at)));
+        SP_FRAME_INFO f;
+        while (SP_GetOneFrame(handle, &f) == 0) {
+            if (f.nType != 1)
+                continue;
+            ++frames;
+            sized = sized && f.nWidth == 352 && f.nHeight == 288;
+        }
+    }
+    SP_Close(handle);
+    return {frames, sized};
+}
+
+TEST_F(TransitFixture, LiveVideoOverUdpAndInterleavedAgainstGStreamer)
+{
+    GstMediaServer gst({"cam1:Gate 1"});
+    ASSERT_GT(gst.Port(), 0) << "the GStreamer RTSP server did not start";
+    SetUrl("rtsp://127.0.0.1:" + std::to_string(gst.Port()) + "/cam1");
+    for (int transport : {0, 1}) {
+        int id = 0;
+        ASSERT_EQ(Open(transport, id), 0) << "transport " << transport;
+        qbx::DRef<RealSession> s = transit->FindRealSession(id);
+        ASSERT_TRUE(s.get());
+        EXPECT_EQ(s->m_mediaStep, MEDIA_STEP_PLAYING);
+        // Over UDP the first 200 packets are held back for reordering.
+        ASSERT_TRUE(caller.WaitPackets(id, 250)) << "transport " << transport << ": " << caller.Packets(id);
+        EXPECT_TRUE(caller.WaitNotice(PAVO_CMD_VIDEO_RECEIVE_FIRST_DATA, id));
+        std::vector<uint8_t> bytes;
+        {
+            std::lock_guard<std::mutex> g(caller.mutex);
+            bytes = caller.stream[id];
+        }
+        std::pair<int, bool> frames = H264Frames(bytes);
+        EXPECT_GT(frames.first, 25) << "transport " << transport;
+        EXPECT_TRUE(frames.second);
+        int cms = s->sessionForCMS;
+        s.reset();
+        EXPECT_EQ(Close(id), 0);
+        EXPECT_FALSE(transit->FindRealSession(id).get());
+        EXPECT_EQ(transit->RtspModuleCount(), 0u);
+        std::lock_guard<std::mutex> g(g_cmsMutex);
+        EXPECT_NE(std::find(g_stopped.begin(), g_stopped.end(), cms), g_stopped.end());
+    }
+}
+
+bool WaitUrlRequests(size_t n)
+{
+    std::unique_lock<std::mutex> g(g_cmsMutex);
+    return g_cmsSeen.wait_for(g, std::chrono::seconds(20), [&] { return g_urlRequests.size() >= n; });
+}
+
+TEST_F(TransitFixture, GivenUrlAgainstGStreamerDirectly)
+{
+    GstMediaServer gst({"cam1:Gate 1"});
+    ASSERT_GT(gst.Port(), 0) << "the GStreamer RTSP server did not start";
+    {
+        std::lock_guard<std::mutex> g(g_cmsMutex);
+        g_urlRequests.clear();
+    }
+    qbx::DRef<PavoMessage> msg = PavoMessage::Create(PAVO_CMD_PLAY_RTSP_URL);
+    PlayRtspUrlMsg* play = dynamic_cast<PlayRtspUrlMsg*>(msg->GetInnerMsg());
+    play->nSequence = entity->GetSequence();
+    play->value1 = 31;  // the server's sequence
+    play->value2 = 7;   // the URL key
+    std::string url = "rtsp://127.0.0.1:" + std::to_string(gst.Port()) + "/cam1";
+    qbx::DStr::strcpy_x(play->rtspUrl, sizeof play->rtspUrl, url.c_str());
+    play->sessionSetting = -1;  // no token: the bare URL goes out
+    play->pDataCallback = &OnMedia;
+    play->pUserParam = &caller;
+    ASSERT_EQ(msg->SendTo(replies.get(), transit, true), 0);
+    // After PLAY the request goes on to the central server module, which tells the caller.
+    ASSERT_TRUE(WaitUrlRequests(1));
+    int id = play->sessionId;
+    ASSERT_TRUE(caller.WaitPackets(id, 50));
+    EXPECT_TRUE(caller.WaitNotice(PAVO_CMD_VIDEO_RECEIVE_FIRST_DATA, id));
+    qbx::DRef<RealSession> s = transit->FindRealSession(id);
+    ASSERT_TRUE(s.get());
+    EXPECT_EQ(s->m_mediaStep, MEDIA_STEP_PLAYING);
+    s.reset();
+    EXPECT_EQ(transit->UrlStreamSession(7), id);
+
+    qbx::DRef<PavoMessage> stop = PavoMessage::Create(PAVO_CMD_TEARDOWN_RTSP_URL);
+    dynamic_cast<TeardownRtspUrlMsg*>(stop->GetInnerMsg())->sessionId = 7;
+    ASSERT_EQ(stop->SendTo(replies.get(), transit, true), 0);
+    ASSERT_TRUE(WaitUrlRequests(2));
+    EXPECT_FALSE(transit->FindRealSession(id).get());
+    EXPECT_EQ(transit->UrlStreamSession(7), -1);
+    EXPECT_EQ(transit->RtspModuleCount(), 0u);
+}
+
+TEST_F(TransitFixture, GivenUrlRefusedBySetup)
+{
+    ScriptedRtsp refusing([](const std::string&) { return std::string("RTSP/1.0 404 Not Found\r\nCSeq: {cseq}\r\n\r\n"); });
+    qbx::DRef<PavoMessage> msg = PavoMessage::Create(PAVO_CMD_PLAY_RTSP_URL);
+    PlayRtspUrlMsg* play = dynamic_cast<PlayRtspUrlMsg*>(msg->GetInnerMsg());
+    play->nSequence = entity->GetSequence();
+    play->value2 = 8;
+    std::string url = "rtsp://127.0.0.1:" + std::to_string(refusing.Port()) + "/gone";
+    qbx::DStr::strcpy_x(play->rtspUrl, sizeof play->rtspUrl, url.c_str());
+    play->sessionSetting = 99;
+    size_t from = replies->Size();
+    ASSERT_EQ(msg->SendTo(replies.get(), transit, true), 0);
+    cmstest::Seen seen;
+    ASSERT_TRUE(replies->WaitForRecord(play, seen, 15000, from));
+    EXPECT_EQ(seen.result, 1003404);
+    ASSERT_TRUE(refusing.WaitRequests(1));
+    EXPECT_EQ(refusing.Requests()[0].compare(0, 6 + url.size() + 10, "SETUP " + url + "?token=99 "), 0)
+        << refusing.Requests()[0];
+    EXPECT_EQ(transit->UrlStreamSession(8), -1);
+    EXPECT_EQ(transit->RealSessionCount(), 0u);
+    EXPECT_EQ(transit->RtspModuleCount(), 0u);
+}
+
+TEST_F(TransitFixture, ServerClosingMidStreamGivesTheDisconnectNotice)
+{
+    std::unique_ptr<GstMediaServer> gst(new GstMediaServer({"cam1:Gate 1"}));
+    ASSERT_GT(gst->Port(), 0) << "the GStreamer RTSP server did not start";
+    SetUrl("rtsp://127.0.0.1:" + std::to_string(gst->Port()) + "/cam1");
+    int id = 0;
+    ASSERT_EQ(Open(1, id), 0);
+    ASSERT_TRUE(caller.WaitPackets(id, 20));
+    gst.reset();
+    ASSERT_TRUE(caller.WaitNotice(PAVO_CMD_VIDEO_RTSP_DISCONNECT, id));
+    EXPECT_FALSE(transit->FindRealSession(id).get());
+    EXPECT_EQ(transit->RtspModuleCount(), 0u);
+}
+
+TEST_F(TransitFixture, SetupNeverAnsweredOrRefused)
+{
+    ScriptedRtsp refusing([](const std::string& req) -> std::string {
+        return req.compare(0, 5, "SETUP") == 0 ? "RTSP/1.0 454 Session Not Found\r\nCSeq: {cseq}\r\n\r\n" : "";
+    });
+    SetUrl("rtsp://127.0.0.1:" + std::to_string(refusing.Port()) + "/cam1");
+    int id = 0;
+    EXPECT_EQ(Open(1, id), 1003454);
+    EXPECT_FALSE(transit->FindRealSession(id).get());
+    EXPECT_EQ(transit->RtspModuleCount(), 0u);
+}
+
+TEST_F(TransitFixture, ManySessionsLeaveNothingBehind)
+{
+    ScriptedRtsp server([](const std::string& req) -> std::string {
+        if (req.compare(0, 5, "SETUP") == 0)
+            return "RTSP/1.0 200 OK\r\nCSeq: {cseq}\r\nSession: 42\r\nTransport: RTP/AVP/TCP;interleaved=0-1\r\n\r\n";
+        return "RTSP/1.0 200 OK\r\nCSeq: {cseq}\r\n\r\n";
+    });
+    SetUrl("rtsp://127.0.0.1:" + std::to_string(server.Port()) + "/cam1");
+    // One round first, so that lazily made process-wide things exist before counting.
+    int id = 0;
+    ASSERT_EQ(Open(1, id), 0);
+    ASSERT_EQ(Close(id), 0);
+    const int fds = CountEntries("/proc/self/fd");
+    const int threads = CountEntries("/proc/self/task");
+    for (int i = 0; i < 2000; ++i) {
+        ASSERT_EQ(Open(1, id), 0) << "round " << i;
+        ASSERT_EQ(Close(id), 0) << "round " << i;
+    }
+    EXPECT_EQ(transit->RealSessionCount(), 0u);
+    EXPECT_EQ(transit->RtspModuleCount(), 0u);
+    EXPECT_EQ(CountEntries("/proc/self/fd"), fds);
+    EXPECT_EQ(CountEntries("/proc/self/task"), threads);
+    // Every stream has its own RTSP module: it is closed by dropping the connection, no TEARDOWN.
+    for (const std::string& req : server.Requests())
+        ASSERT_NE(req.compare(0, 8, "TEARDOWN"), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TransitPorts, EvenPortsThenBackToTheFirst)
+{
+    int first = TransitModule::AllocRtpPort();
+    ASSERT_EQ(first % 2, 0);
+    int previous = first;
+    for (int i = 0; i < 40000; ++i) {
+        int port = TransitModule::AllocRtpPort();
+        if (previous == TransitModule::kLastRtpPort) {
+            ASSERT_EQ(port, TransitModule::kFirstRtpPort);
+            return;
+        }
+        ASSERT_EQ(port, previous + 2);
+        previous = port;
+    }
+    FAIL() << "the counter never came back to " << TransitModule::kFirstRtpPort;
+}
+
+}  // namespace

@@ -1,0 +1,263 @@
+// RTP and RTCP packets in their wire layout, checked against bytes written
+// out by hand, and the RTCP compounds an RTP session sends.
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <vector>
+
+#include "transport/RTP/CRTCPPacket.h"
+#include "transport/RTP/CRTPPacket.h"
+#include "transport/RTP/CRTPSession.h"
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+TEST(RtpPacket, HeaderFieldsFromWireBytes)
+{
+    struct Case {
+        Bytes wire;
+        int headerLength;
+        bool marker;
+        int pt;
+        uint16_t seq;
+        uint32_t ts;
+        uint32_t ssrc;
+    } cases[] = {
+        // plain header, payload "ab"
+        {{0x80, 0xE0, 0x12, 0x34, 0x00, 0x00, 0x0F, 0xA0, 0xDE, 0xAD, 0xBE, 0xEF, 'a', 'b'}, 12, true, 96, 0x1234, 4000,
+         0xDEADBEEF},
+        // two CSRCs
+        {{0x82, 0x21, 0xFF, 0xFE, 0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0, 3, 0, 0, 0, 4, 'x'}, 20, false, 33, 0xFFFE, 1, 2},
+        // extension of two words (profile 0xBEDE) after one CSRC
+        {{0x91, 0x0E, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 9, 0xBE, 0xDE, 0, 2, 1, 2, 3, 4, 5, 6, 7, 8, 'p'}, 28, false, 14,
+         1, 0, 0},
+    };
+    for (const Case& k : cases) {
+        CRTPPacket p(k.wire.data(), static_cast<int>(k.wire.size()));
+        EXPECT_TRUE(p.IsWellFormed());
+        EXPECT_EQ(p.GetHeaderLength(), k.headerLength);
+        EXPECT_EQ(p.GetMarker(), k.marker);
+        EXPECT_EQ(p.GetPayloadType(), k.pt);
+        EXPECT_EQ(p.GetSeq(), k.seq);
+        EXPECT_EQ(p.GetTimestamp(), k.ts);
+        EXPECT_EQ(p.GetSSRC(), k.ssrc);
+        EXPECT_EQ(p.GetPayloadLength(), static_cast<int>(k.wire.size()) - k.headerLength);
+    }
+}
+
+TEST(RtpPacket, ShortOrLyingHeadersAreNotWellFormed)
+{
+    const Bytes cases[] = {
+        {0x80, 0x60, 0, 1},                                     // shorter than the fixed header
+        {0x8F, 0x60, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1, 2, 3, 4},  // 15 CSRCs announced, one present
+        {0x90, 0x60, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0},             // extension announced, missing
+        {0x90, 0x60, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0xFF, 0xFF},  // extension longer than the packet
+        {0x40, 0x60, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0},             // version 1
+    };
+    for (const Bytes& b : cases) {
+        CRTPPacket p(b.data(), static_cast<int>(b.size()));
+        EXPECT_FALSE(p.IsWellFormed()) << b.size();
+    }
+    Bytes huge(CRTPPacket::kBufferSize + 1, 0x80);
+    CRTPPacket p;
+    EXPECT_EQ(p.SetRaw(huge.data(), static_cast<int>(huge.size())), -1);
+    EXPECT_EQ(p.SetPayload(huge.data(), CRTPPacket::kBufferSize - 11), -1);
+    EXPECT_EQ(p.GetPayloadLength(), 0);
+}
+
+TEST(RtpPacket, InterleavePrefixLiesBeforeTheHeader)
+{
+    CRTPPacket p;
+    const uint8_t payload[300] = {1};
+    ASSERT_EQ(p.SetPayload(payload, 300), 0);
+    p.WriteInterleaveHeader();
+    const uint8_t* f = p.GetFrame();
+    EXPECT_EQ(f[0], '$');
+    EXPECT_EQ(f[1], 0);
+    EXPECT_EQ((f[2] << 8) | f[3], 312);
+    EXPECT_EQ(f + 4, p.GetHeader());
+    EXPECT_EQ(p.GetFrameLength(), 316);
+}
+
+TEST(RtpPacketPool, ReleasedPacketsComeBackCleared)
+{
+    RTPPacketPool* pool = RTPPacketPool::Instance();
+    pool->Clear();
+    CRTPPacket* p = pool->Get();
+    p->addRef();
+    p->SetSeq(77);
+    const uint8_t data[4] = {9, 9, 9, 9};
+    p->SetPayload(data, 4);
+    p->release();
+    CRTPPacket* again = pool->Get();
+    EXPECT_EQ(again, p);
+    EXPECT_EQ(again->GetHeader()[0], 0x80);
+    EXPECT_EQ(again->GetSeq(), 0);
+    EXPECT_EQ(again->GetPayloadLength(), 0);
+    again->addRef();
+    again->release();
+}
+
+TEST(RtcpPacket, BuilderLimits)
+{
+    CRTCPPacket rr(RTCP_RR);
+    RTCPReportBlock block{1, 0, 0, 0, 0, 0, 0};
+    EXPECT_EQ(rr.AddReportBlock(block, 2), -3);
+    EXPECT_EQ(rr.AddReportBlock(block, 32), -2);
+    CRTCPPacket sdes(RTCP_SDES);
+    EXPECT_EQ(sdes.AddReportBlock(block, 1), -1);
+    EXPECT_EQ(sdes.GetSSRC(), -1);
+    // Item texts of 6 to 9 bytes give length 10 and a 20-byte packet; 10 gives 14; 5 gives 6.
+    struct Case {
+        int textLength, itemLength, lengthField;
+    } cases[] = {{5, 6, 3}, {6, 10, 4}, {7, 10, 4}, {9, 10, 4}, {10, 14, 5}};
+    for (const Case& k : cases) {
+        CRTCPPacket s(RTCP_SDES);
+        RTCPSdesChunk c{5, 3, static_cast<uint8_t>(k.textLength), {0}};
+        ASSERT_EQ(s.AddSdesChunk(c, 1), 0);
+        EXPECT_EQ(s.GetBuffer()[9], k.itemLength) << k.textLength;
+        EXPECT_EQ(s.GetLengthField(), k.lengthField) << k.textLength;
+    }
+}
+
+// A UDP socket on a free loopback port that the session's RTCP client sends to.
+struct UdpPeer {
+    int fd = -1;
+    int port = 0;
+    UdpPeer()
+    {
+        fd = socket(AF_INET, SOCK_DGRAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+        socklen_t l = sizeof a;
+        getsockname(fd, reinterpret_cast<sockaddr*>(&a), &l);
+        port = ntohs(a.sin_port);
+    }
+    ~UdpPeer() { close(fd); }
+    Bytes receive()
+    {
+        pollfd p{fd, POLLIN, 0};
+        if (poll(&p, 1, 5000) != 1)
+            return {};
+        uint8_t buf[2048];
+        ssize_t n = recv(fd, buf, sizeof buf, 0);
+        return n > 0 ? Bytes(buf, buf + n) : Bytes();
+    }
+};
+
+// An even port whose successor is free too, for an RTP/RTCP pair.
+int FreeUdpPair()
+{
+    for (int tries = 0; tries < 50; ++tries) {
+        UdpPeer a;
+        if (a.port % 2 || a.port > 65000)
+            continue;
+        int fd = socket(AF_INET, SOCK_DGRAM, 0);
+        sockaddr_in b{};
+        b.sin_family = AF_INET;
+        b.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        b.sin_port = htons(static_cast<uint16_t>(a.port + 1));
+        bool ok = bind(fd, reinterpret_cast<sockaddr*>(&b), sizeof b) == 0;
+        close(fd);
+        if (ok)
+            return a.port;
+    }
+    return -1;
+}
+
+const Bytes kSdes = {0x81, 202, 0, 4, 0, 0, 0, 42, 3, 10, 'n', 'o', 'r', 'b', 'e', 'k', 0, 0, 0, 0};
+
+TEST(RtpSessionReports, CompoundsAsOnTheWire)
+{
+    UdpPeer peer;
+    CRTPSession s(42, 2, RTP_TRANSPORT_UDP);
+    s.SetSSRC(0x01020304);
+    s.SetRTPTimestamp(0xA0B0C0D0);
+    ASSERT_GE(s.ConnectRTCP("127.0.0.1", peer.port), 0);
+
+    Bytes sr = {0x81, 200, 0, 12, 1, 2, 3, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0xA0, 0xB0, 0xC0, 0xD0, 0, 0, 0, 0, 0, 0, 0, 0,
+                1, 2, 3, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    sr.insert(sr.end(), kSdes.begin(), kSdes.end());
+    ASSERT_EQ(s.SendSenderReport(), 0);
+    EXPECT_EQ(peer.receive(), sr);
+
+    Bytes rr = {0x81, 201, 0, 7, 1, 2, 3, 4, 1, 2, 3, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    rr.insert(rr.end(), kSdes.begin(), kSdes.end());
+    ASSERT_EQ(s.SendReceiverReport(), 0);
+    EXPECT_EQ(peer.receive(), rr);
+
+    Bytes app = {0x81, 201, 0, 7, 1, 2, 3, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    app.insert(app.end(), kSdes.begin(), kSdes.end());
+    const Bytes appTail = {0x8E, 204, 0, 3, 1, 2, 3, 4, 0, 0, 0, 0, 0x12, 0x34, 0, 0};
+    app.insert(app.end(), appTail.begin(), appTail.end());
+    ASSERT_EQ(s.SendAppReport(0x1234), 0);
+    EXPECT_EQ(peer.receive(), app);
+}
+
+struct Collector : IRTPListener, IRTCPListener {
+    std::vector<int> rtcpTypes;
+    std::vector<int> rtcpLengths;
+    int onRTPPacket(int, int, CRTPPacket*) override { return 0; }
+    int onPeerAddress(int, int, const char*, int) override { return 0; }
+    int onRTCPPacket(int, int, CRTCPPacket* p) override
+    {
+        rtcpTypes.push_back(p->GetType());
+        rtcpLengths.push_back(p->GetLength());
+        return 0;
+    }
+};
+
+TEST(RtpSessionUdp, SplitsDataIntoPacedPacketsAndCompoundRtcp)
+{
+    UdpPeer rtp;
+    CRTPSession s(3, 2, RTP_TRANSPORT_UDP);
+    s.SetPacingInterval(0);
+    ASSERT_GE(s.ConnectRTP("127.0.0.1", rtp.port), 0);
+    Bytes block(3000, 0x55);
+    ASSERT_EQ(s.SendFrame(block.data(), 3000), 0);
+    std::vector<int> sizes;
+    std::vector<bool> markers;
+    uint32_t ts = 0;
+    for (int i = 0; i < 3; ++i) {
+        for (int k = 0; k < 1000 && s.Process() == 1; ++k) {
+        }
+        Bytes d = rtp.receive();
+        ASSERT_GT(d.size(), 12u);
+        CRTPPacket p(d.data(), static_cast<int>(d.size()));
+        sizes.push_back(p.GetPayloadLength());
+        markers.push_back(p.GetMarker());
+        if (i == 0)
+            ts = p.GetTimestamp();
+        EXPECT_EQ(p.GetTimestamp(), ts);
+        EXPECT_EQ(p.GetSeq(), i + 1);
+    }
+    EXPECT_EQ(sizes, (std::vector<int>{1460, 1460, 80}));
+    EXPECT_EQ(markers, (std::vector<bool>{false, false, true}));
+
+    // A received SR+SDES compound reaches the RTCP listener as two packets.
+    Collector c;
+    CRTPSession r(4, 2, RTP_TRANSPORT_UDP);
+    r.SetRTCPListener(&c);
+    r.SetTimeout(1);
+    int port = FreeUdpPair();
+    ASSERT_GT(port, 0);
+    ASSERT_GE(r.Listen("127.0.0.1", port), 0);
+    CRTPSession sender(42, 1, RTP_TRANSPORT_UDP);
+    ASSERT_GE(sender.ConnectRTCP("127.0.0.1", port + 1), 0);
+    ASSERT_EQ(sender.SendSenderReport(), 0);
+    for (int i = 0; i < 50 && c.rtcpTypes.empty(); ++i)
+        r.Process();
+    EXPECT_EQ(c.rtcpTypes, (std::vector<int>{200, 202}));
+    EXPECT_EQ(c.rtcpLengths, (std::vector<int>{72, 20}));
+}
+
+}  // namespace

@@ -1,0 +1,199 @@
+// Framing of the RTSP client connection: messages reassembled from arbitrary
+// arrivals, '$' frames split off by channel, the receive buffer's limits and
+// the release of sent requests.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "transport/RTSP/CRTSPClient.h"
+
+namespace {
+
+struct Recorder : IRTSPListener {
+    std::vector<std::string> calls;
+    std::vector<std::string> cseqs;
+    int record(const char* what, CRTSPPdu* pdu)
+    {
+        calls.push_back(what);
+        cseqs.push_back(pdu->GetMessage()->headerText(HTTP_HDR_CSEQ) ? pdu->GetMessage()->headerText(HTTP_HDR_CSEQ) : "");
+        return 0;
+    }
+    int OnConnect(int, int, const char*, int) override { return 0; }
+    int OnClose(int, int) override { calls.push_back("close"); return 0; }
+    int OnSetup(int, int, CRTSPPdu* p) override { return record("SETUP", p); }
+    int OnAnnounce(int, int, CRTSPPdu* p) override { return record("ANNOUNCE", p); }
+    int OnTeardown(int, int, CRTSPPdu* p) override { return record("TEARDOWN", p); }
+    int OnOptions(int, int, CRTSPPdu* p) override { return record("OPTIONS", p); }
+    int OnDescribe(int, int, CRTSPPdu* p) override { return record("DESCRIBE", p); }
+    int OnPlay(int, int, CRTSPPdu* p) override { return record("PLAY", p); }
+    int OnPause(int, int, CRTSPPdu* p) override { return record("PAUSE", p); }
+    int OnRecord(int, int, CRTSPPdu* p) override { return record("RECORD", p); }
+    int OnGetParameter(int, int, CRTSPPdu* p) override { return record("GET_PARAMETER", p); }
+    int OnSetParameter(int, int, CRTSPPdu* p) override { return record("SET_PARAMETER", p); }
+    int OnResponse(int, int, CRTSPPdu* p) override { return record("response", p); }
+};
+
+struct Sink : ITPListener {
+    std::vector<std::string> frames;
+    int OnData(int, int, const char* d, int n) override
+    {
+        frames.emplace_back(d, static_cast<size_t>(n));
+        return 0;
+    }
+    int OnClose(int, int) override { return 0; }
+    int onConnect(int, int, const char*, int) override { return 0; }
+    int OnSendDone(int, int, int, int) override { return 0; }
+    int OnQueueSize(int, int, int, int) override { return 0; }
+    int OnTimer(int, int) override { return 0; }
+};
+
+// Counts its own releases; never destroyed by them (lives on the test's stack).
+struct Holder : AX_IAddRefAble {
+    int released = 0;
+    int32_t release() override
+    {
+        ++released;
+        return 1;
+    }
+};
+
+const std::string kOk1 = "RTSP/1.0 200 OK\r\nCSeq: 11\r\nSession: 12345678\r\n\r\n";
+const std::string kOk2 = "RTSP/1.0 200 OK\r\nCSeq: 12\r\n\r\n";
+
+int feed(CRTSPClient& c, const std::string& s)
+{
+    return c.OnData(0, 7, s.data(), static_cast<int>(s.size()));
+}
+
+std::string frame(int channel, const std::string& payload)
+{
+    std::string f = "$";
+    f += static_cast<char>(channel);
+    f += static_cast<char>(payload.size() >> 8);
+    f += static_cast<char>(payload.size() & 0xFF);
+    return f + payload;
+}
+
+TEST(RtspClient, ResponsesAreCutFromAnyArrival)
+{
+    const std::string both = kOk1 + kOk2;
+    // Every split point of two responses gives the two answers, in order, once.
+    for (size_t cut = 0; cut <= both.size(); ++cut) {
+        Recorder r;
+        CRTSPClient c(&r);
+        feed(c, both.substr(0, cut));
+        feed(c, both.substr(cut));
+        ASSERT_EQ(r.calls, (std::vector<std::string>{"response", "response"})) << "cut " << cut;
+        EXPECT_EQ(r.cseqs, (std::vector<std::string>{"11", "12"})) << "cut " << cut;
+        EXPECT_EQ(c.Buffer().Available(), 0);
+    }
+}
+
+TEST(RtspClient, ServerRequestsGoToTheirMethod)
+{
+    struct Case {
+        std::string text;
+        const char* call;
+    } cases[] = {
+        {"OPTIONS * RTSP/1.0\r\nCSeq: 1\r\n\r\n", "OPTIONS"},
+        {"SET_PARAMETER rtsp://h/a RTSP/1.0\r\nCSeq: 2\r\n\r\n", "SET_PARAMETER"},
+        {"GET_PARAMETER rtsp://h/a RTSP/1.0\r\nCSeq: 3\r\n\r\n", "GET_PARAMETER"},
+        {"REDIRECT rtsp://h/a RTSP/1.0\r\nCSeq: 4\r\n\r\n", "response"},
+        {"TEARDOWN rtsp://h/a RTSP/1.0\r\nCSeq: 5\r\n\r\n", "TEARDOWN"},
+    };
+    for (const Case& k : cases) {
+        Recorder r;
+        CRTSPClient c(&r);
+        feed(c, k.text);
+        EXPECT_EQ(r.calls, std::vector<std::string>{k.call}) << k.text;
+    }
+}
+
+TEST(RtspClient, InterleavedFramesByChannel)
+{
+    Recorder r;
+    Sink sink;
+    CRTSPStdClient c(&r);
+    c.SetInterleavedSink(&sink);
+    std::string payload(1400, '\0');
+    for (size_t i = 0; i < payload.size(); ++i)
+        payload[i] = static_cast<char>(i * 7);
+    const std::string f0 = frame(0, payload);
+    // Split over two arrivals: delivered once, whole, after the second.
+    feed(c, f0.substr(0, 700));
+    EXPECT_TRUE(sink.frames.empty());
+    feed(c, f0.substr(700));
+    ASSERT_EQ(sink.frames.size(), 1u);
+    EXPECT_EQ(sink.frames[0], payload);
+    // Channel 1 (RTCP) is consumed and not delivered; a response behind it still arrives.
+    feed(c, frame(1, "rtcp") + kOk2);
+    EXPECT_EQ(sink.frames.size(), 1u);
+    EXPECT_EQ(r.calls, std::vector<std::string>{"response"});
+    // A response followed by frames in one arrival: the frames are delivered too.
+    feed(c, kOk1 + frame(0, "ab") + frame(0, "cd"));
+    EXPECT_EQ(r.calls.size(), 2u);
+    ASSERT_EQ(sink.frames.size(), 3u);
+    EXPECT_EQ(sink.frames[2], "cd");
+    EXPECT_EQ(c.Buffer().Available(), 0);
+    // Without a sink channel 0 is dropped.
+    EXPECT_EQ(c.TakeInterleavedSink(), &sink);
+    feed(c, frame(0, "lost"));
+    EXPECT_EQ(sink.frames.size(), 3u);
+}
+
+TEST(RtspClient, ReceiveBufferLimits)
+{
+    std::string big(400000, 'x');
+    {
+        CRTSPBuffer b;
+        ASSERT_EQ(b.Append(200000, big.data()), 0);
+        EXPECT_EQ(b.Append(400000, big.data()), -1);  // 600000 unread: everything goes
+        EXPECT_EQ(b.Available(), 0);
+    }
+    {
+        CRTSPBuffer b;
+        ASSERT_EQ(b.Append(200000, big.data()), 0);
+        ASSERT_EQ(b.Consume(150000), 0);
+        EXPECT_EQ(b.Append(400000, big.data()), 0);  // compacted
+        EXPECT_EQ(b.ReadPosition(), 0);
+        EXPECT_EQ(b.Available(), 450000);
+    }
+    CRTSPBuffer b;
+    EXPECT_EQ(b.Consume(-1), -1);
+    EXPECT_EQ(b.Consume(1), -1);  // nothing unread
+}
+
+TEST(RtspClient, SendDoneReleasesOlderPendingEntries)
+{
+    std::vector<Holder> holders(1500);  // outlive the client, which releases what it still holds
+    Recorder r;
+    CRTSPStdClient c(&r);
+    // Queued on a closed connection: each send gets an id 1, 2, ...; ids stand for themselves.
+    const char byte = 'x';
+    for (Holder& h : holders)
+        ASSERT_GT(c.SendData(0, &byte, 1, &h), 0);
+    EXPECT_EQ(c.SendData(0, &byte, 1, nullptr), -1);
+    EXPECT_EQ(c.SendRequest(0, nullptr), -1);
+    c.OnSendDone(0, 0, 1500, 5);  // partial: nothing changes
+    EXPECT_EQ(c.PendingCount(), 1500);
+    c.OnSendDone(0, 0, 1500, 0);
+    EXPECT_EQ(c.PendingCount(), 499);
+    EXPECT_EQ(holders[498].released, 0);   // id 499 stays
+    EXPECT_EQ(holders[499].released, 1);   // id 500 goes
+    EXPECT_EQ(holders[1499].released, 1);  // the completed one
+}
+
+TEST(RtspClient, BytesOutsideAMessageStopTheDecoderWithoutHarm)
+{
+    Recorder r;
+    CRTSPClient c(&r);
+    feed(c, "garbage that is no start line\r\n\r\n");
+    EXPECT_TRUE(r.calls.empty());
+    // A server header longer than the codec takes is bounded, not overrun.
+    std::string longSession(5000, 'S');
+    feed(c, "RTSP/1.0 200 OK\r\nCSeq: 1\r\nSession: " + longSession + "\r\n\r\n");
+    SUCCEED();
+}
+
+}  // namespace

@@ -1,0 +1,362 @@
+#include "transport/AX_API/ITPObject.h"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netdb.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstring>
+#include <new>
+#include <vector>
+
+#include "transport/AX_API/AX_Time.h"
+
+namespace {
+std::atomic<int> g_globalId{0};
+const int kIdWrap = 2147418112;
+}  // namespace
+
+ITPObject::ITPObject(ITPListener* owner, int objectId, CNewMutex* lock)
+    : m_owner(owner), m_lock(lock ? lock : new CNullMutex), m_objectId(objectId), m_recvBuf(new char[65536])
+{
+    m_lock->addRef();
+}
+
+ITPObject::~ITPObject()
+{
+    if (m_ownBuf)
+        delete[] m_recvBuf;
+    DropQueue();
+    m_timers.clear();
+    m_lock->release();
+}
+
+int ITPObject::ClosePeer(int) { return TP_NOT_SUPPORTED; }
+int ITPObject::Listen(const char*, int, int) { return TP_NOT_SUPPORTED; }
+int ITPObject::ConnectFrom(const char*, int, const char*, int) { return TP_NOT_SUPPORTED; }
+int ITPObject::Connect(const char*, int) { return TP_NOT_SUPPORTED; }
+int ITPObject::Close() { return 0; }
+
+int ITPObject::Send(int peerId, const char* data, int length)
+{
+    CNewMutexGuard g(m_lock);
+    if (m_maxQueued > 0 && static_cast<int>(m_queue.size()) >= m_maxQueued)
+        return TP_ERROR;
+    return QueueRow(peerId, data, length);
+}
+
+int ITPObject::QueueRow(int peerId, const char* data, int length)
+{
+    if (!data || length < 0)
+        return TP_ERROR;
+    DataRow* r = m_rowPool.Get();
+    r->addRef();
+    r->partlySent = 0;
+    r->peerId = peerId;
+    r->data = data;
+    r->remaining = length;
+    r->socket = m_socket;
+    r->sendId = NextSendId();
+    m_queue.push_back(r);
+    return r->sendId;
+}
+
+int ITPObject::ClearSendQueue()
+{
+    CNewMutexGuard g(m_lock);
+    DropQueue();
+    return 0;
+}
+
+void ITPObject::DropQueue()
+{
+    while (!m_queue.empty()) {
+        DataRow* r = m_queue.front();
+        m_queue.pop_front();
+        r->release();
+    }
+}
+
+int ITPObject::QueuedRows()
+{
+    CNewMutexGuard g(m_lock);
+    return static_cast<int>(m_queue.size());
+}
+
+ITPObject* ITPObject::SetListener(ITPListener* owner)
+{
+    m_owner = owner;
+    return this;
+}
+
+int ITPObject::SetPoolLimit(int count)
+{
+    m_rowPool.SetLimit(count);
+    return 0;
+}
+
+int ITPObject::SetBufferSize(int size, int kind)
+{
+    CNewMutexGuard g(m_lock);
+    if (size < 0)
+        return TP_BAD_BUFFER;
+    if (kind == 1)
+        m_sendBufSize = size;
+    else if (kind == 2)
+        m_recvBufSize = size;
+    else
+        return TP_ERROR;
+    return 0;
+}
+
+int ITPObject::GetBufferSize(int kind) const
+{
+    return kind == 1 ? m_sendBufSize : kind == 2 ? m_recvBufSize : TP_ERROR;
+}
+
+int ITPObject::SetTimeout(int seconds, int microseconds)
+{
+    CNewMutexGuard g(m_lock);
+    if (seconds < 0 || microseconds < 0)
+        return TP_ERROR;
+    m_timeoutSec = seconds;
+    m_timeoutUsec = microseconds;
+    return 0;
+}
+
+int ITPObject::SetReceiveLength(int length)
+{
+    CNewMutexGuard g(m_lock);
+    if (length < 1 || length > 1048575)
+        return TP_ERROR;
+    char* b = new (std::nothrow) char[length];
+    if (!b)
+        return TP_BAD_BUFFER;
+    if (m_ownBuf)
+        delete[] m_recvBuf;
+    m_recvBuf = b;
+    m_recvLen = length;
+    m_ownBuf = true;
+    return 0;
+}
+
+int ITPObject::UseExternalBuffer(char* buffer, int length)
+{
+    CNewMutexGuard g(m_lock);
+    if (m_ownBuf)
+        delete[] m_recvBuf;
+    m_recvBuf = buffer;
+    m_recvLen = length;
+    m_ownBuf = false;
+    return 0;
+}
+
+int ITPObject::SetNoDelay()
+{
+    m_noDelay = 1;
+    return 0;
+}
+
+int ITPObject::SetQueueReportThreshold(int rows)
+{
+    CNewMutexGuard g(m_lock);
+    if (rows >= 0)
+        m_reportThreshold = rows;
+    return 0;
+}
+
+int ITPObject::SetMaxQueued(int count)
+{
+    m_maxQueued = count;
+    return 0;
+}
+
+int ITPObject::NextGlobalId()
+{
+    return ++g_globalId;
+}
+
+int ITPObject::NextSendId()
+{
+    if (++m_sendId >= kIdWrap)
+        m_sendId = 1;
+    return m_sendId;
+}
+
+int ITPObject::NextTimerId()
+{
+    if (++m_timerId >= kIdWrap)
+        m_timerId = 1;
+    return m_timerId;
+}
+
+int ITPObject::AddTimer(int64_t delayMs, int parameter)
+{
+    if (delayMs < 0)
+        return TP_ERROR;
+    CNewMutexGuard g(m_lock);
+    int id = NextTimerId();
+    m_timers[id] = Timer{delayMs, 0, false, parameter, AX_NowMs(), 0};
+    return id;
+}
+
+int ITPObject::AddRepeatingTimer(int64_t periodMs, int64_t firstDelayMs, int parameter)
+{
+    if (periodMs < 0 || firstDelayMs < 0)
+        return TP_ERROR;
+    CNewMutexGuard g(m_lock);
+    int id = NextTimerId();
+    m_timers[id] = Timer{firstDelayMs, periodMs, true, parameter, AX_NowMs(), 0};
+    return id;
+}
+
+int ITPObject::KillTimer(int timerId)
+{
+    CNewMutexGuard g(m_lock);
+    return m_timers.erase(timerId) ? 0 : TP_ERROR;
+}
+
+int ITPObject::RunTimers()
+{
+    if (!m_owner)
+        return 0;
+    int64_t now = AX_NowMs();
+    std::vector<std::pair<int, int>> due;
+    {
+        CNewMutexGuard g(m_lock);
+        if (m_timers.empty())
+            return 0;
+        for (auto it = m_timers.begin(); it != m_timers.end();) {
+            Timer& t = it->second;
+            bool isDue = t.lastFired ? now - t.lastFired >= t.period : now - t.created >= t.firstDelay;
+            if (!isDue) {
+                ++it;
+                continue;
+            }
+            due.emplace_back(it->first, t.parameter);
+            if (t.repeating) {
+                t.lastFired = now;
+                ++it;
+            } else {
+                it = m_timers.erase(it);
+            }
+        }
+    }
+    for (const auto& d : due)
+        if (m_owner->OnTimer(d.first, d.second) == 1) {
+            CNewMutexGuard g(m_lock);
+            m_timers.erase(d.first);
+        }
+    return 0;
+}
+
+void ITPObject::ReportQueueSize()
+{
+    int rows = static_cast<int>(m_queue.size());
+    int diff = rows - m_lastReported;
+    if (m_reportThreshold > 0 && (diff > m_reportThreshold || -diff > m_reportThreshold)) {
+        if (m_owner)
+            m_owner->OnQueueSize(m_objectId, 0, 0, rows);
+        m_lastReported = rows;
+    }
+}
+
+void ITPObject::CloseSocket()
+{
+    if (m_socket >= 0) {
+        ::close(m_socket);
+        m_socket = -1;
+    }
+}
+
+int ITPObject::timeoutMs() const
+{
+    // Below a millisecond the wait is a plain check.
+    return m_timeoutSec * 1000 + m_timeoutUsec / 1000;
+}
+
+int ITPObject::WaitSocket(bool wantWrite, bool& readable, bool& writable)
+{
+    readable = writable = false;
+    pollfd p{m_socket, static_cast<short>(POLLIN | (wantWrite ? POLLOUT : 0)), 0};
+    int n = ::poll(&p, 1, timeoutMs());
+    if (n < 0)
+        return -1;
+    if (n == 0)
+        return 0;
+    readable = (p.revents & (POLLIN | POLLHUP | POLLERR)) != 0;
+    writable = (p.revents & POLLOUT) != 0;
+    return 1;
+}
+
+bool ITPObject::PrepareSocket(int fd, bool nonBlockingRequired)
+{
+    if (m_recvBufSize > 0)
+        setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &m_recvBufSize, sizeof m_recvBufSize);
+    if (m_sendBufSize > 0)
+        setsockopt(fd, SOL_SOCKET, SO_SNDBUF, &m_sendBufSize, sizeof m_sendBufSize);
+    int flags = fcntl(fd, F_GETFL, 0);
+    bool ok = flags >= 0 && fcntl(fd, F_SETFL, flags | O_NONBLOCK) == 0;
+    return ok || !nonBlockingRequired;
+}
+
+int AX_ResolveAddress(sockaddr_storage* out, const char* host, int port, socklen_t* outLength)
+{
+    if (!out || !host || !outLength)
+        return -1;
+    addrinfo hints{};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_STREAM;
+    hints.ai_protocol = IPPROTO_TCP;
+    addrinfo* res = nullptr;
+    if (getaddrinfo(host, nullptr, &hints, &res) != 0 || !res)
+        return -1;
+    if (res->ai_addrlen > sizeof(sockaddr_storage)) {
+        freeaddrinfo(res);
+        return -1;
+    }
+    memset(out, 0, sizeof *out);
+    memcpy(out, res->ai_addr, res->ai_addrlen);
+    *outLength = res->ai_addrlen;
+    freeaddrinfo(res);
+    if (out->ss_family == AF_INET)
+        reinterpret_cast<sockaddr_in*>(out)->sin_port = htons(static_cast<uint16_t>(port));
+    else if (out->ss_family == AF_INET6)
+        reinterpret_cast<sockaddr_in6*>(out)->sin6_port = htons(static_cast<uint16_t>(port));
+    return 0;
+}
+
+int AX_AddressToText(int* port, const sockaddr* address, socklen_t length, char* text)
+{
+    if (!address || !text)
+        return -1;
+    if (getnameinfo(address, length, text, 46, nullptr, 0, NI_NUMERICHOST) != 0)
+        return -1;
+    if (port) {
+        if (address->sa_family == AF_INET)
+            *port = ntohs(reinterpret_cast<const sockaddr_in*>(address)->sin_port);
+        else if (address->sa_family == AF_INET6)
+            *port = ntohs(reinterpret_cast<const sockaddr_in6*>(address)->sin6_port);
+    }
+    return 0;
+}
+
+int AX_CompareAddress(const sockaddr* a, const sockaddr* b)
+{
+    if (!a || !b || a->sa_family != b->sa_family)
+        return -1;
+    if (a->sa_family == AF_INET) {
+        const sockaddr_in* x = reinterpret_cast<const sockaddr_in*>(a);
+        const sockaddr_in* y = reinterpret_cast<const sockaddr_in*>(b);
+        return x->sin_port == y->sin_port && x->sin_addr.s_addr == y->sin_addr.s_addr ? 0 : -1;
+    }
+    if (a->sa_family == AF_INET6) {
+        const sockaddr_in6* x = reinterpret_cast<const sockaddr_in6*>(a);
+        const sockaddr_in6* y = reinterpret_cast<const sockaddr_in6*>(b);
+        return x->sin6_port == y->sin6_port && memcmp(&x->sin6_addr, &y->sin6_addr, 16) == 0 ? 0 : -1;
+    }
+    return -1;
+}

@@ -1,0 +1,123 @@
+#pragma once
+// Base of the non-blocking socket objects: one socket (or a bound socket with
+// its peers), an owner told of data, peers, sends and timers, a zero-copy
+// send queue of DataRow and millisecond timers run at the end of every Poll.
+#include <sys/socket.h>
+
+#include <cstdint>
+#include <deque>
+#include <map>
+
+#include "transport/AX_API/CNewMutex.h"
+#include "transport/AX_API/DataRow.h"
+#include "transport/AX_API/ITPListener.h"
+
+enum TPResult {
+    TP_OK = 0,
+    TP_TIMEOUT = 1,
+    TP_ERROR = -1,
+    TP_BAD_BUFFER = -2,
+    TP_BIND_FAILED = -10,
+    TP_NOT_SUPPORTED = -101,
+    TP_UNKNOWN_PEER = -102,
+    TP_NONBLOCK_FAILED = -103
+};
+
+class ITPObject {
+public:
+    ITPObject(ITPListener* owner, int objectId, CNewMutex* lock);
+    virtual ~ITPObject();
+    ITPObject(const ITPObject&) = delete;
+    ITPObject& operator=(const ITPObject&) = delete;
+
+    virtual int ClosePeer(int peerId);
+    virtual int Listen(const char* address, int port, int reuse);
+    virtual int ConnectFrom(const char* localAddress, int localPort, const char* remoteAddress, int remotePort);
+    virtual int Connect(const char* remoteAddress, int remotePort);
+    // Queues the bytes (not copied: they must live until OnSendDone or a drop); the send id or negative.
+    virtual int Send(int peerId, const char* data, int length);
+    virtual int Close();
+    // Waits at most the time-out for the socket, handles what is ready, runs the timers.
+    virtual int Poll() = 0;
+    virtual int ClearSendQueue();
+    virtual int SendNow(int peerId, const char* data, int length) = 0;
+
+    ITPObject* SetListener(ITPListener* owner);
+    int SetPoolLimit(int count);
+    // kind 1 send, 2 receive socket buffer; applies to sockets made afterwards.
+    int SetBufferSize(int size, int kind);
+    int GetBufferSize(int kind) const;
+    int SetTimeout(int seconds, int microseconds);
+    int SetReceiveLength(int length);
+    int UseExternalBuffer(char* buffer, int length);
+    int SetNoDelay();
+    int SetQueueReportThreshold(int rows);
+    int SetMaxQueued(int count);
+    int AddTimer(int64_t delayMs, int parameter);
+    int AddRepeatingTimer(int64_t periodMs, int64_t firstDelayMs, int parameter);
+    int KillTimer(int timerId);
+    int QueuedRows();
+
+    int GetSocket() const { return m_socket; }
+    int ObjectId() const { return m_objectId; }
+    CNewMutex* Lock() const { return m_lock; }
+    char* ReceiveBuffer() const { return m_recvBuf; }
+    int ReceiveLength() const { return m_recvLen; }
+
+    static int NextGlobalId();
+    int NextSendId();
+    int NextTimerId();
+
+protected:
+    struct Timer {
+        int64_t firstDelay;
+        int64_t period;
+        bool repeating;
+        int parameter;
+        int64_t created;
+        int64_t lastFired;
+    };
+
+    int RunTimers();
+    void ReportQueueSize();
+    int QueueRow(int peerId, const char* data, int length);
+    void DropQueue();
+    void CloseSocket();
+    // Poll's wait on this object's socket: 1 ready, 0 time-out, -1 error.
+    int WaitSocket(bool wantWrite, bool& readable, bool& writable);
+    int timeoutMs() const;
+    // Applies buffer sizes and non-blocking mode; false on a failed switch.
+    bool PrepareSocket(int fd, bool nonBlockingRequired);
+
+    int m_socket = -1;
+    sockaddr_storage m_remote{};
+    socklen_t m_remoteLen = 0;
+    sockaddr_storage m_localAddr{};
+    socklen_t m_localLen = 0;
+    ITPListener* m_owner;
+    CNewMutex* m_lock;
+    int m_objectId;
+    int m_sendBufSize = 0;
+    int m_recvBufSize = 0;
+    int m_timeoutSec = 0;
+    int m_timeoutUsec = 1;
+    char* m_recvBuf;
+    int m_recvLen = 65536;
+    bool m_ownBuf = true;
+    int m_noDelay = 0;
+    int m_maxQueued = 0;
+    std::deque<DataRow*> m_queue;
+    int m_sendId = 0;
+    int m_timerId = 0;
+    int m_reportThreshold = 0;
+    int m_lastReported = 0;
+    std::map<int, Timer> m_timers;
+    DataRowPool m_rowPool;
+};
+
+// Resolves host and port (numeric or by name); 0, or -1.
+int AX_ResolveAddress(sockaddr_storage* out, const char* host, int port, socklen_t* outLength);
+// Numeric text (46 bytes) and port of an address; 0, or -1.
+int AX_AddressToText(int* port, const sockaddr* address, socklen_t length, char* text);
+// 0 when family, address and port are equal; else -1.
+int AX_CompareAddress(const sockaddr* a, const sockaddr* b);

@@ -1,0 +1,19 @@
+#pragma once
+#include "transport/AX_API/ITPObject.h"
+
+// TCP client: non-blocking connect waited for up to the time-out, queued sends.
+class TPTCPClient : public ITPObject {
+public:
+    TPTCPClient(ITPListener* owner, int objectId, CNewMutex* lock = nullptr) : ITPObject(owner, objectId, lock) {}
+    ~TPTCPClient() override;
+
+    int ConnectFrom(const char* localAddress, int localPort, const char* remoteAddress, int remotePort) override;
+    int Connect(const char* remoteAddress, int remotePort) override;
+    int Close() override;
+    int Poll() override;
+    int SendNow(int peerId, const char* data, int length) override;
+
+private:
+    int CloseLocked();
+    void SendRows(int maxRows);
+};

@@ -1,0 +1,199 @@
+#include "transport/RTP/CRTPPacket.h"
+
+#include <cstring>
+#include <mutex>
+
+#include "transport/AX_API/TransportLog.h"
+
+CRTPPacket::CRTPPacket()
+{
+    Clear();
+}
+
+CRTPPacket::CRTPPacket(const uint8_t* data, int length)
+{
+    Clear();
+    SetRaw(data, length);
+}
+
+void CRTPPacket::Clear()
+{
+    memset(m_frame, 0, sizeof m_frame);
+    m_buf[0] = 0x80;
+    m_payloadLength = 0;
+    m_bufferLength = kBufferSize;
+}
+
+int32_t CRTPPacket::release()
+{
+    int32_t n = --m_count;
+    if (n < 0) {
+        TRANSPORT_LOG(0, "error, _ref %d < 0", n);
+        return n;
+    }
+    if (n > 0)
+        return n;
+    if (m_pool) {
+        Clear();
+        m_pool->Put(this);
+    } else {
+        delete this;
+    }
+    return 0;
+}
+
+int CRTPPacket::GetHeaderLength() const
+{
+    int len = 12 + 4 * GetCSRCCount();
+    if (GetExtension())
+        len += 4 + 4 * static_cast<int>(get16(len + 2));
+    return len;
+}
+
+bool CRTPPacket::IsWellFormed() const
+{
+    // The extension length may point past the buffer: check before reading it.
+    int fixed = 12 + 4 * GetCSRCCount();
+    if (m_bufferLength < fixed || (GetExtension() && m_bufferLength < fixed + 4))
+        return false;
+    return GetVersion() == 2 && GetHeaderLength() <= m_bufferLength && m_payloadLength >= 0;
+}
+
+void CRTPPacket::SetExtProfile(uint16_t)
+{
+    if (GetExtension())
+        put16(12 + 4 * GetCSRCCount(), 1);
+}
+
+void CRTPPacket::SetExtLength(uint16_t)
+{
+    if (GetExtension())
+        put16(14 + 4 * GetCSRCCount(), 1);
+}
+
+int CRTPPacket::SetPayload(const uint8_t* data, int n)
+{
+    int h = GetHeaderLength();
+    if (n < 0 || h + n > m_bufferLength)
+        return -1;
+    if (n > 0)
+        memcpy(m_buf + h, data, static_cast<size_t>(n));
+    m_payloadLength = n;
+    return 0;
+}
+
+int CRTPPacket::AppendPayload(const uint8_t* data, int n)
+{
+    int h = GetHeaderLength();
+    if (n < 0 || h + m_payloadLength + n > m_bufferLength)
+        return -1;
+    if (n > 0)
+        memcpy(m_buf + h + m_payloadLength, data, static_cast<size_t>(n));
+    m_payloadLength += n;
+    return 0;
+}
+
+int CRTPPacket::SetRaw(const uint8_t* data, int n)
+{
+    if (n < 0 || n > kBufferSize)
+        return -1;
+    if (n > 0)
+        memcpy(m_buf, data, static_cast<size_t>(n));
+    SetReceivedLength(n);
+    return 0;
+}
+
+void CRTPPacket::SetReceivedLength(int n)
+{
+    m_bufferLength = n;
+    int fixed = 12 + 4 * GetCSRCCount();
+    if (n < fixed || (GetExtension() && n < fixed + 4)) {
+        m_payloadLength = -1;  // shorter than its own header
+        return;
+    }
+    m_payloadLength = n - GetHeaderLength();
+}
+
+int CRTPPacket::CopyTo(CRTPPacket* other) const
+{
+    memcpy(other->m_buf, m_buf, static_cast<size_t>(m_bufferLength));
+    other->m_bufferLength = CRTPPacket::kBufferSize;
+    other->m_payloadLength = m_bufferLength - GetHeaderLength();
+    return other->GetHeaderLength() + other->m_payloadLength;
+}
+
+void CRTPPacket::WriteInterleaveHeader()
+{
+    int n = GetHeaderLength() + m_payloadLength;
+    m_prefix[0] = '$';
+    m_prefix[1] = 0;
+    m_prefix[2] = static_cast<uint8_t>(n >> 8);
+    m_prefix[3] = static_cast<uint8_t>(n);
+}
+
+namespace {
+std::mutex g_poolLock;
+RTPPacketPool* g_pool = nullptr;
+}  // namespace
+
+RTPPacketPool* RTPPacketPool::Instance()
+{
+    std::lock_guard<std::mutex> g(g_poolLock);
+    if (!g_pool)
+        g_pool = new RTPPacketPool;
+    return g_pool;
+}
+
+int RTPPacketPool::ReleaseInstance()
+{
+    std::lock_guard<std::mutex> g(g_poolLock);
+    delete g_pool;
+    g_pool = nullptr;
+    return 0;
+}
+
+RTPPacketPool::~RTPPacketPool()
+{
+    Clear();
+}
+
+CRTPPacket* RTPPacketPool::Get()
+{
+    {
+        CNewMutexGuard g(&m_lock);
+        if (!m_idle.empty()) {
+            CRTPPacket* p = m_idle.front();
+            m_idle.pop_front();
+            return p;
+        }
+    }
+    CRTPPacket* p = new CRTPPacket;
+    p->SetPool(this);
+    return p;
+}
+
+int RTPPacketPool::Put(CRTPPacket* packet)
+{
+    CNewMutexGuard g(&m_lock);
+    if (static_cast<int>(m_idle.size()) < m_limit) {
+        m_idle.push_back(packet);
+        return 0;
+    }
+    packet->SetPool(nullptr);
+    delete packet;
+    return 0;
+}
+
+void RTPPacketPool::Clear()
+{
+    CNewMutexGuard g(&m_lock);
+    for (CRTPPacket* p : m_idle)
+        delete p;
+    m_idle.clear();
+}
+
+int RTPPacketPool::IdleCount()
+{
+    CNewMutexGuard g(&m_lock);
+    return static_cast<int>(m_idle.size());
+}

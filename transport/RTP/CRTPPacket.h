@@ -1,0 +1,121 @@
+#pragma once
+// One RTP packet in wire order, with a four-byte slot in front for the
+// interleaved prefix; recycled through RTPPacketPool.
+#include <atomic>
+#include <cstdint>
+#include <deque>
+
+#include "protocol/AX_IAddRefAble.h"
+#include "transport/AX_API/CNewMutex.h"
+
+class RTPPacketPool;
+
+class CRTPPacket : public AX_IAddRefAble {
+public:
+    static const int kBufferSize = 5120;
+
+    CRTPPacket();
+    CRTPPacket(const uint8_t* data, int length);
+
+    int32_t addRef() override { return ++m_count; }
+    int32_t release() override;
+    int32_t count() const { return m_count.load(); }
+
+    int GetVersion() const { return m_buf[0] >> 6; }
+    void SetVersion() { m_buf[0] |= 0x80; }
+    bool GetExtension() const { return (m_buf[0] & 0x10) != 0; }
+    void SetExtension() { m_buf[0] |= 0x10; }
+    bool GetMarker() const { return (m_buf[1] & 0x80) != 0; }
+    void SetMarker(bool on) { m_buf[1] = static_cast<uint8_t>(on ? (m_buf[1] | 0x80) : (m_buf[1] & 0x7F)); }
+    int GetPayloadType() const { return m_buf[1] & 0x7F; }
+    void SetPayloadType(int pt) { m_buf[1] = static_cast<uint8_t>((m_buf[1] & 0x80) | (pt & 0x7F)); }
+    uint16_t GetSeq() const { return static_cast<uint16_t>(get16(2)); }
+    void SetSeq(uint16_t seq) { put16(2, seq); }
+    uint32_t GetTimestamp() const { return get32(4); }
+    void SetTimestamp(uint32_t ts) { put32(4, ts); }
+    uint32_t GetSSRC() const { return get32(8); }
+    void SetSSRC(uint32_t ssrc) { put32(8, ssrc); }
+    int GetCSRCCount() const { return m_buf[0] & 0x0F; }
+    uint32_t GetCSRC(int i) const { return i >= 0 && i < GetCSRCCount() ? get32(12 + 4 * i) : 0; }
+    void SetCSRC(int i, uint32_t v)
+    {
+        if (i >= 0 && i < GetCSRCCount())
+            put32(12 + 4 * i, v);
+    }
+    // 12 + 4·CC, plus the extension when X is set.
+    int GetHeaderLength() const;
+    int GetExtProfile() const { return GetExtension() ? static_cast<int>(get16(12 + 4 * GetCSRCCount())) : -1; }
+    void SetExtProfile(uint16_t value);
+    int GetExtLength() const { return GetExtension() ? static_cast<int>(get16(14 + 4 * GetCSRCCount())) : 0; }
+    void SetExtLength(uint16_t words);
+    uint8_t* GetExtData() { return GetExtension() ? m_buf + 16 + 4 * GetCSRCCount() : nullptr; }
+
+    uint8_t* GetPayload(int* length)
+    {
+        if (length)
+            *length = m_payloadLength;
+        return m_buf + GetHeaderLength();
+    }
+    int GetPayloadLength() const { return m_payloadLength; }
+    int GetBufferLength() const { return m_bufferLength; }
+    uint8_t* GetHeader() { return m_buf; }
+    uint8_t* GetFrame() { return m_prefix; }
+    // A received packet whose header and payload fit the bytes it came in.
+    bool IsWellFormed() const;
+
+    int SetPayload(const uint8_t* data, int n);
+    int AppendPayload(const uint8_t* data, int n);
+    int SetRaw(const uint8_t* data, int n);
+    // Payload length from the byte count once the header is known; the raw bytes are already in place.
+    void SetReceivedLength(int n);
+    int CopyTo(CRTPPacket* other) const;
+    void WriteInterleaveHeader();
+    int GetFrameLength() const { return 4 + GetHeaderLength() + m_payloadLength; }
+    void SetPool(RTPPacketPool* pool) { m_pool = pool; }
+    // Back to an empty packet: zeroed, version 2, no payload.
+    void Clear();
+
+private:
+    uint32_t get16(int at) const { return (static_cast<uint32_t>(m_buf[at]) << 8) | m_buf[at + 1]; }
+    uint32_t get32(int at) const { return (get16(at) << 16) | get16(at + 2); }
+    void put16(int at, uint32_t v)
+    {
+        m_buf[at] = static_cast<uint8_t>(v >> 8);
+        m_buf[at + 1] = static_cast<uint8_t>(v);
+    }
+    void put32(int at, uint32_t v)
+    {
+        put16(at, v >> 16);
+        put16(at + 2, v & 0xFFFF);
+    }
+
+    std::atomic<int32_t> m_count{0};
+    int m_payloadLength = 0;
+    // The prefix lies directly in front of the packet buffer.
+    uint8_t m_frame[4 + kBufferSize];
+    uint8_t* const m_prefix = m_frame;
+    uint8_t* const m_buf = m_frame + 4;
+    int m_bufferLength = kBufferSize;
+    RTPPacketPool* m_pool = nullptr;
+};
+
+class RTPPacketPool {
+public:
+    static RTPPacketPool* Instance();
+    static int ReleaseInstance();
+
+    // An idle packet, or a new one owned by this pool; its count is 0.
+    CRTPPacket* Get();
+    int Put(CRTPPacket* packet);
+    void SetLimit(int n) { m_limit = n; }
+    void Clear();
+    int IdleCount();
+
+private:
+    RTPPacketPool() = default;
+    ~RTPPacketPool();
+
+    std::deque<CRTPPacket*> m_idle;
+    CThreadMutex m_lock;
+    int m_limit = 10000;
+};

@@ -1,0 +1,116 @@
+#include "transport/RTP/CRTPServerBase.h"
+
+#include <sys/epoll.h>
+#include <unistd.h>
+
+#include "transport/AX_API/AX_Time.h"
+#include "transport/RTP/CRTPSession.h"
+
+CRTPServerBase::CRTPServerBase(CNewMutex* mutex)
+    : m_mutex(mutex ? mutex : new CNullMutex), m_epoll(epoll_create1(EPOLL_CLOEXEC)), m_ready(kMaxSessions, 0)
+{
+    m_mutex->addRef();
+}
+
+CRTPServerBase::~CRTPServerBase()
+{
+    if (m_epoll >= 0)
+        ::close(m_epoll);
+    m_mutex->release();
+}
+
+int CRTPServerBase::AddSession(CRTPSession* session)
+{
+    if (!session)
+        return -1;
+    CNewMutexGuard g(m_mutex);
+    for (int i = 0; i < kMaxSessions; ++i) {
+        if (m_sessions[i])
+            continue;
+        m_sessions[i] = session;
+        ++m_count;
+        if (i > m_highest)
+            m_highest = i;
+        Rebuild();
+        return i;
+    }
+    return -1;
+}
+
+int CRTPServerBase::RemoveSession(int index)
+{
+    CNewMutexGuard g(m_mutex);
+    if (index < 0 || index >= kMaxSessions || !m_sessions[index])
+        return -1;
+    m_sessions[index] = nullptr;
+    --m_count;
+    Rebuild();
+    return 0;
+}
+
+int CRTPServerBase::Rebuild()
+{
+    CNewMutexGuard g(m_mutex);
+    for (const auto& w : m_watched)
+        epoll_ctl(m_epoll, EPOLL_CTL_DEL, w.first, nullptr);
+    m_watched.clear();
+    for (int i = 0; i < kMaxSessions; ++i) {
+        CRTPSession* s = m_sessions[i];
+        if (!s)
+            continue;
+        ITPObject* order[4] = {s->RtpClient(), s->RtcpServer(), s->RtcpClient(), s->RtpServer()};
+        for (int k = 0; k < 4; ++k) {
+            if (!order[k] || order[k]->GetSocket() < 0 || m_watched.count(order[k]->GetSocket()))
+                continue;
+            epoll_event ev{};
+            ev.events = EPOLLIN;
+            ev.data.fd = order[k]->GetSocket();
+            if (epoll_ctl(m_epoll, EPOLL_CTL_ADD, ev.data.fd, &ev) == 0)
+                m_watched[ev.data.fd] = Watch{i, k};
+        }
+    }
+    return 0;
+}
+
+int CRTPServerBase::SetTimeout(int seconds, int microseconds)
+{
+    m_timeoutSec = seconds;
+    m_timeoutUsec = microseconds;
+    return 0;
+}
+
+int CRTPServerBase::Process()
+{
+    CNewMutexGuard g(m_mutex);
+    int64_t now = AX_NowMs();
+    if (m_watched.empty())
+        return 1;
+    epoll_event events[256];
+    int n = epoll_wait(m_epoll, events, 256, m_timeoutSec * 1000 + m_timeoutUsec / 1000);
+    bool work = false;
+    for (int i = 0; i < n; ++i) {
+        auto it = m_watched.find(events[i].data.fd);
+        if (it != m_watched.end())
+            m_ready[it->second.slot] |= 1 << it->second.which;
+    }
+    for (int i = 0; i <= m_highest; ++i) {
+        CRTPSession* s = m_sessions[i];
+        int ready = m_ready[i];
+        m_ready[i] = 0;
+        if (!s)
+            continue;
+        CNewMutexGuard sg(s->Mutex());
+        if (s->SendPaced(now))
+            work = true;
+        if (ready & 8)
+            work = s->ReceiveRtp(s->RtpServer(), RTP_CHANNEL_SERVER, true) || work;
+        if (ready & 1)
+            work = s->ReceiveRtp(s->RtpClient(), RTP_CHANNEL_CLIENT, true) || work;
+        if (ready & 2)
+            work = s->ReceiveRtcp(s->RtcpServer(), RTCP_CHANNEL_SERVER) || work;
+        if (ready & 4)
+            work = s->ReceiveRtcp(s->RtcpClient(), RTCP_CHANNEL_CLIENT) || work;
+        s->ReportIfDue(now);
+    }
+    return work ? 0 : 1;
+}

@@ -1,0 +1,53 @@
+#include "transport/RTSP/CRTSPBuffer.h"
+
+#include <cstdio>
+#include <cstring>
+
+CRTSPBuffer::CRTSPBuffer() : m_data(new char[kSize])
+{
+    m_data[0] = 0;
+}
+
+CRTSPBuffer::~CRTSPBuffer()
+{
+    delete[] m_data;
+}
+
+int CRTSPBuffer::Append(int length, const char* bytes)
+{
+    std::lock_guard<std::mutex> g(m_lock);
+    if (length < 0 || (length > 0 && !bytes))
+        return -1;
+    if (m_write + length > kSize - 1) {
+        int unread = m_write - m_read;
+        if (unread + length > kSize - 1) {
+            printf("warning: drop rtsp data, due to length-exceed. \n");
+            m_read = m_write = 0;
+            m_data[0] = 0;
+            return -1;
+        }
+        memmove(m_data, m_data + m_read, static_cast<size_t>(unread));
+        m_read = 0;
+        m_write = unread;
+    }
+    memcpy(m_data + m_write, bytes, static_cast<size_t>(length));
+    m_write += length;
+    m_data[m_write] = 0;
+    return 0;
+}
+
+int CRTSPBuffer::Consume(int count)
+{
+    std::lock_guard<std::mutex> g(m_lock);
+    if (count < 0 || m_read + count >= kSize || m_read + count > m_write)
+        return -1;
+    m_read += count;
+    return 0;
+}
+
+void CRTSPBuffer::Reset()
+{
+    std::lock_guard<std::mutex> g(m_lock);
+    m_read = m_write = 0;
+    m_data[0] = 0;
+}
