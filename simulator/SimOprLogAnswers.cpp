@@ -39,6 +39,9 @@ std::string SimOprLogReport()
     return "ok oprlog count=" + std::to_string(g_count) + (g_count ? " " + g_last : std::string());
 }
 
-void RegisterSimOprLogAnswers(SimGroupTable& t) { t.Add(OP_cuOptNotify, &OperationLog); }
+void RegisterSimOprLogAnswers(SimGroupTable& t)
+{
+    t.Add(OP_cuOptNotify, &OperationLog);
+}
 
 } // namespace tolvasim

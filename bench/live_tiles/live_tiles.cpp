@@ -38,14 +38,14 @@ extern "C" {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-const double kSeconds = 4.0;  // played per iteration
+const double kSeconds = 4.0; // played per iteration
 
 std::string Hd()
 {
-    return media::Make("tiles_1080p_4s.ts",
-                       {"-c:v", "libx264", "-preset", "veryfast", "-g", "25", "-bf", "0", "-pix_fmt", "yuv420p", "-f",
-                        "mpegts"},
-                       kSeconds, false, "1920x1080", 25);
+    return media::Make(
+        "tiles_1080p_4s.ts",
+        {"-c:v", "libx264", "-preset", "veryfast", "-g", "25", "-bf", "0", "-pix_fmt", "yuv420p", "-f", "mpegts"},
+        kSeconds, false, "1920x1080", 25);
 }
 
 double CpuSeconds()
@@ -175,7 +175,7 @@ void BM_LiveTiles_DecodeOnly(benchmark::State& state)
                 const AVCodec* codec = avcodec_find_decoder(packets->par->codec_id);
                 AVCodecContext* ctx = avcodec_alloc_context3(codec);
                 avcodec_parameters_to_context(ctx, packets->par);
-                ctx->thread_count = 0;  // libavcodec's choice, as the player
+                ctx->thread_count = 0; // libavcodec's choice, as the player
                 ctx->thread_type = FF_THREAD_FRAME;
                 avcodec_open2(ctx, codec, nullptr);
                 AVPacket* pkt = av_packet_alloc();
@@ -276,8 +276,22 @@ void BM_LiveSoak(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_LiveTiles_Ours)->Arg(1)->Arg(4)->Arg(9)->Arg(16)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LiveTiles_DecodeOnly)->Arg(1)->Arg(4)->Arg(9)->Arg(16)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LiveTiles_Ours)
+    ->Arg(1)
+    ->Arg(4)
+    ->Arg(9)
+    ->Arg(16)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LiveTiles_DecodeOnly)
+    ->Arg(1)
+    ->Arg(4)
+    ->Arg(9)
+    ->Arg(16)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LiveSoak)->Iterations(1)->Unit(benchmark::kSecond);
 
 int main(int argc, char** argv)

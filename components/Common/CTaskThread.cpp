@@ -6,7 +6,10 @@ namespace Wyn {
 
 CTaskThread::CTaskThread(const char* name) : m_name(name ? name : "component") {}
 
-CTaskThread::~CTaskThread() { Stop(); }
+CTaskThread::~CTaskThread()
+{
+    Stop();
+}
 
 int CTaskThread::Start()
 {
@@ -40,7 +43,10 @@ bool CTaskThread::IsRunning() const
     return m_running;
 }
 
-bool CTaskThread::OnThread() const { return std::this_thread::get_id() == m_thread.get_id(); }
+bool CTaskThread::OnThread() const
+{
+    return std::this_thread::get_id() == m_thread.get_id();
+}
 
 int CTaskThread::Post(std::function<void()> task)
 {

@@ -12,14 +12,14 @@ namespace Wyn {
 
 namespace {
 const int kWriters = 5;
-const size_t kMaxPending = 8 << 20;  // bytes queued to a writer before the stream waits
+const size_t kMaxPending = 8 << 20; // bytes queued to a writer before the stream waits
 } // namespace
 
 struct CDownload::Job {
     int id = -1;
     int playbackId = -1;
     Request request;
-    std::mutex lock;         // guards file, counters and state
+    std::mutex lock; // guards file, counters and state
     FILE* file = nullptr;
     uint64_t totalBytes = 0;
     uint64_t written = 0;
@@ -32,7 +32,10 @@ struct CDownload::Job {
 
 CDownload::CDownload(IPlaybackComponent* playback) : m_playback(playback) {}
 
-CDownload::~CDownload() { Stop(); }
+CDownload::~CDownload()
+{
+    Stop();
+}
 
 int CDownload::Start()
 {
@@ -57,7 +60,10 @@ void CDownload::Stop()
     m_writers.clear();
 }
 
-CTaskThread& CDownload::WriterOf(int downloadId) { return *m_writers[size_t(downloadId) % m_writers.size()]; }
+CTaskThread& CDownload::WriterOf(int downloadId)
+{
+    return *m_writers[size_t(downloadId) % m_writers.size()];
+}
 
 int CDownload::Add(const Request& request)
 {
@@ -91,11 +97,10 @@ int CDownload::Add(const Request& request)
     m_jobs.push_back(job);
     int playbackId;
     if (request.byFile)
-        playbackId = request.source == 2
-                         ? m_playback->GetDeviceStreamByFile(request.channel.c_str(), request.param, &CDownload::OnData,
-                                                             cookie, this)
-                         : m_playback->GetCenterStreamByFile(request.channel.c_str(), request.param, &CDownload::OnData,
-                                                             cookie, this);
+        playbackId = request.source == 2 ? m_playback->GetDeviceStreamByFile(request.channel.c_str(), request.param,
+                                                                             &CDownload::OnData, cookie, this)
+                                         : m_playback->GetCenterStreamByFile(request.channel.c_str(), request.param,
+                                                                             &CDownload::OnData, cookie, this);
     else
         playbackId = m_playback->GetStreamByTime(request.channel.c_str(), request.source, request.begin, request.end,
                                                  request.streamType, &CDownload::OnData, cookie, this);
@@ -297,7 +302,10 @@ int CDownload::OnStreamRunState(int nResult, int nCmd, uint32_t nPlaybackId, uin
     return 0;
 }
 
-int CDownload::OnCenterNextFilePlay(uint32_t, uint32_t, uint64_t, IPlaybackListener*) { return 0; }
+int CDownload::OnCenterNextFilePlay(uint32_t, uint32_t, uint64_t, IPlaybackListener*)
+{
+    return 0;
+}
 
 int CDownload::StopDownload(int downloadId, int flag)
 {

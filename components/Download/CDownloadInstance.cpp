@@ -4,10 +4,19 @@
 
 namespace Wyn {
 
-IDownloadComponent* CDownloadInstance::CreateDownloadInstance() { return new CDownloadOperator(); }
+IDownloadComponent* CDownloadInstance::CreateDownloadInstance()
+{
+    return new CDownloadOperator();
+}
 
-static IHubComponent* NewDownload() { return new CDownloadOperator(); }
+static IHubComponent* NewDownload()
+{
+    return new CDownloadOperator();
+}
 
 } // namespace Wyn
 
-void RegisterDownloadComponent() { Wyn::RegisterHubComponent(Wyn::HUB_DOWNLOAD, &Wyn::NewDownload); }
+void RegisterDownloadComponent()
+{
+    Wyn::RegisterHubComponent(Wyn::HUB_DOWNLOAD, &Wyn::NewDownload);
+}

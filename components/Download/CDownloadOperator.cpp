@@ -14,10 +14,19 @@ CDownloadOperator::CDownloadOperator()
 {
 }
 
-CDownloadOperator::~CDownloadOperator() { StopComponent(); }
+CDownloadOperator::~CDownloadOperator()
+{
+    StopComponent();
+}
 
-int CDownloadOperator::Attach(const HubComponents& hub) { return InitDownload(hub.get<IPlaybackComponent>(HUB_PLAYBACK)); }
-void CDownloadOperator::Detach() { StopComponent(); }
+int CDownloadOperator::Attach(const HubComponents& hub)
+{
+    return InitDownload(hub.get<IPlaybackComponent>(HUB_PLAYBACK));
+}
+void CDownloadOperator::Detach()
+{
+    StopComponent();
+}
 
 int CDownloadOperator::InitDownload(IPlaybackComponent* playback)
 {

@@ -27,23 +27,23 @@ enum {
     DOWNLOAD_ERR_UNKNOWN_ID = -2,
     DOWNLOAD_ERR_STREAM = -3,
     DOWNLOAD_ERR_OPEN = -6,
-    DOWNLOAD_ERR_WRITE = -8  // the disk refused data: the partial file is kept as "<path>.part"
+    DOWNLOAD_ERR_WRITE = -8 // the disk refused data: the partial file is kept as "<path>.part"
 };
 
 class PlayBackCtrl_DownLoad_Info : public qbx::DRefObj {
 public:
     std::string strChannelId;
-    int nKind = 0;             // 0 by time, 1 by file
+    int nKind = 0; // 0 by time, 1 by file
     int nDownloadId = -1;
-    int nRecordSource = 3;     // 2 device, 3 centre
+    int nRecordSource = 3; // 2 device, 3 centre
     std::string strFilePath;
     int nState = DOWNLOAD_NOT_RUNNING;
     int nProgress = 0;
     int nRowKey = 0;
     Pavo::PavoTime tmBegin;
     Pavo::PavoTime tmEnd;
-    uint64_t nTotalSize = 0;       // kilobytes
-    uint64_t nDownloadedSize = 0;  // kilobytes
+    uint64_t nTotalSize = 0;      // kilobytes
+    uint64_t nDownloadedSize = 0; // kilobytes
     int nStreamType = 0;
     int nRecordType = 0;
     int nSaveAsAvi = 0;

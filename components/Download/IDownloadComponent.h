@@ -25,8 +25,8 @@ public:
                                            int saveAsAvi) = 0;
     virtual int DownloadCenterStreamByTime(const char* channelId, int64_t begin, int64_t end, const char* path,
                                            uint64_t sizeKB, int manufacturer, IDownloadListener* listener,
-                                           int recordQueryId, int flag, const char* channelName,
-                                           const char* deviceName, int saveAsAvi) = 0;
+                                           int recordQueryId, int flag, const char* channelName, const char* deviceName,
+                                           int saveAsAvi) = 0;
     virtual int DownloadDeviceStreamByFile(const char* channelId, const Pavo::PlaybackQueryParam& param,
                                            const char* path, uint32_t sizeLow, uint32_t sizeHigh, int manufacturer,
                                            IDownloadListener* listener, int flag, const char* channelName,

@@ -2,19 +2,28 @@
 
 #include <algorithm>
 
-#include "sdk/Src/PavoCmdIds.h"
 #include "qbx/DPrintLog.h"
 #include "sdk/Src/IPavoEntity.h"
 #include "sdk/Src/IPavoGeneral.h"
+#include "sdk/Src/PavoCmdIds.h"
 
 namespace Wyn {
 
 COprLogHandle::COprLogHandle() : m_thread("operation log") {}
 
-COprLogHandle::~COprLogHandle() { DetachComponent(); }
+COprLogHandle::~COprLogHandle()
+{
+    DetachComponent();
+}
 
-int COprLogHandle::Attach(const HubComponents& hub) { return Init(hub.entity); }
-void COprLogHandle::Detach() { DetachComponent(); }
+int COprLogHandle::Attach(const HubComponents& hub)
+{
+    return Init(hub.entity);
+}
+void COprLogHandle::Detach()
+{
+    DetachComponent();
+}
 
 int COprLogHandle::Init(Pavo::IPavoEntity* entity)
 {
@@ -71,8 +80,7 @@ int COprLogHandle::DeleteListen(IOprLogHandleListener* listener)
     return 0;
 }
 
-int COprLogHandle::UploadOprLog(int type, int64_t timeMs, const char* channelId, const char* description,
-                                int userValue)
+int COprLogHandle::UploadOprLog(int type, int64_t timeMs, const char* channelId, const char* description, int userValue)
 {
     std::lock_guard<std::mutex> lock(m_lock);
     if (!m_general)

@@ -12,7 +12,7 @@
 namespace Pavo {
 class IPavoGeneral;
 class PavoCBMessage;
-}
+} // namespace Pavo
 
 namespace Wyn {
 
@@ -28,8 +28,7 @@ public:
     void DetachComponent() override;
     int AddListen(IOprLogHandleListener* listener) override;
     int DeleteListen(IOprLogHandleListener* listener) override;
-    int UploadOprLog(int type, int64_t timeMs, const char* channelId, const char* description,
-                     int userValue) override;
+    int UploadOprLog(int type, int64_t timeMs, const char* channelId, const char* description, int userValue) override;
     int UploadLog(int type, int64_t timeMs, const char* channelId, const char* description, int userValue) override;
 
 private:
@@ -38,7 +37,7 @@ private:
     std::mutex m_lock;
     std::mutex m_deliver;
     Pavo::IPavoGeneral* m_general = nullptr;
-    std::map<int, int> m_userValues;  // sequence -> user value
+    std::map<int, int> m_userValues; // sequence -> user value
     std::vector<IOprLogHandleListener*> m_listeners;
     CTaskThread m_thread;
 };

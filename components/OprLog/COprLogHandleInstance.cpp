@@ -4,10 +4,19 @@
 
 namespace Wyn {
 
-IOprLogHandleComponent* COprLogHandleInstance::CreateOprLogHandleInstance() { return new COprLogHandle(); }
+IOprLogHandleComponent* COprLogHandleInstance::CreateOprLogHandleInstance()
+{
+    return new COprLogHandle();
+}
 
-static IHubComponent* NewOprLog() { return new COprLogHandle(); }
+static IHubComponent* NewOprLog()
+{
+    return new COprLogHandle();
+}
 
 } // namespace Wyn
 
-void RegisterOprLogComponent() { Wyn::RegisterHubComponent(Wyn::HUB_OPR_LOG, &Wyn::NewOprLog); }
+void RegisterOprLogComponent()
+{
+    Wyn::RegisterHubComponent(Wyn::HUB_OPR_LOG, &Wyn::NewOprLog);
+}

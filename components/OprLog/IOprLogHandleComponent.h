@@ -38,8 +38,7 @@ public:
     // -7001 without channel id or description, -7004 an unknown type.
     virtual int UploadOprLog(int type, int64_t timeMs, const char* channelId, const char* description,
                              int userValue) = 0;
-    virtual int UploadLog(int type, int64_t timeMs, const char* channelId, const char* description,
-                          int userValue) = 0;
+    virtual int UploadLog(int type, int64_t timeMs, const char* channelId, const char* description, int userValue) = 0;
 };
 
 } // namespace Wyn

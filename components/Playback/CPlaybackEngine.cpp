@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
-#include "sdk/Src/PavoCmdIds.h"
 #include "components/Render/IRenderComponent.h"
 #include "qbx/DPrintLog.h"
 #include "qbx/DStr.h"
+#include "sdk/Src/PavoCmdIds.h"
 #include "sdk/Src/PavoRecords.h"
 
 namespace Wyn {
@@ -24,7 +24,10 @@ CPlaybackEngine::CPlaybackEngine(Pavo::IPavoPlayback* sdk, Pavo::IPavoGeneral* g
 {
 }
 
-CPlaybackEngine::~CPlaybackEngine() { Stop(); }
+CPlaybackEngine::~CPlaybackEngine()
+{
+    Stop();
+}
 
 int CPlaybackEngine::Start()
 {
@@ -42,6 +45,7 @@ void CPlaybackEngine::Stop()
 {
     if (!m_thread.IsRunning())
         return;
+    SetRender(nullptr);
     m_sdk->DelCallbackInfo(&CPlaybackEngine::OnSdk, this);
     if (m_general)
         m_general->DelCallbackInfo(&CPlaybackEngine::OnSdk, this);
@@ -61,8 +65,46 @@ void CPlaybackEngine::Stop()
 
 void CPlaybackEngine::SetRender(IRenderComponent* render)
 {
-    std::lock_guard<std::mutex> lock(m_lock);
-    m_render = render;
+    IRenderComponent* old;
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        old = m_render;
+        m_render = render;
+    }
+    if (old)
+        old->DelNotifyCallback(&CPlaybackEngine::OnRender, this);
+    if (render)
+        render->AddNotifyCallback(&CPlaybackEngine::OnRender, this);
+}
+
+int CPlaybackEngine::OnRender(int, RenderMsg* msg, void* user)
+{
+    if (!msg || msg->nKind != RENDER_MSG_RTSP_CTRL)
+        return 0;
+    CPlaybackEngine* self = static_cast<CPlaybackEngine*>(user);
+    const RTSPCtrlMsg* ctrl = static_cast<const RTSPCtrlMsg*>(msg);
+    IRenderComponent* render;
+    std::vector<std::pair<int, float>> sessions;
+    {
+        std::lock_guard<std::mutex> lock(self->m_lock);
+        render = self->m_render;
+        for (auto& s : self->m_sessions) {
+            auto st = self->m_streams.find(s.second);
+            // A stream its user paused stays paused when its port drains.
+            if (st != self->m_streams.end() && !st->second.userPaused)
+                sessions.emplace_back(s.first, st->second.speed);
+        }
+    }
+    for (auto& s : sessions) {
+        int port = 0;
+        if (!render || render->GetPortBySession(s.first, &port) != 0 || port != ctrl->nPort)
+            continue;
+        if (ctrl->nPause)
+            self->m_sdk->PausePlayback(s.first, 0);
+        else
+            self->m_sdk->ResumePlayback(s.first, s.second, 0);
+    }
+    return 0;
 }
 
 int CPlaybackEngine::AddListen(IPlaybackListener* listener, int flag)
@@ -95,8 +137,8 @@ int CPlaybackEngine::OpenByTime(const char* channelId, int source, int64_t begin
                                 Pavo::fPavoMediaDataCallBack callback, void* user, IPlaybackListener* listener)
 {
     std::lock_guard<std::mutex> lock(m_lock);
-    const int session = m_sdk->StartPlaybackByTime(channelId, source, begin, end, 1, callback, user, 0, streamType,
-                                                   nullptr, 1, 0, 0);
+    const int session =
+        m_sdk->StartPlaybackByTime(channelId, source, begin, end, 1, callback, user, 0, streamType, nullptr, 1, 0, 0);
     if (session < 0) {
         QBX_ERROR("playback", "GetStreamByTime: %s refused by the SDK (%d)", channelId, session);
         return session;
@@ -162,6 +204,10 @@ int CPlaybackEngine::Pause(int playbackId)
     Stream s;
     if (!FindStream(playbackId, &s))
         return -7001;
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        m_streams[playbackId].userPaused = true;
+    }
     return m_sdk->PausePlayback(s.session, 0) < 0 ? -1 : 0;
 }
 
@@ -173,6 +219,7 @@ int CPlaybackEngine::Continue(int playbackId, float speed)
     {
         std::lock_guard<std::mutex> lock(m_lock);
         m_streams[playbackId].speed = speed;
+        m_streams[playbackId].userPaused = false;
     }
     return m_sdk->ResumePlayback(s.session, speed, 0) < 0 ? -1 : 0;
 }
@@ -425,9 +472,7 @@ void CPlaybackEngine::HandleSdk(int cmd, int kind, int result, int sequence, int
             StreamState(result, cmd, playbackId, seekSession);
         return;
     }
-    case Pavo::PAVO_CMD_DATA_OVER:
-        DataOver(session);
-        return;
+    case Pavo::PAVO_CMD_DATA_OVER: DataOver(session); return;
     case Pavo::PAVO_CMD_GENERAL_JSON_TRANSPORT: {
         if (kind != Pavo::PAVO_KIND_RESPONSE)
             return;
@@ -437,8 +482,9 @@ void CPlaybackEngine::HandleSdk(int cmd, int kind, int result, int sequence, int
                 return;
         }
         const auto* r = dynamic_cast<const Pavo::GeneralJsonTransportMsg*>(msg);
-        const int answered = result != 0 || !r ? (result != 0 ? result : -1)
-                                               : r->responseJson.isObject() ? r->responseJson.get("result", -1).asInt() : -1;
+        const int answered = result != 0 || !r            ? (result != 0 ? result : -1)
+                             : r->responseJson.isObject() ? r->responseJson.get("result", -1).asInt()
+                                                          : -1;
         Deliver([&](IPlaybackListener* l) { l->OnGeneralJsonNotify(answered, sequence, l); }, All());
         return;
     }
@@ -458,13 +504,14 @@ void CPlaybackEngine::HandleSdk(int cmd, int kind, int result, int sequence, int
         const int tagId = t ? t->tagInfo.nTagId : 0;
         const std::string subject = t ? t->tagInfo.szSubject : "";
         const std::string content = t ? t->tagInfo.szContent : "";
-        Deliver([&](IPlaybackListener* l) {
-            l->OnRecordTagNotify(result, operation, tagId, subject.c_str(), content.c_str(), sequence, l);
-        }, All());
+        Deliver(
+            [&](IPlaybackListener* l) {
+                l->OnRecordTagNotify(result, operation, tagId, subject.c_str(), content.c_str(), sequence, l);
+            },
+            All());
         return;
     }
-    default:
-        return;
+    default: return;
     }
 }
 
@@ -509,8 +556,11 @@ void CPlaybackEngine::DataOver(int session)
                 }
     }
     if (!hasNext) {
-        Deliver([&](IPlaybackListener* l) { l->OnLastPlaybackOver(uint32_t(s.playbackId), uint32_t(session), s.source, l); },
-                All());
+        Deliver(
+            [&](IPlaybackListener* l) {
+                l->OnLastPlaybackOver(uint32_t(s.playbackId), uint32_t(session), s.source, l);
+            },
+            All());
         return;
     }
     Pavo::PlaybackQueryParam param;
@@ -537,14 +587,19 @@ void CPlaybackEngine::DataOver(int session)
     m_sdk->StopPlayback(session);
     if (newSession < 0) {
         QBX_ERROR("playback", "next file of playback %d cannot be started (%d)", s.playbackId, newSession);
-        Deliver([&](IPlaybackListener* l) { l->OnLastPlaybackOver(uint32_t(s.playbackId), uint32_t(session), s.source, l); },
-                All());
+        Deliver(
+            [&](IPlaybackListener* l) {
+                l->OnLastPlaybackOver(uint32_t(s.playbackId), uint32_t(session), s.source, l);
+            },
+            All());
         return;
     }
     IPlaybackListener* owner = s.owner;
-    Deliver([&](IPlaybackListener* l) {
-        l->OnCenterNextFilePlay(uint32_t(s.playbackId), uint32_t(newSession), uint64_t(next.nBeginTime), owner);
-    }, All());
+    Deliver(
+        [&](IPlaybackListener* l) {
+            l->OnCenterNextFilePlay(uint32_t(s.playbackId), uint32_t(newSession), uint64_t(next.nBeginTime), owner);
+        },
+        All());
 }
 
 } // namespace Wyn

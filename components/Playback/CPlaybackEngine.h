@@ -19,6 +19,8 @@ class PavoCBMessage;
 
 namespace Wyn {
 
+struct RenderMsg;
+
 class CPlaybackEngine {
 public:
     // general: the module of the JSON lock operations (may be null: they are refused).
@@ -60,6 +62,7 @@ private:
         int64_t fileBegin = 0;
         int64_t end = 0;
         float speed = 1.0f;
+        bool userPaused = false; // paused by PauseStream, not by a full port buffer
     };
     struct Listener {
         IPlaybackListener* listener;
@@ -67,6 +70,8 @@ private:
     };
 
     static int OnSdk(int reserved, Pavo::PavoCBMessage* msg, void* user);
+    // The port of one of our sessions asks to hold (its buffer is full) or to go on.
+    static int OnRender(int reserved, RenderMsg* msg, void* user);
     void HandleSdk(int cmd, int kind, int result, int sequence, int session, const Pavo::PavoCBMessage* msg);
     void StreamState(int result, int cmd, int playbackId, int session);
     void DataOver(int session);
@@ -78,16 +83,16 @@ private:
 
     Pavo::IPavoPlayback* m_sdk;
     Pavo::IPavoGeneral* m_general;
-    std::map<int, int> m_lockOps;           // lock request sequence -> operation
+    std::map<int, int> m_lockOps; // lock request sequence -> operation
     IRenderComponent* m_render = nullptr;
     std::mutex m_lock;
     std::mutex m_deliver;
-    std::map<int, Stream> m_streams;        // by playback id
-    std::map<int, int> m_sessions;          // SDK session -> playback id
-    std::map<int, int> m_seeks;             // seek sequence -> session
-    std::map<int, int> m_flushedPorts;      // session -> port held while a seek is on its way
+    std::map<int, Stream> m_streams;   // by playback id
+    std::map<int, int> m_sessions;     // SDK session -> playback id
+    std::map<int, int> m_seeks;        // seek sequence -> session
+    std::map<int, int> m_flushedPorts; // session -> port held while a seek is on its way
     std::map<std::string, std::vector<RecordFileItem>> m_series;
-    std::map<int, int> m_tagOps;            // tag request sequence -> operation
+    std::map<int, int> m_tagOps; // tag request sequence -> operation
     std::vector<Listener> m_listeners;
     int m_nextId = 0;
     CTaskThread m_thread;

@@ -4,10 +4,19 @@
 
 namespace Wyn {
 
-IPlaybackComponent* CPlaybackInstance::CreatePlaybackInstance() { return new Playback(); }
+IPlaybackComponent* CPlaybackInstance::CreatePlaybackInstance()
+{
+    return new Playback();
+}
 
-static IHubComponent* NewPlayback() { return new Playback(); }
+static IHubComponent* NewPlayback()
+{
+    return new Playback();
+}
 
 } // namespace Wyn
 
-void RegisterPlaybackComponent() { Wyn::RegisterHubComponent(Wyn::HUB_PLAYBACK, &Wyn::NewPlayback); }
+void RegisterPlaybackComponent()
+{
+    Wyn::RegisterHubComponent(Wyn::HUB_PLAYBACK, &Wyn::NewPlayback);
+}

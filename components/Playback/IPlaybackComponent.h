@@ -26,7 +26,7 @@ struct LockRecordParam {
     struct File {
         std::string strFile;
         std::string strChannelId;
-        std::string strBeginTime;  // "yyyy-MM-dd hh:mm:ss"
+        std::string strBeginTime; // "yyyy-MM-dd hh:mm:ss"
         std::string strEndTime;
     };
     std::vector<File> files;

@@ -17,7 +17,10 @@ Playback::Playback()
 {
 }
 
-Playback::~Playback() { DetachComponent(); }
+Playback::~Playback()
+{
+    DetachComponent();
+}
 
 int Playback::Attach(const HubComponents& hub)
 {
@@ -27,7 +30,10 @@ int Playback::Attach(const HubComponents& hub)
     return rc;
 }
 
-void Playback::Detach() { DetachComponent(); }
+void Playback::Detach()
+{
+    DetachComponent();
+}
 
 int Playback::Init(Pavo::IPavoEntity* entity, IQueryComponent* query, int)
 {
@@ -112,18 +118,42 @@ int Playback::GetDeviceStreamByFile(const char* channelId, const Pavo::PlaybackQ
     return e->OpenByFile(channelId, p, callback, user, listener);
 }
 
-#define WITH_ENGINE(call)                                   \
-    std::shared_ptr<CPlaybackEngine> e = m_holder.Peek();   \
+#define WITH_ENGINE(call)                                                                                              \
+    std::shared_ptr<CPlaybackEngine> e = m_holder.Peek();                                                              \
     return e ? e->call : -7700
 
-int Playback::PauseStream(int playbackId) { WITH_ENGINE(Pause(playbackId)); }
-int Playback::ContinueStream(int playbackId, float speed) { WITH_ENGINE(Continue(playbackId, speed)); }
-int Playback::SetStreamSpeed(int playbackId, float speed) { WITH_ENGINE(SetSpeed(playbackId, speed)); }
-int Playback::SeekStream(int playbackId, int64_t time) { WITH_ENGINE(Seek(playbackId, time)); }
-int Playback::CloseStream(int playbackId) { WITH_ENGINE(Close(playbackId)); }
-int Playback::GetSessionId(int playbackId) { WITH_ENGINE(SessionOf(playbackId)); }
-int Playback::SetCenterSeriesPlayFiles(const QueryRecFileSet_t* set) { WITH_ENGINE(SetSeries(set)); }
-int Playback::ClearCenterPlaySeriesFiles(int) { WITH_ENGINE(ClearSeries()); }
+int Playback::PauseStream(int playbackId)
+{
+    WITH_ENGINE(Pause(playbackId));
+}
+int Playback::ContinueStream(int playbackId, float speed)
+{
+    WITH_ENGINE(Continue(playbackId, speed));
+}
+int Playback::SetStreamSpeed(int playbackId, float speed)
+{
+    WITH_ENGINE(SetSpeed(playbackId, speed));
+}
+int Playback::SeekStream(int playbackId, int64_t time)
+{
+    WITH_ENGINE(Seek(playbackId, time));
+}
+int Playback::CloseStream(int playbackId)
+{
+    WITH_ENGINE(Close(playbackId));
+}
+int Playback::GetSessionId(int playbackId)
+{
+    WITH_ENGINE(SessionOf(playbackId));
+}
+int Playback::SetCenterSeriesPlayFiles(const QueryRecFileSet_t* set)
+{
+    WITH_ENGINE(SetSeries(set));
+}
+int Playback::ClearCenterPlaySeriesFiles(int)
+{
+    WITH_ENGINE(ClearSeries());
+}
 
 int Playback::OperatorTagInfo(Pavo::RecordTagInfo tag, int operation)
 {
@@ -149,6 +179,9 @@ int Playback::SetDevicePlaybackMode(int mode)
     return 0;
 }
 
-int Playback::GetDevicePlaybackMode() { return m_deviceMode; }
+int Playback::GetDevicePlaybackMode()
+{
+    return m_deviceMode;
+}
 
 } // namespace Wyn

@@ -16,10 +16,19 @@ CQueryComponent::CQueryComponent()
 {
 }
 
-CQueryComponent::~CQueryComponent() { StopQuery(); }
+CQueryComponent::~CQueryComponent()
+{
+    StopQuery();
+}
 
-int CQueryComponent::Attach(const HubComponents& hub) { return SetPxkPlayBack(hub.entity); }
-void CQueryComponent::Detach() { StopQuery(); }
+int CQueryComponent::Attach(const HubComponents& hub)
+{
+    return SetPxkPlayBack(hub.entity);
+}
+void CQueryComponent::Detach()
+{
+    StopQuery();
+}
 
 int CQueryComponent::SetPxkPlayBack(Pavo::IPavoEntity* entity)
 {

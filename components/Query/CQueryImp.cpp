@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "sdk/Src/PavoCmdIds.h"
 #include "qbx/DPrintLog.h"
+#include "sdk/Src/PavoCmdIds.h"
 #include "sdk/Src/PavoRecords.h"
 
 namespace Wyn {
@@ -14,7 +14,10 @@ CQueryImp::CQueryImp(Pavo::IPavoPlayback* sdk, Pavo::IPavoGeneral* general)
 {
 }
 
-CQueryImp::~CQueryImp() { Stop(); }
+CQueryImp::~CQueryImp()
+{
+    Stop();
+}
 
 int CQueryImp::Start()
 {
@@ -86,9 +89,9 @@ int CQueryImp::QueryRecord(const RecordQueryItem* items, int count)
         list.nIndex = int(q->set->lists.size());
         const size_t index = q->set->lists.size();
         q->set->lists.push_back(list);
-        const int sequence = m_sdk->QueryRecord(it.szChannelId, it.nRecordSource, it.nRecordType, it.nBeginTime,
-                                                it.nEndTime, 0, it.nStreamType, nullptr, 0,
-                                                it.recordTypes.empty() ? nullptr : &it.recordTypes);
+        const int sequence =
+            m_sdk->QueryRecord(it.szChannelId, it.nRecordSource, it.nRecordType, it.nBeginTime, it.nEndTime, 0,
+                               it.nStreamType, nullptr, 0, it.recordTypes.empty() ? nullptr : &it.recordTypes);
         if (sequence < 0)
             q->set->lists[index].nResult = QUERY_REC_FAILED;
         else
@@ -326,7 +329,8 @@ void CQueryImp::Handle(const Pavo::PavoCBMessage* msg)
             return;
         const std::string days = r->szRecordDays;
         const int sequence = msg->nSequence;
-        m_thread.Post([q, days, sequence] { q.subscriber->QueryHasRecordDate(q.channel.c_str(), days.c_str(), sequence); });
+        m_thread.Post(
+            [q, days, sequence] { q.subscriber->QueryHasRecordDate(q.channel.c_str(), days.c_str(), sequence); });
         return;
     }
     case Pavo::PAVO_CMD_GENERAL_JSON_TRANSPORT: {
@@ -390,8 +394,7 @@ void CQueryImp::Handle(const Pavo::PavoCBMessage* msg)
         }
         return;
     }
-    default:
-        return;
+    default: return;
     }
 }
 

@@ -37,7 +37,7 @@ private:
     using Clock = std::chrono::steady_clock;
     struct RecordQuery {
         std::unique_ptr<QueryRecFileSet_t> set;
-        std::map<int, size_t> pending;  // sequence -> list index
+        std::map<int, size_t> pending; // sequence -> list index
         IQuerySubsscriber* subscriber = nullptr;
         Clock::time_point deadline;
     };

@@ -4,10 +4,19 @@
 
 namespace Wyn {
 
-IQueryComponent* CQueryInstance::CreateQueryInstance() { return new CQueryComponent(); }
+IQueryComponent* CQueryInstance::CreateQueryInstance()
+{
+    return new CQueryComponent();
+}
 
-static IHubComponent* NewQuery() { return new CQueryComponent(); }
+static IHubComponent* NewQuery()
+{
+    return new CQueryComponent();
+}
 
 } // namespace Wyn
 
-void RegisterQueryComponent() { Wyn::RegisterHubComponent(Wyn::HUB_RECORD_QUERY, &Wyn::NewQuery); }
+void RegisterQueryComponent()
+{
+    Wyn::RegisterHubComponent(Wyn::HUB_RECORD_QUERY, &Wyn::NewQuery);
+}

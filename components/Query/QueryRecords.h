@@ -131,7 +131,7 @@ struct RecordLockQuery {
     std::string strText;
     int32_t nRecordSource = 0;
     std::list<std::string> channelIds;
-    std::string strBeginTime;  // "yyyy-MM-dd hh:mm:ss"
+    std::string strBeginTime; // "yyyy-MM-dd hh:mm:ss"
     std::string strEndTime;
     IQuerySubsscriber* pSubscriber = nullptr;
 };

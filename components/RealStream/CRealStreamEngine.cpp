@@ -2,16 +2,19 @@
 
 #include <algorithm>
 
-#include "sdk/Src/PavoCmdIds.h"
 #include "qbx/DPrintLog.h"
 #include "sdk/Src/IPavoReal.h"
+#include "sdk/Src/PavoCmdIds.h"
 #include "sdk/Src/PavoRecordsBase.h"
 
 namespace Wyn {
 
 CRealStreamEngine::CRealStreamEngine(Pavo::IPavoReal* real) : m_real(real), m_thread("live stream") {}
 
-CRealStreamEngine::~CRealStreamEngine() { Stop(); }
+CRealStreamEngine::~CRealStreamEngine()
+{
+    Stop();
+}
 
 int CRealStreamEngine::Start()
 {
@@ -133,8 +136,7 @@ int CRealStreamEngine::OnSdk(int, Pavo::PavoCBMessage* msg, void* user)
         if (auto* note = dynamic_cast<Pavo::SessionNotfiyMsg*>(msg))
             self->Report(msg->nResult, msg->nCmd, note->nSessionId);
         break;
-    default:
-        break;
+    default: break;
     }
     return 0;
 }

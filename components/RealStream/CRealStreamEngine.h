@@ -13,7 +13,7 @@
 namespace Pavo {
 class IPavoReal;
 class PavoCBMessage;
-}
+} // namespace Pavo
 
 namespace Wyn {
 
@@ -43,7 +43,7 @@ private:
     };
     Pavo::IPavoReal* m_real;
     std::mutex m_lock;
-    std::mutex m_deliver;  // held while listeners are called
+    std::mutex m_deliver; // held while listeners are called
     std::map<int, Session> m_sessions;
     std::vector<IRealStreamListener*> m_listeners;
     CTaskThread m_thread;

@@ -4,10 +4,19 @@
 
 namespace Wyn {
 
-IRealStreamComponent* CRealStreamInstance::CreateRealStreamInstance() { return new RealStream(); }
+IRealStreamComponent* CRealStreamInstance::CreateRealStreamInstance()
+{
+    return new RealStream();
+}
 
-static IHubComponent* NewRealStream() { return new RealStream(); }
+static IHubComponent* NewRealStream()
+{
+    return new RealStream();
+}
 
 } // namespace Wyn
 
-void RegisterRealStreamComponent() { Wyn::RegisterHubComponent(Wyn::HUB_LIVE_STREAM, &Wyn::NewRealStream); }
+void RegisterRealStreamComponent()
+{
+    Wyn::RegisterHubComponent(Wyn::HUB_LIVE_STREAM, &Wyn::NewRealStream);
+}

@@ -16,10 +16,19 @@ RealStream::RealStream()
 {
 }
 
-RealStream::~RealStream() { DetachComponent(); }
+RealStream::~RealStream()
+{
+    DetachComponent();
+}
 
-int RealStream::Attach(const HubComponents& hub) { return Init(hub.entity); }
-void RealStream::Detach() { DetachComponent(); }
+int RealStream::Attach(const HubComponents& hub)
+{
+    return Init(hub.entity);
+}
+void RealStream::Detach()
+{
+    DetachComponent();
+}
 
 int RealStream::Init(Pavo::IPavoEntity* entity)
 {

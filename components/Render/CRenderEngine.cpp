@@ -1,7 +1,9 @@
 #include "components/Render/CRenderEngine.h"
 
 #include <QPointer>
+
 #include <QWidget>
+#include <algorithm>
 
 #include "components/Render/PlayerAX.h"
 #include "components/Render/QtAudioCapture.h"
@@ -27,7 +29,10 @@ struct CRenderEngine::Port {
 
 CRenderEngine::CRenderEngine() : m_thread("render") {}
 
-CRenderEngine::~CRenderEngine() { Stop(); }
+CRenderEngine::~CRenderEngine()
+{
+    Stop();
+}
 
 int CRenderEngine::Start()
 {
@@ -56,7 +61,10 @@ std::shared_ptr<CRenderEngine::Port> CRenderEngine::Find(int port)
     return it == m_ports.end() ? nullptr : it->second;
 }
 
-bool CRenderEngine::HasPort(int port) { return Find(port) != nullptr; }
+bool CRenderEngine::HasPort(int port)
+{
+    return Find(port) != nullptr;
+}
 
 int CRenderEngine::CreatePort(int kind, QWidget* window, int* port)
 {
@@ -77,7 +85,7 @@ int CRenderEngine::CreatePort(int kind, QWidget* window, int* port)
             QBX_ERROR("render", "CreatePort: no free port");
             return 2;
         }
-        m_ports[number] = nullptr;  // reserved while the player is made
+        m_ports[number] = nullptr; // reserved while the player is made
         m_nextPort = number + 1 > RENDER_PORT_LAST ? RENDER_PORT_FIRST : number + 1;
     }
     auto p = std::make_shared<Port>();
@@ -89,6 +97,7 @@ int CRenderEngine::CreatePort(int kind, QWidget* window, int* port)
     CLumoPlayer* lp = p->player->Player();
     lp->setFileEndCallBack(&CRenderEngine::OnFileEnd, p.get());
     lp->setErrorCallBack(&CRenderEngine::OnPlayerError, p.get());
+    lp->setBufferLevelCallBack(&CRenderEngine::OnBufferLevel, p.get());
     if (p->player->OpenStream() != 0) {
         std::lock_guard<std::mutex> lock(m_lock);
         m_ports.erase(number);
@@ -213,14 +222,20 @@ int CRenderEngine::AddCallback(bool notify, fRenderCallback callback, void* user
 
 int CRenderEngine::DelCallback(bool notify, fRenderCallback callback, void* user)
 {
-    std::lock_guard<std::mutex> lock(m_lock);
-    std::vector<Callback>& list = notify ? m_notifies : m_results;
-    for (auto it = list.begin(); it != list.end(); ++it)
-        if (it->fn == callback && it->user == user) {
-            list.erase(it);
-            return 0;
-        }
-    return -1;
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        std::vector<Callback>& list = notify ? m_notifies : m_results;
+        auto it = list.begin();
+        while (it != list.end() && !(it->fn == callback && it->user == user))
+            ++it;
+        if (it == list.end())
+            return -1;
+        list.erase(it);
+    }
+    // No call reaches the callback after this returns.
+    if (!m_thread.OnThread())
+        std::lock_guard<std::mutex> delivering(m_deliver);
+    return 0;
 }
 
 void CRenderEngine::Notify(RenderMsg* msg, bool notify)
@@ -230,8 +245,17 @@ void CRenderEngine::Notify(RenderMsg* msg, bool notify)
         std::lock_guard<std::mutex> lock(m_lock);
         list = notify ? m_notifies : m_results;
     }
-    for (const Callback& c : list)
+    std::lock_guard<std::mutex> delivering(m_deliver);
+    for (const Callback& c : list) {
+        {
+            std::lock_guard<std::mutex> lock(m_lock);
+            const std::vector<Callback>& now = notify ? m_notifies : m_results;
+            if (std::none_of(now.begin(), now.end(),
+                             [&](const Callback& x) { return x.fn == c.fn && x.user == c.user; }))
+                continue;
+        }
         c.fn(0, msg, c.user);
+    }
 }
 
 void CRenderEngine::PostNotify(int port, int dataType)
@@ -250,6 +274,18 @@ void CRenderEngine::OnFileEnd(void* user)
     p->fileEnd = true;
     p->playbackOver = true;
     p->engine->PostNotify(p->number, 1);
+}
+
+void CRenderEngine::OnBufferLevel(int high, void* user)
+{
+    Port* p = static_cast<Port*>(user);
+    const int port = p->number;
+    p->engine->m_thread.Post([engine = p->engine, port, high] {
+        RTSPCtrlMsg msg;
+        msg.nPort = port;
+        msg.nPause = high;
+        engine->Notify(&msg, true);
+    });
 }
 
 void CRenderEngine::OnPlayerError(int event, void* user)
@@ -529,8 +565,16 @@ int CRenderEngine::CaptureBlockBytes(int audioType)
 {
     // 20 ms of 8 kHz 16-bit mono for the speech codecs, 40 ms for AAC.
     switch (audioType) {
-    case 2: case 3: case 4: case 5: case 6: case 7: case 101: case 102: return 320;
-    case 8: case 9: return 640;
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+    case 101:
+    case 102: return 320;
+    case 8:
+    case 9: return 640;
     default: return 1024;
     }
 }

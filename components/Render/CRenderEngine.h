@@ -80,6 +80,7 @@ private:
     void PostNotify(int port, int dataType);
     static void OnFileEnd(void* user);
     static void OnPlayerError(int event, void* user);
+    static void OnBufferLevel(int high, void* user);
     static void OnCaptured(const char* data, int length, void* user);
 
     struct Callback {
@@ -88,6 +89,7 @@ private:
     };
 
     std::mutex m_lock;
+    std::mutex m_deliver; // held while callbacks run
     std::map<int, std::shared_ptr<Port>> m_ports;
     std::map<int, int> m_sessions;
     std::vector<Callback> m_results;

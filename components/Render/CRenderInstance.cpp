@@ -4,10 +4,19 @@
 
 namespace Wyn {
 
-IRenderComponent* CRenderInstance::CreateRenderInstance() { return new Render(); }
+IRenderComponent* CRenderInstance::CreateRenderInstance()
+{
+    return new Render();
+}
 
-static IHubComponent* NewRender() { return new Render(); }
+static IHubComponent* NewRender()
+{
+    return new Render();
+}
 
 } // namespace Wyn
 
-void RegisterRenderComponent() { Wyn::RegisterHubComponent(Wyn::HUB_RENDER, &Wyn::NewRender); }
+void RegisterRenderComponent()
+{
+    Wyn::RegisterHubComponent(Wyn::HUB_RENDER, &Wyn::NewRender);
+}

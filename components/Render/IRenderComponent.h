@@ -29,9 +29,9 @@ struct RenderMsg {
 
 // Result record of GetPicBuffer (kind 1).
 struct GetPicBufMsg : RenderMsg {
-    int nError = 0;        // 0, 5 the port has no player, else the player's result
+    int nError = 0; // 0, 5 the port has no player, else the player's result
     int nSequence = 0;
-    int nState = 0;        // 2 finished
+    int nState = 0; // 2 finished
     int nPort = 0;
     uint8_t* pBuffer = nullptr;
     int nCapacity = 0;

@@ -25,7 +25,10 @@ void OnAppThread(Fn fn)
 
 QtAudioCapture::QtAudioCapture() = default;
 
-QtAudioCapture::~QtAudioCapture() { Stop(); }
+QtAudioCapture::~QtAudioCapture()
+{
+    Stop();
+}
 
 int QtAudioCapture::Start(int sampleRate, int bits, int blockBytes, fAudioCaptureCallback deliver, void* user)
 {

@@ -2,15 +2,18 @@
 
 #include <algorithm>
 
-#include "sdk/Src/PavoCmdIds.h"
 #include "qbx/DPrintLog.h"
+#include "sdk/Src/PavoCmdIds.h"
 #include "sdk/Src/PavoRecords.h"
 
 namespace Wyn {
 
 CTalkEngine::CTalkEngine(Pavo::IPavoTalk* sdk) : m_sdk(sdk), m_thread("talk") {}
 
-CTalkEngine::~CTalkEngine() { Stop(); }
+CTalkEngine::~CTalkEngine()
+{
+    Stop();
+}
 
 int CTalkEngine::Start()
 {
@@ -231,7 +234,8 @@ int CTalkEngine::OnSdk(int, Pavo::PavoCBMessage* msg, void* user)
     CTalkEngine* self = static_cast<CTalkEngine*>(user);
     qbx::DRef<Pavo::PavoCBMessage> keep(msg);
     const int cmd = msg->nCmd, kind = msg->nKind, result = msg->nResult, sequence = msg->nSequence;
-    self->m_thread.Post([self, cmd, kind, result, sequence, keep] { self->Handle(cmd, kind, result, sequence, keep.get()); });
+    self->m_thread.Post(
+        [self, cmd, kind, result, sequence, keep] { self->Handle(cmd, kind, result, sequence, keep.get()); });
     return 0;
 }
 
@@ -297,8 +301,7 @@ void CTalkEngine::Handle(int cmd, int kind, int result, int sequence, const Pavo
         Deliver([&](ITalkStreamListener* l) { l->OnTalkException(type, session, s.camera.c_str(), s.state); });
         return;
     }
-    default:
-        return;
+    default: return;
     }
 }
 

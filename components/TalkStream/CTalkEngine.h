@@ -54,7 +54,7 @@ private:
     std::mutex m_deliver;
     std::mutex m_audioLock;
     std::vector<ITalkStreamListener*> m_listeners;
-    std::map<int, Session> m_sessions;  // by SDK session
+    std::map<int, Session> m_sessions; // by SDK session
     std::vector<std::pair<std::string, int>> m_broadcast;
     int m_status = TALK_IDLE;
     int m_audioType = TALK_AUDIO_AMR;

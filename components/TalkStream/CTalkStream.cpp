@@ -15,10 +15,19 @@ CTalkStream::CTalkStream()
 {
 }
 
-CTalkStream::~CTalkStream() { DetachComponent(); }
+CTalkStream::~CTalkStream()
+{
+    DetachComponent();
+}
 
-int CTalkStream::Attach(const HubComponents& hub) { return Init(hub.entity); }
-void CTalkStream::Detach() { DetachComponent(); }
+int CTalkStream::Attach(const HubComponents& hub)
+{
+    return Init(hub.entity);
+}
+void CTalkStream::Detach()
+{
+    DetachComponent();
+}
 
 int CTalkStream::Init(Pavo::IPavoEntity* entity)
 {
@@ -73,7 +82,10 @@ void CTalkStream::SetDefaultMediaTran(int, int audioType, int bits, int rate)
         e->SetDefault(audioType, bits, rate);
 }
 
-void CTalkStream::SetAutoAdjust(bool on) { m_autoAdjust = on; }
+void CTalkStream::SetAutoAdjust(bool on)
+{
+    m_autoAdjust = on;
+}
 
 int CTalkStream::StartTalk(const char* cameraId, int streamType, Pavo::fPavoMediaDataCallBack callback, void* user,
                            int callbackState)
@@ -90,9 +102,15 @@ int CTalkStream::StopTalk(const char* cameraId, int)
     return e && cameraId ? e->StopTalk(cameraId) : -7002;
 }
 
-fTalkAudioCallback CTalkStream::GetSdkAudioCallback() { return &CTalkEngine::OnCapturedAudio; }
+fTalkAudioCallback CTalkStream::GetSdkAudioCallback()
+{
+    return &CTalkEngine::OnCapturedAudio;
+}
 
-void* CTalkStream::GetSdkAudioUser() { return m_holder.Peek().get(); }
+void* CTalkStream::GetSdkAudioUser()
+{
+    return m_holder.Peek().get();
+}
 
 void CTalkStream::ClearBroadCastCam()
 {

@@ -4,10 +4,19 @@
 
 namespace Wyn {
 
-ITalkStreamComponent* CTalkStreamInstance::CreateTalkStreamInstance() { return new CTalkStream(); }
+ITalkStreamComponent* CTalkStreamInstance::CreateTalkStreamInstance()
+{
+    return new CTalkStream();
+}
 
-static IHubComponent* NewTalkStream() { return new CTalkStream(); }
+static IHubComponent* NewTalkStream()
+{
+    return new CTalkStream();
+}
 
 } // namespace Wyn
 
-void RegisterTalkStreamComponent() { Wyn::RegisterHubComponent(Wyn::HUB_TALK, &Wyn::NewTalkStream); }
+void RegisterTalkStreamComponent()
+{
+    Wyn::RegisterHubComponent(Wyn::HUB_TALK, &Wyn::NewTalkStream);
+}

@@ -15,12 +15,15 @@ AudioOut::AudioOut()
         moveToThread(QCoreApplication::instance()->thread());
 }
 
-AudioOut::~AudioOut() { delete m_output; }
+AudioOut::~AudioOut()
+{
+    delete m_output;
+}
 
 void AudioOut::write(const QByteArray& pcm, int sampleRate, int channels)
 {
-    QMetaObject::invokeMethod(this, [this, pcm, sampleRate, channels] { writeNow(pcm, sampleRate, channels); },
-                              Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, pcm, sampleRate, channels] { writeNow(pcm, sampleRate, channels); }, Qt::QueuedConnection);
 }
 
 void AudioOut::writeNow(const QByteArray& pcm, int sampleRate, int channels)
@@ -55,21 +58,27 @@ void AudioOut::writeNow(const QByteArray& pcm, int sampleRate, int channels)
 
 void AudioOut::setVolume(double volume)
 {
-    QMetaObject::invokeMethod(this, [this, volume] {
-        m_volume = volume;
-        if (m_output)
-            m_output->setVolume(volume);
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [this, volume] {
+            m_volume = volume;
+            if (m_output)
+                m_output->setVolume(volume);
+        },
+        Qt::QueuedConnection);
 }
 
 void AudioOut::stop()
 {
-    QMetaObject::invokeMethod(this, [this] {
-        delete m_output;
-        m_output = nullptr;
-        m_device = nullptr;
-        m_rate = m_channels = 0;
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            delete m_output;
+            m_output = nullptr;
+            m_device = nullptr;
+            m_rate = m_channels = 0;
+        },
+        Qt::QueuedConnection);
 }
 
 } // namespace Lumo

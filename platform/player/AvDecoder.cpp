@@ -34,7 +34,10 @@ int CodecIdForEncodeType(int kind, int encodeType)
     }
 }
 
-AvDecoder::~AvDecoder() { close(); }
+AvDecoder::~AvDecoder()
+{
+    close();
+}
 
 bool AvDecoder::open(int codecId, int threads, int sampleRate, int channels)
 {

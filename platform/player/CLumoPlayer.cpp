@@ -34,7 +34,7 @@ using Clock = std::chrono::steady_clock;
 using Lumo::MediaFrame;
 
 const int kParserBuffer = 4 << 20;
-const int kReadChunk = 4 << 10;  // also the grain of the file position
+const int kReadChunk = 4 << 10; // also the grain of the file position
 
 // Runs fn on the application's thread and waits for it.
 template <class Fn>
@@ -84,7 +84,9 @@ QByteArray ToS16(const AVFrame* f)
                 v = int(s * 32767.0f);
                 break;
             }
-            case AV_SAMPLE_FMT_DBL: v = int(reinterpret_cast<const double*>(f->extended_data[plane])[index] * 32767.0); break;
+            case AV_SAMPLE_FMT_DBL:
+                v = int(reinterpret_cast<const double*>(f->extended_data[plane])[index] * 32767.0);
+                break;
             default: break;
             }
             *o++ = int16_t(v < -32768 ? -32768 : v > 32767 ? 32767 : v);
@@ -95,7 +97,7 @@ QByteArray ToS16(const AVFrame* f)
 } // namespace
 
 struct CLumoPlayer::Impl {
-    std::mutex mutex;  // state below, guarded
+    std::mutex mutex; // state below, guarded
     std::condition_variable changed;
     bool open = false;
     bool running = false;
@@ -105,7 +107,7 @@ struct CLumoPlayer::Impl {
     int steps = 0;
     uint64_t generation = 0;
 
-    std::mutex inputMutex;  // parser handles
+    std::mutex inputMutex; // parser handles
     int sp = -1;
     AVCodecParserContext* esParser = nullptr;
     AVCodecContext* esContext = nullptr;
@@ -148,6 +150,8 @@ struct CLumoPlayer::Impl {
     LumoDrawCallback drawCb = nullptr;
     void* drawUser = nullptr;
     LumoIvsCallback ivsCb = nullptr;
+    LumoBufferLevelCallback levelCb = nullptr;
+    void* levelUser = nullptr;
     void* ivsUser = nullptr;
     LumoAudioCallback audioCb = nullptr;
     void* audioUser = nullptr;
@@ -175,7 +179,10 @@ void CLumoPlayer::setQueueLimits(size_t maxFrames, size_t maxBytes)
     d->maxBytes = maxBytes;
 }
 
-void CLumoPlayer::setDecodeThreads(int threads) { d->threads = threads < 0 ? 0 : threads; }
+void CLumoPlayer::setDecodeThreads(int threads)
+{
+    d->threads = threads < 0 ? 0 : threads;
+}
 
 int CLumoPlayer::openStream(int mode)
 {
@@ -203,6 +210,11 @@ int CLumoPlayer::openStream(int mode)
     d->mode = mode;
     m_isFile = false;
     d->video.reset(new Lumo::FrameQueue("video", d->maxFrames, d->maxBytes));
+    d->video->setLevelCallback([this](bool high) {
+        std::lock_guard<std::mutex> lock(d->callbackMutex);
+        if (d->levelCb)
+            d->levelCb(high ? 1 : 0, d->levelUser);
+    });
     d->audio.reset(new Lumo::FrameQueue("audio", d->maxFrames, d->maxBytes / 4));
     d->inputDone = false;
     std::lock_guard<std::mutex> lock(d->mutex);
@@ -331,8 +343,8 @@ int CLumoPlayer::parseEs(const uint8_t* data, int length)
     do {
         uint8_t* out = nullptr;
         int outLength = 0;
-        const int used = av_parser_parse2(d->esParser, d->esContext, &out, &outLength, data, length,
-                                          AV_NOPTS_VALUE, AV_NOPTS_VALUE, 0);
+        const int used = av_parser_parse2(d->esParser, d->esContext, &out, &outLength, data, length, AV_NOPTS_VALUE,
+                                          AV_NOPTS_VALUE, 0);
         if (used < 0)
             return LUMO_ERR_PARAM;
         if (data) {
@@ -467,9 +479,8 @@ void CLumoPlayer::videoLoop()
         {
             std::unique_lock<std::mutex> lock(d->mutex);
             // A pause holds the picture in hand until it ends or a step comes.
-            d->changed.wait(lock, [&] {
-                return d->stopping || d->generation != generation || !m_paused || d->steps > 0;
-            });
+            d->changed.wait(lock,
+                            [&] { return d->stopping || d->generation != generation || !m_paused || d->steps > 0; });
             if (d->stopping || d->generation != generation)
                 return;
             stepping = d->steps > 0;
@@ -532,8 +543,8 @@ void CLumoPlayer::videoLoop()
             if (image.isNull())
                 return;
             sws = sws_getCachedContext(sws, picture->width, picture->height, AVPixelFormat(picture->format),
-                                       image.width(), image.height(), AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr,
-                                       nullptr, nullptr);
+                                       image.width(), image.height(), AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr, nullptr,
+                                       nullptr);
             if (!sws)
                 return;
             uint8_t* dst[1] = {image.bits()};
@@ -547,7 +558,8 @@ void CLumoPlayer::videoLoop()
     for (;;) {
         {
             std::unique_lock<std::mutex> lock(d->mutex);
-            d->changed.wait(lock, [&] { return d->stopping || !m_paused || d->steps > 0 || d->generation != generation; });
+            d->changed.wait(lock,
+                            [&] { return d->stopping || !m_paused || d->steps > 0 || d->generation != generation; });
             if (d->stopping)
                 break;
             if (d->generation != generation) {
@@ -574,8 +586,14 @@ void CLumoPlayer::videoLoop()
             }
             continue;
         }
-        if (frame.generation != generation)
+        if (frame.generation < generation)
             continue;
+        if (frame.generation > generation) {
+            // Data after a reset that this loop has not seen yet: start over with it.
+            generation = frame.generation;
+            decoder.flush();
+            needKey = true;
+        }
         if (needKey && !frame.key)
             continue;
         needKey = false;
@@ -631,8 +649,8 @@ void CLumoPlayer::audioLoop()
             const QByteArray pcm = ToS16(block);
             const int channels = block->ch_layout.nb_channels > 0 ? block->ch_layout.nb_channels : 1;
             if (cb)
-                cb(reinterpret_cast<const int16_t*>(pcm.constData()), block->nb_samples, block->sample_rate,
-                   channels, user);
+                cb(reinterpret_cast<const int16_t*>(pcm.constData()), block->nb_samples, block->sample_rate, channels,
+                   user);
             if (m_sound && d->audioOut)
                 d->audioOut->write(pcm, block->sample_rate, channels);
         });
@@ -890,8 +908,7 @@ int CLumoPlayer::snapshot(const char* path, int type) const
     const QImage image = currentPicture();
     if (image.isNull())
         return LUMO_ERR_NO_PICTURE;
-    return image.save(QString::fromLocal8Bit(path), type == LUMO_PICTURE_BMP ? "BMP" : "JPG") ? LUMO_OK
-                                                                                               : LUMO_ERR_SAVE;
+    return image.save(QString::fromLocal8Bit(path), type == LUMO_PICTURE_BMP ? "BMP" : "JPG") ? LUMO_OK : LUMO_ERR_SAVE;
 }
 
 int CLumoPlayer::getPicture(uint8_t* buffer, int capacity, int* written, int type) const
@@ -972,6 +989,13 @@ void CLumoPlayer::setIVSCallBack(LumoIvsCallback callback, void* user)
     std::lock_guard<std::mutex> lock(d->callbackMutex);
     d->ivsCb = callback;
     d->ivsUser = user;
+}
+
+void CLumoPlayer::setBufferLevelCallBack(LumoBufferLevelCallback callback, void* user)
+{
+    std::lock_guard<std::mutex> lock(d->callbackMutex);
+    d->levelCb = callback;
+    d->levelUser = user;
 }
 
 void CLumoPlayer::setAudioCallBack(LumoAudioCallback callback, void* user)

@@ -22,17 +22,17 @@ class AudioOut;
 class FrameQueue;
 struct MediaFrame;
 struct PictureSlot;
-}
+} // namespace Lumo
 
 // Results of the player's calls.
 enum {
     LUMO_OK = 0,
-    LUMO_ERR_STATE = -1,     // not open, or the call does not fit the mode
-    LUMO_ERR_PARAM = -2,     // bad argument
-    LUMO_ERR_OPEN = -3,      // file or parser could not be opened
+    LUMO_ERR_STATE = -1, // not open, or the call does not fit the mode
+    LUMO_ERR_PARAM = -2, // bad argument
+    LUMO_ERR_OPEN = -3,  // file or parser could not be opened
     LUMO_ERR_NO_PICTURE = -4,
-    LUMO_ERR_SAVE = -5,      // picture could not be written
-    LUMO_ERR_BUFFER = -6     // caller's buffer too small
+    LUMO_ERR_SAVE = -5,  // picture could not be written
+    LUMO_ERR_BUFFER = -6 // caller's buffer too small
 };
 
 // Errors reported through the error callback while playing.
@@ -62,6 +62,9 @@ typedef void (*LumoErrorCallback)(int event, void* user);
 typedef void (*LumoDrawCallback)(QPainter* painter, int width, int height, void* user);
 // Intelligent-video data frames: (buffer, data kind, length, real length, reserved, user).
 typedef void (*LumoIvsCallback)(char* buffer, long kind, long length, long realLength, void* reserved, void* user);
+// The video queue filled past three quarters (high 1) or drained below a
+// quarter (high 0): a source that can wait should hold or go on.
+typedef void (*LumoBufferLevelCallback)(int high, void* user);
 // Decoded sound: 16-bit interleaved PCM.
 typedef void (*LumoAudioCallback)(const int16_t* samples, int frames, int sampleRate, int channels, void* user);
 
@@ -135,6 +138,7 @@ public:
     void registerDrawFun(LumoDrawCallback callback, void* user);
     void setIVSCallBack(LumoIvsCallback callback, void* user);
     void setAudioCallBack(LumoAudioCallback callback, void* user);
+    void setBufferLevelCallBack(LumoBufferLevelCallback callback, void* user);
 
     struct Stats {
         unsigned long long framesIn = 0;

@@ -52,8 +52,8 @@ bool FrameQueue::push(MediaFrame&& frame)
                 // The frame continues a group whose key frame just went.
                 ++m_dropped;
                 m_skipToKey = true;
-                QBX_ERROR("player", "%s queue full: dropped %llu frames up to the next key frame (%llu in all)",
-                          m_name, m_dropped - before, m_dropped);
+                QBX_ERROR("player", "%s queue full: dropped %llu frames up to the next key frame (%llu in all)", m_name,
+                          m_dropped - before, m_dropped);
                 return false;
             }
         }
@@ -63,6 +63,7 @@ bool FrameQueue::push(MediaFrame&& frame)
     m_bytes += frame.data.size();
     m_frames.push_back(std::move(frame));
     m_changed.notify_all();
+    checkLevel();
     return true;
 }
 
@@ -76,6 +77,7 @@ bool FrameQueue::pushWait(MediaFrame&& frame)
     m_bytes += frame.data.size();
     m_frames.push_back(std::move(frame));
     m_changed.notify_all();
+    checkLevel();
     return true;
 }
 
@@ -91,6 +93,7 @@ bool FrameQueue::pop(MediaFrame& out, int timeoutMs)
     m_frames.pop_front();
     m_bytes -= out.data.size();
     m_changed.notify_all();
+    checkLevel();
     return true;
 }
 
@@ -101,6 +104,28 @@ void FrameQueue::clear()
     m_bytes = 0;
     m_skipToKey = false;
     m_changed.notify_all();
+    checkLevel();
+}
+
+void FrameQueue::setLevelCallback(std::function<void(bool)> callback)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_level = std::move(callback);
+}
+
+void FrameQueue::checkLevel()
+{
+    if (!m_level)
+        return;
+    const bool high = m_frames.size() * 4 >= m_maxFrames * 3 || m_bytes * 4 >= m_maxBytes * 3;
+    const bool low = m_frames.size() * 4 <= m_maxFrames && m_bytes * 4 <= m_maxBytes;
+    if (!m_high && high) {
+        m_high = true;
+        m_level(true);
+    } else if (m_high && low) {
+        m_high = false;
+        m_level(false);
+    }
 }
 
 void FrameQueue::close()

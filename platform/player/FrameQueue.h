@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <mutex>
 
 #include "player/MediaFrame.h"
@@ -30,6 +31,11 @@ public:
     // Wakes waiters of pushWait/pop once without closing.
     void interrupt();
 
+    // Called with true when the queue fills past three quarters, with false
+    // when it drains below a quarter again (or is cleared), from the thread
+    // that pushed or popped.
+    void setLevelCallback(std::function<void(bool high)> callback);
+
     size_t size() const;
     size_t bytes() const;
     unsigned long long dropped() const;
@@ -37,6 +43,7 @@ public:
 private:
     bool fullFor(size_t incoming) const;
     void dropFrontGop();
+    void checkLevel();
 
     const char* m_name;
     const size_t m_maxFrames;
@@ -49,6 +56,8 @@ private:
     unsigned m_interrupts = 0;
     bool m_skipToKey = false;
     bool m_closed = false;
+    bool m_high = false;
+    std::function<void(bool)> m_level;
 };
 
 } // namespace Lumo

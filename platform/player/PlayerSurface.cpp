@@ -16,11 +16,14 @@ void PictureSlot::setPicture(const QImage& picture)
         target = surface;
     }
     if (!target.isNull() && !updateQueued.exchange(true) && QCoreApplication::instance())
-        QMetaObject::invokeMethod(QCoreApplication::instance(), [self = shared_from_this(), target] {
-            self->updateQueued = false;
-            if (target)
-                target->update();
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [self = shared_from_this(), target] {
+                self->updateQueued = false;
+                if (target)
+                    target->update();
+            },
+            Qt::QueuedConnection);
 }
 
 QImage PictureSlot::picture() const

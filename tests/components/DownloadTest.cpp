@@ -16,16 +16,16 @@
 #include "FileTransit.h"
 #include "MediaFixture.h"
 #include "PlayerTestKit.h"
-#include "sdk/Src/PavoCmdIds.h"
 #include "components/Download/CDownloadOperator.h"
 #include "components/Playback/Playback.h"
+#include "sdk/Src/PavoCmdIds.h"
 
 using namespace comptest;
 using playertest::WaitFor;
 
 namespace {
 
-const int64_t T0 = 1735700000;  // 2025-01-01 02:53:20 UTC
+const int64_t T0 = 1735700000; // 2025-01-01 02:53:20 UTC
 
 TEST(DownloadFileName, CleanedNamesAndTimes)
 {
@@ -68,12 +68,12 @@ TEST(DownloadFileName, ExtensionOfTheStreamFormat)
         bool changed;
         const char* out;
     } cases[] = {
-        {1, "/d/rec.ts", true, "/d/rec.zav"},   {2, "rec.zav", true, "rec.hav"},
-        {3, "rec.zav", true, "rec.ts"},         {4, "rec.ts", true, "rec.bav"},
-        {3, "rec.ts", false, "rec.ts"},         {3, "rec.TS", true, "rec.ts"},
-        {1, "a.b.ts", true, "a.b.zav"},         {5, "rec.ts", false, "rec.ts"},
-        {0, "rec.ts", false, "rec.ts"},         {1, "rec", false, "rec"},
-        {1, ".zav2", false, ".zav2"},           {1, "", false, ""},
+        {1, "/d/rec.ts", true, "/d/rec.zav"}, {2, "rec.zav", true, "rec.hav"},
+        {3, "rec.zav", true, "rec.ts"},       {4, "rec.ts", true, "rec.bav"},
+        {3, "rec.ts", false, "rec.ts"},       {3, "rec.TS", true, "rec.ts"},
+        {1, "a.b.ts", true, "a.b.zav"},       {5, "rec.ts", false, "rec.ts"},
+        {0, "rec.ts", false, "rec.ts"},       {1, "rec", false, "rec"},
+        {1, ".zav2", false, ".zav2"},         {1, "", false, ""},
     };
     for (const auto& c : cases) {
         std::string out = "garbage";
@@ -124,8 +124,16 @@ public:
             }
         return false;
     }
-    struct Progress { int id, progress; uint64_t size; };
-    struct Finish { int id, result; std::string path; uint64_t length; int64_t begin, end; };
+    struct Progress {
+        int id, progress;
+        uint64_t size;
+    };
+    struct Finish {
+        int id, result;
+        std::string path;
+        uint64_t length;
+        int64_t begin, end;
+    };
     std::mutex lock;
     std::vector<std::vector<int>> results;
     std::vector<Progress> progresses;
@@ -142,7 +150,8 @@ int Frames(const std::string& path)
 {
     std::string out;
     if (media::Run({"ffprobe", "-v", "error", "-count_frames", "-select_streams", "v:0", "-show_entries",
-                    "stream=nb_read_frames", "-of", "csv=p=0", path}, &out) != 0)
+                    "stream=nb_read_frames", "-of", "csv=p=0", path},
+                   &out) != 0)
         return -1;
     return atoi(out.c_str());
 }
@@ -193,7 +202,7 @@ TEST_F(DownloadTest, ByTimeAndByFileGiveTheSourceFrames)
     ASSERT_GE(a, 0);
     {
         qbx::DMutexGuard lock(download.GetTaskLock());
-        qbx::DMutexGuard again(download.GetTaskLock());  // the same thread may take it twice
+        qbx::DMutexGuard again(download.GetTaskLock()); // the same thread may take it twice
         ASSERT_EQ(1u, download.GetTaskTable().count(a));
         EXPECT_EQ(Wyn::DOWNLOAD_RUNNING, download.GetTaskTable()[a]->nState);
         EXPECT_EQ("by_time", download.GetTaskTable()[a]->strSerialId);
@@ -236,8 +245,8 @@ TEST_F(DownloadTest, PauseContinueAndStop)
 {
     FileTransit::SetSource("cam-slow", {source, 3.0, T0, T0 + 2});
     const std::string paused = Path("paused.ts");
-    const int id = download.DownloadDeviceStreamByTime("cam-slow", T0, T0 + 2, paused.c_str(), SourceKB(), 0,
-                                                       &listener, 1, 0, "Gate", "NVR1", 0);
+    const int id = download.DownloadDeviceStreamByTime("cam-slow", T0, T0 + 2, paused.c_str(), SourceKB(), 0, &listener,
+                                                       1, 0, "Gate", "NVR1", 0);
     ASSERT_GE(id, 0);
     ASSERT_EQ(0, download.PauseDownload(id));
     ASSERT_TRUE(WaitFor([&] { return FileTransit::Current()->Seen(Pavo::PAVO_CMD_PAUSE_PLAYBACK) == 1; }));
@@ -282,8 +291,8 @@ TEST_F(DownloadTest, RefusedOpenAndStream)
                                                                             &listener, 1, 0, "c", "d", 0));
     EXPECT_EQ(-1, FileSize(path));
     Wyn::CDownloadOperator idle;
-    EXPECT_EQ(Wyn::DOWNLOAD_ERR_NO_PLAYBACK, idle.DownloadDeviceStreamByTime("cam-dl", T0, T0 + 2, path.c_str(), 1, 0,
-                                                                             &listener, 1, 0, "c", "d", 0));
+    EXPECT_EQ(Wyn::DOWNLOAD_ERR_NO_PLAYBACK,
+              idle.DownloadDeviceStreamByTime("cam-dl", T0, T0 + 2, path.c_str(), 1, 0, &listener, 1, 0, "c", "d", 0));
 }
 
 TEST_F(DownloadTest, AFullDiskStopsWithAnErrorAndKeepsThePartMarked)
@@ -296,8 +305,8 @@ TEST_F(DownloadTest, AFullDiskStopsWithAnErrorAndKeepsThePartMarked)
     signal(SIGXFSZ, SIG_IGN);
     struct rlimit small = {rlim_t(limit), old.rlim_max};
     ASSERT_EQ(0, setrlimit(RLIMIT_FSIZE, &small));
-    const int id = download.DownloadDeviceStreamByTime("cam-dl", T0, T0 + 2, path.c_str(), SourceKB(), 0, &listener,
-                                                       1, 0, "Gate", "NVR1", 0);
+    const int id = download.DownloadDeviceStreamByTime("cam-dl", T0, T0 + 2, path.c_str(), SourceKB(), 0, &listener, 1,
+                                                       0, "Gate", "NVR1", 0);
     int result = 0;
     const bool failed = id >= 0 && WaitFor([&] { return listener.Failed(id, &result); }, 20000);
     setrlimit(RLIMIT_FSIZE, &old);

@@ -8,9 +8,9 @@
 
 #include "MediaFixture.h"
 
-#include "sdk/Src/PavoCmdIds.h"
 #include "sdk/Src/IPavoEntity.h"
 #include "sdk/Src/MsgCallbackModule.h"
+#include "sdk/Src/PavoCmdIds.h"
 #include "sdk/Src/PavoEntityImpl.h"
 #include "sdk/Src/PavoFuncModules.h"
 #include "sdk/Src/PavoMessage.h"
@@ -171,9 +171,7 @@ int FileTransit::DealWithOneRequest(Pavo::PavoMessage* msg)
         msg->Reply(rc);
         return 0;
     }
-    case Pavo::PAVO_CMD_STOP_TALK_EX:
-        msg->Reply(0);
-        return 0;
+    case Pavo::PAVO_CMD_STOP_TALK_EX: msg->Reply(0); return 0;
     case Pavo::PAVO_CMD_CLOSE_VIDEO_EX:
         Close(static_cast<Pavo::CloseVideoMsg*>(r)->nSessionId);
         msg->Reply(0);
@@ -226,8 +224,7 @@ int FileTransit::DealWithOneRequest(Pavo::PavoMessage* msg)
         msg->Reply(0);
         return 0;
     }
-    default:
-        return 0;
+    default: return 0;
     }
 }
 
@@ -349,9 +346,15 @@ void FileTransit::NotifyOver(int session)
     m->SendTo(nullptr, GetEntity()->GetCallbackModule(), true);
 }
 
-static Pavo::PavoModule* NewFileTransit(Pavo::PavoEntityImpl* e) { return new FileTransit(e); }
+static Pavo::PavoModule* NewFileTransit(Pavo::PavoEntityImpl* e)
+{
+    return new FileTransit(e);
+}
 
-void RegisterFileTransit() { Pavo::RegisterServerModule(Pavo::PAVO_MDL_TRANSIT, &NewFileTransit); }
+void RegisterFileTransit()
+{
+    Pavo::RegisterServerModule(Pavo::PAVO_MDL_TRANSIT, &NewFileTransit);
+}
 
 Pavo::IPavoEntity* NewTestEntity()
 {
@@ -379,8 +382,9 @@ std::string MakeTs(const std::string& name, const char* left, const char* right,
     src << "color=c=" << left << ":s=320x240:r=25:d=" << seconds << ",drawbox=x=160:y=0:w=160:h=240:color=" << right
         << ":t=fill";
     const std::string tmp = path + ".part";
-    if (media::Run({"ffmpeg", "-nostdin", "-y", "-loglevel", "error", "-f", "lavfi", "-i", src.str(), "-c:v",
-                    "libx264", "-g", "25", "-bf", "0", "-pix_fmt", "yuv420p", "-f", "mpegts", tmp}) != 0 ||
+    if (media::Run({"ffmpeg",  "-nostdin", "-y", "-loglevel", "error", "-f",       "lavfi",   "-i", src.str(), "-c:v",
+                    "libx264", "-g",       "25", "-bf",       "0",     "-pix_fmt", "yuv420p", "-f", "mpegts",  tmp}) !=
+            0 ||
         rename(tmp.c_str(), path.c_str()) != 0)
         return "";
     return path;

@@ -21,8 +21,8 @@ namespace comptest {
 
 struct FileSource {
     std::string path;
-    double seconds = 2.0;     // play time of the whole file at speed 1
-    int64_t begin = 0;        // recorded range the file stands for (playback)
+    double seconds = 2.0; // play time of the whole file at speed 1
+    int64_t begin = 0;    // recorded range the file stands for (playback)
     int64_t end = 0;
 };
 
@@ -48,8 +48,8 @@ protected:
 
 private:
     struct Feed;
-    void Open(int session, const std::string& camera, bool live, int kind, Pavo::fPavoMediaDataCallBack cb,
-              void* user, int64_t from);
+    void Open(int session, const std::string& camera, bool live, int kind, Pavo::fPavoMediaDataCallBack cb, void* user,
+              int64_t from);
     void Close(int session);
     void Run(std::shared_ptr<Feed> feed);
     void NotifyFirst(int session, int kind);

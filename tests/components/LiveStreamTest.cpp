@@ -15,10 +15,10 @@
 #include "FileTransit.h"
 #include "MediaFixture.h"
 #include "PlayerTestKit.h"
-#include "sdk/Src/PavoCmdIds.h"
 #include "components/RealStream/RealStream.h"
 #include "components/Render/PlayerAX.h"
 #include "components/Render/Render.h"
+#include "sdk/Src/PavoCmdIds.h"
 
 using namespace comptest;
 using namespace playertest;
@@ -137,8 +137,10 @@ TEST_F(LiveStream, PatternIsDrawnAndClosingEndsEverything)
     EXPECT_EQ(0, opened.result);
 
     ASSERT_TRUE(WaitFor([&] {
-        return Near(Sample(&window, 0.25, 0.5), QColor(255, 0, 0)) && Near(Sample(&window, 0.75, 0.5), QColor(0, 0, 255));
-    })) << "left " << Sample(&window, 0.25, 0.5).name().toStdString() << " right "
+        return Near(Sample(&window, 0.25, 0.5), QColor(255, 0, 0)) &&
+               Near(Sample(&window, 0.75, 0.5), QColor(0, 0, 255));
+    })) << "left "
+        << Sample(&window, 0.25, 0.5).name().toStdString() << " right "
         << Sample(&window, 0.75, 0.5).name().toStdString();
     SaveScreen(&window, "components", "live_pattern");
     int w = 0, h = 0;

@@ -12,18 +12,18 @@
 
 #include "FileTransit.h"
 #include "PlayerTestKit.h"
-#include "sdk/Src/PavoCmdIds.h"
 #include "components/Playback/Playback.h"
 #include "components/Render/PlayerAX.h"
 #include "components/Render/Render.h"
 #include "player/CLumoPlayer.h"
+#include "sdk/Src/PavoCmdIds.h"
 
 using namespace comptest;
 using namespace playertest;
 
 namespace {
 
-const int64_t T0 = 1735700000;  // begin of the recorded range
+const int64_t T0 = 1735700000; // begin of the recorded range
 
 // Plays the window's part: rebinds the port when the next file of a series plays.
 class Window : public Wyn::IPlaybackListener {
@@ -77,7 +77,10 @@ public:
     }
     std::mutex lock;
     std::vector<std::vector<int>> states;
-    struct Next { int id, session; int64_t begin; };
+    struct Next {
+        int id, session;
+        int64_t begin;
+    };
     std::vector<Next> next;
     std::vector<std::vector<int>> over;
     Wyn::IRenderComponent* render = nullptr;
@@ -112,7 +115,8 @@ protected:
     unsigned long long Drawn() { return render.GetPortPlayer(port)->Player()->stats().framesDrawn; }
     bool Shows(QColor left, QColor right)
     {
-        return WaitFor([&] { return Near(Sample(&widget, 0.25, 0.5), left) && Near(Sample(&widget, 0.75, 0.5), right); });
+        return WaitFor(
+            [&] { return Near(Sample(&widget, 0.25, 0.5), left) && Near(Sample(&widget, 0.75, 0.5), right); });
     }
 
     Pavo::IPavoEntity* entity = nullptr;
@@ -149,6 +153,8 @@ TEST_F(PlaybackTest, ByTimePausesStepsChangesSpeedSeeksAndEnds)
     ASSERT_TRUE(WaitFor([&] { return FileTransit::Current()->Seen(Pavo::PAVO_CMD_RESUME_PLAYBACK) == 1; }));
     // The port pauses while data keep coming; a step shows one more picture.
     ASSERT_EQ(0, render.PausePort(port));
+    // A picture already on its way when the pause came may still be drawn.
+    QThread::msleep(200);
     const unsigned long long paused = Drawn();
     QThread::msleep(300);
     EXPECT_EQ(paused, Drawn());
@@ -160,7 +166,7 @@ TEST_F(PlaybackTest, ByTimePausesStepsChangesSpeedSeeksAndEnds)
     const struct {
         float speed;
         int component, port;
-    } speeds[] = {{0.25f, 0, 0}, {0.5f, 0, 0}, {2, 0, 0}, {4, 0, 0}, {8, 0, 0}, {16, 0, 0}, {1, 0, 0},
+    } speeds[] = {{0.25f, 0, 0},   {0.5f, 0, 0},           {2, 0, 0},     {4, 0, 0}, {8, 0, 0}, {16, 0, 0}, {1, 0, 0},
                   {32, -7001, -1}, {1.0f / 32, -7001, -1}, {0, -7001, -1}};
     for (const auto& s : speeds) {
         EXPECT_EQ(s.component, playback.SetStreamSpeed(id, s.speed)) << s.speed;
@@ -202,7 +208,7 @@ TEST_F(PlaybackTest, SeriesPlaysTheNextFileAndThenEnds)
     Wyn::RecordFileList list;
     strcpy(list.szChannelId, "cam-series");
     list.nResult = 0;
-    const char* names[] = {"fileB", "fileA"};  // out of order on purpose
+    const char* names[] = {"fileB", "fileA"}; // out of order on purpose
     for (int i = 0; i < 2; ++i) {
         Wyn::RecordFileItem f;
         f.byCode = 3;
@@ -219,8 +225,8 @@ TEST_F(PlaybackTest, SeriesPlaysTheNextFileAndThenEnds)
     strcpy(param.szFileName, "fileA");
     param.nBeginTime = T0;
     param.nEndTime = T0 + 2;
-    const int id = playback.GetCenterStreamByFile("cam-series", param, render.GetDataCallback(), render.GetDataUser(),
-                                                  &window);
+    const int id =
+        playback.GetCenterStreamByFile("cam-series", param, render.GetDataCallback(), render.GetDataUser(), &window);
     ASSERT_GE(id, 0);
     ASSERT_EQ(0, render.BindPortSession(port, playback.GetSessionId(id)));
     ASSERT_EQ(0, render.PlayPort(port));
@@ -234,6 +240,34 @@ TEST_F(PlaybackTest, SeriesPlaysTheNextFileAndThenEnds)
     ASSERT_TRUE(WaitFor([&] { return window.OverCount() == 1; }, 15000));
     EXPECT_EQ(window.next[0].session, window.over[0][1]);
     EXPECT_EQ(1u, window.NextCount());
+    EXPECT_EQ(0, playback.CloseStream(id));
+}
+
+TEST_F(PlaybackTest, AFastSourceIsHeldInsteadOfDropped)
+{
+    const std::string file = MakeTs("pb_red_blue_3s", "red", "blue", 3.0);
+    // Ten times faster than it plays, into a queue of 20 pictures.
+    FileTransit::SetSource("cam-fast", {file, 0.3, T0, T0 + 3});
+    CLumoPlayer* player = render.GetPortPlayer(port)->Player();
+    player->setQueueLimits(20, 8 << 20);
+    ASSERT_EQ(LUMO_OK, player->openStream());
+    const int id = playback.GetStreamByTime("cam-fast", Wyn::PLAYBACK_SOURCE_CENTRE, T0, T0 + 3, 1,
+                                            render.GetDataCallback(), render.GetDataUser(), &window);
+    ASSERT_GE(id, 0);
+    ASSERT_EQ(0, render.BindPortSession(port, playback.GetSessionId(id)));
+    ASSERT_EQ(0, render.PlayPort(port));
+    ASSERT_TRUE(WaitFor([&] { return window.OverCount() == 1; }, 20000))
+        << "paused " << FileTransit::Current()->Seen(Pavo::PAVO_CMD_PAUSE_PLAYBACK) << " resumed "
+        << FileTransit::Current()->Seen(Pavo::PAVO_CMD_RESUME_PLAYBACK) << " decoded " << player->stats().framesDecoded
+        << " dropped " << player->stats().framesDropped;
+    ASSERT_EQ(0, render.SetPortInputEnd(port));
+    // Everything that reached the port is decoded (data before the port was bound never reach it).
+    EXPECT_TRUE(WaitFor([&] { return player->stats().framesDecoded == player->stats().framesIn; }, 20000))
+        << player->stats().framesDecoded << " of " << player->stats().framesIn;
+    EXPECT_GE(player->stats().framesIn, 60u);
+    EXPECT_EQ(0u, player->stats().framesDropped);
+    EXPECT_GE(FileTransit::Current()->Seen(Pavo::PAVO_CMD_PAUSE_PLAYBACK), 1);
+    EXPECT_GE(FileTransit::Current()->Seen(Pavo::PAVO_CMD_RESUME_PLAYBACK), 1);
     EXPECT_EQ(0, playback.CloseStream(id));
 }
 

@@ -53,7 +53,10 @@ public:
         std::unique_lock<std::mutex> l(lock);
         return cv.wait_for(l, std::chrono::milliseconds(ms), pred);
     }
-    struct Date { std::string channel, days; int sequence; };
+    struct Date {
+        std::string channel, days;
+        int sequence;
+    };
     std::mutex lock;
     std::condition_variable cv;
     std::vector<Wyn::QueryRecFileSet_t> sets;
@@ -102,8 +105,8 @@ protected:
     // A day of March 2025 that the camera's record calendar names.
     int RecordDay()
     {
-        const int seq = query.QueryRecordDate(kCamera, 3, 0, LocalTime(2025, 3, 1, 12), LocalTime(2025, 3, 31, 12),
-                                              &subscriber);
+        const int seq =
+            query.QueryRecordDate(kCamera, 3, 0, LocalTime(2025, 3, 1, 12), LocalTime(2025, 3, 31, 12), &subscriber);
         EXPECT_GT(seq, 0);
         EXPECT_TRUE(subscriber.Wait([&] { return !subscriber.dates.empty(); }));
         std::lock_guard<std::mutex> l(subscriber.lock);
@@ -124,11 +127,11 @@ TEST_F(RecordQuerySim, ListsPerChannelWithTheirCodes)
     ASSERT_GT(day, 0);
     const int64_t dayBegin = LocalTime(2025, 3, day, 0), dayEnd = LocalTime(2025, 3, day, 23);
     Wyn::RecordQueryItem items[] = {
-        Item(kCamera, dayBegin, dayEnd),                                              // found
-        Item(kCamera, LocalTime(2025, 3, day, 3), LocalTime(2025, 3, day, 4)),        // night: none
-        Item("9999999$1$0$0", dayBegin, dayEnd),                                      // refused
-        Item(kCamera, dayEnd, dayBegin),                                              // dropped: end before begin
-        Item("", dayBegin, dayEnd),                                                   // dropped: no channel
+        Item(kCamera, dayBegin, dayEnd),                                       // found
+        Item(kCamera, LocalTime(2025, 3, day, 3), LocalTime(2025, 3, day, 4)), // night: none
+        Item("9999999$1$0$0", dayBegin, dayEnd),                               // refused
+        Item(kCamera, dayEnd, dayBegin),                                       // dropped: end before begin
+        Item("", dayBegin, dayEnd),                                            // dropped: no channel
     };
     ASSERT_EQ(0, query.QueryRecord(items, 5));
     EXPECT_EQ(Wyn::QUERY_REC_BUSY, query.QueryRecord(items, 1));
@@ -140,7 +143,8 @@ TEST_F(RecordQuerySim, ListsPerChannelWithTheirCodes)
         const char* channel;
         int result;
         bool files;
-    } expected[] = {{kCamera, 0, true}, {kCamera, Wyn::QUERY_REC_NO_RECORD, false},
+    } expected[] = {{kCamera, 0, true},
+                    {kCamera, Wyn::QUERY_REC_NO_RECORD, false},
                     {"9999999$1$0$0", Wyn::QUERY_REC_FAILED, false}};
     for (size_t i = 0; i < 3; ++i) {
         const Wyn::RecordFileList& l = set.lists[i];

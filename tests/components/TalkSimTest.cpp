@@ -89,7 +89,11 @@ public:
         std::unique_lock<std::mutex> l(lock);
         return cv.wait_for(l, std::chrono::seconds(10), p);
     }
-    struct Start { int result; std::string camera; int session, type, bits, rate, state; };
+    struct Start {
+        int result;
+        std::string camera;
+        int session, type, bits, rate, state;
+    };
     std::mutex lock;
     std::condition_variable cv;
     std::vector<Start> starts, stops;

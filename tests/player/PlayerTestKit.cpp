@@ -25,8 +25,9 @@ std::string Pattern(const std::string& muxer, double seconds)
     std::ostringstream src;
     src << "color=c=red:s=320x240:r=25:d=" << seconds << ",drawbox=x=160:y=0:w=160:h=240:color=blue:t=fill";
     const std::string tmp = path + ".part";
-    const int rc = media::Run({"ffmpeg", "-nostdin", "-y", "-loglevel", "error", "-f", "lavfi", "-i", src.str(),
-                               "-c:v", "libx264", "-g", "25", "-bf", "0", "-pix_fmt", "yuv420p", "-f", muxer, tmp});
+    const int rc =
+        media::Run({"ffmpeg",  "-nostdin", "-y", "-loglevel", "error", "-f",       "lavfi",   "-i", src.str(), "-c:v",
+                    "libx264", "-g",       "25", "-bf",       "0",     "-pix_fmt", "yuv420p", "-f", muxer,     tmp});
     if (rc != 0 || rename(tmp.c_str(), path.c_str()) != 0)
         return "";
     return path;
@@ -41,7 +42,10 @@ void EnsureApp()
         new QApplication(argc, argv);
 }
 
-std::vector<unsigned char> Bytes(const std::string& path) { return media::ReadFile(path); }
+std::vector<unsigned char> Bytes(const std::string& path)
+{
+    return media::ReadFile(path);
+}
 
 bool WaitFor(const std::function<bool()>& pred, int ms)
 {

@@ -68,8 +68,7 @@ TEST_F(PlayerTest, DrawsThePatternFromEveryContainer)
         int mode;
         int frames;
     } cases[] = {{"h264", CLumoPlayer::STREAM_H264_ES, 50},
-                 // The stream parser keeps back the last two frames of a TS stream.
-                 {"mpegts", CLumoPlayer::STREAM_AUTO, 48},
+                 {"mpegts", CLumoPlayer::STREAM_AUTO, 50},
                  {"vob", CLumoPlayer::STREAM_AUTO, 50}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.muxer);
@@ -83,13 +82,13 @@ TEST_F(PlayerTest, DrawsThePatternFromEveryContainer)
         Feed(p, Bytes(path));
         p.setInputEnd();
         ASSERT_TRUE(WaitFor([&] { return probe.ends > 0; }));
-        EXPECT_EQ(probe.decoded, c.frames);  // 2 s at 25 fps, none lost here
+        EXPECT_EQ(probe.decoded, c.frames); // 2 s at 25 fps, none lost here
         EXPECT_EQ(probe.errors, 0);
         ASSERT_TRUE(WaitFor([&] { return probe.draws > 0 && p.stats().paints > 0; }));
         SaveScreen(&window, "player", std::string("pattern_") + c.muxer);
         EXPECT_TRUE(Near(Sample(&window, 0.25, 0.5), Qt::red)) << Sample(&window, 0.25, 0.5).name().toStdString();
         EXPECT_TRUE(Near(Sample(&window, 0.75, 0.5), Qt::blue)) << Sample(&window, 0.75, 0.5).name().toStdString();
-        EXPECT_TRUE(Near(Sample(&window, 0.0, 0.0), Qt::green));  // the drawing hook paints over the picture
+        EXPECT_TRUE(Near(Sample(&window, 0.0, 0.0), Qt::green)); // the drawing hook paints over the picture
         EXPECT_EQ(probe.drawWidth, 320);
         int w = 0, h = 0;
         EXPECT_EQ(p.pictureSize(&w, &h), LUMO_OK);
@@ -149,7 +148,7 @@ TEST_F(PlayerTest, PauseHoldsAndStepShowsOnePicture)
     std::this_thread::sleep_for(std::chrono::milliseconds(150));
     const int held = probe.decoded;
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    EXPECT_EQ(probe.decoded, held);  // nothing more while paused
+    EXPECT_EQ(probe.decoded, held); // nothing more while paused
 
     for (int step = 1; step <= 3; ++step) {
         ASSERT_EQ(p.stepForward(), LUMO_OK);
@@ -162,7 +161,7 @@ TEST_F(PlayerTest, PauseHoldsAndStepShowsOnePicture)
     ASSERT_EQ(p.pause(false), LUMO_OK);
     ASSERT_EQ(p.setSpeed(16), LUMO_OK);
     ASSERT_TRUE(WaitFor([&] { return probe.ends > 0; }));
-    EXPECT_GE(probe.decoded, 98);  // 100 in the file; the stream parser may keep back the last
+    EXPECT_GE(probe.decoded, 98); // 100 in the file; the stream parser may keep back the last
     EXPECT_LE(probe.decoded, 100);
 }
 
@@ -172,7 +171,7 @@ TEST_F(PlayerTest, SpeedRange)
     const struct {
         double speed;
         int rc;
-    } cases[] = {{1.0 / 16, LUMO_OK}, {0.25, LUMO_OK}, {16, LUMO_OK}, {0, LUMO_ERR_PARAM},
+    } cases[] = {{1.0 / 16, LUMO_OK},        {0.25, LUMO_OK},      {16, LUMO_OK},       {0, LUMO_ERR_PARAM},
                  {1.0 / 32, LUMO_ERR_PARAM}, {17, LUMO_ERR_PARAM}, {-1, LUMO_ERR_PARAM}};
     for (const auto& c : cases) {
         EXPECT_EQ(p.setSpeed(c.speed), c.rc) << c.speed;
@@ -187,7 +186,7 @@ TEST_F(PlayerTest, SeekInAFile)
     CLumoPlayer p;
     probe.attach(p);
     ASSERT_EQ(p.openFile(Pattern("mpegts", 4).c_str()), LUMO_OK);
-    EXPECT_EQ(p.inputData(reinterpret_cast<const uint8_t*>("x"), 1), LUMO_ERR_STATE);  // files read themselves
+    EXPECT_EQ(p.inputData(reinterpret_cast<const uint8_t*>("x"), 1), LUMO_ERR_STATE); // files read themselves
     ASSERT_EQ(p.play(&window), LUMO_OK);
     ASSERT_TRUE(WaitFor([&] { return probe.decoded >= 1; }));
     EXPECT_LT(p.playPos(), 0.3);
@@ -198,11 +197,11 @@ TEST_F(PlayerTest, SeekInAFile)
     const int before = probe.decoded;
     ASSERT_TRUE(WaitFor([&] { return probe.decoded > before + 2; }));
     EXPECT_GE(p.playPos(), 0.4);
-    EXPECT_EQ(probe.errors, 0);  // decoding starts again at a key frame
+    EXPECT_EQ(probe.errors, 0); // decoding starts again at a key frame
 
     ASSERT_EQ(p.setPlayPos(1.0), LUMO_OK);
     ASSERT_TRUE(WaitFor([&] { return probe.ends > 0; }));
-    ASSERT_EQ(p.setPlayPos(0.0), LUMO_OK);  // after the end a seek plays again
+    ASSERT_EQ(p.setPlayPos(0.0), LUMO_OK); // after the end a seek plays again
     const int again = probe.decoded;
     ASSERT_TRUE(WaitFor([&] { return probe.decoded > again; }));
     EXPECT_LT(p.playPos(), 0.3);
@@ -219,7 +218,7 @@ TEST_F(PlayerTest, FullQueueDropsGroupsAndDecodingStartsAtAKeyFrame)
     probe.attach(p);
     p.setQueueLimits(30, 8 << 20);
     ASSERT_EQ(p.openStream(CLumoPlayer::STREAM_H264_ES), LUMO_OK);
-    Feed(p, Bytes(Pattern("h264", 8)));  // 200 frames into a queue of 30, nobody decoding yet
+    Feed(p, Bytes(Pattern("h264", 8))); // 200 frames into a queue of 30, nobody decoding yet
     p.setInputEnd();
     const CLumoPlayer::Stats s = p.stats();
     EXPECT_EQ(s.framesIn, 200u);
