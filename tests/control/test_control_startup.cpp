@@ -185,8 +185,8 @@ TEST_F(Startup, LoginWithoutReachableServerEndsInACleanFailure)
     EXPECT_EQ(call(control, "Login", {QStringLiteral("127.0.0.1"), 1, QStringLiteral("admin"), QStringLiteral("pw"),
                                       QStringLiteral("en")}), AX_OK);
     QTest::qWait(50);
-    // No render component is part of this build yet: the step fails visibly.
-    EXPECT_EQ(progressText(), QStringLiteral("Login Fail - component render not available"));
+    // No tree message transfer component is part of this build yet: the step fails visibly.
+    EXPECT_EQ(progressText(), QStringLiteral("Login Fail - component tree message transfer not available"));
     EXPECT_FALSE(log.events.contains(QStringLiteral("switchMenu(-1)")));
 
     EXPECT_EQ(call(control, "Logout", {0}), AX_OK);
