@@ -16,6 +16,7 @@
 #include "simulator/SimConfig.h"
 #include "simulator/SimCredentials.h"
 #include "simulator/SimOrg.h"
+#include "simulator/SimPeerServer.h"
 
 namespace tolvasim {
 
@@ -61,6 +62,9 @@ private:
     void sweep();
     int broadcast(const std::function<std::string(SimSession&)>& make);
     std::string orgChange(const std::vector<std::string>& args);
+    // "peer ID stop|start|mute|unmute|status" and "peer ID device-status DEV STATUS".
+    std::string peerCommand(const std::vector<std::string>& args);
+    SimPeerServer* peer(const std::string& id);
 
     SimConfig m_cfg;
     std::map<uint32_t, uint32_t> m_requestCounts;
@@ -75,6 +79,7 @@ private:
     uint32_t m_sessionNumbers = 0;
     std::set<std::shared_ptr<SimSession>> m_sessions;
     std::atomic<bool> m_hold{false};
+    std::vector<std::unique_ptr<SimPeerServer>> m_peers;
 };
 
 } // namespace tolvasim
