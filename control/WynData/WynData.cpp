@@ -39,12 +39,13 @@ const int kDeleteOrder[] = {HUB_LOGIN, HUB_LIVE_STREAM, HUB_RENDER, HUB_TREE_DAT
                             HUB_LOCAL_RECORD, HUB_TASK, HUB_TALK, HUB_ALARM_ANALYSE, HUB_PLATE, HUB_DOWNLOAD,
                             HUB_OPR_LOG, HUB_IVS_DRAW, HUB_TVWALL_TASK};
 // Module uninitialisation and deletion orders.
-const int kUninitOrder[] = {MOD_MAP, MOD_TIME_PLAYBACK, MOD_LOCAL_PLAYBACK, MOD_LIVE_VIEW, MOD_TVWALL,
+const int kUninitOrder[] = {MOD_DEVICE_TREE, MOD_MAP, MOD_TIME_PLAYBACK, MOD_LOCAL_PLAYBACK, MOD_LIVE_VIEW, MOD_TVWALL,
                             MOD_LOCAL_RES, MOD_IVSB, MOD_ISD, MOD_PEOPLE_COUNT, MOD_SNAP_PIC, MOD_TALK,
                             MOD_PLATE, MOD_ALARM_SEND};
 const int kModuleDeleteOrder[] = {MOD_TIME_PLAYBACK, MOD_LOCAL_PLAYBACK, MOD_LIVE_VIEW, MOD_LOCAL_CONFIG,
                                   MOD_PLATE, MOD_IVSB, MOD_ISD, MOD_PEOPLE_COUNT, MOD_ALARM_SEND,
-                                  MOD_LOCAL_RES, MOD_TVWALL, MOD_MAP, MOD_TALK, MOD_SNAP_PIC, MOD_NOTICE};
+                                  MOD_LOCAL_RES, MOD_TVWALL, MOD_MAP, MOD_TALK, MOD_SNAP_PIC, MOD_NOTICE,
+                                  MOD_DEVICE_TREE};
 
 } // namespace
 
@@ -151,8 +152,16 @@ bool WynData::InitComponent(int kind)
     } else {
         HubComponentCreator creator = FindHubComponent(kind);
         if (!creator) {
-            FailStep(tr("component %1 not available").arg(QLatin1String(HubComponentName(kind))));
-            return false;
+            // The login cannot go on without these three; any other kind left out of the build only
+            // turns its features off.
+            const bool required = kind == HUB_LOGIN || kind == HUB_DEVICE_INFO || kind == HUB_TREE_DATA;
+            if (required) {
+                FailStep(tr("component %1 not available").arg(QLatin1String(HubComponentName(kind))));
+                return false;
+            }
+            QBX_INFO("WynData::Init", "component %s is not part of this build: its features are off",
+                     HubComponentName(kind));
+            return true;
         }
         IHubComponent* created = creator();
         if (!created || created->Attach(m_hub) != 0) {
@@ -228,8 +237,9 @@ bool WynData::InitKeyboard()
     if (!m_modules[MOD_KEYBOARD]) {
         HubModuleCreator creator = FindHubModule(MOD_KEYBOARD);
         if (!creator) {
-            FailStep(tr("component %1 not available").arg(QLatin1String(HubModuleName(MOD_KEYBOARD))));
-            return false;
+            QBX_INFO("WynData::Init", "component %s is not part of this build: its features are off",
+                     HubModuleName(MOD_KEYBOARD));
+            return true;
         }
         QObject* keyboard = creator(nullptr, m_hub, ModuleArgs());
         if (!keyboard || !AcceptModule(MOD_KEYBOARD, keyboard)) {
