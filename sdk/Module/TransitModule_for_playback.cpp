@@ -496,7 +496,7 @@ int TransitModule::OnPlaybackPauseResponse(PavoMessage* answer)
                  a->mediaSessId);
         return -1;
     }
-    s->SetPauseState(PAUSE_PAUSED);
+    // The session was marked paused when the PAUSE went out; a resume sent since then stands.
     CRTSPClientCommMdl* m = FindRtspModule(s->rtspMdlId);
     if (!a->speedChange || !m)
         return 0;
