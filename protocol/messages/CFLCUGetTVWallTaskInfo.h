@@ -16,6 +16,10 @@ public:
     uint32_t tvwallId = 0;
     char deviceCode[64] = {0};
     uint32_t type = 0;
+
+protected:
+    // The same body under another operation ("gettvwalltaskinfocms").
+    explicit CFLCUGetTVWallTaskInfoRequest(uint32_t op) : CuKvRequest(op, 128, 128) {}
 };
 
 class CFLCUGetTVWallTaskInfoResponse : public CuSeparateResponse {
@@ -37,6 +41,9 @@ public:
     int getBodyLength() const { return int(m_body.length()); }
 
     uint32_t count = 0;
+
+protected:
+    explicit CFLCUGetTVWallTaskInfoResponse(uint32_t op) : CuSeparateResponse(op) {}
 
 private:
     CuOwnedText m_data;

@@ -22,6 +22,10 @@ public:
     char matrixId[32] = {0};
     uint8_t output[32] = {0};
 
+protected:
+    // The same body under another operation ("startMatrix" between servers).
+    explicit CFLCUMatrixStartRequest(uint32_t op) : CuTaskRequest(op) {}
+
 private:
     void bind(CuFieldSet& fs);
 };
@@ -33,4 +37,7 @@ public:
     void bind(CuFieldSet& fs);
 
     uint32_t session = 0;
+
+protected:
+    explicit CFLCUMatrixStartResponse(uint32_t op) : CuXmlResponse(op) {}
 };

@@ -38,7 +38,7 @@ struct CuField {
 
 class CuFieldSet {
 public:
-    static constexpr size_t kMax = 40;
+    static constexpr size_t kMax = 64;
 
     void add(const char* key, uint8_t& v, uint8_t f = 0) { push(key, CuKind::U8, &v, 0, f); }
     void add(const char* key, uint16_t& v, uint8_t f = 0) { push(key, CuKind::U16, &v, 0, f); }

@@ -1,0 +1,101 @@
+// Decoding a mixed stream of every catalogue operation's request and answer
+// through the factory (header, CFL_Asynch line and body into the class's
+// fields), against TinyXML parsing the same XML bodies and nothing else.
+#include <benchmark/benchmark.h>
+#include <tinyxml.h>
+
+#include <string>
+#include <vector>
+
+#include "protocol/CFLGenericRequest.h"
+#include "protocol/CFLGenericResponse.h"
+#include "protocol/CFLMessage.h"
+#include "protocol/CFLMessageFactory.h"
+#include "protocol/CFLMessageRequest.h"
+#include "protocol/CFLMessageResponse.h"
+#include "protocol/CFLOperationTable.h"
+#include "protocol/HTTPCommon.h"
+
+namespace {
+
+struct Stream {
+    std::vector<std::string> messages;
+    std::vector<std::string> xmlBodies;
+};
+
+void keep(CFLMessage* m, Stream& s)
+{
+    m->addRef();
+    if (!dynamic_cast<CFLGenericRequest*>(m) && !dynamic_cast<CFLGenericResponse*>(m)) {
+        if (auto* r = dynamic_cast<CFLMessageRequest*>(m))
+            r->setServer("127.0.0.1", 9000);
+        m->setSequence(9);
+        m->setUseless("u");
+        int length = 0;
+        if (m->encode() == 0 && m->http().contentLength() < (int)HTTPCommon::kBodySize) {
+            const char* out = m->http().output(length);
+            std::string bytes(out, (size_t)length);
+            s.messages.push_back(bytes);
+            size_t p = bytes.find("\r\n\r\n");
+            if (p != std::string::npos && bytes.compare(p + 4, 1, "<") == 0)
+                s.xmlBodies.push_back(bytes.substr(p + 4));
+        }
+    }
+    m->release();
+}
+
+const Stream& stream()
+{
+    static const Stream s = [] {
+        Stream out;
+        int count = 0;
+        const CFLOperationEntry* table = CFLGetOperationTable(count);
+        for (int i = 1; i < count; ++i) {
+            keep(CFLCreateRequest(table[i].code), out);
+            keep(CFLCreateResponse(table[i].code), out);
+        }
+        return out;
+    }();
+    return s;
+}
+
+void BM_CatalogueDecode_Ours(benchmark::State& state)
+{
+    const Stream& s = stream();
+    long decoded = 0;
+    for (auto _ : state) {
+        for (const std::string& bytes : s.messages) {
+            int rc = 0;
+            CFLMessage* m = CFLMessage::createFromBuffer(bytes.data(), int(bytes.size()), rc);
+            if (m) {
+                benchmark::DoNotOptimize(rc);
+                m->release();
+                ++decoded;
+            }
+        }
+    }
+    state.counters["messages"] = double(s.messages.size());
+    state.counters["msgs_per_s"] = benchmark::Counter(double(decoded), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_CatalogueDecode_Ours);
+
+void BM_CatalogueDecode_TinyXmlOnly(benchmark::State& state)
+{
+    const Stream& s = stream();
+    long parsed = 0;
+    for (auto _ : state) {
+        for (const std::string& body : s.xmlBodies) {
+            TiXmlDocument doc;
+            doc.Parse(body.c_str());
+            benchmark::DoNotOptimize(doc.RootElement());
+            ++parsed;
+        }
+    }
+    state.counters["messages"] = double(s.xmlBodies.size());
+    state.counters["msgs_per_s"] = benchmark::Counter(double(parsed), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_CatalogueDecode_TinyXmlOnly);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,102 @@
+// The input is the body of a request and of an answer of every operation of
+// the table, decoded through the factory. Oracle: a message that decodes and
+// encodes again gives a message that decodes into the same class, and whose
+// own encoding has the same body, so every field survived the trip. The
+// first input byte picks the content type the message announces.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <typeinfo>
+
+#include "protocol/CFLGenericRequest.h"
+#include "protocol/CFLGenericResponse.h"
+#include "protocol/CFLMessage.h"
+#include "protocol/CFLMessageRequest.h"
+#include "protocol/CFLOperationTable.h"
+#include "protocol/HTTPCommon.h"
+
+namespace {
+
+std::string message(const char* op, const std::string& body, bool answer, const char* type)
+{
+    std::string head = answer ? std::string("HTTP/1.1 200 OK\r\n")
+                              : std::string("POST http://127.0.0.1:9000/") + op + " HTTP/1.1\r\n";
+    head += "Content-Length: " + std::to_string(body.size()) + "\r\n";
+    if (type)
+        head += std::string("Content-Type: ") + type + "\r\n";
+    return head + "CFL_Asynch:operation=" + op + "&session=1&sequence=9&unit=CMS&id=0\r\n\r\n" + body;
+}
+
+// The encoded bytes of m, empty when it does not encode or its body travels apart.
+std::string encoded(CFLMessage& m)
+{
+    if (auto* r = dynamic_cast<CFLMessageRequest*>(&m))
+        r->setServer("127.0.0.1", 9000);
+    if (m.encode() != 0)
+        return std::string();
+    if (m.http().contentLength() >= (int)HTTPCommon::kBodySize)
+        return std::string();
+    int length = 0;
+    const char* out = m.http().output(length);
+    return out && length > 0 ? std::string(out, (size_t)length) : std::string();
+}
+
+std::string bodyOf(const std::string& w)
+{
+    size_t p = w.find("\r\n\r\n");
+    return p == std::string::npos ? std::string() : w.substr(p + 4);
+}
+
+CFLMessage* decoded(const std::string& bytes)
+{
+    int rc = 0;
+    CFLMessage* m = CFLMessage::createFromBuffer(bytes.data(), int(bytes.size()), rc);
+    if (m && rc <= 0) {
+        m->release();
+        return nullptr;
+    }
+    if (m)
+        m->addRef();
+    return m;
+}
+
+void reencodeOracle(CFLMessage& first)
+{
+    std::string once = encoded(first);
+    if (once.empty())
+        return;
+    CFLMessage* again = decoded(once);
+    if (!again)
+        abort();
+    if (typeid(*again) != typeid(first))
+        abort();
+    std::string twice = encoded(*again);
+    if (twice.empty() || bodyOf(twice) != bodyOf(once))
+        abort();
+    again->release();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size == 0)
+        return 0;
+    static const char* const kTypes[] = {"text/xml", "application/octet-stream", nullptr};
+    const char* type = kTypes[data[0] % 3];
+    std::string body(reinterpret_cast<const char*>(data) + 1, size - 1);
+    int count = 0;
+    const CFLOperationEntry* table = CFLGetOperationTable(count);
+    for (int i = 1; i < count; ++i) {
+        for (bool answer : {false, true}) {
+            CFLMessage* m = decoded(message(table[i].name, body, answer, type));
+            if (!m)
+                continue;
+            if (!dynamic_cast<CFLGenericRequest*>(m) && !dynamic_cast<CFLGenericResponse*>(m))
+                reencodeOracle(*m);
+            m->release();
+        }
+    }
+    return 0;
+}

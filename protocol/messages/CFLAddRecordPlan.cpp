@@ -1,0 +1,24 @@
+#include "protocol/messages/CFLAddRecordPlan.h"
+
+CFLAddRecordPlanRequest::CFLAddRecordPlanRequest() : CuKvRequest(OP_recordPlanAdd, 192, 128, CuExactKeys, CuTrailingSeparator) {}
+
+void CFLAddRecordPlanRequest::bind(CuFieldSet& fs)
+{
+    fs.add("id", id);
+    fs.add("cameraid", cameraid);
+    fs.add("devip", devip);
+    fs.add("devport", devport);
+    fs.add("devtype", devtype);
+    fs.add("username", username);
+    fs.add("userpsw", userpsw);
+    fs.add("rectype", rectype);
+    fs.add("policy", policy);
+    fs.add("policyValue", policyValue);
+    fs.add("provider", provider);
+    fs.add("model", model);
+    fs.add("mtsIp", mtsIp);
+    fs.add("mtsPort", mtsPort);
+    fs.add("begintime", begintime);
+}
+
+CFLAddRecordPlanResponse::CFLAddRecordPlanResponse() : CuEmptyAnswer(OP_recordPlanAdd, true) {}

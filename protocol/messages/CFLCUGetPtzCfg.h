@@ -1,0 +1,14 @@
+#pragma once
+// "cuGetPtzCfg": the PTZ configuration of a channel.
+#include <cstdint>
+
+#include "protocol/messages/CuMessage.h"
+
+class CFLCUGetPtzCfgRequset : public CuKvRequest<CFLCUGetPtzCfgRequset> {
+public:
+    CFLCUGetPtzCfgRequset();
+    void bind(CuFieldSet& fs);
+
+    char devCode[64] = {0};
+    uint32_t channelNo = 0;
+};

@@ -1,0 +1,33 @@
+#pragma once
+// "cuOrgMessage" (1028): a changed organisation. The coding is written
+// under "coding" and read from "codeing".
+#include <cstdint>
+
+#include "protocol/messages/CuMessage.h"
+
+class CFLCUOrgMessageRequest : public CuKvRequest<CFLCUOrgMessageRequest> {
+public:
+    CFLCUOrgMessageRequest();
+    int decode(const char* text, int length) override;
+    void bind(CuFieldSet& fs);
+
+    uint32_t regionOpt = 0;
+    uint32_t op = 0;
+    uint32_t parentId = 0;
+    uint32_t id = 0;
+    char name[64] = {0};
+    char type[32] = {0};
+    char encodeCode[32] = {0};  // key "encode" (the name would hide encode())
+    char mem[400] = {0};
+    char lastencode[32] = {0};
+    char parentencode[32] = {0};
+    char coding[64] = {0};
+
+private:
+    bool m_reading = false;
+};
+
+class CFLCUOrgMessageResponse : public CuEmptyAnswer {
+public:
+    CFLCUOrgMessageResponse();
+};

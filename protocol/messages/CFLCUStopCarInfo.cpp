@@ -1,0 +1,11 @@
+#include "protocol/messages/CFLCUStopCarInfo.h"
+
+CFLCUStopCarInfoRequest::CFLCUStopCarInfoRequest() : CuKvRequest(OP_cuStopCarInfo, 128, 128) {}
+
+void CFLCUStopCarInfoRequest::bind(CuFieldSet& fs)
+{
+    fs.add("session", session);
+    bindUseless(fs);
+}
+
+CFLCUStopCarInfoResponse::CFLCUStopCarInfoResponse() : CuEmptyAnswer(OP_cuStopCarInfo, true) {}

@@ -1,0 +1,18 @@
+#pragma once
+// "cuStopCarInfo" (201): ends the vehicle pictures of a start session.
+#include <cstdint>
+
+#include "protocol/messages/CuMessage.h"
+
+class CFLCUStopCarInfoRequest : public CuKvRequest<CFLCUStopCarInfoRequest> {
+public:
+    CFLCUStopCarInfoRequest();
+    void bind(CuFieldSet& fs);
+
+    uint32_t session = 0;
+};
+
+class CFLCUStopCarInfoResponse : public CuEmptyAnswer {
+public:
+    CFLCUStopCarInfoResponse();
+};

@@ -1,0 +1,10 @@
+#include "protocol/messages/CFLCUUserStat.h"
+
+CFLCUUserStatRequest::CFLCUUserStatRequest() : CuKvRequest(OP_userStat, 4224, 4224) {}
+
+void CFLCUUserStatRequest::bind(CuFieldSet& fs)
+{
+    fs.add("status", status);
+}
+
+CFLCUUserStatResponse::CFLCUUserStatResponse() : CuEmptyAnswer(OP_userStat, true) {}

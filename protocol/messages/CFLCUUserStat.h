@@ -1,0 +1,18 @@
+#pragma once
+// "userStat" (2047): a user status number.
+#include <cstdint>
+
+#include "protocol/messages/CuMessage.h"
+
+class CFLCUUserStatRequest : public CuKvRequest<CFLCUUserStatRequest> {
+public:
+    CFLCUUserStatRequest();
+    void bind(CuFieldSet& fs);
+
+    uint32_t status = 0;
+};
+
+class CFLCUUserStatResponse : public CuEmptyAnswer {
+public:
+    CFLCUUserStatResponse();
+};

@@ -1,0 +1,18 @@
+#pragma once
+// "deleteCamera" (5): ends a camera session on a media server.
+#include <cstdint>
+
+#include "protocol/messages/CuMessage.h"
+
+class CFLDeleteCameraRequest : public CuKvRequest<CFLDeleteCameraRequest> {
+public:
+    CFLDeleteCameraRequest();
+    void bind(CuFieldSet& fs);
+
+    uint32_t cameraSessionId = 0;
+};
+
+class CFLDeleteCameraResponse : public CuEmptyAnswer {
+public:
+    CFLDeleteCameraResponse();
+};

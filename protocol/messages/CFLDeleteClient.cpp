@@ -1,0 +1,11 @@
+#include "protocol/messages/CFLDeleteClient.h"
+
+CFLDeleteClientRequest::CFLDeleteClientRequest() : CuKvRequest(OP_deleteClient, 128, 128) {}
+
+void CFLDeleteClientRequest::bind(CuFieldSet& fs)
+{
+    fs.add("clientSessionId", clientSessionId);
+    bindUseless(fs);
+}
+
+CFLDeleteClientResponse::CFLDeleteClientResponse() : CuEmptyAnswer(OP_deleteClient, false) {}

@@ -1,0 +1,19 @@
+#pragma once
+// "funRegDevComplete" (216): a device registration ended; the one pair
+// keeps its '&'.
+#include <cstdint>
+
+#include "protocol/messages/CuMessage.h"
+
+class CFLFUNRegDevCompleteRequest : public CuKvRequest<CFLFUNRegDevCompleteRequest> {
+public:
+    CFLFUNRegDevCompleteRequest();
+    void bind(CuFieldSet& fs);
+
+    uint32_t complete = 0;
+};
+
+class CFLFUNRegDevCompleteResponse : public CuEmptyAnswer {
+public:
+    CFLFUNRegDevCompleteResponse();
+};

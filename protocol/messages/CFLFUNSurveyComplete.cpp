@@ -1,0 +1,10 @@
+#include "protocol/messages/CFLFUNSurveyComplete.h"
+
+CFLFUNSurveyCompleteRequest::CFLFUNSurveyCompleteRequest() : CuKvRequest(OP_funSurveyComplete, 4224, 4224, CuExactKeys, CuTrailingSeparator) {}
+
+void CFLFUNSurveyCompleteRequest::bind(CuFieldSet& fs)
+{
+    fs.add("surComplete", surComplete);
+}
+
+CFLFUNSurveyCompleteResponse::CFLFUNSurveyCompleteResponse() : CuEmptyAnswer(OP_funSurveyComplete, true) {}

@@ -1,0 +1,8 @@
+#include "protocol/messages/CFLFunGetTVWallConfig.h"
+
+CFLFunGetTVWallConfigRequest::CFLFunGetTVWallConfigRequest()
+    : CuSeparateRequest(OP_getTVWallConfigInfoVMS), CuCountedData(Copying)
+{
+}
+
+CFLFunGetTVWallConfigResponse::CFLFunGetTVWallConfigResponse() : CuEmptyAnswer(OP_getTVWallConfigInfoVMS, true) {}

@@ -1,0 +1,5 @@
+#include "protocol/messages/CFLGetDevState.h"
+
+CFLGetDevStateRequest::CFLGetDevStateRequest() : CuSeparateRequest(OP_funGetDevStat), CuCountedData(Copying) {}
+
+CFLGetDevStateResponse::CFLGetDevStateResponse() : CuEmptyAnswer(OP_funGetDevStat, true) {}

@@ -1,0 +1,42 @@
+#pragma once
+// "getRecordStatus" (158): the days with recordings of a channel in a span;
+// the "useless" pair is written and never read.
+#include <cstdint>
+
+#include "protocol/messages/CuMessage.h"
+
+class CFLGetRecordStatusRequest : public CuKvRequest<CFLGetRecordStatusRequest> {
+public:
+    CFLGetRecordStatusRequest();
+    int encode() override;
+    void bind(CuFieldSet& fs);
+
+    uint32_t type = 0;
+    char id[64] = {0};
+    uint32_t channelno = 0;
+    uint32_t begintime = 0;
+    uint32_t endtime = 0;
+    uint32_t devtype = 0;
+    char devip[64] = {0};
+    uint16_t devport = 0;
+    char username[64] = {0};
+    char userpsw[64] = {0};
+    uint32_t streamtype = 0;
+    uint32_t prot = 0;
+    uint32_t keyframe = 0;
+    char url[1024] = {0};
+    uint32_t token = 0;
+    char _streamIds[512] = {0};
+
+private:
+    bool m_encoding = false;
+};
+
+// "day" optional.
+class CFLGetRecordStatusResponse : public CuXmlResponse<CFLGetRecordStatusResponse> {
+public:
+    CFLGetRecordStatusResponse();
+    void bind(CuFieldSet& fs);
+
+    char day[128] = {0};
+};

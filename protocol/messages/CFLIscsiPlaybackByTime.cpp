@@ -1,0 +1,101 @@
+#include "protocol/messages/CFLIscsiPlaybackByTime.h"
+
+#include "protocol/XmlCursor.h"
+
+CFLIscsiPlaybackByTimeRequest::CFLIscsiPlaybackByTimeRequest() : CuSeparateRequest(OP_issciTimePlayback) {}
+
+int CFLIscsiPlaybackByTimeRequest::encode()
+{
+    return encodeRequest();
+}
+
+int CFLIscsiPlaybackByTimeRequest::buildBody()
+{
+    std::string out;
+    try {
+        XmlCursor c;
+        c.createDocument("1.0", "UTF-8", "");
+        c.addNode("xml");
+        c.addNode("other");
+        c.setAttrUInt("id", id);
+        c.setAttr("cameraid", cameraid);
+        c.setAttrUInt("begintime", begintime);
+        c.setAttrUInt("endtime", endtime);
+        c.setAttrUInt("streamtype", streamtype);
+        c.setAttr("diskid", diskid);
+        c.setAttrUInt("size", size);
+        c.outOfNode();
+        c.addNode("BLOCK");
+        for (const IscsiBlockRecord& b : blocks) {
+            c.addNode("List");
+            c.setAttrUInt("id", b.id);
+            c.setAttrUInt("streamid", b.streamid);
+            c.setAttrUInt("recycleTimestamp", b.recycleTimestamp);
+            c.setAttrUInt("beginTimestamp", b.beginTimestamp);
+            c.setAttrUInt("endTimestamp", b.endTimestamp);
+            c.setAttrUInt("isLocked", b.isLocked);
+            c.outOfNode();
+        }
+        c.outOfNode();
+        c.outOfNode();
+        c.saveString(out);
+    } catch (...) {
+        return -1;
+    }
+    m_bodyLength = m_body.keep(out.c_str(), out.size());
+    setContentTypeCode(HTTP_CT_OCTET_STREAM);
+    return 0;
+}
+
+int CFLIscsiPlaybackByTimeRequest::parseBody(const char* text, int length)
+{
+    try {
+        XmlCursor c;
+        c.loadString(text && length > 0 ? std::string(text, (size_t)length) : std::string());
+        c.intoNode("xml");
+        c.intoNode("other");
+        id = c.getAttrUInt("id");
+        cuCopyText(cameraid, sizeof cameraid, c.getAttr("cameraid").c_str());
+        begintime = c.getAttrUInt("begintime");
+        endtime = c.getAttrUInt("endtime");
+        streamtype = (uint16_t)c.getAttrUInt("streamtype");
+        cuCopyText(diskid, sizeof diskid, c.getAttr("diskid").c_str());
+        size = c.getAttrUInt("size");
+        c.outOfNode();
+        c.intoNode("BLOCK");
+        if (c.hasNode("List")) {
+            c.intoNode("List");
+            do {
+                IscsiBlockRecord b;
+                b.id = c.getAttrUInt("id");
+                b.streamid = c.getAttrUInt("streamid");
+                b.recycleTimestamp = c.getAttrUInt("recycleTimestamp");
+                b.beginTimestamp = c.getAttrUInt("beginTimestamp");
+                b.endTimestamp = c.getAttrUInt("endTimestamp");
+                b.isLocked = c.getAttrUInt("isLocked");
+                blocks.push_back(b);
+            } while (c.nextNode("List"));
+        }
+        return 0;
+    } catch (...) {
+        return -1;
+    }
+}
+
+CFLIscsiPlaybackByTimeResponse::CFLIscsiPlaybackByTimeResponse() : CuXmlResponse(OP_issciTimePlayback) {}
+
+void CFLIscsiPlaybackByTimeResponse::bind(CuFieldSet& fs)
+{
+    fs.add("session", session);
+    fs.add("prot", prot);
+    fs.add("url", url);
+    fs.add("token", token);
+}
+
+void CFLIscsiPlaybackByTimeResponse::bindRead(CuFieldSet& fs)
+{
+    fs.add("token", token, CuRequired);
+    fs.add("url", url, CuRequired);
+    fs.add("prot", prot, CuRequired);
+    fs.add("session", session, CuRequired);
+}

@@ -1,0 +1,12 @@
+#include "protocol/messages/CFLLoginFunServer.h"
+
+CFLLoginFunServerRequest::CFLLoginFunServerRequest() : CuEmptyRequest(OP_loginSvr) {}
+
+CFLLoginFunServerResponse::CFLLoginFunServerResponse() : CuXmlResponse(OP_loginSvr) {}
+
+void CFLLoginFunServerResponse::bind(CuFieldSet& fs)
+{
+    fs.add("sessionkey", sessionkey, CuRequired);
+    fs.add("heartbeat", heartbeat, CuRequired);
+    bindUseless(fs, 0);
+}

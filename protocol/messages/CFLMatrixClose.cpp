@@ -1,0 +1,12 @@
+#include "protocol/messages/CFLMatrixClose.h"
+
+CFLMatrixCloseRequest::CFLMatrixCloseRequest() : CuKvRequest(OP_closeMatrix, 256, 256) {}
+
+void CFLMatrixCloseRequest::bind(CuFieldSet& fs)
+{
+    fs.add("clientid", clientid);
+    fs.flags32("output", output);
+    fs.add("matrixId", matrixId);
+}
+
+CFLMatrixCloseResponse::CFLMatrixCloseResponse() : CuEmptyAnswer(OP_closeMatrix, true) {}

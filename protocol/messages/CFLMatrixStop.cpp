@@ -1,0 +1,12 @@
+#include "protocol/messages/CFLMatrixStop.h"
+
+CFLMatrixStopRequest::CFLMatrixStopRequest() : CuKvRequest(OP_stopMatrix, 256, 256) {}
+
+void CFLMatrixStopRequest::bind(CuFieldSet& fs)
+{
+    fs.add("clientid", clientid);
+    fs.add("session", session);
+    fs.add("matrixId", matrixId);
+}
+
+CFLMatrixStopResponse::CFLMatrixStopResponse() : CuEmptyAnswer(OP_stopMatrix, true) {}

@@ -1,0 +1,17 @@
+#pragma once
+// "funModifyPathPlan" (1006): the storage path of a device changed.
+#include "protocol/messages/CuMessage.h"
+
+class CFLModifyPathPlanRequest : public CuKvRequest<CFLModifyPathPlanRequest> {
+public:
+    CFLModifyPathPlanRequest();
+    void bind(CuFieldSet& fs);
+
+    char id[64] = {0};
+    char address[64] = {0};
+};
+
+class CFLModifyPathPlanResponse : public CuEmptyAnswer {
+public:
+    CFLModifyPathPlanResponse();
+};

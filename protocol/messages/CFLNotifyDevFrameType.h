@@ -1,0 +1,14 @@
+#pragma once
+// "funNotifyDevFrameType" (354): a device's frame types; the body travels
+// apart for whoever handles it.
+#include "protocol/messages/CuMessage.h"
+
+class CFLNotifyDevFrameTypeRequest : public CuSeparateRequest {
+public:
+    CFLNotifyDevFrameTypeRequest();
+};
+
+class CFLotifyDevFrameTypeResponse : public CuEmptyAnswer {
+public:
+    CFLotifyDevFrameTypeResponse();
+};

@@ -1,0 +1,11 @@
+#include "protocol/messages/CFLOilFieldInfo.h"
+
+CFLOilFieldInfoRequest::CFLOilFieldInfoRequest() : CuKvRequest(OP_OilFieldInfoRequest, 256, 256) {}
+
+void CFLOilFieldInfoRequest::bind(CuFieldSet& fs)
+{
+    fs.add("_oilCode", _oilCode);
+    fs.add("_ip", _ip);
+}
+
+CFLOilFieldInfoResponse::CFLOilFieldInfoResponse() : CuSeparateResponse(OP_OilFieldInfoRequest) {}

@@ -1,0 +1,10 @@
+#include "protocol/messages/CFLStopPlayback.h"
+
+CFLStopPlaybackRequest::CFLStopPlaybackRequest() : CuKvRequest(OP_stopPlayback, 128, 128) {}
+
+void CFLStopPlaybackRequest::bind(CuFieldSet& fs)
+{
+    fs.add("session", session);
+}
+
+CFLStopPlaybackResponse::CFLStopPlaybackResponse() : CuEmptyAnswer(OP_stopPlayback, true) {}

@@ -1,0 +1,10 @@
+#include "protocol/messages/CFLStopRecordPlan.h"
+
+CFLStopRecordPlanRequest::CFLStopRecordPlanRequest() : CuKvRequest(OP_recordPlanStop, 192, 128, CuExactKeys, CuTrailingSeparator) {}
+
+void CFLStopRecordPlanRequest::bind(CuFieldSet& fs)
+{
+    fs.add("id", id);
+}
+
+CFLStopRecordPlanResponse::CFLStopRecordPlanResponse() : CuEmptyAnswer(OP_recordPlanStop, true) {}

@@ -1,0 +1,14 @@
+#pragma once
+// "modifyDevice" (366): cascades a changed device to the web server; the XML text travels
+// as "xmlInfo" in a body built apart.
+#include "protocol/messages/SsWebMessage.h"
+
+class CFLWebModifyDeviceRequest : public SsWebDataRequest {
+public:
+    CFLWebModifyDeviceRequest() : SsWebDataRequest(OP_modifyDevice, "/admin/cascade_modifyDev.action", true) {}
+};
+
+class CFLWebModifyDeviceResponse : public SsWebResponse {
+public:
+    CFLWebModifyDeviceResponse() : SsWebResponse(OP_modifyDevice) {}
+};

@@ -1,0 +1,183 @@
+// PTS, EAS, peccancy alarm and dactylogram messages: bodies written out by
+// hand, the readers' widths and required elements, the PTS list's heap body.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "../protocol_messages34/MessageTestKit.h"
+#include "SsRoundTrip.h"
+#include "protocol/messages/CFLCheckDactylogram.h"
+#include "protocol/messages/CFLEASHeartBeat.h"
+#include "protocol/messages/CFLLoginPts.h"
+#include "protocol/messages/CFLNotifyPtsList.h"
+#include "protocol/messages/CFLNotifyPtsPictureInfo.h"
+#include "protocol/messages/CFLPeccancyAlarm.h"
+
+namespace {
+
+template <class M>
+int decodeBytes(M& m, const std::string& bytes)
+{
+    return m.decode(bytes.data(), int(bytes.size()));
+}
+
+} // namespace
+
+TEST(PtsEas, RequestBodies)
+{
+    CFLLoginPtsRequest login;
+    strcpy(login.username, "pts");
+    strcpy(login.password, "pw");
+    EXPECT_EQ("POST http://127.0.0.1:9000/funLoginPts HTTP/1.1\r\n"
+              "Content-Length: 24\r\n"
+              "Content-Type: application/octet-stream\r\n"
+              "CFL_Asynch:operation=funLoginPts&session=1&sequence=9&unit=OP_CLIENT&id=0\r\n\r\n"
+              "username=pts&password=pw",
+              msgkit::encoded(login));
+
+    CFLEASHeartBeatRequest hb;
+    hb.easId = 3;
+    hb.sessionkey = 4;
+    hb.expires = 30;
+    EXPECT_EQ("easId=3&sessionkey=4&expires=30", cutest::bodyOf(msgkit::encoded(hb)));
+
+    CFLPeccancyAlarmRequest p;
+    p.type = 1;
+    strcpy(p.id, "c1");
+    strcpy(p.latidude, "30.1");
+    p.State = 2;
+    EXPECT_EQ("type=1&alarmTime=0&id=c1&areaId=0&areaType=0&driverId=&currentSpeed=0&message=&diffSpeed=0&"
+              "diffAlarmTime=0&limitSpeed=0&code=&longitude=&latidude=30.1&State=2&chnId=0&devName=&AlarmID=",
+              cutest::bodyOf(msgkit::encoded(p)));
+
+    CFLNotifyPtsPictureInfoRequest pic;
+    strcpy(pic.devid, "d");
+    pic.captureTime = 5000000000ull;
+    strcpy(pic.imgPlatePath, "/p.jpg");
+    EXPECT_EQ("devid=d&devChnId=0&chnId=&devName=&devChnName=&carNum=&carNumType=0&carNumColor=0&carSpeed=0&"
+              "carType=0&carColor=0&carLen=0&carDirect=0&wayId=0&captureTime=5000000000&picGroupStoreID=0&"
+              "isNeedStore=1&isStored=0&captureOrg=&optOrg=&opteUser=&optNote=&img0Path=&img1Path=&img2Path=&"
+              "img3Path=&img4Path=&img5Path=&imgPlatePath=/p.jpg&carLog=0&iLeft=0&iTop=0&iRight=0&iBottom=0",
+              cutest::bodyOf(msgkit::encoded(pic)));
+
+    CFLCheckDactylogramRequest d;
+    d.envID = "e1";
+    d.str = std::string(500, 's');
+    std::string body = cutest::bodyOf(msgkit::encoded(d));
+    EXPECT_EQ("envID=e1&str=" + std::string(383 - 4, 's'), body);   // the pair is cut within its line
+}
+
+TEST(PtsEas, RequestReading)
+{
+    CFLNotifyPtsPictureInfoRequest pic;
+    std::string bytes = cutest::request("funNotifyPtsPictureInfo",
+                                        "captureTime=5000000000&carSpeed=5000000000&optNote=" + std::string(300, 'n'));
+    ASSERT_EQ(int(bytes.size()), decodeBytes(pic, bytes));
+    EXPECT_EQ(5000000000ull, pic.captureTime);
+    EXPECT_EQ(1u, pic.isNeedStore);   // absent: the constructor's value
+    EXPECT_EQ(std::string(254, 'n'), pic.optNote);
+
+    CFLPeccancyAlarmRequest p;
+    std::string alarm = cutest::request("peccancyAlarm", "latitude=1&latidude=2&message=" + std::string(4100, 'm'));
+    ASSERT_LT(0, decodeBytes(p, alarm));
+    EXPECT_STREQ("2", p.latidude);
+    EXPECT_EQ(std::string(4095, 'm'), p.message);
+    CFLPeccancyAlarmRequest stop;
+    std::string twoAmps = cutest::request("peccancyAlarm", "type=1&&id=7");
+    ASSERT_LT(0, decodeBytes(stop, twoAmps));
+    EXPECT_EQ(1u, stop.type);
+    EXPECT_STREQ("", stop.id);
+
+    CFLCheckDactylogramRequest d;
+    std::string dact = cutest::request("CheckDactylogram", "envID=" + std::string(3000, 'e') + "&str=x");
+    ASSERT_LT(0, decodeBytes(d, dact));
+    EXPECT_EQ(3000u, d.envID.size());
+    EXPECT_EQ("x", d.str);
+}
+
+TEST(PtsEas, Answers)
+{
+    CFLLoginPtsResponse login;
+    login.sessionkey = 11;
+    login.heartbeat = 30;
+    login.setUseless("ok");
+    EXPECT_EQ(msgkit::kXmlDecl + "<body>\n    <sessionkey>11</sessionkey>\n    <heartbeat>30</heartbeat>\n"
+                                 "    <useless>ok</useless>\n</body>\n",
+              cutest::bodyOf(msgkit::encoded(login)));
+
+    CFLLoginPtsResponse noUseless;
+    std::string b1 = cutest::response("funLoginPts", "<body><sessionkey>5</sessionkey><heartbeat>6</heartbeat></body>");
+    EXPECT_EQ(-1, decodeBytes(noUseless, b1));
+    EXPECT_EQ(5u, noUseless.sessionkey);
+    EXPECT_EQ(6u, noUseless.heartbeat);
+
+    CFLEASHeartBeatResponse eas;
+    std::string b2 = cutest::response("easHeartbeat", "<body><easId>1</easId><sessionkey>2</sessionkey><expires>3</expires></body>");
+    EXPECT_EQ(-1, decodeBytes(eas, b2));
+    EXPECT_EQ(1u, eas.easId);
+    EXPECT_EQ(2u, eas.sessionkey);
+    EXPECT_EQ(0u, eas.expires);
+
+    CFLCheckDactylogramResponse d;
+    d.state = 4;
+    std::string b3 = cutest::response("CheckDactylogram", "<body></body>");
+    ASSERT_EQ(int(b3.size()), decodeBytes(d, b3));
+    EXPECT_EQ(4u, d.state);
+    std::string partial = cutest::response("CheckDactylogram", std::string(20, ' '), "text/xml", 50);
+    EXPECT_EQ(-2, decodeBytes(d, partial));
+    CFLNotifyPtsListResponse list;
+    std::string partial2 = cutest::response("funNotifyPtsList", "<body><result>1</result></body>", "text/xml", 60);
+    EXPECT_EQ(-1, decodeBytes(list, partial2));
+    std::string noResult = cutest::response("funNotifyPtsPictureInfo", "<body/>");
+    CFLNotifyPtsPictureInfoResponse pic;
+    EXPECT_EQ(-1, decodeBytes(pic, noResult));
+}
+
+TEST(PtsEas, PtsListHeapBody)
+{
+    CFLNotifyPtsListRequest r;
+    r.setXml(5, "abcde");
+    EXPECT_EQ(5u, r.getXmlLength());
+    ASSERT_EQ(0, r.buildBody());
+    EXPECT_STREQ("size=5&xml=abcde", r.getBody());
+    EXPECT_EQ(16u, r.getBodyLength());
+
+    // The value ends at the next '&'; the pair without '=' is skipped.
+    CFLNotifyPtsListRequest in;
+    ASSERT_EQ(0, in.parseBody("size=3&xml=a&b", 64));
+    EXPECT_EQ(3u, in.size);
+    EXPECT_STREQ("a", in.getXml());
+    ASSERT_EQ(0, in.parseBody(("xml=" + std::string(100, 'x')).c_str(), 10));
+    EXPECT_EQ(std::string(5, 'x'), in.getXml());   // the pair itself is cut to 9 characters
+    EXPECT_EQ(-1, in.parseBody(nullptr, 10));
+
+    CFLNotifyPtsListRequest unset;
+    unset.size = 4;
+    EXPECT_EQ(-1, unset.buildBody());
+
+    // The fixed body goes out unchanged and is not interpreted on receipt.
+    CFLNotifyPtsListRequest out;
+    strcpy(out.http().bodyBuffer(), "raw=1");
+    EXPECT_EQ("raw=1", cutest::bodyOf(msgkit::encoded(out)));
+    std::string bytes = cutest::request("funNotifyPtsList", "anything");
+    CFLNotifyPtsListRequest got;
+    EXPECT_EQ(int(bytes.size()), decodeBytes(got, bytes));
+    std::string shortBody = cutest::request("funNotifyPtsList", "x", "application/octet-stream", 10);
+    EXPECT_EQ(-1, decodeBytes(got, shortBody));
+}
+
+TEST(PtsEas, RoundTrips)
+{
+    { CFLLoginPtsRequest m; sstest::roundTrip(m); }
+    { CFLLoginPtsResponse m; sstest::roundTrip(m); }
+    { CFLNotifyPtsListResponse m; sstest::roundTrip(m); }
+    { CFLNotifyPtsPictureInfoRequest m; sstest::roundTrip(m); }
+    { CFLNotifyPtsPictureInfoResponse m; sstest::roundTrip(m); }
+    { CFLEASHeartBeatRequest m; sstest::roundTrip(m); }
+    { CFLEASHeartBeatResponse m; sstest::roundTrip(m); }
+    { CFLPeccancyAlarmRequest m; sstest::roundTrip(m); }
+    { CFLPeccancyAlarmResponse m; sstest::roundTrip(m); }
+    { CFLCheckDactylogramRequest m; sstest::roundTrip(m); }
+    { CFLCheckDactylogramResponse m; sstest::roundTrip(m); }
+}
