@@ -2,7 +2,9 @@
 // the URL of a scripted RTSP server, whose requests are checked as text
 // (SETUP, PLAY with speed and range, PAUSE, OPTIONS); payloads sent
 // interleaved by hand reach the data callback; stop, commands on unknown or
-// not yet playing sessions, and a stop that overtakes the server's answer.
+// not yet playing sessions, a stop that overtakes the server's answer; and a
+// playback through the simulator's media side (its live camera picture) read
+// by our stream parser into frames of the camera's size.
 #include <stdlib.h>
 #include <time.h>
 
@@ -23,8 +25,10 @@
 #include "sdk/Src/PavoRecords.h"
 #include "sdk/Src/PavoRegistry.h"
 #include "sdk/Src/PavoRet.h"
+#include "streamparser/StreamParser.h"
 
 using namespace Pavo;
+using rtsptest::GstMediaServer;
 using rtsptest::ScriptedRtsp;
 
 namespace {
@@ -423,6 +427,58 @@ TEST_F(PlaybackFixture, StopBeforeTheServersAnswerCancelsTheStart)
     EXPECT_EQ(transit->PlaybackSessionCount(), 0u);
     EXPECT_EQ(transit->RtspModuleCount(), 0u);
     EXPECT_TRUE(server.Requests().empty());
+}
+
+// H.264 video frames of the bytes, by our stream parser: (count, all 352x288).
+std::pair<int, bool> H264Frames(const std::vector<uint8_t>& bytes)
+{
+    int handle = SP_CreateStream(0x100000);
+    int frames = 0;
+    bool sized = true;
+    for (size_t at = 0; at < bytes.size(); at += 4096) {
+        SP_InputData(handle, bytes.data() + at, static_cast<int>(std::min<size_t>(4096, bytes.size() - at)));
+        SP_FRAME_INFO f;
+        while (SP_GetOneFrame(handle, &f) == 0) {
+            if (f.nType != 1)
+                continue;
+            ++frames;
+            sized = sized && f.nWidth == 352 && f.nHeight == 288;
+        }
+    }
+    SP_Close(handle);
+    return {frames, sized};
+}
+
+TEST_F(PlaybackFixture, PlaybackThroughTheSimulatorsMediaSide)
+{
+    GstMediaServer gst({"rec1:Recording 1"}, true);
+    ASSERT_GT(gst.Port(), 0) << "the simulator's media side did not start";
+    SetUrl("rtsp://127.0.0.1:" + std::to_string(gst.Port()) + "/rec1");
+    qbx::DRef<PavoMessage> start = StartByTime();
+    ASSERT_EQ(Send(start, 20000), 0);
+    int id = dynamic_cast<StartPbByTimeExMsg*>(start->GetInnerMsg())->nSessionId;
+    ASSERT_TRUE(caller.WaitBytes(200000)) << caller.bytes.size();
+    EXPECT_TRUE(caller.WaitFirstData(id));
+    EXPECT_EQ(Pause(id), 0);
+    EXPECT_EQ(Resume(id, 1.0f), 0);
+    EXPECT_EQ(Speed(id, 2.0f), 0);
+    size_t before = 0;
+    {
+        std::lock_guard<std::mutex> g(caller.mutex);
+        before = caller.bytes.size();
+    }
+    ASSERT_TRUE(caller.WaitBytes(before + 100000)) << "no data after pause, resume and speed";
+    std::vector<uint8_t> bytes;
+    {
+        std::lock_guard<std::mutex> g(caller.mutex);
+        bytes = caller.bytes;
+    }
+    std::pair<int, bool> frames = H264Frames(bytes);
+    EXPECT_GT(frames.first, 25);
+    EXPECT_TRUE(frames.second);
+    EXPECT_EQ(Stop(id), 0);
+    EXPECT_EQ(transit->PlaybackSessionCount(), 0u);
+    EXPECT_EQ(transit->RtspModuleCount(), 0u);
 }
 
 }  // namespace
