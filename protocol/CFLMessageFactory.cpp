@@ -5,7 +5,6 @@
 #include <mutex>
 #include <utility>
 
-#include "protocol/CFLAlarmServerMessages.h"
 #include "protocol/CFLGenericRequest.h"
 #include "protocol/CFLGenericResponse.h"
 #include "protocol/CFLOperationTable.h"
@@ -58,7 +57,6 @@ void registerAll()
         g_requests[i].store(kGenericRequests[static_cast<size_t>(i)]);
         g_responses[i].store(kGenericResponses[static_cast<size_t>(i)]);
     }
-    RegisterAlarmServerMessages();
     RegisterCatalogueMessages();
 }
 

@@ -101,7 +101,8 @@ std::string SimAnswers::serverList(uint32_t type) const
         const char* id;
         int port;
     } entries[] = {
-        {4, "dms-01", m_ports.dms},           {16, "ads-01", m_ports.alarm},
+        {4, "dms-01", m_ports.dms},           {4, "dms-02", m_ports.dms2},
+        {16, "ads-01", m_ports.alarm},
         {12, "pcs-01", m_ports.picture},      {11, "pes-01", m_ports.peripheral},
         {28, "scs-01", m_ports.call},         {103, "mgw-01", m_ports.mediaGateway},
         {105, "dgw-01", m_ports.deviceGateway},
@@ -224,6 +225,21 @@ std::string SimAnswers::serverListAnswer(const CFLMessage& request)
     return encode(r, serverList(keys.getUInt("type")), HTTP_CT_TEXT_XML);
 }
 
+std::string SimAnswers::dmsOf(const std::string& deviceId) const
+{
+    std::vector<std::string> ids = m_org.deviceIds();
+    for (size_t i = 0; i < ids.size(); ++i)
+        if (ids[i] == deviceId)
+            return i % 2 == 0 ? "dms-01" : "dms-02";
+    return std::string();
+}
+
+bool SimAnswers::pesHolds(const std::string& deviceId) const
+{
+    int type = m_org.deviceType(deviceId);
+    return type == 601 || type == 701 || type == 1401 || (type >= 1201 && type <= 1203);
+}
+
 std::string SimAnswers::devDms(const CFLMessage& request)
 {
     UrlHelper keys = keysOf(request);
@@ -231,8 +247,11 @@ std::string SimAnswers::devDms(const CFLMessage& request)
         return status(request, SIM_NO_DEVICE, "No Device");
     CFLCUGetDevDmsResponse r;
     copyIdentity(r, request, 200, "OK");
-    qbx::DStr::strcpy_x(r.dmsId, sizeof r.dmsId, "dms-01");
-    qbx::DStr::sprintf_x(r.dmsAddr, sizeof r.dmsAddr, "127.0.0.1:%d", m_ports.dms);
+    std::string dev = keys.getString("devid");
+    std::string dms = pesHolds(dev) ? "pes-01" : dmsOf(dev);
+    int port = dms == "pes-01" ? m_ports.peripheral : dms == "dms-01" ? m_ports.dms : m_ports.dms2;
+    qbx::DStr::strcpy_x(r.dmsId, sizeof r.dmsId, dms.c_str());
+    qbx::DStr::sprintf_x(r.dmsAddr, sizeof r.dmsAddr, "127.0.0.1:%d", port);
     return encode(r);
 }
 

@@ -31,9 +31,10 @@ struct SimSessionState {
 // Unit type the simulator names as the sender of its own requests.
 const uint32_t kSimServerUnit = 1;
 
-// Ports of the other servers the server list names (not served).
+// Ports of the other servers the server list names (the device management,
+// alarm and peripheral-device servers are served, the others not yet).
 struct SimServerPorts {
-    int dms = 0, alarm = 0, picture = 0, peripheral = 0, call = 0, mediaGateway = 0, deviceGateway = 0;
+    int dms = 0, dms2 = 0, alarm = 0, picture = 0, peripheral = 0, call = 0, mediaGateway = 0, deviceGateway = 0;
 };
 
 class SimAnswers {
@@ -71,6 +72,12 @@ public:
     uint32_t nextMediaSession() { return ++m_mediaSessions; }
     // True when the camera id ("device$kind$index") names a device of the organisation.
     bool knownCamera(const std::string& camera) const;
+    // The device management server of a device: the devices of the
+    // organisation alternate between "dms-01" and "dms-02".
+    std::string dmsOf(const std::string& deviceId) const;
+    // Whether the peripheral-device server "pes-01" holds the device (alarm
+    // hosts and the other peripheral device types).
+    bool pesHolds(const std::string& deviceId) const;
 
 private:
     // The answer of a logged-in session's request: the function of its

@@ -188,6 +188,13 @@ bool SimOrg::knowsDevice(const std::string& id) const
     return m_store.GetDeviceInfo(&info, id.c_str()) == 0;
 }
 
+int SimOrg::deviceType(const std::string& id) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    Zqo::DeviceInfo info;
+    return m_store.GetDeviceInfo(&info, id.c_str()) == 0 ? info.type : -1;
+}
+
 int SimOrg::deviceCount() const
 {
     return static_cast<int>(deviceIds().size());

@@ -33,6 +33,8 @@ public:
     bool hasDepartment(const std::string& code) const;
     // In the device table, whether or not filed in a department.
     bool knowsDevice(const std::string& id) const;
+    // The flat device-type number of a device; -1 for none.
+    int deviceType(const std::string& id) const;
     int departmentCount() const;
     int deviceCount() const;
     // Channels of the devices of the organisation.

@@ -86,13 +86,31 @@ int SimServer::listen(std::string& error)
         return -1;
     }
     m_port = m_acceptor.local_endpoint(ec).port();
-    m_ports.dms = otherPort(m_port, 1);
-    m_ports.alarm = otherPort(m_port, 2);
     m_ports.picture = otherPort(m_port, 3);
-    m_ports.peripheral = otherPort(m_port, 4);
     m_ports.call = otherPort(m_port, 5);
     m_ports.mediaGateway = otherPort(m_port, 6);
     m_ports.deviceGateway = otherPort(m_port, 7);
+    // The device management, alarm and peripheral-device servers listen on
+    // free ports; the list names them.
+    for (const char* id : {"dms-01", "dms-02"}) {
+        std::string name = id;
+        auto owns = [this, name](const std::string& dev) { return m_answers.dmsOf(dev) == name; };
+        m_peers.push_back(std::unique_ptr<SimPeerServer>(
+            new SimPeerServer(m_io, SimPeerKind::DeviceManagement, name, 0, owns)));
+        if (m_peers.back()->start(error) != 0)
+            return -1;
+        (name == "dms-01" ? m_ports.dms : m_ports.dms2) = m_peers.back()->port();
+    }
+    m_peers.push_back(std::unique_ptr<SimPeerServer>(
+        new SimPeerServer(m_io, SimPeerKind::Alarm, "ads-01", 0, [](const std::string&) { return false; })));
+    if (m_peers.back()->start(error) != 0)
+        return -1;
+    m_ports.alarm = m_peers.back()->port();
+    m_peers.push_back(std::unique_ptr<SimPeerServer>(new SimPeerServer(
+        m_io, SimPeerKind::Peripheral, "pes-01", 0, [this](const std::string& dev) { return m_answers.pesHolds(dev); })));
+    if (m_peers.back()->start(error) != 0)
+        return -1;
+    m_ports.peripheral = m_peers.back()->port();
     accept();
     sweep();
     return 0;
@@ -292,6 +310,8 @@ std::string SimServer::command(const std::string& line)
             s->close();
         return "ok kick closed=" + std::to_string(all.size());
     }
+    if (a[0] == "peer")
+        return peerCommand(a);
     if (a[0] == "org") {
         return "ok org departments=" + std::to_string(m_org.departmentCount()) +
                " devices=" + std::to_string(m_org.deviceCount()) +
@@ -324,6 +344,49 @@ std::string SimServer::command(const std::string& line)
         }
     }
     return "error unknown command: " + a[0] + " (see --help)";
+}
+
+SimPeerServer* SimServer::peer(const std::string& id)
+{
+    for (auto& p : m_peers)
+        if (p->id() == id)
+            return p.get();
+    return nullptr;
+}
+
+std::string SimServer::peerCommand(const std::vector<std::string>& a)
+{
+    SimPeerServer* p = a.size() >= 3 ? peer(a[1]) : nullptr;
+    if (!p)
+        return "error usage: peer ID stop|start|mute|unmute|status|device-status DEV STATUS|alarm DEV CHANNEL TYPE ALARMID";
+    const std::string& what = a[2];
+    if (what == "stop") {
+        p->stop();
+        event("peer " + p->id() + " stopped");
+    } else if (what == "start") {
+        std::string error;
+        if (p->start(error) != 0)
+            return "error " + error;
+        event("peer " + p->id() + " started");
+    } else if (what == "mute" || what == "unmute") {
+        p->setMute(what == "mute");
+    } else if (what == "device-status" && a.size() >= 5) {
+        uint64_t status = 0;
+        if (!parseNumber(a[4], status) || status > 255)
+            return "error usage: peer ID device-status DEV STATUS";
+        return "ok device-status sent=" + std::to_string(p->deviceStatus(a[3], int(status)));
+    } else if (what == "alarm" && a.size() >= 7) {
+        uint64_t channel = 0, type = 0;
+        if (!parseNumber(a[4], channel) || !parseNumber(a[5], type) || channel > 0xffffffffu || type > 0xffffffffu)
+            return "error usage: peer ID alarm DEV CHANNEL TYPE ALARMID";
+        return "ok alarm sent=" + std::to_string(p->reportAlarm(a[3], uint32_t(channel), uint32_t(type), a[6]));
+    } else if (what != "status") {
+        return "error usage: peer ID stop|start|mute|unmute|status|device-status DEV STATUS";
+    }
+    const SimPeerCounters& c = p->counters();
+    return "ok peer " + p->id() + " port=" + std::to_string(p->port()) + " listening=" + (p->listening() ? "1" : "0") +
+           " login-requests=" + std::to_string(c.loginRequests) + " logins=" + std::to_string(c.logins) + " heartbeats=" + std::to_string(c.heartbeats) +
+           " requests=" + std::to_string(c.requests) + " schemes=" + std::to_string(c.schemes);
 }
 
 } // namespace tolvasim

@@ -15,6 +15,7 @@
 #include "simulator/SimConfig.h"
 #include "simulator/SimCredentials.h"
 #include "simulator/SimOrg.h"
+#include "simulator/SimPeerServer.h"
 
 namespace tolvasim {
 
@@ -58,6 +59,9 @@ private:
     void sweep();
     int broadcast(const std::function<std::string(SimSession&)>& make);
     std::string orgChange(const std::vector<std::string>& args);
+    // "peer ID stop|start|mute|unmute|status" and "peer ID device-status DEV STATUS".
+    std::string peerCommand(const std::vector<std::string>& args);
+    SimPeerServer* peer(const std::string& id);
 
     SimConfig m_cfg;
     std::map<uint32_t, uint32_t> m_requestCounts;
@@ -71,6 +75,7 @@ private:
     int m_port = 0;
     uint32_t m_sessionNumbers = 0;
     std::set<std::shared_ptr<SimSession>> m_sessions;
+    std::vector<std::unique_ptr<SimPeerServer>> m_peers;
 };
 
 } // namespace tolvasim

@@ -5,24 +5,6 @@
 
 #include "qbx/DXml.h"
 
-CFLCUGetDomainInfoRequest::CFLCUGetDomainInfoRequest()
-{
-    setOperation(OP_cuGetDomainADSInfos);
-    setMethodCode(HTTP_METHOD_POST);
-}
-
-int CFLCUGetDomainInfoRequest::encode()
-{
-    memset(bodyBuffer(), 0, HTTPCommon::kBodySize);
-    CuFamily::setBody(*this, HTTP_CT_OCTET_STREAM, 0);
-    return encodeRequest();
-}
-
-int CFLCUGetDomainInfoRequest::decode(const char* text, int length)
-{
-    return decodeChecked(text, length, CFL_CHECK_FULL, -1);
-}
-
 CFLCUGetDomainInfoResponse::CFLCUGetDomainInfoResponse() : CuSeparateResponse(OP_cuGetDomainADSInfos) {}
 
 int CFLCUGetDomainInfoResponse::parseBody(const char* data, int length)

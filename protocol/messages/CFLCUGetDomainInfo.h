@@ -6,11 +6,9 @@
 #include "protocol/messages/CuMessage.h"
 
 // URI and an empty body (content type 5, content length 0).
-class CFLCUGetDomainInfoRequest : public CFLMessageRequest {
+class CFLCUGetDomainInfoRequest : public CuNoBodyRequest {
 public:
-    CFLCUGetDomainInfoRequest();
-    int encode() override;
-    int decode(const char* text, int length) override;
+    CFLCUGetDomainInfoRequest() : CuNoBodyRequest(OP_cuGetDomainADSInfos, HTTP_CT_OCTET_STREAM) {}
 };
 
 // Separate body: "CMSList" of "CMS" elements with the attribute "Id".

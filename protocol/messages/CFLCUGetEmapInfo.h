@@ -4,20 +4,17 @@
 #include <cstdint>
 #include <string>
 
-#include "protocol/messages/CuMessage.h"
+#include "protocol/messages/CuXmlHelperResponse.h"
 
-class CFLCUGetEmapInfoRequest : public CFLMessageRequest {
+class CFLCUGetEmapInfoRequest : public CuNoBodyRequest {
 public:
-    CFLCUGetEmapInfoRequest();
-    int encode() override;
-    int decode(const char* text, int length) override;
+    CFLCUGetEmapInfoRequest() : CuNoBodyRequest(OP_getEmapInfo, HTTP_CT_OCTET_STREAM) {}
 };
 
-class CFLCUGetEmapInfoResponse : public CFLMessageResponse {
+class CFLCUGetEmapInfoResponse : public CuXmlHelperResponse {
 public:
-    CFLCUGetEmapInfoResponse();
-    int encode() override;
-    int decode(const char* text, int length) override;
+    CFLCUGetEmapInfoResponse() : CuXmlHelperResponse(OP_getEmapInfo) {}
+    void bind(CuFieldSet& fs) override;
 
     char ip[64] = {0};
     int32_t port = 0;

@@ -5,15 +5,13 @@
 #include <cstdint>
 #include <string>
 
-#include "protocol/messages/CuMessage.h"
+#include "protocol/messages/CuUrlRequest.h"
+#include "protocol/messages/CuXmlHelperResponse.h"
 
-// Key=value body built and read with UrlHelper; the body never ends with '&'.
-class CFLCULoginRequest : public CFLMessageRequest {
+class CFLCULoginRequest : public CuUrlRequest {
 public:
     CFLCULoginRequest();
-    // 0; -1 when a value holds '&', '=', CR or LF or the message cannot be written.
-    int encode() override;
-    int decode(const char* text, int length) override;
+    void bind(CuFieldSet& fs) override;
 
     uint32_t id = 0;
     char username[64] = {0};
@@ -27,14 +25,10 @@ public:
     int32_t loginType = 0;
 };
 
-// XML body built and read with XmlHelper: a missing element reads as 0 or the
-// empty text, and a body that is not XML still decodes.
-class CFLCULoginResponse : public CFLMessageResponse {
+class CFLCULoginResponse : public CuXmlHelperResponse {
 public:
     CFLCULoginResponse();
-    // 0; -1 when the document does not fit the body.
-    int encode() override;
-    int decode(const char* text, int length) override;
+    void bind(CuFieldSet& fs) override;
 
     char sessionkey[16] = {0};
     int32_t time = 0;

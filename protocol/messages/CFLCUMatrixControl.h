@@ -5,10 +5,11 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "protocol/messages/CuMatrixFields.h"
 #include "protocol/messages/CuMessage.h"
 #include "protocol/messages/CuTaskRequest.h"
 
-class CFLCUMatrixControlRequest : public CuTaskRequest {
+class CFLCUMatrixControlRequest : public CuTaskRequest, public CuMatrixFields {
 public:
     CFLCUMatrixControlRequest();
 
@@ -18,21 +19,7 @@ public:
     // Exact-key reading of the whole text; a task holding '&' is cut there. -1 for null.
     int parseBody(const char* text, uint32_t length);
 
-    uint32_t clientid = 0;
-    char matrixId[64] = {0};
-    uint32_t type = 0;
-    uint32_t tvIndex = 0;
-    uint32_t screenId = 0;
-    uint32_t subTvIndex = 0;
-    uint32_t splitNum = 0;
-    uint32_t tvWallDBId = 0;
-    float left = 0;
-    float top = 0;
-    float width = 0;
-    float height = 0;
-    uint32_t tvType = 0;
     uint32_t tvWallVersion = 0;
-    uint32_t zoder = 0;
 
 private:
     void bind(CuFieldSet& fs);

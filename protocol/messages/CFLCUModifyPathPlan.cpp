@@ -72,6 +72,8 @@ CFLCUModifyPathPlanRequest::CFLCUModifyPathPlanRequest()
     setMethodCode(HTTP_METHOD_POST);
 }
 
+// Point keys built from a prefix and a suffix, pass points repeated and the
+// last pair without '&': the pairs are written one by one.
 int CFLCUModifyPathPlanRequest::encode()
 {
     char* b = bodyBuffer();

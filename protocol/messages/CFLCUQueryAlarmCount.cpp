@@ -29,6 +29,8 @@ CFLCUQueryAlarmCountResponse::CFLCUQueryAlarmCountResponse()
     setMethodCode(HTTP_METHOD_POST);
 }
 
+// "result" with a count attribute and repeated "plan" elements, written and
+// read with the XML cursor whose layout the answer keeps.
 int CFLCUQueryAlarmCountResponse::encode()
 {
     std::string text;

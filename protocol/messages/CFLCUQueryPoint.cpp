@@ -18,6 +18,7 @@ CFLCUQueryPointResponse::CFLCUQueryPointResponse()
     setOperation(OP_cuQueryPoint);
 }
 
+// Fixed binary entries (a code byte, a 3-byte mark, a 32-byte name), not text pairs.
 int CFLCUQueryPointResponse::encode()
 {
     char* b = bodyBuffer();

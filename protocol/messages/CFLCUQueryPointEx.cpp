@@ -36,6 +36,7 @@ int32_t intOf(const qbx::Json::Value& v, const char* key)
 
 } // namespace
 
+// A JSON document: not a form the field-set codec writes.
 int CFLCUQueryPointExResponse::encode()
 {
     try {

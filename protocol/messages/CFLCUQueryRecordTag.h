@@ -35,6 +35,9 @@ struct RecordTag_t {
     char picURL[1024] = {0};
 };
 
+// The fields of a tag, named as the answer's attributes.
+void bindRecordTag(CuFieldSet& fs, RecordTag_t& t);
+
 class CFLCUQueryRecordTagResponse : public CuSeparateResponse {
 public:
     CFLCUQueryRecordTagResponse();

@@ -36,6 +36,8 @@ int CuShareVideoRequest::encode()
     return encodeRequest();
 }
 
+// A "Video" document with repeated "VideoList" entries, written with the
+// XML cursor whose layout the peer reads.
 int CuShareVideoRequest::buildBody()
 {
     std::string text;

@@ -3,16 +3,13 @@
 #include <cstdint>
 
 #include "protocol/messages/CuMediaAnswer.h"
-#include "protocol/messages/CuMessage.h"
+#include "protocol/messages/CuUrlRequest.h"
 
-// Key=value body built and read with UrlHelper: an absent key reads as 0 or
-// the empty text, overwriting the field.
-class CFLCUStartPlayBackRequest : public CFLMessageRequest {
+// An absent key reads as 0 or the empty text, overwriting the field.
+class CFLCUStartPlayBackRequest : public CuUrlRequest {
 public:
     CFLCUStartPlayBackRequest();
-    // 0; -1 when a text holds '&', '=', CR or LF or the message cannot be written.
-    int encode() override;
-    int decode(const char* text, int length) override;
+    void bind(CuFieldSet& fs) override;
 
     uint32_t id = 0;
     uint8_t source = 0;

@@ -31,14 +31,16 @@ struct CuTalkRecord {
     std::string szDeviceName;
 };
 
+// The fields of a recording under the save request's keys.
+void bindTalkRecord(CuFieldSet& fs, CuTalkRecord& r);
+
 class CFLCUSaveTalkRecordRequest : public CuUrlRequest {
 public:
     CFLCUSaveTalkRecordRequest() : CuUrlRequest(OP_cuSaveTalkeRecord, CuShortFails) {}
     CuTalkRecord record;
 
 protected:
-    int write(UrlHelper& url) override;
-    void read(UrlHelper& url) override;
+    void bind(CuFieldSet& fs) override;
 };
 
 class CFLCUSaveTalkRecordResponse : public CuNoBodyResponse {
@@ -55,8 +57,7 @@ public:
     std::string alarmId;
 
 protected:
-    int write(UrlHelper& url) override;
-    void read(UrlHelper& url) override;
+    void bind(CuFieldSet& fs) override;
 };
 
 class CFLCUQueryTalkRecordResponse : public CuSeparateResponse {

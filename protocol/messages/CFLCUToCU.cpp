@@ -22,6 +22,8 @@ bool elementName(const std::string& s)
 
 } // namespace
 
+// The keys and the root element are the caller's: a dynamic document the
+// field-set codec cannot describe.
 int CuToCUBody::writeBody(HTTPCommon& h, const char* from, const char* to, const int32_t* grade)
 {
     m_kv.set("from", from);

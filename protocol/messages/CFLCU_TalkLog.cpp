@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "protocol/messages/CuAttrCodec.h"
+
 CFLCU_TalkLogRequest::CFLCU_TalkLogRequest()
 {
     setOperation(OP_CU_TalkLog);
@@ -24,4 +26,33 @@ int CFLCU_TalkLogRequest::encode()
 int CFLCU_TalkLogRequest::decode(const char* text, int length)
 {
     return decodeChecked(text, length, CFL_CHECK_FULL, -1);
+}
+
+void CFLCU_TalkLogRequest::bind(CuFieldSet& fs)
+{
+    fs.add("_talktype", _talktype);
+    fs.add("_starttime", _starttime);
+    fs.add("_endtime", _endtime);
+    fs.add("_nUserId", _nUserId);
+    fs.add("_nTalkCount", _nTalkCount);
+    fs.add("_nAudioType", _nAudioType);
+    fs.add("_nResult", _nResult);
+    fs.add("_message", _message);
+}
+
+size_t CFLCU_TalkLogRequest::writeLog()
+{
+    qbx::pugi::xml_document doc;
+    qbx::pugi::xml_node decl = doc.append_child(qbx::pugi::node_declaration);
+    decl.append_attribute("version") = "1.0";
+    decl.append_attribute("encoding") = "UTF-8";
+    qbx::pugi::xml_node log = doc.append_child("TalkLog");
+    CuFieldSet fs;
+    bind(fs);
+    CuAttrCodec::write(log, fs);
+    log.append_child("_camera").text().set(_camera.c_str());
+    qbx::pugi::xml_string_writer w;
+    doc.save(w, "\t", qbx::pugi::format_default, qbx::pugi::encoding_utf8);
+    setText(w.result);
+    return w.result.size();
 }

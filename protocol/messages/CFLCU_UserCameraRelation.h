@@ -3,7 +3,9 @@
 // XML body is read by the receiver. "CU_NotifyRelation" (2051): the server's
 // notice that such bindings changed. Both carry "_flag", "_userId", "_domainId".
 #include <cstdint>
+#include <vector>
 
+#include "protocol/messages/CuAttrCodec.h"
 #include "protocol/messages/CuUrlRequest.h"
 
 class CuUserRelationRequest : public CuUrlRequest {
@@ -14,8 +16,7 @@ public:
 
 protected:
     explicit CuUserRelationRequest(uint32_t op) : CuUrlRequest(op, CuShortFails) {}
-    int write(UrlHelper& url) override;
-    void read(UrlHelper& url) override;
+    void bind(CuFieldSet& fs) override;
 };
 
 class CFLCU_GetUserCameraIdRequest : public CuUserRelationRequest {
@@ -31,6 +32,19 @@ public:
 class CFLCU_GetUserCameraIdResponse : public CuSeparateResponse {
 public:
     CFLCU_GetUserCameraIdResponse() : CuSeparateResponse(OP_CU_GetUserCameraId) {}
+
+    // The answer read by CuAttrCodec::readAnswerOf: userId, user, cameraId,
+    // tel and level of every binding.
+    static constexpr const char* kAnswerRoot = "ResourceBandInfo";
+    template <class E>
+    static void bindEntry(CuFieldSet& fs, E& e)
+    {
+        fs.add("userid", e.userId);
+        fs.add("user", e.user);
+        fs.add("id", e.cameraId);
+        fs.add("tel", e.tel);
+        fs.add("level", e.level);
+    }
 };
 
 class CFLCU_NotifyRelationResponse : public CuSeparateResponse {

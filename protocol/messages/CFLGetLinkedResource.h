@@ -4,13 +4,9 @@
 // answer's body is handed on unread.
 #include "protocol/messages/CuMessage.h"
 
-class CFLGetLinkedResourceRequest : public CFLMessageRequest {
+class CFLGetLinkedResourceRequest : public CuNoBodyRequest {
 public:
-    CFLGetLinkedResourceRequest();
-    // The URI only: no body, no content type.
-    int encode() override;
-    // -1 for a malformed or short message; the body is not read.
-    int decode(const char* text, int length) override;
+    CFLGetLinkedResourceRequest() : CuNoBodyRequest(OP_linkedResource, HTTP_CT_NONE) {}
 };
 
 class CFLGetLinkedResourceResponse : public CuSeparateResponse {

@@ -4,7 +4,6 @@
 #include <cstring>
 #include <string>
 
-#include "protocol/UrlHelper.h"
 #include "protocol/messages/CuTailPairs.h"
 
 void CuMCaliData::setData(uint32_t length, const char* data)
@@ -80,12 +79,7 @@ int CFLLoadMCaliInfoResponse::parseBody(const char* text, uint32_t length)
     return 0;
 }
 
-int CFLMCaliInfoNotifyRequest::write(UrlHelper& url)
+void CFLMCaliInfoNotifyRequest::bind(CuFieldSet& fs)
 {
-    return url.setString("_filename", _filename);
-}
-
-void CFLMCaliInfoNotifyRequest::read(UrlHelper& url)
-{
-    url.getStringTo("_filename", _filename, sizeof _filename);
+    fs.add("_filename", _filename);
 }

@@ -70,8 +70,7 @@ public:
     char _filename[256] = {0};
 
 protected:
-    int write(UrlHelper& url) override;
-    void read(UrlHelper& url) override;
+    void bind(CuFieldSet& fs) override;
 };
 
 class CFLMCaliInfoNotifyResponse : public CuNoBodyResponse {

@@ -4,9 +4,10 @@
 // "task=<text>&", then "screenId", "tvWallDBId" and "zoder".
 #include <cstdint>
 
+#include "protocol/messages/CuMatrixFields.h"
 #include "protocol/messages/CuTaskRequest.h"
 
-class CFLMatrixControlRequest : public CuTaskRequest {
+class CFLMatrixControlRequest : public CuTaskRequest, public CuMatrixFields {
 public:
     CFLMatrixControlRequest();
 
@@ -15,21 +16,6 @@ public:
     int buildBody();
     // Exact-key reading of length bytes; a task holding '&' is cut there. -1 for null.
     int parseBody(const char* text, uint32_t length);
-
-    uint32_t clientid = 0;
-    char matrixId[64] = {0};
-    uint32_t type = 0;
-    uint32_t tvIndex = 0;
-    uint32_t screenId = 0;
-    uint32_t subTvIndex = 0;
-    uint32_t splitNum = 0;
-    float left = 0;
-    float top = 0;
-    float width = 0;
-    float height = 0;
-    uint32_t tvType = 0;
-    uint32_t tvWallDBId = 0;
-    uint32_t zoder = 0;
 
 private:
     void bindHead(CuFieldSet& fs);

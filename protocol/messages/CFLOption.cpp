@@ -3,6 +3,8 @@
 #include <cstring>
 #include <string>
 
+// The keys are the caller's and the root element is the command: a dynamic
+// document the field-set codec cannot describe.
 int CuOptionBody::buildOwned(HTTPCommon& h)
 {
     m_large.clear();

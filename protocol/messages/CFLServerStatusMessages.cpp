@@ -1,31 +1,17 @@
 #include "protocol/messages/CFLServerStatusMessages.h"
 
-#include "protocol/UrlHelper.h"
 
-int CFLGetServersStatusRequest::write(UrlHelper& url)
+void CFLGetServersStatusRequest::bind(CuFieldSet& fs)
 {
-    return url.setInt("level", level) == 0 && url.setString("domainID", domainID) == 0 ? 0 : -1;
+    fs.add("level", level);
+    fs.add("domainID", domainID);
 }
 
-void CFLGetServersStatusRequest::read(UrlHelper& url)
+void CuServerKeyRequest::bind(CuFieldSet& fs)
 {
-    level = url.getInt("level");
-    domainID = url.getString("domainID");
-}
-
-int CuServerKeyRequest::write(UrlHelper& url)
-{
-    return url.setInt("serverCode", serverCode) == 0 && url.setInt("serverType", serverType) == 0 &&
-                   url.setString("domainID", domainID) == 0
-               ? 0
-               : -1;
-}
-
-void CuServerKeyRequest::read(UrlHelper& url)
-{
-    serverType = url.getInt("serverType");
-    serverCode = url.getInt("serverCode");
-    domainID = url.getString("domainID");
+    fs.add("serverCode", serverCode);
+    fs.add("serverType", serverType);
+    fs.add("domainID", domainID);
 }
 
 int CFLReportServerStatusRequest::encode()

@@ -18,8 +18,7 @@ public:
     int32_t level = 0;
 
 protected:
-    int write(UrlHelper& url) override;
-    void read(UrlHelper& url) override;
+    void bind(CuFieldSet& fs) override;
 };
 
 // "serverCode", "serverType", "domainID".
@@ -31,8 +30,7 @@ public:
 
 protected:
     explicit CuServerKeyRequest(uint32_t op) : CuUrlRequest(op) {}
-    int write(UrlHelper& url) override;
-    void read(UrlHelper& url) override;
+    void bind(CuFieldSet& fs) override;
 };
 
 class CFLGetServerDescRequest : public CuServerKeyRequest {

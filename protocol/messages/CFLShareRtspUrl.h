@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "protocol/messages/CuUrlRequest.h"
+#include "protocol/messages/CuUrlResponse.h"
 
 class CFLShareRtspUrlRequest : public CuUrlRequest {
 public:
@@ -19,18 +20,13 @@ public:
     uint32_t _sessionId = 0;
 
 protected:
-    int write(UrlHelper& url) override;
-    void read(UrlHelper& url) override;
+    void bind(CuFieldSet& fs) override;
 };
 
-// Key=value answer, content type 5.
-class CFLShareRtspUrlResponse : public CFLMessageResponse {
+class CFLShareRtspUrlResponse : public CuUrlResponse {
 public:
-    CFLShareRtspUrlResponse();
-    // -1 when a text would change the body ('&', '=', CR, LF).
-    int encode() override;
-    // -1 for a malformed or short message.
-    int decode(const char* text, int length) override;
+    CFLShareRtspUrlResponse() : CuUrlResponse(OP_ShareRtspUrl) {}
+    void bind(CuFieldSet& fs) override;
 
     char _fromCameraID[1024] = {0};
     char _toCameraID[1024] = {0};

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "protocol/ProtocolText.h"
 #include "qbx/DPrintLog.h"
 #include "qbx/DStr.h"
 
@@ -153,5 +154,57 @@ void CuFieldSet::assign(const CuField& f, const char* value)
         }
         break;
     }
+    }
+}
+
+void CuFieldSet::assignWhole(const CuField& f, const char* value)
+{
+    const char* b = value ? value : "";
+    const char* e = b + strlen(b);
+    uint32_t u = 0;
+    int32_t s = 0;
+    uint64_t u64 = 0;
+    int64_t s64 = 0;
+    switch (f.kind) {
+    case CuKind::U8:
+        if (protocol_text::readUInt32(b, e, u) && u <= 0xFFu)
+            *(uint8_t*)f.ptr = (uint8_t)u;
+        break;
+    case CuKind::U16:
+        if (protocol_text::readUInt32(b, e, u) && u <= 0xFFFFu)
+            *(uint16_t*)f.ptr = (uint16_t)u;
+        break;
+    case CuKind::U32:
+        if (protocol_text::readUInt32(b, e, u))
+            *(uint32_t*)f.ptr = u;
+        break;
+    case CuKind::Bool:
+        if (protocol_text::readUInt32(b, e, u))
+            *(bool*)f.ptr = u != 0;
+        break;
+    case CuKind::I16:
+        if (protocol_text::readInt32(b, e, s) && s >= -32768 && s <= 32767)
+            *(int16_t*)f.ptr = (int16_t)s;
+        break;
+    case CuKind::I32:
+        if (protocol_text::readInt32(b, e, s))
+            *(int32_t*)f.ptr = s;
+        break;
+    case CuKind::U64:
+        if (protocol_text::readUInt64(b, e, u64))
+            *(uint64_t*)f.ptr = u64;
+        break;
+    case CuKind::I64:
+        if (protocol_text::readInt64(b, e, s64))
+            *(int64_t*)f.ptr = s64;
+        break;
+    case CuKind::F32: {
+        char* end = nullptr;
+        double d = strtod(b, &end);
+        if (*b && end == e)
+            *(float*)f.ptr = (float)d;
+        break;
+    }
+    default: assign(f, b); break;
     }
 }

@@ -25,7 +25,9 @@ enum class CuKind : uint8_t {
 enum : uint8_t {
     CuRequired = 1,     // XML readers: a missing element fails the decode
     CuOmitEmpty = 2,    // key=value writer: the pair is left out when the text is empty
-    CuRawText = 4       // key=value writer: '=', CR and LF are allowed in the value ('&' never)
+    CuRawText = 4,      // key=value writer: '=', CR and LF are allowed in the value ('&' never)
+    CuTailText = 8      // key=value reader (Str): the value runs to the body's end, '&' included,
+                        // untrimmed, and ends the reading; the writer puts the field last as it is
 };
 
 struct CuField {
@@ -70,6 +72,9 @@ public:
     static std::string format(const CuField& f);
     // Store a received value text into the field by its kind's conversion.
     static void assign(const CuField& f, const char* value);
+    // The same, but a number is stored only when the whole text is one within
+    // the field's range; otherwise the field keeps its value.
+    static void assignWhole(const CuField& f, const char* value);
 
 private:
     void push(const char* key, CuKind k, void* p, uint32_t w, uint8_t f);

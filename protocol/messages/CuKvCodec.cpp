@@ -99,10 +99,24 @@ int write(const CuFieldSet& fs, size_t pairWidth, char* body, size_t size)
     return (int)used;
 }
 
-void read(const char* body, size_t len, size_t readWidth, const CuFieldSet& fs)
+bool append(const CuFieldSet& fs, std::string& out)
+{
+    for (size_t i = 0; i < fs.size(); ++i) {
+        const CuField& f = fs[i];
+        char scratch[CuFieldSet::kScratch];
+        size_t len = 0;
+        const char* v = CuFieldSet::valueText(f, scratch, len);
+        if (holdsReserved(f, v, len))
+            return false;
+        out.append(f.key).append(1, '=').append(v, len).append(1, '&');
+    }
+    return true;
+}
+
+bool read(const char* body, size_t len, size_t readWidth, const CuFieldSet& fs, Numbers numbers)
 {
     if (!body || readWidth < 2)
-        return;
+        return false;
     // Stack scratch for the usual widths; a wider one (a separate body read
     // whole) goes to the heap.
     char stackScratch[8192];
@@ -127,14 +141,23 @@ void read(const char* body, size_t len, size_t readWidth, const CuFieldSet& fs)
         if (eq) {
             *eq = 0;
             char* key = trim(scratch);
+            const CuField* f = fs.find(key);
+            if (f && f->kind == CuKind::Str && (f->flags & CuTailText)) {
+                const char* tail = rest + (eq - scratch) + 1;
+                ((std::string*)f->ptr)->assign(tail, (size_t)(body + len - tail));
+                return true;
+            }
             char* value = trim(eq + 1);
-            if (const CuField* f = fs.find(key))
+            if (f && numbers == Numbers::Whole)
+                CuFieldSet::assignWhole(*f, value);
+            else if (f)
                 CuFieldSet::assign(*f, value);
         }
         if (lastPair)
             break;
         pos += pairLen + 1;
     }
+    return false;
 }
 
 void search(const char* body, size_t len, const CuField& f)

@@ -4,6 +4,7 @@
 // the end. Each pair is formatted into a scratch of the class's pair width;
 // each received pair is read into a scratch of the class's reading width.
 #include <cstddef>
+#include <string>
 
 #include "protocol/messages/CuFieldSet.h"
 
@@ -16,9 +17,18 @@ namespace CuKvCodec {
 // field is CuRawText.
 int write(const CuFieldSet& fs, size_t pairWidth, char* body, size_t size);
 
+enum class Numbers { Lenient, Whole };
+
+// Appends the pairs to out without a bound, each followed by '&'. False
+// (out then holds the pairs before it) for a value with a character the
+// writer refuses.
+bool append(const CuFieldSet& fs, std::string& out);
+
 // Exact-key reading of len bytes: whole, case-sensitive keys, trimmed keys
 // and values, a later pair wins, unknown keys and pairs without '=' ignored.
-void read(const char* body, size_t len, size_t readWidth, const CuFieldSet& fs);
+// Numbers: Lenient as CuFieldSet::assign, Whole as CuFieldSet::assignWhole.
+// True when a CuTailText field took the rest of the body.
+bool read(const char* body, size_t len, size_t readWidth, const CuFieldSet& fs, Numbers numbers = Numbers::Lenient);
 
 // Key-search reading of one field: when the key text occurs anywhere in the
 // body, the field takes the text after the body's first '=' (at most 63

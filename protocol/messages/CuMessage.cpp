@@ -2,7 +2,10 @@
 
 #include <cstring>
 
+#include "protocol/CFLOperationTable.h"
 #include "protocol/UrlHelper.h"
+#include "protocol/messages/CuHelperCodec.h"
+#include "qbx/DPrintLog.h"
 #include "qbx/DStr.h"
 
 namespace CuFamily {
@@ -21,6 +24,24 @@ void setUrlBody(HTTPCommon& h, UrlHelper& u)
     memset(b, 0, HTTPCommon::kBodySize);
     u.write(b, HTTPCommon::kBodySize);
     setBody(h, HTTP_CT_OCTET_STREAM, (int)strlen(b));
+}
+
+int writeUrlFields(HTTPCommon& h, uint32_t op, const CuFieldSet& fs, const char* what)
+{
+    UrlHelper url;
+    if (CuHelperCodec::write(fs, url) != 0) {
+        QBX_ERROR("messages", "%s %s not written: a value holds a reserved character", CFLOperationNameOf(op), what);
+        return -1;
+    }
+    setUrlBody(h, url);
+    return 0;
+}
+
+void readUrlFields(const HTTPCommon& h, const CuFieldSet& fs)
+{
+    UrlHelper url;
+    url.parse(h.body(), size_t(h.bodyLength()));
+    CuHelperCodec::read(url, fs);
 }
 
 std::string textOf(const char* t, size_t width)
@@ -96,6 +117,24 @@ int CuSeparateResponse::encode()
 int CuSeparateResponse::decode(const char* text, int length)
 {
     return decodeChecked(text, length, CFL_CHECK_SHORT, -2);
+}
+
+CuNoBodyRequest::CuNoBodyRequest(uint32_t op, int contentType) : m_contentType(contentType)
+{
+    setOperation(op);
+    setMethodCode(HTTP_METHOD_POST);
+}
+
+int CuNoBodyRequest::encode()
+{
+    memset(bodyBuffer(), 0, HTTPCommon::kBodySize);
+    CuFamily::setBody(*this, m_contentType, 0);
+    return encodeRequest();
+}
+
+int CuNoBodyRequest::decode(const char* text, int length)
+{
+    return decodeChecked(text, length, CFL_CHECK_FULL, -1);
 }
 
 CuNoBodyResponse::CuNoBodyResponse(uint32_t op)

@@ -20,7 +20,8 @@
 // readers fail without the element), CuOmitEmpty, CuRawText (see CuFieldSet.h).
 //
 // Bases and body kinds:
-//   CuKvRequest<D>      key=value body, content type 5; exact-key reading or
+//   CuKvRequest<D>      key=value body, content type 5; exact-key reading,
+//                       with numbers taken whole only (CuWholeNumbers), or
 //                       (CuKeySearch) the key-search reading of a single pair;
 //                       CuTrailingSeparator ends the body with '&'.
 //   CuKvResponse<D>     key=value answer, no content type (the cruise text).
@@ -36,7 +37,10 @@
 //   CuSeparateRequest / CuSeparateResponse
 //                       header only; the body travels apart (-2 while a body
 //                       under 8192 bytes is incomplete).
+//   CuNoBodyRequest     the URI only, an empty body.
 //   CuNoBodyResponse    header only, no content type; -1 for a short body.
+//   CuUrlRequest / CuUrlResponse / CuXmlHelperResponse
+//                       the fields through UrlHelper or XmlHelper (CuHelperCodec).
 //   CuSizedXmlBody      the owned "size=<n>&xml=<text>" body, mixed into a
 //                       separate-body answer.
 // Shared pieces: CuOwnedText (owned texts and built bodies), CuServerAddr
@@ -66,7 +70,7 @@
 #include "protocol/messages/CuKvCodec.h"
 #include "protocol/messages/CuXmlCodec.h"
 
-enum CuReading { CuExactKeys = 0, CuKeySearch = 1 };
+enum CuReading { CuExactKeys = 0, CuKeySearch = 1, CuWholeNumbers = 2 };
 enum CuShortBody { CuShortFails = -1, CuShortWait = -2 };
 enum CuTail { CuNoTrailingSeparator = 0, CuTrailingSeparator = 1 };
 
@@ -77,6 +81,11 @@ namespace CuFamily {
 void setBody(HTTPCommon& h, int contentType, int length);
 // Writes the pairs of u as the whole body, content type 5.
 void setUrlBody(HTTPCommon& h, UrlHelper& u);
+// The fields as the whole body through UrlHelper (content type 5); -1, with
+// the message's name logged, when a value holds '&', '=', CR or LF.
+int writeUrlFields(HTTPCommon& h, uint32_t op, const CuFieldSet& fs, const char* what);
+// The received body's pairs into the fields (CuHelperCodec's reading).
+void readUrlFields(const HTTPCommon& h, const CuFieldSet& fs);
 // The text of a char[width] field, without its terminator.
 std::string textOf(const char* t, size_t width);
 // The completeness check of a short-body result.
@@ -116,7 +125,8 @@ public:
             if (fs.size())
                 CuKvCodec::search(body(), (size_t)bodyLength(), fs[0]);
         } else {
-            CuKvCodec::read(body(), (size_t)bodyLength(), m_readWidth, fs);
+            CuKvCodec::read(body(), (size_t)bodyLength(), m_readWidth, fs,
+                            m_reading == CuWholeNumbers ? CuKvCodec::Numbers::Whole : CuKvCodec::Numbers::Lenient);
         }
         setUseless(m_uselessText);
         return rc;
@@ -298,6 +308,20 @@ public:
 
 protected:
     explicit CuSeparateResponse(uint32_t op);
+};
+
+// Request of its URI only: an empty body with the given content type
+// (HTTP_CT_NONE: none); decode reads no body, a short one gives -1.
+class CuNoBodyRequest : public CFLMessageRequest {
+public:
+    int encode() override;
+    int decode(const char* text, int length) override;
+
+protected:
+    CuNoBodyRequest(uint32_t op, int contentType);
+
+private:
+    int m_contentType;
 };
 
 // Answer without a body: header only, no content type; a short body gives -1.

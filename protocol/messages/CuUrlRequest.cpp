@@ -1,9 +1,5 @@
 #include "protocol/messages/CuUrlRequest.h"
 
-#include <algorithm>
-
-#include "protocol/UrlHelper.h"
-
 CuUrlRequest::CuUrlRequest(uint32_t op, CuShortBody shortResult) : m_shortResult(shortResult)
 {
     setOperation(op);
@@ -12,12 +8,10 @@ CuUrlRequest::CuUrlRequest(uint32_t op, CuShortBody shortResult) : m_shortResult
 
 int CuUrlRequest::encode()
 {
-    UrlHelper url;
-    if (write(url) != 0)
+    CuFieldSet fs;
+    bind(fs);
+    if (CuFamily::writeUrlFields(*this, operation(), fs, "request") != 0)
         return -1;
-    int n = url.write(bodyBuffer(), HTTPCommon::kBodySize);
-    n = std::min(n, int(HTTPCommon::kBodySize) - 1);
-    CuFamily::setBody(*this, HTTP_CT_OCTET_STREAM, n);
     return encodeRequest();
 }
 
@@ -26,9 +20,8 @@ int CuUrlRequest::decode(const char* text, int length)
     int rc = decodeChecked(text, length, CuFamily::checkOf(m_shortResult), m_shortResult);
     if (rc < 0)
         return rc;
-    UrlHelper url;
-    url.parse(body(), size_t(bodyLength()));
-    read(url);
+    CuFieldSet fs;
+    bind(fs);
+    CuFamily::readUrlFields(*this, fs);
     return rc;
 }
-

@@ -7,6 +7,7 @@
 #include "sdk/Module/CmsSendNew.h"
 #include "sdk/Module/CmsCameraId.h"
 #include "sdk/Module/CmsMediaKit.h"
+#include "protocol/messages/CFLCUGetAllDomainInfo.h"
 #include "protocol/messages/CFLCUGetOrgTree.h"
 #include "protocol/messages/CFLCUMessage.h"
 #include "protocol/messages/CFLCUStopVideo.h"
@@ -19,7 +20,6 @@
 #include "protocol/messages/CFLShareRtspUrl.h"
 #include "qbx/DPrintLog.h"
 #include "qbx/DStr.h"
-#include "qbx/DXml.h"
 #include "sdk/Src/PavoRecordsShare.h"
 #include "sdk/Src/PavoRet.h"
 #include <algorithm>
@@ -34,15 +34,6 @@ namespace {
 
 const int kShare = 1, kStopShare = 2;
 const size_t kTalkLogLimit = 8192;
-
-// The root element of an answer document; null when the body is missing,
-// not XML or has another root.
-qbx::pugi::xml_node RootOf(qbx::pugi::xml_document& doc, const char* body, int length, const char* root)
-{
-    if (length <= 0 || !doc.load_buffer(body, size_t(length)))
-        return qbx::pugi::xml_node();
-    return doc.child(root);
-}
 
 int Refuse(PavoMessage* parked, const char* what, int length)
 {
@@ -99,22 +90,8 @@ int HandleAllDomains(CMSClientMdl& m, PavoMessage* msg)
 int OnAllDomainsAnswer(CMSClientMdl&, CFLMessage*, const char* body, int length, PavoMessage* parked)
 {
     GetAllDomainInfoMsg* record = RecordOf<GetAllDomainInfoMsg>(parked);
-    qbx::pugi::xml_document doc;
-    qbx::pugi::xml_node root = RootOf(doc, body, length, "DomainInfos");
-    if (!record || !root)
+    if (!record || !CuAttrCodec::readAnswerOf<CFLCUGetAllDomainInfoAnswer>(body, length, record->domains))
         return Refuse(parked, "domain", length);
-    record->domains.clear();
-    for (qbx::pugi::xml_node n = root.first_child(); n; n = n.next_sibling()) {
-        if (n.type() != qbx::pugi::node_element)
-            continue;
-        DomainInfoEntry e;
-        e.id = n.attribute("id").as_int();
-        qbx::DStr::strcpy_x(e.ip, sizeof e.ip, n.attribute("ip").as_string());
-        e.port = n.attribute("port").as_int();
-        qbx::DStr::strcpy_x(e.name, sizeof e.name, n.attribute("name").as_string());
-        e.status = n.attribute("status").as_int();
-        record->domains.push_back(e);
-    }
     record->domainCount = int32_t(record->domains.size());
     parked->Reply(0);
     return 0;
@@ -131,22 +108,8 @@ int HandleUserCameras(CMSClientMdl& m, PavoMessage* msg)
 int OnUserCamerasAnswer(CMSClientMdl&, CFLMessage*, const char* body, int length, PavoMessage* parked)
 {
     GetUserCameraIdMsg* record = RecordOf<GetUserCameraIdMsg>(parked);
-    qbx::pugi::xml_document doc;
-    qbx::pugi::xml_node root = RootOf(doc, body, length, "ResourceBandInfo");
-    if (!record || !root)
+    if (!record || !CuAttrCodec::readAnswerOf<CFLCU_GetUserCameraIdResponse>(body, length, record->bands))
         return Refuse(parked, "resource binding", length);
-    record->bands.clear();
-    for (qbx::pugi::xml_node n = root.first_child(); n; n = n.next_sibling()) {
-        if (n.type() != qbx::pugi::node_element)
-            continue;
-        ResourceBandEntry e;
-        e.userId = n.attribute("userid").as_int();
-        qbx::DStr::strcpy_x(e.user, sizeof e.user, n.attribute("user").as_string());
-        qbx::DStr::strcpy_x(e.cameraId, sizeof e.cameraId, n.attribute("id").as_string());
-        qbx::DStr::strcpy_x(e.tel, sizeof e.tel, n.attribute("tel").as_string());
-        e.level = n.attribute("level").as_int();
-        record->bands.push_back(e);
-    }
     record->bandCount = int32_t(record->bands.size());
     parked->Reply(0);
     return 0;
@@ -240,28 +203,6 @@ int OnToCUNotify(CMSClientMdl& m, CFLMessage* request, const char*, int)
 
 // --- talk log ---
 
-std::string TalkLogDocument(const TalkLogMsg& r)
-{
-    auto time64 = [](int32_t low, int32_t high) { return uint64_t(uint32_t(low)) | uint64_t(uint32_t(high)) << 32; };
-    qbx::pugi::xml_document doc;
-    qbx::pugi::xml_node decl = doc.append_child(qbx::pugi::node_declaration);
-    decl.append_attribute("version") = "1.0";
-    decl.append_attribute("encoding") = "UTF-8";
-    qbx::pugi::xml_node log = doc.append_child("TalkLog");
-    log.append_attribute("_talktype") = r.values[2];
-    log.append_attribute("_starttime") = (unsigned long long)time64(r.values[4], r.values[5]);
-    log.append_attribute("_endtime") = (unsigned long long)time64(r.values[6], r.values[7]);
-    log.append_attribute("_nUserId") = r.values[0];
-    log.append_attribute("_nTalkCount") = 1;
-    log.append_attribute("_nAudioType") = r.values[3];
-    log.append_attribute("_nResult") = r.values[1];
-    log.append_attribute("_message") = CuFamily::textOf(r.longText, sizeof r.longText).c_str();
-    log.append_child("_camera").text().set(CuFamily::textOf(r.text, sizeof r.text).c_str());
-    qbx::pugi::xml_string_writer w;
-    doc.save(w, "\t", qbx::pugi::format_default, qbx::pugi::encoding_utf8);
-    return w.result;
-}
-
 int HandleTalkLog(CMSClientMdl& m, PavoMessage* msg)
 {
     TalkLogMsg* record = RecordOf<TalkLogMsg>(msg);
@@ -270,10 +211,19 @@ int HandleTalkLog(CMSClientMdl& m, PavoMessage* msg)
     CFLCU_TalkLogRequest* req = new (std::nothrow) CFLCU_TalkLogRequest();
     if (!req)
         return PAVO_RET_SENDDATA_EMPTY;
-    std::string doc = TalkLogDocument(*record);
-    req->setText(doc);
-    if (doc.size() >= kTalkLogLimit)
-        QBX_INFO("sdk", "[PXK] CMSClientMdl: talk log of %zu bytes sent without body", doc.size());
+    auto time64 = [](int32_t low, int32_t high) { return uint64_t(uint32_t(low)) | uint64_t(uint32_t(high)) << 32; };
+    const TalkLogMsg& r = *record;
+    req->_talktype = r.values[2];
+    req->_starttime = time64(r.values[4], r.values[5]);
+    req->_endtime = time64(r.values[6], r.values[7]);
+    req->_nUserId = r.values[0];
+    req->_nAudioType = r.values[3];
+    req->_nResult = r.values[1];
+    req->_message = CuFamily::textOf(r.longText, sizeof r.longText);
+    req->_camera = CuFamily::textOf(r.text, sizeof r.text);
+    size_t size = req->writeLog();
+    if (size >= kTalkLogLimit)
+        QBX_INFO("sdk", "[PXK] CMSClientMdl: talk log of %zu bytes sent without body", size);
     int rc = m.SendRequest(req, nullptr, m.NewSequence());
     if (rc == 0)
         msg->Reply(0);
@@ -436,33 +386,11 @@ int HandleMenuTools(CMSClientMdl& m, PavoMessage* msg)
     return req ? m.SendRequest(req, msg, m.NewSequence()) : PAVO_RET_SENDDATA_EMPTY;
 }
 
-void ReadTools(qbx::pugi::xml_node list, std::vector<MenuToolEntry>& out)
-{
-    for (qbx::pugi::xml_node n = list.first_child(); n; n = n.next_sibling()) {
-        if (n.type() != qbx::pugi::node_element)
-            continue;
-        MenuToolEntry e;
-        qbx::DStr::strcpy_x(e.id, sizeof e.id, n.attribute("id").as_string());
-        qbx::DStr::strcpy_x(e.name, sizeof e.name, n.attribute("name").as_string());
-        e.order = n.attribute("Order").as_int();
-        e.icon = n.attribute("icon").as_int();
-        out.push_back(e);
-    }
-}
-
 int OnMenuToolsAnswer(CMSClientMdl&, CFLMessage*, const char* body, int length, PavoMessage* parked)
 {
     GetMenuToolMsg* record = RecordOf<GetMenuToolMsg>(parked);
-    qbx::pugi::xml_document doc;
-    qbx::pugi::xml_node root = RootOf(doc, body, length, "MenuToolInfo");
-    if (!record || !root)
+    if (!record || !CFLCU_GetMenuToolResponse::readTools(body, length, record->menuTools, record->navigateTools))
         return Refuse(parked, "menu tool", length);
-    record->menuTools.clear();
-    record->navigateTools.clear();
-    for (qbx::pugi::xml_node n = root.child("Menu"); n; n = n.next_sibling("Menu"))
-        ReadTools(n, record->menuTools);
-    for (qbx::pugi::xml_node n = root.child("Navigate"); n; n = n.next_sibling("Navigate"))
-        ReadTools(n, record->navigateTools);
     record->menuCount = int32_t(record->menuTools.size());
     record->navigateCount = int32_t(record->navigateTools.size());
     parked->Reply(0);
@@ -480,21 +408,8 @@ int HandleNews(CMSClientMdl& m, PavoMessage* msg)
 int OnNewsAnswer(CMSClientMdl&, CFLMessage*, const char* body, int length, PavoMessage* parked)
 {
     GetNewsMsg* record = RecordOf<GetNewsMsg>(parked);
-    qbx::pugi::xml_document doc;
-    qbx::pugi::xml_node root = RootOf(doc, body, length, "News");
-    if (!record || !root)
+    if (!record || !CFLCU_GetNewsResponse::readNews(body, length, record->news))
         return Refuse(parked, "news", length);
-    record->news.clear();
-    for (qbx::pugi::xml_node n = root.first_child(); n; n = n.next_sibling()) {
-        if (n.type() != qbx::pugi::node_element || n.attribute("dbid").as_int() == 0)
-            continue;
-        NewsEntry e;
-        e.dbid = n.attribute("dbid").as_int();
-        e.effectiveDate = n.attribute("effectivedata").as_llong();
-        qbx::DStr::strcpy_x(e.title, sizeof e.title, n.attribute("title").as_string());
-        qbx::DStr::strcpy_x(e.content, sizeof e.content, n.attribute("content").as_string());
-        record->news.push_back(e);
-    }
     record->newsCount = int32_t(record->news.size());
     parked->Reply(0);
     return 0;

@@ -2,6 +2,7 @@
 // list and content, task rename and deletion, video, power and added frames
 // on wall screens.
 #include "sdk/Module/CMSClientMdl.h"
+#include "sdk/Module/CmsCopyText.h"
 #include "sdk/Module/CmsReadAnswer.h"
 #include "sdk/Module/CmsSendNew.h"
 #include "sdk/Module/CmsRecordOf.h"
@@ -179,7 +180,7 @@ int HandleMapToWall(CMSClientMdl& m, PavoMessage* msg)
     if (!req)
         return PAVO_RET_SENDDATA_EMPTY;
     req->clientid = m.GetUserId();
-    qbx::DStr::strcpy_x(req->matrixId, sizeof req->matrixId, record->matrixId);
+    CmsCopyText(req->matrixId, record->matrixId);
     req->type = uint32_t(record->type);
     req->tvIndex = uint32_t(record->tvIndex);
     req->screenId = uint32_t(record->screenId);
@@ -225,7 +226,7 @@ int HandleAddFrame(CMSClientMdl& m, PavoMessage* msg)
     if (!req)
         return PAVO_RET_SENDDATA_EMPTY;
     req->clientid = m.GetUserId();
-    qbx::DStr::strcpy_x(req->matrixId, sizeof req->matrixId, record->matrixId);
+    CmsCopyText(req->matrixId, record->matrixId);
     req->type = 13;
     req->tvIndex = uint32_t(record->tvIndex);
     req->screenId = uint32_t(record->screenId);

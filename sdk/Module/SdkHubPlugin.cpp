@@ -1,5 +1,7 @@
-// Gives the control's SDK entity its central server client and function modules.
+// Gives the control's SDK entity its server client and function modules.
+#include "sdk/Module/CFtpClientCommMdl.h"
 #include "sdk/Module/CMSClientMdl.h"
+#include "sdk/Module/ServerMgrMdl.h"
 #include "sdk/Module/TransitModule.h"
 #include "sdk/Src/PavoFuncModules.h"
 
@@ -7,5 +9,7 @@ void TolvaRegisterSdkModules()
 {
     Pavo::RegisterFuncModules();
     Pavo::RegisterCmsModule();
+    Pavo::RegisterServerMgrModule();
+    Pavo::RegisterFtpModule();
     Pavo::RegisterTransitModule();
 }

@@ -7,21 +7,6 @@
 
 namespace Pavo {
 
-// The caller's description of an alarm to raise on a device.
-struct RequestAlarmParam {
-    int32_t nChannelNo = -1;
-    char szId[64] = {};
-    char szDeviceId[64] = {};
-    int32_t nAlarmType = -1;
-    int32_t nStatus = 0;
-    int32_t nLevel = 0;
-    int32_t nAlarmTime = 0;
-    int32_t nDevType = 0;
-    char szMessage[4096] = {};
-    int32_t nGpsType = 0;
-    char szPicPath[256] = {};
-};
-
 class IPavoAlarm : public IPavoFuncBase {
 public:
     virtual int GetSchemeList(int bParam) = 0;

@@ -2,23 +2,10 @@
 // Live video function module (type 2).
 #include "sdk/Src/IPavoFuncBase.h"
 #include "sdk/Src/PavoRecordsBase.h"
+#include "sdk/Src/PavoRecordsMedia.h"
 #include <cstdint>
 
 namespace Pavo {
-
-// Values of an external stream address request, copied one to one.
-struct ExternalStreamUrlParam {
-    char szCameraId[64] = {};
-    int32_t nStreamType = 0;
-    int32_t nMediaType = 0;
-    int32_t nTransType = 1;
-    int32_t nTrackId = 701;
-    uint8_t bUseVcs = 0;
-    int32_t nVcsVideoCodec = 1;
-    int32_t nVcsResolution = 1;
-    int32_t nVcsFps = 0;
-    int32_t nVcsBps = 0;
-};
 
 class IPavoReal : public IPavoFuncBase {
 public:

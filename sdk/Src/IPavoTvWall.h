@@ -1,29 +1,11 @@
 #pragma once
 // TV-wall function module (type 9).
 #include "sdk/Src/IPavoFuncBase.h"
+#include "sdk/Src/PavoRecordsTvWall.h"
 #include <cstdint>
 #include <vector>
 
 namespace Pavo {
-
-// A window put on a wall screen; the fields map one to one onto the request.
-struct TvWallMapInfo {
-    int32_t type = 0;
-    char matrixId[32] = {};
-    int32_t tvIndex = 0;
-    int32_t subTvIndex = 0;
-    int32_t tvType = 0;
-    int32_t splitNum = 0;
-    std::vector<char> taskData;
-    int32_t taskDataLen = 0;
-    float left = 0;
-    float top = 0;
-    float width = 0;
-    float height = 0;
-    int32_t tvWallDBId = 0;
-    int32_t tvWallVersion = 0;
-    int32_t screenId = 0;
-};
 
 // Four picture-in-picture screens of a matrix.
 struct TvWallPipInfo {

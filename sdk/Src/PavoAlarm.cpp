@@ -1,4 +1,5 @@
 #include "sdk/Src/PavoAlarm.h"
+#include <cstring>
 #include "sdk/Src/PavoRecords.h"
 #include "sdk/Src/PavoRet.h"
 #include <vector>
@@ -369,18 +370,11 @@ int PavoAlarm::RequestAlarm(const RequestAlarmParam* pParam)
     RequestAlarmMsg* r = req.Get<RequestAlarmMsg>();
     if (!r)
         return -1;
-    r->nChannelNo = pParam->nChannelNo;
-    qbx::DStr::strncpy_x(r->szId, sizeof r->szId, pParam->szId, sizeof pParam->szId);
+    static_cast<RequestAlarmParam&>(*r) = *pParam;
     qbx::DStr::strncpy_x(r->szIdCopy, sizeof r->szIdCopy, pParam->szId, sizeof pParam->szId);
-    qbx::DStr::strncpy_x(r->szDeviceId, sizeof r->szDeviceId, pParam->szDeviceId, sizeof pParam->szDeviceId);
-    r->nAlarmType = pParam->nAlarmType;
-    r->nStatus = pParam->nStatus;
-    r->nLevel = pParam->nLevel;
-    r->nAlarmTime = pParam->nAlarmTime;
-    r->nDevType = pParam->nDevType;
-    qbx::DStr::strncpy_x(r->szMessage, 64, pParam->szMessage, sizeof pParam->szMessage);
-    r->nGpsType = pParam->nGpsType;
-    qbx::DStr::strncpy_x(r->szPicPath, sizeof r->szPicPath, pParam->szPicPath, sizeof pParam->szPicPath);
+    // Only the first 63 characters of the message go on.
+    size_t kept = strnlen(pParam->szMessage, 63);
+    std::memset(r->szMessage + kept, 0, sizeof r->szMessage - kept);
     return req.Post(SM, true);
 }
 

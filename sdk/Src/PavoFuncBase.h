@@ -125,6 +125,12 @@ protected:
         static_cast<F&>(*r) = fields;
         return req.Post(targetModule);
     }
+    // Same for a record that serves one command id.
+    template <class T, class F>
+    int PostFields(int targetModule, const F& fields) const
+    {
+        return PostFields<T>(PavoCmdOf<T>::value, targetModule, fields);
+    }
 
     // A request whose record T carries only the session id, posted to the
     // media transit module; -1 without the record.

@@ -7,118 +7,31 @@ namespace Pavo {
 namespace {
 const int SM = PAVO_MDL_SERVER_MGR;
 
-// Copy of a caller's text field into a record field of the same width.
-template <size_t N>
-void CopyField(char (&to)[N], const char (&from)[N])
-{
-    qbx::DStr::strncpy_x(to, N, from, N);
-}
 } // namespace
 
 int PavoPrison::SaveInterrogationPersonInfo(InterrogationPersonInfo p)
 {
-    if (GateClosed())
-        return -1;
-    PavoFuncRequest req = Request<SaveInterrogationPersonInfoMsg>();
-    SaveInterrogationPersonInfoMsg* r = req.Get<SaveInterrogationPersonInfoMsg>();
-    if (!r)
-        return -1;
-    r->personId = p.personId;
-    CopyField(r->caseId, p.caseId);
-    CopyField(r->name, p.name);
-    r->age = p.age;
-    r->sex = p.sex;
-    CopyField(r->type, p.type);
-    r->trialSequence = p.trialSequence;
-    CopyField(r->idCardNumber, p.idCardNumber);
-    CopyField(r->nation, p.nation);
-    CopyField(r->birthday, p.birthday);
-    CopyField(r->address, p.address);
-    CopyField(r->workUnit, p.workUnit);
-    CopyField(r->telephone, p.telephone);
-    r->dbOperation = p.dbOperation;
-    return req.Post(PAVO_MDL_CMS);
+    return PostFields<SaveInterrogationPersonInfoMsg>(PAVO_MDL_CMS, p);
 }
 
 int PavoPrison::SaveInterrogationInfo(InterrogationInfo i)
 {
-    if (GateClosed())
-        return -1;
-    PavoFuncRequest req = Request<SaveInterrogationInfoMsg>();
-    SaveInterrogationInfoMsg* r = req.Get<SaveInterrogationInfoMsg>();
-    if (!r)
-        return -1;
-    r->id = i.id;
-    CopyField(r->caseId, i.caseId);
-    r->interrogationSequence = i.interrogationSequence;
-    CopyField(r->interrogationType, i.interrogationType);
-    CopyField(r->interrogationAddress, i.interrogationAddress);
-    CopyField(r->interrogationName, i.interrogationName);
-    CopyField(r->interrogationDepartment, i.interrogationDepartment);
-    CopyField(r->interrogationPerson, i.interrogationPerson);
-    CopyField(r->notePerson, i.notePerson);
-    CopyField(r->recordPerson, i.recordPerson);
-    CopyField(r->discId, i.discId);
-    r->interrogationStartTime = i.interrogationStartTime;
-    r->interrogationEndTime = i.interrogationEndTime;
-    r->interrogationRoomId = i.interrogationRoomId;
-    r->interrogationStatus = i.interrogationStatus;
-    r->dbOperation = i.dbOperation;
-    return req.Post(PAVO_MDL_CMS);
+    return PostFields<SaveInterrogationInfoMsg>(PAVO_MDL_CMS, i);
 }
 
 int PavoPrison::SaveInterrogationCaseInfo(InterrogationCaseInfo c)
 {
-    if (GateClosed())
-        return -1;
-    PavoFuncRequest req = Request<SaveInterrogationCaseInfoMsg>();
-    SaveInterrogationCaseInfoMsg* r = req.Get<SaveInterrogationCaseInfoMsg>();
-    if (!r)
-        return -1;
-    r->id = c.id;
-    CopyField(r->caseId, c.caseId);
-    CopyField(r->caseName, c.caseName);
-    CopyField(r->caseReason, c.caseReason);
-    CopyField(r->caseDepartment, c.caseDepartment);
-    CopyField(r->caseUndertaker, c.caseUndertaker);
-    CopyField(r->caseRemark, c.caseRemark);
-    r->caseSequence = c.caseSequence;
-    CopyField(r->caseReferPerson, c.caseReferPerson);
-    CopyField(r->caseRecordName, c.caseRecordName);
-    r->dbOperation = c.dbOperation;
-    return req.Post(PAVO_MDL_CMS);
+    return PostFields<SaveInterrogationCaseInfoMsg>(PAVO_MDL_CMS, c);
 }
 
 int PavoPrison::NoteTemplate(NoteTemplateInfo t)
 {
-    if (GateClosed())
-        return -1;
-    PavoFuncRequest req = Request<NoteTemplateMsg>();
-    NoteTemplateMsg* r = req.Get<NoteTemplateMsg>();
-    if (!r)
-        return -1;
-    r->id = t.id;
-    CopyField(r->templateType, t.templateType);
-    CopyField(r->templateName, t.templateName);
-    r->dbOperation = t.dbOperation;
-    return req.Post(PAVO_MDL_CMS);
+    return PostFields<NoteTemplateMsg>(PAVO_MDL_CMS, t);
 }
 
 int PavoPrison::NotifyAll(NotifyAllInfo n)
 {
-    if (GateClosed())
-        return -1;
-    PavoFuncRequest req = Request<NotifyAllMsg>();
-    NotifyAllMsg* r = req.Get<NotifyAllMsg>();
-    if (!r)
-        return -1;
-    CopyField(r->userName, n.userName);
-    CopyField(r->ip, n.ip);
-    CopyField(r->roomName, n.roomName);
-    CopyField(r->roomId, n.roomId);
-    r->status = n.status;
-    r->firstAsk = n.firstAsk;
-    return req.Post(PAVO_MDL_CMS);
+    return PostFields<NotifyAllMsg>(PAVO_MDL_CMS, n);
 }
 
 int PavoPrison::SyncTime(const char* deviceId, int flag)

@@ -151,16 +151,8 @@ int PavoReal::GetExternalStreamUrl(const ExternalStreamUrlParam* param)
     GetExternalStreamUrlMsg* r = req.Get<GetExternalStreamUrlMsg>();
     if (!r)
         return -1;
-    qbx::DStr::strncpy_x(r->szCameraId, sizeof r->szCameraId, param->szCameraId, sizeof param->szCameraId);
-    r->nStreamType = param->nStreamType;
-    r->nMediaType = param->nMediaType;
-    r->nTransType = param->nTransType;
-    r->nTrackId = param->nTrackId;
-    r->bUseVcs = param->bUseVcs;
-    r->nVcsVideoCodec = param->nVcsVideoCodec;
-    r->nVcsResolution = param->nVcsResolution;
-    r->nVcsFps = param->nVcsFps;
-    r->nVcsBps = param->nVcsBps;
+    static_cast<ExternalStreamUrlParam&>(*r) = *param;
+    r->szCameraId[sizeof r->szCameraId - 1] = '\0';
     return req.Post(PAVO_MDL_TRANSIT);
 }
 

@@ -216,11 +216,8 @@ public:
     char szPicPath[256] = {};
 };
 
-class RequestAlarmMsg : public PavoCBMessage {
-public:
-    RequestAlarmMsg() : PavoCBMessage(PAVO_CMD_REQUEST_ALARM, PAVO_KIND_REQUEST) {}
-    char szServerId[32] = {};
-    char szIdCopy[64] = {};
+// The caller's description of an alarm to raise on a device.
+struct RequestAlarmParam {
     int32_t nChannelNo = -1;
     char szId[64] = {};
     char szDeviceId[64] = {};
@@ -232,6 +229,13 @@ public:
     char szMessage[4096] = {};
     int32_t nGpsType = 0;
     char szPicPath[256] = {};
+};
+
+class RequestAlarmMsg : public PavoCBMessage, public RequestAlarmParam {
+public:
+    RequestAlarmMsg() : PavoCBMessage(PAVO_CMD_REQUEST_ALARM, PAVO_KIND_REQUEST) {}
+    char szServerId[32] = {};
+    char szIdCopy[64] = {};
 };
 
 // An alarm reported by the alarm server (459); also the base of 470.

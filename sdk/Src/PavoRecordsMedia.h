@@ -71,9 +71,8 @@ public:
     int32_t nSessionId = 0;
 };
 
-class GetExternalStreamUrlMsg : public PavoCBMessage {
-public:
-    GetExternalStreamUrlMsg() : PavoCBMessage(PAVO_CMD_GET_EXTERNAL_STREAM_URL, PAVO_KIND_REQUEST) {}
+// Values of an external stream address request, the record of the request is made of it.
+struct ExternalStreamUrlParam {
     char szCameraId[64] = {};
     int32_t nStreamType = 0;
     int32_t nMediaType = 0;
@@ -84,6 +83,11 @@ public:
     int32_t nVcsResolution = 1;
     int32_t nVcsFps = 0;
     int32_t nVcsBps = 0;
+};
+
+class GetExternalStreamUrlMsg : public PavoCBMessage, public ExternalStreamUrlParam {
+public:
+    GetExternalStreamUrlMsg() : PavoCBMessage(PAVO_CMD_GET_EXTERNAL_STREAM_URL, PAVO_KIND_REQUEST) {}
     char szUrl[1024] = {};
 };
 

@@ -17,6 +17,74 @@ public:
     int32_t time = 0;
 };
 
+// The caller's records of the save and template requests: the records of
+// those requests are made of them.
+struct InterrogationPersonInfo {
+    int32_t personId = 0;
+    char caseId[32] = {};
+    char name[32] = {};
+    int32_t age = 0;
+    uint8_t sex = 0;
+    char type[32] = {};
+    int32_t trialSequence = 0;
+    char idCardNumber[32] = {};
+    char nation[32] = {};
+    char birthday[32] = {};
+    char address[256] = {};
+    char workUnit[64] = {};
+    char telephone[64] = {};
+    int32_t dbOperation = 0;
+};
+
+struct InterrogationInfo {
+    int32_t id = 0;
+    char caseId[32] = {};
+    int32_t interrogationSequence = 0;
+    char interrogationType[64] = {};
+    char interrogationAddress[32] = {};
+    char interrogationName[32] = {};
+    char interrogationDepartment[32] = {};
+    char interrogationPerson[32] = {};
+    char notePerson[32] = {};
+    char recordPerson[32] = {};
+    char discId[32] = {};
+    int32_t interrogationStartTime = 0;
+    int32_t interrogationEndTime = 0;
+    int32_t interrogationRoomId = 0;
+    int32_t interrogationStatus = 0;
+    int32_t dbOperation = 0;
+};
+
+struct InterrogationCaseInfo {
+    int32_t id = 0;
+    char caseId[32] = {};
+    char caseName[32] = {};
+    char caseReason[256] = {};
+    char caseDepartment[32] = {};
+    char caseUndertaker[32] = {};
+    char caseRemark[256] = {};
+    int32_t caseSequence = 0;
+    char caseReferPerson[256] = {};
+    char caseRecordName[256] = {};
+    int32_t dbOperation = 0;
+};
+
+struct NoteTemplateInfo {
+    int32_t id = 0;
+    char templateType[256] = {};
+    char templateName[256] = {};
+    int32_t dbOperation = 0;
+};
+
+struct NotifyAllInfo {
+    char userName[64] = {};
+    char ip[46] = {};
+    char roomName[32] = {};
+    char roomId[32] = {};
+    int32_t status = 0;
+    int32_t firstAsk = 0;
+};
+
 // The interrogation query record (1403, 1404).
 struct InterrogationQueryFields {
     char caseId[32] = {};
@@ -51,63 +119,21 @@ public:
     InterrogationCaseInfoMsg() : PavoCBMessage(PAVO_CMD_INTERROGATION_CASE_INFO, PAVO_KIND_REQUEST) {}
 };
 
-class SaveInterrogationPersonInfoMsg : public PavoCBMessage {
+class SaveInterrogationPersonInfoMsg : public PavoCBMessage, public InterrogationPersonInfo {
 public:
     SaveInterrogationPersonInfoMsg() : PavoCBMessage(PAVO_CMD_SAVE_INTERROGATION_PERSON_INFO, PAVO_KIND_REQUEST) {}
-    int32_t personId = 0;
-    char caseId[32] = {};
-    char name[32] = {};
-    int32_t age = 0;
-    uint8_t sex = 0;
-    char type[32] = {};
-    int32_t trialSequence = 0;
-    char idCardNumber[32] = {};
-    char nation[32] = {};
-    char birthday[32] = {};
-    char address[256] = {};
-    char workUnit[64] = {};
-    char telephone[64] = {};
-    int32_t dbOperation = 0;
 };
 
-class SaveInterrogationInfoMsg : public PavoCBMessage {
+class SaveInterrogationInfoMsg : public PavoCBMessage, public InterrogationInfo {
 public:
     SaveInterrogationInfoMsg() : PavoCBMessage(PAVO_CMD_SAVE_INTERROGATION_INFO, PAVO_KIND_REQUEST) {}
-    int32_t id = 0;
-    char caseId[32] = {};
-    int32_t interrogationSequence = 0;
-    char interrogationType[64] = {};
-    char interrogationAddress[32] = {};
-    unsigned char reserved[224] = {};
-    char interrogationName[32] = {};
-    char interrogationDepartment[32] = {};
-    char interrogationPerson[32] = {};
-    char notePerson[32] = {};
-    char recordPerson[32] = {};
-    char discId[32] = {};
-    int32_t interrogationStartTime = 0;
-    int32_t interrogationEndTime = 0;
-    int32_t interrogationRoomId = 0;
-    int32_t interrogationStatus = 0;
-    int32_t dbOperation = 0;
     std::vector<char> noteData;
     int32_t noteDataLen = 0;
 };
 
-class SaveInterrogationCaseInfoMsg : public PavoCBMessage {
+class SaveInterrogationCaseInfoMsg : public PavoCBMessage, public InterrogationCaseInfo {
 public:
     SaveInterrogationCaseInfoMsg() : PavoCBMessage(PAVO_CMD_SAVE_INTERROGATION_CASE_INFO, PAVO_KIND_REQUEST) {}
-    int32_t id = 0;
-    char caseId[32] = {};
-    char caseName[32] = {};
-    char caseReason[256] = {};
-    char caseDepartment[32] = {};
-    char caseUndertaker[32] = {};
-    char caseRemark[256] = {};
-    int32_t caseSequence = 0;
-    char caseReferPerson[256] = {};
-    char caseRecordName[256] = {};
-    int32_t dbOperation = 0;
 };
 
 class DownLoadNoteMsg : public PavoCBMessage {
@@ -157,13 +183,9 @@ public:
     int32_t sequence = 0;
 };
 
-class NoteTemplateMsg : public PavoCBMessage {
+class NoteTemplateMsg : public PavoCBMessage, public NoteTemplateInfo {
 public:
     NoteTemplateMsg() : PavoCBMessage(PAVO_CMD_NOTE_TEMPLATE, PAVO_KIND_REQUEST) {}
-    int32_t id = 0;
-    char templateType[256] = {};
-    char templateName[256] = {};
-    int32_t dbOperation = 0;
     std::vector<char> note;
     int32_t noteLen = 0;
     char answerTemplateType[256] = {};
@@ -189,15 +211,9 @@ struct OnlineUserEntry {
     int32_t status = 0;
 };
 
-class NotifyAllMsg : public PavoCBMessage {
+class NotifyAllMsg : public PavoCBMessage, public NotifyAllInfo {
 public:
     NotifyAllMsg() : PavoCBMessage(PAVO_CMD_NOTIFY_ALL, PAVO_KIND_REQUEST) {}
-    char userName[64] = {};
-    char ip[46] = {};
-    char roomName[32] = {};
-    char roomId[32] = {};
-    int32_t status = 0;
-    int32_t firstAsk = 0;
     int32_t onlineCount = 0;
     std::vector<OnlineUserEntry> onlineUsers;
 };

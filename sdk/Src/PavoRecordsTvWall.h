@@ -73,9 +73,8 @@ public:
     char filename[256] = {};
 };
 
-class MapToTvWallMsg : public PavoCBMessage {
-public:
-    MapToTvWallMsg() : PavoCBMessage(PAVO_CMD_MAP_TO_TV_WALL, PAVO_KIND_REQUEST) {}
+// A window put on a wall screen; the record of the request is made of it.
+struct TvWallMapInfo {
     int32_t type = 0;
     char matrixId[32] = {};
     int32_t tvIndex = 0;
@@ -91,6 +90,11 @@ public:
     int32_t tvWallDBId = 0;
     int32_t tvWallVersion = 0;
     int32_t screenId = 0;
+};
+
+class MapToTvWallMsg : public PavoCBMessage, public TvWallMapInfo {
+public:
+    MapToTvWallMsg() : PavoCBMessage(PAVO_CMD_MAP_TO_TV_WALL, PAVO_KIND_REQUEST) {}
 };
 
 class DecoderConfigMsg : public PavoCBMessage {

@@ -86,26 +86,14 @@ int PavoTvWall::MapToTvWall(const TvWallMapInfo* info)
     MapToTvWallMsg* r = Begin<MapToTvWallMsg>(req);
     if (!r)
         return -1;
-    r->type = info->type;
-    qbx::DStr::strncpy_x(r->matrixId, sizeof r->matrixId, info->matrixId, sizeof info->matrixId);
-    r->tvIndex = info->tvIndex;
-    r->subTvIndex = info->subTvIndex;
-    r->tvType = info->tvType;
-    r->splitNum = info->splitNum;
-    r->taskDataLen = info->taskDataLen;
+    static_cast<TvWallMapInfo&>(*r) = *info;
     // Never more than the caller's data holds; the copy ends with a zero.
+    r->taskData.clear();
     if (info->taskDataLen > 0 && !info->taskData.empty()) {
         size_t n = std::min(size_t(info->taskDataLen), info->taskData.size());
         r->taskData.assign(n + 1, '\0');
         std::memcpy(r->taskData.data(), info->taskData.data(), n);
     }
-    r->left = info->left;
-    r->top = info->top;
-    r->width = info->width;
-    r->height = info->height;
-    r->tvWallDBId = info->tvWallDBId;
-    r->tvWallVersion = info->tvWallVersion;
-    r->screenId = info->screenId;
     return req.Post(PAVO_MDL_CMS);
 }
 

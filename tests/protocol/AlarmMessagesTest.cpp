@@ -4,14 +4,14 @@
 
 #include <string>
 
-#include "protocol/CFLAlarmLogin.h"
-#include "protocol/CFLGetAlarmScheme.h"
-#include "protocol/CFLGetServerInfo.h"
+#include "protocol/messages/CFLAlarmLogin.h"
+#include "protocol/messages/CFLGetAlarmScheme.h"
+#include "protocol/messages/CFLGetServerInfo.h"
 #include "protocol/CFLMessageFactory.h"
-#include "protocol/CFLNotifyServerInfoChange.h"
-#include "protocol/CFLQueryAlarm.h"
-#include "protocol/CFLReportAlarm.h"
-#include "protocol/CFLSetAlarmEnable.h"
+#include "protocol/messages/CFLNotifyServerInfoChange.h"
+#include "protocol/messages/CFLQueryAlarm.h"
+#include "protocol/messages/CFLReportAlarm.h"
+#include "protocol/messages/CFLSetAlarmEnable.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "protocol/CFLMessageRequest.h"
 #include "protocol/CFLMessageResponse.h"
 #include "protocol/CFLOperationTable.h"
-#include "protocol/CFLAlarmLogin.h"
+#include "protocol/messages/CFLAlarmLogin.h"
 #include "protocol/messages/CFLCULogin.h"
 #include "protocol/messages/CFLCULogout.h"
 #include "protocol/messages/CFLCUMatrixClose.h"

@@ -107,6 +107,7 @@ protected:
         Pavo::RegisterServerModule(Pavo::PAVO_MDL_SERVER_MGR, &NewCollector<Pavo::PAVO_MDL_SERVER_MGR>);
         Pavo::RegisterServerModule(Pavo::PAVO_MDL_PCS, &NewCollector<Pavo::PAVO_MDL_PCS>);
         Pavo::RegisterServerModule(Pavo::PAVO_MDL_SCS, &NewCollector<Pavo::PAVO_MDL_SCS>);
+        RegisterMore();
         entity = static_cast<Pavo::PavoEntityImpl*>(Pavo::PavoFactory::CreateSDKEntity(1));
         ASSERT_NE(nullptr, entity);
         entity->Init();
@@ -128,6 +129,9 @@ protected:
             replies->Stop();
         server.Kill();
     }
+
+    // Creators that replace the stand-ins, before the entity is made.
+    virtual void RegisterMore() {}
 
     static int OnCallback(int, Pavo::PavoCBMessage* msg, void* user)
     {

@@ -96,6 +96,7 @@ TEST_F(SimMediaTest, LiveVideoThroughTheFront)
         }
         int handle = SP_CreateStream(0x100000);
         int frames = 0, sized = 0;
+        bool seenKey = false;
         std::vector<uint8_t> bytes;
         {
             std::lock_guard<std::mutex> g(stream.mutex);
@@ -106,6 +107,10 @@ TEST_F(SimMediaTest, LiveVideoThroughTheFront)
             SP_FRAME_INFO f;
             while (SP_GetOneFrame(handle, &f) == 0)
                 if (f.nType == 1) {
+                    // Pictures ahead of the first key frame come without a sequence header, so without a size.
+                    seenKey = seenKey || f.nSubType == 0;
+                    if (!seenKey)
+                        continue;
                     ++frames;
                     sized += f.nWidth == 352 && f.nHeight == 288;
                 }

@@ -1,6 +1,7 @@
 // tolva-sim's organisation answers: the tree (plain and compressed), device
 // details by id list and by DeviceTree document, the server list and the
 // device-management server of a device.
+#include <sstream>
 #include <gtest/gtest.h>
 #include <zlib.h>
 
@@ -219,31 +220,53 @@ TEST_F(SimOrgTest, LargeTreeTravelsWholeAfterItsHeader)
     remove(path.c_str());
 }
 
+// The port "peer ID status" reports for a server the simulator serves.
+static int PeerPort(SimProcess& sim, const std::string& id)
+{
+    std::string line = sim.command("peer " + id + " status");
+    size_t at = line.find(" port=");
+    return at == std::string::npos ? -1 : atoi(line.c_str() + at + 6);
+}
+
 TEST_F(SimOrgTest, ServerListPerTypeOnOtherLoopbackPorts)
 {
     struct Case {
         unsigned type;
         const char* element;
-        const char* id;
-        int offset;
+        const char* ids;   // space-separated
+        int offset;        // 0: served, on the port its status names
     } cases[] = {
-        {4, "DMS", "dms-01", 1},  {16, "ADS", "ads-01", 2}, {12, "PCS", "pcs-01", 3},  {11, "PES", "pes-01", 4},
-        {28, "SCS", "scs-01", 5}, {103, "MGW", "mgw-01", 6}, {105, "DGW", "dgw-01", 7},
+        {4, "DMS", "dms-01 dms-02", 0}, {16, "ADS", "ads-01", 0}, {12, "PCS", "pcs-01", 3},  {11, "PES", "pes-01", 0},
+        {28, "SCS", "scs-01", 5},       {103, "MGW", "mgw-01", 6}, {105, "DGW", "dgw-01", 7},
     };
     unsigned seq = 30;
     for (const Case& c : cases) {
         Frame f = ask("cuGetServerList", seq++, "type=" + std::to_string(c.type));
         ASSERT_EQ("HTTP/1.1 200 OK", f.startLine()) << c.type;
-        int port = sim.port() + c.offset <= 65535 ? sim.port() + c.offset : sim.port() - c.offset;
-        EXPECT_EQ(std::string("<") + c.element + "List><" + c.element + " Id=\"" + c.id + "\" TcpListenInfo=\"127.0.0.1:" +
-                      std::to_string(port) + "\" OrgCode=\"001\"/></" + c.element + "List>",
-                  f.body);
+        std::vector<std::string> ids;
+        std::istringstream words(c.ids);
+        for (std::string w; words >> w;)
+            ids.push_back(w);
+        std::string expect = std::string("<") + c.element + "List>";
+        std::vector<int> ports;
+        for (const std::string& id : ids) {
+            int port = c.offset ? (sim.port() + c.offset <= 65535 ? sim.port() + c.offset : sim.port() - c.offset)
+                                : PeerPort(sim, id);
+            ASSERT_GT(port, 0) << id;
+            ports.push_back(port);
+            expect += std::string("<") + c.element + " Id=\"" + id + "\" TcpListenInfo=\"127.0.0.1:" +
+                      std::to_string(port) + "\" OrgCode=\"001\"/>";
+        }
+        expect += std::string("</") + c.element + "List>";
+        EXPECT_EQ(expect, f.body);
         CFLCUGetServerListResponse r;
         ASSERT_EQ(0, r.parseBody(f.body.data(), (int)f.body.size(), c.type)) << c.type;
-        ASSERT_EQ(1u, r.servers.count(c.id));
-        ASSERT_EQ(1u, r.servers[c.id].size());
-        EXPECT_STREQ("127.0.0.1", r.servers[c.id][0].addr);
-        EXPECT_EQ(port, r.servers[c.id][0].port);
+        for (size_t i = 0; i < ids.size(); ++i) {
+            ASSERT_EQ(1u, r.servers.count(ids[i]));
+            ASSERT_EQ(1u, r.servers[ids[i]].size());
+            EXPECT_STREQ("127.0.0.1", r.servers[ids[i]][0].addr);
+            EXPECT_EQ(ports[i], r.servers[ids[i]][0].port);
+        }
     }
     // A type without servers: an empty list.
     EXPECT_EQ("<PTSList/>", ask("cuGetServerList", seq++, "type=13").body);
@@ -251,9 +274,16 @@ TEST_F(SimOrgTest, ServerListPerTypeOnOtherLoopbackPorts)
 
 TEST_F(SimOrgTest, DeviceManagementServerOfADevice)
 {
-    Frame f = ask("cuGetDevDms", 40, "id=1001&devid=1000007&reserved=0");
-    ASSERT_EQ("HTTP/1.1 200 OK", f.startLine());
-    EXPECT_EQ("dms-01", element(f.body, "dmsId"));
-    EXPECT_EQ("127.0.0.1:" + std::to_string(sim.port() + 1 <= 65535 ? sim.port() + 1 : sim.port() - 1), element(f.body, "dmsAddr"));
-    EXPECT_EQ("HTTP/1.1 432 No Device", ask("cuGetDevDms", 41, "id=1001&devid=nosuch&reserved=0").startLine());
+    // The devices alternate between the two device management servers.
+    struct Case { const char* device; const char* dms; } cases[] = {
+        {"1000001", "dms-01"}, {"1000002", "dms-02"}, {"1000007", "dms-01"},
+    };
+    unsigned seq = 40;
+    for (const Case& c : cases) {
+        Frame f = ask("cuGetDevDms", seq++, std::string("id=1001&devid=") + c.device + "&reserved=0");
+        ASSERT_EQ("HTTP/1.1 200 OK", f.startLine());
+        EXPECT_EQ(c.dms, element(f.body, "dmsId")) << c.device;
+        EXPECT_EQ("127.0.0.1:" + std::to_string(PeerPort(sim, c.dms)), element(f.body, "dmsAddr")) << c.device;
+    }
+    EXPECT_EQ("HTTP/1.1 432 No Device", ask("cuGetDevDms", seq, "id=1001&devid=nosuch&reserved=0").startLine());
 }

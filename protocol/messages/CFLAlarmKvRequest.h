@@ -1,0 +1,17 @@
+#pragma once
+// Base of the alarm-server requests with key=value bodies: the pairs of the
+// class's bind() (content type 5), each written within and read from a scratch
+// of pairWidth bytes; a received number is taken only when the whole value
+// is one, else the field keeps its value.
+#include <cstdint>
+
+#include "protocol/messages/CuMessage.h"
+
+template <class D>
+class CFLAlarmKvRequest : public CuKvRequest<D> {
+protected:
+    explicit CFLAlarmKvRequest(uint32_t op, uint16_t pairWidth = 4224)
+        : CuKvRequest<D>(op, pairWidth, pairWidth, CuWholeNumbers)
+    {
+    }
+};

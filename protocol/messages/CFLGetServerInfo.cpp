@@ -1,0 +1,81 @@
+#include "protocol/messages/CFLGetServerInfo.h"
+
+#include <cstring>
+
+#include <tinyxml.h>
+
+#include "protocol/messages/CFLEmptyXmlResponse.h"
+#include "protocol/ProtocolText.h"
+
+using namespace protocol_text;
+
+// Units nest their address lists and the body is read only once a large body
+// is whole: TinyXML by hand, not the field-set codec.
+int CFLGetServerInfoResponse::encode()
+{
+    TiXmlDocument doc;
+    doc.LinkEndChild(new TiXmlDeclaration("1.0", "UTF-8", ""));
+    TiXmlElement* root = new TiXmlElement("body");
+    doc.LinkEndChild(root);
+    TiXmlElement* st = new TiXmlElement("ServerType");
+    st->LinkEndChild(new TiXmlText(std::to_string(ServerType)));
+    root->LinkEndChild(st);
+    for (const auto& unit : ServerInfo) {
+        TiXmlElement* info = new TiXmlElement("ServerInfo");
+        info->SetAttribute("unitID", unit.first);
+        for (const auto& addr : unit.second) {
+            TiXmlElement* a = new TiXmlElement("Address");
+            a->LinkEndChild(new TiXmlText(addr.first + ":" + std::to_string(addr.second)));
+            info->LinkEndChild(a);
+        }
+        root->LinkEndChild(info);
+    }
+    if (CFLWriteXmlBody(*this, doc) != 0)
+        return -1;
+    return encodeResponse();
+}
+
+int CFLGetServerInfoResponse::decode(const char* text, int length)
+{
+    int rc = decodeChecked(text, length, CFL_CHECK_SHORT, -2);
+    if (rc < 0)
+        return rc;
+    TiXmlDocument doc;
+    int read = CFLReadXmlBody(*this, doc);
+    if (read != 0)
+        return read > 0 ? rc : -1;
+    TiXmlElement* root = doc.FirstChildElement("body");
+    if (!root)
+        return -1;
+    for (TiXmlElement* info = root->FirstChildElement("ServerInfo"); info; info = info->NextSiblingElement("ServerInfo")) {
+        const char* id = info->Attribute("unitID");
+        if (!id)
+            return kMissingUnitId;
+        int32_t unitId = 0;
+        if (!readInt32(id, id + strlen(id), unitId))
+            return -1;
+        std::map<std::string, int32_t> addresses;
+        for (TiXmlElement* a = info->FirstChildElement("Address"); a; a = a->NextSiblingElement("Address")) {
+            const TiXmlNode* c = a->FirstChild();
+            if (!c)
+                continue;
+            std::string v = c->Value();
+            size_t colon = v.find(':');
+            int32_t port = 0;
+            if (colon == std::string::npos || !readInt32(v.data() + colon + 1, v.data() + v.size(), port))
+                continue;
+            addresses[v.substr(0, colon)] = port;
+        }
+        if (!addresses.empty())
+            ServerInfo[unitId] = addresses;
+    }
+    if (TiXmlElement* st = root->FirstChildElement("ServerType")) {
+        if (const TiXmlNode* c = st->FirstChild()) {
+            int32_t v = 0;
+            const char* s = c->Value();
+            if (readInt32(s, s + strlen(s), v))
+                ServerType = static_cast<uint32_t>(v);
+        }
+    }
+    return rc;
+}

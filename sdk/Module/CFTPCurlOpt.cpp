@@ -1,0 +1,195 @@
+#include "sdk/Module/CFTPCurlOpt.h"
+#include <curl/curl.h>
+#include <cinttypes>
+#include <cstdio>
+#include <cstring>
+#include <unistd.h>
+
+namespace {
+
+size_t HeaderLine(char* data, size_t size, size_t n, void* user)
+{
+    size_t len = size * n;
+    std::string line(data, len);
+    long long value = 0;
+    if (sscanf(line.c_str(), "Content-Length: %lld\n", &value) == 1)
+        *static_cast<int64_t*>(user) = value;
+    return len;
+}
+
+size_t WriteFlush(char* data, size_t size, size_t n, void* user)
+{
+    FILE* f = static_cast<FILE*>(user);
+    size_t written = fwrite(data, size, n, f);
+    fflush(f);
+    return written * size;
+}
+
+// CR, LF and NUL have no place in an address handed to the server.
+bool CleanUrl(const char* url)
+{
+    return url && !strpbrk(url, "\r\n");
+}
+
+} // namespace
+
+CFTPCurlOpt::CFTPCurlOpt() : m_curl(curl_easy_init()) {}
+
+CFTPCurlOpt::~CFTPCurlOpt()
+{
+    if (m_commands)
+        curl_slist_free_all(m_commands);
+    if (m_curl)
+        curl_easy_cleanup(m_curl);
+}
+
+int CFTPCurlOpt::Setup(const char* url, const std::string& user, const std::string& password)
+{
+    if (!m_curl)
+        return -1;
+    curl_easy_reset(m_curl);
+    if (m_commands) {
+        curl_slist_free_all(m_commands);
+        m_commands = nullptr;
+    }
+    if (SetUrl(url) != 0 || SetUserPassword(user, password) != 0)
+        return -1;
+    return 0;
+}
+
+int CFTPCurlOpt::SetUrl(const char* url)
+{
+    if (!m_curl || !CleanUrl(url))
+        return -1;
+    std::string cut = std::string(url).substr(0, 1023);
+    if (curl_easy_setopt(m_curl, CURLOPT_URL, cut.c_str()) != CURLE_OK)
+        return -1;
+    curl_easy_setopt(m_curl, CURLOPT_NOSIGNAL, 1L);
+    if (m_stallLimit > 0) {
+        curl_easy_setopt(m_curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl_easy_setopt(m_curl, CURLOPT_LOW_SPEED_TIME, m_stallLimit);
+        curl_easy_setopt(m_curl, CURLOPT_CONNECTTIMEOUT, m_stallLimit);
+    }
+    return 0;
+}
+
+int CFTPCurlOpt::SetUserPassword(const std::string& user, const std::string& password)
+{
+    m_user = user;
+    m_password = password;
+    if (!m_curl)
+        return -1;
+    std::string both = (user + ":" + password).substr(0, 1023);
+    return curl_easy_setopt(m_curl, CURLOPT_USERPWD, both.c_str()) == CURLE_OK ? 0 : -1;
+}
+
+int CFTPCurlOpt::Perform()
+{
+    CURLcode rc = curl_easy_perform(m_curl);
+    if (rc != CURLE_OK) {
+        fprintf(stderr, "call [curl_easy_perform] return %d\n", int(rc));
+        return -1;
+    }
+    return 0;
+}
+
+int CFTPCurlOpt::RemoteSize(long timeLimit, int64_t& size)
+{
+    curl_easy_setopt(m_curl, CURLOPT_NOBODY, 1L);
+    curl_easy_setopt(m_curl, CURLOPT_HEADER, 1L);
+    curl_easy_setopt(m_curl, CURLOPT_HEADERFUNCTION, &HeaderLine);
+    curl_easy_setopt(m_curl, CURLOPT_HEADERDATA, &size);
+    curl_easy_setopt(m_curl, CURLOPT_TIMEOUT, timeLimit);
+    return curl_easy_perform(m_curl) == CURLE_OK ? 0 : -1;
+}
+
+int CFTPCurlOpt::Upload(const char* localPath, const char* url, bool resume, long timeLimit)
+{
+    FILE* f = localPath ? fopen(localPath, "rb") : nullptr;
+    if (!f)
+        return kLocalFile;
+    fseeko(f, 0, SEEK_END);
+    int64_t localSize = ftello(f);
+    fseeko(f, 0, SEEK_SET);
+    std::string target = url ? url : "";
+    auto done = [&](int rc) {
+        fclose(f);
+        return rc;
+    };
+    if (url && Setup(url, m_user, m_password) != 0)
+        return done(kSetupFailed);
+    int64_t remote = 0;
+    if (resume) {
+        bool known = RemoteSize(timeLimit, remote) == 0;
+        if (Setup(target.c_str(), m_user, m_password) != 0)
+            return done(kSetupFailed);
+        if (known && remote != 0) {
+            if (remote >= localSize)
+                return done(0);
+            fseeko(f, remote, SEEK_SET);
+            curl_easy_setopt(m_curl, CURLOPT_APPEND, 1L);
+        } else {
+            remote = 0;
+        }
+    }
+    curl_easy_setopt(m_curl, CURLOPT_FTP_CREATE_MISSING_DIRS, 1L);
+    curl_easy_setopt(m_curl, CURLOPT_READFUNCTION, &fread);
+    curl_easy_setopt(m_curl, CURLOPT_UPLOAD, 1L);
+    curl_easy_setopt(m_curl, CURLOPT_READDATA, f);
+    curl_easy_setopt(m_curl, CURLOPT_INFILESIZE_LARGE, curl_off_t(localSize - remote));
+    curl_easy_setopt(m_curl, CURLOPT_TIMEOUT, timeLimit);
+    bool sent = Perform() == 0;
+    int64_t after = 0;
+    if (Setup(target.c_str(), m_user, m_password) == 0 && RemoteSize(timeLimit, after) == 0)
+        return done(after == localSize ? 0 : kTransfer);
+    return done(sent ? 0 : kSetupFailed);
+}
+
+int CFTPCurlOpt::Download(const char* localPath, const char* url)
+{
+    if (url && Setup(url, m_user, m_password) != 0)
+        return kSetupFailed;
+    FILE* f = localPath ? fopen(localPath, "wb") : nullptr;
+    if (!f)
+        return kLocalFile;
+    curl_easy_setopt(m_curl, CURLOPT_WRITEFUNCTION, &WriteFlush);
+    curl_easy_setopt(m_curl, CURLOPT_WRITEDATA, f);
+    int rc = Perform();
+    fclose(f);
+    return rc == 0 ? 0 : kTransfer;
+}
+
+bool CFTPCurlOpt::SplitUrl(const std::string& url, std::string& host, std::string& path)
+{
+    const std::string scheme = "ftp://";
+    if (url.compare(0, scheme.size(), scheme) != 0)
+        return false;
+    size_t slash = url.find('/', scheme.size());
+    if (slash == std::string::npos)
+        return false;
+    host = url.substr(scheme.size(), slash - scheme.size());
+    path = url.substr(slash + 1);
+    return true;
+}
+
+int CFTPCurlOpt::Delete(const char* url)
+{
+    if (!url)
+        return 0;
+    std::string host, path;
+    if (!SplitUrl(url, host, path) || Setup(("ftp://" + host + "/").c_str(), m_user, m_password) != 0)
+        return kSetupFailed;
+    char name[64];
+    snprintf(name, sizeof name, "ftp-responses%ld", long(gettid()));
+    FILE* f = fopen(name, "wb");
+    if (!f)
+        return kLocalFile;
+    m_commands = curl_slist_append(nullptr, ("DELE " + path).c_str());
+    curl_easy_setopt(m_curl, CURLOPT_POSTQUOTE, m_commands);
+    curl_easy_setopt(m_curl, CURLOPT_WRITEDATA, f);
+    curl_easy_setopt(m_curl, CURLOPT_WRITEFUNCTION, &WriteFlush);
+    int rc = Perform();
+    fclose(f);
+    unlink(name);
+    return rc == 0 ? 0 : kTransfer;
+}

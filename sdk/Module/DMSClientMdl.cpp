@@ -1,0 +1,408 @@
+#include "sdk/Module/DMSClientMdl.h"
+#include "sdk/Module/CmsRecordOf.h"
+#include "protocol/CFLMessage.h"
+#include "protocol/CFLMessageRequest.h"
+#include "protocol/CFLMessageResponse.h"
+#include "protocol/messages/CFLCUConnectToDMS.h"
+#include "protocol/messages/CFLCUDeviceStatus.h"
+#include "protocol/messages/CFLCUPtz.h"
+#include "qbx/DPrintLog.h"
+#include "qbx/DStr.h"
+#include "sdk/Src/PavoEntityImpl.h"
+#include "sdk/Src/PavoRecords.h"
+#include "sdk/Src/PavoRet.h"
+#include "model/ChannelInfo.h"
+#include <algorithm>
+#include <cstring>
+#include <new>
+
+namespace Pavo {
+
+namespace {
+
+// Device id, channel number and serial number of a video channel.
+struct ChannelOf {
+    std::string device;
+    int number = 0;
+    std::string sn;
+};
+
+bool ResolveChannel(PavoEntityImpl* entity, const char* channelId, bool localParse, const char* recordSn,
+                    ChannelOf& out)
+{
+    if (!channelId || !*channelId)
+        return false;
+    if (localParse && entity && entity->GetInitOptionD() == 1) {
+        const char* last = strrchr(channelId, '$');
+        if (!last)
+            return false;
+        std::string id = channelId;
+        size_t cut = id.size();
+        int seen = 0;
+        for (size_t i = id.size(); i-- > 0;)
+            if (id[i] == '$' && ++seen == 3) {
+                cut = i;
+                break;
+            }
+        if (seen < 3) {
+            size_t first = id.find('$');
+            size_t count = std::count(id.begin(), id.end(), '$');
+            cut = count == 2 ? first : id.size();
+        }
+        out.device = cut > 48 ? id : id.substr(0, cut);
+        out.number = qbx::DStr::atoi(last + 1);
+        out.sn = recordSn ? recordSn : "";
+        return true;
+    }
+    Zqo::DGroupParser* org = entity ? entity->GetGroupParser(2) : nullptr;
+    Zqo::EncChannelInfo info;
+    if (!org || org->GetChnlInfo(&info, channelId) != 0)
+        return false;
+    qbx::DStr device;
+    org->GetDevIdOfChnl(channelId, device);
+    out.device = device.c_str();
+    out.number = info.channelIndex;
+    out.sn = info.channelSN.c_str();
+    return true;
+}
+
+// SDK result of a failing device management server status.
+int MapDmsStatus(int status)
+{
+    if (status == 401 || status == 421 || (status >= 521 && status <= 545))
+        return PavoServerRet(1000 + status);
+    return PAVO_RET_DMS_RET_ERROR;
+}
+
+} // namespace
+
+DMSClientMdl::DMSClientMdl(PavoEntityImpl* entity) : ServerClientMdl(PAVO_MDL_DMS, entity) {}
+
+DMSClientMdl::~DMSClientMdl()
+{
+    QBX_INFO("sdk", "[PXK] DMSClientMdl::~DMSClientMdl sessionid[%d]", m_sessionNo);
+}
+
+bool DMSClientMdl::IsLoggedIn(const std::string& serverId) const
+{
+    std::lock_guard<std::mutex> lock(m_viewMutex);
+    auto it = m_loggedInView.find(serverId);
+    return it != m_loggedInView.end() && it->second;
+}
+
+void DMSClientMdl::PublishLoggedIn()
+{
+    std::lock_guard<std::mutex> lock(m_viewMutex);
+    m_loggedInView.clear();
+    for (auto& s : m_allSessions)
+        m_loggedInView[s.first] = m_connected.count(s.first) != 0;
+}
+
+int DMSClientMdl::StopMdl()
+{
+    PavoModule::Stop();
+    int recon = m_timerReconnect.exchange(-1);
+    if (recon >= 0)
+        Timers()->DestroyTimer(recon);
+    int hb = m_timerHeartBeat.exchange(-1);
+    if (hb >= 0)
+        Timers()->DestroyTimer(hb);
+    for (SessionMap* map : {&m_allSessions, &m_connected, &m_reconnect})
+        for (auto& s : *map)
+            s.second->StopSession();
+    QBX_INFO("sdk", "[PXK] DMSClientMdl::StopMdl");
+    return 0;
+}
+
+void DMSClientMdl::Notify(PavoModule* target, int cmd)
+{
+    qbx::DRef<PavoMessage> note = PavoMessage::Create(cmd);
+    if (note.get() && target)
+        note->SendTo(nullptr, target, true);
+}
+
+void DMSClientMdl::OnTimer(int timerId)
+{
+    if (timerId >= 0 && timerId == m_timerHeartBeat)
+        Notify(this, PAVO_CMD_CHECK_HB);
+    else if (timerId >= 0 && timerId == m_timerReconnect)
+        Notify(this, PAVO_CMD_RECON_SERVER);
+}
+
+void DMSClientMdl::StartHBTimer()
+{
+    if (m_timerHeartBeat != -1)
+        return;
+    m_timerHeartBeat = Timers()->StartTimer(this, kHeartbeatPeriodMs);
+    QBX_INFO("sdk", "[PXK] DMSClientMdl::StartHBTimer(), m_timerHeartBeat->SetTimer, id = %d, ms=%d",
+             m_timerHeartBeat.load(), kHeartbeatPeriodMs);
+}
+
+void DMSClientMdl::StartReconTimer()
+{
+    if (m_timerReconnect == -1)
+        m_timerReconnect = Timers()->StartTimer(this, kReconnectPeriodMs);
+    QBX_INFO("sdk", "[PXK] DMSClientMdl::StartReconTimer(), m_timerReconnect->SetTimer, id=%d", m_timerReconnect.load());
+}
+
+void DMSClientMdl::RemoveServer(const std::string& serverId)
+{
+    for (SessionMap* map : {&m_allSessions, &m_connected, &m_reconnect}) {
+        auto it = map->find(serverId);
+        if (it == map->end())
+            continue;
+        it->second->StopSession();
+        map->erase(it);
+    }
+}
+
+void DMSClientMdl::AddServer(SeverChangeNotifyMsg* change)
+{
+    std::string id = change->szServerId;
+    qbx::DRef<DMSClientSession> session = qbx::DRef<DMSClientSession>::adopt(new (std::nothrow) DMSClientSession(
+        m_entity, this, change->servers, change->szServerId, m_setup.clientId, m_setup.engine, m_setup.userName));
+    if (!session.get())
+        return;
+    auto old = m_allSessions.find(id);
+    if (old != m_allSessions.end() && old->second.get() != session.get())
+        old->second->StopSession();
+    m_allSessions[id] = session;
+    ++m_sessionNo;
+    if (session->ConnectToDmsServer())
+        session->SendConnectToDms();
+    m_reconnect[id] = session;
+    StartReconTimer();
+    PublishLoggedIn();
+}
+
+int DMSClientMdl::OnDmsReconnect(PavoMessage* msg)
+{
+    if (m_reconnect.empty()) {
+        int id = m_timerReconnect.exchange(-1);
+        QBX_INFO("sdk", "[PXK] DMSClientMdl::OnDmsReconnect(), m_timerReconnect->KillTimer, id=%d", id);
+        if (id >= 0)
+            Timers()->DestroyTimer(id);
+        return 0;
+    }
+    for (auto& s : m_reconnect) {
+        if (!s.second->ConnectToDmsServer())
+            continue;
+        s.second->SendConnectToDms();
+        if (m_entity && m_entity->GetCallbackModule()) {
+            qbx::DRef<PavoMessage> note = PavoMessage::Create(msg->GetInnerMsg()->nCmd);
+            if (note.get())
+                note->SendTo(nullptr, m_entity->GetCallbackModule(), true);
+        }
+    }
+    return 0;
+}
+
+void DMSClientMdl::OnConnectionLost(PavoMessage* msg)
+{
+    DisConnectToDmsMsg* lost = RecordOf<DisConnectToDmsMsg>(msg);
+    if (!lost)
+        return;
+    std::string id = lost->szServerId;
+    m_connected.erase(id);
+    auto all = m_allSessions.find(id);
+    if (all != m_allSessions.end())
+        m_reconnect[id] = all->second;
+    StartReconTimer();
+    PublishLoggedIn();
+    PavoModule* mgr = m_entity ? m_entity->GetServerModule(PAVO_MDL_SERVER_MGR) : nullptr;
+    if (mgr)
+        msg->SendTo(nullptr, mgr, true);
+}
+
+int DMSClientMdl::DealWithOneNotify(PavoMessage* msg)
+{
+    if (!msg || !msg->GetInnerMsg())
+        return -1;
+    switch (msg->GetInnerMsg()->nCmd) {
+    case PAVO_CMD_DIS_CONNECT_TO_DMS:
+        OnConnectionLost(msg);
+        break;
+    case PAVO_CMD_NET_PDU: {
+        NetPduMsg* pdu = RecordOf<NetPduMsg>(msg);
+        auto it = pdu ? m_allSessions.find(pdu->serverId) : m_allSessions.end();
+        if (it != m_allSessions.end() && it->second->Assembler())
+            it->second->Assembler()->onData(pdu->GetData(), pdu->GetLength());
+        break;
+    }
+    case PAVO_CMD_CHECK_HB:
+        for (auto& s : m_connected)
+            s.second->SendHeartBeat(m_entity ? m_entity->GetSequence() : 0);
+        break;
+    case PAVO_CMD_RECON_SERVER:
+        OnDmsReconnect(msg);
+        break;
+    case PAVO_CMD_SEVER_CHANGE_NOTIFY: {
+        SeverChangeNotifyMsg* change = RecordOf<SeverChangeNotifyMsg>(msg);
+        if (change && change->nChangeKind == 3)
+            RemoveServer(change->szServerId);
+        if (change && (change->nChangeKind == 1 || change->nChangeKind == 3))
+            AddServer(change);
+        break;
+    }
+    default:
+        break;
+    }
+    return 0;
+}
+
+int DMSClientMdl::DealWithSendJson(PavoMessage* msg)
+{
+    GeneralJsonTransportMsg* record = RecordOf<GeneralJsonTransportMsg>(msg);
+    if (!record)
+        return 0;
+    auto it = m_connected.find(record->serverId);
+    if (it == m_connected.end())
+        return 0;
+    it->second->DealWithSendJson(msg);
+    return 0;
+}
+
+int DMSClientMdl::Send(DMSClientSession* session, CFLMessageRequest* req, PavoMessage* msg)
+{
+    if (!req)
+        return PAVO_RET_SENDDATA_EMPTY;
+    int sequence = m_entity ? m_entity->GetSequence() : 1;
+    req->setSequence(uint32_t(sequence));
+    int ret = session->SendPdu(req);
+    if (ret == 0)
+        PushWaitingMsg(sequence, msg);
+    return ret;
+}
+
+int DMSClientMdl::SendPtz(DMSClientSession* session, PavoMessage* msg)
+{
+    PavoCBMessage* record = msg->GetInnerMsg();
+    PtzDirectionMsg* dir = dynamic_cast<PtzDirectionMsg*>(record);
+    PtzOpenOperMsg* open = dynamic_cast<PtzOpenOperMsg*>(record);
+    ServerBaseMsg* base = dynamic_cast<ServerBaseMsg*>(record);
+    ChannelOf ch;
+    if (!base || !ResolveChannel(m_entity, base->szCameraId, dir != nullptr, dir ? dir->szSn : nullptr, ch))
+        return PAVO_RET_UNKNOW_CHANNEL;
+    CFLCUPtzRequest* req = new (std::nothrow) CFLCUPtzRequest();
+    if (!req)
+        return PAVO_RET_SENDDATA_EMPTY;
+    req->setServer(session->GetServerIp().c_str(), session->GetServerPort());
+    qbx::DStr::strcpy_x(req->id, sizeof req->id, ch.device.c_str());
+    req->channelno = uint32_t(ch.number);
+    req->clientid = session->GetUserId();
+    req->extend = 1;
+    if (dir) {
+        req->direct = uint8_t(dir->nCommand);
+        req->stepX = req->stepY = uint8_t(dir->nParam);
+        req->stop = dir->bStop;
+        qbx::DStr::strcpy_x(req->sn, sizeof req->sn, ch.sn.c_str());
+    } else {
+        req->direct = uint8_t(open->nCommand);
+        req->stop = open->nOpen == 1 ? 0 : 1;
+        if (open->nCommand == 21) {
+            req->direct = open->nOpen == 1 ? 21 : 22;
+            req->stepY = 27;
+        }
+    }
+    return Send(session, req, msg);
+}
+
+int DMSClientMdl::DealWithOneRequest(PavoMessage* msg)
+{
+    if (!msg || !msg->GetInnerMsg())
+        return PAVO_RET_MSG_EMPTY;
+    int cmd = msg->GetInnerMsg()->nCmd;
+    if (cmd != PAVO_CMD_PTZ_DIRECTION && cmd != PAVO_CMD_PTZ_OPEN_OPER)
+        return PAVO_RET_MSG_INVALID_CMD;
+    ServerBaseMsg* base = RecordOf<ServerBaseMsg>(msg);
+    auto it = base ? m_connected.find(base->serverId) : m_connected.end();
+    if (it == m_connected.end())
+        return PAVO_RET_DMSSESSION_NOT_FOUND;
+    qbx::DRef<DMSClientSession> session = it->second;
+    return SendPtz(session.get(), msg);
+}
+
+void DMSClientMdl::OnSessionMessage(DMSClientSession* session, CFLMessage* message, const char* body, int bodyLength)
+{
+    if (!message)
+        return;
+    if (message->operation() == OP_generalJsonTransport) {
+        Json::Value value;
+        bool parsed = Json::Reader().parse(body, body + bodyLength, value);
+        if (!parsed)
+            QBX_ERROR("sdk", "[PXK] DMSClientMdl: JSON body of server [%s] does not parse", session->ServerId().c_str());
+        DealWithJsonPdu(message->messageType() != CFL_MESSAGE_REQUEST, int(message->sequence()),
+                        parsed ? value : Json::Value());
+        return;
+    }
+    if (message->messageType() == CFL_MESSAGE_REQUEST)
+        OnServerRequest(session, message);
+    else
+        OnAnswer(session, message, body, bodyLength);
+}
+
+void DMSClientMdl::OnServerRequest(DMSClientSession* session, CFLMessage* message)
+{
+    (void)session;
+    if (message->operation() != OP_cuDeviceStatus)
+        return;
+    CFLCUDeviceStatusRequest* status = dynamic_cast<CFLCUDeviceStatusRequest*>(message);
+    qbx::DRef<PavoMessage> note = PavoMessage::Create(PAVO_CMD_DEV_STATUS_NOTIFY);
+    DevStatusNotifyMsg* record = RecordOf<DevStatusNotifyMsg>(note.get());
+    if (!status || !record)
+        return;
+    qbx::DStr::strcpy_x(record->szDeviceId, sizeof record->szDeviceId, status->id);
+    record->nStatus = status->status == 1 ? 1 : 2;
+    record->nSequence = m_entity ? m_entity->GetSequence() : 0;
+    QBX_INFO("sdk", "dms report device(%s) status: %d", record->szDeviceId, int(record->nStatus));
+    if (m_entity && m_entity->GetCallbackModule())
+        note->SendTo(nullptr, m_entity->GetCallbackModule(), true);
+}
+
+void DMSClientMdl::OnLoginAnswer(CFLMessage* message, PavoMessage* parked)
+{
+    ConnectToDmsMsg* login = RecordOf<ConnectToDmsMsg>(parked);
+    std::string id = login ? login->szServerId : "";
+    auto waiting = m_reconnect.find(id);
+    if (waiting != m_reconnect.end()) {
+        m_connected[id] = waiting->second;
+        m_reconnect.erase(waiting);
+        StartHBTimer();
+    }
+    auto connected = m_connected.find(id);
+    CFLCUConnectToDMSResponse* answer = dynamic_cast<CFLCUConnectToDMSResponse*>(message);
+    if (connected != m_connected.end() && answer)
+        connected->second->SetSessionValue(answer->session);
+    PublishLoggedIn();
+    parked->Reply(0);
+}
+
+void DMSClientMdl::OnAnswer(DMSClientSession*, CFLMessage* message, const char*, int)
+{
+    if (message->operation() == OP_cuHeartbeat)
+        return;
+    CFLMessageResponse* answer = dynamic_cast<CFLMessageResponse*>(message);
+    if (!answer)
+        return;
+    qbx::DRef<PavoMessage> parked;
+    if (PopWaitingMsg(int(message->sequence()), parked) != 0)
+        return;
+    int status = answer->statusCode();
+    if (status < 200 || status > 299) {
+        CuHolderAnswer* holder = dynamic_cast<CuHolderAnswer*>(message);
+        PtzLockUserInfoMsg* lock = RecordOf<PtzLockUserInfoMsg>(parked.get());
+        if (status == 524 && holder && lock) {
+            qbx::DStr::strcpy_x(lock->szLockUser, sizeof lock->szLockUser, holder->clientname);
+            lock->nLockUserLevel = holder->level;
+        }
+        parked->Reply(status == 524 ? PavoServerRet(1524) : MapDmsStatus(status));
+        return;
+    }
+    if (message->operation() == OP_cuConnectToDMS) {
+        OnLoginAnswer(message, parked.get());
+        return;
+    }
+    parked->Reply(0);
+}
+
+} // namespace Pavo

@@ -1,0 +1,70 @@
+#pragma once
+// Client of the device management servers of one server-list entry
+// ("pDmsMdl"): its sessions, their login, 15000 ms heart-beats and 60000 ms
+// reconnects, the device requests sent on them and the answers matched on
+// the module thread.
+#include "sdk/Module/ServerClientMdl.h"
+#include "sdk/Module/DMSClientSession.h"
+#include <atomic>
+#include <map>
+#include <mutex>
+#include <string>
+
+class CFLMessage;
+class CFLMessageRequest;
+
+namespace Pavo {
+
+class SeverChangeNotifyMsg;
+
+class DMSClientMdl : public ServerClientMdl {
+public:
+    static const int kHeartbeatPeriodMs = 15000;
+    static const int kReconnectPeriodMs = 60000;
+
+    explicit DMSClientMdl(PavoEntityImpl* entity);
+    const char* GetObjInfo() const override { return "DMSClientMdl"; }
+
+    int StopMdl() override;
+    void OnTimer(int timerId) override;
+
+    // A message that a session's assembler framed (module thread).
+    void OnSessionMessage(DMSClientSession* session, CFLMessage* message, const char* body, int bodyLength);
+
+    // Any thread: whether the server's login was answered.
+    bool IsLoggedIn(const std::string& serverId) const;
+
+protected:
+    ~DMSClientMdl() override;
+    int DealWithOneRequest(PavoMessage* msg) override;
+    int DealWithOneResponse(PavoMessage* msg) override { (void)msg; return 0; }
+    int DealWithOneNotify(PavoMessage* msg) override;
+    int DealWithSendJson(PavoMessage* msg) override;
+
+private:
+    void AddServer(SeverChangeNotifyMsg* change);
+    void RemoveServer(const std::string& serverId);
+    int OnDmsReconnect(PavoMessage* msg);
+    void OnConnectionLost(PavoMessage* msg);
+    void OnAnswer(DMSClientSession* session, CFLMessage* message, const char* body, int bodyLength);
+    void OnServerRequest(DMSClientSession* session, CFLMessage* message);
+    void OnLoginAnswer(CFLMessage* message, PavoMessage* parked);
+    void StartHBTimer();
+    void StartReconTimer();
+    void Notify(PavoModule* target, int cmd);
+    int Send(DMSClientSession* session, CFLMessageRequest* req, PavoMessage* msg);
+    int SendPtz(DMSClientSession* session, PavoMessage* msg);
+    void PublishLoggedIn();
+
+    typedef std::map<std::string, qbx::DRef<DMSClientSession>> SessionMap;
+    SessionMap m_allSessions;
+    SessionMap m_connected;
+    SessionMap m_reconnect;
+    int m_sessionNo = 0;
+    std::atomic<int> m_timerHeartBeat{-1};
+    std::atomic<int> m_timerReconnect{-1};
+    mutable std::mutex m_viewMutex;
+    std::map<std::string, bool> m_loggedInView;
+};
+
+} // namespace Pavo

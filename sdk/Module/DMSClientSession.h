@@ -1,0 +1,49 @@
+#pragma once
+// One device management server: connects with address fail-over, logs in
+// ("cuConnectToDMS"), hands received bytes to its module's queue, and reports
+// the loss of its connection there.
+#include "sdk/Module/ServerSession.h"
+#include "sdk/Src/PavoRecordsInternal.h"
+#include "qbx/DMutex.h"
+#include <string>
+#include <vector>
+
+namespace Pavo {
+
+class DMSClientMdl;
+class PavoEntityImpl;
+
+class DMSClientSession : public ServerSession {
+public:
+    static const int kUnitClient = 7;   // "OP_CLIENT"
+    static const int kProbeTimeoutMs = 3000;
+
+    DMSClientSession(PavoEntityImpl* entity, DMSClientMdl* module, const std::vector<PavoServerEntry>& addresses,
+                     const char* serverId, uint32_t clientId, qbx::DNetEngine* engine, const std::string& userName);
+
+    // Probes every address, connects to the first reachable one; true when connected.
+    bool ConnectToDmsServer();
+    // The login of the session; the send result, -1 when no message could be made.
+    int SendConnectToDms();
+    int StopSession();
+
+    const std::string& ServerId() const { return m_serverId; }
+    CFLStreamAssembler* Assembler() { return m_pAssembler; }
+
+    int onRawData(const char* data, int length) override;
+    void DealWithNetClose(int sid, int error) override;
+
+protected:
+    ~DMSClientSession() override;
+    void RouteMessage(CFLMessage* message, const char* body, int bodyLength) override;
+
+private:
+    qbx::DMutex m_hookMutex;
+    qbx::DRef<DMSClientMdl> m_module;
+    std::vector<PavoServerEntry> m_addresses;
+    PavoEntityImpl* m_entity;
+    std::string m_serverId;
+    std::string m_userName;
+};
+
+} // namespace Pavo

@@ -1,0 +1,51 @@
+#pragma once
+// Client of the peripheral-device server ("PESMdl"): one session, its login,
+// 40000 ms heart-beats and 60000 ms reconnects, the door, alarm-host and
+// meter queries sent on it, and the device status reports it sends.
+#include "sdk/Module/PESClientSession.h"
+#include "sdk/Module/ServerClientMdl.h"
+#include <atomic>
+#include <string>
+
+class CFLMessage;
+
+namespace Pavo {
+
+class PESClientMdl : public ServerClientMdl {
+public:
+    static const int kHeartbeatPeriodMs = 40000;
+    static const int kReconnectPeriodMs = 60000;
+
+    explicit PESClientMdl(PavoEntityImpl* entity);
+    const char* GetObjInfo() const override { return "PESClientMdl"; }
+
+    int StopMdl() override;
+    void OnTimer(int timerId) override;
+    void OnSessionMessage(PESClientSession* session, CFLMessage* message, const char* body, int bodyLength);
+    // Any thread.
+    bool IsLoggedIn() const { return m_loggedInView; }
+
+protected:
+    ~PESClientMdl() override;
+    int DealWithOneRequest(PavoMessage* msg) override;
+    int DealWithOneResponse(PavoMessage* msg) override { (void)msg; return 0; }
+    int DealWithOneNotify(PavoMessage* msg) override;
+    int DealWithSendJson(PavoMessage* msg) override;
+
+private:
+    void ConnectAndLogin();
+    int SendEnvQuery(PavoMessage* msg, int devtype, int subType);
+    void OnAnswer(CFLMessage* message, const char* body, int bodyLength);
+    void OnEnvAnswer(CFLMessage* message, const char* body, int bodyLength, PavoMessage* parked);
+    void OnDeviceStatus(const char* deviceId, int status);
+    void StartHBTimer();
+    void StartReconTimer();
+
+    qbx::DRef<PESClientSession> m_session;
+    int m_sessionId = 0;
+    std::atomic<int> m_timerHeartBeat{-1};
+    std::atomic<int> m_timerReconnect{-1};
+    std::atomic<bool> m_loggedInView{false};
+};
+
+} // namespace Pavo

@@ -1,0 +1,53 @@
+#pragma once
+// The peripheral-device server: connects with address fail-over, logs in
+// ("cuConnectToDMS"), hands received bytes to its module's queue, and reports
+// the loss of its connection there.
+#include "sdk/Module/ServerSession.h"
+#include "sdk/Src/PavoRecordsInternal.h"
+#include "qbx/DMutex.h"
+#include <atomic>
+#include <string>
+#include <vector>
+
+namespace Pavo {
+
+class PESClientMdl;
+class PavoEntityImpl;
+
+class PESClientSession : public ServerSession {
+public:
+    static const int kUnitClient = 7;   // "OP_CLIENT"
+    static const int kProbeTimeoutMs = 3000;
+
+    PESClientSession(PavoEntityImpl* entity, PESClientMdl* module, const std::vector<PavoServerEntry>& addresses,
+                     const char* serverId, uint32_t clientId, qbx::DNetEngine* engine, const std::string& userName);
+
+    // Probes every address, connects to the first reachable one; true when connected.
+    bool ConnectToPesServer();
+    // The login of the session; the send result, -1 when no message could be made.
+    int Login();
+    int StopSession();
+
+    const std::string& ServerId() const { return m_serverId; }
+    bool IsLoggedIn() const { return m_loggedIn; }
+    void SetLoggedIn(bool in) { m_loggedIn = in; }
+    CFLStreamAssembler* Assembler() { return m_pAssembler; }
+
+    int onRawData(const char* data, int length) override;
+    void DealWithNetClose(int sid, int error) override;
+
+protected:
+    ~PESClientSession() override;
+    void RouteMessage(CFLMessage* message, const char* body, int bodyLength) override;
+
+private:
+    qbx::DMutex m_hookMutex;
+    qbx::DRef<PESClientMdl> m_module;
+    std::vector<PavoServerEntry> m_addresses;
+    PavoEntityImpl* m_entity;
+    std::string m_serverId;
+    std::string m_userName;
+    std::atomic<bool> m_loggedIn{false};
+};
+
+} // namespace Pavo

@@ -1,0 +1,574 @@
+#include "sdk/Module/ServerMgrMdl.h"
+#include "sdk/Module/ADSClientMdl.h"
+#include "sdk/Module/CmsRecordOf.h"
+#include "sdk/Module/DMSClientMdl.h"
+#include "sdk/Module/PESClientMdl.h"
+#include "qbx/DPrintLog.h"
+#include "qbx/DStr.h"
+#include "sdk/Src/PavoEntityImpl.h"
+#include "sdk/Src/PavoRecords.h"
+#include "sdk/Src/PavoRegistry.h"
+#include "sdk/Src/PavoRet.h"
+#include <cstring>
+
+namespace Pavo {
+
+namespace {
+
+bool In(int cmd, int first, int last) { return cmd >= first && cmd <= last; }
+
+// Last command ids of the ranges that the command table does not name.
+const int kPtzLast = PAVO_CMD_FISH_EYE_CONTROL;
+const int kAlarmLast = 499;
+const int kIvsLast = 549;
+const int kDeviceLast = 1099;
+const int kGbtLast = 1199;
+const int kInterrogationLast = 1499;
+const int kAlarmHostLast = 1699;
+const int kFaceLast = 1799;
+
+} // namespace
+
+ServerMgrMdl::ServerMgrMdl(PavoEntityImpl* entity) : PavoModule(PAVO_MDL_SERVER_MGR, entity) {}
+
+ServerMgrMdl::~ServerMgrMdl()
+{
+    StopMdlMgr();
+    QBX_INFO("sdk", "[PXK] ServerMgrMdl::~ServerMgrMdl");
+}
+
+void ServerMgrMdl::SetLoginText(const std::string& text)
+{
+    qbx::DMutexGuard guard(m_modulesMutex);
+    m_loginText = text;
+}
+
+ServerMgrMdl::Route ServerMgrMdl::RouteOf(int cmd)
+{
+    if (cmd == PAVO_CMD_HD_DEV_INFO || cmd == PAVO_CMD_HD_DEV_STATUS)
+        return ROUTE_DMS;
+    if (In(cmd, PAVO_CMD_PTZ_DIRECTION, kPtzLast))
+        return ROUTE_DMS;
+    if (cmd == PAVO_CMD_QUERY_CHANNEL_VIEW_INFO || cmd == PAVO_CMD_SET_CHANNEL_VIEW_INFO)
+        return ROUTE_DMS;
+    if (cmd == PAVO_CMD_REQUEST_ALARM)
+        return ROUTE_DMS;
+    if (cmd == PAVO_CMD_SET_ALARM_ENABLE || cmd == PAVO_CMD_NOTIFY_SCHEME_INVALIDATE)
+        return ROUTE_EVERY_ADS_COPY;
+    if (In(cmd, PAVO_CMD_GET_SCHEME_LIST, kAlarmLast))
+        return ROUTE_FIRST_ADS;
+    if (In(cmd, PAVO_CMD_GET_IVS_RULE, kIvsLast))
+        return ROUTE_DMS;
+    if (In(cmd, PAVO_CMD_SET_DOOR_CMD, PAVO_CMD_POWER_GRID_REPORT) || cmd == PAVO_CMD_SET_ROAD_GATE_CMD)
+        return ROUTE_PES;
+    if (In(cmd, PAVO_CMD_ASK_FOR_AREA_INFO, kDeviceLast))
+        return ROUTE_DMS;
+    if (In(cmd, PAVO_CMD_ADJUST_TIME, kGbtLast))
+        return ROUTE_DMS;
+    if (In(cmd, PAVO_CMD_SYNC_TIME, kInterrogationLast))
+        return ROUTE_DMS;
+    if (cmd == PAVO_CMD_TODAY_VIDEO_ALARM || cmd == PAVO_CMD_VIDEO_ALARM_COUNT)
+        return ROUTE_FIRST_ADS_OR_FAIL;
+    if (In(cmd, PAVO_CMD_CHN_ALARM_TYPE_QUERY, kAlarmHostLast))
+        return ROUTE_DMS;
+    if (In(cmd, PAVO_CMD_EXTRACT_FACE_PIC, kFaceLast))
+        return ROUTE_DMS;
+    if (cmd == PAVO_CMD_POWER_ENERGY_CTRL || cmd == PAVO_CMD_POWER_ENERGY_GET_STATUS)
+        return ROUTE_PES;
+    return ROUTE_NONE;
+}
+
+std::string ServerMgrMdl::CutDeviceId(const std::string& channelId)
+{
+    std::vector<size_t> dollars;
+    for (size_t i = 0; i < channelId.size(); ++i)
+        if (channelId[i] == '$')
+            dollars.push_back(i);
+    std::string cut;
+    if (dollars.size() >= 3)
+        cut = channelId.substr(0, dollars[dollars.size() - 3]);
+    else if (dollars.size() == 2)
+        cut = channelId.substr(0, dollars[0]);
+    else
+        return channelId;
+    return cut.size() > 47 ? channelId : cut;
+}
+
+std::string ServerMgrMdl::DeviceOf(const std::string& id, bool localParse)
+{
+    if (localParse && m_entity && m_entity->GetInitOptionD() == 1)
+        return CutDeviceId(id);
+    Zqo::DGroupParser* org = m_entity ? m_entity->GetGroupParser(2) : nullptr;
+    if (!org)
+        return id;
+    qbx::DStr out;
+    org->GetDevIdOfChnl(id.c_str(), out);
+    return out.c_str();
+}
+
+bool ServerMgrMdl::KeyOf(PavoMessage* msg, int cmd, std::string& key, std::string& device, char*& serverId,
+                         size_t& serverIdSize)
+{
+    PavoCBMessage* record = msg->GetInnerMsg();
+    bool localParse = In(cmd, PAVO_CMD_PTZ_DIRECTION, kPtzLast);
+    if (ServerBaseMsg* r = dynamic_cast<ServerBaseMsg*>(record)) {
+        key = r->szCameraId[0] ? r->szCameraId : r->szDeviceId;
+        if (In(cmd, PAVO_CMD_SYNC_TIME, kInterrogationLast))
+            key = key.substr(0, 63);
+        device = DeviceOf(key, localParse);
+        if (In(cmd, PAVO_CMD_EXTRACT_FACE_PIC, kFaceLast))
+            qbx::DStr::strcpy_x(r->szDeviceId, sizeof r->szDeviceId, device.c_str());
+        serverId = r->serverId;
+        serverIdSize = sizeof r->serverId;
+        return true;
+    }
+    if (HDServerBaseMsg* r = dynamic_cast<HDServerBaseMsg*>(record)) {
+        key = r->deviceId;
+        device = key;
+        serverId = r->serverId;
+        serverIdSize = sizeof r->serverId;
+        return true;
+    }
+    if (RequestAlarmMsg* r = dynamic_cast<RequestAlarmMsg*>(record)) {
+        key = r->szDeviceId;
+        device = key;
+        serverId = r->szServerId;
+        serverIdSize = sizeof r->szServerId;
+        return true;
+    }
+    if (PesBaseMsg* r = dynamic_cast<PesBaseMsg*>(record)) {
+        // Peripheral-device requests carry no server id.
+        key = r->deviceId;
+        device = DeviceOf(key, false);
+        serverId = nullptr;
+        serverIdSize = 0;
+        return true;
+    }
+    return false;
+}
+
+ServerClientMdl* ServerMgrMdl::FindModule(const std::string& device, bool dms, std::string& serverId)
+{
+    auto dev = m_devServers.find(device);
+    if (dev == m_devServers.end())
+        return nullptr;
+    qbx::DMutexGuard guard(m_modulesMutex);
+    if (!dms) {
+        auto pes = m_pesModules.find(dev->second);
+        if (pes == m_pesModules.end())
+            return nullptr;
+        serverId = dev->second;
+        return pes->second.get();
+    }
+    auto key = m_serverKeys.find(dev->second);
+    if (key == m_serverKeys.end())
+        return nullptr;
+    auto module = m_dmsModules.find(key->second);
+    if (module == m_dmsModules.end())
+        return nullptr;
+    serverId = dev->second.substr(0, 31);
+    return module->second.get();
+}
+
+int ServerMgrMdl::PassOn(PavoMessage* msg, PavoModule* target)
+{
+    PavoModule* callback = m_entity ? m_entity->GetCallbackModule() : nullptr;
+    return msg->SendTo(callback, target, true);
+}
+
+int ServerMgrMdl::RouteToServer(PavoMessage* msg, bool dms, const std::string& key, const std::string& device,
+                                char* serverIdField, size_t serverIdSize)
+{
+    std::string serverId;
+    qbx::DMutexGuard guard(m_pendingMutex);
+    ServerClientMdl* module = FindModule(device, dms, serverId);
+    if (!module) {
+        Park(msg, key, device, dms ? kServerTypeDms : kServerTypePes);
+        return 0;
+    }
+    if (serverIdField && dms)
+        qbx::DStr::strcpy_x(serverIdField, serverIdSize, serverId.c_str());
+    if (PassOn(msg, module) != 0)
+        return dms ? PAVO_RET_DMSSESSION_NOT_FOUND : PAVO_RET_PESSESSION_NOT_FOUND;
+    return 0;
+}
+
+void ServerMgrMdl::Park(PavoMessage* msg, const std::string& key, const std::string& device, int serverType)
+{
+    // Pending mutex held by the caller.
+    PavoCBMessage* record = msg->GetInnerMsg();
+    char* field = nullptr;
+    size_t size = 0;
+    if (ServerBaseMsg* r = dynamic_cast<ServerBaseMsg*>(record)) {
+        field = r->serverId;
+        size = sizeof r->serverId;
+    } else if (HDServerBaseMsg* h = dynamic_cast<HDServerBaseMsg*>(record)) {
+        field = h->serverId;
+        size = sizeof h->serverId;
+    } else if (RequestAlarmMsg* a = dynamic_cast<RequestAlarmMsg*>(record)) {
+        field = a->szServerId;
+        size = sizeof a->szServerId;
+    }
+    auto found = m_pending.find(key);
+    if (found != m_pending.end()) {
+        found->second.push_back({qbx::DRef<PavoMessage>(msg), field, size});
+        return;
+    }
+    m_pending[key].push_back({qbx::DRef<PavoMessage>(msg), field, size});
+
+    qbx::DRef<PavoMessage> lookup = PavoMessage::Create(PAVO_CMD_QUERY_DEV_SERVER);
+    QueryDevServerMsg* query = RecordOf<QueryDevServerMsg>(lookup.get());
+    PavoModule* cms = m_entity ? m_entity->GetServerModule(PAVO_MDL_CMS) : nullptr;
+    if (query) {
+        query->nSequence = m_entity ? m_entity->GetSequence() : 0;
+        qbx::DStr::strcpy_x(query->szChannelId, sizeof query->szChannelId, key.c_str());
+        qbx::DStr::strcpy_x(query->szDeviceId, sizeof query->szDeviceId, device.c_str());
+        query->nServerType = serverType;
+    }
+    if (!query || !cms || lookup->SendTo(this, cms, true) != 0) {
+        // Nobody will answer the lookup: the parked requests fail now.
+        QBX_ERROR("sdk", "[PXK] ServerMgrMdl: device lookup for [%s] could not be sent", key.c_str());
+        int result = serverType == kServerTypeDms ? PAVO_RET_DMSSESSION_NOT_FOUND : PAVO_RET_PESSESSION_NOT_FOUND;
+        std::list<Parked> parked;
+        parked.swap(m_pending[key]);
+        m_pending.erase(key);
+        for (Parked& p : parked)
+            p.msg->Reply(result);
+    }
+}
+
+void ServerMgrMdl::CopyToEveryAds(PavoMessage* msg)
+{
+    PavoCBMessage* from = msg->GetInnerMsg();
+    std::vector<qbx::DRef<ServerClientMdl>> modules;
+    {
+        qbx::DMutexGuard guard(m_modulesMutex);
+        for (auto& m : m_adsModules)
+            modules.push_back(m.second);
+    }
+    for (auto& module : modules) {
+        qbx::DRef<PavoMessage> copy = PavoMessage::Create(from->nCmd);
+        PavoCBMessage* to = copy.get() ? copy->GetInnerMsg() : nullptr;
+        if (!to)
+            continue;
+        to->nSequence = from->nSequence;
+        to->nKind = from->nKind;
+        to->nResult = from->nResult;
+        SetAlarmEnableMsg* enableFrom = dynamic_cast<SetAlarmEnableMsg*>(from);
+        SetAlarmEnableMsg* enableTo = dynamic_cast<SetAlarmEnableMsg*>(to);
+        if (enableFrom && enableTo)
+            enableTo->data.Set(enableFrom->data.Data(), enableFrom->data.Length());
+        NotifySchemeInvalidateMsg* noteFrom = dynamic_cast<NotifySchemeInvalidateMsg*>(from);
+        NotifySchemeInvalidateMsg* noteTo = dynamic_cast<NotifySchemeInvalidateMsg*>(to);
+        if (noteFrom && noteTo) {
+            noteTo->nSchemeId = noteFrom->nSchemeId;
+            noteTo->nNotifyType = noteFrom->nNotifyType;
+        }
+        PassOn(copy.get(), module.get());
+    }
+}
+
+ServerClientMdl* ServerMgrMdl::FirstAds()
+{
+    qbx::DMutexGuard guard(m_modulesMutex);
+    return m_adsModules.empty() ? nullptr : m_adsModules.begin()->second.get();
+}
+
+int ServerMgrMdl::DealWithOneRequest(PavoMessage* msg)
+{
+    if (!msg || !msg->GetInnerMsg())
+        return PAVO_RET_MSG_EMPTY;
+    int cmd = msg->GetInnerMsg()->nCmd;
+    QBX_INFO("sdk", "[PXK] ServerMgrMdl::DealWithOneRequest cmd[%d]", cmd);
+    switch (RouteOf(cmd)) {
+    case ROUTE_DMS:
+    case ROUTE_PES: {
+        std::string key, device;
+        char* serverId = nullptr;
+        size_t size = 0;
+        if (!KeyOf(msg, cmd, key, device, serverId, size)) {
+            QBX_ERROR("sdk", "[PXK] ServerMgrMdl: request %d names no device", cmd);
+            return PAVO_RET_MSG_INVALID_CMD;
+        }
+        return RouteToServer(msg, RouteOf(cmd) == ROUTE_DMS, key, device, serverId, size);
+    }
+    case ROUTE_FIRST_ADS:
+    case ROUTE_FIRST_ADS_OR_FAIL: {
+        ServerClientMdl* ads = FirstAds();
+        if (!ads) {
+            // Answered rather than left waiting for ever.
+            QBX_ERROR("sdk", "[PXK] PAVO_CMD_VIDEOALARM_QUERY m_ADSClientMdlMap is Empty!");
+            return PAVO_RET_ADSSESSION_NOT_FOUND;
+        }
+        return PassOn(msg, ads) == 0 ? 0 : PAVO_RET_ADSSESSION_NOT_FOUND;
+    }
+    case ROUTE_EVERY_ADS_COPY:
+        CopyToEveryAds(msg);
+        return 0;
+    case ROUTE_EVERY_DMS:
+    case ROUTE_EVERY_DMS_COPY:
+    case ROUTE_NONE:
+        break;
+    }
+    return PAVO_RET_MSG_INVALID_CMD;
+}
+
+int ServerMgrMdl::DealWithOneResponse(PavoMessage* msg)
+{
+    if (!msg || !msg->GetInnerMsg())
+        return PAVO_RET_MSG_EMPTY;
+    PavoCBMessage* record = msg->GetInnerMsg();
+    if (GetServerListMsg* list = dynamic_cast<GetServerListMsg*>(record))
+        return OnServerList(list);
+    if (QueryDevServerMsg* dev = dynamic_cast<QueryDevServerMsg*>(record))
+        return OnDevServer(dev);
+    record->nKind = PAVO_KIND_NOTIFY;
+    PavoModule* callback = m_entity ? m_entity->GetCallbackModule() : nullptr;
+    return callback ? msg->SendTo(nullptr, callback, true) : -1;
+}
+
+ServerClientSetup ServerMgrMdl::Setup() const
+{
+    ServerClientSetup setup;
+    setup.engine = m_netEngine;
+    if (m_entity) {
+        PavoLoginIdentity identity = m_entity->GetLoginIdentity();
+        setup.clientId = identity.userId;
+        setup.userName = identity.userName;
+    }
+    setup.loginText = m_loginText;
+    setup.timers = m_timers;
+    return setup;
+}
+
+qbx::DRef<ServerClientMdl> ServerMgrMdl::NewModule(int moduleType, const char* threadName)
+{
+    ServerModuleCreator creator = FindServerModule(moduleType);
+    PavoModule* made = creator ? creator(m_entity) : nullptr;
+    qbx::DRef<PavoModule> owner = qbx::DRef<PavoModule>::adopt(made);
+    ServerClientMdl* module = dynamic_cast<ServerClientMdl*>(made);
+    if (!module) {
+        QBX_ERROR("sdk", "[PXK] ServerMgrMdl: no client module of type %d", moduleType);
+        return qbx::DRef<ServerClientMdl>();
+    }
+    module->Configure(Setup());
+    module->SetThreadName(threadName);
+    module->Start();
+    return qbx::DRef<ServerClientMdl>(module);
+}
+
+void ServerMgrMdl::PushServer(ServerClientMdl* module, const std::string& serverId,
+                              const std::vector<PavoServerEntry>& entries, int serverType)
+{
+    qbx::DRef<PavoMessage> note = PavoMessage::Create(PAVO_CMD_SEVER_CHANGE_NOTIFY);
+    SeverChangeNotifyMsg* change = RecordOf<SeverChangeNotifyMsg>(note.get());
+    if (!change)
+        return;
+    change->nChangeKind = 1;
+    change->nServerType = serverType;
+    qbx::DStr::strcpy_x(change->szServerId, sizeof change->szServerId, serverId.c_str());
+    change->servers = entries;
+    note->SendTo(nullptr, module, true);
+}
+
+int ServerMgrMdl::OnServerList(GetServerListMsg* list)
+{
+    int type = int(list->nServerType & 0xffffffff);
+    if (type != kServerTypeDms && type != kServerTypeAds && type != kServerTypePes)
+        return 0;
+    // The list holds one entry per address; group them by server.
+    std::map<std::string, std::vector<PavoServerEntry>> servers;
+    std::vector<std::string> order;
+    for (const PavoServerEntry& e : list->servers) {
+        if (!servers.count(e.serverId))
+            order.push_back(e.serverId);
+        servers[e.serverId].push_back(e);
+    }
+    if (type == kServerTypeDms) {
+        m_devServers.clear();
+        int handled = 0;
+        for (const std::string& id : order) {
+            if (m_serverKeys.count(id))
+                continue;
+            if (handled++ % m_serversPerModule != 0)
+                continue;
+            qbx::DRef<ServerClientMdl> module = NewModule(PAVO_MDL_DMS, "pDmsMdl");
+            if (!module.get())
+                return -1;
+            int key = m_entity ? m_entity->GetSequence() : int(m_dmsModules.size() + 1);
+            {
+                qbx::DMutexGuard guard(m_modulesMutex);
+                m_dmsModules[key] = module;
+                m_serverKeys[id] = key;
+            }
+            PushServer(module.get(), id, servers[id], type);
+        }
+        return 0;
+    }
+    bool alarm = type == kServerTypeAds;
+    for (const std::string& id : order) {
+        {
+            qbx::DMutexGuard guard(m_modulesMutex);
+            if ((alarm ? m_adsModules : m_pesModules).count(id))
+                continue;
+        }
+        qbx::DRef<ServerClientMdl> module = NewModule(alarm ? PAVO_MDL_ADS : PAVO_MDL_PES, alarm ? "adsMdl" : "PESMdl");
+        if (!module.get())
+            return -1;
+        {
+            qbx::DMutexGuard guard(m_modulesMutex);
+            (alarm ? m_adsModules : m_pesModules)[id] = module;
+        }
+        PushServer(module.get(), id, servers[id], type);
+    }
+    return 0;
+}
+
+int ServerMgrMdl::OnDevServer(QueryDevServerMsg* answer)
+{
+    std::string key = answer->szChannelId;
+    std::string device = answer->szDeviceId;
+    std::string serverId = answer->nResult == 0 ? answer->szServerId : "";
+    bool dms = answer->nServerType == kServerTypeDms;
+    qbx::DMutexGuard guard(m_pendingMutex);
+    m_devServers[device] = serverId;
+    std::string found;
+    ServerClientMdl* module = serverId.empty() ? nullptr : FindModule(device, dms, found);
+    std::list<Parked> parked;
+    auto entry = m_pending.find(key);
+    if (entry != m_pending.end()) {
+        parked.swap(entry->second);
+        m_pending.erase(entry);
+    }
+    if (!module) {
+        // An empty server id is not kept: the next request asks again.
+        if (serverId.empty())
+            m_devServers.erase(device);
+        int result = dms ? PAVO_RET_DMSSESSION_NOT_FOUND : PAVO_RET_PESSESSION_NOT_FOUND;
+        for (Parked& p : parked)
+            p.msg->Reply(result);
+        return 0;
+    }
+    for (Parked& p : parked) {
+        if (p.serverIdField && dms)
+            qbx::DStr::strcpy_x(p.serverIdField, p.serverIdSize, found.c_str());
+        if (PassOn(p.msg.get(), module) != 0)
+            p.msg->Reply(dms ? PAVO_RET_DMSSESSION_NOT_FOUND : PAVO_RET_PESSESSION_NOT_FOUND);
+    }
+    return 0;
+}
+
+int ServerMgrMdl::DealWithOneNotify(PavoMessage* msg)
+{
+    if (!msg || !msg->GetInnerMsg())
+        return PAVO_RET_MSG_EMPTY;
+    PavoCBMessage* record = msg->GetInnerMsg();
+    if (OrgChangeMsg* org = dynamic_cast<OrgChangeMsg*>(record)) {
+        m_devServers.erase(org->changeText);
+        return 0;
+    }
+    if (DisConnectToDmsMsg* lost = dynamic_cast<DisConnectToDmsMsg*>(record)) {
+        for (auto it = m_devServers.begin(); it != m_devServers.end();)
+            it = it->second == lost->szServerId ? m_devServers.erase(it) : std::next(it);
+        PavoModule* callback = m_entity ? m_entity->GetCallbackModule() : nullptr;
+        return callback ? msg->SendTo(nullptr, callback, true) : -1;
+    }
+    if (SeverChangeNotifyMsg* change = dynamic_cast<SeverChangeNotifyMsg*>(record)) {
+        if (change->nServerType != kServerTypeDms)
+            return 0;
+        qbx::DRef<ServerClientMdl> module = DmsModuleOf(change->szServerId);
+        return module.get() ? msg->SendTo(nullptr, module.get(), true) : 0;
+    }
+    return 0;
+}
+
+int ServerMgrMdl::DealWithSendJson(PavoMessage* msg)
+{
+    GeneralJsonTransportMsg* record = RecordOf<GeneralJsonTransportMsg>(msg);
+    if (!record)
+        return PAVO_RET_MSG_EMPTY;
+    const Json::Value& json = record->requestJson;
+    if (!json.isObject() || !json["method"].isString())
+        return 0;
+    std::string method = json["method"].asString();
+    const Json::Value& params = json["params"];
+    std::string device = params.isObject() && params["DevID"].isString() ? params["DevID"].asString() : "";
+    bool pes = method == "pesSluice.controlSluice" || method == "pesLED.controlLED" || method == "pesCharge.cuSendCarConsume";
+    bool dms = method == "dmsPolice.getPoliceInfo" || method == "Message.cuSendTaskInfo";
+    if (method == "pesCharge.cuSendCarConsume") {
+        std::string out = params.isObject() && params["OutSluiceChannelID"].isString()
+                              ? params["OutSluiceChannelID"].asString() : "";
+        size_t dollar = out.find('$');
+        device = dollar == std::string::npos ? "" : out.substr(0, dollar);
+    }
+    if (!pes && !dms)
+        return 0;
+    return RouteToServer(msg, dms, device, device, record->serverId, sizeof record->serverId);
+}
+
+qbx::DRef<ServerClientMdl> ServerMgrMdl::DmsModuleOf(const std::string& serverId)
+{
+    qbx::DMutexGuard guard(m_modulesMutex);
+    auto key = m_serverKeys.find(serverId);
+    if (key == m_serverKeys.end())
+        return qbx::DRef<ServerClientMdl>();
+    auto module = m_dmsModules.find(key->second);
+    return module == m_dmsModules.end() ? qbx::DRef<ServerClientMdl>() : module->second;
+}
+
+qbx::DRef<ServerClientMdl> ServerMgrMdl::AdsModuleOf(const std::string& serverId)
+{
+    qbx::DMutexGuard guard(m_modulesMutex);
+    auto it = m_adsModules.find(serverId);
+    return it == m_adsModules.end() ? qbx::DRef<ServerClientMdl>() : it->second;
+}
+
+qbx::DRef<ServerClientMdl> ServerMgrMdl::PesModuleOf(const std::string& serverId)
+{
+    qbx::DMutexGuard guard(m_modulesMutex);
+    auto it = m_pesModules.find(serverId);
+    return it == m_pesModules.end() ? qbx::DRef<ServerClientMdl>() : it->second;
+}
+
+void ServerMgrMdl::StopMdlMgr()
+{
+    PavoModule::Stop();
+    QBX_INFO("sdk", "[PXK] ServerMgrMdl::StopMdlMgr");
+    std::map<int, qbx::DRef<ServerClientMdl>> dms;
+    std::map<std::string, qbx::DRef<ServerClientMdl>> pes, ads;
+    {
+        qbx::DMutexGuard guard(m_modulesMutex);
+        dms.swap(m_dmsModules);
+        m_serverKeys.clear();
+        pes.swap(m_pesModules);
+        ads.swap(m_adsModules);
+    }
+    for (auto& m : dms)
+        m.second->StopMdl();
+    m_devServers.clear();
+    for (auto& m : pes)
+        m.second->StopMdl();
+    {
+        qbx::DMutexGuard guard(m_pendingMutex);
+        m_pending.clear();
+    }
+    for (auto& m : ads)
+        m.second->StopMdl();
+}
+
+namespace {
+PavoModule* NewServerMgr(PavoEntityImpl* e) { return new ServerMgrMdl(e); }
+PavoModule* NewDms(PavoEntityImpl* e) { return new DMSClientMdl(e); }
+PavoModule* NewAds(PavoEntityImpl* e) { return new ADSClientMdl(e); }
+PavoModule* NewPes(PavoEntityImpl* e) { return new PESClientMdl(e); }
+} // namespace
+
+void RegisterServerMgrModule()
+{
+    RegisterServerModule(PAVO_MDL_SERVER_MGR, &NewServerMgr);
+    RegisterServerModule(PAVO_MDL_DMS, &NewDms);
+    RegisterServerModule(PAVO_MDL_ADS, &NewAds);
+    RegisterServerModule(PAVO_MDL_PES, &NewPes);
+}
+
+} // namespace Pavo
