@@ -35,6 +35,8 @@ const char* const kSimHelp =
     "  --late OP:N:MS    answer the N-th request of OP (0: every one) MS ms late\n"
     "  --cut OP[:N]      send half of the answer of OP, then close the connection\n"
     "  --garble OP[:N]   answer OP with its body's bytes turned to garbage\n"
+    "  --reorder OP[:N]  answer OP out of order: the session's previous answer\n"
+    "                    again first, OP's own after the next answer (or 1 s)\n"
     "  --quiet           no session event lines on standard output\n"
     "  --verbose         log every request\n"
     "  --help            this text\n"
@@ -90,7 +92,7 @@ bool readInt(const char* text, long lo, long hi, long& out)
     return true;
 }
 
-// "OP[:N]" for --silent and --cut, "OP:N:MS" for --late.
+// "OP[:N]" for --silent, --cut, --garble and --reorder, "OP:N:MS" for --late.
 bool parseOpFault(const std::string& option, const char* value, SimConfig::OpFault& out)
 {
     std::vector<std::string> parts;
@@ -108,6 +110,7 @@ bool parseOpFault(const std::string& option, const char* value, SimConfig::OpFau
     out.kind = late                  ? SimConfig::OpFault::Late
                : option == "--cut"    ? SimConfig::OpFault::Cut
                : option == "--garble" ? SimConfig::OpFault::Garble
+               : option == "--reorder" ? SimConfig::OpFault::Reorder
                                       : SimConfig::OpFault::Silent;
     out.op = uint32_t(op);
     out.nth = uint32_t(nth);
@@ -187,7 +190,8 @@ int parseOptions(int argc, char** argv, const char* passwordEnv, SimConfig& cfg,
                 error = "--fault takes garbage, huge-length or mute";
                 return -1;
             }
-        } else if (a == "--silent" || a == "--late" || a == "--cut" || a == "--garble") {
+        } else if (a == "--silent" || a == "--late" || a == "--cut" || a == "--garble" ||
+                   a == "--reorder") {
             if (!needValue())
                 return -1;
             if (!parseOpFault(a, v, cfg.opFault)) {

@@ -132,7 +132,29 @@ void SimSession::handle(const CFLMessage& message, const char* body, int bodyLen
             return;
         }
     }
+    answer(std::move(reply));
+}
+
+void SimSession::answer(std::string reply)
+{
+    if (reply.empty())
+        return;
+    m_lastReply = reply;
     send(std::move(reply));
+    if (!m_held.empty())
+        releaseHeld();
+}
+
+void SimSession::releaseHeld()
+{
+    if (m_heldTimer)
+        m_heldTimer->cancel();
+    m_heldTimer.reset();
+    std::string held;
+    held.swap(m_held);
+    if (!held.empty())
+        m_lastReply = held;
+    send(std::move(held));
 }
 
 void SimSession::applyFault(const SimConfig::OpFault& f, std::string reply)
@@ -164,6 +186,25 @@ void SimSession::applyFault(const SimConfig::OpFault& f, std::string reply)
             std::fill(reply.begin() + long(head + 4), reply.end(), '\xA5');
         QBX_INFO("tolva-sim", "session %u: answer of %u garbled", m_number, f.op);
         send(std::move(reply));
+        return;
+    }
+    case SimConfig::OpFault::Reorder: {
+        // A stale answer first, this one after the next answer; a client
+        // that sends nothing more gets it after a second.
+        QBX_INFO("tolva-sim", "session %u: answer of %u out of order", m_number, f.op);
+        if (!m_held.empty())
+            releaseHeld();
+        send(m_lastReply);
+        if (reply.empty())
+            return;
+        m_held = std::move(reply);
+        m_heldTimer = std::make_shared<asio::steady_timer>(m_socket.get_executor(), std::chrono::seconds(1));
+        auto self = shared_from_this();
+        auto timer = m_heldTimer;
+        timer->async_wait([this, self, timer](const asio::error_code& ec) {
+            if (!ec && timer == m_heldTimer)
+                releaseHeld();
+        });
         return;
     }
     }

@@ -41,8 +41,11 @@ private:
     int onLargeMessage(intptr_t connId, intptr_t userTag, CFLMessage* message, const char* body) override;
     int onError(intptr_t connId, intptr_t userTag, int code) override;
     void handle(const CFLMessage& message, const char* body, int bodyLength);
-    // Withholds, delays or cuts one answer (--silent, --late, --cut).
+    // Withholds, delays, cuts, garbles or reorders one answer.
     void applyFault(const SimConfig::OpFault& fault, std::string reply);
+    // Sends an answer and, after it, the one held back by --reorder.
+    void answer(std::string reply);
+    void releaseHeld();
 
     SimServer& m_server;
     asio::ip::tcp::socket m_socket;
@@ -55,6 +58,9 @@ private:
     bool m_closed = false;
     bool m_closeAfterWrite = false;
     SimSessionState m_state;
+    std::string m_lastReply;  // the last answer sent, for --reorder
+    std::string m_held;       // an answer held back by --reorder
+    std::shared_ptr<asio::steady_timer> m_heldTimer;
 };
 
 } // namespace tolvasim

@@ -1,4 +1,5 @@
 // The alarm-analysis component joins the hub.
+// The hub's slot is its holder: the hub creates it at Init and deletes it at UnInit.
 #include "components/AlarmAnalyse/CAlarmAnalyse.h"
 
 namespace {

@@ -41,6 +41,14 @@ std::string Field(const char* text, size_t size)
     return std::string(text, strnlen(text, size));
 }
 
+// A camera id of a record: up to its first '#', at most 63 characters.
+std::string CameraId(const char* text, size_t size)
+{
+    std::string id = Field(text, size);
+    id.resize(std::min(id.find('#'), std::min(id.size(), size_t(63))));
+    return id;
+}
+
 std::vector<std::string> Split(const std::string& text, char sep)
 {
     std::vector<std::string> out;
@@ -235,7 +243,7 @@ int CDeviceInfo::PavoCallback(int, Pavo::PavoCBMessage* msg, void* user)
     case kCmdChnlStatus:
         if (auto* r = dynamic_cast<Pavo::ChnlStatusNotifyMsg*>(msg)) {
             copy = new CPavoMessage(msg->nCmd);
-            copy->id = Field(r->szChannelId, sizeof r->szChannelId);
+            copy->id = CameraId(r->szChannelId, sizeof r->szChannelId);
             copy->status = r->nStatus;
         }
         break;
@@ -378,8 +386,6 @@ void CDeviceInfo::OnStatusNotify(CPavoMessage* m)
             return;
         if (m->status != kDeviceOnline)
             PurgeDevice(m->id);
-        else
-            OnDeviceOnlined(m->id);
         if (m->source == 2) {
             qbx::DMutexGuard guard(m_listenerLock);
             for (IDeviceInfoListener* l : m_listeners)

@@ -80,16 +80,4 @@ int CDeviceInfoOper::GetBayChannelInfo(const char* channelId, BayChannel_Info* o
     return 0;
 }
 
-CDeviceInfoImp::~CDeviceInfoImp()
-{
-    delete m_component;
-}
-
-CDeviceInfoOper* CDeviceInfoImp::GetComponent()
-{
-    if (!m_component)
-        m_component = new CDeviceInfoOper();
-    return m_component;
-}
-
 } // namespace Wyn

@@ -49,17 +49,4 @@ private:
     CDeviceInfo* m_engine;
 };
 
-// Creates the facade on first demand, deletes it with itself.
-class CDeviceInfoImp {
-public:
-    CDeviceInfoImp() = default;
-    ~CDeviceInfoImp();
-    CDeviceInfoImp(const CDeviceInfoImp&) = delete;
-    CDeviceInfoImp& operator=(const CDeviceInfoImp&) = delete;
-    CDeviceInfoOper* GetComponent();
-
-private:
-    CDeviceInfoOper* m_component = nullptr;
-};
-
 } // namespace Wyn

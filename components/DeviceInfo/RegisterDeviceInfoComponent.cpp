@@ -1,4 +1,5 @@
 // The device-information component joins the hub.
+// The hub's slot is its holder: the hub creates it at Init and deletes it at UnInit.
 #include "components/DeviceInfo/CDeviceInfoOper.h"
 
 namespace {

@@ -72,16 +72,4 @@ int CLoginOperation::GetWebUrl(std::string* out)
     return 0;
 }
 
-CClientInitInstance::~CClientInitInstance()
-{
-    delete m_component;
-}
-
-CLoginOperation* CClientInitInstance::GetComponent()
-{
-    if (!m_component)
-        m_component = new CLoginOperation();
-    return m_component;
-}
-
 } // namespace Wyn

@@ -49,17 +49,4 @@ private:
     CLogin* m_engine;
 };
 
-// Creates the facade on first request, deletes it with itself.
-class CClientInitInstance {
-public:
-    CClientInitInstance() = default;
-    ~CClientInitInstance();
-    CClientInitInstance(const CClientInitInstance&) = delete;
-    CClientInitInstance& operator=(const CClientInitInstance&) = delete;
-    CLoginOperation* GetComponent();
-
-private:
-    CLoginOperation* m_component = nullptr;
-};
-
 } // namespace Wyn

@@ -409,16 +409,4 @@ std::string CTreeDataManager::IdOfNode(TreeDataNode* node)
     return it == m_mapNodeToId.end() ? std::string() : it->second;
 }
 
-CTreeDataMgrImp::~CTreeDataMgrImp()
-{
-    delete m_component;
-}
-
-CTreeDataManager* CTreeDataMgrImp::GetComponent()
-{
-    if (!m_component)
-        m_component = new CTreeDataManager();
-    return m_component;
-}
-
 } // namespace Wyn

@@ -208,17 +208,4 @@ private:
     bool m_registered = false;
 };
 
-// Creates the manager on first request, deletes it with itself.
-class CTreeDataMgrImp {
-public:
-    CTreeDataMgrImp() = default;
-    ~CTreeDataMgrImp();
-    CTreeDataMgrImp(const CTreeDataMgrImp&) = delete;
-    CTreeDataMgrImp& operator=(const CTreeDataMgrImp&) = delete;
-    CTreeDataManager* GetComponent();
-
-private:
-    CTreeDataManager* m_component = nullptr;
-};
-
 } // namespace Wyn

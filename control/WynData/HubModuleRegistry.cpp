@@ -12,7 +12,7 @@ const char* const kNames[MOD_KIND_COUNT] = {
     "QRealMonitorCtrl", "QTimePlayBackCtrl", "QLocalPlayBackCtrl", "QANPRMonitorCtrl", "QEmapCtrl",
     "QTVMatrixTaskCtrl", "QTalkMonitorCtrl", "QRealMonitorIVSB", "QRealMonitorISD", "QIvsPcCtrl",
     "QLocalResMgrCtrl", "QLocalConfigCtrl", "QSnapPic", "QAlarmSendCtrl", "QNotifyDlg", "QNKBCommunicate",
-    "QRealPlayWnd", "QMultiPlaybackCommonctrl", "QMiniAnprMonitorWnd", "QANPRForEntrance"};
+    "QRealPlayWnd", "QMultiPlaybackCommonctrl", "QMiniAnprMonitorWnd", "QANPRForEntrance", "QDeviceTreeModule"};
 
 } // namespace
 

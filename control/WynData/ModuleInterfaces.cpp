@@ -3,6 +3,7 @@
 #include "control/WynData/IModuleComponent.h"
 #include "control/WynData/IRealMonitorCtrl.h"
 #include "control/WynData/ModuleRegistry.h"
+#include "ui/DeviceTree/IDeviceTree.h"
 #include "ui/common/INotice.h"
 #include "ui/emap/IEmapCtrl.h"
 #include "ui/emap/IPlaybackPopup.h"
@@ -68,6 +69,8 @@ const char* MissingModuleInterface(int kind, QObject* m)
     case MOD_MINI_PLATE_POPUP:
         return firstMissing<IModuleComponent, IMiniPlatePopup>(m, {"IModuleComponent", "IMiniPlatePopup"});
     case MOD_ENTRANCE_POPUP: return firstMissing<IEntrancePopup>(m, {"IEntrancePopup"});
+    case MOD_DEVICE_TREE:
+        return firstMissing<IModuleComponent, IDeviceTree>(m, {"IModuleComponent", "IDeviceTree"});
     default: return "a module kind";
     }
 }

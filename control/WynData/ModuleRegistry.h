@@ -47,6 +47,7 @@ enum HubModuleKind {
     MOD_PLAYBACK_POPUP,   // IPlaybackPopup
     MOD_MINI_PLATE_POPUP, // IModuleComponent, IMiniPlatePopup
     MOD_ENTRANCE_POPUP,   // IEntrancePopup
+    MOD_DEVICE_TREE,      // IModuleComponent, IDeviceTree
     MOD_KIND_COUNT
 };
 

@@ -141,6 +141,7 @@ private:
     bool ShowProgress();
     void SetProgressText(const QString& text);
     bool PreloadModules(QWidget* parent);
+    void ShowDeviceTree();
     void ConnectModules();
     void NotifyLoginReady();
 

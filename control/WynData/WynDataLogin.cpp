@@ -80,7 +80,21 @@ bool WynData::PreloadModules(QWidget*)
     for (int step = 4; step <= 18; ++step)
         LoadModuleStep(step);
     CreateAlarmSendCtrl();
+    ShowDeviceTree();
     return true;
+}
+
+void WynData::ShowDeviceTree()
+{
+    // The organisation tree fills the control while no live view holds it.
+    if (!CreateModule(MOD_DEVICE_TREE))
+        return;
+    auto* tree = qobject_cast<QWidget*>(Module(MOD_DEVICE_TREE));
+    if (!tree || Module(MOD_LIVE_VIEW) || !Control())
+        return;
+    tree->setGeometry(Control()->rect());
+    tree->show();
+    tree->raise();
 }
 
 void WynData::ConnectModules()

@@ -2,7 +2,7 @@
 #include "sdk/Module/CmsRecordOf.h"
 #include "protocol/CFLMessage.h"
 #include "protocol/CFLMessageResponse.h"
-#include "protocol/CFLReportAlarm.h"
+#include "protocol/messages/CFLReportAlarm.h"
 #include "model/ChannelInfo.h"
 #include "qbx/DPrintLog.h"
 #include "qbx/DStr.h"

@@ -1,6 +1,13 @@
 // Rights of the channels of the demo organisation as the device-information
-// component answers them after a login to tolva-sim.
+// component answers them after a login to tolva-sim, and its status cache.
+#include <algorithm>
+#include <functional>
+
 #include "components/TreeDataManager/TreeSharedState.h"
+#include "components/DeviceInfo/CDeviceInfo.h"
+#include "qbx/DStr.h"
+#include "sdk/Src/PavoRecordsLink.h"
+#include "sdk/Src/PavoRecordsPtz.h"
 #include "tests/components/LoginSimFixture.h"
 
 namespace logintest {
@@ -32,6 +39,140 @@ TEST_F(LoginSimFixture, ChannelRightsAfterLogin)
     EXPECT_FALSE(device->IsRight(nullptr, 0x1, 1));
     int flags = 0;
     EXPECT_EQ(-1, device->GetChnlStatus("9999999$1$0$1", &flags));
+}
+
+} // namespace
+} // namespace logintest
+
+namespace logintest {
+namespace {
+
+// Every status notice the component gives, in order.
+class StatusNotes : public Wyn::IDeviceInfoListener {
+public:
+    int OnDevStatusChange(const char* id, int nodeType, int status) override
+    {
+        return Note("status " + std::string(id) + " " + std::to_string(nodeType) + " " + std::to_string(status));
+    }
+    int OnStatusChangeFromPCS(const char* id, int nodeType, int status) override
+    {
+        return Note("pcs " + std::string(id) + " " + std::to_string(nodeType) + " " + std::to_string(status));
+    }
+    int OnGroupChange(int, const char*) override { return 0; }
+    int OnDeviceChange(int, const char*, const char*, const char*, const char*) override { return 0; }
+    int OnDeviceDeleteBatch(const char*) override { return 0; }
+    int OnGrantChange() override { return 0; }
+    int OnUserDelete(int) override { return 0; }
+    int OnBayBatDevStatusNotify() override { return 0; }
+
+    // Waits for a notice with that text; the notices up to and with it.
+    std::vector<std::string> Until(const std::string& last, int timeoutMs)
+    {
+        std::unique_lock<std::mutex> g(m_lock);
+        m_cv.wait_for(g, std::chrono::milliseconds(timeoutMs),
+                      [&] { return std::find(m_notes.begin(), m_notes.end(), last) != m_notes.end(); });
+        std::vector<std::string> out;
+        out.swap(m_notes);
+        return out;
+    }
+
+private:
+    int Note(const std::string& text)
+    {
+        std::lock_guard<std::mutex> g(m_lock);
+        m_notes.push_back(text);
+        m_cv.notify_all();
+        return 0;
+    }
+    std::mutex m_lock;
+    std::condition_variable m_cv;
+    std::vector<std::string> m_notes;
+};
+
+// Channel and device status reports into the cache: flags kept per channel,
+// one notice per change, a device going offline purging its channels.
+TEST_F(LoginSimFixture, StatusReportsIntoTheChannelCache)
+{
+    StartAll();
+    ASSERT_EQ(0, Login("s3cret"));
+    ASSERT_TRUE(recorder.WaitText("Client Init OK", 50000));
+    StatusNotes notes;
+    ASSERT_EQ(0, device->AddListener(&notes));
+    Wyn::CDeviceInfo* engine = device->Engine();
+    auto channel = [&](const char* id, int status, int result = 0) {
+        Pavo::ChnlStatusNotifyMsg r;
+        qbx::DStr::strcpy_x(r.szChannelId, sizeof r.szChannelId, id);
+        r.nStatus = status;
+        r.nResult = result;
+        Wyn::CDeviceInfo::PavoCallback(0, &r, engine);
+    };
+    auto dev = [&](const char* id, int status, int source = 1) {
+        Pavo::DevStatusNotifyMsg r;
+        qbx::DStr::strcpy_x(r.szDeviceId, sizeof r.szDeviceId, id);
+        r.nStatus = uint8_t(status);
+        r.nReporter = source;
+        Wyn::CDeviceInfo::PavoCallback(0, &r, engine);
+    };
+    auto flags = [&](const char* id) {
+        int f = -1;
+        return device->GetChnlStatus(id, &f) == 0 ? f : -1;
+    };
+    // A marker after each case: the queue keeps the order, so what comes
+    // before the marker is all the case gave.
+    auto marked = [&](const std::function<void()>& action) {
+        action();
+        dev("marker", 1);
+        std::vector<std::string> got = notes.Until("status marker 1 1", 10000);
+        EXPECT_FALSE(got.empty());
+        if (!got.empty())
+            got.pop_back();
+        return got;
+    };
+    using Notes = std::vector<std::string>;
+
+    // Nothing is known of a channel before a report.
+    EXPECT_EQ(-1, flags("1000001$1$0$1"));
+    EXPECT_EQ(Notes({"status 1000001$1$0$1 2 8"}), marked([&] { channel("1000001$1$0$1", 2); }));
+    EXPECT_EQ(8, flags("1000001$1$0$1"));
+    // Offline twice: the second changes nothing and tells nothing.
+    EXPECT_EQ(Notes(), marked([&] { channel("1000001$1$0$1", 2); }));
+    // A failed report is ignored.
+    EXPECT_EQ(Notes(), marked([&] { channel("1000001$1$0$1", 1, 7); }));
+    EXPECT_EQ(Notes({"status 1000001$1$0$1 2 0"}), marked([&] { channel("1000001$1$0$1", 1); }));
+    EXPECT_EQ(0, flags("1000001$1$0$1"));
+    // Online for a channel never reported: an entry without flags, no notice.
+    EXPECT_EQ(Notes(), marked([&] { channel("1000001$1$0$2", 1); }));
+    EXPECT_EQ(0, flags("1000001$1$0$2"));
+    // A camera id from a record ends at its first '#'.
+    EXPECT_EQ(Notes({"status 1000001$1$0$3 2 8"}), marked([&] { channel("1000001$1$0$3#2", 2); }));
+    EXPECT_EQ(8, flags("1000001$1$0$3"));
+    EXPECT_EQ(-1, flags("1000001$1$0$3#2"));
+
+    // A device going offline drops every entry whose id holds "12$".
+    marked([&] {
+        channel("12$1$0$0", 2);
+        channel("112$1$0$0", 2);
+        channel("120$1$0$0", 2);
+    });
+    EXPECT_EQ(Notes({"status 12 1 2"}), marked([&] { dev("12", 2); }));
+    const struct {
+        const char* channel;
+        int flags;
+    } after[] = {{"12$1$0$0", -1}, {"112$1$0$0", -1}, {"120$1$0$0", 8}, {"1000001$1$0$3", 8}};
+    for (const auto& c : after)
+        EXPECT_EQ(c.flags, flags(c.channel)) << c.channel;
+    // A device online keeps its channels; the peripheral server's report is
+    // told apart; a report without a device id tells nothing.
+    EXPECT_EQ(Notes({"status 120 1 1"}), marked([&] { dev("120", 1); }));
+    EXPECT_EQ(8, flags("120$1$0$0"));
+    EXPECT_EQ(Notes({"pcs 1000001 1 2", "status 1000001 1 2"}), marked([&] { dev("1000001", 2, 2); }));
+    EXPECT_EQ(-1, flags("1000001$1$0$3"));
+    EXPECT_EQ(Notes(), marked([&] { dev("", 2); }));
+
+    // The connection's end empties the cache.
+    EXPECT_EQ(0, device->ClearStatus());
+    EXPECT_EQ(-1, flags("120$1$0$0"));
+    EXPECT_EQ(0, device->RemoveListener(&notes));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Faults of the central server during the login, each ending within the
-// run's time limit (shortened here) and without a hang: answers withheld at
-// each step in turn, a late answer, a connection cut inside the organisation.
+// run's time limit (shortened here) and without a hang: answers withheld or
+// out of order at each step in turn, a late answer, a connection cut inside
+// the organisation.
 #include "tests/components/LoginSimFixture.h"
 
 namespace logintest {
@@ -59,7 +60,14 @@ INSTANTIATE_TEST_SUITE_P(
         // The favourites are not waited for.
         FaultCase{{"--silent", "cuLoadData"}, kComplete, 0, 50000},
         // A pre-login answer later than the limit ends the run by the timer.
-        FaultCase{{"--late", "cuLogin:1:6000"}, {{0, "Timeout", -1}}, -3}));
+        FaultCase{{"--late", "cuLogin:1:6000"}, {{0, "Timeout", -1}}, -3},
+        // Out of order at each step: a stale answer of the session arrives
+        // first, the step's own one after a later answer or a second late.
+        FaultCase{{"--reorder", "cuLogin:1"}, kComplete, 0},
+        FaultCase{{"--reorder", "cuLogin:2"}, kComplete, 0},
+        FaultCase{{"--reorder", "cuGetOrgTree"}, kComplete, 0},
+        FaultCase{{"--reorder", "cuLoadData"}, kComplete, 0},
+        FaultCase{{"--reorder", "datetimeTempQuery"}, kComplete, 0}));
 
 // After a run that timed out, a new Login starts afresh and is not disturbed
 // by what arrives late for the old one.

@@ -102,3 +102,27 @@ TEST_F(LoginSimFixture, RefusalsOfLogin)
 
 } // namespace
 } // namespace logintest
+
+namespace logintest {
+namespace {
+
+// The central server goes away after the login and comes back on the same
+// port: the loss is reported and the SDK's re-login runs the steps again.
+TEST_F(LoginSimFixture, ServerStoppedAfterLoginAndStartedAgain)
+{
+    StartAll();
+    ASSERT_EQ(0, Login("s3cret"));
+    ASSERT_TRUE(recorder.WaitText("Client Init OK", 50000));
+    const int port = sim.port();
+    recorder.Clear();
+    sim.stop();
+    ASSERT_TRUE(recorder.WaitDisconnect(20000));
+    ASSERT_TRUE(sim.startDefault({"--port", std::to_string(port)}));
+    ASSERT_TRUE(recorder.WaitText("Client Init OK", 60000)) << ::testing::PrintToString(recorder.Texts());
+    EXPECT_EQ(std::vector<std::string>({"Login OK", "Initing DeviceInfo", "Init DeviceInfo OK", "Client Init OK"}),
+              recorder.Texts());
+    EXPECT_EQ(0, login->GetLoginState());
+}
+
+} // namespace
+} // namespace logintest

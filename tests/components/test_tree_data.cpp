@@ -39,6 +39,12 @@ public:
                              [&] { return std::find(m_seen.begin(), m_seen.end(), what) != m_seen.end(); });
     }
 
+    void Clear()
+    {
+        std::lock_guard<std::mutex> g(m_lock);
+        m_seen.clear();
+    }
+
 private:
     void Note(const char* what)
     {
@@ -369,6 +375,57 @@ TEST_F(TreeSimTest, CorruptHistoryIsSkippedAndNotLost)
     // The sound record was read before the file was rewritten; the new one follows.
     EXPECT_EQ(RecordBytes("Gate In", "1000007$1$0$1", 44, 1) + RecordBytes("Spare", "1000007$1$0$8", 44, 8), bytes);
     unlink(path.c_str());
+}
+
+} // namespace
+} // namespace logintest
+
+namespace logintest {
+namespace {
+
+// The central server stops after the login and starts again on its port.
+// While it is away no device has a known status and no channel a state;
+// after the SDK's re-login the listener is told to reload, and the tree read
+// again shows every device and channel with its status as before.
+TEST_F(TreeSimTest, ServerStoppedAndStartedAgainStatusesComeBack)
+{
+    const struct {
+        const char* device;
+        int status;  // after the login and again after the re-login
+    } devices[] = {{"1000001", 1}, {"1000002", 1}, {"1000003", 1}, {"1000004", 1},
+                   {"1000005", 1}, {"1000006", 1}, {"1000007", 1}, {"1000008", 2},
+                   {"1000009", 1}, {"1000010", 1}, {"1000011", 1}};
+    auto statusOf = [&](const char* id) {
+        int status = 0;
+        return device->GetDeviceStatus(id, &status) == 0 ? status : -1;
+    };
+    ASSERT_EQ(kDemoTree, DumpTree(tree->GetDevice(0x7, 0, 1)));
+    for (const auto& d : devices)
+        EXPECT_EQ(d.status, statusOf(d.device)) << d.device;
+
+    const int port = sim.port();
+    sim.stop();
+    ASSERT_TRUE(recorder.WaitDisconnect(20000));
+    // The connection's end empties the organisation store.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (statusOf("1000001") != -1 && std::chrono::steady_clock::now() < end)
+        tree->WaitIdle(50);
+    for (const auto& d : devices)
+        EXPECT_EQ(-1, statusOf(d.device)) << d.device;
+    int flags = 0;
+    EXPECT_EQ(-1, device->GetChnlStatus("1000001$1$0$1", &flags));
+
+    recorder.Clear();
+    events.Clear();
+    ASSERT_TRUE(sim.startDefault({"--port", std::to_string(port)}));
+    ASSERT_TRUE(recorder.WaitText("Client Init OK", 60000)) << ::testing::PrintToString(recorder.Texts());
+    // The organisation answer of the re-login tells the tree to be read again.
+    ASSERT_TRUE(events.Wait("treereload", 20000));
+    ASSERT_TRUE(tree->WaitIdle(10000));
+    tree->ClearTree();
+    EXPECT_EQ(kDemoTree, DumpTree(tree->GetDevice(0x7, 0, 1)));
+    for (const auto& d : devices)
+        EXPECT_EQ(d.status, statusOf(d.device)) << d.device;
 }
 
 } // namespace

@@ -279,8 +279,12 @@ TEST_F(Hub, ClientInitOkCompletesTheLogin)
     for (int kind : {MOD_TIME_PLAYBACK, MOD_PLATE, MOD_MAP, MOD_TVWALL, MOD_IVSB, MOD_ISD, MOD_PEOPLE_COUNT})
         EXPECT_EQ(hub->Module(kind), nullptr) << HubModuleName(kind);
     const QStringList created = JournalOf(QStringLiteral("create:"));
+    // The device tree module comes last, and stays hidden behind the live view.
     EXPECT_EQ(created.mid(1), QStringList({"create:QSnapPic", "create:QRealMonitorCtrl", "create:QTalkMonitorCtrl",
-                                           "create:QLocalConfigCtrl", "create:QAlarmSendCtrl"}));
+                                           "create:QLocalConfigCtrl", "create:QAlarmSendCtrl",
+                                           "create:QDeviceTreeModule"}));
+    if (QWidget* tree = qobject_cast<QWidget*>(hub->Module(MOD_DEVICE_TREE)))
+        EXPECT_FALSE(tree->isVisible());
     EXPECT_TRUE(Journal().contains(QStringLiteral("alarm.SetProcessing(1)")));
     EXPECT_TRUE(Journal().contains(QStringLiteral("task.InitLinks(1,1,1)")));
 

@@ -1,0 +1,105 @@
+// Building the organisation tree of 100,000 channels and taking a status
+// change of 10,000 channels at once, each with the longest time the
+// user-interface thread's event loop was blocked (max_block_ms).
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <algorithm>
+#include <cstdlib>
+
+#include "tests/ui_tree/GeneratedTree.h"
+#include "ui/DeviceTree/QDeviceTreeCtrl.h"
+
+namespace {
+
+// Runs the event loop until done holds; the longest single turn in ms.
+double RunUntil(const std::function<bool()>& done)
+{
+    double longest = 0;
+    QElapsedTimer turn;
+    while (!done()) {
+        turn.start();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        longest = std::max(longest, turn.nsecsElapsed() / 1e6);
+    }
+    return longest;
+}
+
+// channels / 10 devices of 10 channels in departments of 100 devices.
+void Generate(treetest::GeneratedTree& tree, int channels)
+{
+    const int devices = channels / 10;
+    tree.Generate(std::max(1, devices / 100), std::min(100, devices), 10);
+}
+
+void BM_TreeBuild(benchmark::State& state)
+{
+    treetest::GeneratedTree tree;
+    Generate(tree, int(state.range(0)));
+    Wyn::QDeviceTreeCtrl ctrl(nullptr, 1);
+    ctrl.SetShowCount(true);
+    double worst = 0;
+    bool first = true;
+    for (auto _ : state) {
+        int loads = 0;
+        auto link = QObject::connect(&ctrl, &Wyn::QDeviceTreeCtrl::sgnTreeLoaded, [&] { ++loads; });
+        QElapsedTimer t;
+        t.start();
+        if (first)
+            ctrl.InitDeviceTreeCtrl(&tree, 0x7, 0, 1);
+        else
+            ctrl.RequestTree();
+        first = false;
+        worst = std::max(worst, RunUntil([&] { return loads > 0; }));
+        state.SetIterationTime(t.nsecsElapsed() / 1e9);
+        QObject::disconnect(link);
+    }
+    state.counters["max_block_ms"] = worst;
+    ctrl.UnregisterTreeListener();
+}
+BENCHMARK(BM_TreeBuild)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_TreeStatusBurst(benchmark::State& state)
+{
+    treetest::GeneratedTree tree;
+    Generate(tree, 100000);
+    Wyn::QDeviceTreeCtrl ctrl(nullptr, 1);
+    ctrl.SetShowCount(true);
+    bool loaded = false;
+    QObject::connect(&ctrl, &Wyn::QDeviceTreeCtrl::sgnTreeLoaded, [&] { loaded = true; });
+    ctrl.InitDeviceTreeCtrl(&tree, 0x7, 0, 1);
+    RunUntil([&] { return loaded; });
+    std::vector<Wyn::TreeDataNode*> channels;
+    for (Wyn::TreeDataNode* d = tree.Root()->pFirstChild; d && int(channels.size()) < state.range(0); d = d->pNextSibling)
+        for (Wyn::TreeDataNode* v = d->pFirstChild; v && int(channels.size()) < state.range(0); v = v->pNextSibling)
+            for (Wyn::TreeDataNode* c = v->pFirstChild; c && int(channels.size()) < state.range(0); c = c->pNextSibling)
+                channels.push_back(c);
+    Wyn::TreeItem* last = ctrl.ItemOfNode(channels.back());
+    double worst = 0;
+    int state01 = 0;
+    for (auto _ : state) {
+        state01 ^= 1;
+        const int want = Wyn::QDeviceTreeCtrl::StatusOf(44, state01);
+        QElapsedTimer t;
+        t.start();
+        tree.SetStates(channels, state01);
+        worst = std::max(worst, RunUntil([&] { return last->GetStatus() == want; }));
+        state.SetIterationTime(t.nsecsElapsed() / 1e9);
+    }
+    state.counters["max_block_ms"] = worst;
+    ctrl.UnregisterTreeListener();
+}
+BENCHMARK(BM_TreeStatusBurst)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (!std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

@@ -1,0 +1,190 @@
+// The favourites dialogs: folder names and depth, the folder list, adding
+// channels without duplicates, and the menu commands that open them.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QSignalSpy>
+
+#include "tests/ui_tree/GeneratedTree.h"
+#include "tests/ui_tree/TreeTestEnv.h"
+#include "ui/DeviceTree/ITreePlayGrid.h"
+#include "ui/DeviceTree/QDevTreeRClickAction.h"
+#include "ui/DeviceTree/QDeviceTreeWnd.h"
+#include "ui/DeviceTree/QFavouriteAddDirWnd.h"
+#include "ui/DeviceTree/QFavouriteAddWnd.h"
+#include "ui/common/QSkinCombox.h"
+
+namespace treetest {
+namespace {
+
+using Wyn::QDeviceTreeWnd;
+using Wyn::TreeItem;
+
+// Favourite / Mine / Sub, and a chain of 10 folders below the top item.
+struct FavFixture {
+    FavFixture() : wnd(nullptr, 2)
+    {
+        data.Empty("Favourite", Wyn::TREE_ITEM_FAV_ROOT);
+        Wyn::TreeDataNode* mine = data.AddFolder(data.Root(), "Mine", "1");
+        data.AddFolder(mine, "Sub", "2");
+        data.AddChannel(mine, "Gate", "900$1$0$0", 0);
+        Wyn::TreeDataNode* chain = data.Root();
+        for (int i = 1; i <= 10; ++i)
+            chain = data.AddFolder(chain, "C" + std::to_string(i), "c" + std::to_string(i));
+        wnd.SetTreeDataManager(&data);
+        QSignalSpy loaded(&wnd, &QDeviceTreeWnd::sgnTreeLoaded);
+        wnd.InitDeviceTreeCtrl(0xC, 0, 1);
+        ok = loaded.wait(10000);
+    }
+    ~FavFixture() { wnd.UnregisterTreeListener(); }
+    TreeItem* Item(const char* id) const { return wnd.TreeCtrl()->FirstItemOfId(QString::fromLatin1(id)); }
+    GeneratedTree data;
+    QDeviceTreeWnd wnd;
+    bool ok = false;
+};
+
+TEST(FavouriteDialogs, FolderNamesAndDepth)
+{
+    FavFixture f;
+    ASSERT_TRUE(f.ok);
+    TreeItem* top = f.wnd.GetRootItem();
+    const QString forbidden = QStringLiteral("\"&<>' is forbidden!");
+    struct Case {
+        QString name;
+        TreeItem* parent;
+        QString refusal;
+    } cases[] = {
+        {QString(50, QLatin1Char('x')), top, QString()},
+        {QString(51, QLatin1Char('x')), top, QStringLiteral("The max length of favourate name is 50!")},
+        {QStringLiteral("   "), top, QString()},
+        {QStringLiteral("50%"), top, forbidden},
+        {QStringLiteral("a\\b"), top, forbidden},
+        {QStringLiteral("a&b"), top, forbidden},
+        {QStringLiteral("it's"), top, forbidden},
+        {QString(), top, QStringLiteral("favorite name can't be null!")},
+        {QStringLiteral("deep"), f.Item("c9"), QString()},  // 9 levels below the top item: 10
+        {QStringLiteral("deeper"), f.Item("c10"), QStringLiteral("Favourite level limits 10")},
+    };
+    for (const Case& c : cases) {
+        ASSERT_NE(nullptr, c.parent);
+        EXPECT_EQ(c.refusal, Wyn::QFavouriteAddDirWnd::Refusal(c.name, c.parent, top)) << c.name.toStdString();
+    }
+
+    // A taken name becomes a folder below the chosen one, and the add dialog lists it.
+    Wyn::QFavouriteAddWnd add(&f.wnd);
+    ASSERT_EQ(0, add.SetFavouriteTree(&f.wnd));
+    ASSERT_EQ(0, add.FillFolders());
+    QStringList rows;
+    for (int i = 0; i < add.Folders()->count(); ++i)
+        rows << add.Folders()->itemText(i);
+    EXPECT_EQ(QStringLiteral("Favourite"), rows.value(0));
+    EXPECT_EQ(QStringLiteral("  Mine"), rows.value(1));
+    EXPECT_EQ(QStringLiteral("    Sub"), rows.value(2));
+    EXPECT_EQ(QStringLiteral("  C1"), rows.value(3));
+    EXPECT_EQ(QStringLiteral("Favourite"), add.Folders()->lineEdit()->text());
+    Wyn::QFavouriteAddDirWnd* dir = add.AddDirWnd();
+    ASSERT_EQ(0, dir->Init(&f.wnd));
+    dir->Folders()->setCurrentIndex(1);
+    EXPECT_EQ(QStringLiteral("Mine"), dir->Folders()->lineEdit()->text());
+    dir->NameEdit()->setText(QStringLiteral("Night"));
+    QSignalSpy reget(dir, &Wyn::QFavouriteAddDirWnd::sgnReGetDir);
+    dir->OnClickOk();
+    ASSERT_EQ(1, reget.count());
+    TreeItem* mine = f.Item("1");
+    ASSERT_EQ(3, mine->childCount());
+    EXPECT_EQ(QStringLiteral("Night"), mine->child(2)->GetName());
+    EXPECT_TRUE(mine->child(2)->GetTypeMask().Test(Wyn::KIND_FOLDER));
+    EXPECT_EQ(63, mine->child(2)->flags());
+    // The add dialog's list is rebuilt with the top item selected.
+    EXPECT_EQ(QStringLiteral("    Night"), add.Folders()->itemText(3));
+    EXPECT_EQ(0, add.Folders()->currentIndex());
+}
+
+TEST(FavouriteDialogs, AddsChannelsThatTheFolderLacks)
+{
+    FavFixture f;
+    ASSERT_TRUE(f.ok);
+    TreeItem* mine = f.Item("1");
+    // Channels as another tree would hand them over.
+    TreeItem gate(nullptr, nullptr), yard(nullptr, nullptr);
+    gate.SetId(QStringLiteral("900$1$0$0"));
+    gate.SetName(QStringLiteral("Gate"));
+    gate.SetTypeMask(Wyn::NodeTypeMask::Bits({2, 54, 6}));
+    yard.SetId(QStringLiteral("901$1$0$0"));
+    yard.SetName(QStringLiteral("Yard"));
+    yard.SetTypeMask(Wyn::NodeTypeMask::Bits({2, 54, 6}));
+    yard.SetStatus(1);
+
+    Wyn::QFavouriteAddWnd add(&f.wnd);
+    add.SetFavouriteTree(&f.wnd);
+    ASSERT_EQ(0, add.SetChannelItems({&gate, nullptr, &yard}));
+    EXPECT_EQ(2u, add.Waiting());
+    add.FillFolders();
+    add.Folders()->setCurrentIndex(1);
+    add.OnClickOk();
+    EXPECT_EQ(0u, add.Waiting());
+    EXPECT_EQ(nullptr, add.NotifyDlg());  // one was added: no notice
+    ASSERT_EQ(3, mine->childCount());
+    EXPECT_EQ(QStringLiteral("901$1$0$0"), mine->child(2)->GetId());
+    EXPECT_EQ(1, mine->child(2)->GetStatus());
+
+    // Only items the folder holds: the notice, and the dialog closes all the same.
+    add.SetChannelItems({&gate, &yard});
+    add.FillFolders();
+    add.Folders()->setCurrentIndex(1);
+    add.show();
+    add.OnClickOk();
+    EXPECT_NE(nullptr, add.NotifyDlg());
+    EXPECT_FALSE(add.isVisible());
+    EXPECT_EQ(3, mine->childCount());
+    // A sub-folder's channel does not count for its parent.
+    add.SetChannelItems({&gate});
+    add.FillFolders();
+    add.Folders()->setCurrentIndex(0);
+    add.OnClickOk();
+    EXPECT_EQ(QStringLiteral("900$1$0$0"), f.wnd.GetRootItem()->children().last()->GetId());
+}
+
+class Grid : public Wyn::ITreePlayGrid {
+public:
+    bool IsTaskRunning() const override { return false; }
+    bool IsStreamLocked() const override { return false; }
+};
+
+TEST(FavouriteDialogs, MenuCommandsOpenAndEdit)
+{
+    FavFixture f;
+    ASSERT_TRUE(f.ok);
+    Grid grid;
+    Wyn::QDevTreeRClickAction action(nullptr, nullptr);
+    action.SetTreeWnd(nullptr, &f.wnd, nullptr);
+    action.SetPlayWnd(&grid);
+    TreeItem yard(nullptr, nullptr);
+    yard.SetId(QStringLiteral("901$1$0$0"));
+    yard.SetTypeMask(Wyn::NodeTypeMask::Bits({2, 54, 6}));
+    action.SetFavouriteItems({&yard});
+    action.RunCommand(Wyn::TMC_ADD_FAVOURITE);
+    ASSERT_NE(nullptr, action.FavouriteAddWnd());
+    EXPECT_TRUE(action.FavouriteAddWnd()->isVisible());
+    EXPECT_EQ(1u, action.FavouriteAddWnd()->Waiting());
+    // While it is open a second hand-over is refused.
+    action.RunCommand(Wyn::TMC_ADD_FAVOURITE);
+    EXPECT_EQ(1u, action.FavouriteAddWnd()->Waiting());
+    action.FavouriteAddWnd()->OnClickCancel();
+    EXPECT_EQ(0u, action.FavouriteAddWnd()->Waiting());
+
+    // "New" adds a folder under the current folder; "Delete" removes the current item.
+    TreeItem* mine = f.Item("1");
+    f.wnd.SetCurrentItem(mine);
+    action.RunCommand(Wyn::TMC_NEW);
+    ASSERT_EQ(3, mine->childCount());
+    TreeItem* made = mine->child(2);
+    EXPECT_EQ(QStringLiteral("New Directory"), made->GetName());
+    EXPECT_EQ(made, f.wnd.GetCurrentItem());
+    EXPECT_TRUE(f.wnd.TreeCtrl()->ItemsOfId(made->GetId()).contains(made));
+    action.RunCommand(Wyn::TMC_DELETE);
+    EXPECT_EQ(2, mine->childCount());
+}
+
+} // namespace
+} // namespace treetest

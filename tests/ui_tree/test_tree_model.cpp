@@ -1,0 +1,155 @@
+// The tree model under QAbstractItemModelTester: a generated organisation of
+// 100,000 channels with inserts, removals, moves and status changes, and the
+// demo organisation read from tolva-sim after login.
+#include <gtest/gtest.h>
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+
+#include "components/TreeDataManager/TreeSharedState.h"
+#include "tests/components/LoginSimFixture.h"
+#include "tests/ui_tree/GeneratedTree.h"
+#include "tests/ui_tree/TreeTestEnv.h"
+#include "ui/DeviceTree/QDeviceTreeCtrl.h"
+
+namespace treetest {
+namespace {
+
+using Wyn::QDeviceTreeCtrl;
+using Wyn::TreeItem;
+
+// Labels of the model, one line per item, dots for depth.
+void Dump(const QAbstractItemModel* m, const QModelIndex& parent, int depth, QStringList& out)
+{
+    for (int r = 0; r < m->rowCount(parent); ++r) {
+        const QModelIndex i = m->index(r, 0, parent);
+        out << QString(depth, QLatin1Char('.')) + i.data().toString();
+        Dump(m, i, depth + 1, out);
+    }
+}
+
+QStringList Dump(const QAbstractItemModel* m)
+{
+    QStringList out;
+    Dump(m, QModelIndex(), 0, out);
+    return out;
+}
+
+TEST(TreeModel, GeneratedOrganisationOf100000ChannelsUnderTheTester)
+{
+    GeneratedTree tree;
+    tree.Generate(100, 100, 10);
+    QDeviceTreeCtrl ctrl(nullptr, 1);
+    QAbstractItemModelTester tester(ctrl.Model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QSignalSpy loaded(&ctrl, &QDeviceTreeCtrl::sgnTreeLoaded);
+    ctrl.InitDeviceTreeCtrl(&tree, 0x7, 0, 1);
+    ASSERT_TRUE(loaded.wait(60000));
+    TreeItem* top = ctrl.GetRootItem();
+    ASSERT_NE(nullptr, top);
+    EXPECT_EQ(100, top->childCount());
+    int total = -1, online = -1;
+    ctrl.DepCount(top, &total, &online);
+    EXPECT_EQ(10000, total);
+    EXPECT_EQ(5000, online);
+
+    // Inserts and removals while the tester watches.
+    Wyn::TreeDataNode* dep7 = tree.Root()->pFirstChild;
+    for (int i = 0; i < 7; ++i)
+        dep7 = dep7->pNextSibling;
+    Wyn::TreeDataNode* added = tree.InsertDevice(dep7, "added-1", 4, 1);
+    Wyn::TreeDataNode* gone = dep7->pFirstChild;
+    tree.Remove(gone);
+    Wyn::TreeDataNode* dep8 = dep7->pNextSibling;
+    tree.Move(dep7->pFirstChild, dep8);
+    // Status changes of every device of department 3.
+    Wyn::TreeDataNode* dep3 = tree.Root()->pFirstChild->pNextSibling->pNextSibling->pNextSibling;
+    std::vector<Wyn::TreeDataNode*> devices;
+    for (Wyn::TreeDataNode* d = dep3->pFirstChild; d; d = d->pNextSibling)
+        devices.push_back(d);
+    tree.SetStates(devices, 1);
+    tree.Rename(dep8, "Department renamed");
+
+    TreeItem* depItem7 = ctrl.ItemOfNode(dep7);
+    TreeItem* depItem8 = ctrl.ItemOfNode(dep8);
+    TreeItem* depItem3 = ctrl.ItemOfNode(dep3);
+    ASSERT_TRUE(WaitUntil([&] { return ctrl.ItemOfNode(dep8) && ctrl.ItemOfNode(dep8)->GetName() == "Department renamed"; },
+                          30000));
+    ASSERT_NE(nullptr, ctrl.ItemOfNode(added));
+    EXPECT_EQ(nullptr, ctrl.ItemOfNode(gone));
+    EXPECT_EQ(top, ctrl.GetRootItem()) << "changes rebuilt the tree";
+    EXPECT_EQ(1, loaded.count());
+    ctrl.DepCount(depItem7, &total, &online);
+    EXPECT_EQ(99, total);  // +1 added, -1 removed, -1 moved away
+    ctrl.DepCount(depItem8, &total, &online);
+    EXPECT_EQ(101, total);
+    ctrl.DepCount(depItem3, &total, &online);
+    EXPECT_EQ(100, total);
+    EXPECT_EQ(100, online);
+    ctrl.DepCount(top, &total, &online);
+    EXPECT_EQ(10000, total);
+    // Department 3's offline half came online, the added device is online, the removed one was.
+    EXPECT_EQ(5000 + 50 + 1 - 1, online);
+    EXPECT_EQ(100, top->childCount());
+}
+
+// The demo organisation of tolva-sim as the hub's tree shows it after login.
+class DemoTreeTest : public logintest::LoginSimFixture {
+protected:
+    void SetUp() override
+    {
+        StartAll();
+        ASSERT_EQ(0, Login("s3cret"));
+        ASSERT_TRUE(recorder.WaitText("Client Init OK", 50000));
+        // The organisation store is the tree's once the answer is in.
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!Wyn::TreeShared::Parser() && std::chrono::steady_clock::now() < end)
+            tree->WaitIdle(100);
+        ASSERT_NE(nullptr, Wyn::TreeShared::Parser());
+        ASSERT_TRUE(tree->WaitIdle(20000));
+    }
+};
+
+TEST_F(DemoTreeTest, DemoOrganisationUnderTheTesterWithStatusAndChanges)
+{
+    QDeviceTreeCtrl ctrl(nullptr, 1);
+    QAbstractItemModelTester tester(ctrl.Model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QSignalSpy loaded(&ctrl, &QDeviceTreeCtrl::sgnTreeLoaded);
+    ctrl.InitDeviceTreeCtrl(tree, 0x7, 0, 1);
+    ASSERT_TRUE(loaded.wait(30000));
+    const QStringList lines = Dump(ctrl.Model());
+    for (const char* line : {"Tolva Demo Group", ".Headquarters", "..Lobby and Entrances", "...Main Entrance IPC",
+                             "....Main Entrance", ".North Site", "..Warehouse A", ".南区园区", "..一号楼", "...一号楼大厅",
+                             "..南区编码器", "...南门", ".HQ Roof Encoder", "..Roof North"})
+        EXPECT_TRUE(lines.contains(QString::fromUtf8(line))) << line << "\n" << lines.join('\n').toStdString();
+
+    TreeItem* roof = ctrl.FirstItemOfId(QStringLiteral("1000001"));
+    ASSERT_NE(nullptr, roof);
+    EXPECT_EQ(1, roof->GetStatus());
+    const QIcon* onlineIcon = roof->icon();
+    // The device goes offline: its item changes icon, and no other item does.
+    QHash<TreeItem*, const QIcon*> before;
+    std::function<void(TreeItem*)> collect = [&](TreeItem* i) {
+        before.insert(i, i->icon());
+        for (TreeItem* c : i->children())
+            collect(c);
+    };
+    collect(ctrl.GetRootItem());
+    ASSERT_EQ(0u, sim.command("notify fun 76 1000001 x 0 2").rfind("ok", 0));
+    ASSERT_TRUE(WaitUntil([&] { return roof->GetStatus() == 0; }, 20000));
+    EXPECT_NE(onlineIcon, roof->icon());
+    for (auto it = before.begin(); it != before.end(); ++it)
+        if (it.key() != roof)
+            EXPECT_EQ(it.value(), it.key()->icon()) << it.key()->GetName().toStdString();
+
+    // A device removed on the platform leaves the tree in place.
+    TreeItem* top = ctrl.GetRootItem();
+    ASSERT_EQ(0u, sim.command("notify org-change 3 1000001$001").rfind("ok", 0));
+    ASSERT_TRUE(WaitUntil([&] { return !ctrl.FirstItemOfId(QStringLiteral("1000001")); }, 20000));
+    EXPECT_EQ(top, ctrl.GetRootItem());
+    EXPECT_EQ(1, loaded.count());
+    EXPECT_FALSE(Dump(ctrl.Model()).contains(QStringLiteral(".HQ Roof Encoder")));
+    ctrl.UnregisterTreeListener();
+}
+
+} // namespace
+} // namespace treetest

@@ -1,0 +1,176 @@
+// The hub's organisation tree in a real window under Xvfb, after the login
+// components read the demo organisation from tolva-sim: names are read from
+// the model, the status icon colours from the pixels of the screenshot.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "components/TreeDataManager/TreeSharedState.h"
+#include "tests/components/LoginSimFixture.h"
+#include "ui/DeviceTree/QDeviceTreeModule.h"
+#include "ui/DeviceTree/QDeviceTreeWnd.h"
+#include "ui/DeviceTree/TreeIconTable.h"
+
+namespace treetest {
+namespace {
+
+int g_argc = 1;
+char g_name[] = "ui_tree_screen";
+char* g_argv[] = {g_name, nullptr};
+pid_t g_xvfb = -1;
+
+// Starts Xvfb on a free display and the application on it.
+class XvfbEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        int display = -1;
+        for (int n = 90; n < 200 && display < 0; ++n) {
+            struct stat st;
+            const std::string sock = "/tmp/.X11-unix/X" + std::to_string(n);
+            const std::string lock = "/tmp/.X" + std::to_string(n) + "-lock";
+            if (stat(sock.c_str(), &st) != 0 && stat(lock.c_str(), &st) != 0)
+                display = n;
+        }
+        ASSERT_GE(display, 0);
+        const std::string name = ":" + std::to_string(display);
+        g_xvfb = fork();
+        if (g_xvfb == 0) {
+            execlp("Xvfb", "Xvfb", name.c_str(), "-screen", "0", "1024x1024x24", "-nolisten", "tcp",
+                   static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        ASSERT_GT(g_xvfb, 0);
+        const std::string sock = "/tmp/.X11-unix/X" + std::to_string(display);
+        struct stat st;
+        for (int i = 0; i < 200 && stat(sock.c_str(), &st) != 0; ++i)
+            usleep(50 * 1000);
+        ASSERT_EQ(0, stat(sock.c_str(), &st)) << "Xvfb did not start";
+        setenv("DISPLAY", name.c_str(), 1);
+        setenv("QT_QPA_PLATFORM", "xcb", 1);
+        new QApplication(g_argc, g_argv);
+    }
+    void TearDown() override
+    {
+        if (g_xvfb > 0) {
+            kill(g_xvfb, SIGTERM);
+            waitpid(g_xvfb, nullptr, 0);
+        }
+    }
+};
+
+const ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new XvfbEnvironment);
+
+class TreeScreenTest : public logintest::LoginSimFixture {
+protected:
+    void SetUp() override
+    {
+        StartAll();
+        ASSERT_EQ(0, Login("s3cret"));
+        ASSERT_TRUE(recorder.WaitText("Client Init OK", 50000));
+        // The organisation store is the tree's once the answer is in.
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!Wyn::TreeShared::Parser() && std::chrono::steady_clock::now() < end)
+            tree->WaitIdle(100);
+        ASSERT_NE(nullptr, Wyn::TreeShared::Parser());
+        ASSERT_TRUE(tree->WaitIdle(20000));
+    }
+};
+
+// Whether a pixel near the left end of the row has the colour (the icon).
+bool RowHasColour(const QImage& shot, const QRect& row, const QColor& want)
+{
+    for (int x = row.left(); x < row.left() + 40 && x < shot.width(); ++x) {
+        const QColor c = shot.pixelColor(x, row.center().y());
+        if (std::abs(c.red() - want.red()) < 12 && std::abs(c.green() - want.green()) < 12 &&
+            std::abs(c.blue() - want.blue()) < 12)
+            return true;
+    }
+    return false;
+}
+
+TEST_F(TreeScreenTest, OrganisationTreeOfTheDemoAfterLogin)
+{
+    Wyn::QDeviceTreeModule module(nullptr, tree);
+    Wyn::QDeviceTreeWnd* wnd = module.OrgTreeWindow();
+    QSignalSpy loaded(wnd, &Wyn::QDeviceTreeWnd::sgnTreeLoaded);
+    module.resize(480, 1000);
+    module.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&module));
+    ASSERT_EQ(0, module.LoadTree());
+    ASSERT_TRUE(loaded.wait(30000));
+    Wyn::QDeviceTreeCtrl* ctrl = wnd->TreeCtrl();
+
+    // Department names with their counts, from the model.
+    QStringList labels;
+    std::function<void(const QModelIndex&)> walk = [&](const QModelIndex& parent) {
+        for (int r = 0; r < ctrl->model()->rowCount(parent); ++r) {
+            const QModelIndex i = ctrl->model()->index(r, 0, parent);
+            labels << i.data().toString();
+            walk(i);
+        }
+    };
+    walk(QModelIndex());
+    for (const char* name : {"Headquarters (", "Lobby and Entrances (", "Server Room (", "North Site (",
+                             "Warehouse A (", "Parking (", u8"南区园区 (", u8"一号楼 ("}) {
+        const QString want = QString::fromUtf8(name);
+        EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [&](const QString& l) { return l.startsWith(want); }))
+            << name << "\n" << labels.join('\n').toStdString();
+    }
+
+    QTest::qWait(300);  // the expansion animation
+    const QImage shot = module.screen()->grabWindow(module.winId()).toImage();
+    const QString dir = qEnvironmentVariable("TOLVA_SCREEN_DIR");
+    ASSERT_TRUE(QDir().mkpath(dir));
+    ASSERT_TRUE(shot.save(dir + QStringLiteral("/tree.png")));
+
+    struct Row {
+        const char* id;
+        QColor colour;
+    } rows[] = {
+        {"1000001", Wyn::TreeIconTable::StateColour(QStringLiteral("DVRNormal.ico"))},  // online encoder
+        {"", Wyn::TreeIconTable::StateColour(QStringLiteral("root.ico"))},                // the top department
+    };
+    for (const Row& r : rows) {
+        Wyn::TreeItem* item = *r.id ? ctrl->FirstItemOfId(QString::fromLatin1(r.id)) : ctrl->GetRootItem();
+        ASSERT_NE(nullptr, item) << r.id;
+        const QRect rect = ctrl->visualRect(ctrl->Model()->IndexFromItem(item));
+        ASSERT_TRUE(rect.isValid()) << r.id;
+        const QRect inWindow(ctrl->viewport()->mapTo(&module, rect.topLeft()), rect.size());
+        EXPECT_TRUE(RowHasColour(shot, inWindow, r.colour)) << r.id;
+    }
+    // An offline camera device is grey, an online one green.
+    int grey = 0, green = 0;
+    std::function<void(Wyn::TreeItem*)> devices = [&](Wyn::TreeItem* i) {
+        for (Wyn::TreeItem* c : i->children()) {
+            if (c->IsDevice()) {
+                const QRect rect = ctrl->visualRect(ctrl->Model()->IndexFromItem(c));
+                if (rect.isValid()) {
+                    const QRect inWindow(ctrl->viewport()->mapTo(&module, rect.topLeft()), rect.size());
+                    const bool online = c->GetStatus() & 0x1;
+                    const QColor want = Wyn::TreeIconTable::StateColour(online ? QStringLiteral("Normal")
+                                                                               : QStringLiteral("Offline"));
+                    EXPECT_TRUE(RowHasColour(shot, inWindow, want)) << c->GetName().toStdString();
+                    (online ? green : grey)++;
+                }
+            }
+            devices(c);
+        }
+    };
+    devices(ctrl->GetRootItem());
+    EXPECT_GE(green, 3);
+    EXPECT_GE(grey, 1);
+    module.UnInitModule();
+}
+
+} // namespace
+} // namespace treetest

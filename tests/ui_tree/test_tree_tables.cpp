@@ -1,0 +1,182 @@
+// Tables of the device tree: node kinds, status icons, spelling matches,
+// department labels, and the item model's edge cases.
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "tests/ui_tree/TreeTestEnv.h"
+#include "ui/DeviceTree/QDeviceTreeCtrl.h"
+#include "ui/DeviceTree/SpellingTable.h"
+#include "ui/DeviceTree/TreeIconTable.h"
+
+namespace treetest {
+namespace {
+
+using Wyn::NodeTypeMask;
+
+TEST(TreeTables, NodeKindsOfDevicesAndChannels)
+{
+    EXPECT_FALSE(Wyn::GetDeviceKindMask(8).Any());
+    EXPECT_TRUE(Wyn::IsMaskUnset(Wyn::GetDeviceKindMask(8)));
+    EXPECT_EQ(NodeTypeMask::Bits({1, 15}), Wyn::GetDeviceKindMask(2));
+    EXPECT_EQ(NodeTypeMask::Bits({1, 25}), Wyn::GetDeviceKindMask(407));
+    EXPECT_EQ(NodeTypeMask::Bits({1, 43}), Wyn::GetDeviceKindMask(902));
+    EXPECT_FALSE(Wyn::GetChannelKindMask(1, 502, 3, 3).Any());
+    EXPECT_EQ(NodeTypeMask::Bits({2, 54, 37, 65}), Wyn::GetChannelKindMask(1, 502, 1, 3));
+    EXPECT_EQ(NodeTypeMask::Bits({2, 9, 69}), Wyn::GetChannelKindMask(1, 506, 2, 0));
+    EXPECT_EQ(NodeTypeMask::Bits({2, 54, 7}), Wyn::GetChannelKindMask(1, 2, 1, 0));
+    EXPECT_EQ(NodeTypeMask::Bits({2, 56}), Wyn::GetChannelKindMask(3, 601, 9, 9));
+    EXPECT_EQ(NodeTypeMask::Bits({2, 4}), Wyn::GetChannelKindMask(3, 600, 9, 9));
+    EXPECT_EQ(NodeTypeMask::Bits({2, 47, 60}), Wyn::GetChannelKindMask(10, 0, 0, 1850));
+    EXPECT_EQ(NodeTypeMask::Bits({2, 47, 62}), Wyn::GetChannelKindMask(10, 0, 0, 1849));
+    EXPECT_FALSE(Wyn::GetChannelKindMask(9, 0, 0, 0).Any());
+    EXPECT_EQ(47, Wyn::GetFav310ChannelType(1, 503, 7, 3));
+    EXPECT_EQ(55, Wyn::GetFav310ChannelType(1, 2, 1, 0));
+    EXPECT_EQ(-1, Wyn::GetFav310ChannelType(1, 2, 3, 0));
+    EXPECT_EQ(36, Wyn::GetFav310DeviceType(408));
+    EXPECT_EQ(-1, Wyn::GetFav310DeviceType(8));
+    // The unset mask is not empty, but both count as unset.
+    EXPECT_TRUE(NodeTypeMask(-1).Any());
+    EXPECT_TRUE(Wyn::IsMaskUnset(NodeTypeMask(-1)));
+    EXPECT_TRUE(Wyn::IsMaskUnset(NodeTypeMask()));
+    EXPECT_FALSE(Wyn::IsMaskUnset(NodeTypeMask::Bit(0)));
+    EXPECT_FALSE(Wyn::IsNotKind42(Wyn::GetDeviceKindMask(901)));
+    EXPECT_EQ("0x00000000,0x00100000,0x00000005", NodeTypeMask::Bits({0, 2, 52}).ToText());
+    NodeTypeMask w;
+    w.SetWords(0x5, 0x100000, 0x1);
+    EXPECT_EQ(NodeTypeMask::Bits({0, 2, 52, 64}), w);
+}
+
+TEST(TreeTables, StatusIconsByKindAndStatus)
+{
+    Wyn::TreeIconTable::LoadIconTable();
+    const NodeTypeMask camera = NodeTypeMask::Bits({2, 54, 6});
+    const NodeTypeMask host = NodeTypeMask::Bits({1, 35});
+    const NodeTypeMask zone = NodeTypeMask::Bits({2, 56});
+    const NodeTypeMask door = NodeTypeMask::Bits({2, 13});
+    struct Case {
+        NodeTypeMask mask;
+        int status, flags;
+        const char* file;
+    } cases[] = {
+        {camera, 0, 0xF, "CameraOffline.ico"},   {camera, 1, 0xF, "CameraNormal.ico"},
+        {camera, 0x3, 0xF, "CameraReal.ico"},    {camera, 0x3, 0x0, "CameraNormal.ico"},
+        {camera, 0x5, 0xF, "CameraPlayback.ico"}, {camera, 0x21, 0x8, "CameraReal.ico"},
+        {host, 0x9, 0xF, "AlarmHostArm.ico"},    {host, 0x11, 0xF, "AlarmHostDisArm.ico"},
+        {host, 0x5, 0xF, "AlarmHostNormal.ico"}, {NodeTypeMask::Bits({1, 15}), 0x5, 0xF, "IPCTalk.ico"},
+        {NodeTypeMask::Bits({1, 15}), 0x5, 0x0, "IPCNormal.ico"},
+        {zone, 0x3, 0xF, "AHostAlarminArm.ico"}, {zone, 0x9, 0xF, "AHostAlarminByPass.ico"},
+        {zone, 0x5, 0xF, "AHostAlarminDisArm.ico"}, {door, 0x3, 0xF, "DoorOpen.ico"},
+        {door, 0x5, 0xF, "DoorClose.ico"},       {NodeTypeMask::Bit(0), 1, 0xF, "org.ico"},
+        {NodeTypeMask::Bit(52), 0, 0xF, "root.ico"},
+        // A kind without icons falls back to the dynamic-channel picture.
+        {NodeTypeMask::Bits({1, 17}), 1, 0xF, "ch_dyn_others_Normal.ico"},
+    };
+    for (const Case& c : cases) {
+        const QIcon* icon = Wyn::GetTreeIcon(c.mask, c.status, c.flags);
+        NodeTypeMask key;
+        const int index = Wyn::TreeIconKey(c.mask, c.status, c.flags, &key);
+        const QIcon* expected = Wyn::TreeIconTable::Find(key, index);
+        if (!expected)
+            expected = Wyn::TreeIconTable::Find(NodeTypeMask::Bit(63), 0);
+        EXPECT_EQ(expected, icon) << c.file;
+        const QString file = Wyn::TreeIconTable::Find(key, index) ? Wyn::TreeIconTable::FileName(key, index)
+                                                                  : Wyn::TreeIconTable::FileName(NodeTypeMask::Bit(63), 0);
+        EXPECT_EQ(QString::fromLatin1(c.file), file) << c.file;
+    }
+    // Pictures that are not installed are drawn in the colour of their state.
+    const QImage online = Wyn::TreeIconTable::Find(NodeTypeMask::Bit(6), 1)->pixmap(16).toImage();
+    EXPECT_EQ(QColor(0, 170, 0), online.pixelColor(8, 8));
+    const QImage offline = Wyn::TreeIconTable::Find(NodeTypeMask::Bit(6), 0)->pixmap(16).toImage();
+    EXPECT_EQ(QColor(128, 128, 128), offline.pixelColor(8, 8));
+}
+
+TEST(TreeTables, SpellingMatches)
+{
+    using Wyn::SpellingTable;
+    EXPECT_EQ(QStringList({"q", "o"}), SpellingTable::InitialsOf(QString::fromUtf8(u8"区")));
+    EXPECT_EQ(QStringList({"chang", "zhang"}), SpellingTable::SpellingsOf(QString::fromUtf8(u8"长")));
+    EXPECT_TRUE(SpellingTable::InitialsOf(QStringLiteral("x")).isEmpty());
+    EXPECT_TRUE(SpellingTable::GetItemInitials(QString()).isEmpty());
+    struct Case {
+        const char* label;
+        const char* key;
+        bool initials, spellings;
+    } cases[] = {
+        {u8"南区园区", "nqyq", true, false},    {u8"南区园区", "qyq", true, false},
+        {u8"南区园区", "nqyqx", false, false},  {u8"南区园区", "nanqu", false, true},
+        {u8"南区园区", "nanou", false, true},   {u8"南区园区", "Nqyq", false, false},
+        {u8"停车场", "tjc", true, false},       {u8"停车场", "tingchechang", false, true},
+        {u8"停车场", "tingche", false, true},   {u8"长门", "zm", true, false},
+        {u8"A1号", "A1h", true, false},         {u8"A1号", "a1h", false, false},
+        {u8"南门", "", false, false},
+    };
+    for (const Case& c : cases) {
+        const QString label = QString::fromUtf8(c.label);
+        EXPECT_EQ(c.initials, SpellingTable::MatchSpellings(SpellingTable::GetItemInitials(label), QString::fromLatin1(c.key), 0))
+            << c.label << " " << c.key;
+        EXPECT_EQ(c.spellings,
+                  SpellingTable::MatchSpellings(SpellingTable::GetItemSpellings(label), QString::fromLatin1(c.key), 0))
+            << c.label << " " << c.key;
+    }
+    // An empty text is in every label.
+    EXPECT_TRUE(SpellingTable::LabelMatches(QStringLiteral("Gate"), QString(), QString()));
+    EXPECT_TRUE(SpellingTable::LabelMatches(QStringLiteral("Gate"), QStringLiteral("AB-1"), QStringLiteral("ab-1")));
+}
+
+TEST(TreeTables, DepartmentLabelsAndSpellingFile)
+{
+    struct Case {
+        const char* label;
+        const char* plain;
+    } cases[] = {
+        {"North Site (3/10)", "North Site"},
+        {"Site (a/b) (3/10)", "Site (a/b)"},
+        {"No counts", "No counts"},
+        {"Half (open", "Half (open"},
+        {"(1/2)", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(QString::fromLatin1(c.plain), Wyn::QDeviceTreeCtrl::PlainLabel(QString::fromLatin1(c.label)));
+    // The shipped spelling file is a list of pairs in the local code page.
+    QFile f(ShippedSpellingFile());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray head = f.readLine();
+    EXPECT_EQ(QByteArray("\xc4\xcf nan\n"), head);  // 南 in GB18030
+}
+
+TEST(TreeTables, ItemAndModelEdgeCases)
+{
+    Wyn::QDeviceTreeCtrl view(nullptr, 1);
+    Wyn::TreeModel* model = view.Model();
+    Wyn::TreeItem* root = model->RootItem();
+    auto* top = new Wyn::TreeItem(&view, root);
+    root->appendChild(top);
+    model->SetTopItem(top);
+    auto* child = new Wyn::TreeItem(&view, top);
+    top->appendChild(child);
+    EXPECT_EQ(nullptr, top->child(-1));
+    EXPECT_EQ(nullptr, top->child(1));
+    EXPECT_FALSE(model->index(1, 0, model->IndexFromItem(top)).isValid());
+    EXPECT_FALSE(model->parent(model->IndexFromItem(top)).isValid());
+    EXPECT_FALSE(model->index(0, 1).isValid());
+    // Labels: a text equal without regard to case changes nothing.
+    EXPECT_TRUE(child->setData(0, QStringLiteral("Gate")));
+    EXPECT_FALSE(child->setData(0, QStringLiteral("GATE")));
+    EXPECT_EQ(QStringLiteral("Gate"), child->data(0));
+    // Check states: none until assigned; a partial state changes nothing.
+    const QModelIndex ci = model->IndexFromItem(child);
+    EXPECT_FALSE(model->data(ci, Qt::CheckStateRole).isValid());
+    EXPECT_TRUE(model->setData(ci, 2, Qt::CheckStateRole));
+    EXPECT_EQ(2, model->data(ci, Qt::CheckStateRole).toInt());
+    EXPECT_TRUE(model->setData(ci, 1, Qt::CheckStateRole));
+    EXPECT_EQ(2, model->data(ci, Qt::CheckStateRole).toInt());
+    EXPECT_EQ(61, int(model->flags(ci)));
+    // Removing the top item clears it.
+    view.RemoveItem(top);
+    EXPECT_EQ(nullptr, view.GetRootItem());
+    EXPECT_EQ(0, model->rowCount());
+}
+
+} // namespace
+} // namespace treetest

@@ -1,0 +1,481 @@
+// Offscreen widget tests of the tree windows: search, drag data and drag
+// checks, status icons, changes in place and right-click menus.
+#include <gtest/gtest.h>
+
+#include <QDragEnterEvent>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QSignalSpy>
+
+#include "tests/ui_tree/GeneratedTree.h"
+#include "tests/ui_tree/TreeTestEnv.h"
+#include "ui/DeviceTree/ITreePlayGrid.h"
+#include "ui/DeviceTree/QDevTreeRClickAction.h"
+#include "ui/DeviceTree/QDeviceTreeWnd.h"
+#include "ui/DeviceTree/TreeIconTable.h"
+
+namespace treetest {
+namespace {
+
+using Wyn::QDeviceTreeWnd;
+using Wyn::TreeItem;
+
+// All item names of a tree, depth first.
+QStringList Names(TreeItem* top)
+{
+    QStringList out;
+    if (!top)
+        return out;
+    out << top->GetName();
+    for (TreeItem* c : top->children())
+        out << Names(c);
+    return out;
+}
+
+// The demo's southern campus, a roof encoder and a department with counts.
+void MakeSearchTree(GeneratedTree& t)
+{
+    t.Empty("Tolva Demo Group");
+    Wyn::TreeDataNode* south = t.AddDepartment(t.Root(), u8"南区园区", "001003");
+    Wyn::TreeDataNode* building = t.AddDepartment(south, u8"一号楼", "001003001");
+    t.AddNamedDevice(building, "3000001", u8"一号楼大厅", "SN-HALL", {u8"大厅"}, 1);
+    t.AddNamedDevice(south, "3000002", u8"南区编码器", "SN-SOUTH", {u8"南门", u8"停车场"}, 1);
+    Wyn::TreeDataNode* hq = t.AddDepartment(t.Root(), "Headquarters", "001001");
+    t.AddNamedDevice(hq, "1000001", "HQ Roof Encoder", "SNroof", {"Roof North", "Roof East"}, 1, "192.0.2.10");
+    t.AddNamedDevice(hq, "1000002", "HQ Lobby IPC", "SN-LOBBY", {"Lobby"}, 0);
+}
+
+bool Load(QDeviceTreeWnd& w)
+{
+    QSignalSpy loaded(&w, &QDeviceTreeWnd::sgnTreeLoaded);
+    return loaded.wait(10000);
+}
+
+TEST(TreeSearch, FindsLabelsBySubstringSpellingsInitialsAndSerialNumber)
+{
+    GeneratedTree t;
+    MakeSearchTree(t);
+    QDeviceTreeWnd w(nullptr, 1);
+    w.SetTreeDataManager(&t);
+    w.SetShowCount(true);
+    w.InitDeviceTreeCtrl(0x7, 0, 1);
+    ASSERT_TRUE(Load(w));
+    struct Case {
+        const char* query;
+        std::vector<const char*> present, absent;
+    } cases[] = {
+        // Initials of every character, from the first and from the second character on.
+        {"nqyq", {u8"南区园区", u8"一号楼", u8"南门", u8"大厅"}, {"Headquarters"}},
+        {"qyq", {u8"南区园区"}, {"Headquarters"}},
+        {"yhl", {u8"南区园区", u8"一号楼", u8"一号楼大厅", u8"大厅"}, {u8"南区编码器", u8"南门"}},
+        // Whole spellings, and initials of a channel: a match keeps its ancestors, not its siblings.
+        {"nanmen", {u8"南区编码器", u8"南门"}, {u8"停车场", u8"一号楼"}},
+        {"tcc", {u8"停车场"}, {u8"南门", "Headquarters"}},
+        // Spellings are case-sensitive; labels and serial numbers are not.
+        {"TCC", {}, {u8"停车场", u8"南区园区"}},
+        {"roof", {"HQ Roof Encoder", "Roof North", "Roof East"}, {"HQ Lobby IPC", u8"南区园区"}},
+        {"sn-lobby", {"HQ Lobby IPC", "Lobby"}, {"HQ Roof Encoder"}},
+        // Longer than the label's characters can give.
+        {"nqyqx", {}, {u8"南区园区"}},
+        // The counts of a department label are not searched.
+        {"(1/2)", {}, {"Headquarters"}},
+        {"1/2", {}, {"Headquarters"}},
+    };
+    for (const Case& c : cases) {
+        w.Search(QString());
+        ASSERT_TRUE(Load(w));
+        w.Search(QString::fromUtf8(c.query));
+        const QStringList names = Names(w.TreeCtrl()->GetRootItem());
+        for (const char* p : c.present)
+            EXPECT_TRUE(names.contains(QString::fromUtf8(p))) << c.query << " lost " << p;
+        for (const char* a : c.absent)
+            EXPECT_FALSE(names.contains(QString::fromUtf8(a))) << c.query << " kept " << a;
+    }
+    // An empty text gives the whole tree back.
+    w.Search(QString());
+    ASSERT_TRUE(Load(w));
+    EXPECT_EQ(14, Names(w.TreeCtrl()->GetRootItem()).size());
+    // The box searches on return.
+    w.SearchBox()->setText(QStringLiteral("tcc"));
+    emit w.SearchBox()->returnPressed();
+    EXPECT_FALSE(Names(w.TreeCtrl()->GetRootItem()).contains(QStringLiteral("Lobby")));
+}
+
+TEST(TreeDrag, DragDataNamesTheWindowAndTheItem)
+{
+    GeneratedTree t;
+    MakeSearchTree(t);
+    QDeviceTreeWnd w(nullptr, 1);
+    w.SetTreeDataManager(&t);
+    w.InitDeviceTreeCtrl(0x7, 0, 1);
+    ASSERT_TRUE(Load(w));
+    Wyn::QDeviceTreeCtrl* ctrl = w.TreeCtrl();
+    TreeItem* roof = ctrl->FirstItemOfId(QStringLiteral("1000001$1$0$0"));
+    ASSERT_NE(nullptr, roof);
+
+    // No current item: no drag.
+    EXPECT_EQ(nullptr, ctrl->MakeDragData(nullptr));
+    ctrl->SetCurrentItem(roof);
+    TreeItem* dragged = nullptr;
+    std::unique_ptr<QMimeData> data(ctrl->MakeDragData(&dragged));
+    ASSERT_NE(nullptr, data);
+    EXPECT_EQ(roof, dragged);
+    const std::string expected = std::to_string(reinterpret_cast<uintptr_t>(static_cast<QWidget*>(&w))) + "," +
+                                 std::to_string(reinterpret_cast<uintptr_t>(roof));
+    EXPECT_EQ(QStringList{QStringLiteral("QTreeWnd-Dragdrop")}, data->formats());
+    EXPECT_EQ(QByteArray::fromStdString(expected), data->data(QStringLiteral("QTreeWnd-Dragdrop")));
+    QWidget* window = nullptr;
+    TreeItem* item = nullptr;
+    ASSERT_TRUE(Wyn::ParseTreeDragData(data.get(), &window, &item));
+    EXPECT_EQ(&w, window);
+    EXPECT_EQ(roof, item);
+
+    // A view whose owner window was never set starts no drag.
+    Wyn::QDeviceTreeCtrl bare(nullptr, 1);
+    bare.InitDeviceTreeCtrl(&t, 0x7, 0, 1);
+    QSignalSpy loaded(&bare, &Wyn::QDeviceTreeCtrl::sgnTreeLoaded);
+    ASSERT_TRUE(loaded.wait(10000));
+    bare.SetCurrentItem(bare.GetRootItem());
+    EXPECT_EQ(nullptr, bare.MakeDragData(nullptr));
+
+    // Data that is not a tree drag is refused by the receivers.
+    const char* bad[] = {"", "12", "12,", ",34", "a,34", "12,b", "1,2,3", "0,5", "5,0", "-1,5", "12 ,34"};
+    for (const char* b : bad) {
+        QMimeData m;
+        m.setData(QStringLiteral("QTreeWnd-Dragdrop"), QByteArray(b));
+        EXPECT_FALSE(Wyn::ParseTreeDragData(&m, &window, &item)) << b;
+    }
+    QMimeData other;
+    other.setData(QStringLiteral("text/plain"), QByteArray("12,34"));
+    EXPECT_FALSE(Wyn::ParseTreeDragData(&other, &window, &item));
+
+    // A drag from another widget is refused when it enters the tree.
+    QDragEnterEvent enter(QPoint(5, 5), Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    enter.accept();
+    QCoreApplication::sendEvent(ctrl->viewport(), &enter);
+    EXPECT_FALSE(enter.isAccepted());
+
+    // The video windows report a drop back; the window names itself and the item.
+    QSignalSpy drags(&w, &QDeviceTreeWnd::sgnItemDrag);
+    w.OnAcceptDropEvent(&w, roof);
+    w.OnAcceptDropEvent(&bare, roof);  // another tree's drag
+    ASSERT_EQ(1, drags.count());
+    EXPECT_EQ(roof, drags.at(0).at(0).value<TreeItem*>());
+    EXPECT_EQ(static_cast<QWidget*>(&w), drags.at(0).at(3).value<QWidget*>());
+}
+
+// A favourites tree: root, a chain of 9 nested folders, a folder holding two
+// levels of folders, one holding three, and channel entries.
+TEST(TreeDrag, FavouritesDropsRefuseWhatTheRulesRefuse)
+{
+    GeneratedTree t;
+    t.Empty("Favourite", Wyn::TREE_ITEM_FAV_ROOT);
+    Wyn::TreeDataNode* chain = t.Root();
+    for (int i = 1; i <= 9; ++i)
+        chain = t.AddFolder(chain, "L" + std::to_string(i), std::to_string(i));
+    Wyn::TreeDataNode* two = t.AddFolder(t.Root(), "Two", "20");
+    t.AddFolder(two, "Two.1", "21");
+    Wyn::TreeDataNode* three = t.AddFolder(t.Root(), "Three", "30");
+    t.AddFolder(t.AddFolder(three, "Three.1", "31"), "Three.2", "32");
+    Wyn::TreeDataNode* a = t.AddFolder(t.Root(), "A", "40");
+    t.AddChannel(a, "Gate", "900$1$0$0", 0);
+    t.AddChannel(t.Root(), "Gate", "900$1$0$0", 0);
+    t.AddChannel(t.Root(), "Yard", "901$1$0$0", 0);
+
+    Wyn::QDeviceTreeCtrl fav(nullptr, 2);
+    QSignalSpy loaded(&fav, &Wyn::QDeviceTreeCtrl::sgnTreeLoaded);
+    fav.InitDeviceTreeCtrl(&t, 0x8 | 0x4, 0, 1);
+    ASSERT_TRUE(loaded.wait(10000));
+    auto item = [&](const char* id) { return fav.FirstItemOfId(QString::fromLatin1(id)); };
+    TreeItem* rootGate = nullptr;
+    for (TreeItem* c : fav.GetRootItem()->children())
+        if (c->GetName() == QLatin1String("Gate"))
+            rootGate = c;
+    ASSERT_NE(nullptr, rootGate);
+    TreeItem* l8 = item("8");
+    ASSERT_NE(nullptr, l8);
+    struct Case {
+        TreeItem* dragged;
+        TreeItem* target;
+        const char* refusal;
+    } cases[] = {
+        {item("1"), item("5"), "Do not allow the parent node is moved to the child node below!"},
+        {item("20"), item("901$1$0$0"), "Can not move to channel node!"},
+        {rootGate, item("40"), "Move failed! This channel has existed!"},
+        {item("20"), l8, ""},  // 9 ancestors and 2 levels: 10
+        {item("30"), l8, "Favourite level limits 10"},
+        {item("901$1$0$0"), item("9"), ""},  // a channel goes anywhere
+        {item("901$1$0$0"), item("40"), ""},
+    };
+    for (const Case& c : cases) {
+        ASSERT_NE(nullptr, c.dragged);
+        ASSERT_NE(nullptr, c.target);
+        EXPECT_EQ(QString::fromLatin1(c.refusal), fav.DropRefusal(c.dragged, c.target))
+            << c.dragged->GetName().toStdString() << " onto " << c.target->GetName().toStdString();
+    }
+    // The organisation tree takes no drops at all.
+    Wyn::QDeviceTreeCtrl org(nullptr, 1);
+    EXPECT_FALSE(org.DropRefusal(item("20"), item("40")).isEmpty());
+    fav.UnregisterTreeListener();
+}
+
+TEST(TreeStatus, NoticesChangeTheIconsOfExactlyTheirItems)
+{
+    GeneratedTree t;
+    t.Generate(2, 3, 4);
+    Wyn::QDeviceTreeCtrl ctrl(nullptr, 1);
+    ctrl.SetShowCount(true);
+    QSignalSpy loaded(&ctrl, &Wyn::QDeviceTreeCtrl::sgnTreeLoaded);
+    ctrl.InitDeviceTreeCtrl(&t, 0x7, 0, 1);
+    ASSERT_TRUE(loaded.wait(10000));
+    TreeItem* top = ctrl.GetRootItem();
+    EXPECT_EQ(QStringLiteral("Generated Group (4/6)"), top->data(0));
+    EXPECT_EQ(QStringLiteral("Department 0 (2/3)"), top->child(0)->data(0));
+
+    QHash<TreeItem*, const QIcon*> before;
+    std::function<void(TreeItem*)> collect = [&](TreeItem* i) {
+        before.insert(i, i->icon());
+        for (TreeItem* c : i->children())
+            collect(c);
+    };
+    collect(top);
+    // Device D0-0 goes offline, channel 1 of device D1-1 comes online.
+    Wyn::TreeDataNode* d00 = t.Root()->pFirstChild->pFirstChild;
+    Wyn::TreeDataNode* d11 = t.Root()->pFirstChild->pNextSibling->pFirstChild->pNextSibling;
+    Wyn::TreeDataNode* ch = d11->pFirstChild->pNextSibling;
+    QSignalSpy status(&ctrl, &Wyn::QDeviceTreeCtrl::sgnTreeDevStatusChanged);
+    t.SetStates({d00}, 0);
+    t.SetStates({ch}, 0);
+    TreeItem* dev = ctrl.ItemOfNode(d00);
+    TreeItem* chan = ctrl.ItemOfNode(ch);
+    ASSERT_TRUE(WaitUntil([&] { return chan->GetStatus() == 1 && dev->GetStatus() == 0; }, 10000));
+    using Wyn::NodeTypeMask;
+    using Wyn::TreeIconTable;
+    EXPECT_EQ(TreeIconTable::Find(NodeTypeMask::Bit(15), 0), dev->icon());      // IPCOffline.ico
+    EXPECT_EQ(TreeIconTable::Find(NodeTypeMask::Bit(6), 1), chan->icon());      // CameraNormal.ico
+    EXPECT_EQ(QStringLiteral("IPCOffline.ico"), TreeIconTable::FileName(NodeTypeMask::Bit(15), 0));
+    EXPECT_EQ(QStringLiteral("CameraNormal.ico"), TreeIconTable::FileName(NodeTypeMask::Bit(6), 1));
+    for (auto it = before.begin(); it != before.end(); ++it) {
+        if (it.key() != dev && it.key() != chan)
+            EXPECT_EQ(it.value(), it.key()->icon()) << it.key()->GetName().toStdString();
+    }
+    // The device's departments count one online device less; the channel changes no count.
+    EXPECT_EQ(QStringLiteral("Generated Group (3/6)"), top->data(0));
+    EXPECT_EQ(QStringLiteral("Department 0 (1/3)"), top->child(0)->data(0));
+    EXPECT_EQ(QStringLiteral("Department 1 (2/3)"), top->child(1)->data(0));
+    EXPECT_GE(status.count(), 1);
+    // The same state again: icon stays, counts stay.
+    t.SetStates({d00}, 0);
+    t.OnWorker([](Wyn::ITreeDataMgrListener*) {});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QStringLiteral("Generated Group (3/6)"), top->data(0));
+}
+
+TEST(TreeChanges, DevicesAndDepartmentsChangeWithoutARebuild)
+{
+    GeneratedTree t;
+    t.Generate(2, 2, 2);
+    Wyn::QDeviceTreeCtrl ctrl(nullptr, 1);
+    ctrl.SetShowCount(true);
+    QSignalSpy loaded(&ctrl, &Wyn::QDeviceTreeCtrl::sgnTreeLoaded);
+    ctrl.InitDeviceTreeCtrl(&t, 0x7, 0, 1);
+    ASSERT_TRUE(loaded.wait(10000));
+    TreeItem* top = ctrl.GetRootItem();
+    Wyn::TreeDataNode* dep0 = t.Root()->pFirstChild;
+    Wyn::TreeDataNode* dep1 = dep0->pNextSibling;
+    TreeItem* depItem0 = ctrl.ItemOfNode(dep0);
+    TreeItem* depItem1 = ctrl.ItemOfNode(dep1);
+
+    Wyn::TreeDataNode* added = t.InsertDevice(dep0, "new", 3, 1);
+    t.Move(dep0->pFirstChild, dep1);
+    t.Rename(dep1, "Renamed (a/b)");
+    Wyn::TreeDataNode* newDep = nullptr;
+    t.OnWorker([&](Wyn::ITreeDataMgrListener* l) {
+        newDep = t.AddDepartment(t.Root(), "Annex", "0019");
+        l->OnItemInsert(newDep, t.Root(), newDep->pPrevSibling);
+    });
+    ASSERT_TRUE(WaitUntil([&] { return ctrl.ItemOfNode(newDep) != nullptr; }, 10000));
+    TreeItem* addedItem = ctrl.ItemOfNode(added);
+    ASSERT_NE(nullptr, addedItem);
+    EXPECT_EQ(3, addedItem->childCount());
+    EXPECT_EQ(depItem0, addedItem->parent());
+    // 2 devices, one moved away, one added (online); the department that got the moved one.
+    EXPECT_EQ(QStringLiteral("Department 0 (1/2)"), depItem0->data(0));
+    EXPECT_EQ(QStringLiteral("Renamed (a/b) (2/3)"), depItem1->data(0));
+    EXPECT_EQ(QStringLiteral("Generated Group (3/5)"), top->data(0));
+    EXPECT_EQ(QStringLiteral("Annex (0/0)"), ctrl.ItemOfNode(newDep)->data(0));
+
+    // Removals, and notices about items the tree does not hold, which are skipped.
+    t.Remove(dep1);
+    t.OnWorker([&](Wyn::ITreeDataMgrListener* l) {
+        l->OnItemDelete(reinterpret_cast<Wyn::TreeDataNode*>(0x10));
+        l->OnItemMove(reinterpret_cast<Wyn::TreeDataNode*>(0x20), dep0, nullptr);
+        l->OnItemStateChange(nullptr, true);
+    });
+    ASSERT_TRUE(WaitUntil([&] { return ctrl.ItemOfNode(dep1) == nullptr; }, 10000));
+    EXPECT_EQ(QStringLiteral("Generated Group (1/2)"), top->data(0));
+    EXPECT_EQ(top, ctrl.GetRootItem());
+    EXPECT_EQ(1, loaded.count());
+    EXPECT_TRUE(ctrl.ItemsOfId(QStringLiteral("D0-0")).isEmpty());
+    EXPECT_EQ(1, ctrl.ItemsOfId(QStringLiteral("D0-1")).size());
+}
+
+class FakeGrid : public Wyn::ITreePlayGrid {
+public:
+    bool IsTaskRunning() const override { return task; }
+    bool IsStreamLocked() const override { return locked; }
+    bool task = false;
+    bool locked = false;
+};
+
+// Entry texts of a menu, with "-" for a disabled entry's prefix and the submenu after ">".
+QStringList Entries(const QMenu* menu)
+{
+    QStringList out;
+    for (QAction* a : menu->actions()) {
+        if (a->isSeparator() || !a->isVisible())
+            continue;
+        QString s = (a->isEnabled() ? QString() : QStringLiteral("-")) + a->text();
+        if (a->menu())
+            s += QStringLiteral(" >") + Entries(a->menu()).join(QLatin1Char('|'));
+        out << s;
+    }
+    return out;
+}
+
+TEST(TreeMenu, OffersWhatFitsTheItemTheWindowAndTheGrid)
+{
+    GeneratedTree orgData;
+    MakeSearchTree(orgData);
+    GeneratedTree favData;
+    favData.Empty("Favourite", Wyn::TREE_ITEM_FAV_ROOT);
+    favData.AddChannel(favData.AddFolder(favData.Root(), "Mine", "1"), "Gate", "900$1$0$0", 0);
+    GeneratedTree hisData;
+    hisData.Empty("History", Wyn::TREE_ITEM_DIR);
+    hisData.AddChannel(hisData.Root(), "Gate", "900$1$0$0", 0);
+    QDeviceTreeWnd org(nullptr, 1), fav(nullptr, 2), his(nullptr, 3);
+    for (auto p : {std::make_pair(&org, &orgData), std::make_pair(&fav, &favData), std::make_pair(&his, &hisData)}) {
+        p.first->SetTreeDataManager(p.second);
+        p.first->InitDeviceTreeCtrl(0x7, 0, 1);
+        ASSERT_TRUE(Load(*p.first));
+    }
+    FakeGrid grid;
+    Wyn::QDevTreeRClickAction withGrid(nullptr, nullptr), noGrid(nullptr, nullptr);
+    withGrid.SetTreeWnd(&org, &fav, &his);
+    noGrid.SetTreeWnd(&org, &fav, &his);
+    EXPECT_EQ(0, withGrid.SetPlayWnd(&grid));
+    auto o = [&](const char* id) { return org.TreeCtrl()->FirstItemOfId(QString::fromLatin1(id)); };
+    TreeItem* favRoot = fav.TreeCtrl()->GetRootItem();
+    TreeItem* folder = favRoot->child(0);
+    TreeItem* favChan = folder->child(0);
+    TreeItem* hisChan = his.TreeCtrl()->GetRootItem()->child(0);
+    const QString streams = QStringLiteral("Exchange Stream >Main Stream|Assist Stream|Third Stream");
+    const QString offline = QStringLiteral("-Exchange Stream >Main Stream|Assist Stream|Third Stream");
+    const QString locked = QStringLiteral("Exchange Stream >Main Stream|-Assist Stream|-Third Stream");
+    struct Case {
+        const char* what;
+        Wyn::QDevTreeRClickAction* action;
+        TreeItem* item;
+        QWidget* wnd;
+        bool task, lock;
+        QStringList entries;
+    } cases[] = {
+        {"top department", &noGrid, org.TreeCtrl()->GetRootItem(), &org, false, false,
+         {"Show Title", "Show Ip", "Sort Up", "Sort Down", "Sort Default", "Hide Device"}},
+        {"department", &withGrid, o("001001"), &org, false, false, {}},
+        {"online channel", &withGrid, o("1000001$1$0$0"), &org, false, false, {streams, "Add to Favourite"}},
+        {"offline channel", &withGrid, o("1000002$1$0$0"), &org, false, false, {offline, "Add to Favourite"}},
+        {"channel, task running", &withGrid, o("1000001$1$0$0"), &org, true, false, {offline, "Add to Favourite"}},
+        {"channel, streams locked", &withGrid, o("1000001$1$0$0"), &org, false, true, {locked, "Add to Favourite"}},
+        {"channel without grid", &noGrid, o("1000001$1$0$0"), &org, false, false, {}},
+        {"online device", &withGrid, o("1000001"), &org, false, false, {"Multi video preview"}},
+        {"online device, task running", &withGrid, o("1000001"), &org, true, false, {"-Multi video preview"}},
+        {"offline device", &withGrid, o("1000002"), &org, false, false, {}},
+        {"device without grid", &noGrid, o("1000001"), &org, false, false, {}},
+        {"favourites root", &noGrid, favRoot, &fav, false, false, {"New"}},
+        {"favourites folder", &noGrid, folder, &fav, false, false, {"New", "Delete", "Rename"}},
+        {"favourites channel", &withGrid, favChan, &fav, false, false, {streams}},
+        {"favourites channel without grid", &noGrid, favChan, &fav, false, false, {}},
+        {"history channel", &withGrid, hisChan, &his, false, false, {streams, "Add to Favourite"}},
+        {"history channel without grid", &noGrid, hisChan, &his, false, false, {}},
+        {"no window", &withGrid, o("1000001"), nullptr, false, false, {}},
+    };
+    for (const Case& c : cases) {
+        ASSERT_NE(nullptr, c.item) << c.what;
+        grid.task = c.task;
+        grid.locked = c.lock;
+        const bool shown = c.action->BuildMenu(c.item, c.wnd);
+        EXPECT_EQ(c.entries, Entries(c.action->Menu())) << c.what;
+        EXPECT_EQ(!c.entries.isEmpty(), shown) << c.what;
+    }
+
+    // Commands act on the item of the last right-click.
+    QSignalSpy main(&withGrid, &Wyn::QDevTreeRClickAction::sgnExchangMainStream);
+    QSignalSpy zero(&withGrid, &Wyn::QDevTreeRClickAction::sgnDeviceZeroEncode);
+    grid.task = grid.locked = false;
+    withGrid.BuildMenu(o("1000001$1$0$0"), &org);
+    withGrid.RunCommand(Wyn::TMC_MAIN_STREAM);
+    withGrid.BuildMenu(o("1000001"), &org);
+    withGrid.RunCommand(Wyn::TMC_MULTI_PREVIEW);
+    ASSERT_EQ(1, main.count());
+    EXPECT_EQ(QStringLiteral("1000001$1$0$0"), main.at(0).at(0).toString());
+    ASSERT_EQ(1, zero.count());
+    EXPECT_EQ(QStringLiteral("1000001"), zero.at(0).at(0).toString());
+    // Display commands change the organisation window.
+    withGrid.RunCommand(Wyn::TMC_SHOW_IP);
+    withGrid.RunCommand(Wyn::TMC_SORT_DOWN);
+    EXPECT_EQ(1, org.GetNameMode());
+    EXPECT_EQ(1, org.GetSortMode());
+    // Devices with an address show it; the others keep their names.
+    EXPECT_EQ(QStringLiteral("192.0.2.10"), o("1000001")->data(0));
+    EXPECT_EQ(QStringLiteral("HQ Lobby IPC"), o("1000002")->data(0));
+    noGrid.BuildMenu(org.TreeCtrl()->GetRootItem(), &org);
+    const QStringList checked = [&] {
+        QStringList out;
+        for (QAction* a : noGrid.Menu()->actions())
+            if (a->isChecked())
+                out << a->text();
+        return out;
+    }();
+    EXPECT_EQ((QStringList{"Show Ip", "Sort Down"}), checked);
+    withGrid.RunCommand(Wyn::TMC_SHOW_TITLE);
+    EXPECT_EQ(QStringLiteral("HQ Roof Encoder"), o("1000001")->data(0));
+    for (QDeviceTreeWnd* w : {&org, &fav, &his})
+        w->UnregisterTreeListener();
+}
+
+} // namespace
+} // namespace treetest
+
+namespace treetest {
+namespace {
+
+// A manager keeps its listener: notices after the control went reach nobody.
+TEST(TreeChanges, NoticesAfterTheControlWentReachNobody)
+{
+    GeneratedTree t;
+    t.Generate(1, 2, 2);
+    {
+        Wyn::QDeviceTreeCtrl ctrl(nullptr, 1);
+        QSignalSpy loaded(&ctrl, &Wyn::QDeviceTreeCtrl::sgnTreeLoaded);
+        ctrl.InitDeviceTreeCtrl(&t, 0x7, 0, 1);
+        ASSERT_TRUE(loaded.wait(10000));
+    }
+    Wyn::QDeviceTreeCtrl next(nullptr, 1);
+    QSignalSpy status(&next, &Wyn::QDeviceTreeCtrl::sgnTreeDevStatusChanged);
+    t.SetStates({t.Root()->pFirstChild->pFirstChild}, 0);
+    t.Remove(t.Root()->pFirstChild->pFirstChild);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(0, status.count());
+    // A new control of the same manager gets them again.
+    QSignalSpy loaded(&next, &Wyn::QDeviceTreeCtrl::sgnTreeLoaded);
+    next.InitDeviceTreeCtrl(&t, 0x7, 0, 1);
+    ASSERT_TRUE(loaded.wait(10000));
+    Wyn::TreeDataNode* dev = t.Root()->pFirstChild->pFirstChild;
+    t.SetStates({dev}, 0);
+    ASSERT_TRUE(status.wait(10000));
+    EXPECT_EQ(0, next.ItemOfNode(dev)->GetStatus());
+}
+
+} // namespace
+} // namespace treetest

@@ -1,0 +1,19 @@
+// Gives the hub the device tree module.
+#include "components/TreeDataManager/ITreeDataMgrComponent.h"
+#include "control/WynData/ModuleRegistry.h"
+#include "ui/DeviceTree/QDeviceTreeModule.h"
+
+namespace {
+QObject* NewDeviceTree(QWidget* parent, const Wyn::HubComponents& hub, const Wyn::ModuleArgs&)
+{
+    auto* manager = dynamic_cast<Wyn::ITreeDataMgrComponent*>(hub.item[Wyn::HUB_TREE_DATA]);
+    auto* module = new Wyn::QDeviceTreeModule(parent, manager);
+    module->LoadTree();
+    return module;
+}
+} // namespace
+
+void TolvaRegisterDeviceTreeModule()
+{
+    Wyn::RegisterHubModule(Wyn::MOD_DEVICE_TREE, &NewDeviceTree);
+}

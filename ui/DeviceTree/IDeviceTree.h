@@ -1,0 +1,18 @@
+#pragma once
+// The device tree module as the hub reaches it.
+#include <QWidget>
+
+namespace Wyn {
+
+class QDeviceTreeWnd;
+
+class IDeviceTree {
+public:
+    virtual ~IDeviceTree() = default;
+    // The organisation tree window the module shows.
+    virtual QDeviceTreeWnd* OrgTreeWindow() = 0;
+    // Builds the organisation tree from the tree data manager; 0, or -1 without one.
+    virtual int LoadTree() = 0;
+};
+
+} // namespace Wyn

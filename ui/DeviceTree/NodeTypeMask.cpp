@@ -1,0 +1,206 @@
+#include "ui/DeviceTree/NodeTypeMask.h"
+
+#include <cstdio>
+
+namespace Wyn {
+
+void NodeTypeMask::SetWords(uint32_t w0, uint32_t w1, uint32_t w2)
+{
+    m_bits.reset();
+    const uint32_t w[3] = {w0, w1, w2};
+    for (int i = 0; i < 3; ++i)
+        for (int b = 0; b < 32; ++b)
+            if (w[i] & (1u << b))
+                m_bits.set(size_t(i * 32 + b));
+}
+
+uint32_t NodeTypeMask::Word(int i) const
+{
+    uint32_t w = 0;
+    for (int b = 0; b < 32; ++b)
+        if (m_bits.test(size_t(i * 32 + b)))
+            w |= 1u << b;
+    return w;
+}
+
+bool NodeTypeMask::operator<(const NodeTypeMask& o) const
+{
+    for (int i = 2; i >= 0; --i) {
+        if (Word(i) != o.Word(i))
+            return Word(i) < o.Word(i);
+    }
+    return false;
+}
+
+std::string NodeTypeMask::ToText() const
+{
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "0x%08x,0x%08x,0x%08x", Word(2), Word(1), Word(0));
+    return buf;
+}
+
+namespace {
+
+struct CodeBit {
+    int code;
+    int value;
+};
+
+const CodeBit kDeviceBits[] = {
+    {1, 14},   {2, 15},   {3, 16},   {4, 17},   {5, 38},   {6, 19},   {7, 18},   {9, 46},   {10, 51},
+    {12, 49},  {14, 50},  {101, 20}, {201, 21}, {202, 22}, {205, 48}, {301, 23}, {302, 24}, {401, 27},
+    {402, 28}, {403, 26}, {404, 30}, {405, 25}, {406, 45}, {407, 25}, {408, 28}, {409, 45}, {501, 31},
+    {502, 32}, {503, 33}, {504, 34}, {505, 39}, {506, 44}, {509, 55}, {601, 35}, {701, 40}, {801, 41},
+    {901, 42}, {902, 43},
+};
+
+const CodeBit kFav310Devices[] = {
+    {1, 6},    {2, 9},    {3, 10},   {4, 11},   {5, 8},    {6, 13},   {7, 12},   {9, 14},   {10, 7},
+    {12, 39},  {14, 40},  {101, 15}, {201, 16}, {202, 17}, {205, 18}, {301, 19}, {302, 20}, {401, 35},
+    {402, 36}, {408, 36}, {403, 34}, {404, 38}, {405, 33}, {407, 33}, {406, 37}, {409, 37}, {501, 21},
+    {502, 22}, {503, 23}, {504, 24}, {505, 25}, {506, 26}, {509, 27}, {601, 28}, {701, 29}, {801, 32},
+    {901, 30}, {902, 31},
+};
+
+// Device item types of the tree data manager and their device type codes.
+const CodeBit kItemDevices[] = {
+    {5, 1},    {6, 5},    {7, 2},    {8, 3},    {9, 4},    {10, 7},   {11, 6},   {12, 101},
+    {13, 201}, {14, 202}, {15, 301}, {16, 302}, {17, 501}, {18, 502}, {19, 503}, {20, 504},
+    {21, 601}, {22, 701}, {23, 901}, {24, 902}, {25, 801}, {26, 405}, {27, 403}, {28, 401},
+    {29, 402}, {30, 406}, {31, 404}, {32, 1201}, {33, 802}, {34, 803},
+};
+
+bool Lookup(const CodeBit* rows, size_t n, int code, int* out)
+{
+    for (size_t i = 0; i < n; ++i) {
+        if (rows[i].code == code) {
+            *out = rows[i].value;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Peripheral(int deviceType) { return deviceType >= 501 && deviceType <= 506; }
+
+} // namespace
+
+NodeTypeMask GetDeviceKindMask(int deviceType)
+{
+    int bit;
+    if (!Lookup(kDeviceBits, sizeof kDeviceBits / sizeof *kDeviceBits, deviceType, &bit))
+        return NodeTypeMask();
+    return NodeTypeMask::Bits({KIND_DEVICE, bit});
+}
+
+NodeTypeMask GetChannelKindMask(int unitType, int deviceType, int cameraKind, int channelType)
+{
+    NodeTypeMask m = NodeTypeMask::Bit(KIND_CHANNEL);
+    switch (unitType) {
+    case 1:
+        if (cameraKind < 0 || cameraKind > 2)
+            return NodeTypeMask();
+        if (Peripheral(deviceType) && channelType == 3)
+            return m | NodeTypeMask::Bits({54, 37, 64 + cameraKind});
+        if (Peripheral(deviceType))
+            return m | NodeTypeMask::Bits({9, 67 + cameraKind});
+        return m | NodeTypeMask::Bits({54, 6 + cameraKind});
+    case 2: return m.Set(10);
+    case 3: return m.Set(deviceType == 601 ? 56 : 4);
+    case 4: return m.Set(5);
+    case 5: return m.Set(11);
+    case 6: return m.Set(12);
+    case 7: return m.Set(13);
+    case 8: return m.Set(36);
+    case 10: {
+        m.Set(47);
+        switch (channelType) {
+        case 1881: return m.Set(57);
+        case 1882: return m.Set(58);
+        case 1884: return m.Set(59);
+        case 1850: return m.Set(60);
+        case 1855: return m.Set(61);
+        default: return m.Set(62);
+        }
+    }
+    default: return NodeTypeMask();
+    }
+}
+
+int GetFav310DeviceType(int deviceType)
+{
+    int code;
+    return Lookup(kFav310Devices, sizeof kFav310Devices / sizeof *kFav310Devices, deviceType, &code) ? code : -1;
+}
+
+int GetFav310ChannelType(int unitType, int deviceType, int cameraKind, int channelType)
+{
+    switch (unitType) {
+    case 1:
+        if (Peripheral(deviceType))
+            return channelType == 3 ? 47 : 46;
+        return cameraKind >= 0 && cameraKind <= 2 ? 54 + cameraKind : -1;
+    case 2: return 45;
+    case 3: return deviceType == 601 ? 50 : 43;
+    case 4: return 44;
+    case 5: return 48;
+    case 6: return 49;
+    case 7: return 51;
+    case 8: return 52;
+    case 10:
+        switch (channelType) {
+        case 1881: return 59;
+        case 1882: return 60;
+        case 1884: return 61;
+        case 1850: return 62;
+        case 1855: return 63;
+        default: return 64;
+        }
+    default: return -1;
+    }
+}
+
+bool IsNotKind42(const NodeTypeMask& mask) { return !mask.Test(42); }
+
+bool IsMaskUnset(const NodeTypeMask& mask) { return !mask.Any() || mask == NodeTypeMask(-1); }
+
+int DeviceTypeOfItemType(int itemType)
+{
+    int code;
+    return Lookup(kItemDevices, sizeof kItemDevices / sizeof *kItemDevices, itemType, &code) ? code : -1;
+}
+
+NodeTypeMask ItemTypeMask(int itemType, int deviceType)
+{
+    switch (itemType) {
+    case 1: return NodeTypeMask::Bit(KIND_TOP_DEPARTMENT);
+    case 2: return NodeTypeMask::Bit(KIND_FAV_ROOT);
+    case 3: return NodeTypeMask::Bit(KIND_DEPARTMENT);
+    case 4: return NodeTypeMask::Bit(KIND_FOLDER);
+    case 35: return GetChannelKindMask(3, deviceType, 0, 0);
+    case 36: return GetChannelKindMask(4, deviceType, 0, 0);
+    case 37: return GetChannelKindMask(2, deviceType, 0, 0);
+    case 38: return NodeTypeMask::Bits({KIND_CHANNEL, KIND_VIDEO_CHANNEL, 37, 64});
+    case 39: return GetChannelKindMask(5, deviceType, 0, 0);
+    case 40: return GetChannelKindMask(6, deviceType, 0, 0);
+    case 41: return GetChannelKindMask(3, 601, 0, 0);
+    case 42: return GetChannelKindMask(7, deviceType, 0, 0);
+    case 43: return GetChannelKindMask(8, deviceType, 0, 0);
+    case 44:
+    case 45:
+    case 46: return GetChannelKindMask(1, deviceType, itemType - 44, 0);
+    case 47: return GetChannelKindMask(10, deviceType, 0, 1881);
+    case 48: return GetChannelKindMask(10, deviceType, 0, 1882);
+    case 49: return GetChannelKindMask(10, deviceType, 0, 1884);
+    default: break;
+    }
+    if (itemType >= 5 && itemType <= 34) {
+        const NodeTypeMask m = GetDeviceKindMask(DeviceTypeOfItemType(itemType));
+        return m.Any() ? m : NodeTypeMask::Bit(KIND_DEVICE);
+    }
+    if (itemType >= 50 && itemType <= 56)
+        return GetChannelKindMask(10, deviceType, 0, 0);
+    return NodeTypeMask();
+}
+
+} // namespace Wyn

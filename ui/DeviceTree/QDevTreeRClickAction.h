@@ -1,0 +1,87 @@
+#pragma once
+// The right-click menu of the tree windows: built by window and node kind at
+// each right-click; each entry carries its command number as its data.
+#include <QMenu>
+#include <vector>
+
+#include "ui/common/QWndRClickAction.h"
+
+namespace Wyn {
+
+class QDeviceTreeWnd;
+class TreeItem;
+class ITreePlayGrid;
+class QFavouriteAddWnd;
+
+class QDevTreeMenu : public QMenu {
+public:
+    explicit QDevTreeMenu(QWidget* parent) : QMenu(parent) {}
+};
+
+enum TreeMenuCommand {
+    TMC_SHOW_TITLE = 0,
+    TMC_SHOW_IP = 1,
+    TMC_SORT_UP = 2,
+    TMC_SORT_DOWN = 3,
+    TMC_SORT_DEFAULT = 4,
+    TMC_SHOW_DEVICE = 5,
+    TMC_HIDE_DEVICE = 6,
+    TMC_NEW = 7,
+    TMC_DELETE = 8,
+    TMC_RENAME = 9,
+    TMC_ADD_FAVOURITE = 13,
+    TMC_MAIN_STREAM = 14,
+    TMC_ASSIST_STREAM = 15,
+    TMC_THIRD_STREAM = 16,
+    TMC_MULTI_PREVIEW = 18,
+};
+
+class QDevTreeRClickAction : public QWndRClickAction {
+    Q_OBJECT
+public:
+    QDevTreeRClickAction(QWidget* parent, QDevTreeMenu* menu);
+
+    void SetTreeWnd(QDeviceTreeWnd* org, QDeviceTreeWnd* fav, QDeviceTreeWnd* history);
+    int SetPlayWnd(ITreePlayGrid* grid);
+    void SetFavouriteItems(std::vector<TreeItem*> items) { m_vecFavItems = std::move(items); }
+    void SetDisplayMenuEnabled(bool on) { m_bDisplayMenu = on; }
+    QDevTreeMenu* Menu() const { return m_pMenu; }
+    QFavouriteAddWnd* FavouriteAddWnd() const { return m_pFavAddWnd; }
+
+    // Builds the menu for a right-click; false when it stays empty.
+    bool BuildMenu(TreeItem* item, QWidget* treeWnd);
+    // Carries out a chosen entry.
+    void RunCommand(int command);
+    int DoAction(int, int, int) override { return 0; }
+
+public slots:
+    void OnDevTreeItemRc(Wyn::TreeItem* item, QWidget* treeWnd);
+
+signals:
+    void sgnExchangMainStream(QString strCameraID);
+    void sgnExchangAssistStream(QString strCameraID);
+    void sgnExchangThirdStream(QString strCameraID);
+    void sgnDeviceZeroEncode(QString strDevID);
+
+private:
+    QAction* Add(QMenu* menu, const char* text, int command);
+    void AddDisplayMenu();
+    void AddStreamMenu(TreeItem* item);
+    void AddDeviceMenu(TreeItem* item);
+    void OpenFavouriteAdd();
+
+    QDevTreeMenu* m_pMenu;
+    QDeviceTreeWnd* m_pOrgTree = nullptr;
+    QDeviceTreeWnd* m_pFavTree = nullptr;
+    QDeviceTreeWnd* m_pHisTree = nullptr;
+    TreeItem* m_pCurItem = nullptr;
+    ITreePlayGrid* m_pPlayWnd = nullptr;
+    std::vector<TreeItem*> m_vecFavItems;
+    QString m_strCameraID;
+    QString m_strDevID;
+    QString m_strSZ;
+    QFavouriteAddWnd* m_pFavAddWnd = nullptr;
+    bool m_bDisplayMenu = true;
+};
+
+} // namespace Wyn

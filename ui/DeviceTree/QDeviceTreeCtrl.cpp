@@ -1,0 +1,869 @@
+#include "ui/DeviceTree/QDeviceTreeCtrl.h"
+
+#include <QDropEvent>
+#include <QMetaObject>
+#include <map>
+
+#include "components/TreeDataManager/CTreeData.h"
+#include "components/TreeDataManager/ITreeDataMgrComponent.h"
+#include "components/TreeDataManager/TreeItems.h"
+#include "qbx/DPrintLog.h"
+#include "ui/DeviceTree/SpellingTable.h"
+#include "ui/DeviceTree/TreeIconTable.h"
+#include "ui/common/QCommon.h"
+
+namespace Wyn {
+
+namespace {
+
+const char* const kLog = "QDeviceTreeCtrl";
+// Queue messages handled per turn of the event loop.
+const int kSlice = 1500;
+
+std::string IdOf(const Device_Tree_Item* item)
+{
+    if (auto* d = dynamic_cast<const Device_Tree_Item_Dep*>(item))
+        return d->strDepCode;
+    if (auto* d = dynamic_cast<const Device_Tree_Item_Dev*>(item))
+        return d->strDeviceId;
+    if (auto* c = dynamic_cast<const Device_Tree_Item_Chnl*>(item))
+        return c->strChannelId;
+    if (auto* f = dynamic_cast<const Device_Tree_Item_Dir*>(item))
+        return f->strDirId;
+    return std::string();
+}
+
+TreeNodeCopy Copy(TreeDataNode* node)
+{
+    TreeNodeCopy c;
+    c.node = node;
+    c.parent = node->pParent;
+    if (const Device_Tree_Item* item = node->pItem) {
+        c.type = item->nType;
+        c.state = item->nState;
+        c.name = item->strName;
+        c.id = IdOf(item);
+        if (auto* d = dynamic_cast<const Device_Tree_Item_Dev*>(item)) {
+            c.ip = d->strIp;
+            c.sn = d->strDeviceSN;
+            c.provider = d->strManufacturer;
+            c.statusFlag = d->bStatusFlag;
+        }
+    }
+    return c;
+}
+
+// The listener a manager keeps: it outlives the tree controls, which come
+// and go, since a manager cannot be told to forget its listener.
+class ListenerProxy : public ITreeDataMgrListener {
+public:
+    static ListenerProxy* Of(ITreeDataMgrComponent* manager)
+    {
+        static std::mutex lock;
+        static std::map<ITreeDataMgrComponent*, ListenerProxy*>* proxies = new std::map<ITreeDataMgrComponent*, ListenerProxy*>;
+        std::lock_guard<std::mutex> g(lock);
+        ListenerProxy*& p = (*proxies)[manager];
+        if (!p)
+            p = new ListenerProxy;
+        return p;
+    }
+    void SetTarget(ITreeDataMgrListener* target)
+    {
+        std::lock_guard<std::mutex> g(m_lock);
+        m_target = target;
+    }
+    void OnItemStateChange(TreeDataNode* n, bool c) override { Call([&](ITreeDataMgrListener* t) { t->OnItemStateChange(n, c); }); }
+    void OnItemDelete(TreeDataNode* n) override { Call([&](ITreeDataMgrListener* t) { t->OnItemDelete(n); }); }
+    void OnItemInsert(TreeDataNode* n, TreeDataNode* p, TreeDataNode* v) override
+    {
+        Call([&](ITreeDataMgrListener* t) { t->OnItemInsert(n, p, v); });
+    }
+    void OnItemModify(TreeDataNode* n) override { Call([&](ITreeDataMgrListener* t) { t->OnItemModify(n); }); }
+    void OnTreeReset(int a, int b) override { Call([&](ITreeDataMgrListener* t) { t->OnTreeReset(a, b); }); }
+    void OnFavoriteReload() override { Call([&](ITreeDataMgrListener* t) { t->OnFavoriteReload(); }); }
+    void OnTreeReload() override { Call([&](ITreeDataMgrListener* t) { t->OnTreeReload(); }); }
+    void OnItemMove(TreeDataNode* n, TreeDataNode* p, TreeDataNode* a) override
+    {
+        Call([&](ITreeDataMgrListener* t) { t->OnItemMove(n, p, a); });
+    }
+    void OnDeviceInsert(TreeDataNode* n, TreeDataNode* p, TreeDataNode* v) override
+    {
+        Call([&](ITreeDataMgrListener* t) { t->OnDeviceInsert(n, p, v); });
+    }
+    void OnFavoriteChange() override { Call([&](ITreeDataMgrListener* t) { t->OnFavoriteChange(); }); }
+
+private:
+    template <class F>
+    void Call(F f)
+    {
+        std::lock_guard<std::mutex> g(m_lock);
+        if (m_target)
+            f(m_target);
+    }
+    std::mutex m_lock;
+    ITreeDataMgrListener* m_target = nullptr;
+};
+
+bool IsDepartmentItem(const TreeItem* item)
+{
+    return item->GetTypeMask().Test(KIND_DEPARTMENT) || item->GetTypeMask().Test(KIND_TOP_DEPARTMENT);
+}
+
+} // namespace
+
+struct QDeviceTreeCtrl::Built {
+    TreeItem* top = nullptr;
+    QHash<TreeDataNode*, TreeItem*> nodeItem;
+    QMultiHash<QString, TreeItem*> idItem;
+    QHash<TreeItem*, Count> counts;
+    ~Built() { delete top; }
+};
+
+QDeviceTreeCtrl::QDeviceTreeCtrl(QWidget* parent, int treeType)
+    : QTreeCtrlEx(parent), m_nTreeType(treeType)
+{
+    TreeIconTable::LoadIconTable();
+    connect(this, &QDeviceTreeCtrl::sgnDevTreeCtrlMsg, this, &QDeviceTreeCtrl::OnDevTreeCtrlMsg, Qt::QueuedConnection);
+}
+
+QDeviceTreeCtrl::~QDeviceTreeCtrl()
+{
+    UnregisterTreeListener();
+    JoinBuild();
+    if (m_reaper.joinable())
+        m_reaper.join();
+}
+
+void QDeviceTreeCtrl::JoinBuild()
+{
+    if (m_build.joinable())
+        m_build.join();
+}
+
+void QDeviceTreeCtrl::InitDeviceTreeCtrl(ITreeDataMgrComponent* manager, int mask1, int mask2, int treeKind)
+{
+    UnregisterTreeListener();
+    m_pManager = manager;
+    m_nMask1 = mask1;
+    m_nMask2 = mask2;
+    m_nTreeKind = treeKind;
+    if (!m_pManager)
+        return;
+    ListenerProxy* proxy = ListenerProxy::Of(m_pManager);
+    proxy->SetTarget(this);
+    m_pManager->SetListener(proxy);
+    RequestTree();
+}
+
+void QDeviceTreeCtrl::UnregisterTreeListener()
+{
+    if (!m_pManager)
+        return;
+    JoinBuild();
+    ListenerProxy::Of(m_pManager)->SetTarget(nullptr);
+    m_pManager = nullptr;
+    std::lock_guard<std::mutex> g(m_mutexMsg);
+    m_listMsg.clear();
+    m_bSignalled = false;
+}
+
+void QDeviceTreeCtrl::RequestTree()
+{
+    if (!m_pManager)
+        return;
+    JoinBuild();
+    m_bBuilding = true;
+    ITreeDataMgrComponent* manager = m_pManager;
+    const int type = m_nTreeType, mask1 = m_nMask1, mask2 = m_nMask2, kind = m_nTreeKind;
+    const bool showCount = m_bShowCount;
+    const int iconFlags = m_nIconFlags;
+    const bool byIp = m_nNameMode != 0;
+    m_build = std::thread([this, manager, type, mask1, mask2, kind, showCount, iconFlags, byIp] {
+        auto built = new Built;
+        manager->LockTree();
+        TreeDataNode* root = type == 2   ? manager->GetFavorite(mask1, mask2, kind)
+                             : type == 3 ? manager->GetHistory(mask1, mask2, kind)
+                                         : manager->GetDevice(mask1, mask2, kind);
+        {
+            // Every notice queued so far is part of what is read now.
+            std::lock_guard<std::mutex> g(m_mutexMsg);
+            std::deque<TreeCtrlMsg> keep;
+            for (TreeCtrlMsg& m : m_listMsg)
+                if (m.kind == TreeCtrlMsg::FavouriteChange)
+                    keep.push_back(std::move(m));
+            m_listMsg.swap(keep);
+        }
+        if (root) {
+            struct Step {
+                TreeDataNode* node;
+                TreeItem* parent;
+            };
+            std::vector<Step> stack{{root, nullptr}};
+            while (!stack.empty()) {
+                const Step s = stack.back();
+                stack.pop_back();
+                const TreeNodeCopy c = Copy(s.node);
+                const int parentType = s.parent ? s.parent->GetDeviceType() : -1;
+                TreeItem* item = NewItem(c, s.parent, parentType);
+                item->setIcon(0, GetTreeIcon(item->GetTypeMask(), item->GetStatus(), iconFlags));
+                if (byIp && item->IsDevice() && !item->GetIp().isEmpty())
+                    item->setData(0, item->GetIp());
+                if (s.parent)
+                    s.parent->appendChild(item);
+                else
+                    built->top = item;
+                built->nodeItem.insert(s.node, item);
+                if (!item->GetId().isEmpty())
+                    built->idItem.insert(item->GetId(), item);
+                if (IsDepartmentItem(item))
+                    built->counts[item];  // every department shows its counts, 0 of 0 at least
+                if (item->IsDevice()) {
+                    for (TreeItem* a = item->parent(); a; a = a->parent()) {
+                        if (!IsDepartmentItem(a))
+                            continue;
+                        Count& n = built->counts[a];
+                        ++n.total;
+                        if (item->GetStatus() & 0x1)
+                            ++n.online;
+                    }
+                }
+                // Children pushed last-first, so they come out in order.
+                std::vector<TreeDataNode*> kids;
+                for (TreeDataNode* k = s.node->pFirstChild; k; k = k->pNextSibling)
+                    kids.push_back(k);
+                for (auto k = kids.rbegin(); k != kids.rend(); ++k)
+                    stack.push_back({*k, item});
+            }
+        }
+        manager->UnlockTree();
+        if (showCount) {
+            for (auto it = built->counts.begin(); it != built->counts.end(); ++it)
+                it.key()->setData(0, QStringLiteral("%1 (%2/%3)")
+                                         .arg(it.key()->GetName())
+                                         .arg(it.value().online)
+                                         .arg(it.value().total));
+        }
+        QMetaObject::invokeMethod(this, [this, built] { ApplyBuilt(built); }, Qt::QueuedConnection);
+    });
+}
+
+TreeItem* QDeviceTreeCtrl::NewItem(const TreeNodeCopy& c, TreeItem* parent, int parentDeviceType) const
+{
+    auto* item = new TreeItem(const_cast<QDeviceTreeCtrl*>(this), parent);
+    const QString name = QString::fromStdString(c.name);
+    item->setData(0, name);
+    item->SetName(name);
+    item->SetId(QString::fromStdString(c.id));
+    item->SetItemType(c.type);
+    const int deviceType = IsDeviceItemType(c.type) ? DeviceTypeOfItemType(c.type) : parentDeviceType;
+    item->SetDeviceType(deviceType);
+    item->SetTypeMask(ItemTypeMask(c.type, deviceType));
+    if (IsChannelItemType(c.type)) {
+        item->SetKindMask(GetDeviceKindMask(deviceType));
+        if (parent)
+            item->SetChnlDevId(parent->GetId());
+    }
+    item->SetStatus(StatusOf(c.type, c.state));
+    item->SetIp(QString::fromStdString(c.ip));
+    item->SetSn(QString::fromStdString(c.sn));
+    item->SetProvider(QString::fromStdString(c.provider));
+    item->SetNode(c.node);
+    if (c.type == TREE_ITEM_DIR)
+        item->setFlags(63);
+    return item;
+}
+
+int QDeviceTreeCtrl::StatusOf(int itemType, int state)
+{
+    if (IsDeviceItemType(itemType)) {
+        const bool host = itemType == 21;
+        switch (state) {
+        case 0: return 0;
+        case 1: return 1;
+        case 2: return host ? 0x1 | 0x8 : 0x1 | 0x4;
+        case 3: return host ? 0x1 | 0x10 : 0x1;
+        default: return state & 0x1;
+        }
+    }
+    if (IsChannelItemType(itemType)) {
+        // The manager marks an offline channel with bit 0; here bit 0 is online.
+        return (state & ~0x1) | ((state & 0x1) ? 0 : 0x1);
+    }
+    return 0;
+}
+
+void QDeviceTreeCtrl::ApplyBuilt(Built* built)
+{
+    std::unique_ptr<Built> b(built);
+    JoinBuild();
+    TreeModel* model = Model();
+    model->BeginResetModel();
+    TreeItem* root = model->RootItem();
+    TreeItem* old = model->TopItem();
+    if (old)
+        root->removeChild(old);
+    model->SetTopItem(nullptr);
+    if (b->top) {
+        b->top->setParent(root);
+        root->appendChild(b->top);
+        model->SetTopItem(b->top);
+        b->top = nullptr;
+    }
+    m_mapNodeItem.swap(b->nodeItem);
+    m_mapIdItem.swap(b->idItem);
+    m_mapDepCount.swap(b->counts);
+    model->EndResetModel();
+    // The old tree and maps are freed off the user-interface thread.
+    b->top = old;
+    if (m_reaper.joinable())
+        m_reaper.join();
+    m_reaper = std::thread([dead = b.release()] { delete dead; });
+    m_bBuilding = false;
+    m_bLoaded = true;
+    emit sgnTreeLoaded();
+    OnDevTreeCtrlMsg();
+}
+
+void QDeviceTreeCtrl::SetShowCount(bool on)
+{
+    if (m_bShowCount == on)
+        return;
+    m_bShowCount = on;
+    for (auto it = m_mapDepCount.begin(); it != m_mapDepCount.end(); ++it)
+        Relabel(it.key());
+}
+
+QString QDeviceTreeCtrl::DeviceLabel(const TreeItem* device) const
+{
+    return m_nNameMode != 0 && !device->GetIp().isEmpty() ? device->GetIp() : device->GetName();
+}
+
+void QDeviceTreeCtrl::SetNameMode(int mode)
+{
+    m_nNameMode = mode;
+    for (TreeItem* item : m_mapNodeItem) {
+        if (item->IsDevice() && item->setData(0, DeviceLabel(item)))
+            RefreshItem(item);
+    }
+}
+
+void QDeviceTreeCtrl::DepCount(TreeItem* dep, int* total, int* online) const
+{
+    const Count c = m_mapDepCount.value(dep);
+    if (total)
+        *total = c.total;
+    if (online)
+        *online = c.online;
+}
+
+TreeItem* QDeviceTreeCtrl::FirstItemOfId(const QString& id) const
+{
+    const QList<TreeItem*> all = m_mapIdItem.values(id);
+    return all.isEmpty() ? nullptr : all.last();  // values() lists the latest insert first
+}
+
+QString QDeviceTreeCtrl::PlainLabel(const QString& label)
+{
+    if (!label.contains(QLatin1Char('(')) || !label.contains(QLatin1Char('/')))
+        return label;
+    const int cut = label.lastIndexOf(QLatin1Char('('));
+    return label.left(cut > 0 ? cut - 1 : 0);
+}
+
+void QDeviceTreeCtrl::Relabel(TreeItem* dep)
+{
+    const Count c = m_mapDepCount.value(dep);
+    const QString label =
+        m_bShowCount ? QStringLiteral("%1 (%2/%3)").arg(dep->GetName()).arg(c.online).arg(c.total) : dep->GetName();
+    if (dep->setData(0, label))
+        RefreshItem(dep);
+}
+
+void QDeviceTreeCtrl::CountDevice(TreeItem* device, int sign)
+{
+    for (TreeItem* a = device->parent(); a && a != Model()->RootItem(); a = a->parent()) {
+        if (!IsDepartmentItem(a))
+            continue;
+        Count& c = m_mapDepCount[a];
+        c.total += sign;
+        if (device->GetStatus() & 0x1)
+            c.online += sign;
+        Relabel(a);
+    }
+}
+
+void QDeviceTreeCtrl::RaiseOnline(TreeItem* from, bool online)
+{
+    for (TreeItem* a = from->parent(); a && a != Model()->RootItem(); a = a->parent()) {
+        if (!IsDepartmentItem(a))
+            continue;
+        m_mapDepCount[a].online += online ? 1 : -1;
+        Relabel(a);
+    }
+}
+
+void QDeviceTreeCtrl::IndexItem(TreeItem* item)
+{
+    m_mapNodeItem.insert(item->GetNode(), item);
+    if (!item->GetId().isEmpty())
+        m_mapIdItem.insert(item->GetId(), item);
+}
+
+void QDeviceTreeCtrl::UnindexSubtree(TreeItem* item)
+{
+    std::vector<TreeItem*> stack{item};
+    while (!stack.empty()) {
+        TreeItem* i = stack.back();
+        stack.pop_back();
+        if (m_mapNodeItem.value(i->GetNode()) == i)
+            m_mapNodeItem.remove(i->GetNode());
+        m_mapIdItem.remove(i->GetId(), i);
+        m_mapDepCount.remove(i);
+        for (TreeItem* c : i->children())
+            stack.push_back(c);
+    }
+}
+
+void QDeviceTreeCtrl::RemoveItem(TreeItem* item)
+{
+    if (!item)
+        return;
+    TreeItem* parent = item->parent();
+    if (!parent)
+        return;
+    std::vector<TreeItem*> stack{item};
+    while (!stack.empty()) {
+        TreeItem* i = stack.back();
+        stack.pop_back();
+        if (i->IsDevice())
+            CountDevice(i, -1);
+        for (TreeItem* c : i->children())
+            stack.push_back(c);
+    }
+    UnindexSubtree(item);
+    const int row = item->row();
+    Model()->BeginRemoveRows(parent, row, row);
+    parent->removeChild(item);
+    Model()->EndRemoveRows();
+    if (parent == Model()->RootItem())
+        Model()->SetTopItem(nullptr);
+    delete item;
+}
+
+TreeItem* QDeviceTreeCtrl::AddFavourite(const NodeTypeMask& kind, const QString& name, const QString& id, int status)
+{
+    TreeItem* c = GetCurrentItem();
+    if (!c)
+        c = GetRootItem();
+    if (!c)
+        return nullptr;
+    if (!c->GetTypeMask().Test(KIND_FOLDER) && !c->GetTypeMask().Test(KIND_FAV_ROOT) && c->parent() &&
+        c->parent() != Model()->RootItem())
+        c = c->parent();
+    auto* item = new TreeItem(this, c);
+    item->setData(0, name);
+    item->SetName(name);
+    item->SetTypeMask(kind);
+    item->SetStatus(status);
+    item->setIcon(0, GetTreeIcon(kind, status, m_nIconFlags));
+    const bool folder = kind.Test(KIND_FOLDER);
+    if (folder) {
+        // A number that no folder of the tree carries yet.
+        while (!m_mapIdItem.values(QString::number(m_nNextFolderId)).isEmpty())
+            ++m_nNextFolderId;
+        item->SetId(QString::number(m_nNextFolderId++));
+        item->SetItemType(TREE_ITEM_DIR);
+        item->setFlags(63);
+    } else {
+        item->SetId(id);
+    }
+    Model()->BeginInsertRows(c, c->childCount(), c->childCount());
+    c->appendChild(item);
+    Model()->EndInsertRows();
+    m_mapIdItem.insert(item->GetId(), item);
+    ExpandToItem(c);
+    if (folder) {
+        SetCurrentItem(item);
+        EditItem(item);
+    }
+    return item;
+}
+
+// ---- notices of the manager (its thread, its tree lock held) ----
+
+void QDeviceTreeCtrl::Push(TreeCtrlMsg&& msg)
+{
+    bool signal = false;
+    {
+        std::lock_guard<std::mutex> g(m_mutexMsg);
+        m_listMsg.push_back(std::move(msg));
+        if (!m_bSignalled)
+            signal = m_bSignalled = true;
+    }
+    if (signal)
+        emit sgnDevTreeCtrlMsg();
+}
+
+void QDeviceTreeCtrl::CopySubtree(TreeDataNode* node, std::vector<TreeNodeCopy>& out)
+{
+    std::vector<TreeDataNode*> stack{node};
+    while (!stack.empty()) {
+        TreeDataNode* n = stack.back();
+        stack.pop_back();
+        out.push_back(Copy(n));
+        std::vector<TreeDataNode*> kids;
+        for (TreeDataNode* k = n->pFirstChild; k; k = k->pNextSibling)
+            kids.push_back(k);
+        stack.insert(stack.end(), kids.rbegin(), kids.rend());
+    }
+}
+
+void QDeviceTreeCtrl::OnItemStateChange(TreeDataNode* node, bool)
+{
+    if (!node || !node->pItem)
+        return;
+    TreeCtrlMsg m;
+    m.kind = TreeCtrlMsg::State;
+    m.node = node;
+    m.state = node->pItem->nState;
+    Push(std::move(m));
+}
+
+void QDeviceTreeCtrl::OnItemDelete(TreeDataNode* node)
+{
+    TreeCtrlMsg m;
+    m.kind = TreeCtrlMsg::Delete;
+    m.node = node;
+    Push(std::move(m));
+}
+
+void QDeviceTreeCtrl::OnItemInsert(TreeDataNode* node, TreeDataNode* parent, TreeDataNode* prev)
+{
+    if (!node)
+        return;
+    TreeCtrlMsg m;
+    m.kind = TreeCtrlMsg::Insert;
+    m.node = node;
+    m.parent = parent;
+    m.prev = prev;
+    CopySubtree(node, m.nodes);
+    Push(std::move(m));
+}
+
+void QDeviceTreeCtrl::OnDeviceInsert(TreeDataNode* node, TreeDataNode* parent, TreeDataNode* prev)
+{
+    OnItemInsert(node, parent, prev);
+}
+
+void QDeviceTreeCtrl::OnItemModify(TreeDataNode* node)
+{
+    if (!node)
+        return;
+    TreeCtrlMsg m;
+    m.kind = TreeCtrlMsg::Modify;
+    m.node = node;
+    m.nodes.push_back(Copy(node));
+    Push(std::move(m));
+}
+
+void QDeviceTreeCtrl::OnItemMove(TreeDataNode* node, TreeDataNode* parent, TreeDataNode* after)
+{
+    TreeCtrlMsg m;
+    m.kind = TreeCtrlMsg::Move;
+    m.node = node;
+    m.parent = parent;
+    m.prev = after;
+    Push(std::move(m));
+}
+
+void QDeviceTreeCtrl::OnTreeReset(int, int) { Push(TreeCtrlMsg()); }
+void QDeviceTreeCtrl::OnTreeReload() { Push(TreeCtrlMsg()); }
+
+void QDeviceTreeCtrl::OnFavoriteReload()
+{
+    if (m_nTreeType == 2)
+        Push(TreeCtrlMsg());
+}
+
+void QDeviceTreeCtrl::OnFavoriteChange()
+{
+    TreeCtrlMsg m;
+    m.kind = TreeCtrlMsg::FavouriteChange;
+    Push(std::move(m));
+}
+
+// ---- the message pump (user-interface thread) ----
+
+void QDeviceTreeCtrl::OnDevTreeCtrlMsg()
+{
+    if (m_bBuilding)
+        return;
+    std::vector<TreeCtrlMsg> slice;
+    bool more = false;
+    {
+        std::lock_guard<std::mutex> g(m_mutexMsg);
+        while (!m_listMsg.empty() && int(slice.size()) < kSlice) {
+            slice.push_back(std::move(m_listMsg.front()));
+            m_listMsg.pop_front();
+        }
+        more = !m_listMsg.empty();
+        if (!more)
+            m_bSignalled = false;
+    }
+    bool status = false, data = false;
+    for (const TreeCtrlMsg& m : slice) {
+        switch (m.kind) {
+        case TreeCtrlMsg::Reset:
+            // What is still in this slice is read again with the tree.
+            RequestTree();
+            return;
+        case TreeCtrlMsg::State: HandleState(m); status = true; break;
+        case TreeCtrlMsg::Insert: HandleInsert(m); data = true; break;
+        case TreeCtrlMsg::Delete: HandleDelete(m); data = true; break;
+        case TreeCtrlMsg::Modify: HandleModify(m); data = true; break;
+        case TreeCtrlMsg::Move: HandleMove(m); data = true; break;
+        case TreeCtrlMsg::FavouriteChange: emit sgnFavouriteChanged(); break;
+        }
+    }
+    if (status)
+        emit sgnTreeDevStatusChanged();
+    if (data)
+        emit sgnTreeDataChanged();
+    if (more)
+        QMetaObject::invokeMethod(this, &QDeviceTreeCtrl::OnDevTreeCtrlMsg, Qt::QueuedConnection);
+}
+
+void QDeviceTreeCtrl::HandleState(const TreeCtrlMsg& m)
+{
+    TreeItem* item = m_mapNodeItem.value(m.node);
+    if (!item)
+        return;
+    const int old = item->GetStatus();
+    const int now = StatusOf(item->GetItemType(), m.state);
+    item->SetStatus(now);
+    item->setIcon(0, GetTreeIcon(item->GetTypeMask(), now, m_nIconFlags));
+    RefreshItem(item);
+    if (m_nTreeType == 1 && item->IsDevice() && ((old ^ now) & 0x1))
+        RaiseOnline(item, now & 0x1);
+}
+
+void QDeviceTreeCtrl::HandleInsert(const TreeCtrlMsg& m)
+{
+    TreeItem* parent = m_mapNodeItem.value(m.parent);
+    if (!parent || m.nodes.empty()) {
+        QBX_ERROR(kLog, "insert under an unknown item: skipped");
+        return;
+    }
+    if (m_mapNodeItem.contains(m.node)) {
+        QBX_ERROR(kLog, "insert of an item shown already: skipped");
+        return;
+    }
+    int row = 0;
+    if (m.prev) {
+        TreeItem* prev = m_mapNodeItem.value(m.prev);
+        row = prev && prev->parent() == parent ? prev->row() + 1 : parent->childCount();
+    }
+    QHash<TreeDataNode*, TreeItem*> made;
+    TreeItem* top = nullptr;
+    for (const TreeNodeCopy& c : m.nodes) {
+        TreeItem* p = top ? made.value(c.parent) : parent;
+        if (!p)
+            continue;
+        TreeItem* item = NewItem(c, p, p->GetDeviceType());
+        item->setIcon(0, GetTreeIcon(item->GetTypeMask(), item->GetStatus(), m_nIconFlags));
+        if (item->IsDevice())
+            item->setData(0, DeviceLabel(item));
+        if (top)
+            p->appendChild(item);
+        else
+            top = item;
+        made.insert(c.node, item);
+    }
+    Model()->BeginInsertRows(parent, row, row);
+    parent->insertChild(row, top);
+    Model()->EndInsertRows();
+    std::vector<TreeItem*> stack{top};
+    while (!stack.empty()) {
+        TreeItem* i = stack.back();
+        stack.pop_back();
+        IndexItem(i);
+        if (IsDepartmentItem(i)) {
+            m_mapDepCount[i];
+            Relabel(i);
+        }
+        if (i->IsDevice() && m_nTreeType == 1)
+            CountDevice(i, +1);
+        for (TreeItem* c : i->children())
+            stack.push_back(c);
+    }
+}
+
+void QDeviceTreeCtrl::HandleDelete(const TreeCtrlMsg& m)
+{
+    TreeItem* item = m_mapNodeItem.value(m.node);
+    if (!item) {
+        QBX_ERROR(kLog, "removal of an unknown item: skipped");
+        return;
+    }
+    RemoveItem(item);
+}
+
+void QDeviceTreeCtrl::HandleModify(const TreeCtrlMsg& m)
+{
+    TreeItem* item = m_mapNodeItem.value(m.node);
+    if (!item || m.nodes.empty())
+        return;
+    const TreeNodeCopy& c = m.nodes.front();
+    const int old = item->GetStatus();
+    item->SetName(QString::fromStdString(c.name));
+    item->SetStatus(StatusOf(item->GetItemType(), c.state));
+    item->setIcon(0, GetTreeIcon(item->GetTypeMask(), item->GetStatus(), m_nIconFlags));
+    if (IsDepartmentItem(item))
+        Relabel(item);
+    else
+        item->setData(0, item->IsDevice() ? DeviceLabel(item) : item->GetName());
+    RefreshItem(item);
+    if (m_nTreeType == 1 && item->IsDevice() && ((old ^ item->GetStatus()) & 0x1))
+        RaiseOnline(item, item->GetStatus() & 0x1);
+}
+
+void QDeviceTreeCtrl::HandleMove(const TreeCtrlMsg& m)
+{
+    TreeItem* item = m_mapNodeItem.value(m.node);
+    TreeItem* parent = m_mapNodeItem.value(m.parent);
+    if (!item || !parent || !item->parent()) {
+        QBX_ERROR(kLog, "move of an unknown item: skipped");
+        return;
+    }
+    for (TreeItem* a = parent; a; a = a->parent())
+        if (a == item)
+            return;  // into its own subtree
+    std::vector<TreeItem*> devices;
+    std::vector<TreeItem*> stack{item};
+    while (!stack.empty()) {
+        TreeItem* i = stack.back();
+        stack.pop_back();
+        if (i->IsDevice())
+            devices.push_back(i);
+        for (TreeItem* c : i->children())
+            stack.push_back(c);
+    }
+    if (m_nTreeType == 1)
+        for (TreeItem* d : devices)
+            CountDevice(d, -1);
+    TreeItem* from = item->parent();
+    const int oldRow = item->row();
+    Model()->BeginRemoveRows(from, oldRow, oldRow);
+    from->removeChild(item);
+    Model()->EndRemoveRows();
+    TreeItem* after = m_mapNodeItem.value(m.prev);
+    const int row = after && after->parent() == parent ? after->row() + 1 : 0;
+    Model()->BeginInsertRows(parent, row, row);
+    item->setParent(parent);
+    parent->insertChild(row, item);
+    Model()->EndInsertRows();
+    if (m_nTreeType == 1)
+        for (TreeItem* d : devices)
+            CountDevice(d, +1);
+}
+
+// ---- search ----
+
+bool QDeviceTreeCtrl::FilterTreeByText(const QString& text, TreeItem* parent)
+{
+    if (!parent)
+        parent = GetRootItem();
+    if (!parent)
+        return false;
+    bool result = false;
+    const QList<TreeItem*> children = parent->children();
+    for (TreeItem* q : children) {
+        QString label = q->data(0);
+        if (q->IsDepartment() && label.contains(QLatin1Char('/')))
+            label = PlainLabel(label);
+        if (SpellingTable::LabelMatches(label, q->GetSn(), text)) {
+            result = true;
+        } else if (FilterTreeByText(text, q)) {
+            result = true;
+        } else {
+            RemoveItem(q);
+        }
+    }
+    return result;
+}
+
+// ---- drops inside a favourites tree ----
+
+bool QDeviceTreeCtrl::ContainsId(TreeItem* dragged, TreeItem* folder)
+{
+    if (!dragged || !folder)
+        return false;
+    if (!dragged->IsChannel() && !dragged->IsDevice() && !dragged->IsDepartment())
+        return false;
+    for (TreeItem* c : folder->children())
+        if (c->GetId() == dragged->GetId())
+            return true;
+    return false;
+}
+
+QString QDeviceTreeCtrl::DropRefusal(TreeItem* dragged, TreeItem* target) const
+{
+    if (m_nTreeType != 2 || !dragged || !target || dragged == target)
+        return QStringLiteral("-");
+    for (TreeItem* a = target->parent(); a; a = a->parent())
+        if (a == dragged)
+            return tr("Do not allow the parent node is moved to the child node below!");
+    if (target->IsChannel())
+        return tr("Can not move to channel node!");
+    if (ContainsId(dragged, target))
+        return tr("Move failed! This channel has existed!");
+    int depth = 0;
+    for (TreeItem* a = target->parent(); a; a = a->parent())
+        ++depth;
+    int levels = 0;
+    QList<TreeItem*> level{dragged};
+    while (!level.isEmpty()) {
+        ++levels;
+        QList<TreeItem*> next;
+        for (TreeItem* i : level)
+            for (TreeItem* c : i->children())
+                if (c->GetTypeMask().Test(KIND_FOLDER))
+                    next << c;
+        level = next;
+    }
+    if (depth + levels - 1 > 10 && dragged->GetTypeMask().Test(KIND_FOLDER))
+        return tr("Favourite level limits 10");
+    return QString();
+}
+
+void QDeviceTreeCtrl::dropEvent(QDropEvent* event)
+{
+    if (event->source() == this)
+        event->accept();
+    else
+        event->ignore();
+    if (m_nTreeType != 2 || event->source() != this)
+        return;
+    TreeItem* target = ItemAt(event->pos());
+    TreeItem* dragged = m_pDragItem;
+    if (!target || !dragged || target == dragged)
+        return;
+    const QString refusal = DropRefusal(dragged, target);
+    if (!refusal.isEmpty()) {
+        QCommon::ShowMessageBox(this, refusal, 1);
+        return;
+    }
+    TreeItem* from = dragged->parent();
+    const int row = dragged->row();
+    Model()->BeginRemoveRows(from, row, row);
+    from->removeChild(dragged);
+    Model()->EndRemoveRows();
+    Model()->BeginInsertRows(target, target->childCount(), target->childCount());
+    dragged->setParent(target);
+    target->appendChild(dragged);
+    Model()->EndInsertRows();
+    ExpandToItem(target);
+    emit sgnItemDrag(dragged, event->pos().x(), event->pos().y());
+}
+
+} // namespace Wyn

@@ -1,0 +1,161 @@
+#pragma once
+// The tree control: shows one tree of the tree data manager (organisation,
+// favourites or history), keeps it current from the manager's notices, keeps
+// the department counts and icons, filters by search text and checks drops.
+//
+// The manager calls the listener on its worker thread with its tree lock
+// held; each call copies what it needs into the control's queue, and the
+// queue is emptied on the user-interface thread in slices.
+#include <QHash>
+#include <QMultiHash>
+#include <QPointer>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "components/TreeDataManager/ITreeDataMgrListener.h"
+#include "ui/DeviceTree/QTreeCtrlEx.h"
+
+namespace Wyn {
+
+class ITreeDataMgrComponent;
+struct TreeDataNode;
+
+// One node of the manager's tree as copied on its thread.
+struct TreeNodeCopy {
+    TreeDataNode* node = nullptr;
+    TreeDataNode* parent = nullptr;
+    int type = 0;
+    int state = 0;
+    std::string name, id, ip, sn, provider;
+    unsigned char statusFlag = 0;
+};
+
+// An element of the control's queue.
+struct TreeCtrlMsg {
+    enum Kind { Reset, State, Insert, Delete, Modify, Move, FavouriteChange };
+    Kind kind = Reset;
+    TreeDataNode* node = nullptr;
+    TreeDataNode* parent = nullptr;
+    TreeDataNode* prev = nullptr;
+    int state = 0;
+    std::vector<TreeNodeCopy> nodes;  // Insert: the subtree, preorder; Modify: the node
+};
+
+class QDeviceTreeCtrl : public QTreeCtrlEx, public ITreeDataMgrListener {
+    Q_OBJECT
+public:
+    // treeType: 1 organisation, 2 favourites, 3 history.
+    QDeviceTreeCtrl(QWidget* parent, int treeType);
+    ~QDeviceTreeCtrl() override;
+
+    // Becomes the manager's listener and builds the tree of those show masks.
+    void InitDeviceTreeCtrl(ITreeDataMgrComponent* manager, int mask1, int mask2, int treeKind);
+    // Stops listening; nothing is read from the manager afterwards.
+    void UnregisterTreeListener();
+    // Reads the whole tree again, off the user-interface thread.
+    void RequestTree();
+    bool IsLoaded() const { return m_bLoaded; }
+    int TreeType() const { return m_nTreeType; }
+
+    void SetShowCount(bool on);
+    bool ShowCount() const { return m_bShowCount; }
+    void SetIconFlags(int flags) { m_nIconFlags = flags; }
+    // 0: devices show their names; otherwise their addresses (names where they have none).
+    void SetNameMode(int mode);
+    int NameMode() const { return m_nNameMode; }
+    // Total and online devices under a department item.
+    void DepCount(TreeItem* dep, int* total, int* online) const;
+    QList<TreeItem*> ItemsOfId(const QString& id) const { return m_mapIdItem.values(id); }
+    TreeItem* FirstItemOfId(const QString& id) const;
+    TreeItem* ItemOfNode(TreeDataNode* node) const { return m_mapNodeItem.value(node); }
+
+    // Keeps what matches the text (with its subtree) and what holds a match.
+    bool FilterTreeByText(const QString& text, TreeItem* parent = nullptr);
+    // Adds a favourites folder (kind with the folder bit) or entry under the
+    // current item (its folder when the current item is an entry); the new item.
+    TreeItem* AddFavourite(const NodeTypeMask& kind, const QString& name, const QString& id, int status);
+    // Removes the item's row and deletes it with its subtree.
+    void RemoveItem(TreeItem* item);
+    // Whether a channel, device or department with the dragged item's id is already in the folder.
+    static bool ContainsId(TreeItem* dragged, TreeItem* folder);
+    // The message that refuses a drop of dragged onto target in this tree; empty when allowed.
+    QString DropRefusal(TreeItem* dragged, TreeItem* target) const;
+    // The label of a department without its counts.
+    static QString PlainLabel(const QString& label);
+    // The status value shown for a manager item type and state.
+    static int StatusOf(int itemType, int state);
+
+    // ITreeDataMgrListener, on the manager's thread.
+    void OnItemStateChange(TreeDataNode* node, bool changed) override;
+    void OnItemDelete(TreeDataNode* node) override;
+    void OnItemInsert(TreeDataNode* node, TreeDataNode* parent, TreeDataNode* prev) override;
+    void OnItemModify(TreeDataNode* node) override;
+    void OnTreeReset(int a, int b) override;
+    void OnFavoriteReload() override;
+    void OnTreeReload() override;
+    void OnItemMove(TreeDataNode* node, TreeDataNode* parent, TreeDataNode* after) override;
+    void OnDeviceInsert(TreeDataNode* node, TreeDataNode* parent, TreeDataNode* prev) override;
+    void OnFavoriteChange() override;
+
+signals:
+    void sgnDevTreeCtrlMsg();
+    void sgnTreeLoaded();
+    void sgnTreeDevStatusChanged();
+    void sgnTreeDataChanged();
+    void sgnFavouriteChanged();
+    void sgnItemDrag(Wyn::TreeItem* item, int x, int y);
+
+protected:
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    struct Built;
+
+    void Push(TreeCtrlMsg&& msg);
+    void OnDevTreeCtrlMsg();
+    void ApplyBuilt(Built* built);
+    void HandleState(const TreeCtrlMsg& m);
+    void HandleInsert(const TreeCtrlMsg& m);
+    void HandleDelete(const TreeCtrlMsg& m);
+    void HandleModify(const TreeCtrlMsg& m);
+    void HandleMove(const TreeCtrlMsg& m);
+    TreeItem* NewItem(const TreeNodeCopy& c, TreeItem* parent, int parentDeviceType) const;
+    void IndexItem(TreeItem* item);
+    void UnindexSubtree(TreeItem* item);
+    void CountDevice(TreeItem* device, int sign);
+    void RaiseOnline(TreeItem* from, bool online);
+    void Relabel(TreeItem* dep);
+    QString DeviceLabel(const TreeItem* device) const;
+    void JoinBuild();
+    static void CopySubtree(TreeDataNode* node, std::vector<TreeNodeCopy>& out);
+
+    int m_nTreeType;
+    int m_nNextFolderId = 1;
+    int m_nNameMode = 0;
+    int m_nIconFlags = 0xF;
+    bool m_bShowCount = false;
+    bool m_bLoaded = false;
+    ITreeDataMgrComponent* m_pManager = nullptr;
+    int m_nMask1 = 0, m_nMask2 = 0, m_nTreeKind = 1;
+
+    QHash<TreeDataNode*, TreeItem*> m_mapNodeItem;
+    QMultiHash<QString, TreeItem*> m_mapIdItem;
+    struct Count {
+        int total = 0;
+        int online = 0;
+    };
+    QHash<TreeItem*, Count> m_mapDepCount;
+
+    std::mutex m_mutexMsg;
+    std::deque<TreeCtrlMsg> m_listMsg;
+    bool m_bSignalled = false;
+    bool m_bBuilding = false;
+    std::thread m_build;
+    std::thread m_reaper;
+};
+
+} // namespace Wyn

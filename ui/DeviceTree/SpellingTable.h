@@ -1,0 +1,28 @@
+#pragma once
+// The spellings of characters, read once from "Pylist.py" of the current
+// directory, and the matching of typed Latin letters against labels.
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace Wyn {
+
+typedef QList<QStringList> LabelList;
+
+class SpellingTable {
+public:
+    // Loads the file once; a missing file leaves the table empty.
+    static void Load();
+    // Loads from a given file when the table is still empty (tests).
+    static void LoadFile(const QString& path);
+    static QStringList InitialsOf(const QString& character);
+    static QStringList SpellingsOf(const QString& character);
+    static LabelList GetItemInitials(const QString& label);
+    static LabelList GetItemSpellings(const QString& label);
+    // True when, from some entry on, consecutive entries each give the next piece of key.
+    static bool MatchSpellings(const LabelList& list, const QString& key, int start);
+    // Whether a label matches a search text as the tree search does.
+    static bool LabelMatches(const QString& label, const QString& sn, const QString& text);
+};
+
+} // namespace Wyn

@@ -1,0 +1,106 @@
+#pragma once
+// One department, device, channel, favourites folder or history entry of a
+// device tree; owns its children.
+#include <QIcon>
+#include <QList>
+#include <QMetaType>
+#include <QString>
+
+#include "ui/DeviceTree/NodeTypeMask.h"
+
+namespace Wyn {
+
+class QTreeCtrlEx;
+struct TreeDataNode;
+
+class TreeItem {
+public:
+    TreeItem(QTreeCtrlEx* view, TreeItem* parent);
+    ~TreeItem();
+    TreeItem(const TreeItem&) = delete;
+    TreeItem& operator=(const TreeItem&) = delete;
+
+    TreeItem* child(int row) const;
+    int childCount() const { return m_listChildren.size(); }
+    int columnCount() const { return 1; }
+    TreeItem* parent() const { return m_pParent; }
+    void setParent(TreeItem* p) { m_pParent = p; }
+    // Index among the parent's children; 0 without a parent, -1 when the parent does not list it.
+    int row() const;
+    QString data(int column) const { return column == 0 ? m_strLabel : QString(); }
+    // False when the text equals the label without regard to case.
+    bool setData(int column, const QString& text);
+    void appendChild(TreeItem* child) { m_listChildren.append(child); }
+    void insertChild(int row, TreeItem* child) { m_listChildren.insert(row, child); }
+    bool removeChild(TreeItem* child);
+    const QList<TreeItem*>& children() const { return m_listChildren; }
+
+    const QIcon* icon() const { return m_pIcon; }
+    void setIcon(int column, const QIcon* icon);
+    void setCheckState(int column, int state);
+    int checkState(int column) const { return column == 0 ? m_nCheckState : -1; }
+    void setFlags(int flags) { m_nFlags = flags; }
+    int flags() const { return m_nFlags; }
+
+    QString GetId() const { return m_strId; }
+    void SetId(const QString& id) { m_strId = id; }
+    QString GetName() const { return m_strName; }
+    void SetName(const QString& name) { m_strName = name; }
+    NodeTypeMask GetTypeMask() const { return m_typeMask; }
+    void SetTypeMask(const NodeTypeMask& m) { m_typeMask = m; }
+    NodeTypeMask GetKindMask() const { return m_kindMask; }
+    void SetKindMask(const NodeTypeMask& m) { m_kindMask = m; }
+    int GetStatus() const { return m_nStatus; }
+    void SetStatus(int s) { m_nStatus = s; }
+    int GetChnlRight() const { return m_nChnlRight; }
+    void SetChnlRight(int r) { m_nChnlRight = r; }
+    QString GetChnlDevId() const { return m_strChnlDevId; }
+    void SetChnlDevId(const QString& id) { m_strChnlDevId = id; }
+    int GetDeviceType() const { return m_nDeviceType; }
+    void SetDeviceType(int t) { m_nDeviceType = t; }
+    QString GetIp() const { return m_strIp; }
+    void SetIp(const QString& ip) { m_strIp = ip; }
+    QString GetSn() const { return m_strSn; }
+    void SetSn(const QString& sn) { m_strSn = sn; }
+    QString GetProvider() const { return m_strProvider; }
+    void SetProvider(const QString& p) { m_strProvider = p; }
+    int GetItemType() const { return m_nItemType; }
+    void SetItemType(int t) { m_nItemType = t; }
+    // The tree data manager's node this item shows (a key only, never read here).
+    TreeDataNode* GetNode() const { return m_pNode; }
+    void SetNode(TreeDataNode* n) { m_pNode = n; }
+
+    bool IsDepartment() const { return m_typeMask.Test(KIND_DEPARTMENT); }
+    bool IsDepartment2() const { return m_typeMask.Test(KIND_TOP_DEPARTMENT); }
+    bool IsDevice() const { return m_typeMask.Test(KIND_DEVICE); }
+    bool IsChannel() const { return m_typeMask.Test(KIND_CHANNEL); }
+    bool IsVideoChannel() const { return m_typeMask.Test(KIND_VIDEO_CHANNEL); }
+    bool IsTypeUnset() const { return IsMaskUnset(m_typeMask); }
+
+private:
+    QList<TreeItem*> m_listChildren;
+    QString m_strLabel;
+    TreeItem* m_pParent;
+    const QIcon* m_pIcon = nullptr;
+    QTreeCtrlEx* m_pView;
+    int m_nFlags = 61;
+    bool m_bHasCheck = false;
+    int m_nCheckState = -1;
+    QString m_strId;
+    int m_nChnlRight = 0;
+    QString m_strChnlDevId;
+    NodeTypeMask m_typeMask;
+    NodeTypeMask m_kindMask;
+    int m_nStatus = 0;
+    QString m_strName;
+    int m_nDeviceType = 0;
+    QString m_strIp;
+    QString m_strSn;
+    QString m_strProvider;
+    int m_nItemType = 0;
+    TreeDataNode* m_pNode = nullptr;
+};
+
+} // namespace Wyn
+
+Q_DECLARE_METATYPE(Wyn::TreeItem*)
