@@ -217,6 +217,34 @@ public:
     void ClearHistory() override {}
     void LockTree() override { m_treeLock.Lock(); }
     void UnlockTree() override { m_treeLock.Unlock(); }
+    // The generated tree is read-only: edits and saves fail.
+    int SaveOwnerFile() override { return -1; }
+    int SaveOwnerTempFile() override { return -1; }
+    void SetSortType(int, int, int) override {}
+    void SetDevSortMode(int) override {}
+    void DeleteItemNode(Wyn::TreeDataNode*) override {}
+    Wyn::TreeDataNode* InsertItemNode(const Wyn::Device_Tree_Item&, Wyn::TreeDataNode*, Wyn::TreeDataNode**) override
+    {
+        return nullptr;
+    }
+    int ModifyItemNode(Wyn::TreeDataNode*, const Wyn::Device_Tree_Item&) override { return -1; }
+    int SetItemNode(Wyn::TreeDataNode*, Wyn::TreeDataNode*, Wyn::TreeDataNode**) override { return -1; }
+    int ModifyItemNodeName(Wyn::TreeDataNode*, const std::string&) override { return -1; }
+    int GetNodeItem(Wyn::TreeDataNode*, Wyn::Device_Tree_Item*) override { return -1; }
+    Wyn::TreeDataNode* GetNodeParentPtr(Wyn::TreeDataNode* n) override { return n ? n->pParent : nullptr; }
+    Wyn::TreeDataNode* GetNodeFirstChildPtr(Wyn::TreeDataNode* n) override { return n ? n->pFirstChild : nullptr; }
+    Wyn::TreeDataNode* GetNodePrevSiblingPtr(Wyn::TreeDataNode* n) override { return n ? n->pPrevSibling : nullptr; }
+    Wyn::TreeDataNode* GetNodeNextSiblingPtr(Wyn::TreeDataNode* n) override { return n ? n->pNextSibling : nullptr; }
+    void SaveHistory() override {}
+    void SetFavChangeNotify(bool) override {}
+    bool IsDeviceHasRight(const char*, int) override { return true; }
+    bool IsChannelHasRight(const char*, int, int) override { return true; }
+    void SetFavoriteRootName(const char*) override {}
+    void GetNvrChnlIp(const char*, std::string* out) override
+    {
+        if (out)
+            out->clear();
+    }
 
 private:
     void Run()

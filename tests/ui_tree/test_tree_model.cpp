@@ -8,6 +8,7 @@
 
 #include "components/TreeDataManager/TreeSharedState.h"
 #include "tests/components/LoginSimFixture.h"
+#include "tests/components/TreeDump.h"
 #include "tests/ui_tree/GeneratedTree.h"
 #include "tests/ui_tree/TreeTestEnv.h"
 #include "ui/DeviceTree/QDeviceTreeCtrl.h"
@@ -149,6 +150,69 @@ TEST_F(DemoTreeTest, DemoOrganisationUnderTheTesterWithStatusAndChanges)
     EXPECT_EQ(1, loaded.count());
     EXPECT_FALSE(Dump(ctrl.Model()).contains(QStringLiteral(".HQ Roof Encoder")));
     ctrl.UnregisterTreeListener();
+}
+
+TEST_F(DemoTreeTest, FavouritesMoveIsStoredOnTheServerAndReadBack)
+{
+    QDeviceTreeCtrl ctrl(nullptr, 2);
+    QSignalSpy loaded(&ctrl, &QDeviceTreeCtrl::sgnTreeLoaded);
+    ctrl.InitDeviceTreeCtrl(tree, 0x8 | 0x4, 0, 1);
+    ASSERT_TRUE(loaded.wait(30000));
+    ASSERT_NE(nullptr, ctrl.GetRootItem());
+    Wyn::TreeDataNode* root = ctrl.GetRootItem()->GetNode();
+    ASSERT_NE(nullptr, root);
+
+    // Folders A and B, a channel in A.
+    Wyn::TreeDataNode* dirs[2] = {};
+    const char* names[2] = {"A", "B"};
+    tree->LockTree();
+    for (int i = 0; i < 2; ++i) {
+        Wyn::Device_Tree_Item_Dir folder;
+        folder.nType = Wyn::TREE_ITEM_DIR;
+        folder.strName = names[i];
+        Wyn::TreeDataNode* after = i ? dirs[0] : nullptr;
+        dirs[i] = tree->InsertItemNode(folder, root, &after);
+    }
+    Wyn::Device_Tree_Item_Chnl cam;
+    cam.nType = 45;
+    cam.strName = "Gate In";
+    cam.strChannelId = "1000007$1$0$1";
+    cam.nChannelIndex = 1;
+    Wyn::TreeDataNode* camNode = dirs[0] ? tree->InsertItemNode(cam, dirs[0], nullptr) : nullptr;
+    tree->UnlockTree();
+    ASSERT_NE(nullptr, dirs[1]);
+    ASSERT_NE(nullptr, camNode);
+    TreeItem* camItem = nullptr;
+    TreeItem* folderB = nullptr;
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            camItem = ctrl.FirstItemOfId(QStringLiteral("1000007$1$0$1"));
+            folderB = ctrl.FirstItemOfId(QString::fromStdString(tree->IdOfNode(dirs[1])));
+            return camItem && folderB;
+        },
+        20000));
+
+    // Onto a channel is refused; the channel moves from A into B.
+    EXPECT_FALSE(ctrl.MoveFavourite(folderB, camItem));
+    ASSERT_TRUE(ctrl.MoveFavourite(camItem, folderB));
+    ASSERT_TRUE(WaitUntil([&] { return camItem->parent() == folderB; }, 20000));
+    EXPECT_EQ(dirs[1], camNode->pParent);
+
+    // A manager of a later session reads the stored favourites from the server.
+    const std::vector<std::string> want = {"2 Favourite 0", ".4 A 0", ".4 B 0", "..45 Gate In 0"};
+    Wyn::CTreeDataManager other;
+    ASSERT_EQ(0, other.SetPXK(entity));
+    ASSERT_GT(other.GetFavFromSvr(), 0);
+    std::vector<std::string> got;
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+            other.ClearTree();  // read again from the favourites last received
+            got = logintest::DumpTree(other.GetFavorite(0x8 | 0x4, 0, 1));
+            return got == want;
+        },
+        20000))
+        << ::testing::PrintToString(got);
+    other.UnInit();
 }
 
 } // namespace

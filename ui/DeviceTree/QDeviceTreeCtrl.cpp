@@ -853,6 +853,33 @@ void QDeviceTreeCtrl::dropEvent(QDropEvent* event)
         QCommon::ShowMessageBox(this, refusal, 1);
         return;
     }
+    if (!MoveFavourite(dragged, target))
+        return;
+    emit sgnItemDrag(dragged, event->pos().x(), event->pos().y());
+}
+
+bool QDeviceTreeCtrl::MoveFavourite(TreeItem* dragged, TreeItem* target)
+{
+    if (!dragged || !target || !dragged->parent() || !DropRefusal(dragged, target).isEmpty())
+        return false;
+    if (m_pManager && dragged->GetNode() && target->GetNode()) {
+        m_pManager->LockTree();
+        // Appended after the folder's last child.
+        TreeDataNode* after = nullptr;
+        for (TreeDataNode* c = m_pManager->GetNodeFirstChildPtr(target->GetNode()); c;
+             c = m_pManager->GetNodeNextSiblingPtr(c))
+            if (c != dragged->GetNode())
+                after = c;
+        const int result = m_pManager->SetItemNode(dragged->GetNode(), target->GetNode(), &after);
+        m_pManager->UnlockTree();
+        if (result != 0) {
+            QBX_ERROR(kLog, "favourites move refused by the tree data manager: %d", result);
+            return false;
+        }
+        m_pManager->SaveOwnerFile();
+        ExpandToItem(target);
+        return true;
+    }
     TreeItem* from = dragged->parent();
     const int row = dragged->row();
     Model()->BeginRemoveRows(from, row, row);
@@ -863,7 +890,7 @@ void QDeviceTreeCtrl::dropEvent(QDropEvent* event)
     target->appendChild(dragged);
     Model()->EndInsertRows();
     ExpandToItem(target);
-    emit sgnItemDrag(dragged, event->pos().x(), event->pos().y());
+    return true;
 }
 
 } // namespace Wyn

@@ -84,6 +84,10 @@ public:
     static bool ContainsId(TreeItem* dragged, TreeItem* folder);
     // The message that refuses a drop of dragged onto target in this tree; empty when allowed.
     QString DropRefusal(TreeItem* dragged, TreeItem* target) const;
+    // Moves a favourites item into a folder through the manager, which then
+    // stores the favourites; the view follows the manager's move notice.
+    // Without manager nodes the view alone changes. False when refused.
+    bool MoveFavourite(TreeItem* dragged, TreeItem* target);
     // The label of a department without its counts.
     static QString PlainLabel(const QString& label);
     // The status value shown for a manager item type and state.
