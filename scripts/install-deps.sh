@@ -11,6 +11,7 @@ PACKAGES=(
   libcurl4-openssl-dev zlib1g-dev libopencore-amrnb-dev libosip2-dev
   libasio-dev libssl-dev
   libhttp-parser-dev python3-h11 ffmpeg libavformat-dev libavcodec-dev libswscale-dev
+  qtmultimedia5-dev libqt5multimedia5-plugins
   gir1.2-gst-rtsp-server-1.0 python3-gi python3-pyftpdlib sqlite3
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad gstreamer1.0-plugins-ugly gstreamer1.0-x
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -184,7 +184,8 @@ std::string jsonAnswer(const CFLMessage& request, const Json::Value& value)
     return SimAnswers::encode(r, Json::writeString(compact, value), HTTP_CT_JSON);
 }
 
-// Picture queries: two pictures of each asked channel of a known device.
+// Picture queries: two pictures of each asked channel of a known device;
+// record locks: one lock over the asked range of a known device's channel.
 std::string json(SimAnswers& sim, SimSessionState&, const CFLMessage& request, const char* body, int bodyLength)
 {
     const HTTPCommon& h = request.http();
@@ -213,6 +214,24 @@ std::string json(SimAnswers& sim, SimSessionState&, const CFLMessage& request, c
                                  std::to_string(i + 1) + ".jpg";
                 list.append(pic);
             }
+        }
+    } else if (method == "record.queryLockInfo") {
+        // One lock over the asked range for a channel of a known device; other channels are refused.
+        const Json::Value& p = in["params"];
+        const std::string channel = p["ChannelId"].asString();
+        out["method"] = "record.queryLockInfoResponse";
+        if (!sim.org().hasDevice(channel.substr(0, channel.find('$')))) {
+            out["result"] = 1;
+        } else {
+            out["result"] = 0;
+            Json::Value lock(Json::objectValue);
+            lock["ChannelId"] = channel;
+            lock["BeginTime"] = p["BeginTime"];
+            lock["EndTime"] = p["EndTime"];
+            lock["UserId"] = 1;
+            lock["Reason"] = "evidence";
+            lock["LockTime"] = p["BeginTime"];
+            out["params"]["LockInfoList"].append(lock);
         }
     } else {
         out["method"] = method + "Response";

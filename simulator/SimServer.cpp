@@ -1,4 +1,5 @@
 #include "simulator/SimServer.h"
+#include "simulator/SimOprLog.h"
 
 #include <cstdio>
 #include <sstream>
@@ -310,6 +311,12 @@ std::string SimServer::command(const std::string& line)
             s->close();
         return "ok kick closed=" + std::to_string(all.size());
     }
+    if (a[0] == "hold" && a.size() == 2 && (a[1] == "on" || a[1] == "off")) {
+        m_hold = a[1] == "on";
+        return "ok hold " + a[1];
+    }
+    if (a[0] == "oprlog")
+        return SimOprLogReport();
     if (a[0] == "peer")
         return peerCommand(a);
     if (a[0] == "org") {

@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 // The simulated central management server: a loopback listener, its client
 // sessions, and the commands of its operator (standard input).
 #include <cstdint>
@@ -42,6 +43,8 @@ public:
     void event(const std::string& text);
 
     SimAnswers& answers() { return m_answers; }
+    // While held, requests other than login and logout get no answer.
+    bool holding() const { return m_hold; }
     const SimConfig& config() const { return m_cfg; }
     // Requests of op seen so far, this one included.
     uint32_t countRequest(uint32_t op) { return ++m_requestCounts[op]; }
@@ -75,6 +78,7 @@ private:
     int m_port = 0;
     uint32_t m_sessionNumbers = 0;
     std::set<std::shared_ptr<SimSession>> m_sessions;
+    std::atomic<bool> m_hold{false};
     std::vector<std::unique_ptr<SimPeerServer>> m_peers;
 };
 

@@ -115,6 +115,9 @@ void SimSession::handle(const CFLMessage& message, const char* body, int bodyLen
         message.getOperationName(name, sizeof name);
         QBX_INFO("tolva-sim", "session %u: %s %u seq %u", m_number, name, message.operation(), message.sequence());
     }
+    const unsigned op = message.operation();
+    if (m_server.holding() && op != OP_cuLogin && op != OP_cuLogout)
+        return;
     std::string reply = m_server.answers().answer(m_state, message, body, bodyLength);
     if (message.operation() == OP_cuLogin && message.messageType() == CFL_MESSAGE_REQUEST) {
         if (m_state.loggedIn && !wasIn)

@@ -152,8 +152,16 @@ bool WynData::InitComponent(int kind)
     } else {
         HubComponentCreator creator = FindHubComponent(kind);
         if (!creator) {
-            FailStep(tr("component %1 not available").arg(QLatin1String(HubComponentName(kind))));
-            return false;
+            // The login cannot go on without these three; any other kind left out of the build only
+            // turns its features off.
+            const bool required = kind == HUB_LOGIN || kind == HUB_DEVICE_INFO || kind == HUB_TREE_DATA;
+            if (required) {
+                FailStep(tr("component %1 not available").arg(QLatin1String(HubComponentName(kind))));
+                return false;
+            }
+            QBX_INFO("WynData::Init", "component %s is not part of this build: its features are off",
+                     HubComponentName(kind));
+            return true;
         }
         IHubComponent* created = creator();
         if (!created || created->Attach(m_hub) != 0) {
@@ -229,8 +237,9 @@ bool WynData::InitKeyboard()
     if (!m_modules[MOD_KEYBOARD]) {
         HubModuleCreator creator = FindHubModule(MOD_KEYBOARD);
         if (!creator) {
-            FailStep(tr("component %1 not available").arg(QLatin1String(HubModuleName(MOD_KEYBOARD))));
-            return false;
+            QBX_INFO("WynData::Init", "component %s is not part of this build: its features are off",
+                     HubModuleName(MOD_KEYBOARD));
+            return true;
         }
         QObject* keyboard = creator(nullptr, m_hub, ModuleArgs());
         if (!keyboard || !AcceptModule(MOD_KEYBOARD, keyboard)) {

@@ -201,7 +201,7 @@ TEST_F(Hub, TheNetworkTimeSwitchGoesToTheGeneralModuleOfTheEntity)
     EXPECT_FALSE(setSync(true));
 }
 
-TEST_F(Hub, AMissingComponentFailsItsStepWithAProgressTextAndALogLine)
+TEST_F(Hub, AMissingRequiredComponentFailsItsStepWithAProgressTextAndALogLine)
 {
     struct Case {
         int kind;
@@ -210,8 +210,8 @@ TEST_F(Hub, AMissingComponentFailsItsStepWithAProgressTextAndALogLine)
     };
     const Case cases[] = {
         {HUB_LOGIN, "Login Fail - component login not available", nullptr},
-        {HUB_PTZ, "Login Fail - component PTZ not available", "attach:record query"},
-        {HUB_TVWALL_TASK, "Login Fail - component TV-wall tasks not available", "attach:intelligent-video drawing"},
+        {HUB_DEVICE_INFO, "Login Fail - component device information not available", "attach:live stream"},
+        {HUB_TREE_DATA, "Login Fail - component tree data not available", "attach:device information"},
     };
     for (const Case& c : cases) {
         fakes::RegisterAll();
@@ -224,6 +224,24 @@ TEST_F(Hub, AMissingComponentFailsItsStepWithAProgressTextAndALogLine)
         EXPECT_EQ(attached.isEmpty() ? QString() : attached.last(), c.lastAttached ? QLatin1String(c.lastAttached) : QString());
         EXPECT_FALSE(JournalOf(QStringLiteral("login.Login")).size());
         EXPECT_FALSE(hub->IsLoginComplete());
+        control->Logout();
+        control->Logout();
+    }
+}
+
+TEST_F(Hub, AComponentLeftOutOfTheBuildIsSkippedAndTheLoginGoesOn)
+{
+    for (int kind : {int(HUB_RENDER), int(HUB_PTZ), int(HUB_TVWALL_TASK)}) {
+        fakes::RegisterAll();
+        RegisterHubComponent(kind, nullptr);
+        fakes::ClearJournal();
+        loginOk();
+        EXPECT_TRUE(hub->IsLoginComplete()) << HubComponentName(kind);
+        EXPECT_TRUE(logText().contains(QByteArray("component ") + HubComponentName(kind) +
+                                       " is not part of this build"));
+        EXPECT_FALSE(JournalOf(QStringLiteral("attach:")).contains(QStringLiteral("attach:") +
+                                                                  QLatin1String(HubComponentName(kind))));
+        EXPECT_EQ(JournalOf(QStringLiteral("login.Login")).size(), 1);
         control->Logout();
         control->Logout();
     }

@@ -184,9 +184,9 @@ TEST_F(Startup, LoginWithoutReachableServerEndsInACleanFailure)
     ASSERT_GT(factory->advise(control, &log), 0);
     EXPECT_EQ(call(control, "Login", {QStringLiteral("127.0.0.1"), 1, QStringLiteral("admin"), QStringLiteral("pw"),
                                       QStringLiteral("en")}), AX_OK);
-    QTest::qWait(50);
-    // No render component is part of this build yet: the step fails visibly.
-    EXPECT_EQ(progressText(), QStringLiteral("Login Fail - component render not available"));
+    // Nothing listens on port 1: the login step machine ends in a failure text.
+    EXPECT_TRUE(QTest::qWaitFor([] { return progressText().startsWith(QLatin1String("Login Fail")); }, 60000))
+        << progressText().toStdString();
     EXPECT_FALSE(log.events.contains(QStringLiteral("switchMenu(-1)")));
 
     EXPECT_EQ(call(control, "Logout", {0}), AX_OK);

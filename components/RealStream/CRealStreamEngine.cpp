@@ -1,0 +1,173 @@
+#include "components/RealStream/CRealStreamEngine.h"
+
+#include <algorithm>
+
+#include "qbx/DPrintLog.h"
+#include "sdk/Src/IPavoReal.h"
+#include "sdk/Src/PavoCmdIds.h"
+#include "sdk/Src/PavoRecordsBase.h"
+
+namespace Wyn {
+
+CRealStreamEngine::CRealStreamEngine(Pavo::IPavoReal* real) : m_real(real), m_thread("live stream") {}
+
+CRealStreamEngine::~CRealStreamEngine()
+{
+    Stop();
+}
+
+int CRealStreamEngine::Start()
+{
+    if (m_thread.IsRunning())
+        return 0;
+    if (m_thread.Start() != 0)
+        return -1;
+    m_real->AddCallbackInfo(&CRealStreamEngine::OnSdk, this);
+    return 0;
+}
+
+void CRealStreamEngine::Stop()
+{
+    if (!m_thread.IsRunning())
+        return;
+    m_real->DelCallbackInfo(&CRealStreamEngine::OnSdk, this);
+    std::map<int, Session> open;
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        open.swap(m_sessions);
+        m_listeners.clear();
+    }
+    // Every stream this component started ends with it.
+    for (auto& s : open)
+        m_real->CloseVideo(s.first);
+    m_thread.Stop();
+}
+
+int CRealStreamEngine::AddListen(IRealStreamListener* listener)
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    if (std::find(m_listeners.begin(), m_listeners.end(), listener) == m_listeners.end())
+        m_listeners.push_back(listener);
+    return 0;
+}
+
+int CRealStreamEngine::DeleteListen(IRealStreamListener* listener)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        auto it = std::find(m_listeners.begin(), m_listeners.end(), listener);
+        if (it == m_listeners.end())
+            return -7001;
+        m_listeners.erase(it);
+    }
+    // No call reaches the listener after this returns.
+    if (!m_thread.OnThread())
+        std::lock_guard<std::mutex> delivering(m_deliver);
+    return 0;
+}
+
+int CRealStreamEngine::GetStream(const char* channelId, int streamType, Pavo::fPavoMediaDataCallBack callback,
+                                 void* user, int callbackState)
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    const int session = m_real->OpenVideo(channelId, streamType, 0, 1, callback, user, 0, nullptr);
+    if (session < 0) {
+        QBX_ERROR("live stream", "GetStream: OpenVideo of %s failed (%d)", channelId, session);
+        return session;
+    }
+    Session& s = m_sessions[session];
+    s.channel = channelId;
+    s.callbackState = callbackState;
+    QBX_INFO("live stream", "GetStream: %s stream %d session %d", channelId, streamType, session);
+    return session;
+}
+
+int CRealStreamEngine::CloseStream(int sessionId)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        if (!m_sessions.erase(sessionId))
+            return -7001;
+    }
+    const int rc = m_real->CloseVideo(sessionId);
+    return rc < 0 ? rc : 0;
+}
+
+int CRealStreamEngine::PauseStream(int sessionId)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        if (!m_sessions.count(sessionId))
+            return -7001;
+    }
+    const int rc = m_real->PauseVideo(sessionId);
+    return rc < 0 ? rc : 0;
+}
+
+int CRealStreamEngine::ResumeStream(int sessionId)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        if (!m_sessions.count(sessionId))
+            return -7001;
+    }
+    const int rc = m_real->ResumeVideo(sessionId);
+    return rc < 0 ? rc : 0;
+}
+
+size_t CRealStreamEngine::OpenCount()
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    return m_sessions.size();
+}
+
+int CRealStreamEngine::OnSdk(int, Pavo::PavoCBMessage* msg, void* user)
+{
+    CRealStreamEngine* self = static_cast<CRealStreamEngine*>(user);
+    if (!msg)
+        return 0;
+    switch (msg->nCmd) {
+    case Pavo::PAVO_CMD_OPEN_VIDEO_EX:
+        if (msg->nKind == Pavo::PAVO_KIND_RESPONSE)
+            self->Report(msg->nResult, msg->nCmd, msg->nSequence);
+        break;
+    case Pavo::PAVO_CMD_VIDEO_RECEIVE_FIRST_DATA:
+    case Pavo::PAVO_CMD_VIDEO_RTSP_DISCONNECT:
+        if (auto* note = dynamic_cast<Pavo::SessionNotfiyMsg*>(msg))
+            self->Report(msg->nResult, msg->nCmd, note->nSessionId);
+        break;
+    default: break;
+    }
+    return 0;
+}
+
+void CRealStreamEngine::Report(int result, int cmd, int session)
+{
+    m_thread.Post([this, result, cmd, session] {
+        std::vector<IRealStreamListener*> listeners;
+        int state = 0;
+        {
+            std::lock_guard<std::mutex> lock(m_lock);
+            auto it = m_sessions.find(session);
+            // Reports of streams closed already, or of other components, are not ours.
+            if (it == m_sessions.end())
+                return;
+            state = it->second.callbackState;
+            // A failed open or a lost connection ends the session.
+            if ((cmd == Pavo::PAVO_CMD_OPEN_VIDEO_EX && result != 0) || cmd == Pavo::PAVO_CMD_VIDEO_RTSP_DISCONNECT)
+                m_sessions.erase(it);
+            listeners = m_listeners;
+        }
+        std::lock_guard<std::mutex> delivering(m_deliver);
+        for (IRealStreamListener* l : listeners) {
+            {
+                std::lock_guard<std::mutex> lock(m_lock);
+                if (std::find(m_listeners.begin(), m_listeners.end(), l) == m_listeners.end())
+                    continue;
+            }
+            l->OnStreamRunState(result, cmd, session, state, l);
+        }
+    });
+}
+
+} // namespace Wyn

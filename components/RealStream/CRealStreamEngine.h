@@ -1,0 +1,52 @@
+#pragma once
+// Engine of the live-stream component: the open sessions, the SDK callback
+// and the queue thread that reports to the listeners.
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "components/Common/CTaskThread.h"
+#include "components/RealStream/IRealStreamListener.h"
+#include "sdk/Src/PavoRecordsBase.h"
+
+namespace Pavo {
+class IPavoReal;
+class PavoCBMessage;
+} // namespace Pavo
+
+namespace Wyn {
+
+class CRealStreamEngine {
+public:
+    explicit CRealStreamEngine(Pavo::IPavoReal* real);
+    ~CRealStreamEngine();
+    int Start();
+    void Stop();
+
+    int AddListen(IRealStreamListener* listener);
+    int DeleteListen(IRealStreamListener* listener);
+    int GetStream(const char* channelId, int streamType, Pavo::fPavoMediaDataCallBack callback, void* user,
+                  int callbackState);
+    int CloseStream(int sessionId);
+    int PauseStream(int sessionId);
+    int ResumeStream(int sessionId);
+    size_t OpenCount();
+
+private:
+    static int OnSdk(int reserved, Pavo::PavoCBMessage* msg, void* user);
+    void Report(int result, int cmd, int session);
+
+    struct Session {
+        std::string channel;
+        int callbackState = 0;
+    };
+    Pavo::IPavoReal* m_real;
+    std::mutex m_lock;
+    std::mutex m_deliver; // held while listeners are called
+    std::map<int, Session> m_sessions;
+    std::vector<IRealStreamListener*> m_listeners;
+    CTaskThread m_thread;
+};
+
+} // namespace Wyn

@@ -1,0 +1,92 @@
+#include "components/RealStream/RealStream.h"
+
+#include "qbx/DPrintLog.h"
+#include "sdk/Src/IPavoEntity.h"
+#include "sdk/Src/IPavoReal.h"
+
+namespace Wyn {
+
+RealStream::RealStream()
+    : m_holder([this]() -> std::shared_ptr<CRealStreamEngine> {
+          if (!m_real)
+              return nullptr;
+          auto e = std::make_shared<CRealStreamEngine>(m_real);
+          return e->Start() == 0 ? e : nullptr;
+      })
+{
+}
+
+RealStream::~RealStream()
+{
+    DetachComponent();
+}
+
+int RealStream::Attach(const HubComponents& hub)
+{
+    return Init(hub.entity);
+}
+void RealStream::Detach()
+{
+    DetachComponent();
+}
+
+int RealStream::Init(Pavo::IPavoEntity* entity)
+{
+    m_real = entity ? dynamic_cast<Pavo::IPavoReal*>(entity->GetFuncModule(Pavo::PAVO_FUNC_REAL)) : nullptr;
+    if (!m_real) {
+        QBX_ERROR("live stream", "Init: no real-time module");
+        return -1;
+    }
+    return m_holder.Get() ? 0 : -1;
+}
+
+void RealStream::DetachComponent()
+{
+    if (std::shared_ptr<CRealStreamEngine> e = m_holder.Release())
+        e->Stop();
+}
+
+int RealStream::AddListen(IRealStreamListener* listener, int)
+{
+    if (!listener)
+        return -7001;
+    std::shared_ptr<CRealStreamEngine> e = m_holder.Peek();
+    return e ? e->AddListen(listener) : -7700;
+}
+
+int RealStream::DeleteListen(IRealStreamListener* listener, int)
+{
+    if (!listener)
+        return -7001;
+    std::shared_ptr<CRealStreamEngine> e = m_holder.Peek();
+    return e ? e->DeleteListen(listener) : -7700;
+}
+
+int RealStream::GetStream(const char* channelId, int streamType, Pavo::fPavoMediaDataCallBack callback, void* user,
+                          int callbackState, int)
+{
+    if (!channelId || !*channelId || !callback)
+        return -7001;
+    std::shared_ptr<CRealStreamEngine> e = m_holder.Peek();
+    return e ? e->GetStream(channelId, streamType, callback, user, callbackState) : -7700;
+}
+
+int RealStream::CloseStream(int sessionId)
+{
+    std::shared_ptr<CRealStreamEngine> e = m_holder.Peek();
+    return e ? e->CloseStream(sessionId) : -7700;
+}
+
+int RealStream::PauseStream(int sessionId)
+{
+    std::shared_ptr<CRealStreamEngine> e = m_holder.Peek();
+    return e ? e->PauseStream(sessionId) : -7700;
+}
+
+int RealStream::ResumeStream(int sessionId)
+{
+    std::shared_ptr<CRealStreamEngine> e = m_holder.Peek();
+    return e ? e->ResumeStream(sessionId) : -7700;
+}
+
+} // namespace Wyn

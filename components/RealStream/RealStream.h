@@ -1,0 +1,34 @@
+#pragma once
+// The live-stream component the hub creates (IRealStreamComponent over a
+// lazily made engine).
+#include "components/Common/CEngineHolder.h"
+#include "components/RealStream/CRealStreamEngine.h"
+#include "components/RealStream/IRealStreamComponent.h"
+#include "control/WynData/IHubComponent.h"
+
+namespace Wyn {
+
+class RealStream : public IRealStreamComponent, public IHubComponent {
+public:
+    RealStream();
+    ~RealStream() override;
+
+    int Attach(const HubComponents& hub) override;
+    void Detach() override;
+
+    int Init(Pavo::IPavoEntity* entity) override;
+    void DetachComponent() override;
+    int AddListen(IRealStreamListener* listener, int flag) override;
+    int DeleteListen(IRealStreamListener* listener, int flag) override;
+    int GetStream(const char* channelId, int streamType, Pavo::fPavoMediaDataCallBack callback, void* user,
+                  int callbackState, int flag) override;
+    int CloseStream(int sessionId) override;
+    int PauseStream(int sessionId) override;
+    int ResumeStream(int sessionId) override;
+
+private:
+    Pavo::IPavoReal* m_real = nullptr;
+    CEngineHolder<CRealStreamEngine> m_holder;
+};
+
+} // namespace Wyn

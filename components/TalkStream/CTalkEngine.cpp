@@ -1,0 +1,308 @@
+#include "components/TalkStream/CTalkEngine.h"
+
+#include <algorithm>
+
+#include "qbx/DPrintLog.h"
+#include "sdk/Src/PavoCmdIds.h"
+#include "sdk/Src/PavoRecords.h"
+
+namespace Wyn {
+
+CTalkEngine::CTalkEngine(Pavo::IPavoTalk* sdk) : m_sdk(sdk), m_thread("talk") {}
+
+CTalkEngine::~CTalkEngine()
+{
+    Stop();
+}
+
+int CTalkEngine::Start()
+{
+    if (m_thread.IsRunning())
+        return 0;
+    if (m_thread.Start() != 0)
+        return -1;
+    m_sdk->AddCallbackInfo(&CTalkEngine::OnSdk, this);
+    return 0;
+}
+
+void CTalkEngine::Stop()
+{
+    if (!m_thread.IsRunning())
+        return;
+    m_sdk->DelCallbackInfo(&CTalkEngine::OnSdk, this);
+    std::map<int, Session> open;
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        open.swap(m_sessions);
+        m_listeners.clear();
+        m_status = TALK_IDLE;
+    }
+    for (auto& s : open)
+        m_sdk->StopTalk(s.second.camera.c_str(), 0, s.first);
+    m_thread.Stop();
+}
+
+int CTalkEngine::AddListen(ITalkStreamListener* listener)
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    if (std::find(m_listeners.begin(), m_listeners.end(), listener) == m_listeners.end())
+        m_listeners.push_back(listener);
+    return 0;
+}
+
+int CTalkEngine::DeleteListen(ITalkStreamListener* listener)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        auto it = std::find(m_listeners.begin(), m_listeners.end(), listener);
+        if (it == m_listeners.end())
+            return -7001;
+        m_listeners.erase(it);
+    }
+    if (!m_thread.OnThread())
+        std::lock_guard<std::mutex> delivering(m_deliver);
+    return 0;
+}
+
+int CTalkEngine::RunStatus()
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    return m_status;
+}
+
+void CTalkEngine::TalkCamId(std::string& id)
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    id = m_status == TALK_TALKING && m_sessions.size() == 1 ? m_sessions.begin()->second.camera : std::string();
+}
+
+void CTalkEngine::GetDefault(int* audioType, int* bits, int* rate)
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    if (audioType)
+        *audioType = m_audioType;
+    if (bits)
+        *bits = m_bits;
+    if (rate)
+        *rate = m_rate;
+}
+
+void CTalkEngine::SetDefault(int audioType, int bits, int rate)
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_audioType = audioType;
+    m_bits = bits;
+    m_rate = rate;
+}
+
+int CTalkEngine::StartTalk(const char* cameraId, int talkType, Pavo::fPavoMediaDataCallBack callback, void* user,
+                           int state, int runStatus)
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    if (runStatus == TALK_TALKING && m_status != TALK_IDLE)
+        return -7002;
+    const int session = m_sdk->StartTalk(cameraId, talkType, m_audioType, m_bits, m_rate, 1, callback, user, 0, 0);
+    if (session < 0) {
+        QBX_ERROR("talk", "StartTalk: %s refused by the SDK (%d)", cameraId, session);
+        return session;
+    }
+    Session& s = m_sessions[session];
+    s.camera = cameraId;
+    s.session = session;
+    s.state = state;
+    m_status = runStatus;
+    {
+        std::lock_guard<std::mutex> audio(m_audioLock);
+        m_amr.reset(m_audioType == TALK_AUDIO_AMR ? new CAmrEncoder : nullptr);
+    }
+    return session;
+}
+
+int CTalkEngine::StopTalk(const char* cameraId)
+{
+    int session = -1;
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        for (auto& s : m_sessions)
+            if (s.second.camera == cameraId)
+                session = s.first;
+        if (session < 0)
+            return -7002;
+    }
+    if (m_sdk->StopTalk(cameraId, 0, session) < 0) {
+        // The session is dropped all the same.
+        DropSession(session);
+        return session;
+    }
+    return session;
+}
+
+void CTalkEngine::DropSession(int session)
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_sessions.erase(session);
+    if (m_sessions.empty())
+        m_status = TALK_IDLE;
+}
+
+void CTalkEngine::ClearBroadcast()
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_broadcast.clear();
+}
+
+void CTalkEngine::AddBroadcast(const char* cameraId, int talkType)
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_broadcast.emplace_back(cameraId ? cameraId : "", talkType);
+}
+
+int CTalkEngine::StartBroadcast(Pavo::fPavoMediaDataCallBack callback, void* user, int state)
+{
+    std::vector<std::pair<std::string, int>> cams;
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        if (m_status != TALK_IDLE)
+            return -7002;
+        m_status = TALK_BROADCASTING;
+        cams = m_broadcast;
+    }
+    for (auto& c : cams)
+        if (!c.first.empty())
+            StartTalk(c.first.c_str(), c.second, callback, user, state, TALK_BROADCASTING);
+    return 0;
+}
+
+int CTalkEngine::StopBroadcast()
+{
+    std::map<int, Session> open;
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        if (m_status != TALK_BROADCASTING)
+            return -7002;
+        open.swap(m_sessions);
+        m_status = TALK_IDLE;
+    }
+    for (auto& s : open)
+        m_sdk->StopTalk(s.second.camera.c_str(), 0, s.first);
+    return 0;
+}
+
+void CTalkEngine::OnCapturedAudio(const char* data, int length, void* user)
+{
+    CTalkEngine* self = static_cast<CTalkEngine*>(user);
+    if (!self || !data || length <= 0 || self->RunStatus() == TALK_IDLE)
+        return;
+    Pavo::fPavoSendAudio send = nullptr;
+    void* context = nullptr;
+    self->m_sdk->GetAudioSendFunction(&send, &context);
+    if (!send)
+        return;
+    std::lock_guard<std::mutex> audio(self->m_audioLock);
+    if (self->m_amr) {
+        const std::vector<uint8_t> frames =
+            self->m_amr->Encode(reinterpret_cast<const int16_t*>(data), length / int(sizeof(int16_t)));
+        if (!frames.empty())
+            send(reinterpret_cast<const char*>(frames.data()), int(frames.size()), context);
+    } else {
+        send(data, length, context);
+    }
+}
+
+void CTalkEngine::Deliver(const std::function<void(ITalkStreamListener*)>& fn)
+{
+    std::vector<ITalkStreamListener*> to;
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        to = m_listeners;
+    }
+    std::lock_guard<std::mutex> delivering(m_deliver);
+    for (ITalkStreamListener* l : to) {
+        {
+            std::lock_guard<std::mutex> lock(m_lock);
+            if (std::find(m_listeners.begin(), m_listeners.end(), l) == m_listeners.end())
+                continue;
+        }
+        fn(l);
+    }
+}
+
+int CTalkEngine::OnSdk(int, Pavo::PavoCBMessage* msg, void* user)
+{
+    if (!msg)
+        return 0;
+    CTalkEngine* self = static_cast<CTalkEngine*>(user);
+    qbx::DRef<Pavo::PavoCBMessage> keep(msg);
+    const int cmd = msg->nCmd, kind = msg->nKind, result = msg->nResult, sequence = msg->nSequence;
+    self->m_thread.Post(
+        [self, cmd, kind, result, sequence, keep] { self->Handle(cmd, kind, result, sequence, keep.get()); });
+    return 0;
+}
+
+void CTalkEngine::Handle(int cmd, int kind, int result, int sequence, const Pavo::PavoCBMessage* msg)
+{
+    switch (cmd) {
+    case Pavo::PAVO_CMD_START_TALK_EX: {
+        if (kind != Pavo::PAVO_KIND_RESPONSE)
+            return;
+        Session s;
+        {
+            std::lock_guard<std::mutex> lock(m_lock);
+            auto it = m_sessions.find(sequence);
+            if (it == m_sessions.end())
+                return;
+            s = it->second;
+        }
+        const auto* r = dynamic_cast<const Pavo::StartTalkMsg*>(msg);
+        int type = r ? r->nAudioType : 0, bits = r ? r->nAudioBits : 0, rate = r ? r->nSampleRate : 0;
+        if (r && result == TALK_RESULT_BAD_AUDIO) {
+            type = r->nAnsAudioType;
+            bits = r->nAnsAudioBits;
+            rate = r->nAnsSampleRate;
+        }
+        if (result != 0)
+            DropSession(sequence);
+        Deliver([&](ITalkStreamListener* l) {
+            l->OnStartTalkResult(result, s.camera.c_str(), sequence, type, bits, rate, s.state);
+        });
+        return;
+    }
+    case Pavo::PAVO_CMD_STOP_TALK_EX: {
+        if (kind != Pavo::PAVO_KIND_RESPONSE)
+            return;
+        const auto* r = dynamic_cast<const Pavo::StopTalkMsg*>(msg);
+        const int session = r ? r->nSessionId : -1;
+        Session s;
+        {
+            std::lock_guard<std::mutex> lock(m_lock);
+            auto it = m_sessions.find(session);
+            if (it == m_sessions.end())
+                return;
+            s = it->second;
+        }
+        DropSession(session);
+        Deliver([&](ITalkStreamListener* l) { l->OnStopTalkResult(result, s.camera.c_str(), s.state); });
+        return;
+    }
+    case Pavo::PAVO_CMD_TALK_EXPCTION: {
+        const auto* r = dynamic_cast<const Pavo::TalkExpctionMsg*>(msg);
+        if (!r)
+            return;
+        Session s;
+        {
+            std::lock_guard<std::mutex> lock(m_lock);
+            auto it = m_sessions.find(r->nSessionId);
+            if (it == m_sessions.end())
+                return;
+            s = it->second;
+        }
+        DropSession(r->nSessionId);
+        const int session = r->nSessionId, type = r->nExceptionType;
+        Deliver([&](ITalkStreamListener* l) { l->OnTalkException(type, session, s.camera.c_str(), s.state); });
+        return;
+    }
+    default: return;
+    }
+}
+
+} // namespace Wyn

@@ -1,0 +1,67 @@
+#pragma once
+// Engine of the talk component: the talk sessions by device, the run
+// status, the audio path from the microphone to the sessions, the SDK
+// callback and the queue thread that reports to the listeners.
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "components/Common/CTaskThread.h"
+#include "components/TalkStream/CAmrEncoder.h"
+#include "components/TalkStream/ITalkStreamComponent.h"
+#include "sdk/Src/IPavoTalk.h"
+
+namespace Wyn {
+
+class CTalkEngine {
+public:
+    explicit CTalkEngine(Pavo::IPavoTalk* sdk);
+    ~CTalkEngine();
+    int Start();
+    void Stop();
+    bool Running() const { return m_thread.IsRunning(); }
+
+    int AddListen(ITalkStreamListener* listener);
+    int DeleteListen(ITalkStreamListener* listener);
+    int RunStatus();
+    void TalkCamId(std::string& id);
+    void GetDefault(int* audioType, int* bits, int* rate);
+    void SetDefault(int audioType, int bits, int rate);
+    int StartTalk(const char* cameraId, int talkType, Pavo::fPavoMediaDataCallBack callback, void* user, int state,
+                  int runStatus);
+    int StopTalk(const char* cameraId);
+    void ClearBroadcast();
+    void AddBroadcast(const char* cameraId, int talkType);
+    int StartBroadcast(Pavo::fPavoMediaDataCallBack callback, void* user, int state);
+    int StopBroadcast();
+    static void OnCapturedAudio(const char* data, int length, void* user);
+
+private:
+    struct Session {
+        std::string camera;
+        int session = -1;
+        int state = 0;
+    };
+    static int OnSdk(int reserved, Pavo::PavoCBMessage* msg, void* user);
+    void Handle(int cmd, int kind, int result, int sequence, const Pavo::PavoCBMessage* msg);
+    void Deliver(const std::function<void(ITalkStreamListener*)>& fn);
+    void DropSession(int session);
+
+    Pavo::IPavoTalk* m_sdk;
+    std::mutex m_lock;
+    std::mutex m_deliver;
+    std::mutex m_audioLock;
+    std::vector<ITalkStreamListener*> m_listeners;
+    std::map<int, Session> m_sessions; // by SDK session
+    std::vector<std::pair<std::string, int>> m_broadcast;
+    int m_status = TALK_IDLE;
+    int m_audioType = TALK_AUDIO_AMR;
+    int m_bits = 16;
+    int m_rate = 8000;
+    std::unique_ptr<CAmrEncoder> m_amr;
+    CTaskThread m_thread;
+};
+
+} // namespace Wyn

@@ -1,0 +1,125 @@
+#include "player/AvDecoder.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavutil/channel_layout.h>
+}
+
+#include "qbx/DPrintLog.h"
+#include "streamparser/SPFrameInfo.h"
+
+namespace Lumo {
+
+int CodecIdForEncodeType(int kind, int encodeType)
+{
+    if (kind == 1) {
+        switch (encodeType) {
+        case SP_ENC_H264:
+        case SP_ENC_H264_FAMILY: return AV_CODEC_ID_H264;
+        case SP_ENC_H265: return AV_CODEC_ID_HEVC;
+        case SP_ENC_MPEG4: return AV_CODEC_ID_MPEG4;
+        case SP_ENC_MJPG: return AV_CODEC_ID_MJPEG;
+        default: return 0;
+        }
+    }
+    switch (encodeType) {
+    case SP_ENC_G711A: return AV_CODEC_ID_PCM_ALAW;
+    case SP_ENC_G711U: return AV_CODEC_ID_PCM_MULAW;
+    case SP_ENC_PCM16: return AV_CODEC_ID_PCM_S16LE;
+    case SP_ENC_PCM8: return AV_CODEC_ID_PCM_U8;
+    case SP_ENC_AAC: return AV_CODEC_ID_AAC;
+    case SP_ENC_MPEG_AUDIO: return AV_CODEC_ID_MP2;
+    case SP_ENC_IMA_ADPCM: return AV_CODEC_ID_ADPCM_IMA_WAV;
+    default: return 0;
+    }
+}
+
+AvDecoder::~AvDecoder()
+{
+    close();
+}
+
+bool AvDecoder::open(int codecId, int threads, int sampleRate, int channels)
+{
+    close();
+    const AVCodec* codec = avcodec_find_decoder(AVCodecID(codecId));
+    if (!codec)
+        return false;
+    m_ctx = avcodec_alloc_context3(codec);
+    if (!m_ctx)
+        return false;
+    if (codec->type == AVMEDIA_TYPE_VIDEO) {
+        m_ctx->thread_count = threads;
+        m_ctx->thread_type = FF_THREAD_FRAME;
+    } else {
+        m_ctx->sample_rate = sampleRate > 0 ? sampleRate : 8000;
+        av_channel_layout_default(&m_ctx->ch_layout, channels > 0 ? channels : 1);
+    }
+    m_frame = av_frame_alloc();
+    m_packet = av_packet_alloc();
+    if (!m_frame || !m_packet || avcodec_open2(m_ctx, codec, nullptr) < 0) {
+        QBX_ERROR("player", "cannot open decoder %s", codec->name);
+        close();
+        return false;
+    }
+    m_codecId = codecId;
+    return true;
+}
+
+void AvDecoder::close()
+{
+    if (m_ctx)
+        avcodec_free_context(&m_ctx);
+    if (m_frame)
+        av_frame_free(&m_frame);
+    if (m_packet)
+        av_packet_free(&m_packet);
+    m_codecId = 0;
+}
+
+void AvDecoder::drain(const std::function<void(AVFrame*)>& sink)
+{
+    while (avcodec_receive_frame(m_ctx, m_frame) == 0) {
+        sink(m_frame);
+        av_frame_unref(m_frame);
+    }
+}
+
+bool AvDecoder::decode(const uint8_t* data, int length, int64_t pts, const std::function<void(AVFrame*)>& sink)
+{
+    if (!m_ctx || !data || length <= 0)
+        return false;
+    if (av_new_packet(m_packet, length) < 0)
+        return false;
+    memcpy(m_packet->data, data, size_t(length));
+    m_packet->pts = pts;
+    int rc = avcodec_send_packet(m_ctx, m_packet);
+    if (rc == AVERROR(EAGAIN)) {
+        drain(sink);
+        rc = avcodec_send_packet(m_ctx, m_packet);
+    }
+    av_packet_unref(m_packet);
+    drain(sink);
+    if (rc < 0 && rc != AVERROR(EAGAIN)) {
+        ++m_errors;
+        return false;
+    }
+    return true;
+}
+
+void AvDecoder::finish(const std::function<void(AVFrame*)>& sink)
+{
+    if (!m_ctx)
+        return;
+    if (avcodec_send_packet(m_ctx, nullptr) == 0)
+        drain(sink);
+    avcodec_flush_buffers(m_ctx);
+}
+
+void AvDecoder::flush()
+{
+    if (m_ctx)
+        avcodec_flush_buffers(m_ctx);
+}
+
+} // namespace Lumo

@@ -1,0 +1,50 @@
+#pragma once
+// One libavcodec decoder (video or audio) fed whole frames.
+#include <cstdint>
+#include <functional>
+
+extern "C" {
+struct AVCodecContext;
+struct AVFrame;
+struct AVPacket;
+}
+
+namespace Lumo {
+
+// libavcodec codec id for a stream-parser encode type, 0 when unknown.
+int CodecIdForEncodeType(int kind, int encodeType);
+
+class AvDecoder {
+public:
+    AvDecoder() = default;
+    ~AvDecoder();
+    AvDecoder(const AvDecoder&) = delete;
+    AvDecoder& operator=(const AvDecoder&) = delete;
+
+    // threads: frame threads for video (0 = libavcodec's choice). Audio
+    // decoders need sampleRate and channels for the raw PCM codecs.
+    bool open(int codecId, int threads, int sampleRate = 0, int channels = 0);
+    void close();
+    bool isOpen() const { return m_ctx != nullptr; }
+    int codecId() const { return m_codecId; }
+
+    // Sends one frame and hands every finished picture or sound block to
+    // sink; false when the decoder refused the data (the decoder stays usable).
+    bool decode(const uint8_t* data, int length, int64_t pts, const std::function<void(AVFrame*)>& sink);
+    // End of input: hands out the frames still inside, then starts afresh.
+    void finish(const std::function<void(AVFrame*)>& sink);
+    // Forgets buffered frames (after a seek or a drop).
+    void flush();
+    unsigned long long errors() const { return m_errors; }
+
+private:
+    void drain(const std::function<void(AVFrame*)>& sink);
+
+    AVCodecContext* m_ctx = nullptr;
+    AVFrame* m_frame = nullptr;
+    AVPacket* m_packet = nullptr;
+    int m_codecId = 0;
+    unsigned long long m_errors = 0;
+};
+
+} // namespace Lumo

@@ -1,0 +1,1018 @@
+#include "player/CLumoPlayer.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QImage>
+#include <QMetaObject>
+#include <QPointer>
+#include <QThread>
+#include <QWidget>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavutil/frame.h>
+#include <libavutil/log.h>
+#include <libavutil/samplefmt.h>
+#include <libswscale/swscale.h>
+}
+
+#include "player/AudioOut.h"
+#include "player/AvDecoder.h"
+#include "player/FrameQueue.h"
+#include "player/PlayerSurface.h"
+#include "qbx/DPrintLog.h"
+#include "streamparser/StreamParser.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Lumo::MediaFrame;
+
+const int kParserBuffer = 4 << 20;
+const int kReadChunk = 4 << 10; // also the grain of the file position
+
+// Runs fn on the application's thread and waits for it.
+template <class Fn>
+void OnGuiThread(Fn fn)
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() == app->thread())
+        fn();
+    else
+        QMetaObject::invokeMethod(app, fn, Qt::BlockingQueuedConnection);
+}
+
+int64_t WallTime(const SP_FRAME_INFO& f)
+{
+    if (f.nYear < 1970 || f.nMonth < 1 || f.nDay < 1)
+        return 0;
+    struct tm t = {};
+    t.tm_year = f.nYear - 1900;
+    t.tm_mon = f.nMonth - 1;
+    t.tm_mday = f.nDay;
+    t.tm_hour = f.nHour;
+    t.tm_min = f.nMinute;
+    t.tm_sec = f.nSecond;
+    t.tm_isdst = -1;
+    return int64_t(mktime(&t));
+}
+
+// 16-bit interleaved copy of a decoded sound block.
+QByteArray ToS16(const AVFrame* f)
+{
+    const int channels = f->ch_layout.nb_channels > 0 ? f->ch_layout.nb_channels : 1;
+    QByteArray out(f->nb_samples * channels * 2, Qt::Uninitialized);
+    int16_t* o = reinterpret_cast<int16_t*>(out.data());
+    const AVSampleFormat fmt = AVSampleFormat(f->format);
+    const bool planar = av_sample_fmt_is_planar(fmt);
+    for (int i = 0; i < f->nb_samples; ++i)
+        for (int c = 0; c < channels; ++c) {
+            const int plane = planar ? c : 0;
+            const int index = planar ? i : i * channels + c;
+            int v = 0;
+            switch (av_get_packed_sample_fmt(fmt)) {
+            case AV_SAMPLE_FMT_S16: v = reinterpret_cast<const int16_t*>(f->extended_data[plane])[index]; break;
+            case AV_SAMPLE_FMT_U8: v = (int(f->extended_data[plane][index]) - 128) << 8; break;
+            case AV_SAMPLE_FMT_S32: v = reinterpret_cast<const int32_t*>(f->extended_data[plane])[index] >> 16; break;
+            case AV_SAMPLE_FMT_FLT: {
+                float s = reinterpret_cast<const float*>(f->extended_data[plane])[index];
+                v = int(s * 32767.0f);
+                break;
+            }
+            case AV_SAMPLE_FMT_DBL:
+                v = int(reinterpret_cast<const double*>(f->extended_data[plane])[index] * 32767.0);
+                break;
+            default: break;
+            }
+            *o++ = int16_t(v < -32768 ? -32768 : v > 32767 ? 32767 : v);
+        }
+    return out;
+}
+
+} // namespace
+
+struct CLumoPlayer::Impl {
+    std::mutex mutex; // state below, guarded
+    std::condition_variable changed;
+    bool open = false;
+    bool running = false;
+    bool stopping = false;
+    int mode = STREAM_AUTO;
+    double speed = 1.0;
+    int steps = 0;
+    uint64_t generation = 0;
+
+    std::mutex inputMutex; // parser handles
+    int sp = -1;
+    AVCodecParserContext* esParser = nullptr;
+    AVCodecContext* esContext = nullptr;
+
+    size_t maxFrames = 200;
+    size_t maxBytes = 8u << 20;
+    int threads = 2;
+    std::unique_ptr<Lumo::FrameQueue> video, audio;
+    std::thread reader, videoThread, audioThread;
+
+    // File mode.
+    std::string path;
+    int64_t fileSize = 0;
+    std::atomic<int64_t> seekTo{-1};
+    std::atomic<int64_t> readOffset{0};
+    std::atomic<bool> inputDone{false};
+    bool endReported = false;
+
+    // Picture state.
+    mutable std::mutex pictureMutex;
+    AVFrame* last = nullptr;
+    int64_t firstTimestamp = -1;
+    int64_t lastTimestamp = -1;
+    int64_t wallTime = 0;
+    int64_t shownOffset = -1;
+    int frameRate = 0;
+    int64_t frameNumber = 0;
+
+    std::shared_ptr<Lumo::PictureSlot> slot;
+    QPointer<QWidget> surface;
+    Lumo::AudioOut* audioOut = nullptr;
+
+    std::mutex callbackMutex;
+    LumoDecodeCallback decodeCb = nullptr;
+    void* decodeUser = nullptr;
+    LumoFileEndCallback endCb = nullptr;
+    void* endUser = nullptr;
+    LumoErrorCallback errorCb = nullptr;
+    void* errorUser = nullptr;
+    LumoDrawCallback drawCb = nullptr;
+    void* drawUser = nullptr;
+    LumoIvsCallback ivsCb = nullptr;
+    LumoBufferLevelCallback levelCb = nullptr;
+    void* levelUser = nullptr;
+    void* ivsUser = nullptr;
+    LumoAudioCallback audioCb = nullptr;
+    void* audioUser = nullptr;
+
+    std::atomic<unsigned long long> framesIn{0}, decoded{0}, drawn{0}, errors{0};
+};
+
+CLumoPlayer::CLumoPlayer() : d(new Impl)
+{
+    // Decoder complaints are counted and reported through the error callback.
+    static std::once_flag quiet;
+    std::call_once(quiet, [] { av_log_set_level(AV_LOG_FATAL); });
+}
+
+CLumoPlayer::~CLumoPlayer()
+{
+    close();
+    if (d->audioOut)
+        d->audioOut->deleteLater();
+}
+
+void CLumoPlayer::setQueueLimits(size_t maxFrames, size_t maxBytes)
+{
+    d->maxFrames = maxFrames;
+    d->maxBytes = maxBytes;
+}
+
+void CLumoPlayer::setDecodeThreads(int threads)
+{
+    d->threads = threads < 0 ? 0 : threads;
+}
+
+int CLumoPlayer::openStream(int mode)
+{
+    if (mode != STREAM_AUTO && mode != STREAM_H264_ES)
+        return LUMO_ERR_PARAM;
+    close();
+    std::lock_guard<std::mutex> input(d->inputMutex);
+    if (mode == STREAM_AUTO) {
+        d->sp = SP_CreateStream(kParserBuffer);
+        if (d->sp <= 0) {
+            d->sp = -1;
+            return LUMO_ERR_OPEN;
+        }
+    } else {
+        d->esParser = av_parser_init(AV_CODEC_ID_H264);
+        d->esContext = avcodec_alloc_context3(avcodec_find_decoder(AV_CODEC_ID_H264));
+        if (!d->esParser || !d->esContext) {
+            if (d->esParser)
+                av_parser_close(d->esParser);
+            avcodec_free_context(&d->esContext);
+            d->esParser = nullptr;
+            return LUMO_ERR_OPEN;
+        }
+    }
+    d->mode = mode;
+    m_isFile = false;
+    d->video.reset(new Lumo::FrameQueue("video", d->maxFrames, d->maxBytes));
+    d->video->setLevelCallback([this](bool high) {
+        std::lock_guard<std::mutex> lock(d->callbackMutex);
+        if (d->levelCb)
+            d->levelCb(high ? 1 : 0, d->levelUser);
+    });
+    d->audio.reset(new Lumo::FrameQueue("audio", d->maxFrames, d->maxBytes / 4));
+    d->inputDone = false;
+    std::lock_guard<std::mutex> lock(d->mutex);
+    d->open = true;
+    d->endReported = false;
+    return LUMO_OK;
+}
+
+int CLumoPlayer::openFile(const char* path)
+{
+    if (!path || !*path)
+        return LUMO_ERR_PARAM;
+    FILE* f = fopen(path, "rb");
+    if (!f)
+        return LUMO_ERR_OPEN;
+    fseeko(f, 0, SEEK_END);
+    const int64_t size = ftello(f);
+    fclose(f);
+    if (size <= 0)
+        return LUMO_ERR_OPEN;
+    const int rc = openStream(STREAM_AUTO);
+    if (rc != LUMO_OK)
+        return rc;
+    m_isFile = true;
+    d->path = path;
+    d->fileSize = size;
+    d->seekTo = -1;
+    d->readOffset = 0;
+    return LUMO_OK;
+}
+
+bool CLumoPlayer::isOpen() const
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    return d->open;
+}
+
+void CLumoPlayer::close()
+{
+    stopThreads();
+    {
+        std::lock_guard<std::mutex> input(d->inputMutex);
+        if (d->sp > 0)
+            SP_Close(d->sp);
+        d->sp = -1;
+        if (d->esParser)
+            av_parser_close(d->esParser);
+        d->esParser = nullptr;
+        avcodec_free_context(&d->esContext);
+    }
+    {
+        std::lock_guard<std::mutex> lock(d->mutex);
+        d->open = false;
+    }
+    std::lock_guard<std::mutex> picture(d->pictureMutex);
+    av_frame_free(&d->last);
+    d->firstTimestamp = d->lastTimestamp = -1;
+    d->wallTime = 0;
+    d->shownOffset = -1;
+    d->frameNumber = 0;
+}
+
+void CLumoPlayer::pushFrame(MediaFrame&& frame, bool wait)
+{
+    ++d->framesIn;
+    Lumo::FrameQueue* q = frame.kind == Lumo::MEDIA_AUDIO ? d->audio.get() : d->video.get();
+    if (wait)
+        q->pushWait(std::move(frame));
+    else
+        q->push(std::move(frame));
+}
+
+// Takes every finished frame out of the parser (under inputMutex).
+void CLumoPlayer::takeFrames(bool wait)
+{
+    uint64_t generation;
+    {
+        std::lock_guard<std::mutex> lock(d->mutex);
+        generation = d->generation;
+    }
+    SP_FRAME_INFO f;
+    while (d->sp > 0 && SP_GetOneFrame(d->sp, &f) == SP_OK) {
+        if (f.nFrameStatus != SP_STATUS_OK || !f.pContent || f.nLength <= 0) {
+            report(LUMO_EVENT_BAD_FRAME);
+            continue;
+        }
+        if (f.nType == SP_FRAME_DATA) {
+            LumoIvsCallback cb;
+            void* user;
+            {
+                std::lock_guard<std::mutex> lock(d->callbackMutex);
+                cb = d->ivsCb;
+                user = d->ivsUser;
+            }
+            if (cb)
+                cb(reinterpret_cast<char*>(f.pContent), f.nSubType, f.nLength, f.nLength, nullptr, user);
+            continue;
+        }
+        if (f.nType != SP_FRAME_VIDEO && f.nType != SP_FRAME_AUDIO)
+            continue;
+        MediaFrame m;
+        m.kind = f.nType == SP_FRAME_VIDEO ? Lumo::MEDIA_VIDEO : Lumo::MEDIA_AUDIO;
+        m.encodeType = f.nEncodeType;
+        m.key = m.kind == Lumo::MEDIA_AUDIO || f.nSubType == SP_VIDEO_I;
+        m.timestampMs = f.nTimeStamp;
+        m.wallTime = WallTime(f);
+        m.frameRate = f.nFrameRate;
+        m.sampleRate = f.nSampleRate;
+        m.channels = f.nChannels;
+        m.fileOffset = d->readOffset;
+        m.generation = generation;
+        m.data.assign(f.pContent, f.pContent + f.nLength);
+        pushFrame(std::move(m), wait);
+    }
+}
+
+// Annex B H.264 split into access units by libavcodec's parser (under
+// inputMutex); a null data pointer hands out the last unit.
+int CLumoPlayer::parseEs(const uint8_t* data, int length)
+{
+    uint64_t generation;
+    {
+        std::lock_guard<std::mutex> lock(d->mutex);
+        generation = d->generation;
+    }
+    do {
+        uint8_t* out = nullptr;
+        int outLength = 0;
+        const int used = av_parser_parse2(d->esParser, d->esContext, &out, &outLength, data, length, AV_NOPTS_VALUE,
+                                          AV_NOPTS_VALUE, 0);
+        if (used < 0)
+            return LUMO_ERR_PARAM;
+        if (data) {
+            data += used;
+            length -= used;
+        }
+        if (outLength > 0) {
+            MediaFrame m;
+            m.kind = Lumo::MEDIA_VIDEO;
+            m.encodeType = SP_ENC_H264;
+            m.key = d->esParser->key_frame == 1;
+            m.generation = generation;
+            m.data.assign(out, out + outLength);
+            pushFrame(std::move(m), false);
+        }
+    } while (length > 0);
+    return LUMO_OK;
+}
+
+int CLumoPlayer::inputData(const uint8_t* data, int length)
+{
+    if (!data || length <= 0)
+        return LUMO_ERR_PARAM;
+    std::lock_guard<std::mutex> input(d->inputMutex);
+    if (m_isFile || (d->sp <= 0 && !d->esParser))
+        return LUMO_ERR_STATE;
+    if (d->esParser)
+        return parseEs(data, length);
+    const int rc = SP_InputData(d->sp, data, length);
+    if (rc != SP_OK && rc != SP_ERR_OVERFLOW)
+        report(LUMO_EVENT_BAD_FRAME);
+    takeFrames(false);
+    return LUMO_OK;
+}
+
+void CLumoPlayer::setInputEnd()
+{
+    {
+        std::lock_guard<std::mutex> input(d->inputMutex);
+        if (d->sp > 0) {
+            SP_FlushStream(d->sp);
+            takeFrames(false);
+        }
+        if (d->esParser)
+            parseEs(nullptr, 0);
+    }
+    d->inputDone = true;
+    if (d->video)
+        d->video->interrupt();
+}
+
+void CLumoPlayer::clearInputEnd()
+{
+    d->inputDone = false;
+    std::lock_guard<std::mutex> lock(d->mutex);
+    d->endReported = false;
+}
+
+void CLumoPlayer::readerLoop()
+{
+    FILE* f = fopen(d->path.c_str(), "rb");
+    if (!f) {
+        report(LUMO_EVENT_BAD_FRAME);
+        d->inputDone = true;
+        return;
+    }
+    std::vector<uint8_t> chunk(kReadChunk);
+    for (;;) {
+        {
+            std::lock_guard<std::mutex> lock(d->mutex);
+            if (d->stopping)
+                break;
+        }
+        const int64_t seek = d->seekTo.exchange(-1);
+        if (seek >= 0) {
+            fseeko(f, seek, SEEK_SET);
+            d->readOffset = seek;
+            d->inputDone = false;
+            std::lock_guard<std::mutex> input(d->inputMutex);
+            SP_ResetStream(d->sp);
+        }
+        if (d->inputDone) {
+            std::unique_lock<std::mutex> lock(d->mutex);
+            d->changed.wait(lock, [&] { return d->stopping || d->seekTo >= 0; });
+            continue;
+        }
+        const size_t n = fread(chunk.data(), 1, chunk.size(), f);
+        std::lock_guard<std::mutex> input(d->inputMutex);
+        if (d->seekTo >= 0)
+            continue;
+        if (n == 0) {
+            SP_FlushStream(d->sp);
+            takeFrames(true);
+            d->inputDone = true;
+            d->video->interrupt();
+            continue;
+        }
+        SP_InputData(d->sp, chunk.data(), int(n));
+        takeFrames(true);
+        d->readOffset += int64_t(n);
+    }
+    fclose(f);
+}
+
+void CLumoPlayer::report(int event)
+{
+    LumoErrorCallback cb;
+    void* user;
+    {
+        std::lock_guard<std::mutex> lock(d->callbackMutex);
+        cb = d->errorCb;
+        user = d->errorUser;
+    }
+    if (cb)
+        cb(event, user);
+}
+
+void CLumoPlayer::videoLoop()
+{
+    Lumo::AvDecoder decoder;
+    SwsContext* sws = nullptr;
+    uint64_t generation = 0;
+    bool needKey = true;
+    int unknownCodec = -1;
+    Clock::time_point due = Clock::now();
+    MediaFrame frame;
+
+    auto present = [&](AVFrame* picture) {
+        ++d->decoded;
+        const int rate = frame.frameRate > 0 && frame.frameRate <= 240 ? frame.frameRate : 25;
+        bool stepping;
+        {
+            std::unique_lock<std::mutex> lock(d->mutex);
+            // A pause holds the picture in hand until it ends or a step comes.
+            d->changed.wait(lock,
+                            [&] { return d->stopping || d->generation != generation || !m_paused || d->steps > 0; });
+            if (d->stopping || d->generation != generation)
+                return;
+            stepping = d->steps > 0;
+            // Live streams that fall behind catch up instead of waiting.
+            const bool behind = !m_isFile && d->video->size() > size_t(rate / 2);
+            if (!stepping && !behind) {
+                const auto interval = std::chrono::microseconds(int64_t(1e6 / rate / d->speed));
+                due += interval;
+                const auto now = Clock::now();
+                if (due < now - std::chrono::milliseconds(200) || due > now + interval * 2)
+                    due = now;
+                d->changed.wait_until(lock, due, [&] { return d->stopping || d->generation != generation; });
+                if (d->stopping || d->generation != generation)
+                    return;
+            } else {
+                due = Clock::now();
+            }
+            if (d->steps > 0)
+                --d->steps;
+        }
+        {
+            std::lock_guard<std::mutex> lock(d->pictureMutex);
+            if (!d->last)
+                d->last = av_frame_alloc();
+            av_frame_unref(d->last);
+            av_frame_ref(d->last, picture);
+            if (d->firstTimestamp < 0)
+                d->firstTimestamp = frame.timestampMs;
+            d->lastTimestamp = frame.timestampMs;
+            d->wallTime = frame.wallTime;
+            d->shownOffset = frame.fileOffset;
+            d->frameRate = rate;
+            ++d->frameNumber;
+        }
+        LumoDecodeCallback cb;
+        void* user;
+        {
+            std::lock_guard<std::mutex> lock(d->callbackMutex);
+            cb = d->decodeCb;
+            user = d->decodeUser;
+        }
+        if (cb) {
+            LumoFrameInfo info;
+            info.width = picture->width;
+            info.height = picture->height;
+            info.format = picture->format;
+            for (int i = 0; i < 3; ++i) {
+                info.plane[i] = picture->data[i];
+                info.stride[i] = picture->linesize[i];
+            }
+            info.timestampMs = frame.timestampMs;
+            info.frameNumber = d->frameNumber;
+            cb(&info, user);
+        }
+        if (d->slot) {
+            QSize size = d->slot->targetSize();
+            if (size.width() <= 0 || size.height() <= 0)
+                size = QSize(picture->width, picture->height);
+            QImage image(size.width() & ~1, size.height() & ~1, QImage::Format_RGB32);
+            if (image.isNull())
+                return;
+            sws = sws_getCachedContext(sws, picture->width, picture->height, AVPixelFormat(picture->format),
+                                       image.width(), image.height(), AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr, nullptr,
+                                       nullptr);
+            if (!sws)
+                return;
+            uint8_t* dst[1] = {image.bits()};
+            int dstStride[1] = {int(image.bytesPerLine())};
+            sws_scale(sws, picture->data, picture->linesize, 0, picture->height, dst, dstStride);
+            d->slot->setPicture(image);
+            ++d->drawn;
+        }
+    };
+
+    for (;;) {
+        {
+            std::unique_lock<std::mutex> lock(d->mutex);
+            d->changed.wait(lock,
+                            [&] { return d->stopping || !m_paused || d->steps > 0 || d->generation != generation; });
+            if (d->stopping)
+                break;
+            if (d->generation != generation) {
+                generation = d->generation;
+                decoder.flush();
+                needKey = true;
+            }
+        }
+        if (!d->video->pop(frame, 100)) {
+            std::unique_lock<std::mutex> lock(d->mutex);
+            if (d->inputDone && !d->endReported && d->video->size() == 0) {
+                d->endReported = true;
+                lock.unlock();
+                decoder.finish(present);
+                LumoFileEndCallback cb;
+                void* user;
+                {
+                    std::lock_guard<std::mutex> cbLock(d->callbackMutex);
+                    cb = d->endCb;
+                    user = d->endUser;
+                }
+                if (cb)
+                    cb(user);
+            }
+            continue;
+        }
+        if (frame.generation < generation)
+            continue;
+        if (frame.generation > generation) {
+            // Data after a reset that this loop has not seen yet: start over with it.
+            generation = frame.generation;
+            decoder.flush();
+            needKey = true;
+        }
+        if (needKey && !frame.key)
+            continue;
+        needKey = false;
+        const int codec = Lumo::CodecIdForEncodeType(1, frame.encodeType);
+        if (!codec) {
+            if (unknownCodec != frame.encodeType) {
+                QBX_ERROR("player", "no decoder for video encode type %d", frame.encodeType);
+                report(LUMO_EVENT_UNKNOWN_CODEC);
+            }
+            unknownCodec = frame.encodeType;
+            continue;
+        }
+        if (decoder.codecId() != codec && !decoder.open(codec, d->threads)) {
+            report(LUMO_EVENT_UNKNOWN_CODEC);
+            continue;
+        }
+        if (!decoder.decode(frame.data.data(), int(frame.data.size()), frame.timestampMs, present)) {
+            ++d->errors;
+            report(LUMO_EVENT_DECODE_ERROR);
+        }
+    }
+    sws_freeContext(sws);
+}
+
+void CLumoPlayer::audioLoop()
+{
+    Lumo::AvDecoder decoder;
+    MediaFrame frame;
+    for (;;) {
+        {
+            std::unique_lock<std::mutex> lock(d->mutex);
+            d->changed.wait(lock, [&] { return d->stopping || !m_paused; });
+            if (d->stopping)
+                break;
+        }
+        if (!d->audio->pop(frame, 100))
+            continue;
+        LumoAudioCallback cb;
+        void* user;
+        {
+            std::lock_guard<std::mutex> lock(d->callbackMutex);
+            cb = d->audioCb;
+            user = d->audioUser;
+        }
+        if (!m_sound && !cb)
+            continue;
+        const int codec = Lumo::CodecIdForEncodeType(2, frame.encodeType);
+        if (!codec)
+            continue;
+        if (decoder.codecId() != codec && !decoder.open(codec, 1, frame.sampleRate, frame.channels))
+            continue;
+        decoder.decode(frame.data.data(), int(frame.data.size()), frame.timestampMs, [&](AVFrame* block) {
+            const QByteArray pcm = ToS16(block);
+            const int channels = block->ch_layout.nb_channels > 0 ? block->ch_layout.nb_channels : 1;
+            if (cb)
+                cb(reinterpret_cast<const int16_t*>(pcm.constData()), block->nb_samples, block->sample_rate, channels,
+                   user);
+            if (m_sound && d->audioOut)
+                d->audioOut->write(pcm, block->sample_rate, channels);
+        });
+    }
+}
+
+void CLumoPlayer::startThreads()
+{
+    {
+        std::lock_guard<std::mutex> lock(d->mutex);
+        if (d->running)
+            return;
+        d->running = true;
+        d->stopping = false;
+    }
+    d->video->reopen();
+    d->audio->reopen();
+    d->videoThread = std::thread(&CLumoPlayer::videoLoop, this);
+    d->audioThread = std::thread(&CLumoPlayer::audioLoop, this);
+    if (m_isFile)
+        d->reader = std::thread(&CLumoPlayer::readerLoop, this);
+}
+
+void CLumoPlayer::stopThreads()
+{
+    {
+        std::lock_guard<std::mutex> lock(d->mutex);
+        if (!d->running)
+            return;
+        d->stopping = true;
+        d->changed.notify_all();
+    }
+    d->video->close();
+    d->audio->close();
+    for (std::thread* t : {&d->reader, &d->videoThread, &d->audioThread})
+        if (t->joinable())
+            t->join();
+    std::lock_guard<std::mutex> lock(d->mutex);
+    d->running = false;
+    d->stopping = false;
+}
+
+int CLumoPlayer::play(QWidget* window)
+{
+    {
+        std::lock_guard<std::mutex> lock(d->mutex);
+        if (!d->open)
+            return LUMO_ERR_STATE;
+    }
+    if (window && !d->slot) {
+        d->slot = std::make_shared<Lumo::PictureSlot>();
+        {
+            std::lock_guard<std::mutex> lock(d->callbackMutex);
+            if (d->drawCb) {
+                LumoDrawCallback cb = d->drawCb;
+                void* user = d->drawUser;
+                d->slot->hook = [cb, user](QPainter* p, int w, int h) { cb(p, w, h, user); };
+            }
+        }
+        std::shared_ptr<Lumo::PictureSlot> slot = d->slot;
+        QPointer<QWidget> target(window);
+        QPointer<QWidget>* surface = &d->surface;
+        OnGuiThread([slot, target, surface] {
+            if (target)
+                *surface = new Lumo::PlayerSurface(target, slot);
+        });
+    }
+    m_paused = false;
+    {
+        std::lock_guard<std::mutex> lock(d->mutex);
+        d->changed.notify_all();
+    }
+    startThreads();
+    return LUMO_OK;
+}
+
+int CLumoPlayer::stop()
+{
+    stopThreads();
+    if (d->video) {
+        d->video->clear();
+        d->audio->clear();
+    }
+    if (d->audioOut)
+        d->audioOut->stop();
+    QPointer<QWidget> surface = d->surface;
+    d->surface = nullptr;
+    d->slot.reset();
+    OnGuiThread([surface] { delete surface.data(); });
+    return LUMO_OK;
+}
+
+int CLumoPlayer::pause(bool on)
+{
+    if (!isOpen())
+        return LUMO_ERR_STATE;
+    std::lock_guard<std::mutex> lock(d->mutex);
+    m_paused = on;
+    if (!on)
+        d->steps = 0;
+    d->changed.notify_all();
+    return LUMO_OK;
+}
+
+int CLumoPlayer::setSpeed(double speed)
+{
+    if (!(speed >= 1.0 / 16 - 1e-9 && speed <= 16 + 1e-9))
+        return LUMO_ERR_PARAM;
+    std::lock_guard<std::mutex> lock(d->mutex);
+    d->speed = speed;
+    d->changed.notify_all();
+    return LUMO_OK;
+}
+
+double CLumoPlayer::speed() const
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    return d->speed;
+}
+
+int CLumoPlayer::stepForward()
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    if (!d->open)
+        return LUMO_ERR_STATE;
+    m_paused = true;
+    ++d->steps;
+    d->changed.notify_all();
+    return LUMO_OK;
+}
+
+void CLumoPlayer::resetBuffers()
+{
+    std::lock_guard<std::mutex> input(d->inputMutex);
+    {
+        std::lock_guard<std::mutex> lock(d->mutex);
+        ++d->generation;
+        d->endReported = false;
+        d->changed.notify_all();
+    }
+    if (d->sp > 0)
+        SP_ResetStream(d->sp);
+    if (d->video) {
+        d->video->clear();
+        d->audio->clear();
+        d->video->interrupt();
+        d->audio->interrupt();
+    }
+}
+
+int CLumoPlayer::openSound()
+{
+    if (!isOpen())
+        return LUMO_ERR_STATE;
+    if (!d->audioOut) {
+        d->audioOut = new Lumo::AudioOut;
+        d->audioOut->setVolume(m_volume / 65535.0);
+    }
+    m_sound = true;
+    return LUMO_OK;
+}
+
+int CLumoPlayer::closeSound()
+{
+    m_sound = false;
+    if (d->audioOut)
+        d->audioOut->stop();
+    return LUMO_OK;
+}
+
+int CLumoPlayer::setVolume(int volume)
+{
+    if (volume < 0 || volume > 65535)
+        return LUMO_ERR_PARAM;
+    m_volume = volume;
+    if (d->audioOut)
+        d->audioOut->setVolume(volume / 65535.0);
+    return LUMO_OK;
+}
+
+double CLumoPlayer::playPos() const
+{
+    if (!m_isFile || d->fileSize <= 0)
+        return 0.0;
+    std::lock_guard<std::mutex> lock(d->pictureMutex);
+    if (d->shownOffset < 0)
+        return 0.0;
+    const double pos = double(d->shownOffset) / double(d->fileSize);
+    return pos > 1.0 ? 1.0 : pos;
+}
+
+int CLumoPlayer::setPlayPos(double pos)
+{
+    if (!m_isFile)
+        return LUMO_ERR_STATE;
+    if (!(pos >= 0.0 && pos <= 1.0))
+        return LUMO_ERR_PARAM;
+    resetBuffers();
+    int64_t offset = int64_t(pos * double(d->fileSize));
+    if (offset >= d->fileSize)
+        offset = d->fileSize > 0 ? d->fileSize - 1 : 0;
+    d->seekTo = offset;
+    std::lock_guard<std::mutex> lock(d->mutex);
+    d->changed.notify_all();
+    return LUMO_OK;
+}
+
+int64_t CLumoPlayer::playedTimeMs() const
+{
+    std::lock_guard<std::mutex> lock(d->pictureMutex);
+    if (d->firstTimestamp < 0 || d->lastTimestamp < d->firstTimestamp)
+        return 0;
+    return d->lastTimestamp - d->firstTimestamp;
+}
+
+int64_t CLumoPlayer::frameWallTime() const
+{
+    std::lock_guard<std::mutex> lock(d->pictureMutex);
+    return d->wallTime;
+}
+
+int CLumoPlayer::pictureSize(int* width, int* height) const
+{
+    if (!width || !height)
+        return LUMO_ERR_PARAM;
+    std::lock_guard<std::mutex> lock(d->pictureMutex);
+    if (!d->last)
+        return LUMO_ERR_NO_PICTURE;
+    *width = d->last->width;
+    *height = d->last->height;
+    return LUMO_OK;
+}
+
+QImage CLumoPlayer::currentPicture() const
+{
+    std::lock_guard<std::mutex> lock(d->pictureMutex);
+    if (!d->last || d->last->width <= 0 || d->last->height <= 0)
+        return QImage();
+    QImage image(d->last->width, d->last->height, QImage::Format_RGB32);
+    SwsContext* sws = sws_getContext(d->last->width, d->last->height, AVPixelFormat(d->last->format), image.width(),
+                                     image.height(), AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr, nullptr, nullptr);
+    if (!sws)
+        return QImage();
+    uint8_t* dst[1] = {image.bits()};
+    int dstStride[1] = {int(image.bytesPerLine())};
+    sws_scale(sws, d->last->data, d->last->linesize, 0, d->last->height, dst, dstStride);
+    sws_freeContext(sws);
+    return image;
+}
+
+int CLumoPlayer::snapshot(const char* path, int type) const
+{
+    if (!path || !*path || (type != LUMO_PICTURE_BMP && type != LUMO_PICTURE_JPEG))
+        return LUMO_ERR_PARAM;
+    const QImage image = currentPicture();
+    if (image.isNull())
+        return LUMO_ERR_NO_PICTURE;
+    return image.save(QString::fromLocal8Bit(path), type == LUMO_PICTURE_BMP ? "BMP" : "JPG") ? LUMO_OK : LUMO_ERR_SAVE;
+}
+
+int CLumoPlayer::getPicture(uint8_t* buffer, int capacity, int* written, int type) const
+{
+    if (!buffer || capacity <= 0 || !written || (type != LUMO_PICTURE_BMP && type != LUMO_PICTURE_JPEG))
+        return LUMO_ERR_PARAM;
+    const QImage image = currentPicture();
+    if (image.isNull())
+        return LUMO_ERR_NO_PICTURE;
+    QByteArray bytes;
+    QBuffer out(&bytes);
+    out.open(QIODevice::WriteOnly);
+    if (!image.save(&out, type == LUMO_PICTURE_BMP ? "BMP" : "JPG"))
+        return LUMO_ERR_SAVE;
+    if (bytes.size() > capacity)
+        return LUMO_ERR_BUFFER;
+    memcpy(buffer, bytes.constData(), size_t(bytes.size()));
+    *written = bytes.size();
+    return LUMO_OK;
+}
+
+int CLumoPlayer::queryPlayInfo(int kind, void* buffer, int length) const
+{
+    if (!buffer || length < 4)
+        return LUMO_ERR_PARAM;
+    int32_t value;
+    std::lock_guard<std::mutex> lock(d->pictureMutex);
+    if (!d->last)
+        return LUMO_ERR_NO_PICTURE;
+    switch (kind) {
+    case LUMO_INFO_WIDTH: value = d->last->width; break;
+    case LUMO_INFO_HEIGHT: value = d->last->height; break;
+    case LUMO_INFO_FRAME_RATE: value = d->frameRate; break;
+    case LUMO_INFO_FRAME_VALUE: value = int32_t(d->frameNumber); break;
+    default: return LUMO_ERR_PARAM;
+    }
+    memcpy(buffer, &value, 4);
+    return LUMO_OK;
+}
+
+void CLumoPlayer::setDecodeCallBack(LumoDecodeCallback callback, void* user)
+{
+    std::lock_guard<std::mutex> lock(d->callbackMutex);
+    d->decodeCb = callback;
+    d->decodeUser = user;
+}
+
+void CLumoPlayer::setFileEndCallBack(LumoFileEndCallback callback, void* user)
+{
+    std::lock_guard<std::mutex> lock(d->callbackMutex);
+    d->endCb = callback;
+    d->endUser = user;
+}
+
+void CLumoPlayer::setErrorCallBack(LumoErrorCallback callback, void* user)
+{
+    std::lock_guard<std::mutex> lock(d->callbackMutex);
+    d->errorCb = callback;
+    d->errorUser = user;
+}
+
+void CLumoPlayer::registerDrawFun(LumoDrawCallback callback, void* user)
+{
+    std::lock_guard<std::mutex> lock(d->callbackMutex);
+    d->drawCb = callback;
+    d->drawUser = user;
+    if (d->slot) {
+        QMutexLocker slotLock(&d->slot->mutex);
+        if (callback)
+            d->slot->hook = [callback, user](QPainter* p, int w, int h) { callback(p, w, h, user); };
+        else
+            d->slot->hook = nullptr;
+    }
+}
+
+void CLumoPlayer::setIVSCallBack(LumoIvsCallback callback, void* user)
+{
+    std::lock_guard<std::mutex> lock(d->callbackMutex);
+    d->ivsCb = callback;
+    d->ivsUser = user;
+}
+
+void CLumoPlayer::setBufferLevelCallBack(LumoBufferLevelCallback callback, void* user)
+{
+    std::lock_guard<std::mutex> lock(d->callbackMutex);
+    d->levelCb = callback;
+    d->levelUser = user;
+}
+
+void CLumoPlayer::setAudioCallBack(LumoAudioCallback callback, void* user)
+{
+    std::lock_guard<std::mutex> lock(d->callbackMutex);
+    d->audioCb = callback;
+    d->audioUser = user;
+}
+
+CLumoPlayer::Stats CLumoPlayer::stats() const
+{
+    Stats s;
+    s.framesIn = d->framesIn;
+    s.framesDecoded = d->decoded;
+    s.framesDrawn = d->drawn;
+    s.framesDropped = (d->video ? d->video->dropped() : 0) + (d->audio ? d->audio->dropped() : 0);
+    s.decodeErrors = d->errors;
+    s.paints = d->slot ? d->slot->paints.load() : 0;
+    return s;
+}

@@ -1,0 +1,63 @@
+#pragma once
+// Bounded frame queue between the input side and one decoder thread.
+// When full, whole groups of pictures are dropped from the front up to the
+// next key frame; with no later key frame everything queued goes and input
+// is skipped until a key frame arrives. Drops are counted and logged.
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <mutex>
+
+#include "player/MediaFrame.h"
+
+namespace Lumo {
+
+class FrameQueue {
+public:
+    FrameQueue(const char* name, size_t maxFrames, size_t maxBytes);
+
+    // Never blocks; false when this frame was dropped.
+    bool push(MediaFrame&& frame);
+    // Waits for room instead of dropping (file input); false once closed or interrupted.
+    bool pushWait(MediaFrame&& frame);
+    // Waits up to timeoutMs for a frame; false on time-out, close or interrupt.
+    bool pop(MediaFrame& out, int timeoutMs);
+
+    void clear();
+    // Wakes every waiter; pops and pushes fail until reopen().
+    void close();
+    void reopen();
+    // Wakes waiters of pushWait/pop once without closing.
+    void interrupt();
+
+    // Called with true when the queue fills past three quarters, with false
+    // when it drains below a quarter again (or is cleared), from the thread
+    // that pushed or popped.
+    void setLevelCallback(std::function<void(bool high)> callback);
+
+    size_t size() const;
+    size_t bytes() const;
+    unsigned long long dropped() const;
+
+private:
+    bool fullFor(size_t incoming) const;
+    void dropFrontGop();
+    void checkLevel();
+
+    const char* m_name;
+    const size_t m_maxFrames;
+    const size_t m_maxBytes;
+    mutable std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::deque<MediaFrame> m_frames;
+    size_t m_bytes = 0;
+    unsigned long long m_dropped = 0;
+    unsigned m_interrupts = 0;
+    bool m_skipToKey = false;
+    bool m_closed = false;
+    bool m_high = false;
+    std::function<void(bool)> m_level;
+};
+
+} // namespace Lumo

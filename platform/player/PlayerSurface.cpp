@@ -1,0 +1,83 @@
+#include "player/PlayerSurface.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QMetaObject>
+#include <QPainter>
+
+namespace Lumo {
+
+void PictureSlot::setPicture(const QImage& picture)
+{
+    QPointer<PlayerSurface> target;
+    {
+        QMutexLocker lock(&mutex);
+        image = picture;
+        target = surface;
+    }
+    if (!target.isNull() && !updateQueued.exchange(true) && QCoreApplication::instance())
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [self = shared_from_this(), target] {
+                self->updateQueued = false;
+                if (target)
+                    target->update();
+            },
+            Qt::QueuedConnection);
+}
+
+QImage PictureSlot::picture() const
+{
+    QMutexLocker lock(&mutex);
+    return image;
+}
+
+PlayerSurface::PlayerSurface(QWidget* window, std::shared_ptr<PictureSlot> slot)
+    : QWidget(window), m_slot(std::move(slot))
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setGeometry(window->rect());
+    m_slot->width = width();
+    m_slot->height = height();
+    {
+        QMutexLocker lock(&m_slot->mutex);
+        m_slot->surface = this;
+    }
+    window->installEventFilter(this);
+    show();
+}
+
+bool PlayerSurface::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == parent() && event->type() == QEvent::Resize)
+        setGeometry(parentWidget()->rect());
+    return QWidget::eventFilter(watched, event);
+}
+
+void PlayerSurface::resizeEvent(QResizeEvent*)
+{
+    m_slot->width = width();
+    m_slot->height = height();
+}
+
+void PlayerSurface::paintEvent(QPaintEvent*)
+{
+    QImage picture;
+    std::function<void(QPainter*, int, int)> hook;
+    {
+        QMutexLocker lock(&m_slot->mutex);
+        picture = m_slot->image;
+        hook = m_slot->hook;
+    }
+    QPainter painter(this);
+    if (picture.isNull())
+        painter.fillRect(rect(), Qt::black);
+    else
+        painter.drawImage(rect(), picture);
+    if (hook)
+        hook(&painter, width(), height());
+    ++m_slot->paints;
+}
+
+} // namespace Lumo

@@ -1,0 +1,312 @@
+// A live stream opened through the live-stream component into a render port
+// bound to an offscreen window: the drawn picture shows the test pattern's
+// colours, the first-data report arrives, and closing frees the port and
+// every thread. Bad and refused streams end cleanly.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QWidget>
+
+#include <cstring>
+
+#include <mutex>
+#include <vector>
+
+#include "FileTransit.h"
+#include "MediaFixture.h"
+#include "PlayerTestKit.h"
+#include "components/RealStream/RealStream.h"
+#include "components/Render/PlayerAX.h"
+#include "components/Render/Render.h"
+#include "sdk/Src/PavoCmdIds.h"
+
+using namespace comptest;
+using namespace playertest;
+
+namespace {
+
+struct Report {
+    int result, cmd, session, state;
+};
+
+class Reports : public Wyn::IRealStreamListener {
+public:
+    int OnStreamRunState(int result, int cmd, int session, int state, Wyn::IRealStreamListener* self) override
+    {
+        EXPECT_EQ(this, self);
+        std::lock_guard<std::mutex> l(lock);
+        seen.push_back({result, cmd, session, state});
+        return 0;
+    }
+    bool Has(int cmd, int session, Report* out = nullptr)
+    {
+        std::lock_guard<std::mutex> l(lock);
+        for (const Report& r : seen)
+            if (r.cmd == cmd && r.session == session) {
+                if (out)
+                    *out = r;
+                return true;
+            }
+        return false;
+    }
+    std::mutex lock;
+    std::vector<Report> seen;
+};
+
+struct PictureResults {
+    static int On(int, Wyn::RenderMsg* m, void* user)
+    {
+        auto* self = static_cast<PictureResults*>(user);
+        if (m->nKind == Wyn::RENDER_MSG_PICTURE) {
+            std::lock_guard<std::mutex> l(self->lock);
+            self->msg = *static_cast<Wyn::GetPicBufMsg*>(m);
+            self->done = true;
+        }
+        return 0;
+    }
+    bool Done()
+    {
+        std::lock_guard<std::mutex> l(lock);
+        return done;
+    }
+    std::mutex lock;
+    bool done = false;
+    Wyn::GetPicBufMsg msg;
+};
+
+class LiveStream : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { EnsureApp(); }
+    void SetUp() override
+    {
+        baseThreads = ThreadCount();
+        entity = NewTestEntity();
+        ASSERT_NE(nullptr, entity);
+        ASSERT_EQ(0, render.StartRender());
+        ASSERT_EQ(0, live.Init(entity));
+        ASSERT_EQ(0, live.AddListen(&reports, -1));
+        window.resize(320, 240);
+        window.show();
+    }
+    void TearDown() override
+    {
+        live.DeleteListen(&reports, -1);
+        live.DetachComponent();
+        render.StopRender();
+        ReleaseTestEntity(entity);
+        FileTransit::ClearSources();
+    }
+    Pavo::IPavoEntity* entity = nullptr;
+    Wyn::Render render;
+    Wyn::RealStream live;
+    Reports reports;
+    QWidget window;
+    int baseThreads = 0;
+};
+
+TEST_F(LiveStream, PatternIsDrawnAndClosingEndsEverything)
+{
+    const std::string ts = Pattern("mpegts", 2.0);
+    ASSERT_FALSE(ts.empty());
+    FileTransit::SetSource("1000001$1$0$0", {ts, 2.0});
+    int port = 0;
+    ASSERT_EQ(0, render.CreatePort(1, &window, &port, 0));
+    EXPECT_GE(port, Wyn::RENDER_PORT_FIRST);
+    EXPECT_LE(port, Wyn::RENDER_PORT_LAST);
+    const int threadsWithPort = ThreadCount();
+
+    const int session = live.GetStream("1000001$1$0$0", 1, render.GetDataCallback(), render.GetDataUser(), 7, 0);
+    ASSERT_GT(session, 0);
+    ASSERT_EQ(0, render.BindPortSession(port, session));
+    int other = 0;
+    ASSERT_EQ(0, render.CreatePort(1, nullptr, &other, 0));
+    EXPECT_NE(port, other);
+    EXPECT_EQ(6, render.BindPortSession(other, session));
+    EXPECT_EQ(0, render.FreePort(other, nullptr));
+    int found = 0;
+    ASSERT_EQ(0, render.GetPortBySession(session, &found));
+    EXPECT_EQ(port, found);
+    ASSERT_EQ(0, render.PlayPort(port));
+
+    ASSERT_TRUE(WaitFor([&] { return reports.Has(Pavo::PAVO_CMD_VIDEO_RECEIVE_FIRST_DATA, session); }));
+    Report first;
+    reports.Has(Pavo::PAVO_CMD_VIDEO_RECEIVE_FIRST_DATA, session, &first);
+    EXPECT_EQ(7, first.state);
+    Report opened;
+    ASSERT_TRUE(WaitFor([&] { return reports.Has(Pavo::PAVO_CMD_OPEN_VIDEO_EX, session, &opened); }));
+    EXPECT_EQ(0, opened.result);
+
+    ASSERT_TRUE(WaitFor([&] {
+        return Near(Sample(&window, 0.25, 0.5), QColor(255, 0, 0)) &&
+               Near(Sample(&window, 0.75, 0.5), QColor(0, 0, 255));
+    })) << "left "
+        << Sample(&window, 0.25, 0.5).name().toStdString() << " right "
+        << Sample(&window, 0.75, 0.5).name().toStdString();
+    SaveScreen(&window, "components", "live_pattern");
+    int w = 0, h = 0;
+    ASSERT_EQ(0, render.GetPicSize(port, &w, &h));
+    EXPECT_EQ(320, w);
+    EXPECT_EQ(240, h);
+    int rate = 0;
+    EXPECT_EQ(0, render.GetPortPlayer(port)->GetPlayInfo2(&rate));
+
+    // Snapshots of the playing port: files and a buffer, JPEG and BMP, at the frame's size.
+    const struct {
+        int type;
+        const char* file;
+        const char* magic;
+    } pictures[] = {{Wyn::RENDER_PIC_JPEG, "live.jpg", "\xFF\xD8"}, {Wyn::RENDER_PIC_BMP, "live.bmp", "BM"}};
+    for (const auto& p : pictures) {
+        const std::string path = media::CacheDir() + "/" + p.file;
+        remove(path.c_str());
+        ASSERT_EQ(0, render.SnapPicture(port, path.c_str(), p.type)) << p.file;
+        QImage shot(QString::fromStdString(path));
+        ASSERT_FALSE(shot.isNull()) << p.file;
+        EXPECT_EQ(QSize(320, 240), shot.size());
+        EXPECT_TRUE(Near(shot.pixelColor(80, 120), QColor(255, 0, 0))) << p.file;
+        EXPECT_TRUE(Near(shot.pixelColor(240, 120), QColor(0, 0, 255))) << p.file;
+
+        PictureResults got;
+        ASSERT_EQ(0, render.AddResultCallback(&PictureResults::On, &got));
+        std::vector<uint8_t> buffer(1 << 20);
+        const int sequence = render.GetPicBuffer(port, buffer.data(), int(buffer.size()), nullptr, p.type);
+        ASSERT_TRUE(WaitFor([&] { return got.Done(); }));
+        EXPECT_EQ(0, render.DelResultCallback(&PictureResults::On, &got));
+        EXPECT_EQ(0, got.msg.nError);
+        EXPECT_EQ(sequence, got.msg.nSequence);
+        EXPECT_EQ(2, got.msg.nState);
+        EXPECT_EQ(port, got.msg.nPort);
+        ASSERT_GT(got.msg.nWritten, 2);
+        EXPECT_EQ(0, memcmp(buffer.data(), p.magic, 2)) << p.file;
+        QImage fromBuffer;
+        ASSERT_TRUE(fromBuffer.loadFromData(buffer.data(), got.msg.nWritten));
+        EXPECT_EQ(QSize(320, 240), fromBuffer.size());
+    }
+    // A request for a port that does not exist is answered with 5.
+    PictureResults none;
+    render.AddResultCallback(&PictureResults::On, &none);
+    uint8_t small[16];
+    render.GetPicBuffer(Wyn::RENDER_PORT_LAST + 1, small, sizeof small, nullptr, Wyn::RENDER_PIC_BMP);
+    ASSERT_TRUE(WaitFor([&] { return none.Done(); }));
+    EXPECT_EQ(5, none.msg.nError);
+    render.DelResultCallback(&PictureResults::On, &none);
+
+    ASSERT_EQ(0, live.CloseStream(session));
+    EXPECT_EQ(-7001, live.CloseStream(session));
+    ASSERT_EQ(0, render.FreePort(port, nullptr));
+    EXPECT_EQ(5, render.FreePort(port, nullptr));
+    EXPECT_EQ(5, render.GetPortBySession(session, &found));
+    ASSERT_TRUE(WaitFor([&] { return FileTransit::Current()->Running() == 0; }));
+    EXPECT_TRUE(WaitFor([&] { return ThreadCount() <= threadsWithPort; }))
+        << ThreadCount() << " threads, " << threadsWithPort << " before the stream";
+}
+
+TEST_F(LiveStream, RefusedAndBadArgumentsReportCleanly)
+{
+    FileTransit::SetSource("cam-refused", {Pattern("mpegts", 2.0), 2.0});
+    FileTransit::RefuseNext("cam-refused", 1000427);
+    const int session = live.GetStream("cam-refused", 1, render.GetDataCallback(), render.GetDataUser(), 3, 0);
+    ASSERT_GT(session, 0);
+    Report r;
+    ASSERT_TRUE(WaitFor([&] { return reports.Has(Pavo::PAVO_CMD_OPEN_VIDEO_EX, session, &r); }));
+    EXPECT_EQ(1000427, r.result);
+    EXPECT_EQ(3, r.state);
+    // The failed session is gone.
+    EXPECT_EQ(-7001, live.CloseStream(session));
+
+    const struct {
+        const char* channel;
+        bool callback;
+    } bad[] = {{nullptr, true}, {"", true}, {"cam", false}};
+    for (const auto& b : bad)
+        EXPECT_EQ(-7001, live.GetStream(b.channel, 1, b.callback ? render.GetDataCallback() : nullptr, nullptr, 0, 0));
+    EXPECT_EQ(-7001, live.AddListen(nullptr, -1));
+    Wyn::RealStream idle;
+    EXPECT_EQ(-7700, idle.GetStream("cam", 1, render.GetDataCallback(), nullptr, 0, 0));
+}
+
+TEST_F(LiveStream, GarbageBeforeTheStreamDoesNotStopThePort)
+{
+    int port = 0;
+    ASSERT_EQ(0, render.CreatePort(1, &window, &port, 0));
+    ASSERT_EQ(0, render.BindPortSession(port, 4242));
+    ASSERT_EQ(0, render.PlayPort(port));
+    Pavo::fPavoMediaDataCallBack feed = render.GetDataCallback();
+    // Bytes that claim to be a TS packet but are not, then half a packet.
+    std::vector<unsigned char> junk(188 * 20);
+    for (size_t i = 0; i < junk.size(); ++i)
+        junk[i] = (i % 188 == 0) ? 0x47 : (unsigned char)(i * 37);
+    feed(4242, 1, "cam", 1, junk.data(), int(junk.size()), render.GetDataUser());
+    feed(4242, 1, "cam", 1, junk.data(), 94, render.GetDataUser());
+    const std::vector<unsigned char> ts = Bytes(Pattern("mpegts", 2.0));
+    for (size_t off = 0; off < ts.size(); off += 1316)
+        feed(4242, 1, "cam", 1, ts.data() + off, int(std::min<size_t>(1316, ts.size() - off)), render.GetDataUser());
+    EXPECT_TRUE(WaitFor([&] { return Near(Sample(&window, 0.25, 0.5), QColor(255, 0, 0)); }));
+    // Data of a session bound nowhere are dropped.
+    feed(999, 1, "cam", 1, ts.data(), 1316, render.GetDataUser());
+    EXPECT_EQ(0, render.FreePort(port, nullptr));
+}
+
+struct Notices {
+    static int On(int, Wyn::RenderMsg* m, void* user)
+    {
+        auto* self = static_cast<Notices*>(user);
+        if (m->nKind == Wyn::RENDER_MSG_DATA_NOTIFY) {
+            std::lock_guard<std::mutex> l(self->lock);
+            self->seen.push_back(*static_cast<Wyn::DataNotifyMsg*>(m));
+        }
+        return 0;
+    }
+    bool Has(int port, int type)
+    {
+        std::lock_guard<std::mutex> l(lock);
+        for (const auto& n : seen)
+            if (n.nPort == port && n.nDataType == type)
+                return true;
+        return false;
+    }
+    std::mutex lock;
+    std::vector<Wyn::DataNotifyMsg> seen;
+};
+
+TEST_F(LiveStream, StreamsAndFilesCutInTheMiddlePlayOutAndEnd)
+{
+    Notices notices;
+    ASSERT_EQ(0, render.AddNotifyCallback(&Notices::On, &notices));
+    const std::vector<unsigned char> ts = Bytes(Pattern("mpegts", 2.0));
+    // A stream cut inside a packet, then told its input is over.
+    int port = 0;
+    ASSERT_EQ(0, render.CreatePort(2, &window, &port, 0));
+    ASSERT_EQ(0, render.BindPortSession(port, 77));
+    ASSERT_EQ(0, render.PlayPort(port));
+    const size_t cut = ts.size() / 2 + 61;
+    for (size_t off = 0; off < cut; off += 1000)
+        render.GetDataCallback()(77, 2, "cam", 1, ts.data() + off, int(std::min<size_t>(1000, cut - off)),
+                                 render.GetDataUser());
+    ASSERT_EQ(0, render.SetPortInputEnd(port));
+    ASSERT_TRUE(WaitFor([&] { return notices.Has(port, 1); }));
+    EXPECT_TRUE(Near(Sample(&window, 0.25, 0.5), QColor(255, 0, 0)));
+    EXPECT_EQ(0, render.ClearPlaybackOver(port));
+    EXPECT_EQ(0, render.ClearPortFileEnd(port));
+
+    // A file cut in the middle plays to its end.
+    const std::string half = media::CacheDir() + "/pattern_cut.ts";
+    {
+        FILE* f = fopen(half.c_str(), "wb");
+        ASSERT_NE(nullptr, f);
+        fwrite(ts.data(), 1, cut, f);
+        fclose(f);
+    }
+    int filePort = 0;
+    ASSERT_EQ(0, render.CreatePort(2, nullptr, &filePort, 0));
+    ASSERT_EQ(0, render.OpenPortFile(filePort, half.c_str()));
+    ASSERT_EQ(0, render.PlayPort(filePort));
+    ASSERT_TRUE(WaitFor([&] { return notices.Has(filePort, 1); }));
+    EXPECT_EQ(-1, render.OpenPortFile(filePort, "/nonexistent.ts"));
+    EXPECT_EQ(0, render.FreePort(filePort, nullptr));
+    EXPECT_EQ(0, render.FreePort(port, nullptr));
+    EXPECT_EQ(0, render.DelNotifyCallback(&Notices::On, &notices));
+    EXPECT_EQ(-1, render.DelNotifyCallback(&Notices::On, &notices));
+}
+
+} // namespace

@@ -1,0 +1,248 @@
+// Record queries through the record-query component against tolva-sim:
+// lists per channel with their codes (found, no record, refused, timed
+// out), the busy refusal, record days, tags and the recordings of an alarm.
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <memory>
+#include <mutex>
+
+#include "../sdk_module_requests/SimLoginFixture.h"
+#include "components/Query/CQueryComponent.h"
+#include "sdk/Src/PavoFuncModules.h"
+
+using namespace cmstest;
+
+namespace {
+
+const char* kCamera = "1000001$1$0$2";
+
+class Subscriber : public Wyn::IQuerySubsscriber {
+public:
+    int QueryInfoNotify(Wyn::QueryRecFileSet_t* set) override
+    {
+        std::lock_guard<std::mutex> l(lock);
+        sets.push_back(*set);
+        cv.notify_all();
+        return 0;
+    }
+    int QueryHasRecordDate(const char* channel, const char* days, int sequence) override
+    {
+        std::lock_guard<std::mutex> l(lock);
+        dates.push_back({channel, days, sequence});
+        cv.notify_all();
+        return 0;
+    }
+    int QueryRecordLockNotify(Wyn::QueryRecLockSet_t* set) override
+    {
+        std::lock_guard<std::mutex> l(lock);
+        locks.push_back(*set);
+        cv.notify_all();
+        return 0;
+    }
+    int QueryRecordTagNotify(Wyn::QueryRecTagSet_t* set) override
+    {
+        std::lock_guard<std::mutex> l(lock);
+        tags.push_back(*set);
+        cv.notify_all();
+        return 0;
+    }
+    template <class Pred>
+    bool Wait(Pred pred, int ms = 10000)
+    {
+        std::unique_lock<std::mutex> l(lock);
+        return cv.wait_for(l, std::chrono::milliseconds(ms), pred);
+    }
+    struct Date {
+        std::string channel, days;
+        int sequence;
+    };
+    std::mutex lock;
+    std::condition_variable cv;
+    std::vector<Wyn::QueryRecFileSet_t> sets;
+    std::vector<Date> dates;
+    std::vector<Wyn::QueryRecTagSet_t> tags;
+    std::vector<Wyn::QueryRecLockSet_t> locks;
+};
+
+int64_t LocalTime(int year, int month, int day, int hour)
+{
+    struct tm t = {};
+    t.tm_year = year - 1900;
+    t.tm_mon = month - 1;
+    t.tm_mday = day;
+    t.tm_hour = hour;
+    t.tm_isdst = -1;
+    return int64_t(mktime(&t));
+}
+
+class RecordQuerySim : public SimLoginFixture {
+protected:
+    static void SetUpTestSuite() { Pavo::RegisterFuncModules(); }
+    void SetUp() override
+    {
+        SimLoginFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        LoadOrganisation();
+        ASSERT_EQ(0, query.SetPxkPlayBack(entity));
+    }
+    void TearDown() override
+    {
+        query.StopQuery();
+        SimLoginFixture::TearDown();
+    }
+    Wyn::RecordQueryItem Item(const char* channel, int64_t begin, int64_t end)
+    {
+        Wyn::RecordQueryItem it;
+        strncpy(it.szChannelId, channel, sizeof it.szChannelId - 1);
+        it.nRecordSource = 3;
+        it.nBeginTime = begin;
+        it.nEndTime = end;
+        it.pSubscriber = &subscriber;
+        return it;
+    }
+    // A day of March 2025 that the camera's record calendar names.
+    int RecordDay()
+    {
+        const int seq =
+            query.QueryRecordDate(kCamera, 3, 0, LocalTime(2025, 3, 1, 12), LocalTime(2025, 3, 31, 12), &subscriber);
+        EXPECT_GT(seq, 0);
+        EXPECT_TRUE(subscriber.Wait([&] { return !subscriber.dates.empty(); }));
+        std::lock_guard<std::mutex> l(subscriber.lock);
+        if (subscriber.dates.empty())
+            return 0;
+        EXPECT_EQ(seq, subscriber.dates[0].sequence);
+        EXPECT_EQ(kCamera, subscriber.dates[0].channel);
+        return atoi(subscriber.dates[0].days.c_str());
+    }
+
+    Wyn::CQueryComponent query;
+    Subscriber subscriber;
+};
+
+TEST_F(RecordQuerySim, ListsPerChannelWithTheirCodes)
+{
+    const int day = RecordDay();
+    ASSERT_GT(day, 0);
+    const int64_t dayBegin = LocalTime(2025, 3, day, 0), dayEnd = LocalTime(2025, 3, day, 23);
+    Wyn::RecordQueryItem items[] = {
+        Item(kCamera, dayBegin, dayEnd),                                       // found
+        Item(kCamera, LocalTime(2025, 3, day, 3), LocalTime(2025, 3, day, 4)), // night: none
+        Item("9999999$1$0$0", dayBegin, dayEnd),                               // refused
+        Item(kCamera, dayEnd, dayBegin),                                       // dropped: end before begin
+        Item("", dayBegin, dayEnd),                                            // dropped: no channel
+    };
+    ASSERT_EQ(0, query.QueryRecord(items, 5));
+    EXPECT_EQ(Wyn::QUERY_REC_BUSY, query.QueryRecord(items, 1));
+    ASSERT_TRUE(subscriber.Wait([&] { return subscriber.sets.size() == 1; }));
+    const Wyn::QueryRecFileSet_t& set = subscriber.sets[0];
+    ASSERT_EQ(3, set.nListCount);
+    ASSERT_EQ(3u, set.lists.size());
+    const struct {
+        const char* channel;
+        int result;
+        bool files;
+    } expected[] = {{kCamera, 0, true},
+                    {kCamera, Wyn::QUERY_REC_NO_RECORD, false},
+                    {"9999999$1$0$0", Wyn::QUERY_REC_FAILED, false}};
+    for (size_t i = 0; i < 3; ++i) {
+        const Wyn::RecordFileList& l = set.lists[i];
+        EXPECT_STREQ(expected[i].channel, l.szChannelId) << i;
+        EXPECT_EQ(expected[i].result, l.nResult) << i;
+        EXPECT_EQ(expected[i].files, l.nCount > 0) << i;
+        EXPECT_EQ(size_t(l.nCount), l.items.size());
+        for (const auto& f : l.items) {
+            EXPECT_GE(int64_t(f.nBeginTime), dayBegin);
+            EXPECT_LE(int64_t(f.nEndTime), dayEnd);
+            EXPECT_LE(f.nEndTime, l.nLatestEnd);
+        }
+    }
+    Wyn::RecordFileList copy;
+    copy.CopyFrom(set.lists[0]);
+    EXPECT_EQ(set.lists[0].nCount, copy.nCount);
+    copy.Clear();
+    EXPECT_EQ(Wyn::QUERY_REC_FAILED, copy.nResult);
+    EXPECT_TRUE(copy.items.empty());
+    // The query is over: the next one is taken.
+    ASSERT_EQ(0, query.QueryRecord(items, 1));
+    ASSERT_TRUE(subscriber.Wait([&] { return subscriber.sets.size() == 2; }));
+}
+
+TEST_F(RecordQuerySim, UnansweredListsTimeOutAndCancelForgetsAnswers)
+{
+    const int64_t begin = LocalTime(2025, 3, 1, 0), end = LocalTime(2025, 3, 2, 0);
+    Wyn::RecordQueryItem items[] = {Item(kCamera, begin, end)};
+    query.SetQueryTimeout(300);
+    ASSERT_EQ("ok hold on", sim.Command("hold on"));
+    ASSERT_EQ(0, query.QueryRecord(items, 1));
+    ASSERT_TRUE(subscriber.Wait([&] { return subscriber.sets.size() == 1; }));
+    ASSERT_EQ(1u, subscriber.sets[0].lists.size());
+    EXPECT_EQ(Wyn::QUERY_REC_TIMEOUT, subscriber.sets[0].lists[0].nResult);
+
+    // Cancelled while held: the late answer is dropped.
+    query.SetQueryTimeout(60000);
+    ASSERT_EQ(0, query.QueryRecord(items, 1));
+    EXPECT_EQ(0, query.CanncelQueryRequest());
+    ASSERT_EQ("ok hold off", sim.Command("hold off"));
+    ASSERT_EQ(0, query.QueryRecord(items, 1));
+    ASSERT_TRUE(subscriber.Wait([&] { return subscriber.sets.size() == 2; }));
+    EXPECT_EQ(0, subscriber.sets[1].lists[0].nResult);
+}
+
+TEST_F(RecordQuerySim, TagsAndAlarmRecordings)
+{
+    Wyn::RecordTagQuery tags;
+    tags.nRecordSource = 3;
+    tags.channelIds = {"1000004$1", "9999999$1"};
+    tags.nBeginTime = LocalTime(2025, 3, 1, 0);
+    tags.nEndTime = LocalTime(2025, 3, 1, 3);
+    tags.pSubscriber = &subscriber;
+    EXPECT_EQ(-7001, query.QueryRecordTag(nullptr));
+    ASSERT_EQ(0, query.QueryRecordTag(&tags));
+    EXPECT_EQ(Wyn::QUERY_TAG_BUSY, query.QueryRecordTag(&tags));
+    ASSERT_TRUE(subscriber.Wait([&] { return subscriber.tags.size() == 1; }));
+    const Wyn::QueryRecTagSet_t& t = subscriber.tags[0];
+    ASSERT_EQ(2u, t.lists.size());
+    EXPECT_EQ(0, t.lists[0].nResult);
+    ASSERT_EQ(2, t.lists[0].nCount);
+    EXPECT_STREQ("Van at the gate", t.lists[0].tags[0].szSubject);
+    EXPECT_EQ(Wyn::QUERY_REC_FAILED, t.lists[1].nResult);
+    EXPECT_EQ(2, t.nTagCount);
+
+    EXPECT_EQ(-7001, query.QueryAlarmRecord("", &subscriber));
+    EXPECT_EQ(-7001, query.QueryAlarmRecord("A1", nullptr));
+    ASSERT_EQ(0, query.QueryAlarmRecord("alarm-17", &subscriber));
+    ASSERT_TRUE(subscriber.Wait([&] { return subscriber.sets.size() == 1; }));
+    ASSERT_EQ(1u, subscriber.sets[0].lists.size());
+    EXPECT_EQ(0, subscriber.sets[0].lists[0].nResult);
+    EXPECT_EQ(2, subscriber.sets[0].lists[0].nCount);
+}
+
+TEST_F(RecordQuerySim, LocksPerChannel)
+{
+    Wyn::RecordLockQuery q;
+    q.nRecordSource = 3;
+    q.channelIds = {kCamera, "9999999$1$0$0"};
+    q.strBeginTime = "2025-03-01 08:00:00";
+    q.strEndTime = "2025-03-01 09:00:00";
+    q.pSubscriber = &subscriber;
+    EXPECT_EQ(-7001, query.QueryRecordLock(nullptr));
+    ASSERT_EQ(0, query.QueryRecordLock(&q));
+    EXPECT_EQ(Wyn::QUERY_LOCK_BUSY, query.QueryRecordLock(&q));
+    ASSERT_TRUE(subscriber.Wait([&] { return subscriber.locks.size() == 1; }));
+    const Wyn::QueryRecLockSet_t& set = subscriber.locks[0];
+    ASSERT_EQ(2u, set.lists.size());
+    EXPECT_EQ(1, set.nLockCount);
+    EXPECT_EQ(0, set.lists[0].nResult);
+    ASSERT_EQ(1, set.lists[0].nCount);
+    EXPECT_STREQ(kCamera, set.lists[0].locks[0].szChannelId);
+    EXPECT_STREQ("2025-03-01 08:00:00", set.lists[0].locks[0].szBeginTime);
+    EXPECT_STREQ("evidence", set.lists[0].locks[0].szReason);
+    EXPECT_EQ(Wyn::QUERY_REC_FAILED, set.lists[1].nResult);
+    Wyn::RecordLockList copy;
+    copy.CopyFrom(set.lists[0]);
+    EXPECT_EQ(1u, copy.locks.size());
+}
+
+} // namespace

@@ -1,0 +1,109 @@
+// The bounded queue in front of each decoder: what is dropped when it is full.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "player/FrameQueue.h"
+
+namespace {
+
+using Lumo::FrameQueue;
+using Lumo::MediaFrame;
+
+MediaFrame Frame(char tag, size_t bytes = 10)
+{
+    MediaFrame f;
+    f.key = tag >= 'A' && tag <= 'Z';
+    f.data.assign(bytes, uint8_t(tag));
+    return f;
+}
+
+// Pushes the tags (upper case = key frame), then pops everything.
+std::string PushAll(FrameQueue& q, const std::string& tags)
+{
+    for (char t : tags)
+        q.push(Frame(t));
+    std::string out;
+    MediaFrame f;
+    while (q.pop(f, 0))
+        out += char(f.data[0]);
+    return out;
+}
+
+TEST(FrameQueue, DropsWholeGroupsUpToTheNextKeyFrame)
+{
+    const struct {
+        size_t maxFrames;
+        const char* pushed;
+        const char* kept;
+        unsigned long long dropped;
+    } cases[] = {
+        {8, "AbcBde", "AbcBde", 0}, // room enough
+        {4, "AbcBde", "Bde", 3},    // first group goes when the fifth frame comes
+        {3, "AbcdBe", "Be", 4},     // one group only: all of it and nothing until B
+        {3, "Abcdef", "", 6},       // no later key frame: input skipped from then on
+        {3, "AbcdefGh", "Gh", 6},   // skipping ends at the next key frame
+        {2, "ABCD", "CD", 2},       // every frame a key frame: oldest go one by one
+    };
+    for (const auto& c : cases) {
+        FrameQueue q("test", c.maxFrames, 1 << 20);
+        EXPECT_EQ(PushAll(q, c.pushed), c.kept) << c.pushed << " max " << c.maxFrames;
+        EXPECT_EQ(q.dropped(), c.dropped) << c.pushed;
+    }
+}
+
+TEST(FrameQueue, ByteLimitCountsLikeTheFrameLimit)
+{
+    FrameQueue q("test", 100, 35);
+    q.push(Frame('A'));
+    q.push(Frame('b'));
+    q.push(Frame('B'));
+    EXPECT_EQ(q.bytes(), 30u);
+    q.push(Frame('c')); // 40 > 35: the group A b goes
+    EXPECT_EQ(q.size(), 2u);
+    EXPECT_LE(q.bytes(), 35u);
+    EXPECT_EQ(q.dropped(), 2u);
+}
+
+TEST(FrameQueue, ClearEndsSkippingAndCloseWakesWaiters)
+{
+    FrameQueue q("test", 2, 1 << 20);
+    PushAll(q, "Abc"); // skipping now
+    EXPECT_FALSE(q.push(Frame('d')));
+    q.clear();
+    EXPECT_TRUE(q.push(Frame('e'))); // a fresh start takes any frame
+
+    FrameQueue full("test", 1, 1 << 20);
+    full.push(Frame('A'));
+    q.close();
+    full.close();
+    EXPECT_FALSE(full.pushWait(Frame('B')));
+    MediaFrame f;
+    EXPECT_FALSE(q.pop(f, 1000));
+}
+
+TEST(FrameQueue, ReportsFillingAndDrainingOnce)
+{
+    FrameQueue q("video", 20, 1 << 20);
+    std::string levels;
+    q.setLevelCallback([&](bool high) { levels += high ? 'H' : 'L'; });
+    // Three quarters of 20 frames is 15: the 15th push reports high, once.
+    for (int i = 0; i < 18; ++i)
+        q.push(Frame(i == 0 ? 'K' : 'p'));
+    EXPECT_EQ("H", levels);
+    MediaFrame f;
+    // Down to a quarter (5 frames) it reports low, once.
+    for (int i = 0; i < 14; ++i)
+        ASSERT_TRUE(q.pop(f, 0));
+    EXPECT_EQ("HL", levels);
+    for (int i = 0; i < 4; ++i)
+        ASSERT_TRUE(q.pop(f, 0));
+    EXPECT_EQ("HL", levels);
+    // Full again by bytes (three quarters of 1 MiB in one frame), then cleared.
+    q.push(Frame('K', (3u << 20) / 4));
+    EXPECT_EQ("HLH", levels);
+    q.clear();
+    EXPECT_EQ("HLHL", levels);
+}
+
+} // namespace

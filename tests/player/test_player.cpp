@@ -1,0 +1,284 @@
+// The player fed ffmpeg-made H.264 (elementary, TS, PS) drawing into an
+// offscreen window: colours of the drawn picture, frame counts, snapshots,
+// pause and step, seeking in a file, the bounded queue and bad input.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+#include <QWidget>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <random>
+#include <thread>
+
+#include "PlayerTestKit.h"
+#include "player/CLumoPlayer.h"
+
+namespace {
+
+using namespace playertest;
+
+struct Probe {
+    std::atomic<int> decoded{0};
+    std::atomic<int> ends{0};
+    std::atomic<int> errors{0};
+    std::atomic<int> draws{0};
+    std::atomic<int> drawWidth{0};
+
+    void attach(CLumoPlayer& p)
+    {
+        p.setDecodeCallBack([](const LumoFrameInfo*, void* u) { ++static_cast<Probe*>(u)->decoded; }, this);
+        p.setFileEndCallBack([](void* u) { ++static_cast<Probe*>(u)->ends; }, this);
+        p.setErrorCallBack([](int, void* u) { ++static_cast<Probe*>(u)->errors; }, this);
+        p.registerDrawFun(
+            [](QPainter* painter, int w, int, void* u) {
+                auto* probe = static_cast<Probe*>(u);
+                probe->drawWidth = w;
+                ++probe->draws;
+                painter->fillRect(0, 0, 4, 4, Qt::green);
+            },
+            this);
+    }
+};
+
+void Feed(CLumoPlayer& p, const std::vector<unsigned char>& bytes, size_t chunk = 4096)
+{
+    for (size_t off = 0; off < bytes.size(); off += chunk)
+        p.inputData(bytes.data() + off, int(std::min(chunk, bytes.size() - off)));
+}
+
+class PlayerTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { EnsureApp(); }
+    void SetUp() override
+    {
+        window.resize(320, 240);
+        window.show();
+    }
+    QWidget window;
+    Probe probe;
+};
+
+TEST_F(PlayerTest, DrawsThePatternFromEveryContainer)
+{
+    const struct {
+        const char* muxer;
+        int mode;
+        int frames;
+    } cases[] = {{"h264", CLumoPlayer::STREAM_H264_ES, 50},
+                 {"mpegts", CLumoPlayer::STREAM_AUTO, 50},
+                 {"vob", CLumoPlayer::STREAM_AUTO, 50}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.muxer);
+        const std::string path = Pattern(c.muxer);
+        ASSERT_FALSE(path.empty());
+        Probe probe;
+        CLumoPlayer p;
+        probe.attach(p);
+        ASSERT_EQ(p.openStream(c.mode), LUMO_OK);
+        ASSERT_EQ(p.play(&window), LUMO_OK);
+        Feed(p, Bytes(path));
+        p.setInputEnd();
+        ASSERT_TRUE(WaitFor([&] { return probe.ends > 0; }));
+        EXPECT_EQ(probe.decoded, c.frames); // 2 s at 25 fps, none lost here
+        EXPECT_EQ(probe.errors, 0);
+        ASSERT_TRUE(WaitFor([&] { return probe.draws > 0 && p.stats().paints > 0; }));
+        SaveScreen(&window, "player", std::string("pattern_") + c.muxer);
+        EXPECT_TRUE(Near(Sample(&window, 0.25, 0.5), Qt::red)) << Sample(&window, 0.25, 0.5).name().toStdString();
+        EXPECT_TRUE(Near(Sample(&window, 0.75, 0.5), Qt::blue)) << Sample(&window, 0.75, 0.5).name().toStdString();
+        EXPECT_TRUE(Near(Sample(&window, 0.0, 0.0), Qt::green)); // the drawing hook paints over the picture
+        EXPECT_EQ(probe.drawWidth, 320);
+        int w = 0, h = 0;
+        EXPECT_EQ(p.pictureSize(&w, &h), LUMO_OK);
+        EXPECT_EQ(w, 320);
+        EXPECT_EQ(h, 240);
+        int32_t info = 0;
+        EXPECT_EQ(p.queryPlayInfo(LUMO_INFO_FRAME_VALUE, &info, 4), LUMO_OK);
+        EXPECT_EQ(info, c.frames);
+        p.close();
+    }
+}
+
+TEST_F(PlayerTest, SnapshotsAsJpegAndBmp)
+{
+    CLumoPlayer p;
+    probe.attach(p);
+    ASSERT_EQ(p.openStream(CLumoPlayer::STREAM_H264_ES), LUMO_OK);
+    EXPECT_EQ(p.snapshot("none.jpg", LUMO_PICTURE_JPEG), LUMO_ERR_NO_PICTURE);
+    ASSERT_EQ(p.play(&window), LUMO_OK);
+    Feed(p, Bytes(Pattern("h264")));
+    p.setInputEnd();
+    ASSERT_TRUE(WaitFor([&] { return probe.ends > 0; }));
+
+    const struct {
+        int type;
+        const char* file;
+        const char* magic;
+    } cases[] = {{LUMO_PICTURE_JPEG, "snap.jpg", "\xFF\xD8"}, {LUMO_PICTURE_BMP, "snap.bmp", "BM"}};
+    for (const auto& c : cases) {
+        std::remove(c.file);
+        ASSERT_EQ(p.snapshot(c.file, c.type), LUMO_OK) << c.file;
+        QImage image(c.file);
+        ASSERT_FALSE(image.isNull()) << c.file;
+        EXPECT_EQ(image.size(), QSize(320, 240));
+        EXPECT_TRUE(Near(image.pixelColor(40, 120), Qt::red));
+        EXPECT_TRUE(Near(image.pixelColor(280, 120), Qt::blue));
+
+        std::vector<uint8_t> buffer(1 << 20);
+        int written = 0;
+        ASSERT_EQ(p.getPicture(buffer.data(), int(buffer.size()), &written, c.type), LUMO_OK);
+        ASSERT_GT(written, 2);
+        EXPECT_EQ(std::string(reinterpret_cast<char*>(buffer.data()), 2), std::string(c.magic, 2));
+        EXPECT_EQ(p.getPicture(buffer.data(), 16, &written, c.type), LUMO_ERR_BUFFER);
+    }
+    EXPECT_EQ(p.snapshot("snap.gif", 7), LUMO_ERR_PARAM);
+    EXPECT_EQ(p.snapshot("/no/such/folder/snap.jpg", LUMO_PICTURE_JPEG), LUMO_ERR_SAVE);
+}
+
+TEST_F(PlayerTest, PauseHoldsAndStepShowsOnePicture)
+{
+    CLumoPlayer p;
+    probe.attach(p);
+    ASSERT_EQ(p.openFile(Pattern("vob", 4).c_str()), LUMO_OK);
+    ASSERT_EQ(p.play(&window), LUMO_OK);
+    ASSERT_TRUE(WaitFor([&] { return probe.decoded >= 3; }));
+    ASSERT_EQ(p.pause(true), LUMO_OK);
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    const int held = probe.decoded;
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(probe.decoded, held); // nothing more while paused
+
+    for (int step = 1; step <= 3; ++step) {
+        ASSERT_EQ(p.stepForward(), LUMO_OK);
+        ASSERT_TRUE(WaitFor([&] { return probe.decoded == held + step; }));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(probe.decoded, held + 3);
+    EXPECT_TRUE(p.isPaused());
+
+    ASSERT_EQ(p.pause(false), LUMO_OK);
+    ASSERT_EQ(p.setSpeed(16), LUMO_OK);
+    ASSERT_TRUE(WaitFor([&] { return probe.ends > 0; }));
+    EXPECT_GE(probe.decoded, 98); // 100 in the file; the stream parser may keep back the last
+    EXPECT_LE(probe.decoded, 100);
+}
+
+TEST_F(PlayerTest, SpeedRange)
+{
+    CLumoPlayer p;
+    const struct {
+        double speed;
+        int rc;
+    } cases[] = {{1.0 / 16, LUMO_OK},        {0.25, LUMO_OK},      {16, LUMO_OK},       {0, LUMO_ERR_PARAM},
+                 {1.0 / 32, LUMO_ERR_PARAM}, {17, LUMO_ERR_PARAM}, {-1, LUMO_ERR_PARAM}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(p.setSpeed(c.speed), c.rc) << c.speed;
+        if (c.rc == LUMO_OK) {
+            EXPECT_DOUBLE_EQ(p.speed(), c.speed);
+        }
+    }
+}
+
+TEST_F(PlayerTest, SeekInAFile)
+{
+    CLumoPlayer p;
+    probe.attach(p);
+    ASSERT_EQ(p.openFile(Pattern("mpegts", 4).c_str()), LUMO_OK);
+    EXPECT_EQ(p.inputData(reinterpret_cast<const uint8_t*>("x"), 1), LUMO_ERR_STATE); // files read themselves
+    ASSERT_EQ(p.play(&window), LUMO_OK);
+    ASSERT_TRUE(WaitFor([&] { return probe.decoded >= 1; }));
+    EXPECT_LT(p.playPos(), 0.3);
+
+    for (double bad : {-0.01, 1.01, 5.0})
+        EXPECT_EQ(p.setPlayPos(bad), LUMO_ERR_PARAM) << bad;
+    ASSERT_EQ(p.setPlayPos(0.5), LUMO_OK);
+    const int before = probe.decoded;
+    ASSERT_TRUE(WaitFor([&] { return probe.decoded > before + 2; }));
+    EXPECT_GE(p.playPos(), 0.4);
+    EXPECT_EQ(probe.errors, 0); // decoding starts again at a key frame
+
+    ASSERT_EQ(p.setPlayPos(1.0), LUMO_OK);
+    ASSERT_TRUE(WaitFor([&] { return probe.ends > 0; }));
+    ASSERT_EQ(p.setPlayPos(0.0), LUMO_OK); // after the end a seek plays again
+    const int again = probe.decoded;
+    ASSERT_TRUE(WaitFor([&] { return probe.decoded > again; }));
+    EXPECT_LT(p.playPos(), 0.3);
+
+    CLumoPlayer stream;
+    ASSERT_EQ(stream.openStream(), LUMO_OK);
+    EXPECT_EQ(stream.setPlayPos(0.5), LUMO_ERR_STATE);
+    EXPECT_EQ(CLumoPlayer().openFile("/no/such/file.ts"), LUMO_ERR_OPEN);
+}
+
+TEST_F(PlayerTest, FullQueueDropsGroupsAndDecodingStartsAtAKeyFrame)
+{
+    CLumoPlayer p;
+    probe.attach(p);
+    p.setQueueLimits(30, 8 << 20);
+    ASSERT_EQ(p.openStream(CLumoPlayer::STREAM_H264_ES), LUMO_OK);
+    Feed(p, Bytes(Pattern("h264", 8))); // 200 frames into a queue of 30, nobody decoding yet
+    p.setInputEnd();
+    const CLumoPlayer::Stats s = p.stats();
+    EXPECT_EQ(s.framesIn, 200u);
+    EXPECT_GE(s.framesDropped, 170u);
+    ASSERT_EQ(p.play(&window), LUMO_OK);
+    ASSERT_TRUE(WaitFor([&] { return probe.ends > 0; }));
+    EXPECT_EQ(unsigned(probe.decoded), 200u - s.framesDropped);
+    EXPECT_EQ(probe.errors, 0);
+    EXPECT_EQ(p.stats().decodeErrors, 0u);
+}
+
+TEST_F(PlayerTest, BadInputIsReportedAndPlayingGoesOn)
+{
+    const std::vector<unsigned char> ts = Bytes(Pattern("mpegts"));
+    std::vector<unsigned char> noise(200000);
+    std::mt19937 rng(7);
+    for (auto& b : noise)
+        b = uint8_t(rng());
+    std::vector<unsigned char> damaged = ts;
+    for (size_t i = 2000; i < damaged.size(); i += 97)
+        damaged[i] ^= 0x5A;
+    std::vector<unsigned char> cut(ts.begin(), ts.begin() + long(ts.size() / 2 + 77));
+    std::vector<unsigned char> esNoise(noise.begin(), noise.begin() + 5000);
+    const unsigned char sliceStart[] = {0, 0, 0, 1, 0x65};
+    std::copy(std::begin(sliceStart), std::end(sliceStart), esNoise.begin());
+
+    const struct {
+        const char* name;
+        int mode;
+        const std::vector<unsigned char>* bytes;
+    } cases[] = {{"noise", CLumoPlayer::STREAM_AUTO, &noise},
+                 {"damaged ts", CLumoPlayer::STREAM_AUTO, &damaged},
+                 {"cut ts", CLumoPlayer::STREAM_AUTO, &cut},
+                 {"slice without parameter sets", CLumoPlayer::STREAM_H264_ES, &esNoise}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Probe probe;
+        CLumoPlayer p;
+        probe.attach(p);
+        ASSERT_EQ(p.openStream(c.mode), LUMO_OK);
+        ASSERT_EQ(p.play(&window), LUMO_OK);
+        Feed(p, *c.bytes, 1000);
+        p.setInputEnd();
+        ASSERT_TRUE(WaitFor([&] { return probe.ends > 0; }));
+        EXPECT_LE(probe.decoded, 50);
+        // The same player still plays a good stream after a reset.
+        if (c.mode == CLumoPlayer::STREAM_AUTO) {
+            // Input open again first, so the reset cannot end the (empty) stream once more.
+            p.clearInputEnd();
+            p.resetBuffers();
+            const int before = probe.decoded;
+            Feed(p, ts);
+            p.setInputEnd();
+            ASSERT_TRUE(WaitFor([&] { return probe.ends > 1; }));
+            EXPECT_GE(probe.decoded - before, 45);
+        }
+        p.close();
+    }
+    EXPECT_EQ(CLumoPlayer().inputData(ts.data(), 10), LUMO_ERR_STATE);
+    EXPECT_EQ(CLumoPlayer().openStream(9), LUMO_ERR_PARAM);
+}
+
+} // namespace

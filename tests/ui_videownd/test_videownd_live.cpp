@@ -1,0 +1,243 @@
+// Live windows on real streams: the live-stream and render components with a
+// transit module that plays ffmpeg-made camera pictures.
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "FileTransit.h"
+#include "PlayerTestKit.h"
+#include "components/RealStream/RealStream.h"
+#include "components/Render/Render.h"
+#include "ui/VideoWnd/QRealMonitorWnd.h"
+#include "ui/VideoWnd/QSmartWnd.h"
+#include "ui/VideoWnd/QSmartWndVideo.h"
+#include "ui/VideoWnd/RealWndInfo.h"
+
+using namespace Wyn;
+using playertest::Near;
+using playertest::Sample;
+using playertest::WaitFor;
+
+namespace {
+
+struct Camera {
+    const char* id;
+    const char* colourName;
+    QColor colour;
+};
+
+const Camera kCameras[] = {{"1000001$1$0$0", "red", QColor(255, 0, 0)},
+                           {"1000001$1$0$1", "blue", QColor(0, 0, 255)},
+                           {"1000002$1$0$0", "yellow", QColor(255, 255, 0)},
+                           {"1000002$1$0$1", "cyan", QColor(0, 255, 255)}};
+
+void Drop(QWidget* grid, QMimeData* mime, const QPoint& pos)
+{
+    QDragEnterEvent enter(pos, Qt::MoveAction, mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(grid, &enter);
+    QDropEvent drop(pos, Qt::MoveAction, mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(grid, &drop);
+}
+
+class LiveWnd : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { playertest::EnsureApp(); }
+    void SetUp() override
+    {
+        entity = comptest::NewTestEntity();
+        ASSERT_NE(entity, nullptr);
+        ASSERT_EQ(render.StartRender(), 0);
+        ASSERT_EQ(live.Init(entity), 0);
+        for (const Camera& c : kCameras) {
+            const std::string ts = comptest::MakeTs(std::string("cam_") + c.colourName, c.colourName, c.colourName, 2.0);
+            ASSERT_FALSE(ts.empty());
+            comptest::FileTransit::SetSource(c.id, {ts, 2.0});
+        }
+        wnd = new QRealMonitorWnd;
+        wnd->resize(640, 480);
+        wnd->show();
+        ASSERT_EQ(wnd->CreateWnds(64), 0);
+        ASSERT_EQ(wnd->SetStreamComponents(&live, &render), 0);
+    }
+    void TearDown() override
+    {
+        delete wnd;
+        live.DetachComponent();
+        render.StopRender();
+        comptest::ReleaseTestEntity(entity);
+        comptest::FileTransit::ClearSources();
+    }
+    QColor CellColour(int w)
+    {
+        QRect r;
+        wnd->GetWndRect(w, &r, nullptr);
+        const QPointF c = QRectF(r).center();
+        return Sample(wnd, c.x() / (wnd->width() - 1), c.y() / (wnd->height() - 1));
+    }
+    bool Shows(int w, const QColor& colour)
+    {
+        return WaitFor([&] { return Near(CellColour(w), colour); });
+    }
+    RealWndInfo Record(int w)
+    {
+        RealWndInfo info;
+        wnd->GetWndInfo(w, &info);
+        return info;
+    }
+
+    Pavo::IPavoEntity* entity = nullptr;
+    Render render;
+    RealStream live;
+    QRealMonitorWnd* wnd = nullptr;
+};
+
+} // namespace
+
+TEST_F(LiveWnd, FourSplitShowsEachCameraInItsWindowAndADragSwapsTheStreams)
+{
+    ASSERT_EQ(wnd->SetSplitNum(4), 0);
+    QSignalSpy first(wnd, &QRealMonitorWnd::sgnRealMonitorFirstStream);
+    for (int i = 0; i < 4; ++i)
+        ASSERT_EQ(wnd->OpenVideo(kCameras[i].id, 1, 1, i, 0), 0) << i;
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(Shows(i, kCameras[i].colour)) << i << " shows " << CellColour(i).name().toStdString();
+    ASSERT_TRUE(WaitFor([&] { return first.count() == 4; }));
+    EXPECT_EQ(Record(2).nVideoState, RealWndInfo::VideoShown);
+    playertest::SaveScreen(wnd, "ui_videownd", "live_4_split");
+
+    std::unique_ptr<QMimeData> mime(wnd->SmartWnd()->CellMimeData(0));
+    QRect target;
+    wnd->GetWndRect(3, &target, nullptr);
+    QSignalSpy changed(wnd, &QRealMonitorWnd::sgnWndChange);
+    Drop(wnd->SmartWnd(), mime.get(), target.center());
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(Record(0).strCameraId, kCameras[3].id);
+    EXPECT_EQ(Record(3).strCameraId, kCameras[0].id);
+    EXPECT_EQ(Record(3).nWndIndex, 3);
+    EXPECT_TRUE(Shows(0, kCameras[3].colour));
+    EXPECT_TRUE(Shows(3, kCameras[0].colour));
+
+    // while a task runs the windows stay where they are
+    wnd->SetTaskRunning(true);
+    std::unique_ptr<QMimeData> again(wnd->SmartWnd()->CellMimeData(0));
+    Drop(wnd->SmartWnd(), again.get(), target.center());
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(Record(0).strCameraId, kCameras[3].id);
+}
+
+TEST_F(LiveWnd, SixteenSplitShowsEveryCamera)
+{
+    ASSERT_EQ(wnd->SetSplitNum(16), 0);
+    for (int i = 0; i < 16; ++i)
+        ASSERT_EQ(wnd->OpenVideo(kCameras[i % 4].id, 1, 1, i, 0), 0) << i;
+    for (int i = 0; i < 16; ++i)
+        EXPECT_TRUE(Shows(i, kCameras[i % 4].colour)) << i << " shows " << CellColour(i).name().toStdString();
+    playertest::SaveScreen(wnd, "ui_videownd", "live_16_split");
+    QStringList channels;
+    EXPECT_EQ(wnd->GetPlayingChannels(&channels, false), 4);
+    EXPECT_EQ(wnd->GetPlayingChannels(&channels, true), 16);
+}
+
+TEST_F(LiveWnd, CloseReopenAndDeviceOffline)
+{
+    ASSERT_EQ(wnd->SetSplitNum(4), 0);
+    for (int i = 0; i < 4; ++i)
+        ASSERT_EQ(wnd->OpenVideo(kCameras[i].id, 1, 1, i, 0), 0);
+    ASSERT_TRUE(Shows(1, kCameras[1].colour));
+
+    QSignalSpy closed(wnd, &QRealMonitorWnd::sgnRealStreamCloseResult);
+    ASSERT_EQ(wnd->CloseVideoByWnd(1), 0);
+    ASSERT_EQ(closed.count(), 1);
+    EXPECT_EQ(closed.at(0), (QList<QVariant>{QString(kCameras[1].id), 1, 1}));
+    EXPECT_TRUE(Record(1).strCameraId.isEmpty());
+    EXPECT_EQ(Record(1).nLiveSession, 0);
+    EXPECT_TRUE(wnd->IsAnyWndPlaying());
+
+    // closing all keeps the channels for a reopen
+    ASSERT_EQ(wnd->CloseAllVideo(0), 0);
+    EXPECT_FALSE(wnd->IsAnyWndPlaying());
+    EXPECT_EQ(Record(2).strCameraId, kCameras[2].id);
+    ASSERT_EQ(wnd->ReOpenAllVideo(1), 0);
+    EXPECT_TRUE(Shows(2, kCameras[2].colour));
+    EXPECT_EQ(Record(1).nLiveSession, 0);
+
+    // device 1000002 goes offline: its two windows close and say so
+    ASSERT_EQ(wnd->OnDeviceOffline("1000002", 0), 0);
+    EXPECT_EQ(Record(2).nLiveSession, 0);
+    EXPECT_EQ(Record(3).nLiveSession, 0);
+    EXPECT_GT(Record(0).nLiveSession, 0);
+    EXPECT_EQ(wnd->SmartWnd()->Cell(2)->Text(), "device offline");
+    ASSERT_EQ(wnd->ReOpenDeviceVideo("1000002"), 0);
+    EXPECT_TRUE(Shows(3, kCameras[3].colour));
+
+    // stream switch keeps the former type; a locked window keeps its type
+    ASSERT_EQ(wnd->SwitchStreamType(0, 2), 0);
+    EXPECT_EQ(Record(0).nStreamType, 2);
+    EXPECT_EQ(Record(0).nPrevStreamType, 1);
+    wnd->SetInstantPlaybackEnable(true);
+    ASSERT_EQ(wnd->OpenVideo(kCameras[0].id, 1, 1, 0, 0), 0);
+    EXPECT_EQ(wnd->SwitchStreamType(0, 3), -1);
+    EXPECT_EQ(Record(0).nStreamType, 1);
+}
+
+TEST_F(LiveWnd, BadWindowsAndRefusedStreamsFailCleanly)
+{
+    ASSERT_EQ(wnd->SetSplitNum(4), 0);
+    EXPECT_EQ(wnd->OpenVideo(kCameras[0].id, 1, 1, 64, 0), -7001);
+    EXPECT_EQ(wnd->OpenVideo(kCameras[0].id, 1, 1, -5, 0), -7001);
+    EXPECT_EQ(wnd->OpenVideo(kCameras[0].id, 0, 1, 0, 0), -1);
+    EXPECT_EQ(wnd->OpenVideo("", 1, 1, 0, 0), -1);
+    EXPECT_EQ(wnd->CloseVideoByWnd(70), -7001);
+    EXPECT_EQ(wnd->SetTrackFlag(64, 1), -1);
+    EXPECT_EQ(wnd->SetCellPtzState(true, 4), -1);
+    RealWndInfo none;
+    EXPECT_EQ(wnd->GetWndInfo(64, &none), -1);
+    EXPECT_EQ(none.nWndIndex, -1);
+
+    // a stream the device refuses leaves the window failed, with its channel and a text
+    comptest::FileTransit::RefuseNext(kCameras[1].id, 1000427);
+    QSignalSpy result(wnd, &QRealMonitorWnd::sgnRealStreamResult);
+    ASSERT_EQ(wnd->OpenVideo(kCameras[1].id, 1, 1, 1, 0), 0);
+    ASSERT_TRUE(WaitFor([&] { return Record(1).nVideoState == RealWndInfo::VideoFailed; }));
+    EXPECT_EQ(Record(1).nLiveSession, 0);
+    EXPECT_EQ(Record(1).nPort, 0);
+    EXPECT_EQ(Record(1).strCameraId, kCameras[1].id);
+    EXPECT_EQ(wnd->SmartWnd()->Cell(1)->Text(), "video request failed");
+    ASSERT_EQ(result.count(), 1);
+    EXPECT_EQ(result.at(0).at(2).toLongLong(), 1000427);
+    EXPECT_FALSE(wnd->IsAnyWndPlaying());
+
+    QRealMonitorWnd bare;
+    bare.CreateWnds(4);
+    EXPECT_EQ(bare.OpenVideo(kCameras[0].id, 1, 1, 0, 0), -7001);
+    EXPECT_EQ(bare.SetStreamComponents(nullptr, &render), -7001);
+}
+
+TEST_F(LiveWnd, MouseSimulatedPtzAndRangeFollowTheCamerasWindows)
+{
+    ASSERT_EQ(wnd->SetSplitNum(4), 0);
+    ASSERT_EQ(wnd->OpenVideo(kCameras[0].id, 1, 1, 0, 0), 0);
+    ASSERT_EQ(wnd->OpenVideo(kCameras[0].id, 1, 1, 2, 0), 0);
+    ASSERT_EQ(wnd->SetPtzMouseSimulate(true, -1, kCameras[0].id), 0);
+    EXPECT_TRUE(wnd->SmartWnd()->CellMousePtz(0));
+    EXPECT_TRUE(wnd->SmartWnd()->CellMousePtz(2));
+    EXPECT_FALSE(wnd->SmartWnd()->CellMousePtz(1));
+    EXPECT_EQ(wnd->SetPtzMouseSimulate(true, -1, "unknown"), -1);
+
+    QSignalSpy step(wnd, &QRealMonitorWnd::sgnPtzDirectStep);
+    QRect r;
+    wnd->GetWndRect(2, &r, nullptr);
+    QTest::mousePress(wnd->SmartWnd(), Qt::LeftButton, Qt::NoModifier, r.topLeft() + QPoint(r.width() / 2, 3));
+    QTest::mouseRelease(wnd->SmartWnd(), Qt::LeftButton, Qt::NoModifier, r.topLeft() + QPoint(r.width() / 2, 3));
+    ASSERT_EQ(step.count(), 1);
+    EXPECT_EQ(step.at(0), (QList<QVariant>{2, 8}));
+
+    ASSERT_EQ(wnd->SetPtz3DSite(true, 0, kCameras[0].id), 0);
+    EXPECT_TRUE(wnd->SmartWnd()->CellRangeSelect(0));
+    EXPECT_FALSE(wnd->SmartWnd()->CellRangeSelect(2));
+    // closing the window ends both modes
+    wnd->CloseVideoByWnd(0);
+    EXPECT_FALSE(wnd->SmartWnd()->CellRangeSelect(0));
+    EXPECT_FALSE(wnd->SmartWnd()->CellMousePtz(0));
+}

@@ -1,0 +1,27 @@
+#include "ui/VideoWnd/BaseWndInfo.h"
+
+namespace Wyn {
+
+void BaseWndInfo::Reset()
+{
+    nProvider = 0;
+    nPort = 0;
+    nRuleShown = 1;
+    nObjShown = 1;
+    bOpened = bAnswered = false;
+    strChannelId.clear();
+    nRecordSource = 0;
+    nListIndex = nSeriesValue = nRecordCount = 0;
+    nPlayState = 0;
+    nSpeed = 1024;
+    nSessionId = -1;
+    bStreamRunning = false;
+    nQueryBegin = nQueryEnd = nStreamStart = nLastPlayTime = 0;
+    bReverse = false;
+    bSoundOn = false;
+    nVolume = -1;
+    bPendingSound = false;
+    nPendingVolume = -1;
+}
+
+} // namespace Wyn

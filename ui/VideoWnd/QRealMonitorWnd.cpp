@@ -1,0 +1,427 @@
+#include "ui/VideoWnd/QRealMonitorWnd.h"
+
+#include <QMetaObject>
+
+#include "components/RealStream/IRealStreamComponent.h"
+#include "components/Render/IRenderComponent.h"
+#include "qbx/DPrintLog.h"
+#include "sdk/Src/PavoCmdIds.h"
+#include "ui/VideoWnd/QSmartWnd.h"
+#include "ui/VideoWnd/RealWndInfo.h"
+
+namespace Wyn {
+
+namespace {
+const int kNoComponent = -7001;
+const int kPortKindLive = 1;
+}
+
+QRealMonitorWnd::QRealMonitorWnd(QWidget* parent, int) : QBasePlayWnd(parent)
+{
+    connect(m_pSmartWnd, &QSmartWnd::sgnPtzDirectStep, this, &QRealMonitorWnd::sgnPtzDirectStep);
+    connect(m_pSmartWnd, &QSmartWnd::sgnFocusChanged, this, [this](int, int now) { emit sgnSelectWndChanged(now); });
+}
+
+QRealMonitorWnd::~QRealMonitorWnd()
+{
+    UnInit();
+}
+
+BaseWndInfo* QRealMonitorWnd::NewWndInfo()
+{
+    return new RealWndInfo;
+}
+
+int QRealMonitorWnd::CopyWndInfo(BaseWndInfo* dst, const BaseWndInfo* src) const
+{
+    if (!dst || !src)
+        return -1;
+    auto* d = dynamic_cast<RealWndInfo*>(dst);
+    auto* s = dynamic_cast<const RealWndInfo*>(src);
+    if (d && s)
+        *d = *s;
+    else
+        *dst = *src;
+    return 0;
+}
+
+RealWndInfo* QRealMonitorWnd::Real(int index) const
+{
+    return static_cast<RealWndInfo*>(Info(index));
+}
+
+int QRealMonitorWnd::Resolve(int window) const
+{
+    return window == -1 ? m_pSmartWnd->GetFocusWnd() : window;
+}
+
+int QRealMonitorWnd::SetStreamComponents(IRealStreamComponent* live, IRenderComponent* render)
+{
+    if (!live || !render)
+        return kNoComponent;
+    if (m_pLive && m_pLive != live)
+        m_pLive->DeleteListen(this, -1);
+    m_pLive = live;
+    m_pRender = render;
+    m_pLive->AddListen(this, -1);
+    return 0;
+}
+
+void QRealMonitorWnd::UnInit()
+{
+    if (!m_pLive)
+        return;
+    CloseAllVideo(0);
+    m_pLive->DeleteListen(this, -1);
+    m_pLive = nullptr;
+    m_pRender = nullptr;
+}
+
+int QRealMonitorWnd::OpenVideo(const QString& cameraIdIn, int streamType, int manufacturer, int window, int flag)
+{
+    const QString cameraId = cameraIdIn; // may be the record's own text, which closing clears
+    const int w = Resolve(window);
+    RealWndInfo* info = Real(w);
+    if (!m_pLive || !m_pRender || !info) {
+        QBX_ERROR("videownd", "open of window %d refused: %s", window, info ? "no stream components" : "no such window");
+        return kNoComponent;
+    }
+    if (cameraId.isEmpty() || streamType < 1 || streamType > 3)
+        return -1;
+    CloseStream(w, false);
+    info->strCameraId = cameraId;
+    info->nStreamType = streamType;
+    info->nManufacturer = manufacturer;
+    info->nOpenFlag = flag;
+    info->nKind = 1;
+    info->bStreamLocked = m_bStreamLock;
+    info->nVideoState = RealWndInfo::VideoRequested;
+    m_pSmartWnd->SetWndText(w, tr("video requesting..."));
+
+    int port = 0;
+    if (m_pRender->CreatePort(kPortKindLive, m_pSmartWnd->GetWndHandle(w), &port, 0) != 0) {
+        info->nVideoState = RealWndInfo::VideoFailed;
+        m_pSmartWnd->SetWndText(w, tr("video request failed"));
+        return -1;
+    }
+    const QByteArray id = cameraId.toUtf8();
+    const int session =
+        m_pLive->GetStream(id.constData(), streamType, m_pRender->GetDataCallback(), m_pRender->GetDataUser(), w, 0);
+    if (session <= 0) {
+        m_pRender->FreePort(port, nullptr);
+        info->nVideoState = RealWndInfo::VideoFailed;
+        m_pSmartWnd->SetWndText(w, tr("video request failed"));
+        QBX_ERROR("videownd", "live stream of %s refused: %d", id.constData(), session);
+        return -1;
+    }
+    m_pRender->BindPortSession(port, session);
+    m_pRender->PlayPort(port);
+    info->nPort = port;
+    info->nLiveSession = session;
+    info->nVideoState = RealWndInfo::VideoStream;
+    return 0;
+}
+
+void QRealMonitorWnd::CloseStream(int window, bool keepChannel)
+{
+    RealWndInfo* info = Real(window);
+    if (!info)
+        return;
+    const QString camera = info->strCameraId;
+    const int session = info->nLiveSession;
+    const bool open = session > 0 || info->nPort > 0;
+    if (session > 0 && m_pLive)
+        m_pLive->CloseStream(session);
+    if (info->nPort > 0 && m_pRender) {
+        m_pRender->StopPort(info->nPort);
+        m_pRender->FreePort(info->nPort, nullptr);
+    }
+    const int type = info->nStreamType, manufacturer = info->nManufacturer, flag = info->nOpenFlag;
+    m_pSmartWnd->SetCellRangeSelect(window, false);
+    m_pSmartWnd->SetCellMousePtz(window, false);
+    info->Reset();
+    if (keepChannel) {
+        info->strCameraId = camera;
+        info->nStreamType = type;
+        info->nManufacturer = manufacturer;
+        info->nOpenFlag = flag;
+    }
+    m_pSmartWnd->SetWndText(window, QString());
+    m_pSmartWnd->SetWndBackground(window, 1);
+    if (open) {
+        emit sgnRealMonitorCloseStream(window, session, 0);
+        emit sgnRealStreamCloseResult(camera, window, 1);
+    }
+}
+
+int QRealMonitorWnd::CloseVideoByWnd(int window)
+{
+    const int w = Resolve(window);
+    if (!Real(w))
+        return kNoComponent;
+    CloseStream(w, false);
+    return 0;
+}
+
+int QRealMonitorWnd::CloseAllVideo(int)
+{
+    for (int i = 0; i < m_infos.size(); ++i)
+        CloseStream(i, true);
+    return 0;
+}
+
+int QRealMonitorWnd::ReOpenAllVideo(int flag)
+{
+    for (int i = 0; i < m_infos.size(); ++i) {
+        RealWndInfo* info = Real(i);
+        if (!info->strCameraId.isEmpty() && info->nKind == 1)
+            OpenVideo(info->strCameraId, info->nStreamType, info->nManufacturer, i, flag);
+    }
+    return 0;
+}
+
+QString QRealMonitorWnd::DeviceOf(const QString& cameraId)
+{
+    return cameraId.section('$', 0, 0);
+}
+
+int QRealMonitorWnd::ReOpenDeviceVideo(const QString& deviceId)
+{
+    for (int i = 0; i < m_infos.size(); ++i) {
+        RealWndInfo* info = Real(i);
+        if (!info->strCameraId.isEmpty() && DeviceOf(info->strCameraId) == deviceId)
+            OpenVideo(info->strCameraId, info->nStreamType, info->nManufacturer, i, info->nOpenFlag);
+    }
+    return 0;
+}
+
+int QRealMonitorWnd::OnDeviceOffline(const QString& deviceId, int removed)
+{
+    for (int i = 0; i < m_infos.size(); ++i) {
+        RealWndInfo* info = Real(i);
+        if (info->strCameraId.isEmpty() || DeviceOf(info->strCameraId) != deviceId)
+            continue;
+        CloseStream(i, removed == 0);
+        m_pSmartWnd->SetWndText(i, removed ? tr("device delete...") : tr("device offline"));
+    }
+    return 0;
+}
+
+int QRealMonitorWnd::ResetWnd(int window, const QString& text)
+{
+    const int w = Resolve(window);
+    if (!Real(w))
+        return kNoComponent;
+    QBasePlayWnd::ResetWnd(w, true);
+    m_pSmartWnd->SetWndText(w, text);
+    return 0;
+}
+
+int QRealMonitorWnd::SwitchStreamType(int window, int streamType)
+{
+    const int w = Resolve(window);
+    RealWndInfo* info = Real(w);
+    if (!info || info->strCameraId.isEmpty())
+        return kNoComponent;
+    if (info->bStreamLocked)
+        return -1;
+    if (info->nStreamType == streamType)
+        return 0;
+    const int previous = info->nStreamType;
+    const int result = OpenVideo(info->strCameraId, streamType, info->nManufacturer, w, info->nOpenFlag);
+    Real(w)->nPrevStreamType = previous;
+    return result;
+}
+
+int QRealMonitorWnd::GetPlayingChannels(QStringList* channels, bool all) const
+{
+    if (!channels)
+        return -1;
+    channels->clear();
+    for (int i = 0; i < m_infos.size(); ++i) {
+        const RealWndInfo* info = Real(i);
+        if (info->nLiveSession <= 0 || info->bMultiPreview || info->strCameraId.isEmpty())
+            continue;
+        if (all || !channels->contains(info->strCameraId))
+            channels->append(info->strCameraId);
+    }
+    return channels->size();
+}
+
+bool QRealMonitorWnd::IsAnyWndPlaying() const
+{
+    for (int i = 0; i < m_infos.size(); ++i)
+        if (Real(i)->nLiveSession > 0)
+            return true;
+    return false;
+}
+
+int QRealMonitorWnd::SetInstantPlaybackEnable(bool on)
+{
+    m_bStreamLock = on;
+    return 0;
+}
+
+void QRealMonitorWnd::SetTaskRunning(bool on)
+{
+    m_bTaskRunning = on;
+    m_pSmartWnd->SetChangeOrderEnable(!on);
+}
+
+int QRealMonitorWnd::SelectWnd(int index)
+{
+    if (index < 0 || index > 63 || !Real(index))
+        return -1;
+    const int old = m_pSmartWnd->GetFocusWnd();
+    if (m_pSmartWnd->SetFocusWnd(index) != 0)
+        return -1;
+    if (old != index)
+        emit sgnSelectWndChanged(index);
+    return 0;
+}
+
+int QRealMonitorWnd::MoveFocus(int direction)
+{
+    return m_pSmartWnd->MoveFocus(direction);
+}
+
+int QRealMonitorWnd::SelectNextWnd(int index)
+{
+    return m_pSmartWnd->SelectNextWnd(index);
+}
+
+int QRealMonitorWnd::SetFocusWndByPoint(int x, int y)
+{
+    const int w = m_pSmartWnd->WndAt(QPoint(x, y));
+    if (w < 0)
+        return -1;
+    return SelectWnd(w);
+}
+
+int QRealMonitorWnd::SetCellPtzState(bool on, int window)
+{
+    const int w = Resolve(window);
+    if (w < 0 || w >= m_pSmartWnd->VisibleWndCount())
+        return -1;
+    return m_pSmartWnd->SetCellRangeSelect(w, on);
+}
+
+template <typename F> int QRealMonitorWnd::ForCameraWnds(int window, const QString& cameraId, F f)
+{
+    int hits = 0;
+    for (int i = 0; i < m_infos.size(); ++i) {
+        if ((window >= 0 && i != window) || Real(i)->strCameraId != cameraId || cameraId.isEmpty())
+            continue;
+        f(i, Real(i));
+        ++hits;
+    }
+    return hits > 0 ? 0 : -1;
+}
+
+int QRealMonitorWnd::SetPtz3DSite(bool on, int window, const QString& cameraId)
+{
+    return ForCameraWnds(window, cameraId, [&](int i, RealWndInfo* info) {
+        info->b3DSite = on;
+        m_pSmartWnd->SetCellRangeSelect(i, on);
+    });
+}
+
+int QRealMonitorWnd::SetPtzMouseSimulate(bool on, int window, const QString& cameraId)
+{
+    return ForCameraWnds(window, cameraId, [&](int i, RealWndInfo* info) {
+        info->bMouseSimulate = on;
+        m_pSmartWnd->SetCellMousePtz(i, on);
+    });
+}
+
+int QRealMonitorWnd::SetTrackFlag(int window, int value)
+{
+    if (window >= 64 || !Real(window))
+        return -1;
+    Real(window)->nTrackFlag = value;
+    return 0;
+}
+
+int QRealMonitorWnd::OpenSound(int window)
+{
+    const int w = Resolve(window);
+    RealWndInfo* info = Real(w);
+    if (!info)
+        return kNoComponent;
+    if (!m_pRender || info->nPort <= 0 || info->bTalkOn)
+        return -1;
+    if (info->bAudioOn) {
+        m_pRender->CloseSound(info->nPort, false);
+        info->bAudioOn = false;
+        return 0;
+    }
+    for (int i = 0; i < m_infos.size(); ++i)
+        if (i != w && Real(i)->bAudioOn) {
+            m_pRender->CloseSound(Real(i)->nPort, false);
+            Real(i)->bAudioOn = false;
+        }
+    if (m_pRender->OpenSound(info->nPort) != 0)
+        return -1;
+    info->bAudioOn = true;
+    return 0;
+}
+
+int QRealMonitorWnd::OpenCloseSound(int window)
+{
+    RealWndInfo* info = Real(window);
+    if (!info)
+        return kNoComponent;
+    bool anyOn = false;
+    for (int i = 0; i < m_infos.size(); ++i)
+        anyOn = anyOn || (i != window && Real(i)->bAudioOn);
+    if (anyOn && !info->bAudioOn)
+        return OpenSound(window);
+    return 0;
+}
+
+int QRealMonitorWnd::WndBySession(int session) const
+{
+    for (int i = 0; i < m_infos.size(); ++i)
+        if (Real(i)->nLiveSession == session)
+            return i;
+    return -1;
+}
+
+int QRealMonitorWnd::OnStreamRunState(int result, int cmd, int sessionId, int, IRealStreamListener*)
+{
+    QMetaObject::invokeMethod(this, [this, result, cmd, sessionId] { HandleRunState(result, cmd, sessionId); },
+                              Qt::QueuedConnection);
+    return 0;
+}
+
+void QRealMonitorWnd::HandleRunState(int result, int cmd, int session)
+{
+    emit sgnOnStreamRunState(cmd, session);
+    const int w = WndBySession(session);
+    if (w < 0)
+        return;
+    RealWndInfo* info = Real(w);
+    switch (cmd) {
+    case Pavo::PAVO_CMD_OPEN_VIDEO_EX:
+        emit sgnRealStreamResult(info->strCameraId, w, result, session);
+        if (result != 0) {
+            CloseStream(w, true);
+            info->nVideoState = RealWndInfo::VideoFailed;
+            m_pSmartWnd->SetWndText(w, tr("video request failed"));
+        }
+        break;
+    case Pavo::PAVO_CMD_VIDEO_RECEIVE_FIRST_DATA:
+        info->nVideoState = RealWndInfo::VideoShown;
+        m_pSmartWnd->SetWndText(w, QString());
+        emit sgnRealMonitorFirstStream(w, session, 0);
+        break;
+    case Pavo::PAVO_CMD_VIDEO_RTSP_DISCONNECT:
+        CloseStream(w, true);
+        m_pSmartWnd->SetWndText(w, tr("video disconnected"));
+        emit sgnshowNotify(tr("video disconnected"));
+        break;
+    default: break;
+    }
+}
+
+} // namespace Wyn

@@ -1,0 +1,342 @@
+#include "ui/VideoWnd/QTimePlayBackWnd.h"
+
+#include <QMetaObject>
+
+#include "components/Playback/IPlaybackComponent.h"
+#include "components/Render/IRenderComponent.h"
+#include "qbx/DPrintLog.h"
+#include "sdk/Src/PavoCmdIds.h"
+#include "ui/VideoWnd/BaseWndInfo.h"
+#include "ui/VideoWnd/QPBBtnMgr.h"
+#include "ui/VideoWnd/QSmartWnd.h"
+
+namespace Wyn {
+
+namespace {
+const int kNoRecord = -7001;
+const int kPortKindPlayback = 2;
+const int kNormalSpeed = 1024;
+}
+
+QTimePlayBackWnd::QTimePlayBackWnd(QWidget* parent, int count) : QBasePlayWnd(parent)
+{
+    CreateWnds(qBound(1, count, int(kMaxWnds)));
+    m_pTitle = new QPBBtnMgr;
+    SetBtnMgr(m_pTitle);
+}
+
+QTimePlayBackWnd::~QTimePlayBackWnd()
+{
+    UnInit();
+}
+
+int QTimePlayBackWnd::Init(IPlaybackComponent* playback, IRenderComponent* render)
+{
+    if (!playback || !render)
+        return -1;
+    if (m_pPlayback && m_pPlayback != playback)
+        m_pPlayback->DeleteListen(this);
+    m_pPlayback = playback;
+    m_pRender = render;
+    m_pPlayback->AddListen(this, 0);
+    return 0;
+}
+
+void QTimePlayBackWnd::UnInit()
+{
+    if (m_pPlayback && m_pRender)
+        for (int i = 0; i < m_infos.size(); ++i)
+            StopSinglePlay(i);
+    if (m_pPlayback)
+        m_pPlayback->DeleteListen(this);
+    m_pPlayback = nullptr;
+    m_pRender = nullptr;
+}
+
+int QTimePlayBackWnd::StartSinglePlay(int window, int64_t begin, int64_t end, int reverse)
+{
+    BaseWndInfo* info = Info(window);
+    if (!info)
+        return kNoRecord;
+    if (!m_pPlayback || !m_pRender || info->strChannelId.isEmpty() || end <= begin)
+        return -1;
+    m_pSmartWnd->SetWndText(window, tr("requesting video"));
+    StopSinglePlay(window);
+    m_pSmartWnd->SetWndText(window, tr("requesting video"));
+    int port = 0;
+    if (m_pRender->CreatePort(kPortKindPlayback, m_pSmartWnd->GetWndHandle(window), &port, 0) != 0) {
+        m_pSmartWnd->SetWndText(window, tr("Playback failed"));
+        return -1;
+    }
+    const QByteArray channel = info->strChannelId.toUtf8();
+    const int source = info->nRecordSource == PLAYBACK_SOURCE_DEVICE ? PLAYBACK_SOURCE_DEVICE : PLAYBACK_SOURCE_CENTRE;
+    const int id = m_pPlayback->GetStreamByTime(channel.constData(), source, begin, end, 1, m_pRender->GetDataCallback(),
+                                                m_pRender->GetDataUser(), this);
+    const int session = id >= 0 ? m_pPlayback->GetSessionId(id) : -1;
+    if (id < 0 || session <= 0 || m_pRender->BindPortSession(port, session) != 0 || m_pRender->PlayPort(port) != 0) {
+        if (id >= 0)
+            m_pPlayback->CloseStream(id);
+        m_pRender->FreePort(port, nullptr);
+        m_pSmartWnd->SetWndText(window, tr("Playback failed"));
+        QBX_ERROR("videownd", "playback of %s in window %d failed: %d", channel.constData(), window, id);
+        return -1;
+    }
+    info->nSessionId = id;
+    info->nPort = port;
+    info->nPlayState = 1;
+    info->nSpeed = kNormalSpeed;
+    info->nStreamStart = begin;
+    info->nQueryBegin = begin;
+    info->nQueryEnd = end;
+    info->bReverse = reverse != 0;
+    if (info->bPendingSound)
+        AudioSwitch(window, true);
+    if (info->nPendingVolume >= 0 && m_pRender)
+        m_pRender->SetVolume(port, info->nPendingVolume);
+    return 0;
+}
+
+int QTimePlayBackWnd::StopSinglePlay(int window, bool noRight)
+{
+    BaseWndInfo* info = Info(window);
+    if (!info)
+        return kNoRecord;
+    const int port = info->nPort;
+    if (info->nSessionId >= 0 || port > 0) {
+        if (info->bSoundOn && m_pRender && port > 0)
+            m_pRender->CloseSound(port, false);
+        if (m_pPlayback && info->nSessionId >= 0)
+            m_pPlayback->CloseStream(info->nSessionId);
+        if (m_pRender && port > 0) {
+            m_pRender->StopPort(port);
+            m_pRender->FreePort(port, nullptr);
+        }
+        emit sgnStopPlayback(port);
+    }
+    const bool running = info->nPlayState != 0;
+    info->bPendingSound = info->bSoundOn;
+    info->nPendingVolume = info->nVolume;
+    info->nSessionId = -1;
+    info->nPort = 0;
+    info->nPlayState = 0;
+    info->nStreamStart = 0;
+    info->nLastPlayTime = 0;
+    info->bReverse = false;
+    info->bSoundOn = false;
+    info->bStreamRunning = false;
+    if (running)
+        info->nSpeed = kNormalSpeed;
+    m_pSmartWnd->SetWndBackground(window, 1);
+    m_pSmartWnd->SetWndText(window, noRight ? tr("No right to playback") : QString());
+    return 0;
+}
+
+int QTimePlayBackWnd::PausePlay(int window)
+{
+    BaseWndInfo* info = Info(window);
+    if (!info)
+        return kNoRecord;
+    if (!m_pPlayback || !m_pRender || info->nPlayState != 1)
+        return -1;
+    m_pPlayback->PauseStream(info->nSessionId);
+    m_pRender->PausePort(info->nPort);
+    info->nPlayState = 2;
+    return 0;
+}
+
+int QTimePlayBackWnd::ResumePlay(int window)
+{
+    BaseWndInfo* info = Info(window);
+    if (!info)
+        return kNoRecord;
+    if (!m_pPlayback || !m_pRender || (info->nPlayState != 2 && info->nPlayState != 3))
+        return -1;
+    const float speed = float(info->nSpeed) / kNormalSpeed;
+    if (info->nPlayState == 2)
+        m_pPlayback->ContinueStream(info->nSessionId, speed);
+    m_pRender->ResumePlay(info->nPort);
+    info->nPlayState = 1;
+    return 0;
+}
+
+int QTimePlayBackWnd::PlayOneFrame(int window)
+{
+    BaseWndInfo* info = Info(window);
+    if (!info)
+        return kNoRecord;
+    if (!m_pRender || info->nPlayState == 0)
+        return -1;
+    if (info->nSpeed != kNormalSpeed) {
+        m_pRender->SetPlaySpeed(info->nPort, 1.0f);
+        m_pPlayback->SetStreamSpeed(info->nSessionId, 1.0f);
+        info->nSpeed = kNormalSpeed;
+    }
+    if (info->nPlayState == 1)
+        m_pRender->PausePort(info->nPort);
+    if (m_pRender->StepPort(info->nPort) != 0)
+        return -1;
+    info->nPlayState = 3;
+    return 0;
+}
+
+int QTimePlayBackWnd::SetPlaySpeed(int window, int speed)
+{
+    BaseWndInfo* info = Info(window);
+    if (!info)
+        return kNoRecord;
+    if (!m_pPlayback || !m_pRender || info->nPlayState == 0 || speed < 64 || speed > 16384)
+        return -1;
+    const float f = float(speed) / kNormalSpeed;
+    if (m_pPlayback->SetStreamSpeed(info->nSessionId, f) != 0 || m_pRender->SetPlaySpeed(info->nPort, f) != 0)
+        return -1;
+    info->nSpeed = speed;
+    return 0;
+}
+
+int QTimePlayBackWnd::AudioSwitch(int window, bool on)
+{
+    if (window < 0 || window > kMaxWnds || !m_pRender)
+        return -1;
+    BaseWndInfo* info = Info(window);
+    if (!info)
+        return kNoRecord;
+    if (info->nPort <= 0)
+        return 0;
+    if (on) {
+        if (m_pRender->OpenSound(info->nPort) != 0)
+            return 0;
+        info->bSoundOn = true;
+        info->nVolume = m_pRender->GetVolume(info->nPort);
+        return 1;
+    }
+    if (m_pRender->CloseSound(info->nPort, false) != 0)
+        return 0;
+    info->bSoundOn = false;
+    return 2;
+}
+
+int QTimePlayBackWnd::SetVolume(int window, int level)
+{
+    BaseWndInfo* info = Info(window);
+    if (!info)
+        return kNoRecord;
+    if (!m_pRender || level < 0 || level > 5)
+        return -1;
+    const int volume = level * 65535 / 5;
+    info->nVolume = volume;
+    if (info->nPort > 0)
+        m_pRender->SetVolume(info->nPort, volume);
+    return 0;
+}
+
+int QTimePlayBackWnd::SetWndInfo(int window, const BaseWndInfo& src)
+{
+    BaseWndInfo* info = Info(window);
+    if (!info)
+        return kNoRecord;
+    QWidget* cell = info->pCellWnd;
+    *info = src;
+    info->nWndIndex = window;
+    info->pCellWnd = cell;
+    return 0;
+}
+
+int QTimePlayBackWnd::ResetWndInfo(int window)
+{
+    BaseWndInfo* info = Info(window);
+    if (!info)
+        return kNoRecord;
+    StopSinglePlay(window);
+    info->Reset();
+    return 0;
+}
+
+void QTimePlayBackWnd::OnSelectFirstWnd()
+{
+    SetFocusWnd(0);
+}
+
+void QTimePlayBackWnd::SetTitleBtnsVisible(bool on)
+{
+    m_bTitleVisible = on;
+    for (int i = 0; i < QPBBtnMgr::BtnCount; ++i)
+        m_pTitle->ShowButton(i, on);
+}
+
+int QTimePlayBackWnd::SetTitleBtnEnabled(int button, bool on)
+{
+    if (button < 0 || button >= QPBBtnMgr::BtnCount)
+        return -1;
+    return m_pTitle->SetButtonEnabled(button, on);
+}
+
+void QTimePlayBackWnd::OnWndBtnClicked(int button)
+{
+    const int window = GetMouseInWnd();
+    if (!Info(window))
+        return;
+    SetFocusWnd(window);
+    emit sgnWndClick(window, 0, 0);
+    emit sgnWndBtnClicked(window, button);
+}
+
+int QTimePlayBackWnd::WndByPlayback(int playbackId) const
+{
+    for (int i = 0; i < m_infos.size(); ++i)
+        if (m_infos[i]->nSessionId == playbackId)
+            return i;
+    return -1;
+}
+
+int QTimePlayBackWnd::OnStreamRunState(int result, int cmd, uint32_t playbackId, uint32_t session, IPlaybackListener*)
+{
+    QMetaObject::invokeMethod(
+        this, [=] { HandleRunState(result, cmd, int(playbackId), int(session)); }, Qt::QueuedConnection);
+    return 0;
+}
+
+int QTimePlayBackWnd::OnCenterNextFilePlay(uint32_t playbackId, uint32_t session, uint64_t, IPlaybackListener*)
+{
+    QMetaObject::invokeMethod(
+        this,
+        [=] {
+            const int w = WndByPlayback(int(playbackId));
+            if (w >= 0 && m_pRender)
+                m_pRender->RebindPortSession(m_infos[w]->nPort, int(session));
+        },
+        Qt::QueuedConnection);
+    return 0;
+}
+
+int QTimePlayBackWnd::OnLastPlaybackOver(uint32_t playbackId, uint32_t, int, IPlaybackListener*)
+{
+    QMetaObject::invokeMethod(this, [=] { HandleOver(int(playbackId)); }, Qt::QueuedConnection);
+    return 0;
+}
+
+void QTimePlayBackWnd::HandleRunState(int result, int cmd, int playbackId, int)
+{
+    QBX_TRACE("videownd", "playback %d run state %d result %d", playbackId, cmd, result);
+    const int w = WndByPlayback(playbackId);
+    if (w < 0)
+        return;
+    BaseWndInfo* info = m_infos[w];
+    if (cmd == Pavo::PAVO_CMD_VIDEO_RECEIVE_FIRST_DATA) {
+        info->bStreamRunning = true;
+        m_pSmartWnd->SetWndText(w, QString());
+    } else if (result != 0 && (cmd == Pavo::PAVO_CMD_START_PB_BY_TIME_EX || cmd == Pavo::PAVO_CMD_SS_EXPCTION)) {
+        StopSinglePlay(w);
+        m_pSmartWnd->SetWndText(w, tr("Playback failed"));
+    }
+}
+
+void QTimePlayBackWnd::HandleOver(int playbackId)
+{
+    const int w = WndByPlayback(playbackId);
+    if (w < 0)
+        return;
+    StopSinglePlay(w);
+    emit sgnPlayFinish(w);
+}
+
+} // namespace Wyn
