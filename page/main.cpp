@@ -41,6 +41,9 @@ int main(int argc, char** argv)
     parser.addOptions({server, port, user, password, language, dumpIdl});
     parser.process(app);
 
+    // The progress window's step texts go to standard output beside the events.
+    if (qEnvironmentVariableIsEmpty("TOLVA_PROGRESS_ECHO"))
+        qputenv("TOLVA_PROGRESS_ECHO", "1");
     const QString lib = QCoreApplication::applicationDirPath() + QStringLiteral("/libTolvaOcxQt.so");
     void* handle = dlopen(QFile::encodeName(lib).constData(), RTLD_NOW | RTLD_LOCAL);
     if (!handle) {

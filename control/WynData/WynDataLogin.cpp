@@ -45,6 +45,7 @@ void WynData::SetProgressText(const QString& text)
 void WynData::OnLoginStatus(int status, char* text)
 {
     const QString message = QString::fromUtf8(text ? text : "");
+    EchoProgressText(text);
     if (m_progressShown && status < 60 &&
         (message.contains(QLatin1String("fail"), Qt::CaseInsensitive) ||
          message.contains(QLatin1String("timeout"), Qt::CaseInsensitive))) {

@@ -3,6 +3,10 @@
 #include <QApplication>
 #include <QPointer>
 
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
 #include "ProgressPanel/ProgressDialog.h"
 
 namespace {
@@ -10,6 +14,7 @@ namespace {
 QPointer<ProgressDialog> g_dialog;
 
 QString utf8(const char* text) { return text ? QString::fromUtf8(text) : QString(); }
+
 
 } // namespace
 
@@ -32,8 +37,21 @@ void SetProRange(int low, int high)
 
 void SetProValue(int step, const char* text, int)
 {
-    if (g_dialog)
-        g_dialog->setValue(step, utf8(text));
+    if (!g_dialog)
+        return;
+    g_dialog->setValue(step, utf8(text));
+    EchoProgressText(text);
+}
+
+void EchoProgressText(const char* text)
+{
+    static QByteArray last;
+    const char* on = getenv("TOLVA_PROGRESS_ECHO");
+    if (!on || strcmp(on, "1") != 0 || !text || !*text || last == text)
+        return;
+    last = text;
+    fprintf(stdout, "progress %s\n", text);
+    fflush(stdout);
 }
 
 void StartWork(const char* title)

@@ -7,6 +7,9 @@ bool InitProgress();
 void SetProRange(int low, int high);
 // Moves the bar to step and shows text (UTF-8) under it.
 void SetProValue(int step, const char* text, int flag);
+// With TOLVA_PROGRESS_ECHO=1 (the page host sets it) writes a new step text (UTF-8) to standard
+// output as "progress <text>"; SetProValue does so for every text it shows.
+void EchoProgressText(const char* text);
 // Title of the window (local 8-bit text).
 void StartWork(const char* title);
 // Subtitle (UTF-8).

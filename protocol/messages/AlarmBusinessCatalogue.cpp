@@ -1,12 +1,19 @@
 // Registers the requests of the alarm business, video lock, cascade domains,
-// password update and wall recording; their answers have no class of their own.
+// password update, wall recording, alarm queries and confirmation, door counts,
+// power-channel state and traffic-flow subscription; the answers without a
+// class here travel as the generic message.
 #include "protocol/CFLMessageFactory.h"
+#include "protocol/messages/CFLCUAlarmUpdateConfirm.h"
 #include "protocol/messages/CFLCUChnAlarmTypeQuery.h"
 #include "protocol/messages/CFLCUCustomerQuery.h"
 #include "protocol/messages/CFLCUDomainStatus.h"
+#include "protocol/messages/CFLCUGetSCSChnState.h"
+#include "protocol/messages/CFLCUQueryAllAlarm.h"
+#include "protocol/messages/CFLCUQueryDoorInAndOut.h"
 #include "protocol/messages/CFLCUUserPwdUpdate.h"
 #include "protocol/messages/CFLCUVideoLock.h"
 #include "protocol/messages/CFLCUVideoWallRecord.h"
+#include "protocol/messages/CFLSubscribeTrafficFlow.h"
 
 void RegisterAlarmBusinessMessages()
 {
@@ -22,4 +29,10 @@ void RegisterAlarmBusinessMessages()
     RegisterRequestClass<CFLCU_NotifyDomainStatusRequest>();
     RegisterRequestClass<CFLCUUserPwdUpdateRequest>();
     RegisterRequestClass<CFLCUVideoWallRecordRequest>();
+    RegisterRequestClass<CFLCUQueryAllAlarmRequest>();
+    RegisterRequestClass<CFLCUQueryAllAlarmCountRequest>();
+    RegisterRequestClass<CFLCUAlarmUpdateConfirmRequest>();
+    RegisterMessageClasses<CFLCUQueryDoorInAndOutRequest, CFLCUQueryDoorInAndOutResponse>();
+    RegisterMessageClasses<CFLCUGetSCSChnStateRequest, CFLCUGetSCSChnStateResponse>();
+    RegisterRequestClass<CFLSubscribeTrafficFlowRequest>();
 }

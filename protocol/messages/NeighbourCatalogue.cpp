@@ -13,6 +13,7 @@
 #include "protocol/messages/CFLCUGetEncodePlan.h"
 #include "protocol/messages/CFLCUGetFocuseControlValue.h"
 #include "protocol/messages/CFLCUGetPtzCfg.h"
+#include "protocol/messages/CFLCUSetPtzCfg.h"
 #include "protocol/messages/CFLCUReportAlarmHostStatus.h"
 #include "protocol/messages/CFLCUSetBurnRecordFormat.h"
 #include "protocol/messages/CFLCUSetEncodePlan.h"
@@ -34,6 +35,7 @@ void RegisterNeighbourMessages()
     RegisterRequestClass<CFLCUGetEncodePlanRequest>();
     RegisterRequestClass<CFLCUGetFocuseControlValueRequest>();
     RegisterRequestClass<CFLCUGetPtzCfgRequset>();
+    RegisterRequestClass<CFLCUSetPtzCfgRequest>();
     RegisterRequestClass<CFLCUReportAlarmHostStatusRequest>();
     RegisterRequestClass<CFLCUSetBurnRecordFormatRequest>();
     RegisterRequestClass<CFLCUSetEncodePlanRequest>();

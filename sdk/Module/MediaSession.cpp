@@ -167,4 +167,29 @@ int RealSession::onMulticastData(int unitId, const unsigned char* data, int leng
     return MediaSession::onRTPData(unitId, data, length, nullptr);
 }
 
+int PlaybackSession::onRTPData(int, const unsigned char* data, int length, CRTPPacket* packet)
+{
+    QBX_TRACE("sdk", "PlaybackSession::OnRtpData:%d", length);
+    std::lock_guard<qbx::DMutex> g(m_mutex);
+    if (m_pauseState == PAUSE_CLOSED)
+        return 0;
+    if (!m_firstData)
+        NoteFirstDataLocked(data, length);
+    if (m_directDelivery != 0 || !packet) {
+        DeliverLocked(data, length);
+    } else if (CRTPPacket* out = m_reorder.Push(packet)) {
+        int n = 0;
+        const unsigned char* payload = out->GetPayload(&n);
+        DeliverLocked(payload, n);
+        out->release();
+    }
+    return 0;
+}
+
+int PlaybackSession::onRTPDisconnect(int)
+{
+    m_reorder.Drop();
+    return 0;
+}
+
 }  // namespace Pavo

@@ -107,4 +107,23 @@ private:
     ReorderBuffer m_reorder;
 };
 
+class PlaybackSession : public MediaSession {
+public:
+    explicit PlaybackSession(int sessionId) : MediaSession(sessionId, MEDIA_KIND_PLAYBACK) {}
+
+    int onRTPData(int unitId, const unsigned char* data, int length, CRTPPacket* packet) override;
+    int onRTPDisconnect(int unitId) override;
+
+    int m_byTime = 0;
+    int m_playMode = 1;        // 1 playback, 2 download
+    int64_t m_startTime = 0;
+    int64_t m_endTime = 0;
+    int m_directDelivery = 1;  // 0: through the reordering buffer
+    bool m_reverse = false;
+    int m_transportKind = 2;
+
+private:
+    ReorderBuffer m_reorder;
+};
+
 }  // namespace Pavo

@@ -111,6 +111,10 @@ void TransitModule::StopAllSessions()
     for (auto& e : m_realSessions)
         UnregisterTransport(e.second->Unit());
     m_realSessions.clear();
+    std::lock_guard<qbx::DMutex> p(m_pbMutex);
+    for (auto& e : m_pbSessions)
+        UnregisterTransport(e.second->Unit());
+    m_pbSessions.clear();
 }
 
 qbx::DRef<RealSession> TransitModule::FindRealSession(int sessionId)
@@ -262,6 +266,10 @@ int TransitModule::CloseSession(MediaSession* session)
         if (tellServer)
             StopVideoOnCms(session->sessionForCMS);
         RemoveRealSession(session->rtspMdlId, session->SessionId());
+    } else if (session->Kind() == MEDIA_KIND_PLAYBACK) {
+        if (tellServer)
+            StopPlaybackOnCms(session->sessionForCMS);
+        RemovePlaybackSession(session->rtspMdlId, session->SessionId());
     }
     return 0;
 }
@@ -307,6 +315,21 @@ int TransitModule::DealWithOneRequest(PavoMessage* msg)
         return HandlePlayRtspUrl(msg);
     case PAVO_CMD_TEARDOWN_RTSP_URL:
         return HandleTeardownRtspUrl(msg);
+    case PAVO_CMD_START_PB_BY_FILE_EX:
+    case PAVO_CMD_START_PB_BY_TIME_EX:
+        return HandleStartPlayback(msg);
+    case PAVO_CMD_STOP_PLAYBACK_EX:
+        return HandleStopPlayback(msg);
+    case PAVO_CMD_PAUSE_PLAYBACK:
+        return HandlePausePlayback(msg);
+    case PAVO_CMD_RESUME_PLAYBACK:
+        return HandleResumePlayback(msg);
+    case PAVO_CMD_SET_SPEED_PLAYBACK:
+        return HandleSetSpeedPlayback(msg);
+    case PAVO_CMD_SEEK_PLAYBACK:
+        return HandleSeekPlayback(msg);
+    case PAVO_CMD_OPTION_PLAYBACK:
+        return HandleOptionPlayback(msg);
     default:
         return PAVO_RET_MSG_INVALID_CMD;
     }
@@ -319,9 +342,13 @@ int TransitModule::DealWithOneResponse(PavoMessage* msg)
         return -1;
     if (r->nCmd == PAVO_CMD_OPEN_VIDEO_EX)
         return OnOpenVideoResponse(msg);
+    if (r->nCmd == PAVO_CMD_START_PB_BY_FILE_EX || r->nCmd == PAVO_CMD_START_PB_BY_TIME_EX)
+        return OnStartPlaybackResponse(msg);
     if (r->nCmd != PAVO_CMD_RTST)
         return -1;
     RtstMsg* rtsp = static_cast<RtstMsg*>(r);
+    if (rtsp->playType == 2)
+        return DealWithPlaybackRtsp(msg);
     if (rtsp->hasSuffix || rtsp->playType != 1)
         return -1;
     if (rtsp->rtspUrlMode) {
@@ -382,11 +409,4 @@ int TransitModule::HandleVideoRtspDisconnect(PavoMessage* msg)
     NotifyCallback(msg);
     return 0;
 }
-
-int TransitModule::HandleDataOver(PavoMessage*)
-{
-    // Only playback sessions end with the data; live streams have none to match.
-    return -1;
-}
-
 }  // namespace Pavo

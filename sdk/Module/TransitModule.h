@@ -37,6 +37,9 @@ public:
     // The live session with that id with a reference for the caller, or none.
     qbx::DRef<RealSession> FindRealSession(int sessionId);
     size_t RealSessionCount();
+    // The playback session with that id with a reference for the caller, or none.
+    qbx::DRef<PlaybackSession> FindPlaybackSession(int sessionId);
+    size_t PlaybackSessionCount();
     size_t RtspModuleCount();
     // Session id of the given-URL stream of a key, or -1.
     int UrlStreamSession(int urlKey);
@@ -105,9 +108,32 @@ private:
     int HandleTeardownRtspUrl(PavoMessage* msg);
     void ForgetUrlStream(PavoMessage* request);
 
+    // Playback.
+    int HandleStartPlayback(PavoMessage* msg);
+    int OnStartPlaybackResponse(PavoMessage* msg);
+    int OnPlaybackSetupResponse(PavoMessage* answer);
+    int OnPlaybackPlayResponse(PavoMessage* answer);
+    int OnPlaybackPauseResponse(PavoMessage* answer);
+    int OnOptionResponse(PavoMessage* answer);
+    int HandleStopPlayback(PavoMessage* msg);
+    int HandlePausePlayback(PavoMessage* msg);
+    int HandleResumePlayback(PavoMessage* msg);
+    int HandleSetSpeedPlayback(PavoMessage* msg);
+    int HandleSeekPlayback(PavoMessage* msg);
+    int HandleOptionPlayback(PavoMessage* msg);
+    int DealWithPlaybackRtsp(PavoMessage* msg);
+    // The session of a playback command and its RTSP module; 0, 16 or 56.
+    int PlaybackTarget(int sessionId, bool needPlaying, const char* name, qbx::DRef<PlaybackSession>& s,
+                       CRTSPClientCommMdl*& m);
+    int RemovePlaybackSession(int rtspMdlId, int sessionId);
+    void StopPlaybackOnCms(int sessionForCMS);
+    void NotifyDataOver(int sessionId, int type);
+
     std::map<int, int> m_urlStreams;  // caller's URL key -> session id; queue thread only
     qbx::DMutex m_realMutex;
     std::map<int, qbx::DRef<RealSession>> m_realSessions;
+    qbx::DMutex m_pbMutex;
+    std::map<int, qbx::DRef<PlaybackSession>> m_pbSessions;
     qbx::DMutex m_rtspMutex;
     std::map<int, qbx::DRef<CRTSPClientCommMdl>> m_rtspModules;
     // Streams of the platform's TCP framing are always carried interleaved

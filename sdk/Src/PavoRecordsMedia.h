@@ -239,6 +239,7 @@ class OptionPlaybackMsg : public PavoCBMessage {
 public:
     OptionPlaybackMsg() : PavoCBMessage(PAVO_CMD_OPTION_PLAYBACK, PAVO_KIND_REQUEST) {}
     int32_t nSessionId = 0;
+    char szRange[64] = {};         // the server's Range answer
 };
 
 class FirstRecordMsg : public PavoCBMessage {

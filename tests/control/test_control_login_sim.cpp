@@ -44,7 +44,7 @@ protected:
         RegisterDeviceInfoComponent();
         RegisterTreeDataComponent();
         RegisterAlarmAnalyseComponent();
-        menu = new QSignalSpy(control, SIGNAL(switchMenu(int)));
+        menu = new QSignalSpy(control, &TolvaOcxQt::switchMenu);
     }
     void TearDown() override
     {

@@ -6,7 +6,10 @@
 #include <QFile>
 #include <QProcess>
 #include <QTcpServer>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
+
+#include "tests/simulator/SimProcess.h"
 
 namespace {
 
@@ -124,7 +127,11 @@ TEST(Page, BadCallsFailCleanlyAndTheControlStaysUsable)
         "return OnCloseCtrl error -5", "return UiMainCall error -4", "return Login", "return Login",
         "return Login", "return OpenVideoWindows", "return BayLinkRecord", "return OnCloseCtrl",
         "return error -6", "return error -6", "return GetVersion 3.11.000.427277"};
-    EXPECT_EQ(r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts), expected);
+    QStringList returns, progress;
+    for (const QString& line : r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        (line.startsWith(QLatin1String("progress ")) ? progress : returns) << line;
+    EXPECT_EQ(returns, expected);
+    EXPECT_TRUE(progress.contains(QStringLiteral("progress Login Fail - Invalid server address"))) << r.out.toStdString();
     EXPECT_TRUE(r.err.contains(QStringLiteral("unknown method")));
     EXPECT_TRUE(r.err.contains(QStringLiteral("wrong number of arguments")));
 }
@@ -171,6 +178,58 @@ TEST(Page, ThePasswordIsNeverEchoedNorLogged)
         EXPECT_FALSE(text.contains("Secret-In-Call-5"));
         EXPECT_FALSE(text.contains("Secret-From-Env-93"));
     }
+}
+
+// Runs the page logged in to tolva-sim until `until` appears in its output or the time is up.
+QString pageAgainstSim(const char* password, const QString& until)
+{
+    simtest::SimProcess sim;
+    if (!sim.startDefault())
+        return QStringLiteral("tolva-sim did not start");
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("TOLVA_PASSWORD"), QString::fromLatin1(password));
+    p.setProcessEnvironment(env);
+    p.start(QString::fromLocal8Bit(qgetenv("TOLVA_BIN_DIR")) + QStringLiteral("/tolva-page"),
+            {QStringLiteral("--server"), QStringLiteral("127.0.0.1"), QStringLiteral("--port"),
+             QString::number(sim.port()), QStringLiteral("--user"), QStringLiteral("admin"), QStringLiteral("--language"),
+             QStringLiteral("en")});
+    QString out;
+    QElapsedTimer t;
+    t.start();
+    while (!out.contains(until) && t.elapsed() < 55000 && p.state() != QProcess::NotRunning) {
+        p.waitForReadyRead(200);
+        out += QString::fromUtf8(p.readAllStandardOutput());
+    }
+    p.closeWriteChannel();
+    if (!p.waitForFinished(10000)) {
+        p.kill();
+        p.waitForFinished();
+    }
+    out += QString::fromUtf8(p.readAllStandardOutput());
+    return out;
+}
+
+TEST(Page, LoginAgainstTheSimulatorPrintsEveryStepThenTheMenuSwitch)
+{
+    const QString out = pageAgainstSim("s3cret", QStringLiteral("event switchMenu(-1)"));
+    const QStringList steps = {"progress Login OK", "progress Initing DeviceInfo", "progress Init DeviceInfo OK",
+                               "progress Client Init OK", "event switchMenu(-1)"};
+    int at = 0;
+    for (const QString& step : steps) {
+        const int found = out.indexOf(step + QLatin1Char('\n'), at);
+        ASSERT_GE(found, 0) << step.toStdString() << " missing or out of order in:\n" << out.toStdString();
+        at = found + step.size();
+    }
+    EXPECT_FALSE(out.contains(QLatin1String("Login Fail"))) << out.toStdString();
+}
+
+TEST(Page, AWrongPasswordPrintsItsFailureAndNoMenuSwitch)
+{
+    const QString out = pageAgainstSim("wrong", QStringLiteral("progress Login Fail"));
+    EXPECT_TRUE(out.contains(QLatin1String("progress Login Fail - Invalid Password\n"))) << out.toStdString();
+    EXPECT_FALSE(out.contains(QLatin1String("switchMenu"))) << out.toStdString();
 }
 
 int main(int argc, char** argv)

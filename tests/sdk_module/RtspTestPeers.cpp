@@ -132,7 +132,7 @@ void ScriptedRtsp::DropClient()
     }
 }
 
-GstMediaServer::GstMediaServer(const std::vector<std::string>& mounts)
+GstMediaServer::GstMediaServer(const std::vector<std::string>& mounts, bool front)
 {
     const char* source = getenv("TOLVA_SOURCE_DIR");
     std::string script = std::string(source ? source : ".") + "/simulator/media/tolva_media.py";
@@ -146,6 +146,8 @@ GstMediaServer::GstMediaServer(const std::vector<std::string>& mounts)
         close(out[0]);
         close(in[1]);
         std::vector<std::string> args = {"/usr/bin/python3", script, "--port", "0"};
+        if (front)
+            args.push_back("--front");
         for (const std::string& m : mounts) {
             args.push_back("--mount");
             args.push_back(m);
@@ -173,8 +175,10 @@ GstMediaServer::GstMediaServer(const std::vector<std::string>& mounts)
         line.append(c, static_cast<size_t>(n));
     }
     close(out[0]);
-    if (line.compare(0, 6, "READY ") == 0)
-        m_port = atoi(line.c_str() + 6);
+    if (line.compare(0, 6, "READY ") == 0) {
+        size_t second = line.find(' ', 6);
+        m_port = atoi(line.c_str() + (front && second != std::string::npos ? second + 1 : 6));
+    }
 }
 
 GstMediaServer::~GstMediaServer()

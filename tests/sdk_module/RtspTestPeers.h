@@ -49,10 +49,11 @@ private:
 };
 
 // The simulator's media server (GStreamer) with the given mounts
-// ("path:name"), on a free loopback port.
+// ("path:name"), on a free loopback port; with front, Port() is that of the
+// simulator's RTSP front before it.
 class GstMediaServer {
 public:
-    explicit GstMediaServer(const std::vector<std::string>& mounts);
+    explicit GstMediaServer(const std::vector<std::string>& mounts, bool front = false);
     ~GstMediaServer();
     // 0 when the server could not be started.
     int Port() const { return m_port; }

@@ -1,0 +1,56 @@
+#include "protocol/messages/CFLCUSetPtzCfg.h"
+
+#include <cstring>
+
+#include <tinyxml.h>
+
+#include "protocol/messages/CuXmlCodec.h"
+#include "qbx/DPrintLog.h"
+
+void CFLCUSetPtzCfgRequest::bind(CuFieldSet& fs)
+{
+    fs.add("devCode", devCode);
+    fs.add("channelNo", channelNo);
+    fs.add("cfg", cfg);
+}
+
+int CFLCUSetPtzCfgRequest::encode()
+{
+    setContentTypeCode(HTTP_CT_TEXT_XML);
+    return encodeRequest();
+}
+
+int CFLCUSetPtzCfgRequest::buildBody()
+{
+    TiXmlDocument doc;
+    doc.LinkEndChild(new TiXmlDeclaration("1.0", "UTF-8", ""));
+    TiXmlElement* root = new TiXmlElement("PtzCfgInfo");
+    doc.LinkEndChild(root);
+    CuFieldSet fs;
+    bind(fs);
+    for (size_t i = 0; i < fs.size(); ++i)
+        CuXmlCodec::Writer::addText(root, fs[i].key, CuFieldSet::format(fs[i]).c_str());
+    TiXmlPrinter printer;
+    if (!doc.Accept(&printer)) {
+        QBX_ERROR("messages", "PTZ configuration body not built");
+        return -1;
+    }
+    m_body.set(printer.CStr(), printer.Size());
+    return 0;
+}
+
+int CFLCUSetPtzCfgRequest::parseBody(const char* text, int length)
+{
+    if (!text || length < 1)
+        return -1;
+    TiXmlDocument doc;
+    doc.Parse(std::string(text, strnlen(text, size_t(length))).c_str());
+    const TiXmlElement* root = doc.Error() ? nullptr : doc.RootElement();
+    if (!root || strcmp(root->Value(), "PtzCfgInfo") != 0) {
+        QBX_ERROR("messages", "PTZ configuration body not read");
+        return -1;
+    }
+    CuFieldSet fs;
+    bind(fs);
+    return CuXmlCodec::readFields(root, fs);
+}
