@@ -17,6 +17,7 @@
 #include "protocol/messages/CFLCUEnvQuery.h"
 #include "protocol/messages/CFLCUHeartBeat.h"
 #include "protocol/messages/CFLCUPtz.h"
+#include "protocol/messages/CFLOption.h"
 #include "qbx/DStr.h"
 #include "simulator/SimAnswerKit.h"
 #include "simulator/SimAnswers.h"
@@ -316,6 +317,20 @@ std::string SimPeerServer::answer(bool& loggedIn, const CFLMessage& request)
         ++m_counters.requests;
         CFLCUPtzResponse r;
         copyIdentity(r, request, 200, "OK");
+        return SimAnswers::encode(r);
+    }
+    case OP_cuOption: {
+        const auto* option = dynamic_cast<const CFLOptionRequest*>(&request);
+        if (!loggedIn)
+            return SimAnswers::status(request, 401, "Unauthorized");
+        if (!option || m_kind != SimPeerKind::DeviceManagement)
+            return SimAnswers::status(request, 405, "Not Served");
+        if (!m_counters.options.empty())
+            m_counters.options += ',';
+        m_counters.options += std::string(option->getName()) + ':' + option->get("DevId");
+        CFLOptionResponse r;
+        copyIdentity(r, request, 200, "OK");
+        r.setName(option->getName());
         return SimAnswers::encode(r);
     }
     default:

@@ -25,6 +25,7 @@ struct SimPeerCounters {
     int heartbeats = 0;
     int requests = 0;   // device requests answered
     int schemes = 0;    // alarm-scheme subscriptions answered
+    std::string options;   // options received: "Name:DevId" joined by ','
 };
 
 enum class SimPeerKind { DeviceManagement, Alarm, Peripheral };

@@ -393,7 +393,7 @@ std::string SimServer::peerCommand(const std::vector<std::string>& a)
     const SimPeerCounters& c = p->counters();
     return "ok peer " + p->id() + " port=" + std::to_string(p->port()) + " listening=" + (p->listening() ? "1" : "0") +
            " login-requests=" + std::to_string(c.loginRequests) + " logins=" + std::to_string(c.logins) + " heartbeats=" + std::to_string(c.heartbeats) +
-           " requests=" + std::to_string(c.requests) + " schemes=" + std::to_string(c.schemes);
+           " requests=" + std::to_string(c.requests) + " schemes=" + std::to_string(c.schemes) + " options=" + c.options;
 }
 
 } // namespace tolvasim

@@ -236,6 +236,16 @@ int DMSClientMdl::DealWithOneNotify(PavoMessage* msg)
     case PAVO_CMD_RECON_SERVER:
         OnDmsReconnect(msg);
         break;
+    case PAVO_CMD_QUERY_NVR_CHNL_STATUS_INFO:
+        if (QueryNVRChnlStatusInfoMsg* query = RecordOf<QueryNVRChnlStatusInfoMsg>(msg))
+            for (auto& s : m_connected)
+                s.second->QueryAlarmIPCStatus(query->szNvrDeviceId);
+        break;
+    case PAVO_CMD_QUERY_DEVICE_VIEW_INFO:
+        if (QueryDeviceViewInfoMsg* query = RecordOf<QueryDeviceViewInfoMsg>(msg))
+            for (auto& s : m_connected)
+                s.second->QueryDevViewInfo(query->szDeviceId);
+        break;
     case PAVO_CMD_SEVER_CHANGE_NOTIFY: {
         SeverChangeNotifyMsg* change = RecordOf<SeverChangeNotifyMsg>(msg);
         if (change && change->nChangeKind == 3)
@@ -312,6 +322,15 @@ int DMSClientMdl::DealWithOneRequest(PavoMessage* msg)
     if (!msg || !msg->GetInnerMsg())
         return PAVO_RET_MSG_EMPTY;
     int cmd = msg->GetInnerMsg()->nCmd;
+    if (cmd == PAVO_CMD_QUERY_ALARM_CAMERA_STATUS) {
+        // Asked of every connected session; the request gets no answer.
+        QueryNVRChnlStatusInfoMsg* query = RecordOf<QueryNVRChnlStatusInfoMsg>(msg);
+        if (!query)
+            return PAVO_RET_MSG_INVALID_CMD;
+        for (auto& s : m_connected)
+            s.second->QueryAlarmIPCStatus(query->szNvrDeviceId);
+        return 0;
+    }
     if (cmd != PAVO_CMD_PTZ_DIRECTION && cmd != PAVO_CMD_PTZ_OPEN_OPER)
         return PAVO_RET_MSG_INVALID_CMD;
     ServerBaseMsg* base = RecordOf<ServerBaseMsg>(msg);
@@ -371,8 +390,10 @@ void DMSClientMdl::OnLoginAnswer(CFLMessage* message, PavoMessage* parked)
     }
     auto connected = m_connected.find(id);
     CFLCUConnectToDMSResponse* answer = dynamic_cast<CFLCUConnectToDMSResponse*>(message);
-    if (connected != m_connected.end() && answer)
+    if (connected != m_connected.end() && answer) {
         connected->second->SetSessionValue(answer->session);
+        connected->second->QueryAllAlarmIPCStatus();
+    }
     PublishLoggedIn();
     parked->Reply(0);
 }

@@ -3,6 +3,9 @@
 #include "sdk/Module/DMSClientMdl.h"
 #include "protocol/CFLMessage.h"
 #include "protocol/messages/CFLCUConnectToDMS.h"
+#include "protocol/messages/CFLOption.h"
+#include "model/DGroupParser.h"
+#include "sdk/Src/PavoRet.h"
 #include "qbx/DNetUtil.h"
 #include "qbx/DPrintLog.h"
 #include "qbx/DStr.h"
@@ -75,6 +78,67 @@ int DMSClientSession::SendConnectToDms()
     if (ret == 0 && m_module.get())
         m_module->PushWaitingMsg(sequence, msg.get());
     return ret;
+}
+
+namespace {
+
+bool IsAlarmCamera(const Zqo::DeviceInfo& info)
+{
+    return info.type == 6 || info.type == 10 || info.type == 14;
+}
+
+} // namespace
+
+void DMSClientSession::SendUnparked(CFLMessageRequest* req)
+{
+    if (!req)
+        return;
+    req->setSequence(uint32_t(m_entity ? m_entity->GetSequence() : 1));
+    SendPdu(req);
+}
+
+int DMSClientSession::QueryAlarmIPCStatus(const char* devId)
+{
+    Zqo::DGroupParser* org = m_entity ? m_entity->GetGroupParser(2) : nullptr;
+    std::string id = std::string(devId ? devId : "").substr(0, 63);
+    Zqo::DeviceInfo info;
+    if (!org || org->GetDeviceInfo(&info, id.c_str()) != 0 || !IsAlarmCamera(info))
+        return PAVO_RET_UNKNOW_DEVICE;
+    CFLOptionRequest* req = new (std::nothrow) CFLOptionRequest();
+    if (req) {
+        req->setName("QueryAlarmIPCStatus");
+        req->set("DevId", id);
+        req->set("nChannelNum", std::to_string(org->GetUnitChnlNum(id.c_str(), 1, 0)));
+    }
+    SendUnparked(req);
+    return 0;
+}
+
+int DMSClientSession::QueryAllAlarmIPCStatus()
+{
+    Zqo::DGroupParser* org = m_entity ? m_entity->GetGroupParser(2) : nullptr;
+    if (!org)
+        return 0;
+    int count = org->GetDevIdCount();
+    if (count <= 0)
+        return 0;
+    std::vector<qbx::DStr> ids(static_cast<size_t>(count));
+    if (org->GetDevIdList(ids.data(), count) != 0)
+        return 0;
+    for (const qbx::DStr& id : ids)
+        QueryAlarmIPCStatus(id.c_str());
+    return 0;
+}
+
+int DMSClientSession::QueryDevViewInfo(const char* devId)
+{
+    CFLOptionRequest* req = new (std::nothrow) CFLOptionRequest();
+    if (req) {
+        req->setName("DevViewInfoRequest");
+        req->set("DevId", devId ? devId : "");
+    }
+    SendUnparked(req);
+    return 0;
 }
 
 int DMSClientSession::StopSession()

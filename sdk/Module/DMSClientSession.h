@@ -3,6 +3,7 @@
 // ("cuConnectToDMS"), hands received bytes to its module's queue, and reports
 // the loss of its connection there.
 #include "sdk/Module/ServerSession.h"
+#include "protocol/CFLMessageRequest.h"
 #include "sdk/Src/PavoRecordsInternal.h"
 #include "qbx/DMutex.h"
 #include <string>
@@ -27,6 +28,14 @@ public:
     int SendConnectToDms();
     int StopSession();
 
+    // "QueryAlarmIPCStatus" for one alarm camera (device types 6, 10, 14):
+    // 0 when sent, PAVO_RET_UNKNOW_DEVICE for an unknown device or another type.
+    int QueryAlarmIPCStatus(const char* devId);
+    // The same query for every alarm camera of the organisation; 0.
+    int QueryAllAlarmIPCStatus();
+    // "DevViewInfoRequest" for one device; 0.
+    int QueryDevViewInfo(const char* devId);
+
     const std::string& ServerId() const { return m_serverId; }
     CFLStreamAssembler* Assembler() { return m_pAssembler; }
 
@@ -38,6 +47,9 @@ protected:
     void RouteMessage(CFLMessage* message, const char* body, int bodyLength) override;
 
 private:
+    // Sends a not-parked request under a new sequence.
+    void SendUnparked(CFLMessageRequest* req);
+
     qbx::DMutex m_hookMutex;
     qbx::DRef<DMSClientMdl> m_module;
     std::vector<PavoServerEntry> m_addresses;

@@ -49,6 +49,10 @@ ServerMgrMdl::Route ServerMgrMdl::RouteOf(int cmd)
         return ROUTE_DMS;
     if (In(cmd, PAVO_CMD_PTZ_DIRECTION, kPtzLast))
         return ROUTE_DMS;
+    if (cmd == PAVO_CMD_QUERY_NVR_CHNL_STATUS_INFO || cmd == PAVO_CMD_QUERY_DEVICE_VIEW_INFO)
+        return ROUTE_EVERY_DMS;
+    if (cmd == PAVO_CMD_QUERY_ALARM_CAMERA_STATUS)
+        return ROUTE_EVERY_DMS_COPY;
     if (cmd == PAVO_CMD_QUERY_CHANNEL_VIEW_INFO || cmd == PAVO_CMD_SET_CHANNEL_VIEW_INFO)
         return ROUTE_DMS;
     if (cmd == PAVO_CMD_REQUEST_ALARM)
@@ -176,6 +180,20 @@ int ServerMgrMdl::PassOn(PavoMessage* msg, PavoModule* target)
     return msg->SendTo(callback, target, true);
 }
 
+// A JSON request's device is looked up among the peripheral-device servers
+// when it is an alarm host, door controller or another peripheral, else
+// among the device management servers.
+int ServerMgrMdl::JsonLookupType(const std::string& device)
+{
+    Zqo::DGroupParser* org = m_entity ? m_entity->GetGroupParser(2) : nullptr;
+    Zqo::DeviceInfo info;
+    if (!org || org->GetDeviceInfo(&info, device.c_str()) != 0)
+        return kServerTypeDms;
+    int t = info.type;
+    bool pes = t == 601 || t == 701 || t == 1401 || (t >= 1201 && t <= 1203);
+    return pes ? kServerTypePes : kServerTypeDms;
+}
+
 int ServerMgrMdl::RouteToServer(PavoMessage* msg, bool dms, const std::string& key, const std::string& device,
                                 char* serverIdField, size_t serverIdSize)
 {
@@ -183,7 +201,10 @@ int ServerMgrMdl::RouteToServer(PavoMessage* msg, bool dms, const std::string& k
     qbx::DMutexGuard guard(m_pendingMutex);
     ServerClientMdl* module = FindModule(device, dms, serverId);
     if (!module) {
-        Park(msg, key, device, dms ? kServerTypeDms : kServerTypePes);
+        int type = dms ? kServerTypeDms : kServerTypePes;
+        if (dynamic_cast<GeneralJsonTransportMsg*>(msg->GetInnerMsg()))
+            type = JsonLookupType(device);
+        Park(msg, key, device, type);
         return 0;
     }
     if (serverIdField && dms)
@@ -234,6 +255,43 @@ void ServerMgrMdl::Park(PavoMessage* msg, const std::string& key, const std::str
         m_pending.erase(key);
         for (Parked& p : parked)
             p.msg->Reply(result);
+    }
+}
+
+// Each DMS module gets its own message with the device text: as a
+// notification, or as a request answered to the callback module.
+void ServerMgrMdl::ToEveryDms(PavoMessage* msg, bool asNotify)
+{
+    PavoCBMessage* from = msg->GetInnerMsg();
+    std::string device;
+    if (QueryNVRChnlStatusInfoMsg* q = dynamic_cast<QueryNVRChnlStatusInfoMsg*>(from))
+        device = q->szNvrDeviceId;
+    else if (QueryDeviceViewInfoMsg* v = dynamic_cast<QueryDeviceViewInfoMsg*>(from))
+        device = v->szDeviceId;
+    std::vector<qbx::DRef<ServerClientMdl>> modules;
+    {
+        qbx::DMutexGuard guard(m_modulesMutex);
+        for (auto& m : m_dmsModules)
+            modules.push_back(m.second);
+    }
+    for (auto& module : modules) {
+        qbx::DRef<PavoMessage> copy = PavoMessage::Create(from->nCmd);
+        PavoCBMessage* to = copy.get() ? copy->GetInnerMsg() : nullptr;
+        if (!to)
+            continue;
+        to->nCmd = from->nCmd;   // 239 and 241 share the record class
+        to->nSequence = from->nSequence;
+        if (QueryNVRChnlStatusInfoMsg* q = dynamic_cast<QueryNVRChnlStatusInfoMsg*>(to))
+            qbx::DStr::strcpy_x(q->szNvrDeviceId, sizeof q->szNvrDeviceId, device.c_str());
+        else if (QueryDeviceViewInfoMsg* v = dynamic_cast<QueryDeviceViewInfoMsg*>(to))
+            qbx::DStr::strcpy_x(v->szDeviceId, sizeof v->szDeviceId, device.c_str());
+        if (asNotify) {
+            to->nKind = PAVO_KIND_NOTIFY;
+            copy->SendTo(nullptr, module.get(), true);
+        } else {
+            to->nKind = PAVO_KIND_REQUEST;
+            PassOn(copy.get(), module.get());
+        }
     }
 }
 
@@ -306,7 +364,11 @@ int ServerMgrMdl::DealWithOneRequest(PavoMessage* msg)
         CopyToEveryAds(msg);
         return 0;
     case ROUTE_EVERY_DMS:
+        ToEveryDms(msg, true);
+        return 0;
     case ROUTE_EVERY_DMS_COPY:
+        ToEveryDms(msg, false);
+        return 0;
     case ROUTE_NONE:
         break;
     }

@@ -71,6 +71,8 @@ private:
                       char* serverIdField, size_t serverIdSize);
     void Park(PavoMessage* msg, const std::string& key, const std::string& device, int serverType);
     int PassOn(PavoMessage* msg, PavoModule* target);
+    void ToEveryDms(PavoMessage* msg, bool asNotify);
+    int JsonLookupType(const std::string& device);
     ServerClientMdl* FirstAds();
     // A copy of the scheme request (460, 463) to every alarm module; the
     // received request itself gets no answer.

@@ -410,3 +410,52 @@ TEST_F(ServersSimTest, ARequestToAServerThatStoppedAnsweringGetsATimeOut)
     ASSERT_TRUE(WaitRecord(r, a, 10000, from));
     EXPECT_EQ(PAVO_RET_REQUEST_TIMEOUT, a.result);
 }
+
+// Device-wide queries go to every device management server: the alarm-camera
+// status only for alarm cameras, the view query for any device; the
+// alarm-camera request of the SDK itself gets no answer.
+TEST_F(ServersSimTest, DeviceQueriesReachEveryDeviceServer)
+{
+    Zqo::DeviceInfo camera;
+    camera.type = 6;
+    camera.name = "Alarm Camera";
+    qbx::DStr cameraId;
+    ASSERT_EQ(0, entity->GetGroupParser(2)->AddDevice(camera, cameraId));
+    const std::string alarmCam = cameraId.c_str();
+    auto options = [&](const char* server) {
+        std::string line = sim.Command(std::string("peer ") + server + " status");
+        std::smatch m;
+        return std::regex_search(line, m, std::regex(" options=(\\S*)")) ? m[1].str() : std::string("?");
+    };
+    struct Case { int cmd; std::string device; std::string seen; } cases[] = {
+        {PAVO_CMD_QUERY_NVR_CHNL_STATUS_INFO, "1000001", ""},   // an encoder: not asked
+        {PAVO_CMD_QUERY_NVR_CHNL_STATUS_INFO, alarmCam, "QueryAlarmIPCStatus:" + alarmCam},
+        {PAVO_CMD_QUERY_ALARM_CAMERA_STATUS, "1000002", ""},
+        {PAVO_CMD_QUERY_ALARM_CAMERA_STATUS, alarmCam, "QueryAlarmIPCStatus:" + alarmCam},
+        {PAVO_CMD_QUERY_DEVICE_VIEW_INFO, "1000001", "DevViewInfoRequest:1000001"},
+    };
+    std::string expected;
+    std::vector<qbx::DRef<PavoMessage>> sent;
+    for (const Case& c : cases) {
+        qbx::DRef<PavoMessage> msg = PavoMessage::Create(c.cmd);
+        PavoCBMessage* r = msg->GetInnerMsg();
+        r->nCmd = c.cmd;
+        r->nKind = PAVO_KIND_REQUEST;
+        r->nSequence = entity->GetSequence();
+        if (auto* q = dynamic_cast<QueryNVRChnlStatusInfoMsg*>(r))
+            qbx::DStr::strcpy_x(q->szNvrDeviceId, sizeof q->szNvrDeviceId, c.device.c_str());
+        if (auto* v = dynamic_cast<QueryDeviceViewInfoMsg*>(r))
+            qbx::DStr::strcpy_x(v->szDeviceId, sizeof v->szDeviceId, c.device.c_str());
+        ASSERT_EQ(0, msg->SendTo(replies.get(), mgr, false)) << c.cmd;
+        sent.push_back(msg);
+        if (!c.seen.empty())
+            expected += (expected.empty() ? "" : ",") + c.seen;
+        // Each server's options arrive in order: a query that should not go
+        // out would show before the next one that does.
+        for (const char* server : {"dms-01", "dms-02"})
+            ASSERT_TRUE(WaitUntil([&] { return options(server) == expected; })) << c.cmd << " " << c.device << " " << server << " " << options(server);
+    }
+    EXPECT_TRUE(FlushCallbacks());
+    for (const Seen& s : replies->Items())
+        EXPECT_NE(PAVO_CMD_QUERY_ALARM_CAMERA_STATUS, s.cmd);
+}
