@@ -1,32 +1,11 @@
 #pragma once
 // "funGetRecordStatusPlus" (2046): as "cuGetRecordStatusPlus", between servers.
-#include <cstdint>
-#include <string>
-#include <vector>
-
 #include "protocol/messages/CuMessage.h"
-#include "protocol/messages/CuOwnedText.h"
+#include "protocol/messages/RecordStatusPlusRequest.h"
 
-class CFLFunGetRecordStatusPlusRequest : public CuSeparateRequest {
+class CFLFunGetRecordStatusPlusRequest : public RecordStatusPlusRequest {
 public:
     CFLFunGetRecordStatusPlusRequest();
-    // Header only, content type 1; the body travels apart.
-    int encode() override;
-    // The "Record" document with a "list" per camera: 0, or -1 on a cursor error.
-    int buildBody();
-    // Appends the cameras of a "Record" document: 0, or -1 when it is not one.
-    int parseBody(const char* text);
-    const char* getBody() const { return m_body.get(); }
-    uint32_t getBodyLength() const { return m_bodyLength; }
-
-    uint32_t type = 0;
-    char day[10] = {0};
-    uint32_t count = 0;
-    std::vector<std::string> cameras;
-
-private:
-    CuOwnedText m_body;
-    uint32_t m_bodyLength = 0;
 };
 
 // "day" optional.
