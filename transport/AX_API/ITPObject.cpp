@@ -360,3 +360,17 @@ int AX_CompareAddress(const sockaddr* a, const sockaddr* b)
     }
     return -1;
 }
+
+int AX_ResolveLocalAddress(sockaddr_storage* out, socklen_t* outLength, const char* localAddress, int localPort,
+                           const char* remoteAddress, int remotePort)
+{
+    const char* local = localAddress;
+    if (!local) {
+        sockaddr_storage r;
+        socklen_t rl = 0;
+        if (AX_ResolveAddress(&r, remoteAddress, remotePort, &rl) != 0)
+            return -1;
+        local = r.ss_family == AF_INET ? "0.0.0.0" : "::";
+    }
+    return AX_ResolveAddress(out, local, localPort, outLength) != 0 ? -1 : 0;
+}

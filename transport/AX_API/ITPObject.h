@@ -117,6 +117,10 @@ protected:
 
 // Resolves host and port (numeric or by name); 0, or -1.
 int AX_ResolveAddress(sockaddr_storage* out, const char* host, int port, socklen_t* outLength);
+// The local end for a connection to the remote one: localAddress, or the
+// any-address of the remote's family when it is null.
+int AX_ResolveLocalAddress(sockaddr_storage* out, socklen_t* outLength, const char* localAddress, int localPort,
+                           const char* remoteAddress, int remotePort);
 // Numeric text (46 bytes) and port of an address; 0, or -1.
 int AX_AddressToText(int* port, const sockaddr* address, socklen_t length, char* text);
 // 0 when family, address and port are equal; else -1.

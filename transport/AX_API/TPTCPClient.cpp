@@ -21,15 +21,7 @@ int TPTCPClient::ConnectFrom(const char* localAddress, int localPort, const char
 {
     CNewMutexGuard g(m_lock);
     if (localPort != 0) {
-        const char* local = localAddress;
-        if (!local) {
-            sockaddr_storage r;
-            socklen_t rl = 0;
-            if (AX_ResolveAddress(&r, remoteAddress, remotePort, &rl) != 0)
-                return TP_ERROR;
-            local = r.ss_family == AF_INET ? "0.0.0.0" : "::";
-        }
-        if (AX_ResolveAddress(&m_localAddr, local, localPort, &m_localLen) != 0)
+        if (AX_ResolveLocalAddress(&m_localAddr, &m_localLen, localAddress, localPort, remoteAddress, remotePort) != 0)
             return TP_ERROR;
     }
     return Connect(remoteAddress, remotePort);

@@ -188,24 +188,14 @@ int CRTCPPacket::GetApp(RTCPAppFields* f) const
     return 0;
 }
 
-namespace {
-std::mutex g_poolLock;
-RTCPPacketPool* g_pool = nullptr;
-}  // namespace
-
 RTCPPacketPool* RTCPPacketPool::Instance()
 {
-    std::lock_guard<std::mutex> g(g_poolLock);
-    if (!g_pool)
-        g_pool = new RTCPPacketPool;
-    return g_pool;
+    return SharedPoolSlot<RTCPPacketPool>::Get([] { return new RTCPPacketPool; });
 }
 
 int RTCPPacketPool::ReleaseInstance()
 {
-    std::lock_guard<std::mutex> g(g_poolLock);
-    delete g_pool;
-    g_pool = nullptr;
+    SharedPoolSlot<RTCPPacketPool>::Reset([](RTCPPacketPool* pool) { delete pool; });
     return 0;
 }
 
@@ -216,14 +206,8 @@ RTCPPacketPool::~RTCPPacketPool()
 
 CRTCPPacket* RTCPPacketPool::Get()
 {
-    {
-        CNewMutexGuard g(&m_lock);
-        if (!m_idle.empty()) {
-            CRTCPPacket* p = m_idle.front();
-            m_idle.pop_front();
-            return p;
-        }
-    }
+    if (CRTCPPacket* p = TakeIdle())
+        return p;
     CRTCPPacket* p = new CRTCPPacket;
     p->SetPool(this);
     return p;
@@ -231,19 +215,8 @@ CRTCPPacket* RTCPPacketPool::Get()
 
 int RTCPPacketPool::Put(CRTCPPacket* packet)
 {
-    CNewMutexGuard g(&m_lock);
-    if (static_cast<int>(m_idle.size()) < m_limit) {
-        m_idle.push_back(packet);
+    if (KeepIdle(packet))
         return 0;
-    }
     delete packet;
     return 0;
-}
-
-void RTCPPacketPool::Clear()
-{
-    CNewMutexGuard g(&m_lock);
-    for (CRTCPPacket* p : m_idle)
-        delete p;
-    m_idle.clear();
 }

@@ -7,6 +7,7 @@
 
 #include "protocol/AX_IAddRefAble.h"
 #include "transport/AX_API/CNewMutex.h"
+#include "transport/RTP/PacketPoolBase.h"
 
 enum RTCPType { RTCP_SR = 200, RTCP_RR = 201, RTCP_SDES = 202, RTCP_BYE = 203, RTCP_APP = 204 };
 
@@ -100,19 +101,16 @@ private:
     RTCPPacketPool* m_pool = nullptr;
 };
 
-class RTCPPacketPool {
+class RTCPPacketPool : public PacketPoolBase<CRTCPPacket> {
 public:
     static RTCPPacketPool* Instance();
     static int ReleaseInstance();
+
+    // An idle packet, or a new one owned by this pool; its count is 0.
     CRTCPPacket* Get();
     int Put(CRTCPPacket* packet);
-    void SetLimit(int n) { m_limit = n; }
-    void Clear();
 
 private:
     RTCPPacketPool() = default;
     ~RTCPPacketPool();
-    std::deque<CRTCPPacket*> m_idle;
-    CThreadMutex m_lock;
-    int m_limit = 10000;
 };

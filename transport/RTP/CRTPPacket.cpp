@@ -131,24 +131,14 @@ void CRTPPacket::WriteInterleaveHeader()
     m_prefix[3] = static_cast<uint8_t>(n);
 }
 
-namespace {
-std::mutex g_poolLock;
-RTPPacketPool* g_pool = nullptr;
-}  // namespace
-
 RTPPacketPool* RTPPacketPool::Instance()
 {
-    std::lock_guard<std::mutex> g(g_poolLock);
-    if (!g_pool)
-        g_pool = new RTPPacketPool;
-    return g_pool;
+    return SharedPoolSlot<RTPPacketPool>::Get([] { return new RTPPacketPool; });
 }
 
 int RTPPacketPool::ReleaseInstance()
 {
-    std::lock_guard<std::mutex> g(g_poolLock);
-    delete g_pool;
-    g_pool = nullptr;
+    SharedPoolSlot<RTPPacketPool>::Reset([](RTPPacketPool* pool) { delete pool; });
     return 0;
 }
 
@@ -159,14 +149,8 @@ RTPPacketPool::~RTPPacketPool()
 
 CRTPPacket* RTPPacketPool::Get()
 {
-    {
-        CNewMutexGuard g(&m_lock);
-        if (!m_idle.empty()) {
-            CRTPPacket* p = m_idle.front();
-            m_idle.pop_front();
-            return p;
-        }
-    }
+    if (CRTPPacket* p = TakeIdle())
+        return p;
     CRTPPacket* p = new CRTPPacket;
     p->SetPool(this);
     return p;
@@ -174,26 +158,9 @@ CRTPPacket* RTPPacketPool::Get()
 
 int RTPPacketPool::Put(CRTPPacket* packet)
 {
-    CNewMutexGuard g(&m_lock);
-    if (static_cast<int>(m_idle.size()) < m_limit) {
-        m_idle.push_back(packet);
+    if (KeepIdle(packet))
         return 0;
-    }
     packet->SetPool(nullptr);
     delete packet;
     return 0;
-}
-
-void RTPPacketPool::Clear()
-{
-    CNewMutexGuard g(&m_lock);
-    for (CRTPPacket* p : m_idle)
-        delete p;
-    m_idle.clear();
-}
-
-int RTPPacketPool::IdleCount()
-{
-    CNewMutexGuard g(&m_lock);
-    return static_cast<int>(m_idle.size());
 }

@@ -7,6 +7,7 @@
 
 #include "protocol/AX_IAddRefAble.h"
 #include "transport/AX_API/CNewMutex.h"
+#include "transport/RTP/PacketPoolBase.h"
 
 class RTPPacketPool;
 
@@ -99,7 +100,7 @@ private:
     RTPPacketPool* m_pool = nullptr;
 };
 
-class RTPPacketPool {
+class RTPPacketPool : public PacketPoolBase<CRTPPacket> {
 public:
     static RTPPacketPool* Instance();
     static int ReleaseInstance();
@@ -107,15 +108,9 @@ public:
     // An idle packet, or a new one owned by this pool; its count is 0.
     CRTPPacket* Get();
     int Put(CRTPPacket* packet);
-    void SetLimit(int n) { m_limit = n; }
-    void Clear();
-    int IdleCount();
+    int IdleCount() { return CountIdle(); }
 
 private:
     RTPPacketPool() = default;
     ~RTPPacketPool();
-
-    std::deque<CRTPPacket*> m_idle;
-    CThreadMutex m_lock;
-    int m_limit = 10000;
 };
