@@ -4,6 +4,40 @@
 
 namespace Wyn {
 
+namespace {
+
+CDownload::Request TimeRequest(const char* channelId, int source, int64_t begin, int64_t end, const char* path,
+                               uint64_t sizeKB, IDownloadListener* listener)
+{
+    CDownload::Request r;
+    r.channel = channelId ? channelId : "";
+    r.source = source;
+    r.begin = begin;
+    r.end = end;
+    r.path = path ? path : "";
+    r.sizeKB = sizeKB;
+    r.listener = listener;
+    return r;
+}
+
+CDownload::Request FileRequest(const char* channelId, int source, const Pavo::PlaybackQueryParam& param,
+                               const char* path, uint32_t sizeLow, uint32_t sizeHigh, IDownloadListener* listener)
+{
+    CDownload::Request r;
+    r.channel = channelId ? channelId : "";
+    r.byFile = true;
+    r.source = source;
+    r.param = param;
+    r.begin = param.nBeginTime;
+    r.end = param.nEndTime;
+    r.path = path ? path : "";
+    r.sizeKB = (uint64_t(sizeHigh) << 32) | sizeLow;
+    r.listener = listener;
+    return r;
+}
+
+} // namespace
+
 CDownloadOperator::CDownloadOperator()
     : m_holder([this]() -> std::shared_ptr<CDownload> {
           if (!m_playback)
@@ -54,15 +88,8 @@ int CDownloadOperator::DownloadDeviceStreamByTime(const char* channelId, int64_t
                                                   uint64_t sizeKB, int, IDownloadListener* listener, int streamType,
                                                   int, const char*, const char*, int)
 {
-    CDownload::Request r;
-    r.channel = channelId ? channelId : "";
-    r.source = PLAYBACK_SOURCE_DEVICE;
-    r.begin = begin;
-    r.end = end;
-    r.path = path ? path : "";
-    r.sizeKB = sizeKB;
+    CDownload::Request r = TimeRequest(channelId, PLAYBACK_SOURCE_DEVICE, begin, end, path, sizeKB, listener);
     r.streamType = streamType;
-    r.listener = listener;
     return Add(r);
 }
 
@@ -70,49 +97,21 @@ int CDownloadOperator::DownloadCenterStreamByTime(const char* channelId, int64_t
                                                   uint64_t sizeKB, int, IDownloadListener* listener, int, int,
                                                   const char*, const char*, int)
 {
-    CDownload::Request r;
-    r.channel = channelId ? channelId : "";
-    r.source = PLAYBACK_SOURCE_CENTRE;
-    r.begin = begin;
-    r.end = end;
-    r.path = path ? path : "";
-    r.sizeKB = sizeKB;
-    r.listener = listener;
-    return Add(r);
+    return Add(TimeRequest(channelId, PLAYBACK_SOURCE_CENTRE, begin, end, path, sizeKB, listener));
 }
 
 int CDownloadOperator::DownloadDeviceStreamByFile(const char* channelId, const Pavo::PlaybackQueryParam& param,
                                                   const char* path, uint32_t sizeLow, uint32_t sizeHigh, int,
                                                   IDownloadListener* listener, int, const char*, const char*, int)
 {
-    CDownload::Request r;
-    r.channel = channelId ? channelId : "";
-    r.byFile = true;
-    r.source = PLAYBACK_SOURCE_DEVICE;
-    r.param = param;
-    r.begin = param.nBeginTime;
-    r.end = param.nEndTime;
-    r.path = path ? path : "";
-    r.sizeKB = (uint64_t(sizeHigh) << 32) | sizeLow;
-    r.listener = listener;
-    return Add(r);
+    return Add(FileRequest(channelId, PLAYBACK_SOURCE_DEVICE, param, path, sizeLow, sizeHigh, listener));
 }
 
 int CDownloadOperator::DownloadCenterStreamByFile(const char* channelId, const Pavo::PlaybackQueryParam& param,
                                                   const char* path, uint32_t sizeLow, uint32_t sizeHigh, int,
                                                   IDownloadListener* listener, int, const char*, const char*, int)
 {
-    CDownload::Request r;
-    r.channel = channelId ? channelId : "";
-    r.byFile = true;
-    r.source = PLAYBACK_SOURCE_CENTRE;
-    r.param = param;
-    r.begin = param.nBeginTime;
-    r.end = param.nEndTime;
-    r.path = path ? path : "";
-    r.sizeKB = (uint64_t(sizeHigh) << 32) | sizeLow;
-    r.listener = listener;
-    return Add(r);
+    return Add(FileRequest(channelId, PLAYBACK_SOURCE_CENTRE, param, path, sizeLow, sizeHigh, listener));
 }
 
 int CDownloadOperator::StopDownload(int downloadId, int flag)

@@ -25,6 +25,15 @@ namespace {
 
 const char* kLog = "CLogin";
 
+// Logs a setter handed nothing; true when the setter should give up.
+bool Missing(const void* p, const char* setter)
+{
+    if (p)
+        return false;
+    QBX_ERROR(kLog, "%s is failed!", setter);
+    return true;
+}
+
 // SDK commands the engine reads.
 const int kCmdPreLogin = Pavo::PAVO_CMD_PRE_LOGIN;
 const int kCmdLogin = Pavo::PAVO_CMD_LOGIN;
@@ -104,10 +113,8 @@ int CLogin::SetIPavoEntity(Pavo::IPavoEntity* entity)
 
 int CLogin::SetIDeviceInfoComponent(IDeviceInfoComponent* component)
 {
-    if (!component) {
-        QBX_ERROR(kLog, "SetIDeviceInfoComponent is failed!");
+    if (Missing(component, "SetIDeviceInfoComponent"))
         return -7001;
-    }
     StateLock lock(*this);
     m_pDeviceInfoComponent = component;
     component->SetIPavoEntity(m_pEntity);
@@ -117,10 +124,8 @@ int CLogin::SetIDeviceInfoComponent(IDeviceInfoComponent* component)
 
 int CLogin::SetITreeDataMgrComponent(ITreeDataMgrComponent* component)
 {
-    if (!component) {
-        QBX_ERROR(kLog, "SetITreeDataMgrComponent is failed!");
+    if (Missing(component, "SetITreeDataMgrComponent"))
         return -7001;
-    }
     StateLock lock(*this);
     m_pTreeDataMgrComponent = component;
     component->SetPXK(m_pEntity);
@@ -129,10 +134,8 @@ int CLogin::SetITreeDataMgrComponent(ITreeDataMgrComponent* component)
 
 int CLogin::SetAlarmAnalyse(IAlarmAnalyseComponent* component)
 {
-    if (!component) {
-        QBX_ERROR(kLog, "SetAlarmAnalyse is failed!");
+    if (Missing(component, "SetAlarmAnalyse"))
         return -7001;
-    }
     StateLock lock(*this);
     m_pAlarmAnalyseComponent = component;
     return 0;
@@ -140,10 +143,8 @@ int CLogin::SetAlarmAnalyse(IAlarmAnalyseComponent* component)
 
 int CLogin::SetIPtzComponent(void* component)
 {
-    if (!component) {
-        QBX_ERROR(kLog, "SetIPtzComponent is failed!");
+    if (Missing(component, "SetIPtzComponent"))
         return -7001;
-    }
     StateLock lock(*this);
     m_pPtzComponent = component;
     return 0;
@@ -151,10 +152,8 @@ int CLogin::SetIPtzComponent(void* component)
 
 int CLogin::SetListener(IClientInitListener* listener)
 {
-    if (!listener) {
-        QBX_ERROR(kLog, "SetListener is failed!");
+    if (Missing(listener, "SetListener"))
         return -7001;
-    }
     qbx::DMutexGuard guard(m_listenerMutex);
     m_vecListener.push_back(listener);
     return 0;
@@ -162,10 +161,8 @@ int CLogin::SetListener(IClientInitListener* listener)
 
 int CLogin::RemoveListener(IClientInitListener* listener)
 {
-    if (!listener) {
-        QBX_ERROR(kLog, "RemoveListener is failed!");
+    if (Missing(listener, "RemoveListener"))
         return -7001;
-    }
     qbx::DMutexGuard guard(m_listenerMutex);
     auto it = std::find(m_vecListener.begin(), m_vecListener.end(), listener);
     if (it != m_vecListener.end())
