@@ -89,6 +89,8 @@ int main(int argc, char** argv)
     {
         PageHost host(factory, control, offscreen);
         if (auto* w = qobject_cast<QWidget*>(control)) {
+            // The page gives the control most of a screen.
+            w->resize(1280, 800);
             w->show();
             QObject::connect(&app, &QApplication::lastWindowClosed, &app, &QApplication::quit);
         }
