@@ -69,17 +69,25 @@ int MulticastServerbase::SetTimeout(int seconds, int microseconds)
 
 int MulticastServerbase::Process()
 {
+    std::vector<pollfd> p;
+    int timeoutMs = 0;
+    {
+        std::lock_guard<qbx::DMutex> g(m_mutex);
+        if (m_fds.empty())
+            return 1;
+        p.resize(m_fds.size());
+        for (size_t i = 0; i < m_fds.size(); ++i)
+            p[i] = pollfd{m_fds[i], POLLIN, 0};
+        timeoutMs = m_timeoutSec * 1000 + m_timeoutUsec / 1000;
+    }
+    // Poll unlocked, so that adding and removing sessions never queue behind it.
+    if (poll(p.data(), p.size(), timeoutMs) <= 0)
+        return 1;
     std::lock_guard<qbx::DMutex> g(m_mutex);
-    if (m_fds.empty())
-        return 1;
-    std::vector<pollfd> p(m_fds.size());
-    for (size_t i = 0; i < m_fds.size(); ++i)
-        p[i] = pollfd{m_fds[i], POLLIN, 0};
-    if (poll(p.data(), p.size(), m_timeoutSec * 1000 + m_timeoutUsec / 1000) <= 0)
-        return 1;
     bool work = false;
     for (size_t i = 0; i < p.size(); ++i) {
-        if (!(p[i].revents & POLLIN))
+        // A session removed while polling has given up its place.
+        if (!(p[i].revents & POLLIN) || i >= m_fds.size() || m_fds[i] != p[i].fd)
             continue;
         MulticastSession* s = m_sessions[m_slots[i]];
         while (s && s->Socket() >= 0) {

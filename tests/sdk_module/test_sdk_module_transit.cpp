@@ -73,6 +73,7 @@ protected:
         if (CloseVideoExMsg* stop = dynamic_cast<CloseVideoExMsg*>(m->GetInnerMsg())) {
             std::lock_guard<std::mutex> g(g_cmsMutex);
             g_stopped.push_back(stop->nSessionForCMS);
+            g_cmsSeen.notify_all();
         }
         return 0;
     }
@@ -261,8 +262,11 @@ TEST_F(TransitFixture, LiveVideoOverUdpAndInterleavedAgainstGStreamer)
         EXPECT_EQ(Close(id), 0);
         EXPECT_FALSE(transit->FindRealSession(id).get());
         EXPECT_EQ(transit->RtspModuleCount(), 0u);
-        std::lock_guard<std::mutex> g(g_cmsMutex);
-        EXPECT_NE(std::find(g_stopped.begin(), g_stopped.end(), cms), g_stopped.end());
+        // The stop reaches the central server module on its own thread.
+        std::unique_lock<std::mutex> g(g_cmsMutex);
+        EXPECT_TRUE(g_cmsSeen.wait_for(g, std::chrono::seconds(10), [&] {
+            return std::find(g_stopped.begin(), g_stopped.end(), cms) != g_stopped.end();
+        }));
     }
 }
 

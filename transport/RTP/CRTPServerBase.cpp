@@ -81,12 +81,16 @@ int CRTPServerBase::SetTimeout(int seconds, int microseconds)
 
 int CRTPServerBase::Process()
 {
-    CNewMutexGuard g(m_mutex);
-    int64_t now = AX_NowMs();
-    if (m_watched.empty())
-        return 1;
+    {
+        CNewMutexGuard g(m_mutex);
+        if (m_watched.empty())
+            return 1;
+    }
+    // Wait unlocked, so that adding and removing sessions never queue behind the poll.
     epoll_event events[256];
     int n = epoll_wait(m_epoll, events, 256, m_timeoutSec * 1000 + m_timeoutUsec / 1000);
+    CNewMutexGuard g(m_mutex);
+    int64_t now = AX_NowMs();
     bool work = false;
     for (int i = 0; i < n; ++i) {
         auto it = m_watched.find(events[i].data.fd);
