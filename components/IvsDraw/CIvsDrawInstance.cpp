@@ -1,0 +1,29 @@
+#include "components/IvsDraw/CIvsDrawInstance.h"
+
+#include <new>
+
+#include "components/IvsDraw/CIvsDraw.h"
+
+namespace Wyn {
+
+CIvsDrawInstance::CIvsDrawInstance() = default;
+CIvsDrawInstance::~CIvsDrawInstance() = default;
+
+IIvsDrawComponent* CIvsDrawInstance::GetComponent()
+{
+    if (!m_component)
+        m_component.reset(new (std::nothrow) CIvsDraw);
+    return m_component.get();
+}
+
+static IHubComponent* NewIvsDraw()
+{
+    return new (std::nothrow) CIvsDraw;
+}
+
+} // namespace Wyn
+
+void RegisterIvsDrawComponent()
+{
+    Wyn::RegisterHubComponent(Wyn::HUB_IVS_DRAW, &Wyn::NewIvsDraw);
+}
