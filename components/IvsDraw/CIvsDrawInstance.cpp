@@ -16,14 +16,4 @@ IIvsDrawComponent* CIvsDrawInstance::GetComponent()
     return m_component.get();
 }
 
-static IHubComponent* NewIvsDraw()
-{
-    return new (std::nothrow) CIvsDraw;
-}
-
 } // namespace Wyn
-
-void RegisterIvsDrawComponent()
-{
-    Wyn::RegisterHubComponent(Wyn::HUB_IVS_DRAW, &Wyn::NewIvsDraw);
-}
