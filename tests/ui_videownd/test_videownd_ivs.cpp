@@ -3,10 +3,12 @@
 // records, alarm rules, target tracking by range and the tracking flag.
 #include <QFile>
 #include <QImage>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -32,11 +34,12 @@ namespace {
 
 const char* const kCamera = "1000405$1$0$0";     // on a people-counting analyser (type 405)
 const char* const kPlainCamera = "1000001$1$0$0"; // on an encoder (type 1)
+const char* const kAnalyserCamera = "1000406$1$0$0"; // on an analyser without people counting (type 406)
 
 // Device types by device id; channels belong to the device before the first '$'.
 class TypeTable : public IDeviceInfoComponent {
 public:
-    std::map<std::string, int> types{{"1000405", 405}, {"1000001", 1}};
+    std::map<std::string, int> types{{"1000405", 405}, {"1000001", 1}, {"1000406", 406}};
     int Attach(const HubComponents&) override { return 0; }
     void Detach() override {}
     int SetIPavoEntity(Pavo::IPavoEntity*) override { return 0; }
@@ -148,6 +151,7 @@ protected:
         ASSERT_FALSE(ts.empty());
         comptest::FileTransit::SetSource(kCamera, {ts, 2.0});
         comptest::FileTransit::SetSource(kPlainCamera, {ts, 2.0});
+        comptest::FileTransit::SetSource(kAnalyserCamera, {ts, 2.0});
         wnd = new QRealMonitorWnd;
         wnd->resize(640, 480);
         wnd->show();
@@ -309,6 +313,45 @@ TEST_F(IvsLiveWnd, TruncatedAndMalformedRecordsAreRefusedWithALogLine)
     // a null record or one of no bytes reaches nothing
     ivs.GetIvsDataCallback()(nullptr, 6, 0, 0, nullptr, ivs.GetPortContext(port));
     ivs.GetIvsDataCallback()(nullptr, 6, 10, 10, nullptr, nullptr);
+}
+
+struct DrawSeen {
+    std::vector<long> sessions;
+};
+void DrawMark(long session, QPainter* dc, void* user)
+{
+    static_cast<DrawSeen*>(user)->sessions.push_back(session);
+    dc->fillRect(dc->device()->width() - 10, dc->device()->height() - 10, 10, 10, Qt::magenta);
+}
+
+TEST_F(IvsLiveWnd, WindowTextAndTheModulesDrawingHook)
+{
+    DrawSeen seen;
+    ASSERT_EQ(wnd->SetDrawCallBack(&DrawMark, &seen), 0);
+    ASSERT_EQ(wnd->SetSplitNum(4), 0);
+    ASSERT_EQ(wnd->OpenVideo(kAnalyserCamera, 1, 1, 0, 0), 0);
+    ASSERT_EQ(wnd->OpenVideo(kPlainCamera, 1, 1, 1, 0), 0);
+    const int port = Record(0).nPort;
+    ASSERT_NE(ivs.GetPortContext(port), nullptr);
+    ASSERT_TRUE(Playing(0));
+    ASSERT_TRUE(Playing(1));
+    // an analyser without people counts shows the window's text in white at the top left
+    ASSERT_EQ(ivs.SetPortText(port, L"Zone A"), 0);
+    QWidget* surface = wnd->SmartWnd()->GetWndHandle(0);
+    const int w = surface->width(), h = surface->height();
+    const int font = std::max(h * 40 / 768, 10);
+    ASSERT_TRUE(WaitFor([&] { return AnyNear(Cell(0), QRect(0, 0, w / 2, font), Qt::white); }));
+    EXPECT_FALSE(AnyNear(Cell(0), QRect(0, font + 2, w / 2, font), Qt::white));
+    // the module's hook draws over both windows with each window's live session
+    seen.sessions.clear();
+    const QImage a = Cell(0), b = Cell(1);
+    EXPECT_TRUE(Near(a.pixelColor(w - 5, h - 5), Qt::magenta));
+    EXPECT_TRUE(Near(b.pixelColor(b.width() - 5, b.height() - 5), Qt::magenta));
+    EXPECT_NE(std::find(seen.sessions.begin(), seen.sessions.end(), long(Record(0).nLiveSession)), seen.sessions.end());
+    EXPECT_NE(std::find(seen.sessions.begin(), seen.sessions.end(), long(Record(1).nLiveSession)), seen.sessions.end());
+    // without a hook nothing is drawn over the picture
+    ASSERT_EQ(wnd->SetDrawCallBack(nullptr, nullptr), 0);
+    EXPECT_TRUE(Near(Cell(1).pixelColor(b.width() - 5, b.height() - 5), Qt::blue));
 }
 
 TEST_F(IvsLiveWnd, AlarmRulesReachTheWindowsOfTheirCamera)
