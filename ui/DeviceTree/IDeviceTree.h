@@ -11,7 +11,10 @@ public:
     virtual ~IDeviceTree() = default;
     // The organisation tree window the module shows.
     virtual QDeviceTreeWnd* OrgTreeWindow() = 0;
-    // Builds the organisation tree from the tree data manager; 0, or -1 without one.
+    // The favourites and history tree windows shown beside it.
+    virtual QDeviceTreeWnd* FavTreeWindow() = 0;
+    virtual QDeviceTreeWnd* HistoryTreeWindow() = 0;
+    // Builds the three trees from the tree data manager; 0, or -1 without one.
     virtual int LoadTree() = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include <QDropEvent>
 #include <QMetaObject>
+#include <QRegularExpression>
 #include <map>
 
 #include "components/TreeDataManager/CTreeData.h"
@@ -124,6 +125,7 @@ QDeviceTreeCtrl::QDeviceTreeCtrl(QWidget* parent, int treeType)
 {
     TreeIconTable::LoadIconTable();
     connect(this, &QDeviceTreeCtrl::sgnDevTreeCtrlMsg, this, &QDeviceTreeCtrl::OnDevTreeCtrlMsg, Qt::QueuedConnection);
+    Model()->SetEditHook([this](TreeItem* item) { OnItemEdited(item); });
 }
 
 QDeviceTreeCtrl::~QDeviceTreeCtrl()
@@ -452,6 +454,12 @@ void QDeviceTreeCtrl::RemoveItem(TreeItem* item)
 
 TreeItem* QDeviceTreeCtrl::AddFavourite(const NodeTypeMask& kind, const QString& name, const QString& id, int status)
 {
+    return AddFavourite(kind, name, id, status, 0);
+}
+
+TreeItem* QDeviceTreeCtrl::AddFavourite(const NodeTypeMask& kind, const QString& name, const QString& id, int status,
+                                        int itemType)
+{
     TreeItem* c = GetCurrentItem();
     if (!c)
         c = GetRootItem();
@@ -460,6 +468,8 @@ TreeItem* QDeviceTreeCtrl::AddFavourite(const NodeTypeMask& kind, const QString&
     if (!c->GetTypeMask().Test(KIND_FOLDER) && !c->GetTypeMask().Test(KIND_FAV_ROOT) && c->parent() &&
         c->parent() != Model()->RootItem())
         c = c->parent();
+    if (m_pManager && c->GetNode())
+        return AddFavouriteNode(c, kind, name, id, status, itemType);
     auto* item = new TreeItem(this, c);
     item->setData(0, name);
     item->SetName(name);
@@ -481,12 +491,157 @@ TreeItem* QDeviceTreeCtrl::AddFavourite(const NodeTypeMask& kind, const QString&
     c->appendChild(item);
     Model()->EndInsertRows();
     m_mapIdItem.insert(item->GetId(), item);
+    m_bFavModified = true;
     ExpandToItem(c);
     if (folder) {
         SetCurrentItem(item);
         EditItem(item);
     }
     return item;
+}
+
+namespace {
+
+// The manager's item type of a channel entry of that kind.
+int ChannelItemTypeOf(const NodeTypeMask& kind)
+{
+    for (int t = TREE_ITEM_CHNL_FIRST; t <= TREE_ITEM_CHNL_LAST; ++t) {
+        const NodeTypeMask m = ItemTypeMask(t, -1);
+        if (m.Any() && (m & kind) == m && !(m.Test(KIND_VIDEO_CHANNEL) && !kind.Test(KIND_VIDEO_CHANNEL)))
+            return t;
+    }
+    return 44;  // an encoder camera
+}
+
+} // namespace
+
+TreeItem* QDeviceTreeCtrl::AddFavouriteNode(TreeItem* folder, const NodeTypeMask& kind, const QString& name,
+                                            const QString& id, int status, int itemType)
+{
+    std::unique_ptr<Device_Tree_Item> entry;
+    const bool isFolder = kind.Test(KIND_FOLDER);
+    if (isFolder) {
+        auto* d = new Device_Tree_Item_Dir;
+        d->nType = TREE_ITEM_DIR;
+        entry.reset(d);
+    } else {
+        auto* ch = new Device_Tree_Item_Chnl;
+        ch->nType = itemType >= TREE_ITEM_CHNL_FIRST && itemType <= TREE_ITEM_CHNL_LAST ? itemType
+                                                                                        : ChannelItemTypeOf(kind);
+        ch->strChannelId = id.toStdString();
+        ch->nChannelIndex = id.section(QLatin1Char('$'), 3, 3).toInt();
+        ch->nUnitIndex = id.section(QLatin1Char('$'), 2, 2).toInt();
+        // The manager marks an offline channel with bit 0.
+        ch->nState = (status & ~0x1) | ((status & 0x1) ? 0 : 0x1);
+        entry.reset(ch);
+    }
+    entry->strName = name.toStdString();
+    m_pManager->LockTree();
+    TreeDataNode* node = m_pManager->InsertItemNode(*entry, folder->GetNode(), nullptr);
+    m_pManager->UnlockTree();
+    if (!node) {
+        QBX_ERROR(kLog, "favourites entry refused by the tree data manager: %s", name.toUtf8().constData());
+        return nullptr;
+    }
+    // The manager told the insert: the item is made now.
+    OnDevTreeCtrlMsg();
+    TreeItem* made = m_mapNodeItem.value(node);
+    if (!made)
+        return nullptr;
+    m_bFavModified = true;
+    ExpandToItem(folder);
+    if (isFolder) {
+        made->setFlags(63);
+        SetCurrentItem(made);
+        EditItem(made);
+    }
+    return made;
+}
+
+bool QDeviceTreeCtrl::DeleteFavourite(TreeItem* item)
+{
+    if (m_nTreeType != 2 || !item || !item->parent() || item == GetRootItem())
+        return false;
+    if (m_pManager && item->GetNode()) {
+        m_pManager->LockTree();
+        m_pManager->DeleteItemNode(item->GetNode());
+        m_pManager->UnlockTree();
+    }
+    RemoveItem(item);
+    m_bFavModified = true;
+    return true;
+}
+
+QString QDeviceTreeCtrl::FavouriteNameRefusal(const QString& name)
+{
+    static const QRegularExpression forbidden(QStringLiteral("[\\\\%\"&<>']"));
+    if (name.contains(forbidden))
+        return tr("\"&<>' is forbidden!");
+    if (name.size() > 50)
+        return tr("The max length of favourate name is 50!");
+    if (name.isEmpty())
+        return tr("favorite name can't be null!");
+    return QString();
+}
+
+QString QDeviceTreeCtrl::RenameFavourite(TreeItem* item, const QString& name)
+{
+    if (m_nTreeType != 2 || !item || item == GetRootItem())
+        return QStringLiteral("-");
+    const QString refusal = FavouriteNameRefusal(name);
+    if (!refusal.isEmpty())
+        return refusal;
+    if (name == item->GetName())
+        return QString();
+    if (m_pManager && item->GetNode()) {
+        m_pManager->LockTree();
+        const int result = m_pManager->ModifyItemNodeName(item->GetNode(), name.toStdString());
+        m_pManager->UnlockTree();
+        if (result != 0) {
+            QBX_ERROR(kLog, "favourites rename refused by the tree data manager: %d", result);
+            return QStringLiteral("-");
+        }
+    }
+    item->SetName(name);
+    if (item->setData(0, name))
+        RefreshItem(item);
+    m_bFavModified = true;
+    return QString();
+}
+
+void QDeviceTreeCtrl::OnItemEdited(TreeItem* item)
+{
+    if (m_nTreeType != 2 || !item)
+        return;
+    const QString now = item->data(0);
+    const QString old = item->GetName();
+    if (now == old)
+        return;
+    if (item == GetRootItem()) {
+        item->setData(0, old);
+        RefreshItem(item);
+        return;
+    }
+    const QString refusal = RenameFavourite(item, now);
+    if (refusal.isEmpty())
+        return;
+    item->setData(0, old);
+    RefreshItem(item);
+    if (refusal != QLatin1String("-"))
+        QCommon::ShowMessageBox(this, refusal, 1);
+}
+
+int QDeviceTreeCtrl::SaveFavourites()
+{
+    if (m_nTreeType != 2 || !m_pManager)
+        return -1;
+    const int result = m_pManager->SaveOwnerFile();
+    if (result != 0) {
+        QBX_ERROR(kLog, "favourites not stored: %d", result);
+        return result;
+    }
+    m_bFavModified = false;
+    return 0;
 }
 
 // ---- notices of the manager (its thread, its tree lock held) ----

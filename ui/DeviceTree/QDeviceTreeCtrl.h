@@ -78,6 +78,21 @@ public:
     // Adds a favourites folder (kind with the folder bit) or entry under the
     // current item (its folder when the current item is an entry); the new item.
     TreeItem* AddFavourite(const NodeTypeMask& kind, const QString& name, const QString& id, int status);
+    // The same with the manager's item type of a channel entry (0: taken from the kind).
+    // With manager nodes the entry is made through the manager, which tells
+    // the view; null when the manager refuses it.
+    TreeItem* AddFavourite(const NodeTypeMask& kind, const QString& name, const QString& id, int status,
+                           int itemType);
+    // Removes a favourites item (through the manager when it has a node); false when refused.
+    bool DeleteFavourite(TreeItem* item);
+    // Renames a favourites item after the rename rules; the refusal message, empty when renamed.
+    QString RenameFavourite(TreeItem* item, const QString& name);
+    // The message a favourites name is refused with; empty when allowed.
+    static QString FavouriteNameRefusal(const QString& name);
+    // Stores the favourites on the server; the manager's result, -1 without one.
+    int SaveFavourites();
+    bool IsFavModified() const { return m_bFavModified; }
+    void SetFavModified(bool on) { m_bFavModified = on; }
     // Removes the item's row and deletes it with its subtree.
     void RemoveItem(TreeItem* item);
     // Whether a channel, device or department with the dragged item's id is already in the folder.
@@ -135,6 +150,9 @@ private:
     void Relabel(TreeItem* dep);
     QString DeviceLabel(const TreeItem* device) const;
     void JoinBuild();
+    void OnItemEdited(TreeItem* item);
+    TreeItem* AddFavouriteNode(TreeItem* folder, const NodeTypeMask& kind, const QString& name, const QString& id,
+                               int status, int itemType);
     static void CopySubtree(TreeDataNode* node, std::vector<TreeNodeCopy>& out);
 
     int m_nTreeType;
@@ -143,6 +161,7 @@ private:
     int m_nIconFlags = 0xF;
     bool m_bShowCount = false;
     bool m_bLoaded = false;
+    bool m_bFavModified = false;
     ITreeDataMgrComponent* m_pManager = nullptr;
     int m_nMask1 = 0, m_nMask2 = 0, m_nTreeKind = 1;
 

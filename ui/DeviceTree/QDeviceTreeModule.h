@@ -1,10 +1,13 @@
 #pragma once
 // The hub's device tree module: the organisation tree window with department
-// counts, fed by the hub's tree data manager.
+// counts, and the favourites and history tree windows beside it, each fed by
+// a tree data manager made from the hub's.
 #include <QWidget>
 
 #include "control/WynData/IModuleComponent.h"
 #include "ui/DeviceTree/IDeviceTree.h"
+
+class QSplitter;
 
 namespace Wyn {
 
@@ -16,6 +19,8 @@ public:
     QDeviceTreeModule(QWidget* parent, ITreeDataMgrComponent* manager);
 
     QDeviceTreeWnd* OrgTreeWindow() override { return m_pOrg; }
+    QDeviceTreeWnd* FavTreeWindow() override { return m_pFav; }
+    QDeviceTreeWnd* HistoryTreeWindow() override { return m_pHistory; }
     int LoadTree() override;
 
     int UnInitModule() override;
@@ -28,7 +33,10 @@ public:
 
 private:
     ITreeDataMgrComponent* m_pManager;
+    QSplitter* m_pSplitter;
     QDeviceTreeWnd* m_pOrg;
+    QDeviceTreeWnd* m_pFav;
+    QDeviceTreeWnd* m_pHistory;
 };
 
 } // namespace Wyn

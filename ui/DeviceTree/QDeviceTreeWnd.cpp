@@ -2,14 +2,20 @@
 
 #include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "ui/DeviceTree/QFavouriteBtnWnd.h"
+#include "ui/DeviceTree/QHistoryBtnWnd.h"
 #include "ui/common/QCommon.h"
+#include "components/TreeDataManager/ITreeDataMgrComponent.h"
+#include "qbx/DPrintLog.h"
 
 namespace Wyn {
 
 QDeviceTreeWnd::QDeviceTreeWnd(QWidget* parent, int windowType)
     : QWidget(parent), m_nWindowType(windowType), m_pSearch(new QLineEdit(this)),
+      m_pBtnWnd(new QHistoryBtnWnd(this)), m_pFavBtnWnd(new QFavouriteBtnWnd(this)),
       m_pTree(new QDeviceTreeCtrl(this, windowType))
 {
     setObjectName(QStringLiteral("QDeviceTreeWnd"));
@@ -18,8 +24,24 @@ QDeviceTreeWnd::QDeviceTreeWnd(QWidget* parent, int windowType)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
-    layout->addWidget(m_pSearch);
+    auto* searchRow = new QHBoxLayout;
+    searchRow->setSpacing(0);
+    searchRow->setContentsMargins(0, 0, 0, 0);
+    searchRow->addWidget(m_pSearch);
+    m_pBtnWnd->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    m_pBtnWnd->setFixedSize(25, 20);
+    searchRow->addWidget(m_pBtnWnd);
+    layout->addLayout(searchRow);
+    m_pFavBtnWnd->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    m_pFavBtnWnd->setFixedHeight(30);
+    layout->addWidget(m_pFavBtnWnd);
     layout->addWidget(m_pTree);
+    m_pFavBtnWnd->setVisible(windowType == 2);
+    m_pBtnWnd->setVisible(windowType == 3);
+    if (windowType == 2)
+        connect(m_pFavBtnWnd, &QFavouriteBtnWnd::sgnFavBtnClick, this, &QDeviceTreeWnd::OnBtnClicked);
+    if (windowType == 3)
+        connect(m_pBtnWnd, &QHistoryBtnWnd::sgnBtnClearClicked, this, &QDeviceTreeWnd::OnClearHisClicked);
     QCommon::LoadSkin(this, QStringLiteral("QTreeWnd"));
     m_pTree->SetOwnerWnd(this);
     m_pTree->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -43,14 +65,37 @@ QDeviceTreeWnd::QDeviceTreeWnd(QWidget* parent, int windowType)
     });
 }
 
-QDeviceTreeWnd::~QDeviceTreeWnd() { UnregisterTreeListener(); }
+QDeviceTreeWnd::~QDeviceTreeWnd()
+{
+    // The control stops listening before its manager goes.
+    UnregisterTreeListener();
+    m_pOwnManager.reset();
+}
+
+void QDeviceTreeWnd::SetTreeDataManager(ITreeDataMgrComponent* manager)
+{
+    if (manager == m_pManager)
+        return;
+    UnregisterTreeListener();
+    m_pOwnManager.reset();
+    m_pManager = manager;
+}
+
+ITreeDataMgrComponent* QDeviceTreeWnd::TreeDataManager() const
+{
+    return m_pOwnManager ? m_pOwnManager.get() : m_pManager;
+}
 
 void QDeviceTreeWnd::InitDeviceTreeCtrl(int mask1, int mask2, int treeKind)
 {
     m_nMask1 = mask1;
     m_nMask2 = mask2;
     m_nTreeKind = treeKind;
-    m_pTree->InitDeviceTreeCtrl(m_pManager, mask1, mask2, treeKind);
+    if (m_pManager && !m_pOwnManager) {
+        m_pTree->UnregisterTreeListener();
+        m_pOwnManager.reset(m_pManager->CreateTreeManager());
+    }
+    m_pTree->InitDeviceTreeCtrl(TreeDataManager(), mask1, mask2, treeKind);
 }
 
 void QDeviceTreeWnd::UnregisterTreeListener() { m_pTree->UnregisterTreeListener(); }
@@ -86,6 +131,84 @@ bool QDeviceTreeWnd::HasEncoderUnit(const QString& deviceId) const
                 return true;
     }
     return false;
+}
+
+void QDeviceTreeWnd::DeleteItem(TreeItem* item)
+{
+    if (!item || m_nWindowType != 2)
+        return;
+    if (item->childCount() > 0 && QCommon::ShowMessageBox(this, tr("Node has child, delete or not"), 3) != 1)
+        return;
+    m_pTree->DeleteFavourite(item);
+}
+
+int QDeviceTreeWnd::SaveFavourites()
+{
+    if (m_nWindowType != 2)
+        return -1;
+    return m_pTree->SaveFavourites();
+}
+
+void QDeviceTreeWnd::ClearHistory()
+{
+    if (m_nWindowType != 3)
+        return;
+    if (ITreeDataMgrComponent* manager = TreeDataManager()) {
+        manager->LockTree();
+        manager->ClearHistory();
+        manager->UnlockTree();
+        m_pTree->RequestTree();
+        return;
+    }
+    if (TreeItem* top = GetRootItem())
+        while (top->childCount() > 0)
+            m_pTree->RemoveItem(top->child(top->childCount() - 1));
+}
+
+void QDeviceTreeWnd::OnBtnClicked(int button)
+{
+    if (m_nWindowType != 2)
+        return;
+    TreeItem* current = GetCurrentItem();
+    switch (button) {
+    case QFavouriteBtnWnd::CmdAddChnl:
+        if (!current || (!current->GetTypeMask().Test(KIND_FAV_ROOT) && !current->GetTypeMask().Test(KIND_FOLDER))) {
+            QCommon::ShowMessageBox(this, tr("Please select a directory"), 1);
+            return;
+        }
+        emit sgnBtnClicked(0, current, this);
+        return;
+    case QFavouriteBtnWnd::CmdAddDir:
+        AddFavourite(NodeTypeMask::Bit(KIND_FOLDER), tr("New Directory"), QStringLiteral("0"), 0);
+        return;
+    case QFavouriteBtnWnd::CmdDel:
+        if (current && current != GetRootItem())
+            DeleteItem(current);
+        return;
+    case QFavouriteBtnWnd::CmdRefresh: {
+        if (!m_pTree->IsFavModified())
+            return;
+        if (QCommon::ShowMessageBox(this, tr("New change, do you want to quit save!"), 3) != 1)
+            return;
+        m_pTree->SetFavModified(false);
+        ITreeDataMgrComponent* manager = TreeDataManager();
+        if (!manager)
+            return;
+        // The tree is read again from the favourites the server sends.
+        manager->LockTree();
+        manager->ClearTree();
+        manager->UnlockTree();
+        if (manager->GetFavFromSvr() < 0)
+            m_pTree->RequestTree();
+        return;
+    }
+    case QFavouriteBtnWnd::CmdSave:
+        if (m_pTree->IsFavModified())
+            SaveFavourites();
+        return;
+    default:
+        return;
+    }
 }
 
 void QDeviceTreeWnd::OnAcceptDropEvent(void* source, void* item)

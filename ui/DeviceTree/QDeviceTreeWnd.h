@@ -3,12 +3,16 @@
 // the three kinds, hand it the tree data manager, and take items from its
 // signals, which carry the window.
 #include <QWidget>
+#include <memory>
 
 #include "ui/DeviceTree/QDeviceTreeCtrl.h"
 
 class QLineEdit;
 
 namespace Wyn {
+
+class QFavouriteBtnWnd;
+class QHistoryBtnWnd;
 
 class QDeviceTreeWnd : public QWidget {
     Q_OBJECT
@@ -17,7 +21,12 @@ public:
     QDeviceTreeWnd(QWidget* parent, int windowType);
     ~QDeviceTreeWnd() override;
 
-    void SetTreeDataManager(ITreeDataMgrComponent* manager) { m_pManager = manager; }
+    // The hub's manager; the window reads its tree from a manager of its own
+    // made from it, so every window gets notices for its tree.
+    void SetTreeDataManager(ITreeDataMgrComponent* manager);
+    // The manager the tree control listens to (the window's own, or the given
+    // one when that cannot make another); null before InitDeviceTreeCtrl.
+    ITreeDataMgrComponent* TreeDataManager() const;
     // Builds the tree with these show masks.
     void InitDeviceTreeCtrl(int mask1, int mask2, int treeKind);
     void UnregisterTreeListener();
@@ -38,18 +47,33 @@ public:
     void ReloadTree(bool showDevices);
     bool IsSecondTreeShown() const { return false; }
     bool HasEncoderUnit(const QString& deviceId) const;
-    void DeleteItem(TreeItem* item) { m_pTree->RemoveItem(item); }
+    // Favourites trees: removes the item (asking first when it holds others).
+    void DeleteItem(TreeItem* item);
     void SetCurrentItem(TreeItem* item) { m_pTree->SetCurrentItem(item); }
     TreeItem* GetRootItem() const { return m_pTree->GetRootItem(); }
     TreeItem* AddFavourite(const NodeTypeMask& kind, const QString& name, const QString& id, int status)
     {
         return m_pTree->AddFavourite(kind, name, id, status);
     }
+    TreeItem* AddFavourite(const NodeTypeMask& kind, const QString& name, const QString& id, int status, int itemType)
+    {
+        return m_pTree->AddFavourite(kind, name, id, status, itemType);
+    }
+    // Favourites trees: stores the favourites on the server; 0, or the failure.
+    int SaveFavourites();
+    bool IsFavouritesModified() const { return m_pTree->IsFavModified(); }
+    // History trees: removes every entry and stores the empty history.
+    void ClearHistory();
+    QFavouriteBtnWnd* FavouriteBar() const { return m_pFavBtnWnd; }
+    QHistoryBtnWnd* HistoryBar() const { return m_pBtnWnd; }
     void EditItem(TreeItem* item) { m_pTree->EditItem(item); }
 
 public slots:
     // A drop of this window's drag on a video window.
     void OnAcceptDropEvent(void* source, void* item);
+    // A favourites bar button (0 add, 1 new folder, 2 delete, 3 refresh, 4 save).
+    void OnBtnClicked(int button);
+    void OnClearHisClicked() { ClearHistory(); }
 
 signals:
     void sgnItemClicked(Wyn::TreeItem* item, QWidget* wnd);
@@ -58,6 +82,8 @@ signals:
     void sgnItemDrag(Wyn::TreeItem* item, int x, int y, QWidget* wnd);
     void sgnTreeLoaded(QWidget* wnd);
     void sgnTreeDevStatusChanged(QWidget* wnd);
+    // "Add to Favourite" with a folder selected: (0, folder, this).
+    void sgnBtnClicked(int button, Wyn::TreeItem* item, QWidget* wnd);
 
 private:
     int m_nWindowType;
@@ -65,8 +91,11 @@ private:
     bool m_bTypeFilter = true;
     int m_nMask1 = 0x7, m_nMask2 = 0, m_nTreeKind = 1;
     QLineEdit* m_pSearch;
+    QHistoryBtnWnd* m_pBtnWnd;
+    QFavouriteBtnWnd* m_pFavBtnWnd;
     QDeviceTreeCtrl* m_pTree;
     ITreeDataMgrComponent* m_pManager = nullptr;
+    std::unique_ptr<ITreeDataMgrComponent> m_pOwnManager;
     QString m_strFilter;
 };
 
