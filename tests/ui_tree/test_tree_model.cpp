@@ -12,6 +12,10 @@
 #include "tests/ui_tree/GeneratedTree.h"
 #include "tests/ui_tree/TreeTestEnv.h"
 #include "ui/DeviceTree/QDeviceTreeCtrl.h"
+#include "ui/DeviceTree/QDeviceTreeModule.h"
+#include "ui/DeviceTree/QDeviceTreeWnd.h"
+#include "ui/DeviceTree/QFavouriteBtnWnd.h"
+#include "ui/DeviceTree/QHistoryBtnWnd.h"
 
 namespace treetest {
 namespace {
@@ -213,6 +217,104 @@ TEST_F(DemoTreeTest, FavouritesMoveIsStoredOnTheServerAndReadBack)
         20000))
         << ::testing::PrintToString(got);
     other.UnInit();
+}
+
+// The hub's module: organisation, favourites and history trees after login,
+// each fed by its own manager; favourites edited through the bar, stored on
+// the server, and both trees follow one device's status.
+TEST_F(DemoTreeTest, HubModuleShowsThreeTreesEditsFavouritesAndFollowsStatus)
+{
+    Wyn::QDeviceTreeModule module(nullptr, tree);
+    Wyn::QDeviceTreeWnd* org = module.OrgTreeWindow();
+    Wyn::QDeviceTreeWnd* fav = module.FavTreeWindow();
+    Wyn::QDeviceTreeWnd* his = module.HistoryTreeWindow();
+    QSignalSpy orgLoaded(org, &Wyn::QDeviceTreeWnd::sgnTreeLoaded);
+    QSignalSpy favLoaded(fav, &Wyn::QDeviceTreeWnd::sgnTreeLoaded);
+    QSignalSpy hisLoaded(his, &Wyn::QDeviceTreeWnd::sgnTreeLoaded);
+    ASSERT_EQ(0, module.LoadTree());
+    ASSERT_TRUE(WaitUntil([&] { return orgLoaded.count() && favLoaded.count() && hisLoaded.count(); }, 30000));
+    // Each window listens to a manager of its own.
+    EXPECT_NE(tree, org->TreeDataManager());
+    EXPECT_NE(org->TreeDataManager(), fav->TreeDataManager());
+    EXPECT_NE(fav->TreeDataManager(), his->TreeDataManager());
+    EXPECT_TRUE(Dump(org->TreeCtrl()->Model()).contains(QStringLiteral(".Headquarters (2/2)")))
+        << Dump(org->TreeCtrl()->Model()).join('\n').toStdString();
+    ASSERT_NE(nullptr, fav->GetRootItem());
+    EXPECT_TRUE(fav->GetRootItem()->GetTypeMask().Test(Wyn::KIND_FAV_ROOT));
+    ASSERT_NE(nullptr, his->GetRootItem());
+    EXPECT_EQ(QStringLiteral("History"), his->GetRootItem()->GetName());
+    EXPECT_TRUE(fav->FavouriteBar()->isVisibleTo(fav));
+    EXPECT_FALSE(fav->HistoryBar()->isVisibleTo(fav));
+    EXPECT_TRUE(his->HistoryBar()->isVisibleTo(his));
+    EXPECT_FALSE(org->FavouriteBar()->isVisibleTo(org) || org->HistoryBar()->isVisibleTo(org));
+
+    // New folder from the bar, renamed in the editor; a bad name is put back.
+    fav->SetCurrentItem(fav->GetRootItem());
+    fav->OnBtnClicked(Wyn::QFavouriteBtnWnd::CmdAddDir);
+    TreeItem* folder = fav->GetCurrentItem();
+    ASSERT_NE(nullptr, folder);
+    ASSERT_TRUE(folder->GetTypeMask().Test(Wyn::KIND_FOLDER));
+    ASSERT_NE(nullptr, folder->GetNode()) << "the folder was made by the manager";
+    Wyn::TreeModel* model = fav->TreeCtrl()->Model();
+    model->setData(model->IndexFromItem(folder), QStringLiteral("Night shift"), Qt::EditRole);
+    EXPECT_EQ(QStringLiteral("Night shift"), folder->GetName());
+    EXPECT_EQ("Night shift", folder->GetNode()->pItem->strName);
+    EXPECT_EQ(QStringLiteral("\"&<>' is forbidden!"), fav->TreeCtrl()->RenameFavourite(folder, QStringLiteral("a<b")));
+    EXPECT_EQ(QStringLiteral("Night shift"), folder->GetName());
+
+    // The roof camera goes into the folder; a second folder is made and deleted.
+    TreeItem* roofCam = nullptr;
+    for (TreeItem* c : org->TreeCtrl()->FirstItemOfId(QStringLiteral("1000001"))->children())
+        roofCam = roofCam ? roofCam : c;
+    ASSERT_NE(nullptr, roofCam);
+    ASSERT_TRUE(roofCam->IsChannel());
+    fav->SetCurrentItem(folder);
+    TreeItem* entry = fav->AddFavourite(roofCam->GetTypeMask(), roofCam->GetName(), roofCam->GetId(),
+                                        roofCam->GetStatus(), roofCam->GetItemType());
+    ASSERT_NE(nullptr, entry);
+    EXPECT_EQ(folder, entry->parent());
+    EXPECT_EQ(1, entry->GetStatus() & 0x1);
+    fav->SetCurrentItem(fav->GetRootItem());
+    fav->OnBtnClicked(Wyn::QFavouriteBtnWnd::CmdAddDir);
+    TreeItem* spare = fav->GetCurrentItem();
+    ASSERT_NE(folder, spare);
+    fav->OnBtnClicked(Wyn::QFavouriteBtnWnd::CmdDel);
+    EXPECT_EQ(1, fav->GetRootItem()->childCount());
+    EXPECT_TRUE(fav->IsFavouritesModified());
+    fav->OnBtnClicked(Wyn::QFavouriteBtnWnd::CmdSave);
+    EXPECT_FALSE(fav->IsFavouritesModified());
+
+    // A manager of a later session reads them from the server.
+    const std::string entryLine =
+        ".." + std::to_string(roofCam->GetItemType()) + " " + roofCam->GetName().toStdString();
+    Wyn::CTreeDataManager other;
+    ASSERT_EQ(0, other.SetPXK(entity));
+    ASSERT_GT(other.GetFavFromSvr(), 0);
+    std::vector<std::string> got;
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+            other.ClearTree();
+            got = logintest::DumpTree(other.GetFavorite(0x8 | 0x4, 0, 1));
+            return got.size() == 3 && got[1] == ".4 Night shift 0" && got[2].rfind(entryLine, 0) == 0;
+        },
+        20000))
+        << ::testing::PrintToString(got);
+    other.UnInit();
+
+    // The device goes offline: its organisation item and its favourites entry
+    // (read again since the server's answer to the save) change.
+    TreeItem* roofDev = org->TreeCtrl()->FirstItemOfId(QStringLiteral("1000001"));
+    const QString camId = roofCam->GetId();
+    ASSERT_TRUE(WaitUntil([&] { return fav->TreeCtrl()->FirstItemOfId(camId) != nullptr; }, 20000));
+    EXPECT_EQ(1, fav->TreeCtrl()->FirstItemOfId(camId)->GetStatus() & 0x1);
+    ASSERT_EQ(0u, sim.command("notify fun 76 1000001 x 0 2").rfind("ok", 0));
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            TreeItem* e = fav->TreeCtrl()->FirstItemOfId(camId);
+            return roofDev->GetStatus() == 0 && e && (e->GetStatus() & 0x1) == 0;
+        },
+        20000));
+    module.UnInitModule();
 }
 
 } // namespace
