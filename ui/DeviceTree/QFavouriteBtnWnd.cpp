@@ -65,7 +65,7 @@ QFavouriteBtnWnd::QFavouriteBtnWnd(QWidget* parent) : QWidget(parent)
     m_btnRefresh->setText(QString::fromUtf8("\u21bb"));
     m_btnSave->setText(QString::fromUtf8("\u2713"));
     setStyleSheet(QStringLiteral("QGroupBox{border:none;border-radius:12px;background:#C5CAD3;}"
-                                 "QPushButton{border:none;padding:0;outline:none;}"
+                                 "QGroupBox{padding:0 4px;}QPushButton{border:none;padding:0;outline:none;}"
                                  "QPushButton:pressed{background:#AEB4BF;}"));
     connect(m_btnAddChnl, &QPushButton::clicked, this, &QFavouriteBtnWnd::OnClickAddChnl);
     connect(m_btnAddDir, &QPushButton::clicked, this, &QFavouriteBtnWnd::OnClickAddDir);
