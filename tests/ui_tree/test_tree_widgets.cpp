@@ -219,6 +219,37 @@ TEST(TreeDrag, FavouritesDropsRefuseWhatTheRulesRefuse)
     fav.UnregisterTreeListener();
 }
 
+TEST(TreeChecks, CheckedItemsComeInTreeOrderAndIdsMustBeKnown)
+{
+    GeneratedTree t;
+    t.Generate(2, 2, 2);
+    Wyn::QDeviceTreeWnd w(nullptr, 1);
+    w.SetTreeDataManager(&t);
+    QSignalSpy loaded(&w, &Wyn::QDeviceTreeWnd::sgnTreeLoaded);
+    w.InitDeviceTreeCtrl(0x7, 0, 1);
+    ASSERT_TRUE(loaded.wait(10000));
+    EXPECT_FALSE(w.SetItemCheckedById("", true));
+    EXPECT_FALSE(w.SetItemCheckedById("no-such-id", true));
+    // Checked out of order: a channel, its device, a department after both.
+    ASSERT_TRUE(w.SetItemCheckedById("D1-0$1$0$1", true));
+    ASSERT_TRUE(w.SetItemCheckedById("D0-1", true));
+    ASSERT_TRUE(w.SetItemCheckedById("D1-0", true));
+    ASSERT_TRUE(w.SetItemCheckedById("0010", true));
+    std::list<TreeItem*> checked;
+    w.GetCheckedItems(checked);
+    QStringList ids;
+    for (TreeItem* i : checked)
+        ids << i->GetId();
+    EXPECT_EQ(QStringList({"0010", "D0-1", "D1-0", "D1-0$1$0$1"}), ids);
+    // Unchecking takes the item out; the model shows the state.
+    ASSERT_TRUE(w.SetItemCheckedById("D0-1", false));
+    w.GetCheckedItems(checked);
+    EXPECT_EQ(3u, checked.size());
+    TreeItem* dev = w.TreeCtrl()->FirstItemOfId(QStringLiteral("D1-0"));
+    EXPECT_EQ(int(Qt::Checked), w.TreeCtrl()->Model()->IndexFromItem(dev).data(Qt::CheckStateRole).toInt());
+    w.UnregisterTreeListener();
+}
+
 TEST(TreeStatus, NoticesChangeTheIconsOfExactlyTheirItems)
 {
     GeneratedTree t;

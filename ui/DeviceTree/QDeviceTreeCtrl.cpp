@@ -631,6 +631,43 @@ void QDeviceTreeCtrl::OnItemEdited(TreeItem* item)
         QCommon::ShowMessageBox(this, refusal, 1);
 }
 
+void QDeviceTreeCtrl::SetItemChecked(TreeItem* item, bool checked, int)
+{
+    if (!item)
+        return;
+    item->setCheckState(0, checked ? Qt::Checked : Qt::Unchecked);
+    RefreshItem(item);
+}
+
+bool QDeviceTreeCtrl::SetItemCheckedById(const std::string& id, bool checked)
+{
+    if (id.empty())
+        return false;
+    TreeItem* item = FirstItemOfId(QString::fromStdString(id));
+    if (!item)
+        return false;
+    SetItemChecked(item, checked);
+    return true;
+}
+
+void QDeviceTreeCtrl::GetCheckedItems(std::list<TreeItem*>& out) const
+{
+    out.clear();
+    TreeItem* top = GetRootItem();
+    if (!top)
+        return;
+    std::vector<TreeItem*> stack{top};
+    while (!stack.empty()) {
+        TreeItem* i = stack.back();
+        stack.pop_back();
+        if (i->checkState(0) == Qt::Checked)
+            out.push_back(i);
+        const QList<TreeItem*> kids = i->children();
+        for (auto k = kids.rbegin(); k != kids.rend(); ++k)
+            stack.push_back(*k);
+    }
+}
+
 int QDeviceTreeCtrl::SaveFavourites()
 {
     if (m_nTreeType != 2 || !m_pManager)

@@ -10,6 +10,7 @@
 #include <QMultiHash>
 #include <QPointer>
 #include <deque>
+#include <list>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -89,6 +90,11 @@ public:
     QString RenameFavourite(TreeItem* item, const QString& name);
     // The message a favourites name is refused with; empty when allowed.
     static QString FavouriteNameRefusal(const QString& name);
+    // Check boxes: sets one item's state; by id (false for an empty or unknown id).
+    void SetItemChecked(TreeItem* item, bool checked, int unused = 0);
+    bool SetItemCheckedById(const std::string& id, bool checked);
+    // Every checked item, each before its children, children in row order.
+    void GetCheckedItems(std::list<TreeItem*>& out) const;
     // Stores the favourites on the server; the manager's result, -1 without one.
     int SaveFavourites();
     bool IsFavModified() const { return m_bFavModified; }

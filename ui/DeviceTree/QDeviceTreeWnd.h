@@ -64,6 +64,9 @@ public:
     bool IsFavouritesModified() const { return m_pTree->IsFavModified(); }
     // History trees: removes every entry and stores the empty history.
     void ClearHistory();
+    void SetItemChecked(TreeItem* item, bool checked, int unused = 0) { m_pTree->SetItemChecked(item, checked, unused); }
+    bool SetItemCheckedById(const std::string& id, bool checked) { return m_pTree->SetItemCheckedById(id, checked); }
+    void GetCheckedItems(std::list<TreeItem*>& out) const { m_pTree->GetCheckedItems(out); }
     QFavouriteBtnWnd* FavouriteBar() const { return m_pFavBtnWnd; }
     QHistoryBtnWnd* HistoryBar() const { return m_pBtnWnd; }
     void EditItem(TreeItem* item) { m_pTree->EditItem(item); }
