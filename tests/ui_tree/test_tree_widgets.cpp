@@ -250,6 +250,46 @@ TEST(TreeChecks, CheckedItemsComeInTreeOrderAndIdsMustBeKnown)
     w.UnregisterTreeListener();
 }
 
+TEST(TreeChanges, EmptyDepartmentsAreHiddenUntilTheyHoldADevice)
+{
+    GeneratedTree t;
+    t.Generate(2, 2, 1);
+    Wyn::TreeDataNode* empty = t.AddDepartment(t.Root(), "Empty", "001e");
+    Wyn::TreeDataNode* inner = t.AddDepartment(empty, "Inner", "001e1");
+    Wyn::TreeDataNode* spare = t.AddDepartment(t.Root(), "Spare", "001s");
+    Wyn::QDeviceTreeCtrl ctrl(nullptr, 1);
+    QSignalSpy loaded(&ctrl, &Wyn::QDeviceTreeCtrl::sgnTreeLoaded);
+    ctrl.InitDeviceTreeCtrl(&t, 0x7, 0, 1);
+    ASSERT_TRUE(loaded.wait(10000));
+    auto hidden = [&](Wyn::TreeDataNode* n) {
+        const QModelIndex i = ctrl.Model()->IndexFromItem(ctrl.ItemOfNode(n));
+        return ctrl.isRowHidden(i.row(), i.parent());
+    };
+    EXPECT_TRUE(hidden(empty));
+    EXPECT_TRUE(hidden(inner));
+    EXPECT_TRUE(hidden(spare));
+    EXPECT_FALSE(hidden(t.Root()->pFirstChild));
+    EXPECT_FALSE(ctrl.isRowHidden(0, QModelIndex())) << "the top item stays";
+
+    // A device in the inner department shows it and the one above it; Spare stays hidden.
+    t.InsertDevice(inner, "late-1", 1, 1);
+    ASSERT_TRUE(WaitUntil([&] { return !hidden(inner); }, 10000));
+    EXPECT_FALSE(hidden(empty));
+    EXPECT_TRUE(hidden(spare));
+    // The setting shows every department, and hides the empty ones again.
+    ctrl.SetShowEmptyDep(true);
+    EXPECT_FALSE(hidden(spare));
+    ctrl.SetShowEmptyDep(false);
+    EXPECT_TRUE(hidden(spare));
+    EXPECT_FALSE(hidden(inner));
+    ctrl.UnregisterTreeListener();
+
+    // Other trees never hide.
+    Wyn::QDeviceTreeCtrl fav(nullptr, 2);
+    fav.SetShowEmptyDep(true);
+    EXPECT_FALSE(fav.ShowEmptyDep());
+}
+
 TEST(TreeStatus, NoticesChangeTheIconsOfExactlyTheirItems)
 {
     GeneratedTree t;

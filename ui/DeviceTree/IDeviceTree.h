@@ -16,6 +16,8 @@ public:
     virtual QDeviceTreeWnd* HistoryTreeWindow() = 0;
     // Builds the three trees from the tree data manager; 0, or -1 without one.
     virtual int LoadTree() = 0;
+    // The local setting ShowDepWithoutDev: whether departments without devices are shown.
+    virtual void SetShowEmptyDepartments(bool on) = 0;
 };
 
 } // namespace Wyn

@@ -322,8 +322,37 @@ void QDeviceTreeCtrl::ApplyBuilt(Built* built)
     m_reaper = std::thread([dead = b.release()] { delete dead; });
     m_bBuilding = false;
     m_bLoaded = true;
+    if (!m_bShowEmptyDep)
+        CheckDepWithoutDev();
     emit sgnTreeLoaded();
     OnDevTreeCtrlMsg();
+}
+
+void QDeviceTreeCtrl::SetShowEmptyDep(bool on)
+{
+    if (m_nTreeType != 1 || m_bShowEmptyDep == on)
+        return;
+    m_bShowEmptyDep = on;
+    for (auto it = m_mapDepCount.begin(); it != m_mapDepCount.end(); ++it)
+        ShowOrHideDep(it.key());
+}
+
+void QDeviceTreeCtrl::CheckDepWithoutDev()
+{
+    if (m_nTreeType != 1)
+        return;
+    for (auto it = m_mapDepCount.begin(); it != m_mapDepCount.end(); ++it)
+        ShowOrHideDep(it.key());
+}
+
+void QDeviceTreeCtrl::ShowOrHideDep(TreeItem* dep)
+{
+    if (m_nTreeType != 1 || !dep || dep == GetRootItem() || !dep->parent())
+        return;
+    const bool hide = !m_bShowEmptyDep && m_mapDepCount.value(dep).total == 0;
+    const QModelIndex index = Model()->IndexFromItem(dep);
+    if (index.isValid() && isRowHidden(index.row(), index.parent()) != hide)
+        setRowHidden(index.row(), index.parent(), hide);
 }
 
 void QDeviceTreeCtrl::SetShowCount(bool on)
@@ -391,6 +420,7 @@ void QDeviceTreeCtrl::CountDevice(TreeItem* device, int sign)
         if (device->GetStatus() & 0x1)
             c.online += sign;
         Relabel(a);
+        ShowOrHideDep(a);
     }
 }
 
@@ -882,6 +912,7 @@ void QDeviceTreeCtrl::HandleInsert(const TreeCtrlMsg& m)
         if (IsDepartmentItem(i)) {
             m_mapDepCount[i];
             Relabel(i);
+            ShowOrHideDep(i);
         }
         if (i->IsDevice() && m_nTreeType == 1)
             CountDevice(i, +1);

@@ -62,6 +62,12 @@ public:
     bool IsLoaded() const { return m_bLoaded; }
     int TreeType() const { return m_nTreeType; }
 
+    // Organisation trees: false hides the departments that hold no device
+    // (they show again once one does); true shows them all.
+    void SetShowEmptyDep(bool on);
+    bool ShowEmptyDep() const { return m_bShowEmptyDep; }
+    // Hides every department without devices (not the top item).
+    void CheckDepWithoutDev();
     void SetShowCount(bool on);
     bool ShowCount() const { return m_bShowCount; }
     void SetIconFlags(int flags) { m_nIconFlags = flags; }
@@ -154,6 +160,7 @@ private:
     void CountDevice(TreeItem* device, int sign);
     void RaiseOnline(TreeItem* from, bool online);
     void Relabel(TreeItem* dep);
+    void ShowOrHideDep(TreeItem* dep);
     QString DeviceLabel(const TreeItem* device) const;
     void JoinBuild();
     void OnItemEdited(TreeItem* item);
@@ -168,6 +175,7 @@ private:
     bool m_bShowCount = false;
     bool m_bLoaded = false;
     bool m_bFavModified = false;
+    bool m_bShowEmptyDep = false;
     ITreeDataMgrComponent* m_pManager = nullptr;
     int m_nMask1 = 0, m_nMask2 = 0, m_nTreeKind = 1;
 

@@ -43,6 +43,11 @@ int QDeviceTreeModule::LoadTree()
     return 0;
 }
 
+void QDeviceTreeModule::SetShowEmptyDepartments(bool on)
+{
+    m_pOrg->SetShowEmptyDepartments(on);
+}
+
 int QDeviceTreeModule::UnInitModule()
 {
     for (QDeviceTreeWnd* w : {m_pOrg, m_pFav, m_pHistory})

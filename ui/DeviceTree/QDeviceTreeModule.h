@@ -22,6 +22,7 @@ public:
     QDeviceTreeWnd* FavTreeWindow() override { return m_pFav; }
     QDeviceTreeWnd* HistoryTreeWindow() override { return m_pHistory; }
     int LoadTree() override;
+    void SetShowEmptyDepartments(bool on) override;
 
     int UnInitModule() override;
     int OnCmsDisconnected() override { return 0; }

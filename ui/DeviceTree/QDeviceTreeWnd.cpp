@@ -7,6 +7,7 @@
 
 #include "ui/DeviceTree/QFavouriteBtnWnd.h"
 #include "ui/DeviceTree/QHistoryBtnWnd.h"
+#include "ui/DeviceTree/QTreeSearch.h"
 #include "ui/common/QCommon.h"
 #include "components/TreeDataManager/ITreeDataMgrComponent.h"
 #include "qbx/DPrintLog.h"
@@ -14,20 +15,21 @@
 namespace Wyn {
 
 QDeviceTreeWnd::QDeviceTreeWnd(QWidget* parent, int windowType)
-    : QWidget(parent), m_nWindowType(windowType), m_pSearch(new QLineEdit(this)),
+    : QWidget(parent), m_nWindowType(windowType), m_pTreeSearch(new QTreeSearch(this)),
+      m_pSearch(m_pTreeSearch->Edit()),
       m_pBtnWnd(new QHistoryBtnWnd(this)), m_pFavBtnWnd(new QFavouriteBtnWnd(this)),
       m_pTree(new QDeviceTreeCtrl(this, windowType))
 {
     setObjectName(QStringLiteral("QDeviceTreeWnd"));
-    m_pSearch->setObjectName(QStringLiteral("QTreeSearchEdit"));
-    m_pSearch->setPlaceholderText(tr("Search"));
+    m_pTreeSearch->setMinimumHeight(30);
+    m_pTreeSearch->setMaximumHeight(32);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
     auto* searchRow = new QHBoxLayout;
     searchRow->setSpacing(0);
     searchRow->setContentsMargins(0, 0, 0, 0);
-    searchRow->addWidget(m_pSearch);
+    searchRow->addWidget(m_pTreeSearch);
     m_pBtnWnd->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     m_pBtnWnd->setFixedSize(25, 20);
     searchRow->addWidget(m_pBtnWnd);
@@ -45,7 +47,7 @@ QDeviceTreeWnd::QDeviceTreeWnd(QWidget* parent, int windowType)
     QCommon::LoadSkin(this, QStringLiteral("QTreeWnd"));
     m_pTree->SetOwnerWnd(this);
     m_pTree->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(m_pSearch, &QLineEdit::returnPressed, this, [this] { Search(m_pSearch->text()); });
+    connect(m_pTreeSearch, &QTreeSearch::sgnSearchBtnClicked, this, &QDeviceTreeWnd::OnSearchBtnClicked);
     connect(m_pTree, &QTreeCtrlEx::itemClicked, this, [this](TreeItem* i, int) { emit sgnItemClicked(i, this); });
     connect(m_pTree, &QTreeCtrlEx::itemDoubleClicked, this,
             [this](TreeItem* i, int) { emit sgnItemDbClicked(i, this); });
@@ -60,6 +62,8 @@ QDeviceTreeWnd::QDeviceTreeWnd(QWidget* parent, int windowType)
         if (!m_strFilter.isEmpty()) {
             m_pTree->FilterTreeByText(m_strFilter);
             m_pTree->expandAll();
+        } else {
+            m_pTreeSearch->OnTreeReCreate(true);
         }
         emit sgnTreeLoaded(this);
     });
@@ -99,6 +103,14 @@ void QDeviceTreeWnd::InitDeviceTreeCtrl(int mask1, int mask2, int treeKind)
 }
 
 void QDeviceTreeWnd::UnregisterTreeListener() { m_pTree->UnregisterTreeListener(); }
+
+void QDeviceTreeWnd::OnSearchBtnClicked(const QString& text)
+{
+    // Favourites edits live in the manager's tree, which a search reads again:
+    // nothing is lost, so nothing is asked and the changes stay to be saved.
+    Search(text);
+    m_pTreeSearch->SetLastSearch(text);
+}
 
 void QDeviceTreeWnd::Search(const QString& text)
 {

@@ -13,6 +13,7 @@ namespace Wyn {
 
 class QFavouriteBtnWnd;
 class QHistoryBtnWnd;
+class QTreeSearch;
 
 class QDeviceTreeWnd : public QWidget {
     Q_OBJECT
@@ -32,12 +33,15 @@ public:
     void UnregisterTreeListener();
     QDeviceTreeCtrl* TreeCtrl() const { return m_pTree; }
     QLineEdit* SearchBox() const { return m_pSearch; }
+    QTreeSearch* TreeSearch() const { return m_pTreeSearch; }
     int WindowType() const { return m_nWindowType; }
     TreeItem* GetCurrentItem() const { return m_pTree->GetCurrentItem(); }
 
     // Narrows the tree to the text; an empty text shows the whole tree again.
     void Search(const QString& text);
     void SetShowCount(bool on) { m_pTree->SetShowCount(on); }
+    // Organisation trees: whether departments without devices are shown.
+    void SetShowEmptyDepartments(bool on) { m_pTree->SetShowEmptyDep(on); }
 
     int GetNameMode() const { return m_pTree->NameMode(); }
     void SetNameMode(int mode) { m_pTree->SetNameMode(mode); }
@@ -77,6 +81,8 @@ public slots:
     // A favourites bar button (0 add, 1 new folder, 2 delete, 3 refresh, 4 save).
     void OnBtnClicked(int button);
     void OnClearHisClicked() { ClearHistory(); }
+    // The search box's search: asks first when favourites changes would be lost.
+    void OnSearchBtnClicked(const QString& text);
 
 signals:
     void sgnItemClicked(Wyn::TreeItem* item, QWidget* wnd);
@@ -93,6 +99,7 @@ private:
     int m_nSortMode = 0;
     bool m_bTypeFilter = true;
     int m_nMask1 = 0x7, m_nMask2 = 0, m_nTreeKind = 1;
+    QTreeSearch* m_pTreeSearch;
     QLineEdit* m_pSearch;
     QHistoryBtnWnd* m_pBtnWnd;
     QFavouriteBtnWnd* m_pFavBtnWnd;
