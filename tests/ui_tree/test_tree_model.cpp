@@ -317,5 +317,61 @@ TEST_F(DemoTreeTest, HubModuleShowsThreeTreesEditsFavouritesAndFollowsStatus)
     module.UnInitModule();
 }
 
+// History windows take channels from another tree, keep the last 20, and
+// every history window of the same file shows the same entries.
+TEST_F(DemoTreeTest, HistoryWindowsTakeChannelsAndShareTheirFile)
+{
+    tree->SetHistoryTag("j19share");
+    Wyn::QDeviceTreeWndOrg org(nullptr);
+    Wyn::QDeviceTreeWndHistory a(nullptr), b(nullptr);
+    QSignalSpy orgLoaded(&org, &Wyn::QDeviceTreeWnd::sgnTreeLoaded);
+    QSignalSpy aLoaded(&a, &Wyn::QDeviceTreeWnd::sgnTreeLoaded);
+    QSignalSpy bLoaded(&b, &Wyn::QDeviceTreeWnd::sgnTreeLoaded);
+    org.SetTreeDataManager(tree);
+    a.SetTreeDataManager(tree);
+    b.SetTreeDataManager(tree);
+    org.InitDeviceTreeCtrl(0x7, 0, 1);
+    a.InitDeviceTreeCtrl(0x4, 0, 1);
+    b.InitDeviceTreeCtrl(0x4, 0, 1);
+    ASSERT_TRUE(WaitUntil([&] { return orgLoaded.count() && aLoaded.count() && bLoaded.count(); }, 30000));
+    auto entries = [](Wyn::QDeviceTreeWnd& w) {
+        QStringList names;
+        if (TreeItem* top = w.GetRootItem())
+            for (TreeItem* c : top->children())
+                names << c->GetName();
+        return names;
+    };
+    a.ClearHistory();
+    ASSERT_TRUE(WaitUntil([&] { return a.GetRootItem() && b.GetRootItem() && entries(a).isEmpty() && entries(b).isEmpty(); },
+                          20000));
+
+    TreeItem* roof = org.TreeCtrl()->FirstItemOfId(QStringLiteral("1000001"));
+    ASSERT_NE(nullptr, roof);
+    ASSERT_EQ(4, roof->childCount());
+    std::vector<TreeItem*> cams;
+    for (TreeItem* c : roof->children())
+        cams.push_back(c);
+    EXPECT_EQ(-1, org.UpdateHistory({cams[0]})) << "not a history window";
+    EXPECT_EQ(-1, a.UpdateHistory({roof})) << "no channel";
+    ASSERT_EQ(0, a.UpdateHistory({cams[0], roof, cams[1]}));
+    const QStringList two = {cams[0]->GetName(), cams[1]->GetName()};
+    EXPECT_TRUE(WaitUntil([&] { return entries(a) == two && entries(b) == two; }, 20000))
+        << entries(a).join(',').toStdString() << " / " << entries(b).join(',').toStdString();
+
+    // 25 more: the last 20 of them stay, in the order given.
+    std::vector<TreeItem*> many;
+    QStringList last;
+    for (int i = 0; i < 25; ++i)
+        many.push_back(cams[size_t(i % 4)]);
+    for (int i = 5; i < 25; ++i)
+        last << many[size_t(i)]->GetName();
+    ASSERT_EQ(0, a.UpdateHistory(many));
+    EXPECT_TRUE(WaitUntil([&] { return entries(a) == last && entries(b) == last; }, 20000))
+        << entries(a).join(',').toStdString();
+
+    b.ClearHistory();
+    EXPECT_TRUE(WaitUntil([&] { return a.GetRootItem() && entries(a).isEmpty() && entries(b).isEmpty(); }, 20000));
+}
+
 } // namespace
 } // namespace treetest

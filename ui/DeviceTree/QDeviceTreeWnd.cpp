@@ -1,6 +1,7 @@
 #include "ui/DeviceTree/QDeviceTreeWnd.h"
 
 #include <QContextMenuEvent>
+#include <algorithm>
 #include <QLineEdit>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -10,9 +11,21 @@
 #include "ui/DeviceTree/QTreeSearch.h"
 #include "ui/common/QCommon.h"
 #include "components/TreeDataManager/ITreeDataMgrComponent.h"
+#include "components/TreeDataManager/TreeItems.h"
 #include "qbx/DPrintLog.h"
 
 namespace Wyn {
+
+namespace {
+
+// The live history windows, so that one's update is read by all.
+std::vector<QDeviceTreeWnd*>& HistoryWindows()
+{
+    static std::vector<QDeviceTreeWnd*> all;
+    return all;
+}
+
+} // namespace
 
 QDeviceTreeWnd::QDeviceTreeWnd(QWidget* parent, int windowType)
     : QWidget(parent), m_nWindowType(windowType), m_pTreeSearch(new QTreeSearch(this)),
@@ -42,8 +55,10 @@ QDeviceTreeWnd::QDeviceTreeWnd(QWidget* parent, int windowType)
     m_pBtnWnd->setVisible(windowType == 3);
     if (windowType == 2)
         connect(m_pFavBtnWnd, &QFavouriteBtnWnd::sgnFavBtnClick, this, &QDeviceTreeWnd::OnBtnClicked);
-    if (windowType == 3)
+    if (windowType == 3) {
         connect(m_pBtnWnd, &QHistoryBtnWnd::sgnBtnClearClicked, this, &QDeviceTreeWnd::OnClearHisClicked);
+        HistoryWindows().push_back(this);
+    }
     QCommon::LoadSkin(this, QStringLiteral("QTreeWnd"));
     m_pTree->SetOwnerWnd(this);
     m_pTree->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -71,6 +86,8 @@ QDeviceTreeWnd::QDeviceTreeWnd(QWidget* parent, int windowType)
 
 QDeviceTreeWnd::~QDeviceTreeWnd()
 {
+    auto& history = HistoryWindows();
+    history.erase(std::remove(history.begin(), history.end(), this), history.end());
     // The control stops listening before its manager goes.
     UnregisterTreeListener();
     m_pOwnManager.reset();
@@ -169,12 +186,61 @@ void QDeviceTreeWnd::ClearHistory()
         manager->LockTree();
         manager->ClearHistory();
         manager->UnlockTree();
-        m_pTree->RequestTree();
+        for (QDeviceTreeWnd* w : HistoryWindows())
+            w->TreeCtrl()->RequestTree();
         return;
     }
     if (TreeItem* top = GetRootItem())
         while (top->childCount() > 0)
             m_pTree->RemoveItem(top->child(top->childCount() - 1));
+}
+
+int QDeviceTreeWnd::UpdateHistory(std::vector<TreeItem*> items)
+{
+    ITreeDataMgrComponent* manager = TreeDataManager();
+    if (m_nWindowType != 3 || !manager)
+        return -1;
+    std::vector<Device_Tree_Item_Chnl> records;
+    for (TreeItem* i : items) {
+        if (!i || !i->IsChannel())
+            continue;
+        Device_Tree_Item_Chnl r;
+        r.nType = i->GetItemType() >= TREE_ITEM_CHNL_FIRST && i->GetItemType() <= TREE_ITEM_CHNL_LAST ? i->GetItemType()
+                                                                                                      : 44;
+        r.strName = i->GetName().toStdString();
+        r.strChannelId = i->GetId().toStdString();
+        r.nChannelIndex = i->GetId().section(QLatin1Char('$'), 3, 3).toInt();
+        records.push_back(r);
+    }
+    if (records.empty()) {
+        QBX_ERROR("QDeviceTreeWnd", "UpdateHistory:: no channel among the items");
+        return -1;
+    }
+    std::vector<Device_Tree_Item_Chnl*> pointers;
+    for (Device_Tree_Item_Chnl& r : records)
+        pointers.push_back(&r);
+    manager->LockTree();
+    const int result = manager->UpdateHistory(pointers);
+    manager->UnlockTree();
+    if (result != 0)
+        return -1;
+    // The manager re-reads this window's tree; the others read the file again.
+    for (QDeviceTreeWnd* w : HistoryWindows())
+        if (w != this)
+            w->TreeCtrl()->RequestTree();
+    return 0;
+}
+
+int QDeviceTreeWnd::AddHistory(const NodeTypeMask& kind, const QString& name, const QString& id, int status,
+                               int itemType)
+{
+    TreeItem entry(nullptr, nullptr);
+    entry.SetTypeMask(kind);
+    entry.SetName(name);
+    entry.SetId(id);
+    entry.SetStatus(status);
+    entry.SetItemType(itemType);
+    return UpdateHistory({&entry});
 }
 
 void QDeviceTreeWnd::OnBtnClicked(int button)

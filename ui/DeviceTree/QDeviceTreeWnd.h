@@ -4,6 +4,7 @@
 // signals, which carry the window.
 #include <QWidget>
 #include <memory>
+#include <vector>
 
 #include "ui/DeviceTree/QDeviceTreeCtrl.h"
 
@@ -68,6 +69,11 @@ public:
     bool IsFavouritesModified() const { return m_pTree->IsFavModified(); }
     // History trees: removes every entry and stores the empty history.
     void ClearHistory();
+    // History trees: appends the channels (the last 20 at most, the oldest
+    // entries going first) and stores them; every history window reads its
+    // file again. -1 when nothing was done.
+    int UpdateHistory(std::vector<TreeItem*> items);
+    int AddHistory(const NodeTypeMask& kind, const QString& name, const QString& id, int status, int itemType);
     void SetItemChecked(TreeItem* item, bool checked, int unused = 0) { m_pTree->SetItemChecked(item, checked, unused); }
     bool SetItemCheckedById(const std::string& id, bool checked) { return m_pTree->SetItemCheckedById(id, checked); }
     void GetCheckedItems(std::list<TreeItem*>& out) const { m_pTree->GetCheckedItems(out); }
