@@ -3,6 +3,8 @@
 // demo organisation read from tolva-sim after login.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
 
@@ -371,6 +373,40 @@ TEST_F(DemoTreeTest, HistoryWindowsTakeChannelsAndShareTheirFile)
 
     b.ClearHistory();
     EXPECT_TRUE(WaitUntil([&] { return a.GetRootItem() && entries(a).isEmpty() && entries(b).isEmpty(); }, 20000));
+}
+
+// Sort Up, Sort Down and the delivered order of the organisation window.
+TEST_F(DemoTreeTest, SortModesOrderDepartmentsAndTheDefaultGivesTheDeliveredOrderBack)
+{
+    Wyn::QDeviceTreeWndOrg org(nullptr);
+    QSignalSpy loaded(&org, &Wyn::QDeviceTreeWnd::sgnTreeLoaded);
+    org.SetTreeDataManager(tree);
+    org.InitDeviceTreeCtrl(0x7, 0, 1);
+    ASSERT_TRUE(loaded.wait(30000));
+    auto departments = [&] {
+        QStringList names;
+        if (TreeItem* top = org.GetRootItem())
+            for (TreeItem* c : top->children())
+                if (c->IsDepartment())
+                    names << c->GetName();
+        return names;
+    };
+    const QStringList delivered = departments();
+    ASSERT_EQ(3, delivered.size());
+    QStringList up = {QStringLiteral("Headquarters"), QStringLiteral("North Site"), QString::fromUtf8(u8"南区园区")};
+    QStringList down = up;
+    std::reverse(down.begin(), down.end());
+    const struct {
+        int mode;
+        QStringList want;
+    } cases[] = {{1, down}, {0, delivered}, {2, up}, {1, down}, {0, delivered}};
+    for (const auto& c : cases) {
+        loaded.clear();
+        org.SetSortMode(c.mode);
+        EXPECT_EQ(c.mode, org.GetSortMode());
+        EXPECT_TRUE(WaitUntil([&] { return loaded.count() > 0 && departments() == c.want; }, 20000))
+            << c.mode << ": " << departments().join(',').toStdString();
+    }
 }
 
 } // namespace

@@ -142,6 +142,27 @@ void QDeviceTreeWnd::Search(const QString& text)
     m_pTree->expandAll();
 }
 
+void QDeviceTreeWnd::SetSortMode(int mode)
+{
+    if (mode < 0 || mode > 2)
+        return;
+    m_nSortMode = mode;
+    ITreeDataMgrComponent* manager = TreeDataManager();
+    if (m_nWindowType != 1 || !manager)
+        return;
+    // Devices sort by name while names are shown, by address while addresses are.
+    const int deviceOrder = GetNameMode() == 0 ? 1 : 0;
+    manager->LockTree();
+    if (mode == 0) {
+        // The delivered order: the manager reads the organisation again.
+        manager->ClearTree();
+        manager->SetSortType(-1, -1, deviceOrder);
+    } else {
+        manager->SetSortType(1, mode == 2 ? 1 : 2, deviceOrder);
+    }
+    manager->UnlockTree();
+}
+
 void QDeviceTreeWnd::ReloadTree(bool showDevices)
 {
     m_bTypeFilter = showDevices;

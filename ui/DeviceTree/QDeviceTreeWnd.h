@@ -47,7 +47,8 @@ public:
     int GetNameMode() const { return m_pTree->NameMode(); }
     void SetNameMode(int mode) { m_pTree->SetNameMode(mode); }
     int GetSortMode() const { return m_nSortMode; }
-    void SetSortMode(int mode) { m_nSortMode = mode; }
+    // 0 as delivered (read again), 1 descending, 2 ascending; organisation trees.
+    void SetSortMode(int mode);
     bool IsTypeFilterOn() const { return m_bTypeFilter; }
     void ReloadTree(bool showDevices);
     bool IsSecondTreeShown() const { return false; }
