@@ -2,11 +2,17 @@
 // checks, status icons, changes in place and right-click menus.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <set>
+
 #include <QDragEnterEvent>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QSignalSpy>
 
+#include "components/TreeDataManager/TreeSharedState.h"
+#include "control/WynData/IDeviceInfoComponent.h"
+#include "model/DGroupParser.h"
 #include "tests/ui_tree/GeneratedTree.h"
 #include "tests/ui_tree/TreeTestEnv.h"
 #include "ui/DeviceTree/ITreePlayGrid.h"
@@ -522,6 +528,131 @@ namespace treetest {
 namespace {
 
 // A manager keeps its listener: notices after the control went reach nobody.
+// Device information that holds right 0x80 on the alarm outputs it lists.
+class AlarmRights : public Wyn::IDeviceInfoComponent {
+public:
+    std::set<std::string> allowed;
+    int Attach(const Wyn::HubComponents&) override { return 0; }
+    void Detach() override {}
+    int SetIPavoEntity(Pavo::IPavoEntity*) override { return 0; }
+    int SetInitCallback(Wyn::IInitCallback*) override { return 0; }
+    int GetOrgFromSvr() override { return -1; }
+    int ClearStatus() override { return 0; }
+    int GetChnlStatus(const char*, int*) override { return -1; }
+    bool IsRight(const char* id, int right, int unitType) override
+    {
+        return right == 0x80 && unitType == 4 && allowed.count(id) > 0;
+    }
+    int AddListener(Wyn::IDeviceInfoListener*) override { return 0; }
+    int RemoveListener(Wyn::IDeviceInfoListener*) override { return 0; }
+    int GetDeviceInfo(const char*, Wyn::DeviceInfo*) override { return -1; }
+    int GetDeviceStatus(const char*, int*) override { return -1; }
+    int GetDeviceIdOfChannel(const std::string&, std::string*) override { return -1; }
+    int GetChannelInfo(const char*, Wyn::EncChannelInfo*, int*) override { return -1; }
+    int GetBayChannelInfo(const char*, Wyn::BayChannel_Info*, int*) override { return -1; }
+};
+
+// Alarm host "h7" with seven alarm outputs (o3 without the right) and dynamic
+// channels of types 1849, 1850, 1855 and 1868; "h5" with exactly five; "h0" with none.
+std::string AlarmHostsDocument()
+{
+    std::string doc = "<Organization><Devices>";
+    doc += R"(<Device id="h7" type="196609" name="Host 7"><UnitNodes type="4" index="0">)";
+    for (int i = 1; i <= 7; ++i)
+        doc += "<Channel id=\"h7$4$0$" + std::to_string(i) + "\" name=\"Output " + std::to_string(i) + "\"/>";
+    doc += R"(</UnitNodes><UnitNodes type="10" index="0">)"
+           R"(<Channel id="h7$10$0$1" name="Dyn 1849" channelType="1849"/>)"
+           R"(<Channel id="h7$10$0$2" name="Siren only" channelType="1850"/>)"
+           R"(<Channel id="h7$10$0$3" name="Dyn 1855" channelType="1855"/>)"
+           R"(<Channel id="h7$10$0$4" name="Dyn 1868" channelType="1868"/>)"
+           R"(</UnitNodes></Device>)";
+    doc += R"(<Device id="h5" type="196609" name="Host 5"><UnitNodes type="10" index="0">)"
+           R"(<Channel id="h5$10$0$1" name="Siren only" channelType="1850"/>)"
+           R"(<Channel id="h5$10$0$2" name="A very long alarm output name that is cut" channelType="1851"/>)"
+           R"(<Channel id="h5$10$0$3" name="Three" channelType="1852"/>)"
+           R"(<Channel id="h5$10$0$4" name="Four" channelType="1853"/>)"
+           R"(<Channel id="h5$10$0$5" name="Five" channelType="1867"/>)"
+           R"(</UnitNodes></Device>)";
+    doc += R"(<Device id="h0" type="196609" name="Host 0"/>)";
+    doc += "</Devices></Organization>";
+    return doc;
+}
+
+TEST(TreeMenu, AlarmOutputMenuListsFiveOutputsWithTheirCommands)
+{
+    Zqo::DGroupParser store;
+    std::string doc = AlarmHostsDocument();
+    ASSERT_EQ(0, store.LoadBuffer(&doc[0], int(doc.size()), 0));
+    Wyn::TreeShared::SetParser(&store);
+    AlarmRights rights;
+    for (int i : {1, 2, 4, 5, 6, 7})
+        rights.allowed.insert("h7$4$0$" + std::to_string(i));
+    Wyn::QDeviceTreeWnd org(nullptr, 1);
+    Wyn::QDevTreeRClickAction action(nullptr, nullptr);
+    action.SetTreeWnd(&org, nullptr, nullptr);
+    action.SetAlarmOutMenuEnabled(true);
+    auto device = [](const char* id, int status) {
+        auto* d = new TreeItem(nullptr, nullptr);
+        d->SetId(QString::fromLatin1(id));
+        d->SetTypeMask(Wyn::NodeTypeMask::Bits({1, 25}));
+        d->SetStatus(status);
+        return d;
+    };
+    auto entries = [&] {
+        QStringList out;
+        for (QAction* a : action.Menu()->actions()) {
+            QString line = a->text() + (a->isEnabled() ? "" : " (off)");
+            if (a->menu())
+                for (QAction* s : a->menu()->actions())
+                    line += " [" + s->text() + " " + s->data().toString() + " " +
+                            static_cast<Wyn::QAlarmLinkAction*>(s)->GetChannelId() + "]";
+            out << line;
+        }
+        return out;
+    };
+    std::unique_ptr<TreeItem> h7(device("h7", 1)), h5(device("h5", 0)), h0(device("h0", 1));
+
+    // Without device information there is no menu.
+    EXPECT_FALSE(action.BuildMenu(h7.get(), &org));
+    action.SetDeviceInfoComponent(&rights);
+
+    // Seven usable outputs (o3 lacks the right): the first five and "More...".
+    ASSERT_TRUE(action.BuildMenu(h7.get(), &org));
+    EXPECT_EQ(QStringList({"Output 1 [Open 35 h7$4$0$1] [Close 36 h7$4$0$1]",
+                           "Output 2 [Open 35 h7$4$0$2] [Close 36 h7$4$0$2]",
+                           "Output 4 [Open 35 h7$4$0$4] [Close 36 h7$4$0$4]",
+                           "Output 5 [Open 35 h7$4$0$5] [Close 36 h7$4$0$5]",
+                           "Output 6 [Open 35 h7$4$0$6] [Close 36 h7$4$0$6]", "More..."}),
+              entries());
+    QSignalSpy more(&action, &Wyn::QDevTreeRClickAction::sgnAlarmLinkActionMore);
+    action.RunAction(action.Menu()->actions().last());
+    ASSERT_EQ(1, more.count());
+    EXPECT_EQ(QStringLiteral("h7"), more.takeFirst().at(0).toString());
+    QSignalSpy link(&action, &Wyn::QDevTreeRClickAction::sgnDoAlarmLinkAction);
+    action.RunAction(action.Menu()->actions().at(1)->menu()->actions().at(1));
+    ASSERT_EQ(1, link.count());
+    EXPECT_EQ(QStringLiteral("h7$4$0$2"), link.at(0).at(0).toString());
+    EXPECT_FALSE(link.at(0).at(1).toBool());
+
+    // Exactly five, dynamic: 1850 has only "Open"; an offline device's entries are off.
+    ASSERT_TRUE(action.BuildMenu(h5.get(), &org));
+    const QStringList five = entries();
+    ASSERT_EQ(5, five.size());
+    EXPECT_EQ(QStringLiteral("Siren only (off) [Open 35 h5$10$0$1]"), five[0]);
+    EXPECT_TRUE(five[1].startsWith(QStringLiteral("A very long"))) << five[1].toStdString();
+    EXPECT_TRUE(five[1].contains(QStringLiteral("..."))) << five[1].toStdString();
+    EXPECT_TRUE(five[4].startsWith(QStringLiteral("Five (off) [Open 35")));
+
+    // None: the disabled notice.
+    ASSERT_TRUE(action.BuildMenu(h0.get(), &org));
+    EXPECT_EQ(QStringList({"No Alarm output chanel (off)"}), entries());
+
+    // Without the switch a device without a grid gets no menu.
+    action.SetAlarmOutMenuEnabled(false);
+    EXPECT_FALSE(action.BuildMenu(h7.get(), &org));
+    Wyn::TreeShared::SetParser(nullptr);
+}
+
 TEST(TreeChanges, NoticesAfterTheControlWentReachNobody)
 {
     GeneratedTree t;
