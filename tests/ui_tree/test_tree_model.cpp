@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include <QAbstractItemModelTester>
+#include <QRegularExpression>
 #include <QSignalSpy>
 
 #include "components/TreeDataManager/TreeSharedState.h"
@@ -406,6 +407,39 @@ TEST_F(DemoTreeTest, SortModesOrderDepartmentsAndTheDefaultGivesTheDeliveredOrde
         EXPECT_EQ(c.mode, org.GetSortMode());
         EXPECT_TRUE(WaitUntil([&] { return loaded.count() > 0 && departments() == c.want; }, 20000))
             << c.mode << ": " << departments().join(',').toStdString();
+    }
+}
+
+// The owning module's rights filter on the demo organisation, whose cameras
+// hold rights 0x1 to 0x8000: live view (1) shows them, module 15 shows the
+// devices but none of their cameras, an unknown module (20) neither.
+TEST_F(DemoTreeTest, ModuleRightsFilterDevicesAndChannels)
+{
+    const struct {
+        int module;
+        std::vector<const char*> present, absent;
+    } cases[] = {
+        {0, {"HQ Roof Encoder", "Roof North", "North Site NVR", "Gate In"}, {}},
+        {1, {"HQ Roof Encoder", "Roof North", "North Site NVR", "Gate In"}, {}},
+        {15, {"HQ Roof Encoder", "North Site NVR"}, {"Roof North", "Gate In"}},
+        {20, {"Headquarters"}, {"HQ Roof Encoder", "Roof North", "North Site NVR", "Gate In"}},
+    };
+    for (const auto& c : cases) {
+        Wyn::QDeviceTreeWndOrg org(nullptr);
+        QSignalSpy loaded(&org, &Wyn::QDeviceTreeWnd::sgnTreeLoaded);
+        org.SetTreeDataManager(tree);
+        org.SetTreeOption(c.module);
+        org.InitDeviceTreeCtrl(0x7, 0, 1);
+        ASSERT_TRUE(loaded.wait(30000));
+        const QStringList lines = Dump(org.TreeCtrl()->Model());
+        QStringList names;
+        for (const QString& l : lines)
+            names << QString(l).remove(QRegularExpression(QStringLiteral("^\\.*")));
+        for (const char* p : c.present)
+            EXPECT_TRUE(names.contains(QString::fromUtf8(p))) << c.module << " lost " << p;
+        for (const char* a : c.absent)
+            EXPECT_FALSE(names.contains(QString::fromUtf8(a))) << c.module << " kept " << a;
+        org.UnregisterTreeListener();
     }
 }
 

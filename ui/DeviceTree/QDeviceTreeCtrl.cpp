@@ -204,6 +204,8 @@ void QDeviceTreeCtrl::RequestTree()
             while (!stack.empty()) {
                 const Step s = stack.back();
                 stack.pop_back();
+                if (s.parent && !Admits(s.node))
+                    continue;
                 const TreeNodeCopy c = Copy(s.node);
                 const int parentType = s.parent ? s.parent->GetDeviceType() : -1;
                 TreeItem* item = NewItem(c, s.parent, parentType);
@@ -661,6 +663,46 @@ void QDeviceTreeCtrl::OnItemEdited(TreeItem* item)
         QCommon::ShowMessageBox(this, refusal, 1);
 }
 
+bool QDeviceTreeCtrl::Admits(TreeDataNode* node) const
+{
+    const Device_Tree_Item* item = node ? node->pItem : nullptr;
+    if (!item)
+        return true;
+    const bool kinds = m_filter.typeMask.Any();
+    const int module = m_filter.moduleType;
+    if (IsDeviceItemType(item->nType)) {
+        const int deviceType = DeviceTypeOfItemType(item->nType);
+        if (kinds && !m_filter.IsDeviceKindShown(ItemTypeMask(item->nType, deviceType)))
+            return false;
+        if (module == 0)
+            return true;
+        // Without the module's kinds every device and channel kind counts.
+        TreeNodeFilter filter = m_filter;
+        if (!kinds)
+            filter.typeMask = NodeTypeMask::Bits({KIND_DEVICE, KIND_CHANNEL});
+        std::vector<TreeChannelFacts> channels;
+        for (TreeDataNode* k = node->pFirstChild; k; k = k->pNextSibling) {
+            TreeChannelFacts f;
+            auto* ch = k->pItem ? dynamic_cast<const Device_Tree_Item_Chnl*>(k->pItem) : nullptr;
+            if (ch && TreeNodeFilter::ReadChannelFacts(ch->strChannelId, deviceType, &f))
+                channels.push_back(f);
+        }
+        return filter.DeviceHasModuleChannel(deviceType, channels, module);
+    }
+    if (IsChannelItemType(item->nType)) {
+        const Device_Tree_Item* dev = node->pParent ? node->pParent->pItem : nullptr;
+        const int deviceType = dev && IsDeviceItemType(dev->nType) ? DeviceTypeOfItemType(dev->nType) : -1;
+        if (kinds && !m_filter.IsChannelKindShown(ItemTypeMask(item->nType, deviceType)))
+            return false;
+        TreeChannelFacts f;
+        auto* ch = dynamic_cast<const Device_Tree_Item_Chnl*>(item);
+        // Channels the store does not know are not judged by rights.
+        return module == 0 || !ch || !TreeNodeFilter::ReadChannelFacts(ch->strChannelId, deviceType, &f) ||
+               m_filter.ChannelPassesModule(f, module);
+    }
+    return true;
+}
+
 void QDeviceTreeCtrl::SetItemChecked(TreeItem* item, bool checked, int)
 {
     if (!item)
@@ -768,6 +810,7 @@ void QDeviceTreeCtrl::OnItemInsert(TreeDataNode* node, TreeDataNode* parent, Tre
     m.node = node;
     m.parent = parent;
     m.prev = prev;
+    m.admitted = Admits(node);
     CopySubtree(node, m.nodes);
     Push(std::move(m));
 }
@@ -880,6 +923,8 @@ void QDeviceTreeCtrl::HandleInsert(const TreeCtrlMsg& m)
         QBX_ERROR(kLog, "insert of an item shown already: skipped");
         return;
     }
+    if (!m.admitted)
+        return;
     int row = 0;
     if (m.prev) {
         TreeItem* prev = m_mapNodeItem.value(m.prev);

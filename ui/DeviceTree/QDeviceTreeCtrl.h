@@ -19,6 +19,7 @@
 
 #include "components/TreeDataManager/ITreeDataMgrListener.h"
 #include "ui/DeviceTree/QTreeCtrlEx.h"
+#include "ui/DeviceTree/TreeNodeFilter.h"
 
 namespace Wyn {
 
@@ -43,6 +44,7 @@ struct TreeCtrlMsg {
     TreeDataNode* parent = nullptr;
     TreeDataNode* prev = nullptr;
     int state = 0;
+    bool admitted = true;  // Insert: the filters let the top node in
     std::vector<TreeNodeCopy> nodes;  // Insert: the subtree, preorder; Modify: the node
 };
 
@@ -96,6 +98,14 @@ public:
     QString RenameFavourite(TreeItem* item, const QString& name);
     // The message a favourites name is refused with; empty when allowed.
     static QString FavouriteNameRefusal(const QString& name);
+    // The owning module's number (rights filters; 0 none) and node kinds
+    // (kind filters; empty for none); both apply from the next read of the tree.
+    void SetTreeOption(int module) { m_filter.moduleType = module; }
+    int TreeOption() const { return m_filter.moduleType; }
+    void SetTypeMask(const NodeTypeMask& kinds) { m_filter.typeMask = kinds; }
+    const TreeNodeFilter& Filter() const { return m_filter; }
+    // Whether the filters let a node of the manager's tree into this tree.
+    bool Admits(TreeDataNode* node) const;
     // Check boxes: sets one item's state; by id (false for an empty or unknown id).
     void SetItemChecked(TreeItem* item, bool checked, int unused = 0);
     bool SetItemCheckedById(const std::string& id, bool checked);
@@ -176,6 +186,7 @@ private:
     bool m_bLoaded = false;
     bool m_bFavModified = false;
     bool m_bShowEmptyDep = false;
+    TreeNodeFilter m_filter;
     ITreeDataMgrComponent* m_pManager = nullptr;
     int m_nMask1 = 0, m_nMask2 = 0, m_nTreeKind = 1;
 

@@ -78,6 +78,15 @@ public:
     void SetItemChecked(TreeItem* item, bool checked, int unused = 0) { m_pTree->SetItemChecked(item, checked, unused); }
     bool SetItemCheckedById(const std::string& id, bool checked) { return m_pTree->SetItemCheckedById(id, checked); }
     void GetCheckedItems(std::list<TreeItem*>& out) const { m_pTree->GetCheckedItems(out); }
+    // The owning module's number, for the rights filters (before InitDeviceTreeCtrl).
+    void SetTreeOption(int module) { m_pTree->SetTreeOption(module); }
+    // The node kinds the module shows (before InitDeviceTreeCtrl); empty shows every kind.
+    void SetTreeTypeMask(const NodeTypeMask& kinds) { m_pTree->SetTypeMask(kinds); }
+    bool IsChannelShown(TreeItem* item) const { return m_pTree->Filter().IsChannelShown(item); }
+    bool IsDeviceTypeShown(int deviceType) const
+    {
+        return m_pTree->Filter().IsDeviceKindShown(GetDeviceKindMask(deviceType));
+    }
     QFavouriteBtnWnd* FavouriteBar() const { return m_pFavBtnWnd; }
     QHistoryBtnWnd* HistoryBar() const { return m_pBtnWnd; }
     void EditItem(TreeItem* item) { m_pTree->EditItem(item); }
