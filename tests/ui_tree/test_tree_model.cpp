@@ -317,7 +317,10 @@ TEST_F(DemoTreeTest, HubModuleShowsThreeTreesEditsFavouritesAndFollowsStatus)
             return roofDev->GetStatus() == 0 && e && (e->GetStatus() & 0x1) == 0;
         },
         20000));
+    // Unregistering lets the windows' own managers go, before the hub's components do.
     module.UnInitModule();
+    for (Wyn::QDeviceTreeWnd* w : {org, fav, his})
+        EXPECT_EQ(tree, w->TreeDataManager());
 }
 
 // History windows take channels from another tree, keep the last 20, and
@@ -441,6 +444,32 @@ TEST_F(DemoTreeTest, ModuleRightsFilterDevicesAndChannels)
             EXPECT_FALSE(names.contains(QString::fromUtf8(a))) << c.module << " kept " << a;
         org.UnregisterTreeListener();
     }
+}
+
+// Hide Device and Show Device read the organisation again with or without devices.
+TEST_F(DemoTreeTest, HideAndShowDevicesReadTheTreeAgain)
+{
+    Wyn::QDeviceTreeWndOrg org(nullptr);
+    QSignalSpy loaded(&org, &Wyn::QDeviceTreeWnd::sgnTreeLoaded);
+    org.SetTreeDataManager(tree);
+    org.InitDeviceTreeCtrl(0x7, 0, 1);
+    ASSERT_TRUE(loaded.wait(30000));
+    auto hasDevice = [&] { return org.TreeCtrl()->FirstItemOfId(QStringLiteral("1000001")) != nullptr; };
+    ASSERT_TRUE(hasDevice());
+    loaded.clear();
+    org.ReloadTree(false);
+    ASSERT_TRUE(loaded.wait(30000));
+    EXPECT_FALSE(org.IsTypeFilterOn());
+    EXPECT_FALSE(hasDevice());
+    // Departments stay visible although they hold no device item now.
+    TreeItem* hq = org.TreeCtrl()->FirstItemOfId(QStringLiteral("001001"));
+    ASSERT_NE(nullptr, hq);
+    const QModelIndex hqIndex = org.TreeCtrl()->Model()->IndexFromItem(hq);
+    EXPECT_FALSE(org.TreeCtrl()->isRowHidden(hqIndex.row(), hqIndex.parent()));
+    loaded.clear();
+    org.ReloadTree(true);
+    ASSERT_TRUE(loaded.wait(30000));
+    EXPECT_TRUE(hasDevice());
 }
 
 } // namespace

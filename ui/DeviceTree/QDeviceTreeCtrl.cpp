@@ -60,13 +60,21 @@ class ListenerProxy : public ITreeDataMgrListener {
 public:
     static ListenerProxy* Of(ITreeDataMgrComponent* manager)
     {
-        static std::mutex lock;
-        static std::map<ITreeDataMgrComponent*, ListenerProxy*>* proxies = new std::map<ITreeDataMgrComponent*, ListenerProxy*>;
-        std::lock_guard<std::mutex> g(lock);
-        ListenerProxy*& p = (*proxies)[manager];
+        std::lock_guard<std::mutex> g(Lock());
+        ListenerProxy*& p = Proxies()[manager];
         if (!p)
             p = new ListenerProxy;
         return p;
+    }
+    // The manager is gone (its thread stopped): its proxy goes too.
+    static void Forget(ITreeDataMgrComponent* manager)
+    {
+        std::lock_guard<std::mutex> g(Lock());
+        auto it = Proxies().find(manager);
+        if (it == Proxies().end())
+            return;
+        delete it->second;
+        Proxies().erase(it);
     }
     void SetTarget(ITreeDataMgrListener* target)
     {
@@ -94,6 +102,16 @@ public:
     void OnFavoriteChange() override { Call([&](ITreeDataMgrListener* t) { t->OnFavoriteChange(); }); }
 
 private:
+    static std::mutex& Lock()
+    {
+        static std::mutex lock;
+        return lock;
+    }
+    static std::map<ITreeDataMgrComponent*, ListenerProxy*>& Proxies()
+    {
+        static auto* proxies = new std::map<ITreeDataMgrComponent*, ListenerProxy*>;
+        return *proxies;
+    }
     template <class F>
     void Call(F f)
     {
@@ -167,6 +185,11 @@ void QDeviceTreeCtrl::UnregisterTreeListener()
     std::lock_guard<std::mutex> g(m_mutexMsg);
     m_listMsg.clear();
     m_bSignalled = false;
+}
+
+void QDeviceTreeCtrl::ForgetManager(ITreeDataMgrComponent* manager)
+{
+    ListenerProxy::Forget(manager);
 }
 
 void QDeviceTreeCtrl::RequestTree()
@@ -351,7 +374,8 @@ void QDeviceTreeCtrl::ShowOrHideDep(TreeItem* dep)
 {
     if (m_nTreeType != 1 || !dep || dep == GetRootItem() || !dep->parent())
         return;
-    const bool hide = !m_bShowEmptyDep && m_mapDepCount.value(dep).total == 0;
+    // Without device items every count is 0: nothing is hidden then.
+    const bool hide = !m_bShowEmptyDep && (m_nMask1 & 0x2) && m_mapDepCount.value(dep).total == 0;
     const QModelIndex index = Model()->IndexFromItem(dep);
     if (index.isValid() && isRowHidden(index.row(), index.parent()) != hide)
         setRowHidden(index.row(), index.parent(), hide);

@@ -59,6 +59,8 @@ public:
     void InitDeviceTreeCtrl(ITreeDataMgrComponent* manager, int mask1, int mask2, int treeKind);
     // Stops listening; nothing is read from the manager afterwards.
     void UnregisterTreeListener();
+    // A manager that was listened to is deleted (its thread stopped).
+    static void ForgetManager(ITreeDataMgrComponent* manager);
     // Reads the whole tree again, off the user-interface thread.
     void RequestTree();
     bool IsLoaded() const { return m_bLoaded; }

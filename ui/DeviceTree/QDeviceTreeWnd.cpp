@@ -90,7 +90,6 @@ QDeviceTreeWnd::~QDeviceTreeWnd()
     history.erase(std::remove(history.begin(), history.end(), this), history.end());
     // The control stops listening before its manager goes.
     UnregisterTreeListener();
-    m_pOwnManager.reset();
 }
 
 void QDeviceTreeWnd::SetTreeDataManager(ITreeDataMgrComponent* manager)
@@ -98,7 +97,6 @@ void QDeviceTreeWnd::SetTreeDataManager(ITreeDataMgrComponent* manager)
     if (manager == m_pManager)
         return;
     UnregisterTreeListener();
-    m_pOwnManager.reset();
     m_pManager = manager;
 }
 
@@ -119,7 +117,17 @@ void QDeviceTreeWnd::InitDeviceTreeCtrl(int mask1, int mask2, int treeKind)
     m_pTree->InitDeviceTreeCtrl(TreeDataManager(), mask1, mask2, treeKind);
 }
 
-void QDeviceTreeWnd::UnregisterTreeListener() { m_pTree->UnregisterTreeListener(); }
+void QDeviceTreeWnd::UnregisterTreeListener()
+{
+    m_pTree->UnregisterTreeListener();
+    // The window's own manager goes now: the hub's components it uses are
+    // released after the modules are told to unregister.
+    if (m_pOwnManager) {
+        ITreeDataMgrComponent* gone = m_pOwnManager.get();
+        m_pOwnManager.reset();
+        QDeviceTreeCtrl::ForgetManager(gone);
+    }
+}
 
 void QDeviceTreeWnd::OnSearchBtnClicked(const QString& text)
 {
@@ -167,6 +175,13 @@ void QDeviceTreeWnd::ReloadTree(bool showDevices)
 {
     m_bTypeFilter = showDevices;
     const int mask1 = showDevices ? (m_nMask1 | 0x2) : (m_nMask1 & ~0x2);
+    // The manager reads the organisation again with the new masks.
+    m_pTree->UnregisterTreeListener();
+    if (ITreeDataMgrComponent* manager = TreeDataManager()) {
+        manager->LockTree();
+        manager->ClearTree();
+        manager->UnlockTree();
+    }
     InitDeviceTreeCtrl(mask1, m_nMask2, m_nTreeKind);
 }
 
