@@ -18,6 +18,9 @@
 #include "ui/DeviceTree/ITreePlayGrid.h"
 #include "ui/DeviceTree/QDevTreeRClickAction.h"
 #include "ui/DeviceTree/QDeviceTreeWnd.h"
+#include "ui/DeviceTree/QTreeSearch.h"
+#include <QPushButton>
+#include <QTest>
 #include "ui/DeviceTree/TreeIconTable.h"
 
 namespace treetest {
@@ -105,6 +108,87 @@ TEST(TreeSearch, FindsLabelsBySubstringSpellingsInitialsAndSerialNumber)
     w.SearchBox()->setText(QStringLiteral("tcc"));
     emit w.SearchBox()->returnPressed();
     EXPECT_FALSE(Names(w.TreeCtrl()->GetRootItem()).contains(QStringLiteral("Lobby")));
+}
+
+TEST(TreeSearch, SearchBoxRepeatsNothingAndClearsOnEscape)
+{
+    Wyn::QTreeSearch box(nullptr);
+    box.resize(200, 30);
+    box.show();
+    QSignalSpy searched(&box, &Wyn::QTreeSearch::sgnSearchBtnClicked);
+    QLineEdit* edit = box.Edit();
+    EXPECT_EQ(32, edit->maxLength());
+    EXPECT_FALSE(box.ClearButton()->isVisibleTo(&box));
+    edit->setText(QStringLiteral("gate"));
+    EXPECT_TRUE(box.ClearButton()->isVisibleTo(&box));
+    EXPECT_EQ(0, searched.count());
+    // Searched twice with the same text once the window kept it: one signal.
+    box.SearchButton()->click();
+    ASSERT_EQ(1, searched.count());
+    EXPECT_EQ(QStringLiteral("gate"), searched.takeFirst().at(0).toString());
+    box.SetLastSearch(QStringLiteral("gate"));
+    box.SearchButton()->click();
+    EXPECT_EQ(0, searched.count());
+    // Return in the field searches too.
+    edit->setText(QStringLiteral("gat"));
+    emit edit->returnPressed();
+    ASSERT_EQ(1, searched.count());
+    searched.clear();
+    // Deleting the last character asks for the whole tree and hides the clear button.
+    edit->setText(QStringLiteral("g"));
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    ASSERT_EQ(1, searched.count());
+    EXPECT_EQ(QString(), searched.takeFirst().at(0).toString());
+    EXPECT_FALSE(box.ClearButton()->isVisibleTo(&box));
+    EXPECT_TRUE(box.LastSearch().isEmpty());
+    // Escape clears the field, asks for the whole tree and leaves the field.
+    edit->setText(QStringLiteral("yard"));
+    box.activateWindow();
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_Escape);
+    EXPECT_TRUE(edit->text().isEmpty());
+    ASSERT_EQ(1, searched.count());
+    EXPECT_FALSE(edit->hasFocus());
+}
+
+TEST(TreeSearch, WindowFindsLocatesAndListsDynamicChannels)
+{
+    GeneratedTree t;
+    t.Generate(2, 2, 2);
+    Wyn::QDeviceTreeWnd w(nullptr, 1);
+    w.SetTreeDataManager(&t);
+    QSignalSpy loaded(&w, &Wyn::QDeviceTreeWnd::sgnTreeLoaded);
+    w.InitDeviceTreeCtrl(0x7, 0, 1);
+    ASSERT_TRUE(loaded.wait(10000));
+    EXPECT_EQ(nullptr, w.FindItem("nothing"));
+    TreeItem* ch = w.FindItem("D1-1$1$0$1");
+    ASSERT_NE(nullptr, ch);
+    EXPECT_EQ(w.GetRootItem(), w.GetParentItem(nullptr));
+    EXPECT_EQ(ch->parent(), w.GetParentItem(ch));
+    w.LocateItem("D1-1$1$0$1");
+    EXPECT_EQ(ch, w.GetCurrentItem());
+    EXPECT_TRUE(w.TreeCtrl()->isExpanded(w.TreeCtrl()->Model()->IndexFromItem(ch->parent())));
+    w.SetCurrentItem(nullptr);
+    EXPECT_EQ(ch, w.GetCurrentItem()) << "null changes nothing";
+    // Dynamic channels in tree order, below the given item only.
+    w.FindItem("D0-1$1$0$0")->SetTypeMask(Wyn::NodeTypeMask::Bits({2, 47, 60}));
+    ch->SetTypeMask(Wyn::NodeTypeMask::Bits({2, 47, 62}));
+    std::list<TreeItem*> dyn;
+    w.GetDynamicChannels(dyn, nullptr);
+    ASSERT_EQ(2u, dyn.size());
+    EXPECT_EQ(QStringLiteral("D0-1$1$0$0"), dyn.front()->GetId());
+    EXPECT_EQ(ch, dyn.back());
+    w.GetDynamicChannels(dyn, ch->parent());
+    EXPECT_EQ(std::list<TreeItem*>{ch}, dyn);
+    // Clearing the box asks for nothing.
+    QSignalSpy searched(w.TreeSearch(), &Wyn::QTreeSearch::sgnSearchBtnClicked);
+    w.SearchBox()->setText(QStringLiteral("x"));
+    searched.clear();
+    w.ClearSearch();
+    EXPECT_TRUE(w.SearchBox()->text().isEmpty());
+    EXPECT_EQ(0, searched.count());
+    w.UnregisterTreeListener();
 }
 
 TEST(TreeDrag, DragDataNamesTheWindowAndTheItem)

@@ -3,6 +3,8 @@
 #include <QContextMenuEvent>
 #include <algorithm>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -126,6 +128,42 @@ void QDeviceTreeWnd::UnregisterTreeListener()
         ITreeDataMgrComponent* gone = m_pOwnManager.get();
         m_pOwnManager.reset();
         QDeviceTreeCtrl::ForgetManager(gone);
+    }
+}
+
+void QDeviceTreeWnd::LocateItem(const std::string& id)
+{
+    TreeItem* item = FindItem(id);
+    if (!item)
+        return;
+    m_pTree->SetCurrentItem(item);
+    m_pTree->ExpandToItem(item);
+    m_pTree->SetItemExpanded(item, 0, true);
+}
+
+void QDeviceTreeWnd::ClearSearch()
+{
+    const QSignalBlocker quiet(m_pSearch);
+    m_pTreeSearch->ClearSearch();
+    m_pTreeSearch->ClearButton()->hide();
+}
+
+void QDeviceTreeWnd::GetDynamicChannels(std::list<TreeItem*>& out, TreeItem* from) const
+{
+    out.clear();
+    if (!from)
+        from = GetRootItem();
+    if (!from)
+        return;
+    std::vector<TreeItem*> stack{from};
+    while (!stack.empty()) {
+        TreeItem* i = stack.back();
+        stack.pop_back();
+        if (i->GetTypeMask().Test(47))
+            out.push_back(i);
+        const QList<TreeItem*> kids = i->children();
+        for (auto k = kids.rbegin(); k != kids.rend(); ++k)
+            stack.push_back(*k);
     }
 }
 

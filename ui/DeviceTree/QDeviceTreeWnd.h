@@ -55,7 +55,21 @@ public:
     bool HasEncoderUnit(const QString& deviceId) const;
     // Favourites trees: removes the item (asking first when it holds others).
     void DeleteItem(TreeItem* item);
-    void SetCurrentItem(TreeItem* item) { m_pTree->SetCurrentItem(item); }
+    void SetCurrentItem(TreeItem* item)
+    {
+        if (item)
+            m_pTree->SetCurrentItem(item);
+    }
+    // The item's parent; the top item for null.
+    TreeItem* GetParentItem(TreeItem* item) const { return item ? item->parent() : GetRootItem(); }
+    // The item of that id, or null.
+    TreeItem* FindItem(const std::string& id) const { return m_pTree->FirstItemOfId(QString::fromStdString(id)); }
+    // Makes the item of that id current and opens its ancestors.
+    void LocateItem(const std::string& id);
+    // Empties the search box and the search it remembers.
+    void ClearSearch();
+    // The dynamic channels (node kind 47) below an item (the top item for null), each before its children.
+    void GetDynamicChannels(std::list<TreeItem*>& out, TreeItem* from) const;
     TreeItem* GetRootItem() const { return m_pTree->GetRootItem(); }
     TreeItem* AddFavourite(const NodeTypeMask& kind, const QString& name, const QString& id, int status)
     {
