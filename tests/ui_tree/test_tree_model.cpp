@@ -15,7 +15,9 @@
 #include "tests/ui_tree/GeneratedTree.h"
 #include "tests/ui_tree/TreeTestEnv.h"
 #include "ui/DeviceTree/QDeviceTreeCtrl.h"
+#include "ui/DeviceTree/QDevTreeRClickAction.h"
 #include "ui/DeviceTree/QDeviceTreeModule.h"
+#include "ui/DeviceTree/QFavouriteAddWnd.h"
 #include "ui/DeviceTree/QDeviceTreeWnd.h"
 #include "ui/DeviceTree/QFavouriteBtnWnd.h"
 #include "ui/DeviceTree/QHistoryBtnWnd.h"
@@ -317,6 +319,20 @@ TEST_F(DemoTreeTest, HubModuleShowsThreeTreesEditsFavouritesAndFollowsStatus)
             return roofDev->GetStatus() == 0 && e && (e->GetStatus() & 0x1) == 0;
         },
         20000));
+    // Menus: the favourites top item offers "New"; "Add to Favourite" on the bar
+    // offers the organisation's selected camera in the dialog.
+    Wyn::QDevTreeRClickAction* action = module.RClickAction();
+    ASSERT_TRUE(action->BuildMenu(fav->GetRootItem(), fav));
+    EXPECT_EQ(QStringLiteral("New"), action->Menu()->actions().value(0)->text());
+    EXPECT_FALSE(action->BuildMenu(roofCam, org)) << "no video grid, no channel menu";
+    org->SetCurrentItem(roofCam);
+    fav->SetCurrentItem(fav->GetRootItem());
+    fav->OnBtnClicked(Wyn::QFavouriteBtnWnd::CmdAddChnl);
+    ASSERT_NE(nullptr, action->FavouriteAddWnd());
+    EXPECT_TRUE(action->FavouriteAddWnd()->isVisible());
+    EXPECT_EQ(1u, action->FavouriteAddWnd()->Waiting());
+    action->FavouriteAddWnd()->OnClickCancel();
+
     // Unregistering lets the windows' own managers go, before the hub's components do.
     module.UnInitModule();
     for (Wyn::QDeviceTreeWnd* w : {org, fav, his})

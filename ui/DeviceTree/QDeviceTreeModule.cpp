@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "components/TreeDataManager/ShowMask.h"
+#include "ui/DeviceTree/QDevTreeRClickAction.h"
 #include "ui/DeviceTree/QDeviceTreeWnd.h"
 
 namespace Wyn {
@@ -11,7 +12,7 @@ namespace Wyn {
 QDeviceTreeModule::QDeviceTreeModule(QWidget* parent, ITreeDataMgrComponent* manager)
     : QWidget(parent), m_pManager(manager), m_pSplitter(new QSplitter(Qt::Horizontal, this)),
       m_pOrg(new QDeviceTreeWndOrg(m_pSplitter)), m_pFav(new QDeviceTreeWndFav(m_pSplitter)),
-      m_pHistory(new QDeviceTreeWndHistory(m_pSplitter))
+      m_pHistory(new QDeviceTreeWndHistory(m_pSplitter)), m_pAction(new QDevTreeRClickAction(this, nullptr))
 {
     setObjectName(QStringLiteral("QDeviceTreeModule"));
     auto* layout = new QVBoxLayout(this);
@@ -31,6 +32,25 @@ QDeviceTreeModule::QDeviceTreeModule(QWidget* parent, ITreeDataMgrComponent* man
     });
     for (QDeviceTreeWnd* w : {m_pFav, m_pHistory})
         connect(w, &QDeviceTreeWnd::sgnTreeLoaded, w, [w] { w->TreeCtrl()->expandAll(); });
+    // Right-clicks open the menu of the window and item; without a video grid
+    // only the display and favourites entries are offered.
+    m_pAction->SetTreeWnd(m_pOrg, m_pFav, m_pHistory);
+    for (QDeviceTreeWnd* w : {m_pOrg, m_pFav, m_pHistory})
+        connect(w, &QDeviceTreeWnd::sgnItemRClicked, m_pAction, &QDevTreeRClickAction::OnDevTreeItemRc);
+    // "Add to Favourite" offers the channel selected in the organisation or history tree.
+    connect(m_pFav, &QDeviceTreeWnd::sgnBtnClicked, this, [this](int button, TreeItem*, QWidget*) {
+        if (button != 0)
+            return;
+        std::vector<TreeItem*> items;
+        for (QDeviceTreeWnd* w : {m_pOrg, m_pHistory})
+            if (TreeItem* i = w->GetCurrentItem())
+                if (i->IsVideoChannel())
+                    items.push_back(i);
+        if (items.empty())
+            return;
+        m_pAction->SetFavouriteItems(items);
+        m_pAction->RunCommand(TMC_ADD_FAVOURITE);
+    });
 }
 
 int QDeviceTreeModule::LoadTree()

@@ -12,6 +12,7 @@ class QSplitter;
 namespace Wyn {
 
 class ITreeDataMgrComponent;
+class QDevTreeRClickAction;
 
 class QDeviceTreeModule : public QWidget, public IModuleComponent, public IDeviceTree {
     Q_OBJECT
@@ -22,6 +23,8 @@ public:
     QDeviceTreeWnd* FavTreeWindow() override { return m_pFav; }
     QDeviceTreeWnd* HistoryTreeWindow() override { return m_pHistory; }
     int LoadTree() override;
+    // The right-click menus of the three windows.
+    QDevTreeRClickAction* RClickAction() const { return m_pAction; }
     void SetShowEmptyDepartments(bool on) override;
 
     int UnInitModule() override;
@@ -38,6 +41,7 @@ private:
     QDeviceTreeWnd* m_pOrg;
     QDeviceTreeWnd* m_pFav;
     QDeviceTreeWnd* m_pHistory;
+    QDevTreeRClickAction* m_pAction;
 };
 
 } // namespace Wyn
