@@ -5,7 +5,11 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 
+#include "components/TreeDataManager/TreeSharedState.h"
 #include "tests/ui_tree/GeneratedTree.h"
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include "tests/ui_tree/TreeTestEnv.h"
 #include "ui/DeviceTree/ITreePlayGrid.h"
 #include "ui/DeviceTree/QDevTreeRClickAction.h"
@@ -266,6 +270,56 @@ TEST(FavouriteBars, EditsGoThroughTheManagerAndSaveStoresThemOnce)
     f.wnd.SetCurrentItem(f.wnd.GetRootItem());
     f.wnd.OnBtnClicked(Wyn::QFavouriteBtnWnd::CmdDel);
     EXPECT_NE(nullptr, f.wnd.GetRootItem());
+}
+
+TEST(FavouriteBars, ExportsTheTableAndTheServersText)
+{
+    FavFixture f;
+    ASSERT_TRUE(f.ok);
+    f.wnd.SetCurrentItem(f.wnd.GetRootItem());
+    ASSERT_NE(nullptr, f.wnd.AddFavourite(Wyn::NodeTypeMask::Bits({2, 54, 6}), QStringLiteral("Yard <1>"),
+                                          QStringLiteral("901$1$0$0"), 1, 44));
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string table = dir.filePath(QStringLiteral("fav.xls")).toStdString();
+    f.wnd.ExportTreeTable(table);
+    QFile file(QString::fromStdString(table));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    const QByteArray cell = "  <td rowspan=1 class=xl10  style='border-bottom:.5pt solid black;border-top:none;' >\n";
+    const QByteArray rows = " <col width=200 style='mso-width-source:userset;mso-width-alt:6400'>\n"
+                            " <col width=200 span=2 style='mso-width-source:userset;mso-width-alt:6400'>\n"
+                            " <tr style='mso-height-source:userset;height:15.00pt'>\n" + cell + "Mine</td>\n" + cell +
+                            "Gate</td>\n </tr>\n"
+                            " <tr style='mso-height-source:userset;height:15.00pt'>\n" + cell + "Favourite</td>\n" +
+                            cell + "Yard &lt;1&gt;</td>\n </tr>\n"
+                            "</table>\n</body>\n</html>\n";
+    EXPECT_TRUE(bytes.endsWith(rows)) << bytes.right(900).toStdString();
+
+    // The favourites as the server holds them, tab-indented; nothing without a readable text.
+    const std::string out = dir.filePath(QStringLiteral("fav.xml")).toStdString();
+    Wyn::TreeShared::SetOwnerFileText("");
+    EXPECT_FALSE(f.wnd.ExportFavourites(out));
+    Wyn::TreeShared::SetOwnerFileText("<?xml version=\"1.0\" encoding=\"utf-8\"?><Favourite version=\"311\" type=\"4\">"
+                                      "<Favourite id=\"1\" name=\"A\" type=\"1\"><Favourite id=\"9$1$0$1\" type=\"3\"/>"
+                                      "</Favourite></Favourite>");
+    ASSERT_TRUE(f.wnd.ExportFavourites(out));
+    QFile xml(QString::fromStdString(out));
+    ASSERT_TRUE(xml.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QByteArray("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+                         "<Favourite version=\"311\" type=\"4\">\n"
+                         "\t<Favourite id=\"1\" name=\"A\" type=\"1\">\n"
+                         "\t\t<Favourite id=\"9$1$0$1\" type=\"3\" />\n"
+                         "\t</Favourite>\n"
+                         "</Favourite>\n"),
+              xml.readAll());
+    Wyn::TreeShared::SetOwnerFileText("<Favourite");
+    EXPECT_FALSE(f.wnd.ExportFavourites(out)) << "malformed text";
+    Wyn::TreeShared::SetOwnerFileText("");
+    // Other trees export nothing.
+    Wyn::QDeviceTreeWnd org(nullptr, 1);
+    EXPECT_EQ(-1, org.ExportTreeTable(table));
+    EXPECT_FALSE(org.ExportFavourites(out));
 }
 
 } // namespace

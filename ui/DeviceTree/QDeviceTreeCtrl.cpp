@@ -3,6 +3,7 @@
 #include <QDropEvent>
 #include <QMetaObject>
 #include <QRegularExpression>
+#include <algorithm>
 #include <map>
 
 #include "components/TreeDataManager/CTreeData.h"
@@ -11,6 +12,7 @@
 #include "qbx/DPrintLog.h"
 #include "ui/DeviceTree/SpellingTable.h"
 #include "ui/DeviceTree/TreeIconTable.h"
+#include "ui/common/CExcelHtmlWriter.h"
 #include "ui/common/QCommon.h"
 
 namespace Wyn {
@@ -762,6 +764,34 @@ void QDeviceTreeCtrl::GetCheckedItems(std::list<TreeItem*>& out) const
         for (auto k = kids.rbegin(); k != kids.rend(); ++k)
             stack.push_back(*k);
     }
+}
+
+int QDeviceTreeCtrl::ExportToTable(const QString& path)
+{
+    if (m_nTreeType != 2)
+        return -1;
+    static const char kCell[] = "  <td rowspan=1 class=xl10  style='border-bottom:.5pt solid black;border-top:none;' >\n";
+    CExcelHtmlWriter table;
+    const int opened = table.Open(path.toLocal8Bit().constData());
+    table.SetColumn(1, 200);
+    table.SetColumn(2, 200);
+    QList<QString> ids = m_mapIdItem.uniqueKeys();
+    std::sort(ids.begin(), ids.end());
+    for (const QString& id : ids) {
+        QList<TreeItem*> items = m_mapIdItem.values(id);
+        std::reverse(items.begin(), items.end());  // in the order they were indexed
+        for (TreeItem* item : items) {
+            const NodeTypeMask m = item->GetTypeMask();
+            if (m.Test(KIND_FAV_ROOT) || m.Test(KIND_FOLDER))
+                continue;
+            table.BeginRow(15);
+            table.WriteCellText(kCell, item->parent() ? item->parent()->GetName().toLocal8Bit().constData() : "");
+            table.WriteCellText(kCell, item->GetName().toLocal8Bit().constData());
+            table.EndRow();
+        }
+    }
+    table.Close();
+    return opened;
 }
 
 int QDeviceTreeCtrl::SaveFavourites()

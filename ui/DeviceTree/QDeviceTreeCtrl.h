@@ -113,6 +113,11 @@ public:
     bool SetItemCheckedById(const std::string& id, bool checked);
     // Every checked item, each before its children, children in row order.
     void GetCheckedItems(std::list<TreeItem*>& out) const;
+    // Favourites trees: every entry (not the top item or folders) as a row of
+    // its folder's and its own name, in id order, as a spreadsheet table file.
+    // The writer's result (0 written, 1 the file cannot be made, 2 no page head),
+    // -1 on another tree.
+    int ExportToTable(const QString& path);
     // Stores the favourites on the server; the manager's result, -1 without one.
     int SaveFavourites();
     bool IsFavModified() const { return m_bFavModified; }

@@ -2,6 +2,7 @@
 
 #include <QContextMenuEvent>
 #include <algorithm>
+#include <pugixml.hpp>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -14,6 +15,7 @@
 #include "ui/common/QCommon.h"
 #include "components/TreeDataManager/ITreeDataMgrComponent.h"
 #include "components/TreeDataManager/TreeItems.h"
+#include "components/TreeDataManager/TreeSharedState.h"
 #include "qbx/DPrintLog.h"
 
 namespace Wyn {
@@ -250,6 +252,25 @@ int QDeviceTreeWnd::SaveFavourites()
     if (m_nWindowType != 2)
         return -1;
     return m_pTree->SaveFavourites();
+}
+
+bool QDeviceTreeWnd::ExportFavourites(const std::string& path)
+{
+    if (m_nWindowType != 2 || !TreeDataManager())
+        return false;
+    const std::string text = TreeShared::OwnerFileText();
+    pugi::xml_document doc;
+    // The declaration is kept, so the file names its encoding as the server text does.
+    if (text.empty() || !doc.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_declaration)) {
+        QBX_ERROR("QDeviceTreeWnd", "ExportFavourites:: no readable favourites to write");
+        return false;
+    }
+    return doc.save_file(path.c_str(), "\t");
+}
+
+int QDeviceTreeWnd::ExportTreeTable(const std::string& path)
+{
+    return m_pTree->ExportToTable(QString::fromStdString(path));
 }
 
 void QDeviceTreeWnd::ClearHistory()

@@ -82,6 +82,11 @@ public:
     // Favourites trees: stores the favourites on the server; 0, or the failure.
     int SaveFavourites();
     bool IsFavouritesModified() const { return m_pTree->IsFavModified(); }
+    // Favourites trees: the favourites as the server holds them, written to the
+    // file with tab indents; false when there is no readable text or the file cannot be written.
+    bool ExportFavourites(const std::string& path);
+    // Favourites trees: the entries as a spreadsheet table file (see QDeviceTreeCtrl::ExportToTable).
+    int ExportTreeTable(const std::string& path);
     // History trees: removes every entry and stores the empty history.
     void ClearHistory();
     // History trees: appends the channels (the last 20 at most, the oldest
