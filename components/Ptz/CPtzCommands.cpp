@@ -2,8 +2,12 @@
 // assistant points, alarm inputs, PTZ output, focus and fisheye.
 #include "components/Ptz/CPtz.h"
 
+#include <string>
+
+#include "components/Ptz/CallbackInfoPtz.h"
 #include "qbx/DPrintLog.h"
 #include "sdk/Src/IPavoPtz.h"
+#include "sdk/Src/PavoRecords.h"
 
 namespace Wyn {
 
@@ -279,6 +283,65 @@ int CPtz::FishEyeControl(const char* cameraId, int a, int b, int c, int d)
     if (!cameraId || !m_ptz)
         return -1;
     return m_ptz->FishEyeControl(cameraId, a, b, c, d);
+}
+
+void CPtz::OnQueryPTZSitResult(qbx::DMessage* m)
+{
+    Pavo::QueryPtzSitInfoMsg* r = static_cast<CallbackInfoPtz*>(m)->As<Pavo::QueryPtzSitInfoMsg>();
+    if (!r)
+        return;
+    QBX_INFO("", "OnQueryPTZSitResult: m_cmd = %d,m_retVal =%d,cameraId = %s, [nX, nY, nZoom] = [%d, %d, %d]", r->nCmd,
+             r->nResult, r->szCameraId, r->nPointX, r->nPointY, r->nZoom);
+    ForEachListener([&](IPtzListener* l) {
+        l->OnQuerySitInfoResult(r->szCameraId, r->nPointX, r->nPointY, r->nZoom, r->nSequence, r->nResult);
+    });
+}
+
+void CPtz::OnQueryFocusStatueResult(qbx::DMessage* m)
+{
+    // The platform's "no focus data" answer reaches nobody.
+    static const int kNoFocusData = 1001523;
+    Pavo::QueryFocusControlStatue* r = static_cast<CallbackInfoPtz*>(m)->As<Pavo::QueryFocusControlStatue>();
+    if (!r)
+        return;
+    QBX_TRACE("", "OnQueryFocusStatueResult: m_cmd = %d,m_retVal =%d", r->nCmd, r->nResult);
+    if (r->nResult == kNoFocusData)
+        return;
+    ForEachListener([&](IPtzListener* l) { l->OnQueryFocusStatueResult(r->szCameraId, r->fZoom, r->fFocus, r->nStatue); });
+}
+
+void CPtz::OnAlarmInEnable(qbx::DMessage* m)
+{
+    Pavo::AlarmInEnableMsg* r = static_cast<CallbackInfoPtz*>(m)->As<Pavo::AlarmInEnableMsg>();
+    if (!r)
+        return;
+    ForEachListener([&](IPtzListener* l) { l->OnAlarmInEnableResult(r->nResult, r->szCameraId, r->bEnable); });
+}
+
+void CPtz::OnAlarmInReport(qbx::DMessage* m)
+{
+    Pavo::AlarmInReportMsg* r = static_cast<CallbackInfoPtz*>(m)->As<Pavo::AlarmInReportMsg>();
+    if (!r)
+        return;
+    ForEachListener([&](IPtzListener* l) { l->OnAlarmInReport(r->nResult, r->szChannelId, r->bEnabled, r->nSequence); });
+}
+
+void CPtz::OnFishEyeAnswer(qbx::DMessage* m)
+{
+    Pavo::GeneralJsonTransportMsg* r = static_cast<CallbackInfoPtz*>(m)->As<Pavo::GeneralJsonTransportMsg>();
+    if (!r)
+        return;
+    const Json::Value& answer = r->responseJson;
+    bool ok = false;
+    std::string error;
+    if (answer.isObject() && answer.isMember("result") && answer["result"].isConvertibleTo(Json::booleanValue))
+        ok = answer["result"].asBool();
+    if (!ok && answer.isObject() && answer["params"].isObject() && answer["params"]["error"].isString())
+        error = answer["params"]["error"].asString();
+    if (r->nCmd == Pavo::PAVO_CMD_FISH_EYE_SET_INFO)
+        ForEachListener([&](IPtzListener* l) { l->OnFishEyeSetInfoResult(ok, error.c_str()); });
+    else
+        ForEachListener([&](IPtzListener* l) { l->OnFishEyeControlResult(ok, error.c_str()); });
 }
 
 } // namespace Wyn

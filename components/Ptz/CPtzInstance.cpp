@@ -16,19 +16,4 @@ IPtzComponent* CPtzInstance::GetComponent()
     return m_component;
 }
 
-namespace {
-
-// The hub's slot holds the facade itself and deletes it at logout.
-IHubComponent* NewPtz()
-{
-    return new CPtzOperation();
-}
-
-} // namespace
-
 } // namespace Wyn
-
-void RegisterPtzComponent()
-{
-    Wyn::RegisterHubComponent(Wyn::HUB_PTZ, &Wyn::NewPtz);
-}

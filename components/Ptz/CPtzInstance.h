@@ -21,6 +21,3 @@ private:
 };
 
 } // namespace Wyn
-
-// Registers the PTZ component at the hub.
-void RegisterPtzComponent();
