@@ -2,7 +2,7 @@
 // What the task component asks of a video grid and tells its users. Called
 // with the component's listener lock held, on its worker thread or on the
 // caller's thread: implementations only copy their arguments and post.
-#include "ui/VideoWnd/SmartWndSplitInfo.h"
+#include "components/Common/SmartWndSplitInfo.h"
 
 namespace Wyn {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/VideoWnd/SmartWndSplitInfo.h"
+#include "components/Common/SmartWndSplitInfo.h"
 
 namespace Wyn {
 
