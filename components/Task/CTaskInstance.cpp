@@ -1,6 +1,5 @@
 #include "components/Task/CTaskInstance.h"
 
-#include "components/Task/CTaskOperation.h"
 #include "components/Task/Task.h"
 
 namespace Wyn {
@@ -17,14 +16,4 @@ Task* CTaskInstance::CreateTaskInstance()
     return m_task.get();
 }
 
-static IHubComponent* NewTaskComponent()
-{
-    return new CTaskOperation();
-}
-
 } // namespace Wyn
-
-void RegisterTaskComponent()
-{
-    Wyn::RegisterHubComponent(Wyn::HUB_TASK, &Wyn::NewTaskComponent);
-}

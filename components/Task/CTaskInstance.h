@@ -23,6 +23,3 @@ private:
 };
 
 } // namespace Wyn
-
-// Registers the task component at the hub.
-void RegisterTaskComponent();

@@ -450,23 +450,28 @@ int Task::GetProjList(std::list<std::string>& names)
 
 void Task::UploadDocument()
 {
-    qbx::DMutexGuard guard(m_docLock);
-    if (!m_pMonitorScheme || !m_pIPavoGeneral)
-        return;
-    if (m_platformFileUnreadable) {
-        QBX_ERROR("Task", "SaveTaskToServer failed,reason: the platform's task.xml was not readable");
-        return;
-    }
-    size_t size = kFirstBuffer;
     std::vector<char> buffer;
     size_t length = 0;
-    do {
-        if (!buffer.empty())
-            size *= 10;
-        buffer.assign(size, '\0');
-        m_pMonitorScheme->ToString(buffer.data(), size, &length);
-    } while (length == size - 1);
-    m_pIPavoGeneral->SaveOwnerFile("task.xml", buffer.data(), static_cast<int>(length), 0, 0, 0, nullptr, -1);
+    Pavo::IPavoGeneral* general = nullptr;
+    {
+        qbx::DMutexGuard guard(m_docLock);
+        if (!m_pMonitorScheme || !m_pIPavoGeneral)
+            return;
+        if (m_platformFileUnreadable) {
+            QBX_ERROR("Task", "SaveTaskToServer failed,reason: the platform's task.xml was not readable");
+            return;
+        }
+        size_t size = kFirstBuffer;
+        do {
+            if (!buffer.empty())
+                size *= 10;
+            buffer.assign(size, '\0');
+            m_pMonitorScheme->ToString(buffer.data(), size, &length);
+        } while (length == size - 1);
+        general = m_pIPavoGeneral;
+    }
+    // Sent outside the document lock: an answer may come on this thread.
+    general->SaveOwnerFile("task.xml", buffer.data(), static_cast<int>(length), 0, 0, 0, nullptr, -1);
 }
 
 int Task::SaveTaskToServer()
@@ -486,13 +491,17 @@ int Task::SaveWndScheme()
 int Task::ReloadTask()
 {
     QBX_INFO("Task", "Enter ReloadTask");
-    qbx::DMutexGuard guard(m_docLock);
-    if (!m_pMonitorScheme)
-        return -1;
-    if (m_pIPavoGeneral)
-        m_pIPavoGeneral->GetOwnerFile("task.xml", -1);
-    else if (!m_strTaskFile.empty())
-        LoadLocalFile();
+    Pavo::IPavoGeneral* general = nullptr;
+    {
+        qbx::DMutexGuard guard(m_docLock);
+        if (!m_pMonitorScheme)
+            return -1;
+        general = m_pIPavoGeneral;
+        if (!general && !m_strTaskFile.empty())
+            LoadLocalFile();
+    }
+    if (general)
+        general->GetOwnerFile("task.xml", -1);
     return 0;
 }
 
