@@ -181,6 +181,7 @@ int Task::ModifyTaskEx(int taskId, const char* szName, int nWindows, const char*
 
 int Task::LoadTaskToInfoList(int taskId, std::list<Task_Wnd_Info>& windows)
 {
+    QBX_INFO("Task", "Enter LoadTaskToInfoList,taskId = %d ", taskId);
     Task_Info info;
     const int rc = LoadTaskToInfoListEx(taskId, info);
     windows.splice(windows.end(), info.windows);
@@ -254,6 +255,7 @@ int Task::GetTaskList(std::map<int, std::string>& tasks)
 
 int Task::GetTaskListEx(std::map<int, std::string>& tasks, bool* bGetFileSuccess)
 {
+    QBX_INFO("Task", "Enter GetTaskListEx");
     qbx::DMutexGuard guard(m_docLock);
     if (!m_pMonitorScheme || !bGetFileSuccess) {
         QBX_ERROR("Task", "GetTaskListEx failed,reason: m_pMonitorScheme = NULL || bGetFileSuccess = NULL");
@@ -266,6 +268,7 @@ int Task::GetTaskListEx(std::map<int, std::string>& tasks, bool* bGetFileSuccess
 
 std::string Task::GetTaskName(int taskId)
 {
+    QBX_INFO("Task", "Enter GetTaskName,taskId = %d ", taskId);
     qbx::DMutexGuard guard(m_docLock);
     XmlTask* task = m_pMonitorScheme ? m_pMonitorScheme->FindTask(taskId) : nullptr;
     return task ? task->Name() : std::string();
@@ -273,6 +276,7 @@ std::string Task::GetTaskName(int taskId)
 
 std::string Task::GetTaskDesp(int taskId)
 {
+    QBX_INFO("Task", "Enter GetTaskDesp,taskId = %d ", taskId);
     qbx::DMutexGuard guard(m_docLock);
     XmlTask* task = m_pMonitorScheme ? m_pMonitorScheme->FindTask(taskId) : nullptr;
     return task ? task->Text() : std::string();
@@ -424,6 +428,7 @@ int Task::DelProject(const char* szName)
 
 int Task::LoadProjToInfoList(const char* szName, std::list<Proj_ITask_Info>& items, int& mode)
 {
+    QBX_INFO("Task", "Enter LoadProjToInfoList,szName = %s ", szName ? szName : "(null)");
     if (!szName) {
         QBX_ERROR("Task", "LoadProjToInfoList failed,reason: NULL == szName ");
         return TASK_ERR_FAILED;
@@ -441,6 +446,7 @@ int Task::LoadProjToInfoList(const char* szName, std::list<Proj_ITask_Info>& ite
 
 int Task::GetProjList(std::list<std::string>& names)
 {
+    QBX_INFO("Task", "Enter GetProjList");
     qbx::DMutexGuard guard(m_docLock);
     if (m_pMonitorScheme)
         for (const auto& p : m_pMonitorScheme->Projects())

@@ -207,6 +207,7 @@ int Task::ResumeTaskOrProj(ITaskListener* pListener)
 
 int Task::GetRunningTaskId(ITaskListener* pListener)
 {
+    QBX_INFO("Task", "Enter GetRunningTaskId");
     qbx::DMutexGuard listeners(m_listenerLock);
     auto it = pListener ? m_listeners.find(pListener) : m_listeners.end();
     if (it == m_listeners.end() || !it->second.runningTask)
@@ -218,6 +219,7 @@ int Task::GetRunningTaskId(ITaskListener* pListener)
 
 int Task::GetRunningTaskList(std::vector<int>& taskIds)
 {
+    QBX_INFO("Task", "Enter GetRunningTaskList");
     qbx::DMutexGuard listeners(m_listenerLock);
     for (const auto& entry : m_listeners) {
         const RunState& s = entry.second;
@@ -229,6 +231,7 @@ int Task::GetRunningTaskList(std::vector<int>& taskIds)
 
 int Task::GetProjCurTaskId(ITaskListener* pListener, std::string projName)
 {
+    QBX_INFO("Task", "Enter GetProjCurTaskId,projName = %s ", projName.c_str());
     if (!pListener || projName.empty())
         return -1;
     qbx::DMutexGuard listeners(m_listenerLock);
@@ -238,6 +241,7 @@ int Task::GetProjCurTaskId(ITaskListener* pListener, std::string projName)
 
 int Task::GetRunningProjList(std::list<std::string>& names)
 {
+    QBX_INFO("Task", "Enter GetRunningProjList");
     qbx::DMutexGuard listeners(m_listenerLock);
     for (const auto& entry : m_listeners)
         if (entry.second.runningProj)
@@ -247,6 +251,7 @@ int Task::GetRunningProjList(std::list<std::string>& names)
 
 std::string Task::GetRunningProjName(ITaskListener* pListener)
 {
+    QBX_INFO("Task", "Enter GetRunningProjName");
     qbx::DMutexGuard listeners(m_listenerLock);
     auto it = pListener ? m_listeners.find(pListener) : m_listeners.end();
     if (it == m_listeners.end() || !it->second.runningProj)

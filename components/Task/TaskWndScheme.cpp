@@ -10,6 +10,7 @@ namespace Wyn {
 
 WndSchemeMap& Task::GetWndSchemeMap()
 {
+    QBX_INFO("Task", "Enter GetWndSchemeMap");
     return m_wndSchemes;
 }
 
