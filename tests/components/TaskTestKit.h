@@ -1,6 +1,8 @@
 #pragma once
 // A listener that writes down every call of the task engine, and a clock the
 // test moves by hand.
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <mutex>
 #include <string>
@@ -82,6 +84,18 @@ public:
         return out;
     }
 
+    // Waits until a call of that text was made; false after timeoutMs.
+    bool WaitFor(const std::string& call, int timeoutMs)
+    {
+        std::unique_lock<std::mutex> g(m_lock);
+        return m_cv.wait_for(g, std::chrono::milliseconds(timeoutMs), [&] {
+            for (const std::string& c : m_calls)
+                if (c == call)
+                    return true;
+            return false;
+        });
+    }
+
     bool answersPlaying = true;
     Wyn::SmartWnd_SplitInfo_t lastSplit;
 
@@ -90,8 +104,10 @@ private:
     {
         std::lock_guard<std::mutex> g(m_lock);
         m_calls.push_back(s);
+        m_cv.notify_all();
     }
     std::mutex m_lock;
+    std::condition_variable m_cv;
     std::vector<std::string> m_calls;
 };
 

@@ -335,3 +335,21 @@ TEST_F(Tour, AWindowSchemeChangesTheToursWindowCount)
     EXPECT_EQ(Calls(), Beat(59));
     EXPECT_EQ(Calls({"split 9"}), Beat(1));
 }
+
+TEST(TourWorker, TheWorkerThreadRunsTheBeat)
+{
+    ManualClock clock;
+    Task engine(&clock, true);
+    RecordingListener grid;
+    ASSERT_EQ(0, engine.SetListener(&grid));
+    Task_Info info;
+    Task_Wnd_Info wnd;
+    Task_Chnl_Info c;
+    c.channelId = "W";
+    wnd.channels.push_back(c);
+    info.windows.push_back(wnd);
+    ASSERT_EQ(0, engine.AddTaskEx("Worker", 1, "", info));
+    ASSERT_EQ(0, engine.StartTask(1, &grid, nullptr));
+    EXPECT_TRUE(grid.WaitFor("open 0 W 0", 10000));
+    EXPECT_EQ(0, engine.UnInit());
+}
