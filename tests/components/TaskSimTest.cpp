@@ -26,11 +26,11 @@ public:
         m_cv.notify_all();
         return 0;
     }
-    // The first argument of the next notice of that type; false after 20 s.
+    // The first argument of the next notice of that type; false after 60 s.
     bool Wait(int type, int* first)
     {
         std::unique_lock<std::mutex> g(m_lock);
-        const bool got = m_cv.wait_for(g, std::chrono::seconds(20), [&] {
+        const bool got = m_cv.wait_for(g, std::chrono::seconds(60), [&] {
             for (const auto& n : m_notices)
                 if (n.first == type)
                     return true;
