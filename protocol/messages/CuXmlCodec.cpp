@@ -78,4 +78,18 @@ int readFields(const TiXmlElement* parent, const CuFieldSet& fs)
     return 0;
 }
 
+int readUntilMissing(const TiXmlElement* parent, const CuFieldSet& fs)
+{
+    if (!parent)
+        return -1;
+    for (size_t i = 0; i < fs.size(); ++i) {
+        const TiXmlElement* e = parent->FirstChildElement(fs[i].key);
+        if (!e)
+            break;
+        if (const char* v = valueOf(e))
+            CuFieldSet::assign(fs[i], v);
+    }
+    return 0;
+}
+
 } // namespace CuXmlCodec

@@ -40,5 +40,8 @@ const char* valueOf(const TiXmlElement* e);
 // before it keep their new values); a missing optional one is skipped; an
 // empty element leaves its field unchanged. Returns 0.
 int readFields(const TiXmlElement* parent, const CuFieldSet& fs);
+// Reads the elements of fs in order up to the first one that is missing
+// (flags ignored); -1 for a null parent.
+int readUntilMissing(const TiXmlElement* parent, const CuFieldSet& fs);
 
 } // namespace CuXmlCodec
