@@ -1,6 +1,7 @@
 #include "sdk/Module/CMSClientMdl.h"
 #include "sdk/Module/CmsSessionKit.h"
 #include "sdk/Module/CMSClientMdlForSnvd.h"
+#include "protocol/messages/CuJsonBody.h"
 #include "protocol/CFLMessageRequest.h"
 #include "protocol/CFLMessageResponse.h"
 #include "protocol/HTTPCommon.h"
@@ -269,7 +270,7 @@ void CMSClientMdl::RouteMessage(CFLMessage* message, const char* body, int bodyL
             fn(*this, message, body, bodyLength);
         } else if (op == OP_generalJsonTransport) {
             Json::Value value;
-            if (Json::Reader().parse(body, body + bodyLength, value))
+            if (CuJsonBody::read(message->http(), body, bodyLength, value) == 0)
                 DealWithJsonPdu(false, int(message->sequence()), value, 0);
         } else {
             QBX_TRACE("sdk", "[PXK] CMSClientMdl: notification of operation %d dropped", op);
@@ -288,7 +289,7 @@ void CMSClientMdl::RouteMessage(CFLMessage* message, const char* body, int bodyL
             return;
         }
         Json::Value value;
-        if (!Json::Reader().parse(body, body + bodyLength, value))
+        if (CuJsonBody::read(message->http(), body, bodyLength, value) != 0)
             value = Json::Value();
         DealWithJsonPdu(true, int(message->sequence()), value, 0);
         return;

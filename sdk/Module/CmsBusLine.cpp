@@ -5,7 +5,7 @@
 #include "sdk/Module/CMSClientMdl.h"
 #include "sdk/Module/CmsRecordOf.h"
 #include "sdk/Module/CmsJsonTransport.h"
-#include "protocol/CFLGenericRequest.h"
+#include "protocol/messages/CFLGeneralJsonTransport.h"
 #include "qbx/DJson.h"
 #include "sdk/Src/PavoRecordsDevice.h"
 #include "sdk/Src/PavoRet.h"
@@ -38,10 +38,10 @@ int SendLineRequest(CMSClientMdl& m, PavoMessage* msg, const char* method, const
     Json::StreamWriterBuilder compact;
     compact["indentation"] = "";
     std::string text = Json::writeString(compact, request);
-    CFLGenericRequest* req = new (std::nothrow) CFLGenericRequest(OP_generalJsonTransport);
+    CFLGeneralJsonTransportRequest* req = new (std::nothrow) CFLGeneralJsonTransportRequest();
     if (!req)
         return PAVO_RET_SENDDATA_EMPTY;
-    req->http().setContentTypeCode(HTTP_CT_JSON);
+    req->setJsonMode(false);  // the text travels apart
     return m.SendRequest(req, msg, sequence, true, text.data(), int(text.size()));
 }
 

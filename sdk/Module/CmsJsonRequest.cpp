@@ -1,6 +1,6 @@
 #include "sdk/Module/CmsJsonRequest.h"
 #include "sdk/Module/CMSClientMdl.h"
-#include "protocol/CFLGenericRequest.h"
+#include "protocol/messages/CFLGeneralJsonTransport.h"
 #include "protocol/CFLOperationIds.h"
 #include "sdk/Src/PavoRet.h"
 #include <new>
@@ -10,15 +10,15 @@ namespace Pavo {
 
 int CmsSendJsonRequest(CMSClientMdl& m, PavoMessage* msg, const Json::Value& value, int sequence, bool addressed)
 {
-    CFLGenericRequest* req = new (std::nothrow) CFLGenericRequest(OP_generalJsonTransport);
+    CFLGeneralJsonTransportRequest* req = new (std::nothrow) CFLGeneralJsonTransportRequest();
     if (!req)
         return PAVO_RET_SENDDATA_EMPTY;
+    req->setJsonMode(false);  // the text is set as the body below
     std::string text = Json::StyledWriter().write(value);
     if (req->setBody(text.data(), int(text.size())) != 0) {
         delete req;
         return PAVO_RET_SERIALIZE_PDU_FAILED;
     }
-    req->setContentTypeCode(HTTP_CT_JSON);
     int rc = m.SendRequest(req, nullptr, sequence, !addressed);
     if (rc == 0)
         m.PushWaitingMsg(sequence, msg);

@@ -4,8 +4,9 @@
 #include "sdk/Module/CmsJsonTransport.h"
 #include "sdk/Module/CMSClientMdl.h"
 #include "sdk/Module/CmsRecordOf.h"
-#include "protocol/CFLGenericRequest.h"
+#include "protocol/messages/CFLGeneralJsonTransport.h"
 #include "protocol/CFLJsonBody.h"
+#include "protocol/messages/CuJsonBody.h"
 #include "qbx/DPrintLog.h"
 #include "qbx/DStr.h"
 #include "sdk/Src/PavoRecordsConfig.h"
@@ -122,10 +123,10 @@ int HandlePictures(CMSClientMdl& m, PavoMessage* msg)
     int compressType = 0, beforeCompress = 0, beforeBase64 = 0;
     if (CFLPackJsonBody(text, compressType, beforeCompress, beforeBase64) != 0)
         return PAVO_RET_SERIALIZE_PDU_FAILED;
-    CFLGenericRequest* req = new (std::nothrow) CFLGenericRequest(OP_generalJsonTransport);
+    CFLGeneralJsonTransportRequest* req = new (std::nothrow) CFLGeneralJsonTransportRequest();
     if (!req)
         return PAVO_RET_SENDDATA_EMPTY;
-    req->http().setContentTypeCode(HTTP_CT_JSON);
+    req->setJsonMode(false);  // the text travels apart
     if (compressType) {
         req->http().setHeaderNumber(HTTP_HDR_CONTENT_COMPRESS_TYPE, compressType);
         req->http().setHeaderNumber(HTTP_HDR_CONTENT_BEFORE_COMPRESS_LENGTH, beforeCompress);
@@ -233,11 +234,8 @@ int OnAutoCheck(CMSClientMdl& m, bool, int, const Json::Value& value)
 
 int OnJsonMessage(CMSClientMdl& m, CFLMessage* message, const char* body, int length)
 {
-    const HTTPCommon& h = message->http();
     Json::Value value;
-    int rc = CFLUnpackJsonBody(value, body, size_t(length), h.headerNumber(HTTP_HDR_CONTENT_COMPRESS_TYPE),
-                               h.headerNumber(HTTP_HDR_CONTENT_BEFORE_COMPRESS_LENGTH),
-                               h.headerNumber(HTTP_HDR_CONTENT_BEFORE_BASE64_LENGTH));
+    int rc = CuJsonBody::read(message->http(), body, length, value);
     if (rc != 0) {
         QBX_ERROR("sdk", "[PXK] CMSClientMdl: JSON transport message of %d bytes dropped (%d)", length, rc);
         return 0;

@@ -3,7 +3,7 @@
 #include "sdk/Module/CMSClientMdl.h"
 #include "sdk/Module/CmsMediaKit.h"
 #include "protocol/messages/CuMessage.h"
-#include "protocol/CFLGenericRequest.h"
+#include "protocol/messages/CFLGeneralJsonTransport.h"
 #include "qbx/DStr.h"
 #include "sdk/Src/PavoRecordsDevice.h"
 #include "sdk/Src/PavoRecordsUsers.h"
@@ -40,11 +40,11 @@ int SendJson(CMSClientMdl& m, PavoMessage* msg, const char* method, const Json::
     Json::StreamWriterBuilder builder;
     builder["indentation"] = "";
     std::string text = Json::writeString(builder, value);
-    CFLGenericRequest* req = new (std::nothrow) CFLGenericRequest(OP_generalJsonTransport);
+    CFLGeneralJsonTransportRequest* req = new (std::nothrow) CFLGeneralJsonTransportRequest();
     if (!req)
         return PAVO_RET_SENDDATA_EMPTY;
+    req->setJsonMode(false);  // the text travels apart
     req->setSequence(uint32_t(sequence));
-    req->http().setContentTypeCode(HTTP_CT_JSON);
     int rc = m.SendPduWithData(req, text.data(), int(text.size()));
     if (rc == 0)
         m.PushWaitingMsg(sequence, msg);

@@ -1,5 +1,6 @@
 #include "sdk/Module/DMSClientMdl.h"
 #include "sdk/Module/CmsRecordOf.h"
+#include "protocol/messages/CuJsonBody.h"
 #include "protocol/CFLMessage.h"
 #include "protocol/CFLMessageRequest.h"
 #include "protocol/CFLMessageResponse.h"
@@ -442,7 +443,7 @@ void DMSClientMdl::OnSessionMessage(DMSClientSession* session, CFLMessage* messa
         return;
     if (message->operation() == OP_generalJsonTransport) {
         Json::Value value;
-        bool parsed = Json::Reader().parse(body, body + bodyLength, value);
+        bool parsed = CuJsonBody::read(message->http(), body, bodyLength, value) == 0;
         if (!parsed)
             QBX_ERROR("sdk", "[PXK] DMSClientMdl: JSON body of server [%s] does not parse", session->ServerId().c_str());
         DealWithJsonPdu(message->messageType() != CFL_MESSAGE_REQUEST, int(message->sequence()),

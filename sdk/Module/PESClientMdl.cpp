@@ -1,5 +1,6 @@
 #include "sdk/Module/PESClientMdl.h"
 #include "sdk/Module/CmsRecordOf.h"
+#include "protocol/messages/CuJsonBody.h"
 #include "protocol/CFLMessage.h"
 #include "protocol/CFLMessageResponse.h"
 #include "protocol/messages/CFLCUDeviceStatus.h"
@@ -193,7 +194,7 @@ void PESClientMdl::OnSessionMessage(PESClientSession*, CFLMessage* message, cons
         return;
     if (message->operation() == OP_generalJsonTransport) {
         Json::Value value;
-        bool parsed = Json::Reader().parse(body, body + bodyLength, value);
+        bool parsed = CuJsonBody::read(message->http(), body, bodyLength, value) == 0;
         DealWithJsonPdu(message->messageType() != CFL_MESSAGE_REQUEST, int(message->sequence()),
                         parsed ? value : Json::Value());
         return;

@@ -1,6 +1,5 @@
 #include "sdk/Module/ServerSession.h"
-#include "protocol/CFLGenericRequest.h"
-#include "protocol/CFLGenericResponse.h"
+#include "protocol/messages/CFLGeneralJsonTransport.h"
 #include "protocol/CFLMessage.h"
 #include "protocol/HTTPCommon.h"
 #include "protocol/messages/CFLCUHeartBeat.h"
@@ -253,12 +252,17 @@ int ServerSession::DealWithSendJson(PavoMessage* msg)
         return -1;
     CFLMessage* pdu = nullptr;
     if (record->transMode == 0 || record->transMode == 2) {
-        CFLGenericRequest* req = new (std::nothrow) CFLGenericRequest(OP_generalJsonTransport);
-        if (req)
+        CFLGeneralJsonTransportRequest* req = new (std::nothrow) CFLGeneralJsonTransportRequest();
+        if (req) {
             req->setServer(m_strServerIp.c_str(), m_nServerPort);
+            req->setJsonMode(false);  // the text travels apart
+        }
         pdu = req;
     } else if (record->transMode == 1) {
-        pdu = new (std::nothrow) CFLGenericResponse(OP_generalJsonTransport);
+        CFLGeneralJsonTransportResponse* answer = new (std::nothrow) CFLGeneralJsonTransportResponse();
+        if (answer)
+            answer->setJsonMode(false);
+        pdu = answer;
     } else {
         return -1;
     }
@@ -272,7 +276,6 @@ int ServerSession::DealWithSendJson(PavoMessage* msg)
     Json::StreamWriterBuilder builder;
     builder["indentation"] = "";
     std::string text = Json::writeString(builder, value);
-    pdu->http().setContentTypeCode(HTTP_CT_JSON);
     return SendPduWithData(pdu, text.data(), int(text.size()));
 }
 
