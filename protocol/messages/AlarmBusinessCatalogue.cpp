@@ -1,6 +1,6 @@
 // Registers the requests of the alarm business, video lock, cascade domains,
 // password update, wall recording, alarm queries and confirmation, door counts,
-// power-channel state and traffic-flow subscription; the answers without a
+// power-channel state, traffic-flow subscription and alarm transfer; the answers without a
 // class here travel as the generic message.
 #include "protocol/CFLMessageFactory.h"
 #include "protocol/messages/CFLCUAlarmUpdateConfirm.h"
@@ -14,6 +14,7 @@
 #include "protocol/messages/CFLCUVideoLock.h"
 #include "protocol/messages/CFLCUVideoWallRecord.h"
 #include "protocol/messages/CFLSubscribeTrafficFlow.h"
+#include "protocol/messages/CFLTransferAlarm.h"
 
 void RegisterAlarmBusinessMessages()
 {
@@ -35,4 +36,5 @@ void RegisterAlarmBusinessMessages()
     RegisterMessageClasses<CFLCUQueryDoorInAndOutRequest, CFLCUQueryDoorInAndOutResponse>();
     RegisterMessageClasses<CFLCUGetSCSChnStateRequest, CFLCUGetSCSChnStateResponse>();
     RegisterRequestClass<CFLSubscribeTrafficFlowRequest>();
+    RegisterRequestClass<CFLTransferAlarmRequest>();
 }
