@@ -1,12 +1,14 @@
-// Registers the traffic-flow reports and the traffic-violation write and query.
+// Registers the traffic-flow and section-speed reports and the traffic-violation write and query.
 #include "protocol/CFLMessageFactory.h"
 #include "protocol/messages/CFLQueryTrafficViolation.h"
+#include "protocol/messages/CFLReportSpanTestInfo.h"
 #include "protocol/messages/CFLTrafficFlow.h"
 #include "protocol/messages/CFLWriteTrafficViolation.h"
 
 void RegisterTrafficMessages()
 {
     RegisterRequestClass<CFLTrafficFlowRequest>();
+    RegisterRequestClass<CFLReportSpanTestInfoRequest>();
     RegisterMessageClasses<CFLWriteTrafficViolationRequest, CFLWriteTrafficViolationResponse>();
     RegisterMessageClasses<CFLQueryTrafficViolationRequest, CFLQueryTrafficViolationResponse>();
 }

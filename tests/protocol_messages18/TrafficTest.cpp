@@ -9,6 +9,7 @@
 #include "../protocol_messages34/MessageTestKit.h"
 #include "SsRoundTrip.h"
 #include "protocol/messages/CFLQueryTrafficViolation.h"
+#include "protocol/messages/CFLReportSpanTestInfo.h"
 #include "protocol/messages/CFLTrafficFlow.h"
 #include "protocol/messages/CFLWriteTrafficViolation.h"
 
@@ -52,6 +53,39 @@ TEST(Traffic, FlowReportIsReadFromHandWrittenPairs)
     EXPECT_EQ(-5, in.interval);
     EXPECT_EQ(7, in.type);
     EXPECT_EQ(-1, in.time);
+}
+
+TEST(Traffic, SectionSpeedReportIsReadFromHandWrittenPairs)
+{
+    const std::string pairs =
+        "areaId=A1&areaName=Ring road&startDevId=d1&startChnNum=2&startChnId=d1$1$0$2&startDevName=West&"
+        "startDevChnName=W lane&startCapTime=1767000000000&startCarSpeed=71&startPosId=P1&startPosName=Km 3&"
+        "endDevId=d9&endChnNum=4&endChnId=d9$1$0$4&endDevName=East&endDevChnName=E lane&endCapTime=1767000090000&"
+        "endCarSpeed=95&endPosId=P9&endPosName=Km 5&areaRange=2000&minSpeed=30&maxSpeed=80&carNum=AB123&"
+        "carNumType=1&carNumColor=2&carColor=3&carType=4&carLogo=5&carAvgSpeed=84&isIllegalSpeed=1&picNum=2&"
+        "picURL0=http://p/0.jpg&picURL1=http://p/1.jpg&picURL2=&picURL3=&picURL4=&picURL5=&rtPlate0=10&"
+        "rtPlate1=20&rtPlate2=30&rtPlate3=40&carPlatePicURL=http://p/plate.jpg";
+    CFLReportSpanTestInfoRequest in;
+    ASSERT_LT(0, decodeBytes(in, cutest::request("reportSpanTestInfo", pairs, "application/x-www-form-urlencoded")));
+    EXPECT_STREQ("Ring road", in.areaName);
+    EXPECT_STREQ("d1$1$0$2", in.start.chnId);
+    EXPECT_EQ(1767000000000LL, in.start.capTime);
+    EXPECT_STREQ("Km 3", in.start.posName);
+    EXPECT_EQ(4, in.end.chnNum);
+    EXPECT_EQ(95, in.end.carSpeed);
+    EXPECT_STREQ("E lane", in.end.devChnName);
+    EXPECT_EQ(2000, in.areaRange);
+    EXPECT_EQ(84, in.carAvgSpeed);
+    EXPECT_EQ(1, in.isIllegalSpeed);
+    EXPECT_STREQ("http://p/1.jpg", in.picURL[1]);
+    EXPECT_EQ(40, in.rtPlate[3]);
+    EXPECT_STREQ("http://p/plate.jpg", in.carPlatePicURL);
+    EXPECT_EQ(pairs, body(in));  // written back in the same order
+
+    std::string longUrl = "picURL0=" + std::string(400, 'u');
+    CFLReportSpanTestInfoRequest cut;
+    ASSERT_LT(0, decodeBytes(cut, cutest::request("reportSpanTestInfo", longUrl, "application/x-www-form-urlencoded")));
+    EXPECT_EQ(255u, strlen(cut.picURL[0]));
 }
 
 TEST(Traffic, ViolationWriteSendsEveryFieldInItsOrder)
@@ -207,4 +241,6 @@ TEST(Traffic, RoundTrips)
     sstest::roundTrip(d);
     CFLQueryTrafficViolationResponse e;
     sstest::roundTrip(e);
+    CFLReportSpanTestInfoRequest f;
+    sstest::roundTrip(f);
 }
