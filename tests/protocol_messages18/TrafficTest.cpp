@@ -8,6 +8,7 @@
 
 #include "../protocol_messages34/MessageTestKit.h"
 #include "SsRoundTrip.h"
+#include "protocol/messages/CFLDevTrafficFlow.h"
 #include "protocol/messages/CFLQueryTrafficViolation.h"
 #include "protocol/messages/CFLReportSpanTestInfo.h"
 #include "protocol/messages/CFLTrafficFlow.h"
@@ -53,6 +54,94 @@ TEST(Traffic, FlowReportIsReadFromHandWrittenPairs)
     EXPECT_EQ(-5, in.interval);
     EXPECT_EQ(7, in.type);
     EXPECT_EQ(-1, in.time);
+}
+
+TEST(Traffic, LaneFlowIsReadFromTheAttributesOfTheFirstLanes)
+{
+    const std::string lane1 =
+        "<flowState DateTime=\"1767000000000\" DetectorID=\"1\" Volume=\"30\" FlowRate=\"1800\" AverageSpeed=\"52.5\" "
+        "TimeOccupancy=\"0.25\" TimeHeadway=\"2.5\" Length=\"4.5\" BackOfQueue=\"12\" TravelTime=\"30.5\" "
+        "Delay=\"1.5\" MotoVehicles=\"2\" SmallVehicles=\"20\" MediumVehicles=\"5\" LargeVehicles=\"2\" "
+        "LongVehicles=\"1\" State=\"1\" Flow=\"30\" Period=\"60\" DrivingDir=\"1\" Direction=\"2\" "
+        "PeriodBySeconds=\"60\" SpaceOccupyRatio=\"9\" SpaceHeadway=\"9\"/>";
+    const std::string doc = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<DevTrafficFlow><channelId>d4$1$0$3</channelId>"
+                            "<direct>N</direct><trafficLaneNum>2</trafficLaneNum>" +
+                            lane1 + "<flowState DetectorID=\"2\" Volume=\"7\"/><flowState DetectorID=\"3\"/>"
+                            "</DevTrafficFlow>";
+    CFLDevTrafficFlowRequest in;
+    ASSERT_LT(0, decodeBytes(in, cutest::request("devTrafficFlow", doc, "text/xml")));
+    EXPECT_STREQ("d4$1$0$3", in.channelId);
+    EXPECT_STREQ("N", in.direct);
+    EXPECT_EQ(2, in.trafficLaneNum);
+    ASSERT_EQ(2, in.laneCount);  // the third flowState is beyond trafficLaneNum
+    EXPECT_EQ(1767000000000LL, in.lanes[0].DateTime);
+    EXPECT_EQ(1800, in.lanes[0].FlowRate);
+    EXPECT_FLOAT_EQ(52.5f, in.lanes[0].AverageSpeed);
+    EXPECT_FLOAT_EQ(0.25f, in.lanes[0].TimeOccupancy);
+    EXPECT_FLOAT_EQ(1.5f, in.lanes[0].Delay);
+    EXPECT_EQ(20, in.lanes[0].SmallVehicles);
+    EXPECT_EQ(60, in.lanes[0].PeriodBySeconds);
+    EXPECT_EQ(2, in.lanes[1].DetectorID);
+    EXPECT_EQ(7, in.lanes[1].Volume);
+    EXPECT_EQ(0, in.lanes[1].FlowRate);
+
+    // More lanes announced than room: eight kept; fewer elements than announced: those there.
+    std::string many = "<DevTrafficFlow><trafficLaneNum>20</trafficLaneNum>";
+    for (int i = 0; i < 12; ++i)
+        many += "<flowState DetectorID=\"" + std::to_string(i) + "\"/>";
+    many += "</DevTrafficFlow>";
+    CFLDevTrafficFlowRequest big;
+    ASSERT_LT(0, decodeBytes(big, cutest::request("devTrafficFlow", many, "text/xml")));
+    EXPECT_EQ(CFLDevTrafficFlowRequest::kMaxLanes, big.laneCount);
+    EXPECT_EQ(7, big.lanes[7].DetectorID);
+
+    const struct {
+        const char* what;
+        std::string bytes;
+        long contentLength;
+    } bad[] = {
+        {"not xml", "<DevTrafficFlow><channelId>d</chan", -1},
+        {"other root", "<TrafficFlow/>", -1},
+        {"empty", "", -1},
+        {"shorter than its length", doc, long(doc.size()) + 40},
+    };
+    for (const auto& c : bad) {
+        CFLDevTrafficFlowRequest r;
+        EXPECT_GT(0, decodeBytes(r, cutest::request("devTrafficFlow", c.bytes, "text/xml", c.contentLength)))
+            << c.what;
+    }
+}
+
+TEST(Traffic, LaneFlowRoundTrip)
+{
+    CFLDevTrafficFlowRequest out;
+    strcpy(out.channelId, "c11");
+    strcpy(out.direct, "SW");
+    out.trafficLaneNum = 2;
+    out.laneCount = 2;
+    for (int i = 0; i < 2; ++i) {
+        CuFieldSet fs;
+        CFLDevTrafficFlowRequest::bindLane(fs, out.lanes[i]);
+        for (size_t k = 0; k < fs.size(); ++k)
+            CuFieldSet::assign(fs[k], (std::to_string(i * 100 + int(k) + 2) + (fs[k].kind == CuKind::F32 ? ".5" : "")).c_str());
+    }
+    out.setServer("127.0.0.1", 9000);
+    ASSERT_EQ(0, out.encode());
+    int rc = 0;
+    CFLMessage* m = cutest::receive(cutest::wire(out), rc);
+    auto* in = dynamic_cast<CFLDevTrafficFlowRequest*>(m);
+    ASSERT_TRUE(in);
+    EXPECT_STREQ("c11", in->channelId);
+    EXPECT_STREQ("SW", in->direct);
+    ASSERT_EQ(2, in->laneCount);
+    for (int i = 0; i < 2; ++i) {
+        CuFieldSet want, have;
+        CFLDevTrafficFlowRequest::bindLane(want, out.lanes[i]);
+        CFLDevTrafficFlowRequest::bindLane(have, in->lanes[i]);
+        for (size_t k = 0; k < want.size(); ++k)
+            EXPECT_EQ(CuFieldSet::format(want[k]), CuFieldSet::format(have[k])) << want[k].key;
+    }
+    m->release();
 }
 
 TEST(Traffic, SectionSpeedReportIsReadFromHandWrittenPairs)
