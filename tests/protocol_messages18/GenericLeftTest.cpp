@@ -17,6 +17,8 @@ namespace {
 const char kAnswerOnly[] = "no answer class is described: the answer travels as the generic message";
 const char kKeysOnly[] = "only the keys its callers rely on are described: not built yet";
 const char kNone[] = "no class is described for this operation";
+const char kAnswerNoKind[] =
+    "its answer class is named with its fields but no body kind is given: the answer travels as the generic message";
 const char kNamedOnly[] = "its classes are only named (and their bases given): no field or body is described";
 
 // "<operation> request" or "<operation> answer" -> why no class of its own carries it.
@@ -63,8 +65,7 @@ const std::map<std::string, std::string> kLeftGeneric = {
     {"CU_GetEncodePlan answer", kKeysOnly},
     {"CU_GetInterrogateLabelInfo answer", kAnswerOnly},
     {"CU_GetInterrogationUserGroups answer", kAnswerOnly},
-    {"CU_GetIvsfAlarmPic request", kKeysOnly},
-    {"CU_GetIvsfAlarmPic answer", kKeysOnly},
+    {"CU_GetIvsfAlarmPic answer", kAnswerOnly},
     {"CU_GetPicInPic request", kNone},
     {"CU_GetPicInPic answer", kNone},
     {"CU_GetPicInPicCap request", kNone},
@@ -98,8 +99,7 @@ const std::map<std::string, std::string> kLeftGeneric = {
     {"CU_SetEncodePlan answer", kAnswerOnly},
     {"CU_SetPicInPic request", kNone},
     {"CU_SetPicInPic answer", kNone},
-    {"CU_StartFindFace request", kKeysOnly},
-    {"CU_StartFindFace answer", kKeysOnly},
+    {"CU_StartFindFace answer", kAnswerNoKind},
     {"CU_StartFindIvsfAlarm answer", kAnswerOnly},
     {"CU_StopFindFace answer", kAnswerOnly},
     {"CU_StopFindIvsfAlarm answer", kAnswerOnly},
@@ -113,8 +113,7 @@ const std::map<std::string, std::string> kLeftGeneric = {
     {"cuDeleteRecord answer", kAnswerOnly},
     {"cuDevInterrogationCaseInfo request", kNone},
     {"cuDevInterrogationCaseInfo answer", kNone},
-    {"CUFaceRecongnitionReg request", kKeysOnly},
-    {"CUFaceRecongnitionReg answer", kKeysOnly},
+    {"CUFaceRecongnitionReg answer", kAnswerOnly},
     {"CUGetAllDomainInfo answer", kAnswerOnly},
     {"cuGetDynRelChn request", kNone},
     {"cuGetDynRelChn answer", kNone},
