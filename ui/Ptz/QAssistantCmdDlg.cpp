@@ -16,6 +16,7 @@ QAssistantCmdDlg::QAssistantCmdDlg(QPtzCtrl* panel) : QBmpDialog(panel), m_pPane
 {
     setWindowFlags(windowFlags() | Qt::Dialog);
     setupUi();
+    m_pBgWidget->setAttribute(Qt::WA_StyledBackground, true);
     connect(m_btnOpenAssPoint, &QPushButton::clicked, this, &QAssistantCmdDlg::OnBnClickedOpenAssisPoint);
     connect(m_btnCancle, &QPushButton::clicked, this, &QAssistantCmdDlg::OnBnClickedCancel);
     connect(m_btnClose, &QPushButton::clicked, this, &QAssistantCmdDlg::OnBnClickedClose);
@@ -29,22 +30,22 @@ void QAssistantCmdDlg::setupUi()
     resize(300, 164);
     label_2 = new QLabel(this);
     label_2->setObjectName(QStringLiteral("label_2"));
-    label_2->setGeometry(12, 6, 200, 21);
+    label_2->setGeometry(0, 0, 300, 30);
     m_btnClose = new QPushButton(this);
     m_btnClose->setObjectName(QStringLiteral("m_btnClose"));
     m_btnClose->setGeometry(272, 5, 20, 20);
     m_label = new QLabel(this);
     m_label->setObjectName(QStringLiteral("m_label"));
-    m_label->setGeometry(24, 56, 110, 23);
+    m_label->setGeometry(16, 56, 124, 23);
     m_leAssisCmd = new QLineEdit(this);
     m_leAssisCmd->setObjectName(QStringLiteral("m_leAssisCmd"));
-    m_leAssisCmd->setGeometry(138, 56, 138, 23);
+    m_leAssisCmd->setGeometry(142, 56, 140, 23);
     m_btnOpenAssPoint = new QPushButton(this);
     m_btnOpenAssPoint->setObjectName(QStringLiteral("m_btnOpenAssPoint"));
-    m_btnOpenAssPoint->setGeometry(40, 114, 130, 25);
+    m_btnOpenAssPoint->setGeometry(24, 114, 160, 25);
     m_btnCancle = new QPushButton(this);
     m_btnCancle->setObjectName(QStringLiteral("m_btnCancle"));
-    m_btnCancle->setGeometry(184, 114, 80, 25);
+    m_btnCancle->setGeometry(196, 114, 80, 25);
     retranslateUi();
 }
 

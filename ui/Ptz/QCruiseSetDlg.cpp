@@ -41,6 +41,7 @@ QCruiseSetDlg::QCruiseSetDlg(QPtzCtrl* panel) : QBmpDialog(panel), m_pPanel(pane
 {
     setWindowFlags(windowFlags() | Qt::Dialog);
     setupUi();
+    m_pBgWidget->setAttribute(Qt::WA_StyledBackground, true);
     m_pPresetModel = new QStandardItemModel(0, 1);
     m_pPointModel = new QStandardItemModel(0, 2);
     retranslateUi();
@@ -86,13 +87,14 @@ void QCruiseSetDlg::setupUi()
         b->setObjectName(QLatin1String(name));
         b->setGeometry(x, y, w, h);
     };
-    label_(m_labelCruise, "m_labelCruise", 12, 6, 200);
+    label_(m_labelCruise, "m_labelCruise", 0, 0, 466);
+    m_labelCruise->setFixedHeight(30);
     button(m_btnClose, "m_btnClose", 438, 5, 20, 20);
-    label_(label, "label", 24, 44, 40);
+    label_(label, "label", 24, 44, 50);
     m_lineEditName = new QLineEdit(this);
     m_lineEditName->setObjectName(QStringLiteral("m_lineEditName"));
-    m_lineEditName->setGeometry(66, 43, 130, 23);
-    label_(label_2, "label_2", 262, 44, 40);
+    m_lineEditName->setGeometry(76, 43, 130, 23);
+    label_(label_2, "label_2", 252, 44, 50);
     m_lineEditNum = new QLineEdit(this);
     m_lineEditNum->setObjectName(QStringLiteral("m_lineEditNum"));
     m_lineEditNum->setGeometry(304, 43, 130, 23);

@@ -24,6 +24,7 @@ QPreSetPosDlg::QPreSetPosDlg(QPtzCtrl* panel) : QBmpDialog(panel), m_pPanel(pane
     setWindowFlags(windowFlags() | Qt::Dialog);
     setWindowModality(Qt::WindowModal);
     setupUi();
+    m_pBgWidget->setAttribute(Qt::WA_StyledBackground, true);
     orderEdit->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^[0-9]*$")), orderEdit));
     nameEdit->setValidator(
@@ -41,23 +42,23 @@ void QPreSetPosDlg::setupUi()
     resize(241, 153);
     m_labelTitle = new QLabel(this);
     m_labelTitle->setObjectName(QStringLiteral("m_labelTitle"));
-    m_labelTitle->setGeometry(10, 5, 180, 21);
+    m_labelTitle->setGeometry(0, 0, 241, 30);
     m_btnClose = new QPushButton(this);
     m_btnClose->setObjectName(QStringLiteral("m_btnClose"));
     m_btnClose->setGeometry(215, 5, 20, 20);
     label = new QLabel(this);
     label->setObjectName(QStringLiteral("label"));
-    label->setGeometry(14, 42, 40, 23);
+    label->setGeometry(12, 42, 46, 23);
     label->setMinimumWidth(35);
     orderEdit = new QLineEdit(this);
     orderEdit->setObjectName(QStringLiteral("orderEdit"));
-    orderEdit->setGeometry(56, 42, 172, 23);
+    orderEdit->setGeometry(60, 42, 172, 23);
     label_2 = new QLabel(this);
     label_2->setObjectName(QStringLiteral("label_2"));
-    label_2->setGeometry(14, 76, 40, 23);
+    label_2->setGeometry(12, 76, 46, 23);
     nameEdit = new QLineEdit(this);
     nameEdit->setObjectName(QStringLiteral("nameEdit"));
-    nameEdit->setGeometry(56, 76, 172, 23);
+    nameEdit->setGeometry(60, 76, 172, 23);
     okButton = new QPushButton(this);
     okButton->setObjectName(QStringLiteral("okButton"));
     okButton->setGeometry(60, 116, 75, 23);

@@ -14,6 +14,7 @@ QPtzMenuDlg::QPtzMenuDlg(QPtzCtrl* panel) : QBmpDialog(panel), m_pPanel(panel)
 {
     setWindowFlags(windowFlags() | Qt::Dialog);
     setupUi();
+    m_pBgWidget->setAttribute(Qt::WA_StyledBackground, true);
     connect(m_btnPtzMenuUp, &QPushButton::clicked, this, &QPtzMenuDlg::OnBnClickedBtnPtzmenuUp);
     connect(m_btnPtzMenuDown, &QPushButton::clicked, this, &QPtzMenuDlg::OnBnClickedBtnPtzmenuDown);
     connect(m_btnPtzMenuLeft, &QPushButton::clicked, this, &QPtzMenuDlg::OnBnClickedBtnPtzmenuLeft);
@@ -35,7 +36,7 @@ void QPtzMenuDlg::setupUi()
     m_controlBack->setAttribute(Qt::WA_StyledBackground, true);
     label = new QLabel(this);
     label->setObjectName(QStringLiteral("label"));
-    label->setGeometry(12, 6, 200, 21);
+    label->setGeometry(0, 0, 365, 30);
     m_btnClose = new QPushButton(this);
     m_btnClose->setObjectName(QStringLiteral("m_btnClose"));
     m_btnClose->setGeometry(337, 5, 20, 20);
