@@ -7,8 +7,12 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QImage>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTranslator>
+
+#include <memory>
 
 #include "PtzFakes.h"
 #include "ui/Ptz/QAssistantCmdDlg.h"
@@ -102,6 +106,69 @@ TEST(PtzLook, PanelPagesAndDialogs)
     focus.resize(186, focus.GetPanelHeight());
     focus.show();
     Save(&focus, "page_focus");
+}
+
+} // namespace
+
+namespace {
+
+// Installs the panel's translator of a language; null when it cannot be read.
+std::unique_ptr<QTranslator> UseLanguage(const QString& lang)
+{
+    auto t = std::make_unique<QTranslator>();
+    const QString file =
+        qEnvironmentVariable("TOLVA_BIN_DIR") + QStringLiteral("/Language/Language_%1/UiPtz_%1.qm").arg(lang);
+    if (!t->load(file))
+        return nullptr;
+    QCoreApplication::installTranslator(t.get());
+    QCoreApplication::processEvents();
+    return t;
+}
+
+TEST(PtzLook, TextsInBothLanguages)
+{
+    struct Case {
+        const char* lang;
+        const char* option;
+        const char* more;
+        const char* log;
+        const char* tooltip;
+    } const cases[] = {
+        {"en", "Presets", "More", "Ptz Direction Operation:start left", "Left"},
+        {"zh", "\u9884\u7f6e\u70b9", "\u66f4\u591a\u529f\u80fd", "\u4e91\u53f0\u65b9\u5411\u64cd\u4f5c\uff1a\u5f00\u59cb\u5de6",
+         "\u5de6"},
+    };
+    ptztest::FakePtz ptz;
+    ptztest::FakeOprLog log;
+    ptztest::TestPlayWnd play;
+    play.SetWnd(0, QStringLiteral("dev1$1$0$1"), 3);
+    for (const Case& c : cases) {
+        auto translator = UseLanguage(QLatin1String(c.lang));
+        ASSERT_TRUE(translator) << c.lang;
+        QPtzCtrl panel;
+        panel.SetPtzComponent(&ptz, &log);
+        panel.show();
+        panel.OnClick(0, -1, -1, &play);
+        EXPECT_EQ(panel.Form()->cmbPtzOptions->itemText(0), QString::fromUtf8(c.option)) << c.lang;
+        EXPECT_EQ(panel.Form()->btnMoreFunEx->text(), QString::fromUtf8(c.more)) << c.lang;
+        EXPECT_EQ(panel.Form()->m_btnLeft->toolTip(), QString::fromUtf8(c.tooltip)) << c.lang;
+        log.records.clear();
+        QTest::mousePress(panel.Form()->m_btnLeft, Qt::LeftButton);
+        QTest::mouseRelease(panel.Form()->m_btnLeft, Qt::LeftButton);
+        ASSERT_EQ(log.records.size(), 2u);
+        EXPECT_EQ(log.records[0].text, QString::fromUtf8(c.log)) << c.lang;
+        panel.Form()->btnMoreFun->click();
+        panel.resize(215, panel.GetPanelHeight());
+        Save(&panel, (std::string("panel_") + c.lang).c_str());
+        QCoreApplication::removeTranslator(translator.get());
+    }
+    // A language installed while the panel is up reaches its texts.
+    QPtzCtrl panel;
+    auto zh = UseLanguage(QStringLiteral("zh"));
+    ASSERT_TRUE(zh);
+    EXPECT_EQ(panel.Form()->label_5->text(), QString::fromUtf8("\u6b65\u957f"));
+    EXPECT_EQ(panel.Form()->cmbPtzOptions->itemText(1), QString::fromUtf8("\u5de1\u822a"));
+    QCoreApplication::removeTranslator(zh.get());
 }
 
 } // namespace
