@@ -256,3 +256,22 @@ TEST_F(AuxTest, OtherVendorsDevicesHaveNoAuxiliaryButtons)
 }
 
 } // namespace
+
+namespace {
+
+TEST(PtzLifetime, DestroyedWidgetsLeaveTheComponent)
+{
+    ptztest::FakePtz ptz;
+    {
+        QPtzCtrl panel;
+        panel.SetPtzComponent(&ptz, nullptr);
+        QFishEyeCtrl fisheye;
+        fisheye.SetPtzComponent(&ptz);
+        QFocusControlCtrl focus;
+        focus.SetPtzComponent(&ptz);
+        focus.ReleasePtzComponent();
+    }
+    EXPECT_EQ(ptz.calls, (QStringList{"DelListener(3)", "DelListener(2)", "DelListener(1)"}));
+}
+
+} // namespace

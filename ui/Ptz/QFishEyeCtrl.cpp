@@ -121,6 +121,13 @@ void QFishEyeCtrl::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
 }
 
+QFishEyeCtrl::~QFishEyeCtrl()
+{
+    // The component must not keep calling a destroyed bridge.
+    if (m_pIPtz && m_pListener)
+        m_pIPtz->DelListener(m_nListenerId);
+}
+
 int QFishEyeCtrl::SetPtzComponent(IPtzComponent* ptz)
 {
     if (!ptz)

@@ -19,6 +19,7 @@ class QFishEyeCtrl : public QWidget {
     Q_OBJECT
 public:
     explicit QFishEyeCtrl(QWidget* parent = nullptr);
+    ~QFishEyeCtrl() override;
 
     int SetPtzComponent(IPtzComponent* ptz);
     int ReleasePtzComponent();

@@ -104,6 +104,13 @@ void QFocusControlCtrl::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
 }
 
+QFocusControlCtrl::~QFocusControlCtrl()
+{
+    // The component must not keep calling a destroyed bridge.
+    if (m_pIPtz && m_pListener)
+        m_pIPtz->DelListener(m_nListenerId);
+}
+
 int QFocusControlCtrl::SetPtzComponent(IPtzComponent* ptz)
 {
     if (!ptz)

@@ -16,6 +16,7 @@ class QFocusControlCtrl : public QWidget {
     Q_OBJECT
 public:
     explicit QFocusControlCtrl(QWidget* parent = nullptr);
+    ~QFocusControlCtrl() override;
 
     int SetPtzComponent(IPtzComponent* ptz);
     int ReleasePtzComponent();

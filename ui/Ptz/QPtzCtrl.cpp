@@ -146,6 +146,9 @@ QPtzCtrl::QPtzCtrl(QWidget* parent) : QWidget(parent)
 
 QPtzCtrl::~QPtzCtrl()
 {
+    // The component must not keep calling a destroyed bridge.
+    if (m_pIPtz)
+        m_pIPtz->DelListener(m_nListenerId);
     m_mapCamState.clear();
     delete m_pUi;
 }
