@@ -516,6 +516,27 @@ TEST_F(PanelTest, RunningFunctionsRefuseEachOther)
     EXPECT_TRUE(panel->CheckPtzRunning(3));
 }
 
+TEST_F(PanelTest, StepSliderAndItsBubble)
+{
+    ui->m_btnPTZSlider->setValue(6);
+    EXPECT_TRUE(ptz.calls.isEmpty()) << "no camera bound";
+    EXPECT_FALSE(panel->StepTip()->isVisible());
+    ui->m_btnPTZSlider->setValue(4);
+    Bind();
+    ui->m_btnPTZSlider->setValue(7);
+    EXPECT_EQ(ptz.calls, QStringList{Cam("SetStep(%1,7)")});
+    EXPECT_EQ(panel->CamState(kCam)->nStep, 7);
+    EXPECT_TRUE(panel->StepTip()->isVisible());
+    EXPECT_EQ(panel->StepTip()->text(), QStringLiteral("7"));
+    EXPECT_EQ(panel->StepTip()->size(), QSize(16, 16));
+    QEvent leave(QEvent::HoverLeave);
+    QApplication::sendEvent(ui->m_btnPTZSlider, &leave);
+    EXPECT_FALSE(panel->StepTip()->isVisible());
+    panel->OnSetPtzSliderStep(3, 2);
+    EXPECT_EQ(ui->m_btnPTZSlider->value(), 2);
+    EXPECT_TRUE(log.records.empty()) << "a programmatic change is no operator action";
+}
+
 TEST_F(PanelTest, KeyboardCommands)
 {
     Bind();
