@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "PtzFakes.h"
@@ -781,4 +783,92 @@ TEST_F(PtzEngine, PositionFocusAlarmInputAndFisheyeAnswers)
                                         "AlarmInEnable 0 1000001$1$0$2 1", "AlarmInReport 0 1000001$1$0$2 1 8",
                                         "FishEyeSet 0 no lens", "FishEyeControl 1 ", "FishEyeControl 0 "}),
               Heard(from));
+}
+
+namespace {
+
+// Holds the engine's thread in its first preset callback until let go.
+class Blocking : public Recorder {
+public:
+    int OnQueryPrePoint(Wyn::IPtzComponent* p) override
+    {
+        std::unique_lock<std::mutex> l(m_mutex);
+        ++calls;
+        m_entered.notify_all();
+        m_go.wait(l, [&] { return released || calls > 1; });
+        l.unlock();
+        return Recorder::OnQueryPrePoint(p);
+    }
+    void WaitEntered()
+    {
+        std::unique_lock<std::mutex> l(m_mutex);
+        m_entered.wait(l, [&] { return calls > 0; });
+    }
+    void Release()
+    {
+        std::lock_guard<std::mutex> l(m_mutex);
+        released = true;
+        m_go.notify_all();
+    }
+    int Calls()
+    {
+        std::lock_guard<std::mutex> l(m_mutex);
+        return calls;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_entered, m_go;
+    int calls = 0;
+    bool released = false;
+};
+
+} // namespace
+
+TEST_F(PtzEngine, AtMost1024AnswersWait)
+{
+    Blocking slow;
+    int slowId = 0;
+    ASSERT_EQ(0, ptz->DelListener(id));
+    ASSERT_EQ(0, ptz->AddListener(&slow, &slowId));
+    auto answer = Answer<PtzPointQueryMsg>(Pavo::PAVO_CMD_PTZ_POINT_QUERY, 1);
+    ASSERT_EQ(0, entity.ptz.Deliver(answer.get()));
+    slow.WaitEntered();
+    // The thread is held: 1024 answers wait, the rest are dropped.
+    for (int i = 0; i < 1100; ++i)
+        entity.ptz.Deliver(answer.get());
+    slow.Release();
+    // Once the waiting ones are handled there is room again.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (slow.Calls() < 1 + 1024 && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    auto last = Answer<PtzPointQueryMsg>(Pavo::PAVO_CMD_PTZ_POINT_QUERY, 1);
+    std::strcpy(last->szCameraId, "last");
+    ASSERT_EQ(0, entity.ptz.Deliver(last.get()));
+    ASSERT_TRUE(slow.Wait("QueryPrePointEx last", 0, 10000));
+    EXPECT_EQ(1 + 1024 + 1, slow.Calls());
+}
+
+TEST_F(PtzEngine, UnInitForgetsTheListenersAndKeepsTheCaches)
+{
+    DeliverPresets(kCam, 0, {{1, "Home"}});
+    DeliverLock(kCam, 1, 0);
+    Flush();
+    ASSERT_EQ(0, ptz->UnInit());
+    EXPECT_EQ(-1, ptz->QueryAllPrePoint(kCam));
+    EXPECT_EQ("", Numbers(Presets(kCam)));  // emptied all the same
+    EXPECT_TRUE(ptz->IsPtzLocked(kCam));
+    ASSERT_EQ(0, ptz->Init(&entity));
+    const size_t from = rec.Size();
+    DeliverPresets(kCam, 0, {{2, "Gate"}});
+    Recorder fresh;
+    int freshId = 0;
+    ASSERT_EQ(0, ptz->AddListener(&fresh, &freshId));
+    EXPECT_EQ(2, freshId);
+    auto marker = Answer<PtzPointQueryMsg>(Pavo::PAVO_CMD_PTZ_POINT_QUERY, 1);
+    std::strcpy(marker->szCameraId, "flush");
+    entity.ptz.Deliver(marker.get());
+    ASSERT_TRUE(fresh.Wait("QueryPrePointEx flush"));
+    EXPECT_EQ(from, rec.Size());
+    EXPECT_EQ("2:Gate", Numbers(Presets(kCam)));
 }
