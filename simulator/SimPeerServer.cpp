@@ -12,13 +12,17 @@
 #include "protocol/messages/CFLReportAlarm.h"
 #include "protocol/messages/CFLSetAlarmEnable.h"
 #include "protocol/HTTPCommon.h"
+#include "protocol/messages/CFLCUBatchGetStatus.h"
 #include "protocol/messages/CFLCUConnectToDMS.h"
+#include "protocol/messages/CFLCULogin.h"
+#include "protocol/messages/CFLDeviceStatus.h"
 #include "protocol/messages/CFLCUDeviceStatus.h"
 #include "protocol/messages/CFLCUEnvQuery.h"
 #include "protocol/messages/CFLCUHeartBeat.h"
 #include "protocol/messages/CFLCUPtz.h"
 #include "protocol/messages/CFLOption.h"
 #include "qbx/DStr.h"
+#include "qbx/DXml.h"
 #include "simulator/SimAnswerKit.h"
 #include "simulator/SimAnswers.h"
 
@@ -205,6 +209,8 @@ int SimPeerServer::toLoggedIn(const std::string& bytes)
 
 int SimPeerServer::deviceStatus(const std::string& deviceId, int status)
 {
+    if (m_kind == SimPeerKind::Picture)
+        return internalDeviceStatus(deviceId, status);
     CFLCUDeviceStatusRequest r;
     r.setSequence(++m_sequence);
     r.status = static_cast<uint8_t>(status);
@@ -235,6 +241,18 @@ int SimPeerServer::reportAlarm(const std::string& deviceId, uint32_t channel, ui
 
 std::string SimPeerServer::loginAnswer(bool& loggedIn, const CFLMessage& request)
 {
+    if (m_kind == SimPeerKind::Picture) {
+        if (!dynamic_cast<const CFLCULoginRequest*>(&request))
+            return SimAnswers::status(request, 400, "Bad Request");
+        CFLCULoginResponse r;
+        copyIdentity(r, request, 200, "OK");
+        r.setSession(++m_sessionValues);
+        r.id = m_sessionValues;
+        r.expires = 60;
+        loggedIn = true;
+        ++m_counters.logins;
+        return SimAnswers::encode(r);
+    }
     if (m_kind == SimPeerKind::Alarm) {
         if (!dynamic_cast<const CFLLoginRequest*>(&request))
             return SimAnswers::status(request, 400, "Bad Request");
@@ -256,20 +274,65 @@ std::string SimPeerServer::loginAnswer(bool& loggedIn, const CFLMessage& request
     return SimAnswers::encode(r);
 }
 
+// Every asked id is online: the list comes back with status 1.
+std::string SimPeerServer::statusListAnswer(const CFLMessage& request)
+{
+    int length = 0;
+    const char* body = request.http().body(length);
+    CFLCUBatchGetStatusRequest asked;
+    if (!body || length <= 0 || asked.parseBody(body, length) != 0 || !asked.getData())
+        return SimAnswers::status(request, 400, "Bad Request");
+    qbx::pugi::xml_document doc;
+    if (!doc.load_string(asked.getData()) || !doc.child("DevStatus"))
+        return SimAnswers::status(request, 400, "Bad Request");
+    for (qbx::pugi::xml_node e : doc.child("DevStatus").children("DevStatus"))
+        e.attribute("status").set_value(1);
+    qbx::pugi::xml_string_writer out;
+    doc.print(out, "\t");
+    ++m_counters.statusQueries;
+    CFLCUBatchGetStatusResponse r;
+    copyIdentity(r, request, 200, "OK");
+    r.setData(out.result.c_str(), int(out.result.size()) + 1);
+    if (r.buildBody() != 0)
+        return SimAnswers::status(request, 500, "Internal Error");
+    return SimAnswers::encode(r, std::string(r.getBody(), r.getBodyLength()), HTTP_CT_OCTET_STREAM);
+}
+
+int SimPeerServer::internalDeviceStatus(const std::string& id, int status)
+{
+    CFLDeviceStatusRequest r;
+    r.setSequence(++m_sequence);
+    qbx::DStr::strcpy_x(r.id, sizeof r.id, id.c_str());
+    r.status = uint32_t(status);
+    int total = 0;
+    const char* out = r.encode() == 0 ? r.http().output(total) : nullptr;
+    return out ? toLoggedIn(std::string(out, static_cast<size_t>(total))) : 0;
+}
+
 std::string SimPeerServer::answer(bool& loggedIn, const CFLMessage& request)
 {
     if (request.messageType() != CFL_MESSAGE_REQUEST)
         return std::string();
-    if (request.operation() == OP_cuConnectToDMS || request.operation() == OP_Login)
+    if (request.operation() == OP_cuConnectToDMS || request.operation() == OP_Login ||
+        request.operation() == OP_cuLogin)
         ++m_counters.loginRequests;
     if (m_mute)
         return std::string();
     switch (request.operation()) {
     case OP_cuConnectToDMS:
     case OP_Login:
-        if ((request.operation() == OP_Login) != (m_kind == SimPeerKind::Alarm))
+    case OP_cuLogin: {
+        int wanted = m_kind == SimPeerKind::Alarm ? OP_Login : m_kind == SimPeerKind::Picture ? OP_cuLogin : OP_cuConnectToDMS;
+        if (int(request.operation()) != wanted)
             return SimAnswers::status(request, 405, "Not Served");
         return loginAnswer(loggedIn, request);
+    }
+    case OP_batchGetStatus:
+        if (!loggedIn)
+            return SimAnswers::status(request, 401, "Unauthorized");
+        if (m_kind != SimPeerKind::Picture)
+            return SimAnswers::status(request, 405, "Not Served");
+        return statusListAnswer(request);
     case OP_cuHeartbeat: {
         if (!loggedIn)
             return std::string();

@@ -1,6 +1,6 @@
 #pragma once
 // One of the platform's other servers as the simulator serves it (a device
-// management, alarm or peripheral-device server): a loopback listener with
+// management, alarm, peripheral-device or picture server): a loopback listener with
 // its own sessions, its login, heart-beats, the device requests of the
 // devices it manages, or the alarm-scheme subscriptions and alarm reports.
 // It can be stopped, started again on the same port, or made mute (it then
@@ -25,10 +25,11 @@ struct SimPeerCounters {
     int heartbeats = 0;
     int requests = 0;   // device requests answered
     int schemes = 0;    // alarm-scheme subscriptions answered
+    int statusQueries = 0;   // device status lists answered (picture server)
     std::string options;   // options received: "Name:DevId" joined by ','
 };
 
-enum class SimPeerKind { DeviceManagement, Alarm, Peripheral };
+enum class SimPeerKind { DeviceManagement, Alarm, Peripheral, Picture };
 
 class SimPeerServer {
 public:
@@ -44,7 +45,8 @@ public:
     int port() const { return m_port; }
     bool listening() const { return m_acceptor.is_open(); }
     const SimPeerCounters& counters() const { return m_counters; }
-    // A "cuDeviceStatus" request to every logged-in session; how many got it.
+    // A "cuDeviceStatus" request (a picture server's "internalDeviceStatus") to
+    // every logged-in session; how many got it.
     int deviceStatus(const std::string& deviceId, int status);
     // A "ReportAlarm" request to every logged-in session; how many got it.
     int reportAlarm(const std::string& deviceId, uint32_t channel, uint32_t type, const std::string& alarmId);
@@ -56,6 +58,8 @@ public:
 private:
     void accept();
     std::string loginAnswer(bool& loggedIn, const CFLMessage& request);
+    std::string statusListAnswer(const CFLMessage& request);
+    int internalDeviceStatus(const std::string& id, int status);
     int toLoggedIn(const std::string& bytes);
 
     asio::io_context& m_io;

@@ -87,7 +87,6 @@ int SimServer::listen(std::string& error)
         return -1;
     }
     m_port = m_acceptor.local_endpoint(ec).port();
-    m_ports.picture = otherPort(m_port, 3);
     m_ports.call = otherPort(m_port, 5);
     m_ports.mediaGateway = otherPort(m_port, 6);
     m_ports.deviceGateway = otherPort(m_port, 7);
@@ -112,6 +111,11 @@ int SimServer::listen(std::string& error)
     if (m_peers.back()->start(error) != 0)
         return -1;
     m_ports.peripheral = m_peers.back()->port();
+    m_peers.push_back(std::unique_ptr<SimPeerServer>(
+        new SimPeerServer(m_io, SimPeerKind::Picture, "pcs-01", 0, [](const std::string&) { return false; })));
+    if (m_peers.back()->start(error) != 0)
+        return -1;
+    m_ports.picture = m_peers.back()->port();
     accept();
     sweep();
     return 0;
@@ -393,7 +397,7 @@ std::string SimServer::peerCommand(const std::vector<std::string>& a)
     const SimPeerCounters& c = p->counters();
     return "ok peer " + p->id() + " port=" + std::to_string(p->port()) + " listening=" + (p->listening() ? "1" : "0") +
            " login-requests=" + std::to_string(c.loginRequests) + " logins=" + std::to_string(c.logins) + " heartbeats=" + std::to_string(c.heartbeats) +
-           " requests=" + std::to_string(c.requests) + " schemes=" + std::to_string(c.schemes) + " options=" + c.options;
+           " requests=" + std::to_string(c.requests) + " schemes=" + std::to_string(c.schemes) + " status-lists=" + std::to_string(c.statusQueries) + " options=" + c.options;
 }
 
 } // namespace tolvasim
