@@ -21,6 +21,7 @@
 #include "sdk/Src/PavoRecords.h"
 #include "sdk/Src/PavoRegistry.h"
 #include "sdk/Src/PavoRet.h"
+#include "sdk/toolkit/XMLWinding.h"
 
 namespace Pavo {
 
@@ -54,6 +55,8 @@ PCSClientMdl::~PCSClientMdl()
 int PCSClientMdl::Start()
 {
     SetSessionEngine(GetNetEngine());
+    if (!m_winding)
+        m_winding.reset(new (std::nothrow) PavoToolKit::XMLWinding);
     return PavoModule::Start();
 }
 
@@ -72,6 +75,14 @@ void PCSClientMdl::Stop()
     PavoModule::Stop();
     ReleaseSocketHandler();
     ResetPcsSession();
+    std::map<int, qbx::DRef<BayPicSession>> sessions;
+    {
+        std::lock_guard<std::mutex> g(m_sessionsMutex);
+        sessions.swap(m_picSessions);
+    }
+    for (auto& entry : sessions)
+        entry.second->Close();
+    m_winding.reset();
     QBX_INFO("sdk", "[PXK] PCSClientMdl::Stop");
 }
 
@@ -404,12 +415,27 @@ void PCSClientMdl::RouteMessage(CFLMessage* message, const char* body, int bodyL
         OnAnswer(message, body, bodyLength);
 }
 
-void PCSClientMdl::OnRequest(CFLMessage* message, const char*, int)
+void PCSClientMdl::OnRequest(CFLMessage* message, const char* body, int bodyLength)
 {
     // Requests of the picture server are never answered.
     switch (message->operation()) {
     case OP_internalDeviceStatus:
         OnDeviceStatusRequest(message);
+        break;
+    case OP_cuDpAlarm:
+        OnDpAlarm(message);
+        break;
+    case OP_cuWantedAlarm:
+        OnWantedAlarm(message);
+        break;
+    case OP_cuMfAlarm:
+        OnMfAlarm(message);
+        break;
+    case OP_cuOption:
+        OnOptionNotify(message);
+        break;
+    case OP_NotifyPoliceSurvery:
+        OnPoliceSurvey(message, body, bodyLength);
         break;
     default:
         break;
@@ -428,6 +454,14 @@ void PCSClientMdl::OnAnswer(CFLMessage* message, const char* body, int bodyLengt
     if (parked->GetInnerMsg())
         parked->GetInnerMsg()->nResult = status;
     if (status < 200 || status > 299) {
+        if (message->operation() == OP_cuStartCarInfo) {
+            OnStartCarInfoResponse(message, parked.get());
+            return;
+        }
+        if (message->operation() == OP_GetServersStatus) {
+            parked->Reply(0);
+            return;
+        }
         switch (status) {
         case 404: case 406: case 710: case 713: case 714: case 715:
             parked->Reply(PavoServerRet(kRefusedBase + status));
@@ -449,6 +483,18 @@ void PCSClientMdl::OnAnswer(CFLMessage* message, const char* body, int bodyLengt
     case OP_batchGetStatus:
         OnBatchGetStatusResponse(body, bodyLength, parked.get());
         break;
+    case OP_cuStartCarInfo:
+        OnStartCarInfoResponse(message, parked.get());
+        break;
+    case OP_cuOption:
+        OnParkingStatusResponse(message, parked.get());
+        break;
+    case OP_TolvaTSubscribeTrafficFlow:
+        OnSubscribeResponse(message, parked.get());
+        break;
+    case OP_cuLoadData:
+        OnLoadDataResponse(message, body, bodyLength, parked.get());
+        break;
     default:
         parked->Reply(0);
         break;
@@ -467,6 +513,18 @@ int PCSClientMdl::DealWithOneRequest(PavoMessage* msg)
         return OnPcsLogin(msg);
     case PAVO_CMD_PCS_LOGIN_OUT:
         return OnPcsLogout(msg);
+    case PAVO_CMD_START_PIC_MONITOR_EX:
+        return StartBayPicture(msg);
+    case PAVO_CMD_STOP_PIC_MONITOR_EX:
+        return StopBayPicture(msg);
+    case PAVO_CMD_PARKING_STATUS_QUERY:
+        return QueryParkingStatus(msg);
+    case PAVO_CMD_SUBSCRIBE_TRAFFIC_FLOW:
+        return SubscribeTrafficFlow(msg, false);
+    case PAVO_CMD_SUBSCRIBE_AREA_SPEED_DETECT:
+        return SubscribeTrafficFlow(msg, true);
+    case PAVO_CMD_QUERY_ALL_WINDING:
+        return QueryAllWinding(msg);
     default:
         return PAVO_RET_MSG_INVALID_CMD;
     }

@@ -7,21 +7,30 @@
 // each login and organisation change, and passes the picture server's
 // notifications on to the callback module.
 #include <atomic>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
+#include "sdk/Module/BayPicSession.h"
+#include "sdk/Module/IMediaSessListener.h"
 #include "sdk/Module/ServerSession.h"
 #include "sdk/Module/ServerTimerSource.h"
 #include "sdk/Src/PavoModule.h"
 #include "sdk/Src/PavoRecordsInternal.h"
 
 class CFLMessage;
+class CFLMessageRequest;
+namespace PavoToolKit {
+class XMLWinding;
+}
 
 namespace Pavo {
 
 class PavoEntityImpl;
 
-class PCSClientMdl : public ServerSession, public PavoModule {
+class PCSClientMdl : public ServerSession, public PavoModule, public IMediaSessListener {
 public:
     static const int kUnitClient = 7;   // "OP_CLIENT"
     static const int kProbeTimeoutMs = 3000;
@@ -48,6 +57,17 @@ public:
 
     int onRawData(const char* data, int length) override;
     void DealWithNetClose(int sid, int error) override;
+    // Any event of a picture session but its first data: the session's
+    // pictures stopped (706 to the callback module).
+    int OnMediaSessEvent(int event, MediaSession* session) override;
+    size_t PictureSessionCount();
+
+    // Violation codes of the picture server and the SDK's alarm types.
+    static int ViolationAlarmType(int code);
+    static int ViolationCode(int alarmType);
+    // The number between the last "(" and the last ")" after it, when they
+    // are less than 8 characters apart; -1 otherwise.
+    static int MessageNumber(const char* text);
 
 protected:
     ~PCSClientMdl() override;
@@ -65,6 +85,26 @@ private:
     void OnBatchGetStatusResponse(const char* body, int bodyLength, PavoMessage* parked);
     void OnDeviceStatusRequest(CFLMessage* message);
     void OnRequest(CFLMessage* message, const char* body, int bodyLength);
+    // Picture, parking, traffic, winding, JSON and server-status requests.
+    int StartBayPicture(PavoMessage* msg);
+    int StopBayPicture(PavoMessage* msg);
+    int QueryParkingStatus(PavoMessage* msg);
+    int SubscribeTrafficFlow(PavoMessage* msg, bool areaSpeed);
+    int QueryAllWinding(PavoMessage* msg);
+    int SendLine(CFLMessageRequest* req, PavoMessage* msg);
+    qbx::DRef<BayPicSession> TakeSession(int sessionId);
+    qbx::DRef<BayPicSession> FindSession(int sessionId);
+    // Their answers (status 200 to 299 unless said otherwise).
+    void OnStartCarInfoResponse(CFLMessage* message, PavoMessage* parked);
+    void OnParkingStatusResponse(CFLMessage* message, PavoMessage* parked);
+    void OnSubscribeResponse(CFLMessage* message, PavoMessage* parked);
+    void OnLoadDataResponse(CFLMessage* message, const char* body, int bodyLength, PavoMessage* parked);
+    // Notifications of the picture server; -1 when dropped.
+    int OnOptionNotify(CFLMessage* message);
+    int OnDpAlarm(CFLMessage* message);
+    int OnWantedAlarm(CFLMessage* message);
+    int OnMfAlarm(CFLMessage* message);
+    int OnPoliceSurvey(CFLMessage* message, const char* body, int bodyLength);
     void OnAnswer(CFLMessage* message, const char* body, int bodyLength);
     // Status 1 stays 1, any other is 2; the device's status, or else the channel's.
     void StoreStatus(const char* id, int status);
@@ -85,6 +125,9 @@ private:
     std::atomic<bool> m_hasPictureServer{false};
     EntityTimerSource m_entityTimers;
     ServerTimerSource* m_timers;
+    std::mutex m_sessionsMutex;
+    std::map<int, qbx::DRef<BayPicSession>> m_picSessions;
+    std::unique_ptr<PavoToolKit::XMLWinding> m_winding;
 };
 
 // Makes the entity create the module at start-up.
