@@ -12,8 +12,10 @@
 #include "protocol/messages/CFLReportAlarm.h"
 #include "protocol/messages/CFLSetAlarmEnable.h"
 #include "protocol/HTTPCommon.h"
+#include "protocol/CFLRawResponse.h"
 #include "protocol/messages/CFLCUBatchGetStatus.h"
 #include "protocol/messages/CFLCUConnectToDMS.h"
+#include "protocol/messages/CFLSubscribeTrafficFlow.h"
 #include "protocol/messages/CFLCULogin.h"
 #include "protocol/messages/CFLDeviceStatus.h"
 #include "protocol/messages/CFLCUDeviceStatus.h"
@@ -21,6 +23,13 @@
 #include "protocol/messages/CFLCUHeartBeat.h"
 #include "protocol/messages/CFLCUPtz.h"
 #include "protocol/messages/CFLOption.h"
+#include "protocol/messages/CFLCUCarInfo.h"
+#include "protocol/messages/CFLCUDpAlarm.h"
+#include "protocol/messages/CFLCULoadData.h"
+#include "protocol/messages/CFLCUStopCarInfo.h"
+#include "protocol/messages/CFLCUWantedAlarm.h"
+#include "protocol/messages/CFL_NotifyPoliceSurvery.h"
+#include "simulator/SimPictureSender.h"
 #include "qbx/DStr.h"
 #include "qbx/DXml.h"
 #include "simulator/SimAnswerKit.h"
@@ -159,6 +168,9 @@ int SimPeerServer::start(std::string& error)
 
 void SimPeerServer::stop()
 {
+    for (auto& p : m_pictures)
+        p.second->stop();
+    m_pictures.clear();
     asio::error_code ec;
     m_acceptor.close(ec);
     std::set<std::shared_ptr<SimPeerSession>> all;
@@ -309,6 +321,186 @@ int SimPeerServer::internalDeviceStatus(const std::string& id, int status)
     return out ? toLoggedIn(std::string(out, static_cast<size_t>(total))) : 0;
 }
 
+namespace {
+
+std::string output(CFLMessage& m)
+{
+    int total = 0;
+    const char* out = m.encode() == 0 ? m.http().output(total) : nullptr;
+    return out ? std::string(out, static_cast<size_t>(total)) : std::string();
+}
+
+} // namespace
+
+int SimPeerServer::dpAlarm(const std::string& deviceId, uint32_t channelNo, uint32_t type)
+{
+    CFLCUDpAlarmRequest r;
+    r.setSequence(++m_sequence);
+    CuAlarmHead& head = r;
+    head.type = type;
+    head.status = 1;
+    head.channelno = channelNo;
+    head.alarmTime = static_cast<uint32_t>(nowSeconds());
+    qbx::DStr::strcpy_x(head.id, sizeof head.id, deviceId.c_str());
+    qbx::DStr::strcpy_x(r.ptsIp, sizeof r.ptsIp, "127.0.0.1");
+    qbx::DStr::strcpy_x(r.img0Path, sizeof r.img0Path, "/pictures/checkpoint/0001.jpg");
+    qbx::DStr::strcpy_x(r._szCarNum, sizeof r._szCarNum, "A12345");
+    r._nCarSpeed = 62;
+    r.picPort = 9000;
+    return toLoggedIn(output(r));
+}
+
+int SimPeerServer::wantedAlarm(const std::string& deviceId, uint32_t channelNo, const std::string& message)
+{
+    CFLCUWantedAlarmRequest r;
+    r.setSequence(++m_sequence);
+    CuAlarmHead& head = r;
+    head.type = 1;
+    head.status = 1;
+    head.channelno = channelNo;
+    head.alarmTime = static_cast<uint32_t>(nowSeconds());
+    qbx::DStr::strcpy_x(head.id, sizeof head.id, deviceId.c_str());
+    qbx::DStr::strcpy_x(r.carNum, sizeof r.carNum, "B67890");
+    qbx::DStr::strcpy_x(r.message, sizeof r.message, message.c_str());
+    return toLoggedIn(output(r));
+}
+
+int SimPeerServer::parkingNotify(const std::string& deviceId, const std::string& chnlNo, const std::string& plate)
+{
+    CFLOptionRequest r;
+    r.setSequence(++m_sequence);
+    r.setName("ParkingStatusNotify");
+    r.set("strDevId", deviceId);
+    r.set("nCount", "1");
+    r.set("strChnlNo1", chnlNo);
+    r.set("strPlateNumber1", plate);
+    r.set("nParkingStatus1", "1");
+    r.set("nParkTime1", "600");
+    return toLoggedIn(output(r));
+}
+
+int SimPeerServer::policeSurvey(uint32_t operateType, const std::string& data)
+{
+    CFL_NotifyPoliceSurveryRequest r;
+    r.setSequence(++m_sequence);
+    r._opreateType = operateType;
+    r.setData(data.data(), static_cast<uint32_t>(data.size()));
+    if (r.buildBody() != 0)
+        return 0;
+    return toLoggedIn(SimAnswers::encode(r, std::string(r.getBody(), r.getBodyLength()), HTTP_CT_OCTET_STREAM));
+}
+
+int SimPeerServer::releasePictureAnswers()
+{
+    m_holdPictures = false;
+    std::vector<std::string> held;
+    held.swap(m_heldPictures);
+    int n = 0;
+    for (const std::string& bytes : held)
+        n += toLoggedIn(bytes);
+    return n;
+}
+
+// Picture sessions, parking places, traffic subscriptions and windings.
+std::string SimPeerServer::pictureAnswer(bool loggedIn, const CFLMessage& request)
+{
+    if (!loggedIn)
+        return SimAnswers::status(request, 401, "Unauthorized");
+    if (m_kind != SimPeerKind::Picture)
+        return SimAnswers::status(request, 405, "Not Served");
+    if (m_pictureStatus != 200)
+        return SimAnswers::status(request, m_pictureStatus, "Refused");
+    switch (request.operation()) {
+    case OP_cuStartCarInfo: {
+        const auto* start = dynamic_cast<const CFLCUCarInfoRequest*>(&request);
+        if (!start)
+            return SimAnswers::status(request, 400, "Bad Request");
+        auto sender = std::make_shared<SimPictureSender>(m_io, start->cameraid);
+        int port = sender->start();
+        if (port <= 0)
+            return SimAnswers::status(request, 500, "Internal Error");
+        ++m_counters.pictureStarts;
+        CFLCUCarInfoResponse r;
+        copyIdentity(r, request, 200, "OK");
+        qbx::DStr::strcpy_x(r.ip, sizeof r.ip, "127.0.0.1");
+        r.port = static_cast<uint32_t>(port);
+        r.protocol = 1;
+        r.session = ++m_pictureSessions;
+        m_pictures[r.session] = sender;
+        if (m_holdPictures) {
+            m_heldPictures.push_back(SimAnswers::encode(r));
+            return std::string();
+        }
+        return SimAnswers::encode(r);
+    }
+    case OP_cuStopCarInfo: {
+        const auto* stop = dynamic_cast<const CFLCUStopCarInfoRequest*>(&request);
+        if (!stop)
+            return SimAnswers::status(request, 400, "Bad Request");
+        auto it = m_pictures.find(stop->session);
+        if (it == m_pictures.end())
+            return SimAnswers::status(request, 404, "Not Found");
+        it->second->stop();
+        m_pictures.erase(it);
+        ++m_counters.pictureStops;
+        CFLCUStopCarInfoResponse r;
+        copyIdentity(r, request, 200, "OK");
+        return SimAnswers::encode(r);
+    }
+    case OP_cuOption: {
+        const auto* option = dynamic_cast<const CFLOptionRequest*>(&request);
+        if (!option || std::string(option->getName()) != "ParkingStatusRequest")
+            return SimAnswers::status(request, 405, "Not Served");
+        if (!m_counters.options.empty())
+            m_counters.options += ',';
+        m_counters.options += std::string(option->getName()) + ':' + option->get("strDevId");
+        // Two places of the device: one taken, one free.
+        CFLOptionResponse r;
+        copyIdentity(r, request, 200, "OK");
+        r.setName("ParkingStatusResponse");
+        r.set("strDevId", option->get("strDevId"));
+        r.set("nCount", "2");
+        r.set("strChnlNo1", "1");
+        r.set("strPlateNumber1", "A12345");
+        r.set("nParkingStatus1", "1");
+        r.set("nParkTime1", "1800");
+        r.set("strCarImgUrl1", "http://127.0.0.1/parking/1.jpg");
+        r.set("strChnlNo2", "2");
+        r.set("nParkingStatus2", "0");
+        return SimAnswers::encode(r);
+    }
+    case OP_TolvaTSubscribeTrafficFlow: {
+        const auto* sub = dynamic_cast<const CFLSubscribeTrafficFlowRequest*>(&request);
+        if (!sub)
+            return SimAnswers::status(request, 400, "Bad Request");
+        if (!m_counters.subscriptions.empty())
+            m_counters.subscriptions += ',';
+        m_counters.subscriptions += std::to_string(sub->flag1) + ':' + std::to_string(sub->type);
+        CFLRawResponse r(request.operation());
+        copyIdentity(r, request, 200, "OK");
+        return SimAnswers::encode(r, "result=1", HTTP_CT_OCTET_STREAM);
+    }
+    case OP_cuLoadData: {
+        const auto* load = dynamic_cast<const CFLCULoadDataRequest*>(&request);
+        if (!load || std::string(load->filename) != "QueryAllWinding")
+            return SimAnswers::status(request, 404, "Not Found");
+        static const char kWindings[] =
+            "<WindingInfo>\n"
+            "  <Winding ChnlId=\"2000001$1$0$1\" DriveWayId=\"1\" WindingId=\"11\" AlarmTime=\"2026-12-29 08:00:00\" Status=\"1\"/>\n"
+            "  <Winding ChnlId=\"2000001$1$0$1\" DriveWayId=\"2\" WindingId=\"12\" AlarmTime=\"2026-12-29 08:05:00\" Status=\"0\"/>\n"
+            "</WindingInfo>\n";
+        CFLCULoadDataResponse r;
+        copyIdentity(r, request, 200, "OK");
+        r.setXml(kWindings, static_cast<uint32_t>(sizeof kWindings - 1));
+        if (r.buildBody() != 0)
+            return SimAnswers::status(request, 500, "Internal Error");
+        return SimAnswers::encode(r, std::string(r.getBody(), r.getBodyLength()), HTTP_CT_OCTET_STREAM);
+    }
+    default:
+        return SimAnswers::status(request, 405, "Not Served");
+    }
+}
+
 std::string SimPeerServer::answer(bool& loggedIn, const CFLMessage& request)
 {
     if (request.messageType() != CFL_MESSAGE_REQUEST)
@@ -382,8 +574,15 @@ std::string SimPeerServer::answer(bool& loggedIn, const CFLMessage& request)
         copyIdentity(r, request, 200, "OK");
         return SimAnswers::encode(r);
     }
+    case OP_cuStartCarInfo:
+    case OP_cuStopCarInfo:
+    case OP_TolvaTSubscribeTrafficFlow:
+    case OP_cuLoadData:
+        return pictureAnswer(loggedIn, request);
     case OP_cuOption: {
         const auto* option = dynamic_cast<const CFLOptionRequest*>(&request);
+        if (m_kind == SimPeerKind::Picture)
+            return pictureAnswer(loggedIn, request);
         if (!loggedIn)
             return SimAnswers::status(request, 401, "Unauthorized");
         if (!option || m_kind != SimPeerKind::DeviceManagement)

@@ -7,9 +7,11 @@
 // reads everything and answers nothing).
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <asio.hpp>
 
@@ -18,6 +20,7 @@ class CFLMessage;
 namespace tolvasim {
 
 class SimPeerSession;
+class SimPictureSender;
 
 struct SimPeerCounters {
     int loginRequests = 0;   // answered or not
@@ -27,6 +30,9 @@ struct SimPeerCounters {
     int schemes = 0;    // alarm-scheme subscriptions answered
     int statusQueries = 0;   // device status lists answered (picture server)
     std::string options;   // options received: "Name:DevId" joined by ','
+    int pictureStarts = 0;   // picture sessions started (picture server)
+    int pictureStops = 0;
+    std::string subscriptions;   // traffic subscriptions: "flag1:type" joined by ','
 };
 
 enum class SimPeerKind { DeviceManagement, Alarm, Peripheral, Picture };
@@ -51,6 +57,22 @@ public:
     // A "ReportAlarm" request to every logged-in session; how many got it.
     int reportAlarm(const std::string& deviceId, uint32_t channel, uint32_t type, const std::string& alarmId);
 
+    // Picture-server notifications to every logged-in session; how many got it.
+    // The checkpoint alarm of a device's channel position and violation code.
+    int dpAlarm(const std::string& deviceId, uint32_t channelNo, uint32_t type);
+    int wantedAlarm(const std::string& deviceId, uint32_t channelNo, const std::string& message);
+    // A "ParkingStatusNotify" option of one place on channel text chnlNo.
+    int parkingNotify(const std::string& deviceId, const std::string& chnlNo, const std::string& plate);
+    // A "NotifyPoliceSurvery" of the given document text.
+    int policeSurvey(uint32_t operateType, const std::string& data);
+    // The status that answers the picture server's requests (200: served as usual).
+    void setPictureStatus(int status) { m_pictureStatus = status; }
+    size_t pictureSessions() const { return m_pictures.size(); }
+    // Held, the answers to picture requests wait for release (sent to every
+    // logged-in session then); how many were sent.
+    void holdPictureAnswers() { m_holdPictures = true; }
+    int releasePictureAnswers();
+
     // The answer bytes of one request of a session (empty: none).
     std::string answer(bool& loggedIn, const CFLMessage& request);
     void forget(SimPeerSession* s);
@@ -59,6 +81,7 @@ private:
     void accept();
     std::string loginAnswer(bool& loggedIn, const CFLMessage& request);
     std::string statusListAnswer(const CFLMessage& request);
+    std::string pictureAnswer(bool loggedIn, const CFLMessage& request);
     int internalDeviceStatus(const std::string& id, int status);
     int toLoggedIn(const std::string& bytes);
 
@@ -73,6 +96,11 @@ private:
     bool m_mute = false;
     uint32_t m_sessionValues = 0;
     uint32_t m_sequence = 0;
+    int m_pictureStatus = 200;
+    bool m_holdPictures = false;
+    std::vector<std::string> m_heldPictures;
+    uint32_t m_pictureSessions = 0;
+    std::map<uint32_t, std::shared_ptr<SimPictureSender>> m_pictures;
 };
 
 } // namespace tolvasim

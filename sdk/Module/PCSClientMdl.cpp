@@ -453,6 +453,9 @@ void PCSClientMdl::OnAnswer(CFLMessage* message, const char* body, int bodyLengt
     int status = answer->statusCode();
     if (parked->GetInnerMsg())
         parked->GetInnerMsg()->nResult = status;
+    // The stop was answered when it was sent.
+    if (message->operation() == OP_cuStopCarInfo)
+        return;
     if (status < 200 || status > 299) {
         if (message->operation() == OP_cuStartCarInfo) {
             OnStartCarInfoResponse(message, parked.get());
@@ -477,7 +480,6 @@ void PCSClientMdl::OnAnswer(CFLMessage* message, const char* body, int bodyLengt
         OnLoginResponse(message, parked.get());
         break;
     case OP_cuLogout:
-    case OP_cuStopCarInfo:
         // Released unanswered.
         break;
     case OP_batchGetStatus:
