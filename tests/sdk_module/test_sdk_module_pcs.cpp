@@ -4,7 +4,10 @@
 // devices' online state, takes the server's device status reports, and logs
 // in again on the reconnect tick after the server went away.
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
+#include <cstring>
+#include <mutex>
 #include <fstream>
 #include <functional>
 #include <regex>
@@ -16,6 +19,7 @@
 #include "model/DGroupParser.h"
 #include "sdk/Module/PCSClientMdl.h"
 #include "sdk/Src/PavoRecords.h"
+#include "sdk/Src/PavoRet.h"
 
 using namespace cmstest;
 using namespace Pavo;
@@ -55,6 +59,31 @@ const char kOrg[] = R"(<?xml version="1.0" encoding="utf-8"?>
   </Devices>
 </Organization>
 )";
+
+// The pictures a picture session delivered.
+struct PictureSink {
+    std::mutex mutex;
+    std::condition_variable cv;
+    std::vector<std::string> pictures;
+    std::string cameraId;
+    int kind = 0;
+
+    static void OnData(int32_t, int32_t kind, const char* cameraId, int32_t, const unsigned char* data, int32_t length,
+                       void* user)
+    {
+        PictureSink* sink = static_cast<PictureSink*>(user);
+        std::lock_guard<std::mutex> l(sink->mutex);
+        sink->pictures.emplace_back(reinterpret_cast<const char*>(data), size_t(length));
+        sink->cameraId = cameraId ? cameraId : "";
+        sink->kind = kind;
+        sink->cv.notify_all();
+    }
+    bool WaitFor(size_t count, int ms = 10000)
+    {
+        std::unique_lock<std::mutex> l(mutex);
+        return cv.wait_for(l, std::chrono::milliseconds(ms), [&] { return pictures.size() >= count; });
+    }
+};
 
 } // namespace
 
@@ -124,6 +153,44 @@ protected:
         int status = -1;
         entity->GetGroupParser(2)->GetSecondChnlStatus(id, status);
         return status;
+    }
+
+    // Sends the request record to the module and waits for its answer; the
+    // answer's result (-999: none came).
+    int Ask(qbx::DRef<PavoMessage> msg, int ms = 10000)
+    {
+        PavoCBMessage* record = msg->GetInnerMsg();
+        record->nKind = PAVO_KIND_REQUEST;
+        record->nSequence = entity->GetSequence();
+        size_t from = replies->Size();
+        Seen answer;
+        if (msg->SendTo(replies.get(), pcs, false) != 0 || !replies->WaitForRecord(record, answer, ms, from))
+            return -999;
+        return answer.result;
+    }
+    qbx::DRef<PavoMessage> StartPictures(PictureSink& sink, const char* camera = "2000001$1$0$1")
+    {
+        qbx::DRef<PavoMessage> msg = PavoMessage::Create(PAVO_CMD_START_PIC_MONITOR_EX);
+        StartPicMonitorExMsg* start = dynamic_cast<StartPicMonitorExMsg*>(msg->GetInnerMsg());
+        qbx::DStr::strcpy_x(start->szCameraId, sizeof start->szCameraId, camera);
+        start->pDataCallback = &PictureSink::OnData;
+        start->pUserParam = &sink;
+        start->nPicMode = 1;
+        return msg;
+    }
+    int StopPictures(int sessionId)
+    {
+        qbx::DRef<PavoMessage> msg = PavoMessage::Create(PAVO_CMD_STOP_PIC_MONITOR_EX);
+        dynamic_cast<StopPicMonitorExMsg*>(msg->GetInnerMsg())->nSessionId = sessionId;
+        return Ask(msg);
+    }
+    std::string PeerText(const std::string& counter)
+    {
+        std::string line = sim.Command("peer pcs-01 status");
+        std::smatch m;
+        if (!std::regex_search(line, m, std::regex(" " + counter + "=([^ ]*)")))
+            return "?";
+        return m[1];
     }
 
     SimProcess sim;
@@ -209,4 +276,299 @@ TEST_F(PcsSimTest, ALostServerIsLoggedInAgainOnTheReconnectTick)
     EXPECT_EQ(2, Peer("logins"));
     // The login of a reconnect stops the reconnect timer.
     ASSERT_TRUE(WaitUntil([&] { return timers.Periods() == std::vector<int>{15000}; }));
+}
+
+TEST_F(PcsSimTest, PicturesAreFetchedFromThePictureServerOverRtp)
+{
+    // The checkpoint channel must be online for a picture request.
+    ASSERT_EQ(0, Refresh());
+    PictureSink sink;
+    qbx::DRef<PavoMessage> msg = StartPictures(sink);
+    ASSERT_EQ(0, Ask(msg));
+    StartPicMonitorExMsg* start = dynamic_cast<StartPicMonitorExMsg*>(msg->GetInnerMsg());
+    // The session id is the request's sequence; the server's handle is kept.
+    EXPECT_EQ(start->nSequence, start->nSessionId);
+    EXPECT_EQ(1, start->nSessionForCMS);
+    EXPECT_EQ(1u, pcs->PictureSessionCount());
+    ASSERT_TRUE(sink.WaitFor(3));
+    {
+        std::lock_guard<std::mutex> l(sink.mutex);
+        EXPECT_EQ((std::vector<std::string>{"picture 1 of 2000001$1$0$1", "picture 2 of 2000001$1$0$1",
+                                            "picture 3 of 2000001$1$0$1"}),
+                  sink.pictures);
+        EXPECT_EQ("2000001$1$0$1", sink.cameraId);
+        EXPECT_EQ(4, sink.kind);
+    }
+    EXPECT_EQ(1, Peer("picture-starts"));
+    // Stopping answers at once and ends the server's stream with its handle.
+    ASSERT_EQ(0, StopPictures(start->nSessionId));
+    EXPECT_EQ(0u, pcs->PictureSessionCount());
+    ASSERT_TRUE(WaitUntil([&] { return Peer("picture-stops") == 1 && Peer("pictures") == 0; }));
+}
+
+TEST_F(PcsSimTest, APictureRequestOfAnUnknownOrOfflineChannelIsRefusedBeforeSending)
+{
+    PictureSink sink;
+    // Offline until the refresh: the device-online check refuses.
+    EXPECT_NE(0, Ask(StartPictures(sink)));
+    EXPECT_EQ(PAVO_RET_UNKNOW_CHANNEL, Ask(StartPictures(sink, "9999999$1$0$1")));
+    EXPECT_EQ(0u, pcs->PictureSessionCount());
+    EXPECT_EQ(0, Peer("picture-starts"));
+}
+
+TEST_F(PcsSimTest, AStartAnswerAfterTheSessionWasStoppedAnswersAlreadyCanceled)
+{
+    ASSERT_EQ(0, Refresh());
+    sim.Command("peer pcs-01 picture-hold");
+    PictureSink sink;
+    qbx::DRef<PavoMessage> msg = StartPictures(sink);
+    PavoCBMessage* record = msg->GetInnerMsg();
+    record->nKind = PAVO_KIND_REQUEST;
+    record->nSequence = entity->GetSequence();
+    size_t from = replies->Size();
+    ASSERT_EQ(0, msg->SendTo(replies.get(), pcs, false));
+    ASSERT_TRUE(WaitUntil([&] { return Peer("picture-starts") == 1; }));
+    ASSERT_EQ(0, StopPictures(record->nSequence));
+    // The server never handed out a stream for the stop: its refusal is consumed.
+    ASSERT_TRUE(WaitUntil([&] { return sim.Command("peer pcs-01 picture-release") == "ok picture-release sent=1"; }));
+    Seen answer;
+    ASSERT_TRUE(replies->WaitForRecord(record, answer, 10000, from));
+    EXPECT_EQ(PAVO_RET_ALREADY_CANCELED, answer.result);
+    EXPECT_EQ(0u, pcs->PictureSessionCount());
+    std::lock_guard<std::mutex> l(sink.mutex);
+    EXPECT_TRUE(sink.pictures.empty());
+}
+
+TEST_F(PcsSimTest, RefusedRequestsMapTheServerStatus)
+{
+    ASSERT_EQ(0, Refresh());
+    struct Case {
+        int status;
+        int picture;   // cuStartCarInfo: always 1006000 + status
+        int winding;   // the general mapping
+    } cases[] = {{404, 1006404, 1006404}, {406, 1006406, 1006406}, {715, 1006715, 1006715},
+                 {500, 1006500, PAVO_RET_PCS_RET_ERROR}, {401, 1006401, PAVO_RET_PCS_RET_ERROR}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.status);
+        sim.Command("peer pcs-01 picture-status " + std::to_string(c.status));
+        PictureSink sink;
+        EXPECT_EQ(c.picture, Ask(StartPictures(sink)));
+        EXPECT_EQ(0u, pcs->PictureSessionCount());
+        EXPECT_EQ(c.winding, Ask(PavoMessage::Create(PAVO_CMD_QUERY_ALL_WINDING)));
+    }
+}
+
+TEST_F(PcsSimTest, ParkingStatusWindingsAndSubscriptionsAreAnswered)
+{
+    qbx::DRef<PavoMessage> parking = PavoMessage::Create(PAVO_CMD_PARKING_STATUS_QUERY);
+    ParkingStatusQueryMsg* q = dynamic_cast<ParkingStatusQueryMsg*>(parking->GetInnerMsg());
+    qbx::DStr::strcpy_x(q->szDevId, sizeof q->szDevId, "2000001");
+    ASSERT_EQ(0, Ask(parking));
+    EXPECT_EQ("ParkingStatusRequest:2000001", PeerText("options"));
+    ASSERT_EQ(2, q->nParkingCount);
+    ASSERT_EQ(2u, q->pParkingStatus.size());
+    EXPECT_STREQ("2000001", q->szDevId);
+    EXPECT_STREQ("1", q->pParkingStatus[0].szChnlId);
+    EXPECT_STREQ("A12345", q->pParkingStatus[0].szPlateNumber);
+    EXPECT_EQ(1, q->pParkingStatus[0].nParkingStatus);
+    EXPECT_EQ(1800, q->pParkingStatus[0].nParkTime);
+    EXPECT_STREQ("http://127.0.0.1/parking/1.jpg", q->pParkingStatus[0].szCarImgUrl);
+    // Keys the server left out stay 0.
+    EXPECT_STREQ("", q->pParkingStatus[1].szPlateNumber);
+    EXPECT_EQ(0, q->pParkingStatus[1].nParkTime);
+
+    qbx::DRef<PavoMessage> windings = PavoMessage::Create(PAVO_CMD_QUERY_ALL_WINDING);
+    ASSERT_EQ(0, Ask(windings));
+    QueryAllWindingMsg* w = dynamic_cast<QueryAllWindingMsg*>(windings->GetInnerMsg());
+    ASSERT_EQ(2, w->nWindingCount);
+    EXPECT_STREQ("2000001$1$0$1", w->pWindings[1].szChnlId);
+    EXPECT_EQ(2, w->pWindings[1].nDriveWayId);
+    EXPECT_EQ(12, w->pWindings[1].nWindingId);
+    EXPECT_STREQ("2026-12-29 08:05:00", w->pWindings[1].szAlarmTime);
+    EXPECT_EQ(1, w->pWindings[0].nStatus);
+
+    qbx::DRef<PavoMessage> flow = PavoMessage::Create(PAVO_CMD_SUBSCRIBE_TRAFFIC_FLOW);
+    dynamic_cast<SubscribeTrafficFlowMsg*>(flow->GetInnerMsg())->nSubscribe = 1;
+    EXPECT_EQ(0, Ask(flow));
+    qbx::DRef<PavoMessage> speed = PavoMessage::Create(PAVO_CMD_SUBSCRIBE_AREA_SPEED_DETECT);
+    dynamic_cast<SubscribeAreaSpeedDetectMsg*>(speed->GetInnerMsg())->nSubscribe = 5;
+    EXPECT_EQ(0, Ask(speed));
+    EXPECT_EQ("1:0,5:0", PeerText("subscriptions"));
+}
+
+TEST_F(PcsSimTest, SubscriptionsAreRenewedAfterALostServerLogsInAgain)
+{
+    qbx::DRef<PavoMessage> flow = PavoMessage::Create(PAVO_CMD_SUBSCRIBE_TRAFFIC_FLOW);
+    dynamic_cast<SubscribeTrafficFlowMsg*>(flow->GetInnerMsg())->nSubscribe = 1;
+    ASSERT_EQ(0, Ask(flow));
+    qbx::DRef<PavoMessage> speed = PavoMessage::Create(PAVO_CMD_SUBSCRIBE_AREA_SPEED_DETECT);
+    dynamic_cast<SubscribeAreaSpeedDetectMsg*>(speed->GetInnerMsg())->nSubscribe = 2;
+    ASSERT_EQ(0, Ask(speed));
+    sim.Command("peer pcs-01 stop");
+    ASSERT_TRUE(WaitUntil([&] { return !pcs->IsLoggedIn(); }));
+    ASSERT_EQ(0, sim.Command("peer pcs-01 start").compare(0, 2, "ok"));
+    ASSERT_TRUE(WaitUntil([&] { return timers.Periods().size() == 2; }));
+    timers.Advance(60000);
+    ASSERT_TRUE(WaitUntil([&] { return PeerText("subscriptions") == "1:0,2:0"; }));
+}
+
+TEST_F(PcsSimTest, CheckpointAlarmsCarryTheCheckpointChannelAndTheAlarmType)
+{
+    PicDpAlarmMsg probe;
+    ASSERT_GT(ListenToCategoryOf(probe), 0);
+    struct Case {
+        int code;
+        int alarmType;
+    } cases[] = {{56, 327}, {66, 0}, {90, 0}, {21, 562}, {72, 708}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        size_t from = CallbackCount();
+        EXPECT_EQ("ok dp-alarm sent=1", sim.Command("peer pcs-01 dp-alarm 2000001 0 " + std::to_string(c.code)));
+        Seen keep;
+        PicDpAlarmMsg* r = Note<PicDpAlarmMsg>(PAVO_CMD_PIC_DP_ALARM, from, keep);
+        ASSERT_NE(nullptr, r);
+        ASSERT_TRUE(r->alarm);
+        EXPECT_EQ(c.alarmType, r->alarm->nAlarmType);
+        EXPECT_STREQ("2000001$1$0$1", r->alarm->szChannelId);
+        EXPECT_STREQ("2000001", r->alarm->szDeviceId);
+        EXPECT_STREQ("/pictures/checkpoint/0001.jpg", r->alarm->szImgPath[0]);
+        EXPECT_EQ(62, r->alarm->nCarSpeed);
+        EXPECT_EQ(9000, r->alarm->nPicPort);
+    }
+}
+
+TEST_F(PcsSimTest, WantedAlarmsTakeAShortNumberInParentheses)
+{
+    PicWantedAlarmMsg probe;
+    ASSERT_GT(ListenToCategoryOf(probe), 0);
+    struct Case {
+        const char* message;
+        int number;
+    } cases[] = {{"watch list hit (12)", 12}, {"watch list hit (123456789)", 0}, {"no number", 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        size_t from = CallbackCount();
+        EXPECT_EQ("ok wanted-alarm sent=1", sim.Command(std::string("peer pcs-01 wanted-alarm 2000001 0 ") + c.message));
+        Seen keep;
+        PicWantedAlarmMsg* r = Note<PicWantedAlarmMsg>(PAVO_CMD_PIC_WANTED_ALARM, from, keep);
+        ASSERT_NE(nullptr, r);
+        ASSERT_TRUE(r->alarm);
+        EXPECT_EQ(c.number, r->alarm->messageNumber);
+        EXPECT_STREQ("2000001$1$0$1", r->alarm->channelId);
+        EXPECT_STREQ("B67890", r->alarm->carNum);
+    }
+}
+
+TEST_F(PcsSimTest, ParkingNotificationsNameTheEncoderChannelAtTheGivenIndex)
+{
+    ParkingStatusNotifyMsg probe;
+    ASSERT_GT(ListenToCategoryOf(probe), 0);
+    struct Case {
+        const char* device;
+        const char* chnlNo;
+        const char* channel;
+    } cases[] = {{"2000002", "0", "0"}, {"2000002", "1", "2000002$1$0$1"}, {"2000002", "3", "3"}, {"2000002", "x", "x"},
+                 {"2000001", "1", "1"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.chnlNo);
+        size_t from = CallbackCount();
+        EXPECT_EQ("ok parking-notify sent=1",
+                  sim.Command(std::string("peer pcs-01 parking-notify ") + c.device + " " + c.chnlNo + " A12345"));
+        Seen keep;
+        ParkingStatusNotifyMsg* r = Note<ParkingStatusNotifyMsg>(PAVO_CMD_PARKING_STATUS_NOTIFY, from, keep);
+        ASSERT_NE(nullptr, r);
+        ASSERT_EQ(1, r->nCount);
+        ASSERT_EQ(1u, r->pParkingItems.size());
+        EXPECT_STREQ(c.channel, r->pParkingItems[0].szChnlId);
+        EXPECT_STREQ("A12345", r->pParkingItems[0].szPlateNumber);
+        EXPECT_EQ(600, r->pParkingItems[0].nParkTime);
+        EXPECT_STREQ(c.device, r->szDevId);
+    }
+}
+
+TEST_F(PcsSimTest, PoliceSurveysKeepTheLastElementOfEachIdInIdOrder)
+{
+    PoliceSurveyMsg probe;
+    ASSERT_GT(ListenToCategoryOf(probe), 0);
+    size_t from = CallbackCount();
+    EXPECT_EQ("ok police-survey sent=1",
+              sim.Command("peer pcs-01 police-survey 3 9:C789:3:100:200 7:A123:1:-5:10 7:B456:2:300:400"));
+    Seen keep;
+    PoliceSurveyMsg* r = Note<PoliceSurveyMsg>(PAVO_CMD_POLICE_SURVEY, from, keep);
+    ASSERT_NE(nullptr, r);
+    EXPECT_EQ(3, r->nOpreateType);
+    ASSERT_EQ(2, r->nCount);
+    ASSERT_EQ(2u, r->pItems.size());
+    EXPECT_STREQ("B456", r->pItems[0].szCarNum);
+    EXPECT_EQ(2, r->pItems[0].nCarNumColor);
+    EXPECT_EQ(300, r->pItems[0].nSurBeginTime);
+    EXPECT_EQ(400, r->pItems[0].nSurEndTime);
+    EXPECT_STREQ("C789", r->pItems[1].szCarNum);
+}
+
+TEST_F(PcsSimTest, BadNotificationsAreDroppedAndTheSessionGoesOn)
+{
+    PoliceSurveyMsg survey;
+    ASSERT_GT(ListenToCategoryOf(survey), 0);
+    PicDpAlarmMsg alarm;
+    ASSERT_GT(ListenToCategoryOf(alarm), 0);
+    size_t from = CallbackCount();
+    // A damaged document, a device without checkpoint channels, an unknown
+    // device, a position past the checkpoint list.
+    EXPECT_EQ("ok police-survey sent=1", sim.Command("peer pcs-01 police-survey-raw <Survey><PoliceSurvey"));
+    EXPECT_EQ("ok police-survey sent=1", sim.Command("peer pcs-01 police-survey-raw not-xml-at-all"));
+    EXPECT_EQ("ok dp-alarm sent=1", sim.Command("peer pcs-01 dp-alarm 2000002 0 56"));
+    EXPECT_EQ("ok dp-alarm sent=1", sim.Command("peer pcs-01 dp-alarm 7777777 0 56"));
+    EXPECT_EQ("ok dp-alarm sent=1", sim.Command("peer pcs-01 dp-alarm 2000001 5 56"));
+    EXPECT_EQ("ok dp-alarm sent=1", sim.Command("peer pcs-01 dp-alarm 2000001 0 21"));
+    Seen keep;
+    PicDpAlarmMsg* r = Note<PicDpAlarmMsg>(PAVO_CMD_PIC_DP_ALARM, from, keep);
+    ASSERT_NE(nullptr, r);
+    EXPECT_EQ(562, r->alarm->nAlarmType);
+    EXPECT_TRUE(FlushCallbacks());
+    int dp = 0, surveys = 0;
+    for (size_t i = from; i < CallbackCount(); ++i) {
+        std::lock_guard<std::mutex> l(cbMutex);
+        dp += callbacks[i].cmd == PAVO_CMD_PIC_DP_ALARM;
+        surveys += callbacks[i].cmd == PAVO_CMD_POLICE_SURVEY;
+    }
+    EXPECT_EQ(1, dp);
+    EXPECT_EQ(0, surveys);
+    EXPECT_TRUE(pcs->IsLoggedIn());
+}
+
+TEST(PcsTables, ViolationCodesAndAlarmTypes)
+{
+    struct Case {
+        int code;
+        int alarmType;
+    } table[] = {{20, 0},   {21, 562}, {22, 563}, {23, 0},   {24, 556}, {25, 565}, {26, 557}, {27, 558},
+                 {28, 0},   {49, 0},   {50, 559}, {51, 560}, {52, 561}, {53, 564}, {54, 566}, {55, 567},
+                 {56, 327}, {57, 582}, {58, 570}, {59, 583}, {60, 580}, {61, 700}, {62, 701}, {63, 702},
+                 {64, 703}, {65, 704}, {66, 0},   {67, 0},   {68, 0},   {69, 705}, {70, 706}, {71, 707},
+                 {72, 708}, {73, 0},   {90, 0},   {-1, 0}};
+    for (const Case& c : table) {
+        SCOPED_TRACE(c.code);
+        EXPECT_EQ(c.alarmType, PCSClientMdl::ViolationAlarmType(c.code));
+        // Written back, every type with a code of its own gives that code.
+        if (c.alarmType != 0 && c.alarmType < 705)
+            EXPECT_EQ(c.code, PCSClientMdl::ViolationCode(c.alarmType));
+    }
+    // 705 to 708 and unknown types are written as 20.
+    for (int type : {705, 706, 707, 708, 0, 1, 555, 9999})
+        EXPECT_EQ(20, PCSClientMdl::ViolationCode(type)) << type;
+}
+
+TEST(PcsTables, NumberInParentheses)
+{
+    struct Case {
+        const char* text;
+        int number;
+    } table[] = {{"hit (12)", 12},        {"(123456)", 123456}, {"(1234567)", -1}, {"(123456789)", -1},
+                 {"a (1) b (22)", 22},    {"(3) and (x)", -1},    {")12(", -1},       {"(12", -1},
+                 {"12)", -1},             {"()", -1},             {"", -1},           {"(1) tail", 1},
+                };
+    for (const Case& c : table)
+        EXPECT_EQ(c.number, PCSClientMdl::MessageNumber(c.text)) << c.text;
+    EXPECT_EQ(-1, PCSClientMdl::MessageNumber(nullptr));
 }
