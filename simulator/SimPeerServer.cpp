@@ -29,6 +29,10 @@
 #include "protocol/messages/CFLCUStopCarInfo.h"
 #include "protocol/messages/CFLCUWantedAlarm.h"
 #include "protocol/messages/CFL_NotifyPoliceSurvery.h"
+#include "protocol/messages/CFLServerStatusMessages.h"
+#include "protocol/CFLGenericRequest.h"
+#include "protocol/CFLGenericResponse.h"
+#include "qbx/DJson.h"
 #include "simulator/SimPictureSender.h"
 #include "qbx/DStr.h"
 #include "qbx/DXml.h"
@@ -390,6 +394,40 @@ int SimPeerServer::policeSurvey(uint32_t operateType, const std::string& data)
     return toLoggedIn(SimAnswers::encode(r, std::string(r.getBody(), r.getBodyLength()), HTTP_CT_OCTET_STREAM));
 }
 
+std::string SimPeerServer::statusDocument(int32_t code, int32_t type) const
+{
+    std::string c = std::to_string(code), t = std::to_string(type);
+    return "<ServersStatus>\n"
+           "  <Platform domainID=\"tolva-sim\" version=\"1.0\" status=\"1\">\n"
+           "    <Server code=\"" + c + "\" type=\"" + t + "\" version=\"2.1\" cpu=\"7\" memUsed=\"40\" diskUsed=\"25\" "
+           "diskTotal=\"100\" status=\"1\" org=\"Roads\" ip=\"127.0.0.1\" port=\"" + std::to_string(m_port) +
+           "\" name=\"" + m_id + "\">\n"
+           "      <User activeNum=\"3\"/>\n"
+           "      <Device activeNum=\"4\" totalNum=\"5\"/>\n"
+           "      <Channel activeNum=\"6\"/>\n"
+           "      <Picture inputNum=\"70\" storageNum=\"80\" outputNum=\"90\"/>\n"
+           "      <Net netIn=\"1000\" netOut=\"2000\"/>\n"
+           "      <Disk name=\"d0\" diskIn=\"1\" diskOut=\"2\" diskUsed=\"250\" diskTotal=\"1000\"/>\n"
+           "    </Server>\n"
+           "    <Platform domainID=\"sub-01\" status=\"2\"/>\n"
+           "  </Platform>\n"
+           "</ServersStatus>\n";
+}
+
+int SimPeerServer::reportServerStatus()
+{
+    CFLReportServerStatusRequest r;
+    r.setSequence(++m_sequence);
+    return toLoggedIn(SimAnswers::encode(r, statusDocument(12001, 12), HTTP_CT_OCTET_STREAM));
+}
+
+int SimPeerServer::jsonNotify(const std::string& json)
+{
+    CFLGenericRequest r(OP_generalJsonTransport);
+    r.setSequence(++m_sequence);
+    return toLoggedIn(SimAnswers::encode(r, json, HTTP_CT_JSON));
+}
+
 int SimPeerServer::releasePictureAnswers()
 {
     m_holdPictures = false;
@@ -479,6 +517,40 @@ std::string SimPeerServer::pictureAnswer(bool loggedIn, const CFLMessage& reques
         CFLRawResponse r(request.operation());
         copyIdentity(r, request, 200, "OK");
         return SimAnswers::encode(r, "result=1", HTTP_CT_OCTET_STREAM);
+    }
+    case OP_GetServersStatus: {
+        CFLGetServersStatusResponse r;
+        copyIdentity(r, request, 200, "OK");
+        return SimAnswers::encode(r, statusDocument(12001, 12), HTTP_CT_TEXT_XML);
+    }
+    case OP_GetServerDesc: {
+        const auto* desc = dynamic_cast<const CuServerKeyRequest*>(&request);
+        if (!desc)
+            return SimAnswers::status(request, 400, "Bad Request");
+        CFLGetServerDescResponse r;
+        copyIdentity(r, request, 200, "OK");
+        return SimAnswers::encode(r, statusDocument(desc->serverCode, desc->serverType), HTTP_CT_TEXT_XML);
+    }
+    case OP_RestartServer: {
+        CFLRestartServerResponse r;
+        copyIdentity(r, request, 200, "OK");
+        return SimAnswers::encode(r, std::string(), HTTP_CT_NONE);
+    }
+    case OP_generalJsonTransport: {
+        // The request comes back inside the answer.
+        int length = 0;
+        const char* body = request.http().body(length);
+        Json::Value asked;
+        if (!body || length <= 0 || !Json::Reader().parse(body, body + length, asked))
+            return SimAnswers::status(request, 400, "Bad Request");
+        Json::Value answer;
+        answer["result"] = 0;
+        answer["request"] = asked;
+        Json::StreamWriterBuilder compact;
+        compact["indentation"] = "";
+        CFLGenericResponse r(OP_generalJsonTransport);
+        copyIdentity(r, request, 200, "OK");
+        return SimAnswers::encode(r, Json::writeString(compact, answer), HTTP_CT_JSON);
     }
     case OP_cuLoadData: {
         const auto* load = dynamic_cast<const CFLCULoadDataRequest*>(&request);
@@ -578,6 +650,10 @@ std::string SimPeerServer::answer(bool& loggedIn, const CFLMessage& request)
     case OP_cuStopCarInfo:
     case OP_TolvaTSubscribeTrafficFlow:
     case OP_cuLoadData:
+    case OP_GetServersStatus:
+    case OP_GetServerDesc:
+    case OP_RestartServer:
+    case OP_generalJsonTransport:
         return pictureAnswer(loggedIn, request);
     case OP_cuOption: {
         const auto* option = dynamic_cast<const CFLOptionRequest*>(&request);

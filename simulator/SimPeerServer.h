@@ -65,6 +65,10 @@ public:
     int parkingNotify(const std::string& deviceId, const std::string& chnlNo, const std::string& plate);
     // A "NotifyPoliceSurvery" of the given document text.
     int policeSurvey(uint32_t operateType, const std::string& data);
+    // A "ReportServerStatus" of the server itself.
+    int reportServerStatus();
+    // A "generalJsonTransport" request carrying the text as it is.
+    int jsonNotify(const std::string& json);
     // The status that answers the picture server's requests (200: served as usual).
     void setPictureStatus(int status) { m_pictureStatus = status; }
     size_t pictureSessions() const { return m_pictures.size(); }
@@ -82,6 +86,8 @@ private:
     std::string loginAnswer(bool& loggedIn, const CFLMessage& request);
     std::string statusListAnswer(const CFLMessage& request);
     std::string pictureAnswer(bool loggedIn, const CFLMessage& request);
+    // The servers-status document: this server, of the given code and kind.
+    std::string statusDocument(int32_t code, int32_t type) const;
     int internalDeviceStatus(const std::string& id, int status);
     int toLoggedIn(const std::string& bytes);
 

@@ -398,6 +398,13 @@ std::string SimServer::peerCommand(const std::vector<std::string>& a)
         if (!parseNumber(a[3], status) || status < 100 || status > 999)
             return "error usage: peer ID picture-status CODE";
         p->setPictureStatus(int(status));
+    } else if (what == "server-status") {
+        return "ok server-status sent=" + std::to_string(p->reportServerStatus());
+    } else if (what == "json-notify" && a.size() >= 4) {
+        std::string json = a[3];
+        for (size_t i = 4; i < a.size(); ++i)
+            json += ' ' + a[i];
+        return "ok json-notify sent=" + std::to_string(p->jsonNotify(json));
     } else if (what == "picture-hold") {
         p->holdPictureAnswers();
     } else if (what == "picture-release") {

@@ -437,6 +437,12 @@ void PCSClientMdl::OnRequest(CFLMessage* message, const char* body, int bodyLeng
     case OP_NotifyPoliceSurvery:
         OnPoliceSurvey(message, body, bodyLength);
         break;
+    case OP_ReportServerStatus:
+        OnReportServerStatus(message, body, bodyLength);
+        break;
+    case OP_generalJsonTransport:
+        OnJsonTransport(message, body, bodyLength, nullptr);
+        break;
     default:
         break;
     }
@@ -497,6 +503,15 @@ void PCSClientMdl::OnAnswer(CFLMessage* message, const char* body, int bodyLengt
     case OP_cuLoadData:
         OnLoadDataResponse(message, body, bodyLength, parked.get());
         break;
+    case OP_GetServersStatus:
+        OnServersStatusResponse(message, body, bodyLength, parked.get());
+        break;
+    case OP_GetServerDesc:
+        OnServerDescResponse(message, body, bodyLength, parked.get());
+        break;
+    case OP_generalJsonTransport:
+        OnJsonTransport(message, body, bodyLength, parked.get());
+        break;
     default:
         parked->Reply(0);
         break;
@@ -527,6 +542,15 @@ int PCSClientMdl::DealWithOneRequest(PavoMessage* msg)
         return SubscribeTrafficFlow(msg, true);
     case PAVO_CMD_QUERY_ALL_WINDING:
         return QueryAllWinding(msg);
+    case PAVO_CMD_FACE_DATA_OPT:
+        return SendFaceDataOpt(msg);
+    case PAVO_CMD_QUERY_SERVER_LIST:
+        return QueryServersStatus(msg);
+    case PAVO_CMD_QUERY_PTS_INFO:
+    case PAVO_CMD_QUERY_PCS_INFO:
+        return QueryServerDesc(msg, false);
+    case PAVO_CMD_RESTART_SERVER:
+        return QueryServerDesc(msg, true);
     default:
         return PAVO_RET_MSG_INVALID_CMD;
     }

@@ -91,6 +91,10 @@ private:
     int QueryParkingStatus(PavoMessage* msg);
     int SubscribeTrafficFlow(PavoMessage* msg, bool areaSpeed);
     int QueryAllWinding(PavoMessage* msg);
+    int QueryServersStatus(PavoMessage* msg);
+    // 1209, 1210; or a restart (1211).
+    int QueryServerDesc(PavoMessage* msg, bool restart);
+    int SendFaceDataOpt(PavoMessage* msg);
     int SendLine(CFLMessageRequest* req, PavoMessage* msg);
     qbx::DRef<BayPicSession> TakeSession(int sessionId);
     qbx::DRef<BayPicSession> FindSession(int sessionId);
@@ -99,12 +103,17 @@ private:
     void OnParkingStatusResponse(CFLMessage* message, PavoMessage* parked);
     void OnSubscribeResponse(CFLMessage* message, PavoMessage* parked);
     void OnLoadDataResponse(CFLMessage* message, const char* body, int bodyLength, PavoMessage* parked);
+    void OnServersStatusResponse(CFLMessage* message, const char* body, int bodyLength, PavoMessage* parked);
+    void OnServerDescResponse(CFLMessage* message, const char* body, int bodyLength, PavoMessage* parked);
+    // An answer (parked set) or a notification.
+    int OnJsonTransport(CFLMessage* message, const char* body, int bodyLength, PavoMessage* parked);
     // Notifications of the picture server; -1 when dropped.
     int OnOptionNotify(CFLMessage* message);
     int OnDpAlarm(CFLMessage* message);
     int OnWantedAlarm(CFLMessage* message);
     int OnMfAlarm(CFLMessage* message);
     int OnPoliceSurvey(CFLMessage* message, const char* body, int bodyLength);
+    int OnReportServerStatus(CFLMessage* message, const char* body, int bodyLength);
     void OnAnswer(CFLMessage* message, const char* body, int bodyLength);
     // Status 1 stays 1, any other is 2; the device's status, or else the channel's.
     void StoreStatus(const char* id, int status);
