@@ -25,6 +25,7 @@
 #include "protocol/messages/CFLOption.h"
 #include "protocol/messages/CFLCUCarInfo.h"
 #include "protocol/messages/CFLCUDpAlarm.h"
+#include "protocol/messages/CFLCUMfAlarm.h"
 #include "protocol/messages/CFLCULoadData.h"
 #include "protocol/messages/CFLCUStopCarInfo.h"
 #include "protocol/messages/CFLCUWantedAlarm.h"
@@ -412,6 +413,21 @@ std::string SimPeerServer::statusDocument(int32_t code, int32_t type) const
            "    <Platform domainID=\"sub-01\" status=\"2\"/>\n"
            "  </Platform>\n"
            "</ServersStatus>\n";
+}
+
+int SimPeerServer::mfAlarm(const std::string& deviceId, uint32_t channelNo, uint32_t type, uint32_t time)
+{
+    CFLCUMfAlarmRequest r;
+    r.setSequence(++m_sequence);
+    r.type = static_cast<uint8_t>(type);
+    r.status = 1;
+    r.channelno = static_cast<uint8_t>(channelNo);
+    r.alarmTime = time;
+    qbx::DStr::strcpy_x(r.id, sizeof r.id, deviceId.c_str());
+    r.mfAlarmMsg1 = 11;
+    r.mfAlarmMsg2 = 22;
+    r.omtype = 3;
+    return toLoggedIn(output(r));
 }
 
 int SimPeerServer::reportServerStatus()

@@ -65,6 +65,8 @@ public:
     int parkingNotify(const std::string& deviceId, const std::string& chnlNo, const std::string& plate);
     // A "NotifyPoliceSurvery" of the given document text.
     int policeSurvey(uint32_t operateType, const std::string& data);
+    // A "cuMfAlarm" of a device's channel number at the given time (seconds).
+    int mfAlarm(const std::string& deviceId, uint32_t channelNo, uint32_t type, uint32_t time);
     // A "ReportServerStatus" of the server itself.
     int reportServerStatus();
     // A "generalJsonTransport" request carrying the text as it is.

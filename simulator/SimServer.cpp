@@ -398,6 +398,12 @@ std::string SimServer::peerCommand(const std::vector<std::string>& a)
         if (!parseNumber(a[3], status) || status < 100 || status > 999)
             return "error usage: peer ID picture-status CODE";
         p->setPictureStatus(int(status));
+    } else if (what == "mf-alarm" && a.size() >= 7) {
+        uint64_t channel = 0, type = 0, time = 0;
+        if (!parseNumber(a[4], channel) || !parseNumber(a[5], type) || !parseNumber(a[6], time) || channel > 255 ||
+            type > 255 || time > 0xffffffffu)
+            return "error usage: peer ID mf-alarm DEV CHANNELNO TYPE TIME";
+        return "ok mf-alarm sent=" + std::to_string(p->mfAlarm(a[3], uint32_t(channel), uint32_t(type), uint32_t(time)));
     } else if (what == "server-status") {
         return "ok server-status sent=" + std::to_string(p->reportServerStatus());
     } else if (what == "json-notify" && a.size() >= 4) {

@@ -127,7 +127,11 @@ int PCSClientMdl::StartBayPicture(PavoMessage* msg)
     }
     if (replaced)
         replaced->Close();
-    return SendLine(req, msg);
+    int ret = SendLine(req, msg);
+    // Nothing will answer: the session goes.
+    if (ret != 0)
+        TakeSession(start->nSessionId);
+    return ret;
 }
 
 void PCSClientMdl::OnStartCarInfoResponse(CFLMessage* message, PavoMessage* parked)

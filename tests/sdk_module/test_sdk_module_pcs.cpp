@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <mutex>
 #include <fstream>
 #include <functional>
@@ -316,6 +317,18 @@ TEST_F(PcsSimTest, APictureRequestOfAnUnknownOrOfflineChannelIsRefusedBeforeSend
     EXPECT_EQ(0, Peer("picture-starts"));
 }
 
+TEST_F(PcsSimTest, APictureRequestThatCannotBeSentKeepsNoSession)
+{
+    ASSERT_EQ(0, Refresh());
+    sim.Command("peer pcs-01 stop");
+    ASSERT_TRUE(WaitUntil([&] { return !pcs->IsLoggedIn(); }));
+    PictureSink sink;
+    int result = Ask(StartPictures(sink));
+    EXPECT_NE(0, result);
+    EXPECT_NE(-999, result);
+    EXPECT_EQ(0u, pcs->PictureSessionCount());
+}
+
 TEST_F(PcsSimTest, AStartAnswerAfterTheSessionWasStoppedAnswersAlreadyCanceled)
 {
     ASSERT_EQ(0, Refresh());
@@ -535,6 +548,121 @@ TEST_F(PcsSimTest, BadNotificationsAreDroppedAndTheSessionGoesOn)
     EXPECT_EQ(1, dp);
     EXPECT_EQ(0, surveys);
     EXPECT_TRUE(pcs->IsLoggedIn());
+}
+
+TEST_F(PcsSimTest, ServerStatusAndDescriptionsComeFromThePictureServer)
+{
+    qbx::DRef<PavoMessage> list = PavoMessage::Create(PAVO_CMD_QUERY_SERVER_LIST);
+    QueryServerListMsg* l = dynamic_cast<QueryServerListMsg*>(list->GetInnerMsg());
+    qbx::DStr::strcpy_x(l->domainId, sizeof l->domainId, "tolva-sim");
+    // The picture server's entries follow those the record held.
+    l->servers.resize(1);
+    qbx::DStr::strcpy_x(l->servers[0].code, sizeof l->servers[0].code, "1");
+    ASSERT_EQ(0, Ask(list));
+    ASSERT_EQ(2, l->serverCount);
+    EXPECT_STREQ("1", l->servers[0].code);
+    EXPECT_STREQ("12001", l->servers[1].code);
+    EXPECT_EQ(12, l->servers[1].type);
+    EXPECT_EQ(1, l->servers[1].status);
+    EXPECT_STREQ("pcs-01", l->servers[1].name);
+    EXPECT_STREQ("Roads", l->servers[1].organisation);
+    EXPECT_STREQ("127.0.0.1", l->servers[1].ip);
+    ASSERT_EQ(1, l->subPlatformCount);
+    EXPECT_STREQ("sub-01", l->subPlatforms[0].domainId);
+    EXPECT_EQ(2, l->subPlatforms[0].status);
+
+    qbx::DRef<PavoMessage> pts = PavoMessage::Create(PAVO_CMD_QUERY_PTS_INFO);
+    QueryPTSInfoMsg* p = dynamic_cast<QueryPTSInfoMsg*>(pts->GetInnerMsg());
+    qbx::DStr::strcpy_x(p->serverCode, sizeof p->serverCode, "13001");
+    p->serverType = 13;
+    ASSERT_EQ(0, Ask(pts));
+    EXPECT_STREQ("2.1", p->version);
+    EXPECT_EQ(7, p->cpu);
+    EXPECT_EQ(4, p->activeDevices);
+    EXPECT_EQ(5, p->totalDevices);
+    EXPECT_EQ(6, p->activeChannels);
+    EXPECT_EQ(70, p->pictureInputCount);
+    EXPECT_EQ(80, p->pictureStorageCount);
+    EXPECT_EQ(90, p->pictureOutputCount);
+    EXPECT_EQ(1000, p->networkIn);
+    EXPECT_EQ(2000, p->networkOut);
+    EXPECT_EQ(250, p->diskUsed);
+    EXPECT_EQ(1000, p->diskTotal);
+    EXPECT_EQ(4, p->diskQuotient);
+
+    qbx::DRef<PavoMessage> pcsInfo = PavoMessage::Create(PAVO_CMD_QUERY_PCS_INFO);
+    QueryPCSInfoMsg* c = dynamic_cast<QueryPCSInfoMsg*>(pcsInfo->GetInnerMsg());
+    qbx::DStr::strcpy_x(c->serverCode, sizeof c->serverCode, "12001");
+    c->serverType = 12;
+    ASSERT_EQ(0, Ask(pcsInfo));
+    EXPECT_EQ(3, c->activeUsers);
+
+    qbx::DRef<PavoMessage> restart = PavoMessage::Create(PAVO_CMD_RESTART_SERVER);
+    qbx::DStr::strcpy_x(dynamic_cast<RestartServerMsg*>(restart->GetInnerMsg())->serverCode, 64, "12001");
+    EXPECT_EQ(0, Ask(restart));
+
+    // Refused descriptions map the status; a refused list is answered 0.
+    sim.Command("peer pcs-01 picture-status 404");
+    EXPECT_EQ(1006404, Ask(PavoMessage::Create(PAVO_CMD_QUERY_PCS_INFO)));
+    EXPECT_EQ(0, Ask(PavoMessage::Create(PAVO_CMD_QUERY_SERVER_LIST)));
+    sim.Command("peer pcs-01 picture-status 500");
+    EXPECT_EQ(PAVO_RET_PCS_RET_ERROR, Ask(PavoMessage::Create(PAVO_CMD_QUERY_PCS_INFO)));
+}
+
+TEST_F(PcsSimTest, StatusReportsJsonAndMultiFunctionAlarmsAreNotified)
+{
+    ServerStatusNotifyMsg status;
+    ASSERT_GT(ListenToCategoryOf(status), 0);
+    BayGeneralJsonNotifyMsg json;
+    ASSERT_GT(ListenToCategoryOf(json), 0);
+    MfAlarmMsg mf;
+    ASSERT_GT(ListenToCategoryOf(mf), 0);
+
+    size_t from = CallbackCount();
+    EXPECT_EQ("ok server-status sent=1", sim.Command("peer pcs-01 server-status"));
+    Seen keep;
+    ServerStatusNotifyMsg* s = Note<ServerStatusNotifyMsg>(PAVO_CMD_SERVER_STATUS_NOTIFY, from, keep);
+    ASSERT_NE(nullptr, s);
+    EXPECT_STREQ("tolva-sim", s->domainId);
+    EXPECT_STREQ("1.0", s->platformVersion);
+    ASSERT_EQ(1, s->serverCount);
+    EXPECT_STREQ("12001", s->servers[0].code);
+    EXPECT_EQ(12, s->servers[0].type);
+    // Only kind, code and status are filled in a report.
+    EXPECT_STREQ("", s->servers[0].name);
+
+    from = CallbackCount();
+    EXPECT_EQ("ok json-notify sent=1", sim.Command("peer pcs-01 json-notify {not json"));
+    EXPECT_EQ("ok json-notify sent=1", sim.Command("peer pcs-01 json-notify {\"method\":\"bay.notify\",\"v\":7}"));
+    BayGeneralJsonNotifyMsg* j = Note<BayGeneralJsonNotifyMsg>(PAVO_CMD_BAY_GENERAL_JSON_NOTIFY, from, keep);
+    ASSERT_NE(nullptr, j);
+    EXPECT_EQ(7, j->json["v"].asInt());
+
+    qbx::DRef<PavoMessage> face = PavoMessage::Create(PAVO_CMD_FACE_DATA_OPT);
+    FaceDataOptMsg* f = dynamic_cast<FaceDataOptMsg*>(face->GetInnerMsg());
+    f->jsonRequest["method"] = "face.query";
+    f->jsonRequest["id"] = 5;
+    ASSERT_EQ(0, Ask(face));
+    EXPECT_EQ(5, f->jsonAnswer["request"]["id"].asInt());
+    EXPECT_EQ(0, f->jsonAnswer["result"].asInt());
+
+    const uint32_t when = 1767000000;
+    from = CallbackCount();
+    EXPECT_EQ("ok mf-alarm sent=1", sim.Command("peer pcs-01 mf-alarm 2000001 2 9 " + std::to_string(when)));
+    MfAlarmMsg* m = Note<MfAlarmMsg>(PAVO_CMD_MF_ALARM, from, keep);
+    ASSERT_NE(nullptr, m);
+    EXPECT_STREQ("2000001$1$0$2", m->szChannelId);
+    EXPECT_EQ(9, m->nType);
+    EXPECT_EQ(11, m->nMfAlarmMsg1);
+    EXPECT_EQ(22, m->nMfAlarmMsg2);
+    EXPECT_EQ(3, m->nOmType);
+    time_t t = time_t(when);
+    struct tm local = {};
+    ASSERT_TRUE(localtime_r(&t, &local));
+    char text[32];
+    snprintf(text, sizeof text, "%d-%d-%d %d:%d:%d", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+             local.tm_hour, local.tm_min, local.tm_sec);
+    EXPECT_STREQ(text, m->szAlarmTime);
 }
 
 TEST(PcsTables, ViolationCodesAndAlarmTypes)
