@@ -384,6 +384,16 @@ int SimPeerServer::parkingNotify(const std::string& deviceId, const std::string&
     return toLoggedIn(output(r));
 }
 
+int SimPeerServer::optionNotify(const std::string& name, const std::vector<std::pair<std::string, std::string>>& params)
+{
+    CFLOptionRequest r;
+    r.setSequence(++m_sequence);
+    r.setName(name);
+    for (const auto& p : params)
+        r.set(p.first, p.second);
+    return toLoggedIn(output(r));
+}
+
 int SimPeerServer::policeSurvey(uint32_t operateType, const std::string& data)
 {
     CFL_NotifyPoliceSurveryRequest r;

@@ -63,6 +63,8 @@ public:
     int wantedAlarm(const std::string& deviceId, uint32_t channelNo, const std::string& message);
     // A "ParkingStatusNotify" option of one place on channel text chnlNo.
     int parkingNotify(const std::string& deviceId, const std::string& chnlNo, const std::string& plate);
+    // A "cuOption" request of the name and parameters.
+    int optionNotify(const std::string& name, const std::vector<std::pair<std::string, std::string>>& params);
     // A "NotifyPoliceSurvery" of the given document text.
     int policeSurvey(uint32_t operateType, const std::string& data);
     // A "cuMfAlarm" of a device's channel number at the given time (seconds).

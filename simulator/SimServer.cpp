@@ -404,6 +404,15 @@ std::string SimServer::peerCommand(const std::vector<std::string>& a)
             type > 255 || time > 0xffffffffu)
             return "error usage: peer ID mf-alarm DEV CHANNELNO TYPE TIME";
         return "ok mf-alarm sent=" + std::to_string(p->mfAlarm(a[3], uint32_t(channel), uint32_t(type), uint32_t(time)));
+    } else if (what == "option-notify" && a.size() >= 4) {
+        std::vector<std::pair<std::string, std::string>> params;
+        for (size_t i = 4; i < a.size(); ++i) {
+            size_t eq = a[i].find('=');
+            if (eq == std::string::npos || eq == 0)
+                return "error usage: peer ID option-notify NAME [KEY=VALUE]...";
+            params.emplace_back(a[i].substr(0, eq), a[i].substr(eq + 1));
+        }
+        return "ok option-notify sent=" + std::to_string(p->optionNotify(a[3], params));
     } else if (what == "server-status") {
         return "ok server-status sent=" + std::to_string(p->reportServerStatus());
     } else if (what == "json-notify" && a.size() >= 4) {

@@ -499,6 +499,60 @@ TEST_F(PcsSimTest, ParkingNotificationsNameTheEncoderChannelAtTheGivenIndex)
     }
 }
 
+TEST_F(PcsSimTest, OptionNotificationsByName)
+{
+    ParkingStatusNotifyMsg parking;
+    ASSERT_GT(ListenToCategoryOf(parking), 0);
+    BayCarInfoNotifyMsg car;
+    ASSERT_GT(ListenToCategoryOf(car), 0);
+    PicAbnormalNotifyMsg abnormal;
+    ASSERT_GT(ListenToCategoryOf(abnormal), 0);
+    size_t from = CallbackCount();
+    // Without "nCount" only the parking notification is pushed (empty); other
+    // names and near names are ignored.
+    for (const char* line : {"BayCarInfo strPlateNumber=X1", "omPicReceiveAbnorm strChnId=X2", "bayCarInfo nCount=1",
+                             "Unknown nCount=1", "ParkingStatusNotify strDevId=2000002"})
+        EXPECT_EQ("ok option-notify sent=1", sim.Command(std::string("peer pcs-01 option-notify ") + line));
+    Seen keep;
+    ParkingStatusNotifyMsg* p = Note<ParkingStatusNotifyMsg>(PAVO_CMD_PARKING_STATUS_NOTIFY, from, keep);
+    ASSERT_NE(nullptr, p);
+    EXPECT_EQ(0, p->nCount);
+    EXPECT_TRUE(p->pParkingItems.empty());
+    ASSERT_TRUE(FlushCallbacks());
+    EXPECT_EQ(nullptr, Note<BayCarInfoNotifyMsg>(PAVO_CMD_BAY_CAR_INFO_NOTIFY, from, keep, 0));
+    EXPECT_EQ(nullptr, Note<PicAbnormalNotifyMsg>(PAVO_CMD_PIC_ABNORMAL_NOTIFY, from, keep, 0));
+
+    from = CallbackCount();
+    EXPECT_EQ("ok option-notify sent=1",
+              sim.Command("peer pcs-01 option-notify BayCarInfo nCount=1 strChnlNo=2000001$1$0$1 strPlateNumber=A12345 "
+                          "nCarColor=4 nCapTime=1767000000123 strOwnerName=Lee strCarImgUrl2=http://127.0.0.1/c.jpg "
+                          "strPTSIP=127.0.0.1 nPicPortY=9100 nCarDirect=x"));
+    BayCarInfoNotifyMsg* c = Note<BayCarInfoNotifyMsg>(PAVO_CMD_BAY_CAR_INFO_NOTIFY, from, keep);
+    ASSERT_NE(nullptr, c);
+    EXPECT_STREQ("2000001$1$0$1", c->strChnlNo);
+    EXPECT_STREQ("A12345", c->strPlateNumber);
+    EXPECT_EQ(4, c->nCarColor);
+    EXPECT_EQ(1767000000123LL, c->nCapTime);
+    EXPECT_STREQ("Lee", c->strOwnerName);
+    EXPECT_STREQ("http://127.0.0.1/c.jpg", c->strCarImgUrl2);
+    EXPECT_STREQ("127.0.0.1", c->strPTSIP);
+    EXPECT_EQ(9100, c->nPicPortY);
+    // A number that is not whole reads 0.
+    EXPECT_EQ(0, c->nCarDirect);
+
+    from = CallbackCount();
+    EXPECT_EQ("ok option-notify sent=1",
+              sim.Command("peer pcs-01 option-notify omPicReceiveAbnorm nCount=4 strChnId=2000001$1$0$1 "
+                          "nAlarmInteval=60 strReportDate=2026-12-29 nStat=2"));
+    PicAbnormalNotifyMsg* a = Note<PicAbnormalNotifyMsg>(PAVO_CMD_PIC_ABNORMAL_NOTIFY, from, keep);
+    ASSERT_NE(nullptr, a);
+    EXPECT_STREQ("2000001$1$0$1", a->szChnId);
+    EXPECT_EQ(4, a->nCount);
+    EXPECT_EQ(60, a->nAlarmInteval);
+    EXPECT_STREQ("2026-12-29", a->szReportDate);
+    EXPECT_EQ(2, a->nStat);
+}
+
 TEST_F(PcsSimTest, PoliceSurveysKeepTheLastElementOfEachIdInIdOrder)
 {
     PoliceSurveyMsg probe;
