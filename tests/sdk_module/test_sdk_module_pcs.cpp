@@ -307,6 +307,28 @@ TEST_F(PcsSimTest, PicturesAreFetchedFromThePictureServerOverRtp)
     ASSERT_TRUE(WaitUntil([&] { return Peer("picture-stops") == 1 && Peer("pictures") == 0; }));
 }
 
+TEST_F(PcsSimTest, APictureStreamThatEndsIsReportedWithItsSession)
+{
+    ASSERT_EQ(0, Refresh());
+    PicRtpCloseMsg probe;
+    ASSERT_GT(ListenToCategoryOf(probe), 0);
+    PictureSink sink;
+    qbx::DRef<PavoMessage> msg = StartPictures(sink);
+    ASSERT_EQ(0, Ask(msg));
+    ASSERT_TRUE(sink.WaitFor(3));
+    size_t from = CallbackCount();
+    // The server goes away with its streams.
+    sim.Command("peer pcs-01 stop");
+    Seen keep;
+    PicRtpCloseMsg* closed = Note<PicRtpCloseMsg>(PAVO_CMD_PIC_RTP_CLOSE, from, keep, 10000);
+    ASSERT_NE(nullptr, closed);
+    EXPECT_EQ(dynamic_cast<StartPicMonitorExMsg*>(msg->GetInnerMsg())->nSessionId, closed->nSessionId);
+    // The session stays until its owner stops it.
+    EXPECT_EQ(1u, pcs->PictureSessionCount());
+    EXPECT_EQ(0, StopPictures(closed->nSessionId));
+    EXPECT_EQ(0u, pcs->PictureSessionCount());
+}
+
 TEST_F(PcsSimTest, APictureRequestOfAnUnknownOrOfflineChannelIsRefusedBeforeSending)
 {
     PictureSink sink;
