@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLCUPatrolLine.h"
 
-CFLCUPatrolLineRequest::CFLCUPatrolLineRequest() : CuPatrolRequest(OP_cuPatrolLine) {}
+CFLCUPatrolLineRequest::CFLCUPatrolLineRequest() : CuTailDataRequest(OP_cuPatrolLine) {}
 
 void CFLCUPatrolLineRequest::bind(CuFieldSet& fs)
 {

@@ -1,8 +1,8 @@
 #pragma once
 // "cuPatrolLine" (2038): a patrol item with a data text.
-#include "protocol/messages/CuPatrolRequest.h"
+#include "protocol/messages/CuTailDataRequest.h"
 
-class CFLCUPatrolLineRequest : public CuPatrolRequest<CFLCUPatrolLineRequest, 7> {
+class CFLCUPatrolLineRequest : public CuTailDataRequest<CFLCUPatrolLineRequest, 7> {
 public:
     CFLCUPatrolLineRequest();
     void bind(CuFieldSet& fs);

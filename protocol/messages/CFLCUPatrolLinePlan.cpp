@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLCUPatrolLinePlan.h"
 
-CFLCUPatrolLinePlanRequest::CFLCUPatrolLinePlanRequest() : CuPatrolRequest(OP_cuPatrolLinePlan) {}
+CFLCUPatrolLinePlanRequest::CFLCUPatrolLinePlanRequest() : CuTailDataRequest(OP_cuPatrolLinePlan) {}
 
 void CFLCUPatrolLinePlanRequest::bind(CuFieldSet& fs)
 {

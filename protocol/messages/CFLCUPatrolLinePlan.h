@@ -1,8 +1,8 @@
 #pragma once
 // "cuPatrolLinePlan" (2036): a patrol item with a data text.
-#include "protocol/messages/CuPatrolRequest.h"
+#include "protocol/messages/CuTailDataRequest.h"
 
-class CFLCUPatrolLinePlanRequest : public CuPatrolRequest<CFLCUPatrolLinePlanRequest, 8> {
+class CFLCUPatrolLinePlanRequest : public CuTailDataRequest<CFLCUPatrolLinePlanRequest, 8> {
 public:
     CFLCUPatrolLinePlanRequest();
     void bind(CuFieldSet& fs);

@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLCUPatrolMapGroups.h"
 
-CFLCUPatrolMapGroupsRequest::CFLCUPatrolMapGroupsRequest() : CuPatrolRequest(OP_cuPatrolMapGroups) {}
+CFLCUPatrolMapGroupsRequest::CFLCUPatrolMapGroupsRequest() : CuTailDataRequest(OP_cuPatrolMapGroups) {}
 
 void CFLCUPatrolMapGroupsRequest::bind(CuFieldSet& fs)
 {

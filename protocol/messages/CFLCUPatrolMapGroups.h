@@ -1,8 +1,8 @@
 #pragma once
 // "cuPatrolMapGroups" (2035): a patrol item with a data text.
-#include "protocol/messages/CuPatrolRequest.h"
+#include "protocol/messages/CuTailDataRequest.h"
 
-class CFLCUPatrolMapGroupsRequest : public CuPatrolRequest<CFLCUPatrolMapGroupsRequest, 9> {
+class CFLCUPatrolMapGroupsRequest : public CuTailDataRequest<CFLCUPatrolMapGroupsRequest, 9> {
 public:
     CFLCUPatrolMapGroupsRequest();
     void bind(CuFieldSet& fs);

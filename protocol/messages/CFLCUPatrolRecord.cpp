@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLCUPatrolRecord.h"
 
-CFLCUPatrolRecordRequest::CFLCUPatrolRecordRequest() : CuPatrolRequest(OP_cuPatrolRecord) {}
+CFLCUPatrolRecordRequest::CFLCUPatrolRecordRequest() : CuTailDataRequest(OP_cuPatrolRecord) {}
 
 void CFLCUPatrolRecordRequest::bind(CuFieldSet& fs)
 {

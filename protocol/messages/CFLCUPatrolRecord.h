@@ -1,8 +1,8 @@
 #pragma once
 // "cuPatrolRecord" (2037): a patrol item with a data text.
-#include "protocol/messages/CuPatrolRequest.h"
+#include "protocol/messages/CuTailDataRequest.h"
 
-class CFLCUPatrolRecordRequest : public CuPatrolRequest<CFLCUPatrolRecordRequest, 11> {
+class CFLCUPatrolRecordRequest : public CuTailDataRequest<CFLCUPatrolRecordRequest, 11> {
 public:
     CFLCUPatrolRecordRequest();
     void bind(CuFieldSet& fs);
