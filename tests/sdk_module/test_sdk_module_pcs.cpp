@@ -331,9 +331,11 @@ TEST_F(PcsSimTest, APictureStreamThatEndsIsReportedWithItsSession)
 
 TEST_F(PcsSimTest, APictureRequestOfAnUnknownOrOfflineChannelIsRefusedBeforeSending)
 {
+    ASSERT_EQ(0, Refresh());
+    ASSERT_EQ(0, entity->GetGroupParser(2)->SetDeviceStatus("2000001", 2));
     PictureSink sink;
-    // Offline until the refresh: the device-online check refuses.
-    EXPECT_NE(0, Ask(StartPictures(sink)));
+    // The device-online check refuses.
+    EXPECT_EQ(PAVO_RET_DEVICE_OFFLINE, Ask(StartPictures(sink)));
     EXPECT_EQ(PAVO_RET_UNKNOW_CHANNEL, Ask(StartPictures(sink, "9999999$1$0$1")));
     EXPECT_EQ(0u, pcs->PictureSessionCount());
     EXPECT_EQ(0, Peer("picture-starts"));
@@ -439,12 +441,13 @@ TEST_F(PcsSimTest, SubscriptionsAreRenewedAfterALostServerLogsInAgain)
     qbx::DRef<PavoMessage> speed = PavoMessage::Create(PAVO_CMD_SUBSCRIBE_AREA_SPEED_DETECT);
     dynamic_cast<SubscribeAreaSpeedDetectMsg*>(speed->GetInnerMsg())->nSubscribe = 2;
     ASSERT_EQ(0, Ask(speed));
+    ASSERT_EQ("1:0,2:0", PeerText("subscriptions"));
     sim.Command("peer pcs-01 stop");
     ASSERT_TRUE(WaitUntil([&] { return !pcs->IsLoggedIn(); }));
     ASSERT_EQ(0, sim.Command("peer pcs-01 start").compare(0, 2, "ok"));
     ASSERT_TRUE(WaitUntil([&] { return timers.Periods().size() == 2; }));
     timers.Advance(60000);
-    ASSERT_TRUE(WaitUntil([&] { return PeerText("subscriptions") == "1:0,2:0"; }));
+    ASSERT_TRUE(WaitUntil([&] { return PeerText("subscriptions") == "1:0,2:0,1:0,2:0"; }));
 }
 
 TEST_F(PcsSimTest, CheckpointAlarmsCarryTheCheckpointChannelAndTheAlarmType)
