@@ -456,12 +456,12 @@ void PCSClientMdl::OnAnswer(CFLMessage* message, const char* body, int bodyLengt
     qbx::DRef<PavoMessage> parked;
     if (!answer || PopWaitingMsg(int(message->sequence()), parked) != 0)
         return;
+    // The stop was answered when it was sent: its record is the caller's now.
+    if (message->operation() == OP_cuStopCarInfo)
+        return;
     int status = answer->statusCode();
     if (parked->GetInnerMsg())
         parked->GetInnerMsg()->nResult = status;
-    // The stop was answered when it was sent.
-    if (message->operation() == OP_cuStopCarInfo)
-        return;
     if (status < 200 || status > 299) {
         if (message->operation() == OP_cuStartCarInfo) {
             OnStartCarInfoResponse(message, parked.get());
@@ -607,7 +607,10 @@ int PCSClientMdl::DealWithOneNotify(PavoMessage* msg)
             SendHeartBeat(NewSequence());
         break;
     case PAVO_CMD_RECON_SERVER:
-        ConnectToPcsServer(1);
+        // A tick queued before an earlier tick's login came back would
+        // replace the logged-in connection.
+        if (!m_loggedIn)
+            ConnectToPcsServer(1);
         break;
     case PAVO_CMD_NET_PDU:
         if (NetPduMsg* pdu = RecordOf<NetPduMsg>(msg))

@@ -13,6 +13,7 @@
 #include <functional>
 #include <regex>
 #include <thread>
+#include <unistd.h>
 
 #include "CmsFixture.h"
 #include "ManualTimers.h"
@@ -97,7 +98,7 @@ protected:
         pcs = dynamic_cast<PCSClientMdl*>(entity->GetServerModule(PAVO_MDL_PCS));
         ASSERT_NE(nullptr, pcs);
         pcs->SetTimerSource(&timers);
-        orgPath = testing::TempDir() + "pcs-org.xml";
+        orgPath = testing::TempDir() + "pcs-org-" + std::to_string(getpid()) + ".xml";
         std::ofstream(orgPath) << kOrg;
         int port = sim.Start({"--port", "0", "--password", "demo123", "--quiet", "--org", orgPath});
         ASSERT_GT(port, 0);
