@@ -4,8 +4,8 @@
 #include <cstring>
 #include <map>
 
-#include "protocol/CFLBase64.h"
 #include "protocol/ProtocolText.h"
+#include "protocol/messages/CuBase64Field.h"
 #include "protocol/messages/CuFieldSet.h"
 #include "protocol/messages/CuKvCodec.h"
 #include "protocol/messages/CuPairWalk.h"
@@ -15,26 +15,6 @@ using namespace protocol_text;
 namespace {
 
 const char kRetransName[] = "retransName_";
-
-std::string base64Of(const char* bytes, uint32_t length)
-{
-    return bytes && length ? base64Encode(bytes, length) : std::string();
-}
-
-// The bytes of a Base64 text announced with a non-zero length (empty for 0);
-// false when the text is shorter than announced or does not decode.
-bool bytesOf(const std::string& text, uint32_t announced, std::string& out)
-{
-    out.clear();
-    if (announced == 0)
-        return true;
-    if (text.size() < announced)
-        return false;
-    out.assign(text.size(), '\0');
-    int got = base64DecodeTo(text.data(), text.size(), &out[0], out.size());
-    out.resize(got > 0 ? size_t(got) : 0);
-    return got > 0;
-}
 
 } // namespace
 
@@ -54,12 +34,12 @@ CFLTransferAlarmRequest::CFLTransferAlarmRequest()
 
 void CFLTransferAlarmRequest::setData(const char* bytes, uint32_t length)
 {
-    m_dataText = base64Of(bytes, length);
+    m_dataText = CuBase64Field::textOf(bytes, length);
 }
 
 void CFLTransferAlarmRequest::setPicData(const char* bytes, uint32_t length)
 {
-    m_picText = base64Of(bytes, length);
+    m_picText = CuBase64Field::textOf(bytes, length);
 }
 
 int CFLTransferAlarmRequest::encode()
@@ -145,7 +125,7 @@ int CFLTransferAlarmRequest::parseBody(const char* text, int length)
     for (const auto& e : names)
         if (e.first < w.retransCount)
             retransNames.push_back(e.second);
-    if (!bytesOf(w.data, w.count, m_data) || !bytesOf(w.picData, w.picDataLen, m_picData))
+    if (!CuBase64Field::bytesOf(w.data, w.count, m_data) || !CuBase64Field::bytesOf(w.picData, w.picDataLen, m_picData))
         return -1;
     m_dataText = w.count ? w.data : std::string();
     m_picText = w.picDataLen ? w.picData : std::string();

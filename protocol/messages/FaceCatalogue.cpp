@@ -1,6 +1,7 @@
-// Registers the face-library and intelligent-video data requests; their
+// Registers the face detection, face-library and intelligent-video data requests; their
 // answers travel as the generic message.
 #include "protocol/CFLMessageFactory.h"
+#include "protocol/messages/CFLCUDetectFace.h"
 #include "protocol/messages/CFLCUFaceData.h"
 
 void RegisterFaceMessages()
@@ -8,4 +9,5 @@ void RegisterFaceMessages()
     RegisterRequestClass<CFLCUFaceCongnitionRegRequest>();
     RegisterRequestClass<CFLCUStartFindFaceRequest>();
     RegisterRequestClass<CFLCUGetIvsfAlarmPicRequest>();
+    RegisterRequestClass<CFLCUDetectFaceRequest>();
 }

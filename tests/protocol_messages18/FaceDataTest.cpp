@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "protocol/messages/CFLCUDetectFace.h"
 #include "protocol/messages/CFLCUFaceData.h"
 
 namespace {
@@ -93,4 +94,44 @@ TEST(FaceData, RoundTrips)
     CFLCUGetIvsfAlarmPicRequest pic;
     strcpy(pic._devId, "p15");
     bodyRoundTrip(pic);
+}
+
+TEST(FaceData, DetectFaceCarriesThePictureInBase64)
+{
+    CFLCUDetectFaceRequest d;
+    strcpy(d._devId, "dms1");
+    d._picHeight = 480;
+    d._picWidth = 640;
+    d.setPicData("PICT", 4);
+    ASSERT_EQ(0, d.buildBody());
+    EXPECT_EQ("_devId=dms1&_picHeight=480&_picWidth=640&picDataLen=8&picData=UElDVA==&", d.builtBody());
+
+    CFLCUDetectFaceRequest none;
+    ASSERT_EQ(0, none.buildBody());
+    EXPECT_EQ("_devId=&_picHeight=0&_picWidth=0&picDataLen=0&picData=&", none.builtBody());
+
+    CFLCUDetectFaceRequest in;
+    const std::string text = "_devId=d2&_picHeight=10&_picWidth=20&picDataLen=4&picData=YWI=";
+    ASSERT_EQ(0, in.parseBody(text.data(), int(text.size())));
+    EXPECT_STREQ("d2", in._devId);
+    EXPECT_EQ(10u, in._picHeight);
+    EXPECT_EQ(20u, in._picWidth);
+    EXPECT_EQ("ab", in.picData());
+
+    const std::string pic(5000, '\x9c');
+    CFLCUDetectFaceRequest big;
+    big.setPicData(pic.data(), uint32_t(pic.size()));
+    ASSERT_EQ(0, big.buildBody());
+    CFLCUDetectFaceRequest back;
+    ASSERT_EQ(0, back.parseBody(big.builtBody().data(), int(big.builtBody().size())));
+    EXPECT_EQ(pic, back.picData());
+    ASSERT_EQ(0, back.buildBody());
+    EXPECT_EQ(big.builtBody(), back.builtBody());
+
+    const char* bad[] = {"picDataLen=4&picData=Y*I=", "picDataLen=8&picData=YWI=", "picDataLen=4&picData="};
+    for (const char* b : bad) {
+        CFLCUDetectFaceRequest r;
+        EXPECT_EQ(-1, r.parseBody(b, int(strlen(b)))) << b;
+    }
+    EXPECT_EQ(-1, in.parseBody(nullptr, 1));
 }
