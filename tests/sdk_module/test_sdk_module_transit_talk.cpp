@@ -3,7 +3,8 @@
 // sent interleaved by hand reaches the data callback after the start
 // buffer, 8-bit audio shifted by 128; audio handed in goes out as
 // interleaved RTP; pause and resume; a wrong audio format, unknown
-// sessions, and a talk given up by the server.
+// sessions, a talk given up by the server; and a talk with the simulator's
+// media side: its voice received, ours sent while it keeps playing.
 #include <algorithm>
 #include <condition_variable>
 #include <mutex>
@@ -24,6 +25,7 @@
 #include "sdk/Src/PavoRet.h"
 
 using namespace Pavo;
+using rtsptest::GstMediaServer;
 using rtsptest::ScriptedRtsp;
 
 namespace {
@@ -180,14 +182,14 @@ protected:
         cmstest::Seen seen;
         return replies->WaitForRecord(msg->GetInnerMsg(), seen, 10000, from) ? seen.result : -999;
     }
-    // An 8-bit device talk over TCP; its session id through id.
-    int StartTalk(int& id)
+    // A device talk over TCP (8-bit audio unless told); its session id through id.
+    int StartTalk(int& id, int audioType = 0)
     {
         qbx::DRef<PavoMessage> msg = PavoMessage::Create(PAVO_CMD_START_TALK_EX);
         StartTalkExMsg* r = dynamic_cast<StartTalkExMsg*>(msg->GetInnerMsg());
         r->nSequence = entity->GetSequence();
         qbx::DStr::strcpy_x(r->szCameraId, sizeof r->szCameraId, "1000001");
-        r->nAudioType = 0;
+        r->nAudioType = audioType;
         r->nAudioBits = 8;
         r->nSampleRate = 8000;
         r->nTransType = 1;
@@ -338,6 +340,37 @@ TEST_F(TalkFixture, TalkGivenUpByTheServerIsClosedAndPassedOn)
         ASSERT_TRUE(caller.cv.wait_for(g, std::chrono::seconds(10), [&] { return !caller.givenUp.empty(); }));
         EXPECT_EQ(caller.givenUp[0], id);
     }
+    EXPECT_EQ(transit->TalkSessionCount(), 0u);
+    EXPECT_EQ(transit->RtspModuleCount(), 0u);
+}
+
+TEST_F(TalkFixture, TalkWithTheSimulatorsMediaSide)
+{
+    GstMediaServer gst({"talk1:Talk 1"}, true);
+    ASSERT_GT(gst.Port(), 0) << "the simulator's media side did not start";
+    SetUrl("rtsp://127.0.0.1:" + std::to_string(gst.Port()) + "/talk1");
+    {
+        std::lock_guard<std::mutex> g(g_mutex);
+        g_answerAudioType = 1;
+    }
+    int id = 0;
+    ASSERT_EQ(StartTalk(id, 1), 0);
+    ASSERT_TRUE(caller.WaitChunks(3));
+    {
+        std::lock_guard<std::mutex> g(caller.mutex);
+        EXPECT_GE(caller.chunks[0].size(), size_t(TalkSession::kStartBytes));
+        EXPECT_EQ(caller.kind, MEDIA_KIND_TALK);
+    }
+    // 20 ms of A-law silence at a time; the server keeps the talk playing.
+    const std::string silence(160, '\xD5');
+    for (int i = 0; i < 25; ++i)
+        ASSERT_EQ(TransitModule::SendAudioCallback(reinterpret_cast<const unsigned char*>(silence.data()),
+                                                   static_cast<int>(silence.size()), transit), 0) << i;
+    size_t seen = caller.Chunks();
+    ASSERT_TRUE(caller.WaitChunks(seen + 10)) << "no audio after ours was sent";
+    EXPECT_EQ(transit->FindTalkSession(id)->m_mediaStep, MEDIA_STEP_PLAYING);
+    EXPECT_EQ(Command<StopTalkExMsg>(PAVO_CMD_STOP_TALK_EX, id), 0);
+    EXPECT_TRUE(WaitStopped(kCmsSession));
     EXPECT_EQ(transit->TalkSessionCount(), 0u);
     EXPECT_EQ(transit->RtspModuleCount(), 0u);
 }
