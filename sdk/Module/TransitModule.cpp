@@ -115,10 +115,14 @@ void TransitModule::StopAllSessions()
     for (auto& e : m_pbSessions)
         UnregisterTransport(e.second->Unit());
     m_pbSessions.clear();
-    std::lock_guard<qbx::DMutex> t(m_talkMutex);
-    for (auto& e : m_talkSessions)
-        UnregisterTransport(e.second->Unit());
-    m_talkSessions.clear();
+    // Talks die outside the map's lock: a relay talk's thread may be waiting for it.
+    std::map<int, qbx::DRef<TalkSession>> talks;
+    {
+        std::lock_guard<qbx::DMutex> t(m_talkMutex);
+        for (auto& e : m_talkSessions)
+            UnregisterTransport(e.second->Unit());
+        talks.swap(m_talkSessions);
+    }
 }
 
 qbx::DRef<RealSession> TransitModule::FindRealSession(int sessionId)

@@ -36,6 +36,7 @@ const int kTalkNotices = 5;  // callback type of the talk commands' notices
 std::mutex g_mutex;
 std::condition_variable g_cv;
 std::string g_url;
+std::vector<std::string> g_nextUrls;  // handed out first, one per start
 int g_answerAudioType = 0;
 std::vector<int> g_stopped;  // session-for-CMS ids told to stop
 
@@ -52,6 +53,10 @@ protected:
             return PAVO_RET_MSG_INVALID_CMD;
         std::lock_guard<std::mutex> g(g_mutex);
         t->strUrl = g_url;
+        if (!g_nextUrls.empty()) {
+            t->strUrl = g_nextUrls.front();
+            g_nextUrls.erase(g_nextUrls.begin());
+        }
         t->nSessionForCMS = kCmsSession;
         t->nToken = RtstMsg::kNoToken;
         t->nAnsAudioType = g_answerAudioType;
@@ -147,6 +152,7 @@ protected:
             std::lock_guard<std::mutex> g(g_mutex);
             g_answerAudioType = 0;
             g_stopped.clear();
+            g_nextUrls.clear();
         }
         RegisterServerModule(PAVO_MDL_CMS, &NewTalkCmsStandIn);
         RegisterTransitModule();
@@ -183,7 +189,7 @@ protected:
         return replies->WaitForRecord(msg->GetInnerMsg(), seen, 10000, from) ? seen.result : -999;
     }
     // A device talk over TCP (8-bit audio unless told); its session id through id.
-    int StartTalk(int& id, int audioType = 0)
+    int StartTalk(int& id, int audioType = 0, int talkType = 1)
     {
         qbx::DRef<PavoMessage> msg = PavoMessage::Create(PAVO_CMD_START_TALK_EX);
         StartTalkExMsg* r = dynamic_cast<StartTalkExMsg*>(msg->GetInnerMsg());
@@ -193,6 +199,7 @@ protected:
         r->nAudioBits = 8;
         r->nSampleRate = 8000;
         r->nTransType = 1;
+        r->nTalkType = talkType;
         r->pDataCallback = &OnMedia;
         r->pUserParam = &caller;
         int result = Send(msg);
@@ -373,6 +380,36 @@ TEST_F(TalkFixture, TalkWithTheSimulatorsMediaSide)
     EXPECT_TRUE(WaitStopped(kCmsSession));
     EXPECT_EQ(transit->TalkSessionCount(), 0u);
     EXPECT_EQ(transit->RtspModuleCount(), 0u);
+}
+
+TEST_F(TalkFixture, RelayTalkPassesItsAudioToTheOtherTalk)
+{
+    ScriptedRtsp a(&Answer), b(&Answer);
+    {
+        std::lock_guard<std::mutex> g(g_mutex);
+        g_nextUrls = {"rtsp://127.0.0.1:" + std::to_string(a.Port()) + "/talk/1",
+                      "rtsp://127.0.0.1:" + std::to_string(b.Port()) + "/talk/2"};
+    }
+    int idA = 0, idB = 0;
+    ASSERT_EQ(StartTalk(idA, 0, 3), 0);
+    ASSERT_EQ(StartTalk(idB, 0, 3), 0);
+    EXPECT_TRUE(transit->FindTalkSession(idA)->IsRelay());
+    EXPECT_EQ(transit->FindTalkSession(idA)->m_talkType, 1);
+
+    // A's first 1200 bytes stay in its start buffer; what follows goes out on B.
+    a.SendRaw(AudioFrame(1, std::string(1200, 'a')));
+    a.SendRaw(AudioFrame(2, "relay"));
+    ASSERT_TRUE(b.WaitFrames(1));
+    std::string out = b.Frames()[0];
+    ASSERT_EQ(out.size(), 4u + 12u + 5u);
+    EXPECT_EQ(out.substr(16), "relay");
+    EXPECT_TRUE(a.Frames().empty());
+    EXPECT_EQ(caller.Chunks(), 0u);  // relay talks never reach the callback
+
+    EXPECT_EQ(Command<StopTalkExMsg>(PAVO_CMD_STOP_TALK_EX, idA), 0);
+    EXPECT_EQ(transit->RelayQueueSize(idA), 0u);
+    EXPECT_EQ(Command<StopTalkExMsg>(PAVO_CMD_STOP_TALK_EX, idB), 0);
+    EXPECT_EQ(transit->TalkSessionCount(), 0u);
 }
 
 }  // namespace
