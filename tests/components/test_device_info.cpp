@@ -7,6 +7,7 @@
 #include "components/DeviceInfo/CDeviceInfo.h"
 #include "qbx/DStr.h"
 #include "sdk/Src/PavoRecordsLink.h"
+#include "sdk/Src/IPavoPec.h"
 #include "sdk/Src/PavoRecordsPec.h"
 #include "sdk/Src/PavoRecordsPtz.h"
 #include "tests/components/LoginSimFixture.h"
@@ -65,6 +66,7 @@ public:
     int OnGrantChange() override { return 0; }
     int OnUserDelete(int) override { return 0; }
     int OnBayBatDevStatusNotify() override { return 0; }
+    int OnLinkResourceChange(const char* id) override { return Note(std::string("link ") + (id ? id : "(all)")); }
 
     // Waits for a notice with that text; the notices up to and with it.
     std::vector<std::string> Until(const std::string& last, int timeoutMs)
@@ -291,6 +293,18 @@ TEST_F(LoginSimFixture, AlarmHostZonesAndStoreStatus)
     // Zone reports come back without the old alarm.
     marked([&] { host(2, "1000006$3$0$3", 1, 0); });
     EXPECT_EQ(2, flags("1000006$3$0$3"));
+
+    // The linked resources asked of the simulator through the SDK.
+    auto* pec = dynamic_cast<Pavo::IPavoPec*>(entity->GetFuncModule(Pavo::PAVO_FUNC_PEC));
+    ASSERT_NE(nullptr, pec);
+    ASSERT_GT(pec->GetLinkResource(), 0);
+    EXPECT_EQ(Notes({"link (all)"}), notes.Until("link (all)", 10000));
+    std::vector<std::string> linked;
+    EXPECT_EQ(0, device->GetLinkResource("1000006$3$0$1", &linked));
+    EXPECT_EQ(Notes({"1000001$1$0$1", "1000001$1$0$2"}), linked);
+    EXPECT_EQ(0, device->GetLinkResource("1000006$3$0$2", &linked));
+    EXPECT_EQ(Notes({"1000007$1$0$1"}), linked);
+    EXPECT_EQ(-7001, device->GetLinkResource("1000006$3$0$3", &linked));
     EXPECT_EQ(0, device->RemoveListener(&notes));
 }
 
