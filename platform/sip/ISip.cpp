@@ -493,8 +493,6 @@ int ISip::AnswerTxn(int tid, int status, CSIPPacket* packet, bool withContact, c
     osip_message_free(resp);
     it->second.lastAnswer = text;
     int rc = SendText(text, it->second.source);
-    if (it->second.method != "INVITE" && status >= 200)
-        m_serverBranches.erase(it->second.branch + it->second.method), it->second.branch.clear();
     return rc;
 }
 
