@@ -289,6 +289,9 @@ int ISip::SendBuilt(osip_message_t* msg, const Peer& dest, int kind, CSIPPacket*
     (void)kind;
     std::string branch = "z9hG4bK" + Token();
     std::string sentBy = pending && pending->m_fromHost[0] ? pending->m_fromHost : "0.0.0.0";
+    auto owner = m_calls.find(callId);
+    if ((!pending || !pending->m_fromHost[0]) && owner != m_calls.end() && !owner->second.sentBy.empty())
+        sentBy = owner->second.sentBy;
     if (sentBy.find(':') == std::string::npos)
         sentBy += ":" + std::to_string(m_port);
     std::string via = "SIP/2.0/UDP " + sentBy + ";rport;branch=" + branch;
@@ -400,6 +403,7 @@ int ISip::Invite(CSIPPacket* p)
     call.remoteTarget = to;
     call.dest = {p->m_routeHost, p->m_routePort};
     call.outgoing = true;
+    call.sentBy = p->m_fromHost;
     osip_message_t* msg = NewRequest("INVITE", to, "<" + from + ">", "<" + to + ">", call.callIdText, 1);
     if (!msg)
         return -7;
@@ -908,6 +912,8 @@ void ISip::OnRequest(osip_message_t* msg, const Peer& from)
                 osip_free(text);
                 call.localTag = Token();
                 call.dest = from;
+                if (msg->req_uri)
+                    call.sentBy = HostPort(msg->req_uri);
                 call.localCseq = 1;
                 callNo = m_nextId++;
                 m_calls[callNo] = call;

@@ -70,6 +70,7 @@ private:
         std::string remoteUri;
         std::string remoteTarget;
         Peer dest;
+        std::string sentBy;       // this side's host:port in the Via
         int localCseq = 1;
         bool confirmed = false;
         bool outgoing = false;
