@@ -112,6 +112,13 @@ int SimServer::listen(std::string& error)
     if (m_peers.back()->start(error) != 0)
         return -1;
     m_ports.peripheral = m_peers.back()->port();
+    // The call server's UDP port: the listed one, or a free one when it is taken.
+    m_callServer.reset(new SimCallServer());
+    if (m_callServer->start(m_ports.call) != 0 && m_callServer->start(0) != 0) {
+        error = "call server: no UDP port";
+        return -1;
+    }
+    m_ports.call = m_callServer->port();
     accept();
     sweep();
     return 0;

@@ -13,6 +13,7 @@
 #include <asio.hpp>
 
 #include "simulator/SimAnswers.h"
+#include "simulator/SimCallServer.h"
 #include "simulator/SimConfig.h"
 #include "simulator/SimCredentials.h"
 #include "simulator/SimOrg.h"
@@ -80,6 +81,7 @@ private:
     std::set<std::shared_ptr<SimSession>> m_sessions;
     std::atomic<bool> m_hold{false};
     std::vector<std::unique_ptr<SimPeerServer>> m_peers;
+    std::unique_ptr<SimCallServer> m_callServer;
 };
 
 } // namespace tolvasim

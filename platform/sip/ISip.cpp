@@ -187,14 +187,17 @@ int64_t ISip::NowMs()
 
 int ISip::Listen(int port)
 {
-    const char* ip = "0.0.0.0";
+    return ListenOn("0.0.0.0", port);
+}
+
+int ISip::ListenOn(const char* ip, int port)
+{
     int sock = ::socket(AF_INET, SOCK_DGRAM, 0);
     sockaddr_in addr{};
     addr.sin_family = AF_INET;
     addr.sin_port = htons(uint16_t(port));
-    addr.sin_addr.s_addr = htonl(INADDR_ANY);
     int rc = -1;
-    if (sock >= 0 && ::bind(sock, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0) {
+    if (sock >= 0 && inet_pton(AF_INET, ip, &addr.sin_addr) == 1 && ::bind(sock, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0) {
         socklen_t len = sizeof addr;
         getsockname(sock, reinterpret_cast<sockaddr*>(&addr), &len);
         std::lock_guard<std::recursive_mutex> guard(m_stack);

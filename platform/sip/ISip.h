@@ -25,6 +25,8 @@ public:
 
     // Binds UDP 0.0.0.0:port; 0 on success. Port 0 picks a free port.
     int Listen(int port);
+    // Same on the given IPv4 address.
+    int ListenOn(const char* ip, int port);
     int GetListenPort() const { return m_port; }
 
     virtual int Init() { return 0; }
