@@ -37,7 +37,7 @@ int SimCallServer::port() const
 
 int SimCallServer::OnSipEvent(Pavo::CSIPPacket* packet, void*)
 {
-    if (packet->GetDirection() != Pavo::SIP_DIR_REQUEST)
+    if (packet->GetDirection() != Pavo::SIP_DIR_REQUEST || m_mute)
         return 0;
     if (auto* reg = dynamic_cast<Pavo::CSIPRegRequest*>(packet)) {
         auto answer = Make(new Pavo::CSIPRegResponse());

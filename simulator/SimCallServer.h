@@ -17,6 +17,7 @@ public:
     int start(int port);
     int port() const;
     int registrations() const { return m_registrations; }
+    void setMute(bool mute) { m_mute = mute; }
     int OnSipEvent(Pavo::CSIPPacket* packet, void* user) override;
 
 private:
@@ -24,6 +25,7 @@ private:
     void answerInvite(Pavo::CSIPPacket* request);
     std::unique_ptr<Pavo::ISip> m_sip;
     std::atomic<int> m_registrations{0};
+    std::atomic<bool> m_mute{false};
 };
 
 } // namespace tolvasim

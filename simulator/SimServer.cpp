@@ -370,6 +370,8 @@ SimPeerServer* SimServer::peer(const std::string& id)
 
 std::string SimServer::peerCommand(const std::vector<std::string>& a)
 {
+    if (a.size() >= 3 && a[1] == "scs-01" && m_callServer)
+        return callServerCommand(a[2]);
     SimPeerServer* p = a.size() >= 3 ? peer(a[1]) : nullptr;
     if (!p)
         return "error usage: peer ID stop|start|mute|unmute|status|device-status DEV STATUS|alarm DEV CHANNEL TYPE ALARMID";
@@ -401,6 +403,17 @@ std::string SimServer::peerCommand(const std::vector<std::string>& a)
     return "ok peer " + p->id() + " port=" + std::to_string(p->port()) + " listening=" + (p->listening() ? "1" : "0") +
            " login-requests=" + std::to_string(c.loginRequests) + " logins=" + std::to_string(c.logins) + " heartbeats=" + std::to_string(c.heartbeats) +
            " requests=" + std::to_string(c.requests) + " schemes=" + std::to_string(c.schemes) + " options=" + c.options;
+}
+
+// The call server answers nothing while muted.
+std::string SimServer::callServerCommand(const std::string& what)
+{
+    if (what == "mute" || what == "unmute")
+        m_callServer->setMute(what == "mute");
+    else if (what != "status")
+        return "error usage: peer scs-01 mute|unmute|status";
+    return "ok peer scs-01 port=" + std::to_string(m_callServer->port()) +
+           " registrations=" + std::to_string(m_callServer->registrations());
 }
 
 } // namespace tolvasim

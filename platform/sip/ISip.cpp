@@ -377,7 +377,7 @@ int ISip::Register(CSIPPacket* packet)
     if (m_registrationId >= 1)
         m_registrationId = -1;
     osip_message_t* msg = NewRequest("REGISTER", proxy, "<" + from + ">", "<" + from + ">",
-                                     Token() + "@" + std::string(p->m_contactHost), 1);
+                                     Token() + "@" + std::string(p->m_contactHost[0] ? p->m_contactHost : "tolva"), 1);
     if (!msg)
         return -3;
     osip_from_set_tag(msg->from, osip_strdup(Token().c_str()));

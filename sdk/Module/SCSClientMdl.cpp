@@ -121,15 +121,20 @@ void SCSClientMdl::SetUserIdentity(int32_t userId, const char* localAddr, const 
     SetAddresses(localAddr, centralAddr);
 }
 
+void SCSClientMdl::ReadIdentity()
+{
+    if (!m_entity)
+        return;
+    PavoLoginIdentity identity = m_entity->GetLoginIdentity();
+    if (!identity.localAddress.empty())
+        SetUserIdentity(int32_t(identity.userId), identity.localAddress.c_str(), identity.serverAddress.c_str());
+}
+
 int SCSClientMdl::Start()
 {
-    if (m_entity) {
-        PavoLoginIdentity identity = m_entity->GetLoginIdentity();
-        if (!identity.localAddress.empty()) {
-            SetUserIdentity(int32_t(identity.userId), identity.localAddress.c_str(), identity.serverAddress.c_str());
-            SetThreadName("scsClient");
-        }
-    }
+    ReadIdentity();
+    if (m_szLocalIp[0])
+        SetThreadName("scsClient");
     return PavoModule::Start();
 }
 
@@ -143,6 +148,7 @@ void SCSClientMdl::Stop()
     PavoModule::Stop();
     m_bOnline = false;
     m_strServerIp.clear();
+    m_bHasServer = false;
     m_nServerPort = 0;
     m_nLastRegTime = 0;
     m_server = PavoServerEntry();
@@ -256,6 +262,8 @@ int SCSClientMdl::OnServerList(GetServerListMsg* list)
 {
     if (list->nResult != 0 || list->servers.empty() || !m_strServerIp.empty())
         return 0;
+    // The central login wrote the addresses before its server lists come.
+    ReadIdentity();
     m_server = list->servers.front();
     int best = -1;
     int seen = 0;
@@ -277,6 +285,7 @@ int SCSClientMdl::OnServerList(GetServerListMsg* list)
     }
     if (m_strServerIp.empty())
         return 0;
+    m_bHasServer = true;
     QBX_INFO("sdk", "[PXK] SCSClientMdl::OnServerList call server %s:%d", m_strServerIp.c_str(), m_nServerPort);
     PostLogin();
     if (m_timerId == -1)

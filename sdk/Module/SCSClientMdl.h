@@ -8,6 +8,7 @@
 #include "sdk/Src/PavoLoginState.h"
 #include "sdk/Src/PavoModule.h"
 #include "sdk/Src/PavoRecordsInternal.h"
+#include <atomic>
 #include <functional>
 #include <string>
 
@@ -33,7 +34,9 @@ public:
     void SetClock(std::function<int64_t()> clock) { m_clock = std::move(clock); }
     void SetTimerSource(ServerTimerSource* timers) { m_timers = timers; }
     void SetUserIdentity(int32_t userId, const char* localAddr, const char* centralAddr);
-    const std::string& GetServerAddr() const { return m_strServerIp; }
+    // Any thread.
+    bool HasServer() const { return m_bHasServer; }
+    int64_t LastRegistrationMs() const { return m_nLastRegTime; }
 
     int onRawData(const char*, int) override { return 0; }
     void DealWithNetClose(int, int) override {}
@@ -50,6 +53,7 @@ protected:
     int DealWithOneNotify(PavoMessage* msg) override;
 
 private:
+    void ReadIdentity();
     std::string OwnUser() const;
     std::string OwnHost() const;
     void FillOwn(CSIPPacket* p, bool withServerPort) const;
@@ -73,8 +77,9 @@ private:
     PavoServerEntry m_server;
     std::string m_strServerIp;
     int32_t m_nServerPort = 0;
-    bool m_bOnline = false;
-    int64_t m_nLastRegTime = 0;
+    std::atomic<bool> m_bOnline{false};
+    std::atomic<bool> m_bHasServer{false};
+    std::atomic<int64_t> m_nLastRegTime{0};
     int32_t m_nUserId = 0;
     int m_timerId = -1;
     std::function<int64_t()> m_clock;
