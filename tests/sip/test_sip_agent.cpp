@@ -174,7 +174,7 @@ TEST_F(Agent, IncomingCallAnsweredThenByeIsAnsweredBeforeTheListenerHearsOfIt)
     EXPECT_TRUE(byeAnsweredFirst);
 }
 
-TEST_F(Agent, MessageRequestIsWrittenAsThePartsSayAndItsAnswerCarriesTheSequence)
+TEST_F(Agent, MessageRequestTextAndItsAnswerCarryingTheSequence)
 {
     const std::string json = "{\"method\":\"User.subscribeUserStatus\"}";
     auto req = Make(new CSIPRequest(int(json.size())));
@@ -278,7 +278,7 @@ TEST_F(Agent, InviteSendsTheTerminatingZeroAndIsAcknowledgedAfterTheAnswer)
     EXPECT_EQ(sip->SendPacket(bye.get()), -1);
 }
 
-TEST_F(Agent, RegisterIsWrittenAsThePartsSayAndUnansweredOnesBackOff)
+TEST_F(Agent, RegisterTextAndUnansweredOnesBackingOff)
 {
     auto reg = Make(new CSIPRegRequest());
     reg->m_kind = 1;
