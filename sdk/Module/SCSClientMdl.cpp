@@ -551,7 +551,6 @@ int SCSClientMdl::OnIncomingCall(CSIPPacket* p)
     n->nSipId1 = p->m_callId;
     n->nSipId2 = p->m_dialogId;
     n->nSipId3 = p->m_transactionId;
-    (void)kSampleBits;
     return NotifyCallback(note.get());
 }
 

@@ -432,3 +432,63 @@ TEST_F(ScsPeerTest, JsonAnswersMapToResultsAndServerMessagesBecomeNotifications)
     std::lock_guard<std::mutex> l(cbMutex);
     EXPECT_EQ(callbacks.size(), before);
 }
+
+TEST_F(ScsPeerTest, OfferedCallIsReportedAcceptedAndItsByeReported)
+{
+    HandPeer peer;
+    SendList({{"127.0.0.1", peer.port}});
+    int agent = 0;
+    Online(peer, &agent);
+
+    const std::string sdp = "v=0\r\ns=SingleCall\r\na=rtpmap:8 G711A/8000\r\na=ReceiveChannel: 2 127.0.0.1 40002\r\n"
+                            "a=SendChannel: 1 127.0.0.1 40000\r\na=TransmitParty: 7\r\n";
+    const std::string head = " sip:5%23127.0.0.1@127.0.0.1:" + std::to_string(agent) + " SIP/2.0\r\n"
+                             "Via: SIP/2.0/UDP 127.0.0.1:" + std::to_string(peer.port) + ";branch=z9hG4bK";
+    const std::string dialog = "From: <sip:caller9@127.0.0.1>;tag=c9\r\nTo: <sip:callee5@127.0.0.1>";
+    peer.Send(agent, "INVITE" + head + "inv9\r\n" + dialog + "\r\nCall-ID: offer-9@scs\r\nCSeq: 1 INVITE\r\n"
+                     "Contact: <sip:caller9@127.0.0.1:" + std::to_string(peer.port) + ">\r\n"
+                     "Content-Type: application/sdp\r\nContent-Length: " + std::to_string(sdp.size()) + "\r\n\r\n" + sdp);
+    CallInviteNotifyMsg* offer = nullptr;
+    ASSERT_TRUE(WaitUntil([&] {
+        std::lock_guard<std::mutex> l(cbMutex);
+        for (const Seen& s : callbacks)
+            if ((offer = dynamic_cast<CallInviteNotifyMsg*>(s.record.get())))
+                return true;
+        return false;
+    }));
+    EXPECT_EQ(offer->nWord1, 0) << "individual call";
+    EXPECT_EQ(offer->nWord2, 2);
+    EXPECT_EQ(offer->nValue2, 8000);
+    EXPECT_EQ(offer->strText1, "127.0.0.1");
+    EXPECT_EQ(offer->nValue1, 40000);
+    EXPECT_EQ(offer->strText2, "callee5");
+    EXPECT_EQ(offer->strText3, "1");
+    EXPECT_EQ(offer->strText4, "2");
+    EXPECT_EQ(offer->strText5, "7");
+    EXPECT_GT(offer->nSipId3, 0);
+
+    qbx::DRef<PavoMessage> accept = PavoMessage::Create(PAVO_CMD_INVITE_CALL);
+    auto* a = dynamic_cast<InviteCallMsg*>(accept->GetInnerMsg());
+    a->nSequence = entity->GetSequence();
+    a->nSipId1 = offer->nSipId1;
+    a->nSipId2 = offer->nSipId2;
+    a->nSipId3 = offer->nSipId3;
+    ASSERT_EQ(accept->SendTo(nullptr, scs, true), 0);
+    std::string ok = peer.Receive("SIP/2.0 200", 5000);
+    ASSERT_FALSE(ok.empty());
+    EXPECT_EQ(HandPeer::Header(ok, "CSeq"), "1 INVITE");
+    std::string to = HandPeer::Header(ok, "To");
+    std::string tag = to.substr(to.find(";tag="));
+    peer.Send(agent, "ACK" + head + "ack9\r\n" + dialog + tag + "\r\nCall-ID: offer-9@scs\r\nCSeq: 1 ACK\r\nContent-Length: 0\r\n\r\n");
+    peer.Send(agent, "BYE" + head + "bye9\r\n" + dialog + tag + "\r\nCall-ID: offer-9@scs\r\nCSeq: 2 BYE\r\nContent-Length: 0\r\n\r\n");
+    EXPECT_FALSE(peer.Receive("SIP/2.0 200", 5000).empty());
+    ASSERT_TRUE(WaitUntil([&] {
+        std::lock_guard<std::mutex> l(cbMutex);
+        for (const Seen& s : callbacks)
+            if (auto* n = dynamic_cast<SCSMessageNotifyMsg*>(s.record.get()))
+                if (n->body["method"].asString() == "Scs.NotifyBye")
+                    return n->body["params"]["CallerID"] == "caller9" && n->body["params"]["GroupID"] == "callee5"
+                           && n->body["params"]["TransID"].asInt() > 0;
+        return false;
+    }));
+}
