@@ -19,7 +19,7 @@ SimCallServer::SimCallServer() : m_sip(new Pavo::ISip(this, nullptr)) {}
 
 SimCallServer::~SimCallServer()
 {
-    m_sip->Stop();
+    m_sip->Quit();
 }
 
 int SimCallServer::start(int port)

@@ -6,6 +6,7 @@
 #include <netinet/in.h>
 #include <osipparser2/osip_parser.h>
 #include <poll.h>
+#include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <unistd.h>
 #include <chrono>
@@ -167,14 +168,27 @@ ISip::ISip(ISipEvent* listener, void* user) : m_listener(listener), m_user(user)
 {
     InitParser();
     ClearPending();
+    m_wake = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+}
+
+void ISip::Quit()
+{
+    SignalStop();
+    if (m_wake >= 0) {
+        uint64_t one = 1;
+        (void)!::write(m_wake, &one, sizeof one);
+    }
+    Stop();
 }
 
 ISip::~ISip()
 {
     ClearPending();
-    Stop();
+    Quit();
     if (m_sock >= 0)
         ::close(m_sock);
+    if (m_wake >= 0)
+        ::close(m_wake);
     for (auto& t : m_serverTxns)
         osip_message_free(t.second.request);
 }
@@ -718,8 +732,8 @@ int ISip::Heartbeat()
         WaitStop(kWaitMs);
         return 1;
     }
-    pollfd pfd{sock, POLLIN, 0};
-    if (::poll(&pfd, 1, kWaitMs) <= 0 || !(pfd.revents & POLLIN))
+    pollfd pfd[2] = {{sock, POLLIN, 0}, {m_wake, POLLIN, 0}};
+    if (::poll(pfd, m_wake >= 0 ? 2 : 1, kWaitMs) <= 0 || IsStopping() || !(pfd[0].revents & POLLIN))
         return 1;
     static thread_local std::vector<char> buffer(kMaxDatagram + 1);
     sockaddr_in from{};

@@ -47,6 +47,8 @@ public:
     virtual int AnswerRegister(CSIPPacket* packet);
 
     size_t PendingCount() const;
+    // Ends the thread at once instead of after its current wait.
+    void Quit();
 
 protected:
     int Heartbeat() override;
@@ -117,6 +119,7 @@ private:
     void* m_user;
     int m_sock = -1;
     int m_port = 0;
+    int m_wake = -1;
 
     mutable qbx::DMutex m_mutex;
     std::map<std::string, qbx::DRef<CSIPPacket>> m_pending;

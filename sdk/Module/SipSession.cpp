@@ -24,7 +24,7 @@ SipSession::SipSession() : ServerSession(7)
 SipSession::~SipSession()
 {
     if (m_pSip)
-        m_pSip->Stop();
+        m_pSip->Quit();
     m_pSip.reset();
 }
 
