@@ -137,23 +137,33 @@ TEST_F(Outside, SipsakMessageWithAJsonBodyReachesTheListenerWhole)
 
 namespace {
 
-// A loopback port free for UDP and TCP both (baresip binds the two).
+bool Bindable(int type, int port)
+{
+    int fd = ::socket(AF_INET, type, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    a.sin_port = htons(uint16_t(port));
+    bool ok = ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
+    ::close(fd);
+    return ok;
+}
+
+// A loopback port whose UDP and TCP, and TCP one higher (TLS), are free: baresip binds all three.
 int FreeSipPort()
 {
     for (int attempt = 0; attempt < 50; ++attempt) {
         int u = ::socket(AF_INET, SOCK_DGRAM, 0);
-        int t = ::socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in a{};
         a.sin_family = AF_INET;
         a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         ::bind(u, reinterpret_cast<sockaddr*>(&a), sizeof a);
         socklen_t len = sizeof a;
         getsockname(u, reinterpret_cast<sockaddr*>(&a), &len);
-        bool both = ::bind(t, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
-        ::close(t);
         ::close(u);
-        if (both)
-            return ntohs(a.sin_port);
+        int port = ntohs(a.sin_port);
+        if (port < 65535 && Bindable(SOCK_DGRAM, port) && Bindable(SOCK_STREAM, port) && Bindable(SOCK_STREAM, port + 1))
+            return port;
     }
     return 0;
 }
@@ -199,7 +209,41 @@ struct Baresip {
     std::string dir;
     int port = 0;
     pid_t pid = -1;
-    Baresip(int registrarPort)
+    explicit Baresip(int registrarPort)
+    {
+        // Another process may take the chosen ports first: a few launches.
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            Launch(registrarPort);
+            if (WaitReady())
+                return;
+            Reap();
+        }
+    }
+    bool WaitReady() const
+    {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(10000);
+        while (std::chrono::steady_clock::now() < deadline) {
+            std::string log = Log();
+            if (log.find("baresip is ready") != std::string::npos)
+                return true;
+            if (log.find("init failed") != std::string::npos)
+                return false;
+            pollfd none{-1, 0, 0};
+            ::poll(&none, 0, 50);
+        }
+        return false;
+    }
+    void Reap()
+    {
+        if (pid > 0) {
+            kill(pid, SIGTERM);
+            waitpid(pid, nullptr, 0);
+        }
+        pid = -1;
+        std::string rm = "rm -rf '" + dir + "'";
+        (void)std::system(rm.c_str());
+    }
+    void Launch(int registrarPort)
     {
         char tmpl[] = "/tmp/tolva-baresip-XXXXXX";
         dir = mkdtemp(tmpl);
@@ -230,15 +274,7 @@ struct Baresip {
             _exit(127);
         }
     }
-    ~Baresip()
-    {
-        if (pid > 0) {
-            kill(pid, SIGTERM);
-            waitpid(pid, nullptr, 0);
-        }
-        std::string rm = "rm -rf '" + dir + "'";
-        (void)std::system(rm.c_str());
-    }
+    ~Baresip() { Reap(); }
     std::string Log() const { return ReadFile(dir + "/log.txt"); }
     bool WaitLog(const std::string& text, int ms) const
     {
