@@ -5,13 +5,10 @@
 #include <vector>
 
 #include "control/WynData/IHubComponent.h"
+#include "ui/VideoWnd/SmartWndSplitInfo.h"
 
 namespace Wyn {
 
-struct SmartWnd_SplitInfo_t {
-    int rows = 0;
-    int cols = 0;
-};
 
 // Called on the task component's thread.
 class ITaskListener {

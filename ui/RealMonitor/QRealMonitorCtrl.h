@@ -271,6 +271,9 @@ private:
     void ConnectGrid();
 
     QRealMonitorBar* m_pBar = nullptr;
+    QRealMonitorBar* m_pBarForm = nullptr;
+    bool m_bProjRunningFlag = false;
+    bool m_bTaskPausedFlag = false;
     QDevTreeRClickAction* m_pRClickAction = nullptr;
     QDeviceTreeWnd* m_pOrgTree = nullptr;
     QDeviceTreeWnd* m_pFavTree = nullptr;
