@@ -86,7 +86,9 @@ bool ChannelInfoList(const QString& extension, QStringList* list, QString* error
     try {
         XmlCursor cursor;
         cursor.loadString(text);
-        if (text.find("CascadeExtension") != std::string::npos) {
+        if (text.find("CascadeExtension") == std::string::npos)
+            throw std::string("CascadeExtension not found");
+        {
             cursor.intoNode("CascadeExtension");
             do {
                 for (int i = 0; i < 13; ++i) {

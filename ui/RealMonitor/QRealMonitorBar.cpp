@@ -190,7 +190,10 @@ QRealMonitorBar::~QRealMonitorBar()
 
 void QRealMonitorBar::ShowMessage(const QString& text)
 {
-    QCommon::ShowMessageBox(this, text, 1);
+    if (m_pOwner)
+        m_pOwner->ShowMessage(text, 1);
+    else
+        QCommon::ShowMessageBox(this, text, 1);
 }
 
 void QRealMonitorBar::ConnectSplitSlider(bool on)

@@ -243,9 +243,10 @@ public slots:
     void OnSplitOrSelWnd(int n, bool selectWnd) override;
     void OnNKBPtzOpr(int type, int step, int param) override;
 
-protected:
-    // Message box with OK (buttons 1) or OK and Cancel (3); 1 when OK was pressed.
+    // Message box with OK (buttons 1) or OK and Cancel (3); 1 when OK was pressed. The bar's go here too.
     virtual int ShowMessage(const QString& text, int buttons = 1);
+
+protected:
     // Shows a label/value list in the information window.
     virtual void ShowInfoList(const QStringList& list, const QString& title);
     // Starts a program detached with its argument list.
