@@ -224,10 +224,10 @@ TEST_F(LiveViewScreen, HubShowsTheLiveViewAndThreeCamerasPlayInTheirColours)
     EXPECT_GT(ColourShare(Shot(), cells[2], cameras[2].colour), 0.6);
 
     // The device of the third camera goes offline: its window closes; back online it plays again.
-    EXPECT_EQ("ok device-status sent=1", sim.command("peer dms-02 device-status 1000002 0"));
+    ASSERT_TRUE(sim.send("peer dms-02 device-status 1000002 0"));
     EXPECT_TRUE(WaitFor([&] { return ColourShare(Shot(), cells[2], cameras[2].colour) < 0.1; }, 20000));
     EXPECT_GT(ColourShare(Shot(), cells[0], cameras[0].colour), 0.6);
-    EXPECT_EQ("ok device-status sent=1", sim.command("peer dms-02 device-status 1000002 1"));
+    ASSERT_TRUE(sim.send("peer dms-02 device-status 1000002 1"));
     EXPECT_TRUE(WaitFor([&] { return ColourShare(Shot(), cells[2], cameras[2].colour) > 0.6; }, 30000));
 }
 
