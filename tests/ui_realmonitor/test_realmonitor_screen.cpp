@@ -16,7 +16,9 @@
 #include <QElapsedTimer>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QLabel>
 #include <QTest>
+#include <QTimer>
 
 #include "axserver/QAxFactory.h"
 #include "tests/simulator/SimProcess.h"
@@ -223,12 +225,26 @@ TEST_F(LiveViewScreen, HubShowsTheLiveViewAndThreeCamerasPlayInTheirColours)
     QTest::qWait(200);
     EXPECT_GT(ColourShare(Shot(), cells[2], cameras[2].colour), 0.6);
 
+    // Message boxes that open on the way are closed and recorded, so they cannot hold the test.
+    QStringList boxes;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            QStringList texts;
+            for (QLabel* l : modal->findChildren<QLabel*>())
+                texts << l->text();
+            boxes << texts.join(QLatin1Char(' '));
+            modal->close();
+        }
+    });
+    closer.start(100);
     // The device of the third camera goes offline: its window closes; back online it plays again.
     ASSERT_TRUE(sim.send("peer dms-02 device-status 1000002 0"));
     EXPECT_TRUE(WaitFor([&] { return ColourShare(Shot(), cells[2], cameras[2].colour) < 0.1; }, 20000));
     EXPECT_GT(ColourShare(Shot(), cells[0], cameras[0].colour), 0.6);
     ASSERT_TRUE(sim.send("peer dms-02 device-status 1000002 1"));
     EXPECT_TRUE(WaitFor([&] { return ColourShare(Shot(), cells[2], cameras[2].colour) > 0.6; }, 30000));
+    EXPECT_TRUE(boxes.isEmpty()) << qPrintable(boxes.join(QLatin1Char('|')));
 }
 
 } // namespace

@@ -333,13 +333,21 @@ int QRealMonitorCtrl::SetTvWallTaskComponent(ITVMatrixTaskComponent* tvWallTask)
 
 void QRealMonitorCtrl::InitTrees()
 {
-    // The tree data manager keeps one listener: the organisation tree takes it here, the favourites
-    // and history trees when their page is first shown.
+    // Organisation: departments, devices, channels; favourites and history: channels and their entries.
     if (m_pOrgTree) {
+        m_pOrgTree->SetTreeOption(1);
         m_pOrgTree->SetShowCount(true);
         connect(m_pOrgTree, &QDeviceTreeWnd::sgnTreeLoaded, this, [this] { m_pOrgTree->TreeCtrl()->expandToDepth(2); },
                 Qt::UniqueConnection);
         m_pOrgTree->InitDeviceTreeCtrl(0x1 | 0x2 | 0x4, 0, 1);
+    }
+    if (m_pFavTree) {
+        m_pFavTree->SetTreeOption(1);
+        m_pFavTree->InitDeviceTreeCtrl(0x4 | 0x8, 0, 1);
+    }
+    if (m_pHisTree) {
+        m_pHisTree->SetTreeOption(1);
+        m_pHisTree->InitDeviceTreeCtrl(0x4 | 0x8, 0, 1);
     }
     LoadConfig(QDir::currentPath() + QStringLiteral("/Config.xml"));
 }
@@ -356,10 +364,14 @@ ITaskListener* QRealMonitorCtrl::GetTaskListener() const
 
 bool QRealMonitorCtrl::IsFavouriteChanged()
 {
-    return false;
+    return m_pFavTree && m_pFavTree->IsFavouritesModified();
 }
 
-void QRealMonitorCtrl::SaveFavourite() {}
+void QRealMonitorCtrl::SaveFavourite()
+{
+    if (m_pFavTree)
+        m_pFavTree->SaveFavourites();
+}
 
 void QRealMonitorCtrl::ShowDeleteDeviceNotice(const QString& id)
 {
@@ -584,8 +596,6 @@ void QRealMonitorCtrl::OnFavRadioBtnClick()
 {
     if (!m_pOrgTree || !m_pFavTree || !m_pHisTree)
         return;
-    if (!m_pFavTree->TreeCtrl()->IsLoaded())
-        m_pFavTree->InitDeviceTreeCtrl(0x4 | 0x8, 0, 1);
     m_pStkTrees->setCurrentIndex(1);
     m_nTreePage = 1;
 }
@@ -594,8 +604,6 @@ void QRealMonitorCtrl::OnHisRadioBtnClick()
 {
     if (!m_pOrgTree || !m_pFavTree || !m_pHisTree)
         return;
-    if (!m_pHisTree->TreeCtrl()->IsLoaded())
-        m_pHisTree->InitDeviceTreeCtrl(0x4 | 0x8, 0, 1);
     m_pStkTrees->setCurrentIndex(2);
     m_nTreePage = 2;
 }

@@ -19,10 +19,8 @@ void QRealMonitorCtrl::OnWndClick(int wnd, int, int)
     RealWndInfo info;
     const bool known = m_pPlayerWnd->GetWndInfo(wnd, &info) == 0;
     const bool idle = !known || info.nVideoState == RealWndInfo::VideoIdle;
-    if (!idle && m_pOrgTree) {
-        if (TreeItem* item = m_pOrgTree->TreeCtrl()->FirstItemOfId(info.strCameraId))
-            m_pOrgTree->SetCurrentItem(item);
-    }
+    if (!idle && m_pOrgTree)
+        m_pOrgTree->LocateItem(info.strCameraId.toStdString());
     if (!m_pPtzPage)
         return;
     if (m_pDeviceInfo && !idle) {

@@ -67,7 +67,9 @@ void QRealMonitorCtrl::OnTreeItemDbClicked(TreeItem* item, QWidget* tree)
     int index = -1;
     if (m_pPlayerWnd->GetFocusWnd(&index, nullptr) != 0 || index < 0)
         return;
-    OpenTreeItem(item, tree, &index);
+    const QList<TreeItem*> opened = OpenTreeItem(item, tree, &index);
+    if (!opened.isEmpty() && tree != m_pHisTree && m_pHisTree)
+        m_pHisTree->UpdateHistory(std::vector<TreeItem*>(opened.begin(), opened.end()));
 }
 
 void QRealMonitorCtrl::OnItemDrag(TreeItem* item, int x, int y, QWidget* tree)
@@ -88,7 +90,9 @@ void QRealMonitorCtrl::OnItemDrag(TreeItem* item, int x, int y, QWidget* tree)
     int index = -1;
     if (m_pPlayerWnd->GetFocusWnd(&index, nullptr) != 0 || index < 0)
         return;
-    OpenTreeItem(item, tree, &index);
+    const QList<TreeItem*> opened = OpenTreeItem(item, tree, &index);
+    if (!opened.isEmpty() && tree != m_pHisTree && m_pHisTree)
+        m_pHisTree->UpdateHistory(std::vector<TreeItem*>(opened.begin(), opened.end()));
 }
 
 QList<TreeItem*> QRealMonitorCtrl::OpenTreeItem(TreeItem* item, QWidget* tree, int* window)
@@ -145,7 +149,16 @@ void QRealMonitorCtrl::OnOpenVideo(QString cameraId, int streamType, int wnd)
         m_nTaskId = running;
 }
 
-void QRealMonitorCtrl::AddSelectionToHistory() {}
+void QRealMonitorCtrl::AddSelectionToHistory()
+{
+    if (!m_pHisTree)
+        return;
+    std::vector<TreeItem*> items;
+    QDeviceTreeWnd* from = m_nTreePage == 0 ? m_pOrgTree : m_nTreePage == 1 ? m_pFavTree : nullptr;
+    if (from && from->GetCurrentItem())
+        items.push_back(from->GetCurrentItem());
+    m_pHisTree->UpdateHistory(items);
+}
 
 void QRealMonitorCtrl::OnOpenMainStream(QString cameraId)
 {
