@@ -79,16 +79,17 @@ public:
     virtual int GetDeviceIdOfChannel(const std::string& channelId, std::string* devId) = 0;
     virtual int GetChannelInfo(const char* channelId, EncChannelInfo* out, int* size) = 0;
     virtual int GetBayChannelInfo(const char* channelId, BayChannel_Info* out, int* size) = 0;
+    // Lookups of the live view; a component without an organisation store answers as one that knows nothing.
     // The device that owns the channel; 0, or -1 without organisation, for an unknown device or a malformed id.
-    virtual int GetDeviceInfoByChannel(const char* channelId, DeviceInfo* out) = 0;
+    virtual int GetDeviceInfoByChannel(const char*, DeviceInfo*) { return -1; }
     // Number of streams of an encoder unit of the device; 0, or -1 (count unchanged) when unknown.
-    virtual int GetUnitStreamCount(const char* devId, int unitIndex, int* count) = 0;
+    virtual int GetUnitStreamCount(const char*, int, int*) { return -1; }
     // Whether the channel is in the organisation; false without organisation or id.
-    virtual bool IsChannelInOrg(const char* depCode, const char* channelId, bool underDep) = 0;
+    virtual bool IsChannelInOrg(const char*, const char*, bool) { return false; }
     // 1 when the organisation has been loaded, else 0.
-    virtual int IsOrgLoaded() = 0;
+    virtual int IsOrgLoaded() { return 0; }
     // The channel's extension text (XML); 0, or -1 for an unknown channel.
-    virtual int GetChannelExtension(const char* channelId, std::string* out) = 0;
+    virtual int GetChannelExtension(const char*, std::string*) { return -1; }
 };
 
 } // namespace Wyn

@@ -113,11 +113,6 @@ public:
     int ClearStatus() override { return 0; }
     int GetChnlStatus(const char*, int*) override { return -1; }
     bool IsRight(const char*, int, int) override { return false; }
-    int GetDeviceInfoByChannel(const char*, Wyn::DeviceInfo*) override { return -1; }
-    int GetUnitStreamCount(const char*, int, int*) override { return -1; }
-    bool IsChannelInOrg(const char*, const char*, bool) override { return false; }
-    int IsOrgLoaded() override { return 0; }
-    int GetChannelExtension(const char*, std::string*) override { return -1; }
     Wyn::IDeviceInfoListener* listener = nullptr;
 };
 
