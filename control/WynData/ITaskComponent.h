@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "control/WynData/IHubComponent.h"
-#include "ui/VideoWnd/SmartWndSplitInfo.h"
+#include "control/WynData/ISmartWndSplitInfo.h"
 
 namespace Wyn {
 

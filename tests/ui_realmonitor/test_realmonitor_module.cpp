@@ -12,7 +12,7 @@
 #include <map>
 #include <set>
 
-#include "control/WynData/QTaskListener.h"
+#include "ui/RealMonitor/QTaskListener.h"
 #include "ui/DeviceTree/QDeviceTreeWnd.h"
 #include "ui/RealMonitor/QRealMonitorBar.h"
 #include "ui/RealMonitor/QRealMonitorCtrl.h"

@@ -12,7 +12,7 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-#include "control/WynData/QTaskListener.h"
+#include "ui/RealMonitor/QTaskListener.h"
 #include "sdk/Src/PavoRecordsUsers.h"
 #include "qbx/DPrintLog.h"
 #include "ui/DeviceTree/QDevTreeRClickAction.h"

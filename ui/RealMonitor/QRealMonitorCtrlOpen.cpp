@@ -1,6 +1,6 @@
 // Opening live video: trees, tasks, the tree's stream menu, shares, previews.
 #include <QCoreApplication>
-#include "control/WynData/QTaskListener.h"
+#include "ui/RealMonitor/QTaskListener.h"
 #include "qbx/DPrintLog.h"
 #include "ui/DeviceTree/QDevTreeRClickAction.h"
 #include "ui/DeviceTree/QDeviceTreeWnd.h"

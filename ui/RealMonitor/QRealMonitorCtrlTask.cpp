@@ -1,6 +1,6 @@
 // Monitor tasks, projects, the TV wall and closing the module.
 #include <QCoreApplication>
-#include "control/WynData/QTaskListener.h"
+#include "ui/RealMonitor/QTaskListener.h"
 #include "qbx/DPrintLog.h"
 #include "ui/RealMonitor/QRealMonitorBar.h"
 #include "ui/RealMonitor/QRealMonitorCtrl.h"
