@@ -86,6 +86,10 @@ public:
     // Streams of an encoder unit; -1 (count unchanged) when unknown.
     int GetUnitStreamCount(const char* devId, int unitIndex, int* count);
     bool IsDeviceRight(const char* devId, int right, int kind);
+    int GetUnitCount(const char* devId, int unitType, int* count);
+    int GetChannelCount(const char* devId, int unitType, int unitIndex);
+    int GetChannelInfoByIndex(const char* devId, int unitType, int unitIndex, int channelIndex, std::string* id,
+                              std::string* name);
 
     static int PavoCallback(int reserved, Pavo::PavoCBMessage* msg, void* user);
 

@@ -40,6 +40,10 @@ public:
     bool IsChannelInOrg(const char* depCode, const char* channelId, bool underDep) override;
     int IsOrgLoaded() override { return IsGroupLoaded(); }
     int GetChannelExtension(const char* channelId, std::string* out) override;
+    int GetUnitCount(const char* devId, int unitType, int* count) override;
+    int GetChannelCount(const char* devId, int unitType, int unitIndex) override;
+    int GetChannelInfoByIndex(const char* devId, int unitType, int unitIndex, int channelIndex, std::string* id,
+                              std::string* name) override;
 
     int UnInit();
     int IsGroupLoaded();

@@ -90,6 +90,12 @@ public:
     virtual int IsOrgLoaded() { return 0; }
     // The channel's extension text (XML); 0, or -1 for an unknown channel.
     virtual int GetChannelExtension(const char*, std::string*) { return -1; }
+    // 0 and the number of units of that type of the device; -1 when unknown.
+    virtual int GetUnitCount(const char*, int, int*) { return -1; }
+    // Channels of one unit of the device; 0 when unknown.
+    virtual int GetChannelCount(const char*, int, int) { return 0; }
+    // Id and name of the channel with that index in one unit; 0 when found.
+    virtual int GetChannelInfoByIndex(const char*, int, int, int, std::string*, std::string*) { return -1; }
 };
 
 } // namespace Wyn

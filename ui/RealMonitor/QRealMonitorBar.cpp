@@ -14,7 +14,7 @@
 #include <QPixmap>
 #include <QPushButton>
 
-#include "control/WynData/ITaskComponent.h"
+#include "components/Task/ITaskComponent.h"
 #include "ui/RealMonitor/QRealMonitorCtrl.h"
 #include "ui/common/QCommon.h"
 #include "ui/common/QSliderX.h"
@@ -327,11 +327,11 @@ int QRealMonitorBar::ReloadTaskList()
         m_pCombo->blockSignals(true);
     m_pCombo->clear();
     std::map<int, std::string> tasks;
-    m_pTask->GetTaskList(&tasks);
+    m_pTask->GetTaskList(tasks);
     for (const auto& t : tasks)
         m_pCombo->addItem(*g_taskIcon, QString::fromStdString(t.second), t.first);
-    std::vector<std::string> projects;
-    m_pTask->GetProjNameList(&projects);
+    std::list<std::string> projects;
+    m_pTask->GetProjList(projects);
     for (const std::string& p : projects)
         m_pCombo->addItem(*g_projIcon, QString::fromStdString(p), -1);
     if (keep) {
@@ -379,9 +379,9 @@ void QRealMonitorBar::UpdateTaskButtons(bool running, bool paused)
 
 bool QRealMonitorBar::IsProjEmpty(const QString& name)
 {
-    std::vector<ProjTaskEntry> entries;
+    std::list<Proj_ITask_Info> entries;
     int mode = 0;
-    m_pTask->LoadProjToInfoList(name.toUtf8().constData(), &entries, &mode);
+    m_pTask->LoadProjToInfoList(name.toUtf8().constData(), entries, mode);
     return entries.empty();
 }
 

@@ -444,12 +444,12 @@ int QRealMonitorCtrl::OnLoginComplete()
         if (m_pPlayerWnd->TaskRunning()) {
             const int id = m_pTaskComponent->GetRunningTaskId(m_pTaskListener);
             if (id >= 0)
-                m_pTaskComponent->StartTask(id, m_pTaskListener, 0);
+                m_pTaskComponent->StartTask(id, m_pTaskListener, nullptr);
         }
         if (m_bProjRunningFlag) {
             const std::string name = m_pTaskComponent->GetRunningProjName(m_pTaskListener);
             if (!name.empty())
-                m_pTaskComponent->StartProj(name.c_str(), m_pTaskListener);
+                m_pTaskComponent->StartProj(name, m_pTaskListener);
         }
     }
     ShowNotifyDlg(Ctx("Succeed to reconnect CMS"));

@@ -12,7 +12,7 @@
 #include "control/WynData/IDeviceInfoComponent.h"
 #include "control/WynData/IModuleComponent.h"
 #include "control/WynData/IRealMonitorCtrl.h"
-#include "control/WynData/ITaskComponent.h"
+#include "components/Task/ITaskComponent.h"
 #include "ui/RealMonitor/ILiveView.h"
 #include "ui/RealMonitor/LiveViewRecords.h"
 #include "ui/RealMonitor/QRealMonitorBaseCtrl.h"

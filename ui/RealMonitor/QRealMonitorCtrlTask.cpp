@@ -47,7 +47,7 @@ int QRealMonitorCtrl::StartTask(int id)
 {
     if (!m_pTaskComponent || !m_pTaskListener)
         return -1;
-    m_pTaskComponent->StartTask(id, m_pTaskListener, 0);
+    m_pTaskComponent->StartTask(id, m_pTaskListener, nullptr);
     m_nTaskId = id;
     m_nTaskState = 0;
     return 0;
@@ -75,7 +75,7 @@ int QRealMonitorCtrl::StopTask()
 {
     if (!m_pTaskComponent || !m_pTaskListener)
         return -1;
-    m_pTaskComponent->StopTask(m_pTaskListener, 0);
+    m_pTaskComponent->StopTask(m_pTaskListener, nullptr);
     if (m_pPlayerWnd)
         m_pPlayerWnd->SetTaskRunning(false);
     if (m_pBar)
@@ -88,7 +88,7 @@ int QRealMonitorCtrl::StartProj(const QString& name)
 {
     if (!m_pTaskComponent || !m_pTaskListener)
         return -1;
-    m_pTaskComponent->StartProj(name.toUtf8().constData(), m_pTaskListener);
+    m_pTaskComponent->StartProj(name.toStdString(), m_pTaskListener);
     m_nTaskState = 1;
     m_nTaskId = -1;
     return 0;
@@ -263,11 +263,11 @@ void QRealMonitorCtrl::OnpBarCurrentTaskChanged(int id)
         if (running == id)
             return;
         if (running > 0)
-            m_pTaskComponent->StopTask(m_pTaskListener, 0);
+            m_pTaskComponent->StopTask(m_pTaskListener, nullptr);
     } else {
         return;
     }
-    m_pTaskComponent->StartTask(id, m_pTaskListener, 0);
+    m_pTaskComponent->StartTask(id, m_pTaskListener, nullptr);
     m_nTaskId = id;
     m_nTaskState = 0;
 }
@@ -282,11 +282,11 @@ void QRealMonitorCtrl::OnpBarCurrentProjChanged(QString name)
         m_pTaskComponent->StopProj(m_pTaskListener);
     } else if (m_nTaskState == 0) {
         if (m_pTaskComponent->GetRunningTaskId(m_pTaskListener) > 0)
-            m_pTaskComponent->StopTask(m_pTaskListener, 0);
+            m_pTaskComponent->StopTask(m_pTaskListener, nullptr);
     } else {
         return;
     }
-    m_pTaskComponent->StartProj(name.toUtf8().constData(), m_pTaskListener);
+    m_pTaskComponent->StartProj(name.toStdString(), m_pTaskListener);
     m_nTaskState = 1;
 }
 
@@ -342,14 +342,22 @@ void QRealMonitorCtrl::CloseModule()
     QStringList playing;
     m_pPlayerWnd->GetPlayingChannels(&playing, false);
     if (!playing.isEmpty() && m_pTaskComponent) {
-        std::vector<std::string> channels;
+        Task_Info task;
+        task.name = "RealMonitorInfo";
         for (int i = 0; i < m_pPlayerWnd->GetSplitNum(); ++i) {
             RealWndInfo info;
-            m_pPlayerWnd->GetWndInfo(i, &info);
-            channels.push_back(info.strCameraId.toStdString());
+            Task_Wnd_Info wnd;
+            wnd.wndIndex = i;
+            if (m_pPlayerWnd->GetWndInfo(i, &info) == 0 && !info.strCameraId.isEmpty()) {
+                Task_Chnl_Info channel;
+                channel.channelId = info.strCameraId.toStdString();
+                channel.streamType = info.nStreamType;
+                wnd.channels.push_back(channel);
+            }
+            task.windows.push_back(wnd);
         }
         m_pTaskComponent->SaveRealMonitorTask(m_strRealMonitorInfoPath.toUtf8().constData(), "RealMonitorInfo",
-                                              m_pPlayerWnd->GetSplitNum(), channels);
+                                              m_pPlayerWnd->GetSplitNum(), task);
     }
     m_pPlayerWnd->CloseAllVideo(0);
 }

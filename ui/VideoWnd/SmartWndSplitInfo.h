@@ -1,3 +1,3 @@
 #pragma once
-// The grid's split layout is the one monitor tasks carry.
-#include "control/WynData/ISmartWndSplitInfo.h"
+// The grid's split layout lives with the components, which exchange it too.
+#include "components/Common/SmartWndSplitInfo.h"
