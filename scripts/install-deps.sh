@@ -17,6 +17,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev xvfb xauth
   libreoffice-calc-nogui
+  sipsak baresip
 )
 
 missing=()

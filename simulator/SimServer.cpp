@@ -119,6 +119,13 @@ int SimServer::listen(std::string& error)
     if (m_peers.back()->start(error) != 0)
         return -1;
     m_ports.picture = m_peers.back()->port();
+    // The call server's UDP port: the listed one, or a free one when it is taken.
+    m_callServer.reset(new SimCallServer());
+    if (m_callServer->start(m_ports.call) != 0 && m_callServer->start(0) != 0) {
+        error = "call server: no UDP port";
+        return -1;
+    }
+    m_ports.call = m_callServer->port();
     accept();
     sweep();
     return 0;
@@ -377,6 +384,8 @@ SimPeerServer* SimServer::peer(const std::string& id)
 
 std::string SimServer::peerCommand(const std::vector<std::string>& a)
 {
+    if (a.size() >= 3 && a[1] == "scs-01" && m_callServer)
+        return callServerCommand(a[2]);
     SimPeerServer* p = a.size() >= 3 ? peer(a[1]) : nullptr;
     if (!p)
         return "error usage: peer ID stop|start|mute|unmute|status|device-status DEV STATUS|alarm DEV CHANNEL TYPE ALARMID";
@@ -483,6 +492,17 @@ std::string SimServer::peerCommand(const std::vector<std::string>& a)
            " requests=" + std::to_string(c.requests) + " schemes=" + std::to_string(c.schemes) + " status-lists=" + std::to_string(c.statusQueries) +
            " picture-starts=" + std::to_string(c.pictureStarts) + " picture-stops=" + std::to_string(c.pictureStops) +
            " pictures=" + std::to_string(p->pictureSessions()) + " subscriptions=" + c.subscriptions + " options=" + c.options;
+}
+
+// The call server answers nothing while muted.
+std::string SimServer::callServerCommand(const std::string& what)
+{
+    if (what == "mute" || what == "unmute")
+        m_callServer->setMute(what == "mute");
+    else if (what != "status")
+        return "error usage: peer scs-01 mute|unmute|status";
+    return "ok peer scs-01 port=" + std::to_string(m_callServer->port()) +
+           " registrations=" + std::to_string(m_callServer->registrations());
 }
 
 } // namespace tolvasim

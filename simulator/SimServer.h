@@ -13,6 +13,7 @@
 #include <asio.hpp>
 
 #include "simulator/SimAnswers.h"
+#include "simulator/SimCallServer.h"
 #include "simulator/SimConfig.h"
 #include "simulator/SimCredentials.h"
 #include "simulator/SimOrg.h"
@@ -63,6 +64,7 @@ private:
     int broadcast(const std::function<std::string(SimSession&)>& make);
     std::string orgChange(const std::vector<std::string>& args);
     // "peer ID stop|start|mute|unmute|status" and "peer ID device-status DEV STATUS".
+    std::string callServerCommand(const std::string& what);
     std::string peerCommand(const std::vector<std::string>& args);
     SimPeerServer* peer(const std::string& id);
 
@@ -80,6 +82,7 @@ private:
     std::set<std::shared_ptr<SimSession>> m_sessions;
     std::atomic<bool> m_hold{false};
     std::vector<std::unique_ptr<SimPeerServer>> m_peers;
+    std::unique_ptr<SimCallServer> m_callServer;
 };
 
 } // namespace tolvasim

@@ -172,10 +172,27 @@ std::string customer(SimAnswers&, SimSessionState&, const CFLMessage& request, c
                                   "\" name=\"Duty officer\" tel=\"555-0199\"/>");
 }
 
+// The demo's linked resources: the alarm host's zones and the door
+// controller linked to cameras.
+std::string linkedResource(SimAnswers&, SimSessionState&, const CFLMessage& request, const char*, int)
+{
+    return xmlAnswer(request, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                              "<ResourceBandInfo>\n"
+                              "\t<Device id=\"1000006$3$0$1\" type=\"3\">\n"
+                              "\t\t<link id=\"1000001$1$0$1\" type=\"1\" />\n"
+                              "\t\t<link id=\"1000001$1$0$2\" type=\"1\" />\n"
+                              "\t</Device>\n"
+                              "\t<Device id=\"1000006$3$0$2\" type=\"3\">\n"
+                              "\t\t<link id=\"1000007$1$0$1\" type=\"1\" />\n"
+                              "\t</Device>\n"
+                              "</ResourceBandInfo>\n");
+}
+
 } // namespace
 
 void RegisterSimVideoAnswers(SimGroupTable& t)
 {
+    t.Add(OP_linkedResource, &linkedResource);
     t.Add(OP_CU_VideoLock, &cameraRequest);
     t.Add(OP_cuVideoWallRecord, &cameraRequest);
     t.Add(OP_cuSaveTalkeRecord, &saveTalkRecord);

@@ -12,8 +12,11 @@
 #include "sdk/Src/IPavoEntity.h"
 #include "sdk/Src/IPavoGeneral.h"
 #include "sdk/Src/PavoCmdIds.h"
+#include "sdk/Src/PavoRecordsAlarm.h"
 #include "sdk/Src/PavoRecordsGeneral.h"
 #include "sdk/Src/PavoRecordsLink.h"
+#include "sdk/Src/PavoRecordsMedia.h"
+#include "sdk/Src/PavoRecordsPec.h"
 #include "sdk/Src/PavoRecordsPtz.h"
 #include "sdk/Src/PavoRecordsUsers.h"
 
@@ -28,9 +31,7 @@ const int kCmdOrgChange = Pavo::PAVO_CMD_ORG_CHANGE;
 const int kCmdUserDataChange = Pavo::PAVO_CMD_USER_DATE_CHANGE;
 const int kCmdDevStatus = Pavo::PAVO_CMD_DEV_STATUS_NOTIFY;
 const int kCmdChnlStatus = Pavo::PAVO_CMD_CHNL_STATUS_NOTIFY;
-const int kUserDeleted = 4;
 const int kDeviceOnline = 1;
-const int kDeviceOffline = 2;
 const size_t kEntryLimit = 199;
 
 // Module types the engine listens to, in registration order; the last (alarm) may be missing.
@@ -165,8 +166,15 @@ int CDeviceInfo::ClearStatus()
     {
         qbx::DMutexGuard guard(m_devStateLock);
         m_devStates.clear();
-        m_mapOnLineTemp.clear();
     }
+    {
+        qbx::DMutexGuard guard(m_sessionLock);
+        m_liveSessions.clear();
+        m_playbackSessions.clear();
+        m_talkSessions.clear();
+    }
+    qbx::DMutexGuard guard(m_devStateLock);
+    m_mapOnLineTemp.clear();
     return 0;
 }
 
@@ -249,11 +257,178 @@ int CDeviceInfo::PavoCallback(int, Pavo::PavoCBMessage* msg, void* user)
             copy->status = r->nStatus;
         }
         break;
+    case Pavo::PAVO_CMD_OPEN_VIDEO_EX:
+        if (auto* r = dynamic_cast<Pavo::OpenVideoMsg*>(msg)) {
+            copy = new CPavoMessage(msg->nCmd);
+            copy->sessionId = r->nSessionId;
+            copy->id = CameraId(r->szCameraId, sizeof r->szCameraId);
+            copy->flag = r->bOutOfOrg;
+        }
+        break;
+    case Pavo::PAVO_CMD_START_PB_BY_FILE_EX:
+        if (auto* r = dynamic_cast<Pavo::StartPbByFileMsg*>(msg)) {
+            copy = new CPavoMessage(msg->nCmd);
+            copy->sessionId = r->nSessionId;
+            copy->id = CameraId(r->szCameraId, sizeof r->szCameraId);
+        }
+        break;
+    case Pavo::PAVO_CMD_START_PB_BY_TIME_EX:
+        if (auto* r = dynamic_cast<Pavo::StartPbByTimeMsg*>(msg)) {
+            copy = new CPavoMessage(msg->nCmd);
+            copy->sessionId = r->nSessionId;
+            copy->id = CameraId(r->szCameraId, sizeof r->szCameraId);
+        }
+        break;
+    case Pavo::PAVO_CMD_START_PIC_MONITOR_EX:
+        if (auto* r = dynamic_cast<Pavo::StartPicMonitorMsg*>(msg)) {
+            copy = new CPavoMessage(msg->nCmd);
+            copy->sessionId = r->nSessionId;
+            copy->id = CameraId(r->szCameraId, sizeof r->szCameraId);
+        }
+        break;
+    case Pavo::PAVO_CMD_CLOSE_VIDEO_EX:
+        if (auto* r = dynamic_cast<Pavo::CloseVideoMsg*>(msg)) {
+            copy = new CPavoMessage(msg->nCmd);
+            copy->sessionId = r->nSessionId;
+        }
+        break;
+    case Pavo::PAVO_CMD_STOP_PLAYBACK_EX:
+        if (auto* r = dynamic_cast<Pavo::StopPlaybackMsg*>(msg)) {
+            copy = new CPavoMessage(msg->nCmd);
+            copy->sessionId = r->nSessionId;
+        }
+        break;
+    case Pavo::PAVO_CMD_STOP_PIC_MONITOR_EX:
+        if (auto* r = dynamic_cast<Pavo::StopPicMonitorMsg*>(msg)) {
+            copy = new CPavoMessage(msg->nCmd);
+            copy->sessionId = r->nSessionId;
+        }
+        break;
+    case Pavo::PAVO_CMD_VIDEO_EXPCTION:
+        if (auto* r = dynamic_cast<Pavo::VideoExpctionMsg*>(msg)) {
+            copy = new CPavoMessage(msg->nCmd);
+            copy->sessionId = r->nSessionId;
+            copy->id = CameraId(r->szCameraId, sizeof r->szCameraId);
+        }
+        break;
+    case Pavo::PAVO_CMD_SS_EXPCTION:
+        if (auto* r = dynamic_cast<Pavo::SSExpctionMsg*>(msg)) {
+            copy = new CPavoMessage(msg->nCmd);
+            copy->text = Field(r->szCameraId, 63);
+        }
+        break;
+    case Pavo::PAVO_CMD_VIDEO_RTSP_DISCONNECT:
+        if (auto* r = dynamic_cast<Pavo::SessionNotfiyMsg*>(msg)) {
+            copy = new CPavoMessage(msg->nCmd);
+            copy->sessionId = r->nSessionId;
+            copy->sessionKind = r->nSessionKind;
+        }
+        break;
+    case Pavo::PAVO_CMD_START_TALK_EX:
+        if (auto* r = dynamic_cast<Pavo::StartTalkMsg*>(msg)) {
+            copy = new CPavoMessage(msg->nCmd);
+            copy->sessionId = r->nSessionId;
+            copy->id = CameraId(r->szCameraId, sizeof r->szCameraId);
+            copy->talkType = r->nTalkType;
+        }
+        break;
+    case Pavo::PAVO_CMD_STOP_TALK_EX:
+        if (auto* r = dynamic_cast<Pavo::StopTalkMsg*>(msg)) {
+            copy = new CPavoMessage(msg->nCmd);
+            copy->sessionId = r->nSessionId;
+            copy->id = CameraId(r->szCameraId, sizeof r->szCameraId);
+            copy->talkType = r->nTalkType;
+        }
+        break;
+    case Pavo::PAVO_CMD_TALK_EXPCTION:
+        if (auto* r = dynamic_cast<Pavo::TalkExpctionMsg*>(msg)) {
+            copy = new CPavoMessage(msg->nCmd);
+            copy->sessionId = r->nSessionId;
+            copy->id = CameraId(r->szCameraId, sizeof r->szCameraId);
+            copy->talkType = r->nTalkType;
+        }
+        break;
+    case Pavo::PAVO_CMD_ADS_REPORT_ALARM:
+        if (auto* r = dynamic_cast<Pavo::ADSReportAlarmMsg*>(msg)) {
+            copy = new CPavoMessage(msg->nCmd);
+            copy->id = CameraId(r->szSourceId, sizeof r->szSourceId);
+            copy->alarmType = r->nAlarmType;
+            copy->status = r->nStatus;
+        }
+        break;
+    case Pavo::PAVO_CMD_PEC_QUERY_AHOST_DEFENCE:
+        if (auto* r = dynamic_cast<Pavo::QueryDefInfoMsg*>(msg)) {
+            copy = new CPavoMessage(msg->nCmd);
+            copy->id = Field(r->deviceId, sizeof r->deviceId);
+            for (const Pavo::PecDefenceEntry& e : r->defEntries) {
+                CPavoMessage::Zone z;
+                z.id = CameraId(e.channelId, sizeof e.channelId);
+                z.alarmType1 = e.defValue;
+                z.alarmType2 = e.defSpecial;
+                z.armed = e.armState;
+                z.bypass = e.bypassState;
+                copy->zones.push_back(z);
+            }
+        }
+        break;
+    case Pavo::PAVO_CMD_PEC_QUERY_DOORINFO:
+        if (auto* r = dynamic_cast<Pavo::QueryDoorInfoMsg*>(msg)) {
+            copy = new CPavoMessage(msg->nCmd);
+            copy->id = Field(r->deviceId, sizeof r->deviceId);
+            for (const Pavo::PecDoorEntry& e : r->doorData)
+                copy->doors.push_back({CameraId(e.channelId, sizeof e.channelId), e.doorStatus});
+        }
+        break;
+    case Pavo::PAVO_CMD_PEC_DEVICE_STATUS:
+        if (auto* r = dynamic_cast<Pavo::PecDevStatusNotifyMsg*>(msg)) {
+            copy = new CPavoMessage(msg->nCmd);
+            copy->id = Field(r->deviceId, 63);
+            copy->status = r->devStatus;
+            QBX_TRACE(kLog, "PAVO_CMD_PEC_DEVICE_STATUS, deviceid=%s,status=%d", copy->id.c_str(), copy->status);
+        }
+        break;
+    case Pavo::PAVO_CMD_AHOST_REPORT:
+        // reportKind: 1 the host, 2 one zone; reportState: the zone state; reportValue: the status.
+        if (auto* r = dynamic_cast<Pavo::AHostReportMsg*>(msg)) {
+            copy = new CPavoMessage(msg->nCmd);
+            copy->id = CameraId(r->deviceId, sizeof r->deviceId);
+            copy->level = r->reportKind;
+            copy->zoneState = r->reportState;
+            copy->status = r->reportValue;
+        }
+        break;
+    case Pavo::PAVO_CMD_DCTRL_REPORT:
+        if (auto* r = dynamic_cast<Pavo::DCtrlReportMsg*>(msg)) {
+            copy = new CPavoMessage(msg->nCmd);
+            copy->id = CameraId(r->deviceId, sizeof r->deviceId);
+            copy->status = r->doorState;
+        }
+        break;
+    case Pavo::PAVO_CMD_GET_LINK_RESOURCE:
+    case Pavo::PAVO_CMD_GET_LINK_CHANGE_RESOURCE:
+        if (auto* r = dynamic_cast<Pavo::LinkResourceFields*>(msg)) {
+            copy = new CPavoMessage(msg->nCmd);
+            const size_t len = std::min(r->data.size(), size_t(std::max(r->dataLen, 0)));
+            copy->text = len ? Field(r->data.data(), len) : std::string();
+        }
+        break;
+    case Pavo::PAVO_CMD_LINK_RES_NOTIFY:
+        if (auto* r = dynamic_cast<Pavo::LinkResNotifyMsg*>(msg)) {
+            copy = new CPavoMessage(msg->nCmd);
+            copy->changeType = r->linkKind;
+            copy->text = Field(r->linkText, sizeof r->linkText);
+        }
+        break;
+    case Pavo::PAVO_CMD_PIC_RTP_CLOSE:
+        copy = new CPavoMessage(msg->nCmd);
+        break;
     default:
         return 0;
     }
-    if (!copy)
+    if (!copy) {
+        QBX_ERROR(kLog, "PavoCallback record of cmd %d is not of its kind, dropped", msg->nCmd);
         return 0;
+    }
     copy->nKind = msg->nKind;
     copy->nSequence = msg->nSequence;
     copy->nResult = msg->nResult;
@@ -352,78 +527,6 @@ int CDeviceInfo::OnDeviceOnlined(const std::string& devId)
         return ret;
     }
     return 0;
-}
-
-void CDeviceInfo::NotifyStatusChange(const std::string& id, int nodeType, int status)
-{
-    qbx::DMutexGuard guard(m_listenerLock);
-    for (IDeviceInfoListener* l : m_listeners)
-        l->OnDevStatusChange(id.c_str(), nodeType, status);
-}
-
-void CDeviceInfo::PurgeDevice(const std::string& devId)
-{
-    const std::string pattern = devId + "$";
-    {
-        qbx::DMutexGuard guard(m_useLock);
-        for (auto it = m_chnlStates.begin(); it != m_chnlStates.end();)
-            it = it->first.find(pattern) != std::string::npos ? m_chnlStates.erase(it) : std::next(it);
-    }
-    qbx::DMutexGuard guard(m_devStateLock);
-    for (auto it = m_devStates.begin(); it != m_devStates.end(); ++it) {
-        if (it->first.find(pattern) != std::string::npos) {
-            m_devStates.erase(it);
-            break;
-        }
-    }
-}
-
-void CDeviceInfo::OnStatusNotify(CPavoMessage* m)
-{
-    if (m->nResult != 0)
-        return;
-    switch (m->nCmd) {
-    case kCmdDevStatus: {
-        if (m->id.empty())
-            return;
-        if (m->status != kDeviceOnline)
-            PurgeDevice(m->id);
-        if (m->source == 2) {
-            qbx::DMutexGuard guard(m_listenerLock);
-            for (IDeviceInfoListener* l : m_listeners)
-                l->OnStatusChangeFromPCS(m->id.c_str(), 1, m->status);
-        }
-        NotifyStatusChange(m->id, 1, m->status);
-        return;
-    }
-    case kCmdChnlStatus: {
-        int flags;
-        {
-            qbx::DMutexGuard guard(m_useLock);
-            ChnlUseState& state = m_chnlStates[m->id];
-            int next = m->status == 1 ? state.flags & ~CHNL_STATE_OFFLINE : state.flags | CHNL_STATE_OFFLINE;
-            if (next == state.flags)
-                return;
-            state.flags = next;
-            flags = next;
-            if (m->status == 1 && !m_groupLoaded)
-                m_pendingChannels[m->id] = 1;
-            else if (m->status != 1)
-                m_pendingChannels.erase(m->id);
-        }
-        NotifyStatusChange(m->id, 2, flags);
-        return;
-    }
-    case kCmdUserDataChange:
-        if (m->param1 == kUserDeleted) {
-            qbx::DMutexGuard guard(m_listenerLock);
-            for (IDeviceInfoListener* l : m_listeners)
-                l->OnUserDelete(kCmdUserDataChange);
-        }
-        return;
-    default:
-        return;
-    }
 }
 
 void CDeviceInfo::CollectDeleted(CPavoMessage* m)

@@ -33,6 +33,11 @@ int CDeviceInfoOper::RemoveListener(IDeviceInfoListener* l) { return m_engine->D
 int CDeviceInfoOper::GetOrgFromSvr() { return m_engine->GetOrgFromSvr(); }
 int CDeviceInfoOper::ClearStatus() { return m_engine->ClearStatus(); }
 int CDeviceInfoOper::GetChnlStatus(const char* id, int* flags) { return m_engine->GetChnlStatus(id, flags); }
+int CDeviceInfoOper::GetDevTalkStatusEx(const char* id, int* status) { return m_engine->GetDevTalkStatusEx(id, status); }
+int CDeviceInfoOper::GetLinkResource(const char* id, std::vector<std::string>* out)
+{
+    return m_engine->GetLinkResource(id, out);
+}
 int CDeviceInfoOper::GetUnitCount(const char* id, int type, int* count) { return m_engine->GetUnitCount(id, type, count); }
 int CDeviceInfoOper::GetChannelCount(const char* id, int type, int unit) { return m_engine->GetChannelCount(id, type, unit); }
 int CDeviceInfoOper::GetChannelInfoByIndex(const char* devId, int type, int unit, int index, std::string* id,

@@ -44,6 +44,8 @@ public:
     int GetChannelCount(const char* devId, int unitType, int unitIndex) override;
     int GetChannelInfoByIndex(const char* devId, int unitType, int unitIndex, int channelIndex, std::string* id,
                               std::string* name) override;
+    int GetDevTalkStatusEx(const char* id, int* status) override;
+    int GetLinkResource(const char* id, std::vector<std::string>* out) override;
 
     int UnInit();
     int IsGroupLoaded();

@@ -2,6 +2,7 @@
 // The device-information component as the hub uses it, its listener and the
 // records the hub reads.
 #include <string>
+#include <vector>
 
 #include "control/WynData/IInitCallback.h"
 #include "control/WynData/IHubComponent.h"
@@ -50,6 +51,8 @@ public:
     virtual int OnUserDelete(int type) = 0;
     virtual int OnBayBatDevStatusNotify() = 0;
     virtual int OnReserved9() { return 0; }
+    // Linked resources of that id changed; null: the whole table was reloaded.
+    virtual int OnLinkResourceChange(const char*) { return 0; }
 
 protected:
     ~IDeviceInfoListener() = default;
@@ -96,6 +99,11 @@ public:
     virtual int GetChannelCount(const char*, int, int) { return 0; }
     // Id and name of the channel with that index in one unit; 0 when found.
     virtual int GetChannelInfoByIndex(const char*, int, int, int, std::string*, std::string*) { return -1; }
+    // Talk or alarm-host state of a device or talk target; acts only when
+    // *status is 1 on entry (online). 0 when the table holds the id.
+    virtual int GetDevTalkStatusEx(const char*, int*) { return -1; }
+    // Copy of the resources linked to the id; -7001 when none.
+    virtual int GetLinkResource(const char*, std::vector<std::string>*) { return -7001; }
 };
 
 } // namespace Wyn

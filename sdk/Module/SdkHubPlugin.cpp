@@ -2,6 +2,7 @@
 #include "sdk/Module/CFtpClientCommMdl.h"
 #include "sdk/Module/CMSClientMdl.h"
 #include "sdk/Module/PCSClientMdl.h"
+#include "sdk/Module/SCSClientMdl.h"
 #include "sdk/Module/ServerMgrMdl.h"
 #include "sdk/Module/TransitModule.h"
 #include "sdk/Src/PavoFuncModules.h"
@@ -14,4 +15,5 @@ void TolvaRegisterSdkModules()
     Pavo::RegisterFtpModule();
     Pavo::RegisterTransitModule();
     Pavo::RegisterPcsModule();
+    Pavo::RegisterScsModule();
 }

@@ -7,6 +7,8 @@
 #include "components/DeviceInfo/CDeviceInfo.h"
 #include "qbx/DStr.h"
 #include "sdk/Src/PavoRecordsLink.h"
+#include "sdk/Src/IPavoPec.h"
+#include "sdk/Src/PavoRecordsPec.h"
 #include "sdk/Src/PavoRecordsPtz.h"
 #include "tests/components/LoginSimFixture.h"
 
@@ -64,6 +66,7 @@ public:
     int OnGrantChange() override { return 0; }
     int OnUserDelete(int) override { return 0; }
     int OnBayBatDevStatusNotify() override { return 0; }
+    int OnLinkResourceChange(const char* id) override { return Note(std::string("link ") + (id ? id : "(all)")); }
 
     // Waits for a notice with that text; the notices up to and with it.
     std::vector<std::string> Until(const std::string& last, int timeoutMs)
@@ -172,6 +175,136 @@ TEST_F(LoginSimFixture, StatusReportsIntoTheChannelCache)
     // The connection's end empties the cache.
     EXPECT_EQ(0, device->ClearStatus());
     EXPECT_EQ(-1, flags("120$1$0$0"));
+    EXPECT_EQ(0, device->RemoveListener(&notes));
+}
+
+} // namespace
+} // namespace logintest
+
+namespace logintest {
+namespace {
+
+// Alarm-host states against the demo organisation's host 1000006 (zones
+// 1000006$3$0$1..3), and the store's offline status in the notices.
+TEST_F(LoginSimFixture, AlarmHostZonesAndStoreStatus)
+{
+    StartAll();
+    ASSERT_EQ(0, Login("s3cret"));
+    ASSERT_TRUE(recorder.WaitText("Client Init OK", 50000));
+    // The device details may follow the end of the login step.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!device->IsGroupLoaded() && std::chrono::steady_clock::now() < end)
+        tree->WaitIdle(100);
+    ASSERT_EQ(1, device->IsGroupLoaded());
+    StatusNotes notes;
+    ASSERT_EQ(0, device->AddListener(&notes));
+    Wyn::CDeviceInfo* engine = device->Engine();
+    auto feed = [&](Pavo::PavoCBMessage& r) { Wyn::CDeviceInfo::PavoCallback(0, &r, engine); };
+    auto marked = [&](const std::function<void()>& action) {
+        action();
+        Pavo::DevStatusNotifyMsg marker;
+        qbx::DStr::strcpy_x(marker.szDeviceId, sizeof marker.szDeviceId, "marker");
+        marker.nStatus = 1;
+        feed(marker);
+        std::vector<std::string> got = notes.Until("status marker 1 1", 10000);
+        EXPECT_FALSE(got.empty());
+        if (!got.empty())
+            got.pop_back();
+        return got;
+    };
+    auto flags = [&](const char* id) {
+        int f = -1;
+        return device->GetChnlStatus(id, &f) == 0 ? f : -1;
+    };
+    auto host = [&](int level, const char* id, int zoneState, int status) {
+        Pavo::AHostReportMsg r;
+        qbx::DStr::strcpy_x(r.deviceId, sizeof r.deviceId, id);
+        r.reportKind = level;
+        r.reportState = zoneState;
+        r.reportValue = status;
+        feed(r);
+    };
+    using Notes = std::vector<std::string>;
+
+    // The zone list: bypass over armed over disarmed; alarm types kept.
+    Pavo::QueryDefInfoMsg list;
+    qbx::DStr::strcpy_x(list.deviceId, sizeof list.deviceId, "1000006");
+    list.defEntries.resize(3);
+    const struct {
+        const char* id;
+        int type1, type2, armed, bypass;
+    } zones[] = {{"1000006$3$0$1", 0, 0, 1, 0}, {"1000006$3$0$2", 0, 0, 1, 1}, {"1000006$3$0$3", 0, 62, 0, 0}};
+    for (int i = 0; i < 3; ++i) {
+        qbx::DStr::strcpy_x(list.defEntries[i].channelId, 64, zones[i].id);
+        list.defEntries[i].defValue = zones[i].type1;
+        list.defEntries[i].defSpecial = zones[i].type2;
+        list.defEntries[i].armState = uint8_t(zones[i].armed);
+        list.defEntries[i].bypassState = uint8_t(zones[i].bypass);
+    }
+    EXPECT_EQ(Notes({"status 1000006 1 8", "status 1000006$3$0$1 2 2", "status 1000006 1 8", "status 1000006$3$0$2 2 8",
+                     "status 1000006 1 16", "status 1000006$3$0$3 2 20"}),
+              marked([&] { feed(list); }));
+    int state = 1;
+    EXPECT_EQ(0, device->GetDeviceStatus("1000006", &state));
+    EXPECT_EQ(16, state);
+
+    // The host armed: every zone takes the zone value but the bypassed one;
+    // the alarm bit stays.
+    EXPECT_EQ(Notes({"status 1000006 1 8"}), marked([&] { host(1, "1000006", 0, 1); }));
+    const struct {
+        const char* id;
+        int armed, disarmed;
+    } after[] = {{"1000006$3$0$1", 2, 4}, {"1000006$3$0$2", 8, 8}, {"1000006$3$0$3", 0x12, 0x14}};
+    for (const auto& a : after)
+        EXPECT_EQ(a.armed, flags(a.id)) << a.id;
+    EXPECT_EQ(Notes({"status 1000006 1 16"}), marked([&] { host(1, "1000006", 0, 2); }));
+    for (const auto& a : after)
+        EXPECT_EQ(a.disarmed, flags(a.id)) << a.id;
+    // A zone disarmed by status 2 follows its host's value.
+    EXPECT_EQ(Notes({"status 1000006$3$0$1 2 4"}), marked([&] { host(2, "1000006$3$0$1", 2, 2); }));
+    marked([&] {
+        host(1, "1000006", 0, 1);
+        host(2, "1000006$3$0$1", 2, 1);
+    });
+    EXPECT_EQ(8, flags("1000006$3$0$1"));
+    EXPECT_EQ(Notes({"status 1000006$3$0$1 2 2"}), marked([&] { host(2, "1000006$3$0$1", 2, 2); }));
+
+    // A talk to the offline device 1000008 is told as offline (2).
+    EXPECT_EQ(Notes({"status 1000008 1 2"}), marked([&] {
+                  Pavo::StartTalkExMsg r;
+                  r.nSessionId = 40;
+                  qbx::DStr::strcpy_x(r.szCameraId, sizeof r.szCameraId, "1000008");
+                  feed(r);
+              }));
+    // The peripheral server's offline report purges the host's zones and alarms.
+    EXPECT_EQ(Notes({"status 1000006 1 2"}), marked([&] {
+                  Pavo::PecDevStatusNotifyMsg r;
+                  qbx::DStr::strcpy_x(r.deviceId, sizeof r.deviceId, "1000006");
+                  r.devStatus = 2;
+                  feed(r);
+              }));
+    EXPECT_EQ(-1, flags("1000006$3$0$3"));
+    EXPECT_EQ(Notes({"status 1000006 1 1"}), marked([&] {
+                  Pavo::PecDevStatusNotifyMsg r;
+                  qbx::DStr::strcpy_x(r.deviceId, sizeof r.deviceId, "1000006");
+                  r.devStatus = 1;
+                  feed(r);
+              }));
+    // Zone reports come back without the old alarm.
+    marked([&] { host(2, "1000006$3$0$3", 1, 0); });
+    EXPECT_EQ(2, flags("1000006$3$0$3"));
+
+    // The linked resources asked of the simulator through the SDK.
+    auto* pec = dynamic_cast<Pavo::IPavoPec*>(entity->GetFuncModule(Pavo::PAVO_FUNC_PEC));
+    ASSERT_NE(nullptr, pec);
+    ASSERT_GT(pec->GetLinkResource(), 0);
+    EXPECT_EQ(Notes({"link (all)"}), notes.Until("link (all)", 10000));
+    std::vector<std::string> linked;
+    EXPECT_EQ(0, device->GetLinkResource("1000006$3$0$1", &linked));
+    EXPECT_EQ(Notes({"1000001$1$0$1", "1000001$1$0$2"}), linked);
+    EXPECT_EQ(0, device->GetLinkResource("1000006$3$0$2", &linked));
+    EXPECT_EQ(Notes({"1000007$1$0$1"}), linked);
+    EXPECT_EQ(-7001, device->GetLinkResource("1000006$3$0$3", &linked));
     EXPECT_EQ(0, device->RemoveListener(&notes));
 }
 

@@ -1,0 +1,1098 @@
+#include "platform/sip/ISip.h"
+#include "qbx/DPrintLog.h"
+#include "qbx/DStr.h"
+#include <arpa/inet.h>
+#include <netdb.h>
+#include <netinet/in.h>
+#include <osipparser2/osip_parser.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/socket.h>
+#include <unistd.h>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <random>
+#include <vector>
+
+namespace Pavo {
+
+namespace {
+
+const int kTimerT1 = 500;
+const int kTimerT2 = 4000;
+const int kTransactionMs = 32000;
+const size_t kMaxServerTxns = 512;
+
+void InitParser()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { parser_init(); });
+}
+
+std::string Token()
+{
+    static std::mutex mutex;
+    static std::mt19937_64 gen{std::random_device{}()};
+    std::lock_guard<std::mutex> guard(mutex);
+    char text[24];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(gen()));
+    return text;
+}
+
+std::string Str(const char* s) { return s ? s : ""; }
+
+std::string Param(osip_from_t* from, const char* name)
+{
+    osip_generic_param_t* p = nullptr;
+    if (from && osip_from_param_get_byname(from, const_cast<char*>(name), &p) == 0 && p && p->gvalue)
+        return p->gvalue;
+    return "";
+}
+
+std::string TopBranch(osip_message_t* msg)
+{
+    osip_via_t* via = nullptr;
+    osip_generic_param_t* b = nullptr;
+    if (osip_message_get_via(msg, 0, &via) >= 0 && via && osip_via_param_get_byname(via, const_cast<char*>("branch"), &b) == 0
+        && b && b->gvalue)
+        return b->gvalue;
+    return "";
+}
+
+std::string Header(osip_message_t* msg, const char* name)
+{
+    osip_header_t* h = nullptr;
+    if (osip_message_header_get_byname(msg, name, 0, &h) >= 0 && h && h->hvalue)
+        return h->hvalue;
+    return "";
+}
+
+// "sip:user@host[:port]" with the user escaped by the library; no user part when empty.
+std::string UriText(const char* user, const char* hostPort)
+{
+    osip_uri_t* uri = nullptr;
+    if (osip_uri_init(&uri) != 0)
+        return "";
+    osip_uri_set_scheme(uri, osip_strdup("sip"));
+    if (user && *user)
+        osip_uri_set_username(uri, osip_strdup(user));
+    std::string hp = Str(hostPort);
+    size_t colon = hp.rfind(':');
+    if (colon != std::string::npos && hp.find(':') == colon) {
+        osip_uri_set_host(uri, osip_strdup(hp.substr(0, colon).c_str()));
+        osip_uri_set_port(uri, osip_strdup(hp.substr(colon + 1).c_str()));
+    } else {
+        osip_uri_set_host(uri, osip_strdup(hp.c_str()));
+    }
+    char* text = nullptr;
+    std::string out;
+    if (osip_uri_to_str(uri, &text) == 0 && text)
+        out = text;
+    osip_free(text);
+    osip_uri_free(uri);
+    return out;
+}
+
+std::string HostPort(osip_uri_t* url)
+{
+    if (!url || !url->host)
+        return "";
+    std::string out = url->host;
+    if (url->port && *url->port)
+        out += std::string(":") + url->port;
+    return out;
+}
+
+std::string Unescaped(const char* user)
+{
+    if (!user)
+        return "";
+    std::vector<char> copy(user, user + std::strlen(user) + 1);
+    __osip_uri_unescape(copy.data());
+    return copy.data();
+}
+
+void FromTo(osip_from_t* addr, char* user, size_t userSize, char* host, size_t hostSize)
+{
+    if (!addr || !addr->url)
+        return;
+    qbx::DStr::strcpy_x(user, userSize, Unescaped(addr->url->username).c_str());
+    qbx::DStr::strcpy_x(host, hostSize, HostPort(addr->url).c_str());
+}
+
+bool Resolve(const std::string& ip, int port, sockaddr_in* out)
+{
+    std::memset(out, 0, sizeof *out);
+    out->sin_family = AF_INET;
+    out->sin_port = htons(uint16_t(port));
+    if (port <= 0 || port > 65535)
+        return false;
+    if (inet_pton(AF_INET, ip.c_str(), &out->sin_addr) == 1)
+        return true;
+    addrinfo hints{};
+    hints.ai_family = AF_INET;
+    hints.ai_socktype = SOCK_DGRAM;
+    addrinfo* res = nullptr;
+    if (getaddrinfo(ip.c_str(), nullptr, &hints, &res) != 0 || !res)
+        return false;
+    out->sin_addr = reinterpret_cast<sockaddr_in*>(res->ai_addr)->sin_addr;
+    freeaddrinfo(res);
+    return true;
+}
+
+std::string ToText(osip_message_t* msg)
+{
+    char* text = nullptr;
+    size_t length = 0;
+    std::string out;
+    osip_message_force_update(msg);
+    if (osip_message_to_str(msg, &text, &length) == 0 && text)
+        out.assign(text, length);
+    osip_free(text);
+    return out;
+}
+
+void SetBody(osip_message_t* msg, CSIPPacket* packet)
+{
+    if (packet->GetBody() && packet->GetCapacity() > 0) {
+        osip_message_set_body(msg, packet->GetBody(), size_t(packet->GetCapacity()));
+        if (packet->m_contentType[0])
+            osip_message_set_content_type(msg, packet->m_contentType);
+    }
+}
+
+} // namespace
+
+ISip::ISip(ISipEvent* listener, void* user) : m_listener(listener), m_user(user)
+{
+    InitParser();
+    ClearPending();
+    m_wake = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+}
+
+void ISip::Quit()
+{
+    SignalStop();
+    if (m_wake >= 0) {
+        uint64_t one = 1;
+        (void)!::write(m_wake, &one, sizeof one);
+    }
+    Stop();
+}
+
+ISip::~ISip()
+{
+    ClearPending();
+    Quit();
+    if (m_sock >= 0)
+        ::close(m_sock);
+    if (m_wake >= 0)
+        ::close(m_wake);
+    for (auto& t : m_serverTxns)
+        osip_message_free(t.second.request);
+}
+
+int64_t ISip::NowMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+int ISip::Listen(int port)
+{
+    return ListenOn("0.0.0.0", port);
+}
+
+int ISip::ListenOn(const char* ip, int port)
+{
+    int sock = ::socket(AF_INET, SOCK_DGRAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_port = htons(uint16_t(port));
+    int rc = -1;
+    if (sock >= 0 && inet_pton(AF_INET, ip, &addr.sin_addr) == 1 && ::bind(sock, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0) {
+        socklen_t len = sizeof addr;
+        getsockname(sock, reinterpret_cast<sockaddr*>(&addr), &len);
+        std::lock_guard<std::recursive_mutex> guard(m_stack);
+        if (m_sock >= 0)
+            ::close(m_sock);
+        m_sock = sock;
+        m_port = ntohs(addr.sin_port);
+        rc = 0;
+        QBX_INFO("sip", "[PXK] ISip::Listen Sip Listen ok, szIp[%s], nPort[%d], nTransport[%d]", ip, m_port, 17);
+    } else {
+        if (sock >= 0)
+            ::close(sock);
+        QBX_ERROR("sip", "[PXK] ISip::Listen Listen failed, szIp[%s], nPort[%d], nTransport[%d]", ip, port, 17);
+    }
+    return rc;
+}
+
+int ISip::ClearPending()
+{
+    qbx::DMutexGuard guard(m_mutex);
+    m_pending.clear();
+    return 0;
+}
+
+size_t ISip::PendingCount() const
+{
+    qbx::DMutexGuard guard(m_mutex);
+    return m_pending.size();
+}
+
+void ISip::Remember(const std::string& tag, CSIPPacket* packet)
+{
+    if (!packet)
+        return;
+    qbx::DMutexGuard guard(m_mutex);
+    m_pending[tag] = qbx::DRef<CSIPPacket>(packet);
+}
+
+qbx::DRef<CSIPPacket> ISip::TakePending(const std::string& tag)
+{
+    qbx::DMutexGuard guard(m_mutex);
+    auto it = m_pending.find(tag);
+    if (it == m_pending.end())
+        return qbx::DRef<CSIPPacket>();
+    qbx::DRef<CSIPPacket> found = it->second;
+    m_pending.erase(it);
+    return found;
+}
+
+int ISip::SendPacket(CSIPPacket* p)
+{
+    if (!p)
+        return -1;
+    if (p->GetDirection() == SIP_DIR_REQUEST) {
+        switch (p->m_kind) {
+        case SIP_KIND_REGISTER: return Register(p);
+        case SIP_KIND_INVITE: return Invite(p);
+        case SIP_KIND_CALL_INFO: return SendCallInfo(p);
+        case SIP_KIND_SUBSCRIBE: case SIP_KIND_INFO: case SIP_KIND_NOTIFY: case SIP_KIND_MESSAGE:
+        case SIP_KIND_DO: case SIP_KIND_CALL_MESSAGE: return SendRequest(p);
+        case SIP_KIND_BYE: return Bye(p);
+        case SIP_KIND_CANCEL: return Cancel(p);
+        default: return -1;
+        }
+    }
+    if (p->GetDirection() == SIP_DIR_ANSWER) {
+        switch (p->m_kind) {
+        case SIP_KIND_INVITE: return AnswerInvite(p);
+        case SIP_KIND_CALL_INFO: return AnswerCallRequest(p);
+        case SIP_KIND_SUBSCRIBE: case SIP_KIND_INFO: case SIP_KIND_NOTIFY: case SIP_KIND_MESSAGE:
+        case SIP_KIND_DO: return AnswerRequest(p);
+        default: return -1;
+        }
+    }
+    return -1;
+}
+
+int ISip::SendText(const std::string& text, const Peer& dest)
+{
+    sockaddr_in addr;
+    if (m_sock < 0 || !Resolve(dest.ip, dest.port, &addr))
+        return -1;
+    ssize_t n = ::sendto(m_sock, text.data(), text.size(), 0, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+    return n == ssize_t(text.size()) ? 0 : -1;
+}
+
+// Via, Max-Forwards and User-Agent, then the text goes out; the packet becomes
+// pending under the From tag. Caller holds m_stack.
+int ISip::SendBuilt(osip_message_t* msg, const Peer& dest, int kind, CSIPPacket* pending, int callId,
+                    bool retransmit)
+{
+    (void)kind;
+    std::string branch = "z9hG4bK" + Token();
+    std::string sentBy = pending && pending->m_fromHost[0] ? pending->m_fromHost : "0.0.0.0";
+    auto owner = m_calls.find(callId);
+    if ((!pending || !pending->m_fromHost[0]) && owner != m_calls.end() && !owner->second.sentBy.empty())
+        sentBy = owner->second.sentBy;
+    if (sentBy.find(':') == std::string::npos)
+        sentBy += ":" + std::to_string(m_port);
+    std::string via = "SIP/2.0/UDP " + sentBy + ";rport;branch=" + branch;
+    osip_message_set_via(msg, via.c_str());
+    osip_message_set_max_forwards(msg, "70");
+    osip_message_set_user_agent(msg, "TolvaCClient");
+    std::string text = ToText(msg);
+    std::string tag = Param(msg->from, "tag");
+    std::string method = Str(msg->sip_method);
+    osip_message_free(msg);
+    if (text.empty())
+        return -8;
+    if (SendText(text, dest) != 0) {
+        QBX_ERROR("sip", "[PXK] ISip::SendBuilt %s to %s:%d could not be sent", method.c_str(), dest.ip.c_str(), dest.port);
+        return -8;
+    }
+    ClientTxn txn;
+    txn.tid = m_nextId++;
+    txn.callId = callId;
+    txn.method = method;
+    txn.fromTag = tag;
+    m_clientTxns[branch] = txn;
+    if (retransmit) {
+        Resend r;
+        r.text = text;
+        r.dest = dest;
+        r.nextMs = NowMs() + kTimerT1;
+        r.deadlineMs = NowMs() + kTransactionMs;
+        r.capped = method != "INVITE";
+        m_resends[branch] = r;
+    }
+    auto call = m_calls.find(callId);
+    if (method == "INVITE" && call != m_calls.end()) {
+        call->second.inviteText = text;
+        call->second.inviteBranch = branch;
+        call->second.inviteTid = txn.tid;
+    }
+    if (pending)
+        Remember(tag, pending);
+    return 0;
+}
+
+static osip_message_t* NewRequest(const char* method, const std::string& requestUri, const std::string& from,
+                                  const std::string& to, const std::string& callId, int cseq)
+{
+    osip_message_t* msg = nullptr;
+    if (osip_message_init(&msg) != 0)
+        return nullptr;
+    osip_message_set_method(msg, osip_strdup(method));
+    osip_message_set_version(msg, osip_strdup("SIP/2.0"));
+    osip_uri_t* uri = nullptr;
+    bool ok = osip_uri_init(&uri) == 0 && osip_uri_parse(uri, requestUri.c_str()) == 0;
+    if (ok)
+        osip_message_set_uri(msg, uri);
+    else if (uri)
+        osip_uri_free(uri);
+    ok = ok && osip_message_set_from(msg, from.c_str()) == 0 && osip_message_set_to(msg, to.c_str()) == 0
+         && osip_message_set_call_id(msg, callId.c_str()) == 0;
+    std::string cs = std::to_string(cseq) + " " + method;
+    ok = ok && osip_message_set_cseq(msg, cs.c_str()) == 0;
+    if (!ok) {
+        osip_message_free(msg);
+        return nullptr;
+    }
+    return msg;
+}
+
+int ISip::Register(CSIPPacket* packet)
+{
+    CSIPRegRequest* p = dynamic_cast<CSIPRegRequest*>(packet);
+    if (!p)
+        return -4;
+    std::lock_guard<std::recursive_mutex> guard(m_stack);
+    std::string from = UriText(p->m_fromUser, p->m_fromHost);
+    std::string proxy = "sip:" + std::string(p->m_routeHost) + ":" + std::to_string(p->m_routePort);
+    std::string contactHost = std::string(p->m_contactHost) + ":" + std::to_string(p->m_contactPort);
+    std::string contact = "<" + UriText(p->m_fromUser, contactHost.c_str()) + ">";
+    if (from.size() > 255 || proxy.size() > 255 || contact.size() > 255)
+        return -3;
+    if (m_registrationId >= 1)
+        m_registrationId = -1;
+    osip_message_t* msg = NewRequest("REGISTER", proxy, "<" + from + ">", "<" + from + ">",
+                                     Token() + "@" + std::string(p->m_contactHost[0] ? p->m_contactHost : "tolva"), 1);
+    if (!msg)
+        return -3;
+    osip_from_set_tag(msg->from, osip_strdup(Token().c_str()));
+    osip_message_set_contact(msg, contact.c_str());
+    osip_message_set_expires(msg, std::to_string(p->m_regExpires).c_str());
+    m_registrationId = m_nextId++;
+    Peer dest{p->m_routeHost, p->m_routePort};
+    return SendBuilt(msg, dest, SIP_KIND_REGISTER, p, 0, true) == 0 ? 0 : -4;
+}
+
+int ISip::Invite(CSIPPacket* p)
+{
+    std::lock_guard<std::recursive_mutex> guard(m_stack);
+    std::string from = UriText(p->m_fromUser, p->m_fromHost);
+    std::string to = UriText(p->m_toUser, p->m_toHost);
+    char subject[320];
+    std::snprintf(subject, sizeof subject, "%s:%d,%s:%d", p->m_toUser, p->GetSequence(), p->m_fromUser,
+                  p->GetSequence());
+    if (from.size() > 127 || to.size() > 127 || to.empty())
+        return -7;
+    Call call;
+    call.callIdText = Token() + "@" + std::string(p->m_contactHost[0] ? p->m_contactHost : "tolva");
+    call.localTag = Token();
+    call.localUri = from;
+    call.remoteUri = to;
+    call.remoteTarget = to;
+    call.dest = {p->m_routeHost, p->m_routePort};
+    call.outgoing = true;
+    call.sentBy = p->m_fromHost;
+    osip_message_t* msg = NewRequest("INVITE", to, "<" + from + ">", "<" + to + ">", call.callIdText, 1);
+    if (!msg)
+        return -7;
+    osip_from_set_tag(msg->from, osip_strdup(call.localTag.c_str()));
+    std::string host = p->m_fromHost;
+    std::string contact = "<" + UriText(p->m_fromUser, host.c_str()) + ">";
+    osip_message_set_contact(msg, contact.c_str());
+    osip_message_set_header(msg, "Subject", subject);
+    SetBody(msg, p);
+    int cid = m_nextId++;
+    m_calls[cid] = call;
+    int rc = SendBuilt(msg, call.dest, SIP_KIND_INVITE, p, cid, true);
+    if (rc != 0) {
+        m_calls.erase(cid);
+        return -8;
+    }
+    return 0;
+}
+
+osip_message_t* ISip::BuildAnswer(const ServerTxn& txn, int status)
+{
+    osip_message_t* req = txn.request;
+    osip_message_t* resp = nullptr;
+    if (!req || osip_message_init(&resp) != 0)
+        return nullptr;
+    osip_message_set_version(resp, osip_strdup("SIP/2.0"));
+    osip_message_set_status_code(resp, status);
+    const char* reason = osip_message_get_reason(status);
+    osip_message_set_reason_phrase(resp, osip_strdup(reason ? reason : "Unknown"));
+    osip_list_clone(&req->vias, &resp->vias, (int (*)(void*, void**)) & osip_via_clone);
+    osip_from_clone(req->from, &resp->from);
+    osip_to_clone(req->to, &resp->to);
+    osip_call_id_clone(req->call_id, &resp->call_id);
+    osip_cseq_clone(req->cseq, &resp->cseq);
+    if (!resp->from || !resp->to || !resp->call_id || !resp->cseq) {
+        osip_message_free(resp);
+        return nullptr;
+    }
+    if (status > 100 && Param(resp->to, "tag").empty()) {
+        auto call = m_calls.find(txn.callId);
+        std::string tag = call != m_calls.end() && !call->second.localTag.empty() ? call->second.localTag : Token();
+        osip_to_set_tag(resp->to, osip_strdup(tag.c_str()));
+    }
+    osip_message_set_user_agent(resp, "TolvaCClient");
+    return resp;
+}
+
+// Answers the server transaction tid; the text is kept for retransmitted requests.
+int ISip::AnswerTxn(int tid, int status, CSIPPacket* packet, bool withContact, const char* contactUser)
+{
+    auto it = m_serverTxns.find(tid);
+    if (it == m_serverTxns.end())
+        return -1;
+    osip_message_t* resp = BuildAnswer(it->second, status);
+    if (!resp)
+        return -1;
+    if (withContact && it->second.request->req_uri) {
+        std::string user = contactUser ? contactUser : Str(it->second.request->req_uri->username);
+        std::string contact = "<" + UriText(Unescaped(user.c_str()).c_str(), HostPort(it->second.request->req_uri).c_str()) + ">";
+        osip_message_set_contact(resp, contact.c_str());
+    }
+    if (packet)
+        SetBody(resp, packet);
+    if (it->second.method == "SUBSCRIBE" && status < 300) {
+        osip_message_set_expires(resp, "80");
+        qbx::DStr::strcpy_x(m_localSubscriptionTag, sizeof m_localSubscriptionTag, Param(resp->to, "tag").c_str());
+    }
+    if (auto* reg = dynamic_cast<CSIPRegResponse*>(packet)) {
+        if (status == 401 && reg->m_authenticate[0])
+            osip_message_set_www_authenticate(resp, reg->m_authenticate);
+        if (status == 200 && reg->m_contact[0]) {
+            std::string contact = std::string(reg->m_contact) + ";expires=" + std::to_string(reg->m_regExpires);
+            osip_message_set_contact(resp, contact.c_str());
+        }
+        if (status == 200 && reg->m_date[0])
+            osip_message_set_header(resp, "Date", reg->m_date);
+    }
+    auto call = m_calls.find(it->second.callId);
+    if (it->second.method == "INVITE" && call != m_calls.end() && status >= 200) {
+        call->second.localTag = Param(resp->to, "tag");
+        if (status < 300) {
+            Resend r;
+            r.text = ToText(resp);
+            r.dest = it->second.source;
+            r.nextMs = NowMs() + kTimerT1;
+            r.deadlineMs = NowMs() + kTransactionMs;
+            m_resends["2xx:" + call->second.callIdText] = r;
+        }
+    }
+    std::string text = ToText(resp);
+    osip_message_free(resp);
+    it->second.lastAnswer = text;
+    int rc = SendText(text, it->second.source);
+    return rc;
+}
+
+int ISip::AnswerInvite(CSIPPacket* packet)
+{
+    CSIPResponse* p = dynamic_cast<CSIPResponse*>(packet);
+    if (!p)
+        return -1;
+    std::lock_guard<std::recursive_mutex> guard(m_stack);
+    if (p->IsSuccess()) {
+        if (m_serverTxns.find(p->m_transactionId) == m_serverTxns.end())
+            return -1;
+        return AnswerTxn(p->m_transactionId, 200, p, true, nullptr);
+    }
+    auto it = m_serverTxns.find(p->m_transactionId);
+    if (it == m_serverTxns.end())
+        return -1;
+    std::string user = it->second.request->to && it->second.request->to->url ? Str(it->second.request->to->url->username) : "";
+    bool contact = !user.empty();
+    return AnswerTxn(p->m_transactionId, p->m_statusCode, p, contact, user.c_str());
+}
+
+osip_message_t* ISip::BuildInDialog(Call& call, const char* method)
+{
+    std::string from = "<" + call.localUri + ">;tag=" + call.localTag;
+    std::string to = "<" + call.remoteUri + ">" + (call.remoteTag.empty() ? "" : ";tag=" + call.remoteTag);
+    return NewRequest(method, call.remoteTarget.empty() ? call.remoteUri : call.remoteTarget, from, to,
+                      call.callIdText, ++call.localCseq);
+}
+
+int ISip::SendCallInfo(CSIPPacket* p)
+{
+    std::lock_guard<std::recursive_mutex> guard(m_stack);
+    auto call = m_calls.find(p->m_dialogId);
+    if (call == m_calls.end() || !call->second.confirmed)
+        return -10;
+    osip_message_t* msg = BuildInDialog(call->second, "INFO");
+    if (!msg)
+        return -10;
+    SetBody(msg, p);
+    osip_message_set_content_type(msg, p->m_contentType);
+    return SendBuilt(msg, call->second.dest, SIP_KIND_CALL_INFO, p, call->first, true) == 0 ? 0 : -8;
+}
+
+int ISip::AnswerCallRequest(CSIPPacket* packet)
+{
+    CSIPResponse* p = dynamic_cast<CSIPResponse*>(packet);
+    if (!p)
+        return -1;
+    std::lock_guard<std::recursive_mutex> guard(m_stack);
+    int status = p->IsSuccess() ? 200 : p->m_statusCode;
+    return AnswerTxn(p->m_transactionId, status, p, false, nullptr);
+}
+
+int ISip::TerminateCall(int transactionId, int callId, int dialogId)
+{
+    (void)transactionId;
+    std::lock_guard<std::recursive_mutex> guard(m_stack);
+    auto call = m_calls.find(dialogId > 0 ? dialogId : callId);
+    if (call == m_calls.end())
+        return -1;
+    Call& c = call->second;
+    if (c.confirmed || (!c.outgoing && !c.remoteTag.empty() && !c.localTag.empty() && c.inviteTid == 0)) {
+        osip_message_t* bye = BuildInDialog(c, "BYE");
+        int rc = bye ? SendBuilt(bye, c.dest, SIP_KIND_BYE, nullptr, call->first, true) : -1;
+        m_resends.erase("2xx:" + c.callIdText);
+        m_calls.erase(call);
+        return rc;
+    }
+    if (c.outgoing && !c.inviteText.empty()) {
+        osip_message_t* invite = nullptr;
+        int rc = -1;
+        if (osip_message_init(&invite) == 0 && osip_message_parse(invite, c.inviteText.data(), c.inviteText.size()) == 0) {
+            osip_message_t* cancel = NewRequest("CANCEL", "sip:x", "<sip:x>", "<sip:x>", c.callIdText, 1);
+            if (cancel) {
+                osip_uri_free(cancel->req_uri);
+                cancel->req_uri = nullptr;
+                osip_uri_clone(invite->req_uri, &cancel->req_uri);
+                osip_from_free(cancel->from);
+                osip_from_clone(invite->from, &cancel->from);
+                osip_to_free(cancel->to);
+                osip_to_clone(invite->to, &cancel->to);
+                osip_cseq_free(cancel->cseq);
+                cancel->cseq = nullptr;
+                std::string cs = Str(invite->cseq->number) + " CANCEL";
+                osip_message_set_cseq(cancel, cs.c_str());
+                osip_message_set_via(cancel, ("SIP/2.0/UDP 0.0.0.0:" + std::to_string(m_port) + ";rport;branch=" + c.inviteBranch).c_str());
+                osip_via_t* via = nullptr;
+                osip_message_get_via(invite, 0, &via);
+                osip_list_special_free(&cancel->vias, (void (*)(void*)) & osip_via_free);
+                osip_via_t* copy = nullptr;
+                if (via && osip_via_clone(via, &copy) == 0)
+                    osip_list_add(&cancel->vias, copy, 0);
+                osip_message_set_max_forwards(cancel, "70");
+                std::string text = ToText(cancel);
+                osip_message_free(cancel);
+                rc = SendText(text, c.dest);
+            }
+        }
+        osip_message_free(invite);
+        return rc;
+    }
+    if (!c.outgoing && c.inviteTid > 0) {
+        int rc = AnswerTxn(c.inviteTid, 603, nullptr, false, nullptr);
+        m_calls.erase(call);
+        return rc;
+    }
+    return -1;
+}
+
+int ISip::Bye(CSIPPacket* p)
+{
+    return TerminateCall(p->m_transactionId, p->m_callId, p->m_dialogId);
+}
+
+int ISip::Cancel(CSIPPacket* p)
+{
+    return TerminateCall(p->m_transactionId, p->m_callId, p->m_dialogId);
+}
+
+int ISip::SendRequest(CSIPPacket* p)
+{
+    std::lock_guard<std::recursive_mutex> guard(m_stack);
+    Peer dest{p->m_routeHost, p->m_routePort};
+    if (p->m_kind == SIP_KIND_CALL_MESSAGE) {
+        auto call = m_calls.find(p->m_dialogId);
+        osip_message_t* msg = call != m_calls.end() ? BuildInDialog(call->second, "MESSAGE") : nullptr;
+        if (!msg)
+            return -16;
+        SetBody(msg, p);
+        return SendBuilt(msg, call->second.dest, p->m_kind, p, call->first, true) == 0 ? 0 : -8;
+    }
+    std::string from = "<" + UriText(p->m_fromUser, p->m_fromHost) + ">";
+    std::string to;
+    std::string contact;
+    std::string fromTag = Token();
+    if (p->m_kind == SIP_KIND_NOTIFY) {
+        to = "<" + UriText(p->m_toUser, p->m_toHost) + ">" + (p->m_tag[0] ? std::string(";tag=") + p->m_tag : "");
+        if (m_localSubscriptionTag[0])
+            fromTag = m_localSubscriptionTag;
+    } else if (p->m_kind == SIP_KIND_SUBSCRIBE) {
+        to = "<" + UriText(p->m_toUser, p->m_subscriptionHost) + ">";
+        contact = "<" + UriText(nullptr, p->m_toHost) + ">";
+    } else {
+        to = "<" + UriText(p->m_toUser, p->m_toHost) + ">";
+    }
+    if (from.size() > 127 || to.size() > 127)
+        return -16;
+    const char* method = "MESSAGE";
+    switch (p->m_kind) {
+    case SIP_KIND_SUBSCRIBE: method = "SUBSCRIBE"; break;
+    case SIP_KIND_INFO: method = "INFO"; break;
+    case SIP_KIND_NOTIFY: method = "NOTIFY"; break;
+    case SIP_KIND_DO: method = "DO"; break;
+    default: break;
+    }
+    std::string requestUri = to.substr(1, to.find('>') - 1);
+    std::string callId = Token() + "@" + std::string(p->m_contactHost[0] ? p->m_contactHost : "tolva");
+    if (p->m_kind == SIP_KIND_NOTIFY && p->m_callIdNumber[0] && p->m_callIdHost[0])
+        callId = std::string(p->m_callIdNumber) + "@" + p->m_callIdHost;
+    osip_message_t* msg = NewRequest(method, requestUri, from, to, callId, 1);
+    if (!msg)
+        return -16;
+    osip_from_set_tag(msg->from, osip_strdup(fromTag.c_str()));
+    if (p->m_routeHost[0]) {
+        std::string route = "<sip:" + std::string(p->m_routeHost) + ":" + std::to_string(p->m_routePort) + ";lr>";
+        osip_message_set_route(msg, route.c_str());
+    }
+    SetBody(msg, p);
+    if (p->m_kind == SIP_KIND_NOTIFY && p->m_callIdNumber[0] && p->m_callIdHost[0]) {
+        osip_message_set_header(msg, "Subscription-State", "active;expires=80;retry-after=0");
+        osip_message_set_header(msg, "Event", "presence");
+    }
+    if (p->m_kind == SIP_KIND_SUBSCRIBE) {
+        osip_message_set_expires(msg, "90");
+        osip_message_set_header(msg, "Event", "presence");
+        osip_message_set_contact(msg, contact.c_str());
+    }
+    return SendBuilt(msg, dest, p->m_kind, p, 0, true) == 0 ? 0 : -8;
+}
+
+int ISip::AnswerRequest(CSIPPacket* p)
+{
+    return AnswerOutOfDialog(p);
+}
+
+int ISip::AnswerOutOfDialog(CSIPPacket* packet)
+{
+    CSIPResponse* p = dynamic_cast<CSIPResponse*>(packet);
+    if (!p)
+        return -1;
+    std::lock_guard<std::recursive_mutex> guard(m_stack);
+    int status = p->IsSuccess() ? 200 : p->m_statusCode;
+    return AnswerTxn(p->m_transactionId, status, p, false, nullptr);
+}
+
+int ISip::AnswerRegister(CSIPPacket* packet)
+{
+    CSIPRegResponse* p = dynamic_cast<CSIPRegResponse*>(packet);
+    if (!p)
+        return -1;
+    std::lock_guard<std::recursive_mutex> guard(m_stack);
+    int status = p->IsSuccess() ? 200 : p->m_statusCode;
+    return AnswerTxn(p->m_transactionId, status, p, false, nullptr);
+}
+
+int ISip::Heartbeat()
+{
+    int sock;
+    {
+        std::lock_guard<std::recursive_mutex> guard(m_stack);
+        RunResends();
+        sock = m_sock;
+    }
+    if (sock < 0) {
+        WaitStop(kWaitMs);
+        return 1;
+    }
+    pollfd pfd[2] = {{sock, POLLIN, 0}, {m_wake, POLLIN, 0}};
+    if (::poll(pfd, m_wake >= 0 ? 2 : 1, kWaitMs) <= 0 || IsStopping() || !(pfd[0].revents & POLLIN))
+        return 1;
+    static thread_local std::vector<char> buffer(kMaxDatagram + 1);
+    sockaddr_in from{};
+    socklen_t len = sizeof from;
+    ssize_t n = ::recvfrom(sock, buffer.data(), kMaxDatagram, 0, reinterpret_cast<sockaddr*>(&from), &len);
+    if (n <= 0)
+        return 1;
+    char ip[INET_ADDRSTRLEN] = {};
+    inet_ntop(AF_INET, &from.sin_addr, ip, sizeof ip);
+    OnDatagram(buffer.data(), int(n), Peer{ip, ntohs(from.sin_port)});
+    return 1;
+}
+
+void ISip::RunResends()
+{
+    int64_t now = NowMs();
+    for (auto it = m_resends.begin(); it != m_resends.end();) {
+        Resend& r = it->second;
+        if (now >= r.deadlineMs) {
+            it = m_resends.erase(it);
+            continue;
+        }
+        if (now >= r.nextMs) {
+            SendText(r.text, r.dest);
+            r.intervalMs = r.capped ? std::min(r.intervalMs * 2, kTimerT2) : r.intervalMs * 2;
+            r.nextMs = now + r.intervalMs;
+        }
+        ++it;
+    }
+}
+
+void ISip::OnDatagram(const char* data, int length, const Peer& from)
+{
+    // Keep-alive blank lines carry no message.
+    bool blank = true;
+    for (int i = 0; i < length && blank; ++i)
+        blank = data[i] == '\r' || data[i] == '\n' || data[i] == ' ';
+    if (blank)
+        return;
+    osip_message_t* msg = nullptr;
+    if (osip_message_init(&msg) != 0)
+        return;
+    if (osip_message_parse(msg, data, size_t(length)) != 0 || !msg->from || !msg->to || !msg->call_id || !msg->cseq
+        || !msg->cseq->method || osip_list_size(&msg->vias) < 1) {
+        QBX_ERROR("sip", "[PXK] ISip::OnDatagram unparsable SIP message of %d bytes from %s:%d dropped", length,
+                  from.ip.c_str(), from.port);
+        osip_message_free(msg);
+        return;
+    }
+    if (MSG_IS_RESPONSE(msg))
+        OnAnswer(msg, from);
+    else
+        OnRequest(msg, from);
+    osip_message_free(msg);
+}
+
+void ISip::FillPacket(CSIPPacket* packet, osip_message_t* msg, const Peer& from)
+{
+    osip_body_t* body = nullptr;
+    if (osip_message_get_body(msg, 0, &body) >= 0 && body && body->body && packet->GetBody())
+        std::memcpy(packet->GetBody(), body->body, size_t(packet->GetCapacity()));
+    qbx::DStr::strcpy_x(packet->m_contactHost, sizeof packet->m_contactHost, from.ip.c_str());
+    packet->m_contactPort = from.port;
+    FromTo(msg->from, packet->m_fromUser, sizeof packet->m_fromUser, packet->m_fromHost, sizeof packet->m_fromHost);
+    FromTo(msg->to, packet->m_toUser, sizeof packet->m_toUser, packet->m_toHost, sizeof packet->m_toHost);
+    std::string expires = Header(msg, "expires");
+    if (!expires.empty())
+        packet->m_expires = std::atoi(expires.c_str());
+    if (msg->content_type && msg->content_type->type && msg->content_type->subtype) {
+        char ct[24];
+        std::snprintf(ct, sizeof ct, "%s/%s", msg->content_type->type, msg->content_type->subtype);
+        qbx::DStr::strcpy_x(packet->m_contentType, sizeof packet->m_contentType, ct);
+    }
+}
+
+static int BodyLength(osip_message_t* msg)
+{
+    osip_body_t* body = nullptr;
+    if (osip_message_get_body(msg, 0, &body) >= 0 && body && body->body)
+        return int(body->length);
+    return 0;
+}
+
+void ISip::Deliver(CSIPPacket* packet)
+{
+    if (m_listener)
+        m_listener->OnSipEvent(packet, m_user);
+    packet->release();
+}
+
+int ISip::NewServerTxn(osip_message_t* msg, const Peer& from, int callId)
+{
+    ServerTxn txn;
+    if (osip_message_clone(msg, &txn.request) != 0)
+        return 0;
+    txn.source = from;
+    txn.callId = callId;
+    txn.branch = TopBranch(msg);
+    txn.method = Str(msg->sip_method);
+    int tid = m_nextId++;
+    while (m_serverTxns.size() >= kMaxServerTxns) {
+        osip_message_free(m_serverTxns.begin()->second.request);
+        m_serverBranches.erase(m_serverTxns.begin()->second.branch + m_serverTxns.begin()->second.method);
+        m_serverTxns.erase(m_serverTxns.begin());
+    }
+    m_serverTxns[tid] = txn;
+    if (!txn.branch.empty())
+        m_serverBranches[txn.branch + txn.method] = tid;
+    return tid;
+}
+
+void ISip::OnRequest(osip_message_t* msg, const Peer& from)
+{
+    std::string method = Str(msg->sip_method);
+    std::string branch = TopBranch(msg);
+    std::string callIdText = Str(msg->call_id->number) + (msg->call_id->host ? "@" + Str(msg->call_id->host) : "");
+    CSIPPacket* packet = nullptr;
+    {
+        std::lock_guard<std::recursive_mutex> guard(m_stack);
+        if (method == "ACK") {
+            for (auto& c : m_calls)
+                if (c.second.callIdText == callIdText) {
+                    c.second.confirmed = true;
+                    c.second.inviteTid = 0;
+                    m_resends.erase("2xx:" + callIdText);
+                }
+            return;
+        }
+        auto seen = m_serverBranches.find(branch + method);
+        if (!branch.empty() && seen != m_serverBranches.end()) {
+            auto txn = m_serverTxns.find(seen->second);
+            if (txn != m_serverTxns.end() && !txn->second.lastAnswer.empty())
+                SendText(txn->second.lastAnswer, from);
+            return;
+        }
+        int callNo = 0;
+        for (auto& c : m_calls)
+            if (c.second.callIdText == callIdText)
+                callNo = c.first;
+        std::string toTag = Param(msg->to, "tag");
+        int length = BodyLength(msg);
+        if (method == "CANCEL") {
+            auto inv = m_serverBranches.find(branch + "INVITE");
+            int tid = NewServerTxn(msg, from, callNo);
+            AnswerTxn(tid, 200, nullptr, false, nullptr);
+            if (inv != m_serverBranches.end()) {
+                AnswerTxn(inv->second, 487, nullptr, false, nullptr);
+                m_calls.erase(callNo);
+            }
+            packet = new CSIPRequest(0);
+            packet->m_kind = SIP_KIND_CANCEL;
+            packet->m_transactionId = tid;
+        } else if (!toTag.empty() && callNo != 0 && method != "INVITE") {
+            int tid = NewServerTxn(msg, from, callNo);
+            packet = new CSIPRequest(length);
+            packet->m_transactionId = tid;
+            if (method == "BYE") {
+                AnswerTxn(tid, 200, nullptr, false, nullptr);
+                m_resends.erase("2xx:" + callIdText);
+                m_calls.erase(callNo);
+                packet->m_kind = SIP_KIND_BYE;
+            } else if (method == "INFO") {
+                packet->m_kind = SIP_KIND_CALL_INFO;
+            } else if (method == "NOTIFY") {
+                packet->m_kind = SIP_KIND_CALL_NOTIFY;
+            } else {
+                packet->m_kind = SIP_KIND_OTHER;
+            }
+        } else if (!toTag.empty() && method != "INVITE") {
+            // A request for a dialog this side does not know.
+            int tid = NewServerTxn(msg, from, 0);
+            AnswerTxn(tid, 481, nullptr, false, nullptr);
+            QBX_INFO("sip", "[PXK] ISip::OnRequest %s for an unknown dialog answered 481", method.c_str());
+            return;
+        } else if (method == "INVITE") {
+            if (callNo == 0) {
+                Call call;
+                call.callIdText = callIdText;
+                call.remoteTag = Param(msg->from, "tag");
+                char* text = nullptr;
+                if (msg->from->url && osip_uri_to_str(msg->from->url, &text) == 0 && text)
+                    call.remoteUri = text;
+                osip_free(text);
+                text = nullptr;
+                if (msg->to->url && osip_uri_to_str(msg->to->url, &text) == 0 && text)
+                    call.localUri = text;
+                osip_free(text);
+                osip_contact_t* contact = nullptr;
+                text = nullptr;
+                if (osip_message_get_contact(msg, 0, &contact) >= 0 && contact && contact->url
+                    && osip_uri_to_str(contact->url, &text) == 0 && text)
+                    call.remoteTarget = text;
+                osip_free(text);
+                call.localTag = Token();
+                call.dest = from;
+                if (msg->req_uri)
+                    call.sentBy = HostPort(msg->req_uri);
+                call.localCseq = 1;
+                callNo = m_nextId++;
+                m_calls[callNo] = call;
+            }
+            int tid = NewServerTxn(msg, from, callNo);
+            m_calls[callNo].inviteTid = tid;
+            m_calls[callNo].confirmed = false;
+            osip_message_t* trying = BuildAnswer(m_serverTxns[tid], 100);
+            if (trying) {
+                SendText(ToText(trying), from);
+                osip_message_free(trying);
+            }
+            packet = new CSIPRequest(length);
+            packet->m_kind = SIP_KIND_INVITE;
+            packet->m_transactionId = tid;
+        } else {
+            int tid = NewServerTxn(msg, from, 0);
+            int kind = method == "INFO" ? SIP_KIND_INFO : method == "NOTIFY" ? SIP_KIND_NOTIFY
+                       : method == "MESSAGE" ? SIP_KIND_MESSAGE : method == "DO" ? SIP_KIND_DO
+                       : method == "SUBSCRIBE" ? SIP_KIND_SUBSCRIBE : SIP_KIND_REGISTER;
+            if (kind == SIP_KIND_REGISTER) {
+                CSIPRegRequest* reg = new CSIPRegRequest();
+                osip_authorization_t* auth = nullptr;
+                char* text = nullptr;
+                if (osip_message_get_authorization(msg, 0, &auth) >= 0 && auth && osip_authorization_to_str(auth, &text) == 0
+                    && text)
+                    qbx::DStr::strcpy_x(reg->m_authorization, sizeof reg->m_authorization, text);
+                osip_free(text);
+                osip_contact_t* contact = nullptr;
+                if (osip_message_get_contact(msg, 0, &contact) >= 0 && contact && contact->url) {
+                    qbx::DStr::strcpy_x(reg->m_contactAddress, sizeof reg->m_contactAddress, HostPort(contact->url).c_str());
+                    char aor[256];
+                    std::snprintf(aor, sizeof aor, "<%s:%s@%s>", Str(contact->url->scheme).c_str(),
+                                  Str(contact->url->username).c_str(), Str(contact->url->host).c_str());
+                    qbx::DStr::strcpy_x(reg->m_contactAor, sizeof reg->m_contactAor, aor);
+                }
+                std::string expires = Header(msg, "expires");
+                reg->m_regExpires = expires.empty() ? 0 : std::atoi(expires.c_str());
+                packet = reg;
+            } else {
+                packet = new CSIPRequest(length);
+            }
+            packet->m_kind = kind;
+            packet->m_transactionId = tid;
+            if (kind == SIP_KIND_SUBSCRIBE) {
+                QBX_INFO("sip", "[PXK] ISip::OnRequest 订阅请求");
+                qbx::DStr::strcpy_x(packet->m_callIdNumber, sizeof packet->m_callIdNumber, Str(msg->call_id->number).c_str());
+                qbx::DStr::strcpy_x(packet->m_callIdHost, sizeof packet->m_callIdHost, Str(msg->call_id->host).c_str());
+                qbx::DStr::strcpy_x(packet->m_tag, sizeof packet->m_tag, Param(msg->from, "tag").c_str());
+            }
+        }
+        packet->m_callId = callNo;
+        packet->m_dialogId = callNo;
+    }
+    FillPacket(packet, msg, from);
+    Deliver(packet);
+}
+
+void ISip::SendAck(Call& call, osip_message_t* answer)
+{
+    osip_contact_t* contact = nullptr;
+    char* text = nullptr;
+    if (osip_message_get_contact(answer, 0, &contact) >= 0 && contact && contact->url
+        && osip_uri_to_str(contact->url, &text) == 0 && text)
+        call.remoteTarget = text;
+    osip_free(text);
+    osip_message_t* ack = NewRequest("ACK", call.remoteTarget.empty() ? call.remoteUri : call.remoteTarget,
+                                     "<" + call.localUri + ">;tag=" + call.localTag,
+                                     "<" + call.remoteUri + ">;tag=" + call.remoteTag, call.callIdText, 1);
+    if (!ack)
+        return;
+    osip_message_set_via(ack, ("SIP/2.0/UDP 0.0.0.0:" + std::to_string(m_port) + ";rport;branch=z9hG4bK" + Token()).c_str());
+    osip_message_set_max_forwards(ack, "70");
+    SendText(ToText(ack), call.dest);
+    osip_message_free(ack);
+}
+
+void ISip::OnAnswer(osip_message_t* msg, const Peer& from)
+{
+    int status = msg->status_code;
+    std::string branch = TopBranch(msg);
+    std::string method = Str(msg->cseq->method);
+    ClientTxn txn;
+    bool ackAfter = false;
+    Call* call = nullptr;
+    {
+        std::lock_guard<std::recursive_mutex> guard(m_stack);
+        auto found = m_clientTxns.find(branch);
+        if (found == m_clientTxns.end()) {
+            // A retransmitted 2xx of an answered INVITE is acknowledged again.
+            if (method == "INVITE" && status >= 200 && status < 300)
+                for (auto& c : m_calls)
+                    if (c.second.confirmed && c.second.remoteTag == Param(msg->to, "tag"))
+                        SendAck(c.second, msg);
+            return;
+        }
+        m_resends.erase(branch);
+        if (status < 200)
+            return;
+        txn = found->second;
+        m_clientTxns.erase(found);
+        auto c = m_calls.find(txn.callId);
+        if (method == "INVITE" && c != m_calls.end()) {
+            c->second.remoteTag = Param(msg->to, "tag");
+            c->second.inviteText.clear();
+            if (status < 300) {
+                c->second.confirmed = true;
+                ackAfter = true;
+                call = &c->second;
+            } else {
+                // Non-2xx finals are acknowledged on the same branch and end the call.
+                osip_message_t* ack = NewRequest("ACK", c->second.remoteUri, "<" + c->second.localUri + ">;tag=" + c->second.localTag,
+                                                 "<" + c->second.remoteUri + ">;tag=" + c->second.remoteTag,
+                                                 c->second.callIdText, 1);
+                if (ack) {
+                    osip_message_set_via(ack, ("SIP/2.0/UDP 0.0.0.0:" + std::to_string(m_port) + ";rport;branch=" + branch).c_str());
+                    SendText(ToText(ack), c->second.dest);
+                    osip_message_free(ack);
+                }
+                m_calls.erase(c);
+            }
+        }
+    }
+    qbx::DRef<CSIPPacket> pending = TakePending(txn.fromTag);
+    if (pending) {
+        int length = BodyLength(msg);
+        CSIPResponse* packet;
+        if (method == "REGISTER") {
+            CSIPRegResponse* reg = new CSIPRegResponse();
+            reg->m_success = status == 200 ? 1 : 0;
+            reg->m_registrationId = m_registrationId;
+            osip_www_authenticate_t* www = nullptr;
+            char* text = nullptr;
+            if (status == 401 && osip_message_get_www_authenticate(msg, 0, &www) >= 0 && www
+                && osip_www_authenticate_to_str(www, &text) == 0 && text)
+                qbx::DStr::strcpy_x(reg->m_authenticate, sizeof reg->m_authenticate, text);
+            osip_free(text);
+            std::string expires = Header(msg, "expires");
+            reg->m_regExpires = expires.empty() ? 0 : std::atoi(expires.c_str());
+            packet = reg;
+        } else {
+            packet = new CSIPResponse(length);
+            bool inCall = txn.callId != 0;
+            packet->m_success = status < 300 || (status < 400 && inCall) ? 1 : 0;
+        }
+        FillPacket(packet, msg, from);
+        packet->m_kind = pending->m_kind;
+        packet->SetSequence(pending->GetSequence());
+        packet->m_transactionId = txn.tid;
+        packet->m_callId = txn.callId;
+        packet->m_dialogId = txn.callId;
+        packet->m_statusCode = status;
+        qbx::DStr::strcpy_x(packet->m_reason, sizeof packet->m_reason, Str(msg->reason_phrase).c_str());
+        Deliver(packet);
+        // The clock of this computer is not set from a peer's Date header.
+    }
+    if (ackAfter) {
+        std::lock_guard<std::recursive_mutex> guard(m_stack);
+        for (auto& c : m_calls)
+            if (&c.second == call)
+                SendAck(c.second, msg);
+    }
+}
+
+} // namespace Pavo

@@ -1,0 +1,139 @@
+#pragma once
+// The client's SIP user agent: a thread that listens on UDP, turns every
+// received request and answer into a SIP message object for its listener,
+// and turns message objects into requests and answers. Texts are parsed and
+// built by libosip2; transactions, calls and retransmissions are kept here.
+#include "platform/sip/CSIPPacket.h"
+#include "qbx/DMutex.h"
+#include "qbx/DThread.h"
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <string>
+
+struct osip_message;
+
+namespace Pavo {
+
+class ISip : public qbx::DThread {
+public:
+    static const int kWaitMs = 200;
+    static const int kMaxDatagram = 65535;
+
+    ISip(ISipEvent* listener, void* user);
+    ~ISip() override;
+
+    // Binds UDP 0.0.0.0:port; 0 on success. Port 0 picks a free port.
+    int Listen(int port);
+    // Same on the given IPv4 address.
+    int ListenOn(const char* ip, int port);
+    int GetListenPort() const { return m_port; }
+
+    virtual int Init() { return 0; }
+    virtual int ClearPending();
+    // Dispatch by direction and kind; -1 for a null packet or an unsendable kind.
+    virtual int SendPacket(CSIPPacket* packet);
+    virtual int Register(CSIPPacket* packet);
+    virtual int Invite(CSIPPacket* packet);
+    virtual int AnswerInvite(CSIPPacket* packet);
+    virtual int SendCallInfo(CSIPPacket* packet);
+    virtual int AnswerCallRequest(CSIPPacket* packet);
+    virtual int TerminateCall(int transactionId, int callId, int dialogId);
+    virtual int Bye(CSIPPacket* packet);
+    virtual int Cancel(CSIPPacket* packet);
+    virtual int SendRequest(CSIPPacket* packet);
+    virtual int AnswerRequest(CSIPPacket* packet);
+    virtual int AnswerOutOfDialog(CSIPPacket* packet);
+    virtual int AnswerRegister(CSIPPacket* packet);
+
+    size_t PendingCount() const;
+    // Ends the thread at once instead of after its current wait.
+    void Quit();
+
+protected:
+    int Heartbeat() override;
+
+private:
+    struct Peer {
+        std::string ip;
+        int port = 0;
+    };
+    struct ServerTxn {
+        osip_message* request = nullptr;
+        Peer source;
+        int callId = 0;
+        std::string branch;
+        std::string method;
+        std::string lastAnswer;
+    };
+    struct Call {
+        std::string callIdText;
+        std::string localTag;
+        std::string remoteTag;
+        std::string localUri;
+        std::string remoteUri;
+        std::string remoteTarget;
+        Peer dest;
+        std::string sentBy;       // this side's host:port in the Via
+        int localCseq = 1;
+        bool confirmed = false;
+        bool outgoing = false;
+        int inviteTid = 0;
+        std::string inviteText;   // the sent INVITE, for its CANCEL
+        std::string inviteBranch;
+    };
+    struct Resend {
+        std::string text;
+        Peer dest;
+        int64_t nextMs = 0;
+        int intervalMs = 500;
+        int64_t deadlineMs = 0;
+        bool capped = true;
+    };
+    struct ClientTxn {
+        int tid = 0;
+        int callId = 0;
+        std::string method;
+        std::string fromTag;
+    };
+
+    int SendBuilt(osip_message* msg, const Peer& dest, int kind, CSIPPacket* pending, int callId,
+                  bool retransmit);
+    int SendText(const std::string& text, const Peer& dest);
+    int AnswerTxn(int tid, int status, CSIPPacket* packet, bool withContact, const char* contactUser);
+    osip_message* BuildAnswer(const ServerTxn& txn, int status);
+    osip_message* BuildInDialog(Call& call, const char* method);
+    void Remember(const std::string& tag, CSIPPacket* packet);
+    qbx::DRef<CSIPPacket> TakePending(const std::string& tag);
+    void OnDatagram(const char* data, int length, const Peer& from);
+    void OnRequest(osip_message* msg, const Peer& from);
+    void OnAnswer(osip_message* msg, const Peer& from);
+    void FillPacket(CSIPPacket* packet, osip_message* msg, const Peer& from);
+    void Deliver(CSIPPacket* packet);
+    void RunResends();
+    int NewServerTxn(osip_message* msg, const Peer& from, int callId);
+    void SendAck(Call& call, osip_message* answer);
+    static int64_t NowMs();
+
+    ISipEvent* m_listener;
+    void* m_user;
+    int m_sock = -1;
+    int m_port = 0;
+    int m_wake = -1;
+
+    mutable qbx::DMutex m_mutex;
+    std::map<std::string, qbx::DRef<CSIPPacket>> m_pending;
+
+    // Guards everything the sending thread and the event thread share below.
+    std::recursive_mutex m_stack;
+    std::map<int, ServerTxn> m_serverTxns;
+    std::map<std::string, int> m_serverBranches;
+    std::map<std::string, ClientTxn> m_clientTxns;   // by Via branch
+    std::map<int, Call> m_calls;
+    std::map<std::string, Resend> m_resends;
+    char m_localSubscriptionTag[64] = {};
+    int m_registrationId = -1;
+    int m_nextId = 1;
+};
+
+} // namespace Pavo
