@@ -99,10 +99,11 @@ void TransitModule::Stop()
             e.second->Stop();
         modules.swap(m_rtspModules);
     }
-    StopAllSessions();
-    PavoModule::Stop();
+    // The RTP sessions are the RTSP clients' sinks: detach them before they go.
     for (auto& e : modules)
         e.second->DetachRtpSession();
+    StopAllSessions();
+    PavoModule::Stop();
 }
 
 void TransitModule::StopAllSessions()

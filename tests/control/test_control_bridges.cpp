@@ -11,7 +11,7 @@
 #include "control/WynData/QDeviceInfoListener.h"
 #include "ui/Ptz/QPtzListener.h"
 #include "control/WynData/QSnapPicListener.h"
-#include "control/WynData/QTaskListener.h"
+#include "ui/RealMonitor/QTaskListener.h"
 
 using namespace Wyn;
 

@@ -1,4 +1,4 @@
-#include "control/WynData/QTaskListener.h"
+#include "ui/RealMonitor/QTaskListener.h"
 
 namespace Wyn {
 
