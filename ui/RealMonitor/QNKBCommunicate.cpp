@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "control/WynData/ModuleRegistry.h"
 #include "ui/RealMonitor/QNKBDataComThread.h"
 
 namespace Wyn {
@@ -205,15 +204,3 @@ void QNKBCommunicate::DispatchPtzCommand(unsigned char command, unsigned char st
 }
 
 } // namespace Wyn
-
-namespace {
-QObject* NewKeyboard(QWidget* parent, const Wyn::HubComponents&, const Wyn::ModuleArgs&)
-{
-    return new Wyn::QNKBCommunicate(parent);
-}
-} // namespace
-
-void TolvaRegisterKeyboardModule()
-{
-    Wyn::RegisterHubModule(Wyn::MOD_KEYBOARD, &NewKeyboard);
-}

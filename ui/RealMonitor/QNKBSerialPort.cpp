@@ -107,7 +107,10 @@ int QNKBSerialPort::Read(int fd, unsigned char* buffer, int size)
 
 bool QNKBSerialPort::Close(int fd)
 {
-    return fd >= 0 && ::close(fd) == 0;
+    if (fd < 0)
+        return false;
+    ioctl(fd, TIOCNXCL);  // the exclusive mark outlives the descriptor otherwise
+    return ::close(fd) == 0;
 }
 
 } // namespace Wyn
