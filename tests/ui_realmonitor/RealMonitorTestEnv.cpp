@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 namespace rmtest {
@@ -21,10 +22,17 @@ public:
         new QApplication(g_argc, g_argv);
         g_dir = new QTemporaryDir;
         ASSERT_TRUE(g_dir->isValid());
-        ASSERT_TRUE(QDir().mkpath(g_dir->path() + QStringLiteral("/Skin/theme1/IvsFace")));
+        const QString skin = g_dir->path() + QStringLiteral("/Skin/theme1/IvsFace/");
+        ASSERT_TRUE(QDir().mkpath(skin));
+        // The console's skin pictures, but an invalid-face picture of one colour.
+        const QString source = qEnvironmentVariable("TOLVA_SOURCE_DIR") + QStringLiteral("/resources/Skin/theme1/IvsFace/");
+        for (const QString& name : QDir(source).entryList({QStringLiteral("*.png")}, QDir::Files))
+            ASSERT_TRUE(QFile::copy(source + name, skin + name));
         QImage invalid(16, 16, QImage::Format_RGB32);
         invalid.fill(InvalidFaceColour());
         ASSERT_TRUE(invalid.save(g_dir->path() + QStringLiteral("/Skin/theme1/IvsFace/InvalidFace.bmp"), "BMP"));
+        ASSERT_TRUE(QFile::link(qEnvironmentVariable("TOLVA_SOURCE_DIR") + QStringLiteral("/resources/skin"),
+                                g_dir->path() + QStringLiteral("/skin")));
         ASSERT_TRUE(QDir::setCurrent(g_dir->path()));
     }
     void TearDown() override
@@ -41,6 +49,13 @@ public:
 QString WorkDir()
 {
     return g_dir ? g_dir->path() : QString();
+}
+
+QString ScreenshotPath(const QString& name)
+{
+    const QString dir = qEnvironmentVariable("TOLVA_BIN_DIR") + QStringLiteral("/../tests/ui_realmonitor/screens");
+    QDir().mkpath(dir);
+    return QDir::cleanPath(dir + QLatin1Char('/') + name);
 }
 
 QColor InvalidFaceColour()

@@ -11,6 +11,8 @@ namespace rmtest {
 // Skin/theme1/IvsFace/InvalidFace.bmp in InvalidFaceColour().
 QString WorkDir();
 QColor InvalidFaceColour();
+// build/tests/ui_realmonitor/screens/<name>, the folder made.
+QString ScreenshotPath(const QString& name);
 
 // A solid-colour JPEG picture.
 QByteArray SolidJpeg(const QColor& colour, int width = 40, int height = 48);

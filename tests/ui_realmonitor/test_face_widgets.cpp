@@ -296,7 +296,9 @@ TEST_F(FacePopup, AlarmPicturesReachTheStripAndTheMatchList)
     EXPECT_TRUE(Near(Centre(dlg, item->Tile(1)), candidate));
     EXPECT_EQ(item->Caption(1)->text(), QStringLiteral("candidate(conform:87%%)"));
     EXPECT_EQ(item->Info(2)->text(), QStringLiteral("Lin Mei"));
-    EXPECT_TRUE(Near(dlg->grab().toImage().pixelColor(5, 30), QColor(219, 221, 225), 2));
+    const QImage shot = dlg->grab().toImage();
+    shot.save(rmtest::ScreenshotPath(QStringLiteral("face_popup.png")));
+    EXPECT_TRUE(Near(shot.pixelColor(5, 30), QColor(219, 221, 225), 2));
 
     const QString stripFile = newest->PicturePath();
     const QString matchFile = item->Tile(1)->PicturePath();
