@@ -33,12 +33,12 @@ int CIvsPicBlockPool::Store(int length, const unsigned char* data)
             FreeChain(chain);
             return -1;
         }
-        const int piece = length - offset < kBlockSize ? length - offset : kBlockSize;
-        memcpy(block->data, data + offset, size_t(piece));
+        const int chunk = length - offset < kBlockSize ? length - offset : kBlockSize;
+        memcpy(block->data, data + offset, size_t(chunk));
         block->totalLength = length;
-        block->used = piece;
+        block->used = chunk;
         chain->push_back(block);
-        offset += piece;
+        offset += chunk;
     }
     const int id = m_nextId++;
     m_chains[id] = chain;
