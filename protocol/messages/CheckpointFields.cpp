@@ -1,6 +1,6 @@
 #include "protocol/messages/CheckpointFields.h"
 
-void CheckpointAlarmHead::bindHead(CuFieldSet& fs)
+void CuAlarmHead::bindAlarmHead(CuFieldSet& fs)
 {
     fs.add("type", type);
     fs.add("status", status);
@@ -9,6 +9,11 @@ void CheckpointAlarmHead::bindHead(CuFieldSet& fs)
     fs.add("alarmTime", alarmTime);
     fs.add("devtype", devtype);
     fs.add("id", id);
+}
+
+void CheckpointAlarmHead::bindHead(CuFieldSet& fs)
+{
+    bindAlarmHead(fs);
     fs.add("ptsIp", ptsIp);
     fs.add("ptsIpy", ptsIpy);
 }

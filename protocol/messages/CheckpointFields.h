@@ -1,12 +1,12 @@
 #pragma once
-// Field groups shared by the checkpoint alarm and watch-list messages.
+// Field groups shared by the alarm, checkpoint alarm and watch-list messages.
 #include <cstddef>
 #include <cstdint>
 
 #include "protocol/messages/CuMessage.h"
 
-// Where and when a checkpoint alarm was raised.
-struct CheckpointAlarmHead {
+// What, where and when of an alarm raised on a channel.
+struct CuAlarmHead {
     uint32_t type = 0;
     uint8_t status = 0;
     uint32_t channelno = 0;
@@ -14,6 +14,12 @@ struct CheckpointAlarmHead {
     uint32_t alarmTime = 0;
     uint32_t devtype = 0;
     char id[64] = {0};
+
+    void bindAlarmHead(CuFieldSet& fs);
+};
+
+// A checkpoint alarm's head with the picture server's addresses.
+struct CheckpointAlarmHead : CuAlarmHead {
     char ptsIp[64] = {0};
     char ptsIpy[64] = {0};
 
