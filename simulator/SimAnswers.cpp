@@ -26,6 +26,7 @@
 #include "protocol/messages/CFLCULogin.h"
 #include "protocol/messages/CFLCUMessage.h"
 #include "protocol/messages/CFLCUQueryPoint.h"
+#include "simulator/SimPtz.h"
 #include "protocol/messages/CFLCUStartPlayBack.h"
 #include "protocol/messages/CFLCUStartTalk.h"
 #include "protocol/messages/CFLCUTimePlay.h"
@@ -385,14 +386,19 @@ std::string SimAnswers::media(const CFLMessage& request)
         qbx::DStr::strcpy_x(r.day, sizeof r.day, "1,2,3,4,5,6,8,9,10,11,12,13,15,16,17,18,19,20,22,23,24,25,26,27");
         return encode(r);
     }
-    // Preset points of a camera.
+    // Preset points of a camera, as its PTZ requests left them.
+    const auto* q = static_cast<const CFLCUQueryPointRequest*>(&request);
+    const std::string key = q->cameraid[0] ? SimPtz::keyOf(q->cameraid) : SimPtz::cameraKey(q->devid, q->channelno);
+    SimPtz::instance().record("cuQueryPoint camera=" + key);
     CFLCUQueryPointResponse r;
     copyIdentity(r, request, 200, "OK");
-    const char* names[] = {"Home", "Gate", "Fence", "Yard"};
-    r.count = 4;
-    for (uint8_t i = 0; i < r.count; ++i) {
-        r.points[i].code = static_cast<uint8_t>(i + 1);
-        qbx::DStr::strcpy_x(r.points[i].name, sizeof r.points[i].name, names[i]);
+    r.count = 0;
+    for (const auto& p : SimPtz::instance().presets(key)) {
+        if (r.count == CFLCUQueryPointResponse::kMaxEntries)
+            break;
+        r.points[r.count].code = p.first;
+        qbx::DStr::strcpy_x(r.points[r.count].name, sizeof r.points[r.count].name, p.second.c_str());
+        ++r.count;
     }
     return encode(r);
 }

@@ -21,6 +21,7 @@
 #include "qbx/DStr.h"
 #include "simulator/SimAnswerKit.h"
 #include "simulator/SimAnswers.h"
+#include "simulator/SimPtzDevice.h"
 
 namespace tolvasim {
 
@@ -214,6 +215,13 @@ int SimPeerServer::deviceStatus(const std::string& deviceId, int status)
     return out ? toLoggedIn(std::string(out, static_cast<size_t>(total))) : 0;
 }
 
+int SimPeerServer::ptzNotify(const std::string& deviceId, uint32_t channel, const std::string& user)
+{
+    if (m_kind != SimPeerKind::DeviceManagement || !m_owns(deviceId))
+        return 0;
+    return toLoggedIn(SimPtzNotice(++m_sequence, deviceId, channel, user));
+}
+
 int SimPeerServer::reportAlarm(const std::string& deviceId, uint32_t channel, uint32_t type, const std::string& alarmId)
 {
     CFLReportAlarmRequest r;
@@ -308,16 +316,22 @@ std::string SimPeerServer::answer(bool& loggedIn, const CFLMessage& request)
         return SimAnswers::encode(r, std::string(r.largeBody(), static_cast<size_t>(r.largeBodyLength())),
                                   HTTP_CT_OCTET_STREAM);
     }
-    case OP_cuPtz: {
-        const auto* ptz = dynamic_cast<const CFLCUPtzRequest*>(&request);
+    case OP_cuPtz:
+    case OP_cuCameraOperation:
+    case OP_cuSit:
+    case OP_cuPrePoint:
+    case OP_cuPtzArrange:
+    case OP_cuSaveCruise: {
         if (!loggedIn)
             return SimAnswers::status(request, 401, "Unauthorized");
-        if (!ptz || m_kind != SimPeerKind::DeviceManagement || !m_owns(ptz->id))
+        bool owned = false;
+        auto owns = [&](const std::string& dev) { return owned = m_owns(dev); };
+        std::string ptz;
+        if (m_kind != SimPeerKind::DeviceManagement || !SimPtzDeviceAnswer(request, owns, ptz))
             return SimAnswers::status(request, 421, "Device Not Managed Here");
-        ++m_counters.requests;
-        CFLCUPtzResponse r;
-        copyIdentity(r, request, 200, "OK");
-        return SimAnswers::encode(r);
+        if (owned)
+            ++m_counters.requests;
+        return ptz;
     }
     case OP_cuOption: {
         const auto* option = dynamic_cast<const CFLOptionRequest*>(&request);

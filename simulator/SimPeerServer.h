@@ -46,6 +46,9 @@ public:
     const SimPeerCounters& counters() const { return m_counters; }
     // A "cuDeviceStatus" request to every logged-in session; how many got it.
     int deviceStatus(const std::string& deviceId, int status);
+    // A "cuPtzNotify" (PTZ taken over by user) to every logged-in session of
+    // the device's server; how many got it.
+    int ptzNotify(const std::string& deviceId, uint32_t channel, const std::string& user);
     // A "ReportAlarm" request to every logged-in session; how many got it.
     int reportAlarm(const std::string& deviceId, uint32_t channel, uint32_t type, const std::string& alarmId);
 

@@ -1,6 +1,6 @@
 // PTZ and peripheral-device answers of the simulated central server: timed
-// presets and cruises of the organisation's devices, the holder of a card,
-// and car-park points.
+// presets and the cruise documents of the organisation's cameras, the holder
+// of a card, and car-park points.
 #include <cstring>
 #include <string>
 
@@ -8,9 +8,11 @@
 #include "protocol/messages/CFLCULoadCruise.h"
 #include "protocol/messages/CFLCUQueryCarInfo.h"
 #include "protocol/messages/CFLCUQueryPointTime.h"
+#include "protocol/messages/CFLCUSaveCruise.h"
 #include "qbx/DStr.h"
 #include "simulator/SimAnswerKit.h"
 #include "simulator/SimAnswers.h"
+#include "simulator/SimPtz.h"
 
 namespace tolvasim {
 
@@ -60,19 +62,23 @@ std::string Cruise(SimAnswers& sim, SimSessionState&, const CFLMessage& request,
     std::string device = keys.getString("devid");
     if (!sim.org().hasDevice(device))
         return SimAnswers::status(request, SIM_INVALID_CAMERA_ID, "Invalid Camera");
+    const std::string camera = SimPtz::cameraKey(device, keys.getUInt("channelno"));
+    SimPtz::instance().record("cuLoadCruise camera=" + camera);
     CFLCULoadCruiseResponse r;
     copyIdentity(r, request, 200, "OK");
-    std::string doc = "<CruiseList camera=\"" + device + "$" + std::to_string(keys.getUInt("channelno")) +
-                      "\"><Cruise id=\"1\" name=\"Perimeter\"><Point preset=\"1\" stay=\"10\"/>"
-                      "<Point preset=\"2\" stay=\"15\"/></Cruise></CruiseList>";
-    qbx::DStr::strcpy_x(r.xml, sizeof r.xml, doc.c_str());
+    qbx::DStr::strcpy_x(r.xml, sizeof r.xml, SimPtz::instance().cruises(camera).c_str());
     return SimAnswers::encode(r);
 }
 
 std::string SaveCruise(SimAnswers& sim, SimSessionState&, const CFLMessage& request, const char*, int)
 {
-    if (!sim.org().hasDevice(keysOf(request).getString("devid")))
+    const auto* save = dynamic_cast<const CFLCUSaveCruiseRequest*>(&request);
+    if (!save || !sim.org().hasDevice(save->devid))
         return SimAnswers::status(request, SIM_INVALID_CAMERA_ID, "Invalid Camera");
+    const std::string camera = SimPtz::cameraKey(save->devid, save->channelno);
+    const std::string doc(save->xml, strnlen(save->xml, sizeof save->xml));
+    SimPtz::instance().record("cuSaveCruise camera=" + camera + " length=" + std::to_string(doc.size()));
+    SimPtz::instance().saveCruises(camera, doc);
     Owned r(CFLMessageRequest::createResponse(static_cast<const CFLMessageRequest*>(&request), 200, "OK"));
     return r.p ? SimAnswers::encode(*r.p) : std::string();
 }

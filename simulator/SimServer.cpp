@@ -1,4 +1,6 @@
 #include "simulator/SimServer.h"
+
+#include "simulator/SimPtz.h"
 #include "simulator/SimOprLog.h"
 
 #include <cstdio>
@@ -319,6 +321,13 @@ std::string SimServer::command(const std::string& line)
         return SimOprLogReport();
     if (a[0] == "peer")
         return peerCommand(a);
+    if (a[0] == "ptz")
+        return SimPtz::instance().command(a, [this](const std::string& dev, uint32_t channel, const std::string& user) {
+            int n = 0;
+            for (auto& p : m_peers)
+                n += p->ptzNotify(dev, channel, user);
+            return n;
+        });
     if (a[0] == "org") {
         return "ok org departments=" + std::to_string(m_org.departmentCount()) +
                " devices=" + std::to_string(m_org.deviceCount()) +

@@ -1,5 +1,6 @@
 // Files the central server keeps for each user: stored by "cuSaveData",
-// read back by "cuLoadData" ("favorite.xml" never stored reads as empty).
+// read back by "cuLoadData" ("favorite.xml", "task.xml" and "wndscheme.xml"
+// never stored read as empty).
 #include <cstring>
 #include <vector>
 
@@ -17,8 +18,10 @@ std::string SimAnswers::loadData(SimSessionState& s, const CFLMessage& request, 
     if (!req)
         return status(request, 400, "Bad Request");
     auto it = m_userFiles.find({s.user, req->filename});
-    // Files never stored: no favourites yet; any other name gets the sample layout.
-    if (it == m_userFiles.end() && strcmp(req->filename, "favorite.xml") != 0) {
+    // Files never stored: no favourites, tasks or window schemes yet; any other name gets the sample layout.
+    const bool emptyWhenNew = strcmp(req->filename, "favorite.xml") == 0 || strcmp(req->filename, "task.xml") == 0 ||
+                              strcmp(req->filename, "wndscheme.xml") == 0;
+    if (it == m_userFiles.end() && !emptyWhenNew) {
         if (m_sampleFile)
             return m_sampleFile(*this, s, request, body, bodyLength);
     }

@@ -1,5 +1,7 @@
 #include "components/DeviceInfo/CDeviceInfo.h"
 
+#include <memory>
+
 #include <algorithm>
 #include <cstring>
 
@@ -614,6 +616,36 @@ int CDeviceInfo::GetChnlInfo(const char* channelId, Zqo::ChannelInfo* out)
     if (!parser || !channelId || !out)
         return -1;
     return parser->GetChnlInfo(out, channelId);
+}
+
+int CDeviceInfo::GetUnitCount(const char* devId, int unitType, int* count)
+{
+    Zqo::DGroupParser* parser = Parser();
+    int n = 0;
+    if (!parser || !devId || !count || parser->GetUnitCount(devId, unitType, n) != 0)
+        return -1;
+    *count = n;
+    return 0;
+}
+
+int CDeviceInfo::GetChannelCount(const char* devId, int unitType, int unitIndex)
+{
+    Zqo::DGroupParser* parser = Parser();
+    return parser && devId ? parser->GetChnlCount(devId, unitType, unitIndex) : 0;
+}
+
+int CDeviceInfo::GetChannelInfoByIndex(const char* devId, int unitType, int unitIndex, int channelIndex,
+                                       std::string* id, std::string* name)
+{
+    Zqo::DGroupParser* parser = Parser();
+    std::unique_ptr<Zqo::ChannelInfo> rec(NewChannelRecord(unitType));
+    if (!parser || !devId || !rec || parser->GetChnlInfoByIndex(devId, unitType, unitIndex, channelIndex, rec.get()) != 0)
+        return -1;
+    if (id)
+        *id = rec->id.c_str();
+    if (name)
+        *name = rec->name.c_str();
+    return 0;
 }
 
 bool CDeviceInfo::IsRight(const char* channelId, int right, int unitType)

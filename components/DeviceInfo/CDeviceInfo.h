@@ -84,6 +84,10 @@ public:
     int GetChnlInfo(const char* channelId, Zqo::ChannelInfo* out);
     bool IsRight(const char* channelId, int right, int unitType);
     bool IsDeviceRight(const char* devId, int right, int kind);
+    int GetUnitCount(const char* devId, int unitType, int* count);
+    int GetChannelCount(const char* devId, int unitType, int unitIndex);
+    int GetChannelInfoByIndex(const char* devId, int unitType, int unitIndex, int channelIndex, std::string* id,
+                              std::string* name);
 
     static int PavoCallback(int reserved, Pavo::PavoCBMessage* msg, void* user);
 

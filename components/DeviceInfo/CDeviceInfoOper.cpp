@@ -33,6 +33,13 @@ int CDeviceInfoOper::RemoveListener(IDeviceInfoListener* l) { return m_engine->D
 int CDeviceInfoOper::GetOrgFromSvr() { return m_engine->GetOrgFromSvr(); }
 int CDeviceInfoOper::ClearStatus() { return m_engine->ClearStatus(); }
 int CDeviceInfoOper::GetChnlStatus(const char* id, int* flags) { return m_engine->GetChnlStatus(id, flags); }
+int CDeviceInfoOper::GetUnitCount(const char* id, int type, int* count) { return m_engine->GetUnitCount(id, type, count); }
+int CDeviceInfoOper::GetChannelCount(const char* id, int type, int unit) { return m_engine->GetChannelCount(id, type, unit); }
+int CDeviceInfoOper::GetChannelInfoByIndex(const char* devId, int type, int unit, int index, std::string* id,
+                                           std::string* name)
+{
+    return m_engine->GetChannelInfoByIndex(devId, type, unit, index, id, name);
+}
 bool CDeviceInfoOper::IsRight(const char* id, int right, int unitType) { return m_engine->IsRight(id, right, unitType); }
 int CDeviceInfoOper::UnInit() { return m_engine->UnInit(); }
 int CDeviceInfoOper::IsGroupLoaded() { return m_engine->IsGroupLoaded(); }

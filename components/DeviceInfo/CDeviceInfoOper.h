@@ -35,6 +35,10 @@ public:
     int GetDeviceIdOfChannel(const std::string& channelId, std::string* devId) override;
     int GetChannelInfo(const char* channelId, EncChannelInfo* out, int* size) override;
     int GetBayChannelInfo(const char* channelId, BayChannel_Info* out, int* size) override;
+    int GetUnitCount(const char* devId, int unitType, int* count) override;
+    int GetChannelCount(const char* devId, int unitType, int unitIndex) override;
+    int GetChannelInfoByIndex(const char* devId, int unitType, int unitIndex, int channelIndex, std::string* id,
+                              std::string* name) override;
 
     int UnInit();
     int IsGroupLoaded();

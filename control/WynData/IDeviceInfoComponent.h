@@ -67,6 +67,12 @@ public:
     virtual int GetDeviceIdOfChannel(const std::string& channelId, std::string* devId) = 0;
     virtual int GetChannelInfo(const char* channelId, EncChannelInfo* out, int* size) = 0;
     virtual int GetBayChannelInfo(const char* channelId, BayChannel_Info* out, int* size) = 0;
+    // 0 and the number of units of that type of the device; -1 when unknown.
+    virtual int GetUnitCount(const char*, int, int*) { return -1; }
+    // Channels of one unit of the device; 0 when unknown.
+    virtual int GetChannelCount(const char*, int, int) { return 0; }
+    // Id and name of the channel with that index in one unit; 0 when found.
+    virtual int GetChannelInfoByIndex(const char*, int, int, int, std::string*, std::string*) { return -1; }
 };
 
 } // namespace Wyn

@@ -63,13 +63,13 @@ int QPtzListener::OnDeviceStatusInfoResult(DeviceStatusInfoMsg_s* msg, int resul
     return 0;
 }
 
-int QPtzListener::OnDeviceOperation1Result(int r) { emit sgnDiviceOperationResult(DEVICE_SIGNAL_1, r); return 0; }
-int QPtzListener::OnDeviceOperation2Result(int r) { emit sgnDiviceOperationResult(DEVICE_SIGNAL_2, r); return 0; }
-int QPtzListener::OnDeviceOperation3Result(int r) { emit sgnDiviceOperationResult(DEVICE_SIGNAL_3, r); return 0; }
-int QPtzListener::OnDeviceOperation4Result(int r) { emit sgnDiviceOperationResult(DEVICE_SIGNAL_4, r); return 0; }
-int QPtzListener::OnDeviceOperation5Result(int r) { emit sgnDiviceOperationResult(DEVICE_SIGNAL_5, r); return 0; }
-int QPtzListener::OnDeviceOperation6Result(int r) { emit sgnDiviceOperationResult(DEVICE_SIGNAL_6, r); return 0; }
-int QPtzListener::OnDeviceOperation7Result(int r) { emit sgnDiviceOperationResult(DEVICE_SIGNAL_7, r); return 0; }
+int QPtzListener::OnStartManualRecordResult(int r) { emit sgnDiviceOperationResult(DEVICE_SIGNAL_1, r); return 0; }
+int QPtzListener::OnStopManualRecordResult(int r) { emit sgnDiviceOperationResult(DEVICE_SIGNAL_2, r); return 0; }
+int QPtzListener::OnDeviceRecoveryResult(int r) { emit sgnDiviceOperationResult(DEVICE_SIGNAL_3, r); return 0; }
+int QPtzListener::OnStopRecoveryResult(int r) { emit sgnDiviceOperationResult(DEVICE_SIGNAL_4, r); return 0; }
+int QPtzListener::OnDeviceAlarmResetResult(int r) { emit sgnDiviceOperationResult(DEVICE_SIGNAL_5, r); return 0; }
+int QPtzListener::OnDeviceRebootResult(int r) { emit sgnDiviceOperationResult(DEVICE_SIGNAL_6, r); return 0; }
+int QPtzListener::OnDeviceAlarmNotify(int r) { emit sgnDiviceOperationResult(DEVICE_SIGNAL_7, r); return 0; }
 
 int QPtzListener::OnQueryFocusStatueResult(const char* cameraId, float zoom, float focus, int status)
 {

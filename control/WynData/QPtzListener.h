@@ -3,7 +3,7 @@
 #include <QObject>
 #include <QString>
 
-#include "control/WynData/IPtzListener.h"
+#include "components/Ptz/IPtzListener.h"
 
 Q_DECLARE_OPAQUE_POINTER(Wyn::IPtzComponent*)
 Q_DECLARE_OPAQUE_POINTER(Wyn::DeviceInfoMsg_s*)
@@ -32,13 +32,13 @@ public:
     int OnQuerySitInfoResult(const char* cameraId, int x, int y, int zoom, int seq, int result) override;
     int OnDeviceInfoResult(DeviceInfoMsg_s* msg, int result) override;
     int OnDeviceStatusInfoResult(DeviceStatusInfoMsg_s* msg, int result) override;
-    int OnDeviceOperation1Result(int result) override;
-    int OnDeviceOperation2Result(int result) override;
-    int OnDeviceOperation3Result(int result) override;
-    int OnDeviceOperation4Result(int result) override;
-    int OnDeviceOperation5Result(int result) override;
-    int OnDeviceOperation6Result(int result) override;
-    int OnDeviceOperation7Result(int result) override;
+    int OnStartManualRecordResult(int result) override;
+    int OnStopManualRecordResult(int result) override;
+    int OnDeviceRecoveryResult(int result) override;
+    int OnStopRecoveryResult(int result) override;
+    int OnDeviceAlarmResetResult(int result) override;
+    int OnDeviceRebootResult(int result) override;
+    int OnDeviceAlarmNotify(int result) override;
     int OnQueryFocusStatueResult(const char* cameraId, float zoom, float focus, int status) override;
     int OnQueryPrePointEx(IPtzComponent* ptz, const char* cameraId) override;
     int OnFishEyeSetInfoResult(bool ok, const char* text) override;

@@ -4,7 +4,7 @@
 #include <QObject>
 #include <QString>
 
-#include "control/WynData/ITaskComponent.h"
+#include "components/Task/ITaskComponent.h"
 
 Q_DECLARE_METATYPE(Wyn::SmartWnd_SplitInfo_t)
 

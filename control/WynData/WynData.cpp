@@ -213,7 +213,7 @@ bool WynData::InitComponent(int kind)
             FailStep(tr("component %1 not available").arg(QLatin1String(HubComponentName(kind))));
             return false;
         }
-        task->SetCapacity(64);
+        task->SetMaxWndNum(64);
         task->SetListener(this);
         connect(this, &WynData::sgnOnTaskNotify, this, &WynData::OnVideoTaskNotify,
                 Qt::ConnectionType(Qt::UniqueConnection | Qt::QueuedConnection));

@@ -15,7 +15,7 @@
 #include <string>
 
 #include "control/WynData/IHubComponent.h"
-#include "control/WynData/ITaskComponent.h"
+#include "components/Task/ITaskComponent.h"
 #include "control/WynData/ModuleRegistry.h"
 #include "qbx/DMutex.h"
 

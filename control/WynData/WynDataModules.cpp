@@ -97,7 +97,8 @@ bool WynData::CreateModule(int kind)
 {
     if (kind == MOD_LIVE_VIEW) {
         if (auto* task = m_hub.get<ITaskComponent>(HUB_TASK))
-            task->InitLinks(m_hub.get<IClientInitComponent>(HUB_LOGIN), m_hub.item[HUB_PTZ], m_hub.entity);
+            // No typed PTZ interface yet: tours run without preset calls.
+            task->Init(m_hub.get<IClientInitComponent>(HUB_LOGIN), nullptr, m_hub.entity);
     }
     if (m_modules[kind])
         return true;

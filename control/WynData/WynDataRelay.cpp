@@ -86,7 +86,7 @@ void WynData::OnVideoTaskNotify(int, int, QString)
 {
     // The task manager module is never created here, so the task list is saved directly.
     if (auto* task = m_hub.get<ITaskComponent>(HUB_TASK))
-        task->SaveTaskList();
+        task->SaveTaskToServer();
 }
 
 bool WynData::OnSetSyncNetTime(bool bOpen)

@@ -5,16 +5,7 @@ CFLAddCameraRequest::CFLAddCameraRequest() : CuKvRequest(OP_addCamera, 2048, 211
 void CFLAddCameraRequest::bind(CuFieldSet& fs)
 {
     fs.add("cameraid", cameraid);
-    fs.add("devip", devip);
-    fs.add("devport", devport);
-    fs.add("devtype", devtype);
-    fs.add("username", username);
-    fs.add("userpsw", userpsw);
-    fs.add("streamtype", streamtype);
-    fs.add("prot", prot);
-    fs.add("keyframe", keyframe);
-    fs.add("url", url);
-    fs.add("token", token);
+    bindAccess(fs);
     fs.add("regid", regid);
     fs.add("multicastIp", multicastIp);
     fs.add("multicastPort", multicastPort);

@@ -3,24 +3,15 @@
 // its URL, registration address and camera session.
 #include <cstdint>
 
+#include "protocol/messages/CuDeviceAccess.h"
 #include "protocol/messages/CuMessage.h"
 
-class CFLAddCameraRequest : public CuKvRequest<CFLAddCameraRequest> {
+class CFLAddCameraRequest : public CuKvRequest<CFLAddCameraRequest>, public CuDeviceAccess {
 public:
     CFLAddCameraRequest();
     void bind(CuFieldSet& fs);
 
     char cameraid[64] = {0};
-    uint32_t devtype = 0;
-    char devip[64] = {0};
-    uint16_t devport = 0;
-    char username[64] = {0};
-    char userpsw[64] = {0};
-    uint32_t streamtype = 0;
-    uint32_t prot = 0;
-    uint32_t keyframe = 0;
-    char url[1024] = {0};
-    uint32_t token = 0;
     char regid[128] = {0};
     char multicastIp[64] = {0};
     uint32_t multicastPort = 0;

@@ -24,6 +24,8 @@ class CFLCUPtzArrangeResponse : public CuXmlResponse<CFLCUPtzArrangeResponse> {
 public:
     CFLCUPtzArrangeResponse();
     void bind(CuFieldSet& fs);
+    // A refused lock names the user who holds the camera.
+    bool readsFailureBody() const { return true; }
 
     uint8_t level = 0;
     char clientname[64] = {0};

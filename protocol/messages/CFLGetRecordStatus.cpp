@@ -17,16 +17,7 @@ void CFLGetRecordStatusRequest::bind(CuFieldSet& fs)
     fs.add("type", type);
     fs.add("begintime", begintime);
     fs.add("endtime", endtime);
-    fs.add("devip", devip);
-    fs.add("devport", devport);
-    fs.add("devtype", devtype);
-    fs.add("username", username);
-    fs.add("userpsw", userpsw);
-    fs.add("streamtype", streamtype);
-    fs.add("prot", prot);
-    fs.add("keyframe", keyframe);
-    fs.add("url", url);
-    fs.add("token", token);
+    bindAccess(fs);
     if (m_encoding)
         bindUseless(fs);
     fs.add("_streamIds", _streamIds);

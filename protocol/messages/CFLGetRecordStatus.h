@@ -3,9 +3,10 @@
 // the "useless" pair is written and never read.
 #include <cstdint>
 
+#include "protocol/messages/CuDeviceAccess.h"
 #include "protocol/messages/CuMessage.h"
 
-class CFLGetRecordStatusRequest : public CuKvRequest<CFLGetRecordStatusRequest> {
+class CFLGetRecordStatusRequest : public CuKvRequest<CFLGetRecordStatusRequest>, public CuDeviceAccess {
 public:
     CFLGetRecordStatusRequest();
     int encode() override;
@@ -16,16 +17,6 @@ public:
     uint32_t channelno = 0;
     uint32_t begintime = 0;
     uint32_t endtime = 0;
-    uint32_t devtype = 0;
-    char devip[64] = {0};
-    uint16_t devport = 0;
-    char username[64] = {0};
-    char userpsw[64] = {0};
-    uint32_t streamtype = 0;
-    uint32_t prot = 0;
-    uint32_t keyframe = 0;
-    char url[1024] = {0};
-    uint32_t token = 0;
     char _streamIds[512] = {0};
 
 private:

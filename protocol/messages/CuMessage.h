@@ -221,8 +221,13 @@ public:
     int decode(const char* text, int length) override
     {
         int rc = decodeChecked(text, length, CuFamily::checkOf(m_shortResult), m_shortResult);
-        if (rc < 0 || CuFamily::isFailureAnswer(*this))
+        if (rc < 0)
             return rc;
+        if (CuFamily::isFailureAnswer(*this)) {
+            if (static_cast<D*>(this)->readsFailureBody())
+                readFailureBody();
+            return rc;
+        }
         TiXmlDocument doc;
         const TiXmlElement* b = CuXmlCodec::parseBody(doc, body(), (size_t)bodyLength());
         if (!b)
@@ -241,6 +246,8 @@ public:
 
     // Hooks a class may hide with its own.
     void bindRead(CuFieldSet& fs) { static_cast<D*>(this)->bind(fs); }
+    // Whether the fields of a failure answer's body are read too (as far as they go).
+    bool readsFailureBody() const { return false; }
     void writeMore(CuXmlCodec::Writer&) {}
     int readMore(const TiXmlElement*) { return 0; }
 
@@ -255,6 +262,16 @@ protected:
 
 private:
     void setUselessText() { cuCopyText(m_uselessText, sizeof m_uselessText, useless()); }
+    void readFailureBody()
+    {
+        TiXmlDocument doc;
+        const TiXmlElement* b = CuXmlCodec::parseBody(doc, body(), (size_t)bodyLength());
+        if (!b)
+            return;
+        CuFieldSet fs;
+        static_cast<D*>(this)->bindRead(fs);
+        CuXmlCodec::readFields(b, fs);
+    }
     CuShortBody m_shortResult;
     char m_uselessText[CFLMessage::kUselessSize] = {0};
 };
@@ -282,6 +299,9 @@ public:
         fs.add("level", level);
         bindUseless(fs, CuRequired);
     }
+
+    // A refusal (status 524) names the holder.
+    bool readsFailureBody() const { return true; }
 
     char clientname[64] = {0};
     uint8_t level = 0;

@@ -5,7 +5,13 @@
 #include "protocol/CFLMessageResponse.h"
 #include "protocol/messages/CFLCUConnectToDMS.h"
 #include "protocol/messages/CFLCUDeviceStatus.h"
+#include "protocol/messages/CFLCUCameraOperation.h"
+#include "protocol/messages/CFLCUPoint.h"
 #include "protocol/messages/CFLCUPtz.h"
+#include "protocol/messages/CFLCUPtzArrange.h"
+#include "protocol/messages/CFLCUPtzNotify.h"
+#include "protocol/messages/CFLCUSaveCruise.h"
+#include "protocol/messages/CFLCUSit.h"
 #include "qbx/DPrintLog.h"
 #include "qbx/DStr.h"
 #include "sdk/Src/PavoEntityImpl.h"
@@ -13,6 +19,7 @@
 #include "sdk/Src/PavoRet.h"
 #include "model/ChannelInfo.h"
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <new>
 
@@ -317,6 +324,90 @@ int DMSClientMdl::SendPtz(DMSClientSession* session, PavoMessage* msg)
     return Send(session, req, msg);
 }
 
+int DMSClientMdl::SendCameraRequest(DMSClientSession* session, PavoMessage* msg)
+{
+    PavoCBMessage* record = msg->GetInnerMsg();
+    ServerBaseMsg* base = dynamic_cast<ServerBaseMsg*>(record);
+    ChannelOf ch;
+    if (!base || !ResolveChannel(m_entity, base->szCameraId, false, nullptr, ch))
+        return PAVO_RET_UNKNOW_CHANNEL;
+    const uint32_t client = session->GetUserId();
+    CFLMessageRequest* out = nullptr;
+    if (PtzCameraOperationMsg* op = dynamic_cast<PtzCameraOperationMsg*>(record)) {
+        CFLCUCameraOperationRequest* req = new (std::nothrow) CFLCUCameraOperationRequest();
+        if (req) {
+            req->clientid = client;
+            req->operation = op->nOperation;
+            qbx::DStr::strcpy_x(req->id, sizeof req->id, ch.device.c_str());
+            req->channelno = uint32_t(ch.number);
+            req->type = op->nDirection;
+            req->step = uint8_t(op->nStep);
+            req->extend = 1;
+            req->stop = op->bStop;
+            qbx::DStr::strcpy_x(req->sn, sizeof req->sn, ch.sn.c_str());
+        }
+        out = req;
+    } else if (PtzSitMsg* sit = dynamic_cast<PtzSitMsg*>(record)) {
+        CFLCUSitRequest* req = new (std::nothrow) CFLCUSitRequest();
+        if (req) {
+            req->clientid = client;
+            req->pointX = uint32_t(sit->nPointX);
+            req->pointY = uint32_t(sit->nPointY);
+            req->pointZ = uint32_t(sit->nPointZ);
+            req->channelno = uint32_t(ch.number);
+            qbx::DStr::strcpy_x(req->devid, sizeof req->devid, ch.device.c_str());
+            req->extend = uint32_t(sit->nExtend);
+            qbx::DStr::strcpy_x(req->sn, sizeof req->sn, ch.sn.c_str());
+        }
+        out = req;
+    } else if (PtzLockCameraMsg* lock = dynamic_cast<PtzLockCameraMsg*>(record)) {
+        CFLCUPtzArrangeRequest* req = new (std::nothrow) CFLCUPtzArrangeRequest();
+        if (req) {
+            req->clientid = client;
+            req->channelno = uint32_t(ch.number);
+            req->command = uint32_t(lock->nLockCommand);
+            req->extend = 1;
+            qbx::DStr::strcpy_x(req->id, sizeof req->id, ch.device.c_str());
+            qbx::DStr::strcpy_x(req->sn, sizeof req->sn, ch.sn.c_str());
+        }
+        out = req;
+    } else if (PtzPrePointOperMsg* preset = dynamic_cast<PtzPrePointOperMsg*>(record)) {
+        CFLCUPointRequest* req = new (std::nothrow) CFLCUPointRequest();
+        if (req) {
+            req->channelno = uint32_t(ch.number);
+            req->type = uint8_t(preset->nOperType);
+            req->point = uint8_t(preset->nPointNumber);
+            req->clientid = client;
+            qbx::DStr::strcpy_x(req->devid, sizeof req->devid, ch.device.c_str());
+            req->extend = 1;
+            qbx::DStr::strcpy_x(req->filename, sizeof req->filename, preset->szPointName);
+            qbx::DStr::strcpy_x(req->sn, sizeof req->sn, ch.sn.c_str());
+        }
+        out = req;
+    } else if (PtzSaveCruiseMsg* save = dynamic_cast<PtzSaveCruiseMsg*>(record)) {
+        CFLCUSaveCruiseRequest* req = new (std::nothrow) CFLCUSaveCruiseRequest();
+        if (req) {
+            req->clientid = client;
+            req->channelno = uint32_t(ch.number);
+            qbx::DStr::strcpy_x(req->devid, sizeof req->devid, ch.device.c_str());
+            snprintf(req->cameraid, sizeof req->cameraid, "%s$%d", ch.device.c_str(), ch.number);
+            if (save->cruiseXml.Data()) {
+                size_t n = strnlen(save->cruiseXml.Data(), size_t(save->cruiseXml.Length()));
+                n = std::min(n, sizeof req->xml - 1);
+                memcpy(req->xml, save->cruiseXml.Data(), n);
+                req->xml[n] = '\0';
+            }
+        }
+        out = req;
+    } else {
+        return PAVO_RET_MSG_INVALID_CMD;
+    }
+    if (!out)
+        return PAVO_RET_SENDDATA_EMPTY;
+    out->setServer(session->GetServerIp().c_str(), session->GetServerPort());
+    return Send(session, out, msg);
+}
+
 int DMSClientMdl::DealWithOneRequest(PavoMessage* msg)
 {
     if (!msg || !msg->GetInnerMsg())
@@ -331,14 +422,18 @@ int DMSClientMdl::DealWithOneRequest(PavoMessage* msg)
             s.second->QueryAlarmIPCStatus(query->szNvrDeviceId);
         return 0;
     }
-    if (cmd != PAVO_CMD_PTZ_DIRECTION && cmd != PAVO_CMD_PTZ_OPEN_OPER)
+    const bool move = cmd == PAVO_CMD_PTZ_DIRECTION || cmd == PAVO_CMD_PTZ_OPEN_OPER;
+    const bool camera = cmd == PAVO_CMD_PTZ_CAMERA_OPERATION || cmd == PAVO_CMD_PTZ_SIT ||
+                        cmd == PAVO_CMD_PTZ_LOCK_CAMERA || cmd == PAVO_CMD_PTZ_PRE_POINT_OPER ||
+                        cmd == PAVO_CMD_PTZ_SAVE_CRUISE_MODE;
+    if (!move && !camera)
         return PAVO_RET_MSG_INVALID_CMD;
     ServerBaseMsg* base = RecordOf<ServerBaseMsg>(msg);
     auto it = base ? m_connected.find(base->serverId) : m_connected.end();
     if (it == m_connected.end())
         return PAVO_RET_DMSSESSION_NOT_FOUND;
     qbx::DRef<DMSClientSession> session = it->second;
-    return SendPtz(session.get(), msg);
+    return move ? SendPtz(session.get(), msg) : SendCameraRequest(session.get(), msg);
 }
 
 void DMSClientMdl::OnSessionMessage(DMSClientSession* session, CFLMessage* message, const char* body, int bodyLength)
@@ -360,9 +455,34 @@ void DMSClientMdl::OnSessionMessage(DMSClientSession* session, CFLMessage* messa
         OnAnswer(session, message, body, bodyLength);
 }
 
+void DMSClientMdl::OnPtzNotify(DMSClientSession* session, CFLMessage* message)
+{
+    CFLCUPtzNotifyRequest* notice = dynamic_cast<CFLCUPtzNotifyRequest*>(message);
+    if (!notice)
+        return;
+    if (CFLMessageResponse* ok = CFLMessageRequest::createResponse(notice, 200, "OK"))
+        session->SendPdu(ok);
+    qbx::DRef<PavoMessage> note = PavoMessage::Create(PAVO_CMD_PTZ_NOTIFY);
+    PtzNotifyMsg* record = RecordOf<PtzNotifyMsg>(note.get());
+    if (!record)
+        return;
+    record->nKind = PAVO_KIND_NOTIFY;
+    record->nSequence = m_entity ? m_entity->GetSequence() : 0;
+    record->nMsgType = int32_t(notice->msgtype);
+    qbx::DStr::strcpy_x(record->szDeviceId, sizeof record->szDeviceId, notice->id);
+    record->nChannelNo = int32_t(notice->channelno);
+    qbx::DStr::strcpy_x(record->szClientName, sizeof record->szClientName, notice->clientname);
+    record->nLevel = notice->level;
+    if (m_entity && m_entity->GetCallbackModule())
+        note->SendTo(nullptr, m_entity->GetCallbackModule(), true);
+}
+
 void DMSClientMdl::OnServerRequest(DMSClientSession* session, CFLMessage* message)
 {
-    (void)session;
+    if (message->operation() == OP_cuPtzNotify) {
+        OnPtzNotify(session, message);
+        return;
+    }
     if (message->operation() != OP_cuDeviceStatus)
         return;
     CFLCUDeviceStatusRequest* status = dynamic_cast<CFLCUDeviceStatusRequest*>(message);
@@ -411,10 +531,18 @@ void DMSClientMdl::OnAnswer(DMSClientSession*, CFLMessage* message, const char*,
     int status = answer->statusCode();
     if (status < 200 || status > 299) {
         CuHolderAnswer* holder = dynamic_cast<CuHolderAnswer*>(message);
+        CFLCUPtzArrangeResponse* arrange = dynamic_cast<CFLCUPtzArrangeResponse*>(message);
         PtzLockUserInfoMsg* lock = RecordOf<PtzLockUserInfoMsg>(parked.get());
         if (status == 524 && holder && lock) {
             qbx::DStr::strcpy_x(lock->szLockUser, sizeof lock->szLockUser, holder->clientname);
             lock->nLockUserLevel = holder->level;
+        }
+        if (arrange && lock) {
+            // A refused lock names the user who holds the camera.
+            qbx::DStr::strcpy_x(lock->szLockUser, sizeof lock->szLockUser, arrange->clientname);
+            lock->nLockUserLevel = arrange->level;
+            parked->Reply(PavoServerRet(1000 + status));
+            return;
         }
         parked->Reply(status == 524 ? PavoServerRet(1524) : MapDmsStatus(status));
         return;

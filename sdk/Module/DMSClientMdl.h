@@ -54,6 +54,10 @@ private:
     void Notify(PavoModule* target, int cmd);
     int Send(DMSClientSession* session, CFLMessageRequest* req, PavoMessage* msg);
     int SendPtz(DMSClientSession* session, PavoMessage* msg);
+    // Zoom, focus and iris, absolute position, lock, preset and cruise-save requests.
+    int SendCameraRequest(DMSClientSession* session, PavoMessage* msg);
+    // The server's notice that another user took a camera's PTZ: answered, then handed on as command 237.
+    void OnPtzNotify(DMSClientSession* session, CFLMessage* message);
     void PublishLoggedIn();
 
     typedef std::map<std::string, qbx::DRef<DMSClientSession>> SessionMap;

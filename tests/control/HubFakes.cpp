@@ -302,14 +302,14 @@ FakeTask::~FakeTask()
 
 int FakeTask::Attach(const Wyn::HubComponents&) { Record(QStringLiteral("attach:tasks")); return 0; }
 void FakeTask::Detach() { Record(QStringLiteral("detach:tasks")); }
-int FakeTask::SetCapacity(int count) { Record(QStringLiteral("task.SetCapacity(%1)").arg(count)); return 0; }
+int FakeTask::SetMaxWndNum(int count) { Record(QStringLiteral("task.SetMaxWndNum(%1)").arg(count)); return 0; }
 int FakeTask::SetListener(Wyn::ITaskListener* l) { listener = l; return 0; }
-int FakeTask::InitLinks(Wyn::IClientInitComponent* login, Wyn::IHubComponent* ptz, Pavo::IPavoEntity* entity)
+int FakeTask::Init(Wyn::IClientInitComponent* login, Wyn::IPtzComponent* ptz, Pavo::IPavoEntity* entity)
 {
-    Record(QStringLiteral("task.InitLinks(%1,%2,%3)").arg(login != nullptr).arg(ptz != nullptr).arg(entity != nullptr));
+    Record(QStringLiteral("task.Init(%1,%2,%3)").arg(login != nullptr).arg(ptz != nullptr).arg(entity != nullptr));
     return 0;
 }
-int FakeTask::SaveTaskList() { Record(QStringLiteral("task.SaveTaskList")); return 0; }
+int FakeTask::SaveTaskToServer() { Record(QStringLiteral("task.SaveTaskToServer")); return 0; }
 
 FakeModule::FakeModule(int kind, QWidget* parent, const Wyn::ModuleArgs& a)
     : QWidget(parent), name(QLatin1String(Wyn::HubModuleName(kind))), args(a)

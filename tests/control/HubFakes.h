@@ -16,7 +16,7 @@
 #include "control/WynData/IDeviceInfoComponent.h"
 #include "control/WynData/IModuleComponent.h"
 #include "control/WynData/IRealMonitorCtrl.h"
-#include "control/WynData/ITaskComponent.h"
+#include "components/Task/ITaskComponent.h"
 #include "control/WynData/ModuleRegistry.h"
 #include "sdk/Src/PavoRecordsUsers.h"
 #include "ui/common/INotice.h"
@@ -116,16 +116,62 @@ public:
     Wyn::IDeviceInfoListener* listener = nullptr;
 };
 
-class FakeTask : public Wyn::ITaskComponent {
+class FakeTask : public Wyn::ITaskComponent, public Wyn::IHubComponent {
 public:
     ~FakeTask() override;
     int Attach(const Wyn::HubComponents&) override;
     void Detach() override;
-    int SetCapacity(int count) override;
+    int Init(Wyn::IClientInitComponent*, Wyn::IPtzComponent*, Pavo::IPavoEntity*) override;
+    int SetMaxWndNum(int count) override;
     int SetListener(Wyn::ITaskListener* l) override;
-    int InitLinks(Wyn::IClientInitComponent*, Wyn::IHubComponent*, Pavo::IPavoEntity*) override;
-    int SaveTaskList() override;
+    int SaveTaskToServer() override;
     Wyn::ITaskListener* listener = nullptr;
+
+    // Not used by the hub.
+    int DeleteListener(Wyn::ITaskListener*) override { return 0; }
+    int ImportTask(const char*) override { return 0; }
+    int ExportTask(const char*) override { return 0; }
+    int AddTask(const char*, int, const char*, std::list<Wyn::Task_Wnd_Info>&) override { return 0; }
+    int AddTaskEx(const char*, int, const char*, Wyn::Task_Info&) override { return 0; }
+    int ModifyTask(int, const char*, int, const char*, std::list<Wyn::Task_Wnd_Info>&) override { return 0; }
+    int ModifyTaskEx(int, const char*, int, const char*, Wyn::Task_Info&) override { return 0; }
+    int LoadTaskToInfoList(int, std::list<Wyn::Task_Wnd_Info>&) override { return 0; }
+    int LoadTaskToInfoListEx(int, Wyn::Task_Info&) override { return 0; }
+    int GetTaskList(std::map<int, std::string>&) override { return 0; }
+    int GetTaskListEx(std::map<int, std::string>&, bool*) override { return 0; }
+    std::string GetTaskName(int) override { return std::string(); }
+    std::string GetTaskDesp(int) override { return std::string(); }
+    int GetProjCurTaskId(Wyn::ITaskListener*, std::string) override { return -1; }
+    int StartTask(int, Wyn::ITaskListener*, const char*) override { return 0; }
+    int StopTask(Wyn::ITaskListener*, const char*) override { return 0; }
+    int PauseTask(Wyn::ITaskListener*) override { return 0; }
+    int ResumeTask(Wyn::ITaskListener*) override { return 0; }
+    int PauseTaskOrProj(Wyn::ITaskListener*) override { return 0; }
+    int ResumeTaskOrProj(Wyn::ITaskListener*) override { return 0; }
+    int DeleteTask(int) override { return 0; }
+    int GetRunningTaskId(Wyn::ITaskListener*) override { return -1; }
+    int GetRunningTaskList(std::vector<int>&) override { return 0; }
+    int UnInit() override { return 0; }
+    int ReloadTask() override { return 0; }
+    Wyn::WndSchemeMap& GetWndSchemeMap() override { return m_schemes; }
+    int SaveWndScheme() override { return 0; }
+    int SetWndSchemeState(std::string, bool) override { return 0; }
+    int SetCurWndScheme(const Wyn::WndSchemeList&) override { return 0; }
+    int SaveRealMonitorTask(const char*, const char*, int, Wyn::Task_Info&) override { return 0; }
+    int StartRealMonitorTask(const char*, int, Wyn::ITaskListener*) override { return 0; }
+    int PauseTaskByWndIndex(Wyn::ITaskListener*, int, bool) override { return 0; }
+    int AddProject(const char*, std::list<Wyn::Proj_ITask_Info>&, int) override { return 0; }
+    int ModifyProject(const char*, std::list<Wyn::Proj_ITask_Info>&) override { return 0; }
+    int DelProject(const char*) override { return 0; }
+    int LoadProjToInfoList(const char*, std::list<Wyn::Proj_ITask_Info>&, int&) override { return 0; }
+    int GetProjList(std::list<std::string>&) override { return 0; }
+    int StartProj(std::string, Wyn::ITaskListener*) override { return 0; }
+    int StopProj(Wyn::ITaskListener*) override { return 0; }
+    int GetRunningProjList(std::list<std::string>&) override { return 0; }
+    std::string GetRunningProjName(Wyn::ITaskListener*) override { return std::string(); }
+
+private:
+    Wyn::WndSchemeMap m_schemes;
 };
 
 // A module widget of any kind, with every module interface; records every

@@ -168,13 +168,13 @@ TEST(Bridges, PtzResultsKeepTheirStyleAndTexts)
     QObject::connect(&bridge, &QPtzListener::sgnPtzLockResult, &r, &Receiver::lockResult, Qt::QueuedConnection);
     onComponentThread([&] {
         IPtzListener* l = &bridge;
-        l->OnDeviceOperation1Result(10);
-        l->OnDeviceOperation2Result(20);
-        l->OnDeviceOperation3Result(30);
-        l->OnDeviceOperation4Result(40);
-        l->OnDeviceOperation5Result(50);
-        l->OnDeviceOperation6Result(60);
-        l->OnDeviceOperation7Result(70);
+        l->OnStartManualRecordResult(10);
+        l->OnStopManualRecordResult(20);
+        l->OnDeviceRecoveryResult(30);
+        l->OnStopRecoveryResult(40);
+        l->OnDeviceAlarmResetResult(50);
+        l->OnDeviceRebootResult(60);
+        l->OnDeviceAlarmNotify(70);
         std::string cam = "cam-1", user = "ops";
         l->OnPtzLockResult(2, cam.c_str(), user.c_str(), 0);
         cam.assign("#####");

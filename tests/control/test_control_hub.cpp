@@ -129,7 +129,7 @@ TEST_F(Hub, InitCreatesTheComponentsInOrderAndUnInitTearsThemDown)
     const QStringList wiring = JournalOf(QStringLiteral("login."));
     EXPECT_EQ(wiring, QStringList({"login.SetIDeviceInfoComponent(1)", "login.SetIPtzComponent(1)",
                                    "login.SetAlarmAnalyse(1)", "login.SetITreeDataMgrComponent(1)"}));
-    EXPECT_TRUE(Journal().contains(QStringLiteral("task.SetCapacity(64)")));
+    EXPECT_TRUE(Journal().contains(QStringLiteral("task.SetMaxWndNum(64)")));
     EXPECT_TRUE(Journal().contains(QStringLiteral("ivs.SetPeopleCountLabels(people in,people out)")));
     EXPECT_TRUE(Journal().contains(QStringLiteral("QNKBCommunicate.SetEnable(0)")));
     EXPECT_TRUE(Journal().contains(QStringLiteral("QNKBCommunicate.SetComPort(4)")));
@@ -304,7 +304,7 @@ TEST_F(Hub, ClientInitOkCompletesTheLogin)
     if (QWidget* tree = qobject_cast<QWidget*>(hub->Module(MOD_DEVICE_TREE)))
         EXPECT_FALSE(tree->isVisible());
     EXPECT_TRUE(Journal().contains(QStringLiteral("alarm.SetProcessing(1)")));
-    EXPECT_TRUE(Journal().contains(QStringLiteral("task.InitLinks(1,1,1)")));
+    EXPECT_TRUE(Journal().contains(QStringLiteral("task.Init(1,0,1)")));
 
     // Already logged in: nothing starts again.
     fakes::ClearJournal();
@@ -777,7 +777,7 @@ TEST_F(Hub, TaskNotificationsOfTypeZeroSaveTheTaskList)
         listener->OnTaskNotify(5, 0, nullptr, "proj");
     }).join();
     settle();
-    EXPECT_EQ(JournalOf(QStringLiteral("task.")), QStringList({"task.SaveTaskList"}));
+    EXPECT_EQ(JournalOf(QStringLiteral("task.")), QStringList({"task.SaveTaskToServer"}));
 }
 
 TEST(HubPopups, PlacementFollowsTheDesktopGrid)

@@ -237,3 +237,29 @@ TEST(CuVideoTag, RequestsAndAnswer)
     EXPECT_NE(std::string::npos, w.find("Content-Length: 0\r\n"));
     EXPECT_EQ("", cutest::bodyOf(w));
 }
+
+TEST(CuPtz, RefusalsNameTheHolder)
+{
+    // Status 524 of a move and a refused lock carry the user who holds the camera.
+    const std::string move = "HTTP/1.1 524 PTZ Locked\r\nContent-Length: 77\r\nContent-Type: text/xml\r\n"
+                             "CFL_Asynch:operation=cuPtz&session=1&sequence=9&unit=OP_CLIENT&id=0\r\n\r\n"
+                             "<body><clientname>bob</clientname><level>2</level><useless>x</useless></body>";
+    CFLCUPtzResponse moved;
+    ASSERT_EQ((int)move.size(), moved.decode(move.c_str(), (int)move.size()));
+    EXPECT_EQ(524, moved.statusCode());
+    EXPECT_STREQ("bob", moved.clientname);
+    EXPECT_EQ(2, moved.level);
+    const std::string lock = "HTTP/1.1 524 PTZ Locked\r\nContent-Length: 57\r\nContent-Type: text/xml\r\n"
+                             "CFL_Asynch:operation=cuPtzArrange&session=1&sequence=9&unit=OP_CLIENT&id=0\r\n\r\n"
+                             "<body><level>1</level><clientname>ann</clientname></body>";
+    CFLCUPtzArrangeResponse refused;
+    ASSERT_EQ((int)lock.size(), refused.decode(lock.c_str(), (int)lock.size()));
+    EXPECT_STREQ("ann", refused.clientname);
+    EXPECT_EQ(1, refused.level);
+    // A refusal without an XML body is still a whole answer.
+    const std::string bare = "HTTP/1.1 524 PTZ Locked\r\nContent-Length: 0\r\n"
+                             "CFL_Asynch:operation=cuPtz&session=1&sequence=9&unit=OP_CLIENT&id=0\r\n\r\n";
+    CFLCUPtzResponse plain;
+    EXPECT_EQ((int)bare.size(), plain.decode(bare.c_str(), (int)bare.size()));
+    EXPECT_STREQ("", plain.clientname);
+}

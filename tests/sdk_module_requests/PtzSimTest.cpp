@@ -40,15 +40,22 @@ TEST_F(PtzSim, TimedPresetsAndCruises)
     ASSERT_TRUE(Ask<PtzCruiseQueryMsg>(208, [](PtzCruiseQueryMsg& m) { strcpy(m.szCameraId, "1000002$1$0$1"); }, cruise));
     ASSERT_EQ(0, cruise.result);
     std::string xml = dynamic_cast<PtzCruiseQueryMsg*>(cruise.record.get())->szCruiseXml;
-    EXPECT_NE(std::string::npos, xml.find("camera=\"1000002$1\"")) << xml;
+    EXPECT_EQ("ok ptz count=1 last=cuLoadCruise camera=1000002$1", sim.Command("ptz"));
+    EXPECT_NE(std::string::npos, xml.find("<CruiseConfig>")) << xml;
     EXPECT_NE(std::string::npos, xml.find("name=\"Perimeter\"")) << xml;
 
+    // A saved document is what the next query answers.
+    const std::string mine = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<CruiseConfig />\n";
     Seen saved;
     ASSERT_TRUE(Ask<PtzSaveCruiseMsg>(209, [&](PtzSaveCruiseMsg& m) {
         strcpy(m.szCameraId, "1000002$1$0$1");
-        m.cruiseXml.Set(xml.data(), int32_t(xml.size()));
+        m.cruiseXml.Set(mine.data(), int32_t(mine.size()));
     }, saved));
     EXPECT_EQ(0, saved.result);
+    Seen again;
+    ASSERT_TRUE(Ask<PtzCruiseQueryMsg>(208, [](PtzCruiseQueryMsg& m) { strcpy(m.szCameraId, "1000002$1$0$1"); }, again));
+    // The key=value body keeps the text without its closing line feed.
+    EXPECT_EQ(mine.substr(0, mine.size() - 1), std::string(dynamic_cast<PtzCruiseQueryMsg*>(again.record.get())->szCruiseXml));
 
     // The presets of a channel, asked by its device and channel number.
     Seen presets;
