@@ -12,13 +12,31 @@
 #include "protocol/messages/CFLReportAlarm.h"
 #include "protocol/messages/CFLSetAlarmEnable.h"
 #include "protocol/HTTPCommon.h"
+#include "protocol/CFLRawResponse.h"
+#include "protocol/messages/CFLCUBatchGetStatus.h"
 #include "protocol/messages/CFLCUConnectToDMS.h"
+#include "protocol/messages/CFLSubscribeTrafficFlow.h"
+#include "protocol/messages/CFLCULogin.h"
+#include "protocol/messages/CFLDeviceStatus.h"
 #include "protocol/messages/CFLCUDeviceStatus.h"
 #include "protocol/messages/CFLCUEnvQuery.h"
 #include "protocol/messages/CFLCUHeartBeat.h"
 #include "protocol/messages/CFLCUPtz.h"
 #include "protocol/messages/CFLOption.h"
+#include "protocol/messages/CFLCUCarInfo.h"
+#include "protocol/messages/CFLCUDpAlarm.h"
+#include "protocol/messages/CFLCUMfAlarm.h"
+#include "protocol/messages/CFLCULoadData.h"
+#include "protocol/messages/CFLCUStopCarInfo.h"
+#include "protocol/messages/CFLCUWantedAlarm.h"
+#include "protocol/messages/CFL_NotifyPoliceSurvery.h"
+#include "protocol/messages/CFLServerStatusMessages.h"
+#include "protocol/CFLGenericRequest.h"
+#include "protocol/CFLGenericResponse.h"
+#include "qbx/DJson.h"
+#include "simulator/SimPictureSender.h"
 #include "qbx/DStr.h"
+#include "qbx/DXml.h"
 #include "simulator/SimAnswerKit.h"
 #include "simulator/SimAnswers.h"
 #include "simulator/SimPtzDevice.h"
@@ -156,6 +174,9 @@ int SimPeerServer::start(std::string& error)
 
 void SimPeerServer::stop()
 {
+    for (auto& p : m_pictures)
+        p.second->stop();
+    m_pictures.clear();
     asio::error_code ec;
     m_acceptor.close(ec);
     std::set<std::shared_ptr<SimPeerSession>> all;
@@ -206,6 +227,8 @@ int SimPeerServer::toLoggedIn(const std::string& bytes)
 
 int SimPeerServer::deviceStatus(const std::string& deviceId, int status)
 {
+    if (m_kind == SimPeerKind::Picture)
+        return internalDeviceStatus(deviceId, status);
     CFLCUDeviceStatusRequest r;
     r.setSequence(++m_sequence);
     r.status = static_cast<uint8_t>(status);
@@ -243,6 +266,18 @@ int SimPeerServer::reportAlarm(const std::string& deviceId, uint32_t channel, ui
 
 std::string SimPeerServer::loginAnswer(bool& loggedIn, const CFLMessage& request)
 {
+    if (m_kind == SimPeerKind::Picture) {
+        if (!dynamic_cast<const CFLCULoginRequest*>(&request))
+            return SimAnswers::status(request, 400, "Bad Request");
+        CFLCULoginResponse r;
+        copyIdentity(r, request, 200, "OK");
+        r.setSession(++m_sessionValues);
+        r.id = m_sessionValues;
+        r.expires = 60;
+        loggedIn = true;
+        ++m_counters.logins;
+        return SimAnswers::encode(r);
+    }
     if (m_kind == SimPeerKind::Alarm) {
         if (!dynamic_cast<const CFLLoginRequest*>(&request))
             return SimAnswers::status(request, 400, "Bad Request");
@@ -264,20 +299,338 @@ std::string SimPeerServer::loginAnswer(bool& loggedIn, const CFLMessage& request
     return SimAnswers::encode(r);
 }
 
+// Every asked id is online: the list comes back with status 1.
+std::string SimPeerServer::statusListAnswer(const CFLMessage& request)
+{
+    int length = 0;
+    const char* body = request.http().body(length);
+    CFLCUBatchGetStatusRequest asked;
+    if (!body || length <= 0 || asked.parseBody(body, length) != 0 || !asked.getData())
+        return SimAnswers::status(request, 400, "Bad Request");
+    qbx::pugi::xml_document doc;
+    if (!doc.load_string(asked.getData()) || !doc.child("DevStatus"))
+        return SimAnswers::status(request, 400, "Bad Request");
+    for (qbx::pugi::xml_node e : doc.child("DevStatus").children("DevStatus"))
+        e.attribute("status").set_value(1);
+    qbx::pugi::xml_string_writer out;
+    doc.print(out, "\t");
+    ++m_counters.statusQueries;
+    CFLCUBatchGetStatusResponse r;
+    copyIdentity(r, request, 200, "OK");
+    r.setData(out.result.c_str(), int(out.result.size()) + 1);
+    if (r.buildBody() != 0)
+        return SimAnswers::status(request, 500, "Internal Error");
+    return SimAnswers::encode(r, std::string(r.getBody(), r.getBodyLength()), HTTP_CT_OCTET_STREAM);
+}
+
+int SimPeerServer::internalDeviceStatus(const std::string& id, int status)
+{
+    CFLDeviceStatusRequest r;
+    r.setSequence(++m_sequence);
+    qbx::DStr::strcpy_x(r.id, sizeof r.id, id.c_str());
+    r.status = uint32_t(status);
+    int total = 0;
+    const char* out = r.encode() == 0 ? r.http().output(total) : nullptr;
+    return out ? toLoggedIn(std::string(out, static_cast<size_t>(total))) : 0;
+}
+
+namespace {
+
+std::string output(CFLMessage& m)
+{
+    int total = 0;
+    const char* out = m.encode() == 0 ? m.http().output(total) : nullptr;
+    return out ? std::string(out, static_cast<size_t>(total)) : std::string();
+}
+
+} // namespace
+
+int SimPeerServer::dpAlarm(const std::string& deviceId, uint32_t channelNo, uint32_t type)
+{
+    CFLCUDpAlarmRequest r;
+    r.setSequence(++m_sequence);
+    CuAlarmHead& head = r;
+    head.type = type;
+    head.status = 1;
+    head.channelno = channelNo;
+    head.alarmTime = static_cast<uint32_t>(nowSeconds());
+    qbx::DStr::strcpy_x(head.id, sizeof head.id, deviceId.c_str());
+    qbx::DStr::strcpy_x(r.ptsIp, sizeof r.ptsIp, "127.0.0.1");
+    qbx::DStr::strcpy_x(r.img0Path, sizeof r.img0Path, "/pictures/checkpoint/0001.jpg");
+    qbx::DStr::strcpy_x(r._szCarNum, sizeof r._szCarNum, "A12345");
+    r._nCarSpeed = 62;
+    r.picPort = 9000;
+    return toLoggedIn(output(r));
+}
+
+int SimPeerServer::wantedAlarm(const std::string& deviceId, uint32_t channelNo, const std::string& message)
+{
+    CFLCUWantedAlarmRequest r;
+    r.setSequence(++m_sequence);
+    CuAlarmHead& head = r;
+    head.type = 1;
+    head.status = 1;
+    head.channelno = channelNo;
+    head.alarmTime = static_cast<uint32_t>(nowSeconds());
+    qbx::DStr::strcpy_x(head.id, sizeof head.id, deviceId.c_str());
+    qbx::DStr::strcpy_x(r.carNum, sizeof r.carNum, "B67890");
+    qbx::DStr::strcpy_x(r.message, sizeof r.message, message.c_str());
+    return toLoggedIn(output(r));
+}
+
+int SimPeerServer::parkingNotify(const std::string& deviceId, const std::string& chnlNo, const std::string& plate)
+{
+    CFLOptionRequest r;
+    r.setSequence(++m_sequence);
+    r.setName("ParkingStatusNotify");
+    r.set("strDevId", deviceId);
+    r.set("nCount", "1");
+    r.set("strChnlNo1", chnlNo);
+    r.set("strPlateNumber1", plate);
+    r.set("nParkingStatus1", "1");
+    r.set("nParkTime1", "600");
+    return toLoggedIn(output(r));
+}
+
+int SimPeerServer::optionNotify(const std::string& name, const std::vector<std::pair<std::string, std::string>>& params)
+{
+    CFLOptionRequest r;
+    r.setSequence(++m_sequence);
+    r.setName(name);
+    for (const auto& p : params)
+        r.set(p.first, p.second);
+    return toLoggedIn(output(r));
+}
+
+int SimPeerServer::policeSurvey(uint32_t operateType, const std::string& data)
+{
+    CFL_NotifyPoliceSurveryRequest r;
+    r.setSequence(++m_sequence);
+    r._opreateType = operateType;
+    r.setData(data.data(), static_cast<uint32_t>(data.size()));
+    if (r.buildBody() != 0)
+        return 0;
+    return toLoggedIn(SimAnswers::encode(r, std::string(r.getBody(), r.getBodyLength()), HTTP_CT_OCTET_STREAM));
+}
+
+std::string SimPeerServer::statusDocument(int32_t code, int32_t type) const
+{
+    std::string c = std::to_string(code), t = std::to_string(type);
+    return "<ServersStatus>\n"
+           "  <Platform domainID=\"tolva-sim\" version=\"1.0\" status=\"1\">\n"
+           "    <Server code=\"" + c + "\" type=\"" + t + "\" version=\"2.1\" cpu=\"7\" memUsed=\"40\" diskUsed=\"25\" "
+           "diskTotal=\"100\" status=\"1\" org=\"Roads\" ip=\"127.0.0.1\" port=\"" + std::to_string(m_port) +
+           "\" name=\"" + m_id + "\">\n"
+           "      <User activeNum=\"3\"/>\n"
+           "      <Device activeNum=\"4\" totalNum=\"5\"/>\n"
+           "      <Channel activeNum=\"6\"/>\n"
+           "      <Picture inputNum=\"70\" storageNum=\"80\" outputNum=\"90\"/>\n"
+           "      <Net netIn=\"1000\" netOut=\"2000\"/>\n"
+           "      <Disk name=\"d0\" diskIn=\"1\" diskOut=\"2\" diskUsed=\"250\" diskTotal=\"1000\"/>\n"
+           "    </Server>\n"
+           "    <Platform domainID=\"sub-01\" status=\"2\"/>\n"
+           "  </Platform>\n"
+           "</ServersStatus>\n";
+}
+
+int SimPeerServer::mfAlarm(const std::string& deviceId, uint32_t channelNo, uint32_t type, uint32_t time)
+{
+    CFLCUMfAlarmRequest r;
+    r.setSequence(++m_sequence);
+    r.type = static_cast<uint8_t>(type);
+    r.status = 1;
+    r.channelno = static_cast<uint8_t>(channelNo);
+    r.alarmTime = time;
+    qbx::DStr::strcpy_x(r.id, sizeof r.id, deviceId.c_str());
+    r.mfAlarmMsg1 = 11;
+    r.mfAlarmMsg2 = 22;
+    r.omtype = 3;
+    return toLoggedIn(output(r));
+}
+
+int SimPeerServer::reportServerStatus()
+{
+    CFLReportServerStatusRequest r;
+    r.setSequence(++m_sequence);
+    return toLoggedIn(SimAnswers::encode(r, statusDocument(12001, 12), HTTP_CT_OCTET_STREAM));
+}
+
+int SimPeerServer::jsonNotify(const std::string& json)
+{
+    CFLGenericRequest r(OP_generalJsonTransport);
+    r.setSequence(++m_sequence);
+    return toLoggedIn(SimAnswers::encode(r, json, HTTP_CT_JSON));
+}
+
+int SimPeerServer::releasePictureAnswers()
+{
+    m_holdPictures = false;
+    std::vector<std::string> held;
+    held.swap(m_heldPictures);
+    int n = 0;
+    for (const std::string& bytes : held)
+        n += toLoggedIn(bytes);
+    return n;
+}
+
+// Picture sessions, parking places, traffic subscriptions and windings.
+std::string SimPeerServer::pictureAnswer(bool loggedIn, const CFLMessage& request)
+{
+    if (!loggedIn)
+        return SimAnswers::status(request, 401, "Unauthorized");
+    if (m_kind != SimPeerKind::Picture)
+        return SimAnswers::status(request, 405, "Not Served");
+    if (m_pictureStatus != 200)
+        return SimAnswers::status(request, m_pictureStatus, "Refused");
+    switch (request.operation()) {
+    case OP_cuStartCarInfo: {
+        const auto* start = dynamic_cast<const CFLCUCarInfoRequest*>(&request);
+        if (!start)
+            return SimAnswers::status(request, 400, "Bad Request");
+        auto sender = std::make_shared<SimPictureSender>(m_io, start->cameraid);
+        int port = sender->start();
+        if (port <= 0)
+            return SimAnswers::status(request, 500, "Internal Error");
+        ++m_counters.pictureStarts;
+        CFLCUCarInfoResponse r;
+        copyIdentity(r, request, 200, "OK");
+        qbx::DStr::strcpy_x(r.ip, sizeof r.ip, "127.0.0.1");
+        r.port = static_cast<uint32_t>(port);
+        r.protocol = 1;
+        r.session = ++m_pictureSessions;
+        m_pictures[r.session] = sender;
+        if (m_holdPictures) {
+            m_heldPictures.push_back(SimAnswers::encode(r));
+            return std::string();
+        }
+        return SimAnswers::encode(r);
+    }
+    case OP_cuStopCarInfo: {
+        const auto* stop = dynamic_cast<const CFLCUStopCarInfoRequest*>(&request);
+        if (!stop)
+            return SimAnswers::status(request, 400, "Bad Request");
+        auto it = m_pictures.find(stop->session);
+        if (it == m_pictures.end())
+            return SimAnswers::status(request, 404, "Not Found");
+        it->second->stop();
+        m_pictures.erase(it);
+        ++m_counters.pictureStops;
+        CFLCUStopCarInfoResponse r;
+        copyIdentity(r, request, 200, "OK");
+        return SimAnswers::encode(r);
+    }
+    case OP_cuOption: {
+        const auto* option = dynamic_cast<const CFLOptionRequest*>(&request);
+        if (!option || std::string(option->getName()) != "ParkingStatusRequest")
+            return SimAnswers::status(request, 405, "Not Served");
+        if (!m_counters.options.empty())
+            m_counters.options += ',';
+        m_counters.options += std::string(option->getName()) + ':' + option->get("strDevId");
+        // Two places of the device: one taken, one free.
+        CFLOptionResponse r;
+        copyIdentity(r, request, 200, "OK");
+        r.setName("ParkingStatusResponse");
+        r.set("strDevId", option->get("strDevId"));
+        r.set("nCount", "2");
+        r.set("strChnlNo1", "1");
+        r.set("strPlateNumber1", "A12345");
+        r.set("nParkingStatus1", "1");
+        r.set("nParkTime1", "1800");
+        r.set("strCarImgUrl1", "http://127.0.0.1/parking/1.jpg");
+        r.set("strChnlNo2", "2");
+        r.set("nParkingStatus2", "0");
+        return SimAnswers::encode(r);
+    }
+    case OP_TolvaTSubscribeTrafficFlow: {
+        const auto* sub = dynamic_cast<const CFLSubscribeTrafficFlowRequest*>(&request);
+        if (!sub)
+            return SimAnswers::status(request, 400, "Bad Request");
+        if (!m_counters.subscriptions.empty())
+            m_counters.subscriptions += ',';
+        m_counters.subscriptions += std::to_string(sub->flag1) + ':' + std::to_string(sub->type);
+        CFLRawResponse r(request.operation());
+        copyIdentity(r, request, 200, "OK");
+        return SimAnswers::encode(r, "result=1", HTTP_CT_OCTET_STREAM);
+    }
+    case OP_GetServersStatus: {
+        CFLGetServersStatusResponse r;
+        copyIdentity(r, request, 200, "OK");
+        return SimAnswers::encode(r, statusDocument(12001, 12), HTTP_CT_TEXT_XML);
+    }
+    case OP_GetServerDesc: {
+        const auto* desc = dynamic_cast<const CuServerKeyRequest*>(&request);
+        if (!desc)
+            return SimAnswers::status(request, 400, "Bad Request");
+        CFLGetServerDescResponse r;
+        copyIdentity(r, request, 200, "OK");
+        return SimAnswers::encode(r, statusDocument(desc->serverCode, desc->serverType), HTTP_CT_TEXT_XML);
+    }
+    case OP_RestartServer: {
+        CFLRestartServerResponse r;
+        copyIdentity(r, request, 200, "OK");
+        return SimAnswers::encode(r, std::string(), HTTP_CT_NONE);
+    }
+    case OP_generalJsonTransport: {
+        // The request comes back inside the answer.
+        int length = 0;
+        const char* body = request.http().body(length);
+        Json::Value asked;
+        if (!body || length <= 0 || !Json::Reader().parse(body, body + length, asked))
+            return SimAnswers::status(request, 400, "Bad Request");
+        Json::Value answer;
+        answer["result"] = 0;
+        answer["request"] = asked;
+        Json::StreamWriterBuilder compact;
+        compact["indentation"] = "";
+        CFLGenericResponse r(OP_generalJsonTransport);
+        copyIdentity(r, request, 200, "OK");
+        return SimAnswers::encode(r, Json::writeString(compact, answer), HTTP_CT_JSON);
+    }
+    case OP_cuLoadData: {
+        const auto* load = dynamic_cast<const CFLCULoadDataRequest*>(&request);
+        if (!load || std::string(load->filename) != "QueryAllWinding")
+            return SimAnswers::status(request, 404, "Not Found");
+        static const char kWindings[] =
+            "<WindingInfo>\n"
+            "  <Winding ChnlId=\"2000001$1$0$1\" DriveWayId=\"1\" WindingId=\"11\" AlarmTime=\"2026-12-29 08:00:00\" Status=\"1\"/>\n"
+            "  <Winding ChnlId=\"2000001$1$0$1\" DriveWayId=\"2\" WindingId=\"12\" AlarmTime=\"2026-12-29 08:05:00\" Status=\"0\"/>\n"
+            "</WindingInfo>\n";
+        CFLCULoadDataResponse r;
+        copyIdentity(r, request, 200, "OK");
+        r.setXml(kWindings, static_cast<uint32_t>(sizeof kWindings - 1));
+        if (r.buildBody() != 0)
+            return SimAnswers::status(request, 500, "Internal Error");
+        return SimAnswers::encode(r, std::string(r.getBody(), r.getBodyLength()), HTTP_CT_OCTET_STREAM);
+    }
+    default:
+        return SimAnswers::status(request, 405, "Not Served");
+    }
+}
+
 std::string SimPeerServer::answer(bool& loggedIn, const CFLMessage& request)
 {
     if (request.messageType() != CFL_MESSAGE_REQUEST)
         return std::string();
-    if (request.operation() == OP_cuConnectToDMS || request.operation() == OP_Login)
+    if (request.operation() == OP_cuConnectToDMS || request.operation() == OP_Login ||
+        request.operation() == OP_cuLogin)
         ++m_counters.loginRequests;
     if (m_mute)
         return std::string();
     switch (request.operation()) {
     case OP_cuConnectToDMS:
     case OP_Login:
-        if ((request.operation() == OP_Login) != (m_kind == SimPeerKind::Alarm))
+    case OP_cuLogin: {
+        int wanted = m_kind == SimPeerKind::Alarm ? OP_Login : m_kind == SimPeerKind::Picture ? OP_cuLogin : OP_cuConnectToDMS;
+        if (int(request.operation()) != wanted)
             return SimAnswers::status(request, 405, "Not Served");
         return loginAnswer(loggedIn, request);
+    }
+    case OP_batchGetStatus:
+        if (!loggedIn)
+            return SimAnswers::status(request, 401, "Unauthorized");
+        if (m_kind != SimPeerKind::Picture)
+            return SimAnswers::status(request, 405, "Not Served");
+        return statusListAnswer(request);
     case OP_cuHeartbeat: {
         if (!loggedIn)
             return std::string();
@@ -333,8 +686,19 @@ std::string SimPeerServer::answer(bool& loggedIn, const CFLMessage& request)
             ++m_counters.requests;
         return ptz;
     }
+    case OP_cuStartCarInfo:
+    case OP_cuStopCarInfo:
+    case OP_TolvaTSubscribeTrafficFlow:
+    case OP_cuLoadData:
+    case OP_GetServersStatus:
+    case OP_GetServerDesc:
+    case OP_RestartServer:
+    case OP_generalJsonTransport:
+        return pictureAnswer(loggedIn, request);
     case OP_cuOption: {
         const auto* option = dynamic_cast<const CFLOptionRequest*>(&request);
+        if (m_kind == SimPeerKind::Picture)
+            return pictureAnswer(loggedIn, request);
         if (!loggedIn)
             return SimAnswers::status(request, 401, "Unauthorized");
         if (!option || m_kind != SimPeerKind::DeviceManagement)

@@ -1,15 +1,17 @@
 #pragma once
 // One of the platform's other servers as the simulator serves it (a device
-// management, alarm or peripheral-device server): a loopback listener with
+// management, alarm, peripheral-device or picture server): a loopback listener with
 // its own sessions, its login, heart-beats, the device requests of the
 // devices it manages, or the alarm-scheme subscriptions and alarm reports.
 // It can be stopped, started again on the same port, or made mute (it then
 // reads everything and answers nothing).
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <asio.hpp>
 
@@ -18,6 +20,7 @@ class CFLMessage;
 namespace tolvasim {
 
 class SimPeerSession;
+class SimPictureSender;
 
 struct SimPeerCounters {
     int loginRequests = 0;   // answered or not
@@ -25,10 +28,14 @@ struct SimPeerCounters {
     int heartbeats = 0;
     int requests = 0;   // device requests answered
     int schemes = 0;    // alarm-scheme subscriptions answered
+    int statusQueries = 0;   // device status lists answered (picture server)
     std::string options;   // options received: "Name:DevId" joined by ','
+    int pictureStarts = 0;   // picture sessions started (picture server)
+    int pictureStops = 0;
+    std::string subscriptions;   // traffic subscriptions: "flag1:type" joined by ','
 };
 
-enum class SimPeerKind { DeviceManagement, Alarm, Peripheral };
+enum class SimPeerKind { DeviceManagement, Alarm, Peripheral, Picture };
 
 class SimPeerServer {
 public:
@@ -44,13 +51,38 @@ public:
     int port() const { return m_port; }
     bool listening() const { return m_acceptor.is_open(); }
     const SimPeerCounters& counters() const { return m_counters; }
-    // A "cuDeviceStatus" request to every logged-in session; how many got it.
+    // A "cuDeviceStatus" request (a picture server's "internalDeviceStatus") to
+    // every logged-in session; how many got it.
     int deviceStatus(const std::string& deviceId, int status);
     // A "cuPtzNotify" (PTZ taken over by user) to every logged-in session of
     // the device's server; how many got it.
     int ptzNotify(const std::string& deviceId, uint32_t channel, const std::string& user);
     // A "ReportAlarm" request to every logged-in session; how many got it.
     int reportAlarm(const std::string& deviceId, uint32_t channel, uint32_t type, const std::string& alarmId);
+
+    // Picture-server notifications to every logged-in session; how many got it.
+    // The checkpoint alarm of a device's channel position and violation code.
+    int dpAlarm(const std::string& deviceId, uint32_t channelNo, uint32_t type);
+    int wantedAlarm(const std::string& deviceId, uint32_t channelNo, const std::string& message);
+    // A "ParkingStatusNotify" option of one place on channel text chnlNo.
+    int parkingNotify(const std::string& deviceId, const std::string& chnlNo, const std::string& plate);
+    // A "cuOption" request of the name and parameters.
+    int optionNotify(const std::string& name, const std::vector<std::pair<std::string, std::string>>& params);
+    // A "NotifyPoliceSurvery" of the given document text.
+    int policeSurvey(uint32_t operateType, const std::string& data);
+    // A "cuMfAlarm" of a device's channel number at the given time (seconds).
+    int mfAlarm(const std::string& deviceId, uint32_t channelNo, uint32_t type, uint32_t time);
+    // A "ReportServerStatus" of the server itself.
+    int reportServerStatus();
+    // A "generalJsonTransport" request carrying the text as it is.
+    int jsonNotify(const std::string& json);
+    // The status that answers the picture server's requests (200: served as usual).
+    void setPictureStatus(int status) { m_pictureStatus = status; }
+    size_t pictureSessions() const { return m_pictures.size(); }
+    // Held, the answers to picture requests wait for release (sent to every
+    // logged-in session then); how many were sent.
+    void holdPictureAnswers() { m_holdPictures = true; }
+    int releasePictureAnswers();
 
     // The answer bytes of one request of a session (empty: none).
     std::string answer(bool& loggedIn, const CFLMessage& request);
@@ -59,6 +91,11 @@ public:
 private:
     void accept();
     std::string loginAnswer(bool& loggedIn, const CFLMessage& request);
+    std::string statusListAnswer(const CFLMessage& request);
+    std::string pictureAnswer(bool loggedIn, const CFLMessage& request);
+    // The servers-status document: this server, of the given code and kind.
+    std::string statusDocument(int32_t code, int32_t type) const;
+    int internalDeviceStatus(const std::string& id, int status);
     int toLoggedIn(const std::string& bytes);
 
     asio::io_context& m_io;
@@ -72,6 +109,11 @@ private:
     bool m_mute = false;
     uint32_t m_sessionValues = 0;
     uint32_t m_sequence = 0;
+    int m_pictureStatus = 200;
+    bool m_holdPictures = false;
+    std::vector<std::string> m_heldPictures;
+    uint32_t m_pictureSessions = 0;
+    std::map<uint32_t, std::shared_ptr<SimPictureSender>> m_pictures;
 };
 
 } // namespace tolvasim

@@ -1,5 +1,6 @@
 #include "simulator/SimServer.h"
 
+#include "qbx/DXml.h"
 #include "simulator/SimPtz.h"
 #include "simulator/SimOprLog.h"
 
@@ -89,7 +90,6 @@ int SimServer::listen(std::string& error)
         return -1;
     }
     m_port = m_acceptor.local_endpoint(ec).port();
-    m_ports.picture = otherPort(m_port, 3);
     m_ports.call = otherPort(m_port, 5);
     m_ports.mediaGateway = otherPort(m_port, 6);
     m_ports.deviceGateway = otherPort(m_port, 7);
@@ -114,6 +114,11 @@ int SimServer::listen(std::string& error)
     if (m_peers.back()->start(error) != 0)
         return -1;
     m_ports.peripheral = m_peers.back()->port();
+    m_peers.push_back(std::unique_ptr<SimPeerServer>(
+        new SimPeerServer(m_io, SimPeerKind::Picture, "pcs-01", 0, [](const std::string&) { return false; })));
+    if (m_peers.back()->start(error) != 0)
+        return -1;
+    m_ports.picture = m_peers.back()->port();
     accept();
     sweep();
     return 0;
@@ -396,13 +401,88 @@ std::string SimServer::peerCommand(const std::vector<std::string>& a)
         if (!parseNumber(a[4], channel) || !parseNumber(a[5], type) || channel > 0xffffffffu || type > 0xffffffffu)
             return "error usage: peer ID alarm DEV CHANNEL TYPE ALARMID";
         return "ok alarm sent=" + std::to_string(p->reportAlarm(a[3], uint32_t(channel), uint32_t(type), a[6]));
+    } else if (what == "picture-status" && a.size() >= 4) {
+        uint64_t status = 0;
+        if (!parseNumber(a[3], status) || status < 100 || status > 999)
+            return "error usage: peer ID picture-status CODE";
+        p->setPictureStatus(int(status));
+    } else if (what == "mf-alarm" && a.size() >= 7) {
+        uint64_t channel = 0, type = 0, time = 0;
+        if (!parseNumber(a[4], channel) || !parseNumber(a[5], type) || !parseNumber(a[6], time) || channel > 255 ||
+            type > 255 || time > 0xffffffffu)
+            return "error usage: peer ID mf-alarm DEV CHANNELNO TYPE TIME";
+        return "ok mf-alarm sent=" + std::to_string(p->mfAlarm(a[3], uint32_t(channel), uint32_t(type), uint32_t(time)));
+    } else if (what == "option-notify" && a.size() >= 4) {
+        std::vector<std::pair<std::string, std::string>> params;
+        for (size_t i = 4; i < a.size(); ++i) {
+            size_t eq = a[i].find('=');
+            if (eq == std::string::npos || eq == 0)
+                return "error usage: peer ID option-notify NAME [KEY=VALUE]...";
+            params.emplace_back(a[i].substr(0, eq), a[i].substr(eq + 1));
+        }
+        return "ok option-notify sent=" + std::to_string(p->optionNotify(a[3], params));
+    } else if (what == "server-status") {
+        return "ok server-status sent=" + std::to_string(p->reportServerStatus());
+    } else if (what == "json-notify" && a.size() >= 4) {
+        std::string json = a[3];
+        for (size_t i = 4; i < a.size(); ++i)
+            json += ' ' + a[i];
+        return "ok json-notify sent=" + std::to_string(p->jsonNotify(json));
+    } else if (what == "picture-hold") {
+        p->holdPictureAnswers();
+    } else if (what == "picture-release") {
+        return "ok picture-release sent=" + std::to_string(p->releasePictureAnswers());
+    } else if (what == "dp-alarm" && a.size() >= 6) {
+        uint64_t channel = 0, type = 0;
+        if (!parseNumber(a[4], channel) || !parseNumber(a[5], type) || channel > 255 || type > 0xffffffffu)
+            return "error usage: peer ID dp-alarm DEV CHANNELNO TYPE";
+        return "ok dp-alarm sent=" + std::to_string(p->dpAlarm(a[3], uint32_t(channel), uint32_t(type)));
+    } else if (what == "wanted-alarm" && a.size() >= 6) {
+        uint64_t channel = 0;
+        if (!parseNumber(a[4], channel) || channel > 255)
+            return "error usage: peer ID wanted-alarm DEV CHANNELNO MESSAGE...";
+        std::string message = a[5];
+        for (size_t i = 6; i < a.size(); ++i)
+            message += ' ' + a[i];
+        return "ok wanted-alarm sent=" + std::to_string(p->wantedAlarm(a[3], uint32_t(channel), message));
+    } else if (what == "parking-notify" && a.size() >= 6) {
+        return "ok parking-notify sent=" + std::to_string(p->parkingNotify(a[3], a[4], a[5]));
+    } else if (what == "police-survey" && a.size() >= 4) {
+        // Items DBID:CARNUM:COLOUR:BEGIN:END.
+        uint64_t operate = 0;
+        if (!parseNumber(a[3], operate) || operate > 0xffffffffu)
+            return "error usage: peer ID police-survey OPTYPE [DBID:CARNUM:COLOUR:BEGIN:END]...";
+        qbx::pugi::xml_document doc;
+        qbx::pugi::xml_node root = doc.append_child("Survey");
+        static const char* const kKeys[5] = {"_dbid", "_carNum", "_carNumColor", "_SurBeginTime", "_SurEndTime"};
+        for (size_t i = 4; i < a.size(); ++i) {
+            std::vector<std::string> f;
+            size_t from = 0;
+            for (size_t at; (at = a[i].find(':', from)) != std::string::npos; from = at + 1)
+                f.push_back(a[i].substr(from, at - from));
+            f.push_back(a[i].substr(from));
+            if (f.size() != 5)
+                return "error usage: peer ID police-survey OPTYPE [DBID:CARNUM:COLOUR:BEGIN:END]...";
+            qbx::pugi::xml_node e = root.append_child("PoliceSurvey");
+            for (int k = 0; k < 5; ++k)
+                e.append_attribute(kKeys[k]).set_value(f[size_t(k)].c_str());
+        }
+        qbx::pugi::xml_string_writer out;
+        doc.print(out, "", qbx::pugi::format_raw | qbx::pugi::format_no_declaration);
+        const std::string& xml = out.result;
+        return "ok police-survey sent=" + std::to_string(p->policeSurvey(uint32_t(operate), xml));
+    } else if (what == "police-survey-raw" && a.size() >= 4) {
+        // A document as it is (for damaged ones).
+        return "ok police-survey sent=" + std::to_string(p->policeSurvey(1, a[3]));
     } else if (what != "status") {
         return "error usage: peer ID stop|start|mute|unmute|status|device-status DEV STATUS";
     }
     const SimPeerCounters& c = p->counters();
     return "ok peer " + p->id() + " port=" + std::to_string(p->port()) + " listening=" + (p->listening() ? "1" : "0") +
            " login-requests=" + std::to_string(c.loginRequests) + " logins=" + std::to_string(c.logins) + " heartbeats=" + std::to_string(c.heartbeats) +
-           " requests=" + std::to_string(c.requests) + " schemes=" + std::to_string(c.schemes) + " options=" + c.options;
+           " requests=" + std::to_string(c.requests) + " schemes=" + std::to_string(c.schemes) + " status-lists=" + std::to_string(c.statusQueries) +
+           " picture-starts=" + std::to_string(c.pictureStarts) + " picture-stops=" + std::to_string(c.pictureStops) +
+           " pictures=" + std::to_string(p->pictureSessions()) + " subscriptions=" + c.subscriptions + " options=" + c.options;
 }
 
 } // namespace tolvasim

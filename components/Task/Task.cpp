@@ -43,6 +43,12 @@ int Task::Init(IClientInitComponent* pClientInitComponent, IPtzComponent* pPTZ, 
     // Without a PTZ component the tour calls no presets.
     m_clientInit = pClientInitComponent;
     m_ptz = pPTZ;
+    if (pPTZ) {
+        qbx::DMutexGuard guard(m_listenerLock);
+        m_ptzComponentCalls = PtzTaskCalls(pPTZ);
+        if (!m_ptzCalls)
+            m_ptzCalls = &m_ptzComponentCalls;
+    }
     if (entity) {
         auto* general = dynamic_cast<Pavo::IPavoGeneral*>(entity->GetFuncModule(Pavo::PAVO_FUNC_GENERAL));
         if (!general) {

@@ -9,6 +9,7 @@
 
 #include "components/Task/ITaskComponent.h"
 #include "components/Task/ITaskPtz.h"
+#include "components/Task/PtzTaskCalls.h"
 #include "components/Task/MonitorScheme.h"
 #include "components/Task/TaskClock.h"
 #include "qbx/DMutex.h"
@@ -136,6 +137,7 @@ private:
     IClientInitComponent* m_clientInit = nullptr;
     IPtzComponent* m_ptz = nullptr;
     ITaskPtz* m_ptzCalls = nullptr;
+    PtzTaskCalls m_ptzComponentCalls;   // the calls through the PTZ component given to Init
     bool m_fileArrived = false;
     bool m_platformFileUnreadable = false;
     ListenerMap m_listeners;

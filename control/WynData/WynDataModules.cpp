@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "ProgressPanel/ProgressPanel.h"
+#include "components/Ptz/IPtzComponent.h"
 #include "control/TolvaOcxQt.h"
 #include "control/WynData/IClientInitComponent.h"
 #include "control/WynData/IComponentSwitches.h"
@@ -97,8 +98,7 @@ bool WynData::CreateModule(int kind)
 {
     if (kind == MOD_LIVE_VIEW) {
         if (auto* task = m_hub.get<ITaskComponent>(HUB_TASK))
-            // No typed PTZ interface yet: tours run without preset calls.
-            task->Init(m_hub.get<IClientInitComponent>(HUB_LOGIN), nullptr, m_hub.entity);
+            task->Init(m_hub.get<IClientInitComponent>(HUB_LOGIN), m_hub.get<IPtzComponent>(HUB_PTZ), m_hub.entity);
     }
     if (m_modules[kind])
         return true;

@@ -18,21 +18,6 @@ namespace Pavo {
 
 namespace {
 
-ServerStatusEntry EntryOf(const ServerStatusInfo& s, bool full)
-{
-    ServerStatusEntry e;
-    e.type = s.type;
-    snprintf(e.code, sizeof e.code, "%d", s.code);
-    e.status = s.status;
-    if (full) {
-        qbx::DStr::strcpy_x(e.name, sizeof e.name, s.name.c_str());
-        qbx::DStr::strcpy_x(e.organisation, sizeof e.organisation, s.org.c_str());
-        qbx::DStr::strcpy_x(e.ip, sizeof e.ip, s.ip.c_str());
-        e.port = s.port;
-    }
-    return e;
-}
-
 int HandleServerList(CMSClientMdl& m, PavoMessage* msg)
 {
     QueryServerListMsg* record = RecordOf<QueryServerListMsg>(msg);
@@ -59,7 +44,7 @@ int OnServerListAnswer(CMSClientMdl&, CFLMessage*, const char* body, int length,
         record->platformStatus = info.status;
         record->servers.clear();
         for (const ServerStatusInfo& s : info.servers)
-            record->servers.push_back(EntryOf(s, true));
+            record->servers.push_back(ServerStatusEntryOf(s, true));
         record->serverCount = int32_t(record->servers.size());
         record->subPlatforms.clear();
         for (const auto& p : info.subPlatforms) {
@@ -102,73 +87,6 @@ int HandleRestartServer(CMSClientMdl& m, PavoMessage* msg)
     return SendServerKeyRequest<CFLRestartServerRequest>(m, msg, record->serverCode, record->domainId, record->serverType);
 }
 
-void FillCommon(QueryServerInfoBaseMsg& r, const ServerStatusInfo& s)
-{
-    qbx::DStr::strcpy_x(r.version, sizeof r.version, s.version.c_str());
-    r.status = s.status;
-    r.cpu = s.cpu;
-    r.memUsed = s.memUsed;
-    r.diskUsed = s.diskUsed;
-    r.diskTotal = s.diskTotal;
-}
-
-void FillKind(QueryServerInfoBaseMsg* record, const ServerStatusInfo& s)
-{
-    FillCommon(*record, s);
-    int64_t v = 0;
-    if (QueryCMSInfoMsg* cms = dynamic_cast<QueryCMSInfoMsg*>(record)) {
-        if (s.First("User", "activeNum", v))
-            cms->activeUsers = int32_t(v);
-    } else if (QueryDMSInfoMsg* dms = dynamic_cast<QueryDMSInfoMsg*>(record)) {
-        if (s.First("Device", "activeNum", v))
-            dms->activeDevices = int32_t(v);
-        if (s.First("Device", "totalNum", v))
-            dms->totalDevices = int32_t(v);
-        if (s.First("Channel", "activeNum", v))
-            dms->activeChannels = int32_t(v);
-        if (s.First("Alarm", "totalNum", v))
-            dms->alarmTotal = v;
-    } else if (QueryADSInfoMsg* ads = dynamic_cast<QueryADSInfoMsg*>(record)) {
-        if (s.First("Alarm", "totalNum", v))
-            ads->alarmTotal = v;
-    } else if (QueryMTSInfoMsg* mts = dynamic_cast<QueryMTSInfoMsg*>(record)) {
-        if (s.First("Stream", "inputNum", v))
-            mts->streamInputs = int32_t(v);
-        if (s.First("Stream", "outputNum", v))
-            mts->streamOutputs = int32_t(v);
-        if (s.First("Net", "netIn", v))
-            mts->networkIn = v;
-        if (s.First("Net", "netOut", v))
-            mts->networkOut = v;
-    } else if (QuerySSInfoMsg* ss = dynamic_cast<QuerySSInfoMsg*>(record)) {
-        if (s.First("Record", "inputNum", v))
-            ss->recordInputCount = int32_t(v);
-        if (s.First("Record", "storageNum", v))
-            ss->recordStorageCount = int32_t(v);
-        if (s.First("Record", "outputNum", v))
-            ss->recordOutputCount = int32_t(v);
-        if (s.First("Net", "netIn", v))
-            ss->networkIn = v;
-        if (s.First("Net", "netOut", v))
-            ss->networkOut = v;
-        int64_t used = 0, total = 0;
-        if (s.First("Disk", "diskIn", v))
-            ss->diskIn = v;
-        if (s.First("Disk", "diskOut", v))
-            ss->diskOut = v;
-        if (s.First("Disk", "diskUsed", used) && s.First("Disk", "diskTotal", total)) {
-            ss->diskUsed = used;
-            ss->diskTotal = total;
-            ss->diskQuotient = used == 0 ? 0 : int64_t(uint64_t(total) / uint64_t(used));
-        }
-    } else if (QueryVMSInfoMsg* vms = dynamic_cast<QueryVMSInfoMsg*>(record)) {
-        if (s.First("Device", "activeNum", v))
-            vms->activeDevices = int32_t(v);
-        if (s.First("Device", "totalNum", v))
-            vms->totalDevices = int32_t(v);
-    }
-}
-
 // Which servers of the document a kind examines: the first only (1203,
 // 1204, 1207, 1208), every one with the last match kept (1205), or every
 // one up to the first match (1206).
@@ -188,7 +106,7 @@ int OnServerDescAnswer(CMSClientMdl&, CFLMessage*, const char* body, int length,
             const ServerStatusInfo& s = info.servers[i];
             if (s.type != record->serverType || s.code != code)
                 continue;
-            FillKind(record, s);
+            FillServerInfo(record, s);
             if (record->nCmd == PAVO_CMD_QUERY_MTS_INFO)
                 break;
         }
@@ -212,7 +130,7 @@ int OnStatusReport(CMSClientMdl& m, CFLMessage*, const char* body, int length)
     qbx::DStr::strcpy_x(record->platformVersion, sizeof record->platformVersion, info.version.c_str());
     record->platformStatus = info.status;
     for (const ServerStatusInfo& s : info.servers)
-        record->servers.push_back(EntryOf(s, false));
+        record->servers.push_back(ServerStatusEntryOf(s, false));
     record->serverCount = int32_t(record->servers.size());
     record->nKind = PAVO_KIND_NOTIFY;
     m.NotifyCallback(note.get());

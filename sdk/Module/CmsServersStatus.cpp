@@ -1,5 +1,8 @@
 #include "sdk/Module/CmsServersStatus.h"
+#include "qbx/DStr.h"
 #include "qbx/DXml.h"
+#include "sdk/Src/PavoRecordsServer.h"
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -52,6 +55,114 @@ bool ServersStatusInfo::Parse(const char* text, int length)
     for (pugi::xml_node p = platform.child("Platform"); p; p = p.next_sibling("Platform"))
         subPlatforms.emplace_back(p.attribute("domainID").value(), p.attribute("status").as_int());
     return true;
+}
+
+ServerStatusEntry ServerStatusEntryOf(const ServerStatusInfo& s, bool full)
+{
+    ServerStatusEntry e;
+    e.type = s.type;
+    snprintf(e.code, sizeof e.code, "%d", s.code);
+    e.status = s.status;
+    if (full) {
+        qbx::DStr::strcpy_x(e.name, sizeof e.name, s.name.c_str());
+        qbx::DStr::strcpy_x(e.organisation, sizeof e.organisation, s.org.c_str());
+        qbx::DStr::strcpy_x(e.ip, sizeof e.ip, s.ip.c_str());
+        e.port = s.port;
+    }
+    return e;
+}
+
+static void FillCommon(QueryServerInfoBaseMsg& r, const ServerStatusInfo& s)
+{
+    qbx::DStr::strcpy_x(r.version, sizeof r.version, s.version.c_str());
+    r.status = s.status;
+    r.cpu = s.cpu;
+    r.memUsed = s.memUsed;
+    r.diskUsed = s.diskUsed;
+    r.diskTotal = s.diskTotal;
+}
+
+void FillServerInfo(QueryServerInfoBaseMsg* record, const ServerStatusInfo& s)
+{
+    FillCommon(*record, s);
+    int64_t v = 0;
+    if (QueryCMSInfoMsg* cms = dynamic_cast<QueryCMSInfoMsg*>(record)) {
+        if (s.First("User", "activeNum", v))
+            cms->activeUsers = int32_t(v);
+    } else if (QueryDMSInfoMsg* dms = dynamic_cast<QueryDMSInfoMsg*>(record)) {
+        if (s.First("Device", "activeNum", v))
+            dms->activeDevices = int32_t(v);
+        if (s.First("Device", "totalNum", v))
+            dms->totalDevices = int32_t(v);
+        if (s.First("Channel", "activeNum", v))
+            dms->activeChannels = int32_t(v);
+        if (s.First("Alarm", "totalNum", v))
+            dms->alarmTotal = v;
+    } else if (QueryADSInfoMsg* ads = dynamic_cast<QueryADSInfoMsg*>(record)) {
+        if (s.First("Alarm", "totalNum", v))
+            ads->alarmTotal = v;
+    } else if (QueryMTSInfoMsg* mts = dynamic_cast<QueryMTSInfoMsg*>(record)) {
+        if (s.First("Stream", "inputNum", v))
+            mts->streamInputs = int32_t(v);
+        if (s.First("Stream", "outputNum", v))
+            mts->streamOutputs = int32_t(v);
+        if (s.First("Net", "netIn", v))
+            mts->networkIn = v;
+        if (s.First("Net", "netOut", v))
+            mts->networkOut = v;
+    } else if (QuerySSInfoMsg* ss = dynamic_cast<QuerySSInfoMsg*>(record)) {
+        if (s.First("Record", "inputNum", v))
+            ss->recordInputCount = int32_t(v);
+        if (s.First("Record", "storageNum", v))
+            ss->recordStorageCount = int32_t(v);
+        if (s.First("Record", "outputNum", v))
+            ss->recordOutputCount = int32_t(v);
+        if (s.First("Net", "netIn", v))
+            ss->networkIn = v;
+        if (s.First("Net", "netOut", v))
+            ss->networkOut = v;
+        int64_t used = 0, total = 0;
+        if (s.First("Disk", "diskIn", v))
+            ss->diskIn = v;
+        if (s.First("Disk", "diskOut", v))
+            ss->diskOut = v;
+        if (s.First("Disk", "diskUsed", used) && s.First("Disk", "diskTotal", total)) {
+            ss->diskUsed = used;
+            ss->diskTotal = total;
+            ss->diskQuotient = used == 0 ? 0 : int64_t(uint64_t(total) / uint64_t(used));
+        }
+    } else if (QueryPTSInfoMsg* pts = dynamic_cast<QueryPTSInfoMsg*>(record)) {
+        if (s.First("Device", "activeNum", v))
+            pts->activeDevices = int32_t(v);
+        if (s.First("Device", "totalNum", v))
+            pts->totalDevices = int32_t(v);
+        if (s.First("Channel", "activeNum", v))
+            pts->activeChannels = int32_t(v);
+        if (s.First("Picture", "inputNum", v))
+            pts->pictureInputCount = v;
+        if (s.First("Picture", "storageNum", v))
+            pts->pictureStorageCount = v;
+        if (s.First("Picture", "outputNum", v))
+            pts->pictureOutputCount = v;
+        if (s.First("Net", "netIn", v))
+            pts->networkIn = v;
+        if (s.First("Net", "netOut", v))
+            pts->networkOut = v;
+        int64_t used = 0, total = 0;
+        if (s.First("Disk", "diskUsed", used) && s.First("Disk", "diskTotal", total)) {
+            pts->diskUsed = used;
+            pts->diskTotal = total;
+            pts->diskQuotient = used == 0 ? 0 : int64_t(uint64_t(total) / uint64_t(used));
+        }
+    } else if (QueryPCSInfoMsg* pcs = dynamic_cast<QueryPCSInfoMsg*>(record)) {
+        if (s.First("User", "activeNum", v))
+            pcs->activeUsers = int32_t(v);
+    } else if (QueryVMSInfoMsg* vms = dynamic_cast<QueryVMSInfoMsg*>(record)) {
+        if (s.First("Device", "activeNum", v))
+            vms->activeDevices = int32_t(v);
+        if (s.First("Device", "totalNum", v))
+            vms->totalDevices = int32_t(v);
+    }
 }
 
 } // namespace Pavo

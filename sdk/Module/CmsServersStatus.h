@@ -41,4 +41,13 @@ struct ServersStatusInfo {
     bool Parse(const char* text, int length);
 };
 
+struct ServerStatusEntry;
+class QueryServerInfoBaseMsg;
+
+// The list entry of a server: kind, code and status; name, organisation,
+// address and port too when full.
+ServerStatusEntry ServerStatusEntryOf(const ServerStatusInfo& s, bool full);
+// The description of a server into the record of its kind.
+void FillServerInfo(QueryServerInfoBaseMsg* record, const ServerStatusInfo& s);
+
 } // namespace Pavo

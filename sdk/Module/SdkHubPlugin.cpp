@@ -1,6 +1,7 @@
 // Gives the control's SDK entity its server client and function modules.
 #include "sdk/Module/CFtpClientCommMdl.h"
 #include "sdk/Module/CMSClientMdl.h"
+#include "sdk/Module/PCSClientMdl.h"
 #include "sdk/Module/ServerMgrMdl.h"
 #include "sdk/Module/TransitModule.h"
 #include "sdk/Src/PavoFuncModules.h"
@@ -12,4 +13,5 @@ void TolvaRegisterSdkModules()
     Pavo::RegisterServerMgrModule();
     Pavo::RegisterFtpModule();
     Pavo::RegisterTransitModule();
+    Pavo::RegisterPcsModule();
 }

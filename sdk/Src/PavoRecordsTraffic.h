@@ -111,6 +111,7 @@ public:
     PoliceSurveyMsg() : PavoCBMessage(PAVO_CMD_POLICE_SURVEY, PAVO_KIND_NOTIFY) {}
     std::vector<PoliceSurveyItem> pItems;
     int32_t nCount = 0;
+    int32_t nOpreateType = 0;   // "_opreateType" of the notification
 };
 
 struct ParkingStatusInfo {

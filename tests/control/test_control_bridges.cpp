@@ -9,7 +9,7 @@
 
 #include "control/WynData/CLogin.h"
 #include "control/WynData/QDeviceInfoListener.h"
-#include "control/WynData/QPtzListener.h"
+#include "ui/Ptz/QPtzListener.h"
 #include "control/WynData/QSnapPicListener.h"
 #include "control/WynData/QTaskListener.h"
 

@@ -236,7 +236,7 @@ TEST_F(SimOrgTest, ServerListPerTypeOnOtherLoopbackPorts)
         const char* ids;   // space-separated
         int offset;        // 0: served, on the port its status names
     } cases[] = {
-        {4, "DMS", "dms-01 dms-02", 0}, {16, "ADS", "ads-01", 0}, {12, "PCS", "pcs-01", 3},  {11, "PES", "pes-01", 0},
+        {4, "DMS", "dms-01 dms-02", 0}, {16, "ADS", "ads-01", 0}, {12, "PCS", "pcs-01", 0},  {11, "PES", "pes-01", 0},
         {28, "SCS", "scs-01", 5},       {103, "MGW", "mgw-01", 6}, {105, "DGW", "dgw-01", 7},
     };
     unsigned seq = 30;

@@ -1,5 +1,5 @@
 #pragma once
-// PTZ bridge of the live pop-up: PTZ component calls become signals.
+// Qt bridge of the PTZ listener: each component call becomes one signal.
 #include <QObject>
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "control/WynData/QPtzListener.h"
+#include "ui/Ptz/QPtzListener.h"
 
 namespace Wyn {
 
