@@ -45,6 +45,13 @@ void WynData::SetProgressText(const QString& text)
 void WynData::OnLoginStatus(int status, char* text)
 {
     const QString message = QString::fromUtf8(text ? text : "");
+    // A report queued before the operator logged out belongs to no login.
+    if (!m_initialised) {
+        QBX_INFO("WynData::OnLoginStatus", "login status %d after logout dropped: %s", status,
+                 message.toUtf8().constData());
+        delete[] text;
+        return;
+    }
     EchoProgressText(text);
     if (m_progressShown && status < 60 &&
         (message.contains(QLatin1String("fail"), Qt::CaseInsensitive) ||

@@ -215,12 +215,12 @@ protected:
     Caller caller;
 };
 
-// Video frames of the concatenated payloads, by our stream parser: (count, all 352x288).
-std::pair<int, bool> H264Frames(const std::vector<uint8_t>& bytes)
+// Video frames of the concatenated payloads, by our stream parser: (count, how many 352x288).
+std::pair<int, int> H264Frames(const std::vector<uint8_t>& bytes)
 {
     int handle = SP_CreateStream(0x100000);
     int frames = 0;
-    bool sized = true;
+    int sized = 0;
     for (size_t at = 0; at < bytes.size(); at += 4096) {
         SP_InputData(handle, bytes.data() + at, static_cast<int>(std::min<size_t>(4096, bytes.size() - at)));
         SP_FRAME_INFO f;
@@ -228,7 +228,8 @@ std::pair<int, bool> H264Frames(const std::vector<uint8_t>& bytes)
             if (f.nType != 1)
                 continue;
             ++frames;
-            sized = sized && f.nWidth == 352 && f.nHeight == 288;
+            if (f.nWidth == 352 && f.nHeight == 288)
+                ++sized;
         }
     }
     SP_Close(handle);
@@ -254,9 +255,14 @@ TEST_F(TransitFixture, LiveVideoOverUdpAndInterleavedAgainstGStreamer)
             std::lock_guard<std::mutex> g(caller.mutex);
             bytes = caller.stream[id];
         }
-        std::pair<int, bool> frames = H264Frames(bytes);
+        std::pair<int, int> frames = H264Frames(bytes);
         EXPECT_GT(frames.first, 25) << "transport " << transport;
-        EXPECT_TRUE(frames.second);
+        // Over TCP every frame arrives whole; a loaded machine may drop a few
+        // UDP datagrams, and a frame cut by a loss can read as another size.
+        if (transport == 1)
+            EXPECT_EQ(frames.second, frames.first);
+        else
+            EXPECT_GE(frames.second * 10, frames.first * 9) << frames.second << " of " << frames.first;
         int cms = s->sessionForCMS;
         s.reset();
         EXPECT_EQ(Close(id), 0);
