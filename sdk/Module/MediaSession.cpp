@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "qbx/DPrintLog.h"
+#include "transport/AX_API/AX_Time.h"
 #include "transport/RTP/CRTPPacket.h"
 
 namespace Pavo {
@@ -189,6 +190,104 @@ int PlaybackSession::onRTPData(int, const unsigned char* data, int length, CRTPP
 int PlaybackSession::onRTPDisconnect(int)
 {
     m_reorder.Drop();
+    return 0;
+}
+
+TalkSession::TalkSession(int sessionId) : MediaSession(sessionId, MEDIA_KIND_TALK)
+{
+    Start();
+}
+
+TalkSession::~TalkSession()
+{
+    if (m_relayModule)
+        m_relayModule->DrainRelayQueue(SessionId());
+    Stop();
+    std::lock_guard<qbx::DMutex> g(m_relayMutex);
+    for (CRTPPacket* p : m_relayList)
+        p->release();
+    m_relayList.clear();
+}
+
+void TalkSession::SetRelay(ITalkRelay* module, bool relayToAll, bool relayRestricted)
+{
+    std::lock_guard<qbx::DMutex> g(m_mutex);
+    m_relay = true;
+    m_relayModule = module;
+    m_relayToAll = relayToAll;
+    m_relayRestricted = relayRestricted;
+}
+
+size_t TalkSession::RelayListSize()
+{
+    std::lock_guard<qbx::DMutex> g(m_relayMutex);
+    return m_relayList.size();
+}
+
+int TalkSession::onRTPData(int, const unsigned char* data, int length, CRTPPacket* packet)
+{
+    std::lock_guard<qbx::DMutex> g(m_mutex);
+    if (m_pauseState != PAUSE_RUNNING)
+        return 0;
+    NoteFirstDataLocked(data, length);
+    if (m_startBuffering && m_buffered < kStartBytes) {
+        for (int i = 0; data && i < length && m_buffered < kStartBufferSize; ++i)
+            m_startBuffer[m_buffered++] = data[i];
+        return 0;
+    }
+    if (nAudioType == 0) {
+        unsigned char* bytes = m_startBuffering ? m_startBuffer : const_cast<unsigned char*>(data);
+        int n = m_startBuffering ? m_buffered : length;
+        for (int i = 0; bytes && i < n; ++i)
+            bytes[i] = static_cast<unsigned char>(bytes[i] + 128);
+    }
+    if (!m_relay) {
+        if (m_startBuffering) {
+            DeliverLocked(m_startBuffer, m_buffered);
+            m_startBuffering = false;
+            m_buffered = 0;
+        } else {
+            DeliverLocked(data, length);
+        }
+        return 0;
+    }
+    if (packet && m_relayModule && (m_relayToAll || !m_relayRestricted)) {
+        packet->addRef();
+        {
+            std::lock_guard<qbx::DMutex> r(m_relayMutex);
+            m_relayList.push_back(packet);
+        }
+        m_relayModule->PushRelayPacket(SessionId(), packet);
+        m_relayModule->PostRelayNotify(SessionId());
+    }
+    return 0;
+}
+
+int TalkSession::RunOnce()
+{
+    CRTPPacket* packet = nullptr;
+    {
+        std::lock_guard<qbx::DMutex> g(m_relayMutex);
+        if (!m_relayList.empty()) {
+            packet = m_relayList.front();
+            m_relayList.pop_front();
+        }
+    }
+    if (!packet) {
+        AX_Sleep(10);
+        return 0;
+    }
+    bool toAll = false, restricted = false;
+    ITalkRelay* module = nullptr;
+    {
+        std::lock_guard<qbx::DMutex> g(m_mutex);
+        toAll = m_relayToAll;
+        restricted = m_relayRestricted;
+        module = m_relay ? m_relayModule : nullptr;
+    }
+    if (module)
+        module->RelayToOthers(packet, toAll, SessionId(), restricted);
+    packet->release();
     return 0;
 }
 

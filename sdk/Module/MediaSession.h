@@ -13,6 +13,7 @@
 #include "sdk/Module/IMediaSessListener.h"
 #include "sdk/Module/IRTPCommListener.h"
 #include "sdk/Src/PavoRecordsBase.h"
+#include "transport/AX_API/ThreadBase.h"
 
 namespace Pavo {
 
@@ -124,6 +125,57 @@ public:
 
 private:
     ReorderBuffer m_reorder;
+};
+
+// What a relay talk needs of the module that keeps the talks.
+class ITalkRelay {
+public:
+    virtual ~ITalkRelay() = default;
+    // Each takes its own reference of the packet.
+    virtual void PushRelayPacket(int sessionId, CRTPPacket* packet) = 0;
+    virtual void PostRelayNotify(int sessionId) = 0;
+    virtual void RelayToOthers(CRTPPacket* packet, bool relayToAll, int sourceId, bool relayRestricted) = 0;
+    virtual void DrainRelayQueue(int sessionId) = 0;
+};
+
+// Two-way audio with a device or channel. The first 1200 bytes or more are
+// held back and delivered together; a relay talk passes what it receives
+// on to the other talks through its own thread instead of the callback.
+class TalkSession : public MediaSession, public ThreadBase {
+public:
+    static const int kStartBytes = 1200;
+    static const int kStartBufferSize = 3000;
+
+    explicit TalkSession(int sessionId);
+
+    int onRTPData(int unitId, const unsigned char* data, int length, CRTPPacket* packet) override;
+    int RunOnce() override;
+
+    void SetRelay(ITalkRelay* module, bool relayToAll, bool relayRestricted);
+    bool IsRelay() const { return m_relay; }
+    bool RelayToAll() const { return m_relayToAll; }
+    bool RelayRestricted() const { return m_relayRestricted; }
+    size_t RelayListSize();
+
+    int nAudioType = 1;
+    int m_talkType = 1;
+    int nBitsPerSam = 0;
+    int nSamPerSec = 0;
+    int m_transportKind = 2;
+
+protected:
+    ~TalkSession() override;
+
+private:
+    bool m_startBuffering = true;
+    int m_buffered = 0;
+    unsigned char m_startBuffer[kStartBufferSize];
+    bool m_relay = false;
+    ITalkRelay* m_relayModule = nullptr;
+    bool m_relayToAll = false;
+    bool m_relayRestricted = false;
+    qbx::DMutex m_relayMutex;
+    std::list<CRTPPacket*> m_relayList;
 };
 
 }  // namespace Pavo

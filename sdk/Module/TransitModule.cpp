@@ -115,6 +115,14 @@ void TransitModule::StopAllSessions()
     for (auto& e : m_pbSessions)
         UnregisterTransport(e.second->Unit());
     m_pbSessions.clear();
+    // Talks die outside the map's lock: a relay talk's thread may be waiting for it.
+    std::map<int, qbx::DRef<TalkSession>> talks;
+    {
+        std::lock_guard<qbx::DMutex> t(m_talkMutex);
+        for (auto& e : m_talkSessions)
+            UnregisterTransport(e.second->Unit());
+        talks.swap(m_talkSessions);
+    }
 }
 
 qbx::DRef<RealSession> TransitModule::FindRealSession(int sessionId)
@@ -270,6 +278,10 @@ int TransitModule::CloseSession(MediaSession* session)
         if (tellServer)
             StopPlaybackOnCms(session->sessionForCMS);
         RemovePlaybackSession(session->rtspMdlId, session->SessionId());
+    } else if (session->Kind() == MEDIA_KIND_TALK) {
+        if (tellServer)
+            StopTalkOnCms(session->m_cameraId, static_cast<TalkSession*>(session)->m_talkType, session->sessionForCMS);
+        RemoveTalkSession(session->rtspMdlId, session->SessionId());
     }
     return 0;
 }
@@ -330,6 +342,14 @@ int TransitModule::DealWithOneRequest(PavoMessage* msg)
         return HandleSeekPlayback(msg);
     case PAVO_CMD_OPTION_PLAYBACK:
         return HandleOptionPlayback(msg);
+    case PAVO_CMD_START_TALK_EX:
+        return HandleStartTalk(msg);
+    case PAVO_CMD_STOP_TALK_EX:
+        return HandleStopTalk(msg);
+    case PAVO_CMD_PAUSE_TALK:
+        return HandlePauseResumeTalk(msg, true);
+    case PAVO_CMD_RESUME_TALK:
+        return HandlePauseResumeTalk(msg, false);
     default:
         return PAVO_RET_MSG_INVALID_CMD;
     }
@@ -344,11 +364,15 @@ int TransitModule::DealWithOneResponse(PavoMessage* msg)
         return OnOpenVideoResponse(msg);
     if (r->nCmd == PAVO_CMD_START_PB_BY_FILE_EX || r->nCmd == PAVO_CMD_START_PB_BY_TIME_EX)
         return OnStartPlaybackResponse(msg);
+    if (r->nCmd == PAVO_CMD_START_TALK_EX)
+        return OnStartTalkResponse(msg);
     if (r->nCmd != PAVO_CMD_RTST)
         return -1;
     RtstMsg* rtsp = static_cast<RtstMsg*>(r);
     if (rtsp->playType == 2)
         return DealWithPlaybackRtsp(msg);
+    if (rtsp->playType == 3)
+        return DealWithTalkRtsp(msg);
     if (rtsp->hasSuffix || rtsp->playType != 1)
         return -1;
     if (rtsp->rtspUrlMode) {
@@ -377,34 +401,54 @@ int TransitModule::DealWithOneNotify(PavoMessage* msg)
         return HandleVideoException(msg);
     case PAVO_CMD_DATA_OVER:
         return HandleDataOver(msg);
+    case PAVO_CMD_TALK_EXPCTION:
+        return HandleTalkGivenUp(msg);
+    case PAVO_CMD_NOTIFY_MEDIA_TALK:
+        return HandleRelayNotify(msg);
     default:
         return -1;
     }
 }
+
+namespace {
+
+// First session of a map (in id order) carried by the RTSP module.
+template <class S>
+qbx::DRef<MediaSession> SessionOfModule(qbx::DMutex& mutex, std::map<int, qbx::DRef<S>>& map, int rtspMdlId)
+{
+    std::lock_guard<qbx::DMutex> g(mutex);
+    for (auto& e : map)
+        if (e.second->rtspMdlId == rtspMdlId)
+            return qbx::DRef<MediaSession>(e.second.get());
+    return qbx::DRef<MediaSession>();
+}
+
+}  // namespace
 
 int TransitModule::HandleVideoRtspDisconnect(PavoMessage* msg)
 {
     SessionNotfiyMsg* r = dynamic_cast<SessionNotfiyMsg*>(msg->GetInnerMsg());
     if (!r)
         return -1;
-    qbx::DRef<RealSession> found;
-    {
-        std::lock_guard<qbx::DMutex> g(m_realMutex);
-        for (auto& e : m_realSessions)
-            if (e.second->rtspMdlId == r->nSessionId) {
-                found = e.second;
-                break;
-            }
+    qbx::DMutex* mutex = &m_realMutex;
+    qbx::DRef<MediaSession> found = SessionOfModule(m_realMutex, m_realSessions, r->nSessionId);
+    if (!found) {
+        mutex = &m_pbMutex;
+        found = SessionOfModule(m_pbMutex, m_pbSessions, r->nSessionId);
+    }
+    if (!found) {
+        mutex = &m_talkMutex;
+        found = SessionOfModule(m_talkMutex, m_talkSessions, r->nSessionId);
     }
     if (!found)
         return -1;
-    // A session the server gave up is closed once, here, under the map's lock.
+    // A session the server gave up is closed once, here, under its map's lock.
     {
-        std::lock_guard<qbx::DMutex> g(m_realMutex);
+        std::lock_guard<qbx::DMutex> g(*mutex);
         CloseSession(found.get());
     }
     r->nSessionId = found->SessionId();
-    r->nSessionKind = MEDIA_KIND_REAL;
+    r->nSessionKind = found->Kind();
     QBX_INFO("sdk", "TransitModule::HandleVideoRtspDisconnect Real: sessionId[%d]", r->nSessionId);
     NotifyCallback(msg);
     return 0;

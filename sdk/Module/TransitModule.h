@@ -5,7 +5,10 @@
 // stream's RTP transport with its receive servers and answers the opening
 // request when the stream plays. Payloads never pass its queue thread.
 #include <atomic>
+#include <list>
 #include <map>
+#include <mutex>
+#include <string>
 
 #include "qbx/DMutex.h"
 #include "sdk/Module/IMediaSessListener.h"
@@ -20,7 +23,7 @@ namespace Pavo {
 
 class OpenVideoExMsg;
 
-class TransitModule : public PavoModule, public IMediaSessListener {
+class TransitModule : public PavoModule, public IMediaSessListener, public ITalkRelay {
 public:
     static constexpr int kFirstRtpPort = 4588;
     static constexpr int kLastRtpPort = 65532;
@@ -41,6 +44,20 @@ public:
     qbx::DRef<PlaybackSession> FindPlaybackSession(int sessionId);
     size_t PlaybackSessionCount();
     size_t RtspModuleCount();
+    // The talk session with that id with a reference for the caller, or none.
+    qbx::DRef<TalkSession> FindTalkSession(int sessionId);
+    size_t TalkSessionCount();
+    // Audio of the talk function module, sent on every playing talk; 0 or -1.
+    int SendAudioData(const unsigned char* data, int length);
+    // The send callback handed out by the talk function module; user is the transit module.
+    static int SendAudioCallback(const unsigned char* data, int length, void* user);
+    size_t RelayQueueSize(int sessionId);
+
+    void PushRelayPacket(int sessionId, CRTPPacket* packet) override;
+    CRTPPacket* PopRelayPacket(int sessionId);
+    void DrainRelayQueue(int sessionId) override;
+    void PostRelayNotify(int sessionId) override;
+    void RelayToOthers(CRTPPacket* packet, bool relayToAll, int sourceId, bool relayRestricted) override;
     // Session id of the given-URL stream of a key, or -1.
     int UrlStreamSession(int urlKey);
 
@@ -129,11 +146,31 @@ private:
     void StopPlaybackOnCms(int sessionForCMS);
     void NotifyDataOver(int sessionId, int type);
 
+    // Talk.
+    int HandleStartTalk(PavoMessage* msg);
+    int OnStartTalkResponse(PavoMessage* msg);
+    int OnTalkSetupResponse(PavoMessage* answer);
+    int OnTalkPlayResponse(PavoMessage* answer);
+    int OnTalkPauseResponse(PavoMessage* answer);
+    int HandleStopTalk(PavoMessage* msg);
+    int HandlePauseResumeTalk(PavoMessage* msg, bool pause);
+    int HandleTalkGivenUp(PavoMessage* msg);
+    int HandleRelayNotify(PavoMessage* msg);
+    int DealWithTalkRtsp(PavoMessage* msg);
+    int RemoveTalkSession(int rtspMdlId, int sessionId);
+    void StopTalkOnCms(const std::string& cameraId, int talkType, int sessionForCMS);
+    // Sends on the session's RTP session: interleaved through the RTSP connection, else as RTP data.
+    static int SendOnTalk(TalkSession* s, const uint8_t* data, int length);
+
     std::map<int, int> m_urlStreams;  // caller's URL key -> session id; queue thread only
     qbx::DMutex m_realMutex;
     std::map<int, qbx::DRef<RealSession>> m_realSessions;
     qbx::DMutex m_pbMutex;
     std::map<int, qbx::DRef<PlaybackSession>> m_pbSessions;
+    qbx::DMutex m_talkMutex;
+    std::map<int, qbx::DRef<TalkSession>> m_talkSessions;
+    std::mutex m_relayMutex;
+    std::map<int, std::list<CRTPPacket*>> m_relayQueues;
     qbx::DMutex m_rtspMutex;
     std::map<int, qbx::DRef<CRTSPClientCommMdl>> m_rtspModules;
     // Streams of the platform's TCP framing are always carried interleaved

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Media side of the simulated platform: an RTSP server on loopback with one
 mount per demo camera (H.264 in MPEG-TS over RTP, the camera's own test
-picture with its name drawn on it, a key frame every second).
+picture with its name drawn on it, a key frame every second). Mounts whose
+path starts with "talk" carry a device's voice instead (A-law over RTP).
 
 With --front, a thin RTSP front of our own listens on a second loopback
 port: it takes what the console's RTSP client sends and GStreamer's server
@@ -44,6 +45,18 @@ def launch_line(index, name):
     )
 
 
+def talk_line():
+    """A device's voice for talk mounts: a tone as 8-bit A-law, 8000 samples a second."""
+    return (
+        "( audiotestsrc is-live=true wave=sine freq=440 "
+        "! audio/x-raw,rate=8000,channels=1 ! alawenc ! rtppcmapay name=pay0 pt=8 )"
+    )
+
+
+def mount_line(index, path, name):
+    return talk_line() if path.lstrip("/").startswith("talk") else launch_line(index, name)
+
+
 MAX_HEAD = 65536
 
 
@@ -67,7 +80,7 @@ def mount_on_demand(head, server):
             return
         DEMAND_MOUNTS.add(name)
         factory = GstRtspServer.RTSPMediaFactory()
-        factory.set_launch(launch_line(len(DEMAND_MOUNTS), name))
+        factory.set_launch(mount_line(len(DEMAND_MOUNTS), name, name))
         factory.set_shared(True)
         server.get_mount_points().add_factory("/" + name, factory)
 
@@ -190,7 +203,7 @@ def main():
     for index, entry in enumerate(args.mount):
         path, _, name = entry.partition(":")
         factory = GstRtspServer.RTSPMediaFactory()
-        factory.set_launch(launch_line(index, name or path))
+        factory.set_launch(mount_line(index, path, name or path))
         factory.set_shared(True)
         mounts.add_factory("/" + path.lstrip("/"), factory)
     if server.attach(None) == 0:

@@ -87,7 +87,25 @@ void ScriptedRtsp::Run()
             continue;
         }
         pending.append(buf, static_cast<size_t>(n));
-        for (size_t end; (end = pending.find("\r\n\r\n")) != std::string::npos;) {
+        for (;;) {
+            // Interleaved frames from the client: "$", channel, 16-bit length, data.
+            if (!pending.empty() && pending[0] == '$') {
+                if (pending.size() < 4)
+                    break;
+                size_t length = (static_cast<unsigned char>(pending[2]) << 8) | static_cast<unsigned char>(pending[3]);
+                if (pending.size() < 4 + length)
+                    break;
+                {
+                    std::lock_guard<std::mutex> g(m_mutex);
+                    m_frames.push_back(pending.substr(0, 4 + length));
+                }
+                pending.erase(0, 4 + length);
+                m_cv.notify_all();
+                continue;
+            }
+            size_t end = pending.find("\r\n\r\n");
+            if (end == std::string::npos)
+                break;
             std::string request = pending.substr(0, end + 4);
             pending.erase(0, end + 4);
             std::string answer = m_script(request);
@@ -108,6 +126,18 @@ bool ScriptedRtsp::WaitRequests(size_t n, int ms)
 {
     std::unique_lock<std::mutex> g(m_mutex);
     return m_cv.wait_for(g, std::chrono::milliseconds(ms), [&] { return m_requests.size() >= n; });
+}
+
+bool ScriptedRtsp::WaitFrames(size_t n, int ms)
+{
+    std::unique_lock<std::mutex> g(m_mutex);
+    return m_cv.wait_for(g, std::chrono::milliseconds(ms), [&] { return m_frames.size() >= n; });
+}
+
+std::vector<std::string> ScriptedRtsp::Frames()
+{
+    std::lock_guard<std::mutex> g(m_mutex);
+    return m_frames;
 }
 
 std::vector<std::string> ScriptedRtsp::Requests()

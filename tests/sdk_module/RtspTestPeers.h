@@ -27,6 +27,9 @@ public:
     // Waits until n requests have arrived; false after ms.
     bool WaitRequests(size_t n, int ms = 10000);
     std::vector<std::string> Requests();
+    // Interleaved frames the client sent, whole ("$" prefix included).
+    bool WaitFrames(size_t n, int ms = 10000);
+    std::vector<std::string> Frames();
     // Sends raw bytes to the connected client.
     void SendRaw(const std::string& bytes);
     // Closes the client's connection.
@@ -45,6 +48,7 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_cv;
     std::vector<std::string> m_requests;
+    std::vector<std::string> m_frames;
     std::thread m_thread;
 };
 

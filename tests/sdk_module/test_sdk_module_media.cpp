@@ -1,6 +1,7 @@
 // Media sessions: the live session's reordering of a UDP stream that went
 // through a lossy relay (drops, reordering, duplicates, a sequence wrap),
-// delivered to the caller's data callback through the UDP receive server.
+// delivered to the caller's data callback through the UDP receive server;
+// the talk session's start buffer, 8-bit shift, pause and relay.
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
@@ -13,10 +14,12 @@
 #include <condition_variable>
 #include <mutex>
 #include <random>
+#include <string>
 #include <thread>
 #include <vector>
 
 #include "sdk/Module/MediaSession.h"
+#include "transport/RTP/CRTPPacket.h"
 #include "transport/RTP/CRTPServerBase.h"
 
 using namespace Pavo;
@@ -209,6 +212,130 @@ TEST(LiveSessionUdp, ReorderBufferOrderAndWrap)
         for (CRTPPacket* p : made)
             p->release();
     }
+}
+
+struct TalkChunks {
+    std::mutex mutex;
+    std::vector<std::string> chunks;
+};
+
+void OnTalk(int32_t, int32_t, const char*, int32_t, const unsigned char* data, int32_t length, void* user)
+{
+    TalkChunks* t = static_cast<TalkChunks*>(user);
+    std::lock_guard<std::mutex> g(t->mutex);
+    t->chunks.emplace_back(reinterpret_cast<const char*>(data), static_cast<size_t>(length));
+}
+
+void Feed(TalkSession* s, const std::string& bytes, CRTPPacket* packet = nullptr)
+{
+    s->onRTPData(1, reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()), packet);
+}
+
+TEST(TalkSession, StartBufferShiftAndPause)
+{
+    struct Case {
+        const char* what;
+        int audioType;
+        std::vector<std::string> payloads;
+        std::vector<std::string> expected;
+    };
+    const std::string big(2900, '\x01');
+    const Case cases[] = {
+        {"8-bit: held until 1200, shifted, the releasing payload dropped", 0,
+         {std::string(1199, '\x10'), "\x10", "drop", "\x7F\x80"},
+         {std::string(1200, '\x90'), std::string("\xFF\x00", 2)}},
+        {"other audio as it is", 1, {std::string(1200, 'a'), "drop", "abc"}, {std::string(1200, 'a'), "abc"}},
+        {"the start buffer stops at 3000 bytes", 1, {std::string(1000, 'x'), big, "drop"},
+         {std::string(1000, 'x') + std::string(2000, '\x01')}},
+    };
+    for (const Case& c : cases) {
+        TalkChunks got;
+        auto s = qbx::DRef<TalkSession>::adopt(new TalkSession(7));
+        s->nAudioType = c.audioType;
+        s->SetDataCallback(&OnTalk, &got);
+        for (const std::string& p : c.payloads)
+            Feed(s.get(), p);
+        EXPECT_EQ(got.chunks, c.expected) << c.what;
+    }
+
+    TalkChunks got;
+    auto s = qbx::DRef<TalkSession>::adopt(new TalkSession(8));
+    s->SetDataCallback(&OnTalk, &got);
+    Feed(s.get(), std::string(1200, 'a'));
+    Feed(s.get(), "start");
+    for (int state : {PAUSE_PAUSED, PAUSE_CLOSED}) {
+        s->SetPauseState(state);
+        Feed(s.get(), "held");
+    }
+    s->SetPauseState(PAUSE_RUNNING);
+    Feed(s.get(), "back");
+    ASSERT_EQ(got.chunks.size(), 2u);
+    EXPECT_EQ(got.chunks[1], "back");
+}
+
+struct FakeRelay : ITalkRelay {
+    std::mutex mutex;
+    std::condition_variable cv;
+    std::vector<std::pair<int, std::string>> pushed, relayed;
+    std::vector<int> notified, drained;
+    bool toAll = false, restricted = true;
+    void PushRelayPacket(int id, CRTPPacket* p) override
+    {
+        int n = 0;
+        const uint8_t* d = p->GetPayload(&n);
+        std::lock_guard<std::mutex> g(mutex);
+        pushed.emplace_back(id, std::string(reinterpret_cast<const char*>(d), static_cast<size_t>(n)));
+    }
+    void PostRelayNotify(int id) override
+    {
+        std::lock_guard<std::mutex> g(mutex);
+        notified.push_back(id);
+    }
+    void RelayToOthers(CRTPPacket* p, bool all, int source, bool restrictedOption) override
+    {
+        int n = 0;
+        const uint8_t* d = p->GetPayload(&n);
+        std::lock_guard<std::mutex> g(mutex);
+        relayed.emplace_back(source, std::string(reinterpret_cast<const char*>(d), static_cast<size_t>(n)));
+        toAll = all;
+        restricted = restrictedOption;
+        cv.notify_all();
+    }
+    void DrainRelayQueue(int id) override
+    {
+        std::lock_guard<std::mutex> g(mutex);
+        drained.push_back(id);
+    }
+};
+
+TEST(TalkSession, RelayTalkPassesAudioOnThroughItsThreadAfterTheStartBuffer)
+{
+    FakeRelay relay;
+    TalkChunks got;
+    {
+        auto s = qbx::DRef<TalkSession>::adopt(new TalkSession(9));
+        s->SetDataCallback(&OnTalk, &got);
+        s->SetRelay(&relay, false, false);
+        Feed(s.get(), std::string(1200, 'z'));
+        CRTPPacket* second = RTPPacketPool::Instance()->Get();
+        second->addRef();
+        second->SetPayload(reinterpret_cast<const uint8_t*>("relay"), 5);
+        int n = 0;
+        const uint8_t* d = second->GetPayload(&n);
+        s->onRTPData(9, d, n, second);
+        {
+            std::unique_lock<std::mutex> g(relay.mutex);
+            ASSERT_TRUE(relay.cv.wait_for(g, std::chrono::seconds(10), [&] { return !relay.relayed.empty(); }));
+            EXPECT_EQ(relay.relayed, (std::vector<std::pair<int, std::string>>{{9, "relay"}}));
+            EXPECT_EQ(relay.pushed, (std::vector<std::pair<int, std::string>>{{9, "relay"}}));
+            EXPECT_EQ(relay.notified, std::vector<int>{9});
+            EXPECT_FALSE(relay.toAll);
+            EXPECT_FALSE(relay.restricted);
+        }
+        second->release();
+    }
+    EXPECT_TRUE(got.chunks.empty());  // a relay talk never calls the callback
+    EXPECT_EQ(relay.drained, std::vector<int>{9});
 }
 
 }  // namespace

@@ -261,3 +261,25 @@ TEST(RtpSessionUdp, SplitsDataIntoPacedPacketsAndCompoundRtcp)
 }
 
 }  // namespace
+
+TEST(RtpSessionUdp, PortHeldElsewhereFailsTheListen)
+{
+    int port = FreeUdpPair();
+    ASSERT_GT(port, 0);
+    // Another socket on the RTP port, and one on the RTCP port: each makes the listen fail.
+    for (int taken : {port, port + 1}) {
+        int other = socket(AF_INET, SOCK_DGRAM, 0);
+        int one = 1;
+        setsockopt(other, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        a.sin_port = htons(static_cast<uint16_t>(taken));
+        ASSERT_EQ(bind(other, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+        CRTPSession s(5, 2, RTP_TRANSPORT_UDP);
+        EXPECT_LT(s.Listen("127.0.0.1", port), 0) << taken;
+        close(other);
+    }
+    CRTPSession s(6, 2, RTP_TRANSPORT_UDP);
+    EXPECT_GE(s.Listen("127.0.0.1", port), 0);
+}

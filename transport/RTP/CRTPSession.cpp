@@ -90,13 +90,15 @@ int CRTPSession::Listen(const char* address, int port)
     destroy(m_rtpServer);
     m_rtpServer = new TPUDPServer(this, RTP_CHANNEL_SERVER);
     PrepareSocket(m_rtpServer);
-    int r = m_rtpServer->Listen(address, port, 1);
+    // Without address reuse: a port another process holds fails the listen, so
+    // the caller moves on to the next port instead of sharing the stream.
+    int r = m_rtpServer->Listen(address, port, 0);
     if (r < 0)
         return r;
     destroy(m_rtcpServer);
     m_rtcpServer = new TPUDPServer(this, RTCP_CHANNEL_SERVER);
     PrepareSocket(m_rtcpServer);
-    return m_rtcpServer->Listen(address, port + 1, 1);
+    return m_rtcpServer->Listen(address, port + 1, 0);
 }
 
 int CRTPSession::ConnectRTP(const char* address, int port)
