@@ -5,7 +5,7 @@
 #include <QObject>
 #include <atomic>
 
-#include "ui/liveview/INkbCommunicate.h"
+#include "ui/RealMonitor/INkbCommunicate.h"
 
 namespace Wyn {
 
