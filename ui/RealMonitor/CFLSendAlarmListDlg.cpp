@@ -36,6 +36,7 @@ CFLSendAlarmListDlg::CFLSendAlarmListDlg(QWidget* parent) : QBmpDialog(parent)
     btnCancel->setMinimumWidth(fm.horizontalAdvance(btnCancel->text()) + 25);
 
     m_pHeader = new QCheckBoxHeader(Qt::Horizontal, AlarmSendTabView);
+    m_pHeader->SetCheckColumns({0});
     m_pHeader->SetChecked(0, false);
     connect(m_pHeader, &QCheckBoxHeader::checkAllRows, this, &CFLSendAlarmListDlg::OnCheckAll);
     AlarmSendTabView->setHorizontalHeader(m_pHeader);

@@ -198,6 +198,7 @@ void QRealMonitorUserNotify::LoadUserOrgTree(QString text)
     m_pRootItem->setIcon(0, m_iconFolder);
     m_pRootItem->setData(0, Qt::UserRole, QVariant::fromValue<void*>(m_pOrg));
     m_pRootItem->setData(0, kRoleKind, KindOrganization);
+    m_pRootItem->setFlags(m_pRootItem->flags() & ~Qt::ItemIsUserCheckable);
     if (first.first_child())
         AddChildren(first.first_child(), m_pRootItem);
     m_pRootItem->setExpanded(true);
@@ -240,6 +241,8 @@ void QRealMonitorUserNotify::AddChildren(pugi::xml_node first, QTreeWidgetItem* 
             item->setToolTip(0, QStringLiteral("UserOrgTree"));
             item->setIcon(0, m_iconFolder);
         }
+        if (item && strcmp(e.name(), "User") != 0)
+            item->setFlags(item->flags() & ~Qt::ItemIsUserCheckable);
         if (item && e.first_child())
             AddChildren(e.first_child(), item);
     }
