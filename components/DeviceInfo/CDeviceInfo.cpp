@@ -616,6 +616,18 @@ int CDeviceInfo::GetChnlInfo(const char* channelId, Zqo::ChannelInfo* out)
     return parser->GetChnlInfo(out, channelId);
 }
 
+int CDeviceInfo::GetUnitStreamCount(const char* devId, int unitIndex, int* count)
+{
+    Zqo::DGroupParser* parser = Parser();
+    if (!parser || !devId || !count)
+        return -1;
+    const int n = parser->GetUnitStreamType(devId, 1, unitIndex);
+    if (n < 0)
+        return -1;
+    *count = n;
+    return 0;
+}
+
 bool CDeviceInfo::IsRight(const char* channelId, int right, int unitType)
 {
     Zqo::DGroupParser* parser = Parser();

@@ -35,6 +35,11 @@ public:
     int GetDeviceIdOfChannel(const std::string& channelId, std::string* devId) override;
     int GetChannelInfo(const char* channelId, EncChannelInfo* out, int* size) override;
     int GetBayChannelInfo(const char* channelId, BayChannel_Info* out, int* size) override;
+    int GetDeviceInfoByChannel(const char* channelId, DeviceInfo* out) override;
+    int GetUnitStreamCount(const char* devId, int unitIndex, int* count) override;
+    bool IsChannelInOrg(const char* depCode, const char* channelId, bool underDep) override;
+    int IsOrgLoaded() override { return IsGroupLoaded(); }
+    int GetChannelExtension(const char* channelId, std::string* out) override;
 
     int UnInit();
     int IsGroupLoaded();

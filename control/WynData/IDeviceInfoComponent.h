@@ -11,10 +11,22 @@ namespace Wyn {
 struct DeviceInfo {
     char name[256] = {};
     int type = 0;  // 508: entrance/exit checkpoint device
+    char id[64] = {};
+    char manufacturer[64] = {};  // decimal manufacturer code
+    char ip[64] = {};
+    int port = 0;
+    char user[64] = {};
+    char password[64] = {};
+    char deviceIp[64] = {};
+    int status = 0;  // 1 online, 2 offline, 0 not known
 };
 
 struct EncChannelInfo {
     char name[256] = {};
+    char id[64] = {};
+    char deviceId[64] = {};
+    int unitIndex = 0;
+    int cameraType = 0;
 };
 
 struct BayChannel_Info {
@@ -67,6 +79,16 @@ public:
     virtual int GetDeviceIdOfChannel(const std::string& channelId, std::string* devId) = 0;
     virtual int GetChannelInfo(const char* channelId, EncChannelInfo* out, int* size) = 0;
     virtual int GetBayChannelInfo(const char* channelId, BayChannel_Info* out, int* size) = 0;
+    // The device that owns the channel; 0, or -1 without organisation, for an unknown device or a malformed id.
+    virtual int GetDeviceInfoByChannel(const char* channelId, DeviceInfo* out) = 0;
+    // Number of streams of an encoder unit of the device; 0, or -1 (count unchanged) when unknown.
+    virtual int GetUnitStreamCount(const char* devId, int unitIndex, int* count) = 0;
+    // Whether the channel is in the organisation; false without organisation or id.
+    virtual bool IsChannelInOrg(const char* depCode, const char* channelId, bool underDep) = 0;
+    // 1 when the organisation has been loaded, else 0.
+    virtual int IsOrgLoaded() = 0;
+    // The channel's extension text (XML); 0, or -1 for an unknown channel.
+    virtual int GetChannelExtension(const char* channelId, std::string* out) = 0;
 };
 
 } // namespace Wyn

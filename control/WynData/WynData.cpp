@@ -19,9 +19,9 @@
 #include "control/WynData/QDeviceInfoListener.h"
 #include "qbx/DPrintLog.h"
 #include "sdk/Src/IPavoEntity.h"
-#include "ui/liveview/IAlarmSendCtrl.h"
-#include "ui/liveview/ILiveView.h"
-#include "ui/liveview/INkbCommunicate.h"
+#include "ui/RealMonitor/IAlarmSendCtrl.h"
+#include "ui/RealMonitor/ILiveView.h"
+#include "ui/RealMonitor/INkbCommunicate.h"
 #include "ui/localres/ISnapPic.h"
 #include "ui/playback/ILocalPlayback.h"
 

@@ -23,6 +23,14 @@ int FakeDeviceInfo::GetDeviceIdOfChannel(const std::string& channelId, std::stri
     return 0;
 }
 
+int FakeDeviceInfo::GetDeviceInfoByChannel(const char* channelId, Wyn::DeviceInfo* out)
+{
+    std::string device;
+    if (!channelId || GetDeviceIdOfChannel(channelId, &device) != 0)
+        return -1;
+    return GetDeviceInfo(device.c_str(), out);
+}
+
 int FakeDeviceInfo::GetChannelInfo(const char* channelId, Wyn::EncChannelInfo* out, int*)
 {
     auto it = channelNames.find(channelId ? channelId : "");

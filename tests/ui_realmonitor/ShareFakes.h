@@ -42,6 +42,14 @@ public:
     int GetDeviceIdOfChannel(const std::string& channelId, std::string* devId) override;
     int GetChannelInfo(const char* channelId, Wyn::EncChannelInfo* out, int* size) override;
     int GetBayChannelInfo(const char* channelId, Wyn::BayChannel_Info* out, int* size) override;
+    int GetDeviceInfoByChannel(const char* channelId, Wyn::DeviceInfo* out) override;
+    int GetUnitStreamCount(const char*, int, int*) override { return -1; }
+    bool IsChannelInOrg(const char*, const char* channelId, bool) override
+    {
+        return channelId && channelNames.count(channelId);
+    }
+    int IsOrgLoaded() override { return 1; }
+    int GetChannelExtension(const char*, std::string*) override { return -1; }
 };
 
 // A share notice (24) of records "id/type/plan" as the SDK hands it to callbacks.

@@ -4,7 +4,6 @@
 
 #include <cstring>
 #include <new>
-#include <string>
 
 #include "control/WynData/IDeviceInfoComponent.h"
 #include "qbx/DPrintLog.h"
@@ -254,10 +253,8 @@ void QAlarmSendCtrl::ChannelNames(const QString& cameraId, bool checkpointRule, 
     if (!m_pDeviceInfo)
         return;
     const QByteArray id = cameraId.toUtf8();
-    std::string deviceId;
     DeviceInfo info;
-    bool haveDevice = m_pDeviceInfo->GetDeviceIdOfChannel(id.toStdString(), &deviceId) == 0 &&
-                      m_pDeviceInfo->GetDeviceInfo(deviceId.c_str(), &info) == 0;
+    const bool haveDevice = m_pDeviceInfo->GetDeviceInfoByChannel(id.constData(), &info) == 0;
     if (haveDevice)
         device = textOf(info.name, sizeof info.name);
     if (checkpointRule && haveDevice && info.type >= 501 && info.type <= 513) {

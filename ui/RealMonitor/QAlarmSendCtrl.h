@@ -10,7 +10,7 @@
 
 #include "sdk/Src/PavoRecordsGeneral.h"
 #include "sdk/Src/PavoRecordsUsers.h"
-#include "ui/liveview/IAlarmSendCtrl.h"
+#include "ui/RealMonitor/IAlarmSendCtrl.h"
 
 namespace Pavo {
 class IPavoEntity;
