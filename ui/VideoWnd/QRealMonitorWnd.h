@@ -7,6 +7,10 @@
 #include "components/RealStream/IRealStreamListener.h"
 #include "ui/VideoWnd/QBasePlayWnd.h"
 
+namespace Pavo {
+class IPavoIntelligent;
+}
+
 namespace Wyn {
 
 class IRealStreamComponent;
@@ -56,6 +60,10 @@ public:
     int SetPtz3DSite(bool on, int window, const QString& cameraId);
     int SetPtzMouseSimulate(bool on, int window, const QString& cameraId);
     int SetTrackFlag(int window, int value);
+    // Sends a rectangle in window pixels to the window's camera as the target
+    // to follow, in the window's 0-8192 space; -1 without module, for window
+    // 64, a window without camera or an empty rectangle.
+    int TrackTargetByRange(Pavo::IPavoIntelligent* ivs, int window, int left, int top, int right, int bottom);
 
     // Switches the window's sound on or off (-1: the focus window).
     int OpenSound(int window);
