@@ -179,13 +179,13 @@ int MkvCodecEncodeType(const uint8_t* id, int length)
     if (prefix("V_MPEG4/ISO/AVC", length))
         return SP_ENC_H264;
     if (prefix("V_MPEG4/ISO/ASP", length))
-        return 1;
+        return SP_ENC_MPEG4;
     if (prefix("A_PCM/INT/LIT", length))
         return SP_ENC_PCM8;
     if (length >= 5 && std::memcmp(id, "A_AAC", 5) == 0)
         return SP_ENC_AAC;
     if (length >= 9 && std::memcmp(id, "A_MPEG/L3", 9) == 0)
-        return 33;
+        return SP_ENC_MP3;
     if (length >= 8 && std::memcmp(id, "A_MS/ACM", 8) == 0)
         return SP_ENC_G711A;
     return 0;

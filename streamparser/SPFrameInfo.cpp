@@ -5,14 +5,14 @@ int WaveTagToEncodeType(int tag) {
     case 1: return SP_ENC_PCM16;
     case 2: return SP_ENC_ADPCM;
     case 6: return SP_ENC_G711A;
-    case 7: return 10;
-    case 20: return 25;
+    case 7: return SP_ENC_WAVE_MULAW;
+    case 20: return SP_ENC_WAVE_G723;
     case 64: return SP_ENC_CODEC11;
-    case 68: return 8;
-    case 85: return 33;
+    case 68: return SP_ENC_WAVE_TAG68;
+    case 85: return SP_ENC_MP3;
     case 176: return SP_ENC_AAC;
     case 384: return SP_ENC_AAC;
-    case 16897: return 15;
+    case 16897: return SP_ENC_WAVE_TAG16897;
     default: return 0;
     }
 }

@@ -5,22 +5,13 @@ CFLCUDpAlarmRequest::CFLCUDpAlarmRequest() : CuKvRequest(OP_cuDpAlarm, 4224, 422
 int CFLCUDpAlarmRequest::decode(const char* text, int length)
 {
     int rc = CuKvRequest::decode(text, length);
-    for (char* p : {img0Path, img1Path, img2Path, img3Path, img4Path, img5Path})
-        p[255] = 0;
+    clipPaths();
     return rc;
 }
 
 void CFLCUDpAlarmRequest::bind(CuFieldSet& fs)
 {
-    fs.add("type", type);
-    fs.add("status", status);
-    fs.add("channelno", channelno);
-    fs.add("alarmLevel", alarmLevel);
-    fs.add("alarmTime", alarmTime);
-    fs.add("devtype", devtype);
-    fs.add("id", id);
-    fs.add("ptsIp", ptsIp);
-    fs.add("ptsIpy", ptsIpy);
+    bindHead(fs);
     fs.add("carNumColor", carNumColor);
     fs.add("carColor", carColor);
     fs.add("logo", logo);
@@ -28,15 +19,7 @@ void CFLCUDpAlarmRequest::bind(CuFieldSet& fs)
     fs.add("picGroupStoreID", picGroupStoreID);
     fs.add("isNeedStore", isNeedStore);
     fs.add("isStored", isStored);
-    fs.add("img0Path", img0Path);
-    fs.add("img1Path", img1Path);
-    fs.add("img2Path", img2Path);
-    fs.add("img3Path", img3Path);
-    fs.add("img4Path", img4Path);
-    fs.add("img5Path", img5Path);
-    fs.add("picPort", picPort);
-    fs.add("picPorty", picPorty);
-    fs.add("message", message);
+    bindPictures(fs);
     fs.add("_szCameraId", _szCameraId);
     fs.add("_szDeviceName", _szDeviceName);
     fs.add("_szDeviceChnName", _szDeviceChnName);

@@ -1,9 +1,5 @@
 #include "protocol/messages/CFLCUPatrolLine.h"
 
-#include <string>
-
-#include "protocol/messages/CuTailPairs.h"
-
 CFLCUPatrolLineRequest::CFLCUPatrolLineRequest() : CuDataRequest(OP_cuPatrolLine) {}
 
 void CFLCUPatrolLineRequest::bind(CuFieldSet& fs)
@@ -18,14 +14,9 @@ void CFLCUPatrolLineRequest::bind(CuFieldSet& fs)
 
 int CFLCUPatrolLineRequest::buildBody()
 {
-    if (count != 0 && !m_data.held())
-        return -1;
     CuFieldSet fs;
     bind(fs);
-    if (CuTailPairs::write(m_body, fs, "data", count, m_data) < 0)
-        return -1;
-    m_bodyLength = (uint32_t)m_body.textLength();
-    return 0;
+    return writeTailBody(fs);
 }
 
 int CFLCUPatrolLineRequest::parseBody(const char* text, uint32_t length)
@@ -34,9 +25,7 @@ int CFLCUPatrolLineRequest::parseBody(const char* text, uint32_t length)
         return -1;
     CuFieldSet fs;
     bind(fs);
-    std::string data;
-    CuTailPairs::read(text, length, 7, "data", fs, data);
-    CuTailPairs::keep(m_data, data, length);
+    readTailBody(text, length, 7, fs);
     return 0;
 }
 

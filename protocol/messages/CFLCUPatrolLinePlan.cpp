@@ -1,9 +1,5 @@
 #include "protocol/messages/CFLCUPatrolLinePlan.h"
 
-#include <string>
-
-#include "protocol/messages/CuTailPairs.h"
-
 CFLCUPatrolLinePlanRequest::CFLCUPatrolLinePlanRequest() : CuDataRequest(OP_cuPatrolLinePlan) {}
 
 void CFLCUPatrolLinePlanRequest::bind(CuFieldSet& fs)
@@ -19,14 +15,9 @@ void CFLCUPatrolLinePlanRequest::bind(CuFieldSet& fs)
 
 int CFLCUPatrolLinePlanRequest::buildBody()
 {
-    if (count != 0 && !m_data.held())
-        return -1;
     CuFieldSet fs;
     bind(fs);
-    if (CuTailPairs::write(m_body, fs, "data", count, m_data) < 0)
-        return -1;
-    m_bodyLength = (uint32_t)m_body.textLength();
-    return 0;
+    return writeTailBody(fs);
 }
 
 int CFLCUPatrolLinePlanRequest::parseBody(const char* text, uint32_t length)
@@ -35,9 +26,7 @@ int CFLCUPatrolLinePlanRequest::parseBody(const char* text, uint32_t length)
         return -1;
     CuFieldSet fs;
     bind(fs);
-    std::string data;
-    CuTailPairs::read(text, length, 8, "data", fs, data);
-    CuTailPairs::keep(m_data, data, length);
+    readTailBody(text, length, 8, fs);
     return 0;
 }
 

@@ -1,9 +1,5 @@
 #include "protocol/messages/CFLCUPatrolMapGroups.h"
 
-#include <string>
-
-#include "protocol/messages/CuTailPairs.h"
-
 CFLCUPatrolMapGroupsRequest::CFLCUPatrolMapGroupsRequest() : CuDataRequest(OP_cuPatrolMapGroups) {}
 
 void CFLCUPatrolMapGroupsRequest::bind(CuFieldSet& fs)
@@ -20,14 +16,9 @@ void CFLCUPatrolMapGroupsRequest::bind(CuFieldSet& fs)
 
 int CFLCUPatrolMapGroupsRequest::buildBody()
 {
-    if (count != 0 && !m_data.held())
-        return -1;
     CuFieldSet fs;
     bind(fs);
-    if (CuTailPairs::write(m_body, fs, "data", count, m_data) < 0)
-        return -1;
-    m_bodyLength = (uint32_t)m_body.textLength();
-    return 0;
+    return writeTailBody(fs);
 }
 
 int CFLCUPatrolMapGroupsRequest::parseBody(const char* text, uint32_t length)
@@ -36,9 +27,7 @@ int CFLCUPatrolMapGroupsRequest::parseBody(const char* text, uint32_t length)
         return -1;
     CuFieldSet fs;
     bind(fs);
-    std::string data;
-    CuTailPairs::read(text, length, 9, "data", fs, data);
-    CuTailPairs::keep(m_data, data, length);
+    readTailBody(text, length, 9, fs);
     return 0;
 }
 

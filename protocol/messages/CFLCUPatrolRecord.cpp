@@ -1,9 +1,5 @@
 #include "protocol/messages/CFLCUPatrolRecord.h"
 
-#include <string>
-
-#include "protocol/messages/CuTailPairs.h"
-
 CFLCUPatrolRecordRequest::CFLCUPatrolRecordRequest() : CuDataRequest(OP_cuPatrolRecord) {}
 
 void CFLCUPatrolRecordRequest::bind(CuFieldSet& fs)
@@ -22,14 +18,9 @@ void CFLCUPatrolRecordRequest::bind(CuFieldSet& fs)
 
 int CFLCUPatrolRecordRequest::buildBody()
 {
-    if (count != 0 && !m_data.held())
-        return -1;
     CuFieldSet fs;
     bind(fs);
-    if (CuTailPairs::write(m_body, fs, "data", count, m_data) < 0)
-        return -1;
-    m_bodyLength = (uint32_t)m_body.textLength();
-    return 0;
+    return writeTailBody(fs);
 }
 
 int CFLCUPatrolRecordRequest::parseBody(const char* text, uint32_t length)
@@ -38,9 +29,7 @@ int CFLCUPatrolRecordRequest::parseBody(const char* text, uint32_t length)
         return -1;
     CuFieldSet fs;
     bind(fs);
-    std::string data;
-    CuTailPairs::read(text, length, 11, "data", fs, data);
-    CuTailPairs::keep(m_data, data, length);
+    readTailBody(text, length, 11, fs);
     return 0;
 }
 

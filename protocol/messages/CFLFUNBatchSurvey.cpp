@@ -1,9 +1,5 @@
 #include "protocol/messages/CFLFUNBatchSurvey.h"
 
-#include <string>
-
-#include "protocol/messages/CuTailPairs.h"
-
 CFLFUNBatchSurveyRequest::CFLFUNBatchSurveyRequest() : CuDataRequest(OP_funBatchSurvey) {}
 
 int CFLFUNBatchSurveyRequest::encode()
@@ -22,14 +18,9 @@ void CFLFUNBatchSurveyRequest::bind(CuFieldSet& fs)
 
 int CFLFUNBatchSurveyRequest::buildBody()
 {
-    if (count != 0 && !m_data.held())
-        return -1;
     CuFieldSet fs;
     bind(fs);
-    if (CuTailPairs::write(m_body, fs, "data", count, m_data) < 0)
-        return -1;
-    m_bodyLength = (uint32_t)m_body.textLength();
-    return 0;
+    return writeTailBody(fs);
 }
 
 int CFLFUNBatchSurveyRequest::parseBody(const char* text, int length)
@@ -41,9 +32,7 @@ int CFLFUNBatchSurveyRequest::parseBody(const char* text, int length)
     m_bodyLength = (uint32_t)n;
     CuFieldSet fs;
     bind(fs);
-    std::string data;
-    CuTailPairs::read(text, n, 5, "data", fs, data);
-    CuTailPairs::keep(m_data, data, n);
+    readTailBody(text, n, 5, fs);
     return 0;
 }
 

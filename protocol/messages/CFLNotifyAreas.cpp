@@ -1,9 +1,5 @@
 #include "protocol/messages/CFLNotifyAreas.h"
 
-#include <string>
-
-#include "protocol/messages/CuTailPairs.h"
-
 CFLNotifyAreasRequest::CFLNotifyAreasRequest() : CuDataRequest(OP_funAreasNotify) {}
 
 void CFLNotifyAreasRequest::bind(CuFieldSet& fs)
@@ -14,15 +10,9 @@ void CFLNotifyAreasRequest::bind(CuFieldSet& fs)
 
 int CFLNotifyAreasRequest::buildBody()
 {
-    if (count != 0 && !m_data.held())
-        return -1;
     CuFieldSet fs;
     bind(fs);
-    int n = CuTailPairs::write(m_body, fs, "data", count, m_data);
-    if (n < 0)
-        return -1;
-    m_bodyLength = (uint32_t)m_body.textLength();
-    return 0;
+    return writeTailBody(fs);
 }
 
 int CFLNotifyAreasRequest::parseBody(const char* text, int length)
@@ -32,9 +22,7 @@ int CFLNotifyAreasRequest::parseBody(const char* text, int length)
     size_t n = length > 0 ? (size_t)length : 0;
     CuFieldSet fs;
     bind(fs);
-    std::string data;
-    CuTailPairs::read(text, n, 3, "data", fs, data);
-    CuTailPairs::keep(m_data, data, n);
+    readTailBody(text, n, 3, fs);
     return 0;
 }
 

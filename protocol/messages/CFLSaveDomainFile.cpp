@@ -1,9 +1,5 @@
 #include "protocol/messages/CFLSaveDomainFile.h"
 
-#include <string>
-
-#include "protocol/messages/CuTailPairs.h"
-
 CFLSaveDomainFileRequest::CFLSaveDomainFileRequest() : CuDataRequest(OP_funSaveDomainFile) {}
 
 int CFLSaveDomainFileRequest::encode()
@@ -25,14 +21,9 @@ void CFLSaveDomainFileRequest::bind(CuFieldSet& fs)
 
 int CFLSaveDomainFileRequest::buildBody()
 {
-    if (count != 0 && !m_data.held())
-        return -1;
     CuFieldSet fs;
     bind(fs);
-    if (CuTailPairs::write(m_body, fs, "data", count, m_data) < 0)
-        return -1;
-    m_bodyLength = (uint32_t)m_body.textLength();
-    return 0;
+    return writeTailBody(fs);
 }
 
 int CFLSaveDomainFileRequest::parseBody(const char* text, int length)
@@ -44,9 +35,7 @@ int CFLSaveDomainFileRequest::parseBody(const char* text, int length)
     m_bodyLength = (uint32_t)n;
     CuFieldSet fs;
     bind(fs);
-    std::string data;
-    CuTailPairs::read(text, n, 8, "data", fs, data);
-    CuTailPairs::keep(m_data, data, n);
+    readTailBody(text, n, 8, fs);
     return 0;
 }
 

@@ -21,14 +21,9 @@ void CFL_NotifyPoliceSurveryRequest::bind(CuFieldSet& fs)
 
 int CFL_NotifyPoliceSurveryRequest::buildBody()
 {
-    if (count != 0 && !m_data.held())
-        return -1;
     CuFieldSet fs;
     bind(fs);
-    if (CuTailPairs::write(m_body, fs, "data", count, m_data) < 0)
-        return -1;
-    m_bodyLength = (uint32_t)m_body.textLength();
-    return 0;
+    return writeTailBody(fs);
 }
 
 int CFL_NotifyPoliceSurveryRequest::parseBody(const char* text, int length)

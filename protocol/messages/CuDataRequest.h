@@ -24,6 +24,13 @@ protected:
     // for null bytes or no length.
     void keepData(const char* bytes, size_t length);
 
+    // The body: the pairs of fs, then "data=" and the held data; -1 when a
+    // count is set without data or a value cannot be written.
+    int writeTailBody(const CuFieldSet& fs);
+    // Reads at most pairCount pairs of text, the "data" pair running to the
+    // end, and keeps the data in a buffer of the text's length.
+    void readTailBody(const char* text, size_t length, int pairCount, const CuFieldSet& fs);
+
     CuOwnedText m_data;
     CuOwnedText m_body;
     uint32_t m_bodyLength = 0;

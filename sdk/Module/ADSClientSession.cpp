@@ -17,39 +17,15 @@ namespace Pavo {
 ADSClientSession::ADSClientSession(PavoEntityImpl* entity, ADSClientMdl* module,
                                    const std::vector<PavoServerEntry>& addresses, const char* serverId,
                                    uint32_t clientId, qbx::DNetEngine* engine, const std::string& loginText)
-    : ServerSession(kUnitClient), m_module(module), m_addresses(addresses), m_entity(entity),
-      m_serverId(std::string(serverId ? serverId : "").substr(0, 31)), m_loginText(loginText)
+    : FailoverSession(kUnitClient, entity, module, addresses, serverId, 31, clientId, engine), m_loginText(loginText)
 {
-    SetUserId(clientId);
-    SetSessionEngine(engine);
 }
 
 ADSClientSession::~ADSClientSession() = default;
 
 bool ADSClientSession::ConnectToAdsServer()
 {
-    if (IsConnected())
-        return true;
-    std::vector<qbx::RemoteAddrStat> list(m_addresses.size());
-    for (size_t i = 0; i < m_addresses.size(); ++i) {
-        qbx::DStr::strcpy_x(list[i].szIp, sizeof list[i].szIp, m_addresses[i].serverIp);
-        list[i].nPort = m_addresses[i].serverPort;
-        list[i].bReachable = 0;
-    }
-    if (list.empty())
-        return false;
-    qbx::DNetUtil::CheckTcpConnect(list.data(), int(list.size()), kProbeTimeoutMs, 0);
-    for (const qbx::RemoteAddrStat& entry : list) {
-        if (!entry.bReachable)
-            continue;
-        m_pAssembler->reset();
-        if (ConnectServer(entry.szIp, entry.nPort) == 0) {
-            m_strServerIp = entry.szIp;
-            m_nServerPort = entry.nPort;
-            return true;
-        }
-    }
-    return false;
+    return ConnectFailover(kProbeTimeoutMs);
 }
 
 int ADSClientSession::SendLoginADSPdu()
@@ -110,43 +86,8 @@ int ADSClientSession::HandleSendEmptyXml()
 
 int ADSClientSession::StopSession()
 {
-    DisconnectServer();
-    ReleaseSocketHandler();
-    qbx::DRef<ADSClientMdl> module;
-    {
-        qbx::DMutexGuard guard(m_hookMutex);
-        module = m_module;
-        m_module = qbx::DRef<ADSClientMdl>();
-    }
+    StopFailover();
     return 0;
-}
-
-int ADSClientSession::onRawData(const char* data, int length)
-{
-    if (!data || length < 1)
-        return 0;
-    qbx::DMutexGuard guard(m_hookMutex);
-    if (!m_module.get())
-        return 0;
-    qbx::DRef<PavoMessage> msg = PavoMessage::Create(PAVO_CMD_NET_PDU);
-    NetPduMsg* record = RecordOf<NetPduMsg>(msg.get());
-    if (!record)
-        return -1;
-    record->SetData(length, data);
-    qbx::DStr::strcpy_x(record->serverId, sizeof record->serverId, m_serverId.c_str());
-    msg->SendTo(nullptr, m_module.get(), true);
-    return 0;
-}
-
-void ADSClientSession::RouteMessage(CFLMessage* message, const char* body, int bodyLength)
-{
-    qbx::DRef<ADSClientMdl> module;
-    {
-        qbx::DMutexGuard guard(m_hookMutex);
-        module = m_module;
-    }
-    if (module.get())
-        module->OnSessionMessage(this, message, body, bodyLength);
 }
 
 void ADSClientSession::DealWithNetClose(int sid, int)
@@ -154,18 +95,7 @@ void ADSClientSession::DealWithNetClose(int sid, int)
     if (sid != GetSocketId())
         return;
     m_loggedIn = false;
-    bool wasConnected = IsConnected();
-    {
-        qbx::DMutexGuard guard(m_hookMutex);
-        qbx::DRef<PavoMessage> msg = PavoMessage::Create(PAVO_CMD_SERVER_DIS_CONNECT);
-        ServerDisConnectMsg* record = RecordOf<ServerDisConnectMsg>(msg.get());
-        if (record && m_module.get() && wasConnected) {
-            qbx::DStr::strcpy_x(record->szServerId, sizeof record->szServerId, m_serverId.c_str());
-            qbx::DStr::strcpy_x(record->szServerIp, sizeof record->szServerIp, m_strServerIp.c_str());
-            msg->SendTo(nullptr, m_module.get(), true);
-        }
-    }
-    DisconnectServer();
+    ReportNetClose<ServerDisConnectMsg>(PAVO_CMD_SERVER_DIS_CONNECT);
     QBX_INFO("sdk", "[PXK] ADSClientSession::DealWithNetClose serverId[%s]", m_serverId.c_str());
 }
 

@@ -3,6 +3,7 @@
 // and the scheme and template events of the function messages, handed on
 // as notification 465.
 #include "sdk/Module/CMSClientMdl.h"
+#include "sdk/Module/CmsFunctionCodes.h"
 #include "sdk/Module/CmsReadAnswer.h"
 #include "sdk/Module/CmsSendNew.h"
 #include "sdk/Module/CmsRecordOf.h"
@@ -156,24 +157,24 @@ int OnSchemeFunction(CMSClientMdl& m, const CFLCUMessageRequest& f)
         return -1;
     record->nSequence = m.NewSequence();
     switch (f.code) {
-    case 184:
-    case 185:
-    case 186:
-        record->nNotifyType = f.code - 183;
+    case FUN_TIME_TEMPLATE_1:
+    case FUN_TIME_TEMPLATE_2:
+    case FUN_TIME_TEMPLATES_DELETED:
+        record->nNotifyType = f.code - FUN_TIME_TEMPLATE_1 + 1;
         qbx::DStr::strcpy_x(record->szText, sizeof record->szText, f.msg1);
         break;
-    case 87:
+    case FUN_SCHEME_RELOAD:
         record->nNotifyType = 4;
         record->nSchemeId = int64_t(f.param1);
         break;
-    case 88:
+    case FUN_SCHEME_VALUE_CHANGE:
         record->nNotifyType = 5;
         record->nSchemeId = int64_t(f.param1);
         record->nParam1 = int32_t(uint32_t(f.param2));
         record->nValue = int64_t(int32_t(strtol(f.msg1, nullptr, 10)));
         qbx::DStr::strcpy_x(record->szText, sizeof record->szText, f.msg2);
         break;
-    case 89:
+    case FUN_SCHEME_DELETED:
         record->nNotifyType = 6;
         record->nSchemeId = int64_t(f.param1);
         qbx::DStr::strcpy_x(record->szText, sizeof record->szText, f.msg2);
@@ -198,7 +199,8 @@ void RegisterCmsAlarmSchemeGroup(CmsHandlerTable& t)
     t.AddAnswer(OP_saveSchemeFile, &OnSaveSchemeAnswer);
     t.AddRequest(PAVO_CMD_TIME_TEMPLATE, &HandleTimeTemplates);
     t.AddAnswer(OP_datetimeTempQuery, &OnTimeTemplatesAnswer);
-    for (int code : {87, 88, 89, 184, 185, 186})
+    for (int code : {FUN_SCHEME_RELOAD, FUN_SCHEME_VALUE_CHANGE, FUN_SCHEME_DELETED, FUN_TIME_TEMPLATE_1,
+                     FUN_TIME_TEMPLATE_2, FUN_TIME_TEMPLATES_DELETED})
         t.AddFunction(code, &OnSchemeFunction);
 }
 

@@ -6,6 +6,43 @@
 namespace Pavo {
 
 enum CmsFunctionCode : int {
+    // Organisation changes; 232 to 234 stand for 5 to 7.
+    FUN_ORG_CHANGE_1 = 1,
+    FUN_ORG_CHANGE_2 = 2,
+    FUN_ORG_CHANGE_3 = 3,
+    FUN_ORG_CHANGE_4 = 4,
+    FUN_ORG_CHANGE_5 = 5,
+    FUN_ORG_CHANGE_6 = 6,
+    FUN_ORG_CHANGE_7 = 7,
+    FUN_ORG_CHANGE_8 = 8,
+    FUN_ORG_CHANGE_9 = 9,
+    FUN_ORG_CHANGE_10 = 10,
+    FUN_ORG_CHANGE_17 = 17,
+    FUN_ORG_CHANGE_29 = 29,
+    FUN_ORG_CHANGE_142 = 142,
+    FUN_ORG_CHANGE_168 = 168,
+    FUN_ORG_CHANGE_538 = 538,
+    FUN_ORG_CHANGE_5_ALIAS = 232,
+    FUN_ORG_CHANGE_6_ALIAS = 233,
+    FUN_ORG_CHANGE_7_ALIAS = 234,
+    // Alarm schemes and time templates.
+    FUN_TIME_TEMPLATE_1 = 184,
+    FUN_TIME_TEMPLATE_2 = 185,
+    FUN_TIME_TEMPLATES_DELETED = 186,
+    FUN_SCHEME_RELOAD = 87,
+    FUN_SCHEME_VALUE_CHANGE = 88,
+    FUN_SCHEME_DELETED = 89,
+    // TV walls, by the notification kind they give (206 from type 7 gives none).
+    FUN_TVWALL_KIND_0 = 205,
+    FUN_TVWALL_KIND_1 = 206,
+    FUN_TVWALL_KIND_2 = 207,
+    FUN_TVWALL_KIND_3 = 212,
+    FUN_TVWALL_KIND_4 = 213,
+    // Function types of "CUNotifyInformation": information and group entries.
+    FUN_INFO_ENTRIES_1 = 156,
+    FUN_INFO_ENTRIES_2 = 157,
+    FUN_GROUP_ENTRIES_4 = 159,
+    FUN_GROUP_ENTRIES_5 = 160,
     FUN_DOMAIN_CHANGE_1 = 26,
     FUN_DOMAIN_CHANGE_3 = 27,
     FUN_DOMAIN_CHANGE_2 = 28,

@@ -4,6 +4,7 @@
 // organisation entries for the callback; a few codes add the leader, the
 // user's department and the user's organisation file.
 #include "sdk/Module/CMSClientMdl.h"
+#include "sdk/Module/CmsFunctionCodes.h"
 #include "sdk/Module/CmsRecordOf.h"
 #include "protocol/messages/CFLCUMessage.h"
 #include "qbx/DPrintLog.h"
@@ -30,15 +31,15 @@ PavoModule* Callback(CMSClientMdl& m)
 int FirstChangeType(int code, uint64_t param1)
 {
     switch (code) {
-    case 3: return param1 == 4 ? 15 : 7;
-    case 5: return 1;
-    case 6: return 2;
-    case 7: return 3;
-    case 8: return 4;
-    case 9: return 5;
-    case 10: return 6;
-    case 168: return 11;
-    case 538: return 14;
+    case FUN_ORG_CHANGE_3: return param1 == 4 ? 15 : 7;
+    case FUN_ORG_CHANGE_5: return 1;
+    case FUN_ORG_CHANGE_6: return 2;
+    case FUN_ORG_CHANGE_7: return 3;
+    case FUN_ORG_CHANGE_8: return 4;
+    case FUN_ORG_CHANGE_9: return 5;
+    case FUN_ORG_CHANGE_10: return 6;
+    case FUN_ORG_CHANGE_168: return 11;
+    case FUN_ORG_CHANGE_538: return 14;
     default: return 0;
     }
 }
@@ -65,7 +66,7 @@ int SendOrgEntries(CMSClientMdl& m, int code, const std::vector<std::string>& en
     NotifyOrgTreeMsg* r = RecordOf<NotifyOrgTreeMsg>(msg.get());
     if (!r)
         return -1;
-    r->value = code == 8 ? 1 : code == 9 ? 3 : code == 10 ? 2 : 0;
+    r->value = code == FUN_ORG_CHANGE_8 ? 1 : code == FUN_ORG_CHANGE_9 ? 3 : code == FUN_ORG_CHANGE_10 ? 2 : 0;
     // Entries of 256 bytes each, zero-padded.
     r->text.assign(entries.size() * kEntrySize, '\0');
     for (size_t i = 0; i < entries.size(); ++i)
@@ -88,20 +89,20 @@ void FollowUp(CMSClientMdl& m, int code, const CFLCUMessageRequest& f)
 {
     bool noMsg2 = f.msg2[0] == '\0';
     switch (code) {
-    case 1:
+    case FUN_ORG_CHANGE_1:
         if (noMsg2 && f.param1 != 0)
             PostChange(m, 9, f.msg2, false);
         else if (noMsg2 && f.msg1[0] != '\0')
             SendPasswordChanged(m, f.msg1);
         return;
-    case 2:
+    case FUN_ORG_CHANGE_2:
         if (noMsg2)
             PostChange(m, 10, f.msg2, false);
         return;
-    case 4: PostChange(m, 8, f.msg2, true); return;
-    case 17: PostChange(m, 12, f.msg2, false); return;
-    case 29: PostChange(m, 9, f.msg2, false); return;
-    case 142: return;
+    case FUN_ORG_CHANGE_4: PostChange(m, 8, f.msg2, true); return;
+    case FUN_ORG_CHANGE_17: PostChange(m, 12, f.msg2, false); return;
+    case FUN_ORG_CHANGE_29: PostChange(m, 9, f.msg2, false); return;
+    case FUN_ORG_CHANGE_142: return;
     default: PostChange(m, 0, f.msg2, false); return;
     }
 }
@@ -136,7 +137,7 @@ void ApplyOrgChange(CMSClientMdl& m, int code, const CFLCUMessageRequest& f)
     }
     int type = FirstChangeType(code, f.param1);
     std::string text = type == 15 ? std::string(f.msg2) : std::string(f.msg1) + f.msg2;
-    PostChange(m, type, text, code == 3 && type == 7);
+    PostChange(m, type, text, code == FUN_ORG_CHANGE_3 && type == 7);
     if (!leftOver)
         FollowUp(m, code, f);
 }
@@ -153,7 +154,7 @@ int OnOrgFunction(CMSClientMdl& m, const CFLCUMessageRequest& f)
 {
     int code = f.code;
     ApplyOrgChange(m, code, f);
-    if (code == 1) {
+    if (code == FUN_ORG_CHANGE_1) {
         qbx::DRef<PavoMessage> leader = PavoMessage::Create(PAVO_CMD_NOIFY_MODIFY_LEADER);
         if (leader)
             m.NotifyCallback(leader.get());
@@ -171,7 +172,7 @@ int OnOrgFunction(CMSClientMdl& m, const CFLCUMessageRequest& f)
             }
         }
     }
-    if (code == 9) {
+    if (code == FUN_ORG_CHANGE_9) {
         QBX_INFO("sdk", "MODIFY_ORG: coding=%s, name=%s", f.msg1, f.msg2);
         qbx::DRef<PavoMessage> note = PavoMessage::Create(PAVO_CMD_USER_ORG_CHANGED_NOTIFY);
         UserOrgChangedNotifyMsg* r = RecordOf<UserOrgChangedNotifyMsg>(note.get());
@@ -182,14 +183,15 @@ int OnOrgFunction(CMSClientMdl& m, const CFLCUMessageRequest& f)
             m.NotifyCallback(note.get());
         }
     }
-    if (code == 1 || (code == 2 && f.msg2[0] != '\0') || code == 8 || code == 9 || code == 10 || code == 142)
+    if (code == FUN_ORG_CHANGE_1 || (code == FUN_ORG_CHANGE_2 && f.msg2[0] != '\0') || code == FUN_ORG_CHANGE_8 ||
+        code == FUN_ORG_CHANGE_9 || code == FUN_ORG_CHANGE_10 || code == FUN_ORG_CHANGE_142)
         PostUserOrgFile(m);
     return 0;
 }
 
 int OnOrgFunctionAlias(CMSClientMdl& m, const CFLCUMessageRequest& f)
 {
-    ApplyOrgChange(m, f.code - 227, f);
+    ApplyOrgChange(m, f.code - (FUN_ORG_CHANGE_5_ALIAS - FUN_ORG_CHANGE_5), f);
     return 0;
 }
 
@@ -197,9 +199,11 @@ int OnOrgFunctionAlias(CMSClientMdl& m, const CFLCUMessageRequest& f)
 
 void RegisterCmsOrgFunctionGroup(CmsHandlerTable& t)
 {
-    for (int code : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 17, 29, 142, 168, 538})
+    for (int code : {FUN_ORG_CHANGE_1, FUN_ORG_CHANGE_2, FUN_ORG_CHANGE_3, FUN_ORG_CHANGE_4, FUN_ORG_CHANGE_5,
+                     FUN_ORG_CHANGE_6, FUN_ORG_CHANGE_7, FUN_ORG_CHANGE_8, FUN_ORG_CHANGE_9, FUN_ORG_CHANGE_10,
+                     FUN_ORG_CHANGE_17, FUN_ORG_CHANGE_29, FUN_ORG_CHANGE_142, FUN_ORG_CHANGE_168, FUN_ORG_CHANGE_538})
         t.AddFunction(code, &OnOrgFunction);
-    for (int code : {232, 233, 234})
+    for (int code : {FUN_ORG_CHANGE_5_ALIAS, FUN_ORG_CHANGE_6_ALIAS, FUN_ORG_CHANGE_7_ALIAS})
         t.AddFunction(code, &OnOrgFunctionAlias);
 }
 

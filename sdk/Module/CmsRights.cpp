@@ -2,6 +2,7 @@
 // rights, video limits and database type, leaders and their members, the
 // information entries by type (and their change notices), and the PTZ lock.
 #include "sdk/Module/CMSClientMdl.h"
+#include "sdk/Module/CmsFunctionCodes.h"
 #include "model/ChannelInfo.h"
 #include "model/DGroupParser.h"
 #include "protocol/CFLKeyValueBody.h"
@@ -254,10 +255,10 @@ int OnInformationNotice(CMSClientMdl& m, CFLMessage*, const char* body, int leng
     int kind = 0;
     const EntryLayout* layout = nullptr;
     switch (notice.type) {
-    case 156: kind = 1; layout = &kInfoEntry; break;
-    case 157: kind = 2; layout = &kInfoEntry; break;
-    case 159: kind = 4; layout = &kGroupEntry; break;
-    case 160: kind = 5; layout = &kGroupEntry; break;
+    case FUN_INFO_ENTRIES_1: kind = 1; layout = &kInfoEntry; break;
+    case FUN_INFO_ENTRIES_2: kind = 2; layout = &kInfoEntry; break;
+    case FUN_GROUP_ENTRIES_4: kind = 4; layout = &kGroupEntry; break;
+    case FUN_GROUP_ENTRIES_5: kind = 5; layout = &kGroupEntry; break;
     default: return 0;
     }
     if (notice.entries.size() < layout->size)

@@ -4,6 +4,7 @@
 // and the current task; and the wall events of the server's function
 // messages, handed on as notifications.
 #include "sdk/Module/CMSClientMdl.h"
+#include "sdk/Module/CmsFunctionCodes.h"
 #include "sdk/Module/CmsJsonRequest.h"
 #include "sdk/Module/CmsRecordOf.h"
 #include "sdk/Module/CmsTvWallRunInfo.h"
@@ -169,26 +170,26 @@ int OnWallFunction(CMSClientMdl& m, const CFLCUMessageRequest& f)
     int32_t first = int32_t(uint32_t(f.param1));
     int32_t second = int32_t(uint32_t(f.param2));
     switch (f.code) {
-    case 205:
-    case 206:
-        if (f.code == 206 && f.fromtype == 7)
+    case FUN_TVWALL_KIND_0:
+    case FUN_TVWALL_KIND_1:
+        if (f.code == FUN_TVWALL_KIND_1 && f.fromtype == 7)
             break;
-        record->changeKind = f.code == 205 ? 0 : 1;
+        record->changeKind = f.code == FUN_TVWALL_KIND_0 ? 0 : 1;
         record->wall.dbid = first;
         record->wall.stat = second;
         qbx::DStr::strcpy_x(record->wall.name, sizeof record->wall.name, f.msg1);
         qbx::DStr::strcpy_x(record->wall.orgCode, sizeof record->wall.orgCode, f.msg2);
         break;
-    case 207:
+    case FUN_TVWALL_KIND_2:
         record->changeKind = 2;
         record->wall.dbid = first;
         break;
-    case 212:
+    case FUN_TVWALL_KIND_3:
         record->changeKind = 3;
         record->wall.dbid = first;
         record->wall.right = second;
         break;
-    case 213:
+    case FUN_TVWALL_KIND_4:
         record->changeKind = 4;
         record->wall.dbid = first;
         qbx::DStr::strcpy_x(record->text, sizeof record->text, f.msg1);
@@ -212,7 +213,7 @@ void RegisterCmsTvWallControlGroup(CmsHandlerTable& t)
     t.AddRequest(PAVO_CMD_TV_WALL_CURRENT_TASK, &HandleCurrentTask);
     t.AddAnswer(OP_cuFunMessage, &OnLayoutChangedAnswer, PAVO_CMD_TV_WALL_LAYOUT_CFG);
     t.AddAnswer(OP_cuOption, &OnRunningTasksAnswer, PAVO_CMD_TV_WALL_PROJ_RUN_INFO);
-    for (int code : {205, 206, 207, 212, 213})
+    for (int code : {FUN_TVWALL_KIND_0, FUN_TVWALL_KIND_1, FUN_TVWALL_KIND_2, FUN_TVWALL_KIND_3, FUN_TVWALL_KIND_4})
         t.AddFunction(code, &OnWallFunction);
 }
 

@@ -18,11 +18,8 @@ namespace Pavo {
 DMSClientSession::DMSClientSession(PavoEntityImpl* entity, DMSClientMdl* module,
                                    const std::vector<PavoServerEntry>& addresses, const char* serverId,
                                    uint32_t clientId, qbx::DNetEngine* engine, const std::string& userName)
-    : ServerSession(kUnitClient), m_module(module), m_addresses(addresses), m_entity(entity),
-      m_serverId(std::string(serverId ? serverId : "").substr(0, 30)), m_userName(userName)
+    : FailoverSession(kUnitClient, entity, module, addresses, serverId, 30, clientId, engine), m_userName(userName)
 {
-    SetUserId(clientId);
-    SetSessionEngine(engine);
 }
 
 DMSClientSession::~DMSClientSession()
@@ -32,31 +29,7 @@ DMSClientSession::~DMSClientSession()
 
 bool DMSClientSession::ConnectToDmsServer()
 {
-    if (IsConnected())
-        return true;
-    std::vector<qbx::RemoteAddrStat> list(m_addresses.size());
-    for (size_t i = 0; i < m_addresses.size(); ++i) {
-        qbx::DStr::strcpy_x(list[i].szIp, sizeof list[i].szIp, m_addresses[i].serverIp);
-        list[i].nPort = m_addresses[i].serverPort;
-        list[i].bReachable = 0;
-        QBX_INFO("sdk", "Dms Server ip list(%d)=>%s:%d", int(i), list[i].szIp, list[i].nPort);
-    }
-    if (list.empty())
-        return false;
-    qbx::DNetUtil::CheckTcpConnect(list.data(), int(list.size()), kProbeTimeoutMs, 0);
-    for (const qbx::RemoteAddrStat& entry : list) {
-        if (!entry.bReachable)
-            continue;
-        // A new connection starts a new stream.
-        m_pAssembler->reset();
-        if (ConnectServer(entry.szIp, entry.nPort) == 0) {
-            m_strServerIp = entry.szIp;
-            m_nServerPort = entry.nPort;
-            QBX_INFO("sdk", "Dms ConnectServer=>%s:%d", entry.szIp, entry.nPort);
-            return true;
-        }
-    }
-    return false;
+    return ConnectFailover(kProbeTimeoutMs, "Dms");
 }
 
 int DMSClientSession::SendConnectToDms()
@@ -143,64 +116,16 @@ int DMSClientSession::QueryDevViewInfo(const char* devId)
 
 int DMSClientSession::StopSession()
 {
-    // Disconnect before the hook mutex: the close path takes the session
-    // mutex first and the hook mutex second.
-    DisconnectServer();
-    ReleaseSocketHandler();
-    qbx::DRef<DMSClientMdl> module;
-    {
-        qbx::DMutexGuard guard(m_hookMutex);
-        module = m_module;
-        m_module = qbx::DRef<DMSClientMdl>();
-    }
+    StopFailover();
     QBX_INFO("sdk", "[PXK] DMSClientSession::StopSession serveId[%s]", m_serverId.c_str());
     return 0;
-}
-
-int DMSClientSession::onRawData(const char* data, int length)
-{
-    if (!data || length < 1)
-        return 0;
-    qbx::DMutexGuard guard(m_hookMutex);
-    if (!m_module.get())
-        return 0;
-    qbx::DRef<PavoMessage> msg = PavoMessage::Create(PAVO_CMD_NET_PDU);
-    NetPduMsg* record = RecordOf<NetPduMsg>(msg.get());
-    if (!record)
-        return -1;
-    record->SetData(length, data);
-    qbx::DStr::strcpy_x(record->serverId, sizeof record->serverId, m_serverId.c_str());
-    msg->SendTo(nullptr, m_module.get(), true);
-    return 0;
-}
-
-void DMSClientSession::RouteMessage(CFLMessage* message, const char* body, int bodyLength)
-{
-    qbx::DRef<DMSClientMdl> module;
-    {
-        qbx::DMutexGuard guard(m_hookMutex);
-        module = m_module;
-    }
-    if (module.get())
-        module->OnSessionMessage(this, message, body, bodyLength);
 }
 
 void DMSClientSession::DealWithNetClose(int sid, int)
 {
     if (sid != GetSocketId())
         return;
-    bool wasConnected = IsConnected();
-    {
-        qbx::DMutexGuard guard(m_hookMutex);
-        qbx::DRef<PavoMessage> msg = PavoMessage::Create(PAVO_CMD_DIS_CONNECT_TO_DMS);
-        DisConnectToDmsMsg* record = RecordOf<DisConnectToDmsMsg>(msg.get());
-        if (record && m_module.get() && wasConnected) {
-            qbx::DStr::strcpy_x(record->szServerId, sizeof record->szServerId, m_serverId.c_str());
-            qbx::DStr::strcpy_x(record->szServerIp, sizeof record->szServerIp, m_strServerIp.c_str());
-            msg->SendTo(nullptr, m_module.get(), true);
-        }
-    }
-    DisconnectServer();
+    ReportNetClose<DisConnectToDmsMsg>(PAVO_CMD_DIS_CONNECT_TO_DMS);
     QBX_INFO("sdk", "[PXK] DMSClientSession::DealWithNetClose serveId[%s]", m_serverId.c_str());
 }
 

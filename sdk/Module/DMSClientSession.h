@@ -2,10 +2,8 @@
 // One device management server: connects with address fail-over, logs in
 // ("cuConnectToDMS"), hands received bytes to its module's queue, and reports
 // the loss of its connection there.
-#include "sdk/Module/ServerSession.h"
+#include "sdk/Module/FailoverSession.h"
 #include "protocol/CFLMessageRequest.h"
-#include "sdk/Src/PavoRecordsInternal.h"
-#include "qbx/DMutex.h"
 #include <string>
 #include <vector>
 
@@ -14,7 +12,7 @@ namespace Pavo {
 class DMSClientMdl;
 class PavoEntityImpl;
 
-class DMSClientSession : public ServerSession {
+class DMSClientSession : public FailoverSession<DMSClientSession, DMSClientMdl> {
 public:
     static const int kUnitClient = 7;   // "OP_CLIENT"
     static const int kProbeTimeoutMs = 3000;
@@ -36,25 +34,16 @@ public:
     // "DevViewInfoRequest" for one device; 0.
     int QueryDevViewInfo(const char* devId);
 
-    const std::string& ServerId() const { return m_serverId; }
-    CFLStreamAssembler* Assembler() { return m_pAssembler; }
 
-    int onRawData(const char* data, int length) override;
     void DealWithNetClose(int sid, int error) override;
 
 protected:
     ~DMSClientSession() override;
-    void RouteMessage(CFLMessage* message, const char* body, int bodyLength) override;
 
 private:
     // Sends a not-parked request under a new sequence.
     void SendUnparked(CFLMessageRequest* req);
 
-    qbx::DMutex m_hookMutex;
-    qbx::DRef<DMSClientMdl> m_module;
-    std::vector<PavoServerEntry> m_addresses;
-    PavoEntityImpl* m_entity;
-    std::string m_serverId;
     std::string m_userName;
 };
 

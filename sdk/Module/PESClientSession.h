@@ -2,9 +2,7 @@
 // The peripheral-device server: connects with address fail-over, logs in
 // ("cuConnectToDMS"), hands received bytes to its module's queue, and reports
 // the loss of its connection there.
-#include "sdk/Module/ServerSession.h"
-#include "sdk/Src/PavoRecordsInternal.h"
-#include "qbx/DMutex.h"
+#include "sdk/Module/FailoverSession.h"
 #include <atomic>
 #include <string>
 #include <vector>
@@ -14,7 +12,7 @@ namespace Pavo {
 class PESClientMdl;
 class PavoEntityImpl;
 
-class PESClientSession : public ServerSession {
+class PESClientSession : public FailoverSession<PESClientSession, PESClientMdl> {
 public:
     static const int kUnitClient = 7;   // "OP_CLIENT"
     static const int kProbeTimeoutMs = 3000;
@@ -28,24 +26,15 @@ public:
     int Login();
     int StopSession();
 
-    const std::string& ServerId() const { return m_serverId; }
     bool IsLoggedIn() const { return m_loggedIn; }
     void SetLoggedIn(bool in) { m_loggedIn = in; }
-    CFLStreamAssembler* Assembler() { return m_pAssembler; }
 
-    int onRawData(const char* data, int length) override;
     void DealWithNetClose(int sid, int error) override;
 
 protected:
     ~PESClientSession() override;
-    void RouteMessage(CFLMessage* message, const char* body, int bodyLength) override;
 
 private:
-    qbx::DMutex m_hookMutex;
-    qbx::DRef<PESClientMdl> m_module;
-    std::vector<PavoServerEntry> m_addresses;
-    PavoEntityImpl* m_entity;
-    std::string m_serverId;
     std::string m_userName;
     std::atomic<bool> m_loggedIn{false};
 };

@@ -1,0 +1,140 @@
+#pragma once
+// A server session with a list of addresses that it tries in turn and a
+// module that receives its bytes, messages and the loss of its connection.
+// D is the session class (what the module's OnSessionMessage takes).
+#include <string>
+#include <vector>
+
+#include "qbx/DMutex.h"
+#include "qbx/DNetUtil.h"
+#include "qbx/DPrintLog.h"
+#include "qbx/DStr.h"
+#include "sdk/Module/CmsRecordOf.h"
+#include "sdk/Module/ServerSession.h"
+#include "sdk/Src/PavoRecords.h"
+#include "sdk/Src/PavoRecordsInternal.h"
+
+namespace Pavo {
+
+class PavoEntityImpl;
+
+template <class D, class Mdl>
+class FailoverSession : public ServerSession {
+public:
+    const std::string& ServerId() const { return m_serverId; }
+    CFLStreamAssembler* Assembler() { return m_pAssembler; }
+
+    // Received bytes go to the module's queue as one network record.
+    int onRawData(const char* data, int length) override
+    {
+        if (!data || length < 1)
+            return 0;
+        qbx::DMutexGuard guard(m_hookMutex);
+        if (!m_module.get())
+            return 0;
+        qbx::DRef<PavoMessage> msg = PavoMessage::Create(PAVO_CMD_NET_PDU);
+        NetPduMsg* record = RecordOf<NetPduMsg>(msg.get());
+        if (!record)
+            return -1;
+        record->SetData(length, data);
+        qbx::DStr::strcpy_x(record->serverId, sizeof record->serverId, m_serverId.c_str());
+        msg->SendTo(nullptr, m_module.get(), true);
+        return 0;
+    }
+
+protected:
+    FailoverSession(int unit, PavoEntityImpl* entity, Mdl* module, const std::vector<PavoServerEntry>& addresses,
+                    const char* serverId, size_t idLength, uint32_t clientId, qbx::DNetEngine* engine)
+        : ServerSession(unit), m_module(module), m_addresses(addresses), m_entity(entity),
+          m_serverId(std::string(serverId ? serverId : "").substr(0, idLength))
+    {
+        SetUserId(clientId);
+        SetSessionEngine(engine);
+    }
+
+    // Probes every address and connects to the first reachable one; true when
+    // connected. With a log name, each address and the connection are logged.
+    bool ConnectFailover(int probeTimeoutMs, const char* logName = nullptr)
+    {
+        if (IsConnected())
+            return true;
+        std::vector<qbx::RemoteAddrStat> list(m_addresses.size());
+        for (size_t i = 0; i < m_addresses.size(); ++i) {
+            qbx::DStr::strcpy_x(list[i].szIp, sizeof list[i].szIp, m_addresses[i].serverIp);
+            list[i].nPort = m_addresses[i].serverPort;
+            list[i].bReachable = 0;
+            if (logName)
+                QBX_INFO("sdk", "%s Server ip list(%d)=>%s:%d", logName, int(i), list[i].szIp, list[i].nPort);
+        }
+        if (list.empty())
+            return false;
+        qbx::DNetUtil::CheckTcpConnect(list.data(), int(list.size()), probeTimeoutMs, 0);
+        for (const qbx::RemoteAddrStat& entry : list) {
+            if (!entry.bReachable)
+                continue;
+            if (logName)
+                QBX_INFO("sdk", "%s ConnectServer=>%s:%d", logName, entry.szIp, entry.nPort);
+            // A new connection starts a new stream.
+            m_pAssembler->reset();
+            if (ConnectServer(entry.szIp, entry.nPort) == 0) {
+                m_strServerIp = entry.szIp;
+                m_nServerPort = entry.nPort;
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // Closes the connection and lets go of the module.
+    void StopFailover()
+    {
+        // Disconnect before the hook mutex: the close path takes the session
+        // mutex first and the hook mutex second.
+        DisconnectServer();
+        ReleaseSocketHandler();
+        qbx::DRef<Mdl> module;
+        {
+            qbx::DMutexGuard guard(m_hookMutex);
+            module = m_module;
+            m_module = qbx::DRef<Mdl>();
+        }
+    }
+
+    // Tells the module (record Rec, command cmd, when the session was
+    // connected) that the connection was lost, then closes it.
+    template <class Rec>
+    void ReportNetClose(int cmd)
+    {
+        bool wasConnected = IsConnected();
+        {
+            qbx::DMutexGuard guard(m_hookMutex);
+            qbx::DRef<PavoMessage> msg = PavoMessage::Create(cmd);
+            Rec* record = RecordOf<Rec>(msg.get());
+            if (record && m_module.get() && wasConnected) {
+                qbx::DStr::strcpy_x(record->szServerId, sizeof record->szServerId, m_serverId.c_str());
+                qbx::DStr::strcpy_x(record->szServerIp, sizeof record->szServerIp, m_strServerIp.c_str());
+                msg->SendTo(nullptr, m_module.get(), true);
+            }
+        }
+        DisconnectServer();
+    }
+
+    void RouteMessage(CFLMessage* message, const char* body, int bodyLength) override
+    {
+        qbx::DRef<Mdl> module;
+        {
+            qbx::DMutexGuard guard(m_hookMutex);
+            module = m_module;
+        }
+        if (module.get())
+            module->OnSessionMessage(static_cast<D*>(this), message, body, bodyLength);
+    }
+
+    qbx::DMutex m_hookMutex;
+    qbx::DRef<Mdl> m_module;
+    std::vector<PavoServerEntry> m_addresses;
+    PavoEntityImpl* m_entity;
+    std::string m_serverId;
+};
+
+} // namespace Pavo
