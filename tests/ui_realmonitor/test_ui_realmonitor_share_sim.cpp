@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardItemModel>
@@ -33,6 +34,13 @@ using Wyn::QAlarmSendCtrl;
 using Wyn::QRealMonitorUserNotify;
 
 namespace {
+
+void Shot(QWidget* w, const char* name)
+{
+    const QString dir = qEnvironmentVariable("TOLVA_BIN_DIR") + QStringLiteral("/../tests/ui_realmonitor/screens");
+    QDir().mkpath(dir);
+    w->grab().save(dir + QLatin1Char('/') + QLatin1String(name));
+}
 
 // While alive, runs what once for the first modal dialog of type T that opens.
 template <class T>
@@ -148,6 +156,7 @@ TEST(ShareThroughSimulator, OneOperatorSharesAndTheOtherIsReminded)
         device = d->DeviceInfoLineEdit->toolTip();
         user->setCheckState(0, Qt::Checked);
         d->DiscribeTextEdit->setPlainText(QStringLiteral("north gate"));
+        Shot(d, "share_send.png");
         QTest::mouseClick(d->btnOK, Qt::LeftButton);
     });
     auto* records = new Pavo::ShareVideoInfo[1];
@@ -173,6 +182,7 @@ TEST(ShareThroughSimulator, OneOperatorSharesAndTheOtherIsReminded)
     // operator2 is reminded with the list.
     QStringList row;
     WhenModal<CFLSendAlarmListDlg> remind([&](CFLSendAlarmListDlg* d) {
+        Shot(d, "share_remind.png");
         for (int c = 0; c < d->Model()->columnCount(); ++c)
             if (c != CFLSendAlarmListDlg::ColSerial && c != CFLSendAlarmListDlg::ColTime)
                 row << d->Model()->item(0, c)->text();

@@ -1,6 +1,7 @@
 // The received-share list: rows, check marks and what "play" sends.
 #include <gtest/gtest.h>
 
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -76,6 +77,7 @@ TEST(SendAlarmList, KeepsTheNewestHundredRows)
     for (int i = 1; i <= 101; ++i)
         d.OnInsertSendAlarm(QStringLiteral("cam-%1").arg(i), QStringLiteral("u"), {}, {}, 1, 1);
     EXPECT_EQ(100, d.Model()->rowCount());
+    EXPECT_EQ(100, d.AlarmSendTabView->verticalHeader()->count());  // the view shows them
     EXPECT_EQ(QStringLiteral("101"), at(d, 0, Col::ColSerial));
     EXPECT_EQ(QStringLiteral("2"), at(d, 99, Col::ColSerial));
     d.OnInsertSendAlarm(QStringLiteral("cam-102"), QStringLiteral("u"), {}, {}, 1, 1);

@@ -115,7 +115,7 @@ int CFLSendAlarmListDlg::OnInsertSendAlarm(QString strMonitorPointID, QString st
         kind = QObject::tr("CenterPlayBackVideo");
     else if (nPlayType == 3)
         kind = QObject::tr("ANPRPic");
-    const QSignalBlocker block(m_pModel);
+    // The view follows rows through the model's signals: none are blocked here.
     while (m_pModel->rowCount() >= kMaxRows)
         m_pModel->removeRow(m_pModel->rowCount() - 1);
     const QString time = QNoDstDateTime::currentDateTime().toString(tr("yyyy-MM-dd hh:mm:ss"));
