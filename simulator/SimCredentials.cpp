@@ -54,6 +54,14 @@ uint32_t SimCredentials::idOf(const std::string& user) const
     return a ? a->id : 0;
 }
 
+std::string SimCredentials::nameOf(uint32_t id) const
+{
+    for (const Account& a : m_accounts)
+        if (a.id == id)
+            return a.name;
+    return std::string();
+}
+
 bool SimCredentials::checkPlain(const std::string& user, const std::string& password) const
 {
     const Account* a = find(user);

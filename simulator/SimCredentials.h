@@ -27,6 +27,8 @@ public:
     const std::vector<Account>& accounts() const { return m_accounts; }
     // The id of an account name, 0 when there is none.
     uint32_t idOf(const std::string& user) const;
+    // The account name of an id, empty when there is none.
+    std::string nameOf(uint32_t id) const;
 
     bool checkPlain(const std::string& user, const std::string& password) const;
     // The nonce must be one handed out and not used yet; it is used up on success.

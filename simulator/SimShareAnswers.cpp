@@ -46,7 +46,11 @@ std::string shareVideo(SimAnswers& sim, SimSessionState& s, const CFLMessage& re
     std::set<int32_t> users(share.userIds.begin(), share.userIds.end());
     int reached = 0;
     for (int32_t id : users) {
-        if (id <= 0 || !sim.directory())
+        if (id <= 0 || sim.credentials().nameOf(uint32_t(id)).empty()) {
+            QBX_INFO("tolva-sim", "share of %s to unknown user %d: not delivered", s.user.c_str(), id);
+            continue;
+        }
+        if (!sim.directory())
             continue;
         reached += sim.directory()->deliver(uint32_t(id), [&](SimSessionState& to) {
             return delivered(sim, s, to, share);

@@ -103,10 +103,11 @@ TEST_F(SimShare, ShareReachesTheNamedUsersSessionsOnly)
     ASSERT_TRUE(login(admin, "admin"));
     ASSERT_TRUE(login(colleague, "operator2"));
     ASSERT_TRUE(login(other, "operator3"));
-    // Sent with a forged sender name; the recipient 1002 twice, and 1003 absent.
+    // Sent with a forged sender name; the recipient 1002 twice, the offline 2000,
+    // an id no account has, and 1003 absent.
     const std::string sent = shareBody("north gate &amp; yard", "mallory",
                                        "<userId>\n  <userIdList id=\"1002\" />\n  <userIdList id=\"1002\" />\n"
-                                       "  <userIdList id=\"2000\" />\n</userId>\n");
+                                       "  <userIdList id=\"2000\" />\n  <userIdList id=\"4242\" />\n</userId>\n");
     EXPECT_EQ("HTTP/1.1 200 OK", ask(admin, "shareVideo", sent).startLine());
 
     Frame got;
