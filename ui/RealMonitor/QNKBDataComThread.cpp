@@ -1,5 +1,6 @@
 #include "ui/RealMonitor/QNKBDataComThread.h"
 
+#include <chrono>
 #include <cstring>
 
 #include "qbx/DPrintLog.h"
@@ -20,14 +21,14 @@ QNKBDataComThread::QNKBDataComThread(QObject* parent)
 
 QNKBDataComThread::~QNKBDataComThread()
 {
-    QMutexLocker lock(&m_handleLock);
+    std::unique_lock<std::mutex> lock(m_handleLock);
     CloseLocked();
 }
 
 void QNKBDataComThread::SetCOMPort(int port)
 {
     {
-        QMutexLocker lock(&m_portLock);
+        std::lock_guard<std::mutex> lock(m_portLock);
         m_requestedPort = port;
     }
     QBX_INFO("NKB", "QNKBDataComThread: change port: [%d]", port);
@@ -35,7 +36,7 @@ void QNKBDataComThread::SetCOMPort(int port)
 
 void QNKBDataComThread::ClosePort()
 {
-    QMutexLocker lock(&m_handleLock);
+    std::unique_lock<std::mutex> lock(m_handleLock);
     CloseLocked();
     m_handle = kHandleClosed;
 }
@@ -50,13 +51,13 @@ void QNKBDataComThread::CloseLocked()
 
 void QNKBDataComThread::Wake()
 {
-    QMutexLocker lock(&m_waitLock);
-    m_wake.wakeAll();
+    std::lock_guard<std::mutex> lock(m_waitLock);
+    m_wake.notify_all();
 }
 
 bool QNKBDataComThread::ConfigurePort(int fd)
 {
-    QMutexLocker lock(&m_handleLock);
+    std::unique_lock<std::mutex> lock(m_handleLock);
     return fd >= 0 && fd == m_handle && QNKBSerialPort::Configure(fd);
 }
 
@@ -80,9 +81,8 @@ bool QNKBDataComThread::Stopping() const
 
 bool QNKBDataComThread::Pause(int ms)
 {
-    QMutexLocker lock(&m_waitLock);
-    if (!Stopping())
-        m_wake.wait(&m_waitLock, ms);
+    std::unique_lock<std::mutex> lock(m_waitLock);
+    m_wake.wait_for(lock, std::chrono::milliseconds(ms), [this] { return Stopping(); });
     return !Stopping();
 }
 
@@ -93,11 +93,11 @@ void QNKBDataComThread::run()
     while (!Stopping()) {
         int requested;
         {
-            QMutexLocker lock(&m_portLock);
+            std::lock_guard<std::mutex> lock(m_portLock);
             requested = m_requestedPort;
         }
         if (requested != m_currentPort) {
-            QMutexLocker lock(&m_handleLock);
+            std::unique_lock<std::mutex> lock(m_handleLock);
             if (m_handle >= 0 && !QNKBSerialPort::Close(m_handle)) {
                 lock.unlock();
                 if (!Pause(kLongPauseMs))
@@ -115,7 +115,7 @@ void QNKBDataComThread::run()
         }
         bool closed;
         {
-            QMutexLocker lock(&m_handleLock);
+            std::unique_lock<std::mutex> lock(m_handleLock);
             if (m_handle >= 0)
                 ReadPass();
             else

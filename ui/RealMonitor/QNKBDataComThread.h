@@ -3,9 +3,9 @@
 // assembles 8-byte frames, drops repeated presses of continuous keys and
 // hands each accepted frame to its owner by a queued signal.
 #include <QByteArray>
-#include <QMutex>
 #include <QThread>
-#include <QWaitCondition>
+#include <condition_variable>
+#include <mutex>
 
 namespace Wyn {
 
@@ -64,13 +64,13 @@ private:
     int m_currentPort = -1;
     int m_handle = kHandleNone;
     QNKBCommunicate* m_owner = nullptr;
-    QMutex m_handleLock;
+    std::mutex m_handleLock;
     unsigned char m_frame[kFrameSize] = {};
     int m_failedPasses = 0;
-    QMutex m_portLock;
+    std::mutex m_portLock;
     int m_requestedPort = 0;
-    QMutex m_waitLock;
-    QWaitCondition m_wake;
+    std::mutex m_waitLock;
+    std::condition_variable m_wake;
 };
 
 } // namespace Wyn
