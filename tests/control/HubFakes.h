@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "components/IvsDraw/IIvsDrawComponent.h"
 #include "control/WynData/IClientInitComponent.h"
 #include "control/WynData/IComponentSwitches.h"
 #include "control/WynData/IDeviceInfoComponent.h"

@@ -154,7 +154,7 @@ TEST(SpeedDome, TrackingRequestsRefusedWithoutModuleOrRectangle)
     QRealMonitorISD isd;
     isd.InitVideoWnd(nullptr, 1, nullptr, 0);
     QRealMonitorWnd* grid = isd.Grid();
-    EXPECT_EQ(-1, grid->TrackTargetByRange(nullptr, 0, 0, 0, 10, 10));
+    EXPECT_EQ(-1, grid->TrackTargetByRange(0, 0, 0, 10, 10));  // no entity
     EXPECT_EQ(-1, grid->SetTrackFlag(64, 1));
 }
 

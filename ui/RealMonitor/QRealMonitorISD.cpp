@@ -1,7 +1,5 @@
 #include "ui/RealMonitor/QRealMonitorISD.h"
 
-#include "sdk/Src/IPavoEntity.h"
-#include "sdk/Src/IPavoIntelligent.h"
 #include "ui/RealMonitor/QRealMonitorBar.h"
 #include "ui/RealMonitor/QRealMonitorIVSTOOL.h"
 #include "ui/VideoWnd/QRealMonitorWnd.h"
@@ -37,7 +35,9 @@ void QRealMonitorISD::InitIvsLayout()
 
 int QRealMonitorISD::SetPavoEntity(Pavo::IPavoEntity* entity)
 {
-    m_pEntity = entity;
+    // The grid sends tracking targets through the entity's intelligent-video module.
+    if (Grid())
+        Grid()->SetPtzAction(entity);
     return QRealMonitorCtrl::SetPavoEntity(entity);
 }
 
@@ -105,10 +105,7 @@ void QRealMonitorISD::OnWndRangeSelect(int nWndNum, int nLeft, int nTop, int nRi
         PtzRangeSelect(nWndNum, nLeft, nTop, nRight, nBottom);
         return;
     }
-    auto* ivs = m_pEntity
-                    ? dynamic_cast<Pavo::IPavoIntelligent*>(m_pEntity->GetFuncModule(Pavo::PAVO_FUNC_INTELLIGENT))
-                    : nullptr;
-    grid->TrackTargetByRange(ivs, nWndNum, nLeft, nTop, nRight, nBottom);
+    grid->TrackTargetByRange(nWndNum, nLeft, nTop, nRight, nBottom);
 }
 
 void QRealMonitorISD::PlaceToolBar()

@@ -18,7 +18,7 @@ public:
     void InitIvsLayout();
     // The module's connections, with the grid's clicks and rectangles taken here.
     void InitConnections() override;
-    // The module's, keeping the entity for the tracking requests.
+    // The module's, and the grid's entity for the tracking requests.
     int SetPavoEntity(Pavo::IPavoEntity* entity);
     void InitTrees() override;
     int SetTaskRunning(bool) override { return 0; }
@@ -40,7 +40,6 @@ private:
     void PlaceToolBar();
 
     QRealMonitorIVSTOOL* m_pIvsTool = nullptr;
-    Pavo::IPavoEntity* m_pEntity = nullptr;
 };
 
 } // namespace Wyn
