@@ -18,6 +18,7 @@
 #include "qbx/DStr.h"
 #include "ui/RealMonitor/CFLSendAlarmListDlg.h"
 #include "ui/RealMonitor/QAlarmSendCtrl.h"
+#include "ui/RealMonitor/QRealMonitorCtrl.h"
 #include "ui/RealMonitor/QRealMonitorUserNotify.h"
 
 using Wyn::CFLSendAlarmListDlg;
@@ -173,6 +174,23 @@ TEST_F(ShareCtrl, LiveShareOpensTheDialogWithTheFirstChannelsNames)
     EXPECT_EQ(1, mode);
     EXPECT_EQ(2, users);
     EXPECT_EQ(2u, shared);
+}
+
+TEST_F(ShareCtrl, LiveViewsShareRequestCrossesAQueuedConnection)
+{
+    giveUserTree();
+    Wyn::QRealMonitorCtrl view;
+    view.InitVideoWnd(nullptr, 1, nullptr, 0);
+    view.ConnectOpenUserNotifyDlg(
+        ctrl, [this](QWidget* from, Pavo::ShareVideoInfo* info, int n) { ctrl->OnOpenUserNotifyDlg(from, info, n); },
+        Qt::QueuedConnection);
+    QString channel;
+    WhenModal<QRealMonitorUserNotify> modal(
+        [&](QRealMonitorUserNotify* d) { channel = d->ChannelInfoLineEdit->toolTip(); });
+    view.OnGetChannelID(records({"1000001$1$0$1"}), 1);
+    EXPECT_EQ(0, modal.seen);  // queued
+    ASSERT_TRUE(QTest::qWaitFor([&] { return modal.seen == 1; }));
+    EXPECT_EQ(QStringLiteral("Gate 1"), channel);
 }
 
 TEST_F(ShareCtrl, PlatePictureShareUsesTheCheckpointRule)
