@@ -406,7 +406,9 @@ std::string SimAnswers::media(const CFLMessage& request)
 std::string SimAnswers::file(const CFLMessage& request)
 {
     UrlHelper keys = keysOf(request);
-    // Only the device-status file is kept here.
+    // Only the device-status and the user files are kept here.
+    if (keys.getUInt("type") == 101)
+        return userOrgFile(request);
     if (keys.getUInt("type") != 14)
         return status(request, 400, "Not Found");
     pugi::xml_document doc;
@@ -506,10 +508,10 @@ std::string SimAnswers::loginAnswer(const CFLMessage& request, int status, const
         r.setSession(s->headerSession);
         qbx::DStr::sprintf_x(r.sessionkey, sizeof r.sessionkey, "%08x", s->headerSession);
         r.time = static_cast<int32_t>(nowSeconds());
-        r.id = m_cfg.userId;
+        r.id = s->userId;
         r.expires = m_cfg.expires;
         qbx::DStr::strcpy_x(r.addr, sizeof r.addr, "127.0.0.1");
-        qbx::DStr::strcpy_x(r.alias, sizeof r.alias, m_creds.user().c_str());
+        qbx::DStr::strcpy_x(r.alias, sizeof r.alias, s->user.c_str());
         qbx::DStr::strcpy_x(r.version, sizeof r.version, "3.11.0");
         r.level = m_cfg.level;
         qbx::DStr::strcpy_x(r.userrealname, sizeof r.userrealname, "Administrator");
@@ -558,7 +560,8 @@ std::string SimAnswers::login(SimSessionState& s, const CFLMessage& request)
         return header + "<body><id>";
     }
     std::string user = req->username;
-    if (user != m_creds.user()) {
+    const uint32_t userId = m_creds.idOf(user);
+    if (userId == 0) {
         QBX_INFO("tolva-sim", "login refused: unknown user");
         return loginAnswer(request, SIM_NO_USER_NAME, "No User Name", nullptr, std::string());
     }
@@ -581,6 +584,7 @@ std::string SimAnswers::login(SimSessionState& s, const CFLMessage& request)
     }
     s.loggedIn = true;
     s.user = user;
+    s.userId = userId;
     s.digest = digest;
     s.headerSession = ++m_headerSessions;
     s.lastSeen = std::chrono::steady_clock::now();
@@ -688,9 +692,9 @@ std::string SimAnswers::devTreeEx(const CFLMessage& request, const char* body, i
 std::string SimAnswers::changePassword(SimSessionState& s, const CFLMessage& request)
 {
     const auto* req = dynamic_cast<const CFLCUChangePasswordRequest*>(&request);
-    if (!req || !m_creds.checkPassword(req->oldpassword, s.digest))
+    if (!req || !m_creds.checkPassword(s.user, req->oldpassword, s.digest))
         return status(request, SIM_PASSWORD_INVALID, "Password Invalid");
-    m_creds.setPassword(req->newpassword, s.digest);
+    m_creds.setPassword(s.user, req->newpassword, s.digest);
     CFLCUChangePasswordResponse r;
     copyIdentity(r, request, 200, "OK");
     return encode(r);

@@ -4,6 +4,7 @@
 #include "simulator/SimMediaServer.h"
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -24,6 +25,7 @@ struct SimSessionState {
     uint32_t headerSession = 0;
     std::chrono::steady_clock::time_point lastSeen;  // login or last request
     std::string user;           // the logged-in user, owner of its stored files
+    uint32_t userId = 0;        // its account's id
     std::string peerHost;       // the client's address, for the requests sent to it
     int peerPort = 0;
 };
@@ -35,6 +37,18 @@ const uint32_t kSimServerUnit = 1;
 // alarm and peripheral-device servers are served, the others not yet).
 struct SimServerPorts {
     int dms = 0, dms2 = 0, alarm = 0, picture = 0, peripheral = 0, call = 0, mediaGateway = 0, deviceGateway = 0;
+};
+
+// The logged-in sessions as the answers see them.
+class SimUserDirectory {
+public:
+    virtual bool online(uint32_t userId) = 0;
+    // Sends what make builds (nothing when empty) to every logged-in session
+    // of the user; the number of sessions reached.
+    virtual int deliver(uint32_t userId, const std::function<std::string(SimSessionState&)>& make) = 0;
+
+protected:
+    ~SimUserDirectory() = default;
 };
 
 class SimAnswers {
@@ -52,6 +66,13 @@ public:
 
     // The server-list body of one server type ("<X>List" with its servers).
     std::string serverList(uint32_t type) const;
+
+    void setDirectory(SimUserDirectory* d) { m_directory = d; }
+    SimUserDirectory* directory() const { return m_directory; }
+    const SimCredentials& credentials() const { return m_creds; }
+    // Video shares received ("shareVideo"), and the body of the last one.
+    void noteShare(const std::string& body);
+    std::string shareReport() const;
 
     // Sequence numbers of the requests the server sends.
     uint32_t nextSequence() { return ++m_sequence; }
@@ -108,6 +129,8 @@ private:
     std::string lists(const CFLMessage& request);
     // Files by type: the device-status file.
     std::string file(const CFLMessage& request);
+    // The users and their online state, type 101 ("UserOrgTree").
+    std::string userOrgFile(const CFLMessage& request);
     std::string changePassword(SimSessionState& s, const CFLMessage& request);
     // Files each user keeps on the server ("favorite.xml" and the like).
     std::string loadData(SimSessionState& s, const CFLMessage& request, const char* body, int bodyLength);
@@ -125,6 +148,9 @@ private:
     // User name and file name to the file's bytes.
     std::map<std::pair<std::string, std::string>, std::string> m_userFiles;
     SimGroupFn m_sampleFile = nullptr;
+    SimUserDirectory* m_directory = nullptr;
+    size_t m_shares = 0;
+    std::string m_lastShare;
 };
 
 // Statuses of the central server used here.

@@ -2,6 +2,8 @@
 // Settings of one simulator run, from the command line.
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace tolvasim {
 
@@ -17,6 +19,9 @@ struct SimConfig {
     uint32_t expires = 40;        // keep-alive seconds of the login answer
     bool expiry = true;           // close sessions silent for longer than that
     uint32_t userId = 1001;
+    // Further accounts (name, user id) with the same password, listed with
+    // the main one in the user and organisation file.
+    std::vector<std::pair<std::string, uint32_t>> colleagues = {{"operator2", 1002}, {"operator3", 1003}};
     int32_t level = 1;
     SimFault fault = SimFault::None;
     // One operation's answer misbehaving: op 0 is none; nth counts that

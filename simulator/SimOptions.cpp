@@ -23,6 +23,13 @@ const char* const kSimHelp =
     "  --password W      its password; without it TOLVA_SIM_PASSWORD is used, and\n"
     "                    with neither the simulator does not start\n"
     "  --realm R         digest realm (default tolva)\n"
+    "  --colleague NAME:ID\n"
+    "                    one more account with the same password and that user\n"
+    "                    id (repeatable; operator2:1002 and operator3:1003 exist\n"
+    "                    already); the accounts and their online state are the\n"
+    "                    user file (type 101), and a video share (\"shareVideo\")\n"
+    "                    reaches the sessions of the users it names as\n"
+    "                    \"funShareVideo\"\n"
     "  --plain-only      refuse the digest pre-login (status 424)\n"
     "  --expires S       keep-alive seconds of the login answer (default 40); a\n"
     "                    logged-in session that sends nothing for longer is closed\n"
@@ -69,6 +76,8 @@ const char* const kSimHelp =
     "  ptz get N | clear the N-th PTZ request (from 0) | forget them\n"
     "  ptz presets|cruises|holder CAMERA   a camera's presets, cruise document, lock holder\n"
     "  ptz hold CAMERA USER | release CAMERA   another user takes or leaves the camera\n"
+    "  shares            count of video shares received, and the body of the last\n"
+    "                    one (backslash, CR and LF written as \\\\, \\r and \\n)\n"
     "  kick              drop every session\n"
     "  hold on|off       leave requests unanswered (login and logout still answered)\n"
     "  peer ID status    a device management (dms-01, dms-02), alarm (ads-01) or\n"
@@ -175,6 +184,17 @@ int parseOptions(int argc, char** argv, const char* passwordEnv, SimConfig& cfg,
             if (!needValue())
                 return -1;
             cfg.realm = v;
+        } else if (a == "--colleague") {
+            if (!needValue())
+                return -1;
+            std::string text = v;
+            size_t colon = text.rfind(':');
+            if (colon == std::string::npos || colon == 0 || colon > 63 ||
+                !readInt(text.c_str() + colon + 1, 1, 2147483647, n)) {
+                error = "--colleague takes NAME:ID (a name of 1 to 63 characters, an id above 0)";
+                return -1;
+            }
+            cfg.colleagues.emplace_back(text.substr(0, colon), static_cast<uint32_t>(n));
         } else if (a == "--expires") {
             if (!needValue())
                 return -1;

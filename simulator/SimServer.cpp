@@ -66,10 +66,11 @@ int otherPort(int base, int offset)
 } // namespace
 
 SimServer::SimServer(const SimConfig& cfg, SimOrg& org)
-    : m_cfg(cfg), m_org(org), m_creds(cfg.user, cfg.realm, cfg.password),
+    : m_cfg(cfg), m_org(org), m_creds(cfg.user, cfg.userId, cfg.realm, cfg.password, cfg.colleagues),
       m_answers(m_cfg, m_creds, m_org, m_ports), m_acceptor(m_io), m_sweep(m_io)
 {
     m_cfg.password.clear();  // only its digest is kept
+    m_answers.setDirectory(this);
 }
 
 SimServer::~SimServer() = default;
@@ -218,6 +219,30 @@ int SimServer::broadcast(const std::function<std::string(SimSession&)>& make)
     return n;
 }
 
+bool SimServer::online(uint32_t userId)
+{
+    for (auto& s : m_sessions)
+        if (s->open() && s->state().loggedIn && s->state().userId == userId)
+            return true;
+    return false;
+}
+
+int SimServer::deliver(uint32_t userId, const std::function<std::string(SimSessionState&)>& make)
+{
+    int n = 0;
+    std::vector<std::shared_ptr<SimSession>> all(m_sessions.begin(), m_sessions.end());
+    for (auto& s : all) {
+        if (!s->open() || !s->state().loggedIn || s->state().userId != userId)
+            continue;
+        std::string bytes = make(s->state());
+        if (bytes.empty())
+            continue;
+        s->send(std::move(bytes));
+        ++n;
+    }
+    return n;
+}
+
 std::string SimServer::funMessage(SimSession& s, int code, const std::string& msg1, const std::string& msg2,
                                   uint64_t param1, uint64_t param2)
 {
@@ -331,6 +356,8 @@ std::string SimServer::command(const std::string& line)
     }
     if (a[0] == "oprlog")
         return SimOprLogReport();
+    if (a[0] == "shares")
+        return m_answers.shareReport();
     if (a[0] == "peer")
         return peerCommand(a);
     if (a[0] == "ptz")

@@ -23,7 +23,7 @@ namespace tolvasim {
 
 class SimSession;
 
-class SimServer {
+class SimServer : private SimUserDirectory {
 public:
     SimServer(const SimConfig& cfg, SimOrg& org);
     ~SimServer();
@@ -58,6 +58,8 @@ public:
     std::string treeNotify(SimSession& s, const std::string& xml);
 
 private:
+    bool online(uint32_t userId) override;
+    int deliver(uint32_t userId, const std::function<std::string(SimSessionState&)>& make) override;
     void accept();
     // Closes logged-in sessions silent for longer than their keep-alive time.
     void sweep();

@@ -66,6 +66,15 @@ public:
     }
     int GetChannelInfo(const char*, EncChannelInfo*, int*) override { return -1; }
     int GetBayChannelInfo(const char*, BayChannel_Info*, int*) override { return -1; }
+    int GetDeviceInfoByChannel(const char* channelId, DeviceInfo* out) override
+    {
+        std::string dev;
+        return GetDeviceIdOfChannel(channelId, &dev) == 0 ? GetDeviceInfo(dev.c_str(), out) : -1;
+    }
+    int GetUnitStreamCount(const char*, int, int*) override { return -1; }
+    bool IsChannelInOrg(const char*, const char*, bool) override { return false; }
+    int IsOrgLoaded() override { return 1; }
+    int GetChannelExtension(const char*, std::string*) override { return -1; }
 };
 
 // The SDK's intelligent-video module as far as tracking goes: records each request.

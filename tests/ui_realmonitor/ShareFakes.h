@@ -1,0 +1,69 @@
+#pragma once
+// A device-information component over a small table of devices and channels,
+// and helpers that build the SDK's notices as the general module delivers them.
+#include <map>
+#include <string>
+
+#include <QString>
+
+#include "control/WynData/IDeviceInfoComponent.h"
+#include "sdk/Src/PavoRecordsGeneral.h"
+#include "sdk/Src/PavoRecordsUsers.h"
+
+namespace sharetest {
+
+class FakeDeviceInfo : public Wyn::IDeviceInfoComponent {
+public:
+    struct Device {
+        std::string name;
+        int type;
+    };
+    // Channels "DEV$1$0$N" name their device DEV.
+    std::map<std::string, Device> devices;
+    std::map<std::string, std::string> channelNames;     // ordinary channel records
+    std::map<std::string, std::string> checkpointNames;  // checkpoint-channel records
+
+    int Attach(const Wyn::HubComponents&) override { return 0; }
+    void Detach() override {}
+    int SetIPavoEntity(Pavo::IPavoEntity*) override { return 0; }
+    int SetInitCallback(Wyn::IInitCallback*) override { return 0; }
+    int GetOrgFromSvr() override { return -1; }
+    int ClearStatus() override { return 0; }
+    int GetChnlStatus(const char*, int*) override { return -1; }
+    bool IsRight(const char*, int, int) override { return true; }
+    int AddListener(Wyn::IDeviceInfoListener*) override { return 0; }
+    int RemoveListener(Wyn::IDeviceInfoListener*) override { return 0; }
+    int GetDeviceInfo(const char* devId, Wyn::DeviceInfo* out) override;
+    int GetDeviceStatus(const char*, int* state) override
+    {
+        *state = 1;
+        return 0;
+    }
+    int GetDeviceIdOfChannel(const std::string& channelId, std::string* devId) override;
+    int GetChannelInfo(const char* channelId, Wyn::EncChannelInfo* out, int* size) override;
+    int GetBayChannelInfo(const char* channelId, Wyn::BayChannel_Info* out, int* size) override;
+    int GetDeviceInfoByChannel(const char* channelId, Wyn::DeviceInfo* out) override;
+    int GetUnitStreamCount(const char*, int, int*) override { return -1; }
+    bool IsChannelInOrg(const char*, const char* channelId, bool) override
+    {
+        return channelId && channelNames.count(channelId);
+    }
+    int IsOrgLoaded() override { return 1; }
+    int GetChannelExtension(const char*, std::string*) override { return -1; }
+};
+
+// A share notice (24) of records "id/type/plan" as the SDK hands it to callbacks.
+struct ShareItem {
+    const char* id;
+    int type;
+    int plan;
+};
+Pavo::ShareVideoNotifyMsg* NewShareNotice(std::initializer_list<ShareItem> items, const char* sender,
+                                          const char* text);
+Pavo::UserOrgInfoMsg* NewUserOrgNotice(const std::string& xml);
+Pavo::UserStateNotifyMsg* NewUserStateNotice(int userId, int state);
+
+// The document of three users below one organisation: 1002 online, 1003 offline, 1004 online.
+std::string UserOrgDocument();
+
+} // namespace sharetest

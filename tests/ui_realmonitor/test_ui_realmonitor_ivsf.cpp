@@ -1,0 +1,65 @@
+// The face-detection live view: its face button, and face alarms that reach
+// the face pop-up while other alarms go to the module.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QTest>
+
+#include "FaceAlarmMaker.h"
+#include "RealMonitorTestEnv.h"
+#include "ui/RealMonitor/QRealMonitorIVSF.h"
+#include "ui/RealMonitor/QRealMonitorIVSTOOL.h"
+#include "ui/RealMonitor/face/CFaceListDlg.h"
+#include "ui/RealMonitor/face/CIvsFDlg.h"
+
+using Wyn::QRealMonitorIVSF;
+
+namespace {
+
+char* copyOf(const QByteArray& b)
+{
+    char* p = new char[size_t(b.size())];
+    memcpy(p, b.constData(), size_t(b.size()));
+    return p;
+}
+
+TEST(FaceDetectionLive, FaceButtonSitsInTheBarAndOpensThePopup)
+{
+    QRealMonitorIVSF live;
+    live.resize(1022, 747);
+    live.InitVideoWnd(nullptr, 1, nullptr, 0);
+    live.InitIvsLayout();
+    live.show();
+    ASSERT_NE(nullptr, live.ToolBar());
+    EXPECT_TRUE(live.ToolBar()->m_btnFaceDection->isVisible());
+    EXPECT_FALSE(live.ToolBar()->m_btnCheckLock->isVisible());
+    EXPECT_EQ(QSize(38, 38), live.ToolBar()->size());
+    // One pixel lower than the speed dome's.
+    EXPECT_EQ(live.height() - 10, live.ToolBar()->geometry().bottom());
+    EXPECT_FALSE(live.FacePopup()->isVisible());
+    QTest::mouseClick(live.ToolBar()->m_btnFaceDection, Qt::LeftButton);
+    EXPECT_TRUE(live.FacePopup()->isVisible());
+}
+
+TEST(FaceDetectionLive, FaceAlarmsReachThePopupOthersTheModule)
+{
+    QRealMonitorIVSF live;
+    live.InitVideoWnd(nullptr, 1, nullptr, 0);
+    rmtest::FaceAlarm alarm;
+    alarm.face = rmtest::SolidJpeg(QColor(230, 40, 40));
+    const QByteArray data = alarm.AlarmData(), pic = alarm.PicData();
+    EXPECT_EQ(0, live.OnAlarmIvsNotify(QStringLiteral("17$1$0$2"), 579, 279, QStringLiteral("Gate"),
+                                       QStringLiteral("Gate device"), 1399366987, QStringLiteral("face"),
+                                       copyOf(data), data.size(), copyOf(pic), pic.size()));
+    QTRY_VERIFY_WITH_TIMEOUT(live.FacePopup()->FaceList()->Waiting().size() == 1, 5000);
+    // Empty picture data still reaches the pop-up, and is released.
+    EXPECT_EQ(0, live.OnAlarmIvsNotify(QStringLiteral("17$1$0$2"), 579, 279, {}, {}, 0, {}, copyOf(data), data.size(),
+                                       nullptr, 0));
+    // Another alarm type is the module's.
+    EXPECT_EQ(0, live.OnAlarmIvsNotify(QStringLiteral("17$1$0$2"), 12, 0, {}, {}, 0, {}, copyOf(data), data.size(),
+                                       copyOf(pic), pic.size()));
+    EXPECT_EQ(0, live.SetTaskRunning(true));
+}
+
+} // namespace

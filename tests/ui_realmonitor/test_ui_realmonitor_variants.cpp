@@ -1,0 +1,207 @@
+// The intelligent-video live views, their tool bar and the people-count tab host.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTest>
+
+#include "ShareFakes.h"
+#include "sdk/Src/PavoRecordsUsers.h"
+#include "ui/IvsPcStat/QIvsPcStatCtrl.h"
+#include "ui/RealMonitor/QIvsPcCtrl.h"
+#include "ui/RealMonitor/QIvsVariantKit.h"
+#include "ui/RealMonitor/QRealMonitorBar.h"
+#include "ui/RealMonitor/QRealMonitorISD.h"
+#include "ui/RealMonitor/QRealMonitorIVSB.h"
+#include "ui/RealMonitor/QRealMonitorIVSPC.h"
+#include "ui/RealMonitor/QRealMonitorIVSTOOL.h"
+#include "ui/VideoWnd/QRealMonitorWnd.h"
+#include "ui/VideoWnd/RealWndInfo.h"
+
+using namespace Wyn;
+
+namespace {
+
+TEST(IvsToolBar, FaceAndTrackModes)
+{
+    QWidget owner;
+    auto* tool = new QRealMonitorIVSTOOL(&owner);
+    owner.show();
+    tool->ShowFaceMode();
+    EXPECT_TRUE(tool->m_btnFaceDection->isVisible());
+    EXPECT_EQ(QRect(0, 0, 38, 38), tool->m_btnFaceDection->geometry());
+    EXPECT_FALSE(tool->m_btnCheckLock->isVisible());
+    EXPECT_FALSE(tool->m_btnPersonCount->isVisible());
+    QSignalSpy face(tool, &QRealMonitorIVSTOOL::FaceDectionBtnClicked);
+    QTest::mouseClick(tool->m_btnFaceDection, Qt::LeftButton);
+    EXPECT_EQ(1, face.count());
+
+    tool->SetTrackCheckState(Qt::Checked);
+    tool->ShowTrackMode();
+    EXPECT_TRUE(tool->m_btnCheckLock->isVisible());
+    EXPECT_FALSE(tool->m_btnCheckLock->isChecked());
+    EXPECT_FALSE(tool->m_btnFaceDection->isVisible());
+    EXPECT_FALSE(tool->m_btnPersonCount->isVisible());
+    QList<Qt::CheckState> track;
+    QObject::connect(tool, &QRealMonitorIVSTOOL::TrackBtnClicked, [&](Qt::CheckState s) { track << s; });
+    tool->m_btnCheckLock->click();
+    tool->m_btnCheckLock->click();
+    EXPECT_EQ(QList<Qt::CheckState>({Qt::Checked, Qt::Unchecked}), track);
+}
+
+TEST(IvsVariants, TreesShowTheirDeviceTypesOnly)
+{
+    const struct {
+        const char* name;
+        QIvsVariantKit::Masks masks;
+        std::vector<int> shown, hidden;
+    } cases[] = {
+        // The tree data has no device kind of SMART_IPC (12) and SMART_NVR (14).
+        {"behaviour analysis", QRealMonitorIVSB::TreeMasks(), {402, 408}, {401, 405, 2}},
+        {"speed dome", QRealMonitorISD::TreeMasks(), {401}, {402, 405, 2}},
+        {"people count", QRealMonitorIVSPC::TreeMasks(), {405, 407}, {401, 402, 2}},
+    };
+    for (const auto& c : cases) {
+        for (int t : c.shown)
+            EXPECT_TRUE(QIvsVariantKit::AcceptsDeviceType(c.masks, t)) << c.name << " " << t;
+        for (int t : c.hidden)
+            EXPECT_FALSE(QIvsVariantKit::AcceptsDeviceType(c.masks, t)) << c.name << " " << t;
+    }
+}
+
+TEST(IvsVariants, DeviceRecheckNeedsComponentAndTree)
+{
+    QRealMonitorIVSB live;
+    live.InitVideoWnd(nullptr, 1, nullptr, 0);
+    sharetest::FakeDeviceInfo devices;
+    EXPECT_EQ(-1, QIvsVariantKit::RecheckWindows(live.Grid(), nullptr, live.OrgTree(), QRealMonitorIVSB::TreeMasks(), 2));
+    EXPECT_EQ(-1, QIvsVariantKit::RecheckWindows(live.Grid(), &devices, nullptr, QRealMonitorIVSB::TreeMasks(), 2));
+    EXPECT_EQ(0, QIvsVariantKit::RecheckWindows(live.Grid(), &devices, live.OrgTree(), QRealMonitorIVSB::TreeMasks(), 1));
+    EXPECT_EQ(-1, live.OnDeviceChange("1000001", 2));  // no device-information component yet
+    EXPECT_EQ(0, live.SetTaskRunning(true));
+}
+
+TEST(IvsVariants, LayoutHidesTheBarsTaskTvWallAndShareControls)
+{
+    QRealMonitorIVSB live;
+    live.resize(1022, 747);
+    live.InitVideoWnd(nullptr, 1, nullptr, 0);
+    live.InitIvsLayout();
+    live.show();
+    ASSERT_NE(nullptr, live.Bar());
+    EXPECT_FALSE(live.Bar()->TaskCombo()->isVisible());
+    EXPECT_FALSE(live.Bar()->StartButton()->isVisible());
+    if (auto* share = live.findChild<QWidget*>(QStringLiteral("pBtnFullShareVideo"))) {
+        EXPECT_FALSE(share->isVisible());
+    }
+    EXPECT_EQ(QStringLiteral("QRealMonitorIVSB"), live.windowTitle());
+}
+
+// The speed dome with its 3D positioning counted.
+class CountingIsd : public QRealMonitorISD {
+public:
+    int PtzRangeSelect(int, int, int, int, int) override
+    {
+        ++positioned;
+        return 0;
+    }
+    int positioned = 0;
+};
+
+TEST(SpeedDome, FollowStoresTheFlagAndKeepsRangeSelectionOffWithoutVideo)
+{
+    CountingIsd isd;
+    isd.resize(800, 600);
+    isd.InitVideoWnd(nullptr, 1, nullptr, 0);
+    isd.InitIvsLayout();
+    isd.show();
+    QRealMonitorWnd* grid = isd.Grid();
+    ASSERT_NE(nullptr, grid);
+    grid->SelectWnd(0);
+    ASSERT_NE(nullptr, isd.ToolBar());
+    EXPECT_TRUE(isd.ToolBar()->m_btnCheckLock->isVisible());
+    EXPECT_EQ(QSize(38, 38), isd.ToolBar()->size());
+    EXPECT_EQ(isd.height() - 11, isd.ToolBar()->geometry().bottom());
+
+    EXPECT_TRUE(isd.OnBtnISDClicked(Qt::Checked));
+    RealWndInfo info;
+    ASSERT_EQ(0, grid->GetWndInfo(0, &info));
+    EXPECT_EQ(1, info.nTrackFlag);
+    // A rectangle in a tracking window is no 3D positioning.
+    isd.OnWndRangeSelect(0, 10, 10, 50, 40);
+    EXPECT_EQ(0, isd.positioned);
+    EXPECT_TRUE(isd.OnBtnISDClicked(Qt::Unchecked));
+    ASSERT_EQ(0, grid->GetWndInfo(0, &info));
+    EXPECT_EQ(0, info.nTrackFlag);
+    isd.OnWndRangeSelect(0, 10, 10, 50, 40);
+    EXPECT_EQ(1, isd.positioned);
+    // A click on a window without video unchecks "follow".
+    isd.ToolBar()->SetTrackCheckState(Qt::Checked);
+    isd.OnWndClick(0, 5, 5);
+    EXPECT_FALSE(isd.ToolBar()->m_btnCheckLock->isChecked());
+    // The grid's own signals reach the variant's slots.
+    isd.OnBtnISDClicked(Qt::Checked);
+    emit grid->sgnSWRangeSelect(0, 1, 1, 9, 9);
+    EXPECT_EQ(1, isd.positioned);
+}
+
+TEST(SpeedDome, TrackingRequestsRefusedWithoutModuleOrRectangle)
+{
+    QRealMonitorISD isd;
+    isd.InitVideoWnd(nullptr, 1, nullptr, 0);
+    QRealMonitorWnd* grid = isd.Grid();
+    EXPECT_EQ(-1, grid->TrackTargetByRange(0, 0, 0, 10, 10));  // no entity
+    EXPECT_EQ(-1, grid->SetTrackFlag(64, 1));
+}
+
+TEST(PeopleCountHost, TabsOverLiveViewAndStatistics)
+{
+    QIvsPcCtrl host;
+    host.show();
+    QTabWidget* tabs = host.TabBar();
+    ASSERT_EQ(2, tabs->count());
+    EXPECT_EQ(QStringLiteral("RealMonitor"), tabs->tabText(0));
+    EXPECT_EQ(QStringLiteral("PcStat"), tabs->tabText(1));
+    EXPECT_EQ(0, tabs->currentIndex());
+    EXPECT_EQ(0, host.Stack()->currentIndex());
+    EXPECT_EQ(QStringLiteral("QIvsPcCtrl"), host.objectName());
+    EXPECT_EQ(QStringLiteral("wgtRealMonitorIvsPc"), host.LivePage()->objectName());
+    EXPECT_EQ(QStringLiteral("wgtIvsPcStat"), host.StatPage()->objectName());
+    tabs->setCurrentIndex(1);
+    EXPECT_EQ(1, host.Stack()->currentIndex());
+    EXPECT_TRUE(host.StatPage()->isVisible());
+    tabs->setCurrentIndex(0);
+    EXPECT_TRUE(host.LivePage()->isVisible());
+}
+
+TEST(PeopleCountHost, RelaysSharesAndUninitialisesBothPages)
+{
+    QIvsPcCtrl host;
+    host.InitVideoWnd(nullptr, 1, nullptr, 0);
+    host.InitIvsLayout();
+    QObject receiver;
+    int shares = 0;
+    QWidget* from = nullptr;
+    host.ConnectOpenUserNotifyDlg(&receiver,
+                                  [&](QWidget* w, Pavo::ShareVideoInfo* info, int n) {
+                                      ++shares;
+                                      from = w;
+                                      EXPECT_EQ(2, n);
+                                      delete[] info;
+                                  },
+                                  Qt::DirectConnection);
+    host.LivePage()->OnGetChannelID(new Pavo::ShareVideoInfo[2], 2);
+    EXPECT_EQ(1, shares);
+    EXPECT_EQ(host.LivePage(), from);
+    EXPECT_EQ(0, host.OnGroupChange(1, QStringLiteral("001")));
+    EXPECT_TRUE(host.StatPage()->ClockRunning());
+    EXPECT_EQ(0, host.UnInitModule());
+    EXPECT_FALSE(host.StatPage()->ClockRunning());
+    EXPECT_EQ(-1, host.StatPage()->SetComponents(nullptr, nullptr, nullptr));
+}
+
+} // namespace

@@ -1,0 +1,63 @@
+#include "ui/RealMonitor/QIvsVariantKit.h"
+
+#include "components/TreeDataManager/ShowMask.h"
+#include "control/WynData/IDeviceInfoComponent.h"
+#include "ui/DeviceTree/QDeviceTreeWnd.h"
+#include "ui/VideoWnd/QRealMonitorWnd.h"
+#include "ui/VideoWnd/RealWndInfo.h"
+
+namespace Wyn {
+
+QIvsVariantKit::Masks QIvsVariantKit::MasksOf(std::initializer_list<int> deviceTypes)
+{
+    Masks m;
+    m.mask1 = SHOW_DEP | SHOW_DEV | SHOW_CHNL;
+    for (int type : deviceTypes) {
+        DeviceKind kind;
+        if (!DeviceKindOf(type, &kind))
+            continue;
+        if (kind.word == 1)
+            m.mask1 |= int(kind.bit);
+        else
+            m.mask2 |= int(kind.bit);
+    }
+    return m;
+}
+
+bool QIvsVariantKit::AcceptsDeviceType(const Masks& masks, int deviceType)
+{
+    return DeviceKindSelected(deviceType, masks.mask1, masks.mask2);
+}
+
+void QIvsVariantKit::InitOrgTree(QDeviceTreeWnd* tree, const Masks& masks)
+{
+    if (!tree)
+        return;
+    tree->SetShowCount(false);
+    tree->InitDeviceTreeCtrl(masks.mask1, masks.mask2, 1);
+}
+
+int QIvsVariantKit::RecheckWindows(QRealMonitorWnd* grid, IDeviceInfoComponent* deviceInfo, const QDeviceTreeWnd* tree,
+                                   const Masks& masks, int changeType)
+{
+    if (!deviceInfo || !tree)
+        return -1;
+    if (changeType != 2 || !grid)
+        return 0;
+    for (int w = 0; w < 64; ++w) {
+        RealWndInfo info;
+        if (grid->GetWndInfo(w, &info) != 0 || info.strCameraId.isEmpty())
+            continue;
+        DeviceInfo device;
+        const QByteArray id = info.strCameraId.toUtf8();
+        if (deviceInfo->GetDeviceInfoByChannel(id.constData(), &device) != 0) {
+            grid->CloseVideoByWnd(w);
+            continue;
+        }
+        if (info.nVideoState != RealWndInfo::VideoIdle && !AcceptsDeviceType(masks, device.type))
+            grid->CloseVideoByWnd(w);
+    }
+    return 0;
+}
+
+} // namespace Wyn

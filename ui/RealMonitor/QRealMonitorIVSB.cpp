@@ -1,0 +1,34 @@
+#include "ui/RealMonitor/QRealMonitorIVSB.h"
+
+namespace Wyn {
+
+QRealMonitorIVSB::QRealMonitorIVSB(QWidget* parent) : QRealMonitorCtrl(parent)
+{
+    resize(1022, 747);
+    setWindowTitle(tr("QRealMonitorIVSB"));
+}
+
+QIvsVariantKit::Masks QRealMonitorIVSB::TreeMasks()
+{
+    return QIvsVariantKit::MasksOf({402, 408, 12, 14});
+}
+
+void QRealMonitorIVSB::InitIvsLayout()
+{
+    HideBarTaskControls();
+    HideBarTvWallControls();
+    HideBarWidget();
+}
+
+void QRealMonitorIVSB::InitTrees()
+{
+    QIvsVariantKit::InitOrgTree(OrgTree(), TreeMasks());
+}
+
+int QRealMonitorIVSB::OnDeviceChange(const char* devId, int changeType)
+{
+    QRealMonitorCtrl::OnDeviceChange(devId, changeType);
+    return QIvsVariantKit::RecheckWindows(Grid(), m_pDeviceInfo, OrgTree(), TreeMasks(), changeType);
+}
+
+} // namespace Wyn
