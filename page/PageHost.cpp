@@ -2,7 +2,10 @@
 
 #include <unistd.h>
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QTreeView>
 #include <QElapsedTimer>
 #include <QSocketNotifier>
 #include <QStringList>
@@ -43,6 +46,31 @@ void PageHost::OnEvent(const QString& name, const QVariantList& args)
     for (const QVariant& a : args)
         parts << FormatPageValue(a);
     printLine(QStringLiteral("event %1(%2)").arg(name, parts.join(QStringLiteral(", "))));
+    // The platform's page shows live view once the login has switched its menu.
+    if (m_showLiveView && name == QLatin1String("switchMenu")) {
+        m_showLiveView = false;
+        QMetaObject::invokeMethod(this, [this] { Call(QStringLiteral("UiMainCall"), {0, QString()}); },
+                                  Qt::QueuedConnection);
+    }
+}
+
+// Double-clicks the first item of a visible tree whose text starts with the text, as the operator would.
+bool PageHost::DoubleClickItem(const QString& text)
+{
+    for (QWidget* w : QApplication::allWidgets()) {
+        auto* view = qobject_cast<QTreeView*>(w);
+        if (!view || !view->isVisible() || !view->model())
+            continue;
+        const QModelIndexList found = view->model()->match(view->model()->index(0, 0), Qt::DisplayRole, text, 1,
+                                                           Qt::MatchStartsWith | Qt::MatchRecursive);
+        if (found.isEmpty())
+            continue;
+        view->scrollTo(found.first());
+        view->setCurrentIndex(found.first());
+        emit view->doubleClicked(found.first());
+        return true;
+    }
+    return false;
 }
 
 int PageHost::Call(const QString& method, const QVariantList& args)
@@ -87,6 +115,12 @@ void PageHost::HandleLine(const QString& raw)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
             QThread::msleep(5);
         }
+        return;
+    }
+    if (line.startsWith(QLatin1String("dblclick-item "))) {
+        const QString text = line.mid(14).trimmed();
+        if (!DoubleClickItem(text))
+            fprintf(stderr, "tolva-page: no visible tree item \"%s\"\n", qPrintable(text));
         return;
     }
     PageCall call;

@@ -19,6 +19,9 @@ public:
     int Call(const QString& method, const QVariantList& args);
     void HandleLine(const QString& line);
     void StartReading();
+    // Calls UiMainCall(0, "") after the login's menu switch.
+    void SetShowLiveView(bool on) { m_showLiveView = on; }
+    bool DoubleClickItem(const QString& text);
 
 private slots:
     void readInput();
@@ -32,4 +35,5 @@ private:
     QSocketNotifier* m_notifier = nullptr;
     QByteArray m_pending;
     int m_cookie = 0;
+    bool m_showLiveView = false;
 };

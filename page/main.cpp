@@ -38,7 +38,9 @@ int main(int argc, char** argv)
                                       QStringLiteral("password"));
     const QCommandLineOption language(QStringLiteral("language"), QStringLiteral("zh or en."), QStringLiteral("language"));
     const QCommandLineOption dumpIdl(QStringLiteral("dump-idl"), QStringLiteral("Print the control's interface description and exit."));
-    parser.addOptions({server, port, user, password, language, dumpIdl});
+    const QCommandLineOption liveView(QStringLiteral("live-view"),
+                                      QStringLiteral("Ask for live view once logged in, as the platform's page does."));
+    parser.addOptions({server, port, user, password, language, dumpIdl, liveView});
     parser.process(app);
 
     // The progress window's step texts go to standard output beside the events.
@@ -88,6 +90,7 @@ int main(int argc, char** argv)
     int rc = 0;
     {
         PageHost host(factory, control, offscreen);
+        host.SetShowLiveView(parser.isSet(liveView));
         if (auto* w = qobject_cast<QWidget*>(control)) {
             // The page gives the control most of a screen.
             w->resize(1280, 800);

@@ -26,12 +26,18 @@ if [ -x "$bin/tolva-sim" ]; then
   if [ "$word" != listening ]; then echo "run: tolva-sim did not start" >&2; exit 1; fi
   echo "run: simulated platform listening on 127.0.0.1:$port"
   export TOLVA_PASSWORD="$TOLVA_SIM_PASSWORD"
-  args=(--server 127.0.0.1 --port "$port" --user admin --language "${TOLVA_LANGUAGE:-en}")
+  args=(--server 127.0.0.1 --port "$port" --user admin --language "${TOLVA_LANGUAGE:-en}" --live-view)
 else
   echo "run: the simulated platform tolva-sim is not built yet; opening the console without a server."
 fi
 
-if [ -z "${DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1600x900x24" "$bin/tolva-page" "${args[@]}"
+# Once live view is up, the operator's first double clicks: three demo cameras.
+input=/dev/null
+if [ ${#args[@]} -gt 0 ]; then
+  input=$(mktemp)
+  printf 'wait 10000\ndblclick-item Roof North\nwait 1000\ndblclick-item Roof East\nwait 1000\ndblclick-item Reception Dome\n' > "$input"
 fi
-exec "$bin/tolva-page" "${args[@]}"
+if [ -z "${DISPLAY:-}" ]; then
+  exec xvfb-run -a -s "-screen 0 1600x900x24" "$bin/tolva-page" "${args[@]}" < "$input"
+fi
+exec "$bin/tolva-page" "${args[@]}" < "$input"

@@ -648,6 +648,18 @@ int CDeviceInfo::GetChannelInfoByIndex(const char* devId, int unitType, int unit
     return 0;
 }
 
+int CDeviceInfo::GetUnitStreamCount(const char* devId, int unitIndex, int* count)
+{
+    Zqo::DGroupParser* parser = Parser();
+    if (!parser || !devId || !count)
+        return -1;
+    const int n = parser->GetUnitStreamType(devId, 1, unitIndex);
+    if (n < 0)
+        return -1;
+    *count = n;
+    return 0;
+}
+
 bool CDeviceInfo::IsRight(const char* channelId, int right, int unitType)
 {
     Zqo::DGroupParser* parser = Parser();

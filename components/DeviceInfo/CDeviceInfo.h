@@ -83,6 +83,8 @@ public:
     // Fills a record of the channel's kind; -1 for an unknown channel or kind.
     int GetChnlInfo(const char* channelId, Zqo::ChannelInfo* out);
     bool IsRight(const char* channelId, int right, int unitType);
+    // Streams of an encoder unit; -1 (count unchanged) when unknown.
+    int GetUnitStreamCount(const char* devId, int unitIndex, int* count);
     bool IsDeviceRight(const char* devId, int right, int kind);
     int GetUnitCount(const char* devId, int unitType, int* count);
     int GetChannelCount(const char* devId, int unitType, int unitIndex);

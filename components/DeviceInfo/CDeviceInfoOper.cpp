@@ -54,6 +54,42 @@ int CDeviceInfoOper::GetDeviceInfo(const char* devId, DeviceInfo* out)
         return -1;
     qbx::DStr::strcpy_x(out->name, sizeof out->name, info.name.c_str());
     out->type = info.type;
+    qbx::DStr::strcpy_x(out->id, sizeof out->id, info.id.c_str());
+    qbx::DStr::strcpy_x(out->manufacturer, sizeof out->manufacturer, info.manufacturer.c_str());
+    qbx::DStr::strcpy_x(out->ip, sizeof out->ip, info.ip.c_str());
+    out->port = info.port;
+    qbx::DStr::strcpy_x(out->user, sizeof out->user, info.user.c_str());
+    qbx::DStr::strcpy_x(out->password, sizeof out->password, info.password.c_str());
+    qbx::DStr::strcpy_x(out->deviceIp, sizeof out->deviceIp, info.deviceIp.c_str());
+    out->status = info.status;
+    return 0;
+}
+
+int CDeviceInfoOper::GetDeviceInfoByChannel(const char* channelId, DeviceInfo* out)
+{
+    std::string devId;
+    if (!channelId || !out || m_engine->GetDevIdOfChnl(channelId, &devId) != 0 || devId.empty())
+        return -1;
+    return GetDeviceInfo(devId.c_str(), out);
+}
+
+int CDeviceInfoOper::GetUnitStreamCount(const char* devId, int unitIndex, int* count)
+{
+    return m_engine->GetUnitStreamCount(devId, unitIndex, count);
+}
+
+bool CDeviceInfoOper::IsChannelInOrg(const char*, const char* channelId, bool)
+{
+    Zqo::EncChannelInfo rec;
+    return channelId && *channelId && m_engine->GetChnlInfo(channelId, &rec) == 0;
+}
+
+int CDeviceInfoOper::GetChannelExtension(const char* channelId, std::string* out)
+{
+    Zqo::EncChannelInfo rec;
+    if (!out || m_engine->GetChnlInfo(channelId, &rec) != 0)
+        return -1;
+    *out = rec.cmsXmlExt.c_str();
     return 0;
 }
 
@@ -70,6 +106,10 @@ int CDeviceInfoOper::GetChannelInfo(const char* channelId, EncChannelInfo* out, 
     if (!out || m_engine->GetChnlInfo(channelId, &rec) != 0)
         return -1;
     qbx::DStr::strcpy_x(out->name, sizeof out->name, rec.name.c_str());
+    qbx::DStr::strcpy_x(out->id, sizeof out->id, rec.id.c_str());
+    qbx::DStr::strcpy_x(out->deviceId, sizeof out->deviceId, rec.deviceId.c_str());
+    out->unitIndex = rec.unitIndex;
+    out->cameraType = rec.cameraType;
     return 0;
 }
 

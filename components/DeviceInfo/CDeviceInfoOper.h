@@ -39,6 +39,11 @@ public:
     int GetChannelCount(const char* devId, int unitType, int unitIndex) override;
     int GetChannelInfoByIndex(const char* devId, int unitType, int unitIndex, int channelIndex, std::string* id,
                               std::string* name) override;
+    int GetDeviceInfoByChannel(const char* channelId, DeviceInfo* out) override;
+    int GetUnitStreamCount(const char* devId, int unitIndex, int* count) override;
+    bool IsChannelInOrg(const char* depCode, const char* channelId, bool underDep) override;
+    int IsOrgLoaded() override { return IsGroupLoaded(); }
+    int GetChannelExtension(const char* channelId, std::string* out) override;
 
     int UnInit();
     int IsGroupLoaded();

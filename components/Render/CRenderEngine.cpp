@@ -551,7 +551,7 @@ int CRenderEngine::SetPortDrawCallback(int port, fRenderDrawCallback callback, v
     std::shared_ptr<Port> p = Find(port);
     if (!p)
         return 5;
-    p->player->Player()->registerDrawFun(callback, user);
+    p->player->Player()->registerDrawFun(port, callback, user);
     return 0;
 }
 

@@ -57,7 +57,8 @@ struct DataNotifyMsg : RenderMsg {
 
 // (always 0, message, user value given at registration).
 typedef int (*fRenderCallback)(int reserved, RenderMsg* msg, void* user);
-typedef void (*fRenderDrawCallback)(QPainter* painter, int width, int height, void* user);
+// (port, painter over the port's window, user value).
+typedef void (*fRenderDrawCallback)(long port, QPainter* painter, void* user);
 typedef void (*fRenderIvsCallback)(char* buffer, long kind, long length, long realLength, void* reserved, void* user);
 // Captured microphone audio: 16-bit PCM block.
 typedef void (*fAudioCaptureCallback)(const char* data, int length, void* user);

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "components/TreeDataManager/TreeSharedState.h"
+#include "control/WynData/IClientInitComponent.h"
 #include "model/DGroupParser.h"
 #include "model/DeviceInfo.h"
 #include "model/XMLHistoryDoc.h"
@@ -67,6 +68,9 @@ int CTreeDataManager::Attach(const HubComponents& hub)
 {
     if (auto* dev = hub.get<IDeviceInfoComponent>(HUB_DEVICE_INFO))
         SetDataMgrModule(dev);
+    // The login names the server and user of the history file.
+    if (auto* login = hub.get<IClientInitComponent>(HUB_LOGIN))
+        SetClientInfo(login);
     return 0;
 }
 
@@ -104,6 +108,7 @@ int CTreeDataManager::SetPXK(Pavo::IPavoEntity* entity)
     if (!general)
         return -7003;
     TreeShared::SetEntity(entity, general);
+    m_pEntity = entity;
     if (!m_registered) {
         general->AddCallbackInfo(&CTreeDataManager::PavoCallback, this);
         m_registered = true;
@@ -129,7 +134,23 @@ int CTreeDataManager::UnInit()
     m_pTreeCtrl = nullptr;
     m_pDataMgrModule = nullptr;
     m_pClientInit = nullptr;
+    m_pEntity = nullptr;
     return 0;
+}
+
+ITreeDataMgrComponent* CTreeDataManager::CreateTreeManager()
+{
+    auto* made = new CTreeDataManager();
+    made->m_favRootName = m_favRootName;
+    made->m_historyTag = m_historyTag;
+    made->m_favChangeNotify = m_favChangeNotify;
+    if (m_pDataMgrModule)
+        made->SetDataMgrModule(m_pDataMgrModule);
+    if (m_pClientInit)
+        made->SetClientInfo(m_pClientInit);
+    if (m_pEntity)
+        made->SetPXK(m_pEntity);
+    return made;
 }
 
 void CTreeDataManager::ClearAll()

@@ -92,6 +92,7 @@ public:
     bool IsChannelHasRight(const char* channelId, int itemType, int treeKind) override;
     void SetFavoriteRootName(const char* name) override;
     void GetNvrChnlIp(const char* channelId, std::string* out) override;
+    ITreeDataMgrComponent* CreateTreeManager() override;
 
     // Device-information notices: queued for the worker thread.
     int OnDevStatusChange(const char* id, int nodeType, int status) override;
@@ -181,6 +182,7 @@ private:
     IDeviceInfoComponent* m_pDataMgrModule = nullptr;
     ITreeDataMgrListener* m_pTreeCtrl = nullptr;
     IClientInitComponent* m_pClientInit = nullptr;
+    Pavo::IPavoEntity* m_pEntity = nullptr;
     std::map<TreeDataNode*, std::string> m_mapNodeToId;
     std::map<std::string, TreeDataNode*> m_mapIdToNode;
     int m_nShowMask1 = 0;

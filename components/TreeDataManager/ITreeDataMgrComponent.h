@@ -55,6 +55,10 @@ public:
     virtual bool IsChannelHasRight(const char* channelId, int itemType, int treeKind) = 0;
     virtual void SetFavoriteRootName(const char* name) = 0;
     virtual void GetNvrChnlIp(const char* channelId, std::string* out) = 0;
+    // A further manager for one more tree, over the same entity, device
+    // information and login as this one; the caller owns it. Null when this
+    // kind of manager cannot make one.
+    virtual ITreeDataMgrComponent* CreateTreeManager() { return nullptr; }
 };
 
 } // namespace Wyn

@@ -19,11 +19,6 @@ public:
     virtual int SetProcessing(int on) = 0;
 };
 
-class IIvsDrawComponent : public IHubComponent {
-public:
-    virtual int SetPeopleCaptions(const char* peopleIn, const char* peopleOut) = 0;
-};
-
 class IDownloadComponent : public IHubComponent {
 public:
     virtual int SetRecMaxSize(int size) = 0;

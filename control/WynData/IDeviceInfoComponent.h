@@ -11,10 +11,22 @@ namespace Wyn {
 struct DeviceInfo {
     char name[256] = {};
     int type = 0;  // 508: entrance/exit checkpoint device
+    char id[64] = {};
+    char manufacturer[64] = {};  // decimal manufacturer code
+    char ip[64] = {};
+    int port = 0;
+    char user[64] = {};
+    char password[64] = {};
+    char deviceIp[64] = {};
+    int status = 0;  // 1 online, 2 offline, 0 not known
 };
 
 struct EncChannelInfo {
     char name[256] = {};
+    char id[64] = {};
+    char deviceId[64] = {};
+    int unitIndex = 0;
+    int cameraType = 0;
 };
 
 struct BayChannel_Info {
@@ -73,6 +85,16 @@ public:
     virtual int GetChannelCount(const char*, int, int) { return 0; }
     // Id and name of the channel with that index in one unit; 0 when found.
     virtual int GetChannelInfoByIndex(const char*, int, int, int, std::string*, std::string*) { return -1; }
+    // The device that owns the channel; 0, or -1 without organisation, for an unknown device or a malformed id.
+    virtual int GetDeviceInfoByChannel(const char*, DeviceInfo*) { return -1; }
+    // Number of streams of an encoder unit of the device; 0, or -1 (count unchanged) when unknown.
+    virtual int GetUnitStreamCount(const char*, int, int*) { return -1; }
+    // Whether the channel is in the organisation; false without organisation or id.
+    virtual bool IsChannelInOrg(const char*, const char*, bool) { return false; }
+    // 1 when the organisation has been loaded, else 0.
+    virtual int IsOrgLoaded() { return 0; }
+    // The channel's extension text (XML); 0, or -1 for an unknown channel.
+    virtual int GetChannelExtension(const char*, std::string*) { return -1; }
 };
 
 } // namespace Wyn

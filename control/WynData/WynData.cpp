@@ -10,6 +10,7 @@
 #include <pugixml.hpp>
 
 #include "ProgressPanel/ProgressPanel.h"
+#include "components/IvsDraw/IIvsDrawComponent.h"
 #include "control/WynData/CLogin.h"
 #include "control/WynData/IClientInitComponent.h"
 #include "control/WynData/IComponentSwitches.h"
@@ -17,11 +18,12 @@
 #include "control/WynData/IModuleComponent.h"
 #include "control/WynData/ModuleInterfaces.h"
 #include "control/WynData/QDeviceInfoListener.h"
+#include "qbx/DCharsetConv.h"
 #include "qbx/DPrintLog.h"
 #include "sdk/Src/IPavoEntity.h"
-#include "ui/liveview/IAlarmSendCtrl.h"
-#include "ui/liveview/ILiveView.h"
-#include "ui/liveview/INkbCommunicate.h"
+#include "ui/RealMonitor/IAlarmSendCtrl.h"
+#include "ui/RealMonitor/ILiveView.h"
+#include "ui/RealMonitor/INkbCommunicate.h"
 #include "ui/localres/ISnapPic.h"
 #include "ui/playback/ILocalPlayback.h"
 
@@ -222,9 +224,13 @@ bool WynData::InitComponent(int kind)
             login->SetAlarmAnalyse(m_hub.get<IAlarmAnalyseComponent>(HUB_ALARM_ANALYSE));
         break;
     case HUB_IVS_DRAW:
-        if (auto* draw = m_hub.get<IIvsDrawComponent>(HUB_IVS_DRAW))
-            draw->SetPeopleCaptions(tr("people in").toLocal8Bit().left(255).constData(),
-                                    tr("people out").toLocal8Bit().left(255).constData());
+        if (auto* draw = m_hub.get<IIvsDrawComponent>(HUB_IVS_DRAW)) {
+            char in[256] = {}, out[256] = {};
+            qbx::DCharsetConv toLocal(qbx::DCharsetConv::CP_UTF8, qbx::DCharsetConv::CP_LOCAL);
+            toLocal.Conv(tr("people in").toUtf8().constData(), -1, in, sizeof in);
+            toLocal.Conv(tr("people out").toUtf8().constData(), -1, out, sizeof out);
+            draw->SetPeopleCountLabels(in, out);
+        }
         break;
     default:
         break;

@@ -5,10 +5,11 @@
 #include "control/WynData/IModuleComponent.h"
 #include "control/WynData/IRealMonitorCtrl.h"
 #include "control/WynData/WynData.h"
+#include "ui/DeviceTree/IDeviceTree.h"
 #include "ui/emap/IEmapCtrl.h"
 #include "ui/emap/IPlaybackPopup.h"
-#include "ui/liveview/ILiveView.h"
-#include "ui/liveview/INkbCommunicate.h"
+#include "ui/RealMonitor/ILiveView.h"
+#include "ui/RealMonitor/INkbCommunicate.h"
 #include "ui/localconfig/ILocalConfig.h"
 #include "ui/localres/ISnapPic.h"
 #include "ui/plate/IPlateMonitor.h"
@@ -173,6 +174,8 @@ const WynData::SettingEntry* WynData::FindSetting(int key)
         {12, SETTING_NUMBER, [](WynData& h, V v) {
              if (auto* transfer = h.m_hub.get<ITreeMsgTransfer>(HUB_TREE_TRANSFER))
                  transfer->SetShowDepWithoutDev(v.on());
+             if (auto* tree = h.ModuleAs<IDeviceTree>(MOD_DEVICE_TREE))
+                 tree->SetShowEmptyDepartments(v.on());
          }},
         {13, SETTING_NUMBER, [](WynData& h, V v) {
              if (auto* playback = h.ModuleAs<ITimePlayback>(MOD_TIME_PLAYBACK))

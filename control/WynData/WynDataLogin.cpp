@@ -10,8 +10,8 @@
 #include "control/WynData/IModuleComponent.h"
 #include "control/WynData/WynData.h"
 #include "qbx/DPrintLog.h"
-#include "ui/liveview/IAlarmSendCtrl.h"
-#include "ui/liveview/ILiveView.h"
+#include "ui/RealMonitor/IAlarmSendCtrl.h"
+#include "ui/RealMonitor/ILiveView.h"
 
 using namespace Wyn;
 

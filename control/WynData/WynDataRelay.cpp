@@ -10,7 +10,7 @@
 #include "sdk/Src/IPavoEntity.h"
 #include "sdk/Src/IPavoGeneral.h"
 #include "ui/common/INotice.h"
-#include "ui/liveview/ILiveView.h"
+#include "ui/RealMonitor/ILiveView.h"
 #include "ui/localconfig/ILocalConfig.h"
 #include "ui/localres/ISnapPic.h"
 #include "ui/plate/IMiniPlatePopup.h"

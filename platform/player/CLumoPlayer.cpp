@@ -149,6 +149,7 @@ struct CLumoPlayer::Impl {
     void* errorUser = nullptr;
     LumoDrawCallback drawCb = nullptr;
     void* drawUser = nullptr;
+    long drawPort = 0;
     LumoIvsCallback ivsCb = nullptr;
     LumoBufferLevelCallback levelCb = nullptr;
     void* levelUser = nullptr;
@@ -707,7 +708,8 @@ int CLumoPlayer::play(QWidget* window)
             if (d->drawCb) {
                 LumoDrawCallback cb = d->drawCb;
                 void* user = d->drawUser;
-                d->slot->hook = [cb, user](QPainter* p, int w, int h) { cb(p, w, h, user); };
+                const long port = d->drawPort;
+                d->slot->hook = [cb, user, port](QPainter* p, int, int) { cb(port, p, user); };
             }
         }
         std::shared_ptr<Lumo::PictureSlot> slot = d->slot;
@@ -970,15 +972,16 @@ void CLumoPlayer::setErrorCallBack(LumoErrorCallback callback, void* user)
     d->errorUser = user;
 }
 
-void CLumoPlayer::registerDrawFun(LumoDrawCallback callback, void* user)
+void CLumoPlayer::registerDrawFun(long port, LumoDrawCallback callback, void* user)
 {
     std::lock_guard<std::mutex> lock(d->callbackMutex);
     d->drawCb = callback;
     d->drawUser = user;
+    d->drawPort = port;
     if (d->slot) {
         QMutexLocker slotLock(&d->slot->mutex);
         if (callback)
-            d->slot->hook = [callback, user](QPainter* p, int w, int h) { callback(p, w, h, user); };
+            d->slot->hook = [callback, user, port](QPainter* p, int, int) { callback(port, p, user); };
         else
             d->slot->hook = nullptr;
     }

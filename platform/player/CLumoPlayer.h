@@ -58,8 +58,9 @@ struct LumoFrameInfo {
 typedef void (*LumoDecodeCallback)(const LumoFrameInfo* frame, void* user);
 typedef void (*LumoFileEndCallback)(void* user);
 typedef void (*LumoErrorCallback)(int event, void* user);
-// Drawing hook: painter over the window, its width and height.
-typedef void (*LumoDrawCallback)(QPainter* painter, int width, int height, void* user);
+// Drawing hook after each painted picture: the port given at registration and
+// the painter over the window (its device has the window's size).
+typedef void (*LumoDrawCallback)(long port, QPainter* painter, void* user);
 // Intelligent-video data frames: (buffer, data kind, length, real length, reserved, user).
 typedef void (*LumoIvsCallback)(char* buffer, long kind, long length, long realLength, void* reserved, void* user);
 // The video queue filled past three quarters (high 1) or drained below a
@@ -135,7 +136,7 @@ public:
     void setDecodeCallBack(LumoDecodeCallback callback, void* user);
     void setFileEndCallBack(LumoFileEndCallback callback, void* user);
     void setErrorCallBack(LumoErrorCallback callback, void* user);
-    void registerDrawFun(LumoDrawCallback callback, void* user);
+    void registerDrawFun(long port, LumoDrawCallback callback, void* user);
     void setIVSCallBack(LumoIvsCallback callback, void* user);
     void setAudioCallBack(LumoAudioCallback callback, void* user);
     void setBufferLevelCallBack(LumoBufferLevelCallback callback, void* user);

@@ -1,6 +1,6 @@
 #include "protocol/messages/CFLCUPatrolRecord.h"
 
-CFLCUPatrolRecordRequest::CFLCUPatrolRecordRequest() : CuDataRequest(OP_cuPatrolRecord) {}
+CFLCUPatrolRecordRequest::CFLCUPatrolRecordRequest() : CuTailDataRequest(OP_cuPatrolRecord) {}
 
 void CFLCUPatrolRecordRequest::bind(CuFieldSet& fs)
 {
@@ -14,23 +14,6 @@ void CFLCUPatrolRecordRequest::bind(CuFieldSet& fs)
     fs.add("state", state);
     fs.add("opttype", opttype);
     fs.add("count", count);
-}
-
-int CFLCUPatrolRecordRequest::buildBody()
-{
-    CuFieldSet fs;
-    bind(fs);
-    return writeTailBody(fs);
-}
-
-int CFLCUPatrolRecordRequest::parseBody(const char* text, uint32_t length)
-{
-    if (!text)
-        return -1;
-    CuFieldSet fs;
-    bind(fs);
-    readTailBody(text, length, 11, fs);
-    return 0;
 }
 
 CFLCUPatrolRecordResponse::CFLCUPatrolRecordResponse() : CuNoBodyResponse(OP_cuPatrolRecord) {}

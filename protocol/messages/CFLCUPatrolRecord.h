@@ -1,23 +1,11 @@
 #pragma once
-// "cuPatrolRecord" (2037): a patrol item with a data text, in a body built
-// and read apart ("count" and "data" last); the answer is its status alone.
-#include <cstdint>
+// "cuPatrolRecord" (2037): a patrol item with a data text.
+#include "protocol/messages/CuTailDataRequest.h"
 
-#include "protocol/messages/CuDataRequest.h"
-#include "protocol/messages/CuMessage.h"
-
-class CFLCUPatrolRecordRequest : public CuDataRequest {
+class CFLCUPatrolRecordRequest : public CuTailDataRequest<CFLCUPatrolRecordRequest, 11> {
 public:
     CFLCUPatrolRecordRequest();
-
-    void setData(const char* bytes, uint32_t length) { keepData(bytes, length); }
-    uint32_t getDataLength() const { return count; }
-    // 0; -1 when a data length is set without data or a text holds '&', '=',
-    // CR or LF (the previous body stays).
-    int buildBody();
-    // At most 10 pairs, then the rest (the data may hold '&'); values
-    // kept as they stand. -1 for no text.
-    int parseBody(const char* text, uint32_t length);
+    void bind(CuFieldSet& fs);
 
     uint32_t id = 0;
     char lineplanid[32] = {0};
@@ -28,9 +16,6 @@ public:
     char remark[256] = {0};
     uint32_t state = 0;
     uint32_t opttype = 0;
-
-private:
-    void bind(CuFieldSet& fs);
 };
 
 class CFLCUPatrolRecordResponse : public CuNoBodyResponse {

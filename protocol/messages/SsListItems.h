@@ -1,11 +1,13 @@
 #pragma once
-// Records of the MDS configuration and iSCSI store-plan lists, and their
-// attribute forms under an XML cursor ("MDSList" and "StoreList" elements).
+// Records of the MDS configuration and iSCSI store-plan lists, their
+// attribute forms under an XML cursor ("MDSList" and "StoreList" elements),
+// and the answers that carry them.
 #include <cstdint>
 #include <string>
 #include <vector>
 
-class XmlCursor;
+#include "protocol/XmlCursor.h"
+#include "protocol/messages/SsMessage.h"
 
 struct MdsCfgItem {
     uint32_t dbid = 0;
@@ -47,3 +49,56 @@ void read(XmlCursor& c, std::vector<StorePlanItem>& items);
 void keep(XmlCursor& c, std::string& text, int32_t& length);
 
 } // namespace SsListXml
+
+// An answer carrying a record list whose XML text toXml/fromXml build and
+// read apart from the body; root is the list element.
+template <class Item>
+class SsXmlListResponse : public SsListResponse {
+public:
+    // 0, or -1 on a cursor error (xmlText unchanged).
+    int toXml()
+    {
+        try {
+            XmlCursor c;
+            c.createDocument("1.0", "UTF-8", "");
+            SsListXml::write(c, count, items);
+            SsListXml::keep(c, xmlText, xmlTextLength);
+            return 0;
+        } catch (...) {
+            return -1;
+        }
+    }
+    const std::string& fromXmlError() const { return m_error; }
+
+    std::vector<Item> items;
+    int32_t count = 0;
+    std::string xmlText;
+    int32_t xmlTextLength = 0;
+
+protected:
+    SsXmlListResponse(uint32_t op, const char* root) : SsListResponse(op), m_root(root) {}
+    // Appends the records of the text; 0, or -1 on a cursor error, whose text
+    // fromXmlError() then gives (records read before it stay).
+    int readXml(const std::string& text)
+    {
+        m_error.clear();
+        try {
+            XmlCursor c;
+            c.loadString(text);
+            c.intoNode(m_root);
+            count = c.getAttrInt("count");
+            SsListXml::read(c, items);
+            c.outOfNode();
+            return 0;
+        } catch (const std::string& e) {
+            m_error = e;
+        } catch (...) {
+            m_error = "fromXml failed";
+        }
+        return -1;
+    }
+
+private:
+    const char* m_root;
+    std::string m_error;
+};

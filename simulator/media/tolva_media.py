@@ -28,7 +28,8 @@ gi.require_version("Gst", "1.0")
 gi.require_version("GstRtspServer", "1.0")
 from gi.repository import GLib, Gst, GstRtspServer  # noqa: E402
 
-PATTERNS = ["smpte", "ball", "snow", "checkers-8", "circular", "pinwheel", "spokes", "gradient"]
+# Cameras mounted on demand take the next picture in turn: red, green, blue first.
+PATTERNS = ["smpte", "red", "green", "blue", "ball", "snow", "checkers-8", "circular", "pinwheel", "spokes", "gradient"]
 WIDTH, HEIGHT, FPS = 352, 288, 25
 
 

@@ -46,13 +46,24 @@ public:
     int SetInitCallback(Wyn::IInitCallback*) override { return 0; }
     int InitAlarmScheme() override { return 0; }
 };
-class FakeIvsDraw : public Switching<Wyn::IIvsDrawComponent, Wyn::HUB_IVS_DRAW> {
+class FakeIvsDraw : public Switching<Wyn::IHubComponent, Wyn::HUB_IVS_DRAW>, public Wyn::IIvsDrawComponent {
 public:
-    int SetPeopleCaptions(const char* in, const char* out) override
+    int SetPeopleCountLabels(const char* in, const char* out) override
     {
-        Record(QStringLiteral("ivs.SetPeopleCaptions(%1,%2)").arg(QLatin1String(in), QLatin1String(out)));
+        Record(QStringLiteral("ivs.SetPeopleCountLabels(%1,%2)").arg(QLatin1String(in), QLatin1String(out)));
         return 0;
     }
+    Wyn::fRenderIvsCallback GetIvsDataCallback() override { return nullptr; }
+    Wyn::fRenderDrawCallback GetDrawCallback() override { return nullptr; }
+    Wyn::IvsPortContext* GetPortContext(int) override { return nullptr; }
+    int AddPort(int, QWidget*, Wyn::PlayerAX*, int) override { return -1; }
+    int RemovePort(int) override { return -1; }
+    int InputRuleConfig(int, const char*, int) override { return -1; }
+    int InputAlarmRule(int, int, const void*, int) override { return -1; }
+    int SetIvsShowFlag(int, int, int) override { return -1; }
+    int GetPeopleCount(int, int*, int*) override { return -1; }
+    int GetObjectAtPoint(int, int, int) override { return -1; }
+    int SetPortText(int, const wchar_t*) override { return -1; }
 };
 class FakeDownload : public Switching<Wyn::IDownloadComponent, Wyn::HUB_DOWNLOAD> {
 public:

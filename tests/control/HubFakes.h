@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "components/IvsDraw/IIvsDrawComponent.h"
 #include "control/WynData/IClientInitComponent.h"
 #include "control/WynData/IComponentSwitches.h"
 #include "control/WynData/IDeviceInfoComponent.h"
@@ -22,9 +23,9 @@
 #include "ui/emap/IEmapCtrl.h"
 #include "ui/emap/IPlaybackPopup.h"
 #include "ui/emap/IRealPlayPopup.h"
-#include "ui/liveview/IAlarmSendCtrl.h"
-#include "ui/liveview/ILiveView.h"
-#include "ui/liveview/INkbCommunicate.h"
+#include "ui/RealMonitor/IAlarmSendCtrl.h"
+#include "ui/RealMonitor/ILiveView.h"
+#include "ui/RealMonitor/INkbCommunicate.h"
 #include "ui/localconfig/ILocalConfig.h"
 #include "ui/localres/ILocalResCtrl.h"
 #include "ui/localres/ISnapPic.h"
@@ -112,6 +113,11 @@ public:
     int ClearStatus() override { return 0; }
     int GetChnlStatus(const char*, int*) override { return -1; }
     bool IsRight(const char*, int, int) override { return false; }
+    int GetDeviceInfoByChannel(const char*, Wyn::DeviceInfo*) override { return -1; }
+    int GetUnitStreamCount(const char*, int, int*) override { return -1; }
+    bool IsChannelInOrg(const char*, const char*, bool) override { return false; }
+    int IsOrgLoaded() override { return 0; }
+    int GetChannelExtension(const char*, std::string*) override { return -1; }
     Wyn::IDeviceInfoListener* listener = nullptr;
 };
 
@@ -124,6 +130,23 @@ public:
     int SetListener(Wyn::ITaskListener* l) override;
     int InitLinks(Wyn::IClientInitComponent*, Wyn::IHubComponent*, Pavo::IPavoEntity*) override;
     int SaveTaskList() override;
+    int DeleteListener(Wyn::ITaskListener*) override { return 0; }
+    int GetTaskList(std::map<int, std::string>*) override { return -7001; }
+    std::string GetTaskName(int) override { return std::string(); }
+    int StartTask(int, Wyn::ITaskListener*, int) override { return -1; }
+    int StopTask(Wyn::ITaskListener*, int) override { return -1; }
+    int PauseTask(Wyn::ITaskListener*) override { return -1; }
+    int ResumeTask(Wyn::ITaskListener*) override { return -1; }
+    int PauseTaskOrProj(Wyn::ITaskListener*) override { return -1; }
+    int ResumeTaskOrProj(Wyn::ITaskListener*) override { return -1; }
+    int GetRunningTaskId(Wyn::ITaskListener*) override { return -1; }
+    int SaveRealMonitorTask(const char*, const char*, int, const std::vector<std::string>&) override { return -1; }
+    int PauseTaskByWndIndex(Wyn::ITaskListener*, int, bool) override { return -1; }
+    int LoadProjToInfoList(const char*, std::vector<Wyn::ProjTaskEntry>*, int*) override { return -7001; }
+    int GetProjNameList(std::vector<std::string>*) override { return 0; }
+    int StartProj(const char*, Wyn::ITaskListener*) override { return -1; }
+    int StopProj(Wyn::ITaskListener*) override { return -1; }
+    std::string GetRunningProjName(Wyn::ITaskListener*) override { return std::string(); }
     Wyn::ITaskListener* listener = nullptr;
 };
 

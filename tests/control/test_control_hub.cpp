@@ -130,7 +130,7 @@ TEST_F(Hub, InitCreatesTheComponentsInOrderAndUnInitTearsThemDown)
     EXPECT_EQ(wiring, QStringList({"login.SetIDeviceInfoComponent(1)", "login.SetIPtzComponent(1)",
                                    "login.SetAlarmAnalyse(1)", "login.SetITreeDataMgrComponent(1)"}));
     EXPECT_TRUE(Journal().contains(QStringLiteral("task.SetCapacity(64)")));
-    EXPECT_TRUE(Journal().contains(QStringLiteral("ivs.SetPeopleCaptions(people in,people out)")));
+    EXPECT_TRUE(Journal().contains(QStringLiteral("ivs.SetPeopleCountLabels(people in,people out)")));
     EXPECT_TRUE(Journal().contains(QStringLiteral("QNKBCommunicate.SetEnable(0)")));
     EXPECT_TRUE(Journal().contains(QStringLiteral("QNKBCommunicate.SetComPort(4)")));
 

@@ -33,9 +33,10 @@ struct Probe {
         p.setFileEndCallBack([](void* u) { ++static_cast<Probe*>(u)->ends; }, this);
         p.setErrorCallBack([](int, void* u) { ++static_cast<Probe*>(u)->errors; }, this);
         p.registerDrawFun(
-            [](QPainter* painter, int w, int, void* u) {
+            7,
+            [](long port, QPainter* painter, void* u) {
                 auto* probe = static_cast<Probe*>(u);
-                probe->drawWidth = w;
+                probe->drawWidth = port == 7 ? painter->device()->width() : -1;
                 ++probe->draws;
                 painter->fillRect(0, 0, 4, 4, Qt::green);
             },

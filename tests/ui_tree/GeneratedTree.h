@@ -217,19 +217,54 @@ public:
     void ClearHistory() override {}
     void LockTree() override { m_treeLock.Lock(); }
     void UnlockTree() override { m_treeLock.Unlock(); }
-    // The generated tree is read-only: edits and saves fail.
-    int SaveOwnerFile() override { return -1; }
+    // Saves are counted; edits change the tree and are told as the manager tells them
+    // (on the calling thread, the tree lock held), moves fail.
+    int SaveOwnerFile() override
+    {
+        ++m_saves;
+        return 0;
+    }
+    int Saves() const { return m_saves; }
     int SaveOwnerTempFile() override { return -1; }
     void SetSortType(int, int, int) override {}
     void SetDevSortMode(int) override {}
-    void DeleteItemNode(Wyn::TreeDataNode*) override {}
-    Wyn::TreeDataNode* InsertItemNode(const Wyn::Device_Tree_Item&, Wyn::TreeDataNode*, Wyn::TreeDataNode**) override
+    void DeleteItemNode(Wyn::TreeDataNode* node) override
     {
-        return nullptr;
+        qbx::DMutexGuard g(m_treeLock);
+        if (m_tree && node && node != m_root)
+            m_tree->RemoveNode(node);
+    }
+    Wyn::TreeDataNode* InsertItemNode(const Wyn::Device_Tree_Item& item, Wyn::TreeDataNode* parent,
+                                      Wyn::TreeDataNode** after) override
+    {
+        qbx::DMutexGuard g(m_treeLock);
+        if (!m_tree || !parent)
+            return nullptr;
+        Wyn::Device_Tree_Item_Dir dir;
+        const Wyn::Device_Tree_Item* what = &item;
+        if (item.nType == Wyn::TREE_ITEM_DIR) {
+            Wyn::SetTreeItem(dir, item);
+            dir.strDirId = "new" + std::to_string(++m_folders);
+            what = &dir;
+        }
+        Wyn::TreeDataNode* a = after ? *after : nullptr;
+        Wyn::TreeDataNode* node = a ? m_tree->InsertNodeAfter(a, *what) : m_tree->AppendNode(parent, *what);
+        if (node && m_listener)
+            m_listener->OnItemInsert(node, parent, node->pPrevSibling);
+        return node;
+    }
+    int ModifyItemNodeName(Wyn::TreeDataNode* node, const std::string& name) override
+    {
+        qbx::DMutexGuard g(m_treeLock);
+        if (!node || !node->pItem)
+            return -7001;
+        node->pItem->strName = name;
+        if (m_listener)
+            m_listener->OnItemModify(node);
+        return 0;
     }
     int ModifyItemNode(Wyn::TreeDataNode*, const Wyn::Device_Tree_Item&) override { return -1; }
     int SetItemNode(Wyn::TreeDataNode*, Wyn::TreeDataNode*, Wyn::TreeDataNode**) override { return -1; }
-    int ModifyItemNodeName(Wyn::TreeDataNode*, const std::string&) override { return -1; }
     int GetNodeItem(Wyn::TreeDataNode*, Wyn::Device_Tree_Item*) override { return -1; }
     Wyn::TreeDataNode* GetNodeParentPtr(Wyn::TreeDataNode* n) override { return n ? n->pParent : nullptr; }
     Wyn::TreeDataNode* GetNodeFirstChildPtr(Wyn::TreeDataNode* n) override { return n ? n->pFirstChild : nullptr; }
@@ -271,6 +306,8 @@ private:
     std::unique_ptr<Wyn::CTreeData> m_tree;
     Wyn::TreeDataNode* m_root = nullptr;
     Wyn::ITreeDataMgrListener* m_listener = nullptr;
+    int m_saves = 0;
+    int m_folders = 0;
     qbx::DMutex m_treeLock;
     std::mutex m_lock;
     std::condition_variable m_wake;

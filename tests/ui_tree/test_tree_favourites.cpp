@@ -5,13 +5,20 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 
+#include "components/TreeDataManager/TreeSharedState.h"
 #include "tests/ui_tree/GeneratedTree.h"
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include "tests/ui_tree/TreeTestEnv.h"
 #include "ui/DeviceTree/ITreePlayGrid.h"
 #include "ui/DeviceTree/QDevTreeRClickAction.h"
 #include "ui/DeviceTree/QDeviceTreeWnd.h"
 #include "ui/DeviceTree/QFavouriteAddDirWnd.h"
 #include "ui/DeviceTree/QFavouriteAddWnd.h"
+#include "ui/DeviceTree/QFavouriteBtnWnd.h"
+#include "ui/DeviceTree/QHistoryBtnWnd.h"
+#include <QPushButton>
 #include "ui/common/QSkinCombox.h"
 
 namespace treetest {
@@ -184,6 +191,135 @@ TEST(FavouriteDialogs, MenuCommandsOpenAndEdit)
     EXPECT_TRUE(f.wnd.TreeCtrl()->ItemsOfId(made->GetId()).contains(made));
     action.RunCommand(Wyn::TMC_DELETE);
     EXPECT_EQ(2, mine->childCount());
+}
+
+TEST(FavouriteBars, ButtonsReportTheirCommandsAndTheWindowsShowTheirBar)
+{
+    Wyn::QFavouriteBtnWnd bar(nullptr);
+    QSignalSpy clicks(&bar, &Wyn::QFavouriteBtnWnd::sgnFavBtnClick);
+    const struct {
+        int command;
+        const char* tip;
+    } buttons[] = {{0, "Add to Favourite"}, {1, "New Direcrtory"}, {2, "Delete"}, {3, "Refresh"}, {4, "Save"}};
+    for (const auto& b : buttons) {
+        QPushButton* button = bar.Button(b.command);
+        ASSERT_NE(nullptr, button);
+        EXPECT_EQ(QString::fromLatin1(b.tip), button->toolTip());
+        button->click();
+        ASSERT_EQ(1, clicks.count());
+        EXPECT_EQ(b.command, clicks.takeFirst().at(0).toInt());
+    }
+    bar.EnableButtons(false);
+    for (const auto& b : buttons)
+        EXPECT_FALSE(bar.Button(b.command)->isEnabled()) << b.command;
+    EXPECT_EQ(QStringLiteral("QFavouriteBtnWnd"), bar.objectName());
+
+    Wyn::QHistoryBtnWnd history(nullptr);
+    QSignalSpy cleared(&history, &Wyn::QHistoryBtnWnd::sgnBtnClearClicked);
+    history.ClearButton()->click();
+    EXPECT_EQ(1, cleared.count());
+    EXPECT_EQ(QStringLiteral("Delete"), history.ClearButton()->toolTip());
+
+    for (int type : {1, 2, 3}) {
+        QDeviceTreeWnd w(nullptr, type);
+        EXPECT_EQ(type == 2, w.FavouriteBar()->isVisibleTo(&w)) << type;
+        EXPECT_EQ(type == 3, w.HistoryBar()->isVisibleTo(&w)) << type;
+    }
+}
+
+TEST(FavouriteBars, EditsGoThroughTheManagerAndSaveStoresThemOnce)
+{
+    FavFixture f;
+    ASSERT_TRUE(f.ok);
+    TreeItem* mine = f.Item("1");
+    f.wnd.SetCurrentItem(mine);
+    f.wnd.OnBtnClicked(Wyn::QFavouriteBtnWnd::CmdAddDir);
+    TreeItem* made = f.wnd.GetCurrentItem();
+    ASSERT_NE(nullptr, made);
+    ASSERT_NE(nullptr, made->GetNode());
+    EXPECT_EQ(mine->GetNode(), made->GetNode()->pParent);
+    EXPECT_EQ(made, mine->child(mine->childCount() - 1));
+    // Renamed in the editor: the manager's node carries the name.
+    Wyn::TreeModel* model = f.wnd.TreeCtrl()->Model();
+    model->setData(model->IndexFromItem(made), QStringLiteral("Evening"), Qt::EditRole);
+    EXPECT_EQ("Evening", made->GetNode()->pItem->strName);
+    // Refused names leave item and node as they were.
+    for (const char* bad : {"x&y", "", "50%"}) {
+        EXPECT_FALSE(f.wnd.TreeCtrl()->RenameFavourite(made, QString::fromLatin1(bad)).isEmpty()) << bad;
+        EXPECT_EQ(QStringLiteral("Evening"), made->GetName());
+        EXPECT_EQ("Evening", made->GetNode()->pItem->strName);
+    }
+    // Save only when modified.
+    EXPECT_TRUE(f.wnd.IsFavouritesModified());
+    f.wnd.OnBtnClicked(Wyn::QFavouriteBtnWnd::CmdSave);
+    EXPECT_EQ(1, f.data.Saves());
+    EXPECT_FALSE(f.wnd.IsFavouritesModified());
+    f.wnd.OnBtnClicked(Wyn::QFavouriteBtnWnd::CmdSave);
+    EXPECT_EQ(1, f.data.Saves());
+    // Delete of a folder without children: the node goes too.
+    Wyn::TreeDataNode* node = made->GetNode();
+    f.wnd.SetCurrentItem(made);
+    f.wnd.OnBtnClicked(Wyn::QFavouriteBtnWnd::CmdDel);
+    EXPECT_EQ(nullptr, f.wnd.TreeCtrl()->ItemOfNode(node));
+    bool inTree = false;
+    for (Wyn::TreeDataNode* c = mine->GetNode()->pFirstChild; c; c = c->pNextSibling)
+        inTree = inTree || c == node;
+    EXPECT_FALSE(inTree);
+    EXPECT_TRUE(f.wnd.IsFavouritesModified());
+    // The top item is never deleted.
+    f.wnd.SetCurrentItem(f.wnd.GetRootItem());
+    f.wnd.OnBtnClicked(Wyn::QFavouriteBtnWnd::CmdDel);
+    EXPECT_NE(nullptr, f.wnd.GetRootItem());
+}
+
+TEST(FavouriteBars, ExportsTheTableAndTheServersText)
+{
+    FavFixture f;
+    ASSERT_TRUE(f.ok);
+    f.wnd.SetCurrentItem(f.wnd.GetRootItem());
+    ASSERT_NE(nullptr, f.wnd.AddFavourite(Wyn::NodeTypeMask::Bits({2, 54, 6}), QStringLiteral("Yard <1>"),
+                                          QStringLiteral("901$1$0$0"), 1, 44));
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string table = dir.filePath(QStringLiteral("fav.xls")).toStdString();
+    f.wnd.ExportTreeTable(table);
+    QFile file(QString::fromStdString(table));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    const QByteArray cell = "  <td rowspan=1 class=xl10  style='border-bottom:.5pt solid black;border-top:none;' >\n";
+    const QByteArray rows = " <col width=200 style='mso-width-source:userset;mso-width-alt:6400'>\n"
+                            " <col width=200 span=2 style='mso-width-source:userset;mso-width-alt:6400'>\n"
+                            " <tr style='mso-height-source:userset;height:15.00pt'>\n" + cell + "Mine</td>\n" + cell +
+                            "Gate</td>\n </tr>\n"
+                            " <tr style='mso-height-source:userset;height:15.00pt'>\n" + cell + "Favourite</td>\n" +
+                            cell + "Yard &lt;1&gt;</td>\n </tr>\n"
+                            "</table>\n</body>\n</html>\n";
+    EXPECT_TRUE(bytes.endsWith(rows)) << bytes.right(900).toStdString();
+
+    // The favourites as the server holds them, tab-indented; nothing without a readable text.
+    const std::string out = dir.filePath(QStringLiteral("fav.xml")).toStdString();
+    Wyn::TreeShared::SetOwnerFileText("");
+    EXPECT_FALSE(f.wnd.ExportFavourites(out));
+    Wyn::TreeShared::SetOwnerFileText("<?xml version=\"1.0\" encoding=\"utf-8\"?><Favourite version=\"311\" type=\"4\">"
+                                      "<Favourite id=\"1\" name=\"A\" type=\"1\"><Favourite id=\"9$1$0$1\" type=\"3\"/>"
+                                      "</Favourite></Favourite>");
+    ASSERT_TRUE(f.wnd.ExportFavourites(out));
+    QFile xml(QString::fromStdString(out));
+    ASSERT_TRUE(xml.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QByteArray("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+                         "<Favourite version=\"311\" type=\"4\">\n"
+                         "\t<Favourite id=\"1\" name=\"A\" type=\"1\">\n"
+                         "\t\t<Favourite id=\"9$1$0$1\" type=\"3\" />\n"
+                         "\t</Favourite>\n"
+                         "</Favourite>\n"),
+              xml.readAll());
+    Wyn::TreeShared::SetOwnerFileText("<Favourite");
+    EXPECT_FALSE(f.wnd.ExportFavourites(out)) << "malformed text";
+    Wyn::TreeShared::SetOwnerFileText("");
+    // Other trees export nothing.
+    Wyn::QDeviceTreeWnd org(nullptr, 1);
+    EXPECT_EQ(-1, org.ExportTreeTable(table));
+    EXPECT_FALSE(org.ExportFavourites(out));
 }
 
 } // namespace

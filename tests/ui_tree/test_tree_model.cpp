@@ -3,7 +3,10 @@
 // demo organisation read from tolva-sim after login.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QAbstractItemModelTester>
+#include <QRegularExpression>
 #include <QSignalSpy>
 
 #include "components/TreeDataManager/TreeSharedState.h"
@@ -12,6 +15,12 @@
 #include "tests/ui_tree/GeneratedTree.h"
 #include "tests/ui_tree/TreeTestEnv.h"
 #include "ui/DeviceTree/QDeviceTreeCtrl.h"
+#include "ui/DeviceTree/QDevTreeRClickAction.h"
+#include "ui/DeviceTree/QDeviceTreeModule.h"
+#include "ui/DeviceTree/QFavouriteAddWnd.h"
+#include "ui/DeviceTree/QDeviceTreeWnd.h"
+#include "ui/DeviceTree/QFavouriteBtnWnd.h"
+#include "ui/DeviceTree/QHistoryBtnWnd.h"
 
 namespace treetest {
 namespace {
@@ -213,6 +222,270 @@ TEST_F(DemoTreeTest, FavouritesMoveIsStoredOnTheServerAndReadBack)
         20000))
         << ::testing::PrintToString(got);
     other.UnInit();
+}
+
+// The hub's module: organisation, favourites and history trees after login,
+// each fed by its own manager; favourites edited through the bar, stored on
+// the server, and both trees follow one device's status.
+TEST_F(DemoTreeTest, HubModuleShowsThreeTreesEditsFavouritesAndFollowsStatus)
+{
+    Wyn::QDeviceTreeModule module(nullptr, tree);
+    Wyn::QDeviceTreeWnd* org = module.OrgTreeWindow();
+    Wyn::QDeviceTreeWnd* fav = module.FavTreeWindow();
+    Wyn::QDeviceTreeWnd* his = module.HistoryTreeWindow();
+    QSignalSpy orgLoaded(org, &Wyn::QDeviceTreeWnd::sgnTreeLoaded);
+    QSignalSpy favLoaded(fav, &Wyn::QDeviceTreeWnd::sgnTreeLoaded);
+    QSignalSpy hisLoaded(his, &Wyn::QDeviceTreeWnd::sgnTreeLoaded);
+    ASSERT_EQ(0, module.LoadTree());
+    ASSERT_TRUE(WaitUntil([&] { return orgLoaded.count() && favLoaded.count() && hisLoaded.count(); }, 30000));
+    // Each window listens to a manager of its own.
+    EXPECT_NE(tree, org->TreeDataManager());
+    EXPECT_NE(org->TreeDataManager(), fav->TreeDataManager());
+    EXPECT_NE(fav->TreeDataManager(), his->TreeDataManager());
+    EXPECT_TRUE(Dump(org->TreeCtrl()->Model()).contains(QStringLiteral(".Headquarters (2/2)")))
+        << Dump(org->TreeCtrl()->Model()).join('\n').toStdString();
+    ASSERT_NE(nullptr, fav->GetRootItem());
+    EXPECT_TRUE(fav->GetRootItem()->GetTypeMask().Test(Wyn::KIND_FAV_ROOT));
+    ASSERT_NE(nullptr, his->GetRootItem());
+    EXPECT_EQ(QStringLiteral("History"), his->GetRootItem()->GetName());
+    EXPECT_TRUE(fav->FavouriteBar()->isVisibleTo(fav));
+    EXPECT_FALSE(fav->HistoryBar()->isVisibleTo(fav));
+    EXPECT_TRUE(his->HistoryBar()->isVisibleTo(his));
+    EXPECT_FALSE(org->FavouriteBar()->isVisibleTo(org) || org->HistoryBar()->isVisibleTo(org));
+
+    // New folder from the bar, renamed in the editor; a bad name is put back.
+    fav->SetCurrentItem(fav->GetRootItem());
+    fav->OnBtnClicked(Wyn::QFavouriteBtnWnd::CmdAddDir);
+    TreeItem* folder = fav->GetCurrentItem();
+    ASSERT_NE(nullptr, folder);
+    ASSERT_TRUE(folder->GetTypeMask().Test(Wyn::KIND_FOLDER));
+    ASSERT_NE(nullptr, folder->GetNode()) << "the folder was made by the manager";
+    Wyn::TreeModel* model = fav->TreeCtrl()->Model();
+    model->setData(model->IndexFromItem(folder), QStringLiteral("Night shift"), Qt::EditRole);
+    EXPECT_EQ(QStringLiteral("Night shift"), folder->GetName());
+    EXPECT_EQ("Night shift", folder->GetNode()->pItem->strName);
+    EXPECT_EQ(QStringLiteral("\"&<>' is forbidden!"), fav->TreeCtrl()->RenameFavourite(folder, QStringLiteral("a<b")));
+    EXPECT_EQ(QStringLiteral("Night shift"), folder->GetName());
+
+    // The roof camera goes into the folder; a second folder is made and deleted.
+    TreeItem* roofCam = nullptr;
+    for (TreeItem* c : org->TreeCtrl()->FirstItemOfId(QStringLiteral("1000001"))->children())
+        roofCam = roofCam ? roofCam : c;
+    ASSERT_NE(nullptr, roofCam);
+    ASSERT_TRUE(roofCam->IsChannel());
+    fav->SetCurrentItem(folder);
+    TreeItem* entry = fav->AddFavourite(roofCam->GetTypeMask(), roofCam->GetName(), roofCam->GetId(),
+                                        roofCam->GetStatus(), roofCam->GetItemType());
+    ASSERT_NE(nullptr, entry);
+    EXPECT_EQ(folder, entry->parent());
+    EXPECT_EQ(1, entry->GetStatus() & 0x1);
+    fav->SetCurrentItem(fav->GetRootItem());
+    fav->OnBtnClicked(Wyn::QFavouriteBtnWnd::CmdAddDir);
+    TreeItem* spare = fav->GetCurrentItem();
+    ASSERT_NE(folder, spare);
+    fav->OnBtnClicked(Wyn::QFavouriteBtnWnd::CmdDel);
+    EXPECT_EQ(1, fav->GetRootItem()->childCount());
+    EXPECT_TRUE(fav->IsFavouritesModified());
+    fav->OnBtnClicked(Wyn::QFavouriteBtnWnd::CmdSave);
+    EXPECT_FALSE(fav->IsFavouritesModified());
+
+    // A manager of a later session reads them from the server.
+    const std::string entryLine =
+        ".." + std::to_string(roofCam->GetItemType()) + " " + roofCam->GetName().toStdString();
+    Wyn::CTreeDataManager other;
+    ASSERT_EQ(0, other.SetPXK(entity));
+    ASSERT_GT(other.GetFavFromSvr(), 0);
+    std::vector<std::string> got;
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+            other.ClearTree();
+            got = logintest::DumpTree(other.GetFavorite(0x8 | 0x4, 0, 1));
+            return got.size() == 3 && got[1] == ".4 Night shift 0" && got[2].rfind(entryLine, 0) == 0;
+        },
+        20000))
+        << ::testing::PrintToString(got);
+    other.UnInit();
+
+    // The device goes offline: its organisation item and its favourites entry
+    // (read again since the server's answer to the save) change.
+    TreeItem* roofDev = org->TreeCtrl()->FirstItemOfId(QStringLiteral("1000001"));
+    const QString camId = roofCam->GetId();
+    ASSERT_TRUE(WaitUntil([&] { return fav->TreeCtrl()->FirstItemOfId(camId) != nullptr; }, 20000));
+    EXPECT_EQ(1, fav->TreeCtrl()->FirstItemOfId(camId)->GetStatus() & 0x1);
+    ASSERT_EQ(0u, sim.command("notify fun 76 1000001 x 0 2").rfind("ok", 0));
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            TreeItem* e = fav->TreeCtrl()->FirstItemOfId(camId);
+            return roofDev->GetStatus() == 0 && e && (e->GetStatus() & 0x1) == 0;
+        },
+        20000));
+    // Menus: the favourites top item offers "New"; "Add to Favourite" on the bar
+    // offers the organisation's selected camera in the dialog.
+    Wyn::QDevTreeRClickAction* action = module.RClickAction();
+    ASSERT_TRUE(action->BuildMenu(fav->GetRootItem(), fav));
+    EXPECT_EQ(QStringLiteral("New"), action->Menu()->actions().value(0)->text());
+    EXPECT_FALSE(action->BuildMenu(roofCam, org)) << "no video grid, no channel menu";
+    org->SetCurrentItem(roofCam);
+    fav->SetCurrentItem(fav->GetRootItem());
+    fav->OnBtnClicked(Wyn::QFavouriteBtnWnd::CmdAddChnl);
+    ASSERT_NE(nullptr, action->FavouriteAddWnd());
+    EXPECT_TRUE(action->FavouriteAddWnd()->isVisible());
+    EXPECT_EQ(1u, action->FavouriteAddWnd()->Waiting());
+    action->FavouriteAddWnd()->OnClickCancel();
+
+    // Unregistering lets the windows' own managers go, before the hub's components do.
+    module.UnInitModule();
+    for (Wyn::QDeviceTreeWnd* w : {org, fav, his})
+        EXPECT_EQ(tree, w->TreeDataManager());
+}
+
+// History windows take channels from another tree, keep the last 20, and
+// every history window of the same file shows the same entries.
+TEST_F(DemoTreeTest, HistoryWindowsTakeChannelsAndShareTheirFile)
+{
+    tree->SetHistoryTag("j19share");
+    Wyn::QDeviceTreeWndOrg org(nullptr);
+    Wyn::QDeviceTreeWndHistory a(nullptr), b(nullptr);
+    QSignalSpy orgLoaded(&org, &Wyn::QDeviceTreeWnd::sgnTreeLoaded);
+    QSignalSpy aLoaded(&a, &Wyn::QDeviceTreeWnd::sgnTreeLoaded);
+    QSignalSpy bLoaded(&b, &Wyn::QDeviceTreeWnd::sgnTreeLoaded);
+    org.SetTreeDataManager(tree);
+    a.SetTreeDataManager(tree);
+    b.SetTreeDataManager(tree);
+    org.InitDeviceTreeCtrl(0x7, 0, 1);
+    a.InitDeviceTreeCtrl(0x4, 0, 1);
+    b.InitDeviceTreeCtrl(0x4, 0, 1);
+    ASSERT_TRUE(WaitUntil([&] { return orgLoaded.count() && aLoaded.count() && bLoaded.count(); }, 30000));
+    auto entries = [](Wyn::QDeviceTreeWnd& w) {
+        QStringList names;
+        if (TreeItem* top = w.GetRootItem())
+            for (TreeItem* c : top->children())
+                names << c->GetName();
+        return names;
+    };
+    a.ClearHistory();
+    ASSERT_TRUE(WaitUntil([&] { return a.GetRootItem() && b.GetRootItem() && entries(a).isEmpty() && entries(b).isEmpty(); },
+                          20000));
+
+    TreeItem* roof = org.TreeCtrl()->FirstItemOfId(QStringLiteral("1000001"));
+    ASSERT_NE(nullptr, roof);
+    ASSERT_EQ(4, roof->childCount());
+    std::vector<TreeItem*> cams;
+    for (TreeItem* c : roof->children())
+        cams.push_back(c);
+    EXPECT_EQ(-1, org.UpdateHistory({cams[0]})) << "not a history window";
+    EXPECT_EQ(-1, a.UpdateHistory({roof})) << "no channel";
+    ASSERT_EQ(0, a.UpdateHistory({cams[0], roof, cams[1]}));
+    const QStringList two = {cams[0]->GetName(), cams[1]->GetName()};
+    EXPECT_TRUE(WaitUntil([&] { return entries(a) == two && entries(b) == two; }, 20000))
+        << entries(a).join(',').toStdString() << " / " << entries(b).join(',').toStdString();
+
+    // 25 more: the last 20 of them stay, in the order given.
+    std::vector<TreeItem*> many;
+    QStringList last;
+    for (int i = 0; i < 25; ++i)
+        many.push_back(cams[size_t(i % 4)]);
+    for (int i = 5; i < 25; ++i)
+        last << many[size_t(i)]->GetName();
+    ASSERT_EQ(0, a.UpdateHistory(many));
+    EXPECT_TRUE(WaitUntil([&] { return entries(a) == last && entries(b) == last; }, 20000))
+        << entries(a).join(',').toStdString();
+
+    b.ClearHistory();
+    EXPECT_TRUE(WaitUntil([&] { return a.GetRootItem() && entries(a).isEmpty() && entries(b).isEmpty(); }, 20000));
+}
+
+// Sort Up, Sort Down and the delivered order of the organisation window.
+TEST_F(DemoTreeTest, SortModesOrderDepartmentsAndTheDefaultGivesTheDeliveredOrderBack)
+{
+    Wyn::QDeviceTreeWndOrg org(nullptr);
+    QSignalSpy loaded(&org, &Wyn::QDeviceTreeWnd::sgnTreeLoaded);
+    org.SetTreeDataManager(tree);
+    org.InitDeviceTreeCtrl(0x7, 0, 1);
+    ASSERT_TRUE(loaded.wait(30000));
+    auto departments = [&] {
+        QStringList names;
+        if (TreeItem* top = org.GetRootItem())
+            for (TreeItem* c : top->children())
+                if (c->IsDepartment())
+                    names << c->GetName();
+        return names;
+    };
+    const QStringList delivered = departments();
+    ASSERT_EQ(3, delivered.size());
+    QStringList up = {QStringLiteral("Headquarters"), QStringLiteral("North Site"), QString::fromUtf8(u8"南区园区")};
+    QStringList down = up;
+    std::reverse(down.begin(), down.end());
+    const struct {
+        int mode;
+        QStringList want;
+    } cases[] = {{1, down}, {0, delivered}, {2, up}, {1, down}, {0, delivered}};
+    for (const auto& c : cases) {
+        loaded.clear();
+        org.SetSortMode(c.mode);
+        EXPECT_EQ(c.mode, org.GetSortMode());
+        EXPECT_TRUE(WaitUntil([&] { return loaded.count() > 0 && departments() == c.want; }, 20000))
+            << c.mode << ": " << departments().join(',').toStdString();
+    }
+}
+
+// The owning module's rights filter on the demo organisation, whose cameras
+// hold rights 0x1 to 0x8000: live view (1) shows them, module 15 shows the
+// devices but none of their cameras, an unknown module (20) neither.
+TEST_F(DemoTreeTest, ModuleRightsFilterDevicesAndChannels)
+{
+    const struct {
+        int module;
+        std::vector<const char*> present, absent;
+    } cases[] = {
+        {0, {"HQ Roof Encoder", "Roof North", "North Site NVR", "Gate In"}, {}},
+        {1, {"HQ Roof Encoder", "Roof North", "North Site NVR", "Gate In"}, {}},
+        {15, {"HQ Roof Encoder", "North Site NVR"}, {"Roof North", "Gate In"}},
+        {20, {"Headquarters"}, {"HQ Roof Encoder", "Roof North", "North Site NVR", "Gate In"}},
+    };
+    for (const auto& c : cases) {
+        Wyn::QDeviceTreeWndOrg org(nullptr);
+        QSignalSpy loaded(&org, &Wyn::QDeviceTreeWnd::sgnTreeLoaded);
+        org.SetTreeDataManager(tree);
+        org.SetTreeOption(c.module);
+        org.InitDeviceTreeCtrl(0x7, 0, 1);
+        ASSERT_TRUE(loaded.wait(30000));
+        const QStringList lines = Dump(org.TreeCtrl()->Model());
+        QStringList names;
+        for (const QString& l : lines)
+            names << QString(l).remove(QRegularExpression(QStringLiteral("^\\.*")));
+        for (const char* p : c.present)
+            EXPECT_TRUE(names.contains(QString::fromUtf8(p))) << c.module << " lost " << p;
+        for (const char* a : c.absent)
+            EXPECT_FALSE(names.contains(QString::fromUtf8(a))) << c.module << " kept " << a;
+        org.UnregisterTreeListener();
+    }
+}
+
+// Hide Device and Show Device read the organisation again with or without devices.
+TEST_F(DemoTreeTest, HideAndShowDevicesReadTheTreeAgain)
+{
+    Wyn::QDeviceTreeWndOrg org(nullptr);
+    QSignalSpy loaded(&org, &Wyn::QDeviceTreeWnd::sgnTreeLoaded);
+    org.SetTreeDataManager(tree);
+    org.InitDeviceTreeCtrl(0x7, 0, 1);
+    ASSERT_TRUE(loaded.wait(30000));
+    auto hasDevice = [&] { return org.TreeCtrl()->FirstItemOfId(QStringLiteral("1000001")) != nullptr; };
+    ASSERT_TRUE(hasDevice());
+    loaded.clear();
+    org.ReloadTree(false);
+    ASSERT_TRUE(loaded.wait(30000));
+    EXPECT_FALSE(org.IsTypeFilterOn());
+    EXPECT_FALSE(hasDevice());
+    // Departments stay visible although they hold no device item now.
+    TreeItem* hq = org.TreeCtrl()->FirstItemOfId(QStringLiteral("001001"));
+    ASSERT_NE(nullptr, hq);
+    const QModelIndex hqIndex = org.TreeCtrl()->Model()->IndexFromItem(hq);
+    EXPECT_FALSE(org.TreeCtrl()->isRowHidden(hqIndex.row(), hqIndex.parent()));
+    loaded.clear();
+    org.ReloadTree(true);
+    ASSERT_TRUE(loaded.wait(30000));
+    EXPECT_TRUE(hasDevice());
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "ui/DeviceTree/QDeviceTreeCtrl.h"
 #include "ui/DeviceTree/SpellingTable.h"
 #include "ui/DeviceTree/TreeIconTable.h"
+#include "ui/DeviceTree/TreeNodeFilter.h"
 
 namespace treetest {
 namespace {
@@ -176,6 +177,96 @@ TEST(TreeTables, ItemAndModelEdgeCases)
     view.RemoveItem(top);
     EXPECT_EQ(nullptr, view.GetRootItem());
     EXPECT_EQ(0, model->rowCount());
+}
+
+TEST(TreeTables, KindFilters)
+{
+    Wyn::TreeNodeFilter f;
+    f.typeMask = NodeTypeMask::Bits({1, 15, 25, 4, 6});
+    // No channel bit: no channel, whatever its kind.
+    for (const NodeTypeMask& k : {NodeTypeMask::Bits({2, 54, 6}), NodeTypeMask::Bit(2), NodeTypeMask::Bits({2, 4})})
+        EXPECT_FALSE(f.IsChannelKindShown(k));
+    EXPECT_TRUE(f.IsDeviceKindShown(NodeTypeMask::Bits({1, 15})));
+    EXPECT_FALSE(f.IsDeviceKindShown(NodeTypeMask::Bits({1, 16})));
+    EXPECT_FALSE(f.IsDeviceKindShown(NodeTypeMask::Bit(1))) << "a device without a kind bit";
+    EXPECT_FALSE(f.IsDeviceKindShown(NodeTypeMask::Bits({1, 29})));
+    EXPECT_FALSE(f.IsDeviceKindShown(NodeTypeMask::Bits({1, 15, 25}))) << "two kind bits";
+    f.typeMask.Set(1, false);
+    EXPECT_FALSE(f.IsDeviceKindShown(NodeTypeMask::Bits({1, 15})));
+
+    f.typeMask = NodeTypeMask::Bits({2, 6, 37, 47});
+    const struct {
+        NodeTypeMask kind;
+        bool shown;
+    } channels[] = {
+        {NodeTypeMask::Bits({2, 54, 6}), true},   {NodeTypeMask::Bits({2, 54, 7}), false},
+        {NodeTypeMask::Bits({2, 54, 37, 65}), true}, {NodeTypeMask::Bits({2, 9, 68}), false},
+        {NodeTypeMask::Bits({2, 47, 60}), true},  {NodeTypeMask::Bits({2, 56}), false},
+        {NodeTypeMask::Bit(2), true},             {NodeTypeMask::Bits({2, 70}), true},
+    };
+    for (const auto& c : channels)
+        EXPECT_EQ(c.shown, f.IsChannelKindShown(c.kind)) << c.kind.ToText();
+    // An alarm-host input shows on module 12 without bit 4.
+    f.moduleType = 12;
+    EXPECT_TRUE(f.IsChannelKindShown(NodeTypeMask::Bits({2, 56})));
+    // The type filter off passes every kind.
+    EXPECT_TRUE(f.PassesTypeFilter(NodeTypeMask::Bits({1, 16})));
+}
+
+TEST(TreeTables, RightsFiltersByModule)
+{
+    Wyn::TreeNodeFilter f;
+    auto encoder = [](uint64_t rights, int camera = 0) {
+        Wyn::TreeChannelFacts c;
+        c.unitType = 1;
+        c.deviceType = 1;
+        c.cameraType = camera;
+        c.rights = rights;
+        return c;
+    };
+    // Right 0x8 needs camera type 1 on an encoder channel.
+    EXPECT_FALSE(Wyn::TreeNodeFilter::HasRight(encoder(0x8, 2), 0x8));
+    EXPECT_TRUE(Wyn::TreeNodeFilter::HasRight(encoder(0x8, 1), 0x8));
+    Wyn::TreeChannelFacts dyn;
+    dyn.unitType = 10;
+    dyn.rights = ~0ull;
+    EXPECT_FALSE(Wyn::TreeNodeFilter::HasRight(dyn, 0x1)) << "unit 10 holds no rights";
+
+    const struct {
+        int module;
+        uint64_t rights;
+        bool passes;
+    } encoders[] = {
+        {1, 0x1, true},     {1, 0x2, false},   {2, 0x4, true},      {2, 0x1, false},  {3, 0x200, true},
+        {3, 0x100000000ull, false},            {6, 0x4000, true},   {6, 0x1, false},  {16, 0x2000, true},
+        {15, ~0ull, false}, {0, ~0ull, false}, {20, ~0ull, false},  {12, 0, true},
+    };
+    for (const auto& c : encoders)
+        EXPECT_EQ(c.passes, f.ChannelPassesModule(encoder(c.rights), c.module)) << c.module << " " << c.rights;
+    Wyn::TreeChannelFacts out;
+    out.unitType = 4;
+    out.rights = 0x80;
+    EXPECT_TRUE(f.ChannelPassesModule(out, 1));
+    out.rights = 0x40;
+    EXPECT_FALSE(f.ChannelPassesModule(out, 1));
+    Wyn::TreeChannelFacts wallIn;
+    wallIn.unitType = 5;
+    EXPECT_TRUE(f.ChannelPassesModule(wallIn, 5));
+    EXPECT_FALSE(f.ChannelPassesModule(wallIn, 1));
+
+    // Devices: module 15 always; otherwise a channel the module may use.
+    f.typeMask = NodeTypeMask::Bits({1, 2, 6});
+    EXPECT_TRUE(f.DeviceHasModuleChannel(1, {}, 15));
+    EXPECT_FALSE(f.DeviceHasModuleChannel(1, {}, 1));
+    EXPECT_TRUE(f.DeviceHasModuleChannel(1, {encoder(0x2), encoder(0x1)}, 1));
+    EXPECT_FALSE(f.DeviceHasModuleChannel(1, {encoder(0x2)}, 1));
+    EXPECT_TRUE(f.DeviceHasModuleChannel(1, {encoder(0x2)}, 2));
+    out.rights = 0x80;
+    EXPECT_FALSE(f.DeviceHasModuleChannel(601, {out}, 1)) << "bit 6 set, bit 5 not";
+    f.typeMask = NodeTypeMask::Bits({1, 2});
+    EXPECT_TRUE(f.DeviceHasModuleChannel(601, {out}, 1)) << "no channel kind bit";
+    f.typeMask = NodeTypeMask::Bits({1, 21});
+    EXPECT_TRUE(f.DeviceHasModuleChannel(203, {}, 1));
 }
 
 } // namespace

@@ -2,16 +2,25 @@
 // checks, status icons, changes in place and right-click menus.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <set>
+
 #include <QDragEnterEvent>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QSignalSpy>
 
+#include "components/TreeDataManager/TreeSharedState.h"
+#include "control/WynData/IDeviceInfoComponent.h"
+#include "model/DGroupParser.h"
 #include "tests/ui_tree/GeneratedTree.h"
 #include "tests/ui_tree/TreeTestEnv.h"
 #include "ui/DeviceTree/ITreePlayGrid.h"
 #include "ui/DeviceTree/QDevTreeRClickAction.h"
 #include "ui/DeviceTree/QDeviceTreeWnd.h"
+#include "ui/DeviceTree/QTreeSearch.h"
+#include <QPushButton>
+#include <QTest>
 #include "ui/DeviceTree/TreeIconTable.h"
 
 namespace treetest {
@@ -99,6 +108,87 @@ TEST(TreeSearch, FindsLabelsBySubstringSpellingsInitialsAndSerialNumber)
     w.SearchBox()->setText(QStringLiteral("tcc"));
     emit w.SearchBox()->returnPressed();
     EXPECT_FALSE(Names(w.TreeCtrl()->GetRootItem()).contains(QStringLiteral("Lobby")));
+}
+
+TEST(TreeSearch, SearchBoxRepeatsNothingAndClearsOnEscape)
+{
+    Wyn::QTreeSearch box(nullptr);
+    box.resize(200, 30);
+    box.show();
+    QSignalSpy searched(&box, &Wyn::QTreeSearch::sgnSearchBtnClicked);
+    QLineEdit* edit = box.Edit();
+    EXPECT_EQ(32, edit->maxLength());
+    EXPECT_FALSE(box.ClearButton()->isVisibleTo(&box));
+    edit->setText(QStringLiteral("gate"));
+    EXPECT_TRUE(box.ClearButton()->isVisibleTo(&box));
+    EXPECT_EQ(0, searched.count());
+    // Searched twice with the same text once the window kept it: one signal.
+    box.SearchButton()->click();
+    ASSERT_EQ(1, searched.count());
+    EXPECT_EQ(QStringLiteral("gate"), searched.takeFirst().at(0).toString());
+    box.SetLastSearch(QStringLiteral("gate"));
+    box.SearchButton()->click();
+    EXPECT_EQ(0, searched.count());
+    // Return in the field searches too.
+    edit->setText(QStringLiteral("gat"));
+    emit edit->returnPressed();
+    ASSERT_EQ(1, searched.count());
+    searched.clear();
+    // Deleting the last character asks for the whole tree and hides the clear button.
+    edit->setText(QStringLiteral("g"));
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    ASSERT_EQ(1, searched.count());
+    EXPECT_EQ(QString(), searched.takeFirst().at(0).toString());
+    EXPECT_FALSE(box.ClearButton()->isVisibleTo(&box));
+    EXPECT_TRUE(box.LastSearch().isEmpty());
+    // Escape clears the field, asks for the whole tree and leaves the field.
+    edit->setText(QStringLiteral("yard"));
+    box.activateWindow();
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_Escape);
+    EXPECT_TRUE(edit->text().isEmpty());
+    ASSERT_EQ(1, searched.count());
+    EXPECT_FALSE(edit->hasFocus());
+}
+
+TEST(TreeSearch, WindowFindsLocatesAndListsDynamicChannels)
+{
+    GeneratedTree t;
+    t.Generate(2, 2, 2);
+    Wyn::QDeviceTreeWnd w(nullptr, 1);
+    w.SetTreeDataManager(&t);
+    QSignalSpy loaded(&w, &Wyn::QDeviceTreeWnd::sgnTreeLoaded);
+    w.InitDeviceTreeCtrl(0x7, 0, 1);
+    ASSERT_TRUE(loaded.wait(10000));
+    EXPECT_EQ(nullptr, w.FindItem("nothing"));
+    TreeItem* ch = w.FindItem("D1-1$1$0$1");
+    ASSERT_NE(nullptr, ch);
+    EXPECT_EQ(w.GetRootItem(), w.GetParentItem(nullptr));
+    EXPECT_EQ(ch->parent(), w.GetParentItem(ch));
+    w.LocateItem("D1-1$1$0$1");
+    EXPECT_EQ(ch, w.GetCurrentItem());
+    EXPECT_TRUE(w.TreeCtrl()->isExpanded(w.TreeCtrl()->Model()->IndexFromItem(ch->parent())));
+    w.SetCurrentItem(nullptr);
+    EXPECT_EQ(ch, w.GetCurrentItem()) << "null changes nothing";
+    // Dynamic channels in tree order, below the given item only.
+    w.FindItem("D0-1$1$0$0")->SetTypeMask(Wyn::NodeTypeMask::Bits({2, 47, 60}));
+    ch->SetTypeMask(Wyn::NodeTypeMask::Bits({2, 47, 62}));
+    std::list<TreeItem*> dyn;
+    w.GetDynamicChannels(dyn, nullptr);
+    ASSERT_EQ(2u, dyn.size());
+    EXPECT_EQ(QStringLiteral("D0-1$1$0$0"), dyn.front()->GetId());
+    EXPECT_EQ(ch, dyn.back());
+    w.GetDynamicChannels(dyn, ch->parent());
+    EXPECT_EQ(std::list<TreeItem*>{ch}, dyn);
+    // Clearing the box asks for nothing.
+    QSignalSpy searched(w.TreeSearch(), &Wyn::QTreeSearch::sgnSearchBtnClicked);
+    w.SearchBox()->setText(QStringLiteral("x"));
+    searched.clear();
+    w.ClearSearch();
+    EXPECT_TRUE(w.SearchBox()->text().isEmpty());
+    EXPECT_EQ(0, searched.count());
+    w.UnregisterTreeListener();
 }
 
 TEST(TreeDrag, DragDataNamesTheWindowAndTheItem)
@@ -217,6 +307,77 @@ TEST(TreeDrag, FavouritesDropsRefuseWhatTheRulesRefuse)
     Wyn::QDeviceTreeCtrl org(nullptr, 1);
     EXPECT_FALSE(org.DropRefusal(item("20"), item("40")).isEmpty());
     fav.UnregisterTreeListener();
+}
+
+TEST(TreeChecks, CheckedItemsComeInTreeOrderAndIdsMustBeKnown)
+{
+    GeneratedTree t;
+    t.Generate(2, 2, 2);
+    Wyn::QDeviceTreeWnd w(nullptr, 1);
+    w.SetTreeDataManager(&t);
+    QSignalSpy loaded(&w, &Wyn::QDeviceTreeWnd::sgnTreeLoaded);
+    w.InitDeviceTreeCtrl(0x7, 0, 1);
+    ASSERT_TRUE(loaded.wait(10000));
+    EXPECT_FALSE(w.SetItemCheckedById("", true));
+    EXPECT_FALSE(w.SetItemCheckedById("no-such-id", true));
+    // Checked out of order: a channel, its device, a department after both.
+    ASSERT_TRUE(w.SetItemCheckedById("D1-0$1$0$1", true));
+    ASSERT_TRUE(w.SetItemCheckedById("D0-1", true));
+    ASSERT_TRUE(w.SetItemCheckedById("D1-0", true));
+    ASSERT_TRUE(w.SetItemCheckedById("0010", true));
+    std::list<TreeItem*> checked;
+    w.GetCheckedItems(checked);
+    QStringList ids;
+    for (TreeItem* i : checked)
+        ids << i->GetId();
+    EXPECT_EQ(QStringList({"0010", "D0-1", "D1-0", "D1-0$1$0$1"}), ids);
+    // Unchecking takes the item out; the model shows the state.
+    ASSERT_TRUE(w.SetItemCheckedById("D0-1", false));
+    w.GetCheckedItems(checked);
+    EXPECT_EQ(3u, checked.size());
+    TreeItem* dev = w.TreeCtrl()->FirstItemOfId(QStringLiteral("D1-0"));
+    EXPECT_EQ(int(Qt::Checked), w.TreeCtrl()->Model()->IndexFromItem(dev).data(Qt::CheckStateRole).toInt());
+    w.UnregisterTreeListener();
+}
+
+TEST(TreeChanges, EmptyDepartmentsAreHiddenUntilTheyHoldADevice)
+{
+    GeneratedTree t;
+    t.Generate(2, 2, 1);
+    Wyn::TreeDataNode* empty = t.AddDepartment(t.Root(), "Empty", "001e");
+    Wyn::TreeDataNode* inner = t.AddDepartment(empty, "Inner", "001e1");
+    Wyn::TreeDataNode* spare = t.AddDepartment(t.Root(), "Spare", "001s");
+    Wyn::QDeviceTreeCtrl ctrl(nullptr, 1);
+    QSignalSpy loaded(&ctrl, &Wyn::QDeviceTreeCtrl::sgnTreeLoaded);
+    ctrl.InitDeviceTreeCtrl(&t, 0x7, 0, 1);
+    ASSERT_TRUE(loaded.wait(10000));
+    auto hidden = [&](Wyn::TreeDataNode* n) {
+        const QModelIndex i = ctrl.Model()->IndexFromItem(ctrl.ItemOfNode(n));
+        return ctrl.isRowHidden(i.row(), i.parent());
+    };
+    EXPECT_TRUE(hidden(empty));
+    EXPECT_TRUE(hidden(inner));
+    EXPECT_TRUE(hidden(spare));
+    EXPECT_FALSE(hidden(t.Root()->pFirstChild));
+    EXPECT_FALSE(ctrl.isRowHidden(0, QModelIndex())) << "the top item stays";
+
+    // A device in the inner department shows it and the one above it; Spare stays hidden.
+    t.InsertDevice(inner, "late-1", 1, 1);
+    ASSERT_TRUE(WaitUntil([&] { return !hidden(inner); }, 10000));
+    EXPECT_FALSE(hidden(empty));
+    EXPECT_TRUE(hidden(spare));
+    // The setting shows every department, and hides the empty ones again.
+    ctrl.SetShowEmptyDep(true);
+    EXPECT_FALSE(hidden(spare));
+    ctrl.SetShowEmptyDep(false);
+    EXPECT_TRUE(hidden(spare));
+    EXPECT_FALSE(hidden(inner));
+    ctrl.UnregisterTreeListener();
+
+    // Other trees never hide.
+    Wyn::QDeviceTreeCtrl fav(nullptr, 2);
+    fav.SetShowEmptyDep(true);
+    EXPECT_FALSE(fav.ShowEmptyDep());
 }
 
 TEST(TreeStatus, NoticesChangeTheIconsOfExactlyTheirItems)
@@ -451,6 +612,131 @@ namespace treetest {
 namespace {
 
 // A manager keeps its listener: notices after the control went reach nobody.
+// Device information that holds right 0x80 on the alarm outputs it lists.
+class AlarmRights : public Wyn::IDeviceInfoComponent {
+public:
+    std::set<std::string> allowed;
+    int Attach(const Wyn::HubComponents&) override { return 0; }
+    void Detach() override {}
+    int SetIPavoEntity(Pavo::IPavoEntity*) override { return 0; }
+    int SetInitCallback(Wyn::IInitCallback*) override { return 0; }
+    int GetOrgFromSvr() override { return -1; }
+    int ClearStatus() override { return 0; }
+    int GetChnlStatus(const char*, int*) override { return -1; }
+    bool IsRight(const char* id, int right, int unitType) override
+    {
+        return right == 0x80 && unitType == 4 && allowed.count(id) > 0;
+    }
+    int AddListener(Wyn::IDeviceInfoListener*) override { return 0; }
+    int RemoveListener(Wyn::IDeviceInfoListener*) override { return 0; }
+    int GetDeviceInfo(const char*, Wyn::DeviceInfo*) override { return -1; }
+    int GetDeviceStatus(const char*, int*) override { return -1; }
+    int GetDeviceIdOfChannel(const std::string&, std::string*) override { return -1; }
+    int GetChannelInfo(const char*, Wyn::EncChannelInfo*, int*) override { return -1; }
+    int GetBayChannelInfo(const char*, Wyn::BayChannel_Info*, int*) override { return -1; }
+};
+
+// Alarm host "h7" with seven alarm outputs (o3 without the right) and dynamic
+// channels of types 1849, 1850, 1855 and 1868; "h5" with exactly five; "h0" with none.
+std::string AlarmHostsDocument()
+{
+    std::string doc = "<Organization><Devices>";
+    doc += R"(<Device id="h7" type="196609" name="Host 7"><UnitNodes type="4" index="0">)";
+    for (int i = 1; i <= 7; ++i)
+        doc += "<Channel id=\"h7$4$0$" + std::to_string(i) + "\" name=\"Output " + std::to_string(i) + "\"/>";
+    doc += R"(</UnitNodes><UnitNodes type="10" index="0">)"
+           R"(<Channel id="h7$10$0$1" name="Dyn 1849" channelType="1849"/>)"
+           R"(<Channel id="h7$10$0$2" name="Siren only" channelType="1850"/>)"
+           R"(<Channel id="h7$10$0$3" name="Dyn 1855" channelType="1855"/>)"
+           R"(<Channel id="h7$10$0$4" name="Dyn 1868" channelType="1868"/>)"
+           R"(</UnitNodes></Device>)";
+    doc += R"(<Device id="h5" type="196609" name="Host 5"><UnitNodes type="10" index="0">)"
+           R"(<Channel id="h5$10$0$1" name="Siren only" channelType="1850"/>)"
+           R"(<Channel id="h5$10$0$2" name="A very long alarm output name that is cut" channelType="1851"/>)"
+           R"(<Channel id="h5$10$0$3" name="Three" channelType="1852"/>)"
+           R"(<Channel id="h5$10$0$4" name="Four" channelType="1853"/>)"
+           R"(<Channel id="h5$10$0$5" name="Five" channelType="1867"/>)"
+           R"(</UnitNodes></Device>)";
+    doc += R"(<Device id="h0" type="196609" name="Host 0"/>)";
+    doc += "</Devices></Organization>";
+    return doc;
+}
+
+TEST(TreeMenu, AlarmOutputMenuListsFiveOutputsWithTheirCommands)
+{
+    Zqo::DGroupParser store;
+    std::string doc = AlarmHostsDocument();
+    ASSERT_EQ(0, store.LoadBuffer(&doc[0], int(doc.size()), 0));
+    Wyn::TreeShared::SetParser(&store);
+    AlarmRights rights;
+    for (int i : {1, 2, 4, 5, 6, 7})
+        rights.allowed.insert("h7$4$0$" + std::to_string(i));
+    Wyn::QDeviceTreeWnd org(nullptr, 1);
+    Wyn::QDevTreeRClickAction action(nullptr, nullptr);
+    action.SetTreeWnd(&org, nullptr, nullptr);
+    action.SetAlarmOutMenuEnabled(true);
+    auto device = [](const char* id, int status) {
+        auto* d = new TreeItem(nullptr, nullptr);
+        d->SetId(QString::fromLatin1(id));
+        d->SetTypeMask(Wyn::NodeTypeMask::Bits({1, 25}));
+        d->SetStatus(status);
+        return d;
+    };
+    auto entries = [&] {
+        QStringList out;
+        for (QAction* a : action.Menu()->actions()) {
+            QString line = a->text() + (a->isEnabled() ? "" : " (off)");
+            if (a->menu())
+                for (QAction* s : a->menu()->actions())
+                    line += " [" + s->text() + " " + s->data().toString() + " " +
+                            static_cast<Wyn::QAlarmLinkAction*>(s)->GetChannelId() + "]";
+            out << line;
+        }
+        return out;
+    };
+    std::unique_ptr<TreeItem> h7(device("h7", 1)), h5(device("h5", 0)), h0(device("h0", 1));
+
+    // Without device information there is no menu.
+    EXPECT_FALSE(action.BuildMenu(h7.get(), &org));
+    action.SetDeviceInfoComponent(&rights);
+
+    // Seven usable outputs (o3 lacks the right): the first five and "More...".
+    ASSERT_TRUE(action.BuildMenu(h7.get(), &org));
+    EXPECT_EQ(QStringList({"Output 1 [Open 35 h7$4$0$1] [Close 36 h7$4$0$1]",
+                           "Output 2 [Open 35 h7$4$0$2] [Close 36 h7$4$0$2]",
+                           "Output 4 [Open 35 h7$4$0$4] [Close 36 h7$4$0$4]",
+                           "Output 5 [Open 35 h7$4$0$5] [Close 36 h7$4$0$5]",
+                           "Output 6 [Open 35 h7$4$0$6] [Close 36 h7$4$0$6]", "More..."}),
+              entries());
+    QSignalSpy more(&action, &Wyn::QDevTreeRClickAction::sgnAlarmLinkActionMore);
+    action.RunAction(action.Menu()->actions().last());
+    ASSERT_EQ(1, more.count());
+    EXPECT_EQ(QStringLiteral("h7"), more.takeFirst().at(0).toString());
+    QSignalSpy link(&action, &Wyn::QDevTreeRClickAction::sgnDoAlarmLinkAction);
+    action.RunAction(action.Menu()->actions().at(1)->menu()->actions().at(1));
+    ASSERT_EQ(1, link.count());
+    EXPECT_EQ(QStringLiteral("h7$4$0$2"), link.at(0).at(0).toString());
+    EXPECT_FALSE(link.at(0).at(1).toBool());
+
+    // Exactly five, dynamic: 1850 has only "Open"; an offline device's entries are off.
+    ASSERT_TRUE(action.BuildMenu(h5.get(), &org));
+    const QStringList five = entries();
+    ASSERT_EQ(5, five.size());
+    EXPECT_EQ(QStringLiteral("Siren only (off) [Open 35 h5$10$0$1]"), five[0]);
+    EXPECT_TRUE(five[1].startsWith(QStringLiteral("A very long"))) << five[1].toStdString();
+    EXPECT_TRUE(five[1].contains(QStringLiteral("..."))) << five[1].toStdString();
+    EXPECT_TRUE(five[4].startsWith(QStringLiteral("Five (off) [Open 35")));
+
+    // None: the disabled notice.
+    ASSERT_TRUE(action.BuildMenu(h0.get(), &org));
+    EXPECT_EQ(QStringList({"No Alarm output chanel (off)"}), entries());
+
+    // Without the switch a device without a grid gets no menu.
+    action.SetAlarmOutMenuEnabled(false);
+    EXPECT_FALSE(action.BuildMenu(h7.get(), &org));
+    Wyn::TreeShared::SetParser(nullptr);
+}
+
 TEST(TreeChanges, NoticesAfterTheControlWentReachNobody)
 {
     GeneratedTree t;

@@ -11,8 +11,13 @@ public:
     virtual ~IDeviceTree() = default;
     // The organisation tree window the module shows.
     virtual QDeviceTreeWnd* OrgTreeWindow() = 0;
-    // Builds the organisation tree from the tree data manager; 0, or -1 without one.
+    // The favourites and history tree windows shown beside it.
+    virtual QDeviceTreeWnd* FavTreeWindow() = 0;
+    virtual QDeviceTreeWnd* HistoryTreeWindow() = 0;
+    // Builds the three trees from the tree data manager; 0, or -1 without one.
     virtual int LoadTree() = 0;
+    // The local setting ShowDepWithoutDev: whether departments without devices are shown.
+    virtual void SetShowEmptyDepartments(bool on) = 0;
 };
 
 } // namespace Wyn

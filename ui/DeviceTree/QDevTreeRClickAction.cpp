@@ -4,10 +4,15 @@
 #include <QDesktopWidget>
 #include <QApplication>
 
+#include "components/TreeDataManager/TreeSharedState.h"
+#include "control/WynData/IDeviceInfoComponent.h"
+#include "model/ChannelInfo.h"
+#include "model/DGroupParser.h"
 #include "ui/DeviceTree/ITreePlayGrid.h"
 #include "ui/DeviceTree/QFavouriteAddWnd.h"
 #include "ui/DeviceTree/QDeviceTreeWnd.h"
 #include "ui/DeviceTree/TreeItem.h"
+#include "ui/common/QCommon.h"
 
 namespace Wyn {
 
@@ -119,7 +124,9 @@ bool QDevTreeRClickAction::BuildMenu(TreeItem* item, QWidget* treeWnd)
                 Add(m_pMenu, "Add to Favourite", TMC_ADD_FAVOURITE);
             }
         } else if (item->IsDevice()) {
-            if (m_pPlayWnd)
+            if (m_bAlarmOutMenu)
+                AddAlarmOutMenu(item);
+            else if (m_pPlayWnd)
                 AddDeviceMenu(item);
         }
     } else if (treeWnd == m_pFavTree) {
@@ -147,9 +154,84 @@ void QDevTreeRClickAction::OnDevTreeItemRc(TreeItem* item, QWidget* treeWnd)
 {
     if (!BuildMenu(item, treeWnd))
         return;
-    QAction* chosen = m_pMenu->exec(QCursor::pos());
-    if (chosen && chosen->data().isValid())
-        RunCommand(chosen->data().toInt());
+    RunAction(m_pMenu->exec(QCursor::pos()));
+}
+
+void QDevTreeRClickAction::RunAction(QAction* chosen)
+{
+    if (!chosen || !chosen->data().isValid())
+        return;
+    const int command = chosen->data().toInt();
+    if (command == TMC_ALARM_OPEN || command == TMC_ALARM_CLOSE) {
+        if (auto* link = dynamic_cast<QAlarmLinkAction*>(chosen))
+            emit sgnDoAlarmLinkAction(link->GetChannelId(), command == TMC_ALARM_OPEN);
+        return;
+    }
+    RunCommand(command);
+}
+
+void QDevTreeRClickAction::AddAlarmOutMenu(TreeItem* device)
+{
+    IDeviceInfoComponent* info = m_pMenu->DeviceInfo();
+    Zqo::DGroupParser* store = TreeShared::Parser();
+    if (!info || !store || !device)
+        return;
+    const QByteArray devId = device->GetId().toUtf8();
+    const bool enabled = device->GetStatus() != 0;
+    struct Output {
+        std::string id;
+        int unitType;
+    };
+    std::vector<Output> outputs;
+    // Alarm outputs the user may drive, then the dynamic channels of an alarm-output kind.
+    const int count = store->GetChnlCount(devId.constData(), 4, 0);
+    for (int pos = 0; pos < count; ++pos) {
+        Zqo::AlarmOutChannelInfo c;
+        if (store->GetChnlInfoByPos(devId.constData(), 4, 0, pos, &c) == 0 && info->IsRight(c.id.c_str(), 0x80, 4))
+            outputs.push_back({c.id.c_str(), 4});
+    }
+    int units = 0;
+    if (store->GetUnitCount(devId.constData(), 10, units) == 0) {
+        for (int u = 0; u < units; ++u) {
+            const int n = store->GetChnlCount(devId.constData(), 10, u);
+            for (int pos = 0; pos < n; ++pos) {
+                Zqo::DynChannelInfo c;
+                if (store->GetChnlInfoByPos(devId.constData(), 10, u, pos, &c) == 0 && c.channelType >= 1850 &&
+                    c.channelType <= 1867)
+                    outputs.push_back({c.id.c_str(), 10});
+            }
+        }
+    }
+    const QFontMetrics metrics(m_pMenu->font());
+    for (size_t i = 0; i < outputs.size() && i < 5; ++i) {
+        // Read again by id; one that cannot be read still uses its place.
+        Zqo::AlarmOutChannelInfo out;
+        Zqo::DynChannelInfo dyn;
+        Zqo::ChannelInfo* c = outputs[i].unitType == 4 ? static_cast<Zqo::ChannelInfo*>(&out) : &dyn;
+        if (store->GetChnlInfo(c, outputs[i].id.c_str()) != 0)
+            continue;
+        QString label;
+        QCommon::ElideTextRight(metrics, 120, QString::fromUtf8(c->name.c_str()), label);
+        QAction* entry = m_pMenu->addAction(label);
+        auto* sub = new QMenu(m_pMenu);
+        const QString channelId = QString::fromUtf8(c->id.c_str());
+        auto* open = new QAlarmLinkAction(m_pMenu, channelId);
+        open->setText(QObject::tr("Open"));
+        open->setData(int(TMC_ALARM_OPEN));
+        sub->addAction(open);
+        if (c->channelType != 1850) {
+            auto* close = new QAlarmLinkAction(m_pMenu, channelId);
+            close->setText(QObject::tr("Close"));
+            close->setData(int(TMC_ALARM_CLOSE));
+            sub->addAction(close);
+        }
+        entry->setMenu(sub);
+        entry->setEnabled(enabled);
+    }
+    if (outputs.size() > 5)
+        Add(m_pMenu, "More...", TMC_ALARM_MORE)->setEnabled(enabled);
+    else if (outputs.empty())
+        Add(m_pMenu, "No Alarm output chanel", -1)->setEnabled(false);
 }
 
 void QDevTreeRClickAction::OpenFavouriteAdd()
@@ -198,6 +280,7 @@ void QDevTreeRClickAction::RunCommand(int command)
     case TMC_ASSIST_STREAM: emit sgnExchangAssistStream(m_strCameraID); break;
     case TMC_THIRD_STREAM: emit sgnExchangThirdStream(m_strCameraID); break;
     case TMC_MULTI_PREVIEW: emit sgnDeviceZeroEncode(m_strDevID); break;
+    case TMC_ALARM_MORE: emit sgnAlarmLinkActionMore(m_strDevID); break;
     default: break;
     }
 }

@@ -13,9 +13,26 @@ class TreeItem;
 class ITreePlayGrid;
 class QFavouriteAddWnd;
 
+class IDeviceInfoComponent;
+
 class QDevTreeMenu : public QMenu {
 public:
     explicit QDevTreeMenu(QWidget* parent) : QMenu(parent) {}
+    void SetDeviceInfo(IDeviceInfoComponent* info) { m_pDeviceInfo = info; }
+    IDeviceInfoComponent* DeviceInfo() const { return m_pDeviceInfo; }
+
+private:
+    IDeviceInfoComponent* m_pDeviceInfo = nullptr;
+};
+
+// An entry of the alarm-output menu: opens or closes one alarm output.
+class QAlarmLinkAction : public QAction {
+public:
+    QAlarmLinkAction(QObject* parent, const QString& channelId) : QAction(parent), m_strChannelId(channelId) {}
+    QString GetChannelId() const { return m_strChannelId; }
+
+private:
+    QString m_strChannelId;
 };
 
 enum TreeMenuCommand {
@@ -34,6 +51,9 @@ enum TreeMenuCommand {
     TMC_ASSIST_STREAM = 15,
     TMC_THIRD_STREAM = 16,
     TMC_MULTI_PREVIEW = 18,
+    TMC_ALARM_OPEN = 35,
+    TMC_ALARM_CLOSE = 36,
+    TMC_ALARM_MORE = 37,
 };
 
 class QDevTreeRClickAction : public QWndRClickAction {
@@ -45,6 +65,9 @@ public:
     int SetPlayWnd(ITreePlayGrid* grid);
     void SetFavouriteItems(std::vector<TreeItem*> items) { m_vecFavItems = std::move(items); }
     void SetDisplayMenuEnabled(bool on) { m_bDisplayMenu = on; }
+    // Devices of the organisation tree then get the alarm-output menu.
+    void SetAlarmOutMenuEnabled(bool on) { m_bAlarmOutMenu = on; }
+    void SetDeviceInfoComponent(IDeviceInfoComponent* info) override { m_pMenu->SetDeviceInfo(info); }
     QDevTreeMenu* Menu() const { return m_pMenu; }
     QFavouriteAddWnd* FavouriteAddWnd() const { return m_pFavAddWnd; }
 
@@ -52,6 +75,8 @@ public:
     bool BuildMenu(TreeItem* item, QWidget* treeWnd);
     // Carries out a chosen entry.
     void RunCommand(int command);
+    // Carries out a chosen entry: its command, with its channel for the alarm outputs.
+    void RunAction(QAction* chosen);
     int DoAction(int, int, int) override { return 0; }
 
 public slots:
@@ -62,12 +87,15 @@ signals:
     void sgnExchangAssistStream(QString strCameraID);
     void sgnExchangThirdStream(QString strCameraID);
     void sgnDeviceZeroEncode(QString strDevID);
+    void sgnDoAlarmLinkAction(QString strChlId, bool bOpen);
+    void sgnAlarmLinkActionMore(QString strDevId);
 
 private:
     QAction* Add(QMenu* menu, const char* text, int command);
     void AddDisplayMenu();
     void AddStreamMenu(TreeItem* item);
     void AddDeviceMenu(TreeItem* item);
+    void AddAlarmOutMenu(TreeItem* device);
     void OpenFavouriteAdd();
 
     QDevTreeMenu* m_pMenu;
@@ -82,6 +110,7 @@ private:
     QString m_strSZ;
     QFavouriteAddWnd* m_pFavAddWnd = nullptr;
     bool m_bDisplayMenu = true;
+    bool m_bAlarmOutMenu = false;
 };
 
 } // namespace Wyn

@@ -2,6 +2,8 @@
 
 #include <QDropEvent>
 #include <QMetaObject>
+#include <QRegularExpression>
+#include <algorithm>
 #include <map>
 
 #include "components/TreeDataManager/CTreeData.h"
@@ -10,6 +12,7 @@
 #include "qbx/DPrintLog.h"
 #include "ui/DeviceTree/SpellingTable.h"
 #include "ui/DeviceTree/TreeIconTable.h"
+#include "ui/common/CExcelHtmlWriter.h"
 #include "ui/common/QCommon.h"
 
 namespace Wyn {
@@ -59,13 +62,21 @@ class ListenerProxy : public ITreeDataMgrListener {
 public:
     static ListenerProxy* Of(ITreeDataMgrComponent* manager)
     {
-        static std::mutex lock;
-        static std::map<ITreeDataMgrComponent*, ListenerProxy*>* proxies = new std::map<ITreeDataMgrComponent*, ListenerProxy*>;
-        std::lock_guard<std::mutex> g(lock);
-        ListenerProxy*& p = (*proxies)[manager];
+        std::lock_guard<std::mutex> g(Lock());
+        ListenerProxy*& p = Proxies()[manager];
         if (!p)
             p = new ListenerProxy;
         return p;
+    }
+    // The manager is gone (its thread stopped): its proxy goes too.
+    static void Forget(ITreeDataMgrComponent* manager)
+    {
+        std::lock_guard<std::mutex> g(Lock());
+        auto it = Proxies().find(manager);
+        if (it == Proxies().end())
+            return;
+        delete it->second;
+        Proxies().erase(it);
     }
     void SetTarget(ITreeDataMgrListener* target)
     {
@@ -93,6 +104,16 @@ public:
     void OnFavoriteChange() override { Call([&](ITreeDataMgrListener* t) { t->OnFavoriteChange(); }); }
 
 private:
+    static std::mutex& Lock()
+    {
+        static std::mutex lock;
+        return lock;
+    }
+    static std::map<ITreeDataMgrComponent*, ListenerProxy*>& Proxies()
+    {
+        static auto* proxies = new std::map<ITreeDataMgrComponent*, ListenerProxy*>;
+        return *proxies;
+    }
     template <class F>
     void Call(F f)
     {
@@ -124,6 +145,7 @@ QDeviceTreeCtrl::QDeviceTreeCtrl(QWidget* parent, int treeType)
 {
     TreeIconTable::LoadIconTable();
     connect(this, &QDeviceTreeCtrl::sgnDevTreeCtrlMsg, this, &QDeviceTreeCtrl::OnDevTreeCtrlMsg, Qt::QueuedConnection);
+    Model()->SetEditHook([this](TreeItem* item) { OnItemEdited(item); });
 }
 
 QDeviceTreeCtrl::~QDeviceTreeCtrl()
@@ -167,6 +189,11 @@ void QDeviceTreeCtrl::UnregisterTreeListener()
     m_bSignalled = false;
 }
 
+void QDeviceTreeCtrl::ForgetManager(ITreeDataMgrComponent* manager)
+{
+    ListenerProxy::Forget(manager);
+}
+
 void QDeviceTreeCtrl::RequestTree()
 {
     if (!m_pManager)
@@ -202,6 +229,8 @@ void QDeviceTreeCtrl::RequestTree()
             while (!stack.empty()) {
                 const Step s = stack.back();
                 stack.pop_back();
+                if (s.parent && !Admits(s.node))
+                    continue;
                 const TreeNodeCopy c = Copy(s.node);
                 const int parentType = s.parent ? s.parent->GetDeviceType() : -1;
                 TreeItem* item = NewItem(c, s.parent, parentType);
@@ -320,8 +349,38 @@ void QDeviceTreeCtrl::ApplyBuilt(Built* built)
     m_reaper = std::thread([dead = b.release()] { delete dead; });
     m_bBuilding = false;
     m_bLoaded = true;
+    if (!m_bShowEmptyDep)
+        CheckDepWithoutDev();
     emit sgnTreeLoaded();
     OnDevTreeCtrlMsg();
+}
+
+void QDeviceTreeCtrl::SetShowEmptyDep(bool on)
+{
+    if (m_nTreeType != 1 || m_bShowEmptyDep == on)
+        return;
+    m_bShowEmptyDep = on;
+    for (auto it = m_mapDepCount.begin(); it != m_mapDepCount.end(); ++it)
+        ShowOrHideDep(it.key());
+}
+
+void QDeviceTreeCtrl::CheckDepWithoutDev()
+{
+    if (m_nTreeType != 1)
+        return;
+    for (auto it = m_mapDepCount.begin(); it != m_mapDepCount.end(); ++it)
+        ShowOrHideDep(it.key());
+}
+
+void QDeviceTreeCtrl::ShowOrHideDep(TreeItem* dep)
+{
+    if (m_nTreeType != 1 || !dep || dep == GetRootItem() || !dep->parent())
+        return;
+    // Without device items every count is 0: nothing is hidden then.
+    const bool hide = !m_bShowEmptyDep && (m_nMask1 & 0x2) && m_mapDepCount.value(dep).total == 0;
+    const QModelIndex index = Model()->IndexFromItem(dep);
+    if (index.isValid() && isRowHidden(index.row(), index.parent()) != hide)
+        setRowHidden(index.row(), index.parent(), hide);
 }
 
 void QDeviceTreeCtrl::SetShowCount(bool on)
@@ -389,6 +448,7 @@ void QDeviceTreeCtrl::CountDevice(TreeItem* device, int sign)
         if (device->GetStatus() & 0x1)
             c.online += sign;
         Relabel(a);
+        ShowOrHideDep(a);
     }
 }
 
@@ -452,6 +512,12 @@ void QDeviceTreeCtrl::RemoveItem(TreeItem* item)
 
 TreeItem* QDeviceTreeCtrl::AddFavourite(const NodeTypeMask& kind, const QString& name, const QString& id, int status)
 {
+    return AddFavourite(kind, name, id, status, 0);
+}
+
+TreeItem* QDeviceTreeCtrl::AddFavourite(const NodeTypeMask& kind, const QString& name, const QString& id, int status,
+                                        int itemType)
+{
     TreeItem* c = GetCurrentItem();
     if (!c)
         c = GetRootItem();
@@ -460,6 +526,8 @@ TreeItem* QDeviceTreeCtrl::AddFavourite(const NodeTypeMask& kind, const QString&
     if (!c->GetTypeMask().Test(KIND_FOLDER) && !c->GetTypeMask().Test(KIND_FAV_ROOT) && c->parent() &&
         c->parent() != Model()->RootItem())
         c = c->parent();
+    if (m_pManager && c->GetNode())
+        return AddFavouriteNode(c, kind, name, id, status, itemType);
     auto* item = new TreeItem(this, c);
     item->setData(0, name);
     item->SetName(name);
@@ -481,12 +549,262 @@ TreeItem* QDeviceTreeCtrl::AddFavourite(const NodeTypeMask& kind, const QString&
     c->appendChild(item);
     Model()->EndInsertRows();
     m_mapIdItem.insert(item->GetId(), item);
+    m_bFavModified = true;
     ExpandToItem(c);
     if (folder) {
         SetCurrentItem(item);
         EditItem(item);
     }
     return item;
+}
+
+namespace {
+
+// The manager's item type of a channel entry of that kind.
+int ChannelItemTypeOf(const NodeTypeMask& kind)
+{
+    for (int t = TREE_ITEM_CHNL_FIRST; t <= TREE_ITEM_CHNL_LAST; ++t) {
+        const NodeTypeMask m = ItemTypeMask(t, -1);
+        if (m.Any() && (m & kind) == m && !(m.Test(KIND_VIDEO_CHANNEL) && !kind.Test(KIND_VIDEO_CHANNEL)))
+            return t;
+    }
+    return 44;  // an encoder camera
+}
+
+} // namespace
+
+TreeItem* QDeviceTreeCtrl::AddFavouriteNode(TreeItem* folder, const NodeTypeMask& kind, const QString& name,
+                                            const QString& id, int status, int itemType)
+{
+    std::unique_ptr<Device_Tree_Item> entry;
+    const bool isFolder = kind.Test(KIND_FOLDER);
+    if (isFolder) {
+        auto* d = new Device_Tree_Item_Dir;
+        d->nType = TREE_ITEM_DIR;
+        entry.reset(d);
+    } else {
+        auto* ch = new Device_Tree_Item_Chnl;
+        ch->nType = itemType >= TREE_ITEM_CHNL_FIRST && itemType <= TREE_ITEM_CHNL_LAST ? itemType
+                                                                                        : ChannelItemTypeOf(kind);
+        ch->strChannelId = id.toStdString();
+        ch->nChannelIndex = id.section(QLatin1Char('$'), 3, 3).toInt();
+        ch->nUnitIndex = id.section(QLatin1Char('$'), 2, 2).toInt();
+        // The manager marks an offline channel with bit 0.
+        ch->nState = (status & ~0x1) | ((status & 0x1) ? 0 : 0x1);
+        entry.reset(ch);
+    }
+    entry->strName = name.toStdString();
+    m_pManager->LockTree();
+    TreeDataNode* node = m_pManager->InsertItemNode(*entry, folder->GetNode(), nullptr);
+    m_pManager->UnlockTree();
+    if (!node) {
+        QBX_ERROR(kLog, "favourites entry refused by the tree data manager: %s", name.toUtf8().constData());
+        return nullptr;
+    }
+    // The manager told the insert: the item is made now.
+    OnDevTreeCtrlMsg();
+    TreeItem* made = m_mapNodeItem.value(node);
+    if (!made)
+        return nullptr;
+    m_bFavModified = true;
+    ExpandToItem(folder);
+    if (isFolder) {
+        made->setFlags(63);
+        SetCurrentItem(made);
+        EditItem(made);
+    }
+    return made;
+}
+
+bool QDeviceTreeCtrl::DeleteFavourite(TreeItem* item)
+{
+    if (m_nTreeType != 2 || !item || !item->parent() || item == GetRootItem())
+        return false;
+    if (m_pManager && item->GetNode()) {
+        m_pManager->LockTree();
+        m_pManager->DeleteItemNode(item->GetNode());
+        m_pManager->UnlockTree();
+    }
+    RemoveItem(item);
+    m_bFavModified = true;
+    return true;
+}
+
+QString QDeviceTreeCtrl::FavouriteNameRefusal(const QString& name)
+{
+    static const QRegularExpression forbidden(QStringLiteral("[\\\\%\"&<>']"));
+    if (name.contains(forbidden))
+        return tr("\"&<>' is forbidden!");
+    if (name.size() > 50)
+        return tr("The max length of favourate name is 50!");
+    if (name.isEmpty())
+        return tr("favorite name can't be null!");
+    return QString();
+}
+
+QString QDeviceTreeCtrl::RenameFavourite(TreeItem* item, const QString& name)
+{
+    if (m_nTreeType != 2 || !item || item == GetRootItem())
+        return QStringLiteral("-");
+    const QString refusal = FavouriteNameRefusal(name);
+    if (!refusal.isEmpty())
+        return refusal;
+    if (name == item->GetName())
+        return QString();
+    if (m_pManager && item->GetNode()) {
+        m_pManager->LockTree();
+        const int result = m_pManager->ModifyItemNodeName(item->GetNode(), name.toStdString());
+        m_pManager->UnlockTree();
+        if (result != 0) {
+            QBX_ERROR(kLog, "favourites rename refused by the tree data manager: %d", result);
+            return QStringLiteral("-");
+        }
+    }
+    item->SetName(name);
+    if (item->setData(0, name))
+        RefreshItem(item);
+    m_bFavModified = true;
+    return QString();
+}
+
+void QDeviceTreeCtrl::OnItemEdited(TreeItem* item)
+{
+    if (m_nTreeType != 2 || !item)
+        return;
+    const QString now = item->data(0);
+    const QString old = item->GetName();
+    if (now == old)
+        return;
+    if (item == GetRootItem()) {
+        item->setData(0, old);
+        RefreshItem(item);
+        return;
+    }
+    const QString refusal = RenameFavourite(item, now);
+    if (refusal.isEmpty())
+        return;
+    item->setData(0, old);
+    RefreshItem(item);
+    if (refusal != QLatin1String("-"))
+        QCommon::ShowMessageBox(this, refusal, 1);
+}
+
+bool QDeviceTreeCtrl::Admits(TreeDataNode* node) const
+{
+    const Device_Tree_Item* item = node ? node->pItem : nullptr;
+    if (!item)
+        return true;
+    const bool kinds = m_filter.typeMask.Any();
+    const int module = m_filter.moduleType;
+    if (IsDeviceItemType(item->nType)) {
+        const int deviceType = DeviceTypeOfItemType(item->nType);
+        if (kinds && !m_filter.IsDeviceKindShown(ItemTypeMask(item->nType, deviceType)))
+            return false;
+        if (module == 0)
+            return true;
+        // Without the module's kinds every device and channel kind counts.
+        TreeNodeFilter filter = m_filter;
+        if (!kinds)
+            filter.typeMask = NodeTypeMask::Bits({KIND_DEVICE, KIND_CHANNEL});
+        std::vector<TreeChannelFacts> channels;
+        for (TreeDataNode* k = node->pFirstChild; k; k = k->pNextSibling) {
+            TreeChannelFacts f;
+            auto* ch = k->pItem ? dynamic_cast<const Device_Tree_Item_Chnl*>(k->pItem) : nullptr;
+            if (ch && TreeNodeFilter::ReadChannelFacts(ch->strChannelId, deviceType, &f))
+                channels.push_back(f);
+        }
+        return filter.DeviceHasModuleChannel(deviceType, channels, module);
+    }
+    if (IsChannelItemType(item->nType)) {
+        const Device_Tree_Item* dev = node->pParent ? node->pParent->pItem : nullptr;
+        const int deviceType = dev && IsDeviceItemType(dev->nType) ? DeviceTypeOfItemType(dev->nType) : -1;
+        if (kinds && !m_filter.IsChannelKindShown(ItemTypeMask(item->nType, deviceType)))
+            return false;
+        TreeChannelFacts f;
+        auto* ch = dynamic_cast<const Device_Tree_Item_Chnl*>(item);
+        // Channels the store does not know are not judged by rights.
+        return module == 0 || !ch || !TreeNodeFilter::ReadChannelFacts(ch->strChannelId, deviceType, &f) ||
+               m_filter.ChannelPassesModule(f, module);
+    }
+    return true;
+}
+
+void QDeviceTreeCtrl::SetItemChecked(TreeItem* item, bool checked, int)
+{
+    if (!item)
+        return;
+    item->setCheckState(0, checked ? Qt::Checked : Qt::Unchecked);
+    RefreshItem(item);
+}
+
+bool QDeviceTreeCtrl::SetItemCheckedById(const std::string& id, bool checked)
+{
+    if (id.empty())
+        return false;
+    TreeItem* item = FirstItemOfId(QString::fromStdString(id));
+    if (!item)
+        return false;
+    SetItemChecked(item, checked);
+    return true;
+}
+
+void QDeviceTreeCtrl::GetCheckedItems(std::list<TreeItem*>& out) const
+{
+    out.clear();
+    TreeItem* top = GetRootItem();
+    if (!top)
+        return;
+    std::vector<TreeItem*> stack{top};
+    while (!stack.empty()) {
+        TreeItem* i = stack.back();
+        stack.pop_back();
+        if (i->checkState(0) == Qt::Checked)
+            out.push_back(i);
+        const QList<TreeItem*> kids = i->children();
+        for (auto k = kids.rbegin(); k != kids.rend(); ++k)
+            stack.push_back(*k);
+    }
+}
+
+int QDeviceTreeCtrl::ExportToTable(const QString& path)
+{
+    if (m_nTreeType != 2)
+        return -1;
+    static const char kCell[] = "  <td rowspan=1 class=xl10  style='border-bottom:.5pt solid black;border-top:none;' >\n";
+    CExcelHtmlWriter table;
+    const int opened = table.Open(path.toLocal8Bit().constData());
+    table.SetColumn(1, 200);
+    table.SetColumn(2, 200);
+    QList<QString> ids = m_mapIdItem.uniqueKeys();
+    std::sort(ids.begin(), ids.end());
+    for (const QString& id : ids) {
+        QList<TreeItem*> items = m_mapIdItem.values(id);
+        std::reverse(items.begin(), items.end());  // in the order they were indexed
+        for (TreeItem* item : items) {
+            const NodeTypeMask m = item->GetTypeMask();
+            if (m.Test(KIND_FAV_ROOT) || m.Test(KIND_FOLDER))
+                continue;
+            table.BeginRow(15);
+            table.WriteCellText(kCell, item->parent() ? item->parent()->GetName().toLocal8Bit().constData() : "");
+            table.WriteCellText(kCell, item->GetName().toLocal8Bit().constData());
+            table.EndRow();
+        }
+    }
+    table.Close();
+    return opened;
+}
+
+int QDeviceTreeCtrl::SaveFavourites()
+{
+    if (m_nTreeType != 2 || !m_pManager)
+        return -1;
+    const int result = m_pManager->SaveOwnerFile();
+    if (result != 0) {
+        QBX_ERROR(kLog, "favourites not stored: %d", result);
+        return result;
+    }
+    m_bFavModified = false;
+    return 0;
 }
 
 // ---- notices of the manager (its thread, its tree lock held) ----
@@ -546,6 +864,7 @@ void QDeviceTreeCtrl::OnItemInsert(TreeDataNode* node, TreeDataNode* parent, Tre
     m.node = node;
     m.parent = parent;
     m.prev = prev;
+    m.admitted = Admits(node);
     CopySubtree(node, m.nodes);
     Push(std::move(m));
 }
@@ -658,6 +977,8 @@ void QDeviceTreeCtrl::HandleInsert(const TreeCtrlMsg& m)
         QBX_ERROR(kLog, "insert of an item shown already: skipped");
         return;
     }
+    if (!m.admitted)
+        return;
     int row = 0;
     if (m.prev) {
         TreeItem* prev = m_mapNodeItem.value(m.prev);
@@ -690,6 +1011,7 @@ void QDeviceTreeCtrl::HandleInsert(const TreeCtrlMsg& m)
         if (IsDepartmentItem(i)) {
             m_mapDepCount[i];
             Relabel(i);
+            ShowOrHideDep(i);
         }
         if (i->IsDevice() && m_nTreeType == 1)
             CountDevice(i, +1);

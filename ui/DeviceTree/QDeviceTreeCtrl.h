@@ -10,6 +10,7 @@
 #include <QMultiHash>
 #include <QPointer>
 #include <deque>
+#include <list>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -18,6 +19,7 @@
 
 #include "components/TreeDataManager/ITreeDataMgrListener.h"
 #include "ui/DeviceTree/QTreeCtrlEx.h"
+#include "ui/DeviceTree/TreeNodeFilter.h"
 
 namespace Wyn {
 
@@ -42,6 +44,7 @@ struct TreeCtrlMsg {
     TreeDataNode* parent = nullptr;
     TreeDataNode* prev = nullptr;
     int state = 0;
+    bool admitted = true;  // Insert: the filters let the top node in
     std::vector<TreeNodeCopy> nodes;  // Insert: the subtree, preorder; Modify: the node
 };
 
@@ -56,11 +59,19 @@ public:
     void InitDeviceTreeCtrl(ITreeDataMgrComponent* manager, int mask1, int mask2, int treeKind);
     // Stops listening; nothing is read from the manager afterwards.
     void UnregisterTreeListener();
+    // A manager that was listened to is deleted (its thread stopped).
+    static void ForgetManager(ITreeDataMgrComponent* manager);
     // Reads the whole tree again, off the user-interface thread.
     void RequestTree();
     bool IsLoaded() const { return m_bLoaded; }
     int TreeType() const { return m_nTreeType; }
 
+    // Organisation trees: false hides the departments that hold no device
+    // (they show again once one does); true shows them all.
+    void SetShowEmptyDep(bool on);
+    bool ShowEmptyDep() const { return m_bShowEmptyDep; }
+    // Hides every department without devices (not the top item).
+    void CheckDepWithoutDev();
     void SetShowCount(bool on);
     bool ShowCount() const { return m_bShowCount; }
     void SetIconFlags(int flags) { m_nIconFlags = flags; }
@@ -78,6 +89,39 @@ public:
     // Adds a favourites folder (kind with the folder bit) or entry under the
     // current item (its folder when the current item is an entry); the new item.
     TreeItem* AddFavourite(const NodeTypeMask& kind, const QString& name, const QString& id, int status);
+    // The same with the manager's item type of a channel entry (0: taken from the kind).
+    // With manager nodes the entry is made through the manager, which tells
+    // the view; null when the manager refuses it.
+    TreeItem* AddFavourite(const NodeTypeMask& kind, const QString& name, const QString& id, int status,
+                           int itemType);
+    // Removes a favourites item (through the manager when it has a node); false when refused.
+    bool DeleteFavourite(TreeItem* item);
+    // Renames a favourites item after the rename rules; the refusal message, empty when renamed.
+    QString RenameFavourite(TreeItem* item, const QString& name);
+    // The message a favourites name is refused with; empty when allowed.
+    static QString FavouriteNameRefusal(const QString& name);
+    // The owning module's number (rights filters; 0 none) and node kinds
+    // (kind filters; empty for none); both apply from the next read of the tree.
+    void SetTreeOption(int module) { m_filter.moduleType = module; }
+    int TreeOption() const { return m_filter.moduleType; }
+    void SetTypeMask(const NodeTypeMask& kinds) { m_filter.typeMask = kinds; }
+    const TreeNodeFilter& Filter() const { return m_filter; }
+    // Whether the filters let a node of the manager's tree into this tree.
+    bool Admits(TreeDataNode* node) const;
+    // Check boxes: sets one item's state; by id (false for an empty or unknown id).
+    void SetItemChecked(TreeItem* item, bool checked, int unused = 0);
+    bool SetItemCheckedById(const std::string& id, bool checked);
+    // Every checked item, each before its children, children in row order.
+    void GetCheckedItems(std::list<TreeItem*>& out) const;
+    // Favourites trees: every entry (not the top item or folders) as a row of
+    // its folder's and its own name, in id order, as a spreadsheet table file.
+    // The writer's result (0 written, 1 the file cannot be made, 2 no page head),
+    // -1 on another tree.
+    int ExportToTable(const QString& path);
+    // Stores the favourites on the server; the manager's result, -1 without one.
+    int SaveFavourites();
+    bool IsFavModified() const { return m_bFavModified; }
+    void SetFavModified(bool on) { m_bFavModified = on; }
     // Removes the item's row and deletes it with its subtree.
     void RemoveItem(TreeItem* item);
     // Whether a channel, device or department with the dragged item's id is already in the folder.
@@ -133,8 +177,12 @@ private:
     void CountDevice(TreeItem* device, int sign);
     void RaiseOnline(TreeItem* from, bool online);
     void Relabel(TreeItem* dep);
+    void ShowOrHideDep(TreeItem* dep);
     QString DeviceLabel(const TreeItem* device) const;
     void JoinBuild();
+    void OnItemEdited(TreeItem* item);
+    TreeItem* AddFavouriteNode(TreeItem* folder, const NodeTypeMask& kind, const QString& name, const QString& id,
+                               int status, int itemType);
     static void CopySubtree(TreeDataNode* node, std::vector<TreeNodeCopy>& out);
 
     int m_nTreeType;
@@ -143,6 +191,9 @@ private:
     int m_nIconFlags = 0xF;
     bool m_bShowCount = false;
     bool m_bLoaded = false;
+    bool m_bFavModified = false;
+    bool m_bShowEmptyDep = false;
+    TreeNodeFilter m_filter;
     ITreeDataMgrComponent* m_pManager = nullptr;
     int m_nMask1 = 0, m_nMask2 = 0, m_nTreeKind = 1;
 

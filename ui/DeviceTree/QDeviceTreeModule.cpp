@@ -1,24 +1,55 @@
 #include "ui/DeviceTree/QDeviceTreeModule.h"
 
+#include <QSplitter>
 #include <QVBoxLayout>
 
 #include "components/TreeDataManager/ShowMask.h"
+#include "ui/DeviceTree/QDevTreeRClickAction.h"
 #include "ui/DeviceTree/QDeviceTreeWnd.h"
 
 namespace Wyn {
 
 QDeviceTreeModule::QDeviceTreeModule(QWidget* parent, ITreeDataMgrComponent* manager)
-    : QWidget(parent), m_pManager(manager), m_pOrg(new QDeviceTreeWndOrg(this))
+    : QWidget(parent), m_pManager(manager), m_pSplitter(new QSplitter(Qt::Horizontal, this)),
+      m_pOrg(new QDeviceTreeWndOrg(m_pSplitter)), m_pFav(new QDeviceTreeWndFav(m_pSplitter)),
+      m_pHistory(new QDeviceTreeWndHistory(m_pSplitter)), m_pAction(new QDevTreeRClickAction(this, nullptr))
 {
     setObjectName(QStringLiteral("QDeviceTreeModule"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_pOrg);
-    m_pOrg->SetTreeDataManager(manager);
+    layout->addWidget(m_pSplitter);
+    m_pSplitter->setChildrenCollapsible(false);
+    // The organisation takes half the width, favourites and history a quarter each.
+    m_pSplitter->setStretchFactor(0, 2);
+    m_pSplitter->setStretchFactor(1, 1);
+    m_pSplitter->setStretchFactor(2, 1);
+    for (QDeviceTreeWnd* w : {m_pOrg, m_pFav, m_pHistory})
+        w->SetTreeDataManager(manager);
     m_pOrg->SetShowCount(true);
     connect(m_pOrg, &QDeviceTreeWnd::sgnTreeLoaded, this, [this] {
         // Departments and devices open; channels show under their device.
         m_pOrg->TreeCtrl()->expandToDepth(2);
+    });
+    for (QDeviceTreeWnd* w : {m_pFav, m_pHistory})
+        connect(w, &QDeviceTreeWnd::sgnTreeLoaded, w, [w] { w->TreeCtrl()->expandAll(); });
+    // Right-clicks open the menu of the window and item; without a video grid
+    // only the display and favourites entries are offered.
+    m_pAction->SetTreeWnd(m_pOrg, m_pFav, m_pHistory);
+    for (QDeviceTreeWnd* w : {m_pOrg, m_pFav, m_pHistory})
+        connect(w, &QDeviceTreeWnd::sgnItemRClicked, m_pAction, &QDevTreeRClickAction::OnDevTreeItemRc);
+    // "Add to Favourite" offers the channel selected in the organisation or history tree.
+    connect(m_pFav, &QDeviceTreeWnd::sgnBtnClicked, this, [this](int button, TreeItem*, QWidget*) {
+        if (button != 0)
+            return;
+        std::vector<TreeItem*> items;
+        for (QDeviceTreeWnd* w : {m_pOrg, m_pHistory})
+            if (TreeItem* i = w->GetCurrentItem())
+                if (i->IsVideoChannel())
+                    items.push_back(i);
+        if (items.empty())
+            return;
+        m_pAction->SetFavouriteItems(items);
+        m_pAction->RunCommand(TMC_ADD_FAVOURITE);
     });
 }
 
@@ -27,12 +58,20 @@ int QDeviceTreeModule::LoadTree()
     if (!m_pManager)
         return -1;
     m_pOrg->InitDeviceTreeCtrl(SHOW_DEP | SHOW_DEV | SHOW_CHNL, 0, 1);
+    m_pFav->InitDeviceTreeCtrl(SHOW_FAV_DIR | SHOW_CHNL, 0, 1);
+    m_pHistory->InitDeviceTreeCtrl(SHOW_CHNL, 0, 1);
     return 0;
+}
+
+void QDeviceTreeModule::SetShowEmptyDepartments(bool on)
+{
+    m_pOrg->SetShowEmptyDepartments(on);
 }
 
 int QDeviceTreeModule::UnInitModule()
 {
-    m_pOrg->UnregisterTreeListener();
+    for (QDeviceTreeWnd* w : {m_pOrg, m_pFav, m_pHistory})
+        w->UnregisterTreeListener();
     return 0;
 }
 

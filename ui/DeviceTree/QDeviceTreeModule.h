@@ -1,14 +1,18 @@
 #pragma once
 // The hub's device tree module: the organisation tree window with department
-// counts, fed by the hub's tree data manager.
+// counts, and the favourites and history tree windows beside it, each fed by
+// a tree data manager made from the hub's.
 #include <QWidget>
 
 #include "control/WynData/IModuleComponent.h"
 #include "ui/DeviceTree/IDeviceTree.h"
 
+class QSplitter;
+
 namespace Wyn {
 
 class ITreeDataMgrComponent;
+class QDevTreeRClickAction;
 
 class QDeviceTreeModule : public QWidget, public IModuleComponent, public IDeviceTree {
     Q_OBJECT
@@ -16,7 +20,12 @@ public:
     QDeviceTreeModule(QWidget* parent, ITreeDataMgrComponent* manager);
 
     QDeviceTreeWnd* OrgTreeWindow() override { return m_pOrg; }
+    QDeviceTreeWnd* FavTreeWindow() override { return m_pFav; }
+    QDeviceTreeWnd* HistoryTreeWindow() override { return m_pHistory; }
     int LoadTree() override;
+    // The right-click menus of the three windows.
+    QDevTreeRClickAction* RClickAction() const { return m_pAction; }
+    void SetShowEmptyDepartments(bool on) override;
 
     int UnInitModule() override;
     int OnCmsDisconnected() override { return 0; }
@@ -28,7 +37,11 @@ public:
 
 private:
     ITreeDataMgrComponent* m_pManager;
+    QSplitter* m_pSplitter;
     QDeviceTreeWnd* m_pOrg;
+    QDeviceTreeWnd* m_pFav;
+    QDeviceTreeWnd* m_pHistory;
+    QDevTreeRClickAction* m_pAction;
 };
 
 } // namespace Wyn

@@ -1,29 +1,72 @@
 #include "ui/DeviceTree/QDeviceTreeWnd.h"
 
 #include <QContextMenuEvent>
+#include <algorithm>
+#include <pugixml.hpp>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "ui/DeviceTree/QFavouriteBtnWnd.h"
+#include "ui/DeviceTree/QHistoryBtnWnd.h"
+#include "ui/DeviceTree/QTreeSearch.h"
 #include "ui/common/QCommon.h"
+#include "components/TreeDataManager/ITreeDataMgrComponent.h"
+#include "components/TreeDataManager/TreeItems.h"
+#include "components/TreeDataManager/TreeSharedState.h"
+#include "qbx/DPrintLog.h"
 
 namespace Wyn {
 
+namespace {
+
+// The live history windows, so that one's update is read by all.
+std::vector<QDeviceTreeWnd*>& HistoryWindows()
+{
+    static std::vector<QDeviceTreeWnd*> all;
+    return all;
+}
+
+} // namespace
+
 QDeviceTreeWnd::QDeviceTreeWnd(QWidget* parent, int windowType)
-    : QWidget(parent), m_nWindowType(windowType), m_pSearch(new QLineEdit(this)),
+    : QWidget(parent), m_nWindowType(windowType), m_pTreeSearch(new QTreeSearch(this)),
+      m_pSearch(m_pTreeSearch->Edit()),
+      m_pBtnWnd(new QHistoryBtnWnd(this)), m_pFavBtnWnd(new QFavouriteBtnWnd(this)),
       m_pTree(new QDeviceTreeCtrl(this, windowType))
 {
     setObjectName(QStringLiteral("QDeviceTreeWnd"));
-    m_pSearch->setObjectName(QStringLiteral("QTreeSearchEdit"));
-    m_pSearch->setPlaceholderText(tr("Search"));
+    m_pTreeSearch->setMinimumHeight(30);
+    m_pTreeSearch->setMaximumHeight(32);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
-    layout->addWidget(m_pSearch);
+    auto* searchRow = new QHBoxLayout;
+    searchRow->setSpacing(0);
+    searchRow->setContentsMargins(0, 0, 0, 0);
+    searchRow->addWidget(m_pTreeSearch);
+    m_pBtnWnd->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    m_pBtnWnd->setFixedSize(25, 20);
+    searchRow->addWidget(m_pBtnWnd);
+    layout->addLayout(searchRow);
+    m_pFavBtnWnd->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    m_pFavBtnWnd->setFixedHeight(30);
+    layout->addWidget(m_pFavBtnWnd);
     layout->addWidget(m_pTree);
+    m_pFavBtnWnd->setVisible(windowType == 2);
+    m_pBtnWnd->setVisible(windowType == 3);
+    if (windowType == 2)
+        connect(m_pFavBtnWnd, &QFavouriteBtnWnd::sgnFavBtnClick, this, &QDeviceTreeWnd::OnBtnClicked);
+    if (windowType == 3) {
+        connect(m_pBtnWnd, &QHistoryBtnWnd::sgnBtnClearClicked, this, &QDeviceTreeWnd::OnClearHisClicked);
+        HistoryWindows().push_back(this);
+    }
     QCommon::LoadSkin(this, QStringLiteral("QTreeWnd"));
     m_pTree->SetOwnerWnd(this);
     m_pTree->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(m_pSearch, &QLineEdit::returnPressed, this, [this] { Search(m_pSearch->text()); });
+    connect(m_pTreeSearch, &QTreeSearch::sgnSearchBtnClicked, this, &QDeviceTreeWnd::OnSearchBtnClicked);
     connect(m_pTree, &QTreeCtrlEx::itemClicked, this, [this](TreeItem* i, int) { emit sgnItemClicked(i, this); });
     connect(m_pTree, &QTreeCtrlEx::itemDoubleClicked, this,
             [this](TreeItem* i, int) { emit sgnItemDbClicked(i, this); });
@@ -38,22 +81,101 @@ QDeviceTreeWnd::QDeviceTreeWnd(QWidget* parent, int windowType)
         if (!m_strFilter.isEmpty()) {
             m_pTree->FilterTreeByText(m_strFilter);
             m_pTree->expandAll();
+        } else {
+            m_pTreeSearch->OnTreeReCreate(true);
         }
         emit sgnTreeLoaded(this);
     });
 }
 
-QDeviceTreeWnd::~QDeviceTreeWnd() { UnregisterTreeListener(); }
+QDeviceTreeWnd::~QDeviceTreeWnd()
+{
+    auto& history = HistoryWindows();
+    history.erase(std::remove(history.begin(), history.end(), this), history.end());
+    // The control stops listening before its manager goes.
+    UnregisterTreeListener();
+}
+
+void QDeviceTreeWnd::SetTreeDataManager(ITreeDataMgrComponent* manager)
+{
+    if (manager == m_pManager)
+        return;
+    UnregisterTreeListener();
+    m_pManager = manager;
+}
+
+ITreeDataMgrComponent* QDeviceTreeWnd::TreeDataManager() const
+{
+    return m_pOwnManager ? m_pOwnManager.get() : m_pManager;
+}
 
 void QDeviceTreeWnd::InitDeviceTreeCtrl(int mask1, int mask2, int treeKind)
 {
     m_nMask1 = mask1;
     m_nMask2 = mask2;
     m_nTreeKind = treeKind;
-    m_pTree->InitDeviceTreeCtrl(m_pManager, mask1, mask2, treeKind);
+    if (m_pManager && !m_pOwnManager) {
+        m_pTree->UnregisterTreeListener();
+        m_pOwnManager.reset(m_pManager->CreateTreeManager());
+    }
+    m_pTree->InitDeviceTreeCtrl(TreeDataManager(), mask1, mask2, treeKind);
 }
 
-void QDeviceTreeWnd::UnregisterTreeListener() { m_pTree->UnregisterTreeListener(); }
+void QDeviceTreeWnd::UnregisterTreeListener()
+{
+    m_pTree->UnregisterTreeListener();
+    // The window's own manager goes now: the hub's components it uses are
+    // released after the modules are told to unregister.
+    if (m_pOwnManager) {
+        ITreeDataMgrComponent* gone = m_pOwnManager.get();
+        m_pOwnManager.reset();
+        QDeviceTreeCtrl::ForgetManager(gone);
+    }
+}
+
+void QDeviceTreeWnd::LocateItem(const std::string& id)
+{
+    TreeItem* item = FindItem(id);
+    if (!item)
+        return;
+    m_pTree->SetCurrentItem(item);
+    m_pTree->ExpandToItem(item);
+    m_pTree->SetItemExpanded(item, 0, true);
+}
+
+void QDeviceTreeWnd::ClearSearch()
+{
+    const QSignalBlocker quiet(m_pSearch);
+    m_pTreeSearch->ClearSearch();
+    m_pTreeSearch->ClearButton()->hide();
+}
+
+void QDeviceTreeWnd::GetDynamicChannels(std::list<TreeItem*>& out, TreeItem* from) const
+{
+    out.clear();
+    if (!from)
+        from = GetRootItem();
+    if (!from)
+        return;
+    std::vector<TreeItem*> stack{from};
+    while (!stack.empty()) {
+        TreeItem* i = stack.back();
+        stack.pop_back();
+        if (i->GetTypeMask().Test(47))
+            out.push_back(i);
+        const QList<TreeItem*> kids = i->children();
+        for (auto k = kids.rbegin(); k != kids.rend(); ++k)
+            stack.push_back(*k);
+    }
+}
+
+void QDeviceTreeWnd::OnSearchBtnClicked(const QString& text)
+{
+    // Favourites edits live in the manager's tree, which a search reads again:
+    // nothing is lost, so nothing is asked and the changes stay to be saved.
+    Search(text);
+    m_pTreeSearch->SetLastSearch(text);
+}
 
 void QDeviceTreeWnd::Search(const QString& text)
 {
@@ -68,10 +190,38 @@ void QDeviceTreeWnd::Search(const QString& text)
     m_pTree->expandAll();
 }
 
+void QDeviceTreeWnd::SetSortMode(int mode)
+{
+    if (mode < 0 || mode > 2)
+        return;
+    m_nSortMode = mode;
+    ITreeDataMgrComponent* manager = TreeDataManager();
+    if (m_nWindowType != 1 || !manager)
+        return;
+    // Devices sort by name while names are shown, by address while addresses are.
+    const int deviceOrder = GetNameMode() == 0 ? 1 : 0;
+    manager->LockTree();
+    if (mode == 0) {
+        // The delivered order: the manager reads the organisation again.
+        manager->ClearTree();
+        manager->SetSortType(-1, -1, deviceOrder);
+    } else {
+        manager->SetSortType(1, mode == 2 ? 1 : 2, deviceOrder);
+    }
+    manager->UnlockTree();
+}
+
 void QDeviceTreeWnd::ReloadTree(bool showDevices)
 {
     m_bTypeFilter = showDevices;
     const int mask1 = showDevices ? (m_nMask1 | 0x2) : (m_nMask1 & ~0x2);
+    // The manager reads the organisation again with the new masks.
+    m_pTree->UnregisterTreeListener();
+    if (ITreeDataMgrComponent* manager = TreeDataManager()) {
+        manager->LockTree();
+        manager->ClearTree();
+        manager->UnlockTree();
+    }
     InitDeviceTreeCtrl(mask1, m_nMask2, m_nTreeKind);
 }
 
@@ -86,6 +236,152 @@ bool QDeviceTreeWnd::HasEncoderUnit(const QString& deviceId) const
                 return true;
     }
     return false;
+}
+
+void QDeviceTreeWnd::DeleteItem(TreeItem* item)
+{
+    if (!item || m_nWindowType != 2)
+        return;
+    if (item->childCount() > 0 && QCommon::ShowMessageBox(this, tr("Node has child, delete or not"), 3) != 1)
+        return;
+    m_pTree->DeleteFavourite(item);
+}
+
+int QDeviceTreeWnd::SaveFavourites()
+{
+    if (m_nWindowType != 2)
+        return -1;
+    return m_pTree->SaveFavourites();
+}
+
+bool QDeviceTreeWnd::ExportFavourites(const std::string& path)
+{
+    if (m_nWindowType != 2 || !TreeDataManager())
+        return false;
+    const std::string text = TreeShared::OwnerFileText();
+    pugi::xml_document doc;
+    // The declaration is kept, so the file names its encoding as the server text does.
+    if (text.empty() || !doc.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_declaration)) {
+        QBX_ERROR("QDeviceTreeWnd", "ExportFavourites:: no readable favourites to write");
+        return false;
+    }
+    return doc.save_file(path.c_str(), "\t");
+}
+
+int QDeviceTreeWnd::ExportTreeTable(const std::string& path)
+{
+    return m_pTree->ExportToTable(QString::fromStdString(path));
+}
+
+void QDeviceTreeWnd::ClearHistory()
+{
+    if (m_nWindowType != 3)
+        return;
+    if (ITreeDataMgrComponent* manager = TreeDataManager()) {
+        manager->LockTree();
+        manager->ClearHistory();
+        manager->UnlockTree();
+        for (QDeviceTreeWnd* w : HistoryWindows())
+            w->TreeCtrl()->RequestTree();
+        return;
+    }
+    if (TreeItem* top = GetRootItem())
+        while (top->childCount() > 0)
+            m_pTree->RemoveItem(top->child(top->childCount() - 1));
+}
+
+int QDeviceTreeWnd::UpdateHistory(std::vector<TreeItem*> items)
+{
+    ITreeDataMgrComponent* manager = TreeDataManager();
+    if (m_nWindowType != 3 || !manager)
+        return -1;
+    std::vector<Device_Tree_Item_Chnl> records;
+    for (TreeItem* i : items) {
+        if (!i || !i->IsChannel())
+            continue;
+        Device_Tree_Item_Chnl r;
+        r.nType = i->GetItemType() >= TREE_ITEM_CHNL_FIRST && i->GetItemType() <= TREE_ITEM_CHNL_LAST ? i->GetItemType()
+                                                                                                      : 44;
+        r.strName = i->GetName().toStdString();
+        r.strChannelId = i->GetId().toStdString();
+        r.nChannelIndex = i->GetId().section(QLatin1Char('$'), 3, 3).toInt();
+        records.push_back(r);
+    }
+    if (records.empty()) {
+        QBX_ERROR("QDeviceTreeWnd", "UpdateHistory:: no channel among the items");
+        return -1;
+    }
+    std::vector<Device_Tree_Item_Chnl*> pointers;
+    for (Device_Tree_Item_Chnl& r : records)
+        pointers.push_back(&r);
+    manager->LockTree();
+    const int result = manager->UpdateHistory(pointers);
+    manager->UnlockTree();
+    if (result != 0)
+        return -1;
+    // The manager re-reads this window's tree; the others read the file again.
+    for (QDeviceTreeWnd* w : HistoryWindows())
+        if (w != this)
+            w->TreeCtrl()->RequestTree();
+    return 0;
+}
+
+int QDeviceTreeWnd::AddHistory(const NodeTypeMask& kind, const QString& name, const QString& id, int status,
+                               int itemType)
+{
+    TreeItem entry(nullptr, nullptr);
+    entry.SetTypeMask(kind);
+    entry.SetName(name);
+    entry.SetId(id);
+    entry.SetStatus(status);
+    entry.SetItemType(itemType);
+    return UpdateHistory({&entry});
+}
+
+void QDeviceTreeWnd::OnBtnClicked(int button)
+{
+    if (m_nWindowType != 2)
+        return;
+    TreeItem* current = GetCurrentItem();
+    switch (button) {
+    case QFavouriteBtnWnd::CmdAddChnl:
+        if (!current || (!current->GetTypeMask().Test(KIND_FAV_ROOT) && !current->GetTypeMask().Test(KIND_FOLDER))) {
+            QCommon::ShowMessageBox(this, tr("Please select a directory"), 1);
+            return;
+        }
+        emit sgnBtnClicked(0, current, this);
+        return;
+    case QFavouriteBtnWnd::CmdAddDir:
+        AddFavourite(NodeTypeMask::Bit(KIND_FOLDER), tr("New Directory"), QStringLiteral("0"), 0);
+        return;
+    case QFavouriteBtnWnd::CmdDel:
+        if (current && current != GetRootItem())
+            DeleteItem(current);
+        return;
+    case QFavouriteBtnWnd::CmdRefresh: {
+        if (!m_pTree->IsFavModified())
+            return;
+        if (QCommon::ShowMessageBox(this, tr("New change, do you want to quit save!"), 3) != 1)
+            return;
+        m_pTree->SetFavModified(false);
+        ITreeDataMgrComponent* manager = TreeDataManager();
+        if (!manager)
+            return;
+        // The tree is read again from the favourites the server sends.
+        manager->LockTree();
+        manager->ClearTree();
+        manager->UnlockTree();
+        if (manager->GetFavFromSvr() < 0)
+            m_pTree->RequestTree();
+        return;
+    }
+    case QFavouriteBtnWnd::CmdSave:
+        if (m_pTree->IsFavModified())
+            SaveFavourites();
+        return;
+    default:
+        return;
+    }
 }
 
 void QDeviceTreeWnd::OnAcceptDropEvent(void* source, void* item)

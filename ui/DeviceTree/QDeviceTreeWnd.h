@@ -3,12 +3,18 @@
 // the three kinds, hand it the tree data manager, and take items from its
 // signals, which carry the window.
 #include <QWidget>
+#include <memory>
+#include <vector>
 
 #include "ui/DeviceTree/QDeviceTreeCtrl.h"
 
 class QLineEdit;
 
 namespace Wyn {
+
+class QFavouriteBtnWnd;
+class QHistoryBtnWnd;
+class QTreeSearch;
 
 class QDeviceTreeWnd : public QWidget {
     Q_OBJECT
@@ -17,39 +23,101 @@ public:
     QDeviceTreeWnd(QWidget* parent, int windowType);
     ~QDeviceTreeWnd() override;
 
-    void SetTreeDataManager(ITreeDataMgrComponent* manager) { m_pManager = manager; }
+    // The hub's manager; the window reads its tree from a manager of its own
+    // made from it, so every window gets notices for its tree.
+    void SetTreeDataManager(ITreeDataMgrComponent* manager);
+    // The manager the tree control listens to (the window's own, or the given
+    // one when that cannot make another); null before InitDeviceTreeCtrl.
+    ITreeDataMgrComponent* TreeDataManager() const;
     // Builds the tree with these show masks.
     void InitDeviceTreeCtrl(int mask1, int mask2, int treeKind);
     void UnregisterTreeListener();
     QDeviceTreeCtrl* TreeCtrl() const { return m_pTree; }
     QLineEdit* SearchBox() const { return m_pSearch; }
+    QTreeSearch* TreeSearch() const { return m_pTreeSearch; }
     int WindowType() const { return m_nWindowType; }
     TreeItem* GetCurrentItem() const { return m_pTree->GetCurrentItem(); }
 
     // Narrows the tree to the text; an empty text shows the whole tree again.
     void Search(const QString& text);
     void SetShowCount(bool on) { m_pTree->SetShowCount(on); }
+    // Organisation trees: whether departments without devices are shown.
+    void SetShowEmptyDepartments(bool on) { m_pTree->SetShowEmptyDep(on); }
 
     int GetNameMode() const { return m_pTree->NameMode(); }
     void SetNameMode(int mode) { m_pTree->SetNameMode(mode); }
     int GetSortMode() const { return m_nSortMode; }
-    void SetSortMode(int mode) { m_nSortMode = mode; }
+    // 0 as delivered (read again), 1 descending, 2 ascending; organisation trees.
+    void SetSortMode(int mode);
     bool IsTypeFilterOn() const { return m_bTypeFilter; }
     void ReloadTree(bool showDevices);
     bool IsSecondTreeShown() const { return false; }
     bool HasEncoderUnit(const QString& deviceId) const;
-    void DeleteItem(TreeItem* item) { m_pTree->RemoveItem(item); }
-    void SetCurrentItem(TreeItem* item) { m_pTree->SetCurrentItem(item); }
+    // Favourites trees: removes the item (asking first when it holds others).
+    void DeleteItem(TreeItem* item);
+    void SetCurrentItem(TreeItem* item)
+    {
+        if (item)
+            m_pTree->SetCurrentItem(item);
+    }
+    // The item's parent; the top item for null.
+    TreeItem* GetParentItem(TreeItem* item) const { return item ? item->parent() : GetRootItem(); }
+    // The item of that id, or null.
+    TreeItem* FindItem(const std::string& id) const { return m_pTree->FirstItemOfId(QString::fromStdString(id)); }
+    // Makes the item of that id current and opens its ancestors.
+    void LocateItem(const std::string& id);
+    // Empties the search box and the search it remembers.
+    void ClearSearch();
+    // The dynamic channels (node kind 47) below an item (the top item for null), each before its children.
+    void GetDynamicChannels(std::list<TreeItem*>& out, TreeItem* from) const;
     TreeItem* GetRootItem() const { return m_pTree->GetRootItem(); }
     TreeItem* AddFavourite(const NodeTypeMask& kind, const QString& name, const QString& id, int status)
     {
         return m_pTree->AddFavourite(kind, name, id, status);
     }
+    TreeItem* AddFavourite(const NodeTypeMask& kind, const QString& name, const QString& id, int status, int itemType)
+    {
+        return m_pTree->AddFavourite(kind, name, id, status, itemType);
+    }
+    // Favourites trees: stores the favourites on the server; 0, or the failure.
+    int SaveFavourites();
+    bool IsFavouritesModified() const { return m_pTree->IsFavModified(); }
+    // Favourites trees: the favourites as the server holds them, written to the
+    // file with tab indents; false when there is no readable text or the file cannot be written.
+    bool ExportFavourites(const std::string& path);
+    // Favourites trees: the entries as a spreadsheet table file (see QDeviceTreeCtrl::ExportToTable).
+    int ExportTreeTable(const std::string& path);
+    // History trees: removes every entry and stores the empty history.
+    void ClearHistory();
+    // History trees: appends the channels (the last 20 at most, the oldest
+    // entries going first) and stores them; every history window reads its
+    // file again. -1 when nothing was done.
+    int UpdateHistory(std::vector<TreeItem*> items);
+    int AddHistory(const NodeTypeMask& kind, const QString& name, const QString& id, int status, int itemType);
+    void SetItemChecked(TreeItem* item, bool checked, int unused = 0) { m_pTree->SetItemChecked(item, checked, unused); }
+    bool SetItemCheckedById(const std::string& id, bool checked) { return m_pTree->SetItemCheckedById(id, checked); }
+    void GetCheckedItems(std::list<TreeItem*>& out) const { m_pTree->GetCheckedItems(out); }
+    // The owning module's number, for the rights filters (before InitDeviceTreeCtrl).
+    void SetTreeOption(int module) { m_pTree->SetTreeOption(module); }
+    // The node kinds the module shows (before InitDeviceTreeCtrl); empty shows every kind.
+    void SetTreeTypeMask(const NodeTypeMask& kinds) { m_pTree->SetTypeMask(kinds); }
+    bool IsChannelShown(TreeItem* item) const { return m_pTree->Filter().IsChannelShown(item); }
+    bool IsDeviceTypeShown(int deviceType) const
+    {
+        return m_pTree->Filter().IsDeviceKindShown(GetDeviceKindMask(deviceType));
+    }
+    QFavouriteBtnWnd* FavouriteBar() const { return m_pFavBtnWnd; }
+    QHistoryBtnWnd* HistoryBar() const { return m_pBtnWnd; }
     void EditItem(TreeItem* item) { m_pTree->EditItem(item); }
 
 public slots:
     // A drop of this window's drag on a video window.
     void OnAcceptDropEvent(void* source, void* item);
+    // A favourites bar button (0 add, 1 new folder, 2 delete, 3 refresh, 4 save).
+    void OnBtnClicked(int button);
+    void OnClearHisClicked() { ClearHistory(); }
+    // The search box's search: asks first when favourites changes would be lost.
+    void OnSearchBtnClicked(const QString& text);
 
 signals:
     void sgnItemClicked(Wyn::TreeItem* item, QWidget* wnd);
@@ -58,15 +126,21 @@ signals:
     void sgnItemDrag(Wyn::TreeItem* item, int x, int y, QWidget* wnd);
     void sgnTreeLoaded(QWidget* wnd);
     void sgnTreeDevStatusChanged(QWidget* wnd);
+    // "Add to Favourite" with a folder selected: (0, folder, this).
+    void sgnBtnClicked(int button, Wyn::TreeItem* item, QWidget* wnd);
 
 private:
     int m_nWindowType;
     int m_nSortMode = 0;
     bool m_bTypeFilter = true;
     int m_nMask1 = 0x7, m_nMask2 = 0, m_nTreeKind = 1;
+    QTreeSearch* m_pTreeSearch;
     QLineEdit* m_pSearch;
+    QHistoryBtnWnd* m_pBtnWnd;
+    QFavouriteBtnWnd* m_pFavBtnWnd;
     QDeviceTreeCtrl* m_pTree;
     ITreeDataMgrComponent* m_pManager = nullptr;
+    std::unique_ptr<ITreeDataMgrComponent> m_pOwnManager;
     QString m_strFilter;
 };
 

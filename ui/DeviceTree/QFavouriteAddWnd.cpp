@@ -93,7 +93,7 @@ void QFavouriteAddWnd::OnClickOk()
         if (present)
             continue;
         m_pFavTree->SetCurrentItem(folder);
-        m_pFavTree->AddFavourite(i->GetTypeMask(), i->GetName(), i->GetId(), i->GetStatus());
+        m_pFavTree->AddFavourite(i->GetTypeMask(), i->GetName(), i->GetId(), i->GetStatus(), i->GetItemType());
         ++added;
     }
     m_vecItems.clear();

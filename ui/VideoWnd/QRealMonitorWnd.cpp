@@ -115,6 +115,7 @@ int QRealMonitorWnd::OpenVideo(const QString& cameraIdIn, int streamType, int ma
         return -1;
     }
     m_pRender->BindPortSession(port, session);
+    AttachPortOverlay(w, port);
     m_pRender->PlayPort(port);
     info->nPort = port;
     info->nLiveSession = session;
@@ -135,6 +136,7 @@ void QRealMonitorWnd::CloseStream(int window, bool keepChannel)
     if (info->nPort > 0 && m_pRender) {
         m_pRender->StopPort(info->nPort);
         m_pRender->FreePort(info->nPort, nullptr);
+        DetachPortOverlay(info->nPort);
     }
     const int type = info->nStreamType, manufacturer = info->nManufacturer, flag = info->nOpenFlag;
     m_pSmartWnd->SetCellRangeSelect(window, false);

@@ -4,14 +4,27 @@
 // follows device state, and switches range selection and mouse PTZ per window.
 #include <QStringList>
 
+#include <set>
+
 #include "components/RealStream/IRealStreamListener.h"
 #include "ui/VideoWnd/QBasePlayWnd.h"
 
+class QPainter;
+
+namespace Pavo {
+class IPavoEntity;
+}
+
 namespace Wyn {
 
+class IDeviceInfoComponent;
+class IIvsDrawComponent;
 class IRealStreamComponent;
 class IRenderComponent;
 class RealWndInfo;
+
+// Drawing over a live window: (the window's live session, painter, user value).
+typedef void (*fWndDrawCallback)(long sessionKey, QPainter* dc, void* user);
 
 class QRealMonitorWnd : public QBasePlayWnd, public IRealStreamListener {
     Q_OBJECT
@@ -57,6 +70,23 @@ public:
     int SetPtzMouseSimulate(bool on, int window, const QString& cameraId);
     int SetTrackFlag(int window, int value);
 
+    // Intelligent-video overlay of windows whose camera's device is intelligent
+    // (the device type comes from the device-information component). -1 for null.
+    int SetIvsDrawComponent(IIvsDrawComponent* ivsDraw);
+    int SetDeviceInfoComponent(IDeviceInfoComponent* deviceInfo);
+    // The SDK entity, for its intelligent-video module.
+    int SetPtzAction(Pavo::IPavoEntity* entity);
+    // Alarm rule data for every window that shows the camera with an overlay:
+    // 0, -1 without overlay component, data or such a window.
+    int SetIvsInfo(const QString& cameraId, int alarmType, int eventType, const QString& message, const char* data,
+                   int length);
+    // Called after each picture of a playing window (null: none).
+    int SetDrawCallBack(fWndDrawCallback callback, void* user);
+    // Sends the rectangle (window pixels) to the camera as the target to follow,
+    // in the window's 0-8192 space. -1 without intelligent-video module, for a
+    // window outside the grid or without area, or an empty rectangle.
+    int TrackTargetByRange(int window, int left, int top, int right, int bottom);
+
     // Switches the window's sound on or off (-1: the focus window).
     int OpenSound(int window);
     // Moves an open sound to the window.
@@ -87,11 +117,22 @@ private:
     void HandleRunState(int result, int cmd, int session);
     static QString DeviceOf(const QString& cameraId);
     template <typename F> int ForCameraWnds(int window, const QString& cameraId, F f);
+    // The port's drawing hook, and the overlay when the camera's device is intelligent.
+    void AttachPortOverlay(int window, int port);
+    // After the port is closed.
+    void DetachPortOverlay(int port);
+    static void OnPortDraw(long port, QPainter* dc, void* user);
 
     IRealStreamComponent* m_pLive = nullptr;
     IRenderComponent* m_pRender = nullptr;
     bool m_bStreamLock = false;
     bool m_bTaskRunning = false;
+    IIvsDrawComponent* m_pIvsDraw = nullptr;
+    IDeviceInfoComponent* m_pDeviceInfo = nullptr;
+    Pavo::IPavoEntity* m_pEntity = nullptr;
+    fWndDrawCallback m_drawCallback = nullptr;
+    void* m_drawUser = nullptr;
+    std::set<int> m_ivsPorts; // ports bound to the overlay
 };
 
 } // namespace Wyn

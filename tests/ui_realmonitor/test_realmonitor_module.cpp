@@ -1,0 +1,463 @@
+// The live-view module offscreen, with a device-information component and a
+// task component of the test's own: settings, hub events, tasks, keyboard,
+// bad input and the configuration program's start.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <map>
+#include <set>
+
+#include "control/WynData/QTaskListener.h"
+#include "ui/DeviceTree/QDeviceTreeWnd.h"
+#include "ui/RealMonitor/QRealMonitorBar.h"
+#include "ui/RealMonitor/QRealMonitorCtrl.h"
+#include "ui/VideoWnd/QRealMonitorWnd.h"
+#include "ui/VideoWnd/RealWndInfo.h"
+#include "ui/common/QSliderX.h"
+
+using namespace Wyn;
+
+namespace {
+
+int g_argc = 1;
+char g_name[] = "ui_realmonitor_units";
+char* g_argv[] = {g_name, nullptr};
+QApplication* g_app = new QApplication(g_argc, g_argv);
+
+struct FakeDevice {
+    DeviceInfo info;
+    int streams = 1;
+    int status = 1;
+};
+
+class FakeDeviceInfo : public IDeviceInfoComponent {
+public:
+    std::map<std::string, FakeDevice> devices;  // by device id; channels are "<dev>$1$0$<n>"
+    int Attach(const HubComponents&) override { return 0; }
+    void Detach() override {}
+    int SetIPavoEntity(Pavo::IPavoEntity*) override { return 0; }
+    int SetInitCallback(IInitCallback*) override { return 0; }
+    int GetOrgFromSvr() override { return 0; }
+    int ClearStatus() override { return 0; }
+    int GetChnlStatus(const char*, int*) override { return -1; }
+    bool IsRight(const char*, int, int) override { return true; }
+    int AddListener(IDeviceInfoListener*) override { return 0; }
+    int RemoveListener(IDeviceInfoListener*) override { return 0; }
+    int GetDeviceInfo(const char* devId, DeviceInfo* out) override
+    {
+        auto it = devId ? devices.find(devId) : devices.end();
+        if (it == devices.end())
+            return -1;
+        *out = it->second.info;
+        return 0;
+    }
+    int GetDeviceStatus(const char* devId, int* state) override
+    {
+        auto it = devices.find(devId);
+        if (it == devices.end())
+            return -1;
+        *state = it->second.status;
+        return 0;
+    }
+    int GetDeviceIdOfChannel(const std::string& channelId, std::string* devId) override
+    {
+        const size_t p = channelId.find('$');
+        if (p == std::string::npos)
+            return -1;
+        *devId = channelId.substr(0, p);
+        return 0;
+    }
+    int GetChannelInfo(const char* channelId, EncChannelInfo* out, int*) override
+    {
+        std::string dev;
+        if (GetDeviceIdOfChannel(channelId, &dev) != 0 || !devices.count(dev))
+            return -1;
+        out->unitIndex = 0;
+        return 0;
+    }
+    int GetBayChannelInfo(const char*, BayChannel_Info*, int*) override { return -1; }
+    int GetDeviceInfoByChannel(const char* channelId, DeviceInfo* out) override
+    {
+        std::string dev;
+        return GetDeviceIdOfChannel(channelId, &dev) == 0 ? GetDeviceInfo(dev.c_str(), out) : -1;
+    }
+    int GetUnitStreamCount(const char* devId, int, int* count) override
+    {
+        auto it = devices.find(devId);
+        if (it == devices.end())
+            return -1;
+        *count = it->second.streams;
+        return 0;
+    }
+    bool IsChannelInOrg(const char*, const char* channelId, bool) override
+    {
+        DeviceInfo d;
+        return GetDeviceInfoByChannel(channelId, &d) == 0;
+    }
+    int IsOrgLoaded() override { return 1; }
+    int GetChannelExtension(const char*, std::string*) override { return -1; }
+
+    void Add(const char* id, int type, int streams)
+    {
+        FakeDevice d;
+        std::strcpy(d.info.id, id);
+        std::strcpy(d.info.name, (std::string("Device ") + id).c_str());
+        std::strcpy(d.info.manufacturer, "1");
+        std::strcpy(d.info.ip, "10.1.1.1");
+        std::strcpy(d.info.password, "secret-pw");
+        std::strcpy(d.info.user, "admin");
+        d.info.port = 37777;
+        d.info.type = type;
+        d.streams = streams;
+        devices[id] = d;
+    }
+};
+
+// A task component that records what it is asked.
+class FakeTask : public ITaskComponent {
+public:
+    std::vector<std::string> calls;
+    ITaskListener* listener = nullptr;
+    int runningTask = -1;
+    std::string runningProj;
+    int Attach(const HubComponents&) override { return 0; }
+    void Detach() override {}
+    int SetCapacity(int) override { return 0; }
+    int SetListener(ITaskListener* l) override { listener = l; return 0; }
+    int InitLinks(IClientInitComponent*, IHubComponent*, Pavo::IPavoEntity*) override { return 0; }
+    int SaveTaskList() override { return 0; }
+    int DeleteListener(ITaskListener*) override { calls.push_back("DeleteListener"); return 0; }
+    int GetTaskList(std::map<int, std::string>* tasks) override
+    {
+        (*tasks)[1] = "Lobby tour";
+        (*tasks)[2] = "Night";
+        return 0;
+    }
+    std::string GetTaskName(int id) override { return id == 1 ? "Lobby tour" : id == 2 ? "Night" : ""; }
+    int StartTask(int id, ITaskListener*, int) override
+    {
+        calls.push_back("StartTask " + std::to_string(id));
+        runningTask = id;
+        return 0;
+    }
+    int StopTask(ITaskListener*, int) override
+    {
+        calls.push_back("StopTask");
+        runningTask = -1;
+        return 0;
+    }
+    int PauseTask(ITaskListener*) override { calls.push_back("PauseTask"); return 0; }
+    int ResumeTask(ITaskListener*) override { calls.push_back("ResumeTask"); return 0; }
+    int PauseTaskOrProj(ITaskListener*) override { return 0; }
+    int ResumeTaskOrProj(ITaskListener*) override { return 0; }
+    int GetRunningTaskId(ITaskListener* l) override { return l ? runningTask : -7001; }
+    int SaveRealMonitorTask(const char*, const char* name, int, const std::vector<std::string>&) override
+    {
+        calls.push_back(std::string("Save ") + name);
+        return 0;
+    }
+    int PauseTaskByWndIndex(ITaskListener*, int, bool) override { return 0; }
+    int LoadProjToInfoList(const char* name, std::vector<ProjTaskEntry>* entries, int*) override
+    {
+        if (!name)
+            return -7001;
+        if (std::string(name) == "Day")
+            entries->push_back(ProjTaskEntry{1, 0, 3600});
+        return 0;
+    }
+    int GetProjNameList(std::vector<std::string>* names) override
+    {
+        names->push_back("Day");
+        names->push_back("Empty");
+        return 0;
+    }
+    int StartProj(const char* name, ITaskListener*) override
+    {
+        calls.push_back(std::string("StartProj ") + name);
+        runningProj = name;
+        return 0;
+    }
+    int StopProj(ITaskListener*) override
+    {
+        calls.push_back("StopProj");
+        runningProj.clear();
+        return 0;
+    }
+    std::string GetRunningProjName(ITaskListener*) override { return runningProj; }
+};
+
+// The module with its message boxes and program starts recorded.
+class TestModule : public QRealMonitorCtrl {
+public:
+    QStringList messages;
+    QStringList infoTitles;
+    QString program;
+    QStringList arguments;
+    int answer = 1;
+
+    int ShowMessage(const QString& text, int) override
+    {
+        messages << text;
+        return answer;
+    }
+
+protected:
+    void ShowInfoList(const QStringList&, const QString& title) override { infoTitles << title; }
+    bool StartDetached(const QString& p, const QStringList& a) override
+    {
+        program = p;
+        arguments = a;
+        return true;
+    }
+};
+
+class LiveModule : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        devices.Add("1000001", 6, 2);
+        devices.Add("1000002", 2, 1);
+        module.InitVideoWnd(nullptr, 1, nullptr, 0);
+        module.SetDeviceInfoComponent(&devices);
+        module.SetTaskComponent(&task);
+        module.InitBarTask();
+        module.resize(1000, 700);
+    }
+    void TearDown() override { module.UnInitModule(); }
+
+    FakeDeviceInfo devices;
+    FakeTask task;
+    TestModule module;
+};
+
+TEST_F(LiveModule, FormHoldsGridTreesBarAndTheHiddenCameraFunctionArea)
+{
+    for (const char* name : {"wgtRoot", "wgtTop", "m_pPlayerWidget", "m_pPlayerWnd", "wgtRightBar", "stkTreePtz",
+                             "pOrgRadioBtn", "pFavRadioBtn", "pHisRadioBtn", "stkTrees", "m_pTreeWnd", "m_pFavTreeWnd",
+                             "m_pHisTreeWnd", "wgtCameraFun", "stkCameraFun", "m_pPtzCtrl", "m_pFishEyeCtrl",
+                             "m_pFocusControlCtrl", "m_pBar"})
+        EXPECT_NE(nullptr, module.findChild<QWidget*>(QLatin1String(name))) << name;
+    EXPECT_EQ(186, module.findChild<QWidget*>(QStringLiteral("wgtRightBar"))->maximumWidth());
+    EXPECT_EQ(60, module.Bar()->height());
+    module.show();
+    EXPECT_FALSE(module.findChild<QWidget*>(QStringLiteral("wgtCameraFun"))->isVisible());
+    EXPECT_TRUE(module.RealMonitorInfoPath().endsWith(QStringLiteral("/RealMonitorInfo.xml")));
+}
+
+TEST_F(LiveModule, SplitFromBarAndKeyboard)
+{
+    module.show();
+    QSignalSpy split(module.Bar(), &QRealMonitorBar::sgnOnSplitValueChanged);
+    module.Bar()->SplitSlider()->setValue(6);
+    ASSERT_EQ(1, split.count());
+    EXPECT_EQ(16, split[0][0].toInt());
+    EXPECT_EQ(16, module.Grid()->GetSplitNum());
+    EXPECT_EQ(16, module.SplitNumSetting());
+
+    module.OnSplitOrSelWnd(2, false);
+    EXPECT_EQ(QStringList{QStringLiteral("Division is not supported!")}, module.messages);
+    module.OnSplitOrSelWnd(6, false);
+    EXPECT_EQ(6, module.Grid()->GetSplitNum());
+    EXPECT_EQ(2, module.Bar()->GetSplitSliderPos());
+    module.OnSplitOrSelWnd(3, true);
+    int focus = -1;
+    module.Grid()->GetFocusWnd(&focus, nullptr);
+    EXPECT_EQ(2, focus);
+
+    // Not visible: the keyboard does nothing.
+    module.hide();
+    module.OnSplitOrSelWnd(4, false);
+    EXPECT_EQ(6, module.Grid()->GetSplitNum());
+}
+
+TEST_F(LiveModule, BarSplitTableAndTips)
+{
+    EXPECT_EQ(-1, QRealMonitorBar::PositionOfSplit(7));
+    for (int pos = 0; pos <= 10; ++pos)
+        EXPECT_EQ(pos, QRealMonitorBar::PositionOfSplit(QRealMonitorBar::SplitOfPosition(pos)));
+    module.Bar()->ShowSplitNum(7);
+    EXPECT_EQ(0, module.Bar()->GetSplitSliderPos());
+    module.Bar()->ShowSplitNum(6);
+    EXPECT_EQ(2, module.Bar()->GetSplitSliderPos());
+    module.Bar()->findChild<QPushButton*>(QStringLiteral("pBtnMaxSlip"))->click();
+    EXPECT_EQ(16, module.Grid()->GetSplitNum());
+    module.Bar()->SetControlsEnabled(false);
+    EXPECT_TRUE(module.Bar()->findChild<QPushButton*>(QStringLiteral("pBtnFullScreen"))->isEnabled());
+    EXPECT_FALSE(module.Bar()->SplitSlider()->isEnabled());
+}
+
+TEST_F(LiveModule, ServerLossAndReturn)
+{
+    EXPECT_EQ(0, module.OnCmsDisconnected());
+    EXPECT_TRUE(module.IsOffline());
+    EXPECT_FALSE(module.Bar()->TaskCombo()->isEnabled());
+    EXPECT_EQ(0, module.OnCmsDisconnected());  // a second loss changes nothing
+    // Login complete restarts the task that ran for the module.
+    module.StartTask(2);
+    module.SetTaskRunning(true);
+    task.calls.clear();
+    EXPECT_EQ(0, module.OnLoginComplete());
+    EXPECT_FALSE(module.IsOffline());
+    EXPECT_TRUE(module.Bar()->TaskCombo()->isEnabled());
+    EXPECT_EQ(std::vector<std::string>{"StartTask 2"}, task.calls);
+    // Without a loss before it, a login complete does nothing.
+    task.calls.clear();
+    EXPECT_EQ(0, module.OnLoginComplete());
+    EXPECT_TRUE(task.calls.empty());
+}
+
+TEST_F(LiveModule, HubEventsWithBadInputFailCleanly)
+{
+    EXPECT_EQ(-1, module.OnDevStatusChange(nullptr, 1, 2));
+    EXPECT_EQ(0, module.OnDevStatusChange("unknown-device", 1, 2));  // status cannot be read: nothing
+    EXPECT_EQ(0, module.OnDevStatusChange("1000001", 3, 2));          // only devices are handled
+    EXPECT_EQ(-1, module.OnDeviceChange(nullptr, 2));
+    EXPECT_EQ(0, module.OnDeviceChange("1000001", 9));
+    EXPECT_EQ(0, module.OnGroupChange(1, QStringLiteral("001002")));
+    EXPECT_EQ(0, module.OnGroupChange(5, QStringLiteral("002")));
+}
+
+TEST_F(LiveModule, TasksFromTheBarAndTheirNotices)
+{
+    QComboBox* combo = module.Bar()->TaskCombo();
+    ASSERT_EQ(4, combo->count());  // two tasks, two projects
+    EXPECT_EQ(QStringLiteral("Lobby tour"), combo->itemText(0));
+    EXPECT_EQ(-1, combo->itemData(2).toInt());
+
+    // Choosing another task while nothing runs changes nothing.
+    task.calls.clear();
+    module.OnpBarCurrentTaskChanged(2);
+    EXPECT_TRUE(task.calls.empty());
+
+    EXPECT_EQ(0, module.StartTask(1));
+    EXPECT_EQ(0, module.TaskState());
+    module.OnpBarCurrentTaskChanged(1);  // the running task again: nothing
+    EXPECT_EQ(std::vector<std::string>{"StartTask 1"}, task.calls);
+    module.OnpBarCurrentTaskChanged(2);  // another one: the first stops
+    EXPECT_EQ((std::vector<std::string>{"StartTask 1", "StopTask", "StartTask 2"}), task.calls);
+
+    // A "task started" notice of another module does not change the state; other types reach the bar.
+    module.StopTask();
+    EXPECT_EQ(-1, module.TaskState());
+    int other = 0;
+    module.OnVideoTaskNotify(1, 4, &other, QString());
+    EXPECT_EQ(-1, module.TaskState());
+    module.OnVideoTaskNotify(1, 4, module.GetTaskListener(), QString());
+    EXPECT_EQ(0, module.TaskState());
+    EXPECT_TRUE(module.Bar()->IsTaskRunning());
+    module.OnVideoTaskNotify(7, 0, &other, QString());  // task added, whatever the user value
+    EXPECT_EQ(5, combo->count());
+    module.OnVideoTaskNotify(1, 5, module.GetTaskListener(), QStringLiteral("Day"));  // a project's: ignored
+    EXPECT_EQ(0, module.TaskState());
+
+    // A project whose tasks are gone cannot start.
+    module.StopTask();
+    task.runningTask = -1;
+    module.Bar()->OnTaskNotify(1, 5);
+    combo->setCurrentIndex(combo->findText(QStringLiteral("Empty")));
+    EXPECT_TRUE(module.messages.contains(
+        QStringLiteral("task Empty set in this proj has been deleted already, cannot start this proj.")));
+}
+
+TEST_F(LiveModule, OpeningGuardsAndUnknownChannels)
+{
+    // A running task blocks tree opening with its message.
+    task.runningTask = 2;
+    module.OnTreeItemDbClicked(nullptr, nullptr);
+    EXPECT_EQ(QStringList{QStringLiteral("Task is running")}, module.messages);
+    task.runningTask = -1;
+    task.runningProj = "Day";
+    module.OnItemDrag(nullptr, 0, 0, module.OrgTree());
+    EXPECT_EQ(QStringLiteral("Proj is running"), module.messages.value(1));
+    task.runningProj.clear();
+
+    // A task opening a channel that is not in the organisation clears the window with the device text.
+    module.OnOpenVideo(QStringLiteral("9999$1$0$1"), 1, 2);
+    RealWndInfo info;
+    ASSERT_EQ(0, module.Grid()->GetWndInfo(2, &info));
+    EXPECT_TRUE(info.strCameraId.isEmpty());
+    module.OnOpenVideo(QStringLiteral("1000001$1$0$1"), 1, 99);  // window out of range: nothing
+    module.OnOpenVideo(QString(), 1, 0);
+
+    // Shares: another module's list is ignored; a running task asks first, Cancel keeps it.
+    QSignalSpy shown(&module, &QRealMonitorCtrl::sgnRealSwitchShowCtrl);
+    module.OnOpenShareVideoByChannelID({QStringLiteral("1000001$1$0$1")}, nullptr);
+    EXPECT_EQ(0, shown.count());
+    task.runningTask = 1;
+    module.answer = 2;
+    module.OnOpenShareVideoByChannelID({QStringLiteral("1000001$1$0$1")}, &module);
+    EXPECT_EQ(QStringLiteral("Task is running,do you want to close them!"), module.messages.last());
+    EXPECT_EQ(1, task.runningTask);
+    EXPECT_EQ(0, shown.count());
+    module.answer = 1;
+    module.OnOpenShareVideoByChannelID({QStringLiteral("bad"), QStringLiteral("1000001$1$0$1")}, &module);
+    EXPECT_EQ(-1, task.runningTask);
+    EXPECT_EQ(1, shown.count());
+
+    // The assist-stream menu entry on a one-stream device.
+    module.OnOpenAssistStream(QStringLiteral("1000002$1$0$1"));
+    EXPECT_EQ(QStringLiteral("This device has no AssisStream!"), module.messages.last());
+    module.OnOpenThirdStream(QStringLiteral("1000001$1$0$1"));
+    EXPECT_EQ(QStringLiteral("This device has no third stream!"), module.messages.last());
+}
+
+TEST_F(LiveModule, ClosingSavesNothingWithoutPlayingWindowsAndStopsARunningTask)
+{
+    module.CloseModule();
+    EXPECT_TRUE(std::find(task.calls.begin(), task.calls.end(), "Save RealMonitorInfo") == task.calls.end());
+    module.Bar()->TaskCombo()->setCurrentIndex(0);
+    module.Bar()->OnStartVideoTask();
+    ASSERT_EQ(1, task.runningTask);
+    module.CloseModule();
+    EXPECT_EQ(-1, task.runningTask);
+    module.OnSaveTaskClicked();
+    EXPECT_EQ(QStringLiteral("No camera is playing in all windows!"), module.messages.last());
+}
+
+TEST_F(LiveModule, ConfigurationProgramGetsOneArgumentWithoutAShell)
+{
+    module.OnOpenSysConfigDlg(QStringLiteral("1000001"));
+    EXPECT_TRUE(module.program.endsWith(QStringLiteral("/TolvaDevSystemCfg.exe")));
+    EXPECT_EQ(QStringList{QStringLiteral(
+                  "DevIP:10.1.1.1 DevPort:37777 UserName:admin Password:secret-pw DevType:1")},
+              module.arguments);
+    module.program.clear();
+    module.OnOpenSysConfigDlg(QStringLiteral("nope"));
+    module.OnOpenSysConfigDlg(QString());
+    EXPECT_TRUE(module.program.isEmpty());
+}
+
+TEST_F(LiveModule, DeviceAnswersShowTheirWindowsOrMessages)
+{
+    DeviceInfoMsg_s info;
+    std::memset(&info, 0, sizeof info);
+    module.OnShowDeviceInfo(&info, 0);
+    module.OnShowDeviceInfo(&info, 5);
+    module.OnShowDeviceStatus(nullptr, 0);
+    EXPECT_EQ(QStringList{QStringLiteral("DeviceInfo")}, module.infoTitles);
+    EXPECT_EQ((QStringList{QStringLiteral("Get Device Info failed!"), QStringLiteral("Get Device State Info failed!")}),
+              module.messages);
+    DeviceSignal_s sig;
+    sig.nOper = 1;
+    module.OnDealWithDeviceOperResult(sig, 0);
+    sig.nOper = 9;
+    module.OnDealWithDeviceOperResult(sig, 0);
+    EXPECT_EQ(QStringLiteral("StartManualRecording successful"), module.messages.last());
+    EXPECT_EQ(3, module.messages.size());
+    module.OnShowChnlInfo(QStringLiteral("1000001$1$0$1"));  // no extension record: nothing
+    EXPECT_EQ(3, module.messages.size());
+}
+
+TEST_F(LiveModule, IntelligentVideoNoticeFreesItsBuffers)
+{
+    EXPECT_EQ(-1, module.OnAlarmIvsNotify(QString(), 579, 0, QString(), QString(), 0, QString(), new char[4], 4,
+                                          new char[8], 8));
+    EXPECT_EQ(0, module.OnAlarmIvsNotify(QString(), 1, 0, QString(), QString(), 0, QString(), nullptr, 0, nullptr, 0));
+}
+
+} // namespace

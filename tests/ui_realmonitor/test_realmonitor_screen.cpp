@@ -1,0 +1,234 @@
+// The live view in a real window under Xvfb: the control loaded as the page
+// host loads it, logged in to tolva-sim, the page asking for live view with
+// UiMainCall(0, ""), three demo cameras opened by double clicks on the
+// organisation tree; each window shows its camera's test colour.
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "axserver/QAxFactory.h"
+#include "tests/simulator/SimProcess.h"
+
+namespace {
+
+int g_argc = 1;
+char g_name[] = "ui_realmonitor_screen";
+char* g_argv[] = {g_name, nullptr};
+pid_t g_xvfb = -1;
+
+class XvfbEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        int display = -1;
+        for (int n = 200; n < 320 && display < 0; ++n) {
+            struct stat st;
+            const std::string sock = "/tmp/.X11-unix/X" + std::to_string(n);
+            const std::string lock = "/tmp/.X" + std::to_string(n) + "-lock";
+            if (stat(sock.c_str(), &st) != 0 && stat(lock.c_str(), &st) != 0)
+                display = n;
+        }
+        ASSERT_GE(display, 0);
+        const std::string name = ":" + std::to_string(display);
+        g_xvfb = fork();
+        if (g_xvfb == 0) {
+            execlp("Xvfb", "Xvfb", name.c_str(), "-screen", "0", "1600x900x24", "-nolisten", "tcp",
+                   static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        ASSERT_GT(g_xvfb, 0);
+        const std::string sock = "/tmp/.X11-unix/X" + std::to_string(display);
+        struct stat st;
+        for (int i = 0; i < 200 && stat(sock.c_str(), &st) != 0; ++i)
+            usleep(50 * 1000);
+        ASSERT_EQ(0, stat(sock.c_str(), &st)) << "Xvfb did not start";
+        setenv("DISPLAY", name.c_str(), 1);
+        setenv("QT_QPA_PLATFORM", "xcb", 1);
+        new QApplication(g_argc, g_argv);
+    }
+    void TearDown() override
+    {
+        if (g_xvfb > 0) {
+            kill(g_xvfb, SIGTERM);
+            waitpid(g_xvfb, nullptr, 0);
+        }
+    }
+};
+
+const ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new XvfbEnvironment);
+
+typedef long (*DllGetClassObjectFn)(const char*, QAxFactory**);
+
+template <typename Pred>
+bool WaitFor(Pred pred, int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!pred()) {
+        if (t.elapsed() > ms)
+            return false;
+        QTest::qWait(50);
+    }
+    return true;
+}
+
+struct Rgb {
+    int r, g, b;
+};
+
+// Share of sampled points in the rectangle's lower half near the colour.
+double ColourShare(const QImage& shot, const QRect& cell, Rgb want)
+{
+    int hits = 0, total = 0;
+    for (int y = cell.top() + cell.height() / 2; y < cell.bottom() - 4; y += 9) {
+        for (int x = cell.left() + 4; x < cell.right() - 4; x += 11) {
+            const QColor c = shot.pixelColor(x, y);
+            ++total;
+            if (std::abs(c.red() - want.r) < 40 && std::abs(c.green() - want.g) < 40 && std::abs(c.blue() - want.b) < 40)
+                ++hits;
+        }
+    }
+    return total ? double(hits) / total : 0.0;
+}
+
+class LiveViewScreen : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(sim.startDefault());
+        const QString lib = QString::fromLocal8Bit(qgetenv("TOLVA_BIN_DIR")) + QStringLiteral("/libTolvaOcxQt.so");
+        handle = dlopen(lib.toLocal8Bit().constData(), RTLD_NOW | RTLD_LOCAL);
+        ASSERT_NE(nullptr, handle) << dlerror();
+        auto get = reinterpret_cast<DllGetClassObjectFn>(dlsym(handle, "DllGetClassObject"));
+        ASSERT_NE(nullptr, get);
+        ASSERT_EQ(AX_OK, get("TolvaOcxQt", &factory));
+        control = qobject_cast<QWidget*>(factory->createObject(QStringLiteral("TolvaOcxQt")));
+        ASSERT_NE(nullptr, control);
+        control->resize(1280, 800);
+        control->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(control));
+    }
+    void TearDown() override
+    {
+        if (control) {
+            call("Logout", {});
+            factory->destroyObject(control);
+        }
+    }
+    int call(const char* method, const QVariantList& args)
+    {
+        return factory->invoke(control, QLatin1String(method), args, nullptr);
+    }
+    QImage Shot()
+    {
+        QWidget* top = shotWindow ? shotWindow : control->window();
+        return top->screen()->grabWindow(top->winId()).toImage();
+    }
+    QWidget* shotWindow = nullptr;
+
+    simtest::SimProcess sim;
+    void* handle = nullptr;
+    QAxFactory* factory = nullptr;
+    QWidget* control = nullptr;
+};
+
+TEST_F(LiveViewScreen, HubShowsTheLiveViewAndThreeCamerasPlayInTheirColours)
+{
+    ASSERT_EQ(0, call("Login", {QStringLiteral("127.0.0.1"), int(sim.port()), QStringLiteral("admin"),
+                                QStringLiteral("s3cret"), QStringLiteral("en")}));
+    // The page asks for live view once the login is through; earlier calls are dropped.
+    QWidget* live = nullptr;
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            call("UiMainCall", {0, QString()});
+            live = control->findChild<QWidget*>(QStringLiteral("QRealMonitorCtrl"));
+            return live && live->isVisible();
+        },
+        60000));
+    QAbstractItemView* tree = nullptr;
+    for (QAbstractItemView* v : live->findChild<QWidget*>(QStringLiteral("m_pTreeWnd"))->findChildren<QAbstractItemView*>()) {
+        if (v->inherits("QTreeView"))
+            tree = v;
+    }
+    ASSERT_NE(nullptr, tree);
+    QWidget* grid = live->findChild<QWidget*>(QStringLiteral("m_pPlayerWnd"));
+    ASSERT_NE(nullptr, grid);
+    ASSERT_NE(nullptr, live->findChild<QWidget*>(QStringLiteral("m_pBar")));
+
+    auto itemOf = [&](const char* name) {
+        QModelIndexList found;
+        WaitFor(
+            [&] {
+                found = tree->model()->match(tree->model()->index(0, 0), Qt::DisplayRole, QString::fromUtf8(name), 1,
+                                             Qt::MatchStartsWith | Qt::MatchRecursive);
+                return !found.isEmpty();
+            },
+            30000);
+        return found.isEmpty() ? QModelIndex() : found.first();
+    };
+    // Cameras mounted on demand show red, green, blue in the order they are first asked for.
+    struct Camera {
+        const char* name;
+        Rgb colour;
+    } cameras[] = {{"Roof North", {255, 0, 0}}, {"Roof East", {0, 255, 0}}, {"Reception Dome", {0, 0, 255}}};
+    QTest::qWait(200);  // the layout settles
+    shotWindow = grid->window();
+    const QRect g(grid->mapTo(shotWindow, QPoint(0, 0)), grid->size());
+    ASSERT_GT(g.width(), 600) << "grid " << g.width() << "x" << g.height();
+    const QRect cells[] = {QRect(g.left(), g.top(), g.width() / 2, g.height() / 2),
+                           QRect(g.left() + g.width() / 2, g.top(), g.width() / 2, g.height() / 2),
+                           QRect(g.left(), g.top() + g.height() / 2, g.width() / 2, g.height() / 2)};
+    for (int i = 0; i < 3; ++i) {
+        const QModelIndex index = itemOf(cameras[i].name);
+        ASSERT_TRUE(index.isValid()) << cameras[i].name;
+        tree->scrollTo(index);
+        const QRect rect = tree->visualRect(index);
+        // The operator's double click; the view reports it as its doubleClicked signal.
+        QSignalSpy dbl(tree, SIGNAL(doubleClicked(QModelIndex)));
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
+        QTest::mouseDClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
+        if (dbl.isEmpty())  // synthetic double clicks do not always reach the view under Xvfb
+            QMetaObject::invokeMethod(tree, "doubleClicked", Q_ARG(QModelIndex, index));
+        EXPECT_TRUE(WaitFor([&] { return ColourShare(Shot(), cells[i], cameras[i].colour) > 0.6; }, 30000))
+            << cameras[i].name << " does not play in window " << i;
+    }
+    QTest::qWait(300);
+    const QImage shot = Shot();
+    const QString dir = qEnvironmentVariable("TOLVA_SCREEN_DIR");
+    ASSERT_TRUE(QDir().mkpath(dir));
+    ASSERT_TRUE(shot.save(dir + QStringLiteral("/liveview.png")));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_GT(ColourShare(shot, cells[i], cameras[i].colour), 0.6)
+            << cameras[i].name << " cell " << cells[i].x() << "," << cells[i].y() << " " << cells[i].width() << "x"
+            << cells[i].height() << " centre " << qPrintable(shot.pixelColor(cells[i].center()).name());
+    // The trees stand right of the grid.
+    const QRect treeRect(tree->mapTo(shotWindow, QPoint(0, 0)), tree->size());
+    EXPECT_GE(treeRect.left(), g.right());
+
+    // A shared camera that is not in the organisation opens nothing and breaks nothing.
+    QMetaObject::invokeMethod(live, "OnOpenShareVideoByChannelID", Q_ARG(QStringList, {QStringLiteral("9999999$1$0$1")}),
+                              Q_ARG(QWidget*, live));
+    QTest::qWait(200);
+    EXPECT_GT(ColourShare(Shot(), cells[2], cameras[2].colour), 0.6);
+
+    // The device of the third camera goes offline: its window closes; back online it plays again.
+    ASSERT_TRUE(sim.send("peer dms-02 device-status 1000002 0"));
+    EXPECT_TRUE(WaitFor([&] { return ColourShare(Shot(), cells[2], cameras[2].colour) < 0.1; }, 20000));
+    EXPECT_GT(ColourShare(Shot(), cells[0], cameras[0].colour), 0.6);
+    ASSERT_TRUE(sim.send("peer dms-02 device-status 1000002 1"));
+    EXPECT_TRUE(WaitFor([&] { return ColourShare(Shot(), cells[2], cameras[2].colour) > 0.6; }, 30000));
+}
+
+} // namespace

@@ -1,0 +1,199 @@
+#include "ui/RealMonitor/LiveDeviceTexts.h"
+
+#include <QCoreApplication>
+
+#include "control/WynData/IDeviceInfoComponent.h"
+#include "protocol/XmlCursor.h"
+
+namespace Wyn {
+namespace LiveDeviceTexts {
+namespace {
+
+QString Ctx(const char* text) { return QCoreApplication::translate("QRealMonitorCtrl", text); }
+QString Own(const char* text) { return QCoreApplication::translate("Wyn::QRealMonitorCtrl", text); }
+QString Tr(const char* text) { return QCoreApplication::translate("QObject", text); }
+
+struct Pair {
+    const char* value;
+    const char* text;
+};
+
+QString Lookup(const QString& value, const Pair* table, int n, const char* other)
+{
+    for (int i = 0; i < n; ++i) {
+        if (value == QLatin1String(table[i].value))
+            return Ctx(table[i].text);
+    }
+    return Ctx(other);
+}
+
+const Pair kResType[] = {{"0", "DomainNode(cata or orga)"}, {"1", "vidicon "}, {"2", "Input Switch"},
+                         {"3", "Output Switch"}};
+const Pair kResSubType[] = {{"0", "controllable common ball camera"}, {"1", "common gun camera "},
+                            {"2", "controllable high ball camera"},   {"3", "heigh gun camera"},
+                            {"4", "monitor on car"},                  {"5", "uncontrollable common ball camera"},
+                            {"6", "uncontrollable heigh ball camera"}};
+const Pair kStatus[] = {{"0", "normal"}, {"1", "unnormal "}, {"2", "mending"},
+                        {"3", "moving"}, {"4", "building"},  {"5", "poweroff"}};
+const Pair kTargetType[] = {{"00", "revserved"},      {"01", "pary department "}, {"02", "public plaza"},
+                            {"03", "TV station"},     {"04", "finnace framework"}, {"05", "school"},
+                            {"06", "service station "}, {"07", "hospital"},        {"08", "station"},
+                            {"09", "travel industry sites "}, {"10", "traffic"},    {"11", "marketplace"},
+                            {"12", "kakou"},          {"99", "other"}};
+// "h264" and the makers' codes shown unchanged.
+const Pair kDecoderTag[] = {{"h264", "h264"}, {"tolva", "tolva"}, {"hik", "hik"}, {"dahua", "dahua"}};
+
+template <size_t N>
+QString Map(const QString& v, const Pair (&t)[N], const char* other = "Unknow type")
+{
+    return Lookup(v, t, int(N), other);
+}
+
+QString Text(const char* field, size_t size)
+{
+    return QString::fromLocal8Bit(field, int(strnlen(field, size)));
+}
+
+QString OnOff(const QString& v)
+{
+    if (v == QLatin1String("ON"))
+        return Own("on");
+    if (v == QLatin1String("OFF "))
+        return Own("off");
+    return Ctx("UnKnown");
+}
+
+QString Duty(const QString& v)
+{
+    if (v == QLatin1String("ONDUTY"))
+        return Own("OnDuty");
+    if (v == QLatin1String("OFFDUTY"))
+        return Own("OffDuty");
+    if (v == QLatin1String("ALARM"))
+        return Own("Alarm");
+    return Ctx("UnKnown");
+}
+
+} // namespace
+
+bool ChannelInfoList(const QString& extension, QStringList* list, QString* error)
+{
+    static const char* const kNames[] = {"ResType", "ResSubType", "TargetType", "Status", "DecoderTag",
+                                         "Manfac",  "Model",      "User",       "Password", "IP",
+                                         "Port",    "Longitude",  "Latitude"};
+    QString values[13];
+    const std::string text = extension.toStdString();
+    try {
+        XmlCursor cursor;
+        cursor.loadString(text);
+        if (text.find("CascadeExtension") == std::string::npos)
+            throw std::string("CascadeExtension not found");
+        {
+            cursor.intoNode("CascadeExtension");
+            do {
+                for (int i = 0; i < 13; ++i) {
+                    if (text.find(kNames[i]) != std::string::npos)
+                        values[i] = QString::fromStdString(cursor.getString(kNames[i]));
+                }
+            } while (cursor.nextNode("CascadeExtension"));
+            cursor.outOfNode();
+        }
+    } catch (const std::string& e) {
+        if (error)
+            *error = QString::fromStdString(e);
+        return false;
+    }
+    *list = QStringList{QStringLiteral("ResType:"),    Map(values[0], kResType),
+                        QStringLiteral("ResSubType:"), Map(values[1], kResSubType),
+                        QStringLiteral("TargetType:"), Map(values[2], kTargetType),
+                        QStringLiteral("Manfac:"),     values[5],
+                        QStringLiteral("DecoderTag:"), Map(values[4], kDecoderTag),
+                        QStringLiteral("Status:"),     Map(values[3], kStatus, "Unknow status"),
+                        QStringLiteral("Model:"),      values[6],
+                        QStringLiteral("User:"),       values[7],
+                        QStringLiteral("Passwd:"),     values[8],
+                        QStringLiteral("IP:"),         values[9],
+                        QStringLiteral("Port:"),       values[10],
+                        QStringLiteral("Longitude:"),  values[11],
+                        QStringLiteral("Latitude:"),   values[12]};
+    return true;
+}
+
+QStringList DeviceInfoList(const DeviceInfoMsg_s& r)
+{
+    static const char* const kLabels[] = {"DevId:",    "SN:",       "DevType:", "Manu:",      "Model:",
+                                          "Firmware:", "MaxCamera:", "MaxAlarm:", "DiskNum:", "DiskTotal:",
+                                          "DiskUsed:", "DiskRemained:"};
+    QStringList list;
+    for (int i = 0; i < 12; ++i)
+        list << QLatin1String(kLabels[i]) << Text(r.text[i], sizeof r.text[i]);
+    return list;
+}
+
+QStringList DeviceStatusList(const DeviceStatusInfoMsg_s& r)
+{
+    // Texts 1-12 in the record's order.
+    const QString t2 = Text(r.text2, 32), t3 = Text(r.text3, 32), t4 = Text(r.text4, 64);
+    QString t[8];
+    for (int i = 0; i < 8; ++i)
+        t[i] = Text(r.text5[i], 32);
+    const QString &t5 = t[0], &t6 = t[1], &t7 = t[2], &t8 = t[3], &t9 = t[4], &t10 = t[5], &t11 = t[6], &t12 = t[7];
+    QString online = Ctx("UnKnown");
+    if (t8 == QLatin1String("ONLINE"))
+        online = Own("OnLine");
+    else if (t8 == QLatin1String("OFFLINE "))
+        online = Own("OffLine");
+    QString status = Ctx("UnKnown");
+    if (t6 == QLatin1String("OK"))
+        status = Own("ok");
+    else if (t6 == QLatin1String("ERROR "))
+        status = Own("error");
+    return QStringList{QStringLiteral("ONLINE:"),       online,
+                       QStringLiteral("Status:"),       status,
+                       QStringLiteral("Encode:"),       OnOff(t2),
+                       QStringLiteral("Record:"),       OnOff(t3),
+                       QStringLiteral("DeviceTime:"),   t4,
+                       QStringLiteral("AlarmNum:"),     t7,
+                       QStringLiteral("DevId:"),        t5,
+                       QStringLiteral("AlarmId:"),      t9,
+                       QStringLiteral("AlarmStatus:"),  Duty(t10),
+                       QStringLiteral("AlarmId2:"),     t11,
+                       QStringLiteral("AlarmStatus2:"), Duty(t12)};
+}
+
+QString OperResultText(int oper, int result)
+{
+    static const char* const kOk[] = {"StartManualRecording successful", "StopManualRecording successful",
+                                      "DeviceRecovery successful",       "StopRecovery successful",
+                                      "DeviceAlarmReset successful",     "DeviceReboot successful",
+                                      "StartManualRecording successful"};
+    static const char* const kFail[] = {"StartManualRecording failed", "StopManualRecording failed",
+                                        "DeviceRecovery failed",       "StopRecovery failed",
+                                        "DeviceAlarmReset failed",     "DeviceReboot failed",
+                                        "StartManualRecording failed"};
+    if (oper < 1 || oper > 7)
+        return QString();
+    return Tr(result == 0 ? kOk[oper - 1] : kFail[oper - 1]);
+}
+
+int ConfigDevType(int deviceType)
+{
+    switch (deviceType) {
+    case 1:
+    case 10: return 2;
+    case 2: return 3;
+    case 6: return 1;
+    default: return 0;
+    }
+}
+
+QString ConfigArgument(const DeviceInfo& d)
+{
+    const QString address = d.deviceIp[0] ? QString::fromUtf8(d.deviceIp) : QString::fromUtf8(d.ip);
+    return Tr("DevIP:") + address + Tr(" DevPort:") + QString::number(d.port) + Tr(" UserName:") +
+           QString::fromUtf8(d.user) + Tr(" Password:") + QString::fromUtf8(d.password) + Tr(" DevType:") +
+           QString::number(ConfigDevType(d.type));
+}
+
+} // namespace LiveDeviceTexts
+} // namespace Wyn

@@ -1,0 +1,28 @@
+#pragma once
+// Texts of the live view's device windows: channel extension information,
+// device information and status answers, device-operation results, and the
+// command line of the device configuration program.
+#include <QString>
+#include <QStringList>
+
+#include "ui/RealMonitor/LiveViewRecords.h"
+
+namespace Wyn {
+
+struct DeviceInfo;
+
+namespace LiveDeviceTexts {
+
+// Label/value list of a channel's extension text; false (and the cursor's error) when it cannot be read.
+bool ChannelInfoList(const QString& extension, QStringList* list, QString* error);
+QStringList DeviceInfoList(const DeviceInfoMsg_s& record);
+QStringList DeviceStatusList(const DeviceStatusInfoMsg_s& record);
+// Message for a device-operation answer; empty for an operation outside 1-7.
+QString OperResultText(int oper, int result);
+// DevType the configuration program takes for a device type.
+int ConfigDevType(int deviceType);
+// The single argument "DevIP:... DevPort:... UserName:... Password:... DevType:...".
+QString ConfigArgument(const DeviceInfo& device);
+
+} // namespace LiveDeviceTexts
+} // namespace Wyn

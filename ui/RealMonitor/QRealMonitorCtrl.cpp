@@ -1,0 +1,695 @@
+// The live-view module: form, wiring, the hub's events, full screen.
+#include "ui/RealMonitor/QRealMonitorCtrl.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QDesktopWidget>
+#include <QCoreApplication>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include "control/WynData/QTaskListener.h"
+#include "sdk/Src/PavoRecordsUsers.h"
+#include "qbx/DPrintLog.h"
+#include "ui/DeviceTree/QDevTreeRClickAction.h"
+#include "ui/DeviceTree/QDeviceTreeWnd.h"
+#include "ui/VideoWnd/QCustomSplitDlg.h"
+#include "ui/VideoWnd/QRealMonitorWnd.h"
+#include "ui/VideoWnd/QWndSplitTable.h"
+#include "ui/VideoWnd/RealWndInfo.h"
+#include "ui/common/QCommon.h"
+#include "ui/common/QLocalIni.h"
+#include "ui/common/QNotifyDlg.h"
+#include "ui/RealMonitor/QLiveInfoListDlg.h"
+#include "ui/RealMonitor/QRealMonitorBar.h"
+
+namespace Wyn {
+
+namespace {
+const char* kLog = "QRealMonitorCtrl";
+
+QString Ctx(const char* text) { return QCoreApplication::translate("QRealMonitorCtrl", text); }
+
+QWidget* Page(QStackedWidget* stack, const char* name)
+{
+    auto* page = new QWidget(stack);
+    page->setObjectName(QLatin1String(name));
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    stack->addWidget(page);
+    return page;
+}
+} // namespace
+
+QRealMonitorCtrl::QRealMonitorCtrl(QWidget* parent) : QRealMonitorBaseCtrl(parent)
+{
+    BuildForm();
+    m_pPlayerWidget->lower();
+    m_pDevInfoDlg = new QLiveInfoListDlg(this);
+    setObjectName(QStringLiteral("QRealMonitorCtrl"));
+    QString sheet;
+    if (QCommon::ReadFileToString(QStringLiteral("skin/theme/QRealMonitorCtrl/") + objectName() + QStringLiteral(".qss"),
+                                  sheet))
+        setStyleSheet(sheet);
+    QLocalIni ini(QDir::currentPath() + QStringLiteral("/Localcfg.ini"));
+    m_nLanguageType = ini.ReadString(QStringLiteral("Language"), QStringLiteral("type"), QStringLiteral("1")).toInt();
+    m_strRealMonitorInfoPath = QDir::currentPath() + QStringLiteral("/RealMonitorInfo.xml");
+    connect(this, &QRealMonitorCtrl::sgnShowTvWall, this, &QRealMonitorCtrl::OnShowTvWall, Qt::QueuedConnection);
+    m_pCameraFun->hide();
+    m_pEdgePanel = new QWidget(m_pPlayerWnd);
+    m_pEdgePanel->installEventFilter(this);
+    auto* edgeLayout = new QVBoxLayout(m_pEdgePanel);
+    edgeLayout->setContentsMargins(0, 0, 0, 0);
+    edgeLayout->setSpacing(0);
+    m_pEdgePanel->hide();
+}
+
+QRealMonitorCtrl::~QRealMonitorCtrl() = default;
+
+void QRealMonitorCtrl::BuildForm()
+{
+    resize(771, 584);
+    setWindowTitle(Ctx("QrealMonitorCtrl"));
+    auto* root = new QVBoxLayout(this);
+    root->setObjectName(QStringLiteral("verticalLayout"));
+    root->setContentsMargins(1, 0, 1, 1);
+    root->setSpacing(0);
+    auto* wgtRoot = new QWidget(this);
+    wgtRoot->setObjectName(QStringLiteral("wgtRoot"));
+    root->addWidget(wgtRoot);
+    auto* rootLayout = new QVBoxLayout(wgtRoot);
+    rootLayout->setObjectName(QStringLiteral("verticalLayout_7"));
+    rootLayout->setContentsMargins(0, 0, 0, 0);
+    rootLayout->setSpacing(0);
+
+    m_pTop = new QWidget(wgtRoot);
+    m_pTop->setObjectName(QStringLiteral("wgtTop"));
+    auto* top = new QHBoxLayout(m_pTop);
+    top->setObjectName(QStringLiteral("horizontalLayout"));
+    top->setContentsMargins(0, 0, 2, 0);
+    top->setSpacing(0);
+    rootLayout->addWidget(m_pTop, 1);
+
+    m_pPlayerWidget = new QWidget(m_pTop);
+    m_pPlayerWidget->setObjectName(QStringLiteral("m_pPlayerWidget"));
+    auto* playerLayout = new QHBoxLayout(m_pPlayerWidget);
+    playerLayout->setObjectName(QStringLiteral("horizontalLayout_4"));
+    playerLayout->setContentsMargins(0, 0, 0, 0);
+    playerLayout->setSpacing(0);
+    m_pPlayerWnd = new QRealMonitorWnd(m_pPlayerWidget, 0);
+    m_pPlayerWnd->setObjectName(QStringLiteral("m_pPlayerWnd"));
+    playerLayout->addWidget(m_pPlayerWnd);
+    top->addWidget(m_pPlayerWidget, 1);
+
+    m_pRightBar = new QWidget(m_pTop);
+    m_pRightBar->setObjectName(QStringLiteral("wgtRightBar"));
+    m_pRightBar->setFixedWidth(186);
+    auto* right = new QVBoxLayout(m_pRightBar);
+    right->setObjectName(QStringLiteral("verticalLayout_2"));
+    right->setContentsMargins(2, 0, 0, 3);
+    right->setSpacing(0);
+    top->addWidget(m_pRightBar);
+
+    auto* stkTreePtz = new QStackedWidget(m_pRightBar);
+    stkTreePtz->setObjectName(QStringLiteral("stkTreePtz"));
+    right->addWidget(stkTreePtz);
+    QWidget* pgTree = Page(stkTreePtz, "pgTree");
+    pgTree->layout()->setObjectName(QStringLiteral("verticalLayout_6"));
+
+    auto* radios = new QWidget(pgTree);
+    radios->setObjectName(QStringLiteral("widget_3"));
+    auto* radioLayout = new QHBoxLayout(radios);
+    radioLayout->setObjectName(QStringLiteral("horizontalLayout_3"));
+    radioLayout->setSpacing(6);
+    radioLayout->setContentsMargins(5, 0, 0, 0);
+    auto* group = new QButtonGroup(this);
+    group->setObjectName(QStringLiteral("buttonGroup"));
+    m_pOrgRadio = new QRadioButton(Ctx("org"), radios);
+    m_pOrgRadio->setObjectName(QStringLiteral("pOrgRadioBtn"));
+    m_pOrgRadio->setMaximumWidth(47);
+    m_pOrgRadio->setChecked(true);
+    m_pFavRadio = new QRadioButton(Ctx("fav"), radios);
+    m_pFavRadio->setObjectName(QStringLiteral("pFavRadioBtn"));
+    m_pFavRadio->setFixedWidth(62);
+    m_pHisRadio = new QRadioButton(Ctx("history"), radios);
+    m_pHisRadio->setObjectName(QStringLiteral("pHisRadioBtn"));
+    for (QRadioButton* b : {m_pOrgRadio, m_pFavRadio, m_pHisRadio}) {
+        group->addButton(b);
+        radioLayout->addWidget(b);
+    }
+    pgTree->layout()->addWidget(radios);
+
+    m_pStkTrees = new QStackedWidget(pgTree);
+    m_pStkTrees->setObjectName(QStringLiteral("stkTrees"));
+    QWidget* pgDev = Page(m_pStkTrees, "pgTreeDev");
+    QWidget* pgFav = Page(m_pStkTrees, "pgTreeFav");
+    QWidget* pgHis = Page(m_pStkTrees, "pgTreeHis");
+    auto* org = new QDeviceTreeWndOrg(pgDev);
+    org->setObjectName(QStringLiteral("m_pTreeWnd"));
+    pgDev->layout()->addWidget(org);
+    auto* fav = new QDeviceTreeWndFav(pgFav);
+    fav->setObjectName(QStringLiteral("m_pFavTreeWnd"));
+    pgFav->layout()->addWidget(fav);
+    auto* his = new QDeviceTreeWndHistory(pgHis);
+    his->setObjectName(QStringLiteral("m_pHisTreeWnd"));
+    pgHis->layout()->addWidget(his);
+    pgTree->layout()->addWidget(m_pStkTrees);
+
+    m_pCameraFun = new QWidget(pgTree);
+    m_pCameraFun->setObjectName(QStringLiteral("wgtCameraFun"));
+    auto* funLayout = new QHBoxLayout(m_pCameraFun);
+    funLayout->setObjectName(QStringLiteral("horizontalLayout_7"));
+    funLayout->setContentsMargins(0, 2, 0, 0);
+    funLayout->setSpacing(0);
+    m_pStkCameraFun = new QStackedWidget(m_pCameraFun);
+    m_pStkCameraFun->setObjectName(QStringLiteral("stkCameraFun"));
+    funLayout->addWidget(m_pStkCameraFun);
+    struct {
+        const char* page;
+        const char* panel;
+    } pages[] = {{"pgPtz", "m_pPtzCtrl"}, {"pgFishEye", "m_pFishEyeCtrl"}, {"pgFocusControl", "m_pFocusControlCtrl"}};
+    for (const auto& p : pages) {
+        QWidget* page = Page(m_pStkCameraFun, p.page);
+        auto* panel = new QWidget(page);
+        panel->setObjectName(QLatin1String(p.panel));
+        page->layout()->addWidget(panel);
+    }
+    pgTree->layout()->addWidget(m_pCameraFun);
+
+    m_pBar = new QRealMonitorBar(wgtRoot);
+    m_pBar->setObjectName(QStringLiteral("m_pBar"));
+    m_pBar->setFixedHeight(60);
+    rootLayout->addWidget(m_pBar);
+
+    setStyleSheet(QStringLiteral("QRadioButton { spacing: 8px; }"
+                                 "QRadioButton::indicator { width: 14px; height: 14px; }"
+                                 "QStackedWidget { background: transparent; }"));
+    // The bar is taken in InitConnections; until then no owner.
+    m_pBarForm = m_pBar;
+    m_pBar = nullptr;
+}
+
+void QRealMonitorCtrl::InitVideoWnd(ITreeDataMgrComponent* transfer, int useRClickAction,
+                                    QWndRClickAction* rclickAction, int)
+{
+    m_pPlayerWnd->CreateWnds(64);
+    m_pTreeMsgTransfer = transfer;
+    m_pPlayerWnd->OnSWRClick(useRClickAction != 0, rclickAction);
+    InitConnections();
+}
+
+void QRealMonitorCtrl::ConnectGrid()
+{
+    QRealMonitorWnd* grid = m_pPlayerWnd;
+    grid->SetSplitNum(4);
+    connect(grid, &QBasePlayWnd::sgnKeyPressed, this, &QRealMonitorCtrl::OnkeyPress, Qt::UniqueConnection);
+    connect(grid, &QBasePlayWnd::sgnChangeVideoScreen, this, &QRealMonitorCtrl::OnDoFullScreen, Qt::UniqueConnection);
+    connect(grid, &QRealMonitorWnd::sgnshowNotify, this, &QRealMonitorCtrl::ShowNotifyDlg, Qt::UniqueConnection);
+    connect(grid, &QBasePlayWnd::sgnWndClick, this, &QRealMonitorCtrl::OnWndClick, Qt::UniqueConnection);
+    connect(grid, &QBasePlayWnd::sgnSWDbClicked, this, &QRealMonitorCtrl::OnWndDbClick, Qt::UniqueConnection);
+    connect(grid, &QBasePlayWnd::sgnSWRangeSelect, this, &QRealMonitorCtrl::OnWndRangeSelect, Qt::UniqueConnection);
+    connect(grid, &QBasePlayWnd::sgnScreenFoucsChanged, this, &QRealMonitorCtrl::OnScreenFoucsChanged,
+            Qt::UniqueConnection);
+    connect(grid, &QBasePlayWnd::sgnVideoWndIn, this, &QRealMonitorCtrl::OnRealVideoWndIn, Qt::UniqueConnection);
+}
+
+void QRealMonitorCtrl::InitConnections()
+{
+    ConnectGrid();
+    connect(m_pOrgRadio, &QRadioButton::clicked, this, &QRealMonitorCtrl::OnOrgRadioBtnClick, Qt::UniqueConnection);
+    connect(m_pFavRadio, &QRadioButton::clicked, this, &QRealMonitorCtrl::OnFavRadioBtnClick, Qt::UniqueConnection);
+    connect(m_pHisRadio, &QRadioButton::clicked, this, &QRealMonitorCtrl::OnHisRadioBtnClick, Qt::UniqueConnection);
+
+    if (!m_pBar) {
+        m_pBar = m_pBarForm;
+        m_pBar->SetOwner(this);
+        connect(m_pBar, &QRealMonitorBar::sgnOnSplitValueChanged, this, &QRealMonitorCtrl::OnSplitChanged);
+        connect(m_pBar, &QRealMonitorBar::sgnDoFullScreen, this, &QRealMonitorCtrl::OnDoFullScreen);
+        connect(m_pBar, &QRealMonitorBar::sgnOnCurrentIndexChanged, this, &QRealMonitorCtrl::OnchangeComboxScale);
+        connect(m_pBar, &QRealMonitorBar::sgnOnCurrentTaskChanged, this, &QRealMonitorCtrl::OnpBarCurrentTaskChanged);
+        connect(m_pBar, &QRealMonitorBar::sgnOnCurrentProjChanged, this, &QRealMonitorCtrl::OnpBarCurrentProjChanged);
+        connect(m_pBar, &QRealMonitorBar::sgnRealPlaySliderChange, this, &QRealMonitorCtrl::OnRealPlaySliderChange);
+        connect(m_pBar, &QRealMonitorBar::sgnShareVideo, this, &QRealMonitorCtrl::OnShowShareVidowDlg);
+        connect(m_pBar, &QRealMonitorBar::sgnCustomSplit, this, &QRealMonitorCtrl::OnCustomSplitClicked);
+        connect(m_pBar, &QRealMonitorBar::sgnBtnTVWallClicked, this, &QRealMonitorCtrl::OnTvWallClicked);
+        connect(m_pBar, &QRealMonitorBar::sgnBtnSaveTaskClicked, this, &QRealMonitorCtrl::OnSaveTaskClicked);
+    }
+    auto takeTree = [this](QDeviceTreeWnd*& field, const char* name, bool rightClick) {
+        if (field)
+            return;
+        field = findChild<QDeviceTreeWnd*>(QLatin1String(name));
+        if (!field)
+            return;
+        field->SetTreeDataManager(m_pTreeMsgTransfer);
+        connect(m_pPlayerWnd, &QBasePlayWnd::sgnAcceptTreeDropEvent, field, &QDeviceTreeWnd::OnAcceptDropEvent);
+        connect(field, &QDeviceTreeWnd::sgnItemDbClicked, this, &QRealMonitorCtrl::OnTreeItemDbClicked);
+        if (rightClick)
+            connect(field, &QDeviceTreeWnd::sgnItemRClicked, this, &QRealMonitorCtrl::OnTreeItemRClicked);
+        connect(field, &QDeviceTreeWnd::sgnItemDrag, this, &QRealMonitorCtrl::OnItemDrag);
+    };
+    takeTree(m_pOrgTree, "m_pTreeWnd", true);
+    takeTree(m_pFavTree, "m_pFavTreeWnd", false);
+    takeTree(m_pHisTree, "m_pHisTreeWnd", true);
+
+    if (!m_pRClickAction && m_pOrgTree) {
+        m_pRClickAction = new QDevTreeRClickAction(this, new QDevTreeMenu(this));
+        m_pRClickAction->SetTreeWnd(m_pOrgTree, m_pFavTree, m_pHisTree);
+        for (QDeviceTreeWnd* tree : {m_pOrgTree, m_pFavTree, m_pHisTree}) {
+            if (tree)
+                connect(tree, &QDeviceTreeWnd::sgnItemRClicked, m_pRClickAction, &QDevTreeRClickAction::OnDevTreeItemRc);
+        }
+        connect(m_pRClickAction, &QDevTreeRClickAction::sgnExchangMainStream, this, &QRealMonitorCtrl::OnOpenMainStream);
+        connect(m_pRClickAction, &QDevTreeRClickAction::sgnExchangAssistStream, this,
+                &QRealMonitorCtrl::OnOpenAssistStream);
+        connect(m_pRClickAction, &QDevTreeRClickAction::sgnExchangThirdStream, this,
+                &QRealMonitorCtrl::OnOpenThirdStream);
+        connect(m_pRClickAction, &QDevTreeRClickAction::sgnDeviceZeroEncode, this,
+                &QRealMonitorCtrl::OnHandleDeviceZeroEncode);
+    }
+    if (!m_pCustomSplitDlg) {
+        m_pCustomSplitDlg = new QCustomSplitDlg(QWndSplitTable::CustomSplits(), this, 64);
+        m_pCustomSplitDlg->hide();
+        connect(m_pCustomSplitDlg, &QCustomSplitDlg::sgnOnCustomSplit, this, &QRealMonitorCtrl::OnCustomSplitChanged);
+    }
+    connect(m_pPlayerWnd, &QRealMonitorWnd::sgnSelectWndChanged, this, &QRealMonitorCtrl::OnSelectWndChanged,
+            Qt::UniqueConnection);
+    connect(m_pPlayerWnd, &QRealMonitorWnd::sgnRealStreamCloseResult, this, &QRealMonitorCtrl::OnRealStreamClose,
+            Qt::UniqueConnection);
+    m_bConnected = true;
+}
+
+int QRealMonitorCtrl::SetPavoEntity(Pavo::IPavoEntity* entity)
+{
+    if (!m_pPlayerWnd || !entity)
+        return -1;
+    m_pPavoEntity = entity;
+    return 0;
+}
+
+int QRealMonitorCtrl::SetStreamComponents(IRealStreamComponent* liveStream, IRenderComponent* render,
+                                          IOprLogHandleComponent* oprLog)
+{
+    if (!m_pPlayerWnd || !liveStream || !render || !oprLog)
+        return -1;
+    if (m_pPlayerWnd->SetStreamComponents(liveStream, render) != 0)
+        return -1;
+    m_pRealStream = liveStream;
+    m_pRender = render;
+    m_pOprLog = oprLog;
+    return 0;
+}
+
+int QRealMonitorCtrl::SetClientInitComponent(IClientInitComponent* login)
+{
+    m_pClientInit = login;
+    return 0;
+}
+
+int QRealMonitorCtrl::SetDeviceInfoComponent(IDeviceInfoComponent* deviceInfo)
+{
+    return QRealMonitorBaseCtrl::SetDeviceInfoComponent(deviceInfo);
+}
+
+int QRealMonitorCtrl::SetPtzComponent(IPtzComponent* ptz, IOprLogHandleComponent* oprLog)
+{
+    if (!m_pPlayerWnd || !ptz)
+        return -1;
+    m_pPtzComponent = ptz;
+    m_pOprLog = oprLog;
+    return 0;
+}
+
+int QRealMonitorCtrl::SetTvWallTaskComponent(ITVMatrixTaskComponent* tvWallTask)
+{
+    if (tvWallTask)
+        m_pTvWallTask = tvWallTask;
+    return 0;
+}
+
+void QRealMonitorCtrl::InitTrees()
+{
+    // The tree data manager keeps one listener: the organisation tree takes it here, the favourites
+    // and history trees when their page is first shown.
+    if (m_pOrgTree) {
+        m_pOrgTree->SetShowCount(true);
+        connect(m_pOrgTree, &QDeviceTreeWnd::sgnTreeLoaded, this, [this] { m_pOrgTree->TreeCtrl()->expandToDepth(2); },
+                Qt::UniqueConnection);
+        m_pOrgTree->InitDeviceTreeCtrl(0x1 | 0x2 | 0x4, 0, 1);
+    }
+    LoadConfig(QDir::currentPath() + QStringLiteral("/Config.xml"));
+}
+
+int QRealMonitorCtrl::InitBarTask()
+{
+    return m_pBar ? m_pBar->SetTaskComponent(m_pTaskComponent) : -1;
+}
+
+ITaskListener* QRealMonitorCtrl::GetTaskListener() const
+{
+    return m_pTaskListener;
+}
+
+bool QRealMonitorCtrl::IsFavouriteChanged()
+{
+    return false;
+}
+
+void QRealMonitorCtrl::SaveFavourite() {}
+
+void QRealMonitorCtrl::ShowDeleteDeviceNotice(const QString& id)
+{
+    ShowNotifyDlg(QCoreApplication::translate("QObject", "Delete device") + QStringLiteral(": ") + id);
+}
+
+void QRealMonitorCtrl::HideBarTaskControls()
+{
+    if (m_pBar)
+        m_pBar->HideTaskControls();
+}
+
+void QRealMonitorCtrl::HideBarTvWallControls()
+{
+    if (m_pBar)
+        m_pBar->HideTvWallControls();
+}
+
+void QRealMonitorCtrl::HideBarWidget()
+{
+    if (auto* b = findChild<QWidget*>(QStringLiteral("pBtnFullShareVideo")))
+        b->hide();
+}
+
+// Hub events.
+
+int QRealMonitorCtrl::UnInitModule()
+{
+    if (m_nTaskId > 0)
+        emit sgnSaveLastTaskId(m_nTaskId);
+    if (m_pPlayerWnd)
+        m_pPlayerWnd->UnInit();
+    for (QDeviceTreeWnd* tree : {m_pOrgTree, m_pFavTree, m_pHisTree}) {
+        if (tree)
+            tree->UnregisterTreeListener();
+    }
+    if (m_pTaskComponent && m_pTaskListener)
+        m_pTaskComponent->DeleteListener(m_pTaskListener);
+    if (m_pTaskListener)
+        m_pTaskListener->deleteLater();
+    m_pTaskListener = nullptr;
+    m_pTaskComponent = nullptr;
+    m_pAlarmAnalyse = nullptr;
+    m_pTvWallTask = nullptr;
+    return 0;
+}
+
+int QRealMonitorCtrl::OnCmsDisconnected()
+{
+    if (m_bOffline)
+        return 0;
+    m_bOffline = true;
+    if (m_pBar)
+        m_pBar->SetControlsEnabled(false);
+    if (m_pPlayerWnd)
+        m_pPlayerWnd->CloseAllVideo(1);
+    return 0;
+}
+
+int QRealMonitorCtrl::OnLoginComplete()
+{
+    if (!m_bOffline)
+        return 0;
+    m_bOffline = false;
+    if (m_pBar)
+        m_pBar->SetControlsEnabled(true);
+    if (m_pPlayerWnd)
+        m_pPlayerWnd->ReOpenAllVideo(0);
+    if (m_pTaskComponent && m_pTaskListener && m_pPlayerWnd) {
+        if (m_pPlayerWnd->TaskRunning()) {
+            const int id = m_pTaskComponent->GetRunningTaskId(m_pTaskListener);
+            if (id >= 0)
+                m_pTaskComponent->StartTask(id, m_pTaskListener, 0);
+        }
+        if (m_bProjRunningFlag) {
+            const std::string name = m_pTaskComponent->GetRunningProjName(m_pTaskListener);
+            if (!name.empty())
+                m_pTaskComponent->StartProj(name.c_str(), m_pTaskListener);
+        }
+    }
+    ShowNotifyDlg(Ctx("Succeed to reconnect CMS"));
+    return 0;
+}
+
+int QRealMonitorCtrl::OnGrantChange()
+{
+    if (!m_pPlayerWnd || !m_pDeviceInfo || !m_pOrgTree)
+        return -1;
+    m_pPlayerWnd->CloseAllVideo(1);
+    if (m_pOrgTree->TreeCtrl()->IsLoaded() && m_pDeviceInfo->IsOrgLoaded()) {
+        for (int i = 0; i < 64; ++i) {
+            RealWndInfo info;
+            if (m_pPlayerWnd->GetWndInfo(i, &info) != 0 || info.strCameraId.isEmpty() || info.nKind != 1)
+                continue;
+            const QByteArray id = info.strCameraId.toUtf8();
+            if (!m_pDeviceInfo->IsChannelInOrg(nullptr, id.constData(), true))
+                continue;
+            m_pPlayerWnd->OpenVideo(info.strCameraId, info.nStreamType, info.nManufacturer, i, 1);
+        }
+    } else {
+        m_pPlayerWnd->ReOpenAllVideo(1);
+    }
+    return 0;
+}
+
+int QRealMonitorCtrl::OnDeviceChange(const char* devId, int changeType)
+{
+    if (!m_pDeviceInfo || !m_pPlayerWnd || !devId)
+        return -1;
+    const QString device = QString::fromUtf8(devId);
+    for (int i = 0; i < 64; ++i) {
+        RealWndInfo info;
+        if (m_pPlayerWnd->GetWndInfo(i, &info) != 0 || info.strCameraId.isEmpty())
+            continue;
+        const QByteArray cam = info.strCameraId.toUtf8();
+        if (changeType == 1) {
+            std::string owner;
+            QCommon::GetDeviceIdFromChannelId(cam.toStdString(), owner);
+            if (QString::fromStdString(owner) == device && info.nVideoState == RealWndInfo::VideoShown)
+                m_pPlayerWnd->OnDeviceOffline(device, 1);
+        } else if (changeType == 2) {
+            DeviceInfo dev;
+            if (m_pDeviceInfo->GetDeviceInfoByChannel(cam.constData(), &dev) != 0) {
+                m_pPlayerWnd->CloseVideoByWnd(i);
+                continue;
+            }
+            EncChannelInfo chn;
+            int count = 0;
+            if (m_pDeviceInfo->GetChannelInfo(cam.constData(), &chn, nullptr) == 0 &&
+                m_pDeviceInfo->GetUnitStreamCount(dev.id, chn.unitIndex, &count) != 0)
+                count = 0;
+            if ((info.nStreamType == 2 && count < 2) || (info.nStreamType == 3 && count < 3)) {
+                m_pPlayerWnd->CloseVideoByWnd(i);
+                m_pPlayerWnd->OpenVideo(info.strCameraId, 1, info.nManufacturer, i, 1);
+            }
+        }
+    }
+    return 0;
+}
+
+int QRealMonitorCtrl::OnDevStatusChange(const char* id, int nodeType, int)
+{
+    if (!m_pDeviceInfo || !m_pPlayerWnd || !id)
+        return -1;
+    if (nodeType != 1)
+        return 0;
+    int status = 0;
+    if (m_pDeviceInfo->GetDeviceStatus(id, &status) != 0)
+        status = 0;
+    if (status == 2)
+        m_pPlayerWnd->OnDeviceOffline(QString::fromUtf8(id), 0);
+    else if (status == 1)
+        m_pPlayerWnd->ReOpenDeviceVideo(QString::fromUtf8(id));
+    return 0;
+}
+
+int QRealMonitorCtrl::OnGroupChange(int type, QString depCode)
+{
+    if ((type != 1 && type != 2) || depCode.startsWith(QLatin1String("001")))
+        return 0;
+    if (!m_pOrgTree || !m_pDeviceInfo || !m_pPlayerWnd || !m_pOrgTree->TreeCtrl()->IsLoaded() ||
+        !m_pDeviceInfo->IsOrgLoaded())
+        return 0;
+    for (int i = 0; i < 64; ++i) {
+        RealWndInfo info;
+        if (m_pPlayerWnd->GetWndInfo(i, &info) != 0 || info.strCameraId.isEmpty())
+            continue;
+        const QByteArray id = info.strCameraId.toUtf8();
+        if (!m_pDeviceInfo->IsChannelInOrg(nullptr, id.constData(), true)) {
+            m_pPlayerWnd->CloseVideoByWnd(i);
+            m_pPlayerWnd->ResetWnd(i, QCoreApplication::translate("QRealMonitorWnd", "STR_CHNL_REMOVED"));
+        }
+    }
+    return 0;
+}
+
+// Connections of the hub.
+
+QMetaObject::Connection QRealMonitorCtrl::ConnectRealSwitchShowCtrl(QObject* receiver,
+                                                                    std::function<void(int, QWidget*)> slot,
+                                                                    Qt::ConnectionType type)
+{
+    return connect(this, &QRealMonitorCtrl::sgnRealSwitchShowCtrl, receiver, std::move(slot), type);
+}
+
+QMetaObject::Connection QRealMonitorCtrl::ConnectOpenUserNotifyDlg(
+    QObject* receiver, std::function<void(QWidget*, Pavo::ShareVideoInfo*, int)> slot, Qt::ConnectionType type)
+{
+    return connect(this, &QRealMonitorCtrl::sgnOpenUserNotifyDlg, receiver, std::move(slot), type);
+}
+
+QMetaObject::Connection QRealMonitorCtrl::ConnectShowAlarmSendDlg(QObject* receiver,
+                                                                  std::function<void(QWidget*)> slot,
+                                                                  Qt::ConnectionType type)
+{
+    return connect(this, &QRealMonitorCtrl::sgnShowAlarmSendDlg, receiver, std::move(slot), type);
+}
+
+QMetaObject::Connection QRealMonitorCtrl::ConnectLockVideoNotify(QObject* receiver, std::function<void(QString)> slot,
+                                                                 Qt::ConnectionType type)
+{
+    return connect(this, &QRealMonitorCtrl::sgnLockVideoNotify, receiver, std::move(slot), type);
+}
+
+QMetaObject::Connection QRealMonitorCtrl::ConnectLockVideoFailed(QObject* receiver, std::function<void(QString)> slot,
+                                                                 Qt::ConnectionType type)
+{
+    return connect(this, &QRealMonitorCtrl::sgnLockVideoFailed, receiver, std::move(slot), type);
+}
+
+// Tree pages and small slots.
+
+void QRealMonitorCtrl::OnOrgRadioBtnClick()
+{
+    if (!m_pOrgTree || !m_pFavTree || !m_pHisTree)
+        return;
+    m_pStkTrees->setCurrentIndex(0);
+    m_nTreePage = 0;
+}
+
+void QRealMonitorCtrl::OnFavRadioBtnClick()
+{
+    if (!m_pOrgTree || !m_pFavTree || !m_pHisTree)
+        return;
+    if (!m_pFavTree->TreeCtrl()->IsLoaded())
+        m_pFavTree->InitDeviceTreeCtrl(0x4 | 0x8, 0, 1);
+    m_pStkTrees->setCurrentIndex(1);
+    m_nTreePage = 1;
+}
+
+void QRealMonitorCtrl::OnHisRadioBtnClick()
+{
+    if (!m_pOrgTree || !m_pFavTree || !m_pHisTree)
+        return;
+    if (!m_pHisTree->TreeCtrl()->IsLoaded())
+        m_pHisTree->InitDeviceTreeCtrl(0x4 | 0x8, 0, 1);
+    m_pStkTrees->setCurrentIndex(2);
+    m_nTreePage = 2;
+}
+
+void QRealMonitorCtrl::ShowNotifyDlg(QString text)
+{
+    if (!m_pNotifyDlg)
+        m_pNotifyDlg = new QNotifyDlg(this);
+    if (text.isEmpty())
+        return;
+    QBX_INFO(kLog, "notice: %s", text.toUtf8().constData());
+    m_pNotifyDlg->ShowNotify(text);
+    m_pNotifyDlg->show();
+}
+
+int QRealMonitorCtrl::ShowMessage(const QString& text, int buttons)
+{
+    QBX_INFO(kLog, "message: %s", text.toUtf8().constData());
+    return QCommon::ShowMessageBox(this, text, buttons);
+}
+
+void QRealMonitorCtrl::OnGetChannelID(Pavo::ShareVideoInfo* info, int count)
+{
+    emit sgnOpenUserNotifyDlg(this, info, count);
+}
+
+void QRealMonitorCtrl::OnShowShareVidowDlg()
+{
+    emit sgnShowAlarmSendDlg(this);
+}
+
+void QRealMonitorCtrl::OnchangeComboxScale(int index)
+{
+    if (m_pPlayerWnd)
+        m_pPlayerWnd->SetAllCellsStyle(index);
+}
+
+void QRealMonitorCtrl::showEvent(QShowEvent* event)
+{
+    QRealMonitorBaseCtrl::showEvent(event);
+    if (m_nLanguageType == 0 || m_nLanguageType == 1) {
+        m_pOrgRadio->move(10, 9);
+        m_pFavRadio->move(68, 9);
+    }
+}
+
+void QRealMonitorCtrl::resizeEvent(QResizeEvent* event)
+{
+    QRealMonitorBaseCtrl::resizeEvent(event);
+    if (m_pPlayerWnd)
+        m_pPlayerWnd->raise();
+}
+
+// Full screen.
+
+void QRealMonitorCtrl::OnDoFullScreen()
+{
+    if (!m_pPlayerWnd)
+        return;
+    QRect screen = QApplication::desktop()->screenGeometry(this);
+    if (!m_pPlayerWnd->IsFullScreen()) {
+        m_pPlayerWnd->setWindowFlags(Qt::Window);
+        m_pPlayerWnd->showFullScreen();
+        m_pPlayerWnd->SetFullScreen(true);
+        m_pTop->layout()->removeWidget(m_pRightBar);
+        m_pEdgePanel->layout()->addWidget(m_pRightBar);
+        m_pEdgePanel->resize(m_pRightBar->width(), screen.height());
+        m_pEdgePanel->move(screen.right() - screen.left() - 4, 0);
+        m_pEdgePanel->show();
+        m_pEdgePanel->raise();
+    } else {
+        m_pPlayerWnd->setWindowFlags(Qt::SubWindow);
+        m_pPlayerWnd->SetFullScreen(false);
+        m_pPlayerWnd->showNormal();
+        m_pEdgePanel->layout()->removeWidget(m_pRightBar);
+        static_cast<QHBoxLayout*>(m_pTop->layout())->addWidget(m_pRightBar);
+        m_pEdgePanel->hide();
+    }
+}
+
+void QRealMonitorCtrl::OnkeyPress(QKeyEvent* event)
+{
+    if (event && event->key() == Qt::Key_Escape && m_pPlayerWnd && m_pPlayerWnd->IsFullScreen())
+        OnDoFullScreen();
+}
+
+bool QRealMonitorCtrl::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_pEdgePanel && event->type() == QEvent::Enter) {
+        const QRect screen = QApplication::desktop()->screenGeometry(this);
+        const QRect panel = m_pEdgePanel->geometry();
+        m_pEdgePanel->move(screen.right() + panel.left() - screen.left() - panel.right(), 0);
+    }
+    return QRealMonitorBaseCtrl::eventFilter(watched, event);
+}
+
+} // namespace Wyn

@@ -1,0 +1,326 @@
+#pragma once
+// The live-view module: device, favourites and history trees beside the grid
+// of live windows, the bar below, and under the trees the camera-function
+// area. It opens channels with the stream type that rights, device and
+// settings allow, follows the hub's events, runs device commands and plays
+// monitor tasks and projects.
+#include <QKeyEvent>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+#include "control/WynData/IDeviceInfoComponent.h"
+#include "control/WynData/IModuleComponent.h"
+#include "control/WynData/IRealMonitorCtrl.h"
+#include "control/WynData/ITaskComponent.h"
+#include "ui/RealMonitor/ILiveView.h"
+#include "ui/RealMonitor/LiveViewRecords.h"
+#include "ui/RealMonitor/QRealMonitorBaseCtrl.h"
+
+class QButtonGroup;
+class QRadioButton;
+class QStackedWidget;
+class QVBoxLayout;
+
+namespace Pavo {
+class IPavoEntity;
+struct ShareVideoInfo;
+}
+
+namespace Wyn {
+
+class IAlarmAnalyseComponent;
+class IOprLogHandleComponent;
+class IPtzComponent;
+class ITVMatrixTaskComponent;
+class QDevTreeRClickAction;
+class QDeviceTreeWnd;
+class QNotifyDlg;
+class QRealMonitorBar;
+class QTaskListener;
+class TreeItem;
+class QCustomSplitDlg;
+class QLiveInfoListDlg;
+
+class QRealMonitorCtrl : public QRealMonitorBaseCtrl, public IRealMonitorCtrl, public IModuleComponent, public ILiveView {
+    Q_OBJECT
+public:
+    explicit QRealMonitorCtrl(QWidget* parent = nullptr);
+    ~QRealMonitorCtrl() override;
+
+    // Creation by the hub, in this order.
+    void InitVideoWnd(ITreeDataMgrComponent* transfer, int useRClickAction, QWndRClickAction* rclickAction,
+                      int parentFlag) override;
+    int SetPavoEntity(Pavo::IPavoEntity* entity);
+    int SetStreamComponents(IRealStreamComponent* liveStream, IRenderComponent* render, IOprLogHandleComponent* oprLog);
+    int SetTaskComponent(ITaskComponent* task);
+    int SetAlarmAnalyseComponent(IAlarmAnalyseComponent* alarm);
+    int SetClientInitComponent(IClientInitComponent* login);
+    int SetDeviceInfoComponent(IDeviceInfoComponent* deviceInfo) override;
+    int SetPtzComponent(IPtzComponent* ptz, IOprLogHandleComponent* oprLog);
+    int SetTvWallTaskComponent(ITVMatrixTaskComponent* tvWallTask);
+    virtual void InitTrees();
+    int InitBarTask();
+    void InitConnections() override;
+
+    // Settings (IRealMonitorCtrl and the hub's direct setters).
+    int SetSplitNum(int n) override;
+    int SetAutoAdapt(bool on) override;
+    int SetStreamType(int type) override;
+    int SetPlayMode(int mode) override;
+    int SetConnectType(int type) override;
+    int SetVideoCutiontime(int ms) override;
+    int SetPtzBtnShow(bool on) override;
+    int SetShowFps(bool on) override;
+    int SetShowErrorInfo(bool on) override;
+    int SetMaxRecordTime(int minutes) override;
+    int SetRecordPath(QString path) override;
+    int SetMultiCast(bool on) override;
+    int LoadConfig(const QString& path);
+
+    // Module events of the hub.
+    int UnInitModule() override;
+    int OnCmsDisconnected() override;
+    int OnLoginComplete() override;
+    int OnGrantChange() override;
+    int OnDeviceChange(const char* devId, int changeType) override;
+    int OnDevStatusChange(const char* id, int nodeType, int status) override;
+    int OnGroupChange(int type, QString depCode) override;
+
+    // ILiveView.
+    void CloseVideo() override { CloseModule(); }
+    bool IsFavouriteChanged() override;
+    void SaveFavourite() override;
+    void ShowDeleteDevice(QString devNames) override { ShowDeleteDeviceNotice(devNames); }
+    void SetInstantPlayback(bool on) override;
+    void SetInstantPlaybackTime(int seconds) override;
+    void SetDblClickMainStream(bool on) override { m_bDblClickMainStream = on; }
+    void SetKeepLastFrame(bool on) override;
+    QMetaObject::Connection ConnectRealSwitchShowCtrl(QObject* receiver, std::function<void(int, QWidget*)> slot,
+                                                      Qt::ConnectionType type) override;
+    QMetaObject::Connection ConnectOpenUserNotifyDlg(QObject* receiver,
+                                                     std::function<void(QWidget*, Pavo::ShareVideoInfo*, int)> slot,
+                                                     Qt::ConnectionType type) override;
+    QMetaObject::Connection ConnectShowAlarmSendDlg(QObject* receiver, std::function<void(QWidget*)> slot,
+                                                    Qt::ConnectionType type) override;
+    QMetaObject::Connection ConnectLockVideoNotify(QObject* receiver, std::function<void(QString)> slot,
+                                                   Qt::ConnectionType type) override;
+    QMetaObject::Connection ConnectLockVideoFailed(QObject* receiver, std::function<void(QString)> slot,
+                                                   Qt::ConnectionType type) override;
+
+    void CloseModule();
+    void ShowDeleteDeviceNotice(const QString& id);
+    ITaskListener* GetTaskListener() const;
+    void HideBarTaskControls();
+    void HideBarTvWallControls();
+    void HideBarWidget();
+
+    // Tasks and projects, for the bar.
+    int StartTask(int id);
+    int PauseTask();
+    int ResumeTask();
+    int StopTask();
+    int StartProj(const QString& name);
+    int PauseProj();
+    int ResumeProj();
+    int StopProj();
+    void SetTaskPaused(bool on);
+    bool IsTaskOrProjRunning();
+    virtual int SetTaskRunning(bool on);
+    virtual int SetTaskPausedFlag(bool on);
+    virtual int SetProjRunning(bool on);
+    virtual int PtzRangeSelect(int wnd, int left, int top, int right, int bottom);
+
+    // Camera-function area.
+    void UpdateCameraFunPage(const QString& cameraId);
+    void SwitchCameraFunPage(int kind);
+    void SetFocusWndFisheye(bool on);
+    void FitCameraFunHeight();
+
+    int SplitMode() const { return m_nSplitMode; }
+    void SetSplitMode(int mode) { m_nSplitMode = mode; }
+    int TaskState() const { return m_nTaskState; }
+    int TaskId() const { return m_nTaskId; }
+    int StreamTypeSetting() const { return m_nStreamType; }
+    bool AutoAdapt() const { return m_bAutoAdapt; }
+    int SplitNumSetting() const { return m_nSplitNum; }
+    bool IsOffline() const { return m_bOffline; }
+    QRealMonitorBar* Bar() const { return m_pBar; }
+    QDeviceTreeWnd* OrgTree() const { return m_pOrgTree; }
+    QString RealMonitorInfoPath() const { return m_strRealMonitorInfoPath; }
+    // Program and argument list that start the device configuration tool; false without device.
+    bool SysConfigCommand(const QString& deviceId, QString* program, QStringList* arguments) const;
+
+signals:
+    void sgnOpenUserNotifyDlg(QWidget* from, Pavo::ShareVideoInfo* info, int count);
+    void sgnLockVideoNotify(QString text);
+    void sgnLockVideoFailed(QString text);
+    void sgnShowAlarmSendDlg(QWidget* from);
+    void sgnSaveLastTaskId(int taskId);
+    void sgnShowTvWall();
+    void sgnRealSwitchShowCtrl(int moduleId, QWidget* module);
+
+public slots:
+    void OnOrgRadioBtnClick();
+    void OnFavRadioBtnClick();
+    void OnHisRadioBtnClick();
+    void OnDevRadioBtnClick() {}
+    void OnPtzRadioBtnClick() {}
+    void OnFisheyeRadioBtnClick() {}
+    void OnFocusControlRadioBtnClick() {}
+    void ShowNotifyDlg(QString text);
+    virtual void OnDoFullScreen();
+    virtual void OnkeyPress(QKeyEvent* event);
+    void OnGetChannelID(Pavo::ShareVideoInfo* info, int count);
+    void OnShowShareVidowDlg();
+    void OnchangeComboxScale(int index);
+
+    // Configuration and stream policy.
+    void OnSplitChanged(int n);
+    void OnRealPlaySliderChange();
+    void OnCustomSplitClicked();
+    void OnCustomSplitChanged(int id);
+    void OnWndDbClick(int wnd, int x, int y);
+    virtual int OnAlarmIvsNotify(QString cameraId, int alarmType, int eventType, QString channelName, QString deviceName,
+                                 long long time, QString message, char* alarmData, int alarmDataLen, char* picData,
+                                 int picDataLen);
+
+    // Opening video.
+    void OnTreeItemDbClicked(Wyn::TreeItem* item, QWidget* tree);
+    virtual void OnItemDrag(Wyn::TreeItem* item, int x, int y, QWidget* tree);
+    void OnTreeItemRClicked(Wyn::TreeItem* item, QWidget* tree);
+    virtual void OnOpenVideo(QString cameraId, int streamType, int wnd);
+    void OnOpenMainStream(QString cameraId);
+    void OnOpenAssistStream(QString cameraId);
+    void OnOpenThirdStream(QString cameraId);
+    void OnOpenShareVideoByChannelID(QStringList channelIds, QWidget* source) override;
+    void OnHandleDeviceZeroEncode(QString deviceId);
+    void OnPreviewVideoSelectData(QString deviceId, int splitNum, int startChannel);
+    void onAddToFavorite(bool all);
+    void OnDevTreeBtnClicked(int i, Wyn::TreeItem* item, QWidget* tree);
+
+    // Tasks, projects, TV wall.
+    virtual void OnVideoTaskNotify(int taskId, int type, void* userValue = nullptr, QString projName = QString());
+    virtual void OnVideoProjNotify(QString projName, int type, void* userValue = nullptr);
+    virtual void OnSpliteWindow(int n);
+    virtual void OnSpliteWindow(Wyn::SmartWnd_SplitInfo_t layout);
+    virtual void OnRecoverWindow();
+    virtual void OnGetPlayWndInfo(int, int) {}
+    virtual void OnCloseAllWnd();
+    void OnpBarCurrentTaskChanged(int id);
+    void OnpBarCurrentProjChanged(QString name);
+    void onPauseTaskChanged(int wnd, bool pause);
+    void OnSaveTaskClicked();
+    void OnTvWallClicked();
+    void OnShowTvWall();
+
+    // Device information and operations.
+    void OnShowChnlInfo(QString cameraId);
+    void OnDeviceReboot(QString strText, QString strSN);
+    void OnStartManualRecording(QString strText, QString strSN);
+    void OnStopManualRecording(QString strText, QString strSN);
+    void OnDeviceRecovery(QString strText, QString strSN);
+    void OnStopRecovery(QString strText, QString strSN);
+    void OnDeviceAlarmReset(QString strText, QString strSN);
+    void OnGetDeviceInfo(QString strText, QString strSN);
+    void OnGetDeviceStatus(QString strText, QString strSN);
+    void OnShowDeviceInfo(DeviceInfoMsg_s* record, int result);
+    void OnShowDeviceStatus(DeviceStatusInfoMsg_s* record, int result);
+    void OnDealWithDeviceOperResult(DeviceSignal_s signal, int result);
+    void OnOpenSysConfigDlg(QString deviceId);
+
+    // Camera-function area and keyboard.
+    void OnWndClick(int wnd, int x, int y);
+    void OnScreenFoucsChanged(int oldWnd, int newWnd);
+    void OnSelectWndChanged(int index);
+    void OnWndRangeSelect(int wnd, int left, int top, int right, int bottom);
+    void OnPtzStatus(int cmd, int wnd);
+    void OnPtzStatusEx(int cmd, int wnd, QString& cameraId);
+    void OnRealVideoWndIn(int wnd);
+    void OnRealStreamClose(QString cameraId, int wnd, int result);
+    void onMoreFunPanelExpand(bool);
+    void onStopAuto();
+    void OnSplitOrSelWnd(int n, bool selectWnd) override;
+    void OnNKBPtzOpr(int type, int step, int param) override;
+
+    // Message box with OK (buttons 1) or OK and Cancel (3); 1 when OK was pressed. The bar's go here too.
+    virtual int ShowMessage(const QString& text, int buttons = 1);
+
+protected:
+    // Shows a label/value list in the information window.
+    virtual void ShowInfoList(const QStringList& list, const QString& title);
+    // Starts a program detached with its argument list.
+    virtual bool StartDetached(const QString& program, const QStringList& arguments);
+
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildForm();
+    void ApplyStreamPolicy();
+    // Stream count of the channel's encoder unit, 0 when it cannot be read; false when the device is unknown.
+    bool ReadStreamCount(const QString& cameraId, DeviceInfo* device, int* count) const;
+    QString NoStreamNotice(const DeviceInfo& device, const char* what) const;
+    QList<TreeItem*> OpenTreeItem(TreeItem* item, QWidget* tree, int* window);
+    void AddSelectionToHistory();
+    bool TaskGuard();
+    int RunningTaskId() const;
+    QString RunningProjName() const;
+    void RestoreOperatorSplit();
+    bool IsOurTree(QWidget* tree) const;
+    void ConnectGrid();
+
+    QRealMonitorBar* m_pBar = nullptr;
+    QRealMonitorBar* m_pBarForm = nullptr;
+    bool m_bProjRunningFlag = false;
+    bool m_bTaskPausedFlag = false;
+    QDevTreeRClickAction* m_pRClickAction = nullptr;
+    QDeviceTreeWnd* m_pOrgTree = nullptr;
+    QDeviceTreeWnd* m_pFavTree = nullptr;
+    QDeviceTreeWnd* m_pHisTree = nullptr;
+    Pavo::IPavoEntity* m_pPavoEntity = nullptr;
+    int m_nTreePage = 0;
+    IAlarmAnalyseComponent* m_pAlarmAnalyse = nullptr;
+    int m_nStreamType = 1;
+    bool m_bAutoAdapt = true;
+    int m_nSplitNum = 4;
+    ITaskComponent* m_pTaskComponent = nullptr;
+    QTaskListener* m_pTaskListener = nullptr;
+    IPtzComponent* m_pPtzComponent = nullptr;
+    QWidget* m_pPtzPage = nullptr;
+    QWidget* m_pFishEyePage = nullptr;
+    QWidget* m_pFocusPage = nullptr;
+    int m_nSelectedWnd = -1;
+    IOprLogHandleComponent* m_pOprLog = nullptr;
+    QNotifyDlg* m_pNotifyDlg = nullptr;
+    bool m_bOffline = false;
+    QLiveInfoListDlg* m_pDevInfoDlg = nullptr;
+    QWidget* m_pPlayerWidget = nullptr;
+    int m_nTaskState = -1;
+    int m_nTaskId = 0;
+    int m_nLanguageType = 1;
+    bool m_bDblClickMainStream = false;
+    QCustomSplitDlg* m_pCustomSplitDlg = nullptr;
+    bool m_bTaskSplitActive = false;
+    bool m_bCustomSplitActive = false;
+    int m_nCustomSplitCount = -1;
+    SmartWnd_SplitInfo_t m_customSplit;
+    int m_nSplitMode = -1;
+    ITVMatrixTaskComponent* m_pTvWallTask = nullptr;
+    QWidget* m_pEdgePanel = nullptr;
+    QString m_strRealMonitorInfoPath;
+
+    // Form.
+    QWidget* m_pTop = nullptr;
+    QWidget* m_pRightBar = nullptr;
+    QStackedWidget* m_pStkTrees = nullptr;
+    QWidget* m_pCameraFun = nullptr;
+    QStackedWidget* m_pStkCameraFun = nullptr;
+    QRadioButton* m_pOrgRadio = nullptr;
+    QRadioButton* m_pFavRadio = nullptr;
+    QRadioButton* m_pHisRadio = nullptr;
+    bool m_bConnected = false;
+};
+
+} // namespace Wyn

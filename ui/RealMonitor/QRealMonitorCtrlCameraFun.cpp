@@ -1,0 +1,171 @@
+// The camera-function area under the trees, and the serial keyboard's slots.
+#include <QCoreApplication>
+#include <QScreen>
+#include <QStackedWidget>
+
+#include "ui/DeviceTree/QDeviceTreeWnd.h"
+#include "ui/RealMonitor/QRealMonitorCtrl.h"
+#include "ui/RealMonitor/StreamPolicy.h"
+#include "ui/VideoWnd/QRealMonitorWnd.h"
+#include "ui/VideoWnd/RealWndInfo.h"
+
+namespace Wyn {
+
+void QRealMonitorCtrl::OnWndClick(int wnd, int, int)
+{
+    if (!m_pPlayerWnd)
+        return;
+    m_pPlayerWnd->OpenCloseSound(wnd);
+    RealWndInfo info;
+    const bool known = m_pPlayerWnd->GetWndInfo(wnd, &info) == 0;
+    const bool idle = !known || info.nVideoState == RealWndInfo::VideoIdle;
+    if (!idle && m_pOrgTree) {
+        if (TreeItem* item = m_pOrgTree->TreeCtrl()->FirstItemOfId(info.strCameraId))
+            m_pOrgTree->SetCurrentItem(item);
+    }
+    if (!m_pPtzPage)
+        return;
+    if (m_pDeviceInfo && !idle) {
+        EncChannelInfo channel;
+        if (m_pDeviceInfo->GetChannelInfo(info.strCameraId.toUtf8().constData(), &channel, nullptr) == 0)
+            UpdateCameraFunPage(info.strCameraId);
+    } else {
+        m_pCameraFun->hide();
+    }
+    m_nSelectedWnd = wnd;
+}
+
+void QRealMonitorCtrl::UpdateCameraFunPage(const QString& cameraId)
+{
+    if (cameraId.isEmpty() || !m_pPlayerWnd)
+        return;
+    RealWndInfo info;
+    if (m_pPlayerWnd->GetFocusWndInfo(&info) != 0)
+        return;
+    if (info.nVideoState != RealWndInfo::VideoShown || info.strCameraId != cameraId) {
+        m_pCameraFun->hide();
+        return;
+    }
+    SwitchCameraFunPage(info.nCameraFun);
+}
+
+void QRealMonitorCtrl::SwitchCameraFunPage(int kind)
+{
+    m_pCameraFun->setVisible(kind != 3);
+    if (kind >= 0 && kind <= 2)
+        m_pStkCameraFun->setCurrentIndex(kind);
+    FitCameraFunHeight();
+}
+
+void QRealMonitorCtrl::SetFocusWndFisheye(bool) {}
+
+void QRealMonitorCtrl::FitCameraFunHeight()
+{
+    const int index = m_pStkCameraFun->currentIndex();
+    const int height = index == 1 ? 230 : index == 2 ? 135 : m_pStkCameraFun->sizeHint().height();
+    m_pCameraFun->setMinimumHeight(height);
+    m_pCameraFun->setMaximumHeight(height);
+}
+
+void QRealMonitorCtrl::OnRealStreamClose(QString cameraId, int, int)
+{
+    if (!m_pPlayerWnd)
+        return;
+    RealWndInfo info;
+    if (m_pPlayerWnd->GetFocusWndInfo(&info) == 0 && info.strCameraId == cameraId) {
+        m_pCameraFun->hide();
+        FitCameraFunHeight();
+    }
+}
+
+void QRealMonitorCtrl::OnScreenFoucsChanged(int, int) {}
+
+void QRealMonitorCtrl::OnSelectWndChanged(int index)
+{
+    m_nSelectedWnd = index;
+}
+
+void QRealMonitorCtrl::OnWndRangeSelect(int wnd, int left, int top, int right, int bottom)
+{
+    PtzRangeSelect(wnd, left, top, right, bottom);
+}
+
+int QRealMonitorCtrl::PtzRangeSelect(int, int, int, int, int)
+{
+    return m_pPlayerWnd && m_pPtzPage ? 0 : -1;
+}
+
+void QRealMonitorCtrl::OnPtzStatus(int cmd, int wnd)
+{
+    if (!m_pPlayerWnd)
+        return;
+    if (cmd == 1)
+        m_pPlayerWnd->SetCellPtzState(true, wnd);
+    else if (cmd == 2)
+        m_pPlayerWnd->SetCellPtzState(false, wnd);
+}
+
+void QRealMonitorCtrl::OnPtzStatusEx(int cmd, int wnd, QString& cameraId)
+{
+    if (!m_pPlayerWnd)
+        return;
+    switch (cmd) {
+    case 1:
+        m_pPlayerWnd->SetPtz3DSite(true, wnd, cameraId);
+        m_pPlayerWnd->SetPtzMouseSimulate(false, wnd, cameraId);
+        break;
+    case 2: m_pPlayerWnd->SetPtz3DSite(false, wnd, cameraId); break;
+    case 3:
+        m_pPlayerWnd->SetPtzMouseSimulate(true, wnd, cameraId);
+        m_pPlayerWnd->SetPtz3DSite(false, wnd, cameraId);
+        break;
+    case 4: m_pPlayerWnd->SetPtzMouseSimulate(false, wnd, cameraId); break;
+    default: break;
+    }
+}
+
+void QRealMonitorCtrl::OnRealVideoWndIn(int wnd)
+{
+    if (wnd > 64 || !m_pPtzPage)
+        return;
+    if (m_pEdgePanel->isVisible()) {
+        const QRect screen = m_pPlayerWnd->screen() ? m_pPlayerWnd->screen()->geometry() : QRect();
+        m_pEdgePanel->move(screen.right() - screen.left() - 4, 0);
+    }
+}
+
+void QRealMonitorCtrl::onMoreFunPanelExpand(bool)
+{
+    FitCameraFunHeight();
+}
+
+void QRealMonitorCtrl::onStopAuto() {}
+
+void QRealMonitorCtrl::OnSplitOrSelWnd(int n, bool selectWnd)
+{
+    if (!isVisible() || !m_pPlayerWnd)
+        return;
+    if (selectWnd) {
+        if (n > 0)
+            m_pPlayerWnd->SelectWnd(n - 1);
+        else if (n == 0)
+            m_pPlayerWnd->MoveFocus(3);
+        else if (n == -1)
+            m_pPlayerWnd->MoveFocus(2);
+        else if (n == -2)
+            m_pPlayerWnd->MoveFocus(0);
+        else if (n == -3)
+            m_pPlayerWnd->MoveFocus(1);
+        else if (n == -4)
+            m_pPlayerWnd->ToggleFocusWndShowMode();
+        return;
+    }
+    if (StreamPolicy::IsSplitSupported(n))
+        SetSplitNum(n);
+    else
+        ShowMessage(QCoreApplication::translate("QObject", "Division is not supported!"));
+}
+
+void QRealMonitorCtrl::OnNKBPtzOpr(int, int, int) {}
+
+} // namespace Wyn

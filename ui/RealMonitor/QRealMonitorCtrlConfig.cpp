@@ -1,0 +1,235 @@
+// The live view's settings and stream policy.
+#include <pugixml.hpp>
+
+#include "qbx/DPrintLog.h"
+#include "ui/RealMonitor/QRealMonitorBar.h"
+#include "ui/RealMonitor/QRealMonitorCtrl.h"
+#include "ui/RealMonitor/StreamPolicy.h"
+#include <QCoreApplication>
+#include "ui/VideoWnd/QRealMonitorWnd.h"
+#include "ui/VideoWnd/QCustomSplitDlg.h"
+#include "ui/VideoWnd/QWndSplitTable.h"
+#include "ui/VideoWnd/RealWndInfo.h"
+
+namespace Wyn {
+
+namespace {
+QString Ctx(const char* text) { return QCoreApplication::translate("QRealMonitorCtrl", text); }
+} // namespace
+
+bool QRealMonitorCtrl::ReadStreamCount(const QString& cameraId, DeviceInfo* device, int* count) const
+{
+    *count = 0;
+    if (!m_pDeviceInfo)
+        return false;
+    const QByteArray id = cameraId.toUtf8();
+    if (m_pDeviceInfo->GetDeviceInfoByChannel(id.constData(), device) != 0)
+        return false;
+    EncChannelInfo channel;
+    int n = 0;
+    if (m_pDeviceInfo->GetChannelInfo(id.constData(), &channel, nullptr) == 0 &&
+        m_pDeviceInfo->GetUnitStreamCount(device->id, channel.unitIndex, &n) == 0)
+        *count = n;
+    return true;
+}
+
+QString QRealMonitorCtrl::NoStreamNotice(const DeviceInfo& device, const char* what) const
+{
+    return QStringLiteral("%1 %2(ID:%3) %4")
+        .arg(Ctx("Device"), QString::fromUtf8(device.name), QString::fromUtf8(device.id), Ctx(what));
+}
+
+int QRealMonitorCtrl::SetSplitNum(int n)
+{
+    if (!m_pPlayerWnd || !m_pBar)
+        return -1;
+    m_nSplitNum = n;
+    if (m_nSplitMode == 1)
+        m_bCustomSplitActive = false;
+    m_pPlayerWnd->SetCustomSplitFlag(false);
+    m_pPlayerWnd->SetSplitNum(n);
+    m_pBar->ShowSplitNum(n);
+    ApplyStreamPolicy();
+    return 0;
+}
+
+void QRealMonitorCtrl::OnSplitChanged(int n)
+{
+    SetSplitNum(n);
+}
+
+int QRealMonitorCtrl::SetAutoAdapt(bool on)
+{
+    m_bAutoAdapt = on;
+    if (m_pBar) {
+        const int pos = m_pBar->GetSplitSliderPos();
+        SetSplitNum(pos == -1 ? m_nSplitNum : QRealMonitorBar::SplitOfPosition(pos));
+    }
+    return 0;
+}
+
+void QRealMonitorCtrl::ApplyStreamPolicy()
+{
+    if (!m_pPlayerWnd)
+        return;
+    const int split = m_pPlayerWnd->GetSplitNum();
+    for (int i = 0; i < split && i < 64; ++i) {
+        RealWndInfo info;
+        if (m_pPlayerWnd->GetWndInfo(i, &info) != 0 || info.nVideoState != RealWndInfo::VideoShown)
+            continue;
+        // Windows that need no lookup are decided first.
+        StreamChoice quick = StreamPolicy::AfterSplit(m_bAutoAdapt, split, m_nStreamType, info.nStreamType, 3);
+        if (quick.type == 0)
+            continue;
+        if (quick.type == 1) {
+            m_pPlayerWnd->SwitchStreamType(i, 1);
+            continue;
+        }
+        DeviceInfo device;
+        int count = 0;
+        if (!ReadStreamCount(info.strCameraId, &device, &count))
+            continue;
+        const StreamChoice c = StreamPolicy::AfterSplit(m_bAutoAdapt, split, m_nStreamType, info.nStreamType, count);
+        if (c.notice != NOTICE_NONE)
+            ShowNotifyDlg(NoStreamNotice(device, c.notice == NOTICE_NO_ASSIST ? "No AssisStream Right"
+                                                                               : "No ThirdStream Right"));
+        if (c.type != 0)
+            m_pPlayerWnd->SwitchStreamType(i, c.type);
+    }
+}
+
+int QRealMonitorCtrl::SetStreamType(int type)
+{
+    if (!m_pPlayerWnd || !m_pBar)
+        return -1;
+    m_nStreamType = type;
+    const int split = m_pPlayerWnd->GetSplitNum();
+    for (int i = 0; i < split && i < 64; ++i) {
+        RealWndInfo info;
+        if (m_pPlayerWnd->GetWndInfo(i, &info) != 0 || info.nVideoState != RealWndInfo::VideoShown ||
+            info.strCameraId.isEmpty())
+            continue;
+        int count = 3;
+        if (type == 2 || type == 3) {
+            DeviceInfo device;
+            if (!ReadStreamCount(info.strCameraId, &device, &count))
+                continue;
+        }
+        const StreamChoice c = StreamPolicy::AfterTypeSetting(type, info.nStreamType, count);
+        if (c.notice != NOTICE_NONE)
+            ShowNotifyDlg(QCoreApplication::translate(
+                "QObject", c.notice == NOTICE_NO_ASSIST ? "No AssisStream Right" : "No ThirdStream Right"));
+        if (c.type != 0) {
+            m_pPlayerWnd->CloseVideoByWnd(i);
+            m_pPlayerWnd->OpenVideo(info.strCameraId, c.type, info.nManufacturer, i, 1);
+        }
+    }
+    return 0;
+}
+
+int QRealMonitorCtrl::SetPlayMode(int) { return m_pPlayerWnd ? 0 : -1; }
+int QRealMonitorCtrl::SetConnectType(int) { return m_pPlayerWnd ? 0 : -1; }
+int QRealMonitorCtrl::SetVideoCutiontime(int) { return m_pPlayerWnd ? 0 : -1; }
+int QRealMonitorCtrl::SetPtzBtnShow(bool) { return m_pPlayerWnd ? 0 : -1; }
+int QRealMonitorCtrl::SetShowFps(bool) { return m_pPlayerWnd ? 0 : -1; }
+int QRealMonitorCtrl::SetShowErrorInfo(bool) { return m_pPlayerWnd ? 0 : -1; }
+int QRealMonitorCtrl::SetMaxRecordTime(int) { return m_pPlayerWnd ? 0 : -1; }
+int QRealMonitorCtrl::SetRecordPath(QString) { return m_pPlayerWnd ? 0 : -1; }
+int QRealMonitorCtrl::SetMultiCast(bool) { return m_pPlayerWnd ? 0 : -1; }
+
+void QRealMonitorCtrl::SetInstantPlayback(bool on)
+{
+    if (m_pPlayerWnd)
+        m_pPlayerWnd->SetInstantPlaybackEnable(on);
+}
+
+void QRealMonitorCtrl::SetInstantPlaybackTime(int) {}
+void QRealMonitorCtrl::SetKeepLastFrame(bool) {}
+
+int QRealMonitorCtrl::LoadConfig(const QString& path)
+{
+    if (path.isEmpty())
+        return -1;
+    pugi::xml_document doc;
+    if (!doc.load_file(path.toLocal8Bit().constData()))
+        return -1;
+    pugi::xml_node base = doc.child("BaseSettingInfo");
+    int handled = 0;
+    for (pugi::xml_node n = base.first_child(); n && handled < 6; n = n.next_sibling()) {
+        const QString name = QString::fromUtf8(n.name());
+        const int value = QString::fromUtf8(n.text().get()).trimmed().toInt();
+        if (name == QLatin1String("DblkChage2MainStream"))
+            m_bDblClickMainStream = value != 0;
+        else if (name == QLatin1String("PtzBtnShow"))
+            SetPtzBtnShow(value != 0);
+        else if (name == QLatin1String("AutoAdapt"))
+            SetAutoAdapt(value != 0);
+        else if (name == QLatin1String("StreamType"))
+            SetStreamType(value);
+        else if (name == QLatin1String("InstantPlayback"))
+            SetInstantPlayback(value != 0);
+        else if (name == QLatin1String("PlaybackTime"))
+            SetInstantPlaybackTime(value);
+        else
+            continue;
+        ++handled;
+    }
+    return 0;
+}
+
+void QRealMonitorCtrl::OnRealPlaySliderChange() {}
+
+void QRealMonitorCtrl::OnCustomSplitClicked()
+{
+    if (m_pCustomSplitDlg)
+        m_pCustomSplitDlg->exec();
+}
+
+void QRealMonitorCtrl::OnCustomSplitChanged(int id)
+{
+    if (!m_pPlayerWnd || !m_pBar)
+        return;
+    const int count = StreamPolicy::CustomSplitCount(id);
+    m_nSplitMode = 1;
+    m_pBar->ShowSplitNum(count);
+    m_bCustomSplitActive = true;
+    m_nCustomSplitCount = count;
+    m_pPlayerWnd->SetCustomSplitFlag(true);
+    if (const SmartWnd_SplitInfo_t* layout = QWndSplitTable::CustomSplit(id)) {
+        m_customSplit = *layout;
+        m_pPlayerWnd->SetCustomSplit(&m_customSplit);
+    }
+    ApplyStreamPolicy();
+}
+
+void QRealMonitorCtrl::OnWndDbClick(int wnd, int, int)
+{
+    if (!m_bDblClickMainStream || !m_pPlayerWnd)
+        return;
+    RealWndInfo info;
+    if (m_pPlayerWnd->GetWndInfo(wnd, &info) != 0 || info.nVideoState != RealWndInfo::VideoShown)
+        return;
+    if (m_pPlayerWnd->GetShowMode() == 0)
+        m_pPlayerWnd->SwitchStreamType(wnd, 1);
+    else
+        m_pPlayerWnd->SwitchStreamType(wnd, info.nPrevStreamType);
+}
+
+int QRealMonitorCtrl::SetAlarmAnalyseComponent(IAlarmAnalyseComponent* alarm)
+{
+    m_pAlarmAnalyse = alarm;
+    return 0;
+}
+
+int QRealMonitorCtrl::OnAlarmIvsNotify(QString, int alarmType, int, QString, QString, long long, QString,
+                                       char* alarmData, int, char* picData, int)
+{
+    // The module owns both buffers.
+    delete[] alarmData;
+    delete[] picData;
+    if (alarmType == 579 || !m_pPlayerWnd)
+        return -1;
+    return 0;
+}
+
+} // namespace Wyn

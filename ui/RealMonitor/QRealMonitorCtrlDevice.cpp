@@ -1,0 +1,149 @@
+// Device information, device commands and the device configuration program.
+#include <QCoreApplication>
+#include <QDir>
+#include <QProcess>
+
+#include "qbx/DPrintLog.h"
+#include "ui/RealMonitor/LiveDeviceTexts.h"
+#include "ui/RealMonitor/QLiveInfoListDlg.h"
+#include "ui/RealMonitor/QRealMonitorCtrl.h"
+
+namespace Wyn {
+
+namespace {
+const char* kLog = "QRealMonitorCtrl";
+QString Ctx(const char* text) { return QCoreApplication::translate("QRealMonitorCtrl", text); }
+QString Tr(const char* text) { return QCoreApplication::translate("QObject", text); }
+} // namespace
+
+void QRealMonitorCtrl::ShowInfoList(const QStringList& list, const QString& title)
+{
+    m_pDevInfoDlg->SetList(list, title);
+    m_pDevInfoDlg->show();
+}
+
+bool QRealMonitorCtrl::StartDetached(const QString& program, const QStringList& arguments)
+{
+    return QProcess::startDetached(program, arguments);
+}
+
+void QRealMonitorCtrl::OnShowChnlInfo(QString cameraId)
+{
+    if (cameraId.isEmpty() || !m_pDeviceInfo)
+        return;
+    std::string extension;
+    if (m_pDeviceInfo->GetChannelExtension(cameraId.toUtf8().constData(), &extension) != 0)
+        return;
+    if (extension.empty()) {
+        ShowMessage(Tr("Get channel info failed!"));
+        return;
+    }
+    QStringList list;
+    QString error;
+    if (!LiveDeviceTexts::ChannelInfoList(QString::fromStdString(extension), &list, &error)) {
+        QBX_ERROR(kLog, "channel %s: extension text not readable: %s", cameraId.toUtf8().constData(),
+                  error.toUtf8().constData());
+        ShowMessage(Tr("Get channel info failed!"));
+        return;
+    }
+    ShowInfoList(list, Ctx("ChannelInfo"));
+}
+
+// The PTZ panel carries the device commands; without it each command fails at once.
+void QRealMonitorCtrl::OnDeviceReboot(QString strText, QString)
+{
+    if (!strText.isEmpty())
+        ShowMessage(Tr("RestartDevice failed"));
+}
+
+void QRealMonitorCtrl::OnStartManualRecording(QString strText, QString)
+{
+    if (!strText.isEmpty())
+        ShowMessage(Tr("StartManualRecording failed"));
+}
+
+void QRealMonitorCtrl::OnStopManualRecording(QString strText, QString)
+{
+    if (!strText.isEmpty())
+        ShowMessage(Tr("StopManualRecording failed"));
+}
+
+void QRealMonitorCtrl::OnDeviceRecovery(QString strText, QString)
+{
+    if (!strText.isEmpty())
+        ShowMessage(Tr("DeviceRecovery failed"));
+}
+
+void QRealMonitorCtrl::OnStopRecovery(QString strText, QString)
+{
+    if (!strText.isEmpty())
+        ShowMessage(Tr("StopRecovery failed"));
+}
+
+void QRealMonitorCtrl::OnDeviceAlarmReset(QString strText, QString)
+{
+    if (!strText.isEmpty())
+        ShowMessage(Tr("DeviceAlarmReset failed"));
+}
+
+void QRealMonitorCtrl::OnGetDeviceInfo(QString strText, QString)
+{
+    if (!strText.isEmpty())
+        ShowMessage(Tr("GetDeviceInfo failed"));
+}
+
+void QRealMonitorCtrl::OnGetDeviceStatus(QString strText, QString)
+{
+    if (!strText.isEmpty())
+        ShowMessage(Tr("GetDeviceStatusInfo failed"));
+}
+
+void QRealMonitorCtrl::OnShowDeviceInfo(DeviceInfoMsg_s* record, int result)
+{
+    if (result != 0 || !record) {
+        ShowMessage(Tr("Get Device Info failed!"));
+        return;
+    }
+    ShowInfoList(LiveDeviceTexts::DeviceInfoList(*record), Ctx("DeviceInfo"));
+}
+
+void QRealMonitorCtrl::OnShowDeviceStatus(DeviceStatusInfoMsg_s* record, int result)
+{
+    if (result != 0 || !record) {
+        ShowMessage(Tr("Get Device State Info failed!"));
+        return;
+    }
+    ShowInfoList(LiveDeviceTexts::DeviceStatusList(*record), Ctx("DeviceStatusInfo"));
+}
+
+void QRealMonitorCtrl::OnDealWithDeviceOperResult(DeviceSignal_s signal, int result)
+{
+    const QString text = LiveDeviceTexts::OperResultText(signal.nOper, result);
+    if (!text.isEmpty())
+        ShowMessage(text);
+}
+
+bool QRealMonitorCtrl::SysConfigCommand(const QString& deviceId, QString* program, QStringList* arguments) const
+{
+    if (deviceId.isEmpty() || !m_pDeviceInfo)
+        return false;
+    DeviceInfo device;
+    if (m_pDeviceInfo->GetDeviceInfo(deviceId.toUtf8().constData(), &device) != 0)
+        return false;
+    *program = QDir::currentPath() + QStringLiteral("/TolvaDevSystemCfg.exe");
+    *arguments = QStringList{LiveDeviceTexts::ConfigArgument(device)};
+    return true;
+}
+
+void QRealMonitorCtrl::OnOpenSysConfigDlg(QString deviceId)
+{
+    QString program;
+    QStringList arguments;
+    if (!SysConfigCommand(deviceId, &program, &arguments))
+        return;
+    // The argument carries the device password: only the program is logged.
+    QBX_INFO(kLog, "starting %s for device %s", program.toUtf8().constData(), deviceId.toUtf8().constData());
+    StartDetached(program, arguments);
+}
+
+} // namespace Wyn

@@ -1,0 +1,259 @@
+// Opening live video: trees, tasks, the tree's stream menu, shares, previews.
+#include <QCoreApplication>
+#include "control/WynData/QTaskListener.h"
+#include "qbx/DPrintLog.h"
+#include "ui/DeviceTree/QDevTreeRClickAction.h"
+#include "ui/DeviceTree/QDeviceTreeWnd.h"
+#include "ui/DeviceTree/TreeItem.h"
+#include "ui/RealMonitor/QRealMonitorBar.h"
+#include "ui/RealMonitor/QRealMonitorCtrl.h"
+#include "ui/RealMonitor/StreamPolicy.h"
+#include "ui/VideoWnd/QRealMonitorWnd.h"
+#include "ui/VideoWnd/RealWndInfo.h"
+
+namespace Wyn {
+
+namespace {
+const char* kLog = "QRealMonitorCtrl";
+QString Ctx(const char* text) { return QCoreApplication::translate("QRealMonitorCtrl", text); }
+QString Tr(const char* text) { return QCoreApplication::translate("QObject", text); }
+
+int ManufacturerCode(const char* text)
+{
+    return QString::fromUtf8(text).trimmed().toInt();
+}
+} // namespace
+
+int QRealMonitorCtrl::RunningTaskId() const
+{
+    return m_pTaskComponent && m_pTaskListener ? m_pTaskComponent->GetRunningTaskId(m_pTaskListener) : -1;
+}
+
+QString QRealMonitorCtrl::RunningProjName() const
+{
+    if (!m_pTaskComponent || !m_pTaskListener)
+        return QString();
+    return QString::fromStdString(m_pTaskComponent->GetRunningProjName(m_pTaskListener));
+}
+
+// True when a running task or project forbids opening (after the message).
+bool QRealMonitorCtrl::TaskGuard()
+{
+    if (RunningTaskId() > 0) {
+        ShowMessage(Tr("Task is running"));
+        return true;
+    }
+    if (!RunningProjName().isEmpty()) {
+        ShowMessage(Tr("Proj is running"));
+        return true;
+    }
+    return false;
+}
+
+bool QRealMonitorCtrl::IsOurTree(QWidget* tree) const
+{
+    return tree && (tree == m_pOrgTree || tree == m_pFavTree || tree == m_pHisTree);
+}
+
+void QRealMonitorCtrl::OnTreeItemDbClicked(TreeItem* item, QWidget* tree)
+{
+    if (TaskGuard())
+        return;
+    if (!item || !tree || !m_pPlayerWnd)
+        return;
+    m_pPlayerWnd->SetTaskRunning(false);
+    if (!IsOurTree(tree))
+        return;
+    int index = -1;
+    if (m_pPlayerWnd->GetFocusWnd(&index, nullptr) != 0 || index < 0)
+        return;
+    OpenTreeItem(item, tree, &index);
+}
+
+void QRealMonitorCtrl::OnItemDrag(TreeItem* item, int x, int y, QWidget* tree)
+{
+    QWidget* visible = m_nTreePage == 0 ? m_pOrgTree : m_nTreePage == 1 ? m_pFavTree : m_pHisTree;
+    if (tree != visible)
+        return;
+    if (TaskGuard())
+        return;
+    if (!item || !tree || !m_pPlayerWnd)
+        return;
+    m_pPlayerWnd->SetTaskRunning(false);
+    if (!IsOurTree(tree))
+        return;
+    const QPoint local = m_pPlayerWnd->mapFromGlobal(QPoint(x, y));
+    if (m_pPlayerWnd->SetFocusWndByPoint(local.x(), local.y()) != 0)
+        return;
+    int index = -1;
+    if (m_pPlayerWnd->GetFocusWnd(&index, nullptr) != 0 || index < 0)
+        return;
+    OpenTreeItem(item, tree, &index);
+}
+
+QList<TreeItem*> QRealMonitorCtrl::OpenTreeItem(TreeItem* item, QWidget* tree, int* window)
+{
+    QList<TreeItem*> opened;
+    if (RunningTaskId() > 0)
+        return opened;
+    if (item->GetTypeMask().Test(KIND_VIDEO_CHANNEL) && !item->GetId().isEmpty()) {
+        if (*window >= m_pPlayerWnd->GetSplitNum() || !m_pDeviceInfo)
+            return opened;
+        const QString cameraId = item->GetId();
+        DeviceInfo device;
+        int count = 0;
+        if (!ReadStreamCount(cameraId, &device, &count)) {
+            QBX_ERROR(kLog, "channel %s: its device cannot be read, not opened", cameraId.toUtf8().constData());
+            return opened;
+        }
+        const int manufacturer = item->GetProvider().isEmpty() ? ManufacturerCode(device.manufacturer)
+                                                               : item->GetProvider().toInt();
+        const StreamChoice c =
+            StreamPolicy::TreeOpen(m_bAutoAdapt, m_pPlayerWnd->GetSplitNum(), m_nStreamType, count);
+        if (c.notice != NOTICE_NONE)
+            ShowNotifyDlg(NoStreamNotice(device, c.notice == NOTICE_NO_ASSIST ? "No AssisStream Right"
+                                                                               : "No ThirdStream Right"));
+        m_pPlayerWnd->OpenVideo(cameraId, c.type, manufacturer, *window, 1);
+        const int old = *window;
+        ++*window;
+        m_pPlayerWnd->SelectNextWnd(old);
+        opened << item;
+        return opened;
+    }
+    for (int i = 0; i < item->childCount(); ++i)
+        opened << OpenTreeItem(item->child(i), tree, window);
+    return opened;
+}
+
+void QRealMonitorCtrl::OnOpenVideo(QString cameraId, int streamType, int wnd)
+{
+    if (!m_pPlayerWnd || !m_pDeviceInfo || wnd < 0 || wnd > 64 || !m_pTaskComponent || !m_pTaskListener)
+        return;
+    DeviceInfo device;
+    int count = 0;
+    if (!ReadStreamCount(cameraId, &device, &count)) {
+        QBX_ERROR(kLog, "OnOpenVideo: channel %s is not in the organisation", cameraId.toUtf8().constData());
+        m_pPlayerWnd->CloseVideoByWnd(wnd);
+        m_pPlayerWnd->QBasePlayWnd::ResetWnd(wnd, true);
+        m_pPlayerWnd->ResetWnd(wnd, QCoreApplication::translate("QRealMonitorWnd", "device delete..."));
+        return;
+    }
+    const int type = StreamPolicy::TaskOpen(streamType, count);
+    m_pPlayerWnd->OpenVideo(cameraId, type, ManufacturerCode(device.manufacturer), wnd, 1);
+    const int running = RunningTaskId();
+    if (running > 0)
+        m_nTaskId = running;
+}
+
+void QRealMonitorCtrl::AddSelectionToHistory() {}
+
+void QRealMonitorCtrl::OnOpenMainStream(QString cameraId)
+{
+    if (!m_pPlayerWnd || cameraId.isEmpty())
+        return;
+    int index = -1;
+    m_pPlayerWnd->GetFocusWnd(&index, nullptr);
+    OnOpenVideo(cameraId, 1, index);
+    AddSelectionToHistory();
+}
+
+void QRealMonitorCtrl::OnOpenAssistStream(QString cameraId)
+{
+    if (!m_pPlayerWnd || cameraId.isEmpty())
+        return;
+    DeviceInfo device;
+    int count = 0;
+    if (!ReadStreamCount(cameraId, &device, &count))
+        return;
+    if (count < 2) {
+        ShowMessage(Ctx("This device has no AssisStream!"));
+        return;
+    }
+    int index = -1;
+    m_pPlayerWnd->GetFocusWnd(&index, nullptr);
+    OnOpenVideo(cameraId, 2, index);
+    AddSelectionToHistory();
+}
+
+void QRealMonitorCtrl::OnOpenThirdStream(QString cameraId)
+{
+    if (!m_pPlayerWnd || cameraId.isEmpty())
+        return;
+    DeviceInfo device;
+    int count = 0;
+    if (!ReadStreamCount(cameraId, &device, &count))
+        return;
+    if (count != 3) {
+        ShowMessage(Ctx("This device has no third stream!"));
+        return;
+    }
+    int index = -1;
+    m_pPlayerWnd->GetFocusWnd(&index, nullptr);
+    OnOpenVideo(cameraId, 3, index);
+    AddSelectionToHistory();
+}
+
+void QRealMonitorCtrl::OnTreeItemRClicked(TreeItem* item, QWidget* tree)
+{
+    if (!item || !tree || !m_pOrgTree || !m_pHisTree || !m_pRClickAction || item->IsTypeUnset())
+        return;
+    if (tree != m_pOrgTree && tree != m_pHisTree)
+        return;
+    if (item->GetTypeMask().Test(KIND_VIDEO_CHANNEL))
+        m_pRClickAction->SetFavouriteItems({item});
+}
+
+void QRealMonitorCtrl::OnOpenShareVideoByChannelID(QStringList channelIds, QWidget* source)
+{
+    if (!m_pPlayerWnd || channelIds.isEmpty() || source != this)
+        return;
+    if (RunningTaskId() > 0) {
+        if (ShowMessage(Tr("Task is running,do you want to close them!"), 3) != 1)
+            return;
+        StopTask();
+    }
+    if (!RunningProjName().isEmpty()) {
+        if (ShowMessage(Tr("Proj is running,do you want to close them!"), 3) != 1)
+            return;
+        StopProj();
+    }
+    int first = 0;
+    if (m_pPlayerWnd->GetFocusWnd(&first, nullptr) != 0 || first < 0)
+        first = 0;
+    int d = channelIds.size() + first;
+    const int split = m_pPlayerWnd->GetSplitNum();
+    int type = 1;
+    if (d <= split) {
+        type = d <= 9 ? 1 : 2;
+    } else if (split == 64) {
+        type = 2;
+        d = 64;
+    } else {
+        d = StreamPolicy::SplitFor(d);
+        if (m_pBar)
+            m_pBar->ShowSplitNum(d);
+        type = d <= 9 ? 1 : 2;
+    }
+    const int n = qMin(d, channelIds.size());
+    for (int i = 0; i < n && m_pDeviceInfo; ++i) {
+        DeviceInfo device;
+        const QByteArray id = channelIds[i].toUtf8();
+        if (m_pDeviceInfo->GetDeviceInfoByChannel(id.constData(), &device) != 0) {
+            QBX_ERROR(kLog, "shared channel %s is not in the organisation", id.constData());
+            break;
+        }
+        m_pPlayerWnd->OpenVideo(channelIds[i], type, ManufacturerCode(device.manufacturer), -1, 1);
+        m_pPlayerWnd->SelectNextWnd(-1);
+    }
+    emit sgnRealSwitchShowCtrl(1, this);
+}
+
+void QRealMonitorCtrl::OnHandleDeviceZeroEncode(QString) {}
+
+void QRealMonitorCtrl::OnPreviewVideoSelectData(QString, int, int) {}
+
+void QRealMonitorCtrl::onAddToFavorite(bool) {}
+
+void QRealMonitorCtrl::OnDevTreeBtnClicked(int, TreeItem*, QWidget*) {}
+
+} // namespace Wyn

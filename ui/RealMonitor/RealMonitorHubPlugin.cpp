@@ -1,0 +1,33 @@
+// Gives the hub the live-view module, created with the components in the hub's order.
+#include "components/OprLog/IOprLogHandleComponent.h"
+#include "components/RealStream/IRealStreamComponent.h"
+#include "components/Render/IRenderComponent.h"
+#include "components/TreeDataManager/ITreeDataMgrComponent.h"
+#include "control/WynData/IClientInitComponent.h"
+#include "control/WynData/IComponentSwitches.h"
+#include "control/WynData/ModuleRegistry.h"
+#include "ui/RealMonitor/QRealMonitorCtrl.h"
+
+namespace {
+QObject* NewRealMonitor(QWidget* parent, const Wyn::HubComponents& hub, const Wyn::ModuleArgs&)
+{
+    using namespace Wyn;
+    auto* module = new QRealMonitorCtrl(parent);
+    module->InitVideoWnd(hub.get<ITreeDataMgrComponent>(HUB_TREE_DATA), 1, nullptr, 0);
+    module->SetPavoEntity(hub.entity);
+    module->SetStreamComponents(hub.get<IRealStreamComponent>(HUB_LIVE_STREAM), hub.get<IRenderComponent>(HUB_RENDER),
+                                hub.get<IOprLogHandleComponent>(HUB_OPR_LOG));
+    module->SetTaskComponent(hub.get<ITaskComponent>(HUB_TASK));
+    module->SetAlarmAnalyseComponent(hub.get<IAlarmAnalyseComponent>(HUB_ALARM_ANALYSE));
+    module->SetClientInitComponent(hub.get<IClientInitComponent>(HUB_LOGIN));
+    module->SetDeviceInfoComponent(hub.get<IDeviceInfoComponent>(HUB_DEVICE_INFO));
+    module->InitTrees();
+    module->InitBarTask();
+    return module;
+}
+} // namespace
+
+void TolvaRegisterRealMonitorModule()
+{
+    Wyn::RegisterHubModule(Wyn::MOD_LIVE_VIEW, &NewRealMonitor);
+}

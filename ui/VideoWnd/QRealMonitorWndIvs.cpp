@@ -1,0 +1,133 @@
+// The live window's intelligent-video side: overlay binding of its ports,
+// alarm rules, the drawing hook and target tracking.
+#include <QPainter>
+
+#include <string>
+
+#include "components/IvsDraw/IIvsDrawComponent.h"
+#include "control/WynData/IDeviceInfoComponent.h"
+#include "qbx/DPrintLog.h"
+#include "sdk/Src/IPavoEntity.h"
+#include "sdk/Src/IPavoIntelligent.h"
+#include "ui/VideoWnd/QRealMonitorWnd.h"
+#include "ui/VideoWnd/QSmartWnd.h"
+#include "ui/VideoWnd/RealWndInfo.h"
+#include "ui/common/QCommon.h"
+
+namespace Wyn {
+
+int QRealMonitorWnd::SetIvsDrawComponent(IIvsDrawComponent* ivsDraw)
+{
+    if (!ivsDraw)
+        return -1;
+    m_pIvsDraw = ivsDraw;
+    return 0;
+}
+
+int QRealMonitorWnd::SetDeviceInfoComponent(IDeviceInfoComponent* deviceInfo)
+{
+    if (!deviceInfo)
+        return -1;
+    m_pDeviceInfo = deviceInfo;
+    return 0;
+}
+
+int QRealMonitorWnd::SetPtzAction(Pavo::IPavoEntity* entity)
+{
+    if (!entity)
+        return -1;
+    m_pEntity = entity;
+    return 0;
+}
+
+int QRealMonitorWnd::SetDrawCallBack(fWndDrawCallback callback, void* user)
+{
+    m_drawCallback = callback;
+    m_drawUser = user;
+    return 0;
+}
+
+void QRealMonitorWnd::AttachPortOverlay(int window, int port)
+{
+    RealWndInfo* info = Real(window);
+    if (!m_pRender || !info || port <= 0)
+        return;
+    m_pRender->SetPortDrawCallback(port, &QRealMonitorWnd::OnPortDraw, this);
+    if (!m_pIvsDraw || !m_pDeviceInfo)
+        return;
+    std::string deviceId;
+    DeviceInfo device;
+    const QByteArray camera = info->strCameraId.toUtf8();
+    if (m_pDeviceInfo->GetDeviceIdOfChannel(camera.constData(), &deviceId) != 0 ||
+        m_pDeviceInfo->GetDeviceInfo(deviceId.c_str(), &device) != 0 || !QCommon::IsIntelligentDevice(device.type))
+        return;
+    PlayerAX* player = m_pRender->GetPortPlayer(port);
+    if (!player || m_pIvsDraw->AddPort(port, m_pSmartWnd->GetWndHandle(window), player, device.type) != 0) {
+        QBX_ERROR("videownd", "overlay of port %d for %s not bound", port, camera.constData());
+        return;
+    }
+    m_pRender->SetPortIvsCallback(port, m_pIvsDraw->GetIvsDataCallback(), m_pIvsDraw->GetPortContext(port));
+    m_ivsPorts.insert(port);
+}
+
+void QRealMonitorWnd::DetachPortOverlay(int port)
+{
+    if (m_ivsPorts.erase(port) && m_pIvsDraw)
+        m_pIvsDraw->RemovePort(port);
+}
+
+void QRealMonitorWnd::OnPortDraw(long port, QPainter* dc, void* user)
+{
+    auto* self = static_cast<QRealMonitorWnd*>(user);
+    if (!self || !dc)
+        return;
+    if (self->m_pIvsDraw && self->m_ivsPorts.count(int(port)))
+        self->m_pIvsDraw->GetDrawCallback()(port, dc, self->m_pIvsDraw);
+    if (!self->m_drawCallback)
+        return;
+    for (int i = 0; i < self->m_infos.size(); ++i) {
+        const RealWndInfo* info = self->Real(i);
+        if (info->nPort == int(port)) {
+            self->m_drawCallback(info->nLiveSession, dc, self->m_drawUser);
+            return;
+        }
+    }
+}
+
+int QRealMonitorWnd::SetIvsInfo(const QString& cameraId, int alarmType, int, const QString&, const char* data,
+                                int length)
+{
+    if (!m_pIvsDraw || !data || length <= 0 || cameraId.isEmpty())
+        return -1;
+    int hits = 0;
+    for (int i = 0; i < m_infos.size(); ++i) {
+        const RealWndInfo* info = Real(i);
+        if (info->strCameraId != cameraId || !m_ivsPorts.count(info->nPort))
+            continue;
+        m_pIvsDraw->InputAlarmRule(info->nPort, alarmType, data, length);
+        ++hits;
+    }
+    return hits ? 0 : -1;
+}
+
+int QRealMonitorWnd::TrackTargetByRange(int window, int left, int top, int right, int bottom)
+{
+    auto* ivs = m_pEntity ? dynamic_cast<Pavo::IPavoIntelligent*>(m_pEntity->GetFuncModule(Pavo::PAVO_FUNC_INTELLIGENT))
+                          : nullptr;
+    if (!ivs || window < 0 || window >= 64 || left == right || top == bottom)
+        return -1;
+    const RealWndInfo* info = Real(window);
+    QRect rect;
+    if (!info || GetWndRect(window, &rect, nullptr) != 0 || rect.width() <= 0 || rect.height() <= 0) {
+        QBX_ERROR("videownd", "TrackTargetByRange: window %d has no area", window);
+        return -1;
+    }
+    // Width and height counted inclusively: right - left + 1.
+    const int64_t w = int64_t(rect.right()) - rect.left() + 1, h = int64_t(rect.bottom()) - rect.top() + 1;
+    const QByteArray camera = info->strCameraId.toUtf8();
+    ivs->IntelligentManualTrack(camera.constData(), -1, int(left * 8192LL / w), int(top * 8192LL / h),
+                                int(right * 8192LL / w), int(bottom * 8192LL / h));
+    return 0;
+}
+
+} // namespace Wyn
