@@ -1,6 +1,10 @@
 // The live-view module: form, wiring, the hub's events, full screen.
 #include "ui/RealMonitor/QRealMonitorCtrl.h"
 
+#include "ui/Ptz/QFishEyeCtrl.h"
+#include "ui/Ptz/QFocusControlCtrl.h"
+#include "ui/Ptz/QPtzCtrl.h"
+
 #include <QApplication>
 #include <QButtonGroup>
 #include <QDesktopWidget>
@@ -175,7 +179,13 @@ void QRealMonitorCtrl::BuildForm()
     } pages[] = {{"pgPtz", "m_pPtzCtrl"}, {"pgFishEye", "m_pFishEyeCtrl"}, {"pgFocusControl", "m_pFocusControlCtrl"}};
     for (const auto& p : pages) {
         QWidget* page = Page(m_pStkCameraFun, p.page);
-        auto* panel = new QWidget(page);
+        QWidget* panel = nullptr;
+        if (&p == &pages[0])
+            panel = new QPtzCtrl(page);
+        else if (&p == &pages[1])
+            panel = new QFishEyeCtrl(page);
+        else
+            panel = new QFocusControlCtrl(page);
         panel->setObjectName(QLatin1String(p.panel));
         page->layout()->addWidget(panel);
     }
@@ -278,6 +288,7 @@ void QRealMonitorCtrl::InitConnections()
     }
     connect(m_pPlayerWnd, &QRealMonitorWnd::sgnSelectWndChanged, this, &QRealMonitorCtrl::OnSelectWndChanged,
             Qt::UniqueConnection);
+    ConnectCameraFun();
     connect(m_pPlayerWnd, &QRealMonitorWnd::sgnRealStreamCloseResult, this, &QRealMonitorCtrl::OnRealStreamClose,
             Qt::UniqueConnection);
     m_bConnected = true;
@@ -321,6 +332,12 @@ int QRealMonitorCtrl::SetPtzComponent(IPtzComponent* ptz, IOprLogHandleComponent
         return -1;
     m_pPtzComponent = ptz;
     m_pOprLog = oprLog;
+    if (m_pPtzPage)
+        m_pPtzPage->SetPtzComponent(ptz, oprLog);
+    if (m_pFishEyePage)
+        m_pFishEyePage->SetPtzComponent(ptz);
+    if (m_pFocusPage)
+        m_pFocusPage->SetPtzComponent(ptz);
     return 0;
 }
 
@@ -400,6 +417,12 @@ void QRealMonitorCtrl::HideBarWidget()
 
 int QRealMonitorCtrl::UnInitModule()
 {
+    if (m_pPtzPage)
+        m_pPtzPage->DetachPtzComponent();
+    if (m_pFishEyePage)
+        m_pFishEyePage->ReleasePtzComponent();
+    if (m_pFocusPage)
+        m_pFocusPage->ReleasePtzComponent();
     if (m_nTaskId > 0)
         emit sgnSaveLastTaskId(m_nTaskId);
     if (m_pPlayerWnd)
@@ -641,9 +664,18 @@ void QRealMonitorCtrl::OnchangeComboxScale(int index)
         m_pPlayerWnd->SetAllCellsStyle(index);
 }
 
+void QRealMonitorCtrl::hideEvent(QHideEvent* event)
+{
+    QRealMonitorBaseCtrl::hideEvent(event);
+    if (m_pPtzPage)
+        m_pPtzPage->SetModuleHidden(true);
+}
+
 void QRealMonitorCtrl::showEvent(QShowEvent* event)
 {
     QRealMonitorBaseCtrl::showEvent(event);
+    if (m_pPtzPage)
+        m_pPtzPage->SetModuleHidden(false);
     if (m_nLanguageType == 0 || m_nLanguageType == 1) {
         m_pOrgRadio->move(10, 9);
         m_pFavRadio->move(68, 9);

@@ -4,6 +4,7 @@
 // area. It opens channels with the stream type that rights, device and
 // settings allow, follows the hub's events, runs device commands and plays
 // monitor tasks and projects.
+#include "ui/Ptz/PtzTypes.h"
 #include <QKeyEvent>
 #include <QPointer>
 #include <QString>
@@ -32,6 +33,9 @@ namespace Wyn {
 class IAlarmAnalyseComponent;
 class IOprLogHandleComponent;
 class IPtzComponent;
+class QFishEyeCtrl;
+class QFocusControlCtrl;
+class QPtzCtrl;
 class ITVMatrixTaskComponent;
 class QDevTreeRClickAction;
 class QDeviceTreeWnd;
@@ -240,6 +244,9 @@ public slots:
     void OnRealStreamClose(QString cameraId, int wnd, int result);
     void onMoreFunPanelExpand(bool);
     void onStopAuto();
+    void OnControlFisheye(Wyn::Fisheye_FuncBtnType btnType, int step);
+    // The PTZ panel of the camera-function area (null before the form is built).
+    QPtzCtrl* PtzPanel() const { return m_pPtzPage; }
     void OnSplitOrSelWnd(int n, bool selectWnd) override;
     void OnNKBPtzOpr(int type, int step, int param) override;
 
@@ -253,11 +260,14 @@ protected:
     virtual bool StartDetached(const QString& program, const QStringList& arguments);
 
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildForm();
+    // The panel, fish-eye page and focus page coupled with the module and the grid.
+    void ConnectCameraFun();
     void ApplyStreamPolicy();
     // Stream count of the channel's encoder unit, 0 when it cannot be read; false when the device is unknown.
     bool ReadStreamCount(const QString& cameraId, DeviceInfo* device, int* count) const;
@@ -288,9 +298,9 @@ private:
     ITaskComponent* m_pTaskComponent = nullptr;
     QTaskListener* m_pTaskListener = nullptr;
     IPtzComponent* m_pPtzComponent = nullptr;
-    QWidget* m_pPtzPage = nullptr;
-    QWidget* m_pFishEyePage = nullptr;
-    QWidget* m_pFocusPage = nullptr;
+    QPtzCtrl* m_pPtzPage = nullptr;
+    QFishEyeCtrl* m_pFishEyePage = nullptr;
+    QFocusControlCtrl* m_pFocusPage = nullptr;
     int m_nSelectedWnd = -1;
     IOprLogHandleComponent* m_pOprLog = nullptr;
     QNotifyDlg* m_pNotifyDlg = nullptr;

@@ -4,6 +4,10 @@
 #include <QStackedWidget>
 
 #include "ui/DeviceTree/QDeviceTreeWnd.h"
+#include "ui/Ptz/QFishEyeCtrl.h"
+#include "ui/Ptz/QFocusControlCtrl.h"
+#include "ui/Ptz/QPtzAssisFuncDlg.h"
+#include "ui/Ptz/QPtzCtrl.h"
 #include "ui/RealMonitor/QRealMonitorCtrl.h"
 #include "ui/RealMonitor/StreamPolicy.h"
 #include "ui/VideoWnd/QRealMonitorWnd.h"
@@ -11,7 +15,7 @@
 
 namespace Wyn {
 
-void QRealMonitorCtrl::OnWndClick(int wnd, int, int)
+void QRealMonitorCtrl::OnWndClick(int wnd, int x, int y)
 {
     if (!m_pPlayerWnd)
         return;
@@ -23,6 +27,9 @@ void QRealMonitorCtrl::OnWndClick(int wnd, int, int)
         m_pOrgTree->LocateItem(info.strCameraId.toStdString());
     if (!m_pPtzPage)
         return;
+    m_pPtzPage->OnClick(wnd, x, y, m_pPlayerWnd);
+    if (m_pFishEyePage)
+        m_pFishEyePage->ShowFisheyeMode(0, 0, 0);
     if (m_pDeviceInfo && !idle) {
         EncChannelInfo channel;
         if (m_pDeviceInfo->GetChannelInfo(info.strCameraId.toUtf8().constData(), &channel, nullptr) == 0)
@@ -44,6 +51,8 @@ void QRealMonitorCtrl::UpdateCameraFunPage(const QString& cameraId)
         m_pCameraFun->hide();
         return;
     }
+    if (info.nCameraFun == 2 && m_pFocusPage)
+        m_pFocusPage->SetCameraId(cameraId.toUtf8().constData());
     SwitchCameraFunPage(info.nCameraFun);
 }
 
@@ -52,6 +61,8 @@ void QRealMonitorCtrl::SwitchCameraFunPage(int kind)
     m_pCameraFun->setVisible(kind != 3);
     if (kind >= 0 && kind <= 2)
         m_pStkCameraFun->setCurrentIndex(kind);
+    if (kind == 2 && m_pFocusPage)
+        m_pFocusPage->RefreshFocusState();
     FitCameraFunHeight();
 }
 
@@ -60,7 +71,10 @@ void QRealMonitorCtrl::SetFocusWndFisheye(bool) {}
 void QRealMonitorCtrl::FitCameraFunHeight()
 {
     const int index = m_pStkCameraFun->currentIndex();
-    const int height = index == 1 ? 230 : index == 2 ? 135 : m_pStkCameraFun->sizeHint().height();
+    const int height = index == 1 && m_pFishEyePage ? m_pFishEyePage->GetPanelHeight()
+                       : index == 2 && m_pFocusPage ? m_pFocusPage->GetPanelHeight()
+                       : index == 0 && m_pPtzPage   ? m_pPtzPage->GetPanelHeight()
+                                                    : m_pStkCameraFun->sizeHint().height();
     m_pCameraFun->setMinimumHeight(height);
     m_pCameraFun->setMaximumHeight(height);
 }
@@ -76,10 +90,16 @@ void QRealMonitorCtrl::OnRealStreamClose(QString cameraId, int, int)
     }
 }
 
-void QRealMonitorCtrl::OnScreenFoucsChanged(int, int) {}
+void QRealMonitorCtrl::OnScreenFoucsChanged(int, int newWnd)
+{
+    if (m_pPtzPage && m_pPlayerWnd)
+        m_pPtzPage->OnClick(newWnd, -1, -1, m_pPlayerWnd);
+}
 
 void QRealMonitorCtrl::OnSelectWndChanged(int index)
 {
+    if (m_pPtzPage && m_pPlayerWnd)
+        m_pPtzPage->OnClick(index, -1, -1, m_pPlayerWnd);
     m_nSelectedWnd = index;
 }
 
@@ -88,9 +108,11 @@ void QRealMonitorCtrl::OnWndRangeSelect(int wnd, int left, int top, int right, i
     PtzRangeSelect(wnd, left, top, right, bottom);
 }
 
-int QRealMonitorCtrl::PtzRangeSelect(int, int, int, int, int)
+int QRealMonitorCtrl::PtzRangeSelect(int wnd, int left, int top, int right, int bottom)
 {
-    return m_pPlayerWnd && m_pPtzPage ? 0 : -1;
+    if (!m_pPlayerWnd || !m_pPtzPage)
+        return -1;
+    return m_pPtzPage->PtzSiteByRange(wnd, left, top, right, bottom, m_pPlayerWnd);
 }
 
 void QRealMonitorCtrl::OnPtzStatus(int cmd, int wnd)
@@ -130,6 +152,9 @@ void QRealMonitorCtrl::OnRealVideoWndIn(int wnd)
         const QRect screen = m_pPlayerWnd->screen() ? m_pPlayerWnd->screen()->geometry() : QRect();
         m_pEdgePanel->move(screen.right() - screen.left() - 4, 0);
     }
+    RealWndInfo info;
+    if (m_pPlayerWnd->GetWndInfo(wnd, &info) == 0 && !info.strCameraId.isEmpty())
+        m_pPtzPage->RestorePtzStep(info.strCameraId);
 }
 
 void QRealMonitorCtrl::onMoreFunPanelExpand(bool)
@@ -137,7 +162,47 @@ void QRealMonitorCtrl::onMoreFunPanelExpand(bool)
     FitCameraFunHeight();
 }
 
-void QRealMonitorCtrl::onStopAuto() {}
+void QRealMonitorCtrl::onStopAuto()
+{
+    if (!m_pPtzPage)
+        return;
+    m_pPtzPage->SetPtzRunState(7, -1);
+    if (const PtzCamState* state = m_pPtzPage->CamState(m_pPtzPage->GetCameraId()))
+        m_pPtzPage->AssisFuncDlg()->SetCamState(*state);
+}
+
+void QRealMonitorCtrl::OnControlFisheye(Fisheye_FuncBtnType, int)
+{
+    // The live window has no fish-eye rendering yet, so the page's commands reach no window.
+}
+
+void QRealMonitorCtrl::ConnectCameraFun()
+{
+    // The device-result slots of the module join here once the module shows device results.
+    if (!m_pPtzPage)
+        m_pPtzPage = findChild<QPtzCtrl*>(QStringLiteral("m_pPtzCtrl"));
+    if (m_pPtzPage && m_pPlayerWnd) {
+        connect(m_pPlayerWnd, &QRealMonitorWnd::sgnPtzDirectStep, m_pPtzPage, &QPtzCtrl::OnSetPtzSliderStep,
+                Qt::UniqueConnection);
+        connect(m_pPtzPage, &QPtzCtrl::sgnPtzStatusEx, this, &QRealMonitorCtrl::OnPtzStatusEx, Qt::UniqueConnection);
+        connect(m_pPlayerWnd, &QRealMonitorWnd::sgnRealStreamCloseResult, m_pPtzPage, &QPtzCtrl::OnRealStreamResult,
+                Qt::UniqueConnection);
+        connect(m_pPtzPage, &QPtzCtrl::sgnMoreFunPanelExpand, this, &QRealMonitorCtrl::onMoreFunPanelExpand,
+                Qt::UniqueConnection);
+    }
+    if (!m_pFishEyePage && (m_pFishEyePage = findChild<QFishEyeCtrl*>(QStringLiteral("m_pFishEyeCtrl"))))
+        connect(m_pFishEyePage, &QFishEyeCtrl::FisheyeControlCmd, this, &QRealMonitorCtrl::OnControlFisheye);
+    if (!m_pFocusPage)
+        m_pFocusPage = findChild<QFocusControlCtrl*>(QStringLiteral("m_pFocusControlCtrl"));
+    if (m_pPtzComponent) {
+        if (m_pPtzPage)
+            m_pPtzPage->SetPtzComponent(m_pPtzComponent, m_pOprLog);
+        if (m_pFishEyePage)
+            m_pFishEyePage->SetPtzComponent(m_pPtzComponent);
+        if (m_pFocusPage)
+            m_pFocusPage->SetPtzComponent(m_pPtzComponent);
+    }
+}
 
 void QRealMonitorCtrl::OnSplitOrSelWnd(int n, bool selectWnd)
 {
@@ -164,6 +229,10 @@ void QRealMonitorCtrl::OnSplitOrSelWnd(int n, bool selectWnd)
         ShowMessage(QCoreApplication::translate("QObject", "Division is not supported!"));
 }
 
-void QRealMonitorCtrl::OnNKBPtzOpr(int, int, int) {}
+void QRealMonitorCtrl::OnNKBPtzOpr(int type, int step, int param)
+{
+    if (m_pPtzPage)
+        m_pPtzPage->KeyboardPtzOpr(type, step, param);
+}
 
 } // namespace Wyn

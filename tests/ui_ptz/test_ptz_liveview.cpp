@@ -1,0 +1,56 @@
+// The panel and the two pages in the live view's camera-function area.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+
+#include "PtzFakes.h"
+#include "ui/Ptz/QFishEyeCtrl.h"
+#include "ui/Ptz/QFocusControlCtrl.h"
+#include "ui/Ptz/QPtzCtrl.h"
+#include "ui/RealMonitor/QRealMonitorCtrl.h"
+
+using namespace Wyn;
+
+namespace {
+
+TEST(PtzInLiveView, TheAreaHostsThePanelAndItsPages)
+{
+    ptztest::FakePtz ptz;
+    ptztest::FakeOprLog log;
+    QRealMonitorCtrl module;
+    module.InitVideoWnd(nullptr, 1, nullptr, 0);
+    ASSERT_NE(module.PtzPanel(), nullptr);
+    EXPECT_EQ(module.PtzPanel(), module.findChild<QPtzCtrl*>(QStringLiteral("m_pPtzCtrl")));
+    ASSERT_NE(module.findChild<QFishEyeCtrl*>(QStringLiteral("m_pFishEyeCtrl")), nullptr);
+    ASSERT_NE(module.findChild<QFocusControlCtrl*>(QStringLiteral("m_pFocusControlCtrl")), nullptr);
+    ASSERT_EQ(module.SetPtzComponent(&ptz, &log), 0);
+    EXPECT_EQ(ptz.listeners.size(), 3u) << "the panel and both pages listen";
+    module.resize(1000, 700);
+    module.show();
+
+    // A click on a free window points the panel at it and leaves it disabled.
+    module.OnWndClick(2, 10, 10);
+    EXPECT_EQ(module.PtzPanel()->CurrentWnd(), 2);
+    EXPECT_FALSE(module.PtzPanel()->isEnabled());
+    module.OnNKBPtzOpr(2, 5, 5);
+    EXPECT_TRUE(ptz.Commands().isEmpty());
+
+    // The area takes the panel's height, and follows the more-functions area.
+    module.SwitchCameraFunPage(0);
+    QWidget* area = module.findChild<QWidget*>(QStringLiteral("wgtCameraFun"));
+    ASSERT_NE(area, nullptr);
+    EXPECT_EQ(area->maximumHeight(), 235);
+    module.PtzPanel()->setEnabled(true);
+    module.PtzPanel()->Form()->btnMoreFun->click();
+    EXPECT_EQ(area->maximumHeight(), 340);
+    module.SwitchCameraFunPage(2);
+    EXPECT_EQ(area->maximumHeight(), 135);
+
+    ptz.Clear();
+    module.UnInitModule();
+    EXPECT_TRUE(ptz.calls.contains(QStringLiteral("DelListener(1)")));
+}
+
+} // namespace
