@@ -32,6 +32,7 @@ int QRealMonitorBaseCtrl::SetDeviceInfoComponent(IDeviceInfoComponent* deviceInf
     if (!m_pPlayerWnd || !deviceInfo)
         return -1;
     m_pDeviceInfo = deviceInfo;
+    m_pPlayerWnd->SetDeviceInfoComponent(deviceInfo);
     return 0;
 }
 

@@ -1,4 +1,5 @@
 // Gives the hub the live-view module, created with the components in the hub's order.
+#include "components/IvsDraw/IIvsDrawComponent.h"
 #include "components/OprLog/IOprLogHandleComponent.h"
 #include "components/RealStream/IRealStreamComponent.h"
 #include "components/Render/IRenderComponent.h"
@@ -7,6 +8,7 @@
 #include "control/WynData/IComponentSwitches.h"
 #include "control/WynData/ModuleRegistry.h"
 #include "ui/RealMonitor/QRealMonitorCtrl.h"
+#include "ui/VideoWnd/QRealMonitorWnd.h"
 
 namespace {
 QObject* NewRealMonitor(QWidget* parent, const Wyn::HubComponents& hub, const Wyn::ModuleArgs&)
@@ -21,6 +23,11 @@ QObject* NewRealMonitor(QWidget* parent, const Wyn::HubComponents& hub, const Wy
     module->SetAlarmAnalyseComponent(hub.get<IAlarmAnalyseComponent>(HUB_ALARM_ANALYSE));
     module->SetClientInitComponent(hub.get<IClientInitComponent>(HUB_LOGIN));
     module->SetDeviceInfoComponent(hub.get<IDeviceInfoComponent>(HUB_DEVICE_INFO));
+    // The grid draws the intelligent-video overlay of analysed cameras and tracks targets.
+    if (QRealMonitorWnd* grid = module->Grid()) {
+        grid->SetIvsDrawComponent(hub.get<IIvsDrawComponent>(HUB_IVS_DRAW));
+        grid->SetPtzAction(hub.entity);
+    }
     module->InitTrees();
     module->InitBarTask();
     return module;
