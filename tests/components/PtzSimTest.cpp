@@ -10,6 +10,7 @@
 #include <string>
 #include <thread>
 
+#include "../sdk_module/WaitUntil.h"
 #include "../sdk_module/CmsFixture.h"
 #include "../sdk_module/ManualTimers.h"
 #include "../sdk_module/SimProcess.h"
@@ -27,17 +28,6 @@ using ptztest::Recorder;
 namespace {
 
 const char* kCam = "1000001$1$0$2";
-
-bool WaitUntil(const std::function<bool()>& ok, int ms = 10000)
-{
-    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (std::chrono::steady_clock::now() < end) {
-        if (ok())
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return ok();
-}
 
 // The demo organisation's device 1000001 as far as the take-over notice needs it.
 class DemoDeviceInfo : public Wyn::IDeviceInfoComponent {

@@ -15,6 +15,7 @@
 #include <thread>
 #include <unistd.h>
 
+#include "WaitUntil.h"
 #include "CmsFixture.h"
 #include "ManualTimers.h"
 #include "SimProcess.h"
@@ -27,17 +28,6 @@ using namespace cmstest;
 using namespace Pavo;
 
 namespace {
-
-bool WaitUntil(const std::function<bool()>& ok, int ms = 10000)
-{
-    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (std::chrono::steady_clock::now() < end) {
-        if (ok())
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return ok();
-}
 
 // One checkpoint device (type code 5:1, device type 501) with one checkpoint
 // channel, both offline, and one ordinary camera.

@@ -2,6 +2,7 @@
 // simulator tolva-sim: every listed server logged in and kept alive on a
 // hand-driven clock, device requests answered by the server of the device,
 // and servers that go away, come back or never answer their login.
+#include "WaitUntil.h"
 #include "CmsFixture.h"
 #include "ManualTimers.h"
 #include "SimProcess.h"
@@ -16,22 +17,6 @@
 
 using namespace cmstest;
 using namespace Pavo;
-
-namespace {
-
-// A predicate polled against a deadline.
-bool WaitUntil(const std::function<bool()>& ok, int ms = 10000)
-{
-    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (std::chrono::steady_clock::now() < end) {
-        if (ok())
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return ok();
-}
-
-} // namespace
 
 class ServersSimTest : public CmsFixture {
 protected:

@@ -1,6 +1,7 @@
 // The call server client against the simulator's call server: server choice
 // from the list, registration as keep-alive on a hand-driven clock, link
 // state reports, JSON requests in MESSAGE bodies and a call's SDP answer.
+#include "WaitUntil.h"
 #include "CmsFixture.h"
 #include "ManualTimers.h"
 #include "SimProcess.h"
@@ -17,21 +18,6 @@
 
 using namespace cmstest;
 using namespace Pavo;
-
-namespace {
-
-bool WaitUntil(const std::function<bool()>& ok, int ms = 10000)
-{
-    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    while (std::chrono::steady_clock::now() < end) {
-        if (ok())
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return ok();
-}
-
-} // namespace
 
 class ScsSimTest : public CmsFixture {
 protected:
