@@ -416,10 +416,21 @@ void QPlaybackProgressBar::DrawRuler(QPainter& p)
     const float halfW = float(W / 2);
     const int labelY = coarse ? (m_nStyle == 0 ? H - 2 : H + 10) : 0;
 
-    auto hourLabel = [](qint64 t) {
+    auto hourOf = [](qint64 t) {
         const qint64 h = t >= 0 ? t / 3600 : -((-t + 3599) / 3600);
-        return QString::number(((h % 24) + 24) % 24);
+        return ((h % 24) + 24) % 24;
     };
+    auto hourLabel = [&](qint64 t) { return QString::number(hourOf(t)); };
+    // Labels closer than their own width would run into each other: then
+    // only every second, third, ... hour keeps its label (its tick stays).
+    const double labelRoom = p.fontMetrics().horizontalAdvance(QStringLiteral("00")) + 4;
+    qint64 labelEvery = 1;
+    for (qint64 k : {1, 2, 3, 4, 6, 12, 24}) {
+        labelEvery = k;
+        if (double(k) * 3600 * pxPerSec >= labelRoom)
+            break;
+    }
+    auto labelled = [&](qint64 t) { return hourOf(t) % labelEvery == 0; };
     auto drawTick = [&](qint64 t, int x, bool lower) {
         const int X = x + L;
         const bool hour = t % 3600 == 0;
@@ -439,7 +450,8 @@ void QPlaybackProgressBar::DrawRuler(QPainter& p)
                 lx = X;
             else if (!lower && x + 11 >= W)
                 lx = X - 11;
-            p.drawText(lx, labelY, hourLabel(t));
+            if (labelled(t))
+                p.drawText(lx, labelY, hourLabel(t));
             p.setPen(kLightGrey);
             p.setBrush(kLightGrey);
             p.drawLine(X, T + 1, X, T + H);
@@ -453,7 +465,8 @@ void QPlaybackProgressBar::DrawRuler(QPainter& p)
                 lx = X;
             else if (!lower && !(x + 11 < W))
                 lx = X - 11;
-            p.drawText(QRect(lx, 0, 16, 12), Qt::AlignLeft | Qt::AlignTop, hourLabel(t));
+            if (labelled(t))
+                p.drawText(QRect(lx, 0, 16, 12), Qt::AlignLeft | Qt::AlignTop, hourLabel(t));
             p.drawLine(X, T - 5, X, T);
             p.setPen(kLightGrey);
             p.setBrush(kLightGrey);
