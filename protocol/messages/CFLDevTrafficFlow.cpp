@@ -7,7 +7,6 @@
 #include "protocol/messages/CuFieldSet.h"
 #include "qbx/DXml.h"
 
-namespace pugi = qbx::pugi;
 
 void CFLDevTrafficFlowRequest::bindLane(CuFieldSet& fs, Lane& l)
 {

@@ -4,7 +4,6 @@
 #include "qbx/DXml.h"
 #include "sdk/toolkit/ToolkitXml.h"
 
-namespace pugi = qbx::pugi;
 
 int CPraserDevStatus::ParseDevStatusXml(const char* xml, std::vector<DevStatusItem>& list)
 {
