@@ -73,19 +73,7 @@ struct CFLReportAlarmRequest::Wire {
 
 void CFLReportAlarmRequest::bind(CuFieldSet& fs, Wire& w)
 {
-    fs.add("AlarmID", AlarmID);
-    fs.add("DeviceID", DeviceID);
-    fs.add("DeviceName", DeviceName);
-    fs.add("Channel", Channel);
-    fs.add("ChannelName", ChannelName);
-    fs.add("Coding", Coding);
-    fs.add("Type", Type);
-    fs.add("channelAlarmType", channelAlarmType);
-    fs.add("Status", Status);
-    fs.add("Time", Time);
-    fs.add("DeviceType", DeviceType);
-    fs.add("AlarmLevel", AlarmLevel);
-    fs.add("Message", Message);
+    bindAlarm(fs);
     fs.add("msgExtra", msgExtra);
     fs.add("count", w.count);
     fs.add("data", w.data, CuRawText);

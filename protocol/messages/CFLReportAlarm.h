@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "protocol/CFLMessageRequest.h"
+#include "protocol/messages/CuAlarmReportFields.h"
 #include "protocol/messages/CFLEmptyXmlResponse.h"
 #include "protocol/messages/CuFieldSet.h"
 
@@ -16,23 +17,10 @@ struct ReportAlarmLinkVideo {
 
 // "ReportAlarm" 313: an alarm with optional raw data and picture (Base64 on
 // the wire) and linked video channels, in a body buffer of its own.
-class CFLReportAlarmRequest : public CFLMessageRequest {
+class CFLReportAlarmRequest : public CFLMessageRequest, public CuAlarmReportFields {
 public:
     CFLReportAlarmRequest();
 
-    std::string AlarmID;
-    std::string DeviceID;
-    std::string DeviceName;
-    uint32_t Channel = 0;
-    std::string ChannelName;
-    std::string Coding;
-    uint32_t Type = 0;
-    uint32_t channelAlarmType = 0;
-    uint32_t Status = 0;
-    int64_t Time = 0;
-    uint32_t DeviceType = 0;
-    uint32_t AlarmLevel = 0;
-    std::string Message;
     std::string msgExtra;
     std::vector<ReportAlarmLinkVideo> linkVideos;
 

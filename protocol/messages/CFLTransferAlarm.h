@@ -8,10 +8,9 @@
 #include <vector>
 
 #include "protocol/CFLMessageRequest.h"
+#include "protocol/messages/CuAlarmReportFields.h"
 
-class CuFieldSet;
-
-class CFLTransferAlarmRequest : public CFLMessageRequest {
+class CFLTransferAlarmRequest : public CFLMessageRequest, public CuAlarmReportFields {
 public:
     CFLTransferAlarmRequest();
 
@@ -20,19 +19,6 @@ public:
     uint32_t dstId = 0;
     uint32_t handle = 0;
     std::string alarmChkMessage;
-    std::string AlarmID;
-    std::string DeviceID;
-    std::string DeviceName;
-    uint32_t Channel = 0;
-    std::string ChannelName;
-    std::string Coding;
-    uint32_t Type = 0;
-    uint32_t channelAlarmType = 0;
-    uint32_t Status = 0;
-    int64_t Time = 0;
-    uint32_t DeviceType = 0;
-    uint32_t AlarmLevel = 0;
-    std::string Message;
     std::vector<std::string> retransNames;
 
     // Keep the bytes as Base64 text ("count" / "picDataLen": its length).
