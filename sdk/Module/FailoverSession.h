@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "qbx/DMutex.h"
-#include "qbx/DNetUtil.h"
 #include "qbx/DPrintLog.h"
 #include "qbx/DStr.h"
 #include "sdk/Module/CmsRecordOf.h"
@@ -58,31 +57,14 @@ protected:
     {
         if (IsConnected())
             return true;
-        std::vector<qbx::RemoteAddrStat> list(m_addresses.size());
-        for (size_t i = 0; i < m_addresses.size(); ++i) {
-            qbx::DStr::strcpy_x(list[i].szIp, sizeof list[i].szIp, m_addresses[i].serverIp);
-            list[i].nPort = m_addresses[i].serverPort;
-            list[i].bReachable = 0;
-            if (logName)
-                QBX_INFO("sdk", "%s Server ip list(%d)=>%s:%d", logName, int(i), list[i].szIp, list[i].nPort);
-        }
-        if (list.empty())
-            return false;
-        qbx::DNetUtil::CheckTcpConnect(list.data(), int(list.size()), probeTimeoutMs, 0);
-        for (const qbx::RemoteAddrStat& entry : list) {
-            if (!entry.bReachable)
-                continue;
-            if (logName)
-                QBX_INFO("sdk", "%s ConnectServer=>%s:%d", logName, entry.szIp, entry.nPort);
-            // A new connection starts a new stream.
-            m_pAssembler->reset();
-            if (ConnectServer(entry.szIp, entry.nPort) == 0) {
-                m_strServerIp = entry.szIp;
-                m_nServerPort = entry.nPort;
-                return true;
-            }
-        }
-        return false;
+        if (!logName)
+            return ConnectFirstReachable(m_addresses, probeTimeoutMs);
+        return ConnectFirstReachable(
+            m_addresses, probeTimeoutMs,
+            [logName](size_t i, const char* ip, int port) {
+                QBX_INFO("sdk", "%s Server ip list(%d)=>%s:%d", logName, int(i), ip, port);
+            },
+            [logName](const char* ip, int port) { QBX_INFO("sdk", "%s ConnectServer=>%s:%d", logName, ip, port); });
     }
 
     // Closes the connection and lets go of the module.

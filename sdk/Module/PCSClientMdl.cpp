@@ -12,7 +12,6 @@
 #include "protocol/messages/CFLCULogin.h"
 #include "protocol/messages/CFLCULogout.h"
 #include "protocol/messages/CFLDeviceStatus.h"
-#include "qbx/DNetUtil.h"
 #include "qbx/DPrintLog.h"
 #include "qbx/DStr.h"
 #include "sdk/Module/CPraserDevStatus.h"
@@ -131,37 +130,20 @@ void PCSClientMdl::StartReconTimer()
 
 bool PCSClientMdl::ConnectToPcsServer(int reconnect)
 {
-    std::vector<qbx::RemoteAddrStat> list(m_addresses.size());
-    for (size_t i = 0; i < m_addresses.size(); ++i) {
-        qbx::DStr::strcpy_x(list[i].szIp, sizeof list[i].szIp, m_addresses[i].serverIp);
-        list[i].nPort = m_addresses[i].serverPort;
-        list[i].bReachable = 0;
-        QBX_INFO("sdk", "CheckTcpConnect ip[%s] port[%d]", list[i].szIp, list[i].nPort);
-    }
-    if (list.empty())
+    if (!ConnectFirstReachable(m_addresses, kProbeTimeoutMs, [](size_t, const char* ip, int port) {
+            QBX_INFO("sdk", "CheckTcpConnect ip[%s] port[%d]", ip, port);
+        }))
         return false;
-    qbx::DNetUtil::CheckTcpConnect(list.data(), int(list.size()), kProbeTimeoutMs, 0);
-    for (const qbx::RemoteAddrStat& entry : list) {
-        if (!entry.bReachable)
-            continue;
-        // A new connection starts a new stream.
-        m_pAssembler->reset();
-        if (ConnectServer(entry.szIp, entry.nPort) != 0)
-            continue;
-        m_strServerIp = entry.szIp;
-        m_nServerPort = entry.nPort;
-        qbx::DRef<PavoMessage> msg = PavoMessage::Create(PAVO_CMD_PCS_LOGIN);
-        PcsLoginMsg* login = RecordOf<PcsLoginMsg>(msg.get());
-        if (login) {
-            login->nKind = PAVO_KIND_REQUEST;
-            qbx::DStr::strcpy_x(login->szServerIp, sizeof login->szServerIp, entry.szIp);
-            login->nPort = entry.nPort;
-            login->nReconnect = reconnect;
-            msg->SendTo(this, this, true);
-        }
-        return true;
+    qbx::DRef<PavoMessage> msg = PavoMessage::Create(PAVO_CMD_PCS_LOGIN);
+    PcsLoginMsg* login = RecordOf<PcsLoginMsg>(msg.get());
+    if (login) {
+        login->nKind = PAVO_KIND_REQUEST;
+        qbx::DStr::strcpy_x(login->szServerIp, sizeof login->szServerIp, m_strServerIp.c_str());
+        login->nPort = m_nServerPort;
+        login->nReconnect = reconnect;
+        msg->SendTo(this, this, true);
     }
-    return false;
+    return true;
 }
 
 void PCSClientMdl::OnServerList(PavoMessage* msg)

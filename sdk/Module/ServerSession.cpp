@@ -3,10 +3,13 @@
 #include "protocol/CFLMessage.h"
 #include "protocol/HTTPCommon.h"
 #include "protocol/messages/CFLCUHeartBeat.h"
+#include "qbx/DNetUtil.h"
 #include "qbx/DPrintLog.h"
+#include "qbx/DStr.h"
 #include "qbx/DThread.h"
 #include "sdk/Src/PavoMessage.h"
 #include "sdk/Src/PavoRecordsBase.h"
+#include "sdk/Src/PavoRecordsInternal.h"
 #include "sdk/Src/PavoRet.h"
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -77,6 +80,36 @@ void ServerSession::ReleaseSocketHandler()
     }
     if (handler.get())
         handler->DropSession();
+}
+
+bool ServerSession::ConnectFirstReachable(const std::vector<PavoServerEntry>& addresses, int probeTimeoutMs,
+                                          const std::function<void(size_t, const char*, int)>& onProbe,
+                                          const std::function<void(const char*, int)>& onConnect)
+{
+    std::vector<qbx::RemoteAddrStat> list(addresses.size());
+    for (size_t i = 0; i < addresses.size(); ++i) {
+        qbx::DStr::strcpy_x(list[i].szIp, sizeof list[i].szIp, addresses[i].serverIp);
+        list[i].nPort = addresses[i].serverPort;
+        list[i].bReachable = 0;
+        if (onProbe)
+            onProbe(i, list[i].szIp, list[i].nPort);
+    }
+    if (list.empty())
+        return false;
+    qbx::DNetUtil::CheckTcpConnect(list.data(), int(list.size()), probeTimeoutMs, 0);
+    for (const qbx::RemoteAddrStat& entry : list) {
+        if (!entry.bReachable)
+            continue;
+        if (onConnect)
+            onConnect(entry.szIp, entry.nPort);
+        m_pAssembler->reset();
+        if (ConnectServer(entry.szIp, entry.nPort) == 0) {
+            m_strServerIp = entry.szIp;
+            m_nServerPort = entry.nPort;
+            return true;
+        }
+    }
+    return false;
 }
 
 int ServerSession::ConnectServer(const char* ip, int port)

@@ -12,13 +12,16 @@
 #include "qbx/DRefObj.h"
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 class CFLMessage;
 
 namespace Pavo {
 
 class PavoMessage;
+struct PavoServerEntry;
 class ServerSession;
 
 // The object registered with the network engine: forwards data and close
@@ -55,6 +58,13 @@ public:
     // -1 for a null address or no engine; 0 at once when connected; else the
     // engine's result of starting the connection (connected flag set on 0).
     int ConnectServer(const char* ip, int port);
+    // Probes every address and connects to the first reachable one, in list
+    // order, which becomes the connected address; each connection starts a
+    // new stream. onProbe sees each address (index, text, port) before the
+    // probe, onConnect each one tried. True when connected.
+    bool ConnectFirstReachable(const std::vector<PavoServerEntry>& addresses, int probeTimeoutMs,
+                               const std::function<void(size_t, const char*, int)>& onProbe = {},
+                               const std::function<void(const char*, int)>& onConnect = {});
     // Closes the socket, socket id back to -1, connected flag cleared.
     void DisconnectServer();
 
