@@ -21,7 +21,8 @@ public:
 
 public slots:
     QString GetVersion();
-    void Login(QString strServiceIP, int nServicePort, QString strUserName, QString strUserPassword, QString strLanguage);
+    void Login(QString strServiceIP, int nServicePort, QString strUserName, QString strUserPassword,
+               QString strLanguage);
     void Logout(int nFlags = 0);
     void UiMainCall(int nCallType, QString strExternData);
     void BayLinkRecord(QString InfoStr);

@@ -39,7 +39,8 @@ void systemInfo::SetLanguage(const QString& language)
     GetAppPath();
     QSettings ini(m_appPath + QStringLiteral("/Localcfg.ini"), QSettings::IniFormat);
     ini.setIniCodec("UTF-8");
-    ini.setValue(QStringLiteral("Language/type"), language == QLatin1String("en") ? QStringLiteral("2") : QStringLiteral("1"));
+    ini.setValue(QStringLiteral("Language/type"),
+                 language == QLatin1String("en") ? QStringLiteral("2") : QStringLiteral("1"));
     ini.sync();
     const int type = ini.value(QStringLiteral("Language/type"), QStringLiteral("1")).toString().toInt();
     QString folder;

@@ -19,7 +19,7 @@ struct ChannelInfo {
     uint64_t rights = 0;
     int32_t channelIndex = 0, unitIndex = 0, channelType = 0, status = 0;
     qbx::DStr channelSN, cmsXmlExt;
-    std::map<qbx::DStr, int> sortInfo;  // department code -> sort number
+    std::map<qbx::DStr, int> sortInfo; // department code -> sort number
 };
 
 struct EncChannelInfo : ChannelInfo {

@@ -8,7 +8,7 @@ namespace Zqo {
 
 struct DeviceInfo {
     qbx::DStr id, name, manufacturer, model, user, password, ip;
-    int32_t type = 1;   // flat device-type number
+    int32_t type = 1; // flat device-type number
     int32_t port = 0;
     qbx::DStr logintype, regid;
     int32_t proxyport = 0, unitnum = 0;
@@ -17,8 +17,8 @@ struct DeviceInfo {
     uint64_t rights = 0;
     qbx::DStr deviceIp;
     int32_t devicePort = 0;
-    qbx::DStr devMaintainer, devMaintainerPh, deviceLocation, deviceLocPliceStation, baudRate,
-        comCode, desc, shopName, address, firstOwner, firstPosition, firstPhone, firstTel;
+    qbx::DStr devMaintainer, devMaintainerPh, deviceLocation, deviceLocPliceStation, baudRate, comCode, desc, shopName,
+        address, firstOwner, firstPosition, firstPhone, firstTel;
     int32_t serviceType = 0;
     qbx::DStr ownerGroup, VideoType, belong;
     int32_t role = 0;

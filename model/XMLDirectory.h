@@ -6,8 +6,14 @@ class XMLDirectory : public XMLHistoryBase {
 public:
     XMLDirectory(const char* name, int xmltype, const char* id);
 
-    XMLDirectory* AddDirectory(const char* name, int xmltype, const char* id) { return m_children.AddDirectory(name, xmltype, id); }
-    XMLDirectory* InsertDirectory(const char* name, int xmltype, const char* id) { return m_children.InsertDirectory(name, xmltype, id); }
+    XMLDirectory* AddDirectory(const char* name, int xmltype, const char* id)
+    {
+        return m_children.AddDirectory(name, xmltype, id);
+    }
+    XMLDirectory* InsertDirectory(const char* name, int xmltype, const char* id)
+    {
+        return m_children.InsertDirectory(name, xmltype, id);
+    }
     XMLFavorite* AddFavorite(const char* name, int xmltype, const char* chnlId, int favtype, int chlnum)
     {
         return m_children.AddFavorite(name, xmltype, chnlId, favtype, chlnum);

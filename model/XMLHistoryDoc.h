@@ -28,8 +28,14 @@ public:
 
     XMLHistoryBase* GetFirst() { return m_items.First(); }
     XMLHistoryBase* GetNext() { return m_items.Next(); }
-    XMLDirectory* AddDirectory(const char* name, int xmltype, const char* id) { return m_items.AddDirectory(name, xmltype, id); }
-    XMLDirectory* InsertDirectory(const char* name, int xmltype, const char* id) { return m_items.InsertDirectory(name, xmltype, id); }
+    XMLDirectory* AddDirectory(const char* name, int xmltype, const char* id)
+    {
+        return m_items.AddDirectory(name, xmltype, id);
+    }
+    XMLDirectory* InsertDirectory(const char* name, int xmltype, const char* id)
+    {
+        return m_items.InsertDirectory(name, xmltype, id);
+    }
     XMLFavorite* AddFavorite(const char* name, int xmltype, const char* chnlId, int favtype, int chlnum)
     {
         return m_items.AddFavorite(name, xmltype, chnlId, favtype, chlnum);

@@ -16,8 +16,7 @@ ZqoAttrTable::ZqoAttrTable(const ZqoAttrTable& base, std::initializer_list<const
 {
 }
 
-ZqoAttrTable::ZqoAttrTable(const ZqoAttrTable& base, const std::vector<const char*>& more)
-    : m_names(base.m_names)
+ZqoAttrTable::ZqoAttrTable(const ZqoAttrTable& base, const std::vector<const char*>& more) : m_names(base.m_names)
 {
     for (const char* n : more)
         m_names.emplace_back(n);

@@ -18,7 +18,7 @@ namespace Zqo {
 
 class ZqoChnl : public qbx::DRefObj, public ZqoBase {
 public:
-    typedef ZqoChnl KindRoot;  // what every channel kind copies from
+    typedef ZqoChnl KindRoot; // what every channel kind copies from
     ZqoChnl() = default;
 
     // Copies id, name, desc, channelType, channelSN, the extension, then the kind's fields.
@@ -37,7 +37,11 @@ public:
     int Status() const { return m_status; }
     void SetStatus(int s) { m_status = s; }
     uint64_t Rights() const { return m_rights.Mask(); }
-    int SetRights(uint64_t mask) { m_rights.SetMask(mask); return 0; }
+    int SetRights(uint64_t mask)
+    {
+        m_rights.SetMask(mask);
+        return 0;
+    }
     const ZqoText& Name() const { return m_name; }
     const std::string& Extension() const { return m_extension; }
     // Department code -> sort number.
@@ -71,7 +75,7 @@ protected:
 
 private:
     ZqoText m_channelSN;
-    std::string m_extension;  // may hold any bytes
+    std::string m_extension; // may hold any bytes
     // Most channels have no sort numbers: the map exists once one is read.
     std::unique_ptr<std::map<qbx::DStr, int>> m_sort;
 };

@@ -5,25 +5,28 @@ namespace Zqo {
 const ZqoDecChnl::Table& ZqoDecChnl::Fields()
 {
     static const Table t(BaseAttrs(), {
-        Table::Number("maxsplitscreen", &ZqoDecChnl::m_maxsplitscreen, &DecChannelInfo::maxsplitscreen),
-    });
+                                          Table::Number("maxsplitscreen", &ZqoDecChnl::m_maxsplitscreen,
+                                                        &DecChannelInfo::maxsplitscreen),
+                                      });
     return t;
 }
 
 const ZqoAlarmInChnl::Table& ZqoAlarmInChnl::Fields()
 {
-    static const Table t(BaseAttrs(), {
-        Table::Number("alarmType", &ZqoAlarmInChnl::m_alarmType, &AlarmInChannelInfo::alarmType),
-        Table::Number("alarmLevel", &ZqoAlarmInChnl::m_alarmLevel, &AlarmInChannelInfo::alarmLevel),
-    });
+    static const Table t(
+        BaseAttrs(), {
+                         Table::Number("alarmType", &ZqoAlarmInChnl::m_alarmType, &AlarmInChannelInfo::alarmType),
+                         Table::Number("alarmLevel", &ZqoAlarmInChnl::m_alarmLevel, &AlarmInChannelInfo::alarmLevel),
+                     });
     return t;
 }
 
 const ZqoAlarmOutChnl::Table& ZqoAlarmOutChnl::Fields()
 {
-    static const Table t(BaseAttrs(), {
-        Table::Number("alarmType", &ZqoAlarmOutChnl::m_alarmType, &AlarmOutChannelInfo::alarmType),
-    });
+    static const Table t(BaseAttrs(),
+                         {
+                             Table::Number("alarmType", &ZqoAlarmOutChnl::m_alarmType, &AlarmOutChannelInfo::alarmType),
+                         });
     return t;
 }
 
@@ -32,27 +35,30 @@ const ZqoTvWallInChnl::Table& ZqoTvWallInChnl::Fields()
     typedef ZqoTvWallInChnl N;
     typedef TvWallInChannelInfo R;
     const int noCopy = Table::NO_COPY;
-    static const Table t(BaseAttrs(), {
-        Table::Camera("cameraType", &N::m_cameraType, &R::cameraType, noCopy),
-        Table::Text("CtrlId", &N::m_CtrlId, &R::CtrlId, noCopy),
-        Table::Text("channelRemoteType", &N::m_channelRemoteType, &R::channelRemoteType, noCopy),
-    });
+    static const Table t(BaseAttrs(),
+                         {
+                             Table::Camera("cameraType", &N::m_cameraType, &R::cameraType, noCopy),
+                             Table::Text("CtrlId", &N::m_CtrlId, &R::CtrlId, noCopy),
+                             Table::Text("channelRemoteType", &N::m_channelRemoteType, &R::channelRemoteType, noCopy),
+                         });
     return t;
 }
 
 const ZqoDoorCtrlChnl::Table& ZqoDoorCtrlChnl::Fields()
 {
-    static const Table t(BaseAttrs(), {
-        Table::Text("DoorType", &ZqoDoorCtrlChnl::m_DoorType, &DoorCtrlChannelInfo::DoorType),
-    });
+    static const Table t(BaseAttrs(),
+                         {
+                             Table::Text("DoorType", &ZqoDoorCtrlChnl::m_DoorType, &DoorCtrlChannelInfo::DoorType),
+                         });
     return t;
 }
 
 const ZqoVoiceChnl::Table& ZqoVoiceChnl::Fields()
 {
     static const Table t(BaseAttrs(), {
-        Table::Text("voicechannelcn", &ZqoVoiceChnl::m_voicechannelcn, &VoiceChannelInfo::voicechannelcn),
-    });
+                                          Table::Text("voicechannelcn", &ZqoVoiceChnl::m_voicechannelcn,
+                                                      &VoiceChannelInfo::voicechannelcn),
+                                      });
     return t;
 }
 
@@ -62,28 +68,29 @@ const ZqoDynChnl::Table& ZqoDynChnl::Fields()
     typedef DynChannelInfo R;
     const int reset = Table::RESET_ABSENT;
     static const Table t(BaseAttrs(), {
-        Table::Text("code", &N::m_code, &R::code, reset),
-        Table::Text("latitude", &N::m_latitude, &R::latitude, reset),
-        Table::Text("mapID", &N::m_mapID, &R::mapID, reset),
-        Table::Text("longitude", &N::m_longitude, &R::longitude, reset),
-    });
+                                          Table::Text("code", &N::m_code, &R::code, reset),
+                                          Table::Text("latitude", &N::m_latitude, &R::latitude, reset),
+                                          Table::Text("mapID", &N::m_mapID, &R::mapID, reset),
+                                          Table::Text("longitude", &N::m_longitude, &R::longitude, reset),
+                                      });
     return t;
 }
 
 const ZqoRoadGateChnl::Table& ZqoRoadGateChnl::Fields()
 {
-    static const Table t(BaseAttrs(), {
-        Table::Text("sluiceType", &ZqoRoadGateChnl::m_sluiceType, &RoadGateChannelInfo::sluiceType),
-    });
+    static const Table t(
+        BaseAttrs(), {
+                         Table::Text("sluiceType", &ZqoRoadGateChnl::m_sluiceType, &RoadGateChannelInfo::sluiceType),
+                     });
     return t;
 }
 
 const ZqoLEDChnl::Table& ZqoLEDChnl::Fields()
 {
     static const Table t(BaseAttrs(), {
-        Table::Number("freeParkingSpace", &ZqoLEDChnl::m_freeParkingSpace),
-        Table::Text("LEDDesc", &ZqoLEDChnl::m_LEDDesc),
-    });
+                                          Table::Number("freeParkingSpace", &ZqoLEDChnl::m_freeParkingSpace),
+                                          Table::Text("LEDDesc", &ZqoLEDChnl::m_LEDDesc),
+                                      });
     return t;
 }
 

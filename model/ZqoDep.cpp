@@ -22,14 +22,23 @@ void InsertMember(std::set<std::string, NodeIdCompare>& set, const std::string& 
 }
 
 enum {
-    P_CODING, P_NAME, P_MODIFYTIME, P_MAXDEPID, P_SN, P_MEMO, P_DEPTYPE, P_DEPSORT, P_ISPLATFORM,
-    P_CHARGEBOOTH, P_ORGEXTTYPE
+    P_CODING,
+    P_NAME,
+    P_MODIFYTIME,
+    P_MAXDEPID,
+    P_SN,
+    P_MEMO,
+    P_DEPTYPE,
+    P_DEPSORT,
+    P_ISPLATFORM,
+    P_CHARGEBOOTH,
+    P_ORGEXTTYPE
 };
 
 const ZqoAttrTable& DepAttrs()
 {
-    static const ZqoAttrTable t{"coding", "name", "modifytime", "MaxDepID", "sn", "memo", "deptype",
-                                "depsort", "isPlatform", "chargebooth", "orgExtType"};
+    static const ZqoAttrTable t{"coding",  "name",    "modifytime", "MaxDepID",    "sn",        "memo",
+                                "deptype", "depsort", "isPlatform", "chargebooth", "orgExtType"};
     return t;
 }
 

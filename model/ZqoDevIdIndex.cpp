@@ -19,7 +19,7 @@ void ZqoDevIdIndex::Insert(std::string_view id)
     } else {
         it = m_ids.lower_bound(id);
         if (it != m_ids.end() && !NodeIdLess(id, *it))
-            return;  // an equivalent id is there
+            return; // an equivalent id is there
         it = m_ids.emplace_hint(it, id);
     }
     m_present.insert(*it);

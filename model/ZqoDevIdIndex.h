@@ -31,7 +31,7 @@ private:
     // most often the one inserted last (the channels of one device).
     std::unordered_set<std::string_view> m_present;
     std::string m_last;
-    bool m_given = false;  // Insert was called since the last Clear
+    bool m_given = false; // Insert was called since the last Clear
     bool m_keepOrder = false;
     std::vector<std::string_view> m_order;
 };

@@ -65,7 +65,7 @@ int ZqoDevMgr::ReadXml(pugi::xml_node devices, const std::vector<pugi::xml_node>
     struct Item {
         pugi::xml_node element;
         std::string_view id;
-        ZqoDevice* device;     // the table's node, or null for a new id
+        ZqoDevice* device; // the table's node, or null for a new id
         ZqoDevice* created;
     };
     std::vector<Item> work;

@@ -75,12 +75,15 @@ int ReadOutputSubType(const pugi::xml_attribute& a)
 const ZqoEncDevUnit::Table& ZqoEncDevUnit::Fields()
 {
     typedef ZqoEncDevUnit N;
-    static const Table t(BaseAttrs(), {
-        Table::Coded("subType", &N::m_subType, EncSubType, EncSubTypeText, Table::RESET_ABSENT, 1),
-        Table::Fixed("type", 1),
-        Table::Coded("zeroChnEncode", &N::m_zeroChnEncode, IsOne, OneOrZero, Table::RESET_ABSENT | Table::NO_COPY, 0),
-        Table::Text("assosiatedDevCode", &N::m_assosiatedDevCode, nullptr, Table::NO_WRITE | Table::NO_COPY),
-    });
+    static const Table t(
+        BaseAttrs(),
+        {
+            Table::Coded("subType", &N::m_subType, EncSubType, EncSubTypeText, Table::RESET_ABSENT, 1),
+            Table::Fixed("type", 1),
+            Table::Coded("zeroChnEncode", &N::m_zeroChnEncode, IsOne, OneOrZero, Table::RESET_ABSENT | Table::NO_COPY,
+                         0),
+            Table::Text("assosiatedDevCode", &N::m_assosiatedDevCode, nullptr, Table::NO_WRITE | Table::NO_COPY),
+        });
     return t;
 }
 
@@ -98,9 +101,10 @@ ZqoChnl* ZqoEncDevUnit::NewChnl(int channelType) const
 const ZqoDecDevUnit::Table& ZqoDecDevUnit::Fields()
 {
     static const Table t(BaseAttrs(), {
-        Table::Coded("subType", &ZqoDecDevUnit::m_subType, OutputSubType, OutputSubTypeText, Table::RESET_ABSENT, 0),
-        Table::Fixed("type", 2),
-    });
+                                          Table::Coded("subType", &ZqoDecDevUnit::m_subType, OutputSubType,
+                                                       OutputSubTypeText, Table::RESET_ABSENT, 0),
+                                          Table::Fixed("type", 2),
+                                      });
     return t;
 }
 
@@ -108,19 +112,21 @@ const ZqoTvWallOutDevUnit::Table& ZqoTvWallOutDevUnit::Fields()
 {
     const int flags = Table::RESET_ABSENT | Table::NO_COPY;
     static const Table t(BaseAttrs(), {
-        Table::Fixed("type", 6),
-        Table::Coded("subType", &ZqoTvWallOutDevUnit::m_subType, OutputSubType, OutputSubTypeText, flags, 0),
-    });
+                                          Table::Fixed("type", 6),
+                                          Table::Coded("subType", &ZqoTvWallOutDevUnit::m_subType, OutputSubType,
+                                                       OutputSubTypeText, flags, 0),
+                                      });
     return t;
 }
 
 const ZqoDoorCtrlDevUnit::Table& ZqoDoorCtrlDevUnit::Fields()
 {
-    static const Table t(BaseAttrs(), {
-        Table::Fixed("type", 7),
-        Table::Number("DoorController", &ZqoDoorCtrlDevUnit::m_DoorController),
-        Table::Number("fingerprintValidate", &ZqoDoorCtrlDevUnit::m_fingerprintValidate),
-    });
+    static const Table t(BaseAttrs(),
+                         {
+                             Table::Fixed("type", 7),
+                             Table::Number("DoorController", &ZqoDoorCtrlDevUnit::m_DoorController),
+                             Table::Number("fingerprintValidate", &ZqoDoorCtrlDevUnit::m_fingerprintValidate),
+                         });
     return t;
 }
 
@@ -128,12 +134,12 @@ const ZqoVoiceDevUnit::Table& ZqoVoiceDevUnit::Fields()
 {
     typedef ZqoVoiceDevUnit N;
     static const Table t(BaseAttrs(), {
-        Table::Fixed("type", 8),
-        Table::Text("voiceip", &N::m_voiceip),
-        Table::Number("voiceport", &N::m_voiceport),
-        Table::Number("statusport", &N::m_statusport),
-        Table::Text("voiceclientip", &N::m_voiceclientip),
-    });
+                                          Table::Fixed("type", 8),
+                                          Table::Text("voiceip", &N::m_voiceip),
+                                          Table::Number("voiceport", &N::m_voiceport),
+                                          Table::Number("statusport", &N::m_statusport),
+                                          Table::Text("voiceclientip", &N::m_voiceclientip),
+                                      });
     return t;
 }
 
@@ -143,12 +149,12 @@ const ZqoDynDevUnit::Table& ZqoDynDevUnit::Fields()
     typedef DynUnitInfo R;
     const int reset = Table::RESET_ABSENT;
     static const Table t(BaseAttrs(), {
-        Table::Fixed("type", 10),
-        Table::Number("dynType", &N::m_dynType, &R::dynType, reset, 0),
-        Table::Text("name", &N::m_name, &R::name, reset),
-        Table::Text("code", &N::m_code, &R::code, reset),
-        Table::Text("desc", &N::m_desc, &R::desc, reset),
-    });
+                                          Table::Fixed("type", 10),
+                                          Table::Number("dynType", &N::m_dynType, &R::dynType, reset, 0),
+                                          Table::Text("name", &N::m_name, &R::name, reset),
+                                          Table::Text("code", &N::m_code, &R::code, reset),
+                                          Table::Text("desc", &N::m_desc, &R::desc, reset),
+                                      });
     return t;
 }
 

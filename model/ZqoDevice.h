@@ -67,8 +67,8 @@ private:
     int m_proxyport = -1, m_unitnum = -1;
     ZqoText m_deviceIp;
     int m_devicePort = 0;
-    ZqoText m_devMaintainer, m_devMaintainerPh, m_deviceLocation, m_deviceLocPliceStation, m_baudRate,
-        m_comCode, m_shopName, m_address, m_firstOwner, m_firstPosition, m_firstPhone, m_firstTel;
+    ZqoText m_devMaintainer, m_devMaintainerPh, m_deviceLocation, m_deviceLocPliceStation, m_baudRate, m_comCode,
+        m_shopName, m_address, m_firstOwner, m_firstPosition, m_firstPhone, m_firstTel;
     int m_serviceType = 0;
     ZqoText m_ownerGroup, m_belong;
     int m_role = 0;

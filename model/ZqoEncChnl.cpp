@@ -6,20 +6,21 @@ const ZqoEncChnl::Table& ZqoEncChnl::Fields()
 {
     typedef ZqoEncChnl N;
     typedef EncChannelInfo R;
-    static const Table t(BaseAttrs(), {
-        Table::Camera("cameraType", &N::m_cameraType, &R::cameraType),
-        Table::Text("CtrlId", &N::m_CtrlId, &R::CtrlId),
-        Table::Text("latitude", &N::m_latitude, &R::latitude),
-        Table::Text("longitude", &N::m_longitude, &R::longitude),
-        Table::Text("viewDomain", &N::m_viewDomain, &R::viewDomain),
-        Table::Text("cameraFunctions", &N::m_cameraFunctions, &R::cameraFunctions),
-        Table::Text("multicastIp", &N::m_multicastIp, &R::multicastIp),
-        Table::Number("multicastPort", &N::m_multicastPort, &R::multicastPort),
-        Table::Text("NvrChnlIp", &N::m_NvrChnlIp, &R::NvrChnlIp),
-        Table::Text("channelRemoteType", &N::m_channelRemoteType, &R::channelRemoteType),
-        Table::Text("subMulticastIp", &N::m_subMulticastIp, &R::subMulticastIp),
-        Table::Number("subMulticastPort", &N::m_subMulticastPort, &R::subMulticastPort),
-    });
+    static const Table t(BaseAttrs(),
+                         {
+                             Table::Camera("cameraType", &N::m_cameraType, &R::cameraType),
+                             Table::Text("CtrlId", &N::m_CtrlId, &R::CtrlId),
+                             Table::Text("latitude", &N::m_latitude, &R::latitude),
+                             Table::Text("longitude", &N::m_longitude, &R::longitude),
+                             Table::Text("viewDomain", &N::m_viewDomain, &R::viewDomain),
+                             Table::Text("cameraFunctions", &N::m_cameraFunctions, &R::cameraFunctions),
+                             Table::Text("multicastIp", &N::m_multicastIp, &R::multicastIp),
+                             Table::Number("multicastPort", &N::m_multicastPort, &R::multicastPort),
+                             Table::Text("NvrChnlIp", &N::m_NvrChnlIp, &R::NvrChnlIp),
+                             Table::Text("channelRemoteType", &N::m_channelRemoteType, &R::channelRemoteType),
+                             Table::Text("subMulticastIp", &N::m_subMulticastIp, &R::subMulticastIp),
+                             Table::Number("subMulticastPort", &N::m_subMulticastPort, &R::subMulticastPort),
+                         });
     return t;
 }
 
@@ -28,13 +29,13 @@ const ZqoBayEncChnl::Table& ZqoBayEncChnl::Fields()
     typedef ZqoBayEncChnl N;
     typedef BayChannelInfo R;
     static const Table t(EncAttrs(), {
-        Table::Text("direct", &N::m_direct, &R::direct),
-        Table::Text("record_location", &N::m_record_location, &R::record_location),
-        Table::Text("linkChl1", &N::m_linkChl1, &R::linkChl1),
-        Table::Text("linkChl2", &N::m_linkChl2, &R::linkChl2),
-        Table::Text("linkChl3", &N::m_linkChl3, &R::linkChl3),
-        Table::Text("linkChl4", &N::m_linkChl4, &R::linkChl4),
-    });
+                                         Table::Text("direct", &N::m_direct, &R::direct),
+                                         Table::Text("record_location", &N::m_record_location, &R::record_location),
+                                         Table::Text("linkChl1", &N::m_linkChl1, &R::linkChl1),
+                                         Table::Text("linkChl2", &N::m_linkChl2, &R::linkChl2),
+                                         Table::Text("linkChl3", &N::m_linkChl3, &R::linkChl3),
+                                         Table::Text("linkChl4", &N::m_linkChl4, &R::linkChl4),
+                                     });
     return t;
 }
 
@@ -43,18 +44,19 @@ const ZqoRemoteEncChnl::Table& ZqoRemoteEncChnl::Fields()
     typedef ZqoRemoteEncChnl N;
     typedef RemoteEncChannelInfo R;
     const int anyText = Table::SET_IF_ANY;
-    static const Table t(EncAttrs(), {
-        Table::Text("remoteName", &N::m_remoteName, &R::remoteName, anyText),
-        Table::Text("remoteIP", &N::m_remoteIP, &R::remoteIP, anyText),
-        Table::Number("remotePort", &N::m_remotePort, &R::remotePort),
-        Table::Text("remoteUser", &N::m_remoteUser, &R::remoteUser, anyText),
-        Table::Text("remotePassword", &N::m_remotePassword, &R::remotePassword, anyText),
-        Table::Number("remoteChnlNum", &N::m_remoteChnlNum, &R::remoteChnlNum),
-        Table::Number("remoteProtocol", &N::m_remoteProtocol, &R::remoteProtocol),
-        Table::Number("remoteDefinition", &N::m_remoteDefinition, &R::remoteDefinition),
-        Table::Number("remoteVideoChnl", &N::m_remoteVideoChnl, &R::remoteVideoChnl),
-        Table::Number("remoteAudioChnl", &N::m_remoteAudioChnl, &R::remoteAudioChnl),
-    });
+    static const Table t(EncAttrs(),
+                         {
+                             Table::Text("remoteName", &N::m_remoteName, &R::remoteName, anyText),
+                             Table::Text("remoteIP", &N::m_remoteIP, &R::remoteIP, anyText),
+                             Table::Number("remotePort", &N::m_remotePort, &R::remotePort),
+                             Table::Text("remoteUser", &N::m_remoteUser, &R::remoteUser, anyText),
+                             Table::Text("remotePassword", &N::m_remotePassword, &R::remotePassword, anyText),
+                             Table::Number("remoteChnlNum", &N::m_remoteChnlNum, &R::remoteChnlNum),
+                             Table::Number("remoteProtocol", &N::m_remoteProtocol, &R::remoteProtocol),
+                             Table::Number("remoteDefinition", &N::m_remoteDefinition, &R::remoteDefinition),
+                             Table::Number("remoteVideoChnl", &N::m_remoteVideoChnl, &R::remoteVideoChnl),
+                             Table::Number("remoteAudioChnl", &N::m_remoteAudioChnl, &R::remoteAudioChnl),
+                         });
     return t;
 }
 

@@ -26,10 +26,7 @@ class ZqoBayEncChnl : public ZqoChnlKind<ZqoBayEncChnl, BayChannelInfo, ZqoEncCh
 public:
     ZqoBayEncChnl() { m_channelType = 2; }
     static const Table& Fields();
-    bool RecordFits(const ChannelInfo& r, bool get) const
-    {
-        return !get || r.channelType == 2 || r.channelType == 3;
-    }
+    bool RecordFits(const ChannelInfo& r, bool get) const { return !get || r.channelType == 2 || r.channelType == 3; }
 
 private:
     ZqoText m_linkChl1, m_linkChl2, m_linkChl3, m_linkChl4, m_direct, m_record_location;

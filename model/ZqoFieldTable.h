@@ -26,11 +26,11 @@ template <class Node, class Record>
 class ZqoFieldTable {
 public:
     enum {
-        NO_WRITE = 1,      // read, never written
-        NO_COPY = 2,       // CopyFrom leaves it
-        RESET_ABSENT = 4,  // an element without it resets it (empty text, or the row's number)
-        SET_IF_ANY = 8,    // an empty record text leaves it
-        CAMERA = 16,       // camera-type text in the node, its number in the record
+        NO_WRITE = 1,     // read, never written
+        NO_COPY = 2,      // CopyFrom leaves it
+        RESET_ABSENT = 4, // an element without it resets it (empty text, or the row's number)
+        SET_IF_ANY = 8,   // an empty record text leaves it
+        CAMERA = 16,      // camera-type text in the node, its number in the record
     };
 
     struct Row {
@@ -39,10 +39,10 @@ public:
         int Node::*number;
         qbx::DStr Record::*recText;
         int32_t Record::*recNumber;
-        int (*parse)(const char*);    // the number of an attribute text (else as_int)
-        const char* (*print)(int);    // the text written for the number (else the number)
+        int (*parse)(const char*); // the number of an attribute text (else as_int)
+        const char* (*print)(int); // the text written for the number (else the number)
         int flags;
-        int value;                    // RESET_ABSENT number; the constant of a fixed row
+        int value; // RESET_ABSENT number; the constant of a fixed row
     };
 
     static Row Text(const char* name, ZqoText Node::*f, qbx::DStr Record::*r = nullptr, int flags = 0)
@@ -53,8 +53,8 @@ public:
     {
         return Row{name, nullptr, f, nullptr, r, nullptr, nullptr, flags, absent};
     }
-    static Row Coded(const char* name, int Node::*f, int (*parse)(const char*), const char* (*print)(int),
-                     int flags, int absent)
+    static Row Coded(const char* name, int Node::*f, int (*parse)(const char*), const char* (*print)(int), int flags,
+                     int absent)
     {
         return Row{name, nullptr, f, nullptr, nullptr, parse, print, flags, absent};
     }
@@ -171,7 +171,7 @@ private:
     int m_first;
     std::vector<Row> m_rows;
     ZqoAttrTable m_attrs;
-    bool m_resets = false;  // a row has RESET_ABSENT
+    bool m_resets = false; // a row has RESET_ABSENT
 };
 
 } // namespace Zqo

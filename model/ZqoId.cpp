@@ -118,19 +118,18 @@ std::string MakeChnlId(std::string_view devId, int unitType, int unitIndex, int 
 namespace {
 
 struct TypeRow {
-    int base;   // -1: no base
-    int first;  // accepted flat numbers first..last; first > last: none
+    int base;  // -1: no base
+    int first; // accepted flat numbers first..last; first > last: none
     int last;
 };
 
 // Indexed by category; category 0 has no row.
 const TypeRow kTypeRows[] = {
-    {-1, 1, 0},                                       // 0
-    {0, 0, 19},       {200, 200, 206},   {600, 600, 602},   {100, 100, 102},
-    {500, 500, 514},  {300, 300, 303},   {400, 1, 0},       {700, 700, 702},
-    {800, 800, 804},  {900, 900, 903},   {-1, 1, 0},        {1000, 1, 0},
-    {1100, 1100, 1102}, {1200, 1200, 1204}, {1300, 1300, 1302}, {1400, 1400, 1402},
-    {1600, 1600, 1603}, {1500, 1500, 1502}, {1700, 1700, 1702}, {1800, 1800, 1802},
+    {-1, 1, 0}, // 0
+    {0, 0, 19},         {200, 200, 206},    {600, 600, 602},    {100, 100, 102},    {500, 500, 514},
+    {300, 300, 303},    {400, 1, 0},        {700, 700, 702},    {800, 800, 804},    {900, 900, 903},
+    {-1, 1, 0},         {1000, 1, 0},       {1100, 1100, 1102}, {1200, 1200, 1204}, {1300, 1300, 1302},
+    {1400, 1400, 1402}, {1600, 1600, 1603}, {1500, 1500, 1502}, {1700, 1700, 1702}, {1800, 1800, 1802},
     {1900, 1900, 1904}, {2000, 2000, 2002}, {2100, 2100, 2103},
 };
 const int kTypeCategories = sizeof(kTypeRows) / sizeof(kTypeRows[0]);
@@ -229,7 +228,7 @@ bool NodeIdLess(std::string_view left, std::string_view right)
     const bool inL = i < left.size() && kRun.in[static_cast<unsigned char>(left[i])];
     const bool inR = i < right.size() && kRun.in[static_cast<unsigned char>(right[i])];
     if (inL != inR)
-        return inR;  // the run that stops here is the shorter one
+        return inR; // the run that stops here is the shorter one
     if (inL) {
         size_t nL = i + 1 + RunLength(left.substr(i + 1)), nR = i + 1 + RunLength(right.substr(i + 1));
         if (nL != nR)

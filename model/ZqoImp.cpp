@@ -19,9 +19,7 @@ bool IsThreeChars(const char* code)
 
 } // namespace
 
-ZqoImp::ZqoImp()
-    : m_root1(ZqoDepRef::adopt(new ZqoDep(&m_index1)))
-    , m_root2(ZqoDepRef::adopt(new ZqoDep(&m_index2)))
+ZqoImp::ZqoImp() : m_root1(ZqoDepRef::adopt(new ZqoDep(&m_index1))), m_root2(ZqoDepRef::adopt(new ZqoDep(&m_index2)))
 {
     m_root1->SetName("root");
 }
@@ -71,8 +69,8 @@ int ZqoImp::ReadDocument(pugi::xml_document& doc, int forceRoot, bool secondTree
     return 0;
 }
 
-void ZqoImp::ReadDeviceTable(pugi::xml_node devices, const std::vector<pugi::xml_node>& lists,
-                             pugi::xml_node rights, int threads)
+void ZqoImp::ReadDeviceTable(pugi::xml_node devices, const std::vector<pugi::xml_node>& lists, pugi::xml_node rights,
+                             int threads)
 {
     if (devices)
         m_devMgr.ReadXml(devices, lists, threads);
@@ -92,8 +90,8 @@ int ZqoImp::LoadBuffer(char* buffer, int length, int forceRoot)
         return ReadDocument(split->Outer(), forceRoot, true, &split->DeviceLists());
     split.reset();
     pugi::xml_document doc;
-    pugi::xml_parse_result r = doc.load_buffer_inplace(buffer, static_cast<size_t>(length),
-                                                       pugi::parse_default, pugi::encoding_auto);
+    pugi::xml_parse_result r =
+        doc.load_buffer_inplace(buffer, static_cast<size_t>(length), pugi::parse_default, pugi::encoding_auto);
     if (!r)
         return ZQO_ERR_XML;
     return ReadDocument(doc, forceRoot, true);

@@ -16,8 +16,8 @@
 namespace Zqo {
 
 enum {
-    ZQO_ERR_PARAM = -101,  // null path or buffer
-    ZQO_ERR_XML = -102,    // malformed XML, unreadable or unwritable file
+    ZQO_ERR_PARAM = -101, // null path or buffer
+    ZQO_ERR_XML = -102,   // malformed XML, unreadable or unwritable file
 };
 
 class ZqoImp {

@@ -134,17 +134,13 @@ int ZqoImp::GetUnitStreamType(const char* devId, int unitType, int unitIndex)
 int ZqoImp::GetEncUnitSubType(const char* devId, int unitIndex, int& out)
 {
     qbx::DMutexGuard guard(m_mutex);
-    return WithUnit<ZqoEncDevUnit>(FindUnit(devId, 1, unitIndex), [&](ZqoEncDevUnit& u) {
-        out = u.SubType();
-    });
+    return WithUnit<ZqoEncDevUnit>(FindUnit(devId, 1, unitIndex), [&](ZqoEncDevUnit& u) { out = u.SubType(); });
 }
 
 int ZqoImp::SetEncUnitSubType(const char* devId, int unitIndex, int value)
 {
     qbx::DMutexGuard guard(m_mutex);
-    return WithUnit<ZqoEncDevUnit>(FindUnit(devId, 1, unitIndex), [&](ZqoEncDevUnit& u) {
-        u.SetSubType(value);
-    });
+    return WithUnit<ZqoEncDevUnit>(FindUnit(devId, 1, unitIndex), [&](ZqoEncDevUnit& u) { u.SetSubType(value); });
 }
 
 int ZqoImp::GetUnitSubType(const char* devId, int unitIndex, int& out, int unitType)
@@ -160,40 +156,36 @@ int ZqoImp::GetUnitSubType(const char* devId, int unitIndex, int& out, int unitT
     else if (ZqoTvWallOutDevUnit* t = As<ZqoTvWallOutDevUnit>(u))
         out = t->SubType();
     else
-        out = 0;  // kinds without a sub-type
+        out = 0; // kinds without a sub-type
     return 0;
 }
 
 int ZqoImp::GetZeroChnEncode(const char* devId, int unitIndex, int& out)
 {
     qbx::DMutexGuard guard(m_mutex);
-    return WithUnit<ZqoEncDevUnit>(FindUnit(devId, 1, unitIndex), [&](ZqoEncDevUnit& u) {
-        out = u.ZeroChnEncode() ? 1 : 0;
-    });
+    return WithUnit<ZqoEncDevUnit>(FindUnit(devId, 1, unitIndex),
+                                   [&](ZqoEncDevUnit& u) { out = u.ZeroChnEncode() ? 1 : 0; });
 }
 
 int ZqoImp::GetAssociatedDevCode(const char* devId, int unitIndex, qbx::DStr& out)
 {
     qbx::DMutexGuard guard(m_mutex);
-    return WithUnit<ZqoEncDevUnit>(FindUnit(devId, 1, unitIndex), [&](ZqoEncDevUnit& u) {
-        out = u.AssociatedDevCode();
-    });
+    return WithUnit<ZqoEncDevUnit>(FindUnit(devId, 1, unitIndex),
+                                   [&](ZqoEncDevUnit& u) { out = u.AssociatedDevCode(); });
 }
 
 int ZqoImp::GetDoorController(const char* devId, int unitIndex, int& out)
 {
     qbx::DMutexGuard guard(m_mutex);
-    return WithUnit<ZqoDoorCtrlDevUnit>(FindUnit(devId, 7, unitIndex), [&](ZqoDoorCtrlDevUnit& u) {
-        out = u.DoorController();
-    });
+    return WithUnit<ZqoDoorCtrlDevUnit>(FindUnit(devId, 7, unitIndex),
+                                        [&](ZqoDoorCtrlDevUnit& u) { out = u.DoorController(); });
 }
 
 int ZqoImp::GetFingerprintValidate(const char* devId, int unitIndex, int& out)
 {
     qbx::DMutexGuard guard(m_mutex);
-    return WithUnit<ZqoDoorCtrlDevUnit>(FindUnit(devId, 7, unitIndex), [&](ZqoDoorCtrlDevUnit& u) {
-        out = u.FingerprintValidate();
-    });
+    return WithUnit<ZqoDoorCtrlDevUnit>(FindUnit(devId, 7, unitIndex),
+                                        [&](ZqoDoorCtrlDevUnit& u) { out = u.FingerprintValidate(); });
 }
 
 int ZqoImp::GetVoiceUnitInfo(const char* devId, int unitIndex, qbx::DStr& ip, int& port, int& statusport,

@@ -16,8 +16,16 @@ namespace Zqo {
 class ZqoText {
 public:
     ZqoText() { SetInline(0); }
-    ZqoText(const char* s) { SetInline(0); Assign(s, s ? strlen(s) : 0); }
-    ZqoText(const ZqoText& o) { SetInline(0); Assign(o.data(), o.size()); }
+    ZqoText(const char* s)
+    {
+        SetInline(0);
+        Assign(s, s ? strlen(s) : 0);
+    }
+    ZqoText(const ZqoText& o)
+    {
+        SetInline(0);
+        Assign(o.data(), o.size());
+    }
     ZqoText(ZqoText&& o) noexcept
     {
         memcpy(m_b, o.m_b, sizeof(m_b));
@@ -49,9 +57,21 @@ public:
             Assign(s, strlen(s));
         return *this;
     }
-    ZqoText& operator=(const std::string& s) { Assign(s.data(), s.size()); return *this; }
-    ZqoText& operator=(std::string_view s) { Assign(s.data(), s.size()); return *this; }
-    ZqoText& operator=(const qbx::DStr& s) { Assign(s.c_str(), s.length()); return *this; }
+    ZqoText& operator=(const std::string& s)
+    {
+        Assign(s.data(), s.size());
+        return *this;
+    }
+    ZqoText& operator=(std::string_view s)
+    {
+        Assign(s.data(), s.size());
+        return *this;
+    }
+    ZqoText& operator=(const qbx::DStr& s)
+    {
+        Assign(s.c_str(), s.length());
+        return *this;
+    }
 
     void Assign(const char* p, size_t n)
     {

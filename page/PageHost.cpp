@@ -49,8 +49,12 @@ void PageHost::OnEvent(const QString& name, const QVariantList& args)
     // The platform's page shows live view once the login has switched its menu.
     if (m_showLiveView && name == QLatin1String("switchMenu")) {
         m_showLiveView = false;
-        QMetaObject::invokeMethod(this, [this] { Call(QStringLiteral("UiMainCall"), {0, QString()}); },
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                Call(QStringLiteral("UiMainCall"), {0, QString()});
+            },
+            Qt::QueuedConnection);
     }
 }
 
@@ -78,7 +82,7 @@ int PageHost::Call(const QString& method, const QVariantList& args)
     QVariant result;
     const int rc = m_factory->invoke(m_control, method, args, &result);
     if (rc != AX_OK) {
-        const char* why = rc == AX_E_UNKNOWNNAME    ? "unknown method"
+        const char* why = rc == AX_E_UNKNOWNNAME     ? "unknown method"
                           : rc == AX_E_BADPARAMCOUNT ? "wrong number of arguments"
                           : rc == AX_E_TYPEMISMATCH  ? "argument of the wrong type"
                                                      : "call failed";

@@ -30,14 +30,18 @@ int main(int argc, char** argv)
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Hosts the console control as the platform's page does."));
     parser.addHelpOption();
-    const QCommandLineOption server(QStringLiteral("server"), QStringLiteral("Central server address."), QStringLiteral("address"));
-    const QCommandLineOption port(QStringLiteral("port"), QStringLiteral("Central server port."), QStringLiteral("port"));
+    const QCommandLineOption server(QStringLiteral("server"), QStringLiteral("Central server address."),
+                                    QStringLiteral("address"));
+    const QCommandLineOption port(QStringLiteral("port"), QStringLiteral("Central server port."),
+                                  QStringLiteral("port"));
     const QCommandLineOption user(QStringLiteral("user"), QStringLiteral("User name."), QStringLiteral("name"));
     const QCommandLineOption password(QStringLiteral("password"),
                                       QStringLiteral("Password (or the environment variable TOLVA_PASSWORD)."),
                                       QStringLiteral("password"));
-    const QCommandLineOption language(QStringLiteral("language"), QStringLiteral("zh or en."), QStringLiteral("language"));
-    const QCommandLineOption dumpIdl(QStringLiteral("dump-idl"), QStringLiteral("Print the control's interface description and exit."));
+    const QCommandLineOption language(QStringLiteral("language"), QStringLiteral("zh or en."),
+                                      QStringLiteral("language"));
+    const QCommandLineOption dumpIdl(QStringLiteral("dump-idl"),
+                                     QStringLiteral("Print the control's interface description and exit."));
     const QCommandLineOption liveView(QStringLiteral("live-view"),
                                       QStringLiteral("Ask for live view once logged in, as the platform's page does."));
     parser.addOptions({server, port, user, password, language, dumpIdl, liveView});
@@ -98,8 +102,7 @@ int main(int argc, char** argv)
             QObject::connect(&app, &QApplication::lastWindowClosed, &app, &QApplication::quit);
         }
         if (parser.isSet(server)) {
-            host.Call(QStringLiteral("Login"),
-                      {parser.value(server), portNumber, parser.value(user), secret, lang});
+            host.Call(QStringLiteral("Login"), {parser.value(server), portNumber, parser.value(user), secret, lang});
         }
         secret.fill(QLatin1Char('\0'));
         host.StartReading();

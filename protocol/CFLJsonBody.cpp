@@ -42,8 +42,8 @@ int CFLPackJsonBody(std::string& text, int& compressType, int& beforeCompress, i
     return 0;
 }
 
-int CFLUnpackJsonBody(qbx::Json::Value& value, const char* text, size_t length, int compressType,
-                      int beforeCompress, int beforeBase64)
+int CFLUnpackJsonBody(qbx::Json::Value& value, const char* text, size_t length, int compressType, int beforeCompress,
+                      int beforeBase64)
 {
     if (!text)
         return -1;
@@ -51,7 +51,8 @@ int CFLUnpackJsonBody(qbx::Json::Value& value, const char* text, size_t length, 
         return parseJson(value, text, length);
     if (compressType != 1 || beforeCompress < 0 || beforeCompress > kCFLJsonMaxSize || beforeBase64 < 0 ||
         beforeBase64 > kCFLJsonMaxSize) {
-        QBX_ERROR("protocol", "packed JSON body refused: type %d, sizes %d/%d", compressType, beforeCompress, beforeBase64);
+        QBX_ERROR("protocol", "packed JSON body refused: type %d, sizes %d/%d", compressType, beforeCompress,
+                  beforeBase64);
         return -2;
     }
     std::vector<char> packed(static_cast<size_t>(beforeBase64) + 2, '\0');

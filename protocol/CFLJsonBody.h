@@ -17,5 +17,5 @@ int CFLPackJsonBody(std::string& text, int& compressType, int& beforeCompress, i
 // 0; -1 JSON that does not parse; -2 an unknown compress type or header sizes
 // out of range; -3 zlib out of memory; -4 the unpacked text is longer than
 // announced; -5 the body is not valid compressed data.
-int CFLUnpackJsonBody(qbx::Json::Value& value, const char* text, size_t length, int compressType,
-                      int beforeCompress, int beforeBase64);
+int CFLUnpackJsonBody(qbx::Json::Value& value, const char* text, size_t length, int compressType, int beforeCompress,
+                      int beforeBase64);

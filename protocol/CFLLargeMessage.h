@@ -25,10 +25,7 @@ public:
     }
 
     // -1 parse failure, -2 when a Content-Length below 8192 is not all there.
-    int decode(const char* text, int length) override
-    {
-        return this->decodeChecked(text, length, CFL_CHECK_SHORT, -2);
-    }
+    int decode(const char* text, int length) override { return this->decodeChecked(text, length, CFL_CHECK_SHORT, -2); }
 
 protected:
     // Parameters as items of "Params"; 0 or a negative failure.

@@ -15,8 +15,7 @@
 
 using namespace protocol_text;
 
-CFLMessage::CFLMessage()
-    : m_unit(0), m_operation(0), m_session(0), m_sequence(0), m_id(0), m_extraLength(0)
+CFLMessage::CFLMessage() : m_unit(0), m_operation(0), m_session(0), m_sequence(0), m_id(0), m_extraLength(0)
 {
     strcpy(m_version, "1.0.0.0");
     m_useless[0] = '\0';
@@ -96,8 +95,8 @@ int CFLMessage::writeAsynchHeader(char* output, int outputSize)
     char unit[32];
     getUnitName(unit);
     char value[128];
-    snprintf(value, sizeof value, "operation=%s&session=%u&sequence=%u&unit=%s&id=%u",
-             name, m_session, m_sequence, unit, m_id);
+    snprintf(value, sizeof value, "operation=%s&session=%u&sequence=%u&unit=%s&id=%u", name, m_session, m_sequence,
+             unit, m_id);
     char line[128];
     int n = snprintf(line, sizeof line, "CFL_Asynch:%s\r\n", value);
     if (n >= static_cast<int>(sizeof line))
@@ -147,9 +146,7 @@ AsynchKey plainAsynchKey(const char* p, size_t rest, size_t& keyLen)
     if (rest < 4)
         return KEY_OTHER;
     switch (p[0]) {
-    case 'o':
-        keyLen = 10;
-        return rest > 10 && memcmp(p, "operation=", 10) == 0 ? KEY_OPERATION : KEY_OTHER;
+    case 'o': keyLen = 10; return rest > 10 && memcmp(p, "operation=", 10) == 0 ? KEY_OPERATION : KEY_OTHER;
     case 's':
         if (rest > 8 && memcmp(p, "session=", 8) == 0) {
             keyLen = 8;
@@ -157,14 +154,9 @@ AsynchKey plainAsynchKey(const char* p, size_t rest, size_t& keyLen)
         }
         keyLen = 9;
         return rest > 9 && memcmp(p, "sequence=", 9) == 0 ? KEY_SEQUENCE : KEY_OTHER;
-    case 'u':
-        keyLen = 5;
-        return rest > 5 && memcmp(p, "unit=", 5) == 0 ? KEY_UNIT : KEY_OTHER;
-    case 'i':
-        keyLen = 3;
-        return p[1] == 'd' && p[2] == '=' ? KEY_ID : KEY_OTHER;
-    default:
-        return KEY_OTHER;
+    case 'u': keyLen = 5; return rest > 5 && memcmp(p, "unit=", 5) == 0 ? KEY_UNIT : KEY_OTHER;
+    case 'i': keyLen = 3; return p[1] == 'd' && p[2] == '=' ? KEY_ID : KEY_OTHER;
+    default: return KEY_OTHER;
     }
 }
 
@@ -185,9 +177,7 @@ void CFLMessage::setAsynchField(int key, const char* vb, const char* ve)
     size_t vl = static_cast<size_t>(ve - vb);
     uint32_t num = 0;
     switch (key) {
-    case KEY_UNIT:
-        m_unit = CFLUnitOf(vb, vl);
-        break;
+    case KEY_UNIT: m_unit = CFLUnitOf(vb, vl); break;
     case KEY_OPERATION: {
         // The factory already set the code of a name it was chosen by.
         const char* current = CFLOperationNameOf(m_operation);
@@ -210,8 +200,7 @@ void CFLMessage::setAsynchField(int key, const char* vb, const char* ve)
         if (readUInt32(vb, ve, num))
             m_id = num;
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

@@ -11,7 +11,6 @@
 #include "protocol/messages/MessageCatalogue.h"
 #include "qbx/DPrintLog.h"
 
-
 namespace {
 
 // One generic factory per table entry, so that a factory without arguments

@@ -55,7 +55,8 @@ int CFLMessageRequest::writeExtHeader()
     return writeAsynchHeader(outputBuffer(), kOutputSize);
 }
 
-CFLMessageResponse* CFLMessageRequest::createResponse(const CFLMessageRequest* request, int statusCode, const char* reason)
+CFLMessageResponse* CFLMessageRequest::createResponse(const CFLMessageRequest* request, int statusCode,
+                                                      const char* reason)
 {
     if (!request)
         return nullptr;

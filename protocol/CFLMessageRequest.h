@@ -11,9 +11,9 @@ public:
 
     CFLMessageRequest();
 
+    using CFLMessage::contentLength;
     using CFLMessage::decode;
     using CFLMessage::encode;
-    using CFLMessage::contentLength;
 
     int messageType() const override { return CFL_MESSAGE_REQUEST; }
     HTTPCommon& http() override { return *this; }

@@ -7,9 +7,9 @@ class CFLMessageResponse : public CFLMessage, public HTTPResponse {
 public:
     CFLMessageResponse();
 
+    using CFLMessage::contentLength;
     using CFLMessage::decode;
     using CFLMessage::encode;
-    using CFLMessage::contentLength;
 
     int messageType() const override { return CFL_MESSAGE_RESPONSE; }
     HTTPCommon& http() override { return *this; }

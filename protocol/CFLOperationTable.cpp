@@ -501,17 +501,18 @@ const CFLOperationEntry kOperations[kCFLOperationCount] = {
 };
 
 const char* const kUnits[kCFLUnitCount] = {
-    "UnKnown", "SS", "MTS", "BLS", "DMS", "WEB", "VMS", "OP_CLIENT", "ARS", "PCPS",
-    "MCD", "PES", "PCS", "PTS", "EAS", "ASC", "ADS", "APP_MAIL", "APP_SMS", "APP_SS",
-    "MMTS", "ADP", "MDS", "VQDS", "APP_SNAP", "APP_ALARMOUT", "APP_ALARMPUSH", "APP_BS", "SC", "IVSFPTS",
-    "MCDDOOR", "MCDALARM", "MCDGATE", "MCDLED", "MCDPE", "UnKnown", "UnKnown", "UnKnown", "UnKnown", "UnKnown",
-    "FQS", "UnKnown", "UnKnown", "UnKnown", "UnKnown", "UnKnown", "UnKnown", "UnKnown", "UnKnown", "UnKnown",
-    "UnKnown", "UnKnown", "UnKnown", "UnKnown", "UnKnown", "UnKnown", "UnKnown", "UnKnown", "UnKnown", "UnKnown",
-    "UnKnown", "UnKnown", "UnKnown", "UnKnown", "UnKnown", "UnKnown", "UnKnown", "UnKnown", "UnKnown", "UnKnown",
-    "UnKnown", "UnKnown", "UnKnown", "UnKnown", "UnKnown", "UnKnown", "UnKnown", "UnKnown", "UnKnown", "UnKnown",
-    "UnKnown", "UnKnown", "UnKnown", "UnKnown", "UnKnown", "UnKnown", "UnKnown", "UnKnown", "UnKnown", "UnKnown",
-    "UnKnown", "UnKnown", "UnKnown", "UnKnown", "UnKnown", "UnKnown", "UnKnown", "UnKnown", "UnKnown", "UnKnown",
-    "APP_MATRIX", "APP_LED", "APP_RD", "MGW", "MCS", "DGW", "PATROL",
+    "UnKnown", "SS",         "MTS",     "BLS",     "DMS",      "WEB",     "VMS",      "OP_CLIENT",    "ARS",
+    "PCPS",    "MCD",        "PES",     "PCS",     "PTS",      "EAS",     "ASC",      "ADS",          "APP_MAIL",
+    "APP_SMS", "APP_SS",     "MMTS",    "ADP",     "MDS",      "VQDS",    "APP_SNAP", "APP_ALARMOUT", "APP_ALARMPUSH",
+    "APP_BS",  "SC",         "IVSFPTS", "MCDDOOR", "MCDALARM", "MCDGATE", "MCDLED",   "MCDPE",        "UnKnown",
+    "UnKnown", "UnKnown",    "UnKnown", "UnKnown", "FQS",      "UnKnown", "UnKnown",  "UnKnown",      "UnKnown",
+    "UnKnown", "UnKnown",    "UnKnown", "UnKnown", "UnKnown",  "UnKnown", "UnKnown",  "UnKnown",      "UnKnown",
+    "UnKnown", "UnKnown",    "UnKnown", "UnKnown", "UnKnown",  "UnKnown", "UnKnown",  "UnKnown",      "UnKnown",
+    "UnKnown", "UnKnown",    "UnKnown", "UnKnown", "UnKnown",  "UnKnown", "UnKnown",  "UnKnown",      "UnKnown",
+    "UnKnown", "UnKnown",    "UnKnown", "UnKnown", "UnKnown",  "UnKnown", "UnKnown",  "UnKnown",      "UnKnown",
+    "UnKnown", "UnKnown",    "UnKnown", "UnKnown", "UnKnown",  "UnKnown", "UnKnown",  "UnKnown",      "UnKnown",
+    "UnKnown", "UnKnown",    "UnKnown", "UnKnown", "UnKnown",  "UnKnown", "UnKnown",  "UnKnown",      "UnKnown",
+    "UnKnown", "APP_MATRIX", "APP_LED", "APP_RD",  "MGW",      "MCS",     "DGW",      "PATROL",
 };
 
 const uint32_t kMaxCode = 2262;
@@ -595,7 +596,7 @@ struct Indexes {
             size_t n = strlen(kUnits[i]);
             unitLen[i] = static_cast<unsigned char>(n);
             size_t k = nameHash(kUnits[i], n) & (kUnitSlots - 1);
-            bool seen = false;  // "UnKnown" fills many indexes; the first one answers
+            bool seen = false; // "UnKnown" fills many indexes; the first one answers
             for (; byUnit[k] >= 0; k = (k + 1) & (kUnitSlots - 1))
                 if (unitLen[byUnit[k]] == n && memcmp(kUnits[byUnit[k]], kUnits[i], n) == 0)
                     seen = true;

@@ -15,7 +15,7 @@
 
 namespace {
 
-const int kSlice = 0x10000;  // a larger piece is fed in slices of this size
+const int kSlice = 0x10000; // a larger piece is fed in slices of this size
 // Bytes of the piece asked ahead of the message being cut: the headers behind
 // bodies that are not copied would otherwise each wait for memory.
 const int kPrefetchAhead = 0x4000;
@@ -30,10 +30,10 @@ uint32_t steadyTick()
 } // namespace
 
 CFLStreamAssembler::CFLStreamAssembler(CFLStreamOwner* owner, Clock clock)
-    : m_connId(0), m_userTag(0), m_owner(owner), m_clock(std::move(clock)), m_stream(nullptr),
-      m_capacity(0), m_shrinkCount(0), m_shrinkTime(0), m_buffered(0), m_large(nullptr),
-      m_largeCapacity(kLargeInitial), m_largeSize(0), m_received(0), m_largeTime(0), m_smallCount(0),
-      m_pending(nullptr), m_discardPending(false), m_failed(false)
+    : m_connId(0), m_userTag(0), m_owner(owner), m_clock(std::move(clock)), m_stream(nullptr), m_capacity(0),
+      m_shrinkCount(0), m_shrinkTime(0), m_buffered(0), m_large(nullptr), m_largeCapacity(kLargeInitial),
+      m_largeSize(0), m_received(0), m_largeTime(0), m_smallCount(0), m_pending(nullptr), m_discardPending(false),
+      m_failed(false)
 {
 }
 
@@ -253,7 +253,7 @@ int CFLStreamAssembler::onData(const char* piece, int length)
         int slice = length < kSlice ? length : kSlice;
         int need = m_buffered > 0 ? bytesToComplete() : 0;
         if (need > 0 && need < slice)
-            slice = need;  // the rest of the piece is cut straight from it
+            slice = need; // the rest of the piece is cut straight from it
         parseBuffered(piece, slice, consumed);
         piece += slice;
         length -= slice;

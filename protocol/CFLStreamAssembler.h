@@ -13,21 +13,21 @@ class CFLStreamAssembler {
 public:
     // Error codes passed to CFLStreamOwner::onError.
     enum Error {
-        ERR_WAIT_AFTER_MESSAGE = 1,  // no further message yet after one was taken
-        ERR_OVERFLOW = 2,            // buffered bytes reached 0x20000 and were dropped
-        ERR_NO_MESSAGE = 3,          // no message could be taken (incomplete or undecodable);
-                                     // a whole message its class cannot read is skipped
-        ERR_NO_MEMORY = 4,           // the stream buffer could not be allocated
-        ERR_OVERSIZED = 5            // a Content-Length beyond the large-body limit: the
-                                     // stream is dropped until reset()
+        ERR_WAIT_AFTER_MESSAGE = 1, // no further message yet after one was taken
+        ERR_OVERFLOW = 2,           // buffered bytes reached 0x20000 and were dropped
+        ERR_NO_MESSAGE = 3,         // no message could be taken (incomplete or undecodable);
+                                    // a whole message its class cannot read is skipped
+        ERR_NO_MEMORY = 4,          // the stream buffer could not be allocated
+        ERR_OVERSIZED = 5           // a Content-Length beyond the large-body limit: the
+                                    // stream is dropped until reset()
     };
 
     static const int kStreamStep = 0x4000;
     static const int kStreamMax = 0x24000;
     static const int kOverflowAt = 0x20000;
     static const int kLargeInitial = 0x200000;
-    static const int kLargeLimit = 0x4000000;  // 64 MiB
-    static const int kLargeStep = 0x10000;     // smallest large-body buffer
+    static const int kLargeLimit = 0x4000000; // 64 MiB
+    static const int kLargeStep = 0x10000;    // smallest large-body buffer
     static const uint32_t kIdleMs = 60000;
     static const int kSmallMessagesBeforeFree = 10;
 
@@ -39,7 +39,11 @@ public:
     CFLStreamAssembler(const CFLStreamAssembler&) = delete;
     CFLStreamAssembler& operator=(const CFLStreamAssembler&) = delete;
 
-    void setConnection(intptr_t connId, intptr_t userTag) { m_connId = connId; m_userTag = userTag; }
+    void setConnection(intptr_t connId, intptr_t userTag)
+    {
+        m_connId = connId;
+        m_userTag = userTag;
+    }
 
     // Feeds one received piece; always 0.
     int onData(const char* piece, int length);
@@ -93,7 +97,7 @@ private:
     int m_buffered;
     char* m_large;
     int m_largeCapacity;
-    int m_largeSize;  // bytes allocated for m_large
+    int m_largeSize; // bytes allocated for m_large
     int m_received;
     uint32_t m_largeTime;
     int m_smallCount;

@@ -68,8 +68,8 @@ const HTTPHeaderInfo kHeaders[HTTP_HDR_COUNT] = {
 };
 
 const char* const kContentTypes[8] = {
-    nullptr, "text/xml", "application/sdp", "application/http", "text/html",
-    "application/octet-stream", "image/jpeg", "application/json"};
+    nullptr,      "text/xml",        "application/sdp", "application/http", "text/html", "application/octet-stream",
+    "image/jpeg", "application/json"};
 
 inline char lower(char c)
 {
@@ -452,7 +452,7 @@ int HTTPCommon::parseHeaderLine(const char* begin, const char* end)
     }
     if (id < 0) {
         if (end - begin > kLineMax)
-            return 0;  // an unknown line too long to hand on is skipped
+            return 0; // an unknown line too long to hand on is skipped
         if (m_parseText && begin >= m_parseText && end < m_parseText + m_parseLen) {
             // decode's own header copy: the line is ended in place for the reader.
             parseExtInPlace(const_cast<char*>(begin), const_cast<char*>(end));

@@ -77,7 +77,7 @@ enum HTTPMethod {
     HTTP_METHOD_POST = 2,
     HTTP_METHOD_OPTIONS = 5,
     HTTP_METHOD_UNKNOWN = 7,
-    HTTP_METHOD_OTHER = 9,   // DELETE, CONNECT, TRACE: parsed, never written
+    HTTP_METHOD_OTHER = 9, // DELETE, CONNECT, TRACE: parsed, never written
     HTTP_METHOD_INVITE = 11,
     HTTP_METHOD_ACK = 12,
     HTTP_METHOD_BYE = 13,
@@ -115,10 +115,10 @@ public:
     static const int kContentTypeSize = 64;
     static const int kBodySize = 8192;
     static const int kOutputSize = 9216;
-    static const int kHeaderScratch = 2048;  // longest header the parse takes: 2047 characters
-    static const int kLineMax = 255;         // longest start or header line
-    static const int kNameValueMax = 127;    // longest header name or value
-    static const int kHeaderFieldMax = 128;  // largest text field
+    static const int kHeaderScratch = 2048; // longest header the parse takes: 2047 characters
+    static const int kLineMax = 255;        // longest start or header line
+    static const int kNameValueMax = 127;   // longest header name or value
+    static const int kHeaderFieldMax = 128; // largest text field
 
     // Decode results besides the bytes consumed.
     static const int kIncomplete = -100;
@@ -163,9 +163,21 @@ public:
     // The body is the object's own NUL-terminated copy. A received body may
     // still refer to the received bytes (see lendBody): it is copied in on
     // first use, on a write or encode, or when the message is kept.
-    const char* body() const { ownBody(); return m_body; }
-    char* bodyBuffer() { ownBody(); return m_body; }
-    const char* body(int& length) const { length = m_bodyLength; return body(); }
+    const char* body() const
+    {
+        ownBody();
+        return m_body;
+    }
+    char* bodyBuffer()
+    {
+        ownBody();
+        return m_body;
+    }
+    const char* body(int& length) const
+    {
+        length = m_bodyLength;
+        return body();
+    }
     int bodyLength() const { return m_bodyLength; }
     // The next decode of exactly these bytes leaves the body in them instead
     // of copying it; they must stay unchanged until the message is released
@@ -176,7 +188,11 @@ public:
     // For writers that filled bodyBuffer() themselves; -1 when out of 0..8192.
     int setBodyLength(int length);
     const char* output() const { return m_output; }
-    const char* output(int& length) const { length = m_outputLength; return m_output; }
+    const char* output(int& length) const
+    {
+        length = m_outputLength;
+        return m_output;
+    }
     int outputLength() const { return m_outputLength; }
     int kind() const { return m_kind; }
     int protocol() const { return m_protocol; }
@@ -248,17 +264,17 @@ private:
     char m_uri[kUriSize];
     char m_contentTypeText[kContentTypeSize];
     mutable char m_body[kBodySize + 1];
-    mutable const char* m_loan;  // received bytes the body still refers to, or null
-    const char* m_lendText;      // bytes the next decode may lend the body from
+    mutable const char* m_loan; // received bytes the body still refers to, or null
+    const char* m_lendText;     // bytes the next decode may lend the body from
     char m_output[kOutputSize];
     int m_bodyLength;
     int m_outputLength;
     int m_protocol;
     size_t m_outText;
     bool m_outOverflow;
-    const char* m_parseText;  // decode's header copy while it is parsed
+    const char* m_parseText; // decode's header copy while it is parsed
     size_t m_parseLen;
     int32_t m_headerNumbers[HTTP_HDR_COUNT];
-    uint64_t m_textSet;  // bit per header: its text field holds a value
+    uint64_t m_textSet; // bit per header: its text field holds a value
     char m_headerTexts[HTTP_HDR_COUNT][kHeaderFieldMax];
 };

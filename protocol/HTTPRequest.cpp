@@ -12,7 +12,7 @@ namespace {
 struct MethodWord {
     const char* word;
     int code;
-    int protocol;  // 0: unchanged
+    int protocol; // 0: unchanged
     bool sendable;
 };
 

@@ -46,7 +46,7 @@ int HTTPResponse::parseStartLine(const char* text)
         bool threeDigits = se - sb == 3 && sb[0] >= '0' && sb[0] <= '9' && sb[1] >= '0' && sb[1] <= '9' &&
                            sb[2] >= '0' && sb[2] <= '9';
         if (threeDigits)
-            status = (sb[0] - '0') * 100 + (sb[1] - '0') * 10 + (sb[2] - '0');  // the usual form
+            status = (sb[0] - '0') * 100 + (sb[1] - '0') * 10 + (sb[2] - '0'); // the usual form
         else if (se - sb > 63 || !readInt32(sb, se, status) || status < 0)
             return kRejected;
         m_status = status;

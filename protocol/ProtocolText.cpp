@@ -157,8 +157,14 @@ bool readUInt32(const char* begin, const char* end, uint32_t& out)
     }
     return readUnsignedWithSign<uint32_t>(begin, end, out);
 }
-bool readInt64(const char* begin, const char* end, int64_t& out) { return readSigned<int64_t, uint64_t>(begin, end, out); }
-bool readUInt64(const char* begin, const char* end, uint64_t& out) { return readUnsignedWithSign<uint64_t>(begin, end, out); }
+bool readInt64(const char* begin, const char* end, int64_t& out)
+{
+    return readSigned<int64_t, uint64_t>(begin, end, out);
+}
+bool readUInt64(const char* begin, const char* end, uint64_t& out)
+{
+    return readUnsignedWithSign<uint64_t>(begin, end, out);
+}
 
 bool hasLineBreak(const char* s)
 {

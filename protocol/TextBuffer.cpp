@@ -5,9 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
-TextBuffer::TextBuffer() : m_data(new char[1024]()), m_capacity(1024), m_length(0), m_step(1024)
-{
-}
+TextBuffer::TextBuffer() : m_data(new char[1024]()), m_capacity(1024), m_length(0), m_step(1024) {}
 
 TextBuffer::~TextBuffer()
 {
@@ -58,13 +56,43 @@ TextBuffer& TextBuffer::appendString(const std::string& text)
     return *this;
 }
 
-TextBuffer& TextBuffer::appendChar(int8_t v) { return appendFormatted(5, "%d", v); }
-TextBuffer& TextBuffer::appendUChar(uint8_t v) { return appendFormatted(5, "%u", v); }
-TextBuffer& TextBuffer::appendShort(int16_t v) { return appendFormatted(10, "%hd", v); }
-TextBuffer& TextBuffer::appendUShort(uint16_t v) { return appendFormatted(10, "%hu", v); }
-TextBuffer& TextBuffer::appendInt(int32_t v) { return appendFormatted(20, "%d", v); }
-TextBuffer& TextBuffer::appendUInt(uint32_t v) { return appendFormatted(20, "%u", v); }
-TextBuffer& TextBuffer::appendInt64(int64_t v) { return appendFormatted(30, "%" PRId64, v); }
-TextBuffer& TextBuffer::appendUInt64(uint64_t v) { return appendFormatted(30, "%" PRIu64, v); }
-TextBuffer& TextBuffer::appendFloat(float v) { return appendFormatted(50, "%f", static_cast<double>(v)); }
-TextBuffer& TextBuffer::appendDouble(double v) { return appendFormatted(50, "%f", v); }
+TextBuffer& TextBuffer::appendChar(int8_t v)
+{
+    return appendFormatted(5, "%d", v);
+}
+TextBuffer& TextBuffer::appendUChar(uint8_t v)
+{
+    return appendFormatted(5, "%u", v);
+}
+TextBuffer& TextBuffer::appendShort(int16_t v)
+{
+    return appendFormatted(10, "%hd", v);
+}
+TextBuffer& TextBuffer::appendUShort(uint16_t v)
+{
+    return appendFormatted(10, "%hu", v);
+}
+TextBuffer& TextBuffer::appendInt(int32_t v)
+{
+    return appendFormatted(20, "%d", v);
+}
+TextBuffer& TextBuffer::appendUInt(uint32_t v)
+{
+    return appendFormatted(20, "%u", v);
+}
+TextBuffer& TextBuffer::appendInt64(int64_t v)
+{
+    return appendFormatted(30, "%" PRId64, v);
+}
+TextBuffer& TextBuffer::appendUInt64(uint64_t v)
+{
+    return appendFormatted(30, "%" PRIu64, v);
+}
+TextBuffer& TextBuffer::appendFloat(float v)
+{
+    return appendFormatted(50, "%f", static_cast<double>(v));
+}
+TextBuffer& TextBuffer::appendDouble(double v)
+{
+    return appendFormatted(50, "%f", v);
+}

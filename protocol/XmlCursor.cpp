@@ -55,12 +55,9 @@ float wholeFloat(const std::string& v, const char* name)
     return static_cast<float>(d);
 }
 
-
 } // namespace
 
-XmlCursor::XmlCursor() : m_current(nullptr), m_opened(false)
-{
-}
+XmlCursor::XmlCursor() : m_current(nullptr), m_opened(false) {}
 
 XmlCursor::~XmlCursor() = default;
 
@@ -75,8 +72,8 @@ void XmlCursor::checkOpened(bool expected) const
 void XmlCursor::createDocument(const char* version, const char* encoding, const char* standalone)
 {
     checkOpened(false);
-    m_doc.LinkEndChild(new TiXmlDeclaration(version ? version : "", encoding ? encoding : "",
-                                            standalone ? standalone : ""));
+    m_doc.LinkEndChild(
+        new TiXmlDeclaration(version ? version : "", encoding ? encoding : "", standalone ? standalone : ""));
     m_opened = true;
 }
 
@@ -412,28 +409,28 @@ uint32_t XmlCursor::getUIntWithUnit(const char* name, const std::map<std::string
 
 const std::map<std::string, int32_t>& XmlCursor::sizeUnits()
 {
-    static const std::map<std::string, int32_t> m = {
-        {"k", 1024}, {"K", 1024}, {"m", 1048576}, {"M", 1048576}, {"g", 1073741824}, {"G", 1073741824}};
+    static const std::map<std::string, int32_t> m = {{"k", 1024},    {"K", 1024},       {"m", 1048576},
+                                                     {"M", 1048576}, {"g", 1073741824}, {"G", 1073741824}};
     return m;
 }
 
 const std::map<std::string, uint32_t>& XmlCursor::sizeUnitsU()
 {
-    static const std::map<std::string, uint32_t> m = {
-        {"k", 1024u}, {"K", 1024u}, {"m", 1048576u}, {"M", 1048576u}, {"g", 1073741824u}, {"G", 1073741824u}};
+    static const std::map<std::string, uint32_t> m = {{"k", 1024u},    {"K", 1024u},       {"m", 1048576u},
+                                                      {"M", 1048576u}, {"g", 1073741824u}, {"G", 1073741824u}};
     return m;
 }
 
 const std::map<std::string, int32_t>& XmlCursor::timeUnits()
 {
-    static const std::map<std::string, int32_t> m = {
-        {"s", 1000}, {"S", 1000}, {"m", 60000}, {"M", 60000}, {"h", 3600000}, {"H", 3600000}};
+    static const std::map<std::string, int32_t> m = {{"s", 1000},  {"S", 1000},    {"m", 60000},
+                                                     {"M", 60000}, {"h", 3600000}, {"H", 3600000}};
     return m;
 }
 
 const std::map<std::string, uint32_t>& XmlCursor::timeUnitsU()
 {
-    static const std::map<std::string, uint32_t> m = {
-        {"s", 1000u}, {"S", 1000u}, {"m", 60000u}, {"M", 60000u}, {"h", 3600000u}, {"H", 3600000u}};
+    static const std::map<std::string, uint32_t> m = {{"s", 1000u},  {"S", 1000u},    {"m", 60000u},
+                                                      {"M", 60000u}, {"h", 3600000u}, {"H", 3600000u}};
     return m;
 }

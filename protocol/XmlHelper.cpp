@@ -6,7 +6,6 @@
 
 using namespace protocol_text;
 
-
 XmlHelper::XmlHelper()
 {
     m_current = m_doc.append_child("body");

@@ -10,8 +10,7 @@
 #include <tinyxml.h>
 
 // True when the text parsed without error.
-bool ParseXmlText(TiXmlDocument& doc, const char* text, size_t length,
-                  TiXmlEncoding encoding = TIXML_DEFAULT_ENCODING);
+bool ParseXmlText(TiXmlDocument& doc, const char* text, size_t length, TiXmlEncoding encoding = TIXML_DEFAULT_ENCODING);
 inline bool ParseXmlText(TiXmlDocument& doc, const std::string& text, TiXmlEncoding encoding = TIXML_DEFAULT_ENCODING)
 {
     return ParseXmlText(doc, text.data(), text.size(), encoding);

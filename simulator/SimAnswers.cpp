@@ -102,10 +102,13 @@ std::string SimAnswers::serverList(uint32_t type) const
         const char* id;
         int port;
     } entries[] = {
-        {4, "dms-01", m_ports.dms},           {4, "dms-02", m_ports.dms2},
+        {4, "dms-01", m_ports.dms},
+        {4, "dms-02", m_ports.dms2},
         {16, "ads-01", m_ports.alarm},
-        {12, "pcs-01", m_ports.picture},      {11, "pes-01", m_ports.peripheral},
-        {28, "scs-01", m_ports.call},         {103, "mgw-01", m_ports.mediaGateway},
+        {12, "pcs-01", m_ports.picture},
+        {11, "pes-01", m_ports.peripheral},
+        {28, "scs-01", m_ports.call},
+        {103, "mgw-01", m_ports.mediaGateway},
         {105, "dgw-01", m_ports.deviceGateway},
     };
     pugi::xml_document doc;
@@ -140,7 +143,7 @@ std::string SimAnswers::answer(SimSessionState& s, const CFLMessage& request, co
         return status(request, SIM_NO_SESSION, "No Session");
     s.lastSeen = std::chrono::steady_clock::now();
     if (m_cfg.fault == SimFault::Mute)
-        return std::string();  // logged in, then silent
+        return std::string(); // logged in, then silent
     std::string reply = serve(s, request, body, bodyLength);
     // An answer that could not be written still ends the client's wait.
     return reply.empty() ? status(request, 500, "Internal Error") : reply;
@@ -156,7 +159,8 @@ void SimAnswers::addOwnAnswers()
         uint32_t op;
         SimGroupFn fn;
     } own[] = {
-        {OP_cuLogout, [](SimAnswers& a, S s, R r, B, int) {
+        {OP_cuLogout,
+         [](SimAnswers& a, S s, R r, B, int) {
              s.loggedIn = false;
              return a.emptyAnswer(r);
          }},
@@ -499,8 +503,8 @@ std::string SimAnswers::lists(const CFLMessage& request)
     return encode(r, w.result, HTTP_CT_TEXT_XML);
 }
 
-std::string SimAnswers::loginAnswer(const CFLMessage& request, int status, const char* reason,
-                                    const SimSessionState* s, const std::string& nonce)
+std::string SimAnswers::loginAnswer(const CFLMessage& request, int status, const char* reason, const SimSessionState* s,
+                                    const std::string& nonce)
 {
     CFLCULoginResponse r;
     copyIdentity(r, request, status, reason);
@@ -633,9 +637,9 @@ std::string SimAnswers::registerPeer(SimSessionState& s, const CFLMessage& reque
     CFLRawResponse r(request.operation());
     copyIdentity(r, request, 200, "OK");
     r.setSession(s.headerSession);
-    std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<body>\n    <expires>" + std::to_string(m_cfg.expires) +
-                      "</expires>\n    <time>" + std::to_string(nowSeconds()) + "</time>\n    <id>" + std::to_string(id) +
-                      "</id>\n</body>\n";
+    std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<body>\n    <expires>" +
+                      std::to_string(m_cfg.expires) + "</expires>\n    <time>" + std::to_string(nowSeconds()) +
+                      "</time>\n    <id>" + std::to_string(id) + "</id>\n</body>\n";
     return encode(r, xml, HTTP_CT_TEXT_XML);
 }
 

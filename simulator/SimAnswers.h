@@ -21,12 +21,12 @@ namespace tolvasim {
 // Per-connection state the answers read and change.
 struct SimSessionState {
     bool loggedIn = false;
-    bool digest = false;        // opened with the digest login
+    bool digest = false; // opened with the digest login
     uint32_t headerSession = 0;
-    std::chrono::steady_clock::time_point lastSeen;  // login or last request
-    std::string user;           // the logged-in user, owner of its stored files
-    uint32_t userId = 0;        // its account's id
-    std::string peerHost;       // the client's address, for the requests sent to it
+    std::chrono::steady_clock::time_point lastSeen; // login or last request
+    std::string user;                               // the logged-in user, owner of its stored files
+    uint32_t userId = 0;                            // its account's id
+    std::string peerHost;                           // the client's address, for the requests sent to it
     int peerPort = 0;
 };
 

@@ -9,7 +9,10 @@ namespace tolvasim {
 namespace {
 
 template <class T>
-qbx::DRef<T> Make(T* p) { return qbx::DRef<T>::adopt(p); }
+qbx::DRef<T> Make(T* p)
+{
+    return qbx::DRef<T>::adopt(p);
+}
 
 const int kCallRtpPort = 40000;
 
@@ -86,9 +89,10 @@ void SimCallServer::answerMessage(Pavo::CSIPPacket* request)
 void SimCallServer::answerInvite(Pavo::CSIPPacket* request)
 {
     char sdp[256];
-    std::snprintf(sdp, sizeof sdp,
-                  "v=0\r\na=rtpmap:8 G711A/8000\r\na=SendChannel: 1 127.0.0.1 %d\r\na=ReceiveChannel: 2 127.0.0.1 %d\r\n",
-                  kCallRtpPort, kCallRtpPort + 2);
+    std::snprintf(
+        sdp, sizeof sdp,
+        "v=0\r\na=rtpmap:8 G711A/8000\r\na=SendChannel: 1 127.0.0.1 %d\r\na=ReceiveChannel: 2 127.0.0.1 %d\r\n",
+        kCallRtpPort, kCallRtpPort + 2);
     auto answer = Make(new Pavo::CSIPResponse(int(std::strlen(sdp))));
     answer->m_kind = Pavo::SIP_KIND_INVITE;
     answer->m_transactionId = request->m_transactionId;

@@ -10,14 +10,14 @@ namespace tolvasim {
 enum class SimFault { None, Garbage, HugeLength, Mute };
 
 struct SimConfig {
-    int port = 0;                 // 0: a free port
+    int port = 0; // 0: a free port
     std::string orgFile;
     std::string user = "admin";
-    std::string password;         // never logged
+    std::string password; // never logged
     std::string realm = "tolva";
-    bool plainOnly = false;       // refuse the digest pre-login with 424
-    uint32_t expires = 40;        // keep-alive seconds of the login answer
-    bool expiry = true;           // close sessions silent for longer than that
+    bool plainOnly = false; // refuse the digest pre-login with 424
+    uint32_t expires = 40;  // keep-alive seconds of the login answer
+    bool expiry = true;     // close sessions silent for longer than that
     uint32_t userId = 1001;
     // Further accounts (name, user id) with the same password, listed with
     // the main one in the user and organisation file.
@@ -30,10 +30,10 @@ struct SimConfig {
         enum Kind { Silent, Late, Cut, Garble, Reorder } kind = Silent;
         uint32_t op = 0;
         uint32_t nth = 0;
-        uint32_t delayMs = 0;  // Late
+        uint32_t delayMs = 0; // Late
     } opFault;
-    bool verbose = false;         // one log line per request
-    bool quietEvents = false;     // no session event lines on standard output
+    bool verbose = false;     // one log line per request
+    bool quietEvents = false; // no session event lines on standard output
 };
 
 } // namespace tolvasim

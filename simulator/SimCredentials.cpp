@@ -100,7 +100,8 @@ std::string SimCredentials::newNonce()
 {
     static std::random_device rd;
     char text[64];
-    qbx::DStr::sprintf_x(text, sizeof text, "%08x%08x%016llx", rd(), rd(), static_cast<unsigned long long>(++m_counter));
+    qbx::DStr::sprintf_x(text, sizeof text, "%08x%08x%016llx", rd(), rd(),
+                         static_cast<unsigned long long>(++m_counter));
     m_nonces.push_back(text);
     if (m_nonces.size() > kNonceMax)
         m_nonces.pop_front();

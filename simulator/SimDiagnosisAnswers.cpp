@@ -56,8 +56,8 @@ std::string Xml(const CFLMessage& request, const std::string& body)
 std::string Values(size_t i)
 {
     return "diagTime=\"" + std::to_string(1767000000 + i * 3600) + "\" loss=\"" + std::to_string(i % 2) +
-           "\" highbright=\"0\" lowbright=\"" + std::to_string(i % 3 == 0) + "\" clarify=\"1\" constract=\"1\" color=\"" +
-           std::to_string(i % 4) + "\"";
+           "\" highbright=\"0\" lowbright=\"" + std::to_string(i % 3 == 0) +
+           "\" clarify=\"1\" constract=\"1\" color=\"" + std::to_string(i % 4) + "\"";
 }
 
 std::string ReportCount(SimAnswers& sim, SimSessionState&, const CFLMessage& request, const char*, int)

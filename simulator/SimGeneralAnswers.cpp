@@ -164,8 +164,8 @@ std::string ownerFile(SimAnswers&, SimSessionState&, const CFLMessage& request, 
     std::string name = keys.getString("filename");
     if (name.empty())
         return SimAnswers::status(request, 400, "Not Found");
-    std::string xml = "<Layout name=\"" + name + "\" owner=\"" + keys.getString("clientid") +
-                      "\"><Window split=\"4\"/></Layout>";
+    std::string xml =
+        "<Layout name=\"" + name + "\" owner=\"" + keys.getString("clientid") + "\"><Window split=\"4\"/></Layout>";
     CuSizedXmlBody b;
     b.setXml(xml.data(), uint32_t(xml.size()));
     if (b.buildBody() != 0)
@@ -192,7 +192,8 @@ std::string json(SimAnswers& sim, SimSessionState&, const CFLMessage& request, c
     Json::Value in;
     if (CFLUnpackJsonBody(in, body, size_t(bodyLength), h.headerNumber(HTTP_HDR_CONTENT_COMPRESS_TYPE),
                           h.headerNumber(HTTP_HDR_CONTENT_BEFORE_COMPRESS_LENGTH),
-                          h.headerNumber(HTTP_HDR_CONTENT_BEFORE_BASE64_LENGTH)) != 0 || !in.isObject())
+                          h.headerNumber(HTTP_HDR_CONTENT_BEFORE_BASE64_LENGTH)) != 0 ||
+        !in.isObject())
         return SimAnswers::status(request, 400, "Bad Request");
     std::string method = in["method"].asString();
     Json::Value out(Json::objectValue);

@@ -138,7 +138,8 @@ std::string Sentences(SimAnswers&, SimSessionState&, const CFLMessage& request, 
 {
     UrlHelper keys = PairsOf(request, body, length);
     const std::string data = "Please state your name.\nWhere were you that evening?";
-    return Raw(request, "m_userId=" + keys.getString("m_userId") + "&_len=" + std::to_string(data.size()) + "&_data=" + data,
+    return Raw(request,
+               "m_userId=" + keys.getString("m_userId") + "&_len=" + std::to_string(data.size()) + "&_data=" + data,
                HTTP_CT_NONE);
 }
 
@@ -172,7 +173,8 @@ std::string BurnerParameters(SimAnswers& sim, SimSessionState&, const CFLMessage
         return SimAnswers::status(request, SIM_NO_DEVICE, "No Device");
     if (q->_dbOper != 3)
         return SimAnswers::status(request, 200, "OK");
-    std::string doc = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Root>\n\t<BurnParam devId=\"" + std::string(q->_devId) +
+    std::string doc = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Root>\n\t<BurnParam devId=\"" +
+                      std::string(q->_devId) +
                       "\" expectTime=\"120\" pwd=\"\" dataCheckOsdEn=\"1\" multiBurnerDataCheck=\"1\" "
                       "multiBurnerDataCheckSpeed=\"4\" appendFile=\"0\"/>\n</Root>\n";
     return Raw(request, doc, HTTP_CT_TEXT_XML);

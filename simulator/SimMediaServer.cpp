@@ -50,8 +50,8 @@ bool SimMediaServer::Ensure(int frontPort)
         dup2(out[1], 1);
         close(in[1]);
         close(out[0]);
-        execl("/usr/bin/python3", "python3", script.c_str(), "--port", "0", "--front-port", port.c_str(),
-              "--on-demand", static_cast<char*>(nullptr));
+        execl("/usr/bin/python3", "python3", script.c_str(), "--port", "0", "--front-port", port.c_str(), "--on-demand",
+              static_cast<char*>(nullptr));
         _exit(127);
     }
     close(in[0]);

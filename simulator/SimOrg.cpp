@@ -265,7 +265,8 @@ int SimOrg::changeDepartments(int kind, const std::vector<std::string>& codes, c
         failed = code;
         pugi::xml_node dep = findDepartment(root, code);
         if (kind == 4) {
-            pugi::xml_node parent = code.size() > 3 ? findDepartment(root, code.substr(0, code.size() - 3)) : pugi::xml_node();
+            pugi::xml_node parent =
+                code.size() > 3 ? findDepartment(root, code.substr(0, code.size() - 3)) : pugi::xml_node();
             if (dep || !parent)
                 return -1;
             int siblings = 0;
@@ -299,7 +300,7 @@ int SimOrg::changeDepartments(int kind, const std::vector<std::string>& codes, c
     failed.clear();
     if (reload(print(doc)) == 0)
         return 0;
-    reload(std::string(m_text));  // the store as it was
+    reload(std::string(m_text)); // the store as it was
     failed = "(organisation)";
     return -1;
 }

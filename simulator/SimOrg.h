@@ -57,14 +57,14 @@ public:
 
 private:
     std::string saved() const;
-    int reload(const std::string& text);  // the store from a text, under the lock
-    void refresh();  // text and members after a change
+    int reload(const std::string& text); // the store from a text, under the lock
+    void refresh();                      // text and members after a change
     std::vector<std::string> departmentCodes() const;
 
     mutable std::mutex m_mutex;
     mutable Zqo::DGroupParser m_store;
-    std::string m_text;                // last text written by the store
-    std::set<std::string> m_members;   // device ids filed in departments
+    std::string m_text;              // last text written by the store
+    std::set<std::string> m_members; // device ids filed in departments
 };
 
 } // namespace tolvasim

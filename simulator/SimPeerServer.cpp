@@ -145,7 +145,10 @@ SimPeerServer::SimPeerServer(asio::io_context& io, SimPeerKind kind, std::string
 {
 }
 
-SimPeerServer::~SimPeerServer() { stop(); }
+SimPeerServer::~SimPeerServer()
+{
+    stop();
+}
 
 int SimPeerServer::start(std::string& error)
 {
@@ -418,9 +421,12 @@ std::string SimPeerServer::statusDocument(int32_t code, int32_t type) const
     std::string c = std::to_string(code), t = std::to_string(type);
     return "<ServersStatus>\n"
            "  <Platform domainID=\"tolva-sim\" version=\"1.0\" status=\"1\">\n"
-           "    <Server code=\"" + c + "\" type=\"" + t + "\" version=\"2.1\" cpu=\"7\" memUsed=\"40\" diskUsed=\"25\" "
-           "diskTotal=\"100\" status=\"1\" org=\"Roads\" ip=\"127.0.0.1\" port=\"" + std::to_string(m_port) +
-           "\" name=\"" + m_id + "\">\n"
+           "    <Server code=\"" +
+           c + "\" type=\"" + t +
+           "\" version=\"2.1\" cpu=\"7\" memUsed=\"40\" diskUsed=\"25\" "
+           "diskTotal=\"100\" status=\"1\" org=\"Roads\" ip=\"127.0.0.1\" port=\"" +
+           std::to_string(m_port) + "\" name=\"" + m_id +
+           "\">\n"
            "      <User activeNum=\"3\"/>\n"
            "      <Device activeNum=\"4\" totalNum=\"5\"/>\n"
            "      <Channel activeNum=\"6\"/>\n"
@@ -590,11 +596,12 @@ std::string SimPeerServer::pictureAnswer(bool loggedIn, const CFLMessage& reques
         const auto* load = dynamic_cast<const CFLCULoadDataRequest*>(&request);
         if (!load || std::string(load->filename) != "QueryAllWinding")
             return SimAnswers::status(request, 404, "Not Found");
-        static const char kWindings[] =
-            "<WindingInfo>\n"
-            "  <Winding ChnlId=\"2000001$1$0$1\" DriveWayId=\"1\" WindingId=\"11\" AlarmTime=\"2026-12-29 08:00:00\" Status=\"1\"/>\n"
-            "  <Winding ChnlId=\"2000001$1$0$1\" DriveWayId=\"2\" WindingId=\"12\" AlarmTime=\"2026-12-29 08:05:00\" Status=\"0\"/>\n"
-            "</WindingInfo>\n";
+        static const char kWindings[] = "<WindingInfo>\n"
+                                        "  <Winding ChnlId=\"2000001$1$0$1\" DriveWayId=\"1\" WindingId=\"11\" "
+                                        "AlarmTime=\"2026-12-29 08:00:00\" Status=\"1\"/>\n"
+                                        "  <Winding ChnlId=\"2000001$1$0$1\" DriveWayId=\"2\" WindingId=\"12\" "
+                                        "AlarmTime=\"2026-12-29 08:05:00\" Status=\"0\"/>\n"
+                                        "</WindingInfo>\n";
         CFLCULoadDataResponse r;
         copyIdentity(r, request, 200, "OK");
         r.setXml(kWindings, static_cast<uint32_t>(sizeof kWindings - 1));
@@ -602,8 +609,7 @@ std::string SimPeerServer::pictureAnswer(bool loggedIn, const CFLMessage& reques
             return SimAnswers::status(request, 500, "Internal Error");
         return SimAnswers::encode(r, std::string(r.getBody(), r.getBodyLength()), HTTP_CT_OCTET_STREAM);
     }
-    default:
-        return SimAnswers::status(request, 405, "Not Served");
+    default: return SimAnswers::status(request, 405, "Not Served");
     }
 }
 
@@ -620,7 +626,9 @@ std::string SimPeerServer::answer(bool& loggedIn, const CFLMessage& request)
     case OP_cuConnectToDMS:
     case OP_Login:
     case OP_cuLogin: {
-        int wanted = m_kind == SimPeerKind::Alarm ? OP_Login : m_kind == SimPeerKind::Picture ? OP_cuLogin : OP_cuConnectToDMS;
+        int wanted = m_kind == SimPeerKind::Alarm     ? OP_Login
+                     : m_kind == SimPeerKind::Picture ? OP_cuLogin
+                                                      : OP_cuConnectToDMS;
         if (int(request.operation()) != wanted)
             return SimAnswers::status(request, 405, "Not Served");
         return loginAnswer(loggedIn, request);
@@ -693,8 +701,7 @@ std::string SimPeerServer::answer(bool& loggedIn, const CFLMessage& request)
     case OP_GetServersStatus:
     case OP_GetServerDesc:
     case OP_RestartServer:
-    case OP_generalJsonTransport:
-        return pictureAnswer(loggedIn, request);
+    case OP_generalJsonTransport: return pictureAnswer(loggedIn, request);
     case OP_cuOption: {
         const auto* option = dynamic_cast<const CFLOptionRequest*>(&request);
         if (m_kind == SimPeerKind::Picture)
@@ -711,8 +718,7 @@ std::string SimPeerServer::answer(bool& loggedIn, const CFLMessage& request)
         r.setName(option->getName());
         return SimAnswers::encode(r);
     }
-    default:
-        return SimAnswers::status(request, 405, "Not Served");
+    default: return SimAnswers::status(request, 405, "Not Served");
     }
 }
 

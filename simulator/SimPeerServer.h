@@ -23,16 +23,16 @@ class SimPeerSession;
 class SimPictureSender;
 
 struct SimPeerCounters {
-    int loginRequests = 0;   // answered or not
-    int logins = 0;          // answered
+    int loginRequests = 0; // answered or not
+    int logins = 0;        // answered
     int heartbeats = 0;
-    int requests = 0;   // device requests answered
-    int schemes = 0;    // alarm-scheme subscriptions answered
-    int statusQueries = 0;   // device status lists answered (picture server)
+    int requests = 0;      // device requests answered
+    int schemes = 0;       // alarm-scheme subscriptions answered
+    int statusQueries = 0; // device status lists answered (picture server)
     std::string options;   // options received: "Name:DevId" joined by ','
-    int pictureStarts = 0;   // picture sessions started (picture server)
+    int pictureStarts = 0; // picture sessions started (picture server)
     int pictureStops = 0;
-    std::string subscriptions;   // traffic subscriptions: "flag1:type" joined by ','
+    std::string subscriptions; // traffic subscriptions: "flag1:type" joined by ','
 };
 
 enum class SimPeerKind { DeviceManagement, Alarm, Peripheral, Picture };
@@ -44,8 +44,8 @@ public:
                   std::function<bool(const std::string&)> owns);
     ~SimPeerServer();
 
-    int start(std::string& error);   // 0 or -1
-    void stop();                     // closes the listener and every session
+    int start(std::string& error); // 0 or -1
+    void stop();                   // closes the listener and every session
     void setMute(bool mute) { m_mute = mute; }
     const std::string& id() const { return m_id; }
     int port() const { return m_port; }

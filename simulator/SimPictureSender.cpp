@@ -49,16 +49,16 @@ std::string SimPictureSender::frame(uint16_t sequence, uint32_t timestamp, const
 {
     size_t total = 20 + payload.size();
     std::string f(20, '\0');
-    f[0] = char(0x90);   // version 2, extension
-    f[1] = char(0x80 | 26);   // marker, JPEG
+    f[0] = char(0x90);      // version 2, extension
+    f[1] = char(0x80 | 26); // marker, JPEG
     f[2] = char(sequence >> 8);
     f[3] = char(sequence & 0xFF);
     for (int i = 0; i < 4; ++i)
         f[size_t(4 + i)] = char((timestamp >> (24 - 8 * i)) & 0xFF);
-    f[8] = 0x50, f[9] = 0x43, f[10] = 0x53, f[11] = 0x31;   // SSRC
-    f[13] = 1;   // extension profile 1
-    f[15] = 1;   // one word
-    f[16] = char(total & 0xFF);   // the frame's length, little-endian
+    f[8] = 0x50, f[9] = 0x43, f[10] = 0x53, f[11] = 0x31; // SSRC
+    f[13] = 1;                                            // extension profile 1
+    f[15] = 1;                                            // one word
+    f[16] = char(total & 0xFF);                           // the frame's length, little-endian
     f[17] = char((total >> 8) & 0xFF);
     return f + payload;
 }

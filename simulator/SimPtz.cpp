@@ -101,15 +101,10 @@ bool SimPtz::presetOperation(const std::string& camera, int type, uint8_t number
     seed(camera);
     auto& list = m_presets[camera];
     switch (type) {
-    case 1:
-        return list.count(number) != 0;
-    case 2:
-        list[number] = name;
-        return true;
-    case 3:
-        return list.erase(number) != 0;
-    default:
-        return false;
+    case 1: return list.count(number) != 0;
+    case 2: list[number] = name; return true;
+    case 3: return list.erase(number) != 0;
+    default: return false;
     }
 }
 

@@ -25,7 +25,10 @@ namespace {
 
 const uint8_t kHolderLevel = 1;
 
-std::string N(uint32_t v) { return std::to_string(v); }
+std::string N(uint32_t v)
+{
+    return std::to_string(v);
+}
 
 // The holder answer of the request's class with the status; 524 names the holder.
 std::string HolderAnswer(const CFLMessage& request, int status, const std::string& holder)
@@ -82,7 +85,8 @@ bool SimPtzDeviceAnswer(const CFLMessage& request, const std::function<bool(cons
         device = r->devid;
         channel = r->channelno;
         client = r->clientid;
-        line = "cuSaveCruise camera=" + SimPtz::cameraKey(device, channel) + " length=" + N(uint32_t(strnlen(r->xml, sizeof r->xml)));
+        line = "cuSaveCruise camera=" + SimPtz::cameraKey(device, channel) +
+               " length=" + N(uint32_t(strnlen(r->xml, sizeof r->xml)));
     } else {
         return false;
     }

@@ -23,8 +23,8 @@ namespace tolvasim {
 
 namespace {
 
-const size_t kMaxRecords = 240;         // whole entries of one answer
-const uint32_t kMaxSpan = 31 * 86400;   // the longest range listed
+const size_t kMaxRecords = 240;       // whole entries of one answer
+const uint32_t kMaxSpan = 31 * 86400; // the longest range listed
 // The hours a camera records each day: [start, end) in local time.
 const int kSlots[][2] = {{8, 10}, {12, 14}, {18, 20}};
 
@@ -124,7 +124,7 @@ std::vector<Recording> RecordingsOf(const std::string& camera, uint32_t begin, u
             snprintf(name, sizeof name, "%s_%u_%04d%02d%02d%02d.dav", device.c_str(), channel, d.tm_year + 1900,
                      d.tm_mon + 1, d.tm_mday, slot[0]);
             r.file = name;
-            r.length = uint32_t(to - from) * 256;   // about 2 Mbit/s
+            r.length = uint32_t(to - from) * 256; // about 2 Mbit/s
             r.handle = uint32_t(from / 60);
             r.device = device;
             r.channel = channel;

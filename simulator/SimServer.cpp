@@ -69,7 +69,7 @@ SimServer::SimServer(const SimConfig& cfg, SimOrg& org)
     : m_cfg(cfg), m_org(org), m_creds(cfg.user, cfg.userId, cfg.realm, cfg.password, cfg.colleagues),
       m_answers(m_cfg, m_creds, m_org, m_ports), m_acceptor(m_io), m_sweep(m_io)
 {
-    m_cfg.password.clear();  // only its digest is kept
+    m_cfg.password.clear(); // only its digest is kept
     m_answers.setDirectory(this);
 }
 
@@ -99,8 +99,8 @@ int SimServer::listen(std::string& error)
     for (const char* id : {"dms-01", "dms-02"}) {
         std::string name = id;
         auto owns = [this, name](const std::string& dev) { return m_answers.dmsOf(dev) == name; };
-        m_peers.push_back(std::unique_ptr<SimPeerServer>(
-            new SimPeerServer(m_io, SimPeerKind::DeviceManagement, name, 0, owns)));
+        m_peers.push_back(
+            std::unique_ptr<SimPeerServer>(new SimPeerServer(m_io, SimPeerKind::DeviceManagement, name, 0, owns)));
         if (m_peers.back()->start(error) != 0)
             return -1;
         (name == "dms-01" ? m_ports.dms : m_ports.dms2) = m_peers.back()->port();
@@ -110,8 +110,9 @@ int SimServer::listen(std::string& error)
     if (m_peers.back()->start(error) != 0)
         return -1;
     m_ports.alarm = m_peers.back()->port();
-    m_peers.push_back(std::unique_ptr<SimPeerServer>(new SimPeerServer(
-        m_io, SimPeerKind::Peripheral, "pes-01", 0, [this](const std::string& dev) { return m_answers.pesHolds(dev); })));
+    m_peers.push_back(std::unique_ptr<SimPeerServer>(
+        new SimPeerServer(m_io, SimPeerKind::Peripheral, "pes-01", 0,
+                          [this](const std::string& dev) { return m_answers.pesHolds(dev); })));
     if (m_peers.back()->start(error) != 0)
         return -1;
     m_ports.peripheral = m_peers.back()->port();
@@ -369,8 +370,7 @@ std::string SimServer::command(const std::string& line)
         });
     if (a[0] == "org") {
         return "ok org departments=" + std::to_string(m_org.departmentCount()) +
-               " devices=" + std::to_string(m_org.deviceCount()) +
-               " channels=" + std::to_string(m_org.channelCount());
+               " devices=" + std::to_string(m_org.deviceCount()) + " channels=" + std::to_string(m_org.channelCount());
     }
     if (a[0] == "notify" && a.size() >= 2) {
         if (a[1] == "org-change")
@@ -387,8 +387,8 @@ std::string SimServer::command(const std::string& line)
         if (a[1] == "fun") {
             // notify fun CODE [MSG1 [MSG2 [PARAM1 [PARAM2]]]]
             uint64_t code = 0, p1 = 0, p2 = 0;
-            if (a.size() < 3 || !parseNumber(a[2], code) || code > 65535 ||
-                (a.size() > 5 && !parseNumber(a[5], p1)) || (a.size() > 6 && !parseNumber(a[6], p2)))
+            if (a.size() < 3 || !parseNumber(a[2], code) || code > 65535 || (a.size() > 5 && !parseNumber(a[5], p1)) ||
+                (a.size() > 6 && !parseNumber(a[6], p2)))
                 return "error usage: notify fun CODE [MSG1 [MSG2 [PARAM1 [PARAM2]]]]";
             std::string m1 = a.size() > 3 ? a[3] : std::string();
             std::string m2 = a.size() > 4 ? a[4] : std::string();
@@ -415,7 +415,8 @@ std::string SimServer::peerCommand(const std::vector<std::string>& a)
         return callServerCommand(a[2]);
     SimPeerServer* p = a.size() >= 3 ? peer(a[1]) : nullptr;
     if (!p)
-        return "error usage: peer ID stop|start|mute|unmute|status|device-status DEV STATUS|alarm DEV CHANNEL TYPE ALARMID";
+        return "error usage: peer ID stop|start|mute|unmute|status|device-status DEV STATUS|alarm DEV CHANNEL TYPE "
+               "ALARMID";
     const std::string& what = a[2];
     if (what == "stop") {
         p->stop();
@@ -447,7 +448,8 @@ std::string SimServer::peerCommand(const std::vector<std::string>& a)
         if (!parseNumber(a[4], channel) || !parseNumber(a[5], type) || !parseNumber(a[6], time) || channel > 255 ||
             type > 255 || time > 0xffffffffu)
             return "error usage: peer ID mf-alarm DEV CHANNELNO TYPE TIME";
-        return "ok mf-alarm sent=" + std::to_string(p->mfAlarm(a[3], uint32_t(channel), uint32_t(type), uint32_t(time)));
+        return "ok mf-alarm sent=" +
+               std::to_string(p->mfAlarm(a[3], uint32_t(channel), uint32_t(type), uint32_t(time)));
     } else if (what == "option-notify" && a.size() >= 4) {
         std::vector<std::pair<std::string, std::string>> params;
         for (size_t i = 4; i < a.size(); ++i) {
@@ -515,10 +517,12 @@ std::string SimServer::peerCommand(const std::vector<std::string>& a)
     }
     const SimPeerCounters& c = p->counters();
     return "ok peer " + p->id() + " port=" + std::to_string(p->port()) + " listening=" + (p->listening() ? "1" : "0") +
-           " login-requests=" + std::to_string(c.loginRequests) + " logins=" + std::to_string(c.logins) + " heartbeats=" + std::to_string(c.heartbeats) +
-           " requests=" + std::to_string(c.requests) + " schemes=" + std::to_string(c.schemes) + " status-lists=" + std::to_string(c.statusQueries) +
+           " login-requests=" + std::to_string(c.loginRequests) + " logins=" + std::to_string(c.logins) +
+           " heartbeats=" + std::to_string(c.heartbeats) + " requests=" + std::to_string(c.requests) +
+           " schemes=" + std::to_string(c.schemes) + " status-lists=" + std::to_string(c.statusQueries) +
            " picture-starts=" + std::to_string(c.pictureStarts) + " picture-stops=" + std::to_string(c.pictureStops) +
-           " pictures=" + std::to_string(p->pictureSessions()) + " subscriptions=" + c.subscriptions + " options=" + c.options;
+           " pictures=" + std::to_string(p->pictureSessions()) + " subscriptions=" + c.subscriptions +
+           " options=" + c.options;
 }
 
 // The call server answers nothing while muted.

@@ -52,8 +52,8 @@ public:
     void forget(SimSession* s);
 
     // A function message (cuFunMessage) as sent to one session.
-    std::string funMessage(SimSession& s, int code, const std::string& msg1, const std::string& msg2,
-                           uint64_t param1, uint64_t param2);
+    std::string funMessage(SimSession& s, int code, const std::string& msg1, const std::string& msg2, uint64_t param1,
+                           uint64_t param2);
     // A "notify" carrying an organisation document.
     std::string treeNotify(SimSession& s, const std::string& xml);
 

@@ -163,11 +163,10 @@ void SimSession::releaseHeld()
 void SimSession::applyFault(const SimConfig::OpFault& f, std::string reply)
 {
     switch (f.kind) {
-    case SimConfig::OpFault::Silent:
-        QBX_INFO("tolva-sim", "session %u: answer of %u withheld", m_number, f.op);
-        return;
+    case SimConfig::OpFault::Silent: QBX_INFO("tolva-sim", "session %u: answer of %u withheld", m_number, f.op); return;
     case SimConfig::OpFault::Late: {
-        auto timer = std::make_shared<asio::steady_timer>(m_socket.get_executor(), std::chrono::milliseconds(f.delayMs));
+        auto timer =
+            std::make_shared<asio::steady_timer>(m_socket.get_executor(), std::chrono::milliseconds(f.delayMs));
         auto self = shared_from_this();
         timer->async_wait([this, self, timer, reply](const asio::error_code& ec) {
             if (!ec)
@@ -236,8 +235,7 @@ int SimSession::onError(intptr_t, intptr_t, int code)
         QBX_ERROR("tolva-sim", "session %u: unreadable input (%d), closing", m_number, code);
         close();
         break;
-    default:
-        break;
+    default: break;
     }
     return 0;
 }

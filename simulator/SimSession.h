@@ -58,8 +58,8 @@ private:
     bool m_closed = false;
     bool m_closeAfterWrite = false;
     SimSessionState m_state;
-    std::string m_lastReply;  // the last answer sent, for --reorder
-    std::string m_held;       // an answer held back by --reorder
+    std::string m_lastReply; // the last answer sent, for --reorder
+    std::string m_held;      // an answer held back by --reorder
     std::shared_ptr<asio::steady_timer> m_heldTimer;
 };
 

@@ -52,9 +52,8 @@ std::string shareVideo(SimAnswers& sim, SimSessionState& s, const CFLMessage& re
         }
         if (!sim.directory())
             continue;
-        reached += sim.directory()->deliver(uint32_t(id), [&](SimSessionState& to) {
-            return delivered(sim, s, to, share);
-        });
+        reached +=
+            sim.directory()->deliver(uint32_t(id), [&](SimSessionState& to) { return delivered(sim, s, to, share); });
     }
     QBX_INFO("tolva-sim", "share of %s: %zu videos to %zu users, %d sessions reached", s.user.c_str(),
              share.videos.size(), users.size(), reached);

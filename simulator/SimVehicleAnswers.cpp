@@ -46,7 +46,8 @@ std::string AreaPoints(SimAnswers&, SimSessionState&, const CFLMessage& request,
         return SizedText(request, "<Points area=\"1\"><P x=\"121.47\" y=\"31.23\"/><P x=\"121.48\" y=\"31.23\"/>"
                                   "<P x=\"121.48\" y=\"31.24\"/></Points>");
     if (id == "2")
-        return SizedText(request, "<Points area=\"2\"><P x=\"121.50\" y=\"31.20\"/><P x=\"121.51\" y=\"31.21\"/></Points>");
+        return SizedText(request,
+                         "<Points area=\"2\"><P x=\"121.50\" y=\"31.20\"/><P x=\"121.51\" y=\"31.21\"/></Points>");
     return SimAnswers::status(request, 400, "Not Found");
 }
 
@@ -72,8 +73,9 @@ std::string UploadPicture(SimAnswers& sim, SimSessionState&, const CFLMessage& r
         return SimAnswers::status(request, SIM_NO_DEVICE, "No Device");
     CFLRawResponse r(request.operation());
     copyIdentity(r, request, 200, "OK");
-    return SimAnswers::encode(r, "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<body>\n    <dbId>PIC-" +
-                                     std::to_string(sim.nextSequence()) + "</dbId>\n</body>\n",
+    return SimAnswers::encode(r,
+                              "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<body>\n    <dbId>PIC-" +
+                                  std::to_string(sim.nextSequence()) + "</dbId>\n</body>\n",
                               HTTP_CT_TEXT_XML);
 }
 
@@ -83,9 +85,10 @@ std::string OsdHistory(SimAnswers&, SimSessionState&, const CFLMessage& request,
     std::string device = keys.getString("deviceCode");
     CFLRawResponse r(request.operation());
     copyIdentity(r, request, 200, "OK");
-    return SimAnswers::encode(r, "<SMSList device=\"" + device + "\"><SMS time=\"" + keys.getString("begintime") +
-                                     "\" content=\"Next stop: Central Park\"/><SMS time=\"" +
-                                     keys.getString("endtime") + "\" content=\"Terminal\"/></SMSList>",
+    return SimAnswers::encode(r,
+                              "<SMSList device=\"" + device + "\"><SMS time=\"" + keys.getString("begintime") +
+                                  "\" content=\"Next stop: Central Park\"/><SMS time=\"" + keys.getString("endtime") +
+                                  "\" content=\"Terminal\"/></SMSList>",
                               HTTP_CT_TEXT_XML);
 }
 

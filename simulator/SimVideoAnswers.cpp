@@ -107,8 +107,11 @@ std::string news(SimAnswers&, SimSessionState&, const CFLMessage& request, const
 {
     UrlHelper keys = keysOf(request);
     int wanted = keys.getInt("_type") == -1 ? -1 : keys.getInt("_new");
-    struct Item { int dbid; const char* title; const char* content; } items[] = {
-        {1, "Maintenance", "Recorder upgrade tonight 23:00"}, {2, "Drill", "Fire drill on Friday at 10:00"}};
+    struct Item {
+        int dbid;
+        const char* title;
+        const char* content;
+    } items[] = {{1, "Maintenance", "Recorder upgrade tonight 23:00"}, {2, "Drill", "Fire drill on Friday at 10:00"}};
     qbx::pugi::xml_document doc;
     qbx::pugi::xml_node root = doc.append_child("News");
     for (const Item& i : items) {

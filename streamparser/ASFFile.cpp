@@ -62,7 +62,7 @@ bool ReadTyped(const uint8_t* p, uint32_t size, uint32_t& pos, int type, uint32_
     pos += n;
     return true;
 }
-} // namespace
+}  // namespace
 
 bool ParseAsfPacket(const uint8_t* p, uint32_t size, int64_t at, std::vector<AsfPayload>& out)
 {
@@ -108,8 +108,8 @@ bool ParseAsfPacket(const uint8_t* p, uint32_t size, int64_t at, std::vector<Asf
         const int r = readPayloadHead(d);
         if (r <= 0)
             return r == 0;
-        const int64_t len = int64_t(size) -
-            (int64_t(ec) + ppi + padding + 1 + TypeBytes(monT) + TypeBytes(offT) + TypeBytes(replT) + d.replicatedLength);
+        const int64_t len = int64_t(size) - (int64_t(ec) + ppi + padding + 1 + TypeBytes(monT) + TypeBytes(offT) +
+                                             TypeBytes(replT) + d.replicatedLength);
         if (len < 0 || pos + len > size)
             return false;
         d.length = static_cast<uint32_t>(len);

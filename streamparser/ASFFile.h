@@ -14,7 +14,7 @@
 #include "streamparser/SPHelpers.h"
 
 struct AsfPayload {
-    int64_t offset;          // file offset of the payload data
+    int64_t offset;  // file offset of the payload data
     uint32_t presentationTime;
     uint32_t mediaObject;
     uint32_t objectOffset;

@@ -7,10 +7,10 @@
 // Per-stream header information of an AVI header list.
 struct AviStreamInfo {
     uint8_t mainHeader[56];
-    uint8_t videoHeader[56];    // strh of the video stream
-    uint8_t videoFormat[40];    // BITMAPINFOHEADER
+    uint8_t videoHeader[56];  // strh of the video stream
+    uint8_t videoFormat[40];  // BITMAPINFOHEADER
     uint8_t audioHeader[56];
-    uint8_t audioFormat[16];    // start of WAVEFORMATEX
+    uint8_t audioFormat[16];  // start of WAVEFORMATEX
     bool hasVideo;
     bool hasAudio;
 };

@@ -12,12 +12,9 @@ const uint32_t kKeyFrame = 0x10;
 const int64_t kMaxHeaderList = 1048576;
 
 bool Is(const uint8_t* p, const char* fourcc) { return std::memcmp(p, fourcc, 4) == 0; }
-} // namespace
+}  // namespace
 
-CAviFile::CAviFile()
-{
-    std::memset(&m_streams, 0, sizeof(m_streams));
-}
+CAviFile::CAviFile() { std::memset(&m_streams, 0, sizeof(m_streams)); }
 
 CAviFile::~CAviFile()
 {

@@ -14,7 +14,8 @@ struct Mp4Bits {
     int64_t n;
     int64_t pos = 0;
     Mp4Bits(const uint8_t* d, int len) : p(d), n(int64_t(len) * 8) {}
-    uint32_t Read(int k) {
+    uint32_t Read(int k)
+    {
         uint32_t v = 0;
         for (int i = 0; i < k; ++i) {
             int b = pos < n ? (p[pos >> 3] >> (7 - (pos & 7))) & 1 : 0;
@@ -23,7 +24,8 @@ struct Mp4Bits {
         }
         return v;
     }
-    uint32_t Peek32() {
+    uint32_t Peek32()
+    {
         int64_t save = pos;
         uint32_t v = Read(32);
         pos = save;
@@ -36,23 +38,30 @@ struct Mp4Bits {
 
 }  // namespace
 
-int CMPEG4ESParser::GetFrameType(const uint8_t* data, int length) {
-    if (!data) return -1;
+int CMPEG4ESParser::GetFrameType(const uint8_t* data, int length)
+{
+    if (!data)
+        return -1;
     uint32_t code = 0xFFFFFFFFu;
     for (int i = 0; i < length; ++i) {
         code = code << 8 | data[i];
-        if (code == 0x100 || code == 0x101 || code == 0x1B0) return 0;
-        if (code == 0x1B6) return 1;
+        if (code == 0x100 || code == 0x101 || code == 0x1B0)
+            return 0;
+        if (code == 0x1B6)
+            return 1;
     }
     return -1;
 }
 
-int CMPEG4ESParser::ParseFrameInfo(const uint8_t* data, int length, SP_FRAME_INFO* info) {
-    if (!data || length <= 0 || !info) return -1;
+int CMPEG4ESParser::ParseFrameInfo(const uint8_t* data, int length, SP_FRAME_INFO* info)
+{
+    if (!data || length <= 0 || !info)
+        return -1;
     Mp4Bits b(data, length);
     while (!b.Done()) {
         b.Align();
-        if (b.Done()) break;
+        if (b.Done())
+            break;
         uint32_t v = b.Peek32();
         if (v == 0x1B0) {
             b.Skip(40);
@@ -60,11 +69,14 @@ int CMPEG4ESParser::ParseFrameInfo(const uint8_t* data, int length, SP_FRAME_INF
             b.Skip(32);
         } else if (v == 0x1B5) {
             b.Skip(32);
-            if (b.Read(1)) b.Skip(7);
-            if (b.Read(4) != 1) return -1;
+            if (b.Read(1))
+                b.Skip(7);
+            if (b.Read(4) != 1)
+                return -1;
             if (b.Read(1)) {
                 b.Skip(4);
-                if (b.Read(1)) b.Skip(24);
+                if (b.Read(1))
+                    b.Skip(24);
             }
         } else if (v == 0x1B3) {
             b.Skip(52);
@@ -77,20 +89,25 @@ int CMPEG4ESParser::ParseFrameInfo(const uint8_t* data, int length, SP_FRAME_INF
                 verid = int(b.Read(4));
                 b.Skip(3);
             }
-            if (b.Read(4) == 15) b.Skip(16);
+            if (b.Read(4) == 15)
+                b.Skip(16);
             if (b.Read(1)) {
                 b.Skip(3);
-                if (b.Read(1)) b.Skip(15 + 1 + 15 + 1 + 15 + 1 + 3 + 11 + 1 + 15 + 1);
+                if (b.Read(1))
+                    b.Skip(15 + 1 + 15 + 1 + 15 + 1 + 3 + 11 + 1 + 15 + 1);
             }
             int shape = int(b.Read(2));
-            if (shape == 3 && verid != 1) b.Skip(4);
+            if (shape == 3 && verid != 1)
+                b.Skip(4);
             b.Skip(1);
             uint32_t res = b.Read(16);
             int width = 1;
             if (res > 0) {
                 width = 0;
-                for (uint32_t r = res - 1; r; r >>= 1) ++width;
-                if (width == 0) width = 1;
+                for (uint32_t r = res - 1; r; r >>= 1)
+                    ++width;
+                if (width == 0)
+                    width = 1;
             }
             b.Skip(1);
             if (b.Read(1)) {
@@ -107,7 +124,8 @@ int CMPEG4ESParser::ParseFrameInfo(const uint8_t* data, int length, SP_FRAME_INF
                 return 0;
             }
             if (shape == 2 && (verid == 1 || b.Read(1) == 0)) {
-                if (verid == 1) b.Skip(1);
+                if (verid == 1)
+                    b.Skip(1);
                 continue;
             }
             return -1;
@@ -120,25 +138,34 @@ int CMPEG4ESParser::ParseFrameInfo(const uint8_t* data, int length, SP_FRAME_INF
     return -1;
 }
 
-CH264ESParser::~CH264ESParser() {
-    if (m_ctx) H264_Stream_Close(m_ctx);
+CH264ESParser::~CH264ESParser()
+{
+    if (m_ctx)
+        H264_Stream_Close(m_ctx);
 }
 
-int CH264ESParser::GetFrameType(const uint8_t* data, int length) {
-    if (!data || length < 5) return -1;
+int CH264ESParser::GetFrameType(const uint8_t* data, int length)
+{
+    if (!data || length < 5)
+        return -1;
     for (int i = 0; i + 4 < length; ++i) {
         if (data[i] == 0 && data[i + 1] == 0 && data[i + 2] == 1) {
             int t = data[i + 3] & 0x1F;
-            if (t == 7) return 0;
-            if (t == 1) return 1;
+            if (t == 7)
+                return 0;
+            if (t == 1)
+                return 1;
         }
     }
     return -1;
 }
 
-int CH264ESParser::ParseFrameInfo(const uint8_t* data, int length, SP_FRAME_INFO* info) {
-    if (!info) return -7;
-    if (!m_ctx) m_ctx = H264_Stream_Open();
+int CH264ESParser::ParseFrameInfo(const uint8_t* data, int length, SP_FRAME_INFO* info)
+{
+    if (!info)
+        return -7;
+    if (!m_ctx)
+        m_ctx = H264_Stream_Open();
     if (!m_ctx) {
         info->nWidth = info->nHeight = info->nPictureStructure = 0;
         info->nFrameRate = 25;
@@ -156,19 +183,26 @@ int CH264ESParser::ParseFrameInfo(const uint8_t* data, int length, SP_FRAME_INFO
 
 CH265ESParser::CH265ESParser() : m_handle(HevcParserOpen()) {}
 
-CH265ESParser::~CH265ESParser() {
-    if (m_handle) HevcParserClose(m_handle);
+CH265ESParser::~CH265ESParser()
+{
+    if (m_handle)
+        HevcParserClose(m_handle);
 }
 
-int CH265ESParser::ParseFrameInfo(const uint8_t* data, int length, SP_FRAME_INFO* info) {
-    if (!info) return -1;
+int CH265ESParser::ParseFrameInfo(const uint8_t* data, int length, SP_FRAME_INFO* info)
+{
+    if (!info)
+        return -1;
     HevcParserInput in{length, data};
     HevcParserOutput out{0, 0, 0, 0};
     int rc = m_handle ? HevcParserOneFrame(m_handle, &in, &out) : -1;
-    if (!m_handle) out.pictureType = -1;
+    if (!m_handle)
+        out.pictureType = -1;
     info->nFrameRate = out.frameRate ? out.frameRate : 25;
-    if (out.width) m_width = out.width;
-    if (out.height) m_height = out.height;
+    if (out.width)
+        m_width = out.width;
+    if (out.height)
+        m_height = out.height;
     info->nWidth = m_width;
     info->nHeight = m_height;
     switch (out.pictureType) {
@@ -181,26 +215,35 @@ int CH265ESParser::ParseFrameInfo(const uint8_t* data, int length, SP_FRAME_INFO
     return rc;
 }
 
-int ProbeElementaryCodec(const uint8_t* data, int length) {
-    if (!data || length < 4) return -1;
+int ProbeElementaryCodec(const uint8_t* data, int length)
+{
+    if (!data || length < 4)
+        return -1;
     for (int i = 0; i + 3 < length; ++i) {
-        if (data[i] != 0 || data[i + 1] != 0 || data[i + 2] != 1) continue;
+        if (data[i] != 0 || data[i + 1] != 0 || data[i + 2] != 1)
+            continue;
         uint8_t h = data[i + 3];
-        if (h == 0xB0) return 0;
-        if ((h & 0x1F) == 7 || (h & 0x1F) == 1) return 1;
+        if (h == 0xB0)
+            return 0;
+        if ((h & 0x1F) == 7 || (h & 0x1F) == 1)
+            return 1;
         int t = (h >> 1) & 0x3F;
-        if (t == 32 || t == 33 || t == 34) return 2;
+        if (t == 32 || t == 33 || t == 34)
+            return 2;
     }
     return -1;
 }
 
-int ProbeElementaryCodec(CLogicData* w) {
-    if (!w || w->GetLength() < 4) return -1;
+int ProbeElementaryCodec(CLogicData* w)
+{
+    if (!w || w->GetLength() < 4)
+        return -1;
     const uint8_t* p = w->GetPointer(0, w->GetLength());
     return p ? ProbeElementaryCodec(p, w->GetLength()) : -1;
 }
 
-CESParser* CreateESParserByEncodeType(int encodeType) {
+CESParser* CreateESParserByEncodeType(int encodeType)
+{
     switch (encodeType) {
     case SP_ENC_MPEG4: return new (std::nothrow) CMPEG4ESParser;
     case SP_ENC_H264: return new (std::nothrow) CH264ESParser;

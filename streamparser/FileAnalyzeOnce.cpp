@@ -25,7 +25,7 @@ struct PassEnd {
         return 0;
     }
 };
-} // namespace
+}  // namespace
 
 int AnalyzeFileOnce(const char* path, int* entries)
 {

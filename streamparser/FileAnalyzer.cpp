@@ -11,7 +11,7 @@
 namespace {
 const int kProbeSize = 1048576;
 const int kCarry = 3;
-} // namespace
+}  // namespace
 
 CFileAnalyzer::~CFileAnalyzer()
 {

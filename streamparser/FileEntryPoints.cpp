@@ -7,8 +7,8 @@
 
 namespace {
 
-int OpenAnalyzer(const char* fileName, SP_INDEX_CALLBACK callback, intptr_t user, bool ranged,
-                 int64_t start, int64_t length)
+int OpenAnalyzer(const char* fileName, SP_INDEX_CALLBACK callback, intptr_t user, bool ranged, int64_t start,
+                 int64_t length)
 {
     CFileAnalyzer* analyzer = new (std::nothrow) CFileAnalyzer;
     if (!analyzer)
@@ -31,8 +31,7 @@ int OpenAnalyzer(const char* fileName, SP_INDEX_CALLBACK callback, intptr_t user
 // The analyser of a file handle, with one reference held for the scope.
 struct FileRef {
     explicit FileRef(int handle)
-        : ref(handle, CHandleMgr::Instance().LookupFile(handle)),
-          analyzer(static_cast<CFileAnalyzer*>(ref.get()))
+        : ref(handle, CHandleMgr::Instance().LookupFile(handle)), analyzer(static_cast<CFileAnalyzer*>(ref.get()))
     {
     }
     CHandleRef ref;
@@ -44,7 +43,7 @@ int64_t Join64(uint32_t low, int32_t high)
     return static_cast<int64_t>(static_cast<uint64_t>(static_cast<uint32_t>(high)) << 32 | low);
 }
 
-} // namespace
+}  // namespace
 
 SP_API int SP_OpenFile(const char* fileName, SP_INDEX_CALLBACK callback, intptr_t user)
 {

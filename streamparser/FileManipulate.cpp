@@ -18,7 +18,7 @@ RefTable& Table()
     static RefTable* table = new RefTable;  // lives until the process ends
     return *table;
 }
-} // namespace
+}  // namespace
 
 void SPRefTableAdd(const void* p)
 {

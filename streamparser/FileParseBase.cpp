@@ -6,7 +6,7 @@
 
 namespace {
 const int kChunk = 1048576;
-} // namespace
+}  // namespace
 
 CFileParseBase::CFileParseBase(IStreamAnalzyer* streamParser) : m_streamParser(streamParser) {}
 
@@ -17,10 +17,7 @@ CFileParseBase::~CFileParseBase()
         m_ownFile->Close();
 }
 
-int CFileParseBase::ParseFile(CSPFilePtr file, IIndexCallBack* sink)
-{
-    return Pass(file, sink, false, 0, 0);
-}
+int CFileParseBase::ParseFile(CSPFilePtr file, IIndexCallBack* sink) { return Pass(file, sink, false, 0, 0); }
 
 int CFileParseBase::ParseRange(CSPFilePtr file, IIndexCallBack* sink, int64_t start, int64_t length)
 {

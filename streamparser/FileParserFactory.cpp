@@ -1,10 +1,10 @@
 // The file parser that each detected format gets in file mode.
 #include <new>
 
-#include "streamparser/FileAnalyzer.h"
 #include "streamparser/ASFFile.h"
 #include "streamparser/AviFile.h"
 #include "streamparser/FLVFile.h"
+#include "streamparser/FileAnalyzer.h"
 #include "streamparser/FileParseBase.h"
 #include "streamparser/FormatDetector.h"
 #include "streamparser/MKVFile.h"
@@ -33,30 +33,22 @@ IFileAnalzyer* WithStreamParser(T* file)
     }
     return file;
 }
-} // namespace
+}  // namespace
 
 IFileAnalzyer* CreateFileParserByFormat(int format, int bufferSize)
 {
     switch (format) {
-    case SP_FMT_MP4:
-        return new (std::nothrow) CMP4File;
-    case SP_FMT_ASF:
-        return new (std::nothrow) CASFFile;
-    case SP_FMT_AVI:
-        return new (std::nothrow) CAviFile;
-    case SP_FMT_MKV:
-        return new (std::nothrow) CMKVFile;
-    case SP_FMT_FLV:
-        return WithStreamParser(new (std::nothrow) CFLVFile);
+    case SP_FMT_MP4: return new (std::nothrow) CMP4File;
+    case SP_FMT_ASF: return new (std::nothrow) CASFFile;
+    case SP_FMT_AVI: return new (std::nothrow) CAviFile;
+    case SP_FMT_MKV: return new (std::nothrow) CMKVFile;
+    case SP_FMT_FLV: return WithStreamParser(new (std::nothrow) CFLVFile);
     case SP_FMT_ZVAV:
     case SP_FMT_ZVPT:
     case SP_FMT_NEW:
     case SP_FMT_MPEG4:
-    case SP_FMT_WAVE:
-        return OverStreamParser(format, bufferSize);
-    case SP_FMT_OLD:
-        return WithStreamParser(new (std::nothrow) CZVOldFile(bufferSize));
-    default:
-        return nullptr;
+    case SP_FMT_WAVE: return OverStreamParser(format, bufferSize);
+    case SP_FMT_OLD: return WithStreamParser(new (std::nothrow) CZVOldFile(bufferSize));
+    default: return nullptr;
     }
 }

@@ -8,27 +8,33 @@ namespace {
 const uint8_t kStartCode[4] = {0, 0, 0, 1};
 }
 
-bool CFlvStream::IsFrameBoundary(uint32_t code) {
+bool CFlvStream::IsFrameBoundary(uint32_t code)
+{
     int top = int(code >> 24);
     return (top == 8 || top == 9) && (code & 0xFFFFFF) != 0;
 }
 
-bool CFlvStream::IsFrameStart(uint32_t code) {
-    if (!IsFrameBoundary(code)) return false;
+bool CFlvStream::IsFrameStart(uint32_t code)
+{
+    if (!IsFrameBoundary(code))
+        return false;
     m_tagType = int(code >> 24);
     return true;
 }
 
-bool CFlvStream::CheckStreamId(CLogicData* w, int s) {
+bool CFlvStream::CheckStreamId(CLogicData* w, int s)
+{
     return w->GetByte(s + 8) == 0 && w->GetByte(s + 9) == 0 && w->GetByte(s + 10) == 0;
 }
 
-int CFlvStream::AacSampleRate(int index) {
+int CFlvStream::AacSampleRate(int index)
+{
     static const int rates[12] = {96000, 88200, 64000, 48000, 44100, 32000, 24000, 22050, 16000, 12000, 11025, 8000};
     return index >= 0 && index < 12 ? rates[index] : 0;
 }
 
-void CFlvStream::FillAdtsFields(uint16_t config, int rawLength, AdtsFields* f) {
+void CFlvStream::FillAdtsFields(uint16_t config, int rawLength, AdtsFields* f)
+{
     std::memset(f, 0, sizeof *f);
     f->syncword = 0xFFF;
     f->protectionAbsent = 1;
@@ -40,7 +46,8 @@ void CFlvStream::FillAdtsFields(uint16_t config, int rawLength, AdtsFields* f) {
     f->rawDataBlocks = 0;
 }
 
-void CFlvStream::WriteAdts(const AdtsFields& f, uint8_t o[7]) {
+void CFlvStream::WriteAdts(const AdtsFields& f, uint8_t o[7])
+{
     o[0] = uint8_t(f.syncword >> 4);
     o[1] = uint8_t(((f.syncword & 0xF) << 4) | (f.id << 3) | (f.layer << 1) | f.protectionAbsent);
     o[2] = uint8_t(((f.profile & 3) << 6) | ((f.samplingFrequencyIndex & 0xF) << 2) | ((f.privateBit & 1) << 1) |
@@ -52,8 +59,10 @@ void CFlvStream::WriteAdts(const AdtsFields& f, uint8_t o[7]) {
     o[6] = uint8_t(((f.bufferFullness & 0x3F) << 2) | (f.rawDataBlocks & 3));
 }
 
-int CFlvStream::Parse(CLogicData* w, IFrameCallBack* sink) {
-    if (!w || !sink) return SP_ERR_NULL_PARAM;
+int CFlvStream::Parse(CLogicData* w, IFrameCallBack* sink)
+{
+    if (!w || !sink)
+        return SP_ERR_NULL_PARAM;
     m_sink = sink;
     m_passError = 0;
     BeginParse();
@@ -91,7 +100,8 @@ int CFlvStream::Parse(CLogicData* w, IFrameCallBack* sink) {
         last = next - 1;
         int bodyStart = s + (info.pHeader && info.pContent ? int(info.pContent - info.pHeader) : 0);
         w->SetFramePositions(bodyStart, s);
-        if (m_tagType == 8 || (m_tagType == 9 && m_avcPacketType == 1)) DeliverFrame(&info);
+        if (m_tagType == 8 || (m_tagType == 9 && m_avcPacketType == 1))
+            DeliverFrame(&info);
         code = 0xFFFFFFFFu;
         i = next;
     }
@@ -99,14 +109,17 @@ int CFlvStream::Parse(CLogicData* w, IFrameCallBack* sink) {
     return FinishPass(w, last - 3);
 }
 
-bool CFlvStream::ParseFrameHeader(CLogicData* w, int s, SP_FRAME_INFO* info) {
+bool CFlvStream::ParseFrameHeader(CLogicData* w, int s, SP_FRAME_INFO* info)
+{
     m_frame.Clear();
     const int avail = w->GetLength() - s;
-    if (avail < 11) return false;
+    if (avail < 11)
+        return false;
     const int d = int(w->GetByte(s + 1) << 16 | w->GetByte(s + 2) << 8 | w->GetByte(s + 3));
     info->nFrameLength = d + 11;
     info->nStreamType = SP_STREAM_FLV;
-    if (avail < d + 11) return false;
+    if (avail < d + 11)
+        return false;
     // The previous tag size behind the tag must repeat its length.
     uint32_t prev = uint32_t(w->GetByte(s + 11 + d)) << 24 | uint32_t(w->GetByte(s + 12 + d)) << 16 |
                     uint32_t(w->GetByte(s + 13 + d)) << 8 | w->GetByte(s + 14 + d);
@@ -115,7 +128,8 @@ bool CFlvStream::ParseFrameHeader(CLogicData* w, int s, SP_FRAME_INFO* info) {
         return false;
     }
     const uint8_t* tag = w->GetPointer(s, d + 11);
-    if (!tag) return false;
+    if (!tag)
+        return false;
     info->pHeader = const_cast<uint8_t*>(tag);
     info->nLength = d;
     info->pContent = const_cast<uint8_t*>(tag + 11);
@@ -129,7 +143,8 @@ bool CFlvStream::ParseFrameHeader(CLogicData* w, int s, SP_FRAME_INFO* info) {
     return true;
 }
 
-void CFlvStream::ParseVideoTag(const uint8_t* p, int d, SP_FRAME_INFO* info) {
+void CFlvStream::ParseVideoTag(const uint8_t* p, int d, SP_FRAME_INFO* info)
+{
     info->nEncodeType = 0;
     if (d < 1) {
         m_avcPacketType = -1;
@@ -142,16 +157,20 @@ void CFlvStream::ParseVideoTag(const uint8_t* p, int d, SP_FRAME_INFO* info) {
         info->nEncodeType = SP_ENC_MPEG_AUDIO;
         return;
     }
-    if (codec != 7) return;
+    if (codec != 7)
+        return;
     info->nEncodeType = SP_ENC_H264;
     const uint8_t* q = p + 5;
     const int n = d - 5;  // bytes of AVC data
-    if (n < 0) return;
+    if (n < 0)
+        return;
     if (m_avcPacketType == 0) {
         // AVCDecoderConfigurationRecord: first SPS and first PPS.
-        if (n < 8) return;
+        if (n < 8)
+            return;
         int spsLen = RdBE16(q + 6);
-        if (8 + spsLen + 3 > n) return;
+        if (8 + spsLen + 3 > n)
+            return;
         int ppsCount = q[8 + spsLen];
         int ppsLen = RdBE16(q + 9 + spsLen);
         m_sps.Clear();
@@ -164,10 +183,13 @@ void CFlvStream::ParseVideoTag(const uint8_t* p, int d, SP_FRAME_INFO* info) {
         }
         return;
     }
-    if (m_avcPacketType != 1) return;
+    if (m_avcPacketType != 1)
+        return;
     if (info->nSubType == SP_VIDEO_I) {
-        if (m_sps.length) m_frame.AppendGrowing(m_sps.data, m_sps.length);
-        if (m_pps.length) m_frame.AppendGrowing(m_pps.data, m_pps.length);
+        if (m_sps.length)
+            m_frame.AppendGrowing(m_sps.data, m_sps.length);
+        if (m_pps.length)
+            m_frame.AppendGrowing(m_pps.data, m_pps.length);
     }
     bool complete = true;
     for (int pos = 0; pos < n;) {
@@ -188,7 +210,8 @@ void CFlvStream::ParseVideoTag(const uint8_t* p, int d, SP_FRAME_INFO* info) {
         pos += 4 + int(L);
     }
     info->nFrameSeq = ++m_videoSeq;
-    if (!complete) return;
+    if (!complete)
+        return;
     info->nFrameLength = info->nLength = m_frame.length;
     m_h264.ParseFrameInfo(m_frame.data, m_frame.length, info);
     m_keyFrame.CompleteOrRemember(info);
@@ -202,8 +225,10 @@ void CFlvStream::ParseVideoTag(const uint8_t* p, int d, SP_FRAME_INFO* info) {
     info->pHeader = info->pContent = copy;
 }
 
-void CFlvStream::ParseAudioTag(const uint8_t* p, int d, SP_FRAME_INFO* info) {
-    if (d < 1) return;
+void CFlvStream::ParseAudioTag(const uint8_t* p, int d, SP_FRAME_INFO* info)
+{
+    if (d < 1)
+        return;
     const int h = p[0];
     static const int kRates[4] = {5500, 11000, 22000, 44000};
     info->nSampleRate = kRates[(h >> 2) & 3];
@@ -222,23 +247,28 @@ void CFlvStream::ParseAudioTag(const uint8_t* p, int d, SP_FRAME_INFO* info) {
         info->nFrameSeq = ++m_audioSeq;
         return;
     }
-    if (d < 2) return;
+    if (d < 2)
+        return;
     if (p[1] == 0) {
-        if (d < 4) return;
+        if (d < 4)
+            return;
         const uint8_t a = p[2], b = p[3];
         int object = a >> 3;
         int index = ((a & 7) << 1) | (b >> 7);
         int channels = (b >> 3) & 0x0F;
-        m_aacConfig = uint16_t(object | index << 5 | channels << 9 | ((b >> 2) & 1) << 13 | ((b >> 1) & 1) << 14 |
-                               (b & 1) << 15);
-        if (index < 12) info->nSampleRate = AacSampleRate(index);
+        m_aacConfig =
+            uint16_t(object | index << 5 | channels << 9 | ((b >> 2) & 1) << 13 | ((b >> 1) & 1) << 14 | (b & 1) << 15);
+        if (index < 12)
+            info->nSampleRate = AacSampleRate(index);
         return;
     }
-    if (p[1] != 1) return;
+    if (p[1] != 1)
+        return;
     const int r = d - 2;
     FillAdtsFields(m_aacConfig, r, &m_adts);
     int index = (m_aacConfig >> 5) & 0x0F;
-    if (index < 12) info->nSampleRate = AacSampleRate(index);
+    if (index < 12)
+        info->nSampleRate = AacSampleRate(index);
     uint8_t adts[7];
     WriteAdts(m_adts, adts);
     m_frame.Clear();

@@ -37,8 +37,7 @@ int GrowBuffer::Grow()
 {
     if (capacity == 0)
         return Allocate(16384);
-    int64_t next = capacity > 256000 ? static_cast<int64_t>(capacity) + 65536
-                                     : static_cast<int64_t>(capacity) * 2;
+    int64_t next = capacity > 256000 ? static_cast<int64_t>(capacity) + 65536 : static_cast<int64_t>(capacity) * 2;
     if (next > INT32_MAX)
         return SP_ERR_NO_MEMORY;
     // The new array is made before the old one goes, so a failure keeps the bytes.

@@ -17,7 +17,11 @@ struct GrowBuffer {
     int Allocate(int32_t n);
     // 6 no source or negative count, 12 does not fit, 13 no array.
     int Append(const void* source, int32_t n);
-    int Clear() { length = 0; return 0; }
+    int Clear()
+    {
+        length = 0;
+        return 0;
+    }
     // Doubles the capacity up to 256000 bytes, then adds 65536; 13 on failure
     // (the buffer then keeps its bytes).
     int Grow();

@@ -7,31 +7,38 @@
 #include "streamparser/ZVPTStream.h"
 #include "streamparser/ZvTime.h"
 
-CHBStream::CHBStream(int bufferSize) : m_innerSink(this) {
+CHBStream::CHBStream(int bufferSize) : m_innerSink(this)
+{
     std::memset(&m_lastVideo, 0, sizeof m_lastVideo);
     SetFrameLimit(bufferSize);
     m_mpeg4.SetFrameLimit(bufferSize);
 }
 
-int CHBStream::Init() {
-    if (m_inner.Init() != 0) return SP_ERR_NO_MEMORY;
+int CHBStream::Init()
+{
+    if (m_inner.Init() != 0)
+        return SP_ERR_NO_MEMORY;
     m_innerReady = true;
     return 0;
 }
 
-void CHBStream::ResetAssembly() {
+void CHBStream::ResetAssembly()
+{
     m_state = 2;
     m_copies.FreeAll();
     m_inner.Reset();
 }
 
-bool CHBStream::ParseFrameHeader(CLogicData* w, int start, SP_FRAME_INFO* info) {
+bool CHBStream::ParseFrameHeader(CLogicData* w, int start, SP_FRAME_INFO* info)
+{
     if (CodeAt(w, start) == 0x1F0) {
-        if (!ParseZvAudioPacket(w, start, true, SP_STREAM_HB, info)) return false;
+        if (!ParseZvAudioPacket(w, start, true, SP_STREAM_HB, info))
+            return false;
         info->nFrameSeq = m_audioSeq++;
         return true;
     }
-    if (w->GetLength() - start < 1044) return false;
+    if (w->GetLength() - start < 1044)
+        return false;
     const uint8_t* p = w->GetPointer(start, 1040);
     if (!p) {
         info->nFrameStatus = SP_STATUS_END_UNCONFIRMED;
@@ -71,14 +78,16 @@ bool CHBStream::ParseFrameHeader(CLogicData* w, int start, SP_FRAME_INFO* info) 
     return true;
 }
 
-void CHBStream::CheckFrame(CLogicData* w, int start, SP_FRAME_INFO* info) {
+void CHBStream::CheckFrame(CLogicData* w, int start, SP_FRAME_INFO* info)
+{
     if (!IsFrameBoundary(CodeAt(w, start + info->nFrameLength))) {
         info->nFrameStatus = SP_STATUS_END_UNCONFIRMED;
         m_lastVideoSeq = 0;
         m_state = 0;
         return;
     }
-    if (info->nType != SP_FRAME_VIDEO) return;
+    if (info->nType != SP_FRAME_VIDEO)
+        return;
     const int seq = info->nFrameSeq;
     if (m_lastVideoSeq != 0 && m_lastVideoSeq + 1 != seq) {
         m_lastVideoSeq = 0;
@@ -94,23 +103,30 @@ void CHBStream::CheckFrame(CLogicData* w, int start, SP_FRAME_INFO* info) {
 
 void CHBStream::DeliverFrame(SP_FRAME_INFO* info) { OnInnerFrame(info); }
 
-int CHBStream::OnInnerFrame(SP_FRAME_INFO* info) {
+int CHBStream::OnInnerFrame(SP_FRAME_INFO* info)
+{
     if (info->nStreamType == SP_STREAM_HB) {
-        if (info->nFrameStatus != 0) return 0;
-        if (info->nType == SP_FRAME_AUDIO) return m_sink ? m_sink->OnFrame(info) : 0;
+        if (info->nFrameStatus != 0)
+            return 0;
+        if (info->nType == SP_FRAME_AUDIO)
+            return m_sink ? m_sink->OnFrame(info) : 0;
         if (m_state == 0) {
             m_state = 1;
             m_inner.Reset();
             return 0;
         }
-        if (!m_innerReady && Init() != 0) return SP_ERR_NO_MEMORY;
-        if (m_inner.AddInput(info->pContent, 1024) != 0) return SP_ERR_NO_MEMORY;
+        if (!m_innerReady && Init() != 0)
+            return SP_ERR_NO_MEMORY;
+        if (m_inner.AddInput(info->pContent, 1024) != 0)
+            return SP_ERR_NO_MEMORY;
         m_mpeg4.Parse(&m_inner, &m_innerSink);
         return 0;
     }
     if (info->nStreamType == SP_STREAM_MPEG4) {
-        if (m_state == 1 && info->nType == SP_FRAME_VIDEO && info->nSubType == SP_VIDEO_I) m_state = 2;
-        if (m_state != 2) return 0;
+        if (m_state == 1 && info->nType == SP_FRAME_VIDEO && info->nSubType == SP_VIDEO_I)
+            m_state = 2;
+        if (m_state != 2)
+            return 0;
         uint8_t* copy = m_copies.PushCopy(info->pHeader, info->nFrameLength);
         if (!copy) {
             m_copies.FreeAll();

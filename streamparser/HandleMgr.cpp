@@ -6,20 +6,26 @@ CSFMutex::CSFMutex() : m_mutex(new (std::nothrow) std::mutex) {}
 
 CSFMutex::~CSFMutex() { delete m_mutex; }
 
-void CSFMutex::Lock() {
-    if (m_mutex) m_mutex->lock();
+void CSFMutex::Lock()
+{
+    if (m_mutex)
+        m_mutex->lock();
 }
 
-void CSFMutex::Unlock() {
-    if (m_mutex) m_mutex->unlock();
+void CSFMutex::Unlock()
+{
+    if (m_mutex)
+        m_mutex->unlock();
 }
 
-CHandleMgr& CHandleMgr::Instance() {
+CHandleMgr& CHandleMgr::Instance()
+{
     static CHandleMgr table;
     return table;
 }
 
-CHandleMgr::CHandleMgr() {
+CHandleMgr::CHandleMgr()
+{
     for (Slot& s : m_slots) {
         CSFAutoMutexLock lock(s.mutex);
         s.object = nullptr;
@@ -28,20 +34,26 @@ CHandleMgr::CHandleMgr() {
     }
 }
 
-CHandleMgr::~CHandleMgr() {
+CHandleMgr::~CHandleMgr()
+{
     for (Slot& s : m_slots) {
         CSFAutoMutexLock lock(s.mutex);
-        if (s.object) FreeSlot(s);
+        if (s.object)
+            FreeSlot(s);
     }
 }
 
-int CHandleMgr::AddHandle(IGetError* object, int kind) {
-    if (!object) return -1;
+int CHandleMgr::AddHandle(IGetError* object, int kind)
+{
+    if (!object)
+        return -1;
     for (int i = 1; i < kSlots; ++i) {
         Slot& s = m_slots[i];
-        if (s.object.load(std::memory_order_acquire)) continue;
+        if (s.object.load(std::memory_order_acquire))
+            continue;
         CSFAutoMutexLock lock(s.mutex);
-        if (s.object.load(std::memory_order_relaxed)) continue;
+        if (s.object.load(std::memory_order_relaxed))
+            continue;
         s.kind = kind;
         s.refs = 1;
         s.object.store(object, std::memory_order_release);
@@ -50,37 +62,50 @@ int CHandleMgr::AddHandle(IGetError* object, int kind) {
     return -1;
 }
 
-IGetError* CHandleMgr::Lookup(int handle, int kind) {
-    if (handle < 1 || handle >= kSlots) return nullptr;
+IGetError* CHandleMgr::Lookup(int handle, int kind)
+{
+    if (handle < 1 || handle >= kSlots)
+        return nullptr;
     Slot& s = m_slots[handle];
-    if (!s.object.load(std::memory_order_acquire)) return nullptr;
+    if (!s.object.load(std::memory_order_acquire))
+        return nullptr;
     CSFAutoMutexLock lock(s.mutex);
     IGetError* obj = s.object.load(std::memory_order_relaxed);
-    if (!obj || (kind != 0 && s.kind != kind)) return nullptr;
+    if (!obj || (kind != 0 && s.kind != kind))
+        return nullptr;
     ++s.refs;
     return obj;
 }
 
-bool CHandleMgr::ReleaseHandle(int handle) {
-    if (handle < 1 || handle >= kSlots) return false;
+bool CHandleMgr::ReleaseHandle(int handle)
+{
+    if (handle < 1 || handle >= kSlots)
+        return false;
     Slot& s = m_slots[handle];
-    if (!s.object.load(std::memory_order_acquire)) return false;
+    if (!s.object.load(std::memory_order_acquire))
+        return false;
     CSFAutoMutexLock lock(s.mutex);
-    if (!s.object.load(std::memory_order_relaxed)) return false;
-    if (--s.refs < 1) FreeSlot(s);
+    if (!s.object.load(std::memory_order_relaxed))
+        return false;
+    if (--s.refs < 1)
+        FreeSlot(s);
     return true;
 }
 
-int CHandleMgr::GetLastError(int handle) {
-    if (handle < 1 || handle >= kSlots) return SP_ERR_HANDLE;
+int CHandleMgr::GetLastError(int handle)
+{
+    if (handle < 1 || handle >= kSlots)
+        return SP_ERR_HANDLE;
     Slot& s = m_slots[handle];
-    if (!s.object.load(std::memory_order_acquire)) return SP_ERR_HANDLE;
+    if (!s.object.load(std::memory_order_acquire))
+        return SP_ERR_HANDLE;
     CSFAutoMutexLock lock(s.mutex);
     IGetError* obj = s.object.load(std::memory_order_relaxed);
     return obj ? obj->GetLastError() : SP_ERR_HANDLE;
 }
 
-void CHandleMgr::FreeSlot(Slot& slot) {
+void CHandleMgr::FreeSlot(Slot& slot)
+{
     IGetError* obj = slot.object.load(std::memory_order_relaxed);
     delete obj;
     slot.kind = kKindFree;

@@ -24,7 +24,8 @@ class CSFAutoMutexLock {
 public:
     explicit CSFAutoMutexLock(CSFMutex& m) : m_mutex(&m) { m_mutex->Lock(); }
     ~CSFAutoMutexLock() { Unlock(); }
-    void Unlock() {
+    void Unlock()
+    {
         if (m_mutex) {
             m_mutex->Unlock();
             m_mutex = nullptr;
@@ -77,8 +78,10 @@ private:
 class CHandleRef {
 public:
     CHandleRef(int handle, IGetError* object) : m_handle(handle), m_object(object) {}
-    ~CHandleRef() {
-        if (m_object) CHandleMgr::Instance().ReleaseHandle(m_handle);
+    ~CHandleRef()
+    {
+        if (m_object)
+            CHandleMgr::Instance().ReleaseHandle(m_handle);
     }
     CHandleRef(const CHandleRef&) = delete;
     CHandleRef& operator=(const CHandleRef&) = delete;

@@ -9,11 +9,10 @@
 
 namespace {
 const uint32_t kEbml = 0x1A45DFA3, kSegment = 0x18538067, kSeekHead = 0x114D9B74, kSeekId = 0x53AB,
-               kSeekPosition = 0x53AC, kTracks = 0x1654AE6B, kTrackEntry = 0xAE, kTrackNumber = 0xD7,
-               kTrackType = 0x83, kCodecId = 0x86, kCodecPrivate = 0x63A2, kVideo = 0xE0, kPixelWidth = 0xB0,
-               kPixelHeight = 0xBA, kAudio = 0xE1, kSamplingFrequency = 0xB5, kChannels = 0x9F,
-               kBitDepth = 0x6264, kCluster = 0x1F43B675, kBlockGroup = 0xA0, kBlock = 0xA1,
-               kSimpleBlock = 0xA3;
+               kSeekPosition = 0x53AC, kTracks = 0x1654AE6B, kTrackEntry = 0xAE, kTrackNumber = 0xD7, kTrackType = 0x83,
+               kCodecId = 0x86, kCodecPrivate = 0x63A2, kVideo = 0xE0, kPixelWidth = 0xB0, kPixelHeight = 0xBA,
+               kAudio = 0xE1, kSamplingFrequency = 0xB5, kChannels = 0x9F, kBitDepth = 0x6264, kCluster = 0x1F43B675,
+               kBlockGroup = 0xA0, kBlock = 0xA1, kSimpleBlock = 0xA3;
 const int kHeadRead = 1048576;
 // A cluster is read whole, up to this size; blocks beyond it are not indexed.
 const int64_t kMaxCluster = 64 * 1048576;
@@ -84,7 +83,7 @@ bool ReadVint(const uint8_t* p, int64_t avail, uint64_t& value, int& length)
         value = value << 8 | p[i];
     return true;
 }
-} // namespace
+}  // namespace
 
 bool ReadEbmlHead(const uint8_t* p, int64_t available, EbmlHead& head)
 {
@@ -350,8 +349,8 @@ void CMKVFile::ParseSeekHead(int64_t at)
             if (c.id == kSeekId)
                 current = UintValue(v, static_cast<uint64_t>(std::min<int64_t>(vl, 4)));
             else if (c.id == kSeekPosition)
-                m_seekEntries.emplace_back(static_cast<int32_t>(UintValue(v, static_cast<uint64_t>(std::min<int64_t>(vl, 4)))),
-                                           current);
+                m_seekEntries.emplace_back(
+                    static_cast<int32_t>(UintValue(v, static_cast<uint64_t>(std::min<int64_t>(vl, 4)))), current);
         });
     });
 }
@@ -421,8 +420,7 @@ int64_t CMKVFile::ParseTracks(int64_t at)
                     }
                 });
                 break;
-            default:
-                break;
+            default: break;
             }
         });
         found.push_back(t);
@@ -484,7 +482,8 @@ int64_t CMKVFile::ParseCluster(int64_t at)
 namespace {
 bool StartsWith(const uint8_t* frame, int64_t size, const std::vector<uint8_t>& head)
 {
-    return head.empty() || (static_cast<int64_t>(head.size()) <= size && std::memcmp(frame, head.data(), head.size()) == 0);
+    return head.empty() ||
+           (static_cast<int64_t>(head.size()) <= size && std::memcmp(frame, head.data(), head.size()) == 0);
 }
 
 // Key frame 0, other picture 1, -1 for a frame without a picture slice.
@@ -503,7 +502,7 @@ int H264FrameKind(const uint8_t* f, int64_t size)
     }
     return kind;
 }
-} // namespace
+}  // namespace
 
 void CMKVFile::IndexBlock(int64_t clusterPayload, const MKVBlockEntry& e, uint8_t* frame)
 {

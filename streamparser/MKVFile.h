@@ -14,7 +14,7 @@
 
 struct MKVTrackInfo {
     uint8_t trackNumber = 0;
-    uint8_t kind = 0;        // 1 video, 2 audio
+    uint8_t kind = 0;  // 1 video, 2 audio
     uint8_t encodeType = 0;
     int32_t height = 0;
     int32_t width = 0;

@@ -18,7 +18,7 @@ int TopLevelType(uint32_t code)
     return -1;
 }
 const int kMoov = 6;
-} // namespace
+}  // namespace
 
 void NalLengthsToStartCodes(uint8_t* data, int64_t length)
 {
@@ -100,8 +100,7 @@ int CMP4File::FindMovieBox()
         // walk always advances.
         uint8_t hdr[16] = {0};
         int64_t next = -1;
-        if (boxStart >= 0 && m_reader->Seek(static_cast<uint64_t>(boxStart)) &&
-            m_reader->Read(hdr, 16) >= 8) {
+        if (boxStart >= 0 && m_reader->Seek(static_cast<uint64_t>(boxStart)) && m_reader->Read(hdr, 16) >= 8) {
             const uint32_t size32 = RdBE32(hdr);
             if (size32 == 0)
                 return SP_ERR_FILE_FORMAT;
@@ -159,7 +158,10 @@ int CMP4File::ReadMovieBox()
         box.erase(box.begin() + 8, box.begin() + 16);
         have -= 8;
         const uint32_t s = static_cast<uint32_t>(have);
-        box[0] = uint8_t(s >> 24); box[1] = uint8_t(s >> 16); box[2] = uint8_t(s >> 8); box[3] = uint8_t(s);
+        box[0] = uint8_t(s >> 24);
+        box[1] = uint8_t(s >> 16);
+        box[2] = uint8_t(s >> 8);
+        box[3] = uint8_t(s);
     }
     if (ParseMovieBox(box.data(), have, m_movie) == -1)
         return SP_ERR_FILE_FORMAT;
@@ -187,7 +189,8 @@ void CMP4File::BuildTrackTables()
             for (const MP4TimeToSample& e : st.stts) {
                 int32_t rate = 25;
                 if (e.sampleDelta != 0)
-                    rate = static_cast<int32_t>(std::ceil(double(t->media.timescale) / double(uint32_t(e.sampleDelta))));
+                    rate =
+                        static_cast<int32_t>(std::ceil(double(t->media.timescale) / double(uint32_t(e.sampleDelta))));
                 runs.push_back({static_cast<int32_t>(std::min<int64_t>(r, INT32_MAX)), rate});
                 r += uint32_t(e.sampleCount);
             }
@@ -241,7 +244,7 @@ void PlaceSamples(const CMP4SampleTable& st, std::vector<MP4SampleRecord>& sampl
         s += n;
     }
 }
-} // namespace
+}  // namespace
 
 void CMP4File::WalkVideoSamples(const CMP4Track& track, const std::vector<MP4RateRun>& runs)
 {
@@ -325,9 +328,8 @@ int CMP4File::BuildIndex()
             e.sampleSize = s.size;
             index.push_back(e);
         }
-        std::sort(index.begin(), index.end(), [](const Entry& a, const Entry& b) {
-            return a.index.nFrameOffset < b.index.nFrameOffset;
-        });
+        std::sort(index.begin(), index.end(),
+                  [](const Entry& a, const Entry& b) { return a.index.nFrameOffset < b.index.nFrameOffset; });
         m_index.swap(index);
         m_indexSize = static_cast<int32_t>(m_index.size());
     } catch (const std::bad_alloc&) {

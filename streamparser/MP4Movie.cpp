@@ -14,10 +14,7 @@ struct Buf {
     uint16_t U16(int64_t at) const { return static_cast<uint16_t>(U8(at) << 8 | U8(at + 1)); }
     uint32_t U24(int64_t at) const { return uint32_t(U8(at)) << 16 | uint32_t(U8(at + 1)) << 8 | U8(at + 2); }
     uint32_t U32(int64_t at) const { return uint32_t(U16(at)) << 16 | U16(at + 2); }
-    bool TypeIs(int64_t at, const char* t) const
-    {
-        return at >= 0 && at + 4 <= n && std::memcmp(p + at, t, 4) == 0;
-    }
+    bool TypeIs(int64_t at, const char* t) const { return at >= 0 && at + 4 <= n && std::memcmp(p + at, t, 4) == 0; }
     void Copy(int64_t at, uint8_t* out, int64_t count) const
     {
         for (int64_t i = 0; i < count; ++i)
@@ -348,7 +345,7 @@ int64_t ParseTrackBox(const Buf& b, int64_t at, int64_t end, CMP4Track& t)
     return size;
 }
 
-} // namespace
+}  // namespace
 
 int64_t FindBoxType(const char* type, const uint8_t* bytes, int64_t length)
 {
@@ -389,8 +386,8 @@ int64_t ParseMovieBox(const uint8_t* buf, int64_t length, CMP4Movie& movie)
     movie.preferredRate = b.U32(36);
     movie.preferredVolume = b.U16(40);
     movie.nextTrackId = b.U32(112);
-    movie.trackCount = static_cast<int32_t>(
-        std::min<int64_t>(std::max<int64_t>(0, int64_t(movie.nextTrackId) - 1), kMP4MaxTracks));
+    movie.trackCount =
+        static_cast<int32_t>(std::min<int64_t>(std::max<int64_t>(0, int64_t(movie.nextTrackId) - 1), kMP4MaxTracks));
     int64_t trak = FindIn(b, "trak", 116, end);
     if (trak < 0)
         return 9;

@@ -16,8 +16,15 @@ struct MP4TableHeader {
     uint32_t entryCount = 0;
 };
 
-struct MP4TimeToSample { int32_t sampleCount; int32_t sampleDelta; };
-struct MP4SampleToChunk { int32_t firstChunk; int32_t samplesPerChunk; int32_t descriptionIndex; };
+struct MP4TimeToSample {
+    int32_t sampleCount;
+    int32_t sampleDelta;
+};
+struct MP4SampleToChunk {
+    int32_t firstChunk;
+    int32_t samplesPerChunk;
+    int32_t descriptionIndex;
+};
 
 struct MP4EsConfig {
     int32_t version = 0;
@@ -55,7 +62,6 @@ struct CMP4SampleTable {
     std::vector<int32_t> stsz;
     MP4TableHeader stcoHeader;
     std::vector<uint64_t> stco;  // from "stco", or the 64-bit offsets of "co64"
-
 };
 
 struct CMP4Media {

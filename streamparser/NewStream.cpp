@@ -9,7 +9,8 @@
 
 CNewStream::CNewStream() { std::memset(&m_lastKey, 0, sizeof m_lastKey); }
 
-bool CNewStream::IsFrameStart(uint32_t c) {
+bool CNewStream::IsFrameStart(uint32_t c)
+{
     if (c == 0x1F0 || c == 0x1F1 || c == 0x1FA || c == 0x1FB || c == 0x1FC || c == 0x1FD) {
         m_lastCode = c;
         return true;
@@ -17,20 +18,24 @@ bool CNewStream::IsFrameStart(uint32_t c) {
     return false;
 }
 
-bool CNewStream::IsFrameBoundary(uint32_t c) {
+bool CNewStream::IsFrameBoundary(uint32_t c)
+{
     return c == 0x1F0 || c == 0x1F1 || c == 0x1FA || c == 0x1FB || c == 0x1FC || c == 0x1FD || c == 0xFFFFFFFFu;
 }
 
-bool CNewStream::ParseFrameHeader(CLogicData* w, int start, SP_FRAME_INFO* info) {
+bool CNewStream::ParseFrameHeader(CLogicData* w, int start, SP_FRAME_INFO* info)
+{
     const int avail = w->GetLength() - start;
     const uint32_t c = m_lastCode;
     if (c == 0x1F0) {
-        if (!ParseZvAudioPacket(w, start, false, SP_STREAM_NEW, info)) return false;
+        if (!ParseZvAudioPacket(w, start, false, SP_STREAM_NEW, info))
+            return false;
         info->nFrameSeq = m_audioSeq++;
         return true;
     }
     if (c == 0x1F1) {
-        if (avail <= 16) return false;
+        if (avail <= 16)
+            return false;
         static const int kHeader[8] = {0, 12, 12, 0, 17, 16, 17, 12};
         const int kind = w->GetByte(start + 4);
         const int h = (kind >= 1 && kind <= 7) ? kHeader[kind] : 0;
@@ -55,14 +60,16 @@ bool CNewStream::ParseFrameHeader(CLogicData* w, int start, SP_FRAME_INFO* info)
     }
     const bool key = c == 0x1FB || c == 0x1FD;
     const int header = key ? 16 : 8;
-    if (avail < header) return false;
+    if (avail < header)
+        return false;
     const int lenAt = key ? 12 : 4;
     const int n = w->GetByte(start + lenAt) | w->GetByte(start + lenAt + 1) << 8 | w->GetByte(start + lenAt + 2) << 16;
     if (n > w->GetCapacity() || n > m_frameLimit) {
         info->nFrameStatus = SP_STATUS_END_UNCONFIRMED;
         return true;
     }
-    if (avail < n + header + 4) return false;
+    if (avail < n + header + 4)
+        return false;
     const uint8_t* p = w->GetPointer(start, n + header);
     if (!p) {
         info->nFrameStatus = SP_STATUS_END_UNCONFIRMED;
@@ -102,15 +109,20 @@ bool CNewStream::ParseFrameHeader(CLogicData* w, int start, SP_FRAME_INFO* info)
     if (scan == 0 && !((info->nWidth == 704 || info->nWidth == 352) && (info->nHeight == 576 || info->nHeight == 480)))
         info->nInterlace = 2;
     info->nEncodeType = c == 0x1FD ? SP_ENC_H264 : SP_ENC_MPEG4;
-    if (info->nEncodeType == SP_ENC_H264 && info->nCodecClass == 2) info->nInterlace = 1;
+    if (info->nEncodeType == SP_ENC_H264 && info->nCodecClass == 2)
+        info->nInterlace = 1;
     UnpackZvTime(uint32_t(p[8]) | uint32_t(p[9]) << 8 | uint32_t(p[10]) << 16 | uint32_t(p[11]) << 24, info);
-    if (info->nYear >= 2050) info->nYear -= 42;
-    if (info->nYear >= 2020) info->nYear -= 16;
+    if (info->nYear >= 2050)
+        info->nYear -= 42;
+    if (info->nYear >= 2020)
+        info->nYear -= 16;
     info->nTimeStamp = MakeLocalTime(info);
     m_lastKey = *info;
     return true;
 }
 
-void CNewStream::CheckFrame(CLogicData* w, int start, SP_FRAME_INFO* info) {
-    if (!IsFrameBoundary(CodeAt(w, start + info->nFrameLength))) info->nFrameStatus = SP_STATUS_END_UNCONFIRMED;
+void CNewStream::CheckFrame(CLogicData* w, int start, SP_FRAME_INFO* info)
+{
+    if (!IsFrameBoundary(CodeAt(w, start + info->nFrameLength)))
+        info->nFrameStatus = SP_STATUS_END_UNCONFIRMED;
 }

@@ -35,10 +35,10 @@ bool Bind(void* lib, const char* name, F& out)
     out = reinterpret_cast<F>(::dlsym(lib, name));
     return out != nullptr;
 }
-} // namespace
+}  // namespace
 
-bool ParseRemoteFileUrl(const char* text, std::string& host, int& port, std::string& user,
-                        std::string& password, std::string& path)
+bool ParseRemoteFileUrl(const char* text, std::string& host, int& port, std::string& user, std::string& password,
+                        std::string& path)
 {
     if (!text || std::strncmp(text, "qfs://", 6) != 0)
         return false;
@@ -94,8 +94,7 @@ QfsSession& QfsSession::Instance()
     return *session;
 }
 
-bool QfsSession::EnsureOpen(const std::string& host, int port, const std::string& user,
-                            const std::string& password)
+bool QfsSession::EnsureOpen(const std::string& host, int port, const std::string& user, const std::string& password)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (m_created)

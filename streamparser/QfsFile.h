@@ -32,8 +32,8 @@ struct QfsAdapterApi {
 
 // Splits a remote URL; false unless user, password, host and port are each
 // at least one character and a path separator follows the port.
-bool ParseRemoteFileUrl(const char* text, std::string& host, int& port, std::string& user,
-                        std::string& password, std::string& path);
+bool ParseRemoteFileUrl(const char* text, std::string& host, int& port, std::string& user, std::string& password,
+                        std::string& path);
 
 // Binds the adapter once per process; false when it is missing or incomplete.
 bool LoadQfsAdapter();
@@ -43,8 +43,7 @@ const QfsAdapterApi* QfsAdapter();
 class QfsSession {
 public:
     static QfsSession& Instance();
-    bool EnsureOpen(const std::string& host, int port, const std::string& user,
-                    const std::string& password);
+    bool EnsureOpen(const std::string& host, int port, const std::string& user, const std::string& password);
     bool Close();
     int64_t Handle() const { return m_handle; }
 

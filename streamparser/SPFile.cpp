@@ -5,10 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-CSPFile::~CSPFile()
-{
-    Close();
-}
+CSPFile::~CSPFile() { Close(); }
 
 bool CSPFile::Open(const char* path, int mode)
 {

@@ -1,6 +1,7 @@
 #include "streamparser/SPFrameInfo.h"
 
-int WaveTagToEncodeType(int tag) {
+int WaveTagToEncodeType(int tag)
+{
     switch (tag) {
     case 1: return SP_ENC_PCM16;
     case 2: return SP_ENC_ADPCM;
@@ -17,14 +18,15 @@ int WaveTagToEncodeType(int tag) {
     }
 }
 
-int IsG711Name(const char* text, int length) {
-    if (!text || length < 4) return 0;
-    if ((text[0] == 'G' || text[0] == 'g') && text[1] == '7' && text[2] == '1' && text[3] == '1') return SP_ENC_G711A;
+int IsG711Name(const char* text, int length)
+{
+    if (!text || length < 4)
+        return 0;
+    if ((text[0] == 'G' || text[0] == 'g') && text[1] == '7' && text[2] == '1' && text[3] == '1')
+        return SP_ENC_G711A;
     return 0;
 }
 
-uint32_t ByteSwap32(uint32_t v) {
-    return (v >> 24) | ((v >> 8) & 0xFF00u) | ((v << 8) & 0xFF0000u) | (v << 24);
-}
+uint32_t ByteSwap32(uint32_t v) { return (v >> 24) | ((v >> 8) & 0xFF00u) | ((v << 8) & 0xFF0000u) | (v << 24); }
 
 uint16_t ByteSwap16(uint16_t v) { return static_cast<uint16_t>((v >> 8) | (v << 8)); }

@@ -6,13 +6,13 @@
 
 #pragma pack(push, 8)
 struct SP_FRAME_INFO {
-    int32_t nType;          // 0 none, 1 video, 2 audio, 3 data
-    int32_t nSubType;       // video: 0 I, 1 P, 2 B, 8 other, -1 unknown; data: data kind
+    int32_t nType;     // 0 none, 1 video, 2 audio, 3 data
+    int32_t nSubType;  // video: 0 I, 1 P, 2 B, 8 other, -1 unknown; data: data kind
     int32_t nEncodeType;
     int32_t nStreamType;
-    uint8_t* pContent;      // frame body
+    uint8_t* pContent;  // frame body
     int32_t nLength;
-    uint8_t* pHeader;       // whole frame, header included
+    uint8_t* pHeader;  // whole frame, header included
     int32_t nFrameLength;
     int32_t nYear;
     int32_t nMonth;
@@ -108,20 +108,20 @@ enum {
     SP_ENC_MJPG = 3,
     SP_ENC_H264 = 4,
     SP_ENC_PCM8 = 7,
-    SP_ENC_WAVE_TAG68 = 8,     // WAVE format tag 68
+    SP_ENC_WAVE_TAG68 = 8,  // WAVE format tag 68
     SP_ENC_IMA_ADPCM = 9,
-    SP_ENC_WAVE_MULAW = 10,    // WAVE format tag 7
+    SP_ENC_WAVE_MULAW = 10,  // WAVE format tag 7
     SP_ENC_CODEC11 = 11,
     SP_ENC_H265 = 12,
     SP_ENC_ADPCM = 13,
     SP_ENC_G711A = 14,
-    SP_ENC_WAVE_TAG16897 = 15, // WAVE format tag 16897
+    SP_ENC_WAVE_TAG16897 = 15,  // WAVE format tag 16897
     SP_ENC_PCM16 = 16,
     SP_ENC_G711U = 22,
-    SP_ENC_WAVE_G723 = 25,     // WAVE format tag 20
+    SP_ENC_WAVE_G723 = 25,  // WAVE format tag 20
     SP_ENC_AAC = 26,
     SP_ENC_MPEG_AUDIO = 31,
-    SP_ENC_MP3 = 33            // WAVE format tag 85, MKV "A_MPEG/L3"
+    SP_ENC_MP3 = 33  // WAVE format tag 85, MKV "A_MPEG/L3"
 };
 
 // Result codes of the entry points and parsers (texts: SP_ErrorText).

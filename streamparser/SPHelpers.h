@@ -86,11 +86,13 @@ bool IsH264SpsAt1(const uint8_t* data, int length);
 int H264SliceAt1(const uint8_t* data, int length);
 int H265FirstSliceInPicture(const uint8_t* data, int length);
 
-inline uint32_t RdLE32(const uint8_t* p) {
+inline uint32_t RdLE32(const uint8_t* p)
+{
     return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
 }
 inline uint16_t RdLE16(const uint8_t* p) { return uint16_t(p[0] | p[1] << 8); }
-inline uint32_t RdBE32(const uint8_t* p) {
+inline uint32_t RdBE32(const uint8_t* p)
+{
     return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | uint32_t(p[3]);
 }
 inline uint32_t RdBE24(const uint8_t* p) { return uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2]; }

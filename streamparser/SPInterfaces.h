@@ -36,7 +36,8 @@ public:
     virtual int Parse(CLogicData* window, IFrameCallBack* sink) = 0;
     virtual int GetType() = 0;
     virtual int Init() { return 0; }
-    virtual int FlushPending(CLogicData* window, IFrameCallBack* sink) {
+    virtual int FlushPending(CLogicData* window, IFrameCallBack* sink)
+    {
         (void)window;
         (void)sink;
         return 0;

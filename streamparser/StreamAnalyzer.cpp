@@ -10,7 +10,8 @@ CStreamAnalyzer::~CStreamAnalyzer() { delete m_parser; }
 
 int CStreamAnalyzer::InitWindow() { return m_window.Init(m_bufferSize); }
 
-int CStreamAnalyzer::CreateParser() {
+int CStreamAnalyzer::CreateParser()
+{
     int format = SP_FMT_NONE;
     switch (m_streamType) {
     case SP_STREAM_ZVPT: format = SP_FMT_ZVPT; break;
@@ -40,7 +41,8 @@ int CStreamAnalyzer::CreateParser() {
     // Keep the last 4 bytes (all of them when fewer arrived) so that a magic
     // split over small chunks is still found.
     const int length = m_window.GetLength();
-    if (length == 0) return SP_ERR_VERSION;
+    if (length == 0)
+        return SP_ERR_VERSION;
     if (m_window.KeepFrom(length > 4 ? length - 4 : 0) != 0) {
         m_window.Reset();
         return SP_ERR_OVERFLOW;
@@ -48,7 +50,8 @@ int CStreamAnalyzer::CreateParser() {
     return SP_ERR_VERSION;
 }
 
-int CStreamAnalyzer::InputData(const uint8_t* data, int length) {
+int CStreamAnalyzer::InputData(const uint8_t* data, int length)
+{
     m_frames.clear();
     m_copies.FreeAll();
     m_chunk = data;
@@ -80,8 +83,10 @@ int CStreamAnalyzer::InputData(const uint8_t* data, int length) {
     return 0;
 }
 
-int CStreamAnalyzer::OnFrame(SP_FRAME_INFO* info) {
-    if (!info) return SP_ERR_NULL_PARAM;
+int CStreamAnalyzer::OnFrame(SP_FRAME_INFO* info)
+{
+    if (!info)
+        return SP_ERR_NULL_PARAM;
     SP_FRAME_INFO record = *info;
     // A frame outside the caller's chunk lies in the window's carry buffer,
     // which a later straddling read in the same pass may reallocate: copy it.
@@ -89,13 +94,15 @@ int CStreamAnalyzer::OnFrame(SP_FRAME_INFO* info) {
                          record.pHeader + record.nFrameLength <= m_chunk + m_chunkLength;
     if (record.pHeader && record.nFrameLength > 0 && !inChunk && !(m_parser && m_parser->RecordsOwnTheirBytes())) {
         uint8_t* copy = m_copies.PushCopy(record.pHeader, record.nFrameLength);
-        if (!copy) return SP_ERR_NO_MEMORY;
+        if (!copy)
+            return SP_ERR_NO_MEMORY;
         const ptrdiff_t body = record.pContent ? record.pContent - record.pHeader : -1;
         if (body >= 0 && body + record.nLength <= record.nFrameLength) {
             record.pContent = copy + body;
         } else if (record.pContent && record.nLength > 0) {
             uint8_t* b = m_copies.PushCopy(record.pContent, record.nLength);
-            if (!b) return SP_ERR_NO_MEMORY;
+            if (!b)
+                return SP_ERR_NO_MEMORY;
             record.pContent = b;
         }
         record.pHeader = copy;
@@ -108,15 +115,19 @@ int CStreamAnalyzer::OnFrame(SP_FRAME_INFO* info) {
     return 0;
 }
 
-int CStreamAnalyzer::GetOneFrame(SP_FRAME_INFO* destination) {
-    if (m_frames.empty()) return SP_ERR_LIST_EMPTY;
-    if (!destination) return SP_ERR_NULL_PARAM;
+int CStreamAnalyzer::GetOneFrame(SP_FRAME_INFO* destination)
+{
+    if (m_frames.empty())
+        return SP_ERR_LIST_EMPTY;
+    if (!destination)
+        return SP_ERR_NULL_PARAM;
     std::memcpy(destination, &m_frames.front(), sizeof(SP_FRAME_INFO));
     m_frames.pop_front();
     return 0;
 }
 
-int CStreamAnalyzer::GetRemainData(const uint8_t** data, int* length) {
+int CStreamAnalyzer::GetRemainData(const uint8_t** data, int* length)
+{
     if (!data || !length) {
         m_lastError.Set(SP_ERR_NULL_PARAM);
         return SP_ERR_NULL_PARAM;
@@ -124,14 +135,17 @@ int CStreamAnalyzer::GetRemainData(const uint8_t** data, int* length) {
     return m_window.GetKeptData(data, length);
 }
 
-int CStreamAnalyzer::Flush() {
-    if (!m_parser) return SP_ERR_VERSION;
+int CStreamAnalyzer::Flush()
+{
+    if (!m_parser)
+        return SP_ERR_VERSION;
     m_chunk = nullptr;
     m_chunkLength = 0;
     return m_parser->FlushPending(&m_window, this);
 }
 
-int CStreamAnalyzer::Reset() {
+int CStreamAnalyzer::Reset()
+{
     m_frames.clear();
     m_copies.FreeAll();
     m_window.Reset();

@@ -2,19 +2,24 @@
 
 #include <cstring>
 
-void CStreamParseBase::SetFrameLimit(int bytes) {
+void CStreamParseBase::SetFrameLimit(int bytes)
+{
     m_frameLimit = bytes > 0 ? (bytes < 0x10000 ? 0x10000 : bytes) : kDefaultFrameLimit;
 }
 
-void CStreamParseBase::DeliverFrame(SP_FRAME_INFO* info) {
-    if (m_sink) m_sink->OnFrame(info);
+void CStreamParseBase::DeliverFrame(SP_FRAME_INFO* info)
+{
+    if (m_sink)
+        m_sink->OnFrame(info);
 }
 
-void CStreamParseBase::SetFrameLengthAt(int start, uint32_t, int position, SP_FRAME_INFO* info) {
+void CStreamParseBase::SetFrameLengthAt(int start, uint32_t, int position, SP_FRAME_INFO* info)
+{
     info->nFrameLength = position - start - 3;
 }
 
-bool CStreamParseBase::FindFrameEnd(CLogicData* window, int start, SP_FRAME_INFO* info) {
+bool CStreamParseBase::FindFrameEnd(CLogicData* window, int start, SP_FRAME_INFO* info)
+{
     uint32_t code = 0xFFFFFFFFu;
     const int end = window->GetLength();
     for (int p = start + 4; p < end; ++p) {
@@ -27,21 +32,27 @@ bool CStreamParseBase::FindFrameEnd(CLogicData* window, int start, SP_FRAME_INFO
     return false;
 }
 
-bool CStreamParseBase::Oversized(CLogicData* window, int start) const {
+bool CStreamParseBase::Oversized(CLogicData* window, int start) const
+{
     return window->GetLength() - start > m_frameLimit;
 }
 
-int CStreamParseBase::FinishPass(CLogicData* window, int position) {
+int CStreamParseBase::FinishPass(CLogicData* window, int position)
+{
     // Fewer than 4 bytes examined: keep them all for the next input.
-    if (position < 0) position = 0;
+    if (position < 0)
+        position = 0;
     int rc = window->GetLength() > 0 ? window->KeepFrom(position) : 0;
-    if (rc == 0 && m_passError != 0) rc = m_passError;
+    if (rc == 0 && m_passError != 0)
+        rc = m_passError;
     m_passError = 0;
     return rc;
 }
 
-int CStreamParseBase::Parse(CLogicData* window, IFrameCallBack* sink) {
-    if (!window || !sink) return SP_ERR_NULL_PARAM;
+int CStreamParseBase::Parse(CLogicData* window, IFrameCallBack* sink)
+{
+    if (!window || !sink)
+        return SP_ERR_NULL_PARAM;
     m_sink = sink;
     m_passError = 0;
     const int end = window->GetLength();
@@ -61,7 +72,8 @@ int CStreamParseBase::Parse(CLogicData* window, IFrameCallBack* sink) {
         SP_FRAME_INFO info;
         std::memset(&info, 0, sizeof info);
         bool complete = ParseFrameHeader(window, start, &info);
-        if (complete && info.nFrameStatus == 0) CheckFrame(window, start, &info);
+        if (complete && info.nFrameStatus == 0)
+            CheckFrame(window, start, &info);
         if (complete && info.nFrameStatus == SP_STATUS_END_UNCONFIRMED) {
             complete = FindFrameEnd(window, start, &info);
             if (complete) {
@@ -81,9 +93,11 @@ int CStreamParseBase::Parse(CLogicData* window, IFrameCallBack* sink) {
             code = 0xFFFFFFFFu;
             continue;
         }
-        if (info.nFrameLength < 4) info.nFrameLength = 4;
+        if (info.nFrameLength < 4)
+            info.nFrameLength = 4;
         int bodyStart = start;
-        if (info.pHeader && info.pContent) bodyStart += int(info.pContent - info.pHeader);
+        if (info.pHeader && info.pContent)
+            bodyStart += int(info.pContent - info.pHeader);
         window->SetFramePositions(bodyStart, start);
         DeliverFrame(&info);
         const int64_t next = int64_t(start) + info.nFrameLength;

@@ -8,8 +8,8 @@
 
 // Index callback of the file half: (analyser, frame record, index record,
 // progress percent, user value).
-typedef int (*SP_INDEX_CALLBACK)(void* analyser, SP_FRAME_INFO* frame, SP_INDEX_INFO* index,
-                                 int percent, intptr_t user);
+typedef int (*SP_INDEX_CALLBACK)(void* analyser, SP_FRAME_INFO* frame, SP_INDEX_INFO* index, int percent,
+                                 intptr_t user);
 
 // Stream handles.
 SP_API int SP_CreateStream(int bufferSize);
@@ -27,12 +27,12 @@ SP_API int SP_ErrorText(int code, const char** text);
 
 // File handles.
 SP_API int SP_OpenFile(const char* fileName, SP_INDEX_CALLBACK callback, intptr_t user);
-SP_API int SP_OpenFileEx(const char* fileName, SP_INDEX_CALLBACK callback, intptr_t user,
-                         uint32_t startLow, int32_t startHigh, uint32_t lengthLow, int32_t lengthHigh);
+SP_API int SP_OpenFileEx(const char* fileName, SP_INDEX_CALLBACK callback, intptr_t user, uint32_t startLow,
+                         int32_t startHigh, uint32_t lengthLow, int32_t lengthHigh);
 SP_API int SP_GetFileProgress(int handle, int* percent);
 SP_API int SP_GetIndexInfo(int handle, int index, SP_INDEX_INFO* entry, SP_FRAME_INFO* frame);
 SP_API int SP_GetIndexCount(int handle, int filter, int* count);
-SP_API int SP_GetIndexList(int handle, int filter, SP_INDEX_INFO* entries, SP_FRAME_INFO* frames,
-                           int maximum, int* count);
+SP_API int SP_GetIndexList(int handle, int filter, SP_INDEX_INFO* entries, SP_FRAME_INFO* frames, int maximum,
+                           int* count);
 SP_API int SP_GetFrameByIndex(int handle, SP_INDEX_INFO* entry, SP_FRAME_INFO* frame);
 SP_API int SP_CloseQfsSession();

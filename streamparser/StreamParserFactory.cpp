@@ -14,7 +14,8 @@
 #include "streamparser/ZVOldStream.h"
 #include "streamparser/ZVPTStream.h"
 
-IStreamAnalzyer* CreateStreamParserByFormat(int format, int bufferSize) {
+IStreamAnalzyer* CreateStreamParserByFormat(int format, int bufferSize)
+{
     CStreamParseBase* base = nullptr;
     switch (format) {
     case SP_FMT_HB: base = new (std::nothrow) CHBStream(bufferSize); break;
@@ -30,6 +31,7 @@ IStreamAnalzyer* CreateStreamParserByFormat(int format, int bufferSize) {
     case SP_FMT_FLV: base = new (std::nothrow) CFlvStream; break;
     default: return nullptr;  // MP4, MKV and ASF have no stream parser
     }
-    if (base) base->SetFrameLimit(bufferSize);
+    if (base)
+        base->SetFrameLimit(bufferSize);
     return base;
 }

@@ -5,19 +5,24 @@
 #include "streamparser/LogicData.h"
 #include "streamparser/SPHelpers.h"
 
-int CWavStream::Parse(CLogicData* w, IFrameCallBack* sink) {
-    if (!w || !sink) return SP_ERR_NULL_PARAM;
+int CWavStream::Parse(CLogicData* w, IFrameCallBack* sink)
+{
+    if (!w || !sink)
+        return SP_ERR_NULL_PARAM;
     const int len = w->GetLength();
     if (!m_formatRead) {
-        if (len < 36) return len > 0 ? w->KeepFrom(0) : 0;
+        if (len < 36)
+            return len > 0 ? w->KeepFrom(0) : 0;
         uint8_t f[20];
-        for (int i = 0; i < 20; ++i) f[i] = w->GetByte(16 + i);
+        for (int i = 0; i < 20; ++i)
+            f[i] = w->GetByte(16 + i);
         m_formatTag = RdLE16(f + 4);
         m_channels = RdLE16(f + 6);
         m_sampleRate = int(RdLE32(f + 8));
         m_blockAlign = RdLE16(f + 16);
         m_bits = RdLE16(f + 18);
-        if (m_formatTag == 17 && m_blockAlign > 0) m_frameSize = m_blockAlign;
+        if (m_formatTag == 17 && m_blockAlign > 0)
+            m_frameSize = m_blockAlign;
         m_formatRead = true;
     }
     int position = 0;
@@ -33,10 +38,12 @@ int CWavStream::Parse(CLogicData* w, IFrameCallBack* sink) {
         }
         if (d < 0) {
             // Keep looking in later input, but never hold more than 1 MiB of header.
-            if (len > 0x100000) return w->KeepFrom(len - 3 > 0 ? len - 3 : 0);
+            if (len > 0x100000)
+                return w->KeepFrom(len - 3 > 0 ? len - 3 : 0);
             return len > 0 ? w->KeepFrom(0) : 0;
         }
-        if (len - d < 8) return 0;
+        if (len - d < 8)
+            return 0;
         m_dataStart = d + 8;
         m_dataLength = int64_t(uint32_t(w->GetByte(d + 4)) | uint32_t(w->GetByte(d + 5)) << 8 |
                                uint32_t(w->GetByte(d + 6)) << 16 | uint32_t(w->GetByte(d + 7)) << 24);
@@ -46,8 +53,10 @@ int CWavStream::Parse(CLogicData* w, IFrameCallBack* sink) {
     while (position < len) {
         int64_t left = m_dataLength - m_consumed;
         uint32_t size = uint32_t(m_frameSize);
-        if (left >= 0 && uint64_t(left) < size) size = uint32_t(left);
-        if (size == 0 || int64_t(len - position) < int64_t(size)) return w->KeepFrom(position);
+        if (left >= 0 && uint64_t(left) < size)
+            size = uint32_t(left);
+        if (size == 0 || int64_t(len - position) < int64_t(size))
+            return w->KeepFrom(position);
         SP_FRAME_INFO r;
         std::memset(&r, 0, sizeof r);
         r.nType = SP_FRAME_AUDIO;
@@ -58,7 +67,8 @@ int CWavStream::Parse(CLogicData* w, IFrameCallBack* sink) {
         r.nBitsPerSample = (m_bits == 8 || m_bits == 16) ? m_bits : 16;
         r.nLength = r.nFrameLength = int(size);
         const uint8_t* p = w->GetPointer(position, int(size));
-        if (!p) return SP_ERR_NO_MEMORY;
+        if (!p)
+            return SP_ERR_NO_MEMORY;
         r.pHeader = r.pContent = const_cast<uint8_t*>(p);
         r.nFrameSeq = ++m_counter;
         m_consumed += size;

@@ -3,12 +3,15 @@
 #include "streamparser/LogicData.h"
 #include "streamparser/ZvTime.h"
 
-bool ParseZvAudioPacket(CLogicData* w, int start, bool longLayout, int streamType, SP_FRAME_INFO* info) {
+bool ParseZvAudioPacket(CLogicData* w, int start, bool longLayout, int streamType, SP_FRAME_INFO* info)
+{
     const int header = longLayout ? 16 : 8;
     const int avail = w->GetLength() - start;
-    if (avail < header) return false;
+    if (avail < header)
+        return false;
     const int n = w->GetByte(start + 6) | w->GetByte(start + 7) << 8;
-    if (avail < n + header + 4) return false;
+    if (avail < n + header + 4)
+        return false;
     const int codec = w->GetByte(start + 4);
     info->nType = SP_FRAME_AUDIO;
     info->nStreamType = streamType;

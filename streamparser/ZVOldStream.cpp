@@ -8,15 +8,19 @@
 #include "streamparser/ZVPTStream.h"
 
 namespace {
-bool IsSwitchCode(uint32_t c) {
+bool IsSwitchCode(uint32_t c)
+{
     return c == 0x1B0 || c == 0x1B6 || c == 0x1F2 || c == 0x1FA || c == 0x1FB || c == 0x1FC || c == 0x1FD ||
            c == 0x5A565054;
 }
 }  // namespace
 
-int CZVOldStream::Parse(CLogicData* w, IFrameCallBack* sink) {
-    if (m_inner) return m_inner->Parse(w, sink);
-    if (!w || !sink) return SP_ERR_NULL_PARAM;
+int CZVOldStream::Parse(CLogicData* w, IFrameCallBack* sink)
+{
+    if (m_inner)
+        return m_inner->Parse(w, sink);
+    if (!w || !sink)
+        return SP_ERR_NULL_PARAM;
     m_pending.clear();
     const int end = w->GetLength();
     uint32_t code = 0xFFFFFFFFu;
@@ -29,7 +33,8 @@ int CZVOldStream::Parse(CLogicData* w, IFrameCallBack* sink) {
             m_pending.clear();
             CFormatDetector detector(CFormatDetector::kModeStream, m_bufferSize);
             IStreamAnalzyer* inner = nullptr;
-            if (!detector.CreateByCode(code, &inner) || !inner) return 0;
+            if (!detector.CreateByCode(code, &inner) || !inner)
+                return 0;
             if (inner->Init() != 0) {
                 delete inner;
                 return SP_ERR_NO_MEMORY;
@@ -84,7 +89,8 @@ int CZVOldStream::Parse(CLogicData* w, IFrameCallBack* sink) {
         last = i - 1;
         code = 0xFFFFFFFFu;
     }
-    for (auto& f : m_pending) sink->OnFrame(&f);
+    for (auto& f : m_pending)
+        sink->OnFrame(&f);
     m_pending.clear();
     return w->KeepFrom(stop >= 0 ? stop : last - 3);
 }

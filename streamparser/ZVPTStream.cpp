@@ -4,7 +4,8 @@
 #include "streamparser/RawMPEG4Stream.h"
 #include "streamparser/ZVAudioPacket.h"
 
-uint32_t CodeAt(CLogicData* w, int pos) {
+uint32_t CodeAt(CLogicData* w, int pos)
+{
     return uint32_t(w->GetByte(pos)) << 24 | uint32_t(w->GetByte(pos + 1)) << 16 | uint32_t(w->GetByte(pos + 2)) << 8 |
            w->GetByte(pos + 3);
 }
@@ -13,26 +14,32 @@ uint32_t LeAt(CLogicData* w, int pos) { return ByteSwap32(CodeAt(w, pos)); }
 
 bool CZVPTStream::IsFrameBoundary(uint32_t c) { return c == 0x1F0 || c == 0x5A565054 || c == 0xFFFFFFFFu; }
 
-bool CZVPTStream::IsFrameStart(uint32_t c) {
-    if (c != 0x1F0 && c != 0x5A565054) return false;
+bool CZVPTStream::IsFrameStart(uint32_t c)
+{
+    if (c != 0x1F0 && c != 0x5A565054)
+        return false;
     m_lastCode = c;
     return true;
 }
 
-bool CZVPTStream::ParseFrameHeader(CLogicData* w, int start, SP_FRAME_INFO* info) {
+bool CZVPTStream::ParseFrameHeader(CLogicData* w, int start, SP_FRAME_INFO* info)
+{
     if (m_lastCode == 0x1F0) {
-        if (!ParseZvAudioPacket(w, start, false, SP_STREAM_MP4AUDIO, info)) return false;
+        if (!ParseZvAudioPacket(w, start, false, SP_STREAM_MP4AUDIO, info))
+            return false;
         info->nFrameSeq = ++m_audioSeq;
         return true;
     }
     const int avail = w->GetLength() - start;
-    if (avail < 8) return false;
+    if (avail < 8)
+        return false;
     const int32_t n = int32_t(LeAt(w, start + 4));
     if (n < 0 || n > m_frameLimit) {
         info->nFrameStatus = SP_STATUS_END_UNCONFIRMED;
         return true;
     }
-    if (int64_t(avail) < int64_t(n) + 12) return false;
+    if (int64_t(avail) < int64_t(n) + 12)
+        return false;
     info->nType = SP_FRAME_VIDEO;
     info->nEncodeType = SP_ENC_MPEG4;
     info->nStreamType = SP_STREAM_ZVPT;
@@ -62,6 +69,8 @@ bool CZVPTStream::ParseFrameHeader(CLogicData* w, int start, SP_FRAME_INFO* info
     return true;
 }
 
-void CZVPTStream::CheckFrame(CLogicData* w, int start, SP_FRAME_INFO* info) {
-    if (!IsFrameBoundary(CodeAt(w, start + info->nFrameLength))) info->nFrameStatus = SP_STATUS_END_UNCONFIRMED;
+void CZVPTStream::CheckFrame(CLogicData* w, int start, SP_FRAME_INFO* info)
+{
+    if (!IsFrameBoundary(CodeAt(w, start + info->nFrameLength)))
+        info->nFrameStatus = SP_STATUS_END_UNCONFIRMED;
 }

@@ -44,11 +44,12 @@ struct Pps {
 struct BitReader {
     const uint8_t* p = nullptr;
     const uint8_t* end = nullptr;
-    int64_t pos = 0;      // bit position
-    int64_t bits = 0;     // payload bits before the stop bit
+    int64_t pos = 0;   // bit position
+    int64_t bits = 0;  // payload bits before the stop bit
     bool over = false;
 
-    int Bit() {
+    int Bit()
+    {
         if (pos >= int64_t(end - p) * 8) {
             over = true;
             ++pos;
@@ -58,12 +59,15 @@ struct BitReader {
         ++pos;
         return b;
     }
-    uint32_t Bits(int n) {
+    uint32_t Bits(int n)
+    {
         uint32_t v = 0;
-        for (int i = 0; i < n; ++i) v = v << 1 | uint32_t(Bit());
+        for (int i = 0; i < n; ++i)
+            v = v << 1 | uint32_t(Bit());
         return v;
     }
-    uint32_t Ue() {
+    uint32_t Ue()
+    {
         int zeros = 0;
         while (Bit() == 0) {
             if (over || ++zeros > 31) {
@@ -71,12 +75,15 @@ struct BitReader {
                 return 0;
             }
         }
-        if (zeros == 0) return 0;
+        if (zeros == 0)
+            return 0;
         return ((1u << zeros) - 1) + Bits(zeros);
     }
-    int32_t Se() {
+    int32_t Se()
+    {
         uint32_t k = Ue();
-        if (k & 1) return int32_t((k + 1) / 2);
+        if (k & 1)
+            return int32_t((k + 1) / 2);
         return -int32_t(k / 2);
     }
     bool MoreRbsp() const { return pos < bits; }
@@ -103,7 +110,8 @@ struct H264Context {
 
 #define H264_NULL_MSG() printf("%s:%d: Error: NULL Pointer\n", "h264.cpp", __LINE__)
 
-H264Context* H264_Stream_Open() {
+H264Context* H264_Stream_Open()
+{
     H264Context* c = static_cast<H264Context*>(calloc(1, sizeof(H264Context)));
     if (!c) {
         printf("H264_Stream_Open: malloc fail\n");
@@ -115,7 +123,8 @@ H264Context* H264_Stream_Open() {
     return c;
 }
 
-int H264_Stream_Close(H264Context* c) {
+int H264_Stream_Close(H264Context* c)
+{
     if (!c) {
         H264_NULL_MSG();
         return 0;
@@ -127,7 +136,8 @@ int H264_Stream_Close(H264Context* c) {
 
 namespace {
 
-void ScalingList(BitReader& br, uint8_t* list, int size) {
+void ScalingList(BitReader& br, uint8_t* list, int size)
+{
     int last = 8, next = 8;
     for (int j = 0; j < size; ++j) {
         if (next != 0) {
@@ -136,11 +146,13 @@ void ScalingList(BitReader& br, uint8_t* list, int size) {
         }
         list[j] = uint8_t(next == 0 ? last : next);
         last = list[j];
-        if (br.over) return;
+        if (br.over)
+            return;
     }
 }
 
-void SkipHrd(BitReader& br) {
+void SkipHrd(BitReader& br)
+{
     uint32_t cnt = br.Ue();
     br.Bits(8);
     for (uint32_t i = 0; i <= cnt && i < 32 && !br.over; ++i) {
@@ -151,7 +163,8 @@ void SkipHrd(BitReader& br) {
     br.Bits(20);
 }
 
-int ParseVui(H264Context* c, Vui& v) {
+int ParseVui(H264Context* c, Vui& v)
+{
     BitReader& br = c->br;
     v.aspectRatioInfoPresent = br.Bit();
     if (v.aspectRatioInfoPresent) {
@@ -161,12 +174,14 @@ int ParseVui(H264Context* c, Vui& v) {
             v.sarHeight = int(br.Bits(16));
         }
     }
-    if (br.Bit()) br.Bit();              // overscan
-    if (br.Bit()) {                      // video signal type
+    if (br.Bit())
+        br.Bit();    // overscan
+    if (br.Bit()) {  // video signal type
         br.Bits(4);
-        if (br.Bit()) br.Bits(24);
+        if (br.Bit())
+            br.Bits(24);
     }
-    if (br.Bit()) {                      // chroma location
+    if (br.Bit()) {  // chroma location
         br.Ue();
         br.Ue();
     }
@@ -182,11 +197,14 @@ int ParseVui(H264Context* c, Vui& v) {
         c->frameRate = uint32_t(uint64_t(v.timeScale) / (2ull * v.numUnitsInTick));
     }
     int nal = br.Bit();
-    if (nal) SkipHrd(br);
+    if (nal)
+        SkipHrd(br);
     int vcl = br.Bit();
-    if (vcl) SkipHrd(br);
-    if (nal || vcl) br.Bit();
-    br.Bit();                            // pic_struct_present_flag
+    if (vcl)
+        SkipHrd(br);
+    if (nal || vcl)
+        br.Bit();
+    br.Bit();  // pic_struct_present_flag
     v.bitstreamRestriction = br.Bit();
     if (v.bitstreamRestriction) {
         br.Bit();
@@ -200,12 +218,18 @@ int ParseVui(H264Context* c, Vui& v) {
     return 0;
 }
 
-bool CheckSps(const Sps& s) {
+bool CheckSps(const Sps& s)
+{
     switch (s.profileIdc) {
-    case 44: case 66: case 77: case 88: case 100: case 110: case 122: case 244: break;
-    default:
-        printf("Invalid profile: %d\n", s.profileIdc);
-        return false;
+    case 44:
+    case 66:
+    case 77:
+    case 88:
+    case 100:
+    case 110:
+    case 122:
+    case 244: break;
+    default: printf("Invalid profile: %d\n", s.profileIdc); return false;
     }
     if (s.profileIdc >= 100 &&
         !(s.chromaFormatIdc < 2 && s.bitDepthLuma == 8 && s.bitDepthChroma == 8 && s.qpprimeBypass != 1)) {
@@ -228,12 +252,14 @@ bool CheckSps(const Sps& s) {
 }
 
 // 0 and *out the SPS id, or a negative code.
-int ParseSps(H264Context* c, int endPosition, int* outId, bool* valid) {
+int ParseSps(H264Context* c, int endPosition, int* outId, bool* valid)
+{
     BitReader& br = c->br;
     Sps s;
     memset(&s, 0, sizeof s);
     s.profileIdc = int(br.Bits(8));
-    for (int i = 0; i < 4; ++i) s.constraint[i] = br.Bit();
+    for (int i = 0; i < 4; ++i)
+        s.constraint[i] = br.Bit();
     s.reserved4 = int(br.Bits(4));
     s.levelIdc = int(br.Bits(8));
     uint32_t id = br.Ue();
@@ -250,7 +276,8 @@ int ParseSps(H264Context* c, int endPosition, int* outId, bool* valid) {
     s.id = int(id);
     if (s.profileIdc >= 100) {
         s.chromaFormatIdc = int(br.Ue());
-        if (s.chromaFormatIdc == 3) s.separateColourPlane = br.Bit();
+        if (s.chromaFormatIdc == 3)
+            s.separateColourPlane = br.Bit();
         s.bitDepthLuma = int(br.Ue()) + 8;
         s.bitDepthChroma = int(br.Ue()) + 8;
         s.qpprimeBypass = br.Bit();
@@ -259,8 +286,10 @@ int ParseSps(H264Context* c, int endPosition, int* outId, bool* valid) {
             int n = s.chromaFormatIdc != 3 ? 8 : 12;
             for (int i = 0; i < n && !br.over; ++i) {
                 if (br.Bit()) {
-                    if (i < 6) ScalingList(br, s.scaling4x4[i], 16);
-                    else ScalingList(br, s.scaling8x8[i - 6], 64);
+                    if (i < 6)
+                        ScalingList(br, s.scaling4x4[i], 16);
+                    else
+                        ScalingList(br, s.scaling8x8[i - 6], 64);
                 }
             }
         }
@@ -282,7 +311,8 @@ int ParseSps(H264Context* c, int endPosition, int* outId, bool* valid) {
     s.widthMbs = int(uint16_t(br.Ue() + 1));
     s.heightMapUnits = int(uint16_t(br.Ue() + 1));
     s.frameMbsOnly = br.Bit();
-    if (!s.frameMbsOnly) s.mbAdaptiveFrameField = br.Bit();
+    if (!s.frameMbsOnly)
+        s.mbAdaptiveFrameField = br.Bit();
     s.direct8x8 = br.Bit();
     s.frameCropping = br.Bit();
     if (s.frameCropping) {
@@ -312,13 +342,13 @@ int ParseSps(H264Context* c, int endPosition, int* outId, bool* valid) {
     return 0;
 }
 
-bool CheckPps(const Pps& p, int profile) {
+bool CheckPps(const Pps& p, int profile)
+{
     if (p.numRefIdxL0Default > 32 || p.numRefIdxL1Default > 32) {
         printf("Invalid reference count(%d, %d)\n", p.numRefIdxL0Default, p.numRefIdxL1Default);
         return false;
     }
-    bool highSyntax = p.transform8x8Mode == 1 || p.secondChromaQpIndexOffset != 0 ||
-                      p.picScalingMatrixPresent == 1;
+    bool highSyntax = p.transform8x8Mode == 1 || p.secondChromaQpIndexOffset != 0 || p.picScalingMatrixPresent == 1;
     if (profile == 66) {
         if (p.entropyCodingMode) {
             printf("CABAC is not valid for BASELINE\n");
@@ -358,7 +388,8 @@ bool CheckPps(const Pps& p, int profile) {
     return true;
 }
 
-int ParsePps(H264Context* c) {
+int ParsePps(H264Context* c)
+{
     BitReader& br = c->br;
     Pps p;
     memset(&p, 0, sizeof p);
@@ -385,9 +416,11 @@ int ParsePps(H264Context* c) {
     if (p.numSliceGroupsMinus1 > 0) {
         p.sliceGroupMapType = int(br.Ue());
         int groups = p.numSliceGroupsMinus1 + 1;
-        if (groups > 8) groups = 8;
+        if (groups > 8)
+            groups = 8;
         if (p.sliceGroupMapType == 0) {
-            for (int i = 0; i < groups && !br.over; ++i) br.Ue();
+            for (int i = 0; i < groups && !br.over; ++i)
+                br.Ue();
         } else if (p.sliceGroupMapType == 2) {
             for (int i = 0; i < groups - 1 && !br.over; ++i) {
                 br.Ue();
@@ -398,7 +431,8 @@ int ParsePps(H264Context* c) {
             br.Ue();
         } else if (p.sliceGroupMapType == 6) {
             uint32_t n = br.Ue();
-            for (uint32_t i = 0; i <= n && !br.over; ++i) br.Ue();
+            for (uint32_t i = 0; i <= n && !br.over; ++i)
+                br.Ue();
         }
     }
     p.numRefIdxL0Default = int(uint8_t(br.Ue() + 1));
@@ -418,7 +452,8 @@ int ParsePps(H264Context* c) {
             int n = 6 + (s.chromaFormatIdc != 3 ? 2 : 6) * p.transform8x8Mode;
             uint8_t tmp[64];
             for (int i = 0; i < n && !br.over; ++i)
-                if (br.Bit()) ScalingList(br, tmp, i < 6 ? 16 : 64);
+                if (br.Bit())
+                    ScalingList(br, tmp, i < 6 ? 16 : 64);
         }
         p.secondChromaQpIndexOffset = br.Se();
     } else {
@@ -434,18 +469,23 @@ int ParsePps(H264Context* c) {
     return 0;
 }
 
-void SkipRefListModification(BitReader& br) {
-    if (!br.Bit()) return;
+void SkipRefListModification(BitReader& br)
+{
+    if (!br.Bit())
+        return;
     for (int n = 0; n < 100 && !br.over; ++n) {
         uint32_t idc = br.Ue();
-        if (idc == 3) return;
+        if (idc == 3)
+            return;
         br.Ue();
     }
 }
 
-void SkipPredWeightTable(BitReader& br, int chromaArrayType, int l0, int l1, bool isB) {
+void SkipPredWeightTable(BitReader& br, int chromaArrayType, int l0, int l1, bool isB)
+{
     br.Ue();
-    if (chromaArrayType != 0) br.Ue();
+    if (chromaArrayType != 0)
+        br.Ue();
     for (int list = 0; list < (isB ? 2 : 1); ++list) {
         int n = list == 0 ? l0 : l1;
         for (int i = 0; i < n && !br.over; ++i) {
@@ -454,12 +494,14 @@ void SkipPredWeightTable(BitReader& br, int chromaArrayType, int l0, int l1, boo
                 br.Se();
             }
             if (chromaArrayType != 0 && br.Bit())
-                for (int j = 0; j < 4; ++j) br.Se();
+                for (int j = 0; j < 4; ++j)
+                    br.Se();
         }
     }
 }
 
-int ParseSlice(H264Context* c) {
+int ParseSlice(H264Context* c)
+{
     BitReader& br = c->br;
     br.Ue();  // first_mb_in_slice
     uint32_t sliceType = br.Ue();
@@ -496,7 +538,8 @@ int ParseSlice(H264Context* c) {
     c->activePps = c->pps[ppsId];
     c->activePpsId = int(ppsId);
     int spsId = c->activePps.spsId;
-    if (spsId < 0 || spsId > 31) return -12;
+    if (spsId < 0 || spsId > 31)
+        return -12;
     if (!c->sps[spsId].valid) {
         printf("non existing SPS referenced\n\n");
         return -8;
@@ -504,13 +547,15 @@ int ParseSlice(H264Context* c) {
     c->activeSps = c->sps[spsId];
     const Sps& s = c->activeSps;
     const Pps& p = c->activePps;
-    if (s.separateColourPlane) br.Bits(2);
+    if (s.separateColourPlane)
+        br.Bits(2);
     int frameNum = int(br.Bits(s.log2MaxFrameNum));
     int fieldPic = 0;
     int structure = 3;
     if (!s.frameMbsOnly) {
         fieldPic = br.Bit();
-        if (fieldPic) structure = br.Bit() + 1;
+        if (fieldPic)
+            structure = br.Bit() + 1;
     }
     c->pictureStructure = structure;
     if (structure == 3 && !s.gapsAllowed) {
@@ -519,37 +564,47 @@ int ParseSlice(H264Context* c) {
         bool bad;
         // After MaxFrameNum - 1 comes 0; a repeated value (another slice of the
         // same picture, or a non-reference picture) is no gap either.
-        if (prev == maxFrameNum - 1) bad = frameNum != 0 && frameNum != prev;
-        else bad = frameNum > prev + 1 || (frameNum < prev && frameNum != 0);
+        if (prev == maxFrameNum - 1)
+            bad = frameNum != 0 && frameNum != prev;
+        else
+            bad = frameNum > prev + 1 || (frameNum < prev && frameNum != 0);
         if (bad) {
             printf("ERROR: frame_num start from %d, prev_frame_num(%d)\n", frameNum, prev);
             return -1;
         }
     }
     c->prevFrameNum = frameNum;
-    if (c->nalType == 5) br.Ue();
+    if (c->nalType == 5)
+        br.Ue();
     if (s.pocType == 0) {
         br.Bits(s.log2MaxPocLsb);
-        if (p.bottomFieldPicOrderPresent && !fieldPic) br.Se();
+        if (p.bottomFieldPicOrderPresent && !fieldPic)
+            br.Se();
     }
     if (s.pocType == 1 && !s.deltaPicOrderAlwaysZero) {
         br.Se();
-        if (p.bottomFieldPicOrderPresent && !fieldPic) br.Se();
+        if (p.bottomFieldPicOrderPresent && !fieldPic)
+            br.Se();
     }
-    if (p.redundantPicCntPresent) br.Ue();
+    if (p.redundantPicCntPresent)
+        br.Ue();
     bool isB = type == 3, isP = type == 2;
-    if (isB) br.Bit();
+    if (isB)
+        br.Bit();
     int l0 = p.numRefIdxL0Default, l1 = p.numRefIdxL1Default;
     if (isP || isB) {
         if (br.Bit()) {
             l0 = int(br.Ue()) + 1;
-            if (isB) l1 = int(br.Ue()) + 1;
+            if (isB)
+                l1 = int(br.Ue()) + 1;
         }
     }
-    if (l0 > 32 || l1 > 32) return -1;
+    if (l0 > 32 || l1 > 32)
+        return -1;
     if (type != 1) {
         SkipRefListModification(br);
-        if (isB) SkipRefListModification(br);
+        if (isB)
+            SkipRefListModification(br);
     }
     if ((p.weightedPred && isP) || (p.weightedBipredIdc == 1 && isB))
         SkipPredWeightTable(br, s.separateColourPlane ? 0 : s.chromaFormatIdc, l0, l1, isB);
@@ -560,15 +615,21 @@ int ParseSlice(H264Context* c) {
         } else if (br.Bit()) {
             for (int n = 0; n < 100 && !br.over; ++n) {
                 uint32_t op = br.Ue();
-                if (op == 0) break;
-                if (op == 1 || op == 3) br.Ue();
-                if (op == 2) br.Ue();
-                if (op == 3 || op == 6) br.Ue();
-                if (op == 4) br.Ue();
+                if (op == 0)
+                    break;
+                if (op == 1 || op == 3)
+                    br.Ue();
+                if (op == 2)
+                    br.Ue();
+                if (op == 3 || op == 6)
+                    br.Ue();
+                if (op == 4)
+                    br.Ue();
             }
         }
     }
-    if (p.entropyCodingMode && type != 1) br.Ue();
+    if (p.entropyCodingMode && type != 1)
+        br.Ue();
     int qp = p.picInitQp + br.Se();
     if (qp < 0 || qp > 51) {
         printf("QP out of range\n");
@@ -595,32 +656,38 @@ const int kSliceHeaderBytes = 4096;
 
 // End of the unit whose payload starts at i: the next 00 00 00, 00 00 01 or
 // 00 00 02, or the end of the input.
-int UnitEnd(const uint8_t* d, int len, int i) {
+int UnitEnd(const uint8_t* d, int len, int i)
+{
     while (i + 2 < len) {
         const void* z = memchr(d + i, 0, size_t(len - 2 - i));
-        if (!z) return len;
+        if (!z)
+            return len;
         int e = int(static_cast<const uint8_t*>(z) - d);
-        if (d[e + 1] == 0 && d[e + 2] <= 2) return e;
+        if (d[e + 1] == 0 && d[e + 2] <= 2)
+            return e;
         i = e + 1;
     }
     return len;
 }
 
 // Start of the next 00 00 01 at or after i, or -1.
-int FindStart(const uint8_t* d, int len, int i) {
+int FindStart(const uint8_t* d, int len, int i)
+{
     for (; i + 3 < len; ++i) {
         if (d[i + 2] > 1) {
             i += 2;
             continue;
         }
-        if (d[i] == 0 && d[i + 1] == 0 && d[i + 2] == 1) return i;
+        if (d[i] == 0 && d[i + 1] == 0 && d[i + 2] == 1)
+            return i;
     }
     return -1;
 }
 
 }  // namespace
 
-int H264_Stream_ParseFrame(H264Context* c, const H264Input* in, H264FrameResult* out) {
+int H264_Stream_ParseFrame(H264Context* c, const H264Input* in, H264FrameResult* out)
+{
     if (!c || !in || !out || !in->data || in->length < 0) {
         H264_NULL_MSG();
         return -7;
@@ -645,9 +712,11 @@ int H264_Stream_ParseFrame(H264Context* c, const H264Input* in, H264FrameResult*
     int i = 0;
     for (;;) {
         int sc = FindStart(d, len, i);
-        if (sc < 0) break;
+        if (sc < 0)
+            break;
         int h = sc + 3;
-        if (h >= len) break;
+        if (h >= len)
+            break;
         // Empty unit directly followed by another start code.
         if (h + 2 < len && d[h] == 0 && d[h + 1] == 0 && d[h + 2] <= 1) {
             i = h;
@@ -667,8 +736,10 @@ int H264_Stream_ParseFrame(H264Context* c, const H264Input* in, H264FrameResult*
         bool forbidden = (d[h] & 0x80) != 0;
         if ((forbidden && (type == 0 || (type >= 2 && type <= 4) || (type >= 14 && type <= 18) || type >= 20)) ||
             (type == 5 && refIdc == 0)) {
-            if (type == 5 && refIdc == 0) printf("IDR nal with nal_ref_idc(0)\n");
-            else printf("forbidden_zero_bit (0) and  nal_unit_type(%d)\n\n", type);
+            if (type == 5 && refIdc == 0)
+                printf("IDR nal with nal_ref_idc(0)\n");
+            else
+                printf("forbidden_zero_bit (0) and  nal_unit_type(%d)\n\n", type);
             printf("Parse Nal fail\n");
             return -14;
         }
@@ -679,7 +750,8 @@ int H264_Stream_ParseFrame(H264Context* c, const H264Input* in, H264FrameResult*
         const uint8_t* payload = d + h + 1;
         int plen = e - (h + 1);
         // A slice header lies in the first bytes of its unit; only those are read.
-        if ((type == 1 || type == 5) && plen > kSliceHeaderBytes) plen = kSliceHeaderBytes;
+        if ((type == 1 || type == 5) && plen > kSliceHeaderBytes)
+            plen = kSliceHeaderBytes;
         bool escaped = false;
         for (int k = 0; k + 2 < plen; ++k) {
             if (payload[k + 1] != 0) {
@@ -714,7 +786,8 @@ int H264_Stream_ParseFrame(H264Context* c, const H264Input* in, H264FrameResult*
                 printf("Frame containing both idr and non-idr\n");
                 return -13;
             }
-            while (plen > 0 && payload[plen - 1] == 0) --plen;
+            while (plen > 0 && payload[plen - 1] == 0)
+                --plen;
             BitReader& br = c->br;
             br = BitReader();
             br.p = payload;
@@ -722,17 +795,20 @@ int H264_Stream_ParseFrame(H264Context* c, const H264Input* in, H264FrameResult*
             br.bits = 0;
             if (plen > 0) {
                 int stop = 1;
-                while (stop <= 8 && !((payload[plen - 1] >> (stop - 1)) & 1)) ++stop;
+                while (stop <= 8 && !((payload[plen - 1] >> (stop - 1)) & 1))
+                    ++stop;
                 br.bits = int64_t(plen) * 8 - stop;
             }
             if (type == 1 || type == 5) {
-                if (!c->spsEver) return -7;
+                if (!c->spsEver)
+                    return -7;
                 int rc = ParseSlice(c);
                 if (rc < 0) {
                     printf("Parse slice header fail\n");
                     return rc;
                 }
-                if (type == 5) c->idrInUnit = 1;
+                if (type == 5)
+                    c->idrInUnit = 1;
             } else if (type == 7) {
                 int id = 0;
                 bool valid = false;
@@ -756,7 +832,8 @@ int H264_Stream_ParseFrame(H264Context* c, const H264Input* in, H264FrameResult*
             }
         }
         i = e;
-        if (i >= len) break;
+        if (i >= len)
+            break;
     }
     out->width = c->croppedWidth;
     out->height = c->croppedHeight;

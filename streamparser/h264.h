@@ -12,9 +12,9 @@ struct H264Input {
 };
 
 struct H264FrameResult {
-    int32_t width;           // cropped
-    int32_t height;          // cropped
-    int32_t noSps;           // 1 when the access unit held no SPS
+    int32_t width;   // cropped
+    int32_t height;  // cropped
+    int32_t noSps;   // 1 when the access unit held no SPS
     int32_t consumed;
     int32_t frameRate;
     int32_t maxNumRefFrames;

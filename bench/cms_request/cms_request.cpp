@@ -104,10 +104,9 @@ BENCHMARK(BM_CmsRequest)->UseRealTime()->MinTime(2.0);
 
 void BM_CmsRequest_RawCodec(benchmark::State& state)
 {
-    const std::string answer =
-        "HTTP/1.1 200 OK\r\nContent-Length: 67\r\nContent-Type: text/xml\r\n"
-        "CFL_Asynch:operation=cuGetDevDms&session=1&sequence=9&unit=CMS&id=0\r\n\r\n"
-        "<body><dmsId>dms-01</dmsId><dmsAddr>127.0.0.1:9000</dmsAddr></body>";
+    const std::string answer = "HTTP/1.1 200 OK\r\nContent-Length: 67\r\nContent-Type: text/xml\r\n"
+                               "CFL_Asynch:operation=cuGetDevDms&session=1&sequence=9&unit=CMS&id=0\r\n\r\n"
+                               "<body><dmsId>dms-01</dmsId><dmsAddr>127.0.0.1:9000</dmsAddr></body>";
     for (auto _ : state) {
         CFLCUGetDevDmsRequest req;
         req.setServer("127.0.0.1", 9000);

@@ -111,8 +111,8 @@ int main(int argc, char** argv)
 
     printf("sessions=%d logged_in=%d failed=%d still_logged_in_after_%ds=%d (simulator: %s)\n", sessions,
            counter->ok.load(), counter->failed.load(), seconds, stillIn, simSessions.c_str());
-    printf("memory_per_session_kib=%.1f (rss %ld -> %ld -> %ld KiB)\n",
-           sessions ? double(rss1 - rss0) / sessions : 0.0, rss0, rss1, rss2);
+    printf("memory_per_session_kib=%.1f (rss %ld -> %ld -> %ld KiB)\n", sessions ? double(rss1 - rss0) / sessions : 0.0,
+           rss0, rss1, rss2);
     printf("cpu_per_session_ms_per_s=%.4f (%.2f s cpu in %d s)\n",
            sessions && seconds ? (cpu2 - cpu1) * 1000.0 / sessions / seconds : 0.0, cpu2 - cpu1, seconds);
     for (auto& c : clients)

@@ -43,7 +43,9 @@ void WriteDep(std::string& out, const std::vector<Dep>& deps, int i, int depth, 
 {
     const Dep& d = deps[i];
     std::string indent(depth, '\t');
-    Append(out, "%s<Department coding=\"%s\" name=\"Department %d\" modifytime=\"17000%05d\" MaxDepID=\"%zu\" sn=\"\" memo=\"\" deptype=\"1\" depsort=\"%d\" isPlatform=\"0\" chargebooth=\"0\">\n",
+    Append(out,
+           "%s<Department coding=\"%s\" name=\"Department %d\" modifytime=\"17000%05d\" MaxDepID=\"%zu\" sn=\"\" "
+           "memo=\"\" deptype=\"1\" depsort=\"%d\" isPlatform=\"0\" chargebooth=\"0\">\n",
            indent.c_str(), d.code.c_str(), i, i, d.children.size(), i % 7);
     std::vector<std::string> ids;
     for (int dev : d.devices)
@@ -60,27 +62,35 @@ void WriteDep(std::string& out, const std::vector<Dep>& deps, int i, int depth, 
 
 void WriteDevice(std::string& out, int dev, int channelsPerDevice)
 {
+    Append(
+        out,
+        "\t\t<Device id=\"%d\" type=\"65538\" name=\"Camera %d\" manufacturer=\"Acme\" model=\"IPC-%d\" "
+        "ip=\"10.%d.%d.%d\" "
+        "port=\"8000\" user=\"admin\" password=\"secret%d\" desc=\"\" status=\"%d\" logintype=\"0\" regid=\"R%d\" "
+        "proxyport=\"-1\" unitnum=\"2\" deviceCN=\"CN%d\" deviceSN=\"SN%08d\" deviceIp=\"\" devicePort=\"0\" "
+        "devMaintainer=\"\" devMaintainerPh=\"\" deviceLocation=\"Street %d\" deviceLocPliceStation=\"\" baudRate=\"\" "
+        "comCode=\"\" VideoType=\"1\" shopName=\"\" address=\"\" firstOwner=\"\" firstPosition=\"\" firstPhone=\"\" "
+        "firstTel=\"\" serviceType=\"0\" ownerGroup=\"\" belong=\"\" role=\"0\" rights=\"1011\">\n",
+        dev, dev, dev % 50, (dev >> 16) & 255, (dev >> 8) & 255, dev & 255, dev, dev % 3 ? 1 : 2, dev, dev, dev,
+        dev % 900);
     Append(out,
-           "\t\t<Device id=\"%d\" type=\"65538\" name=\"Camera %d\" manufacturer=\"Acme\" model=\"IPC-%d\" ip=\"10.%d.%d.%d\" "
-           "port=\"8000\" user=\"admin\" password=\"secret%d\" desc=\"\" status=\"%d\" logintype=\"0\" regid=\"R%d\" "
-           "proxyport=\"-1\" unitnum=\"2\" deviceCN=\"CN%d\" deviceSN=\"SN%08d\" deviceIp=\"\" devicePort=\"0\" "
-           "devMaintainer=\"\" devMaintainerPh=\"\" deviceLocation=\"Street %d\" deviceLocPliceStation=\"\" baudRate=\"\" "
-           "comCode=\"\" VideoType=\"1\" shopName=\"\" address=\"\" firstOwner=\"\" firstPosition=\"\" firstPhone=\"\" "
-           "firstTel=\"\" serviceType=\"0\" ownerGroup=\"\" belong=\"\" role=\"0\" rights=\"1011\">\n",
-           dev, dev, dev % 50, (dev >> 16) & 255, (dev >> 8) & 255, dev & 255, dev, dev % 3 ? 1 : 2, dev, dev, dev, dev % 900);
-    Append(out, "\t\t\t<UnitNodes index=\"0\" channelnum=\"%d\" streamType=\"0\" subType=\"0\" type=\"1\" zeroChnEncode=\"0\">\n",
+           "\t\t\t<UnitNodes index=\"0\" channelnum=\"%d\" streamType=\"0\" subType=\"0\" type=\"1\" "
+           "zeroChnEncode=\"0\">\n",
            channelsPerDevice - 1);
     for (int c = 1; c < channelsPerDevice; ++c)
-        Append(out,
-               "\t\t\t\t<Channel id=\"%d$1$0$%d\" name=\"Camera %d-%d\" desc=\"\" status=\"1\" channelType=\"1\" channelSN=\"\" "
-               "rights=\"111\" cameraType=\"2\" CtrlId=\"\" latitude=\"31.%04d\" longitude=\"121.%04d\" viewDomain=\"\" "
-               "cameraFunctions=\"\" multicastIp=\"\" multicastPort=\"0\" NvrChnlIp=\"\" channelRemoteType=\"0\" "
-               "subMulticastIp=\"\" subMulticastPort=\"0\" />\n",
-               dev, c, dev, c, dev % 10000, (dev * 7) % 10000);
+        Append(
+            out,
+            "\t\t\t\t<Channel id=\"%d$1$0$%d\" name=\"Camera %d-%d\" desc=\"\" status=\"1\" channelType=\"1\" "
+            "channelSN=\"\" "
+            "rights=\"111\" cameraType=\"2\" CtrlId=\"\" latitude=\"31.%04d\" longitude=\"121.%04d\" viewDomain=\"\" "
+            "cameraFunctions=\"\" multicastIp=\"\" multicastPort=\"0\" NvrChnlIp=\"\" channelRemoteType=\"0\" "
+            "subMulticastIp=\"\" subMulticastPort=\"0\" />\n",
+            dev, c, dev, c, dev % 10000, (dev * 7) % 10000);
     Append(out, "\t\t\t</UnitNodes>\n");
     Append(out, "\t\t\t<UnitNodes index=\"0\" channelnum=\"1\" streamType=\"-1\" type=\"3\">\n");
     Append(out,
-           "\t\t\t\t<Channel id=\"%d$3$0$1\" name=\"Alarm %d\" desc=\"\" status=\"0\" channelType=\"0\" channelSN=\"\" rights=\"1\" "
+           "\t\t\t\t<Channel id=\"%d$3$0$1\" name=\"Alarm %d\" desc=\"\" status=\"0\" channelType=\"0\" channelSN=\"\" "
+           "rights=\"1\" "
            "alarmType=\"1\" alarmLevel=\"2\" />\n",
            dev, dev);
     Append(out, "\t\t\t</UnitNodes>\n\t\t</Device>\n");

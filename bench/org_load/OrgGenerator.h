@@ -9,7 +9,7 @@ namespace orgbench {
 struct OrgSize {
     int departments = 1000;
     int devices = 20000;
-    int channelsPerDevice = 5;  // four video channels and one alarm input
+    int channelsPerDevice = 5; // four video channels and one alarm input
 };
 
 std::string GenerateOrganisation(const OrgSize& size);

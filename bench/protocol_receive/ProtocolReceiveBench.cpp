@@ -13,7 +13,7 @@
 namespace {
 
 const int kMessages = 10000;
-const size_t kPiece = 65536;  // bytes handed over per network read
+const size_t kPiece = 65536; // bytes handed over per network read
 
 std::string makeBuffer()
 {

@@ -18,7 +18,7 @@
 
 namespace {
 
-const int kPayload = 1316;  // seven transport-stream packets
+const int kPayload = 1316; // seven transport-stream packets
 
 // Sends RTP datagrams to the port until stopped.
 class Sender {
@@ -159,6 +159,6 @@ void BM_RtpReceive_RawRecv(benchmark::State& state)
 }
 BENCHMARK(BM_RtpReceive_RawRecv)->UseRealTime();
 
-}  // namespace
+} // namespace
 
 BENCHMARK_MAIN();

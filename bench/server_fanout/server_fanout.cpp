@@ -145,7 +145,8 @@ void BM_DeviceRequestRouting(benchmark::State& state)
                 state.SkipWithError("request failed");
                 break;
             }
-            latencies.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+            latencies.push_back(
+                std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
         }
         state.SetItemsProcessed(state.iterations());
         if (!latencies.empty()) {

@@ -27,10 +27,10 @@ const std::string& LargeMp4()
         const std::string file = dir + "/mp4_index_large.mp4";
         struct stat st;
         if (::stat(file.c_str(), &st) != 0 || st.st_size < 50 * 1000 * 1000) {
-            const std::string cmd =
-                "ffmpeg -nostdin -y -v error -f lavfi -i testsrc2=size=1280x720:rate=30 "
-                "-f lavfi -i sine=frequency=440 -t 50 -c:v libx264 -preset ultrafast -qp 16 "
-                "-pix_fmt yuv420p -c:a aac -b:a 128k '" + file + "'";
+            const std::string cmd = "ffmpeg -nostdin -y -v error -f lavfi -i testsrc2=size=1280x720:rate=30 "
+                                    "-f lavfi -i sine=frequency=440 -t 50 -c:v libx264 -preset ultrafast -qp 16 "
+                                    "-pix_fmt yuv420p -c:a aac -b:a 128k '" +
+                                    file + "'";
             if (std::system(cmd.c_str()) != 0)
                 std::fprintf(stderr, "ffmpeg could not make %s\n", file.c_str());
         }

@@ -20,7 +20,8 @@ extern "C" {
 
 namespace {
 
-const std::vector<uint8_t>& BigTs() {
+const std::vector<uint8_t>& BigTs()
+{
     static std::vector<uint8_t> data = [] {
         const char* tmp = std::getenv("TMPDIR");
         std::string dir = std::string(tmp && *tmp ? tmp : "/tmp") + "/tolva-bench";
@@ -29,11 +30,12 @@ const std::vector<uint8_t>& BigTs() {
         struct stat st;
         if (stat(path.c_str(), &st) != 0 || st.st_size < 50 * 1024 * 1024) {
             std::string part = dir + "/h264_big.part.ts";
-            std::string cmd =
-                "ffmpeg -nostdin -y -loglevel error -f lavfi -i "
-                "'testsrc=duration=26:size=1280x720:rate=25,noise=alls=20:allf=t+u' "
-                "-c:v libx264 -preset ultrafast -qp 18 -g 50 -pix_fmt yuv420p -f mpegts '" + part + "' && mv '" + part + "' '" + path + "'";
-            if (std::system(cmd.c_str()) != 0) return std::vector<uint8_t>();
+            std::string cmd = "ffmpeg -nostdin -y -loglevel error -f lavfi -i "
+                              "'testsrc=duration=26:size=1280x720:rate=25,noise=alls=20:allf=t+u' "
+                              "-c:v libx264 -preset ultrafast -qp 18 -g 50 -pix_fmt yuv420p -f mpegts '" +
+                              part + "' && mv '" + part + "' '" + path + "'";
+            if (std::system(cmd.c_str()) != 0)
+                return std::vector<uint8_t>();
         }
         std::ifstream f(path, std::ios::binary);
         return std::vector<uint8_t>((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
@@ -41,7 +43,8 @@ const std::vector<uint8_t>& BigTs() {
     return data;
 }
 
-void BM_StreamSplit_Ours(benchmark::State& state) {
+void BM_StreamSplit_Ours(benchmark::State& state)
+{
     const auto& data = BigTs();
     if (data.size() < 50u * 1024 * 1024) {
         state.SkipWithError("could not generate the 50 MB transport stream");
@@ -55,11 +58,13 @@ void BM_StreamSplit_Ours(benchmark::State& state) {
         for (size_t off = 0; off < data.size(); off += chunk) {
             size_t n = std::min(chunk, data.size() - off);
             SP_InputData(h, data.data() + off, int(n));
-            while (SP_GetOneFrame(h, &f) == 0) ++frames;
+            while (SP_GetOneFrame(h, &f) == 0)
+                ++frames;
         }
         // The end of the stream: the last frame waits for no further start code.
         SP_FlushStream(h);
-        while (SP_GetOneFrame(h, &f) == 0) ++frames;
+        while (SP_GetOneFrame(h, &f) == 0)
+            ++frames;
         SP_Close(h);
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(data.size()));
@@ -72,16 +77,19 @@ struct MemReader {
     size_t pos;
 };
 
-int ReadPacket(void* opaque, uint8_t* buf, int size) {
+int ReadPacket(void* opaque, uint8_t* buf, int size)
+{
     MemReader* r = static_cast<MemReader*>(opaque);
     size_t n = std::min(size_t(size), r->size - r->pos);
-    if (n == 0) return AVERROR_EOF;
+    if (n == 0)
+        return AVERROR_EOF;
     std::memcpy(buf, r->data + r->pos, n);
     r->pos += n;
     return int(n);
 }
 
-void BM_StreamSplit_Lavf(benchmark::State& state) {
+void BM_StreamSplit_Lavf(benchmark::State& state)
+{
     const auto& data = BigTs();
     if (data.size() < 50u * 1024 * 1024) {
         state.SkipWithError("could not generate the 50 MB transport stream");
@@ -122,7 +130,7 @@ void BM_StreamSplit_Lavf(benchmark::State& state) {
     state.counters["frames"] = double(frames) / double(state.iterations());
 }
 
-}  // namespace
+} // namespace
 
 BENCHMARK(BM_StreamSplit_Ours)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StreamSplit_Lavf)->Unit(benchmark::kMillisecond);

@@ -71,7 +71,8 @@ void BM_TreeStatusBurst(benchmark::State& state)
     ctrl.InitDeviceTreeCtrl(&tree, 0x7, 0, 1);
     RunUntil([&] { return loaded; });
     std::vector<Wyn::TreeDataNode*> channels;
-    for (Wyn::TreeDataNode* d = tree.Root()->pFirstChild; d && int(channels.size()) < state.range(0); d = d->pNextSibling)
+    for (Wyn::TreeDataNode* d = tree.Root()->pFirstChild; d && int(channels.size()) < state.range(0);
+         d = d->pNextSibling)
         for (Wyn::TreeDataNode* v = d->pFirstChild; v && int(channels.size()) < state.range(0); v = v->pNextSibling)
             for (Wyn::TreeDataNode* c = v->pFirstChild; c && int(channels.size()) < state.range(0); c = c->pNextSibling)
                 channels.push_back(c);

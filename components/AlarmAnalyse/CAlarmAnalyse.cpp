@@ -11,7 +11,10 @@ CAlarmAnalyse::~CAlarmAnalyse()
     Unregister();
 }
 
-int CAlarmAnalyse::Attach(const HubComponents&) { return 0; }
+int CAlarmAnalyse::Attach(const HubComponents&)
+{
+    return 0;
+}
 
 void CAlarmAnalyse::Detach()
 {

@@ -35,7 +35,7 @@ const int kDeviceOnline = 1;
 const size_t kEntryLimit = 199;
 
 // Module types the engine listens to, in registration order; the last (alarm) may be missing.
-const int kModuleOrder[] = {Pavo::PAVO_FUNC_GENERAL, Pavo::PAVO_FUNC_PTZ,  Pavo::PAVO_FUNC_REAL,
+const int kModuleOrder[] = {Pavo::PAVO_FUNC_GENERAL,  Pavo::PAVO_FUNC_PTZ,  Pavo::PAVO_FUNC_REAL,
                             Pavo::PAVO_FUNC_PLAYBACK, Pavo::PAVO_FUNC_TALK, Pavo::PAVO_FUNC_PEC,
                             Pavo::PAVO_FUNC_BAY,      Pavo::PAVO_FUNC_ALARM};
 
@@ -225,9 +225,7 @@ int CDeviceInfo::PavoCallback(int, Pavo::PavoCBMessage* msg, void* user)
         return 0;
     CPavoMessage* copy = nullptr;
     switch (msg->nCmd) {
-    case kCmdGroup:
-        copy = new CPavoMessage(msg->nCmd);
-        break;
+    case kCmdGroup: copy = new CPavoMessage(msg->nCmd); break;
     case kCmdOrgChange:
         if (auto* r = dynamic_cast<Pavo::OrgChangeMsg*>(msg)) {
             copy = new CPavoMessage(msg->nCmd);
@@ -419,11 +417,8 @@ int CDeviceInfo::PavoCallback(int, Pavo::PavoCBMessage* msg, void* user)
             copy->text = Field(r->linkText, sizeof r->linkText);
         }
         break;
-    case Pavo::PAVO_CMD_PIC_RTP_CLOSE:
-        copy = new CPavoMessage(msg->nCmd);
-        break;
-    default:
-        return 0;
+    case Pavo::PAVO_CMD_PIC_RTP_CLOSE: copy = new CPavoMessage(msg->nCmd); break;
+    default: return 0;
     }
     if (!copy) {
         QBX_ERROR(kLog, "PavoCallback record of cmd %d is not of its kind, dropped", msg->nCmd);
@@ -435,7 +430,7 @@ int CDeviceInfo::PavoCallback(int, Pavo::PavoCBMessage* msg, void* user)
     int ret = 0;
     if (copy->nCmd == kCmdOrgChange && copy->changeType == 3) {
         if (!self->Parser())
-            ret = -7001;  // nothing to collect the deleted devices from
+            ret = -7001; // nothing to collect the deleted devices from
         else
             self->CollectDeleted(copy);
     }
@@ -578,15 +573,11 @@ void CDeviceInfo::OnOrgChange(CPavoMessage* m)
     switch (m->changeType) {
     case 1:
     case 2:
-    case 3:
-        HandleDeviceChange(m);
-        break;
+    case 3: HandleDeviceChange(m); break;
     case 4:
     case 5:
     case 6:
-    case 14:
-        HandleDepChange(m);
-        break;
+    case 14: HandleDepChange(m); break;
     case 7:
     case 8:
     case 9: {
@@ -608,8 +599,7 @@ void CDeviceInfo::OnOrgChange(CPavoMessage* m)
             l->OnBayBatDevStatusNotify();
         break;
     }
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -754,7 +744,8 @@ int CDeviceInfo::GetChannelInfoByIndex(const char* devId, int unitType, int unit
 {
     Zqo::DGroupParser* parser = Parser();
     std::unique_ptr<Zqo::ChannelInfo> rec(NewChannelRecord(unitType));
-    if (!parser || !devId || !rec || parser->GetChnlInfoByIndex(devId, unitType, unitIndex, channelIndex, rec.get()) != 0)
+    if (!parser || !devId || !rec ||
+        parser->GetChnlInfoByIndex(devId, unitType, unitIndex, channelIndex, rec.get()) != 0)
         return -1;
     if (id)
         *id = rec->id.c_str();

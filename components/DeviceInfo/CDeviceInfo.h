@@ -51,20 +51,20 @@ public:
     int nKind = 0;
     int nSequence = 0;
     int nResult = 0;
-    std::string id;        // device or channel id
+    std::string id; // device or channel id
     int status = 0;
     int source = 1;
-    int changeType = 0;    // command 8
-    int flag = 0;          // command 8
-    std::string text;      // command 8
-    std::string deletedNames, deletedChannels;  // command 8, type 3
-    long long param1 = 0;  // command 27
-    int sessionId = 0;     // media sessions
-    int sessionKind = 0;   // command 83
-    int talkType = 0;      // commands 402, 403, 406
-    int level = 0;         // command 564
-    int zoneState = 0;     // command 564
-    int alarmType = 0;     // command 459
+    int changeType = 0;                        // command 8
+    int flag = 0;                              // command 8
+    std::string text;                          // command 8
+    std::string deletedNames, deletedChannels; // command 8, type 3
+    long long param1 = 0;                      // command 27
+    int sessionId = 0;                         // media sessions
+    int sessionKind = 0;                       // command 83
+    int talkType = 0;                          // commands 402, 403, 406
+    int level = 0;                             // command 564
+    int zoneState = 0;                         // command 564
+    int alarmType = 0;                         // command 459
 
     struct Zone {
         std::string id;
@@ -75,8 +75,8 @@ public:
         std::string id;
         int state = 0;
     };
-    std::vector<Zone> zones;  // command 556
-    std::vector<Door> doors;  // command 557
+    std::vector<Zone> zones; // command 556
+    std::vector<Door> doors; // command 557
 
 protected:
     ~CPavoMessage() override = default;
@@ -159,7 +159,7 @@ private:
     qbx::DMutex m_sdkLock;
     Pavo::IPavoEntity* m_entity = nullptr;
     Pavo::IPavoGeneral* m_general = nullptr;
-    std::vector<Pavo::IPavoFuncBase*> m_modules;  // registered, in order
+    std::vector<Pavo::IPavoFuncBase*> m_modules; // registered, in order
     IInitCallback* m_initCallback = nullptr;
     Zqo::DGroupParser* m_parser = nullptr;
 

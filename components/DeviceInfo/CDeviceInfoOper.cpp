@@ -18,39 +18,90 @@ CDeviceInfoOper::~CDeviceInfoOper()
 }
 
 // The login hands over the entity (SetIPavoEntity) when it is given the component.
-int CDeviceInfoOper::Attach(const HubComponents&) { return 0; }
-void CDeviceInfoOper::Detach() { m_engine->UnInit(); }
+int CDeviceInfoOper::Attach(const HubComponents&)
+{
+    return 0;
+}
+void CDeviceInfoOper::Detach()
+{
+    m_engine->UnInit();
+}
 
-int CDeviceInfoOper::SetIPavoEntity(Pavo::IPavoEntity* entity) { return m_engine->SetIPavoEntity(entity); }
+int CDeviceInfoOper::SetIPavoEntity(Pavo::IPavoEntity* entity)
+{
+    return m_engine->SetIPavoEntity(entity);
+}
 
 int CDeviceInfoOper::SetInitCallback(IInitCallback* callback)
 {
     return m_engine->SetInitCallback(callback);
 }
 
-int CDeviceInfoOper::AddListener(IDeviceInfoListener* l) { return m_engine->AddListen(l); }
-int CDeviceInfoOper::RemoveListener(IDeviceInfoListener* l) { return m_engine->DeleteListen(l); }
-int CDeviceInfoOper::GetOrgFromSvr() { return m_engine->GetOrgFromSvr(); }
-int CDeviceInfoOper::ClearStatus() { return m_engine->ClearStatus(); }
-int CDeviceInfoOper::GetChnlStatus(const char* id, int* flags) { return m_engine->GetChnlStatus(id, flags); }
-int CDeviceInfoOper::GetDevTalkStatusEx(const char* id, int* status) { return m_engine->GetDevTalkStatusEx(id, status); }
+int CDeviceInfoOper::AddListener(IDeviceInfoListener* l)
+{
+    return m_engine->AddListen(l);
+}
+int CDeviceInfoOper::RemoveListener(IDeviceInfoListener* l)
+{
+    return m_engine->DeleteListen(l);
+}
+int CDeviceInfoOper::GetOrgFromSvr()
+{
+    return m_engine->GetOrgFromSvr();
+}
+int CDeviceInfoOper::ClearStatus()
+{
+    return m_engine->ClearStatus();
+}
+int CDeviceInfoOper::GetChnlStatus(const char* id, int* flags)
+{
+    return m_engine->GetChnlStatus(id, flags);
+}
+int CDeviceInfoOper::GetDevTalkStatusEx(const char* id, int* status)
+{
+    return m_engine->GetDevTalkStatusEx(id, status);
+}
 int CDeviceInfoOper::GetLinkResource(const char* id, std::vector<std::string>* out)
 {
     return m_engine->GetLinkResource(id, out);
 }
-int CDeviceInfoOper::GetUnitCount(const char* id, int type, int* count) { return m_engine->GetUnitCount(id, type, count); }
-int CDeviceInfoOper::GetChannelCount(const char* id, int type, int unit) { return m_engine->GetChannelCount(id, type, unit); }
+int CDeviceInfoOper::GetUnitCount(const char* id, int type, int* count)
+{
+    return m_engine->GetUnitCount(id, type, count);
+}
+int CDeviceInfoOper::GetChannelCount(const char* id, int type, int unit)
+{
+    return m_engine->GetChannelCount(id, type, unit);
+}
 int CDeviceInfoOper::GetChannelInfoByIndex(const char* devId, int type, int unit, int index, std::string* id,
                                            std::string* name)
 {
     return m_engine->GetChannelInfoByIndex(devId, type, unit, index, id, name);
 }
-bool CDeviceInfoOper::IsRight(const char* id, int right, int unitType) { return m_engine->IsRight(id, right, unitType); }
-int CDeviceInfoOper::UnInit() { return m_engine->UnInit(); }
-int CDeviceInfoOper::IsGroupLoaded() { return m_engine->IsGroupLoaded(); }
-bool CDeviceInfoOper::IsDeviceRight(const char* id, int right, int kind) { return m_engine->IsDeviceRight(id, right, kind); }
-int CDeviceInfoOper::GetDeviceRecord(const char* id, Zqo::DeviceInfo* out) { return m_engine->GetDeviceInfo(id, out); }
-int CDeviceInfoOper::GetChnlRecord(const char* id, Zqo::ChannelInfo* out) { return m_engine->GetChnlInfo(id, out); }
+bool CDeviceInfoOper::IsRight(const char* id, int right, int unitType)
+{
+    return m_engine->IsRight(id, right, unitType);
+}
+int CDeviceInfoOper::UnInit()
+{
+    return m_engine->UnInit();
+}
+int CDeviceInfoOper::IsGroupLoaded()
+{
+    return m_engine->IsGroupLoaded();
+}
+bool CDeviceInfoOper::IsDeviceRight(const char* id, int right, int kind)
+{
+    return m_engine->IsDeviceRight(id, right, kind);
+}
+int CDeviceInfoOper::GetDeviceRecord(const char* id, Zqo::DeviceInfo* out)
+{
+    return m_engine->GetDeviceInfo(id, out);
+}
+int CDeviceInfoOper::GetChnlRecord(const char* id, Zqo::ChannelInfo* out)
+{
+    return m_engine->GetChnlInfo(id, out);
+}
 
 int CDeviceInfoOper::GetDeviceInfo(const char* devId, DeviceInfo* out)
 {
@@ -98,7 +149,10 @@ int CDeviceInfoOper::GetChannelExtension(const char* channelId, std::string* out
     return 0;
 }
 
-int CDeviceInfoOper::GetDeviceStatus(const char* devId, int* state) { return m_engine->GetDeviceStatus(devId, state); }
+int CDeviceInfoOper::GetDeviceStatus(const char* devId, int* state)
+{
+    return m_engine->GetDeviceStatus(devId, state);
+}
 
 int CDeviceInfoOper::GetDeviceIdOfChannel(const std::string& channelId, std::string* devId)
 {

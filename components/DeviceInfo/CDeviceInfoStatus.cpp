@@ -21,7 +21,7 @@ const int kCmdChnlStatus = Pavo::PAVO_CMD_CHNL_STATUS_NOTIFY;
 const int kUserDeleted = 4;
 const int kDeviceOnline = 1;
 const int kDeviceOffline = 2;
-const int kTalkNotCounted = 2;  // talk type left out of the talk state
+const int kTalkNotCounted = 2; // talk type left out of the talk state
 const int kTalkBit = 0x4;
 const int kHostArmed = 8;
 const int kHostDisarmed = 0x10;
@@ -148,8 +148,7 @@ int CDeviceInfo::UpdateChnlUseStatus(int cmd, const std::string& cameraId)
             it->second.playbackCount = 0;
         }
         return it->second.playbackCount;
-    default:
-        return -1;
+    default: return -1;
     }
 }
 
@@ -195,7 +194,8 @@ void CDeviceInfo::OnSessionOpen(CPavoMessage* m)
 {
     if (m->nCmd == Pavo::PAVO_CMD_OPEN_VIDEO_EX && m->flag)
         return;
-    const bool playback = m->nCmd == Pavo::PAVO_CMD_START_PB_BY_FILE_EX || m->nCmd == Pavo::PAVO_CMD_START_PB_BY_TIME_EX;
+    const bool playback =
+        m->nCmd == Pavo::PAVO_CMD_START_PB_BY_FILE_EX || m->nCmd == Pavo::PAVO_CMD_START_PB_BY_TIME_EX;
     {
         qbx::DMutexGuard guard(m_sessionLock);
         (playback ? m_playbackSessions : m_liveSessions)[m->sessionId] = m->id;
@@ -579,53 +579,25 @@ void CDeviceInfo::OnStatusNotify(CPavoMessage* m)
     case Pavo::PAVO_CMD_OPEN_VIDEO_EX:
     case Pavo::PAVO_CMD_START_PIC_MONITOR_EX:
     case Pavo::PAVO_CMD_START_PB_BY_FILE_EX:
-    case Pavo::PAVO_CMD_START_PB_BY_TIME_EX:
-        OnSessionOpen(m);
-        return;
+    case Pavo::PAVO_CMD_START_PB_BY_TIME_EX: OnSessionOpen(m); return;
     case Pavo::PAVO_CMD_CLOSE_VIDEO_EX:
     case Pavo::PAVO_CMD_STOP_PIC_MONITOR_EX:
-    case Pavo::PAVO_CMD_STOP_PLAYBACK_EX:
-        OnSessionClose(m, m->sessionId);
-        return;
-    case Pavo::PAVO_CMD_SS_EXPCTION:
-        OnSessionClose(m, m->nSequence);
-        return;
-    case Pavo::PAVO_CMD_VIDEO_EXPCTION:
-        OnVideoException(m);
-        return;
-    case Pavo::PAVO_CMD_VIDEO_RTSP_DISCONNECT:
-        OnRtspDisconnect(m);
-        return;
+    case Pavo::PAVO_CMD_STOP_PLAYBACK_EX: OnSessionClose(m, m->sessionId); return;
+    case Pavo::PAVO_CMD_SS_EXPCTION: OnSessionClose(m, m->nSequence); return;
+    case Pavo::PAVO_CMD_VIDEO_EXPCTION: OnVideoException(m); return;
+    case Pavo::PAVO_CMD_VIDEO_RTSP_DISCONNECT: OnRtspDisconnect(m); return;
     case Pavo::PAVO_CMD_START_TALK_EX:
     case Pavo::PAVO_CMD_STOP_TALK_EX:
-    case Pavo::PAVO_CMD_TALK_EXPCTION:
-        OnTalk(m);
-        return;
-    case Pavo::PAVO_CMD_PEC_DEVICE_STATUS:
-        OnPecDeviceStatus(m);
-        return;
-    case Pavo::PAVO_CMD_AHOST_REPORT:
-        OnAlarmHostReport(m);
-        return;
-    case Pavo::PAVO_CMD_DCTRL_REPORT:
-        OnDoorReport(m);
-        return;
-    case Pavo::PAVO_CMD_PEC_QUERY_AHOST_DEFENCE:
-        OnZoneList(m);
-        return;
-    case Pavo::PAVO_CMD_PEC_QUERY_DOORINFO:
-        OnDoorList(m);
-        return;
-    case Pavo::PAVO_CMD_ADS_REPORT_ALARM:
-        OnAlarmReport(m);
-        return;
+    case Pavo::PAVO_CMD_TALK_EXPCTION: OnTalk(m); return;
+    case Pavo::PAVO_CMD_PEC_DEVICE_STATUS: OnPecDeviceStatus(m); return;
+    case Pavo::PAVO_CMD_AHOST_REPORT: OnAlarmHostReport(m); return;
+    case Pavo::PAVO_CMD_DCTRL_REPORT: OnDoorReport(m); return;
+    case Pavo::PAVO_CMD_PEC_QUERY_AHOST_DEFENCE: OnZoneList(m); return;
+    case Pavo::PAVO_CMD_PEC_QUERY_DOORINFO: OnDoorList(m); return;
+    case Pavo::PAVO_CMD_ADS_REPORT_ALARM: OnAlarmReport(m); return;
     case Pavo::PAVO_CMD_GET_LINK_RESOURCE:
-    case Pavo::PAVO_CMD_GET_LINK_CHANGE_RESOURCE:
-        OnLinkAnswer(m);
-        return;
-    case Pavo::PAVO_CMD_LINK_RES_NOTIFY:
-        OnLinkNotice(m);
-        return;
+    case Pavo::PAVO_CMD_GET_LINK_CHANGE_RESOURCE: OnLinkAnswer(m); return;
+    case Pavo::PAVO_CMD_LINK_RES_NOTIFY: OnLinkNotice(m); return;
     case kCmdUserDataChange:
         if (m->param1 == kUserDeleted) {
             qbx::DMutexGuard guard(m_listenerLock);
@@ -633,8 +605,7 @@ void CDeviceInfo::OnStatusNotify(CPavoMessage* m)
                 l->OnUserDelete(kCmdUserDataChange);
         }
         return;
-    default:
-        return;
+    default: return;
     }
 }
 

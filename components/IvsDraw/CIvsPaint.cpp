@@ -21,7 +21,8 @@ QColor FromColorRef(uint32_t c)
 QString FromLocal(const char* text)
 {
     char utf8[128] = {};
-    if (qbx::DCharsetConv(qbx::DCharsetConv::CP_LOCAL, qbx::DCharsetConv::CP_UTF8).Conv(text, -1, utf8, sizeof utf8) < 0)
+    if (qbx::DCharsetConv(qbx::DCharsetConv::CP_LOCAL, qbx::DCharsetConv::CP_UTF8).Conv(text, -1, utf8, sizeof utf8) <
+        0)
         return QString::fromLatin1(text);
     return QString::fromUtf8(utf8);
 }

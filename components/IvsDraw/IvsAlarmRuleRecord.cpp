@@ -112,12 +112,22 @@ void IvsAlarmRuleRecord::Build(int alarmType, const void* data, int length)
             counted(1076, 1888, 1892);
         break;
     }
-    case 304: case 577: case 578: single(992, 184); break;
-    case 305: case 306: case 308: case 309: case 326: case 572: single(908, 184); break;
+    case 304:
+    case 577:
+    case 578: single(992, 184); break;
+    case 305:
+    case 306:
+    case 308:
+    case 309:
+    case 326:
+    case 572: single(908, 184); break;
     case 307: counted(228, 232, 236); break;
-    case 311: case 314: case 589: counted(11112, 184, 188); break;
+    case 311:
+    case 314:
+    case 589: counted(11112, 184, 188); break;
     case 574: single(1092, 184); break;
-    case 575: case 587: single(1160, 184); break;
+    case 575:
+    case 587: single(1160, 184); break;
     case 579: single(104456, 172); break;
     default: return;
     }

@@ -10,8 +10,15 @@ namespace Wyn {
 class IvsAlarmRuleRecord {
 public:
     // Offsets into the record.
-    enum { COUNT_AT = 0, NAME_AT = 132, NAME_BYTES = 128, ATTRIBUTE_AT = 288, TYPE_AT = 292, ITEMS_COUNT_AT = 296,
-           ITEMS_AT = 300 };
+    enum {
+        COUNT_AT = 0,
+        NAME_AT = 132,
+        NAME_BYTES = 128,
+        ATTRIBUTE_AT = 288,
+        TYPE_AT = 292,
+        ITEMS_COUNT_AT = 296,
+        ITEMS_AT = 300
+    };
 
     // Zeroed record.
     IvsAlarmRuleRecord();

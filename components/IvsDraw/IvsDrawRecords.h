@@ -16,10 +16,10 @@ class PlayerAX;
 struct IvsPortContext {
     QWidget* window = nullptr; // the surface the port renders into
     int port = 0;
-    int deviceType = 0;        // the platform's type of the camera's device
+    int deviceType = 0; // the platform's type of the camera's device
     CIvsPaint* paint = nullptr;
     PlayerAX* player = nullptr;
-    std::wstring text;         // overlay text of the window
+    std::wstring text; // overlay text of the window
 };
 
 struct IvsPeopleCount {

@@ -257,8 +257,7 @@ void CLogin::ReleaseStepCallback()
         if (m_pAlarmAnalyseComponent)
             m_pAlarmAnalyseComponent->SetInitCallback(nullptr);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -474,7 +473,7 @@ void CLogin::processMsg(int stepCmd)
     switch (stepCmd) {
     case LOGIN_STEP_CMD_PRELOGIN: {
         if (m_nStep != LOGIN_STEP_CMD_PRELOGIN)
-            break;  // the run this step belonged to has ended
+            break; // the run this step belonged to has ended
         if (!m_pIGeneral) {
             QBX_ERROR(kLog, "processMsg LOGIN_STEP_CMD_PRELOGIN failed. m_pIGeneral==NULL");
             break;
@@ -498,7 +497,7 @@ void CLogin::processMsg(int stepCmd)
         if (m_nStep != LOGIN_STEP_CMD_LOGIN || !m_pIGeneral)
             break;
         int ret = m_bEncrypt ? m_pIGeneral->LoginWithEncryption(m_strServerIp.c_str(), m_nServerPort,
-                                                                 m_strUserName.c_str(), m_strPassword.c_str())
+                                                                m_strUserName.c_str(), m_strPassword.c_str())
                              : m_pIGeneral->Login(m_strServerIp.c_str(), m_nServerPort, m_strUserName.c_str(),
                                                   m_strPassword.c_str(), 1);
         if (ret == -2)
@@ -584,9 +583,7 @@ void CLogin::processMsg(int stepCmd)
         DestroyTimer();
         break;
     }
-    case LOGIN_STEP_CMD_PAVO:
-        processPavoMsg();
-        break;
+    case LOGIN_STEP_CMD_PAVO: processPavoMsg(); break;
     default:
         QBX_ERROR(kLog, "processMsg failed. step:%d", m_nStep);
         NotifyStatus(LOGIN_CODE_UNKNOWN);
@@ -679,9 +676,7 @@ void CLogin::processPavoMsg()
         }
         return;
     case kCmdLogin:
-    case kCmdLoginEncrypt:
-        processLoginAnswer(a);
-        return;
+    case kCmdLoginEncrypt: processLoginAnswer(a); return;
     case kCmdCmsClosed:
         if (m_nStep == LOGIN_STEP_CMD_OK) {
             CmsClose();
@@ -705,8 +700,7 @@ void CLogin::processPavoMsg()
             l->OnUserNotify(l, kind, code);
         return;
     }
-    default:
-        return;
+    default: return;
     }
 }
 
@@ -778,8 +772,7 @@ int CLogin::OnInitCallback(int type, int result)
     case MODULE_INIT_TYPE_PREPOINT:
         QBX_INFO(kLog, "OnInitCallback type:%d %s", type, result == 0 ? "sucess" : "failed");
         break;
-    default:
-        break;
+    default: break;
     }
     return -7100;
 }

@@ -39,9 +39,9 @@ struct LoginAnswer {
     int nLevel = 0;
     int nHideRecord = 0;
     int nWebPort = 0;
-    int nChangeType = 0;      // command 8
-    std::string changeText;   // command 8
-    std::string newPassword;  // command 32
+    int nChangeType = 0;     // command 8
+    std::string changeText;  // command 8
+    std::string newPassword; // command 32
 };
 
 class CLogin : public IInitCallback, public qbx::DMessageQueue, public qbx::DTimerHandler {

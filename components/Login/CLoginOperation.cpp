@@ -24,32 +24,74 @@ void CLoginOperation::Detach()
     DetachComponent();
 }
 
-int CLoginOperation::SetIPavoEntity(Pavo::IPavoEntity* entity) { return m_engine->SetIPavoEntity(entity); }
-int CLoginOperation::SetIDeviceInfoComponent(IDeviceInfoComponent* c) { return m_engine->SetIDeviceInfoComponent(c); }
-int CLoginOperation::SetAlarmAnalyse(IAlarmAnalyseComponent* c) { return m_engine->SetAlarmAnalyse(c); }
+int CLoginOperation::SetIPavoEntity(Pavo::IPavoEntity* entity)
+{
+    return m_engine->SetIPavoEntity(entity);
+}
+int CLoginOperation::SetIDeviceInfoComponent(IDeviceInfoComponent* c)
+{
+    return m_engine->SetIDeviceInfoComponent(c);
+}
+int CLoginOperation::SetAlarmAnalyse(IAlarmAnalyseComponent* c)
+{
+    return m_engine->SetAlarmAnalyse(c);
+}
 
 int CLoginOperation::SetITreeDataMgrComponent(IHubComponent* c)
 {
     return m_engine->SetITreeDataMgrComponent(dynamic_cast<ITreeDataMgrComponent*>(c));
 }
 
-int CLoginOperation::SetIPtzComponent(IHubComponent* c) { return m_engine->SetIPtzComponent(c); }
-int CLoginOperation::SetListener(IClientInitListener* l) { return m_engine->SetListener(l); }
-int CLoginOperation::RemoveListener(IClientInitListener* l) { return m_engine->RemoveListener(l); }
-int CLoginOperation::SetLoginOption(int option) { return m_engine->SetLoginOnly(option != 0); }
+int CLoginOperation::SetIPtzComponent(IHubComponent* c)
+{
+    return m_engine->SetIPtzComponent(c);
+}
+int CLoginOperation::SetListener(IClientInitListener* l)
+{
+    return m_engine->SetListener(l);
+}
+int CLoginOperation::RemoveListener(IClientInitListener* l)
+{
+    return m_engine->RemoveListener(l);
+}
+int CLoginOperation::SetLoginOption(int option)
+{
+    return m_engine->SetLoginOnly(option != 0);
+}
 
 int CLoginOperation::Login(const char* address, int port, const char* user, const char* password)
 {
     return m_engine->Login(address, port, user, password);
 }
 
-int CLoginOperation::ReLogin() { return m_engine->ReLogin(); }
-int CLoginOperation::Logout() { return m_engine->Logout(); }
-int CLoginOperation::CancelLogin() { return m_engine->CancelLogin(); }
-int CLoginOperation::GetLoginStatus(int* p, char* t, int n) { return m_engine->GetLoginStatus(p, t, n); }
-int CLoginOperation::GetClientInfo(ClientInfo* out) { return m_engine->GetClientInfo(out); }
-int CLoginOperation::DetachComponent() { return m_engine->DetachComponent(); }
-int CLoginOperation::GetLoginState() { return m_engine->GetLoginState(); }
+int CLoginOperation::ReLogin()
+{
+    return m_engine->ReLogin();
+}
+int CLoginOperation::Logout()
+{
+    return m_engine->Logout();
+}
+int CLoginOperation::CancelLogin()
+{
+    return m_engine->CancelLogin();
+}
+int CLoginOperation::GetLoginStatus(int* p, char* t, int n)
+{
+    return m_engine->GetLoginStatus(p, t, n);
+}
+int CLoginOperation::GetClientInfo(ClientInfo* out)
+{
+    return m_engine->GetClientInfo(out);
+}
+int CLoginOperation::DetachComponent()
+{
+    return m_engine->DetachComponent();
+}
+int CLoginOperation::GetLoginState()
+{
+    return m_engine->GetLoginState();
+}
 
 int CLoginOperation::SetCheckVersion(bool on)
 {
@@ -62,7 +104,10 @@ int CLoginOperation::ChangeUserPassword(int userId, const char* oldPassword, con
     return m_engine->ChangeUserPassword(userId, oldPassword, newPassword);
 }
 
-int CLoginOperation::CmsDisconnect() { return m_engine->CmsDisconnect(); }
+int CLoginOperation::CmsDisconnect()
+{
+    return m_engine->CmsDisconnect();
+}
 
 int CLoginOperation::GetWebUrl(std::string* out)
 {

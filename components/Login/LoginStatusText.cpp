@@ -8,9 +8,9 @@ namespace {
 
 struct Row {
     int firstStep, lastStep;
-    int code;  // -1: any
+    int code; // -1: any
     const char* text;
-    int form;  // 0 in progress, 1 completed, 2 fixed 100, 3 fixed 0
+    int form; // 0 in progress, 1 completed, 2 fixed 100, 3 fixed 0
     int result;
 };
 

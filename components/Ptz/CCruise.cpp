@@ -4,13 +4,15 @@
 
 namespace Wyn {
 
-CCruise::CCruise(int cruiseId, const char* cruiseName) : id(cruiseId), m_cursor(m_points.end()), m_cyclic(m_points.end())
+CCruise::CCruise(int cruiseId, const char* cruiseName)
+    : id(cruiseId), m_cursor(m_points.end()), m_cyclic(m_points.end())
 {
     if (cruiseName)
         std::memcpy(name, cruiseName, strnlen(cruiseName, sizeof name - 1));
 }
 
-CCruise::CCruise(const CCruise& other) : id(other.id), pointId(other.pointId), m_cursor(m_points.end()), m_cyclic(m_points.end())
+CCruise::CCruise(const CCruise& other)
+    : id(other.id), pointId(other.pointId), m_cursor(m_points.end()), m_cyclic(m_points.end())
 {
     std::memcpy(name, other.name, sizeof name);
     name[sizeof name - 1] = '\0';

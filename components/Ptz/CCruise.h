@@ -7,9 +7,9 @@
 namespace Wyn {
 
 struct CCruisePrePoint {
-    int id = 0;    // the point's number within the cruise
-    int code = 0;  // preset number to go to
-    int stay = 0;  // seconds to stay
+    int id = 0;   // the point's number within the cruise
+    int code = 0; // preset number to go to
+    int stay = 0; // seconds to stay
 };
 
 class CCruise {
@@ -19,8 +19,8 @@ public:
     CCruise& operator=(const CCruise&) = delete;
 
     int id = 0;
-    char name[32] = {};  // at most 31 bytes, unchanged
-    int pointId = 0;     // the last number handed to a new point
+    char name[32] = {}; // at most 31 bytes, unchanged
+    int pointId = 0;    // the last number handed to a new point
 
     // Appended at the end of the tour with id pointId + 1, which becomes pointId.
     CCruisePrePoint* AddPoint(int code, int stay);

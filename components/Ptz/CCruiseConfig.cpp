@@ -208,8 +208,7 @@ int CCruiseConfig::ReadXml(TiXmlDocument& doc)
         if (!cruise)
             return -205;
         cruise->pointId = ReadNumber(pointId);
-        for (const TiXmlElement* pe = ce->FirstChildElement("PrePoint"); pe;
-             pe = pe->NextSiblingElement("PrePoint")) {
+        for (const TiXmlElement* pe = ce->FirstChildElement("PrePoint"); pe; pe = pe->NextSiblingElement("PrePoint")) {
             const char *pid, *code, *stay;
             if (!Attributes(pe, "id", "code", "stay", &pid, &code, &stay))
                 return -202;

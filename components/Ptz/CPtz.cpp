@@ -20,7 +20,8 @@ CPtz::CPtz(IPtzTimeSource* time) : qbx::DMessageQueueTpl<CPtz>(1, kQueueLimit), 
         m_time = m_ownTime.get();
     }
     SetThreadName("ptz");
-    for (int cmd : {Pavo::PAVO_CMD_PTZ_DIRECTION, Pavo::PAVO_CMD_PTZ_CAMERA_OPERATION, Pavo::PAVO_CMD_PTZ_SIT, Pavo::PAVO_CMD_PTZ_OPEN_OPER})
+    for (int cmd : {Pavo::PAVO_CMD_PTZ_DIRECTION, Pavo::PAVO_CMD_PTZ_CAMERA_OPERATION, Pavo::PAVO_CMD_PTZ_SIT,
+                    Pavo::PAVO_CMD_PTZ_OPEN_OPER})
         RegisterHandler(cmd, &CPtz::OnLockBusy);
     RegisterHandler(Pavo::PAVO_CMD_PTZ_CTRL_OUT, &CPtz::OnCtrlOutAnswer);
     RegisterHandler(Pavo::PAVO_CMD_PTZ_POINT_QUERY, &CPtz::OnQueryPrepointAck);
@@ -37,9 +38,10 @@ CPtz::CPtz(IPtzTimeSource* time) : qbx::DMessageQueueTpl<CPtz>(1, kQueueLimit), 
     RegisterHandler(Pavo::PAVO_CMD_FISH_EYE_CONTROL, &CPtz::OnFishEyeAnswer);
     RegisterHandler(Pavo::PAVO_CMD_PTZ_NOTIFY, &CPtz::OnNotifyRightGrabed);
     RegisterHandler(Pavo::PAVO_CMD_USER_DATE_CHANGE, &CPtz::OnUserDataChange);
-    for (int cmd : {Pavo::PAVO_CMD_GET_DEVICE_STATUS_INFO_EX, Pavo::PAVO_CMD_GET_DEVICE_INFO_EX, Pavo::PAVO_CMD_START_MANUAL_RECORD,
-                    Pavo::PAVO_CMD_STOP_MANUAL_RECORD, Pavo::PAVO_CMD_DEVICE_RECOVERY, Pavo::PAVO_CMD_STOP_RECOVERY,
-                    Pavo::PAVO_CMD_DEVICE_ALARM_RESET, Pavo::PAVO_CMD_DEVICE_REBOOT, Pavo::PAVO_CMD_GBT_DEVICE_ALARM_NOTIFY})
+    for (int cmd : {Pavo::PAVO_CMD_GET_DEVICE_STATUS_INFO_EX, Pavo::PAVO_CMD_GET_DEVICE_INFO_EX,
+                    Pavo::PAVO_CMD_START_MANUAL_RECORD, Pavo::PAVO_CMD_STOP_MANUAL_RECORD,
+                    Pavo::PAVO_CMD_DEVICE_RECOVERY, Pavo::PAVO_CMD_STOP_RECOVERY, Pavo::PAVO_CMD_DEVICE_ALARM_RESET,
+                    Pavo::PAVO_CMD_DEVICE_REBOOT, Pavo::PAVO_CMD_GBT_DEVICE_ALARM_NOTIFY})
         RegisterHandler(cmd, &CPtz::OnDeviceAnswer);
     RegisterHandler(kRefreshUserMsg, &CPtz::OnRefreshUser);
 }
@@ -144,7 +146,8 @@ int CPtz::DelListener(int id)
 
 int CPtz::RefreshUserInfo()
 {
-    qbx::DRef<CallbackInfoPtz> msg = qbx::DRef<CallbackInfoPtz>::adopt(new (std::nothrow) CallbackInfoPtz(kRefreshUserMsg, nullptr));
+    qbx::DRef<CallbackInfoPtz> msg =
+        qbx::DRef<CallbackInfoPtz>::adopt(new (std::nothrow) CallbackInfoPtz(kRefreshUserMsg, nullptr));
     if (msg.get())
         PushMsg(msg.get());
     return 0;
@@ -154,7 +157,8 @@ void CPtz::OnRefreshUser(qbx::DMessage*) {}
 
 int CPtz::Push(int type, Pavo::PavoCBMessage* record)
 {
-    qbx::DRef<CallbackInfoPtz> msg = qbx::DRef<CallbackInfoPtz>::adopt(new (std::nothrow) CallbackInfoPtz(type, record));
+    qbx::DRef<CallbackInfoPtz> msg =
+        qbx::DRef<CallbackInfoPtz>::adopt(new (std::nothrow) CallbackInfoPtz(type, record));
     if (!msg.get() || PushMsg(msg.get()) != 0) {
         QBX_ERROR("", "CPtz: answer %d dropped, the queue is full or stopped", type);
         return -1;

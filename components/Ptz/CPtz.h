@@ -193,7 +193,7 @@ private:
     std::mutex m_lockMutex;
     std::vector<LockEntry> m_locked;
 
-    std::map<std::string, int> m_steps;  // caller's thread only
+    std::map<std::string, int> m_steps; // caller's thread only
 
     std::mutex m_presetMutex;
     std::map<std::string, std::vector<PtzPrePoint>> m_presets;

@@ -49,7 +49,10 @@ enum {
 // Switch operations of the open-operation request.
 enum { SWITCH_LIGHT = 19, SWITCH_WIPER = 20, SWITCH_INFRARED = 21 };
 
-const char* Text(const char* s) { return s ? s : "(null)"; }
+const char* Text(const char* s)
+{
+    return s ? s : "(null)";
+}
 
 } // namespace
 
@@ -307,7 +310,8 @@ void CPtz::OnQueryFocusStatueResult(qbx::DMessage* m)
     QBX_TRACE("", "OnQueryFocusStatueResult: m_cmd = %d,m_retVal =%d", r->nCmd, r->nResult);
     if (r->nResult == kNoFocusData)
         return;
-    ForEachListener([&](IPtzListener* l) { l->OnQueryFocusStatueResult(r->szCameraId, r->fZoom, r->fFocus, r->nStatue); });
+    ForEachListener(
+        [&](IPtzListener* l) { l->OnQueryFocusStatueResult(r->szCameraId, r->fZoom, r->fFocus, r->nStatue); });
 }
 
 void CPtz::OnAlarmInEnable(qbx::DMessage* m)
@@ -323,7 +327,8 @@ void CPtz::OnAlarmInReport(qbx::DMessage* m)
     Pavo::AlarmInReportMsg* r = static_cast<CallbackInfoPtz*>(m)->As<Pavo::AlarmInReportMsg>();
     if (!r)
         return;
-    ForEachListener([&](IPtzListener* l) { l->OnAlarmInReport(r->nResult, r->szChannelId, r->bEnabled, r->nSequence); });
+    ForEachListener(
+        [&](IPtzListener* l) { l->OnAlarmInReport(r->nResult, r->szChannelId, r->bEnabled, r->nSequence); });
 }
 
 void CPtz::OnFishEyeAnswer(qbx::DMessage* m)

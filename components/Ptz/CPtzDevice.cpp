@@ -13,19 +13,22 @@ namespace Wyn {
 
 namespace {
 
-const char* Text(const char* s) { return s ? s : "(null)"; }
+const char* Text(const char* s)
+{
+    return s ? s : "(null)";
+}
 
 } // namespace
 
 // After a request the module took, the lock entry named by the device id counts as active.
-#define PTZ_DEVICE_CALL(call)         \
-    do {                              \
-        if (!m_gbt)                   \
-            return -1;                \
-        const int rc = m_gbt->call;   \
-        if (rc >= 0)                  \
-            RefreshLock(deviceId);    \
-        return rc;                    \
+#define PTZ_DEVICE_CALL(call)                                                                                          \
+    do {                                                                                                               \
+        if (!m_gbt)                                                                                                    \
+            return -1;                                                                                                 \
+        const int rc = m_gbt->call;                                                                                    \
+        if (rc >= 0)                                                                                                   \
+            RefreshLock(deviceId);                                                                                     \
+        return rc;                                                                                                     \
     } while (0)
 
 int CPtz::AdjustTime(const char* deviceId, const char* secondId)
@@ -96,9 +99,9 @@ void CPtz::OnDeviceAnswer(qbx::DMessage* m)
             return;
         Pavo::GetDeviceInfoMsg* r = dynamic_cast<Pavo::GetDeviceInfoMsg*>(record);
         if (r && result == 0) {
-            const char* texts[14] = {r->szDevId,     r->szSN,      r->szDevType,   r->szManu,      r->szModel,
-                                     r->szFirmware,  r->szMaxCamera, r->szMaxAlarm, r->szDiskNum,  r->szDiskTotal,
-                                     r->szDiskUsed,  r->szDiskRemained, r->szEncode, r->szRecord};
+            const char* texts[14] = {r->szDevId,    r->szSN,           r->szDevType,  r->szManu,    r->szModel,
+                                     r->szFirmware, r->szMaxCamera,    r->szMaxAlarm, r->szDiskNum, r->szDiskTotal,
+                                     r->szDiskUsed, r->szDiskRemained, r->szEncode,   r->szRecord};
             for (int i = 0; i < 14; ++i)
                 qbx::DStr::strcpy_x(info->text[i], sizeof info->text[i], texts[i]);
         }
@@ -114,7 +117,7 @@ void CPtz::OnDeviceAnswer(qbx::DMessage* m)
         Pavo::GetDeviceStatusInfoMsg* r = dynamic_cast<Pavo::GetDeviceStatusInfoMsg*>(record);
         if (r && result == 0) {
             const char* head[3] = {r->szFirstStatus, r->szEncode, r->szRecord};
-            const char* tail[8] = {r->szDevId,     r->szStatus,       r->szAlarmNum, r->szOnline,
+            const char* tail[8] = {r->szDevId,    r->szStatus,       r->szAlarmNum, r->szOnline,
                                    r->szAlarmId1, r->szAlarmStatus1, r->szAlarmId2, r->szAlarmStatus2};
             for (int i = 0; i < 3; ++i)
                 qbx::DStr::strcpy_x(status->head[i], sizeof status->head[i], head[i]);
@@ -147,8 +150,7 @@ void CPtz::OnDeviceAnswer(qbx::DMessage* m)
     case Pavo::PAVO_CMD_GBT_DEVICE_ALARM_NOTIFY:
         ForEachListener([&](IPtzListener* l) { l->OnDeviceAlarmNotify(result); });
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

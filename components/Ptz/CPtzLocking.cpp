@@ -21,7 +21,10 @@ namespace {
 const int kRightPtz = 8;
 const int kUnitEncoder = 1;
 
-const char* Text(const char* s) { return s ? s : "(null)"; }
+const char* Text(const char* s)
+{
+    return s ? s : "(null)";
+}
 
 } // namespace
 
@@ -138,9 +141,7 @@ void CPtz::OnLockBusy(qbx::DMessage* m)
     case Pavo::PAVO_CMD_PTZ_SIT:
         QBX_TRACE("", "OnPTZSitResult: m_cmd = %d,m_retVal =%d ", record->nCmd, record->nResult);
         break;
-    default:
-        QBX_TRACE("", "OnPTZOpenOperResult: m_cmd = %d,m_retVal =%d ", record->nCmd, record->nResult);
-        break;
+    default: QBX_TRACE("", "OnPTZOpenOperResult: m_cmd = %d,m_retVal =%d ", record->nCmd, record->nResult); break;
     }
     if (record->nResult != kLockBusy)
         return;
@@ -178,8 +179,8 @@ void CPtz::OnNotifyRightGrabed(qbx::DMessage* m)
                 const int channels = m_deviceInfo->GetChannelCount(r->szDeviceId, kUnitEncoder, unit);
                 std::string id, name;
                 if (r->nChannelNo >= 0 && r->nChannelNo < channels &&
-                    m_deviceInfo->GetChannelInfoByIndex(r->szDeviceId, kUnitEncoder, unit, r->nChannelNo, &id,
-                                                        &name) == 0) {
+                    m_deviceInfo->GetChannelInfoByIndex(r->szDeviceId, kUnitEncoder, unit, r->nChannelNo, &id, &name) ==
+                        0) {
                     channelId = id;
                     channelName = name;
                 }
@@ -201,9 +202,8 @@ void CPtz::OnNotifyRightGrabed(qbx::DMessage* m)
             }
     }
     const char level[2] = {static_cast<char>(r->nLevel), '\0'};
-    ForEachListener([&](IPtzListener* l) {
-        l->OnRightGrabed(channelId.c_str(), channelName.c_str(), r->szClientName, level);
-    });
+    ForEachListener(
+        [&](IPtzListener* l) { l->OnRightGrabed(channelId.c_str(), channelName.c_str(), r->szClientName, level); });
 }
 
 } // namespace Wyn

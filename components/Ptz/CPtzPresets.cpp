@@ -19,7 +19,10 @@ const int kCruiseBuffer = 7168;
 enum { PRESET_GOTO = 1, PRESET_SET = 2, PRESET_DELETE = 3 };
 const int kCruiseRun = 35;
 
-const char* Text(const char* s) { return s ? s : "(null)"; }
+const char* Text(const char* s)
+{
+    return s ? s : "(null)";
+}
 
 PtzCruise ToRecord(CCruise& c)
 {

@@ -7,8 +7,8 @@ namespace Wyn {
 // One preset of a camera, as cached and handed out.
 struct PtzPrePoint {
     unsigned char number = 0;
-    char flag[3] = {};   // passed through from the platform's answer
-    char name[32] = {};  // zero-terminated
+    char flag[3] = {};  // passed through from the platform's answer
+    char name[32] = {}; // zero-terminated
 };
 
 // One point of a cruise: the preset to move to and the seconds to stay there.
@@ -20,8 +20,8 @@ struct PtzCruisePoint {
 
 struct PtzCruise {
     int id = 0;
-    char name[32] = {};  // zero-terminated
-    std::vector<PtzCruisePoint> points;  // tour order
+    char name[32] = {};                 // zero-terminated
+    std::vector<PtzCruisePoint> points; // tour order
 };
 
 // Device-information answer: device id, serial number, device type,
@@ -42,13 +42,13 @@ struct DeviceStatusInfoMsg_s {
 
 // Device operation reported by listener slots 12 to 18, in that order.
 enum DeviceSignal_s {
-    DEVICE_SIGNAL_1 = 1,  // start manual recording
-    DEVICE_SIGNAL_2,      // stop manual recording
-    DEVICE_SIGNAL_3,      // recovery
-    DEVICE_SIGNAL_4,      // stop recovery
-    DEVICE_SIGNAL_5,      // alarm reset
-    DEVICE_SIGNAL_6,      // reboot
-    DEVICE_SIGNAL_7       // device alarm notification
+    DEVICE_SIGNAL_1 = 1, // start manual recording
+    DEVICE_SIGNAL_2,     // stop manual recording
+    DEVICE_SIGNAL_3,     // recovery
+    DEVICE_SIGNAL_4,     // stop recovery
+    DEVICE_SIGNAL_5,     // alarm reset
+    DEVICE_SIGNAL_6,     // reboot
+    DEVICE_SIGNAL_7      // device alarm notification
 };
 
 } // namespace Wyn

@@ -54,7 +54,8 @@ int CTaskOperation::AddTaskEx(const char* szName, int nWindows, const char* szDe
     return Engine()->AddTaskEx(szName, nWindows, szDesp, info);
 }
 
-int CTaskOperation::ModifyTask(int taskId, const char* szName, int nWindows, const char* szDesp, std::list<Task_Wnd_Info>& windows)
+int CTaskOperation::ModifyTask(int taskId, const char* szName, int nWindows, const char* szDesp,
+                               std::list<Task_Wnd_Info>& windows)
 {
     return Engine()->ModifyTask(taskId, szName, nWindows, szDesp, windows);
 }

@@ -20,7 +20,8 @@ public:
     int ExportTask(const char* szFile) override;
     int AddTask(const char* szName, int nWindows, const char* szDesp, std::list<Task_Wnd_Info>& windows) override;
     int AddTaskEx(const char* szName, int nWindows, const char* szDesp, Task_Info& info) override;
-    int ModifyTask(int taskId, const char* szName, int nWindows, const char* szDesp, std::list<Task_Wnd_Info>& windows) override;
+    int ModifyTask(int taskId, const char* szName, int nWindows, const char* szDesp,
+                   std::list<Task_Wnd_Info>& windows) override;
     int ModifyTaskEx(int taskId, const char* szName, int nWindows, const char* szDesp, Task_Info& info) override;
     int LoadTaskToInfoList(int taskId, std::list<Task_Wnd_Info>& windows) override;
     int LoadTaskToInfoListEx(int taskId, Task_Info& info) override;

@@ -239,8 +239,7 @@ int MonitorScheme::Parse(const TiXmlDocument& doc)
             if (const TiXmlElement* se = te->FirstChildElement("Split")) {
                 Reader sr(se);
                 int32_t row = 0, col = 0, count = 0;
-                if (!sr.Need("row", row, missing) || !sr.Need("col", col, missing) ||
-                    !sr.Need("count", count, missing))
+                if (!sr.Need("row", row, missing) || !sr.Need("col", col, missing) || !sr.Need("count", count, missing))
                     return fail();
                 if (XmlSplit* split = task->CreateSplit(count, row, col)) {
                     split->InitWnds();
@@ -250,8 +249,7 @@ int MonitorScheme::Parse(const TiXmlDocument& doc)
                         int32_t wid = 0, enable = 0, combine = 0, x1 = 0, y1 = 0, x2 = 0, y2 = 0;
                         if (!wr.Need("id", wid, missing) || !wr.Need("enable", enable, missing) ||
                             !wr.Need("combine", combine, missing) || !wr.Need("x1", x1, missing) ||
-                            !wr.Need("y1", y1, missing) || !wr.Need("x2", x2, missing) ||
-                            !wr.Need("y2", y2, missing))
+                            !wr.Need("y1", y1, missing) || !wr.Need("x2", x2, missing) || !wr.Need("y2", y2, missing))
                             return fail();
                         if (XmlWnd* cell = split->FindWnd(wid))
                             cell->Set(enable, combine, x1, y1, x2, y2);
@@ -260,8 +258,7 @@ int MonitorScheme::Parse(const TiXmlDocument& doc)
             }
 
             task->InitWindows(windows);
-            for (const TiXmlElement* we = te->FirstChildElement("Window"); we;
-                 we = we->NextSiblingElement("Window")) {
+            for (const TiXmlElement* we = te->FirstChildElement("Window"); we; we = we->NextSiblingElement("Window")) {
                 int32_t wndNo = 0;
                 if (!Reader(we).Need("wndNO", wndNo, missing))
                     return fail();

@@ -17,8 +17,7 @@ const char kWndSchemeFileName[] = "wndscheme.xml";
 } // namespace
 
 Task::Task(TaskClock* clock, bool startWorker)
-    : m_clock(clock ? clock : TaskClock::System()),
-      m_pMonitorScheme(new MonitorScheme()),
+    : m_clock(clock ? clock : TaskClock::System()), m_pMonitorScheme(new MonitorScheme()),
       m_pRealMonitorInfo(new MonitorScheme())
 {
     SetThreadName("Task");
@@ -95,8 +94,8 @@ std::string Task::LocalTaskFile() const
                 c = '_';
         return s;
     };
-    return dir + clean(info.szServerIp, sizeof info.szServerIp) + "-" +
-           clean(info.szUserName, sizeof info.szUserName) + "-Task.record";
+    return dir + clean(info.szServerIp, sizeof info.szServerIp) + "-" + clean(info.szUserName, sizeof info.szUserName) +
+           "-Task.record";
 }
 
 void Task::LoadLocalFile()

@@ -137,7 +137,7 @@ private:
     IClientInitComponent* m_clientInit = nullptr;
     IPtzComponent* m_ptz = nullptr;
     ITaskPtz* m_ptzCalls = nullptr;
-    PtzTaskCalls m_ptzComponentCalls;   // the calls through the PTZ component given to Init
+    PtzTaskCalls m_ptzComponentCalls; // the calls through the PTZ component given to Init
     bool m_fileArrived = false;
     bool m_platformFileUnreadable = false;
     ListenerMap m_listeners;

@@ -16,8 +16,8 @@ struct Task_Chnl_Info {
     std::string text;      // display text (at most 255 bytes are stored)
     std::string channelId; // an entry with an empty id is not stored
     int streamType = 0;
-    int stayTime = 15;     // seconds
-    int preset = 0;        // only 1 to 255 are called
+    int stayTime = 15; // seconds
+    int preset = 0;    // only 1 to 255 are called
     int rotation = 0;
 };
 

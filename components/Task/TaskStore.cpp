@@ -51,9 +51,8 @@ int Task::StoreWindows(XmlTask* task, int nWindows, Task_Info& info)
         for (const Task_Chnl_Info& c : info.windows.front().channels) {
             if (c.channelId.empty())
                 continue;
-            XmlChannel* stored =
-                window->AddChannel(c.channelId.c_str(), c.streamType, static_cast<uint32_t>(c.stayTime), c.preset,
-                                   c.rotation);
+            XmlChannel* stored = window->AddChannel(c.channelId.c_str(), c.streamType,
+                                                    static_cast<uint32_t>(c.stayTime), c.preset, c.rotation);
             stored->text = CutText(c.text, 255);
         }
         info.windows.pop_front();

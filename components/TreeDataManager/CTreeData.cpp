@@ -163,7 +163,7 @@ int CTreeData::MoveNode(TreeDataNode* node, TreeDataNode* hint, TreeDataNode* pa
         return -1;
     for (TreeDataNode* p = parent; p; p = p->pParent) {
         if (p == node)
-            return -1;  // not under itself
+            return -1; // not under itself
     }
     Unlink(node);
     Place(parent, node);
@@ -180,7 +180,7 @@ bool CTreeData::Less(const Device_Tree_Item& a, const Device_Tree_Item& b) const
         return IsChannelItemType(a.nType) && IsChannelItemType(b.nType) && a.nType < b.nType;
     const bool devA = IsDeviceItemType(a.nType), devB = IsDeviceItemType(b.nType);
     if (m_nSortType == 1 && devA != devB)
-        return !devA;  // non-devices first, whatever the order
+        return !devA; // non-devices first, whatever the order
     if (devA && devB && m_nDevSortMode != 1) {
         long pa[4], pb[4];
         AddressParts(static_cast<const Device_Tree_Item_Dev&>(a).strIp, pa);
@@ -210,7 +210,8 @@ void CTreeData::SortChildren(TreeDataNode* node)
                 break;
             bool swap = ascending ? Less(*n->pItem, *c->pItem) : Less(*c->pItem, *n->pItem);
             // A non-device stays before a device in both orders under sort by name.
-            if (m_nSortType == 1 && !ascending && IsDeviceItemType(c->pItem->nType) != IsDeviceItemType(n->pItem->nType))
+            if (m_nSortType == 1 && !ascending &&
+                IsDeviceItemType(c->pItem->nType) != IsDeviceItemType(n->pItem->nType))
                 swap = IsDeviceItemType(c->pItem->nType);
             if (!swap)
                 continue;

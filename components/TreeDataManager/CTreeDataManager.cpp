@@ -168,8 +168,14 @@ void CTreeDataManager::ClearTree()
     m_historyLoaded = false;
 }
 
-void CTreeDataManager::LockTree() { m_treeLock.Lock(); }
-void CTreeDataManager::UnlockTree() { m_treeLock.Unlock(); }
+void CTreeDataManager::LockTree()
+{
+    m_treeLock.Lock();
+}
+void CTreeDataManager::UnlockTree()
+{
+    m_treeLock.Unlock();
+}
 
 int CTreeDataManager::GetFavFromSvr()
 {
@@ -253,8 +259,7 @@ void CTreeDataManager::Push(const TreeDataMsg& msg)
 bool CTreeDataManager::WaitIdle(int timeoutMs)
 {
     std::unique_lock<std::mutex> g(m_queueLock);
-    return m_queueWake.wait_for(g, std::chrono::milliseconds(timeoutMs),
-                                [this] { return m_queue.empty() && !m_busy; });
+    return m_queueWake.wait_for(g, std::chrono::milliseconds(timeoutMs), [this] { return m_queue.empty() && !m_busy; });
 }
 
 void CTreeDataManager::Run()
@@ -321,18 +326,13 @@ void CTreeDataManager::Handle(const TreeDataMsg& msg)
             HandleDeviceChangeMsg(msg);
         return;
     case TREE_MSG_GRANT:
-    case TREE_MSG_BAY_BATCH:
-        ResetTree();
-        return;
-    case TREE_MSG_FAV_RELOAD:
-        ReloadFavorite();
-        return;
+    case TREE_MSG_BAY_BATCH: ResetTree(); return;
+    case TREE_MSG_FAV_RELOAD: ReloadFavorite(); return;
     case TREE_MSG_FAV_CHANGE:
         if (m_pTreeCtrl)
             m_pTreeCtrl->OnFavoriteChange();
         return;
-    default:
-        return;
+    default: return;
     }
 }
 

@@ -130,8 +130,8 @@ private:
     int ReadChannelSections(const Zqo::DeviceInfo& device, TreeDataNode* devNode, int storeStatus, int mask1,
                             int mask2);
     bool DeviceFilterPasses(const Zqo::DeviceInfo& device, int mask1, int mask2);
-    bool AddEncoderChannel(const Zqo::EncChannelInfo& channel, int devState, TreeDataNode* parent, int mask1,
-                           int mask2, int unitIndex, bool tell);
+    bool AddEncoderChannel(const Zqo::EncChannelInfo& channel, int devState, TreeDataNode* parent, int mask1, int mask2,
+                           int unitIndex, bool tell);
     TreeDataNode* AppendChannel(TreeDataNode* parent, const Zqo::ChannelInfo& channel, int itemType, int state,
                                 int unitIndex);
     static int EncoderItemType(int cameraType);

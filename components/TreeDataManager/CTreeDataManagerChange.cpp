@@ -16,8 +16,8 @@ namespace Wyn {
 namespace {
 
 const char* kLog = "CTreeDataManager";
-const int kKindBits = 0x10 | 0x20 | 0x40 | 0x80 | 0x100 | 0x200 | 0x400 | 0x800 | 0x1000 | 0x2000 | 0x4000 | 0x8000 |
-                      0x20000 | 0x40000;
+const int kKindBits =
+    0x10 | 0x20 | 0x40 | 0x80 | 0x100 | 0x200 | 0x400 | 0x800 | 0x1000 | 0x2000 | 0x4000 | 0x8000 | 0x20000 | 0x40000;
 
 // Channel value v of a device status.
 int ChannelValueOf(int status)
@@ -51,11 +51,23 @@ int CTreeDataManager::ChangeDeviceState(int status, const std::string& devId)
         auto* dev = dynamic_cast<Device_Tree_Item_Dev*>(&item);
         bool same = false;
         switch (status) {
-        case 1: same = item.nState == 1; item.nState = 1; break;
-        case 2: same = item.nState == 0; item.nState = 0; break;
+        case 1:
+            same = item.nState == 1;
+            item.nState = 1;
+            break;
+        case 2:
+            same = item.nState == 0;
+            item.nState = 0;
+            break;
         case 4:
-        case 8: same = item.nState == 2; item.nState = 2; break;
-        case 16: same = item.nState == 3; item.nState = 3; break;
+        case 8:
+            same = item.nState == 2;
+            item.nState = 2;
+            break;
+        case 16:
+            same = item.nState == 3;
+            item.nState = 3;
+            break;
         case 17:
         case 18:
             if (dev) {
@@ -182,16 +194,13 @@ void CTreeDataManager::HandleGroupChangeMsg(const TreeDataMsg& msg)
         }
         return;
     }
-    case 3:
-        ResetTree();
-        return;
+    case 3: ResetTree(); return;
     case 4:
         QBX_INFO(kLog, "HandleGroupChangeMsg:: organisation to be fetched again");
         if (m_pTreeCtrl)
             m_pTreeCtrl->OnTreeReload();
         return;
-    default:
-        return;
+    default: return;
     }
 }
 
@@ -206,8 +215,8 @@ int CTreeDataManager::AddedChannelState(const Zqo::ChannelInfo& c, int kindOrder
     return devStatus == 1 ? chnl : 1;
 }
 
-int CTreeDataManager::MakeDeviceChannels(const Zqo::DeviceInfo& device, TreeDataNode* parent, int devStatus,
-                                        bool added, bool tell)
+int CTreeDataManager::MakeDeviceChannels(const Zqo::DeviceInfo& device, TreeDataNode* parent, int devStatus, bool added,
+                                         bool tell)
 {
     Zqo::DGroupParser* parser = TreeShared::Parser();
     const char* devId = device.id.c_str();
@@ -256,8 +265,7 @@ int CTreeDataManager::MakeDeviceChannels(const Zqo::DeviceInfo& device, TreeData
         }
         bool show = true;
         if (m1 & (0x40 | 0x80 | 0x100)) {
-            const int need = enc.cameraType == 0 ? 0x40 : enc.cameraType == 1 ? 0x80
-                             : enc.cameraType == 2 ? 0x100 : 0;
+            const int need = enc.cameraType == 0 ? 0x40 : enc.cameraType == 1 ? 0x80 : enc.cameraType == 2 ? 0x100 : 0;
             show = !need || (m1 & need);
         } else if (m1 & (0x10 | 0x20 | 0x200 | 0x400 | 0x800 | 0x1000 | 0x20000)) {
             show = false;
@@ -284,9 +292,14 @@ int CTreeDataManager::MakeDeviceChannels(const Zqo::DeviceInfo& device, TreeData
         int itemType;
     };
     static const Kind kKinds[] = {
-        {3, 2, true, 0x400, true, 37},   {4, 3, false, 0x10, true, 35},      {5, 4, false, 0x20, true, 36},
-        {6, 5, false, 0x800, true, 39},  {7, 6, false, 0x1000, true, 40},    {8, 7, false, 0x2000, true, 42},
-        {9, 8, false, 0x4000, !added ? false : true, 43}, {10, 10, true, 0x20000, false, 0},
+        {3, 2, true, 0x400, true, 37},
+        {4, 3, false, 0x10, true, 35},
+        {5, 4, false, 0x20, true, 36},
+        {6, 5, false, 0x800, true, 39},
+        {7, 6, false, 0x1000, true, 40},
+        {8, 7, false, 0x2000, true, 42},
+        {9, 8, false, 0x4000, !added ? false : true, 43},
+        {10, 10, true, 0x20000, false, 0},
         {11, 14, false, 0x40000, false, 51},
     };
     for (const Kind& k : kKinds) {
@@ -317,13 +330,14 @@ void CTreeDataManager::InsertEncoderChannel(const Zqo::EncChannelInfo& channel, 
         qbx::DStr devId;
         Zqo::DeviceInfo device;
         if (parser && parser->GetDevIdOfChnl(channel.id.c_str(), devId) == 0 &&
-            parser->GetDeviceInfo(&device, devId.c_str()) == 0 &&
-            !DeviceKindSelected(device.type, m1, m_nShowMask2))
+            parser->GetDeviceInfo(&device, devId.c_str()) == 0 && !DeviceKindSelected(device.type, m1, m_nShowMask2))
             return;
     }
     if (m1 & (0x40 | 0x80 | 0x100 | 0x8000)) {
-        const int need = channel.cameraType == 0 ? 0x40 : channel.cameraType == 1 ? 0x80
-                         : channel.cameraType == 2 ? 0x100 : 0;
+        const int need = channel.cameraType == 0   ? 0x40
+                         : channel.cameraType == 1 ? 0x80
+                         : channel.cameraType == 2 ? 0x100
+                                                   : 0;
         if (need && !(m1 & need))
             return;
     } else if (m1 & (0x10 | 0x20 | 0x200 | 0x400 | 0x800 | 0x1000 | 0x2000 | 0x4000 | 0x20000 | 0x40000)) {

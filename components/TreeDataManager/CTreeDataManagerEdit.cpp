@@ -58,8 +58,8 @@ bool CTreeDataManager::ShowRulesPass(const Device_Tree_Item& item) const
     if (IsChannelItemType(t)) {
         if (!(m1 & SHOW_CHNL))
             return false;
-        const int kindBits = 0x10 | 0x20 | 0x40 | 0x80 | 0x100 | 0x200 | 0x400 | 0x800 | 0x1000 | 0x2000 | 0x4000 |
-                             0x8000 | 0x40000;
+        const int kindBits =
+            0x10 | 0x20 | 0x40 | 0x80 | 0x100 | 0x200 | 0x400 | 0x800 | 0x1000 | 0x2000 | 0x4000 | 0x8000 | 0x40000;
         if (!(m1 & kindBits) || t == 41 || (t >= 47 && t <= 50) || (t >= 52 && t <= 56))
             return true;
         return (m1 & ChannelKindBit(t)) != 0;
@@ -67,8 +67,7 @@ bool CTreeDataManager::ShowRulesPass(const Device_Tree_Item& item) const
     return false;
 }
 
-TreeDataNode* CTreeDataManager::InsertItemNode(const Device_Tree_Item& item, TreeDataNode* parent,
-                                               TreeDataNode** after)
+TreeDataNode* CTreeDataManager::InsertItemNode(const Device_Tree_Item& item, TreeDataNode* parent, TreeDataNode** after)
 {
     if (!m_pTreeData) {
         QBX_ERROR(kLog, "InsertItemNode:: m_pTreeData is NULL");

@@ -68,7 +68,10 @@ HistoryRecord RecordOf(const Device_Tree_Item_Chnl& item)
 
 } // namespace
 
-void CTreeDataManager::SetFavChangeNotify(bool on) { m_favChangeNotify = on; }
+void CTreeDataManager::SetFavChangeNotify(bool on)
+{
+    m_favChangeNotify = on;
+}
 
 void CTreeDataManager::SetFavoriteRootName(const char* name)
 {
@@ -85,8 +88,7 @@ void CTreeDataManager::ReloadFavorite()
             const std::string text = TreeShared::OwnerFileText();
             XMLHistoryDoc probe;
             if (!text.empty() && probe.ParseString(text.c_str()) != 0) {
-                QBX_ERROR(kLog, "ReloadFavorite:: favourites text not readable, skipped: %s",
-                          probe.GetLastErrorText());
+                QBX_ERROR(kLog, "ReloadFavorite:: favourites text not readable, skipped: %s", probe.GetLastErrorText());
                 m_favUnreadable = true;
                 return;
             }

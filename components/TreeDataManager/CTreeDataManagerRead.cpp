@@ -16,10 +16,13 @@ namespace Wyn {
 namespace {
 
 const char* kLog = "CTreeDataManager";
-const int kOtherKindBits = 0x10 | 0x20 | 0x40 | 0x80 | 0x100 | 0x200 | 0x400 | 0x800 | 0x1000 | 0x2000 | 0x4000 |
-                           0x20000 | 0x40000;
+const int kOtherKindBits =
+    0x10 | 0x20 | 0x40 | 0x80 | 0x100 | 0x200 | 0x400 | 0x800 | 0x1000 | 0x2000 | 0x4000 | 0x20000 | 0x40000;
 
-bool IsCheckpointDevice(int type) { return type >= 501 && type <= 504; }
+bool IsCheckpointDevice(int type)
+{
+    return type >= 501 && type <= 504;
+}
 
 // Whether a non-encoder section runs: its bit, or no channel-kind bit at all.
 bool SectionRuns(int mask1, int bit, bool countSelector)
@@ -218,7 +221,7 @@ bool CTreeDataManager::ReadDeviceToTree(const Zqo::DeviceInfo& device, TreeDataN
 }
 
 TreeDataNode* CTreeDataManager::AppendChannel(TreeDataNode* parent, const Zqo::ChannelInfo& channel, int itemType,
-                                             int state, int unitIndex)
+                                              int state, int unitIndex)
 {
     Device_Tree_Item_Chnl item;
     item.nType = itemType;
@@ -259,13 +262,15 @@ int CTreeDataManager::ReadChannelSections(const Zqo::DeviceInfo& device, TreeDat
     };
 
     if (!(IsCheckpointDevice(device.type) && (mask1 & 0x200))) {
-        forEach(1, true, [] { return new Zqo::EncChannelInfo(); }, [&](Zqo::ChannelInfo& c, int u) {
-            auto& enc = static_cast<Zqo::EncChannelInfo&>(c);
-            if (enc.rights == 0 || !IsChannelHasRight(enc.id.c_str(), EncoderItemType(enc.cameraType), m_nTreeKind))
-                return;
-            AddEncoderChannel(enc, storeStatus, devNode, mask1, mask2, u, false);
-            ++count;
-        });
+        forEach(
+            1, true, [] { return new Zqo::EncChannelInfo(); },
+            [&](Zqo::ChannelInfo& c, int u) {
+                auto& enc = static_cast<Zqo::EncChannelInfo&>(c);
+                if (enc.rights == 0 || !IsChannelHasRight(enc.id.c_str(), EncoderItemType(enc.cameraType), m_nTreeKind))
+                    return;
+                AddEncoderChannel(enc, storeStatus, devNode, mask1, mask2, u, false);
+                ++count;
+            });
     }
     if (SectionRuns(mask1, 0x200, true)) {
         const int n = parser->GetSecondChnlCount(devId, 1);
@@ -285,28 +290,29 @@ int CTreeDataManager::ReadChannelSections(const Zqo::DeviceInfo& device, TreeDat
         int itemType;
     };
     static const Section kSections[] = {
-        {2, true, 0x400, true, 37},  {3, false, 0x10, true, 35},   {4, false, 0x20, true, 36},
-        {5, false, 0x800, true, 39}, {6, false, 0x1000, true, 40}, {7, false, 0x2000, true, 42},
+        {2, true, 0x400, true, 37},    {3, false, 0x10, true, 35},      {4, false, 0x20, true, 36},
+        {5, false, 0x800, true, 39},   {6, false, 0x1000, true, 40},    {7, false, 0x2000, true, 42},
         {8, false, 0x4000, false, 43}, {14, false, 0x40000, false, 51}, {10, true, 0x20000, false, 0},
     };
     for (const Section& s : kSections) {
         if (!SectionRuns(mask1, s.bit, s.countSelector))
             continue;
-        forEach(s.unitType, s.allUnits, [&] { return NewChannelRecord(s.unitType); },
-                [&](Zqo::ChannelInfo& c, int u) {
-                    const bool alarm = s.unitType == 3 || s.unitType == 4;
-                    if (c.rights == 0 && !(alarm && m_nTreeKind == 12))
-                        return;
-                    ++count;
-                    int itemType = s.itemType;
-                    if (s.unitType == 3 && device.type == 601)
-                        itemType = 41;
-                    if (s.unitType == 10)
-                        itemType = DynTypeToItemType(c.channelType);
-                    if (alarm && !IsChannelHasRight(c.id.c_str(), itemType, m_nTreeKind))
-                        return;
-                    AppendChannel(devNode, c, itemType, stateOf(c), s.unitType == 2 ? u : 0);
-                });
+        forEach(
+            s.unitType, s.allUnits, [&] { return NewChannelRecord(s.unitType); },
+            [&](Zqo::ChannelInfo& c, int u) {
+                const bool alarm = s.unitType == 3 || s.unitType == 4;
+                if (c.rights == 0 && !(alarm && m_nTreeKind == 12))
+                    return;
+                ++count;
+                int itemType = s.itemType;
+                if (s.unitType == 3 && device.type == 601)
+                    itemType = 41;
+                if (s.unitType == 10)
+                    itemType = DynTypeToItemType(c.channelType);
+                if (alarm && !IsChannelHasRight(c.id.c_str(), itemType, m_nTreeKind))
+                    return;
+                AppendChannel(devNode, c, itemType, stateOf(c), s.unitType == 2 ? u : 0);
+            });
     }
     return count;
 }
@@ -324,8 +330,10 @@ bool CTreeDataManager::AddEncoderChannel(const Zqo::EncChannelInfo& channel, int
     }
     const int cameraBits = 0x40 | 0x80 | 0x100 | 0x8000;
     if (mask1 & cameraBits) {
-        const int need = channel.cameraType == 0 ? 0x40 : channel.cameraType == 1 ? 0x80
-                         : channel.cameraType == 2 ? 0x100 : 0;
+        const int need = channel.cameraType == 0   ? 0x40
+                         : channel.cameraType == 1 ? 0x80
+                         : channel.cameraType == 2 ? 0x100
+                                                   : 0;
         if (need && !(mask1 & need))
             return false;
     } else if (mask1 & (0x10 | 0x20 | 0x200 | 0x400 | 0x800 | 0x1000 | 0x2000 | 0x4000 | 0x20000)) {
@@ -438,10 +446,8 @@ bool CTreeDataManager::IsChannelHasRight(const char* channelId, int itemType, in
     case 42: return m_pDataMgrModule->IsRight(channelId, 0x400, 1);
     case 44:
     case 45:
-    case 46:
-        break;
-    default:
-        return true;
+    case 46: break;
+    default: return true;
     }
     if (treeKind < 1 || treeKind > 19 || treeKind == 15 || treeKind == 16)
         return false;

@@ -12,8 +12,8 @@ struct HistoryRecord {
     static const size_t kNameSize = 260;
     static const size_t kChannelIdSize = 64;
 
-    std::string strName;       // cut to 259 bytes
-    std::string strChannelId;  // cut to 63 bytes
+    std::string strName;      // cut to 259 bytes
+    std::string strChannelId; // cut to 63 bytes
     int32_t nItemType = 44;
     int32_t nChannelNum = 0;
 

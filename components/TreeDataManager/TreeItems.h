@@ -16,8 +16,14 @@ enum TreeItemType {
     TREE_ITEM_CHNL_LAST = 56,
 };
 
-inline bool IsDeviceItemType(int type) { return type >= TREE_ITEM_DEV_FIRST && type <= TREE_ITEM_DEV_LAST; }
-inline bool IsChannelItemType(int type) { return type >= TREE_ITEM_CHNL_FIRST && type <= TREE_ITEM_CHNL_LAST; }
+inline bool IsDeviceItemType(int type)
+{
+    return type >= TREE_ITEM_DEV_FIRST && type <= TREE_ITEM_DEV_LAST;
+}
+inline bool IsChannelItemType(int type)
+{
+    return type >= TREE_ITEM_CHNL_FIRST && type <= TREE_ITEM_CHNL_LAST;
+}
 
 struct Device_Tree_Item {
     Device_Tree_Item() = default;

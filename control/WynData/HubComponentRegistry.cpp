@@ -8,11 +8,26 @@ namespace {
 std::mutex g_lock;
 HubComponentCreator g_creators[HUB_COMPONENT_COUNT] = {};
 
-const char* const kNames[HUB_COMPONENT_COUNT] = {
-    "login", "render", "live stream", "device information", "tree data", "tree message transfer",
-    "picture up/download", "record query", "PTZ", "playback", "picture access", "local recording",
-    "tasks", "talk", "plate monitoring", "download", "alarm analysis", "operation log",
-    "intelligent-video drawing", "TV-wall tasks"};
+const char* const kNames[HUB_COMPONENT_COUNT] = {"login",
+                                                 "render",
+                                                 "live stream",
+                                                 "device information",
+                                                 "tree data",
+                                                 "tree message transfer",
+                                                 "picture up/download",
+                                                 "record query",
+                                                 "PTZ",
+                                                 "playback",
+                                                 "picture access",
+                                                 "local recording",
+                                                 "tasks",
+                                                 "talk",
+                                                 "plate monitoring",
+                                                 "download",
+                                                 "alarm analysis",
+                                                 "operation log",
+                                                 "intelligent-video drawing",
+                                                 "TV-wall tasks"};
 
 } // namespace
 

@@ -8,11 +8,27 @@ namespace {
 std::mutex g_lock;
 HubModuleCreator g_creators[MOD_KIND_COUNT] = {};
 
-const char* const kNames[MOD_KIND_COUNT] = {
-    "QRealMonitorCtrl", "QTimePlayBackCtrl", "QLocalPlayBackCtrl", "QANPRMonitorCtrl", "QEmapCtrl",
-    "QTVMatrixTaskCtrl", "QTalkMonitorCtrl", "QRealMonitorIVSB", "QRealMonitorISD", "QIvsPcCtrl",
-    "QLocalResMgrCtrl", "QLocalConfigCtrl", "QSnapPic", "QAlarmSendCtrl", "QNotifyDlg", "QNKBCommunicate",
-    "QRealPlayWnd", "QMultiPlaybackCommonctrl", "QMiniAnprMonitorWnd", "QANPRForEntrance", "QDeviceTreeModule"};
+const char* const kNames[MOD_KIND_COUNT] = {"QRealMonitorCtrl",
+                                            "QTimePlayBackCtrl",
+                                            "QLocalPlayBackCtrl",
+                                            "QANPRMonitorCtrl",
+                                            "QEmapCtrl",
+                                            "QTVMatrixTaskCtrl",
+                                            "QTalkMonitorCtrl",
+                                            "QRealMonitorIVSB",
+                                            "QRealMonitorISD",
+                                            "QIvsPcCtrl",
+                                            "QLocalResMgrCtrl",
+                                            "QLocalConfigCtrl",
+                                            "QSnapPic",
+                                            "QAlarmSendCtrl",
+                                            "QNotifyDlg",
+                                            "QNKBCommunicate",
+                                            "QRealPlayWnd",
+                                            "QMultiPlaybackCommonctrl",
+                                            "QMiniAnprMonitorWnd",
+                                            "QANPRForEntrance",
+                                            "QDeviceTreeModule"};
 
 } // namespace
 

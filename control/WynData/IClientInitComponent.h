@@ -9,7 +9,7 @@ class IAlarmAnalyseComponent;
 
 // The logged-in client, filled once the login is complete.
 struct ClientInfo {
-    int userKind = 0;  // 1 suppresses the camera-lock notices
+    int userKind = 0; // 1 suppresses the camera-lock notices
     int nUserId = 0;
     char szUserName[64] = {};
     char szPassword[64] = {};
@@ -20,7 +20,7 @@ struct ClientInfo {
     int nLevel = 0;
     int nHideRecord = 0;
     int nWebPort = 80;
-    int stLoginTime[6] = {};  // year, month, day, hour, minute, second
+    int stLoginTime[6] = {}; // year, month, day, hour, minute, second
 
     // Zero-fills every field, port 80.
     void Clear() { *this = ClientInfo(); }
@@ -36,7 +36,13 @@ public:
     virtual int OnCmsDisconnected() = 0;
     virtual int OnReserved3() { return 0; }
     // kind 20: password changed (code 0); 21: password change refused (code = result).
-    virtual int OnUserNotify(void* context, int kind, int code) { (void)context; (void)kind; (void)code; return 0; }
+    virtual int OnUserNotify(void* context, int kind, int code)
+    {
+        (void)context;
+        (void)kind;
+        (void)code;
+        return 0;
+    }
 };
 
 class IClientInitComponent : public IHubComponent {

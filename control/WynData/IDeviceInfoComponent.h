@@ -11,15 +11,15 @@ namespace Wyn {
 
 struct DeviceInfo {
     char name[256] = {};
-    int type = 0;  // 508: entrance/exit checkpoint device
+    int type = 0; // 508: entrance/exit checkpoint device
     char id[64] = {};
-    char manufacturer[64] = {};  // decimal manufacturer code
+    char manufacturer[64] = {}; // decimal manufacturer code
     char ip[64] = {};
     int port = 0;
     char user[64] = {};
     char password[64] = {};
     char deviceIp[64] = {};
-    int status = 0;  // 1 online, 2 offline, 0 not known
+    int status = 0; // 1 online, 2 offline, 0 not known
 };
 
 struct EncChannelInfo {
@@ -34,7 +34,7 @@ struct BayChannel_Info {
     EncChannelInfo channel;
     char linkedChannel[4][64] = {};
     char text1[64] = {};
-    char linkKind[16] = {};  // decimal; 1 = recordings kept on the device
+    char linkKind[16] = {}; // decimal; 1 = recordings kept on the device
 };
 
 // Called on the component's thread; texts are UTF-8, valid during the call.

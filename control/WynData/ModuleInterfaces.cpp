@@ -52,7 +52,8 @@ const char* MissingModuleInterface(int kind, QObject* m)
     case MOD_PEOPLE_COUNT:
         return firstMissing<IModuleComponent, IRealMonitorCtrl, ILiveView>(
             m, {"IModuleComponent", "IRealMonitorCtrl", "ILiveView"});
-    case MOD_TIME_PLAYBACK: return firstMissing<IModuleComponent, ITimePlayback>(m, {"IModuleComponent", "ITimePlayback"});
+    case MOD_TIME_PLAYBACK:
+        return firstMissing<IModuleComponent, ITimePlayback>(m, {"IModuleComponent", "ITimePlayback"});
     case MOD_LOCAL_PLAYBACK: return firstMissing<ILocalPlayback>(m, {"ILocalPlayback"});
     case MOD_PLATE: return firstMissing<IModuleComponent, IPlateMonitor>(m, {"IModuleComponent", "IPlateMonitor"});
     case MOD_MAP: return firstMissing<IModuleComponent, IEmapCtrl>(m, {"IModuleComponent", "IEmapCtrl"});
@@ -69,8 +70,7 @@ const char* MissingModuleInterface(int kind, QObject* m)
     case MOD_MINI_PLATE_POPUP:
         return firstMissing<IModuleComponent, IMiniPlatePopup>(m, {"IModuleComponent", "IMiniPlatePopup"});
     case MOD_ENTRANCE_POPUP: return firstMissing<IEntrancePopup>(m, {"IEntrancePopup"});
-    case MOD_DEVICE_TREE:
-        return firstMissing<IModuleComponent, IDeviceTree>(m, {"IModuleComponent", "IDeviceTree"});
+    case MOD_DEVICE_TREE: return firstMissing<IModuleComponent, IDeviceTree>(m, {"IModuleComponent", "IDeviceTree"});
     default: return "a module kind";
     }
 }

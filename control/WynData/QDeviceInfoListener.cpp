@@ -3,7 +3,10 @@
 namespace Wyn {
 
 namespace {
-QString utf8(const char* text) { return text ? QString::fromUtf8(text) : QString(); }
+QString utf8(const char* text)
+{
+    return text ? QString::fromUtf8(text) : QString();
+}
 } // namespace
 
 int QDeviceInfoListener::OnDevStatusChange(const char* id, int nodeType, int status)

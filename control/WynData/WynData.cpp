@@ -32,22 +32,22 @@ using namespace Wyn;
 namespace {
 
 // Teardown orders of the components.
-const int kDetachOrder[] = {HUB_LOGIN, HUB_LIVE_STREAM, HUB_RENDER, HUB_TREE_DATA, HUB_DEVICE_INFO,
-                            HUB_PIC_TRANSFER, HUB_RECORD_QUERY, HUB_PTZ, HUB_LOCAL_RECORD, HUB_PLAYBACK,
-                            HUB_TASK, HUB_TALK, HUB_ALARM_ANALYSE, HUB_PLATE, HUB_DOWNLOAD, HUB_OPR_LOG,
-                            HUB_TVWALL_TASK, HUB_PIC_ACCESS};
-const int kDeleteOrder[] = {HUB_LOGIN, HUB_LIVE_STREAM, HUB_RENDER, HUB_TREE_DATA, HUB_DEVICE_INFO,
-                            HUB_PIC_TRANSFER, HUB_RECORD_QUERY, HUB_PTZ, HUB_PLAYBACK, HUB_PIC_ACCESS,
-                            HUB_LOCAL_RECORD, HUB_TASK, HUB_TALK, HUB_ALARM_ANALYSE, HUB_PLATE, HUB_DOWNLOAD,
-                            HUB_OPR_LOG, HUB_IVS_DRAW, HUB_TVWALL_TASK};
+const int kDetachOrder[] = {HUB_LOGIN,        HUB_LIVE_STREAM,  HUB_RENDER,        HUB_TREE_DATA,    HUB_DEVICE_INFO,
+                            HUB_PIC_TRANSFER, HUB_RECORD_QUERY, HUB_PTZ,           HUB_LOCAL_RECORD, HUB_PLAYBACK,
+                            HUB_TASK,         HUB_TALK,         HUB_ALARM_ANALYSE, HUB_PLATE,        HUB_DOWNLOAD,
+                            HUB_OPR_LOG,      HUB_TVWALL_TASK,  HUB_PIC_ACCESS};
+const int kDeleteOrder[] = {HUB_LOGIN,        HUB_LIVE_STREAM,  HUB_RENDER,   HUB_TREE_DATA,     HUB_DEVICE_INFO,
+                            HUB_PIC_TRANSFER, HUB_RECORD_QUERY, HUB_PTZ,      HUB_PLAYBACK,      HUB_PIC_ACCESS,
+                            HUB_LOCAL_RECORD, HUB_TASK,         HUB_TALK,     HUB_ALARM_ANALYSE, HUB_PLATE,
+                            HUB_DOWNLOAD,     HUB_OPR_LOG,      HUB_IVS_DRAW, HUB_TVWALL_TASK};
 // Module uninitialisation and deletion orders.
-const int kUninitOrder[] = {MOD_DEVICE_TREE, MOD_MAP, MOD_TIME_PLAYBACK, MOD_LOCAL_PLAYBACK, MOD_LIVE_VIEW, MOD_TVWALL,
-                            MOD_LOCAL_RES, MOD_IVSB, MOD_ISD, MOD_PEOPLE_COUNT, MOD_SNAP_PIC, MOD_TALK,
-                            MOD_PLATE, MOD_ALARM_SEND};
+const int kUninitOrder[] = {
+    MOD_DEVICE_TREE, MOD_MAP, MOD_TIME_PLAYBACK, MOD_LOCAL_PLAYBACK, MOD_LIVE_VIEW, MOD_TVWALL, MOD_LOCAL_RES,
+    MOD_IVSB,        MOD_ISD, MOD_PEOPLE_COUNT,  MOD_SNAP_PIC,       MOD_TALK,      MOD_PLATE,  MOD_ALARM_SEND};
 const int kModuleDeleteOrder[] = {MOD_TIME_PLAYBACK, MOD_LOCAL_PLAYBACK, MOD_LIVE_VIEW, MOD_LOCAL_CONFIG,
-                                  MOD_PLATE, MOD_IVSB, MOD_ISD, MOD_PEOPLE_COUNT, MOD_ALARM_SEND,
-                                  MOD_LOCAL_RES, MOD_TVWALL, MOD_MAP, MOD_TALK, MOD_SNAP_PIC, MOD_NOTICE,
-                                  MOD_DEVICE_TREE};
+                                  MOD_PLATE,         MOD_IVSB,           MOD_ISD,       MOD_PEOPLE_COUNT,
+                                  MOD_ALARM_SEND,    MOD_LOCAL_RES,      MOD_TVWALL,    MOD_MAP,
+                                  MOD_TALK,          MOD_SNAP_PIC,       MOD_NOTICE,    MOD_DEVICE_TREE};
 
 } // namespace
 
@@ -62,18 +62,27 @@ WynData::WynData(QObject* parent) : QObject(parent)
     connect(m_alarmTimer, &QTimer::timeout, this, &WynData::OnAlarmTimer);
 
     // Status texts of the login step machine; OnLoginStatus translates the received text.
-    static const char* const kStatusTexts[] = {
-        QT_TR_NOOP("Login Fail - Unknow"), QT_TR_NOOP("Login Fail - Net Close"),
-        QT_TR_NOOP("Login Fail - Invalid Username"), QT_TR_NOOP("Login Fail - Invalid Password"),
-        QT_TR_NOOP("Login Fail - User Locked"), QT_TR_NOOP("Login Fail - User Exist"),
-        QT_TR_NOOP("Login Fail - Not within validity"), QT_TR_NOOP("Login Fail - Invalid MAC address"),
-        QT_TR_NOOP("Timeout"), QT_TR_NOOP("Init DeviceInfo OK"), QT_TR_NOOP("Init DeviceInfo Fail - Unknow"),
-        QT_TR_NOOP("Initing DeviceInfo"), QT_TR_NOOP("Get Fav XML OK"), QT_TR_NOOP("Get Fav XML Fail - Unknow"),
-        QT_TR_NOOP("Init AlarmCtrl OK"), QT_TR_NOOP("Init AlarmCtrl Fail - Unknow"),
-        QT_TR_NOOP("Init PrePoint OK"), QT_TR_NOOP("Init PrePoint Fail - Unknow"), QT_TR_NOOP("Client Init OK"),
-        QT_TR_NOOP("Login Fail - Update Client Version")};
+    static const char* const kStatusTexts[] = {QT_TR_NOOP("Login Fail - Unknow"),
+                                               QT_TR_NOOP("Login Fail - Net Close"),
+                                               QT_TR_NOOP("Login Fail - Invalid Username"),
+                                               QT_TR_NOOP("Login Fail - Invalid Password"),
+                                               QT_TR_NOOP("Login Fail - User Locked"),
+                                               QT_TR_NOOP("Login Fail - User Exist"),
+                                               QT_TR_NOOP("Login Fail - Not within validity"),
+                                               QT_TR_NOOP("Login Fail - Invalid MAC address"),
+                                               QT_TR_NOOP("Timeout"),
+                                               QT_TR_NOOP("Init DeviceInfo OK"),
+                                               QT_TR_NOOP("Init DeviceInfo Fail - Unknow"),
+                                               QT_TR_NOOP("Initing DeviceInfo"),
+                                               QT_TR_NOOP("Get Fav XML OK"),
+                                               QT_TR_NOOP("Get Fav XML Fail - Unknow"),
+                                               QT_TR_NOOP("Init AlarmCtrl OK"),
+                                               QT_TR_NOOP("Init AlarmCtrl Fail - Unknow"),
+                                               QT_TR_NOOP("Init PrePoint OK"),
+                                               QT_TR_NOOP("Init PrePoint Fail - Unknow"),
+                                               QT_TR_NOOP("Client Init OK"),
+                                               QT_TR_NOOP("Login Fail - Update Client Version")};
     (void)kStatusTexts;
-
 }
 
 WynData::~WynData()
@@ -232,8 +241,7 @@ bool WynData::InitComponent(int kind)
             draw->SetPeopleCountLabels(in, out);
         }
         break;
-    default:
-        break;
+    default: break;
     }
     return true;
 }

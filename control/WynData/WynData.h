@@ -32,9 +32,9 @@ class IDeviceInfoComponent;
 
 // One playback request of a linked record.
 struct LinkedPlaybackRequest {
-    uint begin = 0;  // seconds since 1970, local time
+    uint begin = 0; // seconds since 1970, local time
     uint end = 0;
-    int source = 3;  // 2 on the device, 3 on the platform
+    int source = 3; // 2 on the device, 3 on the platform
     QString channel;
     int reserved = 0;
     int x = 0;
@@ -181,7 +181,7 @@ private:
     };
     struct SettingEntry {
         int key;
-        SettingKind kind;  // a text key with an empty text changes nothing
+        SettingKind kind; // a text key with an empty text changes nothing
         void (*apply)(WynData& hub, const SettingValue& value);
     };
     static const SettingEntry* FindSetting(int key);

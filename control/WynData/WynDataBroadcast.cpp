@@ -90,8 +90,8 @@ void WynData::OnDeviceChange(int iType, QString, QString szDevId, QString, QStri
 
 void WynData::OnGrantChange()
 {
-    for (int kind : {MOD_LIVE_VIEW, MOD_TIME_PLAYBACK, MOD_TALK, MOD_ISD, MOD_IVSB, MOD_PEOPLE_COUNT, MOD_PLATE,
-                     MOD_TVWALL}) {
+    for (int kind :
+         {MOD_LIVE_VIEW, MOD_TIME_PLAYBACK, MOD_TALK, MOD_ISD, MOD_IVSB, MOD_PEOPLE_COUNT, MOD_PLATE, MOD_TVWALL}) {
         if (IModuleComponent* m = ModuleComponent(kind))
             m->OnGrantChange();
     }
@@ -107,7 +107,8 @@ const WynData::SettingEntry* WynData::FindSetting(int key)
 {
     using V = const SettingValue&;
     static const SettingEntry kTable[] = {
-        {CFG_SPLIT_NUM, SETTING_NUMBER, [](WynData& h, V v) {
+        {CFG_SPLIT_NUM, SETTING_NUMBER,
+         [](WynData& h, V v) {
              auto* live = h.ModuleAs<IRealMonitorCtrl>(MOD_LIVE_VIEW);
              if (live)
                  live->SetSplitNum(v.number);
@@ -120,19 +121,22 @@ const WynData::SettingEntry* WynData::FindSetting(int key)
              if (auto* plate = h.ModuleAs<IPlateMonitor>(MOD_PLATE))
                  plate->SetWindowCount(v.number);
          }},
-        {2, SETTING_NUMBER, [](WynData& h, V v) {
+        {2, SETTING_NUMBER,
+         [](WynData& h, V v) {
              for (IRealMonitorCtrl* view : h.LiveViews())
                  view->SetAutoAdapt(v.on());
              if (auto* talk = h.ModuleAs<ITalkCtrl>(MOD_TALK))
                  talk->SetAutoAdapt(v.on());
          }},
-        {3, SETTING_NUMBER, [](WynData& h, V v) {
+        {3, SETTING_NUMBER,
+         [](WynData& h, V v) {
              for (IRealMonitorCtrl* view : h.LiveViews())
                  view->SetStreamType(v.number);
              if (auto* talk = h.ModuleAs<ITalkCtrl>(MOD_TALK))
                  talk->SetStreamType(v.number);
          }},
-        {4, SETTING_NUMBER, [](WynData& h, V v) {
+        {4, SETTING_NUMBER,
+         [](WynData& h, V v) {
              for (IRealMonitorCtrl* view : h.LiveViews())
                  view->SetMultiCast(v.on());
              if (auto* wall = h.ModuleAs<ITvWallCtrl>(MOD_TVWALL))
@@ -142,52 +146,62 @@ const WynData::SettingEntry* WynData::FindSetting(int key)
              if (auto* talk = h.ModuleAs<ITalkCtrl>(MOD_TALK))
                  talk->SetMultiCast(v.on());
          }},
-        {5, SETTING_NUMBER, [](WynData& h, V v) {
+        {5, SETTING_NUMBER,
+         [](WynData& h, V v) {
              for (IRealMonitorCtrl* view : h.LiveViews())
                  view->SetConnectType(v.number);
          }},
         {6, SETTING_NUMBER, [](WynData& h, V v) { h.OnSetSyncNetTime(v.on()); }},
-        {7, SETTING_NUMBER, [](WynData& h, V v) {
+        {7, SETTING_NUMBER,
+         [](WynData& h, V v) {
              for (IRealMonitorCtrl* view : h.LiveViews())
                  view->SetVideoCutiontime(v.number);
          }},
-        {8, SETTING_NUMBER, [](WynData& h, V v) {
+        {8, SETTING_NUMBER,
+         [](WynData& h, V v) {
              for (int kind : {MOD_LIVE_VIEW, MOD_ISD, MOD_IVSB, MOD_PEOPLE_COUNT}) {
                  if (auto* live = h.ModuleAs<ILiveView>(kind))
                      live->SetInstantPlayback(v.on());
              }
          }},
-        {9, SETTING_NUMBER, [](WynData& h, V v) {
+        {9, SETTING_NUMBER,
+         [](WynData& h, V v) {
              for (int kind : {MOD_LIVE_VIEW, MOD_ISD, MOD_IVSB, MOD_PEOPLE_COUNT}) {
                  if (auto* live = h.ModuleAs<ILiveView>(kind))
                      live->SetInstantPlaybackTime(v.number);
              }
          }},
-        {10, SETTING_NUMBER, [](WynData& h, V v) {
+        {10, SETTING_NUMBER,
+         [](WynData& h, V v) {
              if (auto* live = h.ModuleAs<IRealMonitorCtrl>(MOD_LIVE_VIEW))
                  live->SetPtzBtnShow(v.on());
          }},
-        {11, SETTING_NUMBER, [](WynData& h, V v) {
+        {11, SETTING_NUMBER,
+         [](WynData& h, V v) {
              for (IRealMonitorCtrl* view : h.LiveViews())
                  view->SetPlayMode(v.number);
          }},
-        {12, SETTING_NUMBER, [](WynData& h, V v) {
+        {12, SETTING_NUMBER,
+         [](WynData& h, V v) {
              if (auto* transfer = h.m_hub.get<ITreeMsgTransfer>(HUB_TREE_TRANSFER))
                  transfer->SetShowDepWithoutDev(v.on());
              if (auto* tree = h.ModuleAs<IDeviceTree>(MOD_DEVICE_TREE))
                  tree->SetShowEmptyDepartments(v.on());
          }},
-        {13, SETTING_NUMBER, [](WynData& h, V v) {
+        {13, SETTING_NUMBER,
+         [](WynData& h, V v) {
              if (auto* playback = h.ModuleAs<ITimePlayback>(MOD_TIME_PLAYBACK))
                  playback->SetPreview(v.on());
          }},
-        {15, SETTING_NUMBER, [](WynData& h, V v) {
+        {15, SETTING_NUMBER,
+         [](WynData& h, V v) {
              for (int kind : {MOD_LIVE_VIEW, MOD_IVSB, MOD_PEOPLE_COUNT, MOD_ISD}) {
                  if (auto* live = h.ModuleAs<ILiveView>(kind))
                      live->SetDblClickMainStream(v.on());
              }
          }},
-        {19, SETTING_NUMBER, [](WynData& h, V v) {
+        {19, SETTING_NUMBER,
+         [](WynData& h, V v) {
              auto* keyboard = h.ModuleAs<INkbCommunicate>(MOD_KEYBOARD);
              if (!keyboard)
                  return;
@@ -195,27 +209,32 @@ const WynData::SettingEntry* WynData::FindSetting(int key)
              keyboard->SetEnable(v.on());
              keyboard->SetComPort(h.ModuleAs<ILocalConfig>(MOD_LOCAL_CONFIG)->GetIntConfigInfo(CFG_KEYBOARD_PORT));
          }},
-        {CFG_KEYBOARD_PORT, SETTING_NUMBER, [](WynData& h, V v) {
+        {CFG_KEYBOARD_PORT, SETTING_NUMBER,
+         [](WynData& h, V v) {
              if (auto* keyboard = h.ModuleAs<INkbCommunicate>(MOD_KEYBOARD)) {
                  h.m_keyboardPort = v.number;
                  keyboard->SetComPort(v.number);
              }
          }},
-        {23, SETTING_NUMBER, [](WynData& h, V v) {
+        {23, SETTING_NUMBER,
+         [](WynData& h, V v) {
              for (IRealMonitorCtrl* view : h.LiveViews())
                  view->SetShowFps(v.on());
          }},
-        {24, SETTING_NUMBER, [](WynData& h, V v) {
+        {24, SETTING_NUMBER,
+         [](WynData& h, V v) {
              for (IRealMonitorCtrl* view : h.LiveViews())
                  view->SetShowErrorInfo(v.on());
          }},
-        {25, SETTING_NUMBER, [](WynData& h, V v) {
+        {25, SETTING_NUMBER,
+         [](WynData& h, V v) {
              if (auto* snap = h.ModuleAs<ISnapPic>(MOD_SNAP_PIC))
                  snap->SetSoundOn(v.number == 0);
          }},
         {CFG_CAPTURE_COUNT, SETTING_NUMBER, &WynData::ApplyCaptureParam},
         {CFG_CAPTURE_SPAN, SETTING_NUMBER, &WynData::ApplyCaptureParam},
-        {CFG_PIC_FOLDER, SETTING_TEXT, [](WynData& h, V v) {
+        {CFG_PIC_FOLDER, SETTING_TEXT,
+         [](WynData& h, V v) {
              if (auto* snap = h.ModuleAs<ISnapPic>(MOD_SNAP_PIC))
                  snap->SetPicPath(v.text);
              if (auto* plate = h.ModuleAs<IPlateMonitor>(MOD_PLATE))
@@ -223,42 +242,51 @@ const WynData::SettingEntry* WynData::FindSetting(int key)
              QString folder = v.text;
              h.OnAnprSetPicDir(folder);
          }},
-        {29, SETTING_NUMBER, [](WynData& h, V v) {
+        {29, SETTING_NUMBER,
+         [](WynData& h, V v) {
              if (auto* snap = h.ModuleAs<ISnapPic>(MOD_SNAP_PIC))
                  snap->SetPicFormat(v.number);
          }},
-        {CFG_FTP_PATH, SETTING_TEXT, [](WynData& h, V v) {
+        {CFG_FTP_PATH, SETTING_TEXT,
+         [](WynData& h, V v) {
              if (auto* snap = h.ModuleAs<ISnapPic>(MOD_SNAP_PIC))
                  snap->SetFtpPath(v.text);
          }},
-        {CFG_FTP_USER, SETTING_TEXT, [](WynData& h, V v) {
+        {CFG_FTP_USER, SETTING_TEXT,
+         [](WynData& h, V v) {
              if (auto* snap = h.ModuleAs<ISnapPic>(MOD_SNAP_PIC))
                  snap->SetFtpUser(v.text);
          }},
-        {CFG_FTP_PASSWORD, SETTING_TEXT, [](WynData& h, V v) {
+        {CFG_FTP_PASSWORD, SETTING_TEXT,
+         [](WynData& h, V v) {
              if (auto* snap = h.ModuleAs<ISnapPic>(MOD_SNAP_PIC))
                  snap->SetFtpPassword(v.text);
          }},
-        {33, SETTING_NUMBER, [](WynData& h, V v) {
+        {33, SETTING_NUMBER,
+         [](WynData& h, V v) {
              for (IRealMonitorCtrl* view : h.LiveViews())
                  view->SetMaxRecordTime(v.number);
          }},
         {34, SETTING_NUMBER, [](WynData& h, V v) { h.m_linkSpan = v.number; }},
-        {35, SETTING_TEXT, [](WynData& h, V v) {
+        {35, SETTING_TEXT,
+         [](WynData& h, V v) {
              for (IRealMonitorCtrl* view : h.LiveViews())
                  view->SetRecordPath(v.text);
              if (auto* playback = h.ModuleAs<ITimePlayback>(MOD_TIME_PLAYBACK))
                  playback->SetRecordFolder(v.text);
          }},
-        {37, SETTING_NUMBER, [](WynData& h, V v) {
+        {37, SETTING_NUMBER,
+         [](WynData& h, V v) {
              if (auto* download = h.m_hub.get<IDownloadComponent>(HUB_DOWNLOAD))
                  download->SetRecMaxSize(v.number);
          }},
-        {40, SETTING_NUMBER, [](WynData& h, V v) {
+        {40, SETTING_NUMBER,
+         [](WynData& h, V v) {
              if (auto* talk = h.ModuleAs<ITalkCtrl>(MOD_TALK))
                  talk->SetAutoAdjustTalk(v.on());
          }},
-        {47, SETTING_NUMBER, [](WynData& h, V v) {
+        {47, SETTING_NUMBER,
+         [](WynData& h, V v) {
              for (int kind : {MOD_LIVE_VIEW, MOD_ISD, MOD_IVSB}) {
                  if (auto* live = h.ModuleAs<ILiveView>(kind))
                      live->SetKeepLastFrame(v.on());

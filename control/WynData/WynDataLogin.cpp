@@ -137,8 +137,8 @@ void WynData::ConnectModules()
 void WynData::NotifyLoginReady()
 {
     m_reconnectPending = false;
-    static const int kOrder[] = {MOD_LIVE_VIEW, MOD_TIME_PLAYBACK, MOD_IVSB, MOD_ISD, MOD_PEOPLE_COUNT,
-                                 MOD_PLATE, MOD_MAP, MOD_TALK};
+    static const int kOrder[] = {MOD_LIVE_VIEW,    MOD_TIME_PLAYBACK, MOD_IVSB, MOD_ISD,
+                                 MOD_PEOPLE_COUNT, MOD_PLATE,         MOD_MAP,  MOD_TALK};
     for (int kind : kOrder) {
         if (IModuleComponent* m = ModuleComponent(kind))
             m->OnLoginComplete();

@@ -32,7 +32,7 @@ namespace {
 struct MainCallEntry {
     int callType;
     int module;
-    const char* title;  // null: created without a progress window
+    const char* title; // null: created without a progress window
 };
 
 const MainCallEntry kMainCalls[] = {
@@ -149,8 +149,7 @@ void WynData::WireModule(int kind, QObject* m)
             keyboard->ConnectMsgSplitOrSelWnd(
                 m, [live](int value, bool split) { live->OnSplitOrSelWnd(value, split); }, Qt::QueuedConnection);
             keyboard->ConnectMsgPtzOpr(
-                m, [live](int command, int p1, int p2) { live->OnNKBPtzOpr(command, p1, p2); },
-                Qt::QueuedConnection);
+                m, [live](int command, int p1, int p2) { live->OnNKBPtzOpr(command, p1, p2); }, Qt::QueuedConnection);
         }
         live->ConnectRealSwitchShowCtrl(
             this, [this](int moduleId, QWidget* w) { OnSwitchShowCtrl(moduleId, w); }, Qt::AutoConnection);
@@ -165,7 +164,9 @@ void WynData::WireModule(int kind, QObject* m)
             if (send)
                 live->ConnectOpenUserNotifyDlg(
                     sendObject,
-                    [send](QWidget* from, Pavo::ShareVideoInfo* info, int n) { send->OnOpenUserNotifyDlg(from, info, n); },
+                    [send](QWidget* from, Pavo::ShareVideoInfo* info, int n) {
+                        send->OnOpenUserNotifyDlg(from, info, n);
+                    },
                     Qt::QueuedConnection);
         }
         break;
@@ -184,8 +185,10 @@ void WynData::WireModule(int kind, QObject* m)
         if (map) {
             map->ConnectOpenPicture(
                 this, [this](void* records, int num) { OnOpenAnprMonitor(records, num); }, Qt::AutoConnection);
-            map->ConnectCloseAllPicture(this, [this] { OnCloseAllAnprMonitor(); }, Qt::AutoConnection);
-            map->ConnectEmapVisible(this, [this](bool visible) { OnEmapVisible(visible); }, Qt::AutoConnection);
+            map->ConnectCloseAllPicture(
+                this, [this] { OnCloseAllAnprMonitor(); }, Qt::AutoConnection);
+            map->ConnectEmapVisible(
+                this, [this](bool visible) { OnEmapVisible(visible); }, Qt::AutoConnection);
             plate->SetMapWidget(qobject_cast<QWidget*>(Module(MOD_MAP)));
         }
         if (config) {
@@ -208,8 +211,10 @@ void WynData::WireModule(int kind, QObject* m)
         auto* settings = dynamic_cast<ILocalConfig*>(m);
         if (!settings)
             break;
-        settings->ConnectSetInitInfo(this, [this](int key) { OnSetInitConfigInfo(key); }, Qt::AutoConnection);
-        settings->ConnectConfigChange(this, [this](int key) { OnConfigChange(key); }, Qt::AutoConnection);
+        settings->ConnectSetInitInfo(
+            this, [this](int key) { OnSetInitConfigInfo(key); }, Qt::AutoConnection);
+        settings->ConnectConfigChange(
+            this, [this](int key) { OnConfigChange(key); }, Qt::AutoConnection);
         settings->LoadConfig(QDir::currentPath() + QStringLiteral("/Config.xml"));
         settings->HideOptionalParts();
         QString version = QStringLiteral("%1%2").arg(QLatin1String("3.11.000."), QLatin1String("427277"));
@@ -220,10 +225,10 @@ void WynData::WireModule(int kind, QObject* m)
     }
     case MOD_SNAP_PIC:
         if (auto* snap = dynamic_cast<ISnapPic*>(m))
-            snap->ConnectUploadPicInfo(this, [this](QString info) { emit sgnUploadInfo(info); }, Qt::AutoConnection);
+            snap->ConnectUploadPicInfo(
+                this, [this](QString info) { emit sgnUploadInfo(info); }, Qt::AutoConnection);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -360,7 +365,7 @@ void WynData::CloseCtrl(int nCloseType)
     case 9: CloseVideo<ILiveView>(MOD_IVSB); break;
     case 11: CloseVideo<ILiveView>(MOD_ISD); break;
     case 12: CloseVideo<ILiveView>(MOD_PEOPLE_COUNT); break;
-    default: break;  // 10: the face live view is never created
+    default: break; // 10: the face live view is never created
     }
 }
 
@@ -424,7 +429,8 @@ void WynData::OpenAnprMonitor(QString strCameraId, QPoint point, QWidget* pParen
     if (entrance) {
         auto* door = dynamic_cast<IEntrancePopup*>(popup);
         door->SetCamera(strCameraId);
-        door->ConnectWndClose(this, [this, popup] { OnAnprClose(popup); }, Qt::AutoConnection);
+        door->ConnectWndClose(
+            this, [this, popup] { OnAnprClose(popup); }, Qt::AutoConnection);
         if (auto* map = ModuleAs<IEmapCtrl>(MOD_MAP)) {
             door->ConnectNotifyCarDetailInfo(
                 Module(MOD_MAP),
@@ -441,7 +447,8 @@ void WynData::OpenAnprMonitor(QString strCameraId, QPoint point, QWidget* pParen
                 mini->SetPicFolder(folder);
         }
         mini->SetCamera(strCameraId);
-        mini->ConnectWndClose(this, [this, popup] { OnAnprClose(popup); }, Qt::AutoConnection);
+        mini->ConnectWndClose(
+            this, [this, popup] { OnAnprClose(popup); }, Qt::AutoConnection);
     }
     popups[camera] = popup;
     if (auto* w = qobject_cast<QWidget*>(popup))

@@ -34,8 +34,8 @@ void WynData::OpenVideoWindows(QString strChannelID, int nPosX, int nPosY)
     int size = int(sizeof(channel));
     if (!dev || dev->GetChannelInfo(strChannelID.toUtf8().constData(), &channel, &size) != 0) {
         QBX_ERROR("WynData::OpenVideoWindows", "channel %s not found", strChannelID.toUtf8().left(64).constData());
-        auto* box = new QMessageBox(QMessageBox::Information, QString(), tr("This Chanel not exist!"),
-                                    QMessageBox::Ok, Control());
+        auto* box = new QMessageBox(QMessageBox::Information, QString(), tr("This Chanel not exist!"), QMessageBox::Ok,
+                                    Control());
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->open();
         return;
@@ -62,7 +62,8 @@ void WynData::OpenVideoWindows(QString strChannelID, int nPosX, int nPosY)
         return;
     auto* play = dynamic_cast<IRealPlayPopup*>(popup);
     m_realPlayByChannel.insert(strChannelID, args.id);
-    play->ConnectCloseRealPlay(this, [this](int id) { OnCloseRealPlay(id); }, Qt::AutoConnection);
+    play->ConnectCloseRealPlay(
+        this, [this](int id) { OnCloseRealPlay(id); }, Qt::AutoConnection);
     if (auto* w = qobject_cast<QWidget*>(popup)) {
         w->setWindowModality(Qt::NonModal);
         w->show();
@@ -173,9 +174,8 @@ void WynData::BayLinkRecord(QString InfoStr)
                 missing << channel;
         } else if (kind == 1 && state == 2) {
             DeviceInfo info;
-            const QString name = dev->GetDeviceInfo(devId.c_str(), &info) == 0
-                                     ? fieldText(info.name, sizeof(info.name))
-                                     : QString::fromUtf8(devId.c_str());
+            const QString name = dev->GetDeviceInfo(devId.c_str(), &info) == 0 ? fieldText(info.name, sizeof(info.name))
+                                                                               : QString::fromUtf8(devId.c_str());
             ShowNotice(name + QCoreApplication::translate("", " is offline, donot support playbacking!"));
         } else if (!channel.isEmpty()) {
             LinkedPlaybackRequest r = templates[i];
@@ -224,7 +224,8 @@ void WynData::BayLinkRecord(QString InfoStr)
         list << m;
     }
     playback->StartPlayback(list);
-    playback->ConnectClosePlayback(this, [this](int id) { OnClosePlayback(id); }, Qt::AutoConnection);
+    playback->ConnectClosePlayback(
+        this, [this](int id) { OnClosePlayback(id); }, Qt::AutoConnection);
     m_playbacks.insert(key, popup);
 }
 
@@ -289,6 +290,6 @@ void WynData::OnLockVideoFailed(QString strCameraId)
     int size = int(sizeof(channel));
     if (dev->GetChannelInfo(strCameraId.toUtf8().constData(), &channel, &size) != 0)
         return;
-    ShowNotice(QCoreApplication::translate("", "Camera [%1] lock failed!")
-                   .arg(fieldText(channel.name, sizeof(channel.name))));
+    ShowNotice(
+        QCoreApplication::translate("", "Camera [%1] lock failed!").arg(fieldText(channel.name, sizeof(channel.name))));
 }

@@ -48,7 +48,7 @@ struct Session : CRTPSession {
     void Rtcp(const uint8_t* d, int n) { DeliverRtcpDatagram(d, n, RTCP_CHANNEL_CLIENT); }
 };
 
-}  // namespace
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -59,19 +59,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const int n = static_cast<int>(size - 1);
     Reader reader;
     switch (mode) {
-    case 0: {  // one RTP datagram
+    case 0: { // one RTP datagram
         CRTPPacket p(d, n);
         if (p.IsWellFormed())
             reader.onRTPPacket(0, 0, &p);
         break;
     }
-    case 1: {  // one RTCP compound
+    case 1: { // one RTCP compound
         Session s(RTP_TRANSPORT_UDP);
         s.SetRTCPListener(&reader);
         s.Rtcp(d, n);
         break;
     }
-    case 2: {  // the platform's TCP framing, cut at a point the input chooses
+    case 2: { // the platform's TCP framing, cut at a point the input chooses
         Session s(RTP_TRANSPORT_TCP);
         s.SetRTPListener(&reader);
         int cut = n > 0 ? d[0] % (n + 1) : 0;
@@ -79,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         s.OnData(RTP_CHANNEL_CLIENT, 1, reinterpret_cast<const char*>(d + cut), n - cut);
         break;
     }
-    default: {  // interleaved in an RTSP connection
+    default: { // interleaved in an RTSP connection
         CRTPSessStdTcp s(1);
         s.SetRTPListener(&reader);
         CRTSPStdClient c(nullptr);

@@ -39,7 +39,7 @@ struct Owner : IRTSPListener {
     int OnResponse(int, int, CRTSPPdu* p) override { return Read(p); }
 };
 
-}  // namespace
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -18,8 +18,8 @@ namespace {
 
 std::string message(const char* op, const std::string& body, bool answer)
 {
-    std::string head = answer ? std::string("HTTP/1.1 200 OK\r\n")
-                              : std::string("POST http://127.0.0.1:9000/") + op + " HTTP/1.1\r\n";
+    std::string head =
+        answer ? std::string("HTTP/1.1 200 OK\r\n") : std::string("POST http://127.0.0.1:9000/") + op + " HTTP/1.1\r\n";
     return head + "Content-Length: " + std::to_string(body.size()) + "\r\nCFL_Asynch:operation=" + op +
            "&session=1&sequence=9&unit=CMS&id=0\r\n\r\n" + body;
 }

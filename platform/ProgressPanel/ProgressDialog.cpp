@@ -25,9 +25,18 @@ ProgressDialog::ProgressDialog(QWidget* parent) : QDialog(parent, Qt::Dialog)
     resize(420, 140);
 }
 
-void ProgressDialog::setTitle(const QString& text) { m_title->setText(text); }
-void ProgressDialog::setSubtitle(const QString& text) { m_subtitle->setText(text); }
-void ProgressDialog::setRange(int low, int high) { m_bar->setRange(low, high); }
+void ProgressDialog::setTitle(const QString& text)
+{
+    m_title->setText(text);
+}
+void ProgressDialog::setSubtitle(const QString& text)
+{
+    m_subtitle->setText(text);
+}
+void ProgressDialog::setRange(int low, int high)
+{
+    m_bar->setRange(low, high);
+}
 
 void ProgressDialog::setValue(int value, const QString& text)
 {

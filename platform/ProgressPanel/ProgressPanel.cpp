@@ -13,8 +13,10 @@ namespace {
 
 QPointer<ProgressDialog> g_dialog;
 
-QString utf8(const char* text) { return text ? QString::fromUtf8(text) : QString(); }
-
+QString utf8(const char* text)
+{
+    return text ? QString::fromUtf8(text) : QString();
+}
 
 } // namespace
 

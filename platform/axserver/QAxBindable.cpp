@@ -9,9 +9,18 @@ namespace {
 std::atomic<int> g_liveObjects{0};
 }
 
-void QAxServerState::objectCreated() { ++g_liveObjects; }
-void QAxServerState::objectDestroyed() { --g_liveObjects; }
-int QAxServerState::liveObjects() { return g_liveObjects.load(); }
+void QAxServerState::objectCreated()
+{
+    ++g_liveObjects;
+}
+void QAxServerState::objectDestroyed()
+{
+    --g_liveObjects;
+}
+int QAxServerState::liveObjects()
+{
+    return g_liveObjects.load();
+}
 
 QAxBindable::QAxBindable()
 {

@@ -36,8 +36,8 @@ QString modulePath()
 
 QString registryFile()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-        + QStringLiteral("/tolva/axserver.ini");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/tolva/axserver.ini");
 }
 
 QAxFactory* serverFactory()
@@ -78,15 +78,16 @@ QString paramList(const QMetaObject* mo, const QMetaMethod& m)
     return parts.join(QStringLiteral(", "));
 }
 
-void writeInterface(QTextStream& out, const QMetaObject* mo, const QString& name, const QUuid& id,
-                    const QString& help, QMetaMethod::MethodType type)
+void writeInterface(QTextStream& out, const QMetaObject* mo, const QString& name, const QUuid& id, const QString& help,
+                    QMetaMethod::MethodType type)
 {
     out << "\t[\n\t\tuuid(" << guid(id).mid(1, 36) << "),\n\t\thelpstring(\"" << help << "\")\n\t]\n";
     out << "\tdispinterface " << name << "\n\t{\n\tproperties:\n\tmethods:\n";
     int dispId = 1;
     for (const QMetaMethod& m : QAxMeta::members(mo, type)) {
-        out << "\t\t[id(" << dispId++ << ")] " << QAxMeta::idlType(type == QMetaMethod::Signal ? QMetaType::Void : m.returnType())
-            << ' ' << m.name() << '(' << paramList(mo, m) << ");\n";
+        out << "\t\t[id(" << dispId++ << ")] "
+            << QAxMeta::idlType(type == QMetaMethod::Signal ? QMetaType::Void : m.returnType()) << ' ' << m.name()
+            << '(' << paramList(mo, m) << ");\n";
     }
     out << "\t};\n\n";
 }
@@ -201,14 +202,14 @@ extern "C" long DumpIDL(const char* outfile, const char* version)
     QString text;
     QTextStream out(&text);
     out << "import \"ocidl.idl\";\n#include <olectl.h>\n\n";
-    out << "[\n\tuuid(" << guid(f->typeLibID()).mid(1, 36) << "),\n\tversion(" << (version && *version ? version : "1.0")
-        << "),\n\thelpstring(\"" << f->typeLibHelp() << "\")\n]\n";
+    out << "[\n\tuuid(" << guid(f->typeLibID()).mid(1, 36) << "),\n\tversion("
+        << (version && *version ? version : "1.0") << "),\n\thelpstring(\"" << f->typeLibHelp() << "\")\n]\n";
     out << "library " << f->typeLibName() << "\n{\n\timportlib(\"stdole32.tlb\");\n\timportlib(\"stdole2.tlb\");\n\n";
     for (const QString& key : f->featureList()) {
         const QMetaObject* mo = f->metaObject(key);
         writeInterface(out, mo, QLatin1Char('I') + key, f->interfaceID(key), f->classHelp(key, 0), QMetaMethod::Slot);
-        writeInterface(out, mo, QLatin1Char('I') + key + QStringLiteral("Events"), f->eventsID(key), f->classHelp(key, 1),
-                       QMetaMethod::Signal);
+        writeInterface(out, mo, QLatin1Char('I') + key + QStringLiteral("Events"), f->eventsID(key),
+                       f->classHelp(key, 1), QMetaMethod::Signal);
         out << "\t[\n\t\tuuid(" << guid(f->classID(key)).mid(1, 36) << "),\n\t\thelpstring(\"" << f->classHelp(key, 2)
             << "\")\n\t]\n\tcoclass " << key << "\n\t{\n\t\t[default] dispinterface I" << key
             << ";\n\t\t[default, source] dispinterface I" << key << "Events;\n\t};\n";

@@ -45,7 +45,7 @@ public:
     // Type library name and help string, and the help strings of a class.
     virtual QString typeLibName() const = 0;
     virtual QString typeLibHelp() const = 0;
-    virtual QString classHelp(const QString& key, int which) const = 0;  // 0 interface, 1 events, 2 class
+    virtual QString classHelp(const QString& key, int which) const = 0; // 0 interface, 1 events, 2 class
 
     // Calls made by the host on an object this factory created.
     // invoke: a public slot of the object's own class, by name, with the
@@ -80,30 +80,44 @@ private:
 };
 
 // Defines the factory of a server with one class.
-#define QAXFACTORY_DEFAULT(Class, clsid, iid, eventsid, libid, appid, libname, libhelp, ihelp, ehelp, chelp) \
-    class Class##AxFactory : public QAxServerFactory {                                                 \
-    public:                                                                                           \
-        Class##AxFactory() : QAxServerFactory(QUuid(libid), QUuid(appid)) {}                         \
-        QStringList featureList() const override { return QStringList(QStringLiteral(#Class)); }     \
-        QObject* createObject(const QString& key) override                                           \
-        { return key == QLatin1String(#Class) ? new Class() : nullptr; }                             \
-        const QMetaObject* metaObject(const QString& key) const override                             \
-        { return key == QLatin1String(#Class) ? &Class::staticMetaObject : nullptr; }                \
-        QUuid classID(const QString& key) const override                                             \
-        { return key == QLatin1String(#Class) ? QUuid(clsid) : QUuid(); }                            \
-        QUuid interfaceID(const QString& key) const override                                         \
-        { return key == QLatin1String(#Class) ? QUuid(iid) : QUuid(); }                              \
-        QUuid eventsID(const QString& key) const override                                            \
-        { return key == QLatin1String(#Class) ? QUuid(eventsid) : QUuid(); }                         \
-        QString typeLibName() const override { return QStringLiteral(libname); }                     \
-        QString typeLibHelp() const override { return QStringLiteral(libhelp); }                     \
-        QString classHelp(const QString& key, int which) const override                              \
-        {                                                                                             \
-            if (key != QLatin1String(#Class)) return QString();                                       \
-            return which == 0 ? QStringLiteral(ihelp) : which == 1 ? QStringLiteral(ehelp) : QStringLiteral(chelp); \
-        }                                                                                             \
-    };                                                                                                \
-    QAxFactory* qax_instantiate() { return new Class##AxFactory(); }
+#define QAXFACTORY_DEFAULT(Class, clsid, iid, eventsid, libid, appid, libname, libhelp, ihelp, ehelp, chelp)           \
+    class Class##AxFactory : public QAxServerFactory {                                                                 \
+    public:                                                                                                            \
+        Class##AxFactory() : QAxServerFactory(QUuid(libid), QUuid(appid)) {}                                           \
+        QStringList featureList() const override { return QStringList(QStringLiteral(#Class)); }                       \
+        QObject* createObject(const QString& key) override                                                             \
+        {                                                                                                              \
+            return key == QLatin1String(#Class) ? new Class() : nullptr;                                               \
+        }                                                                                                              \
+        const QMetaObject* metaObject(const QString& key) const override                                               \
+        {                                                                                                              \
+            return key == QLatin1String(#Class) ? &Class::staticMetaObject : nullptr;                                  \
+        }                                                                                                              \
+        QUuid classID(const QString& key) const override                                                               \
+        {                                                                                                              \
+            return key == QLatin1String(#Class) ? QUuid(clsid) : QUuid();                                              \
+        }                                                                                                              \
+        QUuid interfaceID(const QString& key) const override                                                           \
+        {                                                                                                              \
+            return key == QLatin1String(#Class) ? QUuid(iid) : QUuid();                                                \
+        }                                                                                                              \
+        QUuid eventsID(const QString& key) const override                                                              \
+        {                                                                                                              \
+            return key == QLatin1String(#Class) ? QUuid(eventsid) : QUuid();                                           \
+        }                                                                                                              \
+        QString typeLibName() const override { return QStringLiteral(libname); }                                       \
+        QString typeLibHelp() const override { return QStringLiteral(libhelp); }                                       \
+        QString classHelp(const QString& key, int which) const override                                                \
+        {                                                                                                              \
+            if (key != QLatin1String(#Class))                                                                          \
+                return QString();                                                                                      \
+            return which == 0 ? QStringLiteral(ihelp) : which == 1 ? QStringLiteral(ehelp) : QStringLiteral(chelp);    \
+        }                                                                                                              \
+    };                                                                                                                 \
+    QAxFactory* qax_instantiate()                                                                                      \
+    {                                                                                                                  \
+        return new Class##AxFactory();                                                                                 \
+    }
 
 // Provided by the server library (QAXFACTORY_DEFAULT).
 QAxFactory* qax_instantiate();

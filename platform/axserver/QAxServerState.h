@@ -5,4 +5,4 @@ namespace QAxServerState {
 void objectCreated();
 void objectDestroyed();
 int liveObjects();
-}
+} // namespace QAxServerState

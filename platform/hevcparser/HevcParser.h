@@ -9,10 +9,10 @@ struct HevcParserInput {
 };
 
 struct HevcParserOutput {
-    int32_t width;        // 0 when not known
-    int32_t height;       // 0 when not known
-    int32_t pictureType;  // 0 B, 1 P, 2 I, -1 unknown
-    int32_t frameRate;    // 0 when not known
+    int32_t width;       // 0 when not known
+    int32_t height;      // 0 when not known
+    int32_t pictureType; // 0 B, 1 P, 2 I, -1 unknown
+    int32_t frameRate;   // 0 when not known
 };
 
 void* HevcParserOpen();

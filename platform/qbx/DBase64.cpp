@@ -11,15 +11,23 @@ const char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz01
 
 int value(unsigned char c)
 {
-    if (c >= 'A' && c <= 'Z') return c - 'A';
-    if (c >= 'a' && c <= 'z') return c - 'a' + 26;
-    if (c >= '0' && c <= '9') return c - '0' + 52;
-    if (c == '+') return 62;
-    if (c == '/') return 63;
+    if (c >= 'A' && c <= 'Z')
+        return c - 'A';
+    if (c >= 'a' && c <= 'z')
+        return c - 'a' + 26;
+    if (c >= '0' && c <= '9')
+        return c - '0' + 52;
+    if (c == '+')
+        return 62;
+    if (c == '/')
+        return 63;
     return -1;
 }
 
-bool skipped(char c) { return c == '\r' || c == '\n' || c == ' ' || c == '\t'; }
+bool skipped(char c)
+{
+    return c == '\r' || c == '\n' || c == ' ' || c == '\t';
+}
 
 // Decodes into out (may be null to only count); -1 on bad input.
 long decode(const char* src, size_t len, unsigned char* out, size_t outSize)
@@ -39,7 +47,7 @@ long decode(const char* src, size_t len, unsigned char* out, size_t outSize)
             continue;
         }
         if (pad)
-            return -1;   // data after padding
+            return -1; // data after padding
         int v = value(static_cast<unsigned char>(c));
         if (v < 0)
             return -1;
@@ -59,7 +67,7 @@ long decode(const char* src, size_t len, unsigned char* out, size_t outSize)
     if (pad > 2 || (pad && symbols % 4 != 0))
         return -1;
     if (symbols % 4 == 1)
-        return -1;   // a lone symbol cannot carry a byte
+        return -1; // a lone symbol cannot carry a byte
     return static_cast<long>(n);
 }
 

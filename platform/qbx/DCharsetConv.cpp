@@ -9,7 +9,7 @@
 namespace qbx {
 
 struct DCharsetConv::Impl {
-    std::mutex mutex;   // an iconv descriptor is not shareable between threads
+    std::mutex mutex; // an iconv descriptor is not shareable between threads
     iconv_t cd = reinterpret_cast<iconv_t>(-1);
     int from = -1;
     int to = -1;
@@ -26,12 +26,19 @@ const char* DCharsetConv::PageName(int cp)
 {
     switch (cp) {
     case CP_UTF8: return "UTF-8";
-    case 0: case 2: case 3: case 4: case 5: return "GB18030";
+    case 0:
+    case 2:
+    case 3:
+    case 4:
+    case 5: return "GB18030";
     default: return nullptr;
     }
 }
 
-DCharsetConv::DCharsetConv(int fromCp, int toCp) : d(new Impl) { SetCP(fromCp, toCp); }
+DCharsetConv::DCharsetConv(int fromCp, int toCp) : d(new Impl)
+{
+    SetCP(fromCp, toCp);
+}
 
 DCharsetConv::~DCharsetConv()
 {
@@ -85,7 +92,7 @@ int DCharsetConv::Conv(const char* src, int len, char* dst, size_t dstSize)
         if (r != static_cast<size_t>(-1))
             break;
         if (errno == E2BIG)
-            break;   // what fits is written, whole characters only
+            break; // what fits is written, whole characters only
         // Invalid or cut sequence: one '?' for the byte, then go on.
         if (outLeft == 0)
             break;

@@ -64,8 +64,12 @@ void onFatal(int sig, siginfo_t* info, void*)
         writeText(fd, " crashed\nsignal ");
         writeNumber(fd, sig);
         writeText(fd, " (");
-        const char* name = sig == SIGSEGV ? "SIGSEGV" : sig == SIGBUS ? "SIGBUS" : sig == SIGFPE ? "SIGFPE"
-                         : sig == SIGILL ? "SIGILL" : sig == SIGABRT ? "SIGABRT" : "?";
+        const char* name = sig == SIGSEGV   ? "SIGSEGV"
+                           : sig == SIGBUS  ? "SIGBUS"
+                           : sig == SIGFPE  ? "SIGFPE"
+                           : sig == SIGILL  ? "SIGILL"
+                           : sig == SIGABRT ? "SIGABRT"
+                                            : "?";
         writeText(fd, name);
         writeText(fd, ")\naddress ");
         writeHex(fd, reinterpret_cast<unsigned long>(info ? info->si_addr : nullptr));
@@ -123,6 +127,9 @@ int DExceptionHandler::StartMonitor(const char* name)
     return 0;
 }
 
-const char* DExceptionHandler::ReportPath() { return g_reportPath; }
+const char* DExceptionHandler::ReportPath()
+{
+    return g_reportPath;
+}
 
 } // namespace qbx

@@ -34,7 +34,7 @@ struct DMessageQueue::Impl {
     unsigned threads;
     unsigned maxSize;
     std::string name;
-    std::mutex controlMutex;   // Start/Stop
+    std::mutex controlMutex; // Start/Stop
     std::vector<std::thread> workers;
     std::atomic<bool> running{false};
 };
@@ -92,11 +92,10 @@ int DMessageQueue::Start()
                     try {
                         OnMessage(msg);
                     } catch (const std::exception& e) {
-                        QBX_ERROR("qbx", "queue %s: message %d handler threw: %s", name.c_str(),
-                                  msg->GetMsgType(), e.what());
+                        QBX_ERROR("qbx", "queue %s: message %d handler threw: %s", name.c_str(), msg->GetMsgType(),
+                                  e.what());
                     } catch (...) {
-                        QBX_ERROR("qbx", "queue %s: message %d handler threw", name.c_str(),
-                                  msg->GetMsgType());
+                        QBX_ERROR("qbx", "queue %s: message %d handler threw", name.c_str(), msg->GetMsgType());
                     }
                     msg->release();
                 }
@@ -138,7 +137,7 @@ void DMessageQueue::Stop()
     }
     for (auto& t : workers) {
         if (t.get_id() == std::this_thread::get_id())
-            t.detach();   // stopped from its own handler: it ends when the handler returns
+            t.detach(); // stopped from its own handler: it ends when the handler returns
         else
             t.join();
     }
@@ -167,8 +166,8 @@ int DMessageQueue::PushMsg(DMessage* msg)
         if (d->maxSize > 0 && st->pending.size() >= d->maxSize) {
             if (!st->fullReported) {
                 st->fullReported = true;
-                QBX_ERROR("qbx", "queue %s: full (%u messages), message %d refused", d->name.c_str(),
-                          d->maxSize, msg->GetMsgType());
+                QBX_ERROR("qbx", "queue %s: full (%u messages), message %d refused", d->name.c_str(), d->maxSize,
+                          msg->GetMsgType());
             }
             return -1;
         }
@@ -190,6 +189,9 @@ size_t DMessageQueue::QueueSize() const
     return d->state->pending.size();
 }
 
-bool DMessageQueue::IsRunning() const { return d->running.load(); }
+bool DMessageQueue::IsRunning() const
+{
+    return d->running.load();
+}
 
 } // namespace qbx

@@ -51,9 +51,16 @@ protected:
     void RegisterHandler(int type, Handler h)
     {
         for (int i = 0; i < m_count; ++i)
-            if (m_types[i] == type) { m_handlers[i] = h; return; }
-        if (m_count < kMaxHandlers) { m_types[m_count] = type; m_handlers[m_count] = h; ++m_count; }
-        else QBX_ERROR("qbx", "RegisterHandler: more than %d message types, type %d refused", kMaxHandlers, type);
+            if (m_types[i] == type) {
+                m_handlers[i] = h;
+                return;
+            }
+        if (m_count < kMaxHandlers) {
+            m_types[m_count] = type;
+            m_handlers[m_count] = h;
+            ++m_count;
+        } else
+            QBX_ERROR("qbx", "RegisterHandler: more than %d message types, type %d refused", kMaxHandlers, type);
     }
     // Called for types without a handler.
     virtual void DefaultHandler(DMessage*) {}

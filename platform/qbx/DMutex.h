@@ -24,8 +24,16 @@ private:
 class DMutexGuard {
 public:
     explicit DMutexGuard(DMutex& m) : m_mutex(&m) { m_mutex->Lock(); }
-    explicit DMutexGuard(DMutex* m) : m_mutex(m) { if (m_mutex) m_mutex->Lock(); }
-    ~DMutexGuard() { if (m_mutex) m_mutex->Unlock(); }
+    explicit DMutexGuard(DMutex* m) : m_mutex(m)
+    {
+        if (m_mutex)
+            m_mutex->Lock();
+    }
+    ~DMutexGuard()
+    {
+        if (m_mutex)
+            m_mutex->Unlock();
+    }
     DMutexGuard(const DMutexGuard&) = delete;
     DMutexGuard& operator=(const DMutexGuard&) = delete;
 

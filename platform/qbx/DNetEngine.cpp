@@ -45,17 +45,17 @@ struct Sock {
     DSocketHandler* const handler;
     asio::ip::tcp::socket socket;
     Strand strand;
-    std::atomic<bool> closed{false};   // no callback starts once set
+    std::atomic<bool> closed{false}; // no callback starts once set
 
     // On the strand only.
     asio::steady_timer lingerTimer;
-    bool lingering = false;   // closed locally, flushing what is queued
-    bool reading = false;     // a read is outstanding
-    bool peerEnded = false;   // the peer's end of stream was read
-    bool shut = false;        // our end of stream was sent
-    bool finished = false;    // the descriptor is closed
+    bool lingering = false; // closed locally, flushing what is queued
+    bool reading = false;   // a read is outstanding
+    bool peerEnded = false; // the peer's end of stream was read
+    bool shut = false;      // our end of stream was sent
+    bool finished = false;  // the descriptor is closed
 
-    std::mutex mutex;   // the fields below
+    std::mutex mutex; // the fields below
     enum State { Created, Connecting, Connected } state = Created;
     size_t sendBufSize = 1024 * 1024;
     std::string queued;
@@ -73,9 +73,9 @@ using SockPtr = std::shared_ptr<Sock>;
 } // namespace
 
 struct DNetEngine::Impl {
-    mutable std::mutex mutex;   // sockets, lingering, lastId, started
+    mutable std::mutex mutex; // sockets, lingering, lastId, started
     std::map<int, SockPtr> sockets;
-    std::map<Sock*, SockPtr> lingering;   // closed locally, still flushing
+    std::map<Sock*, SockPtr> lingering; // closed locally, still flushing
     int lastId = 0;
     int maxSockets = 0;
     bool started = false;
@@ -110,7 +110,7 @@ struct DNetEngine::Impl {
         s->finished = true;
         s->lingerTimer.cancel();
         {
-            std::lock_guard<std::mutex> l(s->mutex);   // against a connect assigning the socket
+            std::lock_guard<std::mutex> l(s->mutex); // against a connect assigning the socket
             asio::error_code ec;
             if (reset)
                 s->socket.set_option(asio::socket_base::linger(true, 0), ec);
@@ -137,7 +137,7 @@ struct DNetEngine::Impl {
         {
             std::lock_guard<std::mutex> l(s->mutex);
             if (s->state != Sock::Connected || !s->socket.is_open()) {
-                s->finished = true;   // connecting: the connect sees closed and gives up
+                s->finished = true; // connecting: the connect sees closed and gives up
                 return;
             }
             if (!s->writing && !s->queued.empty())
@@ -145,7 +145,7 @@ struct DNetEngine::Impl {
         }
         {
             std::lock_guard<std::mutex> l(mutex);
-            if (!started) {   // the engine is stopping: no flush
+            if (!started) { // the engine is stopping: no flush
                 finish(s, true);
                 return;
             }
@@ -195,10 +195,10 @@ struct DNetEngine::Impl {
     void lost(const SockPtr& s, const asio::error_code& ec)
     {
         if (s->closed.exchange(true))
-            return;   // closed locally or reported already
+            return; // closed locally or reported already
         take(s->id);
         s->finished = true;
-        int error = ec == asio::error::eof ? 0 : ec.value();   // system errors are errno values
+        int error = ec == asio::error::eof ? 0 : ec.value(); // system errors are errno values
         asio::error_code ignored;
         s->socket.close(ignored);
         QBX_TRACE("qbx", "socket %d closed by peer (%d)", s->id, error);
@@ -208,14 +208,14 @@ struct DNetEngine::Impl {
     void startRead(const SockPtr& s)
     {
         s->reading = true;
-        s->socket.async_read_some(asio::buffer(s->readBuf),
-            asio::bind_executor(s->strand, [this, s](const asio::error_code& ec, size_t n) {
+        s->socket.async_read_some(
+            asio::buffer(s->readBuf), asio::bind_executor(s->strand, [this, s](const asio::error_code& ec, size_t n) {
                 s->reading = false;
                 if (s->closed) {
                     if (!s->lingering || s->finished)
                         return;
                     if (!ec) {
-                        startRead(s);   // dropped: unread bytes would make the close a reset
+                        startRead(s); // dropped: unread bytes would make the close a reset
                     } else if (ec == asio::error::eof) {
                         s->peerEnded = true;
                         if (s->shut)
@@ -256,20 +256,20 @@ struct DNetEngine::Impl {
         if (!write)
             return;
         asio::async_write(s->socket, asio::buffer(s->inflight),
-            asio::bind_executor(s->strand, [this, s](const asio::error_code& ec, size_t) {
-                {
-                    std::lock_guard<std::mutex> l(s->mutex);
-                    s->inflight.clear();
-                }
-                if (ec) {
-                    if (!s->closed)
-                        lost(s, ec);
-                    else if (s->lingering)
-                        finish(s);
-                    return;
-                }
-                writeNext(s);
-            }));
+                          asio::bind_executor(s->strand, [this, s](const asio::error_code& ec, size_t) {
+                              {
+                                  std::lock_guard<std::mutex> l(s->mutex);
+                                  s->inflight.clear();
+                              }
+                              if (ec) {
+                                  if (!s->closed)
+                                      lost(s, ec);
+                                  else if (s->lingering)
+                                      finish(s);
+                                  return;
+                              }
+                              writeNext(s);
+                          }));
     }
 };
 
@@ -353,11 +353,11 @@ void DNetEngine::StopEngine()
         s->closed = true;
         d->closeHard(s, false);
     }
-    for (const SockPtr& s : flushing)   // closes still flushing give up
+    for (const SockPtr& s : flushing) // closes still flushing give up
         d->closeHard(s, true);
     sockets.clear();
     flushing.clear();
-    d->work.reset();   // run() returns once the closes and aborted operations are done
+    d->work.reset(); // run() returns once the closes and aborted operations are done
     for (auto& t : threads)
         t.join();
     d->ctx.reset();
@@ -468,7 +468,7 @@ int DNetEngine::StartTcpClient(int sid, const char* ip, int port, int timeoutMs)
 
     {
         std::lock_guard<std::mutex> l(s->mutex);
-        if (s->closed) {   // closed while connecting
+        if (s->closed) { // closed while connecting
             close(fd);
             return QBX_NET_ERR_STATE;
         }

@@ -7,14 +7,14 @@ namespace qbx {
 
 enum NetResult {
     QBX_NET_OK = 0,
-    QBX_NET_ERR_ARG = -1,           // bad argument or unknown socket id
-    QBX_NET_ERR_NOT_STARTED = -2,   // StartEngine not called (or stopped)
-    QBX_NET_ERR_LIMIT = -3,         // the engine's socket limit is reached
-    QBX_NET_ERR_STATE = -4,         // connected already, or not connected
-    QBX_NET_ERR_ADDRESS = -5,       // address not usable
-    QBX_NET_ERR_CONNECT = -6,       // refused or unreachable
-    QBX_NET_ERR_TIMEOUT = -7,       // no connection within the time-out
-    QBX_NET_SENDBUF_FULL = -16000000,   // the socket's send buffer cannot take the data now
+    QBX_NET_ERR_ARG = -1,             // bad argument or unknown socket id
+    QBX_NET_ERR_NOT_STARTED = -2,     // StartEngine not called (or stopped)
+    QBX_NET_ERR_LIMIT = -3,           // the engine's socket limit is reached
+    QBX_NET_ERR_STATE = -4,           // connected already, or not connected
+    QBX_NET_ERR_ADDRESS = -5,         // address not usable
+    QBX_NET_ERR_CONNECT = -6,         // refused or unreachable
+    QBX_NET_ERR_TIMEOUT = -7,         // no connection within the time-out
+    QBX_NET_SENDBUF_FULL = -16000000, // the socket's send buffer cannot take the data now
 };
 
 class DSocketHandler : public virtual DRefObj {
@@ -34,7 +34,7 @@ protected:
 class DNetEngine {
 public:
     DNetEngine();
-    virtual ~DNetEngine();   // StopEngine
+    virtual ~DNetEngine(); // StopEngine
     DNetEngine(const DNetEngine&) = delete;
     DNetEngine& operator=(const DNetEngine&) = delete;
 

@@ -14,8 +14,8 @@ namespace qbx {
 int DNetUtil::CheckTcpConnect(RemoteAddrStat* list, int count, int timeoutMs, int /*flags*/)
 {
     if (count < 0 || (count > 0 && !list) || timeoutMs < 0) {
-        QBX_ERROR("qbx", "CheckTcpConnect: bad arguments (list %p, count %d, time-out %d)",
-                  static_cast<void*>(list), count, timeoutMs);
+        QBX_ERROR("qbx", "CheckTcpConnect: bad arguments (list %p, count %d, time-out %d)", static_cast<void*>(list),
+                  count, timeoutMs);
         return -1;
     }
     std::vector<pollfd> fds;
@@ -57,7 +57,7 @@ int DNetUtil::CheckTcpConnect(RemoteAddrStat* list, int count, int timeoutMs, in
             if (netaddr::ConnectResult(fds[k].fd) == 0)
                 list[owner[k]].bReachable = 1;
             close(fds[k].fd);
-            fds[k].fd = -1;   // poll ignores negative descriptors
+            fds[k].fd = -1; // poll ignores negative descriptors
             --open;
         }
     }

@@ -8,9 +8,9 @@ namespace qbx {
 // One probe entry; its layout (56 bytes: address at 0, port at 48, flag at 52)
 // is shared with callers that keep these records in their own structures.
 struct RemoteAddrStat {
-    char szIp[46];         // address text, at most 45 characters, terminated
+    char szIp[46]; // address text, at most 45 characters, terminated
     int32_t nPort;
-    uint8_t bReachable;    // set to 1 when a connection was accepted in time
+    uint8_t bReachable; // set to 1 when a connection was accepted in time
 };
 static_assert(sizeof(RemoteAddrStat) == 56, "RemoteAddrStat layout");
 static_assert(offsetof(RemoteAddrStat, nPort) == 48, "RemoteAddrStat layout");

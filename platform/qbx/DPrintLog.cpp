@@ -58,9 +58,12 @@ std::string shortFunction(const char* func)
     const char* start = func;
     int depth = 0;
     for (const char* p = func; p < end; ++p) {
-        if (*p == '<') ++depth;
-        else if (*p == '>') --depth;
-        else if (*p == ' ' && depth == 0) start = p + 1;
+        if (*p == '<')
+            ++depth;
+        else if (*p == '>')
+            --depth;
+        else if (*p == ' ' && depth == 0)
+            start = p + 1;
     }
     return std::string(start, end);
 }
@@ -188,9 +191,15 @@ const char* DPrintLog::LogDir() const
     return d->dir.c_str();
 }
 
-void DPrintLog::SetLevel(int level) { m_level.store(level, std::memory_order_relaxed); }
+void DPrintLog::SetLevel(int level)
+{
+    m_level.store(level, std::memory_order_relaxed);
+}
 
-void DPrintLog::SetStderr(bool on) { d->toStderr = on; }
+void DPrintLog::SetStderr(bool on)
+{
+    d->toStderr = on;
+}
 
 void DPrintLog::SetRotation(long maxBytes, int keepFiles)
 {
@@ -199,8 +208,7 @@ void DPrintLog::SetRotation(long maxBytes, int keepFiles)
     d->keepFiles = keepFiles > 0 ? keepFiles : 0;
 }
 
-void DPrintLog::Log(const char* file, int line, const char* func, const char* module,
-                    int level, const char* fmt, ...)
+void DPrintLog::Log(const char* file, int line, const char* func, const char* module, int level, const char* fmt, ...)
 {
     if (!IsEnabled(level))
         return;
@@ -210,8 +218,8 @@ void DPrintLog::Log(const char* file, int line, const char* func, const char* mo
     va_end(ap);
 }
 
-void DPrintLog::LogV(const char* file, int line, const char* func, const char* module,
-                     int level, const char* fmt, va_list ap)
+void DPrintLog::LogV(const char* file, int line, const char* func, const char* module, int level, const char* fmt,
+                     va_list ap)
 {
     if (!IsEnabled(level))
         return;
@@ -224,11 +232,10 @@ void DPrintLog::LogV(const char* file, int line, const char* func, const char* m
     std::string fn = shortFunction(func);
 
     char head[512];
-    int hn = snprintf(head, sizeof head, "%04d-%02d-%02d %02d:%02d:%02d.%03d %s [%s] %s:%d %s: ",
-                      tmv.tm_year + 1900, tmv.tm_mon + 1, tmv.tm_mday, tmv.tm_hour, tmv.tm_min,
-                      tmv.tm_sec, static_cast<int>(tv.tv_usec / 1000),
-                      levelName(level, lvbuf, sizeof lvbuf), module ? module : "",
-                      baseName(file), line, fn.c_str());
+    int hn =
+        snprintf(head, sizeof head, "%04d-%02d-%02d %02d:%02d:%02d.%03d %s [%s] %s:%d %s: ", tmv.tm_year + 1900,
+                 tmv.tm_mon + 1, tmv.tm_mday, tmv.tm_hour, tmv.tm_min, tmv.tm_sec, static_cast<int>(tv.tv_usec / 1000),
+                 levelName(level, lvbuf, sizeof lvbuf), module ? module : "", baseName(file), line, fn.c_str());
     if (hn < 0)
         return;
     size_t headLen = static_cast<size_t>(hn) < sizeof head ? static_cast<size_t>(hn) : sizeof head - 1;

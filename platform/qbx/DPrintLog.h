@@ -27,10 +27,9 @@ public:
     // Size at which the file rotates (default 10 MiB), and how many old files are kept.
     void SetRotation(long maxBytes, int keepFiles);
 
-    void Log(const char* file, int line, const char* func, const char* module,
-             int level, const char* fmt, ...) __attribute__((format(printf, 7, 8)));
-    void LogV(const char* file, int line, const char* func, const char* module,
-              int level, const char* fmt, va_list ap);
+    void Log(const char* file, int line, const char* func, const char* module, int level, const char* fmt, ...)
+        __attribute__((format(printf, 7, 8)));
+    void LogV(const char* file, int line, const char* func, const char* module, int level, const char* fmt, va_list ap);
 
     // Path of the current log file (for the crash report and for tests).
     const char* LogPath() const;
@@ -48,9 +47,9 @@ private:
 } // namespace qbx
 
 // The arguments are not evaluated when the level is filtered out.
-#define QBX_LOG(level, module, ...) \
-    (::qbx::DPrintLog::instance()->IsEnabled(level) \
-         ? ::qbx::DPrintLog::instance()->Log(__FILE__, __LINE__, __PRETTY_FUNCTION__, (module), (level), __VA_ARGS__) \
+#define QBX_LOG(level, module, ...)                                                                                    \
+    (::qbx::DPrintLog::instance()->IsEnabled(level)                                                                    \
+         ? ::qbx::DPrintLog::instance()->Log(__FILE__, __LINE__, __PRETTY_FUNCTION__, (module), (level), __VA_ARGS__)  \
          : (void)0)
 #define QBX_TRACE(module, ...) QBX_LOG(::qbx::LOG_TRACE, module, __VA_ARGS__)
 #define QBX_INFO(module, ...) QBX_LOG(::qbx::LOG_INFO, module, __VA_ARGS__)

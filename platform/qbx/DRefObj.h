@@ -36,20 +36,51 @@ class DRef {
 public:
     DRef() = default;
     // Adopts the caller's reference (no addref).
-    static DRef adopt(T* p) { DRef r; r.m_p = p; return r; }
+    static DRef adopt(T* p)
+    {
+        DRef r;
+        r.m_p = p;
+        return r;
+    }
     // Takes a new reference.
-    explicit DRef(T* p) : m_p(p) { if (m_p) m_p->addref(); }
-    DRef(const DRef& o) : m_p(o.m_p) { if (m_p) m_p->addref(); }
+    explicit DRef(T* p) : m_p(p)
+    {
+        if (m_p)
+            m_p->addref();
+    }
+    DRef(const DRef& o) : m_p(o.m_p)
+    {
+        if (m_p)
+            m_p->addref();
+    }
     DRef(DRef&& o) noexcept : m_p(o.m_p) { o.m_p = nullptr; }
-    ~DRef() { if (m_p) m_p->release(); }
-    DRef& operator=(DRef o) { std::swap(m_p, o.m_p); return *this; }
+    ~DRef()
+    {
+        if (m_p)
+            m_p->release();
+    }
+    DRef& operator=(DRef o)
+    {
+        std::swap(m_p, o.m_p);
+        return *this;
+    }
     T* get() const { return m_p; }
     T* operator->() const { return m_p; }
     T& operator*() const { return *m_p; }
     explicit operator bool() const { return m_p != nullptr; }
     // Gives the held reference to the caller.
-    T* detach() { T* p = m_p; m_p = nullptr; return p; }
-    void reset() { if (m_p) m_p->release(); m_p = nullptr; }
+    T* detach()
+    {
+        T* p = m_p;
+        m_p = nullptr;
+        return p;
+    }
+    void reset()
+    {
+        if (m_p)
+            m_p->release();
+        m_p = nullptr;
+    }
 
 private:
     T* m_p = nullptr;

@@ -34,8 +34,8 @@ int DStatus::getAdapterInfo(std::vector<AdapterInfo>& adapters)
         AdapterInfo info;
         info.name = a->ifa_name ? a->ifa_name : "";
         char mac[18];
-        snprintf(mac, sizeof mac, "%02X-%02X-%02X-%02X-%02X-%02X", ll->sll_addr[0], ll->sll_addr[1],
-                 ll->sll_addr[2], ll->sll_addr[3], ll->sll_addr[4], ll->sll_addr[5]);
+        snprintf(mac, sizeof mac, "%02X-%02X-%02X-%02X-%02X-%02X", ll->sll_addr[0], ll->sll_addr[1], ll->sll_addr[2],
+                 ll->sll_addr[3], ll->sll_addr[4], ll->sll_addr[5]);
         info.mac = mac;
         adapters.push_back(info);
     }

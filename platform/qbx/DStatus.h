@@ -6,9 +6,9 @@
 namespace qbx {
 
 struct AdapterInfo {
-    std::string name;   // interface name ("eth0")
-    std::string mac;    // hardware address, "00-1A-2B-3C-4D-5E"
-    std::string ip;     // first IPv4 address, or empty
+    std::string name; // interface name ("eth0")
+    std::string mac;  // hardware address, "00-1A-2B-3C-4D-5E"
+    std::string ip;   // first IPv4 address, or empty
 };
 
 class DStatus {

@@ -15,7 +15,10 @@ namespace qbx {
 
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
 
 // Leading blanks, optional sign, decimal digits; stops at the first other byte.
 // Saturates at the int64 range.
@@ -150,7 +153,10 @@ int DStr::atoi(const char* s)
     return static_cast<int>(v);
 }
 
-int64_t DStr::atoi64(const char* s) { return parseLeading(s); }
+int64_t DStr::atoi64(const char* s)
+{
+    return parseLeading(s);
+}
 
 bool DStr::asInt64(const char* s, int64_t& out)
 {
@@ -195,9 +201,15 @@ bool DStr::asUInt64(const char* s, uint64_t& out)
     return true;
 }
 
-int DStr::strcmp(const char* a, const char* b) { return ::strcmp(a ? a : "", b ? b : ""); }
+int DStr::strcmp(const char* a, const char* b)
+{
+    return ::strcmp(a ? a : "", b ? b : "");
+}
 
-int DStr::stricmp(const char* a, const char* b) { return ::strcasecmp(a ? a : "", b ? b : ""); }
+int DStr::stricmp(const char* a, const char* b)
+{
+    return ::strcasecmp(a ? a : "", b ? b : "");
+}
 
 char* DStr::trim(char* s)
 {
@@ -266,7 +278,10 @@ DStr& DStr::setValue(int64_t v)
     return *this;
 }
 
-double DStr::asDouble() const { return strtod(m_s.c_str(), nullptr); }
+double DStr::asDouble() const
+{
+    return strtod(m_s.c_str(), nullptr);
+}
 
 DStr& DStr::trim()
 {

@@ -51,7 +51,11 @@ public:
     // Decimal text of a number.
     DStr& setValue(int32_t v);
     DStr& setValue(int64_t v);
-    DStr& operator=(const char* s) { m_s = s ? s : ""; return *this; }
+    DStr& operator=(const char* s)
+    {
+        m_s = s ? s : "";
+        return *this;
+    }
     bool operator==(const DStr& o) const { return m_s == o.m_s; }
     bool operator!=(const DStr& o) const { return m_s != o.m_s; }
     bool operator<(const DStr& o) const { return m_s < o.m_s; }
@@ -60,7 +64,12 @@ public:
     int64_t asInt64() const { return DStr::atoi64(m_s.c_str()); }
     // Leading decimal number (strtod rules); 0 when there is none.
     double asDouble() const;
-    DStr& append(const char* s) { if (s) m_s += s; return *this; }
+    DStr& append(const char* s)
+    {
+        if (s)
+            m_s += s;
+        return *this;
+    }
     DStr& appendfmt(const char* fmt, ...) __attribute__((format(printf, 2, 3)));
     DStr& trim();
 

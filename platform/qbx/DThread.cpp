@@ -28,7 +28,7 @@ DThread::~DThread()
 {
     Stop();
     if (d->thread.joinable())
-        d->thread.detach();   // destroyed from its own Run
+        d->thread.detach(); // destroyed from its own Run
     delete d;
 }
 
@@ -81,13 +81,16 @@ void DThread::Stop()
         if (!d->thread.joinable())
             return;
         if (d->thread.get_id() == std::this_thread::get_id())
-            return;   // cannot join itself; Run sees the flag
+            return; // cannot join itself; Run sees the flag
         t = std::move(d->thread);
     }
     t.join();
 }
 
-bool DThread::IsRunning() const { return d->running->load(); }
+bool DThread::IsRunning() const
+{
+    return d->running->load();
+}
 
 bool DThread::IsStopping() const
 {
@@ -112,7 +115,10 @@ void DThread::Run()
     }
 }
 
-int DThread::Heartbeat() { return -1; }
+int DThread::Heartbeat()
+{
+    return -1;
+}
 
 bool DThread::WaitStop(int ms)
 {

@@ -44,11 +44,20 @@ DClock* DClock::Current()
     return c ? c : &g_systemClock;
 }
 
-void DClock::Install(DClock* clock) { g_clock.store(clock); }
+void DClock::Install(DClock* clock)
+{
+    g_clock.store(clock);
+}
 
-void DTime::SetNow() { m_ms = GetTime(); }
+void DTime::SetNow()
+{
+    m_ms = GetTime();
+}
 
-int64_t DTime::GetTime() { return DClock::Current()->NowMs(); }
+int64_t DTime::GetTime()
+{
+    return DClock::Current()->NowMs();
+}
 
 int64_t DTime::GetTick64()
 {
@@ -57,7 +66,10 @@ int64_t DTime::GetTick64()
     return static_cast<int64_t>(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
 }
 
-uint32_t DTime::GetTick() { return static_cast<uint32_t>(GetTick64()); }
+uint32_t DTime::GetTick()
+{
+    return static_cast<uint32_t>(GetTick64());
+}
 
 int DTime::SetSystemTime(int64_t ms)
 {

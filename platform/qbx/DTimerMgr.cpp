@@ -17,7 +17,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 struct Timer {
-    DTimerHandler* handler = nullptr;   // one reference held
+    DTimerHandler* handler = nullptr; // one reference held
     int periodMs = 0;
     Clock::time_point due;
     bool active = false;
@@ -26,14 +26,14 @@ struct Timer {
 
 struct DTimerMgr::Impl {
     std::mutex mutex;
-    std::condition_variable wake;   // timers changed or stop asked
-    std::condition_variable done;   // a handler call ended
+    std::condition_variable wake; // timers changed or stop asked
+    std::condition_variable done; // a handler call ended
     std::map<int, Timer> timers;
     int lastId = 0;
     std::thread thread;
     std::thread::id threadId;
     bool stop = false;
-    bool orphaned = false;   // the manager was destroyed from a handler
+    bool orphaned = false; // the manager was destroyed from a handler
     int runningId = -1;
 
     void run()
@@ -46,7 +46,7 @@ struct DTimerMgr::Impl {
             last = orphaned;
         }
         if (last)
-            delete this;   // the destructor left it to this thread
+            delete this; // the destructor left it to this thread
     }
 
     void loop()
@@ -63,7 +63,7 @@ struct DTimerMgr::Impl {
             }
             Clock::time_point now = Clock::now();
             if (next->second.due > now) {
-                Clock::time_point due = next->second.due;   // the timer may go while waiting
+                Clock::time_point due = next->second.due; // the timer may go while waiting
                 wake.wait_until(lock, due);
                 continue;
             }
@@ -71,7 +71,7 @@ struct DTimerMgr::Impl {
             Timer& t = next->second;
             t.due += std::chrono::milliseconds(t.periodMs);
             if (t.due <= now)
-                t.due = now + std::chrono::milliseconds(t.periodMs);   // fell behind: no burst
+                t.due = now + std::chrono::milliseconds(t.periodMs); // fell behind: no burst
             DTimerHandler* h = t.handler;
             h->addref();
             runningId = id;

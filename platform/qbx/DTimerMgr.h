@@ -15,12 +15,12 @@ protected:
 class DTimerMgr {
 public:
     DTimerMgr();
-    virtual ~DTimerMgr();   // stops the thread and destroys every timer
+    virtual ~DTimerMgr(); // stops the thread and destroys every timer
     DTimerMgr(const DTimerMgr&) = delete;
     DTimerMgr& operator=(const DTimerMgr&) = delete;
 
-    int Start();   // 0, or -1 when running already
-    void Stop();   // joins; no handler runs after it returns
+    int Start(); // 0, or -1 when running already
+    void Stop(); // joins; no handler runs after it returns
 
     // New timer for handler (not started); its id >= 0, or -1 for a null handler.
     // The manager holds a reference of the handler until DestroyTimer.

@@ -40,7 +40,10 @@ std::string Token()
     return text;
 }
 
-std::string Str(const char* s) { return s ? s : ""; }
+std::string Str(const char* s)
+{
+    return s ? s : "";
+}
 
 std::string Param(osip_from_t* from, const char* name)
 {
@@ -54,8 +57,8 @@ std::string TopBranch(osip_message_t* msg)
 {
     osip_via_t* via = nullptr;
     osip_generic_param_t* b = nullptr;
-    if (osip_message_get_via(msg, 0, &via) >= 0 && via && osip_via_param_get_byname(via, const_cast<char*>("branch"), &b) == 0
-        && b && b->gvalue)
+    if (osip_message_get_via(msg, 0, &via) >= 0 && via &&
+        osip_via_param_get_byname(via, const_cast<char*>("branch"), &b) == 0 && b && b->gvalue)
         return b->gvalue;
     return "";
 }
@@ -211,7 +214,8 @@ int ISip::ListenOn(const char* ip, int port)
     addr.sin_family = AF_INET;
     addr.sin_port = htons(uint16_t(port));
     int rc = -1;
-    if (sock >= 0 && inet_pton(AF_INET, ip, &addr.sin_addr) == 1 && ::bind(sock, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0) {
+    if (sock >= 0 && inet_pton(AF_INET, ip, &addr.sin_addr) == 1 &&
+        ::bind(sock, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0) {
         socklen_t len = sizeof addr;
         getsockname(sock, reinterpret_cast<sockaddr*>(&addr), &len);
         std::lock_guard<std::recursive_mutex> guard(m_stack);
@@ -270,8 +274,12 @@ int ISip::SendPacket(CSIPPacket* p)
         case SIP_KIND_REGISTER: return Register(p);
         case SIP_KIND_INVITE: return Invite(p);
         case SIP_KIND_CALL_INFO: return SendCallInfo(p);
-        case SIP_KIND_SUBSCRIBE: case SIP_KIND_INFO: case SIP_KIND_NOTIFY: case SIP_KIND_MESSAGE:
-        case SIP_KIND_DO: case SIP_KIND_CALL_MESSAGE: return SendRequest(p);
+        case SIP_KIND_SUBSCRIBE:
+        case SIP_KIND_INFO:
+        case SIP_KIND_NOTIFY:
+        case SIP_KIND_MESSAGE:
+        case SIP_KIND_DO:
+        case SIP_KIND_CALL_MESSAGE: return SendRequest(p);
         case SIP_KIND_BYE: return Bye(p);
         case SIP_KIND_CANCEL: return Cancel(p);
         default: return -1;
@@ -281,7 +289,10 @@ int ISip::SendPacket(CSIPPacket* p)
         switch (p->m_kind) {
         case SIP_KIND_INVITE: return AnswerInvite(p);
         case SIP_KIND_CALL_INFO: return AnswerCallRequest(p);
-        case SIP_KIND_SUBSCRIBE: case SIP_KIND_INFO: case SIP_KIND_NOTIFY: case SIP_KIND_MESSAGE:
+        case SIP_KIND_SUBSCRIBE:
+        case SIP_KIND_INFO:
+        case SIP_KIND_NOTIFY:
+        case SIP_KIND_MESSAGE:
         case SIP_KIND_DO: return AnswerRequest(p);
         default: return -1;
         }
@@ -300,8 +311,7 @@ int ISip::SendText(const std::string& text, const Peer& dest)
 
 // Via, Max-Forwards and User-Agent, then the text goes out; the packet becomes
 // pending under the From tag. Caller holds m_stack.
-int ISip::SendBuilt(osip_message_t* msg, const Peer& dest, int kind, CSIPPacket* pending, int callId,
-                    bool retransmit)
+int ISip::SendBuilt(osip_message_t* msg, const Peer& dest, int kind, CSIPPacket* pending, int callId, bool retransmit)
 {
     (void)kind;
     std::string branch = "z9hG4bK" + Token();
@@ -322,7 +332,8 @@ int ISip::SendBuilt(osip_message_t* msg, const Peer& dest, int kind, CSIPPacket*
     if (text.empty())
         return -8;
     if (SendText(text, dest) != 0) {
-        QBX_ERROR("sip", "[PXK] ISip::SendBuilt %s to %s:%d could not be sent", method.c_str(), dest.ip.c_str(), dest.port);
+        QBX_ERROR("sip", "[PXK] ISip::SendBuilt %s to %s:%d could not be sent", method.c_str(), dest.ip.c_str(),
+                  dest.port);
         return -8;
     }
     ClientTxn txn;
@@ -365,8 +376,8 @@ static osip_message_t* NewRequest(const char* method, const std::string& request
         osip_message_set_uri(msg, uri);
     else if (uri)
         osip_uri_free(uri);
-    ok = ok && osip_message_set_from(msg, from.c_str()) == 0 && osip_message_set_to(msg, to.c_str()) == 0
-         && osip_message_set_call_id(msg, callId.c_str()) == 0;
+    ok = ok && osip_message_set_from(msg, from.c_str()) == 0 && osip_message_set_to(msg, to.c_str()) == 0 &&
+         osip_message_set_call_id(msg, callId.c_str()) == 0;
     std::string cs = std::to_string(cseq) + " " + method;
     ok = ok && osip_message_set_cseq(msg, cs.c_str()) == 0;
     if (!ok) {
@@ -479,7 +490,8 @@ int ISip::AnswerTxn(int tid, int status, CSIPPacket* packet, bool withContact, c
         return -1;
     if (withContact && it->second.request->req_uri) {
         std::string user = contactUser ? contactUser : Str(it->second.request->req_uri->username);
-        std::string contact = "<" + UriText(Unescaped(user.c_str()).c_str(), HostPort(it->second.request->req_uri).c_str()) + ">";
+        std::string contact =
+            "<" + UriText(Unescaped(user.c_str()).c_str(), HostPort(it->second.request->req_uri).c_str()) + ">";
         osip_message_set_contact(resp, contact.c_str());
     }
     if (packet)
@@ -531,7 +543,8 @@ int ISip::AnswerInvite(CSIPPacket* packet)
     auto it = m_serverTxns.find(p->m_transactionId);
     if (it == m_serverTxns.end())
         return -1;
-    std::string user = it->second.request->to && it->second.request->to->url ? Str(it->second.request->to->url->username) : "";
+    std::string user =
+        it->second.request->to && it->second.request->to->url ? Str(it->second.request->to->url->username) : "";
     bool contact = !user.empty();
     return AnswerTxn(p->m_transactionId, p->m_statusCode, p, contact, user.c_str());
 }
@@ -540,8 +553,8 @@ osip_message_t* ISip::BuildInDialog(Call& call, const char* method)
 {
     std::string from = "<" + call.localUri + ">;tag=" + call.localTag;
     std::string to = "<" + call.remoteUri + ">" + (call.remoteTag.empty() ? "" : ";tag=" + call.remoteTag);
-    return NewRequest(method, call.remoteTarget.empty() ? call.remoteUri : call.remoteTarget, from, to,
-                      call.callIdText, ++call.localCseq);
+    return NewRequest(method, call.remoteTarget.empty() ? call.remoteUri : call.remoteTarget, from, to, call.callIdText,
+                      ++call.localCseq);
 }
 
 int ISip::SendCallInfo(CSIPPacket* p)
@@ -586,7 +599,8 @@ int ISip::TerminateCall(int transactionId, int callId, int dialogId)
     if (c.outgoing && !c.inviteText.empty()) {
         osip_message_t* invite = nullptr;
         int rc = -1;
-        if (osip_message_init(&invite) == 0 && osip_message_parse(invite, c.inviteText.data(), c.inviteText.size()) == 0) {
+        if (osip_message_init(&invite) == 0 &&
+            osip_message_parse(invite, c.inviteText.data(), c.inviteText.size()) == 0) {
             osip_message_t* cancel = NewRequest("CANCEL", "sip:x", "<sip:x>", "<sip:x>", c.callIdText, 1);
             if (cancel) {
                 osip_uri_free(cancel->req_uri);
@@ -600,7 +614,9 @@ int ISip::TerminateCall(int transactionId, int callId, int dialogId)
                 cancel->cseq = nullptr;
                 std::string cs = Str(invite->cseq->number) + " CANCEL";
                 osip_message_set_cseq(cancel, cs.c_str());
-                osip_message_set_via(cancel, ("SIP/2.0/UDP 0.0.0.0:" + std::to_string(m_port) + ";rport;branch=" + c.inviteBranch).c_str());
+                osip_message_set_via(
+                    cancel,
+                    ("SIP/2.0/UDP 0.0.0.0:" + std::to_string(m_port) + ";rport;branch=" + c.inviteBranch).c_str());
                 osip_via_t* via = nullptr;
                 osip_message_get_via(invite, 0, &via);
                 osip_list_special_free(&cancel->vias, (void (*)(void*)) & osip_via_free);
@@ -776,8 +792,8 @@ void ISip::OnDatagram(const char* data, int length, const Peer& from)
     osip_message_t* msg = nullptr;
     if (osip_message_init(&msg) != 0)
         return;
-    if (osip_message_parse(msg, data, size_t(length)) != 0 || !msg->from || !msg->to || !msg->call_id || !msg->cseq
-        || !msg->cseq->method || osip_list_size(&msg->vias) < 1) {
+    if (osip_message_parse(msg, data, size_t(length)) != 0 || !msg->from || !msg->to || !msg->call_id || !msg->cseq ||
+        !msg->cseq->method || osip_list_size(&msg->vias) < 1) {
         QBX_ERROR("sip", "[PXK] ISip::OnDatagram unparsable SIP message of %d bytes from %s:%d dropped", length,
                   from.ip.c_str(), from.port);
         osip_message_free(msg);
@@ -923,8 +939,8 @@ void ISip::OnRequest(osip_message_t* msg, const Peer& from)
                 osip_free(text);
                 osip_contact_t* contact = nullptr;
                 text = nullptr;
-                if (osip_message_get_contact(msg, 0, &contact) >= 0 && contact && contact->url
-                    && osip_uri_to_str(contact->url, &text) == 0 && text)
+                if (osip_message_get_contact(msg, 0, &contact) >= 0 && contact && contact->url &&
+                    osip_uri_to_str(contact->url, &text) == 0 && text)
                     call.remoteTarget = text;
                 osip_free(text);
                 call.localTag = Token();
@@ -948,20 +964,24 @@ void ISip::OnRequest(osip_message_t* msg, const Peer& from)
             packet->m_transactionId = tid;
         } else {
             int tid = NewServerTxn(msg, from, 0);
-            int kind = method == "INFO" ? SIP_KIND_INFO : method == "NOTIFY" ? SIP_KIND_NOTIFY
-                       : method == "MESSAGE" ? SIP_KIND_MESSAGE : method == "DO" ? SIP_KIND_DO
-                       : method == "SUBSCRIBE" ? SIP_KIND_SUBSCRIBE : SIP_KIND_REGISTER;
+            int kind = method == "INFO"        ? SIP_KIND_INFO
+                       : method == "NOTIFY"    ? SIP_KIND_NOTIFY
+                       : method == "MESSAGE"   ? SIP_KIND_MESSAGE
+                       : method == "DO"        ? SIP_KIND_DO
+                       : method == "SUBSCRIBE" ? SIP_KIND_SUBSCRIBE
+                                               : SIP_KIND_REGISTER;
             if (kind == SIP_KIND_REGISTER) {
                 CSIPRegRequest* reg = new CSIPRegRequest();
                 osip_authorization_t* auth = nullptr;
                 char* text = nullptr;
-                if (osip_message_get_authorization(msg, 0, &auth) >= 0 && auth && osip_authorization_to_str(auth, &text) == 0
-                    && text)
+                if (osip_message_get_authorization(msg, 0, &auth) >= 0 && auth &&
+                    osip_authorization_to_str(auth, &text) == 0 && text)
                     qbx::DStr::strcpy_x(reg->m_authorization, sizeof reg->m_authorization, text);
                 osip_free(text);
                 osip_contact_t* contact = nullptr;
                 if (osip_message_get_contact(msg, 0, &contact) >= 0 && contact && contact->url) {
-                    qbx::DStr::strcpy_x(reg->m_contactAddress, sizeof reg->m_contactAddress, HostPort(contact->url).c_str());
+                    qbx::DStr::strcpy_x(reg->m_contactAddress, sizeof reg->m_contactAddress,
+                                        HostPort(contact->url).c_str());
                     char aor[256];
                     std::snprintf(aor, sizeof aor, "<%s:%s@%s>", Str(contact->url->scheme).c_str(),
                                   Str(contact->url->username).c_str(), Str(contact->url->host).c_str());
@@ -977,7 +997,8 @@ void ISip::OnRequest(osip_message_t* msg, const Peer& from)
             packet->m_transactionId = tid;
             if (kind == SIP_KIND_SUBSCRIBE) {
                 QBX_INFO("sip", "[PXK] ISip::OnRequest 订阅请求");
-                qbx::DStr::strcpy_x(packet->m_callIdNumber, sizeof packet->m_callIdNumber, Str(msg->call_id->number).c_str());
+                qbx::DStr::strcpy_x(packet->m_callIdNumber, sizeof packet->m_callIdNumber,
+                                    Str(msg->call_id->number).c_str());
                 qbx::DStr::strcpy_x(packet->m_callIdHost, sizeof packet->m_callIdHost, Str(msg->call_id->host).c_str());
                 qbx::DStr::strcpy_x(packet->m_tag, sizeof packet->m_tag, Param(msg->from, "tag").c_str());
             }
@@ -993,8 +1014,8 @@ void ISip::SendAck(Call& call, osip_message_t* answer)
 {
     osip_contact_t* contact = nullptr;
     char* text = nullptr;
-    if (osip_message_get_contact(answer, 0, &contact) >= 0 && contact && contact->url
-        && osip_uri_to_str(contact->url, &text) == 0 && text)
+    if (osip_message_get_contact(answer, 0, &contact) >= 0 && contact && contact->url &&
+        osip_uri_to_str(contact->url, &text) == 0 && text)
         call.remoteTarget = text;
     osip_free(text);
     osip_message_t* ack = NewRequest("ACK", call.remoteTarget.empty() ? call.remoteUri : call.remoteTarget,
@@ -1002,7 +1023,8 @@ void ISip::SendAck(Call& call, osip_message_t* answer)
                                      "<" + call.remoteUri + ">;tag=" + call.remoteTag, call.callIdText, 1);
     if (!ack)
         return;
-    osip_message_set_via(ack, ("SIP/2.0/UDP 0.0.0.0:" + std::to_string(m_port) + ";rport;branch=z9hG4bK" + Token()).c_str());
+    osip_message_set_via(ack,
+                         ("SIP/2.0/UDP 0.0.0.0:" + std::to_string(m_port) + ";rport;branch=z9hG4bK" + Token()).c_str());
     osip_message_set_max_forwards(ack, "70");
     SendText(ToText(ack), call.dest);
     osip_message_free(ack);
@@ -1042,11 +1064,12 @@ void ISip::OnAnswer(osip_message_t* msg, const Peer& from)
                 call = &c->second;
             } else {
                 // Non-2xx finals are acknowledged on the same branch and end the call.
-                osip_message_t* ack = NewRequest("ACK", c->second.remoteUri, "<" + c->second.localUri + ">;tag=" + c->second.localTag,
-                                                 "<" + c->second.remoteUri + ">;tag=" + c->second.remoteTag,
-                                                 c->second.callIdText, 1);
+                osip_message_t* ack =
+                    NewRequest("ACK", c->second.remoteUri, "<" + c->second.localUri + ">;tag=" + c->second.localTag,
+                               "<" + c->second.remoteUri + ">;tag=" + c->second.remoteTag, c->second.callIdText, 1);
                 if (ack) {
-                    osip_message_set_via(ack, ("SIP/2.0/UDP 0.0.0.0:" + std::to_string(m_port) + ";rport;branch=" + branch).c_str());
+                    osip_message_set_via(
+                        ack, ("SIP/2.0/UDP 0.0.0.0:" + std::to_string(m_port) + ";rport;branch=" + branch).c_str());
                     SendText(ToText(ack), c->second.dest);
                     osip_message_free(ack);
                 }
@@ -1064,8 +1087,8 @@ void ISip::OnAnswer(osip_message_t* msg, const Peer& from)
             reg->m_registrationId = m_registrationId;
             osip_www_authenticate_t* www = nullptr;
             char* text = nullptr;
-            if (status == 401 && osip_message_get_www_authenticate(msg, 0, &www) >= 0 && www
-                && osip_www_authenticate_to_str(www, &text) == 0 && text)
+            if (status == 401 && osip_message_get_www_authenticate(msg, 0, &www) >= 0 && www &&
+                osip_www_authenticate_to_str(www, &text) == 0 && text)
                 qbx::DStr::strcpy_x(reg->m_authenticate, sizeof reg->m_authenticate, text);
             osip_free(text);
             std::string expires = Header(msg, "expires");

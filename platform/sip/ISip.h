@@ -74,12 +74,12 @@ private:
         std::string remoteUri;
         std::string remoteTarget;
         Peer dest;
-        std::string sentBy;       // this side's host:port in the Via
+        std::string sentBy; // this side's host:port in the Via
         int localCseq = 1;
         bool confirmed = false;
         bool outgoing = false;
         int inviteTid = 0;
-        std::string inviteText;   // the sent INVITE, for its CANCEL
+        std::string inviteText; // the sent INVITE, for its CANCEL
         std::string inviteBranch;
     };
     struct Resend {
@@ -97,8 +97,7 @@ private:
         std::string fromTag;
     };
 
-    int SendBuilt(osip_message* msg, const Peer& dest, int kind, CSIPPacket* pending, int callId,
-                  bool retransmit);
+    int SendBuilt(osip_message* msg, const Peer& dest, int kind, CSIPPacket* pending, int callId, bool retransmit);
     int SendText(const std::string& text, const Peer& dest);
     int AnswerTxn(int tid, int status, CSIPPacket* packet, bool withContact, const char* contactUser);
     osip_message* BuildAnswer(const ServerTxn& txn, int status);
@@ -128,7 +127,7 @@ private:
     std::recursive_mutex m_stack;
     std::map<int, ServerTxn> m_serverTxns;
     std::map<std::string, int> m_serverBranches;
-    std::map<std::string, ClientTxn> m_clientTxns;   // by Via branch
+    std::map<std::string, ClientTxn> m_clientTxns; // by Via branch
     std::map<int, Call> m_calls;
     std::map<std::string, Resend> m_resends;
     char m_localSubscriptionTag[64] = {};

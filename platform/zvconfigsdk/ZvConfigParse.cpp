@@ -96,7 +96,8 @@ bool ParseRuleLine(const std::string& line, unsigned char* slot)
 
 int CLIENT_ParseData(const char* command, const char* text, void* out, int outSize, int* returned)
 {
-    if (!command || !text || !out || outSize < int(sizeof(RuleSketchBuffer)) || std::strcmp(command, "VideoAnalyseRule") != 0)
+    if (!command || !text || !out || outSize < int(sizeof(RuleSketchBuffer)) ||
+        std::strcmp(command, "VideoAnalyseRule") != 0)
         return -1;
     auto* rules = static_cast<RuleSketchBuffer*>(out);
     if (!rules->buffer || rules->size < 0)

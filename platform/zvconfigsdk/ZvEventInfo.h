@@ -3,8 +3,8 @@
 // event type followed by the event record of that type.
 #include <cstdint>
 
-typedef int (*ZvEventInfoCallback)(int eventType, const unsigned char* data, int length, int reserved1,
-                                   int reserved2, void* user);
+typedef int (*ZvEventInfoCallback)(int eventType, const unsigned char* data, int length, int reserved1, int reserved2,
+                                   void* user);
 
 // Calls cb once with the event type and the record; 0 on success, -1 for
 // information shorter than the type or a missing callback.

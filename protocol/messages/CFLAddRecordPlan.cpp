@@ -1,6 +1,9 @@
 #include "protocol/messages/CFLAddRecordPlan.h"
 
-CFLAddRecordPlanRequest::CFLAddRecordPlanRequest() : CuKvRequest(OP_recordPlanAdd, 192, 128, CuExactKeys, CuTrailingSeparator) {}
+CFLAddRecordPlanRequest::CFLAddRecordPlanRequest()
+    : CuKvRequest(OP_recordPlanAdd, 192, 128, CuExactKeys, CuTrailingSeparator)
+{
+}
 
 void CFLAddRecordPlanRequest::bind(CuFieldSet& fs)
 {

@@ -12,7 +12,7 @@ const size_t kPairWidth = 2176;
 // One list of 64 entries under one repeated key.
 struct List {
     const char* key;
-    char* texts;       // kChannels entries of width bytes, or null for bPause
+    char* texts; // kChannels entries of width bytes, or null for bPause
     size_t width;
     uint32_t* numbers;
 };
@@ -43,17 +43,17 @@ void CFLAddTFZDeviceRequset::bind(CuFieldSet& fs)
     fs.add("bigmaxSpeed", bigmaxSpeed);
 }
 
-#define TFZ_LISTS                                                                                           \
-    List lists[] = {{"chnlname", &chnlname[0][0], sizeof chnlname[0], nullptr},                             \
-                    {"channelno", &channelno[0][0], sizeof channelno[0], nullptr},                          \
-                    {"bPause", nullptr, 0, bPause},                                                         \
-                    {"direct", &direct[0][0], sizeof direct[0], nullptr},                                   \
-                    {"laneNo", &laneNo[0][0], sizeof laneNo[0], nullptr},                                   \
-                    {"flag1", &flag1[0][0], sizeof flag1[0], nullptr},                                      \
-                    {"flag2", &flag2[0][0], sizeof flag2[0], nullptr},                                      \
-                    {"bigmax", &bigmax[0][0], sizeof bigmax[0], nullptr},                                   \
-                    {"bigmin", &bigmin[0][0], sizeof bigmin[0], nullptr},                                   \
-                    {"smallmax", &smallmax[0][0], sizeof smallmax[0], nullptr},                             \
+#define TFZ_LISTS                                                                                                      \
+    List lists[] = {{"chnlname", &chnlname[0][0], sizeof chnlname[0], nullptr},                                        \
+                    {"channelno", &channelno[0][0], sizeof channelno[0], nullptr},                                     \
+                    {"bPause", nullptr, 0, bPause},                                                                    \
+                    {"direct", &direct[0][0], sizeof direct[0], nullptr},                                              \
+                    {"laneNo", &laneNo[0][0], sizeof laneNo[0], nullptr},                                              \
+                    {"flag1", &flag1[0][0], sizeof flag1[0], nullptr},                                                 \
+                    {"flag2", &flag2[0][0], sizeof flag2[0], nullptr},                                                 \
+                    {"bigmax", &bigmax[0][0], sizeof bigmax[0], nullptr},                                              \
+                    {"bigmin", &bigmin[0][0], sizeof bigmin[0], nullptr},                                              \
+                    {"smallmax", &smallmax[0][0], sizeof smallmax[0], nullptr},                                        \
                     {"smallmin", &smallmin[0][0], sizeof smallmin[0], nullptr}}
 
 // Hand-written around the codec: the lists are repeated keys, 64 pairs

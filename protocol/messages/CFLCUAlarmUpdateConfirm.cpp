@@ -1,9 +1,6 @@
 #include "protocol/messages/CFLCUAlarmUpdateConfirm.h"
 
-CFLCUAlarmUpdateConfirmRequest::CFLCUAlarmUpdateConfirmRequest()
-    : CuKvRequest(OP_CU_AlarmUpdateConfirm, 4200, 4200)
-{
-}
+CFLCUAlarmUpdateConfirmRequest::CFLCUAlarmUpdateConfirmRequest() : CuKvRequest(OP_CU_AlarmUpdateConfirm, 4200, 4200) {}
 
 void CFLCUAlarmUpdateConfirmRequest::bind(CuFieldSet& fs)
 {

@@ -1,6 +1,8 @@
 #include "protocol/messages/CFLCUBatchGetStatus.h"
 
-CFLCUBatchGetStatusRequest::CFLCUBatchGetStatusRequest() : CuSeparateRequest(OP_batchGetStatus), CuCountedData(Copying) {}
+CFLCUBatchGetStatusRequest::CFLCUBatchGetStatusRequest() : CuSeparateRequest(OP_batchGetStatus), CuCountedData(Copying)
+{
+}
 
 int CFLCUBatchGetStatusRequest::encode()
 {

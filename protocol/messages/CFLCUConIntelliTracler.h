@@ -10,7 +10,7 @@ public:
     CFLCUConIntelliTraclerRequest();
     void bind(CuFieldSet& fs);
 
-    char id[64] = {0};   // the device id
+    char id[64] = {0}; // the device id
     uint32_t channelno = 0;
     uint32_t object = 0;
     uint32_t left = 0;

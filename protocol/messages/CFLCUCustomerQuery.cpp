@@ -43,12 +43,6 @@ void CuCustomerFilter::bind(CuFieldSet& fs, const char* flagKey)
     fs.add("userId", userId);
 }
 
-CFLCUQueryDefendCustomerRequest::CFLCUQueryDefendCustomerRequest()
-    : CuKvRequest(OP_CU_QueryDefendCustomer, 256, 256)
-{
-}
+CFLCUQueryDefendCustomerRequest::CFLCUQueryDefendCustomerRequest() : CuKvRequest(OP_CU_QueryDefendCustomer, 256, 256) {}
 
-CFLCUQueryOnlineCustomerRequest::CFLCUQueryOnlineCustomerRequest()
-    : CuKvRequest(OP_CU_QueryOnlineCustomer, 256, 256)
-{
-}
+CFLCUQueryOnlineCustomerRequest::CFLCUQueryOnlineCustomerRequest() : CuKvRequest(OP_CU_QueryOnlineCustomer, 256, 256) {}

@@ -59,7 +59,7 @@ public:
     CFLCUQueryDefendCustomerRequest();
     void bind(CuFieldSet& fs) { filter.bind(fs, "defendFlag"); }
 
-    CuCustomerFilter filter;    // flag: "defendFlag"
+    CuCustomerFilter filter; // flag: "defendFlag"
 };
 
 class CFLCUQueryOnlineCustomerRequest : public CuKvRequest<CFLCUQueryOnlineCustomerRequest> {
@@ -67,5 +67,5 @@ public:
     CFLCUQueryOnlineCustomerRequest();
     void bind(CuFieldSet& fs) { filter.bind(fs, "onlinFlag"); }
 
-    CuCustomerFilter filter;    // flag: "onlinFlag"
+    CuCustomerFilter filter; // flag: "onlinFlag"
 };

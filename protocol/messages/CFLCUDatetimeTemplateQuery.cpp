@@ -3,7 +3,10 @@
 #include "protocol/XmlCursor.h"
 #include "protocol/messages/CuCursorRead.h"
 
-CFLCUDatetimeTemplateQueryRequest::CFLCUDatetimeTemplateQueryRequest() : CuKvRequest(OP_datetimeTempQuery, 4224, 4224, CuKeySearch) {}
+CFLCUDatetimeTemplateQueryRequest::CFLCUDatetimeTemplateQueryRequest()
+    : CuKvRequest(OP_datetimeTempQuery, 4224, 4224, CuKeySearch)
+{
+}
 
 void CFLCUDatetimeTemplateQueryRequest::bind(CuFieldSet& fs)
 {

@@ -2,10 +2,7 @@
 
 CFLCUGetAllDomainInfoRequest::CFLCUGetAllDomainInfoRequest() : CuEmptyRequest(OP_CUGetAllDomainInfo) {}
 
-CFLCU_NotifyDomainStatusRequest::CFLCU_NotifyDomainStatusRequest()
-    : CuKvRequest(OP_CU_NotifyDomainStatus, 256, 256)
-{
-}
+CFLCU_NotifyDomainStatusRequest::CFLCU_NotifyDomainStatusRequest() : CuKvRequest(OP_CU_NotifyDomainStatus, 256, 256) {}
 
 void CFLCU_NotifyDomainStatusRequest::bind(CuFieldSet& fs)
 {

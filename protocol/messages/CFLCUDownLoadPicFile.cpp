@@ -17,4 +17,7 @@ void CFLCUDownLoadPicFileRequest::bind(CuFieldSet& fs)
     fs.add("hint", hint);
 }
 
-CFLCUDownLoadPicFileResponse::CFLCUDownLoadPicFileResponse() : CuSeparateResponse(OP_cuDownLoadPicFile), CuCountedData(Copying) {}
+CFLCUDownLoadPicFileResponse::CFLCUDownLoadPicFileResponse()
+    : CuSeparateResponse(OP_cuDownLoadPicFile), CuCountedData(Copying)
+{
+}

@@ -4,7 +4,9 @@
 
 #include "protocol/messages/CheckpointFields.h"
 
-class CFLCUDpAlarmRequest : public CuKvRequest<CFLCUDpAlarmRequest>, public CheckpointAlarmHead, public CheckpointPictures {
+class CFLCUDpAlarmRequest : public CuKvRequest<CFLCUDpAlarmRequest>,
+                            public CheckpointAlarmHead,
+                            public CheckpointPictures {
 public:
     CFLCUDpAlarmRequest();
     void bind(CuFieldSet& fs);

@@ -19,7 +19,9 @@ int CFLCUGetDeviceByChannelIDRequest::decode(const char* text, int length)
     return decodeChecked(text, length, CFL_CHECK_FULL, -1);
 }
 
-CFLCUGetDeviceByChannelIDResponse::CFLCUGetDeviceByChannelIDResponse() : CuSeparateResponse(OP_cuGetDeviceByChannelID) {}
+CFLCUGetDeviceByChannelIDResponse::CFLCUGetDeviceByChannelIDResponse() : CuSeparateResponse(OP_cuGetDeviceByChannelID)
+{
+}
 
 int CFLCUGetDeviceByChannelIDResponse::parseBody(const char* text, int length, bool skip)
 {

@@ -1,6 +1,8 @@
 #include "protocol/messages/CFLCUGetFocuseControlValue.h"
 
-CFLCUGetFocuseControlValueRequest::CFLCUGetFocuseControlValueRequest() : CuKvRequest(OP_getFocuseControlValue, 256, 256) {}
+CFLCUGetFocuseControlValueRequest::CFLCUGetFocuseControlValueRequest() : CuKvRequest(OP_getFocuseControlValue, 256, 256)
+{
+}
 
 void CFLCUGetFocuseControlValueRequest::bind(CuFieldSet& fs)
 {

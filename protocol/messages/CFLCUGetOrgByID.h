@@ -35,7 +35,7 @@ public:
     void appendVrpiEntry(const VrpiEntry& e) { vrpi.push_back(e); }
     const VrpiEntry* lastVrpiEntry() const { return vrpi.empty() ? nullptr : &vrpi.back(); }
 
-    char encodeCode[32] = {0};  // key "encode" (the name would hide encode())
+    char encodeCode[32] = {0}; // key "encode" (the name would hide encode())
     char root_encode[32] = {0};
     std::vector<VrpiEntry> vrpi;
 

@@ -1,6 +1,8 @@
 #include "protocol/messages/CFLCUGetRecordStatusPlus.h"
 
-CFLCUGetRecordStatusPlusRequest::CFLCUGetRecordStatusPlusRequest() : RecordStatusPlusRequest(OP_cuGetRecordStatusPlus) {}
+CFLCUGetRecordStatusPlusRequest::CFLCUGetRecordStatusPlusRequest() : RecordStatusPlusRequest(OP_cuGetRecordStatusPlus)
+{
+}
 
 CFLCUGetRecordStatusPlusResponse::CFLCUGetRecordStatusPlusResponse() : CuXmlResponse(OP_cuGetRecordStatusPlus) {}
 

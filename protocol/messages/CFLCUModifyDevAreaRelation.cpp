@@ -1,5 +1,10 @@
 #include "protocol/messages/CFLCUModifyDevAreaRelation.h"
 
-CFLCUModifyDevAreaRelationResponse::CFLCUModifyDevAreaRelationResponse() : CuEmptyAnswer(OP_cuModifyDevAreaInfos, true) {}
+CFLCUModifyDevAreaRelationResponse::CFLCUModifyDevAreaRelationResponse() : CuEmptyAnswer(OP_cuModifyDevAreaInfos, true)
+{
+}
 
-CFLCUModifyDevAreaRelationRequest::CFLCUModifyDevAreaRelationRequest() : CuSeparateRequest(OP_cuModifyDevAreaInfos), CuCountedData(InPlace) {}
+CFLCUModifyDevAreaRelationRequest::CFLCUModifyDevAreaRelationRequest()
+    : CuSeparateRequest(OP_cuModifyDevAreaInfos), CuCountedData(InPlace)
+{
+}

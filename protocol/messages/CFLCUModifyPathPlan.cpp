@@ -109,38 +109,40 @@ int CFLCUModifyPathPlanRequest::decode(const char* text, int length)
         return rc;
     std::string copy(body(), (size_t)bodyLength());
     int pass = 0, nopass = 0;
-    CuPairWalk::walk(&copy[0], strnlen(copy.c_str(), copy.size()), 1 << 20, [&](const char* key, const char* value, size_t vlen) {
-        char v[kPairWidth];
-        cuCopyText(v, sizeof v, std::string(value, strnlen(value, vlen)).c_str());
-        const char* val = CuKvCodec::trim(v);
-        if (strncmp(key, "nopass", 6) == 0) {
-            if (nopass < 5 && setPoint(nopassPoints[nopass], key + 6, val))
-                ++nopass;
-        } else if (strncmp(key, "pass", 4) == 0) {
-            if (pass < 5 && setPoint(passPoints[pass], key + 4, val))
-                ++pass;
-        } else if (strncmp(key, "st", 2) == 0 && (strcmp(key + 2, "Logi") == 0 || strcmp(key + 2, "Lati") == 0 ||
-                                                  strcmp(key + 2, "Longitude") == 0 || strcmp(key + 2, "Latitude") == 0)) {
-            setPoint(start, key + 2, val);
-        } else if (strcmp(key, "id") == 0) {
-            cuCopyText(id, sizeof id, val);
-        } else if (strcmp(key, "phoneNum") == 0) {
-            cuCopyText(phoneNum, sizeof phoneNum, val);
-        } else if (strcmp(key, "msgTime") == 0) {
-            msgTime = cuToU32(val);
-        } else if (strcmp(key, "msgType") == 0) {
-            cuCopyText(msgType, sizeof msgType, val);
-        } else if (strcmp(key, "smsContext") == 0) {
-            cuCopyText(smsContext, sizeof smsContext, val);
-        } else if (strcmp(key, "flag") == 0) {
-            flag = cuToU32(val);
-        } else if (strcmp(key, "navigationType") == 0) {
-            cuCopyText(navigationType, sizeof navigationType, val);
-        } else if (strcmp(key, "address") == 0) {
-            cuCopyText(address, sizeof address, val);
-        } else if (strcmp(key, "navigationMode") == 0) {
-            cuCopyText(navigationMode, sizeof navigationMode, val);
-        }
-    });
+    CuPairWalk::walk(&copy[0], strnlen(copy.c_str(), copy.size()), 1 << 20,
+                     [&](const char* key, const char* value, size_t vlen) {
+                         char v[kPairWidth];
+                         cuCopyText(v, sizeof v, std::string(value, strnlen(value, vlen)).c_str());
+                         const char* val = CuKvCodec::trim(v);
+                         if (strncmp(key, "nopass", 6) == 0) {
+                             if (nopass < 5 && setPoint(nopassPoints[nopass], key + 6, val))
+                                 ++nopass;
+                         } else if (strncmp(key, "pass", 4) == 0) {
+                             if (pass < 5 && setPoint(passPoints[pass], key + 4, val))
+                                 ++pass;
+                         } else if (strncmp(key, "st", 2) == 0 &&
+                                    (strcmp(key + 2, "Logi") == 0 || strcmp(key + 2, "Lati") == 0 ||
+                                     strcmp(key + 2, "Longitude") == 0 || strcmp(key + 2, "Latitude") == 0)) {
+                             setPoint(start, key + 2, val);
+                         } else if (strcmp(key, "id") == 0) {
+                             cuCopyText(id, sizeof id, val);
+                         } else if (strcmp(key, "phoneNum") == 0) {
+                             cuCopyText(phoneNum, sizeof phoneNum, val);
+                         } else if (strcmp(key, "msgTime") == 0) {
+                             msgTime = cuToU32(val);
+                         } else if (strcmp(key, "msgType") == 0) {
+                             cuCopyText(msgType, sizeof msgType, val);
+                         } else if (strcmp(key, "smsContext") == 0) {
+                             cuCopyText(smsContext, sizeof smsContext, val);
+                         } else if (strcmp(key, "flag") == 0) {
+                             flag = cuToU32(val);
+                         } else if (strcmp(key, "navigationType") == 0) {
+                             cuCopyText(navigationType, sizeof navigationType, val);
+                         } else if (strcmp(key, "address") == 0) {
+                             cuCopyText(address, sizeof address, val);
+                         } else if (strcmp(key, "navigationMode") == 0) {
+                             cuCopyText(navigationMode, sizeof navigationMode, val);
+                         }
+                     });
     return rc;
 }

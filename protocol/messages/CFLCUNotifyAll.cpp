@@ -3,7 +3,10 @@
 #include "protocol/XmlCursor.h"
 #include "protocol/messages/CuItemList.h"
 
-CFLCUNotifyAllRequest::CFLCUNotifyAllRequest() : CuKvRequest(OP_CU_NotifyAll, 128, 128, CuExactKeys, CuTrailingSeparator) {}
+CFLCUNotifyAllRequest::CFLCUNotifyAllRequest()
+    : CuKvRequest(OP_CU_NotifyAll, 128, 128, CuExactKeys, CuTrailingSeparator)
+{
+}
 
 void CFLCUNotifyAllRequest::bind(CuFieldSet& fs)
 {

@@ -17,7 +17,7 @@ public:
     uint32_t id = 0;
     char name[64] = {0};
     char type[32] = {0};
-    char encodeCode[32] = {0};  // key "encode" (the name would hide encode())
+    char encodeCode[32] = {0}; // key "encode" (the name would hide encode())
     char mem[400] = {0};
     char lastencode[32] = {0};
     char parentencode[32] = {0};

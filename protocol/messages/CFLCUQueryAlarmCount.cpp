@@ -6,7 +6,10 @@
 #include "protocol/XmlCursor.h"
 #include "qbx/DPrintLog.h"
 
-CFLCUQueryAlarmCountRequest::CFLCUQueryAlarmCountRequest() : CuKvRequest(OP_cuQueryAlarmCount, 1088, 1024, CuExactKeys, CuTrailingSeparator) {}
+CFLCUQueryAlarmCountRequest::CFLCUQueryAlarmCountRequest()
+    : CuKvRequest(OP_cuQueryAlarmCount, 1088, 1024, CuExactKeys, CuTrailingSeparator)
+{
+}
 
 void CFLCUQueryAlarmCountRequest::bind(CuFieldSet& fs)
 {

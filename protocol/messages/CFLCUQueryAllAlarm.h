@@ -17,7 +17,7 @@ struct CuVideoAlarmFilter {
     int32_t alarmLevel = 0;
     int32_t source = 0;
     int32_t devtype = 0;
-    char planname[512] = {0};   // sent only when not empty
+    char planname[512] = {0}; // sent only when not empty
     int32_t dealState = 0;
     std::string devId_n;
     std::string alarmType_n;

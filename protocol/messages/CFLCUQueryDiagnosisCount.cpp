@@ -14,6 +14,7 @@ void CFLCUQueryDiagnosisCountRequest::bind(CuFieldSet& fs)
 }
 
 CFLCUQueryDiagnosisCountResponse::CFLCUQueryDiagnosisCountResponse()
-    : CuSeparateResponse(OP_cuQueryDiagCount), CuDiagnosisList("DiagnosisCountInfo", "DiagnosisCount", &CuDiagnosis::writeCount, &CuDiagnosis::readCount)
+    : CuSeparateResponse(OP_cuQueryDiagCount),
+      CuDiagnosisList("DiagnosisCountInfo", "DiagnosisCount", &CuDiagnosis::writeCount, &CuDiagnosis::readCount)
 {
 }

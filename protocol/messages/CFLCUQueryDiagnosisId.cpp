@@ -8,6 +8,7 @@ void CFLCUQueryDiagnosisIdRequest::bind(CuFieldSet& fs)
 }
 
 CFLCUQueryDiagnosisIdResponse::CFLCUQueryDiagnosisIdResponse()
-    : CuSeparateResponse(OP_cuQueryDiagId), CuDiagnosisList("DiagnosisIdInfo", "DiagnosisId", &CuDiagnosis::writeId, &CuDiagnosis::readId)
+    : CuSeparateResponse(OP_cuQueryDiagId),
+      CuDiagnosisList("DiagnosisIdInfo", "DiagnosisId", &CuDiagnosis::writeId, &CuDiagnosis::readId)
 {
 }

@@ -11,6 +11,7 @@ void CFLCUQueryDiagnosisInfoRequest::bind(CuFieldSet& fs)
 }
 
 CFLCUQueryDiagnosisInfoResponse::CFLCUQueryDiagnosisInfoResponse()
-    : CuSeparateResponse(OP_cuQueryDiagInfo), CuDiagnosisList("DiagnosisInfo", "Diagnosis", &CuDiagnosis::write, &CuDiagnosis::read)
+    : CuSeparateResponse(OP_cuQueryDiagInfo),
+      CuDiagnosisList("DiagnosisInfo", "Diagnosis", &CuDiagnosis::write, &CuDiagnosis::read)
 {
 }

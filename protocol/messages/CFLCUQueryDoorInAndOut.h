@@ -10,7 +10,7 @@ public:
     CFLCUQueryDoorInAndOutRequest();
     void bind(CuFieldSet& fs);
 
-    char szDepId[64] = {0};     // sent only when not empty
+    char szDepId[64] = {0}; // sent only when not empty
     uint32_t timeBegin = 0;
     uint32_t timeEnd = 0;
 };

@@ -2,7 +2,8 @@
 
 #include <string>
 
-CFLCUQueryInterrogationCaseInfoRequest::CFLCUQueryInterrogationCaseInfoRequest() : CuKvRequest(OP_queryInterrogationCase, 512, 512)
+CFLCUQueryInterrogationCaseInfoRequest::CFLCUQueryInterrogationCaseInfoRequest()
+    : CuKvRequest(OP_queryInterrogationCase, 512, 512)
 {
     setMethodCode(HTTP_METHOD_GET);
 }

@@ -14,7 +14,6 @@ void CFLCUQueryPointTimeRequest::bind(CuFieldSet& fs)
 
 CFLCUQueryPointTimeResponse::CFLCUQueryPointTimeResponse() : CuSeparateResponse(OP_queryPointTime) {}
 
-
 int CFLCUQueryPointTimeResponse::encode()
 {
     char* b = bodyBuffer();

@@ -1,6 +1,9 @@
 #include "protocol/messages/CFLCUQueryRecordByAlarmInfo.h"
 
-CFLCUQueryRecordByAlarmInfoRequest::CFLCUQueryRecordByAlarmInfoRequest() : CuKvRequest(OP_queryRecordByAlarmInfo, 256, 1024) {}
+CFLCUQueryRecordByAlarmInfoRequest::CFLCUQueryRecordByAlarmInfoRequest()
+    : CuKvRequest(OP_queryRecordByAlarmInfo, 256, 1024)
+{
+}
 
 void CFLCUQueryRecordByAlarmInfoRequest::bind(CuFieldSet& fs)
 {

@@ -2,9 +2,14 @@
 
 #include "protocol/messages/CuCursorRead.h"
 
-CFLCURealVideoDiagnosisAlarmResponse::CFLCURealVideoDiagnosisAlarmResponse() : CuEmptyAnswer(OP_cuRealVideoDiagAlarm, true) {}
+CFLCURealVideoDiagnosisAlarmResponse::CFLCURealVideoDiagnosisAlarmResponse()
+    : CuEmptyAnswer(OP_cuRealVideoDiagAlarm, true)
+{
+}
 
-CFLCURealVideoDiagnosisAlarmRequest::CFLCURealVideoDiagnosisAlarmRequest() : CuSeparateRequest(OP_cuRealVideoDiagAlarm) {}
+CFLCURealVideoDiagnosisAlarmRequest::CFLCURealVideoDiagnosisAlarmRequest() : CuSeparateRequest(OP_cuRealVideoDiagAlarm)
+{
+}
 
 int CFLCURealVideoDiagnosisAlarmRequest::buildBody()
 {

@@ -1,6 +1,9 @@
 #include "protocol/messages/CFLCUReportAlarmHostStatus.h"
 
-CFLCUReportAlarmHostStatusRequest::CFLCUReportAlarmHostStatusRequest() : CuKvRequest(OP_CU_ReportAlarmHostStatus, 256, 256) {}
+CFLCUReportAlarmHostStatusRequest::CFLCUReportAlarmHostStatusRequest()
+    : CuKvRequest(OP_CU_ReportAlarmHostStatus, 256, 256)
+{
+}
 
 void CFLCUReportAlarmHostStatusRequest::bind(CuFieldSet& fs)
 {

@@ -35,7 +35,7 @@ public:
     void bind(CuFieldSet& fs);
 
     char userName[64] = {0};
-    char password[64] = {0};    // never logged
+    char password[64] = {0}; // never logged
     int32_t right = 0;
 };
 
@@ -74,7 +74,7 @@ public:
     void bind(CuFieldSet& fs);
 
     uint32_t id = 0;
-    uint32_t type = 0;      // 1 video limits, 2 database type
+    uint32_t type = 0; // 1 video limits, 2 database type
 };
 
 // Separate body: the named key-value document.

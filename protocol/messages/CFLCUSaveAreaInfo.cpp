@@ -26,7 +26,8 @@ int CFLCUSaveAreaInfoRequest::buildBody()
 {
     if (!m_data.held() && count != 0)
         return -1;
-    for (const char* t : {(const char*)id, (const char*)attribute, (const char*)name, (const char*)startTime, (const char*)endtime}) {
+    for (const char* t :
+         {(const char*)id, (const char*)attribute, (const char*)name, (const char*)startTime, (const char*)endtime}) {
         if (!CuPairWalk::plainValue(t)) {
             QBX_ERROR("messages", "cuSaveAreaInfo body not built: a text holds '&'");
             return -1;
@@ -74,8 +75,12 @@ int CFLCUSaveAreaInfoRequest::parseBody(char* text, int length)
         const struct {
             const char* key;
             uint32_t* field;
-        } numbers[] = {{"type", &type}, {"speed", &speed}, {"carLimit", &carLimit}, {"count", &count},
-                       {"OverSpeedTime", &OverSpeedTime}, {"AreaAttr", &AreaAttr}};
+        } numbers[] = {{"type", &type},
+                       {"speed", &speed},
+                       {"carLimit", &carLimit},
+                       {"count", &count},
+                       {"OverSpeedTime", &OverSpeedTime},
+                       {"AreaAttr", &AreaAttr}};
         for (const auto& f : numbers) {
             if (strcmp(key, f.key) == 0) {
                 *f.field = cuToU32(v.c_str());

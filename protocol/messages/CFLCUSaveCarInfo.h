@@ -22,10 +22,10 @@ public:
     char orgName[256] = {0};
     char cardID[32] = {0};
     char swipeName[64] = {0};
-    uint64_t time = 0;          // the low 32 bits travel
+    uint64_t time = 0; // the low 32 bits travel
     char username[64] = {0};
     uint32_t open = 0;
-    uint64_t operation = 0;     // the low 32 bits travel
+    uint64_t operation = 0; // the low 32 bits travel
     char url[256] = {0};
     char url2[256] = {0};
     char url3[256] = {0};

@@ -1,5 +1,10 @@
 #include "protocol/messages/CFLCUSaveDevAreaRelation.h"
 
-CFLCUSaveDevAreaRelationResponse::CFLCUSaveDevAreaRelationResponse() : CuEmptyAnswer(OP_cuSaveDeviceAreaRelation, true) {}
+CFLCUSaveDevAreaRelationResponse::CFLCUSaveDevAreaRelationResponse() : CuEmptyAnswer(OP_cuSaveDeviceAreaRelation, true)
+{
+}
 
-CFLCUSaveDevAreaRelationRequest::CFLCUSaveDevAreaRelationRequest() : CuSeparateRequest(OP_cuSaveDeviceAreaRelation), CuCountedData(InPlace) {}
+CFLCUSaveDevAreaRelationRequest::CFLCUSaveDevAreaRelationRequest()
+    : CuSeparateRequest(OP_cuSaveDeviceAreaRelation), CuCountedData(InPlace)
+{
+}

@@ -1,6 +1,8 @@
 #include "protocol/messages/CFLCUSetBurnRecordFormat.h"
 
-CFLCUSetBurnRecordFormatRequest::CFLCUSetBurnRecordFormatRequest() : CuKvRequest(OP_CU_SET_BurnRecordFormat, 256, 256) {}
+CFLCUSetBurnRecordFormatRequest::CFLCUSetBurnRecordFormatRequest() : CuKvRequest(OP_CU_SET_BurnRecordFormat, 256, 256)
+{
+}
 
 void CFLCUSetBurnRecordFormatRequest::bind(CuFieldSet& fs)
 {

@@ -1,6 +1,8 @@
 #include "protocol/messages/CFLCUStartQueryPersonCount.h"
 
-CFLCUStartQueryPersonCountRequest::CFLCUStartQueryPersonCountRequest() : CuKvRequest(OP_cuStartQPersonCount, 128, 128) {}
+CFLCUStartQueryPersonCountRequest::CFLCUStartQueryPersonCountRequest() : CuKvRequest(OP_cuStartQPersonCount, 128, 128)
+{
+}
 
 void CFLCUStartQueryPersonCountRequest::bind(CuFieldSet& fs)
 {

@@ -1,10 +1,14 @@
 #include "protocol/messages/CFLCUStopQueryDiagnosisInfo.h"
 
-CFLCUStopQueryDiagnosisInfoRequest::CFLCUStopQueryDiagnosisInfoRequest() : CuKvRequest(OP_cuStopQueryDiagInfo, 128, 128) {}
+CFLCUStopQueryDiagnosisInfoRequest::CFLCUStopQueryDiagnosisInfoRequest() : CuKvRequest(OP_cuStopQueryDiagInfo, 128, 128)
+{
+}
 
 void CFLCUStopQueryDiagnosisInfoRequest::bind(CuFieldSet& fs)
 {
     fs.add("id", id);
 }
 
-CFLCUStopQueryDiagnosisInfoResponse::CFLCUStopQueryDiagnosisInfoResponse() : CuEmptyAnswer(OP_cuStopQueryDiagInfo, true) {}
+CFLCUStopQueryDiagnosisInfoResponse::CFLCUStopQueryDiagnosisInfoResponse() : CuEmptyAnswer(OP_cuStopQueryDiagInfo, true)
+{
+}

@@ -1,6 +1,8 @@
 #include "protocol/messages/CFLCUSyncTime.h"
 
-CFLCUSyncTimeRequest::CFLCUSyncTimeRequest() : CuKvRequest(OP_CU_SyncTime, 128, 128, CuExactKeys, CuTrailingSeparator) {}
+CFLCUSyncTimeRequest::CFLCUSyncTimeRequest() : CuKvRequest(OP_CU_SyncTime, 128, 128, CuExactKeys, CuTrailingSeparator)
+{
+}
 
 void CFLCUSyncTimeRequest::bind(CuFieldSet& fs)
 {

@@ -1,6 +1,9 @@
 #include "protocol/messages/CFLCUTolvapOperateRecordTag.h"
 
-CFLCUTolvapOperateRecordTagRequest::CFLCUTolvapOperateRecordTagRequest() : CuKvRequest(OP_CU_P_OperateRecordTag, 2176, 2176) {}
+CFLCUTolvapOperateRecordTagRequest::CFLCUTolvapOperateRecordTagRequest()
+    : CuKvRequest(OP_CU_P_OperateRecordTag, 2176, 2176)
+{
+}
 
 void CFLCUTolvapOperateRecordTagRequest::bind(CuFieldSet& fs)
 {

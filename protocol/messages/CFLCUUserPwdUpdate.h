@@ -8,6 +8,6 @@ public:
     void bind(CuFieldSet& fs);
 
     char userId[50] = {0};
-    char oldPwd[50] = {0};  // never logged
-    char newPwd[50] = {0};  // never logged
+    char oldPwd[50] = {0}; // never logged
+    char newPwd[50] = {0}; // never logged
 };

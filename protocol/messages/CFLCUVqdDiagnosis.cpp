@@ -2,7 +2,10 @@
 
 #include "protocol/messages/CuXmlItems.h"
 
-CFLCUGetChnDiagResultCountRequest::CFLCUGetChnDiagResultCountRequest() : CuKvRequest(OP_cuGetChnDiagResultCount, 128, 128) {}
+CFLCUGetChnDiagResultCountRequest::CFLCUGetChnDiagResultCountRequest()
+    : CuKvRequest(OP_cuGetChnDiagResultCount, 128, 128)
+{
+}
 
 void CFLCUGetChnDiagResultCountRequest::bind(CuFieldSet& fs)
 {
@@ -63,7 +66,9 @@ int CFLCUGetVqdChnListResponse::parseBody(const char* data, int length)
     });
 }
 
-CFLCUGetChnDiagResultDataResponse::CFLCUGetChnDiagResultDataResponse() : CuSeparateResponse(OP_cuGetChnDiagResultData) {}
+CFLCUGetChnDiagResultDataResponse::CFLCUGetChnDiagResultDataResponse() : CuSeparateResponse(OP_cuGetChnDiagResultData)
+{
+}
 
 int CFLCUGetChnDiagResultDataResponse::parseBody(const char* data, int length)
 {

@@ -85,7 +85,7 @@ struct CuVqdValues {
     int32_t clarify = 0;
     int32_t constract = 0;
     int32_t color = 0;
-    int64_t diagTime = 0;   // read as a 32-bit integer, widened with its sign
+    int64_t diagTime = 0; // read as a 32-bit integer, widened with its sign
 };
 
 struct CuVqdReportItem {
@@ -106,19 +106,19 @@ class CFLCUGetDiagReportDataResponse : public CuSeparateResponse {
 public:
     CFLCUGetDiagReportDataResponse();
     int parseBody(const char* data, int length);
-    std::vector<CuVqdReportItem> items;   // root "DiagReportInfo", items "DiagInfo"
+    std::vector<CuVqdReportItem> items; // root "DiagReportInfo", items "DiagInfo"
 };
 
 class CFLCUGetVqdChnListResponse : public CuSeparateResponse {
 public:
     CFLCUGetVqdChnListResponse();
     int parseBody(const char* data, int length);
-    std::vector<CuVqdChannelItem> items;  // root "VqdChnInfo", items "ChnInfo"
+    std::vector<CuVqdChannelItem> items; // root "VqdChnInfo", items "ChnInfo"
 };
 
 class CFLCUGetChnDiagResultDataResponse : public CuSeparateResponse {
 public:
     CFLCUGetChnDiagResultDataResponse();
     int parseBody(const char* data, int length);
-    std::vector<CuVqdValues> items;       // root "VqdChnDiagResult", items "ChnResult"
+    std::vector<CuVqdValues> items; // root "VqdChnDiagResult", items "ChnResult"
 };

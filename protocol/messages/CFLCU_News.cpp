@@ -1,6 +1,5 @@
 #include "protocol/messages/CFLCU_News.h"
 
-
 void CFLCU_GetNewsRequest::bind(CuFieldSet& fs)
 {
     fs.add("_type", _type);

@@ -1,6 +1,5 @@
 #include "protocol/messages/CFLCU_UserCameraRelation.h"
 
-
 void CuUserRelationRequest::bind(CuFieldSet& fs)
 {
     fs.add("_flag", _flag);

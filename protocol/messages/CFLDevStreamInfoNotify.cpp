@@ -2,7 +2,9 @@
 
 #include "protocol/XmlCursor.h"
 
-CFLDevStreamInfoNotifyRequest::CFLDevStreamInfoNotifyRequest() : SsListRequest(OP_devStreamNotify, HTTP_CT_OCTET_STREAM) {}
+CFLDevStreamInfoNotifyRequest::CFLDevStreamInfoNotifyRequest() : SsListRequest(OP_devStreamNotify, HTTP_CT_OCTET_STREAM)
+{
+}
 
 int CFLDevStreamInfoNotifyRequest::buildBody()
 {

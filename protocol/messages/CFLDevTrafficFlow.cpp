@@ -7,7 +7,6 @@
 #include "protocol/messages/CuFieldSet.h"
 #include "qbx/DXml.h"
 
-
 void CFLDevTrafficFlowRequest::bindLane(CuFieldSet& fs, Lane& l)
 {
     fs.add("DateTime", l.DateTime);

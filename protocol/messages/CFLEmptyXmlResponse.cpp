@@ -22,8 +22,9 @@ int CFLWriteXmlBody(HTTPCommon& http, const TiXmlDocument& doc)
 int CFLReadXmlBody(const HTTPCommon& http, TiXmlDocument& doc)
 {
     if (http.bodyLength() < http.contentLength())
-        return 1;  // a large body follows on the large path
-    if (!ParseXmlText(doc, http.body(), size_t(http.bodyLength() > 0 ? http.bodyLength() : 0), TIXML_ENCODING_UNKNOWN)) {
+        return 1; // a large body follows on the large path
+    if (!ParseXmlText(doc, http.body(), size_t(http.bodyLength() > 0 ? http.bodyLength() : 0),
+                      TIXML_ENCODING_UNKNOWN)) {
         printf("Error in %s: %s\n", doc.Value(), doc.ErrorDesc());
         return -1;
     }

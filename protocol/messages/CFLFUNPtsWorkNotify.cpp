@@ -1,6 +1,9 @@
 #include "protocol/messages/CFLFUNPtsWorkNotify.h"
 
-CFLFUNPtsWorkNotifyRequest::CFLFUNPtsWorkNotifyRequest() : CuKvRequest(OP_funPtsWorkNotify, 4224, 4224, CuExactKeys, CuTrailingSeparator) {}
+CFLFUNPtsWorkNotifyRequest::CFLFUNPtsWorkNotifyRequest()
+    : CuKvRequest(OP_funPtsWorkNotify, 4224, 4224, CuExactKeys, CuTrailingSeparator)
+{
+}
 
 void CFLFUNPtsWorkNotifyRequest::bind(CuFieldSet& fs)
 {

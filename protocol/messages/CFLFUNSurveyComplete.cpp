@@ -1,6 +1,9 @@
 #include "protocol/messages/CFLFUNSurveyComplete.h"
 
-CFLFUNSurveyCompleteRequest::CFLFUNSurveyCompleteRequest() : CuKvRequest(OP_funSurveyComplete, 4224, 4224, CuExactKeys, CuTrailingSeparator) {}
+CFLFUNSurveyCompleteRequest::CFLFUNSurveyCompleteRequest()
+    : CuKvRequest(OP_funSurveyComplete, 4224, 4224, CuExactKeys, CuTrailingSeparator)
+{
+}
 
 void CFLFUNSurveyCompleteRequest::bind(CuFieldSet& fs)
 {

@@ -1,6 +1,9 @@
 #include "protocol/messages/CFLFunGetRecordStatusPlus.h"
 
-CFLFunGetRecordStatusPlusRequest::CFLFunGetRecordStatusPlusRequest() : RecordStatusPlusRequest(OP_funGetRecordStatusPlus) {}
+CFLFunGetRecordStatusPlusRequest::CFLFunGetRecordStatusPlusRequest()
+    : RecordStatusPlusRequest(OP_funGetRecordStatusPlus)
+{
+}
 
 CFLFunGetRecordStatusPlusResponse::CFLFunGetRecordStatusPlusResponse() : CuXmlResponse(OP_funGetRecordStatusPlus) {}
 

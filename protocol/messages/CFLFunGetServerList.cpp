@@ -18,7 +18,7 @@ int CFLFunGetServerListResponse::parseBody(const char* text, int length, uint32_
     static const struct {
         uint32_t type;
         const char* name;
-    } kNames[] = {{3, "CMS"}, {4, "DMS"}, {11, "PES"}, {12, "PCS"}, {13, "PTS"},
+    } kNames[] = {{3, "CMS"},  {4, "DMS"},  {11, "PES"}, {12, "PCS"}, {13, "PTS"},
                   {15, "ASC"}, {16, "ADS"}, {21, "ADP"}, {103, "MGW"}};
     const char* name = nullptr;
     for (const auto& n : kNames)

@@ -47,7 +47,8 @@ int CFLGetServerInfoResponse::decode(const char* text, int length)
     TiXmlElement* root = doc.FirstChildElement("body");
     if (!root)
         return -1;
-    for (TiXmlElement* info = root->FirstChildElement("ServerInfo"); info; info = info->NextSiblingElement("ServerInfo")) {
+    for (TiXmlElement* info = root->FirstChildElement("ServerInfo"); info;
+         info = info->NextSiblingElement("ServerInfo")) {
         const char* id = info->Attribute("unitID");
         if (!id)
             return kMissingUnitId;

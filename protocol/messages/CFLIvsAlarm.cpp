@@ -30,7 +30,7 @@ int CFLIvsAlarmRequest::buildBody()
     const struct {
         const char* key;
         uint32_t value;
-    } numbers[] = {{"type", type}, {"status", status}, {"channelno", channelno}, {"alarmLevel", alarmLevel},
+    } numbers[] = {{"type", type},           {"status", status},  {"channelno", channelno}, {"alarmLevel", alarmLevel},
                    {"alarmTime", alarmTime}, {"devtype", devtype}};
     for (const auto& n : numbers) {
         qbx::DStr::sprintf_x(pair, sizeof pair, "%s=%u&", n.key, n.value);

@@ -1,6 +1,8 @@
 #include "protocol/messages/CFLNotifyPtsPictureInfo.h"
 
-CFLNotifyPtsPictureInfoRequest::CFLNotifyPtsPictureInfoRequest() : CuKvRequest(OP_funNotifyPtsPictureInfo, 1152, 1024) {}
+CFLNotifyPtsPictureInfoRequest::CFLNotifyPtsPictureInfoRequest() : CuKvRequest(OP_funNotifyPtsPictureInfo, 1152, 1024)
+{
+}
 
 void CFLNotifyPtsPictureInfoRequest::bind(CuFieldSet& fs)
 {

@@ -26,7 +26,10 @@ uint32_t number(XmlCursor& c, const char* name)
 
 } // namespace
 
-CFLQueryIscsiRunningRecordRequest::CFLQueryIscsiRunningRecordRequest() : CuKvRequest(OP_queryIscsiRunningRecord, 256, 256) {}
+CFLQueryIscsiRunningRecordRequest::CFLQueryIscsiRunningRecordRequest()
+    : CuKvRequest(OP_queryIscsiRunningRecord, 256, 256)
+{
+}
 
 void CFLQueryIscsiRunningRecordRequest::bind(CuFieldSet& fs)
 {

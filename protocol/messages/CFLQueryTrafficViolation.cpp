@@ -5,10 +5,7 @@ CFLQueryTrafficViolationRequest::CFLQueryTrafficViolationRequest()
 {
 }
 
-CFLQueryTrafficViolationResponse::CFLQueryTrafficViolationResponse()
-    : CuXmlResponse(OP_TolvaTQueryTrafficViolation)
-{
-}
+CFLQueryTrafficViolationResponse::CFLQueryTrafficViolationResponse() : CuXmlResponse(OP_TolvaTQueryTrafficViolation) {}
 
 void CFLQueryTrafficViolationResponse::bind(CuFieldSet& fs)
 {

@@ -18,9 +18,9 @@ public:
     uint32_t session = 0;
     char path[256] = {0};
     char sn[256] = {0};
-    int32_t proxyPort = 0;      // written only when above 0
-    char marryip[64] = {0};     // written only when not empty
-    char tcpAddr[1024] = {0};   // written only when not empty
+    int32_t proxyPort = 0;    // written only when above 0
+    char marryip[64] = {0};   // written only when not empty
+    char tcpAddr[1024] = {0}; // written only when not empty
     uint32_t isCloud = 0;
 
 private:

@@ -15,8 +15,8 @@ void bindEnd(CuFieldSet& fs, CFLReportSpanTestInfoRequest::End& e, const char* c
     fs.add(keys[8], e.posName);
 }
 
-const char* const kStart[9] = {"startDevId",     "startChnNum",  "startChnId",    "startDevName", "startDevChnName",
-                               "startCapTime",   "startCarSpeed", "startPosId",   "startPosName"};
+const char* const kStart[9] = {"startDevId",   "startChnNum",   "startChnId", "startDevName", "startDevChnName",
+                               "startCapTime", "startCarSpeed", "startPosId", "startPosName"};
 const char* const kEnd[9] = {"endDevId",   "endChnNum",   "endChnId", "endDevName", "endDevChnName",
                              "endCapTime", "endCarSpeed", "endPosId", "endPosName"};
 const char* const kPic[6] = {"picURL0", "picURL1", "picURL2", "picURL3", "picURL4", "picURL5"};

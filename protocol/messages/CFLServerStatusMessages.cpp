@@ -1,6 +1,5 @@
 #include "protocol/messages/CFLServerStatusMessages.h"
 
-
 void CFLGetServersStatusRequest::bind(CuFieldSet& fs)
 {
     fs.add("level", level);

@@ -1,6 +1,9 @@
 #include "protocol/messages/CFLStopRecordPlan.h"
 
-CFLStopRecordPlanRequest::CFLStopRecordPlanRequest() : CuKvRequest(OP_recordPlanStop, 192, 128, CuExactKeys, CuTrailingSeparator) {}
+CFLStopRecordPlanRequest::CFLStopRecordPlanRequest()
+    : CuKvRequest(OP_recordPlanStop, 192, 128, CuExactKeys, CuTrailingSeparator)
+{
+}
 
 void CFLStopRecordPlanRequest::bind(CuFieldSet& fs)
 {

@@ -1,7 +1,6 @@
 #include "protocol/messages/CFLSubscribeTrafficFlow.h"
 
-CFLSubscribeTrafficFlowRequest::CFLSubscribeTrafficFlowRequest()
-    : CuKvRequest(OP_TolvaTSubscribeTrafficFlow, 128, 128)
+CFLSubscribeTrafficFlowRequest::CFLSubscribeTrafficFlowRequest() : CuKvRequest(OP_TolvaTSubscribeTrafficFlow, 128, 128)
 {
 }
 

@@ -14,7 +14,7 @@ public:
     char ip[64] = {0};
     uint32_t level = 0;
     uint32_t step = 0;
-    uint32_t time = 0;      // seconds since 1970, UTC
+    uint32_t time = 0; // seconds since 1970, UTC
     char _devId[64] = {0};
 };
 

@@ -1,6 +1,9 @@
 #include "protocol/messages/CFLUpdatePlanStorage.h"
 
-CFLUpdatePlanStorageRequest::CFLUpdatePlanStorageRequest() : CuKvRequest(OP_funUpdateStoragePlan, 256, 256, CuExactKeys, CuTrailingSeparator) {}
+CFLUpdatePlanStorageRequest::CFLUpdatePlanStorageRequest()
+    : CuKvRequest(OP_funUpdateStoragePlan, 256, 256, CuExactKeys, CuTrailingSeparator)
+{
+}
 
 void CFLUpdatePlanStorageRequest::bind(CuFieldSet& fs)
 {

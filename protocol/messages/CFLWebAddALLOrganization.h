@@ -5,7 +5,10 @@
 
 class CFLWebAddALLOrganizationRequest : public SsWebDataRequest {
 public:
-    CFLWebAddALLOrganizationRequest() : SsWebDataRequest(OP_addAllOrganization, "/admin/cascade_addAllOrg.action", false) {}
+    CFLWebAddALLOrganizationRequest()
+        : SsWebDataRequest(OP_addAllOrganization, "/admin/cascade_addAllOrg.action", false)
+    {
+    }
 };
 
 class CFLWebAddALLOrganizationResponse : public SsWebResponse {

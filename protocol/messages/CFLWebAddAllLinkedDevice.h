@@ -5,7 +5,10 @@
 
 class CFLWebAddAllLinkedDeviceRequest : public SsWebDataRequest {
 public:
-    CFLWebAddAllLinkedDeviceRequest() : SsWebDataRequest(OP_webAddAllLinkedDev, "/admin/cascade_addAllLinkedDev.action", false) {}
+    CFLWebAddAllLinkedDeviceRequest()
+        : SsWebDataRequest(OP_webAddAllLinkedDev, "/admin/cascade_addAllLinkedDev.action", false)
+    {
+    }
 };
 
 class CFLWebAddAllLinkedDeviceResponse : public SsWebResponse {

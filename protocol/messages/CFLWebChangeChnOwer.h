@@ -4,7 +4,10 @@
 
 class CFLWebChangeChnOwerRequest : public SsWebCodeRequest {
 public:
-    CFLWebChangeChnOwerRequest() : SsWebCodeRequest(OP_changeChannelOwer, "/admin/cascade_changeChnOwer.action", "channelId", channelId, false) {}
+    CFLWebChangeChnOwerRequest()
+        : SsWebCodeRequest(OP_changeChannelOwer, "/admin/cascade_changeChnOwer.action", "channelId", channelId, false)
+    {
+    }
 
     char channelId[4096] = {0};
 };

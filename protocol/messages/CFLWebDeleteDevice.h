@@ -4,7 +4,10 @@
 
 class CFLWebDeleteDeviceRequest : public SsWebCodeRequest {
 public:
-    CFLWebDeleteDeviceRequest() : SsWebCodeRequest(OP_deleteDevice, "/admin/cascade_deleteDev.action", "deviceCode", deviceCode, false) {}
+    CFLWebDeleteDeviceRequest()
+        : SsWebCodeRequest(OP_deleteDevice, "/admin/cascade_deleteDev.action", "deviceCode", deviceCode, false)
+    {
+    }
 
     char deviceCode[4096] = {0};
 };

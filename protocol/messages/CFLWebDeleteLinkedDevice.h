@@ -5,7 +5,10 @@
 
 class CFLWebDeleteLinkedDeviceRequest : public SsWebDataRequest {
 public:
-    CFLWebDeleteLinkedDeviceRequest() : SsWebDataRequest(OP_webDeleteLinkedDev, "/admin/cascade_deleteLinkedDev.action", true) {}
+    CFLWebDeleteLinkedDeviceRequest()
+        : SsWebDataRequest(OP_webDeleteLinkedDev, "/admin/cascade_deleteLinkedDev.action", true)
+    {
+    }
 };
 
 class CFLWebDeleteLinkedDeviceResponse : public SsWebResponse {

@@ -4,7 +4,10 @@
 
 class CFLWebDeleteOrganizationRequest : public SsWebCodeRequest {
 public:
-    CFLWebDeleteOrganizationRequest() : SsWebCodeRequest(OP_deleteOrganization, "/admin/cascade_deleteOrg.action", "orgCode", orgCode, true) {}
+    CFLWebDeleteOrganizationRequest()
+        : SsWebCodeRequest(OP_deleteOrganization, "/admin/cascade_deleteOrg.action", "orgCode", orgCode, true)
+    {
+    }
 
     char orgCode[4096] = {0};
 };

@@ -5,7 +5,10 @@
 
 class CFLWebModifyLinkedDeviceRequest : public SsWebDataRequest {
 public:
-    CFLWebModifyLinkedDeviceRequest() : SsWebDataRequest(OP_webModifyLinkedDev, "/admin/cascade_modifyLinkedDev.action", true) {}
+    CFLWebModifyLinkedDeviceRequest()
+        : SsWebDataRequest(OP_webModifyLinkedDev, "/admin/cascade_modifyLinkedDev.action", true)
+    {
+    }
 };
 
 class CFLWebModifyLinkedDeviceResponse : public SsWebResponse {

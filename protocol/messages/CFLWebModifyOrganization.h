@@ -5,7 +5,10 @@
 
 class CFLWebModifyOrganizationRequest : public SsWebDataRequest {
 public:
-    CFLWebModifyOrganizationRequest() : SsWebDataRequest(OP_modifyOrganization, "/admin/cascade_modifyOrg.action", false) {}
+    CFLWebModifyOrganizationRequest()
+        : SsWebDataRequest(OP_modifyOrganization, "/admin/cascade_modifyOrg.action", false)
+    {
+    }
 };
 
 class CFLWebModifyOrganizationResponse : public SsWebResponse {

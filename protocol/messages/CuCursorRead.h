@@ -12,8 +12,14 @@
 
 namespace CuCursorRead {
 
-inline int32_t attrInt(XmlCursor& c, const char* name) { return (int32_t)atoi(c.getAttr(name).c_str()); }
-inline uint32_t attrUInt(XmlCursor& c, const char* name) { return cuToU32(c.getAttr(name).c_str()); }
+inline int32_t attrInt(XmlCursor& c, const char* name)
+{
+    return (int32_t)atoi(c.getAttr(name).c_str());
+}
+inline uint32_t attrUInt(XmlCursor& c, const char* name)
+{
+    return cuToU32(c.getAttr(name).c_str());
+}
 template <size_t N>
 void attrText(XmlCursor& c, const char* name, char (&dst)[N])
 {

@@ -117,7 +117,9 @@ public:
 
 protected:
     CuDiagnosisList(const char* root, const char* item, Writer w, Reader r)
-        : m_root(root), m_item(item), m_write(w), m_read(r) {}
+        : m_root(root), m_item(item), m_write(w), m_read(r)
+    {
+    }
 
 private:
     const char* m_root;

@@ -71,12 +71,8 @@ const char* CuFieldSet::valueText(const CuField& f, char* num, size_t& len)
     case CuKind::I64: n = snprintf(num, cap, "%lld", (long long)*(int64_t*)f.ptr); break;
     case CuKind::F32: n = snprintf(num, cap, "%f", (double)*(float*)f.ptr); break;
     case CuKind::Bool: n = snprintf(num, cap, "%u", *(bool*)f.ptr ? 1u : 0u); break;
-    case CuKind::Text:
-        len = cuTextLen((const char*)f.ptr, f.width);
-        return (const char*)f.ptr;
-    case CuKind::Str:
-        len = ((const std::string*)f.ptr)->size();
-        return ((const std::string*)f.ptr)->c_str();
+    case CuKind::Text: len = cuTextLen((const char*)f.ptr, f.width); return (const char*)f.ptr;
+    case CuKind::Str: len = ((const std::string*)f.ptr)->size(); return ((const std::string*)f.ptr)->c_str();
     case CuKind::Flags32: {
         const uint8_t* flags = (const uint8_t*)f.ptr;
         uint32_t v = 0;

@@ -9,32 +9,35 @@
 #include <vector>
 
 enum class CuKind : uint8_t {
-    U8, U16, U32,       // unsigned, "%u", read by strtoul keeping the low bits
-    I16,                // signed 16-bit, written "%u" after widening with its sign
-    I32,                // signed 32-bit, "%d" (read by strtoul, so "-1" stays -1)
-    U64, I64,           // "%I64u" (unsigned decimal) and "%lld"
-    F32,                // "%f", read by strtod
-    Bool,               // "%u" 0 or 1; any non-zero number reads as true
-    Text,               // char[width]: at most width-1 characters, always terminated
-    Str,                // growable std::string
-    Flags32,            // uint8_t[32] carried as one unsigned 32-bit, bit i = flag i
-    I32List             // std::vector<int32_t> written as "%d," items
+    U8,
+    U16,
+    U32, // unsigned, "%u", read by strtoul keeping the low bits
+    I16, // signed 16-bit, written "%u" after widening with its sign
+    I32, // signed 32-bit, "%d" (read by strtoul, so "-1" stays -1)
+    U64,
+    I64,     // "%I64u" (unsigned decimal) and "%lld"
+    F32,     // "%f", read by strtod
+    Bool,    // "%u" 0 or 1; any non-zero number reads as true
+    Text,    // char[width]: at most width-1 characters, always terminated
+    Str,     // growable std::string
+    Flags32, // uint8_t[32] carried as one unsigned 32-bit, bit i = flag i
+    I32List  // std::vector<int32_t> written as "%d," items
 };
 
 // Field flags.
 enum : uint8_t {
-    CuRequired = 1,     // XML readers: a missing element fails the decode
-    CuOmitEmpty = 2,    // key=value writer: the pair is left out when the text is empty
-    CuRawText = 4,      // key=value writer: '=', CR and LF are allowed in the value ('&' never)
-    CuTailText = 8      // key=value reader (Str): the value runs to the body's end, '&' included,
-                        // untrimmed, and ends the reading; the writer puts the field last as it is
+    CuRequired = 1,  // XML readers: a missing element fails the decode
+    CuOmitEmpty = 2, // key=value writer: the pair is left out when the text is empty
+    CuRawText = 4,   // key=value writer: '=', CR and LF are allowed in the value ('&' never)
+    CuTailText = 8   // key=value reader (Str): the value runs to the body's end, '&' included,
+                     // untrimmed, and ends the reading; the writer puts the field last as it is
 };
 
 struct CuField {
     const char* key;
     CuKind kind;
     void* ptr;
-    uint32_t width;     // Text: the array size
+    uint32_t width; // Text: the array size
     uint8_t flags;
 };
 
@@ -54,10 +57,16 @@ public:
     void add(const char* key, std::string& v, uint8_t f = 0) { push(key, CuKind::Str, &v, 0, f); }
     void add(const char* key, std::vector<int32_t>& v, uint8_t f = 0) { push(key, CuKind::I32List, &v, 0, f); }
     template <size_t N>
-    void add(const char* key, char (&t)[N], uint8_t f = 0) { push(key, CuKind::Text, t, N, f); }
+    void add(const char* key, char (&t)[N], uint8_t f = 0)
+    {
+        push(key, CuKind::Text, t, N, f);
+    }
     void flags32(const char* key, uint8_t (&flags)[32], uint8_t f = 0) { push(key, CuKind::Flags32, flags, 32, f); }
     // A text field held in a buffer the class does not own as an array (the base's useless text).
-    void text(const char* key, char* buf, size_t width, uint8_t f = 0) { push(key, CuKind::Text, buf, (uint32_t)width, f); }
+    void text(const char* key, char* buf, size_t width, uint8_t f = 0)
+    {
+        push(key, CuKind::Text, buf, (uint32_t)width, f);
+    }
 
     size_t size() const { return m_n; }
     const CuField& operator[](size_t i) const { return m_f[i]; }

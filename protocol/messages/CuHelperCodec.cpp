@@ -70,7 +70,9 @@ void read(MessageHelper& h, const CuFieldSet& fs)
         case CuKind::U32: *(uint32_t*)f.ptr = uint32Of(v); break;
         case CuKind::I16: *(int16_t*)f.ptr = (int16_t)int32Of(v); break;
         case CuKind::I32: *(int32_t*)f.ptr = int32Of(v); break;
-        case CuKind::U64: *(uint64_t*)f.ptr = unsignedOf<uint64_t, int64_t>(v, protocol_text::readUInt64, protocol_text::readInt64); break;
+        case CuKind::U64:
+            *(uint64_t*)f.ptr = unsignedOf<uint64_t, int64_t>(v, protocol_text::readUInt64, protocol_text::readInt64);
+            break;
         case CuKind::I64: *(int64_t*)f.ptr = signedOf<int64_t>(v, protocol_text::readInt64); break;
         case CuKind::F32: *(float*)f.ptr = floatOf(v); break;
         case CuKind::Bool: *(bool*)f.ptr = uint32Of(v) != 0; break;

@@ -15,8 +15,14 @@ namespace CuItemList {
 // Calls read once per item element, in document order, with the cursor on it.
 void each(XmlCursor& c, const char* list, const char* item, const std::function<void(XmlCursor&)>& read);
 
-inline std::string text(XmlCursor& c, const char* name) { return c.hasNode(name) ? c.getString(name) : std::string(); }
-inline int32_t number(XmlCursor& c, const char* name) { return int32_t(atoi(text(c, name).c_str())); }
+inline std::string text(XmlCursor& c, const char* name)
+{
+    return c.hasNode(name) ? c.getString(name) : std::string();
+}
+inline int32_t number(XmlCursor& c, const char* name)
+{
+    return int32_t(atoi(text(c, name).c_str()));
+}
 template <size_t N>
 void text(XmlCursor& c, const char* name, char (&dst)[N])
 {

@@ -16,7 +16,7 @@ int write(HTTPCommon& h, const qbx::Json::Value& value);
 // The value of a body (h's own, or one that travelled apart) under h's
 // packing headers; 0 or CFLUnpackJsonBody's negative code.
 int read(const HTTPCommon& h, const char* body, int length, qbx::Json::Value& value);
-}
+} // namespace CuJsonBody
 
 // The request and answer bases of a JSON transport operation. In JSON mode
 // (the default) encode writes json as the body; with it off the body is the

@@ -89,12 +89,15 @@ void readUrlFields(const HTTPCommon& h, const CuFieldSet& fs);
 // The text of a char[width] field, without its terminator.
 std::string textOf(const char* t, size_t width);
 // The completeness check of a short-body result.
-inline CFLBodyCheck checkOf(CuShortBody r) { return r == CuShortWait ? CFL_CHECK_SHORT : CFL_CHECK_FULL; }
+inline CFLBodyCheck checkOf(CuShortBody r)
+{
+    return r == CuShortWait ? CFL_CHECK_SHORT : CFL_CHECK_FULL;
+}
 // A decoded answer with a failure status (not 2xx): only its header counts
 // (the status reaches the request), so the body reader is skipped - the body
 // may be empty or anything else.
 bool isFailureAnswer(const CFLMessageResponse& m);
-}
+} // namespace CuFamily
 
 // Key=value request.
 template <class D>
@@ -178,8 +181,7 @@ public:
     }
 
 protected:
-    CuKvResponse(uint32_t op, uint16_t pairWidth, uint16_t readWidth)
-        : m_pairWidth(pairWidth), m_readWidth(readWidth)
+    CuKvResponse(uint32_t op, uint16_t pairWidth, uint16_t readWidth) : m_pairWidth(pairWidth), m_readWidth(readWidth)
     {
         setOperation(op);
         setMethodCode(HTTP_METHOD_POST);

@@ -29,10 +29,10 @@ const char* cuServerElementName(uint32_t type)
         uint32_t type;
         const char* name;
     } kTable[] = {
-        {4, "DMS"}, {11, "PES"}, {12, "PCS"}, {13, "PTS"}, {15, "ASC"}, {16, "ADS"}, {21, "ADP"},
-        {23, "VQDS"}, {24, "APP_SNAP"}, {25, "APP_ALARMOUT"}, {28, "SCS"}, {29, "IVSFPTS"},
-        {30, "MCDDOOR"}, {31, "MCDALARM"}, {32, "MCDGATE"}, {33, "MCDLED"}, {34, "MCDPE"},
-        {40, "FQS"}, {103, "MGW"}, {105, "DGW"}, {106, "PATROL"},
+        {4, "DMS"},      {11, "PES"},      {12, "PCS"},      {13, "PTS"},          {15, "ASC"},   {16, "ADS"},
+        {21, "ADP"},     {23, "VQDS"},     {24, "APP_SNAP"}, {25, "APP_ALARMOUT"}, {28, "SCS"},   {29, "IVSFPTS"},
+        {30, "MCDDOOR"}, {31, "MCDALARM"}, {32, "MCDGATE"},  {33, "MCDLED"},       {34, "MCDPE"}, {40, "FQS"},
+        {103, "MGW"},    {105, "DGW"},     {106, "PATROL"},
     };
     for (const auto& e : kTable)
         if (e.type == type)

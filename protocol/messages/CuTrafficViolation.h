@@ -7,7 +7,7 @@
 
 struct CuTrafficViolation {
     char id[128] = {0};
-    char DeviceID[64] = {0};    // query answer only
+    char DeviceID[64] = {0}; // query answer only
     char channelid[64] = {0};
     char devName[256] = {0};
     char chnlname[256] = {0};

@@ -20,10 +20,7 @@ protected:
         m_bodyLength = (int)text.size() + 1;
     }
     // The received text up to its terminating zero, never past length bytes.
-    static std::string textOf(const char* text, int length)
-    {
-        return std::string(text, strnlen(text, (size_t)length));
-    }
+    static std::string textOf(const char* text, int length) { return std::string(text, strnlen(text, (size_t)length)); }
     // Failure results of a parse: -2 for the cursor's error, -3 for others.
     static int cursorFailed(const std::string& err)
     {

@@ -55,4 +55,3 @@ int RecordStatusPlusRequest::parseBody(const char* text)
         return -1;
     }
 }
-

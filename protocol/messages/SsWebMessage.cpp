@@ -3,7 +3,6 @@
 #include <cstring>
 #include <string>
 
-
 const char SsWebRequest::kFormType[] = "application/x-www-form-urlencoded;charset=UTF-8";
 
 SsWebRequest::SsWebRequest(uint32_t op, const char* path) : m_path(path)

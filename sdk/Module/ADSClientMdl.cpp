@@ -16,18 +16,30 @@ namespace Pavo {
 
 namespace {
 
-bool In(int v, int first, int last) { return v >= first && v <= last; }
+bool In(int v, int first, int last)
+{
+    return v >= first && v <= last;
+}
 
 bool AlarmInputType(int t)
 {
     return t == 2 || In(t, 81, 89) || In(t, 109, 112) || t == 220 || t == 229 || In(t, 17, 19) || In(t, 2602, 2699);
 }
 
-bool DeviceSourceType(int t) { return t == 5 || t == 6 || t == 16 || In(t, 1201, 1299); }
+bool DeviceSourceType(int t)
+{
+    return t == 5 || t == 6 || t == 16 || In(t, 1201, 1299);
+}
 
-bool DynamicType(int t) { return In(t, 20, 25) || In(t, 1800, 1868) || In(t, 1880, 1905) || In(t, 2000, 2400); }
+bool DynamicType(int t)
+{
+    return In(t, 20, 25) || In(t, 1800, 1868) || In(t, 1880, 1905) || In(t, 2000, 2400);
+}
 
-bool DoorType(int t) { return In(t, 40, 70); }
+bool DoorType(int t)
+{
+    return In(t, 40, 70);
+}
 
 } // namespace
 
@@ -70,8 +82,9 @@ int ADSClientMdl::StopMdl()
 
 void ADSClientMdl::OnTimer(int timerId)
 {
-    int cmd = timerId >= 0 && timerId == m_timerHeartBeat ? PAVO_CMD_CHECK_HB
-              : timerId >= 0 && timerId == m_timerReconnect ? PAVO_CMD_RECON_SERVER : 0;
+    int cmd = timerId >= 0 && timerId == m_timerHeartBeat   ? PAVO_CMD_CHECK_HB
+              : timerId >= 0 && timerId == m_timerReconnect ? PAVO_CMD_RECON_SERVER
+                                                            : 0;
     if (!cmd)
         return;
     qbx::DRef<PavoMessage> note = PavoMessage::Create(cmd);
@@ -198,9 +211,7 @@ int ADSClientMdl::DealWithOneNotify(PavoMessage* msg)
         for (auto& s : m_loggedIn)
             s.second->SendHeartBeat(m_entity ? m_entity->GetSequence() : 0);
         break;
-    case PAVO_CMD_RECON_SERVER:
-        OnAdsReconnect();
-        break;
+    case PAVO_CMD_RECON_SERVER: OnAdsReconnect(); break;
     case PAVO_CMD_SEVER_CHANGE_NOTIFY: {
         SeverChangeNotifyMsg* change = RecordOf<SeverChangeNotifyMsg>(msg);
         if (!change)
@@ -211,11 +222,8 @@ int ADSClientMdl::DealWithOneNotify(PavoMessage* msg)
             AddAdsServer(change);
         break;
     }
-    case PAVO_CMD_SERVER_DIS_CONNECT:
-        OnAdsDisconnect(msg);
-        break;
-    default:
-        break;
+    case PAVO_CMD_SERVER_DIS_CONNECT: OnAdsDisconnect(msg); break;
+    default: break;
     }
     return 0;
 }
@@ -230,10 +238,8 @@ int ADSClientMdl::DealWithOneRequest(PavoMessage* msg)
     if (!session->IsLoggedIn())
         return PAVO_RET_ADSSESSION_NOT_LOGIN;
     switch (msg->GetInnerMsg()->nCmd) {
-    case PAVO_CMD_SET_ALARM_ENABLE:
-        return session->HandleSetAlarmEnable(msg);
-    default:
-        return PAVO_RET_MSG_INVALID_CMD;
+    case PAVO_CMD_SET_ALARM_ENABLE: return session->HandleSetAlarmEnable(msg);
+    default: return PAVO_RET_MSG_INVALID_CMD;
     }
 }
 

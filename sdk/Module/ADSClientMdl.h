@@ -33,7 +33,11 @@ public:
 protected:
     ~ADSClientMdl() override;
     int DealWithOneRequest(PavoMessage* msg) override;
-    int DealWithOneResponse(PavoMessage* msg) override { (void)msg; return 0; }
+    int DealWithOneResponse(PavoMessage* msg) override
+    {
+        (void)msg;
+        return 0;
+    }
     int DealWithOneNotify(PavoMessage* msg) override;
 
 private:

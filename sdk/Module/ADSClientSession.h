@@ -14,7 +14,7 @@ class PavoEntityImpl;
 
 class ADSClientSession : public FailoverSession<ADSClientSession, ADSClientMdl> {
 public:
-    static const int kUnitClient = 7;   // "OP_CLIENT"
+    static const int kUnitClient = 7; // "OP_CLIENT"
     static const int kProbeTimeoutMs = 3000;
 
     ADSClientSession(PavoEntityImpl* entity, ADSClientMdl* module, const std::vector<PavoServerEntry>& addresses,

@@ -25,4 +25,4 @@ void BayPicSession::Close()
         m_unit->Stop();
 }
 
-}  // namespace Pavo
+} // namespace Pavo

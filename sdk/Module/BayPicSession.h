@@ -24,4 +24,4 @@ public:
     uint32_t m_serverSession = 0;
 };
 
-}  // namespace Pavo
+} // namespace Pavo

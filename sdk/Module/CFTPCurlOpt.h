@@ -9,9 +9,9 @@ struct curl_slist;
 
 class CFTPCurlOpt {
 public:
-    static const int kLocalFile = -101;    // local file (or response file) not opened
-    static const int kSetupFailed = -103;  // handle not set up, or the upload failed
-    static const int kTransfer = -104;     // transfer failed, or the sizes differ
+    static const int kLocalFile = -101;   // local file (or response file) not opened
+    static const int kSetupFailed = -103; // handle not set up, or the upload failed
+    static const int kTransfer = -104;    // transfer failed, or the sizes differ
 
     CFTPCurlOpt();
     virtual ~CFTPCurlOpt();

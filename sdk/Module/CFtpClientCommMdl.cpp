@@ -79,12 +79,15 @@ int CFtpClientCommMdl::OnFtpServerInfo(FtpServerInfoMsg* info)
     std::string list = info->szFtpAddrs;
     if (list.empty())
         return -1;
-    struct Entry { std::string whole, host; };
+    struct Entry {
+        std::string whole, host;
+    };
     std::vector<Entry> entries;
     size_t start = 0;
     while (entries.size() < 4 && start < list.size()) {
         size_t bar = list.find('|', start);
-        std::string whole = list.substr(start, bar == std::string::npos ? std::string::npos : bar - start).substr(0, 255);
+        std::string whole =
+            list.substr(start, bar == std::string::npos ? std::string::npos : bar - start).substr(0, 255);
         std::string host, path;
         if (!CFTPCurlOpt::SplitUrl(whole, host, path))
             break;
@@ -136,9 +139,7 @@ int CFtpClientCommMdl::Run(CFTPCurlOpt& handle, int operation, const std::string
     case 1: return handle.Download(localPath, url.c_str());
     case 2: return handle.Upload(localPath, url.c_str(), false, 0);
     case 3: return handle.Delete(url.c_str());
-    default:
-        QBX_ERROR("sdk", "[PXK] CFtpClientCommMdl::HandleFtpOperator@unknow optype[%d]", operation);
-        return 0;
+    default: QBX_ERROR("sdk", "[PXK] CFtpClientCommMdl::HandleFtpOperator@unknow optype[%d]", operation); return 0;
     }
 }
 
@@ -197,10 +198,8 @@ int CFtpClientCommMdl::DealWithOneRequest(PavoMessage* msg)
         return PAVO_RET_MSG_EMPTY;
     int cmd = msg->GetInnerMsg()->nCmd;
     switch (cmd) {
-    case PAVO_CMD_OPERATOR_FTP_FILE:
-        return HandleLocalFtpOperator(msg);
-    case PAVO_CMD_OPERATOR_REMOTE_FILE:
-        return UploadRemoteFile(msg);
+    case PAVO_CMD_OPERATOR_FTP_FILE: return HandleLocalFtpOperator(msg);
+    case PAVO_CMD_OPERATOR_REMOTE_FILE: return UploadRemoteFile(msg);
     case PAVO_CMD_OPERATOR_TAG_IMAGE: {
         OperatorTagImageMsg* r = RecordOf<OperatorTagImageMsg>(msg);
         return r ? HandleFtpOperator(msg, kKindTagImage, r->nOperationType, r->szRemoteFile, r->szLocalFile)
@@ -221,7 +220,10 @@ int CFtpClientCommMdl::DealWithOneNotify(PavoMessage* msg)
 }
 
 namespace {
-PavoModule* NewFtp(PavoEntityImpl* e) { return new CFtpClientCommMdl(e); }
+PavoModule* NewFtp(PavoEntityImpl* e)
+{
+    return new CFtpClientCommMdl(e);
+}
 } // namespace
 
 void RegisterFtpModule()

@@ -49,11 +49,8 @@ std::string AdapterAddresses()
 } // namespace
 
 CMSClientMdl::CMSClientMdl(PavoEntityImpl* entity)
-    : ServerSession(kUnitClient),
-      PavoModule(PAVO_MDL_CMS, entity),
-      m_groupState(new CmsGroupState()),
-      m_loginServerTypes{16, 12, 11, 103, 28, 105},
-      m_treeServerTypes{4, 16},
+    : ServerSession(kUnitClient), PavoModule(PAVO_MDL_CMS, entity),
+      m_groupState(new CmsGroupState()), m_loginServerTypes{16, 12, 11, 103, 28, 105}, m_treeServerTypes{4, 16},
       m_strMacAddrs(AdapterAddresses())
 {
 }
@@ -124,7 +121,8 @@ int CMSClientMdl::MapStatus(int status, int operation)
 {
     if ((status >= 421 && status <= 443) || (status >= 521 && status <= 572))
         return PAVO_RET_SERVER_BASE + status;
-    if ((operation == OP_cuRequestVideo || operation == OP_cuStartPlayBack || operation == OP_cuStartTalk) && status >= 5521 && status <= 5999)
+    if ((operation == OP_cuRequestVideo || operation == OP_cuStartPlayBack || operation == OP_cuStartTalk) &&
+        status >= 5521 && status <= 5999)
         return PAVO_RET_SERVER_BASE + status;
     if ((status >= 1002000 && status <= 1003000) || (status >= 1007001 && status <= 1007999))
         return status;
@@ -344,16 +342,11 @@ int CMSClientMdl::DealWithOneResponse(PavoMessage* msg)
     if (!record)
         return 0;
     switch (record->nCmd) {
-    case PAVO_CMD_PRE_LOGIN:
-        ContinueRelogin(msg);
-        break;
+    case PAVO_CMD_PRE_LOGIN: ContinueRelogin(msg); break;
     case PAVO_CMD_GET_GROUP:
     case PAVO_CMD_ORG_CHANGE:
-    case PAVO_CMD_GET_DEVICE_LIST:
-        msg->Reply(record->nResult);
-        break;
-    default:
-        break;
+    case PAVO_CMD_GET_DEVICE_LIST: msg->Reply(record->nResult); break;
+    default: break;
     }
     return 0;
 }
@@ -367,7 +360,7 @@ int CMSClientMdl::DealWithOneNotify(PavoMessage* msg)
     case PAVO_CMD_NET_PDU: {
         NetPduMsg* pdu = dynamic_cast<NetPduMsg*>(record);
         if (!pdu || atoi(pdu->serverId) != m_connectionNo)
-            return 0;   // bytes of an earlier connection
+            return 0; // bytes of an earlier connection
         m_pAssembler->onData(pdu->GetData(), pdu->GetLength());
         return 0;
     }
@@ -375,9 +368,7 @@ int CMSClientMdl::DealWithOneNotify(PavoMessage* msg)
         if (m_bLogin)
             SendHeartBeat(NewSequence());
         return 0;
-    case PAVO_CMD_NET_CLOSE:
-        HandleNetClose();
-        return 0;
+    case PAVO_CMD_NET_CLOSE: HandleNetClose(); return 0;
     case PAVO_CMD_RECON_SERVER:
         if (m_timerReConnet != -1) {
             qbx::DRef<PavoMessage> login = NewReloginMsg(PAVO_CMD_PRE_LOGIN);

@@ -17,13 +17,15 @@
 
 class CFLMessageRequest;
 
-namespace Zqo { class DGroupParser; }
+namespace Zqo {
+class DGroupParser;
+}
 
 namespace Pavo {
 
 class CMSClientMdl : public ServerSession, public PavoModule, public IPavoLoginState {
 public:
-    static const int kUnitClient = 7;             // "OP_CLIENT"
+    static const int kUnitClient = 7; // "OP_CLIENT"
     static const int kReconnectPeriodMs = 10000;
     static const int kDevIdsPerRequest = 300;
     static const int kBase64BufSize = 6291456;
@@ -70,7 +72,10 @@ public:
     Zqo::DGroupParser* Parser(int n);
 
     // Server-address map of command 45 (server type to address and port).
-    struct ServerAddr { char addr[46]; int port; };
+    struct ServerAddr {
+        char addr[46];
+        int port;
+    };
     bool FindServerAddr(int serverType, ServerAddr& out) const;
     // Moves the address-to-port map (types 4, 11, 16) into out; any thread.
     void TakeAddressPorts(std::map<std::string, int>& out);

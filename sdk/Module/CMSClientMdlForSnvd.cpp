@@ -219,7 +219,7 @@ void CMSClientMdlForSnvd::DealWithNetClose(int sid, int error)
 void CMSClientMdlForSnvd::HandleNetClose(int connectionNo)
 {
     if (connectionNo != m_connectionNo)
-        return;   // a later connection was made meanwhile
+        return; // a later connection was made meanwhile
     PavoEntityImpl* entity = GetEntity();
     if (m_bRegistered) {
         if (entity) {
@@ -267,15 +267,9 @@ void CMSClientMdlForSnvd::RouteMessage(CFLMessage* message, const char* body, in
         return;
     }
     switch (message->operation()) {
-    case OP_controlMatrix:
-        OnMatrixControl(message, body, bodyLength);
-        break;
-    case OP_getTVWallConfigInfo:
-        OnTvWallConfig(message, body, bodyLength);
-        break;
-    case OP_cfl_matrixplaypack:
-        OnMatrixPlayback(message);
-        break;
+    case OP_controlMatrix: OnMatrixControl(message, body, bodyLength); break;
+    case OP_getTVWallConfigInfo: OnTvWallConfig(message, body, bodyLength); break;
+    case OP_cfl_matrixplaypack: OnMatrixPlayback(message); break;
     default:
         QBX_TRACE("sdk", "[PXK] CMSClientMdlForSnvd: request of operation %u ignored", message->operation());
         break;
@@ -438,11 +432,8 @@ int CMSClientMdlForSnvd::DealWithOneNotify(PavoMessage* msg)
         again->SendTo(this, this, true);
         return 0;
     }
-    case PAVO_CMD_NET_CLOSE:
-        HandleNetClose(record->nSequence);
-        return 0;
-    default:
-        return 0;
+    case PAVO_CMD_NET_CLOSE: HandleNetClose(record->nSequence); return 0;
+    default: return 0;
     }
 }
 

@@ -23,7 +23,7 @@ namespace Pavo {
 
 class CMSClientMdlForSnvd : public ServerSession, public PavoModule, public IPavoLoginState {
 public:
-    static const int kUnitVms = 6;   // "VMS"
+    static const int kUnitVms = 6; // "VMS"
     static const int kReconnectPeriodMs = 10000;
 
     explicit CMSClientMdlForSnvd(PavoEntityImpl* entity);

@@ -4,7 +4,6 @@
 #include "qbx/DXml.h"
 #include "sdk/toolkit/ToolkitXml.h"
 
-
 int CPraserDevStatus::ParseDevStatusXml(const char* xml, std::vector<DevStatusItem>& list)
 {
     pugi::xml_document doc;
@@ -26,8 +25,7 @@ int CPraserDevStatus::ParseDevStatusXml(const char* xml, std::vector<DevStatusIt
     return 0;
 }
 
-int CPraserDevStatus::BuildDevStatusXml(const std::vector<DevStatusItem>& list, char* buffer, int capacity,
-                                        int& length)
+int CPraserDevStatus::BuildDevStatusXml(const std::vector<DevStatusItem>& list, char* buffer, int capacity, int& length)
 {
     if (list.empty())
         return -1;

@@ -151,4 +151,4 @@ int CRTPCommUnit::onMulticastData(int, const unsigned char* data, int length)
     return m_owner ? m_owner->onMulticastData(m_unitId, data, length) : 0;
 }
 
-}  // namespace Pavo
+} // namespace Pavo

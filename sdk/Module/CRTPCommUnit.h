@@ -63,4 +63,4 @@ private:
     std::atomic<bool> m_connected{false};
 };
 
-}  // namespace Pavo
+} // namespace Pavo

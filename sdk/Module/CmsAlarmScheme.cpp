@@ -29,9 +29,8 @@ namespace {
 
 int HandleGetSchemeList(CMSClientMdl& m, PavoMessage* msg)
 {
-    return CmsSendNew<CFLCuGetSchemeListRequest, GetSchemeListMsg>(m, msg, [](auto& req, const auto& record) {
-        req.Param = uint32_t(record.nParam);
-    });
+    return CmsSendNew<CFLCuGetSchemeListRequest, GetSchemeListMsg>(
+        m, msg, [](auto& req, const auto& record) { req.Param = uint32_t(record.nParam); });
 }
 
 int OnSchemeListAnswer(CMSClientMdl&, CFLMessage* answer, const char* body, int length, PavoMessage* parked)
@@ -57,9 +56,8 @@ int OnSchemeListAnswer(CMSClientMdl&, CFLMessage* answer, const char* body, int 
 
 int HandleGetSchemeFile(CMSClientMdl& m, PavoMessage* msg)
 {
-    return CmsSendNew<CFLCUGetSchemeInfoRequest, GetSchemeFileMsg>(m, msg, [](auto& req, const auto& record) {
-        req.id = uint32_t(record.nSchemeId);
-    });
+    return CmsSendNew<CFLCUGetSchemeInfoRequest, GetSchemeFileMsg>(
+        m, msg, [](auto& req, const auto& record) { req.id = uint32_t(record.nSchemeId); });
 }
 
 int OnSchemeFileAnswer(CMSClientMdl&, CFLMessage* answer, const char* body, int length, PavoMessage* parked)
@@ -75,8 +73,8 @@ int OnSchemeFileAnswer(CMSClientMdl&, CFLMessage* answer, const char* body, int 
     // A size past the body is cut to what the body could hold.
     size_t size = std::min(size_t(info->getDataLength()), info->getDataCapacity());
     if (size < info->getDataLength())
-        QBX_INFO("sdk", "[PXK] CMSClientMdl: scheme file announces %u bytes, the body holds %u",
-                 info->getDataLength(), unsigned(size));
+        QBX_INFO("sdk", "[PXK] CMSClientMdl: scheme file announces %u bytes, the body holds %u", info->getDataLength(),
+                 unsigned(size));
     std::vector<char> text(size + 1, '\0');
     if (size > 0)
         memcpy(text.data(), info->getData(), size);
@@ -123,9 +121,8 @@ int HandleDeleteScheme(CMSClientMdl& m, PavoMessage* msg)
 
 int HandleTimeTemplates(CMSClientMdl& m, PavoMessage* msg)
 {
-    return CmsSendNew<CFLCUDatetimeTemplateQueryRequest, TimeTemplateMsg>(m, msg, [](auto& req, const auto& record) {
-        req.id = uint32_t(record.nTemplateId);
-    });
+    return CmsSendNew<CFLCUDatetimeTemplateQueryRequest, TimeTemplateMsg>(
+        m, msg, [](auto& req, const auto& record) { req.id = uint32_t(record.nTemplateId); });
 }
 
 int OnTimeTemplatesAnswer(CMSClientMdl&, CFLMessage* answer, const char* body, int length, PavoMessage* parked)
@@ -179,8 +176,7 @@ int OnSchemeFunction(CMSClientMdl& m, const CFLCUMessageRequest& f)
         record->nSchemeId = int64_t(f.param1);
         qbx::DStr::strcpy_x(record->szText, sizeof record->szText, f.msg2);
         break;
-    default:
-        return -1;
+    default: return -1;
     }
     record->nKind = PAVO_KIND_NOTIFY;
     return m.NotifyCallback(note.get());

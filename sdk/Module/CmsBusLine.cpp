@@ -41,7 +41,7 @@ int SendLineRequest(CMSClientMdl& m, PavoMessage* msg, const char* method, const
     CFLGeneralJsonTransportRequest* req = new (std::nothrow) CFLGeneralJsonTransportRequest();
     if (!req)
         return PAVO_RET_SENDDATA_EMPTY;
-    req->setJsonMode(false);  // the text travels apart
+    req->setJsonMode(false); // the text travels apart
     return m.SendRequest(req, msg, sequence, true, text.data(), int(text.size()));
 }
 

@@ -53,7 +53,8 @@ int HandleCustomer(CMSClientMdl& m, PavoMessage* msg)
     bool contact = record->nContactFlag == 1;
     CmsKv kv;
     kv.text("id", CuFamily::textOf(record->szUserId, sizeof record->szUserId))
-        .text(contact ? "customerId" : "customerCode", CuFamily::textOf(record->szCustomerCode, sizeof record->szCustomerCode))
+        .text(contact ? "customerId" : "customerCode",
+              CuFamily::textOf(record->szCustomerCode, sizeof record->szCustomerCode))
         .u32("userId", m.GetUserId());
     return CmsSendKv(m, contact ? OP_CU_QueryContact : OP_CU_QueryCustomer, kv, msg);
 }
@@ -124,8 +125,8 @@ int OnTextAnswer(CMSClientMdl&, CFLMessage*, const char* body, int length, PavoM
     return 0;
 }
 
-int SendCustomerQuery(CMSClientMdl& m, PavoMessage* msg, const CustomerQueryFields& q, uint32_t op,
-                      const char* flagKey, int32_t flag)
+int SendCustomerQuery(CMSClientMdl& m, PavoMessage* msg, const CustomerQueryFields& q, uint32_t op, const char* flagKey,
+                      int32_t flag)
 {
     CmsKv kv;
     kv.i32(flagKey, flag)

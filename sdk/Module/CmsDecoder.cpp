@@ -64,9 +64,9 @@ int HandleDecoder(CMSClientMdl& m, PavoMessage* msg)
     GBTBaseMsg* record = RecordOf<GBTBaseMsg>(msg);
     if (!record)
         return PAVO_RET_MSG_INVALID_CMD;
-    const char* option = record->nCmd == PAVO_CMD_GET_DECORDER_DEVICE_STATUS_INFO_EX   ? "QueryDecoderStatus"
-                         : record->nCmd == PAVO_CMD_GET_DECORDER_DEVICE_INFO_EX ? "QueryDecoderSysInfo"
-                                                : "ReStartDecoderDevice";
+    const char* option = record->nCmd == PAVO_CMD_GET_DECORDER_DEVICE_STATUS_INFO_EX ? "QueryDecoderStatus"
+                         : record->nCmd == PAVO_CMD_GET_DECORDER_DEVICE_INFO_EX      ? "QueryDecoderSysInfo"
+                                                                                     : "ReStartDecoderDevice";
     CFLOptionRequest* req = new (std::nothrow) CFLOptionRequest();
     if (!req)
         return PAVO_RET_SENDDATA_EMPTY;

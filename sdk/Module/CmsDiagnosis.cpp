@@ -18,9 +18,8 @@ namespace {
 template <class Req, class R>
 int SendOrgRequest(CMSClientMdl& m, PavoMessage* msg)
 {
-    return CmsSendNew<Req, R>(m, msg, [](Req& req, const R& r) {
-        qbx::DStr::strcpy_x(req.orgCode, sizeof req.orgCode, r.orgCode);
-    });
+    return CmsSendNew<Req, R>(
+        m, msg, [](Req& req, const R& r) { qbx::DStr::strcpy_x(req.orgCode, sizeof req.orgCode, r.orgCode); });
 }
 
 template <class Req, class R>
@@ -73,16 +72,16 @@ int OnItemsAnswer(const char* body, int length, PavoMessage* parked, Add add)
 int OnReportPageAnswer(CMSClientMdl&, CFLMessage*, const char* body, int length, PavoMessage* parked)
 {
     return OnItemsAnswer<CFLCUGetDiagReportDataResponse, GetDiagnoseDateMsg>(
-        body, length, parked,
-        [](GetDiagnoseDateMsg& r, const CuVqdReportItem& i) { r.reports.push_back({i.item, i.cameraId}); });
+        body, length, parked, [](GetDiagnoseDateMsg& r, const CuVqdReportItem& i) {
+            r.reports.push_back({i.item, i.cameraId});
+        });
 }
 
 // The record keeps, per channel, the camera id and the colour value.
 int OnChannelListAnswer(CMSClientMdl&, CFLMessage*, const char* body, int length, PavoMessage* parked)
 {
     return OnItemsAnswer<CFLCUGetVqdChnListResponse, QueryChnListDiagnoseDateMsg>(
-        body, length, parked,
-        [](QueryChnListDiagnoseDateMsg& r, const CuVqdChannelItem& i) {
+        body, length, parked, [](QueryChnListDiagnoseDateMsg& r, const CuVqdChannelItem& i) {
             r.channels.push_back({i.cameraId, i.values.color});
         });
 }
@@ -131,14 +130,17 @@ void RegisterCmsDiagnosisGroup(CmsHandlerTable& t)
     t.AddRequest(PAVO_CMD_QUERY_DIAGNOSE_COUNT, &SendOrgRequest<CFLCUGetDiagReportCountRequest, QueryDiagnoseCountMsg>);
     t.AddRequest(PAVO_CMD_GET_DIAGNOSE_DATE, &SendPageRequest<CFLCUGetDiagReportDataRequest, GetDiagnoseDateMsg>);
     t.AddRequest(PAVO_CMD_STOP_DIAGNOSE, &SendStopRequest<CFLCUStopGetDiagReportRequest, StopDiagnoseMsg>);
-    t.AddRequest(PAVO_CMD_QUERY_CHN_LIST_DIAGNOSE_DATE, &SendOrgRequest<CFLCUGetVqdChnListRequest, QueryChnListDiagnoseDateMsg>);
+    t.AddRequest(PAVO_CMD_QUERY_CHN_LIST_DIAGNOSE_DATE,
+                 &SendOrgRequest<CFLCUGetVqdChnListRequest, QueryChnListDiagnoseDateMsg>);
     t.AddRequest(PAVO_CMD_QUERY_CHN_DIAGNOSE_COUNT, &HandleResultCount);
-    t.AddRequest(PAVO_CMD_GET_CHN_DIAGNOSE_DATE, &SendPageRequest<CFLCUGetChnDiagResultDataRequest, GetChnDiagnoseDateMsg>);
+    t.AddRequest(PAVO_CMD_GET_CHN_DIAGNOSE_DATE,
+                 &SendPageRequest<CFLCUGetChnDiagResultDataRequest, GetChnDiagnoseDateMsg>);
     t.AddRequest(PAVO_CMD_STOP_CHN_DIAGNOSE, &SendStopRequest<CFLCUStopGetChnDiagResultRequest, StopChnDiagnoseMsg>);
     t.AddAnswer(OP_cuGetDiagReportCount, &OnCountAnswer<CFLCUGetDiagReportCountResponse, QueryDiagnoseCountMsg>);
     t.AddAnswer(OP_cuGetDiagReportData, &OnReportPageAnswer);
     t.AddAnswer(OP_cuGetVqdChnList, &OnChannelListAnswer);
-    t.AddAnswer(OP_cuGetChnDiagResultCount, &OnCountAnswer<CFLCUGetChnDiagResultCountResponse, QueryChnDiagnoseCountMsg>);
+    t.AddAnswer(OP_cuGetChnDiagResultCount,
+                &OnCountAnswer<CFLCUGetChnDiagResultCountResponse, QueryChnDiagnoseCountMsg>);
     t.AddAnswer(OP_cuGetChnDiagResultData, &OnResultPageAnswer);
 }
 

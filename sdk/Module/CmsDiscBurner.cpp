@@ -55,7 +55,8 @@ int OnBurnParamRead(CMSClientMdl&, CFLMessage*, const char* body, int length, Pa
         return 0;
     }
     const TiXmlElement* root = doc.RootElement();
-    const TiXmlElement* param = root && strcmp(root->Value(), "Root") == 0 ? root->FirstChildElement("BurnParam") : nullptr;
+    const TiXmlElement* param =
+        root && strcmp(root->Value(), "Root") == 0 ? root->FirstChildElement("BurnParam") : nullptr;
     BurnParam& out = r->answer;
     for (const TiXmlAttribute* a = param ? param->FirstAttribute() : nullptr; a; a = a->Next()) {
         const char* name = a->Name();

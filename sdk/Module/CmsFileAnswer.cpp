@@ -71,8 +71,7 @@ int OnFileAnswer(CMSClientMdl&, CFLMessage*, const char* body, int length, PavoM
         if (PavoOwnedText* r = dynamic_cast<PavoOwnedText*>(record))
             StoreSized(*r, body, length);
         break;
-    default:
-        break;
+    default: break;
     }
     parked->Reply(0);
     return 0;

@@ -159,9 +159,24 @@ int OnGroupChange(CMSClientMdl& m, const CFLCUMessageRequest& f)
 int LinkKindOf(int code)
 {
     switch (code) {
-    case 223: case 226: case 229: case 706: case 709: case 11300: return 1;
-    case 224: case 227: case 230: case 707: case 710: case 11301: return 2;
-    case 225: case 228: case 231: case 708: case 711: case 11302: return 3;
+    case 223:
+    case 226:
+    case 229:
+    case 706:
+    case 709:
+    case 11300: return 1;
+    case 224:
+    case 227:
+    case 230:
+    case 707:
+    case 710:
+    case 11301: return 2;
+    case 225:
+    case 228:
+    case 231:
+    case 708:
+    case 711:
+    case 11302: return 3;
     default: return 4;
     }
 }
@@ -187,12 +202,12 @@ int OnUserState(CMSClientMdl& m, const CFLCUMessageRequest& f)
     r->userId = int32_t(f.param1);
     if (f.code == FUN_CU_USER_LOGIN) {
         r->userState = 1;
-        QBX_INFO("sdk", "[PXK] OnMessageRequest CU_USER_LOGIN nUserId[%d] nState[%d] cmd[%d]", r->userId,
-                 r->userState, r->nCmd);
+        QBX_INFO("sdk", "[PXK] OnMessageRequest CU_USER_LOGIN nUserId[%d] nState[%d] cmd[%d]", r->userId, r->userState,
+                 r->nCmd);
     } else {
         r->userState = 2;
-        QBX_INFO("sdk", "[PXK] OnMessageRequest CU_USER_LOGOUT nUserId[%d] nState[%d] cmd[%d]", r->userId,
-                 r->userState, r->nCmd);
+        QBX_INFO("sdk", "[PXK] OnMessageRequest CU_USER_LOGOUT nUserId[%d] nState[%d] cmd[%d]", r->userId, r->userState,
+                 r->nCmd);
     }
     return Notify(m, msg);
 }
@@ -284,12 +299,8 @@ int OnServerRegistered(CMSClientMdl& m, const CFLCUMessageRequest& f)
     switch (type) {
     case 4:
     case 11:
-    case 16:
-        m.PostServerList(type, entity->GetServerModule(PAVO_MDL_SERVER_MGR));
-        return 0;
-    case 28:
-        m.PostServerList(type, entity->GetServerModule(PAVO_MDL_SCS));
-        return 0;
+    case 16: m.PostServerList(type, entity->GetServerModule(PAVO_MDL_SERVER_MGR)); return 0;
+    case 28: m.PostServerList(type, entity->GetServerModule(PAVO_MDL_SCS)); return 0;
     case 6: {
         int status = int(uint32_t(f.param2));
         QBX_INFO("sdk", "[PXK] code[%s],status[%d]\n", f.msg1, status);
@@ -300,8 +311,7 @@ int OnServerRegistered(CMSClientMdl& m, const CFLCUMessageRequest& f)
         QBX_INFO("sdk", "cms report snvd(%s) status: %d", f.msg1, int(uint8_t(status)));
         return SendDeviceStatus(m, f.msg1, status);
     }
-    default:
-        return 0;
+    default: return 0;
     }
 }
 
@@ -325,8 +335,8 @@ void RegisterCmsFunctionMessageGroup(CmsHandlerTable& t)
     t.AddFunction(FUN_FTP_PICTURE_CHANGE_1, &OnFtpServerChange);
     for (int code : {158, 161, 164})
         t.AddFunction(code, &OnGroupChange);
-    for (int code : {223, 224, 225, 226, 227, 228, 229, 230, 231, 235, 706, 707, 708, 709, 710, 711, 11300, 11301,
-                     11302})
+    for (int code :
+         {223, 224, 225, 226, 227, 228, 229, 230, 231, 235, 706, 707, 708, 709, 710, 711, 11300, 11301, 11302})
         t.AddFunction(code, &OnLinkedResource);
     t.AddFunction(FUN_CU_USER_LOGIN, &OnUserState);
     t.AddFunction(FUN_CU_USER_LOGOUT, &OnUserState);

@@ -76,8 +76,9 @@ int HandlePoliceStatus(CMSClientMdl& m, PavoMessage* msg)
     SetPoliceStatusMsg* record = dynamic_cast<SetPoliceStatusMsg*>(msg->GetInnerMsg());
     if (!record)
         return PAVO_RET_MSG_INVALID_CMD;
-    return SendOption(m, msg, "SocietyAlarmStatusUpdate",
-                      {{"ReceiptAlarmID", record->receiptAlarmId}, {"AlarmStatus", std::to_string(record->alarmStatus)}});
+    return SendOption(
+        m, msg, "SocietyAlarmStatusUpdate",
+        {{"ReceiptAlarmID", record->receiptAlarmId}, {"AlarmStatus", std::to_string(record->alarmStatus)}});
 }
 
 int HandleSaveFileInfo(CMSClientMdl& m, PavoMessage* msg)

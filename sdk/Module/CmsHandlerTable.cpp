@@ -15,7 +15,10 @@ static typename M::mapped_type Lookup(const M& map, const K& key)
     return it == map.end() ? nullptr : it->second;
 }
 
-CmsRequestFn CmsHandlerTable::FindRequest(int cmd) const { return Lookup(m_requests, cmd); }
+CmsRequestFn CmsHandlerTable::FindRequest(int cmd) const
+{
+    return Lookup(m_requests, cmd);
+}
 
 CmsAnswerFn CmsHandlerTable::FindAnswer(int operation, int parkedCmd) const
 {
@@ -23,10 +26,19 @@ CmsAnswerFn CmsHandlerTable::FindAnswer(int operation, int parkedCmd) const
     return fn ? fn : Lookup(m_answers, std::make_pair(operation, -1));
 }
 
-CmsNotifyFn CmsHandlerTable::FindNotify(int operation) const { return Lookup(m_notifies, operation); }
+CmsNotifyFn CmsHandlerTable::FindNotify(int operation) const
+{
+    return Lookup(m_notifies, operation);
+}
 
-CmsNoticeFn CmsHandlerTable::FindNotice(int cmd) const { return Lookup(m_notices, cmd); }
+CmsNoticeFn CmsHandlerTable::FindNotice(int cmd) const
+{
+    return Lookup(m_notices, cmd);
+}
 
-CmsFunctionFn CmsHandlerTable::FindFunction(int code) const { return Lookup(m_functions, code); }
+CmsFunctionFn CmsHandlerTable::FindFunction(int code) const
+{
+    return Lookup(m_functions, code);
+}
 
 } // namespace Pavo

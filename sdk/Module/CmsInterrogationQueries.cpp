@@ -92,9 +92,8 @@ int HandleLabels(CMSClientMdl& m, PavoMessage* msg)
 
 int HandleSingleCase(CMSClientMdl& m, PavoMessage* msg)
 {
-    return CmsSendNew<CFLCUGetSingleCaseInfoRequest, GetSingleCaseInfoMsg>(m, msg, [](auto& req, const auto& r) {
-        FillParams(&req, r);
-    });
+    return CmsSendNew<CFLCUGetSingleCaseInfoRequest, GetSingleCaseInfoMsg>(
+        m, msg, [](auto& req, const auto& r) { FillParams(&req, r); });
 }
 
 int HandleUserGroups(CMSClientMdl& m, PavoMessage* msg)
@@ -171,9 +170,8 @@ int OnNotifyAllAnswer(CMSClientMdl&, CFLMessage* answer, const char* body, int l
 
 int HandleLoginRooms(CMSClientMdl& m, PavoMessage* msg)
 {
-    return CmsSendNew<CFLCULoginInterrogationRequest, LoginInterrogationMsg>(m, msg, [](auto& req, const auto& r) {
-        CmsCopyText(req.m_loginUserName, r.loginUserName);
-    });
+    return CmsSendNew<CFLCULoginInterrogationRequest, LoginInterrogationMsg>(
+        m, msg, [](auto& req, const auto& r) { CmsCopyText(req.m_loginUserName, r.loginUserName); });
 }
 
 int OnLoginRoomsAnswer(CMSClientMdl&, CFLMessage* answer, const char* body, int length, PavoMessage* parked)
@@ -204,9 +202,8 @@ int OnLoginRoomsAnswer(CMSClientMdl&, CFLMessage* answer, const char* body, int 
 
 int HandleTemplates(CMSClientMdl& m, PavoMessage* msg)
 {
-    return CmsSendNew<CFLCUGetTemplateListRequest, GetTemplateListMsg>(m, msg, [](auto& req, const auto& r) {
-        req.m_dbOperator = uint32_t(r.dbOperation);
-    });
+    return CmsSendNew<CFLCUGetTemplateListRequest, GetTemplateListMsg>(
+        m, msg, [](auto& req, const auto& r) { req.m_dbOperator = uint32_t(r.dbOperation); });
 }
 
 int OnTemplatesAnswer(CMSClientMdl&, CFLMessage* answer, const char* body, int length, PavoMessage* parked)

@@ -13,7 +13,7 @@ int CmsSendJsonRequest(CMSClientMdl& m, PavoMessage* msg, const Json::Value& val
     CFLGeneralJsonTransportRequest* req = new (std::nothrow) CFLGeneralJsonTransportRequest();
     if (!req)
         return PAVO_RET_SENDDATA_EMPTY;
-    req->setJsonMode(false);  // the text is set as the body below
+    req->setJsonMode(false); // the text is set as the body below
     std::string text = Json::StyledWriter().write(value);
     if (req->setBody(text.data(), int(text.size())) != 0) {
         delete req;

@@ -110,8 +110,7 @@ int HandlePictures(CMSClientMdl& m, PavoMessage* msg)
             size_t last = channel.rfind('$');
             Json::Value item(Json::objectValue);
             item["DeviceID"] = channel.substr(0, channel.find('$'));
-            item["ChannelNo"] =
-                last == std::string::npos ? 0 : int(strtol(channel.c_str() + last + 1, nullptr, 10));
+            item["ChannelNo"] = last == std::string::npos ? 0 : int(strtol(channel.c_str() + last + 1, nullptr, 10));
             item["BeginTime"] = begin;
             item["EndTime"] = end;
             list.append(item);
@@ -126,7 +125,7 @@ int HandlePictures(CMSClientMdl& m, PavoMessage* msg)
     CFLGeneralJsonTransportRequest* req = new (std::nothrow) CFLGeneralJsonTransportRequest();
     if (!req)
         return PAVO_RET_SENDDATA_EMPTY;
-    req->setJsonMode(false);  // the text travels apart
+    req->setJsonMode(false); // the text travels apart
     if (compressType) {
         req->http().setHeaderNumber(HTTP_HDR_CONTENT_COMPRESS_TYPE, compressType);
         req->http().setHeaderNumber(HTTP_HDR_CONTENT_BEFORE_COMPRESS_LENGTH, beforeCompress);

@@ -55,7 +55,8 @@ void CMSClientMdl::RegisterLoginGroup(CmsHandlerTable& t)
 {
     t.AddRequest(PAVO_CMD_PRE_LOGIN, [](CMSClientMdl& m, PavoMessage* p) { return m.HandlePreLogin(p); });
     t.AddRequest(PAVO_CMD_LOGIN, [](CMSClientMdl& m, PavoMessage* p) { return m.HandleLogin(p); });
-    t.AddRequest(PAVO_CMD_LOGIN_WITH_ENCRYPTION, [](CMSClientMdl& m, PavoMessage* p) { return m.HandleLoginWithEncryption(p); });
+    t.AddRequest(PAVO_CMD_LOGIN_WITH_ENCRYPTION,
+                 [](CMSClientMdl& m, PavoMessage* p) { return m.HandleLoginWithEncryption(p); });
     t.AddRequest(PAVO_CMD_LOGOUT, [](CMSClientMdl& m, PavoMessage* p) { return m.HandleLogout(p); });
     t.AddAnswer(OP_cuLogin, [](CMSClientMdl& m, CFLMessage* a, const char*, int, PavoMessage* p) {
         return m.OnLoginResponse(a, p);

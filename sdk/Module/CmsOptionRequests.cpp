@@ -53,7 +53,8 @@ int HandleAlarmTypes(CMSClientMdl& m, PavoMessage* msg)
     PavoCBMessage* record = msg ? msg->GetInnerMsg() : nullptr;
     if (!record || (record->nCmd != PAVO_CMD_SHOW_LEVEL_ALARM_TYPE && record->nCmd != PAVO_CMD_CUSTOM_ALARM_TYPE))
         return PAVO_RET_MSG_INVALID_CMD;
-    CFLOptionRequest* req = NewOption(record->nCmd == PAVO_CMD_SHOW_LEVEL_ALARM_TYPE ? "ShowLevelAlarmType" : "CustomAlarmType");
+    CFLOptionRequest* req =
+        NewOption(record->nCmd == PAVO_CMD_SHOW_LEVEL_ALARM_TYPE ? "ShowLevelAlarmType" : "CustomAlarmType");
     if (!req)
         return PAVO_RET_SENDDATA_EMPTY;
     return m.SendRequest(req, msg, m.NewSequence());
@@ -66,7 +67,8 @@ int OnAlarmTypesAnswer(CMSClientMdl& m, CFLMessage* answer, const char*, int, Pa
     CFLOptionResponse* option = dynamic_cast<CFLOptionResponse*>(answer);
     int cmd = parked->GetInnerMsg() ? parked->GetInnerMsg()->nCmd : 0;
     if (option)
-        CmsNotifyAlarmTypeText(m, cmd, option->get(cmd == PAVO_CMD_SHOW_LEVEL_ALARM_TYPE ? "AlarmTypeId" : "AlarmTypeInfo"));
+        CmsNotifyAlarmTypeText(m, cmd,
+                               option->get(cmd == PAVO_CMD_SHOW_LEVEL_ALARM_TYPE ? "AlarmTypeId" : "AlarmTypeInfo"));
     parked->Reply(0);
     return 0;
 }

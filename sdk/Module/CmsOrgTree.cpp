@@ -94,7 +94,8 @@ void CMSClientMdl::RegisterOrgTreeGroup(CmsHandlerTable& t)
     };
     t.AddAnswer(OP_cuGetDevTree, devTree);
     t.AddAnswer(OP_cuGetDevTreeEx, devTree);
-    t.AddNotify(OP_notify, [](CMSClientMdl& m, CFLMessage* r, const char* b, int n) { return m.OnTreeNotify(r, b, n); });
+    t.AddNotify(OP_notify,
+                [](CMSClientMdl& m, CFLMessage* r, const char* b, int n) { return m.OnTreeNotify(r, b, n); });
 }
 
 int CMSClientMdl::SendOrgTreeRequest(PavoMessage* msg, const char* code, int subType)
@@ -185,7 +186,8 @@ void CMSClientMdl::RequestDeviceDetails(PavoMessage* msg, Zqo::DGroupParser* par
         ++change->depAnswers;
     std::vector<std::string> ids = DeviceIds(parser);
     if (ids.empty()) {
-        if (!change || change->depRequests <= 1 || (change->depAnswers >= change->depRequests && change->detailsLeft == 0))
+        if (!change || change->depRequests <= 1 ||
+            (change->depAnswers >= change->depRequests && change->detailsLeft == 0))
             msg->Reply(0);
         return;
     }
@@ -194,8 +196,8 @@ void CMSClientMdl::RequestDeviceDetails(PavoMessage* msg, Zqo::DGroupParser* par
     if (entity && entity->GetInitOptionA() == 1) {
         parts = 1;
         bool compressed = entity->GetDevInfoCompress() == 1;
-        std::string doc = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<DeviceTree userId=\"" +
-                          std::to_string(GetUserId()) + "\"";
+        std::string doc =
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<DeviceTree userId=\"" + std::to_string(GetUserId()) + "\"";
         if (fullReload && compressed) {
             doc += " compressType=\"1\" allDevices=\"1\" />\n";
         } else {
@@ -203,10 +205,14 @@ void CMSClientMdl::RequestDeviceDetails(PavoMessage* msg, Zqo::DGroupParser* par
             for (const std::string& id : ids) {
                 std::string escaped;
                 for (char c : id) {
-                    if (c == '&') escaped += "&amp;";
-                    else if (c == '"') escaped += "&quot;";
-                    else if (c == '<') escaped += "&lt;";
-                    else escaped += c;
+                    if (c == '&')
+                        escaped += "&amp;";
+                    else if (c == '"')
+                        escaped += "&quot;";
+                    else if (c == '<')
+                        escaped += "&lt;";
+                    else
+                        escaped += c;
                 }
                 doc += "\t<Device id=\"" + escaped + "\" />\n";
             }
@@ -468,15 +474,10 @@ int CMSClientMdl::HandleOrgChange(PavoMessage* msg)
         return 0;
     }
     case 7:
-    case 8:
-        RequestDeviceDetails(msg, org, true);
-        return 0;
+    case 8: RequestDeviceDetails(msg, org, true); return 0;
     case 9:
-    case 14:
-        return SendOrgTreeRequest(msg, "001", -1);
-    default:
-        msg->Reply(0);
-        return 0;
+    case 14: return SendOrgTreeRequest(msg, "001", -1);
+    default: msg->Reply(0); return 0;
     }
 }
 

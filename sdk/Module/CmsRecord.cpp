@@ -169,9 +169,8 @@ int OnQueryRecordAnswer(CMSClientMdl&, CFLMessage*, const char* body, int length
 int HandleQueryAlarmRecords(CMSClientMdl& m, PavoMessage* msg)
 {
     return CmsSendNew<CFLCUQueryRecordByAlarmInfoRequest, QueryAlarmRecordMsg>(
-        m, msg, [](auto& req, const auto& record) {
-            qbx::DStr::strcpy_x(req.AlarmID, sizeof req.AlarmID, record.szAlarmId);
-        });
+        m, msg,
+        [](auto& req, const auto& record) { qbx::DStr::strcpy_x(req.AlarmID, sizeof req.AlarmID, record.szAlarmId); });
 }
 
 int OnAlarmRecordsAnswer(CMSClientMdl&, CFLMessage*, const char* body, int length, PavoMessage* parked)
@@ -264,9 +263,8 @@ int OnOtherTimePlayAnswer(CMSClientMdl&, CFLMessage*, const char*, int, PavoMess
 
 int HandleClosePlaybackUrl(CMSClientMdl& m, PavoMessage* msg)
 {
-    return CmsSendNew<CFLCUStopPlayBackRequest, ClosePbByTimeUrlMsg>(m, msg, [](auto& req, const auto& record) {
-        req.session = uint32_t(record.nSessionForCMS);
-    });
+    return CmsSendNew<CFLCUStopPlayBackRequest, ClosePbByTimeUrlMsg>(
+        m, msg, [](auto& req, const auto& record) { req.session = uint32_t(record.nSessionForCMS); });
 }
 
 int HandleRecordDays(CMSClientMdl& m, PavoMessage* msg)
@@ -307,8 +305,7 @@ int OnRecordDaysAnswer(CMSClientMdl&, CFLMessage* answer, const char*, int, Pavo
 int SendFilePlay(CMSClientMdl& m, PavoMessage* msg, StartPbByFileMsg* record, int outOfOrg)
 {
     int rc = 0;
-    CFLCUStartPlayBackRequest* req =
-        NewCameraRequest<CFLCUStartPlayBackRequest>(m, record->szCameraId, outOfOrg, rc);
+    CFLCUStartPlayBackRequest* req = NewCameraRequest<CFLCUStartPlayBackRequest>(m, record->szCameraId, outOfOrg, rc);
     if (!req)
         return rc;
     req->id = m.GetUserId();
@@ -446,8 +443,10 @@ void RegisterCmsRecordGroup(CmsHandlerTable& t)
     t.AddAnswer(OP_queryRecordByAlarmInfo, &OnAlarmRecordsAnswer);
     t.AddAnswer(OP_cuGetRecordStatus, &OnRecordDaysAnswer);
     t.AddAnswer(OP_cuStartPlayBack, &OnPlayAnswer<CuMediaAnswer, StartPbByFileExMsg, StartPbByFileExMsgEx>);
-    t.AddAnswer(OP_cuStartTimePlayback, &OnPlayAnswer<CFLCUTimePlayResponse, StartPbByTimeExMsg, StartPbByTimeExMsgEx>, PAVO_CMD_START_PB_BY_TIME_EX);
-    t.AddAnswer(OP_cuStartTimePlayback, &OnPlayAnswer<CFLCUTimePlayResponse, StartPbByTimeExMsg, StartPbByTimeExMsgEx>, PAVO_CMD_START_PB_BY_TIME_EX_EX);
+    t.AddAnswer(OP_cuStartTimePlayback, &OnPlayAnswer<CFLCUTimePlayResponse, StartPbByTimeExMsg, StartPbByTimeExMsgEx>,
+                PAVO_CMD_START_PB_BY_TIME_EX);
+    t.AddAnswer(OP_cuStartTimePlayback, &OnPlayAnswer<CFLCUTimePlayResponse, StartPbByTimeExMsg, StartPbByTimeExMsgEx>,
+                PAVO_CMD_START_PB_BY_TIME_EX_EX);
     t.AddAnswer(OP_cuStartTimePlayback, &OnPlaybackUrlAnswer, PAVO_CMD_GET_PB_BY_TIME_URL);
     t.AddAnswer(OP_cuStartTimePlayback, &OnOtherTimePlayAnswer);
     t.AddAnswer(OP_queryRecordTag, &OnQueryTagsAnswer);

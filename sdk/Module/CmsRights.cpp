@@ -40,7 +40,8 @@ const EntryLayout kGroupEntry = {1344, {32, 256, 256, 128, 256, 16, 256, 64, 64,
 int32_t CopyEntries(const EntryLayout& layout, const char* data, size_t length, std::vector<unsigned char>& out)
 {
     size_t count = length / layout.size;
-    out.assign(reinterpret_cast<const unsigned char*>(data), reinterpret_cast<const unsigned char*>(data) + count * layout.size);
+    out.assign(reinterpret_cast<const unsigned char*>(data),
+               reinterpret_cast<const unsigned char*>(data) + count * layout.size);
     for (size_t i = 0; i < count; ++i) {
         size_t offset = i * layout.size;
         for (size_t width : layout.texts) {
@@ -120,7 +121,9 @@ int OnFunRightAnswer(CMSClientMdl&, CFLMessage* answer, const char*, int, PavoMe
 int HandleAuthority(CMSClientMdl& m, PavoMessage* msg)
 {
     PavoCBMessage* record = msg->GetInnerMsg();
-    uint32_t type = dynamic_cast<AskForUserAuthorityMsg*>(record) ? 1 : dynamic_cast<AskForSystemTimeMsg*>(record) ? 2 : 0;
+    uint32_t type = dynamic_cast<AskForUserAuthorityMsg*>(record) ? 1
+                    : dynamic_cast<AskForSystemTimeMsg*>(record)  ? 2
+                                                                  : 0;
     if (!type)
         return PAVO_RET_MSG_INVALID_CMD;
     CFLCUGetAuthorityRequest* req = new (std::nothrow) CFLCUGetAuthorityRequest();
@@ -255,10 +258,22 @@ int OnInformationNotice(CMSClientMdl& m, CFLMessage*, const char* body, int leng
     int kind = 0;
     const EntryLayout* layout = nullptr;
     switch (notice.type) {
-    case FUN_INFO_ENTRIES_1: kind = 1; layout = &kInfoEntry; break;
-    case FUN_INFO_ENTRIES_2: kind = 2; layout = &kInfoEntry; break;
-    case FUN_GROUP_ENTRIES_4: kind = 4; layout = &kGroupEntry; break;
-    case FUN_GROUP_ENTRIES_5: kind = 5; layout = &kGroupEntry; break;
+    case FUN_INFO_ENTRIES_1:
+        kind = 1;
+        layout = &kInfoEntry;
+        break;
+    case FUN_INFO_ENTRIES_2:
+        kind = 2;
+        layout = &kInfoEntry;
+        break;
+    case FUN_GROUP_ENTRIES_4:
+        kind = 4;
+        layout = &kGroupEntry;
+        break;
+    case FUN_GROUP_ENTRIES_5:
+        kind = 5;
+        layout = &kGroupEntry;
+        break;
     default: return 0;
     }
     if (notice.entries.size() < layout->size)

@@ -92,8 +92,8 @@ void ReadSocialAlarm(const pugi::xml_node& action, SocialAlarmMsg& r)
             *flags.at(name) = strtol(e.text().get(), nullptr, 10) != 0;
         } else if (name == "PictureList") {
             for (pugi::xml_node p = e.first_child(); p; p = p.next_sibling())
-                r.pictureList.push_back({p.child("Type").text().get(), p.child("ByteStream").text().get(),
-                                         p.child("URL").text().get()});
+                r.pictureList.push_back(
+                    {p.child("Type").text().get(), p.child("ByteStream").text().get(), p.child("URL").text().get()});
         } else if (name == "VideoList") {
             for (pugi::xml_node v = e.first_child(); v; v = v.next_sibling())
                 r.videoList.push_back({v.child("DeviceID").text().get(), v.child("BeginTime").text().get(),

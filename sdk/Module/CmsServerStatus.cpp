@@ -76,7 +76,8 @@ int HandleServerDesc(CMSClientMdl& m, PavoMessage* msg)
     QueryServerInfoBaseMsg* record = RecordOf<QueryServerInfoBaseMsg>(msg);
     if (!record)
         return PAVO_RET_MSG_INVALID_CMD;
-    return SendServerKeyRequest<CFLGetServerDescRequest>(m, msg, record->serverCode, record->domainId, record->serverType);
+    return SendServerKeyRequest<CFLGetServerDescRequest>(m, msg, record->serverCode, record->domainId,
+                                                         record->serverType);
 }
 
 int HandleRestartServer(CMSClientMdl& m, PavoMessage* msg)
@@ -84,7 +85,8 @@ int HandleRestartServer(CMSClientMdl& m, PavoMessage* msg)
     RestartServerMsg* record = RecordOf<RestartServerMsg>(msg);
     if (!record)
         return PAVO_RET_MSG_INVALID_CMD;
-    return SendServerKeyRequest<CFLRestartServerRequest>(m, msg, record->serverCode, record->domainId, record->serverType);
+    return SendServerKeyRequest<CFLRestartServerRequest>(m, msg, record->serverCode, record->domainId,
+                                                         record->serverType);
 }
 
 // Which servers of the document a kind examines: the first only (1203,

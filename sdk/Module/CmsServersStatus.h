@@ -35,7 +35,7 @@ struct ServersStatusInfo {
     std::string version;
     int32_t status = 0;
     std::vector<ServerStatusInfo> servers;
-    std::vector<std::pair<std::string, int32_t>> subPlatforms;   // domain id, status
+    std::vector<std::pair<std::string, int32_t>> subPlatforms; // domain id, status
 
     // false for text that is not XML (nothing read).
     bool Parse(const char* text, int length);

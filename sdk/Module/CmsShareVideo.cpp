@@ -22,7 +22,8 @@ namespace {
 CFLShareVideoEntry EntryOf(const ShareVideoInfo& info)
 {
     CFLShareVideoEntry e;
-    qbx::DStr::strcpy_x(e.id, sizeof e.id, std::string(info.channelId, strnlen(info.channelId, sizeof info.channelId)).c_str());
+    qbx::DStr::strcpy_x(e.id, sizeof e.id,
+                        std::string(info.channelId, strnlen(info.channelId, sizeof info.channelId)).c_str());
     e.type = info.shareParam1;
     e.subStream = info.shareParam2;
     e.mobile = info.shareParam3;

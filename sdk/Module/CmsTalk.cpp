@@ -123,9 +123,8 @@ void CopyTalkRecord(const From& f, To& t)
 int HandleSaveTalkRecord(CMSClientMdl& m, PavoMessage* msg)
 {
     // A value holding '&', '=', CR or LF fails the encode: nothing is sent.
-    return CmsSendNew<CFLCUSaveTalkRecordRequest, SaveTalkFileInfoMsg>(m, msg, [](auto& req, const auto& record) {
-        CopyTalkRecord(record.talkFile, req.record);
-    });
+    return CmsSendNew<CFLCUSaveTalkRecordRequest, SaveTalkFileInfoMsg>(
+        m, msg, [](auto& req, const auto& record) { CopyTalkRecord(record.talkFile, req.record); });
 }
 
 int HandleQueryTalkRecords(CMSClientMdl& m, PavoMessage* msg)

@@ -79,7 +79,9 @@ int OnServerSync(CMSClientMdl& m, CFLMessage* request, const char*, int)
         int64_t d = (t3 - t1 + l3 - l1) / 4 + (t3 + t1 - l1 - l3) / 2;
         int set = SyncLocalTime(d);
         QBX_INFO("sdk", "[PXK] CMSClientMdl: clock offset to the central server %lld s, %s", (long long)d,
-                 set == 1 ? "clock set" : set == 0 ? "clock refused" : "outside 1970..2035, not set");
+                 set == 1   ? "clock set"
+                 : set == 0 ? "clock refused"
+                            : "outside 1970..2035, not set");
     }
     CFLMessageResponse* answer = CFLMessageRequest::createResponse(sync, 200, "OK");
     CFLSyncTimeResponse* reply = dynamic_cast<CFLSyncTimeResponse*>(answer);

@@ -194,8 +194,7 @@ int OnWallFunction(CMSClientMdl& m, const CFLCUMessageRequest& f)
         record->wall.dbid = first;
         qbx::DStr::strcpy_x(record->text, sizeof record->text, f.msg1);
         break;
-    default:
-        return -1;
+    default: return -1;
     }
     record->nKind = PAVO_KIND_NOTIFY;
     return m.NotifyCallback(note.get());

@@ -11,8 +11,8 @@ namespace Pavo {
 
 struct CmsRunTask {
     int32_t wallId = 0;
-    std::string projectName;   // at most 255 characters
-    std::string taskId;        // at most 255 characters
+    std::string projectName; // at most 255 characters
+    std::string taskId;      // at most 255 characters
 };
 
 const size_t kRunTaskTextSize = 256;

@@ -43,7 +43,7 @@ int SendJson(CMSClientMdl& m, PavoMessage* msg, const char* method, const Json::
     CFLGeneralJsonTransportRequest* req = new (std::nothrow) CFLGeneralJsonTransportRequest();
     if (!req)
         return PAVO_RET_SENDDATA_EMPTY;
-    req->setJsonMode(false);  // the text travels apart
+    req->setJsonMode(false); // the text travels apart
     req->setSequence(uint32_t(sequence));
     int rc = m.SendPduWithData(req, text.data(), int(text.size()));
     if (rc == 0)
@@ -81,7 +81,9 @@ int HandleUserList(CMSClientMdl& m, PavoMessage* msg)
     PavoCBMessage* record = msg ? msg->GetInnerMsg() : nullptr;
     if (!record || (record->nCmd != PAVO_CMD_GET_110_ONLINE_USER_ROLE && record->nCmd != PAVO_CMD_GET_ALL_USERS))
         return PAVO_RET_MSG_INVALID_CMD;
-    return SendJson(m, msg, record->nCmd == PAVO_CMD_GET_110_ONLINE_USER_ROLE ? "user.get110OnlineRoleUsers" : "user.getAllUsers", nullptr);
+    return SendJson(
+        m, msg, record->nCmd == PAVO_CMD_GET_110_ONLINE_USER_ROLE ? "user.get110OnlineRoleUsers" : "user.getAllUsers",
+        nullptr);
 }
 
 } // namespace

@@ -131,9 +131,8 @@ int HandleDeviceRecordReport(CMSClientMdl& m, PavoMessage* msg)
     DeviceRecord2PlatformMsg* record = RecordOf<DeviceRecord2PlatformMsg>(msg);
     if (!record)
         return PAVO_RET_MSG_INVALID_CMD;
-    return SendFunction(m, msg, 2194, Cut(record->recDeviceId.c_str(), 3071),
-                        Cut(std::to_string(record->values[0]), 3), uint64_t(int64_t(record->values[1])),
-                        uint64_t(int64_t(record->values[2])));
+    return SendFunction(m, msg, 2194, Cut(record->recDeviceId.c_str(), 3071), Cut(std::to_string(record->values[0]), 3),
+                        uint64_t(int64_t(record->values[1])), uint64_t(int64_t(record->values[2])));
 }
 
 int HandleSaveClassChange(CMSClientMdl& m, PavoMessage* msg)
@@ -369,7 +368,8 @@ int OnUserListChanged(CMSClientMdl& m, const CFLCUMessageRequest&)
 
 int OnAreaTimeRangesChanged(CMSClientMdl& m, const CFLCUMessageRequest& f)
 {
-    return AskForCallback<AreaTimeRangeMsg>(m, PAVO_CMD_AREA_TIME_RANGE, [&](AreaTimeRangeMsg& r) { r.areaId = f.msg1; });
+    return AskForCallback<AreaTimeRangeMsg>(m, PAVO_CMD_AREA_TIME_RANGE,
+                                            [&](AreaTimeRangeMsg& r) { r.areaId = f.msg1; });
 }
 
 int OnClassChange(CMSClientMdl& m, const CFLCUMessageRequest& f)
@@ -406,8 +406,7 @@ int OnScheduleStateChanged(CMSClientMdl& m, const CFLCUMessageRequest& f)
     if (!Json::Reader().parse(text, text + strnlen(text, sizeof f.msg1), doc) || !doc.isObject())
         return -1;
     qbx::DRef<PavoMessage> note = PavoMessage::Create(PAVO_CMD_NOTIFY_SCHEDULE_STATE_CHANGE);
-    NotifyScheduleStateChangeMsg* record =
-        RecordOf<NotifyScheduleStateChangeMsg>(note.get());
+    NotifyScheduleStateChangeMsg* record = RecordOf<NotifyScheduleStateChangeMsg>(note.get());
     if (!record)
         return -1;
     const Json::Value& params = doc["params"];

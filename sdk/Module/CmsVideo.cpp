@@ -43,7 +43,8 @@ int HandleOpenVideo(CMSClientMdl& m, PavoMessage* msg)
         return PAVO_RET_MSG_INVALID_CMD;
     std::string camera;
     if (record->bDevAndChannel) {
-        camera = CuFamily::textOf(record->szCameraId, sizeof record->szCameraId) + "$" + std::to_string(record->nChannelNo);
+        camera =
+            CuFamily::textOf(record->szCameraId, sizeof record->szCameraId) + "$" + std::to_string(record->nChannelNo);
     } else if (record->bOutOfOrg == 1) {
         if (!strchr(record->szCameraId, '$'))
             return PAVO_RET_UNKNOW_CHANNEL;

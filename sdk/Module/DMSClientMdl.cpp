@@ -150,7 +150,8 @@ void DMSClientMdl::StartReconTimer()
 {
     if (m_timerReconnect == -1)
         m_timerReconnect = Timers()->StartTimer(this, kReconnectPeriodMs);
-    QBX_INFO("sdk", "[PXK] DMSClientMdl::StartReconTimer(), m_timerReconnect->SetTimer, id=%d", m_timerReconnect.load());
+    QBX_INFO("sdk", "[PXK] DMSClientMdl::StartReconTimer(), m_timerReconnect->SetTimer, id=%d",
+             m_timerReconnect.load());
 }
 
 void DMSClientMdl::RemoveServer(const std::string& serverId)
@@ -227,9 +228,7 @@ int DMSClientMdl::DealWithOneNotify(PavoMessage* msg)
     if (!msg || !msg->GetInnerMsg())
         return -1;
     switch (msg->GetInnerMsg()->nCmd) {
-    case PAVO_CMD_DIS_CONNECT_TO_DMS:
-        OnConnectionLost(msg);
-        break;
+    case PAVO_CMD_DIS_CONNECT_TO_DMS: OnConnectionLost(msg); break;
     case PAVO_CMD_NET_PDU: {
         NetPduMsg* pdu = RecordOf<NetPduMsg>(msg);
         auto it = pdu ? m_allSessions.find(pdu->serverId) : m_allSessions.end();
@@ -241,9 +240,7 @@ int DMSClientMdl::DealWithOneNotify(PavoMessage* msg)
         for (auto& s : m_connected)
             s.second->SendHeartBeat(m_entity ? m_entity->GetSequence() : 0);
         break;
-    case PAVO_CMD_RECON_SERVER:
-        OnDmsReconnect(msg);
-        break;
+    case PAVO_CMD_RECON_SERVER: OnDmsReconnect(msg); break;
     case PAVO_CMD_QUERY_NVR_CHNL_STATUS_INFO:
         if (QueryNVRChnlStatusInfoMsg* query = RecordOf<QueryNVRChnlStatusInfoMsg>(msg))
             for (auto& s : m_connected)
@@ -262,8 +259,7 @@ int DMSClientMdl::DealWithOneNotify(PavoMessage* msg)
             AddServer(change);
         break;
     }
-    default:
-        break;
+    default: break;
     }
     return 0;
 }
@@ -445,7 +441,8 @@ void DMSClientMdl::OnSessionMessage(DMSClientSession* session, CFLMessage* messa
         Json::Value value;
         bool parsed = CuJsonBody::read(message->http(), body, bodyLength, value) == 0;
         if (!parsed)
-            QBX_ERROR("sdk", "[PXK] DMSClientMdl: JSON body of server [%s] does not parse", session->ServerId().c_str());
+            QBX_ERROR("sdk", "[PXK] DMSClientMdl: JSON body of server [%s] does not parse",
+                      session->ServerId().c_str());
         DealWithJsonPdu(message->messageType() != CFL_MESSAGE_REQUEST, int(message->sequence()),
                         parsed ? value : Json::Value());
         return;

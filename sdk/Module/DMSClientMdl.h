@@ -37,7 +37,11 @@ public:
 protected:
     ~DMSClientMdl() override;
     int DealWithOneRequest(PavoMessage* msg) override;
-    int DealWithOneResponse(PavoMessage* msg) override { (void)msg; return 0; }
+    int DealWithOneResponse(PavoMessage* msg) override
+    {
+        (void)msg;
+        return 0;
+    }
     int DealWithOneNotify(PavoMessage* msg) override;
     int DealWithSendJson(PavoMessage* msg) override;
 

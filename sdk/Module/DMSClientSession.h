@@ -14,7 +14,7 @@ class PavoEntityImpl;
 
 class DMSClientSession : public FailoverSession<DMSClientSession, DMSClientMdl> {
 public:
-    static const int kUnitClient = 7;   // "OP_CLIENT"
+    static const int kUnitClient = 7; // "OP_CLIENT"
     static const int kProbeTimeoutMs = 3000;
 
     DMSClientSession(PavoEntityImpl* entity, DMSClientMdl* module, const std::vector<PavoServerEntry>& addresses,
@@ -33,7 +33,6 @@ public:
     int QueryAllAlarmIPCStatus();
     // "DevViewInfoRequest" for one device; 0.
     int QueryDevViewInfo(const char* devId);
-
 
     void DealWithNetClose(int sid, int error) override;
 

@@ -13,4 +13,4 @@ public:
     virtual int OnMediaSessEvent(int event, MediaSession* session) = 0;
 };
 
-}  // namespace Pavo
+} // namespace Pavo

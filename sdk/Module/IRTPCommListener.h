@@ -16,4 +16,4 @@ public:
     virtual int onMulticastData(int unitId, const unsigned char* data, int length) = 0;
 };
 
-}  // namespace Pavo
+} // namespace Pavo

@@ -73,7 +73,7 @@ bool TsBefore(uint32_t a, uint32_t b)
 {
     return static_cast<int32_t>(a - b) < 0;
 }
-}  // namespace
+} // namespace
 
 CRTPPacket* ReorderBuffer::Push(CRTPPacket* packet)
 {
@@ -81,7 +81,7 @@ CRTPPacket* ReorderBuffer::Push(CRTPPacket* packet)
     const uint32_t ts = packet->GetTimestamp();
     for (CRTPPacket* held : m_packets)
         if (held->GetSeq() == seq)
-            return nullptr;  // a duplicate of a held packet
+            return nullptr; // a duplicate of a held packet
     CRTPPacket* out = nullptr;
     if (m_packets.size() >= kDepth) {
         out = m_packets.front();
@@ -291,4 +291,4 @@ int TalkSession::RunOnce()
     return 0;
 }
 
-}  // namespace Pavo
+} // namespace Pavo

@@ -17,8 +17,13 @@
 
 namespace Pavo {
 
-enum MediaStep { MEDIA_STEP_NONE = 0, MEDIA_STEP_REQTOCMS = 1, MEDIA_STEP_SETUP_SENT = 2, MEDIA_STEP_SETUP_DONE = 3,
-                 MEDIA_STEP_PLAYING = 4 };
+enum MediaStep {
+    MEDIA_STEP_NONE = 0,
+    MEDIA_STEP_REQTOCMS = 1,
+    MEDIA_STEP_SETUP_SENT = 2,
+    MEDIA_STEP_SETUP_DONE = 3,
+    MEDIA_STEP_PLAYING = 4
+};
 enum MediaKind { MEDIA_KIND_REAL = 1, MEDIA_KIND_PLAYBACK = 2, MEDIA_KIND_TALK = 3, MEDIA_KIND_PICTURE = 4 };
 enum PauseState { PAUSE_RUNNING = 0, PAUSE_PAUSED = 1, PAUSE_CLOSED = 2 };
 
@@ -116,10 +121,10 @@ public:
     int onRTPDisconnect(int unitId) override;
 
     int m_byTime = 0;
-    int m_playMode = 1;        // 1 playback, 2 download
+    int m_playMode = 1; // 1 playback, 2 download
     int64_t m_startTime = 0;
     int64_t m_endTime = 0;
-    int m_directDelivery = 1;  // 0: through the reordering buffer
+    int m_directDelivery = 1; // 0: through the reordering buffer
     bool m_reverse = false;
     int m_transportKind = 2;
 
@@ -178,4 +183,4 @@ private:
     std::list<CRTPPacket*> m_relayList;
 };
 
-}  // namespace Pavo
+} // namespace Pavo

@@ -104,4 +104,4 @@ int MulticastServerbase::Process()
     return work ? 0 : 1;
 }
 
-}  // namespace Pavo
+} // namespace Pavo

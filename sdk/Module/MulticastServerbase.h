@@ -34,9 +34,9 @@ private:
     MulticastSession* m_sessions[kMaxSessions] = {};
     int m_count = 0;
     int m_highest = 0;
-    std::vector<int> m_fds;    // descriptors to wait on
-    std::vector<int> m_slots;  // the slot of each descriptor
+    std::vector<int> m_fds;   // descriptors to wait on
+    std::vector<int> m_slots; // the slot of each descriptor
     unsigned char m_buffer[MulticastSession::kBufferSize];
 };
 
-}  // namespace Pavo
+} // namespace Pavo

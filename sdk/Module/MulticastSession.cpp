@@ -65,4 +65,4 @@ int MulticastSession::OnDatagram(const unsigned char* data, int length)
     return m_listener ? m_listener->onMulticastData(m_id, data, length) : -1;
 }
 
-}  // namespace Pavo
+} // namespace Pavo

@@ -54,4 +54,4 @@ private:
     int m_sendBufSize = 32768;
 };
 
-}  // namespace Pavo
+} // namespace Pavo

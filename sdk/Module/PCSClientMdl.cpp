@@ -26,7 +26,10 @@ namespace Pavo {
 
 namespace {
 
-bool CheckpointDeviceType(int type) { return (type >= 501 && type <= 504) || (type >= 507 && type <= 511); }
+bool CheckpointDeviceType(int type)
+{
+    return (type >= 501 && type <= 504) || (type >= 507 && type <= 511);
+}
 
 PavoModule* NewPcs(PavoEntityImpl* entity)
 {
@@ -401,32 +404,15 @@ void PCSClientMdl::OnRequest(CFLMessage* message, const char* body, int bodyLeng
 {
     // Requests of the picture server are never answered.
     switch (message->operation()) {
-    case OP_internalDeviceStatus:
-        OnDeviceStatusRequest(message);
-        break;
-    case OP_cuDpAlarm:
-        OnDpAlarm(message);
-        break;
-    case OP_cuWantedAlarm:
-        OnWantedAlarm(message);
-        break;
-    case OP_cuMfAlarm:
-        OnMfAlarm(message);
-        break;
-    case OP_cuOption:
-        OnOptionNotify(message);
-        break;
-    case OP_NotifyPoliceSurvery:
-        OnPoliceSurvey(message, body, bodyLength);
-        break;
-    case OP_ReportServerStatus:
-        OnReportServerStatus(message, body, bodyLength);
-        break;
-    case OP_generalJsonTransport:
-        OnJsonTransport(message, body, bodyLength, nullptr);
-        break;
-    default:
-        break;
+    case OP_internalDeviceStatus: OnDeviceStatusRequest(message); break;
+    case OP_cuDpAlarm: OnDpAlarm(message); break;
+    case OP_cuWantedAlarm: OnWantedAlarm(message); break;
+    case OP_cuMfAlarm: OnMfAlarm(message); break;
+    case OP_cuOption: OnOptionNotify(message); break;
+    case OP_NotifyPoliceSurvery: OnPoliceSurvey(message, body, bodyLength); break;
+    case OP_ReportServerStatus: OnReportServerStatus(message, body, bodyLength); break;
+    case OP_generalJsonTransport: OnJsonTransport(message, body, bodyLength, nullptr); break;
+    default: break;
     }
 }
 
@@ -454,49 +440,30 @@ void PCSClientMdl::OnAnswer(CFLMessage* message, const char* body, int bodyLengt
             return;
         }
         switch (status) {
-        case 404: case 406: case 710: case 713: case 714: case 715:
-            parked->Reply(PavoServerRet(kRefusedBase + status));
-            break;
-        default:
-            parked->Reply(PAVO_RET_PCS_RET_ERROR);
-            break;
+        case 404:
+        case 406:
+        case 710:
+        case 713:
+        case 714:
+        case 715: parked->Reply(PavoServerRet(kRefusedBase + status)); break;
+        default: parked->Reply(PAVO_RET_PCS_RET_ERROR); break;
         }
         return;
     }
     switch (message->operation()) {
-    case OP_cuLogin:
-        OnLoginResponse(message, parked.get());
-        break;
+    case OP_cuLogin: OnLoginResponse(message, parked.get()); break;
     case OP_cuLogout:
         // Released unanswered.
         break;
-    case OP_batchGetStatus:
-        OnBatchGetStatusResponse(body, bodyLength, parked.get());
-        break;
-    case OP_cuStartCarInfo:
-        OnStartCarInfoResponse(message, parked.get());
-        break;
-    case OP_cuOption:
-        OnParkingStatusResponse(message, parked.get());
-        break;
-    case OP_TolvaTSubscribeTrafficFlow:
-        OnSubscribeResponse(message, parked.get());
-        break;
-    case OP_cuLoadData:
-        OnLoadDataResponse(message, body, bodyLength, parked.get());
-        break;
-    case OP_GetServersStatus:
-        OnServersStatusResponse(message, body, bodyLength, parked.get());
-        break;
-    case OP_GetServerDesc:
-        OnServerDescResponse(message, body, bodyLength, parked.get());
-        break;
-    case OP_generalJsonTransport:
-        OnJsonTransport(message, body, bodyLength, parked.get());
-        break;
-    default:
-        parked->Reply(0);
-        break;
+    case OP_batchGetStatus: OnBatchGetStatusResponse(body, bodyLength, parked.get()); break;
+    case OP_cuStartCarInfo: OnStartCarInfoResponse(message, parked.get()); break;
+    case OP_cuOption: OnParkingStatusResponse(message, parked.get()); break;
+    case OP_TolvaTSubscribeTrafficFlow: OnSubscribeResponse(message, parked.get()); break;
+    case OP_cuLoadData: OnLoadDataResponse(message, body, bodyLength, parked.get()); break;
+    case OP_GetServersStatus: OnServersStatusResponse(message, body, bodyLength, parked.get()); break;
+    case OP_GetServerDesc: OnServerDescResponse(message, body, bodyLength, parked.get()); break;
+    case OP_generalJsonTransport: OnJsonTransport(message, body, bodyLength, parked.get()); break;
+    default: parked->Reply(0); break;
     }
 }
 
@@ -506,35 +473,21 @@ int PCSClientMdl::DealWithOneRequest(PavoMessage* msg)
         return PAVO_RET_MSG_EMPTY;
     switch (msg->GetInnerMsg()->nCmd) {
     case PAVO_CMD_GET_GROUP:
-    case PAVO_CMD_ORG_CHANGE:
-        return RefreshBayDeviceStatus(msg);
-    case PAVO_CMD_PCS_LOGIN:
-        return OnPcsLogin(msg);
-    case PAVO_CMD_PCS_LOGIN_OUT:
-        return OnPcsLogout(msg);
-    case PAVO_CMD_START_PIC_MONITOR_EX:
-        return StartBayPicture(msg);
-    case PAVO_CMD_STOP_PIC_MONITOR_EX:
-        return StopBayPicture(msg);
-    case PAVO_CMD_PARKING_STATUS_QUERY:
-        return QueryParkingStatus(msg);
-    case PAVO_CMD_SUBSCRIBE_TRAFFIC_FLOW:
-        return SubscribeTrafficFlow(msg, false);
-    case PAVO_CMD_SUBSCRIBE_AREA_SPEED_DETECT:
-        return SubscribeTrafficFlow(msg, true);
-    case PAVO_CMD_QUERY_ALL_WINDING:
-        return QueryAllWinding(msg);
-    case PAVO_CMD_FACE_DATA_OPT:
-        return SendFaceDataOpt(msg);
-    case PAVO_CMD_QUERY_SERVER_LIST:
-        return QueryServersStatus(msg);
+    case PAVO_CMD_ORG_CHANGE: return RefreshBayDeviceStatus(msg);
+    case PAVO_CMD_PCS_LOGIN: return OnPcsLogin(msg);
+    case PAVO_CMD_PCS_LOGIN_OUT: return OnPcsLogout(msg);
+    case PAVO_CMD_START_PIC_MONITOR_EX: return StartBayPicture(msg);
+    case PAVO_CMD_STOP_PIC_MONITOR_EX: return StopBayPicture(msg);
+    case PAVO_CMD_PARKING_STATUS_QUERY: return QueryParkingStatus(msg);
+    case PAVO_CMD_SUBSCRIBE_TRAFFIC_FLOW: return SubscribeTrafficFlow(msg, false);
+    case PAVO_CMD_SUBSCRIBE_AREA_SPEED_DETECT: return SubscribeTrafficFlow(msg, true);
+    case PAVO_CMD_QUERY_ALL_WINDING: return QueryAllWinding(msg);
+    case PAVO_CMD_FACE_DATA_OPT: return SendFaceDataOpt(msg);
+    case PAVO_CMD_QUERY_SERVER_LIST: return QueryServersStatus(msg);
     case PAVO_CMD_QUERY_PTS_INFO:
-    case PAVO_CMD_QUERY_PCS_INFO:
-        return QueryServerDesc(msg, false);
-    case PAVO_CMD_RESTART_SERVER:
-        return QueryServerDesc(msg, true);
-    default:
-        return PAVO_RET_MSG_INVALID_CMD;
+    case PAVO_CMD_QUERY_PCS_INFO: return QueryServerDesc(msg, false);
+    case PAVO_CMD_RESTART_SERVER: return QueryServerDesc(msg, true);
+    default: return PAVO_RET_MSG_INVALID_CMD;
     }
 }
 
@@ -544,9 +497,7 @@ int PCSClientMdl::DealWithOneResponse(PavoMessage* msg)
     if (!record)
         return -1;
     switch (record->nCmd) {
-    case PAVO_CMD_GET_SERVER_LIST:
-        OnServerList(msg);
-        break;
+    case PAVO_CMD_GET_SERVER_LIST: OnServerList(msg); break;
     case PAVO_CMD_PCS_LOGIN: {
         PcsLoginMsg* login = RecordOf<PcsLoginMsg>(msg);
         if (login && login->nReconnect == 1) {
@@ -572,8 +523,7 @@ int PCSClientMdl::DealWithOneResponse(PavoMessage* msg)
             }
         }
         break;
-    default:
-        break;
+    default: break;
     }
     return 0;
 }
@@ -602,8 +552,7 @@ int PCSClientMdl::DealWithOneNotify(PavoMessage* msg)
         StartReconTimer();
         PushCallback(msg);
         break;
-    default:
-        break;
+    default: break;
     }
     return 0;
 }

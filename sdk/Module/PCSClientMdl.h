@@ -32,7 +32,7 @@ class PavoEntityImpl;
 
 class PCSClientMdl : public ServerSession, public PavoModule, public IMediaSessListener {
 public:
-    static const int kUnitClient = 7;   // "OP_CLIENT"
+    static const int kUnitClient = 7; // "OP_CLIENT"
     static const int kProbeTimeoutMs = 3000;
     static const int kReconnectPeriodMs = 60000;
     static const int kStatusXmlCapacity = 4194304;

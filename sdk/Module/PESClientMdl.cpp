@@ -63,8 +63,9 @@ int PESClientMdl::StopMdl()
 
 void PESClientMdl::OnTimer(int timerId)
 {
-    int cmd = timerId >= 0 && timerId == m_timerHeartBeat ? PAVO_CMD_CHECK_HB
-              : timerId >= 0 && timerId == m_timerReconnect ? PAVO_CMD_RECON_SERVER : 0;
+    int cmd = timerId >= 0 && timerId == m_timerHeartBeat   ? PAVO_CMD_CHECK_HB
+              : timerId >= 0 && timerId == m_timerReconnect ? PAVO_CMD_RECON_SERVER
+                                                            : 0;
     if (!cmd)
         return;
     qbx::DRef<PavoMessage> note = PavoMessage::Create(cmd);
@@ -143,8 +144,7 @@ int PESClientMdl::DealWithOneNotify(PavoMessage* msg)
         m_loggedInView = false;
         StartReconTimer();
         break;
-    default:
-        break;
+    default: break;
     }
     return 0;
 }
@@ -181,10 +181,8 @@ int PESClientMdl::DealWithOneRequest(PavoMessage* msg)
     if (!m_session.get() || !m_session->IsLoggedIn())
         return PAVO_RET_PES_NOT_LOGIN;
     switch (msg->GetInnerMsg()->nCmd) {
-    case PAVO_CMD_QUERY_AHOST_ABILITY:
-        return SendEnvQuery(msg, 103, 3);
-    default:
-        return PAVO_RET_MSG_INVALID_CMD;
+    case PAVO_CMD_QUERY_AHOST_ABILITY: return SendEnvQuery(msg, 103, 3);
+    default: return PAVO_RET_MSG_INVALID_CMD;
     }
 }
 

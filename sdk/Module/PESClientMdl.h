@@ -28,7 +28,11 @@ public:
 protected:
     ~PESClientMdl() override;
     int DealWithOneRequest(PavoMessage* msg) override;
-    int DealWithOneResponse(PavoMessage* msg) override { (void)msg; return 0; }
+    int DealWithOneResponse(PavoMessage* msg) override
+    {
+        (void)msg;
+        return 0;
+    }
     int DealWithOneNotify(PavoMessage* msg) override;
     int DealWithSendJson(PavoMessage* msg) override;
 

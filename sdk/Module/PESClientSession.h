@@ -14,7 +14,7 @@ class PavoEntityImpl;
 
 class PESClientSession : public FailoverSession<PESClientSession, PESClientMdl> {
 public:
-    static const int kUnitClient = 7;   // "OP_CLIENT"
+    static const int kUnitClient = 7; // "OP_CLIENT"
     static const int kProbeTimeoutMs = 3000;
 
     PESClientSession(PavoEntityImpl* entity, PESClientMdl* module, const std::vector<PavoServerEntry>& addresses,

@@ -158,8 +158,8 @@ void PCSClientMdl::OnStartCarInfoResponse(CFLMessage* message, PavoMessage* park
     bool connected = false;
     if (car && unit && unit->CreateRtpSession(RTP_TRANSPORT_TCP) == 0) {
         int port = int(car->port);
-        connected = unit->ConnectMedia(car->ip, port, 0) >= 0 ||
-                    (car->url[0] && unit->ConnectMedia(car->url, port, 0) >= 0);
+        connected =
+            unit->ConnectMedia(car->ip, port, 0) >= 0 || (car->url[0] && unit->ConnectMedia(car->url, port, 0) >= 0);
     }
     // The picture transport runs its own receive thread over TCP.
     if (!connected || !unit->Start()) {
@@ -289,8 +289,8 @@ void PCSClientMdl::OnSubscribeResponse(CFLMessage* message, PavoMessage* parked)
         std::string text = body && length > 0 ? std::string(body, size_t(length)) : std::string();
         size_t at = text.find("result=");
         if (at != std::string::npos && (at == 0 || text[at - 1] == '&')) {
-            std::string value = text.substr(at + 7, text.find('&', at) == std::string::npos ? std::string::npos
-                                                                                            : text.find('&', at) - at - 7);
+            std::string value = text.substr(
+                at + 7, text.find('&', at) == std::string::npos ? std::string::npos : text.find('&', at) - at - 7);
             if (Number(value.c_str()) == 1)
                 result = 0;
         }

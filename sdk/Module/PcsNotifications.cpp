@@ -63,10 +63,10 @@ int PCSClientMdl::ViolationAlarmType(int code)
 
 int PCSClientMdl::ViolationCode(int alarmType)
 {
-    static const std::map<int, int> table = {
-        {327, 56}, {556, 24}, {557, 26}, {558, 27}, {559, 50}, {560, 51}, {561, 52}, {562, 21},
-        {563, 22}, {564, 53}, {565, 25}, {566, 54}, {567, 55}, {570, 58}, {580, 60}, {582, 57},
-        {583, 59}, {700, 61}, {701, 62}, {702, 63}, {703, 64}, {704, 65}};
+    static const std::map<int, int> table = {{327, 56}, {556, 24}, {557, 26}, {558, 27}, {559, 50}, {560, 51},
+                                             {561, 52}, {562, 21}, {563, 22}, {564, 53}, {565, 25}, {566, 54},
+                                             {567, 55}, {570, 58}, {580, 60}, {582, 57}, {583, 59}, {700, 61},
+                                             {701, 62}, {702, 63}, {703, 64}, {704, 65}};
     auto it = table.find(alarmType);
     return it == table.end() ? 20 : it->second;
 }
@@ -287,8 +287,8 @@ int PCSClientMdl::OnMfAlarm(CFLMessage* message)
     time_t seconds = time_t(a->alarmTime);
     struct tm t = {};
     if (localtime_r(&seconds, &t))
-        qbx::DStr::sprintf_x(r->szAlarmTime, sizeof r->szAlarmTime, "%d-%d-%d %d:%d:%d", t.tm_year + 1900,
-                             t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec);
+        qbx::DStr::sprintf_x(r->szAlarmTime, sizeof r->szAlarmTime, "%d-%d-%d %d:%d:%d", t.tm_year + 1900, t.tm_mon + 1,
+                             t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec);
     return PushCallback(note.get());
 }
 

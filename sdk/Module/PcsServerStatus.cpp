@@ -179,11 +179,11 @@ int PCSClientMdl::OnJsonTransport(CFLMessage* message, const char* body, int bod
     BodyOf(message, body, bodyLength);
     const HTTPCommon& h = message->http();
     Json::Value value;
-    int rc = bodyLength > 0 ? CFLUnpackJsonBody(value, body, size_t(bodyLength),
-                                                h.headerNumber(HTTP_HDR_CONTENT_COMPRESS_TYPE),
-                                                h.headerNumber(HTTP_HDR_CONTENT_BEFORE_COMPRESS_LENGTH),
-                                                h.headerNumber(HTTP_HDR_CONTENT_BEFORE_BASE64_LENGTH))
-                            : -1;
+    int rc = bodyLength > 0
+                 ? CFLUnpackJsonBody(value, body, size_t(bodyLength), h.headerNumber(HTTP_HDR_CONTENT_COMPRESS_TYPE),
+                                     h.headerNumber(HTTP_HDR_CONTENT_BEFORE_COMPRESS_LENGTH),
+                                     h.headerNumber(HTTP_HDR_CONTENT_BEFORE_BASE64_LENGTH))
+                 : -1;
     if (parked) {
         FaceDataOptMsg* record = RecordOf<FaceDataOptMsg>(parked);
         if (rc != 0 || !record) {

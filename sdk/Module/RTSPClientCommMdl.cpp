@@ -95,16 +95,12 @@ bool ReadUnsigned(const char* text, unsigned long* out)
     return true;
 }
 
-}  // namespace
+} // namespace
 
 CRTSPClientCommMdl::CRTSPClientCommMdl(int moduleId, PavoEntityImpl* entity, int transportKind, bool singleConnection,
                                        bool multicast, PavoModule* reportTo)
-    : PavoModule(kModuleTypeRtsp, entity, moduleId),
-      m_moduleId(moduleId),
-      m_singleConnection(singleConnection),
-      m_transportKind(transportKind),
-      m_multicast(multicast),
-      m_reportTo(reportTo)
+    : PavoModule(kModuleTypeRtsp, entity, moduleId), m_moduleId(moduleId), m_singleConnection(singleConnection),
+      m_transportKind(transportKind), m_multicast(multicast), m_reportTo(reportTo)
 {
     if (!multicast && transportKind == RTP_TRANSPORT_INTERLEAVED) {
         m_stdClient = new CRTSPStdClient(this);
@@ -292,15 +288,9 @@ int CRTSPClientCommMdl::BuildRequest(const RtstMsg& r, HTTPRequest& req, char* u
     char transport[128] = {};
     char range[256] = {};
     switch (r.reqType) {
-    case RtstMsg::STEP_OPTIONS:
-        req.setMethodCode(HTTP_METHOD_OPTIONS);
-        break;
-    case RtstMsg::STEP_PAUSE:
-        req.setMethodCode(HTTP_METHOD_PAUSE);
-        break;
-    case RtstMsg::STEP_TEARDOWN:
-        req.setMethodCode(HTTP_METHOD_TEARDOWN);
-        break;
+    case RtstMsg::STEP_OPTIONS: req.setMethodCode(HTTP_METHOD_OPTIONS); break;
+    case RtstMsg::STEP_PAUSE: req.setMethodCode(HTTP_METHOD_PAUSE); break;
+    case RtstMsg::STEP_TEARDOWN: req.setMethodCode(HTTP_METHOD_TEARDOWN); break;
     case RtstMsg::STEP_SETUP:
     case RtstMsg::STEP_SETUP_TRACK: {
         req.setMethodCode(HTTP_METHOD_SETUP);
@@ -321,7 +311,8 @@ int CRTSPClientCommMdl::BuildRequest(const RtstMsg& r, HTTPRequest& req, char* u
                      r.clientPort + 1);
         } else {
             snprintf(transport, sizeof transport, "%s",
-                     m_transportKind == RTP_TRANSPORT_INTERLEAVED ? "RTP/AVP/TCP; interleaved=0-1" : "RTP/AVP/ZVTP;unicast");
+                     m_transportKind == RTP_TRANSPORT_INTERLEAVED ? "RTP/AVP/TCP; interleaved=0-1"
+                                                                  : "RTP/AVP/ZVTP;unicast");
         }
         size_t used = strlen(transport);
         snprintf(transport + used, sizeof transport - used, "%s",
@@ -369,8 +360,7 @@ int CRTSPClientCommMdl::BuildRequest(const RtstMsg& r, HTTPRequest& req, char* u
         snprintf(range, sizeof range, "clock=%s-%s", from, to);
         break;
     }
-    default:
-        return PAVO_RET_RTSPMSG_INVALID_CMD;
+    default: return PAVO_RET_RTSPMSG_INVALID_CMD;
     }
     if (range[0])
         req.setHeaderText(HTTP_HDR_RANGE, range);
@@ -531,4 +521,4 @@ void CRTSPClientCommMdl::Tick()
     pdu->release();
 }
 
-}  // namespace Pavo
+} // namespace Pavo

@@ -90,7 +90,7 @@ private:
     int m_moduleId;
     int m_timerId = -1;
     CRTSPClient* m_client;
-    CRTSPStdClient* m_stdClient;  // the client when RTP is interleaved in it, else null
+    CRTSPStdClient* m_stdClient; // the client when RTP is interleaved in it, else null
     bool m_connected = false;
     char m_serverAddr[46] = {};
     int m_serverPort = 0;
@@ -109,4 +109,4 @@ private:
     SecondsClock m_clock;
 };
 
-}  // namespace Pavo
+} // namespace Pavo

@@ -90,7 +90,10 @@ void ParseRtpmap(const SdpLines& sdp, int& audioType, int& rate)
     rate = std::atoi(v.c_str() + slash + 1);
 }
 
-PavoModule* NewScs(PavoEntityImpl* entity) { return new SCSClientMdl(entity); }
+PavoModule* NewScs(PavoEntityImpl* entity)
+{
+    return new SCSClientMdl(entity);
+}
 
 } // namespace
 
@@ -348,7 +351,8 @@ int SCSClientMdl::HandleStartCall(PavoMessage* msg)
         QBX_INFO("sdk", "[PXK] SCSClientMdl::HandleStartCall HandleStartCall failed, Scs is disconnected!");
         return PAVO_RET_ALREADY_LOGOUT;
     }
-    std::string sdp = std::string("v=0\r\n") + (call->nCallType == 1 ? "a=CallType: GroupCall\r\n" : "a=CallType: IndividualCall\r\n");
+    std::string sdp = std::string("v=0\r\n") +
+                      (call->nCallType == 1 ? "a=CallType: GroupCall\r\n" : "a=CallType: IndividualCall\r\n");
     qbx::DRef<CSIPRequest> req = qbx::DRef<CSIPRequest>::adopt(new CSIPRequest(int(sdp.size()) + 1));
     req->m_kind = SIP_KIND_INVITE;
     req->SetBodyText(sdp.c_str());
@@ -449,8 +453,8 @@ int SCSClientMdl::SendJson(const Json::Value& request, int sequence, PavoMessage
     req->SetBodyText(text.c_str());
     req->SetSequence(sequence);
     FillOwn(req.get(), false);
-    if (request.isObject() && request["method"].isString() && request["method"].asString() == "CallManager.uTxCeased"
-        && request["params"].isObject() && request["params"]["GroupID"].isString())
+    if (request.isObject() && request["method"].isString() && request["method"].asString() == "CallManager.uTxCeased" &&
+        request["params"].isObject() && request["params"]["GroupID"].isString())
         qbx::DStr::strcpy_x(req->m_toUser, sizeof req->m_toUser, request["params"]["GroupID"].asCString());
     SendSipPacket(req.get());
     PushWaitingMsg(sequence, park);
@@ -579,13 +583,16 @@ int SCSClientMdl::OnAnswer(CSIPPacket* packet)
             std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
             const char* body = p->GetBody();
             if (!reader->parse(body, body + std::strlen(body), &value, &errors)) {
-                QBX_ERROR("sdk", "[PXK] SCSClientMdl::OnAnswer answer body of sequence %d is not JSON", p->GetSequence());
+                QBX_ERROR("sdk", "[PXK] SCSClientMdl::OnAnswer answer body of sequence %d is not JSON",
+                          p->GetSequence());
                 return -1;
             }
             hasJson = true;
             if (value.isObject() && value["result"].isString() && value["result"].asString() == "false") {
                 const Json::Value& code = value["params"]["ErrorCode"];
-                result = 1008000 + int(code.isUInt() ? code.asUInt() : code.isString() ? std::strtoul(code.asCString(), nullptr, 10) : 0);
+                result = 1008000 + int(code.isUInt()     ? code.asUInt()
+                                       : code.isString() ? std::strtoul(code.asCString(), nullptr, 10)
+                                                         : 0);
             }
         }
     } else {

@@ -12,9 +12,9 @@ namespace Pavo {
 struct ServerClientSetup {
     qbx::DNetEngine* engine = nullptr;
     uint32_t clientId = 0;
-    std::string userName;    // of the central login
-    std::string loginText;   // handed to alarm modules
-    ServerTimerSource* timers = nullptr;   // null: the entity's timer manager
+    std::string userName;                // of the central login
+    std::string loginText;               // handed to alarm modules
+    ServerTimerSource* timers = nullptr; // null: the entity's timer manager
 };
 
 class ServerClientMdl : public PavoModule {

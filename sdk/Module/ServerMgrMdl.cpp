@@ -15,7 +15,10 @@ namespace Pavo {
 
 namespace {
 
-bool In(int cmd, int first, int last) { return cmd >= first && cmd <= last; }
+bool In(int cmd, int first, int last)
+{
+    return cmd >= first && cmd <= last;
+}
 
 // Last command ids of the ranges that the command table does not name.
 const int kPtzLast = PAVO_CMD_FISH_EYE_CONTROL;
@@ -279,7 +282,7 @@ void ServerMgrMdl::ToEveryDms(PavoMessage* msg, bool asNotify)
         PavoCBMessage* to = copy.get() ? copy->GetInnerMsg() : nullptr;
         if (!to)
             continue;
-        to->nCmd = from->nCmd;   // 239 and 241 share the record class
+        to->nCmd = from->nCmd; // 239 and 241 share the record class
         to->nSequence = from->nSequence;
         if (QueryNVRChnlStatusInfoMsg* q = dynamic_cast<QueryNVRChnlStatusInfoMsg*>(to))
             qbx::DStr::strcpy_x(q->szNvrDeviceId, sizeof q->szNvrDeviceId, device.c_str());
@@ -360,17 +363,10 @@ int ServerMgrMdl::DealWithOneRequest(PavoMessage* msg)
         }
         return PassOn(msg, ads) == 0 ? 0 : PAVO_RET_ADSSESSION_NOT_FOUND;
     }
-    case ROUTE_EVERY_ADS_COPY:
-        CopyToEveryAds(msg);
-        return 0;
-    case ROUTE_EVERY_DMS:
-        ToEveryDms(msg, true);
-        return 0;
-    case ROUTE_EVERY_DMS_COPY:
-        ToEveryDms(msg, false);
-        return 0;
-    case ROUTE_NONE:
-        break;
+    case ROUTE_EVERY_ADS_COPY: CopyToEveryAds(msg); return 0;
+    case ROUTE_EVERY_DMS: ToEveryDms(msg, true); return 0;
+    case ROUTE_EVERY_DMS_COPY: ToEveryDms(msg, false); return 0;
+    case ROUTE_NONE: break;
     }
     return PAVO_RET_MSG_INVALID_CMD;
 }
@@ -555,11 +551,12 @@ int ServerMgrMdl::DealWithSendJson(PavoMessage* msg)
     std::string method = json["method"].asString();
     const Json::Value& params = json["params"];
     std::string device = params.isObject() && params["DevID"].isString() ? params["DevID"].asString() : "";
-    bool pes = method == "pesSluice.controlSluice" || method == "pesLED.controlLED" || method == "pesCharge.cuSendCarConsume";
+    bool pes =
+        method == "pesSluice.controlSluice" || method == "pesLED.controlLED" || method == "pesCharge.cuSendCarConsume";
     bool dms = method == "dmsPolice.getPoliceInfo" || method == "Message.cuSendTaskInfo";
     if (method == "pesCharge.cuSendCarConsume") {
-        std::string out = params.isObject() && params["OutSluiceChannelID"].isString()
-                              ? params["OutSluiceChannelID"].asString() : "";
+        std::string out =
+            params.isObject() && params["OutSluiceChannelID"].isString() ? params["OutSluiceChannelID"].asString() : "";
         size_t dollar = out.find('$');
         device = dollar == std::string::npos ? "" : out.substr(0, dollar);
     }
@@ -619,10 +616,22 @@ void ServerMgrMdl::StopMdlMgr()
 }
 
 namespace {
-PavoModule* NewServerMgr(PavoEntityImpl* e) { return new ServerMgrMdl(e); }
-PavoModule* NewDms(PavoEntityImpl* e) { return new DMSClientMdl(e); }
-PavoModule* NewAds(PavoEntityImpl* e) { return new ADSClientMdl(e); }
-PavoModule* NewPes(PavoEntityImpl* e) { return new PESClientMdl(e); }
+PavoModule* NewServerMgr(PavoEntityImpl* e)
+{
+    return new ServerMgrMdl(e);
+}
+PavoModule* NewDms(PavoEntityImpl* e)
+{
+    return new DMSClientMdl(e);
+}
+PavoModule* NewAds(PavoEntityImpl* e)
+{
+    return new ADSClientMdl(e);
+}
+PavoModule* NewPes(PavoEntityImpl* e)
+{
+    return new PESClientMdl(e);
+}
 } // namespace
 
 void RegisterServerMgrModule()

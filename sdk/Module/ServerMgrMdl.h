@@ -51,16 +51,24 @@ protected:
     int DealWithSendJson(PavoMessage* msg) override;
 
 private:
-    enum Route { ROUTE_NONE, ROUTE_DMS, ROUTE_PES, ROUTE_EVERY_DMS, ROUTE_EVERY_DMS_COPY, ROUTE_FIRST_ADS,
-                 ROUTE_EVERY_ADS_COPY, ROUTE_FIRST_ADS_OR_FAIL };
+    enum Route {
+        ROUTE_NONE,
+        ROUTE_DMS,
+        ROUTE_PES,
+        ROUTE_EVERY_DMS,
+        ROUTE_EVERY_DMS_COPY,
+        ROUTE_FIRST_ADS,
+        ROUTE_EVERY_ADS_COPY,
+        ROUTE_FIRST_ADS_OR_FAIL
+    };
     static Route RouteOf(int cmd);
 
     int OnServerList(GetServerListMsg* list);
     int OnDevServer(QueryDevServerMsg* answer);
     ServerClientSetup Setup() const;
     qbx::DRef<ServerClientMdl> NewModule(int moduleType, const char* threadName);
-    void PushServer(ServerClientMdl* module, const std::string& serverId, const std::vector<struct PavoServerEntry>& entries,
-                    int serverType);
+    void PushServer(ServerClientMdl* module, const std::string& serverId,
+                    const std::vector<struct PavoServerEntry>& entries, int serverType);
 
     // Key and device of a request; serverId points into the record (null when it has none).
     bool KeyOf(PavoMessage* msg, int cmd, std::string& key, std::string& device, char*& serverId, size_t& serverIdSize);
@@ -88,7 +96,7 @@ private:
     std::map<std::string, std::string> m_devServers;
     qbx::DMutex m_pendingMutex;
     std::map<std::string, std::list<Parked>> m_pending;
-    qbx::DMutex m_modulesMutex;   // the three module maps, read by other threads
+    qbx::DMutex m_modulesMutex; // the three module maps, read by other threads
     std::map<int, qbx::DRef<ServerClientMdl>> m_dmsModules;
     std::map<std::string, qbx::DRef<ServerClientMdl>> m_adsModules;
     std::map<std::string, qbx::DRef<ServerClientMdl>> m_pesModules;

@@ -57,11 +57,7 @@ void DSDKSocketHandler::OnClose(int sid, int error)
     session->DealWithNetClose(sid, error);
 }
 
-ServerSession::ServerSession(int unit)
-    : m_nUnit(uint32_t(unit)),
-      m_pAssembler(new CFLStreamAssembler(this))
-{
-}
+ServerSession::ServerSession(int unit) : m_nUnit(uint32_t(unit)), m_pAssembler(new CFLStreamAssembler(this)) {}
 
 ServerSession::~ServerSession()
 {
@@ -288,7 +284,7 @@ int ServerSession::DealWithSendJson(PavoMessage* msg)
         CFLGeneralJsonTransportRequest* req = new (std::nothrow) CFLGeneralJsonTransportRequest();
         if (req) {
             req->setServer(m_strServerIp.c_str(), m_nServerPort);
-            req->setJsonMode(false);  // the text travels apart
+            req->setJsonMode(false); // the text travels apart
         }
         pdu = req;
     } else if (record->transMode == 1) {
@@ -350,7 +346,10 @@ int ServerSession::onLargeMessage(intptr_t, intptr_t, CFLMessage* message, const
     return 0;
 }
 
-int ServerSession::onError(intptr_t, intptr_t, int) { return 0; }
+int ServerSession::onError(intptr_t, intptr_t, int)
+{
+    return 0;
+}
 
 void ServerSession::RouteMessage(CFLMessage*, const char*, int) {}
 

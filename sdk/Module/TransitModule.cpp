@@ -25,7 +25,7 @@ PavoModule* NewTransitModule(PavoEntityImpl* entity)
     return new TransitModule(entity);
 }
 
-}  // namespace
+} // namespace
 
 void RegisterTransitModule()
 {
@@ -52,9 +52,7 @@ int TransitModule::MulticastThread::RunOnce()
 }
 
 TransitModule::TransitModule(PavoEntityImpl* entity)
-    : PavoModule(PAVO_MDL_TRANSIT, entity, 0),
-      m_udpServer(new CThreadMutex),
-      m_udpThread(&m_udpServer),
+    : PavoModule(PAVO_MDL_TRANSIT, entity, 0), m_udpServer(new CThreadMutex), m_udpThread(&m_udpServer),
       m_multicastThread(&m_multicastServer)
 {
     m_udpServer.SetTimeout(0, kReceiveWaitUs);
@@ -316,43 +314,25 @@ int TransitModule::DealWithOneRequest(PavoMessage* msg)
     if (!r)
         return PAVO_RET_MSG_EMPTY;
     switch (r->nCmd) {
-    case PAVO_CMD_OPEN_VIDEO_EX:
-        return HandleOpenVideo(msg);
-    case PAVO_CMD_CLOSE_VIDEO_EX:
-        return HandleCloseVideo(msg);
-    case PAVO_CMD_PAUSE_VIDEO:
-        return HandlePauseResumeVideo(msg, true);
-    case PAVO_CMD_RESUME_VIDEO:
-        return HandlePauseResumeVideo(msg, false);
-    case PAVO_CMD_PLAY_RTSP_URL:
-        return HandlePlayRtspUrl(msg);
-    case PAVO_CMD_TEARDOWN_RTSP_URL:
-        return HandleTeardownRtspUrl(msg);
+    case PAVO_CMD_OPEN_VIDEO_EX: return HandleOpenVideo(msg);
+    case PAVO_CMD_CLOSE_VIDEO_EX: return HandleCloseVideo(msg);
+    case PAVO_CMD_PAUSE_VIDEO: return HandlePauseResumeVideo(msg, true);
+    case PAVO_CMD_RESUME_VIDEO: return HandlePauseResumeVideo(msg, false);
+    case PAVO_CMD_PLAY_RTSP_URL: return HandlePlayRtspUrl(msg);
+    case PAVO_CMD_TEARDOWN_RTSP_URL: return HandleTeardownRtspUrl(msg);
     case PAVO_CMD_START_PB_BY_FILE_EX:
-    case PAVO_CMD_START_PB_BY_TIME_EX:
-        return HandleStartPlayback(msg);
-    case PAVO_CMD_STOP_PLAYBACK_EX:
-        return HandleStopPlayback(msg);
-    case PAVO_CMD_PAUSE_PLAYBACK:
-        return HandlePausePlayback(msg);
-    case PAVO_CMD_RESUME_PLAYBACK:
-        return HandleResumePlayback(msg);
-    case PAVO_CMD_SET_SPEED_PLAYBACK:
-        return HandleSetSpeedPlayback(msg);
-    case PAVO_CMD_SEEK_PLAYBACK:
-        return HandleSeekPlayback(msg);
-    case PAVO_CMD_OPTION_PLAYBACK:
-        return HandleOptionPlayback(msg);
-    case PAVO_CMD_START_TALK_EX:
-        return HandleStartTalk(msg);
-    case PAVO_CMD_STOP_TALK_EX:
-        return HandleStopTalk(msg);
-    case PAVO_CMD_PAUSE_TALK:
-        return HandlePauseResumeTalk(msg, true);
-    case PAVO_CMD_RESUME_TALK:
-        return HandlePauseResumeTalk(msg, false);
-    default:
-        return PAVO_RET_MSG_INVALID_CMD;
+    case PAVO_CMD_START_PB_BY_TIME_EX: return HandleStartPlayback(msg);
+    case PAVO_CMD_STOP_PLAYBACK_EX: return HandleStopPlayback(msg);
+    case PAVO_CMD_PAUSE_PLAYBACK: return HandlePausePlayback(msg);
+    case PAVO_CMD_RESUME_PLAYBACK: return HandleResumePlayback(msg);
+    case PAVO_CMD_SET_SPEED_PLAYBACK: return HandleSetSpeedPlayback(msg);
+    case PAVO_CMD_SEEK_PLAYBACK: return HandleSeekPlayback(msg);
+    case PAVO_CMD_OPTION_PLAYBACK: return HandleOptionPlayback(msg);
+    case PAVO_CMD_START_TALK_EX: return HandleStartTalk(msg);
+    case PAVO_CMD_STOP_TALK_EX: return HandleStopTalk(msg);
+    case PAVO_CMD_PAUSE_TALK: return HandlePauseResumeTalk(msg, true);
+    case PAVO_CMD_RESUME_TALK: return HandlePauseResumeTalk(msg, false);
+    default: return PAVO_RET_MSG_INVALID_CMD;
     }
 }
 
@@ -396,18 +376,12 @@ int TransitModule::DealWithOneNotify(PavoMessage* msg)
     if (!r)
         return -1;
     switch (r->nCmd) {
-    case PAVO_CMD_VIDEO_RTSP_DISCONNECT:
-        return HandleVideoRtspDisconnect(msg);
-    case PAVO_CMD_VIDEO_EXPCTION:
-        return HandleVideoException(msg);
-    case PAVO_CMD_DATA_OVER:
-        return HandleDataOver(msg);
-    case PAVO_CMD_TALK_EXPCTION:
-        return HandleTalkGivenUp(msg);
-    case PAVO_CMD_NOTIFY_MEDIA_TALK:
-        return HandleRelayNotify(msg);
-    default:
-        return -1;
+    case PAVO_CMD_VIDEO_RTSP_DISCONNECT: return HandleVideoRtspDisconnect(msg);
+    case PAVO_CMD_VIDEO_EXPCTION: return HandleVideoException(msg);
+    case PAVO_CMD_DATA_OVER: return HandleDataOver(msg);
+    case PAVO_CMD_TALK_EXPCTION: return HandleTalkGivenUp(msg);
+    case PAVO_CMD_NOTIFY_MEDIA_TALK: return HandleRelayNotify(msg);
+    default: return -1;
     }
 }
 
@@ -424,7 +398,7 @@ qbx::DRef<MediaSession> SessionOfModule(qbx::DMutex& mutex, std::map<int, qbx::D
     return qbx::DRef<MediaSession>();
 }
 
-}  // namespace
+} // namespace
 
 int TransitModule::HandleVideoRtspDisconnect(PavoMessage* msg)
 {
@@ -454,4 +428,4 @@ int TransitModule::HandleVideoRtspDisconnect(PavoMessage* msg)
     NotifyCallback(msg);
     return 0;
 }
-}  // namespace Pavo
+} // namespace Pavo

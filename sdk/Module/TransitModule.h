@@ -162,7 +162,7 @@ private:
     // Sends on the session's RTP session: interleaved through the RTSP connection, else as RTP data.
     static int SendOnTalk(TalkSession* s, const uint8_t* data, int length);
 
-    std::map<int, int> m_urlStreams;  // caller's URL key -> session id; queue thread only
+    std::map<int, int> m_urlStreams; // caller's URL key -> session id; queue thread only
     qbx::DMutex m_realMutex;
     std::map<int, qbx::DRef<RealSession>> m_realSessions;
     qbx::DMutex m_pbMutex;
@@ -185,4 +185,4 @@ private:
 // Registers the transit module's creator at the entity's registration point.
 void RegisterTransitModule();
 
-}  // namespace Pavo
+} // namespace Pavo

@@ -59,7 +59,7 @@ struct StartView {
     }
 };
 
-}  // namespace
+} // namespace
 
 using transit::ServerAddr;
 using transit::ServerCandidates;
@@ -144,9 +144,8 @@ int TransitModule::HandleStartPlayback(PavoMessage* msg)
     bool byTime = v.time != nullptr;
     if (v.OutOfOrg() != 1) {
         bool playback = v.PlayMode() == 1 || (byTime && v.time->bCheckPlaybackRight);
-        int right = PavoEntityImpl::CheckChannelRight(v.CameraId(), m_entity,
-                                                      playback ? kRightPlayback : kRightDownload,
-                                                      v.Source() == kSourceDevice);
+        int right = PavoEntityImpl::CheckChannelRight(
+            v.CameraId(), m_entity, playback ? kRightPlayback : kRightDownload, v.Source() == kSourceDevice);
         if (right != 0)
             return right;
     }
@@ -171,8 +170,9 @@ int TransitModule::HandleStartPlayback(PavoMessage* msg)
         m_pbSessions[session->SessionId()] = session;
     }
     v.SetSessionId(session->SessionId());
-    QBX_INFO("sdk", byTime ? "[PXK] TransitModule::HandleStartPlaybackByTime: sessionId[%d],cameraId[%s]"
-                           : "[PXK] TransitModule::HandleStartPlaybackByFile: sessionId[%d],cameraId[%s]",
+    QBX_INFO("sdk",
+             byTime ? "[PXK] TransitModule::HandleStartPlaybackByTime: sessionId[%d],cameraId[%s]"
+                    : "[PXK] TransitModule::HandleStartPlaybackByFile: sessionId[%d],cameraId[%s]",
              session->SessionId(), v.CameraId());
     PavoModule* cms = m_entity ? m_entity->GetServerModule(PAVO_MDL_CMS) : nullptr;
     if (!cms || msg->SendTo(this, cms, false) != 0) {
@@ -216,8 +216,10 @@ int TransitModule::OnStartPlaybackResponse(PavoMessage* msg)
     if (s->m_mediaStep > MEDIA_STEP_REQTOCMS) {
         StopPlaybackOnCms(v.SessionForCMS());
         RemovePlaybackSession(s->rtspMdlId, s->SessionId());
-        QBX_ERROR("sdk", "[PXK] TransitModule::OnStartPlaybackResonse m_mediaStep > MEDIA_STEP_REQTOCMS : "
-                  "sessionId[%d],sessionForCMS[%d],rtspMdlId[%d]", s->SessionId(), v.SessionForCMS(), s->rtspMdlId);
+        QBX_ERROR("sdk",
+                  "[PXK] TransitModule::OnStartPlaybackResonse m_mediaStep > MEDIA_STEP_REQTOCMS : "
+                  "sessionId[%d],sessionForCMS[%d],rtspMdlId[%d]",
+                  s->SessionId(), v.SessionForCMS(), s->rtspMdlId);
         msg->Reply(0);
         return 0;
     }
@@ -250,9 +252,10 @@ int TransitModule::OnStartPlaybackResponse(PavoMessage* msg)
         }
         if (listened < 0) {
             StopPlaybackOnCms(s->sessionForCMS);
-            QBX_ERROR("sdk", "TransitModule::OnStartPlaybackResonse rtp listen failed : sessionId[%d],"
-                      "sessionForCMS[%d],rtspMdlId[%d], RtpPort[%d]", s->SessionId(), s->sessionForCMS, s->rtspMdlId,
-                      port);
+            QBX_ERROR("sdk",
+                      "TransitModule::OnStartPlaybackResonse rtp listen failed : sessionId[%d],"
+                      "sessionForCMS[%d],rtspMdlId[%d], RtpPort[%d]",
+                      s->SessionId(), s->sessionForCMS, s->rtspMdlId, port);
             RemovePlaybackSession(s->rtspMdlId, s->SessionId());
             msg->Reply(PAVO_RET_RTP_LISTEN_FAILED);
             return 0;
@@ -285,8 +288,10 @@ int TransitModule::OnStartPlaybackResponse(PavoMessage* msg)
         msg->Reply(PAVO_RET_SENDDATA_FAILED);
         return 0;
     }
-    QBX_INFO("sdk", "[PXK] TransitModule::OnStartPlaybackResonse sendMsg to RtspMdl : sessionId[%d],sessionForCMS[%d],"
-             "rtspMdlId[%d]", s->SessionId(), s->sessionForCMS, s->rtspMdlId);
+    QBX_INFO("sdk",
+             "[PXK] TransitModule::OnStartPlaybackResonse sendMsg to RtspMdl : sessionId[%d],sessionForCMS[%d],"
+             "rtspMdlId[%d]",
+             s->SessionId(), s->sessionForCMS, s->rtspMdlId);
     return 0;
 }
 
@@ -295,14 +300,18 @@ int TransitModule::OnPlaybackSetupResponse(PavoMessage* answer)
     RtstMsg* a = RecordOf<RtstMsg>(answer);
     qbx::DRef<PavoMessage> request;
     if (PopWaitingMsg(a->nSequence, request) != 0 || !request) {
-        QBX_INFO("sdk", "[PXK] TransitModule::OnPlaybackSetupResponse PopWaitingMsg not found: mediaSessId[%d], "
-                 "sequence[%d]", a->mediaSessId, a->nSequence);
+        QBX_INFO("sdk",
+                 "[PXK] TransitModule::OnPlaybackSetupResponse PopWaitingMsg not found: mediaSessId[%d], "
+                 "sequence[%d]",
+                 a->mediaSessId, a->nSequence);
         return -1;
     }
     qbx::DRef<PlaybackSession> s = FindPlaybackSession(a->mediaSessId);
     if (!s) {
-        QBX_INFO("sdk", "[PXK] TransitModule::OnPlaybackSetupResponse pbSession is NULL: mediaSessId[%d], "
-                 "sequence[%d]", a->mediaSessId, a->nSequence);
+        QBX_INFO("sdk",
+                 "[PXK] TransitModule::OnPlaybackSetupResponse pbSession is NULL: mediaSessId[%d], "
+                 "sequence[%d]",
+                 a->mediaSessId, a->nSequence);
         request->Reply(PAVO_RET_ALREADY_CANCELED);
         return 0;
     }
@@ -324,8 +333,10 @@ int TransitModule::OnPlaybackSetupResponse(PavoMessage* answer)
     if (s->GetPauseState() == PAUSE_PAUSED)
         return 0;
     PushWaitingMsg(a->nSequence, request.get());
-    QBX_INFO("sdk", "[PXK] TransitModule::OnPlaybackSetupResponse Send Rtsp play: sequence[%d], RtspMdlId[%d], "
-             "RtspSessionId[%s]", a->nSequence, s->rtspMdlId, s->m_rtspSession.c_str());
+    QBX_INFO("sdk",
+             "[PXK] TransitModule::OnPlaybackSetupResponse Send Rtsp play: sequence[%d], RtspMdlId[%d], "
+             "RtspSessionId[%s]",
+             a->nSequence, s->rtspMdlId, s->m_rtspSession.c_str());
     a->reqType = RtstMsg::STEP_PLAY;
     a->reverse = s->m_reverse;
     a->speed = 1.0f;
@@ -345,14 +356,18 @@ int TransitModule::OnPlaybackPlayResponse(PavoMessage* answer)
     qbx::DRef<PavoMessage> request;
     if (PopWaitingMsg(a->nSequence, request) != 0 || !request) {
         // Resume, speed and seek send PLAY without waiting for its answer.
-        QBX_INFO("sdk", "[PXK] TransitModule::OnPlaybackPlayResponse PopWaitingMsg not found: mediaSessId[%d], "
-                 "sequence[%d]", a->mediaSessId, a->nSequence);
+        QBX_INFO("sdk",
+                 "[PXK] TransitModule::OnPlaybackPlayResponse PopWaitingMsg not found: mediaSessId[%d], "
+                 "sequence[%d]",
+                 a->mediaSessId, a->nSequence);
         return -1;
     }
     qbx::DRef<PlaybackSession> s = FindPlaybackSession(a->mediaSessId);
     if (!s) {
-        QBX_INFO("sdk", "[PXK] TransitModule::OnPlaybackPlayResponse pRealSession is NULL: mediaSessId[%d], "
-                 "sequence[%d]", a->mediaSessId, a->nSequence);
+        QBX_INFO("sdk",
+                 "[PXK] TransitModule::OnPlaybackPlayResponse pRealSession is NULL: mediaSessId[%d], "
+                 "sequence[%d]",
+                 a->mediaSessId, a->nSequence);
         request->Reply(PAVO_RET_ALREADY_CANCELED);
         return 0;
     }
@@ -426,8 +441,10 @@ int TransitModule::HandlePausePlayback(PavoMessage* msg)
     if (p->nPauseType == 2)
         r->downloadMark = r->playMode = 2;
     rtsp->SendTo(this, m, false);
-    QBX_INFO("sdk", "[PXK] TransitModule::HandlePausePlayback Send Rtsp pause: MdlId[%d] SessionId[%d] "
-             "RtspSession[%s]", s->rtspMdlId, s->SessionId(), s->m_rtspSession.c_str());
+    QBX_INFO("sdk",
+             "[PXK] TransitModule::HandlePausePlayback Send Rtsp pause: MdlId[%d] SessionId[%d] "
+             "RtspSession[%s]",
+             s->rtspMdlId, s->SessionId(), s->m_rtspSession.c_str());
     msg->Reply(0);
     return 0;
 }
@@ -452,8 +469,10 @@ int TransitModule::HandleResumePlayback(PavoMessage* msg)
     r->reverse = s->m_reverse;
     s->SetPauseState(PAUSE_RUNNING);
     rtsp->SendTo(this, m, false);
-    QBX_INFO("sdk", "[PXK] TransitModule::HandleResumePlayback Send Rtsp play: MdlId[%d] SessionId[%d] "
-             "RtspSession[%s]", s->rtspMdlId, s->SessionId(), s->m_rtspSession.c_str());
+    QBX_INFO("sdk",
+             "[PXK] TransitModule::HandleResumePlayback Send Rtsp play: MdlId[%d] SessionId[%d] "
+             "RtspSession[%s]",
+             s->rtspMdlId, s->SessionId(), s->m_rtspSession.c_str());
     msg->Reply(0);
     return 0;
 }
@@ -572,8 +591,7 @@ int TransitModule::OnOptionResponse(PavoMessage* answer)
         return -1;
     }
     if (a->nResult != 0) {
-        QBX_INFO("sdk", "TransitModule::OnOptionPresponse failed: sequence[%d], retVal[%d]", a->nSequence,
-                 a->nResult);
+        QBX_INFO("sdk", "TransitModule::OnOptionPresponse failed: sequence[%d], retVal[%d]", a->nSequence, a->nResult);
         request->Reply(a->nResult);
         return 0;
     }
@@ -587,17 +605,12 @@ int TransitModule::DealWithPlaybackRtsp(PavoMessage* msg)
 {
     RtstMsg* r = RecordOf<RtstMsg>(msg);
     switch (r->reqType) {
-    case RtstMsg::STEP_SETUP:
-        return OnPlaybackSetupResponse(msg);
-    case RtstMsg::STEP_PLAY:
-        return OnPlaybackPlayResponse(msg);
-    case RtstMsg::STEP_PAUSE:
-        return OnPlaybackPauseResponse(msg);
-    case RtstMsg::STEP_OPTIONS:
-        return OnOptionResponse(msg);
-    default:
-        return -1;
+    case RtstMsg::STEP_SETUP: return OnPlaybackSetupResponse(msg);
+    case RtstMsg::STEP_PLAY: return OnPlaybackPlayResponse(msg);
+    case RtstMsg::STEP_PAUSE: return OnPlaybackPauseResponse(msg);
+    case RtstMsg::STEP_OPTIONS: return OnOptionResponse(msg);
+    default: return -1;
     }
 }
 
-}  // namespace Pavo
+} // namespace Pavo

@@ -27,7 +27,7 @@ R* RecordOf(PavoMessage* msg)
     return msg ? dynamic_cast<R*>(msg->GetInnerMsg()) : nullptr;
 }
 
-}  // namespace
+} // namespace
 
 using transit::ServerAddr;
 using transit::ServerCandidates;
@@ -105,8 +105,10 @@ int TransitModule::OnOpenVideoResponse(PavoMessage* msg)
     if (s->m_mediaStep > MEDIA_STEP_REQTOCMS) {
         StopVideoOnCms(open->nSessionForCMS);
         RemoveRealSession(s->rtspMdlId, s->SessionId());
-        QBX_ERROR("sdk", "[PXK] TransitModule::OnOpenVideoResponse m_mediaStep > MEDIA_STEP_REQTOCMS : "
-                  "sessionId[%d],sessionForCMS[%d],rtspMdlId[%d]", s->SessionId(), open->nSessionForCMS, s->rtspMdlId);
+        QBX_ERROR("sdk",
+                  "[PXK] TransitModule::OnOpenVideoResponse m_mediaStep > MEDIA_STEP_REQTOCMS : "
+                  "sessionId[%d],sessionForCMS[%d],rtspMdlId[%d]",
+                  s->SessionId(), open->nSessionForCMS, s->rtspMdlId);
         msg->Reply(0);
         return 0;
     }
@@ -150,9 +152,10 @@ int TransitModule::SetupStream(PavoMessage* request, OpenVideoExMsg* open, RealS
             }
             if (listened < 0) {
                 StopVideoOnCms(s->sessionForCMS);
-                QBX_ERROR("sdk", "[PXK] TransitModule::OnOpenVideoResponse rtp listen failed : sessionId[%d],"
-                          "sessionForCMS[%d],rtspMdlId[%d], RtpPort[%d]", s->SessionId(), s->sessionForCMS,
-                          s->rtspMdlId, port);
+                QBX_ERROR("sdk",
+                          "[PXK] TransitModule::OnOpenVideoResponse rtp listen failed : sessionId[%d],"
+                          "sessionForCMS[%d],rtspMdlId[%d], RtpPort[%d]",
+                          s->SessionId(), s->sessionForCMS, s->rtspMdlId, port);
                 RemoveRealSession(s->rtspMdlId, s->SessionId());
                 return PAVO_RET_RTP_LISTEN_FAILED;
             }
@@ -175,8 +178,10 @@ int TransitModule::SetupStream(PavoMessage* request, OpenVideoExMsg* open, RealS
         CloseSession(s);
         return PAVO_RET_SENDDATA_FAILED;
     }
-    QBX_INFO("sdk", "[PXK] TransitModule::OnOpenVideoResponse sendMsg to RtspMdl : sessionId[%d],sessionForCMS[%d],"
-             "rtspMdlId[%d]", s->SessionId(), s->sessionForCMS, r->nSequence);
+    QBX_INFO("sdk",
+             "[PXK] TransitModule::OnOpenVideoResponse sendMsg to RtspMdl : sessionId[%d],sessionForCMS[%d],"
+             "rtspMdlId[%d]",
+             s->SessionId(), s->sessionForCMS, r->nSequence);
     return 0;
 }
 
@@ -211,8 +216,10 @@ int TransitModule::OnRealSetupResponse(PavoMessage* answer)
             if (ParseDestinationPort(&first, &second, a->transport.c_str(), group, sizeof group) != 0) {
                 r = PAVO_RET_PARSE_TRANSPORT_FAILED;
             } else if (unit->Multicast()->Listen(group, first) < 0) {
-                QBX_ERROR("sdk", "TransitModule::OnRealSetupResponse Multicast listen failed : sessionId[%d],"
-                          "rtspMdlId[%d], MulticastPort[%d]", a->nSequence, s->rtspMdlId, first);
+                QBX_ERROR("sdk",
+                          "TransitModule::OnRealSetupResponse Multicast listen failed : sessionId[%d],"
+                          "rtspMdlId[%d], MulticastPort[%d]",
+                          a->nSequence, s->rtspMdlId, first);
                 r = PAVO_RET_RTP_LISTEN_FAILED;
             }
         } else if (unit->TransportKind() != RTP_TRANSPORT_INTERLEAVED) {
@@ -234,8 +241,10 @@ int TransitModule::OnRealSetupResponse(PavoMessage* answer)
                 PopWaitingMsg(a->nSequence, parked);
                 r = PAVO_RET_SENDDATA_FAILED;
             } else {
-                QBX_INFO("sdk", "TransitModule::OnRealSetupResponse sendMsg to RtspMdl : sessionId[%d],cameraId[%s],"
-                         "rtspMdlId[%d]", s->SessionId(), s->m_cameraId.c_str(), s->rtspMdlId);
+                QBX_INFO("sdk",
+                         "TransitModule::OnRealSetupResponse sendMsg to RtspMdl : sessionId[%d],cameraId[%s],"
+                         "rtspMdlId[%d]",
+                         s->SessionId(), s->m_cameraId.c_str(), s->rtspMdlId);
             }
         }
     }
@@ -375,7 +384,7 @@ int TransitModule::HandleVideoException(PavoMessage* msg)
     }
 }
 
-}  // namespace Pavo
+} // namespace Pavo
 
 namespace Pavo {
 
@@ -548,4 +557,4 @@ int TransitModule::HandleTeardownRtspUrl(PavoMessage* msg)
     return 0;
 }
 
-}  // namespace Pavo
+} // namespace Pavo

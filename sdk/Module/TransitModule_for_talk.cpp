@@ -32,7 +32,7 @@ R* RecordOf(PavoMessage* msg)
     return msg ? dynamic_cast<R*>(msg->GetInnerMsg()) : nullptr;
 }
 
-}  // namespace
+} // namespace
 
 using transit::ServerAddr;
 using transit::ServerCandidates;
@@ -144,13 +144,14 @@ int TransitModule::OnStartTalkResponse(PavoMessage* msg)
     if (s->m_mediaStep > MEDIA_STEP_REQTOCMS) {
         StopTalkOnCms(a->szCameraId, a->nTalkType, a->nSessionForCMS);
         RemoveTalkSession(s->rtspMdlId, s->SessionId());
-        QBX_ERROR("sdk", "[PXK] TransitModule::OnStartTalkResponse m_mediaStep > MEDIA_STEP_REQTOCMS : "
-                  "sessionId[%d],sessionForCMS[%d]", s->SessionId(), a->nSessionForCMS);
+        QBX_ERROR("sdk",
+                  "[PXK] TransitModule::OnStartTalkResponse m_mediaStep > MEDIA_STEP_REQTOCMS : "
+                  "sessionId[%d],sessionForCMS[%d]",
+                  s->SessionId(), a->nSessionForCMS);
         msg->Reply(0);
         return 0;
     }
-    if (s->nAudioType != a->nAnsAudioType || s->nBitsPerSam != a->nAnsAudioBits ||
-        s->nSamPerSec != a->nAnsSampleRate) {
+    if (s->nAudioType != a->nAnsAudioType || s->nBitsPerSam != a->nAnsAudioBits || s->nSamPerSec != a->nAnsSampleRate) {
         QBX_INFO("sdk", "[PXK] TransitModule::OnStartTalkResponse InnvalidParam szId[%s]", a->szCameraId);
         StopTalkOnCms(s->m_cameraId, s->m_talkType, a->nSessionForCMS);
         RemoveTalkSession(s->rtspMdlId, s->SessionId());
@@ -219,14 +220,10 @@ int TransitModule::DealWithTalkRtsp(PavoMessage* msg)
 {
     RtstMsg* a = RecordOf<RtstMsg>(msg);
     switch (a->reqType) {
-    case RtstMsg::STEP_SETUP:
-        return OnTalkSetupResponse(msg);
-    case RtstMsg::STEP_PLAY:
-        return OnTalkPlayResponse(msg);
-    case RtstMsg::STEP_PAUSE:
-        return OnTalkPauseResponse(msg);
-    default:
-        return -1;
+    case RtstMsg::STEP_SETUP: return OnTalkSetupResponse(msg);
+    case RtstMsg::STEP_PLAY: return OnTalkPlayResponse(msg);
+    case RtstMsg::STEP_PAUSE: return OnTalkPauseResponse(msg);
+    default: return -1;
     }
 }
 
@@ -531,4 +528,4 @@ int TransitModule::HandleRelayNotify(PavoMessage* msg)
     return 0;
 }
 
-}  // namespace Pavo
+} // namespace Pavo

@@ -60,5 +60,5 @@ inline int ServerCandidates(const std::string& url, ServerAddr (&out)[4])
     return first;
 }
 
-}  // namespace transit
-}  // namespace Pavo
+} // namespace transit
+} // namespace Pavo

@@ -32,8 +32,7 @@ public:
                                int nPicHeight) = 0;
     virtual int QueryFaceCount(const char* szChannelId, int nParam, const char* pCondition, int nConditionLen) = 0;
     virtual int QueryFaceData(const char* szChannelId, int nQuerySequence, int nBeginNum, int nNeedCount) = 0;
-    virtual int OperateFaceLib(const char* szChannelId, int nParam, int nOperType, const char* pData,
-                               int nDataLen) = 0;
+    virtual int OperateFaceLib(const char* szChannelId, int nParam, int nOperType, const char* pData, int nDataLen) = 0;
     virtual int StopFaceQuery(const char* szChannelId, int nQuerySequence) = 0;
     virtual int QueryIvsfAlarmCount(const char* szChannelId, int nParam, int64_t nStartTime, int64_t nEndTime,
                                     const char* szAddress, int nAlarmType) = 0;

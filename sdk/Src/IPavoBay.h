@@ -10,8 +10,7 @@ namespace Pavo {
 
 class IPavoBay : public IPavoFuncBase {
 public:
-    virtual int StartPicMonitor(const char* cameraId, fPavoMediaDataCallBack dataCallback, void* user,
-                                int picMode) = 0;
+    virtual int StartPicMonitor(const char* cameraId, fPavoMediaDataCallBack dataCallback, void* user, int picMode) = 0;
     virtual int StopPicMonitor(int sessionId) = 0;
     virtual int QueryParkingStatus(const char* devId) = 0;
     virtual int SubscribeTrafficFlow(int subscribe) = 0;

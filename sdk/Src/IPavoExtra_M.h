@@ -32,8 +32,7 @@ public:
     virtual int DelAreaInDev(const std::string& deviceId, const std::string& areaId) = 0;
     virtual int UploadRelation() = 0;
     virtual int SetDeviceOsdInfo(const std::string& deviceId, const std::string& osdText) = 0;
-    virtual int SetDeviceOsdInfoEx(const std::string& deviceId, int channel, const std::string& osdText,
-                                   int value) = 0;
+    virtual int SetDeviceOsdInfoEx(const std::string& deviceId, int channel, const std::string& osdText, int value) = 0;
     virtual int StartRecord(const std::string& channelId, int recordType) = 0;
     virtual int StopRecord(const std::string& channelId) = 0;
     virtual int SetDeviceCfgInfo(const std::string& deviceId, const std::string& configText) = 0;
@@ -47,8 +46,8 @@ public:
     virtual int GetDevInfoByRegDevId(const char* regDeviceId, std::string& answer, bool wait) = 0;
     virtual int GetUserInfoList() = 0;
     virtual int GetClassChangeInfo() = 0;
-    virtual int SaveClassChange(int value, const std::string& text1, const std::string& text2,
-                                const std::string& text3, const std::string& text4) = 0;
+    virtual int SaveClassChange(int value, const std::string& text1, const std::string& text2, const std::string& text3,
+                                const std::string& text4) = 0;
     virtual int OperateOSDTemplat(int templateId, int operationType, int messageType, const std::string& content,
                                   const std::string& name, const std::string& memo) = 0;
     virtual int GetOSDTemplat() = 0;

@@ -11,8 +11,7 @@ public:
     virtual int QueryPersonCount(const char* cameraId, int startTime, int endTime, int granularity) = 0;
     virtual int QueryPersonCountBypage(const char* cameraId, int querySession, int beginNumber, int count) = 0;
     virtual int StopQueryPersonCount(const char* cameraId, int querySession) = 0;
-    virtual int IntelligentManualTrack(const char* cameraId, int object, int left, int top, int right,
-                                       int bottom) = 0;
+    virtual int IntelligentManualTrack(const char* cameraId, int object, int left, int top, int right, int bottom) = 0;
     virtual int MasterSlaveIntellManualTrack(const char* cameraId, int object) = 0;
     virtual int MasterSlaveIntellFixedPointTrack(const char* cameraId, int pointX, int pointY) = 0;
 };

@@ -49,10 +49,9 @@ public:
                                     fPavoMediaDataCallBack dataCallback, void* user, int outOfOrg, int transType,
                                     int reverse) = 0;
     virtual int StartPlaybackByFileEx(const char* cameraId, const PlaybackQueryParamEx* paramEx) = 0;
-    virtual int StartPlaybackByTime(const char* cameraId, int source, int64_t beginTime, int64_t endTime,
-                                    int playMode, fPavoMediaDataCallBack dataCallback, void* user, int outOfOrg,
-                                    int streamType, const char* userText, int transType, int reverse,
-                                    int checkPlaybackRight) = 0;
+    virtual int StartPlaybackByTime(const char* cameraId, int source, int64_t beginTime, int64_t endTime, int playMode,
+                                    fPavoMediaDataCallBack dataCallback, void* user, int outOfOrg, int streamType,
+                                    const char* userText, int transType, int reverse, int checkPlaybackRight) = 0;
     virtual int StartPlaybackByTimeEx(const char* cameraId, int source, int64_t beginTime, int64_t endTime,
                                       int playMode, const char* destIp, unsigned destPort, const char* urlSuffix,
                                       int streamType, int forwardMode, float speed) = 0;
@@ -70,8 +69,7 @@ public:
     virtual int OptionPlayback(int sessionId) = 0;
     virtual int QueryFirstRecord(const char* cameraId) = 0;
     virtual int DeleteRecord(int ssId, const char* diskId, int fileHandle, const char* fileName) = 0;
-    virtual int GetPbByTimeUrl(const char* cameraId, int source, int64_t beginTime, int64_t endTime,
-                               int outOfOrg) = 0;
+    virtual int GetPbByTimeUrl(const char* cameraId, int source, int64_t beginTime, int64_t endTime, int outOfOrg) = 0;
     virtual int ClosePbByTimeUrl(int sessionForCMS) = 0;
 };
 

@@ -16,12 +16,11 @@ public:
     virtual int EnableInfrared(const char* szCameraId, int nOpen) = 0;
     virtual int QueryPrePoint(const char* szCameraId) = 0;
     virtual int QueryPrePointTime(const char* szCameraId) = 0;
-    virtual int PrePointOperation(int nOperType, const char* szCameraId, int nPointNumber,
-                                  const char* szPointName) = 0;
+    virtual int PrePointOperation(int nOperType, const char* szCameraId, int nPointNumber, const char* szPointName) = 0;
     virtual int SetPtzTimeTask(const char* szCameraId, const char* szTaskText) = 0;
     virtual int QueryPtzTimeTask(const char* szCameraId) = 0;
-    virtual int TimePrePointOperation(int nOperType, const char* szCameraId, int nPointNumber,
-                                      const char* szBeginTime, const char* szEndTime, const char* szPointName) = 0;
+    virtual int TimePrePointOperation(int nOperType, const char* szCameraId, int nPointNumber, const char* szBeginTime,
+                                      const char* szEndTime, const char* szPointName) = 0;
     virtual int SetPrePointTime(const char* szCameraId, int nPointNumber, const char* szPointName,
                                 const char* szBeginTime, const char* szEndTime) = 0;
     virtual int QueryCruise(const char* szCameraId, int nUserId) = 0;

@@ -11,8 +11,8 @@ class IPavoReal : public IPavoFuncBase {
 public:
     virtual int OpenVideo(const char* cameraId, int streamType, int mediaType, int transType,
                           fPavoMediaDataCallBack dataCallback, void* user, int outOfOrg, const char* userText) = 0;
-    virtual int OpenVideoForward(const char* cameraId, int streamType, int mediaType, int transType,
-                                 const char* destIp, unsigned destPort, const char* urlSuffix, int forwardMode) = 0;
+    virtual int OpenVideoForward(const char* cameraId, int streamType, int mediaType, int transType, const char* destIp,
+                                 unsigned destPort, const char* urlSuffix, int forwardMode) = 0;
     virtual int OpenVideoByChannelNo(const char* deviceId, int streamType, int mediaType, int transType, int channelNo,
                                      fPavoMediaDataCallBack dataCallback, void* user, int outOfOrg) = 0;
     virtual int OpenMulticastVideo(const char* cameraId, int streamType, int mediaType,

@@ -10,7 +10,7 @@ namespace Pavo {
 // Four picture-in-picture screens of a matrix.
 struct TvWallPipInfo {
     char matrixId[32] = {};
-    int32_t entries[4][8] = {};   // screenID, left, top, right, bottom, bigChn, smallChn, pip
+    int32_t entries[4][8] = {}; // screenID, left, top, right, bottom, bigChn, smallChn, pip
 };
 
 // A frame added to a wall screen.

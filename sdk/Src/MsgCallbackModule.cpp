@@ -10,7 +10,10 @@ namespace Pavo {
 
 namespace {
 
-bool In(int v, int lo, int hi) { return v >= lo && v <= hi; }
+bool In(int v, int lo, int hi)
+{
+    return v >= lo && v <= hi;
+}
 
 int CategoryOfSessionKind(int kind)
 {
@@ -55,35 +58,60 @@ int MsgCallbackModule::CategoryOfRecord(const PavoCBMessage* record)
     if (!record)
         return -1;
     int c = record->nCmd;
-    if (In(c, 2, 79)) return 0;
-    if (In(c, 102, 199)) return 1;
-    if (In(c, 402, 449)) return 2;
-    if (In(c, 202, 299)) return 3;
-    if (In(c, 302, 399)) return 4;
-    if (In(c, 452, 499) || In(c, 1702, 1799)) return 5;
-    if (In(c, 502, 549)) return 6;
-    if (In(c, 701, 749)) return 8;
-    if (In(c, 602, 649)) return 7;
+    if (In(c, 2, 79))
+        return 0;
+    if (In(c, 102, 199))
+        return 1;
+    if (In(c, 402, 449))
+        return 2;
+    if (In(c, 202, 299))
+        return 3;
+    if (In(c, 302, 399))
+        return 4;
+    if (In(c, 452, 499) || In(c, 1702, 1799))
+        return 5;
+    if (In(c, 502, 549))
+        return 6;
+    if (In(c, 701, 749))
+        return 8;
+    if (In(c, 602, 649))
+        return 7;
     if (c == 82 || c == 83) {
         const SessionNotfiyMsg* note = dynamic_cast<const SessionNotfiyMsg*>(record);
         return note ? CategoryOfSessionKind(note->nSessionKind) : -1;
     }
-    if (In(c, 84, 99)) return -1;
-    if (In(c, 901, 999)) return 9;
-    if (In(c, 752, 759)) return 10;
-    if (In(c, 762, 769)) return 11;
-    if (In(c, 1002, 1099)) return 12;
-    if (In(c, 552, 599)) return 13;
-    if (In(c, 1102, 1199)) return 14;
-    if (In(c, 1202, 1299)) return 15;
-    if (In(c, 1302, 1399)) return 16;
-    if (In(c, 1402, 1499)) return 17;
-    if (In(c, 3002, 3099)) return 23;
-    if (In(c, 1502, 1599)) return 18;
-    if (In(c, 1602, 1699)) return 19;
-    if (In(c, 1802, 1899)) return 20;
-    if (c == 1902 || c == 1903) return 21;
-    if (In(c, 2001, 2999)) return 22;
+    if (In(c, 84, 99))
+        return -1;
+    if (In(c, 901, 999))
+        return 9;
+    if (In(c, 752, 759))
+        return 10;
+    if (In(c, 762, 769))
+        return 11;
+    if (In(c, 1002, 1099))
+        return 12;
+    if (In(c, 552, 599))
+        return 13;
+    if (In(c, 1102, 1199))
+        return 14;
+    if (In(c, 1202, 1299))
+        return 15;
+    if (In(c, 1302, 1399))
+        return 16;
+    if (In(c, 1402, 1499))
+        return 17;
+    if (In(c, 3002, 3099))
+        return 23;
+    if (In(c, 1502, 1599))
+        return 18;
+    if (In(c, 1602, 1699))
+        return 19;
+    if (In(c, 1802, 1899))
+        return 20;
+    if (c == 1902 || c == 1903)
+        return 21;
+    if (In(c, 2001, 2999))
+        return 22;
     return -1;
 }
 

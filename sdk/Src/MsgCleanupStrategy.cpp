@@ -16,8 +16,7 @@ MsgCleanupStrategy* MsgCleanupStrategy::GetInstance()
     return &instance;
 }
 
-MsgCleanupStrategy::MsgCleanupStrategy()
-    : m_handle(qbx::DRef<MsgCleanupHandle>::adopt(new MsgCleanupHandle(this)))
+MsgCleanupStrategy::MsgCleanupStrategy() : m_handle(qbx::DRef<MsgCleanupHandle>::adopt(new MsgCleanupHandle(this)))
 {
     Start();
     m_timerId = CreateTimer(m_handle.get());

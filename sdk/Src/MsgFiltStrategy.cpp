@@ -42,12 +42,9 @@ bool MsgFiltStrategy::Filter(PavoCBMessage* record)
         return true;
     const MsgFiltRule& rule = it->second;
     switch (rule.nRuleKind) {
-    case MsgFiltRule::QUEUE_LENGTH:
-        return (long long)QueueSize() < rule.nLimit;
-    case MsgFiltRule::PROCESS_MEMORY:
-        return FilterMemory(rule.nLimit);
-    default:
-        return true;
+    case MsgFiltRule::QUEUE_LENGTH: return (long long)QueueSize() < rule.nLimit;
+    case MsgFiltRule::PROCESS_MEMORY: return FilterMemory(rule.nLimit);
+    default: return true;
     }
 }
 
@@ -91,8 +88,14 @@ void MsgFiltStrategy::RemoveRule(PavoCBMessage* record)
     Publish(std::move(table));
 }
 
-int MsgFiltStrategy::MemCheckCount() { return s_memCheckCount; }
-int MsgFiltStrategy::MemDropCount() { return s_memDropCount; }
+int MsgFiltStrategy::MemCheckCount()
+{
+    return s_memCheckCount;
+}
+int MsgFiltStrategy::MemDropCount()
+{
+    return s_memDropCount;
+}
 
 void MsgFiltStrategy::ResetMemCounters()
 {
@@ -105,7 +108,7 @@ long long MsgFiltStrategy::PeakMemoryBytes()
     struct rusage usage = {};
     if (getrusage(RUSAGE_SELF, &usage) != 0)
         return 0;
-    return (long long)usage.ru_maxrss * 1024;   // kilobytes on Linux
+    return (long long)usage.ru_maxrss * 1024; // kilobytes on Linux
 }
 
 } // namespace Pavo

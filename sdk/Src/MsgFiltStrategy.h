@@ -16,7 +16,7 @@ class PavoCBMessage;
 struct MsgFiltRule {
     enum { QUEUE_LENGTH = 0, PROCESS_MEMORY = 1 };
     int nRuleKind = -1;
-    long long nLimit = -1;   // queue length, or bytes for a memory rule
+    long long nLimit = -1; // queue length, or bytes for a memory rule
 };
 
 class MsgFiltStrategy {
@@ -49,7 +49,7 @@ private:
     // Readers use the current table without a lock; a change publishes a new
     // table and keeps the old ones until the filter is destroyed.
     std::atomic<const RuleTable*> m_rules{nullptr};
-    qbx::DMutex m_mutex;   // writers
+    qbx::DMutex m_mutex; // writers
     std::vector<std::unique_ptr<RuleTable>> m_tables;
 };
 

@@ -324,7 +324,8 @@ int PavoAlarm::QueryIvsfAlarmCount(const char* szChannelId, int nParam, int64_t 
 
 int PavoAlarm::QueryIvsfAlarmData(const char* szChannelId, int nQuerySequence, int nBeginNum, int nNeedCount)
 {
-    return QueryPage<QueryIvsfAlarmDataMsg>(PAVO_CMD_QUERY_IVSF_ALARM_DATA, szChannelId, nQuerySequence, nBeginNum, nNeedCount);
+    return QueryPage<QueryIvsfAlarmDataMsg>(PAVO_CMD_QUERY_IVSF_ALARM_DATA, szChannelId, nQuerySequence, nBeginNum,
+                                            nNeedCount);
 }
 
 int PavoAlarm::StopIvsfAlarmQuery(const char* szChannelId, int nQuerySequence)

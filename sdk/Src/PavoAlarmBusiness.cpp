@@ -85,8 +85,9 @@ int PavoAlarmBusiness::SendVideoAlarm(int cmd, const VideoAlarmQueryFields* quer
     if (!query || GateClosed())
         return -1;
     PavoFuncRequest req = Request(cmd);
-    VideoAlarmQueryFields* r = cmd == PAVO_CMD_TODAY_VIDEO_ALARM ? static_cast<VideoAlarmQueryFields*>(req.Get<TodayVideoAlarmMsg>())
-                                           : static_cast<VideoAlarmQueryFields*>(req.Get<VideoAlarmCountMsg>());
+    VideoAlarmQueryFields* r = cmd == PAVO_CMD_TODAY_VIDEO_ALARM
+                                   ? static_cast<VideoAlarmQueryFields*>(req.Get<TodayVideoAlarmMsg>())
+                                   : static_cast<VideoAlarmQueryFields*>(req.Get<VideoAlarmCountMsg>());
     if (!r)
         return -1;
     qbx::DStr::strncpy_x(r->szId, sizeof r->szId, query->szId, sizeof query->szId);

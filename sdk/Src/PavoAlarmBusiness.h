@@ -22,7 +22,8 @@ public:
     int GetAlarmReDealTime() override;
     int SmSSendMessage(const char* message) override;
     int OnlineUsersByRole() override;
-    int WriteCaseInfo(const char* caseObject, int caseLevel, int caseType, const char* caseTime, const char* caseName, const char* caseDesc, uint8_t caseClosed) override;
+    int WriteCaseInfo(const char* caseObject, int caseLevel, int caseType, const char* caseTime, const char* caseName,
+                      const char* caseDesc, uint8_t caseClosed) override;
     int Get110OnlineUserRole() override;
     int GetAllUsers() override;
 

@@ -41,8 +41,8 @@ int PavoCall::StopCall(const char* groupId, int sessionId)
     return req.Post(PAVO_MDL_TRANSIT);
 }
 
-int PavoCall::InviteCall(int mode, const char* callId1, const char* callId2, const char* sdp, int sdpLen,
-                         int sipId1, int sipId2, int sipId3, fPavoMediaDataCallBack dataCallback, void* user)
+int PavoCall::InviteCall(int mode, const char* callId1, const char* callId2, const char* sdp, int sdpLen, int sipId1,
+                         int sipId2, int sipId3, fPavoMediaDataCallBack dataCallback, void* user)
 {
     QBX_INFO("sdk", "StartCall begin");
     if (!callId1 || CallGateClosed())

@@ -31,13 +31,11 @@ PavoCBMessage* CreateInnerRecord(int nCmd)
     if (!InRanges(nCmd))
         return nullptr;
     switch (nCmd) {
-#define PAVO_CATALOGUE_CASE(id, cls, name) \
-    case id:                               \
-        return NewRecord<cls>(id);
+#define PAVO_CATALOGUE_CASE(id, cls, name)                                                                             \
+    case id: return NewRecord<cls>(id);
         PAVO_COMMAND_CATALOGUE(PAVO_CATALOGUE_CASE)
 #undef PAVO_CATALOGUE_CASE
-    default:
-        return nullptr;
+    default: return nullptr;
     }
 }
 
@@ -48,8 +46,7 @@ bool IsCatalogued(int nCmd)
         PAVO_COMMAND_CATALOGUE(PAVO_CATALOGUE_ID)
 #undef PAVO_CATALOGUE_ID
         return true;
-    default:
-        return false;
+    default: return false;
     }
 }
 

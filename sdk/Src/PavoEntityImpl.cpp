@@ -152,7 +152,7 @@ int32_t PavoEntityImpl::UnInit()
 {
     QBX_TRACE("sdk", "[PXK] uninit");
     PavoModule* first[] = {m_pcsMdl.get(), m_serverMgrMdl.get(), m_callbackMdl.get(), m_transitMdl.get(),
-                           m_cmsMdl.get(), m_ftpMdl.get(), m_scsMdl.get()};
+                           m_cmsMdl.get(), m_ftpMdl.get(),       m_scsMdl.get()};
     for (PavoModule* module : first)
         if (module)
             module->Stop();

@@ -21,8 +21,8 @@ namespace Pavo {
 struct PavoLoginIdentity {
     uint32_t userId = 0;
     std::string userName;
-    std::string localAddress;    // the session's end of the route to the server
-    std::string serverAddress;   // the central server's address
+    std::string localAddress;  // the session's end of the route to the server
+    std::string serverAddress; // the central server's address
 };
 
 class PavoEntityImpl : public IPavoEntity {
@@ -35,7 +35,11 @@ public:
     IPavoFuncBase* GetFuncModule(int32_t type) override;
     int32_t SetInitOptions(int32_t a, int32_t b, int32_t c, int32_t d) override;
     void SetIgnoreOrgChange(bool ignore) override { m_ignoreOrgChange = ignore; }
-    int32_t SetDevInfoCompress(int32_t compress) override { m_devInfoCompress = compress; return 0; }
+    int32_t SetDevInfoCompress(int32_t compress) override
+    {
+        m_devInfoCompress = compress;
+        return 0;
+    }
     int32_t GetSequence() override { return m_sequence.Inc(); }
 
     // Number of entities alive in the process.

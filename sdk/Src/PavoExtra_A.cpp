@@ -86,8 +86,8 @@ int PavoExtra_A::TalkLog(const int32_t values[8], const char* text, const char* 
     return req.Post(PAVO_MDL_CMS);
 }
 
-int PavoExtra_A::SendShare(int operateCode, int sessionId, int grade, const char* fromCameraId,
-                           const char* toCameraId, const char* shareCameraId)
+int PavoExtra_A::SendShare(int operateCode, int sessionId, int grade, const char* fromCameraId, const char* toCameraId,
+                           const char* shareCameraId)
 {
     if (GateClosed())
         return -1;
@@ -104,8 +104,7 @@ int PavoExtra_A::SendShare(int operateCode, int sessionId, int grade, const char
     return req.Post(PAVO_MDL_CMS);
 }
 
-int PavoExtra_A::ShareRtspUrl(int grade, const char* fromCameraId, const char* toCameraId,
-                              const char* shareCameraId)
+int PavoExtra_A::ShareRtspUrl(int grade, const char* fromCameraId, const char* toCameraId, const char* shareCameraId)
 {
     return SendShare(1, 0, grade, fromCameraId, toCameraId, shareCameraId);
 }

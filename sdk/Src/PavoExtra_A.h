@@ -12,12 +12,16 @@ public:
     int GetOrgTree(const char* code, int subType) override;
     int GetAllDomainInfo() override;
     int GetUserCameraId(int userId) override;
-    int ToCU(int grade, const char* from, const char* to, const char* messageName, const ToCUParam* params, int count) override;
-    int ToCUReply(int answeredSequence, const char* from, const char* to, const char* messageName, const ToCUParam* params, int count) override;
+    int ToCU(int grade, const char* from, const char* to, const char* messageName, const ToCUParam* params,
+             int count) override;
+    int ToCUReply(int answeredSequence, const char* from, const char* to, const char* messageName,
+                  const ToCUParam* params, int count) override;
     int TalkLog(const int32_t values[8], const char* text, const char* longText) override;
     int ShareRtspUrl(int grade, const char* fromCameraId, const char* toCameraId, const char* shareCameraId) override;
-    int StopShareRtspUrl(int sessionId, int grade, const char* fromCameraId, const char* toCameraId, const char* shareCameraId) override;
-    int PlayRtspUrl(int value1, int value2, const char* rtspUrl, int sessionSetting, fPavoMediaDataCallBack dataCallback, void* user) override;
+    int StopShareRtspUrl(int sessionId, int grade, const char* fromCameraId, const char* toCameraId,
+                         const char* shareCameraId) override;
+    int PlayRtspUrl(int value1, int value2, const char* rtspUrl, int sessionSetting,
+                    fPavoMediaDataCallBack dataCallback, void* user) override;
     int TeardownRtspUrl(int value, int sessionId) override;
     int GetMenuTool() override;
     int GetNews(int newsId) override;

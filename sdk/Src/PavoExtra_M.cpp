@@ -11,19 +11,58 @@ const int E = PAVO_MDL_EXTRA;
 const int C = PAVO_MDL_CMS;
 } // namespace
 
-int PavoExtra_M::AskForAreaInfo() { return PostPlain<AskForAreaInfoMsg>(PAVO_CMD_ASK_FOR_AREA_INFO, E, false); }
-int PavoExtra_M::AskForDevAreaRelation() { return PostPlain<AskForDevAreaRelationMsg>(PAVO_CMD_ASK_FOR_DEV_AREA_RELATION, E, false); }
-int PavoExtra_M::AskForAreaRights() { return PostPlain<AskForAreaRightsMsg>(PAVO_CMD_ASK_FOR_AREA_RIGHTS, E, false); }
-int PavoExtra_M::AskForLastGpsStatus() { return PostPlain<AskForLastGpsStatusMsg>(PAVO_CMD_ASK_FOR_LAST_GPS_STATUS, C, false); }
-int PavoExtra_M::AskForLastGasStatus() { return PostPlain<AskForLastGasStatusMsg>(PAVO_CMD_ASK_FOR_LAST_GAS_STATUS, C, false); }
-int PavoExtra_M::AskForLastDevStatus() { return PostPlain<AskForLastDevStatusMsg>(PAVO_CMD_ASK_FOR_LAST_DEV_STATUS, C, false); }
-int PavoExtra_M::UploadRelation() { return PostPlain<UploadRelationMsg>(PAVO_CMD_UPLOAD_RELATION, E, false); }
-int PavoExtra_M::GetAllDevThirdStream() { return PostPlain<GetAllDevThirdStreamMsg>(PAVO_CMD_GET_ALL_DEV_THIRD_STREAM, C, true); }
-int PavoExtra_M::GetUserInfoList() { return PostPlain<GetUserInfoListMsg>(PAVO_CMD_GET_USER_INFO_LIST, C, false); }
-int PavoExtra_M::GetClassChangeInfo() { return PostPlain<GetClassChangeInfoMsg>(PAVO_CMD_GET_CLASS_CHANGE_INFO, C, false); }
-int PavoExtra_M::GetOSDTemplat() { return PostPlain<GetOSDTemplatMsg>(PAVO_CMD_GET_OSD_TEMPLAT, C, false); }
-int PavoExtra_M::GetDataBaseType() { return PostPlain<GetDataBaseTypeMsg>(PAVO_CMD_GET_DATA_BASE_TYPE, C, false); }
-int PavoExtra_M::GetOwnLineInfo() { return PostPlain<GetOwnLineInfoMsg>(PAVO_CMD_GET_OWN_LINE_INFO, C, true); }
+int PavoExtra_M::AskForAreaInfo()
+{
+    return PostPlain<AskForAreaInfoMsg>(PAVO_CMD_ASK_FOR_AREA_INFO, E, false);
+}
+int PavoExtra_M::AskForDevAreaRelation()
+{
+    return PostPlain<AskForDevAreaRelationMsg>(PAVO_CMD_ASK_FOR_DEV_AREA_RELATION, E, false);
+}
+int PavoExtra_M::AskForAreaRights()
+{
+    return PostPlain<AskForAreaRightsMsg>(PAVO_CMD_ASK_FOR_AREA_RIGHTS, E, false);
+}
+int PavoExtra_M::AskForLastGpsStatus()
+{
+    return PostPlain<AskForLastGpsStatusMsg>(PAVO_CMD_ASK_FOR_LAST_GPS_STATUS, C, false);
+}
+int PavoExtra_M::AskForLastGasStatus()
+{
+    return PostPlain<AskForLastGasStatusMsg>(PAVO_CMD_ASK_FOR_LAST_GAS_STATUS, C, false);
+}
+int PavoExtra_M::AskForLastDevStatus()
+{
+    return PostPlain<AskForLastDevStatusMsg>(PAVO_CMD_ASK_FOR_LAST_DEV_STATUS, C, false);
+}
+int PavoExtra_M::UploadRelation()
+{
+    return PostPlain<UploadRelationMsg>(PAVO_CMD_UPLOAD_RELATION, E, false);
+}
+int PavoExtra_M::GetAllDevThirdStream()
+{
+    return PostPlain<GetAllDevThirdStreamMsg>(PAVO_CMD_GET_ALL_DEV_THIRD_STREAM, C, true);
+}
+int PavoExtra_M::GetUserInfoList()
+{
+    return PostPlain<GetUserInfoListMsg>(PAVO_CMD_GET_USER_INFO_LIST, C, false);
+}
+int PavoExtra_M::GetClassChangeInfo()
+{
+    return PostPlain<GetClassChangeInfoMsg>(PAVO_CMD_GET_CLASS_CHANGE_INFO, C, false);
+}
+int PavoExtra_M::GetOSDTemplat()
+{
+    return PostPlain<GetOSDTemplatMsg>(PAVO_CMD_GET_OSD_TEMPLAT, C, false);
+}
+int PavoExtra_M::GetDataBaseType()
+{
+    return PostPlain<GetDataBaseTypeMsg>(PAVO_CMD_GET_DATA_BASE_TYPE, C, false);
+}
+int PavoExtra_M::GetOwnLineInfo()
+{
+    return PostPlain<GetOwnLineInfoMsg>(PAVO_CMD_GET_OWN_LINE_INFO, C, true);
+}
 
 int PavoExtra_M::AskForAreaPoints(const std::string& areaId)
 {

@@ -45,16 +45,20 @@ public:
     int GetDevInfoByRegDevId(const char* regDeviceId, std::string& answer, bool wait) override;
     int GetUserInfoList() override;
     int GetClassChangeInfo() override;
-    int SaveClassChange(int value, const std::string& text1, const std::string& text2, const std::string& text3, const std::string& text4) override;
-    int OperateOSDTemplat(int templateId, int operationType, int messageType, const std::string& content, const std::string& name, const std::string& memo) override;
+    int SaveClassChange(int value, const std::string& text1, const std::string& text2, const std::string& text3,
+                        const std::string& text4) override;
+    int OperateOSDTemplat(int templateId, int operationType, int messageType, const std::string& content,
+                          const std::string& name, const std::string& memo) override;
     int GetOSDTemplat() override;
     int GetHistoryOSDInfo(int64_t beginTime, int64_t endTime, int type, const std::string& deviceCode) override;
-    int SendSMS(int userId, const std::string& deviceCode, const std::string& deviceName, const std::string& content, const std::string& phone, int time, int value) override;
+    int SendSMS(int userId, const std::string& deviceCode, const std::string& deviceName, const std::string& content,
+                const std::string& phone, int time, int value) override;
     int GetAreaTimeRange(const std::string& areaId) override;
     int SetAreaTimeRange(const std::string& areaId, const char* timeRange, int length) override;
     int GetDataBaseType() override;
     int GetOwnLineInfo() override;
-    int GetBusSchedule(const std::string& beginTime, const std::string& endTime, const std::vector<int32_t>& lineIds) override;
+    int GetBusSchedule(const std::string& beginTime, const std::string& endTime,
+                       const std::vector<int32_t>& lineIds) override;
     int GetLastStations(int lineId) override;
 
 private:

@@ -61,7 +61,8 @@ int PavoGbt28181::StopManualRecord(const char* deviceId, const char* serial)
 
 int PavoGbt28181::DeviceRecovery(const char* deviceId, const char* serial, int recoveryType, int channel)
 {
-    return Send<DeviceRecoveryMsg>(PAVO_CMD_DEVICE_RECOVERY, deviceId, serial, PAVO_MDL_SERVER_MGR, recoveryType, channel);
+    return Send<DeviceRecoveryMsg>(PAVO_CMD_DEVICE_RECOVERY, deviceId, serial, PAVO_MDL_SERVER_MGR, recoveryType,
+                                   channel);
 }
 
 int PavoGbt28181::StopRecovery(const char* deviceId, const char* serial, int recoveryType, int channel)
@@ -71,7 +72,8 @@ int PavoGbt28181::StopRecovery(const char* deviceId, const char* serial, int rec
 
 int PavoGbt28181::DeviceAlarmReset(const char* deviceId, const char* serial, int resetType, int channel)
 {
-    return Send<DeviceAlarmResetMsg>(PAVO_CMD_DEVICE_ALARM_RESET, deviceId, serial, PAVO_MDL_SERVER_MGR, resetType, channel);
+    return Send<DeviceAlarmResetMsg>(PAVO_CMD_DEVICE_ALARM_RESET, deviceId, serial, PAVO_MDL_SERVER_MGR, resetType,
+                                     channel);
 }
 
 int PavoGbt28181::DeviceReboot(const char* deviceId, const char* serial)
@@ -81,7 +83,8 @@ int PavoGbt28181::DeviceReboot(const char* deviceId, const char* serial)
 
 int PavoGbt28181::GetDecorderDeviceStatusInfo(const char* deviceId)
 {
-    return Send<GetDecorderDeviceStatusInfoExMsg>(PAVO_CMD_GET_DECORDER_DEVICE_STATUS_INFO_EX, deviceId, nullptr, PAVO_MDL_CMS);
+    return Send<GetDecorderDeviceStatusInfoExMsg>(PAVO_CMD_GET_DECORDER_DEVICE_STATUS_INFO_EX, deviceId, nullptr,
+                                                  PAVO_MDL_CMS);
 }
 
 int PavoGbt28181::GetDecorderDeviceInfo(const char* deviceId)

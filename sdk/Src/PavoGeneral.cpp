@@ -18,7 +18,9 @@ int JsonTarget(int moduleId)
     case 0: return PAVO_MDL_CALLBACK;
     case 1: return PAVO_MDL_CMS;
     case 2: return PAVO_MDL_PCS;
-    case 3: case 4: case 8: return PAVO_MDL_SERVER_MGR;
+    case 3:
+    case 4:
+    case 8: return PAVO_MDL_SERVER_MGR;
     case 5: return PAVO_MDL_TRANSIT;
     case 12: return PAVO_MDL_SCS;
     default: return -1;
@@ -134,8 +136,7 @@ int PavoGeneral::Login(const char* address, int port, const char* userName, cons
     return -1;
 }
 
-int PavoGeneral::LoginEx(const char* address, int port, const char* userName, const char* password,
-                         int* sequenceOut)
+int PavoGeneral::LoginEx(const char* address, int port, const char* userName, const char* password, int* sequenceOut)
 {
     if (!address || !userName || !password || !sequenceOut) {
         QBX_ERROR("sdk", "login param error");
@@ -199,9 +200,18 @@ int PavoGeneral::GetGroup(const char* orgCode, int userParam, int subType)
     return SendGroup<GetGroupMsg>(PAVO_CMD_GET_GROUP, orgCode, userParam, subType, false);
 }
 
-Zqo::DGroupParser* PavoGeneral::GetOrgParser() { return m_entity->GetGroupParser(2); }
-Zqo::DGroupParser* PavoGeneral::GetDeviceListParser() { return m_entity->GetGroupParser(3); }
-Zqo::DGroupParser* PavoGeneral::GetDevicesInfoParser() { return m_entity->GetGroupParser(4); }
+Zqo::DGroupParser* PavoGeneral::GetOrgParser()
+{
+    return m_entity->GetGroupParser(2);
+}
+Zqo::DGroupParser* PavoGeneral::GetDeviceListParser()
+{
+    return m_entity->GetGroupParser(3);
+}
+Zqo::DGroupParser* PavoGeneral::GetDevicesInfoParser()
+{
+    return m_entity->GetGroupParser(4);
+}
 
 int PavoGeneral::GetOwnerFile(const char* fileName, int ownerId)
 {

@@ -20,7 +20,8 @@ public:
     Zqo::DGroupParser* GetDeviceListParser() override;
     Zqo::DGroupParser* GetDevicesInfoParser() override;
     int GetOwnerFile(const char* fileName, int ownerId) override;
-    int SaveOwnerFile(const char* fileName, const char* content, int length, int fileType, int value1, int value2, const char* remark, int ownerId) override;
+    int SaveOwnerFile(const char* fileName, const char* content, int length, int fileType, int value1, int value2,
+                      const char* remark, int ownerId) override;
     int SaveRoutingFile(int routeType, const int32_t* routeParams, const char* content, int length) override;
     int GetConfigInfo(int configType) override;
     int SetSyncTime(int enable) override;
@@ -30,9 +31,11 @@ public:
     int GetFunRight(const char* userName, const char* password, int right) override;
     int LoadMCaliInfo(const char* fileName) override;
     int SaveMCaliInfo(const char* fileName, const char* content, int length) override;
-    int OperatorFtpFile(const char* localPath, const char* remotePath, const char* ftpUser, const char* ftpPassword, int optType) override;
+    int OperatorFtpFile(const char* localPath, const char* remotePath, const char* ftpUser, const char* ftpPassword,
+                        int optType) override;
     int GetUserOrgInfo() override;
-    int ShareVideo(const ShareVideoInfo* items, int count, const int32_t* userIds, int userCount, const char* text) override;
+    int ShareVideo(const ShareVideoInfo* items, int count, const int32_t* userIds, int userCount,
+                   const char* text) override;
     int SaveUploadPictureInfo(UploadPictureInfo info) override;
     int AskForUserAuthority() override;
     int AskForSystemTime() override;
@@ -66,7 +69,8 @@ public:
 
 private:
     bool CmsLogined() const;
-    int SendLogin(int cmd, const char* address, int port, const char* userName, const char* password, int loginType, bool clientModeOnly);
+    int SendLogin(int cmd, const char* address, int port, const char* userName, const char* password, int loginType,
+                  bool clientModeOnly);
     template <class T>
     int SendGroup(int cmd, const char* orgCode, int userParam, int subType, bool clientModeOnly);
     // Information or status query of a device to the server manager.

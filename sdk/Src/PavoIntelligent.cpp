@@ -73,8 +73,7 @@ int PavoIntelligent::StopQueryPersonCount(const char* cameraId, int querySession
     return req.Post(PAVO_MDL_SERVER_MGR);
 }
 
-int PavoIntelligent::IntelligentManualTrack(const char* cameraId, int object, int left, int top, int right,
-                                            int bottom)
+int PavoIntelligent::IntelligentManualTrack(const char* cameraId, int object, int left, int top, int right, int bottom)
 {
     if (!cameraId) {
         QBX_INFO("sdk", "[PXK] bad cameraId [%s]", "(null)");

@@ -4,8 +4,8 @@
 
 namespace Pavo {
 
-int PavoIvspcStat::ReportPeopleCount(const char* beginTime, const char* endTime, const char* depCode,
-                                     const char* memo, int countIn, int countOut)
+int PavoIvspcStat::ReportPeopleCount(const char* beginTime, const char* endTime, const char* depCode, const char* memo,
+                                     int countIn, int countOut)
 {
     QBX_INFO("sdk", "report people count begin");
     if (!beginTime || !endTime || !depCode || !memo || GateClosed())

@@ -58,8 +58,8 @@ int PavoModule::PopWaitingMsg(int key, qbx::DRef<PavoMessage>& out, int session)
 {
     auto it = m_waitingMsgs.find(std::make_pair(session, key));
     if (it == m_waitingMsgs.end()) {
-        QBX_INFO("sdk", "[PXK] module %d: no request waits under session %d sequence %d, answer dropped",
-                 m_moduleType, session, key);
+        QBX_INFO("sdk", "[PXK] module %d: no request waits under session %d sequence %d, answer dropped", m_moduleType,
+                 session, key);
         return -1;
     }
     out = it->second;
@@ -82,9 +82,8 @@ int PavoModule::ExpireWaitingMsgs(int64_t windowMs)
     }
     for (auto& msg : expired) {
         PavoCBMessage* record = msg->GetInnerMsg();
-        QBX_INFO("sdk", "[PXK] module %d: request cmd %d sequence %d expired after %lld ms",
-                 m_moduleType, record ? record->nCmd : -1, record ? record->nSequence : -1,
-                 (long long)windowMs);
+        QBX_INFO("sdk", "[PXK] module %d: request cmd %d sequence %d expired after %lld ms", m_moduleType,
+                 record ? record->nCmd : -1, record ? record->nSequence : -1, (long long)windowMs);
         msg->Reply(PAVO_RET_REQUEST_TIMEOUT);
     }
     return int(expired.size());
@@ -97,8 +96,8 @@ void PavoModule::OnMessage(qbx::DMessage* base)
     if (!base)
         return;
     // Envelopes are the only messages of SDK queues: test the exact type first.
-    PavoMessage* msg = typeid(*base) == typeid(PavoMessage) ? static_cast<PavoMessage*>(base)
-                                                            : dynamic_cast<PavoMessage*>(base);
+    PavoMessage* msg =
+        typeid(*base) == typeid(PavoMessage) ? static_cast<PavoMessage*>(base) : dynamic_cast<PavoMessage*>(base);
     if (!msg)
         return;
     PavoCBMessage* record = msg->GetInnerMsg();
@@ -114,9 +113,7 @@ void PavoModule::OnMessage(qbx::DMessage* base)
                 msg->Reply(result);
         }
         break;
-    case PAVO_KIND_RESPONSE:
-        DealWithOneResponse(msg);
-        break;
+    case PAVO_KIND_RESPONSE: DealWithOneResponse(msg); break;
     case PAVO_KIND_NOTIFY:
         if (record->nCmd == PAVO_CMD_CLEANUP) {
             CleanupMsg* cleanup = dynamic_cast<CleanupMsg*>(record);
@@ -126,8 +123,7 @@ void PavoModule::OnMessage(qbx::DMessage* base)
             DealWithOneNotify(msg);
         }
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -181,9 +177,21 @@ int PavoModule::DealWithJsonPdu(bool isResponse, int sequence, const Json::Value
     return 0;
 }
 
-int PavoModule::DealWithOneRequest(PavoMessage*) { return 0; }
-int PavoModule::DealWithOneResponse(PavoMessage*) { return 0; }
-int PavoModule::DealWithOneNotify(PavoMessage*) { return 0; }
-int PavoModule::DealWithSendJson(PavoMessage*) { return -1; }
+int PavoModule::DealWithOneRequest(PavoMessage*)
+{
+    return 0;
+}
+int PavoModule::DealWithOneResponse(PavoMessage*)
+{
+    return 0;
+}
+int PavoModule::DealWithOneNotify(PavoMessage*)
+{
+    return 0;
+}
+int PavoModule::DealWithSendJson(PavoMessage*)
+{
+    return -1;
+}
 
 } // namespace Pavo

@@ -43,8 +43,7 @@ int PavoPowerEnergy::QueryPEPic(int ftpOperation, const char* text, const char* 
     return req.Post(PAVO_MDL_FTP);
 }
 
-int PavoPowerEnergy::QueryPEDataCount(const char* devCode, int channelSeq, int64_t beginDate, int64_t endDate,
-                                      int type)
+int PavoPowerEnergy::QueryPEDataCount(const char* devCode, int channelSeq, int64_t beginDate, int64_t endDate, int type)
 {
     if (!devCode || GateClosed())
         return -1;

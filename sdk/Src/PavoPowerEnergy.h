@@ -13,8 +13,8 @@ public:
     int PowerEnergyGetStatus(const char* deviceId, const char* chnId, int label) override;
     int QueryPEPic(int ftpOperation, const char* text, const char* remoteName, const char* localPath) override;
     int QueryPEDataCount(const char* devCode, int channelSeq, int64_t beginDate, int64_t endDate, int type) override;
-    int QueryPEData(const char* devCode, int channelSeq, int64_t beginDate, int64_t endDate, int startIndex,
-                    int count, int type) override;
+    int QueryPEData(const char* devCode, int channelSeq, int64_t beginDate, int64_t endDate, int startIndex, int count,
+                    int type) override;
 };
 
 } // namespace Pavo

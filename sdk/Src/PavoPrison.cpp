@@ -94,7 +94,8 @@ int PavoPrison::SendGeneralMessage(int param1, int param2, const char* message1,
 
 int PavoPrison::GetInterrogateLabelInfo(int param1, int param2, const char* message1, const char* message2)
 {
-    return SendMessageFields<GetInterrogateLabelInfoMsg>(PAVO_CMD_GET_INTERROGATE_LABEL_INFO, param1, param2, message1, message2);
+    return SendMessageFields<GetInterrogateLabelInfoMsg>(PAVO_CMD_GET_INTERROGATE_LABEL_INFO, param1, param2, message1,
+                                                         message2);
 }
 
 int PavoPrison::GetInterrogationUserGroups(int role)
@@ -178,8 +179,8 @@ int PavoPrison::QueryTag(const std::string& caseId, int trialSequence, const std
     return req.Post(PAVO_MDL_CMS);
 }
 
-int PavoPrison::AddTrialTag(const std::string& caseId, int trialSequence, int64_t tagTime,
-                            const std::string& content, const std::string& depCode)
+int PavoPrison::AddTrialTag(const std::string& caseId, int trialSequence, int64_t tagTime, const std::string& content,
+                            const std::string& depCode)
 {
     if (GateClosed())
         return -1;

@@ -27,13 +27,15 @@ public:
     int LoginInterrogation(const char* loginUserName) override;
     int GetTemplateList(int dbOperation) override;
     int QueryTag(const std::string& caseId, int trialSequence, const std::string& depCode) override;
-    int AddTrialTag(const std::string& caseId, int trialSequence, int64_t tagTime, const std::string& content, const std::string& depCode) override;
+    int AddTrialTag(const std::string& caseId, int trialSequence, int64_t tagTime, const std::string& content,
+                    const std::string& depCode) override;
     int FtpUploadFile(const char* remoteName, const char* localFile) override;
     int FtpDownloadFile(const char* remoteName, const char* localFile) override;
     int FtpDeleteFile(const char* remoteName) override;
     int GetDevBurnerInfo(const std::string& deviceId) override;
     int SetDevBurnerHeader(const unsigned char* header, const unsigned char* header2) override;
-    int ControlDevBurnerEx(const std::string& deviceId, int controlType, int channelMask, int burnerMask, int emMode, int emPack) override;
+    int ControlDevBurnerEx(const std::string& deviceId, int controlType, int channelMask, int burnerMask, int emMode,
+                           int emPack) override;
     int ControlDevBurner(const std::string& deviceId, int controlType, int channelMask, int burnerMask) override;
     int GetDevBurnerCDState(const std::string& deviceId, int burnerId) override;
     int GetEncodePlan(const EncodePlan* plan) override;
@@ -43,14 +45,16 @@ public:
     int QueryBurnParam(const std::string& deviceId) override;
     int VoiceImpel(const char* deviceId, int operation) override;
     int DVDControl(const char* deviceId, int channelId, int operation) override;
-    int SetCombinedScreen(const char* deviceId, int channelId, int combineMode, const std::vector<int32_t>& detail) override;
+    int SetCombinedScreen(const char* deviceId, int channelId, int combineMode,
+                          const std::vector<int32_t>& detail) override;
     int GetCombinedScreen(const char* deviceId, int channelId) override;
 
 private:
     template <class T>
     int SendMessageFields(int cmd, int param1, int param2, const char* message1, const char* message2);
     int SendFtp(int operation, const char* remoteName, const char* localFile);
-    int SendBurnerControl(const std::string& deviceId, int controlType, int channelMask, int burnerMask, int emMode, int emPack);
+    int SendBurnerControl(const std::string& deviceId, int controlType, int channelMask, int burnerMask, int emMode,
+                          int emPack);
     template <class T>
     int SendPlan(int cmd, const EncodePlan* plan);
 };

@@ -32,8 +32,7 @@ int PavoPtz::Rights(const char* cameraId) const
 }
 
 template <class T>
-int PavoPtz::Send(int cmd, const char* id, bool deviceId, int checks, int target,
-                  const std::function<void(T*)>& fill)
+int PavoPtz::Send(int cmd, const char* id, bool deviceId, int checks, int target, const std::function<void(T*)>& fill)
 {
     if (!id || GateClosed())
         return -1;
@@ -55,12 +54,13 @@ int PavoPtz::Send(int cmd, const char* id, bool deviceId, int checks, int target
 int PavoPtz::PtzDirection(int nCommand, const char* szCameraId, int nStep, int bStop, const char* szSn)
 {
     bool stop = m_entity && m_entity->GetMode() == 2 && nStep == -1;
-    return Send<PtzDirectionMsg>(PAVO_CMD_PTZ_DIRECTION, szCameraId, false, 0, PAVO_MDL_SERVER_MGR, [&](PtzDirectionMsg* r) {
-        r->nCommand = nCommand;
-        r->nParam = nStep;
-        r->bStop = stop ? 1 : uint8_t(bStop);
-        CopyText(r->szSn, szSn);
-    });
+    return Send<PtzDirectionMsg>(PAVO_CMD_PTZ_DIRECTION, szCameraId, false, 0, PAVO_MDL_SERVER_MGR,
+                                 [&](PtzDirectionMsg* r) {
+                                     r->nCommand = nCommand;
+                                     r->nParam = nStep;
+                                     r->bStop = stop ? 1 : uint8_t(bStop);
+                                     CopyText(r->szSn, szSn);
+                                 });
 }
 
 int PavoPtz::PtzCameraOperation(int nType, const char* szCameraId, int nStep, int bStop, const char* szSn)
@@ -92,34 +92,38 @@ int PavoPtz::PtzSit(const char* szCameraId, int nPointX, int nPointY, int nPoint
 int PavoPtz::PtzLockCamera(const char* szCameraId, int nLockCommand, int nTarget)
 {
     int target = nTarget == 2 ? PAVO_MDL_CMS : PAVO_MDL_SERVER_MGR;
-    return Send<PtzLockCameraMsg>(PAVO_CMD_PTZ_LOCK_CAMERA, szCameraId, false, kRights, target, [&](PtzLockCameraMsg* r) {
-        r->nLockCommand = nLockCommand;
-        r->nTarget = nTarget;
-    });
+    return Send<PtzLockCameraMsg>(PAVO_CMD_PTZ_LOCK_CAMERA, szCameraId, false, kRights, target,
+                                  [&](PtzLockCameraMsg* r) {
+                                      r->nLockCommand = nLockCommand;
+                                      r->nTarget = nTarget;
+                                  });
 }
 
 int PavoPtz::EnableLight(const char* szCameraId, int nOpen)
 {
-    return Send<PtzOpenOperMsg>(PAVO_CMD_PTZ_OPEN_OPER, szCameraId, false, kRights, PAVO_MDL_SERVER_MGR, [&](PtzOpenOperMsg* r) {
-        r->nCommand = 19;
-        r->nOpen = nOpen;
-    });
+    return Send<PtzOpenOperMsg>(PAVO_CMD_PTZ_OPEN_OPER, szCameraId, false, kRights, PAVO_MDL_SERVER_MGR,
+                                [&](PtzOpenOperMsg* r) {
+                                    r->nCommand = 19;
+                                    r->nOpen = nOpen;
+                                });
 }
 
 int PavoPtz::EnableRainBrush(const char* szCameraId, int nOpen)
 {
-    return Send<PtzOpenOperMsg>(PAVO_CMD_PTZ_OPEN_OPER, szCameraId, false, kRights, PAVO_MDL_SERVER_MGR, [&](PtzOpenOperMsg* r) {
-        r->nCommand = 20;
-        r->nOpen = nOpen;
-    });
+    return Send<PtzOpenOperMsg>(PAVO_CMD_PTZ_OPEN_OPER, szCameraId, false, kRights, PAVO_MDL_SERVER_MGR,
+                                [&](PtzOpenOperMsg* r) {
+                                    r->nCommand = 20;
+                                    r->nOpen = nOpen;
+                                });
 }
 
 int PavoPtz::EnableInfrared(const char* szCameraId, int nOpen)
 {
-    return Send<PtzOpenOperMsg>(PAVO_CMD_PTZ_OPEN_OPER, szCameraId, false, kRights, PAVO_MDL_SERVER_MGR, [&](PtzOpenOperMsg* r) {
-        r->nCommand = 21;
-        r->nOpen = nOpen;
-    });
+    return Send<PtzOpenOperMsg>(PAVO_CMD_PTZ_OPEN_OPER, szCameraId, false, kRights, PAVO_MDL_SERVER_MGR,
+                                [&](PtzOpenOperMsg* r) {
+                                    r->nCommand = 21;
+                                    r->nOpen = nOpen;
+                                });
 }
 
 int PavoPtz::QueryPrePoint(const char* szCameraId)
@@ -129,7 +133,8 @@ int PavoPtz::QueryPrePoint(const char* szCameraId)
 
 int PavoPtz::QueryPrePointTime(const char* szCameraId)
 {
-    return Send<TimePtzPointQueryMsg>(PAVO_CMD_TIME_PTZ_POINT_QUERY, szCameraId, false, kRights | kClientOnly, PAVO_MDL_CMS, nullptr);
+    return Send<TimePtzPointQueryMsg>(PAVO_CMD_TIME_PTZ_POINT_QUERY, szCameraId, false, kRights | kClientOnly,
+                                      PAVO_MDL_CMS, nullptr);
 }
 
 int PavoPtz::PrePointOperation(int nOperType, const char* szCameraId, int nPointNumber, const char* szPointName)
@@ -145,20 +150,22 @@ int PavoPtz::PrePointOperation(int nOperType, const char* szCameraId, int nPoint
 
 int PavoPtz::SetPtzTimeTask(const char* szCameraId, const char* szTaskText)
 {
-    return Send<PtzTimeTaskSetMsg>(PAVO_CMD_PTZ_TIME_TASK_SET, szCameraId, false, kRights | kClientOnly, PAVO_MDL_SERVER_MGR,
+    return Send<PtzTimeTaskSetMsg>(PAVO_CMD_PTZ_TIME_TASK_SET, szCameraId, false, kRights | kClientOnly,
+                                   PAVO_MDL_SERVER_MGR,
                                    [&](PtzTimeTaskSetMsg* r) { CopyText(r->szTaskText, szTaskText); });
 }
 
 int PavoPtz::QueryPtzTimeTask(const char* szCameraId)
 {
-    return Send<PtzTimeTaskQueryMsg>(PAVO_CMD_PTZ_TIME_TASK_QUERY, szCameraId, false, kRights | kClientOnly, PAVO_MDL_SERVER_MGR, nullptr);
+    return Send<PtzTimeTaskQueryMsg>(PAVO_CMD_PTZ_TIME_TASK_QUERY, szCameraId, false, kRights | kClientOnly,
+                                     PAVO_MDL_SERVER_MGR, nullptr);
 }
 
-int PavoPtz::TimePrePointOperation(int nOperType, const char* szCameraId, int nPointNumber,
-                                   const char* szBeginTime, const char* szEndTime, const char* szPointName)
+int PavoPtz::TimePrePointOperation(int nOperType, const char* szCameraId, int nPointNumber, const char* szBeginTime,
+                                   const char* szEndTime, const char* szPointName)
 {
-    return Send<PtzTimePrePointOperMsg>(PAVO_CMD_PTZ_TIME_PRE_POINT_OPER, szCameraId, false, kRights | kClientOnly, PAVO_MDL_SERVER_MGR,
-                                        [&](PtzTimePrePointOperMsg* r) {
+    return Send<PtzTimePrePointOperMsg>(PAVO_CMD_PTZ_TIME_PRE_POINT_OPER, szCameraId, false, kRights | kClientOnly,
+                                        PAVO_MDL_SERVER_MGR, [&](PtzTimePrePointOperMsg* r) {
                                             r->nOperType = nOperType;
                                             r->nPointNumber = nPointNumber;
                                             CopyText(r->szBeginTime, szBeginTime);
@@ -168,11 +175,11 @@ int PavoPtz::TimePrePointOperation(int nOperType, const char* szCameraId, int nP
                                         });
 }
 
-int PavoPtz::SetPrePointTime(const char* szCameraId, int nPointNumber, const char* szPointName,
-                             const char* szBeginTime, const char* szEndTime)
+int PavoPtz::SetPrePointTime(const char* szCameraId, int nPointNumber, const char* szPointName, const char* szBeginTime,
+                             const char* szEndTime)
 {
-    return Send<SetPrePointTimeMsg>(PAVO_CMD_SET_PRE_POINT_TIME, szCameraId, false, kRights | kClientOnly, PAVO_MDL_SERVER_MGR,
-                                    [&](SetPrePointTimeMsg* r) {
+    return Send<SetPrePointTimeMsg>(PAVO_CMD_SET_PRE_POINT_TIME, szCameraId, false, kRights | kClientOnly,
+                                    PAVO_MDL_SERVER_MGR, [&](SetPrePointTimeMsg* r) {
                                         r->nPointNumber = nPointNumber;
                                         if (szPointName)
                                             CopyText(r->szPointName, szPointName);
@@ -201,27 +208,30 @@ int PavoPtz::SaveCruiseToDevice(const char* szCameraId, const char* szCruiseXml,
 {
     if (!szCruiseXml || nLen < 0)
         return -1;
-    return Send<PtzSaveCruiseMsg>(PAVO_CMD_PTZ_SAVE_CRUISE, szCameraId, false, kRights, PAVO_MDL_SERVER_MGR, [&](PtzSaveCruiseMsg* r) {
-        r->cruiseXml.Set(szCruiseXml, nLen);
-        r->nCmd = PAVO_CMD_PTZ_SAVE_CRUISE_MODE;
-    });
+    return Send<PtzSaveCruiseMsg>(PAVO_CMD_PTZ_SAVE_CRUISE, szCameraId, false, kRights, PAVO_MDL_SERVER_MGR,
+                                  [&](PtzSaveCruiseMsg* r) {
+                                      r->cruiseXml.Set(szCruiseXml, nLen);
+                                      r->nCmd = PAVO_CMD_PTZ_SAVE_CRUISE_MODE;
+                                  });
 }
 
 int PavoPtz::EnableCruise(const char* szCameraId, int nCruiseNumber, int bStop)
 {
-    return Send<PtzDirectionMsg>(PAVO_CMD_PTZ_DIRECTION, szCameraId, false, 0, PAVO_MDL_SERVER_MGR, [&](PtzDirectionMsg* r) {
-        r->nCommand = 35;
-        r->nParam = nCruiseNumber;
-        r->bStop = bStop != 0 ? 1 : 0;
-    });
+    return Send<PtzDirectionMsg>(PAVO_CMD_PTZ_DIRECTION, szCameraId, false, 0, PAVO_MDL_SERVER_MGR,
+                                 [&](PtzDirectionMsg* r) {
+                                     r->nCommand = 35;
+                                     r->nParam = nCruiseNumber;
+                                     r->bStop = bStop != 0 ? 1 : 0;
+                                 });
 }
 
 int PavoPtz::PtzOpenOperation(int nCommand, const char* szCameraId, int nParam)
 {
-    return Send<PtzDirectionMsg>(PAVO_CMD_PTZ_DIRECTION, szCameraId, false, kRights, PAVO_MDL_SERVER_MGR, [&](PtzDirectionMsg* r) {
-        r->nCommand = nCommand;
-        r->nParam = nParam;
-    });
+    return Send<PtzDirectionMsg>(PAVO_CMD_PTZ_DIRECTION, szCameraId, false, kRights, PAVO_MDL_SERVER_MGR,
+                                 [&](PtzDirectionMsg* r) {
+                                     r->nCommand = nCommand;
+                                     r->nParam = nParam;
+                                 });
 }
 
 int PavoPtz::DeviceCtrlOut(const char* szDeviceId, int nOutChannel, int bOpen)
@@ -235,16 +245,18 @@ int PavoPtz::DeviceCtrlOut(const char* szDeviceId, int nOutChannel, int bOpen)
 
 int PavoPtz::PtzCtrlOut(const char* szCameraId, int bOpen, int nParam1, int nParam2)
 {
-    return Send<PtzCtrlOutMsg>(PAVO_CMD_PTZ_CTRL_OUT, szCameraId, false, kRights, PAVO_MDL_SERVER_MGR, [&](PtzCtrlOutMsg* r) {
-        r->nParam1 = nParam1;
-        r->nParam2 = nParam2;
-        r->nAction = (bOpen & 0xFF) == 1 ? 1 : 2;
-    });
+    return Send<PtzCtrlOutMsg>(PAVO_CMD_PTZ_CTRL_OUT, szCameraId, false, kRights, PAVO_MDL_SERVER_MGR,
+                               [&](PtzCtrlOutMsg* r) {
+                                   r->nParam1 = nParam1;
+                                   r->nParam2 = nParam2;
+                                   r->nAction = (bOpen & 0xFF) == 1 ? 1 : 2;
+                               });
 }
 
 int PavoPtz::QueryPtzStatus(const char* szCameraId)
 {
-    return Send<PtzStatusQueryMsg>(PAVO_CMD_PTZ_STATUS_QUERY, szCameraId, false, kRights | kClientOnly, PAVO_MDL_SERVER_MGR,
+    return Send<PtzStatusQueryMsg>(PAVO_CMD_PTZ_STATUS_QUERY, szCameraId, false, kRights | kClientOnly,
+                                   PAVO_MDL_SERVER_MGR,
                                    [&](PtzStatusQueryMsg* r) { CopyText(r->szQueryCameraId, szCameraId); });
 }
 
@@ -262,11 +274,12 @@ int PavoPtz::SetAlarmInEnable(const char* szCameraId, int bEnable)
 
 int PavoPtz::QueryPtzSitInfo(const char* szCameraId)
 {
-    return Send<QueryPtzSitInfoMsg>(PAVO_CMD_QUERY_PTZ_SIT_INFO, szCameraId, false, 0, PAVO_MDL_SERVER_MGR, [](QueryPtzSitInfoMsg* r) {
-        r->nPointX = 0;
-        r->nPointY = 0;
-        r->nZoom = 0;
-    });
+    return Send<QueryPtzSitInfoMsg>(PAVO_CMD_QUERY_PTZ_SIT_INFO, szCameraId, false, 0, PAVO_MDL_SERVER_MGR,
+                                    [](QueryPtzSitInfoMsg* r) {
+                                        r->nPointX = 0;
+                                        r->nPointY = 0;
+                                        r->nZoom = 0;
+                                    });
 }
 
 int PavoPtz::QueryNvrChannelStatus(const char* szNvrDeviceId)
@@ -289,26 +302,30 @@ int PavoPtz::SubscribePtzSitInfo(const char* szCameraId, int nSubFlag)
 
 int PavoPtz::FocusControl(const char* szCameraId, int nMode, float fFocus, float fZoom)
 {
-    return Send<FocuseControlMsg>(PAVO_CMD_FOCUSE_CONTROL, szCameraId, false, 0, PAVO_MDL_SERVER_MGR, [&](FocuseControlMsg* r) {
-        r->nMode = nMode;
-        r->fFocus = fFocus;
-        r->fZoom = fZoom;
-    });
+    return Send<FocuseControlMsg>(PAVO_CMD_FOCUSE_CONTROL, szCameraId, false, 0, PAVO_MDL_SERVER_MGR,
+                                  [&](FocuseControlMsg* r) {
+                                      r->nMode = nMode;
+                                      r->fFocus = fFocus;
+                                      r->fZoom = fZoom;
+                                  });
 }
 
 int PavoPtz::QueryFocusStatus(const char* szCameraId)
 {
-    return Send<QueryFocusControlStatue>(PAVO_CMD_QUERY_FOCUS_CONTROL_STATUE, szCameraId, false, 0, PAVO_MDL_SERVER_MGR, nullptr);
+    return Send<QueryFocusControlStatue>(PAVO_CMD_QUERY_FOCUS_CONTROL_STATUE, szCameraId, false, 0, PAVO_MDL_SERVER_MGR,
+                                         nullptr);
 }
 
 int PavoPtz::QueryChannelViewInfo(const char* szCameraId)
 {
-    return Send<QueryChannelViewInfoMsg>(PAVO_CMD_QUERY_CHANNEL_VIEW_INFO, szCameraId, false, 0, PAVO_MDL_SERVER_MGR, nullptr);
+    return Send<QueryChannelViewInfoMsg>(PAVO_CMD_QUERY_CHANNEL_VIEW_INFO, szCameraId, false, 0, PAVO_MDL_SERVER_MGR,
+                                         nullptr);
 }
 
 int PavoPtz::QueryDeviceViewInfo(const char* szDeviceId)
 {
-    return Send<QueryDeviceViewInfoMsg>(PAVO_CMD_QUERY_DEVICE_VIEW_INFO, szDeviceId, true, 0, PAVO_MDL_SERVER_MGR, nullptr);
+    return Send<QueryDeviceViewInfoMsg>(PAVO_CMD_QUERY_DEVICE_VIEW_INFO, szDeviceId, true, 0, PAVO_MDL_SERVER_MGR,
+                                        nullptr);
 }
 
 int PavoPtz::SetChannelViewInfo(const char* szCameraId, int nViewAzimuth)
@@ -333,26 +350,29 @@ int PavoPtz::QueryAlarmOutStatus(const char* szCameraId, int nBroadCast)
 
 int PavoPtz::QueryDeviceClusterStatus(const char* szDeviceId)
 {
-    return Send<QueryDeviceClusterStatusMsg>(PAVO_CMD_QUERY_DEVICE_CLUSTER_STATUS, szDeviceId, true, 0, PAVO_MDL_SERVER_MGR, nullptr);
+    return Send<QueryDeviceClusterStatusMsg>(PAVO_CMD_QUERY_DEVICE_CLUSTER_STATUS, szDeviceId, true, 0,
+                                             PAVO_MDL_SERVER_MGR, nullptr);
 }
 
 int PavoPtz::FishEyeSetInfo(const char* szDeviceId, int nChannel, int nMountMode, int nCalibrateMode)
 {
-    return Send<FishEyeSetInfoMsg>(PAVO_CMD_FISH_EYE_SET_INFO, szDeviceId, true, 0, PAVO_MDL_SERVER_MGR, [&](FishEyeSetInfoMsg* r) {
-        r->nChannel = nChannel;
-        r->nMountMode = nMountMode;
-        r->nCalibrateMode = nCalibrateMode;
-    });
+    return Send<FishEyeSetInfoMsg>(PAVO_CMD_FISH_EYE_SET_INFO, szDeviceId, true, 0, PAVO_MDL_SERVER_MGR,
+                                   [&](FishEyeSetInfoMsg* r) {
+                                       r->nChannel = nChannel;
+                                       r->nMountMode = nMountMode;
+                                       r->nCalibrateMode = nCalibrateMode;
+                                   });
 }
 
 int PavoPtz::FishEyeControl(const char* szDeviceId, int nChannel, int nCommand, int nWindowId, int nParam1)
 {
-    return Send<FishEyeControlMsg>(PAVO_CMD_FISH_EYE_CONTROL, szDeviceId, true, 0, PAVO_MDL_SERVER_MGR, [&](FishEyeControlMsg* r) {
-        r->nChannel = nChannel;
-        r->nCommand = nCommand;
-        r->nWindowId = nWindowId;
-        r->nParam1 = nParam1;
-    });
+    return Send<FishEyeControlMsg>(PAVO_CMD_FISH_EYE_CONTROL, szDeviceId, true, 0, PAVO_MDL_SERVER_MGR,
+                                   [&](FishEyeControlMsg* r) {
+                                       r->nChannel = nChannel;
+                                       r->nCommand = nCommand;
+                                       r->nWindowId = nWindowId;
+                                       r->nParam1 = nParam1;
+                                   });
 }
 
 } // namespace Pavo

@@ -14,8 +14,7 @@ public:
 
     int PtzDirection(int nCommand, const char* szCameraId, int nStep, int bStop, const char* szSn) override;
     int PtzCameraOperation(int nType, const char* szCameraId, int nStep, int bStop, const char* szSn) override;
-    int PtzSit(const char* szCameraId, int nPointX, int nPointY, int nPointZ, int nExtend,
-               const char* szSn) override;
+    int PtzSit(const char* szCameraId, int nPointX, int nPointY, int nPointZ, int nExtend, const char* szSn) override;
     int PtzLockCamera(const char* szCameraId, int nLockCommand, int nTarget) override;
     int EnableLight(const char* szCameraId, int nOpen) override;
     int EnableRainBrush(const char* szCameraId, int nOpen) override;

@@ -36,15 +36,15 @@ int PavoReal::OpenLive(const char* id, int streamType, int mediaType, int transT
 int PavoReal::OpenVideo(const char* cameraId, int streamType, int mediaType, int transType,
                         fPavoMediaDataCallBack dataCallback, void* user, int outOfOrg, const char* userText)
 {
-    return OpenLive(cameraId, streamType, mediaType, transType, dataCallback, user, outOfOrg, userText, false, 0,
-                    false, 0);
+    return OpenLive(cameraId, streamType, mediaType, transType, dataCallback, user, outOfOrg, userText, false, 0, false,
+                    0);
 }
 
-int PavoReal::OpenVideoByChannelNo(const char* deviceId, int streamType, int mediaType, int transType,
-                                   int channelNo, fPavoMediaDataCallBack dataCallback, void* user, int outOfOrg)
+int PavoReal::OpenVideoByChannelNo(const char* deviceId, int streamType, int mediaType, int transType, int channelNo,
+                                   fPavoMediaDataCallBack dataCallback, void* user, int outOfOrg)
 {
-    return OpenLive(deviceId, streamType, mediaType, transType, dataCallback, user, outOfOrg, nullptr, true,
-                    channelNo, false, 0);
+    return OpenLive(deviceId, streamType, mediaType, transType, dataCallback, user, outOfOrg, nullptr, true, channelNo,
+                    false, 0);
 }
 
 int PavoReal::OpenMulticastVideo(const char* cameraId, int streamType, int mediaType,
@@ -56,12 +56,11 @@ int PavoReal::OpenMulticastVideo(const char* cameraId, int streamType, int media
 int PavoReal::OpenMulticastVideoByChannelNo(const char* deviceId, int streamType, int mediaType, int channelNo,
                                             fPavoMediaDataCallBack dataCallback, void* user, int trackId)
 {
-    return OpenLive(deviceId, streamType, mediaType, 0, dataCallback, user, 0, nullptr, true, channelNo, true,
-                    trackId);
+    return OpenLive(deviceId, streamType, mediaType, 0, dataCallback, user, 0, nullptr, true, channelNo, true, trackId);
 }
 
-int PavoReal::OpenVideoForward(const char* cameraId, int streamType, int mediaType, int transType,
-                               const char* destIp, unsigned destPort, const char* urlSuffix, int forwardMode)
+int PavoReal::OpenVideoForward(const char* cameraId, int streamType, int mediaType, int transType, const char* destIp,
+                               unsigned destPort, const char* urlSuffix, int forwardMode)
 {
     if (!cameraId || !destIp || GateClosed())
         return -1;
@@ -156,9 +155,9 @@ int PavoReal::GetExternalStreamUrl(const ExternalStreamUrlParam* param)
     return req.Post(PAVO_MDL_TRANSIT);
 }
 
-int PavoReal::OpenVideoViaGateway(const char* cameraId, int streamType, fPavoMediaDataCallBack dataCallback,
-                                  void* user, intptr_t gatewayWord1, intptr_t gatewayWord2, int gatewayWord3,
-                                  int gatewayWord4, int gatewayWord5)
+int PavoReal::OpenVideoViaGateway(const char* cameraId, int streamType, fPavoMediaDataCallBack dataCallback, void* user,
+                                  intptr_t gatewayWord1, intptr_t gatewayWord2, int gatewayWord3, int gatewayWord4,
+                                  int gatewayWord5)
 {
     if (!cameraId || GateClosed())
         return -1;

@@ -107,7 +107,7 @@ struct AlarmQueryParam {
     char szChannelId[64] = {};
     int64_t nStartTime = 0;
     int64_t nEndTime = 0;
-    int64_t nDealState = 16;     // bit value; -1 any state
+    int64_t nDealState = 16; // bit value; -1 any state
     int32_t nSource = 1;
     int32_t nAlarmType = 0;
     int32_t nDevType = 1;
@@ -134,9 +134,9 @@ public:
     int32_t nCount = 0;
     char szPlanName[512] = {};
     int32_t nRecordCount = 0;
-    std::vector<unsigned char> pRecords;       // 4776-byte records
-    std::vector<unsigned char> pTypeRecords;   // 4544-byte records
-    std::vector<unsigned char> pExRecords;     // 5096-byte records
+    std::vector<unsigned char> pRecords;     // 4776-byte records
+    std::vector<unsigned char> pTypeRecords; // 4544-byte records
+    std::vector<unsigned char> pExRecords;   // 5096-byte records
 };
 
 class QueryZhAlarmMsg : public PavoCBMessage {
@@ -148,7 +148,7 @@ public:
     int32_t nAlarmType = 0;
     int32_t nDbsn = 0;
     int32_t nRecordCount = 0;
-    std::vector<unsigned char> pRecords;       // 5624-byte records
+    std::vector<unsigned char> pRecords; // 5624-byte records
 };
 
 struct ConfirmAlarmParam {
@@ -314,7 +314,7 @@ public:
 class QueryIvsbAlarmPicMsg : public PavoCBMessage {
 public:
     QueryIvsbAlarmPicMsg() : PavoCBMessage(PAVO_CMD_QUERY_IVSB_ALARM_PIC, PAVO_KIND_REQUEST) {}
-    int32_t nOperType = 0;     // 1 fetch, 2 send, 3 delete
+    int32_t nOperType = 0; // 1 fetch, 2 send, 3 delete
     char szId[64] = {};
     char szRemoteName[1024] = {};
     char szLocalPath[1024] = {};
@@ -325,7 +325,7 @@ public:
 class ExtractFacePicMsg : public FaceBaseMsg {
 public:
     ExtractFacePicMsg() : FaceBaseMsg(PAVO_CMD_EXTRACT_FACE_PIC, PAVO_KIND_REQUEST) {}
-    PavoBlock pic;             // its length counts one added zero byte when sent
+    PavoBlock pic; // its length counts one added zero byte when sent
     int32_t nPicWidth = 0;
     int32_t nPicHeight = 0;
     int32_t nParam = 0;

@@ -10,8 +10,8 @@ namespace Pavo {
 
 // Media data of a session: (session id, session kind, camera id, stream type,
 // data, length, user value); the block is valid only during the call.
-typedef void (*fPavoMediaDataCallBack)(int32_t sessionId, int32_t sessionKind, const char* cameraId,
-                                       int32_t streamType, const unsigned char* data, int32_t length, void* user);
+typedef void (*fPavoMediaDataCallBack)(int32_t sessionId, int32_t sessionKind, const char* cameraId, int32_t streamType,
+                                       const unsigned char* data, int32_t length, void* user);
 
 // Command 2. transMode: 0 request expecting an answer, 1 answer to a server
 // request, 2 request without answer.

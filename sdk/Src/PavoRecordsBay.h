@@ -95,7 +95,7 @@ struct FaceAlarmInfo {
     char szPtsIpy[64] = {};
     int32_t nPicPort = 0;
     int32_t nPicPortY = 0;
-    std::vector<char> pJsonData;   // terminated copy of the JSON text
+    std::vector<char> pJsonData; // terminated copy of the JSON text
     int32_t nJsonLen = 0;
 };
 

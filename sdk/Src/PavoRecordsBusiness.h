@@ -55,9 +55,9 @@ public:
 class PowerEnergyCtrlMsg : public PowerEnergyPEScmdBaseMsg {
 public:
     PowerEnergyCtrlMsg() : PowerEnergyPEScmdBaseMsg(PAVO_CMD_POWER_ENERGY_CTRL) {}
-    char _ctrID[64] = {};      // the controlled channel, also the routing id
+    char _ctrID[64] = {}; // the controlled channel, also the routing id
     char id[64] = {};
-    int32_t op = 0;            // 1 on, 0 off
+    int32_t op = 0; // 1 on, 0 off
     int32_t label = 1;
 };
 

@@ -13,7 +13,7 @@ public:
     char szGroupId[64] = {};
     std::string strAnswer1;
     std::string strAnswer2;
-    std::string strMedia;          // the session's media description
+    std::string strMedia; // the session's media description
     int32_t nMediaLen = 0;
     int32_t nValue1 = 0;
     int32_t nValue2 = 1;
@@ -28,7 +28,7 @@ public:
     int32_t nSipId1 = 0;
     int32_t nSipId2 = 0;
     int32_t nSipId3 = 0;
-    int32_t nCallType = 1;         // 1 group call, otherwise an individual call
+    int32_t nCallType = 1; // 1 group call, otherwise an individual call
 };
 
 class StopCallMsg : public PavoCBMessage {
@@ -47,7 +47,7 @@ public:
     char szCallId2[64] = {};
     std::string strSdp;
     int32_t nSdpLen = 0;
-    int32_t nMode = 0;             // 0: the audio send function feeds the session
+    int32_t nMode = 0; // 0: the audio send function feeds the session
     int32_t nSessionId = 0;
     fPavoMediaDataCallBack pDataCallback = nullptr;
     void* pUserParam = nullptr;
@@ -70,7 +70,7 @@ class ModifyCallStatusMsg : public PavoCBMessage {
 public:
     ModifyCallStatusMsg() : PavoCBMessage(PAVO_CMD_MODIFY_CALL_STATUS, PAVO_KIND_REQUEST) {}
     int32_t nSessionId = 0;
-    int32_t nSessionState = 0;     // 2 fed by the audio send function, 3 not
+    int32_t nSessionState = 0; // 2 fed by the audio send function, 3 not
 };
 
 class CallInviteNotifyMsg : public PavoCBMessage {

@@ -14,7 +14,7 @@ public:
     char fileName[256] = {};
     std::vector<char> data;
     int32_t dataLen = 0;
-    int32_t ownerId = -1;      // -1: the logged-in user
+    int32_t ownerId = -1; // -1: the logged-in user
 };
 
 class SaveOwnerFileMsg : public PavoCBMessage {
@@ -22,7 +22,7 @@ public:
     SaveOwnerFileMsg() : PavoCBMessage(PAVO_CMD_SAVE_OWNER_FILE) {}
     int32_t fileType = 0;
     char fileName[256] = {};
-    std::vector<char> data;    // content followed by a terminating zero
+    std::vector<char> data; // content followed by a terminating zero
     int32_t dataLen = 0;
     int32_t fileParam1 = 0;
     int32_t fileParam2 = 0;
@@ -118,7 +118,7 @@ public:
 class OperatorFtpFileMsg : public PavoCBMessage {
 public:
     OperatorFtpFileMsg() : PavoCBMessage(PAVO_CMD_OPERATOR_FTP_FILE) {}
-    int32_t optType = 0;       // 1 download, 2 upload, 3 delete
+    int32_t optType = 0; // 1 download, 2 upload, 3 delete
     char localPath[1024] = {};
     char remotePath[1024] = {};
     char ftpUser[256] = {};
@@ -152,7 +152,7 @@ public:
 class QueryRequFtpPicMsg : public PavoCBMessage {
 public:
     QueryRequFtpPicMsg() : PavoCBMessage(PAVO_CMD_QUERY_REQU_FTP_PIC) {}
-    int32_t queryKind = 0;     // 0 pictures of channels, 1 delete by path
+    int32_t queryKind = 0; // 0 pictures of channels, 1 delete by path
     char channelIds[32][64] = {};
     char picPaths[256][256] = {};
     int32_t itemCount = 0;

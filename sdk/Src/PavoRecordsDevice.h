@@ -14,7 +14,10 @@ namespace Pavo {
 
 class TvWallCurrentTaskMsg : public GeneralJsonTransportMsg {
 public:
-    TvWallCurrentTaskMsg() : GeneralJsonTransportMsg(PAVO_CMD_TV_WALL_CURRENT_TASK, PAVO_KIND_RESPONSE) { transMode = 0; }
+    TvWallCurrentTaskMsg() : GeneralJsonTransportMsg(PAVO_CMD_TV_WALL_CURRENT_TASK, PAVO_KIND_RESPONSE)
+    {
+        transMode = 0;
+    }
 };
 
 class GetOwnLineInfoMsg : public GeneralJsonTransportMsg {
@@ -59,7 +62,10 @@ public:
 
 class Get110OnlineUserRole : public GeneralJsonTransportMsg {
 public:
-    Get110OnlineUserRole() : GeneralJsonTransportMsg(PAVO_CMD_GET_110_ONLINE_USER_ROLE, PAVO_KIND_RESPONSE) { transMode = 0; }
+    Get110OnlineUserRole() : GeneralJsonTransportMsg(PAVO_CMD_GET_110_ONLINE_USER_ROLE, PAVO_KIND_RESPONSE)
+    {
+        transMode = 0;
+    }
 };
 
 class GetAllUsers : public GeneralJsonTransportMsg {
@@ -75,18 +81,19 @@ public:
     char szTime[64] = {};
 };
 
-#define PAVO_GBT_TEXT_RECORD(Name, Base, Id)                  \
-    class Name : public Base {                                \
-    public:                                                   \
-        Name() : Base(Id) {}                                  \
-        char szExtText[64] = {};                              \
+#define PAVO_GBT_TEXT_RECORD(Name, Base, Id)                                                                           \
+    class Name : public Base {                                                                                         \
+    public:                                                                                                            \
+        Name() : Base(Id) {}                                                                                           \
+        char szExtText[64] = {};                                                                                       \
     };
 PAVO_GBT_TEXT_RECORD(GetDeviceStatusInfoExMsg, GetDeviceStatusInfoMsg, PAVO_CMD_GET_DEVICE_STATUS_INFO_EX)
 PAVO_GBT_TEXT_RECORD(GetDeviceInfoExMsg, GetDeviceInfoMsg, PAVO_CMD_GET_DEVICE_INFO_EX)
 PAVO_GBT_TEXT_RECORD(StartManualRecordMsg, GBTBaseMsg, PAVO_CMD_START_MANUAL_RECORD)
 PAVO_GBT_TEXT_RECORD(StopManualRecordMsg, GBTBaseMsg, PAVO_CMD_STOP_MANUAL_RECORD)
 PAVO_GBT_TEXT_RECORD(DeviceRebootMsg, GBTBaseMsg, PAVO_CMD_DEVICE_REBOOT)
-PAVO_GBT_TEXT_RECORD(GetDecorderDeviceStatusInfoExMsg, GetDeviceStatusInfoMsg, PAVO_CMD_GET_DECORDER_DEVICE_STATUS_INFO_EX)
+PAVO_GBT_TEXT_RECORD(GetDecorderDeviceStatusInfoExMsg, GetDeviceStatusInfoMsg,
+                     PAVO_CMD_GET_DECORDER_DEVICE_STATUS_INFO_EX)
 PAVO_GBT_TEXT_RECORD(GetDecorderDeviceInfoExMsg, GetDeviceInfoMsg, PAVO_CMD_GET_DECORDER_DEVICE_INFO_EX)
 PAVO_GBT_TEXT_RECORD(DecorderDeviceRebootMsg, GBTBaseMsg, PAVO_CMD_DECORDER_DEVICE_REBOOT)
 #undef PAVO_GBT_TEXT_RECORD

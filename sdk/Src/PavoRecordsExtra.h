@@ -15,10 +15,10 @@ struct PavoOwnedText {
     int32_t length = 0;
 };
 
-#define PAVO_TEXT_ANSWER_RECORD(Name, Id)                          \
-    class Name : public PavoCBMessage, public PavoOwnedText {      \
-    public:                                                        \
-        Name() : PavoCBMessage(Id, PAVO_KIND_REQUEST) {}           \
+#define PAVO_TEXT_ANSWER_RECORD(Name, Id)                                                                              \
+    class Name : public PavoCBMessage, public PavoOwnedText {                                                          \
+    public:                                                                                                            \
+        Name() : PavoCBMessage(Id, PAVO_KIND_REQUEST) {}                                                               \
     };
 PAVO_TEXT_ANSWER_RECORD(AskForAreaInfoMsg, PAVO_CMD_ASK_FOR_AREA_INFO)
 PAVO_TEXT_ANSWER_RECORD(AskForDevAreaRelationMsg, PAVO_CMD_ASK_FOR_DEV_AREA_RELATION)
@@ -103,7 +103,7 @@ public:
     SetDeviceOsdInfoMsgEx() : MServerBaseMsg(PAVO_CMD_SET_DEVICE_OSD_INFO_EX) {}
     qbx::DStr osdDeviceId;
     qbx::DStr osdText;
-    int32_t channel = 0;       // 0-based
+    int32_t channel = 0; // 0-based
     PavoOwnedText document;
     int32_t value = 0;
 };
@@ -159,7 +159,7 @@ protected:
 class DeviceRecordUploadResultMsg : public DeviceRecord2PlatformMsg {
 public:
     DeviceRecordUploadResultMsg() : DeviceRecord2PlatformMsg(PAVO_CMD_DEVICE_RECORD_UPLOAD_RESULT) {}
-    int32_t result1 = 0;       // received as a 16-bit number
+    int32_t result1 = 0; // received as a 16-bit number
     int32_t result2 = 0;
 };
 
@@ -190,13 +190,13 @@ public:
 };
 
 // Device id, a value that stays 0, and the answer text (1028..1030).
-#define PAVO_DEV_TEXT_RECORD(Name, Id)                           \
-    class Name : public PavoCBMessage {                          \
-    public:                                                      \
-        Name() : PavoCBMessage(Id, PAVO_KIND_REQUEST) {}         \
-        char deviceId[64] = {};                                  \
-        int32_t value = 0;                                       \
-        char answer[7168] = {};                                  \
+#define PAVO_DEV_TEXT_RECORD(Name, Id)                                                                                 \
+    class Name : public PavoCBMessage {                                                                                \
+    public:                                                                                                            \
+        Name() : PavoCBMessage(Id, PAVO_KIND_REQUEST) {}                                                               \
+        char deviceId[64] = {};                                                                                        \
+        int32_t value = 0;                                                                                             \
+        char answer[7168] = {};                                                                                        \
     };
 PAVO_DEV_TEXT_RECORD(DevHardDiskInfoMsg, PAVO_CMD_DEV_HARD_DISK_INFO)
 PAVO_DEV_TEXT_RECORD(DevStreamConfigInfoMsg, PAVO_CMD_DEV_STREAM_CONFIG_INFO)
@@ -254,7 +254,7 @@ public:
     qbx::DStr regDeviceId;
     qbx::DStr answer;
     bool wait = false;
-    void* wakeEvent = nullptr;   // the waiting caller's event
+    void* wakeEvent = nullptr; // the waiting caller's event
 };
 
 class NotifyUserInfoChange : public PavoCBMessage {

@@ -38,9 +38,9 @@ struct PavoTextPair {
 
 // Information entries are kept as the raw entries of the answer.
 struct GroupEntryArrays {
-    std::vector<unsigned char> infoEntries;    // 1880-byte entries
+    std::vector<unsigned char> infoEntries; // 1880-byte entries
     std::vector<PavoTextPair> pairEntries;
-    std::vector<unsigned char> groupEntries;   // 1344-byte entries
+    std::vector<unsigned char> groupEntries; // 1344-byte entries
 };
 
 class GetGroupByTypeMsg : public PavoCBMessage, public GroupEntryArrays {
@@ -63,8 +63,8 @@ public:
 class UserOrgInfoMsg : public PavoCBMessage {
 public:
     UserOrgInfoMsg() : PavoCBMessage(PAVO_CMD_USER_ORG_INFO) {}
-    std::vector<char> data;        // the file with a terminating zero
-    int32_t dataLen = 0;           // file length plus one
+    std::vector<char> data; // the file with a terminating zero
+    int32_t dataLen = 0;    // file length plus one
 };
 
 class HDDevInfoMsg : public HDServerBaseMsg {

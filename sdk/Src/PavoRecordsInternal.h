@@ -32,29 +32,37 @@ class RtstMsg : public PavoCBMessage {
 public:
     RtstMsg() : PavoCBMessage(PAVO_CMD_RTST, PAVO_KIND_REQUEST) {}
     // reqType values
-    enum { STEP_OPTIONS = 1, STEP_SETUP = 3, STEP_PLAY = 4, STEP_PAUSE = 5, STEP_TEARDOWN = 6,
-           STEP_PLAY_BYTES = 7, STEP_PLAY_CLOCK = 8, STEP_SETUP_TRACK = 9 };
+    enum {
+        STEP_OPTIONS = 1,
+        STEP_SETUP = 3,
+        STEP_PLAY = 4,
+        STEP_PAUSE = 5,
+        STEP_TEARDOWN = 6,
+        STEP_PLAY_BYTES = 7,
+        STEP_PLAY_CLOCK = 8,
+        STEP_SETUP_TRACK = 9
+    };
     static const uint32_t kNoToken = 0xFFFFFFFFu;
-    int32_t playType = 1;           // 1 live video, 2 playback, 3 talk
+    int32_t playType = 1; // 1 live video, 2 playback, 3 talk
     int32_t mediaSessId = 0;
     int32_t rtspMdlId = 0;
     int32_t reqType = 0;
-    std::string url;                // up to four alternatives separated by '|'
-    uint32_t token = 0;             // kNoToken: URL without "?token="
+    std::string url;    // up to four alternatives separated by '|'
+    uint32_t token = 0; // kNoToken: URL without "?token="
     int32_t clientPort = 0;
     std::string rtspSession;
     std::string transport;
-    int32_t playMode = 1;           // 1 playback, otherwise download
+    int32_t playMode = 1; // 1 playback, otherwise download
     int32_t byTime = 0;
     int64_t startTime = 0;
     int64_t endTime = 0;
     float speed = 1.0f;
     bool speedChange = false;
-    bool hasSuffix = false;         // suffix and destination fields are used
+    bool hasSuffix = false; // suffix and destination fields are used
     std::string destination;
     uint16_t destPort = 0;
-    std::string suffix;             // text after the token, track id, or multicast code
-    int32_t destTransport = 1;      // 1 RTP/AVP/UDP, 2 NONE/AVP/UDP, 3 RTP/AVP/SIP
+    std::string suffix;        // text after the token, track id, or multicast code
+    int32_t destTransport = 1; // 1 RTP/AVP/UDP, 2 NONE/AVP/UDP, 3 RTP/AVP/SIP
     std::string range;
     bool reverse = false;
     int32_t downloadMark = 0;
@@ -140,7 +148,7 @@ class FtpServerInfoMsg : public PavoCBMessage {
 public:
     FtpServerInfoMsg() : PavoCBMessage(PAVO_CMD_FTP_SERVER_INFO, PAVO_KIND_NOTIFY) {}
     int32_t nOperation = 0;
-    char szFtpAddrs[1024] = {};     // "ftp://" addresses separated by '|'
+    char szFtpAddrs[1024] = {}; // "ftp://" addresses separated by '|'
     char szUser[64] = {};
     char szPassword[64] = {};
 };

@@ -75,7 +75,7 @@ public:
     int32_t nPort = 0;
     char szUserName[64] = {};
     char szPassword[64] = {};
-    int32_t nReconnect = 0;   // 1: stop the reconnect timer when the answer arrives
+    int32_t nReconnect = 0; // 1: stop the reconnect timer when the answer arrives
     int32_t nValue = 0;
 };
 
@@ -148,7 +148,7 @@ struct PavoForwardFields {
     std::string strDestIp;
     int32_t nDestPort = 0;
     std::string strUrlSuffix;
-    int32_t nForwardMode = 1;   // 1 RTP/AVP/UDP, 2 NONE/AVP/UDP, 3 RTP/AVP/SIP
+    int32_t nForwardMode = 1; // 1 RTP/AVP/UDP, 2 NONE/AVP/UDP, 3 RTP/AVP/SIP
 };
 
 class OpenVideoExMsgEx : public OpenVideoMsg, public PavoForwardFields {

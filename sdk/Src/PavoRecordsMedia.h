@@ -25,7 +25,7 @@ public:
 class VideoExpctionMsg : public PavoCBMessage {
 public:
     VideoExpctionMsg() : PavoCBMessage(PAVO_CMD_VIDEO_EXPCTION, PAVO_KIND_NOTIFY) {}
-    int32_t nExceptionType = -1;   // 0 a media server by URL, 1 one stream
+    int32_t nExceptionType = -1; // 0 a media server by URL, 1 one stream
     char szCameraId[64] = {};
     int32_t nSessionId = 0;
     char szMediaUrl[1024] = {};
@@ -62,7 +62,7 @@ public:
     int32_t nTransType = 1;
     char szUrl[1024] = {};
     int32_t nSessionForCMS = 0;
-    int32_t nTokenMode = 0;        // -1: the URL without token
+    int32_t nTokenMode = 0; // -1: the URL without token
 };
 
 class CloseStreamUrlMsg : public PavoCBMessage {
@@ -222,7 +222,7 @@ public:
 class OperatorTagImageMsg : public PavoCBMessage {
 public:
     OperatorTagImageMsg() : PavoCBMessage(PAVO_CMD_OPERATOR_TAG_IMAGE, PAVO_KIND_REQUEST) {}
-    int32_t nOperationType = 0;    // 1 download, 2 upload, 3 delete
+    int32_t nOperationType = 0; // 1 download, 2 upload, 3 delete
     char szLocalFile[1024] = {};
     char szRemoteFile[1024] = {};
 };
@@ -239,7 +239,7 @@ class OptionPlaybackMsg : public PavoCBMessage {
 public:
     OptionPlaybackMsg() : PavoCBMessage(PAVO_CMD_OPTION_PLAYBACK, PAVO_KIND_REQUEST) {}
     int32_t nSessionId = 0;
-    char szRange[64] = {};         // the server's Range answer
+    char szRange[64] = {}; // the server's Range answer
 };
 
 class FirstRecordMsg : public PavoCBMessage {
@@ -304,7 +304,7 @@ public:
 class OperTalkFileMsg : public PavoCBMessage {
 public:
     OperTalkFileMsg() : PavoCBMessage(PAVO_CMD_OPER_TALK_FILE, PAVO_KIND_REQUEST) {}
-    int32_t nOperationType = 0;    // 1 download, 2 upload, 3 delete
+    int32_t nOperationType = 0; // 1 download, 2 upload, 3 delete
     char szLocalFile[1024] = {};
     char szRemoteFile[1024] = {};
 };

@@ -207,7 +207,7 @@ public:
 class SavePicUrlMsg : public PavoCBMessage {
 public:
     SavePicUrlMsg() : PavoCBMessage(PAVO_CMD_SAVE_PIC_URL, PAVO_KIND_REQUEST) {}
-    int32_t optType = 2;       // 1 download, 2 upload, 3 delete
+    int32_t optType = 2; // 1 download, 2 upload, 3 delete
     char remoteName[1024] = {};
     char localPath[1024] = {};
 };

@@ -200,7 +200,7 @@ public:
     int32_t dataLen = 0;
     std::vector<char> data;
     char answerUserId[32] = {};
-    std::vector<char> body;    // terminated copy of the answer body
+    std::vector<char> body; // terminated copy of the answer body
 };
 
 struct OnlineUserEntry {
@@ -274,7 +274,7 @@ public:
 class FtpSxMsg : public PavoCBMessage {
 public:
     FtpSxMsg() : PavoCBMessage(PAVO_CMD_FTP_SX, PAVO_KIND_REQUEST) {}
-    int32_t operation = 2;     // 1 download, 2 upload, 3 delete
+    int32_t operation = 2; // 1 download, 2 upload, 3 delete
     char remoteName[1024] = {};
     char localFile[1024] = {};
 };

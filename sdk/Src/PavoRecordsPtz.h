@@ -37,8 +37,8 @@ struct PtzTimePointEntry {
 class PtzDirectionMsg : public PtzLockUserInfoMsg {
 public:
     PtzDirectionMsg() : PtzLockUserInfoMsg(PAVO_CMD_PTZ_DIRECTION) {}
-    int32_t nCommand = 0;      // PTZ command code
-    int32_t nParam = -1;       // step or number
+    int32_t nCommand = 0; // PTZ command code
+    int32_t nParam = -1;  // step or number
     uint8_t bStop = 0;
     char szSn[64] = {};
     unsigned char reserved[16] = {};
@@ -91,7 +91,7 @@ public:
 class PtzCameraOperationMsg : public PtzLockUserInfoMsg {
 public:
     PtzCameraOperationMsg() : PtzLockUserInfoMsg(PAVO_CMD_PTZ_CAMERA_OPERATION) {}
-    uint8_t nOperation = 0;    // 1 zoom, 2 focus, 3 iris
+    uint8_t nOperation = 0; // 1 zoom, 2 focus, 3 iris
     uint8_t nDirection = 0;
     int32_t nStep = 0;
     uint8_t bStop = 0;
@@ -111,14 +111,14 @@ public:
 class PtzLockCameraMsg : public PtzLockUserInfoMsg {
 public:
     PtzLockCameraMsg() : PtzLockUserInfoMsg(PAVO_CMD_PTZ_LOCK_CAMERA) {}
-    int32_t nLockCommand = 1;  // 1 lock, 2 unlock
-    int32_t nTarget = 0;       // 2: served by the central server
+    int32_t nLockCommand = 1; // 1 lock, 2 unlock
+    int32_t nTarget = 0;      // 2: served by the central server
 };
 
 class PtzOpenOperMsg : public PtzLockUserInfoMsg {
 public:
     PtzOpenOperMsg() : PtzLockUserInfoMsg(PAVO_CMD_PTZ_OPEN_OPER) {}
-    int32_t nCommand = 0;      // 19 light, 20 wiper, 21 infrared
+    int32_t nCommand = 0; // 19 light, 20 wiper, 21 infrared
     int32_t nOpen = 0;
 };
 
@@ -127,7 +127,7 @@ public:
     PtzPrePointOperMsg() : PtzLockUserInfoMsg(PAVO_CMD_PTZ_PRE_POINT_OPER) {}
     int32_t nPointNumber = 0;
     char szPointName[256] = {};
-    int32_t nOperType = 1;     // 1 go to, 2 set, 3 delete
+    int32_t nOperType = 1; // 1 go to, 2 set, 3 delete
 };
 
 class PtzTimePrePointOperMsg : public ServerBaseMsg {
@@ -152,10 +152,10 @@ public:
 class PtzCtrlOutMsg : public ServerBaseMsg {
 public:
     PtzCtrlOutMsg() : ServerBaseMsg(PAVO_CMD_PTZ_CTRL_OUT) {}
-    int32_t nAction = 1;       // 1 when the caller's switch is 1, else 2
+    int32_t nAction = 1; // 1 when the caller's switch is 1, else 2
     int32_t nOutChannel = 0;
     int32_t nParam1 = 0;
-    int32_t nParam2 = 0;       // output type; 2 sends nParam1 as the command
+    int32_t nParam2 = 0; // output type; 2 sends nParam1 as the command
 };
 
 class QueryAlarmOutMsg : public ServerBaseMsg {
@@ -242,7 +242,7 @@ class SubPtzSitInfoMsg : public ServerBaseMsg {
 public:
     SubPtzSitInfoMsg() : ServerBaseMsg(PAVO_CMD_SUB_PTZ_SIT_INFO) {}
     int32_t nSubFlag = 0;
-    int32_t nSubResult = 0;    // the answer's "result"
+    int32_t nSubResult = 0; // the answer's "result"
 };
 
 class PtzCtrlOutResultMsg : public PavoCBMessage {

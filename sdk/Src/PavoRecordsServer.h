@@ -10,7 +10,7 @@ namespace Pavo {
 // One server of a status document.
 struct ServerStatusEntry {
     int32_t type = 0;
-    char code[64] = {};        // decimal text
+    char code[64] = {}; // decimal text
     int32_t status = 0;
     char name[150] = {};
     char organisation[270] = {};
@@ -28,7 +28,7 @@ public:
     QueryServerListMsg() : PavoCBMessage(PAVO_CMD_QUERY_SERVER_LIST, PAVO_KIND_REQUEST) {}
     char domainId[64] = {};
     int32_t level = 1;
-    int32_t relayStage = 0;    // 0 central server asked, 1 picture server asked
+    int32_t relayStage = 0; // 0 central server asked, 1 picture server asked
     char platformVersion[64] = {};
     int32_t platformStatus = 0;
     int32_t serverCount = 0;
@@ -79,7 +79,7 @@ public:
     int64_t diskOut = 0;
     int64_t diskUsed = 0;
     int64_t diskTotal = 0;
-    int64_t diskQuotient = 0;  // disk total / disk used, 0 when nothing is used
+    int64_t diskQuotient = 0; // disk total / disk used, 0 when nothing is used
 };
 
 class QueryVMSInfoMsg : public QueryServerInfoBaseMsg {
@@ -154,7 +154,7 @@ public:
     int32_t querySession = 0;
     int32_t beginNumber = 0;
     int32_t count = 0;
-    std::vector<std::vector<char>> entries;   // the answer's person-count entries
+    std::vector<std::vector<char>> entries; // the answer's person-count entries
     int32_t entryCount = 0;
 };
 

@@ -115,8 +115,8 @@ public:
     float width = 0;
     float height = 0;
     int32_t tvType = 0;
-    std::vector<char> taskText;    // terminated copy
-    int32_t taskTextSize = 0;      // text length plus one
+    std::vector<char> taskText; // terminated copy
+    int32_t taskTextSize = 0;   // text length plus one
 };
 
 class MatrixPlaybackControlMsg : public PavoCBMessage {

@@ -50,10 +50,10 @@ struct PavoKindIds {
     std::vector<int32_t> ids;
 };
 
-#define PAVO_KIND_IDS_RECORD(Name, Id)                             \
-    class Name : public PavoCBMessage, public PavoKindIds {        \
-    public:                                                        \
-        Name() : PavoCBMessage(Id, PAVO_KIND_NOTIFY) {}            \
+#define PAVO_KIND_IDS_RECORD(Name, Id)                                                                                 \
+    class Name : public PavoCBMessage, public PavoKindIds {                                                            \
+    public:                                                                                                            \
+        Name() : PavoCBMessage(Id, PAVO_KIND_NOTIFY) {}                                                                \
     };
 PAVO_KIND_IDS_RECORD(NotifyAllDomainInfoMsg, PAVO_CMD_NOTIFY_ALL_DOMAIN_INFO)
 PAVO_KIND_IDS_RECORD(NotifyRelationMsg, PAVO_CMD_NOTIFY_RELATION)
@@ -85,7 +85,7 @@ struct ToCUParam {
 class ToCUMsg : public PavoCBMessage {
 public:
     ToCUMsg() : PavoCBMessage(PAVO_CMD_TO_CU, PAVO_KIND_REQUEST) {}
-    int32_t direction = 0;         // 0 a new message, 1 a reply
+    int32_t direction = 0; // 0 a new message, 1 a reply
     int32_t answeredSequence = 0;
     int32_t grade = 0;
     char from[64] = {};
@@ -106,7 +106,7 @@ public:
 class ShareRtspUrlMsg : public PavoCBMessage {
 public:
     ShareRtspUrlMsg() : PavoCBMessage(PAVO_CMD_SHARE_RTSP_URL, PAVO_KIND_REQUEST) {}
-    int32_t _operateCode = 0;      // 1 start a share, 2 end it
+    int32_t _operateCode = 0; // 1 start a share, 2 end it
     int32_t sessionId = 0;
     int32_t _grade = 0;
     char _fromCameraID[64] = {};
@@ -118,7 +118,7 @@ class NotifyRtspUrlMsg : public PavoCBMessage {
 public:
     NotifyRtspUrlMsg() : PavoCBMessage(PAVO_CMD_NOTIFY_RTSP_URL, PAVO_KIND_NOTIFY) {}
     int32_t operateCode = 0;
-    int32_t serverSequence = 0;    // of the server's request, answered with 1513 or 1514
+    int32_t serverSequence = 0; // of the server's request, answered with 1513 or 1514
     uint32_t sessionId = 0;
     char url[1024] = {};
     uint32_t token = 0;

@@ -84,7 +84,7 @@ struct PicWantedAlarmInfo {
     int32_t logo = 0;
     int32_t alarmLevel = 0;
     int32_t alarmTime = 0;
-    int32_t messageNumber = 0;   // the number between the last "(" and ")" of the message
+    int32_t messageNumber = 0; // the number between the last "(" and ")" of the message
 };
 
 class PicDpAlarmMsg : public PavoCBMessage {
@@ -111,7 +111,7 @@ public:
     PoliceSurveyMsg() : PavoCBMessage(PAVO_CMD_POLICE_SURVEY, PAVO_KIND_NOTIFY) {}
     std::vector<PoliceSurveyItem> pItems;
     int32_t nCount = 0;
-    int32_t nOpreateType = 0;   // "_opreateType" of the notification
+    int32_t nOpreateType = 0; // "_opreateType" of the notification
 };
 
 struct ParkingStatusInfo {

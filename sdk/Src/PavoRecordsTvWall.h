@@ -7,7 +7,7 @@
 namespace Pavo {
 
 struct TvWallEntry {
-    int32_t dbid = 0;          // the TV-wall id
+    int32_t dbid = 0; // the TV-wall id
     char name[256] = {};
     char orgCode[64] = {};
     int32_t stat = 0;
@@ -27,7 +27,7 @@ public:
     GetTvWallInfoMsg() : PavoCBMessage(PAVO_CMD_GET_TV_WALL_INFO, PAVO_KIND_REQUEST) {}
     int32_t tvWallId = 0;
     int32_t value = 0;
-    std::vector<char> layoutText;   // terminated
+    std::vector<char> layoutText; // terminated
     int32_t layoutTextLen = 0;
 };
 
@@ -52,8 +52,8 @@ public:
     int32_t taskId = 0;
     char deviceCode[64] = {};
     int32_t type = 0;
-    std::vector<char> taskText;     // terminated
-    int32_t taskTextSize = 0;       // text length plus one
+    std::vector<char> taskText; // terminated
+    int32_t taskTextSize = 0;   // text length plus one
 };
 
 class ModifySchemeBaseInfoMsg : public PavoCBMessage {

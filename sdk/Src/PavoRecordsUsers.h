@@ -13,7 +13,7 @@ struct ShareVideoInfo {
     int32_t shareParam1 = 1;
     int32_t shareParam2 = 1;
     int32_t shareParam3 = 0;
-    int32_t shareParam4 = 0;   // sent as a signed 64-bit number
+    int32_t shareParam4 = 0; // sent as a signed 64-bit number
     int32_t shareParam5 = 0;
     int32_t shareParam6 = 0;
 };
@@ -42,7 +42,7 @@ class UserStateNotifyMsg : public PavoCBMessage {
 public:
     UserStateNotifyMsg() : PavoCBMessage(PAVO_CMD_USER_STATE_NOTIFY, PAVO_KIND_NOTIFY) {}
     int32_t userId = 0;
-    int32_t userState = 0;     // 1 logged in, 2 logged out
+    int32_t userState = 0; // 1 logged in, 2 logged out
 };
 
 class UserDateChangeMsg : public PavoCBMessage {

@@ -90,6 +90,9 @@ const int PAVO_RET_SERVER_BASE = 1000000;
 const char* PavoRetName(int code);
 
 // SDK result of a platform server's own failure code.
-inline int PavoServerRet(int serverCode) { return PAVO_RET_SERVER_BASE + serverCode; }
+inline int PavoServerRet(int serverCode)
+{
+    return PAVO_RET_SERVER_BASE + serverCode;
+}
 
 } // namespace Pavo

@@ -10,14 +10,38 @@ namespace {
 bool InfoRoute(int serverType, int* cmd, int* target)
 {
     switch (serverType) {
-    case 1: *cmd = PAVO_CMD_QUERY_SS_INFO; *target = PAVO_MDL_CMS; return true;
-    case 2: *cmd = PAVO_CMD_QUERY_MTS_INFO; *target = PAVO_MDL_CMS; return true;
-    case 3: *cmd = PAVO_CMD_QUERY_CMS_INFO; *target = PAVO_MDL_CMS; return true;
-    case 4: *cmd = PAVO_CMD_QUERY_DMS_INFO; *target = PAVO_MDL_CMS; return true;
-    case 6: *cmd = PAVO_CMD_QUERY_VMS_INFO; *target = PAVO_MDL_CMS; return true;
-    case 16: *cmd = PAVO_CMD_QUERY_ADS_INFO; *target = PAVO_MDL_CMS; return true;
-    case 13: *cmd = PAVO_CMD_QUERY_PTS_INFO; *target = PAVO_MDL_PCS; return true;
-    case 12: *cmd = PAVO_CMD_QUERY_PCS_INFO; *target = PAVO_MDL_PCS; return true;
+    case 1:
+        *cmd = PAVO_CMD_QUERY_SS_INFO;
+        *target = PAVO_MDL_CMS;
+        return true;
+    case 2:
+        *cmd = PAVO_CMD_QUERY_MTS_INFO;
+        *target = PAVO_MDL_CMS;
+        return true;
+    case 3:
+        *cmd = PAVO_CMD_QUERY_CMS_INFO;
+        *target = PAVO_MDL_CMS;
+        return true;
+    case 4:
+        *cmd = PAVO_CMD_QUERY_DMS_INFO;
+        *target = PAVO_MDL_CMS;
+        return true;
+    case 6:
+        *cmd = PAVO_CMD_QUERY_VMS_INFO;
+        *target = PAVO_MDL_CMS;
+        return true;
+    case 16:
+        *cmd = PAVO_CMD_QUERY_ADS_INFO;
+        *target = PAVO_MDL_CMS;
+        return true;
+    case 13:
+        *cmd = PAVO_CMD_QUERY_PTS_INFO;
+        *target = PAVO_MDL_PCS;
+        return true;
+    case 12:
+        *cmd = PAVO_CMD_QUERY_PCS_INFO;
+        *target = PAVO_MDL_PCS;
+        return true;
     default: return false;
     }
 }
@@ -57,8 +81,14 @@ int PavoServerInfo::RestartServer(const char* domainId, const char* serverCode, 
         return -1;
     int target;
     switch (serverType) {
-    case 1: case 2: case 3: case 4: case 6: case 16: target = PAVO_MDL_CMS; break;
-    case 12: case 13: target = PAVO_MDL_PCS; break;
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 6:
+    case 16: target = PAVO_MDL_CMS; break;
+    case 12:
+    case 13: target = PAVO_MDL_PCS; break;
     default: return -1;
     }
     PavoFuncRequest req = Request<RestartServerMsg>();

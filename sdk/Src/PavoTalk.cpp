@@ -6,9 +6,8 @@
 
 namespace Pavo {
 
-int PavoTalk::StartTalk(const char* cameraId, int talkType, int audioType, int audioBits, int sampleRate,
-                        int transType, fPavoMediaDataCallBack dataCallback, void* user, uint8_t relayFirst,
-                        uint8_t relaySecond)
+int PavoTalk::StartTalk(const char* cameraId, int talkType, int audioType, int audioBits, int sampleRate, int transType,
+                        fPavoMediaDataCallBack dataCallback, void* user, uint8_t relayFirst, uint8_t relaySecond)
 {
     QBX_INFO("sdk", "[PXK] start talk begin");
     if (!cameraId || GateClosed())

@@ -6,7 +6,7 @@ namespace Pavo {
 
 namespace {
 const int64_t kHourMs = 3600000;
-const time_t kDstProbeInstant = 1397196011;   // 2014-04-11 06:00:11 UTC
+const time_t kDstProbeInstant = 1397196011; // 2014-04-11 06:00:11 UTC
 std::atomic<bool> g_daylightSaving{true};
 std::atomic<int64_t (*)()> g_tickSource{nullptr};
 } // namespace

@@ -26,7 +26,8 @@ public:
     int TvWallLayoutCfg(int tvWallId) override;
     int PIPMapToTvWall(const TvWallPipInfo* info) override;
     int TvWallSNVDPlayPort(const char* devid, float speed, int port) override;
-    int TvWallLock(int tvWallId, int lock, int retaintime, int clientid, const char* clientname, int clientlevel) override;
+    int TvWallLock(int tvWallId, int lock, int retaintime, int clientid, const char* clientname,
+                   int clientlevel) override;
     int TvWallScreenAddFrame(const TvWallFrameInfo* info) override;
     int TvWallProjRunInfo(int tvWallId) override;
     int TvWallCurrentTask() override;

@@ -150,10 +150,14 @@ int XMLArea::ParseRightConfig(char* buffer, int32_t size)
     pugi::xml_node ocx = root.child("ConfigOCX");
     if (!root || !area || !ocx)
         return RET_NO_ROOT;
-    struct Switch { pugi::xml_node parent; const char* name; int32_t key; };
-    const Switch switches[] = {{area, "LocalLimitSpeed", 1}, {area, "AllowRunArea", 2}, {area, "ForbidRunArea", 4},
-                               {area, "LeaveArea", 8},       {area, "DestinationArea", 16},
-                               {area, "CrossOverSpeed", 32}, {ocx, "Show", 64}};
+    struct Switch {
+        pugi::xml_node parent;
+        const char* name;
+        int32_t key;
+    };
+    const Switch switches[] = {
+        {area, "LocalLimitSpeed", 1},  {area, "AllowRunArea", 2},    {area, "ForbidRunArea", 4}, {area, "LeaveArea", 8},
+        {area, "DestinationArea", 16}, {area, "CrossOverSpeed", 32}, {ocx, "Show", 64}};
     for (const Switch& s : switches) {
         pugi::xml_node n = s.parent.child(s.name);
         if (!n)

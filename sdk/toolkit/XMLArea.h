@@ -20,7 +20,7 @@ struct TimePeriod {
 };
 
 struct DaySchedule {
-    int32_t weekday = -1;   // -1: day not in use
+    int32_t weekday = -1; // -1: day not in use
     std::vector<TimePeriod> periods;
 };
 
@@ -41,8 +41,8 @@ struct AreaInfo {
 };
 
 typedef std::map<qbx::DStr, AreaInfo> AreaMap;
-typedef std::map<qbx::DStr, int32_t> AreaTypeMap;              // area id -> area type
-typedef std::map<qbx::DStr, AreaTypeMap> DeviceAreaMap;         // device id -> its areas
+typedef std::map<qbx::DStr, int32_t> AreaTypeMap;       // area id -> area type
+typedef std::map<qbx::DStr, AreaTypeMap> DeviceAreaMap; // device id -> its areas
 
 class XMLArea {
 public:

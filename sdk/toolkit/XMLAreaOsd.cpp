@@ -14,8 +14,8 @@ namespace pugi = qbx::pugi;
 
 namespace {
 
-const int kTextPage = 1;     // the control's text code page
-const int kDevicePage = 4;   // the devices' double-byte code page
+const int kTextPage = 1;   // the control's text code page
+const int kDevicePage = 4; // the devices' double-byte code page
 const size_t kLineBytes = 34;
 const size_t kLinesPerChannel = 6;
 

@@ -21,7 +21,11 @@ public:
 
 public slots:
     QString Echo(QString strText, int nTimes) { return strText.repeated(nTimes); }
-    void Reset(int nFlags = 7) { lastFlags = nFlags; emit changed(nFlags, QStringLiteral("reset")); }
+    void Reset(int nFlags = 7)
+    {
+        lastFlags = nFlags;
+        emit changed(nFlags, QStringLiteral("reset"));
+    }
 
 signals:
     void changed(int nValue, QString strWhy);
@@ -33,8 +37,8 @@ protected slots:
 
 QAXFACTORY_DEFAULT(AxProbe, "{11111111-2222-3333-4444-555555555501}", "{11111111-2222-3333-4444-555555555502}",
                    "{11111111-2222-3333-4444-555555555503}", "{11111111-2222-3333-4444-555555555504}",
-                   "{11111111-2222-3333-4444-555555555505}", "probeLib", "probe 1.00 Type Library",
-                   "AxProbe Interface", "AxProbe Events Interface", "AxProbe Class")
+                   "{11111111-2222-3333-4444-555555555505}", "probeLib", "probe 1.00 Type Library", "AxProbe Interface",
+                   "AxProbe Events Interface", "AxProbe Class")
 
 namespace {
 
@@ -111,8 +115,8 @@ TEST(AxServer, MethodsAreCalledByNameWithCheckedArguments)
         {"Echo", {QStringLiteral("x")}, AX_E_BADPARAMCOUNT},
         {"Echo", {}, AX_E_BADPARAMCOUNT},
         {"Nothing", {}, AX_E_UNKNOWNNAME},
-        {"hidden", {}, AX_E_UNKNOWNNAME},        // not public
-        {"deleteLater", {}, AX_E_UNKNOWNNAME},   // not the class's own
+        {"hidden", {}, AX_E_UNKNOWNNAME},      // not public
+        {"deleteLater", {}, AX_E_UNKNOWNNAME}, // not the class's own
         {"Reset", {1, 2}, AX_E_BADPARAMCOUNT},
     };
     for (const Case& c : cases)
@@ -192,54 +196,53 @@ TEST(AxServer, InterfaceDescriptionListsOwnMembersWithPrefixedNames)
     ASSERT_EQ(DumpIDL(file.toLocal8Bit().constData(), "1.0"), AX_OK);
     QFile f(file);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QByteArray expected =
-        "import \"ocidl.idl\";\n"
-        "#include <olectl.h>\n"
-        "\n"
-        "[\n"
-        "\tuuid(11111111-2222-3333-4444-555555555504),\n"
-        "\tversion(1.0),\n"
-        "\thelpstring(\"probe 1.00 Type Library\")\n"
-        "]\n"
-        "library probeLib\n"
-        "{\n"
-        "\timportlib(\"stdole32.tlb\");\n"
-        "\timportlib(\"stdole2.tlb\");\n"
-        "\n"
-        "\t[\n"
-        "\t\tuuid(11111111-2222-3333-4444-555555555502),\n"
-        "\t\thelpstring(\"AxProbe Interface\")\n"
-        "\t]\n"
-        "\tdispinterface IAxProbe\n"
-        "\t{\n"
-        "\tproperties:\n"
-        "\tmethods:\n"
-        "\t\t[id(1)] BSTR Echo(BSTR p_strText, int p_nTimes);\n"
-        "\t\t[id(2)] void Reset([optional] int p_nFlags);\n"
-        "\t};\n"
-        "\n"
-        "\t[\n"
-        "\t\tuuid(11111111-2222-3333-4444-555555555503),\n"
-        "\t\thelpstring(\"AxProbe Events Interface\")\n"
-        "\t]\n"
-        "\tdispinterface IAxProbeEvents\n"
-        "\t{\n"
-        "\tproperties:\n"
-        "\tmethods:\n"
-        "\t\t[id(1)] void changed(int p_nValue, BSTR p_strWhy);\n"
-        "\t\t[id(2)] void done();\n"
-        "\t};\n"
-        "\n"
-        "\t[\n"
-        "\t\tuuid(11111111-2222-3333-4444-555555555501),\n"
-        "\t\thelpstring(\"AxProbe Class\")\n"
-        "\t]\n"
-        "\tcoclass AxProbe\n"
-        "\t{\n"
-        "\t\t[default] dispinterface IAxProbe;\n"
-        "\t\t[default, source] dispinterface IAxProbeEvents;\n"
-        "\t};\n"
-        "};\n";
+    const QByteArray expected = "import \"ocidl.idl\";\n"
+                                "#include <olectl.h>\n"
+                                "\n"
+                                "[\n"
+                                "\tuuid(11111111-2222-3333-4444-555555555504),\n"
+                                "\tversion(1.0),\n"
+                                "\thelpstring(\"probe 1.00 Type Library\")\n"
+                                "]\n"
+                                "library probeLib\n"
+                                "{\n"
+                                "\timportlib(\"stdole32.tlb\");\n"
+                                "\timportlib(\"stdole2.tlb\");\n"
+                                "\n"
+                                "\t[\n"
+                                "\t\tuuid(11111111-2222-3333-4444-555555555502),\n"
+                                "\t\thelpstring(\"AxProbe Interface\")\n"
+                                "\t]\n"
+                                "\tdispinterface IAxProbe\n"
+                                "\t{\n"
+                                "\tproperties:\n"
+                                "\tmethods:\n"
+                                "\t\t[id(1)] BSTR Echo(BSTR p_strText, int p_nTimes);\n"
+                                "\t\t[id(2)] void Reset([optional] int p_nFlags);\n"
+                                "\t};\n"
+                                "\n"
+                                "\t[\n"
+                                "\t\tuuid(11111111-2222-3333-4444-555555555503),\n"
+                                "\t\thelpstring(\"AxProbe Events Interface\")\n"
+                                "\t]\n"
+                                "\tdispinterface IAxProbeEvents\n"
+                                "\t{\n"
+                                "\tproperties:\n"
+                                "\tmethods:\n"
+                                "\t\t[id(1)] void changed(int p_nValue, BSTR p_strWhy);\n"
+                                "\t\t[id(2)] void done();\n"
+                                "\t};\n"
+                                "\n"
+                                "\t[\n"
+                                "\t\tuuid(11111111-2222-3333-4444-555555555501),\n"
+                                "\t\thelpstring(\"AxProbe Class\")\n"
+                                "\t]\n"
+                                "\tcoclass AxProbe\n"
+                                "\t{\n"
+                                "\t\t[default] dispinterface IAxProbe;\n"
+                                "\t\t[default, source] dispinterface IAxProbeEvents;\n"
+                                "\t};\n"
+                                "};\n";
     EXPECT_EQ(f.readAll(), expected);
     EXPECT_EQ(DumpIDL("/nonexistent-dir/x.idl", "1.0"), AX_E_FAIL);
 }

@@ -134,8 +134,9 @@ protected:
 
     void TearDown() override
     {
-        for (Wyn::IHubComponent* c : {static_cast<Wyn::IHubComponent*>(login), static_cast<Wyn::IHubComponent*>(tree),
-                                      static_cast<Wyn::IHubComponent*>(device), static_cast<Wyn::IHubComponent*>(alarm)})
+        for (Wyn::IHubComponent* c :
+             {static_cast<Wyn::IHubComponent*>(login), static_cast<Wyn::IHubComponent*>(tree),
+              static_cast<Wyn::IHubComponent*>(device), static_cast<Wyn::IHubComponent*>(alarm)})
             if (c)
                 c->Detach();
         delete login;
@@ -147,10 +148,7 @@ protected:
         sim.stop();
     }
 
-    int Login(const char* password)
-    {
-        return login->Login("127.0.0.1", sim.port(), "admin", password);
-    }
+    int Login(const char* password) { return login->Login("127.0.0.1", sim.port(), "admin", password); }
 
     simtest::SimProcess sim;
     Pavo::IPavoEntity* entity = nullptr;

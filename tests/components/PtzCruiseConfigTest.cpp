@@ -17,14 +17,13 @@ using Wyn::CCruisePrePoint;
 
 namespace {
 
-const char kGate[] =
-    "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n"
-    "<CruiseConfig>\n"
-    "  <Cruise id=\"1\" name=\"Gate\" pointId=\"2\">\n"
-    "    <PrePoint id=\"1\" code=\"3\" stay=\"10\" />\n"
-    "    <PrePoint id=\"2\" code=\"4\" stay=\"15\" />\n"
-    "  </Cruise>\n"
-    "</CruiseConfig>\n";
+const char kGate[] = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n"
+                     "<CruiseConfig>\n"
+                     "  <Cruise id=\"1\" name=\"Gate\" pointId=\"2\">\n"
+                     "    <PrePoint id=\"1\" code=\"3\" stay=\"10\" />\n"
+                     "    <PrePoint id=\"2\" code=\"4\" stay=\"15\" />\n"
+                     "  </Cruise>\n"
+                     "</CruiseConfig>\n";
 
 const char kEmpty[] = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<CruiseConfig />\n";
 
@@ -76,11 +75,12 @@ TEST(CruiseConfig, WritesTheDocumentByteForByte)
     CCruiseConfig other;
     other.AddCruise(5, "B");
     other.AddCruise(-1, "a&b<c>\"d'e\x01\x7f&#x41;\xc3\xa9");
-    EXPECT_EQ(std::string("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<CruiseConfig>\n"
-                          "  <Cruise id=\"5\" name=\"B\" pointId=\"0\" />\n"
-                          "  <Cruise id=\"4294967295\" name=\"a&amp;b&lt;c&gt;&quot;d&apos;e&#x01;&#x7F;&#x41;\xc3\xa9\""
-                          " pointId=\"0\" />\n</CruiseConfig>\n"),
-              Written(other));
+    EXPECT_EQ(
+        std::string("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<CruiseConfig>\n"
+                    "  <Cruise id=\"5\" name=\"B\" pointId=\"0\" />\n"
+                    "  <Cruise id=\"4294967295\" name=\"a&amp;b&lt;c&gt;&quot;d&apos;e&#x01;&#x7F;&#x41;\xc3\xa9\""
+                    " pointId=\"0\" />\n</CruiseConfig>\n"),
+        Written(other));
 }
 
 TEST(CruiseConfig, BufferMustLeaveRoom)
@@ -106,12 +106,13 @@ TEST(CruiseConfig, ReadsHandWrittenDocuments)
     CCruiseConfig model;
     // Attributes in any order, other elements and attributes ignored, a
     // comment before the root, numbers read as atoi does.
-    ASSERT_EQ(0, model.LoadFromText("<!-- x --><Other/><CruiseConfig version=\"2\">"
-                                    "<Cruise name=\"Yard\" pointId=\"2\" id=\"7\" extra=\"1\">"
-                                    "<PrePoint stay=\" 12s\" code=\"+3\" id=\"9\"/><Note/>"
-                                    "<PrePoint id=\"10\" code=\"4\" stay=\"abc\"/></Cruise>"
-                                    "<Cruise id=\"4294967295\" name=\"Neg\" pointId=\"0\"/>"
-                                    "</CruiseConfig><CruiseConfig><Cruise id=\"99\" name=\"no\" pointId=\"0\"/></CruiseConfig>"));
+    ASSERT_EQ(0, model.LoadFromText(
+                     "<!-- x --><Other/><CruiseConfig version=\"2\">"
+                     "<Cruise name=\"Yard\" pointId=\"2\" id=\"7\" extra=\"1\">"
+                     "<PrePoint stay=\" 12s\" code=\"+3\" id=\"9\"/><Note/>"
+                     "<PrePoint id=\"10\" code=\"4\" stay=\"abc\"/></Cruise>"
+                     "<Cruise id=\"4294967295\" name=\"Neg\" pointId=\"0\"/>"
+                     "</CruiseConfig><CruiseConfig><Cruise id=\"99\" name=\"no\" pointId=\"0\"/></CruiseConfig>"));
     // The counter goes on from "pointId": 2 and two points give 4.
     EXPECT_EQ("7 Yard 4: 9/3/12 10/4/0;-1 Neg 0:;", Tour(model));
     CCruise* yard = model.FindCruise(7);
@@ -145,7 +146,8 @@ TEST(CruiseConfig, RefusesBadDocuments)
         {"<Cruises/>", -201, ""},
         {"<CruiseConfig><Cruise id=\"1\" name=\"A\" pointId=\"0\"/><Cruise id=\"2\" name=\"B\"/></CruiseConfig>", -202,
          "1 A 0:;"},
-        {"<CruiseConfig><Cruise id=\"1\" name=\"A\" pointId=\"0\"><PrePoint id=\"1\" code=\"2\"/></Cruise></CruiseConfig>",
+        {"<CruiseConfig><Cruise id=\"1\" name=\"A\" pointId=\"0\"><PrePoint id=\"1\" "
+         "code=\"2\"/></Cruise></CruiseConfig>",
          -202, "1 A 0:;"},
     };
     for (const auto& c : cases) {
@@ -166,7 +168,7 @@ TEST(CruiseConfig, CursorsAndRemoval)
     tour.AddPoint(11, 1);
     tour.AddPoint(12, 1);
     tour.AddPoint(13, 1);
-    EXPECT_EQ(nullptr, tour.NextPointCyclic());  // never placed
+    EXPECT_EQ(nullptr, tour.NextPointCyclic()); // never placed
     std::string order = std::to_string(tour.FirstPointCyclic()->code);
     for (int i = 0; i < 4; ++i)
         order += "," + std::to_string(tour.NextPointCyclic()->code);
@@ -199,10 +201,12 @@ TEST(CruiseConfig, FileFormUsesFourSpaces)
     std::ifstream in(path, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
-    EXPECT_EQ("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<CruiseConfig>\n    <Cruise id=\"1\" name=\"Gate\" pointId=\"2\">\n"
-              "        <PrePoint id=\"1\" code=\"3\" stay=\"10\" />\n        <PrePoint id=\"2\" code=\"4\" stay=\"15\" />\n"
-              "    </Cruise>\n</CruiseConfig>\n",
-              text.str());
+    EXPECT_EQ(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<CruiseConfig>\n    <Cruise id=\"1\" name=\"Gate\" "
+        "pointId=\"2\">\n"
+        "        <PrePoint id=\"1\" code=\"3\" stay=\"10\" />\n        <PrePoint id=\"2\" code=\"4\" stay=\"15\" />\n"
+        "    </Cruise>\n</CruiseConfig>\n",
+        text.str());
     CCruiseConfig back;
     ASSERT_EQ(0, back.LoadFromFile(path.c_str()));
     EXPECT_EQ("1 Gate 4: 1/3/10 2/4/15;", Tour(back));

@@ -271,7 +271,8 @@ TEST_F(PtzEngine, CameraCommandsReachTheModule)
         {"focus far", [p] { return p->ChangeFocus(kCam, 1, false); }, "PtzCameraOperation(4,1000001$1$0$2,5,0,)"},
         {"iris open", [p] { return p->ChangeAperture(kCam, 0, false); }, "PtzCameraOperation(2,1000001$1$0$2,5,0,)"},
         {"iris close", [p] { return p->ChangeAperture(kCam, 1, false); }, "PtzCameraOperation(5,1000001$1$0$2,5,0,)"},
-        {"lens direction 2", [p] { return p->ChangeZoom(kCam, 2, false); }, "PtzCameraOperation(-1,1000001$1$0$2,5,0,)"},
+        {"lens direction 2", [p] { return p->ChangeZoom(kCam, 2, false); },
+         "PtzCameraOperation(-1,1000001$1$0$2,5,0,)"},
         {"3D position", [p] { return p->PtzSite(kCam, 10, -20, 3, 1); }, "PtzSit(1000001$1$0$2,10,-20,3,1,)"},
         {"position query", [p] { return p->QueryPtzSite(kCam); }, "QueryPtzSitInfo(1000001$1$0$2)"},
         {"light on", [p] { return p->EnableLight(kCam, true); }, "EnableLight(1000001$1$0$2,1)"},
@@ -289,8 +290,10 @@ TEST_F(PtzEngine, CameraCommandsReachTheModule)
         {"right border", [p] { return p->SetBorder(kCam, 1); }, "PtzOpenOperation(42,1000001$1$0$2,0)"},
         {"line scan", [p] { return p->ControlLineScan(kCam, true); }, "PtzOpenOperation(43,1000001$1$0$2,0)"},
         {"line scan off", [p] { return p->ControlLineScan(kCam, false); }, "PtzOpenOperation(44,1000001$1$0$2,0)"},
-        {"assistant point", [p] { return p->ControlAssisentPoint(kCam, true, 3); }, "PtzOpenOperation(52,1000001$1$0$2,3)"},
-        {"assistant off", [p] { return p->ControlAssisentPoint(kCam, false, 3); }, "PtzOpenOperation(53,1000001$1$0$2,3)"},
+        {"assistant point", [p] { return p->ControlAssisentPoint(kCam, true, 3); },
+         "PtzOpenOperation(52,1000001$1$0$2,3)"},
+        {"assistant off", [p] { return p->ControlAssisentPoint(kCam, false, 3); },
+         "PtzOpenOperation(53,1000001$1$0$2,3)"},
         {"menu", [p] { return p->EnablePtzMenu(kCam, true); }, "PtzOpenOperation(54,1000001$1$0$2,-1)"},
         {"menu off", [p] { return p->EnablePtzMenu(kCam, false); }, "PtzOpenOperation(55,1000001$1$0$2,-1)"},
         {"menu item", [p] { return p->OpenPtzMenuItem(kCam); }, "PtzOpenOperation(56,1000001$1$0$2,-1)"},
@@ -300,13 +303,15 @@ TEST_F(PtzEngine, CameraCommandsReachTheModule)
         {"output", [p] { return p->PtzCtrlOut(kCam, true); }, "PtzCtrlOut(1000001$1$0$2,1,0,0)"},
         {"alarm input", [p] { return p->SetAlarmInEnable(kCam, true); }, "SetAlarmInEnable(1000001$1$0$2,1)"},
         {"alarm status", [p] { return p->QueryAlarmInStatus(kCam); }, "QueryAlarmInStatus(1000001$1$0$2,0)"},
-        {"focus control", [p] { return p->FocusControl(kCam, 2, 1.5f, 0.25f); }, "FocusControl(1000001$1$0$2,2,0.25,1.5)"},
+        {"focus control", [p] { return p->FocusControl(kCam, 2, 1.5f, 0.25f); },
+         "FocusControl(1000001$1$0$2,2,0.25,1.5)"},
         {"focus status", [p] { return p->QueryFocusStatus(kCam); }, "QueryFocusStatus(1000001$1$0$2)"},
         {"fisheye set", [p] { return p->FishEyeSetInfo(kCam, 1, 2, 3); }, "FishEyeSetInfo(1000001$1$0$2,1,2,3)"},
         {"fisheye control", [p] { return p->FishEyeControl(kCam, 1, 2, 3, 4); },
          "FishEyeControl(1000001$1$0$2,1,2,3,4)"},
         {"cruise on device", [p] { return p->EnableCruise(kCam, true, 2, true); }, "EnableCruise(1000001$1$0$2,2,0)"},
-        {"cruise on device off", [p] { return p->EnableCruise(kCam, false, 2, true); }, "EnableCruise(1000001$1$0$2,2,1)"},
+        {"cruise on device off", [p] { return p->EnableCruise(kCam, false, 2, true); },
+         "EnableCruise(1000001$1$0$2,2,1)"},
     };
     for (const Case& c : cases) {
         const size_t before = entity.ptz.Count();
@@ -432,8 +437,8 @@ TEST_F(PtzEngine, CommandsRefusedForAnotherUsersLock)
     auto other = Answer<Pavo::PtzStatusQueryMsg>(Pavo::PAVO_CMD_PTZ_STATUS_QUERY, 0);
     entity.ptz.Deliver(other.get());
     Flush();
-    EXPECT_EQ((std::vector<std::string>{"LockByUser 1001524 bob", "LockByUser 1001524 null",
-                                        "LockByUser 1001524 null", "CruiseOper 1000001$1$0$2 0 1001524"}),
+    EXPECT_EQ((std::vector<std::string>{"LockByUser 1001524 bob", "LockByUser 1001524 null", "LockByUser 1001524 null",
+                                        "CruiseOper 1000001$1$0$2 0 1001524"}),
               Heard(from));
 }
 
@@ -452,13 +457,13 @@ TEST_F(PtzEngine, TakeOverNoticeNamesTheChannel)
     DeliverLock("dev$1$1$3", 1, 0);
     Flush();
     size_t from = rec.Size();
-    notice(1, 0, 3);  // without device information: nothing
+    notice(1, 0, 3); // without device information: nothing
     Flush();
     FakeDeviceInfo info;
     ASSERT_EQ(0, ptz->SetDeviceInfo(&info));
     notice(2, 0, 3);
     notice(1, 7, 3);
-    notice(1, 0, 9);  // a channel the organisation does not know
+    notice(1, 0, 9); // a channel the organisation does not know
     Flush();
     EXPECT_TRUE(Heard(from).empty());
     EXPECT_TRUE(ptz->IsPtzLocked("dev$1$1$3"));
@@ -627,10 +632,10 @@ TEST_F(PtzEngine, CruiseSaveAnswersReachTheListeners)
 
 TEST_F(PtzEngine, ClientRunCruiseVisitsItsPointsInTurn)
 {
-    DeliverCruises(kCam,
-                   "<CruiseConfig><Cruise id=\"3\" name=\"Tour\" pointId=\"0\"><PrePoint id=\"1\" code=\"11\" stay=\"5\"/>"
-                   "<PrePoint id=\"2\" code=\"12\" stay=\"10\"/><PrePoint id=\"3\" code=\"13\" stay=\"5\"/></Cruise>"
-                   "<Cruise id=\"4\" name=\"Empty\" pointId=\"0\"/></CruiseConfig>");
+    DeliverCruises(
+        kCam, "<CruiseConfig><Cruise id=\"3\" name=\"Tour\" pointId=\"0\"><PrePoint id=\"1\" code=\"11\" stay=\"5\"/>"
+              "<PrePoint id=\"2\" code=\"12\" stay=\"10\"/><PrePoint id=\"3\" code=\"13\" stay=\"5\"/></Cruise>"
+              "<Cruise id=\"4\" name=\"Empty\" pointId=\"0\"/></CruiseConfig>");
     int running = 0;
     EXPECT_FALSE(ptz->GetRunningCruise(kCam, &running));
     EXPECT_FALSE(ptz->GetRunningCruise(nullptr, &running));
@@ -856,7 +861,7 @@ TEST_F(PtzEngine, UnInitForgetsTheListenersAndKeepsTheCaches)
     Flush();
     ASSERT_EQ(0, ptz->UnInit());
     EXPECT_EQ(-1, ptz->QueryAllPrePoint(kCam));
-    EXPECT_EQ("", Numbers(Presets(kCam)));  // emptied all the same
+    EXPECT_EQ("", Numbers(Presets(kCam))); // emptied all the same
     EXPECT_TRUE(ptz->IsPtzLocked(kCam));
     ASSERT_EQ(0, ptz->Init(&entity));
     const size_t from = rec.Size();

@@ -91,19 +91,23 @@ class FakePtz : public FakeModule<Pavo::IPavoPtz> {
 public:
     int PtzDirection(int nCommand, const char* szCameraId, int nStep, int bStop, const char* szSn) override
     {
-        return Call("PtzDirection", std::to_string(nCommand) + "," + S(szCameraId) + "," + std::to_string(nStep) + "," + std::to_string(bStop) + "," + S(szSn));
+        return Call("PtzDirection", std::to_string(nCommand) + "," + S(szCameraId) + "," + std::to_string(nStep) + "," +
+                                        std::to_string(bStop) + "," + S(szSn));
     }
     int PtzCameraOperation(int nType, const char* szCameraId, int nStep, int bStop, const char* szSn) override
     {
-        return Call("PtzCameraOperation", std::to_string(nType) + "," + S(szCameraId) + "," + std::to_string(nStep) + "," + std::to_string(bStop) + "," + S(szSn));
+        return Call("PtzCameraOperation", std::to_string(nType) + "," + S(szCameraId) + "," + std::to_string(nStep) +
+                                              "," + std::to_string(bStop) + "," + S(szSn));
     }
     int PtzSit(const char* szCameraId, int nPointX, int nPointY, int nPointZ, int nExtend, const char* szSn) override
     {
-        return Call("PtzSit", S(szCameraId) + "," + std::to_string(nPointX) + "," + std::to_string(nPointY) + "," + std::to_string(nPointZ) + "," + std::to_string(nExtend) + "," + S(szSn));
+        return Call("PtzSit", S(szCameraId) + "," + std::to_string(nPointX) + "," + std::to_string(nPointY) + "," +
+                                  std::to_string(nPointZ) + "," + std::to_string(nExtend) + "," + S(szSn));
     }
     int PtzLockCamera(const char* szCameraId, int nLockCommand, int nTarget) override
     {
-        return Call("PtzLockCamera", S(szCameraId) + "," + std::to_string(nLockCommand) + "," + std::to_string(nTarget));
+        return Call("PtzLockCamera",
+                    S(szCameraId) + "," + std::to_string(nLockCommand) + "," + std::to_string(nTarget));
     }
     int EnableLight(const char* szCameraId, int nOpen) override
     {
@@ -117,33 +121,30 @@ public:
     {
         return Call("EnableInfrared", S(szCameraId) + "," + std::to_string(nOpen));
     }
-    int QueryPrePoint(const char* szCameraId) override
-    {
-        return Call("QueryPrePoint", S(szCameraId));
-    }
-    int QueryPrePointTime(const char* szCameraId) override
-    {
-        return Call("QueryPrePointTime", S(szCameraId));
-    }
+    int QueryPrePoint(const char* szCameraId) override { return Call("QueryPrePoint", S(szCameraId)); }
+    int QueryPrePointTime(const char* szCameraId) override { return Call("QueryPrePointTime", S(szCameraId)); }
     int PrePointOperation(int nOperType, const char* szCameraId, int nPointNumber, const char* szPointName) override
     {
-        return Call("PrePointOperation", std::to_string(nOperType) + "," + S(szCameraId) + "," + std::to_string(nPointNumber) + "," + S(szPointName));
+        return Call("PrePointOperation", std::to_string(nOperType) + "," + S(szCameraId) + "," +
+                                             std::to_string(nPointNumber) + "," + S(szPointName));
     }
     int SetPtzTimeTask(const char* szCameraId, const char* szTaskText) override
     {
         return Call("SetPtzTimeTask", S(szCameraId) + "," + S(szTaskText));
     }
-    int QueryPtzTimeTask(const char* szCameraId) override
+    int QueryPtzTimeTask(const char* szCameraId) override { return Call("QueryPtzTimeTask", S(szCameraId)); }
+    int TimePrePointOperation(int nOperType, const char* szCameraId, int nPointNumber, const char* szBeginTime,
+                              const char* szEndTime, const char* szPointName) override
     {
-        return Call("QueryPtzTimeTask", S(szCameraId));
+        return Call("TimePrePointOperation", std::to_string(nOperType) + "," + S(szCameraId) + "," +
+                                                 std::to_string(nPointNumber) + "," + S(szBeginTime) + "," +
+                                                 S(szEndTime) + "," + S(szPointName));
     }
-    int TimePrePointOperation(int nOperType, const char* szCameraId, int nPointNumber, const char* szBeginTime, const char* szEndTime, const char* szPointName) override
+    int SetPrePointTime(const char* szCameraId, int nPointNumber, const char* szPointName, const char* szBeginTime,
+                        const char* szEndTime) override
     {
-        return Call("TimePrePointOperation", std::to_string(nOperType) + "," + S(szCameraId) + "," + std::to_string(nPointNumber) + "," + S(szBeginTime) + "," + S(szEndTime) + "," + S(szPointName));
-    }
-    int SetPrePointTime(const char* szCameraId, int nPointNumber, const char* szPointName, const char* szBeginTime, const char* szEndTime) override
-    {
-        return Call("SetPrePointTime", S(szCameraId) + "," + std::to_string(nPointNumber) + "," + S(szPointName) + "," + S(szBeginTime) + "," + S(szEndTime));
+        return Call("SetPrePointTime", S(szCameraId) + "," + std::to_string(nPointNumber) + "," + S(szPointName) + "," +
+                                           S(szBeginTime) + "," + S(szEndTime));
     }
     int QueryCruise(const char* szCameraId, int nUserId) override
     {
@@ -171,12 +172,10 @@ public:
     }
     int PtzCtrlOut(const char* szCameraId, int bOpen, int nParam1, int nParam2) override
     {
-        return Call("PtzCtrlOut", S(szCameraId) + "," + std::to_string(bOpen) + "," + std::to_string(nParam1) + "," + std::to_string(nParam2));
+        return Call("PtzCtrlOut", S(szCameraId) + "," + std::to_string(bOpen) + "," + std::to_string(nParam1) + "," +
+                                      std::to_string(nParam2));
     }
-    int QueryPtzStatus(const char* szCameraId) override
-    {
-        return Call("QueryPtzStatus", S(szCameraId));
-    }
+    int QueryPtzStatus(const char* szCameraId) override { return Call("QueryPtzStatus", S(szCameraId)); }
     int QueryAlarmInStatus(const char* szCameraId, int bAllChannels) override
     {
         return Call("QueryAlarmInStatus", S(szCameraId) + "," + std::to_string(bAllChannels));
@@ -185,10 +184,7 @@ public:
     {
         return Call("SetAlarmInEnable", S(szCameraId) + "," + std::to_string(bEnable));
     }
-    int QueryPtzSitInfo(const char* szCameraId) override
-    {
-        return Call("QueryPtzSitInfo", S(szCameraId));
-    }
+    int QueryPtzSitInfo(const char* szCameraId) override { return Call("QueryPtzSitInfo", S(szCameraId)); }
     int QueryNvrChannelStatus(const char* szNvrDeviceId) override
     {
         return Call("QueryNvrChannelStatus", S(szNvrDeviceId));
@@ -201,18 +197,9 @@ public:
     {
         return Call("FocusControl", S(szCameraId) + "," + std::to_string(nMode) + "," + F(fFocus) + "," + F(fZoom));
     }
-    int QueryFocusStatus(const char* szCameraId) override
-    {
-        return Call("QueryFocusStatus", S(szCameraId));
-    }
-    int QueryChannelViewInfo(const char* szCameraId) override
-    {
-        return Call("QueryChannelViewInfo", S(szCameraId));
-    }
-    int QueryDeviceViewInfo(const char* szDeviceId) override
-    {
-        return Call("QueryDeviceViewInfo", S(szDeviceId));
-    }
+    int QueryFocusStatus(const char* szCameraId) override { return Call("QueryFocusStatus", S(szCameraId)); }
+    int QueryChannelViewInfo(const char* szCameraId) override { return Call("QueryChannelViewInfo", S(szCameraId)); }
+    int QueryDeviceViewInfo(const char* szDeviceId) override { return Call("QueryDeviceViewInfo", S(szDeviceId)); }
     int SetChannelViewInfo(const char* szCameraId, int nViewAzimuth) override
     {
         return Call("SetChannelViewInfo", S(szCameraId) + "," + std::to_string(nViewAzimuth));
@@ -231,11 +218,13 @@ public:
     }
     int FishEyeSetInfo(const char* szDeviceId, int nChannel, int nMountMode, int nCalibrateMode) override
     {
-        return Call("FishEyeSetInfo", S(szDeviceId) + "," + std::to_string(nChannel) + "," + std::to_string(nMountMode) + "," + std::to_string(nCalibrateMode));
+        return Call("FishEyeSetInfo", S(szDeviceId) + "," + std::to_string(nChannel) + "," +
+                                          std::to_string(nMountMode) + "," + std::to_string(nCalibrateMode));
     }
     int FishEyeControl(const char* szDeviceId, int nChannel, int nCommand, int nWindowId, int nParam1) override
     {
-        return Call("FishEyeControl", S(szDeviceId) + "," + std::to_string(nChannel) + "," + std::to_string(nCommand) + "," + std::to_string(nWindowId) + "," + std::to_string(nParam1));
+        return Call("FishEyeControl", S(szDeviceId) + "," + std::to_string(nChannel) + "," + std::to_string(nCommand) +
+                                          "," + std::to_string(nWindowId) + "," + std::to_string(nParam1));
     }
 };
 
@@ -263,15 +252,18 @@ public:
     }
     int DeviceRecovery(const char* deviceId, const char* serial, int recoveryType, int channel) override
     {
-        return Call("DeviceRecovery", S(deviceId) + "," + S(serial) + "," + std::to_string(recoveryType) + "," + std::to_string(channel));
+        return Call("DeviceRecovery",
+                    S(deviceId) + "," + S(serial) + "," + std::to_string(recoveryType) + "," + std::to_string(channel));
     }
     int StopRecovery(const char* deviceId, const char* serial, int recoveryType, int channel) override
     {
-        return Call("StopRecovery", S(deviceId) + "," + S(serial) + "," + std::to_string(recoveryType) + "," + std::to_string(channel));
+        return Call("StopRecovery",
+                    S(deviceId) + "," + S(serial) + "," + std::to_string(recoveryType) + "," + std::to_string(channel));
     }
     int DeviceAlarmReset(const char* deviceId, const char* serial, int resetType, int channel) override
     {
-        return Call("DeviceAlarmReset", S(deviceId) + "," + S(serial) + "," + std::to_string(resetType) + "," + std::to_string(channel));
+        return Call("DeviceAlarmReset",
+                    S(deviceId) + "," + S(serial) + "," + std::to_string(resetType) + "," + std::to_string(channel));
     }
     int DeviceReboot(const char* deviceId, const char* serial) override
     {
@@ -281,14 +273,8 @@ public:
     {
         return Call("GetDecorderDeviceStatusInfo", S(deviceId));
     }
-    int GetDecorderDeviceInfo(const char* deviceId) override
-    {
-        return Call("GetDecorderDeviceInfo", S(deviceId));
-    }
-    int DecorderDeviceReboot(const char* deviceId) override
-    {
-        return Call("DecorderDeviceReboot", S(deviceId));
-    }
+    int GetDecorderDeviceInfo(const char* deviceId) override { return Call("GetDecorderDeviceInfo", S(deviceId)); }
+    int DecorderDeviceReboot(const char* deviceId) override { return Call("DecorderDeviceReboot", S(deviceId)); }
 };
 
 // An entity that offers the PTZ module (type 3) and the GB/T 28181 module

@@ -147,12 +147,16 @@ TEST_F(PtzSim, EveryCameraCommandReachesTheDeviceServer)
     } cases[] = {
         {[p] { return p->ControlDirection(kCam, 1, false); }, "cuPtz camera=1000001$2 direct=1 stepX=5 stepY=5 stop=0"},
         {[p] { return p->ControlDirection(kCam, 8, true); }, "cuPtz camera=1000001$2 direct=8 stepX=5 stepY=5 stop=1"},
-        {[p] { return p->ChangeZoom(kCam, 0, false); }, "cuCameraOperation camera=1000001$2 operation=1 type=1 step=5 stop=0"},
-        {[p] { return p->ChangeZoom(kCam, 1, true); }, "cuCameraOperation camera=1000001$2 operation=1 type=2 step=5 stop=1"},
-        {[p] { return p->ChangeFocus(kCam, 1, false); }, "cuCameraOperation camera=1000001$2 operation=2 type=2 step=5 stop=0"},
+        {[p] { return p->ChangeZoom(kCam, 0, false); },
+         "cuCameraOperation camera=1000001$2 operation=1 type=1 step=5 stop=0"},
+        {[p] { return p->ChangeZoom(kCam, 1, true); },
+         "cuCameraOperation camera=1000001$2 operation=1 type=2 step=5 stop=1"},
+        {[p] { return p->ChangeFocus(kCam, 1, false); },
+         "cuCameraOperation camera=1000001$2 operation=2 type=2 step=5 stop=0"},
         {[p] { return p->ChangeAperture(kCam, 0, false); },
          "cuCameraOperation camera=1000001$2 operation=3 type=1 step=5 stop=0"},
-        {[p] { return p->PtzSite(kCam, 100, 200, 3, 1); }, "cuSit camera=1000001$2 pointX=100 pointY=200 pointZ=3 extend=1"},
+        {[p] { return p->PtzSite(kCam, 100, 200, 3, 1); },
+         "cuSit camera=1000001$2 pointX=100 pointY=200 pointZ=3 extend=1"},
         {[p] { return p->EnableLight(kCam, true); }, "cuPtz camera=1000001$2 direct=19 stepX=0 stepY=0 stop=0"},
         {[p] { return p->EnableRainBrush(kCam, false); }, "cuPtz camera=1000001$2 direct=20 stepX=0 stepY=0 stop=1"},
         {[p] { return p->EnableInfrared(kCam, true); }, "cuPtz camera=1000001$2 direct=21 stepX=0 stepY=27 stop=0"},
@@ -162,10 +166,12 @@ TEST_F(PtzSim, EveryCameraCommandReachesTheDeviceServer)
         {[p] { return p->ControlLineScan(kCam, true); }, "cuPtz camera=1000001$2 direct=43 stepX=0 stepY=0 stop=0"},
         {[p] { return p->RecTrack(kCam, true, 2); }, "cuPtz camera=1000001$2 direct=45 stepX=2 stepY=2 stop=0"},
         {[p] { return p->EnableTrack(kCam, true, 2); }, "cuPtz camera=1000001$2 direct=47 stepX=2 stepY=2 stop=0"},
-        {[p] { return p->ControlAssisentPoint(kCam, true, 3); }, "cuPtz camera=1000001$2 direct=52 stepX=3 stepY=3 stop=0"},
+        {[p] { return p->ControlAssisentPoint(kCam, true, 3); },
+         "cuPtz camera=1000001$2 direct=52 stepX=3 stepY=3 stop=0"},
         {[p] { return p->EnablePtzMenu(kCam, true); }, "cuPtz camera=1000001$2 direct=54 stepX=255 stepY=255 stop=0"},
         {[p] { return p->MovePtzMenu(kCam, 2); }, "cuPtz camera=1000001$2 direct=59 stepX=255 stepY=255 stop=0"},
-        {[p] { return p->EnableCruise(kCam, true, 1, true); }, "cuPtz camera=1000001$2 direct=35 stepX=1 stepY=1 stop=0"},
+        {[p] { return p->EnableCruise(kCam, true, 1, true); },
+         "cuPtz camera=1000001$2 direct=35 stepX=1 stepY=1 stop=0"},
         {[p] { return p->GotoPrePoint(kCam, 2, "Gate"); }, "cuPrePoint camera=1000001$2 type=1 point=2 name=Gate"},
     };
     for (const auto& c : cases) {
@@ -243,7 +249,7 @@ TEST_F(PtzSim, PresetsAndCruisesLiveOnTheServer)
     ASSERT_TRUE(rec.Wait("Preset 1000001$1$0$2 Loading dock 7 3 0 ", from, 10000));
     EXPECT_EQ("ok ptz presets 1000001$2 1:Home,2:Gate,3:Fence,4:Yard", sim.Command("ptz presets 1000001$2"));
     ASSERT_EQ(0, ptz->GetPrePointList(kCam, &list));
-    EXPECT_EQ(5u, list.size());  // appended twice, the first removed
+    EXPECT_EQ(5u, list.size()); // appended twice, the first removed
     EXPECT_STREQ("Loading dock", list[4].name);
     // Deleting it again: the server refuses and the list stays.
     from = rec.Size();

@@ -110,7 +110,8 @@ public:
             std::lock_guard<std::mutex> l(m_mutex);
             infos.push_back(msg);
         }
-        return Add("DeviceInfo " + N(r) + " " + S(msg ? msg->text[0] : nullptr) + " " + S(msg ? msg->text[13] : nullptr));
+        return Add("DeviceInfo " + N(r) + " " + S(msg ? msg->text[0] : nullptr) + " " +
+                   S(msg ? msg->text[13] : nullptr));
     }
     int OnDeviceStatusInfoResult(Wyn::DeviceStatusInfoMsg_s* msg, int r) override
     {
@@ -141,8 +142,14 @@ public:
     {
         return Add("AlarmInEnable " + N(r) + " " + S(c) + " " + N(enable));
     }
-    int OnFishEyeSetInfoResult(bool ok, const char* text) override { return Add("FishEyeSet " + N(ok) + " " + S(text)); }
-    int OnFishEyeControlResult(bool ok, const char* text) override { return Add("FishEyeControl " + N(ok) + " " + S(text)); }
+    int OnFishEyeSetInfoResult(bool ok, const char* text) override
+    {
+        return Add("FishEyeSet " + N(ok) + " " + S(text));
+    }
+    int OnFishEyeControlResult(bool ok, const char* text) override
+    {
+        return Add("FishEyeControl " + N(ok) + " " + S(text));
+    }
 
     // Waits until a line equal to line has come, counting from index from.
     bool Wait(const std::string& line, size_t from = 0, int ms = 5000)

@@ -142,7 +142,8 @@ TEST(TaskFile, WritesTheFormatsExactText)
 {
     MonitorScheme doc;
     ASSERT_EQ(0, doc.ParseData(kFull)) << doc.LastError();
-    const std::string expected = std::string(kDecl) +
+    const std::string expected =
+        std::string(kDecl) +
         "<MonitorScheme>\n"
         "    <OsdTxt enable=\"1\" posX=\"4464\" posY=\"20\" color=\"4294967295\" fontSize=\"12\" font=\"2\" bold=\"1\""
         " transparent=\"0\" bkcolor=\"255\" />\n"
@@ -240,15 +241,16 @@ TEST(TaskFile, BadDocumentsGiveTheirCodesAndTexts)
 TEST(TaskFile, WindowsAndSplitsOutsideTheirRangesArePassedOver)
 {
     MonitorScheme doc;
-    ASSERT_EQ(0, doc.ParseData("<MonitorScheme><Tasks idCreator=\"2\">"
-                               "<Task id=\"1\" name=\"Wide\" windows=\"300\"><Window wndNO=\"1\"/></Task>"
-                               "<Task id=\"2\" name=\"Few\" windows=\"2\">"
-                               "<Split row=\"2\" col=\"2\" count=\"0\"><Wnd id=\"0\"/></Split>"
-                               "<Window wndNO=\"0\"><Channel id=\"a\" subStream=\"0\" timeSpan=\"1\" presetPos=\"0\"/></Window>"
-                               "<Window wndNO=\"3\"><Channel id=\"b\" subStream=\"0\" timeSpan=\"1\" presetPos=\"0\"/></Window>"
-                               "<Window wndNO=\"257\"/>"
-                               "<Window wndNO=\"2\"><Channel id=\"c\" subStream=\"0\" timeSpan=\"1\" presetPos=\"0\"/></Window>"
-                               "</Task></Tasks></MonitorScheme>"))
+    ASSERT_EQ(0, doc.ParseData(
+                     "<MonitorScheme><Tasks idCreator=\"2\">"
+                     "<Task id=\"1\" name=\"Wide\" windows=\"300\"><Window wndNO=\"1\"/></Task>"
+                     "<Task id=\"2\" name=\"Few\" windows=\"2\">"
+                     "<Split row=\"2\" col=\"2\" count=\"0\"><Wnd id=\"0\"/></Split>"
+                     "<Window wndNO=\"0\"><Channel id=\"a\" subStream=\"0\" timeSpan=\"1\" presetPos=\"0\"/></Window>"
+                     "<Window wndNO=\"3\"><Channel id=\"b\" subStream=\"0\" timeSpan=\"1\" presetPos=\"0\"/></Window>"
+                     "<Window wndNO=\"257\"/>"
+                     "<Window wndNO=\"2\"><Channel id=\"c\" subStream=\"0\" timeSpan=\"1\" presetPos=\"0\"/></Window>"
+                     "</Task></Tasks></MonitorScheme>"))
         << doc.LastError();
     XmlTask* wide = doc.FindTask(1);
     EXPECT_EQ(300, wide->Windows());
@@ -331,7 +333,9 @@ TEST(TaskFile, FilesAreWrittenWholeAndReadBack)
         const char* name;
         const char* content;
         int rc;
-    } cases[] = {{"missing.xml", nullptr, -102}, {"empty.xml", "", -102}, {"broken.xml", "<MonitorScheme><Ta", -102},
+    } cases[] = {{"missing.xml", nullptr, -102},
+                 {"empty.xml", "", -102},
+                 {"broken.xml", "<MonitorScheme><Ta", -102},
                  {"other.xml", "<Layout/>", -201}};
     for (const Case& c : cases) {
         const std::string p = TempPath(c.name);

@@ -94,9 +94,11 @@ TEST_F(TaskStore, AddTaskRefusesBadNamesAndDescriptions)
         const char* desp;
         int rc;
     } cases[] = {
-        {nullptr, "", -7001},        {"A", nullptr, -7001},        {"   ", "", -7602},
-        {"", "", -7602},             {name64.c_str(), "", -7600}, {"B", desp256.c_str(), -7601},
-        {"Gate", "", -7603},         {name63.c_str(), desp255.c_str(), 0}, {" Gate ", "", 0},
+        {nullptr, "", -7001},        {"A", nullptr, -7001},
+        {"   ", "", -7602},          {"", "", -7602},
+        {name64.c_str(), "", -7600}, {"B", desp256.c_str(), -7601},
+        {"Gate", "", -7603},         {name63.c_str(), desp255.c_str(), 0},
+        {" Gate ", "", 0},
     };
     for (const Case& c : cases) {
         Task_Info info;
@@ -286,22 +288,22 @@ TEST_F(TaskStore, RealMonitorTasksAreWrittenToTheNamedFile)
     ASSERT_EQ(0, engine.SaveRealMonitorTask(path.c_str(), "RealMonitorInfo", 2, info));
     EXPECT_TRUE(listener.Take().empty());
     const std::string decl = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n";
-    EXPECT_EQ(decl +
-                  "<MonitorScheme>\n"
-                  "    <Tasks idCreator=\"1\">\n"
-                  "        <Task id=\"1\" name=\"RealMonitorInfo\" windows=\"2\" right=\"0\">\n"
-                  "            <Window wndNO=\"1\">\n"
-                  "                <Channel id=\"cam1\" subStream=\"0\" timeSpan=\"15\" presetPos=\"0\" rotateDegree=\"0\""
-                  " text=\"Door\" nodeType=\"0\" />\n"
-                  "            </Window>\n"
-                  "            <Window wndNO=\"2\">\n"
-                  "                <Channel id=\"cam2\" subStream=\"0\" timeSpan=\"15\" presetPos=\"0\" rotateDegree=\"0\""
-                  " nodeType=\"0\" />\n"
-                  "            </Window>\n"
-                  "        </Task>\n"
-                  "    </Tasks>\n"
-                  "</MonitorScheme>\n",
-              ReadFile(path));
+    EXPECT_EQ(
+        decl + "<MonitorScheme>\n"
+               "    <Tasks idCreator=\"1\">\n"
+               "        <Task id=\"1\" name=\"RealMonitorInfo\" windows=\"2\" right=\"0\">\n"
+               "            <Window wndNO=\"1\">\n"
+               "                <Channel id=\"cam1\" subStream=\"0\" timeSpan=\"15\" presetPos=\"0\" rotateDegree=\"0\""
+               " text=\"Door\" nodeType=\"0\" />\n"
+               "            </Window>\n"
+               "            <Window wndNO=\"2\">\n"
+               "                <Channel id=\"cam2\" subStream=\"0\" timeSpan=\"15\" presetPos=\"0\" rotateDegree=\"0\""
+               " nodeType=\"0\" />\n"
+               "            </Window>\n"
+               "        </Task>\n"
+               "    </Tasks>\n"
+               "</MonitorScheme>\n",
+        ReadFile(path));
 
     // A second save under the same name rewrites that task.
     Task_Info again;
@@ -509,13 +511,12 @@ TEST_F(TaskStore, WindowSchemesAreReadFromTheirFile)
 {
     engine.GetWndSchemeMap().SetTaskWndScheme("Untouched", {{1, 1}});
     engine.GetWndSchemeMap().SetTaskWndScheme("Single", {{2, 2}});
-    Deliver(engine, OwnerFile("wndscheme.xml",
-                              "<Schemes name=\"Patrol\"><Head/><W1 wndnum=\"4\" timespan=\"60\"/>"
-                              "<W2 wndnum=\" +9\"/><W3 timespan=\"15x\"/></Schemes>"
-                              "<Any name=\"Single\"><Only wndnum=\"3\" timespan=\"3\"/></Any>"
-                              "<Task name=\"Twice\"><H/><S wndnum=\"1\" timespan=\"1\"/></Task>"
-                              "<Task name=\"Twice\"><H/><S wndnum=\"2\" timespan=\"2\"/></Task>"
-                              "<Task><H/><S wndnum=\"6\" timespan=\"6\"/></Task>"));
+    Deliver(engine, OwnerFile("wndscheme.xml", "<Schemes name=\"Patrol\"><Head/><W1 wndnum=\"4\" timespan=\"60\"/>"
+                                               "<W2 wndnum=\" +9\"/><W3 timespan=\"15x\"/></Schemes>"
+                                               "<Any name=\"Single\"><Only wndnum=\"3\" timespan=\"3\"/></Any>"
+                                               "<Task name=\"Twice\"><H/><S wndnum=\"1\" timespan=\"1\"/></Task>"
+                                               "<Task name=\"Twice\"><H/><S wndnum=\"2\" timespan=\"2\"/></Task>"
+                                               "<Task><H/><S wndnum=\"6\" timespan=\"6\"/></Task>"));
     auto steps = [&](const std::string& name) {
         const auto entries = engine.GetWndSchemeMap().Entries();
         std::vector<std::pair<int, int>> out;

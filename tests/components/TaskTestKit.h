@@ -65,7 +65,10 @@ public:
     }
     int OnTaskNotify(int id, int type, void* user, const char* proj) override
     {
-        Add("task " + std::to_string(type) + " " + std::to_string(id) + (user == this ? " me" : user ? " other" : "") +
+        Add("task " + std::to_string(type) + " " + std::to_string(id) +
+            (user == this ? " me"
+             : user       ? " other"
+                          : "") +
             (proj ? std::string(" [") + proj + "]" : std::string()));
         return 0;
     }

@@ -20,18 +20,17 @@ namespace {
 typedef std::vector<std::string> Calls;
 
 // Tasks 3, 5, 6 and 9 as a document written by hand.
-const char kTasks[] =
-    "<MonitorScheme><Tasks idCreator=\"9\">"
-    "<Task id=\"3\" name=\"Leave\" windows=\"1\"><Window wndNO=\"1\">"
-    "<Channel id=\"L\" subStream=\"0\" timeSpan=\"1000\" presetPos=\"0\"/></Window></Task>"
-    "<Task id=\"5\" name=\"Morning\" windows=\"1\"><Window wndNO=\"1\">"
-    "<Channel id=\"M\" subStream=\"1\" timeSpan=\"1000\" presetPos=\"0\"/></Window></Task>"
-    "<Task id=\"6\" name=\"Afternoon\" windows=\"1\"><Window wndNO=\"1\">"
-    "<Channel id=\"N\" subStream=\"0\" timeSpan=\"1000\" presetPos=\"0\"/></Window></Task>"
-    "<Task id=\"9\" name=\"Split\" windows=\"2\"><Split row=\"1\" col=\"2\" count=\"2\">"
-    "<Wnd id=\"0\" enable=\"1\" combine=\"0\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"0\"/>"
-    "<Wnd id=\"1\" enable=\"1\" combine=\"0\" x1=\"1\" y1=\"0\" x2=\"1\" y2=\"0\"/></Split></Task>"
-    "</Tasks></MonitorScheme>";
+const char kTasks[] = "<MonitorScheme><Tasks idCreator=\"9\">"
+                      "<Task id=\"3\" name=\"Leave\" windows=\"1\"><Window wndNO=\"1\">"
+                      "<Channel id=\"L\" subStream=\"0\" timeSpan=\"1000\" presetPos=\"0\"/></Window></Task>"
+                      "<Task id=\"5\" name=\"Morning\" windows=\"1\"><Window wndNO=\"1\">"
+                      "<Channel id=\"M\" subStream=\"1\" timeSpan=\"1000\" presetPos=\"0\"/></Window></Task>"
+                      "<Task id=\"6\" name=\"Afternoon\" windows=\"1\"><Window wndNO=\"1\">"
+                      "<Channel id=\"N\" subStream=\"0\" timeSpan=\"1000\" presetPos=\"0\"/></Window></Task>"
+                      "<Task id=\"9\" name=\"Split\" windows=\"2\"><Split row=\"1\" col=\"2\" count=\"2\">"
+                      "<Wnd id=\"0\" enable=\"1\" combine=\"0\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"0\"/>"
+                      "<Wnd id=\"1\" enable=\"1\" combine=\"0\" x1=\"1\" y1=\"0\" x2=\"1\" y2=\"0\"/></Split></Task>"
+                      "</Tasks></MonitorScheme>";
 
 class Tour : public ::testing::Test {
 protected:
@@ -182,9 +181,8 @@ TEST_F(Tour, StartingAMissingTaskClosesTheGrid)
     for (int rc : {engine.StartTask(3, &stranger, nullptr), engine.StopTask(&stranger, nullptr),
                    engine.PauseTask(&stranger), engine.ResumeTask(&stranger), engine.PauseTaskOrProj(&stranger),
                    engine.ResumeTaskOrProj(&stranger), engine.PauseTaskByWndIndex(&stranger, 0, true),
-                   engine.StartProj("Day", &stranger), engine.StopProj(&stranger),
-                   engine.GetRunningTaskId(&stranger), engine.GetRunningTaskId(nullptr),
-                   engine.StartRealMonitorTask("x", 1, &stranger)})
+                   engine.StartProj("Day", &stranger), engine.StopProj(&stranger), engine.GetRunningTaskId(&stranger),
+                   engine.GetRunningTaskId(nullptr), engine.StartRealMonitorTask("x", 1, &stranger)})
         EXPECT_EQ(-7001, rc);
     EXPECT_TRUE(stranger.Take().empty());
     EXPECT_EQ("", engine.GetRunningProjName(&stranger));
@@ -329,8 +327,7 @@ TEST_F(Tour, AWindowSchemeChangesTheToursWindowCount)
     EXPECT_EQ(Calls({"close all", "split 4", "task 4 " + Id(id) + " me []"}), start);
     EXPECT_EQ(Calls({"open 0 w0 0", "open 1 w1 0", "open 2 w2 0", "open 3 w3 0"}), Beat());
     EXPECT_EQ(Calls(), Beat(59));
-    EXPECT_EQ(Calls({"split 9", "open 4 w4 0", "open 5 w5 0", "open 6 w6 0", "open 7 w7 0", "open 8 w8 0"}),
-              Beat(1));
+    EXPECT_EQ(Calls({"split 9", "open 4 w4 0", "open 5 w5 0", "open 6 w6 0", "open 7 w7 0", "open 8 w8 0"}), Beat(1));
     EXPECT_EQ(Calls({"split 4"}), Beat(30));
     EXPECT_EQ(Calls(), Beat(59));
     EXPECT_EQ(Calls({"split 9"}), Beat(1));

@@ -37,13 +37,12 @@ std::string WriteVersionFile(const char* version)
 TEST(ClientVersionCheck, OlderEqualNewerAndMissing)
 {
     struct Case {
-        const char* mine;  // null: no file
+        const char* mine; // null: no file
         const char* server;
         bool older;
     } cases[] = {
-        {"3.10.2", "3.11.0", true}, {"3.11.0", "3.11.0", false}, {"3.11", "3.11.0", false},
-        {"3.12", "3.11.0", false},  {"3.9.9", "3.11.0", true},   {nullptr, "3.11.0", false},
-        {"beta", "3.11.0", false},  {"3", "", false},
+        {"3.10.2", "3.11.0", true}, {"3.11.0", "3.11.0", false}, {"3.11", "3.11.0", false}, {"3.12", "3.11.0", false},
+        {"3.9.9", "3.11.0", true},  {nullptr, "3.11.0", false},  {"beta", "3.11.0", false}, {"3", "", false},
     };
     for (const Case& c : cases) {
         const std::string path = c.mine ? WriteVersionFile(c.mine) : std::string(::testing::TempDir()) + "/none.xml";
@@ -54,7 +53,7 @@ TEST(ClientVersionCheck, OlderEqualNewerAndMissing)
 }
 
 struct VersionCase {
-    const char* mine;  // null: no file
+    const char* mine; // null: no file
     const char* end;
 };
 

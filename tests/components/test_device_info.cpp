@@ -29,12 +29,17 @@ TEST_F(LoginSimFixture, ChannelRightsAfterLogin)
         int right, unitType;
         bool has;
     } cases[] = {
-        {"1000001$1$0$1", 0x1, 1, true},     {"1000001$1$0$1", 0x2, 1, true},
-        {"1000001$1$0$1", 0x4000, 1, true},  {"1000001$1$0$1", 0x8, 1, false},
-        {"1000001$1$0$1", 0x10, 1, true},    {"1000001$1$0$1", 0x10000, 1, false},
+        {"1000001$1$0$1", 0x1, 1, true},
+        {"1000001$1$0$1", 0x2, 1, true},
+        {"1000001$1$0$1", 0x4000, 1, true},
+        {"1000001$1$0$1", 0x8, 1, false},
+        {"1000001$1$0$1", 0x10, 1, true},
+        {"1000001$1$0$1", 0x10000, 1, false},
         {"1000001$1$0$1", 0x1, 3, false},
-        {"1000001$3$0$1", 0x40, 3, false},   {"1000006$3$0$1", 0x40, 3, false},
-        {"9999999$1$0$1", 0x1, 1, false},    {"", 0x1, 1, false},
+        {"1000001$3$0$1", 0x40, 3, false},
+        {"1000006$3$0$1", 0x40, 3, false},
+        {"9999999$1$0$1", 0x1, 1, false},
+        {"", 0x1, 1, false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.has, device->IsRight(c.channel, c.right, c.unitType)) << c.channel << " " << c.right;

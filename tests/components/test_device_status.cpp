@@ -259,10 +259,10 @@ TEST_F(DeviceStatusTest, RtspDisconnectEndsTheSessionOfItsKind)
         Notes told;
         int flags;
     } cases[] = {
-        {20, 9, {}, 0x6},              // unknown kind
-        {21, 1, {}, 0x6},              // a playback session is not a live one
+        {20, 9, {}, 0x6}, // unknown kind
+        {21, 1, {}, 0x6}, // a playback session is not a live one
         {20, 1, {"status L 2 1"}, 0x4},
-        {20, 1, {}, 0x4},              // gone
+        {20, 1, {}, 0x4}, // gone
         {21, 2, {"status L 2 1"}, 0x0},
         {22, 3, {"status T 1 1"}, 0x0},
     };
@@ -330,10 +330,10 @@ TEST_F(DeviceStatusTest, AlarmReportsKeepTheAlarmBit)
         int flags;
     } cases[] = {
         {53, 1, Pavo::PAVO_KIND_NOTIFY, {"status 9$1$0$1 2 16"}, 0x10},
-        {54, 1, Pavo::PAVO_KIND_NOTIFY, {}, 0x10},            // not an alarm type kept
-        {60, 1, Pavo::PAVO_KIND_NOTIFY, {}, 0x10},            // bit already set
-        {53, 0, Pavo::PAVO_KIND_NOTIFY, {}, 0x10},            // 60 still active
-        {60, 0, Pavo::PAVO_KIND_RESPONSE, {}, 0x10},          // not a notification
+        {54, 1, Pavo::PAVO_KIND_NOTIFY, {}, 0x10},   // not an alarm type kept
+        {60, 1, Pavo::PAVO_KIND_NOTIFY, {}, 0x10},   // bit already set
+        {53, 0, Pavo::PAVO_KIND_NOTIFY, {}, 0x10},   // 60 still active
+        {60, 0, Pavo::PAVO_KIND_RESPONSE, {}, 0x10}, // not a notification
         {60, 0, Pavo::PAVO_KIND_NOTIFY, {"status 9$1$0$1 2 0"}, 0x0},
         {89, 1, Pavo::PAVO_KIND_NOTIFY, {"status 9$1$0$1 2 16"}, 0x10},
         {89, 2, Pavo::PAVO_KIND_NOTIFY, {"status 9$1$0$1 2 0"}, 0x0},
@@ -442,7 +442,7 @@ TEST_F(DeviceStatusTest, LinkTableFollowsAnswersAndNotices)
     EXPECT_EQ(Notes({"C1", "C2"}), links("R1"));
     EXPECT_EQ(Notes({"C3"}), links("R2"));
     std::vector<std::string> out{"kept"};
-    EXPECT_EQ(-7001, engine->GetLinkResource("R3", &out));  // empty list
+    EXPECT_EQ(-7001, engine->GetLinkResource("R3", &out)); // empty list
     EXPECT_EQ(Notes({"kept"}), out);
     EXPECT_EQ(-7001, engine->GetLinkResource(nullptr, &out));
     EXPECT_EQ(-7001, engine->GetLinkResource("R1", nullptr));

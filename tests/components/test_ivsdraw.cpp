@@ -126,14 +126,14 @@ TEST_F(IvsDrawTest, ShowSwitchesReachTheLibrary)
 {
     ASSERT_EQ(ivs.AddPort(103, &window, &player, 1), 0);
     // object 5 with a tail along y 7168 from x 1024 to 3072 (red, 0x000000FF)
-    const unsigned char track[] = {0x01, 0, 0, 0, 0x05, 0, 0, 0, 0x00, 0x10, 0x00, 0x10, 0x00, 0x18, 0x00, 0x18,
-                                   0xFF, 0, 0, 0, 0x03, 0, 0, 0, 0x00, 0x04, 0x00, 0x1C, 0x00, 0x08, 0x00, 0x1C,
-                                   0x00, 0x0C, 0x00, 0x1C};
+    const unsigned char track[] = {0x01, 0,    0,    0,    0x05, 0,    0,    0,    0x00, 0x10, 0x00, 0x10,
+                                   0x00, 0x18, 0x00, 0x18, 0xFF, 0,    0,    0,    0x03, 0,    0,    0,
+                                   0x00, 0x04, 0x00, 0x1C, 0x00, 0x08, 0x00, 0x1C, 0x00, 0x0C, 0x00, 0x1C};
     ASSERT_EQ(DRAW_InputTrackData(103, 0, reinterpret_cast<const char*>(track), int(sizeof track), 1), 0);
     const struct {
         int kind, flag;
         QColor tail, box;
-    } steps[] = {{3, 0, Qt::black, Qt::red}, {3, 1, Qt::red, Qt::red}, {2, 0, Qt::black, Qt::black},
+    } steps[] = {{3, 0, Qt::black, Qt::red},   {3, 1, Qt::red, Qt::red}, {2, 0, Qt::black, Qt::black},
                  {4, 0, Qt::black, Qt::black}, {2, 1, Qt::red, Qt::red}, {9, 1, Qt::red, Qt::red}};
     for (const auto& s : steps) {
         EXPECT_EQ(ivs.SetIvsShowFlag(103, s.kind, s.flag), 0) << s.kind << "," << s.flag;
@@ -231,12 +231,12 @@ TEST_F(IvsDrawTest, AlarmRuleRecordByType)
         int32_t countAt, count; // written into the data first (0: none)
         int attribute, items, firstItemAt, copied;
     } cases[] = {
-        {302, 0, 0, 11, 1, 184, 1},   {303, 1888, 0, 11, 1, 184, 1},    {303, 1888, 3, 11, 3, 1892, 3},
+        {302, 0, 0, 11, 1, 184, 1},    {303, 1888, 0, 11, 1, 184, 1},   {303, 1888, 3, 11, 3, 1892, 3},
         {303, 1888, 16, 11, 16, 0, 0}, {303, 1888, -2, 11, -2, 0, 0},   {304, 0, 0, 12, 1, 184, 1},
-        {577, 0, 0, 12, 1, 184, 1},   {578, 0, 0, 12, 1, 184, 1},       {305, 0, 0, 13, 1, 184, 1},
-        {572, 0, 0, 13, 1, 184, 1},   {326, 0, 0, 13, 1, 184, 1},       {307, 232, 0, 14, 0, 0, 0},
-        {307, 232, 2, 14, 2, 236, 2}, {311, 184, 15, 15, 15, 188, 15},  {589, 184, 20, 15, 20, 0, 0},
-        {574, 0, 0, 16, 1, 184, 1},   {575, 0, 0, 17, 1, 184, 1},       {587, 0, 0, 17, 1, 184, 1},
+        {577, 0, 0, 12, 1, 184, 1},    {578, 0, 0, 12, 1, 184, 1},      {305, 0, 0, 13, 1, 184, 1},
+        {572, 0, 0, 13, 1, 184, 1},    {326, 0, 0, 13, 1, 184, 1},      {307, 232, 0, 14, 0, 0, 0},
+        {307, 232, 2, 14, 2, 236, 2},  {311, 184, 15, 15, 15, 188, 15}, {589, 184, 20, 15, 20, 0, 0},
+        {574, 0, 0, 16, 1, 184, 1},    {575, 0, 0, 17, 1, 184, 1},      {587, 0, 0, 17, 1, 184, 1},
         {579, 0, 0, 18, 1, 172, 1},
     };
     for (const auto& c : cases) {
@@ -279,10 +279,10 @@ TEST_F(IvsDrawTest, AlarmRuleNames)
         std::string stored;
     } cases[] = {
         {"Gate 3", "Gate 3"},
-        {"\xCE\xB1\xCE\xB2", "\xA6\xC1\xA6\xC2"},            // Greek alpha beta in UTF-8 -> GB18030
-        {"\xE4\xB8\xAD\xE9\x97\xA8", "\xD6\xD0\xC3\xC5"},    // two Chinese letters
-        {"\xD6\xD0\xC3\xC5", "\xD6\xD0\xC3\xC5"},            // not UTF-8: copied
-        {std::string(200, 'x'), std::string(127, 'x')},      // cut to 127 bytes
+        {"\xCE\xB1\xCE\xB2", "\xA6\xC1\xA6\xC2"},         // Greek alpha beta in UTF-8 -> GB18030
+        {"\xE4\xB8\xAD\xE9\x97\xA8", "\xD6\xD0\xC3\xC5"}, // two Chinese letters
+        {"\xD6\xD0\xC3\xC5", "\xD6\xD0\xC3\xC5"},         // not UTF-8: copied
+        {std::string(200, 'x'), std::string(127, 'x')},   // cut to 127 bytes
     };
     for (const auto& c : cases) {
         std::vector<char> data(1200, 0);
@@ -294,9 +294,17 @@ TEST_F(IvsDrawTest, AlarmRuleNames)
     const struct {
         const char* text;
         bool utf8;
-    } tests[] = {{"", false},          {"plain", false},          {"\xCE\xB1", true},     {"a\xE4\xB8\xAD", true},
-                 {"\xCE", false},      {"\xCE\x41", false},       {"\x80", false},        {"\xF0\x9F\x98\x80", true},
-                 {"\xFC\x80\x80\x80\x80\x80", true}, {"\xF8\x80\x80\x80\x80", true}, {"\xC3\xA9\xBF", false}};
+    } tests[] = {{"", false},
+                 {"plain", false},
+                 {"\xCE\xB1", true},
+                 {"a\xE4\xB8\xAD", true},
+                 {"\xCE", false},
+                 {"\xCE\x41", false},
+                 {"\x80", false},
+                 {"\xF0\x9F\x98\x80", true},
+                 {"\xFC\x80\x80\x80\x80\x80", true},
+                 {"\xF8\x80\x80\x80\x80", true},
+                 {"\xC3\xA9\xBF", false}};
     for (const auto& t : tests)
         EXPECT_EQ(IvsAlarmRuleRecord::IsUtf8Text(t.text), t.utf8) << t.text;
     EXPECT_FALSE(IvsAlarmRuleRecord::IsUtf8Text(nullptr));
@@ -309,9 +317,9 @@ TEST_F(IvsDrawTest, DataWithoutAFramedPictureReachesNothing)
     int rate = 7;
     ASSERT_EQ(player.GetPlayInfo2(&rate), -1);
     EXPECT_EQ(rate, 7);
-    const unsigned char packet[] = {0x01, 0, 0, 0, 0x18, 0, 0, 0, 0x01, 0, 0, 0, 0x01, 0, 0, 0, 0xFF, 0, 0, 0,
-                                    0x02, 0, 0, 0, 0x00, 0x00, 0x00, 0x10, 0x00, 0x20, 0x00, 0x10,
-                                    0x02, 0, 0, 0, 0x08, 0, 0, 0, 0x04, 0, 0, 0, 0x01, 0, 0, 0};
+    const unsigned char packet[] = {0x01, 0, 0, 0, 0x18, 0, 0, 0, 0x01, 0,    0,    0,    0x01, 0,    0,    0,
+                                    0xFF, 0, 0, 0, 0x02, 0, 0, 0, 0x00, 0x00, 0x00, 0x10, 0x00, 0x20, 0x00, 0x10,
+                                    0x02, 0, 0, 0, 0x08, 0, 0, 0, 0x04, 0,    0,    0,    0x01, 0,    0,    0};
     std::vector<char> copy(packet, packet + sizeof packet);
     CIvsDraw::OnIvsData(copy.data(), 5, long(copy.size()), long(copy.size()), nullptr, ivs.GetPortContext(105));
     int in = -5, out = -5;

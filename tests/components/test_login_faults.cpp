@@ -11,9 +11,9 @@ const int kLimitMs = 3000;
 
 struct FaultCase {
     std::vector<std::string> simArgs;
-    std::vector<Report> want;  // every report of the run, in order
-    int state;                 // GetLoginState afterwards
-    int limitMs = kLimitMs;    // the run's time limit
+    std::vector<Report> want; // every report of the run, in order
+    int state;                // GetLoginState afterwards
+    int limitMs = kLimitMs;   // the run's time limit
 };
 
 class LoginFaults : public LoginSimFixture, public ::testing::WithParamInterface<FaultCase> {};
@@ -53,7 +53,9 @@ INSTANTIATE_TEST_SUITE_P(
         // The login itself is never answered.
         FaultCase{{"--silent", "cuLogin:2"}, {{20, "Timeout", -1}}, -3},
         // The organisation is never answered.
-        FaultCase{{"--silent", "cuGetOrgTree"}, {{40, "Login OK", 0}, {40, "Initing DeviceInfo", 0}, {40, "Timeout", -1}}, -3},
+        FaultCase{{"--silent", "cuGetOrgTree"},
+                  {{40, "Login OK", 0}, {40, "Initing DeviceInfo", 0}, {40, "Timeout", -1}},
+                  -3},
         // The connection drops inside the organisation answer: the request fails.
         FaultCase{{"--cut", "cuGetOrgTree"},
                   {{40, "Login OK", 0}, {40, "Initing DeviceInfo", 0}, {40, "Init DeviceInfo Fail - Unknow", -1}},
@@ -68,10 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{{"--late", "cuLogin:1:6000"}, {{0, "Timeout", -1}}, -3},
         // Out of order at each step: a stale answer of the session arrives
         // first, the step's own one after a later answer or a second late.
-        FaultCase{{"--reorder", "cuLogin:1"}, kComplete, 0},
-        FaultCase{{"--reorder", "cuLogin:2"}, kComplete, 0},
-        FaultCase{{"--reorder", "cuGetOrgTree"}, kComplete, 0},
-        FaultCase{{"--reorder", "cuLoadData"}, kComplete, 0},
+        FaultCase{{"--reorder", "cuLogin:1"}, kComplete, 0}, FaultCase{{"--reorder", "cuLogin:2"}, kComplete, 0},
+        FaultCase{{"--reorder", "cuGetOrgTree"}, kComplete, 0}, FaultCase{{"--reorder", "cuLoadData"}, kComplete, 0},
         FaultCase{{"--reorder", "datetimeTempQuery"}, kComplete, 0}));
 
 // After a run that timed out, a new Login starts afresh and is not disturbed

@@ -12,7 +12,9 @@ TEST_F(LoginSimFixture, LoginRunsEveryStepToClientInitOk)
     ASSERT_TRUE(recorder.WaitEnd(50000));
     const std::vector<Report> got = recorder.Reports();
     const std::vector<Report> want = {
-        {40, "Login OK", 0},           {40, "Initing DeviceInfo", 0}, {60, "Init DeviceInfo OK", 0},
+        {40, "Login OK", 0},
+        {40, "Initing DeviceInfo", 0},
+        {60, "Init DeviceInfo OK", 0},
         {100, "Client Init OK", 0},
     };
     ASSERT_EQ(want.size(), got.size()) << ::testing::PrintToString(recorder.Texts());

@@ -56,8 +56,8 @@ TEST(LoginStatusText, TableOfStepsAndCodes)
 
 TEST(LoginStatusText, ResultsMapToStatusCodes)
 {
-    const int table[][2] = {{3, 3},        {4, 2},       {63, 4},       {64, 5},       {1000424, 5}, {1000426, 6},
-                            {1000427, 7},  {1000441, 22}, {1000442, 23}, {1000531, 4}, {0, 1},       {999, 1}};
+    const int table[][2] = {{3, 3},       {4, 2},        {63, 4},       {64, 5},      {1000424, 5}, {1000426, 6},
+                            {1000427, 7}, {1000441, 22}, {1000442, 23}, {1000531, 4}, {0, 1},       {999, 1}};
     for (const auto& row : table)
         EXPECT_EQ(row[1], Wyn::LoginCodeOfResult(row[0])) << row[0];
 }

@@ -141,16 +141,26 @@ TEST_F(TreeSimTest, ShowMasksSelectWhatTheTreeHolds)
         {0x3, 0, 1, {"1 Tolva Demo Group 0", ".3 Headquarters 0"}, {".5 HQ Roof Encoder 1", "..44 Roof North 0"}},
         // Tree kind 12 takes every device; without 0x10000 those without a shown channel go again.
         {0x3, 0, 12, {".3 Headquarters 0"}, {".5 HQ Roof Encoder 1"}},
-        {0x10003, 0, 12, {".5 HQ Roof Encoder 1", "..6 North Site NVR 1", "..13 HQ Video Wall Decoder 1"},
+        {0x10003,
+         0,
+         12,
+         {".5 HQ Roof Encoder 1", "..6 North Site NVR 1", "..13 HQ Video Wall Decoder 1"},
          {"..44 Roof North 0"}},
         // In kind 12 the alarm inputs without rights stay, and the decoder outputs do not.
         {0x7, 0, 12, {"..35 Roof Hatch Contact 0", ".5 HQ Roof Encoder 1"}, {"...37 Wall Output 1 0"}},
         // Channels without devices hang only under departments that list them.
         {0x5, 0, 1, {".3 Headquarters 0"}, {".5 HQ Roof Encoder 1", "..44 Roof North 0"}},
         // Camera kind 2 only: the PTZ and dome channels.
-        {0x7 | 0x100, 0, 1, {"...46 Yard PTZ 0", "...46 Reception Dome 0"}, {"..44 Roof North 0", "....38 Entry Lane 0"}},
+        {0x7 | 0x100,
+         0,
+         1,
+         {"...46 Yard PTZ 0", "...46 Reception Dome 0"},
+         {"..44 Roof North 0", "....38 Entry Lane 0"}},
         // Device kind bit of code 5 (word 2, 0x4000): only the NVR.
-        {0x7, 0x4000, 1, {"..6 North Site NVR 1", "...44 Gate In 0"},
+        {0x7,
+         0x4000,
+         1,
+         {"..6 North Site NVR 1", "...44 Gate In 0"},
          {".5 HQ Roof Encoder 1", "...7 Main Entrance IPC 1"}},
     };
     for (const Case& c : cases) {
@@ -285,9 +295,9 @@ TEST_F(TreeSimTest, UnreadableFavouritesAreSkippedAndNotOverwritten)
 
     // Another client stores a text that is no favourites document.
     const char broken[] = "<history><favorite name=\"x";
-    ASSERT_GT(Wyn::TreeShared::General()->SaveOwnerFile("favorite.xml", broken, int(sizeof broken - 1), 0, 0, 0,
-                                                         nullptr, -1),
-              0);
+    ASSERT_GT(
+        Wyn::TreeShared::General()->SaveOwnerFile("favorite.xml", broken, int(sizeof broken - 1), 0, 0, 0, nullptr, -1),
+        0);
     // Once that answer is in, the document stays as it was and is not sent over the server's file.
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (Wyn::TreeShared::OwnerFileText() != broken && std::chrono::steady_clock::now() < end)
@@ -391,10 +401,9 @@ TEST_F(TreeSimTest, ServerStoppedAndStartedAgainStatusesComeBack)
 {
     const struct {
         const char* device;
-        int status;  // after the login and again after the re-login
-    } devices[] = {{"1000001", 1}, {"1000002", 1}, {"1000003", 1}, {"1000004", 1},
-                   {"1000005", 1}, {"1000006", 1}, {"1000007", 1}, {"1000008", 2},
-                   {"1000009", 1}, {"1000010", 1}, {"1000011", 1}};
+        int status; // after the login and again after the re-login
+    } devices[] = {{"1000001", 1}, {"1000002", 1}, {"1000003", 1}, {"1000004", 1}, {"1000005", 1}, {"1000006", 1},
+                   {"1000007", 1}, {"1000008", 2}, {"1000009", 1}, {"1000010", 1}, {"1000011", 1}};
     auto statusOf = [&](const char* id) {
         int status = 0;
         return device->GetDeviceStatus(id, &status) == 0 ? status : -1;

@@ -41,7 +41,11 @@ public:
 
 class FakeAlarm : public Switching<Wyn::IAlarmAnalyseComponent, Wyn::HUB_ALARM_ANALYSE> {
 public:
-    int SetProcessing(int on) override { Record(QStringLiteral("alarm.SetProcessing(%1)").arg(on)); return 0; }
+    int SetProcessing(int on) override
+    {
+        Record(QStringLiteral("alarm.SetProcessing(%1)").arg(on));
+        return 0;
+    }
     int Init(Pavo::IPavoEntity*, Wyn::IDeviceInfoComponent*) override { return 0; }
     int SetInitCallback(Wyn::IInitCallback*) override { return 0; }
     int InitAlarmScheme() override { return 0; }
@@ -67,11 +71,19 @@ public:
 };
 class FakeDownload : public Switching<Wyn::IDownloadComponent, Wyn::HUB_DOWNLOAD> {
 public:
-    int SetRecMaxSize(int size) override { Record(QStringLiteral("download.SetRecMaxSize(%1)").arg(size)); return 0; }
+    int SetRecMaxSize(int size) override
+    {
+        Record(QStringLiteral("download.SetRecMaxSize(%1)").arg(size));
+        return 0;
+    }
 };
 class FakePlate : public Switching<Wyn::IANPRMonitorComponent, Wyn::HUB_PLATE> {
 public:
-    int SetRefreshPause(int pause) override { Record(QStringLiteral("plate.SetRefreshPause(%1)").arg(pause)); return 0; }
+    int SetRefreshPause(int pause) override
+    {
+        Record(QStringLiteral("plate.SetRefreshPause(%1)").arg(pause));
+        return 0;
+    }
 };
 class FakeTransfer : public Switching<Wyn::ITreeMsgTransfer, Wyn::HUB_TREE_TRANSFER> {
 public:
@@ -83,16 +95,43 @@ public:
 };
 
 template <int Kind>
-Wyn::IHubComponent* newPlain() { return new FakePlain(Kind); }
+Wyn::IHubComponent* newPlain()
+{
+    return new FakePlain(Kind);
+}
 
-Wyn::IHubComponent* newLogin() { return g_lastLogin = new FakeLogin(); }
-Wyn::IHubComponent* newDevice() { return g_lastDevice = new FakeDeviceInfo(); }
-Wyn::IHubComponent* newTask() { return g_lastTask = new FakeTask(); }
-Wyn::IHubComponent* newAlarm() { return new FakeAlarm(); }
-Wyn::IHubComponent* newIvs() { return new FakeIvsDraw(); }
-Wyn::IHubComponent* newDownload() { return new FakeDownload(); }
-Wyn::IHubComponent* newPlate() { return new FakePlate(); }
-Wyn::IHubComponent* newTransfer() { return new FakeTransfer(); }
+Wyn::IHubComponent* newLogin()
+{
+    return g_lastLogin = new FakeLogin();
+}
+Wyn::IHubComponent* newDevice()
+{
+    return g_lastDevice = new FakeDeviceInfo();
+}
+Wyn::IHubComponent* newTask()
+{
+    return g_lastTask = new FakeTask();
+}
+Wyn::IHubComponent* newAlarm()
+{
+    return new FakeAlarm();
+}
+Wyn::IHubComponent* newIvs()
+{
+    return new FakeIvsDraw();
+}
+Wyn::IHubComponent* newDownload()
+{
+    return new FakeDownload();
+}
+Wyn::IHubComponent* newPlate()
+{
+    return new FakePlate();
+}
+Wyn::IHubComponent* newTransfer()
+{
+    return new FakeTransfer();
+}
 
 template <int Kind>
 QObject* newModule(QWidget* parent, const Wyn::HubComponents&, const Wyn::ModuleArgs& args)
@@ -106,7 +145,10 @@ void registerModules(std::integer_sequence<int, Kinds...>)
     (Wyn::RegisterHubModule(Kinds, &newModule<Kinds>), ...);
 }
 
-QString text(const char* s) { return QString::fromUtf8(s ? s : ""); }
+QString text(const char* s)
+{
+    return QString::fromUtf8(s ? s : "");
+}
 
 } // namespace
 
@@ -144,9 +186,18 @@ QStringList JournalOf(const QString& prefix)
     return out;
 }
 
-FakeLogin* LastLogin() { return g_lastLogin; }
-FakeDeviceInfo* LastDeviceInfo() { return g_lastDevice; }
-FakeTask* LastTask() { return g_lastTask; }
+FakeLogin* LastLogin()
+{
+    return g_lastLogin;
+}
+FakeDeviceInfo* LastDeviceInfo()
+{
+    return g_lastDevice;
+}
+FakeTask* LastTask()
+{
+    return g_lastTask;
+}
 
 FakeLogin::~FakeLogin()
 {
@@ -168,12 +219,36 @@ void FakeLogin::Detach()
     Record(QStringLiteral("detach:login"));
 }
 
-int FakeLogin::SetIDeviceInfoComponent(Wyn::IDeviceInfoComponent* c) { Record(QStringLiteral("login.SetIDeviceInfoComponent(%1)").arg(c != nullptr)); return 0; }
-int FakeLogin::SetAlarmAnalyse(Wyn::IAlarmAnalyseComponent* c) { Record(QStringLiteral("login.SetAlarmAnalyse(%1)").arg(c != nullptr)); return 0; }
-int FakeLogin::SetITreeDataMgrComponent(Wyn::IHubComponent* c) { Record(QStringLiteral("login.SetITreeDataMgrComponent(%1)").arg(c != nullptr)); return 0; }
-int FakeLogin::SetIPtzComponent(Wyn::IHubComponent* c) { Record(QStringLiteral("login.SetIPtzComponent(%1)").arg(c != nullptr)); return 0; }
-int FakeLogin::SetListener(Wyn::IClientInitListener* l) { m_listener = l; return 0; }
-int FakeLogin::SetLoginOption(int option) { Record(QStringLiteral("login.SetLoginOption(%1)").arg(option)); return 0; }
+int FakeLogin::SetIDeviceInfoComponent(Wyn::IDeviceInfoComponent* c)
+{
+    Record(QStringLiteral("login.SetIDeviceInfoComponent(%1)").arg(c != nullptr));
+    return 0;
+}
+int FakeLogin::SetAlarmAnalyse(Wyn::IAlarmAnalyseComponent* c)
+{
+    Record(QStringLiteral("login.SetAlarmAnalyse(%1)").arg(c != nullptr));
+    return 0;
+}
+int FakeLogin::SetITreeDataMgrComponent(Wyn::IHubComponent* c)
+{
+    Record(QStringLiteral("login.SetITreeDataMgrComponent(%1)").arg(c != nullptr));
+    return 0;
+}
+int FakeLogin::SetIPtzComponent(Wyn::IHubComponent* c)
+{
+    Record(QStringLiteral("login.SetIPtzComponent(%1)").arg(c != nullptr));
+    return 0;
+}
+int FakeLogin::SetListener(Wyn::IClientInitListener* l)
+{
+    m_listener = l;
+    return 0;
+}
+int FakeLogin::SetLoginOption(int option)
+{
+    Record(QStringLiteral("login.SetLoginOption(%1)").arg(option));
+    return 0;
+}
 
 int FakeLogin::Login(const char* address, int port, const char*, const char*)
 {
@@ -227,8 +302,15 @@ FakeDeviceInfo::~FakeDeviceInfo()
         g_lastDevice = nullptr;
 }
 
-int FakeDeviceInfo::Attach(const Wyn::HubComponents&) { Record(QStringLiteral("attach:device information")); return 0; }
-void FakeDeviceInfo::Detach() { Record(QStringLiteral("detach:device information")); }
+int FakeDeviceInfo::Attach(const Wyn::HubComponents&)
+{
+    Record(QStringLiteral("attach:device information"));
+    return 0;
+}
+void FakeDeviceInfo::Detach()
+{
+    Record(QStringLiteral("detach:device information"));
+}
 
 int FakeDeviceInfo::AddListener(Wyn::IDeviceInfoListener* l)
 {
@@ -300,16 +382,35 @@ FakeTask::~FakeTask()
         g_lastTask = nullptr;
 }
 
-int FakeTask::Attach(const Wyn::HubComponents&) { Record(QStringLiteral("attach:tasks")); return 0; }
-void FakeTask::Detach() { Record(QStringLiteral("detach:tasks")); }
-int FakeTask::SetMaxWndNum(int count) { Record(QStringLiteral("task.SetMaxWndNum(%1)").arg(count)); return 0; }
-int FakeTask::SetListener(Wyn::ITaskListener* l) { listener = l; return 0; }
+int FakeTask::Attach(const Wyn::HubComponents&)
+{
+    Record(QStringLiteral("attach:tasks"));
+    return 0;
+}
+void FakeTask::Detach()
+{
+    Record(QStringLiteral("detach:tasks"));
+}
+int FakeTask::SetMaxWndNum(int count)
+{
+    Record(QStringLiteral("task.SetMaxWndNum(%1)").arg(count));
+    return 0;
+}
+int FakeTask::SetListener(Wyn::ITaskListener* l)
+{
+    listener = l;
+    return 0;
+}
 int FakeTask::Init(Wyn::IClientInitComponent* login, Wyn::IPtzComponent* ptz, Pavo::IPavoEntity* entity)
 {
     Record(QStringLiteral("task.Init(%1,%2,%3)").arg(login != nullptr).arg(ptz != nullptr).arg(entity != nullptr));
     return 0;
 }
-int FakeTask::SaveTaskToServer() { Record(QStringLiteral("task.SaveTaskToServer")); return 0; }
+int FakeTask::SaveTaskToServer()
+{
+    Record(QStringLiteral("task.SaveTaskToServer"));
+    return 0;
+}
 
 FakeModule::FakeModule(int kind, QWidget* parent, const Wyn::ModuleArgs& a)
     : QWidget(parent), name(QLatin1String(Wyn::HubModuleName(kind))), args(a)
@@ -317,119 +418,459 @@ FakeModule::FakeModule(int kind, QWidget* parent, const Wyn::ModuleArgs& a)
     Record(QStringLiteral("create:") + name);
 }
 
-FakeModule::~FakeModule() { Record(QStringLiteral("destroy:") + name); }
+FakeModule::~FakeModule()
+{
+    Record(QStringLiteral("destroy:") + name);
+}
 
-int FakeModule::UnInitModule() { Record(name + QStringLiteral(".UnInitModule")); return 0; }
-int FakeModule::OnCmsDisconnected() { Record(name + QStringLiteral(".OnCmsDisconnected")); return 0; }
-int FakeModule::OnLoginComplete() { Record(name + QStringLiteral(".OnLoginComplete")); return 0; }
-int FakeModule::OnGrantChange() { Record(name + QStringLiteral(".OnGrantChange")); return 0; }
-int FakeModule::OnDeviceChange(const char* devId, int type) { Record(name + QStringLiteral(".OnDeviceChange(%1,%2)").arg(text(devId)).arg(type)); return 0; }
-int FakeModule::OnDevStatusChange(const char* id, int nodeType, int status) { Record(name + QStringLiteral(".OnDevStatusChange(%1,%2,%3)").arg(text(id)).arg(nodeType).arg(status)); return 0; }
-int FakeModule::OnGroupChange(int type, QString depCode) { Record(name + QStringLiteral(".OnGroupChange(%1,%2)").arg(type).arg(depCode)); return 0; }
+int FakeModule::UnInitModule()
+{
+    Record(name + QStringLiteral(".UnInitModule"));
+    return 0;
+}
+int FakeModule::OnCmsDisconnected()
+{
+    Record(name + QStringLiteral(".OnCmsDisconnected"));
+    return 0;
+}
+int FakeModule::OnLoginComplete()
+{
+    Record(name + QStringLiteral(".OnLoginComplete"));
+    return 0;
+}
+int FakeModule::OnGrantChange()
+{
+    Record(name + QStringLiteral(".OnGrantChange"));
+    return 0;
+}
+int FakeModule::OnDeviceChange(const char* devId, int type)
+{
+    Record(name + QStringLiteral(".OnDeviceChange(%1,%2)").arg(text(devId)).arg(type));
+    return 0;
+}
+int FakeModule::OnDevStatusChange(const char* id, int nodeType, int status)
+{
+    Record(name + QStringLiteral(".OnDevStatusChange(%1,%2,%3)").arg(text(id)).arg(nodeType).arg(status));
+    return 0;
+}
+int FakeModule::OnGroupChange(int type, QString depCode)
+{
+    Record(name + QStringLiteral(".OnGroupChange(%1,%2)").arg(type).arg(depCode));
+    return 0;
+}
 
-int FakeModule::SetSplitNum(int n) { Record(name + QStringLiteral(".SetSplitNum(%1)").arg(n)); return 0; }
-int FakeModule::SetAutoAdapt(bool on) { Record(name + QStringLiteral(".SetAutoAdapt(%1)").arg(on)); return 0; }
-int FakeModule::SetStreamType(int t) { Record(name + QStringLiteral(".SetStreamType(%1)").arg(t)); return 0; }
-int FakeModule::SetPlayMode(int m) { Record(name + QStringLiteral(".SetPlayMode(%1)").arg(m)); return 0; }
-int FakeModule::SetConnectType(int t) { Record(name + QStringLiteral(".SetConnectType(%1)").arg(t)); return 0; }
-int FakeModule::SetVideoCutiontime(int t) { Record(name + QStringLiteral(".SetVideoCutiontime(%1)").arg(t)); return 0; }
-int FakeModule::SetPtzBtnShow(bool on) { Record(name + QStringLiteral(".SetPtzBtnShow(%1)").arg(on)); return 0; }
-int FakeModule::SetShowFps(bool on) { Record(name + QStringLiteral(".SetShowFps(%1)").arg(on)); return 0; }
-int FakeModule::SetShowErrorInfo(bool on) { Record(name + QStringLiteral(".SetShowErrorInfo(%1)").arg(on)); return 0; }
-int FakeModule::SetMaxRecordTime(int t) { Record(name + QStringLiteral(".SetMaxRecordTime(%1)").arg(t)); return 0; }
-int FakeModule::SetRecordPath(QString p) { Record(name + QStringLiteral(".SetRecordPath(%1)").arg(p)); return 0; }
-int FakeModule::SetMultiCast(bool on) { Record(name + QStringLiteral(".SetMultiCast(%1)").arg(on)); return 0; }
+int FakeModule::SetSplitNum(int n)
+{
+    Record(name + QStringLiteral(".SetSplitNum(%1)").arg(n));
+    return 0;
+}
+int FakeModule::SetAutoAdapt(bool on)
+{
+    Record(name + QStringLiteral(".SetAutoAdapt(%1)").arg(on));
+    return 0;
+}
+int FakeModule::SetStreamType(int t)
+{
+    Record(name + QStringLiteral(".SetStreamType(%1)").arg(t));
+    return 0;
+}
+int FakeModule::SetPlayMode(int m)
+{
+    Record(name + QStringLiteral(".SetPlayMode(%1)").arg(m));
+    return 0;
+}
+int FakeModule::SetConnectType(int t)
+{
+    Record(name + QStringLiteral(".SetConnectType(%1)").arg(t));
+    return 0;
+}
+int FakeModule::SetVideoCutiontime(int t)
+{
+    Record(name + QStringLiteral(".SetVideoCutiontime(%1)").arg(t));
+    return 0;
+}
+int FakeModule::SetPtzBtnShow(bool on)
+{
+    Record(name + QStringLiteral(".SetPtzBtnShow(%1)").arg(on));
+    return 0;
+}
+int FakeModule::SetShowFps(bool on)
+{
+    Record(name + QStringLiteral(".SetShowFps(%1)").arg(on));
+    return 0;
+}
+int FakeModule::SetShowErrorInfo(bool on)
+{
+    Record(name + QStringLiteral(".SetShowErrorInfo(%1)").arg(on));
+    return 0;
+}
+int FakeModule::SetMaxRecordTime(int t)
+{
+    Record(name + QStringLiteral(".SetMaxRecordTime(%1)").arg(t));
+    return 0;
+}
+int FakeModule::SetRecordPath(QString p)
+{
+    Record(name + QStringLiteral(".SetRecordPath(%1)").arg(p));
+    return 0;
+}
+int FakeModule::SetMultiCast(bool on)
+{
+    Record(name + QStringLiteral(".SetMultiCast(%1)").arg(on));
+    return 0;
+}
 
-void FakeModule::CloseVideo() { Record(name + QStringLiteral(".CloseVideo")); }
-bool FakeModule::IsFavouriteChanged() { return g_favouritesChanged; }
-void FakeModule::SaveFavourite() { Record(name + QStringLiteral(".SaveFavourite")); }
-void FakeModule::ShowDeleteDevice(QString n) { Record(name + QStringLiteral(".ShowDeleteDevice(%1)").arg(n)); }
-void FakeModule::SetInstantPlayback(bool on) { Record(name + QStringLiteral(".SetInstantPlayback(%1)").arg(on)); }
-void FakeModule::SetInstantPlaybackTime(int s) { Record(name + QStringLiteral(".SetInstantPlaybackTime(%1)").arg(s)); }
-void FakeModule::SetDblClickMainStream(bool on) { Record(name + QStringLiteral(".SetDblClickMainStream(%1)").arg(on)); }
-void FakeModule::SetKeepLastFrame(bool on) { Record(name + QStringLiteral(".SetKeepLastFrame(%1)").arg(on)); }
-void FakeModule::OnSplitOrSelWnd(int v, bool split) { Record(name + QStringLiteral(".OnSplitOrSelWnd(%1,%2)").arg(v).arg(split)); }
-void FakeModule::OnNKBPtzOpr(int c, int p1, int p2) { Record(name + QStringLiteral(".OnNKBPtzOpr(%1,%2,%3)").arg(c).arg(p1).arg(p2)); }
-void FakeModule::OnOpenShareVideoByChannelID(QStringList c, QWidget*) { Record(name + QStringLiteral(".OnOpenShareVideoByChannelID(%1)").arg(c.join(QLatin1Char(',')))); }
+void FakeModule::CloseVideo()
+{
+    Record(name + QStringLiteral(".CloseVideo"));
+}
+bool FakeModule::IsFavouriteChanged()
+{
+    return g_favouritesChanged;
+}
+void FakeModule::SaveFavourite()
+{
+    Record(name + QStringLiteral(".SaveFavourite"));
+}
+void FakeModule::ShowDeleteDevice(QString n)
+{
+    Record(name + QStringLiteral(".ShowDeleteDevice(%1)").arg(n));
+}
+void FakeModule::SetInstantPlayback(bool on)
+{
+    Record(name + QStringLiteral(".SetInstantPlayback(%1)").arg(on));
+}
+void FakeModule::SetInstantPlaybackTime(int s)
+{
+    Record(name + QStringLiteral(".SetInstantPlaybackTime(%1)").arg(s));
+}
+void FakeModule::SetDblClickMainStream(bool on)
+{
+    Record(name + QStringLiteral(".SetDblClickMainStream(%1)").arg(on));
+}
+void FakeModule::SetKeepLastFrame(bool on)
+{
+    Record(name + QStringLiteral(".SetKeepLastFrame(%1)").arg(on));
+}
+void FakeModule::OnSplitOrSelWnd(int v, bool split)
+{
+    Record(name + QStringLiteral(".OnSplitOrSelWnd(%1,%2)").arg(v).arg(split));
+}
+void FakeModule::OnNKBPtzOpr(int c, int p1, int p2)
+{
+    Record(name + QStringLiteral(".OnNKBPtzOpr(%1,%2,%3)").arg(c).arg(p1).arg(p2));
+}
+void FakeModule::OnOpenShareVideoByChannelID(QStringList c, QWidget*)
+{
+    Record(name + QStringLiteral(".OnOpenShareVideoByChannelID(%1)").arg(c.join(QLatin1Char(','))));
+}
 
-void FakeModule::SetSplit(int n) { Record(name + QStringLiteral(".SetSplit(%1)").arg(n)); }
-void FakeModule::SetPreview(bool on) { Record(name + QStringLiteral(".SetPreview(%1)").arg(on)); }
-void FakeModule::SetRecordFolder(QString p) { Record(name + QStringLiteral(".SetRecordFolder(%1)").arg(p)); }
-void FakeModule::Release() { Record(name + QStringLiteral(".Release")); }
+void FakeModule::SetSplit(int n)
+{
+    Record(name + QStringLiteral(".SetSplit(%1)").arg(n));
+}
+void FakeModule::SetPreview(bool on)
+{
+    Record(name + QStringLiteral(".SetPreview(%1)").arg(on));
+}
+void FakeModule::SetRecordFolder(QString p)
+{
+    Record(name + QStringLiteral(".SetRecordFolder(%1)").arg(p));
+}
+void FakeModule::Release()
+{
+    Record(name + QStringLiteral(".Release"));
+}
 
-void FakeModule::SetWindowCount(int n) { Record(name + QStringLiteral(".SetWindowCount(%1)").arg(n)); }
-void FakeModule::SetPicFolder(QString p) { Record(name + QStringLiteral(".SetPicFolder(%1)").arg(p)); }
-int FakeModule::SetMapWidget(QWidget* map) { Record(name + QStringLiteral(".SetMapWidget(%1)").arg(map != nullptr)); return 0; }
-void FakeModule::RefreshPicStatus() { Record(name + QStringLiteral(".RefreshPicStatus")); }
-bool FakeModule::IsRefreshPaused() { return false; }
-void FakeModule::SetHidden(int h) { Record(name + QStringLiteral(".SetHidden(%1)").arg(h)); }
-void FakeModule::OnOpenOpenAnprMonitor(QStringList i) { Record(name + QStringLiteral(".OnOpenOpenAnprMonitor(%1)").arg(i.join(QLatin1Char(',')))); }
-void FakeModule::SetCamera(QString c) { Record(name + QStringLiteral(".SetCamera(%1)").arg(c)); }
-void FakeModule::RefreshStatus() { Record(name + QStringLiteral(".RefreshStatus")); }
-void FakeModule::RemoveCallback() { Record(name + QStringLiteral(".RemoveCallback")); }
+void FakeModule::SetWindowCount(int n)
+{
+    Record(name + QStringLiteral(".SetWindowCount(%1)").arg(n));
+}
+void FakeModule::SetPicFolder(QString p)
+{
+    Record(name + QStringLiteral(".SetPicFolder(%1)").arg(p));
+}
+int FakeModule::SetMapWidget(QWidget* map)
+{
+    Record(name + QStringLiteral(".SetMapWidget(%1)").arg(map != nullptr));
+    return 0;
+}
+void FakeModule::RefreshPicStatus()
+{
+    Record(name + QStringLiteral(".RefreshPicStatus"));
+}
+bool FakeModule::IsRefreshPaused()
+{
+    return false;
+}
+void FakeModule::SetHidden(int h)
+{
+    Record(name + QStringLiteral(".SetHidden(%1)").arg(h));
+}
+void FakeModule::OnOpenOpenAnprMonitor(QStringList i)
+{
+    Record(name + QStringLiteral(".OnOpenOpenAnprMonitor(%1)").arg(i.join(QLatin1Char(','))));
+}
+void FakeModule::SetCamera(QString c)
+{
+    Record(name + QStringLiteral(".SetCamera(%1)").arg(c));
+}
+void FakeModule::RefreshStatus()
+{
+    Record(name + QStringLiteral(".RefreshStatus"));
+}
+void FakeModule::RemoveCallback()
+{
+    Record(name + QStringLiteral(".RemoveCallback"));
+}
 
-void FakeModule::SetDevToMapCenter(QString c) { Record(name + QStringLiteral(".SetDevToMapCenter(%1)").arg(c)); }
-void FakeModule::onNotifyCarDetailInfo(QString plate, int kind, QString camera, int direction, QString time, QString picture)
+void FakeModule::SetDevToMapCenter(QString c)
+{
+    Record(name + QStringLiteral(".SetDevToMapCenter(%1)").arg(c));
+}
+void FakeModule::onNotifyCarDetailInfo(QString plate, int kind, QString camera, int direction, QString time,
+                                       QString picture)
 {
     Record(name + QStringLiteral(".onNotifyCarDetailInfo(%1,%2,%3,%4,%5,%6)")
-                      .arg(plate).arg(kind).arg(camera).arg(direction).arg(time, picture));
+                      .arg(plate)
+                      .arg(kind)
+                      .arg(camera)
+                      .arg(direction)
+                      .arg(time, picture));
 }
-void FakeModule::OpenChannel(QString c) { Record(name + QStringLiteral(".OpenChannel(%1)").arg(c)); }
-void FakeModule::CloseAllCells() { Record(name + QStringLiteral(".CloseAllCells")); }
-void FakeModule::ReleaseComponents() { Record(name + QStringLiteral(".ReleaseComponents")); }
-void FakeModule::StopPlayback() { Record(name + QStringLiteral(".StopPlayback")); }
-void FakeModule::OnDevStatus(QString id, int t) { Record(name + QStringLiteral(".OnDevStatus(%1,%2)").arg(id).arg(t)); }
-void FakeModule::OnDeviceChange(QString id, int t) { Record(name + QStringLiteral(".OnDeviceChange(%1,%2)").arg(id).arg(t)); }
-void FakeModule::RefreshRights() { Record(name + QStringLiteral(".RefreshRights")); }
+void FakeModule::OpenChannel(QString c)
+{
+    Record(name + QStringLiteral(".OpenChannel(%1)").arg(c));
+}
+void FakeModule::CloseAllCells()
+{
+    Record(name + QStringLiteral(".CloseAllCells"));
+}
+void FakeModule::ReleaseComponents()
+{
+    Record(name + QStringLiteral(".ReleaseComponents"));
+}
+void FakeModule::StopPlayback()
+{
+    Record(name + QStringLiteral(".StopPlayback"));
+}
+void FakeModule::OnDevStatus(QString id, int t)
+{
+    Record(name + QStringLiteral(".OnDevStatus(%1,%2)").arg(id).arg(t));
+}
+void FakeModule::OnDeviceChange(QString id, int t)
+{
+    Record(name + QStringLiteral(".OnDeviceChange(%1,%2)").arg(id).arg(t));
+}
+void FakeModule::RefreshRights()
+{
+    Record(name + QStringLiteral(".RefreshRights"));
+}
 
-int FakeModule::BoundChnlToWnd(QString c) { Record(name + QStringLiteral(".BoundChnlToWnd(%1)").arg(c)); return 0; }
-int FakeModule::ChangeConfigInfo(bool m) { Record(name + QStringLiteral(".ChangeConfigInfo(%1)").arg(m)); return 0; }
-int FakeModule::SetAutoAdjustTalk(bool on) { Record(name + QStringLiteral(".SetAutoAdjustTalk(%1)").arg(on)); return 0; }
-void FakeModule::SetThumbFolder(QString p) { Record(name + QStringLiteral(".SetThumbFolder(%1)").arg(p)); }
+int FakeModule::BoundChnlToWnd(QString c)
+{
+    Record(name + QStringLiteral(".BoundChnlToWnd(%1)").arg(c));
+    return 0;
+}
+int FakeModule::ChangeConfigInfo(bool m)
+{
+    Record(name + QStringLiteral(".ChangeConfigInfo(%1)").arg(m));
+    return 0;
+}
+int FakeModule::SetAutoAdjustTalk(bool on)
+{
+    Record(name + QStringLiteral(".SetAutoAdjustTalk(%1)").arg(on));
+    return 0;
+}
+void FakeModule::SetThumbFolder(QString p)
+{
+    Record(name + QStringLiteral(".SetThumbFolder(%1)").arg(p));
+}
 
-int FakeModule::LoadConfig(QString) { Record(name + QStringLiteral(".LoadConfig")); return 0; }
-int FakeModule::GetIntConfigInfo(int key) { return g_intSettings.value(key, 0); }
-QString FakeModule::GetStrConfigInfo(int key) { return g_strSettings.value(key); }
-void FakeModule::HideOptionalParts() { Record(name + QStringLiteral(".HideOptionalParts")); }
-int FakeModule::SetAboutInfo(QString v, QString d) { Record(name + QStringLiteral(".SetAboutInfo(%1,%2)").arg(v, d)); return 0; }
+int FakeModule::LoadConfig(QString)
+{
+    Record(name + QStringLiteral(".LoadConfig"));
+    return 0;
+}
+int FakeModule::GetIntConfigInfo(int key)
+{
+    return g_intSettings.value(key, 0);
+}
+QString FakeModule::GetStrConfigInfo(int key)
+{
+    return g_strSettings.value(key);
+}
+void FakeModule::HideOptionalParts()
+{
+    Record(name + QStringLiteral(".HideOptionalParts"));
+}
+int FakeModule::SetAboutInfo(QString v, QString d)
+{
+    Record(name + QStringLiteral(".SetAboutInfo(%1,%2)").arg(v, d));
+    return 0;
+}
 
-void FakeModule::SetSoundOn(bool on) { Record(name + QStringLiteral(".SetSoundOn(%1)").arg(on)); }
-void FakeModule::SetMultiCaptureParam(int a, int b) { Record(name + QStringLiteral(".SetMultiCaptureParam(%1,%2)").arg(a).arg(b)); }
-void FakeModule::SetPicPath(QString p) { Record(name + QStringLiteral(".SetPicPath(%1)").arg(p)); }
-void FakeModule::SetPicFormat(int f) { Record(name + QStringLiteral(".SetPicFormat(%1)").arg(f)); }
-int FakeModule::SetFtpPath(QString t) { Record(name + QStringLiteral(".SetFtpPath(%1)").arg(t)); return 0; }
-int FakeModule::SetFtpUser(QString t) { Record(name + QStringLiteral(".SetFtpUser(%1)").arg(t)); return 0; }
-int FakeModule::SetFtpPassword(QString t) { Record(name + QStringLiteral(".SetFtpPassword(%1)").arg(t)); return 0; }
-void FakeModule::SetLiveView(QWidget* live) { Record(name + QStringLiteral(".SetLiveView(%1)").arg(live != nullptr)); }
-void FakeModule::OnOpenUserNotifyDlg(QWidget*, Pavo::ShareVideoInfo*, int n) { Record(name + QStringLiteral(".OnOpenUserNotifyDlg(%1)").arg(n)); }
-void FakeModule::OnShowAlarmSendDlg(QWidget*) { Record(name + QStringLiteral(".OnShowAlarmSendDlg")); }
-void FakeModule::OnOpenANPRUserNotifyDlg(QStringList i) { Record(name + QStringLiteral(".OnOpenANPRUserNotifyDlg(%1)").arg(i.join(QLatin1Char(',')))); }
-void FakeModule::ShowNotify(QString t) { Record(name + QStringLiteral(".ShowNotify(%1)").arg(t)); }
-void FakeModule::SetEnable(bool on) { Record(name + QStringLiteral(".SetEnable(%1)").arg(on)); }
-void FakeModule::SetComPort(int port) { Record(name + QStringLiteral(".SetComPort(%1)").arg(port)); }
+void FakeModule::SetSoundOn(bool on)
+{
+    Record(name + QStringLiteral(".SetSoundOn(%1)").arg(on));
+}
+void FakeModule::SetMultiCaptureParam(int a, int b)
+{
+    Record(name + QStringLiteral(".SetMultiCaptureParam(%1,%2)").arg(a).arg(b));
+}
+void FakeModule::SetPicPath(QString p)
+{
+    Record(name + QStringLiteral(".SetPicPath(%1)").arg(p));
+}
+void FakeModule::SetPicFormat(int f)
+{
+    Record(name + QStringLiteral(".SetPicFormat(%1)").arg(f));
+}
+int FakeModule::SetFtpPath(QString t)
+{
+    Record(name + QStringLiteral(".SetFtpPath(%1)").arg(t));
+    return 0;
+}
+int FakeModule::SetFtpUser(QString t)
+{
+    Record(name + QStringLiteral(".SetFtpUser(%1)").arg(t));
+    return 0;
+}
+int FakeModule::SetFtpPassword(QString t)
+{
+    Record(name + QStringLiteral(".SetFtpPassword(%1)").arg(t));
+    return 0;
+}
+void FakeModule::SetLiveView(QWidget* live)
+{
+    Record(name + QStringLiteral(".SetLiveView(%1)").arg(live != nullptr));
+}
+void FakeModule::OnOpenUserNotifyDlg(QWidget*, Pavo::ShareVideoInfo*, int n)
+{
+    Record(name + QStringLiteral(".OnOpenUserNotifyDlg(%1)").arg(n));
+}
+void FakeModule::OnShowAlarmSendDlg(QWidget*)
+{
+    Record(name + QStringLiteral(".OnShowAlarmSendDlg"));
+}
+void FakeModule::OnOpenANPRUserNotifyDlg(QStringList i)
+{
+    Record(name + QStringLiteral(".OnOpenANPRUserNotifyDlg(%1)").arg(i.join(QLatin1Char(','))));
+}
+void FakeModule::ShowNotify(QString t)
+{
+    Record(name + QStringLiteral(".ShowNotify(%1)").arg(t));
+}
+void FakeModule::SetEnable(bool on)
+{
+    Record(name + QStringLiteral(".SetEnable(%1)").arg(on));
+}
+void FakeModule::SetComPort(int port)
+{
+    Record(name + QStringLiteral(".SetComPort(%1)").arg(port));
+}
 
 // Each interface's signal connects as a module does it.
-QMetaObject::Connection FakeModule::ConnectRealSwitchShowCtrl(QObject* r, std::function<void(int, QWidget*)> f, Qt::ConnectionType t) { return connect(this, &FakeModule::sgnRealSwitchShowCtrl, r, std::move(f), t); }
-QMetaObject::Connection FakeModule::ConnectOpenUserNotifyDlg(QObject* r, std::function<void(QWidget*, Pavo::ShareVideoInfo*, int)> f, Qt::ConnectionType t) { return connect(this, &FakeModule::sgnOpenUserNotifyDlg, r, std::move(f), t); }
-QMetaObject::Connection FakeModule::ConnectShowAlarmSendDlg(QObject* r, std::function<void(QWidget*)> f, Qt::ConnectionType t) { return connect(this, &FakeModule::sgnShowAlarmSendDlg, r, std::move(f), t); }
-QMetaObject::Connection FakeModule::ConnectLockVideoNotify(QObject* r, std::function<void(QString)> f, Qt::ConnectionType t) { return connect(this, &FakeModule::sgnLockVideoNotify, r, std::move(f), t); }
-QMetaObject::Connection FakeModule::ConnectLockVideoFailed(QObject* r, std::function<void(QString)> f, Qt::ConnectionType t) { return connect(this, &FakeModule::sgnLockVideoFailed, r, std::move(f), t); }
-QMetaObject::Connection FakeModule::ConnectSendANPRUserNotify(QObject* r, std::function<void(QStringList)> f, Qt::ConnectionType t) { return connect(this, &FakeModule::sgnSendANPRUserNotify, r, std::move(f), t); }
-QMetaObject::Connection FakeModule::ConnectANPRSwitchShowCtrl(QObject* r, std::function<void(int, QWidget*)> f, Qt::ConnectionType t) { return connect(this, &FakeModule::sgnANPRSwitchShowCtrl, r, std::move(f), t); }
-QMetaObject::Connection FakeModule::ConnectWndClose(QObject* r, std::function<void()> f, Qt::ConnectionType t) { return connect(this, &FakeModule::sgnWndClose, r, std::move(f), t); }
-QMetaObject::Connection FakeModule::ConnectNotifyCarDetailInfo(QObject* r, std::function<void(QString, int, QString, int, QString, QString)> f, Qt::ConnectionType t) { return connect(this, &FakeModule::sgnNotifyCarDetailInfo, r, std::move(f), t); }
-QMetaObject::Connection FakeModule::ConnectOpenPicture(QObject* r, std::function<void(void*, int)> f, Qt::ConnectionType t) { return connect(this, &FakeModule::SgnOpenPicture, r, std::move(f), t); }
-QMetaObject::Connection FakeModule::ConnectCloseAllPicture(QObject* r, std::function<void()> f, Qt::ConnectionType t) { return connect(this, &FakeModule::SgnCloseAllPicture, r, std::move(f), t); }
-QMetaObject::Connection FakeModule::ConnectEmapVisible(QObject* r, std::function<void(bool)> f, Qt::ConnectionType t) { return connect(this, &FakeModule::sgnEmapVisible, r, std::move(f), t); }
-QMetaObject::Connection FakeModule::ConnectCloseRealPlay(QObject* r, std::function<void(int)> f, Qt::ConnectionType t) { return connect(this, &FakeModule::SgnCloseRealPlay, r, std::move(f), t); }
-QMetaObject::Connection FakeModule::ConnectClosePlayback(QObject* r, std::function<void(int)> f, Qt::ConnectionType t) { return connect(this, &FakeModule::SgnClosePlayback, r, std::move(f), t); }
-QMetaObject::Connection FakeModule::ConnectSetInitInfo(QObject* r, std::function<void(int)> f, Qt::ConnectionType t) { return connect(this, &FakeModule::sgnSetInitInfo, r, std::move(f), t); }
-QMetaObject::Connection FakeModule::ConnectConfigChange(QObject* r, std::function<void(int)> f, Qt::ConnectionType t) { return connect(this, &FakeModule::sgnConfigChange, r, std::move(f), t); }
-QMetaObject::Connection FakeModule::ConnectUploadPicInfo(QObject* r, std::function<void(QString)> f, Qt::ConnectionType t) { return connect(this, &FakeModule::sgnUploadPicInfo, r, std::move(f), t); }
-QMetaObject::Connection FakeModule::ConnectOpenShareVideo(QObject* r, std::function<void(QStringList, QWidget*)> f, Qt::ConnectionType t) { return connect(this, &FakeModule::sngOpenShareVideo, r, std::move(f), t); }
-QMetaObject::Connection FakeModule::ConnectOpenANPRPicVideo(QObject* r, std::function<void(QStringList)> f, Qt::ConnectionType t) { return connect(this, &FakeModule::sngOpenANPRPicVideo, r, std::move(f), t); }
-QMetaObject::Connection FakeModule::ConnectMsgSplitOrSelWnd(QObject* r, std::function<void(int, bool)> f, Qt::ConnectionType t) { return connect(this, &FakeModule::sgnMsgSplitOrSelWnd, r, std::move(f), t); }
-QMetaObject::Connection FakeModule::ConnectMsgPtzOpr(QObject* r, std::function<void(int, int, int)> f, Qt::ConnectionType t) { return connect(this, &FakeModule::sgnMsgPtzOpr, r, std::move(f), t); }
+QMetaObject::Connection FakeModule::ConnectRealSwitchShowCtrl(QObject* r, std::function<void(int, QWidget*)> f,
+                                                              Qt::ConnectionType t)
+{
+    return connect(this, &FakeModule::sgnRealSwitchShowCtrl, r, std::move(f), t);
+}
+QMetaObject::Connection
+FakeModule::ConnectOpenUserNotifyDlg(QObject* r, std::function<void(QWidget*, Pavo::ShareVideoInfo*, int)> f,
+                                     Qt::ConnectionType t)
+{
+    return connect(this, &FakeModule::sgnOpenUserNotifyDlg, r, std::move(f), t);
+}
+QMetaObject::Connection FakeModule::ConnectShowAlarmSendDlg(QObject* r, std::function<void(QWidget*)> f,
+                                                            Qt::ConnectionType t)
+{
+    return connect(this, &FakeModule::sgnShowAlarmSendDlg, r, std::move(f), t);
+}
+QMetaObject::Connection FakeModule::ConnectLockVideoNotify(QObject* r, std::function<void(QString)> f,
+                                                           Qt::ConnectionType t)
+{
+    return connect(this, &FakeModule::sgnLockVideoNotify, r, std::move(f), t);
+}
+QMetaObject::Connection FakeModule::ConnectLockVideoFailed(QObject* r, std::function<void(QString)> f,
+                                                           Qt::ConnectionType t)
+{
+    return connect(this, &FakeModule::sgnLockVideoFailed, r, std::move(f), t);
+}
+QMetaObject::Connection FakeModule::ConnectSendANPRUserNotify(QObject* r, std::function<void(QStringList)> f,
+                                                              Qt::ConnectionType t)
+{
+    return connect(this, &FakeModule::sgnSendANPRUserNotify, r, std::move(f), t);
+}
+QMetaObject::Connection FakeModule::ConnectANPRSwitchShowCtrl(QObject* r, std::function<void(int, QWidget*)> f,
+                                                              Qt::ConnectionType t)
+{
+    return connect(this, &FakeModule::sgnANPRSwitchShowCtrl, r, std::move(f), t);
+}
+QMetaObject::Connection FakeModule::ConnectWndClose(QObject* r, std::function<void()> f, Qt::ConnectionType t)
+{
+    return connect(this, &FakeModule::sgnWndClose, r, std::move(f), t);
+}
+QMetaObject::Connection
+FakeModule::ConnectNotifyCarDetailInfo(QObject* r, std::function<void(QString, int, QString, int, QString, QString)> f,
+                                       Qt::ConnectionType t)
+{
+    return connect(this, &FakeModule::sgnNotifyCarDetailInfo, r, std::move(f), t);
+}
+QMetaObject::Connection FakeModule::ConnectOpenPicture(QObject* r, std::function<void(void*, int)> f,
+                                                       Qt::ConnectionType t)
+{
+    return connect(this, &FakeModule::SgnOpenPicture, r, std::move(f), t);
+}
+QMetaObject::Connection FakeModule::ConnectCloseAllPicture(QObject* r, std::function<void()> f, Qt::ConnectionType t)
+{
+    return connect(this, &FakeModule::SgnCloseAllPicture, r, std::move(f), t);
+}
+QMetaObject::Connection FakeModule::ConnectEmapVisible(QObject* r, std::function<void(bool)> f, Qt::ConnectionType t)
+{
+    return connect(this, &FakeModule::sgnEmapVisible, r, std::move(f), t);
+}
+QMetaObject::Connection FakeModule::ConnectCloseRealPlay(QObject* r, std::function<void(int)> f, Qt::ConnectionType t)
+{
+    return connect(this, &FakeModule::SgnCloseRealPlay, r, std::move(f), t);
+}
+QMetaObject::Connection FakeModule::ConnectClosePlayback(QObject* r, std::function<void(int)> f, Qt::ConnectionType t)
+{
+    return connect(this, &FakeModule::SgnClosePlayback, r, std::move(f), t);
+}
+QMetaObject::Connection FakeModule::ConnectSetInitInfo(QObject* r, std::function<void(int)> f, Qt::ConnectionType t)
+{
+    return connect(this, &FakeModule::sgnSetInitInfo, r, std::move(f), t);
+}
+QMetaObject::Connection FakeModule::ConnectConfigChange(QObject* r, std::function<void(int)> f, Qt::ConnectionType t)
+{
+    return connect(this, &FakeModule::sgnConfigChange, r, std::move(f), t);
+}
+QMetaObject::Connection FakeModule::ConnectUploadPicInfo(QObject* r, std::function<void(QString)> f,
+                                                         Qt::ConnectionType t)
+{
+    return connect(this, &FakeModule::sgnUploadPicInfo, r, std::move(f), t);
+}
+QMetaObject::Connection FakeModule::ConnectOpenShareVideo(QObject* r, std::function<void(QStringList, QWidget*)> f,
+                                                          Qt::ConnectionType t)
+{
+    return connect(this, &FakeModule::sngOpenShareVideo, r, std::move(f), t);
+}
+QMetaObject::Connection FakeModule::ConnectOpenANPRPicVideo(QObject* r, std::function<void(QStringList)> f,
+                                                            Qt::ConnectionType t)
+{
+    return connect(this, &FakeModule::sngOpenANPRPicVideo, r, std::move(f), t);
+}
+QMetaObject::Connection FakeModule::ConnectMsgSplitOrSelWnd(QObject* r, std::function<void(int, bool)> f,
+                                                            Qt::ConnectionType t)
+{
+    return connect(this, &FakeModule::sgnMsgSplitOrSelWnd, r, std::move(f), t);
+}
+QMetaObject::Connection FakeModule::ConnectMsgPtzOpr(QObject* r, std::function<void(int, int, int)> f,
+                                                     Qt::ConnectionType t)
+{
+    return connect(this, &FakeModule::sgnMsgPtzOpr, r, std::move(f), t);
+}
 
 void FakeModule::StartPlayback(QVariantList requests)
 {

@@ -50,11 +50,11 @@ QStringList JournalOf(const QString& prefix);
 extern std::vector<QPair<int, QByteArray>> g_loginScript;
 // The fake device-information component's data.
 struct DeviceData {
-    QMap<QString, QString> channelNames;    // channel id -> name
-    QMap<QString, QString> channelDevice;   // channel id -> device id
-    QMap<QString, int> deviceState;         // device id -> state
-    QMap<QString, QString> deviceNames;     // device id -> name
-    QMap<QString, int> deviceTypes;         // device id -> type
+    QMap<QString, QString> channelNames;  // channel id -> name
+    QMap<QString, QString> channelDevice; // channel id -> device id
+    QMap<QString, int> deviceState;       // device id -> state
+    QMap<QString, QString> deviceNames;   // device id -> name
+    QMap<QString, int> deviceTypes;       // device id -> type
     QMap<QString, Wyn::BayChannel_Info> bays;
 };
 extern DeviceData g_devices;
@@ -270,9 +270,9 @@ public:
     void RefreshStatus() override;
     void RemoveCallback() override;
     QMetaObject::Connection ConnectWndClose(QObject* r, std::function<void()> f, Qt::ConnectionType t) override;
-    QMetaObject::Connection ConnectNotifyCarDetailInfo(
-        QObject* r, std::function<void(QString, int, QString, int, QString, QString)> f,
-        Qt::ConnectionType t) override;
+    QMetaObject::Connection
+    ConnectNotifyCarDetailInfo(QObject* r, std::function<void(QString, int, QString, int, QString, QString)> f,
+                               Qt::ConnectionType t) override;
 
     // Map and its pop-ups.
     void SetDevToMapCenter(QString channel) override;
@@ -280,22 +280,18 @@ public:
                                QString picture) override;
     QMetaObject::Connection ConnectOpenPicture(QObject* r, std::function<void(void*, int)> f,
                                                Qt::ConnectionType t) override;
-    QMetaObject::Connection ConnectCloseAllPicture(QObject* r, std::function<void()> f,
-                                                   Qt::ConnectionType t) override;
-    QMetaObject::Connection ConnectEmapVisible(QObject* r, std::function<void(bool)> f,
-                                               Qt::ConnectionType t) override;
+    QMetaObject::Connection ConnectCloseAllPicture(QObject* r, std::function<void()> f, Qt::ConnectionType t) override;
+    QMetaObject::Connection ConnectEmapVisible(QObject* r, std::function<void(bool)> f, Qt::ConnectionType t) override;
     void OpenChannel(QString channel) override;
     void CloseAllCells() override;
     void ReleaseComponents() override;
-    QMetaObject::Connection ConnectCloseRealPlay(QObject* r, std::function<void(int)> f,
-                                                 Qt::ConnectionType t) override;
+    QMetaObject::Connection ConnectCloseRealPlay(QObject* r, std::function<void(int)> f, Qt::ConnectionType t) override;
     void StartPlayback(QVariantList requests) override;
     void StopPlayback() override;
     void OnDevStatus(QString id, int nodeType) override;
     void OnDeviceChange(QString devId, int changeType) override;
     void RefreshRights() override;
-    QMetaObject::Connection ConnectClosePlayback(QObject* r, std::function<void(int)> f,
-                                                 Qt::ConnectionType t) override;
+    QMetaObject::Connection ConnectClosePlayback(QObject* r, std::function<void(int)> f, Qt::ConnectionType t) override;
 
     // TV wall, talk, local resources.
     int BoundChnlToWnd(QString channelId) override;
@@ -310,8 +306,7 @@ public:
     void HideOptionalParts() override;
     int SetAboutInfo(QString version, QString date) override;
     QMetaObject::Connection ConnectSetInitInfo(QObject* r, std::function<void(int)> f, Qt::ConnectionType t) override;
-    QMetaObject::Connection ConnectConfigChange(QObject* r, std::function<void(int)> f,
-                                                Qt::ConnectionType t) override;
+    QMetaObject::Connection ConnectConfigChange(QObject* r, std::function<void(int)> f, Qt::ConnectionType t) override;
 
     // Snapshots, alarm sending, notice, keyboard.
     void SetSoundOn(bool on) override;

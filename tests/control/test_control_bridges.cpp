@@ -26,7 +26,10 @@ public:
     PicCapRetTempInfoPtr kept;
 
 public slots:
-    void devStatus(QString id, int node, int status) { got << QStringLiteral("status %1 %2 %3").arg(id).arg(node).arg(status); }
+    void devStatus(QString id, int node, int status)
+    {
+        got << QStringLiteral("status %1 %2 %3").arg(id).arg(node).arg(status);
+    }
     void deviceChange(int type, QString dep, QString id, QString name, QString chs)
     {
         got << QStringLiteral("change %1 %2 %3 %4 %5").arg(type).arg(dep, id, name, chs);
@@ -43,12 +46,18 @@ public slots:
         capture = info->data ? QByteArray(info->data, info->length) : QByteArray();
     }
     void keep(int, Wyn::PicCapRetTempInfoPtr info) { kept = info; }
-    void deviceOperation(Wyn::DeviceSignal_s style, int result) { got << QStringLiteral("op %1 %2").arg(int(style)).arg(result); }
+    void deviceOperation(Wyn::DeviceSignal_s style, int result)
+    {
+        got << QStringLiteral("op %1 %2").arg(int(style)).arg(result);
+    }
     void lockResult(int type, QString camera, QString user, int result)
     {
         got << QStringLiteral("lock %1 %2 %3 %4").arg(type).arg(camera, user).arg(result);
     }
-    void taskNotify(int id, int type, void*, QString project) { got << QStringLiteral("task %1 %2 %3").arg(id).arg(type).arg(project); }
+    void taskNotify(int id, int type, void*, QString project)
+    {
+        got << QStringLiteral("task %1 %2 %3").arg(id).arg(type).arg(project);
+    }
     void playWnd(int wnd, int sw) { got << QStringLiteral("wnd %1 %2").arg(wnd).arg(sw); }
 };
 
@@ -73,11 +82,12 @@ TEST(Bridges, DeviceInformationTextsAreCopiedBeforeTheCallerFreesThem)
     QDeviceInfoListener bridge;
     Receiver r;
     QObject::connect(&bridge, &QDeviceInfoListener::SgnDevStatusChange, &r, &Receiver::devStatus, Qt::QueuedConnection);
-    QObject::connect(&bridge, &QDeviceInfoListener::sgnStatusChangeFromPCS, &r, &Receiver::devStatus, Qt::QueuedConnection);
+    QObject::connect(&bridge, &QDeviceInfoListener::sgnStatusChangeFromPCS, &r, &Receiver::devStatus,
+                     Qt::QueuedConnection);
     QObject::connect(&bridge, &QDeviceInfoListener::SgnDeviceChange, &r, &Receiver::deviceChange, Qt::QueuedConnection);
     QObject::connect(&bridge, &QDeviceInfoListener::SgnGrantChange, &r, &Receiver::grant, Qt::QueuedConnection);
     onComponentThread([&] {
-        char* id = strdup("dev-\xe4\xb8\xad");  // UTF-8 text
+        char* id = strdup("dev-\xe4\xb8\xad"); // UTF-8 text
         IDeviceInfoListener* l = &bridge;
         EXPECT_EQ(l->OnDevStatusChange(id, 1, 2), 0);
         EXPECT_EQ(l->OnStatusChangeFromPCS(id, 3, 4), 0);
@@ -94,7 +104,7 @@ TEST(Bridges, DeviceInformationTextsAreCopiedBeforeTheCallerFreesThem)
         EXPECT_EQ(l->OnReserved9(), 0);
         EXPECT_EQ(l->OnDevStatusChange(nullptr, 0, 0), 0);
     });
-    EXPECT_TRUE(r.got.isEmpty());  // nothing before the receiver's thread runs its queue
+    EXPECT_TRUE(r.got.isEmpty()); // nothing before the receiver's thread runs its queue
     deliver();
     EXPECT_EQ(r.got, QStringList({QStringLiteral("status dev-\u4e2d 1 2"), QStringLiteral("status dev-\u4e2d 3 4"),
                                   "change 7 dep d-1 North gate c1,c2", "grant", "status  0 0"}));
@@ -139,7 +149,7 @@ TEST(Bridges, CapturesAreCopiedAndFreedWithTheirLastReference)
         EXPECT_EQ(bridge.OnCaptureResult(1, &cap), 0);
         memset(data, 0, 4);
         free(data);
-        PicCapRet_t empty;  // length 0: the record keeps its defaults
+        PicCapRet_t empty; // length 0: the record keeps its defaults
         EXPECT_EQ(bridge.OnCaptureResult(2, &empty), 0);
         PicCapRet_t zeroFirst;
         zeroFirst.length = 3;
@@ -164,7 +174,8 @@ TEST(Bridges, PtzResultsKeepTheirStyleAndTexts)
 {
     QPtzListener bridge;
     Receiver r;
-    QObject::connect(&bridge, &QPtzListener::sgnDiviceOperationResult, &r, &Receiver::deviceOperation, Qt::QueuedConnection);
+    QObject::connect(&bridge, &QPtzListener::sgnDiviceOperationResult, &r, &Receiver::deviceOperation,
+                     Qt::QueuedConnection);
     QObject::connect(&bridge, &QPtzListener::sgnPtzLockResult, &r, &Receiver::lockResult, Qt::QueuedConnection);
     onComponentThread([&] {
         IPtzListener* l = &bridge;

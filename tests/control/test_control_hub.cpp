@@ -20,8 +20,14 @@
 #include "sdk/Src/PavoEntityImpl.h"
 
 QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-inline void PrintTo(const QStringList& l, std::ostream* os) { *os << '[' << l.join(QStringLiteral(" | ")).toStdString() << ']'; }
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+inline void PrintTo(const QStringList& l, std::ostream* os)
+{
+    *os << '[' << l.join(QStringLiteral(" | ")).toStdString() << ']';
+}
 QT_END_NAMESPACE
 
 using namespace Wyn;
@@ -113,19 +119,35 @@ protected:
 } // namespace
 
 #include "ProgressPanel/ProgressPanel.h"
-void Hub::UnInitProgressForTests() { UnInitProgress(); }
+void Hub::UnInitProgressForTests()
+{
+    UnInitProgress();
+}
 
 TEST_F(Hub, InitCreatesTheComponentsInOrderAndUnInitTearsThemDown)
 {
     ASSERT_TRUE(hub->Init("192.168.100.200-and-a-long-tail"));
     EXPECT_NE(hub->Entity(), nullptr);
-    EXPECT_EQ(JournalOf(QStringLiteral("attach:")),
-              QStringList({"attach:login", "attach:render", "attach:live stream", "attach:device information",
-                           "attach:tree data", "attach:tree message transfer", "attach:picture up/download",
-                           "attach:record query", "attach:PTZ", "attach:playback", "attach:picture access",
-                           "attach:local recording", "attach:tasks", "attach:talk", "attach:plate monitoring",
-                           "attach:download", "attach:alarm analysis", "attach:operation log",
-                           "attach:intelligent-video drawing", "attach:TV-wall tasks"}));
+    EXPECT_EQ(JournalOf(QStringLiteral("attach:")), QStringList({"attach:login",
+                                                                 "attach:render",
+                                                                 "attach:live stream",
+                                                                 "attach:device information",
+                                                                 "attach:tree data",
+                                                                 "attach:tree message transfer",
+                                                                 "attach:picture up/download",
+                                                                 "attach:record query",
+                                                                 "attach:PTZ",
+                                                                 "attach:playback",
+                                                                 "attach:picture access",
+                                                                 "attach:local recording",
+                                                                 "attach:tasks",
+                                                                 "attach:talk",
+                                                                 "attach:plate monitoring",
+                                                                 "attach:download",
+                                                                 "attach:alarm analysis",
+                                                                 "attach:operation log",
+                                                                 "attach:intelligent-video drawing",
+                                                                 "attach:TV-wall tasks"}));
     const QStringList wiring = JournalOf(QStringLiteral("login."));
     EXPECT_EQ(wiring, QStringList({"login.SetIDeviceInfoComponent(1)", "login.SetIPtzComponent(1)",
                                    "login.SetAlarmAnalyse(1)", "login.SetITreeDataMgrComponent(1)"}));
@@ -137,15 +159,16 @@ TEST_F(Hub, InitCreatesTheComponentsInOrderAndUnInitTearsThemDown)
     fakes::ClearJournal();
     EXPECT_TRUE(hub->UnInit());
     EXPECT_EQ(hub->Entity(), nullptr);
-    EXPECT_EQ(JournalOf(QStringLiteral("detach:")),
-              QStringList({"detach:login", "detach:live stream", "detach:render", "detach:tree data",
-                           "detach:device information", "detach:picture up/download", "detach:record query",
-                           "detach:PTZ", "detach:local recording", "detach:playback", "detach:tasks", "detach:talk",
-                           "detach:alarm analysis", "detach:plate monitoring", "detach:download",
-                           "detach:operation log", "detach:TV-wall tasks", "detach:picture access",
-                           "detach:tree message transfer"}));
+    EXPECT_EQ(
+        JournalOf(QStringLiteral("detach:")),
+        QStringList({"detach:login", "detach:live stream", "detach:render", "detach:tree data",
+                     "detach:device information", "detach:picture up/download", "detach:record query", "detach:PTZ",
+                     "detach:local recording", "detach:playback", "detach:tasks", "detach:talk",
+                     "detach:alarm analysis", "detach:plate monitoring", "detach:download", "detach:operation log",
+                     "detach:TV-wall tasks", "detach:picture access", "detach:tree message transfer"}));
     const QStringList all = Journal();
-    EXPECT_LT(all.indexOf(QStringLiteral("device.RemoveListener")), all.indexOf(QStringLiteral("detach:device information")));
+    EXPECT_LT(all.indexOf(QStringLiteral("device.RemoveListener")),
+              all.indexOf(QStringLiteral("detach:device information")));
     EXPECT_EQ(JournalOf(QStringLiteral("delete:")).first(), QStringLiteral("delete:tree message transfer"));
     EXPECT_EQ(JournalOf(QStringLiteral("delete:")).size(), 20);
     EXPECT_TRUE(all.contains(QStringLiteral("alarm.SetProcessing(0)")));
@@ -164,7 +187,9 @@ TEST_F(Hub, TheEntityTakesItsSwitchesFromTheLocalSettings)
         const char* ini;
         int compress;
     };
-    const Case cases[] = {{"", 1}, {"[DevinfoCompress]\ncompress=0\n", 0}, {"[DevinfoCompress]\ncompress=3\n", 1},
+    const Case cases[] = {{"", 1},
+                          {"[DevinfoCompress]\ncompress=0\n", 0},
+                          {"[DevinfoCompress]\ncompress=3\n", 1},
                           {"[DevinfoCompress]\ncompress=-1\n", 0}};
     int n = 0;
     for (const Case& c : cases) {
@@ -221,7 +246,8 @@ TEST_F(Hub, AMissingRequiredComponentFailsItsStepWithAProgressTextAndALogLine)
         EXPECT_EQ(progressText(), QLatin1String(c.text));
         EXPECT_TRUE(logText().contains(c.text));
         const QStringList attached = JournalOf(QStringLiteral("attach:"));
-        EXPECT_EQ(attached.isEmpty() ? QString() : attached.last(), c.lastAttached ? QLatin1String(c.lastAttached) : QString());
+        EXPECT_EQ(attached.isEmpty() ? QString() : attached.last(),
+                  c.lastAttached ? QLatin1String(c.lastAttached) : QString());
         EXPECT_FALSE(JournalOf(QStringLiteral("login.Login")).size());
         EXPECT_FALSE(hub->IsLoginComplete());
         control->Logout();
@@ -237,10 +263,10 @@ TEST_F(Hub, AComponentLeftOutOfTheBuildIsSkippedAndTheLoginGoesOn)
         fakes::ClearJournal();
         loginOk();
         EXPECT_TRUE(hub->IsLoginComplete()) << HubComponentName(kind);
-        EXPECT_TRUE(logText().contains(QByteArray("component ") + HubComponentName(kind) +
-                                       " is not part of this build"));
-        EXPECT_FALSE(JournalOf(QStringLiteral("attach:")).contains(QStringLiteral("attach:") +
-                                                                  QLatin1String(HubComponentName(kind))));
+        EXPECT_TRUE(
+            logText().contains(QByteArray("component ") + HubComponentName(kind) + " is not part of this build"));
+        EXPECT_FALSE(JournalOf(QStringLiteral("attach:"))
+                         .contains(QStringLiteral("attach:") + QLatin1String(HubComponentName(kind))));
         EXPECT_EQ(JournalOf(QStringLiteral("login.Login")).size(), 1);
         control->Logout();
         control->Logout();
@@ -298,9 +324,9 @@ TEST_F(Hub, ClientInitOkCompletesTheLogin)
         EXPECT_EQ(hub->Module(kind), nullptr) << HubModuleName(kind);
     const QStringList created = JournalOf(QStringLiteral("create:"));
     // The device tree module comes last, and stays hidden behind the live view.
-    EXPECT_EQ(created.mid(1), QStringList({"create:QSnapPic", "create:QRealMonitorCtrl", "create:QTalkMonitorCtrl",
-                                           "create:QLocalConfigCtrl", "create:QAlarmSendCtrl",
-                                           "create:QDeviceTreeModule"}));
+    EXPECT_EQ(created.mid(1),
+              QStringList({"create:QSnapPic", "create:QRealMonitorCtrl", "create:QTalkMonitorCtrl",
+                           "create:QLocalConfigCtrl", "create:QAlarmSendCtrl", "create:QDeviceTreeModule"}));
     if (QWidget* tree = qobject_cast<QWidget*>(hub->Module(MOD_DEVICE_TREE)))
         EXPECT_FALSE(tree->isVisible());
     EXPECT_TRUE(Journal().contains(QStringLiteral("alarm.SetProcessing(1)")));
@@ -324,7 +350,7 @@ TEST_F(Hub, LogoutThenLoginBuildsEverythingAnew)
     EXPECT_EQ(JournalOf(QStringLiteral("QRealMonitorCtrl.")), QStringList({"QRealMonitorCtrl.UnInitModule"}));
     EXPECT_EQ(JournalOf(QStringLiteral("QSnapPic.")), QStringList({"QSnapPic.Release"}));
     EXPECT_EQ(JournalOf(QStringLiteral("QAlarmSendCtrl.")), QStringList({"QAlarmSendCtrl.Release"}));
-    EXPECT_TRUE(JournalOf(QStringLiteral("QNKBCommunicate")).isEmpty());  // the keyboard stays
+    EXPECT_TRUE(JournalOf(QStringLiteral("QNKBCommunicate")).isEmpty()); // the keyboard stays
 
     fakes::ClearJournal();
     menu->clear();
@@ -356,7 +382,8 @@ TEST_F(Hub, LogoutOffersToSaveChangedFavourites)
         QMessageBox::StandardButton answer;
         bool saved;
     };
-    const Case cases[] = {{false, QMessageBox::Ok, false}, {true, QMessageBox::Cancel, false}, {true, QMessageBox::Ok, true}};
+    const Case cases[] = {
+        {false, QMessageBox::Ok, false}, {true, QMessageBox::Cancel, false}, {true, QMessageBox::Ok, true}};
     for (const Case& c : cases) {
         fakes::g_favouritesChanged = c.changed;
         fakes::ClearJournal();
@@ -378,21 +405,39 @@ TEST_F(Hub, LogoutOffersToSaveChangedFavourites)
 TEST_F(Hub, UiMainCallShowsExactlyOneModuleOrLogsThatItIsNotAvailable)
 {
     control->UiMainCall(0, QString());
-    EXPECT_EQ(hub->Module(MOD_LIVE_VIEW), nullptr);  // dropped before login
+    EXPECT_EQ(hub->Module(MOD_LIVE_VIEW), nullptr); // dropped before login
 
     RegisterHubModule(MOD_TVWALL, nullptr);
     loginOk();
     struct Case {
         int type;
-        int shown;  // -1: none
+        int shown; // -1: none
     };
     const Case cases[] = {
-        {0, MOD_LIVE_VIEW}, {1, MOD_TIME_PLAYBACK}, {2, MOD_PLATE}, {3, MOD_MAP}, {4, -1}, {5, -1}, {6, -1},
-        {7, -1}, {8, MOD_TALK}, {9, MOD_IVSB}, {10, -1}, {11, MOD_ISD}, {12, MOD_PEOPLE_COUNT}, {13, -1},
-        {14, MOD_LOCAL_RES}, {15, -1}, {16, MOD_LOCAL_CONFIG}, {17, -1}, {-1, -1}, {-2, -1},
+        {0, MOD_LIVE_VIEW},
+        {1, MOD_TIME_PLAYBACK},
+        {2, MOD_PLATE},
+        {3, MOD_MAP},
+        {4, -1},
+        {5, -1},
+        {6, -1},
+        {7, -1},
+        {8, MOD_TALK},
+        {9, MOD_IVSB},
+        {10, -1},
+        {11, MOD_ISD},
+        {12, MOD_PEOPLE_COUNT},
+        {13, -1},
+        {14, MOD_LOCAL_RES},
+        {15, -1},
+        {16, MOD_LOCAL_CONFIG},
+        {17, -1},
+        {-1, -1},
+        {-2, -1},
     };
-    const int showable[] = {MOD_LIVE_VIEW, MOD_TIME_PLAYBACK, MOD_LOCAL_PLAYBACK, MOD_PLATE, MOD_MAP, MOD_TALK,
-                            MOD_IVSB, MOD_ISD, MOD_PEOPLE_COUNT, MOD_LOCAL_RES, MOD_LOCAL_CONFIG};
+    const int showable[] = {MOD_LIVE_VIEW,    MOD_TIME_PLAYBACK, MOD_LOCAL_PLAYBACK, MOD_PLATE,
+                            MOD_MAP,          MOD_TALK,          MOD_IVSB,           MOD_ISD,
+                            MOD_PEOPLE_COUNT, MOD_LOCAL_RES,     MOD_LOCAL_CONFIG};
     control->show();
     for (const Case& c : cases) {
         control->UiMainCall(c.type, QStringLiteral("ignored"));
@@ -402,7 +447,7 @@ TEST_F(Hub, UiMainCallShowsExactlyOneModuleOrLogsThatItIsNotAvailable)
         }
         EXPECT_FALSE(progressOpen());
     }
-    EXPECT_NE(hub->Module(MOD_LOCAL_PLAYBACK), nullptr);  // made with the time playback
+    EXPECT_NE(hub->Module(MOD_LOCAL_PLAYBACK), nullptr); // made with the time playback
     EXPECT_EQ(hub->Module(MOD_TVWALL), nullptr);
     EXPECT_TRUE(logText().contains("UiMainCall 7: module QTVMatrixTaskCtrl not available"));
     EXPECT_TRUE(JournalOf(QStringLiteral("plate.SetRefreshPause(1)")).size() >= 20);
@@ -442,13 +487,12 @@ TEST_F(Hub, BroadcastsVisitTheModulesInTheirFixedOrders)
         bridge->OnDevStatusChange(id.c_str(), 1, 2);
         id.assign("XXXXX");
     });
-    EXPECT_EQ(Journal(), QStringList({"QRealMonitorCtrl.OnDevStatusChange(dev-1,1,2)",
-                                      "QTimePlayBackCtrl.OnDevStatusChange(dev-1,1,2)",
-                                      "QTalkMonitorCtrl.OnDevStatusChange(dev-1,1,2)",
-                                      "QRealMonitorISD.OnDevStatusChange(dev-1,1,2)",
-                                      "QRealMonitorIVSB.OnDevStatusChange(dev-1,1,2)",
-                                      "QIvsPcCtrl.OnDevStatusChange(dev-1,1,2)",
-                                      "QANPRMonitorCtrl.OnDevStatusChange(dev-1,1,2)"}));
+    EXPECT_EQ(
+        Journal(),
+        QStringList({"QRealMonitorCtrl.OnDevStatusChange(dev-1,1,2)", "QTimePlayBackCtrl.OnDevStatusChange(dev-1,1,2)",
+                     "QTalkMonitorCtrl.OnDevStatusChange(dev-1,1,2)", "QRealMonitorISD.OnDevStatusChange(dev-1,1,2)",
+                     "QRealMonitorIVSB.OnDevStatusChange(dev-1,1,2)", "QIvsPcCtrl.OnDevStatusChange(dev-1,1,2)",
+                     "QANPRMonitorCtrl.OnDevStatusChange(dev-1,1,2)"}));
 
     fromThread([&] { bridge->OnStatusChangeFromPCS("pcs-1", 4, 0); });
     EXPECT_EQ(Journal(), QStringList({"QANPRMonitorCtrl.OnDevStatusChange(pcs-1,4,0)"}));
@@ -457,16 +501,17 @@ TEST_F(Hub, BroadcastsVisitTheModulesInTheirFixedOrders)
     fromThread([&] { bridge->OnGroupChange(3, "dep-9"); });
     QStringList group;
     for (const char* n : {"QRealMonitorCtrl", "QTalkMonitorCtrl", "QLocalConfigCtrl", "QTimePlayBackCtrl", "QEmapCtrl",
-                          "QANPRMonitorCtrl", "QTVMatrixTaskCtrl", "QRealMonitorIVSB", "QRealMonitorISD",
-                          "QIvsPcCtrl", "QLocalResMgrCtrl"})
+                          "QANPRMonitorCtrl", "QTVMatrixTaskCtrl", "QRealMonitorIVSB", "QRealMonitorISD", "QIvsPcCtrl",
+                          "QLocalResMgrCtrl"})
         group << QLatin1String(n) + QStringLiteral(".OnGroupChange(3,dep-9)");
     EXPECT_EQ(Journal(), group);
 
     fromThread([&] { bridge->OnDeviceChange(2, "dep", "dev-2", "name", "chs"); });
-    EXPECT_EQ(Journal(), QStringList({"QRealMonitorCtrl.OnDeviceChange(dev-2,2)", "QTimePlayBackCtrl.OnDeviceChange(dev-2,2)",
-                                      "QTalkMonitorCtrl.OnDeviceChange(dev-2,2)", "QRealMonitorISD.OnDeviceChange(dev-2,2)",
-                                      "QRealMonitorIVSB.OnDeviceChange(dev-2,2)", "QIvsPcCtrl.OnDeviceChange(dev-2,2)",
-                                      "QANPRMonitorCtrl.OnDeviceChange(dev-2,2)", "QTVMatrixTaskCtrl.OnDeviceChange(dev-2,2)"}));
+    EXPECT_EQ(Journal(),
+              QStringList({"QRealMonitorCtrl.OnDeviceChange(dev-2,2)", "QTimePlayBackCtrl.OnDeviceChange(dev-2,2)",
+                           "QTalkMonitorCtrl.OnDeviceChange(dev-2,2)", "QRealMonitorISD.OnDeviceChange(dev-2,2)",
+                           "QRealMonitorIVSB.OnDeviceChange(dev-2,2)", "QIvsPcCtrl.OnDeviceChange(dev-2,2)",
+                           "QANPRMonitorCtrl.OnDeviceChange(dev-2,2)", "QTVMatrixTaskCtrl.OnDeviceChange(dev-2,2)"}));
 
     fromThread([&] { bridge->OnGrantChange(); });
     EXPECT_EQ(Journal(), QStringList({"QRealMonitorCtrl.OnGrantChange", "QTimePlayBackCtrl.OnGrantChange",
@@ -530,7 +575,7 @@ TEST_F(Hub, SettingChangesReachTheirTargets)
         {1, {"QRealMonitorCtrl.SetSplitNum(9)", "QTimePlayBackCtrl.SetSplit(9)", "QANPRMonitorCtrl.SetWindowCount(9)"}},
         {26, {"QSnapPic.SetMultiCaptureParam(300,5)"}},
         {27, {"QSnapPic.SetMultiCaptureParam(300,5)"}},
-        {28, {}},  // empty text: no folder changes
+        {28, {}}, // empty text: no folder changes
         {30, {"QSnapPic.SetFtpPath(ftp://x)"}},
         {37, {"download.SetRecMaxSize(512)"}},
         {48, {}},
@@ -549,7 +594,9 @@ TEST_F(Hub, EverySettingKeyReachesItsModulesInOrder)
 {
     for (int key = 1; key <= 47; ++key)
         fakes::g_intSettings[key] = 100 + key;
-    fakes::g_strSettings = {{28, QStringLiteral("/pics")}, {31, QStringLiteral("op")}, {32, QStringLiteral("pw")},
+    fakes::g_strSettings = {{28, QStringLiteral("/pics")},
+                            {31, QStringLiteral("op")},
+                            {32, QStringLiteral("pw")},
                             {35, QStringLiteral("/rec")}};
     loginOk();
     for (int type : {0, 1, 2, 3, 7, 8, 9, 11, 12, 14})
@@ -572,7 +619,8 @@ TEST_F(Hub, EverySettingKeyReachesItsModulesInOrder)
                          "QIvsPcCtrl.SetSplitNum(101)", "QANPRMonitorCtrl.SetWindowCount(101)"})},
         {2, each(views, "SetAutoAdapt(1)") << "QTalkMonitorCtrl.SetAutoAdapt(1)"},
         {3, each(views, "SetStreamType(103)") << "QTalkMonitorCtrl.SetStreamType(103)"},
-        {4, each(views, "SetMultiCast(1)") << "QTVMatrixTaskCtrl.ChangeConfigInfo(1)" << "QEmapCtrl.SetMultiCast(1)"
+        {4, each(views, "SetMultiCast(1)") << "QTVMatrixTaskCtrl.ChangeConfigInfo(1)"
+                                           << "QEmapCtrl.SetMultiCast(1)"
                                            << "QTalkMonitorCtrl.SetMultiCast(1)"},
         {5, each(views, "SetConnectType(105)")},
         {7, each(views, "SetVideoCutiontime(107)")},
@@ -583,8 +631,8 @@ TEST_F(Hub, EverySettingKeyReachesItsModulesInOrder)
         {12, {"transfer.SetShowDepWithoutDev(1)"}},
         {13, {"QTimePlayBackCtrl.SetPreview(1)"}},
         {14, {}},
-        {15, each({"QRealMonitorCtrl", "QRealMonitorIVSB", "QIvsPcCtrl", "QRealMonitorISD"},
-                  "SetDblClickMainStream(1)")},
+        {15,
+         each({"QRealMonitorCtrl", "QRealMonitorIVSB", "QIvsPcCtrl", "QRealMonitorISD"}, "SetDblClickMainStream(1)")},
         {19, {"QNKBCommunicate.SetEnable(1)", "QNKBCommunicate.SetComPort(120)"}},
         {20, {"QNKBCommunicate.SetComPort(120)"}},
         {23, each(views, "SetShowFps(1)")},
@@ -592,7 +640,7 @@ TEST_F(Hub, EverySettingKeyReachesItsModulesInOrder)
         {25, {"QSnapPic.SetSoundOn(0)"}},
         {28, {"QSnapPic.SetPicPath(/pics)", "QANPRMonitorCtrl.SetPicFolder(/pics)"}},
         {29, {"QSnapPic.SetPicFormat(129)"}},
-        {30, {}},  // empty text
+        {30, {}}, // empty text
         {31, {"QSnapPic.SetFtpUser(op)"}},
         {32, {"QSnapPic.SetFtpPassword(pw)"}},
         {33, each(views, "SetMaxRecordTime(133)")},
@@ -614,7 +662,7 @@ TEST_F(Hub, ModuleSignalsReachTheirTargets)
 {
     fakes::g_devices.channelNames = {{QStringLiteral("cam-1"), QStringLiteral("Gate")}};
     loginOk();
-    control->UiMainCall(2, QString());  // the map, then the plate monitor
+    control->UiMainCall(2, QString()); // the map, then the plate monitor
     control->UiMainCall(9, QString());
     // A second completion (after a lost central server) wires nothing twice.
     fakes::LastLogin()->Report(100, "Client Init OK");
@@ -635,25 +683,37 @@ TEST_F(Hub, ModuleSignalsReachTheirTargets)
         QStringList expected;
     };
     const Case cases[] = {
-        {"keyboard split", [&] { emit keyboard->sgnMsgSplitOrSelWnd(4, true); },
+        {"keyboard split",
+         [&] { emit keyboard->sgnMsgSplitOrSelWnd(4, true); },
          {"QRealMonitorCtrl.OnSplitOrSelWnd(4,1)"}},
         {"keyboard PTZ", [&] { emit keyboard->sgnMsgPtzOpr(1, 2, 3); }, {"QRealMonitorCtrl.OnNKBPtzOpr(1,2,3)"}},
-        {"live share", [&] { emit live->sgnOpenUserNotifyDlg(nullptr, nullptr, 2); },
+        {"live share",
+         [&] { emit live->sgnOpenUserNotifyDlg(nullptr, nullptr, 2); },
          {"QAlarmSendCtrl.OnOpenUserNotifyDlg(2)"}},
-        {"ivsb share", [&] { emit ivsb->sgnOpenUserNotifyDlg(nullptr, nullptr, 3); },
+        {"ivsb share",
+         [&] { emit ivsb->sgnOpenUserNotifyDlg(nullptr, nullptr, 3); },
          {"QAlarmSendCtrl.OnOpenUserNotifyDlg(3)"}},
         {"alarm send dialog", [&] { emit live->sgnShowAlarmSendDlg(nullptr); }, {"QAlarmSendCtrl.OnShowAlarmSendDlg"}},
-        {"shared video", [&] { emit send->sngOpenShareVideo({"a", "b"}, nullptr); },
+        {"shared video",
+         [&] {
+             emit send->sngOpenShareVideo({"a", "b"}, nullptr);
+         },
          {"QRealMonitorCtrl.OnOpenShareVideoByChannelID(a,b)"}},
-        {"plate notice", [&] { emit plate->sgnSendANPRUserNotify({"p"}); }, {"QAlarmSendCtrl.OnOpenANPRUserNotifyDlg(p)"}},
-        {"plate picture", [&] { emit send->sngOpenANPRPicVideo({"q"}); }, {"QANPRMonitorCtrl.OnOpenOpenAnprMonitor(q)"}},
-        {"camera locked", [&] { emit live->sgnLockVideoNotify(QStringLiteral("cam-1")); },
+        {"plate notice",
+         [&] { emit plate->sgnSendANPRUserNotify({"p"}); },
+         {"QAlarmSendCtrl.OnOpenANPRUserNotifyDlg(p)"}},
+        {"plate picture",
+         [&] { emit send->sngOpenANPRPicVideo({"q"}); },
+         {"QANPRMonitorCtrl.OnOpenOpenAnprMonitor(q)"}},
+        {"camera locked",
+         [&] { emit live->sgnLockVideoNotify(QStringLiteral("cam-1")); },
          {"QNotifyDlg.ShowNotify(Camera [Gate] has been locked!)"}},
-        {"lock failed", [&] { emit live->sgnLockVideoFailed(QStringLiteral("cam-1")); },
+        {"lock failed",
+         [&] { emit live->sgnLockVideoFailed(QStringLiteral("cam-1")); },
          {"QNotifyDlg.ShowNotify(Camera [Gate] lock failed!)"}},
         {"setting changed", [&] { emit config->sgnConfigChange(26); }, {"QSnapPic.SetMultiCaptureParam(0,0)"}},
     };
-    hub->ShowNotice(QStringLiteral("warm"));  // the notice exists before the cases
+    hub->ShowNotice(QStringLiteral("warm")); // the notice exists before the cases
     for (const Case& c : cases) {
         fakes::ClearJournal();
         c.emitIt();
@@ -701,8 +761,8 @@ TEST_F(Hub, PopupsCloseOnTheirOwnSignals)
     fakes::FakeModule* mini = find("QMiniAnprMonitorWnd");
     ASSERT_TRUE(entrance && mini);
     fakes::ClearJournal();
-    emit entrance->sgnNotifyCarDetailInfo(QStringLiteral("A123"), 1, QStringLiteral("cam-gate"), 2,
-                                          QStringLiteral("t"), QStringLiteral("p"));
+    emit entrance->sgnNotifyCarDetailInfo(QStringLiteral("A123"), 1, QStringLiteral("cam-gate"), 2, QStringLiteral("t"),
+                                          QStringLiteral("p"));
     EXPECT_EQ(Journal(), QStringList({"QEmapCtrl.onNotifyCarDetailInfo(A123,1,cam-gate,2,t,p)"}));
     fakes::ClearJournal();
     emit mini->sgnWndClose();
@@ -710,9 +770,8 @@ TEST_F(Hub, PopupsCloseOnTheirOwnSignals)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     // The fake has every interface, so the plain pop-up is asked to drop its callback too.
     EXPECT_EQ(Journal(), QStringList({"QMiniAnprMonitorWnd.UnInitModule", "QMiniAnprMonitorWnd.RemoveCallback",
-                                      "QANPRForEntrance.UnInitModule",
-                                      "QANPRForEntrance.RemoveCallback", "destroy:QMiniAnprMonitorWnd",
-                                      "destroy:QANPRForEntrance"}));
+                                      "QANPRForEntrance.UnInitModule", "QANPRForEntrance.RemoveCallback",
+                                      "destroy:QMiniAnprMonitorWnd", "destroy:QANPRForEntrance"}));
     // The map's own signal hides and closes what is left.
     emit qobject_cast<fakes::FakeModule*>(module(MOD_MAP))->SgnOpenPicture(records, 1);
     emit qobject_cast<fakes::FakeModule*>(module(MOD_MAP))->SgnCloseAllPicture();
@@ -728,7 +787,7 @@ TEST_F(Hub, AModuleWithoutItsInterfacesIsRefused)
     });
     loginOk();
     EXPECT_TRUE(hub->IsLoginComplete());
-    EXPECT_EQ(JournalOf(QStringLiteral("create:plain")).size(), 2);  // preloaded twice, refused each time
+    EXPECT_EQ(JournalOf(QStringLiteral("create:plain")).size(), 2); // preloaded twice, refused each time
     EXPECT_EQ(hub->Module(MOD_TALK), nullptr);
     EXPECT_TRUE(logText().contains("module QTalkMonitorCtrl does not implement IModuleComponent: not used"));
 }
@@ -833,7 +892,7 @@ TEST_F(Hub, BayLinkRecordRequestsTheLinkedRecordings)
                                       {QStringLiteral("cam-off"), QStringLiteral("dev-off")}};
     fakes::g_devices.deviceState = {{QStringLiteral("dev-1"), 1}, {QStringLiteral("dev-off"), 2}};
     fakes::g_devices.deviceNames = {{QStringLiteral("dev-off"), QStringLiteral("Camera Off")}};
-    fakes::g_intSettings = {{34, 20}};  // the linked-record span, applied once at login
+    fakes::g_intSettings = {{34, 20}}; // the linked-record span, applied once at login
     loginOk();
 
     fakes::ClearJournal();
@@ -851,7 +910,8 @@ TEST_F(Hub, BayLinkRecordRequestsTheLinkedRecordings)
     EXPECT_EQ(JournalOf(QStringLiteral("QMultiPlaybackCommonctrl.")),
               QStringList({"QMultiPlaybackCommonctrl.SetWindowCount(1)",
                            QStringLiteral("QMultiPlaybackCommonctrl.StartPlayback(cam-1[%1..%2]src2@100,200)")
-                               .arg(t - 10).arg(t + 10)}));
+                               .arg(t - 10)
+                               .arg(t + 10)}));
     EXPECT_EQ(hub->PlaybackPopupCount(), 1);
 
     // Bad texts are refused, not read past their end.
@@ -867,14 +927,23 @@ TEST_F(Hub, BayLinkRecordRequestsTheLinkedRecordings)
 
 TEST_F(Hub, OnCloseCtrlClosesOneExistingModule)
 {
-    control->OnCloseCtrl(0);  // before the live view exists: nothing
+    control->OnCloseCtrl(0); // before the live view exists: nothing
     loginOk();
     for (int type : {1, 2, 9, 11, 12})
         control->UiMainCall(type == 1 ? 1 : type == 2 ? 2 : type, QString());
     const QPair<int, const char*> cases[] = {
-        {0, "QRealMonitorCtrl.CloseVideo"}, {1, "QTimePlayBackCtrl.CloseVideo"}, {2, "QANPRMonitorCtrl.CloseVideo"},
-        {9, "QRealMonitorIVSB.CloseVideo"}, {11, "QRealMonitorISD.CloseVideo"}, {12, "QIvsPcCtrl.CloseVideo"},
-        {3, nullptr}, {5, nullptr}, {8, nullptr}, {10, nullptr}, {13, nullptr}, {-1, nullptr},
+        {0, "QRealMonitorCtrl.CloseVideo"},
+        {1, "QTimePlayBackCtrl.CloseVideo"},
+        {2, "QANPRMonitorCtrl.CloseVideo"},
+        {9, "QRealMonitorIVSB.CloseVideo"},
+        {11, "QRealMonitorISD.CloseVideo"},
+        {12, "QIvsPcCtrl.CloseVideo"},
+        {3, nullptr},
+        {5, nullptr},
+        {8, nullptr},
+        {10, nullptr},
+        {13, nullptr},
+        {-1, nullptr},
     };
     for (const auto& c : cases) {
         fakes::ClearJournal();
@@ -891,7 +960,7 @@ TEST_F(Hub, MapPicturesOpenOnePlatePopupPerCamera)
                                     {QStringLiteral("dev-road"), QStringLiteral("Road")}};
     fakes::g_devices.deviceTypes = {{QStringLiteral("dev-gate"), 508}, {QStringLiteral("dev-road"), 1}};
     loginOk();
-    control->UiMainCall(2, QString());  // creates the map, then the plate monitor
+    control->UiMainCall(2, QString()); // creates the map, then the plate monitor
     ASSERT_NE(hub->Module(MOD_MAP), nullptr);
     EmapOpenAnprVideo records[3] = {};
     strcpy(records[0].cameraId, "cam-gate");
@@ -913,7 +982,8 @@ TEST_F(Hub, MapPicturesOpenOnePlatePopupPerCamera)
     fakes::ClearJournal();
     QMetaObject::invokeMethod(hub, "OnCloseAllAnprMonitor");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(JournalOf(QStringLiteral("destroy:")), QStringList({"destroy:QMiniAnprMonitorWnd", "destroy:QANPRForEntrance"}));
+    EXPECT_EQ(JournalOf(QStringLiteral("destroy:")),
+              QStringList({"destroy:QMiniAnprMonitorWnd", "destroy:QANPRForEntrance"}));
     QMetaObject::invokeMethod(hub, "OnOpenAnprMonitor", Q_ARG(void*, nullptr), Q_ARG(int, 5));
     QMetaObject::invokeMethod(hub, "OnOpenAnprMonitor", Q_ARG(void*, records), Q_ARG(int, -1));
     EXPECT_TRUE(JournalOf(QStringLiteral("create:")).isEmpty());
@@ -930,7 +1000,7 @@ TEST(HubLinkedRecords, ASpanOfTwentyRequestsTenSecondsEachSide)
         EXPECT_EQ(requests[i].x, 100 + 200 * i);
         EXPECT_EQ(requests[i].y, 200 + 40 * i);
     }
-    EXPECT_EQ(WynData::LinkedRequests(1000, 21, 0)[0].begin, 989u);  // 989.5 and 1010.5 cut toward zero
+    EXPECT_EQ(WynData::LinkedRequests(1000, 21, 0)[0].begin, 989u); // 989.5 and 1010.5 cut toward zero
     EXPECT_EQ(WynData::LinkedRequests(1000, 21, 0)[0].end, 1010u);
     EXPECT_EQ(WynData::LinkedRequests(1000, 21, 0)[0].source, 3);
 }

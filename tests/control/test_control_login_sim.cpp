@@ -56,8 +56,8 @@ protected:
     }
     void login(const char* password)
     {
-        control->Login(QStringLiteral("127.0.0.1"), sim.port(), QStringLiteral("admin"),
-                       QString::fromLatin1(password), QStringLiteral("en"));
+        control->Login(QStringLiteral("127.0.0.1"), sim.port(), QStringLiteral("admin"), QString::fromLatin1(password),
+                       QStringLiteral("en"));
     }
 
     simtest::SimProcess sim;

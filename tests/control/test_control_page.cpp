@@ -77,7 +77,8 @@ TEST(Page, DumpIdlListsTheTwelveMethodsAndFiveEvents)
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     const char* const lines[] = {
         "[id(1)] BSTR GetVersion();",
-        "[id(2)] void Login(BSTR p_strServiceIP, int p_nServicePort, BSTR p_strUserName, BSTR p_strUserPassword, BSTR p_strLanguage);",
+        "[id(2)] void Login(BSTR p_strServiceIP, int p_nServicePort, BSTR p_strUserName, BSTR p_strUserPassword, BSTR "
+        "p_strLanguage);",
         "[id(3)] void Logout([optional] int p_nFlags);",
         "[id(4)] void UiMainCall(int p_nCallType, BSTR p_strExternData);",
         "[id(5)] void BayLinkRecord(BSTR p_InfoStr);",
@@ -105,33 +106,42 @@ TEST(Page, DumpIdlListsTheTwelveMethodsAndFiveEvents)
 
 TEST(Page, BadCallsFailCleanlyAndTheControlStaysUsable)
 {
-    const QByteArray script =
-        "call Nothing()\n"
-        "call GetVersion(1)\n"
-        "call Logout(1, 2)\n"
-        "call OnCloseCtrl(\"abc\")\n"
-        "call UiMainCall(0)\n"
-        "call Login(\"\", 0, \"a\", \"b\", \"en\")\n"
-        "call Login(\"127.0.0.1\", 70000, \"a\", \"b\", \"en\")\n"
-        "call Login(\"127.0.0.1\", -5, \"a\", \"b\", \"en\")\n"
-        "call OpenVideoWindows(\"\", 0, 0)\n"
-        "call BayLinkRecord(\"only-one-part\")\n"
-        "call OnCloseCtrl(99)\n"
-        "call Login(\"unterminated)\n"
-        "hello\n"
-        "call GetVersion()\n";
+    const QByteArray script = "call Nothing()\n"
+                              "call GetVersion(1)\n"
+                              "call Logout(1, 2)\n"
+                              "call OnCloseCtrl(\"abc\")\n"
+                              "call UiMainCall(0)\n"
+                              "call Login(\"\", 0, \"a\", \"b\", \"en\")\n"
+                              "call Login(\"127.0.0.1\", 70000, \"a\", \"b\", \"en\")\n"
+                              "call Login(\"127.0.0.1\", -5, \"a\", \"b\", \"en\")\n"
+                              "call OpenVideoWindows(\"\", 0, 0)\n"
+                              "call BayLinkRecord(\"only-one-part\")\n"
+                              "call OnCloseCtrl(99)\n"
+                              "call Login(\"unterminated)\n"
+                              "hello\n"
+                              "call GetVersion()\n";
     const PageRun r = runPage({}, script);
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
-    const QStringList expected = {
-        "return Nothing error -3", "return GetVersion error -4", "return Logout error -4",
-        "return OnCloseCtrl error -5", "return UiMainCall error -4", "return Login", "return Login",
-        "return Login", "return OpenVideoWindows", "return BayLinkRecord", "return OnCloseCtrl",
-        "return error -6", "return error -6", "return GetVersion 3.11.000.427277"};
+    const QStringList expected = {"return Nothing error -3",
+                                  "return GetVersion error -4",
+                                  "return Logout error -4",
+                                  "return OnCloseCtrl error -5",
+                                  "return UiMainCall error -4",
+                                  "return Login",
+                                  "return Login",
+                                  "return Login",
+                                  "return OpenVideoWindows",
+                                  "return BayLinkRecord",
+                                  "return OnCloseCtrl",
+                                  "return error -6",
+                                  "return error -6",
+                                  "return GetVersion 3.11.000.427277"};
     QStringList returns, progress;
     for (const QString& line : r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
         (line.startsWith(QLatin1String("progress ")) ? progress : returns) << line;
     EXPECT_EQ(returns, expected);
-    EXPECT_TRUE(progress.contains(QStringLiteral("progress Login Fail - Invalid server address"))) << r.out.toStdString();
+    EXPECT_TRUE(progress.contains(QStringLiteral("progress Login Fail - Invalid server address")))
+        << r.out.toStdString();
     EXPECT_TRUE(r.err.contains(QStringLiteral("unknown method")));
     EXPECT_TRUE(r.err.contains(QStringLiteral("wrong number of arguments")));
 }
@@ -157,15 +167,16 @@ TEST(Page, ThePasswordIsNeverEchoedNorLogged)
     QProcessEnvironment env;
     env.insert(QStringLiteral("TOLVA_PASSWORD"), QStringLiteral("Secret-From-Env-93"));
     env.insert(QStringLiteral("TOLVA_LOG_STDERR"), QStringLiteral("1"));
-    const QStringList args = {"--server", "127.0.0.1", "--port", QString::number(closedPort()), "--user", "admin",
-                              "--language", "en"};
+    const QStringList args = {"--server", "127.0.0.1", "--port",     QString::number(closedPort()),
+                              "--user",   "admin",     "--language", "en"};
     PageRun r = runPage(args, "call GetVersion()\n", env);
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_TRUE(r.out.startsWith(QStringLiteral("return Login\n"))) << r.out.toStdString();
     EXPECT_FALSE(r.out.contains(QStringLiteral("Secret-From-Env-93")));
     EXPECT_FALSE(r.err.contains(QStringLiteral("Secret-From-Env-93")));
 
-    r = runPage(args + QStringList{"--password", "Secret-On-Line-17"}, "call Login(\"127.0.0.1\", 1, \"u\", \"Secret-In-Call-5\", \"en\")\n", env);
+    r = runPage(args + QStringList{"--password", "Secret-On-Line-17"},
+                "call Login(\"127.0.0.1\", 1, \"u\", \"Secret-In-Call-5\", \"en\")\n", env);
     EXPECT_EQ(r.exitCode, 0);
     for (const char* secret : {"Secret-On-Line-17", "Secret-In-Call-5"}) {
         EXPECT_FALSE(r.out.contains(QLatin1String(secret)));
@@ -193,8 +204,8 @@ QString pageAgainstSim(const char* password, const QString& until)
     p.setProcessEnvironment(env);
     p.start(QString::fromLocal8Bit(qgetenv("TOLVA_BIN_DIR")) + QStringLiteral("/tolva-page"),
             {QStringLiteral("--server"), QStringLiteral("127.0.0.1"), QStringLiteral("--port"),
-             QString::number(sim.port()), QStringLiteral("--user"), QStringLiteral("admin"), QStringLiteral("--language"),
-             QStringLiteral("en")});
+             QString::number(sim.port()), QStringLiteral("--user"), QStringLiteral("admin"),
+             QStringLiteral("--language"), QStringLiteral("en")});
     QString out;
     QElapsedTimer t;
     t.start();

@@ -15,11 +15,12 @@ TEST(PageCall, WellFormedCallsGiveTheirMethodAndArguments)
         {"  call   Logout ( )  ", "Logout", {}},
         {"call Logout(0)", "Logout", {0}},
         {"call OpenVideoWindows(\"ch-1\", -20, +30)", "OpenVideoWindows", {QStringLiteral("ch-1"), -20, 30}},
-        {"call Login(\"10.0.0.1\",9000,\"ad\\\"min\",\"p,w)\",\"en\")", "Login",
+        {"call Login(\"10.0.0.1\",9000,\"ad\\\"min\",\"p,w)\",\"en\")",
+         "Login",
          {QStringLiteral("10.0.0.1"), 9000, QStringLiteral("ad\"min"), QStringLiteral("p,w)"), QStringLiteral("en")}},
         {"call BayLinkRecord(\"\")", "BayLinkRecord", {QString()}},
         {"call SetNetFlag(abc)", "SetNetFlag", {QStringLiteral("abc")}},
-        {"call SetNetFlag(99999999999)", "SetNetFlag", {QStringLiteral("99999999999")}},  // not an int: left as text
+        {"call SetNetFlag(99999999999)", "SetNetFlag", {QStringLiteral("99999999999")}}, // not an int: left as text
         {"call CallTvWall(\"\xe4\xb8\xad\")", "CallTvWall", {QStringLiteral("\u4e2d")}},
     };
     for (const Case& c : cases) {
@@ -34,8 +35,18 @@ TEST(PageCall, WellFormedCallsGiveTheirMethodAndArguments)
 TEST(PageCall, MalformedLinesAreRefusedWithAReason)
 {
     const char* const lines[] = {
-        "", "GetVersion()", "call", "call GetVersion", "call 9lives()", "call Get-Version()", "call Login(\"open",
-        "call Login(1,,2)", "call Login(1,)", "call Login(\"a\" \"b\")", "call Login(1) trailing", "CALL GetVersion()",
+        "",
+        "GetVersion()",
+        "call",
+        "call GetVersion",
+        "call 9lives()",
+        "call Get-Version()",
+        "call Login(\"open",
+        "call Login(1,,2)",
+        "call Login(1,)",
+        "call Login(\"a\" \"b\")",
+        "call Login(1) trailing",
+        "CALL GetVersion()",
     };
     for (const char* line : lines) {
         PageCall call;

@@ -154,8 +154,8 @@ TEST_F(Startup, LanguageIsWrittenOnceAndItsTranslatorsInstalled)
     for (const Case& c : cases) {
         QObject* control = create();
         // An unreachable server: the language step runs before anything else.
-        call(control, "Login", {QStringLiteral("127.0.0.1"), 1, QStringLiteral("u"), QStringLiteral("p"),
-                                QLatin1String(c.language)});
+        call(control, "Login",
+             {QStringLiteral("127.0.0.1"), 1, QStringLiteral("u"), QStringLiteral("p"), QLatin1String(c.language)});
         EXPECT_EQ(languageType(), QLatin1String(c.type)) << c.language;
         QFile raw(dir->path() + QStringLiteral("/Localcfg.ini"));
         ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
@@ -164,11 +164,13 @@ TEST_F(Startup, LanguageIsWrittenOnceAndItsTranslatorsInstalled)
         const bool english = QLatin1String(c.type) == QLatin1String("2");
         // The subfolder's file is loaded too; readme.txt is not a translation.
         EXPECT_EQ(QCoreApplication::translate("Fixture", "bye"),
-                  english ? QStringLiteral("bye from en sub") : QStringLiteral("bye")) << c.language;
+                  english ? QStringLiteral("bye from en sub") : QStringLiteral("bye"))
+            << c.language;
 
         // A second Login keeps the first language.
-        call(control, "Login", {QStringLiteral("127.0.0.1"), 1, QStringLiteral("u"), QStringLiteral("p"),
-                                english ? QStringLiteral("zh") : QStringLiteral("en")});
+        call(control, "Login",
+             {QStringLiteral("127.0.0.1"), 1, QStringLiteral("u"), QStringLiteral("p"),
+              english ? QStringLiteral("zh") : QStringLiteral("en")});
         EXPECT_EQ(languageType(), QLatin1String(c.type)) << c.language;
         call(control, "Logout", {});
         factory->destroyObject(control);
@@ -182,8 +184,10 @@ TEST_F(Startup, LoginWithoutReachableServerEndsInACleanFailure)
     QObject* control = create();
     EventLog log;
     ASSERT_GT(factory->advise(control, &log), 0);
-    EXPECT_EQ(call(control, "Login", {QStringLiteral("127.0.0.1"), 1, QStringLiteral("admin"), QStringLiteral("pw"),
-                                      QStringLiteral("en")}), AX_OK);
+    EXPECT_EQ(
+        call(control, "Login",
+             {QStringLiteral("127.0.0.1"), 1, QStringLiteral("admin"), QStringLiteral("pw"), QStringLiteral("en")}),
+        AX_OK);
     // Nothing listens on port 1: the login step machine ends in a failure text.
     EXPECT_TRUE(QTest::qWaitFor([] { return progressText().startsWith(QLatin1String("Login Fail")); }, 60000))
         << progressText().toStdString();
@@ -201,9 +205,10 @@ TEST_F(Startup, LoginWithoutReachableServerEndsInACleanFailure)
     EXPECT_TRUE(log.events.isEmpty()) << log.events.join(' ').toStdString();
 
     // An empty address or an absurd port is refused before the hub starts.
-    for (const QVariantList& args : {QVariantList{QString(), 80, QString(), QString(), QString()},
-                                     QVariantList{QStringLiteral("127.0.0.1"), 0, QString(), QString(), QString()},
-                                     QVariantList{QStringLiteral("127.0.0.1"), 65536, QString(), QString(), QString()}}) {
+    for (const QVariantList& args :
+         {QVariantList{QString(), 80, QString(), QString(), QString()},
+          QVariantList{QStringLiteral("127.0.0.1"), 0, QString(), QString(), QString()},
+          QVariantList{QStringLiteral("127.0.0.1"), 65536, QString(), QString(), QString()}}) {
         EXPECT_EQ(call(control, "Login", args), AX_OK);
         EXPECT_EQ(progressText(), QStringLiteral("Login Fail - Invalid server address"));
     }

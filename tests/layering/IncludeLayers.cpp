@@ -139,8 +139,8 @@ std::vector<std::string> UpwardIncludes(const std::string& rootText)
             const Layer* other = Find(target);
             if (other && other->rank <= own->rank)
                 continue;
-            faults.push_back(rel + ":" + std::to_string(n) + ": " + target + " (" +
-                             (other ? other->name : "no layer") + ") above " + own->name);
+            faults.push_back(rel + ":" + std::to_string(n) + ": " + target + " (" + (other ? other->name : "no layer") +
+                             ") above " + own->name);
         }
     }
     return faults;

@@ -44,7 +44,7 @@ TEST(Layering, LayersOfPaths)
         {"transport/RTSP/RtspClient.h", 5},
         {"control/WynData/IHubComponent.h", 6},
         {"control/WynData/ModuleRegistry.h", 6},
-        {"control/WynData/Init.cpp", 9},       // a capital I alone does not make an interface
+        {"control/WynData/Init.cpp", 9}, // a capital I alone does not make an interface
         {"control/WynData/IHubComponent.cpp", 9},
         {"components/Login/CLoginEngine.h", 7},
         {"ui/LiveView/ILiveView.h", 8},

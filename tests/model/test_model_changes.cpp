@@ -60,7 +60,7 @@ TEST_F(Changes, SubDepartments)
     EXPECT_EQ(-1, p.GetDepInfo("001002001", d));
     EXPECT_EQ(0, p.GetDepChildCount("001002", 1));
     p.GetSubDepInfoInOrder("001", 1, d);
-    EXPECT_EQ("001002", d.code.str());  // moved to the end of the document order
+    EXPECT_EQ("001002", d.code.str()); // moved to the end of the document order
 
     // Removing a department drops its subtree; its devices stay in the index.
     EXPECT_EQ(1, p.AddDepChild("001001", 0, "001001001"));
@@ -70,7 +70,11 @@ TEST_F(Changes, SubDepartments)
     EXPECT_EQ(1, p.GetDepChildCount("001", 0));
     EXPECT_EQ(6, p.GetDevIdCount());
 
-    EXPECT_EQ(0, p.SetDepName("001002", [] { DepInfo i; i.name = "Renamed"; return i; }()));
+    EXPECT_EQ(0, p.SetDepName("001002", [] {
+        DepInfo i;
+        i.name = "Renamed";
+        return i;
+    }()));
     p.GetDepInfo("001002", d);
     EXPECT_EQ("Renamed", d.name.str());
     EXPECT_EQ(-1, p.SetDepName("x", d));
@@ -100,7 +104,7 @@ TEST_F(Changes, NewChildDepCode)
 
 TEST_F(Changes, SecondTree)
 {
-    EXPECT_EQ(0, p.AddDep2("777", "002"));  // three characters: nothing
+    EXPECT_EQ(0, p.AddDep2("777", "002")); // three characters: nothing
     EXPECT_EQ(1, p.GetDepChildCount2("002", 0));
     EXPECT_EQ(1, p.AddDep2("002002", "002"));
     EXPECT_EQ(2, p.GetDepChildCount2("002", 0));
@@ -108,10 +112,10 @@ TEST_F(Changes, SecondTree)
     EXPECT_EQ(0, p.RemoveDep2("002002", "002"));
     EXPECT_EQ(1, p.GetDepChildCount2("002", 0));
     EXPECT_EQ(-1, p.RemoveDep2("002001", "nope"));
-    EXPECT_EQ(0, p.RemoveDep2("123", nullptr));  // three characters: the whole second tree
+    EXPECT_EQ(0, p.RemoveDep2("123", nullptr)); // three characters: the whole second tree
     EXPECT_EQ(0, p.GetDepChildCount2("002", 0));
     EXPECT_EQ(0, p.GetDepChildCount2("002", 1));
-    EXPECT_EQ(5, p.GetDevIdCount());  // the first tree is untouched
+    EXPECT_EQ(5, p.GetDevIdCount()); // the first tree is untouched
 }
 
 TEST_F(Changes, Devices)
@@ -175,7 +179,7 @@ TEST_F(Changes, ChannelStatuses)
     int s = 0;
     p.GetChnlStatus("10$1$0$2", s);
     EXPECT_EQ(2, s);
-    EXPECT_EQ(-1, p.SetChnlStatus("10$1$0$4", 1));  // only in the second list
+    EXPECT_EQ(-1, p.SetChnlStatus("10$1$0$4", 1)); // only in the second list
     EXPECT_EQ(0, p.SetSecondChnlStatus("10$1$0$4", 1));
     EXPECT_EQ(-1, p.SetSecondChnlStatus("10$1$0$2", 1));
     p.GetSecondChnlStatus("10$1$0$4", s);
@@ -200,9 +204,9 @@ TEST(MemberWalk, PositionsStayRightAcrossChanges)
     EXPECT_EQ("0", at(0));
     EXPECT_EQ("2", at(1));
     EXPECT_EQ("40", at(20));
-    EXPECT_EQ("20", at(10));  // backwards
+    EXPECT_EQ("20", at(10)); // backwards
     EXPECT_EQ("22", at(11));
-    p.AddDepChild("001", 1, "21");  // lands before the cursor's position
+    p.AddDepChild("001", 1, "21"); // lands before the cursor's position
     EXPECT_EQ("21", at(11));
     EXPECT_EQ("22", at(12));
     p.RemoveDepChild("001", 1, "0");

@@ -25,9 +25,13 @@ std::string BigDocument(int devices, const char* name)
     s += "<Department coding=\"001001\" name=\"A\"/><Department coding=\"001002\" name=\"B\"/></Department><Devices>";
     for (int i = 0; i < devices; ++i) {
         std::string id = std::to_string(5000 + i);
-        s += "<Device id=\"" + id + "\" name=\"" + name + "\" status=\"1\"><UnitNodes type=\"1\" index=\"0\">"
-             "<Channel id=\"" + id + "$1$0$1\" name=\"" + name + "\" channelType=\"1\"/>"
-             "<Channel id=\"" + id + "$1$0$2\" channelType=\"3\"/></UnitNodes></Device>";
+        s += "<Device id=\"" + id + "\" name=\"" + name +
+             "\" status=\"1\"><UnitNodes type=\"1\" index=\"0\">"
+             "<Channel id=\"" +
+             id + "$1$0$1\" name=\"" + name +
+             "\" channelType=\"1\"/>"
+             "<Channel id=\"" +
+             id + "$1$0$2\" channelType=\"3\"/></UnitNodes></Device>";
     }
     return s + "</Devices></Organization>";
 }
@@ -51,7 +55,8 @@ std::string DepTreeDocument()
             snprintf(cb, sizeof(cb), "%03d", b);
             std::string dev = std::to_string(a * 1000 + b);
             s += "<Department coding=\"" + ca + cb + "\" name=\"N" + dev + "\"><Device id=\"" + dev +
-                 "\"/><Channel id=\"" + dev + "$1$0$1\"/><Channel id=\"" + std::to_string(100 + b) + "$1$0$2\"/></Department>";
+                 "\"/><Channel id=\"" + dev + "$1$0$1\"/><Channel id=\"" + std::to_string(100 + b) +
+                 "$1$0$2\"/></Department>";
         }
         s += "</Department>";
         s += "<Device id=\"" + std::to_string(900 + a) + "\"/>";
@@ -245,7 +250,6 @@ TEST(StoreThreads, DepartmentSubtreesJoinAnIndexThatHoldsIds)
     EXPECT_NE(ids.end(), std::find(ids.begin(), ids.end(), "12@1"));
     EXPECT_EQ(ids.end(), std::find(ids.begin(), ids.end(), "12@01"));
     EXPECT_EQ(4, p.GetDepChildCount("001", 0));
-    EXPECT_TRUE(std::is_sorted(ids.begin(), ids.end(), [](const std::string& a, const std::string& b) {
-        return NodeIdLess(a, b);
-    }));
+    EXPECT_TRUE(std::is_sorted(ids.begin(), ids.end(),
+                               [](const std::string& a, const std::string& b) { return NodeIdLess(a, b); }));
 }

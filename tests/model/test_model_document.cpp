@@ -15,39 +15,61 @@ using fixture::Save;
 
 namespace {
 
-const char* kFreshStore =
-    "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
-    "<Organization>\n"
-    "\t<Department coding=\"001\" name=\"root\" modifytime=\"\" MaxDepID=\"0\" sn=\"\" memo=\"\" deptype=\"0\" depsort=\"0\" isPlatform=\"0\" chargebooth=\"0\" />\n"
-    "\t<Devices MaxDevID=\"1000\" />\n"
-    "</Organization>\n";
+const char* kFreshStore = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+                          "<Organization>\n"
+                          "\t<Department coding=\"001\" name=\"root\" modifytime=\"\" MaxDepID=\"0\" sn=\"\" memo=\"\" "
+                          "deptype=\"0\" depsort=\"0\" isPlatform=\"0\" chargebooth=\"0\" />\n"
+                          "\t<Devices MaxDevID=\"1000\" />\n"
+                          "</Organization>\n";
 
 // A document in exactly the form the store writes: loading and saving it gives the same bytes.
 const char* kWrittenForm =
     "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
     "<Organization>\n"
-    "\t<Department coding=\"001\" name=\"HQ\" modifytime=\"17\" MaxDepID=\"1\" sn=\"s\" memo=\"m\" deptype=\"1\" depsort=\"2\" isPlatform=\"1\" chargebooth=\"3\">\n"
+    "\t<Department coding=\"001\" name=\"HQ\" modifytime=\"17\" MaxDepID=\"1\" sn=\"s\" memo=\"m\" deptype=\"1\" "
+    "depsort=\"2\" isPlatform=\"1\" chargebooth=\"3\">\n"
     "\t\t<Device id=\"9\" />\n"
     "\t\t<Device id=\"10\" />\n"
     "\t\t<Channel id=\"10$1$0$2\" />\n"
     "\t\t<Channel id=\"10$1$0$10\" />\n"
-    "\t\t<Department coding=\"001001\" name=\"East &amp; &quot;West&quot;\" modifytime=\"\" MaxDepID=\"0\" sn=\"\" memo=\"\" deptype=\"0\" depsort=\"0\" isPlatform=\"0\" chargebooth=\"0\" />\n"
+    "\t\t<Department coding=\"001001\" name=\"East &amp; &quot;West&quot;\" modifytime=\"\" MaxDepID=\"0\" sn=\"\" "
+    "memo=\"\" deptype=\"0\" depsort=\"0\" isPlatform=\"0\" chargebooth=\"0\" />\n"
     "\t</Department>\n"
     "\t<Devices MaxDevID=\"1002\">\n"
-    "\t\t<Device id=\"10\" type=\"65538\" name=\"Gate\" manufacturer=\"Acme\" model=\"M1\" ip=\"192.0.2.10\" port=\"8000\" user=\"admin\" password=\"pw\" desc=\"d\" status=\"1\" logintype=\"lt\" regid=\"r\" proxyport=\"9000\" unitnum=\"2\" deviceCN=\"CN\" deviceSN=\"SN\" deviceIp=\"198.51.100.1\" devicePort=\"37777\" devMaintainer=\"Dee\" devMaintainerPh=\"7\" deviceLocation=\"Gate A\" deviceLocPliceStation=\"PS\" baudRate=\"9600\" comCode=\"C1\" VideoType=\"1\" shopName=\"S\" address=\"A\" firstOwner=\"O\" firstPosition=\"P\" firstPhone=\"F\" firstTel=\"T\" serviceType=\"3\" ownerGroup=\"G\" belong=\"B\" role=\"2\" rights=\"101\">\n"
+    "\t\t<Device id=\"10\" type=\"65538\" name=\"Gate\" manufacturer=\"Acme\" model=\"M1\" ip=\"192.0.2.10\" "
+    "port=\"8000\" user=\"admin\" password=\"pw\" desc=\"d\" status=\"1\" logintype=\"lt\" regid=\"r\" "
+    "proxyport=\"9000\" unitnum=\"2\" deviceCN=\"CN\" deviceSN=\"SN\" deviceIp=\"198.51.100.1\" devicePort=\"37777\" "
+    "devMaintainer=\"Dee\" devMaintainerPh=\"7\" deviceLocation=\"Gate A\" deviceLocPliceStation=\"PS\" "
+    "baudRate=\"9600\" comCode=\"C1\" VideoType=\"1\" shopName=\"S\" address=\"A\" firstOwner=\"O\" "
+    "firstPosition=\"P\" firstPhone=\"F\" firstTel=\"T\" serviceType=\"3\" ownerGroup=\"G\" belong=\"B\" role=\"2\" "
+    "rights=\"101\">\n"
     "\t\t\t<UnitNodes index=\"0\" channelnum=\"4\" streamType=\"1\" subType=\"1\" type=\"1\" zeroChnEncode=\"1\">\n"
-    "\t\t\t\t<Channel id=\"10$1$0$2\" name=\"Lobby\" desc=\"\" status=\"1\" channelType=\"1\" channelSN=\"\" rights=\"11\" cmsXmlExt=\"YT--\" cameraType=\"3\" CtrlId=\"\" latitude=\"1.5\" longitude=\"2.5\" viewDomain=\"\" cameraFunctions=\"\" multicastIp=\"\" multicastPort=\"0\" NvrChnlIp=\"\" channelRemoteType=\"0\" subMulticastIp=\"\" subMulticastPort=\"0\" />\n"
-    "\t\t\t\t<Channel id=\"10$1$0$3\" name=\"Plate\" desc=\"\" status=\"0\" channelType=\"3\" channelSN=\"\" rights=\"0\" cameraType=\"\" CtrlId=\"\" latitude=\"\" longitude=\"\" viewDomain=\"\" cameraFunctions=\"\" multicastIp=\"\" multicastPort=\"0\" NvrChnlIp=\"\" channelRemoteType=\"0\" subMulticastIp=\"\" subMulticastPort=\"0\" />\n"
-    "\t\t\t\t<Channel id=\"10$1$0$3\" name=\"Plate\" desc=\"\" status=\"0\" channelType=\"3\" channelSN=\"\" rights=\"0\" cameraType=\"\" CtrlId=\"\" latitude=\"\" longitude=\"\" viewDomain=\"\" cameraFunctions=\"\" multicastIp=\"\" multicastPort=\"0\" NvrChnlIp=\"\" channelRemoteType=\"0\" subMulticastIp=\"\" subMulticastPort=\"0\" direct=\"N\" record_location=\"L\" linkChl1=\"a\" linkChl2=\"b\" linkChl3=\"c\" linkChl4=\"d\" />\n"
+    "\t\t\t\t<Channel id=\"10$1$0$2\" name=\"Lobby\" desc=\"\" status=\"1\" channelType=\"1\" channelSN=\"\" "
+    "rights=\"11\" cmsXmlExt=\"YT--\" cameraType=\"3\" CtrlId=\"\" latitude=\"1.5\" longitude=\"2.5\" viewDomain=\"\" "
+    "cameraFunctions=\"\" multicastIp=\"\" multicastPort=\"0\" NvrChnlIp=\"\" channelRemoteType=\"0\" "
+    "subMulticastIp=\"\" subMulticastPort=\"0\" />\n"
+    "\t\t\t\t<Channel id=\"10$1$0$3\" name=\"Plate\" desc=\"\" status=\"0\" channelType=\"3\" channelSN=\"\" "
+    "rights=\"0\" cameraType=\"\" CtrlId=\"\" latitude=\"\" longitude=\"\" viewDomain=\"\" cameraFunctions=\"\" "
+    "multicastIp=\"\" multicastPort=\"0\" NvrChnlIp=\"\" channelRemoteType=\"0\" subMulticastIp=\"\" "
+    "subMulticastPort=\"0\" />\n"
+    "\t\t\t\t<Channel id=\"10$1$0$3\" name=\"Plate\" desc=\"\" status=\"0\" channelType=\"3\" channelSN=\"\" "
+    "rights=\"0\" cameraType=\"\" CtrlId=\"\" latitude=\"\" longitude=\"\" viewDomain=\"\" cameraFunctions=\"\" "
+    "multicastIp=\"\" multicastPort=\"0\" NvrChnlIp=\"\" channelRemoteType=\"0\" subMulticastIp=\"\" "
+    "subMulticastPort=\"0\" direct=\"N\" record_location=\"L\" linkChl1=\"a\" linkChl2=\"b\" linkChl3=\"c\" "
+    "linkChl4=\"d\" />\n"
     "\t\t\t</UnitNodes>\n"
     "\t\t\t<UnitNodes index=\"0\" channelnum=\"1\" streamType=\"-1\" type=\"3\">\n"
-    "\t\t\t\t<Channel id=\"10$3$0$1\" name=\"Smoke\" desc=\"\" status=\"0\" channelType=\"0\" channelSN=\"\" rights=\"0\" alarmType=\"2\" alarmLevel=\"3\" />\n"
+    "\t\t\t\t<Channel id=\"10$3$0$1\" name=\"Smoke\" desc=\"\" status=\"0\" channelType=\"0\" channelSN=\"\" "
+    "rights=\"0\" alarmType=\"2\" alarmLevel=\"3\" />\n"
     "\t\t\t</UnitNodes>\n"
     "\t\t\t<UnitNodes index=\"0\" channelnum=\"1\" streamType=\"-1\" type=\"6\" subType=\"3\">\n"
-    "\t\t\t\t<Channel id=\"10$6$0$1\" name=\"\" desc=\"\" status=\"0\" channelType=\"0\" channelSN=\"\" rights=\"0\" />\n"
+    "\t\t\t\t<Channel id=\"10$6$0$1\" name=\"\" desc=\"\" status=\"0\" channelType=\"0\" channelSN=\"\" rights=\"0\" "
+    "/>\n"
     "\t\t\t</UnitNodes>\n"
-    "\t\t\t<UnitNodes index=\"1\" channelnum=\"-1\" streamType=\"-1\" type=\"10\" dynType=\"4\" name=\"n\" code=\"c\" desc=\"d\">\n"
-    "\t\t\t\t<Channel id=\"10$10$1$1\" name=\"\" desc=\"\" status=\"0\" channelType=\"0\" channelSN=\"\" rights=\"0\" code=\"k\" latitude=\"\" mapID=\"m\" longitude=\"\" />\n"
+    "\t\t\t<UnitNodes index=\"1\" channelnum=\"-1\" streamType=\"-1\" type=\"10\" dynType=\"4\" name=\"n\" code=\"c\" "
+    "desc=\"d\">\n"
+    "\t\t\t\t<Channel id=\"10$10$1$1\" name=\"\" desc=\"\" status=\"0\" channelType=\"0\" channelSN=\"\" rights=\"0\" "
+    "code=\"k\" latitude=\"\" mapID=\"m\" longitude=\"\" />\n"
     "\t\t\t</UnitNodes>\n"
     "\t\t</Device>\n"
     "\t</Devices>\n"
@@ -114,7 +136,7 @@ TEST(DocumentText, LoadFileReadsOnlyTheFirstTree)
     EXPECT_EQ(2, p.GetDepChildCount("001", 0));
     DeviceInfo d;
     EXPECT_EQ(0, p.GetDeviceInfo(&d, "9"));
-    EXPECT_EQ(6u, d.rights);  // ChannelRight is read
+    EXPECT_EQ(6u, d.rights); // ChannelRight is read
     std::remove(in.c_str());
 }
 
@@ -192,7 +214,7 @@ TEST(DocumentLoad, MalformedAndEmpty)
     ASSERT_EQ(0, Load(p, fixture::kOrgDoc));
     const std::string before = Save(p);
     const char* bad[] = {
-        "<Organization><Department coding=\"001\" name=\"lost\">",  // not closed
+        "<Organization><Department coding=\"001\" name=\"lost\">", // not closed
         "<Organization><Devices><Device id=\"1\"></Devices></Organization>",
         "<Organization a=\"1\" a=\"2\"></Organization x>",
         "",
@@ -226,17 +248,18 @@ TEST(DocumentLoad, LoadingTwiceChangesNothing)
 
 TEST(DocumentLoad, FirstTreeRootSelection)
 {
-    const char* doc002 = "<Organization><Department coding=\"002\" name=\"x\"><Device id=\"5\"/></Department></Organization>";
+    const char* doc002 =
+        "<Organization><Department coding=\"002\" name=\"x\"><Device id=\"5\"/></Department></Organization>";
     const char* doc001002 = "<Organization><Department coding=\"001002\" name=\"Sub\"><Device id=\"5\"/>"
                             "<Department coding=\"001002001\" name=\"Leaf\"/></Department></Organization>";
     {
         DGroupParser p;
         EXPECT_EQ(0, Load(p, doc002));
         EXPECT_EQ(0, p.GetDevIdCount());
-        EXPECT_EQ(0, Load(p, doc001002));  // no department 001002 yet: nothing read
+        EXPECT_EQ(0, Load(p, doc001002)); // no department 001002 yet: nothing read
         EXPECT_EQ(0, p.GetDevIdCount());
         EXPECT_EQ(1, p.AddDepChild("001", 0, "001002"));
-        EXPECT_EQ(0, Load(p, doc001002));  // now it names a department of the tree
+        EXPECT_EQ(0, Load(p, doc001002)); // now it names a department of the tree
         DepInfo d;
         EXPECT_EQ(0, p.GetDepInfo("001002", d));
         EXPECT_EQ("Sub", d.name.str());
@@ -244,7 +267,7 @@ TEST(DocumentLoad, FirstTreeRootSelection)
         EXPECT_EQ(1, p.GetDevIdCount());
     }
     {
-        DGroupParser p;  // forceRoot files the whole subtree under the root
+        DGroupParser p; // forceRoot files the whole subtree under the root
         EXPECT_EQ(0, Load(p, doc001002, 1));
         DepInfo d;
         EXPECT_EQ(0, p.GetRootDepInfo(d));
@@ -254,7 +277,7 @@ TEST(DocumentLoad, FirstTreeRootSelection)
         EXPECT_EQ(1, p.GetDevIdCount());
     }
     {
-        DGroupParser p;  // the root is filled whatever its name
+        DGroupParser p; // the root is filled whatever its name
         EXPECT_EQ(0, Load(p, "<Organization><Department coding=\"001\" name=\"Any\"/></Organization>"));
         DepInfo d;
         p.GetRootDepInfo(d);
@@ -265,7 +288,9 @@ TEST(DocumentLoad, FirstTreeRootSelection)
 TEST(DocumentLoad, SecondTreeFlagAndRoots)
 {
     DGroupParser p;
-    ASSERT_EQ(0, Load(p, "<Organization><Department coding=\"001\"/><Department coding=\"777\" name=\"Two\"/></Organization>"));
+    ASSERT_EQ(
+        0,
+        Load(p, "<Organization><Department coding=\"001\"/><Department coding=\"777\" name=\"Two\"/></Organization>"));
     EXPECT_TRUE(p.IsSecondTreeLoaded());
     DepInfo d;
     p.GetRootDepInfo2(d);
@@ -273,19 +298,29 @@ TEST(DocumentLoad, SecondTreeFlagAndRoots)
     EXPECT_EQ("Two", d.name.str());
 
     // A one-department document now updates both trees.
-    ASSERT_EQ(0, Load(p, "<Organization><Department coding=\"001\" name=\"Both\"><Device id=\"4\"/></Department></Organization>"));
+    ASSERT_EQ(
+        0,
+        Load(p,
+             "<Organization><Department coding=\"001\" name=\"Both\"><Device id=\"4\"/></Department></Organization>"));
     p.GetRootDepInfo(d);
     EXPECT_EQ("Both", d.name.str());
-    EXPECT_EQ(0, p.GetDepInfo2("001", d));  // the three-character code selected the second root
+    EXPECT_EQ(0, p.GetDepInfo2("001", d)); // the three-character code selected the second root
     EXPECT_EQ("Both", d.name.str());
     EXPECT_EQ(1, p.GetDepChildCount2("001", 1));
 
     // A six-character code is read into the second tree's department of that code, or skipped.
     ASSERT_EQ(1, p.AddDep2("001005", "001"));
-    ASSERT_EQ(0, Load(p, "<Organization><Department coding=\"001\"/><Department coding=\"001005\" name=\"Found\"/></Organization>"));
+    ASSERT_EQ(
+        0,
+        Load(
+            p,
+            "<Organization><Department coding=\"001\"/><Department coding=\"001005\" name=\"Found\"/></Organization>"));
     EXPECT_EQ(0, p.GetDepInfo2("001005", d));
     EXPECT_EQ("Found", d.name.str());
-    ASSERT_EQ(0, Load(p, "<Organization><Department coding=\"001\"/><Department coding=\"001006\" name=\"Lost\"/></Organization>"));
+    ASSERT_EQ(
+        0,
+        Load(p,
+             "<Organization><Department coding=\"001\"/><Department coding=\"001006\" name=\"Lost\"/></Organization>"));
     EXPECT_EQ(-1, p.GetDepInfo2("001006", d));
 
     p.Clear();
@@ -323,16 +358,16 @@ TEST(DocumentLoad, DepartmentMembersAndOrder)
                       "</Department></Organization>";
     ASSERT_EQ(0, Load(p, doc));
     EXPECT_EQ(2, p.GetDepChildCount("001", 1));
-    EXPECT_EQ(3, p.GetDepChildCount("001", 0));  // "", 001001, 001002
+    EXPECT_EQ(3, p.GetDepChildCount("001", 0)); // "", 001001, 001002
     std::string order;
     for (int i = 0; i < 3; ++i) {
         DepInfo d;
         p.GetSubDepInfoInOrder("001", i, d);
         order += d.name.str() + ",";
     }
-    EXPECT_EQ("a,b2,nocode,", order);  // 001002 moved to the end when read again, then the codeless one
+    EXPECT_EQ("a,b2,nocode,", order); // 001002 moved to the end when read again, then the codeless one
     DepInfo first;
-    p.GetSubDepInfo("001", 0, first);  // stored under the empty code, its node keeps "001"
+    p.GetSubDepInfo("001", 0, first); // stored under the empty code, its node keeps "001"
     EXPECT_EQ("001", first.code.str());
     EXPECT_EQ("nocode", first.name.str());
 }
@@ -340,13 +375,18 @@ TEST(DocumentLoad, DepartmentMembersAndOrder)
 TEST(DocumentLoad, ChannelRightEntries)
 {
     DGroupParser p;
-    ASSERT_EQ(0, Load(p, "<Organization><Devices><Device id=\"d\"><UnitNodes type=\"1\"><Channel id=\"d$1$0$1\" channelType=\"1\" rights=\"1\"/>"
-                          "</UnitNodes></Device></Devices>"
-                          "<ChannelRight><R id=\"d$1$0$1\" right=\"\"/><R id=\"d\"/><R id=\"new\" /></ChannelRight></Organization>"));
+    ASSERT_EQ(
+        0,
+        Load(
+            p,
+            "<Organization><Devices><Device id=\"d\"><UnitNodes type=\"1\"><Channel id=\"d$1$0$1\" channelType=\"1\" "
+            "rights=\"1\"/>"
+            "</UnitNodes></Device></Devices>"
+            "<ChannelRight><R id=\"d$1$0$1\" right=\"\"/><R id=\"d\"/><R id=\"new\" /></ChannelRight></Organization>"));
     EncChannelInfo c;
     ASSERT_EQ(0, p.GetChnlInfo(&c, "d$1$0$1"));
-    EXPECT_EQ(0u, c.rights);  // empty "right": mask 0
-    EXPECT_TRUE(p.IsExist("new", 1));  // a device entry creates the device
+    EXPECT_EQ(0u, c.rights);          // empty "right": mask 0
+    EXPECT_TRUE(p.IsExist("new", 1)); // a device entry creates the device
     DeviceInfo d;
     p.GetDeviceInfo(&d, "new");
     EXPECT_EQ(0u, d.rights);
@@ -370,6 +410,6 @@ TEST(DocumentLoad, DeepNestingIsCutNotFatal)
     EXPECT_EQ(0, p.GetDepInfo("d0", d));
     EXPECT_EQ(0, p.GetDepInfo("d200", d));
     EXPECT_EQ(-1, p.GetDepInfo("d5000", d));
-    EXPECT_EQ(1, p.GetDevIdCount());  // "top"; "deep" sits below the cut
+    EXPECT_EQ(1, p.GetDevIdCount()); // "top"; "deep" sits below the cut
     EXPECT_FALSE(Save(p).empty());
 }

@@ -10,21 +10,20 @@
 
 namespace {
 
-const char* kFavorites =
-    "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n"
-    "<history>\n"
-    "  <favorite name=\"Cams\" xmltype=\"1\" id=\"f1\">\n"
-    "    <favorite name=\"Gate\" xmltype=\"2\" id=\"10$1$0$2\" favtype=\"3\" chlnum=\"2\"/>\n"
-    "    <favorite name=\"Inner\" xmltype=\"5\">\n"
-    "      <favorite name=\"kept\" xmltype=\"2\" id=\"k\" favtype=\"1\" chlnum=\"1\"/>\n"
-    "      <favorite name=\"broken\" xmltype=\"2\" id=\"x\" favtype=\"1\"/>\n"
-    "      <favorite name=\"after\" xmltype=\"2\" id=\"y\" favtype=\"1\" chlnum=\"1\"/>\n"
-    "    </favorite>\n"
-    "    <favorite name=\"sibling\" xmltype=\"2\" id=\"z\" favtype=\"0\" chlnum=\"0\"/>\n"
-    "  </favorite>\n"
-    "  <other name=\"ignored\" xmltype=\"1\"/>\n"
-    "  <favorite name=\"Top\" xmltype=\"2\" id=\"20$1$0$1\" favtype=\"4\" chlnum=\"1\"/>\n"
-    "</history>\n";
+const char* kFavorites = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n"
+                         "<history>\n"
+                         "  <favorite name=\"Cams\" xmltype=\"1\" id=\"f1\">\n"
+                         "    <favorite name=\"Gate\" xmltype=\"2\" id=\"10$1$0$2\" favtype=\"3\" chlnum=\"2\"/>\n"
+                         "    <favorite name=\"Inner\" xmltype=\"5\">\n"
+                         "      <favorite name=\"kept\" xmltype=\"2\" id=\"k\" favtype=\"1\" chlnum=\"1\"/>\n"
+                         "      <favorite name=\"broken\" xmltype=\"2\" id=\"x\" favtype=\"1\"/>\n"
+                         "      <favorite name=\"after\" xmltype=\"2\" id=\"y\" favtype=\"1\" chlnum=\"1\"/>\n"
+                         "    </favorite>\n"
+                         "    <favorite name=\"sibling\" xmltype=\"2\" id=\"z\" favtype=\"0\" chlnum=\"0\"/>\n"
+                         "  </favorite>\n"
+                         "  <other name=\"ignored\" xmltype=\"1\"/>\n"
+                         "  <favorite name=\"Top\" xmltype=\"2\" id=\"20$1$0$1\" favtype=\"4\" chlnum=\"1\"/>\n"
+                         "</history>\n";
 
 std::string Print(XMLHistoryDoc& doc)
 {
@@ -70,7 +69,7 @@ TEST(Favorites, ReadsTreeAndStopsOnlyTheBrokenFolder)
     XMLDirectory* dir = static_cast<XMLDirectory*>(cams);
     EXPECT_EQ("Gate,Inner,sibling,", Names(dir));
     XMLDirectory* inner = dir->FindDir("Inner");
-    EXPECT_EQ(nullptr, inner);  // xmltype 5 is read as a folder but FindDir asks for xmltype 1
+    EXPECT_EQ(nullptr, inner); // xmltype 5 is read as a folder but FindDir asks for xmltype 1
     dir->GetFirstChild();
     inner = static_cast<XMLDirectory*>(dir->GetNextChild());
     EXPECT_EQ(5, inner->GetXmlType());
@@ -119,20 +118,28 @@ TEST(Favorites, EmptyDocuments)
 
 TEST(Favorites, Errors)
 {
-    struct Row { const char* text; int code; const char* error; int itemsLeft; } rows[] = {
+    struct Row {
+        const char* text;
+        int code;
+        const char* error;
+        int itemsLeft;
+    } rows[] = {
         {"<history><favorite name=\"a\" xmltype=\"2\" id=\"c\" favtype=\"1\" chlnum=\"1\"/>"
-         "<favorite name=\"b\" xmltype=\"2\" id=\"d\" favtype=\"1\"/></history>", -202, "Not Found Attribute=[chlnum]", 1},
+         "<favorite name=\"b\" xmltype=\"2\" id=\"d\" favtype=\"1\"/></history>",
+         -202, "Not Found Attribute=[chlnum]", 1},
         {"<history><favorite name=\"a\"/></history>", -202, "Not Found Attribute=[xmltype]", 0},
         {"<history><favorite xmltype=\"1\"/></history>", -202, "Not Found Attribute=[name]", 0},
-        {"<history><favorite name=\"a\" xmltype=\"2\" id=\"c\" chlnum=\"1\"/></history>", -202, "Not Found Attribute=[favtype]", 0},
-        {"<history><favorite name=\"a\" xmltype=\"2\" favtype=\"1\" chlnum=\"1\"/></history>", -202, "Not Found Attribute=[id]", 0},
+        {"<history><favorite name=\"a\" xmltype=\"2\" id=\"c\" chlnum=\"1\"/></history>", -202,
+         "Not Found Attribute=[favtype]", 0},
+        {"<history><favorite name=\"a\" xmltype=\"2\" favtype=\"1\" chlnum=\"1\"/></history>", -202,
+         "Not Found Attribute=[id]", 0},
         {"<other/>", -201, "Not Found Root Node", 0},
         {"<history><favorite", -102, "Document Parse Data Failed, Maybe Invalid XML Format", 0},
         {"", -102, "Document Parse Data Failed, Maybe Invalid XML Format", 0},
     };
     for (const Row& r : rows) {
         XMLHistoryDoc doc;
-        doc.AddDirectory("old", 1, "o");  // every parse starts empty
+        doc.AddDirectory("old", 1, "o"); // every parse starts empty
         EXPECT_EQ(r.code, doc.ParseString(r.text)) << r.text;
         EXPECT_STREQ(r.error, doc.GetLastErrorText()) << r.text;
         int n = 0;
@@ -180,8 +187,8 @@ TEST(Favorites, ListOperations)
     XMLFavorite* f2 = doc.AddFavorite("G", 2, "ch", 0, 0);
     EXPECT_EQ(nullptr, doc.AddDirectory(nullptr, 1, "x"));
     EXPECT_EQ(nullptr, doc.AddFavorite(nullptr, 2, "x", 0, 0));
-    EXPECT_EQ(a2, doc.FindDir("A"));   // the later folder
-    EXPECT_EQ(f1, doc.FindFav("ch"));  // the earlier favourite
+    EXPECT_EQ(a2, doc.FindDir("A"));  // the later folder
+    EXPECT_EQ(f1, doc.FindFav("ch")); // the earlier favourite
     EXPECT_TRUE(doc.IsDirExist("A"));
     EXPECT_FALSE(doc.IsDirExist("F"));
     EXPECT_TRUE(doc.IsFavExist("ch"));
@@ -212,9 +219,9 @@ TEST(Favorites, ListOperations)
     XMLFavorite* extra = new XMLFavorite("E", 2, "e", 0, 0);
     extra->addRef();
     extra->SetParent(holder);
-    EXPECT_EQ(-1, doc.InsertAfter(extra, f1));  // f1 was removed
+    EXPECT_EQ(-1, doc.InsertAfter(extra, f1)); // f1 was removed
     EXPECT_EQ(0, doc.InsertAfter(extra, f2));
-    EXPECT_EQ(-1, doc.InsertAfter(extra, f2));  // already listed
+    EXPECT_EQ(-1, doc.InsertAfter(extra, f2)); // already listed
     EXPECT_EQ(holder, extra->GetParent());
     EXPECT_EQ(f2, doc.GetFirst());
     EXPECT_EQ(extra, doc.GetNext());
@@ -235,7 +242,7 @@ TEST(Favorites, FieldWidths)
     // A cut never splits a UTF-8 character.
     std::string wide;
     for (int i = 0; i < 100; ++i)
-        wide += "\xe4\xb8\xad";  // three bytes each
+        wide += "\xe4\xb8\xad"; // three bytes each
     XMLDirectory* w = doc.AddDirectory(wide.c_str(), 1, nullptr);
     EXPECT_EQ(255u, w->GetName().size());
     XMLDirectory* w2 = doc.AddDirectory(("x" + wide).c_str(), 1, nullptr);

@@ -14,18 +14,23 @@ using namespace Zqo;
 
 TEST(ChnlIdField, Table)
 {
-    struct Row { const char* id; int n; bool ok; int value; } rows[] = {
+    struct Row {
+        const char* id;
+        int n;
+        bool ok;
+        int value;
+    } rows[] = {
         {"1000001$1$0$12", 1, true, 12},
         {"1000001$1$0$12", 2, true, 0},
         {"1000001$1$0$12", 3, true, 1},
         {"1000001$1$0$12", 4, true, 1000001},
         {"1000001$1$0$12", 5, false, 0},
         {"X$Y$A$1$2$3", 3, true, 1},
-        {"X$Y$A$1$2$3", 4, true, 0},      // "A": no digits
-        {"d$ 7x$-2$+3", 1, true, 3},      // sign and blanks follow atoi rules
+        {"X$Y$A$1$2$3", 4, true, 0}, // "A": no digits
+        {"d$ 7x$-2$+3", 1, true, 3}, // sign and blanks follow atoi rules
         {"d$ 7x$-2$+3", 2, true, -2},
         {"d$ 7x$-2$+3", 3, true, 7},
-        {"d$1$0$", 1, true, 0},           // empty field
+        {"d$1$0$", 1, true, 0}, // empty field
         {"d$1$0$99999999999", 1, true, INT_MAX},
         {"12", 1, true, 12},
         {"12", 2, false, 0},
@@ -43,10 +48,14 @@ TEST(ChnlIdField, Table)
 
 TEST(DevIdOfChnlId, Table)
 {
-    struct Row { const char* id; bool ok; const char* dev; } rows[] = {
+    struct Row {
+        const char* id;
+        bool ok;
+        const char* dev;
+    } rows[] = {
         {"A$B$C$D", true, "A"},
         {"X$Y$A$B$C", true, "X$Y"},
-        {"A$B$C", true, "A"},             // exactly two '$': the first field
+        {"A$B$C", true, "A"}, // exactly two '$': the first field
         {"A$B", false, ""},
         {"A", false, ""},
         {"", false, ""},
@@ -76,7 +85,7 @@ TEST(DevIdOfChnlId, BufferLimit)
 
     size = sizeof(buf);
     EXPECT_FALSE(GetDevIdFromChnlId(buf, size, (dev48 + "$1$0$1").c_str()));
-    EXPECT_EQ(48, size);  // the length it would need
+    EXPECT_EQ(48, size); // the length it would need
 
     std::string_view part;
     EXPECT_TRUE(DevIdOfChnlId(dev47 + "$1$0$1", part));
@@ -91,20 +100,25 @@ TEST(MakeChnlId, Form)
 
 TEST(NodeIdOrder, Table)
 {
-    struct Row { const char* a; const char* b; int order; } rows[] = {  // -1: a first, 1: b first, 0: equivalent
+    struct Row {
+        const char* a;
+        const char* b;
+        int order;
+    } rows[] = {
+        // -1: a first, 1: b first, 0: equivalent
         {"9", "10", -1},
         {"99", "100", -1},
         {"abc", "abd", -1},
-        {"abc", "abcd", -1},               // shorter leading run first
+        {"abc", "abcd", -1}, // shorter leading run first
         {"12$1$0$2", "12$1$0$10", -1},
         {"12$2$0$0", "12$1$5$9", 1},
         {"x$1$0", "x$1$0$4", 0},
         {"x", "x", 0},
-        {"B", "a", -1},                     // bytes: upper case before lower case
-        {"a-b", "a_b", -1},                 // '-' (0x2d) before '_' (0x5f), both in the run
-        {"d@2", "d@10", -1},                // numbers after '@'
+        {"B", "a", -1},      // bytes: upper case before lower case
+        {"a-b", "a_b", -1},  // '-' (0x2d) before '_' (0x5f), both in the run
+        {"d@2", "d@10", -1}, // numbers after '@'
         {"d@5$1$0$1", "d@5$1$0$0", 1},
-        {"d@1", "d", 1},                    // '@' value against none (0)
+        {"d@1", "d", 1}, // '@' value against none (0)
         {"d@0", "d@0@0", 0},
         {"dev.1$1$0$1", "dev.1$1$0$2", -1}, // '.' ends the run; then '$' numbers
         {"", "0", -1},
@@ -129,18 +143,26 @@ TEST(NodeIdOrder, ManyAtSignsStayBounded)
 
 TEST(DeviceTypeCodes, Table)
 {
-    struct ToCode { int devType; int code; } toCode[] = {
-        {0, 65536}, {19, 65555}, {20, 0}, {205, 131077}, {207, 0}, {600, 196608}, {102, 262146},
-        {514, 327694}, {303, 393219}, {400, 0}, {702, 524290}, {804, 589828}, {903, 655363}, {1000, 0},
-        {1102, 851970}, {1204, 917508}, {1302, 983042}, {1402, 1048578}, {1603, 1114115}, {1502, 1179650},
-        {1702, 1245186}, {1802, 1310722}, {1904, 1376260}, {2002, 1441794}, {2103, 1507331}, {2104, 0}, {-1, 0},
+    struct ToCode {
+        int devType;
+        int code;
+    } toCode[] = {
+        {0, 65536},      {19, 65555},     {20, 0},         {205, 131077},   {207, 0},        {600, 196608},
+        {102, 262146},   {514, 327694},   {303, 393219},   {400, 0},        {702, 524290},   {804, 589828},
+        {903, 655363},   {1000, 0},       {1102, 851970},  {1204, 917508},  {1302, 983042},  {1402, 1048578},
+        {1603, 1114115}, {1502, 1179650}, {1702, 1245186}, {1802, 1310722}, {1904, 1376260}, {2002, 1441794},
+        {2103, 1507331}, {2104, 0},       {-1, 0},
     };
     for (const ToCode& r : toCode)
         EXPECT_EQ(r.code, DevTypeToTypeCode(r.devType)) << r.devType;
 
-    struct ToType { const char* code; int devType; } toType[] = {
-        {"131077", 205}, {"720896", 1}, {"458752", 400}, {"65576", 40}, {"786432", 1000}, {"1114112", 1600},
-        {"1179648", 1500}, {"0", 1}, {"", 1}, {"abc", 1}, {"1572864", 1}, {"-1", 1}, {" 65537x", 1},
+    struct ToType {
+        const char* code;
+        int devType;
+    } toType[] = {
+        {"131077", 205},   {"720896", 1},     {"458752", 400}, {"65576", 40}, {"786432", 1000},
+        {"1114112", 1600}, {"1179648", 1500}, {"0", 1},        {"", 1},       {"abc", 1},
+        {"1572864", 1},    {"-1", 1},         {" 65537x", 1},
     };
     for (const ToType& r : toType)
         EXPECT_EQ(r.devType, TypeCodeToDevType(r.code)) << r.code;
@@ -149,10 +171,18 @@ TEST(DeviceTypeCodes, Table)
 
 TEST(RightsText, Table)
 {
-    struct Row { const char* text; uint64_t mask; } rows[] = {
-        {"101", 5}, {"", 0}, {"0", 0}, {"12", 1}, {"x1", 0}, {" 1", 0},
+    struct Row {
+        const char* text;
+        uint64_t mask;
+    } rows[] = {
+        {"101", 5},
+        {"", 0},
+        {"0", 0},
+        {"12", 1},
+        {"x1", 0},
+        {" 1", 0},
         {"1111111111111111111111111111111111111111111111111111111111111111", ~uint64_t(0)},
-        {"10000000000000000000000000000000000000000000000000000000000000000", ~uint64_t(0)},  // 65 digits
+        {"10000000000000000000000000000000000000000000000000000000000000000", ~uint64_t(0)}, // 65 digits
         {"1000000000000000000000000000000000000000000000000000000000000000", uint64_t(1) << 63},
     };
     for (const Row& r : rows)
@@ -166,7 +196,7 @@ TEST(RightsText, SignWidenedRightCode)
 {
     ZqoRights r;
     r.SetMask(uint64_t(1) << 40);
-    EXPECT_TRUE(r.HasRight(static_cast<int32_t>(0x80000000u)));  // bit 31 set: the upper half too
+    EXPECT_TRUE(r.HasRight(static_cast<int32_t>(0x80000000u))); // bit 31 set: the upper half too
     EXPECT_FALSE(r.HasRight(0x40000000));
     r.SetMask(4);
     EXPECT_TRUE(r.HasRight(4));
@@ -181,8 +211,8 @@ TEST(ExtCodec, DashIsTheSixtyThirdDigit)
     EXPECT_EQ("+w==", ExtEncode("\xfb"));
     EXPECT_EQ("aGVsbG8=", ExtEncode("hello"));
     EXPECT_EQ("hello", ExtDecode("aGVsbG8="));
-    EXPECT_EQ("", ExtDecode("aGVsb"));    // length not a multiple of four
-    EXPECT_EQ("", ExtDecode("YT//"));     // '/' is not a digit here
+    EXPECT_EQ("", ExtDecode("aGVsb")); // length not a multiple of four
+    EXPECT_EQ("", ExtDecode("YT//"));  // '/' is not a digit here
     EXPECT_EQ("", ExtDecode("Y*=="));
     EXPECT_EQ("", ExtDecode(""));
 }

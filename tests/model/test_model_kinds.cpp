@@ -82,11 +82,13 @@ TEST(NodeKinds, EncoderChannelCopies)
                       R"(multicastIp="239.0.0.1" multicastPort="5000" NvrChnlIp="192.0.2.1" channelRemoteType="1" )"
                       R"(subMulticastIp="239.0.0.2" subMulticastPort="6000")";
     EXPECT_EQ(Copied(enc), CopyWritten<ZqoEncChnl>(Chnl(enc).c_str()));
-    std::string bay = std::string(enc) + R"( direct="N" record_location="L" linkChl1="a" linkChl2="b" linkChl3="c" linkChl4="d")";
+    std::string bay =
+        std::string(enc) + R"( direct="N" record_location="L" linkChl1="a" linkChl2="b" linkChl3="c" linkChl4="d")";
     EXPECT_EQ(Copied(bay.c_str()), CopyWritten<ZqoBayEncChnl>(Chnl(bay.c_str()).c_str()));
-    std::string remote = std::string(enc) +
-                         R"( remoteName="far" remoteIP="203.0.113.5" remotePort="554" remoteUser="ru" remotePassword="rp" )"
-                         R"(remoteChnlNum="2" remoteProtocol="1" remoteDefinition="2" remoteVideoChnl="3" remoteAudioChnl="4")";
+    std::string remote =
+        std::string(enc) +
+        R"( remoteName="far" remoteIP="203.0.113.5" remotePort="554" remoteUser="ru" remotePassword="rp" )"
+        R"(remoteChnlNum="2" remoteProtocol="1" remoteDefinition="2" remoteVideoChnl="3" remoteAudioChnl="4")";
     EXPECT_EQ(Copied(remote.c_str()), CopyWritten<ZqoRemoteEncChnl>(Chnl(remote.c_str()).c_str()));
 }
 
@@ -98,7 +100,8 @@ TEST(NodeKinds, UnitCopyTakesTheKindsFields)
         const char* written;
     } cases[] = {
         // The encoder unit copies its sub-type only.
-        {CopyWritten<ZqoEncDevUnit>, R"(<U index="2" channelnum="4" streamType="1" subType="2" zeroChnEncode="1" assosiatedDevCode="A"/>)",
+        {CopyWritten<ZqoEncDevUnit>,
+         R"(<U index="2" channelnum="4" streamType="1" subType="2" zeroChnEncode="1" assosiatedDevCode="A"/>)",
          R"(index="2" channelnum="4" streamType="1" subType="2" type="1" zeroChnEncode="0")"},
         {CopyWritten<ZqoDecDevUnit>, R"(<U index="1" subType="3"/>)",
          R"(index="1" channelnum="-1" streamType="-1" subType="3" type="2")"},
@@ -143,8 +146,9 @@ TEST(NodeKinds, UnitsResetWhatAnElementLacks)
     twice(dec, R"(<U subType="3"/>)", "<U/>");
     EXPECT_EQ(0, dec.SubType());
     ZqoVoiceDevUnit voice;
-    EXPECT_EQ(R"(index="-1" channelnum="-1" streamType="-1" type="8" voiceip="v" voiceport="5" statusport="0" voiceclientip="")",
-              twice(voice, R"(<U voiceip="v" voiceport="5"/>)", "<U/>"));
+    EXPECT_EQ(
+        R"(index="-1" channelnum="-1" streamType="-1" type="8" voiceip="v" voiceport="5" statusport="0" voiceclientip="")",
+        twice(voice, R"(<U voiceip="v" voiceport="5"/>)", "<U/>"));
     ZqoDynDevUnit dyn;
     DynUnitInfo info;
     twice(dyn, R"(<U dynType="3" name="n" code="c" desc="d"/>)", R"(<U name="m"/>)");

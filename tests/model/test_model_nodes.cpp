@@ -43,7 +43,10 @@ int Status(DGroupParser& p)
 
 TEST(DeviceNode, StatusIsFolded)
 {
-    struct Row { const char* attr; int status; } rows[] = {
+    struct Row {
+        const char* attr;
+        int status;
+    } rows[] = {
         {"status=\"1\"", 1}, {"status=\"0\"", 2}, {"status=\"3\"", 2}, {"status=\"x\"", 2}, {"", 0},
     };
     for (const Row& r : rows) {
@@ -68,7 +71,7 @@ TEST(DeviceNode, RightsAndUnwrittenValues)
     EXPECT_EQ("v", d.devVersion.str());
     EXPECT_EQ("c", d.callNumber.str());
     std::string w = WrittenDevice(p);
-    EXPECT_NE(std::string::npos, w.find(" rights=\"101\">"));  // last attribute
+    EXPECT_NE(std::string::npos, w.find(" rights=\"101\">")); // last attribute
     EXPECT_EQ(std::string::npos, w.find("devModel"));
     EXPECT_EQ(std::string::npos, w.find("devVersion"));
     EXPECT_EQ(std::string::npos, w.find("callNumber"));
@@ -94,7 +97,12 @@ TEST(DeviceNode, AbsentAttributesKeepTheirValues)
 
 TEST(DeviceNode, EncoderSubTypeAndZeroChannel)
 {
-    struct Row { const char* attrs; const char* written; int subType; int zero; } rows[] = {
+    struct Row {
+        const char* attrs;
+        const char* written;
+        int subType;
+        int zero;
+    } rows[] = {
         {"subType=\"0\"", "subType=\"0\" type=\"1\" zeroChnEncode=\"0\"", 1, 0},
         {"subType=\"1\" zeroChnEncode=\"1\"", "subType=\"1\" type=\"1\" zeroChnEncode=\"1\"", 2, 1},
         {"subType=\"2\" zeroChnEncode=\"yes\"", "subType=\"2\" type=\"1\" zeroChnEncode=\"0\"", 3, 0},
@@ -115,13 +123,20 @@ TEST(DeviceNode, EncoderSubTypeAndZeroChannel)
 
 TEST(DeviceNode, OutputSubTypes)
 {
-    struct Row { int type; const char* given; int value; const char* written; } rows[] = {
-        {2, "1", 1, "subType=\"1\" type=\"2\""}, {2, "3", 3, "subType=\"3\" type=\"2\""}, {2, "9", 0, "subType=\"1\" type=\"2\""},
-        {6, "2", 2, "type=\"6\" subType=\"2\""}, {6, "", 0, "type=\"6\" subType=\"1\""},
+    struct Row {
+        int type;
+        const char* given;
+        int value;
+        const char* written;
+    } rows[] = {
+        {2, "1", 1, "subType=\"1\" type=\"2\""}, {2, "3", 3, "subType=\"3\" type=\"2\""},
+        {2, "9", 0, "subType=\"1\" type=\"2\""}, {6, "2", 2, "type=\"6\" subType=\"2\""},
+        {6, "", 0, "type=\"6\" subType=\"1\""},
     };
     for (const Row& r : rows) {
         DGroupParser p;
-        std::string unit = "<UnitNodes type=\"" + std::to_string(r.type) + "\" index=\"0\" subType=\"" + r.given + "\"/>";
+        std::string unit =
+            "<UnitNodes type=\"" + std::to_string(r.type) + "\" index=\"0\" subType=\"" + r.given + "\"/>";
         ASSERT_EQ(0, Load(p, DeviceDoc("", unit)));
         int v = -9;
         EXPECT_EQ(0, p.GetUnitSubType("d", 0, v, r.type));
@@ -139,8 +154,8 @@ TEST(DeviceNode, UnitsMergeAndSkip)
                         "<UnitNodes index=\"0\"/>"
                         "<UnitNodes type=\"3\"><Channel id=\"d$3$0$1\"/></UnitNodes>";
     ASSERT_EQ(0, Load(p, DeviceDoc("", units)));
-    EXPECT_EQ(2, p.GetChnlCount("d", 1, 0));     // two elements, one unit
-    EXPECT_EQ(8, p.GetUnitChnlNum("d", 1, 0));   // later attributes win
+    EXPECT_EQ(2, p.GetChnlCount("d", 1, 0));   // two elements, one unit
+    EXPECT_EQ(8, p.GetUnitChnlNum("d", 1, 0)); // later attributes win
     int n = -1;
     p.GetUnitCount("d", 9, n);
     EXPECT_EQ(0, n);
@@ -159,12 +174,18 @@ TEST(DeviceNode, UnitsMergeAndSkip)
 
 TEST(DeviceNode, CheckpointChannelTypeChanges)
 {
-    struct Row { int first, second; int firstList, secondList; } rows[] = {
+    struct Row {
+        int first, second;
+        int firstList, secondList;
+    } rows[] = {
         {3, 3, 1, 1}, {2, 3, 1, 1}, {3, 2, 0, 1}, {3, 1, 1, 1}, {2, 2, 0, 1}, {1, 3, 1, 0},
     };
     for (const Row& r : rows) {
         DGroupParser p;
-        auto doc = [](int t) { return DeviceDoc("", EncUnit("<Channel id=\"d$1$0$1\" name=\"n" + std::to_string(t) + "\" channelType=\"" + std::to_string(t) + "\"/>")); };
+        auto doc = [](int t) {
+            return DeviceDoc("", EncUnit("<Channel id=\"d$1$0$1\" name=\"n" + std::to_string(t) + "\" channelType=\"" +
+                                         std::to_string(t) + "\"/>"));
+        };
         ASSERT_EQ(0, Load(p, doc(r.first)));
         ASSERT_EQ(0, Load(p, doc(r.second)));
         EXPECT_EQ(r.firstList, p.GetChnlCount("d", 1, 0)) << r.first << "->" << r.second;
@@ -176,7 +197,8 @@ TEST(DeviceNode, CheckpointChannelTypeChanges)
 TEST(DeviceNode, DocumentTypeThreeIsTwoObjects)
 {
     DGroupParser p;
-    ASSERT_EQ(0, Load(p, DeviceDoc("", EncUnit("<Channel id=\"d$1$0$1\" name=\"plate\" channelType=\"3\" direct=\"N\"/>"))));
+    ASSERT_EQ(
+        0, Load(p, DeviceDoc("", EncUnit("<Channel id=\"d$1$0$1\" name=\"plate\" channelType=\"3\" direct=\"N\"/>"))));
     // A record updates only the first-list object ...
     BayChannelInfo rec;
     rec.channelType = 3;
@@ -208,13 +230,13 @@ TEST(DeviceNode, RecordTypeThreeIsOneObject)
     rec.direct = "E";
     rec.status = 1;
     ASSERT_EQ(0, p.SetChnlInfo("d", 1, 0, 7, &rec));
-    EXPECT_EQ("d$1$0$7", rec.id.str());  // the record receives the channel id
+    EXPECT_EQ("d$1$0$7", rec.id.str()); // the record receives the channel id
     EXPECT_EQ(1, p.GetChnlCount("d", 1, 0));
     EXPECT_EQ(1, p.GetSecondChnlCount("d", 1));
     ASSERT_EQ(0, p.SetSecondChnlStatus("d$1$0$7", 2));
     int s = 0;
     p.GetChnlStatus("d$1$0$7", s);
-    EXPECT_EQ(2, s);  // the same object in both lists
+    EXPECT_EQ(2, s); // the same object in both lists
     BayChannelInfo back;
     ASSERT_EQ(0, p.GetSecondChnlInfoById("d$1$0$7", &back, sizeof(back)));
     EXPECT_EQ("E", back.direct.str());
@@ -247,26 +269,32 @@ TEST(DeviceNode, SetChnlInfoChecksTheRecordKind)
     DGroupParser p;
     ASSERT_EQ(0, Load(p, DeviceDoc("", EncUnit("<Channel id=\"d$1$0$1\" channelType=\"1\"/>"))));
     DecChannelInfo dec;
-    EXPECT_EQ(-1, p.SetChnlInfo("d", 1, 0, 1, &dec));   // existing encoder unit, decoder record
+    EXPECT_EQ(-1, p.SetChnlInfo("d", 1, 0, 1, &dec)); // existing encoder unit, decoder record
     EXPECT_EQ(-1, p.SetChnlInfo("d", 2, 0, 1, nullptr));
     EXPECT_EQ(-1, p.SetChnlInfo("d", 9, 0, 1, &dec));
     EXPECT_EQ(-1, p.SetChnlInfo("x", 2, 0, 1, &dec));
-    EXPECT_EQ(0, p.SetChnlInfo("d", 2, 3, 1, &dec));     // creates the decoder unit
+    EXPECT_EQ(0, p.SetChnlInfo("d", 2, 3, 1, &dec)); // creates the decoder unit
     EXPECT_EQ(1, p.GetChnlCount("d", 2, 3));
     EncChannelInfo none;
-    none.channelType = 7;                                // no encoder channel kind: nothing stored
+    none.channelType = 7; // no encoder channel kind: nothing stored
     EXPECT_EQ(0, p.SetChnlInfo("d", 1, 0, 5, &none));
     EXPECT_FALSE(p.IsExist("d$1$0$5", 0));
 }
 
 TEST(ChannelNode, CameraTypeConversion)
 {
-    struct Row { const char* text; int value; const char* back; } rows[] = {
+    struct Row {
+        const char* text;
+        int value;
+        const char* back;
+    } rows[] = {
         {"2", 1, "2"}, {"3", 2, "3"}, {"4", 3, "4"}, {"9", 0, "1"}, {"", 0, "1"}, {"1", 0, "1"},
     };
     for (const Row& r : rows) {
         DGroupParser p;
-        ASSERT_EQ(0, Load(p, DeviceDoc("", EncUnit(std::string("<Channel id=\"d$1$0$1\" channelType=\"1\" cameraType=\"") + r.text + "\"/>"))));
+        ASSERT_EQ(0,
+                  Load(p, DeviceDoc("", EncUnit(std::string("<Channel id=\"d$1$0$1\" channelType=\"1\" cameraType=\"") +
+                                                r.text + "\"/>"))));
         EncChannelInfo c;
         ASSERT_EQ(0, p.GetChnlInfo(&c, "d$1$0$1"));
         EXPECT_EQ(r.value, c.cameraType) << r.text;
@@ -293,10 +321,12 @@ TEST(ChannelNode, ExtensionSortAndDynamicValues)
     DynChannelInfo dyn;
     ASSERT_EQ(0, p.GetChnlInfo(&dyn, "d$10$0$1"));
     EXPECT_EQ("m", dyn.mapID.str());
-    ASSERT_EQ(0, Load(p, DeviceDoc("", "<UnitNodes type=\"10\" index=\"0\"><Channel id=\"d$10$0$1\" code=\"c2\"/></UnitNodes>")));
+    ASSERT_EQ(
+        0, Load(p, DeviceDoc("",
+                             "<UnitNodes type=\"10\" index=\"0\"><Channel id=\"d$10$0$1\" code=\"c2\"/></UnitNodes>")));
     ASSERT_EQ(0, p.GetChnlInfo(&dyn, "d$10$0$1"));
     EXPECT_EQ("c2", dyn.code.str());
-    EXPECT_EQ("", dyn.mapID.str());  // read whether present or not
+    EXPECT_EQ("", dyn.mapID.str()); // read whether present or not
     DynUnitInfo u;
     ASSERT_EQ(0, p.GetDynUnitInfo("d", 0, u));
     EXPECT_EQ(0, u.dynType);
@@ -305,7 +335,12 @@ TEST(ChannelNode, ExtensionSortAndDynamicValues)
 TEST(ChannelNode, RecordCopyRules)
 {
     DGroupParser p;
-    ASSERT_EQ(0, Load(p, DeviceDoc("", EncUnit("<Channel id=\"d$1$0$1\" name=\"keep\" channelSN=\"sn\" channelType=\"2\" direct=\"N\"/>"))));
+    ASSERT_EQ(
+        0,
+        Load(p,
+             DeviceDoc(
+                 "",
+                 EncUnit("<Channel id=\"d$1$0$1\" name=\"keep\" channelSN=\"sn\" channelType=\"2\" direct=\"N\"/>"))));
     // A checkpoint channel copied into a record whose type becomes 1 leaves its texts alone.
     BayChannelInfo bay;
     bay.direct = "untouched";
@@ -327,10 +362,11 @@ TEST(ChannelNode, LongDevicePartLeavesRecordDeviceId)
     std::string dev(48, 'x');
     DGroupParser p;
     ASSERT_EQ(0, Load(p, "<Organization><Devices><Device id=\"" + dev + "\">" +
-                             EncUnit("<Channel id=\"" + dev + "$1$0$1\" channelType=\"1\"/>") + "</Device></Devices></Organization>"));
+                             EncUnit("<Channel id=\"" + dev + "$1$0$1\" channelType=\"1\"/>") +
+                             "</Device></Devices></Organization>"));
     EncChannelInfo c;
     c.deviceId = "before";
-    EXPECT_EQ(-1, p.GetChnlInfo(&c, (dev + "$1$0$1").c_str()));  // the store's lookups stop at 47 characters
+    EXPECT_EQ(-1, p.GetChnlInfo(&c, (dev + "$1$0$1").c_str())); // the store's lookups stop at 47 characters
     EXPECT_EQ("before", c.deviceId.str());
     ASSERT_EQ(0, p.GetChnlInfoByPos(dev.c_str(), 1, 0, 0, &c));
     EXPECT_EQ("before", c.deviceId.str());
@@ -346,15 +382,12 @@ TEST(AttrTable, FindsExactNamesWhateverTheHint)
         int index;
         int hintAfter;
     } cases[] = {
-        {"id", 0, 0, 1},     // the hinted name
-        {"idx", 1, 1, 2},
-        {"idx", 0, 1, 2},    // the hint is a prefix of the name
-        {"i", 0, -1, 0},     // the name is a prefix of the hint
-        {"idxx", 1, -1, 1},
-        {"", 0, -1, 0},
-        {"name", 0, 2, 3},   // found past a missed hint
-        {"id", 3, 0, 1},     // hint past the end
-        {"Name", 2, -1, 2},  // names are case-sensitive
+        {"id", 0, 0, 1},                                         // the hinted name
+        {"idx", 1, 1, 2},   {"idx", 0, 1, 2},                    // the hint is a prefix of the name
+        {"i", 0, -1, 0},                                         // the name is a prefix of the hint
+        {"idxx", 1, -1, 1}, {"", 0, -1, 0},   {"name", 0, 2, 3}, // found past a missed hint
+        {"id", 3, 0, 1},                                         // hint past the end
+        {"Name", 2, -1, 2},                                      // names are case-sensitive
     };
     for (const Case& c : cases) {
         int hint = c.hint;

@@ -10,8 +10,14 @@ using namespace Zqo;
 
 namespace {
 
-std::string S(const qbx::DStr& s) { return s.str(); }
-std::string I(int v) { return std::to_string(v); }
+std::string S(const qbx::DStr& s)
+{
+    return s.str();
+}
+std::string I(int v)
+{
+    return std::to_string(v);
+}
 
 std::string Dep(int r, const DepInfo& d)
 {
@@ -31,8 +37,8 @@ DepInfo Untouched()
 std::string Chnl(int r, const ChannelInfo& c)
 {
     std::string s = I(r) + "|" + S(c.id) + "," + S(c.name) + "," + S(c.desc) + "," + S(c.deviceId) + "," +
-                    std::to_string(c.rights) + "," + I(c.channelIndex) + "," + I(c.unitIndex) + "," +
-                    I(c.channelType) + "," + I(c.status) + "," + S(c.channelSN);
+                    std::to_string(c.rights) + "," + I(c.channelIndex) + "," + I(c.unitIndex) + "," + I(c.channelType) +
+                    "," + I(c.status) + "," + S(c.channelSN);
     return s;
 }
 
@@ -62,43 +68,167 @@ TEST_P(Queries, Answer)
 
 const Query kQueries[] = {
     // Departments of the first tree.
-    {"GetDepInfo root", [](DGroupParser& p) { DepInfo d = Untouched(); int r = p.GetDepInfo("001", d); return Dep(r, d); },
+    {"GetDepInfo root",
+     [](DGroupParser& p) {
+         DepInfo d = Untouched();
+         int r = p.GetDepInfo("001", d);
+         return Dep(r, d);
+     },
      "0|001,HQ,1700000000,SN1,top,1,3,4,7"},
-    {"GetDepInfo nested", [](DGroupParser& p) { DepInfo d = Untouched(); int r = p.GetDepInfo("001002", d); return Dep(r, d); },
+    {"GetDepInfo nested",
+     [](DGroupParser& p) {
+         DepInfo d = Untouched();
+         int r = p.GetDepInfo("001002", d);
+         return Dep(r, d);
+     },
      "0|001002,East,1700000100,,,2,1,1,0"},
-    {"GetDepInfo absent", [](DGroupParser& p) { DepInfo d = Untouched(); int r = p.GetDepInfo("009", d); return Dep(r, d); },
+    {"GetDepInfo absent",
+     [](DGroupParser& p) {
+         DepInfo d = Untouched();
+         int r = p.GetDepInfo("009", d);
+         return Dep(r, d);
+     },
      "-1|?,,,,,0,0,0,-5"},
-    {"GetDepInfo of a second-tree code", [](DGroupParser& p) { DepInfo d = Untouched(); int r = p.GetDepInfo("002001", d); return Dep(r, d); },
+    {"GetDepInfo of a second-tree code",
+     [](DGroupParser& p) {
+         DepInfo d = Untouched();
+         int r = p.GetDepInfo("002001", d);
+         return Dep(r, d);
+     },
      "-1|?,,,,,0,0,0,-5"},
-    {"GetRootDepInfo leaves orgExtType", [](DGroupParser& p) { DepInfo d = Untouched(); int r = p.GetRootDepInfo(d); return Dep(r, d); },
+    {"GetRootDepInfo leaves orgExtType",
+     [](DGroupParser& p) {
+         DepInfo d = Untouched();
+         int r = p.GetRootDepInfo(d);
+         return Dep(r, d);
+     },
      "0|001,HQ,1700000000,SN1,top,1,3,4,-5"},
-    {"GetDepModifyTime", [](DGroupParser& p) { qbx::DStr s("?"); int r = p.GetDepModifyTime("001002", s); return I(r) + S(s); }, "01700000100"},
-    {"GetDepModifyTime absent", [](DGroupParser& p) { qbx::DStr s("?"); int r = p.GetDepModifyTime("0", s); return I(r) + S(s); }, "-1?"},
-    {"GetParentDepCode nine digits", [](DGroupParser& p) { qbx::DStr s; int r = p.GetParentDepCode("001002001", s); return I(r) + S(s); }, "0001002"},
-    {"GetParentDepCode six digits", [](DGroupParser& p) { qbx::DStr s; int r = p.GetParentDepCode("001002", s); return I(r) + S(s); }, "0001"},
-    {"GetParentDepCode of a code not in the tree", [](DGroupParser& p) { qbx::DStr s; int r = p.GetParentDepCode("001009", s); return I(r) + S(s); }, "0001"},
-    {"GetParentDepCode six more with one letter", [](DGroupParser& p) { qbx::DStr s; int r = p.GetParentDepCode("001a12345", s); return I(r) + S(s); }, "0001"},
-    {"GetParentDepCode root", [](DGroupParser& p) { qbx::DStr s("?"); int r = p.GetParentDepCode("001", s); return I(r) + S(s); }, "-1?"},
-    {"GetParentDepCode no prefix", [](DGroupParser& p) { qbx::DStr s("?"); int r = p.GetParentDepCode("777777", s); return I(r) + S(s); }, "-1?"},
-    {"IsPlatformDep yes", [](DGroupParser& p) { bool f = false; int r = p.IsPlatformDep("001", f); return I(r) + I(f); }, "01"},
-    {"IsPlatformDep no", [](DGroupParser& p) { bool f = true; int r = p.IsPlatformDep("001002", f); return I(r) + I(f); }, "00"},
-    {"IsPlatformDep absent", [](DGroupParser& p) { bool f = true; int r = p.IsPlatformDep("x", f); return I(r) + I(f); }, "-11"},
+    {"GetDepModifyTime",
+     [](DGroupParser& p) {
+         qbx::DStr s("?");
+         int r = p.GetDepModifyTime("001002", s);
+         return I(r) + S(s);
+     },
+     "01700000100"},
+    {"GetDepModifyTime absent",
+     [](DGroupParser& p) {
+         qbx::DStr s("?");
+         int r = p.GetDepModifyTime("0", s);
+         return I(r) + S(s);
+     },
+     "-1?"},
+    {"GetParentDepCode nine digits",
+     [](DGroupParser& p) {
+         qbx::DStr s;
+         int r = p.GetParentDepCode("001002001", s);
+         return I(r) + S(s);
+     },
+     "0001002"},
+    {"GetParentDepCode six digits",
+     [](DGroupParser& p) {
+         qbx::DStr s;
+         int r = p.GetParentDepCode("001002", s);
+         return I(r) + S(s);
+     },
+     "0001"},
+    {"GetParentDepCode of a code not in the tree",
+     [](DGroupParser& p) {
+         qbx::DStr s;
+         int r = p.GetParentDepCode("001009", s);
+         return I(r) + S(s);
+     },
+     "0001"},
+    {"GetParentDepCode six more with one letter",
+     [](DGroupParser& p) {
+         qbx::DStr s;
+         int r = p.GetParentDepCode("001a12345", s);
+         return I(r) + S(s);
+     },
+     "0001"},
+    {"GetParentDepCode root",
+     [](DGroupParser& p) {
+         qbx::DStr s("?");
+         int r = p.GetParentDepCode("001", s);
+         return I(r) + S(s);
+     },
+     "-1?"},
+    {"GetParentDepCode no prefix",
+     [](DGroupParser& p) {
+         qbx::DStr s("?");
+         int r = p.GetParentDepCode("777777", s);
+         return I(r) + S(s);
+     },
+     "-1?"},
+    {"IsPlatformDep yes",
+     [](DGroupParser& p) {
+         bool f = false;
+         int r = p.IsPlatformDep("001", f);
+         return I(r) + I(f);
+     },
+     "01"},
+    {"IsPlatformDep no",
+     [](DGroupParser& p) {
+         bool f = true;
+         int r = p.IsPlatformDep("001002", f);
+         return I(r) + I(f);
+     },
+     "00"},
+    {"IsPlatformDep absent",
+     [](DGroupParser& p) {
+         bool f = true;
+         int r = p.IsPlatformDep("x", f);
+         return I(r) + I(f);
+     },
+     "-11"},
     {"GetDepChildCount sub-departments", [](DGroupParser& p) { return I(p.GetDepChildCount("001", 0)); }, "2"},
-    {"GetDepChildCount devices (a repeated member counts once)", [](DGroupParser& p) { return I(p.GetDepChildCount("001", 1)); }, "3"},
+    {"GetDepChildCount devices (a repeated member counts once)",
+     [](DGroupParser& p) { return I(p.GetDepChildCount("001", 1)); }, "3"},
     {"GetDepChildCount channels", [](DGroupParser& p) { return I(p.GetDepChildCount("001", 2)); }, "3"},
     {"GetDepChildCount kind 3", [](DGroupParser& p) { return I(p.GetDepChildCount("001", 3)); }, "-1"},
     {"GetDepChildCount leaf", [](DGroupParser& p) { return I(p.GetDepChildCount("001001", 0)); }, "0"},
     {"GetDepChildCount absent", [](DGroupParser& p) { return I(p.GetDepChildCount("009", 0)); }, "-1"},
-    {"GetSubDepInfo code order 0", [](DGroupParser& p) { DepInfo d = Untouched(); int r = p.GetSubDepInfo("001", 0, d); return Dep(r, d); },
+    {"GetSubDepInfo code order 0",
+     [](DGroupParser& p) {
+         DepInfo d = Untouched();
+         int r = p.GetSubDepInfo("001", 0, d);
+         return Dep(r, d);
+     },
      "0|001001,West,,,,0,0,0,-5"},
-    {"GetSubDepInfo code order 1", [](DGroupParser& p) { DepInfo d = Untouched(); int r = p.GetSubDepInfo("001", 1, d); return Dep(r, d); },
+    {"GetSubDepInfo code order 1",
+     [](DGroupParser& p) {
+         DepInfo d = Untouched();
+         int r = p.GetSubDepInfo("001", 1, d);
+         return Dep(r, d);
+     },
      "0|001002,East,1700000100,,,2,1,1,-5"},
-    {"GetSubDepInfo past the end", [](DGroupParser& p) { DepInfo d = Untouched(); int r = p.GetSubDepInfo("001", 2, d); return Dep(r, d); },
+    {"GetSubDepInfo past the end",
+     [](DGroupParser& p) {
+         DepInfo d = Untouched();
+         int r = p.GetSubDepInfo("001", 2, d);
+         return Dep(r, d);
+     },
      "0|?,,,,,0,0,0,-5"},
-    {"GetSubDepInfo absent department", [](DGroupParser& p) { DepInfo d = Untouched(); int r = p.GetSubDepInfo("0", 0, d); return Dep(r, d); },
+    {"GetSubDepInfo absent department",
+     [](DGroupParser& p) {
+         DepInfo d = Untouched();
+         int r = p.GetSubDepInfo("0", 0, d);
+         return Dep(r, d);
+     },
      "-1|?,,,,,0,0,0,-5"},
-    {"GetSubDepInfoInOrder 0", [](DGroupParser& p) { DepInfo d = Untouched(); int r = p.GetSubDepInfoInOrder("001", 0, d); return S(d.code) + I(r); }, "0010020"},
-    {"GetSubDepInfoInOrder 1", [](DGroupParser& p) { DepInfo d = Untouched(); int r = p.GetSubDepInfoInOrder("001", 1, d); return S(d.code) + I(r); }, "0010010"},
+    {"GetSubDepInfoInOrder 0",
+     [](DGroupParser& p) {
+         DepInfo d = Untouched();
+         int r = p.GetSubDepInfoInOrder("001", 0, d);
+         return S(d.code) + I(r);
+     },
+     "0010020"},
+    {"GetSubDepInfoInOrder 1",
+     [](DGroupParser& p) {
+         DepInfo d = Untouched();
+         int r = p.GetSubDepInfoInOrder("001", 1, d);
+         return S(d.code) + I(r);
+     },
+     "0010010"},
     {"GetDepChildId devices in node-id order",
      [](DGroupParser& p) {
          std::string out;
@@ -109,7 +239,7 @@ const Query kQueries[] = {
          }
          return out;
      },
-     "0:9 0:10 0:100 0: "},  // past the end: success with an empty id
+     "0:9 0:10 0:100 0: "}, // past the end: success with an empty id
     {"GetDepChildId channels in node-id order",
      [](DGroupParser& p) {
          std::string out;
@@ -121,14 +251,61 @@ const Query kQueries[] = {
          return out;
      },
      "10$1$0$2 10$1$0$3 10$1$0$10 "},
-    {"GetDepChildId absent", [](DGroupParser& p) { qbx::DStr s; return I(p.GetDepChildId("x", 0, 0, s)); }, "-1"},
-    {"GetChnlPrePoint", [](DGroupParser& p) { int v = 7; int r = p.GetChnlPrePoint("001", "10$1$0$2", v); return I(r) + "," + I(v); }, "0,4"},
-    {"GetChnlPrePoint none", [](DGroupParser& p) { int v = 7; int r = p.GetChnlPrePoint("001", "10$1$0$10", v); return I(r) + "," + I(v); }, "0,-1"},
-    {"GetChnlPrePoint absent department", [](DGroupParser& p) { int v = 7; int r = p.GetChnlPrePoint("x", "10$1$0$2", v); return I(r) + "," + I(v); }, "-1,7"},
-    {"GetChnlPrePoint second tree", [](DGroupParser& p) { int v = 7; int r = p.GetChnlPrePoint("002001", "a", v); return I(r) + "," + I(v); }, "0,-1"},
-    {"GetChnlSortInfo both", [](DGroupParser& p) { int a = 7, b = 7; int r = p.GetChnlSortInfo("001", "10$1$0$2", a, b); return I(r) + "," + I(a) + "," + I(b); }, "0,4,9"},
-    {"GetChnlSortInfo sort only", [](DGroupParser& p) { int a = 7, b = 7; int r = p.GetChnlSortInfo("001", "10$1$0$3", a, b); return I(r) + "," + I(a) + "," + I(b); }, "0,-1,6"},
-    {"GetChnlSortInfo none", [](DGroupParser& p) { int a = 7, b = 7; int r = p.GetChnlSortInfo("001", "10$1$0$10", a, b); return I(r) + "," + I(a) + "," + I(b); }, "0,7,7"},
+    {"GetDepChildId absent",
+     [](DGroupParser& p) {
+         qbx::DStr s;
+         return I(p.GetDepChildId("x", 0, 0, s));
+     },
+     "-1"},
+    {"GetChnlPrePoint",
+     [](DGroupParser& p) {
+         int v = 7;
+         int r = p.GetChnlPrePoint("001", "10$1$0$2", v);
+         return I(r) + "," + I(v);
+     },
+     "0,4"},
+    {"GetChnlPrePoint none",
+     [](DGroupParser& p) {
+         int v = 7;
+         int r = p.GetChnlPrePoint("001", "10$1$0$10", v);
+         return I(r) + "," + I(v);
+     },
+     "0,-1"},
+    {"GetChnlPrePoint absent department",
+     [](DGroupParser& p) {
+         int v = 7;
+         int r = p.GetChnlPrePoint("x", "10$1$0$2", v);
+         return I(r) + "," + I(v);
+     },
+     "-1,7"},
+    {"GetChnlPrePoint second tree",
+     [](DGroupParser& p) {
+         int v = 7;
+         int r = p.GetChnlPrePoint("002001", "a", v);
+         return I(r) + "," + I(v);
+     },
+     "0,-1"},
+    {"GetChnlSortInfo both",
+     [](DGroupParser& p) {
+         int a = 7, b = 7;
+         int r = p.GetChnlSortInfo("001", "10$1$0$2", a, b);
+         return I(r) + "," + I(a) + "," + I(b);
+     },
+     "0,4,9"},
+    {"GetChnlSortInfo sort only",
+     [](DGroupParser& p) {
+         int a = 7, b = 7;
+         int r = p.GetChnlSortInfo("001", "10$1$0$3", a, b);
+         return I(r) + "," + I(a) + "," + I(b);
+     },
+     "0,-1,6"},
+    {"GetChnlSortInfo none",
+     [](DGroupParser& p) {
+         int a = 7, b = 7;
+         int r = p.GetChnlSortInfo("001", "10$1$0$10", a, b);
+         return I(r) + "," + I(a) + "," + I(b);
+     },
+     "0,7,7"},
     {"GetDepCustomer",
      [](DGroupParser& p) {
          DepCustomerInfo c;
@@ -137,16 +314,28 @@ const Query kQueries[] = {
                 I(c.service_expire) + S(c.login_name) + S(c.login_pass);
      },
      "0|2Main StAnn111222C130cucp"},
-    {"GetDepCustomer node code from Net", [](DGroupParser& p) { DepCustomerInfo c; int r = p.GetDepCustomer("001002", c); return I(r) + S(c.node_code) + S(c.address); }, "0N9"},
+    {"GetDepCustomer node code from Net",
+     [](DGroupParser& p) {
+         DepCustomerInfo c;
+         int r = p.GetDepCustomer("001002", c);
+         return I(r) + S(c.node_code) + S(c.address);
+     },
+     "0N9"},
     {"GetDepNet",
      [](DGroupParser& p) {
          DepNetInfo n;
          int r = p.GetDepNet("001002", n);
-         return I(r) + "|" + I(n.type) + S(n.address) + S(n.contacts) + S(n.phone) + S(n.mobile) + S(n.urgent_contacts) +
-                S(n.urgent_phone) + S(n.urgent_mobile) + S(n.node_code) + I(n.service_expire) + S(n.login_name) + S(n.login_pass);
+         return I(r) + "|" + I(n.type) + S(n.address) + S(n.contacts) + S(n.phone) + S(n.mobile) +
+                S(n.urgent_contacts) + S(n.urgent_phone) + S(n.urgent_mobile) + S(n.node_code) + I(n.service_expire) +
+                S(n.login_name) + S(n.login_pass);
      },
      "0|5Net StBo333444Cy555666N960nunp"},
-    {"GetDepNet absent", [](DGroupParser& p) { DepNetInfo n; return I(p.GetDepNet("x", n)); }, "-1"},
+    {"GetDepNet absent",
+     [](DGroupParser& p) {
+         DepNetInfo n;
+         return I(p.GetDepNet("x", n));
+     },
+     "-1"},
     {"GetDevIdCount", [](DGroupParser& p) { return I(p.GetDevIdCount()); }, "5"},
     {"GetDevIdList all",
      [](DGroupParser& p) {
@@ -165,17 +354,61 @@ const Query kQueries[] = {
          return I(r) + "|" + S(ids[0]) + " " + S(ids[1]) + " " + S(ids[2]);
      },
      "0|9 10 "},
-    {"GetDevIdList none", [](DGroupParser& p) { qbx::DStr ids[1]; return I(p.GetDevIdList(ids, 0)) + I(p.GetDevIdList(nullptr, 3)); }, "-1-1"},
+    {"GetDevIdList none",
+     [](DGroupParser& p) {
+         qbx::DStr ids[1];
+         return I(p.GetDevIdList(ids, 0)) + I(p.GetDevIdList(nullptr, 3));
+     },
+     "-1-1"},
 
     // Second tree.
     {"IsSecondTreeLoaded", [](DGroupParser& p) { return I(p.IsSecondTreeLoaded()); }, "1"},
-    {"GetRootDepInfo2", [](DGroupParser& p) { DepInfo d = Untouched(); int r = p.GetRootDepInfo2(d); return Dep(r, d); }, "0|002,Second,,,,0,0,0,-5"},
-    {"GetDepInfo2", [](DGroupParser& p) { DepInfo d = Untouched(); int r = p.GetDepInfo2("002001", d); return Dep(r, d); }, "0|002001,S1,,,,0,0,0,0"},
-    {"GetDepInfo2 of a first-tree code", [](DGroupParser& p) { DepInfo d; return I(p.GetDepInfo2("001002", d)); }, "-1"},
-    {"GetParentDepCode2", [](DGroupParser& p) { qbx::DStr s; int r = p.GetParentDepCode2("002001", s); return I(r) + S(s); }, "0002"},
-    {"GetDepChildCount2", [](DGroupParser& p) { return I(p.GetDepChildCount2("002", 0)) + I(p.GetDepChildCount2("002", 1)) + I(p.GetDepChildCount2("001", 0)); }, "11-1"},
-    {"GetSubDepInfo2", [](DGroupParser& p) { DepInfo d = Untouched(); int r = p.GetSubDepInfo2("002", 0, d); return S(d.code) + I(r); }, "0020010"},
-    {"GetDepChildId2", [](DGroupParser& p) { qbx::DStr s; int r = p.GetDepChildId2("002001", 0, 0, s); return I(r) + S(s); }, "020"},
+    {"GetRootDepInfo2",
+     [](DGroupParser& p) {
+         DepInfo d = Untouched();
+         int r = p.GetRootDepInfo2(d);
+         return Dep(r, d);
+     },
+     "0|002,Second,,,,0,0,0,-5"},
+    {"GetDepInfo2",
+     [](DGroupParser& p) {
+         DepInfo d = Untouched();
+         int r = p.GetDepInfo2("002001", d);
+         return Dep(r, d);
+     },
+     "0|002001,S1,,,,0,0,0,0"},
+    {"GetDepInfo2 of a first-tree code",
+     [](DGroupParser& p) {
+         DepInfo d;
+         return I(p.GetDepInfo2("001002", d));
+     },
+     "-1"},
+    {"GetParentDepCode2",
+     [](DGroupParser& p) {
+         qbx::DStr s;
+         int r = p.GetParentDepCode2("002001", s);
+         return I(r) + S(s);
+     },
+     "0002"},
+    {"GetDepChildCount2",
+     [](DGroupParser& p) {
+         return I(p.GetDepChildCount2("002", 0)) + I(p.GetDepChildCount2("002", 1)) + I(p.GetDepChildCount2("001", 0));
+     },
+     "11-1"},
+    {"GetSubDepInfo2",
+     [](DGroupParser& p) {
+         DepInfo d = Untouched();
+         int r = p.GetSubDepInfo2("002", 0, d);
+         return S(d.code) + I(r);
+     },
+     "0020010"},
+    {"GetDepChildId2",
+     [](DGroupParser& p) {
+         qbx::DStr s;
+         int r = p.GetDepChildId2("002001", 0, 0, s);
+         return I(r) + S(s);
+     },
+     "020"},
 
     // Devices.
     {"GetDeviceInfo",
@@ -184,15 +417,15 @@ const Query kQueries[] = {
          d.logintype = "keep";
          d.proxyport = 77;
          int r = p.GetDeviceInfo(&d, "10");
-         return I(r) + "|" + S(d.id) + "," + S(d.name) + "," + S(d.manufacturer) + "," + S(d.model) + "," + S(d.user) + "," +
-                S(d.password) + "," + S(d.ip) + "," + I(d.type) + "," + I(d.port) + "," + I(d.status) + "," + S(d.deviceCN) +
-                "," + S(d.deviceSN) + "," + std::to_string(d.rights) + "," + S(d.deviceIp) + "," + I(d.devicePort) + "," +
-                S(d.devMaintainer) + "," + S(d.devMaintainerPh) + "," + S(d.deviceLocation) + "," +
-                S(d.deviceLocPliceStation) + "," + S(d.baudRate) + "," + S(d.comCode) + "," + S(d.desc) + "," +
+         return I(r) + "|" + S(d.id) + "," + S(d.name) + "," + S(d.manufacturer) + "," + S(d.model) + "," + S(d.user) +
+                "," + S(d.password) + "," + S(d.ip) + "," + I(d.type) + "," + I(d.port) + "," + I(d.status) + "," +
+                S(d.deviceCN) + "," + S(d.deviceSN) + "," + std::to_string(d.rights) + "," + S(d.deviceIp) + "," +
+                I(d.devicePort) + "," + S(d.devMaintainer) + "," + S(d.devMaintainerPh) + "," + S(d.deviceLocation) +
+                "," + S(d.deviceLocPliceStation) + "," + S(d.baudRate) + "," + S(d.comCode) + "," + S(d.desc) + "," +
                 S(d.shopName) + "," + S(d.address) + "," + S(d.firstOwner) + "," + S(d.firstPosition) + "," +
                 S(d.firstPhone) + "," + S(d.firstTel) + "," + I(d.serviceType) + "," + S(d.ownerGroup) + "," +
-                S(d.VideoType) + "," + S(d.belong) + "," + I(d.role) + "," + S(d.devModel) + "," + S(d.devVersion) + "," +
-                S(d.callNumber) + "," + S(d.logintype) + "," + I(d.proxyport);
+                S(d.VideoType) + "," + S(d.belong) + "," + I(d.role) + "," + S(d.devModel) + "," + S(d.devVersion) +
+                "," + S(d.callNumber) + "," + S(d.logintype) + "," + I(d.proxyport);
      },
      "0|10,Gate,Acme,M1,admin,pw10,192.0.2.10,2,8000,1,CN10,SN10,1099511627777,198.51.100.10,37777,Dee,777,Gate A,PS1,"
      "9600,COM1,gate camera,Shop,Road 1,Fo,Fp,Fph,Ft,3,Og,2,Bl,2,DM,DV,CALL,keep,77"},
@@ -207,9 +440,22 @@ const Query kQueries[] = {
          return s;
      },
      "205 400 1 1 "},
-    {"GetDeviceInfo rights from ChannelRight", [](DGroupParser& p) { DeviceInfo a, b; p.GetDeviceInfo(&a, "9"); int r = p.GetDeviceInfo(&b, "77"); return std::to_string(a.rights) + "," + I(r) + "," + std::to_string(b.rights) + "," + I(b.port); }, "6,0,1,-1"},
-    {"GetDeviceInfo absent and null", [](DGroupParser& p) { DeviceInfo d; return I(p.GetDeviceInfo(&d, "100")) + I(p.GetDeviceInfo(nullptr, "10")) + I(p.GetDeviceInfo(&d, "55")); }, "-1-1-1"},
-    {"GetDeviceStatus folds", [](DGroupParser& p) {
+    {"GetDeviceInfo rights from ChannelRight",
+     [](DGroupParser& p) {
+         DeviceInfo a, b;
+         p.GetDeviceInfo(&a, "9");
+         int r = p.GetDeviceInfo(&b, "77");
+         return std::to_string(a.rights) + "," + I(r) + "," + std::to_string(b.rights) + "," + I(b.port);
+     },
+     "6,0,1,-1"},
+    {"GetDeviceInfo absent and null",
+     [](DGroupParser& p) {
+         DeviceInfo d;
+         return I(p.GetDeviceInfo(&d, "100")) + I(p.GetDeviceInfo(nullptr, "10")) + I(p.GetDeviceInfo(&d, "55"));
+     },
+     "-1-1-1"},
+    {"GetDeviceStatus folds",
+     [](DGroupParser& p) {
          std::string s;
          for (const char* id : {"10", "20", "9", "30"}) {
              int v = -9;
@@ -219,11 +465,24 @@ const Query kQueries[] = {
          return s + I(p.GetDeviceStatus("10", nullptr)) + I(p.GetDeviceStatus("x", nullptr));
      },
      "1 2 2 0 -1-1"},
-    {"GetDevIdByIpPort first in id order", [](DGroupParser& p) { qbx::DStr s("?"); int r = p.GetDevIdByIpPort("192.0.2.20", 8000, s); return I(r) + S(s); }, "020"},
-    {"GetDevIdByIpPort none", [](DGroupParser& p) { qbx::DStr s("?"); int r = p.GetDevIdByIpPort("192.0.2.20", 1, s); return I(r) + S(s); }, "-1?"},
+    {"GetDevIdByIpPort first in id order",
+     [](DGroupParser& p) {
+         qbx::DStr s("?");
+         int r = p.GetDevIdByIpPort("192.0.2.20", 8000, s);
+         return I(r) + S(s);
+     },
+     "020"},
+    {"GetDevIdByIpPort none",
+     [](DGroupParser& p) {
+         qbx::DStr s("?");
+         int r = p.GetDevIdByIpPort("192.0.2.20", 1, s);
+         return I(r) + S(s);
+     },
+     "-1?"},
 
     // Units.
-    {"GetUnitCount", [](DGroupParser& p) {
+    {"GetUnitCount",
+     [](DGroupParser& p) {
          std::string s;
          for (int t : {1, 7, 8, 9, 10, 15}) {
              int n = -9;
@@ -234,23 +493,79 @@ const Query kQueries[] = {
          return s + I(p.GetUnitCount("x", 1, n)) + I(n);
      },
      "2 1 1 0 1 1 -1-9"},
-    {"GetChnlCount", [](DGroupParser& p) { return I(p.GetChnlCount("10", 1, 0)) + I(p.GetChnlCount("10", 1, 1)) + I(p.GetChnlCount("10", 2, 0)) + I(p.GetChnlCount("x", 1, 0)); }, "31-1-1"},
-    {"GetUnitChnlNum", [](DGroupParser& p) { return I(p.GetUnitChnlNum("10", 1, 0)) + "," + I(p.GetUnitChnlNum("10", 7, 0)) + "," + I(p.GetUnitChnlNum("10", 3, 0)); }, "4,-1,-1"},
-    {"GetUnitStreamType", [](DGroupParser& p) { return I(p.GetUnitStreamType("10", 1, 0)) + "," + I(p.GetUnitStreamType("10", 1, 1)); }, "1,-1"},
-    {"GetEncUnitSubType", [](DGroupParser& p) { int a = 0, b = 0, c = 9; p.GetEncUnitSubType("10", 0, a); p.GetEncUnitSubType("10", 1, b); int r = p.GetEncUnitSubType("20", 0, c); return I(a) + I(b) + I(r) + I(c); }, "21-19"},
-    {"GetUnitSubType", [](DGroupParser& p) { int a = 0, b = 0; p.GetUnitSubType("20", 0, a, 2); p.GetUnitSubType("20", 0, b, 6); int c = 9; int r = p.GetUnitSubType("20", 1, c, 2); return I(a) + I(b) + I(r) + I(c); }, "23-19"},
-    {"GetZeroChnEncode", [](DGroupParser& p) { int a = 9, b = 9; p.GetZeroChnEncode("10", 0, a); p.GetZeroChnEncode("10", 1, b); return I(a) + I(b); }, "10"},
-    {"GetAssociatedDevCode", [](DGroupParser& p) { qbx::DStr s; int r = p.GetAssociatedDevCode("10", 0, s); return I(r) + S(s); }, "0AD7"},
-    {"GetDoorController and fingerprint", [](DGroupParser& p) { int a = 0, b = 0; p.GetDoorController("10", 0, a); p.GetFingerprintValidate("10", 0, b); return I(a) + I(b) + I(p.GetDoorController("20", 0, a)); }, "21-1"},
+    {"GetChnlCount",
+     [](DGroupParser& p) {
+         return I(p.GetChnlCount("10", 1, 0)) + I(p.GetChnlCount("10", 1, 1)) + I(p.GetChnlCount("10", 2, 0)) +
+                I(p.GetChnlCount("x", 1, 0));
+     },
+     "31-1-1"},
+    {"GetUnitChnlNum",
+     [](DGroupParser& p) {
+         return I(p.GetUnitChnlNum("10", 1, 0)) + "," + I(p.GetUnitChnlNum("10", 7, 0)) + "," +
+                I(p.GetUnitChnlNum("10", 3, 0));
+     },
+     "4,-1,-1"},
+    {"GetUnitStreamType",
+     [](DGroupParser& p) { return I(p.GetUnitStreamType("10", 1, 0)) + "," + I(p.GetUnitStreamType("10", 1, 1)); },
+     "1,-1"},
+    {"GetEncUnitSubType",
+     [](DGroupParser& p) {
+         int a = 0, b = 0, c = 9;
+         p.GetEncUnitSubType("10", 0, a);
+         p.GetEncUnitSubType("10", 1, b);
+         int r = p.GetEncUnitSubType("20", 0, c);
+         return I(a) + I(b) + I(r) + I(c);
+     },
+     "21-19"},
+    {"GetUnitSubType",
+     [](DGroupParser& p) {
+         int a = 0, b = 0;
+         p.GetUnitSubType("20", 0, a, 2);
+         p.GetUnitSubType("20", 0, b, 6);
+         int c = 9;
+         int r = p.GetUnitSubType("20", 1, c, 2);
+         return I(a) + I(b) + I(r) + I(c);
+     },
+     "23-19"},
+    {"GetZeroChnEncode",
+     [](DGroupParser& p) {
+         int a = 9, b = 9;
+         p.GetZeroChnEncode("10", 0, a);
+         p.GetZeroChnEncode("10", 1, b);
+         return I(a) + I(b);
+     },
+     "10"},
+    {"GetAssociatedDevCode",
+     [](DGroupParser& p) {
+         qbx::DStr s;
+         int r = p.GetAssociatedDevCode("10", 0, s);
+         return I(r) + S(s);
+     },
+     "0AD7"},
+    {"GetDoorController and fingerprint",
+     [](DGroupParser& p) {
+         int a = 0, b = 0;
+         p.GetDoorController("10", 0, a);
+         p.GetFingerprintValidate("10", 0, b);
+         return I(a) + I(b) + I(p.GetDoorController("20", 0, a));
+     },
+     "21-1"},
     {"GetVoiceUnitInfo",
      [](DGroupParser& p) {
          qbx::DStr ip, cip;
          int port = 0, sp = 0;
          int r = p.GetVoiceUnitInfo("10", 1, ip, port, sp, cip);
-         return I(r) + "|" + S(ip) + "," + I(port) + "," + I(sp) + "," + S(cip) + "|" + I(p.GetVoiceUnitInfo("10", 0, ip, port, sp, cip));
+         return I(r) + "|" + S(ip) + "," + I(port) + "," + I(sp) + "," + S(cip) + "|" +
+                I(p.GetVoiceUnitInfo("10", 0, ip, port, sp, cip));
      },
      "0|192.0.2.8,5060,5061,192.0.2.9|-1"},
-    {"GetDynUnitInfo", [](DGroupParser& p) { DynUnitInfo d; int r = p.GetDynUnitInfo("10", 0, d); return I(r) + "|" + I(d.dynType) + S(d.name) + S(d.desc) + S(d.code); }, "0|3dynddDC"},
+    {"GetDynUnitInfo",
+     [](DGroupParser& p) {
+         DynUnitInfo d;
+         int r = p.GetDynUnitInfo("10", 0, d);
+         return I(r) + "|" + I(d.dynType) + S(d.name) + S(d.desc) + S(d.code);
+     },
+     "0|3dynddDC"},
 
     // Channels of the first list.
     {"GetChnlInfo encoder",
@@ -262,41 +577,131 @@ const Query kQueries[] = {
              sort += S(kv.first) + "=" + I(kv.second) + ";";
          return Chnl(r, c) + "|" + S(c.cmsXmlExt) + "|" + sort + "|" + I(c.cameraType) + "," + S(c.CtrlId) + "," +
                 S(c.latitude) + "," + S(c.longitude) + "," + S(c.viewDomain) + "," + S(c.cameraFunctions) + "," +
-                S(c.multicastIp) + "," + I(c.multicastPort) + "," + S(c.NvrChnlIp) + "," + S(c.channelRemoteType) + "," +
-                S(c.subMulticastIp) + "," + I(c.subMulticastPort);
+                S(c.multicastIp) + "," + I(c.multicastPort) + "," + S(c.NvrChnlIp) + "," + S(c.channelRemoteType) +
+                "," + S(c.subMulticastIp) + "," + I(c.subMulticastPort);
      },
-     "0|10$1$0$2,Lobby,lobby cam,10,1,2,0,1,1,CS2|a?\xff|001=8;|2,K2,31.2,121.5,90,ptz,239.0.0.2,5002,192.0.2.99,1,239.0.1.2,6002"},
+     "0|10$1$0$2,Lobby,lobby "
+     "cam,10,1,2,0,1,1,CS2|a?\xff|001=8;|2,K2,31.2,121.5,90,ptz,239.0.0.2,5002,192.0.2.99,1,239.0.1.2,6002"},
     {"GetChnlInfo remote encoder",
      [](DGroupParser& p) {
          RemoteEncChannelInfo c;
          int r = p.GetChnlInfo(&c, "10$1$0$10");
-         return Chnl(r, c) + "|" + I(c.cameraType) + "|" + S(c.remoteName) + "," + S(c.remoteIP) + "," + I(c.remotePort) + "," +
-                I(c.remoteChnlNum) + "," + S(c.remoteUser) + "," + S(c.remotePassword) + "," + I(c.remoteProtocol) + "," +
-                I(c.remoteDefinition) + "," + I(c.remoteVideoChnl) + "," + I(c.remoteAudioChnl);
+         return Chnl(r, c) + "|" + I(c.cameraType) + "|" + S(c.remoteName) + "," + S(c.remoteIP) + "," +
+                I(c.remotePort) + "," + I(c.remoteChnlNum) + "," + S(c.remoteUser) + "," + S(c.remotePassword) + "," +
+                I(c.remoteProtocol) + "," + I(c.remoteDefinition) + "," + I(c.remoteVideoChnl) + "," +
+                I(c.remoteAudioChnl);
      },
      "0|10$1$0$10,Remote,,10,0,10,0,4,0,|0|far,203.0.113.5,554,2,ru,rp,1,2,3,4"},
-    {"GetChnlInfo video copy of a checkpoint channel", [](DGroupParser& p) { EncChannelInfo c; int r = p.GetChnlInfo(&c, "10$1$0$3"); return Chnl(r, c); }, "0|10$1$0$3,Plate,,10,4,3,0,3,2,"},
-    {"GetChnlInfo checkpoint-only channel", [](DGroupParser& p) { EncChannelInfo c; return I(p.GetChnlInfo(&c, "10$1$0$4")); }, "-1"},
-    {"GetChnlInfo channel without type was not stored", [](DGroupParser& p) { EncChannelInfo c; return I(p.GetChnlInfo(&c, "10$1$0$5")); }, "-1"},
-    {"GetChnlInfo wrong record kind", [](DGroupParser& p) { DecChannelInfo c; int r = p.GetChnlInfo(&c, "10$1$0$2"); return I(r) + S(c.id); }, "-1"},
-    {"GetChnlInfo LED channel", [](DGroupParser& p) { EncChannelInfo c; return I(p.GetChnlInfo(&c, "10$15$0$1")); }, "-1"},
-    {"GetChnlInfo unit of a type without class", [](DGroupParser& p) { EncChannelInfo c; return I(p.GetChnlInfo(&c, "10$9$0$1")); }, "-1"},
-    {"GetChnlInfo malformed ids", [](DGroupParser& p) {
+    {"GetChnlInfo video copy of a checkpoint channel",
+     [](DGroupParser& p) {
          EncChannelInfo c;
-         return I(p.GetChnlInfo(&c, "10")) + I(p.GetChnlInfo(&c, "10$1")) + I(p.GetChnlInfo(&c, "10$1$0")) + I(p.GetChnlInfo(&c, "")) +
-                I(p.GetChnlInfo(nullptr, "10$1$0$2")) + I(p.GetChnlInfo(&c, nullptr));
+         int r = p.GetChnlInfo(&c, "10$1$0$3");
+         return Chnl(r, c);
+     },
+     "0|10$1$0$3,Plate,,10,4,3,0,3,2,"},
+    {"GetChnlInfo checkpoint-only channel",
+     [](DGroupParser& p) {
+         EncChannelInfo c;
+         return I(p.GetChnlInfo(&c, "10$1$0$4"));
+     },
+     "-1"},
+    {"GetChnlInfo channel without type was not stored",
+     [](DGroupParser& p) {
+         EncChannelInfo c;
+         return I(p.GetChnlInfo(&c, "10$1$0$5"));
+     },
+     "-1"},
+    {"GetChnlInfo wrong record kind",
+     [](DGroupParser& p) {
+         DecChannelInfo c;
+         int r = p.GetChnlInfo(&c, "10$1$0$2");
+         return I(r) + S(c.id);
+     },
+     "-1"},
+    {"GetChnlInfo LED channel",
+     [](DGroupParser& p) {
+         EncChannelInfo c;
+         return I(p.GetChnlInfo(&c, "10$15$0$1"));
+     },
+     "-1"},
+    {"GetChnlInfo unit of a type without class",
+     [](DGroupParser& p) {
+         EncChannelInfo c;
+         return I(p.GetChnlInfo(&c, "10$9$0$1"));
+     },
+     "-1"},
+    {"GetChnlInfo malformed ids",
+     [](DGroupParser& p) {
+         EncChannelInfo c;
+         return I(p.GetChnlInfo(&c, "10")) + I(p.GetChnlInfo(&c, "10$1")) + I(p.GetChnlInfo(&c, "10$1$0")) +
+                I(p.GetChnlInfo(&c, "")) + I(p.GetChnlInfo(nullptr, "10$1$0$2")) + I(p.GetChnlInfo(&c, nullptr));
      },
      "-1-1-1-1-1-1"},
-    {"GetChnlInfo alarm input", [](DGroupParser& p) { AlarmInChannelInfo c; int r = p.GetChnlInfo(&c, "20$3$0$1"); return Chnl(r, c) + "|" + I(c.alarmType) + I(c.alarmLevel); }, "0|20$3$0$1,Smoke,,20,0,1,0,0,0,|23"},
-    {"GetChnlInfo alarm output", [](DGroupParser& p) { AlarmOutChannelInfo c; int r = p.GetChnlInfo(&c, "20$4$0$1"); return I(r) + I(c.alarmType); }, "01"},
-    {"GetChnlInfo decoder", [](DGroupParser& p) { DecChannelInfo c; int r = p.GetChnlInfo(&c, "20$2$0$1"); return I(r) + I(c.maxsplitscreen); }, "016"},
-    {"GetChnlInfo TV-wall input", [](DGroupParser& p) { TvWallInChannelInfo c; int r = p.GetChnlInfo(&c, "20$5$0$1"); return I(r) + I(c.cameraType) + S(c.CtrlId) + S(c.channelRemoteType); }, "03T50"},
-    {"GetChnlInfo TV-wall output", [](DGroupParser& p) { TvWallOutChannelInfo c; int r = p.GetChnlInfo(&c, "20$6$0$1"); return I(r) + S(c.name); }, "0Out"},
-    {"GetChnlInfo door", [](DGroupParser& p) { DoorCtrlChannelInfo c; int r = p.GetChnlInfo(&c, "10$7$0$1"); return I(r) + S(c.DoorType) + S(c.name); }, "0glassDoor"},
-    {"GetChnlInfo voice", [](DGroupParser& p) { VoiceChannelInfo c; int r = p.GetChnlInfo(&c, "10$8$1$1"); return I(r) + S(c.voicechannelcn) + I(c.unitIndex); }, "0VC11"},
-    {"GetChnlInfo dynamic", [](DGroupParser& p) { DynChannelInfo c; int r = p.GetChnlInfo(&c, "10$10$0$1"); return I(r) + S(c.code) + S(c.mapID) + S(c.latitude) + S(c.longitude); }, "0cm12"},
-    {"GetChnlInfo road gate", [](DGroupParser& p) { RoadGateChannelInfo c; int r = p.GetChnlInfo(&c, "20$14$0$1"); return I(r) + S(c.sluiceType); }, "0bar"},
-    {"GetChnlInfoByPos", [](DGroupParser& p) {
+    {"GetChnlInfo alarm input",
+     [](DGroupParser& p) {
+         AlarmInChannelInfo c;
+         int r = p.GetChnlInfo(&c, "20$3$0$1");
+         return Chnl(r, c) + "|" + I(c.alarmType) + I(c.alarmLevel);
+     },
+     "0|20$3$0$1,Smoke,,20,0,1,0,0,0,|23"},
+    {"GetChnlInfo alarm output",
+     [](DGroupParser& p) {
+         AlarmOutChannelInfo c;
+         int r = p.GetChnlInfo(&c, "20$4$0$1");
+         return I(r) + I(c.alarmType);
+     },
+     "01"},
+    {"GetChnlInfo decoder",
+     [](DGroupParser& p) {
+         DecChannelInfo c;
+         int r = p.GetChnlInfo(&c, "20$2$0$1");
+         return I(r) + I(c.maxsplitscreen);
+     },
+     "016"},
+    {"GetChnlInfo TV-wall input",
+     [](DGroupParser& p) {
+         TvWallInChannelInfo c;
+         int r = p.GetChnlInfo(&c, "20$5$0$1");
+         return I(r) + I(c.cameraType) + S(c.CtrlId) + S(c.channelRemoteType);
+     },
+     "03T50"},
+    {"GetChnlInfo TV-wall output",
+     [](DGroupParser& p) {
+         TvWallOutChannelInfo c;
+         int r = p.GetChnlInfo(&c, "20$6$0$1");
+         return I(r) + S(c.name);
+     },
+     "0Out"},
+    {"GetChnlInfo door",
+     [](DGroupParser& p) {
+         DoorCtrlChannelInfo c;
+         int r = p.GetChnlInfo(&c, "10$7$0$1");
+         return I(r) + S(c.DoorType) + S(c.name);
+     },
+     "0glassDoor"},
+    {"GetChnlInfo voice",
+     [](DGroupParser& p) {
+         VoiceChannelInfo c;
+         int r = p.GetChnlInfo(&c, "10$8$1$1");
+         return I(r) + S(c.voicechannelcn) + I(c.unitIndex);
+     },
+     "0VC11"},
+    {"GetChnlInfo dynamic",
+     [](DGroupParser& p) {
+         DynChannelInfo c;
+         int r = p.GetChnlInfo(&c, "10$10$0$1");
+         return I(r) + S(c.code) + S(c.mapID) + S(c.latitude) + S(c.longitude);
+     },
+     "0cm12"},
+    {"GetChnlInfo road gate",
+     [](DGroupParser& p) {
+         RoadGateChannelInfo c;
+         int r = p.GetChnlInfo(&c, "20$14$0$1");
+         return I(r) + S(c.sluiceType);
+     },
+     "0bar"},
+    {"GetChnlInfoByPos",
+     [](DGroupParser& p) {
          std::string s;
          for (int pos = 0; pos < 4; ++pos) {
              RemoteEncChannelInfo c;
@@ -306,14 +711,16 @@ const Query kQueries[] = {
          return s;
      },
      "0:10$1$0$2 0:10$1$0$3 0:10$1$0$10 -1: "},
-    {"GetChnlInfoByIndex", [](DGroupParser& p) {
+    {"GetChnlInfoByIndex",
+     [](DGroupParser& p) {
          EncChannelInfo a, b;
          int r1 = p.GetChnlInfoByIndex("10", 1, 0, 10, &a);
          int r2 = p.GetChnlInfoByIndex("10", 1, 0, 4, &b);
          return I(r1) + S(a.id) + "," + I(r2) + S(b.id);
      },
      "010$1$0$10,-1"},
-    {"GetChnlStatus", [](DGroupParser& p) {
+    {"GetChnlStatus",
+     [](DGroupParser& p) {
          int a = -9, b = -9, c = -9, d = -9;
          int r1 = p.GetChnlStatus("10$1$0$2", a);
          int r2 = p.GetChnlStatus("10$1$0$4", b);
@@ -322,32 +729,79 @@ const Query kQueries[] = {
          return I(r1) + "," + I(a) + " " + I(r2) + "," + I(b) + " " + I(r3) + "," + I(c) + " " + I(r4) + "," + I(d);
      },
      "0,1 0,0 0,-9 -1,-9"},
-    {"IsExist", [](DGroupParser& p) {
-         return std::string() + I(p.IsExist("10", 1)) + I(p.IsExist("100", 1)) + I(p.IsExist("77", 1)) + I(p.IsExist("10$1$0$2", 0)) +
-                I(p.IsExist("10$1$0$4", 0)) + I(p.IsExist("10$1$0$5", 0)) + I(p.IsExist("10$9$0$1", 0)) + I(p.IsExist("10$1", 0)) +
-                I(p.IsExist("10", 2));
+    {"IsExist",
+     [](DGroupParser& p) {
+         return std::string() + I(p.IsExist("10", 1)) + I(p.IsExist("100", 1)) + I(p.IsExist("77", 1)) +
+                I(p.IsExist("10$1$0$2", 0)) + I(p.IsExist("10$1$0$4", 0)) + I(p.IsExist("10$1$0$5", 0)) +
+                I(p.IsExist("10$9$0$1", 0)) + I(p.IsExist("10$1", 0)) + I(p.IsExist("10", 2));
      },
      "101110000"},
 
     // Channels of the second list.
-    {"GetSecondChnlCount", [](DGroupParser& p) { return I(p.GetSecondChnlCount("10", 1)) + I(p.GetSecondChnlCount("20", 3)) + I(p.GetSecondChnlCount("20", 1)); }, "20-1"},
+    {"GetSecondChnlCount",
+     [](DGroupParser& p) {
+         return I(p.GetSecondChnlCount("10", 1)) + I(p.GetSecondChnlCount("20", 3)) + I(p.GetSecondChnlCount("20", 1));
+     },
+     "20-1"},
     {"GetSecondChnlInfo checkpoint",
      [](DGroupParser& p) {
          BayChannelInfo c;
          int r = p.GetSecondChnlInfo("10", 1, 0, &c, sizeof(c));
-         return Chnl(r, c) + "|" + S(c.direct) + S(c.record_location) + S(c.linkChl1) + S(c.linkChl2) + S(c.linkChl3) + S(c.linkChl4);
+         return Chnl(r, c) + "|" + S(c.direct) + S(c.record_location) + S(c.linkChl1) + S(c.linkChl2) + S(c.linkChl3) +
+                S(c.linkChl4);
      },
      "0|10$1$0$3,Plate,,10,4,3,0,3,2,|NL3abcd"},
-    {"GetSecondChnlInfo wrong size", [](DGroupParser& p) { BayChannelInfo c; int r = p.GetSecondChnlInfo("10", 1, 1, &c, sizeof(EncChannelInfo)); return I(r) + S(c.id); }, "-1"},
-    {"GetSecondChnlInfo past the end", [](DGroupParser& p) { BayChannelInfo c; return I(p.GetSecondChnlInfo("10", 1, 2, &c, sizeof(c))); }, "-1"},
-    {"GetSecondChnlInfoById", [](DGroupParser& p) { BayChannelInfo c; int r = p.GetSecondChnlInfoById("10$1$0$4", &c, sizeof(c)); return I(r) + S(c.name) + S(c.direct) + I(c.channelType); }, "0PlateOnlyS2"},
-    {"GetSecondChnlInfoById plain record", [](DGroupParser& p) { EncChannelInfo c; return I(p.GetSecondChnlInfoById("10$1$0$4", &c, sizeof(c))); }, "-1"},
-    {"GetSecondChnlInfoById first-list channel", [](DGroupParser& p) { BayChannelInfo c; return I(p.GetSecondChnlInfoById("10$1$0$2", &c, sizeof(c))); }, "-1"},
-    {"GetSecondChnlStatus", [](DGroupParser& p) { int a = -9, b = -9; int r1 = p.GetSecondChnlStatus("10$1$0$3", a); int r2 = p.GetSecondChnlStatus("10$1$0$2", b); return I(r1) + I(a) + "," + I(r2) + I(b); }, "02,0-9"},
-    {"IsExistInSecondList", [](DGroupParser& p) { return std::string() + I(p.IsExistInSecondList("10$1$0$4", 0)) + I(p.IsExistInSecondList("10$1$0$3", 0)) + I(p.IsExistInSecondList("10$1$0$2", 0)) + I(p.IsExistInSecondList("10$1$1$1", 0)) + I(p.IsExistInSecondList("10", 1)); }, "11001"},
+    {"GetSecondChnlInfo wrong size",
+     [](DGroupParser& p) {
+         BayChannelInfo c;
+         int r = p.GetSecondChnlInfo("10", 1, 1, &c, sizeof(EncChannelInfo));
+         return I(r) + S(c.id);
+     },
+     "-1"},
+    {"GetSecondChnlInfo past the end",
+     [](DGroupParser& p) {
+         BayChannelInfo c;
+         return I(p.GetSecondChnlInfo("10", 1, 2, &c, sizeof(c)));
+     },
+     "-1"},
+    {"GetSecondChnlInfoById",
+     [](DGroupParser& p) {
+         BayChannelInfo c;
+         int r = p.GetSecondChnlInfoById("10$1$0$4", &c, sizeof(c));
+         return I(r) + S(c.name) + S(c.direct) + I(c.channelType);
+     },
+     "0PlateOnlyS2"},
+    {"GetSecondChnlInfoById plain record",
+     [](DGroupParser& p) {
+         EncChannelInfo c;
+         return I(p.GetSecondChnlInfoById("10$1$0$4", &c, sizeof(c)));
+     },
+     "-1"},
+    {"GetSecondChnlInfoById first-list channel",
+     [](DGroupParser& p) {
+         BayChannelInfo c;
+         return I(p.GetSecondChnlInfoById("10$1$0$2", &c, sizeof(c)));
+     },
+     "-1"},
+    {"GetSecondChnlStatus",
+     [](DGroupParser& p) {
+         int a = -9, b = -9;
+         int r1 = p.GetSecondChnlStatus("10$1$0$3", a);
+         int r2 = p.GetSecondChnlStatus("10$1$0$2", b);
+         return I(r1) + I(a) + "," + I(r2) + I(b);
+     },
+     "02,0-9"},
+    {"IsExistInSecondList",
+     [](DGroupParser& p) {
+         return std::string() + I(p.IsExistInSecondList("10$1$0$4", 0)) + I(p.IsExistInSecondList("10$1$0$3", 0)) +
+                I(p.IsExistInSecondList("10$1$0$2", 0)) + I(p.IsExistInSecondList("10$1$1$1", 0)) +
+                I(p.IsExistInSecondList("10", 1));
+     },
+     "11001"},
 
     // Facade helpers.
-    {"GetDevIdOfChnl always cut", [](DGroupParser& p) {
+    {"GetDevIdOfChnl always cut",
+     [](DGroupParser& p) {
          qbx::DStr a, b, c;
          int r1 = p.GetDevIdOfChnl("10$1$0$2", a);
          int r2 = p.GetDevIdOfChnl("55$1$0$1", b);
@@ -355,7 +809,12 @@ const Query kQueries[] = {
          return I(r1) + S(a) + "," + I(r2) + S(b) + "," + I(r3) + S(c);
      },
      "010,055,-1abc"},
-    {"GetChnlUnitType", [](DGroupParser& p) { return I(p.GetChnlUnitType("10$1$0$2")) + "," + I(p.GetChnlUnitType("x$14$0$1")) + "," + I(p.GetChnlUnitType("a$b")) + "," + I(p.GetChnlUnitType("7")); }, "1,14,-1,-1"},
+    {"GetChnlUnitType",
+     [](DGroupParser& p) {
+         return I(p.GetChnlUnitType("10$1$0$2")) + "," + I(p.GetChnlUnitType("x$14$0$1")) + "," +
+                I(p.GetChnlUnitType("a$b")) + "," + I(p.GetChnlUnitType("7"));
+     },
+     "1,14,-1,-1"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Store, Queries, ::testing::ValuesIn(kQueries));
@@ -365,7 +824,11 @@ TEST(StoreFacade, DevIdOfChnlWithAlwaysCutCleared)
     DGroupParser p;
     ASSERT_EQ(0, fixture::Load(p, fixture::kOrgDoc));
     p.DisableAlwaysCut();
-    struct Row { const char* in; int result; const char* out; } rows[] = {
+    struct Row {
+        const char* in;
+        int result;
+        const char* out;
+    } rows[] = {
         {"10$1$0$2", 0, "10"},       // known channel: its device
         {"55$1$0$1", 0, "55$1$0$1"}, // unknown channel id passes through
         {"abc$1", 0, "abc$1"},

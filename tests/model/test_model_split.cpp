@@ -22,13 +22,15 @@ const char* kDecl = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n";
 std::string Device(int d)
 {
     char b[1024];
-    snprintf(b, sizeof(b),
-             "\t\t<Device id=\"%d\" type=\"65538\" name=\"Camera %d\" ip=\"10.0.%d.%d\" port=\"8000\" status=\"1\" rights=\"11\">\n"
-             "\t\t\t<UnitNodes type=\"1\" index=\"0\" channelnum=\"2\" subType=\"1\">\n"
-             "\t\t\t\t<Channel id=\"%d$1$0$1\" name=\"Cam %d-1\" channelType=\"1\" cameraType=\"3\" latitude=\"31.%d\"/>\n"
-             "\t\t\t\t<Channel id=\"%d$1$0$2\" name=\"Cam %d-2\" channelType=\"1\" multicastPort=\"%d\"/>\n"
-             "\t\t\t</UnitNodes>\n\t\t</Device>\n",
-             d, d, d / 256, d % 256, d, d, d, d, d, d);
+    snprintf(
+        b, sizeof(b),
+        "\t\t<Device id=\"%d\" type=\"65538\" name=\"Camera %d\" ip=\"10.0.%d.%d\" port=\"8000\" status=\"1\" "
+        "rights=\"11\">\n"
+        "\t\t\t<UnitNodes type=\"1\" index=\"0\" channelnum=\"2\" subType=\"1\">\n"
+        "\t\t\t\t<Channel id=\"%d$1$0$1\" name=\"Cam %d-1\" channelType=\"1\" cameraType=\"3\" latitude=\"31.%d\"/>\n"
+        "\t\t\t\t<Channel id=\"%d$1$0$2\" name=\"Cam %d-2\" channelType=\"1\" multicastPort=\"%d\"/>\n"
+        "\t\t\t</UnitNodes>\n\t\t</Device>\n",
+        d, d, d / 256, d % 256, d, d, d, d, d, d);
     return b;
 }
 
@@ -144,7 +146,7 @@ TEST(SplitParse, MalformedPiecesFailAndLeaveTheStore)
         Org(3000, "<Device id=\"1\">", 2000),        // never closed
         Org(3000, "</Devices>", 2000),               // closed early
         Org(3000, "<!DOCTYPE x>", 2000),             // not allowed inside an element
-        Org(3000, "<Device id=\"1\" a=\"b/>", 2000),  // unterminated value
+        Org(3000, "<Device id=\"1\" a=\"b/>", 2000), // unterminated value
     };
     for (const std::string& text : cases) {
         int whole = 0;

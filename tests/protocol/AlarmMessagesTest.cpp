@@ -27,8 +27,8 @@ std::string bodyOf(HTTPCommon& h)
 
 std::string response(const std::string& body, int contentLength = -1)
 {
-    return "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(contentLength < 0 ? body.size() : static_cast<size_t>(contentLength)) +
-           "\r\n\r\n" + body;
+    return "HTTP/1.1 200 OK\r\nContent-Length: " +
+           std::to_string(contentLength < 0 ? body.size() : static_cast<size_t>(contentLength)) + "\r\n\r\n" + body;
 }
 
 std::string request(const std::string& body)
@@ -45,13 +45,12 @@ TEST(AlarmMessages, LoginRequestAtItsDefaults)
     CFLLoginRequest r;
     r.setServer("10.0.0.5", 9100);
     ASSERT_EQ(r.encode(), 0);
-    EXPECT_EQ(wireOf(r),
-              "POST http://10.0.0.5:9100/Login HTTP/1.1\r\n"
-              "Content-Length: 30\r\n"
-              "Content-Type: application/octet-stream\r\n"
-              "CFL_Asynch:operation=Login&session=0&sequence=0&unit=UnKnown&id=0\r\n"
-              "\r\n"
-              "Expires=0&Param=0&userId=&mac=");
+    EXPECT_EQ(wireOf(r), "POST http://10.0.0.5:9100/Login HTTP/1.1\r\n"
+                         "Content-Length: 30\r\n"
+                         "Content-Type: application/octet-stream\r\n"
+                         "CFL_Asynch:operation=Login&session=0&sequence=0&unit=UnKnown&id=0\r\n"
+                         "\r\n"
+                         "Expires=0&Param=0&userId=&mac=");
 }
 
 TEST(AlarmMessages, KeyValueBodiesInKeyOrder)
@@ -148,7 +147,8 @@ TEST(AlarmMessages, EmptyXmlAnswer)
     for (const Case& c : cases) {
         CFLNotifyServerInfoChangeResponse x;
         w = response(c.body);
-        EXPECT_EQ(x.decode(w.data(), static_cast<int>(w.size())), c.expect ? c.expect : static_cast<int>(w.size())) << c.body;
+        EXPECT_EQ(x.decode(w.data(), static_cast<int>(w.size())), c.expect ? c.expect : static_cast<int>(w.size()))
+            << c.body;
     }
 }
 
@@ -173,18 +173,17 @@ TEST(AlarmMessages, ServerInfoOrderAndRoundTrip)
     r.ServerInfo[2] = {{"b", 2}, {"a", 1}};
     r.ServerInfo[1] = {{"c", 3}};
     ASSERT_EQ(r.encode(), 0);
-    EXPECT_EQ(bodyOf(r),
-              "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n"
-              "<body>\n"
-              "  <ServerType>16</ServerType>\n"
-              "  <ServerInfo unitID=\"1\">\n"
-              "    <Address>c:3</Address>\n"
-              "  </ServerInfo>\n"
-              "  <ServerInfo unitID=\"2\">\n"
-              "    <Address>a:1</Address>\n"
-              "    <Address>b:2</Address>\n"
-              "  </ServerInfo>\n"
-              "</body>\n");
+    EXPECT_EQ(bodyOf(r), "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n"
+                         "<body>\n"
+                         "  <ServerType>16</ServerType>\n"
+                         "  <ServerInfo unitID=\"1\">\n"
+                         "    <Address>c:3</Address>\n"
+                         "  </ServerInfo>\n"
+                         "  <ServerInfo unitID=\"2\">\n"
+                         "    <Address>a:1</Address>\n"
+                         "    <Address>b:2</Address>\n"
+                         "  </ServerInfo>\n"
+                         "</body>\n");
     std::string w = wireOf(r);
     CFLGetServerInfoResponse back;
     ASSERT_EQ(back.decode(w.data(), static_cast<int>(w.size())), static_cast<int>(w.size()));
@@ -198,7 +197,9 @@ TEST(AlarmMessages, ServerInfoOrderAndRoundTrip)
     EXPECT_EQ(noColon.ServerType, 3u);
 
     CFLGetServerInfoResponse noUnit;
-    w = response("<body><ServerInfo unitID=\"1\"><Address>a:1</Address></ServerInfo><ServerInfo><Address>b:2</Address></ServerInfo></body>");
+    w = response(
+        "<body><ServerInfo "
+        "unitID=\"1\"><Address>a:1</Address></ServerInfo><ServerInfo><Address>b:2</Address></ServerInfo></body>");
     EXPECT_EQ(noUnit.decode(w.data(), static_cast<int>(w.size())), -202);
     EXPECT_EQ(noUnit.ServerInfo.size(), 1u);
 
@@ -208,7 +209,7 @@ TEST(AlarmMessages, ServerInfoOrderAndRoundTrip)
     CFLGetServerInfoResponse large;
     w = response("<body><ServerType>3</ServerType>", 9000);
     EXPECT_EQ(large.decode(w.data(), static_cast<int>(w.size())), static_cast<int>(w.size()));
-    EXPECT_EQ(large.ServerType, 0u);  // read once the large body is all there
+    EXPECT_EQ(large.ServerType, 0u); // read once the large body is all there
 
     CFLGetServerInfoResponse tooBig;
     for (int i = 0; i < 400; ++i)
@@ -273,7 +274,8 @@ TEST(ReportAlarm, RoundTripWithDataPictureAndVideos)
     r.linkVideos.push_back({"cam1", 22, 6});
     ASSERT_EQ(r.buildBody(), 0);
     std::string body(r.body(), r.bodyLength());
-    EXPECT_NE(body.find("&linkVideoCount=2&cameraid_0=cam0&alarmTime_0=11&lastTime_0=5&cameraid_1=cam1&"), std::string::npos);
+    EXPECT_NE(body.find("&linkVideoCount=2&cameraid_0=cam0&alarmTime_0=11&lastTime_0=5&cameraid_1=cam1&"),
+              std::string::npos);
 
     CFLReportAlarmRequest b;
     ASSERT_EQ(b.parseBody(body.data(), static_cast<int>(body.size())), 0);

@@ -66,10 +66,10 @@ TEST(UrlHelper, ParseRules)
     EXPECT_EQ(u.getString("a=b"), "c");
     EXPECT_EQ(u.getString("k"), "");
     EXPECT_EQ(u.getString(""), "v");
-    EXPECT_EQ(u.getInt("n"), 0);  // numbers are read whole
+    EXPECT_EQ(u.getInt("n"), 0); // numbers are read whole
     EXPECT_EQ(u.getInt("big"), 0);
     EXPECT_EQ(u.getInt64("big"), 99999999999LL);
-    EXPECT_EQ(u.getUInt("neg"), 4294967292u);   // "-4" as the C library reads it unsigned
+    EXPECT_EQ(u.getUInt("neg"), 4294967292u); // "-4" as the C library reads it unsigned
     EXPECT_EQ(u.getInt("neg"), -4);
     EXPECT_EQ(u.getInt("missing"), 0);
     EXPECT_EQ(u.getString("missing"), "");
@@ -181,7 +181,8 @@ TEST(KeyValueBody, ReadsBack)
 {
     CFLKeyValueBody b;
     b.set("keep", "1");
-    b.fromXml("<GetTVWallRunInfo><nTVWallId>3</nTVWallId><x>1</x><x>2</x><e></e><c><![CDATA[d]]></c><n><i/>t</n></GetTVWallRunInfo>");
+    b.fromXml("<GetTVWallRunInfo><nTVWallId>3</nTVWallId><x>1</x><x>2</x><e></e><c><![CDATA[d]]></c><n><i/>t</n></"
+              "GetTVWallRunInfo>");
     EXPECT_STREQ(b.getName(), "GetTVWallRunInfo");
     EXPECT_STREQ(b.get("nTVWallId"), "3");
     EXPECT_STREQ(b.get("x"), "2");

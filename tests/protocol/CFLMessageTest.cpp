@@ -31,13 +31,12 @@ TEST(CFLAsynch, LoginRequestWireBytes)
     r->setContentTypeCode(HTTP_CT_OCTET_STREAM);
     r->setBody("user=a", 6);
     ASSERT_EQ(r->encode(), 0);
-    EXPECT_EQ(wireOf(*r),
-              "POST http://10.1.2.3:9000/cuLogin HTTP/1.1\r\n"
-              "Content-Length: 6\r\n"
-              "Content-Type: application/octet-stream\r\n"
-              "CFL_Asynch:operation=cuLogin&session=5&sequence=17&unit=OP_CLIENT&id=0\r\n"
-              "\r\n"
-              "user=a");
+    EXPECT_EQ(wireOf(*r), "POST http://10.1.2.3:9000/cuLogin HTTP/1.1\r\n"
+                          "Content-Length: 6\r\n"
+                          "Content-Type: application/octet-stream\r\n"
+                          "CFL_Asynch:operation=cuLogin&session=5&sequence=17&unit=OP_CLIENT&id=0\r\n"
+                          "\r\n"
+                          "user=a");
     r->release();
 }
 
@@ -50,11 +49,10 @@ TEST(CFLAsynch, ResponseWireBytesWithUnknownCodeAndUnit)
     r.setStatusCode(404);
     r.setReason("Not Found");
     ASSERT_EQ(r.encode(), 0);
-    EXPECT_EQ(wireOf(r),
-              "HTTP/1.1 404 Not Found\r\n"
-              "Content-Length: 0\r\n"
-              "CFL_Asynch:operation=invalidOperation&session=0&sequence=4294967295&unit=UnKnown&id=0\r\n"
-              "\r\n");
+    EXPECT_EQ(wireOf(r), "HTTP/1.1 404 Not Found\r\n"
+                         "Content-Length: 0\r\n"
+                         "CFL_Asynch:operation=invalidOperation&session=0&sequence=4294967295&unit=UnKnown&id=0\r\n"
+                         "\r\n");
 }
 
 TEST(CFLAsynch, ParseRestoresFieldsInAnyOrder)
@@ -86,12 +84,11 @@ TEST(CFLAsynch, ParseRestoresFieldsInAnyOrder)
 
 TEST(CFLDecoder, KnownOperationGetsItsObject)
 {
-    std::string wire =
-        "POST http://h:1/NotifyServerInfoChange HTTP/1.1\r\n"
-        "Content-Length: 3\r\n"
-        "CFL_Asynch:operation=NotifyServerInfoChange&session=1&sequence=2&unit=DMS&id=3\r\n"
-        "\r\n"
-        "a=1NEXT";
+    std::string wire = "POST http://h:1/NotifyServerInfoChange HTTP/1.1\r\n"
+                       "Content-Length: 3\r\n"
+                       "CFL_Asynch:operation=NotifyServerInfoChange&session=1&sequence=2&unit=DMS&id=3\r\n"
+                       "\r\n"
+                       "a=1NEXT";
     int consumed = 0;
     CFLMessage* m = CFLMessage::createFromBuffer(wire.c_str(), static_cast<int>(wire.size()), consumed);
     ASSERT_NE(m, nullptr);
@@ -140,8 +137,10 @@ TEST(CFLDecoder, IdentityLineReadAlikeInEveryForm)
 TEST(CFLDecoder, UnknownOperationsGetThePlaceholders)
 {
     const char* const wires[] = {
-        "HTTP/1.1 200 OK\r\nContent-Length: 0\r\nCFL_Asynch:operation=noSuchOp&session=1&sequence=2&unit=DMS&id=3\r\n\r\n",
-        "HTTP/1.1 200 OK\r\nContent-Length: 0\r\nCFL_Asynch:operation=invalidOperation&session=1&sequence=2&unit=DMS&id=3\r\n\r\n",
+        "HTTP/1.1 200 OK\r\nContent-Length: "
+        "0\r\nCFL_Asynch:operation=noSuchOp&session=1&sequence=2&unit=DMS&id=3\r\n\r\n",
+        "HTTP/1.1 200 OK\r\nContent-Length: "
+        "0\r\nCFL_Asynch:operation=invalidOperation&session=1&sequence=2&unit=DMS&id=3\r\n\r\n",
         "POST /x HTTP/1.1\r\nContent-Length: 0\r\n\r\n",
         "GET /x HTTP/1.1\r\nContent-Length: 0\r\nCFL_Asynch:id=1&operation=Login\r\n\r\n",
     };
@@ -165,7 +164,7 @@ TEST(CFLDecoder, RefusedOrIncompleteInput)
     struct Case {
         std::string wire;
         CFLMessage* expect;
-        int consumed;  // 99: unchanged
+        int consumed; // 99: unchanged
     } cases[] = {
         {"RTSP/1.0 200 OK\r\nCSeq: 1\r\n\r\n", nullptr, 99},
         {"HTTP/1.1 200 OK\r\nContent-Length: 0\r\n", nullptr, 99},
@@ -183,7 +182,7 @@ TEST(CFLDecoder, RefusedOrIncompleteInput)
 TEST(CFLResponse, CreateResponseCopiesTheIdentity)
 {
     CFLUnknownPacketRequest req;
-    req.setOperation(2134);  // free code
+    req.setOperation(2134); // free code
     req.setSequence(77);
     req.setSession(8);
     req.setUnit(16);

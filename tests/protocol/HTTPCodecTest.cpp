@@ -50,12 +50,11 @@ TEST(HTTPEncode, PlatformPostRequest)
     r.setContentTypeCode(HTTP_CT_OCTET_STREAM);
     ASSERT_EQ(r.setBody("a=1&b=2", 7), 0);
     r.setContentLength(7);
-    EXPECT_EQ(out(r),
-              "POST http://10.0.0.1:9000/cuLogin HTTP/1.1\r\n"
-              "Content-Length: 7\r\n"
-              "Content-Type: application/octet-stream\r\n"
-              "\r\n"
-              "a=1&b=2");
+    EXPECT_EQ(out(r), "POST http://10.0.0.1:9000/cuLogin HTTP/1.1\r\n"
+                      "Content-Length: 7\r\n"
+                      "Content-Type: application/octet-stream\r\n"
+                      "\r\n"
+                      "a=1&b=2");
 }
 
 TEST(HTTPEncode, HttpResponse)
@@ -73,12 +72,11 @@ TEST(HTTPEncode, RtspRequestAndResponse)
     r.setUri("rtsp://127.0.0.1:8554/live/trackID=0");
     r.setHeaderText(HTTP_HDR_CSEQ, "3");
     r.setHeaderText(HTTP_HDR_TRANSPORT, "RTP/AVP;unicast;client_port=5000-5001");
-    EXPECT_EQ(out(r),
-              "SETUP rtsp://127.0.0.1:8554/live/trackID=0 RTSP/1.0\r\n"
-              "Content-Length: 0\r\n"
-              "CSeq: 3\r\n"
-              "Transport: RTP/AVP;unicast;client_port=5000-5001\r\n"
-              "\r\n");
+    EXPECT_EQ(out(r), "SETUP rtsp://127.0.0.1:8554/live/trackID=0 RTSP/1.0\r\n"
+                      "Content-Length: 0\r\n"
+                      "CSeq: 3\r\n"
+                      "Transport: RTP/AVP;unicast;client_port=5000-5001\r\n"
+                      "\r\n");
 
     HTTPResponse s;
     s.setProtocolRtsp();
@@ -100,17 +98,16 @@ TEST(HTTPEncode, SipRequestAndResponse)
     r.setHeaderText(HTTP_HDR_CSEQ, "1 INVITE");
     r.setHeaderNumber(HTTP_HDR_MAX_FORWARDS, 70);
     r.setBody("v=0\r\n", 5);
-    EXPECT_EQ(out(r),
-              "INVITE sip:100@10.0.0.1 SIP/2.0\r\n"
-              "Content-Length: 5\r\n"
-              "Content-Type: application/sdp\r\n"
-              "From: <sip:200@10.0.0.2>;tag=1\r\n"
-              "To: <sip:100@10.0.0.1>\r\n"
-              "Call-ID: abc@10.0.0.2\r\n"
-              "CSeq: 1 INVITE\r\n"
-              "Max-Forwards: 70\r\n"
-              "\r\n"
-              "v=0\r\n");
+    EXPECT_EQ(out(r), "INVITE sip:100@10.0.0.1 SIP/2.0\r\n"
+                      "Content-Length: 5\r\n"
+                      "Content-Type: application/sdp\r\n"
+                      "From: <sip:200@10.0.0.2>;tag=1\r\n"
+                      "To: <sip:100@10.0.0.1>\r\n"
+                      "Call-ID: abc@10.0.0.2\r\n"
+                      "CSeq: 1 INVITE\r\n"
+                      "Max-Forwards: 70\r\n"
+                      "\r\n"
+                      "v=0\r\n");
 
     HTTPResponse s;
     s.setProtocol(HTTP_PROTO_SIP);
@@ -119,58 +116,57 @@ TEST(HTTPEncode, SipRequestAndResponse)
 }
 
 // Every known header set, written in the fixed order of the table.
-const char* const kAllHeadersWire =
-    "GET http://h:1/x HTTP/1.1\r\n"
-    "Content-Length: 0\r\n"
-    "Content-Type: application/json\r\n"
-    "Content-Compress-TYPE: 1\r\n"
-    "Content-BeforeCompress-Length: 40000\r\n"
-    "Content-BeforeBase64-Length: 900\r\n"
-    "From: f\r\n"
-    "To: t\r\n"
-    "Call-ID: ci\r\n"
-    "Contact: co\r\n"
-    "CSeq: 9\r\n"
-    "Max-Forwards: 5\r\n"
-    "Date: d\r\n"
-    "X-Client-Address: xa\r\n"
-    "X-Transaction-ID: xt\r\n"
-    "Via: v\r\n"
-    "Server: s\r\n"
-    "Set-Cookie: sc\r\n"
-    "Cookie: ck\r\n"
-    "Host: ho\r\n"
-    "Accept: ac\r\n"
-    "User-Agent: ua\r\n"
-    "Accept-Encoding: ae\r\n"
-    "Accept-Language: al\r\n"
-    "Allow: aw\r\n"
-    "Conference: cf\r\n"
-    "Connection: cn\r\n"
-    "Content-Base: cb\r\n"
-    "Content-Encoding: ce\r\n"
-    "Content-Language: cl\r\n"
-    "Range: rg\r\n"
-    "RTP-Info: ri\r\n"
-    "Session: se\r\n"
-    "Timestamp: ts\r\n"
-    "Transport: tr\r\n"
-    "WWW-Authenticate: wa\r\n"
-    "Scale: sa\r\n"
-    "Speed: sp\r\n"
-    "Unsupported: un\r\n"
-    "Last-Modified: lm\r\n"
-    "Vary: va\r\n"
-    "Expires: ex\r\n"
-    "Bandwidth: 7\r\n"
-    "Blocksize: 8\r\n"
-    "Cache-Control: cc\r\n"
-    "x-Accept-Retransmit: ar\r\n"
-    "x-Accept-Dynamic-Rate: 1\r\n"
-    "x-Dynamic-Rate: dr\r\n"
-    "Public: pu\r\n"
-    "Token: 11\r\n"
-    "\r\n";
+const char* const kAllHeadersWire = "GET http://h:1/x HTTP/1.1\r\n"
+                                    "Content-Length: 0\r\n"
+                                    "Content-Type: application/json\r\n"
+                                    "Content-Compress-TYPE: 1\r\n"
+                                    "Content-BeforeCompress-Length: 40000\r\n"
+                                    "Content-BeforeBase64-Length: 900\r\n"
+                                    "From: f\r\n"
+                                    "To: t\r\n"
+                                    "Call-ID: ci\r\n"
+                                    "Contact: co\r\n"
+                                    "CSeq: 9\r\n"
+                                    "Max-Forwards: 5\r\n"
+                                    "Date: d\r\n"
+                                    "X-Client-Address: xa\r\n"
+                                    "X-Transaction-ID: xt\r\n"
+                                    "Via: v\r\n"
+                                    "Server: s\r\n"
+                                    "Set-Cookie: sc\r\n"
+                                    "Cookie: ck\r\n"
+                                    "Host: ho\r\n"
+                                    "Accept: ac\r\n"
+                                    "User-Agent: ua\r\n"
+                                    "Accept-Encoding: ae\r\n"
+                                    "Accept-Language: al\r\n"
+                                    "Allow: aw\r\n"
+                                    "Conference: cf\r\n"
+                                    "Connection: cn\r\n"
+                                    "Content-Base: cb\r\n"
+                                    "Content-Encoding: ce\r\n"
+                                    "Content-Language: cl\r\n"
+                                    "Range: rg\r\n"
+                                    "RTP-Info: ri\r\n"
+                                    "Session: se\r\n"
+                                    "Timestamp: ts\r\n"
+                                    "Transport: tr\r\n"
+                                    "WWW-Authenticate: wa\r\n"
+                                    "Scale: sa\r\n"
+                                    "Speed: sp\r\n"
+                                    "Unsupported: un\r\n"
+                                    "Last-Modified: lm\r\n"
+                                    "Vary: va\r\n"
+                                    "Expires: ex\r\n"
+                                    "Bandwidth: 7\r\n"
+                                    "Blocksize: 8\r\n"
+                                    "Cache-Control: cc\r\n"
+                                    "x-Accept-Retransmit: ar\r\n"
+                                    "x-Accept-Dynamic-Rate: 1\r\n"
+                                    "x-Dynamic-Rate: dr\r\n"
+                                    "Public: pu\r\n"
+                                    "Token: 11\r\n"
+                                    "\r\n";
 
 struct HeaderValue {
     int id;
@@ -182,21 +178,50 @@ const HeaderValue kAllHeaders[] = {
     {HTTP_HDR_CONTENT_COMPRESS_TYPE, nullptr, 1},
     {HTTP_HDR_CONTENT_BEFORE_COMPRESS_LENGTH, nullptr, 40000},
     {HTTP_HDR_CONTENT_BEFORE_BASE64_LENGTH, nullptr, 900},
-    {HTTP_HDR_FROM, "f", 0}, {HTTP_HDR_TO, "t", 0}, {HTTP_HDR_CALL_ID, "ci", 0},
-    {HTTP_HDR_CONTACT, "co", 0}, {HTTP_HDR_CSEQ, "9", 0}, {HTTP_HDR_MAX_FORWARDS, nullptr, 5},
-    {HTTP_HDR_DATE, "d", 0}, {HTTP_HDR_X_CLIENT_ADDRESS, "xa", 0}, {HTTP_HDR_X_TRANSACTION_ID, "xt", 0},
-    {HTTP_HDR_VIA, "v", 0}, {HTTP_HDR_SERVER, "s", 0}, {HTTP_HDR_SET_COOKIE, "sc", 0},
-    {HTTP_HDR_COOKIE, "ck", 0}, {HTTP_HDR_HOST, "ho", 0}, {HTTP_HDR_ACCEPT, "ac", 0},
-    {HTTP_HDR_USER_AGENT, "ua", 0}, {HTTP_HDR_ACCEPT_ENCODING, "ae", 0}, {HTTP_HDR_ACCEPT_LANGUAGE, "al", 0},
-    {HTTP_HDR_ALLOW, "aw", 0}, {HTTP_HDR_CONFERENCE, "cf", 0}, {HTTP_HDR_CONNECTION, "cn", 0},
-    {HTTP_HDR_CONTENT_BASE, "cb", 0}, {HTTP_HDR_CONTENT_ENCODING, "ce", 0}, {HTTP_HDR_CONTENT_LANGUAGE, "cl", 0},
-    {HTTP_HDR_RANGE, "rg", 0}, {HTTP_HDR_RTP_INFO, "ri", 0}, {HTTP_HDR_SESSION, "se", 0},
-    {HTTP_HDR_TIMESTAMP, "ts", 0}, {HTTP_HDR_TRANSPORT, "tr", 0}, {HTTP_HDR_WWW_AUTHENTICATE, "wa", 0},
-    {HTTP_HDR_SCALE, "sa", 0}, {HTTP_HDR_SPEED, "sp", 0}, {HTTP_HDR_UNSUPPORTED, "un", 0},
-    {HTTP_HDR_LAST_MODIFIED, "lm", 0}, {HTTP_HDR_VARY, "va", 0}, {HTTP_HDR_EXPIRES, "ex", 0},
-    {HTTP_HDR_BANDWIDTH, nullptr, 7}, {HTTP_HDR_BLOCKSIZE, nullptr, 8}, {HTTP_HDR_CACHE_CONTROL, "cc", 0},
-    {HTTP_HDR_X_ACCEPT_RETRANSMIT, "ar", 0}, {HTTP_HDR_X_ACCEPT_DYNAMIC_RATE, "1", 0},
-    {HTTP_HDR_X_DYNAMIC_RATE, "dr", 0}, {HTTP_HDR_PUBLIC, "pu", 0}, {HTTP_HDR_TOKEN, nullptr, 11},
+    {HTTP_HDR_FROM, "f", 0},
+    {HTTP_HDR_TO, "t", 0},
+    {HTTP_HDR_CALL_ID, "ci", 0},
+    {HTTP_HDR_CONTACT, "co", 0},
+    {HTTP_HDR_CSEQ, "9", 0},
+    {HTTP_HDR_MAX_FORWARDS, nullptr, 5},
+    {HTTP_HDR_DATE, "d", 0},
+    {HTTP_HDR_X_CLIENT_ADDRESS, "xa", 0},
+    {HTTP_HDR_X_TRANSACTION_ID, "xt", 0},
+    {HTTP_HDR_VIA, "v", 0},
+    {HTTP_HDR_SERVER, "s", 0},
+    {HTTP_HDR_SET_COOKIE, "sc", 0},
+    {HTTP_HDR_COOKIE, "ck", 0},
+    {HTTP_HDR_HOST, "ho", 0},
+    {HTTP_HDR_ACCEPT, "ac", 0},
+    {HTTP_HDR_USER_AGENT, "ua", 0},
+    {HTTP_HDR_ACCEPT_ENCODING, "ae", 0},
+    {HTTP_HDR_ACCEPT_LANGUAGE, "al", 0},
+    {HTTP_HDR_ALLOW, "aw", 0},
+    {HTTP_HDR_CONFERENCE, "cf", 0},
+    {HTTP_HDR_CONNECTION, "cn", 0},
+    {HTTP_HDR_CONTENT_BASE, "cb", 0},
+    {HTTP_HDR_CONTENT_ENCODING, "ce", 0},
+    {HTTP_HDR_CONTENT_LANGUAGE, "cl", 0},
+    {HTTP_HDR_RANGE, "rg", 0},
+    {HTTP_HDR_RTP_INFO, "ri", 0},
+    {HTTP_HDR_SESSION, "se", 0},
+    {HTTP_HDR_TIMESTAMP, "ts", 0},
+    {HTTP_HDR_TRANSPORT, "tr", 0},
+    {HTTP_HDR_WWW_AUTHENTICATE, "wa", 0},
+    {HTTP_HDR_SCALE, "sa", 0},
+    {HTTP_HDR_SPEED, "sp", 0},
+    {HTTP_HDR_UNSUPPORTED, "un", 0},
+    {HTTP_HDR_LAST_MODIFIED, "lm", 0},
+    {HTTP_HDR_VARY, "va", 0},
+    {HTTP_HDR_EXPIRES, "ex", 0},
+    {HTTP_HDR_BANDWIDTH, nullptr, 7},
+    {HTTP_HDR_BLOCKSIZE, nullptr, 8},
+    {HTTP_HDR_CACHE_CONTROL, "cc", 0},
+    {HTTP_HDR_X_ACCEPT_RETRANSMIT, "ar", 0},
+    {HTTP_HDR_X_ACCEPT_DYNAMIC_RATE, "1", 0},
+    {HTTP_HDR_X_DYNAMIC_RATE, "dr", 0},
+    {HTTP_HDR_PUBLIC, "pu", 0},
+    {HTTP_HDR_TOKEN, nullptr, 11},
 };
 
 TEST(HTTPEncode, AllHeadersInTableOrderAndBackFieldByField)
@@ -233,7 +258,7 @@ TEST(HTTPEncode, ContentTypeLineRules)
     struct Case {
         int code;
         const char* text;
-        const char* expectLine;  // null: no Content-Type line
+        const char* expectLine; // null: no Content-Type line
     } cases[] = {
         {0, "", "Content-Type: \r\n"},
         {-1, "", nullptr},
@@ -246,7 +271,8 @@ TEST(HTTPEncode, ContentTypeLineRules)
         r.setContentTypeCode(c.code);
         r.setContentTypeString(c.text);
         std::string o = out(r);
-        std::string expect = std::string("HTTP/1.1 200 OK\r\nContent-Length: 0\r\n") + (c.expectLine ? c.expectLine : "") + "\r\n";
+        std::string expect =
+            std::string("HTTP/1.1 200 OK\r\nContent-Length: 0\r\n") + (c.expectLine ? c.expectLine : "") + "\r\n";
         EXPECT_EQ(o, expect) << c.code;
     }
 }
@@ -354,7 +380,7 @@ TEST(HTTPLimits, OutputAtBelowAndAboveTheEdge)
     probe.setUri(uri.c_str());
     probe.setContentLength(1000);
     ASSERT_NE(probe.encode(), nullptr);
-    int header = probe.outputLength() - 1000;  // same header for any 4-digit length
+    int header = probe.outputLength() - 1000; // same header for any 4-digit length
 
     std::string body(8191, 'x');
     for (int total : {9214, 9215, 9216}) {
@@ -406,15 +432,14 @@ TEST(HTTPSafety, TextFieldsAreCutToTheirCapacity)
 
 TEST(HTTPDecode, HeaderRules)
 {
-    std::string wire =
-        "HTTP/1.1 200 OK\r\n"
-        "cOnTeNt-LeNgTh: 3\r\n"
-        "Content-Type: Text/XML\r\n"
-        "x-accept-dynamic-rate: 1234\r\n"
-        "Weird-Header: anything\r\n"
-        "NoColonLine\r\n"
-        "\r\n"
-        "abc";
+    std::string wire = "HTTP/1.1 200 OK\r\n"
+                       "cOnTeNt-LeNgTh: 3\r\n"
+                       "Content-Type: Text/XML\r\n"
+                       "x-accept-dynamic-rate: 1234\r\n"
+                       "Weird-Header: anything\r\n"
+                       "NoColonLine\r\n"
+                       "\r\n"
+                       "abc";
     HTTPResponse r;
     EXPECT_EQ(r.decode(wire.c_str(), static_cast<int>(wire.size())), static_cast<int>(wire.size()));
     EXPECT_EQ(r.contentLength(), 3);
@@ -429,7 +454,7 @@ TEST(HTTPDecode, CommonLinesReadAlikeInEveryForm)
     // The exact forms the platform writes and their variants give the same fields.
     struct Case {
         const char* headers;
-        int length;        // Content-Length, or -1 for a rejected header
+        int length; // Content-Length, or -1 for a rejected header
         int typeCode;
         const char* typeText;
     } cases[] = {
@@ -447,8 +472,8 @@ TEST(HTTPDecode, CommonLinesReadAlikeInEveryForm)
         {"Content-Type: application/octet-stream\r\n", 0, HTTP_CT_OCTET_STREAM, "application/octet-stream"},
         {"Content-Type: text/xmlx\r\n", 0, HTTP_CT_NONE, "text/xmlx"},
         {"Content-Type: text/xml; charset=UTF-8\r\n", 0, HTTP_CT_NONE, "text/xml; charset=UTF-8"},
-        {"Content-Type: 0123456789012345678901234567890123456789012345678901234567890123456789\r\n", 0,
-         HTTP_CT_NONE, "012345678901234567890123456789012345678901234567890123456789012"},
+        {"Content-Type: 0123456789012345678901234567890123456789012345678901234567890123456789\r\n", 0, HTTP_CT_NONE,
+         "012345678901234567890123456789012345678901234567890123456789012"},
     };
     for (const Case& c : cases) {
         std::string wire = std::string("HTTP/1.1 200 OK\r\n") + c.headers + "\r\n";
@@ -469,17 +494,13 @@ TEST(HTTPDecode, StatusLineForms)
 {
     struct Case {
         const char* line;
-        int status;  // -1: rejected
+        int status; // -1: rejected
         const char* reason;
     } cases[] = {
-        {"HTTP/1.1 200 OK", 200, "OK"},
-        {"HTTP/1.1 404 Not Found", 404, "Not Found"},
-        {"HTTP/1.1 20 OK", 20, "OK"},
-        {"HTTP/1.1 2000 OK", 2000, "OK"},
-        {"HTTP/1.1 007", 7, ""},
-        {"HTTP/1.1 2a0 OK", -1, ""},
-        {"HTTP/1.1 -20 OK", -1, ""},
-        {"HTTP/1.1  200 OK", -1, ""},
+        {"HTTP/1.1 200 OK", 200, "OK"}, {"HTTP/1.1 404 Not Found", 404, "Not Found"},
+        {"HTTP/1.1 20 OK", 20, "OK"},   {"HTTP/1.1 2000 OK", 2000, "OK"},
+        {"HTTP/1.1 007", 7, ""},        {"HTTP/1.1 2a0 OK", -1, ""},
+        {"HTTP/1.1 -20 OK", -1, ""},    {"HTTP/1.1  200 OK", -1, ""},
     };
     for (const Case& c : cases) {
         std::string wire = std::string(c.line) + "\r\nContent-Length: 0\r\n\r\n";
@@ -499,7 +520,7 @@ TEST(HTTPDecode, ResultCodes)
 {
     struct Case {
         const char* wire;
-        int expect;  // -2: the whole text
+        int expect; // -2: the whole text
     } cases[] = {
         {"HTTP/1.1 200 OK\r\nContent-Length: 0\r\n", -100},
         {"\r\n\r\nHTTP/1.1 200 OK\r\n\r\n", -100},
@@ -571,7 +592,7 @@ TEST(HTTPDecode, RequestStartLines)
         const char* line;
         int method;
         int protocol;
-        int result;  // 0: the whole text
+        int result; // 0: the whole text
     } cases[] = {
         {"GET_PARAMETER rtsp://h/s RTSP/1.0", HTTP_METHOD_GET_PARAMETER, HTTP_PROTO_RTSP, 0},
         {"GET /x HTTP/1.1", HTTP_METHOD_GET, HTTP_PROTO_HTTP, 0},

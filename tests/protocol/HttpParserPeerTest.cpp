@@ -124,7 +124,8 @@ TEST(HttpParserPeer, RequestsReadTheSame)
             {"Content-Type", "application/octet-stream"},
             {"Content-Compress-TYPE", "1"},
             {"User-Agent", "tolva"},
-            {"CFL_Asynch", std::string("operation=") + CFLOperationNameOf(c.op) + "&session=12&sequence=99&unit=UnKnown&id=0"},
+            {"CFL_Asynch",
+             std::string("operation=") + CFLOperationNameOf(c.op) + "&session=12&sequence=99&unit=UnKnown&id=0"},
         };
         if (b.empty())
             expect[0].second = "0";

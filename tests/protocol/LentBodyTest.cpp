@@ -142,25 +142,30 @@ TEST(LentBody, ReadWriteAndEncodeInTheCallbackSeeTheReceivedBody)
     const std::string bytes = first + answer(2, "second");
     struct Case {
         const char* name;
-        std::function<void(CFLMessage*, std::string&)> use;  // records what it saw
+        std::function<void(CFLMessage*, std::string&)> use; // records what it saw
     } cases[] = {
-        {"body ends at its length", [](CFLMessage* m, std::string& seen) {
-             seen = m->http().body();  // as a C string: not running on into the next message
+        {"body ends at its length",
+         [](CFLMessage* m, std::string& seen) {
+             seen = m->http().body(); // as a C string: not running on into the next message
          }},
         {"body with length", [](CFLMessage* m, std::string& seen) { seen = bodyText(m); }},
-        {"write into the body", [](CFLMessage* m, std::string& seen) {
+        {"write into the body",
+         [](CFLMessage* m, std::string& seen) {
              m->http().bodyBuffer()[0] = 'F';
              seen = m->http().body();
          }},
-        {"append to the body", [](CFLMessage* m, std::string& seen) {
+        {"append to the body",
+         [](CFLMessage* m, std::string& seen) {
              m->http().appendBody("!", 1);
              seen = bodyText(m);
          }},
-        {"shorten the body", [](CFLMessage* m, std::string& seen) {
+        {"shorten the body",
+         [](CFLMessage* m, std::string& seen) {
              m->http().setBodyLength(3);
              seen = m->http().body();
          }},
-        {"encode again", [](CFLMessage* m, std::string& seen) {
+        {"encode again",
+         [](CFLMessage* m, std::string& seen) {
              ASSERT_EQ(m->encode(), 0);
              std::string out(m->http().output(), static_cast<size_t>(m->http().outputLength()));
              seen = out.substr(out.find("\r\n\r\n") + 4);
@@ -178,7 +183,7 @@ TEST(LentBody, ReadWriteAndEncodeInTheCallbackSeeTheReceivedBody)
         std::string piece = bytes;
         CFLStreamAssembler a(&k);
         a.onData(piece.data(), static_cast<int>(piece.size()));
-        EXPECT_EQ(piece, bytes);  // the received bytes are never written
+        EXPECT_EQ(piece, bytes); // the received bytes are never written
         ASSERT_EQ(seen.size(), 2u);
         EXPECT_EQ(seen[0], expectFirst[i]);
         std::fill(piece.begin(), piece.end(), '#');

@@ -6,7 +6,11 @@
 
 namespace {
 
-struct NamedOp { int value; uint32_t code; const char* name; };
+struct NamedOp {
+    int value;
+    uint32_t code;
+    const char* name;
+};
 
 const NamedOp kOps[] = {
     {OP_invalidOperation, 0, "invalidOperation"},

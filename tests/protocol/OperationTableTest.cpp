@@ -74,10 +74,12 @@ TEST(UnitTable, NamesAndIndexes)
         uint32_t unit;
         const char* name;
     } cases[] = {
-        {0, "UnKnown"}, {1, "SS"}, {4, "DMS"}, {7, "OP_CLIENT"}, {11, "PES"}, {12, "PCS"},
-        {16, "ADS"}, {28, "SC"}, {34, "MCDPE"}, {35, "UnKnown"}, {40, "FQS"}, {41, "UnKnown"},
-        {99, "UnKnown"}, {100, "APP_MATRIX"}, {105, "DGW"}, {106, "PATROL"}, {107, "UnKnown"},
-        {0xFFFFFFFFu, "UnKnown"},
+        {0, "UnKnown"},   {1, "SS"},           {4, "DMS"},
+        {7, "OP_CLIENT"}, {11, "PES"},         {12, "PCS"},
+        {16, "ADS"},      {28, "SC"},          {34, "MCDPE"},
+        {35, "UnKnown"},  {40, "FQS"},         {41, "UnKnown"},
+        {99, "UnKnown"},  {100, "APP_MATRIX"}, {105, "DGW"},
+        {106, "PATROL"},  {107, "UnKnown"},    {0xFFFFFFFFu, "UnKnown"},
     };
     for (const Case& c : cases)
         EXPECT_STREQ(CFLUnitNameOf(c.unit), c.name) << c.unit;

@@ -21,7 +21,7 @@ TEST(Base64, ExampleValues)
     const unsigned char sixtyThree[] = {0xFC, 0xFF};
     EXPECT_EQ(base64Encode(sixtyThree, 2), "-P8=");
     EXPECT_EQ(base64Decode("-P8="), std::string("\xFC\xFF", 2));
-    EXPECT_EQ(base64Decode("/P8="), "");  // the standard alphabet's 63 is not ours
+    EXPECT_EQ(base64Decode("/P8="), ""); // the standard alphabet's 63 is not ours
     const unsigned char plus[] = {0xFB, 0xEF};
     EXPECT_EQ(base64Encode(plus, 2), "++8=");
 }
@@ -33,7 +33,7 @@ TEST(Base64, DecodeLengths)
     EXPECT_EQ(base64DecodeTo("YQ==", 4, buf, sizeof buf), 1);
     EXPECT_EQ(buf[0], 'a');
     EXPECT_EQ(base64DecodeTo("", 0, buf, sizeof buf), 0);
-    EXPECT_EQ(base64DecodeTo("YWJj", 4, buf, 2), -1);  // does not fit
+    EXPECT_EQ(base64DecodeTo("YWJj", 4, buf, 2), -1); // does not fit
     EXPECT_EQ(base64DecodeTo("YW*j", 4, buf, sizeof buf), -1);
 }
 
@@ -89,7 +89,7 @@ TEST(JsonPacking, UnpackFailures)
     EXPECT_EQ(CFLUnpackJsonBody(v, t.data(), t.size(), 1, before - 10, b64), -4);
     EXPECT_EQ(CFLUnpackJsonBody(v, t.data(), t.size(), 2, before, b64), -2);
     EXPECT_EQ(CFLUnpackJsonBody(v, t.data(), t.size(), 1, 2000000000, b64), -2);
-    EXPECT_EQ(CFLUnpackJsonBody(v, t.data(), t.size(), 1, before, 10), -5);  // does not fit its header
+    EXPECT_EQ(CFLUnpackJsonBody(v, t.data(), t.size(), 1, before, 10), -5); // does not fit its header
     EXPECT_EQ(CFLUnpackJsonBody(v, "{bad", 4, 0, 0, 0), -1);
 
     std::string packed = base64Decode(t);
@@ -134,13 +134,12 @@ struct LargeTest : Base {
 using LargeRequest = LargeTest<CFLLargeMessageRequest>;
 using LargeResponse = LargeTest<CFLLargeMessageResponse>;
 
-const char kParamsXml[] =
-    "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n"
-    "<Params>\n"
-    "  <p1>1</p1>\n"
-    "  <p2>-2</p2>\n"
-    "  <p3>x</p3>\n"
-    "</Params>\n";
+const char kParamsXml[] = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n"
+                          "<Params>\n"
+                          "  <p1>1</p1>\n"
+                          "  <p2>-2</p2>\n"
+                          "  <p3>x</p3>\n"
+                          "</Params>\n";
 
 } // namespace
 
@@ -153,8 +152,8 @@ TEST(LargeBody, BytesOfTheLayout)
     std::string data("a&=\0z", 5);
     r.setData(data.data(), 5);
     ASSERT_EQ(r.buildBody(), 0);
-    std::string expect = "paramsLen=" + std::to_string(sizeof kParamsXml - 1) + "&paramsData=" + kParamsXml +
-                         "&size=5&data=" + data;
+    std::string expect =
+        "paramsLen=" + std::to_string(sizeof kParamsXml - 1) + "&paramsData=" + kParamsXml + "&size=5&data=" + data;
     ASSERT_EQ(r.largeBodyLength(), static_cast<int>(expect.size()));
     EXPECT_EQ(std::string(r.largeBody(), expect.size()), expect);
 

@@ -82,7 +82,12 @@ TEST(ScanByte, MatchesMemchrAtEveryOffsetAndLength)
 // is the largest value), trailing garbage refused, the magnitude in range.
 TEST(ReadUnsigned, SignsGarbageAndRange)
 {
-    const struct { const char* text; bool ok; uint32_t u32; uint64_t u64; } cases[] = {
+    const struct {
+        const char* text;
+        bool ok;
+        uint32_t u32;
+        uint64_t u64;
+    } cases[] = {
         {"7", true, 7u, 7u},
         {" 12 ", true, 12u, 12u},
         {"+7", true, 7u, 7u},

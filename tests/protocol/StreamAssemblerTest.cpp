@@ -13,7 +13,7 @@
 namespace {
 
 struct Event {
-    char kind;  // 'm' message, 'L' large message, 'e' error
+    char kind; // 'm' message, 'L' large message, 'e' error
     uint32_t operation;
     uint32_t sequence;
     std::string body;
@@ -26,7 +26,8 @@ struct Event {
 
 std::ostream& operator<<(std::ostream& os, const Event& e)
 {
-    return os << e.kind << " op=" << e.operation << " seq=" << e.sequence << " body=" << e.body.size() << " code=" << e.code;
+    return os << e.kind << " op=" << e.operation << " seq=" << e.sequence << " body=" << e.body.size()
+              << " code=" << e.code;
 }
 
 struct Recorder : CFLStreamOwner {
@@ -34,7 +35,8 @@ struct Recorder : CFLStreamOwner {
     int onMessage(intptr_t, intptr_t, CFLMessage* m) override
     {
         const HTTPCommon& h = m->http();
-        events.push_back({'m', m->operation(), m->sequence(), std::string(h.body(), static_cast<size_t>(h.bodyLength())), 0});
+        events.push_back(
+            {'m', m->operation(), m->sequence(), std::string(h.body(), static_cast<size_t>(h.bodyLength())), 0});
         return 0;
     }
     int onLargeMessage(intptr_t, intptr_t, CFLMessage* m, const char* body) override
@@ -71,7 +73,7 @@ std::string body(size_t n, uint32_t seed)
 {
     std::string b(n, '\0');
     for (size_t i = 0; i < n; ++i)
-        b[i] = static_cast<char>((i * 131 + seed * 7) & 0xFF);  // any byte, NUL and '&' included
+        b[i] = static_cast<char>((i * 131 + seed * 7) & 0xFF); // any byte, NUL and '&' included
     return b;
 }
 
@@ -312,7 +314,7 @@ TEST(StreamAssembler, StreamBufferGrowsAndShrinksInSteps)
     for (int i = 0; i < 5; ++i)
         feedSplit();
     EXPECT_EQ(a.streamCapacity(), 0x10000);
-    feedSplit();  // the eleventh reservation below half shrinks it
+    feedSplit(); // the eleventh reservation below half shrinks it
     EXPECT_EQ(a.streamCapacity(), 0x4000);
 }
 

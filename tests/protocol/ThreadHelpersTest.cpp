@@ -32,6 +32,6 @@ TEST(ThreadHelpers, StartAndJoin)
 
     EXPECT_EQ(AX_CreateThread(nullptr, 0, work, &runs), -1);
     EXPECT_EQ(AX_CreateThread(&t, 0, nullptr, &runs), -1);
-    EXPECT_EQ(AX_CreateThread(&t, 1, work, &runs), -1);  // below the smallest stack
+    EXPECT_EQ(AX_CreateThread(&t, 1, work, &runs), -1); // below the smallest stack
     EXPECT_EQ(AX_JoinThread(nullptr, &code), -1);
 }

@@ -46,20 +46,19 @@ TEST(XmlCursor, WritesTheClassicPrintedForm)
     c.outOfNode();
     std::string out;
     c.saveString(out);
-    EXPECT_EQ(out,
-              "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n"
-              "<body n=\"-3\">\n"
-              "  <name>a&lt;b&amp;c</name>\n"
-              "  <count>4000000000</count>\n"
-              "  <list>\n"
-              "    <item>\n"
-              "      <Time>-1234567890123</Time>\n"
-              "    </item>\n"
-              "    <empty />\n"
-              "    <!--note-->\n"
-              "  </list>\n"
-              "  <f>1.500000</f>\n"
-              "</body>\n");
+    EXPECT_EQ(out, "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n"
+                   "<body n=\"-3\">\n"
+                   "  <name>a&lt;b&amp;c</name>\n"
+                   "  <count>4000000000</count>\n"
+                   "  <list>\n"
+                   "    <item>\n"
+                   "      <Time>-1234567890123</Time>\n"
+                   "    </item>\n"
+                   "    <empty />\n"
+                   "    <!--note-->\n"
+                   "  </list>\n"
+                   "  <f>1.500000</f>\n"
+                   "</body>\n");
 
     XmlCursor r;
     r.loadString(out);
@@ -92,7 +91,7 @@ TEST(XmlCursor, Navigation)
         ++n;
     } while (c.nextNode("i"));
     EXPECT_EQ(n, 3);
-    EXPECT_FALSE(c.nextNode("i"));  // stays on the last one
+    EXPECT_FALSE(c.nextNode("i")); // stays on the last one
     c.outOfNode();
     c.outOfNode();
     EXPECT_TRUE(c.atDocumentLevel());
@@ -112,7 +111,8 @@ TEST(XmlCursor, Navigation)
 TEST(XmlCursor, ItemRules)
 {
     XmlCursor c;
-    c.loadString("<r><Count/><v>abcdef</v><n> 12 </n><bad>12abc</bad><u>10 M </u><t>2m</t><x>7x</x><neg>-3k</neg><s>12</s></r>");
+    c.loadString(
+        "<r><Count/><v>abcdef</v><n> 12 </n><bad>12abc</bad><u>10 M </u><t>2m</t><x>7x</x><neg>-3k</neg><s>12</s></r>");
     c.intoNode("r");
     EXPECT_EQ(c.getString("Count"), "");
     EXPECT_EQ(thrown([&] { c.getInt("Count"); }), "NONE firstChild found for item=Count");
@@ -187,9 +187,17 @@ TEST(TextBuffer, GrowthAndRendering)
     EXPECT_EQ(b.length(), 2000u);
 
     TextBuffer t;
-    t.appendString(static_cast<const char*>(nullptr)).appendChar(-5).appendUChar(200).appendShort(-300)
-        .appendUShort(65535).appendInt(-7).appendUInt(4000000000u).appendInt64(-9000000000LL)
-        .appendUInt64(18446744073709551615ULL).appendFloat(0.5f).appendDouble(-2.25);
+    t.appendString(static_cast<const char*>(nullptr))
+        .appendChar(-5)
+        .appendUChar(200)
+        .appendShort(-300)
+        .appendUShort(65535)
+        .appendInt(-7)
+        .appendUInt(4000000000u)
+        .appendInt64(-9000000000LL)
+        .appendUInt64(18446744073709551615ULL)
+        .appendFloat(0.5f)
+        .appendDouble(-2.25);
     EXPECT_EQ(t.toString(), "NULL-5200-30065535-74000000000-9000000000184467440737095516150.500000-2.250000");
 }
 
@@ -198,20 +206,21 @@ TEST(TextBuffer, GrowthAndRendering)
 TEST(XmlText, ReadsOnlyTheGivenBytes)
 {
     const long page = sysconf(_SC_PAGESIZE);
-    char* area = static_cast<char*>(mmap(nullptr, size_t(page) * 2, PROT_READ | PROT_WRITE,
-                                         MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
+    char* area =
+        static_cast<char*>(mmap(nullptr, size_t(page) * 2, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
     ASSERT_NE(MAP_FAILED, static_cast<void*>(area));
     ASSERT_EQ(0, mprotect(area + page, size_t(page), PROT_NONE));
-    struct Case { std::string text; bool ok; } cases[] = {
-        {"<a>x</a>", true},
-        {"<a>\xE4\xB8\xAD</a>", true},
-        {"<a>\xE4", false},        // ends in a lead byte
-        {"<a b=\"\xF0", false},
-        {"<a>x</a", false},
+    struct Case {
+        std::string text;
+        bool ok;
+    } cases[] = {
+        {"<a>x</a>", true},     {"<a>\xE4\xB8\xAD</a>", true},
+        {"<a>\xE4", false}, // ends in a lead byte
+        {"<a b=\"\xF0", false}, {"<a>x</a", false},
     };
     for (const Case& c : cases) {
         char* at = area + page - c.text.size();
-        memcpy(at, c.text.data(), c.text.size());   // no terminator: the next byte is unreadable
+        memcpy(at, c.text.data(), c.text.size()); // no terminator: the next byte is unreadable
         TiXmlDocument doc;
         EXPECT_EQ(c.ok, ParseXmlText(doc, at, c.text.size())) << c.text;
         XmlCursor cursor;

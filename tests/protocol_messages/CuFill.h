@@ -18,15 +18,42 @@ inline std::vector<std::string> fillDistinct(const CuFieldSet& fs, CFLMessage& m
         const CuField& f = fs[i];
         char t[64];
         switch (f.kind) {
-        case CuKind::U8: *(uint8_t*)f.ptr = (uint8_t)(10 + i); snprintf(t, sizeof t, "%u", (unsigned)(10 + i)); break;
-        case CuKind::U16: *(uint16_t*)f.ptr = (uint16_t)(40000 + i); snprintf(t, sizeof t, "%u", (unsigned)(40000 + i)); break;
-        case CuKind::U32: *(uint32_t*)f.ptr = (uint32_t)(3000000000u + i); snprintf(t, sizeof t, "%u", (unsigned)(3000000000u + i)); break;
-        case CuKind::I16: *(int16_t*)f.ptr = (int16_t)(-1 - (int)i); snprintf(t, sizeof t, "%u", (unsigned)(-1 - (int)i)); break;
-        case CuKind::I32: *(int32_t*)f.ptr = -100 - (int)i; snprintf(t, sizeof t, "%d", -100 - (int)i); break;
-        case CuKind::U64: *(uint64_t*)f.ptr = 5000000000ull + i; snprintf(t, sizeof t, "%llu", 5000000000ull + i); break;
-        case CuKind::I64: *(int64_t*)f.ptr = -5000000000ll - (long long)i; snprintf(t, sizeof t, "%lld", -5000000000ll - (long long)i); break;
-        case CuKind::F32: *(float*)f.ptr = 0.5f + (float)i; snprintf(t, sizeof t, "%d.500000", (int)i); break;
-        case CuKind::Bool: *(bool*)f.ptr = true; strcpy(t, "1"); break;
+        case CuKind::U8:
+            *(uint8_t*)f.ptr = (uint8_t)(10 + i);
+            snprintf(t, sizeof t, "%u", (unsigned)(10 + i));
+            break;
+        case CuKind::U16:
+            *(uint16_t*)f.ptr = (uint16_t)(40000 + i);
+            snprintf(t, sizeof t, "%u", (unsigned)(40000 + i));
+            break;
+        case CuKind::U32:
+            *(uint32_t*)f.ptr = (uint32_t)(3000000000u + i);
+            snprintf(t, sizeof t, "%u", (unsigned)(3000000000u + i));
+            break;
+        case CuKind::I16:
+            *(int16_t*)f.ptr = (int16_t)(-1 - (int)i);
+            snprintf(t, sizeof t, "%u", (unsigned)(-1 - (int)i));
+            break;
+        case CuKind::I32:
+            *(int32_t*)f.ptr = -100 - (int)i;
+            snprintf(t, sizeof t, "%d", -100 - (int)i);
+            break;
+        case CuKind::U64:
+            *(uint64_t*)f.ptr = 5000000000ull + i;
+            snprintf(t, sizeof t, "%llu", 5000000000ull + i);
+            break;
+        case CuKind::I64:
+            *(int64_t*)f.ptr = -5000000000ll - (long long)i;
+            snprintf(t, sizeof t, "%lld", -5000000000ll - (long long)i);
+            break;
+        case CuKind::F32:
+            *(float*)f.ptr = 0.5f + (float)i;
+            snprintf(t, sizeof t, "%d.500000", (int)i);
+            break;
+        case CuKind::Bool:
+            *(bool*)f.ptr = true;
+            strcpy(t, "1");
+            break;
         case CuKind::Text:
             if (strcmp(f.key, "useless") == 0) {
                 snprintf(t, sizeof t, "u%u", (unsigned)(i % 10));
@@ -38,7 +65,10 @@ inline std::vector<std::string> fillDistinct(const CuFieldSet& fs, CFLMessage& m
                 strcpy((char*)f.ptr, t);
             }
             break;
-        case CuKind::Str: snprintf(t, sizeof t, "str.%u", (unsigned)i); *(std::string*)f.ptr = t; break;
+        case CuKind::Str:
+            snprintf(t, sizeof t, "str.%u", (unsigned)i);
+            *(std::string*)f.ptr = t;
+            break;
         case CuKind::Flags32: {
             uint8_t* flags = (uint8_t*)f.ptr;
             memset(flags, 0, 32);
@@ -78,12 +108,14 @@ inline std::string differences(const CuFieldSet& a, const CuFieldSet& b)
         case CuKind::Bool: same = *(bool*)x.ptr == *(bool*)y.ptr; break;
         case CuKind::Text: same = x.width == y.width && memcmp(x.ptr, y.ptr, x.width) == 0; break;
         case CuKind::Str: same = *(std::string*)x.ptr == *(std::string*)y.ptr; break;
-        case CuKind::Flags32: same = memcmp(x.ptr, y.ptr, 32) == 0 || [&] {
-            for (int k = 0; k < 32; ++k)
-                if ((((uint8_t*)x.ptr)[k] & 1) != ((uint8_t*)y.ptr)[k])
-                    return false;
-            return true;
-        }(); break;
+        case CuKind::Flags32:
+            same = memcmp(x.ptr, y.ptr, 32) == 0 || [&] {
+                for (int k = 0; k < 32; ++k)
+                    if ((((uint8_t*)x.ptr)[k] & 1) != ((uint8_t*)y.ptr)[k])
+                        return false;
+                return true;
+            }();
+            break;
         case CuKind::I32List: same = *(std::vector<int32_t>*)x.ptr == *(std::vector<int32_t>*)y.ptr; break;
         }
         if (!same)

@@ -48,10 +48,12 @@ inline std::string headOf(const std::string& w)
 
 // A received response of an operation: status line, Content-Length (the body
 // length unless given), Content-Type, CFL_Asynch, blank line, body.
-inline std::string response(const char* op, const std::string& body, const char* type = "text/xml", long contentLength = -1)
+inline std::string response(const char* op, const std::string& body, const char* type = "text/xml",
+                            long contentLength = -1)
 {
-    std::string s = "HTTP/1.1 200 OK\r\nContent-Length: " +
-                    std::to_string(contentLength < 0 ? (long)body.size() : contentLength) + "\r\n";
+    std::string s =
+        "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(contentLength < 0 ? (long)body.size() : contentLength) +
+        "\r\n";
     if (type)
         s += std::string("Content-Type: ") + type + "\r\n";
     s += std::string("CFL_Asynch:operation=") + op + "&session=1&sequence=9&unit=OP_CLIENT&id=0\r\n\r\n";

@@ -106,12 +106,11 @@ TEST(CuDirectory, UserGroupsKeepTheFirst32)
 
 TEST(CuDirectory, ServerListParse)
 {
-    const std::string body =
-        "<?xml version=\"1.0\"?><DMSList>"
-        "<DMS Id=\"d1\" TcpListenInfo=\"10.0.0.1:9000|hostonly|[fe80::1]:9001\" OrgCode=\"0001\"/>"
-        "<DMS Id=\"d2\" TcpListenInfo=\"10.0.0.2:0|:9005|a.example/x:9100\"/>"
-        "<DMS Id=\"d1\" TcpListenInfo=\"10.0.0.3:9002\" OrgCode=\"0002\"/>"
-        "</DMSList>";
+    const std::string body = "<?xml version=\"1.0\"?><DMSList>"
+                             "<DMS Id=\"d1\" TcpListenInfo=\"10.0.0.1:9000|hostonly|[fe80::1]:9001\" OrgCode=\"0001\"/>"
+                             "<DMS Id=\"d2\" TcpListenInfo=\"10.0.0.2:0|:9005|a.example/x:9100\"/>"
+                             "<DMS Id=\"d1\" TcpListenInfo=\"10.0.0.3:9002\" OrgCode=\"0002\"/>"
+                             "</DMSList>";
     CFLCUGetServerListResponse resp;
     ASSERT_EQ(0, resp.parseBody(body.c_str(), (int)body.size(), 4));
     ASSERT_EQ(2u, resp.servers.size());
@@ -173,7 +172,8 @@ TEST(CuDirectory, DomainParses)
 
 TEST(CuDirectory, DeviceStatusFile)
 {
-    const char* file = "<DevStatus><item Id=\"d1\" Status=\"1\"/><item Id=\"d2\" Status=\"-3\"/><item Id=\"d1\" Status=\"2\"/></DevStatus>";
+    const char* file = "<DevStatus><item Id=\"d1\" Status=\"1\"/><item Id=\"d2\" Status=\"-3\"/><item Id=\"d1\" "
+                       "Status=\"2\"/></DevStatus>";
     CFLCUGetFileResponse resp;
     resp.devStatus["old"] = 5;
     EXPECT_EQ(0, resp.parseBody(file, (int)strlen(file), 20));

@@ -138,8 +138,13 @@ TEST(CuKvWriter, ValueThatWouldChangeThePairsIsRefused)
         uint8_t flags;
         bool refused;
     } cases[] = {
-        {"a&b", 0, true}, {"a=b", 0, true}, {"a\rb", 0, true}, {"a\nb", 0, true}, {"a$b c", 0, false},
-        {"<a b=\"1\">\n</a>", CuRawText, false}, {"<a>&amp;</a>", CuRawText, true},
+        {"a&b", 0, true},
+        {"a=b", 0, true},
+        {"a\rb", 0, true},
+        {"a\nb", 0, true},
+        {"a$b c", 0, false},
+        {"<a b=\"1\">\n</a>", CuRawText, false},
+        {"<a>&amp;</a>", CuRawText, true},
     };
     for (const Case& c : cases) {
         char v[64];
@@ -345,27 +350,74 @@ TEST(CuTextWidths, AtUnderAndOverEveryWidth)
     };
     const Case cases[] = {
         {4, "cuStopTalk", true, [](const std::string& v) { return "<body><useless>" + v + "</useless></body>"; },
-         [](const std::string& b, int& rc) { CFLCUStopTalkResponse m; rc = m.decode(b.c_str(), (int)b.size()); return std::string(m.useless()); }},
+         [](const std::string& b, int& rc) {
+             CFLCUStopTalkResponse m;
+             rc = m.decode(b.c_str(), (int)b.size());
+             return std::string(m.useless());
+         }},
         {10, "cuGetRecordStatus", false, [](const std::string& v) { return "data=" + v; },
-         [](const std::string& b, int& rc) { CFLCUGetRecordStatusRequest m; rc = m.decode(b.c_str(), (int)b.size()); return std::string(m.data); }},
-        {16, "cuGetDevDms", true, [](const std::string& v) { return "<body><dmsId>" + v + "</dmsId><dmsAddr>a</dmsAddr></body>"; },
-         [](const std::string& b, int& rc) { CFLCUGetDevDmsResponse m; rc = m.decode(b.c_str(), (int)b.size()); return std::string(m.dmsId); }},
+         [](const std::string& b, int& rc) {
+             CFLCUGetRecordStatusRequest m;
+             rc = m.decode(b.c_str(), (int)b.size());
+             return std::string(m.data);
+         }},
+        {16, "cuGetDevDms", true,
+         [](const std::string& v) { return "<body><dmsId>" + v + "</dmsId><dmsAddr>a</dmsAddr></body>"; },
+         [](const std::string& b, int& rc) {
+             CFLCUGetDevDmsResponse m;
+             rc = m.decode(b.c_str(), (int)b.size());
+             return std::string(m.dmsId);
+         }},
         {32, "cuStopMatrix", false, [](const std::string& v) { return "matrixId=" + v; },
-         [](const std::string& b, int& rc) { CFLCUMatrixStopRequest m; rc = m.decode(b.c_str(), (int)b.size()); return std::string(m.matrixId); }},
+         [](const std::string& b, int& rc) {
+             CFLCUMatrixStopRequest m;
+             rc = m.decode(b.c_str(), (int)b.size());
+             return std::string(m.matrixId);
+         }},
         {64, "cuSnapPic", false, [](const std::string& v) { return "id=" + v + "&channelno=1"; },
-         [](const std::string& b, int& rc) { CFLCUSnapRequest m; rc = m.decode(b.c_str(), (int)b.size()); return std::string(m.id); }},
+         [](const std::string& b, int& rc) {
+             CFLCUSnapRequest m;
+             rc = m.decode(b.c_str(), (int)b.size());
+             return std::string(m.id);
+         }},
         {128, "cuGetRecordStatus", true, [](const std::string& v) { return "<body><day>" + v + "</day></body>"; },
-         [](const std::string& b, int& rc) { CFLCUGetRecordStatusResponse m; rc = m.decode(b.c_str(), (int)b.size()); return std::string(m.day); }},
+         [](const std::string& b, int& rc) {
+             CFLCUGetRecordStatusResponse m;
+             rc = m.decode(b.c_str(), (int)b.size());
+             return std::string(m.day);
+         }},
         {256, "cuGetFile", false, [](const std::string& v) { return "filename=" + v; },
-         [](const std::string& b, int& rc) { CFLCUGetFileRequest m; rc = m.decode(b.c_str(), (int)b.size()); return std::string(m.filename); }},
-        {512, "cuGetDevDms", true, [](const std::string& v) { return "<body><dmsId>d</dmsId><dmsAddr>" + v + "</dmsAddr></body>"; },
-         [](const std::string& b, int& rc) { CFLCUGetDevDmsResponse m; rc = m.decode(b.c_str(), (int)b.size()); return std::string(m.dmsAddr); }},
-        {1024, "cuQueryFile", true, [](const std::string& v) { return "<body><lanUrl>" + v + "</lanUrl><wanUrl>w</wanUrl></body>"; },
-         [](const std::string& b, int& rc) { CFLCUQueryFileResponse m; rc = m.decode(b.c_str(), (int)b.size()); return std::string(m.lanUrl); }},
+         [](const std::string& b, int& rc) {
+             CFLCUGetFileRequest m;
+             rc = m.decode(b.c_str(), (int)b.size());
+             return std::string(m.filename);
+         }},
+        {512, "cuGetDevDms", true,
+         [](const std::string& v) { return "<body><dmsId>d</dmsId><dmsAddr>" + v + "</dmsAddr></body>"; },
+         [](const std::string& b, int& rc) {
+             CFLCUGetDevDmsResponse m;
+             rc = m.decode(b.c_str(), (int)b.size());
+             return std::string(m.dmsAddr);
+         }},
+        {1024, "cuQueryFile", true,
+         [](const std::string& v) { return "<body><lanUrl>" + v + "</lanUrl><wanUrl>w</wanUrl></body>"; },
+         [](const std::string& b, int& rc) {
+             CFLCUQueryFileResponse m;
+             rc = m.decode(b.c_str(), (int)b.size());
+             return std::string(m.lanUrl);
+         }},
         {3072, "cuFunMessage", false, [](const std::string& v) { return "code=1&msg1=" + v; },
-         [](const std::string& b, int& rc) { CFLCUMessageRequest m; rc = m.decode(b.c_str(), (int)b.size()); return std::string(m.msg1); }},
+         [](const std::string& b, int& rc) {
+             CFLCUMessageRequest m;
+             rc = m.decode(b.c_str(), (int)b.size());
+             return std::string(m.msg1);
+         }},
         {7168, "cuLoadCruise", false, [](const std::string& v) { return "xml=" + v; },
-         [](const std::string& b, int& rc) { CFLCULoadCruiseResponse m; rc = m.decode(b.c_str(), (int)b.size()); return std::string(m.xml); }},
+         [](const std::string& b, int& rc) {
+             CFLCULoadCruiseResponse m;
+             rc = m.decode(b.c_str(), (int)b.size());
+             return std::string(m.xml);
+         }},
     };
     for (const Case& c : cases) {
         for (size_t len : {c.width - 2, c.width - 1, c.width, c.width + 5}) {
@@ -406,12 +458,10 @@ TEST(CuSizedXmlBody, BuildsAndReadsTheTextByItsSize)
         std::string text;
         std::string xml;
     } cases[] = {
-        {"size=3&xml=abcdef", "abc"},              // shorter than what follows
-        {"size=500&xml=ab&c", "ab&c"},             // longer than what arrived: bounded by it
-        {"xml=a&b&size=9", "a"},                   // without a size first: up to the next '&'
-        {" size = 2 &xml=xyz", "xy"},
-        {"other=1", ""},
-        {"size=4294967295&xml=", ""},
+        {"size=3&xml=abcdef", "abc"},  // shorter than what follows
+        {"size=500&xml=ab&c", "ab&c"}, // longer than what arrived: bounded by it
+        {"xml=a&b&size=9", "a"},       // without a size first: up to the next '&'
+        {" size = 2 &xml=xyz", "xy"},  {"other=1", ""}, {"size=4294967295&xml=", ""},
     };
     for (const Case& c : cases) {
         CuSizedXmlBody r;
@@ -435,7 +485,8 @@ TEST(CuNoBodyResponse, HeaderOnlyAndShortBodyFails)
 {
     TestNoBodyResponse out;
     ASSERT_EQ(0, out.encode());
-    EXPECT_EQ("HTTP/1.1 200 OK\r\nContent-Length: 0\r\nCFL_Asynch:operation=cuIVSAlarm&session=0&sequence=0&unit=UnKnown&id=0\r\n\r\n",
+    EXPECT_EQ("HTTP/1.1 200 OK\r\nContent-Length: "
+              "0\r\nCFL_Asynch:operation=cuIVSAlarm&session=0&sequence=0&unit=UnKnown&id=0\r\n\r\n",
               cutest::wire(out));
     std::string part = cutest::response("cuIVSAlarm", "abc", nullptr, 10);
     TestNoBodyResponse in;

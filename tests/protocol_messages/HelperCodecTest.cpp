@@ -136,7 +136,8 @@ TEST(AttrCodec, RepeatedElementsWrittenAndRead)
               "<Item id=\"0\" level=\"0\" time=\"0\" name=\"\" note=\"\"/></List>",
               w.result);
 
-    const char text[] = "<List><Item id=\"5\" name=\"long name here\"/><Other id=\"1\"/><Item level=\"-7\" note=\"n\"/></List>";
+    const char text[] =
+        "<List><Item id=\"5\" name=\"long name here\"/><Other id=\"1\"/><Item level=\"-7\" note=\"n\"/></List>";
     qbx::pugi::xml_document in;
     ASSERT_TRUE(in.load_buffer(text, sizeof text - 1));
     std::vector<Sample> got;
@@ -274,8 +275,9 @@ struct Tool {
 
 TEST(AnswerReaders, MenuAndNavigateListsInDocumentOrder)
 {
-    const std::string body = "<MenuToolInfo><Menu><t id=\"a\" Order=\"2\"/></Menu><Navigate><t id=\"n\" icon=\"5\"/></Navigate>"
-                             "<Menu><u id=\"b\" name=\"B\"/></Menu></MenuToolInfo>";
+    const std::string body =
+        "<MenuToolInfo><Menu><t id=\"a\" Order=\"2\"/></Menu><Navigate><t id=\"n\" icon=\"5\"/></Navigate>"
+        "<Menu><u id=\"b\" name=\"B\"/></Menu></MenuToolInfo>";
     std::vector<Tool> menu, nav;
     ASSERT_TRUE(CFLCU_GetMenuToolResponse::readTools(body.data(), (int)body.size(), menu, nav));
     ASSERT_EQ(2u, menu.size());

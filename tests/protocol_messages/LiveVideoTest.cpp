@@ -15,8 +15,9 @@
 
 namespace {
 
-const char* const kVideoElements[] = {"ip", "port", "rate", "type", "stum", "protocol", "stumport", "session", "token", "url",
-                                      "model", "manufacturer", "username", "password", "trackID"};
+const char* const kVideoElements[] = {"ip",       "port",         "rate",     "type",     "stum",
+                                      "protocol", "stumport",     "session",  "token",    "url",
+                                      "model",    "manufacturer", "username", "password", "trackID"};
 
 std::string videoAnswer(const char* skip, const char* portText = "40000")
 {
@@ -46,7 +47,8 @@ TEST(CuLiveVideo, RequestVideoBodies)
     strcpy(req.msg1, "abc");
     ASSERT_EQ(0, req.encode());
     std::string w = cutest::wire(req);
-    EXPECT_EQ("cameraid=dev01$2&type=1&mobile=0&planId=4294967296&_trackID=701&streamtype=1&msg1=abc", cutest::bodyOf(w));
+    EXPECT_EQ("cameraid=dev01$2&type=1&mobile=0&planId=4294967296&_trackID=701&streamtype=1&msg1=abc",
+              cutest::bodyOf(w));
 
     // msg1 reaches the pair width: 186 characters go on the wire.
     CFLCUVideoRequest wide;
@@ -90,13 +92,15 @@ TEST(CuLiveVideo, RequestVideoAnswerReading)
 
 TEST(CuLiveVideo, TalkAnswerDefaultsAndRequiredElements)
 {
-    std::string bytes = cutest::response("cuStartTalk", "<body><token>1</token><autiotype>2</autiotype><session>3</session><url>u</url></body>");
+    std::string bytes = cutest::response(
+        "cuStartTalk", "<body><token>1</token><autiotype>2</autiotype><session>3</session><url>u</url></body>");
     CFLCUStartTalkResponse in;
     ASSERT_EQ((int)bytes.size(), in.decode(bytes.c_str(), (int)bytes.size()));
     EXPECT_EQ(8u, in.audiobit);
     EXPECT_EQ(8000u, in.auSampleRate);
     EXPECT_EQ(3u, in.session);
-    std::string noUrl = cutest::response("cuStartTalk", "<body><token>1</token><autiotype>2</autiotype><session>3</session></body>");
+    std::string noUrl =
+        cutest::response("cuStartTalk", "<body><token>1</token><autiotype>2</autiotype><session>3</session></body>");
     CFLCUStartTalkResponse fails;
     EXPECT_EQ(-1, fails.decode(noUrl.c_str(), (int)noUrl.size()));
 
@@ -133,7 +137,8 @@ TEST(CuLiveVideo, NarrowNumbersAndHolderAnswer)
     strcpy(holder.clientname, "operator");
     holder.level = 5;
     ASSERT_EQ(0, holder.encode());
-    EXPECT_EQ("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<body>\n    <clientname>operator</clientname>\n    <level>5</level>\n"
+    EXPECT_EQ("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<body>\n    <clientname>operator</clientname>\n    "
+              "<level>5</level>\n"
               "    <useless></useless>\n</body>\n",
               cutest::bodyOf(cutest::wire(holder)));
     std::string only = cutest::response("cuSnapPic", "<body><useless/></body>");

@@ -22,9 +22,9 @@
 
 namespace {
 
-const uint32_t kCodes[] = {41, 42, 43, 46, 47, 44, 48, 66, 156, 173, 174, 323, 324, 45, 49, 50, 94, 98, 99, 353, 1000, 1001,
-                           89, 90, 95, 147, 51, 52, 53, 84, 97, 114, 157, 340, 342, 348, 1002, 1003, 138, 139, 140,
-                           65, 74, 75, 76, 77, 78, 79, 80, 81, 106, 107, 2262};
+const uint32_t kCodes[] = {41,   42,   43,   46,   47,  44, 48, 66,  156, 173, 174, 323, 324, 45,  49,  50,  94,  98,
+                           99,   353,  1000, 1001, 89,  90, 95, 147, 51,  52,  53,  84,  97,  114, 157, 340, 342, 348,
+                           1002, 1003, 138,  139,  140, 65, 74, 75,  76,  77,  78,  79,  80,  81,  106, 107, 2262};
 
 std::string nameOf(uint32_t code)
 {
@@ -71,7 +71,8 @@ TEST(CuMalformed, EveryOperationThroughTheFactory)
         SCOPED_TRACE(name);
         for (bool response : {false, true}) {
             auto build = [&](const std::string& body, const char* type, long cl) {
-                return response ? cutest::response(name.c_str(), body, type, cl) : cutest::request(name.c_str(), body, type, cl);
+                return response ? cutest::response(name.c_str(), body, type, cl)
+                                : cutest::request(name.c_str(), body, type, cl);
             };
             // No blank line after the header: nothing is made.
             std::string head = build("", "text/xml", 0);

@@ -22,7 +22,8 @@ TEST(CuMatrix, OutputFlags)
     EXPECT_EQ("clientid=2&output=5&matrixId=wall-1", cutest::bodyOf(cutest::wire(req)));
 
     for (const char* v : {"4294967295", "-1"}) {
-        std::string bytes = cutest::request("cuCloseMatrix", std::string("output=") + v + "&matrixId=" + std::string(40, 'w'));
+        std::string bytes =
+            cutest::request("cuCloseMatrix", std::string("output=") + v + "&matrixId=" + std::string(40, 'w'));
         CFLCUMatrixCloseRequest in;
         ASSERT_EQ((int)bytes.size(), in.decode(bytes.c_str(), (int)bytes.size()));
         for (int i = 0; i < 32; ++i)
@@ -35,8 +36,9 @@ TEST(CuMatrix, ControlBody)
 {
     CFLCUMatrixControlRequest fresh;
     ASSERT_EQ(0, fresh.buildBody());
-    const std::string expect = "clientid=0&matrixId=&type=0&tvIndex=0&screenId=0&subTvIndex=0&splitNum=0&tvWallDBId=0&left=0.000000&"
-                               "top=0.000000&width=0.000000&height=0.000000&tvType=0&tvWallVersion=0&task=&zoder=0";
+    const std::string expect =
+        "clientid=0&matrixId=&type=0&tvIndex=0&screenId=0&subTvIndex=0&splitNum=0&tvWallDBId=0&left=0.000000&"
+        "top=0.000000&width=0.000000&height=0.000000&tvType=0&tvWallVersion=0&task=&zoder=0";
     EXPECT_EQ(expect, fresh.getBody());
     EXPECT_EQ(expect.size(), fresh.getBodyLength());
     EXPECT_EQ((int)expect.size(), fresh.http().contentLength());

@@ -24,7 +24,8 @@ TEST(CuPtz, PtzRequestBytes)
     infrared.stepY = 27;
     infrared.extend = 1;
     ASSERT_EQ(0, infrared.encode());
-    EXPECT_EQ("direct=21&stepX=0&stepY=27&clientid=0&channelno=0&id=&extend=1&stop=0&sn=", cutest::bodyOf(cutest::wire(infrared)));
+    EXPECT_EQ("direct=21&stepX=0&stepY=27&clientid=0&channelno=0&id=&extend=1&stop=0&sn=",
+              cutest::bodyOf(cutest::wire(infrared)));
 
     CFLCUPtzRequest rotate;
     rotate.direct = 39;
@@ -78,7 +79,8 @@ TEST(CuPtz, LockAndSettingAnswers)
     std::string empty = cutest::response("cuPtzArrange", "<body/>");
     EXPECT_EQ((int)empty.size(), lock.decode(empty.c_str(), (int)empty.size()));
 
-    std::string noStream = cutest::response("cuQueryDevSetting", "<body><rate>25</rate><quality>300</quality><size>3</size></body>");
+    std::string noStream =
+        cutest::response("cuQueryDevSetting", "<body><rate>25</rate><quality>300</quality><size>3</size></body>");
     CFLCUQueryDeviceSettingResponse setting;
     EXPECT_EQ(-1, setting.decode(noStream.c_str(), (int)noStream.size()));
     EXPECT_EQ(25, setting.rate);
@@ -169,7 +171,9 @@ TEST(CuPtz, WatchPointList)
         int rc; // 0 = decoded
         int count;
     } cases[] = {
-        {"{\"params\":{\"QueryPointList\":[{\"Code\":300,\"Name\":\"1234567890123456789012345678901234567890\",\"Enable\":1},{}]}}", 0, 2},
+        {"{\"params\":{\"QueryPointList\":[{\"Code\":300,\"Name\":\"1234567890123456789012345678901234567890\","
+         "\"Enable\":1},{}]}}",
+         0, 2},
         {"{\"params\":{\"QueryPointList\":null}}", 0, 0},
         {"{}", 0, 0},
         {"[1,2]", 0, 0},
@@ -206,12 +210,14 @@ TEST(CuVideoTag, RequestsAndAnswer)
 {
     CFLCUSaveVideoTagRequest fresh;
     ASSERT_EQ(0, fresh.encode());
-    EXPECT_EQ("type=0&id=0&department=&devid=&cameraid=&tagTypeId=0&source=0&recordType=0&videoTime=0&createTime=0&userId=0"
-              "&modifyTime=0&modifyUser=0&subject=&content=&comment1=&comment2=&comment3=",
-              cutest::bodyOf(cutest::wire(fresh)));
+    EXPECT_EQ(
+        "type=0&id=0&department=&devid=&cameraid=&tagTypeId=0&source=0&recordType=0&videoTime=0&createTime=0&userId=0"
+        "&modifyTime=0&modifyUser=0&subject=&content=&comment1=&comment2=&comment3=",
+        cutest::bodyOf(cutest::wire(fresh)));
 
-    std::string bytes = cutest::request("cuSaveVideoTag", "videoTime=4294967296&userId=4294967296&content=" + std::string(300, 'c') +
-                                                              "&subject=" + std::string(200, 's'));
+    std::string bytes =
+        cutest::request("cuSaveVideoTag", "videoTime=4294967296&userId=4294967296&content=" + std::string(300, 'c') +
+                                              "&subject=" + std::string(200, 's'));
     CFLCUSaveVideoTagRequest in;
     ASSERT_EQ((int)bytes.size(), in.decode(bytes.c_str(), (int)bytes.size()));
     EXPECT_EQ(4294967296ull, in.videoTime);

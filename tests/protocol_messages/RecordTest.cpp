@@ -37,8 +37,8 @@ void text(std::string& e, size_t at, const std::string& t)
 std::string shortEntry(uint32_t n)
 {
     std::string e(240, '\0');
-    word(e, 0, 0x103);     // source 3 in the low byte
-    word(e, 4, 4);         // record type
+    word(e, 0, 0x103);      // source 3 in the low byte
+    word(e, 4, 4);          // record type
     word(e, 8, 0xdeadbeef); // not read
     word(e, 12, 1700000000 + n);
     word(e, 16, 1700003600 + n);
@@ -90,9 +90,10 @@ TEST(CuRecord, QueryRecordRequestBytesAndList)
     req.recordTypeList = {3, 7};
     ASSERT_EQ(0, req.encode());
     std::string w = cutest::wire(req);
-    EXPECT_EQ("id=1&begintime=2&endtime=3&cameraid=dev$1&source=3&type=0&_queryDiskPath=&cardinfo=&_subStream=0&_beginIndex=0"
-              "&_endIndex=0&_alarmId=&flag=1&nvrId=&recordTypeList=3,7,&driveNo=0&startCluster=0&bHint=0&bStreamType=0",
-              cutest::bodyOf(w));
+    EXPECT_EQ(
+        "id=1&begintime=2&endtime=3&cameraid=dev$1&source=3&type=0&_queryDiskPath=&cardinfo=&_subStream=0&_beginIndex=0"
+        "&_endIndex=0&_alarmId=&flag=1&nvrId=&recordTypeList=3,7,&driveNo=0&startCluster=0&bHint=0&bStreamType=0",
+        cutest::bodyOf(w));
     CFLCUQueryRecordRequest in;
     in.recordTypeList = {9};
     ASSERT_EQ((int)w.size(), in.decode(w.c_str(), (int)w.size()));
@@ -181,12 +182,14 @@ TEST(CuRecord, MediaAnswer)
               "    <url>rtsp://10.0.0.5:554/pb?x=1&amp;y=2</url>\n    <token>77</token>\n</body>\n",
               cutest::bodyOf(cutest::wire(out)));
 
-    std::string noToken = cutest::response("cuStartPlayBack", "<body><session>1</session><prot>1</prot><url>u</url></body>");
+    std::string noToken =
+        cutest::response("cuStartPlayBack", "<body><session>1</session><prot>1</prot><url>u</url></body>");
     CFLCUTimePlayResponse a;
     EXPECT_EQ(-1, a.decode(noToken.c_str(), (int)noToken.size()));
     EXPECT_EQ(0u, a.session);
     EXPECT_STREQ("", a.url);
-    std::string noSession = cutest::response("cuStartTimePlayback", "<body><token>5</token><url>u</url><prot>300</prot></body>");
+    std::string noSession =
+        cutest::response("cuStartTimePlayback", "<body><token>5</token><url>u</url><prot>300</prot></body>");
     CFLCUIscsiPlaybackByTimeResponse b;
     EXPECT_EQ(-1, b.decode(noSession.c_str(), (int)noSession.size()));
     EXPECT_EQ(5u, b.token);
@@ -238,7 +241,8 @@ TEST(CuRecord, PlaybackRequests)
     tp.begintime = 100;
     tp.endtime = 200;
     ASSERT_EQ(0, tp.encode());
-    EXPECT_EQ("id=1&source=2&cameraid=c&endtime=200&streamtype=0&recordType=0&begintime=100&nvrId=", cutest::bodyOf(cutest::wire(tp)));
+    EXPECT_EQ("id=1&source=2&cameraid=c&endtime=200&streamtype=0&recordType=0&begintime=100&nvrId=",
+              cutest::bodyOf(cutest::wire(tp)));
 
     CFLCUStopPlayBackRequest stop;
     stop.session = 31;

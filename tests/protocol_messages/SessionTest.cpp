@@ -44,7 +44,9 @@ TEST(CuSession, HeartbeatAnswerBytesAndRequiredElements)
     const std::string body = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<body>\n    <unit>3</unit>\n"
                              "    <time>1700000000</time>\n    <expires>60</expires>\n</body>\n";
     EXPECT_EQ("HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body.size()) +
-                  "\r\nContent-Type: text/xml\r\nCFL_Asynch:operation=cuHeartbeat&session=0&sequence=0&unit=UnKnown&id=0\r\n\r\n" + body,
+                  "\r\nContent-Type: "
+                  "text/xml\r\nCFL_Asynch:operation=cuHeartbeat&session=0&sequence=0&unit=UnKnown&id=0\r\n\r\n" +
+                  body,
               cutest::wire(resp));
 
     for (const char* missing : {"unit", "time", "expires"}) {
@@ -81,9 +83,10 @@ TEST(CuLogin, RequestBodiesOfTheThreeVariants)
     plain._macAddr = "00:11:22:33:44:55,66:77:88:99:aa:bb";
     plain.loginType = 2;
     ASSERT_EQ(0, plain.encode());
-    EXPECT_EQ("id=0&username=alice&password=secret&_role=0&_macAddr=00:11:22:33:44:55,66:77:88:99:aa:bb&auth=0&realm=tolva"
-              "&nonce=&response=&loginType=2",
-              cutest::bodyOf(cutest::wire(plain)));
+    EXPECT_EQ(
+        "id=0&username=alice&password=secret&_role=0&_macAddr=00:11:22:33:44:55,66:77:88:99:aa:bb&auth=0&realm=tolva"
+        "&nonce=&response=&loginType=2",
+        cutest::bodyOf(cutest::wire(plain)));
 
     CFLCULoginRequest pre;
     strcpy(pre.username, "alice");
@@ -140,10 +143,14 @@ TEST(CuLogin, RequestReadingIsAbsentTolerant)
 TEST(CuLogin, AnswerReading)
 {
     const std::string body =
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<body>\n\t<sessionkey>0123456789abcdefXYZ</sessionkey>\n\t<time>1700000000</time>\n"
-        "\t<id>4001</id>\n\t<expires>60</expires>\n\t<addr>10.0.0.1</addr>\n\t<level>3</level>\n\t<_customerType>0</_customerType>\n"
-        "\t<realm>zone-7</realm>\n\t<nonce>n0nce</nonce>\n\t<hideRecord>1</hideRecord>\n\t<webAddrs>a:8080|b</webAddrs>\n"
-        "\t<whiteList>1</whiteList>\n\t<isLeader>1</isLeader>\n\t<rsaKey>" + std::string(3000, 'k') + "</rsaKey>\n</body>\n";
+        "<?xml version=\"1.0\" "
+        "encoding=\"UTF-8\"?>\n<body>\n\t<sessionkey>0123456789abcdefXYZ</sessionkey>\n\t<time>1700000000</time>\n"
+        "\t<id>4001</id>\n\t<expires>60</expires>\n\t<addr>10.0.0.1</addr>\n\t<level>3</level>\n\t<_customerType>0</"
+        "_customerType>\n"
+        "\t<realm>zone-7</realm>\n\t<nonce>n0nce</nonce>\n\t<hideRecord>1</hideRecord>\n\t<webAddrs>a:8080|b</"
+        "webAddrs>\n"
+        "\t<whiteList>1</whiteList>\n\t<isLeader>1</isLeader>\n\t<rsaKey>" +
+        std::string(3000, 'k') + "</rsaKey>\n</body>\n";
     std::string bytes = cutest::response("cuLogin", body);
     CFLCULoginResponse in;
     ASSERT_EQ((int)bytes.size(), in.decode(bytes.c_str(), (int)bytes.size()));
@@ -188,10 +195,12 @@ TEST(CuLogin, AnswerWritesEveryElementInOrder)
     TiXmlDocument doc;
     doc.Parse(cutest::bodyOf(w).c_str());
     ASSERT_FALSE(doc.Error());
-    const char* order[] = {"sessionkey", "time", "id", "expires", "addr", "alias", "version", "level", "userrealname",
-                           "_coding", "_codeName", "_clientVersion", "_platFormVersion", "_customerType", "realm", "nonce",
-                           "hideRecord", "webAddrs", "taskRight", "whiteList", "previewRight", "salesManId", "rsaKey",
-                           "isLeader", "callNumber", "singleSupervise"};
+    const char* order[] = {
+        "sessionkey",       "time",           "id",           "expires",    "addr",       "alias",
+        "version",          "level",          "userrealname", "_coding",    "_codeName",  "_clientVersion",
+        "_platFormVersion", "_customerType",  "realm",        "nonce",      "hideRecord", "webAddrs",
+        "taskRight",        "whiteList",      "previewRight", "salesManId", "rsaKey",     "isLeader",
+        "callNumber",       "singleSupervise"};
     const TiXmlElement* e = doc.RootElement()->FirstChildElement();
     for (const char* name : order) {
         ASSERT_TRUE(e) << name;
@@ -218,7 +227,8 @@ TEST(CuSession, ChangePasswordReadsAnyPairOrder)
     strcpy(out.newpassword, cuDigestHa1("alice", "tolva", "new").c_str());
     strcpy(out.oldpassword, cuDigestHa1("alice", "tolva", "old").c_str());
     ASSERT_EQ(0, out.encode());
-    EXPECT_EQ("unitId=9&newpassword=" + cuDigestHa1("alice", "tolva", "new") + "&oldpassword=" + cuDigestHa1("alice", "tolva", "old"),
+    EXPECT_EQ("unitId=9&newpassword=" + cuDigestHa1("alice", "tolva", "new") +
+                  "&oldpassword=" + cuDigestHa1("alice", "tolva", "old"),
               cutest::bodyOf(cutest::wire(out)));
     std::string bytes = cutest::request("cuChangePassword", "oldpassword=o&unitId=4&newpassword=n");
     CFLCUChangePasswordRequest in;
@@ -240,10 +250,12 @@ TEST(CuSession, FunctionMessageNumbersAndTexts)
     memset(out.msg1, 'm', sizeof out.msg1 - 1);
     ASSERT_EQ(0, out.encode());
     std::string body = cutest::bodyOf(cutest::wire(out));
-    const std::string head = "code=4294967295&fromtype=7&totype=3&param1=18446744073709551615&param2=4294967296&msg2=name&msg1=";
+    const std::string head =
+        "code=4294967295&fromtype=7&totype=3&param1=18446744073709551615&param2=4294967296&msg2=name&msg1=";
     EXPECT_TRUE(body == head + std::string(3071, 'm')) << body.substr(0, head.size() + 8);
 
-    std::string bytes = cutest::request("cuFunMessage", "code=4294967295&fromtype=300&totype=3&param1=4294967296&msg1=" + std::string(5000, 'x'));
+    std::string bytes = cutest::request(
+        "cuFunMessage", "code=4294967295&fromtype=300&totype=3&param1=4294967296&msg1=" + std::string(5000, 'x'));
     CFLCUMessageRequest in;
     ASSERT_EQ((int)bytes.size(), in.decode(bytes.c_str(), (int)bytes.size()));
     EXPECT_EQ(-1, in.code);
@@ -290,13 +302,16 @@ TEST(CuLogin, AnswerBytes)
     strcpy(out.callNumber, "100");
     out.singleSupervise = 5;
     ASSERT_EQ(0, out.encode());
-    EXPECT_EQ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<body>\n"
-              "\t<sessionkey>k1</sessionkey>\n\t<time>-2</time>\n\t<id>7</id>\n\t<expires>60</expires>\n\t<addr>a</addr>\n"
-              "\t<alias>b</alias>\n\t<version>3.1</version>\n\t<level>4</level>\n\t<userrealname>Ann</userrealname>\n"
-              "\t<_coding>0001</_coding>\n\t<_codeName>HQ</_codeName>\n\t<_clientVersion>c1</_clientVersion>\n"
-              "\t<_platFormVersion>p1</_platFormVersion>\n\t<_customerType>1</_customerType>\n\t<realm>r</realm>\n"
-              "\t<nonce>n</nonce>\n\t<hideRecord>1</hideRecord>\n\t<webAddrs>a:8080|b</webAddrs>\n\t<taskRight>2</taskRight>\n"
-              "\t<whiteList>1</whiteList>\n\t<previewRight>3</previewRight>\n\t<salesManId>s</salesManId>\n\t<rsaKey>K</rsaKey>\n"
-              "\t<isLeader>0</isLeader>\n\t<callNumber>100</callNumber>\n\t<singleSupervise>5</singleSupervise>\n</body>\n",
-              cutest::bodyOf(cutest::wire(out)));
+    EXPECT_EQ(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<body>\n"
+        "\t<sessionkey>k1</sessionkey>\n\t<time>-2</time>\n\t<id>7</id>\n\t<expires>60</expires>\n\t<addr>a</addr>\n"
+        "\t<alias>b</alias>\n\t<version>3.1</version>\n\t<level>4</level>\n\t<userrealname>Ann</userrealname>\n"
+        "\t<_coding>0001</_coding>\n\t<_codeName>HQ</_codeName>\n\t<_clientVersion>c1</_clientVersion>\n"
+        "\t<_platFormVersion>p1</_platFormVersion>\n\t<_customerType>1</_customerType>\n\t<realm>r</realm>\n"
+        "\t<nonce>n</nonce>\n\t<hideRecord>1</hideRecord>\n\t<webAddrs>a:8080|b</webAddrs>\n\t<taskRight>2</"
+        "taskRight>\n"
+        "\t<whiteList>1</whiteList>\n\t<previewRight>3</previewRight>\n\t<salesManId>s</salesManId>\n\t<rsaKey>K</"
+        "rsaKey>\n"
+        "\t<isLeader>0</isLeader>\n\t<callNumber>100</callNumber>\n\t<singleSupervise>5</singleSupervise>\n</body>\n",
+        cutest::bodyOf(cutest::wire(out)));
 }

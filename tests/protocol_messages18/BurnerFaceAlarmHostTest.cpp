@@ -43,35 +43,122 @@ TEST(BurnerFaceAlarmHost, RequestBodies)
         std::string body;
         const char* expect;
     } cases[] = {
-        {[] { CFLClientAlarmRequest m; strcpy(m.deviceId, "d"); m.clientID = 4; return body(m); }(),
+        {[] {
+             CFLClientAlarmRequest m;
+             strcpy(m.deviceId, "d");
+             m.clientID = 4;
+             return body(m);
+         }(),
          "deviceId=d&messageData=&type=0&status=0&channel=0&alarmTime=0&clientID=4"},
-        {[] { CFLCUControlDevBurnerRequest m; m._burnerMask = 3; return body(m); }(),
-         "_deviceId=&_controlType=0&_channelMask=0&_emMode=0&_emPack=0&_burntype=0&_startTime=0&_endTime=0&_burnerMask=3"},
-        {[] { CFLCUGetDevBurnerCDStateRequest m; m._burnerId = 2; return body(m); }(), "_deviceId=&_burnerId=2"},
-        {[] { CFLCUGetDevBurnerInfoRequest m; strcpy(m._deviceId, "b"); return body(m); }(), "_deviceId=b"},
-        {[] { CFLCUGetEncodePlanRequest m; m._capacity = 9; return body(m); }(), "_devId=&_channel=0&_expectTime=0&_capacity=9"},
-        {[] { CFLCUSetEncodePlanRequest m; m._bitRate = 512; return body(m); }(),
+        {[] {
+             CFLCUControlDevBurnerRequest m;
+             m._burnerMask = 3;
+             return body(m);
+         }(),
+         "_deviceId=&_controlType=0&_channelMask=0&_emMode=0&_emPack=0&_burntype=0&_startTime=0&_endTime=0&_burnerMask="
+         "3"},
+        {[] {
+             CFLCUGetDevBurnerCDStateRequest m;
+             m._burnerId = 2;
+             return body(m);
+         }(),
+         "_deviceId=&_burnerId=2"},
+        {[] {
+             CFLCUGetDevBurnerInfoRequest m;
+             strcpy(m._deviceId, "b");
+             return body(m);
+         }(),
+         "_deviceId=b"},
+        {[] {
+             CFLCUGetEncodePlanRequest m;
+             m._capacity = 9;
+             return body(m);
+         }(),
+         "_devId=&_channel=0&_expectTime=0&_capacity=9"},
+        {[] {
+             CFLCUSetEncodePlanRequest m;
+             m._bitRate = 512;
+             return body(m);
+         }(),
          "_devId=&_channel=0&_expectTime=0&_encodeType=0&_bitRate=512"},
-        {[] { CFLCUSetBurnRecordFormatRequest m; m.format = 1; return body(m); }(), "id=0&format=1&reserved=0"},
-        {[] { CFLCUControlAlarmHostRequest m; m.controlType = 2; return body(m); }(), "deviceId=&channel=0&controlType=2"},
-        {[] { CFLCUReportAlarmHostStatusRequest m; m.time = 7; return body(m); }(), "deviceId=&channel=0&status=0&time=7"},
-        {[] { CFLCUGetPtzCfgRequset m; strcpy(m.devCode, "p"); return body(m); }(), "devCode=p&channelNo=0"},
-        {[] { CFLCUGetFocuseControlValueRequest m; m.channelno = 1; return body(m); }(), "id=&channelno=1"},
-        {[] { CFLCUFocuseControlRequest m; m.focus = 0.5f; m.zoom = 2; return body(m); }(),
+        {[] {
+             CFLCUSetBurnRecordFormatRequest m;
+             m.format = 1;
+             return body(m);
+         }(),
+         "id=0&format=1&reserved=0"},
+        {[] {
+             CFLCUControlAlarmHostRequest m;
+             m.controlType = 2;
+             return body(m);
+         }(),
+         "deviceId=&channel=0&controlType=2"},
+        {[] {
+             CFLCUReportAlarmHostStatusRequest m;
+             m.time = 7;
+             return body(m);
+         }(),
+         "deviceId=&channel=0&status=0&time=7"},
+        {[] {
+             CFLCUGetPtzCfgRequset m;
+             strcpy(m.devCode, "p");
+             return body(m);
+         }(),
+         "devCode=p&channelNo=0"},
+        {[] {
+             CFLCUGetFocuseControlValueRequest m;
+             m.channelno = 1;
+             return body(m);
+         }(),
+         "id=&channelno=1"},
+        {[] {
+             CFLCUFocuseControlRequest m;
+             m.focus = 0.5f;
+             m.zoom = 2;
+             return body(m);
+         }(),
          "focuseControl=0&id=&focus=0.500000&zoom=2.000000&channelno=0"},
-        {[] { CFLMCDDevControlRequest m; strcpy(m.param, "on"); return body(m); }(), "id=&_ctrID=&label=&op=0&param=on"},
-        {[] { CFLCUDoFindFaceRequest m; m._needCount = 20; return body(m); }(), "_devId=&_querySequence=0&_beginNum=0&_needCount=20"},
-        {[] { CFLCUStopFindFaceRequest m; m._querySequence = 5; return body(m); }(), "_devId=&_querySequence=5"},
-        {[] { CFLCUStartFindIvsfAlarmRequest m; m._endTime = -1; return body(m); }(),
+        {[] {
+             CFLMCDDevControlRequest m;
+             strcpy(m.param, "on");
+             return body(m);
+         }(),
+         "id=&_ctrID=&label=&op=0&param=on"},
+        {[] {
+             CFLCUDoFindFaceRequest m;
+             m._needCount = 20;
+             return body(m);
+         }(),
+         "_devId=&_querySequence=0&_beginNum=0&_needCount=20"},
+        {[] {
+             CFLCUStopFindFaceRequest m;
+             m._querySequence = 5;
+             return body(m);
+         }(),
+         "_devId=&_querySequence=5"},
+        {[] {
+             CFLCUStartFindIvsfAlarmRequest m;
+             m._endTime = -1;
+             return body(m);
+         }(),
          "_devId=&_address=&_startTime=0&_endTime=-1&_alarmType=0"},
-        {[] { CFLCUDoFindIvsfAlarmRequest m; return body(m); }(), "_devId=&_querySequence=0&_beginNum=0&_needCount=0"},
-        {[] { CFLCUStopFindIvsfAlarmRequest m; return body(m); }(), "_devId=&_querySequence=0"},
+        {[] {
+             CFLCUDoFindIvsfAlarmRequest m;
+             return body(m);
+         }(),
+         "_devId=&_querySequence=0&_beginNum=0&_needCount=0"},
+        {[] {
+             CFLCUStopFindIvsfAlarmRequest m;
+             return body(m);
+         }(),
+         "_devId=&_querySequence=0"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.expect, c.body);
 
     CFLCUReportAlarmHostStatusRequest in;
-    std::string b = cutest::request("CU_ReportAlarmHostStatus", " status = 3 &deviceId=" + std::string(70, 'd') + "&Channel=9");
+    std::string b =
+        cutest::request("CU_ReportAlarmHostStatus", " status = 3 &deviceId=" + std::string(70, 'd') + "&Channel=9");
     ASSERT_LT(0, in.decode(b.data(), int(b.size())));
     EXPECT_EQ(3u, in.status);
     EXPECT_EQ(63u, strlen(in.deviceId));
@@ -88,22 +175,76 @@ TEST(BurnerFaceAlarmHost, RequestBodies)
 
 TEST(BurnerFaceAlarmHost, RoundTrips)
 {
-    { CFLClientAlarmRequest m; sstest::roundTrip(m); }
-    { CFLCUControlDevBurnerRequest m; sstest::roundTrip(m); }
-    { CFLCUGetDevBurnerCDStateRequest m; sstest::roundTrip(m); }
-    { CFLCUGetDevBurnerInfoRequest m; sstest::roundTrip(m); }
-    { CFLCUGetEncodePlanRequest m; sstest::roundTrip(m); }
-    { CFLCUSetEncodePlanRequest m; sstest::roundTrip(m); }
-    { CFLCUSetBurnRecordFormatRequest m; sstest::roundTrip(m); }
-    { CFLCUControlAlarmHostRequest m; sstest::roundTrip(m); }
-    { CFLCUReportAlarmHostStatusRequest m; sstest::roundTrip(m); }
-    { CFLCUGetPtzCfgRequset m; sstest::roundTrip(m); }
-    { CFLCUGetFocuseControlValueRequest m; sstest::roundTrip(m); }
-    { CFLCUFocuseControlRequest m; sstest::roundTrip(m); }
-    { CFLMCDDevControlRequest m; sstest::roundTrip(m); }
-    { CFLCUDoFindFaceRequest m; sstest::roundTrip(m); }
-    { CFLCUStopFindFaceRequest m; sstest::roundTrip(m); }
-    { CFLCUStartFindIvsfAlarmRequest m; sstest::roundTrip(m); }
-    { CFLCUDoFindIvsfAlarmRequest m; sstest::roundTrip(m); }
-    { CFLCUStopFindIvsfAlarmRequest m; sstest::roundTrip(m); }
+    {
+        CFLClientAlarmRequest m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLCUControlDevBurnerRequest m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLCUGetDevBurnerCDStateRequest m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLCUGetDevBurnerInfoRequest m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLCUGetEncodePlanRequest m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLCUSetEncodePlanRequest m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLCUSetBurnRecordFormatRequest m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLCUControlAlarmHostRequest m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLCUReportAlarmHostStatusRequest m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLCUGetPtzCfgRequset m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLCUGetFocuseControlValueRequest m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLCUFocuseControlRequest m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLMCDDevControlRequest m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLCUDoFindFaceRequest m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLCUStopFindFaceRequest m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLCUStartFindIvsfAlarmRequest m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLCUDoFindIvsfAlarmRequest m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLCUStopFindIvsfAlarmRequest m;
+        sstest::roundTrip(m);
+    }
 }

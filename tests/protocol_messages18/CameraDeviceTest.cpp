@@ -61,29 +61,80 @@ TEST(CameraDevice, FreshRequestBodies)
         std::string body;
         std::string expect;
     } cases[] = {
-        {[] { CFLAddCameraRequest m; strcpy(m.cameraid, "c"); m.devport = 80; return cutest::bodyOf(msgkit::encoded(m)); }(),
+        {[] {
+             CFLAddCameraRequest m;
+             strcpy(m.cameraid, "c");
+             m.devport = 80;
+             return cutest::bodyOf(msgkit::encoded(m));
+         }(),
          "cameraid=c&devip=&devport=80&devtype=0&username=&userpsw=&streamtype=0&prot=0&keyframe=0&url=&token=0&"
          "regid=&multicastIp=&multicastPort=0&subMulticastIp=&subMulticastPort=0"},
-        {[] { CFLDeleteCameraRequest m; m.cameraSessionId = 4; return cutest::bodyOf(msgkit::encoded(m)); }(),
+        {[] {
+             CFLDeleteCameraRequest m;
+             m.cameraSessionId = 4;
+             return cutest::bodyOf(msgkit::encoded(m));
+         }(),
          "cameraSessionId=4&useless="},
-        {[] { CFLDeleteClientRequest m; m.clientSessionId = 5; return cutest::bodyOf(msgkit::encoded(m)); }(),
+        {[] {
+             CFLDeleteClientRequest m;
+             m.clientSessionId = 5;
+             return cutest::bodyOf(msgkit::encoded(m));
+         }(),
          "clientSessionId=5&useless="},
-        {[] { CFLAddDvrRequest m; strcpy(m.id, "d"); m._combineStatus = 2; return cutest::bodyOf(msgkit::encoded(m)); }(),
+        {[] {
+             CFLAddDvrRequest m;
+             strcpy(m.id, "d");
+             m._combineStatus = 2;
+             return cutest::bodyOf(msgkit::encoded(m));
+         }(),
          "port=0&streamtype=0&model=&ip=&username=&userpsw=&provider=&id=d&devtype=0&proxyPort=0&regid=&"
          "deviceThrid=&streammode=0&channelnum=0&loginType=0&useless=&_combineStatus=2"},
-        {[] { CFLDeleteDvrRequest m; m.id = 12; return cutest::bodyOf(msgkit::encoded(m)); }(), "id=12"},
-        {[] { CFLAddRecordPlanRequest m; return cutest::bodyOf(msgkit::encoded(m)); }(),
+        {[] {
+             CFLDeleteDvrRequest m;
+             m.id = 12;
+             return cutest::bodyOf(msgkit::encoded(m));
+         }(),
+         "id=12"},
+        {[] {
+             CFLAddRecordPlanRequest m;
+             return cutest::bodyOf(msgkit::encoded(m));
+         }(),
          "id=0&cameraid=&devip=&devport=0&devtype=0&username=&userpsw=&rectype=0&policy=0&policyValue=0&provider=&"
          "model=&mtsIp=&mtsPort=0&begintime=0&"},
-        {[] { CFLDeletePlanStorageRequest m; return cutest::bodyOf(msgkit::encoded(m)); }(), "id=&channelno=0&planId=0&"},
-        {[] { CFLDeleteRecordRequest m; m.dbId = 3; return cutest::bodyOf(msgkit::encoded(m)); }(),
+        {[] {
+             CFLDeletePlanStorageRequest m;
+             return cutest::bodyOf(msgkit::encoded(m));
+         }(),
+         "id=&channelno=0&planId=0&"},
+        {[] {
+             CFLDeleteRecordRequest m;
+             m.dbId = 3;
+             return cutest::bodyOf(msgkit::encoded(m));
+         }(),
          "id=0&ssId=0&dbId=3&handle=0&diskid=&filename=&useless="},
-        {[] { CFLAlarmRequest m; m.status = 1; strcpy(m.message, "m"); return cutest::bodyOf(msgkit::encoded(m)); }(),
+        {[] {
+             CFLAlarmRequest m;
+             m.status = 1;
+             strcpy(m.message, "m");
+             return cutest::bodyOf(msgkit::encoded(m));
+         }(),
          "type=0&status=1&channelno=0&alarmLevel=0&alarmTime=0&devtype=0&id=&message=m"},
-        {[] { CFLDecoderPrintRequest m; m.time = 8; return cutest::bodyOf(msgkit::encoded(m)); }(), "time=8&id="},
-        {[] { CFLAddISCSIRecordNotifyRequest m; return cutest::bodyOf(msgkit::encoded(m)); }(),
+        {[] {
+             CFLDecoderPrintRequest m;
+             m.time = 8;
+             return cutest::bodyOf(msgkit::encoded(m));
+         }(),
+         "time=8&id="},
+        {[] {
+             CFLAddISCSIRecordNotifyRequest m;
+             return cutest::bodyOf(msgkit::encoded(m));
+         }(),
          "id=&channelno=0&streamtype=0&streamid=0&begintime=0&endtime=0&filesize=0&diskid=&filename="},
-        {[] { CFLFunDeletePicInfoRequest m; m.startTime = 5; return cutest::bodyOf(msgkit::encoded(m)); }(),
+        {[] {
+             CFLFunDeletePicInfoRequest m;
+             m.startTime = 5;
+             return cutest::bodyOf(msgkit::encoded(m));
+         }(),
          "startTime=5&endtime=0"},
     };
     for (const Case& c : cases)
@@ -95,7 +146,8 @@ TEST(CameraDevice, FreshRequestBodies)
     volume.setSequence(9);
     volume.setUnit(7);
     ASSERT_EQ(0, volume.encode());
-    EXPECT_EQ("POST  HTTP/1.1\r\nContent-Length: 0\r\nCFL_Asynch:operation=addDvrVolume&session=1&sequence=9&unit=OP_CLIENT&id=0\r\n\r\n",
+    EXPECT_EQ("POST  HTTP/1.1\r\nContent-Length: "
+              "0\r\nCFL_Asynch:operation=addDvrVolume&session=1&sequence=9&unit=OP_CLIENT&id=0\r\n\r\n",
               cutest::wire(volume));
 }
 
@@ -107,7 +159,8 @@ TEST(CameraDevice, RequestReading)
     EXPECT_STREQ("A", cam.cameraid);
     EXPECT_STREQ("", cam.devip);
     CFLAddCameraRequest cam2;
-    std::string b2 = cutest::request("addCamera", " devip = 10.1.1.1 &DevIp=x&devport=70000&cameraid=" + std::string(70, 'c'));
+    std::string b2 =
+        cutest::request("addCamera", " devip = 10.1.1.1 &DevIp=x&devport=70000&cameraid=" + std::string(70, 'c'));
     ASSERT_LT(0, decodeBytes(cam2, b2));
     EXPECT_STREQ("10.1.1.1", cam2.devip);
     EXPECT_EQ(4464, cam2.devport);
@@ -160,8 +213,9 @@ TEST(CameraDevice, Answers)
     CFLAddCameraResponse cam;
     strcpy(cam.url, "rtsp://a/b?x=1&y=2");
     cam.cameraSessionId = 6;
-    EXPECT_EQ(msgkit::kXmlDecl + "<body>\n    <url>rtsp://a/b?x=1&amp;y=2</url>\n    <registerAddr></registerAddr>\n"
-                                 "    <md5></md5>\n    <cameraSessionId>6</cameraSessionId>\n    <useless></useless>\n</body>\n",
+    EXPECT_EQ(msgkit::kXmlDecl +
+                  "<body>\n    <url>rtsp://a/b?x=1&amp;y=2</url>\n    <registerAddr></registerAddr>\n"
+                  "    <md5></md5>\n    <cameraSessionId>6</cameraSessionId>\n    <useless></useless>\n</body>\n",
               cutest::bodyOf(msgkit::encoded(cam)));
 
     struct Case {
@@ -233,32 +287,116 @@ TEST(CameraDevice, DdnsRecords)
 
 TEST(CameraDevice, RoundTrips)
 {
-    { CFLAddCameraRequest m; sstest::roundTrip(m); }
-    { CFLAddCameraResponse m; sstest::roundTrip(m); }
-    { CFLDeleteCameraRequest m; sstest::roundTrip(m); }
-    { CFLDeleteCameraResponse m; sstest::roundTrip(m); }
-    { CFLAddClientRequest m; sstest::roundTrip(m); }
-    { CFLAddClientResponse m; sstest::roundTrip(m); }
-    { CFLDeleteClientRequest m; sstest::roundTrip(m); }
-    { CFLDeleteClientResponse m; sstest::roundTrip(m); }
-    { CFLAddDvrRequest m; sstest::roundTrip(m); }
-    { CFLAddDvrResponse m; sstest::roundTrip(m); }
-    { CFLDeleteDvrRequest m; sstest::roundTrip(m); }
-    { CFLDeleteDvrResponse m; sstest::roundTrip(m); }
-    { CFLAddDvrVolumeResponse m; sstest::roundTrip(m); }
-    { CFLDeleteRecordRequest m; sstest::roundTrip(m); }
-    { CFLDeleteRecordResponse m; sstest::roundTrip(m); }
-    { CFLAlarmRequest m; sstest::roundTrip(m); }
-    { CFLAlarmResponse m; sstest::roundTrip(m); }
-    { CFLDdnsConfigNotifyResponse m; sstest::roundTrip(m); }
-    { CFLAddRecordPlanRequest m; sstest::roundTrip(m); }
-    { CFLAddRecordPlanResponse m; sstest::roundTrip(m); }
-    { CFLDecoderPrintRequest m; sstest::roundTrip(m); }
-    { CFLDecoderPrintResponse m; sstest::roundTrip(m); }
-    { CFLDeletePlanStorageRequest m; sstest::roundTrip(m); }
-    { CFLDeletePlanStorageResponse m; sstest::roundTrip(m); }
-    { CFLAddISCSIRecordNotifyRequest m; sstest::roundTrip(m); }
-    { CFLAddISCSIRecordNotifyResponse m; sstest::roundTrip(m); }
-    { CFLFunDeletePicInfoRequest m; sstest::roundTrip(m); }
-    { CFLFunDeletePicInfoResponse m; sstest::roundTrip(m); }
+    {
+        CFLAddCameraRequest m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLAddCameraResponse m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLDeleteCameraRequest m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLDeleteCameraResponse m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLAddClientRequest m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLAddClientResponse m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLDeleteClientRequest m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLDeleteClientResponse m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLAddDvrRequest m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLAddDvrResponse m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLDeleteDvrRequest m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLDeleteDvrResponse m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLAddDvrVolumeResponse m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLDeleteRecordRequest m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLDeleteRecordResponse m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLAlarmRequest m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLAlarmResponse m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLDdnsConfigNotifyResponse m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLAddRecordPlanRequest m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLAddRecordPlanResponse m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLDecoderPrintRequest m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLDecoderPrintResponse m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLDeletePlanStorageRequest m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLDeletePlanStorageResponse m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLAddISCSIRecordNotifyRequest m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLAddISCSIRecordNotifyResponse m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLFunDeletePicInfoRequest m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLFunDeletePicInfoResponse m;
+        sstest::roundTrip(m);
+    }
 }

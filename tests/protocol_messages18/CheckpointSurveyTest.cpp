@@ -70,12 +70,14 @@ TEST(CheckpointSurvey, RequestBodies)
     CFLCUMfAlarmRequest mf;
     mf.channelno = 2;
     strcpy(mf.message, "m");
-    EXPECT_EQ("type=0&status=0&channelno=2&alarmLevel=0&alarmTime=0&devtype=0&id=&mfAlarmMsg1=0&mfAlarmMsg2=0&omtype=0&message=m",
+    EXPECT_EQ("type=0&status=0&channelno=2&alarmLevel=0&alarmTime=0&devtype=0&id=&mfAlarmMsg1=0&mfAlarmMsg2=0&omtype=0&"
+              "message=m",
               body(mf));
     CFLCUDpAlarmRequest dp;
     std::string dpBody = body(dp);
-    EXPECT_EQ(0u, dpBody.find("type=0&status=0&channelno=0&alarmLevel=0&alarmTime=0&devtype=0&id=&ptsIp=&ptsIpy=&"
-                              "carNumColor=0&carColor=0&logo=0&wayNo=0&picGroupStoreID=0&isNeedStore=1&isStored=0&img0Path=&"));
+    EXPECT_EQ(0u, dpBody.find(
+                      "type=0&status=0&channelno=0&alarmLevel=0&alarmTime=0&devtype=0&id=&ptsIp=&ptsIpy=&"
+                      "carNumColor=0&carColor=0&logo=0&wayNo=0&picGroupStoreID=0&isNeedStore=1&isStored=0&img0Path=&"));
     EXPECT_EQ(dpBody.size() - strlen("_nRtPlate3=0"), dpBody.rfind("_nRtPlate3=0"));
     EXPECT_EQ(dpBody, body(dp));
     CFLCUWantedAlarmRequest wanted;
@@ -88,12 +90,42 @@ TEST(CheckpointSurvey, RequestBodies)
         std::string body;
         const char* expect;
     } cases[] = {
-        {[] { CFLDeleteTfzDeviceRequest m; m.id = 7; return body(m); }(), "id=7"},
-        {[] { CFLFUNPtsWorkNotifyRequest m; m.workNotify = 1; return body(m); }(), "workNotify=1&"},
-        {[] { CFLFUNSurveyCompleteRequest m; return body(m); }(), "surComplete=0&"},
-        {[] { CFLFUNRegDevCompleteRequest m; m.complete = 2; return body(m); }(), "complete=2&"},
-        {[] { CPtsRtpToPtsReq m; m.port = 9; strcpy(m.alias, "a"); return body(m); }(), "cameraid=&ip=&port=9&alias=a"},
-        {[] { CFL_FUN_WayRequest m; strcpy(m.way, "1,2"); return body(m); }(), "id=&channelno=0&way=1,2"},
+        {[] {
+             CFLDeleteTfzDeviceRequest m;
+             m.id = 7;
+             return body(m);
+         }(),
+         "id=7"},
+        {[] {
+             CFLFUNPtsWorkNotifyRequest m;
+             m.workNotify = 1;
+             return body(m);
+         }(),
+         "workNotify=1&"},
+        {[] {
+             CFLFUNSurveyCompleteRequest m;
+             return body(m);
+         }(),
+         "surComplete=0&"},
+        {[] {
+             CFLFUNRegDevCompleteRequest m;
+             m.complete = 2;
+             return body(m);
+         }(),
+         "complete=2&"},
+        {[] {
+             CPtsRtpToPtsReq m;
+             m.port = 9;
+             strcpy(m.alias, "a");
+             return body(m);
+         }(),
+         "cameraid=&ip=&port=9&alias=a"},
+        {[] {
+             CFL_FUN_WayRequest m;
+             strcpy(m.way, "1,2");
+             return body(m);
+         }(),
+         "id=&channelno=0&way=1,2"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.expect, c.body);
@@ -157,8 +189,11 @@ TEST(CheckpointSurvey, DeviceLists)
     EXPECT_EQ(0u, b.find("port=0&devtype=0&id=&name=&username=&userpsw=&ip=&chnlname=&chnlname=&"));
     EXPECT_NE(std::string::npos, b.find("&chnlname=&channelno=&"));
     EXPECT_NE(std::string::npos, b.find("&bPause=0&bPause=0&"));
-    EXPECT_EQ(b.size() - strlen("&smallmin=&model=0&provider=0&channelnum=0&minSpeed=0&maxSpeed=0&bigminSpeed=0&bigmaxSpeed=0&useless="),
-              b.rfind("&smallmin=&model=0&provider=0&channelnum=0&minSpeed=0&maxSpeed=0&bigminSpeed=0&bigmaxSpeed=0&useless="));
+    EXPECT_EQ(
+        b.size() - strlen("&smallmin=&model=0&provider=0&channelnum=0&minSpeed=0&maxSpeed=0&bigminSpeed=0&bigmaxSpeed="
+                          "0&useless="),
+        b.rfind(
+            "&smallmin=&model=0&provider=0&channelnum=0&minSpeed=0&maxSpeed=0&bigminSpeed=0&bigmaxSpeed=0&useless="));
     for (int i = 0; i < 64; ++i)
         memset(dev.chnlname[i], 'n', 200);
     std::string full = body(dev);
@@ -188,7 +223,8 @@ TEST(CheckpointSurvey, OwnedBodies)
     strcpy(batch.optSurvet, "o");
     batch.surNum = 2;
     ASSERT_EQ(0, batch.buildBody());
-    EXPECT_EQ(std::string("optSurvet=o&surComplete=0&surNum=2&count=0&data="), std::string(batch.getBody(), batch.getBodyLength()));
+    EXPECT_EQ(std::string("optSurvet=o&surComplete=0&surNum=2&count=0&data="),
+              std::string(batch.getBody(), batch.getBodyLength()));
     batch.setData("a=b&c", 5);
     ASSERT_EQ(0, batch.buildBody());
     EXPECT_EQ(std::string("optSurvet=o&surComplete=0&surNum=2&count=5&data=a=b&c"), batch.getBody());
@@ -231,18 +267,20 @@ TEST(CheckpointSurvey, Answers)
     car.rate = -1;
     car.stum = -1;
     strcpy(car.ip, "1.2.3.4");
-    EXPECT_EQ(msgkit::kXmlDecl + "<body>\n    <ip>1.2.3.4</ip>\n    <port>0</port>\n    <rate>4294967295</rate>\n"
-                                 "    <type>0</type>\n    <stum>4294967295</stum>\n    <protocol>0</protocol>\n"
-                                 "    <stumport>0</stumport>\n    <model>0</model>\n    <manufacturer>0</manufacturer>\n"
-                                 "    <session>0</session>\n    <token>0</token>\n    <url></url>\n    <username></username>\n"
-                                 "    <password></password>\n</body>\n",
+    EXPECT_EQ(msgkit::kXmlDecl +
+                  "<body>\n    <ip>1.2.3.4</ip>\n    <port>0</port>\n    <rate>4294967295</rate>\n"
+                  "    <type>0</type>\n    <stum>4294967295</stum>\n    <protocol>0</protocol>\n"
+                  "    <stumport>0</stumport>\n    <model>0</model>\n    <manufacturer>0</manufacturer>\n"
+                  "    <session>0</session>\n    <token>0</token>\n    <url></url>\n    <username></username>\n"
+                  "    <password></password>\n</body>\n",
               body(car));
     CFLCUCarInfoResponse back;
     ASSERT_LT(0, decodeBytes(back, cutest::response("cuStartCarInfo", body(car))));
     EXPECT_EQ(-1, back.rate);
     EXPECT_STREQ("1.2.3.4", back.ip);
     CFLCUCarInfoResponse missing;
-    EXPECT_EQ(-1, decodeBytes(missing, cutest::response("cuStartCarInfo", "<body><port>5</port><type>1</type></body>")));
+    EXPECT_EQ(-1,
+              decodeBytes(missing, cutest::response("cuStartCarInfo", "<body><port>5</port><type>1</type></body>")));
     EXPECT_EQ(5u, missing.port);
 
     struct Case {
@@ -271,33 +309,120 @@ TEST(CheckpointSurvey, Answers)
 
 TEST(CheckpointSurvey, RoundTrips)
 {
-    { CFLCUCarInfoRequest m; sstest::roundTrip(m); }
-    { CFLCUCarInfoResponse m; sstest::roundTrip(m); }
-    { CFLCUStopCarInfoRequest m; sstest::roundTrip(m); }
-    { CFLCUStopCarInfoResponse m; sstest::roundTrip(m); }
-    { CFLCUDpAlarmRequest m; sstest::roundTrip(m); }
-    { CFLCUDpAlarmResponse m; sstest::roundTrip(m); }
-    { CFLCUWantedAlarmRequest m; sstest::roundTrip(m); }
-    { CFLCUWantedAlarmResponse m; sstest::roundTrip(m); }
-    { CFLCUMfAlarmRequest m; sstest::roundTrip(m); }
-    { CFLCUMfAlarmResponse m; sstest::roundTrip(m); }
-    { CFLAddTFZDeviceResponse m; sstest::roundTrip(m); }
-    { CFLDeleteTfzDeviceRequest m; sstest::roundTrip(m); }
-    { CFLDeleteTfzDeviceResponse m; sstest::roundTrip(m); }
-    { CFLFUNPtsWorkNotifyRequest m; sstest::roundTrip(m); }
-    { CFLFUNPtsWorkNotifyResponse m; sstest::roundTrip(m); }
-    { CFLFUNBatchSurveyResponse m; sstest::roundTrip(m); }
-    { CFLFUNSurveyCompleteRequest m; sstest::roundTrip(m); }
-    { CFLFUNSurveyCompleteResponse m; sstest::roundTrip(m); }
-    { CFLFUNSingleSurAddRequest m; sstest::roundTrip(m); }
-    { CFLFUNSingleSurAddResponse m; sstest::roundTrip(m); }
-    { CFLFUNSingleSurModRequest m; sstest::roundTrip(m); }
-    { CFLFUNSingleSurModResponse m; sstest::roundTrip(m); }
-    { CPtsRtpToPtsReq m; sstest::roundTrip(m); }
-    { CPtsRtpToPtsRes m; sstest::roundTrip(m); }
-    { CFL_FUN_WayRequest m; sstest::roundTrip(m); }
-    { CFL_FUN_WayResponse m; sstest::roundTrip(m); }
-    { CFLFUNRegDevCompleteRequest m; sstest::roundTrip(m); }
-    { CFLFUNRegDevCompleteResponse m; sstest::roundTrip(m); }
-    { CFLSaveDomainFileResponse m; sstest::roundTrip(m); }
+    {
+        CFLCUCarInfoRequest m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLCUCarInfoResponse m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLCUStopCarInfoRequest m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLCUStopCarInfoResponse m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLCUDpAlarmRequest m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLCUDpAlarmResponse m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLCUWantedAlarmRequest m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLCUWantedAlarmResponse m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLCUMfAlarmRequest m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLCUMfAlarmResponse m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLAddTFZDeviceResponse m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLDeleteTfzDeviceRequest m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLDeleteTfzDeviceResponse m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLFUNPtsWorkNotifyRequest m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLFUNPtsWorkNotifyResponse m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLFUNBatchSurveyResponse m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLFUNSurveyCompleteRequest m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLFUNSurveyCompleteResponse m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLFUNSingleSurAddRequest m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLFUNSingleSurAddResponse m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLFUNSingleSurModRequest m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLFUNSingleSurModResponse m;
+        sstest::roundTrip(m);
+    }
+    {
+        CPtsRtpToPtsReq m;
+        sstest::roundTrip(m);
+    }
+    {
+        CPtsRtpToPtsRes m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFL_FUN_WayRequest m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFL_FUN_WayResponse m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLFUNRegDevCompleteRequest m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLFUNRegDevCompleteResponse m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLSaveDomainFileResponse m;
+        sstest::roundTrip(m);
+    }
 }

@@ -86,7 +86,8 @@ TEST(DmsClient, GrantFlagTexts)
     CFLGrantClientRequest in;
     in.configChannel[3] = 1;
     in.configChannel[0] = 1;
-    std::string bytes = cutest::request("dmsGrantClient", "configChannel=0x1&level=300&ptzChannel=" + std::string(3000, '1'));
+    std::string bytes =
+        cutest::request("dmsGrantClient", "configChannel=0x1&level=300&ptzChannel=" + std::string(3000, '1'));
     ASSERT_EQ(int(bytes.size()), decodeBytes(in, bytes));
     EXPECT_EQ(0, in.configChannel[0]);
     EXPECT_EQ(1, in.configChannel[1]);
@@ -94,7 +95,7 @@ TEST(DmsClient, GrantFlagTexts)
     EXPECT_EQ(1, in.configChannel[3]);
     EXPECT_EQ(0, in.configChannel[4]);
     EXPECT_EQ(44, in.level);
-    EXPECT_EQ(1, in.ptzChannel[2047]);   // a longer text stops at the array's end
+    EXPECT_EQ(1, in.ptzChannel[2047]); // a longer text stops at the array's end
 }
 
 TEST(DmsClient, RequestReading)
@@ -103,8 +104,8 @@ TEST(DmsClient, RequestReading)
         const char* body;
         uint32_t session, clientid;
     } cases[] = {
-        {"session=7&&clientid=9", 7, 0},          // pairs behind "&&" are not read
-        {" session = 7 &clientid=9", 7, 9},       // keys and values trimmed
+        {"session=7&&clientid=9", 7, 0},    // pairs behind "&&" are not read
+        {" session = 7 &clientid=9", 7, 9}, // keys and values trimmed
         {"session=7&ClientId=9&x=1&noequals", 7, 0},
         {"session=1&session=2&clientid=abc", 2, 0},
     };
@@ -128,18 +129,19 @@ TEST(DmsClient, AddClientAnswer)
     a.port = 9000;
     a.prot = 1;
     a.session = 12;
-    EXPECT_EQ(msgkit::kXmlDecl +
-                  "<body>\n    <ip>10.0.0.1</ip>\n    <port>9000</port>\n    <devip></devip>\n    <devport>0</devport>\n"
-                  "    <prot>1</prot>\n    <session>12</session>\n    <clientid>0</clientid>\n    <token>0</token>\n"
-                  "    <ip2></ip2>\n    <port2>0</port2>\n    <ip3></ip3>\n    <port3>0</port3>\n    <ip4></ip4>\n"
-                  "    <port4>0</port4>\n</body>\n",
-              cutest::bodyOf(msgkit::encoded(a)));
+    EXPECT_EQ(
+        msgkit::kXmlDecl +
+            "<body>\n    <ip>10.0.0.1</ip>\n    <port>9000</port>\n    <devip></devip>\n    <devport>0</devport>\n"
+            "    <prot>1</prot>\n    <session>12</session>\n    <clientid>0</clientid>\n    <token>0</token>\n"
+            "    <ip2></ip2>\n    <port2>0</port2>\n    <ip3></ip3>\n    <port3>0</port3>\n    <ip4></ip4>\n"
+            "    <port4>0</port4>\n</body>\n",
+        cutest::bodyOf(msgkit::encoded(a)));
 
     // Without the optional "token" and "ip4" it reads; 70000 keeps its low 16 bits.
     CFLAddDMSClientResponse ok;
-    std::string good = cutest::response("dmsAddClient",
-                                        "<body><session>5</session><ip>1.2.3.4</ip><port>70000</port><devip>d</devip>"
-                                        "<devport>8</devport><prot>300</prot><port4>4</port4></body>");
+    std::string good =
+        cutest::response("dmsAddClient", "<body><session>5</session><ip>1.2.3.4</ip><port>70000</port><devip>d</devip>"
+                                         "<devport>8</devport><prot>300</prot><port4>4</port4></body>");
     ASSERT_LT(0, decodeBytes(ok, good));
     EXPECT_EQ(4464, ok.port);
     EXPECT_EQ(44, ok.prot);
@@ -148,7 +150,8 @@ TEST(DmsClient, AddClientAnswer)
     // Without "devport" it fails, after session, ip, port and devip were stored.
     CFLAddDMSClientResponse bad;
     std::string noDevport = cutest::response(
-        "dmsAddClient", "<body><session>5</session><ip>1.2.3.4</ip><port>80</port><devip>d</devip><prot>1</prot></body>");
+        "dmsAddClient",
+        "<body><session>5</session><ip>1.2.3.4</ip><port>80</port><devip>d</devip><prot>1</prot></body>");
     EXPECT_EQ(-1, decodeBytes(bad, noDevport));
     EXPECT_EQ(5u, bad.session);
     EXPECT_STREQ("1.2.3.4", bad.ip);
@@ -162,7 +165,7 @@ TEST(DmsClient, SmallAnswers)
     struct Case {
         const char* op;
         const char* body;
-        int ok;   // 1: decodes
+        int ok; // 1: decodes
     } cases[] = {
         {"dmsGrantClient", "<body><session>3</session><useless>abcdef</useless></body>", 1},
         {"dmsGrantClient", "<body><session>3</session></body>", 0},
@@ -186,7 +189,8 @@ TEST(DmsClient, SmallAnswers)
         }
     }
     CFLGrantClientResponse g;
-    std::string bytes = cutest::response("dmsGrantClient", "<body><session>3</session><useless>abcdef</useless></body>");
+    std::string bytes =
+        cutest::response("dmsGrantClient", "<body><session>3</session><useless>abcdef</useless></body>");
     ASSERT_LT(0, decodeBytes(g, bytes));
     EXPECT_STREQ("abc", g.useless());
     CFLCheckGrantResponse c;
@@ -210,16 +214,53 @@ TEST(DmsClient, ShortAndOversizedBodies)
 
 TEST(DmsClient, RoundTrips)
 {
-    { CFLDeleteDMSClientRequest m; sstest::roundTrip(m); }
-    { CFLDeleteDMSClientResponse m; sstest::roundTrip(m); }
-    { CFLAddDMSClientRequest m; sstest::roundTrip(m); }
-    { CFLAddDMSClientResponse m; sstest::roundTrip(m); }
-    { CFLCancelGrantRequest m; sstest::roundTrip(m); }
-    { CFLCancelGrantResponse m; sstest::roundTrip(m); }
-    { CFLGrantClientRequest m; m.alarmChannel[9] = 1; sstest::roundTrip(m); }
-    { CFLGrantClientResponse m; sstest::roundTrip(m); }
-    { CFLCheckGrantRequest m; sstest::roundTrip(m); }
-    { CFLCheckGrantResponse m; sstest::roundTrip(m); }
-    { CFLCUConIntelliTraclerRequest m; sstest::roundTrip(m); }
-    { CFLCUConIntelliTraclerResponse m; sstest::roundTrip(m); }
+    {
+        CFLDeleteDMSClientRequest m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLDeleteDMSClientResponse m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLAddDMSClientRequest m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLAddDMSClientResponse m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLCancelGrantRequest m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLCancelGrantResponse m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLGrantClientRequest m;
+        m.alarmChannel[9] = 1;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLGrantClientResponse m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLCheckGrantRequest m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLCheckGrantResponse m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLCUConIntelliTraclerRequest m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLCUConIntelliTraclerResponse m;
+        sstest::roundTrip(m);
+    }
 }

@@ -88,7 +88,7 @@ TEST(JsonTransport, ValueThatDoesNotFitIsRefusedNotCut)
 {
     CFLGeneralJsonTransportRequest req;
     req.json = transportValue();
-    req.json["params"]["text"] = std::string(9000, 'a');  // above the body, below the packing limit
+    req.json["params"]["text"] = std::string(9000, 'a'); // above the body, below the packing limit
     req.setServer("127.0.0.1", 9000);
     EXPECT_EQ(-1, req.encode());
 }
@@ -97,7 +97,7 @@ TEST(JsonTransport, BodyOfTheCallerWhenJsonModeIsOff)
 {
     CFLGeneralJsonTransportResponse answer;
     answer.setJsonMode(false);
-    answer.json = transportValue();  // not written
+    answer.json = transportValue(); // not written
     std::string w = encodedWire(answer);
     EXPECT_EQ("", cutest::bodyOf(w));
     EXPECT_NE(std::string::npos, cutest::headOf(w).find("Content-Type: application/json\r\n")) << w;
@@ -135,8 +135,9 @@ TEST(JsonTransport, MalformedAndTruncatedBodiesAreRefused)
     } bad[] = {
         {"not JSON", "", "{\"method\":", -1},
         {"unknown packing", "Content-Compress-TYPE: 2\r\n", "{}", -2},
-        {"not compressed data", "Content-Compress-TYPE: 1\r\nContent-BeforeCompress-Length: 10\r\n"
-                                "Content-BeforeBase64-Length: 4\r\n",
+        {"not compressed data",
+         "Content-Compress-TYPE: 1\r\nContent-BeforeCompress-Length: 10\r\n"
+         "Content-BeforeBase64-Length: 4\r\n",
          "AAAA", -5},
     };
     for (const auto& c : bad) {
@@ -153,9 +154,9 @@ TEST(JsonTransport, MalformedAndTruncatedBodiesAreRefused)
         CFLDMSGeneralJsonRequest dms;
         CFLGeneralJsonWithBinaryRequest binary;
         CFLGeneralJsonTransportRequest transport;
-        CFLMessage& m = std::string(op) == "generalJsonForDMS" ? static_cast<CFLMessage&>(dms)
+        CFLMessage& m = std::string(op) == "generalJsonForDMS"       ? static_cast<CFLMessage&>(dms)
                         : std::string(op) == "generalJsonWithBinary" ? static_cast<CFLMessage&>(binary)
-                                                                      : static_cast<CFLMessage&>(transport);
+                                                                     : static_cast<CFLMessage&>(transport);
         EXPECT_EQ(-2, m.decode(cut.data(), int(cut.size()))) << op;
     }
 }

@@ -57,7 +57,8 @@ TEST(LookupRights, RequestBodies)
     CFLCUOrgMessageRequest org;
     org.id = 3;
     strcpy(org.coding, "c1");
-    EXPECT_EQ("regionOpt=0&op=0&parentId=0&id=3&name=&type=&encode=&mem=&lastencode=&parentencode=&coding=c1", body(org));
+    EXPECT_EQ("regionOpt=0&op=0&parentId=0&id=3&name=&type=&encode=&mem=&lastencode=&parentencode=&coding=c1",
+              body(org));
     CFLCUOrgMessageRequest orgIn;
     strcpy(orgIn.coding, "keep");
     std::string ob = cutest::request("cuOrgMessage", "id=4&coding=c1&name=n");
@@ -71,24 +72,67 @@ TEST(LookupRights, RequestBodies)
         std::string body;
         const char* expect;
     } cases[] = {
-        {[] { CFLCUOperationReportRequest m; strcpy(m.message, "m"); return body(m); }(),
+        {[] {
+             CFLCUOperationReportRequest m;
+             strcpy(m.message, "m");
+             return body(m);
+         }(),
          "userId=0&username=&ip=&logintime=0&optime=0&optype=0&opvalue=0&message=m"},
-        {[] { CFLGetChnRightRequest m; m.userId = 5; return body(m); }(), "type=0&unitId=0&channelno=0&id=&userId=5"},
-        {[] { CFLRedirectRequest m; m.proxyPort = 8000; return body(m); }(),
+        {[] {
+             CFLGetChnRightRequest m;
+             m.userId = 5;
+             return body(m);
+         }(),
+         "type=0&unitId=0&channelno=0&id=&userId=5"},
+        {[] {
+             CFLRedirectRequest m;
+             m.proxyPort = 8000;
+             return body(m);
+         }(),
          "cameraid=&devip=&devport=0&devtype=0&username=&userpsw=&streamtype=0&regid=&ip=&proxyPort=8000"},
-        {[] { CFLDoorOvertimeRuleRequest m; m.time5 = 5000000000ll; return body(m); }(),
+        {[] {
+             CFLDoorOvertimeRuleRequest m;
+             m.time5 = 5000000000ll;
+             return body(m);
+         }(),
          "level1=0&level2=0&level3=0&level4=0&level5=0&time1=0&time2=0&time3=0&time4=0&time5=5000000000"},
-        {[] { CFLCUGetMenuRightRequest m; strcpy(m.userId, "u1"); return body(m); }(), "userId=u1"},
-        {[] { CFLCUResetDeviceRequest m; m.command = 2; return body(m); }(), "id=&channelno=0&command=2"},
-        {[] { CFLCUGetManuFacByIDRequest m; strcpy(m.id, "d9"); return body(m); }(), "id=d9&"},
-        {[] { CFLAlarmRecordExtendRequest m; m.planid = -1; return body(m); }(), "planid=-1&extendtime=0&cameraId=&alarmCode="},
-        {[] { CFLFunGetServerListRequest m; m.type = 4; return body(m); }(), "type=4"},
+        {[] {
+             CFLCUGetMenuRightRequest m;
+             strcpy(m.userId, "u1");
+             return body(m);
+         }(),
+         "userId=u1"},
+        {[] {
+             CFLCUResetDeviceRequest m;
+             m.command = 2;
+             return body(m);
+         }(),
+         "id=&channelno=0&command=2"},
+        {[] {
+             CFLCUGetManuFacByIDRequest m;
+             strcpy(m.id, "d9");
+             return body(m);
+         }(),
+         "id=d9&"},
+        {[] {
+             CFLAlarmRecordExtendRequest m;
+             m.planid = -1;
+             return body(m);
+         }(),
+         "planid=-1&extendtime=0&cameraId=&alarmCode="},
+        {[] {
+             CFLFunGetServerListRequest m;
+             m.type = 4;
+             return body(m);
+         }(),
+         "type=4"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.expect, c.body);
 
     CFLRedirectRequest redirect;
-    ASSERT_LT(0, decodeBytes(redirect, cutest::request("redirect", "devport=65536&proxyPort=65537&regid=" + std::string(200, 'r'))));
+    ASSERT_LT(0, decodeBytes(redirect, cutest::request("redirect", "devport=65536&proxyPort=65537&regid=" +
+                                                                       std::string(200, 'r'))));
     EXPECT_EQ(0, redirect.devport);
     EXPECT_EQ(1, redirect.proxyPort);
     EXPECT_EQ(127u, strlen(redirect.regid));
@@ -145,8 +189,9 @@ TEST(LookupRights, Answers)
 TEST(LookupRights, Documents)
 {
     CFLFunGetServerListResponse list;
-    const std::string doc = "<DMSList><DMS><Id>d1</Id><TcpListenInfo>10.0.0.1:9000|:5|10.0.0.2:0|10.0.0.3:9001</TcpListenInfo></DMS>"
-                            "<DMS><Id>d2</Id><TcpListenInfo>h:1</TcpListenInfo></DMS></DMSList>";
+    const std::string doc =
+        "<DMSList><DMS><Id>d1</Id><TcpListenInfo>10.0.0.1:9000|:5|10.0.0.2:0|10.0.0.3:9001</TcpListenInfo></DMS>"
+        "<DMS><Id>d2</Id><TcpListenInfo>h:1</TcpListenInfo></DMS></DMSList>";
     ASSERT_EQ(0, list.parseBody(doc.c_str(), int(doc.size()), 4));
     ASSERT_EQ(2u, list.servers.size());
     ASSERT_EQ(2u, list.servers["d1"].size());
@@ -159,7 +204,8 @@ TEST(LookupRights, Documents)
     EXPECT_EQ(-1, list.parseBody(nullptr, 0, 4));
 
     CFLCUGetDeviceByChannelIDResponse status;
-    const std::string st = "<DevStatus><item Id=\"d1\" Status=\"1\"/><item Id=\"d1\" Status=\"3\"/><item Id=\"d2\" Status=\"-1\"/></DevStatus>";
+    const std::string st = "<DevStatus><item Id=\"d1\" Status=\"1\"/><item Id=\"d1\" Status=\"3\"/><item Id=\"d2\" "
+                           "Status=\"-1\"/></DevStatus>";
     ASSERT_EQ(0, status.parseBody(st.c_str(), int(st.size()), false));
     ASSERT_EQ(2u, status.statuses.size());
     EXPECT_EQ(3, status.statuses["d1"]);
@@ -190,24 +236,78 @@ TEST(LookupRights, Documents)
 
 TEST(LookupRights, RoundTrips)
 {
-    { CFLCUOperationReportRequest m; sstest::roundTrip(m); }
-    { CFLCUOperationReportResponse m; sstest::roundTrip(m); }
-    { CFLCUOrgMessageResponse m; sstest::roundTrip(m); }
-    { CFLGetChnRightRequest m; sstest::roundTrip(m); }
-    { CFLGetChnRightResponse m; sstest::roundTrip(m); }
-    { CFLFunGetTVWallConfigResponse m; sstest::roundTrip(m); }
-    { CFLFunGetServerListRequest m; sstest::roundTrip(m); }
-    { CFLAlarmRecordExtendRequest m; sstest::roundTrip(m); }
-    { CFLAlarmRecordExtendResponse m; sstest::roundTrip(m); }
-    { CFLFunGetTVWallTaskInfoRequest m; sstest::roundTrip(m); }
-    { CFLRedirectRequest m; sstest::roundTrip(m); }
-    { CFLRedirectResponse m; sstest::roundTrip(m); }
-    { CFLDoorOvertimeRuleRequest m; sstest::roundTrip(m); }
-    { CFLCUGetMenuRightRequest m; sstest::roundTrip(m); }
-    { CFLCUResetDeviceRequest m; sstest::roundTrip(m); }
-    { CFLCUResetDeviceResponse m; sstest::roundTrip(m); }
-    { CFLCUGetManuFacByIDRequest m; sstest::roundTrip(m); }
-    { CFLCUGetManuFacByIDResponse m; sstest::roundTrip(m); }
+    {
+        CFLCUOperationReportRequest m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLCUOperationReportResponse m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLCUOrgMessageResponse m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLGetChnRightRequest m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLGetChnRightResponse m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLFunGetTVWallConfigResponse m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLFunGetServerListRequest m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLAlarmRecordExtendRequest m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLAlarmRecordExtendResponse m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLFunGetTVWallTaskInfoRequest m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLRedirectRequest m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLRedirectResponse m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLDoorOvertimeRuleRequest m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLCUGetMenuRightRequest m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLCUResetDeviceRequest m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLCUResetDeviceResponse m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLCUGetManuFacByIDRequest m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLCUGetManuFacByIDResponse m;
+        sstest::roundTrip(m);
+    }
 }
 
 TEST(LookupRights, AlarmWithPictureBody)
@@ -219,9 +319,10 @@ TEST(LookupRights, AlarmWithPictureBody)
     out.setData("ab", 2);
     out.setPicData("\xff\x00\x01", 3);
     ASSERT_EQ(0, out.buildBody());
-    EXPECT_EQ(std::string("type=3&status=0&channelno=0&alarmLevel=0&alarmTime=0&devtype=0&id=dev&ip=&alarmSeq=9&count=4&"
-                          "data=YWI=&picDataLen=4&picData=-wAB"),
-              std::string(out.getBody(), out.getBodyLength()));
+    EXPECT_EQ(
+        std::string("type=3&status=0&channelno=0&alarmLevel=0&alarmTime=0&devtype=0&id=dev&ip=&alarmSeq=9&count=4&"
+                    "data=YWI=&picDataLen=4&picData=-wAB"),
+        std::string(out.getBody(), out.getBodyLength()));
     EXPECT_EQ(4u, out.getDataLength());
 
     CFLIvsAlarmWithPicRequest in;
@@ -304,11 +405,13 @@ TEST(LookupRights, DeviceChange)
     out.channels[1] = c;
     ASSERT_EQ(0, out.buildBody());
     const std::string text(out.getBody(), out.getBodyLength());
-    EXPECT_EQ(0u, text.find("xml=<device op=\"2\" id=\"d1\" name=\"a&amp;b\" desc=\"\" manufac=\"\" username=\"\" "
-                            "password=\"\" ip=\"\" port=\"-1\" type=\"0\" model=\"\" channels=\"0\" alarms=\"0\" "
-                            "devDBId=\"4000000000\" status=\"0\" orgCoding=\"\" loginType=\"0\" phyIp=\"\" phyPort=\"0\" "
-                            "regId=\"\" serverId=\"0\" assistStream=\"0\" encode=\"\">"));
-    EXPECT_NE(std::string::npos, text.find("<channel dbid=\"0\" channelid=\"\" title=\"t\" type=\"0\" channelno=\"1\" "));
+    EXPECT_EQ(0u,
+              text.find("xml=<device op=\"2\" id=\"d1\" name=\"a&amp;b\" desc=\"\" manufac=\"\" username=\"\" "
+                        "password=\"\" ip=\"\" port=\"-1\" type=\"0\" model=\"\" channels=\"0\" alarms=\"0\" "
+                        "devDBId=\"4000000000\" status=\"0\" orgCoding=\"\" loginType=\"0\" phyIp=\"\" phyPort=\"0\" "
+                        "regId=\"\" serverId=\"0\" assistStream=\"0\" encode=\"\">"));
+    EXPECT_NE(std::string::npos,
+              text.find("<channel dbid=\"0\" channelid=\"\" title=\"t\" type=\"0\" channelno=\"1\" "));
 
     CFLCUDeviceModifyMessageRequest in;
     ASSERT_EQ(0, in.parseBody(uint32_t(text.size()), text.c_str()));
@@ -320,7 +423,8 @@ TEST(LookupRights, DeviceChange)
     ASSERT_EQ(1u, in.channels.count(1));
     EXPECT_STREQ("t", in.channels[1].title);
 
-    const std::string two = "xml=<any><channel channelno=\"5\" title=\"x\"/><channel channelno=\"5\" title=\"y\"/></any>";
+    const std::string two =
+        "xml=<any><channel channelno=\"5\" title=\"x\"/><channel channelno=\"5\" title=\"y\"/></any>";
     CFLCUDeviceModifyMessageRequest repl;
     ASSERT_EQ(0, repl.parseBody(uint32_t(two.size()), two.c_str()));
     ASSERT_EQ(1u, repl.channels.size());

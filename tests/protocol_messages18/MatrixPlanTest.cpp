@@ -114,14 +114,15 @@ TEST(MatrixPlan, RequestReading)
     EXPECT_EQ(1, running.channelno);
 
     CFLModifyPathPlanRequest path;
-    ASSERT_LT(0, decodeBytes(path, cutest::request("funModifyPathPlan", "address=" + std::string(4000, 'p') + "&id=x")));
+    ASSERT_LT(0,
+              decodeBytes(path, cutest::request("funModifyPathPlan", "address=" + std::string(4000, 'p') + "&id=x")));
     EXPECT_EQ(63u, strlen(path.address));
     EXPECT_STREQ("x", path.id);
 
     struct Partial {
         const char* op;
         int rc;
-    } partial[] = {{"startMatrix", -2}, {"controlMatrix", -2}, {"closeMatrix", -1}, {"stopMatrix", -1},
+    } partial[] = {{"startMatrix", -2},    {"controlMatrix", -2},         {"closeMatrix", -1}, {"stopMatrix", -1},
                    {"funAreasNotify", -2}, {"funNotifyDevFrameType", -2}, {"queryRecord", -1}};
     for (const Partial& p : partial)
         EXPECT_EQ(p.rc, received(cutest::request(p.op, std::string(40, 'x'), "application/octet-stream", 100))) << p.op;
@@ -221,7 +222,8 @@ TEST(MatrixPlan, RunningRecordList)
     EXPECT_EQ(3, empty.count);
     EXPECT_TRUE(empty.records.empty());
 
-    for (const char* bad : {"<LIST count=\"1\"/>", "not xml", "<ISCSI count=\"1\"><ISCSIList devid=\"d\"/></ISCSI>", ""}) {
+    for (const char* bad :
+         {"<LIST count=\"1\"/>", "not xml", "<ISCSI count=\"1\"><ISCSIList devid=\"d\"/></ISCSI>", ""}) {
         CFLQueryIscsiRunningRecordResponse m;
         EXPECT_EQ(-1, decodeBytes(m, cutest::response("queryIscsiRunningRecord", bad))) << bad;
     }
@@ -253,17 +255,56 @@ TEST(MatrixPlan, Answers)
 
 TEST(MatrixPlan, RoundTrips)
 {
-    { CFLMatrixStopRequest m; sstest::roundTrip(m); }
-    { CFLMatrixStopResponse m; sstest::roundTrip(m); }
-    { CFLMatrixCloseRequest m; sstest::roundTrip(m); }
-    { CFLMatrixCloseResponse m; sstest::roundTrip(m); }
-    { CFLMatrixStartResponse m; sstest::roundTrip(m); }
-    { CFLModifyPathPlanRequest m; sstest::roundTrip(m); }
-    { CFLModifyPathPlanResponse m; sstest::roundTrip(m); }
-    { CFLPlanStorageRequest m; sstest::roundTrip(m); }
-    { CFLPlanStorageResponse m; sstest::roundTrip(m); }
-    { CFLQueryIscsiRunningRecordRequest m; sstest::roundTrip(m); }
-    { CFLotifyDevFrameTypeResponse m; sstest::roundTrip(m); }
-    { CFLNotifyAreasReponse m; sstest::roundTrip(m); }
-    { CFLQueryRecordRequest m; sstest::roundTrip(m); }
+    {
+        CFLMatrixStopRequest m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLMatrixStopResponse m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLMatrixCloseRequest m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLMatrixCloseResponse m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLMatrixStartResponse m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLModifyPathPlanRequest m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLModifyPathPlanResponse m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLPlanStorageRequest m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLPlanStorageResponse m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLQueryIscsiRunningRecordRequest m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLotifyDevFrameTypeResponse m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLNotifyAreasReponse m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLQueryRecordRequest m;
+        sstest::roundTrip(m);
+    }
 }

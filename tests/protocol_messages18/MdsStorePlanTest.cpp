@@ -37,12 +37,13 @@ TEST(MdsStorePlan, UselessRequestBytes)
     // No URI is built: the start line carries the empty URI field.
     EXPECT_EQ("POST  HTTP/1.1\r\nContent-Length: " + std::to_string(body.size()) +
                   "\r\nContent-Type: text/xml\r\n"
-                  "CFL_Asynch:operation=setMdsCfg&session=1&sequence=9&unit=OP_CLIENT&id=0\r\n\r\n" + body,
+                  "CFL_Asynch:operation=setMdsCfg&session=1&sequence=9&unit=OP_CLIENT&id=0\r\n\r\n" +
+                  body,
               cutest::wire(r));
 
     struct Case {
         const char* body;
-        int rc;   // 1: the byte count
+        int rc; // 1: the byte count
         const char* useless;
     } cases[] = {
         {"<body><useless>abcdef</useless></body>", 1, "abc"},
@@ -74,7 +75,7 @@ TEST(MdsStorePlan, ListCarriersLeaveTheBodyAlone)
 
     struct Case {
         long contentLength;
-        int rc;   // 1: the byte count
+        int rc; // 1: the byte count
     } cases[] = {{100, -2}, {9000, 1}, {-1, 1}};
     for (const Case& c : cases) {
         std::string bytes = cutest::request("notifyDevMdsCfg", std::string(40, 'x'), "text/xml", c.contentLength);
@@ -107,7 +108,7 @@ TEST(MdsStorePlan, MdsListText)
 
     CFLGetDevMdsCfgResponse in;
     ASSERT_EQ(0, in.fromXml(text.c_str()));
-    ASSERT_EQ(0, in.fromXml(text.c_str()));   // a second reading appends again
+    ASSERT_EQ(0, in.fromXml(text.c_str())); // a second reading appends again
     EXPECT_EQ(3, in.count);
     ASSERT_EQ(2u, in.items.size());
     EXPECT_STREQ("10.0.0.2", in.items[1].mdsip);
@@ -140,8 +141,9 @@ TEST(MdsStorePlan, NotifyTexts)
     // Without "other" the address stays and the list is still read.
     CFLDevDMSCFGNotifyRequest in;
     strcpy(in.ip, "keep");
-    std::string noOther = "<xml><MDS count=\"2\"><MDSList dbid=\"7\" devid=\"a\" mdsip=\"b\" mdsport=\"1\" username=\"c\" "
-                          "password=\"d\"/></MDS></xml>";
+    std::string noOther =
+        "<xml><MDS count=\"2\"><MDSList dbid=\"7\" devid=\"a\" mdsip=\"b\" mdsport=\"1\" username=\"c\" "
+        "password=\"d\"/></MDS></xml>";
     ASSERT_EQ(0, in.fromXml(noOther.c_str(), int(noOther.size())));
     EXPECT_STREQ("keep", in.ip);
     EXPECT_EQ(2, in.count);
@@ -149,8 +151,9 @@ TEST(MdsStorePlan, NotifyTexts)
     EXPECT_EQ(7u, in.items[0].dbid);
 
     // A record without "redundancy" stops the reading after the ones before it.
-    std::string rec = "dbid=\"1\" devid=\"d\" channelid=\"c\" enable=\"1\" startHour=\"2\" startMins=\"3\" startSec=\"4\" "
-                      "endHour=\"5\" endMins=\"6\" endSec=\"7\" week=\"1111100\" assiststream=\"8\" prerectime=\"9\"";
+    std::string rec =
+        "dbid=\"1\" devid=\"d\" channelid=\"c\" enable=\"1\" startHour=\"2\" startMins=\"3\" startSec=\"4\" "
+        "endHour=\"5\" endMins=\"6\" endSec=\"7\" week=\"1111100\" assiststream=\"8\" prerectime=\"9\"";
     std::string store = "<xml><other devid=\"dv\" channelid=\"ch\"/><STORE count=\"2\"><StoreList " + rec +
                         " redundancy=\"10\"/><StoreList " + rec + "/></STORE></xml>";
     CFLIscsiStorePlanNotifyRequest plan;
@@ -181,8 +184,14 @@ TEST(MdsStorePlan, NotifyTexts)
 
 TEST(MdsStorePlan, RoundTrips)
 {
-    { CFLDevDMSCFGNotifyResponse m; sstest::roundTrip(m); }
-    { CFLIscsiStorePlanNotifyResponse m; sstest::roundTrip(m); }
+    {
+        CFLDevDMSCFGNotifyResponse m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLIscsiStorePlanNotifyResponse m;
+        sstest::roundTrip(m);
+    }
     CFLGetDevMdsCfgRequest q;
     q.setUseless("u7");
     q.setSequence(5);

@@ -60,7 +60,8 @@ TEST(Patrol, RequestBodies)
               body(call));
 
     CFLCUPatrolPersonRequest in;
-    std::string b = cutest::request("cuPatrolPerson", " personid = 12 &PersonName=x&opttype=4&personid=" + std::string(40, 'i'));
+    std::string b =
+        cutest::request("cuPatrolPerson", " personid = 12 &PersonName=x&opttype=4&personid=" + std::string(40, 'i'));
     ASSERT_LT(0, in.decode(b.data(), int(b.size())));
     EXPECT_EQ(31u, strlen(in.personid));
     EXPECT_STREQ("", in.personname);
@@ -126,12 +127,30 @@ TEST(Patrol, Answers)
 
 TEST(Patrol, RoundTrips)
 {
-    { CFLCUPatrolPersonRequest m; sstest::roundTrip(m); }
-    { CFLCUPatrolAddressRequest m; sstest::roundTrip(m); }
-    { CFLCUPatrolEventRequest m; sstest::roundTrip(m); }
-    { CFLCUPatrolStickRequest m; sstest::roundTrip(m); }
-    { CFLCUPatrolAddressGroupsRequest m; sstest::roundTrip(m); }
-    { CFLCUPatrolCallRecordRequest m; sstest::roundTrip(m); }
+    {
+        CFLCUPatrolPersonRequest m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLCUPatrolAddressRequest m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLCUPatrolEventRequest m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLCUPatrolStickRequest m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLCUPatrolAddressGroupsRequest m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLCUPatrolCallRecordRequest m;
+        sstest::roundTrip(m);
+    }
 
     CFLCUPatrolMapGroupsRequest out;
     strcpy(out.mapgroupsid, "m1");

@@ -65,7 +65,7 @@ TEST(PtsEas, RequestBodies)
     d.envID = "e1";
     d.str = std::string(500, 's');
     std::string body = cutest::bodyOf(msgkit::encoded(d));
-    EXPECT_EQ("envID=e1&str=" + std::string(383 - 4, 's'), body);   // the pair is cut within its line
+    EXPECT_EQ("envID=e1&str=" + std::string(383 - 4, 's'), body); // the pair is cut within its line
 }
 
 TEST(PtsEas, RequestReading)
@@ -75,7 +75,7 @@ TEST(PtsEas, RequestReading)
                                         "captureTime=5000000000&carSpeed=5000000000&optNote=" + std::string(300, 'n'));
     ASSERT_EQ(int(bytes.size()), decodeBytes(pic, bytes));
     EXPECT_EQ(5000000000ull, pic.captureTime);
-    EXPECT_EQ(1u, pic.isNeedStore);   // absent: the constructor's value
+    EXPECT_EQ(1u, pic.isNeedStore); // absent: the constructor's value
     EXPECT_EQ(std::string(254, 'n'), pic.optNote);
 
     CFLPeccancyAlarmRequest p;
@@ -113,7 +113,8 @@ TEST(PtsEas, Answers)
     EXPECT_EQ(6u, noUseless.heartbeat);
 
     CFLEASHeartBeatResponse eas;
-    std::string b2 = cutest::response("easHeartbeat", "<body><easId>1</easId><sessionkey>2</sessionkey><expires>3</expires></body>");
+    std::string b2 =
+        cutest::response("easHeartbeat", "<body><easId>1</easId><sessionkey>2</sessionkey><expires>3</expires></body>");
     EXPECT_EQ(-1, decodeBytes(eas, b2));
     EXPECT_EQ(1u, eas.easId);
     EXPECT_EQ(2u, eas.sessionkey);
@@ -149,7 +150,7 @@ TEST(PtsEas, PtsListHeapBody)
     EXPECT_EQ(3u, in.size);
     EXPECT_STREQ("a", in.getXml());
     ASSERT_EQ(0, in.parseBody(("xml=" + std::string(100, 'x')).c_str(), 10));
-    EXPECT_EQ(std::string(5, 'x'), in.getXml());   // the pair itself is cut to 9 characters
+    EXPECT_EQ(std::string(5, 'x'), in.getXml()); // the pair itself is cut to 9 characters
     EXPECT_EQ(-1, in.parseBody(nullptr, 10));
 
     CFLNotifyPtsListRequest unset;
@@ -169,15 +170,48 @@ TEST(PtsEas, PtsListHeapBody)
 
 TEST(PtsEas, RoundTrips)
 {
-    { CFLLoginPtsRequest m; sstest::roundTrip(m); }
-    { CFLLoginPtsResponse m; sstest::roundTrip(m); }
-    { CFLNotifyPtsListResponse m; sstest::roundTrip(m); }
-    { CFLNotifyPtsPictureInfoRequest m; sstest::roundTrip(m); }
-    { CFLNotifyPtsPictureInfoResponse m; sstest::roundTrip(m); }
-    { CFLEASHeartBeatRequest m; sstest::roundTrip(m); }
-    { CFLEASHeartBeatResponse m; sstest::roundTrip(m); }
-    { CFLPeccancyAlarmRequest m; sstest::roundTrip(m); }
-    { CFLPeccancyAlarmResponse m; sstest::roundTrip(m); }
-    { CFLCheckDactylogramRequest m; sstest::roundTrip(m); }
-    { CFLCheckDactylogramResponse m; sstest::roundTrip(m); }
+    {
+        CFLLoginPtsRequest m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLLoginPtsResponse m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLNotifyPtsListResponse m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLNotifyPtsPictureInfoRequest m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLNotifyPtsPictureInfoResponse m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLEASHeartBeatRequest m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLEASHeartBeatResponse m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLPeccancyAlarmRequest m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLPeccancyAlarmResponse m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLCheckDactylogramRequest m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLCheckDactylogramResponse m;
+        sstest::roundTrip(m);
+    }
 }

@@ -80,34 +80,102 @@ TEST(RecordTalkTime, RequestBodies)
          }(),
          "isPreSSRecord=0&recordDBID=-3&planId=5000000000&cameraid=&rectype=0&recmode=0&begintime=0&endtime=0&"
          "handle=0&filename=&ssId=0&diskid=&fileLength=0&AlarmID=a1&AlarmID=a2&alarmTime=9"},
-        {[] { CFLFunSavePicInfoRequest m; strcpy(m.filePath, "/p/1.jpg"); return body(m); }(),
+        {[] {
+             CFLFunSavePicInfoRequest m;
+             strcpy(m.filePath, "/p/1.jpg");
+             return body(m);
+         }(),
          "time=0&id=&channelno=0&type=0&size=0&filePath=/p/1.jpg"},
         {freshBody<CFLSnapRequest>(), "cameraid=&snapType=1&snapStorePath=&snapPixel=0"},
-        {[] { CFLStartRecordRequest m; m.id = 7; strcpy(m.provider, "pv"); m.quotaHour = 2; return body(m); }(),
+        {[] {
+             CFLStartRecordRequest m;
+             m.id = 7;
+             strcpy(m.provider, "pv");
+             m.quotaHour = 2;
+             return body(m);
+         }(),
          "id=7&token=0&policy=0&policyValue=0&rectype=0&recmode=0&audioenable=0&protocol=0&type=0&cameraid=&model=&"
-         "provider=pv&alarmTime=0&preRecTime=0&AlarmID=&streamid=0&_repairBeginTime=0&_repairEndTime=0&url=&quotaHour=2"},
-        {freshBody<CFLStartSnapTaskRequest>(), "cameraid=&snapStorePath=&reserved=0&begintime=0&endtime=0&interval=0&snapPixel=0"},
-        {[] { CFLStartPlaybackRequest m; m.source = 3; strcpy(m.filename, "f"); return body(m); }(),
+         "provider=pv&alarmTime=0&preRecTime=0&AlarmID=&streamid=0&_repairBeginTime=0&_repairEndTime=0&url=&quotaHour="
+         "2"},
+        {freshBody<CFLStartSnapTaskRequest>(),
+         "cameraid=&snapStorePath=&reserved=0&begintime=0&endtime=0&interval=0&snapPixel=0"},
+        {[] {
+             CFLStartPlaybackRequest m;
+             m.source = 3;
+             strcpy(m.filename, "f");
+             return body(m);
+         }(),
          "token=0&id=0&ssId=0&handle=0&source=3&diskid=&cameraid=&filename=f&remoteChnlIP=&playbackMode=0"},
-        {[] { CFLStartTalkRequest m; strcpy(m.userpsw, "pw"); m.auSampleRate = 8000; return body(m); }(),
+        {[] {
+             CFLStartTalkRequest m;
+             strcpy(m.userpsw, "pw");
+             m.auSampleRate = 8000;
+             return body(m);
+         }(),
          "cameraid=&devport=0&devip=&username=&userpsw=pw&autiotype=0&provider=&devtype=0&talkMode=0&type=0&"
          "channelno=0&url=&audiobit=0&auSampleRate=8000&token=0"},
-        {[] { CFLStopPlaybackRequest m; m.session = 4; return body(m); }(), "session=4"},
-        {[] { CFLStopIscsiPlaybackRequest m; m.session = 5; return body(m); }(), "session=5"},
-        {[] { CFLStopRecordRequest m; m._isRepair = 1; return body(m); }(),
+        {[] {
+             CFLStopPlaybackRequest m;
+             m.session = 4;
+             return body(m);
+         }(),
+         "session=4"},
+        {[] {
+             CFLStopIscsiPlaybackRequest m;
+             m.session = 5;
+             return body(m);
+         }(),
+         "session=5"},
+        {[] {
+             CFLStopRecordRequest m;
+             m._isRepair = 1;
+             return body(m);
+         }(),
          "id=0&type=0&cameraid=&alarmTime=0&_isRepair=1&_endTime=0"},
-        {[] { CFLStopRecordPlanRequest m; m.id = 12; return body(m); }(), "id=12&"},
+        {[] {
+             CFLStopRecordPlanRequest m;
+             m.id = 12;
+             return body(m);
+         }(),
+         "id=12&"},
         {freshBody<CFLStopTalkRequest>(), "cameraid=&session=0&type=0&channelno=0"},
-        {[] { CFLFUNSystemAlarmRequest m; m.diskCapacity = 1ull << 40; strcpy(m.message, "full"); return body(m); }(),
-         "id=0&type=0&status=0&subType=0&alarmLevel=0&alarmTime=0&diskCapacity=1099511627776&usedCapacity=0&message=full"},
-        {[] { CFLUpdatePlanStorageRequest m; strcpy(m.weekday, "1111100"); return body(m); }(),
+        {[] {
+             CFLFUNSystemAlarmRequest m;
+             m.diskCapacity = 1ull << 40;
+             strcpy(m.message, "full");
+             return body(m);
+         }(),
+         "id=0&type=0&status=0&subType=0&alarmLevel=0&alarmTime=0&diskCapacity=1099511627776&usedCapacity=0&message="
+         "full"},
+        {[] {
+             CFLUpdatePlanStorageRequest m;
+             strcpy(m.weekday, "1111100");
+             return body(m);
+         }(),
          "id=&channelno=0&planId=0&enable=0&type=0&weekday=1111100&startTime=0&endtime=0&"},
         {freshBody<CFLTimePlayRequest>(),
          "id=0&source=0&cameraid=&endtime=0&token=0&streamid=0&streamtype=0&begintime=0&remoteChnlIP="},
-        {[] { CFLTimeSyncRequest m; m.year = 2026; m.setUseless("u"); return body(m); }(),
+        {[] {
+             CFLTimeSyncRequest m;
+             m.year = 2026;
+             m.setUseless("u");
+             return body(m);
+         }(),
          "year=2026&month=0&day=0&hour=0&minute=0&second=0&ntsserver=&useless=u"},
-        {[] { CFLTimingDvrRequest m; strcpy(m.id, "d"); m.time = 5; return body(m); }(), "id=d&time=5&useless="},
-        {[] { CFLGetDactylogramRequest m; m.rid = "r"; m.did = "d"; return body(m); }(), "rid=r&did=d"},
+        {[] {
+             CFLTimingDvrRequest m;
+             strcpy(m.id, "d");
+             m.time = 5;
+             return body(m);
+         }(),
+         "id=d&time=5&useless="},
+        {[] {
+             CFLGetDactylogramRequest m;
+             m.rid = "r";
+             m.did = "d";
+             return body(m);
+         }(),
+         "rid=r&did=d"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.expect, c.body);
@@ -162,7 +230,10 @@ TEST(RecordTalkTime, RequestReading)
     struct Partial {
         const char* op;
         int rc;
-    } partial[] = {{"unregister", -1}, {"stopRecord", -1}, {"issciTimePlayback", -2}, {"StartAlarmRecord", -2},
+    } partial[] = {{"unregister", -1},
+                   {"stopRecord", -1},
+                   {"issciTimePlayback", -2},
+                   {"StartAlarmRecord", -2},
                    {"funReportRunningStat", -2}};
     for (const Partial& p : partial)
         EXPECT_EQ(p.rc, received(cutest::request(p.op, "abcd", "application/octet-stream", 10))) << p.op;
@@ -175,8 +246,10 @@ TEST(RecordTalkTime, Answers)
     std::string talk = body(fresh);
     EXPECT_NE(std::string::npos, talk.find("<audiobit>8</audiobit>\n    <auSampleRate>8000</auSampleRate>"));
     CFLStartTalkResponse kept;
-    ASSERT_LT(0, decodeBytes(kept, cutest::response("startTalk", "<body><token>1</token><session>2</session>"
-                                                                 "<autiotype>3</autiotype><cameraid>c</cameraid><url>u</url></body>")));
+    ASSERT_LT(0,
+              decodeBytes(kept, cutest::response("startTalk",
+                                                 "<body><token>1</token><session>2</session>"
+                                                 "<autiotype>3</autiotype><cameraid>c</cameraid><url>u</url></body>")));
     EXPECT_EQ(8u, kept.audiobit);
     EXPECT_EQ(8000u, kept.auSampleRate);
 
@@ -188,13 +261,15 @@ TEST(RecordTalkTime, Answers)
               body(file));
     CFLFunRecordFileNotifyResponse noUseless;
     noUseless.recordDBID = 11;
-    EXPECT_EQ(-1, decodeBytes(noUseless, cutest::response("funRecordFileNotify", "<body><isPreSSRecord>1</isPreSSRecord>"
-                                                                                  "<dbId>2</dbId><recordDBID>5</recordDBID></body>")));
+    EXPECT_EQ(-1, decodeBytes(noUseless, cutest::response("funRecordFileNotify",
+                                                          "<body><isPreSSRecord>1</isPreSSRecord>"
+                                                          "<dbId>2</dbId><recordDBID>5</recordDBID></body>")));
     EXPECT_EQ(11, noUseless.recordDBID);
     EXPECT_EQ(1u, noUseless.isPreSSRecord);
     EXPECT_EQ(2u, noUseless.dbId);
-    ASSERT_LT(0, decodeBytes(noUseless, cutest::response("funRecordFileNotify", "<body><isPreSSRecord>1</isPreSSRecord>"
-                                                                                 "<recordDBID>-5</recordDBID><useless/></body>")));
+    ASSERT_LT(0, decodeBytes(noUseless,
+                             cutest::response("funRecordFileNotify", "<body><isPreSSRecord>1</isPreSSRecord>"
+                                                                     "<recordDBID>-5</recordDBID><useless/></body>")));
     EXPECT_EQ(-5, noUseless.recordDBID);
 
     CFLStartRecordResponse rec;
@@ -241,8 +316,9 @@ TEST(RecordTalkTime, Answers)
     EXPECT_EQ(-2, received(cutest::response("startSnap", "abc", nullptr, 100)));
 
     CFLTimePlayResponse tp;
-    ASSERT_LT(0, decodeBytes(tp, cutest::response("startTimePlayback", "<body><url>u</url><prot>300</prot>"
-                                                                       "<session>1</session><md5Token>m</md5Token></body>")));
+    ASSERT_LT(
+        0, decodeBytes(tp, cutest::response("startTimePlayback", "<body><url>u</url><prot>300</prot>"
+                                                                 "<session>1</session><md5Token>m</md5Token></body>")));
     EXPECT_EQ(44, tp.prot);
     EXPECT_STREQ("m", tp.md5Token);
     CFLGetDactylogramResponse dr;
@@ -276,13 +352,19 @@ TEST(RecordTalkTime, SnapPicture)
     EXPECT_EQ("JPEG!", std::string(in.picture, 5));
 
     const std::string first20("\x14\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00", 16);
-    const std::string short5("\x0c\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x0a\x00\x00\x00" "abcde", 21);
+    const std::string short5("\x0c\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x0a\x00\x00\x00"
+                             "abcde",
+                             21);
     struct Case {
         const char* bytes;
         int n;
         int rc;
-    } cases[] = {{nullptr, 4, -1}, {"abc", 0, -1}, {"abc", 3, -2}, {first20.data(), 16, -3},
-                 {"\x0c\x00\x00\x00\x01", 5, -3}, {short5.data(), 21, -4}};
+    } cases[] = {{nullptr, 4, -1},
+                 {"abc", 0, -1},
+                 {"abc", 3, -2},
+                 {first20.data(), 16, -3},
+                 {"\x0c\x00\x00\x00\x01", 5, -3},
+                 {short5.data(), 21, -4}};
     for (const Case& c : cases) {
         CFLSnapResponse m;
         EXPECT_EQ(c.rc, m.unpackBody(c.bytes, c.n)) << c.n;
@@ -295,8 +377,9 @@ TEST(RecordTalkTime, LargeAndRecordBodies)
     stat.id = -1;
     stat.time = 4000000000u;
     ASSERT_EQ(0, stat.buildBody());
-    const std::string params = msgkit::kXmlDecl + "<Params>\n  <info>\n    <id>-1</id>\n    <type>0</type>\n"
-                                                  "    <time>4000000000</time>\n    <format>0</format>\n  </info>\n</Params>\n";
+    const std::string params = msgkit::kXmlDecl +
+                               "<Params>\n  <info>\n    <id>-1</id>\n    <type>0</type>\n"
+                               "    <time>4000000000</time>\n    <format>0</format>\n  </info>\n</Params>\n";
     std::string large(stat.largeBody(), size_t(stat.largeBodyLength()));
     EXPECT_EQ("paramsLen=" + std::to_string(params.size()) + "&paramsData=" + params + "&size=0&data=", large);
     CFLReportRunningStatRequest statBack;
@@ -316,9 +399,10 @@ TEST(RecordTalkTime, LargeAndRecordBodies)
     strcpy(alarm.extend, "x");
     ASSERT_EQ(0, alarm.buildBody());
     std::string ab(alarm.largeBody(), size_t(alarm.largeBodyLength()));
-    EXPECT_NE(std::string::npos, ab.find("<RecList>\n    <RecInfo>\n      <PlanId>3</PlanId>\n      <PreRecord>0</PreRecord>\n"
-                                         "      <RecTime>0</RecTime>\n      <Device>dev</Device>\n      <Channel>-1</Channel>\n"
-                                         "      <Stream>0</Stream>\n      <StreamId>9</StreamId>\n    </RecInfo>\n"));
+    EXPECT_NE(std::string::npos,
+              ab.find("<RecList>\n    <RecInfo>\n      <PlanId>3</PlanId>\n      <PreRecord>0</PreRecord>\n"
+                      "      <RecTime>0</RecTime>\n      <Device>dev</Device>\n      <Channel>-1</Channel>\n"
+                      "      <Stream>0</Stream>\n      <StreamId>9</StreamId>\n    </RecInfo>\n"));
     EXPECT_NE(std::string::npos, ab.find("<Time>1700000000123</Time>"));
     CFLFUNStartAlarmRecordRequest alarmBack;
     ASSERT_EQ(0, alarmBack.parseBody(ab.data(), int(ab.size())));
@@ -344,11 +428,11 @@ TEST(RecordTalkTime, LargeAndRecordBodies)
     b.isLocked = 1;
     iscsi.blocks.push_back(b);
     ASSERT_EQ(0, iscsi.buildBody());
-    const std::string record = msgkit::kXmlDecl +
-                               "<xml>\n  <other id=\"1\" cameraid=\"c\" begintime=\"0\" endtime=\"0\" streamtype=\"2\" "
-                               "diskid=\"\" size=\"0\" />\n  <BLOCK>\n    <List id=\"0\" streamid=\"0\" "
-                               "recycleTimestamp=\"4294967295\" beginTimestamp=\"0\" endTimestamp=\"0\" isLocked=\"1\" />\n"
-                               "  </BLOCK>\n</xml>\n";
+    const std::string record =
+        msgkit::kXmlDecl + "<xml>\n  <other id=\"1\" cameraid=\"c\" begintime=\"0\" endtime=\"0\" streamtype=\"2\" "
+                           "diskid=\"\" size=\"0\" />\n  <BLOCK>\n    <List id=\"0\" streamid=\"0\" "
+                           "recycleTimestamp=\"4294967295\" beginTimestamp=\"0\" endTimestamp=\"0\" isLocked=\"1\" />\n"
+                           "  </BLOCK>\n</xml>\n";
     EXPECT_EQ(record, std::string(iscsi.getBody(), iscsi.getBodyLength()));
     CFLIscsiPlaybackByTimeRequest iscsiBack;
     ASSERT_EQ(0, iscsiBack.parseBody(record.data(), int(record.size())));
@@ -360,44 +444,158 @@ TEST(RecordTalkTime, LargeAndRecordBodies)
 
 TEST(RecordTalkTime, RoundTrips)
 {
-    { CFLFunRecordFileNotifyResponse m; sstest::roundTrip(m); }
-    { CFLFunSavePicInfoRequest m; sstest::roundTrip(m); }
-    { CFLFunSavePicInfoResponse m; sstest::roundTrip(m); }
-    { CFLSnapRequest m; sstest::roundTrip(m); }
-    { CFLFUNStartAlarmRecordResponse m; sstest::roundTrip(m); }
-    { CFLStartRecordRequest m; sstest::roundTrip(m); }
-    { CFLStartRecordResponse m; sstest::roundTrip(m); }
-    { CFLStartSnapTaskRequest m; sstest::roundTrip(m); }
-    { CFLStartSnapTaskResponse m; sstest::roundTrip(m); }
-    { CFLReportRunningStatResponse m; sstest::roundTrip(m); }
-    { CFLStartPlaybackRequest m; sstest::roundTrip(m); }
-    { CFLStartPlaybackResponse m; sstest::roundTrip(m); }
-    { CFLStartTalkRequest m; sstest::roundTrip(m); }
-    { CFLStartTalkResponse m; sstest::roundTrip(m); }
-    { CFLStopIscsiPlaybackRequest m; sstest::roundTrip(m); }
-    { CFLStopIscsiPlaybackResponse m; sstest::roundTrip(m); }
-    { CFLStopPlaybackRequest m; sstest::roundTrip(m); }
-    { CFLStopPlaybackResponse m; sstest::roundTrip(m); }
-    { CFLStopRecordRequest m; sstest::roundTrip(m); }
-    { CFLStopRecordResponse m; sstest::roundTrip(m); }
-    { CFLStopRecordPlanRequest m; sstest::roundTrip(m); }
-    { CFLStopRecordPlanResponse m; sstest::roundTrip(m); }
-    { CFLStopTalkRequest m; sstest::roundTrip(m); }
-    { CFLStopTalkResponse m; sstest::roundTrip(m); }
-    { CFLFUNSystemAlarmRequest m; sstest::roundTrip(m); }
-    { CFLFUNSystemAlarmResponse m; sstest::roundTrip(m); }
-    { CFLUpdatePlanStorageRequest m; sstest::roundTrip(m); }
-    { CFLUpdatePlanStorageResponse m; sstest::roundTrip(m); }
-    { CFLTimePlayRequest m; sstest::roundTrip(m); }
-    { CFLTimePlayResponse m; sstest::roundTrip(m); }
-    { CFLIscsiPlaybackByTimeResponse m; sstest::roundTrip(m); }
-    { CFLTimeSyncRequest m; sstest::roundTrip(m); }
-    { CFLTimeSyncResponse m; sstest::roundTrip(m); }
-    { CFLTimingDvrRequest m; sstest::roundTrip(m); }
-    { CFLTimingDvrResponse m; sstest::roundTrip(m); }
-    { CFLUnregisterFromBlsResponse m; sstest::roundTrip(m); }
-    { CFLGetDactylogramRequest m; sstest::roundTrip(m); }
-    { CFLGetDactylogramResponse m; sstest::roundTrip(m); }
+    {
+        CFLFunRecordFileNotifyResponse m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLFunSavePicInfoRequest m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLFunSavePicInfoResponse m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLSnapRequest m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLFUNStartAlarmRecordResponse m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLStartRecordRequest m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLStartRecordResponse m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLStartSnapTaskRequest m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLStartSnapTaskResponse m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLReportRunningStatResponse m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLStartPlaybackRequest m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLStartPlaybackResponse m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLStartTalkRequest m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLStartTalkResponse m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLStopIscsiPlaybackRequest m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLStopIscsiPlaybackResponse m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLStopPlaybackRequest m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLStopPlaybackResponse m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLStopRecordRequest m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLStopRecordResponse m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLStopRecordPlanRequest m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLStopRecordPlanResponse m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLStopTalkRequest m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLStopTalkResponse m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLFUNSystemAlarmRequest m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLFUNSystemAlarmResponse m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLUpdatePlanStorageRequest m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLUpdatePlanStorageResponse m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLTimePlayRequest m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLTimePlayResponse m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLIscsiPlaybackByTimeResponse m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLTimeSyncRequest m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLTimeSyncResponse m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLTimingDvrRequest m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLTimingDvrResponse m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLUnregisterFromBlsResponse m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLGetDactylogramRequest m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLGetDactylogramResponse m;
+        sstest::roundTrip(m);
+    }
 
     CFLFunRecordFileNotifyRequest out;
     out.recordDBID = -9;

@@ -17,8 +17,8 @@ namespace {
 
 std::string message(const char* op, const std::string& body, bool answer, const char* type)
 {
-    std::string head = answer ? std::string("HTTP/1.1 200 OK\r\n")
-                              : std::string("POST http://127.0.0.1:9000/") + op + " HTTP/1.1\r\n";
+    std::string head =
+        answer ? std::string("HTTP/1.1 200 OK\r\n") : std::string("POST http://127.0.0.1:9000/") + op + " HTTP/1.1\r\n";
     head += "Content-Length: " + std::to_string(body.size()) + "\r\n";
     if (type)
         head += std::string("Content-Type: ") + type + "\r\n";

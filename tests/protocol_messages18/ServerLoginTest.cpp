@@ -105,7 +105,8 @@ TEST(ServerLogin, NotifyData)
 TEST(ServerLogin, RequestReading)
 {
     CFLPointRequest point;
-    ASSERT_LT(0, decodeBytes(point, cutest::request("prePoint", "point=300&ClientId=5&begintime=" + std::string(40, 'b'))));
+    ASSERT_LT(
+        0, decodeBytes(point, cutest::request("prePoint", "point=300&ClientId=5&begintime=" + std::string(40, 'b'))));
     EXPECT_EQ(44, point.point);
     EXPECT_EQ(0u, point.clientid);
     EXPECT_EQ(31u, strlen(point.begintime));
@@ -140,7 +141,8 @@ TEST(ServerLogin, Answers)
                                  "    <useless></useless>\n</body>\n",
               cutest::bodyOf(msgkit::encoded(out)));
     CFLLoginFunServerResponse noBeat;
-    EXPECT_EQ(-1, decodeBytes(noBeat, cutest::response("loginSvr", "<body><sessionkey>4</sessionkey><useless/></body>")));
+    EXPECT_EQ(-1,
+              decodeBytes(noBeat, cutest::response("loginSvr", "<body><sessionkey>4</sessionkey><useless/></body>")));
     EXPECT_EQ(4u, noBeat.sessionkey);
 
     struct Case {
@@ -170,7 +172,8 @@ TEST(ServerLogin, Answers)
 
     // "prePoint" is answered by the client unit's point answer, under code 79.
     int rc = 0;
-    CFLMessage* m = cutest::receive(cutest::response("prePoint", "<body><clientname>n</clientname><useless/></body>"), rc);
+    CFLMessage* m =
+        cutest::receive(cutest::response("prePoint", "<body><clientname>n</clientname><useless/></body>"), rc);
     ASSERT_TRUE(m);
     auto* point = dynamic_cast<CFLCUPointResponse*>(m);
     ASSERT_TRUE(point);
@@ -183,14 +186,38 @@ TEST(ServerLogin, Answers)
 
 TEST(ServerLogin, RoundTrips)
 {
-    { CFLLoginFunServerResponse m; sstest::roundTrip(m); }
-    { CFLLogoutFunServerResponse m; sstest::roundTrip(m); }
-    { CFLMessageSubscribeRequest m; sstest::roundTrip(m); }
-    { CFLMessageSubscribeResponse m; sstest::roundTrip(m); }
-    { CFLMessageNotifyResponse m; sstest::roundTrip(m); }
-    { CFLPtzRequest m; sstest::roundTrip(m); }
-    { CFLPtzResponse m; sstest::roundTrip(m); }
-    { CFLPointRequest m; sstest::roundTrip(m); }
+    {
+        CFLLoginFunServerResponse m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLLogoutFunServerResponse m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLMessageSubscribeRequest m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLMessageSubscribeResponse m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLMessageNotifyResponse m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLPtzRequest m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLPtzResponse m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLPointRequest m;
+        sstest::roundTrip(m);
+    }
 
     CFLMessageNotifyRequest out;
     out.msgtype = 8;

@@ -66,23 +66,68 @@ TEST(StatusStream, RequestBodies)
         const char* expect;
     } cases[] = {
         {freshBody<CFLHeartBeatRequest>(), "expires=0&capability=0&session=0&count=0"},
-        {[] { CFLDeviceStatusRequest m; strcpy(m.id, "D1"); m.status = 2; strcpy(m.sn, "S"); return body(m); }(),
+        {[] {
+             CFLDeviceStatusRequest m;
+             strcpy(m.id, "D1");
+             m.status = 2;
+             strcpy(m.sn, "S");
+             return body(m);
+         }(),
          "status=2&devtype=0&id=D1&sn=S"},
-        {[] { CFLDomainPlayRequest m; m.id = 1; strcpy(m.url, "rtsp://h/p"); m.token = 3; return body(m); }(),
+        {[] {
+             CFLDomainPlayRequest m;
+             m.id = 1;
+             strcpy(m.url, "rtsp://h/p");
+             m.token = 3;
+             return body(m);
+         }(),
          "id=1&cameraid=&devtype=0&url=rtsp://h/p&token=3"},
-        {[] { CFLDeviceRecordStatusRequest m; strcpy(m.devid, "dev"); return body(m); }(), "devid=dev"},
+        {[] {
+             CFLDeviceRecordStatusRequest m;
+             strcpy(m.devid, "dev");
+             return body(m);
+         }(),
+         "devid=dev"},
         {freshBody<CFLLockRecordRequest>(), "userId=0&cameraid=&filename=&source=0&ssId=&diskid=&handle=0&reserved=0"},
-        {freshBody<CFLUnLockRecordRequest>(), "userId=0&cameraid=&filename=&source=0&ssId=&diskid=&handle=0&reserved=0"},
-        {[] { CFLGetRecordStatusRequest m; m.devport = 80; m.setUseless("u"); strcpy(m._streamIds, "1,2"); return body(m); }(),
+        {freshBody<CFLUnLockRecordRequest>(),
+         "userId=0&cameraid=&filename=&source=0&ssId=&diskid=&handle=0&reserved=0"},
+        {[] {
+             CFLGetRecordStatusRequest m;
+             m.devport = 80;
+             m.setUseless("u");
+             strcpy(m._streamIds, "1,2");
+             return body(m);
+         }(),
          "id=&channelno=0&type=0&begintime=0&endtime=0&devip=&devport=80&devtype=0&username=&userpsw=&streamtype=0&"
          "prot=0&keyframe=0&url=&token=0&useless=u&_streamIds=1,2"},
-        {[] { CFLGetDeviceAreaInfosRequest m; strcpy(m.devid, "a"); return body(m); }(), "devid=a"},
+        {[] {
+             CFLGetDeviceAreaInfosRequest m;
+             strcpy(m.devid, "a");
+             return body(m);
+         }(),
+         "devid=a"},
         {freshBody<CFLDelISCSIRecordNotifyRequest>(), "streamid=0&begintime=0&endtime=0&"},
-        {[] { CFLEssInfoNotifyRequest m; m.operation = 1; strcpy(m.ip, "10.0.0.1"); m.port = 3260; return body(m); }(),
+        {[] {
+             CFLEssInfoNotifyRequest m;
+             m.operation = 1;
+             strcpy(m.ip, "10.0.0.1");
+             m.port = 3260;
+             return body(m);
+         }(),
          "operation=1&id=0&ip=10.0.0.1&port=3260&username=&password="},
-        {[] { CFLGetBlockInfoRequest m; m.streamid = 7; strcpy(m.diskid, "d"); return body(m); }(),
+        {[] {
+             CFLGetBlockInfoRequest m;
+             m.streamid = 7;
+             strcpy(m.diskid, "d");
+             return body(m);
+         }(),
          "streamid=7&begintime=0&endtime=0&diskid=d"},
-        {[] { CFLGetMdsInfoRequest m; m.id = 12; return body(m); }(), "id=12"},
+        {[] {
+             CFLGetMdsInfoRequest m;
+             m.id = 12;
+             return body(m);
+         }(),
+         "id=12"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.expect, c.body);
@@ -118,7 +163,8 @@ TEST(StatusStream, RequestReading)
     EXPECT_STREQ("9", rs._streamIds);
 
     CFLGetBlockInfoRequest block;
-    ASSERT_LT(0, decodeBytes(block, cutest::request("getBlockInfo", "diskid=" + std::string(127, 'x') + "&streamid=4")));
+    ASSERT_LT(0,
+              decodeBytes(block, cutest::request("getBlockInfo", "diskid=" + std::string(127, 'x') + "&streamid=4")));
     EXPECT_EQ(120u, strlen(block.diskid));
     EXPECT_EQ(4u, block.streamid);
 
@@ -198,13 +244,14 @@ TEST(StatusStream, Answers)
 
     CFLDomainPlayResponse prot;
     ASSERT_LT(0, decodeBytes(prot, cutest::response("startDomainPlayback", "<body><session>1</session><url>u</url>"
-                                                                            "<token>1</token><prot>300</prot></body>")));
+                                                                           "<token>1</token><prot>300</prot></body>")));
     EXPECT_EQ(44, prot.prot);
     CFLGetRecordStatusResponse day;
     strcpy(day.day, "keep");
     ASSERT_LT(0, decodeBytes(day, cutest::response("getRecordStatus", "<body></body>")));
     EXPECT_STREQ("keep", day.day);
-    ASSERT_LT(0, decodeBytes(day, cutest::response("getRecordStatus", "<body><day>" + std::string(200, 'd') + "</day></body>")));
+    ASSERT_LT(0, decodeBytes(day, cutest::response("getRecordStatus",
+                                                   "<body><day>" + std::string(200, 'd') + "</day></body>")));
     EXPECT_EQ(127u, strlen(day.day));
 
     // Half a body: -2 for the lock answer and the list answers, -1 for the others.
@@ -212,7 +259,7 @@ TEST(StatusStream, Answers)
         const char* op;
         int rc;
     } partial[] = {{"LockRecord", -2}, {"UnlockRecord", -2}, {"internalDeviceStatus", -1}, {"getBlockInfo", -2},
-                   {"getEssInfo", -2}, {"getDevStream", -2}, {"getMdsInfo", -1}, {"funDevRecordStatus", -2}};
+                   {"getEssInfo", -2}, {"getDevStream", -2}, {"getMdsInfo", -1},           {"funDevRecordStatus", -2}};
     for (const Partial& p : partial)
         EXPECT_EQ(p.rc, received(cutest::response(p.op, std::string(50, ' '), "text/xml", 100))) << p.op;
 }
@@ -259,9 +306,9 @@ TEST(StatusStream, ListBodies)
     b.isLocked = 1;
     blocks.items.push_back(b);
     ASSERT_EQ(0, blocks.buildBody());
-    const std::string blockText = msgkit::kXmlDecl +
-                                  "<BLOCK>\n  <List id=\"1\" streamid=\"2\" recycleTimestamp=\"-1\" beginTimestamp=\"-5\" "
-                                  "endTimestamp=\"6\" isLocked=\"1\" />\n</BLOCK>\n";
+    const std::string blockText =
+        msgkit::kXmlDecl + "<BLOCK>\n  <List id=\"1\" streamid=\"2\" recycleTimestamp=\"-1\" beginTimestamp=\"-5\" "
+                           "endTimestamp=\"6\" isLocked=\"1\" />\n</BLOCK>\n";
     EXPECT_EQ(blockText, std::string(blocks.getBody(), blocks.getBodyLength()));
     CFLGetBlockInfoResponse blocksBack;
     ASSERT_EQ(0, blocksBack.parseBody(blockText.c_str(), int(blockText.size())));
@@ -270,9 +317,10 @@ TEST(StatusStream, ListBodies)
     EXPECT_EQ(-5, blocksBack.items[0].beginTimestamp);
 
     // The second record lacks isLocked: -1, the first one stays.
-    const std::string twoBlocks = "<BLOCK><List id=\"1\" streamid=\"2\" recycleTimestamp=\"3\" beginTimestamp=\"4\" "
-                                  "endTimestamp=\"5\" isLocked=\"0\"/><List id=\"7\" streamid=\"2\" recycleTimestamp=\"3\" "
-                                  "beginTimestamp=\"4\" endTimestamp=\"5\"/></BLOCK>";
+    const std::string twoBlocks =
+        "<BLOCK><List id=\"1\" streamid=\"2\" recycleTimestamp=\"3\" beginTimestamp=\"4\" "
+        "endTimestamp=\"5\" isLocked=\"0\"/><List id=\"7\" streamid=\"2\" recycleTimestamp=\"3\" "
+        "beginTimestamp=\"4\" endTimestamp=\"5\"/></BLOCK>";
     CFLGetBlockInfoResponse broken;
     EXPECT_EQ(-1, broken.parseBody(twoBlocks.c_str(), int(twoBlocks.size())));
     ASSERT_EQ(1u, broken.items.size());
@@ -337,26 +385,92 @@ TEST(StatusStream, ListBodies)
 
 TEST(StatusStream, RoundTrips)
 {
-    { CFLDeviceStatusRequest m; sstest::roundTrip(m); }
-    { CFLDeviceStatusResponse m; sstest::roundTrip(m); }
-    { CFLDomainPlayRequest m; sstest::roundTrip(m); }
-    { CFLDomainPlayResponse m; sstest::roundTrip(m); }
-    { CFLDeviceRecordStatusRequest m; sstest::roundTrip(m); }
-    { CFLLockRecordRequest m; sstest::roundTrip(m); }
-    { CFLLockRecordResponse m; sstest::roundTrip(m); }
-    { CFLUnLockRecordRequest m; sstest::roundTrip(m); }
-    { CFLUnLockRecordResponse m; sstest::roundTrip(m); }
-    { CFLGetRecordStatusRequest m; sstest::roundTrip(m); }
-    { CFLGetRecordStatusResponse m; sstest::roundTrip(m); }
-    { CFLGetDevStateResponse m; sstest::roundTrip(m); }
-    { CFLGetDeviceAreaInfosRequest m; sstest::roundTrip(m); }
-    { CFLGetDeviceAreaInfosResponse m; sstest::roundTrip(m); }
-    { CFLDelISCSIRecordNotifyRequest m; sstest::roundTrip(m); }
-    { CFLDelISCSIRecordNotifyResponse m; sstest::roundTrip(m); }
-    { CFLEssInfoNotifyRequest m; sstest::roundTrip(m); }
-    { CFLEssInfoNotifyResponse m; sstest::roundTrip(m); }
-    { CFLGetBlockInfoRequest m; sstest::roundTrip(m); }
-    { CFLDevStreamInfoNotifyResponse m; sstest::roundTrip(m); }
-    { CFLGetMdsInfoRequest m; sstest::roundTrip(m); }
-    { CFLGetMdsInfoResponse m; sstest::roundTrip(m); }
+    {
+        CFLDeviceStatusRequest m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLDeviceStatusResponse m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLDomainPlayRequest m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLDomainPlayResponse m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLDeviceRecordStatusRequest m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLLockRecordRequest m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLLockRecordResponse m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLUnLockRecordRequest m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLUnLockRecordResponse m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLGetRecordStatusRequest m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLGetRecordStatusResponse m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLGetDevStateResponse m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLGetDeviceAreaInfosRequest m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLGetDeviceAreaInfosResponse m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLDelISCSIRecordNotifyRequest m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLDelISCSIRecordNotifyResponse m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLEssInfoNotifyRequest m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLEssInfoNotifyResponse m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLGetBlockInfoRequest m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLDevStreamInfoNotifyResponse m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLGetMdsInfoRequest m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLGetMdsInfoResponse m;
+        sstest::roundTrip(m);
+    }
 }

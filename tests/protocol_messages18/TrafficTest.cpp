@@ -46,11 +46,11 @@ TEST(Traffic, FlowReportIsReadFromHandWrittenPairs)
     EXPECT_EQ("channelid=dev4$1$0$3&direct=NE&interval=60&type=2&time=1767000000123", body(flow));
 
     CFLTrafficFlowRequest in;
-    ASSERT_LT(0, decodeBytes(in, cutest::request("TolvaTTrafficFlow",
-                                                 "channelid=c9&direct=SWXY&interval=-5&type=7&time=-1",
-                                                 "application/x-www-form-urlencoded")));
+    ASSERT_LT(
+        0, decodeBytes(in, cutest::request("TolvaTTrafficFlow", "channelid=c9&direct=SWXY&interval=-5&type=7&time=-1",
+                                           "application/x-www-form-urlencoded")));
     EXPECT_STREQ("c9", in.channelid);
-    EXPECT_STREQ("SWX", in.direct);  // 3 characters at most
+    EXPECT_STREQ("SWX", in.direct); // 3 characters at most
     EXPECT_EQ(-5, in.interval);
     EXPECT_EQ(7, in.type);
     EXPECT_EQ(-1, in.time);
@@ -64,16 +64,18 @@ TEST(Traffic, LaneFlowIsReadFromTheAttributesOfTheFirstLanes)
         "Delay=\"1.5\" MotoVehicles=\"2\" SmallVehicles=\"20\" MediumVehicles=\"5\" LargeVehicles=\"2\" "
         "LongVehicles=\"1\" State=\"1\" Flow=\"30\" Period=\"60\" DrivingDir=\"1\" Direction=\"2\" "
         "PeriodBySeconds=\"60\" SpaceOccupyRatio=\"9\" SpaceHeadway=\"9\"/>";
-    const std::string doc = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<DevTrafficFlow><channelId>d4$1$0$3</channelId>"
-                            "<direct>N</direct><trafficLaneNum>2</trafficLaneNum>" +
-                            lane1 + "<flowState DetectorID=\"2\" Volume=\"7\"/><flowState DetectorID=\"3\"/>"
-                            "</DevTrafficFlow>";
+    const std::string doc =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<DevTrafficFlow><channelId>d4$1$0$3</channelId>"
+        "<direct>N</direct><trafficLaneNum>2</trafficLaneNum>" +
+        lane1 +
+        "<flowState DetectorID=\"2\" Volume=\"7\"/><flowState DetectorID=\"3\"/>"
+        "</DevTrafficFlow>";
     CFLDevTrafficFlowRequest in;
     ASSERT_LT(0, decodeBytes(in, cutest::request("devTrafficFlow", doc, "text/xml")));
     EXPECT_STREQ("d4$1$0$3", in.channelId);
     EXPECT_STREQ("N", in.direct);
     EXPECT_EQ(2, in.trafficLaneNum);
-    ASSERT_EQ(2, in.laneCount);  // the third flowState is beyond trafficLaneNum
+    ASSERT_EQ(2, in.laneCount); // the third flowState is beyond trafficLaneNum
     EXPECT_EQ(1767000000000LL, in.lanes[0].DateTime);
     EXPECT_EQ(1800, in.lanes[0].FlowRate);
     EXPECT_FLOAT_EQ(52.5f, in.lanes[0].AverageSpeed);
@@ -107,8 +109,7 @@ TEST(Traffic, LaneFlowIsReadFromTheAttributesOfTheFirstLanes)
     };
     for (const auto& c : bad) {
         CFLDevTrafficFlowRequest r;
-        EXPECT_GT(0, decodeBytes(r, cutest::request("devTrafficFlow", c.bytes, "text/xml", c.contentLength)))
-            << c.what;
+        EXPECT_GT(0, decodeBytes(r, cutest::request("devTrafficFlow", c.bytes, "text/xml", c.contentLength))) << c.what;
     }
 }
 
@@ -123,7 +124,8 @@ TEST(Traffic, LaneFlowRoundTrip)
         CuFieldSet fs;
         CFLDevTrafficFlowRequest::bindLane(fs, out.lanes[i]);
         for (size_t k = 0; k < fs.size(); ++k)
-            CuFieldSet::assign(fs[k], (std::to_string(i * 100 + int(k) + 2) + (fs[k].kind == CuKind::F32 ? ".5" : "")).c_str());
+            CuFieldSet::assign(
+                fs[k], (std::to_string(i * 100 + int(k) + 2) + (fs[k].kind == CuKind::F32 ? ".5" : "")).c_str());
     }
     out.setServer("127.0.0.1", 9000);
     ASSERT_EQ(0, out.encode());
@@ -169,7 +171,7 @@ TEST(Traffic, SectionSpeedReportIsReadFromHandWrittenPairs)
     EXPECT_STREQ("http://p/1.jpg", in.picURL[1]);
     EXPECT_EQ(40, in.rtPlate[3]);
     EXPECT_STREQ("http://p/plate.jpg", in.carPlatePicURL);
-    EXPECT_EQ(pairs, body(in));  // written back in the same order
+    EXPECT_EQ(pairs, body(in)); // written back in the same order
 
     std::string longUrl = "picURL0=" + std::string(400, 'u');
     CFLReportSpanTestInfoRequest cut;
@@ -284,7 +286,7 @@ TEST(Traffic, QueryAnswerNeedsItsLeadingElementsAndStopsAtAGapAfterThem)
                                                        "<picName4>p4.jpg</picName4><channelno>3</channelno>"
                                                        "<type>20</type></body>")));
     EXPECT_STREQ("p4.jpg", gap.violation.picName[3]);
-    EXPECT_EQ(0u, gap.violation.channelno);  // read stopped at the missing picName5
+    EXPECT_EQ(0u, gap.violation.channelno); // read stopped at the missing picName5
     EXPECT_EQ(0u, gap.violation.type);
 }
 
@@ -307,14 +309,13 @@ TEST(Traffic, MalformedAndTruncatedAnswersAreRefused)
     };
     for (const auto& c : cases) {
         CFLQueryTrafficViolationResponse q;
-        EXPECT_GT(0, decodeBytes(q, cutest::response("TolvaTQueryTrafficViolation", c.bytes, "text/xml",
-                                                     c.contentLength)))
+        EXPECT_GT(0,
+                  decodeBytes(q, cutest::response("TolvaTQueryTrafficViolation", c.bytes, "text/xml", c.contentLength)))
             << c.what;
     }
     for (int i = 0; i < 2; ++i) {
         CFLWriteTrafficViolationResponse w;
-        EXPECT_GT(0, decodeBytes(w, cutest::response("TolvaTWriteTrafficViolation", cases[i].bytes)))
-            << cases[i].what;
+        EXPECT_GT(0, decodeBytes(w, cutest::response("TolvaTWriteTrafficViolation", cases[i].bytes))) << cases[i].what;
     }
 }
 

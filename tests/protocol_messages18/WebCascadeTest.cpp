@@ -74,7 +74,8 @@ TEST(WebCascade, Requests)
     org.sessionId = 2;
     org.setData("<org a=\"1&2\"/>", 14);
     ASSERT_EQ(0, org.buildBody());
-    EXPECT_EQ(std::string("domainId=1&sessionId=2&xmlInfo=<org a=\"1&2\"/>"), std::string(org.getBody(), org.getBodyLength()));
+    EXPECT_EQ(std::string("domainId=1&sessionId=2&xmlInfo=<org a=\"1&2\"/>"),
+              std::string(org.getBody(), org.getBodyLength()));
     std::string w = msgkit::encoded(org);
     EXPECT_EQ(0u, w.find("POST http://127.0.0.1/admin/cascade_addOrg.action HTTP/1.1\r\n"));
     CFLWebAddDeviceRequest dev;
@@ -90,7 +91,8 @@ TEST(WebCascade, Requests)
     EXPECT_EQ("", cutest::bodyOf(pw));
 
     CFLWebLinkedResourceRequest linked;
-    EXPECT_EQ(0u, msgkit::encoded(linked).find("POST http://127.0.0.1/admin/cascade_linkedResource.action HTTP/1.1\r\n"));
+    EXPECT_EQ(0u,
+              msgkit::encoded(linked).find("POST http://127.0.0.1/admin/cascade_linkedResource.action HTTP/1.1\r\n"));
 
     // A server address with a line break does not reach the start line.
     CFLWebDeleteDeviceRequest bad;
@@ -170,13 +172,40 @@ TEST(WebCascade, CardsUsersAndRecordStatus)
 
 TEST(WebCascade, RoundTrips)
 {
-    { CFLSafeLoginRequest m; sstest::roundTrip(m); }
-    { CFLSafeLoginResponse m; sstest::roundTrip(m); }
-    { CFLCUGetRecordStatusPlusResponse m; sstest::roundTrip(m); }
-    { CFLFunGetRecordStatusPlusResponse m; sstest::roundTrip(m); }
-    { CFLCUUserStatRequest m; sstest::roundTrip(m); }
-    { CFLCUUserStatResponse m; sstest::roundTrip(m); }
-    { CFLCU_VideoShareRequest m; sstest::roundTrip(m); }
-    { CFLCU_VideoShareResponse m; sstest::roundTrip(m); }
-    { CFLOilFieldInfoRequest m; sstest::roundTrip(m); }
+    {
+        CFLSafeLoginRequest m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLSafeLoginResponse m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLCUGetRecordStatusPlusResponse m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLFunGetRecordStatusPlusResponse m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLCUUserStatRequest m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLCUUserStatResponse m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLCU_VideoShareRequest m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLCU_VideoShareResponse m;
+        sstest::roundTrip(m);
+    }
+    {
+        CFLOilFieldInfoRequest m;
+        sstest::roundTrip(m);
+    }
 }

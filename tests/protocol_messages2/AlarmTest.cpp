@@ -38,20 +38,25 @@ std::string le32(uint32_t v)
 TEST(CuAlarm, FreshRequestBodies)
 {
     CFLCUAlarmRequest alarm;
-    EXPECT_EQ("type=0&status=0&channelno=0&alarmLevel=0&alarmTime=0&devtype=0&id=&gpsType=0&picPath=&lastTime=4294967295&message=",
+    EXPECT_EQ("type=0&status=0&channelno=0&alarmLevel=0&alarmTime=0&devtype=0&id=&gpsType=0&picPath=&lastTime="
+              "4294967295&message=",
               bodyOfFresh(alarm));
     CFLCUQueryAlarmRequest q;
-    EXPECT_EQ("userId=0&devid=&channelno=4294967295&startTime=0&endtime=4294967295&alarmLevel=0&source=0&devtype=4294967295"
-              "&type=0&channelAlarmType=0&planname=&firstNo=0&count=0&handle=-1",
-              bodyOfFresh(q));
+    EXPECT_EQ(
+        "userId=0&devid=&channelno=4294967295&startTime=0&endtime=4294967295&alarmLevel=0&source=0&devtype=4294967295"
+        "&type=0&channelAlarmType=0&planname=&firstNo=0&count=0&handle=-1",
+        bodyOfFresh(q));
     CFLCUQueryAlarmExRequest ex;
-    EXPECT_EQ("userId=0&devid=&channelno=4294967295&startTime=0&endtime=4294967295&alarmLevel=0&source=0&devtype=4294967295"
-              "&type=0&channelAlarmType=0&planname=&firstNo=0&count=0&handle=4294967295&handle_user=&handle_date=0&handle_message=",
-              bodyOfFresh(ex));
+    EXPECT_EQ(
+        "userId=0&devid=&channelno=4294967295&startTime=0&endtime=4294967295&alarmLevel=0&source=0&devtype=4294967295"
+        "&type=0&channelAlarmType=0&planname=&firstNo=0&count=0&handle=4294967295&handle_user=&handle_date=0&handle_"
+        "message=",
+        bodyOfFresh(ex));
     CFLCUQueryAlarmCountRequest count;
     count.alarmtype = 4294967295u;
     strcpy(count.planname, "north");
-    EXPECT_EQ("userId=0&devid=&channelno=0&startTime=0&endtime=0&alarmLevel=0&source=0&devtype=0&alarmtype=4294967295&type=0&planname=north&",
+    EXPECT_EQ("userId=0&devid=&channelno=0&startTime=0&endtime=0&alarmLevel=0&source=0&devtype=0&alarmtype=4294967295&"
+              "type=0&planname=north&",
               bodyOfFresh(count));
     CFLCUOSDAlarmRequest osd;
     strcpy(osd.id, "dev1$2");
@@ -82,7 +87,8 @@ TEST(CuAlarm, RequestReadingNarrowFieldsAndWideValues)
     ASSERT_TRUE(m);
     EXPECT_EQ(44, static_cast<CFLCUOSDAlarmRequest*>(m)->channelno);
     m->release();
-    m = cutest::receive(cutest::request("cuQueryAlarmEx", "handle=4294967295&handle_date=9000000000&handle_message=x"), rc);
+    m = cutest::receive(cutest::request("cuQueryAlarmEx", "handle=4294967295&handle_date=9000000000&handle_message=x"),
+                        rc);
     ASSERT_TRUE(m);
     EXPECT_EQ(-1, static_cast<CFLCUQueryAlarmExRequest*>(m)->handle);
     EXPECT_EQ(9000000000ull, static_cast<CFLCUQueryAlarmExRequest*>(m)->handle_date);
@@ -105,7 +111,9 @@ TEST(CuAlarm, CountAnswerWithZeroOneAndManyPlans)
     const Case cases[] = {
         {decl + "<result count=\"12\" />", 12, {}},
         {decl + "<result count=\"3\"><plan name=\"7\" /></result>", 3, {"7"}},
-        {decl + "<result count=\"abc\"><plan name=\"1\" /><plan name=\"22\" /><other /><plan name=\"x\" /></result>", 0, {"1", "22", "x"}},
+        {decl + "<result count=\"abc\"><plan name=\"1\" /><plan name=\"22\" /><other /><plan name=\"x\" /></result>",
+         0,
+         {"1", "22", "x"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.body);
@@ -118,7 +126,8 @@ TEST(CuAlarm, CountAnswerWithZeroOneAndManyPlans)
         EXPECT_EQ(c.plans, a->planNames);
         m->release();
     }
-    for (const std::string& bad : {std::string("<result />"), std::string("<other count=\"1\" />"), std::string("<result count=\"1\"")}) {
+    for (const std::string& bad :
+         {std::string("<result />"), std::string("<other count=\"1\" />"), std::string("<result count=\"1\"")}) {
         CFLCUQueryAlarmCountResponse r;
         std::string w = cutest::response("cuQueryAlarmCount", bad);
         EXPECT_EQ(-1, r.decode(w.c_str(), (int)w.size())) << bad;
@@ -214,7 +223,8 @@ TEST(CuAlarmConfig, ControlOutAndTemplateRequests)
 TEST(CuAlarmConfig, TemplateListOfZeroOneAndMany)
 {
     auto dtt = [](const std::string& id, const std::string& name, const std::string& remark) {
-        return "<DTT><DTIId>" + id + "</DTIId><DTIName>" + name + "</DTIName><DTIRemark>" + remark + "</DTIRemark><DTIFlag>1100</DTIFlag></DTT>";
+        return "<DTT><DTIId>" + id + "</DTIId><DTIName>" + name + "</DTIName><DTIRemark>" + remark +
+               "</DTIRemark><DTIFlag>1100</DTIFlag></DTT>";
     };
     struct Case {
         const char* name;
@@ -226,7 +236,9 @@ TEST(CuAlarmConfig, TemplateListOfZeroOneAndMany)
         {"empty list", "<DTTList></DTTList>", false, 0},
         {"no list", "", false, 0},
         {"one", "<DTTList>" + dtt("4", "work", "") + "</DTTList>", true, 1},
-        {"three", "<DTTList>" + dtt("1", "a", "r") + dtt("2", std::string(80, 'n'), "") + dtt("3", "c", "x") + "</DTTList>", true, 3},
+        {"three",
+         "<DTTList>" + dtt("1", "a", "r") + dtt("2", std::string(80, 'n'), "") + dtt("3", "c", "x") + "</DTTList>",
+         true, 3},
         {"empty id", "<DTTList>" + dtt("1", "a", "r") + dtt("", "b", "") + "</DTTList>", false, 1},
     };
     for (const Case& c : cases) {
@@ -280,7 +292,8 @@ TEST(CuAlarmConfig, SettingBodies)
     EXPECT_EQ(77u, net.ChnlId);
 
     CFLCUSetAlarmHostRequest host;
-    body = cutest::largeBody("<SetAlarmHost><UserId>0</UserId><DeviceId>d</DeviceId><Type>1</Type><StartTime>5</StartTime></SetAlarmHost>");
+    body = cutest::largeBody(
+        "<SetAlarmHost><UserId>0</UserId><DeviceId>d</DeviceId><Type>1</Type><StartTime>5</StartTime></SetAlarmHost>");
     EXPECT_LT(host.parseBody(body.c_str(), (int)body.size()), 0);
 
     CFLCUSetAlarmHostRequest out;
@@ -291,8 +304,10 @@ TEST(CuAlarmConfig, SettingBodies)
     out.setServer("127.0.0.1", 9000);
     ASSERT_EQ(0, out.encode());
     std::string built(out.largeBody(), (size_t)out.largeBodyLength());
-    EXPECT_NE(std::string::npos, cutest::compact(built).find("<SetAlarmHost><UserId>0</UserId><DeviceId>dev$4</DeviceId><Type>6</Type><StartTime>0</StartTime>"
-                                            "<EndTime>4000000000</EndTime></SetAlarmHost>"))
+    EXPECT_NE(std::string::npos,
+              cutest::compact(built).find(
+                  "<SetAlarmHost><UserId>0</UserId><DeviceId>dev$4</DeviceId><Type>6</Type><StartTime>0</StartTime>"
+                  "<EndTime>4000000000</EndTime></SetAlarmHost>"))
         << built;
     EXPECT_NE(std::string::npos, built.find("&size=0&data="));
     CFLCUSetAlarmHostRequest in;

@@ -163,7 +163,8 @@ TEST(CuArea, PathPlanPoints)
     p.passPoints[4].latitude = 1.5;
     p.nopassPoints[4].latitude = -2.75;
     std::string b = bodyOfFresh(p);
-    EXPECT_EQ(0u, b.find("id=r1&phoneNum=&msgTime=0&msgType=&smsContext=&stLogi=69&stLati=4294967295&stLongitude=116.250000&stLatitude=0.000000"
+    EXPECT_EQ(0u, b.find("id=r1&phoneNum=&msgTime=0&msgType=&smsContext=&stLogi=69&stLati=4294967295&stLongitude=116."
+                         "250000&stLatitude=0.000000"
                          "&flag=0&navigationType=&address=&navigationMode=&passLogi=0&"));
     const std::string tail = "nopassLogi=0&nopassLati=0&nopassLongitude=0.000000&nopassLatitude=-2.750000";
     EXPECT_EQ(b.size() - tail.size(), b.rfind(tail));
@@ -184,7 +185,8 @@ TEST(CuArea, PathPlanPoints)
     // Six sets of pass points: the sixth is ignored; 300 reads as 44.
     std::string six;
     for (int i = 1; i <= 6; ++i)
-        six += "passLogi=" + std::to_string(i == 2 ? 300 : i) + "&passLati=0&passLongitude=" + std::to_string(i) + "&passLatitude=0&";
+        six += "passLogi=" + std::to_string(i == 2 ? 300 : i) + "&passLati=0&passLongitude=" + std::to_string(i) +
+               "&passLatitude=0&";
     six += "flag=3";
     m = cutest::receive(cutest::request("cuModifyPathPlan", six), rc);
     ASSERT_TRUE(m);
@@ -203,17 +205,19 @@ TEST(CuStoredData, SaveDataBody)
     strcpy(r.filename, "favorite.xml");
     r.setData("abcdefghijkl", 12);
     ASSERT_EQ(0, r.buildBody());
-    const std::string want = "clientid=7&filename=favorite.xml&tvwallId=0&taskId=0&count=12&desc=&type=0&data=abcdefghijkl&devId=&remaintime=0";
+    const std::string want = "clientid=7&filename=favorite.xml&tvwallId=0&taskId=0&count=12&desc=&type=0&data="
+                             "abcdefghijkl&devId=&remaintime=0";
     EXPECT_EQ(want, std::string(r.getBody(), r.getBodyLength()));
 
-    std::string t = "clientid=3&filename=f&tvwallId=1&taskId=2&count=99&desc=d&type=1&data=abcdefghijkl&devId=dv&remaintime=8";
+    std::string t =
+        "clientid=3&filename=f&tvwallId=1&taskId=2&count=99&desc=d&type=1&data=abcdefghijkl&devId=dv&remaintime=8";
     CFLCUSaveDataRequest in;
     ASSERT_EQ(0, in.parseBody(&t[0], (int)t.size()));
     EXPECT_EQ(99u, in.getCount());
     EXPECT_STREQ("abcdefghijkl", in.getData());
     EXPECT_STREQ("dv", in.devId);
     EXPECT_EQ(8u, in.remaintime);
-    EXPECT_EQ('\0', t[10]);  // the caller's text is cut at its separators
+    EXPECT_EQ('\0', t[10]); // the caller's text is cut at its separators
 
     // Data holding '&' is sent unchanged; reading it back ends the data at
     // the '&', and "remaintime" falls outside the ten pairs.

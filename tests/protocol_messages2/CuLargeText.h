@@ -8,7 +8,8 @@ namespace cutest {
 inline std::string largeBody(const std::string& params, const std::string& data = std::string())
 {
     std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?><Params>" + params + "</Params>";
-    return "paramsLen=" + std::to_string(xml.size()) + "&paramsData=" + xml + "&size=" + std::to_string(data.size()) + "&data=" + data;
+    return "paramsLen=" + std::to_string(xml.size()) + "&paramsData=" + xml + "&size=" + std::to_string(data.size()) +
+           "&data=" + data;
 }
 
 // The text with the printer's white space between elements taken out.

@@ -77,7 +77,8 @@ TEST(CuIvs, AlarmBodyWithBase64Data)
     a.setData("abc", 3);
     EXPECT_EQ(4u, a.getCount());
     ASSERT_EQ(0, a.buildBody());
-    const std::string want = "type=5&status=0&channelno=2&alarmLevel=0&alarmTime=0&devtype=0&id=dev9&alarmSeq=11&url=rtsp://h/p&count=4&data=YWJj";
+    const std::string want = "type=5&status=0&channelno=2&alarmLevel=0&alarmTime=0&devtype=0&id=dev9&alarmSeq=11&url="
+                             "rtsp://h/p&count=4&data=YWJj";
     EXPECT_EQ(want, std::string(a.getBody(), a.getBodyLength()));
 
     CFLIvsAlarmRequest in;
@@ -96,7 +97,9 @@ TEST(CuIvs, AlarmBodyWithBase64Data)
     const Case cases[] = {
         {"count 0", "type=1&count=0&data=YWJj", 0, ""},
         {"spaces kept in the value", " url = a b &count=4&data=YWJj", 3, " a b "},
-        {"data pushed to the twelfth pair", "type=1&status=0&channelno=2&alarmLevel=0&alarmTime=0&devtype=0&id=d&alarmSeq=1&url=u&x=1&count=4&data=YWJj", 0, "u"},
+        {"data pushed to the twelfth pair",
+         "type=1&status=0&channelno=2&alarmLevel=0&alarmTime=0&devtype=0&id=d&alarmSeq=1&url=u&x=1&count=4&data=YWJj",
+         0, "u"},
         {"not Base64 length", "count=4&data=YWJ", 0, ""},
     };
     for (const Case& c : cases) {
@@ -156,7 +159,7 @@ TEST(CuIvs, PictureWithLengthTrailer)
     const Case cases[] = {
         {"abc00000000", -2},
         {"abc", -1},
-        {"abc00000009", -1},  // more picture than there are bytes
+        {"abc00000009", -1}, // more picture than there are bytes
         {"", -1},
     };
     for (const Case& c : cases) {
@@ -178,7 +181,8 @@ TEST(CuIvs, PicturesOfLargeBodiesTravelThroughTheAssembler)
     std::string pic = pictureBytes(20000);
     std::string headed = "x:cam7:1:2#" + pic;
     std::string trailer = pictureBytes(9000) + "tail" + "00009000";
-    std::string stream = cutest::request("cuIVSAlarmPic", headed) + cutest::response("cuGetIVSAlarmPic", trailer, "application/octet-stream") +
+    std::string stream = cutest::request("cuIVSAlarmPic", headed) +
+                         cutest::response("cuGetIVSAlarmPic", trailer, "application/octet-stream") +
                          cutest::request("cuIVSAlarmPic", "y:small:0:0#ab");
     // In pieces of odd sizes, as a connection delivers them.
     for (size_t pos = 0; pos < stream.size(); pos += 1371)
@@ -194,7 +198,8 @@ TEST(CuIvs, PicturesOfLargeBodiesTravelThroughTheAssembler)
 TEST(CuIvs, EnvironmentReportAndList)
 {
     int rc = 0;
-    CFLMessage* m = cutest::receive(cutest::request("cuEnvReport", "id=e1&devtype=4&subType=5&time=-1&message=door open"), rc);
+    CFLMessage* m =
+        cutest::receive(cutest::request("cuEnvReport", "id=e1&devtype=4&subType=5&time=-1&message=door open"), rc);
     ASSERT_TRUE(m);
     auto* rep = static_cast<CFLCUEnvReportRequest*>(m);
     EXPECT_EQ(-1, rep->time);
@@ -212,12 +217,16 @@ TEST(CuIvs, EnvironmentReportAndList)
     };
     const Case cases[] = {
         {"empty list", "<EnvList/>", 0, 0},
-        {"one with empty data", "<EnvList><EnvInfo><DataType>1</DataType><DataLen>0</DataLen><Data/></EnvInfo></EnvList>", 0, 1},
-        {"many", "<EnvList><EnvInfo><DataType>1</DataType><DataLen>2</DataLen><Data>22</Data></EnvInfo>"
-                 "<EnvInfo><DataType>3</DataType><DataLen>2</DataLen><Data>on</Data></EnvInfo>"
-                 "<EnvInfo><DataType>-4</DataType><DataLen>1</DataLen><Data>x</Data></EnvInfo></EnvList>", 0, 3},
+        {"one with empty data",
+         "<EnvList><EnvInfo><DataType>1</DataType><DataLen>0</DataLen><Data/></EnvInfo></EnvList>", 0, 1},
+        {"many",
+         "<EnvList><EnvInfo><DataType>1</DataType><DataLen>2</DataLen><Data>22</Data></EnvInfo>"
+         "<EnvInfo><DataType>3</DataType><DataLen>2</DataLen><Data>on</Data></EnvInfo>"
+         "<EnvInfo><DataType>-4</DataType><DataLen>1</DataLen><Data>x</Data></EnvInfo></EnvList>",
+         0, 3},
         {"no list", "<Other/>", -2, 0},
-        {"empty number", "<EnvList><EnvInfo><DataType></DataType><DataLen>1</DataLen><Data>x</Data></EnvInfo></EnvList>", -2, 0},
+        {"empty number",
+         "<EnvList><EnvInfo><DataType></DataType><DataLen>1</DataLen><Data>x</Data></EnvInfo></EnvList>", -2, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -256,8 +265,10 @@ TEST(CuDevice, GrantChannelTexts)
     g.alarmChannel[255] = 1;
     g.videoChannel[1] = 1;
     g.diskspace = 7;
-    EXPECT_EQ("id=d1&reserved=0&diskspace=7&diskfailed=0&clientid=0&level=0&ptzRight=0&ptzChannel=0&configRight=0&configChannel=0"
-              "&alarmRight=0&alarmChannel=" + std::string(255, '0') + "1&statusRight=0&videoRight=0&videoChannel=01",
+    EXPECT_EQ("id=d1&reserved=0&diskspace=7&diskfailed=0&clientid=0&level=0&ptzRight=0&ptzChannel=0&configRight=0&"
+              "configChannel=0"
+              "&alarmRight=0&alarmChannel=" +
+                  std::string(255, '0') + "1&statusRight=0&videoRight=0&videoChannel=01",
               bodyOfFresh(g));
 
     // Any character other than '0' sets a flag; positions beyond the text keep theirs.
@@ -273,9 +284,11 @@ TEST(CuDevice, GrantChannelTexts)
 
 TEST(CuDevice, GrantAnswerAndStatus)
 {
-    const std::string all = "<session>9</session><port>70000</port><token>5</token><ip>10.1.1.1</ip><devip>10.2.2.2</devip>";
+    const std::string all =
+        "<session>9</session><port>70000</port><token>5</token><ip>10.1.1.1</ip><devip>10.2.2.2</devip>";
     int rc = 0;
-    CFLMessage* m = cutest::receive(cutest::response("cuDeviceGrant", "<body>" + all + "<devport>554</devport></body>"), rc);
+    CFLMessage* m =
+        cutest::receive(cutest::response("cuDeviceGrant", "<body>" + all + "<devport>554</devport></body>"), rc);
     ASSERT_TRUE(m);
     auto* a = static_cast<CFLCUDeviceGrantResponse*>(m);
     EXPECT_EQ(4464, a->port);

@@ -45,7 +45,8 @@ TEST(CuPersonCount, RequestAndStartAnswer)
     s.granularity = 60;
     EXPECT_EQ("id=dev1&channelno=2&startTime=0&endtime=0&granularity=60", bodyOfFresh(s));
     int rc = 0;
-    CFLMessage* m = cutest::receive(cutest::response("cuStartQPersonCount", "<body><querySession>8</querySession><count>31</count></body>"), rc);
+    CFLMessage* m = cutest::receive(
+        cutest::response("cuStartQPersonCount", "<body><querySession>8</querySession><count>31</count></body>"), rc);
     ASSERT_TRUE(m);
     EXPECT_EQ(31u, static_cast<CFLCUStartQueryPersonCountResponse*>(m)->count);
     EXPECT_EQ(8u, static_cast<CFLCUStartQueryPersonCountResponse*>(m)->querySession);
@@ -68,10 +69,14 @@ TEST(CuPersonCount, PageListOfZeroOneAndMany)
         {"count 0, none", "<PersonInfo count=\"0\" />", 0, 0},
         {"count 0 with elements", "<PersonInfo count=\"0\">" + person(1, "a") + "</PersonInfo>", 0, 0},
         {"one", "<PersonInfo count=\"1\">" + person(1, "a") + "</PersonInfo>", 0, 1},
-        {"count 1, three elements", "<PersonInfo count=\"1\">" + person(1, "a") + person(2, "b") + person(3, std::string(70, 'r')) + "</PersonInfo>", 0, 3},
+        {"count 1, three elements",
+         "<PersonInfo count=\"1\">" + person(1, "a") + person(2, "b") + person(3, std::string(70, 'r')) +
+             "</PersonInfo>",
+         0, 3},
         {"count 3, one element", "<PersonInfo count=\"3\">" + person(1, "a") + "</PersonInfo>", 0, 1},
         {"count 1, no element", "<PersonInfo count=\"1\" />", -2, 0},
-        {"missing attribute", "<PersonInfo count=\"2\">" + person(1, "a") + person(2, "b", false) + "</PersonInfo>", -2, 1},
+        {"missing attribute", "<PersonInfo count=\"2\">" + person(1, "a") + person(2, "b", false) + "</PersonInfo>", -2,
+         1},
         {"not XML", "<PersonInfo count=", -2, 0},
         {"other root", "<Other count=\"1\" />", -2, 0},
     };
@@ -112,7 +117,8 @@ TEST(CuPersonCount, PageListOfZeroOneAndMany)
 TEST(CuDoor, AuthorisationListAndCommand)
 {
     auto info = [](int id, const std::string& name) {
-        return "<DAInfo><tgId>" + std::to_string(id) + "</tgId><tgName>" + name + "</tgName><subName>s</subName><weekDay>3</weekDay>"
+        return "<DAInfo><tgId>" + std::to_string(id) + "</tgId><tgName>" + name +
+               "</tgName><subName>s</subName><weekDay>3</weekDay>"
                "<BT>08:00</BT><ET>18:00</ET><HS>1</HS></DAInfo>";
     };
     struct Case {
@@ -124,7 +130,8 @@ TEST(CuDoor, AuthorisationListAndCommand)
     const Case cases[] = {
         {"empty list", "<DAList/>", false, 0},
         {"one", "<DAList>" + info(1, "day") + "</DAList>", true, 1},
-        {"many", "<DAList>" + info(1, "day") + info(2, std::string(130, 'n')) + info(-3, "night") + "</DAList>", true, 3},
+        {"many", "<DAList>" + info(1, "day") + info(2, std::string(130, 'n')) + info(-3, "night") + "</DAList>", true,
+         3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -140,7 +147,8 @@ TEST(CuDoor, AuthorisationListAndCommand)
     }
     CFLCUGetDoorAuthResponse none;
     ASSERT_EQ(0, none.buildBody());
-    EXPECT_NE(std::string::npos, cutest::compact(std::string(none.largeBody(), (size_t)none.largeBodyLength())).find("<Params><DAList /></Params>"));
+    EXPECT_NE(std::string::npos, cutest::compact(std::string(none.largeBody(), (size_t)none.largeBodyLength()))
+                                     .find("<Params><DAList /></Params>"));
 
     CFLCUDoorProgramRequest cmd;
     strcpy(cmd.DeviceId, "door$2");
@@ -149,8 +157,9 @@ TEST(CuDoor, AuthorisationListAndCommand)
     cmd.EndTime = 20;
     ASSERT_EQ(0, cmd.buildBody());
     std::string built(cmd.largeBody(), (size_t)cmd.largeBodyLength());
-    EXPECT_NE(std::string::npos, cutest::compact(built).find("<DoorProgram><UserId>0</UserId><DeviceId>door$2</DeviceId><Type>4</Type>"
-                                                             "<StartTime>10</StartTime><EndTime>20</EndTime></DoorProgram>"))
+    EXPECT_NE(std::string::npos,
+              cutest::compact(built).find("<DoorProgram><UserId>0</UserId><DeviceId>door$2</DeviceId><Type>4</Type>"
+                                          "<StartTime>10</StartTime><EndTime>20</EndTime></DoorProgram>"))
         << built;
     CFLCUDoorProgramRequest back;
     ASSERT_EQ(0, back.parseBody(built.c_str(), (int)built.size()));
@@ -160,7 +169,8 @@ TEST(CuDoor, AuthorisationListAndCommand)
 
 TEST(CuDoor, CardHolderAndPersonsAnswers)
 {
-    const std::string head = "<name>n</name><gender>1</gender><department>d</department><mobile>m</mobile><phone>p</phone><remark>r</remark>";
+    const std::string head = "<name>n</name><gender>1</gender><department>d</department><mobile>m</mobile><phone>p</"
+                             "phone><remark>r</remark>";
     int rc = 0;
     CFLMessage* m = cutest::receive(cutest::response("cuQueryCarInfo", "<body>" + head + "<url>u</url></body>"), rc);
     ASSERT_TRUE(m);
@@ -193,7 +203,8 @@ TEST(CuDoor, PassageRecordKeepsTheLow32BitsOfItsTimes)
     memset(r.orgCode, 'o', sizeof r.orgCode - 1);
     memset(r.remark, 'k', sizeof r.remark - 1);
     std::string b = bodyOfFresh(r);
-    EXPECT_EQ(0u, b.find("doorID=g1&doorName=&orgCode=" + std::string(2047, 'o') + "&orgName=&cardID=&swipeName=&time=5&username=&open=0&operation=7&url=&"));
+    EXPECT_EQ(0u, b.find("doorID=g1&doorName=&orgCode=" + std::string(2047, 'o') +
+                         "&orgName=&cardID=&swipeName=&time=5&username=&open=0&operation=7&url=&"));
     EXPECT_EQ(b.size() - 263, b.rfind("&remark=" + std::string(255, 'k')));
     int rc = 0;
     CFLMessage* m = cutest::receive(cutest::request("cuSaveCarInfo", b), rc);
@@ -243,10 +254,12 @@ TEST(CuDiagnosis, ListDocuments)
     EXPECT_EQ(0, back.parseBody(none.getBody(), none.getBodyLength()));
     EXPECT_TRUE(back.records.empty());
 
-    const std::string info = kDecl + "<DiagnosisInfo count=\"1\"><Diagnosis diagnosisID=\"4294967295\" project=\"p\" task=\"t\" profile=\"f\" deviceID=\"d\""
-                             " startTime=\"-1\" endTime=\"7\" videoChannel=\"2\" videoStreamType=\"1\" count=\"2\">"
-                             "<VideoDetection type=\"blur\" state=\"1\" value=\"4294967294\" duration=\"30\" />"
-                             "<VideoDetection type=\"snow\" state=\"0\" value=\"5\" duration=\"6\" /></Diagnosis></DiagnosisInfo>";
+    const std::string info =
+        kDecl + "<DiagnosisInfo count=\"1\"><Diagnosis diagnosisID=\"4294967295\" project=\"p\" task=\"t\" "
+                "profile=\"f\" deviceID=\"d\""
+                " startTime=\"-1\" endTime=\"7\" videoChannel=\"2\" videoStreamType=\"1\" count=\"2\">"
+                "<VideoDetection type=\"blur\" state=\"1\" value=\"4294967294\" duration=\"30\" />"
+                "<VideoDetection type=\"snow\" state=\"0\" value=\"5\" duration=\"6\" /></Diagnosis></DiagnosisInfo>";
     CFLCUQueryDiagnosisInfoResponse r;
     ASSERT_EQ(0, r.parseBody(info.c_str(), (int)info.size()));
     ASSERT_EQ(1u, r.records.size());
@@ -264,15 +277,18 @@ TEST(CuDiagnosis, ListDocuments)
     EXPECT_EQ(-2, again.parseBody(noChild.c_str(), (int)noChild.size()));
 
     CFLCUQueryDiagnosisCountResponse counts;
-    std::string ct = kDecl + "<DiagnosisCountInfo count=\"1\"><DiagnosisCount type=\"blur\" count=\"12\" /></DiagnosisCountInfo>";
+    std::string ct =
+        kDecl + "<DiagnosisCountInfo count=\"1\"><DiagnosisCount type=\"blur\" count=\"12\" /></DiagnosisCountInfo>";
     ASSERT_EQ(0, counts.parseBody(ct.c_str(), (int)ct.size()));
     EXPECT_EQ(12u, counts.records.at(0).count);
 }
 
 TEST(CuDiagnosis, AlarmAppendsDetectionsAndRequests)
 {
-    const std::string text = kDecl + "<DiagnosisInfo devId=\"" + std::string(40, 'v') + "\" occurTime=\"9\" diagnosisID=\"1\" project=\"p\" task=\"t\""
-                             " profile=\"f\" deviceID=\"d\" startTime=\"1\" endTime=\"2\" videoChannel=\"3\" videoStreamType=\"0\" count=\"1\">"
+    const std::string text = kDecl + "<DiagnosisInfo devId=\"" + std::string(40, 'v') +
+                             "\" occurTime=\"9\" diagnosisID=\"1\" project=\"p\" task=\"t\""
+                             " profile=\"f\" deviceID=\"d\" startTime=\"1\" endTime=\"2\" videoChannel=\"3\" "
+                             "videoStreamType=\"0\" count=\"1\">"
                              "<VideoDetection type=\"lost\" state=\"1\" value=\"1\" duration=\"1\" /></DiagnosisInfo>";
     CFLCURealVideoDiagnosisAlarmRequest a;
     ASSERT_EQ(0, a.parseBody(text.c_str(), (int)text.size()));
@@ -285,9 +301,12 @@ TEST(CuDiagnosis, AlarmAppendsDetectionsAndRequests)
 
     CFLCUQueryDiagnosisCountRequest c;
     memset(c.id, 'i', 40);
-    EXPECT_EQ("id=" + std::string(40, 'i') + "&diagnosisId=0&diagDeviceId=&startTime=0&endtime=0&channelno=4294967295&diagType=", bodyOfFresh(c));
+    EXPECT_EQ("id=" + std::string(40, 'i') +
+                  "&diagnosisId=0&diagDeviceId=&startTime=0&endtime=0&channelno=4294967295&diagType=",
+              bodyOfFresh(c));
     int rc = 0;
-    CFLMessage* m = cutest::receive(cutest::request("cuQueryDiagInfo", "id=" + std::string(40, 'i') + "&count=10&beginNum=1&diagType=t"), rc);
+    CFLMessage* m = cutest::receive(
+        cutest::request("cuQueryDiagInfo", "id=" + std::string(40, 'i') + "&count=10&beginNum=1&diagType=t"), rc);
     ASSERT_TRUE(m);
     EXPECT_EQ(std::string(31, 'i'), static_cast<CFLCUQueryDiagnosisInfoRequest*>(m)->id);
     m->release();

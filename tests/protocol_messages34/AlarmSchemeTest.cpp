@@ -63,8 +63,8 @@ TEST(AlarmScheme, NameOrDescriptionThatWouldAddPairsIsRefused)
         const char* name;
         const char* desc;
     } cases[] = {
-        {"Gate&status=9", "D"}, {"Gate", "D&Param=7"}, {"Gate=1", "D"}, {"Gate", "a=b"},
-        {"Gate\r\n", "D"}, {"Gate", "line\nbreak"},
+        {"Gate&status=9", "D"}, {"Gate", "D&Param=7"}, {"Gate=1", "D"},
+        {"Gate", "a=b"},        {"Gate\r\n", "D"},     {"Gate", "line\nbreak"},
     };
     for (const Case& c : cases) {
         CFLCUSaveSchemeFileRequest save;
@@ -90,15 +90,16 @@ TEST(AlarmScheme, NameOrDescriptionThatWouldAddPairsIsRefused)
     wide.id = 4294967295u;
     wide.templateid = 4294967295u;
     ASSERT_EQ(0, wide.buildBody());
-    EXPECT_EQ("id=4294967295&templateid=4294967295&schemename=" + std::string(255, 'n') + "&desc=" +
-                  std::string(511, 'd') + "&status=0&Param=0&count=0&data=",
+    EXPECT_EQ("id=4294967295&templateid=4294967295&schemename=" + std::string(255, 'n') +
+                  "&desc=" + std::string(511, 'd') + "&status=0&Param=0&count=0&data=",
               std::string(wide.getBody()));
 }
 
 TEST(AlarmScheme, SaveBodyReadBack)
 {
     // The data is the eighth pair: it keeps its '&' and trailing blanks.
-    const std::string body = " id =3&templateid=8&schemename=P&desc=D&status=1&Param=1&count=17&data=<S a=\"&amp;\"/>\n  ";
+    const std::string body =
+        " id =3&templateid=8&schemename=P&desc=D&status=1&Param=1&count=17&data=<S a=\"&amp;\"/>\n  ";
     CFLCUSaveSchemeFileRequest r;
     ASSERT_EQ(0, r.parseBody(body.c_str(), int(body.size())));
     EXPECT_EQ(3u, r.id);
@@ -147,10 +148,11 @@ TEST(AlarmScheme, SchemeFileAnswer)
 
 TEST(AlarmScheme, SchemeListDocument)
 {
-    const std::string body = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<Scheme>\n"
-                             "  <SchemeList dbid=\"5\" schemename=\"Gate\" templateid=\"2\" desc=\"Night\" status=\"1\" />\n"
-                             "  <SchemeList dbid=\"6\" schemename=\"Yard\" templateid=\"3\" desc=\"\" status=\"-1\" />\n"
-                             "</Scheme>\n";
+    const std::string body =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<Scheme>\n"
+        "  <SchemeList dbid=\"5\" schemename=\"Gate\" templateid=\"2\" desc=\"Night\" status=\"1\" />\n"
+        "  <SchemeList dbid=\"6\" schemename=\"Yard\" templateid=\"3\" desc=\"\" status=\"-1\" />\n"
+        "</Scheme>\n";
     CFLCuGetSchemeListResponse r;
     ASSERT_EQ(0, r.parseBody(body.c_str(), int(body.size())));
     ASSERT_EQ(2u, r.items.size());
@@ -165,11 +167,16 @@ TEST(AlarmScheme, SchemeListDocument)
     ASSERT_EQ(0, r.parseBody(body.c_str(), int(body.size())));
     EXPECT_EQ(4u, r.items.size());
 
-    struct Case { const char* body; int rc; size_t items; } cases[] = {
+    struct Case {
+        const char* body;
+        int rc;
+        size_t items;
+    } cases[] = {
         {"<Scheme></Scheme>", 0, 0},
         {"<Other/>", -1, 0},
         {"<Scheme><SchemeList dbid=\"1\" schemename=\"a\" templateid=\"2\" desc=\"d\" status=\"0\"/>"
-         "<SchemeList dbid=\"2\" schemename=\"b\"/></Scheme>", -1, 1},
+         "<SchemeList dbid=\"2\" schemename=\"b\"/></Scheme>",
+         -1, 1},
         {"<Scheme>", -1, 0},
     };
     for (const Case& c : cases) {
@@ -195,7 +202,8 @@ TEST(AlarmScheme, AnswersDecode)
     ASSERT_EQ(0, fresh.encode());
     const std::string body = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<body>\n    <id>77</id>\n</body>\n";
     EXPECT_EQ("HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body.size()) +
-                  "\r\nContent-Type: text/xml\r\nCFL_Asynch:operation=saveSchemeFile&session=0&sequence=0&unit=UnKnown&id=0\r\n\r\n" +
+                  "\r\nContent-Type: "
+                  "text/xml\r\nCFL_Asynch:operation=saveSchemeFile&session=0&sequence=0&unit=UnKnown&id=0\r\n\r\n" +
                   body,
               cutest::wire(fresh));
 

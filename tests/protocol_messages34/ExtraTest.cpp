@@ -24,8 +24,11 @@ TEST(Extra, RequestBodies)
     strcpy(cams._userId, "4001");
     EXPECT_EQ(cutest::request("CU_GetUserCameraId", "_flag=0&_userId=4001&_domainId="), msgkit::encoded(cams));
 
-    struct Case { int32_t type; const char* id; const char* body; } cases[] = {
-        {-1, "-1", "_type=-1&_new=-1"}, {0, "42", "_type=0&_new=42"}};
+    struct Case {
+        int32_t type;
+        const char* id;
+        const char* body;
+    } cases[] = {{-1, "-1", "_type=-1&_new=-1"}, {0, "42", "_type=0&_new=42"}};
     for (const Case& c : cases) {
         CFLCU_GetNewsRequest news;
         news._type = c.type;
@@ -55,7 +58,8 @@ TEST(Extra, ServerNoticesReadBack)
     EXPECT_STREQ("", rel->_domainId);
     m->release();
 
-    m = cutest::receive(cutest::request("CU_NotifyNewsRequest", "_newsId=" + std::string(1100, '7') + "&_flag=147"), rc);
+    m = cutest::receive(cutest::request("CU_NotifyNewsRequest", "_newsId=" + std::string(1100, '7') + "&_flag=147"),
+                        rc);
     ASSERT_NE(nullptr, m);
     CFLCU_NotifyNewsRequestRequest* news = dynamic_cast<CFLCU_NotifyNewsRequestRequest*>(m);
     ASSERT_NE(nullptr, news);
@@ -66,12 +70,15 @@ TEST(Extra, ServerNoticesReadBack)
 
 TEST(Extra, IncompleteBodies)
 {
-    struct Case { const char* op; uint32_t code; bool request; int rc; } cases[] = {
-        {"CU_NotifyRelation", 2051, true, -1},    // read: -1 for any short body
-        {"CU_NotifyNewsRequest", 2058, true, -1},
-        {"CU_GetUserCameraId", 2052, false, -2},  // bare answers wait
-        {"CU_GetNews", 2057, false, -2},
-        {"CU_GetMenuTool", 2056, false, -1},      // header-only answer
+    struct Case {
+        const char* op;
+        uint32_t code;
+        bool request;
+        int rc;
+    } cases[] = {
+        {"CU_NotifyRelation", 2051, true, -1}, // read: -1 for any short body
+        {"CU_NotifyNewsRequest", 2058, true, -1}, {"CU_GetUserCameraId", 2052, false, -2}, // bare answers wait
+        {"CU_GetNews", 2057, false, -2},          {"CU_GetMenuTool", 2056, false, -1},     // header-only answer
     };
     for (const Case& c : cases) {
         std::string bytes = c.request ? cutest::request(c.op, "_flag=1", "application/octet-stream", 80)
@@ -127,7 +134,7 @@ TEST(Extra, MCaliBodies)
     ASSERT_EQ(0, back.parseBody(save.getBody(), uint32_t(save.getBodyLength())));
     EXPECT_STREQ("f", back.filename);
     EXPECT_EQ(4u, back.getDataLength());
-    EXPECT_STREQ("a&=b", back.getData());   // the third piece keeps its '&'
+    EXPECT_STREQ("a&=b", back.getData()); // the third piece keeps its '&'
 
     CFLLoadMCaliInfoResponse answer;
     answer.setData(4, "a&=b");
@@ -136,7 +143,7 @@ TEST(Extra, MCaliBodies)
     CFLLoadMCaliInfoResponse read;
     ASSERT_EQ(0, read.parseBody(answer.getBody(), uint32_t(answer.getBodyLength())));
     EXPECT_EQ(4u, read.getDataLength());
-    EXPECT_STREQ("a", read.getData());      // cut at its first '&'
+    EXPECT_STREQ("a", read.getData()); // cut at its first '&'
     EXPECT_EQ(-1, read.parseBody(nullptr, 3));
 
     CFLSaveMCaliInfoRequest missing;
@@ -168,7 +175,7 @@ TEST(Extra, OperationLogEntry)
     std::string bytes = cutest::request("cuOptNotify", "type=2&msg1=" + text);
     EXPECT_EQ(int(bytes.size()), in.decode(bytes.c_str(), int(bytes.size())));
     EXPECT_EQ("2", in.type);
-    EXPECT_EQ(1024u - 6u, in.msg1.size());   // the piece is cut to its 1024-byte scratch
+    EXPECT_EQ(1024u - 6u, in.msg1.size()); // the piece is cut to its 1024-byte scratch
 
     CFLCUOptNotifyResponse a;
     bytes = cutest::response("cuOptNotify", "<body></body>");

@@ -28,11 +28,12 @@ TEST(FailureAnswer, EveryAnswerClassReadsAFailure)
     int count = 0;
     const CFLOperationEntry* table = CFLGetOperationTable(count);
     // The alarm server's own protocol classes are not client-unit answers.
-    const std::set<std::string> alarmServer = {"NotifyAlarmSchemeInfo", "NotifyAlarmSchemeChange", "SetAlarmEnable",
-                                               "ReportAlarm", "NotifyReportAlarmClose", "Login",
+    const std::set<std::string> alarmServer = {"NotifyAlarmSchemeInfo",  "NotifyAlarmSchemeChange",
+                                               "SetAlarmEnable",         "ReportAlarm",
+                                               "NotifyReportAlarmClose", "Login",
                                                "NotifyServerInfoChange", "GetServerInfo"};
-    const std::pair<int, const char*> failures[] = {{432, ""}, {400, ""}, {500, ""}, {430, "<body/>"},
-                                                    {521, "not a document"}};
+    const std::pair<int, const char*> failures[] = {
+        {432, ""}, {400, ""}, {500, ""}, {430, "<body/>"}, {521, "not a document"}};
     std::string refused;
     for (int i = 1; i < count; ++i) {
         if (alarmServer.count(table[i].name))

@@ -56,9 +56,13 @@ TEST(General, ClockExchange)
     answer.step = 4;
     EXPECT_EQ(msgkit::kXmlDecl + "<body>\n    <step>4</step>\n    <_devId></_devId>\n</body>\n", answerBody(answer));
 
-    struct Case { std::string body; int rc; uint32_t step; } cases[] = {
+    struct Case {
+        std::string body;
+        int rc;
+        uint32_t step;
+    } cases[] = {
         {"<body><step>2</step></body>", 1, 2},
-        {"<body><_devId>x</_devId></body>", -1, 0},   // "step" is required
+        {"<body><_devId>x</_devId></body>", -1, 0}, // "step" is required
         {"<nobody/>", -1, 0},
     };
     for (const Case& c : cases) {
@@ -96,10 +100,15 @@ TEST(General, RightsAnswers)
 TEST(General, InformationNotice)
 {
     const std::string entries("a\0b\0c&d=e", 9);
-    struct Case { std::string body; int rc; int32_t type; std::string entries; } cases[] = {
+    struct Case {
+        std::string body;
+        int rc;
+        int32_t type;
+        std::string entries;
+    } cases[] = {
         {"type=156&count=9&data=" + entries, 0, 156, entries},
         {"type=160&count=4&data=" + entries, 0, 160, entries.substr(0, 4)},
-        {"type=160&count=99&data=" + entries, 0, 160, entries},   // never past what arrived
+        {"type=160&count=99&data=" + entries, 0, 160, entries}, // never past what arrived
         {"type=159&count=0&data=", 0, 159, ""},
         {"count=9&type=156&data=" + entries, -1, 0, ""},
         {"type=156&data=" + entries, -1, 0, ""},
@@ -130,7 +139,7 @@ TEST(General, RequestBodies)
     EXPECT_EQ("id=4001&type=-1&subType=2&orgCode=001", cutest::bodyOfFresh(q));
 
     CFLQueryPlatformFlowRequest flow;
-    strcpy(flow._orgCode, "001&x=1");   // would add a key
+    strcpy(flow._orgCode, "001&x=1"); // would add a key
     EXPECT_EQ(-1, flow.encode());
 
     CFLCUPatrolTaskRequest patrol;

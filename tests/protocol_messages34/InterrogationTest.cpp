@@ -45,7 +45,10 @@ TEST(Interrogation, CaseBody)
 
 TEST(Interrogation, PersonBodyAndSignedSex)
 {
-    struct Case { int8_t sex; const char* wire; } cases[] = {{1, "1"}, {0, "0"}, {-1, "4294967295"}};
+    struct Case {
+        int8_t sex;
+        const char* wire;
+    } cases[] = {{1, "1"}, {0, "0"}, {-1, "4294967295"}};
     for (const Case& c : cases) {
         CFLCUSaveInterrogationPersonInfoRequest r;
         r.m_Id = 5;
@@ -68,7 +71,7 @@ TEST(Interrogation, PersonBodyAndSignedSex)
     CFLCUSaveInterrogationPersonInfoRequest low;
     std::string bytes = cutest::request("interrogationPerson", "m_Sex=258&");
     EXPECT_EQ(int(bytes.size()), low.decode(bytes.c_str(), int(bytes.size())));
-    EXPECT_EQ(2, low.m_Sex);   // the low 8 bits
+    EXPECT_EQ(2, low.m_Sex); // the low 8 bits
 }
 
 TEST(Interrogation, HeaderOnlyAnswers)
@@ -101,16 +104,18 @@ TEST(Interrogation, CaseQueryIsAGetWithItsPairsInTheBody)
     r.m_InterrogateStartTime = 1700000000;
     r.m_channelNum = 0;
     ASSERT_EQ(0, r.encode());
-    const std::string body = "m_dbOperator=3&m_CaseID=C-1&m_CaseName=&m_CaseReason=&m_CaseDepartment=&m_CaseUnderTaker=&"
-                             "m_PersonName=&m_InterrogateType=&m_InterrogateAddr=&m_InterrogateName=&m_InterrogateDept=&"
-                             "m_InterrogatePerson=&m_InterrogateStartTime=1700000000&m_InterrogateEndTime=0&m_CaseSeq=0&"
-                             "m_CaseReferPerson=&m_CaseRemark=&m_CaseRecordName=&m_CDID=&m_RecordPerson=&m_DevID=&"
-                             "m_caseChargeCode=&m_trialType=0&m_guid=&m_channelNum=0";
-    EXPECT_EQ("GET http://127.0.0.1:9000/queryInterrogationCase? HTTP/1.1\r\nContent-Length: " +
-                  std::to_string(body.size()) +
-                  "\r\nContent-Type: application/octet-stream\r\n"
-                  "CFL_Asynch:operation=queryInterrogationCase&session=1&sequence=9&unit=OP_CLIENT&id=0\r\n\r\n" + body,
-              cutest::wire(r));
+    const std::string body =
+        "m_dbOperator=3&m_CaseID=C-1&m_CaseName=&m_CaseReason=&m_CaseDepartment=&m_CaseUnderTaker=&"
+        "m_PersonName=&m_InterrogateType=&m_InterrogateAddr=&m_InterrogateName=&m_InterrogateDept=&"
+        "m_InterrogatePerson=&m_InterrogateStartTime=1700000000&m_InterrogateEndTime=0&m_CaseSeq=0&"
+        "m_CaseReferPerson=&m_CaseRemark=&m_CaseRecordName=&m_CDID=&m_RecordPerson=&m_DevID=&"
+        "m_caseChargeCode=&m_trialType=0&m_guid=&m_channelNum=0";
+    EXPECT_EQ(
+        "GET http://127.0.0.1:9000/queryInterrogationCase? HTTP/1.1\r\nContent-Length: " + std::to_string(body.size()) +
+            "\r\nContent-Type: application/octet-stream\r\n"
+            "CFL_Asynch:operation=queryInterrogationCase&session=1&sequence=9&unit=OP_CLIENT&id=0\r\n\r\n" +
+            body,
+        cutest::wire(r));
 }
 
 TEST(Interrogation, InterrogationBodyKeepsItsData)
@@ -123,10 +128,11 @@ TEST(Interrogation, InterrogationBodyKeepsItsData)
     strcpy(r.m_CDID, "CD-9");
     r.setData(9, "a&b=c\n d");
     ASSERT_EQ(0, r.buildBody());
-    const std::string body = "m_Id=4&m_InterrogateSeq=2&m_InterrogateStarttime=0&m_InterrogateEndtime=0&_len=9&"
-                             "m_InterrogateRoomId=0&m_InterroagionStatus=0&m_dbOperator=1&m_CaseID=C-1&m_InterrogateType=&"
-                             "m_InterrogateAddress=&m_InterrogateName=&m_InterrogateDep=&m_InterrogatePerson=&"
-                             "m_NotePerson=&m_RecordPerson=&m_CDID=CD-9&_data=a&b=c\n d";
+    const std::string body =
+        "m_Id=4&m_InterrogateSeq=2&m_InterrogateStarttime=0&m_InterrogateEndtime=0&_len=9&"
+        "m_InterrogateRoomId=0&m_InterroagionStatus=0&m_dbOperator=1&m_CaseID=C-1&m_InterrogateType=&"
+        "m_InterrogateAddress=&m_InterrogateName=&m_InterrogateDep=&m_InterrogatePerson=&"
+        "m_NotePerson=&m_RecordPerson=&m_CDID=CD-9&_data=a&b=c\n d";
     EXPECT_EQ(body, std::string(r.getBody(), size_t(r.getBodyLength())));
     // The header is the codec's alone: no URI of its own.
     ASSERT_EQ(0, r.encode());

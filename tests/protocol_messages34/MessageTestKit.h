@@ -14,7 +14,10 @@ namespace msgkit {
 
 inline const std::string kXmlDecl = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n";
 
-inline void address(CFLMessageRequest& m) { m.setServer("127.0.0.1", 9000); }
+inline void address(CFLMessageRequest& m)
+{
+    m.setServer("127.0.0.1", 9000);
+}
 inline void address(CFLMessageResponse&) {}
 
 template <class M>

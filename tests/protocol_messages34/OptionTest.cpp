@@ -21,9 +21,10 @@ TEST(Option, CommandDocumentBytes)
     r.set("Channel", "3");
     r.set("SN", "A&B");
     ASSERT_EQ(0, r.encode());
-    EXPECT_EQ(cutest::request("cuOption", "<?xml version=\"1.0\"?>\n<DeviceRecovery>\n\t<Channel>3</Channel>\n"
-                                          "\t<DevId>D1</DevId>\n\t<RecoveryType>2</RecoveryType>\n\t<SN>A&amp;B</SN>\n"
-                                          "</DeviceRecovery>\n",
+    EXPECT_EQ(cutest::request("cuOption",
+                              "<?xml version=\"1.0\"?>\n<DeviceRecovery>\n\t<Channel>3</Channel>\n"
+                              "\t<DevId>D1</DevId>\n\t<RecoveryType>2</RecoveryType>\n\t<SN>A&amp;B</SN>\n"
+                              "</DeviceRecovery>\n",
                               "text/xml"),
               cutest::wire(r));
 
@@ -43,10 +44,10 @@ TEST(Option, CommandDocumentBytes)
 TEST(Option, ParametersReadByName)
 {
     int rc = 0;
-    CFLMessage* m = cutest::receive(
-        cutest::response("cuOption", "<?xml version=\"1.0\"?><ChnlFirstRecord><BeginTime>-5</BeginTime>"
-                                     "<nCount>2</nCount><nCount>3</nCount></ChnlFirstRecord>"),
-        rc);
+    CFLMessage* m =
+        cutest::receive(cutest::response("cuOption", "<?xml version=\"1.0\"?><ChnlFirstRecord><BeginTime>-5</BeginTime>"
+                                                     "<nCount>2</nCount><nCount>3</nCount></ChnlFirstRecord>"),
+                        rc);
     ASSERT_NE(nullptr, m);
     CFLOptionResponse* a = dynamic_cast<CFLOptionResponse*>(m);
     ASSERT_NE(nullptr, a);
@@ -57,7 +58,8 @@ TEST(Option, ParametersReadByName)
     m->release();
 
     CFLOptionResponse notXml;
-    std::string bytes = cutest::response("cuOption", "binary\x01" "data");
+    std::string bytes = cutest::response("cuOption", "binary\x01"
+                                                     "data");
     EXPECT_EQ(int(bytes.size()), notXml.decode(bytes.c_str(), int(bytes.size())));
     EXPECT_STREQ("", notXml.getName());
 
@@ -78,5 +80,5 @@ TEST(Option, ParametersReadByName)
     EXPECT_EQ(0, built.parseBody("<Y><z>1</z></Y>"));
     EXPECT_STREQ("Y", built.getName());
     EXPECT_STREQ("1", built.get("z"));
-    EXPECT_STREQ("v", built.get("k"));   // earlier keys stay
+    EXPECT_STREQ("v", built.get("k")); // earlier keys stay
 }

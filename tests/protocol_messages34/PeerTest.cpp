@@ -51,7 +51,7 @@ TEST(Peer, RegisterRequestBytes)
     EXPECT_EQ("type=6&id=2001&capability=1000&session=0&path=&sn=&proxyPort=8000&marryip=10.1.1.9&"
               "tcpAddr=10.1.1.9:9000&isCloud=1",
               cutest::bodyOf(encoded(r)));
-    r.proxyPort = -5;   // a negative port is left out like 0
+    r.proxyPort = -5; // a negative port is left out like 0
     EXPECT_EQ(std::string::npos, cutest::bodyOf(encoded(r)).find("proxyPort"));
 
     strcpy(r.sn, "a&b");
@@ -60,8 +60,9 @@ TEST(Peer, RegisterRequestBytes)
 
 TEST(Peer, RegisterRequestRead)
 {
-    std::string body = "type=6&id=77&capability=1000&session=0&path=p&sn=s&proxyPort=8000&marryip=" +
-                       std::string(100, 'm') + "&tcpAddr=" + std::string(1500, 't') + "&isCloud=1";
+    std::string body =
+        "type=6&id=77&capability=1000&session=0&path=p&sn=s&proxyPort=8000&marryip=" + std::string(100, 'm') +
+        "&tcpAddr=" + std::string(1500, 't') + "&isCloud=1";
     std::string bytes = cutest::request("register", body);
     CFLRegisterToBlsRequest in;
     ASSERT_EQ(int(bytes.size()), in.decode(bytes.data(), int(bytes.size())));
@@ -119,8 +120,9 @@ TEST(Peer, MatrixControlBody)
 {
     CFLMatrixControlRequest fresh;
     ASSERT_EQ(0, fresh.buildBody());
-    const std::string expect = "clientid=0&matrixId=&type=0&tvIndex=0&subTvIndex=0&splitNum=0&left=0.000000&top=0.000000&"
-                               "width=0.000000&height=0.000000&tvType=0&task=&screenId=0&tvWallDBId=0&zoder=0";
+    const std::string expect =
+        "clientid=0&matrixId=&type=0&tvIndex=0&subTvIndex=0&splitNum=0&left=0.000000&top=0.000000&"
+        "width=0.000000&height=0.000000&tvType=0&task=&screenId=0&tvWallDBId=0&zoder=0";
     EXPECT_EQ(expect, fresh.getBody());
     EXPECT_EQ(expect.size(), fresh.getBodyLength());
     EXPECT_EQ(int(expect.size()), fresh.http().contentLength());

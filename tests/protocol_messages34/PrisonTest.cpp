@@ -29,7 +29,7 @@ T* Received(const std::string& bytes, CFLMessage*& m)
 {
     int rc = 0;
     m = cutest::receive(bytes, rc);
-    EXPECT_EQ(int(bytes.size()), rc);   // the whole message taken
+    EXPECT_EQ(int(bytes.size()), rc); // the whole message taken
     return m ? dynamic_cast<T*>(m) : nullptr;
 }
 
@@ -130,7 +130,12 @@ TEST(Prison, DecoderPlaybackFromTheServer)
 
 TEST(Prison, CommonSentenceAnswerData)
 {
-    struct Case { std::string body; int rc; const char* user; std::string data; } cases[] = {
+    struct Case {
+        std::string body;
+        int rc;
+        const char* user;
+        std::string data;
+    } cases[] = {
         {"m_userId=u1&_len=4&_data=a=b&", 0, "u1", "a=b&"},
         {"_len=2&m_userId=u2&_data=abcdef", 0, "u2", "ab"},
         {"m_userId=u3&_len=99&_data=ab", 0, "u3", "ab"},
@@ -173,7 +178,8 @@ TEST(Prison, ItemListsReadMissingValuesAsEmpty)
     EXPECT_EQ(7, back.rooms[0].interrogationRoomId);
     EXPECT_STREQ("rec", back.rooms[0].hostLoginName);
 
-    for (const std::string& bad : {std::string("paramsLen=1&paramsData=<&size=0&data="), Large("<Params/>"), std::string()}) {
+    for (const std::string& bad :
+         {std::string("paramsLen=1&paramsData=<&size=0&data="), Large("<Params/>"), std::string()}) {
         CFLCUGetTemplateListResponse t;
         EXPECT_NE(0, t.parseBody(bad.data(), int(bad.size()))) << bad;
     }

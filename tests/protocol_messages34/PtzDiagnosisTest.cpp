@@ -48,7 +48,8 @@ TEST(PtzDiagnosis, RequestBodies)
     EXPECT_EQ(cutest::request("cuGetDiagReportData", "querySession=7&startIndex=20&count=-1"), msgkit::encoded(page));
     CFLCUGetChnDiagResultDataRequest results;
     results.querySession = 8;
-    EXPECT_EQ(cutest::request("cuGetChnDiagResultData", "querySession=8&startIndex=0&count=0"), msgkit::encoded(results));
+    EXPECT_EQ(cutest::request("cuGetChnDiagResultData", "querySession=8&startIndex=0&count=0"),
+              msgkit::encoded(results));
     CFLCUStopGetDiagReportRequest stop;
     stop.querySession = 7;
     EXPECT_EQ(cutest::request("cuStopGetDiagReport", "querySession=7"), msgkit::encoded(stop));
@@ -126,7 +127,11 @@ TEST(PtzDiagnosis, TimedPresetEntries)
     EXPECT_EQ(body, cutest::bodyOf(cutest::wire(out)));
 
     // Whole entries only; past 128 the count stops, the return names them all.
-    struct Case { size_t bytes; int held; int count; } cases[] = {{0, 0, 0}, {99, 0, 0}, {250, 2, 2}, {12900, 129, 128}};
+    struct Case {
+        size_t bytes;
+        int held;
+        int count;
+    } cases[] = {{0, 0, 0}, {99, 0, 0}, {250, 2, 2}, {12900, 129, 128}};
     for (const Case& c : cases) {
         std::string data;
         while (data.size() < c.bytes)
@@ -155,7 +160,12 @@ TEST(PtzDiagnosis, TimedPresetEntries)
 
 TEST(PtzDiagnosis, CountAnswers)
 {
-    struct Case { const char* op; std::string body; int32_t count; int32_t session; } cases[] = {
+    struct Case {
+        const char* op;
+        std::string body;
+        int32_t count;
+        int32_t session;
+    } cases[] = {
         {"cuGetDiagReportCount", "count=42&querySession=7", 42, 7},
         {"cuGetChnDiagResultCount", "querySession=3", 0, 3},
         {"cuGetDiagReportCount", "", 0, 0},
@@ -246,7 +256,8 @@ TEST(PtzDiagnosis, PeopleAndEnergyLists)
     EXPECT_EQ(0, energy.parseBody("", 0));
     EXPECT_TRUE(energy.items.empty());
     EXPECT_EQ(-1, energy.parseBody("<root><Data", 11));
-    const std::string readings = "<root><Data devCode=\"" + std::string(80, 'd') + "\" unitSeq=\"2\" channelSeq=\"3\" "
+    const std::string readings = "<root><Data devCode=\"" + std::string(80, 'd') +
+                                 "\" unitSeq=\"2\" channelSeq=\"3\" "
                                  "type=\"4\" value=\"220.25\" picUrl=\"ftp://p/1.jpg\" date=\"1700000000123\" "
                                  "dataStatus=\"1\"/><Data/></root>";
     ASSERT_EQ(0, energy.parseBody(readings.data(), int(readings.size())));

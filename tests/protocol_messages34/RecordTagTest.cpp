@@ -78,10 +78,12 @@ TEST(RecordTag, TagListDocument)
     out.tags.push_back(t);
     out.tags.push_back(RecordTag_t());
     ASSERT_EQ(0, out.buildBody());
-    const std::string line1 = "<RecordTag tagid=\"5\" cameraId=\"C$1\" source=\"-1\" tagtime=\"5000000000\" "
-                              "endtime=\"5000000060\" subject=\"S\" content=\"a&lt;b\" ownerid=\"7\" ownertime=\"1\" picURL=\"u\" />\n";
-    const std::string line2 = "<RecordTag tagid=\"0\" cameraId=\"\" source=\"0\" tagtime=\"0\" endtime=\"0\" subject=\"\" "
-                              "content=\"\" ownerid=\"0\" ownertime=\"0\" picURL=\"\" />\n";
+    const std::string line1 =
+        "<RecordTag tagid=\"5\" cameraId=\"C$1\" source=\"-1\" tagtime=\"5000000000\" "
+        "endtime=\"5000000060\" subject=\"S\" content=\"a&lt;b\" ownerid=\"7\" ownertime=\"1\" picURL=\"u\" />\n";
+    const std::string line2 =
+        "<RecordTag tagid=\"0\" cameraId=\"\" source=\"0\" tagtime=\"0\" endtime=\"0\" subject=\"\" "
+        "content=\"\" ownerid=\"0\" ownertime=\"0\" picURL=\"\" />\n";
     EXPECT_EQ(line1 + line2, std::string(out.getBody(), size_t(out.getBodyLength())));
 
     CFLCUQueryRecordTagResponse in;
@@ -109,7 +111,8 @@ TEST(RecordTag, OperateAnswer)
     EXPECT_EQ(-1, r.decode(bytes.c_str(), int(bytes.size())));
     EXPECT_EQ(4u, r.id);
     EXPECT_EQ(9u, r.operationType);
-    bytes = cutest::response("operateRecordTag", "<body><id>5</id><operationType>2</operationType><result>0</result></body>");
+    bytes = cutest::response("operateRecordTag",
+                             "<body><id>5</id><operationType>2</operationType><result>0</result></body>");
     EXPECT_EQ(int(bytes.size()), r.decode(bytes.c_str(), int(bytes.size())));
     EXPECT_EQ(5u, r.id);
     EXPECT_EQ(2u, r.operationType);
@@ -119,9 +122,10 @@ TEST(RecordTag, OperateAnswer)
     out.operationType = 2;
     out.result = 3;
     ASSERT_EQ(0, out.encode());
-    EXPECT_EQ("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<body>\n    <id>1</id>\n    <operationType>2</operationType>\n"
-              "    <result>3</result>\n</body>\n",
-              cutest::bodyOf(cutest::wire(out)));
+    EXPECT_EQ(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<body>\n    <id>1</id>\n    <operationType>2</operationType>\n"
+        "    <result>3</result>\n</body>\n",
+        cutest::bodyOf(cutest::wire(out)));
 }
 
 TEST(RecordTag, AlarmRecordingQuery)
@@ -133,7 +137,8 @@ TEST(RecordTag, AlarmRecordingQuery)
     EXPECT_EQ(cutest::request("queryRecordByAlarmInfo", "AlarmID=AL-1&DeviceID="), cutest::wire(r));
 
     CFLCUQueryRecordByAlarmInfoResponse a;
-    std::string bytes = cutest::response("queryRecordByAlarmInfo", std::string(100, 'x'), "application/octet-stream", 240);
+    std::string bytes =
+        cutest::response("queryRecordByAlarmInfo", std::string(100, 'x'), "application/octet-stream", 240);
     EXPECT_EQ(-2, a.decode(bytes.c_str(), int(bytes.size())));
     bytes = cutest::response("queryRecordByAlarmInfo", std::string(240, '\0'), "application/octet-stream");
     EXPECT_EQ(int(bytes.size()), a.decode(bytes.c_str(), int(bytes.size())));

@@ -54,7 +54,10 @@ TEST(ServerStatus, ReadBackAndBareAnswers)
     std::string bytes = cutest::request("GetServersStatus", "level=1", "application/octet-stream", 50);
     EXPECT_EQ(-2, partial.decode(bytes.c_str(), int(bytes.size())));
 
-    struct Case { const char* op; uint32_t code; } cases[] = {
+    struct Case {
+        const char* op;
+        uint32_t code;
+    } cases[] = {
         {"GetServerDesc", 2024}, {"GetServersStatus", 2025}, {"ReportServerStatus", 2026}, {"RestartServer", 2027}};
     for (const Case& c : cases) {
         const std::string doc = "<ServersStatus><Platform domainID=\"d\"/></ServersStatus>";
@@ -86,7 +89,8 @@ TEST(ServerStatus, EmapAddress)
 
     int rc = 0;
     CFLMessage* m = cutest::receive(
-        cutest::response("getEmapInfo", "<body><ip>10.1.2.3</ip><port>-8080</port><addr>http://map/a?b=1&amp;c=2</addr></body>"),
+        cutest::response("getEmapInfo",
+                         "<body><ip>10.1.2.3</ip><port>-8080</port><addr>http://map/a?b=1&amp;c=2</addr></body>"),
         rc);
     ASSERT_NE(nullptr, m);
     CFLCUGetEmapInfoResponse* a = dynamic_cast<CFLCUGetEmapInfoResponse*>(m);
@@ -109,7 +113,8 @@ TEST(ServerStatus, EmapAddress)
     out.port = 80;
     out.addr = "a&b";
     ASSERT_EQ(0, out.encode());
-    EXPECT_EQ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<body>\n\t<ip>10.0.0.1</ip>\n\t<port>80</port>\n\t<addr>a&amp;b</addr>\n</body>\n",
+    EXPECT_EQ("<?xml version=\"1.0\" "
+              "encoding=\"UTF-8\"?>\n<body>\n\t<ip>10.0.0.1</ip>\n\t<port>80</port>\n\t<addr>a&amp;b</addr>\n</body>\n",
               cutest::bodyOf(cutest::wire(out)));
 }
 
@@ -131,7 +136,8 @@ TEST(ServerStatus, FtpConfiguration)
 
     CFLCUQueryFTPConfigResponse in;
     in.picType = 9;
-    std::string bytes = cutest::response("queryFTPConfig", "url=ftp://h/p&username=u&userpsw=pw", "application/octet-stream");
+    std::string bytes =
+        cutest::response("queryFTPConfig", "url=ftp://h/p&username=u&userpsw=pw", "application/octet-stream");
     EXPECT_EQ(int(bytes.size()), in.decode(bytes.c_str(), int(bytes.size())));
     EXPECT_STREQ("ftp://h/p", in.url);
     EXPECT_STREQ("pw", in.userpsw);

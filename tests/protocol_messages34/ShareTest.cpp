@@ -57,9 +57,10 @@ TEST(Share, RtspUrlRequestBodies)
 TEST(Share, RtspUrlReadBack)
 {
     int rc = 0;
-    CFLMessage* m = cutest::receive(received("ShareRtspUrl", "_operateCode=2&_fromCameraID=x&_toCameraID=y&_rtspUrl="
-                                                             "rtsp://h/s&_shareCameraID=z&_token=4294967295&_grade=5"
-                                                             "&_sessionId=3000000000",
+    CFLMessage* m = cutest::receive(received("ShareRtspUrl",
+                                             "_operateCode=2&_fromCameraID=x&_toCameraID=y&_rtspUrl="
+                                             "rtsp://h/s&_shareCameraID=z&_token=4294967295&_grade=5"
+                                             "&_sessionId=3000000000",
                                              "application/octet-stream", false),
                                     rc);
     ASSERT_NE(nullptr, m);
@@ -135,7 +136,7 @@ TEST(Share, ClientToClientBody)
     m.grade = 3;
     m.setName("Chat");
     m.set("text", "hi <all> & bye");
-    m.set("grade", "9");   // the field's grade takes its place
+    m.set("grade", "9"); // the field's grade takes its place
     const std::string body = "<?xml version=\"1.0\"?>\n<Chat>\n\t<from>alice</from>\n\t<grade>3</grade>\n"
                              "\t<text>hi &lt;all&gt; &amp; bye</text>\n\t<to>bob</to>\n</Chat>\n";
     EXPECT_EQ(cutest::request("CU_CUToCU", body, "text/xml"), msgkit::encoded(m));

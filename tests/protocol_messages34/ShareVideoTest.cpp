@@ -90,11 +90,12 @@ TEST(ShareVideo, DeliveredShare)
     EXPECT_EQ(doc, std::string(f.getBody()));
 
     // As the server sends it: long texts cut to their fields, missing times 0.
-    const std::string sent = "<Video><Message>" + std::string(300, 'm') + "</Message><Name>" + std::string(70, 'n') +
-                             "</Name><VideoList id=\"" + std::string(80, 'i') +
-                             "\" type=\"4294967295\" subStream=\"2\" mobile=\"0\"/>"
-                             "<VideoList id=\"b\" type=\"1\" subStream=\"0\" mobile=\"0\"><playbackTime>12</playbackTime>"
-                             "</VideoList></Video>";
+    const std::string sent =
+        "<Video><Message>" + std::string(300, 'm') + "</Message><Name>" + std::string(70, 'n') +
+        "</Name><VideoList id=\"" + std::string(80, 'i') +
+        "\" type=\"4294967295\" subStream=\"2\" mobile=\"0\"/>"
+        "<VideoList id=\"b\" type=\"1\" subStream=\"0\" mobile=\"0\"><playbackTime>12</playbackTime>"
+        "</VideoList></Video>";
     CFLFunShareVideoRequest in;
     ASSERT_EQ(0, in.parseBody(sent.c_str(), int(sent.size())));
     EXPECT_EQ(std::string(255, 'm'), in.Message);

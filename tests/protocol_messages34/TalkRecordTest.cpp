@@ -60,8 +60,8 @@ TEST(TalkRecord, RequestsReadBack)
     EXPECT_EQ("AL", q->alarmId);
     m->release();
 
-    m = cutest::receive(cutest::request("cuSaveTalkeRecord", "szTalkRecId=T9&nUserId=4000000000&nRecStartTime=5000000000"),
-                        rc);
+    m = cutest::receive(
+        cutest::request("cuSaveTalkeRecord", "szTalkRecId=T9&nUserId=4000000000&nRecStartTime=5000000000"), rc);
     ASSERT_NE(nullptr, m);
     CFLCUSaveTalkRecordRequest* s = dynamic_cast<CFLCUSaveTalkRecordRequest*>(m);
     ASSERT_NE(nullptr, s);
@@ -77,9 +77,10 @@ TEST(TalkRecord, RequestsReadBack)
 
 TEST(TalkRecord, AnswerDocument)
 {
-    const std::string doc = "<TalkRecords><talkRecordInfo TalkRecId=\"T1\" ChnlId=\"c1\" Provider=\"-2\" RecLength=\"9\""
-                            " RecStartTime=\"18446744073709551615\" UserId=\"4000000000\" DeviceName=\"Gate\"/>"
-                            "<other TalkRecId=\"skip\"/><talkRecordInfo TalkRecId=\"T2\"/></TalkRecords>";
+    const std::string doc =
+        "<TalkRecords><talkRecordInfo TalkRecId=\"T1\" ChnlId=\"c1\" Provider=\"-2\" RecLength=\"9\""
+        " RecStartTime=\"18446744073709551615\" UserId=\"4000000000\" DeviceName=\"Gate\"/>"
+        "<other TalkRecId=\"skip\"/><talkRecordInfo TalkRecId=\"T2\"/></TalkRecords>";
     CFLCUQueryTalkRecordResponse a;
     ASSERT_EQ(0, a.parseBody(doc.data(), int(doc.size())));
     ASSERT_EQ(2u, a.records.size());
@@ -93,8 +94,8 @@ TEST(TalkRecord, AnswerDocument)
     EXPECT_EQ("T2", a.records[1].szTalkRecId);
     EXPECT_EQ(0u, a.records[1].nRecEndTime);
 
-    for (const std::string& bad : {std::string(), std::string("<Other/>"), std::string("<TalkRecords"),
-                                   std::string("\0\0\0", 3)}) {
+    for (const std::string& bad :
+         {std::string(), std::string("<Other/>"), std::string("<TalkRecords"), std::string("\0\0\0", 3)}) {
         CFLCUQueryTalkRecordResponse b;
         EXPECT_EQ(-1, b.parseBody(bad.data(), int(bad.size())));
         EXPECT_TRUE(b.records.empty());

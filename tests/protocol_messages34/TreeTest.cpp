@@ -39,9 +39,10 @@ TEST(Tree, OrgTreeRequestBody)
     r.subType = -1;
     strcpy(r.code, "001002");
     r.time = 18446744073709551615ull;
-    EXPECT_EQ(cutest::request("cuGetOrgTree",
-                              "id=1001&type=13&compresstype=1&subType=-1&code=001002&time=18446744073709551615&reserved=0"),
-              msgkit::encoded(r));
+    EXPECT_EQ(
+        cutest::request("cuGetOrgTree",
+                        "id=1001&type=13&compresstype=1&subType=-1&code=001002&time=18446744073709551615&reserved=0"),
+        msgkit::encoded(r));
 
     // A code at its full width travels whole.
     memset(r.code, '7', sizeof r.code - 1);
@@ -85,16 +86,16 @@ TEST(Tree, DeviceTreeRequestBodies)
     } cases[] = {
         {3, {"a", "b", "c"}, "a$b$c"},
         {0, {"a", "b"}, ""},
-        {0xFFFFFFFFu, {"a"}, ""},  // negative as a signed count: no id
-        {1, {std::string(63, 'x')}, std::string(63, 'x')},  // a long id stays whole
+        {0xFFFFFFFFu, {"a"}, ""},                          // negative as a signed count: no id
+        {1, {std::string(63, 'x')}, std::string(63, 'x')}, // a long id stays whole
     };
     for (const Case& c : cases) {
         CFLCUGetDeviceTreeRequest r;
         r.id = 1001;
         r.count = c.count;
         setIds(r, c.ids);
-        EXPECT_EQ(cutest::request("cuGetDevTree", "id=1001&compresstype=0&count=" + std::to_string(c.count) +
-                                                      "&devid=" + c.devid),
+        EXPECT_EQ(cutest::request("cuGetDevTree",
+                                  "id=1001&compresstype=0&count=" + std::to_string(c.count) + "&devid=" + c.devid),
                   msgkit::encoded(r))
             << c.devid;
     }
@@ -139,7 +140,8 @@ TEST(Tree, DeviceTreeBodyKeptApart)
     EXPECT_EQ(body, std::string(r.getBody()));
     EXPECT_EQ(int(body.size()), r.getBodyLength());
     EXPECT_EQ("POST http://127.0.0.1:9000/cuGetDevTree HTTP/1.1\r\nContent-Length: 0\r\n"
-              "Content-Type: application/octet-stream\r\n" + asynch("cuGetDevTree"),
+              "Content-Type: application/octet-stream\r\n" +
+                  asynch("cuGetDevTree"),
               msgkit::encoded(r));
 
     // Received with its body apart: the header decodes, parseBody reads the pairs.
@@ -161,15 +163,15 @@ TEST(Tree, DeviceTreeRequestRead)
     struct Case {
         std::string body;
         uint32_t count;
-        std::vector<std::string> entries;  // the first four entries after reading
+        std::vector<std::string> entries; // the first four entries after reading
     } cases[] = {
         {"id=1&compresstype=0&count=5&devid=a$b", 5, {"a", "b", "old2", "old3"}},
         {"id=1&count=2&devid=a$b$c$d", 2, {"a", "b", "old2", "old3"}},
         {"id=1&count=3&devid= a$$c ", 3, {"a", "", "c", "old3"}},
         {"id=1&count=0&devid=a$b", 0, {"old0", "old1", "old2", "old3"}},
-        {"id=1&count=2", 2, {"old0", "old1", "old2", "old3"}},  // no list: entries kept
+        {"id=1&count=2", 2, {"old0", "old1", "old2", "old3"}}, // no list: entries kept
         {"id=1&count=2&devid=", 2, {"", "old1", "old2", "old3"}},
-        {"devid=a$b&count=1", 1, {"a", "old1", "old2", "old3"}},  // the body's count wherever it stands
+        {"devid=a$b&count=1", 1, {"a", "old1", "old2", "old3"}}, // the body's count wherever it stands
     };
     for (const Case& c : cases) {
         CFLCUGetDeviceTreeRequest r;
@@ -192,7 +194,8 @@ TEST(Tree, DeviceTreeDocumentRequest)
     // The header with content type 5; the document is the sender's.
     CFLCUGetDeviceTreeExRequest r;
     EXPECT_EQ("POST http://127.0.0.1:9000/cuGetDevTreeEx HTTP/1.1\r\nContent-Length: 0\r\n"
-              "Content-Type: application/octet-stream\r\n" + asynch("cuGetDevTreeEx"),
+              "Content-Type: application/octet-stream\r\n" +
+                  asynch("cuGetDevTreeEx"),
               msgkit::encoded(r));
 }
 

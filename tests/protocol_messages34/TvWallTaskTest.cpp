@@ -25,7 +25,8 @@ TEST(TvWallTask, RequestBodies)
     info.tvwallId = 3;
     strcpy(info.deviceCode, "DEC-0001");
     info.type = 2;
-    EXPECT_EQ(cutest::request("gettvwalltaskinfo", "taskId=7&tvwallId=3&deviceCode=DEC-0001&type=2"), msgkit::encoded(info));
+    EXPECT_EQ(cutest::request("gettvwalltaskinfo", "taskId=7&tvwallId=3&deviceCode=DEC-0001&type=2"),
+              msgkit::encoded(info));
 
     CFLCUDeleteUserfileRequest del;
     del.tvwallId = 3;
@@ -50,7 +51,8 @@ TEST(TvWallTask, RequestsReadBack)
 {
     int rc = 0;
     CFLMessage* m = cutest::receive(
-        cutest::request("updatetvwalltask", " taskId = 21 &tvwallId=22&name=" + std::string(300, 'n') + "&desc=d e"), rc);
+        cutest::request("updatetvwalltask", " taskId = 21 &tvwallId=22&name=" + std::string(300, 'n') + "&desc=d e"),
+        rc);
     ASSERT_NE(nullptr, m);
     CFLCUTVWallTaskUpdateRequest* upd = dynamic_cast<CFLCUTVWallTaskUpdateRequest*>(m);
     ASSERT_NE(nullptr, upd);
@@ -66,11 +68,12 @@ TEST(TvWallTask, RequestsReadBack)
     ASSERT_NE(nullptr, info);
     EXPECT_EQ(1u, info->taskId);
     EXPECT_EQ(2u, info->tvwallId);
-    EXPECT_STREQ("", info->deviceCode);   // pairs after "&&" are not read
+    EXPECT_STREQ("", info->deviceCode); // pairs after "&&" are not read
     EXPECT_EQ(0u, info->type);
     m->release();
 
-    m = cutest::receive(cutest::request("getTVWallConfigList", "<body><useless>abcdef</useless></body>", "text/xml"), rc);
+    m = cutest::receive(cutest::request("getTVWallConfigList", "<body><useless>abcdef</useless></body>", "text/xml"),
+                        rc);
     ASSERT_NE(nullptr, m);
     EXPECT_NE(nullptr, dynamic_cast<CFLCuGetTVWallListRequest*>(m));
     EXPECT_STREQ("abc", m->useless());
@@ -85,7 +88,7 @@ TEST(TvWallTask, TaskListDocument)
 {
     CFLCUQueryTVWallTaskListResponse r;
     const std::string body = msgkit::kXmlDecl + "<Task id=\"4\" name=\"Morning\" des=\"Gate &amp; hall\" />\n"
-                                                     "<Task id=\"0\" name=\"\" des=\"x\" />\n";
+                                                "<Task id=\"0\" name=\"\" des=\"x\" />\n";
     ASSERT_EQ(0, r.parseBody(body.c_str(), int(body.size())));
     ASSERT_EQ(2u, r.tasks.size());
     EXPECT_EQ(4, r.tasks[0].id);
@@ -97,7 +100,11 @@ TEST(TvWallTask, TaskListDocument)
     ASSERT_EQ(0, r.buildBody());
     EXPECT_EQ(body, std::string(r.getBody(), size_t(r.getBodyLength())));
 
-    struct Case { const char* body; int rc; size_t tasks; } cases[] = {
+    struct Case {
+        const char* body;
+        int rc;
+        size_t tasks;
+    } cases[] = {
         {"<?xml version=\"1.0\" ?><Other/>", 0, 0},
         {"<Task id=\"1\" name=\"a\" des=\"b\"", -1, 0},
         {"<Task id=\"1\" name=\"a\" />", -1, 0},
@@ -173,7 +180,7 @@ TEST(TvWallTask, WallListDocument)
     out.walls.push_back(w);
     ASSERT_EQ(0, out.buildBody());
     EXPECT_EQ(msgkit::kXmlDecl + "<TVWallList>\n  <TVWallInfo dbid=\"7\" name=\"A\" orgCode=\"01\" stat=\"2\" "
-                                      "right=\"3\" version=\"4\" />\n</TVWallList>\n",
+                                 "right=\"3\" version=\"4\" />\n</TVWallList>\n",
               std::string(out.getBody(), size_t(out.getBodyLength())));
 
     CFLCuGetTVWallListResponse bad;
@@ -187,7 +194,12 @@ TEST(TvWallTask, AnswersDecode)
 {
     // Kept-apart answers: -2 while a short body is incomplete, the bytes
     // consumed once it is in or when it is gathered apart.
-    struct Case { const char* op; long announced; size_t sent; int rc; } cases[] = {
+    struct Case {
+        const char* op;
+        long announced;
+        size_t sent;
+        int rc;
+    } cases[] = {
         {"querytvwalltasklist", 100, 60, -2},
         {"querytvwalltasklist", 100, 100, 0},
         {"gettvwalltaskinfo", 100, 60, -2},
@@ -196,7 +208,8 @@ TEST(TvWallTask, AnswersDecode)
     for (const Case& c : cases) {
         std::string full = cutest::response(c.op, std::string(c.sent, 'x'), "text/xml", c.announced);
         CFLMessageResponse* m = CFLCreateResponse(c.op == std::string("querytvwalltasklist") ? 372
-                                                  : c.op == std::string("gettvwalltaskinfo") ? 373 : 358);
+                                                  : c.op == std::string("gettvwalltaskinfo") ? 373
+                                                                                             : 358);
         ASSERT_NE(nullptr, m) << c.op;
         int got = m->decode(full.c_str(), int(full.size()));
         if (c.rc == 0)

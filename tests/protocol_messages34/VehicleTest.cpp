@@ -24,7 +24,12 @@ TEST(Vehicle, TrafficBodies)
     // The header only: the body travels apart, under the request's own URI.
     EXPECT_EQ(cutest::request("TrafficMsg", "", nullptr, 0), msgkit::encoded(gps));
 
-    struct Case { std::string body; uint32_t type; uint32_t count; std::string data; } cases[] = {
+    struct Case {
+        std::string body;
+        uint32_t type;
+        uint32_t count;
+        std::string data;
+    } cases[] = {
         {"type=2&count=3&data=4G:12MB&roaming=0", 2, 3, "4G:12MB&roaming=0"},
         {"data=x=y&type=9", 0, 0, "x=y&type=9"},
         {"type=1&count=4", 1, 4, ""},
@@ -44,8 +49,9 @@ TEST(Vehicle, UploadResultOfTheServer)
 {
     int rc = 0;
     CFLMessage* m = cutest::receive(
-        cutest::request("CFL_CU_TRAFFICMSG",
-                        "code=65535&fromtype=3&totype=7&param1=18446744073709551615&param2=22&param3=33&msg1=BUS7&msg2=5"),
+        cutest::request(
+            "CFL_CU_TRAFFICMSG",
+            "code=65535&fromtype=3&totype=7&param1=18446744073709551615&param2=22&param3=33&msg1=BUS7&msg2=5"),
         rc);
     ASSERT_NE(nullptr, m);
     auto* r = dynamic_cast<CFLCUTrafficMessageRequest*>(m);
@@ -77,9 +83,9 @@ TEST(Vehicle, OsdAndShortMessageBodies)
     history.begintime = 1700000000;
     history.endtime = 0xFFFFFFFFFFFFFFFFull;
     strcpy(history.deviceCode, "BUS7");
-    EXPECT_EQ(cutest::request("CU_Query_SMS",
-                              "type=-1&begintime=1700000000&endtime=18446744073709551615&deviceCode=BUS7"),
-              msgkit::encoded(history));
+    EXPECT_EQ(
+        cutest::request("CU_Query_SMS", "type=-1&begintime=1700000000&endtime=18446744073709551615&deviceCode=BUS7"),
+        msgkit::encoded(history));
 
     CFLCUSaveSMSRequest sms;
     sms.userId = 9;
@@ -120,8 +126,9 @@ TEST(Vehicle, PictureRecordAndCarParkPoints)
 
     int rc = 0;
     CFLMessage* m = cutest::receive(
-        cutest::response("UploadPicture", "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<body>\n    <dbId>PIC-881</dbId>\n"
-                                          "</body>\n"),
+        cutest::response("UploadPicture",
+                         "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<body>\n    <dbId>PIC-881</dbId>\n"
+                         "</body>\n"),
         rc);
     ASSERT_NE(nullptr, m);
     auto* stored = dynamic_cast<CFLUploadPictureResponse*>(m);

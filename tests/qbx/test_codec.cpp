@@ -10,7 +10,10 @@ using namespace qbx;
 
 TEST(DMD5, Rfc1321TestSuite)
 {
-    struct Case { const char* text; const char* digest; } cases[] = {
+    struct Case {
+        const char* text;
+        const char* digest;
+    } cases[] = {
         {"", "d41d8cd98f00b204e9800998ecf8427e"},
         {"a", "0cc175b9c0f1b6a831c399e269772661"},
         {"abc", "900150983cd24fb0d6963f7d28e17f72"},
@@ -50,9 +53,17 @@ TEST(DMD5, BadArguments)
 
 TEST(DBase64, Rfc4648Vectors)
 {
-    struct Case { const char* plain; const char* coded; } cases[] = {
-        {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"},
-        {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"},
+    struct Case {
+        const char* plain;
+        const char* coded;
+    } cases[] = {
+        {"", ""},
+        {"f", "Zg=="},
+        {"fo", "Zm8="},
+        {"foo", "Zm9v"},
+        {"foob", "Zm9vYg=="},
+        {"fooba", "Zm9vYmE="},
+        {"foobar", "Zm9vYmFy"},
     };
     for (const Case& c : cases) {
         char out[16];
@@ -81,10 +92,10 @@ TEST(DBase64, BadInputFails)
     const char* bad[] = {"Zm9v!", "Zg=a", "Z", "Zg===", "Zm9vY", "=Zg="};
     for (const char* b : bad)
         EXPECT_EQ(DBase64::Decode(b, strlen(b), out, sizeof out), -1) << b;
-    EXPECT_EQ(DBase64::Decode("Zm9vYmFy", 8, out, 5), -1);   // destination too small
+    EXPECT_EQ(DBase64::Decode("Zm9vYmFy", 8, out, 5), -1); // destination too small
     EXPECT_EQ(DBase64::Decode(nullptr, 4, out, sizeof out), -1);
     char enc[8];
-    EXPECT_EQ(DBase64::Encode("foobar", 6, enc, 8), -1);      // needs 9
+    EXPECT_EQ(DBase64::Encode("foobar", 6, enc, 8), -1); // needs 9
     EXPECT_EQ(DBase64::Encode("foobar", 6, enc, 0), -1);
     std::string s;
     EXPECT_FALSE(DBase64::Decode("a*b=", 4, s));
@@ -118,10 +129,10 @@ TEST(DCharsetConv, ChineseRoundTripThroughGb18030)
 
 TEST(DCharsetConv, CutsAtWholeCharactersAndRefusesBadArguments)
 {
-    const char utf8[] = "\xE4\xB8\xAD\xE6\x96\x87";   // two characters, 4 bytes in GB18030
+    const char utf8[] = "\xE4\xB8\xAD\xE6\x96\x87"; // two characters, 4 bytes in GB18030
     DCharsetConv conv(1, 5);
     char out[4];
-    EXPECT_EQ(conv.Conv(utf8, -1, out, sizeof out), 2);   // room for one character only
+    EXPECT_EQ(conv.Conv(utf8, -1, out, sizeof out), 2); // room for one character only
     EXPECT_EQ(out[2], '\0');
     char one[1];
     EXPECT_EQ(conv.Conv(utf8, -1, one, sizeof one), 0);
@@ -131,7 +142,10 @@ TEST(DCharsetConv, CutsAtWholeCharactersAndRefusesBadArguments)
     EXPECT_EQ(conv.Conv(nullptr, 3, out, sizeof out), -1);
     // A byte that is not UTF-8 becomes '?', the rest converts.
     char mixed[16];
-    EXPECT_EQ(conv.Conv("a\xFF" "b", -1, mixed, sizeof mixed), 3);
+    EXPECT_EQ(conv.Conv("a\xFF"
+                        "b",
+                        -1, mixed, sizeof mixed),
+              3);
     EXPECT_STREQ(mixed, "a?b");
     EXPECT_EQ(conv.SetCP(1, 99), -1);
     EXPECT_EQ(conv.Conv("a", 1, mixed, sizeof mixed), -1);

@@ -72,7 +72,8 @@ TEST_F(PrintLog, LineFormat)
     log->Log("/src/a/b/File.cpp", 7, "int ns::Cls<int>::fn(char*) const", "m", 3, "odd level");
     std::vector<std::string> lines = readLines(log->LogPath());
     ASSERT_EQ(lines.size(), 3u);
-    std::regex info(R"(^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3} INFO \[rtsp\] test_log\.cpp:\d+ PrintLog_LineFormat_Test::TestBody: opened cam1 on port 554$)");
+    std::regex info(
+        R"(^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3} INFO \[rtsp\] test_log\.cpp:\d+ PrintLog_LineFormat_Test::TestBody: opened cam1 on port 554$)");
     EXPECT_TRUE(std::regex_match(lines[0], info)) << lines[0];
     EXPECT_NE(lines[1].find(" ERROR [] test_log.cpp:"), std::string::npos) << lines[1];
     EXPECT_NE(lines[1].find(": trailing newline is dropped"), std::string::npos);
@@ -84,14 +85,14 @@ TEST_F(PrintLog, LevelFilterAndLongLines)
     log->SetLevel(LOG_INFO);
     int evaluated = 0;
     QBX_TRACE("x", "dropped %d", ++evaluated);
-    EXPECT_EQ(evaluated, 0);   // filtered: the arguments are not even evaluated
+    EXPECT_EQ(evaluated, 0); // filtered: the arguments are not even evaluated
     QBX_INFO("x", "kept");
     std::string big(5000, 'z');
     QBX_ERROR("x", "%s", big.c_str());
     std::vector<std::string> lines = readLines(log->LogPath());
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_NE(lines[0].find("kept"), std::string::npos);
-    EXPECT_NE(lines[1].find(big), std::string::npos);   // not cut
+    EXPECT_NE(lines[1].find(big), std::string::npos); // not cut
 }
 
 TEST_F(PrintLog, RotatesAndKeepsTheGivenNumberOfFiles)
@@ -158,5 +159,5 @@ TEST_F(PrintLog, UnwritableDirectoryIsNotFatal)
     QBX_ERROR("x", "still fine");
     std::string err = ::testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("cannot open log file"), std::string::npos);
-    log->Log(nullptr, 0, nullptr, nullptr, LOG_INFO, nullptr);   // all null: a line, no crash
+    log->Log(nullptr, 0, nullptr, nullptr, LOG_INFO, nullptr); // all null: a line, no crash
 }

@@ -14,12 +14,16 @@ TEST(DMutex, SameThreadTakesItTwice)
     DMutex m;
     DMutexGuard outer(m);
     {
-        DMutexGuard inner(&m);   // would deadlock on a plain mutex
+        DMutexGuard inner(&m); // would deadlock on a plain mutex
         EXPECT_TRUE(m.TryLock());
         m.Unlock();
     }
     bool otherGot = true;
-    std::thread t([&] { otherGot = m.TryLock(); if (otherGot) m.Unlock(); });
+    std::thread t([&] {
+        otherGot = m.TryLock();
+        if (otherGot)
+            m.Unlock();
+    });
     t.join();
     EXPECT_FALSE(otherGot);
 }
@@ -58,14 +62,17 @@ TEST(DRefObj, DeletedByLastReleaseAcrossThreads)
     std::vector<std::thread> ts;
     for (int i = 0; i < 4; ++i)
         ts.emplace_back([c] {
-            for (int k = 0; k < 10000; ++k) { c->addref(); c->release(); }
+            for (int k = 0; k < 10000; ++k) {
+                c->addref();
+                c->release();
+            }
         });
     for (auto& t : ts)
         t.join();
     EXPECT_EQ(c->refcount(), 1);
     {
-        DRef<Counted> r(c);        // takes a reference
-        DRef<Counted> adopted = DRef<Counted>::adopt(c);   // adopts the creation reference
+        DRef<Counted> r(c);                              // takes a reference
+        DRef<Counted> adopted = DRef<Counted>::adopt(c); // adopts the creation reference
         EXPECT_EQ(c->refcount(), 2);
     }
     EXPECT_EQ(Counted::deleted.load(), 1);

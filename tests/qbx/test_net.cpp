@@ -224,7 +224,7 @@ int closedPort()
     bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
     socklen_t l = sizeof a;
     getsockname(fd, reinterpret_cast<sockaddr*>(&a), &l);
-    close(fd);   // bound once, never listened: nothing accepts there
+    close(fd); // bound once, never listened: nothing accepts there
     return ntohs(a.sin_port);
 }
 
@@ -242,7 +242,7 @@ TEST(DNetUtil, ReachableAndClosedPortsWithinTimeOut)
     };
     set(list[0], "127.0.0.1", closedPort());
     set(list[1], "127.0.0.1", peer.port());
-    set(list[2], "not an address", 80);   // refused without a name lookup
+    set(list[2], "not an address", 80); // refused without a name lookup
     set(list[3], "127.0.0.1", 0);
     auto begin = std::chrono::steady_clock::now();
     ASSERT_EQ(DNetUtil::CheckTcpConnect(list, 4, 3000, 0), 0);
@@ -275,7 +275,7 @@ TEST(DNetEngine, ExchangesDataAndReportsPeerClose)
     int sid = engine.CreateSocket(h);
     ASSERT_GE(sid, 0);
     ASSERT_EQ(engine.SetSendBufSize(sid, 0x200000), 0);
-    EXPECT_EQ(engine.Send(sid, "x", 1), QBX_NET_ERR_STATE);   // not connected yet
+    EXPECT_EQ(engine.Send(sid, "x", 1), QBX_NET_ERR_STATE); // not connected yet
     ASSERT_EQ(engine.StartTcpClient(sid, "127.0.0.1", peer.port(), 5000), 0);
     EXPECT_EQ(engine.StartTcpClient(sid, "127.0.0.1", peer.port(), 5000), QBX_NET_ERR_STATE);
 
@@ -291,7 +291,7 @@ TEST(DNetEngine, ExchangesDataAndReportsPeerClose)
     peer.closeAll();
     ASSERT_TRUE(h->waitUntil([&] { return h->closes.count(sid) == 1; }));
     EXPECT_EQ(h->closes[sid], 0);
-    EXPECT_EQ(engine.SocketCount(), 0);   // a socket closed by the peer is gone
+    EXPECT_EQ(engine.SocketCount(), 0); // a socket closed by the peer is gone
     EXPECT_EQ(engine.Send(sid, "x", 1), QBX_NET_ERR_ARG);
     EXPECT_EQ(engine.CloseSocket(sid), QBX_NET_ERR_ARG);
 
@@ -304,7 +304,7 @@ TEST(DNetEngine, ExchangesDataAndReportsPeerClose)
     ASSERT_TRUE(h->waitUntil([&] { return h->closes.count(second) == 1; }));
     EXPECT_EQ(h->closes[second], ECONNRESET);
     engine.StopEngine();
-    EXPECT_EQ(h->refcount(), 1);   // the engine gave its reference back
+    EXPECT_EQ(h->refcount(), 1); // the engine gave its reference back
     h->release();
 }
 
@@ -329,7 +329,7 @@ TEST(DNetEngine, FullSendBufferAndLocalClose)
     ASSERT_EQ(engine.StartTcpClient(sid, "127.0.0.1", ntohs(a.sin_port), 5000), 0);
     std::string chunk(64 * 1024, 'a');
     int accepted = 0, result = 0;
-    for (int i = 0; i < 4000; ++i) {   // 256 MB at most, far beyond any socket buffer
+    for (int i = 0; i < 4000; ++i) { // 256 MB at most, far beyond any socket buffer
         result = engine.Send(sid, chunk.data(), static_cast<int>(chunk.size()));
         if (result != 0)
             break;
@@ -341,7 +341,7 @@ TEST(DNetEngine, FullSendBufferAndLocalClose)
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     {
         std::lock_guard<std::mutex> l(h->mutex);
-        EXPECT_EQ(h->closes.count(sid), 0u);   // a local close is not reported
+        EXPECT_EQ(h->closes.count(sid), 0u); // a local close is not reported
     }
     EXPECT_EQ(engine.SocketCount(), 0);
     engine.StopEngine();
@@ -427,7 +427,7 @@ TEST(DNetEngine, CloseSendsWhatIsQueuedToASlowReader)
     ASSERT_EQ(engine.StartEngine(2, 0, 2), 0);
     Collector* h = new Collector;
     int sid = engine.CreateSocket(h);
-    const int kBytes = 16 * 1024 * 1024;   // far beyond the kernel's socket buffers
+    const int kBytes = 16 * 1024 * 1024; // far beyond the kernel's socket buffers
     ASSERT_EQ(engine.SetSendBufSize(sid, kBytes + 4), 0);
     ASSERT_EQ(engine.StartTcpClient(sid, "127.0.0.1", peer.port(), 5000), 0);
     ASSERT_TRUE(peer.accept());
@@ -436,7 +436,7 @@ TEST(DNetEngine, CloseSendsWhatIsQueuedToASlowReader)
         big[i] = static_cast<char>(i * 13 + (i >> 16));
     ASSERT_EQ(engine.Send(sid, big.data(), kBytes), 0);
     ASSERT_EQ(engine.Send(sid, "last", 4), 0);
-    ASSERT_EQ(engine.CloseSocket(sid), 0);   // returns at once, the bytes still queued
+    ASSERT_EQ(engine.CloseSocket(sid), 0); // returns at once, the bytes still queued
     EXPECT_EQ(engine.SocketCount(), 0);
     EXPECT_EQ(engine.Send(sid, "x", 1), QBX_NET_ERR_ARG);
 
@@ -444,14 +444,14 @@ TEST(DNetEngine, CloseSendsWhatIsQueuedToASlowReader)
     int r = 0;
     while ((r = peer.read(got, 4096, 5000)) > 0)
         std::this_thread::sleep_for(std::chrono::microseconds(got.size() < 65536 ? 2000 : 0));
-    EXPECT_EQ(r, 0);   // an orderly end, not a reset
+    EXPECT_EQ(r, 0); // an orderly end, not a reset
     ASSERT_EQ(got.size(), big.size() + 4);
     EXPECT_TRUE(got.compare(0, big.size(), big) == 0);
     EXPECT_EQ(got.substr(big.size()), "last");
     engine.StopEngine();
     {
         std::lock_guard<std::mutex> l(h->mutex);
-        EXPECT_EQ(h->closes.count(sid), 0u);   // a local close is not reported
+        EXPECT_EQ(h->closes.count(sid), 0u); // a local close is not reported
     }
     EXPECT_EQ(h->refcount(), 1);
     h->release();
@@ -484,7 +484,7 @@ TEST(DNetEngine, CloseGivesUpAfterTheLingerAndStopDropsTheQueue)
 {
     for (bool stopAtOnce : {false, true}) {
         SCOPED_TRACE(stopAtOnce ? "stop at once" : "wait for the linger");
-        ManualPeer peer;   // accepts, never reads
+        ManualPeer peer; // accepts, never reads
         DNetEngine engine;
         ASSERT_EQ(engine.StartEngine(2, 0, 1), 0);
         Collector* h = new Collector;
@@ -497,12 +497,12 @@ TEST(DNetEngine, CloseGivesUpAfterTheLingerAndStopDropsTheQueue)
         ASSERT_EQ(engine.CloseSocket(sid), 0);
         if (stopAtOnce) {
             auto begin = std::chrono::steady_clock::now();
-            engine.StopEngine();   // does not sit out the linger
+            engine.StopEngine(); // does not sit out the linger
             EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::milliseconds(1500));
             EXPECT_TRUE(peer.waitHangUp(5000));
         } else {
-            EXPECT_FALSE(peer.waitHangUp(300));   // still flushing
-            EXPECT_TRUE(peer.waitHangUp(10000));  // then given up
+            EXPECT_FALSE(peer.waitHangUp(300));  // still flushing
+            EXPECT_TRUE(peer.waitHangUp(10000)); // then given up
             engine.StopEngine();
         }
         EXPECT_EQ(h->refcount(), 1);

@@ -40,7 +40,11 @@ public:
         std::unique_lock<std::mutex> l(mutex);
         return cv.wait_for(l, std::chrono::seconds(10), [&] { return seen.size() >= n; });
     }
-    void Destroy() { Stop(); release(); }
+    void Destroy()
+    {
+        Stop();
+        release();
+    }
 
 protected:
     void OnMessage(DMessage* msg) override
@@ -71,7 +75,7 @@ TEST(DMessageQueue, DeliversInOrderOnItsNamedThread)
     for (int i = 0; i < 50; ++i) {
         CountedMsg* m = new CountedMsg(1, i);
         ASSERT_EQ(q->PushMsg(m), 0);
-        m->release();   // the queue holds its own reference
+        m->release(); // the queue holds its own reference
     }
     ASSERT_TRUE(q->waitFor(50));
     std::vector<int> want(50);
@@ -110,7 +114,7 @@ TEST(DMessageQueue, StopJoinsAndNothingIsDeliveredAfter)
     EXPECT_EQ(q->PushMsg(late), -1);
     late->release();
     EXPECT_EQ(CountedMsg::alive.load(), 0);
-    q->Stop();   // twice is fine
+    q->Stop(); // twice is fine
     q->release();
 }
 
@@ -126,7 +130,7 @@ TEST(DMessageQueue, FullQueueAndNullMessageRefuse)
     }
     CountedMsg* extra = new CountedMsg(1, 3);
     EXPECT_EQ(q->PushMsg(extra), -1);
-    EXPECT_EQ(extra->refcount(), 1);   // refused: no reference kept
+    EXPECT_EQ(extra->refcount(), 1); // refused: no reference kept
     extra->release();
     EXPECT_EQ(q->PushMsg(nullptr), -1);
     EXPECT_EQ(q->QueueSize(), 3u);
@@ -203,15 +207,14 @@ TEST(DMessageQueue, ReleasedFromItsOwnHandler)
     std::atomic<bool> destroyed{false};
     std::atomic<bool> pusherDone{false};
     SelfDestroying* q = new SelfDestroying(&destroyed, &pusherDone);
-    q->addref();   // the handler's
+    q->addref(); // the handler's
     ASSERT_EQ(q->Start(), 0);
     DMessage* m = new DMessage(1);
     q->PushMsg(m);
     m->release();
     q->release();
-    pusherDone = true;   // from here on the queue belongs to its handler
+    pusherDone = true; // from here on the queue belongs to its handler
     for (int i = 0; i < 1000 && !destroyed; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     EXPECT_TRUE(destroyed.load());
 }
-

@@ -30,12 +30,15 @@ struct Guarded {
 
 TEST(DStrCopy, SizesZeroOneAndExactFit)
 {
-    struct Case { size_t size; const char* src; int ret; const char* want; } cases[] = {
-        {0, "abc", -1, nullptr},     // nothing may be written
-        {1, "abc", 0, ""},
-        {1, "", 0, ""},
-        {3, "abc", 2, "ab"},         // one short of fitting
-        {4, "abc", 3, "abc"},        // exact fit with the terminator
+    struct Case {
+        size_t size;
+        const char* src;
+        int ret;
+        const char* want;
+    } cases[] = {
+        {0, "abc", -1, nullptr},                                      // nothing may be written
+        {1, "abc", 0, ""},       {1, "", 0, ""}, {3, "abc", 2, "ab"}, // one short of fitting
+        {4, "abc", 3, "abc"},                                         // exact fit with the terminator
         {10, "abc", 3, "abc"},
     };
     for (const Case& c : cases) {
@@ -65,11 +68,13 @@ TEST(DStrCopy, NullArguments)
 
 TEST(DStrPrintf, SizesZeroOneAndExactFit)
 {
-    struct Case { size_t size; int ret; const char* want; } cases[] = {
-        {0, -1, nullptr},
-        {1, 0, ""},
-        {5, 4, "n=42"},     // exact fit
-        {4, 3, "n=4"},      // cut
+    struct Case {
+        size_t size;
+        int ret;
+        const char* want;
+    } cases[] = {
+        {0, -1, nullptr}, {1, 0, ""}, {5, 4, "n=42"}, // exact fit
+        {4, 3, "n=4"},                                // cut
         {32, 4, "n=42"},
     };
     for (const Case& c : cases) {
@@ -86,11 +91,15 @@ TEST(DStrPrintf, SizesZeroOneAndExactFit)
 
 TEST(DStrCat, AppendsWithinSize)
 {
-    struct Case { size_t size; const char* start; const char* add; int ret; const char* want; } cases[] = {
-        {8, "ab", "cd", 4, "abcd"},
-        {5, "ab", "cd", 4, "abcd"},      // exact fit
-        {4, "ab", "cd", 3, "abc"},
-        {3, "ab", "cd", 2, "ab"},        // already full
+    struct Case {
+        size_t size;
+        const char* start;
+        const char* add;
+        int ret;
+        const char* want;
+    } cases[] = {
+        {8, "ab", "cd", 4, "abcd"}, {5, "ab", "cd", 4, "abcd"}, // exact fit
+        {4, "ab", "cd", 3, "abc"},  {3, "ab", "cd", 2, "ab"},   // already full
         {1, "", "cd", 0, ""},
     };
     for (const Case& c : cases) {
@@ -102,7 +111,7 @@ TEST(DStrCat, AppendsWithinSize)
         EXPECT_TRUE(g.guardsIntact(c.size));
     }
     Guarded g;
-    memset(g.buf(), 'x', 4);   // not terminated within the size
+    memset(g.buf(), 'x', 4); // not terminated within the size
     EXPECT_EQ(DStr::strcat_x(g.buf(), 4, "y"), 3);
     EXPECT_STREQ(g.buf(), "xxx");
     EXPECT_TRUE(g.guardsIntact(4));
@@ -120,10 +129,15 @@ TEST(DStrNumbers, LeadingAndWholeText)
     EXPECT_EQ(DStr::atoi64("9223372036854775807"), INT64_MAX);
     EXPECT_EQ(DStr::atoi64("-9223372036854775808"), INT64_MIN);
 
-    struct Case { const char* text; bool ok; int value; } cases[] = {
-        {"42", true, 42}, {" -7 ", true, -7}, {"+3", true, 3}, {"12ab", false, 0},
-        {"", false, 0}, {"  ", false, 0}, {nullptr, false, 0}, {"2147483648", false, 0},
-        {"-2147483648", true, INT_MIN}, {"1 2", false, 0}, {"0x10", false, 0},
+    struct Case {
+        const char* text;
+        bool ok;
+        int value;
+    } cases[] = {
+        {"42", true, 42},    {" -7 ", true, -7},       {"+3", true, 3},
+        {"12ab", false, 0},  {"", false, 0},           {"  ", false, 0},
+        {nullptr, false, 0}, {"2147483648", false, 0}, {"-2147483648", true, INT_MIN},
+        {"1 2", false, 0},   {"0x10", false, 0},
     };
     for (const Case& c : cases) {
         int v = 12345;
@@ -180,7 +194,7 @@ TEST(DStrText, LengthMinusOneAssignEraseAndValues)
     EXPECT_STREQ(e.c_str(), "0156789");
     e.erase(5, 100);
     EXPECT_STREQ(e.c_str(), "01567");
-    e.erase(99, 1);   // past the end: unchanged
+    e.erase(99, 1); // past the end: unchanged
     EXPECT_STREQ(e.c_str(), "01567");
 
     DStr v;

@@ -24,16 +24,16 @@ TEST(DBaseLib, InitNamesTheLogAndNests)
     EXPECT_EQ(DBaseLib::Init("tolvac3_log"), 0);
     std::string path = DPrintLog::instance()->LogPath();
     EXPECT_EQ(path, before + "/tolvac3_log.log");
-    EXPECT_EQ(DBaseLib::Init(nullptr), 0);   // keeps the name
+    EXPECT_EQ(DBaseLib::Init(nullptr), 0); // keeps the name
     EXPECT_EQ(std::string(DPrintLog::instance()->LogPath()), path);
     EXPECT_EQ(DBaseLib::InitCount(), 2);
-    DBaseLib::Init("../escape");             // a path is not a name
+    DBaseLib::Init("../escape"); // a path is not a name
     EXPECT_EQ(std::string(DPrintLog::instance()->LogPath()), path);
     DBaseLib::Uninit();
     DBaseLib::Uninit();
     DBaseLib::Uninit();
     EXPECT_EQ(DBaseLib::InitCount(), 0);
-    DBaseLib::Uninit();                      // one too many: nothing happens
+    DBaseLib::Uninit(); // one too many: nothing happens
     EXPECT_EQ(DBaseLib::InitCount(), 0);
     DPrintLog::instance()->SetLogName("tolva");
 }
@@ -57,7 +57,7 @@ TEST(DExceptionHandler, CrashWritesAReportNextToTheLog)
     int status = 0;
     ASSERT_EQ(waitpid(pid, &status, 0), pid);
     ASSERT_TRUE(WIFSIGNALED(status)) << "exit status " << WEXITSTATUS(status);
-    EXPECT_EQ(WTERMSIG(status), SIGSEGV);   // ends as the crash would have
+    EXPECT_EQ(WTERMSIG(status), SIGSEGV); // ends as the crash would have
     std::string report = dir + "/tolvac3_crash_" + std::to_string(pid) + ".txt";
     std::ifstream in(report);
     ASSERT_TRUE(in.good()) << report;
@@ -102,7 +102,7 @@ TEST(Xml, MemoryWriterCopiesWhatFitsAndCountsAll)
         size_t stored = std::min(cap, full.size());
         EXPECT_EQ(w.stored_size(), stored);
         EXPECT_EQ(buf.substr(0, stored), full.substr(0, stored));
-        EXPECT_EQ(buf.substr(stored), std::string(cap + 4 - stored, '#'));   // nothing past it
+        EXPECT_EQ(buf.substr(stored), std::string(cap + 4 - stored, '#')); // nothing past it
     }
 }
 

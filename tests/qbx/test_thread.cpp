@@ -29,16 +29,16 @@ TEST(DThread, StopWakesTheWaitAndJoins)
     EXPECT_EQ(t.Start(), -1);
     EXPECT_TRUE(t.IsRunning());
     auto begin = std::chrono::steady_clock::now();
-    t.Stop();   // must not wait out the 1000 ms sleep
+    t.Stop(); // must not wait out the 1000 ms sleep
     auto took = std::chrono::steady_clock::now() - begin;
     EXPECT_LT(took, std::chrono::milliseconds(900));
     EXPECT_FALSE(t.IsRunning());
     EXPECT_TRUE(t.IsStopping());
     t.Stop();
-    ASSERT_EQ(t.Start(), 0);   // restartable
+    ASSERT_EQ(t.Start(), 0); // restartable
     t.SignalStop();
     t.Stop();
-    DThread::SleepMs(-5);      // negative sleeps return at once
+    DThread::SleepMs(-5); // negative sleeps return at once
 }
 
 namespace {
@@ -64,14 +64,14 @@ TEST(DThread, DefaultRunLoopFollowsHeartbeatResults)
     ASSERT_EQ(b.Start(), 0);
     while (b.IsRunning() && std::chrono::steady_clock::now() - begin < std::chrono::seconds(10))
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    EXPECT_FALSE(b.IsRunning());   // ended by the negative result
+    EXPECT_FALSE(b.IsRunning()); // ended by the negative result
     EXPECT_EQ(b.beats.load(), 4);
     // The 0 result waited about a second before the fourth call.
     EXPECT_GE(std::chrono::steady_clock::now() - begin, std::chrono::milliseconds(900));
     b.Stop();
 
     Beater stopped;
-    stopped.results[0] = 0;   // waits: Stop must end the wait
+    stopped.results[0] = 0; // waits: Stop must end the wait
     ASSERT_EQ(stopped.Start(), 0);
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     stopped.Stop();

@@ -15,7 +15,12 @@ public:
     int64_t now = 1397196011000LL;
     int sets = 0;
     int64_t NowMs() const override { return now; }
-    int SetNowMs(int64_t ms) override { now = ms; ++sets; return 0; }
+    int SetNowMs(int64_t ms) override
+    {
+        now = ms;
+        ++sets;
+        return 0;
+    }
 };
 } // namespace
 

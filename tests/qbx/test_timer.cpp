@@ -80,7 +80,7 @@ TEST(DTimerMgr, NeverCalledAfterDestroyTimer)
     ASSERT_EQ(mgr.Start(), 0);
     for (int round = 0; round < 20; ++round) {
         Handler* h = new Handler;
-        h->sleepMs = 3;   // make DestroyTimer often land inside a call
+        h->sleepMs = 3; // make DestroyTimer often land inside a call
         int id = mgr.CreateTimer(h);
         ASSERT_EQ(mgr.StartTimer(id, 1), 0);
         ASSERT_TRUE(h->waitCalls(1));
@@ -100,12 +100,12 @@ TEST(DTimerMgr, DestroyFromItsOwnHandler)
     h->mgr = &mgr;
     h->destroySelf = true;
     int id = mgr.CreateTimer(h);
-    ASSERT_EQ(mgr.StartTimer(id, 5), 0);   // starts the thread when needed
+    ASSERT_EQ(mgr.StartTimer(id, 5), 0); // starts the thread when needed
     ASSERT_TRUE(h->waitCalls(1));
     std::this_thread::sleep_for(std::chrono::milliseconds(30));
     EXPECT_EQ(h->calls.load(), 1);
     EXPECT_EQ(h->destroyResult, 0);
-    EXPECT_EQ(h->refcount(), 1);   // the manager gave its reference back
+    EXPECT_EQ(h->refcount(), 1); // the manager gave its reference back
     h->release();
 }
 
@@ -142,7 +142,7 @@ TEST(DTimerMgr, PauseRestartAndStop)
     ASSERT_EQ(mgr.StartTimer(id, 2), 0);
     ASSERT_TRUE(h->waitCalls(2));
     ASSERT_EQ(mgr.PauseTimer(id), 0);
-    EXPECT_FALSE(h->inCall.load());   // a call in progress has ended
+    EXPECT_FALSE(h->inCall.load()); // a call in progress has ended
     int paused = h->calls;
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     EXPECT_EQ(h->calls.load(), paused);
@@ -155,7 +155,10 @@ TEST(DTimerMgr, PauseRestartAndStop)
     // The manager's destructor gives back the handler reference of a live timer.
     EXPECT_EQ(h->refcount(), 2);
     h->addref();
-    { DTimerMgr other; other.CreateTimer(h); }
+    {
+        DTimerMgr other;
+        other.CreateTimer(h);
+    }
     EXPECT_EQ(h->refcount(), 3);
     mgr.DestroyTimer(id);
     h->release();
@@ -181,7 +184,7 @@ public:
 TEST(DTimerMgr, DeletedFromItsOwnHandler)
 {
     DeletingHandler* h = new DeletingHandler;
-    Handler* other = new Handler;   // a second timer's handler is given back too
+    Handler* other = new Handler; // a second timer's handler is given back too
     h->mgr = new DTimerMgr;
     int id = h->mgr->CreateTimer(h);
     h->mgr->CreateTimer(other);
@@ -193,7 +196,7 @@ TEST(DTimerMgr, DeletedFromItsOwnHandler)
     EXPECT_EQ(h->refcount(), 1);
     EXPECT_EQ(other->refcount(), 1);
     std::this_thread::sleep_for(std::chrono::milliseconds(30));
-    EXPECT_EQ(h->calls.load(), 1);   // no call after the delete
+    EXPECT_EQ(h->calls.load(), 1); // no call after the delete
     EXPECT_EQ(other->calls.load(), 0);
     h->release();
     other->release();

@@ -43,8 +43,8 @@ TEST(ZvConfigParse, RuleTextFillsOneSlotPerRule)
     EXPECT_EQ(rules.count, 2);
     EXPECT_EQ(returned, 2 * RULESKETCH_RULE_SIZE);
     const unsigned char* r0 = buffer.data();
-    EXPECT_EQ(At32(r0), 1u);                // line
-    EXPECT_EQ(At32(r0 + 4), 0x000080FFu);   // colour as 0x00BBGGRR
+    EXPECT_EQ(At32(r0), 1u);              // line
+    EXPECT_EQ(At32(r0 + 4), 0x000080FFu); // colour as 0x00BBGGRR
     EXPECT_EQ(At32(r0 + 8), 2u);
     EXPECT_STREQ(reinterpret_cast<const char*>(r0 + 12), "Door");
     EXPECT_EQ(At32(r0 + 140), 0u);
@@ -63,14 +63,10 @@ TEST(ZvConfigParse, RuleTextFillsOneSlotPerRule)
 
 TEST(ZvConfigParse, BadRuleLinesAreSkipped)
 {
-    const char* bad[] = {"circle points=0,0;1,1",
-                         "line points=0,0",
-                         "line points=0,0;8193,0",
-                         "line points=0,0;-1,0",
-                         "line color=12345 points=0,0;1,1",
-                         "line color=GG0000 points=0,0;1,1",
-                         "line points=0,0;1,1 width=3",
-                         "line name=x",
+    const char* bad[] = {"circle points=0,0;1,1",           "line points=0,0",
+                         "line points=0,0;8193,0",          "line points=0,0;-1,0",
+                         "line color=12345 points=0,0;1,1", "line color=GG0000 points=0,0;1,1",
+                         "line points=0,0;1,1 width=3",     "line name=x",
                          "\x02line points=0,0;1,1"};
     for (const char* line : bad) {
         std::vector<unsigned char> buffer(RULESKETCH_RULE_SIZE, 0);
@@ -96,7 +92,7 @@ TEST(ZvConfigParse, PeopleCountItemsBecomeEventRecords)
 {
     const unsigned char packet[] = {
         0x02, 0x00, 0x00, 0x00, 0x08, 0x00, 0x00, 0x00, 0x05, 0x00, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00, // 5 in, 2 out
-        0x07, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x99,                                           // tag 7: skipped
+        0x07, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x99, // tag 7: skipped
         0x02, 0x00, 0x00, 0x00, 0x08, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x00, 0x00, // -1 in, 0 out
     };
     Counts c;
@@ -113,7 +109,8 @@ TEST(ZvConfigParse, PeopleCountItemsBecomeEventRecords)
         {0x02, 0x00, 0x00, 0x00, 0x08, 0x00, 0x00, 0x00, 0x05, 0x00, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00, 0x01}};
     for (const auto& b : bad) {
         Counts none;
-        EXPECT_EQ(CLIENT_ParseDataByCallback(reinterpret_cast<const char*>(b.data()), int(b.size()), &Collect, &none), 0)
+        EXPECT_EQ(CLIENT_ParseDataByCallback(reinterpret_cast<const char*>(b.data()), int(b.size()), &Collect, &none),
+                  0)
             << b.size();
         EXPECT_TRUE(none.seen.empty());
     }

@@ -16,7 +16,9 @@ namespace sdktest {
 class ProbeModule : public Pavo::PavoModule {
 public:
     explicit ProbeModule(int type = Pavo::PAVO_MDL_CMS, Pavo::PavoEntityImpl* entity = nullptr)
-        : Pavo::PavoModule(type, entity) {}
+        : Pavo::PavoModule(type, entity)
+    {
+    }
 
     std::function<int(Pavo::PavoMessage*)> onRequest;
     std::function<int(Pavo::PavoMessage*)> onResponse;

@@ -11,13 +11,18 @@ using namespace Pavo;
 namespace {
 
 template <class T, class = void>
-struct HasCmd : std::false_type {};
+struct HasCmd : std::false_type {
+};
 template <class T>
-struct HasCmd<T, std::void_t<decltype(PavoCmdOf<T>::value)>> : std::true_type {};
+struct HasCmd<T, std::void_t<decltype(PavoCmdOf<T>::value)>> : std::true_type {
+};
 
 TEST(CmdIds, NamesCarryTheirIds)
 {
-    const struct { int value; int id; } cases[] = {
+    const struct {
+        int value;
+        int id;
+    } cases[] = {
         {PAVO_CMD_GENERAL_JSON_TRANSPORT, 2},
         {PAVO_CMD_PRE_LOGIN, 3},
         {PAVO_CMD_LOGIN, 4},

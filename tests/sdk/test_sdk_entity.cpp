@@ -47,7 +47,7 @@ template <int Type>
 IPavoFuncBase* NewFunc(PavoEntityImpl* e)
 {
     if (Type == 17)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));   // widen the race window
+        std::this_thread::sleep_for(std::chrono::milliseconds(20)); // widen the race window
     return new TestFunc(e, Type);
 }
 
@@ -57,7 +57,10 @@ class TestServer : public sdktest::ProbeModule {
 public:
     explicit TestServer(PavoEntityImpl* e, int type) : sdktest::ProbeModule(type, e)
     {
-        onRequest = [this](PavoMessage* m) { m->Reply(GetModuleType() == PAVO_MDL_CMS ? 0 : 1); return 0; };
+        onRequest = [this](PavoMessage* m) {
+            m->Reply(GetModuleType() == PAVO_MDL_CMS ? 0 : 1);
+            return 0;
+        };
     }
     void RemoveServerType(int t) override { edits.push_back(-t); }
     void AppendServerType(int t) override { edits.push_back(t); }
@@ -127,7 +130,7 @@ TEST_F(EntityTest, GetFuncModule)
     EXPECT_EQ(entity->GetFuncModule(50), call);
     for (int type : {0, 21, 31, -1, 51})
         EXPECT_EQ(entity->GetFuncModule(type), nullptr) << type;
-    EXPECT_EQ(entity->GetFuncModule(8), nullptr);   // a table type whose module is not registered
+    EXPECT_EQ(entity->GetFuncModule(8), nullptr); // a table type whose module is not registered
     EXPECT_EQ(PavoFactory::ReleaseSDKEntity(entity), 0);
 }
 
@@ -176,22 +179,28 @@ TEST_F(EntityTest, RequestThroughServerModuleReachesTheCategoryCallback)
     IPavoEntity* entity = PavoFactory::CreateSDKEntity(1);
     auto* impl = static_cast<PavoEntityImpl*>(entity);
     ASSERT_EQ(entity->Init(), 0);
-    struct Seen { int cmd, seq, result, kind; };
+    struct Seen {
+        int cmd, seq, result, kind;
+    };
     static Mailbox<Seen>* box;
     Mailbox<Seen> seen;
     box = &seen;
-    auto cb = [](int, PavoCBMessage* m, void*) { box->Put({m->nCmd, m->nSequence, m->nResult, m->nKind}); return 0; };
+    auto cb = [](int, PavoCBMessage* m, void*) {
+        box->Put({m->nCmd, m->nSequence, m->nResult, m->nKind});
+        return 0;
+    };
     IPavoFuncBase* general = entity->GetFuncModule(1);
     ASSERT_EQ(general->AddCallbackInfo(cb, nullptr), 0);
 
     PavoModule* cms = impl->GetServerModule(PAVO_MDL_CMS);
     ASSERT_NE(cms, nullptr);
-    EXPECT_EQ(impl->GetServerModule(PAVO_MDL_FTP), nullptr);   // not registered: no module
+    EXPECT_EQ(impl->GetServerModule(PAVO_MDL_FTP), nullptr); // not registered: no module
     PavoMessagePtr req = PavoMessage::Create(16);
     int seq = entity->GetSequence();
     req->GetInnerMsg()->nSequence = seq;
     ASSERT_EQ(req->SendTo(impl->GetCallbackModule(), cms, false), 0);
-    EXPECT_EQ(PavoMessage::Create(16)->SendTo(impl->GetCallbackModule(), impl->GetServerModule(PAVO_MDL_FTP), false), -1);
+    EXPECT_EQ(PavoMessage::Create(16)->SendTo(impl->GetCallbackModule(), impl->GetServerModule(PAVO_MDL_FTP), false),
+              -1);
 
     // A JSON notification of a server goes to the general callbacks.
     Json::Value note;
@@ -228,8 +237,14 @@ TEST_F(EntityTest, InitNamesTheModuleThreads)
     };
     auto* cms = static_cast<TestServer*>(impl->GetServerModule(PAVO_MDL_CMS));
     auto* transit = static_cast<TestServer*>(impl->GetServerModule(PAVO_MDL_TRANSIT));
-    cms->onNotify = [&](PavoMessage*) { seen.Put("cms:" + threadName()); return 0; };
-    transit->onNotify = [&](PavoMessage*) { seen.Put("transit:" + threadName()); return 0; };
+    cms->onNotify = [&](PavoMessage*) {
+        seen.Put("cms:" + threadName());
+        return 0;
+    };
+    transit->onNotify = [&](PavoMessage*) {
+        seen.Put("transit:" + threadName());
+        return 0;
+    };
     auto cb = [](int, PavoCBMessage*, void*) {
         char buf[32] = {};
         pthread_getname_np(pthread_self(), buf, sizeof buf);

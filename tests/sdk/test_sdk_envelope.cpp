@@ -10,11 +10,15 @@ using sdktest::NewProbe;
 
 TEST(Envelope, RecordAndCreationTimeByRange)
 {
-    struct Case { int cmd; bool record; bool time; };
+    struct Case {
+        int cmd;
+        bool record;
+        bool time;
+    };
     const Case cases[] = {
-        {0, false, true}, {1, false, true}, {81, false, true}, {5200, false, true}, {5100, false, true},
-        {-1, false, false}, {5001, false, false}, {5099, false, false}, {5201, false, false},
-        {2, true, true}, {5112, true, true}, {3099, false, true},
+        {0, false, true},     {1, false, true},   {81, false, true},    {5200, false, true},
+        {5100, false, true},  {-1, false, false}, {5001, false, false}, {5099, false, false},
+        {5201, false, false}, {2, true, true},    {5112, true, true},   {3099, false, true},
     };
     for (const Case& c : cases) {
         PavoMessagePtr msg = PavoMessage::Create(c.cmd);
@@ -27,9 +31,12 @@ TEST(Envelope, RecordAndCreationTimeByRange)
 
 TEST(Envelope, SharedClassesWriteTheirOwnId)
 {
-    struct Case { int built; int nCmd; };
-    const Case cases[] = {{3, 4}, {4, 4}, {5, 4}, {209, 209}, {210, 209}, {239, 239}, {241, 239},
-                          {606, 611}, {611, 611}, {609, 609}, {610, 610}};
+    struct Case {
+        int built;
+        int nCmd;
+    };
+    const Case cases[] = {{3, 4},     {4, 4},     {5, 4},     {209, 209}, {210, 209}, {239, 239},
+                          {241, 239}, {606, 611}, {611, 611}, {609, 609}, {610, 610}};
     for (const Case& c : cases) {
         PavoMessagePtr msg = PavoMessage::Create(c.built);
         ASSERT_TRUE(msg->GetInnerMsg()) << c.built;
@@ -71,11 +78,11 @@ TEST(Envelope, SendToRefusals)
 TEST(Envelope, NotificationHasNoRouteAndReplyGoesNowhere)
 {
     auto dest = NewProbe();
-    PavoMessagePtr msg = PavoMessage::Create(6);   // a LogoutMsg, kind 1 when built
+    PavoMessagePtr msg = PavoMessage::Create(6); // a LogoutMsg, kind 1 when built
     ASSERT_EQ(msg->SendTo(nullptr, dest.get(), false), 0);
     EXPECT_EQ(msg->GetInnerMsg()->nKind, PAVO_KIND_NOTIFY);
     EXPECT_EQ(msg->RouteSize(), 0u);
-    msg->Reply(5);   // nowhere to go
+    msg->Reply(5); // nowhere to go
     EXPECT_EQ(msg->GetInnerMsg()->nResult, 0);
 }
 
@@ -85,10 +92,17 @@ TEST(Envelope, ReplyArrivesOnTheSendersThread)
     auto server = NewProbe(PAVO_MDL_CMS);
     Mailbox<std::thread::id> requesterThread;
     Mailbox<std::thread::id> serverThread;
-    struct Answer { std::thread::id thread; int result, kind, sequence, cmd; size_t route; };
+    struct Answer {
+        std::thread::id thread;
+        int result, kind, sequence, cmd;
+        size_t route;
+    };
     Mailbox<Answer> answers;
 
-    requester->onNotify = [&](PavoMessage*) { requesterThread.Put(std::this_thread::get_id()); return 0; };
+    requester->onNotify = [&](PavoMessage*) {
+        requesterThread.Put(std::this_thread::get_id());
+        return 0;
+    };
     requester->onResponse = [&](PavoMessage* m) {
         PavoCBMessage* r = m->GetInnerMsg();
         answers.Put({std::this_thread::get_id(), r->nResult, r->nKind, r->nSequence, r->nCmd, m->RouteSize()});
@@ -130,12 +144,19 @@ TEST(Envelope, TwoHopsReturnThroughTheForwarder)
     auto a = NewProbe(PAVO_MDL_CALLBACK);
     auto b = NewProbe(PAVO_MDL_TRANSIT);
     auto c = NewProbe(PAVO_MDL_CMS);
-    struct Seen { int result, kind; size_t route; };
+    struct Seen {
+        int result, kind;
+        size_t route;
+    };
     Mailbox<Seen> atB, atA;
     Mailbox<size_t> routeAtC;
 
     b->onRequest = [&](PavoMessage* m) { return m->SendTo(b.get(), c.get(), false) == 0 ? 0 : 1; };
-    c->onRequest = [&](PavoMessage* m) { routeAtC.Put(m->RouteSize()); m->Reply(11); return 0; };
+    c->onRequest = [&](PavoMessage* m) {
+        routeAtC.Put(m->RouteSize());
+        m->Reply(11);
+        return 0;
+    };
     b->onResponse = [&](PavoMessage* m) {
         atB.Put({m->GetInnerMsg()->nResult, m->GetInnerMsg()->nKind, m->RouteSize()});
         m->Reply(0);
@@ -167,7 +188,10 @@ TEST(Envelope, RefusedRequestIsAnsweredWithTheRefusal)
     auto server = NewProbe(PAVO_MDL_CMS);
     Mailbox<int> results;
     server->onRequest = [](PavoMessage*) { return PAVO_RET_NODE_NO_RIGHT; };
-    requester->onResponse = [&](PavoMessage* m) { results.Put(m->GetInnerMsg()->nResult); return 0; };
+    requester->onResponse = [&](PavoMessage* m) {
+        results.Put(m->GetInnerMsg()->nResult);
+        return 0;
+    };
     ASSERT_EQ(requester->Start(), 0);
     ASSERT_EQ(server->Start(), 0);
     ASSERT_EQ(PavoMessage::Create(16)->SendTo(requester.get(), server.get(), false), 0);

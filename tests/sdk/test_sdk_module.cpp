@@ -15,7 +15,10 @@ using sdktest::NewProbe;
 namespace {
 
 std::atomic<int64_t> g_now{1000000};
-int64_t FakeTick() { return g_now; }
+int64_t FakeTick()
+{
+    return g_now;
+}
 
 class FakeTime : public ::testing::Test {
 protected:
@@ -40,14 +43,14 @@ TEST(WaitingTable, ParkReplacePopAndSessions)
     EXPECT_EQ(m->PushWaitingMsg(5, nullptr), -1);
     EXPECT_EQ(m->PushWaitingMsg(5, first.get()), 0);
     EXPECT_EQ(first->refcount(), 2);
-    EXPECT_EQ(m->PushWaitingMsg(5, first.get()), 0);   // the same message again: no change
+    EXPECT_EQ(m->PushWaitingMsg(5, first.get()), 0); // the same message again: no change
     EXPECT_EQ(first->refcount(), 2);
-    EXPECT_EQ(m->PushWaitingMsg(5, second.get()), 0);  // replaces and releases the first
+    EXPECT_EQ(m->PushWaitingMsg(5, second.get()), 0); // replaces and releases the first
     EXPECT_EQ(first->refcount(), 1);
     EXPECT_EQ(m->WaitingCount(), 1u);
 
     PavoMessagePtr other = PavoMessage::Create(7);
-    EXPECT_EQ(m->PushWaitingMsg(5, other.get(), 2), 0);   // same sequence, other session
+    EXPECT_EQ(m->PushWaitingMsg(5, other.get(), 2), 0); // same sequence, other session
     EXPECT_EQ(m->WaitingCount(), 2u);
     PavoMessagePtr out;
     EXPECT_EQ(m->PopWaitingMsg(5, out, 2), 0);
@@ -63,7 +66,9 @@ TEST_F(FakeTime, ExpiredRequestGetsTimeOutAnswerAndLateAnswerIsDropped)
 {
     auto requester = NewProbe(PAVO_MDL_CALLBACK);
     auto server = NewProbe(PAVO_MDL_CMS);
-    struct Answer { int result, sequence; };
+    struct Answer {
+        int result, sequence;
+    };
     Mailbox<Answer> answers;
     Mailbox<int> lateAnswer;
     requester->onResponse = [&](PavoMessage* m) {
@@ -120,7 +125,10 @@ TEST_F(FakeTime, CleanupServiceServesStartedModules)
     auto server = NewProbe(PAVO_MDL_CMS);
     server->SetWaitWindowMs(5000);
     Mailbox<int> results;
-    requester->onResponse = [&](PavoMessage* m) { results.Put(m->GetInnerMsg()->nResult); return 0; };
+    requester->onResponse = [&](PavoMessage* m) {
+        results.Put(m->GetInnerMsg()->nResult);
+        return 0;
+    };
     server->onRequest = [&](PavoMessage* m) { return server->PushWaitingMsg(m->GetInnerMsg()->nSequence, m); };
     ASSERT_EQ(requester->Start(), 0);
     ASSERT_EQ(server->Start(), 0);
@@ -140,7 +148,7 @@ TEST_F(FakeTime, CleanupServiceServesStartedModules)
 
     server->Stop();
     EXPECT_FALSE(service->IsRegistered(server.get()));
-    EXPECT_EQ(service->Unregister(server.get()), 0);   // not registered: no change
+    EXPECT_EQ(service->Unregister(server.get()), 0); // not registered: no change
     service->RunRound();
     requester->Stop();
 }
@@ -150,7 +158,10 @@ TEST(JsonPath, ParkingByIdAndAnswers)
     auto requester = NewProbe(PAVO_MDL_CALLBACK);
     auto server = NewProbe(PAVO_MDL_CMS);
     Mailbox<int> sent;
-    struct Answer { int result; std::string json; };
+    struct Answer {
+        int result;
+        std::string json;
+    };
     Mailbox<Answer> answers;
     server->onSendJson = [&](PavoMessage* m) {
         auto* r = static_cast<GeneralJsonTransportMsg*>(m->GetInnerMsg());
@@ -211,7 +222,7 @@ TEST(Filter, QueueLengthRule)
     auto m = NewProbe();
     PavoMessagePtr report = PavoMessage::Create(459);
     PavoMessagePtr peccancy = PavoMessage::Create(467);
-    PavoMessagePtr transfer = PavoMessage::Create(470);   // a subclass has no rule of its own
+    PavoMessagePtr transfer = PavoMessage::Create(470); // a subclass has no rule of its own
     PavoMessagePtr other = PavoMessage::Create(462);
     for (int i = 0; i < 9999; ++i)
         ASSERT_EQ(m->PushMsg(PavoMessage::Create(7).get()), 0);
@@ -230,19 +241,19 @@ TEST(Filter, MemoryRuleReadsOncePerHundredAndRefusesEleven)
     PavoMessagePtr msg = PavoMessage::Create(462);
     MsgFiltRule rule;
     rule.nRuleKind = MsgFiltRule::PROCESS_MEMORY;
-    rule.nLimit = 1;   // below any process's peak
+    rule.nLimit = 1; // below any process's peak
     m->SetRule(msg->GetInnerMsg(), rule);
     MsgFiltRule ignored;
     ignored.nRuleKind = MsgFiltRule::QUEUE_LENGTH;
     ignored.nLimit = 0;
-    m->SetRule(msg->GetInnerMsg(), ignored);   // an existing rule stays
+    m->SetRule(msg->GetInnerMsg(), ignored); // an existing rule stays
     MsgFiltStrategy::ResetMemCounters();
     for (int i = 0; i < 100; ++i)
         ASSERT_TRUE(m->Filter(msg->GetInnerMsg())) << i;
     for (int i = 0; i < 11; ++i)
         EXPECT_FALSE(m->Filter(msg->GetInnerMsg())) << i;
     EXPECT_EQ(MsgFiltStrategy::MemDropCount(), 0);
-    EXPECT_FALSE(m->Filter(msg->GetInnerMsg()));   // a fresh read, still above
+    EXPECT_FALSE(m->Filter(msg->GetInnerMsg())); // a fresh read, still above
     EXPECT_EQ(MsgFiltStrategy::MemDropCount(), 10);
 
     MsgFiltStrategy::ResetMemCounters();

@@ -70,15 +70,20 @@ TEST_F(Fixture, ChannelCheck)
         }
     ASSERT_NE(missing, 0);
 
-    struct Case { const char* id; int mask; bool online; int result; };
+    struct Case {
+        const char* id;
+        int mask;
+        bool online;
+        int result;
+    };
     const Case cases[] = {
         {nullptr, -1, false, PAVO_RET_CHANNEL_EMPTY},
         {"", -1, false, PAVO_RET_CHANNEL_EMPTY},
-        {"D1$9$0$1", -1, false, PAVO_RET_UNKNOW_CHANNEL},    // unit type 9 has no record class
-        {"D1$1$0$7", -1, false, PAVO_RET_UNKNOW_CHANNEL},    // not in the store
+        {"D1$9$0$1", -1, false, PAVO_RET_UNKNOW_CHANNEL}, // unit type 9 has no record class
+        {"D1$1$0$7", -1, false, PAVO_RET_UNKNOW_CHANNEL}, // not in the store
         {"nodollars", -1, false, PAVO_RET_UNKNOW_CHANNEL},
-        {"D1$1$0$1", -1, false, 0},                          // any right
-        {"D1$3$0$1", -1, true, 0},                           // alarm input of an online device
+        {"D1$1$0$1", -1, false, 0}, // any right
+        {"D1$3$0$1", -1, true, 0},  // alarm input of an online device
         {"D1$1$0$1", missing, false, PAVO_RET_NODE_NO_RIGHT},
         {"D2$1$0$1", -1, false, 0},
         {"D2$1$0$1", -1, true, PAVO_RET_DEVICE_OFFLINE},
@@ -149,11 +154,11 @@ TEST_F(Fixture, RemovedDevicesLeaveTheStoresAfterTheCallbacks)
     std::strcpy(rec->changeText, "D1$001001,nodollar,D2$001002");
     EXPECT_EQ(cb->DealWithOneMsg(msg.get()), 0);
     ASSERT_EQ(seen.presentDuringCallback.size(), 2u);
-    EXPECT_EQ(seen.presentDuringCallback[1], 1);   // still there while the callbacks ran
+    EXPECT_EQ(seen.presentDuringCallback[1], 1); // still there while the callbacks ran
     EXPECT_EQ(Status("D1"), -1);
     EXPECT_EQ(Status("D2"), -1);
     EXPECT_EQ(entity->GetGroupParser(2)->GetDepChildCount("001001", 1), 0);
     EXPECT_EQ(entity->GetGroupParser(2)->GetDepChildCount("001002", 1), 0);
-    EXPECT_EQ(entity->GetGroupParser(1)->GetDevIdCount(), 0);   // first store emptied
+    EXPECT_EQ(entity->GetGroupParser(1)->GetDevIdCount(), 0); // first store emptied
     EXPECT_EQ(PavoEntityImpl::CheckChannelRight("D1$1$0$1", entity, -1, false), PAVO_RET_UNKNOW_CHANNEL);
 }

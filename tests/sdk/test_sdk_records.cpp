@@ -67,10 +67,13 @@ TEST(Records, InternalDefaults)
     for (unsigned char b : hb->data)
         EXPECT_EQ(b, 0);
 
-    struct KindCase { int id; int kind; };
-    const KindCase kinds[] = {{5101, 2}, {5102, 0}, {5103, 2}, {5104, 2}, {5105, 2}, {5106, 2}, {5107, 0},
-                              {5108, 0}, {5109, 2}, {5110, 2}, {5111, 2}, {5112, 2}, {5113, 0}, {5114, 2},
-                              {5115, 2}, {5116, 2}, {5125, 2}};
+    struct KindCase {
+        int id;
+        int kind;
+    };
+    const KindCase kinds[] = {{5101, 2}, {5102, 0}, {5103, 2}, {5104, 2}, {5105, 2}, {5106, 2},
+                              {5107, 0}, {5108, 0}, {5109, 2}, {5110, 2}, {5111, 2}, {5112, 2},
+                              {5113, 0}, {5114, 2}, {5115, 2}, {5116, 2}, {5125, 2}};
     for (const KindCase& k : kinds)
         EXPECT_EQ(PavoMessage::Create(k.id)->GetInnerMsg()->nKind, k.kind) << k.id;
 }
@@ -94,11 +97,14 @@ TEST(Records, LinkAndMediaDefaults)
     auto stopTalk = Make<StopTalkExMsg>();
     EXPECT_EQ(stopTalk->nTalkType, 1);
 
-    struct KindCase { int id; int kind; };
-    const KindCase kinds[] = {{6, 1}, {10, 1}, {45, 1}, {54, 1}, {55, 1}, {56, 1}, {235, 2}, {236, 0}, {457, 0},
-                              {701, 1}, {702, 0}, {703, 2}, {3002, 1}, {82, 2}, {102, 0}, {150, 0}, {153, 0},
-                              {103, 0}, {304, 0}, {350, 0}, {305, 0}, {351, 0}, {306, 0}, {402, 0}, {403, 0},
-                              {704, 0}, {705, 0}};
+    struct KindCase {
+        int id;
+        int kind;
+    };
+    const KindCase kinds[] = {{6, 1},   {10, 1},  {45, 1},  {54, 1},  {55, 1},  {56, 1},   {235, 2},
+                              {236, 0}, {457, 0}, {701, 1}, {702, 0}, {703, 2}, {3002, 1}, {82, 2},
+                              {102, 0}, {150, 0}, {153, 0}, {103, 0}, {304, 0}, {350, 0},  {305, 0},
+                              {351, 0}, {306, 0}, {402, 0}, {403, 0}, {704, 0}, {705, 0}};
     for (const KindCase& k : kinds)
         EXPECT_EQ(PavoMessage::Create(k.id)->GetInnerMsg()->nKind, k.kind) << k.id;
 }
@@ -113,7 +119,10 @@ TEST(Records, DeviceAndAlarmBusinessDefaults)
     EXPECT_EQ(count->nOrderType, -1);
     EXPECT_STREQ(count->szPlanName, "");
 
-    struct Mask { int64_t mask; int32_t sent; };
+    struct Mask {
+        int64_t mask;
+        int32_t sent;
+    };
     const Mask masks[] = {{16, 5}, {1, 1}, {0, 0}, {-1, -1}, {3, 2}, {int64_t(1) << 40, 41}};
     for (const Mask& m : masks)
         EXPECT_EQ(VideoAlarmDealState(m.mask), m.sent) << m.mask;
@@ -178,7 +187,10 @@ TEST(Records, PtzDefaults)
     EXPECT_EQ(sizeof(PtzPointEntry), 36u);
     EXPECT_EQ(sizeof(PtzTimePointEntry), 100u);
 
-    struct KindCase { int id; int kind; };
+    struct KindCase {
+        int id;
+        int kind;
+    };
     const KindCase kinds[] = {{203, 0}, {204, 0}, {206, 0}, {209, 0}, {218, 0}, {222, 2}, {224, 2}, {227, 2},
                               {230, 2}, {237, 2}, {238, 2}, {240, 2}, {245, 2}, {246, 0}, {8, 2}};
     for (const KindCase& k : kinds)
@@ -221,9 +233,12 @@ TEST(Records, MediaDefaults)
     EXPECT_EQ(byTime->nSource, 1);
     EXPECT_EQ(Make<StartTalkExMsg>()->nAudioType, 1);
 
-    struct KindCase { int id; int kind; };
-    const KindCase kinds[] = {{104, 0}, {106, 2}, {108, 2}, {151, 0}, {154, 0}, {302, 0}, {311, 2}, {316, 2},
-                              {321, 0}, {404, 0}, {406, 2}, {409, 0}};
+    struct KindCase {
+        int id;
+        int kind;
+    };
+    const KindCase kinds[] = {{104, 0}, {106, 2}, {108, 2}, {151, 0}, {154, 0}, {302, 0},
+                              {311, 2}, {316, 2}, {321, 0}, {404, 0}, {406, 2}, {409, 0}};
     for (const KindCase& k : kinds)
         EXPECT_EQ(PavoMessage::Create(k.id)->GetInnerMsg()->nKind, k.kind) << k.id;
 }
@@ -267,9 +282,12 @@ TEST(Records, AlarmDefaults)
     EXPECT_EQ(Make<QueryIvsfAlarmCountMsg>()->nAlarmType, -1);
     EXPECT_STREQ(Make<ExtractFacePicMsg>()->szServerId, "");
 
-    struct KindCase { int id; int kind; };
-    const KindCase kinds[] = {{452, 0}, {458, 2}, {459, 2}, {465, 2}, {467, 2}, {470, 0}, {476, 0}, {1702, 0},
-                              {1710, 0}};
+    struct KindCase {
+        int id;
+        int kind;
+    };
+    const KindCase kinds[] = {{452, 0}, {458, 2}, {459, 2},  {465, 2}, {467, 2},
+                              {470, 0}, {476, 0}, {1702, 0}, {1710, 0}};
     for (const KindCase& k : kinds)
         EXPECT_EQ(PavoMessage::Create(k.id)->GetInnerMsg()->nKind, k.kind) << k.id;
 }
@@ -285,9 +303,12 @@ TEST(Records, PeripheralDefaults)
     EXPECT_EQ(Make<DCtrlReportMsg>()->doorState, 2);
     EXPECT_EQ(Make<LinkResNotifyMsg>()->linkKind, 1);
     EXPECT_EQ(Make<SavePicUrlMsg>()->optType, 2);
-    struct KindCase { int id; int kind; };
-    const KindCase kinds[] = {{553, 0}, {558, 0}, {559, 2}, {563, 2}, {564, 2}, {565, 2}, {567, 0}, {568, 2},
-                              {569, 0}, {572, 0}, {573, 2}};
+    struct KindCase {
+        int id;
+        int kind;
+    };
+    const KindCase kinds[] = {{553, 0}, {558, 0}, {559, 2}, {563, 2}, {564, 2}, {565, 2},
+                              {567, 0}, {568, 2}, {569, 0}, {572, 0}, {573, 2}};
     for (const KindCase& k : kinds)
         EXPECT_EQ(PavoMessage::Create(k.id)->GetInnerMsg()->nKind, k.kind) << k.id;
 }
@@ -306,7 +327,10 @@ TEST(Records, ServiceAndBusinessDefaults)
     EXPECT_EQ(Make<QueryPEDataCountMsg>()->_type, -1);
     EXPECT_EQ(Make<QueryPEDataMsg>()->_type, -1);
     EXPECT_EQ(sizeof(Make<SmSSendMessageMsg>()->message), 2048u);
-    struct KindCase { int id; int kind; };
+    struct KindCase {
+        int id;
+        int kind;
+    };
     const KindCase kinds[] = {{1302, 0}, {1303, 1}, {1304, 2}, {1305, 2}, {1608, 2}, {1802, 0}, {1903, 0}};
     for (const KindCase& k : kinds)
         EXPECT_EQ(PavoMessage::Create(k.id)->GetInnerMsg()->nKind, k.kind) << k.id;
@@ -376,7 +400,10 @@ TEST(Records, PrisonDefaults)
     EXPECT_EQ(Make<GetBurnStatusNotifyMsg>()->reserved, -1);
     EXPECT_EQ(sizeof(Make<SetDevBurnerHeaderMsg>()->header), 1996u);
     EXPECT_EQ(sizeof(Make<SetDevBurnerHeaderMsg>()->header2), 640u);
-    struct KindCase { int id; int kind; };
+    struct KindCase {
+        int id;
+        int kind;
+    };
     const KindCase kinds[] = {{1402, 0}, {1422, 0}, {1429, 2}, {1436, 2}, {1431, 0}};
     for (const KindCase& k : kinds)
         EXPECT_EQ(PavoMessage::Create(k.id)->GetInnerMsg()->nKind, k.kind) << k.id;

@@ -28,8 +28,8 @@ public:
     }
 };
 
-const int64_t kWinter = 1389873600000;   // 2014-01-16 12:00:00 UTC
-const int64_t kSummer = 1405512000000;   // 2014-07-16 12:00:00 UTC
+const int64_t kWinter = 1389873600000; // 2014-01-16 12:00:00 UTC
+const int64_t kSummer = 1405512000000; // 2014-07-16 12:00:00 UTC
 
 class TimeTest : public ::testing::Test {
 protected:
@@ -111,10 +111,14 @@ TEST_F(TimeTest, LocalBreakDown)
     struct tm out = {};
     out.tm_year = 77;
     EXPECT_EQ(PavoLocalTime(nullptr, &out), 22);
-    EXPECT_EQ(out.tm_year, 77);   // untouched
+    EXPECT_EQ(out.tm_year, 77); // untouched
 
-    const int64_t summerSeconds = kSummer / 1000;   // 14:00 CEST
-    struct Case { bool honoured; int hour; int isdst; };
+    const int64_t summerSeconds = kSummer / 1000; // 14:00 CEST
+    struct Case {
+        bool honoured;
+        int hour;
+        int isdst;
+    };
     const Case cases[] = {{true, 14, 1}, {false, 13, 0}};
     for (const Case& c : cases) {
         PavoTime::SetDaylightSaving(c.honoured);
@@ -124,7 +128,7 @@ TEST_F(TimeTest, LocalBreakDown)
         EXPECT_EQ(out.tm_mday, 16);
     }
     // In winter the correction still moves the time an hour back.
-    const int64_t winterSeconds = kWinter / 1000;   // 13:00 CET
+    const int64_t winterSeconds = kWinter / 1000; // 13:00 CET
     ASSERT_EQ(PavoLocalTime(&winterSeconds, &out), 0);
     EXPECT_EQ(out.tm_hour, 12);
     EXPECT_EQ(out.tm_isdst, 0);
@@ -144,7 +148,7 @@ TEST_F(TimeTest, SyncLocalTimeGoesThroughTheClock)
     m_clock.refuse = false;
 
     // A target in 2036 (or before 1970) is refused before the clock is touched.
-    const int64_t in2036 = 2082758400;   // 2036-01-01 00:00:00 UTC
+    const int64_t in2036 = 2082758400; // 2036-01-01 00:00:00 UTC
     EXPECT_EQ(SyncLocalTime(in2036 + 86400 * 30 - kSummer / 1000), -1);
     EXPECT_EQ(SyncLocalTime(-kSummer / 1000 - 86400 * 400), -1);
     EXPECT_EQ(m_clock.sets, 1);
@@ -157,6 +161,6 @@ TEST_F(TimeTest, MonotonicTickIsReplaceable)
     EXPECT_EQ(PavoTime::GetTickMs(), 77);
     PavoTime::SetTickSource(nullptr);
     int64_t a = PavoTime::GetTickMs();
-    m_clock.now = 0;   // the wall clock moving back does not move the tick
+    m_clock.now = 0; // the wall clock moving back does not move the tick
     EXPECT_GE(PavoTime::GetTickMs(), a);
 }

@@ -218,6 +218,9 @@ T* As(Pavo::PavoCBMessage* r)
     return t;
 }
 
-inline std::string Long(char c, size_t n) { return std::string(n, c); }
+inline std::string Long(char c, size_t n)
+{
+    return std::string(n, c);
+}
 
 } // namespace functest

@@ -145,8 +145,8 @@ TEST(FuncPrison, RequestTable)
              EXPECT_STREQ(r->message1, "m1");
              EXPECT_STREQ(r->message2, "m2");
          })},
-        {"GetInterrogateLabelInfo", [](IPavoPrison* m) { return m->GetInterrogateLabelInfo(3, 4, "a", "b"); }, 1410, CMS,
-         Chk<GetInterrogateLabelInfoMsg>([](GetInterrogateLabelInfoMsg* r) { EXPECT_EQ(r->param1, 3); })},
+        {"GetInterrogateLabelInfo", [](IPavoPrison* m) { return m->GetInterrogateLabelInfo(3, 4, "a", "b"); }, 1410,
+         CMS, Chk<GetInterrogateLabelInfoMsg>([](GetInterrogateLabelInfoMsg* r) { EXPECT_EQ(r->param1, 3); })},
         {"GetInterrogationUserGroups", [](IPavoPrison* m) { return m->GetInterrogationUserGroups(7); }, 1411, CMS,
          Chk<GetInterrogationUserGroupsMsg>([](GetInterrogationUserGroupsMsg* r) { EXPECT_EQ(r->role, 7); })},
         {"GetSingleCaseInfo", [](IPavoPrison* m) { return m->GetSingleCaseInfo(5, 6, "c", "d"); }, 1412, CMS,
@@ -247,8 +247,11 @@ TEST(FuncPrison, RequestTable)
              EXPECT_EQ(r->channelId, 2);
              EXPECT_EQ(r->operation, 3);
          })},
-        {"SetCombinedScreen", [](IPavoPrison* m) { return m->SetCombinedScreen("sdev", 1, 4, {9, 8, 7}); }, 1434, SM,
-         Chk<SetCombinedScreenMsg>([](SetCombinedScreenMsg* r) {
+        {"SetCombinedScreen",
+         [](IPavoPrison* m) {
+             return m->SetCombinedScreen("sdev", 1, 4, {9, 8, 7});
+         },
+         1434, SM, Chk<SetCombinedScreenMsg>([](SetCombinedScreenMsg* r) {
              EXPECT_EQ(r->channelId, 1);
              EXPECT_EQ(r->combineMode, 4);
              EXPECT_EQ(r->detail, std::vector<int32_t>({9, 8, 7}));
@@ -281,8 +284,9 @@ TEST(FuncPrison, RequestTable)
     strcpy(all.userName, "u1");
     strcpy(all.ip, "10.1.1.1");
     all.firstAsk = 1;
-    rows.push_back({"SaveInterrogationPersonInfo", [&](IPavoPrison* m) { return m->SaveInterrogationPersonInfo(person); },
-                    1405, CMS, Chk<SaveInterrogationPersonInfoMsg>([](SaveInterrogationPersonInfoMsg* r) {
+    rows.push_back({"SaveInterrogationPersonInfo",
+                    [&](IPavoPrison* m) { return m->SaveInterrogationPersonInfo(person); }, 1405, CMS,
+                    Chk<SaveInterrogationPersonInfoMsg>([](SaveInterrogationPersonInfoMsg* r) {
                         EXPECT_EQ(r->personId, 3);
                         EXPECT_STREQ(r->name, "li");
                         EXPECT_EQ(r->sex, 1);
@@ -296,8 +300,8 @@ TEST(FuncPrison, RequestTable)
                         EXPECT_EQ(r->interrogationRoomId, 12);
                         EXPECT_TRUE(r->noteData.empty());
                     })});
-    rows.push_back({"SaveInterrogationCaseInfo", [&](IPavoPrison* m) { return m->SaveInterrogationCaseInfo(kase); }, 1407,
-                    CMS, Chk<SaveInterrogationCaseInfoMsg>([](SaveInterrogationCaseInfoMsg* r) {
+    rows.push_back({"SaveInterrogationCaseInfo", [&](IPavoPrison* m) { return m->SaveInterrogationCaseInfo(kase); },
+                    1407, CMS, Chk<SaveInterrogationCaseInfoMsg>([](SaveInterrogationCaseInfoMsg* r) {
                         EXPECT_STREQ(r->caseName, "theft");
                         EXPECT_STREQ(r->caseRecordName, "rec");
                         EXPECT_EQ(r->caseSequence, 5);

@@ -44,8 +44,8 @@ TEST(FuncAlarm, RequestTable)
              EXPECT_EQ(r->nSchemeId, 32);
              EXPECT_EQ(r->nParam, 1);
          })},
-        {"SaveSchemeFile", [](IPavoAlarm* m) { return m->SaveSchemeFile(5, "plan", 1, 6, "desc", "<x/>zz", 4, 2); }, 454,
-         CMS, Chk<SaveSchemeFileMsg>([](SaveSchemeFileMsg* r) {
+        {"SaveSchemeFile", [](IPavoAlarm* m) { return m->SaveSchemeFile(5, "plan", 1, 6, "desc", "<x/>zz", 4, 2); },
+         454, CMS, Chk<SaveSchemeFileMsg>([](SaveSchemeFileMsg* r) {
              EXPECT_EQ(r->nDBId, 5);
              EXPECT_STREQ(r->szSchemeName, "plan");
              EXPECT_EQ(r->nStatus, 1);
@@ -139,8 +139,9 @@ TEST(FuncAlarm, RequestTable)
          })},
         {"StopFaceQuery", [](IPavoAlarm* m) { return m->StopFaceQuery("f$1$0$5", 8); }, 1706, SM,
          Chk<StopFaceQueryMsg>([](StopFaceQueryMsg* r) { EXPECT_EQ(r->nQuerySequence, 8); })},
-        {"QueryIvsfAlarmCount", [](IPavoAlarm* m) { return m->QueryIvsfAlarmCount("f$1$0$6", 9, 1000, 2000, "gate", 4); },
-         1707, SM, Chk<QueryIvsfAlarmCountMsg>([](QueryIvsfAlarmCountMsg* r) {
+        {"QueryIvsfAlarmCount",
+         [](IPavoAlarm* m) { return m->QueryIvsfAlarmCount("f$1$0$6", 9, 1000, 2000, "gate", 4); }, 1707, SM,
+         Chk<QueryIvsfAlarmCountMsg>([](QueryIvsfAlarmCountMsg* r) {
              EXPECT_EQ(r->nParam, 9);
              EXPECT_EQ(r->nStartTime, 1000);
              EXPECT_EQ(r->nEndTime, 2000);
@@ -276,8 +277,8 @@ TEST(FuncBay, RequestTable)
              EXPECT_STREQ(r->violation.szCarNum, "CAR1");
              EXPECT_EQ(r->violation.nChannelNo, 3);
          })},
-        {"QueryTrafficViolation", [](IPavoBay* m) { return m->QueryTrafficViolation(Long('v', 200).c_str()); }, 717, PCS,
-         Chk<QueryTrafficViolationMsg>([](QueryTrafficViolationMsg* r) {
+        {"QueryTrafficViolation", [](IPavoBay* m) { return m->QueryTrafficViolation(Long('v', 200).c_str()); }, 717,
+         PCS, Chk<QueryTrafficViolationMsg>([](QueryTrafficViolationMsg* r) {
              EXPECT_EQ(std::string(r->szViolationId), Long('v', 127));
          })},
         {"QueryAllWinding", [](IPavoBay* m) { return m->QueryAllWinding(); }, 720, PCS, nullptr},

@@ -29,7 +29,7 @@ VideoAlarmQueryFields AlarmQuery()
     strcpy(q.szPlanName, "plan-a");
     q.nAlarmLevel = 2;
     q.nOrderType = 1;
-    q.nValue = 55;                 // the flag is the slot's, never the caller's
+    q.nValue = 55; // the flag is the slot's, never the caller's
     q.strDevIds = "not copied";
     return q;
 }
@@ -78,8 +78,8 @@ TEST(FuncAlarmBusiness, RequestTable)
     };
     std::vector<RequestCase<IPavoAlarmBusiness>> rows = {
         {"ChnAlarmTypeQuery", [](IPavoAlarmBusiness* m) { return m->ChnAlarmTypeQuery(); }, 1602, CMS, nullptr},
-        {"ControlAlarmHost", [](IPavoAlarmBusiness* m) { return m->ControlAlarmHost(std::string("host1"), 3, 2); }, 1603,
-         SM, Chk<ControlAlarmHostMsg>([](ControlAlarmHostMsg* r) {
+        {"ControlAlarmHost", [](IPavoAlarmBusiness* m) { return m->ControlAlarmHost(std::string("host1"), 3, 2); },
+         1603, SM, Chk<ControlAlarmHostMsg>([](ControlAlarmHostMsg* r) {
              EXPECT_STREQ(r->routingId, "host1");
              EXPECT_STREQ(r->deviceId, "host1");
              EXPECT_EQ(r->channel, 3);
@@ -128,11 +128,15 @@ TEST(FuncAlarmBusiness, RequestTable)
          Chk<OnlineCustomerInfoMsg>([&](OnlineCustomerInfoMsg* r) { expectCustomer(r); })},
         {"GetAlarmReDealTime", [](IPavoAlarmBusiness* m) { return m->GetAlarmReDealTime(); }, 1613, CMS,
          Chk<GetAlarmReDealTimeMsg>([](GetAlarmReDealTimeMsg* r) { EXPECT_EQ(r->nReDealTime, 30); })},
-        {"SmSSendMessage", [](IPavoAlarmBusiness* m) { return m->SmSSendMessage(std::string(3000, 'x').c_str()); }, 1614,
-         CMS, Chk<SmSSendMessageMsg>([](SmSSendMessageMsg* r) { EXPECT_EQ(std::string(r->message), std::string(2047, 'x')); })},
+        {"SmSSendMessage", [](IPavoAlarmBusiness* m) { return m->SmSSendMessage(std::string(3000, 'x').c_str()); },
+         1614, CMS, Chk<SmSSendMessageMsg>([](SmSSendMessageMsg* r) {
+             EXPECT_EQ(std::string(r->message), std::string(2047, 'x'));
+         })},
         {"OnlineUsersByRole", [](IPavoAlarmBusiness* m) { return m->OnlineUsersByRole(); }, 1615, CMS, nullptr},
         {"WriteCaseInfo",
-         [](IPavoAlarmBusiness* m) { return m->WriteCaseInfo("obj", 2, 3, "2026-12-28", "name", std::string(40, 'q').c_str(), 1); },
+         [](IPavoAlarmBusiness* m) {
+             return m->WriteCaseInfo("obj", 2, 3, "2026-12-28", "name", std::string(40, 'q').c_str(), 1);
+         },
          1616, CMS, Chk<WriteCaseInfoMsg>([](WriteCaseInfoMsg* r) {
              EXPECT_STREQ(r->szCaseObject, "obj");
              EXPECT_EQ(r->nCaseLevel, 2);

@@ -36,8 +36,9 @@ TEST(FuncIntelligent, RequestTable)
          })},
         {"StopQueryPersonCount", [](IPavoIntelligent* m) { return m->StopQueryPersonCount("c$1$0$4", 11); }, 505, SM,
          Chk<StopQueryPersonCountMsg>([](StopQueryPersonCountMsg* r) { EXPECT_EQ(r->querySession, 11); })},
-        {"IntelligentManualTrack", [&](IPavoIntelligent* m) { return m->IntelligentManualTrack(longId.c_str(), 2, 1, 2, 3, 4); },
-         506, SM, Chk<IntelligentManualTrackMsg>([&](IntelligentManualTrackMsg* r) {
+        {"IntelligentManualTrack",
+         [&](IPavoIntelligent* m) { return m->IntelligentManualTrack(longId.c_str(), 2, 1, 2, 3, 4); }, 506, SM,
+         Chk<IntelligentManualTrackMsg>([&](IntelligentManualTrackMsg* r) {
              EXPECT_EQ(std::string(r->cameraId), longId.substr(0, 63));
              EXPECT_EQ(r->object, 2);
              EXPECT_EQ(r->left, 1);
@@ -45,8 +46,9 @@ TEST(FuncIntelligent, RequestTable)
              EXPECT_EQ(r->right, 3);
              EXPECT_EQ(r->bottom, 4);
          })},
-        {"MasterSlaveIntellManualTrack", [](IPavoIntelligent* m) { return m->MasterSlaveIntellManualTrack("c$1$0$5", 6); },
-         507, SM, Chk<IntelligentMasterSlaveTrackMsg>([](IntelligentMasterSlaveTrackMsg* r) {
+        {"MasterSlaveIntellManualTrack",
+         [](IPavoIntelligent* m) { return m->MasterSlaveIntellManualTrack("c$1$0$5", 6); }, 507, SM,
+         Chk<IntelligentMasterSlaveTrackMsg>([](IntelligentMasterSlaveTrackMsg* r) {
              EXPECT_STREQ(r->cameraId, "c$1$0$5");
              EXPECT_EQ(r->object, 6);
          })},

@@ -24,7 +24,10 @@ public:
     std::vector<std::string> pendingDevices;
 };
 
-PavoModule* NewAreaCapture(PavoEntityImpl* e) { return new AreaCapture(e); }
+PavoModule* NewAreaCapture(PavoEntityImpl* e)
+{
+    return new AreaCapture(e);
+}
 
 TEST(FuncExtraM, AreaCacheAndPendingArea)
 {
@@ -166,19 +169,22 @@ TEST(FuncExtraM, RequestTable)
              EXPECT_STREQ(r->cfgDeviceId.c_str(), "dev10");
              EXPECT_EQ(r->configKind, 1028);
          })},
-        {"SaveDevAllConfigInfo cut", [](IPavoExtra_M* m) { return m->SaveDevAllConfigInfo("dev11", 1053, Long('j', 8000).c_str(), 2); },
-         1031, E, Chk<SaveDevAllConfigInfoMsg>([](SaveDevAllConfigInfoMsg* r) {
+        {"SaveDevAllConfigInfo cut",
+         [](IPavoExtra_M* m) { return m->SaveDevAllConfigInfo("dev11", 1053, Long('j', 8000).c_str(), 2); }, 1031, E,
+         Chk<SaveDevAllConfigInfoMsg>([](SaveDevAllConfigInfoMsg* r) {
              EXPECT_EQ(r->configKind, 1053);
              EXPECT_EQ(r->channel, 2);
              EXPECT_EQ(std::string(r->configText), Long('j', 7167));
          })},
         {"GetAllDevThirdStream", [](IPavoExtra_M* m) { return m->GetAllDevThirdStream(); }, 1036, C, nullptr},
-        {"GetDevInfoByRegDevId", [](IPavoExtra_M* m) {
+        {"GetDevInfoByRegDevId",
+         [](IPavoExtra_M* m) {
              std::string answer = "old";
              int seq = m->GetDevInfoByRegDevId("reg1", answer, false);
              EXPECT_EQ(answer, "");
              return seq;
-         }, 1038, C, Chk<GetDevInfoByRegDevIdMsg>([](GetDevInfoByRegDevIdMsg* r) {
+         },
+         1038, C, Chk<GetDevInfoByRegDevIdMsg>([](GetDevInfoByRegDevIdMsg* r) {
              EXPECT_STREQ(r->regDeviceId.c_str(), "reg1");
              EXPECT_FALSE(r->wait);
          })},
@@ -225,8 +231,11 @@ TEST(FuncExtraM, RequestTable)
          })},
         {"GetDataBaseType", [](IPavoExtra_M* m) { return m->GetDataBaseType(); }, 1050, C, nullptr},
         {"GetOwnLineInfo", [](IPavoExtra_M* m) { return m->GetOwnLineInfo(); }, 1054, C, nullptr},
-        {"GetBusSchedule", [](IPavoExtra_M* m) { return m->GetBusSchedule("06:00", "22:00", {3, 5}); }, 1055, C,
-         Chk<GetBusScheduleMsg>([](GetBusScheduleMsg* r) {
+        {"GetBusSchedule",
+         [](IPavoExtra_M* m) {
+             return m->GetBusSchedule("06:00", "22:00", {3, 5});
+         },
+         1055, C, Chk<GetBusScheduleMsg>([](GetBusScheduleMsg* r) {
              EXPECT_EQ(r->strBeginTime, "06:00");
              EXPECT_EQ(r->strEndTime, "22:00");
              EXPECT_EQ(r->lineIds, std::vector<int32_t>({3, 5}));

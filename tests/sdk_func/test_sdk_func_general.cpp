@@ -105,8 +105,13 @@ TEST(FuncGeneral, JsonTransportTargetsAndIds)
         int moduleId;
         int target;
     };
-    const Row rows[] = {{1, CMS}, {2, PAVO_MDL_PCS}, {3, PAVO_MDL_SERVER_MGR}, {4, PAVO_MDL_SERVER_MGR},
-                        {8, PAVO_MDL_SERVER_MGR}, {5, PAVO_MDL_TRANSIT}, {12, PAVO_MDL_SCS}};
+    const Row rows[] = {{1, CMS},
+                        {2, PAVO_MDL_PCS},
+                        {3, PAVO_MDL_SERVER_MGR},
+                        {4, PAVO_MDL_SERVER_MGR},
+                        {8, PAVO_MDL_SERVER_MGR},
+                        {5, PAVO_MDL_TRANSIT},
+                        {12, PAVO_MDL_SCS}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.moduleId);
         Json::Value v;
@@ -241,8 +246,8 @@ TEST(FuncGeneral, RequestTable)
          })},
         {"AskForUserAuthority", [](IPavoGeneral* m) { return m->AskForUserAuthority(); }, 29, CMS, nullptr},
         {"AskForSystemTime", [](IPavoGeneral* m) { return m->AskForSystemTime(); }, 30, CMS, nullptr},
-        {"ChangeUserPwd overlong", [](IPavoGeneral* m) { return m->ChangeUserPwd(3, Long('o', 100).c_str(), "new"); }, 58,
-         CMS, Chk<ChangeUserPwdMsg>([](ChangeUserPwdMsg* r) {
+        {"ChangeUserPwd overlong", [](IPavoGeneral* m) { return m->ChangeUserPwd(3, Long('o', 100).c_str(), "new"); },
+         58, CMS, Chk<ChangeUserPwdMsg>([](ChangeUserPwdMsg* r) {
              EXPECT_EQ(r->unitId, 3);
              EXPECT_EQ(std::string(r->oldPassword), Long('o', 63));
              EXPECT_STREQ(r->newPassword, "new");
@@ -321,13 +326,13 @@ TEST(FuncGeneral, RequestTable)
              EXPECT_EQ(r->alarmStatus, 2);
          })},
         {"GetServerSPMConfig", [](IPavoGeneral* m) { return m->GetServerSPMConfig(); }, 54, CMS, nullptr},
-        {"SaveUploadFileInfo", [](IPavoGeneral* m) { return m->SaveUploadFileInfo("{\"name\":\"f\",\"size\":3}", 0); }, 59,
-         CMS, Chk<SaveUploadFileInfoMsg>([](SaveUploadFileInfoMsg* r) {
+        {"SaveUploadFileInfo", [](IPavoGeneral* m) { return m->SaveUploadFileInfo("{\"name\":\"f\",\"size\":3}", 0); },
+         59, CMS, Chk<SaveUploadFileInfoMsg>([](SaveUploadFileInfoMsg* r) {
              EXPECT_EQ(r->fileInfo["name"].asString(), "f");
              EXPECT_EQ(r->fileInfo["size"].asInt(), 3);
          })},
-        {"OperatorRemoteFile", [](IPavoGeneral* m) { return m->OperatorRemoteFile("r.jpg", "/l.jpg"); }, 60, PAVO_MDL_FTP,
-         Chk<OperatorRemoteFileMsg>([](OperatorRemoteFileMsg* r) {
+        {"OperatorRemoteFile", [](IPavoGeneral* m) { return m->OperatorRemoteFile("r.jpg", "/l.jpg"); }, 60,
+         PAVO_MDL_FTP, Chk<OperatorRemoteFileMsg>([](OperatorRemoteFileMsg* r) {
              EXPECT_STREQ(r->remoteName, "r.jpg");
              EXPECT_STREQ(r->localPath, "/l.jpg");
          })},

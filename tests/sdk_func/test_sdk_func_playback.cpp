@@ -33,7 +33,7 @@ PlaybackQueryParam FileParam()
     p.nFileHandle = 0x100000002LL;
     p.nBeginTime = 1700000000;
     p.nEndTime = 1700003600;
-    memcpy(p.szUserText, "0123456789abcdefghij", 20);   // fills the field: no terminator
+    memcpy(p.szUserText, "0123456789abcdefghij", 20); // fills the field: no terminator
     return p;
 }
 
@@ -44,8 +44,8 @@ TEST(FuncPlayback, RequestTable)
     std::vector<int32_t> types = {1, 4, 9};
     std::vector<RequestCase<IPavoPlayback>> rows = {
         {"QueryRecord",
-         [&](IPavoPlayback* m) { return m->QueryRecord("c$1$0$1", 2, 5, 100, 200, 1, 1, "al7", 3, &types); }, 302,
-         CMS, Chk<QueryRecordMsg>([&](QueryRecordMsg* r) {
+         [&](IPavoPlayback* m) { return m->QueryRecord("c$1$0$1", 2, 5, 100, 200, 1, 1, "al7", 3, &types); }, 302, CMS,
+         Chk<QueryRecordMsg>([&](QueryRecordMsg* r) {
              EXPECT_STREQ(r->szCameraId, "c$1$0$1");
              EXPECT_EQ(r->nSource, 2);
              EXPECT_EQ(r->nRecordType, 5);
@@ -253,7 +253,8 @@ TEST(FuncPlayback, StopWithSequenceAndRefusals)
     EXPECT_EQ(e.Module(PAVO_MDL_TRANSIT)->Last()->GetInnerMsg()->nSequence, 88);
     e.Module(PAVO_MDL_TRANSIT)->Clear();
     PlaybackQueryParam p;
-    EXPECT_EQ(pb->StartPlaybackByFile("c", static_cast<const PlaybackQueryParam*>(nullptr), nullptr, nullptr, 0, 1, 0), -1);
+    EXPECT_EQ(pb->StartPlaybackByFile("c", static_cast<const PlaybackQueryParam*>(nullptr), nullptr, nullptr, 0, 1, 0),
+              -1);
     EXPECT_EQ(pb->StartPlaybackByFile(nullptr, &p, nullptr, nullptr, 0, 1, 0), -1);
     EXPECT_EQ(pb->StartPlaybackByFile(nullptr, static_cast<const unsigned char*>(nullptr), nullptr, nullptr), -1);
     EXPECT_EQ(pb->StartPlaybackByFileEx("c", nullptr), -1);

@@ -75,8 +75,9 @@ TEST(FuncPtz, RequestTable)
          Chk<PtzPointQueryMsg>([](PtzPointQueryMsg* r) { EXPECT_STREQ(r->szCameraId, "c$1$0$6"); })},
         {"QueryPrePointTime", [](IPavoPtz* m) { return m->QueryPrePointTime("c$1$0$7"); }, 205, CMS,
          Chk<TimePtzPointQueryMsg>([](TimePtzPointQueryMsg* r) { EXPECT_STREQ(r->szCameraId, "c$1$0$7"); })},
-        {"PrePointOperation long name", [&](IPavoPtz* m) { return m->PrePointOperation(2, "c$1$0$8", 9, longName.c_str()); },
-         215, SM, Chk<PtzPrePointOperMsg>([&](PtzPrePointOperMsg* r) {
+        {"PrePointOperation long name",
+         [&](IPavoPtz* m) { return m->PrePointOperation(2, "c$1$0$8", 9, longName.c_str()); }, 215, SM,
+         Chk<PtzPrePointOperMsg>([&](PtzPrePointOperMsg* r) {
              EXPECT_EQ(r->nOperType, 2);
              EXPECT_EQ(r->nPointNumber, 9);
              EXPECT_EQ(std::string(r->szPointName), longName.substr(0, 255));

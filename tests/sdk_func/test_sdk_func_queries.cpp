@@ -40,7 +40,7 @@ TEST(FuncServerInfo, RequestTable)
          PAVO_MDL_PCS, Chk<RestartServerMsg>([](RestartServerMsg* r) { EXPECT_EQ(r->serverType, 13); })},
     };
     // QueryServerInfo: the server type picks command and module.
-    const int byType[][3] = {{1, 1207, CMS}, {2, 1206, CMS},  {3, 1203, CMS},          {4, 1204, CMS},
+    const int byType[][3] = {{1, 1207, CMS}, {2, 1206, CMS},  {3, 1203, CMS},           {4, 1204, CMS},
                              {6, 1208, CMS}, {16, 1205, CMS}, {13, 1209, PAVO_MDL_PCS}, {12, 1210, PAVO_MDL_PCS}};
     for (auto& t : byType) {
         int type = t[0];
@@ -75,7 +75,7 @@ TEST(FuncSnvd, RegisterOnceAndCutTheAddress)
     IPavoSnvd* snvd = e.Func<IPavoSnvd>(PAVO_FUNC_SNVD);
     CaptureModule* peer = e.Module(PAVO_MDL_CMS_SNVD);
     peer->logined = false;
-    e.Module(CMS)->logined = false;   // no gate of the central client
+    e.Module(CMS)->logined = false; // no gate of the central client
     const std::string addr = Long('9', 50);
     std::vector<RequestCase<IPavoSnvd>> rows = {
         {"RegisterToCms", [&](IPavoSnvd* m) { return m->RegisterToCms(addr.c_str(), 5060, 77); }, 1302,
@@ -99,7 +99,9 @@ TEST(FuncIvspcStat, RequestTable)
     const std::string memo = Long('m', 600);
     std::vector<RequestCase<IPavoIvspcStat>> rows = {
         {"ReportPeopleCount",
-         [&](IPavoIvspcStat* m) { return m->ReportPeopleCount("2026-12-01 08:00", "2026-12-01 09:00", "001002", memo.c_str(), 12, 9); },
+         [&](IPavoIvspcStat* m) {
+             return m->ReportPeopleCount("2026-12-01 08:00", "2026-12-01 09:00", "001002", memo.c_str(), 12, 9);
+         },
          1902, CMS, Chk<ReportPeopleCountMsg>([&](ReportPeopleCountMsg* r) {
              EXPECT_STREQ(r->beginTime, "2026-12-01 08:00");
              EXPECT_STREQ(r->endTime, "2026-12-01 09:00");
@@ -108,8 +110,9 @@ TEST(FuncIvspcStat, RequestTable)
              EXPECT_EQ(r->countIn, 12);
              EXPECT_EQ(r->countOut, 9);
          })},
-        {"ReportPeopleCount empty memo", [](IPavoIvspcStat* m) { return m->ReportPeopleCount("a", "b", "c", "", 0, 0); },
-         1902, CMS, Chk<ReportPeopleCountMsg>([](ReportPeopleCountMsg* r) { EXPECT_STREQ(r->memo, ""); })},
+        {"ReportPeopleCount empty memo",
+         [](IPavoIvspcStat* m) { return m->ReportPeopleCount("a", "b", "c", "", 0, 0); }, 1902, CMS,
+         Chk<ReportPeopleCountMsg>([](ReportPeopleCountMsg* r) { EXPECT_STREQ(r->memo, ""); })},
         {"GetPeopleCount", [](IPavoIvspcStat* m) { return m->GetPeopleCount("t1", "t2"); }, 1903, CMS,
          Chk<GetPeopleCountMsg>([](GetPeopleCountMsg* r) {
              EXPECT_STREQ(r->beginTime, "t1");

@@ -17,8 +17,7 @@ TEST(FuncReal, RequestTable)
     Entity e;
     void* user = &g_user;
     std::vector<RequestCase<IPavoReal>> rows = {
-        {"OpenVideo",
-         [&](IPavoReal* m) { return m->OpenVideo("dev1$1$0$3", 2, 3, 0, &DataCb, user, 1, "note"); }, 102,
+        {"OpenVideo", [&](IPavoReal* m) { return m->OpenVideo("dev1$1$0$3", 2, 3, 0, &DataCb, user, 1, "note"); }, 102,
          PAVO_MDL_TRANSIT,
          [&](PavoCBMessage* r) {
              auto* m = As<OpenVideoExMsg>(r);
@@ -46,10 +45,8 @@ TEST(FuncReal, RequestTable)
              EXPECT_EQ(m->strUserText, "");
          }},
         {"OpenVideoForward",
-         [&](IPavoReal* m) {
-             return m->OpenVideoForward("dev2$1$0$1", 1, 4, 2, "10.1.2.3", 0x12345u, "&x=1", 3);
-         },
-         150, PAVO_MDL_TRANSIT,
+         [&](IPavoReal* m) { return m->OpenVideoForward("dev2$1$0$1", 1, 4, 2, "10.1.2.3", 0x12345u, "&x=1", 3); }, 150,
+         PAVO_MDL_TRANSIT,
          [&](PavoCBMessage* r) {
              auto* m = As<OpenVideoExMsgEx>(r);
              ASSERT_NE(m, nullptr);

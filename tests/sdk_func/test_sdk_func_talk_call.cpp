@@ -143,7 +143,9 @@ TEST(FuncCall, RequestTable)
              EXPECT_EQ(r->nSessionId, 81);
          })},
         {"InviteCall",
-         [&](IPavoCall* m) { return m->InviteCall(0, "id1", "id2", sdp.c_str(), int(sdp.size()), 4, 5, 6, &DataCb, user); },
+         [&](IPavoCall* m) {
+             return m->InviteCall(0, "id1", "id2", sdp.c_str(), int(sdp.size()), 4, 5, 6, &DataCb, user);
+         },
          3006, T, Chk<InviteCallMsg>([&](InviteCallMsg* r) {
              EXPECT_EQ(r->nMode, 0);
              EXPECT_STREQ(r->szCallId1, "id1");

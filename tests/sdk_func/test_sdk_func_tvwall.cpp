@@ -29,8 +29,9 @@ TEST(FuncTvWall, RequestTable)
              EXPECT_STREQ(r->deviceCode, "");
              EXPECT_EQ(r->taskId, 77);
          })},
-        {"ModifySchemeBaseInfo", [](IPavoTvWall* m) { return m->ModifySchemeBaseInfo(15, 78, "plan", std::string(300, 'd').c_str()); },
-         615, CMS, Chk<ModifySchemeBaseInfoMsg>([](ModifySchemeBaseInfoMsg* r) {
+        {"ModifySchemeBaseInfo",
+         [](IPavoTvWall* m) { return m->ModifySchemeBaseInfo(15, 78, "plan", std::string(300, 'd').c_str()); }, 615,
+         CMS, Chk<ModifySchemeBaseInfoMsg>([](ModifySchemeBaseInfoMsg* r) {
              EXPECT_EQ(r->tvWallId, 15);
              EXPECT_EQ(r->taskId, 78);
              EXPECT_STREQ(r->name, "plan");

@@ -78,9 +78,21 @@ public:
 
 protected:
     ~Collector() override { Stop(); }
-    int DealWithOneRequest(Pavo::PavoMessage* m) override { Keep(m); return 0; }
-    int DealWithOneResponse(Pavo::PavoMessage* m) override { Keep(m); return 0; }
-    int DealWithOneNotify(Pavo::PavoMessage* m) override { Keep(m); return 0; }
+    int DealWithOneRequest(Pavo::PavoMessage* m) override
+    {
+        Keep(m);
+        return 0;
+    }
+    int DealWithOneResponse(Pavo::PavoMessage* m) override
+    {
+        Keep(m);
+        return 0;
+    }
+    int DealWithOneNotify(Pavo::PavoMessage* m) override
+    {
+        Keep(m);
+        return 0;
+    }
 };
 
 // Server manager, picture-server and call-server stand-ins: they collect
@@ -224,33 +236,39 @@ protected:
     void LoadOrganisation(int ms = 20000)
     {
         Seen a;
-        ASSERT_TRUE(Ask<Pavo::GetGroupMsg>(7, [](Pavo::GetGroupMsg& r) {
-            qbx::DStr::strcpy_x(r.orgCode, sizeof r.orgCode, "001");
-            r.subType = -1;
-        }, a, ms));
+        ASSERT_TRUE(Ask<Pavo::GetGroupMsg>(
+            7,
+            [](Pavo::GetGroupMsg& r) {
+                qbx::DStr::strcpy_x(r.orgCode, sizeof r.orgCode, "001");
+                r.subType = -1;
+            },
+            a, ms));
         ASSERT_EQ(0, a.result);
     }
 
     bool Login(int cmd, const char* password, Seen& answer)
     {
-        return Ask<Pavo::LoginMsg>(cmd, [&](Pavo::LoginMsg& r) {
-            qbx::DStr::strcpy_x(r.serverIp, sizeof r.serverIp, "127.0.0.1");
-            r.serverPort = loginPort ? loginPort : server.Port();
-            qbx::DStr::strcpy_x(r.userName, sizeof r.userName, "admin");
-            qbx::DStr::strcpy_x(r.password, sizeof r.password, password);
-            r.loginType = 1;
-        }, answer);
+        return Ask<Pavo::LoginMsg>(
+            cmd,
+            [&](Pavo::LoginMsg& r) {
+                qbx::DStr::strcpy_x(r.serverIp, sizeof r.serverIp, "127.0.0.1");
+                r.serverPort = loginPort ? loginPort : server.Port();
+                qbx::DStr::strcpy_x(r.userName, sizeof r.userName, "admin");
+                qbx::DStr::strcpy_x(r.password, sizeof r.password, password);
+                r.loginType = 1;
+            },
+            answer);
     }
 
     ScriptedCms server;
-    int loginPort = 0;   // another server than the scripted one (the simulator)
+    int loginPort = 0; // another server than the scripted one (the simulator)
     Pavo::PavoEntityImpl* entity = nullptr;
     Pavo::CMSClientMdl* cms = nullptr;
     qbx::DRef<Collector> replies;
     std::mutex cbMutex;
     std::condition_variable cbCv;
     std::vector<Seen> callbacks;
-    std::vector<int> heardTypes;   // added by Listen
+    std::vector<int> heardTypes; // added by Listen
 };
 
 } // namespace cmstest

@@ -17,22 +17,21 @@ public:
     // The port, or -1.
     int Start(const std::string& root, const std::string& user, const std::string& password, int readLimit = 0)
     {
-        static const char* kScript =
-            "import sys\n"
-            "from pyftpdlib.authorizers import DummyAuthorizer\n"
-            "from pyftpdlib.handlers import FTPHandler, ThrottledDTPHandler\n"
-            "from pyftpdlib.servers import FTPServer\n"
-            "a = DummyAuthorizer()\n"
-            "a.add_user(sys.argv[2], sys.argv[3], sys.argv[1], perm='elradfmwMT')\n"
-            "h = FTPHandler\n"
-            "h.authorizer = a\n"
-            "if int(sys.argv[4]) > 0:\n"
-            "    d = ThrottledDTPHandler\n"
-            "    d.read_limit = int(sys.argv[4])\n"
-            "    h.dtp_handler = d\n"
-            "s = FTPServer(('127.0.0.1', 0), h)\n"
-            "print(s.socket.getsockname()[1], flush=True)\n"
-            "s.serve_forever()\n";
+        static const char* kScript = "import sys\n"
+                                     "from pyftpdlib.authorizers import DummyAuthorizer\n"
+                                     "from pyftpdlib.handlers import FTPHandler, ThrottledDTPHandler\n"
+                                     "from pyftpdlib.servers import FTPServer\n"
+                                     "a = DummyAuthorizer()\n"
+                                     "a.add_user(sys.argv[2], sys.argv[3], sys.argv[1], perm='elradfmwMT')\n"
+                                     "h = FTPHandler\n"
+                                     "h.authorizer = a\n"
+                                     "if int(sys.argv[4]) > 0:\n"
+                                     "    d = ThrottledDTPHandler\n"
+                                     "    d.read_limit = int(sys.argv[4])\n"
+                                     "    h.dtp_handler = d\n"
+                                     "s = FTPServer(('127.0.0.1', 0), h)\n"
+                                     "print(s.socket.getsockname()[1], flush=True)\n"
+                                     "s.serve_forever()\n";
         int out[2];
         if (pipe(out) != 0)
             return -1;

@@ -100,4 +100,4 @@ protected:
     std::atomic<int64_t> clock{1000000};
 };
 
-}  // namespace rtsptest
+} // namespace rtsptest

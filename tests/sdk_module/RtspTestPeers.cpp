@@ -31,7 +31,7 @@ void Replace(std::string& text, const std::string& from, const std::string& to)
         text.replace(at, from.size(), to);
 }
 
-}  // namespace
+} // namespace
 
 ScriptedRtsp::ScriptedRtsp(Script script) : m_script(std::move(script))
 {
@@ -214,11 +214,11 @@ GstMediaServer::GstMediaServer(const std::vector<std::string>& mounts, bool fron
 GstMediaServer::~GstMediaServer()
 {
     if (m_stdin >= 0)
-        close(m_stdin);  // the server ends when its standard input closes
+        close(m_stdin); // the server ends when its standard input closes
     if (m_pid > 0) {
         kill(m_pid, SIGTERM);
         waitpid(m_pid, nullptr, 0);
     }
 }
 
-}  // namespace rtsptest
+} // namespace rtsptest

@@ -68,4 +68,4 @@ private:
     int m_stdin = -1;
 };
 
-}  // namespace rtsptest
+} // namespace rtsptest

@@ -58,7 +58,10 @@ std::map<std::string, std::string> KeyValues(const std::string& body)
 
 ScriptedCms::ScriptedCms() = default;
 
-ScriptedCms::~ScriptedCms() { Kill(); }
+ScriptedCms::~ScriptedCms()
+{
+    Kill();
+}
 
 int ScriptedCms::Start(int port)
 {
@@ -139,8 +142,9 @@ void ScriptedCms::Serve(int fd)
             r.body = buf.substr(end + 4, length);
             buf.erase(0, end + 4 + length);
             size_t asynch = r.head.find("CFL_Asynch:");
-            std::string line = asynch == std::string::npos ? std::string()
-                                                           : r.head.substr(asynch, r.head.find("\r\n", asynch) - asynch);
+            std::string line = asynch == std::string::npos
+                                   ? std::string()
+                                   : r.head.substr(asynch, r.head.find("\r\n", asynch) - asynch);
             r.operation = Field(line, "operation");
             r.sequence = unsigned(atol(Field(line, "sequence").c_str()));
             r.session = unsigned(atol(Field(line, "session").c_str()));
@@ -177,21 +181,31 @@ std::string ScriptedCms::ZipBase64(const std::string& text)
 {
     uLongf size = compressBound(uLong(text.size()));
     std::string packed(size, '\0');
-    compress(reinterpret_cast<Bytef*>(&packed[0]), &size, reinterpret_cast<const Bytef*>(text.data()), uLong(text.size()));
+    compress(reinterpret_cast<Bytef*>(&packed[0]), &size, reinterpret_cast<const Bytef*>(text.data()),
+             uLong(text.size()));
     packed.resize(size);
-    static const char* abc = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+-";   // the protocol's alphabet
+    static const char* abc =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+-"; // the protocol's alphabet
     std::string out;
     size_t i = 0;
     for (; i + 2 < packed.size(); i += 3) {
         unsigned v = (unsigned char)packed[i] << 16 | (unsigned char)packed[i + 1] << 8 | (unsigned char)packed[i + 2];
-        out += abc[v >> 18 & 63]; out += abc[v >> 12 & 63]; out += abc[v >> 6 & 63]; out += abc[v & 63];
+        out += abc[v >> 18 & 63];
+        out += abc[v >> 12 & 63];
+        out += abc[v >> 6 & 63];
+        out += abc[v & 63];
     }
     if (i + 1 == packed.size()) {
         unsigned v = (unsigned char)packed[i] << 16;
-        out += abc[v >> 18 & 63]; out += abc[v >> 12 & 63]; out += "==";
+        out += abc[v >> 18 & 63];
+        out += abc[v >> 12 & 63];
+        out += "==";
     } else if (i + 2 == packed.size()) {
         unsigned v = (unsigned char)packed[i] << 16 | (unsigned char)packed[i + 1] << 8;
-        out += abc[v >> 18 & 63]; out += abc[v >> 12 & 63]; out += abc[v >> 6 & 63]; out += '=';
+        out += abc[v >> 18 & 63];
+        out += abc[v >> 12 & 63];
+        out += abc[v >> 6 & 63];
+        out += '=';
     }
     return out;
 }
@@ -223,12 +237,13 @@ void ScriptedCms::Handle(int fd, const Request& r)
             Write(fd, Answer(r, 422, ""));
             return;
         }
-        Write(fd, Answer(r, 200,
-                         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<body>\n\t<id>" + std::to_string(userId) +
-                             "</id>\n\t<expires>" + std::to_string(expires) + "</expires>\n\t<level>" +
-                             std::to_string(level) +
-                             "</level>\n\t<_clientVersion>2.1.7</_clientVersion>\n\t<_platFormVersion>5.0</_platFormVersion>"
-                             "\n\t<webAddrs>10.9.9.9:8080|127.0.0.1</webAddrs>\n</body>\n"));
+        Write(fd,
+              Answer(
+                  r, 200,
+                  "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<body>\n\t<id>" + std::to_string(userId) +
+                      "</id>\n\t<expires>" + std::to_string(expires) + "</expires>\n\t<level>" + std::to_string(level) +
+                      "</level>\n\t<_clientVersion>2.1.7</_clientVersion>\n\t<_platFormVersion>5.0</_platFormVersion>"
+                      "\n\t<webAddrs>10.9.9.9:8080|127.0.0.1</webAddrs>\n</body>\n"));
         return;
     }
     if (r.operation == "cuHeartbeat" || r.operation == "cuLogout") {

@@ -20,9 +20,9 @@ struct Request {
     unsigned session = 0;
     unsigned id = 0;
     std::string unit;
-    std::string head;   // request line and headers
+    std::string head; // request line and headers
     std::string body;
-    std::map<std::string, std::string> keys;   // key=value bodies
+    std::map<std::string, std::string> keys; // key=value bodies
 };
 
 class ScriptedCms {
@@ -67,8 +67,7 @@ public:
     bool WaitFor(const std::string& operation, int count, int timeoutMs);
     int Connections() const { return m_accepted; }
 
-    static std::string Answer(const Request& r, int status, const std::string& body,
-                              const char* type = "text/xml");
+    static std::string Answer(const Request& r, int status, const std::string& body, const char* type = "text/xml");
     // zlib, then Base64 with '-' as the 63rd digit.
     static std::string ZipBase64(const std::string& text);
 

@@ -59,7 +59,8 @@ std::string SimProcess::ReadLine(int timeoutMs)
             m_buffer.erase(0, nl + 1);
             return line;
         }
-        int left = int(std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now()).count());
+        int left =
+            int(std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now()).count());
         if (left <= 0 || m_out < 0)
             return std::string();
         pollfd p{m_out, POLLIN, 0};

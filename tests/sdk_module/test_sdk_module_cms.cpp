@@ -61,14 +61,32 @@ bool HasDevice(Zqo::DGroupParser* p, const char* id)
 
 TEST(CmsStatusMapping, FailingStatusesBecomeSdkCodes)
 {
-    struct Case { int status, op, expected; } cases[] = {
-        {421, 41, 1000421}, {443, 41, 1000443}, {443, 156, 1000443}, {520, 156, PAVO_RET_CMS_RET_ERROR},
-        {521, 156, 1000521}, {572, 2003, 1000572}, {573, 2003, PAVO_RET_CMS_RET_ERROR},
-        {5600, 45, 1005600}, {5600, 52, 1005600}, {5600, 98, 1005600}, {5600, 51, PAVO_RET_CMS_RET_ERROR},
-        {5520, 45, PAVO_RET_CMS_RET_ERROR}, {5999, 98, 1005999}, {6000, 98, PAVO_RET_CMS_RET_ERROR},
-        {1002000, 156, 1002000}, {1003000, 156, 1003000}, {1003001, 156, PAVO_RET_CMS_RET_ERROR},
-        {1007000, 156, PAVO_RET_CMS_RET_ERROR}, {1007001, 156, 1007001}, {1007999, 156, 1007999},
-        {400, 156, PAVO_RET_CMS_ERR_NOT_FOUND}, {404, 156, PAVO_RET_CMS_RET_ERROR}, {199, 41, PAVO_RET_CMS_RET_ERROR},
+    struct Case {
+        int status, op, expected;
+    } cases[] = {
+        {421, 41, 1000421},
+        {443, 41, 1000443},
+        {443, 156, 1000443},
+        {520, 156, PAVO_RET_CMS_RET_ERROR},
+        {521, 156, 1000521},
+        {572, 2003, 1000572},
+        {573, 2003, PAVO_RET_CMS_RET_ERROR},
+        {5600, 45, 1005600},
+        {5600, 52, 1005600},
+        {5600, 98, 1005600},
+        {5600, 51, PAVO_RET_CMS_RET_ERROR},
+        {5520, 45, PAVO_RET_CMS_RET_ERROR},
+        {5999, 98, 1005999},
+        {6000, 98, PAVO_RET_CMS_RET_ERROR},
+        {1002000, 156, 1002000},
+        {1003000, 156, 1003000},
+        {1003001, 156, PAVO_RET_CMS_RET_ERROR},
+        {1007000, 156, PAVO_RET_CMS_RET_ERROR},
+        {1007001, 156, 1007001},
+        {1007999, 156, 1007999},
+        {400, 156, PAVO_RET_CMS_ERR_NOT_FOUND},
+        {404, 156, PAVO_RET_CMS_RET_ERROR},
+        {199, 41, PAVO_RET_CMS_RET_ERROR},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.expected, CMSClientMdl::MapStatus(c.status, c.op)) << c.status << " op " << c.op;
@@ -79,14 +97,18 @@ TEST_F(CmsFixture, DispatchAnswersLocallyWithoutServer)
     Seen a;
     // Command 9 is answered at once with 0; a catalogued command outside the
     // dispatcher gets 50; the server address query before a login gets 5.
-    ASSERT_TRUE(Ask<PavoCBMessage>(9, [](PavoCBMessage&) {}, a));
+    ASSERT_TRUE(Ask<PavoCBMessage>(
+        9, [](PavoCBMessage&) {}, a));
     EXPECT_EQ(0, a.result);
-    ASSERT_TRUE(Ask<GetSPMServerListMsg>(66, [](GetSPMServerListMsg&) {}, a));
+    ASSERT_TRUE(Ask<GetSPMServerListMsg>(
+        66, [](GetSPMServerListMsg&) {}, a));
     EXPECT_EQ(PAVO_RET_MSG_INVALID_CMD, a.result);
-    ASSERT_TRUE(Ask<GetServerInfoMsg>(45, [](GetServerInfoMsg& r) { r.serverType = 12; }, a));
+    ASSERT_TRUE(Ask<GetServerInfoMsg>(
+        45, [](GetServerInfoMsg& r) { r.serverType = 12; }, a));
     EXPECT_EQ(PAVO_RET_ALREADY_LOGOUT, a.result);
     // Logout while logged out.
-    ASSERT_TRUE(Ask<LogoutMsg>(6, [](LogoutMsg&) {}, a));
+    ASSERT_TRUE(Ask<LogoutMsg>(
+        6, [](LogoutMsg&) {}, a));
     EXPECT_EQ(PAVO_RET_ALREADY_LOGOUT, a.result);
 }
 
@@ -96,17 +118,20 @@ TEST_F(CmsFixture, LoginToAClosedPortFailsToConnect)
     int port = server.Port();
     server.Kill();
     Seen a;
-    ASSERT_TRUE(Ask<LoginMsg>(4, [&](LoginMsg& r) {
-        strcpy(r.serverIp, "127.0.0.1");
-        r.serverPort = port;
-        strcpy(r.userName, "admin");
-    }, a));
+    ASSERT_TRUE(Ask<LoginMsg>(
+        4,
+        [&](LoginMsg& r) {
+            strcpy(r.serverIp, "127.0.0.1");
+            r.serverPort = port;
+            strcpy(r.userName, "admin");
+        },
+        a));
     EXPECT_EQ(PAVO_RET_NET_CONNECT_FAILED, a.result);
 }
 
 TEST_F(CmsFixture, PlainLoginFillsTheRecordAndStartsHeartbeats)
 {
-    server.expires = 2;   // heartbeat every 500 ms
+    server.expires = 2; // heartbeat every 500 ms
     ASSERT_GT(server.Start(), 0);
     EXPECT_EQ(0, entity->GetState());
     Seen a;
@@ -126,7 +151,7 @@ TEST_F(CmsFixture, PlainLoginFillsTheRecordAndStartsHeartbeats)
     EXPECT_EQ(3, login->userLevel);
     EXPECT_STREQ("2.1.7", login->clientVersion);
     EXPECT_STREQ("5.0", login->platformVersion);
-    EXPECT_EQ(80, login->webPort);   // "127.0.0.1" without a port
+    EXPECT_EQ(80, login->webPort); // "127.0.0.1" without a port
     EXPECT_TRUE(cms->IsLogined());
 
     std::vector<Request> seen = server.Seen();
@@ -144,8 +169,8 @@ TEST_F(CmsFixture, PlainLoginFillsTheRecordAndStartsHeartbeats)
     for (const Request& r : server.Seen())
         if (r.operation == "cuHeartbeat") {
             EXPECT_EQ("4001", r.keys.at("id"));
-            EXPECT_EQ(4001u, r.id);       // the session's identity in the header
-            EXPECT_EQ(77u, r.session);    // the login answer's session value
+            EXPECT_EQ(4001u, r.id);    // the session's identity in the header
+            EXPECT_EQ(77u, r.session); // the login answer's session value
         }
 
     // A second plain login is refused while logged in.
@@ -153,10 +178,12 @@ TEST_F(CmsFixture, PlainLoginFillsTheRecordAndStartsHeartbeats)
     EXPECT_EQ(PAVO_RET_ALREADY_LOGIN, a.result);
 
     // Logout answers at once; a second one finds the session closed.
-    ASSERT_TRUE(Ask<LogoutMsg>(6, [](LogoutMsg&) {}, a));
+    ASSERT_TRUE(Ask<LogoutMsg>(
+        6, [](LogoutMsg&) {}, a));
     EXPECT_EQ(0, a.result);
     EXPECT_FALSE(cms->IsLogined());
-    ASSERT_TRUE(Ask<LogoutMsg>(6, [](LogoutMsg&) {}, a));
+    ASSERT_TRUE(Ask<LogoutMsg>(
+        6, [](LogoutMsg&) {}, a));
     EXPECT_EQ(PAVO_RET_ALREADY_LOGOUT, a.result);
 }
 
@@ -166,7 +193,8 @@ TEST_F(CmsFixture, LogoutRequestReachesTheServerBeforeTheDisconnect)
     Seen a;
     ASSERT_TRUE(Login(4, "secret", a));
     ASSERT_EQ(0, a.result);
-    ASSERT_TRUE(Ask<LogoutMsg>(6, [](LogoutMsg&) {}, a));
+    ASSERT_TRUE(Ask<LogoutMsg>(
+        6, [](LogoutMsg&) {}, a));
     EXPECT_EQ(0, a.result);
     ASSERT_TRUE(server.WaitFor("cuLogout", 1, 5000));
     for (const Request& r : server.Seen())
@@ -199,7 +227,7 @@ TEST_F(CmsFixture, DigestLoginAfterTheChallenge)
     EXPECT_EQ("1", logins[0].keys.at("auth"));
     EXPECT_EQ("", logins[0].keys.at("password"));
     EXPECT_EQ("1", logins[1].keys.at("auth"));
-    EXPECT_EQ("", logins[1].keys.at("password"));   // the digest only
+    EXPECT_EQ("", logins[1].keys.at("password")); // the digest only
     EXPECT_EQ("zone-7", logins[1].keys.at("realm"));
     EXPECT_EQ("5e1f0a", logins[1].keys.at("nonce"));
     EXPECT_EQ(32u, logins[1].keys.at("response").size());
@@ -208,10 +236,14 @@ TEST_F(CmsFixture, DigestLoginAfterTheChallenge)
 
 TEST_F(CmsFixture, WrongPasswordIsRefused)
 {
-    struct Case { bool digest; int cmd; int expected; } cases[] = {
-        {false, 4, 1000422},   // plain login, wrong password
-        {false, 3, 1000424},   // pre-login to a server without digest
-        {true, 5, 1000422},    // digest of a wrong password
+    struct Case {
+        bool digest;
+        int cmd;
+        int expected;
+    } cases[] = {
+        {false, 4, 1000422}, // plain login, wrong password
+        {false, 3, 1000424}, // pre-login to a server without digest
+        {true, 5, 1000422},  // digest of a wrong password
     };
     for (const Case& c : cases) {
         server.Kill();
@@ -221,7 +253,7 @@ TEST_F(CmsFixture, WrongPasswordIsRefused)
         ASSERT_TRUE(Login(c.cmd, "wrong", a));
         EXPECT_EQ(c.expected, a.result) << "cmd " << c.cmd;
         EXPECT_FALSE(cms->IsLogined());
-        EXPECT_FALSE(cms->IsConnected());   // a refused login disconnects
+        EXPECT_FALSE(cms->IsConnected()); // a refused login disconnects
         EXPECT_EQ(0, entity->GetState());
     }
 }
@@ -253,10 +285,12 @@ TEST_F(CmsFixture, ServerListsAfterLoginGoToTheirModules)
     ASSERT_TRUE(ManagerSlot(PAVO_MDL_SCS)->WaitFor(5107, list));
 
     // Command 45: the last address of the last server of the type.
-    ASSERT_TRUE(Ask<GetServerInfoMsg>(45, [](GetServerInfoMsg& r) { r.serverType = 12; }, a));
+    ASSERT_TRUE(Ask<GetServerInfoMsg>(
+        45, [](GetServerInfoMsg& r) { r.serverType = 12; }, a));
     EXPECT_EQ(0, a.result);
     EXPECT_STREQ("127.0.0.3", dynamic_cast<GetServerInfoMsg*>(a.record.get())->serverAddr);
-    ASSERT_TRUE(Ask<GetServerInfoMsg>(45, [](GetServerInfoMsg& r) { r.serverType = 99; }, a));
+    ASSERT_TRUE(Ask<GetServerInfoMsg>(
+        45, [](GetServerInfoMsg& r) { r.serverType = 99; }, a));
     EXPECT_EQ(1000524, a.result);
     // Alarm servers feed the address-to-port map.
     std::map<std::string, int> ports;
@@ -275,11 +309,14 @@ TEST_P(CmsTreeTest, OrganisationTreeIsLoadedIntoTheStores)
     Seen a;
     ASSERT_TRUE(Login(4, "secret", a));
     ASSERT_EQ(0, a.result);
-    ASSERT_TRUE(Ask<GetGroupMsg>(7, [](GetGroupMsg& r) {
-        strcpy(r.orgCode, "001");
-        r.subType = -1;
-        r.userParam = 42;
-    }, a));
+    ASSERT_TRUE(Ask<GetGroupMsg>(
+        7,
+        [](GetGroupMsg& r) {
+            strcpy(r.orgCode, "001");
+            r.subType = -1;
+            r.userParam = 42;
+        },
+        a));
     ASSERT_EQ(0, a.result);
     GetGroupMsg* group = dynamic_cast<GetGroupMsg*>(a.record.get());
     EXPECT_EQ(1, group->complete);
@@ -322,7 +359,13 @@ TEST_F(CmsFixture, RemovalChangeRemovesOnlyTheListedDevices)
     ASSERT_GT(server.Start(), 0);
     Seen a;
     ASSERT_TRUE(Login(4, "secret", a));
-    ASSERT_TRUE(Ask<GetGroupMsg>(7, [](GetGroupMsg& r) { strcpy(r.orgCode, "001"); r.subType = -1; }, a));
+    ASSERT_TRUE(Ask<GetGroupMsg>(
+        7,
+        [](GetGroupMsg& r) {
+            strcpy(r.orgCode, "001");
+            r.subType = -1;
+        },
+        a));
     ASSERT_EQ(0, a.result);
     Zqo::DGroupParser* org = entity->GetGroupParser(2);
     ASSERT_EQ(3, org->GetDevIdCount());
@@ -358,12 +401,21 @@ TEST_F(CmsFixture, DepartmentRemovalAnswersAtOnceAndNotifyReloads)
     ASSERT_GT(server.Start(), 0);
     Seen a;
     ASSERT_TRUE(Login(4, "secret", a));
-    ASSERT_TRUE(Ask<GetGroupMsg>(7, [](GetGroupMsg& r) { strcpy(r.orgCode, "001"); r.subType = -1; }, a));
+    ASSERT_TRUE(Ask<GetGroupMsg>(
+        7,
+        [](GetGroupMsg& r) {
+            strcpy(r.orgCode, "001");
+            r.subType = -1;
+        },
+        a));
     int trees = server.Count("cuGetOrgTree");
-    ASSERT_TRUE(Ask<OrgChangeMsg>(8, [](OrgChangeMsg& r) {
-        r.changeKind = 6;
-        strcpy(r.changeText, "001001,009");
-    }, a));
+    ASSERT_TRUE(Ask<OrgChangeMsg>(
+        8,
+        [](OrgChangeMsg& r) {
+            r.changeKind = 6;
+            strcpy(r.changeText, "001001,009");
+        },
+        a));
     EXPECT_EQ(0, a.result);
     EXPECT_EQ(trees, server.Count("cuGetOrgTree"));
     Zqo::DepInfo dep;
@@ -414,7 +466,13 @@ TEST_F(CmsFixture, ThreeHundredDevicesTakeTwoDetailRequests)
     ASSERT_GT(server.Start(), 0);
     Seen a;
     ASSERT_TRUE(Login(4, "secret", a));
-    ASSERT_TRUE(Ask<GetGroupMsg>(7, [](GetGroupMsg& r) { strcpy(r.orgCode, "001"); r.subType = -1; }, a));
+    ASSERT_TRUE(Ask<GetGroupMsg>(
+        7,
+        [](GetGroupMsg& r) {
+            strcpy(r.orgCode, "001");
+            r.subType = -1;
+        },
+        a));
     ASSERT_EQ(0, a.result);
     std::vector<std::string> counts;
     size_t ids = 0;
@@ -437,7 +495,13 @@ TEST_F(CmsFixture, DeviceTreeDocumentInOneRequest)
     ASSERT_GT(server.Start(), 0);
     Seen a;
     ASSERT_TRUE(Login(4, "secret", a));
-    ASSERT_TRUE(Ask<GetGroupMsg>(7, [](GetGroupMsg& r) { strcpy(r.orgCode, "001"); r.subType = -1; }, a));
+    ASSERT_TRUE(Ask<GetGroupMsg>(
+        7,
+        [](GetGroupMsg& r) {
+            strcpy(r.orgCode, "001");
+            r.subType = -1;
+        },
+        a));
     ASSERT_EQ(0, a.result);
     EXPECT_EQ(0, server.Count("cuGetDevTree"));
     ASSERT_EQ(1, server.Count("cuGetDevTreeEx"));
@@ -454,7 +518,8 @@ TEST_F(CmsFixture, DeviceTreeDocumentInOneRequest)
 
     // A reload of every device asks for all of them in the compressed form.
     entity->SetDevInfoCompress(1);
-    ASSERT_TRUE(Ask<OrgChangeMsg>(8, [](OrgChangeMsg& r) { r.changeKind = 7; }, a));
+    ASSERT_TRUE(Ask<OrgChangeMsg>(
+        8, [](OrgChangeMsg& r) { r.changeKind = 7; }, a));
     EXPECT_EQ(0, a.result);
     ASSERT_EQ(2, server.Count("cuGetDevTreeEx"));
     EXPECT_EQ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
@@ -489,7 +554,7 @@ TEST_F(CmsFixture, NoPasswordOrDigestReachesTheLog)
     while ((n = fread(buf, 1, sizeof buf, f)) > 0)
         log.append(buf, n);
     fclose(f);
-    EXPECT_NE(std::string::npos, log.find("HandleLoginWithEncryption"));   // the log is this session's
+    EXPECT_NE(std::string::npos, log.find("HandleLoginWithEncryption")); // the log is this session's
     EXPECT_EQ(std::string::npos, log.find("Pw-9f3k"));
     EXPECT_EQ(std::string::npos, log.find(digest));
 }
@@ -500,21 +565,31 @@ TEST_F(CmsFixture, DeviceDetailsInBatchesOfThreeHundred)
     ASSERT_GT(server.Start(), 0);
     Seen a;
     ASSERT_TRUE(Login(4, "secret", a));
-    struct Case { size_t ids; std::vector<std::string> counts; } cases[] = {
+    struct Case {
+        size_t ids;
+        std::vector<std::string> counts;
+    } cases[] = {
         {650, {"300", "300", "50"}},
         {600, {"300", "300", "0"}},
         {3, {"3"}},
     };
     for (const Case& c : cases) {
         int before = server.Count("cuGetDevTree");
-        ASSERT_TRUE(Ask<GetDevicesInfoMsg>(51, [&](GetDevicesInfoMsg& r) {
-            for (size_t i = 0; i < c.ids; ++i) {
-                std::array<char, 64> id{};
-                snprintf(id.data(), id.size(), "%s", i < 3 ? (i == 0 ? "D1" : i == 1 ? "D2" : "D3") : ("X" + std::to_string(i)).c_str());
-                r.deviceIds.push_back(id);
-            }
-            r.deviceCount = int(c.ids);
-        }, a));
+        ASSERT_TRUE(Ask<GetDevicesInfoMsg>(
+            51,
+            [&](GetDevicesInfoMsg& r) {
+                for (size_t i = 0; i < c.ids; ++i) {
+                    std::array<char, 64> id{};
+                    snprintf(id.data(), id.size(), "%s",
+                             i < 3 ? (i == 0   ? "D1"
+                                      : i == 1 ? "D2"
+                                               : "D3")
+                                   : ("X" + std::to_string(i)).c_str());
+                    r.deviceIds.push_back(id);
+                }
+                r.deviceCount = int(c.ids);
+            },
+            a));
         EXPECT_EQ(0, a.result);
         ASSERT_TRUE(server.WaitFor("cuGetDevTree", before + int(c.counts.size()), 5000));
         std::vector<std::string> counts;
@@ -528,7 +603,8 @@ TEST_F(CmsFixture, DeviceDetailsInBatchesOfThreeHundred)
     EXPECT_TRUE(HasDevice(entity->GetGroupParser(4), "D2"));
     // Nothing is asked for an empty list, and no answer follows.
     int before = server.Count("cuGetDevTree");
-    EXPECT_FALSE(Ask<GetDevicesInfoMsg>(51, [](GetDevicesInfoMsg&) {}, a, 300));
+    EXPECT_FALSE(Ask<GetDevicesInfoMsg>(
+        51, [](GetDevicesInfoMsg&) {}, a, 300));
     EXPECT_EQ(before, server.Count("cuGetDevTree"));
 }
 
@@ -548,7 +624,7 @@ TEST_F(CmsFixture, SecondLoginWhileTheFirstIsPending)
     int pending = cms->LoginSequence();
     EXPECT_NE(0, pending);
     Seen a;
-    ASSERT_TRUE(Login(4, "secret", a));          // connected: refused
+    ASSERT_TRUE(Login(4, "secret", a)); // connected: refused
     EXPECT_EQ(PAVO_RET_ALREADY_LOGIN, a.result);
     qbx::DRef<PavoMessage> second = PavoMessage::Create(5);
     LoginMsg* r5 = dynamic_cast<LoginMsg*>(second->GetInnerMsg());
@@ -559,7 +635,7 @@ TEST_F(CmsFixture, SecondLoginWhileTheFirstIsPending)
     ASSERT_EQ(0, second->SendTo(replies.get(), cms, false));
     ASSERT_TRUE(server.WaitFor("cuLogin", 2, 5000));
     EXPECT_NE(pending, cms->LoginSequence());
-    EXPECT_EQ(1, server.Connections());          // no new connection
+    EXPECT_EQ(1, server.Connections()); // no new connection
 
     // The replaced login's 200 still answers its caller, and leaves the
     // session with the later login.
@@ -580,11 +656,17 @@ TEST_F(CmsFixture, CompressedTreeThatDoesNotInflateIsRefused)
     entity->SetDevInfoCompress(1);
     server.orgTree = kOrgTree;
     server.devTree = kDevTree;
-    server.corruptZip = true;   // "not zlib data" in Base64
+    server.corruptZip = true; // "not zlib data" in Base64
     ASSERT_GT(server.Start(), 0);
     Seen a;
     ASSERT_TRUE(Login(4, "secret", a));
-    ASSERT_TRUE(Ask<GetGroupMsg>(7, [](GetGroupMsg& r) { strcpy(r.orgCode, "001"); r.subType = -1; }, a));
+    ASSERT_TRUE(Ask<GetGroupMsg>(
+        7,
+        [](GetGroupMsg& r) {
+            strcpy(r.orgCode, "001");
+            r.subType = -1;
+        },
+        a));
     EXPECT_EQ(PAVO_RET_SERIALIZE_XML_FAILED, a.result);
     EXPECT_EQ(0, entity->GetGroupParser(2)->GetDevIdCount());
     EXPECT_EQ(0, server.Count("cuGetDevTree"));

@@ -105,7 +105,10 @@ TEST_F(CmsFaultTest, LossDuringLoginAnswersTheLogin)
 
 TEST_F(CmsFaultTest, BadStreamClosesTheSessionAndReconnects)
 {
-    struct Case { const char* name; std::string bytes; } cases[] = {
+    struct Case {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
         {"garbage", std::string(200 * 1024, 'x')},
         {"huge Content-Length",
          "HTTP/1.1 200 OK\r\nContent-Length: 999999999\r\nCFL_Asynch:operation=cuGetDevDms&session=77&sequence=1"
@@ -138,9 +141,9 @@ TEST_F(CmsFaultTest, UnmatchedAndDuplicateAnswersAreDropped)
     Request other = req;
     other.sequence = req.sequence + 100000;
     const std::string body = "<body><dmsId>dms-9</dmsId><dmsAddr>127.0.0.9:9000</dmsAddr></body>";
-    server.SendRaw(ScriptedCms::Answer(other, 200, body));   // never parked
+    server.SendRaw(ScriptedCms::Answer(other, 200, body)); // never parked
     server.SendRaw(ScriptedCms::Answer(req, 200, body));
-    server.SendRaw(ScriptedCms::Answer(req, 200, body));     // duplicate
+    server.SendRaw(ScriptedCms::Answer(req, 200, body)); // duplicate
     Seen a;
     ASSERT_TRUE(AnswerOf(parked, a, 5000));
     EXPECT_EQ(0, a.result);

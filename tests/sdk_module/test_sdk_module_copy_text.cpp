@@ -17,8 +17,8 @@ struct Record {
 TEST(CmsCopyText, SourceFieldWithoutTerminator)
 {
     Record r;
-    memcpy(r.name, "abcd", 4);   // no terminator in the field
-    memcpy(r.after, "XYZ", 4);   // what a read past it would take
+    memcpy(r.name, "abcd", 4); // no terminator in the field
+    memcpy(r.after, "XYZ", 4); // what a read past it would take
     char wide[16];
     char exact[5];
     char narrow[3];

@@ -85,7 +85,8 @@ TEST(DevStatusXml, RefusesBadDocumentsAndLeavesTheListAlone)
     // An id longer than its field keeps 255 bytes.
     std::string longId(300, 'd');
     std::vector<DevStatusItem> list;
-    ASSERT_EQ(0, CPraserDevStatus::ParseDevStatusXml(("<DevStatus><DevStatus devId=\"" + longId + "\"/></DevStatus>").c_str(), list));
+    ASSERT_EQ(0, CPraserDevStatus::ParseDevStatusXml(
+                     ("<DevStatus><DevStatus devId=\"" + longId + "\"/></DevStatus>").c_str(), list));
     EXPECT_EQ(std::string(255, 'd'), list[0].devId);
 }
 

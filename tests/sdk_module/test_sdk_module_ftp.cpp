@@ -50,7 +50,8 @@ protected:
         mkdir(root.c_str(), 0700);
         mkdir((root + "/pics").c_str(), 0700);
         local = dir + "/shot.jpg";
-        std::ofstream(local, std::ios::binary) << std::string("\xFF\xD8\xFF\xE0 picture bytes \x00\x01\x02\xFF\xD9", 24);
+        std::ofstream(local, std::ios::binary)
+            << std::string("\xFF\xD8\xFF\xE0 picture bytes \x00\x01\x02\xFF\xD9", 24);
     }
     void TearDown() override
     {
@@ -120,9 +121,14 @@ TEST_F(FtpTest, RefusedLoginsNamesAndFilesFailCleanly)
     int port = peer.Start(root, "pic", "secret");
     ASSERT_GT(port, 0);
     Serve(CFtpClientCommMdl::kKindTagImage, port, "pic", "wrong");
-    struct Case { int op; const char* remote; std::string localPath; int result; } cases[] = {
-        {2, "cam1/shot.jpg", local, PAVO_RET_FTPCURL_FTPFILE_ERROR},          // login refused
-        {1, "cam1/shot.jpg", dir + "/x.jpg", PAVO_RET_FTPCURL_FREE_ERROR},    // login refused
+    struct Case {
+        int op;
+        const char* remote;
+        std::string localPath;
+        int result;
+    } cases[] = {
+        {2, "cam1/shot.jpg", local, PAVO_RET_FTPCURL_FTPFILE_ERROR},       // login refused
+        {1, "cam1/shot.jpg", dir + "/x.jpg", PAVO_RET_FTPCURL_FREE_ERROR}, // login refused
         {2, "cam1/shot.jpg", dir + "/missing.jpg", PAVO_RET_FTPCURL_LOCALFILE_NOT_OPEN},
     };
     for (const Case& c : cases)
@@ -138,7 +144,7 @@ TEST_F(FtpTest, RefusedLoginsNamesAndFilesFailCleanly)
 
 TEST_F(FtpTest, AConnectionCutInTheMiddleOfAnUploadFails)
 {
-    int port = peer.Start(root, "pic", "secret", 64 * 1024);   // 64 KiB/s
+    int port = peer.Start(root, "pic", "secret", 64 * 1024); // 64 KiB/s
     ASSERT_GT(port, 0);
     std::string big = dir + "/big.bin";
     std::ofstream(big, std::ios::binary) << std::string(4 << 20, 'x');

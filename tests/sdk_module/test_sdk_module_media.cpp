@@ -77,9 +77,26 @@ int FreeUdpPair()
 std::vector<uint8_t> Datagram(uint16_t seq, uint32_t index)
 {
     uint32_t ts = index * 3600;
-    return {0x80, 33, uint8_t(seq >> 8), uint8_t(seq), uint8_t(ts >> 24), uint8_t(ts >> 16), uint8_t(ts >> 8),
-            uint8_t(ts), 0, 0, 0, 1, uint8_t(index >> 24), uint8_t(index >> 16), uint8_t(index >> 8), uint8_t(index),
-            0, 0, 0, 0};
+    return {0x80,
+            33,
+            uint8_t(seq >> 8),
+            uint8_t(seq),
+            uint8_t(ts >> 24),
+            uint8_t(ts >> 16),
+            uint8_t(ts >> 8),
+            uint8_t(ts),
+            0,
+            0,
+            0,
+            1,
+            uint8_t(index >> 24),
+            uint8_t(index >> 16),
+            uint8_t(index >> 8),
+            uint8_t(index),
+            0,
+            0,
+            0,
+            0};
 }
 
 TEST(LiveSessionUdp, LossyRelayGivesOrderedPayloadsWithoutDuplicates)
@@ -108,7 +125,7 @@ TEST(LiveSessionUdp, LossyRelayGivesOrderedPayloadsWithoutDuplicates)
 
     // The relay: 5% dropped, 5% swapped with the next one, 1% sent twice.
     const uint32_t kCount = 3000;
-    const uint16_t kFirstSeq = 65000;  // wraps after 536 packets
+    const uint16_t kFirstSeq = 65000; // wraps after 536 packets
     std::mt19937 random(20);
     std::uniform_int_distribution<int> percent(0, 99);
     std::vector<uint32_t> order;
@@ -137,7 +154,7 @@ TEST(LiveSessionUdp, LossyRelayGivesOrderedPayloadsWithoutDuplicates)
     for (size_t k = 0; k < order.size(); ++k) {
         std::vector<uint8_t> d = Datagram(static_cast<uint16_t>(kFirstSeq + order[k]), order[k]);
         sendto(out, d.data(), d.size(), 0, reinterpret_cast<sockaddr*>(&to), sizeof to);
-        if (k % 64 == 63)  // keep within the socket buffer
+        if (k % 64 == 63) // keep within the socket buffer
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     close(out);
@@ -149,7 +166,8 @@ TEST(LiveSessionUdp, LossyRelayGivesOrderedPayloadsWithoutDuplicates)
     expected -= ReorderBuffer::kDepth;
     {
         std::unique_lock<std::mutex> g(delivered.mutex);
-        ASSERT_TRUE(delivered.cv.wait_for(g, std::chrono::seconds(20), [&] { return delivered.indexes.size() >= expected; }))
+        ASSERT_TRUE(
+            delivered.cv.wait_for(g, std::chrono::seconds(20), [&] { return delivered.indexes.size() >= expected; }))
             << delivered.indexes.size() << " of " << expected;
     }
     stop = true;
@@ -175,7 +193,7 @@ TEST(LiveSessionUdp, ReorderBufferOrderAndWrap)
 {
     struct Case {
         const char* what;
-        std::vector<std::pair<uint16_t, uint32_t>> in;  // sequence, time stamp
+        std::vector<std::pair<uint16_t, uint32_t>> in; // sequence, time stamp
         std::vector<uint16_t> held;
     } cases[] = {
         {"5 3 4 with equal time stamps", {{5, 0}, {3, 0}, {4, 0}}, {3, 4, 5}},
@@ -241,11 +259,14 @@ TEST(TalkSession, StartBufferShiftAndPause)
     };
     const std::string big(2900, '\x01');
     const Case cases[] = {
-        {"8-bit: held until 1200, shifted, the releasing payload dropped", 0,
+        {"8-bit: held until 1200, shifted, the releasing payload dropped",
+         0,
          {std::string(1199, '\x10'), "\x10", "drop", "\x7F\x80"},
          {std::string(1200, '\x90'), std::string("\xFF\x00", 2)}},
         {"other audio as it is", 1, {std::string(1200, 'a'), "drop", "abc"}, {std::string(1200, 'a'), "abc"}},
-        {"the start buffer stops at 3000 bytes", 1, {std::string(1000, 'x'), big, "drop"},
+        {"the start buffer stops at 3000 bytes",
+         1,
+         {std::string(1000, 'x'), big, "drop"},
          {std::string(1000, 'x') + std::string(2000, '\x01')}},
     };
     for (const Case& c : cases) {
@@ -334,8 +355,8 @@ TEST(TalkSession, RelayTalkPassesAudioOnThroughItsThreadAfterTheStartBuffer)
         }
         second->release();
     }
-    EXPECT_TRUE(got.chunks.empty());  // a relay talk never calls the callback
+    EXPECT_TRUE(got.chunks.empty()); // a relay talk never calls the callback
     EXPECT_EQ(relay.drained, std::vector<int>{9});
 }
 
-}  // namespace
+} // namespace

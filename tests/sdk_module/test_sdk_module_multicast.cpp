@@ -105,9 +105,9 @@ TEST(MulticastReception, ServerSlots)
     EXPECT_EQ(server.Remove(5), 0);
     EXPECT_EQ(server.Remove(5), -1);
     EXPECT_EQ(server.Add(&extra), 5);
-    EXPECT_EQ(server.Process(), 1);  // no socket bound: nothing to wait on
+    EXPECT_EQ(server.Process(), 1); // no socket bound: nothing to wait on
     EXPECT_EQ(extra.Listen("", 5000), -1);
     EXPECT_EQ(extra.Listen("239.1.2.3", 0), -1);
 }
 
-}  // namespace
+} // namespace

@@ -202,7 +202,8 @@ TEST_F(PcsSimTest, LogsInAndRefreshesTheCheckpointDevices)
     size_t from = CallbackCount();
     ASSERT_EQ(0, Refresh());
     EXPECT_GE(Peer("status-lists"), lists + 1);
-    ASSERT_TRUE(WaitUntil([&] { return DeviceStatus("2000001") == 1 && CheckpointChannelStatus("2000001$1$0$1") == 1; }));
+    ASSERT_TRUE(
+        WaitUntil([&] { return DeviceStatus("2000001") == 1 && CheckpointChannelStatus("2000001$1$0$1") == 1; }));
     EXPECT_EQ(2, DeviceStatus("2000002"));
     // Answered to the module itself, the refresh tells the tree to redraw its states.
     OrgChangeMsg probe;
@@ -372,10 +373,13 @@ TEST_F(PcsSimTest, RefusedRequestsMapTheServerStatus)
     ASSERT_EQ(0, Refresh());
     struct Case {
         int status;
-        int picture;   // cuStartCarInfo: always 1006000 + status
-        int winding;   // the general mapping
-    } cases[] = {{404, 1006404, 1006404}, {406, 1006406, 1006406}, {715, 1006715, 1006715},
-                 {500, 1006500, PAVO_RET_PCS_RET_ERROR}, {401, 1006401, PAVO_RET_PCS_RET_ERROR}};
+        int picture; // cuStartCarInfo: always 1006000 + status
+        int winding; // the general mapping
+    } cases[] = {{404, 1006404, 1006404},
+                 {406, 1006406, 1006406},
+                 {715, 1006715, 1006715},
+                 {500, 1006500, PAVO_RET_PCS_RET_ERROR},
+                 {401, 1006401, PAVO_RET_PCS_RET_ERROR}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.status);
         sim.Command("peer pcs-01 picture-status " + std::to_string(c.status));
@@ -477,7 +481,8 @@ TEST_F(PcsSimTest, WantedAlarmsTakeAShortNumberInParentheses)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
         size_t from = CallbackCount();
-        EXPECT_EQ("ok wanted-alarm sent=1", sim.Command(std::string("peer pcs-01 wanted-alarm 2000001 0 ") + c.message));
+        EXPECT_EQ("ok wanted-alarm sent=1",
+                  sim.Command(std::string("peer pcs-01 wanted-alarm 2000001 0 ") + c.message));
         Seen keep;
         PicWantedAlarmMsg* r = Note<PicWantedAlarmMsg>(PAVO_CMD_PIC_WANTED_ALARM, from, keep);
         ASSERT_NE(nullptr, r);
@@ -496,7 +501,10 @@ TEST_F(PcsSimTest, ParkingNotificationsNameTheEncoderChannelAtTheGivenIndex)
         const char* device;
         const char* chnlNo;
         const char* channel;
-    } cases[] = {{"2000002", "0", "0"}, {"2000002", "1", "2000002$1$0$1"}, {"2000002", "3", "3"}, {"2000002", "x", "x"},
+    } cases[] = {{"2000002", "0", "0"},
+                 {"2000002", "1", "2000002$1$0$1"},
+                 {"2000002", "3", "3"},
+                 {"2000002", "x", "x"},
                  {"2000001", "1", "1"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.chnlNo);
@@ -740,11 +748,10 @@ TEST(PcsTables, ViolationCodesAndAlarmTypes)
     struct Case {
         int code;
         int alarmType;
-    } table[] = {{20, 0},   {21, 562}, {22, 563}, {23, 0},   {24, 556}, {25, 565}, {26, 557}, {27, 558},
-                 {28, 0},   {49, 0},   {50, 559}, {51, 560}, {52, 561}, {53, 564}, {54, 566}, {55, 567},
-                 {56, 327}, {57, 582}, {58, 570}, {59, 583}, {60, 580}, {61, 700}, {62, 701}, {63, 702},
-                 {64, 703}, {65, 704}, {66, 0},   {67, 0},   {68, 0},   {69, 705}, {70, 706}, {71, 707},
-                 {72, 708}, {73, 0},   {90, 0},   {-1, 0}};
+    } table[] = {{20, 0},   {21, 562}, {22, 563}, {23, 0},   {24, 556}, {25, 565}, {26, 557}, {27, 558}, {28, 0},
+                 {49, 0},   {50, 559}, {51, 560}, {52, 561}, {53, 564}, {54, 566}, {55, 567}, {56, 327}, {57, 582},
+                 {58, 570}, {59, 583}, {60, 580}, {61, 700}, {62, 701}, {63, 702}, {64, 703}, {65, 704}, {66, 0},
+                 {67, 0},   {68, 0},   {69, 705}, {70, 706}, {71, 707}, {72, 708}, {73, 0},   {90, 0},   {-1, 0}};
     for (const Case& c : table) {
         SCOPED_TRACE(c.code);
         EXPECT_EQ(c.alarmType, PCSClientMdl::ViolationAlarmType(c.code));
@@ -762,10 +769,11 @@ TEST(PcsTables, NumberInParentheses)
     struct Case {
         const char* text;
         int number;
-    } table[] = {{"hit (12)", 12},        {"(123456)", 123456}, {"(1234567)", -1}, {"(123456789)", -1},
-                 {"a (1) b (22)", 22},    {"(3) and (x)", -1},    {")12(", -1},       {"(12", -1},
-                 {"12)", -1},             {"()", -1},             {"", -1},           {"(1) tail", 1},
-                };
+    } table[] = {
+        {"hit (12)", 12},     {"(123456)", 123456}, {"(1234567)", -1}, {"(123456789)", -1},
+        {"a (1) b (22)", 22}, {"(3) and (x)", -1},  {")12(", -1},      {"(12", -1},
+        {"12)", -1},          {"()", -1},           {"", -1},          {"(1) tail", 1},
+    };
     for (const Case& c : table)
         EXPECT_EQ(c.number, PCSClientMdl::MessageNumber(c.text)) << c.text;
     EXPECT_EQ(-1, PCSClientMdl::MessageNumber(nullptr));

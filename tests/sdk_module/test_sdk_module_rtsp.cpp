@@ -45,7 +45,7 @@ TEST_F(RtspDialogue, RequestsAsWritten)
         int kind;
         bool multicast;
         std::function<void(RtstMsg&)> fill;
-        std::string expected;  // request text with "{url}" and "{cseq}"
+        std::string expected; // request text with "{url}" and "{cseq}"
     } cases[] = {
         {"setup by track, interleaved", 2, false,
          [](RtstMsg& r) {
@@ -68,7 +68,8 @@ TEST_F(RtspDialogue, RequestsAsWritten)
              r.token = RtstMsg::kNoToken;
              r.clientPort = 5000;
          },
-         "SETUP {url} RTSP/1.0\r\nContent-Length: 0\r\nCSeq: {cseq}\r\nTransport: RTP/AVP/UDP;unicast;client_port=5000-5001;playmode=playback\r\n\r\n"},
+         "SETUP {url} RTSP/1.0\r\nContent-Length: 0\r\nCSeq: {cseq}\r\nTransport: "
+         "RTP/AVP/UDP;unicast;client_port=5000-5001;playmode=playback\r\n\r\n"},
         {"setup to a destination, download", 0, false,
          [](RtstMsg& r) {
              r.token = 7;
@@ -92,15 +93,18 @@ TEST_F(RtspDialogue, RequestsAsWritten)
          "SETUP {url}?token=7 RTSP/1.0\r\nContent-Length: 0\r\nCSeq: {cseq}\r\n"
          "Transport: RTP/AVP/SIP;unicast;destination=10.1.1.2;client_port=7000-7001;playmode=playback\r\n\r\n"},
         {"setup over the platform's tcp", 1, false, [](RtstMsg& r) { r.token = 7; },
-         "SETUP {url}?token=7 RTSP/1.0\r\nContent-Length: 0\r\nCSeq: {cseq}\r\nTransport: RTP/AVP/ZVTP;unicast;playmode=playback\r\n\r\n"},
+         "SETUP {url}?token=7 RTSP/1.0\r\nContent-Length: 0\r\nCSeq: {cseq}\r\nTransport: "
+         "RTP/AVP/ZVTP;unicast;playmode=playback\r\n\r\n"},
         {"setup multicast without rtp", 0, true,
          [](RtstMsg& r) {
              r.token = 7;
              r.suffix = "901";
          },
-         "SETUP {url}?token=7 RTSP/1.0\r\nContent-Length: 0\r\nCSeq: {cseq}\r\nTransport: NONE/AVP/UDP;multicast;playmode=playback\r\n\r\n"},
+         "SETUP {url}?token=7 RTSP/1.0\r\nContent-Length: 0\r\nCSeq: {cseq}\r\nTransport: "
+         "NONE/AVP/UDP;multicast;playmode=playback\r\n\r\n"},
         {"setup multicast", 0, true, [](RtstMsg& r) { r.token = 7; },
-         "SETUP {url}?token=7 RTSP/1.0\r\nContent-Length: 0\r\nCSeq: {cseq}\r\nTransport: RTP/AVP/UDP;multicast;playmode=playback\r\n\r\n"},
+         "SETUP {url}?token=7 RTSP/1.0\r\nContent-Length: 0\r\nCSeq: {cseq}\r\nTransport: "
+         "RTP/AVP/UDP;multicast;playmode=playback\r\n\r\n"},
         {"live play", 0, false,
          [](RtstMsg& r) {
              r.reqType = RtstMsg::STEP_PLAY;
@@ -118,7 +122,8 @@ TEST_F(RtspDialogue, RequestsAsWritten)
              r.startTime = 1700000000;
              r.endTime = 1700003600;
          },
-         "PLAY {url}?token=7 RTSP/1.0\r\nContent-Length: 0\r\nCSeq: {cseq}\r\nRange: clock=20231114T221320Z-20231114T231320Z\r\n"
+         "PLAY {url}?token=7 RTSP/1.0\r\nContent-Length: 0\r\nCSeq: {cseq}\r\nRange: "
+         "clock=20231114T221320Z-20231114T231320Z\r\n"
          "Session: 12345678\r\nSpeed: 2.000\r\n\r\n"},
         {"playback play backwards at 0.5", 0, false,
          [](RtstMsg& r) {
@@ -161,7 +166,8 @@ TEST_F(RtspDialogue, RequestsAsWritten)
              r.startTime = 1700000000;
              r.endTime = 1700000060;
          },
-         "PLAY {url}?token=7 RTSP/1.0\r\nContent-Length: 0\r\nCSeq: {cseq}\r\nRange: clock=20231114T221320Z-20231114T221420Z\r\n\r\n"},
+         "PLAY {url}?token=7 RTSP/1.0\r\nContent-Length: 0\r\nCSeq: {cseq}\r\nRange: "
+         "clock=20231114T221320Z-20231114T221420Z\r\n\r\n"},
         {"pause", 0, false,
          [](RtstMsg& r) {
              r.reqType = RtstMsg::STEP_PAUSE;
@@ -243,10 +249,10 @@ TEST_F(RtspDialogue, AnswersOtherThanSuccess)
         int reqType;
         const char* path;
         int result;
-        const char* url;  // the answer's url, null: unchanged
+        const char* url; // the answer's url, null: unchanged
     } cases[] = {
         {RtstMsg::STEP_SETUP, "/missing", 1003404, nullptr},
-        {RtstMsg::STEP_SETUP, "/moved", 1003302, nullptr},  // only a SETUP by track follows a redirect
+        {RtstMsg::STEP_SETUP, "/moved", 1003302, nullptr}, // only a SETUP by track follows a redirect
         {RtstMsg::STEP_SETUP_TRACK, "/moved", 0, location.c_str()},
         {2, "/cam", PAVO_RET_RTSPMSG_INVALID_CMD, nullptr},
         {RtstMsg::STEP_PLAY, "/cam\r\nX-Injected: 1", PAVO_RET_RTSPMSG_INVALID_CMD, nullptr},
@@ -274,7 +280,7 @@ TEST_F(RtspDialogue, ServerNoticesLossAndReconnect)
     qbx::DRef<PavoMessage> msg;
     NewRequest(msg, RtstMsg::STEP_SETUP, "rtsp://127.0.0.1/cam", 7)->clientPort = 5000;
     ASSERT_EQ(Ask(m, msg), 0);
-    const int accepted = server.Accepted();  // the reachability probe's connection and the module's
+    const int accepted = server.Accepted(); // the reachability probe's connection and the module's
     // SET_PARAMETER from the server means the data is over: reported once.
     server.SendRaw("SET_PARAMETER rtsp://127.0.0.1/cam RTSP/1.0\r\nCSeq: 1\r\n\r\n");
     server.SendRaw("SET_PARAMETER rtsp://127.0.0.1/cam RTSP/1.0\r\nCSeq: 2\r\n\r\n");
@@ -283,7 +289,7 @@ TEST_F(RtspDialogue, ServerNoticesLossAndReconnect)
     EXPECT_EQ(static_cast<DataOverMsg*>(over.record.get())->nSessionId, m->ModuleId());
     qbx::DRef<PavoMessage> options;
     NewRequest(options, RtstMsg::STEP_OPTIONS, "rtsp://127.0.0.1/cam", 7);
-    ASSERT_EQ(Ask(m, options), 0);  // both SET_PARAMETERs were read before this answer
+    ASSERT_EQ(Ask(m, options), 0); // both SET_PARAMETERs were read before this answer
     EXPECT_EQ(Reports(PAVO_CMD_DATA_OVER), 1);
     // The server drops the connection: one loss notice; the next request reconnects there.
     server.DropClient();
@@ -294,7 +300,7 @@ TEST_F(RtspDialogue, ServerNoticesLossAndReconnect)
     qbx::DRef<PavoMessage> again;
     NewRequest(again, RtstMsg::STEP_OPTIONS, "rtsp://127.0.0.1/cam", 7);
     EXPECT_EQ(Ask(m, again), 0);
-    EXPECT_EQ(server.Accepted(), accepted + 1);  // straight to the same server, no probe
+    EXPECT_EQ(server.Accepted(), accepted + 1); // straight to the same server, no probe
     EXPECT_EQ(Reports(PAVO_CMD_VIDEO_RTSP_DISCONNECT), 1);
 }
 
@@ -337,7 +343,8 @@ TEST_F(RtspDialogue, ReachableCandidateIsProbedAndCached)
     }
     auto make = [&] {
         static std::atomic<int> ids{1000};
-        auto m = qbx::DRef<CRTSPClientCommMdl>::adopt(new CRTSPClientCommMdl(++ids, entity, 0, true, false, transit.get()));
+        auto m =
+            qbx::DRef<CRTSPClientCommMdl>::adopt(new CRTSPClientCommMdl(++ids, entity, 0, true, false, transit.get()));
         m->SetServerAddrs("127.0.0.1", closedPort, "127.0.0.1", closedPort, "127.0.0.1", server.Port(), "", 0);
         m->Start();
         modules.push_back(m);
@@ -349,7 +356,8 @@ TEST_F(RtspDialogue, ReachableCandidateIsProbedAndCached)
     ASSERT_EQ(Ask(first, msg), 0);
     EXPECT_EQ(first->ServerIndex(), 2);
     ASSERT_TRUE(server.WaitRequests(1));
-    EXPECT_EQ(Masked(server.Requests()[0]), "OPTIONS rtsp://a/2?token=7 RTSP/1.0\r\nContent-Length: 0\r\nCSeq: {cseq}\r\n\r\n");
+    EXPECT_EQ(Masked(server.Requests()[0]),
+              "OPTIONS rtsp://a/2?token=7 RTSP/1.0\r\nContent-Length: 0\r\nCSeq: {cseq}\r\n\r\n");
     // A URL with fewer parts than the index: the request line holds only the query.
     CRTSPClientCommMdl* second = make();
     qbx::DRef<PavoMessage> shortUrl;
@@ -360,4 +368,4 @@ TEST_F(RtspDialogue, ReachableCandidateIsProbedAndCached)
     EXPECT_EQ(Masked(server.Requests()[1]), "OPTIONS ?token=7 RTSP/1.0\r\nContent-Length: 0\r\nCSeq: {cseq}\r\n\r\n");
 }
 
-}  // namespace
+} // namespace

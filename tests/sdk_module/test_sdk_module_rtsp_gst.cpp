@@ -162,4 +162,4 @@ TEST_F(RtspAgainstGStreamer, UdpSetupConnectMediaAndPlay)
     unit.Stop();
 }
 
-}  // namespace
+} // namespace

@@ -38,7 +38,8 @@ protected:
         LoadOrganisation();
         PtzDirectionMsg probe;
         ASSERT_GT(ListenToCategoryOf(probe), 0);
-        ASSERT_TRUE(WaitUntil([&] { return LoggedIn("dms-01") && LoggedIn("dms-02") && AdsLoggedIn() && PesLoggedIn(); }));
+        ASSERT_TRUE(
+            WaitUntil([&] { return LoggedIn("dms-01") && LoggedIn("dms-02") && AdsLoggedIn() && PesLoggedIn(); }));
     }
     bool PesLoggedIn()
     {
@@ -90,22 +91,24 @@ protected:
     // from the server manager itself back to the sender.
     bool WaitRecord(const PavoCBMessage* record, Seen& out, int ms, size_t from)
     {
-        return WaitUntil([&] {
-            {
-                std::lock_guard<std::mutex> l(cbMutex);
-                for (size_t i = from; i < callbacks.size(); ++i)
-                    if (callbacks[i].record.get() == record && callbacks[i].kind == PAVO_KIND_RESPONSE) {
-                        out = callbacks[i];
+        return WaitUntil(
+            [&] {
+                {
+                    std::lock_guard<std::mutex> l(cbMutex);
+                    for (size_t i = from; i < callbacks.size(); ++i)
+                        if (callbacks[i].record.get() == record && callbacks[i].kind == PAVO_KIND_RESPONSE) {
+                            out = callbacks[i];
+                            return true;
+                        }
+                }
+                for (const Seen& s : replies->Items())
+                    if (s.record.get() == record) {
+                        out = s;
                         return true;
                     }
-            }
-            for (const Seen& s : replies->Items())
-                if (s.record.get() == record) {
-                    out = s;
-                    return true;
-                }
-            return false;
-        }, ms);
+                return false;
+            },
+            ms);
     }
 
     ManualTimers timers;
@@ -146,11 +149,15 @@ TEST_F(ServersSimTest, EveryListedServerIsLoggedInAndKeptAlive)
 
 TEST_F(ServersSimTest, DeviceRequestsReachTheServerOfTheirDevice)
 {
-    struct Case { const char* channel; const char* server; int result; } cases[] = {
+    struct Case {
+        const char* channel;
+        const char* server;
+        int result;
+    } cases[] = {
         {"1000001$1$0$1", "dms-01", 0},
         {"1000002$1$0$1", "dms-02", 0},
-        {"1000001$1$0$2", "dms-01", 0},   // device known by now: no lookup
-        {"9999999$1$0$1", "", PAVO_RET_DMSSESSION_NOT_FOUND},   // no server has it
+        {"1000001$1$0$2", "dms-01", 0},                       // device known by now: no lookup
+        {"9999999$1$0$1", "", PAVO_RET_DMSSESSION_NOT_FOUND}, // no server has it
     };
     for (const Case& c : cases) {
         int before = c.server[0] ? Peer(c.server, "requests") : 0;
@@ -166,7 +173,8 @@ TEST_F(ServersSimTest, DeviceRequestsReachTheServerOfTheirDevice)
 
 TEST_F(ServersSimTest, TwoRequestsForAnUnknownDeviceShareOneLookup)
 {
-    qbx::DRef<PavoMessage> msgs[2] = {PavoMessage::Create(PAVO_CMD_PTZ_DIRECTION), PavoMessage::Create(PAVO_CMD_PTZ_DIRECTION)};
+    qbx::DRef<PavoMessage> msgs[2] = {PavoMessage::Create(PAVO_CMD_PTZ_DIRECTION),
+                                      PavoMessage::Create(PAVO_CMD_PTZ_DIRECTION)};
     size_t from = CallbackCount();
     for (auto& m : msgs) {
         PtzDirectionMsg* r = dynamic_cast<PtzDirectionMsg*>(m->GetInnerMsg());
@@ -258,16 +266,22 @@ TEST_F(ServersSimTest, AlarmSubscriptionsAndReportsFlowFromTheAlarmServer)
     EXPECT_EQ(2, Peer("ads-01", "schemes"));
 
     // Reports: the source is the channel the organisation holds; unknown ones are dropped.
-    struct Case { const char* device; const char* channel; const char* type; const char* source; } cases[] = {
-        {"1000001", "2", "1", "1000001$1$0$2"},   // encoder channel
-        {"1000003", "0", "5", "1000003"},         // the device itself
-        {"7777777", "1", "1", nullptr},           // unknown device
+    struct Case {
+        const char* device;
+        const char* channel;
+        const char* type;
+        const char* source;
+    } cases[] = {
+        {"1000001", "2", "1", "1000001$1$0$2"}, // encoder channel
+        {"1000003", "0", "5", "1000003"},       // the device itself
+        {"7777777", "1", "1", nullptr},         // unknown device
     };
     int n = 0;
     for (const Case& c : cases) {
         std::string id = "A" + std::to_string(++n);
         from = CallbackCount();
-        std::string reply = sim.Command(std::string("peer ads-01 alarm ") + c.device + " " + c.channel + " " + c.type + " " + id);
+        std::string reply =
+            sim.Command(std::string("peer ads-01 alarm ") + c.device + " " + c.channel + " " + c.type + " " + id);
         EXPECT_EQ("ok alarm sent=1", reply);
         Seen seen;
         bool came = WaitCallback(PAVO_CMD_ADS_REPORT_ALARM, PAVO_KIND_NOTIFY, seen, c.source ? 10000 : 300, from);
@@ -320,13 +334,17 @@ TEST_F(ServersSimTest, ARepeatedServerListMakesNoSecondModule)
 
 TEST(ServerMgrDeviceCut, DeviceIdCutFromTheChannelIdText)
 {
-    struct Case { const char* channel; const char* device; } cases[] = {
+    struct Case {
+        const char* channel;
+        const char* device;
+    } cases[] = {
         {"1000001$1$0$12", "1000001"},
         {"a$b$1000001$1$0$3", "a$b$1000001"},
-        {"1000001$7", "1000001$7"},        // fewer than two '$'
-        {"1000001$0$5", "1000001"},        // exactly two: before the first
+        {"1000001$7", "1000001$7"}, // fewer than two '$'
+        {"1000001$0$5", "1000001"}, // exactly two: before the first
         {"", ""},
-        {"0123456789012345678901234567890123456789012345678$1$0$1", "0123456789012345678901234567890123456789012345678$1$0$1"},
+        {"0123456789012345678901234567890123456789012345678$1$0$1",
+         "0123456789012345678901234567890123456789012345678$1$0$1"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.device, ServerMgrMdl::CutDeviceId(c.channel)) << c.channel;
@@ -412,8 +430,12 @@ TEST_F(ServersSimTest, DeviceQueriesReachEveryDeviceServer)
         std::smatch m;
         return std::regex_search(line, m, std::regex(" options=(\\S*)")) ? m[1].str() : std::string("?");
     };
-    struct Case { int cmd; std::string device; std::string seen; } cases[] = {
-        {PAVO_CMD_QUERY_NVR_CHNL_STATUS_INFO, "1000001", ""},   // an encoder: not asked
+    struct Case {
+        int cmd;
+        std::string device;
+        std::string seen;
+    } cases[] = {
+        {PAVO_CMD_QUERY_NVR_CHNL_STATUS_INFO, "1000001", ""}, // an encoder: not asked
         {PAVO_CMD_QUERY_NVR_CHNL_STATUS_INFO, alarmCam, "QueryAlarmIPCStatus:" + alarmCam},
         {PAVO_CMD_QUERY_ALARM_CAMERA_STATUS, "1000002", ""},
         {PAVO_CMD_QUERY_ALARM_CAMERA_STATUS, alarmCam, "QueryAlarmIPCStatus:" + alarmCam},
@@ -438,7 +460,8 @@ TEST_F(ServersSimTest, DeviceQueriesReachEveryDeviceServer)
         // Each server's options arrive in order: a query that should not go
         // out would show before the next one that does.
         for (const char* server : {"dms-01", "dms-02"})
-            ASSERT_TRUE(WaitUntil([&] { return options(server) == expected; })) << c.cmd << " " << c.device << " " << server << " " << options(server);
+            ASSERT_TRUE(WaitUntil([&] { return options(server) == expected; }))
+                << c.cmd << " " << c.device << " " << server << " " << options(server);
     }
     EXPECT_TRUE(FlushCallbacks());
     for (const Seen& s : replies->Items())

@@ -25,13 +25,21 @@ namespace {
 class TestSession : public ServerSession {
 public:
     TestSession() : ServerSession(7) {}
-    int onRawData(const char*, int length) override { received += length; return 0; }
+    int onRawData(const char*, int length) override
+    {
+        received += length;
+        return 0;
+    }
     void DealWithNetClose(int sid, int) override
     {
         DisconnectServer();
-        closedSid = sid;   // after the disconnect, which the test then sees
+        closedSid = sid; // after the disconnect, which the test then sees
     }
-    void SetServer(const char* ip, int port) { m_strServerIp = ip; m_nServerPort = port; }
+    void SetServer(const char* ip, int port)
+    {
+        m_strServerIp = ip;
+        m_nServerPort = port;
+    }
     std::atomic<int> received{0};
     std::atomic<int> closedSid{-2};
 
@@ -104,7 +112,11 @@ TEST_F(SessionTest, DataKeepsTheMessagesOwnContentType)
     ASSERT_TRUE(server.WaitFor("generalJsonTransport", 2, 5000));
     ASSERT_TRUE(server.WaitFor("shareVideo", 1, 5000));
 
-    const struct { unsigned sequence; const char* type; const char* body; } cases[] = {
+    const struct {
+        unsigned sequence;
+        const char* type;
+        const char* body;
+    } cases[] = {
         {21, "Content-Type: text/xml\r\n", "<a/>"},
         {22, "Content-Type: application/json\r\n", "{}"},
         {23, "Content-Type: application/octet-stream\r\n", "xyz"},

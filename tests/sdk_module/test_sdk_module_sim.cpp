@@ -37,9 +37,13 @@ protected:
 
 TEST_F(CmsSimTest, LoginKindsAndRefusal)
 {
-    struct Case { bool plainOnly; const char* password; bool ok; } cases[] = {
-        {false, "demo123", true},    // digest after 443
-        {true, "demo123", true},     // plain login after 424
+    struct Case {
+        bool plainOnly;
+        const char* password;
+        bool ok;
+    } cases[] = {
+        {false, "demo123", true}, // digest after 443
+        {true, "demo123", true},  // plain login after 424
         {false, "nope", false},
         {true, "nope", false},
     };
@@ -51,7 +55,8 @@ TEST_F(CmsSimTest, LoginKindsAndRefusal)
             EXPECT_TRUE(cms->IsLogined());
             EXPECT_EQ(!c.plainOnly, cms->IsEncryptedLogin());
             Seen a;
-            ASSERT_TRUE(Ask<LogoutMsg>(6, [](LogoutMsg&) {}, a));
+            ASSERT_TRUE(Ask<LogoutMsg>(
+                6, [](LogoutMsg&) {}, a));
             EXPECT_EQ(0, a.result);
         } else {
             EXPECT_GT(result, PAVO_RET_SERVER_BASE) << c.plainOnly;
@@ -69,7 +74,13 @@ TEST_P(CmsSimTreeTest, OrganisationOfTheSimulatorIsLoaded)
     StartSim();
     ASSERT_EQ(0, LoginAsComponent("demo123"));
     Seen a;
-    ASSERT_TRUE(Ask<GetGroupMsg>(7, [](GetGroupMsg& r) { strcpy(r.orgCode, "001"); r.subType = -1; }, a, 20000));
+    ASSERT_TRUE(Ask<GetGroupMsg>(
+        7,
+        [](GetGroupMsg& r) {
+            strcpy(r.orgCode, "001");
+            r.subType = -1;
+        },
+        a, 20000));
     ASSERT_EQ(0, a.result);
     Zqo::DGroupParser* org = entity->GetGroupParser(2);
     EXPECT_EQ(11, org->GetDevIdCount());
@@ -109,12 +120,13 @@ TEST_F(CmsSimTest, KilledAndRestartedSimulator)
     EXPECT_FALSE(cms->IsLogined());
     // A request while the simulator is away is refused, not parked for ever.
     Seen a;
-    ASSERT_TRUE(Ask<GetServerInfoMsg>(45, [](GetServerInfoMsg& r) { r.serverType = 4; }, a));
+    ASSERT_TRUE(Ask<GetServerInfoMsg>(
+        45, [](GetServerInfoMsg& r) { r.serverType = 4; }, a));
     EXPECT_EQ(PAVO_RET_ALREADY_LOGOUT, a.result);
-    std::this_thread::sleep_for(std::chrono::milliseconds(1200));   // a few failing re-logins
+    std::this_thread::sleep_for(std::chrono::milliseconds(1200)); // a few failing re-logins
     ASSERT_EQ(port, sim.Start({"--port", std::to_string(port), "--password", "demo123", "--quiet"}));
     Seen relogin;
-    ASSERT_TRUE(WaitCallback(5, PAVO_KIND_NOTIFY, relogin, 15000, from));   // digest re-login
+    ASSERT_TRUE(WaitCallback(5, PAVO_KIND_NOTIFY, relogin, 15000, from)); // digest re-login
     EXPECT_TRUE(cms->IsLogined());
 
     // Dropped sessions come back the same way.

@@ -129,4 +129,4 @@ TEST_F(SimMediaTest, LiveVideoThroughTheFront)
     }
 }
 
-}  // namespace
+} // namespace

@@ -52,7 +52,8 @@ protected:
         now += ms;
         timers.Advance(ms);
         Seen a;
-        ASSERT_TRUE(AskScs<PavoCBMessage>(PAVO_CMD_SCS_LOGIN, [](PavoCBMessage&) {}, a));
+        ASSERT_TRUE(AskScs<PavoCBMessage>(
+            PAVO_CMD_SCS_LOGIN, [](PavoCBMessage&) {}, a));
     }
     template <class R>
     bool AskScs(int cmd, const std::function<void(R&)>& fill, Seen& answer, int ms = 10000)
@@ -125,17 +126,20 @@ TEST_F(ScsSimTest, RegistrationAnswersKeepTheLinkAndTheirLossIsReportedOnce)
 TEST_F(ScsSimTest, JsonRequestTravelsInAMessageAndItsAnswerIsStored)
 {
     Seen refused;
-    ASSERT_TRUE(AskScs<GeneralJsonTransportMsg>(PAVO_CMD_GENERAL_JSON_TRANSPORT, [](GeneralJsonTransportMsg& r) {
-        r.requestJson["method"] = "User.getInfo";
-    }, refused));
+    ASSERT_TRUE(AskScs<GeneralJsonTransportMsg>(
+        PAVO_CMD_GENERAL_JSON_TRANSPORT, [](GeneralJsonTransportMsg& r) { r.requestJson["method"] = "User.getInfo"; },
+        refused));
     EXPECT_EQ(refused.result, -1);
 
     ASSERT_TRUE(GoOnline());
     Seen a;
-    ASSERT_TRUE(AskScs<GeneralJsonTransportMsg>(PAVO_CMD_GENERAL_JSON_TRANSPORT, [](GeneralJsonTransportMsg& r) {
-        r.requestJson["method"] = "CallManager.uTxCeased";
-        r.requestJson["params"]["GroupID"] = "G1";
-    }, a));
+    ASSERT_TRUE(AskScs<GeneralJsonTransportMsg>(
+        PAVO_CMD_GENERAL_JSON_TRANSPORT,
+        [](GeneralJsonTransportMsg& r) {
+            r.requestJson["method"] = "CallManager.uTxCeased";
+            r.requestJson["params"]["GroupID"] = "G1";
+        },
+        a));
     EXPECT_EQ(a.result, 0);
     auto* json = dynamic_cast<GeneralJsonTransportMsg*>(a.record.get());
     ASSERT_NE(json, nullptr);
@@ -146,7 +150,8 @@ TEST_F(ScsSimTest, JsonRequestTravelsInAMessageAndItsAnswerIsStored)
 TEST_F(ScsSimTest, StartCallReadsTheChannelsOfTheAnswer)
 {
     Seen offline;
-    ASSERT_TRUE(AskScs<StartCallMsg>(PAVO_CMD_START_CALL, [](StartCallMsg& r) { r.nCallType = 1; }, offline));
+    ASSERT_TRUE(AskScs<StartCallMsg>(
+        PAVO_CMD_START_CALL, [](StartCallMsg& r) { r.nCallType = 1; }, offline));
     EXPECT_EQ(offline.result, PAVO_RET_ALREADY_LOGOUT);
 
     ASSERT_TRUE(GoOnline());
@@ -157,10 +162,13 @@ TEST_F(ScsSimTest, StartCallReadsTheChannelsOfTheAnswer)
     } cases[] = {{1, "1", 40000}, {0, "2", 40002}};
     for (const Case& c : cases) {
         Seen a;
-        ASSERT_TRUE(AskScs<StartCallMsg>(PAVO_CMD_START_CALL, [&](StartCallMsg& r) {
-            r.nCallType = c.callType;
-            qbx::DStr::strcpy_x(r.szGroupId, sizeof r.szGroupId, "G1");
-        }, a));
+        ASSERT_TRUE(AskScs<StartCallMsg>(
+            PAVO_CMD_START_CALL,
+            [&](StartCallMsg& r) {
+                r.nCallType = c.callType;
+                qbx::DStr::strcpy_x(r.szGroupId, sizeof r.szGroupId, "G1");
+            },
+            a));
         EXPECT_EQ(a.result, 0);
         auto* call = dynamic_cast<StartCallMsg*>(a.record.get());
         ASSERT_NE(call, nullptr);
@@ -177,8 +185,8 @@ TEST_F(ScsSimTest, StartCallReadsTheChannelsOfTheAnswer)
 
 TEST(ScsCodec, CodecNamesMapToAudioTypes)
 {
-    const std::pair<const char*, int> table[] = {{"PCM", 1}, {"G711A", 2}, {"AMR", 3}, {"G711U", 4}, {"G726", 5},
-                                                 {"G72353", 6}, {"G72363", 7}, {"AAC", 8}, {"OPUS", 0}, {"g711a", 0}};
+    const std::pair<const char*, int> table[] = {{"PCM", 1},    {"G711A", 2},  {"AMR", 3}, {"G711U", 4}, {"G726", 5},
+                                                 {"G72353", 6}, {"G72363", 7}, {"AAC", 8}, {"OPUS", 0},  {"g711a", 0}};
     for (const auto& row : table)
         EXPECT_EQ(SCSClientMdl::AudioTypeOfCodec(row.first), row.second) << row.first;
 }
@@ -206,7 +214,8 @@ struct HandPeer {
     {
         auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
         for (;;) {
-            int left = int(std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now()).count());
+            int left = int(
+                std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now()).count());
             pollfd p{sock, POLLIN, 0};
             if (left <= 0 || ::poll(&p, 1, left) <= 0)
                 return "";
@@ -312,7 +321,8 @@ protected:
         peer.Send(*agentPort, HandPeer::Answer(peer.Receive("REGISTER ", 5000), 200, "OK"));
         std::string subscribe = peer.Receive("MESSAGE ", 5000);
         ASSERT_FALSE(subscribe.empty());
-        EXPECT_EQ(HandPeer::Body(subscribe), "{\"method\":\"User.subscribeUserStatus\",\"params\":{\"Flag\":1,\"UserID\":\"5#127.0.0.1\"}}");
+        EXPECT_EQ(HandPeer::Body(subscribe),
+                  "{\"method\":\"User.subscribeUserStatus\",\"params\":{\"Flag\":1,\"UserID\":\"5#127.0.0.1\"}}");
         peer.Send(*agentPort, HandPeer::Answer(subscribe, 200, "OK", "{\"result\":\"true\"}"));
     }
 
@@ -331,7 +341,8 @@ TEST_F(ScsPeerTest, NearestAddressOfTheListIsChosenAndA400RegistersAgainAtOnce)
     ASSERT_FALSE(reg.empty());
     EXPECT_EQ(reg.substr(0, reg.find("\r\n")), "REGISTER sip:127.0.0.1:" + std::to_string(peer.port) + " SIP/2.0");
     EXPECT_EQ(HandPeer::Header(reg, "Expires"), "15");
-    EXPECT_EQ(HandPeer::Header(reg, "Contact"), "<sip:5%23127.0.0.1@127.0.0.1:" + std::to_string(scs->GetListenPort()) + ">");
+    EXPECT_EQ(HandPeer::Header(reg, "Contact"),
+              "<sip:5%23127.0.0.1@127.0.0.1:" + std::to_string(scs->GetListenPort()) + ">");
     peer.Send(agent, HandPeer::Answer(reg, 400, "Bad Request"));
     std::string again = peer.Receive("REGISTER ", 5000);
     ASSERT_FALSE(again.empty());
@@ -371,20 +382,27 @@ TEST_F(ScsPeerTest, JsonAnswersMapToResultsAndServerMessagesBecomeNotifications)
             EXPECT_EQ(HandPeer::Header(req, "Content-Type"), "application/json");
             peer.Send(agent, HandPeer::Answer(req, c.status, c.status == 200 ? "OK" : "Busy Here", c.answer));
         });
-        ASSERT_TRUE(Json(PAVO_CMD_GENERAL_JSON_TRANSPORT, [&](GeneralJsonTransportMsg& r) {
-            r.requestJson["method"] = c.method;
-            r.requestJson["params"]["GroupID"] = "G1";
-        }, a));
+        ASSERT_TRUE(Json(
+            PAVO_CMD_GENERAL_JSON_TRANSPORT,
+            [&](GeneralJsonTransportMsg& r) {
+                r.requestJson["method"] = c.method;
+                r.requestJson["params"]["GroupID"] = "G1";
+            },
+            a));
         server.join();
         EXPECT_EQ(a.result, c.result) << c.method << " " << c.status;
     }
 
     const std::string note = "{\"method\":\"Scs.NotifyUserStatus\",\"params\":{\"UserID\":\"9\"}}";
-    std::string message = "MESSAGE sip:5%23127.0.0.1@127.0.0.1:" + std::to_string(agent) + " SIP/2.0\r\n"
-                          "Via: SIP/2.0/UDP 127.0.0.1:" + std::to_string(peer.port) + ";branch=z9hG4bKnote1\r\n"
+    std::string message = "MESSAGE sip:5%23127.0.0.1@127.0.0.1:" + std::to_string(agent) +
+                          " SIP/2.0\r\n"
+                          "Via: SIP/2.0/UDP 127.0.0.1:" +
+                          std::to_string(peer.port) +
+                          ";branch=z9hG4bKnote1\r\n"
                           "From: <sip:scs@127.0.0.1>;tag=n1\r\nTo: <sip:5%23127.0.0.1@127.0.0.1>\r\n"
                           "Call-ID: note-1@scs\r\nCSeq: 1 MESSAGE\r\nContent-Type: application/json\r\n"
-                          "Content-Length: " + std::to_string(note.size()) + "\r\n\r\n" + note;
+                          "Content-Length: " +
+                          std::to_string(note.size()) + "\r\n\r\n" + note;
     peer.Send(agent, message);
     ASSERT_TRUE(WaitUntil([&] {
         std::lock_guard<std::mutex> l(cbMutex);
@@ -412,7 +430,8 @@ TEST_F(ScsPeerTest, JsonAnswersMapToResultsAndServerMessagesBecomeNotifications)
         std::string req = peer.Receive("MESSAGE ", 5000);
         peer.Send(agent, HandPeer::Answer(req, 200, "OK", "{\"result\":\"true\"}"));
     });
-    ASSERT_TRUE(Json(PAVO_CMD_GENERAL_JSON_TRANSPORT, [](GeneralJsonTransportMsg& r) { r.requestJson["method"] = "x"; }, after));
+    ASSERT_TRUE(Json(
+        PAVO_CMD_GENERAL_JSON_TRANSPORT, [](GeneralJsonTransportMsg& r) { r.requestJson["method"] = "x"; }, after));
     server.join();
     EXPECT_EQ(after.result, 0);
     std::lock_guard<std::mutex> l(cbMutex);
@@ -428,12 +447,18 @@ TEST_F(ScsPeerTest, OfferedCallIsReportedAcceptedAndItsByeReported)
 
     const std::string sdp = "v=0\r\ns=SingleCall\r\na=rtpmap:8 G711A/8000\r\na=ReceiveChannel: 2 127.0.0.1 40002\r\n"
                             "a=SendChannel: 1 127.0.0.1 40000\r\na=TransmitParty: 7\r\n";
-    const std::string head = " sip:5%23127.0.0.1@127.0.0.1:" + std::to_string(agent) + " SIP/2.0\r\n"
-                             "Via: SIP/2.0/UDP 127.0.0.1:" + std::to_string(peer.port) + ";branch=z9hG4bK";
+    const std::string head = " sip:5%23127.0.0.1@127.0.0.1:" + std::to_string(agent) +
+                             " SIP/2.0\r\n"
+                             "Via: SIP/2.0/UDP 127.0.0.1:" +
+                             std::to_string(peer.port) + ";branch=z9hG4bK";
     const std::string dialog = "From: <sip:caller9@127.0.0.1>;tag=c9\r\nTo: <sip:callee5@127.0.0.1>";
-    peer.Send(agent, "INVITE" + head + "inv9\r\n" + dialog + "\r\nCall-ID: offer-9@scs\r\nCSeq: 1 INVITE\r\n"
-                     "Contact: <sip:caller9@127.0.0.1:" + std::to_string(peer.port) + ">\r\n"
-                     "Content-Type: application/sdp\r\nContent-Length: " + std::to_string(sdp.size()) + "\r\n\r\n" + sdp);
+    peer.Send(agent, "INVITE" + head + "inv9\r\n" + dialog +
+                         "\r\nCall-ID: offer-9@scs\r\nCSeq: 1 INVITE\r\n"
+                         "Contact: <sip:caller9@127.0.0.1:" +
+                         std::to_string(peer.port) +
+                         ">\r\n"
+                         "Content-Type: application/sdp\r\nContent-Length: " +
+                         std::to_string(sdp.size()) + "\r\n\r\n" + sdp);
     CallInviteNotifyMsg* offer = nullptr;
     ASSERT_TRUE(WaitUntil([&] {
         std::lock_guard<std::mutex> l(cbMutex);
@@ -465,16 +490,18 @@ TEST_F(ScsPeerTest, OfferedCallIsReportedAcceptedAndItsByeReported)
     EXPECT_EQ(HandPeer::Header(ok, "CSeq"), "1 INVITE");
     std::string to = HandPeer::Header(ok, "To");
     std::string tag = to.substr(to.find(";tag="));
-    peer.Send(agent, "ACK" + head + "ack9\r\n" + dialog + tag + "\r\nCall-ID: offer-9@scs\r\nCSeq: 1 ACK\r\nContent-Length: 0\r\n\r\n");
-    peer.Send(agent, "BYE" + head + "bye9\r\n" + dialog + tag + "\r\nCall-ID: offer-9@scs\r\nCSeq: 2 BYE\r\nContent-Length: 0\r\n\r\n");
+    peer.Send(agent, "ACK" + head + "ack9\r\n" + dialog + tag +
+                         "\r\nCall-ID: offer-9@scs\r\nCSeq: 1 ACK\r\nContent-Length: 0\r\n\r\n");
+    peer.Send(agent, "BYE" + head + "bye9\r\n" + dialog + tag +
+                         "\r\nCall-ID: offer-9@scs\r\nCSeq: 2 BYE\r\nContent-Length: 0\r\n\r\n");
     EXPECT_FALSE(peer.Receive("SIP/2.0 200", 5000).empty());
     ASSERT_TRUE(WaitUntil([&] {
         std::lock_guard<std::mutex> l(cbMutex);
         for (const Seen& s : callbacks)
             if (auto* n = dynamic_cast<SCSMessageNotifyMsg*>(s.record.get()))
                 if (n->body["method"].asString() == "Scs.NotifyBye")
-                    return n->body["params"]["CallerID"] == "caller9" && n->body["params"]["GroupID"] == "callee5"
-                           && n->body["params"]["TransID"].asInt() > 0;
+                    return n->body["params"]["CallerID"] == "caller9" && n->body["params"]["GroupID"] == "callee5" &&
+                           n->body["params"]["TransID"].asInt() > 0;
         return false;
     }));
 }

@@ -37,7 +37,7 @@ std::mutex g_cmsMutex;
 std::string g_url;
 std::vector<int> g_stopped;
 std::condition_variable g_cmsSeen;
-std::vector<int> g_urlRequests;  // given-URL plays and teardowns passed on to the central server module
+std::vector<int> g_urlRequests; // given-URL plays and teardowns passed on to the central server module
 
 // Central server stand-in: answers 102 with the media URL (no token), takes 103 stops.
 class CmsStandIn : public PavoModule, public IPavoLoginState {
@@ -88,9 +88,9 @@ PavoModule* NewCmsStandIn(PavoEntityImpl* e)
 struct Caller {
     std::mutex mutex;
     std::condition_variable cv;
-    std::map<int, std::vector<uint8_t>> stream;  // session id -> concatenated payloads
+    std::map<int, std::vector<uint8_t>> stream; // session id -> concatenated payloads
     std::map<int, size_t> packets;
-    std::vector<std::pair<int, int>> notices;    // (command, session id)
+    std::vector<std::pair<int, int>> notices; // (command, session id)
     size_t Packets(int id)
     {
         std::lock_guard<std::mutex> g(mutex);
@@ -198,7 +198,7 @@ protected:
         close->nSessionId = sessionId;
         size_t from = replies->Size();
         if (qbx::DRef<RealSession> s = transit->FindRealSession(sessionId))
-            s->SetPauseState(PAUSE_CLOSED);  // as the real-time function module does before it queues the close
+            s->SetPauseState(PAUSE_CLOSED); // as the real-time function module does before it queues the close
         msg->SendTo(replies.get(), transit, true);
         cmstest::Seen seen;
         return replies->WaitForRecord(close, seen, 10000, from) ? seen.result : -999;
@@ -293,11 +293,11 @@ TEST_F(TransitFixture, GivenUrlAgainstGStreamerDirectly)
     qbx::DRef<PavoMessage> msg = PavoMessage::Create(PAVO_CMD_PLAY_RTSP_URL);
     PlayRtspUrlMsg* play = dynamic_cast<PlayRtspUrlMsg*>(msg->GetInnerMsg());
     play->nSequence = entity->GetSequence();
-    play->value1 = 31;  // the server's sequence
-    play->value2 = 7;   // the URL key
+    play->value1 = 31; // the server's sequence
+    play->value2 = 7;  // the URL key
     std::string url = "rtsp://127.0.0.1:" + std::to_string(gst.Port()) + "/cam1";
     qbx::DStr::strcpy_x(play->rtspUrl, sizeof play->rtspUrl, url.c_str());
-    play->sessionSetting = -1;  // no token: the bare URL goes out
+    play->sessionSetting = -1; // no token: the bare URL goes out
     play->pDataCallback = &OnMedia;
     play->pUserParam = &caller;
     ASSERT_EQ(msg->SendTo(replies.get(), transit, true), 0);
@@ -323,7 +323,8 @@ TEST_F(TransitFixture, GivenUrlAgainstGStreamerDirectly)
 
 TEST_F(TransitFixture, GivenUrlRefusedBySetup)
 {
-    ScriptedRtsp refusing([](const std::string&) { return std::string("RTSP/1.0 404 Not Found\r\nCSeq: {cseq}\r\n\r\n"); });
+    ScriptedRtsp refusing(
+        [](const std::string&) { return std::string("RTSP/1.0 404 Not Found\r\nCSeq: {cseq}\r\n\r\n"); });
     qbx::DRef<PavoMessage> msg = PavoMessage::Create(PAVO_CMD_PLAY_RTSP_URL);
     PlayRtspUrlMsg* play = dynamic_cast<PlayRtspUrlMsg*>(msg->GetInnerMsg());
     play->nSequence = entity->GetSequence();
@@ -397,7 +398,7 @@ TEST_F(TransitFixture, ManySessionsLeaveNothingBehind)
         ASSERT_NE(req.compare(0, 8, "TEARDOWN"), 0);
 }
 
-}  // namespace
+} // namespace
 
 namespace {
 
@@ -418,4 +419,4 @@ TEST(TransitPorts, EvenPortsThenBackToTheFirst)
     FAIL() << "the counter never came back to " << TransitModule::kFirstRtpPort;
 }
 
-}  // namespace
+} // namespace

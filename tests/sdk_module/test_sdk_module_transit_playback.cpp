@@ -41,9 +41,9 @@ const int64_t kTo = 1798448400;
 std::mutex g_mutex;
 std::condition_variable g_cv;
 std::string g_url;
-bool g_hold = false;                          // keep start requests unanswered
+bool g_hold = false; // keep start requests unanswered
 std::vector<qbx::DRef<PavoMessage>> g_held;
-std::vector<int> g_stopped;                   // session-for-CMS ids told to stop
+std::vector<int> g_stopped; // session-for-CMS ids told to stop
 
 class PbCmsStandIn : public PavoModule, public IPavoLoginState {
 public:
@@ -294,7 +294,9 @@ TEST_F(PlaybackFixture, PlaysPausesChangesSpeedSeeksAndStops)
 
     // One RTP packet interleaved on channel 0, written out by hand: version 2, type 33, sequence 1.
     const char frame[] = "$\x00\x00\x10"
-                         "\x80\x21\x00\x01" "\x00\x00\x00\x64" "\x00\x00\x00\x01"
+                         "\x80\x21\x00\x01"
+                         "\x00\x00\x00\x64"
+                         "\x00\x00\x00\x01"
                          "PBK1";
     server.SendRaw(std::string(frame, sizeof frame - 1));
     ASSERT_TRUE(caller.WaitBytes(4));
@@ -309,11 +311,11 @@ TEST_F(PlaybackFixture, PlaysPausesChangesSpeedSeeksAndStops)
     ASSERT_TRUE(server.WaitRequests(3));
     EXPECT_EQ(Resume(id, 2.0f), 0);
     ASSERT_TRUE(server.WaitRequests(4));
-    EXPECT_EQ(Speed(id, 4.0f), 0);   // playing: PAUSE, then PLAY on its answer
+    EXPECT_EQ(Speed(id, 4.0f), 0); // playing: PAUSE, then PLAY on its answer
     ASSERT_TRUE(server.WaitRequests(6));
     EXPECT_EQ(Pause(id), 0);
     ASSERT_TRUE(server.WaitRequests(7));
-    EXPECT_EQ(Speed(id, 0.5f), 0);   // paused: PLAY at once
+    EXPECT_EQ(Speed(id, 0.5f), 0); // paused: PLAY at once
     ASSERT_TRUE(server.WaitRequests(8));
     EXPECT_EQ(Seek(id, kFrom + 910, kTo), 0);
     ASSERT_TRUE(server.WaitRequests(9));
@@ -345,8 +347,8 @@ TEST_F(PlaybackFixture, PlaysPausesChangesSpeedSeeksAndStops)
     EXPECT_EQ(Header(reqs[0], "Transport"), "RTP/AVP/TCP; interleaved=0-1;playmode=playback");
     for (size_t i = 0; i < reqs.size(); ++i) {
         EXPECT_EQ(Method(reqs[i]), expected[i].method) << i;
-        EXPECT_EQ(reqs[i].compare(0, Method(reqs[i]).size() + 2 + url.size(),
-                                  Method(reqs[i]) + " " + url + " "), 0) << reqs[i];
+        EXPECT_EQ(reqs[i].compare(0, Method(reqs[i]).size() + 2 + url.size(), Method(reqs[i]) + " " + url + " "), 0)
+            << reqs[i];
         EXPECT_EQ(Header(reqs[i], "Speed"), expected[i].speed) << i << ": " << reqs[i];
         EXPECT_EQ(Header(reqs[i], "Range"), expected[i].range) << i << ": " << reqs[i];
         if (i > 0)
@@ -390,7 +392,7 @@ TEST_F(PlaybackFixture, CommandsWithoutAPlayingSession)
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.result, PAVO_RET_UNKNOWN_SESSION) << c.what;
-    EXPECT_EQ(server.Requests().size(), 2u);  // nothing further was sent
+    EXPECT_EQ(server.Requests().size(), 2u); // nothing further was sent
 
     EXPECT_EQ(Stop(id), 0);
     EXPECT_EQ(transit->PlaybackSessionCount(), 0u);
@@ -481,4 +483,4 @@ TEST_F(PlaybackFixture, PlaybackThroughTheSimulatorsMediaSide)
     EXPECT_EQ(transit->RtspModuleCount(), 0u);
 }
 
-}  // namespace
+} // namespace

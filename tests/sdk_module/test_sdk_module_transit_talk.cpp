@@ -31,14 +31,14 @@ using rtsptest::ScriptedRtsp;
 namespace {
 
 const int kCmsSession = 5150;
-const int kTalkNotices = 5;  // callback type of the talk commands' notices
+const int kTalkNotices = 5; // callback type of the talk commands' notices
 
 std::mutex g_mutex;
 std::condition_variable g_cv;
 std::string g_url;
-std::vector<std::string> g_nextUrls;  // handed out first, one per start
+std::vector<std::string> g_nextUrls; // handed out first, one per start
 int g_answerAudioType = 0;
-std::vector<int> g_stopped;  // session-for-CMS ids told to stop
+std::vector<int> g_stopped; // session-for-CMS ids told to stop
 
 class TalkCmsStandIn : public PavoModule, public IPavoLoginState {
 public:
@@ -84,7 +84,7 @@ PavoModule* NewTalkCmsStandIn(PavoEntityImpl* e)
 struct Caller {
     std::mutex mutex;
     std::condition_variable cv;
-    std::vector<std::string> chunks;  // one per callback
+    std::vector<std::string> chunks; // one per callback
     int kind = 0;
     std::vector<int> givenUp;
     bool WaitChunks(size_t n)
@@ -140,7 +140,10 @@ std::string Header(const std::string& req, const std::string& name)
 std::string AudioFrame(uint16_t seq, const std::string& payload)
 {
     std::string rtp = std::string("\x80\x08", 2) + char(seq >> 8) + char(seq & 0xFF) +
-                      std::string("\x00\x00\x01\x40" "\x00\x00\x00\x09", 8) + payload;
+                      std::string("\x00\x00\x01\x40"
+                                  "\x00\x00\x00\x09",
+                                  8) +
+                      payload;
     return std::string("$\x00", 2) + char(rtp.size() >> 8) + char(rtp.size() & 0xFF) + rtp;
 }
 
@@ -285,7 +288,7 @@ TEST_F(TalkFixture, TalkReceivesSendsPausesResumesAndStops)
     ASSERT_TRUE(caller.WaitChunks(3));
     {
         std::lock_guard<std::mutex> g(caller.mutex);
-        EXPECT_EQ(caller.chunks.back(), std::string("\xE1\xE7\xE1\xE9\xEE", 5));  // "again" + 128
+        EXPECT_EQ(caller.chunks.back(), std::string("\xE1\xE7\xE1\xE9\xEE", 5)); // "again" + 128
     }
     reqs = server.Requests();
     EXPECT_EQ(reqs[2].compare(0, 6, "PAUSE "), 0) << reqs[2];
@@ -372,7 +375,9 @@ TEST_F(TalkFixture, TalkWithTheSimulatorsMediaSide)
     const std::string silence(160, '\xD5');
     for (int i = 0; i < 25; ++i)
         ASSERT_EQ(TransitModule::SendAudioCallback(reinterpret_cast<const unsigned char*>(silence.data()),
-                                                   static_cast<int>(silence.size()), transit), 0) << i;
+                                                   static_cast<int>(silence.size()), transit),
+                  0)
+            << i;
     size_t seen = caller.Chunks();
     ASSERT_TRUE(caller.WaitChunks(seen + 10)) << "no audio after ours was sent";
     EXPECT_EQ(transit->FindTalkSession(id)->m_mediaStep, MEDIA_STEP_PLAYING);
@@ -404,7 +409,7 @@ TEST_F(TalkFixture, RelayTalkPassesItsAudioToTheOtherTalk)
     ASSERT_EQ(out.size(), 4u + 12u + 5u);
     EXPECT_EQ(out.substr(16), "relay");
     EXPECT_TRUE(a.Frames().empty());
-    EXPECT_EQ(caller.Chunks(), 0u);  // relay talks never reach the callback
+    EXPECT_EQ(caller.Chunks(), 0u); // relay talks never reach the callback
 
     EXPECT_EQ(Command<StopTalkExMsg>(PAVO_CMD_STOP_TALK_EX, idA), 0);
     EXPECT_EQ(transit->RelayQueueSize(idA), 0u);
@@ -412,4 +417,4 @@ TEST_F(TalkFixture, RelayTalkPassesItsAudioToTheOtherTalk)
     EXPECT_EQ(transit->TalkSessionCount(), 0u);
 }
 
-}  // namespace
+} // namespace

@@ -27,12 +27,14 @@ TEST_F(SchemeRequests, ListAndItsFailures)
 {
     Request sent;
     Seen reply;
-    const std::string doc = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?><Scheme>"
-                            "<SchemeList dbid=\"5\" schemename=\"Gate\" templateid=\"2\" desc=\"Night\" status=\"1\"/>"
-                            "<SchemeList dbid=\"6\" schemename=\"Yard\" templateid=\"3\" desc=\"All day\" status=\"0\"/>"
-                            "</Scheme>";
-    ASSERT_TRUE(Exchange<GetSchemeListMsg>(452, [](GetSchemeListMsg& m) { m.nParam = 1; }, "cuGetSchemeList",
-                                           [&](const Request& r) { return Ok(r, doc); }, sent, reply));
+    const std::string doc =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\" ?><Scheme>"
+        "<SchemeList dbid=\"5\" schemename=\"Gate\" templateid=\"2\" desc=\"Night\" status=\"1\"/>"
+        "<SchemeList dbid=\"6\" schemename=\"Yard\" templateid=\"3\" desc=\"All day\" status=\"0\"/>"
+        "</Scheme>";
+    ASSERT_TRUE(Exchange<GetSchemeListMsg>(
+        452, [](GetSchemeListMsg& m) { m.nParam = 1; }, "cuGetSchemeList", [&](const Request& r) { return Ok(r, doc); },
+        sent, reply));
     EXPECT_EQ("Param=1", sent.body);
     EXPECT_EQ(0, reply.result);
     GetSchemeListMsg* r = dynamic_cast<GetSchemeListMsg*>(reply.record.get());
@@ -45,26 +47,31 @@ TEST_F(SchemeRequests, ListAndItsFailures)
     EXPECT_STREQ("All day", r->pSchemes[1].szDesc);
 
     for (const char* bad : {"", "<Scheme><SchemeList dbid=\"1\"/></Scheme>", "not xml"}) {
-        ASSERT_TRUE(Exchange<GetSchemeListMsg>(452, [](GetSchemeListMsg&) {}, "cuGetSchemeList",
-                                               [&](const Request& q) { return Ok(q, bad); }, sent, reply));
+        ASSERT_TRUE(Exchange<GetSchemeListMsg>(
+            452, [](GetSchemeListMsg&) {}, "cuGetSchemeList", [&](const Request& q) { return Ok(q, bad); }, sent,
+            reply));
         EXPECT_EQ(PAVO_RET_DECODE_PDU_FAILED, reply.result) << bad;
     }
 }
 
 TEST_F(SchemeRequests, FetchTakesSizeBytesOfTheFile)
 {
-    struct Case { const char* body; const char* text; int length; } cases[] = {
+    struct Case {
+        const char* body;
+        const char* text;
+        int length;
+    } cases[] = {
         {"id=9&templateid=2&schemename=Gate&desc=Night&status=1&size=4&xml=<S/>", "<S/>", 4},
-        {"id=9&templateid=2&schemename=Gate&desc=Night&status=1&size=8&xml=<S/>", "<S/>", 8},   // zero tail
+        {"id=9&templateid=2&schemename=Gate&desc=Night&status=1&size=8&xml=<S/>", "<S/>", 8}, // zero tail
         {"id=9&templateid=2&schemename=Gate&desc=Night&status=1&size=0&xml=<S/>", nullptr, 0},
-        {"size=900&xml=<S/>", "<S/>", 17},   // never past the body
+        {"size=900&xml=<S/>", "<S/>", 17}, // never past the body
     };
     for (const Case& c : cases) {
         Request sent;
         Seen reply;
-        ASSERT_TRUE(Exchange<GetSchemeFileMsg>(453, [](GetSchemeFileMsg& m) { m.nSchemeId = 9; }, "cuGetSchemeInfo",
-                                               [&](const Request& r) { return Ok(r, c.body, "application/octet-stream"); },
-                                               sent, reply))
+        ASSERT_TRUE(Exchange<GetSchemeFileMsg>(
+            453, [](GetSchemeFileMsg& m) { m.nSchemeId = 9; }, "cuGetSchemeInfo",
+            [&](const Request& r) { return Ok(r, c.body, "application/octet-stream"); }, sent, reply))
             << c.body;
         EXPECT_EQ("id=9", sent.body);
         EXPECT_EQ(0, reply.result);
@@ -77,7 +84,7 @@ TEST_F(SchemeRequests, FetchTakesSizeBytesOfTheFile)
             EXPECT_EQ(nullptr, r->data.Data()) << c.body;
         if (c.length == 4) {
             EXPECT_EQ(2, r->nTemplateId);
-            EXPECT_EQ(1, r->nDBId);   // the status
+            EXPECT_EQ(1, r->nDBId); // the status
             EXPECT_STREQ("Gate", r->szSchemeName);
             EXPECT_STREQ("Night", r->szDesc);
         }
@@ -89,15 +96,18 @@ TEST_F(SchemeRequests, SaveSendsTheFileAfterThePairs)
     Request sent;
     Seen reply;
     const std::string file = "<Scheme a=\"&amp;\">\n</Scheme>";
-    ASSERT_TRUE(Exchange<SaveSchemeFileMsg>(454, [&](SaveSchemeFileMsg& m) {
-        m.nStatus = 1;
-        m.nDBId = 0;
-        strcpy(m.szSchemeName, "Perimeter");
-        m.nTemplateId = 8;
-        strcpy(m.szDesc, "Fence");
-        m.nParam = 1;
-        m.data.Set(file.c_str(), int32_t(file.size()));
-    }, "saveSchemeFile", [&](const Request& r) { return Ok(r, "<body><id>31</id></body>"); }, sent, reply));
+    ASSERT_TRUE(Exchange<SaveSchemeFileMsg>(
+        454,
+        [&](SaveSchemeFileMsg& m) {
+            m.nStatus = 1;
+            m.nDBId = 0;
+            strcpy(m.szSchemeName, "Perimeter");
+            m.nTemplateId = 8;
+            strcpy(m.szDesc, "Fence");
+            m.nParam = 1;
+            m.data.Set(file.c_str(), int32_t(file.size()));
+        },
+        "saveSchemeFile", [&](const Request& r) { return Ok(r, "<body><id>31</id></body>"); }, sent, reply));
     EXPECT_EQ("id=0&templateid=8&schemename=Perimeter&desc=Fence&status=1&Param=1&count=" +
                   std::to_string(file.size()) + "&data=" + file,
               sent.body);
@@ -107,9 +117,9 @@ TEST_F(SchemeRequests, SaveSendsTheFileAfterThePairs)
     ASSERT_NE(nullptr, r);
     EXPECT_EQ(31, r->nDBId);
 
-    ASSERT_TRUE(Exchange<SaveSchemeFileMsg>(454, [](SaveSchemeFileMsg&) {}, "saveSchemeFile",
-                                            [&](const Request& q) { return Ok(q, "<body><id>32</id></body>"); }, sent,
-                                            reply));
+    ASSERT_TRUE(Exchange<SaveSchemeFileMsg>(
+        454, [](SaveSchemeFileMsg&) {}, "saveSchemeFile",
+        [&](const Request& q) { return Ok(q, "<body><id>32</id></body>"); }, sent, reply));
     EXPECT_EQ("id=0&templateid=0&schemename=&desc=&status=0&Param=0&count=0&data=", sent.body);
 }
 
@@ -117,9 +127,9 @@ TEST_F(SchemeRequests, Delete)
 {
     Request sent;
     Seen reply;
-    ASSERT_TRUE(Exchange<DelSchemeFileMsg>(455, [](DelSchemeFileMsg& m) { m.nSchemeId = 7; }, "deleteSchemeInfo",
-                                           [&](const Request& r) { return Ok(r, "<body><useless>a</useless></body>"); },
-                                           sent, reply));
+    ASSERT_TRUE(Exchange<DelSchemeFileMsg>(
+        455, [](DelSchemeFileMsg& m) { m.nSchemeId = 7; }, "deleteSchemeInfo",
+        [&](const Request& r) { return Ok(r, "<body><useless>a</useless></body>"); }, sent, reply));
     EXPECT_EQ("id=7&Param=0", sent.body);
     EXPECT_EQ(0, reply.result);
 }
@@ -130,11 +140,13 @@ TEST_F(SchemeRequests, TimeTemplates)
     Seen reply;
     const std::string params = "<Params><DTTList><DTT><DTIId>4</DTIId><DTIName>Work days</DTIName><DTIRemark>office"
                                "</DTIRemark><DTIFlag>0111110</DTIFlag></DTT><DTT><DTIId>5</DTIId><DTIName>" +
-                               std::string(80, 'n') + "</DTIName><DTIRemark></DTIRemark><DTIFlag>1</DTIFlag></DTT>"
+                               std::string(80, 'n') +
+                               "</DTIName><DTIRemark></DTIRemark><DTIFlag>1</DTIFlag></DTT>"
                                "</DTTList></Params>";
     const std::string body = "paramsLen=" + std::to_string(params.size()) + "&paramsData=" + params + "&size=0&data=";
-    ASSERT_TRUE(Exchange<TimeTemplateMsg>(456, [](TimeTemplateMsg& m) { m.nTemplateId = 9; }, "datetimeTempQuery",
-                                          [&](const Request& r) { return Ok(r, body, nullptr); }, sent, reply));
+    ASSERT_TRUE(Exchange<TimeTemplateMsg>(
+        456, [](TimeTemplateMsg& m) { m.nTemplateId = 9; }, "datetimeTempQuery",
+        [&](const Request& r) { return Ok(r, body, nullptr); }, sent, reply));
     EXPECT_EQ("id=9", sent.body);
     EXPECT_EQ(0, reply.result);
     TimeTemplateMsg* r = dynamic_cast<TimeTemplateMsg*>(reply.record.get());
@@ -148,9 +160,9 @@ TEST_F(SchemeRequests, TimeTemplates)
     EXPECT_EQ(std::string(63, 'n'), r->pTemplates[1].szName);
 
     // Markup the reader cannot follow fails the request with 51.
-    ASSERT_TRUE(Exchange<TimeTemplateMsg>(456, [](TimeTemplateMsg&) {}, "datetimeTempQuery",
-                                          [&](const Request& q) { return Ok(q, "paramsLen=3&paramsData=<P&size=0&data=", nullptr); },
-                                          sent, reply));
+    ASSERT_TRUE(Exchange<TimeTemplateMsg>(
+        456, [](TimeTemplateMsg&) {}, "datetimeTempQuery",
+        [&](const Request& q) { return Ok(q, "paramsLen=3&paramsData=<P&size=0&data=", nullptr); }, sent, reply));
     EXPECT_EQ(PAVO_RET_DECODE_PDU_FAILED, reply.result);
 }
 

@@ -36,7 +36,8 @@ protected:
 TEST_F(BusLineRequests, RequestsAreUnaddressedJson)
 {
     Request sent;
-    Json::Value own = Sent<GetOwnLineInfoMsg>(1054, [](GetOwnLineInfoMsg&) {}, sent);
+    Json::Value own = Sent<GetOwnLineInfoMsg>(
+        1054, [](GetOwnLineInfoMsg&) {}, sent);
     EXPECT_EQ("POST http://:0/generalJsonTransport HTTP/1.1", RequestLine(sent));
     EXPECT_NE(std::string::npos, sent.head.find("Content-Type: application/json\r\n"));
     EXPECT_EQ("user.QueryLineInfo", own["method"].asString());
@@ -44,11 +45,14 @@ TEST_F(BusLineRequests, RequestsAreUnaddressedJson)
     ASSERT_TRUE(own["params"]["UserID"].isString());
     EXPECT_EQ("4001", own["params"]["UserID"].asString());
 
-    Json::Value plan = Sent<GetBusScheduleMsg>(1055, [](GetBusScheduleMsg& m) {
-        m.lineIds = {7, 12};
-        m.strBeginTime = "2026-12-28 06:00:00";
-        m.strEndTime = "2026-12-28 23:00:00";
-    }, sent);
+    Json::Value plan = Sent<GetBusScheduleMsg>(
+        1055,
+        [](GetBusScheduleMsg& m) {
+            m.lineIds = {7, 12};
+            m.strBeginTime = "2026-12-28 06:00:00";
+            m.strEndTime = "2026-12-28 23:00:00";
+        },
+        sent);
     EXPECT_EQ("user.QueryLinePlan", plan["method"].asString());
     EXPECT_EQ(int(sent.sequence), plan["id"].asInt());
     const Json::Value& lines = plan["params"]["LineIDList"];
@@ -58,7 +62,8 @@ TEST_F(BusLineRequests, RequestsAreUnaddressedJson)
     EXPECT_EQ("2026-12-28 06:00:00", lines[1]["beginTime"].asString());
     EXPECT_EQ("2026-12-28 23:00:00", lines[1]["EndTime"].asString());
 
-    Json::Value stations = Sent<GetLastStationsMsg>(1056, [](GetLastStationsMsg& m) { m.nLineId = 12; }, sent);
+    Json::Value stations = Sent<GetLastStationsMsg>(
+        1056, [](GetLastStationsMsg& m) { m.nLineId = 12; }, sent);
     EXPECT_EQ("user.QueryImportSiteInfo", stations["method"].asString());
     EXPECT_EQ(12, stations["params"]["LineID"].asInt());
 }
@@ -67,7 +72,8 @@ TEST_F(BusLineRequests, AnswersArriveAsNotifications)
 {
     size_t from = CallbackCount();
     Request sent;
-    Sent<GetLastStationsMsg>(1056, [](GetLastStationsMsg& m) { m.nLineId = 12; }, sent);
+    Sent<GetLastStationsMsg>(
+        1056, [](GetLastStationsMsg& m) { m.nLineId = 12; }, sent);
     std::string answer = "{\"method\":\"user.QueryImportSiteInfo\",\"id\":" + std::to_string(sent.sequence) +
                          ",\"result\":0,\"params\":{\"LineID\":12,\"Sites\":[\"Park\",\"Terminal\"]}}";
     server.SendRaw(Ok(sent, answer, "application/json"));

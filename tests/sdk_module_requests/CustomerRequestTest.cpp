@@ -49,9 +49,9 @@ TEST_F(CustomerRequests, ChannelAlarmTypes)
 {
     Request sent;
     Seen reply;
-    ASSERT_TRUE(Exchange<ChnAlarmTypeQueryMsg>(1602, [](ChnAlarmTypeQueryMsg&) {}, "CU_ChnAlarmTypeQuery",
-                                               [&](const Request& r) { return Ok(r, "<Types><T id=\"3\"/></Types>"); },
-                                               sent, reply));
+    ASSERT_TRUE(Exchange<ChnAlarmTypeQueryMsg>(
+        1602, [](ChnAlarmTypeQueryMsg&) {}, "CU_ChnAlarmTypeQuery",
+        [&](const Request& r) { return Ok(r, "<Types><T id=\"3\"/></Types>"); }, sent, reply));
     EXPECT_EQ("useless=", sent.body);
     EXPECT_EQ(0, reply.result);
     EXPECT_EQ("<Types><T id=\"3\"/></Types>", dynamic_cast<ChnAlarmTypeQueryMsg*>(reply.record.get())->strAnswer);
@@ -87,14 +87,20 @@ TEST_F(CustomerRequests, NamedContactIsANotification)
 
 TEST_F(CustomerRequests, AlarmHostDevices)
 {
-    struct Case { const char* id; const char* sentId; } cases[] = {{"", "-1"}, {"U5", "U5"}};
+    struct Case {
+        const char* id;
+        const char* sentId;
+    } cases[] = {{"", "-1"}, {"U5", "U5"}};
     for (const Case& c : cases) {
         Request sent;
         Seen reply;
-        ASSERT_TRUE(Exchange<VideoAlarmHostMsg>(1606, [&](VideoAlarmHostMsg& r) {
-            strcpy(r.szUserId, c.id);
-            strcpy(r.szDeviceId, "AH1");
-        }, "CU_QueryVideoAlarmDevice", [&](const Request& r) { return Ok(r, "<Devices/>"); }, sent, reply));
+        ASSERT_TRUE(Exchange<VideoAlarmHostMsg>(
+            1606,
+            [&](VideoAlarmHostMsg& r) {
+                strcpy(r.szUserId, c.id);
+                strcpy(r.szDeviceId, "AH1");
+            },
+            "CU_QueryVideoAlarmDevice", [&](const Request& r) { return Ok(r, "<Devices/>"); }, sent, reply));
         EXPECT_EQ(std::string("id=") + c.sentId + "&deviceId=AH1&userId=4001", sent.body);
         EXPECT_EQ("<Devices/>", dynamic_cast<VideoAlarmHostMsg*>(reply.record.get())->strAnswer);
     }
@@ -102,7 +108,11 @@ TEST_F(CustomerRequests, AlarmHostDevices)
 
 TEST_F(CustomerRequests, DefendedAndOnlineFlags)
 {
-    struct Case { int cmd; int flag; const char* sent; } cases[] = {
+    struct Case {
+        int cmd;
+        int flag;
+        const char* sent;
+    } cases[] = {
         {1609, 2, "defendFlag=2"}, {1609, 0, "defendFlag=0"}, {1610, 2, "onlinFlag=-1"}, {1610, 1, "onlinFlag=1"}};
     const std::string rest = "&orgCode=001&customerCode=C-1&customerType=3&beginTime=5000000000&endTime=5000086400"
                              "&beginIndex=0&endIndex=19&userId=4001";
@@ -121,12 +131,12 @@ TEST_F(CustomerRequests, DefendedAndOnlineFlags)
         Seen reply;
         auto answer = [&](const Request& r) { return Ok(r, "<List n=\"1\"/>"); };
         if (c.cmd == 1609) {
-            ASSERT_TRUE(Exchange<DefendCustomerInfoMsg>(1609, [&](DefendCustomerInfoMsg& r) { fill(r); },
-                                                        "CU_QueryDefendCustomer", answer, sent, reply));
+            ASSERT_TRUE(Exchange<DefendCustomerInfoMsg>(
+                1609, [&](DefendCustomerInfoMsg& r) { fill(r); }, "CU_QueryDefendCustomer", answer, sent, reply));
             EXPECT_EQ("<List n=\"1\"/>", dynamic_cast<DefendCustomerInfoMsg*>(reply.record.get())->strAnswer);
         } else {
-            ASSERT_TRUE(Exchange<OnlineCustomerInfoMsg>(1610, [&](OnlineCustomerInfoMsg& r) { fill(r); },
-                                                        "CU_QueryOnlineCustomer", answer, sent, reply));
+            ASSERT_TRUE(Exchange<OnlineCustomerInfoMsg>(
+                1610, [&](OnlineCustomerInfoMsg& r) { fill(r); }, "CU_QueryOnlineCustomer", answer, sent, reply));
             EXPECT_EQ("<List n=\"1\"/>", dynamic_cast<OnlineCustomerInfoMsg*>(reply.record.get())->strAnswer);
         }
         EXPECT_EQ(c.sent + rest, sent.body);
@@ -138,17 +148,20 @@ TEST_F(CustomerRequests, ReDealTime)
 {
     Request sent;
     Seen reply;
-    ASSERT_TRUE(Exchange<GetAlarmReDealTimeMsg>(1613, [](GetAlarmReDealTimeMsg&) {}, "CU_GeneralMessage",
-                                                [&](const Request& r) {
-                                                    return Ok(r, "<?xml version=\"1.0\"?><body><_iParam1>0</_iParam1>"
-                                                                 "<_iParam2>0</_iParam2><_strMsg1>45</_strMsg1>"
-                                                                 "<_strMsg2></_strMsg2></body>");
-                                                }, sent, reply));
+    ASSERT_TRUE(Exchange<GetAlarmReDealTimeMsg>(
+        1613, [](GetAlarmReDealTimeMsg&) {}, "CU_GeneralMessage",
+        [&](const Request& r) {
+            return Ok(r, "<?xml version=\"1.0\"?><body><_iParam1>0</_iParam1>"
+                         "<_iParam2>0</_iParam2><_strMsg1>45</_strMsg1>"
+                         "<_strMsg2></_strMsg2></body>");
+        },
+        sent, reply));
     EXPECT_EQ("_iParam1=0&_iParam2=0&_strMsg1=frozdu&_strMsg2=&_subType=0", sent.body);
     EXPECT_EQ(0, reply.result);
     EXPECT_EQ(45, dynamic_cast<GetAlarmReDealTimeMsg*>(reply.record.get())->nReDealTime);
 
-    ASSERT_TRUE(Exchange<GetAlarmReDealTimeMsg>(1613, [](GetAlarmReDealTimeMsg&) {}, "CU_GeneralMessage",
-                                                [&](const Request& r) { return Ok(r, "<body/>"); }, sent, reply));
+    ASSERT_TRUE(Exchange<GetAlarmReDealTimeMsg>(
+        1613, [](GetAlarmReDealTimeMsg&) {}, "CU_GeneralMessage", [&](const Request& r) { return Ok(r, "<body/>"); },
+        sent, reply));
     EXPECT_EQ(30, dynamic_cast<GetAlarmReDealTimeMsg*>(reply.record.get())->nReDealTime);
 }

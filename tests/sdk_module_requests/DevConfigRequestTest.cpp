@@ -27,15 +27,20 @@ TEST_F(DevConfigRequests, RequestGoesAsItStandsAndTheAnswerComesBackWhole)
 {
     Request sent;
     Seen reply;
-    ASSERT_TRUE(Exchange<DevConfigInfoMsg>(1026, [](DevConfigInfoMsg& m) {
-        m.requestJson["method"] = "device.GetConfig";
-        m.requestJson["id"] = 5;
-        m.requestJson["params"]["devId"] = "1000001";
-        m.requestJson["params"]["kind"] = 1027;
-    }, "generalJsonTransport", [&](const Request& r) {
-        return Ok(r, "{\"id\":5,\"method\":\"device.GetConfigResponse\",\"params\":{\"SoftVersion\":\"V2.1\"}}",
-                  "application/json");
-    }, sent, reply));
+    ASSERT_TRUE(Exchange<DevConfigInfoMsg>(
+        1026,
+        [](DevConfigInfoMsg& m) {
+            m.requestJson["method"] = "device.GetConfig";
+            m.requestJson["id"] = 5;
+            m.requestJson["params"]["devId"] = "1000001";
+            m.requestJson["params"]["kind"] = 1027;
+        },
+        "generalJsonTransport",
+        [&](const Request& r) {
+            return Ok(r, "{\"id\":5,\"method\":\"device.GetConfigResponse\",\"params\":{\"SoftVersion\":\"V2.1\"}}",
+                      "application/json");
+        },
+        sent, reply));
     EXPECT_EQ("POST http://127.0.0.1:" + std::to_string(server.Port()) + "/generalJsonTransport HTTP/1.1",
               sent.head.substr(0, sent.head.find("\r\n")));
     EXPECT_EQ("{\n   \"id\" : 5,\n   \"method\" : \"device.GetConfig\",\n   \"params\" : {\n"
@@ -48,4 +53,3 @@ TEST_F(DevConfigRequests, RequestGoesAsItStandsAndTheAnswerComesBackWhole)
     EXPECT_EQ("device.GetConfigResponse", r->responseJson["method"].asString());
     EXPECT_EQ("V2.1", r->responseJson["params"]["SoftVersion"].asString());
 }
-

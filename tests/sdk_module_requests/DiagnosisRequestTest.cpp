@@ -32,10 +32,9 @@ TEST_F(DiagnosisRequests, ReportCountAndChannelResultCount)
 {
     Request sent;
     Seen reply;
-    ASSERT_TRUE(Exchange<QueryDiagnoseCountMsg>(1802, [](QueryDiagnoseCountMsg& m) { strcpy(m.orgCode, "001002"); },
-                                                "cuGetDiagReportCount", [&](const Request& r) {
-                                                    return Ok(r, "count=42&querySession=7", kKv);
-                                                }, sent, reply));
+    ASSERT_TRUE(Exchange<QueryDiagnoseCountMsg>(
+        1802, [](QueryDiagnoseCountMsg& m) { strcpy(m.orgCode, "001002"); }, "cuGetDiagReportCount",
+        [&](const Request& r) { return Ok(r, "count=42&querySession=7", kKv); }, sent, reply));
     EXPECT_EQ(Addressed("cuGetDiagReportCount"), RequestLine(sent));
     EXPECT_EQ("orgCode=001002", sent.body);
     EXPECT_EQ(0, reply.result);
@@ -46,11 +45,14 @@ TEST_F(DiagnosisRequests, ReportCountAndChannelResultCount)
 
     // The channel id's device and index, the low 32 bits of both times; a
     // missing session reads 0.
-    ASSERT_TRUE(Exchange<QueryChnDiagnoseCountMsg>(1806, [](QueryChnDiagnoseCountMsg& m) {
-        strcpy(m.cameraId, "1000001$1$0$3");
-        m.beginDate = 0x100000010LL;
-        m.endDate = 1700000000;
-    }, "cuGetChnDiagResultCount", [&](const Request& r) { return Ok(r, "count=3", kKv); }, sent, reply));
+    ASSERT_TRUE(Exchange<QueryChnDiagnoseCountMsg>(
+        1806,
+        [](QueryChnDiagnoseCountMsg& m) {
+            strcpy(m.cameraId, "1000001$1$0$3");
+            m.beginDate = 0x100000010LL;
+            m.endDate = 1700000000;
+        },
+        "cuGetChnDiagResultCount", [&](const Request& r) { return Ok(r, "count=3", kKv); }, sent, reply));
     EXPECT_EQ(Addressed("cuGetChnDiagResultCount"), RequestLine(sent));
     EXPECT_EQ("cameraId=1000001$3&beginDate=16&endDate=1700000000", sent.body);
     EXPECT_EQ(0, reply.result);
@@ -72,12 +74,15 @@ TEST_F(DiagnosisRequests, ReportPagesAccumulate)
     for (const char* page : pages) {
         Request sent;
         Seen reply;
-        ASSERT_TRUE(Exchange<GetDiagnoseDateMsg>(1803, [&](GetDiagnoseDateMsg& m) {
-            m.querySession = 7;
-            m.startIndex = int32_t(held.size());
-            m.count = 2;
-            m.reports = held;
-        }, "cuGetDiagReportData", [&](const Request& r) { return Ok(r, page); }, sent, reply));
+        ASSERT_TRUE(Exchange<GetDiagnoseDateMsg>(
+            1803,
+            [&](GetDiagnoseDateMsg& m) {
+                m.querySession = 7;
+                m.startIndex = int32_t(held.size());
+                m.count = 2;
+                m.reports = held;
+            },
+            "cuGetDiagReportData", [&](const Request& r) { return Ok(r, page); }, sent, reply));
         EXPECT_EQ("querySession=7&startIndex=" + std::to_string(held.size()) + "&count=2", sent.body);
         EXPECT_EQ(0, reply.result);
         GetDiagnoseDateMsg* r = dynamic_cast<GetDiagnoseDateMsg*>(reply.record.get());
@@ -95,7 +100,12 @@ TEST_F(DiagnosisRequests, ListAnswersThatCannotBeRead)
 {
     // 1803 and 1805 fail on an empty body and on a body that is no document;
     // 1807 fails only on an empty body.
-    struct Case { int cmd; const char* op; const char* body; int result; } cases[] = {
+    struct Case {
+        int cmd;
+        const char* op;
+        const char* body;
+        int result;
+    } cases[] = {
         {1803, "cuGetDiagReportData", "", PAVO_RET_DECODE_PDU_FAILED},
         {1803, "cuGetDiagReportData", "<DiagReportInfo><DiagInfo", PAVO_RET_DECODE_PDU_FAILED},
         {1805, "cuGetVqdChnList", "", PAVO_RET_DECODE_PDU_FAILED},
@@ -109,12 +119,14 @@ TEST_F(DiagnosisRequests, ListAnswersThatCannotBeRead)
         bool ok = false;
         auto answer = [&](const Request& r) { return Ok(r, c.body); };
         if (c.cmd == 1803)
-            ok = Exchange<GetDiagnoseDateMsg>(c.cmd, [](GetDiagnoseDateMsg&) {}, c.op, answer, sent, reply);
+            ok = Exchange<GetDiagnoseDateMsg>(
+                c.cmd, [](GetDiagnoseDateMsg&) {}, c.op, answer, sent, reply);
         else if (c.cmd == 1805)
-            ok = Exchange<QueryChnListDiagnoseDateMsg>(c.cmd, [](QueryChnListDiagnoseDateMsg&) {}, c.op, answer, sent,
-                                                       reply);
+            ok = Exchange<QueryChnListDiagnoseDateMsg>(
+                c.cmd, [](QueryChnListDiagnoseDateMsg&) {}, c.op, answer, sent, reply);
         else
-            ok = Exchange<GetChnDiagnoseDateMsg>(c.cmd, [](GetChnDiagnoseDateMsg&) {}, c.op, answer, sent, reply);
+            ok = Exchange<GetChnDiagnoseDateMsg>(
+                c.cmd, [](GetChnDiagnoseDateMsg&) {}, c.op, answer, sent, reply);
         ASSERT_TRUE(ok) << c.cmd << " " << c.body;
         EXPECT_EQ(c.result, reply.result) << c.cmd << " " << c.body;
     }
@@ -127,9 +139,9 @@ TEST_F(DiagnosisRequests, ChannelsAndResults)
     const char* channels = "<VqdChnInfo><ChnInfo cameraId=\"D1$1\" diagTime=\"1700000000\" loss=\"1\" highbright=\"2\" "
                            "lowbright=\"3\" clarify=\"4\" constract=\"5\" color=\"6\"/><ChnInfo cameraId=\"D3$2\"/>"
                            "</VqdChnInfo>";
-    ASSERT_TRUE(Exchange<QueryChnListDiagnoseDateMsg>(1805, [](QueryChnListDiagnoseDateMsg& m) {
-        strcpy(m.orgCode, "001");
-    }, "cuGetVqdChnList", [&](const Request& r) { return Ok(r, channels); }, sent, reply));
+    ASSERT_TRUE(Exchange<QueryChnListDiagnoseDateMsg>(
+        1805, [](QueryChnListDiagnoseDateMsg& m) { strcpy(m.orgCode, "001"); }, "cuGetVqdChnList",
+        [&](const Request& r) { return Ok(r, channels); }, sent, reply));
     EXPECT_EQ(Addressed("cuGetVqdChnList"), RequestLine(sent));
     EXPECT_EQ("orgCode=001", sent.body);
     EXPECT_EQ(0, reply.result);
@@ -145,12 +157,15 @@ TEST_F(DiagnosisRequests, ChannelsAndResults)
     const char* results = "<VqdChnDiagResult><ChnResult diagTime=\"-2\" loss=\"1\" highbright=\"0\" lowbright=\"1\" "
                           "clarify=\"0\" constract=\"1\" color=\"0\"/><ChnResult diagTime=\"4294967295\" color=\"9\"/>"
                           "</VqdChnDiagResult>";
-    ASSERT_TRUE(Exchange<GetChnDiagnoseDateMsg>(1807, [](GetChnDiagnoseDateMsg& m) {
-        m.querySession = 12;
-        m.startIndex = 0;
-        m.count = 50;
-        m.results.resize(1);
-    }, "cuGetChnDiagResultData", [&](const Request& r) { return Ok(r, results); }, sent, reply));
+    ASSERT_TRUE(Exchange<GetChnDiagnoseDateMsg>(
+        1807,
+        [](GetChnDiagnoseDateMsg& m) {
+            m.querySession = 12;
+            m.startIndex = 0;
+            m.count = 50;
+            m.results.resize(1);
+        },
+        "cuGetChnDiagResultData", [&](const Request& r) { return Ok(r, results); }, sent, reply));
     EXPECT_EQ("querySession=12&startIndex=0&count=50", sent.body);
     EXPECT_EQ(0, reply.result);
     GetChnDiagnoseDateMsg* g = dynamic_cast<GetChnDiagnoseDateMsg*>(reply.record.get());
@@ -167,15 +182,15 @@ TEST_F(DiagnosisRequests, StopRequests)
 {
     Request sent;
     Seen reply;
-    ASSERT_TRUE(Exchange<StopDiagnoseMsg>(1804, [](StopDiagnoseMsg& m) { m.querySession = 7; }, "cuStopGetDiagReport",
-                                          [&](const Request& r) { return Ok(r, ""); }, sent, reply));
+    ASSERT_TRUE(Exchange<StopDiagnoseMsg>(
+        1804, [](StopDiagnoseMsg& m) { m.querySession = 7; }, "cuStopGetDiagReport",
+        [&](const Request& r) { return Ok(r, ""); }, sent, reply));
     EXPECT_EQ(Addressed("cuStopGetDiagReport"), RequestLine(sent));
     EXPECT_EQ("querySession=7", sent.body);
     EXPECT_EQ(0, reply.result);
-    ASSERT_TRUE(Exchange<StopChnDiagnoseMsg>(1808, [](StopChnDiagnoseMsg& m) { m.querySession = 12; },
-                                             "cuStopGetChnDiagResult", [&](const Request& r) {
-                                                 return ScriptedCms::Answer(r, 400, "");
-                                             }, sent, reply));
+    ASSERT_TRUE(Exchange<StopChnDiagnoseMsg>(
+        1808, [](StopChnDiagnoseMsg& m) { m.querySession = 12; }, "cuStopGetChnDiagResult",
+        [&](const Request& r) { return ScriptedCms::Answer(r, 400, ""); }, sent, reply));
     EXPECT_EQ("querySession=12", sent.body);
     EXPECT_EQ(PAVO_RET_CMS_ERR_NOT_FOUND, reply.result);
 }
@@ -184,32 +199,42 @@ TEST_F(DiagnosisRequests, PeopleCounts)
 {
     Request sent;
     Seen reply;
-    ASSERT_TRUE(Exchange<ReportPeopleCountMsg>(1902, [](ReportPeopleCountMsg& m) {
-        strcpy(m.beginTime, "2026-12-28 08:00:00");
-        strcpy(m.endTime, "2026-12-28 09:00:00");
-        m.countIn = 31;
-        m.countOut = -2;
-        strcpy(m.memo, "gate A");
-        strcpy(m.depCode, "001002");
-    }, "cuReportPeopleCount", [&](const Request& r) { return Ok(r, ""); }, sent, reply));
+    ASSERT_TRUE(Exchange<ReportPeopleCountMsg>(
+        1902,
+        [](ReportPeopleCountMsg& m) {
+            strcpy(m.beginTime, "2026-12-28 08:00:00");
+            strcpy(m.endTime, "2026-12-28 09:00:00");
+            m.countIn = 31;
+            m.countOut = -2;
+            strcpy(m.memo, "gate A");
+            strcpy(m.depCode, "001002");
+        },
+        "cuReportPeopleCount", [&](const Request& r) { return Ok(r, ""); }, sent, reply));
     EXPECT_EQ(Addressed("cuReportPeopleCount"), RequestLine(sent));
     EXPECT_EQ("_begin_time=2026-12-28 08:00:00&_end_time=2026-12-28 09:00:00&_count_in_ship=31&_count_out_ship=-2"
               "&_memo=gate A&_department_code=001002",
               sent.body);
     EXPECT_EQ(0, reply.result);
 
-    struct Case { const char* body; size_t items; } cases[] = {
+    struct Case {
+        const char* body;
+        size_t items;
+    } cases[] = {
         {"<root><Data beginTime=\"08:00\" endTime=\"09:00\" count_in_ship=\"5\" count_out_ship=\"4\" memo=\"m\" "
-         "department_code=\"001\"/><Item beginTime=\"09:00\" count_in_ship=\"7\"/></root>", 2},
+         "department_code=\"001\"/><Item beginTime=\"09:00\" count_in_ship=\"7\"/></root>",
+         2},
         {"<root><Skip/><Data count_in_ship=\"1\"/></root>", 1},
         {"no document", 0},
     };
     for (const Case& c : cases) {
-        ASSERT_TRUE(Exchange<GetPeopleCountMsg>(1903, [](GetPeopleCountMsg& m) {
-            strcpy(m.beginTime, "08:00");
-            strcpy(m.endTime, "10:00");
-            m.entryCount = 5;
-        }, "cuGetPeopleCount", [&](const Request& r) { return Ok(r, c.body); }, sent, reply));
+        ASSERT_TRUE(Exchange<GetPeopleCountMsg>(
+            1903,
+            [](GetPeopleCountMsg& m) {
+                strcpy(m.beginTime, "08:00");
+                strcpy(m.endTime, "10:00");
+                m.entryCount = 5;
+            },
+            "cuGetPeopleCount", [&](const Request& r) { return Ok(r, c.body); }, sent, reply));
         EXPECT_EQ("_begin_time=08:00&_end_time=10:00", sent.body);
         EXPECT_EQ(0, reply.result);
         GetPeopleCountMsg* g = dynamic_cast<GetPeopleCountMsg*>(reply.record.get());
@@ -233,13 +258,16 @@ TEST_F(DiagnosisRequests, EnergyDataCountAndPage)
 {
     Request sent;
     Seen reply;
-    ASSERT_TRUE(Exchange<QueryPEDataCountMsg>(2007, [](QueryPEDataCountMsg& m) {
-        strcpy(m._devCode, "PE-01");
-        m._channelSeq = 2;
-        m._beginDate = 1700000000000LL;
-        m._endDate = 1700003600000LL;
-        m._type = 4;
-    }, "cuGetPeDataCount", [&](const Request& r) { return Ok(r, "_count=17", kKv); }, sent, reply));
+    ASSERT_TRUE(Exchange<QueryPEDataCountMsg>(
+        2007,
+        [](QueryPEDataCountMsg& m) {
+            strcpy(m._devCode, "PE-01");
+            m._channelSeq = 2;
+            m._beginDate = 1700000000000LL;
+            m._endDate = 1700003600000LL;
+            m._type = 4;
+        },
+        "cuGetPeDataCount", [&](const Request& r) { return Ok(r, "_count=17", kKv); }, sent, reply));
     EXPECT_EQ(Addressed("cuGetPeDataCount"), RequestLine(sent));
     EXPECT_EQ("_type=4&_devCode=PE-01&_unitSeq=0&_channelSeq=2&_beginDate=1700000000000&_endDate=1700003600000",
               sent.body);
@@ -248,19 +276,26 @@ TEST_F(DiagnosisRequests, EnergyDataCountAndPage)
     ASSERT_NE(nullptr, c);
     EXPECT_EQ(17, c->count);
 
-    struct Case { const char* body; int result; size_t entries; } cases[] = {
+    struct Case {
+        const char* body;
+        int result;
+        size_t entries;
+    } cases[] = {
         {"", 0, 0},
         {"<root><Data devCode=\"PE-01\" value=\"3.5\"/></root>", 0, 1},
         {"<root><Data", PAVO_RET_DECODE_PDU_FAILED, 0},
     };
     for (const Case& k : cases) {
-        ASSERT_TRUE(Exchange<QueryPEDataMsg>(2008, [](QueryPEDataMsg& m) {
-            strcpy(m._devCode, "PE-01");
-            m._channelSeq = 2;
-            m._type = -1;
-            m._startIndex = 10;
-            m._count = 5;
-        }, "cuGetPeData", [&](const Request& r) { return Ok(r, k.body); }, sent, reply));
+        ASSERT_TRUE(Exchange<QueryPEDataMsg>(
+            2008,
+            [](QueryPEDataMsg& m) {
+                strcpy(m._devCode, "PE-01");
+                m._channelSeq = 2;
+                m._type = -1;
+                m._startIndex = 10;
+                m._count = 5;
+            },
+            "cuGetPeData", [&](const Request& r) { return Ok(r, k.body); }, sent, reply));
         EXPECT_EQ("_type=-1&_devCode=PE-01&_unitSeq=0&_channelSeq=2&_beginDate=0&_endDate=0&_startIndex=10&_count=5",
                   sent.body);
         EXPECT_EQ(k.result, reply.result) << k.body;
@@ -277,17 +312,19 @@ TEST_F(DiagnosisRequests, EnergyPageAppendsEveryItem)
 {
     Request sent;
     Seen reply;
-    const std::string body =
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><root>"
-        "<Data devCode=\"PE-01\" unitSeq=\"9\" channelSeq=\"2\" type=\"3\" value=\"3.5\" "
-        "picUrl=\"http://pic/1.jpg\" date=\"1767000000123\" dataStatus=\"1\"/>"
-        "<Reading devCode=\"PE-02\" value=\"-0.25\"/></root>";
-    ASSERT_TRUE(Exchange<QueryPEDataMsg>(2008, [](QueryPEDataMsg& m) {
-        strcpy(m._devCode, "PE-01");
-        PEDataEntry earlier;
-        strcpy(earlier.devCode, "PE-00");
-        m.measurements.push_back(earlier);
-    }, "cuGetPeData", [&](const Request& r) { return Ok(r, body); }, sent, reply));
+    const std::string body = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><root>"
+                             "<Data devCode=\"PE-01\" unitSeq=\"9\" channelSeq=\"2\" type=\"3\" value=\"3.5\" "
+                             "picUrl=\"http://pic/1.jpg\" date=\"1767000000123\" dataStatus=\"1\"/>"
+                             "<Reading devCode=\"PE-02\" value=\"-0.25\"/></root>";
+    ASSERT_TRUE(Exchange<QueryPEDataMsg>(
+        2008,
+        [](QueryPEDataMsg& m) {
+            strcpy(m._devCode, "PE-01");
+            PEDataEntry earlier;
+            strcpy(earlier.devCode, "PE-00");
+            m.measurements.push_back(earlier);
+        },
+        "cuGetPeData", [&](const Request& r) { return Ok(r, body); }, sent, reply));
     ASSERT_EQ(0, reply.result);
     QueryPEDataMsg* p = dynamic_cast<QueryPEDataMsg*>(reply.record.get());
     ASSERT_NE(nullptr, p);

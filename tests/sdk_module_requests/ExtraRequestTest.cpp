@@ -53,8 +53,9 @@ TEST_F(ExtraRequests, OrganisationTextOfADomain)
     Request sent;
     Seen reply;
     const std::string doc = "<Organization><Department coding=\"001002\"/></Organization>";
-    ASSERT_TRUE(Exchange<GetOrgTreeMsg>(1502, [](GetOrgTreeMsg& r) { strcpy(r.code, "001002"); }, "cuGetOrgTree",
-                                        [&](const Request& r) { return Ok(r, doc); }, sent, reply));
+    ASSERT_TRUE(Exchange<GetOrgTreeMsg>(
+        1502, [](GetOrgTreeMsg& r) { strcpy(r.code, "001002"); }, "cuGetOrgTree",
+        [&](const Request& r) { return Ok(r, doc); }, sent, reply));
     EXPECT_EQ("id=4001&type=13&compresstype=0&subType=-1&code=001002&time=0&reserved=0", sent.body);
     EXPECT_EQ(0, reply.result);
     GetOrgTreeMsg* r = dynamic_cast<GetOrgTreeMsg*>(reply.record.get());
@@ -68,10 +69,12 @@ TEST_F(ExtraRequests, AllDomains)
 {
     Request sent;
     Seen reply;
-    const std::string doc = "<?xml version=\"1.0\"?><DomainInfos><Domain id=\"1\" ip=\"10.0.0.1\" port=\"9000\" name=\"North\""
-                            " status=\"1\"/><Peer id=\"7\" ip=\"10.0.0.7\" name=\"South\"/></DomainInfos>";
-    ASSERT_TRUE(Exchange<GetAllDomainInfoMsg>(1504, [](GetAllDomainInfoMsg&) {}, "CUGetAllDomainInfo",
-                                              [&](const Request& r) { return Ok(r, doc); }, sent, reply));
+    const std::string doc =
+        "<?xml version=\"1.0\"?><DomainInfos><Domain id=\"1\" ip=\"10.0.0.1\" port=\"9000\" name=\"North\""
+        " status=\"1\"/><Peer id=\"7\" ip=\"10.0.0.7\" name=\"South\"/></DomainInfos>";
+    ASSERT_TRUE(Exchange<GetAllDomainInfoMsg>(
+        1504, [](GetAllDomainInfoMsg&) {}, "CUGetAllDomainInfo", [&](const Request& r) { return Ok(r, doc); }, sent,
+        reply));
     EXPECT_EQ("", sent.body);
     EXPECT_EQ(0, reply.result);
     GetAllDomainInfoMsg* r = dynamic_cast<GetAllDomainInfoMsg*>(reply.record.get());
@@ -84,12 +87,13 @@ TEST_F(ExtraRequests, AllDomains)
     EXPECT_STREQ("North", r->domains[0].name);
     EXPECT_EQ(1, r->domains[0].status);
     EXPECT_EQ(7, r->domains[1].id);
-    EXPECT_EQ(0, r->domains[1].port);   // missing attributes read as 0
+    EXPECT_EQ(0, r->domains[1].port); // missing attributes read as 0
     EXPECT_EQ(0, r->domains[1].status);
 
     for (const char* bad : {"", "<Domains/>", "<DomainInfos"}) {
-        ASSERT_TRUE(Exchange<GetAllDomainInfoMsg>(1504, [](GetAllDomainInfoMsg&) {}, "CUGetAllDomainInfo",
-                                                  [&](const Request& q) { return Ok(q, bad); }, sent, reply));
+        ASSERT_TRUE(Exchange<GetAllDomainInfoMsg>(
+            1504, [](GetAllDomainInfoMsg&) {}, "CUGetAllDomainInfo", [&](const Request& q) { return Ok(q, bad); }, sent,
+            reply));
         EXPECT_EQ(PAVO_RET_DECODE_PDU_FAILED, reply.result) << bad;
     }
 }
@@ -98,10 +102,12 @@ TEST_F(ExtraRequests, UsersBoundToCameras)
 {
     Request sent;
     Seen reply;
-    const std::string doc = "<ResourceBandInfo><Band userid=\"12\" user=\"kim\" id=\"D1$1\" tel=\"555-01\" level=\"3\"/>"
-                            "<X user=\"lee\"/></ResourceBandInfo>";
-    ASSERT_TRUE(Exchange<GetUserCameraIdMsg>(1507, [](GetUserCameraIdMsg& r) { r.userId = -1; }, "CU_GetUserCameraId",
-                                             [&](const Request& r) { return Ok(r, doc); }, sent, reply));
+    const std::string doc =
+        "<ResourceBandInfo><Band userid=\"12\" user=\"kim\" id=\"D1$1\" tel=\"555-01\" level=\"3\"/>"
+        "<X user=\"lee\"/></ResourceBandInfo>";
+    ASSERT_TRUE(Exchange<GetUserCameraIdMsg>(
+        1507, [](GetUserCameraIdMsg& r) { r.userId = -1; }, "CU_GetUserCameraId",
+        [&](const Request& r) { return Ok(r, doc); }, sent, reply));
     EXPECT_EQ("_flag=0&_userId=4294967295&_domainId=", sent.body);
     EXPECT_EQ(0, reply.result);
     GetUserCameraIdMsg* r = dynamic_cast<GetUserCameraIdMsg*>(reply.record.get());
@@ -115,12 +121,14 @@ TEST_F(ExtraRequests, UsersBoundToCameras)
     EXPECT_STREQ("lee", r->bands[1].user);
     EXPECT_EQ(0, r->bands[1].userId);
 
-    ASSERT_TRUE(Exchange<GetUserCameraIdMsg>(1507, [](GetUserCameraIdMsg& q) { q.userId = 9; }, "CU_GetUserCameraId",
-                                             [&](const Request& q) { return Ok(q, "<ResourceBandInfo/>"); }, sent, reply));
+    ASSERT_TRUE(Exchange<GetUserCameraIdMsg>(
+        1507, [](GetUserCameraIdMsg& q) { q.userId = 9; }, "CU_GetUserCameraId",
+        [&](const Request& q) { return Ok(q, "<ResourceBandInfo/>"); }, sent, reply));
     EXPECT_EQ(0, reply.result);
     EXPECT_EQ(0, dynamic_cast<GetUserCameraIdMsg*>(reply.record.get())->bandCount);
-    ASSERT_TRUE(Exchange<GetUserCameraIdMsg>(1507, [](GetUserCameraIdMsg&) {}, "CU_GetUserCameraId",
-                                             [&](const Request& q) { return Ok(q, "not xml"); }, sent, reply));
+    ASSERT_TRUE(Exchange<GetUserCameraIdMsg>(
+        1507, [](GetUserCameraIdMsg&) {}, "CU_GetUserCameraId", [&](const Request& q) { return Ok(q, "not xml"); },
+        sent, reply));
     EXPECT_EQ(PAVO_RET_DECODE_PDU_FAILED, reply.result);
 }
 
@@ -128,19 +136,25 @@ TEST_F(ExtraRequests, MessageToAnotherClient)
 {
     Request sent;
     Seen reply;
-    ASSERT_TRUE(Exchange<ToCUMsg>(1509, [](ToCUMsg& r) {
-        r.direction = 0;
-        r.grade = 2;
-        strcpy(r.from, "alice");
-        strcpy(r.to, "bob");
-        strcpy(r.messageName, "Chat");
-        r.params.resize(1);
-        strcpy(r.params[0].name, "text");
-        strcpy(r.params[0].value, "hello");
-        r.paramCount = 1;
-    }, "CU_CUToCU", [&](const Request& r) {
-        return Ok(r, "<?xml version=\"1.0\"?>\n<Ack>\n\t<from>bob</from>\n\t<seen>1</seen>\n\t<to>alice</to>\n</Ack>\n");
-    }, sent, reply));
+    ASSERT_TRUE(Exchange<ToCUMsg>(
+        1509,
+        [](ToCUMsg& r) {
+            r.direction = 0;
+            r.grade = 2;
+            strcpy(r.from, "alice");
+            strcpy(r.to, "bob");
+            strcpy(r.messageName, "Chat");
+            r.params.resize(1);
+            strcpy(r.params[0].name, "text");
+            strcpy(r.params[0].value, "hello");
+            r.paramCount = 1;
+        },
+        "CU_CUToCU",
+        [&](const Request& r) {
+            return Ok(
+                r, "<?xml version=\"1.0\"?>\n<Ack>\n\t<from>bob</from>\n\t<seen>1</seen>\n\t<to>alice</to>\n</Ack>\n");
+        },
+        sent, reply));
     EXPECT_EQ("<?xml version=\"1.0\"?>\n<Chat>\n\t<from>alice</from>\n\t<grade>2</grade>\n\t<text>hello</text>\n"
               "\t<to>bob</to>\n</Chat>\n",
               sent.body);
@@ -173,7 +187,8 @@ TEST_F(ExtraRequests, MessageToAnotherClient)
     EXPECT_EQ(321u, back.sequence);
     EXPECT_EQ("<?xml version=\"1.0\"?>\n<Ok>\n\t<from>alice</from>\n\t<to>bob</to>\n</Ok>\n", back.body);
 
-    ASSERT_TRUE(Ask<ToCUMsg>(1509, [](ToCUMsg& q) { q.direction = 2; }, reply, 3000));
+    ASSERT_TRUE(Ask<ToCUMsg>(
+        1509, [](ToCUMsg& q) { q.direction = 2; }, reply, 3000));
     EXPECT_EQ(-1, reply.result);
 }
 
@@ -181,12 +196,15 @@ TEST_F(ExtraRequests, TalkLogIsRepliedAtOnce)
 {
     Seen reply;
     int before = server.Count("CU_TalkLog");
-    ASSERT_TRUE(Ask<TalkLogMsg>(1510, [](TalkLogMsg& r) {
-        const int32_t v[8] = {4001, 0, 2, 1, int32_t(0x2A05F200), 1, int32_t(0x2A05F23D), 1};   // 5000000000 and +61
-        memcpy(r.values, v, sizeof v);
-        strcpy(r.text, "D1$1$0$1");
-        strcpy(r.longText, "door & gate");
-    }, reply, 3000));
+    ASSERT_TRUE(Ask<TalkLogMsg>(
+        1510,
+        [](TalkLogMsg& r) {
+            const int32_t v[8] = {4001, 0, 2, 1, int32_t(0x2A05F200), 1, int32_t(0x2A05F23D), 1}; // 5000000000 and +61
+            memcpy(r.values, v, sizeof v);
+            strcpy(r.text, "D1$1$0$1");
+            strcpy(r.longText, "door & gate");
+        },
+        reply, 3000));
     EXPECT_EQ(0, reply.result);
     ASSERT_TRUE(server.WaitFor("CU_TalkLog", before + 1, 5000));
     Request sent = LastSeen("CU_TalkLog");
@@ -207,13 +225,16 @@ TEST_F(ExtraRequests, ShareAndStopSharingAStream)
         // The stream is opened, then offered with its address under the stream request's sequence.
         int before = server.Count("ShareRtspUrl");
         std::future<bool> asked = std::async(std::launch::async, [&] {
-            return Ask<ShareRtspUrlMsg>(1511, [](ShareRtspUrlMsg& r) {
-                r._operateCode = 1;
-                r._grade = 4;
-                strcpy(r._fromCameraID, "u1");
-                strcpy(r._toCameraID, "u2");
-                strcpy(r._shareCameraID, "D1$1$0$3");
-            }, reply, 8000);
+            return Ask<ShareRtspUrlMsg>(
+                1511,
+                [](ShareRtspUrlMsg& r) {
+                    r._operateCode = 1;
+                    r._grade = 4;
+                    strcpy(r._fromCameraID, "u1");
+                    strcpy(r._toCameraID, "u2");
+                    strcpy(r._shareCameraID, "D1$1$0$3");
+                },
+                reply, 8000);
         });
         ASSERT_TRUE(server.WaitFor("cuRequestVideo", 1, 5000));
         Request video = LastSeen("cuRequestVideo");
@@ -223,7 +244,8 @@ TEST_F(ExtraRequests, ShareAndStopSharingAStream)
         ASSERT_TRUE(server.WaitFor("ShareRtspUrl", before + 1, 5000));
         Request offer = LastSeen("ShareRtspUrl");
         EXPECT_EQ("_operateCode=1&_fromCameraID=u1&_toCameraID=u2&_rtspUrl=rtsp://10.1.1.1:554/live/D1$3"
-                  "&_shareCameraID=D1$1$0$3&_token=4000000123&_grade=4&_sessionId=" + std::to_string(key),
+                  "&_shareCameraID=D1$1$0$3&_token=4000000123&_grade=4&_sessionId=" +
+                      std::to_string(key),
                   offer.body);
         server.SendRaw(ShareAnswer(offer, 1));
         ASSERT_TRUE(asked.get());
@@ -240,11 +262,13 @@ TEST_F(ExtraRequests, ShareAndStopSharingAStream)
             strcpy(r._toCameraID, "u2");
             strcpy(r._shareCameraID, "D1$1$0$3");
         };
-        std::future<bool> asked = std::async(std::launch::async, [&] { return Ask<ShareRtspUrlMsg>(1511, stop, reply, 8000); });
+        std::future<bool> asked =
+            std::async(std::launch::async, [&] { return Ask<ShareRtspUrlMsg>(1511, stop, reply, 8000); });
         ASSERT_TRUE(server.WaitFor("ShareRtspUrl", 2, 5000));
         Request withdraw = LastSeen("ShareRtspUrl");
         EXPECT_EQ("_operateCode=2&_fromCameraID=u1&_toCameraID=u2&_rtspUrl=rtsp://10.1.1.1:554/live/D1$3"
-                  "&_shareCameraID=D1$1$0$3&_token=4000000123&_grade=4&_sessionId=" + std::to_string(key),
+                  "&_shareCameraID=D1$1$0$3&_token=4000000123&_grade=4&_sessionId=" +
+                      std::to_string(key),
                   withdraw.body);
         server.SendRaw(ShareAnswer(withdraw, 2));
         ASSERT_TRUE(server.WaitFor("cuStopVideo", 1, 5000));
@@ -259,14 +283,18 @@ TEST_F(ExtraRequests, ShareAndStopSharingAStream)
         EXPECT_EQ(-1, reply.result);
         EXPECT_EQ(2, server.Count("ShareRtspUrl"));
     }
-    ASSERT_TRUE(Ask<ShareRtspUrlMsg>(1511, [](ShareRtspUrlMsg& r) { r._operateCode = 3; }, reply, 3000));
+    ASSERT_TRUE(Ask<ShareRtspUrlMsg>(
+        1511, [](ShareRtspUrlMsg& r) { r._operateCode = 3; }, reply, 3000));
     EXPECT_EQ(-1, reply.result);
 
     // An answer with an operate code of neither kind fails the offer instead of leaving it waiting.
-    EXPECT_FALSE(Exchange<ShareRtspUrlMsg>(1511, [](ShareRtspUrlMsg& r) {
-        r._operateCode = 1;
-        strcpy(r._shareCameraID, "D1$1$0$3");
-    }, "cuRequestVideo", [&](const Request& r) { return Ok(r, kVideoAnswer); }, sent, reply, 300));   // offer still open
+    EXPECT_FALSE(Exchange<ShareRtspUrlMsg>(
+        1511,
+        [](ShareRtspUrlMsg& r) {
+            r._operateCode = 1;
+            strcpy(r._shareCameraID, "D1$1$0$3");
+        },
+        "cuRequestVideo", [&](const Request& r) { return Ok(r, kVideoAnswer); }, sent, reply, 300)); // offer still open
     ASSERT_TRUE(server.WaitFor("ShareRtspUrl", 3, 5000));
     Seen odd;
     std::future<bool> asked = std::async(std::launch::async, [&] {
@@ -286,7 +314,10 @@ TEST_F(ExtraRequests, ShareAndStopSharingAStream)
 
 TEST_F(ExtraRequests, AcceptOrEndAnotherClientsShare)
 {
-    struct Case { int cmd; int code; } cases[] = {{1513, 1}, {1514, 2}};
+    struct Case {
+        int cmd;
+        int code;
+    } cases[] = {{1513, 1}, {1514, 2}};
     for (const Case& c : cases) {
         int before = server.Count("ShareRtspUrl");
         size_t from = CallbackCount();
@@ -299,7 +330,7 @@ TEST_F(ExtraRequests, AcceptOrEndAnotherClientsShare)
         Seen note;
         ASSERT_TRUE(WaitCallback(c.cmd, PAVO_KIND_NOTIFY, note, 5000, from)) << c.cmd;
         ASSERT_TRUE(server.WaitFor("ShareRtspUrl", before + 1, 5000));
-        Request back = LastSeen("ShareRtspUrl");   // the login's own follow-up queries may come later
+        Request back = LastSeen("ShareRtspUrl"); // the login's own follow-up queries may come later
         EXPECT_EQ(0u, back.head.find("HTTP/1.1 200 OK\r\n"));
         EXPECT_EQ(55u, back.sequence);
         EXPECT_EQ("_fromCameraID=&_toCameraID=&_sessionId=0&_operateCode=" + std::to_string(c.code), back.body);
@@ -313,8 +344,8 @@ TEST_F(ExtraRequests, MenuToolsAndNews)
     const std::string tools = "<MenuToolInfo><Menu><T id=\"m1\" name=\"Replay\" Order=\"2\" icon=\"7\"/></Menu>"
                               "<Other><T id=\"x\"/></Other><Navigate><N id=\"n1\" name=\"Map\"/></Navigate>"
                               "<Menu><T id=\"m2\" name=\"Snap\" Order=\"3\"/></Menu></MenuToolInfo>";
-    ASSERT_TRUE(Exchange<GetMenuToolMsg>(1515, [](GetMenuToolMsg&) {}, "CU_GetMenuTool",
-                                         [&](const Request& r) { return Ok(r, tools); }, sent, reply));
+    ASSERT_TRUE(Exchange<GetMenuToolMsg>(
+        1515, [](GetMenuToolMsg&) {}, "CU_GetMenuTool", [&](const Request& r) { return Ok(r, tools); }, sent, reply));
     EXPECT_EQ("", sent.body);
     EXPECT_EQ(0, reply.result);
     GetMenuToolMsg* m = dynamic_cast<GetMenuToolMsg*>(reply.record.get());
@@ -327,16 +358,22 @@ TEST_F(ExtraRequests, MenuToolsAndNews)
     EXPECT_STREQ("m2", m->menuTools[1].id);
     ASSERT_EQ(1, m->navigateCount);
     EXPECT_STREQ("Map", m->navigateTools[0].name);
-    ASSERT_TRUE(Exchange<GetMenuToolMsg>(1515, [](GetMenuToolMsg&) {}, "CU_GetMenuTool",
-                                         [&](const Request& r) { return Ok(r, "<Menu/>"); }, sent, reply));
+    ASSERT_TRUE(Exchange<GetMenuToolMsg>(
+        1515, [](GetMenuToolMsg&) {}, "CU_GetMenuTool", [&](const Request& r) { return Ok(r, "<Menu/>"); }, sent,
+        reply));
     EXPECT_EQ(PAVO_RET_DECODE_PDU_FAILED, reply.result);
 
-    struct Case { int id; const char* body; } cases[] = {{-1, "_type=-1&_new=-1"}, {42, "_type=0&_new=42"}};
-    const std::string news = "<News><I dbid=\"0\" title=\"skip\"/><I dbid=\"5\" effectivedata=\"5000000000\" title=\"Drill\""
-                             " content=\"Fire drill at 10\"/></News>";
+    struct Case {
+        int id;
+        const char* body;
+    } cases[] = {{-1, "_type=-1&_new=-1"}, {42, "_type=0&_new=42"}};
+    const std::string news =
+        "<News><I dbid=\"0\" title=\"skip\"/><I dbid=\"5\" effectivedata=\"5000000000\" title=\"Drill\""
+        " content=\"Fire drill at 10\"/></News>";
     for (const Case& c : cases) {
-        ASSERT_TRUE(Exchange<GetNewsMsg>(1516, [&](GetNewsMsg& r) { r.newsId = c.id; }, "CU_GetNews",
-                                         [&](const Request& r) { return Ok(r, news); }, sent, reply));
+        ASSERT_TRUE(Exchange<GetNewsMsg>(
+            1516, [&](GetNewsMsg& r) { r.newsId = c.id; }, "CU_GetNews", [&](const Request& r) { return Ok(r, news); },
+            sent, reply));
         EXPECT_EQ(c.body, sent.body);
         EXPECT_EQ(0, reply.result);
         GetNewsMsg* n = dynamic_cast<GetNewsMsg*>(reply.record.get());
@@ -347,8 +384,8 @@ TEST_F(ExtraRequests, MenuToolsAndNews)
         EXPECT_STREQ("Drill", n->news[0].title);
         EXPECT_STREQ("Fire drill at 10", n->news[0].content);
     }
-    ASSERT_TRUE(Exchange<GetNewsMsg>(1516, [](GetNewsMsg&) {}, "CU_GetNews",
-                                     [&](const Request& r) { return Ok(r, ""); }, sent, reply));
+    ASSERT_TRUE(Exchange<GetNewsMsg>(
+        1516, [](GetNewsMsg&) {}, "CU_GetNews", [&](const Request& r) { return Ok(r, ""); }, sent, reply));
     EXPECT_EQ(PAVO_RET_DECODE_PDU_FAILED, reply.result);
 }
 
@@ -362,13 +399,17 @@ TEST_F(ExtraRequests, ServerNotices)
     EXPECT_EQ(7, status->domainId);
     EXPECT_EQ(2, status->status);
 
-    struct Relation { const char* body; int kind; std::vector<int32_t> ids; } relations[] = {
+    struct Relation {
+        const char* body;
+        int kind;
+        std::vector<int32_t> ids;
+    } relations[] = {
         {"_flag=144&_userId=3,15,27&_domainId=", 2, {3, 15, 27}},
         {"_flag=150&_userId=&_domainId=", 0, {}},
     };
     for (const Relation& c : relations) {
         from = CallbackCount();
-        server.Notify("CU_NotifyRelation", "_flag=1&_userId=1&_domainId=D2");   // another domain's: nothing
+        server.Notify("CU_NotifyRelation", "_flag=1&_userId=1&_domainId=D2"); // another domain's: nothing
         server.Notify("CU_NotifyRelation", c.body);
         NotifyRelationMsg* r = Note<NotifyRelationMsg>(1508, from, keep);
         ASSERT_NE(nullptr, r) << c.body;
@@ -379,7 +420,11 @@ TEST_F(ExtraRequests, ServerNotices)
         EXPECT_EQ(1, NotesOf(1508, from));
     }
 
-    struct News { const char* body; int kind; std::vector<int32_t> ids; } news[] = {
+    struct News {
+        const char* body;
+        int kind;
+        std::vector<int32_t> ids;
+    } news[] = {
         {"_flag=147&_newsId=4,x,9", 2, {4, 0, 9}}, {"_flag=150&_newsId=1", 0, {1}}, {"_flag=146&_newsId=", 1, {}}};
     for (const News& c : news) {
         from = CallbackCount();
@@ -419,12 +464,15 @@ TEST_F(ExtraRequests, ServerNotices)
 
 TEST_F(ExtraRequests, DomainAndNavigationFunctionMessages)
 {
-    struct Case { int code; int kind; } cases[] = {{26, 1}, {27, 3}, {28, 2}};
+    struct Case {
+        int code;
+        int kind;
+    } cases[] = {{26, 1}, {27, 3}, {28, 2}};
     Seen keep;
     for (const Case& c : cases) {
         size_t from = CallbackCount();
-        server.Notify("cuFunMessage", "code=" + std::to_string(c.code) +
-                                          "&fromtype=0&totype=0&param1=0&param2=0&msg2=&msg1=3,7,12");
+        server.Notify("cuFunMessage",
+                      "code=" + std::to_string(c.code) + "&fromtype=0&totype=0&param1=0&param2=0&msg2=&msg1=3,7,12");
         NotifyAllDomainInfoMsg* r = Note<NotifyAllDomainInfoMsg>(1505, from, keep);
         ASSERT_NE(nullptr, r) << c.code;
         EXPECT_EQ(c.kind, r->kind);

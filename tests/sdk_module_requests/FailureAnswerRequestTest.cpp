@@ -23,9 +23,9 @@ protected:
     {
         Request sent;
         Seen reply;
-        EXPECT_TRUE(Exchange<SaveOptLogMsg>(15, [](SaveOptLogMsg& m) { strcpy(m.optMsg, "zoom"); }, "cuOptNotify",
-                                            [&](const Request& r) { return ScriptedCms::Answer(r, status, body); },
-                                            sent, reply, 1500));
+        EXPECT_TRUE(Exchange<SaveOptLogMsg>(
+            15, [](SaveOptLogMsg& m) { strcpy(m.optMsg, "zoom"); }, "cuOptNotify",
+            [&](const Request& r) { return ScriptedCms::Answer(r, status, body); }, sent, reply, 1500));
         return reply;
     }
 };
@@ -34,7 +34,10 @@ protected:
 
 TEST_F(FailureAnswers, BareFailureIsAnsweredAtOnce)
 {
-    struct Case { int status; int result; } cases[] = {
+    struct Case {
+        int status;
+        int result;
+    } cases[] = {
         {432, PAVO_RET_SERVER_BASE + 432},
         {400, PAVO_RET_CMS_ERR_NOT_FOUND},
         {500, PAVO_RET_CMS_RET_ERROR},

@@ -36,12 +36,14 @@ protected:
         LogIn();
     }
     template <class R>
-    Seen Fetch(int cmd, const std::string& file, const std::function<void(R&)>& fill = [](R&) {})
+    Seen Fetch(
+        int cmd, const std::string& file, const std::function<void(R&)>& fill = [](R&) {})
     {
         Request sent;
         Seen reply;
-        EXPECT_TRUE(Exchange<R>(cmd, fill, "cuGetFile",
-                                [&](const Request& r) { return Ok(r, file, "application/octet-stream"); }, sent, reply));
+        EXPECT_TRUE(Exchange<R>(
+            cmd, fill, "cuGetFile", [&](const Request& r) { return Ok(r, file, "application/octet-stream"); }, sent,
+            reply));
         EXPECT_EQ(std::to_string(cmd), sent.keys["type"]);
         return reply;
     }
@@ -59,7 +61,7 @@ TEST_F(FileAnswers, TerminatedCopies)
     EXPECT_STREQ("<Org>7</Org>", org->data.data());
 
     Seen b = Fetch<AskForLastGpsStatusMsg>(1006, "gps;1;2", [](AskForLastGpsStatusMsg& r) {
-        r.text.assign(100, 'x');   // an earlier, longer buffer is replaced
+        r.text.assign(100, 'x'); // an earlier, longer buffer is replaced
         r.length = 100;
     });
     ASSERT_EQ(0, b.result);

@@ -16,7 +16,7 @@ using namespace Pavo;
 
 namespace {
 
-const int kProbeCode = 32001;   // no code of the server's table
+const int kProbeCode = 32001; // no code of the server's table
 
 struct Probe {
     std::mutex mutex;
@@ -57,12 +57,14 @@ int OnProbe(CMSClientMdl&, const CFLCUMessageRequest& m)
     std::lock_guard<std::mutex> l(p.mutex);
     p.got.push_back(copy);
     p.cv.notify_all();
-    return 5;   // a failing handler result is only logged
+    return 5; // a failing handler result is only logged
 }
 
 struct Fun {
     Fun(int c, uint64_t p1 = 0, uint64_t p2 = 0, std::string m1 = "", std::string m2 = "")
-        : code(c), param1(p1), param2(p2), msg1(std::move(m1)), msg2(std::move(m2)) {}
+        : code(c), param1(p1), param2(p2), msg1(std::move(m1)), msg2(std::move(m2))
+    {
+    }
     int code;
     uint64_t param1;
     uint64_t param2;
@@ -79,9 +81,9 @@ std::string FunMessage(unsigned sequence, const std::string& body)
 
 std::string FunMessage(unsigned sequence, const Fun& f)
 {
-    return FunMessage(sequence, "code=" + std::to_string(f.code) + "&fromtype=3&totype=7&param1=" +
-                                    std::to_string(f.param1) + "&param2=" + std::to_string(f.param2) + "&msg2=" +
-                                    f.msg2 + "&msg1=" + f.msg1);
+    return FunMessage(sequence, "code=" + std::to_string(f.code) +
+                                    "&fromtype=3&totype=7&param1=" + std::to_string(f.param1) +
+                                    "&param2=" + std::to_string(f.param2) + "&msg2=" + f.msg2 + "&msg1=" + f.msg1);
 }
 
 class FunctionMessages : public EveryCallbackFixture {
@@ -119,7 +121,10 @@ protected:
         return out;
     }
     template <class R>
-    R* Record(const Seen& s) { return dynamic_cast<R*>(s.record.get()); }
+    R* Record(const Seen& s)
+    {
+        return dynamic_cast<R*>(s.record.get());
+    }
     unsigned m_seq = 1000;
 };
 
@@ -156,7 +161,8 @@ TEST_F(FunctionMessages, UnknownCodesAreIgnoredAndNothingIsAnswered)
     for (const Request& r : server.Seen())
         EXPECT_NE("cuFunMessage", r.operation);
     Seen reply;
-    ASSERT_TRUE(Ask<PavoCBMessage>(9, [](PavoCBMessage&) {}, reply));
+    ASSERT_TRUE(Ask<PavoCBMessage>(
+        9, [](PavoCBMessage&) {}, reply));
     EXPECT_EQ(0, reply.result);
 }
 
@@ -167,23 +173,31 @@ TEST_F(FunctionMessages, NotificationCodesReachTheCallback)
         int cmd;
         std::function<void(PavoCBMessage*)> check;
     } cases[] = {
-        {{400, 17}, 25, [](PavoCBMessage* r) {
+        {{400, 17},
+         25,
+         [](PavoCBMessage* r) {
              auto* m = dynamic_cast<UserStateNotifyMsg*>(r);
              ASSERT_NE(nullptr, m);
              EXPECT_EQ(17, m->userId);
              EXPECT_EQ(1, m->userState);
          }},
-        {{401, 23}, 25, [](PavoCBMessage* r) {
+        {{401, 23},
+         25,
+         [](PavoCBMessage* r) {
              auto* m = dynamic_cast<UserStateNotifyMsg*>(r);
              EXPECT_EQ(23, m->userId);
              EXPECT_EQ(2, m->userState);
          }},
-        {{76, 0, 0x1F02, "DEC-7"}, 238, [](PavoCBMessage* r) {   // status: the low byte of param2
+        {{76, 0, 0x1F02, "DEC-7"},
+         238,
+         [](PavoCBMessage* r) { // status: the low byte of param2
              auto* m = dynamic_cast<DevStatusNotifyMsg*>(r);
              EXPECT_STREQ("DEC-7", m->szDeviceId);
              EXPECT_EQ(2, m->nStatus);
          }},
-        {{79, 5, 6, "from", "to"}, 27, [](PavoCBMessage* r) {
+        {{79, 5, 6, "from", "to"},
+         27,
+         [](PavoCBMessage* r) {
              auto* m = dynamic_cast<UserDateChangeMsg*>(r);
              EXPECT_EQ(5, m->dateParam1);
              EXPECT_EQ(6, m->dateParam2);
@@ -193,27 +207,35 @@ TEST_F(FunctionMessages, NotificationCodesReachTheCallback)
         {{84}, 1015, nullptr},
         {{85}, 1015, nullptr},
         {{86}, 1016, nullptr},
-        {{161, 0, 0, "G1,G2"}, 46, [](PavoCBMessage* r) {
+        {{161, 0, 0, "G1,G2"},
+         46,
+         [](PavoCBMessage* r) {
              auto* m = dynamic_cast<TolvaTGroupChangedMsg*>(r);
              EXPECT_EQ(5, m->changeKind);
              EXPECT_STREQ("G1,G2", m->changeText);
          }},
         {{164}, 46, [](PavoCBMessage* r) { EXPECT_EQ(9, dynamic_cast<TolvaTGroupChangedMsg*>(r)->changeKind); }},
-        {{11301, 0, 0, "L1"}, 568, [](PavoCBMessage* r) {
+        {{11301, 0, 0, "L1"},
+         568,
+         [](PavoCBMessage* r) {
              auto* m = dynamic_cast<LinkResNotifyMsg*>(r);
              EXPECT_EQ(2, m->linkKind);
              EXPECT_STREQ("L1", m->linkText);
          }},
         {{708, 0, 0, "L2"}, 568, [](PavoCBMessage* r) { EXPECT_EQ(3, dynamic_cast<LinkResNotifyMsg*>(r)->linkKind); }},
-        {{235, 0, 0, "ignored"}, 568, [](PavoCBMessage* r) {
+        {{235, 0, 0, "ignored"},
+         568,
+         [](PavoCBMessage* r) {
              auto* m = dynamic_cast<LinkResNotifyMsg*>(r);
              EXPECT_EQ(4, m->linkKind);
              EXPECT_STREQ("", m->linkText);
          }},
-        {{524, 0, 0, "C-88"}, 1605, [](PavoCBMessage* r) {
-             EXPECT_STREQ("C-88", dynamic_cast<CustomerInfoNotifyMsg*>(r)->szText);
-         }},
-        {{531, 9, 10, "svc", "due"}, 1611, [](PavoCBMessage* r) {
+        {{524, 0, 0, "C-88"},
+         1605,
+         [](PavoCBMessage* r) { EXPECT_STREQ("C-88", dynamic_cast<CustomerInfoNotifyMsg*>(r)->szText); }},
+        {{531, 9, 10, "svc", "due"},
+         1611,
+         [](PavoCBMessage* r) {
              auto* m = dynamic_cast<ServiceTimeOutNotifyMsg*>(r);
              EXPECT_EQ(9, m->nValue1);
              EXPECT_EQ(10, m->nValue2);
@@ -221,13 +243,13 @@ TEST_F(FunctionMessages, NotificationCodesReachTheCallback)
              EXPECT_STREQ("due", m->szText2);
          }},
         {{533}, 37, nullptr},
-        {{537, 0, 0, "45"}, 1613, [](PavoCBMessage* r) {
-             EXPECT_EQ(45, dynamic_cast<GetAlarmReDealTimeMsg*>(r)->nReDealTime);
-         }},
+        {{537, 0, 0, "45"},
+         1613,
+         [](PavoCBMessage* r) { EXPECT_EQ(45, dynamic_cast<GetAlarmReDealTimeMsg*>(r)->nReDealTime); }},
         {{539, 16}, 36, [](PavoCBMessage* r) { EXPECT_EQ(16, dynamic_cast<SetMaxPlayWndNumMsg*>(r)->maxPlayWnd); }},
-        {{558, 0, 0, "case 12 opened"}, 63, [](PavoCBMessage* r) {
-             EXPECT_STREQ("case 12 opened", dynamic_cast<CustomCaseNotifyMsg*>(r)->caseText);
-         }},
+        {{558, 0, 0, "case 12 opened"},
+         63,
+         [](PavoCBMessage* r) { EXPECT_STREQ("case 12 opened", dynamic_cast<CustomCaseNotifyMsg*>(r)->caseText); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fun.code);
@@ -304,10 +326,10 @@ TEST_F(FunctionMessages, ServerRegistrationAsksForTheServerList)
             return count >= n;
         });
     };
-    ASSERT_TRUE(listsOf(manager, 16, 1));   // the login's own
+    ASSERT_TRUE(listsOf(manager, 16, 1)); // the login's own
     ASSERT_TRUE(listsOf(calls, 28, 1));
-    Send({90, (uint64_t(1) << 32) | 16});   // a non-zero high half: nothing
-    Send({90, 5});                           // a type without a list: nothing
+    Send({90, (uint64_t(1) << 32) | 16}); // a non-zero high half: nothing
+    Send({90, 5});                        // a type without a list: nothing
     Send({167, 16});
     Send({90, 28});
     ASSERT_TRUE(server.WaitFor("cuGetServerList", before + 2, 5000));
@@ -334,7 +356,7 @@ TEST_F(FunctionMessages, DeviceRegistrationOfAKnownDeviceReportsItsStatus)
 )";
     ASSERT_NO_FATAL_FAILURE(LoadOrganisation());
     size_t from = CallbackCount();
-    Send({90, 6, 0x100000002ull, "NV9"});   // not in the organisation: nothing
+    Send({90, 6, 0x100000002ull, "NV9"}); // not in the organisation: nothing
     Send({90, 6, 0x100000002ull, "NV1"});
     Seen note;
     ASSERT_TRUE(WaitCallback(238, PAVO_KIND_NOTIFY, note, 3000, from));
@@ -349,14 +371,13 @@ TEST_F(FunctionMessages, OrganisationCodesBecomeChangesAppliedBeforeTheCallback)
 {
     struct Case {
         Fun fun;
-        std::vector<std::pair<int, std::string>> changes;   // type and text, in order
+        std::vector<std::pair<int, std::string>> changes; // type and text, in order
         bool reloaded;
     } cases[] = {
-        {{10, 0, 0, "001009"}, {{6, "001009"}}, false},        // a department removed: no request
-        {{6, 0, 0, "", "x"}, {{2, "x"}, {0, "x"}}, false},      // nothing left over: a second change
-        {{3, 4, 0, "a", "b"}, {{15, "b"}}, false},
-        {{3, 0, 0, "a", "b"}, {{7, "ab"}}, true},
-        {{233, 0, 0, "001009"}, {{2, "001009"}}, false},       // as code 6
+        {{10, 0, 0, "001009"}, {{6, "001009"}}, false},    // a department removed: no request
+        {{6, 0, 0, "", "x"}, {{2, "x"}, {0, "x"}}, false}, // nothing left over: a second change
+        {{3, 4, 0, "a", "b"}, {{15, "b"}}, false},         {{3, 0, 0, "a", "b"}, {{7, "ab"}}, true},
+        {{233, 0, 0, "001009"}, {{2, "001009"}}, false}, // as code 6
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fun.code);
@@ -435,7 +456,7 @@ TEST_F(FunctionMessages, UserChangeCodeOne)
     std::vector<Seen> changes = CallbacksOf(8, from);
     ASSERT_EQ(1u, changes.size());
     EXPECT_EQ(0, Record<OrgChangeMsg>(changes[0])->changeKind);
-    EXPECT_TRUE(CallbacksOf(55, from).empty());   // another user's instant-messaging link
+    EXPECT_TRUE(CallbacksOf(55, from).empty()); // another user's instant-messaging link
 
     // param1 set: a full reload (type 9 sends the tree request of "001"),
     // and param2 naming this user: the instant-messaging notice.

@@ -16,7 +16,7 @@ protected:
     {
         RegisterServerModule(PAVO_MDL_TRANSIT, &NewCollector<PAVO_MDL_TRANSIT>);
         CmsFixture::SetUp();
-        for (int type : {3, 4})   // device and media categories of the callback
+        for (int type : {3, 4}) // device and media categories of the callback
             Listen(type);
         ASSERT_NO_FATAL_FAILURE(LogInToSim(true));
         LoadOrganisation();

@@ -42,8 +42,8 @@ protected:
         RegisterServerModule(PAVO_MDL_FTP, &NewCollector<PAVO_MDL_FTP>);
         EveryCallbackFixture::SetUp();
         Quiet({"cuLoadData", "cuSaveData", "getEmapInfo", "cuGetFile", "cuChangePassword", "CU_GeneralMessage",
-               "CU_PATROLTASK", "shareVideo", "queryFTPConfig", "syncTime", "queryPlatformFlow", "cuOption", "cuGetServerList",
-               "cuFunMessage"});
+               "CU_PATROLTASK", "shareVideo", "queryFTPConfig", "syncTime", "queryPlatformFlow", "cuOption",
+               "cuGetServerList", "cuFunMessage"});
     }
     void TearDown() override
     {
@@ -66,15 +66,21 @@ protected:
 TEST_F(GeneralRequests, OwnerFiles)
 {
     LogIn();
-    struct Case { int32_t owner; const char* clientid; } cases[] = {{-1, "4001"}, {9, "9"}};
+    struct Case {
+        int32_t owner;
+        const char* clientid;
+    } cases[] = {{-1, "4001"}, {9, "9"}};
     for (const Case& c : cases) {
         Request sent;
         Seen reply;
-        ASSERT_TRUE(Exchange<GetOwnerFileMsg>(11, [&](GetOwnerFileMsg& m) {
-            m.ownerId = c.owner;
-            strcpy(m.fileName, "layout.xml");
-        }, "cuLoadData", [&](const Request& r) { return Ok(r, "size=7&xml=<a&b/>z", "application/octet-stream"); },
-                                              sent, reply));
+        ASSERT_TRUE(Exchange<GetOwnerFileMsg>(
+            11,
+            [&](GetOwnerFileMsg& m) {
+                m.ownerId = c.owner;
+                strcpy(m.fileName, "layout.xml");
+            },
+            "cuLoadData", [&](const Request& r) { return Ok(r, "size=7&xml=<a&b/>z", "application/octet-stream"); },
+            sent, reply));
         EXPECT_EQ(std::string("clientid=") + c.clientid + "&filename=layout.xml", sent.body);
         EXPECT_EQ(0, reply.result);
         GetOwnerFileMsg* r = dynamic_cast<GetOwnerFileMsg*>(reply.record.get());
@@ -85,18 +91,22 @@ TEST_F(GeneralRequests, OwnerFiles)
 
     Request sent;
     Seen reply;
-    ASSERT_TRUE(Exchange<SaveOwnerFileMsg>(12, [](SaveOwnerFileMsg& m) {
-        m.fileType = 2;
-        strcpy(m.fileName, "f.xml");
-        const char text[] = "hello";
-        m.data.assign(text, text + sizeof text);
-        m.dataLen = 40;   // past the data: never more than the record holds
-        m.fileParam1 = 3;
-        m.fileParam2 = 4;
-        strcpy(m.fileRemark, "remark");
-    }, "cuSaveData", [&](const Request& r) { return Ok(r, "<body><useless></useless></body>"); }, sent, reply));
-    EXPECT_EQ("clientid=4001&filename=f.xml&tvwallId=3&taskId=4&count=5&desc=remark&type=2&data=hello&devId=&remaintime=0",
-              sent.body);
+    ASSERT_TRUE(Exchange<SaveOwnerFileMsg>(
+        12,
+        [](SaveOwnerFileMsg& m) {
+            m.fileType = 2;
+            strcpy(m.fileName, "f.xml");
+            const char text[] = "hello";
+            m.data.assign(text, text + sizeof text);
+            m.dataLen = 40; // past the data: never more than the record holds
+            m.fileParam1 = 3;
+            m.fileParam2 = 4;
+            strcpy(m.fileRemark, "remark");
+        },
+        "cuSaveData", [&](const Request& r) { return Ok(r, "<body><useless></useless></body>"); }, sent, reply));
+    EXPECT_EQ(
+        "clientid=4001&filename=f.xml&tvwallId=3&taskId=4&count=5&desc=remark&type=2&data=hello&devId=&remaintime=0",
+        sent.body);
     EXPECT_EQ(0, reply.result);
 }
 
@@ -105,15 +115,21 @@ TEST_F(GeneralRequests, EmapAddress)
     LogIn();
     Seen reply;
     int before = server.Count("getEmapInfo");
-    ASSERT_TRUE(Ask<GetConfigInfoMsg>(13, [](GetConfigInfoMsg& m) { m.configType = 1; }, reply));
+    ASSERT_TRUE(Ask<GetConfigInfoMsg>(
+        13, [](GetConfigInfoMsg& m) { m.configType = 1; }, reply));
     EXPECT_EQ(PAVO_RET_INVALID_CONFIGTYPE, reply.result);
     EXPECT_EQ(before, server.Count("getEmapInfo"));
 
     const std::string closed = std::to_string(ClosedLoopbackPort());
     const std::string open = std::to_string(server.Port());
-    struct Case { std::string answer; int result; int port; } cases[] = {
+    struct Case {
+        std::string answer;
+        int result;
+        int port;
+    } cases[] = {
         // The first reachable candidate in list order.
-        {"<body><ip>127.0.0.9</ip><port>81</port><addr> 127.0.0.1 :" + closed + "| 127.0.0.1 : " + open + "</addr></body>",
+        {"<body><ip>127.0.0.9</ip><port>81</port><addr> 127.0.0.1 :" + closed + "| 127.0.0.1 : " + open +
+             "</addr></body>",
          0, server.Port()},
         // An empty address part is the central server's.
         {"<body><ip></ip><port>81</port><addr>:" + open + "</addr></body>", 0, server.Port()},
@@ -124,8 +140,9 @@ TEST_F(GeneralRequests, EmapAddress)
     };
     for (const Case& c : cases) {
         Request sent;
-        ASSERT_TRUE(Exchange<GetConfigInfoMsg>(13, [](GetConfigInfoMsg&) {}, "getEmapInfo",
-                                               [&](const Request& r) { return Ok(r, c.answer); }, sent, reply, 6000))
+        ASSERT_TRUE(Exchange<GetConfigInfoMsg>(
+            13, [](GetConfigInfoMsg&) {}, "getEmapInfo", [&](const Request& r) { return Ok(r, c.answer); }, sent, reply,
+            6000))
             << c.answer;
         EXPECT_EQ("POST http://127.0.0.1:" + open + "/getEmapInfo HTTP/1.1", RequestLine(sent));
         EXPECT_EQ(c.result, reply.result) << c.answer;
@@ -140,15 +157,18 @@ TEST_F(GeneralRequests, EmapAddress)
 TEST_F(GeneralRequests, FilesByType)
 {
     LogIn();
-    struct Case { int cmd; const char* body; } cases[] = {
+    struct Case {
+        int cmd;
+        const char* body;
+    } cases[] = {
         {22, "id=0&type=101&compresstype=0&filename=&_orgCode="},
         {67, "id=0&type=25&compresstype=0&filename=&_orgCode="},
     };
     for (const Case& c : cases) {
         Request sent;
         Seen reply;
-        Exchange<PavoCBMessage>(c.cmd, [](PavoCBMessage&) {}, "cuGetFile",
-                                [&](const Request& r) { return Ok(r, "7"); }, sent, reply);
+        Exchange<PavoCBMessage>(
+            c.cmd, [](PavoCBMessage&) {}, "cuGetFile", [&](const Request& r) { return Ok(r, "7"); }, sent, reply);
         EXPECT_EQ(c.body, sent.body);
         EXPECT_EQ(Addressed("cuGetFile"), RequestLine(sent));
     }
@@ -159,21 +179,27 @@ TEST_F(GeneralRequests, PasswordChangeAfterPlainLogin)
     LogIn();
     Request sent;
     Seen reply;
-    ASSERT_TRUE(Exchange<ChangeUserPswMsg>(32, [](ChangeUserPswMsg& m) {
-        m.unitId = 7;
-        strcpy(m.oldPassword, "secret");
-        strcpy(m.newPassword, "new1");
-    }, "cuChangePassword", [&](const Request& r) { return Ok(r, "<body><useless></useless></body>"); }, sent, reply));
+    ASSERT_TRUE(Exchange<ChangeUserPswMsg>(
+        32,
+        [](ChangeUserPswMsg& m) {
+            m.unitId = 7;
+            strcpy(m.oldPassword, "secret");
+            strcpy(m.newPassword, "new1");
+        },
+        "cuChangePassword", [&](const Request& r) { return Ok(r, "<body><useless></useless></body>"); }, sent, reply));
     EXPECT_EQ(Addressed("cuChangePassword"), RequestLine(sent));
     EXPECT_EQ("unitId=7&newpassword=new1&oldpassword=secret", sent.body);
     EXPECT_EQ(0, reply.result);
     EXPECT_EQ("new1", cms->GetPassword());
 
     // A refusal keeps the stored password; command 58 goes unaddressed.
-    ASSERT_TRUE(Exchange<ChangeUserPwdMsg>(58, [](ChangeUserPwdMsg& m) {
-        strcpy(m.oldPassword, "bad");
-        strcpy(m.newPassword, "new2");
-    }, "cuChangePassword", [&](const Request& r) { return ScriptedCms::Answer(r, 424, ""); }, sent, reply));
+    ASSERT_TRUE(Exchange<ChangeUserPwdMsg>(
+        58,
+        [](ChangeUserPwdMsg& m) {
+            strcpy(m.oldPassword, "bad");
+            strcpy(m.newPassword, "new2");
+        },
+        "cuChangePassword", [&](const Request& r) { return ScriptedCms::Answer(r, 424, ""); }, sent, reply));
     EXPECT_EQ("POST http://:0/cuChangePassword HTTP/1.1", RequestLine(sent));
     EXPECT_EQ("unitId=0&newpassword=new2&oldpassword=bad", sent.body);
     EXPECT_EQ(1000424, reply.result);
@@ -191,18 +217,24 @@ TEST_F(GeneralRequests, PasswordChangeAfterDigestLogin)
     ASSERT_EQ(0, a.result);
     Request sent;
     Seen reply;
-    ASSERT_TRUE(Exchange<ChangeUserPswMsg>(32, [](ChangeUserPswMsg& m) {
-        strcpy(m.oldPassword, "secret");
-        strcpy(m.newPassword, "n3w");
-    }, "cuChangePassword", [&](const Request& r) { return Ok(r, "<body><useless></useless></body>"); }, sent, reply));
+    ASSERT_TRUE(Exchange<ChangeUserPswMsg>(
+        32,
+        [](ChangeUserPswMsg& m) {
+            strcpy(m.oldPassword, "secret");
+            strcpy(m.newPassword, "n3w");
+        },
+        "cuChangePassword", [&](const Request& r) { return Ok(r, "<body><useless></useless></body>"); }, sent, reply));
     // MD5 of "admin:zone-7:n3w" and of "admin:zone-7:secret".
     EXPECT_EQ("unitId=0&newpassword=56044e510d1a5fa302f9712d7196708c&oldpassword=3ebef7488140865de8e80ec91b513329",
               sent.body);
     EXPECT_EQ("n3w", cms->GetPassword());
-    ASSERT_TRUE(Exchange<ChangeUserPwdMsg>(58, [](ChangeUserPwdMsg& m) {
-        strcpy(m.oldPassword, "n3w");
-        strcpy(m.newPassword, "n4w");
-    }, "cuChangePassword", [&](const Request& r) { return Ok(r, "<body><useless></useless></body>"); }, sent, reply));
+    ASSERT_TRUE(Exchange<ChangeUserPwdMsg>(
+        58,
+        [](ChangeUserPwdMsg& m) {
+            strcpy(m.oldPassword, "n3w");
+            strcpy(m.newPassword, "n4w");
+        },
+        "cuChangePassword", [&](const Request& r) { return Ok(r, "<body><useless></useless></body>"); }, sent, reply));
     EXPECT_EQ("unitId=0&newpassword=n4w&oldpassword=n3w", sent.body);
     EXPECT_EQ("n4w", cms->GetPassword());
 }
@@ -210,18 +242,24 @@ TEST_F(GeneralRequests, PasswordChangeAfterDigestLogin)
 TEST_F(GeneralRequests, SleepPeriodsAndRoutingFile)
 {
     LogIn();
-    struct Case { int cmd; const char* subType; } cases[] = {{38, "1"}, {39, "2"}};
+    struct Case {
+        int cmd;
+        const char* subType;
+    } cases[] = {{38, "1"}, {39, "2"}};
     for (const Case& c : cases) {
         int before = server.Count("CU_GeneralMessage");
         Seen reply;
         std::thread ask([&] {
-            Ask<PavoCBMessage>(c.cmd, [](PavoCBMessage& r) {
-                SleepFields* f = dynamic_cast<SleepFields*>(&r);
-                f->iParam1 = 1;
-                f->iParam2 = 2;
-                strcpy(f->strMsg1, "22:00");
-                strcpy(f->strMsg2, "06:00");
-            }, reply, 300);
+            Ask<PavoCBMessage>(
+                c.cmd,
+                [](PavoCBMessage& r) {
+                    SleepFields* f = dynamic_cast<SleepFields*>(&r);
+                    f->iParam1 = 1;
+                    f->iParam2 = 2;
+                    strcpy(f->strMsg1, "22:00");
+                    strcpy(f->strMsg2, "06:00");
+                },
+                reply, 300);
         });
         ASSERT_TRUE(server.WaitFor("CU_GeneralMessage", before + 1, 5000));
         ask.join();
@@ -231,21 +269,26 @@ TEST_F(GeneralRequests, SleepPeriodsAndRoutingFile)
     // A text that would add a key is refused before anything is sent.
     int before = server.Count("CU_GeneralMessage");
     Seen reply;
-    ASSERT_TRUE(Ask<SleepMsg>(38, [](SleepMsg& m) { strcpy(m.strMsg1, "1&_subType=2"); }, reply));
+    ASSERT_TRUE(Ask<SleepMsg>(
+        38, [](SleepMsg& m) { strcpy(m.strMsg1, "1&_subType=2"); }, reply));
     EXPECT_EQ(PAVO_RET_SERIALIZE_PDU_FAILED, reply.result);
     EXPECT_EQ(before, server.Count("CU_GeneralMessage"));
 
     Request sent;
-    ASSERT_TRUE(Exchange<SaveRoutingFileMsg>(57, [](SaveRoutingFileMsg& m) {
-        m.routeType = 3;
-        for (int i = 0; i < 7; ++i)
-            m.routeParams[i] = 10 + i;
-        const char route[] = "<Route a=\"1&2\"/>";
-        m.data.assign(route, route + sizeof route - 1);
-        m.dataLen = int32_t(sizeof route - 1);
-    }, "CU_PATROLTASK", [&](const Request& r) { return Ok(r, "<body><useless></useless></body>"); }, sent, reply));
+    ASSERT_TRUE(Exchange<SaveRoutingFileMsg>(
+        57,
+        [](SaveRoutingFileMsg& m) {
+            m.routeType = 3;
+            for (int i = 0; i < 7; ++i)
+                m.routeParams[i] = 10 + i;
+            const char route[] = "<Route a=\"1&2\"/>";
+            m.data.assign(route, route + sizeof route - 1);
+            m.dataLen = int32_t(sizeof route - 1);
+        },
+        "CU_PATROLTASK", [&](const Request& r) { return Ok(r, "<body><useless></useless></body>"); }, sent, reply));
     EXPECT_EQ("type=3&param1=10&param2=11&param3=12&param4=13&param5=14&param6=15&param7=16&count=16&"
-              "data=<Route a=\"1&2\"/>", sent.body);
+              "data=<Route a=\"1&2\"/>",
+              sent.body);
     EXPECT_EQ(0, reply.result);
 }
 
@@ -285,13 +328,17 @@ TEST_F(GeneralRequests, ClientClockExchange)
     clock.now = 1700000000000;
     qbx::DClock::Install(&clock);
     LogIn();
-    struct Case { int last; bool replied; } cases[] = {{4, true}, {7, false}};
+    struct Case {
+        int last;
+        bool replied;
+    } cases[] = {{4, true}, {7, false}};
     for (const Case& c : cases) {
         clock.now = 1700000000000;
         int before = server.Count("syncTime");
         Seen reply;
         std::future<bool> asked = std::async(std::launch::async, [&] {
-            return Ask<SyncTimeToCmsMsg>(61, [](SyncTimeToCmsMsg&) {}, reply, c.replied ? 5000 : 500);
+            return Ask<SyncTimeToCmsMsg>(
+                61, [](SyncTimeToCmsMsg&) {}, reply, c.replied ? 5000 : 500);
         });
         ASSERT_TRUE(server.WaitFor("syncTime", before + 1, 5000));
         Request first = Last("syncTime");
@@ -330,11 +377,13 @@ TEST_F(GeneralRequests, ServerClockExchange)
     EXPECT_NE(std::string::npos, a.body.find("<step>4</step>")) << a.body;
 
     Seen reply;
-    ASSERT_TRUE(Ask<SetSyncTimeMsg>(14, [](SetSyncTimeMsg& m) { m.syncEnable = 1; }, reply));
+    ASSERT_TRUE(Ask<SetSyncTimeMsg>(
+        14, [](SetSyncTimeMsg& m) { m.syncEnable = 1; }, reply));
     a = step("ip=&level=0&step=1&time=1000&_devId=");
     EXPECT_EQ("HTTP/1.1 200 OK", RequestLine(a));
-    EXPECT_EQ("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<body>\n    <step>2</step>\n    <_devId></_devId>\n</body>\n",
-              a.body);
+    EXPECT_EQ(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<body>\n    <step>2</step>\n    <_devId></_devId>\n</body>\n",
+        a.body);
     EXPECT_EQ(-1, clock.set.load());
     clock.now = 996000;
     a = step("ip=&level=0&step=3&time=1004&_devId=");
@@ -355,11 +404,13 @@ TEST_F(GeneralRequests, PlatformFlowAndServerConfig)
     LogIn();
     Request sent;
     Seen reply;
-    ASSERT_TRUE(Exchange<HDPlatformFlowMsg>(35, [](HDPlatformFlowMsg& m) { strcpy(m.orgCode, "001"); }, "queryPlatformFlow",
-                                            [&](const Request& r) {
-        return Ok(r, "<body><_platformName>North</_platformName><_totalWB>1000</_totalWB><_usedWB>250</_usedWB>"
-                     "<_totalWay>64</_totalWay><_resultFlag>0</_resultFlag></body>");
-    }, sent, reply));
+    ASSERT_TRUE(Exchange<HDPlatformFlowMsg>(
+        35, [](HDPlatformFlowMsg& m) { strcpy(m.orgCode, "001"); }, "queryPlatformFlow",
+        [&](const Request& r) {
+            return Ok(r, "<body><_platformName>North</_platformName><_totalWB>1000</_totalWB><_usedWB>250</_usedWB>"
+                         "<_totalWay>64</_totalWay><_resultFlag>0</_resultFlag></body>");
+        },
+        sent, reply));
     EXPECT_EQ("_orgCode=001", sent.body);
     HDPlatformFlowMsg* f = dynamic_cast<HDPlatformFlowMsg*>(reply.record.get());
     ASSERT_NE(nullptr, f);
@@ -369,11 +420,13 @@ TEST_F(GeneralRequests, PlatformFlowAndServerConfig)
     EXPECT_STREQ("64", f->totalWay);
     EXPECT_STREQ("0", f->resultFlag);
 
-    struct Case { const char* answer; } cases[] = {{"<SPMList><SPM Id=\"spm-1\"/></SPMList>"}, {""}};
+    struct Case {
+        const char* answer;
+    } cases[] = {{"<SPMList><SPM Id=\"spm-1\"/></SPMList>"}, {""}};
     for (const Case& c : cases) {
-        ASSERT_TRUE(Exchange<GetServerSPMConfigMsg>(54, [](GetServerSPMConfigMsg& m) { m.strAnswer = "old"; },
-                                                    "cuGetServerList", [&](const Request& r) { return Ok(r, c.answer); },
-                                                    sent, reply));
+        ASSERT_TRUE(Exchange<GetServerSPMConfigMsg>(
+            54, [](GetServerSPMConfigMsg& m) { m.strAnswer = "old"; }, "cuGetServerList",
+            [&](const Request& r) { return Ok(r, c.answer); }, sent, reply));
         EXPECT_EQ("type=104", sent.body);
         EXPECT_EQ(0, reply.result);
         EXPECT_EQ(c.answer, dynamic_cast<GetServerSPMConfigMsg*>(reply.record.get())->strAnswer);
@@ -385,37 +438,53 @@ TEST_F(GeneralRequests, ServerOptions)
     LogIn();
     Request sent;
     Seen reply;
-    ASSERT_TRUE(Exchange<SetPoliceStatusMsg>(53, [](SetPoliceStatusMsg& m) {
-        m.receiptAlarmId = "R-77";
-        m.alarmStatus = 3;
-    }, "cuOption", [&](const Request& r) { return Ok(r, "<SocietyAlarmStatusUpdate/>"); }, sent, reply));
+    ASSERT_TRUE(Exchange<SetPoliceStatusMsg>(
+        53,
+        [](SetPoliceStatusMsg& m) {
+            m.receiptAlarmId = "R-77";
+            m.alarmStatus = 3;
+        },
+        "cuOption", [&](const Request& r) { return Ok(r, "<SocietyAlarmStatusUpdate/>"); }, sent, reply));
     EXPECT_EQ("POST http://:0/cuOption HTTP/1.1", RequestLine(sent));
     EXPECT_EQ("<?xml version=\"1.0\"?>\n<SocietyAlarmStatusUpdate>\n\t<AlarmStatus>3</AlarmStatus>\n"
-              "\t<ReceiptAlarmID>R-77</ReceiptAlarmID>\n</SocietyAlarmStatusUpdate>\n", sent.body);
+              "\t<ReceiptAlarmID>R-77</ReceiptAlarmID>\n</SocietyAlarmStatusUpdate>\n",
+              sent.body);
     EXPECT_EQ(0, reply.result);
 
-    ASSERT_TRUE(Exchange<SaveUploadFileInfoMsg>(59, [](SaveUploadFileInfoMsg& m) {
-        m.fileInfo["name"] = "a<b.mp4";
-        m.fileInfo["size"] = 12;
-    }, "cuOption", [&](const Request& r) { return Ok(r, "<SaveFileInfo/>"); }, sent, reply));
+    ASSERT_TRUE(Exchange<SaveUploadFileInfoMsg>(
+        59,
+        [](SaveUploadFileInfoMsg& m) {
+            m.fileInfo["name"] = "a<b.mp4";
+            m.fileInfo["size"] = 12;
+        },
+        "cuOption", [&](const Request& r) { return Ok(r, "<SaveFileInfo/>"); }, sent, reply));
     EXPECT_EQ("<?xml version=\"1.0\"?>\n<SaveFileInfo>\n\t<Json>{\"name\":\"a&lt;b.mp4\",\"size\":12}"
-              "</Json>\n</SaveFileInfo>\n", sent.body);
+              "</Json>\n</SaveFileInfo>\n",
+              sent.body);
     EXPECT_EQ(0, reply.result);
 }
 
 TEST_F(GeneralRequests, PeopleCountReport)
 {
     LogIn();
-    struct Case { const char* code; bool replied; } cases[] = {{"586", true}, {"5", false}};
+    struct Case {
+        const char* code;
+        bool replied;
+    } cases[] = {{"586", true}, {"5", false}};
     for (const Case& c : cases) {
         Request sent;
         Seen reply;
-        bool got = Exchange<ReportPeopleNumMsg>(65, [](ReportPeopleNumMsg& m) {
-            strcpy(m.param1Text, "12");
-            strcpy(m.param2Text, "4294967296");
-        }, "cuFunMessage", [&](const Request& r) {
-            return Ok(r, std::string("<body><code>") + c.code + "</code><msg1></msg1><msg2></msg2></body>");
-        }, sent, reply, c.replied ? 3000 : 500);
+        bool got = Exchange<ReportPeopleNumMsg>(
+            65,
+            [](ReportPeopleNumMsg& m) {
+                strcpy(m.param1Text, "12");
+                strcpy(m.param2Text, "4294967296");
+            },
+            "cuFunMessage",
+            [&](const Request& r) {
+                return Ok(r, std::string("<body><code>") + c.code + "</code><msg1></msg1><msg2></msg2></body>");
+            },
+            sent, reply, c.replied ? 3000 : 500);
         EXPECT_EQ("POST http://:0/cuFunMessage HTTP/1.1", RequestLine(sent));
         EXPECT_EQ("code=586&fromtype=0&totype=0&param1=12&param2=4294967296&msg2=&msg1=", sent.body);
         ASSERT_EQ(c.replied, got);
@@ -439,7 +508,8 @@ TEST_F(GeneralRequests, OptionNotifications)
         "L0RldmljZUlEPjwvRD48L1ZpZGVvRGV2aWNlTGlzdD48L0RldGFpbD48L0FjdGlvbj4=";
     size_t from = CallbackCount();
     server.Notify("cuOption", "<SocietyAlarmNotify><ReceiptAlarmID>R-9</ReceiptAlarmID><AlarmStatus>2</AlarmStatus>"
-                              "<DomainId>D-1</DomainId><DATA>" + data + "</DATA></SocietyAlarmNotify>");
+                              "<DomainId>D-1</DomainId><DATA>" +
+                                  data + "</DATA></SocietyAlarmNotify>");
     Seen note;
     SocialAlarmMsg* s = Note<SocialAlarmMsg>(52, from, note);
     ASSERT_NE(nullptr, s);
@@ -469,7 +539,7 @@ TEST_F(GeneralRequests, OptionNotifications)
     ASSERT_NE(nullptr, w);
     EXPECT_EQ(1, w->value);
     ASSERT_EQ(4u + 256 + 256, w->runInfo.size());
-    EXPECT_EQ(std::string("\x0c\0\0\0", 4), std::string(w->runInfo.data(), 4));   // wall id, little-endian
+    EXPECT_EQ(std::string("\x0c\0\0\0", 4), std::string(w->runInfo.data(), 4)); // wall id, little-endian
     EXPECT_STREQ("Day plan", w->runInfo.data() + 4);
     EXPECT_STREQ("T-4", w->runInfo.data() + 260);
 
@@ -482,7 +552,11 @@ TEST_F(GeneralRequests, OptionNotifications)
     EXPECT_STREQ("Li", b->judge);
     EXPECT_EQ(0, b->status);
 
-    struct Case { const char* body; int cmd; const char* text; } cases[] = {
+    struct Case {
+        const char* body;
+        int cmd;
+        const char* text;
+    } cases[] = {
         {"<ShowLevelAlarmType><AlarmTypeId>1,5</AlarmTypeId></ShowLevelAlarmType>", 475, "1,5"},
         {"<ShowLevelAlarmType><AlarmTypeId></AlarmTypeId></ShowLevelAlarmType>", 475, nullptr},
         {"<CustomAlarmType><AlarmTypeInfo>&lt;T/&gt;</AlarmTypeInfo></CustomAlarmType>", 476, "<T/>"},
@@ -514,15 +588,20 @@ TEST_F(GeneralRequests, OptionNotifications)
 TEST_F(GeneralRequests, CarParkChanges)
 {
     LogIn();
-    struct Case { int code; std::string msg1, msg2; int kind; std::string text; } cases[] = {
+    struct Case {
+        int code;
+        std::string msg1, msg2;
+        int kind;
+        std::string text;
+    } cases[] = {
         {540, "lot A", "+full", 1, "lot A+full"},
         {541, "", "B", 2, "B"},
         {542, std::string(3000, 'x'), std::string(3000, 'y'), 3, std::string(3000, 'x') + std::string(1095, 'y')},
     };
     for (const Case& c : cases) {
         size_t from = CallbackCount();
-        server.Notify("cuFunMessage", "code=" + std::to_string(c.code) + "&fromtype=0&totype=0&param1=0&param2=0&msg2=" +
-                                          c.msg2 + "&msg1=" + c.msg1);
+        server.Notify("cuFunMessage", "code=" + std::to_string(c.code) +
+                                          "&fromtype=0&totype=0&param1=0&param2=0&msg2=" + c.msg2 + "&msg1=" + c.msg1);
         Seen got;
         // The car-park change reaches the callback as the answer of command 9.
         ASSERT_TRUE(WaitCallback(9, PAVO_KIND_RESPONSE, got, 5000, from)) << c.code;
@@ -539,22 +618,25 @@ TEST_F(GeneralRequests, VideoShares)
     LogIn();
     Request sent;
     Seen reply;
-    ASSERT_TRUE(Exchange<ShareVideoMsg>(23, [](ShareVideoMsg& m) {
-        ShareVideoInfo a;
-        strcpy(a.channelId, "1000001$1$0$1");
-        a.shareParam1 = 1;
-        a.shareParam2 = 0;
-        a.shareParam3 = -1;
-        a.shareParam4 = -1;                // a signed 64-bit plan id
-        a.shareParam5 = int32_t(0xf60f067b);
-        a.shareParam6 = 0x193;             // playback time 1735000000123 as low and high words
-        ShareVideoInfo unsent;
-        m.shareItems = {a, unsent};
-        m.shareCount = 1;                  // entries past the count stay home
-        m.targetUserIds = {3, -2, 8};
-        m.targetCount = 2;
-        strcpy(m.shareText, "Gate");
-    }, "shareVideo", [&](const Request& r) { return Ok(r, "<body><useless></useless></body>"); }, sent, reply));
+    ASSERT_TRUE(Exchange<ShareVideoMsg>(
+        23,
+        [](ShareVideoMsg& m) {
+            ShareVideoInfo a;
+            strcpy(a.channelId, "1000001$1$0$1");
+            a.shareParam1 = 1;
+            a.shareParam2 = 0;
+            a.shareParam3 = -1;
+            a.shareParam4 = -1; // a signed 64-bit plan id
+            a.shareParam5 = int32_t(0xf60f067b);
+            a.shareParam6 = 0x193; // playback time 1735000000123 as low and high words
+            ShareVideoInfo unsent;
+            m.shareItems = {a, unsent};
+            m.shareCount = 1; // entries past the count stay home
+            m.targetUserIds = {3, -2, 8};
+            m.targetCount = 2;
+            strcpy(m.shareText, "Gate");
+        },
+        "shareVideo", [&](const Request& r) { return Ok(r, "<body><useless></useless></body>"); }, sent, reply));
     EXPECT_EQ(Addressed("shareVideo"), RequestLine(sent));
     EXPECT_EQ("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n"
               "<Video>\n  <Message>Gate</Message>\n  <Name>admin</Name>\n"
@@ -568,9 +650,13 @@ TEST_F(GeneralRequests, VideoShares)
     size_t from = CallbackCount();
     const std::string share = "<Video><Message>look</Message><Name>guard2</Name><VideoList id=\"1000003$1$0$1\" "
                               "type=\"2\" subStream=\"1\" mobile=\"0\"><planID>5</planID></VideoList></Video>";
-    server.SendRaw("POST http://127.0.0.1:" + std::to_string(server.Port()) + "/funShareVideo HTTP/1.1\r\n"
-                   "Content-Length: " + std::to_string(share.size()) + "\r\nContent-Type: text/xml\r\n"
-                   "CFL_Asynch:operation=funShareVideo&session=77&sequence=555&unit=CMS&id=4009\r\n\r\n" + share);
+    server.SendRaw("POST http://127.0.0.1:" + std::to_string(server.Port()) +
+                   "/funShareVideo HTTP/1.1\r\n"
+                   "Content-Length: " +
+                   std::to_string(share.size()) +
+                   "\r\nContent-Type: text/xml\r\n"
+                   "CFL_Asynch:operation=funShareVideo&session=77&sequence=555&unit=CMS&id=4009\r\n\r\n" +
+                   share);
     Seen note;
     ShareVideoNotifyMsg* r = Note<ShareVideoNotifyMsg>(24, from, note);
     ASSERT_NE(nullptr, r);

@@ -18,11 +18,14 @@ class JsonAnswerSim : public SimLoginFixture {};
 TEST_F(JsonAnswerSim, DeviceConfigurationAnswerInTheRecord)
 {
     Seen reply;
-    ASSERT_TRUE(Ask<DevConfigInfoMsg>(1026, [](DevConfigInfoMsg& m) {
-        m.requestJson["method"] = "device.GetConfig";
-        m.requestJson["id"] = 77;
-        m.requestJson["params"]["devId"] = "1000001";
-    }, reply));
+    ASSERT_TRUE(Ask<DevConfigInfoMsg>(
+        1026,
+        [](DevConfigInfoMsg& m) {
+            m.requestJson["method"] = "device.GetConfig";
+            m.requestJson["id"] = 77;
+            m.requestJson["params"]["devId"] = "1000001";
+        },
+        reply));
     ASSERT_EQ(0, reply.result);
     DevConfigInfoMsg* r = dynamic_cast<DevConfigInfoMsg*>(reply.record.get());
     ASSERT_NE(nullptr, r);
@@ -35,14 +38,17 @@ TEST_F(JsonAnswerSim, WallLockAnswerInTheRecord)
 {
     Seen reply;
     int own = 0;
-    ASSERT_TRUE(Ask<TvWallLockMsg>(619, [&](TvWallLockMsg& m) {
-        own = m.nSequence;
-        m.tvwallid = 1;
-        m.clientid = 5;
-        strcpy(m.clientname, "demo");
-        m.lock = 1;
-        m.retaintime = 30;
-    }, reply));
+    ASSERT_TRUE(Ask<TvWallLockMsg>(
+        619,
+        [&](TvWallLockMsg& m) {
+            own = m.nSequence;
+            m.tvwallid = 1;
+            m.clientid = 5;
+            strcpy(m.clientname, "demo");
+            m.lock = 1;
+            m.retaintime = 30;
+        },
+        reply));
     ASSERT_EQ(0, reply.result);
     TvWallLockMsg* r = dynamic_cast<TvWallLockMsg*>(reply.record.get());
     ASSERT_NE(nullptr, r);

@@ -54,14 +54,22 @@ std::string Base64(const std::string& bytes)
     size_t i = 0;
     for (; i + 2 < bytes.size(); i += 3) {
         unsigned v = (unsigned char)bytes[i] << 16 | (unsigned char)bytes[i + 1] << 8 | (unsigned char)bytes[i + 2];
-        out += abc[v >> 18 & 63]; out += abc[v >> 12 & 63]; out += abc[v >> 6 & 63]; out += abc[v & 63];
+        out += abc[v >> 18 & 63];
+        out += abc[v >> 12 & 63];
+        out += abc[v >> 6 & 63];
+        out += abc[v & 63];
     }
     if (i + 1 == bytes.size()) {
         unsigned v = (unsigned char)bytes[i] << 16;
-        out += abc[v >> 18 & 63]; out += abc[v >> 12 & 63]; out += "==";
+        out += abc[v >> 18 & 63];
+        out += abc[v >> 12 & 63];
+        out += "==";
     } else if (i + 2 == bytes.size()) {
         unsigned v = (unsigned char)bytes[i] << 16 | (unsigned char)bytes[i + 1] << 8;
-        out += abc[v >> 18 & 63]; out += abc[v >> 12 & 63]; out += abc[v >> 6 & 63]; out += '=';
+        out += abc[v >> 18 & 63];
+        out += abc[v >> 12 & 63];
+        out += abc[v >> 6 & 63];
+        out += '=';
     }
     return out;
 }
@@ -70,22 +78,25 @@ std::string Base64(const std::string& bytes)
 
 TEST_F(JsonTransport, PictureQueryAndAnswer)
 {
-    const int64_t begin = 1700000000, end = 4400000000;   // the second one needs the high word
+    const int64_t begin = 1700000000, end = 4400000000; // the second one needs the high word
     int before = server.Count("generalJsonTransport");
     Seen reply;
     int sdkSequence = 0;
     std::future<bool> asked = std::async(std::launch::async, [&] {
-        return Ask<QueryRequFtpPicMsg>(48, [&](QueryRequFtpPicMsg& m) {
-            sdkSequence = m.nSequence;
-            strcpy(m.channelIds[0], "1000001$1$0$3");
-            strcpy(m.channelIds[1], "DEV9$1$0$12");
-            strcpy(m.channelIds[2], "ignored$1$0$1");
-            m.itemCount = 2;
-            m.queryParam1 = int32_t(uint32_t(begin));
-            m.queryParam2 = int32_t(begin >> 32);
-            m.queryParam3 = int32_t(uint32_t(end));
-            m.queryParam4 = int32_t(end >> 32);
-        }, reply, 1000);
+        return Ask<QueryRequFtpPicMsg>(
+            48,
+            [&](QueryRequFtpPicMsg& m) {
+                sdkSequence = m.nSequence;
+                strcpy(m.channelIds[0], "1000001$1$0$3");
+                strcpy(m.channelIds[1], "DEV9$1$0$12");
+                strcpy(m.channelIds[2], "ignored$1$0$1");
+                m.itemCount = 2;
+                m.queryParam1 = int32_t(uint32_t(begin));
+                m.queryParam2 = int32_t(begin >> 32);
+                m.queryParam3 = int32_t(uint32_t(end));
+                m.queryParam4 = int32_t(end >> 32);
+            },
+            reply, 1000);
     });
     ASSERT_TRUE(server.WaitFor("generalJsonTransport", before + 1, 5000));
     Request sent;
@@ -95,9 +106,13 @@ TEST_F(JsonTransport, PictureQueryAndAnswer)
     EXPECT_EQ(Addressed("generalJsonTransport"), RequestLine(sent));
     EXPECT_NE(std::string::npos, sent.head.find("Content-Type: application/json\r\n"));
     const std::string b = LocalText(begin), e = LocalText(end);
-    EXPECT_EQ("{\"id\":" + std::to_string(sdkSequence) + ",\"method\":\"userCMS.QueryPicRequest\",\"params\":{\"DevInfoList\":["
-              "{\"BeginTime\":\"" + b + "\",\"ChannelNo\":3,\"DeviceID\":\"1000001\",\"EndTime\":\"" + e + "\"},"
-              "{\"BeginTime\":\"" + b + "\",\"ChannelNo\":12,\"DeviceID\":\"DEV9\",\"EndTime\":\"" + e + "\"}]}}",
+    EXPECT_EQ("{\"id\":" + std::to_string(sdkSequence) +
+                  ",\"method\":\"userCMS.QueryPicRequest\",\"params\":{\"DevInfoList\":["
+                  "{\"BeginTime\":\"" +
+                  b + "\",\"ChannelNo\":3,\"DeviceID\":\"1000001\",\"EndTime\":\"" + e +
+                  "\"},"
+                  "{\"BeginTime\":\"" +
+                  b + "\",\"ChannelNo\":12,\"DeviceID\":\"DEV9\",\"EndTime\":\"" + e + "\"}]}}",
               sent.body);
 
     // The answer arrives as a notification of command 49 carrying the request's sequence.
@@ -107,7 +122,8 @@ TEST_F(JsonTransport, PictureQueryAndAnswer)
         list += std::string(i ? "," : "") + "{\"DeviceID\":\"D" + std::to_string(i) + "\",\"PicPath\":\"/p/" +
                 std::to_string(i) + ".jpg\",\"CapTime\":\"2026-12-28 08:00:00\",\"ChannelNo\":\"" +
                 (i == 1 ? std::string("12345678") : std::to_string(i)) + "\"}";
-    server.SendRaw(Ok(sent, "{\"method\":\"userCMS.QueryPicResponse\",\"id\":1,\"params\":{\"DevInfoList\":[" + list + "]}}",
+    server.SendRaw(Ok(sent,
+                      "{\"method\":\"userCMS.QueryPicResponse\",\"id\":1,\"params\":{\"DevInfoList\":[" + list + "]}}",
                       "application/json"));
     Seen note;
     QueryRespFtpPicMsg* r = Note<QueryRespFtpPicMsg>(49, from, note);
@@ -118,12 +134,13 @@ TEST_F(JsonTransport, PictureQueryAndAnswer)
     EXPECT_STREQ("/p/255.jpg", r->entries[255].picPath);
     EXPECT_STREQ("2026-12-28 08:00:00", r->entries[3].capTime);
     EXPECT_EQ(3, r->entries[3].channelNo);
-    EXPECT_EQ(1234567, r->entries[1].channelNo);   // seven characters at most
-    EXPECT_FALSE(asked.get());                      // the request itself gets no reply
+    EXPECT_EQ(1234567, r->entries[1].channelNo); // seven characters at most
+    EXPECT_FALSE(asked.get());                   // the request itself gets no reply
 
     // A second answer of the same sequence finds nothing parked.
     from = CallbackCount();
-    server.SendRaw(Ok(sent, "{\"method\":\"userCMS.QueryPicResponse\",\"params\":{\"DevInfoList\":[]}}", "application/json"));
+    server.SendRaw(
+        Ok(sent, "{\"method\":\"userCMS.QueryPicResponse\",\"params\":{\"DevInfoList\":[]}}", "application/json"));
     server.Notify("generalJsonTransport", "{\"method\":\"matrix.NotifyLockTvwall\",\"params\":{\"tvwallid\":1}}");
     ASSERT_TRUE(WaitCallback(620, PAVO_KIND_NOTIFY, note, 5000, from));
     EXPECT_EQ(from + 1, CallbackCount());
@@ -134,17 +151,24 @@ TEST_F(JsonTransport, PictureDeletionTakesTheDefaultRoute)
     Request sent;
     Seen reply;
     int sdkSequence = 0;
-    ASSERT_TRUE(Exchange<QueryRequFtpPicMsg>(48, [&](QueryRequFtpPicMsg& m) {
-        sdkSequence = m.nSequence;
-        m.queryKind = 1;
-        strcpy(m.picPaths[0], "/pic/a.jpg");
-        strcpy(m.picPaths[1], "/pic/b \"c\".jpg");
-        m.itemCount = 2;
-    }, "generalJsonTransport", [&](const Request& r) {
-        return Ok(r, "{\"method\":\"userCMS.DeletePicResponse\",\"result\":0}", "application/json");
-    }, sent, reply));
-    EXPECT_EQ("{\"id\":" + std::to_string(sdkSequence) + ",\"method\":\"userCMS.DeletePic\",\"params\":{\"PicInfoList\":["
-              "{\"PicPath\":\"/pic/a.jpg\"},{\"PicPath\":\"/pic/b \\\"c\\\".jpg\"}]}}", sent.body);
+    ASSERT_TRUE(Exchange<QueryRequFtpPicMsg>(
+        48,
+        [&](QueryRequFtpPicMsg& m) {
+            sdkSequence = m.nSequence;
+            m.queryKind = 1;
+            strcpy(m.picPaths[0], "/pic/a.jpg");
+            strcpy(m.picPaths[1], "/pic/b \"c\".jpg");
+            m.itemCount = 2;
+        },
+        "generalJsonTransport",
+        [&](const Request& r) {
+            return Ok(r, "{\"method\":\"userCMS.DeletePicResponse\",\"result\":0}", "application/json");
+        },
+        sent, reply));
+    EXPECT_EQ("{\"id\":" + std::to_string(sdkSequence) +
+                  ",\"method\":\"userCMS.DeletePic\",\"params\":{\"PicInfoList\":["
+                  "{\"PicPath\":\"/pic/a.jpg\"},{\"PicPath\":\"/pic/b \\\"c\\\".jpg\"}]}}",
+              sent.body);
     EXPECT_EQ(0, reply.result);
 }
 
@@ -153,10 +177,11 @@ TEST_F(JsonTransport, NotificationsByMethod)
     size_t from = CallbackCount();
     std::string issues;
     for (int i = 0; i < 1030; ++i)
-        issues += std::string(i ? "," : "") + "{\"StatName\":\"S" + std::to_string(i) +
-                  "\",\"UseClass\":\"U\",\"Content\":\"" + std::string(300, 'c') +
-                  "\",\"IssueName\":\"I\",\"DeviceID\":\"D\",\"BeginTime\":\"B\",\"EndTime\":\"E\",\"WorkCompany\":\"W\","
-                  "\"LinkMan\":\"L\",\"LinkMethod\":\"M\",\"AllowJob\":\"A\"}";
+        issues +=
+            std::string(i ? "," : "") + "{\"StatName\":\"S" + std::to_string(i) +
+            "\",\"UseClass\":\"U\",\"Content\":\"" + std::string(300, 'c') +
+            "\",\"IssueName\":\"I\",\"DeviceID\":\"D\",\"BeginTime\":\"B\",\"EndTime\":\"E\",\"WorkCompany\":\"W\","
+            "\"LinkMan\":\"L\",\"LinkMethod\":\"M\",\"AllowJob\":\"A\"}";
     server.Notify("generalJsonTransport", "{\"method\":\"userCMS.notifyIssueInfo\",\"params\":[" + issues + "]}");
     Seen note;
     IssueInfoMsg* issue = Note<IssueInfoMsg>(47, from, note, 10000);
@@ -201,12 +226,13 @@ TEST_F(JsonTransport, PackedNotification)
     std::string text = "{\"method\":\"user.Packed\",\"params\":{\"pad\":\"" + std::string(40000, 'p') + "\"}}";
     uLongf size = compressBound(uLong(text.size()));
     std::string packed(size, '\0');
-    compress(reinterpret_cast<Bytef*>(&packed[0]), &size, reinterpret_cast<const Bytef*>(text.data()), uLong(text.size()));
+    compress(reinterpret_cast<Bytef*>(&packed[0]), &size, reinterpret_cast<const Bytef*>(text.data()),
+             uLong(text.size()));
     packed.resize(size);
     size_t from = CallbackCount();
-    server.SendRaw(JsonRequest(Base64(packed), "Content-Compress-TYPE: 1\r\nContent-BeforeCompress-Length: " +
-                                                   std::to_string(text.size()) + "\r\nContent-BeforeBase64-Length: " +
-                                                   std::to_string(packed.size()) + "\r\n"));
+    server.SendRaw(JsonRequest(
+        Base64(packed), "Content-Compress-TYPE: 1\r\nContent-BeforeCompress-Length: " + std::to_string(text.size()) +
+                            "\r\nContent-BeforeBase64-Length: " + std::to_string(packed.size()) + "\r\n"));
     Seen note;
     GeneralJsonTransportMsg* r = Note<GeneralJsonTransportMsg>(2, from, note);
     ASSERT_NE(nullptr, r);

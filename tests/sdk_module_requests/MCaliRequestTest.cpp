@@ -26,18 +26,21 @@ protected:
 
 TEST_F(MCaliRequests, LoadTakesSizeBytes)
 {
-    struct Case { const char* body; std::string text; int length; } cases[] = {
+    struct Case {
+        const char* body;
+        std::string text;
+        int length;
+    } cases[] = {
         {"size=4&xml=<M/>", "<M/>", 5},
-        {"size=6&xml=<M/>", std::string("<M/>\0\0", 6), 7},    // zero tail
-        {"size=900&xml=<M/>", std::string("<M/>", 4) + std::string(13, '\0'), 18},   // never past the body
+        {"size=6&xml=<M/>", std::string("<M/>\0\0", 6), 7},                        // zero tail
+        {"size=900&xml=<M/>", std::string("<M/>", 4) + std::string(13, '\0'), 18}, // never past the body
     };
     for (const Case& c : cases) {
         Request sent;
         Seen reply;
-        ASSERT_TRUE(Exchange<LoadMCaliInfoMsg>(18, [](LoadMCaliInfoMsg& m) { strcpy(m.fileName, "cam1.xml"); },
-                                               "LoadMCaliInfo",
-                                               [&](const Request& r) { return Ok(r, c.body, "application/octet-stream"); },
-                                               sent, reply))
+        ASSERT_TRUE(Exchange<LoadMCaliInfoMsg>(
+            18, [](LoadMCaliInfoMsg& m) { strcpy(m.fileName, "cam1.xml"); }, "LoadMCaliInfo",
+            [&](const Request& r) { return Ok(r, c.body, "application/octet-stream"); }, sent, reply))
             << c.body;
         EXPECT_EQ("filename=cam1.xml", sent.body);
         EXPECT_EQ(0, reply.result);
@@ -55,11 +58,14 @@ TEST_F(MCaliRequests, SaveAndChangeNotice)
     Request sent;
     Seen reply;
     const std::string text = "<M a=\"1&2\"/>";
-    ASSERT_TRUE(Exchange<SaveMCaliInfoMsg>(19, [&](SaveMCaliInfoMsg& m) {
-        strcpy(m.fileName, "cam1.xml");
-        m.data.assign(text.begin(), text.end());
-        m.dataLen = int32_t(text.size());
-    }, "SaveMCaliInfo", [&](const Request& r) { return Ok(r, "<body><useless>a</useless></body>"); }, sent, reply));
+    ASSERT_TRUE(Exchange<SaveMCaliInfoMsg>(
+        19,
+        [&](SaveMCaliInfoMsg& m) {
+            strcpy(m.fileName, "cam1.xml");
+            m.data.assign(text.begin(), text.end());
+            m.dataLen = int32_t(text.size());
+        },
+        "SaveMCaliInfo", [&](const Request& r) { return Ok(r, "<body><useless>a</useless></body>"); }, sent, reply));
     EXPECT_EQ("filename=cam1.xml&count=" + std::to_string(text.size()) + "&data=" + text, sent.body);
     EXPECT_EQ(0, reply.result);
 

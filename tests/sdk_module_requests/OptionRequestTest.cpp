@@ -31,7 +31,10 @@ protected:
 
 TEST_F(OptionRequests, EarliestRecording)
 {
-    struct Case { const char* answer; int64_t begin; } cases[] = {
+    struct Case {
+        const char* answer;
+        int64_t begin;
+    } cases[] = {
         {"<?xml version=\"1.0\"?><ChnlFirstRecord><BeginTime>1700000000</BeginTime></ChnlFirstRecord>", 1700000000},
         {"<ChnlFirstRecord><BeginTime>-5</BeginTime></ChnlFirstRecord>", -5},
         {"<ChnlFirstRecord/>", 0},
@@ -39,13 +42,18 @@ TEST_F(OptionRequests, EarliestRecording)
     for (const Case& c : cases) {
         Request sent;
         Seen reply;
-        ASSERT_TRUE(Exchange<FirstRecordMsg>(318, [](FirstRecordMsg& m) {
-            strcpy(m.szCameraId, "1000001$1$0$3");
-            m.nBeginTime = 99;
-        }, "cuOption", [&](const Request& r) { return Ok(r, c.answer); }, sent, reply)) << c.answer;
+        ASSERT_TRUE(Exchange<FirstRecordMsg>(
+            318,
+            [](FirstRecordMsg& m) {
+                strcpy(m.szCameraId, "1000001$1$0$3");
+                m.nBeginTime = 99;
+            },
+            "cuOption", [&](const Request& r) { return Ok(r, c.answer); }, sent, reply))
+            << c.answer;
         EXPECT_EQ("POST http://:0/cuOption HTTP/1.1", RequestLine(sent));
-        EXPECT_EQ("<?xml version=\"1.0\"?>\n<ChnlFirstRecord>\n\t<ChnnalID>1000001$1$0$3</ChnnalID>\n</ChnlFirstRecord>\n",
-                  sent.body);
+        EXPECT_EQ(
+            "<?xml version=\"1.0\"?>\n<ChnlFirstRecord>\n\t<ChnnalID>1000001$1$0$3</ChnnalID>\n</ChnlFirstRecord>\n",
+            sent.body);
         EXPECT_EQ(0, reply.result);
         EXPECT_EQ(c.begin, dynamic_cast<FirstRecordMsg*>(reply.record.get())->nBeginTime) << c.answer;
     }
@@ -53,18 +61,24 @@ TEST_F(OptionRequests, EarliestRecording)
 
 TEST_F(OptionRequests, AlarmTypesArriveAsNotification)
 {
-    struct Case { int cmd; const char* option; const char* answer; const char* text; } cases[] = {
-        {475, "ShowLevelAlarmType", "<ShowLevelAlarmType><AlarmTypeId>1,2,9</AlarmTypeId></ShowLevelAlarmType>", "1,2,9"},
-        {476, "CustomAlarmType", "<CustomAlarmType><AlarmTypeInfo>&lt;T id=\"7\"/&gt;</AlarmTypeInfo></CustomAlarmType>",
-         "<T id=\"7\"/>"},
+    struct Case {
+        int cmd;
+        const char* option;
+        const char* answer;
+        const char* text;
+    } cases[] = {
+        {475, "ShowLevelAlarmType", "<ShowLevelAlarmType><AlarmTypeId>1,2,9</AlarmTypeId></ShowLevelAlarmType>",
+         "1,2,9"},
+        {476, "CustomAlarmType",
+         "<CustomAlarmType><AlarmTypeInfo>&lt;T id=\"7\"/&gt;</AlarmTypeInfo></CustomAlarmType>", "<T id=\"7\"/>"},
         {475, "ShowLevelAlarmType", "<ShowLevelAlarmType/>", nullptr},
     };
     for (const Case& c : cases) {
         size_t from = CallbackCount();
         Request sent;
         Seen reply;
-        ASSERT_TRUE(Exchange<PavoCBMessage>(c.cmd, [](PavoCBMessage&) {}, "cuOption",
-                                            [&](const Request& r) { return Ok(r, c.answer); }, sent, reply))
+        ASSERT_TRUE(Exchange<PavoCBMessage>(
+            c.cmd, [](PavoCBMessage&) {}, "cuOption", [&](const Request& r) { return Ok(r, c.answer); }, sent, reply))
             << c.option;
         EXPECT_EQ(std::string("<?xml version=\"1.0\"?>\n<") + c.option + " />\n", sent.body);
         EXPECT_EQ(0, reply.result);
@@ -89,18 +103,20 @@ TEST_F(OptionRequests, DirectorySearchAndSyncSwitch)
 {
     Request sent;
     Seen reply;
-    ASSERT_TRUE(Exchange<DirSearchMsg>(42, [](DirSearchMsg& m) { strcpy(m.dirCode, "001002"); }, "cuOption",
-                                       [&](const Request& r) { return Ok(r, "<CMSDirSearch><x>1</x></CMSDirSearch>"); },
-                                       sent, reply));
+    ASSERT_TRUE(Exchange<DirSearchMsg>(
+        42, [](DirSearchMsg& m) { strcpy(m.dirCode, "001002"); }, "cuOption",
+        [&](const Request& r) { return Ok(r, "<CMSDirSearch><x>1</x></CMSDirSearch>"); }, sent, reply));
     EXPECT_EQ("POST http://:0/cuOption HTTP/1.1", RequestLine(sent));
     EXPECT_EQ("<?xml version=\"1.0\"?>\n<CMSDirSearch>\n\t<DirCode>001002</DirCode>\n</CMSDirSearch>\n", sent.body);
     EXPECT_EQ(0, reply.result);
 
     int before = server.Count("cuOption");
-    ASSERT_TRUE(Ask<SetSyncTimeMsg>(14, [](SetSyncTimeMsg& m) { m.syncEnable = 0; }, reply));
+    ASSERT_TRUE(Ask<SetSyncTimeMsg>(
+        14, [](SetSyncTimeMsg& m) { m.syncEnable = 0; }, reply));
     EXPECT_EQ(0, reply.result);
     EXPECT_FALSE(cms->GroupState().timeSyncEnabled);
-    ASSERT_TRUE(Ask<SetSyncTimeMsg>(14, [](SetSyncTimeMsg& m) { m.syncEnable = 3; }, reply));
+    ASSERT_TRUE(Ask<SetSyncTimeMsg>(
+        14, [](SetSyncTimeMsg& m) { m.syncEnable = 3; }, reply));
     EXPECT_TRUE(cms->GroupState().timeSyncEnabled);
     EXPECT_EQ(before, server.Count("cuOption"));
 }

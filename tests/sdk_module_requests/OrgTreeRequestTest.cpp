@@ -45,8 +45,8 @@ TEST_F(OrgTreeRequests, DepartmentRequestCarriesTheKnownModificationTime)
     const std::string tree = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Organization><Department coding=\"001\" "
                              "name=\"Root\" modifytime=\"1735000000\"><Department coding=\"001002\" name=\"North\" "
                              "modifytime=\"1735000200\"/></Department></Organization>";
-    ASSERT_TRUE(Exchange<GetGroupMsg>(7, ask("001", -1), "cuGetOrgTree", [&](const Request& r) { return Ok(r, tree); },
-                                      sent, reply));
+    ASSERT_TRUE(Exchange<GetGroupMsg>(
+        7, ask("001", -1), "cuGetOrgTree", [&](const Request& r) { return Ok(r, tree); }, sent, reply));
     EXPECT_EQ(0, reply.result);
     std::string id = sent.keys.at("id");
     EXPECT_EQ("id=" + id + "&type=13&compresstype=0&subType=-1&code=001&time=0&reserved=0", sent.body);
@@ -54,8 +54,8 @@ TEST_F(OrgTreeRequests, DepartmentRequestCarriesTheKnownModificationTime)
 
     // Known now: its time goes with the next request; the answer's empty body ends it.
     entity->SetDevInfoCompress(1);
-    ASSERT_TRUE(Exchange<GetGroupMsg>(7, ask("001002", 1), "cuGetOrgTree", [](const Request& r) { return Ok(r, ""); },
-                                      sent, reply));
+    ASSERT_TRUE(Exchange<GetGroupMsg>(
+        7, ask("001002", 1), "cuGetOrgTree", [](const Request& r) { return Ok(r, ""); }, sent, reply));
     EXPECT_EQ(0, reply.result);
     EXPECT_EQ("id=" + id + "&type=13&compresstype=1&subType=1&code=001002&time=1735000200&reserved=0", sent.body);
 
@@ -79,11 +79,9 @@ TEST_F(OrgTreeRequests, LongIdListTravelsWhole)
     }
     Request sent;
     Seen reply;
-    ASSERT_TRUE(Exchange<GetDevicesInfoMsg>(51, [&](GetDevicesInfoMsg& r) { Fill(r, ids); }, "cuGetDevTree",
-                                            [](const Request& r) {
-                                                return Ok(r, "<Organization><Devices/></Organization>");
-                                            },
-                                            sent, reply));
+    ASSERT_TRUE(Exchange<GetDevicesInfoMsg>(
+        51, [&](GetDevicesInfoMsg& r) { Fill(r, ids); }, "cuGetDevTree",
+        [](const Request& r) { return Ok(r, "<Organization><Devices/></Organization>"); }, sent, reply));
     EXPECT_EQ(0, reply.result);
     std::string body = "id=" + sent.keys.at("id") + "&compresstype=0&count=299&devid=" + list;
     ASSERT_GT(body.size(), 8192u);
@@ -97,7 +95,12 @@ TEST_F(OrgTreeRequests, IdHoldingTheListSeparatorIsRefused)
 {
     int before = server.Count("cuGetDevTree");
     Seen reply;
-    ASSERT_TRUE(Ask<GetDevicesInfoMsg>(51, [](GetDevicesInfoMsg& r) { Fill(r, {"1000001", "1000002$1"}); }, reply));
+    ASSERT_TRUE(Ask<GetDevicesInfoMsg>(
+        51,
+        [](GetDevicesInfoMsg& r) {
+            Fill(r, {"1000001", "1000002$1"});
+        },
+        reply));
     EXPECT_EQ(PAVO_RET_SERIALIZE_PDU_FAILED, reply.result);
     EXPECT_EQ(before, server.Count("cuGetDevTree"));
 }

@@ -59,10 +59,9 @@ TEST_F(PtzRequests, PresetsOfAChannel)
     Seen reply;
     std::string body = Entry(1, "ab", {"Home"}) + Entry(7, "xyz", {std::string(32, 'N')});
     ASSERT_EQ(72u, body.size());
-    ASSERT_TRUE(Exchange<PtzPointQueryMsg>(204, [](PtzPointQueryMsg& m) { strcpy(m.szCameraId, "D1$1$0$2"); },
-                                           "cuQueryPoint", [&](const Request& r) {
-                                               return Ok(r, body, "application/octet-stream");
-                                           }, sent, reply));
+    ASSERT_TRUE(Exchange<PtzPointQueryMsg>(
+        204, [](PtzPointQueryMsg& m) { strcpy(m.szCameraId, "D1$1$0$2"); }, "cuQueryPoint",
+        [&](const Request& r) { return Ok(r, body, "application/octet-stream"); }, sent, reply));
     EXPECT_EQ(Addressed("cuQueryPoint"), RequestLine(sent));
     EXPECT_EQ("clientid=0&channelno=2&cameraid=&devid=D1", sent.body);
     EXPECT_EQ(0, reply.result);
@@ -82,13 +81,17 @@ TEST_F(PtzRequests, UnknownChannelSendsNothing)
     int before = server.Count("cuQueryPoint") + server.Count("queryPointTime") + server.Count("cuLoadCruise") +
                  server.Count("cuSaveCruise");
     Seen reply;
-    ASSERT_TRUE(Ask<PtzPointQueryMsg>(204, [](PtzPointQueryMsg& m) { strcpy(m.szCameraId, "D9$1$0$1"); }, reply));
+    ASSERT_TRUE(Ask<PtzPointQueryMsg>(
+        204, [](PtzPointQueryMsg& m) { strcpy(m.szCameraId, "D9$1$0$1"); }, reply));
     EXPECT_EQ(PAVO_RET_UNKNOW_CHANNEL, reply.result);
-    ASSERT_TRUE(Ask<TimePtzPointQueryMsg>(205, [](TimePtzPointQueryMsg& m) { strcpy(m.szCameraId, "D1$1$0$9"); }, reply));
+    ASSERT_TRUE(Ask<TimePtzPointQueryMsg>(
+        205, [](TimePtzPointQueryMsg& m) { strcpy(m.szCameraId, "D1$1$0$9"); }, reply));
     EXPECT_EQ(PAVO_RET_UNKNOW_CHANNEL, reply.result);
-    ASSERT_TRUE(Ask<PtzCruiseQueryMsg>(208, [](PtzCruiseQueryMsg&) {}, reply));
+    ASSERT_TRUE(Ask<PtzCruiseQueryMsg>(
+        208, [](PtzCruiseQueryMsg&) {}, reply));
     EXPECT_EQ(PAVO_RET_UNKNOW_CHANNEL, reply.result);
-    ASSERT_TRUE(Ask<PtzSaveCruiseMsg>(209, [](PtzSaveCruiseMsg& m) { strcpy(m.szCameraId, "X"); }, reply));
+    ASSERT_TRUE(Ask<PtzSaveCruiseMsg>(
+        209, [](PtzSaveCruiseMsg& m) { strcpy(m.szCameraId, "X"); }, reply));
     EXPECT_EQ(PAVO_RET_UNKNOW_CHANNEL, reply.result);
     EXPECT_EQ(before, server.Count("cuQueryPoint") + server.Count("queryPointTime") + server.Count("cuLoadCruise") +
                           server.Count("cuSaveCruise"));
@@ -96,7 +99,11 @@ TEST_F(PtzRequests, UnknownChannelSendsNothing)
 
 TEST_F(PtzRequests, TimedPresetsCountWholeEntries)
 {
-    struct Case { int entries; int extra; int kept; } cases[] = {{2, 50, 2}, {0, 99, 0}, {130, 0, 128}};
+    struct Case {
+        int entries;
+        int extra;
+        int kept;
+    } cases[] = {{2, 50, 2}, {0, 99, 0}, {130, 0, 128}};
     for (const Case& c : cases) {
         std::string body;
         for (int i = 0; i < c.entries; ++i)
@@ -104,10 +111,13 @@ TEST_F(PtzRequests, TimedPresetsCountWholeEntries)
         body += std::string(c.extra, 'z');
         Request sent;
         Seen reply;
-        ASSERT_TRUE(Exchange<TimePtzPointQueryMsg>(205, [](TimePtzPointQueryMsg& m) {
-            strcpy(m.szCameraId, "D1$1$0$1");
-            m.nPointCount = 99;
-        }, "queryPointTime", [&](const Request& r) { return Ok(r, body, "application/octet-stream"); }, sent, reply))
+        ASSERT_TRUE(Exchange<TimePtzPointQueryMsg>(
+            205,
+            [](TimePtzPointQueryMsg& m) {
+                strcpy(m.szCameraId, "D1$1$0$1");
+                m.nPointCount = 99;
+            },
+            "queryPointTime", [&](const Request& r) { return Ok(r, body, "application/octet-stream"); }, sent, reply))
             << c.entries;
         EXPECT_EQ(Addressed("queryPointTime"), RequestLine(sent));
         EXPECT_EQ("clientid=0&channelno=1&cameraid=&devid=D1", sent.body);
@@ -128,16 +138,22 @@ TEST_F(PtzRequests, TimedPresetsCountWholeEntries)
 
 TEST_F(PtzRequests, CruiseQueryUserAndDocument)
 {
-    struct Case { int32_t user; const char* clientid; } cases[] = {{-1, "4001"}, {17, "17"}};
+    struct Case {
+        int32_t user;
+        const char* clientid;
+    } cases[] = {{-1, "4001"}, {17, "17"}};
     for (const Case& c : cases) {
         Request sent;
         Seen reply;
-        ASSERT_TRUE(Exchange<PtzCruiseQueryMsg>(208, [&](PtzCruiseQueryMsg& m) {
-            strcpy(m.szCameraId, "D1$1$0$2");
-            m.nUserId = c.user;
-        }, "cuLoadCruise", [&](const Request& r) {
-            return Ok(r, "xml=<Cruise id=\"1\"><P n=\"3\"/></Cruise>", nullptr);
-        }, sent, reply));
+        ASSERT_TRUE(Exchange<PtzCruiseQueryMsg>(
+            208,
+            [&](PtzCruiseQueryMsg& m) {
+                strcpy(m.szCameraId, "D1$1$0$2");
+                m.nUserId = c.user;
+            },
+            "cuLoadCruise",
+            [&](const Request& r) { return Ok(r, "xml=<Cruise id=\"1\"><P n=\"3\"/></Cruise>", nullptr); }, sent,
+            reply));
         EXPECT_EQ(Addressed("cuLoadCruise"), RequestLine(sent));
         EXPECT_EQ(std::string("clientid=") + c.clientid + "&channelno=2&devid=D1&cameraid=D1$2&CruiseId=0", sent.body);
         EXPECT_EQ(0, reply.result);
@@ -149,19 +165,27 @@ TEST_F(PtzRequests, CruiseQueryUserAndDocument)
 
 TEST_F(PtzRequests, CruiseSaveCutsTheDocument)
 {
-    struct Case { std::string xml; std::string sent; } cases[] = {
+    struct Case {
+        std::string xml;
+        std::string sent;
+    } cases[] = {
         {"<Cruise id=\"2\"/>", "<Cruise id=\"2\"/>"},
         {std::string(8000, 'c'), std::string(7167, 'c')},
     };
     for (const Case& c : cases) {
         Request sent;
         Seen reply;
-        ASSERT_TRUE(Exchange<PtzSaveCruiseMsg>(209, [&](PtzSaveCruiseMsg& m) {
-            strcpy(m.szCameraId, "D1$1$0$1");
-            m.cruiseXml.Set(c.xml.data(), int32_t(c.xml.size()));
-        }, "cuSaveCruise", [&](const Request& r) {
-            return Ok(r, "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<body>\n    <useless></useless>\n</body>\n");
-        }, sent, reply));
+        ASSERT_TRUE(Exchange<PtzSaveCruiseMsg>(
+            209,
+            [&](PtzSaveCruiseMsg& m) {
+                strcpy(m.szCameraId, "D1$1$0$1");
+                m.cruiseXml.Set(c.xml.data(), int32_t(c.xml.size()));
+            },
+            "cuSaveCruise",
+            [&](const Request& r) {
+                return Ok(r, "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<body>\n    <useless></useless>\n</body>\n");
+            },
+            sent, reply));
         EXPECT_EQ("clientid=4001&channelno=1&devid=D1&xml=" + c.sent + "&cameraid=D1$1&CruiseId=0&isCruiseEmpty=0",
                   sent.body);
         EXPECT_EQ(0, reply.result);
@@ -169,10 +193,13 @@ TEST_F(PtzRequests, CruiseSaveCutsTheDocument)
     // A cruise document with '&' cannot be written as a value: refused, not sent.
     int before = server.Count("cuSaveCruise");
     Seen reply;
-    ASSERT_TRUE(Ask<PtzSaveCruiseMsg>(209, [](PtzSaveCruiseMsg& m) {
-        strcpy(m.szCameraId, "D1$1$0$1");
-        m.cruiseXml.Set("<C a=\"1&2\"/>", 12);
-    }, reply));
+    ASSERT_TRUE(Ask<PtzSaveCruiseMsg>(
+        209,
+        [](PtzSaveCruiseMsg& m) {
+            strcpy(m.szCameraId, "D1$1$0$1");
+            m.cruiseXml.Set("<C a=\"1&2\"/>", 12);
+        },
+        reply));
     EXPECT_EQ(PAVO_RET_SERIALIZE_PDU_FAILED, reply.result);
     EXPECT_EQ(before, server.Count("cuSaveCruise"));
 }
@@ -181,10 +208,9 @@ TEST_F(PtzRequests, CarParkPointsCarryTheCallersBody)
 {
     Request sent;
     Seen reply;
-    ASSERT_TRUE(Exchange<LotPointsQueryMsg>(246, [](LotPointsQueryMsg& m) { m.request.Set("{\"lot\":3}", 9); },
-                                            "cuQueryLogPoints", [&](const Request& r) {
-                                                return Ok(r, std::string("{\"free\":12}\0tail", 16), "text/plain");
-                                            }, sent, reply));
+    ASSERT_TRUE(Exchange<LotPointsQueryMsg>(
+        246, [](LotPointsQueryMsg& m) { m.request.Set("{\"lot\":3}", 9); }, "cuQueryLogPoints",
+        [&](const Request& r) { return Ok(r, std::string("{\"free\":12}\0tail", 16), "text/plain"); }, sent, reply));
     EXPECT_EQ("POST http://:0/cuQueryLogPoints HTTP/1.1", RequestLine(sent));
     EXPECT_NE(std::string::npos, sent.head.find("Content-Length: 9\r\n"));
     EXPECT_EQ("{\"lot\":3}", sent.body);
@@ -196,7 +222,8 @@ TEST_F(PtzRequests, CarParkPointsCarryTheCallersBody)
 
     // Without a body there is nothing to send.
     int before = server.Count("cuQueryLogPoints");
-    ASSERT_TRUE(Ask<LotPointsQueryMsg>(246, [](LotPointsQueryMsg&) {}, reply));
+    ASSERT_TRUE(Ask<LotPointsQueryMsg>(
+        246, [](LotPointsQueryMsg&) {}, reply));
     EXPECT_EQ(PAVO_RET_SENDDATA_EMPTY, reply.result);
     EXPECT_EQ(before, server.Count("cuQueryLogPoints"));
 }
@@ -205,48 +232,59 @@ TEST_F(PtzRequests, DoorAndRoadGateEvents)
 {
     Request sent;
     Seen reply;
-    ASSERT_TRUE(Exchange<SaveDoorInfoMsg>(561, [](SaveDoorInfoMsg& m) {
-        strcpy(m.door.doorId, "DOOR-7");
-        strcpy(m.door.doorName, "North door");
-        strcpy(m.door.orgCode, "001002");
-        strcpy(m.door.orgName, "East");
-        strcpy(m.door.cardId, "C-55");
-        strcpy(m.door.swipeName, "Ann");
-        m.door.eventTime = 0x100000005LL;
-        strcpy(m.door.userName, "guard");
-        m.door.open = 1;
-        m.door.operation = 0x200000003LL;
-        memset(m.door.url1, 'u', 300);
-        strcpy(m.door.url2, "ftp://p/2.jpg");
-        strcpy(m.door.remark, "late");
-    }, "cuSaveCarInfo", [&](const Request& r) {
-        return Ok(r, "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<body>\n    <useless></useless>\n</body>\n");
-    }, sent, reply));
+    ASSERT_TRUE(Exchange<SaveDoorInfoMsg>(
+        561,
+        [](SaveDoorInfoMsg& m) {
+            strcpy(m.door.doorId, "DOOR-7");
+            strcpy(m.door.doorName, "North door");
+            strcpy(m.door.orgCode, "001002");
+            strcpy(m.door.orgName, "East");
+            strcpy(m.door.cardId, "C-55");
+            strcpy(m.door.swipeName, "Ann");
+            m.door.eventTime = 0x100000005LL;
+            strcpy(m.door.userName, "guard");
+            m.door.open = 1;
+            m.door.operation = 0x200000003LL;
+            memset(m.door.url1, 'u', 300);
+            strcpy(m.door.url2, "ftp://p/2.jpg");
+            strcpy(m.door.remark, "late");
+        },
+        "cuSaveCarInfo",
+        [&](const Request& r) {
+            return Ok(r, "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<body>\n    <useless></useless>\n</body>\n");
+        },
+        sent, reply));
     EXPECT_EQ(Addressed("cuSaveCarInfo"), RequestLine(sent));
     EXPECT_EQ("doorID=DOOR-7&doorName=North door&orgCode=001002&orgName=East&cardID=C-55&swipeName=Ann&time=5"
-              "&username=guard&open=1&operation=3&url=" + std::string(255, 'u') +
-              "&url2=ftp://p/2.jpg&url3=&url4=&type=0&tfzId=&carNum=&carColor=&state=&remark=late",
+              "&username=guard&open=1&operation=3&url=" +
+                  std::string(255, 'u') +
+                  "&url2=ftp://p/2.jpg&url3=&url4=&type=0&tfzId=&carNum=&carColor=&state=&remark=late",
               sent.body);
     EXPECT_EQ(0, reply.result);
 
-    ASSERT_TRUE(Exchange<SaveRoadGateInfoMsg>(570, [](SaveRoadGateInfoMsg& m) {
-        strcpy(m.gate.gateId, "GATE-1");
-        strcpy(m.gate.gateName, "Yard gate");
-        m.gate.eventTime = 1700000000;
-        strcpy(m.gate.userName, "op");
-        m.gate.open = 0;
-        m.gate.operation = 2;
-        strcpy(m.gate.carRemark, "van");
-        memset(m.gate.tfzId, 't', 40);
-        strcpy(m.gate.carNum, "AB-123");
-        strcpy(m.gate.carColor, "blue");
-        strcpy(m.gate.carState, "in");
-    }, "cuSaveCarInfo", [&](const Request& r) {
-        return Ok(r, "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<body>\n    <useless></useless>\n</body>\n");
-    }, sent, reply));
+    ASSERT_TRUE(Exchange<SaveRoadGateInfoMsg>(
+        570,
+        [](SaveRoadGateInfoMsg& m) {
+            strcpy(m.gate.gateId, "GATE-1");
+            strcpy(m.gate.gateName, "Yard gate");
+            m.gate.eventTime = 1700000000;
+            strcpy(m.gate.userName, "op");
+            m.gate.open = 0;
+            m.gate.operation = 2;
+            strcpy(m.gate.carRemark, "van");
+            memset(m.gate.tfzId, 't', 40);
+            strcpy(m.gate.carNum, "AB-123");
+            strcpy(m.gate.carColor, "blue");
+            strcpy(m.gate.carState, "in");
+        },
+        "cuSaveCarInfo",
+        [&](const Request& r) {
+            return Ok(r, "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<body>\n    <useless></useless>\n</body>\n");
+        },
+        sent, reply));
     EXPECT_EQ("doorID=GATE-1&doorName=Yard gate&orgCode=&orgName=&cardID=&swipeName=&time=1700000000&username=op"
-              "&open=0&operation=2&url=&url2=&url3=&url4=&type=1&tfzId=" + std::string(31, 't') +
-              "&carNum=AB-123&carColor=blue&state=in&remark=van",
+              "&open=0&operation=2&url=&url2=&url3=&url4=&type=1&tfzId=" +
+                  std::string(31, 't') + "&carNum=AB-123&carColor=blue&state=in&remark=van",
               sent.body);
     EXPECT_EQ(0, reply.result);
 }
@@ -255,13 +293,17 @@ TEST_F(PtzRequests, CardHolder)
 {
     Request sent;
     Seen reply;
-    const std::string doc = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<body>\n    <name>Ann Lee</name>\n"
-                            "    <gender>2</gender>\n    <department>Stores</department>\n    <mobile>555-01</mobile>\n"
-                            "    <phone>555-02</phone>\n    <remark>" + std::string(300, 'r') + "</remark>\n"
-                            "    <url>http://p/ann.jpg</url>\n    <identification>X1</identification>\n"
-                            "    <addr>Main St</addr>\n    <position>Clerk</position>\n    <useless></useless>\n</body>\n";
-    ASSERT_TRUE(Exchange<QueryCardInfoMsg>(562, [](QueryCardInfoMsg& m) { strcpy(m.deviceId, "CARD-9"); },
-                                           "cuQueryCarInfo", [&](const Request& r) { return Ok(r, doc); }, sent, reply));
+    const std::string doc =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<body>\n    <name>Ann Lee</name>\n"
+        "    <gender>2</gender>\n    <department>Stores</department>\n    <mobile>555-01</mobile>\n"
+        "    <phone>555-02</phone>\n    <remark>" +
+        std::string(300, 'r') +
+        "</remark>\n"
+        "    <url>http://p/ann.jpg</url>\n    <identification>X1</identification>\n"
+        "    <addr>Main St</addr>\n    <position>Clerk</position>\n    <useless></useless>\n</body>\n";
+    ASSERT_TRUE(Exchange<QueryCardInfoMsg>(
+        562, [](QueryCardInfoMsg& m) { strcpy(m.deviceId, "CARD-9"); }, "cuQueryCarInfo",
+        [&](const Request& r) { return Ok(r, doc); }, sent, reply));
     EXPECT_EQ(Addressed("cuQueryCarInfo"), RequestLine(sent));
     EXPECT_EQ("cameraid=CARD-9", sent.body);
     EXPECT_EQ(0, reply.result);
@@ -280,11 +322,12 @@ TEST_F(PtzRequests, CarQueryThroughTheGeneralMessage)
 {
     Request sent;
     Seen reply;
-    const std::string doc = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<body>\n    <_iParam1>-3</_iParam1>\n"
-                            "    <_iParam2>0</_iParam2>\n    <_strMsg1></_strMsg1>\n    <_strMsg2></_strMsg2>\n</body>\n";
-    ASSERT_TRUE(Exchange<QueryCarInfoMsg>(571, [](QueryCarInfoMsg& m) { strcpy(m.queryText, "AB-123"); },
-                                          "CU_GeneralMessage", [&](const Request& r) { return Ok(r, doc); }, sent,
-                                          reply));
+    const std::string doc =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<body>\n    <_iParam1>-3</_iParam1>\n"
+        "    <_iParam2>0</_iParam2>\n    <_strMsg1></_strMsg1>\n    <_strMsg2></_strMsg2>\n</body>\n";
+    ASSERT_TRUE(Exchange<QueryCarInfoMsg>(
+        571, [](QueryCarInfoMsg& m) { strcpy(m.queryText, "AB-123"); }, "CU_GeneralMessage",
+        [&](const Request& r) { return Ok(r, doc); }, sent, reply));
     EXPECT_EQ(Addressed("CU_GeneralMessage"), RequestLine(sent));
     EXPECT_EQ("_iParam1=0&_iParam2=0&_strMsg1=AB-123&_strMsg2=&_subType=3", sent.body);
     EXPECT_EQ(0, reply.result);
@@ -293,9 +336,8 @@ TEST_F(PtzRequests, CarQueryThroughTheGeneralMessage)
     EXPECT_EQ(-3, r->carResult);
 
     // A refused query keeps the record and maps the status.
-    ASSERT_TRUE(Exchange<QueryCarInfoMsg>(571, [](QueryCarInfoMsg& m) { strcpy(m.queryText, "ZZ"); },
-                                          "CU_GeneralMessage", [&](const Request& q) {
-                                              return ScriptedCms::Answer(q, 430, "");
-                                          }, sent, reply));
+    ASSERT_TRUE(Exchange<QueryCarInfoMsg>(
+        571, [](QueryCarInfoMsg& m) { strcpy(m.queryText, "ZZ"); }, "CU_GeneralMessage",
+        [&](const Request& q) { return ScriptedCms::Answer(q, 430, ""); }, sent, reply));
     EXPECT_EQ(1000430, reply.result);
 }

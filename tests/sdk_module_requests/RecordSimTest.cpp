@@ -42,24 +42,30 @@ TEST_F(RecordSim, RecordingsAgreeWithTheCalendarAndPlay)
     int64_t end = int64_t(mktime(&t));
 
     Seen days;
-    ASSERT_TRUE(Ask<QueryDateHasRecordMsg>(303, [&](QueryDateHasRecordMsg& m) {
-        strcpy(m.szCameraId, "1000001$1$0$2");
-        m.nBeginTime = begin + 43200;
-        m.nSource = 3;
-    }, days));
+    ASSERT_TRUE(Ask<QueryDateHasRecordMsg>(
+        303,
+        [&](QueryDateHasRecordMsg& m) {
+            strcpy(m.szCameraId, "1000001$1$0$2");
+            m.nBeginTime = begin + 43200;
+            m.nSource = 3;
+        },
+        days));
     ASSERT_EQ(0, days.result);
     std::set<int> calendar = DaysOf(dynamic_cast<QueryDateHasRecordMsg*>(days.record.get())->szRecordDays);
     ASSERT_FALSE(calendar.empty());
 
     for (int extended : {0, 1}) {
         Seen list;
-        ASSERT_TRUE(Ask<QueryRecordMsg>(302, [&](QueryRecordMsg& m) {
-            strcpy(m.szCameraId, "1000001$1$0$2");
-            m.nBeginTime = begin;
-            m.nEndTime = end;
-            m.nSource = 3;
-            m.bExtended = extended;
-        }, list));
+        ASSERT_TRUE(Ask<QueryRecordMsg>(
+            302,
+            [&](QueryRecordMsg& m) {
+                strcpy(m.szCameraId, "1000001$1$0$2");
+                m.nBeginTime = begin;
+                m.nEndTime = end;
+                m.nSource = 3;
+                m.bExtended = extended;
+            },
+            list));
         ASSERT_EQ(0, list.result);
         QueryRecordMsg* r = dynamic_cast<QueryRecordMsg*>(list.record.get());
         ASSERT_NE(nullptr, r);
@@ -81,13 +87,16 @@ TEST_F(RecordSim, RecordingsAgreeWithTheCalendarAndPlay)
         // A listed recording plays by file.
         const RecordFileInfo first = r->pRecords.front();
         Seen play;
-        ASSERT_TRUE(Ask<StartPbByFileExMsg>(304, [&](StartPbByFileExMsg& m) {
-            strcpy(m.szCameraId, "1000001$1$0$2");
-            strcpy(m.szFileName, first.szFileName);
-            m.nSsId = first.nSsId;
-            strcpy(m.szDiskId, first.szDiskId);
-            m.nFileHandle = first.nFileHandle;
-        }, play));
+        ASSERT_TRUE(Ask<StartPbByFileExMsg>(
+            304,
+            [&](StartPbByFileExMsg& m) {
+                strcpy(m.szCameraId, "1000001$1$0$2");
+                strcpy(m.szFileName, first.szFileName);
+                m.nSsId = first.nSsId;
+                strcpy(m.szDiskId, first.szDiskId);
+                m.nFileHandle = first.nFileHandle;
+            },
+            play));
         ASSERT_EQ(0, play.result);
         StartPbByFileExMsg* p = dynamic_cast<StartPbByFileExMsg*>(play.record.get());
         EXPECT_EQ(0u, p->strUrl.find("rtsp://127.0.0.1:")) << p->strUrl;
@@ -96,41 +105,50 @@ TEST_F(RecordSim, RecordingsAgreeWithTheCalendarAndPlay)
 
     // The recording is deleted.
     Seen deleted;
-    ASSERT_TRUE(Ask<DeleteRecordMsg>(319, [](DeleteRecordMsg& m) { strcpy(m.szFileName, "1000001_2_2025030108.dav"); },
-                                     deleted));
+    ASSERT_TRUE(Ask<DeleteRecordMsg>(
+        319, [](DeleteRecordMsg& m) { strcpy(m.szFileName, "1000001_2_2025030108.dav"); }, deleted));
     EXPECT_EQ(0, deleted.result);
 }
 
 TEST_F(RecordSim, TagsAndUnknownCameras)
 {
     Seen tags;
-    ASSERT_TRUE(Ask<QueryTagInfoMsg>(313, [](QueryTagInfoMsg& m) {
-        strcpy(m.szCameraId, "1000004$1");
-        m.nBeginTime = 1735000000;
-        m.nEndTime = 1735003000;
-        m.nSource = 3;
-    }, tags));
+    ASSERT_TRUE(Ask<QueryTagInfoMsg>(
+        313,
+        [](QueryTagInfoMsg& m) {
+            strcpy(m.szCameraId, "1000004$1");
+            m.nBeginTime = 1735000000;
+            m.nEndTime = 1735003000;
+            m.nSource = 3;
+        },
+        tags));
     ASSERT_EQ(0, tags.result);
     QueryTagInfoMsg* t = dynamic_cast<QueryTagInfoMsg*>(tags.record.get());
     ASSERT_EQ(2, t->nTagCount);
     EXPECT_STREQ("1000004$1", t->pTags[0].szCameraId);
-    EXPECT_EQ(2, t->pTags[0].nSource);   // wire 1 is SDK 2
+    EXPECT_EQ(2, t->pTags[0].nSource); // wire 1 is SDK 2
     EXPECT_GT(t->pTags[1].nTime, t->pTags[0].nTime);
 
     Seen added;
-    ASSERT_TRUE(Ask<OperatorTagInfoMsg>(314, [](OperatorTagInfoMsg& m) {
-        m.nOperationType = 1;
-        strcpy(m.tagInfo.szCameraId, "1000004$1");
-        strcpy(m.tagInfo.szSubject, "Gate left open");
-    }, added));
+    ASSERT_TRUE(Ask<OperatorTagInfoMsg>(
+        314,
+        [](OperatorTagInfoMsg& m) {
+            m.nOperationType = 1;
+            strcpy(m.tagInfo.szCameraId, "1000004$1");
+            strcpy(m.tagInfo.szSubject, "Gate left open");
+        },
+        added));
     ASSERT_EQ(0, added.result);
     EXPECT_GT(dynamic_cast<OperatorTagInfoMsg*>(added.record.get())->tagInfo.nTagId, 200);
 
     Seen refused;
-    ASSERT_TRUE(Ask<QueryRecordMsg>(302, [](QueryRecordMsg& m) {
-        strcpy(m.szCameraId, "9999999$1$0$1");
-        m.bOutOfOrg = 1;
-        m.nEndTime = 1000;
-    }, refused));
+    ASSERT_TRUE(Ask<QueryRecordMsg>(
+        302,
+        [](QueryRecordMsg& m) {
+            strcpy(m.szCameraId, "9999999$1$0$1");
+            m.bOutOfOrg = 1;
+            m.nEndTime = 1000;
+        },
+        refused));
     EXPECT_EQ(PAVO_RET_SERVER_BASE + 431, refused.result);
 }

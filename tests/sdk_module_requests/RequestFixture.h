@@ -53,8 +53,7 @@ protected:
     // none) and returns whether an SDK reply came within ms.
     template <class R>
     bool Exchange(int cmd, const std::function<void(R&)>& fill, const char* op,
-                  const std::function<std::string(const Request&)>& answer, Request& sent, Seen& reply,
-                  int ms = 3000)
+                  const std::function<std::string(const Request&)>& answer, Request& sent, Seen& reply, int ms = 3000)
     {
         int before = server.Count(op);
         std::future<bool> asked = std::async(std::launch::async, [&] { return Ask<R>(cmd, fill, reply, ms); });
@@ -89,7 +88,9 @@ protected:
     {
         Request sent;
         Seen reply;
-        EXPECT_FALSE(Exchange<R>(cmd, fill, op, [](const Request&) { return std::string(); }, sent, reply, ms)) << cmd;
+        EXPECT_FALSE(Exchange<R>(
+            cmd, fill, op, [](const Request&) { return std::string(); }, sent, reply, ms))
+            << cmd;
         return sent;
     }
 

@@ -46,10 +46,13 @@ TEST_F(RightsRequests, MenuRights)
 {
     Request sent;
     Seen reply;
-    ASSERT_TRUE(Exchange<GetMenuRightMsg>(16, [](GetMenuRightMsg&) {}, "getMenuRightEx", [&](const Request& r) {
-        return Ok(r, "<?xml version=\"1.0\" encoding=\"UTF-8\"?><body><type>video</type><type>ptz</type>"
-                     "<type></type><useless></useless></body>");
-    }, sent, reply));
+    ASSERT_TRUE(Exchange<GetMenuRightMsg>(
+        16, [](GetMenuRightMsg&) {}, "getMenuRightEx",
+        [&](const Request& r) {
+            return Ok(r, "<?xml version=\"1.0\" encoding=\"UTF-8\"?><body><type>video</type><type>ptz</type>"
+                         "<type></type><useless></useless></body>");
+        },
+        sent, reply));
     EXPECT_EQ(Addressed("getMenuRightEx"), RequestLine(sent));
     EXPECT_EQ("userId=4001", sent.body);
     EXPECT_EQ(0, reply.result);
@@ -63,13 +66,15 @@ TEST_F(RightsRequests, FunctionRight)
 {
     Request sent;
     Seen reply;
-    ASSERT_TRUE(Exchange<GetFunRightMsg>(17, [](GetFunRightMsg& m) {
-        strcpy(m.userName, "op1");
-        memset(m.password, 'p', sizeof m.password);   // no terminator: 64 bytes at most
-        m.right = 12;
-    }, "cuGetFunRight", [&](const Request& r) {
-        return Ok(r, "<body><right>12</right><enable>1</enable></body>");
-    }, sent, reply));
+    ASSERT_TRUE(Exchange<GetFunRightMsg>(
+        17,
+        [](GetFunRightMsg& m) {
+            strcpy(m.userName, "op1");
+            memset(m.password, 'p', sizeof m.password); // no terminator: 64 bytes at most
+            m.right = 12;
+        },
+        "cuGetFunRight", [&](const Request& r) { return Ok(r, "<body><right>12</right><enable>1</enable></body>"); },
+        sent, reply));
     EXPECT_EQ("userName=op1&password=" + std::string(63, 'p') + "&right=12", sent.body);
     EXPECT_EQ(0, reply.result);
     GetFunRightMsg* r = dynamic_cast<GetFunRightMsg*>(reply.record.get());
@@ -79,7 +84,8 @@ TEST_F(RightsRequests, FunctionRight)
 
     // A name that would add a key is refused before anything is sent.
     int before = server.Count("cuGetFunRight");
-    ASSERT_TRUE(Ask<GetFunRightMsg>(17, [](GetFunRightMsg& m) { strcpy(m.userName, "op1&right=99"); }, reply));
+    ASSERT_TRUE(Ask<GetFunRightMsg>(
+        17, [](GetFunRightMsg& m) { strcpy(m.userName, "op1&right=99"); }, reply));
     EXPECT_EQ(PAVO_RET_SERIALIZE_PDU_FAILED, reply.result);
     EXPECT_EQ(before, server.Count("cuGetFunRight"));
 }
@@ -91,10 +97,12 @@ TEST_F(RightsRequests, AuthorityAnswers)
         const char* type;
         const char* answer;
         bool replied;
-        int32_t a, b, c;   // video limits and user type, or the database type in a
+        int32_t a, b, c; // video limits and user type, or the database type in a
     } cases[] = {
-        {29, "1", "<CU_GET_AUTHORITY><VideoLenLimit>3600</VideoLenLimit><VideoLimit>4</VideoLimit><userType>2</userType>"
-                  "</CU_GET_AUTHORITY>", true, 4, 3600, 2},
+        {29, "1",
+         "<CU_GET_AUTHORITY><VideoLenLimit>3600</VideoLenLimit><VideoLimit>4</VideoLimit><userType>2</userType>"
+         "</CU_GET_AUTHORITY>",
+         true, 4, 3600, 2},
         {29, "1", "<CU_GET_AUTHORITY><VideoLimit>4</VideoLimit><VideoLenLimit>60</VideoLenLimit></CU_GET_AUTHORITY>",
          true, 4, 60, 0},
         {29, "1", "<CU_GET_AUTHORITY><VideoLimit>4</VideoLimit></CU_GET_AUTHORITY>", false, 0, 0, 0},
@@ -104,9 +112,9 @@ TEST_F(RightsRequests, AuthorityAnswers)
     for (const Case& c : cases) {
         Request sent;
         Seen reply;
-        bool got = Exchange<PavoCBMessage>(c.cmd, [](PavoCBMessage&) {}, "GetUserAuthority",
-                                           [&](const Request& r) { return Ok(r, c.answer); }, sent, reply,
-                                           c.replied ? 3000 : 600);
+        bool got = Exchange<PavoCBMessage>(
+            c.cmd, [](PavoCBMessage&) {}, "GetUserAuthority", [&](const Request& r) { return Ok(r, c.answer); }, sent,
+            reply, c.replied ? 3000 : 600);
         EXPECT_EQ(std::string("id=4001&type=") + c.type, sent.body);
         ASSERT_EQ(c.replied, got) << c.answer;
         if (!got)
@@ -130,10 +138,12 @@ TEST_F(RightsRequests, LeadersAndMembers)
 {
     Request sent;
     Seen reply;
-    ASSERT_TRUE(Exchange<GetMemberBelogToLeaderMsg>(40, [](GetMemberBelogToLeaderMsg&) {}, "cuGetLeadIds",
-                                                   [&](const Request& r) {
-        return Ok(r, "<body><isLeader>1</isLeader><leader>7:Ann</leader><leader>12:Bob Li:2</leader></body>");
-    }, sent, reply));
+    ASSERT_TRUE(Exchange<GetMemberBelogToLeaderMsg>(
+        40, [](GetMemberBelogToLeaderMsg&) {}, "cuGetLeadIds",
+        [&](const Request& r) {
+            return Ok(r, "<body><isLeader>1</isLeader><leader>7:Ann</leader><leader>12:Bob Li:2</leader></body>");
+        },
+        sent, reply));
     EXPECT_EQ("userId=4001", sent.body);
     EXPECT_EQ(0, reply.result);
     GetMemberBelogToLeaderMsg* r = dynamic_cast<GetMemberBelogToLeaderMsg*>(reply.record.get());
@@ -142,9 +152,9 @@ TEST_F(RightsRequests, LeadersAndMembers)
     EXPECT_EQ((std::vector<int32_t>{7, 12}), r->memberIds);
     EXPECT_EQ((std::vector<std::string>{"Ann", "Bob Li:2"}), r->memberNames);
 
-    ASSERT_TRUE(Exchange<GetMemberBelogToLeaderMsg>(40, [](GetMemberBelogToLeaderMsg&) {}, "cuGetLeadIds",
-                                                   [&](const Request& q) { return Ok(q, "<body><isLeader>2</isLeader></body>"); },
-                                                   sent, reply));
+    ASSERT_TRUE(Exchange<GetMemberBelogToLeaderMsg>(
+        40, [](GetMemberBelogToLeaderMsg&) {}, "cuGetLeadIds",
+        [&](const Request& q) { return Ok(q, "<body><isLeader>2</isLeader></body>"); }, sent, reply));
     r = dynamic_cast<GetMemberBelogToLeaderMsg*>(reply.record.get());
     EXPECT_EQ(0, r->isLeader);
     EXPECT_TRUE(r->memberIds.empty());
@@ -155,8 +165,12 @@ TEST_F(RightsRequests, InformationEntriesByType)
     const std::string info = Entry(1880, {32, 128, 256, 256, 16, 64, 64, 1024}, 'i');
     const std::string group = Entry(1344, {32, 256, 256, 128, 256, 16, 256, 64, 64, 16}, 'g');
     const std::string pair = std::string(128, 'a') + std::string(128, 'b');
-    struct Case { int type; std::string body; int count; } cases[] = {
-        {0, info + info + std::string(100, 'x'), 2},   // whole entries only
+    struct Case {
+        int type;
+        std::string body;
+        int count;
+    } cases[] = {
+        {0, info + info + std::string(100, 'x'), 2}, // whole entries only
         {4, info, 1},
         {5, group, 1},
         {7, pair + pair + pair, 3},
@@ -165,12 +179,16 @@ TEST_F(RightsRequests, InformationEntriesByType)
     for (const Case& c : cases) {
         Request sent;
         Seen reply;
-        ASSERT_TRUE(Exchange<GetGroupByTypeMsg>(44, [&](GetGroupByTypeMsg& m) {
-            m.type = c.type;
-            m.subType = 3;
-            strcpy(m.orgCode, "001002");
-        }, "TolvaTCUQueryInformation", [&](const Request& r) { return Ok(r, c.body, "application/octet-stream"); },
-                                                sent, reply)) << c.type;
+        ASSERT_TRUE(Exchange<GetGroupByTypeMsg>(
+            44,
+            [&](GetGroupByTypeMsg& m) {
+                m.type = c.type;
+                m.subType = 3;
+                strcpy(m.orgCode, "001002");
+            },
+            "TolvaTCUQueryInformation", [&](const Request& r) { return Ok(r, c.body, "application/octet-stream"); },
+            sent, reply))
+            << c.type;
         EXPECT_EQ("id=4001&type=" + std::to_string(c.type) + "&subType=3&orgCode=001002", sent.body);
         EXPECT_EQ(0, reply.result);
         GetGroupByTypeMsg* r = dynamic_cast<GetGroupByTypeMsg*>(reply.record.get());
@@ -180,8 +198,8 @@ TEST_F(RightsRequests, InformationEntriesByType)
             ASSERT_EQ(size_t(c.count) * 1880, r->infoEntries.size());
             if (c.count) {
                 const char* e = reinterpret_cast<const char*>(r->infoEntries.data());
-                EXPECT_EQ(std::string(31, 'i'), std::string(e));          // first text ends within 32 bytes
-                EXPECT_EQ(std::string(1023, 'i'), std::string(e + 816));   // the last within 1024
+                EXPECT_EQ(std::string(31, 'i'), std::string(e));         // first text ends within 32 bytes
+                EXPECT_EQ(std::string(1023, 'i'), std::string(e + 816)); // the last within 1024
             }
         } else if (c.type == 5) {
             ASSERT_EQ(1344u, r->groupEntries.size());
@@ -200,15 +218,22 @@ TEST_F(RightsRequests, InformationChangeNotices)
 {
     const std::string info = Entry(1880, {32, 128, 256, 256, 16, 64, 64, 1024}, 'n');
     const std::string group = Entry(1344, {32, 256, 256, 128, 256, 16, 256, 64, 64, 16}, 'm');
-    struct Case { int type; std::string count; std::string data; int kind; int entries; } cases[] = {
+    struct Case {
+        int type;
+        std::string count;
+        std::string data;
+        int kind;
+        int entries;
+    } cases[] = {
         {156, "3760", info + info, 1, 2},
         {157, "1880", info, 2, 1},
         {159, "1344", group, 4, 1},
-        {160, "9999", group, 5, 1},    // a count past the data: what arrived
+        {160, "9999", group, 5, 1}, // a count past the data: what arrived
     };
     for (const Case& c : cases) {
         size_t from = CallbackCount();
-        server.Notify("CUNotifyInformation", "type=" + std::to_string(c.type) + "&count=" + c.count + "&data=" + c.data);
+        server.Notify("CUNotifyInformation",
+                      "type=" + std::to_string(c.type) + "&count=" + c.count + "&data=" + c.data);
         Seen note;
         ASSERT_TRUE(WaitCallback(46, PAVO_KIND_NOTIFY, note, 5000, from)) << c.type;
         TolvaTGroupChangedMsg* r = dynamic_cast<TolvaTGroupChangedMsg*>(note.record.get());
@@ -234,15 +259,19 @@ TEST_F(RightsRequests, PtzLock)
 {
     Request sent;
     Seen reply;
-    ASSERT_TRUE(Exchange<PtzLockCameraMsg>(213, [](PtzLockCameraMsg& m) {
-        strcpy(m.szCameraId, "all");
-        m.nLockCommand = 2;
-    }, "cuPtzArrange", [&](const Request& r) { return Ok(r, "<body><level>0</level></body>"); }, sent, reply));
+    ASSERT_TRUE(Exchange<PtzLockCameraMsg>(
+        213,
+        [](PtzLockCameraMsg& m) {
+            strcpy(m.szCameraId, "all");
+            m.nLockCommand = 2;
+        },
+        "cuPtzArrange", [&](const Request& r) { return Ok(r, "<body><level>0</level></body>"); }, sent, reply));
     EXPECT_EQ("clientid=0&channelno=0&command=2&timelen=0&extend=1&level=0&id=&sn=&clientname=", sent.body);
     EXPECT_EQ(0, reply.result);
 
     int before = server.Count("cuPtzArrange");
-    ASSERT_TRUE(Ask<PtzLockCameraMsg>(213, [](PtzLockCameraMsg& m) { strcpy(m.szCameraId, "9999$1$0$1"); }, reply));
+    ASSERT_TRUE(Ask<PtzLockCameraMsg>(
+        213, [](PtzLockCameraMsg& m) { strcpy(m.szCameraId, "9999$1$0$1"); }, reply));
     EXPECT_EQ(PAVO_RET_UNKNOW_CHANNEL, reply.result);
     EXPECT_EQ(before, server.Count("cuPtzArrange"));
 }

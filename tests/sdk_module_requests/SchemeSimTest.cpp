@@ -16,14 +16,16 @@ class SchemeSim : public SimLoginFixture {};
 TEST_F(SchemeSim, SchemesAndTheirEvents)
 {
     Seen list;
-    ASSERT_TRUE(Ask<GetSchemeListMsg>(452, [](GetSchemeListMsg&) {}, list));
+    ASSERT_TRUE(Ask<GetSchemeListMsg>(
+        452, [](GetSchemeListMsg&) {}, list));
     ASSERT_EQ(0, list.result);
     GetSchemeListMsg* l = dynamic_cast<GetSchemeListMsg*>(list.record.get());
     ASSERT_EQ(3, l->nCount);
     EXPECT_STREQ("Night intrusion", l->pSchemes[0].szSchemeName);
 
     Seen templates;
-    ASSERT_TRUE(Ask<TimeTemplateMsg>(456, [](TimeTemplateMsg&) {}, templates));
+    ASSERT_TRUE(Ask<TimeTemplateMsg>(
+        456, [](TimeTemplateMsg&) {}, templates));
     ASSERT_EQ(0, templates.result);
     TimeTemplateMsg* t = dynamic_cast<TimeTemplateMsg*>(templates.record.get());
     ASSERT_EQ(3, t->nCount);

@@ -45,9 +45,9 @@ TEST_F(ServerStatusRequests, ServersOfADomain)
 {
     Request sent;
     Seen reply;
-    ASSERT_TRUE(Exchange<QueryServerListMsg>(1202, [](QueryServerListMsg& m) { strcpy(m.domainId, "dom-1"); },
-                                             "GetServersStatus", [&](const Request& r) { return Ok(r, kStatus); }, sent,
-                                             reply));
+    ASSERT_TRUE(Exchange<QueryServerListMsg>(
+        1202, [](QueryServerListMsg& m) { strcpy(m.domainId, "dom-1"); }, "GetServersStatus",
+        [&](const Request& r) { return Ok(r, kStatus); }, sent, reply));
     EXPECT_EQ("POST http://:0/GetServersStatus HTTP/1.1", RequestLine(sent));
     EXPECT_EQ("level=1&domainID=dom-1", sent.body);
     EXPECT_EQ(0, reply.result);
@@ -65,8 +65,9 @@ TEST_F(ServerStatusRequests, ServersOfADomain)
     ASSERT_EQ(1, r->subPlatformCount);
     EXPECT_STREQ("dom-2", r->subPlatforms[0].domainId);
 
-    ASSERT_TRUE(Exchange<QueryServerListMsg>(1202, [](QueryServerListMsg&) {}, "GetServersStatus",
-                                             [&](const Request& q) { return Ok(q, ""); }, sent, reply));
+    ASSERT_TRUE(Exchange<QueryServerListMsg>(
+        1202, [](QueryServerListMsg&) {}, "GetServersStatus", [&](const Request& q) { return Ok(q, ""); }, sent,
+        reply));
     EXPECT_EQ(PAVO_RET_SENDDATA_EMPTY, reply.result);
 }
 
@@ -74,11 +75,14 @@ TEST_F(ServerStatusRequests, DescriptionOfOneServer)
 {
     Request sent;
     Seen reply;
-    ASSERT_TRUE(Exchange<QueryCMSInfoMsg>(1203, [](QueryCMSInfoMsg& m) {
-        strcpy(m.serverCode, "5");
-        strcpy(m.domainId, "dom-1");
-        m.serverType = 4;
-    }, "GetServerDesc", [&](const Request& r) { return Ok(r, kStatus); }, sent, reply));
+    ASSERT_TRUE(Exchange<QueryCMSInfoMsg>(
+        1203,
+        [](QueryCMSInfoMsg& m) {
+            strcpy(m.serverCode, "5");
+            strcpy(m.domainId, "dom-1");
+            m.serverType = 4;
+        },
+        "GetServerDesc", [&](const Request& r) { return Ok(r, kStatus); }, sent, reply));
     EXPECT_EQ("serverCode=5&serverType=4&domainID=dom-1", sent.body);
     EXPECT_EQ(0, reply.result);
     QueryCMSInfoMsg* c = dynamic_cast<QueryCMSInfoMsg*>(reply.record.get());
@@ -90,10 +94,13 @@ TEST_F(ServerStatusRequests, DescriptionOfOneServer)
     EXPECT_EQ(9000000000LL, c->diskTotal);
     EXPECT_EQ(17, c->activeUsers);
 
-    ASSERT_TRUE(Exchange<QueryDMSInfoMsg>(1204, [](QueryDMSInfoMsg& m) {
-        strcpy(m.serverCode, "5");
-        m.serverType = 4;
-    }, "GetServerDesc", [&](const Request& r) { return Ok(r, kStatus); }, sent, reply));
+    ASSERT_TRUE(Exchange<QueryDMSInfoMsg>(
+        1204,
+        [](QueryDMSInfoMsg& m) {
+            strcpy(m.serverCode, "5");
+            m.serverType = 4;
+        },
+        "GetServerDesc", [&](const Request& r) { return Ok(r, kStatus); }, sent, reply));
     QueryDMSInfoMsg* d = dynamic_cast<QueryDMSInfoMsg*>(reply.record.get());
     ASSERT_NE(nullptr, d);
     EXPECT_EQ(40, d->activeDevices);
@@ -102,10 +109,13 @@ TEST_F(ServerStatusRequests, DescriptionOfOneServer)
     EXPECT_EQ(6000000000LL, d->alarmTotal);
 
     // No matching server: answered 0, the record unchanged.
-    ASSERT_TRUE(Exchange<QueryCMSInfoMsg>(1203, [](QueryCMSInfoMsg& m) {
-        strcpy(m.serverCode, "6");
-        m.serverType = 11;
-    }, "GetServerDesc", [&](const Request& r) { return Ok(r, kStatus); }, sent, reply));
+    ASSERT_TRUE(Exchange<QueryCMSInfoMsg>(
+        1203,
+        [](QueryCMSInfoMsg& m) {
+            strcpy(m.serverCode, "6");
+            m.serverType = 11;
+        },
+        "GetServerDesc", [&](const Request& r) { return Ok(r, kStatus); }, sent, reply));
     EXPECT_EQ(0, reply.result);
     EXPECT_STREQ("", dynamic_cast<QueryCMSInfoMsg*>(reply.record.get())->version);
 }
@@ -114,10 +124,13 @@ TEST_F(ServerStatusRequests, RestartAndStatusReport)
 {
     Request sent;
     Seen reply;
-    ASSERT_TRUE(Exchange<RestartServerMsg>(1211, [](RestartServerMsg& m) {
-        strcpy(m.serverCode, "6");
-        m.serverType = 11;
-    }, "RestartServer", [&](const Request& r) { return Ok(r, ""); }, sent, reply));
+    ASSERT_TRUE(Exchange<RestartServerMsg>(
+        1211,
+        [](RestartServerMsg& m) {
+            strcpy(m.serverCode, "6");
+            m.serverType = 11;
+        },
+        "RestartServer", [&](const Request& r) { return Ok(r, ""); }, sent, reply));
     EXPECT_EQ("serverCode=6&serverType=11&domainID=", sent.body);
     EXPECT_EQ(0, reply.result);
 
@@ -131,7 +144,7 @@ TEST_F(ServerStatusRequests, RestartAndStatusReport)
     ASSERT_EQ(2, n->serverCount);
     EXPECT_STREQ("6", n->servers[1].code);
     EXPECT_EQ(11, n->servers[1].type);
-    EXPECT_STREQ("", n->servers[1].name);   // type, code and status only
+    EXPECT_STREQ("", n->servers[1].name); // type, code and status only
     EXPECT_EQ(0, n->servers[1].port);
 }
 
@@ -150,15 +163,17 @@ TEST_F(ServerStatusRequests, ServerKinds)
         m.serverType = 9;
     };
     // Alarm servers: every server, the last match stays.
-    ASSERT_TRUE(Exchange<QueryADSInfoMsg>(1205, [&](QueryADSInfoMsg& m) { fill(m); }, "GetServerDesc",
-                                          [&](const Request& r) { return Ok(r, doc); }, sent, reply));
+    ASSERT_TRUE(Exchange<QueryADSInfoMsg>(
+        1205, [&](QueryADSInfoMsg& m) { fill(m); }, "GetServerDesc", [&](const Request& r) { return Ok(r, doc); }, sent,
+        reply));
     QueryADSInfoMsg* ads = dynamic_cast<QueryADSInfoMsg*>(reply.record.get());
     ASSERT_NE(nullptr, ads);
     EXPECT_STREQ("a3", ads->version);
-    EXPECT_EQ(20, ads->alarmTotal);   // the last server has no Alarm list: left as it was
+    EXPECT_EQ(20, ads->alarmTotal); // the last server has no Alarm list: left as it was
     // Media servers: up to the first match.
-    ASSERT_TRUE(Exchange<QueryMTSInfoMsg>(1206, [&](QueryMTSInfoMsg& m) { fill(m); }, "GetServerDesc",
-                                          [&](const Request& r) { return Ok(r, doc); }, sent, reply));
+    ASSERT_TRUE(Exchange<QueryMTSInfoMsg>(
+        1206, [&](QueryMTSInfoMsg& m) { fill(m); }, "GetServerDesc", [&](const Request& r) { return Ok(r, doc); }, sent,
+        reply));
     QueryMTSInfoMsg* mts = dynamic_cast<QueryMTSInfoMsg*>(reply.record.get());
     ASSERT_NE(nullptr, mts);
     EXPECT_STREQ("a1", mts->version);
@@ -167,8 +182,9 @@ TEST_F(ServerStatusRequests, ServerKinds)
     const char* ss = R"XML(<ServersStatus><Platform><Server code="7" type="9" version="s">
       <Record inputNum="1" storageNum="2" outputNum="3"/><Disk name="d0" diskIn="4" diskOut="5" diskUsed="250" diskTotal="1000"/>
       </Server></Platform></ServersStatus>)XML";
-    ASSERT_TRUE(Exchange<QuerySSInfoMsg>(1207, [&](QuerySSInfoMsg& m) { fill(m); }, "GetServerDesc",
-                                         [&](const Request& r) { return Ok(r, ss); }, sent, reply));
+    ASSERT_TRUE(Exchange<QuerySSInfoMsg>(
+        1207, [&](QuerySSInfoMsg& m) { fill(m); }, "GetServerDesc", [&](const Request& r) { return Ok(r, ss); }, sent,
+        reply));
     QuerySSInfoMsg* st = dynamic_cast<QuerySSInfoMsg*>(reply.record.get());
     ASSERT_NE(nullptr, st);
     EXPECT_EQ(2, st->recordStorageCount);

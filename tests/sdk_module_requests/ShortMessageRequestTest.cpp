@@ -26,23 +26,28 @@ protected:
 
 TEST_F(ShortMessageRequests, TextIsTheBody)
 {
-    struct Case { std::string text; std::string sent; } cases[] = {
+    struct Case {
+        std::string text;
+        std::string sent;
+    } cases[] = {
         {"<Sms to=\"139\">Gate 3 open & unattended</Sms>", "<Sms to=\"139\">Gate 3 open & unattended</Sms>"},
-        {std::string(2048, 'm'), std::string(2048, 'm')},   // a full buffer without terminator
+        {std::string(2048, 'm'), std::string(2048, 'm')}, // a full buffer without terminator
     };
     for (const Case& c : cases) {
         Request sent;
         Seen reply;
-        ASSERT_TRUE(Exchange<SmSSendMessageMsg>(1614, [&](SmSSendMessageMsg& m) {
-            memcpy(m.message, c.text.data(), std::min(c.text.size(), sizeof m.message));
-        }, "AppAlarm", [&](const Request& r) { return Ok(r, ""); }, sent, reply));
+        ASSERT_TRUE(Exchange<SmSSendMessageMsg>(
+            1614,
+            [&](SmSSendMessageMsg& m) { memcpy(m.message, c.text.data(), std::min(c.text.size(), sizeof m.message)); },
+            "AppAlarm", [&](const Request& r) { return Ok(r, ""); }, sent, reply));
         EXPECT_EQ(0u, sent.head.find(Addressed("AppAlarm") + "\r\n"));
         EXPECT_NE(std::string::npos, sent.head.find("Content-Type: application/octet-stream\r\n"));
         EXPECT_EQ(c.sent, sent.body);
         EXPECT_EQ(0, reply.result);
     }
     Seen reply;
-    ASSERT_TRUE(Ask<SmSSendMessageMsg>(1614, [](SmSSendMessageMsg&) {}, reply));
+    ASSERT_TRUE(Ask<SmSSendMessageMsg>(
+        1614, [](SmSSendMessageMsg&) {}, reply));
     EXPECT_EQ(PAVO_RET_SENDDATA_EMPTY, reply.result);
     EXPECT_EQ(2, server.Count("AppAlarm"));
 }
@@ -51,12 +56,15 @@ TEST_F(ShortMessageRequests, OperationLogEntry)
 {
     Request sent;
     Seen reply;
-    ASSERT_TRUE(Exchange<SaveOptLogMsg>(15, [](SaveOptLogMsg& m) {
-        m.optType = 3;
-        strcpy(m.channelId, "1000001$1$0$3");
-        m.optTime = 5000000000LL;
-        strcpy(m.optMsg, "PTZ moved left");
-    }, "cuOptNotify", [&](const Request& r) { return Ok(r, "<body><useless>a</useless></body>"); }, sent, reply));
+    ASSERT_TRUE(Exchange<SaveOptLogMsg>(
+        15,
+        [](SaveOptLogMsg& m) {
+            m.optType = 3;
+            strcpy(m.channelId, "1000001$1$0$3");
+            m.optTime = 5000000000LL;
+            strcpy(m.optMsg, "PTZ moved left");
+        },
+        "cuOptNotify", [&](const Request& r) { return Ok(r, "<body><useless>a</useless></body>"); }, sent, reply));
     EXPECT_EQ("userId=4001&time=5000000000&type=3&channelid=1000001$1$0$3&ip=127.0.0.1&msg1=PTZ moved left", sent.body);
     EXPECT_EQ(0, reply.result);
 }

@@ -20,7 +20,8 @@ std::string RegisterAnswer(const Request& r, int expires)
 {
     return ScriptedCms::Answer(r, 200,
                                "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<body>\n    <expires>" +
-                                   std::to_string(expires) + "</expires>\n    <time>1700000000</time>\n    <id>2001</id>\n"
+                                   std::to_string(expires) +
+                                   "</expires>\n    <time>1700000000</time>\n    <id>2001</id>\n"
                                    "</body>\n");
 }
 
@@ -31,7 +32,7 @@ protected:
         RequestFixture::SetUp();
         peer = dynamic_cast<CMSClientMdlForSnvd*>(entity->GetServerModule(PAVO_MDL_CMS_SNVD));
         ASSERT_NE(nullptr, peer);
-        Listen(14);   // the peer's category
+        Listen(14); // the peer's category
         Quiet({"register", "heartbeat"});
         ASSERT_GT(server.Start(), 0);
     }
@@ -74,8 +75,8 @@ protected:
     {
         return "POST http://127.0.0.1:" + std::to_string(server.Port()) + "/" + op +
                " HTTP/1.1\r\nContent-Length: " + std::to_string(length) +
-               "\r\nContent-Type: application/octet-stream\r\nCFL_Asynch:operation=" + op + "&session=%S&sequence=" +
-               std::to_string(sequence) + "&unit=VMS&id=2001\r\n";
+               "\r\nContent-Type: application/octet-stream\r\nCFL_Asynch:operation=" + op +
+               "&session=%S&sequence=" + std::to_string(sequence) + "&unit=VMS&id=2001\r\n";
     }
 
     CMSClientMdlForSnvd* peer = nullptr;
@@ -84,8 +85,9 @@ protected:
 // A request of the server to the peer, with its sequence.
 std::string ServerRequest(const char* op, unsigned sequence, const std::string& body)
 {
-    return std::string("POST http://127.0.0.1:7000/") + op + " HTTP/1.1\r\nContent-Length: " +
-           std::to_string(body.size()) + "\r\nContent-Type: application/octet-stream\r\nCFL_Asynch:operation=" + op +
+    return std::string("POST http://127.0.0.1:7000/") + op +
+           " HTTP/1.1\r\nContent-Length: " + std::to_string(body.size()) +
+           "\r\nContent-Type: application/octet-stream\r\nCFL_Asynch:operation=" + op +
            "&session=77&sequence=" + std::to_string(sequence) + "&unit=CMS&id=0\r\n\r\n" + body;
 }
 
@@ -132,11 +134,14 @@ TEST_F(SnvdPeer, HeartbeatPeriodIsTwoThirdsOfExpires)
 
 TEST_F(SnvdPeer, RefusedRegistrations)
 {
-    struct Case { int status; int result; } cases[] = {
+    struct Case {
+        int status;
+        int result;
+    } cases[] = {
         {430, PAVO_RET_SERVER_BASE + 430},
         {440, PAVO_RET_CMS_RET_ERROR},
         {521, PAVO_RET_SERVER_BASE + 521},
-        {432, PAVO_RET_SERVER_BASE + 432},   // a refusal without a body still answers
+        {432, PAVO_RET_SERVER_BASE + 432}, // a refusal without a body still answers
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.status);
@@ -231,7 +236,8 @@ TEST_F(SnvdPeer, ServerRequestsBecomeNotificationsAndAreAnswered)
     EXPECT_EQ(6, m->taskTextSize);
     ASSERT_TRUE(server.WaitFor("controlMatrix", 1, 3000));
     Request answer = Last("controlMatrix", true);
-    const std::string sessionDoc = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<body>\n    <session>0</session>\n</body>\n";
+    const std::string sessionDoc =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<body>\n    <session>0</session>\n</body>\n";
     EXPECT_EQ("HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(sessionDoc.size()) +
                   "\r\nContent-Type: text/xml\r\nCFL_Asynch:operation=controlMatrix&session=77&sequence=801"
                   "&unit=VMS&id=2001\r\n",

@@ -30,7 +30,10 @@ protected:
         Seen reply;
         return replies->WaitForRecord(r, reply, 5000, from) ? reply.result : -1;
     }
-    CMSClientMdlForSnvd* Peer() { return dynamic_cast<CMSClientMdlForSnvd*>(entity->GetServerModule(PAVO_MDL_CMS_SNVD)); }
+    CMSClientMdlForSnvd* Peer()
+    {
+        return dynamic_cast<CMSClientMdlForSnvd*>(entity->GetServerModule(PAVO_MDL_CMS_SNVD));
+    }
     SimProcess sim;
 };
 

@@ -34,12 +34,14 @@ TEST_F(TvWallRequests, WallListPlaceholderAndAnswer)
 {
     Request sent;
     Seen reply;
-    const std::string doc = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?><TVWallList>"
-                            "<TVWallInfo dbid=\"11\" name=\"Control room\" orgCode=\"001\" stat=\"1\" right=\"7\" version=\"2\"/>"
-                            "<TVWallInfo dbid=\"12\" name=\"Lobby\" orgCode=\"001002\" stat=\"0\" right=\"1\" version=\"5\"/>"
-                            "</TVWallList>";
-    ASSERT_TRUE(Exchange<GetTvWallListMsg>(602, [](GetTvWallListMsg&) {}, "getTVWallConfigList",
-                                           [&](const Request& r) { return Ok(r, doc); }, sent, reply));
+    const std::string doc =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\" ?><TVWallList>"
+        "<TVWallInfo dbid=\"11\" name=\"Control room\" orgCode=\"001\" stat=\"1\" right=\"7\" version=\"2\"/>"
+        "<TVWallInfo dbid=\"12\" name=\"Lobby\" orgCode=\"001002\" stat=\"0\" right=\"1\" version=\"5\"/>"
+        "</TVWallList>";
+    ASSERT_TRUE(Exchange<GetTvWallListMsg>(
+        602, [](GetTvWallListMsg&) {}, "getTVWallConfigList", [&](const Request& r) { return Ok(r, doc); }, sent,
+        reply));
     EXPECT_EQ(Addressed("getTVWallConfigList"), RequestLine(sent));
     EXPECT_NE(std::string::npos, sent.head.find("Content-Type: text/xml\r\n"));
     EXPECT_EQ("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<body>\n    <useless></useless>\n</body>\n", sent.body);
@@ -55,19 +57,24 @@ TEST_F(TvWallRequests, WallListPlaceholderAndAnswer)
     EXPECT_EQ(5, r->entries[1].version);
 
     // An empty answer body fails the request with 51.
-    ASSERT_TRUE(Exchange<GetTvWallListMsg>(602, [](GetTvWallListMsg&) {}, "getTVWallConfigList",
-                                           [&](const Request& q) { return Ok(q, ""); }, sent, reply));
+    ASSERT_TRUE(Exchange<GetTvWallListMsg>(
+        602, [](GetTvWallListMsg&) {}, "getTVWallConfigList", [&](const Request& q) { return Ok(q, ""); }, sent,
+        reply));
     EXPECT_EQ(PAVO_RET_DECODE_PDU_FAILED, reply.result);
 }
 
 TEST_F(TvWallRequests, WallLayoutFile)
 {
-    struct Case { int wall; const char* filename; } cases[] = {{12, "12"}, {0, ""}};
+    struct Case {
+        int wall;
+        const char* filename;
+    } cases[] = {{12, "12"}, {0, ""}};
     for (const Case& c : cases) {
         Request sent;
         Seen reply;
-        ASSERT_TRUE(Exchange<GetTvWallInfoMsg>(603, [&](GetTvWallInfoMsg& m) { m.tvWallId = c.wall; }, "cuGetFile",
-                                               [&](const Request& r) { return Ok(r, "<Layout rows=\"2\"/>"); }, sent, reply));
+        ASSERT_TRUE(Exchange<GetTvWallInfoMsg>(
+            603, [&](GetTvWallInfoMsg& m) { m.tvWallId = c.wall; }, "cuGetFile",
+            [&](const Request& r) { return Ok(r, "<Layout rows=\"2\"/>"); }, sent, reply));
         EXPECT_EQ(std::string("id=0&type=10&compresstype=0&filename=") + c.filename + "&_orgCode=", sent.body);
         EXPECT_EQ(0, reply.result);
         GetTvWallInfoMsg* r = dynamic_cast<GetTvWallInfoMsg*>(reply.record.get());
@@ -82,11 +89,13 @@ TEST_F(TvWallRequests, TaskListIsUnaddressed)
 {
     Request sent;
     Seen reply;
-    const std::string doc = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<Task id=\"3\" name=\"Day\" des=\"Gates\" />\n"
-                            "<Task id=\"4\" name=\"" + std::string(80, 'n') + "\" des=\"\" />\n";
-    ASSERT_TRUE(Exchange<GetTvWallSchemeListMsg>(612, [](GetTvWallSchemeListMsg& m) { m.tvWallId = 11; },
-                                                 "querytvwalltasklist", [&](const Request& r) { return Ok(r, doc); },
-                                                 sent, reply));
+    const std::string doc =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<Task id=\"3\" name=\"Day\" des=\"Gates\" />\n"
+        "<Task id=\"4\" name=\"" +
+        std::string(80, 'n') + "\" des=\"\" />\n";
+    ASSERT_TRUE(Exchange<GetTvWallSchemeListMsg>(
+        612, [](GetTvWallSchemeListMsg& m) { m.tvWallId = 11; }, "querytvwalltasklist",
+        [&](const Request& r) { return Ok(r, doc); }, sent, reply));
     EXPECT_EQ("POST http://:0/querytvwalltasklist HTTP/1.1", RequestLine(sent));
     EXPECT_EQ("tvwallId=11", sent.body);
     EXPECT_EQ(0, reply.result);
@@ -98,28 +107,37 @@ TEST_F(TvWallRequests, TaskListIsUnaddressed)
     EXPECT_EQ(std::string(63, 'n'), r->tasks[1].name);
 
     // A body that is not a document fails the request with 51.
-    ASSERT_TRUE(Exchange<GetTvWallSchemeListMsg>(612, [](GetTvWallSchemeListMsg&) {}, "querytvwalltasklist",
-                                                 [&](const Request& q) { return Ok(q, "<Task id=\"1\""); }, sent, reply));
+    ASSERT_TRUE(Exchange<GetTvWallSchemeListMsg>(
+        612, [](GetTvWallSchemeListMsg&) {}, "querytvwalltasklist",
+        [&](const Request& q) { return Ok(q, "<Task id=\"1\""); }, sent, reply));
     EXPECT_EQ(PAVO_RET_DECODE_PDU_FAILED, reply.result);
 }
 
 TEST_F(TvWallRequests, TaskContent)
 {
-    struct Case { const char* body; int result; const char* text; } cases[] = {
+    struct Case {
+        const char* body;
+        int result;
+        const char* text;
+    } cases[] = {
         {"count=12&data=<T a=\"1&2\"/>", 0, "<T a=\"1&2\"/>"},
-        {"count=40&data=<T/>", 0, "<T/>"},          // never more than came
+        {"count=40&data=<T/>", 0, "<T/>"}, // never more than came
         {"count=0&data=<T/>", PAVO_RET_DECODE_PDU_FAILED, nullptr},
         {"count=4", PAVO_RET_DECODE_PDU_FAILED, nullptr},
     };
     for (const Case& c : cases) {
         Request sent;
         Seen reply;
-        ASSERT_TRUE(Exchange<GetTvWallSchemeInfoMsg>(613, [](GetTvWallSchemeInfoMsg& m) {
-            m.taskId = 7;
-            m.tvWallId = 11;
-            strcpy(m.deviceCode, "DEC-01");
-            m.type = 2;
-        }, "gettvwalltaskinfo", [&](const Request& r) { return Ok(r, c.body, "application/octet-stream"); }, sent, reply))
+        ASSERT_TRUE(Exchange<GetTvWallSchemeInfoMsg>(
+            613,
+            [](GetTvWallSchemeInfoMsg& m) {
+                m.taskId = 7;
+                m.tvWallId = 11;
+                strcpy(m.deviceCode, "DEC-01");
+                m.type = 2;
+            },
+            "gettvwalltaskinfo", [&](const Request& r) { return Ok(r, c.body, "application/octet-stream"); }, sent,
+            reply))
             << c.body;
         EXPECT_EQ("POST http://:0/gettvwalltaskinfo HTTP/1.1", RequestLine(sent));
         EXPECT_EQ("taskId=7&tvwallId=11&deviceCode=DEC-01&type=2", sent.body);
@@ -137,28 +155,35 @@ TEST_F(TvWallRequests, DeleteAndRenameTasks)
 {
     Request sent;
     Seen reply;
-    ASSERT_TRUE(Exchange<DelTvWallTaskMsg>(614, [](DelTvWallTaskMsg& m) {
-        m.tvWallId = 11;
-        m.taskId = 3;
-        strcpy(m.filename, "ignored.xml");
-    }, "deletuserfile", [&](const Request& r) { return Ok(r, "<body><result>0</result></body>"); }, sent, reply));
+    ASSERT_TRUE(Exchange<DelTvWallTaskMsg>(
+        614,
+        [](DelTvWallTaskMsg& m) {
+            m.tvWallId = 11;
+            m.taskId = 3;
+            strcpy(m.filename, "ignored.xml");
+        },
+        "deletuserfile", [&](const Request& r) { return Ok(r, "<body><result>0</result></body>"); }, sent, reply));
     EXPECT_EQ("POST http://:0/deletuserfile HTTP/1.1", RequestLine(sent));
     EXPECT_EQ("filename=&tvwallId=11&taskId=3", sent.body);
     EXPECT_EQ(0, reply.result);
 
-    ASSERT_TRUE(Exchange<ModifySchemeBaseInfoMsg>(615, [](ModifySchemeBaseInfoMsg& m) {
-        m.tvWallId = 11;
-        m.taskId = 3;
-        strcpy(m.name, "Night");
-        strcpy(m.desc, "Gates only");
-    }, "updatetvwalltask", [&](const Request& r) { return Ok(r, "<body><useless>a</useless></body>"); }, sent, reply));
+    ASSERT_TRUE(Exchange<ModifySchemeBaseInfoMsg>(
+        615,
+        [](ModifySchemeBaseInfoMsg& m) {
+            m.tvWallId = 11;
+            m.taskId = 3;
+            strcpy(m.name, "Night");
+            strcpy(m.desc, "Gates only");
+        },
+        "updatetvwalltask", [&](const Request& r) { return Ok(r, "<body><useless>a</useless></body>"); }, sent, reply));
     EXPECT_EQ("taskId=3&tvwallId=11&name=Night&desc=Gates only", sent.body);
     EXPECT_EQ(0, reply.result);
 
     // A refusal of the server becomes the SDK code of its status.
-    ASSERT_TRUE(Exchange<ModifySchemeBaseInfoMsg>(615, [](ModifySchemeBaseInfoMsg&) {}, "updatetvwalltask",
-                                                  [&](const Request& r) { return ScriptedCms::Answer(r, 5600, "<body><useless>a</useless></body>"); },
-                                                  sent, reply));
+    ASSERT_TRUE(Exchange<ModifySchemeBaseInfoMsg>(
+        615, [](ModifySchemeBaseInfoMsg&) {}, "updatetvwalltask",
+        [&](const Request& r) { return ScriptedCms::Answer(r, 5600, "<body><useless>a</useless></body>"); }, sent,
+        reply));
     EXPECT_EQ(CMSClientMdl::MapStatus(5600, 376), reply.result);
 }
 
@@ -170,58 +195,73 @@ TEST_F(TvWallRequests, MatrixControlBodies)
     Seen reply;
     auto ok = [&](const Request& r) { return Ok(r, "<body><session>1</session></body>"); };
 
-    ASSERT_TRUE(Exchange<TvWallPowerControlMsg>(608, [](TvWallPowerControlMsg& m) {
-        strcpy(m.matrixId, "MX-1");
-        m.tvWallDBId = 9;
-        m.tvIndex = 2;
-        m.power = 5;
-    }, "cuControlMatrix", ok, sent, reply));
+    ASSERT_TRUE(Exchange<TvWallPowerControlMsg>(
+        608,
+        [](TvWallPowerControlMsg& m) {
+            strcpy(m.matrixId, "MX-1");
+            m.tvWallDBId = 9;
+            m.tvIndex = 2;
+            m.power = 5;
+        },
+        "cuControlMatrix", ok, sent, reply));
     EXPECT_EQ(user + "MX-1&type=8&tvIndex=2&screenId=0&subTvIndex=0&splitNum=0&tvWallDBId=9&" + zero4 +
                   "tvType=1&tvWallVersion=0&task=&zoder=0",
               sent.body);
     EXPECT_EQ(0, reply.result);
 
-    ASSERT_TRUE(Exchange<TvWallScreenAddFrameMsg>(623, [](TvWallScreenAddFrameMsg& m) {
-        strcpy(m.matrixId, "MX-2");
-        m.tvWallDBId = 9;
-        m.screenId = 4;
-        m.subTvIndex = 1;
-        m.tvIndex = 3;
-        m.tvType = 2;
-        m.frame = 1;
-    }, "cuControlMatrix", ok, sent, reply));
+    ASSERT_TRUE(Exchange<TvWallScreenAddFrameMsg>(
+        623,
+        [](TvWallScreenAddFrameMsg& m) {
+            strcpy(m.matrixId, "MX-2");
+            m.tvWallDBId = 9;
+            m.screenId = 4;
+            m.subTvIndex = 1;
+            m.tvIndex = 3;
+            m.tvType = 2;
+            m.frame = 1;
+        },
+        "cuControlMatrix", ok, sent, reply));
     EXPECT_EQ(user + "MX-2&type=13&tvIndex=3&screenId=4&subTvIndex=1&splitNum=1&tvWallDBId=9&" + zero4 +
                   "tvType=2&tvWallVersion=0&task=&zoder=0",
               sent.body);
 
     // The task is sent with its length; a length of 0 sends an empty task,
     // a length past the text stops at the text.
-    struct Case { const char* text; int length; const char* task; } cases[] = {
+    struct Case {
+        const char* text;
+        int length;
+        const char* task;
+    } cases[] = {
         {"<Task id=\"1\"/>", 14, "<Task id=\"1\"/>"},
         {"<Task id=\"1\"/>", 6, "<Task "},
         {"<Task/>", 0, ""},
         {"<Task/>", 500, "<Task/>"},
     };
     for (const Case& c : cases) {
-        ASSERT_TRUE(Exchange<MapToTvWallMsg>(604, [&](MapToTvWallMsg& m) {
-            m.type = 1;
-            strcpy(m.matrixId, "MX-3");
-            m.tvIndex = 1;
-            m.screenId = 2;
-            m.subTvIndex = 3;
-            m.splitNum = 4;
-            m.tvType = 5;
-            m.tvWallDBId = 6;
-            m.tvWallVersion = 7;
-            m.left = 0.25f;
-            m.top = 0.5f;
-            m.width = 0.75f;
-            m.height = 1.0f;
-            m.taskData.assign(c.text, c.text + strlen(c.text) + 1);
-            m.taskDataLen = c.length;
-        }, "cuControlMatrix", ok, sent, reply)) << c.length;
-        EXPECT_EQ(user + "MX-3&type=1&tvIndex=1&screenId=2&subTvIndex=3&splitNum=4&tvWallDBId=6&"
-                         "left=0.250000&top=0.500000&width=0.750000&height=1.000000&tvType=5&tvWallVersion=7&task=" +
+        ASSERT_TRUE(Exchange<MapToTvWallMsg>(
+            604,
+            [&](MapToTvWallMsg& m) {
+                m.type = 1;
+                strcpy(m.matrixId, "MX-3");
+                m.tvIndex = 1;
+                m.screenId = 2;
+                m.subTvIndex = 3;
+                m.splitNum = 4;
+                m.tvType = 5;
+                m.tvWallDBId = 6;
+                m.tvWallVersion = 7;
+                m.left = 0.25f;
+                m.top = 0.5f;
+                m.width = 0.75f;
+                m.height = 1.0f;
+                m.taskData.assign(c.text, c.text + strlen(c.text) + 1);
+                m.taskDataLen = c.length;
+            },
+            "cuControlMatrix", ok, sent, reply))
+            << c.length;
+        EXPECT_EQ(user +
+                      "MX-3&type=1&tvIndex=1&screenId=2&subTvIndex=3&splitNum=4&tvWallDBId=6&"
+                      "left=0.250000&top=0.500000&width=0.750000&height=1.000000&tvType=5&tvWallVersion=7&task=" +
                       c.task + "&zoder=0",
                   sent.body)
             << c.length;
@@ -234,11 +274,13 @@ TEST_F(TvWallRequests, StrayAndRepeatedAnswersAreDropped)
     Request sent;
     Seen reply;
     std::string first;
-    ASSERT_TRUE(Exchange<GetTvWallSchemeListMsg>(612, [](GetTvWallSchemeListMsg&) {}, "querytvwalltasklist",
-                                                 [&](const Request& r) {
-                                                     first = Ok(r, "<Task id=\"1\" name=\"a\" des=\"b\"/>");
-                                                     return first;
-                                                 }, sent, reply));
+    ASSERT_TRUE(Exchange<GetTvWallSchemeListMsg>(
+        612, [](GetTvWallSchemeListMsg&) {}, "querytvwalltasklist",
+        [&](const Request& r) {
+            first = Ok(r, "<Task id=\"1\" name=\"a\" des=\"b\"/>");
+            return first;
+        },
+        sent, reply));
     EXPECT_EQ(0, reply.result);
     size_t replies = this->replies->Size();
     // The same answer again, and one for a sequence never asked: no reply,
@@ -247,8 +289,9 @@ TEST_F(TvWallRequests, StrayAndRepeatedAnswersAreDropped)
     Request stray = sent;
     stray.sequence = 999999;
     server.SendRaw(Ok(stray, "<Task id=\"2\" name=\"c\" des=\"d\"/>"));
-    ASSERT_TRUE(Exchange<GetTvWallSchemeListMsg>(612, [](GetTvWallSchemeListMsg&) {}, "querytvwalltasklist",
-                                                 [&](const Request& r) { return Ok(r, "<Other/>"); }, sent, reply));
+    ASSERT_TRUE(Exchange<GetTvWallSchemeListMsg>(
+        612, [](GetTvWallSchemeListMsg&) {}, "querytvwalltasklist", [&](const Request& r) { return Ok(r, "<Other/>"); },
+        sent, reply));
     EXPECT_EQ(0, reply.result);
     EXPECT_EQ(replies + 1, this->replies->Size());
 }
@@ -257,10 +300,10 @@ TEST_F(TvWallRequests, LayoutNoticeEndsWithoutReply)
 {
     Request sent;
     Seen reply;
-    bool replied = Exchange<TvWallLayoutCfgMsg>(616, [](TvWallLayoutCfgMsg& m) { m.tvWallId = 12; }, "cuFunMessage",
-                                                [&](const Request& r) {
-                                                    return Ok(r, "<body><code>56</code><msg1></msg1><msg2></msg2></body>");
-                                                }, sent, reply, 500);
+    bool replied = Exchange<TvWallLayoutCfgMsg>(
+        616, [](TvWallLayoutCfgMsg& m) { m.tvWallId = 12; }, "cuFunMessage",
+        [&](const Request& r) { return Ok(r, "<body><code>56</code><msg1></msg1><msg2></msg2></body>"); }, sent, reply,
+        500);
     EXPECT_FALSE(replied);
     EXPECT_EQ("code=56&fromtype=0&totype=0&param1=0&param2=0&msg2=&msg1=12", sent.body);
     EXPECT_EQ(Addressed("cuFunMessage"), RequestLine(sent));
@@ -268,11 +311,14 @@ TEST_F(TvWallRequests, LayoutNoticeEndsWithoutReply)
 
 TEST_F(TvWallRequests, DecoderPlayPortIsSentWithoutWaiting)
 {
-    Request sent = SentOnly<TvWallSNVDPlayPortMsg>(617, [](TvWallSNVDPlayPortMsg& m) {
-        strcpy(m.devid, "DEC-01");
-        m.port = 9000;
-        m.speed = 1.5f;
-    }, "cfl_matrixplaypack", 300);
+    Request sent = SentOnly<TvWallSNVDPlayPortMsg>(
+        617,
+        [](TvWallSNVDPlayPortMsg& m) {
+            strcpy(m.devid, "DEC-01");
+            m.port = 9000;
+            m.speed = 1.5f;
+        },
+        "cfl_matrixplaypack", 300);
     EXPECT_EQ("speed=1.500000&port=9000&devid=DEC-01", sent.body);
 }
 
@@ -280,16 +326,19 @@ TEST_F(TvWallRequests, PictureInPictureDocument)
 {
     Request sent;
     Seen reply;
-    ASSERT_TRUE(Exchange<PIPMapToTvWallMsg>(618, [](PIPMapToTvWallMsg& m) {
-        strcpy(m.matrixId, "MX-1");
-        for (int i = 0; i < 4; ++i)
-            m.entries[i] = PipEntry{i + 1, 0, 0, 960, 540, 2 * i + 1, 2 * i + 2, i % 2};
-    }, "TreskPicInPic", [&](const Request& r) { return Ok(r, "<body><state>1</state></body>"); }, sent, reply));
+    ASSERT_TRUE(Exchange<PIPMapToTvWallMsg>(
+        618,
+        [](PIPMapToTvWallMsg& m) {
+            strcpy(m.matrixId, "MX-1");
+            for (int i = 0; i < 4; ++i)
+                m.entries[i] = PipEntry{i + 1, 0, 0, 960, 540, 2 * i + 1, 2 * i + 2, i % 2};
+        },
+        "TreskPicInPic", [&](const Request& r) { return Ok(r, "<body><state>1</state></body>"); }, sent, reply));
     std::string screens;
     for (int i = 0; i < 4; ++i)
-        screens += "\t<Screen screenID=\"" + std::to_string(i + 1) + "\" left=\"0\" top=\"0\" right=\"960\" bottom=\"540\" bigChn=\"" +
-                   std::to_string(2 * i + 1) + "\" smallChn=\"" + std::to_string(2 * i + 2) + "\" pip=\"" +
-                   std::to_string(i % 2) + "\" />\n";
+        screens += "\t<Screen screenID=\"" + std::to_string(i + 1) +
+                   "\" left=\"0\" top=\"0\" right=\"960\" bottom=\"540\" bigChn=\"" + std::to_string(2 * i + 1) +
+                   "\" smallChn=\"" + std::to_string(2 * i + 2) + "\" pip=\"" + std::to_string(i % 2) + "\" />\n";
     EXPECT_EQ("clientid=4001&matrixId=MX-1&data=<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<PicInPic>\n" + screens +
                   "</PicInPic>\n",
               sent.body);
@@ -297,7 +346,8 @@ TEST_F(TvWallRequests, PictureInPictureDocument)
 
     // A matrix id that would add keys is refused unsent.
     int before = server.Count("TreskPicInPic");
-    ASSERT_TRUE(Ask<PIPMapToTvWallMsg>(618, [](PIPMapToTvWallMsg& m) { strcpy(m.matrixId, "MX&clientid=1"); }, reply));
+    ASSERT_TRUE(Ask<PIPMapToTvWallMsg>(
+        618, [](PIPMapToTvWallMsg& m) { strcpy(m.matrixId, "MX&clientid=1"); }, reply));
     EXPECT_EQ(PAVO_RET_SERIALIZE_PDU_FAILED, reply.result);
     EXPECT_EQ(before, server.Count("TreskPicInPic"));
 }
@@ -307,20 +357,26 @@ TEST_F(TvWallRequests, LockCarriesTheRequestSequence)
     Request sent;
     Seen reply;
     int own = 0;
-    ASSERT_TRUE(Exchange<TvWallLockMsg>(619, [&](TvWallLockMsg& m) {
-        own = m.nSequence;
-        m.tvwallid = 11;
-        m.clientid = 4001;
-        strcpy(m.clientname, "op1");
-        m.clientlevel = 3;
-        m.lock = 1;
-        m.retaintime = 60;
-    }, "generalJsonTransport", [&](const Request& r) {
-        return Ok(r, "{\"id\":" + std::to_string(r.sequence) +
-                         ",\"method\":\"matrix.LockTvwallResponse\",\"result\":false,"
-                         "\"params\":{\"tvwallid\":11,\"lock\":1,\"clientname\":\"op2\"},\"error\":{\"code\":1205}}",
-                  "application/json");
-    }, sent, reply));
+    ASSERT_TRUE(Exchange<TvWallLockMsg>(
+        619,
+        [&](TvWallLockMsg& m) {
+            own = m.nSequence;
+            m.tvwallid = 11;
+            m.clientid = 4001;
+            strcpy(m.clientname, "op1");
+            m.clientlevel = 3;
+            m.lock = 1;
+            m.retaintime = 60;
+        },
+        "generalJsonTransport",
+        [&](const Request& r) {
+            return Ok(r,
+                      "{\"id\":" + std::to_string(r.sequence) +
+                          ",\"method\":\"matrix.LockTvwallResponse\",\"result\":false,"
+                          "\"params\":{\"tvwallid\":11,\"lock\":1,\"clientname\":\"op2\"},\"error\":{\"code\":1205}}",
+                      "application/json");
+        },
+        sent, reply));
     EXPECT_EQ("{\n   \"id\" : " + std::to_string(own) +
                   ",\n   \"method\" : \"matrix.LockTvwall\",\n   \"params\" : {\n      \"clientid\" : 4001,\n"
                   "      \"clientlevel\" : 3,\n      \"clientname\" : \"op1\",\n      \"lock\" : 1,\n"
@@ -342,11 +398,12 @@ TEST_F(TvWallRequests, CurrentTaskIsUnaddressedWithNullParams)
 {
     Request sent;
     Seen reply;
-    ASSERT_TRUE(Exchange<TvWallCurrentTaskMsg>(624, [](TvWallCurrentTaskMsg&) {}, "generalJsonTransport",
-                                               [&](const Request& r) {
-                                                   return Ok(r, "{\"id\":" + std::to_string(r.sequence) +
-                                                                    ",\"result\":{\"taskId\":7}}", "application/json");
-                                               }, sent, reply));
+    ASSERT_TRUE(Exchange<TvWallCurrentTaskMsg>(
+        624, [](TvWallCurrentTaskMsg&) {}, "generalJsonTransport",
+        [&](const Request& r) {
+            return Ok(r, "{\"id\":" + std::to_string(r.sequence) + ",\"result\":{\"taskId\":7}}", "application/json");
+        },
+        sent, reply));
     EXPECT_EQ("POST http://:0/generalJsonTransport HTTP/1.1", RequestLine(sent));
     EXPECT_EQ("{\n   \"id\" : " + std::to_string(sent.sequence) +
                   ",\n   \"method\" : \"matrix.getCurrentTask\",\n   \"params\" : null\n}\n",
@@ -361,11 +418,13 @@ TEST_F(TvWallRequests, RunningTasksOfAWall)
 {
     Request sent;
     Seen reply;
-    const std::string answer = "<GetTVWallRunInfo><nCount>2</nCount><nWallID0>11</nWallID0><strProjName0>Day</strProjName0>"
-                               "<strTaskID0>T-1</strTaskID0><strProjName1>" + std::string(300, 'p') +
-                               "</strProjName1></GetTVWallRunInfo>";
-    ASSERT_TRUE(Exchange<TvWallProjRunInfoMsg>(621, [](TvWallProjRunInfoMsg& m) { m.tvWallId = 11; }, "cuOption",
-                                               [&](const Request& r) { return Ok(r, answer); }, sent, reply));
+    const std::string answer =
+        "<GetTVWallRunInfo><nCount>2</nCount><nWallID0>11</nWallID0><strProjName0>Day</strProjName0>"
+        "<strTaskID0>T-1</strTaskID0><strProjName1>" +
+        std::string(300, 'p') + "</strProjName1></GetTVWallRunInfo>";
+    ASSERT_TRUE(Exchange<TvWallProjRunInfoMsg>(
+        621, [](TvWallProjRunInfoMsg& m) { m.tvWallId = 11; }, "cuOption",
+        [&](const Request& r) { return Ok(r, answer); }, sent, reply));
     EXPECT_NE(std::string::npos, sent.body.find("<GetTVWallRunInfo>")) << sent.body;
     EXPECT_NE(std::string::npos, sent.body.find("<nTVWallId>11</nTVWallId>")) << sent.body;
     EXPECT_EQ(0, reply.result);
@@ -380,16 +439,16 @@ TEST_F(TvWallRequests, RunningTasksOfAWall)
     EXPECT_EQ(std::string("T-1"), std::string(r->runInfo.data() + 260));
     CmsRunTask second;
     ASSERT_TRUE(ReadRunTask(r->runInfo, 1, second));
-    EXPECT_EQ(0, second.wallId);                       // missing: 0
+    EXPECT_EQ(0, second.wallId); // missing: 0
     EXPECT_EQ(std::string(255, 'p'), second.projectName);
     EXPECT_EQ("", second.taskId);
     EXPECT_FALSE(ReadRunTask(r->runInfo, 2, second));
 
     // A count below 1 releases the request without a reply.
-    EXPECT_FALSE(Exchange<TvWallProjRunInfoMsg>(621, [](TvWallProjRunInfoMsg&) {}, "cuOption",
-                                                [&](const Request& q) {
-                                                    return Ok(q, "<GetTVWallRunInfo><nCount>0</nCount></GetTVWallRunInfo>");
-                                                }, sent, reply, 500));
+    EXPECT_FALSE(Exchange<TvWallProjRunInfoMsg>(
+        621, [](TvWallProjRunInfoMsg&) {}, "cuOption",
+        [&](const Request& q) { return Ok(q, "<GetTVWallRunInfo><nCount>0</nCount></GetTVWallRunInfo>"); }, sent, reply,
+        500));
 }
 
 TEST_F(TvWallRequests, WallEventsOfFunctionMessages)

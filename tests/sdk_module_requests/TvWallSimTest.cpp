@@ -17,24 +17,28 @@ class TvWallSim : public SimLoginFixture {};
 TEST_F(TvWallSim, WallsTasksAndContent)
 {
     Seen walls;
-    ASSERT_TRUE(Ask<GetTvWallListMsg>(602, [](GetTvWallListMsg&) {}, walls));
+    ASSERT_TRUE(Ask<GetTvWallListMsg>(
+        602, [](GetTvWallListMsg&) {}, walls));
     ASSERT_EQ(0, walls.result);
     GetTvWallListMsg* w = dynamic_cast<GetTvWallListMsg*>(walls.record.get());
     ASSERT_EQ(2, w->entryCount);
 
     Seen tasks;
-    ASSERT_TRUE(Ask<GetTvWallSchemeListMsg>(612, [&](GetTvWallSchemeListMsg& m) { m.tvWallId = w->entries[0].dbid; },
-                                            tasks));
+    ASSERT_TRUE(Ask<GetTvWallSchemeListMsg>(
+        612, [&](GetTvWallSchemeListMsg& m) { m.tvWallId = w->entries[0].dbid; }, tasks));
     ASSERT_EQ(0, tasks.result);
     GetTvWallSchemeListMsg* t = dynamic_cast<GetTvWallSchemeListMsg*>(tasks.record.get());
     ASSERT_EQ(2, t->taskCount);
     EXPECT_STREQ("Day shift", t->tasks[0].name);
 
     Seen content;
-    ASSERT_TRUE(Ask<GetTvWallSchemeInfoMsg>(613, [&](GetTvWallSchemeInfoMsg& m) {
-        m.tvWallId = w->entries[0].dbid;
-        m.taskId = t->tasks[1].taskId;
-    }, content));
+    ASSERT_TRUE(Ask<GetTvWallSchemeInfoMsg>(
+        613,
+        [&](GetTvWallSchemeInfoMsg& m) {
+            m.tvWallId = w->entries[0].dbid;
+            m.taskId = t->tasks[1].taskId;
+        },
+        content));
     ASSERT_EQ(0, content.result);
     GetTvWallSchemeInfoMsg* c = dynamic_cast<GetTvWallSchemeInfoMsg*>(content.record.get());
     std::string text(c->taskText.data());
@@ -43,17 +47,23 @@ TEST_F(TvWallSim, WallsTasksAndContent)
 
     // A task the wall does not have is refused.
     Seen missing;
-    ASSERT_TRUE(Ask<GetTvWallSchemeInfoMsg>(613, [](GetTvWallSchemeInfoMsg& m) {
-        m.tvWallId = 2;
-        m.taskId = 11;
-    }, missing));
+    ASSERT_TRUE(Ask<GetTvWallSchemeInfoMsg>(
+        613,
+        [](GetTvWallSchemeInfoMsg& m) {
+            m.tvWallId = 2;
+            m.taskId = 11;
+        },
+        missing));
     EXPECT_EQ(PAVO_RET_CMS_ERR_NOT_FOUND, missing.result);
 
     Seen pip;
-    ASSERT_TRUE(Ask<PIPMapToTvWallMsg>(618, [](PIPMapToTvWallMsg& m) {
-        strcpy(m.matrixId, "1000003");
-        m.entries[0] = PipEntry{1, 0, 0, 1920, 1080, 1, 2, 1};
-    }, pip));
+    ASSERT_TRUE(Ask<PIPMapToTvWallMsg>(
+        618,
+        [](PIPMapToTvWallMsg& m) {
+            strcpy(m.matrixId, "1000003");
+            m.entries[0] = PipEntry{1, 0, 0, 1920, 1080, 1, 2, 1};
+        },
+        pip));
     EXPECT_EQ(0, pip.result);
 }
 

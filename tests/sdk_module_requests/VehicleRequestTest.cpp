@@ -61,7 +61,11 @@ void SetText(PavoOwnedText& t, const std::string& s)
 
 TEST_F(VehicleRequests, SizeAndTextAnswers)
 {
-    struct Case { int cmd; const char* op; std::string body; } cases[] = {
+    struct Case {
+        int cmd;
+        const char* op;
+        std::string body;
+    } cases[] = {
         {1002, "cuLoadAreaInfo", "AreaReqType=0&type=0"},
         {1004, "cuGetAreaPoints", "id=A17"},
         {1005, "cuLoadData", "clientid=4001&filename=rightconfig-m.xml"},
@@ -70,14 +74,16 @@ TEST_F(VehicleRequests, SizeAndTextAnswers)
     for (const Case& c : cases) {
         Request sent;
         Seen reply;
-        auto answer = [&](const Request& r) { return Ok(r, "size=" + std::to_string(xml.size()) + "&xml=" + xml, kKv); };
-        bool ok = c.cmd == 1002
-                      ? Exchange<AskForAreaInfoMsg>(c.cmd, [](AskForAreaInfoMsg& m) { SetText(m, "old"); }, c.op, answer,
-                                                    sent, reply)
+        auto answer = [&](const Request& r) {
+            return Ok(r, "size=" + std::to_string(xml.size()) + "&xml=" + xml, kKv);
+        };
+        bool ok = c.cmd == 1002 ? Exchange<AskForAreaInfoMsg>(
+                                      c.cmd, [](AskForAreaInfoMsg& m) { SetText(m, "old"); }, c.op, answer, sent, reply)
                   : c.cmd == 1004
-                      ? Exchange<AskForAreaPointsMsg>(c.cmd, [](AskForAreaPointsMsg& m) { m.areaId = "A17"; }, c.op,
-                                                      answer, sent, reply)
-                      : Exchange<AskForAreaRightsMsg>(c.cmd, [](AskForAreaRightsMsg&) {}, c.op, answer, sent, reply);
+                      ? Exchange<AskForAreaPointsMsg>(
+                            c.cmd, [](AskForAreaPointsMsg& m) { m.areaId = "A17"; }, c.op, answer, sent, reply)
+                      : Exchange<AskForAreaRightsMsg>(
+                            c.cmd, [](AskForAreaRightsMsg&) {}, c.op, answer, sent, reply);
         ASSERT_TRUE(ok) << c.cmd;
         EXPECT_EQ(Addressed(c.op), RequestLine(sent));
         EXPECT_EQ(c.body, sent.body);
@@ -91,8 +97,9 @@ TEST_F(VehicleRequests, SizeAndTextAnswers)
     }
     Request sent;
     Seen reply;
-    ASSERT_TRUE(Exchange<AskForDevAreaRelationMsg>(1003, [](AskForDevAreaRelationMsg&) {}, "cuGetDeviceAreaRelation",
-                                                   [&](const Request& r) { return Ok(r, "", kKv); }, sent, reply));
+    ASSERT_TRUE(Exchange<AskForDevAreaRelationMsg>(
+        1003, [](AskForDevAreaRelationMsg&) {}, "cuGetDeviceAreaRelation",
+        [&](const Request& r) { return Ok(r, "", kKv); }, sent, reply));
     EXPECT_EQ(0u, sent.body.find("useless="));
     EXPECT_EQ(PAVO_RET_DECODE_PDU_FAILED, reply.result);
 }
@@ -113,11 +120,18 @@ TEST_F(VehicleRequests, AddChangeAndDeleteAreas)
     };
     const std::string tail = "&attribute=fence&name=North gate&speed=60&carLimit=5&count=11&Radius=0.000000"
                              "&startTime=&endtime=&OverSpeedTime=0&AreaAttr=0&data=1,2;3,4";
-    ASSERT_TRUE(Exchange<AddAreaMsg>(1009, [&](AddAreaMsg& m) { fill(m); m.areaId = "X"; }, "cuSaveAreaInfo",
-                                     [&](const Request& r) {
-                                         return Ok(r, "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<body>\n    "
-                                                      "<id>A17</id>\n</body>\n");
-                                     }, sent, reply));
+    ASSERT_TRUE(Exchange<AddAreaMsg>(
+        1009,
+        [&](AddAreaMsg& m) {
+            fill(m);
+            m.areaId = "X";
+        },
+        "cuSaveAreaInfo",
+        [&](const Request& r) {
+            return Ok(r, "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<body>\n    "
+                         "<id>A17</id>\n</body>\n");
+        },
+        sent, reply));
     // The separate-body request keeps the start line without a URI.
     EXPECT_EQ("POST  HTTP/1.1", RequestLine(sent));
     EXPECT_EQ("type=2&id=" + tail, sent.body);
@@ -126,25 +140,39 @@ TEST_F(VehicleRequests, AddChangeAndDeleteAreas)
     ASSERT_NE(nullptr, added);
     EXPECT_STREQ("A17", added->areaId.c_str());
 
-    ASSERT_TRUE(Exchange<ModAreaMsg>(1011, [&](ModAreaMsg& m) { fill(m); m.areaId = "A17"; }, "cuSaveAreaInfo",
-                                     [&](const Request& r) {
-                                         return Ok(r, "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<body>\n    "
-                                                      "<id>Z99</id>\n</body>\n");
-                                     }, sent, reply));
+    ASSERT_TRUE(Exchange<ModAreaMsg>(
+        1011,
+        [&](ModAreaMsg& m) {
+            fill(m);
+            m.areaId = "A17";
+        },
+        "cuSaveAreaInfo",
+        [&](const Request& r) {
+            return Ok(r, "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<body>\n    "
+                         "<id>Z99</id>\n</body>\n");
+        },
+        sent, reply));
     EXPECT_EQ("type=2&id=A17" + tail, sent.body);
     EXPECT_EQ(0, reply.result);
     ModAreaMsg* changed = dynamic_cast<ModAreaMsg*>(reply.record.get());
     ASSERT_NE(nullptr, changed);
     EXPECT_STREQ("A17", changed->areaId.c_str());
 
-    ASSERT_TRUE(Exchange<DelAreaMsg>(1010, [](DelAreaMsg& m) { m.areaId = "A17"; }, "cuDeleteAreaInfo",
-                                     [&](const Request& r) { return Ok(r, kEmptyBody); }, sent, reply));
+    ASSERT_TRUE(Exchange<DelAreaMsg>(
+        1010, [](DelAreaMsg& m) { m.areaId = "A17"; }, "cuDeleteAreaInfo",
+        [&](const Request& r) { return Ok(r, kEmptyBody); }, sent, reply));
     EXPECT_EQ("id=A17$", sent.body);
     EXPECT_EQ(0, reply.result);
 
     // An area name holding '&' would add pairs of its own: refused, not sent.
     int before = server.Count("cuSaveAreaInfo");
-    ASSERT_TRUE(Ask<AddAreaMsg>(1009, [&](AddAreaMsg& m) { fill(m); strcpy(m.areaName, "a&speed=1"); }, reply));
+    ASSERT_TRUE(Ask<AddAreaMsg>(
+        1009,
+        [&](AddAreaMsg& m) {
+            fill(m);
+            strcpy(m.areaName, "a&speed=1");
+        },
+        reply));
     EXPECT_EQ(PAVO_RET_SERIALIZE_PDU_FAILED, reply.result);
     EXPECT_EQ(before, server.Count("cuSaveAreaInfo"));
 }
@@ -153,24 +181,28 @@ TEST_F(VehicleRequests, RelationsGpsAndTimeRangesAsCountedData)
 {
     Request sent;
     Seen reply;
-    ASSERT_TRUE(Exchange<UploadRelationMsg>(1012, [](UploadRelationMsg& m) { SetText(m, "BUS7:A17;BUS8:A2"); },
-                                            "cuModifyDevAreaInfos", [&](const Request& r) { return Ok(r, kEmptyBody); },
-                                            sent, reply));
+    ASSERT_TRUE(Exchange<UploadRelationMsg>(
+        1012, [](UploadRelationMsg& m) { SetText(m, "BUS7:A17;BUS8:A2"); }, "cuModifyDevAreaInfos",
+        [&](const Request& r) { return Ok(r, kEmptyBody); }, sent, reply));
     EXPECT_EQ("POST  HTTP/1.1", RequestLine(sent));
     EXPECT_EQ("count=16&data=BUS7:A17;BUS8:A2", sent.body);
     EXPECT_EQ(0, reply.result);
 
-    ASSERT_TRUE(Exchange<DeviceGps2CmsMsg>(1025, [](DeviceGps2CmsMsg& m) { m.gpsData = "BUS7,31.2,121.5&fix=1"; },
-                                           "TrafficMsg", [&](const Request& r) { return Ok(r, ""); }, sent, reply));
+    ASSERT_TRUE(Exchange<DeviceGps2CmsMsg>(
+        1025, [](DeviceGps2CmsMsg& m) { m.gpsData = "BUS7,31.2,121.5&fix=1"; }, "TrafficMsg",
+        [&](const Request& r) { return Ok(r, ""); }, sent, reply));
     EXPECT_EQ(Addressed("TrafficMsg"), RequestLine(sent));
     EXPECT_EQ("type=200&count=21&data=BUS7,31.2,121.5&fix=1", sent.body);
     EXPECT_EQ(0, reply.result);
 
-    ASSERT_TRUE(Exchange<SetAreaTimeRangeMsg>(1049, [](SetAreaTimeRangeMsg& m) {
-        std::string range = std::string("A17:08-18") + '\0' + "junk";
-        m.timeRange.text.assign(range.begin(), range.end());
-        m.timeRange.length = int32_t(range.size());
-    }, "TrafficMsg", [&](const Request& r) { return Ok(r, ""); }, sent, reply));
+    ASSERT_TRUE(Exchange<SetAreaTimeRangeMsg>(
+        1049,
+        [](SetAreaTimeRangeMsg& m) {
+            std::string range = std::string("A17:08-18") + '\0' + "junk";
+            m.timeRange.text.assign(range.begin(), range.end());
+            m.timeRange.length = int32_t(range.size());
+        },
+        "TrafficMsg", [&](const Request& r) { return Ok(r, ""); }, sent, reply));
     EXPECT_EQ("type=202&count=9&data=A17:08-18", sent.body);
     EXPECT_EQ(0, reply.result);
 }
@@ -179,29 +211,38 @@ TEST_F(VehicleRequests, DeviceRecordingAndOsdText)
 {
     Request sent;
     Seen reply;
-    ASSERT_TRUE(Exchange<StartRecordMsg>(1018, [](StartRecordMsg& m) {
-        m.channelId = "BUS7$1$0$2";
-        m.recordType = 3;
-    }, "cuStartRecord", [&](const Request& r) { return Ok(r, kIdBody); }, sent, reply));
+    ASSERT_TRUE(Exchange<StartRecordMsg>(
+        1018,
+        [](StartRecordMsg& m) {
+            m.channelId = "BUS7$1$0$2";
+            m.recordType = 3;
+        },
+        "cuStartRecord", [&](const Request& r) { return Ok(r, kIdBody); }, sent, reply));
     EXPECT_EQ(Addressed("cuStartRecord"), RequestLine(sent));
     EXPECT_EQ("channelno=2&devid=BUS7&streamtype=3", sent.body);
     EXPECT_EQ(0, reply.result);
-    ASSERT_TRUE(Exchange<StopRecordMsg>(1019, [](StopRecordMsg& m) { m.channelId = "BUS7$1$0$1"; }, "cuStopRecord",
-                                        [&](const Request& r) { return ScriptedCms::Answer(r, 531, kIdBody); }, sent, reply));
+    ASSERT_TRUE(Exchange<StopRecordMsg>(
+        1019, [](StopRecordMsg& m) { m.channelId = "BUS7$1$0$1"; }, "cuStopRecord",
+        [&](const Request& r) { return ScriptedCms::Answer(r, 531, kIdBody); }, sent, reply));
     EXPECT_EQ("channelno=1&devid=BUS7", sent.body);
     EXPECT_EQ(1000531, reply.result);
 
     int before = server.Count("cuStartRecord") + server.Count("cuStopRecord");
-    ASSERT_TRUE(Ask<StartRecordMsg>(1018, [](StartRecordMsg& m) { m.channelId = "BUS9$1$0$1"; }, reply));
+    ASSERT_TRUE(Ask<StartRecordMsg>(
+        1018, [](StartRecordMsg& m) { m.channelId = "BUS9$1$0$1"; }, reply));
     EXPECT_EQ(PAVO_RET_UNKNOW_CHANNEL, reply.result);
-    ASSERT_TRUE(Ask<StopRecordMsg>(1019, [](StopRecordMsg&) {}, reply));
+    ASSERT_TRUE(Ask<StopRecordMsg>(
+        1019, [](StopRecordMsg&) {}, reply));
     EXPECT_EQ(PAVO_RET_UNKNOW_CHANNEL, reply.result);
     EXPECT_EQ(before, server.Count("cuStartRecord") + server.Count("cuStopRecord"));
 
-    ASSERT_TRUE(Exchange<SetDeviceCfgInfoMsg>(1020, [](SetDeviceCfgInfoMsg& m) {
-        strcpy(m.deviceId, "BUS7");
-        m.configText = std::string(5000, 'o').c_str();
-    }, "cuOsdAlarm", [&](const Request& r) { return Ok(r, kEmptyBody); }, sent, reply));
+    ASSERT_TRUE(Exchange<SetDeviceCfgInfoMsg>(
+        1020,
+        [](SetDeviceCfgInfoMsg& m) {
+            strcpy(m.deviceId, "BUS7");
+            m.configText = std::string(5000, 'o').c_str();
+        },
+        "cuOsdAlarm", [&](const Request& r) { return Ok(r, kEmptyBody); }, sent, reply));
     EXPECT_EQ(Addressed("cuOsdAlarm"), RequestLine(sent));
     EXPECT_EQ("channelno=0&id=BUS7&message=" + std::string(4095, 'o'), sent.body);
     EXPECT_EQ(0, reply.result);
@@ -209,21 +250,27 @@ TEST_F(VehicleRequests, DeviceRecordingAndOsdText)
 
 TEST_F(VehicleRequests, FunctionMessagesToTheServerAreNotReplied)
 {
-    Request sent = SentOnly<DeviceRecord2PlatformMsg>(1023, [](DeviceRecord2PlatformMsg& m) {
-        m.recDeviceId = "BUS7";
-        m.values[0] = 12345;
-        m.values[1] = -2;
-        m.values[2] = 7;
-    }, "cuFunMessage");
+    Request sent = SentOnly<DeviceRecord2PlatformMsg>(
+        1023,
+        [](DeviceRecord2PlatformMsg& m) {
+            m.recDeviceId = "BUS7";
+            m.values[0] = 12345;
+            m.values[1] = -2;
+            m.values[2] = 7;
+        },
+        "cuFunMessage");
     EXPECT_EQ(Addressed("cuFunMessage"), RequestLine(sent));
     EXPECT_EQ("code=2194&fromtype=7&totype=3&param1=18446744073709551614&param2=7&msg2=123&msg1=BUS7", sent.body);
 
-    sent = SentOnly<SaveClassChangeMsg>(1042, [](SaveClassChangeMsg& m) {
-        m.value = -1;
-        m.text1 = std::string(40, 'a').c_str();
-        m.text2 = std::string(40, 'b').c_str();
-        m.text3 = "night shift";
-    }, "cuFunMessage");
+    sent = SentOnly<SaveClassChangeMsg>(
+        1042,
+        [](SaveClassChangeMsg& m) {
+            m.value = -1;
+            m.text1 = std::string(40, 'a').c_str();
+            m.text2 = std::string(40, 'b').c_str();
+            m.text3 = "night shift";
+        },
+        "cuFunMessage");
     EXPECT_EQ("code=2174&fromtype=7&totype=3&param1=18446744073709551615&param2=0&msg2=night shift&msg1=" +
                   std::string(40, 'a') + "$" + std::string(22, 'b'),
               sent.body);
@@ -233,46 +280,56 @@ TEST_F(VehicleRequests, OsdTemplatesAndShortMessages)
 {
     Request sent;
     Seen reply;
-    ASSERT_TRUE(Exchange<OperateOSDTemplatMsg>(1044, [](OperateOSDTemplatMsg& m) {
-        m.operationType = 1;
-        m.templateId = 5;
-        m.name = "Welcome";
-        m.messageType = 2;
-        m.content = "Next stop: Park";
-        m.memo = "route 7";
-    }, "CU_OSD_Operation", [&](const Request& r) { return Ok(r, ""); }, sent, reply));
+    ASSERT_TRUE(Exchange<OperateOSDTemplatMsg>(
+        1044,
+        [](OperateOSDTemplatMsg& m) {
+            m.operationType = 1;
+            m.templateId = 5;
+            m.name = "Welcome";
+            m.messageType = 2;
+            m.content = "Next stop: Park";
+            m.memo = "route 7";
+        },
+        "CU_OSD_Operation", [&](const Request& r) { return Ok(r, ""); }, sent, reply));
     EXPECT_EQ(Addressed("CU_OSD_Operation"), RequestLine(sent));
     EXPECT_EQ("type=1&tgID=5&name=Welcome&msgtype=2&content=Next stop: Park&memo=route 7", sent.body);
     EXPECT_EQ(0, reply.result);
 
-    ASSERT_TRUE(Exchange<SendSMSMsg>(1047, [](SendSMSMsg& m) {
-        m.userId = 9;
-        m.content = "late 5 min";
-        m.deviceCode = "BUS7";
-        m.deviceName = "Bus 7";
-        m.phone = "555-77";
-        m.time = 1700000000;
-    }, "CU_SaveSMS", [&](const Request& r) { return Ok(r, ""); }, sent, reply));
+    ASSERT_TRUE(Exchange<SendSMSMsg>(
+        1047,
+        [](SendSMSMsg& m) {
+            m.userId = 9;
+            m.content = "late 5 min";
+            m.deviceCode = "BUS7";
+            m.deviceName = "Bus 7";
+            m.phone = "555-77";
+            m.time = 1700000000;
+        },
+        "CU_SaveSMS", [&](const Request& r) { return Ok(r, ""); }, sent, reply));
     EXPECT_EQ("id=0&userId=9&msgtype=2&content=late 5 min&deviceCode=BUS7&devName=Bus 7&phone=555-77&time=1700000000"
               "&IsSucceed=0&IsDelivery=0",
               sent.body);
     EXPECT_EQ(0, reply.result);
 
     // A content holding '=' would change the pairs: refused.
-    ASSERT_TRUE(Ask<SendSMSMsg>(1047, [](SendSMSMsg& m) { m.content = "a=b"; }, reply));
+    ASSERT_TRUE(Ask<SendSMSMsg>(
+        1047, [](SendSMSMsg& m) { m.content = "a=b"; }, reply));
     EXPECT_EQ(PAVO_RET_SERIALIZE_PDU_FAILED, reply.result);
 }
 
 TEST_F(VehicleRequests, OsdHistoryArrivesAsANotification)
 {
     size_t from = CallbackCount();
-    Request sent = SentOnly<GetHistoryOSDInfoMsg>(1046, [](GetHistoryOSDInfoMsg& m) {
-        m.type = 1;
-        m.beginTime = 1700000000;
-        m.endTime = 0x1FFFFFFFFLL;
-        m.deviceCode = "BUS7";
-        m.nSequence = 9911;
-    }, "CU_Query_SMS");
+    Request sent = SentOnly<GetHistoryOSDInfoMsg>(
+        1046,
+        [](GetHistoryOSDInfoMsg& m) {
+            m.type = 1;
+            m.beginTime = 1700000000;
+            m.endTime = 0x1FFFFFFFFLL;
+            m.deviceCode = "BUS7";
+            m.nSequence = 9911;
+        },
+        "CU_Query_SMS");
     EXPECT_EQ(Addressed("CU_Query_SMS"), RequestLine(sent));
     EXPECT_EQ("type=1&begintime=1700000000&endtime=8589934591&deviceCode=BUS7", sent.body);
     const std::string history = "<SMS><Item t=\"1\">hello&bye</Item></SMS>";
@@ -290,11 +347,10 @@ TEST_F(VehicleRequests, DataBaseType)
 {
     Request sent;
     Seen reply;
-    ASSERT_TRUE(Exchange<GetDataBaseTypeMsg>(1050, [](GetDataBaseTypeMsg&) {}, "GetUserAuthority",
-                                             [&](const Request& r) {
-                                                 return Ok(r, "<CU_GET_DB_TYPE>\n\t<DB_TYPE>2</DB_TYPE>\n</CU_GET_DB_TYPE>\n");
-                                             }, sent,
-                                             reply));
+    ASSERT_TRUE(Exchange<GetDataBaseTypeMsg>(
+        1050, [](GetDataBaseTypeMsg&) {}, "GetUserAuthority",
+        [&](const Request& r) { return Ok(r, "<CU_GET_DB_TYPE>\n\t<DB_TYPE>2</DB_TYPE>\n</CU_GET_DB_TYPE>\n"); }, sent,
+        reply));
     EXPECT_EQ(Addressed("GetUserAuthority"), RequestLine(sent));
     EXPECT_EQ("id=4001&type=3", sent.body);
     EXPECT_EQ(0, reply.result);
@@ -305,7 +361,10 @@ TEST_F(VehicleRequests, DataBaseType)
 
 TEST_F(VehicleRequests, FilesOfMobileDevices)
 {
-    struct Case { int cmd; std::string body; } cases[] = {
+    struct Case {
+        int cmd;
+        std::string body;
+    } cases[] = {
         {1006, "id=4001&type=21&compresstype=0&filename=&_orgCode="},
         {1007, "id=4001&type=20&compresstype=0&filename=&_orgCode="},
         {1008, "id=4001&type=24&compresstype=0&filename=&_orgCode="},
@@ -337,17 +396,22 @@ TEST_F(VehicleRequests, UploadPictureInformation)
 {
     Request sent;
     Seen reply;
-    ASSERT_TRUE(Exchange<SaveUploadPictureInfoMsg>(26, [](SaveUploadPictureInfoMsg& m) {
-        strcpy(m.channelId, "BUS7$1$0$2");
-        m.operateTimeLow = 5;
-        m.operateTimeHigh = 1;
-        strcpy(m.operateReason, "door check");
-        strcpy(m.alarmCode, "AL-3");
-        strcpy(m.remark, "ok");
-        strcpy(m.picUrl, "ftp://pics/1.jpg");
-    }, "UploadPicture", [&](const Request& r) {
-        return Ok(r, "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<body>\n    <dbId>PIC-881</dbId>\n</body>\n");
-    }, sent, reply));
+    ASSERT_TRUE(Exchange<SaveUploadPictureInfoMsg>(
+        26,
+        [](SaveUploadPictureInfoMsg& m) {
+            strcpy(m.channelId, "BUS7$1$0$2");
+            m.operateTimeLow = 5;
+            m.operateTimeHigh = 1;
+            strcpy(m.operateReason, "door check");
+            strcpy(m.alarmCode, "AL-3");
+            strcpy(m.remark, "ok");
+            strcpy(m.picUrl, "ftp://pics/1.jpg");
+        },
+        "UploadPicture",
+        [&](const Request& r) {
+            return Ok(r, "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<body>\n    <dbId>PIC-881</dbId>\n</body>\n");
+        },
+        sent, reply));
     EXPECT_EQ(Addressed("UploadPicture"), RequestLine(sent));
     EXPECT_EQ("deviceId=BUS7&deviceName=Bus 7&unit_seq=0&chn_seq=2&chnName=Rear door&operateTime=4294967301"
               "&opratorId=4001&opratorName=admin&operateReason=door check&alarmCode=AL-3&remark=ok"
@@ -359,8 +423,8 @@ TEST_F(VehicleRequests, UploadPictureInformation)
     EXPECT_STREQ("PIC-881", r->dbId);
 
     int before = server.Count("UploadPicture");
-    ASSERT_TRUE(Ask<SaveUploadPictureInfoMsg>(26, [](SaveUploadPictureInfoMsg& m) { strcpy(m.channelId, "X$1$0$1"); },
-                                              reply));
+    ASSERT_TRUE(Ask<SaveUploadPictureInfoMsg>(
+        26, [](SaveUploadPictureInfoMsg& m) { strcpy(m.channelId, "X$1$0$1"); }, reply));
     EXPECT_EQ(PAVO_RET_UNKNOW_CHANNEL, reply.result);
     EXPECT_EQ(before, server.Count("UploadPicture"));
 }

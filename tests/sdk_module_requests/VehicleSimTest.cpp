@@ -34,20 +34,24 @@ std::string TextOf(PavoCBMessage* record)
 TEST_F(VehicleSim, AreasPointsAndRelations)
 {
     Seen areas;
-    ASSERT_TRUE(Ask<AskForAreaInfoMsg>(1002, [](AskForAreaInfoMsg&) {}, areas));
+    ASSERT_TRUE(Ask<AskForAreaInfoMsg>(
+        1002, [](AskForAreaInfoMsg&) {}, areas));
     ASSERT_EQ(0, areas.result);
     EXPECT_NE(std::string::npos, TextOf(areas.record.get()).find("North fence"));
 
     Seen relations;
-    ASSERT_TRUE(Ask<AskForDevAreaRelationMsg>(1003, [](AskForDevAreaRelationMsg&) {}, relations));
+    ASSERT_TRUE(Ask<AskForDevAreaRelationMsg>(
+        1003, [](AskForDevAreaRelationMsg&) {}, relations));
     ASSERT_EQ(0, relations.result);
     EXPECT_NE(std::string::npos, TextOf(relations.record.get()).find("devId=\"1000001\""));
 
     Seen points;
-    ASSERT_TRUE(Ask<AskForAreaPointsMsg>(1004, [](AskForAreaPointsMsg& m) { m.areaId = "1"; }, points));
+    ASSERT_TRUE(Ask<AskForAreaPointsMsg>(
+        1004, [](AskForAreaPointsMsg& m) { m.areaId = "1"; }, points));
     ASSERT_EQ(0, points.result);
     EXPECT_NE(std::string::npos, TextOf(points.record.get()).find("<Points area=\"1\">"));
-    ASSERT_TRUE(Ask<AskForAreaPointsMsg>(1004, [](AskForAreaPointsMsg& m) { m.areaId = "77"; }, points));
+    ASSERT_TRUE(Ask<AskForAreaPointsMsg>(
+        1004, [](AskForAreaPointsMsg& m) { m.areaId = "77"; }, points));
     EXPECT_EQ(PAVO_RET_CMS_ERR_NOT_FOUND, points.result);
 }
 
@@ -63,35 +67,48 @@ TEST_F(VehicleSim, AreaAddedChangedAndDeleted)
         a.position.length = int32_t(where.size());
     };
     Seen added;
-    ASSERT_TRUE(Ask<AddAreaMsg>(1009, [&](AddAreaMsg& m) { fill(m); }, added));
+    ASSERT_TRUE(Ask<AddAreaMsg>(
+        1009, [&](AddAreaMsg& m) { fill(m); }, added));
     ASSERT_EQ(0, added.result);
     std::string id = dynamic_cast<AddAreaMsg*>(added.record.get())->areaId.c_str();
     EXPECT_EQ('A', id[0]) << id;
 
     Seen changed;
-    ASSERT_TRUE(Ask<ModAreaMsg>(1011, [&](ModAreaMsg& m) { fill(m); m.areaId = id.c_str(); }, changed));
+    ASSERT_TRUE(Ask<ModAreaMsg>(
+        1011,
+        [&](ModAreaMsg& m) {
+            fill(m);
+            m.areaId = id.c_str();
+        },
+        changed));
     EXPECT_EQ(0, changed.result);
 
     Seen deleted;
-    ASSERT_TRUE(Ask<DelAreaMsg>(1010, [&](DelAreaMsg& m) { m.areaId = id.c_str(); }, deleted));
+    ASSERT_TRUE(Ask<DelAreaMsg>(
+        1010, [&](DelAreaMsg& m) { m.areaId = id.c_str(); }, deleted));
     EXPECT_EQ(0, deleted.result);
 }
 
 TEST_F(VehicleSim, RecordingPictureAndOsdHistory)
 {
     Seen start;
-    ASSERT_TRUE(Ask<StartRecordMsg>(1018, [](StartRecordMsg& m) { m.channelId = "1000001$1$0$1"; }, start));
+    ASSERT_TRUE(Ask<StartRecordMsg>(
+        1018, [](StartRecordMsg& m) { m.channelId = "1000001$1$0$1"; }, start));
     EXPECT_EQ(0, start.result);
     Seen stop;
-    ASSERT_TRUE(Ask<StopRecordMsg>(1019, [](StopRecordMsg& m) { m.channelId = "1000001$1$0$1"; }, stop));
+    ASSERT_TRUE(Ask<StopRecordMsg>(
+        1019, [](StopRecordMsg& m) { m.channelId = "1000001$1$0$1"; }, stop));
     EXPECT_EQ(0, stop.result);
 
     Seen picture;
-    ASSERT_TRUE(Ask<SaveUploadPictureInfoMsg>(26, [](SaveUploadPictureInfoMsg& m) {
-        strcpy(m.channelId, "1000001$1$0$2");
-        m.operateTimeLow = 1767000000;
-        strcpy(m.picUrl, "ftp://127.0.0.1/pics/1.jpg");
-    }, picture));
+    ASSERT_TRUE(Ask<SaveUploadPictureInfoMsg>(
+        26,
+        [](SaveUploadPictureInfoMsg& m) {
+            strcpy(m.channelId, "1000001$1$0$2");
+            m.operateTimeLow = 1767000000;
+            strcpy(m.picUrl, "ftp://127.0.0.1/pics/1.jpg");
+        },
+        picture));
     ASSERT_EQ(0, picture.result);
     EXPECT_EQ(0, strncmp("PIC-", dynamic_cast<SaveUploadPictureInfoMsg*>(picture.record.get())->dbId, 4));
 

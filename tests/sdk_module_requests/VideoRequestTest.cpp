@@ -34,8 +34,8 @@ const char* kVideoAnswer = "<body><port>554</port><type>1</type><rate>0</rate><s
 
 std::string VideoBody(const std::string& camera, int type, int stream)
 {
-    return "cameraid=" + camera + "&type=" + std::to_string(type) + "&mobile=0&planId=0&_trackID=701&streamtype=" +
-           std::to_string(stream);
+    return "cameraid=" + camera + "&type=" + std::to_string(type) +
+           "&mobile=0&planId=0&_trackID=701&streamtype=" + std::to_string(stream);
 }
 
 } // namespace
@@ -49,23 +49,27 @@ TEST_F(VideoRequests, OpenVideoCameraIds)
         int channelNo;
         const char* camera;
     } cases[] = {
-        {"D1$1$0$2", 0, 0, 0, "D1$2"},        // organisation lookup
-        {"A$1$0$7", 1, 0, 0, "A$7"},          // derived from the text
-        {"A$7", 1, 0, 0, "A$7"},              // fewer parts keep the first
-        {"A", 1, 1, 7, "A$7"},                // device and channel given, whatever bOutOfOrg says
+        {"D1$1$0$2", 0, 0, 0, "D1$2"}, // organisation lookup
+        {"A$1$0$7", 1, 0, 0, "A$7"},   // derived from the text
+        {"A$7", 1, 0, 0, "A$7"},       // fewer parts keep the first
+        {"A", 1, 1, 7, "A$7"},         // device and channel given, whatever bOutOfOrg says
         {"X9", 0, 1, 3, "X9$3"},
     };
     for (const Case& c : cases) {
         Request sent;
         Seen reply;
-        ASSERT_TRUE(Exchange<OpenVideoExMsg>(102, [&](OpenVideoExMsg& r) {
-            strcpy(r.szCameraId, c.channel);
-            r.bOutOfOrg = c.outOfOrg;
-            r.bDevAndChannel = uint8_t(c.devAndChannel);
-            r.nChannelNo = c.channelNo;
-            r.nMediaType = 1;
-            r.nStreamType = 2;
-        }, "cuRequestVideo", [&](const Request& r) { return Ok(r, kVideoAnswer); }, sent, reply)) << c.channel;
+        ASSERT_TRUE(Exchange<OpenVideoExMsg>(
+            102,
+            [&](OpenVideoExMsg& r) {
+                strcpy(r.szCameraId, c.channel);
+                r.bOutOfOrg = c.outOfOrg;
+                r.bDevAndChannel = uint8_t(c.devAndChannel);
+                r.nChannelNo = c.channelNo;
+                r.nMediaType = 1;
+                r.nStreamType = 2;
+            },
+            "cuRequestVideo", [&](const Request& r) { return Ok(r, kVideoAnswer); }, sent, reply))
+            << c.channel;
         EXPECT_EQ(VideoBody(c.camera, 1, 2), sent.body) << c.channel;
         EXPECT_EQ(0, reply.result);
         OpenVideoExMsg* r = dynamic_cast<OpenVideoExMsg*>(reply.record.get());
@@ -78,20 +82,28 @@ TEST_F(VideoRequests, OpenVideoCameraIds)
 
 TEST_F(VideoRequests, UnknownChannelsSendNothing)
 {
-    struct Case { int cmd; const char* channel; int outOfOrg; } cases[] = {
-        {102, "D1$1$0$9", 0}, {102, "NODOLLAR", 1}, {150, "D7$1$0$1", 0}, {151, "D7$1$0$1", 0}};
+    struct Case {
+        int cmd;
+        const char* channel;
+        int outOfOrg;
+    } cases[] = {{102, "D1$1$0$9", 0}, {102, "NODOLLAR", 1}, {150, "D7$1$0$1", 0}, {151, "D7$1$0$1", 0}};
     for (const Case& c : cases) {
         Seen reply;
         bool answered = false;
         if (c.cmd == 102)
-            answered = Ask<OpenVideoExMsg>(102, [&](OpenVideoExMsg& r) {
-                strcpy(r.szCameraId, c.channel);
-                r.bOutOfOrg = c.outOfOrg;
-            }, reply, 3000);
+            answered = Ask<OpenVideoExMsg>(
+                102,
+                [&](OpenVideoExMsg& r) {
+                    strcpy(r.szCameraId, c.channel);
+                    r.bOutOfOrg = c.outOfOrg;
+                },
+                reply, 3000);
         else if (c.cmd == 150)
-            answered = Ask<OpenVideoExMsgEx>(150, [&](OpenVideoExMsgEx& r) { strcpy(r.szCameraId, c.channel); }, reply, 3000);
+            answered = Ask<OpenVideoExMsgEx>(
+                150, [&](OpenVideoExMsgEx& r) { strcpy(r.szCameraId, c.channel); }, reply, 3000);
         else
-            answered = Ask<GetStreamUrlMsg>(151, [&](GetStreamUrlMsg& r) { strcpy(r.szCameraId, c.channel); }, reply, 3000);
+            answered = Ask<GetStreamUrlMsg>(
+                151, [&](GetStreamUrlMsg& r) { strcpy(r.szCameraId, c.channel); }, reply, 3000);
         ASSERT_TRUE(answered) << c.channel;
         EXPECT_EQ(PAVO_RET_UNKNOW_CHANNEL, reply.result) << c.channel;
     }
@@ -102,25 +114,34 @@ TEST_F(VideoRequests, ForwardAndStreamUrl)
 {
     Request sent;
     Seen reply;
-    ASSERT_TRUE(Exchange<OpenVideoExMsgEx>(150, [](OpenVideoExMsgEx& r) {
-        strcpy(r.szCameraId, "D1$1$0$1");
-        r.nMediaType = 3;
-        r.nStreamType = 1;
-    }, "cuRequestVideo", [&](const Request& r) { return Ok(r, kVideoAnswer); }, sent, reply));
+    ASSERT_TRUE(Exchange<OpenVideoExMsgEx>(
+        150,
+        [](OpenVideoExMsgEx& r) {
+            strcpy(r.szCameraId, "D1$1$0$1");
+            r.nMediaType = 3;
+            r.nStreamType = 1;
+        },
+        "cuRequestVideo", [&](const Request& r) { return Ok(r, kVideoAnswer); }, sent, reply));
     EXPECT_EQ(VideoBody("D1$1", 3, 1), sent.body);
     OpenVideoExMsgEx* f = dynamic_cast<OpenVideoExMsgEx*>(reply.record.get());
     ASSERT_NE(nullptr, f);
     EXPECT_EQ("rtsp://10.1.1.1:554/live/D1$2", f->strUrl);
     EXPECT_EQ(812, f->nSessionForCMS);
 
-    struct Case { int tokenMode; const char* url; } cases[] = {
-        {-1, "rtsp://10.1.1.1:554/live/D1$2"}, {0, "rtsp://10.1.1.1:554/live/D1$2?token=4000000123"},
-        {5, "rtsp://10.1.1.1:554/live/D1$2?token=4000000123"}};
+    struct Case {
+        int tokenMode;
+        const char* url;
+    } cases[] = {{-1, "rtsp://10.1.1.1:554/live/D1$2"},
+                 {0, "rtsp://10.1.1.1:554/live/D1$2?token=4000000123"},
+                 {5, "rtsp://10.1.1.1:554/live/D1$2?token=4000000123"}};
     for (const Case& c : cases) {
-        ASSERT_TRUE(Exchange<GetStreamUrlMsg>(151, [&](GetStreamUrlMsg& r) {
-            strcpy(r.szCameraId, "D1$1$0$2");
-            r.nTokenMode = c.tokenMode;
-        }, "cuRequestVideo", [&](const Request& r) { return Ok(r, kVideoAnswer); }, sent, reply));
+        ASSERT_TRUE(Exchange<GetStreamUrlMsg>(
+            151,
+            [&](GetStreamUrlMsg& r) {
+                strcpy(r.szCameraId, "D1$1$0$2");
+                r.nTokenMode = c.tokenMode;
+            },
+            "cuRequestVideo", [&](const Request& r) { return Ok(r, kVideoAnswer); }, sent, reply));
         EXPECT_EQ(VideoBody("D1$2", 0, 0), sent.body);
         GetStreamUrlMsg* u = dynamic_cast<GetStreamUrlMsg*>(reply.record.get());
         ASSERT_NE(nullptr, u);
@@ -131,14 +152,16 @@ TEST_F(VideoRequests, ForwardAndStreamUrl)
 
 TEST_F(VideoRequests, FailingStatusesMapped)
 {
-    struct Case { int status; int result; } cases[] = {{5600, 1005600}, {432, 1000432}, {400, 70}, {5400, 65}};
+    struct Case {
+        int status;
+        int result;
+    } cases[] = {{5600, 1005600}, {432, 1000432}, {400, 70}, {5400, 65}};
     for (const Case& c : cases) {
         Request sent;
         Seen reply;
-        ASSERT_TRUE(Exchange<OpenVideoExMsg>(102, [](OpenVideoExMsg& r) { strcpy(r.szCameraId, "D1$1$0$1"); },
-                                             "cuRequestVideo",
-                                             [&](const Request& r) { return ScriptedCms::Answer(r, c.status, kVideoAnswer); },
-                                             sent, reply));
+        ASSERT_TRUE(Exchange<OpenVideoExMsg>(
+            102, [](OpenVideoExMsg& r) { strcpy(r.szCameraId, "D1$1$0$1"); }, "cuRequestVideo",
+            [&](const Request& r) { return ScriptedCms::Answer(r, c.status, kVideoAnswer); }, sent, reply));
         EXPECT_EQ(c.result, reply.result) << c.status;
     }
 }
@@ -147,9 +170,9 @@ TEST_F(VideoRequests, StreamReleaseAndCloseNotice)
 {
     Request sent;
     Seen reply;
-    ASSERT_TRUE(Exchange<CloseStreamUrlMsg>(152, [](CloseStreamUrlMsg& r) { r.nSessionId = 812; }, "cuStopVideo",
-                                            [&](const Request& r) { return Ok(r, "<body><useless></useless></body>"); },
-                                            sent, reply));
+    ASSERT_TRUE(Exchange<CloseStreamUrlMsg>(
+        152, [](CloseStreamUrlMsg& r) { r.nSessionId = 812; }, "cuStopVideo",
+        [&](const Request& r) { return Ok(r, "<body><useless></useless></body>"); }, sent, reply));
     EXPECT_EQ("planId=0&session=812", sent.body);
     EXPECT_EQ(0, reply.result);
 
@@ -169,28 +192,34 @@ TEST_F(VideoRequests, LockAndWallRecording)
 {
     Request sent;
     Seen reply;
-    ASSERT_TRUE(Exchange<LockVideoMsg>(107, [](LockVideoMsg& r) { strcpy(r.szCameraId, "D1$1$0$2"); }, "CU_VideoLock",
-                                       [&](const Request& r) { return Ok(r, ""); }, sent, reply));
+    ASSERT_TRUE(Exchange<LockVideoMsg>(
+        107, [](LockVideoMsg& r) { strcpy(r.szCameraId, "D1$1$0$2"); }, "CU_VideoLock",
+        [&](const Request& r) { return Ok(r, ""); }, sent, reply));
     EXPECT_EQ("cameraId=D1$2&opratorType=1", sent.body);
-    EXPECT_NE(std::string::npos, sent.head.find("POST http://127.0.0.1:" + std::to_string(server.Port()) + "/CU_VideoLock"));
+    EXPECT_NE(std::string::npos,
+              sent.head.find("POST http://127.0.0.1:" + std::to_string(server.Port()) + "/CU_VideoLock"));
     EXPECT_EQ(0, reply.result);
 
-    ASSERT_TRUE(Exchange<VideoRecordMsg>(109, [](VideoRecordMsg& r) {
-        strcpy(r.szCameraId, "D1$1$0$1");
-        r.nRecordFlag = 0;
-        r.nSubStream = 1;
-    }, "cuVideoWallRecord", [&](const Request& r) { return Ok(r, ""); }, sent, reply));
+    ASSERT_TRUE(Exchange<VideoRecordMsg>(
+        109,
+        [](VideoRecordMsg& r) {
+            strcpy(r.szCameraId, "D1$1$0$1");
+            r.nRecordFlag = 0;
+            r.nSubStream = 1;
+        },
+        "cuVideoWallRecord", [&](const Request& r) { return Ok(r, ""); }, sent, reply));
     EXPECT_EQ("recordFlag=0&cameraId=D1$1&devId=D1&subStream=1&duration=0&type=1", sent.body);
     EXPECT_EQ(0, reply.result);
 
-    ASSERT_TRUE(Ask<LockVideoMsg>(107, [](LockVideoMsg& r) { strcpy(r.szCameraId, "D1$1$0$5"); }, reply, 3000));
+    ASSERT_TRUE(Ask<LockVideoMsg>(
+        107, [](LockVideoMsg& r) { strcpy(r.szCameraId, "D1$1$0$5"); }, reply, 3000));
     EXPECT_EQ(PAVO_RET_UNKNOW_CHANNEL, reply.result);
 }
 
 TEST_F(VideoRequests, LockNoticeOfOrganisationChannels)
 {
     size_t from = CallbackCount();
-    server.Notify("CU_VideoLockNotify", "cameraId=D9$1&opratorType=2&strMsg=x");   // not in the organisation
+    server.Notify("CU_VideoLockNotify", "cameraId=D9$1&opratorType=2&strMsg=x"); // not in the organisation
     server.Notify("CU_VideoLockNotify", "cameraId=D1$2&opratorType=2&strMsg=locked by 7");
     Seen note;
     LockVideoNotifyMsg* r = Note<LockVideoNotifyMsg>(108, from, note);

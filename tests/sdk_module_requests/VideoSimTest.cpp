@@ -21,11 +21,14 @@ TEST_F(VideoSim, LiveStreamOfADemoCamera)
 {
     LoadOrganisation();
     Seen a;
-    ASSERT_TRUE(Ask<OpenVideoExMsg>(102, [](OpenVideoExMsg& r) {
-        strcpy(r.szCameraId, "1000001$1$0$2");
-        r.nMediaType = 1;
-        r.nStreamType = 1;
-    }, a));
+    ASSERT_TRUE(Ask<OpenVideoExMsg>(
+        102,
+        [](OpenVideoExMsg& r) {
+            strcpy(r.szCameraId, "1000001$1$0$2");
+            r.nMediaType = 1;
+            r.nStreamType = 1;
+        },
+        a));
     ASSERT_EQ(0, a.result);
     OpenVideoExMsg* v = dynamic_cast<OpenVideoExMsg*>(a.record.get());
     ASSERT_NE(nullptr, v);
@@ -35,13 +38,17 @@ TEST_F(VideoSim, LiveStreamOfADemoCamera)
     EXPECT_EQ(uint32_t(0x5000 + v->nSessionForCMS), v->nToken);
 
     // Outside the organisation: derived, then refused by the server.
-    ASSERT_TRUE(Ask<OpenVideoExMsg>(102, [](OpenVideoExMsg& r) {
-        strcpy(r.szCameraId, "9999999$1$0$1");
-        r.bOutOfOrg = 1;
-    }, a));
+    ASSERT_TRUE(Ask<OpenVideoExMsg>(
+        102,
+        [](OpenVideoExMsg& r) {
+            strcpy(r.szCameraId, "9999999$1$0$1");
+            r.bOutOfOrg = 1;
+        },
+        a));
     EXPECT_EQ(1000431, a.result);
 
-    ASSERT_TRUE(Ask<LockVideoMsg>(107, [](LockVideoMsg& r) { strcpy(r.szCameraId, "1000001$1$0$1"); }, a));
+    ASSERT_TRUE(Ask<LockVideoMsg>(
+        107, [](LockVideoMsg& r) { strcpy(r.szCameraId, "1000001$1$0$1"); }, a));
     EXPECT_EQ(0, a.result);
 }
 
@@ -50,11 +57,14 @@ TEST_F(VideoSim, ChannelTalkAndItsRecordings)
     LoadOrganisation();
     Seen a;
     // A talk of type 1 names its camera as given.
-    ASSERT_TRUE(Ask<StartTalkExMsg>(402, [](StartTalkExMsg& r) {
-        strcpy(r.szCameraId, "1000001$1");
-        r.nTalkType = 1;
-        r.nAudioType = 2;
-    }, a));
+    ASSERT_TRUE(Ask<StartTalkExMsg>(
+        402,
+        [](StartTalkExMsg& r) {
+            strcpy(r.szCameraId, "1000001$1");
+            r.nTalkType = 1;
+            r.nAudioType = 2;
+        },
+        a));
     ASSERT_EQ(0, a.result);
     StartTalkExMsg* t = dynamic_cast<StartTalkExMsg*>(a.record.get());
     ASSERT_NE(nullptr, t);
@@ -64,19 +74,25 @@ TEST_F(VideoSim, ChannelTalkAndItsRecordings)
 
     // A channel talk (type 2) reaches the simulator by its device id and channel number.
     Seen d;
-    ASSERT_TRUE(Ask<StartTalkExMsg>(402, [](StartTalkExMsg& r) {
-        strcpy(r.szCameraId, "1000001$1$0$1");
-        r.nTalkType = 2;
-        r.nAudioType = 2;
-    }, d));
+    ASSERT_TRUE(Ask<StartTalkExMsg>(
+        402,
+        [](StartTalkExMsg& r) {
+            strcpy(r.szCameraId, "1000001$1$0$1");
+            r.nTalkType = 2;
+            r.nAudioType = 2;
+        },
+        d));
     ASSERT_EQ(0, d.result);
     EXPECT_NE(std::string::npos, dynamic_cast<StartTalkExMsg*>(d.record.get())->strUrl.find("/talk/1000001"));
 
-    ASSERT_TRUE(Ask<QueryTalkFileInfoMsg>(409, [](QueryTalkFileInfoMsg& r) {
-        r.nStartTime = 1700000000;
-        r.nEndTime = 1700086400;
-        r.strChnlId = "1000001$1$0$1";
-    }, a));
+    ASSERT_TRUE(Ask<QueryTalkFileInfoMsg>(
+        409,
+        [](QueryTalkFileInfoMsg& r) {
+            r.nStartTime = 1700000000;
+            r.nEndTime = 1700086400;
+            r.strChnlId = "1000001$1$0$1";
+        },
+        a));
     ASSERT_EQ(0, a.result);
     QueryTalkFileInfoMsg* q = dynamic_cast<QueryTalkFileInfoMsg*>(a.record.get());
     ASSERT_NE(nullptr, q);
@@ -85,7 +101,8 @@ TEST_F(VideoSim, ChannelTalkAndItsRecordings)
     EXPECT_EQ("1000001", q->talkFiles[0].szDevId);
     EXPECT_EQ(1700000600u, q->talkFiles[0].nRecStartTime);
 
-    ASSERT_TRUE(Ask<QueryTalkFileInfoMsg>(409, [](QueryTalkFileInfoMsg& r) { r.strChnlId = "9999999$1$0$1"; }, a));
+    ASSERT_TRUE(Ask<QueryTalkFileInfoMsg>(
+        409, [](QueryTalkFileInfoMsg& r) { r.strChnlId = "9999999$1$0$1"; }, a));
     EXPECT_EQ(1000431, a.result);
 }
 

@@ -35,9 +35,9 @@ std::string AreaList()
 {
     return std::string("<?xml version=\"1.0\"?><AreaInfos count=\"3\">") +
            "<Area areaid=\"A1\" areatype=\"2\" maxspeed=\"60\" carlimit=\"5\" areaattr=\"attr\" areaname=\"North gate\""
-           " area_xml=\"" + kDetailFive + "\"/>" +
-           "<x areaid=\"A2\" areatype=\"3\" areaname=\"" + std::string(70, 'n') + "\" area_xml=\"" + kDetailZero + "\"/>" +
-           "<y areaid=\"A3\"/></AreaInfos>";
+           " area_xml=\"" +
+           kDetailFive + "\"/>" + "<x areaid=\"A2\" areatype=\"3\" areaname=\"" + std::string(70, 'n') +
+           "\" area_xml=\"" + kDetailZero + "\"/>" + "<y areaid=\"A3\"/></AreaInfos>";
 }
 
 } // namespace
@@ -55,7 +55,7 @@ TEST(AreaStore, ParseAreaInfosFieldByField)
     EXPECT_EQ(a1.carLimit, 5);
     EXPECT_STREQ(a1.areaAttr, "attr");
     EXPECT_STREQ(a1.areaName, "North gate");
-    ASSERT_EQ(a1.points.size(), 3u);   // three "pos" although posCount says 5
+    ASSERT_EQ(a1.points.size(), 3u); // three "pos" although posCount says 5
     EXPECT_DOUBLE_EQ(a1.points[0].longitude, 120.5);
     EXPECT_DOUBLE_EQ(a1.points[0].latitude, 30.25);
     EXPECT_DOUBLE_EQ(a1.points[2].longitude, 0);
@@ -70,8 +70,8 @@ TEST(AreaStore, ParseAreaInfosFieldByField)
 
     const AreaInfo& a2 = areas["A2"];
     EXPECT_EQ(std::string(a2.areaName), std::string(63, 'n'));
-    EXPECT_TRUE(a2.points.empty());          // posCount 0: nothing read
-    EXPECT_EQ(a2.schedule.enable, 1);        // schedule kept at its default
+    EXPECT_TRUE(a2.points.empty());   // posCount 0: nothing read
+    EXPECT_EQ(a2.schedule.enable, 1); // schedule kept at its default
     EXPECT_EQ(a2.schedule.days[3].weekday, -1);
     EXPECT_EQ(areas["A3"].areaType, 0);
     EXPECT_EQ(store.CountAreasOfType(2), 1);
@@ -91,28 +91,35 @@ TEST(AreaStore, ParseAreaInfosEdges)
     EXPECT_EQ(Parse(store, &XMLArea::ParseAreaInfos, "<Areas count=\"1\"/>"), 2);
     EXPECT_EQ(store.ParseAreaInfos(nullptr, 5), 1);
     // A broken Base64 detail leaves the area without points.
-    EXPECT_EQ(Parse(store, &XMLArea::ParseAreaInfos, "<AreaInfos count=\"1\"><a areaid=\"B\" area_xml=\"%%%\"/></AreaInfos>"), 0);
+    EXPECT_EQ(
+        Parse(store, &XMLArea::ParseAreaInfos, "<AreaInfos count=\"1\"><a areaid=\"B\" area_xml=\"%%%\"/></AreaInfos>"),
+        0);
     EXPECT_TRUE(store.GetAreas()["B"].points.empty());
 }
 
 TEST(AreaStore, DetailScheduleRules)
 {
     XMLArea store;
-    auto detail = [&](const char* id, std::string doc) { return store.ParseAreaDetail(id, &doc[0], int32_t(doc.size())); };
+    auto detail = [&](const char* id, std::string doc) {
+        return store.ParseAreaDetail(id, &doc[0], int32_t(doc.size()));
+    };
     ASSERT_EQ(detail("A", "<AreaPosition><posCount>1</posCount><pos dwLongitude=\"1\" dwLatidude=\"2\"/></AreaPosition>"
                           "<time enable=\"0\"><weekdays value=\"2\"><period beginTime=\"a\" endTime=\"b\"/></weekdays>"
                           "<weekdays value=\"2\"><period beginTime=\"c\" endTime=\"d\"/></weekdays>"
-                          "<weekdays value=\"-1\"/><weekdays value=\"7\"/></time>"), 0);
+                          "<weekdays value=\"-1\"/><weekdays value=\"7\"/></time>"),
+              0);
     AreaInfo a;
     ASSERT_EQ(store.GetArea("A", a), 0);
     EXPECT_EQ(a.schedule.enable, 0);
-    ASSERT_EQ(a.schedule.days[2].periods.size(), 1u);   // the second element's periods
+    ASSERT_EQ(a.schedule.days[2].periods.size(), 1u); // the second element's periods
     EXPECT_EQ(a.schedule.days[2].periods[0].beginTime.str(), "c");
-    EXPECT_STREQ(a.areaId, "");   // created with defaults
+    EXPECT_STREQ(a.areaId, ""); // created with defaults
     EXPECT_EQ(a.areaType, 1);
 
     // A "time" without a valid "weekdays" keeps the schedule read before.
-    ASSERT_EQ(detail("A", "<AreaPosition><posCount>1</posCount><pos/></AreaPosition><time enable=\"1\"><weekdays value=\"9\"/></time>"), 0);
+    ASSERT_EQ(detail("A", "<AreaPosition><posCount>1</posCount><pos/></AreaPosition><time enable=\"1\"><weekdays "
+                          "value=\"9\"/></time>"),
+              0);
     ASSERT_EQ(store.GetArea("A", a), 0);
     EXPECT_EQ(a.schedule.enable, 0);
     EXPECT_EQ(a.schedule.days[2].weekday, 2);
@@ -121,7 +128,7 @@ TEST(AreaStore, DetailScheduleRules)
     EXPECT_EQ(detail("A", "<Other/>"), 2);
     EXPECT_EQ(detail("A", "<AreaPosition>"), 1);
     ASSERT_EQ(store.GetArea("A", a), 0);
-    EXPECT_TRUE(a.points.empty());   // emptied before the parse
+    EXPECT_TRUE(a.points.empty()); // emptied before the parse
     EXPECT_EQ(store.GetArea("missing", a), -1);
 }
 
@@ -136,16 +143,19 @@ TEST(AreaStore, RelationsFromDocument)
                     "<relation deviceid=\"D1\" areatype=\"3\" areaids=\"A$B$C\"/>"
                     "<relation deviceid=\"D2\" areatype=\"4\" areaids=\"A\"/>"
                     "<r deviceid=\"D3\" areatype=\"5\" areaids=\"X$C$\"/>"
-                    "</DeviceAreaRelations>"), 0);
+                    "</DeviceAreaRelations>"),
+              0);
     DeviceAreaMap rel = store.GetDeviceAreaRelations();
     ASSERT_EQ(rel.size(), 2u);
-    EXPECT_EQ(rel["D1"].size(), 2u);   // C has no "$" behind it
+    EXPECT_EQ(rel["D1"].size(), 2u); // C has no "$" behind it
     EXPECT_EQ(rel["D1"]["A"], 3);
     EXPECT_EQ(rel["D1"]["B"], 3);
-    EXPECT_EQ(rel["D3"].size(), 1u);   // X is not a stored area
+    EXPECT_EQ(rel["D3"].size(), 1u); // X is not a stored area
     EXPECT_EQ(rel["D3"]["C"], 5);
-    EXPECT_EQ(Parse(store, &XMLArea::ParseDeviceAreaRelations, "<DeviceAreaRelations><relation deviceid=\"D\" areaids=\"A$\"/></DeviceAreaRelations>"), 0);
-    EXPECT_TRUE(store.GetDeviceAreaRelations().empty());   // no count: nothing read
+    EXPECT_EQ(Parse(store, &XMLArea::ParseDeviceAreaRelations,
+                    "<DeviceAreaRelations><relation deviceid=\"D\" areaids=\"A$\"/></DeviceAreaRelations>"),
+              0);
+    EXPECT_TRUE(store.GetDeviceAreaRelations().empty()); // no count: nothing read
     EXPECT_EQ(Parse(store, &XMLArea::ParseDeviceAreaRelations, "<X/>"), 2);
     EXPECT_EQ(Parse(store, &XMLArea::ParseDeviceAreaRelations, "<DeviceAreaRelations"), 1);
 }
@@ -158,18 +168,24 @@ TEST(AreaStore, RightConfig)
         "<LeaveArea enable=\"1\"/><DestinationArea enable=\"2\"/><CrossOverSpeed enable=\"1\"/></area>"
         "<ConfigOCX><Show enable=\"1\"/></ConfigOCX></RightConfig>";
     ASSERT_EQ(Parse(store, &XMLArea::ParseRightConfig, full), 0);
-    struct Case { int key; bool enabled; };
+    struct Case {
+        int key;
+        bool enabled;
+    };
     const Case cases[] = {{1, true}, {2, false}, {4, true}, {8, true}, {16, false}, {32, true}, {64, true}, {3, false}};
     for (const Case& c : cases)
         EXPECT_EQ(store.IsRightEnabled(c.key), c.enabled) << c.key;
 
     EXPECT_EQ(Parse(store, &XMLArea::ParseRightConfig,
                     "<RightConfig><area><LocalLimitSpeed enable=\"1\"/><AllowRunArea enable=\"1\"/><ForbidRunArea/>"
-                    "</area><ConfigOCX/></RightConfig>"), 4);
+                    "</area><ConfigOCX/></RightConfig>"),
+              4);
     EXPECT_TRUE(store.IsRightEnabled(1));
     EXPECT_TRUE(store.IsRightEnabled(2));
     EXPECT_FALSE(store.IsRightEnabled(4));
-    EXPECT_EQ(Parse(store, &XMLArea::ParseRightConfig, "<RightConfig><area><LocalLimitSpeed enable=\"1\"/></area><ConfigOCX/></RightConfig>"), 2);
+    EXPECT_EQ(Parse(store, &XMLArea::ParseRightConfig,
+                    "<RightConfig><area><LocalLimitSpeed enable=\"1\"/></area><ConfigOCX/></RightConfig>"),
+              2);
     EXPECT_TRUE(store.IsRightEnabled(1));
     EXPECT_EQ(Parse(store, &XMLArea::ParseRightConfig, "<RightConfig><area/></RightConfig>"), 2);
     EXPECT_FALSE(store.IsRightEnabled(1));
@@ -186,16 +202,15 @@ TEST(AreaStore, ChangedDevicesAndRelationText)
     char buf[512];
     int32_t len = -1;
     ASSERT_EQ(store.BuildDeviceAreaRelations(buf, sizeof buf, &len), 0);
-    const std::string expected =
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        "<DeviceAreaRelations count=\"1\">\n"
-        "\t<relation deviceid=\"D\" areatype=\"5\" areaids=\"B$\" />\n"
-        "</DeviceAreaRelations>\n";
+    const std::string expected = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                 "<DeviceAreaRelations count=\"1\">\n"
+                                 "\t<relation deviceid=\"D\" areatype=\"5\" areaids=\"B$\" />\n"
+                                 "</DeviceAreaRelations>\n";
     EXPECT_EQ(std::string(buf), expected);
     EXPECT_EQ(len, int32_t(expected.size()));
     EXPECT_EQ(store.BuildDeviceAreaRelations(buf, sizeof buf, &len), -1);
 
-    store.DeleteDeviceArea("E", "A");   // no such relation: not marked
+    store.DeleteDeviceArea("E", "A"); // no such relation: not marked
     EXPECT_EQ(store.GetChangedDeviceCount(), 0);
     store.DeleteDeviceArea("D", "A");
     EXPECT_EQ(store.GetChangedDeviceCount(), 1);
@@ -219,12 +234,11 @@ TEST(AreaStore, PositionAndDetailText)
     p.latitude = 30.25;
     EXPECT_EQ(store.BuildAreaPosition({}, buf, sizeof buf, &len), -1);
     ASSERT_EQ(store.BuildAreaPosition({p}, buf, sizeof buf, &len), 0);
-    EXPECT_EQ(std::string(buf),
-              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-              "<AreaPosition>\n"
-              "\t<posCount>1</posCount>\n"
-              "\t<pos dwLongitude=\"120.500000\" dwLatidude=\"30.250000\" />\n"
-              "</AreaPosition>\n");
+    EXPECT_EQ(std::string(buf), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                "<AreaPosition>\n"
+                                "\t<posCount>1</posCount>\n"
+                                "\t<pos dwLongitude=\"120.500000\" dwLatidude=\"30.250000\" />\n"
+                                "</AreaPosition>\n");
 
     AreaSchedule schedule;
     schedule.enable = 0;
@@ -235,19 +249,18 @@ TEST(AreaStore, PositionAndDetailText)
     schedule.days[4].periods.push_back(tp);
     schedule.days[6].weekday = 6;
     ASSERT_EQ(store.BuildAreaDetail({p, p}, schedule, buf, sizeof buf, &len), 0);
-    const std::string expected =
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        "<AreaPosition>\n"
-        "\t<posCount>2</posCount>\n"
-        "\t<pos dwLongitude=\"120.500000\" dwLatidude=\"30.250000\" />\n"
-        "\t<pos dwLongitude=\"120.500000\" dwLatidude=\"30.250000\" />\n"
-        "</AreaPosition>\n"
-        "<time enable=\"0\">\n"
-        "\t<weekdays value=\"4\">\n"
-        "\t\t<period beginTime=\"08:00\" endTime=\"09:30\" />\n"
-        "\t</weekdays>\n"
-        "\t<weekdays value=\"6\" />\n"
-        "</time>\n";
+    const std::string expected = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                 "<AreaPosition>\n"
+                                 "\t<posCount>2</posCount>\n"
+                                 "\t<pos dwLongitude=\"120.500000\" dwLatidude=\"30.250000\" />\n"
+                                 "\t<pos dwLongitude=\"120.500000\" dwLatidude=\"30.250000\" />\n"
+                                 "</AreaPosition>\n"
+                                 "<time enable=\"0\">\n"
+                                 "\t<weekdays value=\"4\">\n"
+                                 "\t\t<period beginTime=\"08:00\" endTime=\"09:30\" />\n"
+                                 "\t</weekdays>\n"
+                                 "\t<weekdays value=\"6\" />\n"
+                                 "</time>\n";
     EXPECT_EQ(std::string(buf), expected);
     EXPECT_EQ(len, int32_t(expected.size()));
 

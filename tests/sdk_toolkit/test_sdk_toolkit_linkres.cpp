@@ -15,11 +15,10 @@ TEST(LinkResource, BuildDeviceResourceText)
     XMLLinkResource codec;
     qbx::DStr out;
     EXPECT_EQ(codec.BuildDeviceResource("A7", 1, out), 0);
-    EXPECT_EQ(out.str(),
-              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-              "<ResourceBandInfo>\n"
-              "\t<Device id=\"A7\" type=\"1\" />\n"
-              "</ResourceBandInfo>\n");
+    EXPECT_EQ(out.str(), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                         "<ResourceBandInfo>\n"
+                         "\t<Device id=\"A7\" type=\"1\" />\n"
+                         "</ResourceBandInfo>\n");
 }
 
 TEST(LinkResource, BuildLinkResourceText)
@@ -36,30 +35,28 @@ TEST(LinkResource, BuildLinkResourceText)
     devices[1].id = "D2";
     qbx::DStr out;
     EXPECT_EQ(codec.BuildLinkResource(devices, out), 0);
-    EXPECT_EQ(out.str(),
-              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-              "<ResourceBandInfo>\n"
-              "\t<Device id=\"D1\" type=\"3\">\n"
-              "\t\t<link id=\"C1\" type=\"1\" />\n"
-              "\t\t<link id=\"C&amp;2\" type=\"-2\" />\n"
-              "\t</Device>\n"
-              "\t<Device id=\"D2\" type=\"0\" />\n"
-              "</ResourceBandInfo>\n");
+    EXPECT_EQ(out.str(), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                         "<ResourceBandInfo>\n"
+                         "\t<Device id=\"D1\" type=\"3\">\n"
+                         "\t\t<link id=\"C1\" type=\"1\" />\n"
+                         "\t\t<link id=\"C&amp;2\" type=\"-2\" />\n"
+                         "\t</Device>\n"
+                         "\t<Device id=\"D2\" type=\"0\" />\n"
+                         "</ResourceBandInfo>\n");
 }
 
 TEST(LinkResource, ParseAppendsFieldByField)
 {
-    const char* doc =
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        "<ResourceBandInfo>\n"
-        "  <Device type=\"5\" id=\"dev-1\" extra=\"x\">\n"
-        "    <link id=\"ch$1$0$1\" type=\"2\"/>\n"
-        "    <other id=\"ignored\"/>\n"
-        "    <link id=\"ch$1$0$2\"/>\n"
-        "  </Device>\n"
-        "  <Device/>\n"
-        "  <NotDevice id=\"z\"/>\n"
-        "</ResourceBandInfo>";
+    const char* doc = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                      "<ResourceBandInfo>\n"
+                      "  <Device type=\"5\" id=\"dev-1\" extra=\"x\">\n"
+                      "    <link id=\"ch$1$0$1\" type=\"2\"/>\n"
+                      "    <other id=\"ignored\"/>\n"
+                      "    <link id=\"ch$1$0$2\"/>\n"
+                      "  </Device>\n"
+                      "  <Device/>\n"
+                      "  <NotDevice id=\"z\"/>\n"
+                      "</ResourceBandInfo>";
     XMLLinkResource codec;
     std::vector<LinkDevice> devices;
     EXPECT_EQ(codec.ParseLinkResource("this is not xml <", devices), 0);
@@ -77,20 +74,20 @@ TEST(LinkResource, ParseAppendsFieldByField)
     EXPECT_EQ(devices[1].id.str(), "");
     EXPECT_EQ(devices[1].type, 0);
     EXPECT_TRUE(devices[1].links.empty());
-    ASSERT_EQ(codec.ParseLinkResource(doc, devices), 0);   // appended behind
+    ASSERT_EQ(codec.ParseLinkResource(doc, devices), 0); // appended behind
     EXPECT_EQ(devices.size(), 4u);
     EXPECT_EQ(devices[2].id.str(), "dev-1");
 }
 
 namespace {
-const char* kWindings =
-    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-    "<WindingInfo>\n"
-    "  <Winding ChnlId=\"bay$1$0$1\" DriveWayId=\"2\" WindingId=\"7\" AlarmTime=\"2014-04-11 06:00:11\" Status=\"1\"/>\n"
-    "  <!-- a comment is not a record -->\n"
-    "  <Other ChnlId=\"bay$1$0$2\" DriveWayId=\"3\"/>\n"
-    "  <Third Status=\"-4\"/>\n"
-    "</WindingInfo>\n";
+const char* kWindings = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                        "<WindingInfo>\n"
+                        "  <Winding ChnlId=\"bay$1$0$1\" DriveWayId=\"2\" WindingId=\"7\" AlarmTime=\"2014-04-11 "
+                        "06:00:11\" Status=\"1\"/>\n"
+                        "  <!-- a comment is not a record -->\n"
+                        "  <Other ChnlId=\"bay$1$0$2\" DriveWayId=\"3\"/>\n"
+                        "  <Third Status=\"-4\"/>\n"
+                        "</WindingInfo>\n";
 
 std::string TempFile(const std::string& text)
 {
@@ -123,7 +120,7 @@ TEST(Winding, BufferRecordsFieldByField)
 
     std::string again(kWindings);
     ASSERT_EQ(codec.ParseWindingBuffer(&again[0], int(again.size())), 0);
-    EXPECT_EQ(codec.GetWindings()->size(), 3u);   // replaced, not appended
+    EXPECT_EQ(codec.GetWindings()->size(), 3u); // replaced, not appended
 }
 
 TEST(Winding, LongTextsAreCut)
@@ -154,12 +151,12 @@ TEST(Winding, FailuresAndFiles)
     std::string path = TempFile(kWindings);
     EXPECT_EQ(codec.ParseWindingFile(path.c_str()), 0);
     EXPECT_EQ(codec.ParseWindingFile(path.c_str()), 0);
-    EXPECT_EQ(codec.GetWindings()->size(), 6u);   // the file form appends
+    EXPECT_EQ(codec.GetWindings()->size(), 6u); // the file form appends
     std::string badPath = TempFile("<WindingInfo><x></WindingInfo>");
     EXPECT_EQ(codec.ParseWindingFile(badPath.c_str()), 8);
     EXPECT_EQ(codec.ParseWindingFile("/nonexistent/winding.xml"), 8);
     EXPECT_EQ(codec.ParseWindingFile(nullptr), 8);
-    EXPECT_EQ(codec.GetWindings()->size(), 6u);   // kept as it was
+    EXPECT_EQ(codec.GetWindings()->size(), 6u); // kept as it was
     EXPECT_EQ(codec.Reserved(5), 0);
     std::remove(path.c_str());
     std::remove(badPath.c_str());

@@ -12,7 +12,9 @@ namespace {
 std::string Osd(const std::string& index, const std::string& name)
 {
     return "\t\t\t<OSDInfo>\n"
-           "\t\t\t\t<Index>" + index + "</Index>\n"
+           "\t\t\t\t<Index>" +
+           index +
+           "</Index>\n"
            "\t\t\t\t<FG>0</FG>\n"
            "\t\t\t\t<BG>0</BG>\n"
            "\t\t\t\t<TOP>0</TOP>\n"
@@ -21,7 +23,9 @@ std::string Osd(const std::string& index, const std::string& name)
            "\t\t\t\t<Right>0</Right>\n"
            "\t\t\t\t<Preview>1</Preview>\n"
            "\t\t\t\t<Encode>1</Encode>\n"
-           "\t\t\t\t<Name>" + name + "</Name>\n"
+           "\t\t\t\t<Name>" +
+           name +
+           "</Name>\n"
            "\t\t\t</OSDInfo>\n";
 }
 
@@ -29,8 +33,9 @@ std::string Build(XMLArea& store, const std::string& text, int channel = -1)
 {
     std::vector<char> buf(65536);
     int32_t len = 0;
-    int r = channel < 0 ? store.BuildDeviceOsdConfig("DEV9", text.c_str(), buf.data(), int32_t(buf.size()), &len)
-                        : store.BuildChannelOsdConfig("DEV9", channel, text.c_str(), buf.data(), int32_t(buf.size()), &len);
+    int r = channel < 0
+                ? store.BuildDeviceOsdConfig("DEV9", text.c_str(), buf.data(), int32_t(buf.size()), &len)
+                : store.BuildChannelOsdConfig("DEV9", channel, text.c_str(), buf.data(), int32_t(buf.size()), &len);
     EXPECT_EQ(r, 0);
     EXPECT_EQ(size_t(len), std::string(buf.data()).size());
     return std::string(buf.data());
@@ -60,17 +65,16 @@ size_t Count(const std::string& doc, const std::string& what)
 TEST(OsdConfig, OneLineText)
 {
     XMLArea store;
-    EXPECT_EQ(Build(store, "Gate 1"),
-              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-              "<Config>\n"
-              "\t<Device>\n"
-              "\t\t<ID>DEV9</ID>\n"
-              "\t\t<Channel>\n"
-              "\t\t\t<ChannelNo>1</ChannelNo>\n" +
-                  Osd("2", "Gate 1") +
-                  "\t\t</Channel>\n"
-                  "\t</Device>\n"
-                  "</Config>\n");
+    EXPECT_EQ(Build(store, "Gate 1"), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                      "<Config>\n"
+                                      "\t<Device>\n"
+                                      "\t\t<ID>DEV9</ID>\n"
+                                      "\t\t<Channel>\n"
+                                      "\t\t\t<ChannelNo>1</ChannelNo>\n" +
+                                          Osd("2", "Gate 1") +
+                                          "\t\t</Channel>\n"
+                                          "\t</Device>\n"
+                                          "</Config>\n");
 }
 
 TEST(OsdConfig, EmptyTextGivesOneEmptyItem)
@@ -87,21 +91,19 @@ TEST(OsdConfig, LinesOfThirtyFourBytes)
 {
     XMLArea store;
     EXPECT_EQ(Names(Build(store, std::string(34, 'a'))), std::vector<std::string>{std::string(34, 'a')});
-    EXPECT_EQ(Names(Build(store, std::string(35, 'a'))),
-              (std::vector<std::string>{std::string(34, 'a'), "a"}));
+    EXPECT_EQ(Names(Build(store, std::string(35, 'a'))), (std::vector<std::string>{std::string(34, 'a'), "a"}));
 
     // Two-byte characters: at most 17 per line.
     std::string zh;
     for (int i = 0; i < 18; ++i)
-        zh += "\xE4\xB8\xAD";   // one Chinese character, two bytes in the device page
+        zh += "\xE4\xB8\xAD"; // one Chinese character, two bytes in the device page
     std::vector<std::string> names = Names(Build(store, zh));
     ASSERT_EQ(names.size(), 2u);
     EXPECT_EQ(names[0], zh.substr(0, 17 * 3));
     EXPECT_EQ(names[1], "\xE4\xB8\xAD");
 
     // After 33 bytes a single-byte character still fits, a two-byte one does not.
-    EXPECT_EQ(Names(Build(store, std::string(33, 'b') + "c")),
-              std::vector<std::string>{std::string(33, 'b') + "c"});
+    EXPECT_EQ(Names(Build(store, std::string(33, 'b') + "c")), std::vector<std::string>{std::string(33, 'b') + "c"});
     EXPECT_EQ(Names(Build(store, std::string(33, 'b') + "\xE4\xB8\xAD")),
               (std::vector<std::string>{std::string(33, 'b'), "\xE4\xB8\xAD"}));
 }

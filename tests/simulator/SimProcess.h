@@ -107,7 +107,9 @@ public:
     {
         auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
         while (std::chrono::steady_clock::now() < end) {
-            int left = (int)std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now()).count();
+            int left =
+                (int)std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now())
+                    .count();
             if (!readLine(line, left > 0 ? left : 1))
                 return false;
             if (line.rfind(prefix, 0) == 0)
@@ -168,7 +170,9 @@ private:
                 buf.erase(0, nl + 1);
                 return true;
             }
-            int left = (int)std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now()).count();
+            int left =
+                (int)std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now())
+                    .count();
             if (left <= 0)
                 return false;
             pollfd p{fd, POLLIN, 0};
@@ -190,7 +194,7 @@ private:
 
 // A message as framed from the stream: its header text and its body.
 struct Frame {
-    std::string head;  // start line and header lines, up to and with the blank line
+    std::string head; // start line and header lines, up to and with the blank line
     std::string body;
     std::string bytes() const { return head + body; }
     std::string startLine() const { return head.substr(0, head.find("\r\n")); }
@@ -299,10 +303,9 @@ private:
 inline std::string request(const char* op, int port, unsigned sequence, const std::string& body, unsigned session = 0)
 {
     return std::string("POST http://127.0.0.1:") + std::to_string(port) + "/" + op + " HTTP/1.1\r\n" +
-           "Content-Length: " + std::to_string(body.size()) + "\r\n" +
-           "Content-Type: application/octet-stream\r\n" +
-           "CFL_Asynch:operation=" + op + "&session=" + std::to_string(session) + "&sequence=" +
-           std::to_string(sequence) + "&unit=OP_CLIENT&id=0\r\n\r\n" + body;
+           "Content-Length: " + std::to_string(body.size()) + "\r\n" + "Content-Type: application/octet-stream\r\n" +
+           "CFL_Asynch:operation=" + op + "&session=" + std::to_string(session) +
+           "&sequence=" + std::to_string(sequence) + "&unit=OP_CLIENT&id=0\r\n\r\n" + body;
 }
 
 inline std::string plainLogin(const std::string& user, const std::string& password)

@@ -37,9 +37,21 @@ protected:
 struct Collect : CFLStreamOwner {
     int messages = 0;
     std::vector<int> errors;
-    int onMessage(intptr_t, intptr_t, CFLMessage*) override { ++messages; return 0; }
-    int onLargeMessage(intptr_t, intptr_t, CFLMessage*, const char*) override { ++messages; return 0; }
-    int onError(intptr_t, intptr_t, int code) override { errors.push_back(code); return 0; }
+    int onMessage(intptr_t, intptr_t, CFLMessage*) override
+    {
+        ++messages;
+        return 0;
+    }
+    int onLargeMessage(intptr_t, intptr_t, CFLMessage*, const char*) override
+    {
+        ++messages;
+        return 0;
+    }
+    int onError(intptr_t, intptr_t, int code) override
+    {
+        errors.push_back(code);
+        return 0;
+    }
 };
 
 } // namespace
@@ -64,15 +76,17 @@ TEST_F(SimCommands, OrgChangeBecomesAFunctionMessageOfItsCode)
         EXPECT_EQ("ok org-change sent=1", sim.command(c.command)) << c.command;
         Frame f;
         ASSERT_TRUE(client.next(f)) << c.command;
-        std::string body = std::string("code=") + c.code + "&fromtype=1&totype=7&param1=0&param2=0&msg2=" + c.msg2 +
-                           "&msg1=" + c.msg1;
-        EXPECT_EQ("POST http://127.0.0.1:" + std::to_string(client.localPort()) + "/cuFunMessage HTTP/1.1", f.startLine());
+        std::string body =
+            std::string("code=") + c.code + "&fromtype=1&totype=7&param1=0&param2=0&msg2=" + c.msg2 + "&msg1=" + c.msg1;
+        EXPECT_EQ("POST http://127.0.0.1:" + std::to_string(client.localPort()) + "/cuFunMessage HTTP/1.1",
+                  f.startLine());
         EXPECT_NE(std::string::npos, f.head.find("\r\nContent-Length: " + std::to_string(body.size()) + "\r\n"));
         EXPECT_NE(std::string::npos, f.head.find("\r\nContent-Type: application/octet-stream\r\n"));
         EXPECT_NE(std::string::npos, f.head.find("CFL_Asynch:operation=cuFunMessage&session=1&sequence="));
         EXPECT_EQ(body, f.body) << c.command;
     }
-    for (const char* bad : {"notify org-change", "notify org-change 8 x", "notify org-change -1 x", "notify org-change 1x y"})
+    for (const char* bad :
+         {"notify org-change", "notify org-change 8 x", "notify org-change -1 x", "notify org-change 1x y"})
         EXPECT_EQ(0u, sim.command(bad).find("error usage")) << bad;
 }
 
@@ -84,9 +98,11 @@ TEST_F(SimCommands, RemovedDevicesLeaveTheServedOrganisation)
     EXPECT_NE(std::string::npos, note.body.find("code=7&"));
     EXPECT_EQ("ok org departments=9 devices=9 channels=28", sim.command("org"));
     // An unknown device or department changes nothing and sends nothing.
-    EXPECT_EQ("error no such device or department in item 1000005$009", sim.command("notify org-change 1 1000001$001,1000005$009"));
+    EXPECT_EQ("error no such device or department in item 1000005$009",
+              sim.command("notify org-change 1 1000001$001,1000005$009"));
     EXPECT_EQ("error no such device or department in item nosuch$001", sim.command("notify org-change 3 nosuch$001"));
-    EXPECT_EQ("error no such device or department in item 1000004$001001001", sim.command("notify org-change 3 1000004$001001001"));
+    EXPECT_EQ("error no such device or department in item 1000004$001001001",
+              sim.command("notify org-change 3 1000004$001001001"));
     EXPECT_EQ("ok org departments=9 devices=9 channels=28", sim.command("org"));
 
     Frame tree = ask(client, "cuGetOrgTree", 5, "id=1001&type=13&compresstype=0&subType=-1&code=001&time=0&reserved=0");
@@ -112,7 +128,8 @@ TEST_F(SimCommands, RemovedDevicesLeaveTheServedOrganisation)
     EXPECT_EQ("ok org-change sent=1", sim.command("notify org-change 2 1000004$001001001$001002"));
     ASSERT_TRUE(client.next(note));
     EXPECT_EQ("code=6&fromtype=1&totype=7&param1=0&param2=0&msg2=&msg1=1000004$001001001$001002", note.body);
-    Frame moved = ask(client, "cuGetOrgTree", 10, "id=1001&type=13&compresstype=0&subType=-1&code=001&time=0&reserved=0");
+    Frame moved =
+        ask(client, "cuGetOrgTree", 10, "id=1001&type=13&compresstype=0&subType=-1&code=001&time=0&reserved=0");
     Zqo::DGroupParser q;
     std::vector<char> mb(moved.body.begin(), moved.body.end());
     mb.push_back('\0');
@@ -236,7 +253,8 @@ TEST(SimFaults, MuteAfterLogin)
     ASSERT_TRUE(c.next(f));
     EXPECT_EQ("HTTP/1.1 200 OK", f.startLine());
     ASSERT_TRUE(c.sendBytes(request("cuHeartbeat", sim.port(), 3, "id=1001&expires=1", 1)));
-    ASSERT_TRUE(c.sendBytes(request("cuGetOrgTree", sim.port(), 4, "id=1001&type=13&compresstype=0&subType=-1&code=001&time=0&reserved=0", 1)));
+    ASSERT_TRUE(c.sendBytes(request("cuGetOrgTree", sim.port(), 4,
+                                    "id=1001&type=13&compresstype=0&subType=-1&code=001&time=0&reserved=0", 1)));
     EXPECT_FALSE(c.next(f, 300));
     // Notifications still go out.
     EXPECT_EQ("ok fun sent=1", sim.command("notify fun 29"));
@@ -298,8 +316,9 @@ TEST(SimStart, HelpListsTheCommands)
     std::string out, line;
     while (sim.readLine(line, 3000))
         out += line + "\n";
-    for (const char* w : {"notify org-change KIND ITEMS", "notify fun CODE", "notify tree", "notify sync-time", "kick",
-                          "quit", "sessions", "--fault garbage", "--fault huge-length", "--fault mute", "TOLVA_SIM_PASSWORD", "listening PORT"})
+    for (const char* w :
+         {"notify org-change KIND ITEMS", "notify fun CODE", "notify tree", "notify sync-time", "kick", "quit",
+          "sessions", "--fault garbage", "--fault huge-length", "--fault mute", "TOLVA_SIM_PASSWORD", "listening PORT"})
         EXPECT_NE(std::string::npos, out.find(w)) << w;
     std::string err;
     EXPECT_EQ(0, sim.wait(err));
@@ -327,8 +346,8 @@ TEST_F(SimCommands, ClockExchangeBothWays)
     std::string seq = s1.head.substr(seqAt, s1.head.find('&', seqAt) - seqAt);
     std::string body = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<body>\n    <step>2</step>\n</body>\n";
     ASSERT_TRUE(client.sendBytes("HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body.size()) +
-                                 "\r\nContent-Type: text/xml\r\nCFL_Asynch:operation=syncTime&session=1&sequence=" + seq +
-                                 "&unit=OP_CLIENT&id=1001\r\n\r\n" + body));
+                                 "\r\nContent-Type: text/xml\r\nCFL_Asynch:operation=syncTime&session=1&sequence=" +
+                                 seq + "&unit=OP_CLIENT&id=1001\r\n\r\n" + body));
     Frame s3;
     ASSERT_TRUE(client.next(s3));
     EXPECT_EQ(0u, s3.body.find("ip=127.0.0.1&level=0&step=3&time=")) << s3.body;

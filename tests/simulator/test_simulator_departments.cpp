@@ -94,7 +94,8 @@ TEST_F(SimDepartments, ChangedDepartmentIsRenamedAndNewer)
     ASSERT_EQ(0, old.GetDepInfo("001002001", was));
     EXPECT_EQ("Warehouse A", was.name.str());
 
-    change("notify org-change 5 001002001 Depot", "code=9&fromtype=1&totype=7&param1=0&param2=0&msg2=Depot&msg1=001002001");
+    change("notify org-change 5 001002001 Depot",
+           "code=9&fromtype=1&totype=7&param1=0&param2=0&msg2=Depot&msg1=001002001");
     Zqo::DGroupParser p;
     download(p);
     Zqo::DepInfo now;
@@ -134,13 +135,13 @@ TEST_F(SimDepartments, RemovedDepartmentTakesWhatItHolds)
 TEST_F(SimDepartments, ItemThatCannotBeAppliedChangesNothingAndSendsNothing)
 {
     const char* refused[][2] = {
-        {"notify org-change 4 001001", "001001"},                  // exists
-        {"notify org-change 4 001009001", "001009001"},            // no parent
-        {"notify org-change 4 001", "001"},                        // the root has no parent
-        {"notify org-change 4 001005,001001001", "001001001"},     // second item exists
-        {"notify org-change 5 001099", "001099"},                  // unknown
-        {"notify org-change 6 001003,001", "001"},                 // the root stays
-        {"notify org-change 6 001002,001002001", "001002001"},     // went with its parent
+        {"notify org-change 4 001001", "001001"},              // exists
+        {"notify org-change 4 001009001", "001009001"},        // no parent
+        {"notify org-change 4 001", "001"},                    // the root has no parent
+        {"notify org-change 4 001005,001001001", "001001001"}, // second item exists
+        {"notify org-change 5 001099", "001099"},              // unknown
+        {"notify org-change 6 001003,001", "001"},             // the root stays
+        {"notify org-change 6 001002,001002001", "001002001"}, // went with its parent
     };
     for (const auto& r : refused)
         EXPECT_EQ(std::string("error department change not possible for item ") + r[1], sim.command(r[0])) << r[0];

@@ -58,9 +58,9 @@ TEST_F(SimLogin, PlainLoginRightAndWrongPassword)
         Frame f = ask("cuLogin", seq, plainLogin(c.user, c.password));
         EXPECT_EQ(c.startLine, f.startLine()) << c.user << "/" << c.password;
         // The answer names the request's operation and sequence.
-        EXPECT_NE(std::string::npos,
-                  f.head.find("CFL_Asynch:operation=cuLogin&session=" + std::string(std::string(c.event) == "login ok" ? "1" : "0") +
-                              "&sequence=" + std::to_string(seq) + "&unit=OP_CLIENT&id=0\r\n"))
+        EXPECT_NE(std::string::npos, f.head.find("CFL_Asynch:operation=cuLogin&session=" +
+                                                 std::string(std::string(c.event) == "login ok" ? "1" : "0") +
+                                                 "&sequence=" + std::to_string(seq) + "&unit=OP_CLIENT&id=0\r\n"))
             << f.head;
         std::string line;
         EXPECT_TRUE(sim.waitFor("session 1 login", line));
@@ -124,7 +124,8 @@ TEST_F(SimLogin, DigestChallengeThenDigestLoginOnANewConnection)
     std::string nonce2 = element(pre2.body, "nonce");
     EXPECT_NE(nonce, nonce2);
     std::string otherRealm = md5(md5("admin:elsewhere:s3cret") + ":" + nonce2);
-    ASSERT_TRUE(other.sendBytes(request("cuLogin", sim.port(), 8, digestLogin("admin", "elsewhere", nonce2, otherRealm))));
+    ASSERT_TRUE(
+        other.sendBytes(request("cuLogin", sim.port(), 8, digestLogin("admin", "elsewhere", nonce2, otherRealm))));
     Frame badRealm;
     ASSERT_TRUE(other.next(badRealm));
     EXPECT_EQ("HTTP/1.1 424 Password Invalid", badRealm.startLine());
@@ -155,7 +156,8 @@ TEST_F(SimLogin, HeartbeatAnswerAndRequestsBeforeLogin)
     ASSERT_EQ("HTTP/1.1 200 OK", ask("cuLogin", 3, plainLogin("admin", "s3cret")).startLine());
     Frame hb = ask("cuHeartbeat", 4, "id=1001&expires=10", 1);
     EXPECT_EQ("HTTP/1.1 200 OK", hb.startLine());
-    EXPECT_NE(std::string::npos, hb.head.find("CFL_Asynch:operation=cuHeartbeat&session=1&sequence=4&unit=OP_CLIENT&id=0\r\n"));
+    EXPECT_NE(std::string::npos,
+              hb.head.find("CFL_Asynch:operation=cuHeartbeat&session=1&sequence=4&unit=OP_CLIENT&id=0\r\n"));
     // root "body" with "unit", "time" and "expires", in this order
     size_t u = hb.body.find("<unit>1</unit>");
     size_t t = hb.body.find("<time>");
@@ -170,7 +172,8 @@ TEST_F(SimLogin, HeartbeatAnswerAndRequestsBeforeLogin)
                          element(hb.body, "time") + "</time>\n    <expires>40</expires>\n</body>\n";
     EXPECT_EQ("HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(hbBody.size()) +
                   "\r\nContent-Type: text/xml\r\n"
-                  "CFL_Asynch:operation=cuHeartbeat&session=1&sequence=4&unit=OP_CLIENT&id=0\r\n\r\n" + hbBody,
+                  "CFL_Asynch:operation=cuHeartbeat&session=1&sequence=4&unit=OP_CLIENT&id=0\r\n\r\n" +
+                  hbBody,
               hb.bytes());
 
     Frame out = ask("cuLogout", 5, "id=1001", 1);
@@ -263,12 +266,14 @@ TEST_F(SimLogin, RefusalBytesWrittenOutInFull)
 {
     // Every login-answer element in the order of the answer table, all empty
     // or zero but "isLeader", whose default is -1.
-    const char* names[] = {"sessionkey", "time", "id", "expires", "addr", "alias", "version", "level",
-                           "userrealname", "_coding", "_codeName", "_clientVersion", "_platFormVersion",
-                           "_customerType", "realm", "nonce", "hideRecord", "webAddrs", "taskRight", "whiteList",
-                           "previewRight", "salesManId", "rsaKey", "isLeader", "callNumber", "singleSupervise"};
-    const char* numbers[] = {"time", "id", "expires", "level", "_customerType", "hideRecord", "taskRight",
-                             "whiteList", "previewRight", "singleSupervise"};
+    const char* names[] = {
+        "sessionkey",       "time",           "id",           "expires",    "addr",       "alias",
+        "version",          "level",          "userrealname", "_coding",    "_codeName",  "_clientVersion",
+        "_platFormVersion", "_customerType",  "realm",        "nonce",      "hideRecord", "webAddrs",
+        "taskRight",        "whiteList",      "previewRight", "salesManId", "rsaKey",     "isLeader",
+        "callNumber",       "singleSupervise"};
+    const char* numbers[] = {"time",       "id",        "expires",   "level",        "_customerType",
+                             "hideRecord", "taskRight", "whiteList", "previewRight", "singleSupervise"};
     std::string body = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<body>\n";
     for (const char* n : names) {
         std::string v;
@@ -281,10 +286,13 @@ TEST_F(SimLogin, RefusalBytesWrittenOutInFull)
     }
     body += "</body>\n";
     std::string expected = "HTTP/1.1 424 Password Invalid\r\n"
-                           "Content-Length: " + std::to_string(body.size()) + "\r\n"
+                           "Content-Length: " +
+                           std::to_string(body.size()) +
+                           "\r\n"
                            "Content-Type: text/xml\r\n"
                            "CFL_Asynch:operation=cuLogin&session=0&sequence=77&unit=OP_CLIENT&id=0\r\n"
-                           "\r\n" + body;
+                           "\r\n" +
+                           body;
     Frame f = ask("cuLogin", 77, plainLogin("admin", "not-it"));
     EXPECT_EQ(expected, f.bytes());
 }

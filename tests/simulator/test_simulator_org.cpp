@@ -66,7 +66,8 @@ TEST_F(SimOrgTest, TreeHoldsDepartmentsAndMembersButNoDeviceTable)
 {
     Frame f = ask("cuGetOrgTree", 2, treeRequest(0));
     ASSERT_EQ("HTTP/1.1 200 OK", f.startLine());
-    EXPECT_NE(std::string::npos, f.head.find("CFL_Asynch:operation=cuGetOrgTree&session=1&sequence=2&unit=OP_CLIENT&id=0\r\n"));
+    EXPECT_NE(std::string::npos,
+              f.head.find("CFL_Asynch:operation=cuGetOrgTree&session=1&sequence=2&unit=OP_CLIENT&id=0\r\n"));
     EXPECT_EQ(std::string::npos, f.body.find("<Devices"));
     Zqo::DGroupParser p;
     ASSERT_EQ(0, load(p, f.body, 1));
@@ -76,7 +77,7 @@ TEST_F(SimOrgTest, TreeHoldsDepartmentsAndMembersButNoDeviceTable)
     EXPECT_EQ(11, p.GetDevIdCount());
     Zqo::DepInfo south;
     ASSERT_EQ(0, p.GetDepInfo("001003", south));
-    EXPECT_EQ("\xE5\x8D\x97\xE5\x8C\xBA\xE5\x9B\xAD\xE5\x8C\xBA", south.name.str());  // 南区园区
+    EXPECT_EQ("\xE5\x8D\x97\xE5\x8C\xBA\xE5\x9B\xAD\xE5\x8C\xBA", south.name.str()); // 南区园区
     Zqo::DeviceInfo d;
     EXPECT_EQ(-1, p.GetDeviceInfo(&d, "1000001"));
 }
@@ -92,7 +93,7 @@ TEST_F(SimOrgTest, CompressedTreeIsBase64OfZlibOfThePlainTree)
     EXPECT_EQ(0u, packed.body.size() % 4);
     std::string z = base64Decode(packed.body);
     ASSERT_FALSE(z.empty());
-    EXPECT_EQ(0x78, (unsigned char)z[0]);  // zlib header
+    EXPECT_EQ(0x78, (unsigned char)z[0]); // zlib header
     EXPECT_EQ(plain, inflateText(z));
 }
 
@@ -103,7 +104,7 @@ TEST_F(SimOrgTest, DeviceDetailsForTheListedIdsOnly)
         std::vector<std::string> present, absent;
     } cases[] = {
         {"id=1001&compresstype=0&count=2&devid=1000001$1000006", {"1000001", "1000006"}, {"1000002"}},
-        {"id=1001&compresstype=0&count=1&devid=1000007$1000006", {"1000007"}, {"1000006"}},  // count rules
+        {"id=1001&compresstype=0&count=1&devid=1000007$1000006", {"1000007"}, {"1000006"}}, // count rules
         {"id=1001&compresstype=0&count=2&devid=1000003$nosuch", {"1000003"}, {"nosuch"}},
         {"id=1001&compresstype=0&count=0&devid=", {}, {"1000001"}},
     };
@@ -121,13 +122,13 @@ TEST_F(SimOrgTest, DeviceDetailsForTheListedIdsOnly)
     }
     // A device of several units and channels, offline channels included.
     Frame f = ask("cuGetDevTree", seq++, "id=1001&compresstype=1&count=1&devid=1000007");
-    EXPECT_EQ(0u, f.body.find("<?xml"));  // device details never travel compressed
+    EXPECT_EQ(0u, f.body.find("<?xml")); // device details never travel compressed
     Zqo::DGroupParser p;
     ASSERT_EQ(0, load(p, f.body, 0));
     EXPECT_EQ(8, p.GetChnlCount("1000007", 1, 0));
     int status = -1;
     ASSERT_EQ(0, p.GetChnlStatus("1000007$1$0$3", status));
-    EXPECT_EQ(2, status);  // offline
+    EXPECT_EQ(2, status); // offline
     ASSERT_EQ(0, p.GetChnlStatus("1000007$1$0$1", status));
     EXPECT_EQ(1, status);
 }
@@ -160,9 +161,11 @@ TEST_F(SimOrgTest, LargeTreeTravelsWholeAfterItsHeader)
 {
     // The org file of this run is big enough for the large-body path.
     SimProcess big;
-    std::string path = std::string(getenv("TOLVA_BIN_DIR") ? getenv("TOLVA_BIN_DIR") : ".") + "/../tests/sim_big_org.xml";
+    std::string path =
+        std::string(getenv("TOLVA_BIN_DIR") ? getenv("TOLVA_BIN_DIR") : ".") + "/../tests/sim_big_org.xml";
     {
-        std::string xml = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Organization>\n<Department coding=\"001\" name=\"Big\">\n";
+        std::string xml =
+            "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Organization>\n<Department coding=\"001\" name=\"Big\">\n";
         for (int i = 0; i < 600; ++i)
             xml += "<Device id=\"" + std::to_string(2000000 + i) + "\"/>\n";
         xml += "</Department>\n<Devices>\n";
@@ -233,10 +236,10 @@ TEST_F(SimOrgTest, ServerListPerTypeOnOtherLoopbackPorts)
     struct Case {
         unsigned type;
         const char* element;
-        const char* ids;   // space-separated
-        int offset;        // 0: served, on the port its status names
+        const char* ids; // space-separated
+        int offset;      // 0: served, on the port its status names
     } cases[] = {
-        {4, "DMS", "dms-01 dms-02", 0}, {16, "ADS", "ads-01", 0}, {12, "PCS", "pcs-01", 0},  {11, "PES", "pes-01", 0},
+        {4, "DMS", "dms-01 dms-02", 0}, {16, "ADS", "ads-01", 0},  {12, "PCS", "pcs-01", 0},  {11, "PES", "pes-01", 0},
         {28, "SCS", "scs-01", 5},       {103, "MGW", "mgw-01", 6}, {105, "DGW", "dgw-01", 7},
     };
     unsigned seq = 30;
@@ -254,8 +257,8 @@ TEST_F(SimOrgTest, ServerListPerTypeOnOtherLoopbackPorts)
                                 : PeerPort(sim, id);
             ASSERT_GT(port, 0) << id;
             ports.push_back(port);
-            expect += std::string("<") + c.element + " Id=\"" + id + "\" TcpListenInfo=\"127.0.0.1:" +
-                      std::to_string(port) + "\" OrgCode=\"001\"/>";
+            expect += std::string("<") + c.element + " Id=\"" + id +
+                      "\" TcpListenInfo=\"127.0.0.1:" + std::to_string(port) + "\" OrgCode=\"001\"/>";
         }
         expect += std::string("</") + c.element + "List>";
         EXPECT_EQ(expect, f.body);
@@ -275,8 +278,13 @@ TEST_F(SimOrgTest, ServerListPerTypeOnOtherLoopbackPorts)
 TEST_F(SimOrgTest, DeviceManagementServerOfADevice)
 {
     // The devices alternate between the two device management servers.
-    struct Case { const char* device; const char* dms; } cases[] = {
-        {"1000001", "dms-01"}, {"1000002", "dms-02"}, {"1000007", "dms-01"},
+    struct Case {
+        const char* device;
+        const char* dms;
+    } cases[] = {
+        {"1000001", "dms-01"},
+        {"1000002", "dms-02"},
+        {"1000007", "dms-01"},
     };
     unsigned seq = 40;
     for (const Case& c : cases) {

@@ -147,7 +147,7 @@ TEST_F(SimRequests, ListsOfWallsSchemesDomainsAndPeopleCounts)
     for (const Case& c : cases) {
         Frame f;
         if (std::string(c.op) == "getTVWallConfigList") {
-            CFLCuGetTVWallListRequest r;  // its placeholder body is XML
+            CFLCuGetTVWallListRequest r; // its placeholder body is XML
             f = ask(r);
         } else {
             f = ask(c.op, "useless=");
@@ -253,8 +253,9 @@ TEST_F(SimRequests, DeviceStatusFileAreasAndDeviceClock)
     ASSERT_EQ(0, r.parseBody(f.body.data(), (int)f.body.size(), 14));
     EXPECT_EQ(11u, r.devStatus.size());
     EXPECT_EQ(1, r.devStatus["1000001"]);
-    EXPECT_EQ(2, r.devStatus["1000008"]);  // the offline warehouse camera
-    EXPECT_EQ("HTTP/1.1 400 Not Found", ask("cuGetFile", "id=1001&type=3&compresstype=0&filename=x&_orgCode=").startLine());
+    EXPECT_EQ(2, r.devStatus["1000008"]); // the offline warehouse camera
+    EXPECT_EQ("HTTP/1.1 400 Not Found",
+              ask("cuGetFile", "id=1001&type=3&compresstype=0&filename=x&_orgCode=").startLine());
 
     Frame a = ask("cuLoadAreaInfo", "AreaReqType=0&type=0");
     ASSERT_EQ("HTTP/1.1 200 OK", a.startLine());
@@ -277,9 +278,11 @@ TEST(SimPeer, VideoDevicePeerRegistersAndKeepsAlive)
     Client c;
     ASSERT_TRUE(c.connectTo(sim.port()));
     std::string body = "type=6&id=77&capability=1000&session=0&path=&sn=&isCloud=0";
-    std::string reg = "POST http://127.0.0.1:" + std::to_string(sim.port()) + "/register HTTP/1.1\r\nContent-Length: " +
-                      std::to_string(body.size()) + "\r\nContent-Type: application/octet-stream\r\n"
-                      "CFL_Asynch:operation=register&session=0&sequence=3&unit=VMS&id=0\r\n\r\n" + body;
+    std::string reg = "POST http://127.0.0.1:" + std::to_string(sim.port()) +
+                      "/register HTTP/1.1\r\nContent-Length: " + std::to_string(body.size()) +
+                      "\r\nContent-Type: application/octet-stream\r\n"
+                      "CFL_Asynch:operation=register&session=0&sequence=3&unit=VMS&id=0\r\n\r\n" +
+                      body;
     ASSERT_TRUE(c.sendBytes(reg));
     Frame f;
     ASSERT_TRUE(c.next(f));

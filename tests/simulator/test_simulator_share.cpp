@@ -21,8 +21,9 @@ protected:
     bool login(Client& c, const std::string& user)
     {
         Frame f;
-        return c.connectTo(sim.port()) && c.sendBytes(request("cuLogin", sim.port(), ++seq, plainLogin(user, "s3cret"))) &&
-               c.next(f) && f.startLine() == "HTTP/1.1 200 OK";
+        return c.connectTo(sim.port()) &&
+               c.sendBytes(request("cuLogin", sim.port(), ++seq, plainLogin(user, "s3cret"))) && c.next(f) &&
+               f.startLine() == "HTTP/1.1 200 OK";
     }
     Frame ask(Client& c, const char* op, const std::string& body)
     {

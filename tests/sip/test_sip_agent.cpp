@@ -37,12 +37,17 @@ struct Agent : ::testing::Test {
                         const std::string& callId, int cseq, const std::string& contentType = "",
                         const std::string& body = "")
     {
-        std::string text = method + " sip:tolva@127.0.0.1:" + std::to_string(Port()) + " SIP/2.0\r\n" + Via(branch)
-                           + "Max-Forwards: 70\r\n"
-                             "From: <sip:caller@127.0.0.1:" + std::to_string(peer.Port()) + ">;tag=peer1\r\n"
-                           "To: <sip:tolva@127.0.0.1:" + std::to_string(Port()) + ">" + (toTag.empty() ? "" : ";tag=" + toTag)
-                           + "\r\nCall-ID: " + callId + "\r\nCSeq: " + std::to_string(cseq) + " " + method + "\r\n"
-                           "Contact: <sip:caller@127.0.0.1:" + std::to_string(peer.Port()) + ">\r\n";
+        std::string text = method + " sip:tolva@127.0.0.1:" + std::to_string(Port()) + " SIP/2.0\r\n" + Via(branch) +
+                           "Max-Forwards: 70\r\n"
+                           "From: <sip:caller@127.0.0.1:" +
+                           std::to_string(peer.Port()) +
+                           ">;tag=peer1\r\n"
+                           "To: <sip:tolva@127.0.0.1:" +
+                           std::to_string(Port()) + ">" + (toTag.empty() ? "" : ";tag=" + toTag) +
+                           "\r\nCall-ID: " + callId + "\r\nCSeq: " + std::to_string(cseq) + " " + method +
+                           "\r\n"
+                           "Contact: <sip:caller@127.0.0.1:" +
+                           std::to_string(peer.Port()) + ">\r\n";
         if (!contentType.empty())
             text += "Content-Type: " + contentType + "\r\n";
         text += "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
@@ -73,7 +78,10 @@ struct Agent : ::testing::Test {
 };
 
 template <class T>
-qbx::DRef<T> Make(T* p) { return qbx::DRef<T>::adopt(p); }
+qbx::DRef<T> Make(T* p)
+{
+    return qbx::DRef<T>::adopt(p);
+}
 
 } // namespace
 
@@ -121,8 +129,10 @@ TEST_F(Agent, OutOfDialogMethodsGetTheirKinds)
     int n = 0;
     for (const Case& c : cases) {
         std::string callId = "kind-" + std::to_string(n) + "@peer";
-        peer.SendTo(Port(), Request(c.method, "k" + std::to_string(n++), "", callId, 1, "application/json", "{\"a\":1}"));
-        CSIPPacket* p = listener.WaitFor([&](CSIPPacket* q) { return q->m_kind == c.kind && q->GetDirection() == 0; }, kWait);
+        peer.SendTo(Port(),
+                    Request(c.method, "k" + std::to_string(n++), "", callId, 1, "application/json", "{\"a\":1}"));
+        CSIPPacket* p =
+            listener.WaitFor([&](CSIPPacket* q) { return q->m_kind == c.kind && q->GetDirection() == 0; }, kWait);
         ASSERT_NE(p, nullptr) << c.method;
         EXPECT_STREQ(p->m_contentType, "application/json") << c.method;
         if (c.kind != 1) {
@@ -343,7 +353,8 @@ TEST_F(Agent, BadInputIsDroppedAndTheThreadGoesOn)
     const std::string cases[] = {
         "garbage that is not SIP at all",
         "OPTIONS sip:x SIP/2.0\r\nVia: nonsense\r\n\r\n",
-        "MESSAGE sip:tolva@127.0.0.1 SIP/2.0\r\nFrom: <sip:a@b>;tag=1\r\nTo: <sip:c@d>\r\nCall-ID: x\r\nCSeq: 1 MESSAGE\r\n"
+        "MESSAGE sip:tolva@127.0.0.1 SIP/2.0\r\nFrom: <sip:a@b>;tag=1\r\nTo: <sip:c@d>\r\nCall-ID: x\r\nCSeq: 1 "
+        "MESSAGE\r\n"
         "Content-Length: 999999\r\n\r\n{}",
         "SIP/2.0 200 OK\r\nVia: SIP/2.0/UDP 1.2.3.4;branch=z9hG4bKnobody\r\nFrom: <sip:a@b>;tag=x\r\nTo: <sip:c@d>\r\n"
         "Call-ID: y\r\nCSeq: 1 MESSAGE\r\nContent-Length: 0\r\n\r\n",

@@ -78,7 +78,10 @@ struct Outside : ::testing::Test {
 };
 
 template <class T>
-qbx::DRef<T> Make(T* p) { return qbx::DRef<T>::adopt(p); }
+qbx::DRef<T> Make(T* p)
+{
+    return qbx::DRef<T>::adopt(p);
+}
 
 } // namespace
 
@@ -125,7 +128,8 @@ TEST_F(Outside, SipsakMessageWithAJsonBodyReachesTheListenerWhole)
         sip->SendPacket(answer.get());
     };
     std::string output;
-    int rc = RunTool({Tool("TOLVA_SIPSAK"), "-vv", "-f", file, "-s", "sip:tolva@127.0.0.1:" + std::to_string(Port())}, &output);
+    int rc = RunTool({Tool("TOLVA_SIPSAK"), "-vv", "-f", file, "-s", "sip:tolva@127.0.0.1:" + std::to_string(Port())},
+                     &output);
     EXPECT_EQ(rc, 0) << output;
     CSIPPacket* p = listener.WaitFor([](CSIPPacket* q) { return q->m_kind == 10; }, kWait);
     ASSERT_NE(p, nullptr);
@@ -162,7 +166,8 @@ int FreeSipPort()
         getsockname(u, reinterpret_cast<sockaddr*>(&a), &len);
         ::close(u);
         int port = ntohs(a.sin_port);
-        if (port < 65535 && Bindable(SOCK_DGRAM, port) && Bindable(SOCK_STREAM, port) && Bindable(SOCK_STREAM, port + 1))
+        if (port < 65535 && Bindable(SOCK_DGRAM, port) && Bindable(SOCK_STREAM, port) &&
+            Bindable(SOCK_STREAM, port + 1))
             return port;
     }
     return 0;
@@ -306,7 +311,8 @@ TEST_F(Outside, BaresipRegistersAnswersAnInviteSendsRtpAndTakesTheBye)
     UdpPeer rtp;
     Baresip bob(Port());
     CSIPPacket* registered = listener.WaitFor(
-        [](CSIPPacket* q) { return q->GetDirection() == 0 && dynamic_cast<CSIPRegRequest*>(q) && q->m_kind == 1; }, kWait);
+        [](CSIPPacket* q) { return q->GetDirection() == 0 && dynamic_cast<CSIPRegRequest*>(q) && q->m_kind == 1; },
+        kWait);
     ASSERT_NE(registered, nullptr) << bob.Log();
     auto* reg = static_cast<CSIPRegRequest*>(registered);
     EXPECT_STREQ(reg->m_fromUser, "bob");
@@ -314,7 +320,8 @@ TEST_F(Outside, BaresipRegistersAnswersAnInviteSendsRtpAndTakesTheBye)
     ASSERT_TRUE(bob.WaitLog("200 OK", kWait)) << bob.Log();
 
     const std::string sdp = "v=0\r\no=tolva 1 1 IN IP4 127.0.0.1\r\ns=call\r\nc=IN IP4 127.0.0.1\r\nt=0 0\r\n"
-                            "m=audio " + std::to_string(rtp.Port()) + " RTP/AVP 0\r\na=rtpmap:0 PCMU/8000\r\na=sendrecv\r\n";
+                            "m=audio " +
+                            std::to_string(rtp.Port()) + " RTP/AVP 0\r\na=rtpmap:0 PCMU/8000\r\na=sendrecv\r\n";
     auto invite = Make(new CSIPRequest(int(sdp.size())));
     invite->m_kind = 2;
     invite->SetBodyText(sdp.c_str());
@@ -327,7 +334,8 @@ TEST_F(Outside, BaresipRegistersAnswersAnInviteSendsRtpAndTakesTheBye)
     std::strcpy(invite->m_routeHost, "127.0.0.1");
     invite->m_routePort = bob.port;
     ASSERT_EQ(sip->SendPacket(invite.get()), 0);
-    CSIPPacket* answered = listener.WaitFor([](CSIPPacket* q) { return q->GetDirection() == 1 && q->m_kind == 2; }, kWait);
+    CSIPPacket* answered =
+        listener.WaitFor([](CSIPPacket* q) { return q->GetDirection() == 1 && q->m_kind == 2; }, kWait);
     ASSERT_NE(answered, nullptr) << bob.Log();
     auto* answer = static_cast<CSIPResponse*>(answered);
     EXPECT_TRUE(answer->IsSuccess());

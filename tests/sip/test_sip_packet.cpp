@@ -45,7 +45,7 @@ TEST(SipPacket, BodyTextIsCutToTheCapacity)
     struct Case {
         int capacity;
         const char* text;
-        const char* body;   // null: no body at all
+        const char* body; // null: no body at all
     } cases[] = {
         {0, "anything", nullptr},
         {4, "0123456789", "0123"},

@@ -6,9 +6,9 @@
 namespace media {
 
 struct Packet {
-    std::string type;   // "video" or "audio"
+    std::string type; // "video" or "audio"
     int stream = -1;
-    double pts = -1;    // seconds, -1 when absent
+    double pts = -1; // seconds, -1 when absent
     double dts = -1;
     long size = 0;
     long pos = -1;
@@ -20,7 +20,7 @@ struct StreamInfo {
     std::string codec;
     int width = 0;
     int height = 0;
-    double frameRate = 0;  // r_frame_rate
+    double frameRate = 0; // r_frame_rate
     int sampleRate = 0;
     int channels = 0;
 };
@@ -42,4 +42,4 @@ std::vector<StreamInfo> Streams(const std::string& path);
 
 std::vector<unsigned char> ReadFile(const std::string& path);
 
-}  // namespace media
+} // namespace media

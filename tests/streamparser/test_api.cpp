@@ -9,11 +9,13 @@
 
 namespace {
 
-TEST(Handles, TableFillsReusesLowestAndRejectsStaleHandles) {
+TEST(Handles, TableFillsReusesLowestAndRejectsStaleHandles)
+{
     std::vector<int> handles;
     for (;;) {
         int h = SP_CreateStream(0x100000);
-        if (h == 0) break;
+        if (h == 0)
+            break;
         handles.push_back(h);
         ASSERT_LE(handles.size(), 1023u);
     }
@@ -25,7 +27,8 @@ TEST(Handles, TableFillsReusesLowestAndRejectsStaleHandles) {
     SP_FRAME_INFO f;
     EXPECT_EQ(SP_GetOneFrame(500, &f), SP_ERR_HANDLE);
     EXPECT_EQ(SP_CreateStream(0x100000), 500);
-    for (int h : handles) EXPECT_EQ(SP_Close(h), 0);
+    for (int h : handles)
+        EXPECT_EQ(SP_Close(h), 0);
     for (int h : {0, -1, 1024, 5000}) {
         EXPECT_EQ(SP_Close(h), SP_ERR_HANDLE);
         EXPECT_EQ(SP_InputData(h, nullptr, 0), SP_ERR_HANDLE);
@@ -33,7 +36,8 @@ TEST(Handles, TableFillsReusesLowestAndRejectsStaleHandles) {
     }
 }
 
-TEST(Handles, FreshStreamHasNoFrameAndNoParser) {
+TEST(Handles, FreshStreamHasNoFrameAndNoParser)
+{
     int h = SP_CreateStream(0x100000);
     ASSERT_NE(h, 0);
     SP_FRAME_INFO f;
@@ -47,13 +51,14 @@ TEST(Handles, FreshStreamHasNoFrameAndNoParser) {
 }
 
 // Two complete ZVAV audio frames of 40 bytes each.
-std::vector<uint8_t> TwoZvavFrames() {
+std::vector<uint8_t> TwoZvavFrames()
+{
     std::vector<uint8_t> out;
     for (uint8_t seq = 1; seq <= 2; ++seq) {
-        std::vector<uint8_t> f = {'Z', 'V', 'A', 'V', 0xF0, 0, 0, 0, seq, 0, 0, 0, 60, 0, 0, 0,
-                                  0, 0, 0, 0, 0, 0, 0, 0};
+        std::vector<uint8_t> f = {'Z', 'V', 'A', 'V', 0xF0, 0, 0, 0, seq, 0, 0, 0, 60, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
         unsigned sum = 0;
-        for (int i = 0; i < 23; ++i) sum += f[i];
+        for (int i = 0; i < 23; ++i)
+            sum += f[i];
         f[23] = uint8_t(sum);
         f.resize(52, seq);
         const uint8_t tail[] = {'z', 'v', 'a', 'v', 60, 0, 0, 0};
@@ -63,7 +68,8 @@ std::vector<uint8_t> TwoZvavFrames() {
     return out;
 }
 
-TEST(Stream, UntakenFramesAreDroppedAndResetKeepsTheFormat) {
+TEST(Stream, UntakenFramesAreDroppedAndResetKeepsTheFormat)
+{
     const auto data = TwoZvavFrames();
     int h = SP_CreateStream(0x100000);
     ASSERT_EQ(SP_InputData(h, data.data(), int(data.size())), 0);
@@ -77,7 +83,8 @@ TEST(Stream, UntakenFramesAreDroppedAndResetKeepsTheFormat) {
     ASSERT_EQ(SP_InputData(h, data.data(), int(data.size())), 0);
     SP_FRAME_INFO f;
     int n = 0;
-    while (SP_GetOneFrame(h, &f) == 0) ++n;
+    while (SP_GetOneFrame(h, &f) == 0)
+        ++n;
     EXPECT_EQ(n, 2);
     ASSERT_EQ(SP_InputData(h, data.data(), 30), 0);
     EXPECT_EQ(SP_ResetStream(h), 0);
@@ -88,15 +95,17 @@ TEST(Stream, UntakenFramesAreDroppedAndResetKeepsTheFormat) {
     // sequence check goes on from where it was.
     ASSERT_EQ(SP_InputData(h, data.data(), int(data.size())), 0);
     n = 0;
-    while (SP_GetOneFrame(h, &f) == 0) ++n;
+    while (SP_GetOneFrame(h, &f) == 0)
+        ++n;
     EXPECT_EQ(n, 2);
     EXPECT_EQ(SP_FlushStream(h), 0);
     EXPECT_EQ(SP_Close(h), 0);
 }
 
-TEST(Stream, FixedTypesNeedNoDetection) {
-    const int types[] = {SP_STREAM_ZVPT, SP_STREAM_NEW, SP_STREAM_HB, SP_STREAM_PS, SP_STREAM_ZVAV,
-                         SP_STREAM_TS, SP_STREAM_AVI, SP_STREAM_FLV};
+TEST(Stream, FixedTypesNeedNoDetection)
+{
+    const int types[] = {SP_STREAM_ZVPT, SP_STREAM_NEW, SP_STREAM_HB,  SP_STREAM_PS,
+                         SP_STREAM_ZVAV, SP_STREAM_TS,  SP_STREAM_AVI, SP_STREAM_FLV};
     const uint8_t junk[] = {1, 2, 3, 4, 5, 6, 7, 8};
     for (int t : types) {
         int h = SP_CreateStreamEx(t, 0x100000);
@@ -107,15 +116,28 @@ TEST(Stream, FixedTypesNeedNoDetection) {
     }
 }
 
-TEST(ErrorText, TextsOfEveryCode) {
-    const std::pair<int, const char*> cases[] = {
-        {0, "Success!"}, {1, "Invalid handle!"}, {2, "File type no supported!"},
-        {3, "Stream type no supported!"}, {4, "Create thread failed!"}, {5, "Close thread failed!"},
-        {6, "Null parameters"}, {7, "Index out of range"}, {8, "File size is 0"},
-        {9, "File bad formatted!"}, {10, "File read error!"}, {11, "File open error!"},
-        {12, "Buffer inside dll is overflow!"}, {13, "System is out of memory!"}, {14, "list is empty"},
-        {15, "IVS version is wrong!"}, {16, "IVS object count out of range!"},
-        {17, "IVS parse type is not supported!"}, {18, "Unknown error!"}, {-1, "Unknown error!"}};
+TEST(ErrorText, TextsOfEveryCode)
+{
+    const std::pair<int, const char*> cases[] = {{0, "Success!"},
+                                                 {1, "Invalid handle!"},
+                                                 {2, "File type no supported!"},
+                                                 {3, "Stream type no supported!"},
+                                                 {4, "Create thread failed!"},
+                                                 {5, "Close thread failed!"},
+                                                 {6, "Null parameters"},
+                                                 {7, "Index out of range"},
+                                                 {8, "File size is 0"},
+                                                 {9, "File bad formatted!"},
+                                                 {10, "File read error!"},
+                                                 {11, "File open error!"},
+                                                 {12, "Buffer inside dll is overflow!"},
+                                                 {13, "System is out of memory!"},
+                                                 {14, "list is empty"},
+                                                 {15, "IVS version is wrong!"},
+                                                 {16, "IVS object count out of range!"},
+                                                 {17, "IVS parse type is not supported!"},
+                                                 {18, "Unknown error!"},
+                                                 {-1, "Unknown error!"}};
     for (const auto& c : cases) {
         const char* t = nullptr;
         ASSERT_EQ(SP_ErrorText(c.first, &t), 0);
@@ -124,7 +146,8 @@ TEST(ErrorText, TextsOfEveryCode) {
     EXPECT_EQ(SP_ErrorText(0, nullptr), SP_ERR_NULL_PARAM);
 }
 
-TEST(FrameRecord, LayoutIs256BytesWithFixedOffsets) {
+TEST(FrameRecord, LayoutIs256BytesWithFixedOffsets)
+{
     EXPECT_EQ(sizeof(SP_FRAME_INFO), 256u);
     EXPECT_EQ(offsetof(SP_FRAME_INFO, nType), 0u);
     EXPECT_EQ(offsetof(SP_FRAME_INFO, nStreamType), 12u);
@@ -140,10 +163,12 @@ TEST(FrameRecord, LayoutIs256BytesWithFixedOffsets) {
     EXPECT_EQ(sizeof(SP_INDEX_INFO), 80u);
 }
 
-TEST(Codes, WaveTagsAndG711Names) {
-    const std::pair<int, int> tags[] = {{1, 16}, {2, 13}, {6, 14}, {7, 10}, {20, 25}, {64, 11}, {68, 8},
+TEST(Codes, WaveTagsAndG711Names)
+{
+    const std::pair<int, int> tags[] = {{1, 16},  {2, 13},   {6, 14},   {7, 10},     {20, 25},  {64, 11}, {68, 8},
                                         {85, 33}, {176, 26}, {384, 26}, {16897, 15}, {0x11, 0}, {0, 0}};
-    for (const auto& t : tags) EXPECT_EQ(WaveTagToEncodeType(t.first), t.second) << t.first;
+    for (const auto& t : tags)
+        EXPECT_EQ(WaveTagToEncodeType(t.first), t.second) << t.first;
     EXPECT_EQ(IsG711Name("g711", 4), 14);
     EXPECT_EQ(IsG711Name("G711a", 5), 14);
     EXPECT_EQ(IsG711Name("G71", 3), 0);
@@ -151,21 +176,25 @@ TEST(Codes, WaveTagsAndG711Names) {
 }
 
 // One handle fed with the given chunks: the results of SP_InputData.
-std::vector<int> Results(const std::vector<std::vector<uint8_t>>& chunks, int* frames = nullptr) {
+std::vector<int> Results(const std::vector<std::vector<uint8_t>>& chunks, int* frames = nullptr)
+{
     int h = SP_CreateStream(0x100000);
     std::vector<int> rcs;
     int n = 0;
     for (const auto& c : chunks) {
         rcs.push_back(SP_InputData(h, c.data(), int(c.size())));
         SP_FRAME_INFO f;
-        while (SP_GetOneFrame(h, &f) == 0) ++n;
+        while (SP_GetOneFrame(h, &f) == 0)
+            ++n;
     }
-    if (frames) *frames = n;
+    if (frames)
+        *frames = n;
     SP_Close(h);
     return rcs;
 }
 
-TEST(Detection, ShortAndUnknownInput) {
+TEST(Detection, ShortAndUnknownInput)
+{
     // Fewer than 4 bytes are kept too, so a magic fed byte by byte is found.
     EXPECT_EQ(Results({{1, 2, 3}}), std::vector<int>{SP_ERR_VERSION});
     EXPECT_EQ(Results({{'Z'}, {'V'}, {'A'}, {'V'}}),
@@ -175,11 +204,11 @@ TEST(Detection, ShortAndUnknownInput) {
     EXPECT_EQ(Results({{7, 7, 7, 'Z', 'V'}, {'A', 'V', 0, 0}}), (std::vector<int>{SP_ERR_VERSION, 0}));
 }
 
-TEST(Detection, FileOnlyFormatsAreAcceptedWithoutFrames) {
-    const std::vector<uint8_t> magics[] = {
-        {0, 0, 0, 0x20, 'f', 't', 'y', 'p', 'i', 's', 'o', 'm'},
-        {0x1A, 0x45, 0xDF, 0xA3, 1, 2, 3, 4},
-        {0x30, 0x26, 0xB2, 0x75, 0xA1, 0xDC, 0xAB, 0x8C, 0x47, 0xA9}};
+TEST(Detection, FileOnlyFormatsAreAcceptedWithoutFrames)
+{
+    const std::vector<uint8_t> magics[] = {{0, 0, 0, 0x20, 'f', 't', 'y', 'p', 'i', 's', 'o', 'm'},
+                                           {0x1A, 0x45, 0xDF, 0xA3, 1, 2, 3, 4},
+                                           {0x30, 0x26, 0xB2, 0x75, 0xA1, 0xDC, 0xAB, 0x8C, 0x47, 0xA9}};
     for (const auto& m : magics) {
         int frames = -1;
         std::vector<uint8_t> more(5000, 0x47);
@@ -188,7 +217,8 @@ TEST(Detection, FileOnlyFormatsAreAcceptedWithoutFrames) {
     }
 }
 
-int DetectedType(const std::vector<uint8_t>& data) {
+int DetectedType(const std::vector<uint8_t>& data)
+{
     int h = SP_CreateStream(0x100000);
     SP_InputData(h, data.data(), int(data.size()));
     CLogicData w;
@@ -197,16 +227,19 @@ int DetectedType(const std::vector<uint8_t>& data) {
     CFormatDetector d(CFormatDetector::kModeStream, 0x100000);
     IStreamAnalzyer* p = nullptr;
     int type = -1;
-    if (d.ScanWindow(&w, &p)) type = p ? p->GetType() : 0;
+    if (d.ScanWindow(&w, &p))
+        type = p ? p->GetType() : 0;
     delete p;
     SP_Close(h);
     return type;
 }
 
-TEST(Detection, TableOfMagics) {
+TEST(Detection, TableOfMagics)
+{
     auto bytes = [](std::initializer_list<int> l, size_t pad = 0) {
         std::vector<uint8_t> v;
-        for (int b : l) v.push_back(uint8_t(b));
+        for (int b : l)
+            v.push_back(uint8_t(b));
         v.resize(v.size() + pad, 0x11);
         return v;
     };
@@ -214,7 +247,8 @@ TEST(Detection, TableOfMagics) {
     ts[0] = ts[188] = ts[376] = ts[564] = 0x47;
     std::vector<uint8_t> ts565(ts.begin(), ts.end() - 1);
     std::vector<uint8_t> zvptThenZvav = bytes({'Z', 'V', 'P', 'T'}, 96);
-    for (char c : std::string("ZVAV")) zvptThenZvav.push_back(uint8_t(c));
+    for (char c : std::string("ZVAV"))
+        zvptThenZvav.push_back(uint8_t(c));
     const struct {
         std::vector<uint8_t> data;
         int type;
@@ -235,19 +269,21 @@ TEST(Detection, TableOfMagics) {
         {bytes({0, 0, 1, 0xFD}), SP_STREAM_NEW},
         {bytes({0, 0, 1, 0xB6}), -1},
         {bytes({0, 0, 1, 0xB6, 0, 0, 1, 0xB6}), SP_STREAM_MPEG4},
-        {bytes({0, 0, 1, 0xF0, 0, 0, 1, 0xF0}), 0},  // old format: type of its inner parser
+        {bytes({0, 0, 1, 0xF0, 0, 0, 1, 0xF0}), 0}, // old format: type of its inner parser
         {bytes({'F', 'L', 'V', 1}), SP_STREAM_FLV},
         {bytes({0x11, 'F', 'L', 'V'}), -1},
         {bytes({'Z', 'V', 'A', 'V', 0, 0, 1, 0xBA}), SP_STREAM_ZVAV},
         {zvptThenZvav, SP_STREAM_ZVPT},
     };
     int i = 0;
-    for (const auto& c : cases) EXPECT_EQ(DetectedType(c.data), c.type) << "case " << i++;
+    for (const auto& c : cases)
+        EXPECT_EQ(DetectedType(c.data), c.type) << "case " << i++;
 }
 
-TEST(Detection, FileModeFindsAsfGuidAndReportsFormat) {
-    const uint8_t asf[] = {0x30, 0x26, 0xA1, 0xDC, 0xAB, 0x8C, 0x47, 0xA9, 0xCF, 0x11,
-                           0x8E, 0xE4, 0x00, 0xC0, 0x0C, 0x20, 0x53, 0x65};
+TEST(Detection, FileModeFindsAsfGuidAndReportsFormat)
+{
+    const uint8_t asf[] = {0x30, 0x26, 0xA1, 0xDC, 0xAB, 0x8C, 0x47, 0xA9, 0xCF,
+                           0x11, 0x8E, 0xE4, 0x00, 0xC0, 0x0C, 0x20, 0x53, 0x65};
     CFormatDetector d(CFormatDetector::kModeFile, 0x100000);
     int format = SP_FMT_NONE;
     ASSERT_TRUE(d.ScanBuffer(asf, sizeof asf, &format));
@@ -259,4 +295,4 @@ TEST(Detection, FileModeFindsAsfGuidAndReportsFormat) {
     EXPECT_FALSE(d.ScanBuffer(none, sizeof none, &format));
 }
 
-}  // namespace
+} // namespace

@@ -15,14 +15,18 @@ struct Probe {
     media::StreamInfo vs, as;
 };
 
-Probe ProbeFile(const std::string& path) {
+Probe ProbeFile(const std::string& path)
+{
     Probe p;
-    for (const auto& k : media::Packets(path)) (k.type == "video" ? p.video : p.audio).push_back(k);
-    for (const auto& s : media::Streams(path)) (s.type == "video" ? p.vs : p.as) = s;
+    for (const auto& k : media::Packets(path))
+        (k.type == "video" ? p.video : p.audio).push_back(k);
+    for (const auto& s : media::Streams(path))
+        (s.type == "video" ? p.vs : p.as) = s;
     return p;
 }
 
-std::vector<FrameCopy> ParseFile(const std::vector<uint8_t>& data, size_t chunk, bool flush) {
+std::vector<FrameCopy> ParseFile(const std::vector<uint8_t>& data, size_t chunk, bool flush)
+{
     int h = SP_CreateStream(0x100000);
     EXPECT_NE(h, 0);
     auto frames = FeedAll(h, data, chunk);
@@ -36,7 +40,8 @@ std::vector<FrameCopy> ParseFile(const std::vector<uint8_t>& data, size_t chunk,
 
 const size_t kChunks[] = {65536, 7001, 1500};
 
-TEST(ProgramStream, H264AndMp2FromFfmpeg) {
+TEST(ProgramStream, H264AndMp2FromFfmpeg)
+{
     std::string path = media::Make("h264_mp2.vob",
                                    {"-c:v", "libx264", "-preset", "veryfast", "-g", "25", "-bf", "2", "-pix_fmt",
                                     "yuv420p", "-bsf:v", "dump_extra=freq=keyframe", "-c:a", "mp2", "-f", "vob"},
@@ -65,18 +70,21 @@ TEST(ProgramStream, H264AndMp2FromFfmpeg) {
         auto af = OfType(frames, SP_FRAME_AUDIO);
         ASSERT_FALSE(af.empty());
         long ours = 0, theirs = 0;
-        for (const auto& a : af) ours += a.info.nLength;
-        for (const auto& a : p.audio) theirs += a.size;
+        for (const auto& a : af)
+            ours += a.info.nLength;
+        for (const auto& a : p.audio)
+            theirs += a.size;
         EXPECT_EQ(ours, theirs);
         EXPECT_NEAR(af[0].info.nTimeStamp, p.audio[0].pts * 1000, 1.0);
-        EXPECT_EQ(af[0].info.nEncodeType, -1);  // no stream map: the codec is not named
+        EXPECT_EQ(af[0].info.nEncodeType, -1); // no stream map: the codec is not named
     }
 }
 
-TEST(Flv, H264AndAacFromFfmpeg) {
+TEST(Flv, H264AndAacFromFfmpeg)
+{
     std::string path = media::Make(
-        "h264_aac.flv", {"-c:v", "libx264", "-preset", "veryfast", "-g", "25", "-pix_fmt", "yuv420p", "-c:a", "aac"},
-        3, true);
+        "h264_aac.flv", {"-c:v", "libx264", "-preset", "veryfast", "-g", "25", "-pix_fmt", "yuv420p", "-c:a", "aac"}, 3,
+        true);
     ASSERT_FALSE(path.empty());
     auto data = media::ReadFile(path);
     Probe p = ProbeFile(path);
@@ -86,7 +94,8 @@ TEST(Flv, H264AndAacFromFfmpeg) {
         auto vf = OfType(frames, SP_FRAME_VIDEO);
         std::vector<FrameCopy> af;
         for (const auto& a : OfType(frames, SP_FRAME_AUDIO))
-            if (a.info.nFrameSeq != 0) af.push_back(a);  // the configuration tag carries no number
+            if (a.info.nFrameSeq != 0)
+                af.push_back(a); // the configuration tag carries no number
         ASSERT_EQ(vf.size(), p.video.size());
         ASSERT_EQ(af.size(), p.audio.size());
         for (size_t i = 0; i < vf.size(); ++i) {
@@ -97,7 +106,7 @@ TEST(Flv, H264AndAacFromFfmpeg) {
             if (!p.video[i].key) {
                 EXPECT_EQ(f.nLength, p.video[i].size) << "frame " << i;
             } else {
-                EXPECT_GT(f.nLength, p.video[i].size);  // parameter sets in front
+                EXPECT_GT(f.nLength, p.video[i].size); // parameter sets in front
             }
             EXPECT_EQ(f.nFrameSeq, int(i) + 1);
             EXPECT_EQ(f.nWidth, p.vs.width);
@@ -128,7 +137,8 @@ struct AviCase {
 
 class AviFromFfmpeg : public ::testing::TestWithParam<AviCase> {};
 
-TEST_P(AviFromFfmpeg, ChunksAgreeWithProbe) {
+TEST_P(AviFromFfmpeg, ChunksAgreeWithProbe)
+{
     const AviCase& c = GetParam();
     std::string path = media::Make(c.name, c.args, 3, true);
     ASSERT_FALSE(path.empty());
@@ -166,15 +176,16 @@ TEST_P(AviFromFfmpeg, ChunksAgreeWithProbe) {
 INSTANTIATE_TEST_SUITE_P(
     Ffmpeg, AviFromFfmpeg,
     ::testing::Values(AviCase{"h264_pcm.avi",
-                              {"-c:v", "libx264", "-preset", "veryfast", "-g", "25", "-bf", "0", "-pix_fmt",
-                               "yuv420p", "-bsf:v", "dump_extra=freq=keyframe", "-c:a", "pcm_s16le"},
+                              {"-c:v", "libx264", "-preset", "veryfast", "-g", "25", "-bf", "0", "-pix_fmt", "yuv420p",
+                               "-bsf:v", "dump_extra=freq=keyframe", "-c:a", "pcm_s16le"},
                               2},
                       AviCase{"mpeg4_pcm.avi",
                               {"-c:v", "mpeg4", "-g", "25", "-bsf:v", "dump_extra=freq=keyframe", "-c:a", "pcm_s16le"},
                               1}),
     [](const ::testing::TestParamInfo<AviCase>& i) { return i.param.encodeType == 2 ? "H264" : "Mpeg4"; });
 
-TEST(RawMpeg4, VopsAgreeWithProbe) {
+TEST(RawMpeg4, VopsAgreeWithProbe)
+{
     std::string path = media::Make("mpeg4.m4v", {"-c:v", "mpeg4", "-g", "25", "-f", "m4v"}, 3, false);
     ASSERT_FALSE(path.empty());
     auto data = media::ReadFile(path);
@@ -204,7 +215,8 @@ struct WavCase {
 
 class WaveFromFfmpeg : public ::testing::TestWithParam<WavCase> {};
 
-TEST_P(WaveFromFfmpeg, FramesCoverTheDataChunk) {
+TEST_P(WaveFromFfmpeg, FramesCoverTheDataChunk)
+{
     const WavCase& c = GetParam();
     std::string path = media::Make(c.name, {"-map", "1:a", "-c:a", c.codec, "-ac", "1"}, 2, true);
     ASSERT_FALSE(path.empty());
@@ -215,7 +227,8 @@ TEST_P(WaveFromFfmpeg, FramesCoverTheDataChunk) {
     int blockAlign = 0;
     while (d + 8 <= data.size()) {
         uint32_t sz = data[d + 4] | data[d + 5] << 8 | data[d + 6] << 16 | uint32_t(data[d + 7]) << 24;
-        if (std::memcmp(&data[d], "fmt ", 4) == 0) blockAlign = data[d + 20] | data[d + 21] << 8;
+        if (std::memcmp(&data[d], "fmt ", 4) == 0)
+            blockAlign = data[d + 20] | data[d + 21] << 8;
         if (std::memcmp(&data[d], "data", 4) == 0) {
             dataLen = sz;
             break;
@@ -252,4 +265,4 @@ INSTANTIATE_TEST_SUITE_P(Ffmpeg, WaveFromFfmpeg,
                              return i.param.encodeType == SP_ENC_PCM16 ? "Pcm" : "ImaAdpcm";
                          });
 
-}  // namespace
+} // namespace

@@ -12,7 +12,8 @@ namespace {
 using Bytes = std::vector<uint8_t>;
 
 // Start code, NAL header and the payload with emulation prevention.
-Bytes Nal(uint8_t header, const Bytes& rbsp) {
+Bytes Nal(uint8_t header, const Bytes& rbsp)
+{
     Bytes out = {0, 0, 0, 1, header};
     int zeros = 0;
     for (uint8_t b : rbsp) {
@@ -33,67 +34,84 @@ struct SpsParams {
     uint32_t unitsInTick = 1, timeScale = 50;
 };
 
-Bytes Sps(const SpsParams& p) {
+Bytes Sps(const SpsParams& p)
+{
     BitWriter b;
     b.Put(uint32_t(p.profile), 8).Put(0, 8).Put(40, 8).Ue(0);
-    if (p.profile >= 100) b.Ue(uint32_t(p.chroma)).Ue(0).Ue(0).Put(0, 1).Put(0, 1);
+    if (p.profile >= 100)
+        b.Ue(uint32_t(p.chroma)).Ue(0).Ue(0).Put(0, 1).Put(0, 1);
     b.Ue(0).Ue(2).Ue(1).Put(0, 1).Ue(uint32_t(p.widthMbs - 1)).Ue(uint32_t(p.heightMapUnits - 1));
     b.Put(uint32_t(p.frameMbsOnly), 1);
-    if (!p.frameMbsOnly) b.Put(0, 1);
+    if (!p.frameMbsOnly)
+        b.Put(0, 1);
     b.Put(1, 1);
     b.Put(p.cropBottom ? 1 : 0, 1);
-    if (p.cropBottom) b.Ue(0).Ue(0).Ue(0).Ue(uint32_t(p.cropBottom));
+    if (p.cropBottom)
+        b.Ue(0).Ue(0).Ue(0).Ue(uint32_t(p.cropBottom));
     b.Put(1, 1);                               // VUI
-    b.Put(0, 1).Put(0, 1).Put(0, 1).Put(0, 1);  // aspect, overscan, signal, chroma location
+    b.Put(0, 1).Put(0, 1).Put(0, 1).Put(0, 1); // aspect, overscan, signal, chroma location
     b.Put(p.timing ? 1 : 0, 1);
-    if (p.timing) b.Put(p.unitsInTick, 32).Put(p.timeScale, 32).Put(1, 1);
-    b.Put(0, 1).Put(0, 1).Put(0, 1).Put(0, 1);  // no HRD, no pic_struct, no restrictions
+    if (p.timing)
+        b.Put(p.unitsInTick, 32).Put(p.timeScale, 32).Put(1, 1);
+    b.Put(0, 1).Put(0, 1).Put(0, 1).Put(0, 1); // no HRD, no pic_struct, no restrictions
     b.Trailing();
     return Nal(0x67, b.Bytes());
 }
 
-Bytes Pps() {
+Bytes Pps()
+{
     BitWriter b;
     b.Ue(0).Ue(0).Put(0, 1).Put(0, 1).Ue(0).Ue(0).Ue(0).Put(0, 1).Put(0, 2).Se(0).Se(0).Se(0);
     b.Put(1, 1).Put(0, 1).Put(0, 1).Trailing();
     return Nal(0x68, b.Bytes());
 }
 
-Bytes Slice(bool idr, int frameNum, bool frameMbsOnly = true, int field = 0) {
+Bytes Slice(bool idr, int frameNum, bool frameMbsOnly = true, int field = 0)
+{
     BitWriter b;
     b.Ue(0).Ue(idr ? 7 : 5).Ue(0).Put(uint32_t(frameNum), 4);
     if (!frameMbsOnly) {
         b.Put(field ? 1 : 0, 1);
-        if (field) b.Put(uint32_t(field - 1), 1);
+        if (field)
+            b.Put(uint32_t(field - 1), 1);
     }
-    if (idr) b.Ue(0);
-    if (!idr) b.Put(0, 1).Put(0, 1);  // no override, no list modification
-    if (idr) b.Put(0, 1).Put(0, 1);
-    else b.Put(0, 1);                 // no adaptive marking
-    b.Se(0).Ue(1);                     // QP delta, deblocking off
+    if (idr)
+        b.Ue(0);
+    if (!idr)
+        b.Put(0, 1).Put(0, 1); // no override, no list modification
+    if (idr)
+        b.Put(0, 1).Put(0, 1);
+    else
+        b.Put(0, 1); // no adaptive marking
+    b.Se(0).Ue(1);   // QP delta, deblocking off
     b.Put(0x5A5A, 16).Trailing();
     return Nal(idr ? 0x65 : 0x41, b.Bytes());
 }
 
-Bytes Cat(std::initializer_list<Bytes> parts) {
+Bytes Cat(std::initializer_list<Bytes> parts)
+{
     Bytes r;
-    for (const auto& p : parts) r.insert(r.end(), p.begin(), p.end());
+    for (const auto& p : parts)
+        r.insert(r.end(), p.begin(), p.end());
     return r;
 }
 
 struct Parser {
     H264Context* ctx = H264_Stream_Open();
     ~Parser() { H264_Stream_Close(ctx); }
-    int Parse(const Bytes& au, H264FrameResult* out = nullptr) {
+    int Parse(const Bytes& au, H264FrameResult* out = nullptr)
+    {
         H264FrameResult r{};
         H264Input in{au.data(), int32_t(au.size()), 0};
         int rc = H264_Stream_ParseFrame(ctx, &in, &r);
-        if (out) *out = r;
+        if (out)
+            *out = r;
         return rc;
     }
 };
 
-TEST(H264Parser, SizeCroppingRateAndStructure) {
+TEST(H264Parser, SizeCroppingRateAndStructure)
+{
     Parser p;
     H264FrameResult r{};
     ASSERT_EQ(p.Parse(Cat({Sps({}), Pps(), Slice(true, 0)}), &r), 0);
@@ -109,7 +127,8 @@ TEST(H264Parser, SizeCroppingRateAndStructure) {
     EXPECT_EQ(r.height, 1080);
 }
 
-TEST(H264Parser, RefusedAccessUnits) {
+TEST(H264Parser, RefusedAccessUnits)
+{
     const Bytes head = Cat({Sps({}), Pps()});
     SpsParams s422;
     s422.chroma = 2;
@@ -137,20 +156,23 @@ TEST(H264Parser, RefusedAccessUnits) {
     }
     Parser p;
     p.Parse(Cat({Sps(s422), Pps()}));
-    EXPECT_EQ(p.Parse(Slice(true, 0)), -7);  // no SPS was ever accepted
+    EXPECT_EQ(p.Parse(Slice(true, 0)), -7); // no SPS was ever accepted
     EXPECT_EQ(H264_Stream_ParseFrame(p.ctx, nullptr, nullptr), -7);
 }
 
-TEST(H264Parser, FrameNumWrapsAndRepeats) {
+TEST(H264Parser, FrameNumWrapsAndRepeats)
+{
     Parser p;
     ASSERT_EQ(p.Parse(Cat({Sps({}), Pps(), Slice(true, 0)})), 0);
-    for (int n = 1; n < 16; ++n) ASSERT_EQ(p.Parse(Slice(false, n)), 0) << n;
-    EXPECT_EQ(p.Parse(Slice(false, 15)), 0);  // a non-reference picture repeats the value
+    for (int n = 1; n < 16; ++n)
+        ASSERT_EQ(p.Parse(Slice(false, n)), 0) << n;
+    EXPECT_EQ(p.Parse(Slice(false, 15)), 0); // a non-reference picture repeats the value
     EXPECT_EQ(p.Parse(Slice(false, 0)), 0);
     EXPECT_EQ(p.Parse(Slice(false, 2)), -1);
 }
 
-TEST(H264Parser, FieldPairs) {
+TEST(H264Parser, FieldPairs)
+{
     SpsParams interlaced;
     interlaced.frameMbsOnly = 0;
     interlaced.heightMapUnits = 34;
@@ -165,7 +187,8 @@ TEST(H264Parser, FieldPairs) {
     EXPECT_EQ(r.pictureStructure, 2);
 }
 
-TEST(ESParser, FrameTypesAndCodecProbe) {
+TEST(ESParser, FrameTypesAndCodecProbe)
+{
     CH264ESParser h264;
     EXPECT_EQ(h264.GetFrameType(Cat({Sps({}), Pps(), Slice(true, 0)}).data(), 40), 0);
     Bytes audP = Cat({Bytes{0, 0, 0, 1, 0x09, 0x30}, Slice(false, 1)});
@@ -173,7 +196,12 @@ TEST(ESParser, FrameTypesAndCodecProbe) {
     Bytes idrOnly = Slice(true, 0);
     EXPECT_EQ(h264.GetFrameType(idrOnly.data(), int(idrOnly.size())), -1);
     SP_FRAME_INFO info{};
-    Bytes noTiming = Cat({Sps([] { SpsParams s; s.timing = false; return s; }()), Pps(), Slice(true, 0)});
+    Bytes noTiming = Cat({Sps([] {
+                              SpsParams s;
+                              s.timing = false;
+                              return s;
+                          }()),
+                          Pps(), Slice(true, 0)});
     EXPECT_EQ(h264.ParseFrameInfo(noTiming.data(), int(noTiming.size()), &info), 0);
     EXPECT_EQ(info.nFrameRate, 25);
     EXPECT_EQ(info.nWidth, 1920);
@@ -181,14 +209,16 @@ TEST(ESParser, FrameTypesAndCodecProbe) {
     const struct {
         Bytes data;
         int codec;
-    } probes[] = {{{0, 0, 1, 0xB0, 1}, 0}, {{0, 0, 1, 0x67, 0}, 1}, {{0, 0, 1, 0x41, 0}, 1},
-                  {{0, 0, 1, 0x40, 1}, 2}, {{0, 0, 1, 0x42, 1}, 2}, {{0, 0, 1, 0x44, 1}, 2},
-                  {{0, 0, 1, 0xB6, 0}, -1}, {{0, 0, 1}, -1}, {{}, -1}};
-    for (const auto& p : probes) EXPECT_EQ(ProbeElementaryCodec(p.data.data(), int(p.data.size())), p.codec);
+    } probes[] = {{{0, 0, 1, 0xB0, 1}, 0},  {{0, 0, 1, 0x67, 0}, 1}, {{0, 0, 1, 0x41, 0}, 1},
+                  {{0, 0, 1, 0x40, 1}, 2},  {{0, 0, 1, 0x42, 1}, 2}, {{0, 0, 1, 0x44, 1}, 2},
+                  {{0, 0, 1, 0xB6, 0}, -1}, {{0, 0, 1}, -1},         {{}, -1}};
+    for (const auto& p : probes)
+        EXPECT_EQ(ProbeElementaryCodec(p.data.data(), int(p.data.size())), p.codec);
     EXPECT_EQ(ProbeElementaryCodec(nullptr, 10), -1);
 }
 
-TEST(ESParser, Mpeg4VolWithoutFixedRate) {
+TEST(ESParser, Mpeg4VolWithoutFixedRate)
+{
     BitWriter b;
     b.Put(0, 1).Put(1, 8).Put(0, 1).Put(1, 4).Put(0, 1).Put(0, 2).Put(1, 1).Put(30000, 16).Put(1, 1).Put(0, 1);
     b.Put(1, 1).Put(640, 13).Put(1, 1).Put(480, 13).Put(1, 1).Align();
@@ -214,7 +244,8 @@ struct RawCase {
 class RawFromFfmpeg : public ::testing::TestWithParam<RawCase> {};
 
 // Each access unit that ffprobe lists, handed to the matching ES parser.
-TEST_P(RawFromFfmpeg, SizeRateAndKeyFramesMatchProbe) {
+TEST_P(RawFromFfmpeg, SizeRateAndKeyFramesMatchProbe)
+{
     const RawCase& c = GetParam();
     std::string path = media::Make(c.name, c.args, 2, false, "480x272", 30);
     ASSERT_FALSE(path.empty());
@@ -244,16 +275,17 @@ TEST_P(RawFromFfmpeg, SizeRateAndKeyFramesMatchProbe) {
     delete es;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ffmpeg, RawFromFfmpeg,
-    ::testing::Values(RawCase{"raw.h264",
-                              {"-c:v", "libx264", "-preset", "veryfast", "-g", "15", "-pix_fmt", "yuv420p",
-                               "-x264-params", "repeat-headers=1", "-f", "h264"},
-                              SP_ENC_H264},
-                      RawCase{"raw.hevc",
-                              {"-c:v", "libx265", "-preset", "ultrafast", "-x265-params",
-                               "keyint=15:log-level=none", "-pix_fmt", "yuv420p", "-f", "hevc"},
-                              SP_ENC_H265}),
-    [](const ::testing::TestParamInfo<RawCase>& i) { return i.param.encodeType == SP_ENC_H264 ? "H264" : "H265"; });
+INSTANTIATE_TEST_SUITE_P(Ffmpeg, RawFromFfmpeg,
+                         ::testing::Values(RawCase{"raw.h264",
+                                                   {"-c:v", "libx264", "-preset", "veryfast", "-g", "15", "-pix_fmt",
+                                                    "yuv420p", "-x264-params", "repeat-headers=1", "-f", "h264"},
+                                                   SP_ENC_H264},
+                                           RawCase{"raw.hevc",
+                                                   {"-c:v", "libx265", "-preset", "ultrafast", "-x265-params",
+                                                    "keyint=15:log-level=none", "-pix_fmt", "yuv420p", "-f", "hevc"},
+                                                   SP_ENC_H265}),
+                         [](const ::testing::TestParamInfo<RawCase>& i) {
+                             return i.param.encodeType == SP_ENC_H264 ? "H264" : "H265";
+                         });
 
-}  // namespace
+} // namespace

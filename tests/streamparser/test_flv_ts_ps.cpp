@@ -9,39 +9,53 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-Bytes Cat(std::initializer_list<Bytes> parts) {
+Bytes Cat(std::initializer_list<Bytes> parts)
+{
     Bytes r;
-    for (const auto& p : parts) r.insert(r.end(), p.begin(), p.end());
+    for (const auto& p : parts)
+        r.insert(r.end(), p.begin(), p.end());
     return r;
 }
 
-Bytes Be32(uint32_t v) { return {uint8_t(v >> 24), uint8_t(v >> 16), uint8_t(v >> 8), uint8_t(v)}; }
-Bytes Be16(uint32_t v) { return {uint8_t(v >> 8), uint8_t(v)}; }
+Bytes Be32(uint32_t v)
+{
+    return {uint8_t(v >> 24), uint8_t(v >> 16), uint8_t(v >> 8), uint8_t(v)};
+}
+Bytes Be16(uint32_t v)
+{
+    return {uint8_t(v >> 8), uint8_t(v)};
+}
 
 // Tag header (type, 24-bit size, time stamp, stream id), data, previous tag size.
-Bytes Tag(uint8_t type, const Bytes& data, uint32_t streamId = 0) {
+Bytes Tag(uint8_t type, const Bytes& data, uint32_t streamId = 0)
+{
     const uint32_t d = uint32_t(data.size());
-    Bytes t = {type, uint8_t(d >> 16), uint8_t(d >> 8), uint8_t(d), 0, 0, 0, 0,
-               uint8_t(streamId >> 16), uint8_t(streamId >> 8), uint8_t(streamId)};
+    Bytes t = {type, uint8_t(d >> 16),        uint8_t(d >> 8),        uint8_t(d),       0, 0, 0,
+               0,    uint8_t(streamId >> 16), uint8_t(streamId >> 8), uint8_t(streamId)};
     return Cat({t, data, Be32(d + 11)});
 }
 
 const Bytes kFlvHeader = {'F', 'L', 'V', 1, 5, 0, 0, 0, 9, 0, 0, 0, 0};
 
-std::vector<FrameCopy> Parse(const Bytes& data, size_t chunk, int type = 0) {
+std::vector<FrameCopy> Parse(const Bytes& data, size_t chunk, int type = 0)
+{
     int h = type ? SP_CreateStreamEx(type, 0x100000) : SP_CreateStream(0x100000);
     auto frames = FeedAll(h, data, chunk);
     SP_Close(h);
     return frames;
 }
 
-TEST(FlvTags, SoundHeaders) {
+TEST(FlvTags, SoundHeaders)
+{
     const struct {
         uint8_t header;
         int rate, bits, channels, encode;
-    } cases[] = {{0x3E, 44000, 16, 1, SP_ENC_PCM16}, {0x3C, 44000, 8, 1, SP_ENC_PCM8},
-                 {0x3F, 44000, 16, 2, SP_ENC_PCM16}, {0x72, 5500, 16, 1, SP_ENC_G711A},
-                 {0x86, 11000, 16, 1, SP_ENC_G711U}, {0x1A, 22000, 16, 1, SP_ENC_ADPCM},
+    } cases[] = {{0x3E, 44000, 16, 1, SP_ENC_PCM16},
+                 {0x3C, 44000, 8, 1, SP_ENC_PCM8},
+                 {0x3F, 44000, 16, 2, SP_ENC_PCM16},
+                 {0x72, 5500, 16, 1, SP_ENC_G711A},
+                 {0x86, 11000, 16, 1, SP_ENC_G711U},
+                 {0x1A, 22000, 16, 1, SP_ENC_ADPCM},
                  {0x5E, 44000, 16, 1, 0}};
     for (const auto& c : cases) {
         Bytes data = Cat({kFlvHeader, Tag(8, {c.header, 1, 2, 3, 4}), Tag(8, {c.header, 5, 6})});
@@ -59,7 +73,8 @@ TEST(FlvTags, SoundHeaders) {
     }
 }
 
-TEST(FlvTags, AacConfigurationAndAdtsFrames) {
+TEST(FlvTags, AacConfigurationAndAdtsFrames)
+{
     Bytes raw(300, 0x21);
     Bytes data = Cat({kFlvHeader, Tag(8, {0xAF, 0, 0x12, 0x10}), Tag(8, Cat({{0xAF, 1}, raw})),
                       Tag(8, {0xAF, 0, 0x14, 0x90}), Tag(8, Cat({{0xAF, 1}, raw}))});
@@ -74,16 +89,22 @@ TEST(FlvTags, AacConfigurationAndAdtsFrames) {
         EXPECT_EQ(Bytes(a.body.begin() + 7, a.body.end()), raw);
         EXPECT_EQ(a.info.nSampleRate, 44100);
         EXPECT_EQ(a.info.nFrameSeq, 1);
-        EXPECT_EQ(frames[3].info.nSampleRate, 12000);  // index 9
+        EXPECT_EQ(frames[3].info.nSampleRate, 12000); // index 9
     }
 }
 
-Bytes AvcConfig(const Bytes& sps, const Bytes& pps) {
-    return Cat({{0x17, 0, 0, 0, 0, 1, 0x64, 0, 0x1E, 0xFF, 0xE1}, Be16(uint32_t(sps.size())), sps, {1},
-                Be16(uint32_t(pps.size())), pps});
+Bytes AvcConfig(const Bytes& sps, const Bytes& pps)
+{
+    return Cat({{0x17, 0, 0, 0, 0, 1, 0x64, 0, 0x1E, 0xFF, 0xE1},
+                Be16(uint32_t(sps.size())),
+                sps,
+                {1},
+                Be16(uint32_t(pps.size())),
+                pps});
 }
 
-TEST(FlvTags, ParameterSetsGoInFrontOfKeyFrames) {
+TEST(FlvTags, ParameterSetsGoInFrontOfKeyFrames)
+{
     const Bytes sps1 = {0x67, 1, 1}, pps1 = {0x68, 1}, sps2 = {0x67, 2, 2, 2}, pps2 = {0x68, 2, 2};
     const Bytes idr = {0x65, 0x88, 0x80, 0x40}, p = {0x41, 0x9A, 0x02};
     Bytes data = Cat({kFlvHeader, Tag(9, AvcConfig(sps1, pps1)), Tag(9, Cat({{0x17, 1, 0, 0, 0}, Be32(4), idr})),
@@ -91,7 +112,7 @@ TEST(FlvTags, ParameterSetsGoInFrontOfKeyFrames) {
                       Tag(9, Cat({{0x17, 1, 0, 0, 0}, Be32(4), idr})), Tag(9, {0x22, 1, 9, 9}),
                       Tag(9, {0x27, 1, 0, 0, 0, 9, 9}, 5)});
     auto frames = Parse(data, data.size());
-    ASSERT_EQ(frames.size(), 4u);  // sequence headers are not delivered, stream id 5 is no tag
+    ASSERT_EQ(frames.size(), 4u); // sequence headers are not delivered, stream id 5 is no tag
     const Bytes sc = {0, 0, 0, 1};
     EXPECT_EQ(frames[0].body, Cat({sc, sps1, sc, pps1, sc, idr}));
     EXPECT_EQ(frames[0].info.nSubType, SP_VIDEO_I);
@@ -100,11 +121,12 @@ TEST(FlvTags, ParameterSetsGoInFrontOfKeyFrames) {
     EXPECT_EQ(frames[1].info.nSubType, SP_VIDEO_P);
     EXPECT_EQ(frames[2].body, Cat({sc, sps2, sc, pps2, sc, idr}));
     EXPECT_EQ(frames[2].info.nFrameSeq, 3);
-    EXPECT_EQ(frames[3].info.nEncodeType, SP_ENC_MPEG_AUDIO);  // codec 2
+    EXPECT_EQ(frames[3].info.nEncodeType, SP_ENC_MPEG_AUDIO); // codec 2
     EXPECT_EQ(frames[3].info.nFrameSeq, 0);
 }
 
-TEST(FlvTags, ShortAndDamagedInput) {
+TEST(FlvTags, ShortAndDamagedInput)
+{
     // Bytes of a tag that arrive one or two at a time are kept.
     int h = SP_CreateStreamEx(SP_STREAM_FLV, 0x100000);
     const uint8_t two[] = {9, 0};
@@ -126,7 +148,8 @@ TEST(FlvTags, ShortAndDamagedInput) {
 }
 
 // A 188-byte TS packet with the given PID, unit start and payload (stuffed with an adaptation field).
-Bytes TsPacket(int pid, bool pusi, const Bytes& payload, int cc = 0) {
+Bytes TsPacket(int pid, bool pusi, const Bytes& payload, int cc = 0)
+{
     Bytes p = {0x47, uint8_t((pusi ? 0x40 : 0) | (pid >> 8)), uint8_t(pid), uint8_t(0x10 | (cc & 15))};
     if (payload.size() < 184) {
         p[3] |= 0x20;
@@ -141,22 +164,48 @@ Bytes TsPacket(int pid, bool pusi, const Bytes& payload, int cc = 0) {
     return p;
 }
 
-Bytes Pat(int pmtPid) {
+Bytes Pat(int pmtPid)
+{
     return {0, 0x00, 0xB0, 13, 0, 1, 0xC1, 0, 0, 0, 1, uint8_t(0xE0 | pmtPid >> 8), uint8_t(pmtPid), 0, 0, 0, 0};
 }
 
-Bytes Pmt(int videoPid, int type) {
-    return {0, 0x02, 0xB0, 18, 0, 1, 0xC1, 0, 0, 0xE1, 0x00, 0xF0, 0, uint8_t(type), uint8_t(0xE0 | videoPid >> 8),
-            uint8_t(videoPid), 0xF0, 0, 0, 0, 0, 0};
+Bytes Pmt(int videoPid, int type)
+{
+    return {0,
+            0x02,
+            0xB0,
+            18,
+            0,
+            1,
+            0xC1,
+            0,
+            0,
+            0xE1,
+            0x00,
+            0xF0,
+            0,
+            uint8_t(type),
+            uint8_t(0xE0 | videoPid >> 8),
+            uint8_t(videoPid),
+            0xF0,
+            0,
+            0,
+            0,
+            0,
+            0};
 }
 
-Bytes Pes(const Bytes& es) { return Cat({{0, 0, 1, 0xE0, 0, 0, 0x80, 0, 0}, es}); }
+Bytes Pes(const Bytes& es)
+{
+    return Cat({{0, 0, 1, 0xE0, 0, 0, 0x80, 0, 0}, es});
+}
 
-TEST(TsPackets, FramesStartOnlyOnceTheProgramMapIsKnown) {
+TEST(TsPackets, FramesStartOnlyOnceTheProgramMapIsKnown)
+{
     const Bytes key = {0, 0, 0, 1, 0x67, 0x42, 0, 0x1E, 0, 0, 0, 1, 0x65, 0x88};
     const Bytes au1 = {0, 0, 0, 1, 0x09, 0xF0, 0, 0, 0, 1, 0x41, 1, 2, 3};
-    Bytes before = Cat({TsPacket(0, true, Pat(0x1000)), TsPacket(0x100, true, Pes(au1)),
-                        TsPacket(0x100, true, Pes(au1))});
+    Bytes before =
+        Cat({TsPacket(0, true, Pat(0x1000)), TsPacket(0x100, true, Pes(au1)), TsPacket(0x100, true, Pes(au1))});
     Bytes after = Cat({TsPacket(0x1000, true, Pmt(0x100, 0x1B)), TsPacket(0x100, true, Pes(key)),
                        TsPacket(0x100, true, Pes(au1)), TsPacket(0x100, true, Pes(au1)), TsPacket(0x1FFF, false, {})});
     auto none = Parse(before, before.size(), SP_STREAM_TS);
@@ -170,7 +219,7 @@ TEST(TsPackets, FramesStartOnlyOnceTheProgramMapIsKnown) {
     for (const auto& f : frames) {
         EXPECT_EQ(f.info.nEncodeType, SP_ENC_H264);
         EXPECT_EQ(f.info.nStreamType, SP_STREAM_TS);
-        EXPECT_EQ(f.info.nFrameRate, 25);  // no time stamps
+        EXPECT_EQ(f.info.nFrameRate, 25); // no time stamps
     }
     // A damaged sync byte after a packet marks it and it is not demultiplexed.
     Bytes damaged = Cat({before, after});
@@ -178,21 +227,22 @@ TEST(TsPackets, FramesStartOnlyOnceTheProgramMapIsKnown) {
     EXPECT_LT(Parse(damaged, damaged.size(), SP_STREAM_TS).size(), frames.size());
 }
 
-TEST(TsPackets, FlushBringsOutTheLastFrameOfEachStream) {
+TEST(TsPackets, FlushBringsOutTheLastFrameOfEachStream)
+{
     const Bytes key = {0, 0, 0, 1, 0x67, 0x42, 0, 0x1E, 0, 0, 0, 1, 0x65, 0x88};
     const Bytes mid = {0, 0, 0, 1, 0x41, 0x9A, 0x11};
     const Bytes last = {0, 0, 0, 1, 0x41, 0x9A, 0x22};
     const Bytes adts = {0xFF, 0xF1, 0x50, 0x80, 0x01, 0x3F, 0xFC, 0x21, 0x22};
     auto pmt = [] {
         // Video 0x100 as H.264 and audio 0x101 as AAC.
-        return Bytes{0, 0x02, 0xB0, 23, 0, 1, 0xC1, 0, 0, 0xE1, 0x00, 0xF0, 0, 0x1B, 0xE1, 0x00, 0xF0, 0,
-                     0x0F, 0xE1, 0x01, 0xF0, 0, 0, 0, 0, 0};
+        return Bytes{0,    0x02, 0xB0, 23, 0,    1,    0xC1, 0,    0, 0xE1, 0x00, 0xF0, 0, 0x1B,
+                     0xE1, 0x00, 0xF0, 0,  0x0F, 0xE1, 0x01, 0xF0, 0, 0,    0,    0,    0};
     };
     const Bytes audioPes = Cat({{0, 0, 1, 0xC0, 0, 0, 0x80, 0, 0}, adts});
     // The stream ends with the last packet: no sync byte follows that would end it.
-    const Bytes data = Cat({TsPacket(0, true, Pat(0x1000)), TsPacket(0x1000, true, pmt()),
-                            TsPacket(0x100, true, Pes(key)), TsPacket(0x101, true, audioPes),
-                            TsPacket(0x100, true, Pes(mid)), TsPacket(0x100, true, Pes(last))});
+    const Bytes data =
+        Cat({TsPacket(0, true, Pat(0x1000)), TsPacket(0x1000, true, pmt()), TsPacket(0x100, true, Pes(key)),
+             TsPacket(0x101, true, audioPes), TsPacket(0x100, true, Pes(mid)), TsPacket(0x100, true, Pes(last))});
     for (size_t chunk : {size_t(188), data.size()}) {
         int h = SP_CreateStreamEx(SP_STREAM_TS, 0x100000);
         auto frames = FeedAll(h, data, chunk);
@@ -219,7 +269,8 @@ TEST(TsPackets, FlushBringsOutTheLastFrameOfEachStream) {
     }
 }
 
-TEST(PsPacks, StreamMapAndFlush) {
+TEST(PsPacks, StreamMapAndFlush)
+{
     // Pack header, map giving 0x90 to audio stream 0xC0, audio PES and two video PES.
     auto pack = [] {
         Bytes p = {0, 0, 1, 0xBA, 0x44, 0, 4, 0, 4, 1, 0x01, 0x89, 0xC3, 0xF8};
@@ -245,12 +296,13 @@ TEST(PsPacks, StreamMapAndFlush) {
     ASSERT_EQ(video.size(), 1u);
     EXPECT_EQ(video[0].body, v1);
     EXPECT_EQ(video[0].info.nSubType, SP_VIDEO_I);
-    ASSERT_EQ(flushed.size(), 1u);  // the last frame comes out at the flush
+    ASSERT_EQ(flushed.size(), 1u); // the last frame comes out at the flush
     EXPECT_EQ(flushed[0].body, v2);
     EXPECT_EQ(flushed[0].info.nSubType, SP_VIDEO_P);
 }
 
-TEST(Hostile, DamagedFfmpegFilesNeverCrashAndStayBounded) {
+TEST(Hostile, DamagedFfmpegFilesNeverCrashAndStayBounded)
+{
     const char* names[] = {"h264_aac.ts", "h264_mp2.vob", "h264_aac.flv", "h264_pcm.avi"};
     const std::vector<std::string> args[] = {
         {"-c:v", "libx264", "-preset", "veryfast", "-g", "25", "-pix_fmt", "yuv420p", "-c:a", "aac"},
@@ -290,4 +342,4 @@ TEST(Hostile, DamagedFfmpegFilesNeverCrashAndStayBounded) {
     }
 }
 
-}  // namespace
+} // namespace

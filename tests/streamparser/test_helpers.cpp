@@ -11,16 +11,19 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-TEST(Checksum, Crc32AgreesWithZlib) {
+TEST(Checksum, Crc32AgreesWithZlib)
+{
     Bytes data(1000);
-    for (size_t i = 0; i < data.size(); ++i) data[i] = uint8_t(i * 7 + 3);
+    for (size_t i = 0; i < data.size(); ++i)
+        data[i] = uint8_t(i * 7 + 3);
     for (int n : {0, 1, 2, 3, 17, 1000})
         EXPECT_EQ(Crc32(data.data(), n), uint32_t(crc32(0, data.data(), uInt(n)))) << n;
     const uint8_t check[] = {'1', '2', '3', '4', '5', '6', '7', '8', '9'};
     EXPECT_EQ(Crc32(check, 9), 0xCBF43926u);
 }
 
-TEST(Checksum, SumsAndXor) {
+TEST(Checksum, SumsAndXor)
+{
     const uint8_t five[] = {0x01, 0x02, 0x03, 0x04, 0x05};
     EXPECT_EQ(WordSum32(five, 5), 0x04030201u + 5u);
     EXPECT_EQ(WordSum32(five, 4), 0x04030201u);
@@ -33,7 +36,8 @@ TEST(Checksum, SumsAndXor) {
     EXPECT_EQ(Xor8(nullptr, 5), 0u);
 }
 
-TEST(Pes, PayloadAndTimeStamps) {
+TEST(Pes, PayloadAndTimeStamps)
+{
     // PES of stream 0xE0, length 20, PTS only (flags 2), header data 5 bytes.
     auto pes = [](uint32_t pts) {
         Bytes p = {0, 0, 1, 0xE0, 0, 20, 0x80, 0x80, 5};
@@ -49,12 +53,12 @@ TEST(Pes, PayloadAndTimeStamps) {
     PayloadRef r = PesPayload(a.data(), int(a.size()));
     EXPECT_EQ(r.data, a.data() + 14);
     EXPECT_EQ(r.length, 12);
-    r = PesPayload(a.data(), 18);  // cut to what is there
+    r = PesPayload(a.data(), 18); // cut to what is there
     EXPECT_EQ(r.length, 4);
     EXPECT_EQ(PesPts(a.data(), int(a.size())), 90000);
     uint32_t state = 0;
     EXPECT_EQ(PtsFrameRate(a.data(), int(a.size()), &state), -1);
-    EXPECT_EQ(PtsFrameRate(a.data(), int(a.size()), &state), -1);  // same PTS
+    EXPECT_EQ(PtsFrameRate(a.data(), int(a.size()), &state), -1); // same PTS
     Bytes b = pes(90000 + 3600);
     EXPECT_EQ(PtsFrameRate(b.data(), int(b.size()), &state), 25);
     Bytes noPts = {0, 0, 1, 0xE0, 0, 8, 0x80, 0x00, 0, 1, 2, 3, 4, 5};
@@ -70,20 +74,21 @@ TEST(Pes, PayloadAndTimeStamps) {
     EXPECT_EQ(BitField32(0x12345678u, 8, 16), 0x34u);
 }
 
-TEST(VolShortcut, Rows) {
+TEST(VolShortcut, Rows)
+{
     const struct {
         Bytes b;
         int rate;
         bool known;
     } rows[] = {
-        {{0, 0x86, 0, 0x06, 0x40, 0, 0, 0, 0, 0, 0}, 25, false},   // 0x86: 0x06<<6 | 0x40>>2 = 400 -> 25
-        {{0, 0x86, 0, 0x00, 0x50, 0, 0, 0, 0, 0, 0}, 20, false},   // 20
-        {{0, 0x86, 0, 0x00, 0x7C, 0, 0, 0, 0, 0, 0}, 25, false},   // 31 -> 25
+        {{0, 0x86, 0, 0x06, 0x40, 0, 0, 0, 0, 0, 0}, 25, false}, // 0x86: 0x06<<6 | 0x40>>2 = 400 -> 25
+        {{0, 0x86, 0, 0x00, 0x50, 0, 0, 0, 0, 0, 0}, 20, false}, // 20
+        {{0, 0x86, 0, 0x00, 0x7C, 0, 0, 0, 0, 0, 0}, 25, false}, // 31 -> 25
         {{0, 0xC8, 0x08, 0x80, 0x0C, 0x80, 0, 0, 0, 0, 0}, 25, false},
         {{0, 0xCA, 0, 0, 0, 15 << 3, 0, 0, 0, 0, 0}, 15, true},
-        {{1, 0x86, 0, 0x00, 0x50, 0, 0, 0, 0, 0, 0}, 7, false},   // b0 != 0: unchanged
-        {{0, 0xC8, 0x88, 0x00, 0x0F, 0x00, 0x00, 0x40, 0, 0, 0}, 30, false},  // 30 / 1
-        {{0, 0xC8, 0x88, 0x00, 0x0F, 0x00, 0x00, 0x00, 0, 0, 0}, 7, false},   // zero divisor: unchanged
+        {{1, 0x86, 0, 0x00, 0x50, 0, 0, 0, 0, 0, 0}, 7, false},              // b0 != 0: unchanged
+        {{0, 0xC8, 0x88, 0x00, 0x0F, 0x00, 0x00, 0x40, 0, 0, 0}, 30, false}, // 30 / 1
+        {{0, 0xC8, 0x88, 0x00, 0x0F, 0x00, 0x00, 0x00, 0, 0, 0}, 7, false},  // zero divisor: unchanged
     };
     for (const auto& r : rows) {
         SP_FRAME_INFO info{};
@@ -95,7 +100,8 @@ TEST(VolShortcut, Rows) {
     }
 }
 
-TEST(Adts, HeaderBytesForAConfiguration) {
+TEST(Adts, HeaderBytesForAConfiguration)
+{
     // AudioSpecificConfig 12 10: object type 2, index 4, two channels; 300 raw bytes.
     const uint16_t config = uint16_t(2 | 4 << 5 | 2 << 9);
     AdtsFields f;
@@ -107,12 +113,13 @@ TEST(Adts, HeaderBytesForAConfiguration) {
     EXPECT_EQ(CFlvStream::AacSampleRate(4), 44100);
 }
 
-TEST(Buffers, OwnedBytesAndCopies) {
+TEST(Buffers, OwnedBytesAndCopies)
+{
     OwnedBytes o;
     const uint8_t src[] = {1, 2, 3, 4};
     EXPECT_EQ(o.Set(src, 4), 0);
     EXPECT_EQ(o.Length(), 4);
-    EXPECT_EQ(o.Set(src, 5), SP_ERR_NULL_PARAM);  // more than the block holds
+    EXPECT_EQ(o.Set(src, 5), SP_ERR_NULL_PARAM); // more than the block holds
     EXPECT_EQ(o.Length(), 4);
     EXPECT_EQ(o.Set(src, 2), 0);
     OwnedBytes copy = o;
@@ -139,7 +146,8 @@ TEST(Buffers, OwnedBytesAndCopies) {
     EXPECT_EQ(p.nFrameRate, 25);
 }
 
-TEST(Predicates, StartCodes) {
+TEST(Predicates, StartCodes)
+{
     const Bytes sps = {0, 0, 1, 0x67, 0};
     const Bytes slice = {0, 0, 1, 0x41, 0};
     EXPECT_TRUE(HasH264Sps(sps.data(), 5));
@@ -151,10 +159,10 @@ TEST(Predicates, StartCodes) {
     const Bytes vos = {0, 0, 1, 0xB0};
     EXPECT_TRUE(IsMpeg4VosStart(vos.data(), 4));
     EXPECT_FALSE(IsMpeg4VopStart(vos.data(), 4));
-    const Bytes hevcSlice = {0x26, 0x01, 0x80};  // IDR_W_RADL, first slice
+    const Bytes hevcSlice = {0x26, 0x01, 0x80}; // IDR_W_RADL, first slice
     EXPECT_EQ(H265FirstSliceInPicture(hevcSlice.data(), 3), 1);
     const Bytes hevcSps = {0x42, 0x01, 0x80};
     EXPECT_EQ(H265FirstSliceInPicture(hevcSps.data(), 3), 0);
 }
 
-}  // namespace
+} // namespace

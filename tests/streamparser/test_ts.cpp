@@ -14,7 +14,8 @@ struct TsCase {
 
 class TsFromFfmpeg : public ::testing::TestWithParam<TsCase> {};
 
-TEST_P(TsFromFfmpeg, FramesAgreeWithProbe) {
+TEST_P(TsFromFfmpeg, FramesAgreeWithProbe)
+{
     const TsCase& c = GetParam();
     std::string path = media::Make(c.name, c.args, 3, true);
     ASSERT_FALSE(path.empty()) << "ffmpeg could not write " << c.name;
@@ -22,10 +23,12 @@ TEST_P(TsFromFfmpeg, FramesAgreeWithProbe) {
     auto packets = media::Packets(path);
     auto streams = media::Streams(path);
     std::vector<media::Packet> video, audio;
-    for (const auto& p : packets) (p.type == "video" ? video : audio).push_back(p);
+    for (const auto& p : packets)
+        (p.type == "video" ? video : audio).push_back(p);
     const media::StreamInfo* vs = nullptr;
     for (const auto& s : streams)
-        if (s.type == "video") vs = &s;
+        if (s.type == "video")
+            vs = &s;
     ASSERT_TRUE(vs);
     ASSERT_GT(video.size(), 10u);
 
@@ -36,7 +39,8 @@ TEST_P(TsFromFfmpeg, FramesAgreeWithProbe) {
         ASSERT_NE(h, 0);
         std::vector<int> rcs;
         auto frames = FeedAll(h, data, chunk, &rcs);
-        for (int rc : rcs) ASSERT_TRUE(rc == 0 || rc == SP_ERR_VERSION) << rc;
+        for (int rc : rcs)
+            ASSERT_TRUE(rc == 0 || rc == SP_ERR_VERSION) << rc;
         auto vf = OfType(frames, SP_FRAME_VIDEO);
         auto af = OfType(frames, SP_FRAME_AUDIO);
         // The last PES packet of each stream stays gathered.
@@ -46,8 +50,10 @@ TEST_P(TsFromFfmpeg, FramesAgreeWithProbe) {
             const SP_FRAME_INFO& f = vf[i].info;
             // ffprobe's own parser re-splits the first H.265 access unit one byte
             // differently; every later packet must match exactly.
-            if (i == 0) ASSERT_NEAR(f.nLength, video[i].size, 1);
-            else ASSERT_EQ(f.nLength, video[i].size) << "frame " << i;
+            if (i == 0)
+                ASSERT_NEAR(f.nLength, video[i].size, 1);
+            else
+                ASSERT_EQ(f.nLength, video[i].size) << "frame " << i;
             ASSERT_EQ(f.nFrameLength, f.nLength);
             ASSERT_EQ(f.nSubType == SP_VIDEO_I, video[i].key) << "frame " << i;
             EXPECT_EQ(f.nStreamType, SP_STREAM_TS);
@@ -76,29 +82,30 @@ TEST_P(TsFromFfmpeg, FramesAgreeWithProbe) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ffmpeg, TsFromFfmpeg,
-    ::testing::Values(
-        TsCase{"h264_aac.ts",
-               {"-c:v", "libx264", "-preset", "veryfast", "-g", "25", "-pix_fmt", "yuv420p", "-c:a", "aac"},
-               SP_ENC_H264},
-        TsCase{"h264_bframes_crop.ts",
-               {"-c:v", "libx264", "-preset", "veryfast", "-g", "12", "-bf", "3", "-pix_fmt", "yuv420p",
-                "-vf", "scale=350:198", "-c:a", "aac"},
-               SP_ENC_H264},
-        TsCase{"h264_interlaced.ts",
-               {"-c:v", "libx264", "-preset", "veryfast", "-g", "25", "-pix_fmt", "yuv420p", "-vf",
-                "scale=720:576", "-flags", "+ildct+ilme", "-x264-params", "interlaced=1:tff=1", "-c:a", "aac"},
-               SP_ENC_H264},
-        TsCase{"h265_aac.ts",
-               {"-c:v", "libx265", "-preset", "ultrafast", "-x265-params", "keyint=25:log-level=none",
-                "-pix_fmt", "yuv420p", "-c:a", "aac"},
-               SP_ENC_H265}),
-    [](const ::testing::TestParamInfo<TsCase>& i) {
-        std::string n = i.param.name;
-        for (char& ch : n)
-            if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-        return n;
-    });
+INSTANTIATE_TEST_SUITE_P(Ffmpeg, TsFromFfmpeg,
+                         ::testing::Values(TsCase{"h264_aac.ts",
+                                                  {"-c:v", "libx264", "-preset", "veryfast", "-g", "25", "-pix_fmt",
+                                                   "yuv420p", "-c:a", "aac"},
+                                                  SP_ENC_H264},
+                                           TsCase{"h264_bframes_crop.ts",
+                                                  {"-c:v", "libx264", "-preset", "veryfast", "-g", "12", "-bf", "3",
+                                                   "-pix_fmt", "yuv420p", "-vf", "scale=350:198", "-c:a", "aac"},
+                                                  SP_ENC_H264},
+                                           TsCase{"h264_interlaced.ts",
+                                                  {"-c:v", "libx264", "-preset", "veryfast", "-g", "25", "-pix_fmt",
+                                                   "yuv420p", "-vf", "scale=720:576", "-flags", "+ildct+ilme",
+                                                   "-x264-params", "interlaced=1:tff=1", "-c:a", "aac"},
+                                                  SP_ENC_H264},
+                                           TsCase{"h265_aac.ts",
+                                                  {"-c:v", "libx265", "-preset", "ultrafast", "-x265-params",
+                                                   "keyint=25:log-level=none", "-pix_fmt", "yuv420p", "-c:a", "aac"},
+                                                  SP_ENC_H265}),
+                         [](const ::testing::TestParamInfo<TsCase>& i) {
+                             std::string n = i.param.name;
+                             for (char& ch : n)
+                                 if (!isalnum(static_cast<unsigned char>(ch)))
+                                     ch = '_';
+                             return n;
+                         });
 
-}  // namespace
+} // namespace

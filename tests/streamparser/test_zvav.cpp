@@ -10,8 +10,10 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-void Put32(Bytes& b, size_t at, uint32_t v) {
-    for (int i = 0; i < 4; ++i) b[at + i] = uint8_t(v >> (8 * i));
+void Put32(Bytes& b, size_t at, uint32_t v)
+{
+    for (int i = 0; i < 4; ++i)
+        b[at + i] = uint8_t(v >> (8 * i));
 }
 
 struct Zv {
@@ -24,10 +26,14 @@ struct Zv {
 };
 
 // Header (24), extension area, body, "zvav" trailer with the length again.
-Bytes Frame(const Zv& z) {
+Bytes Frame(const Zv& z)
+{
     const uint32_t L = uint32_t(24 + z.ext.size() + z.body.size() + 8);
     Bytes b(24, 0);
-    b[0] = 'Z'; b[1] = 'V'; b[2] = 'A'; b[3] = 'V';
+    b[0] = 'Z';
+    b[1] = 'V';
+    b[2] = 'A';
+    b[3] = 'V';
     b[4] = z.type;
     b[5] = z.sub;
     Put32(b, 8, z.seq);
@@ -37,7 +43,8 @@ Bytes Frame(const Zv& z) {
     b[21] = uint8_t(z.stamp >> 8);
     b[22] = uint8_t(z.ext.size());
     unsigned sum = 0;
-    for (int i = 0; i < 23; ++i) sum += b[i];
+    for (int i = 0; i < 23; ++i)
+        sum += b[i];
     b[23] = uint8_t(sum + (z.badHeaderSum ? 1 : 0));
     b.insert(b.end(), z.ext.begin(), z.ext.end());
     b.insert(b.end(), z.body.begin(), z.body.end());
@@ -48,33 +55,36 @@ Bytes Frame(const Zv& z) {
     return b;
 }
 
-Bytes Cat(std::initializer_list<Bytes> parts) {
+Bytes Cat(std::initializer_list<Bytes> parts)
+{
     Bytes r;
-    for (const auto& p : parts) r.insert(r.end(), p.begin(), p.end());
+    for (const auto& p : parts)
+        r.insert(r.end(), p.begin(), p.end());
     return r;
 }
 
-std::vector<FrameCopy> Parse(const Bytes& data, size_t chunk) {
+std::vector<FrameCopy> Parse(const Bytes& data, size_t chunk)
+{
     int h = SP_CreateStream(0x100000);
     auto frames = FeedAll(h, data, chunk);
     SP_Close(h);
     return frames;
 }
 
-TEST(Zvav, FrameWrittenOutByHand) {
-    const Bytes frame = {
-        0x5A, 0x56, 0x41, 0x56,  // "ZVAV"
-        0xFD, 0x00, 0x00, 0x00,  // I frame
-        0x05, 0x00, 0x00, 0x00,  // sequence 5
-        0x34, 0x00, 0x00, 0x00,  // length 52
-        0x8F, 0x17, 0x39, 0x6B,  // 2026-12-28 17:30:15
-        0x34, 0x12,              // time stamp 0x1234
-        0x0C,                    // 12 bytes of extension
-        0x19,                    // header checksum
-        0x81, 0x00, 0x08, 0x19,  // codec 8 (H.264), 25 fps
-        0x82, 0x01, 0x00, 0x00, 0x80, 0x02, 0xE0, 0x01,  // scan 1, 640 x 480
-        0x00, 0x00, 0x00, 0x01, 0x67, 0x42, 0x00, 0x1E,  // body
-        0x7A, 0x76, 0x61, 0x76, 0x34, 0x00, 0x00, 0x00}; // "zvav", 52
+TEST(Zvav, FrameWrittenOutByHand)
+{
+    const Bytes frame = {0x5A, 0x56, 0x41, 0x56,                          // "ZVAV"
+                         0xFD, 0x00, 0x00, 0x00,                          // I frame
+                         0x05, 0x00, 0x00, 0x00,                          // sequence 5
+                         0x34, 0x00, 0x00, 0x00,                          // length 52
+                         0x8F, 0x17, 0x39, 0x6B,                          // 2026-12-28 17:30:15
+                         0x34, 0x12,                                      // time stamp 0x1234
+                         0x0C,                                            // 12 bytes of extension
+                         0x19,                                            // header checksum
+                         0x81, 0x00, 0x08, 0x19,                          // codec 8 (H.264), 25 fps
+                         0x82, 0x01, 0x00, 0x00, 0x80, 0x02, 0xE0, 0x01,  // scan 1, 640 x 480
+                         0x00, 0x00, 0x00, 0x01, 0x67, 0x42, 0x00, 0x1E,  // body
+                         0x7A, 0x76, 0x61, 0x76, 0x34, 0x00, 0x00, 0x00}; // "zvav", 52
     auto frames = Parse(frame, frame.size());
     ASSERT_EQ(frames.size(), 1u);
     const SP_FRAME_INFO& f = frames[0].info;
@@ -100,11 +110,13 @@ TEST(Zvav, FrameWrittenOutByHand) {
     EXPECT_EQ(frames[0].header, frame);
     EXPECT_EQ(frames[0].body, (Bytes{0x00, 0x00, 0x00, 0x01, 0x67, 0x42, 0x00, 0x1E}));
     const uint8_t* raw = reinterpret_cast<const uint8_t*>(&f);
-    for (size_t i = 192; i < 256; ++i) ASSERT_EQ(raw[i], 0) << i;
+    for (size_t i = 192; i < 256; ++i)
+        ASSERT_EQ(raw[i], 0) << i;
 }
 
 // A stream with every kind of item, fed in chunks of every size.
-Bytes MixedStream() {
+Bytes MixedStream()
+{
     Zv i;
     i.seq = 10;
     i.ext = {0x80, 0x02, 40, 30, 0x81, 0, 1, 30, 0x00, 0x00, 0x8A, 0, 8, 0, 0x11, 0x22, 0x33, 0x44};
@@ -151,16 +163,18 @@ Bytes MixedStream() {
                 Frame(crc), Frame(block), Frame(jpeg)});
 }
 
-TEST(Zvav, ItemsAndChecksumsInEveryChunkSize) {
+TEST(Zvav, ItemsAndChecksumsInEveryChunkSize)
+{
     const Bytes data = MixedStream();
     auto whole = Parse(data, data.size());
     ASSERT_EQ(whole.size(), 9u);
-    for (const auto& f : whole) EXPECT_EQ(f.info.nFrameStatus, 0) << f.info.nType << "/" << f.info.nSubType;
+    for (const auto& f : whole)
+        EXPECT_EQ(f.info.nFrameStatus, 0) << f.info.nType << "/" << f.info.nSubType;
     const SP_FRAME_INFO& i = whole[0].info;
     EXPECT_EQ(i.nWidth, 320);
     EXPECT_EQ(i.nHeight, 240);
     EXPECT_EQ(i.nFrameRate, 30);
-    EXPECT_EQ(i.nEncodeType, SP_ENC_H264);  // 0x8A comes after 0x81 and wins
+    EXPECT_EQ(i.nEncodeType, SP_ENC_H264); // 0x8A comes after 0x81 and wins
     EXPECT_EQ(i.nInterlace, 0);
     EXPECT_EQ(i.wExt8AValue[0], 0x2211);
     EXPECT_EQ(i.wExt8AValue[1], 0x4433);
@@ -210,7 +224,8 @@ TEST(Zvav, ItemsAndChecksumsInEveryChunkSize) {
     }
 }
 
-TEST(Zvav, DefectsGiveTheirStatus) {
+TEST(Zvav, DefectsGiveTheirStatus)
+{
     Zv good;
     good.body = Bytes(30, 7);
     Zv zeroLength = good;
@@ -227,7 +242,7 @@ TEST(Zvav, DefectsGiveTheirStatus) {
     Zv bad6 = good;
     bad6.type = 0xF1;
     bad6.sub = 6;
-    bad6.body = Bytes(20, 0);  // "sub-header" with a wrong CRC
+    bad6.body = Bytes(20, 0); // "sub-header" with a wrong CRC
     const struct {
         Bytes frame;
         int status;
@@ -260,13 +275,14 @@ TEST(Zvav, DefectsGiveTheirStatus) {
     }
 }
 
-TEST(Zvav, SequenceGapAndInheritance) {
+TEST(Zvav, SequenceGapAndInheritance)
+{
     Bytes data;
     Zv p;
     p.type = 0xFC;
     p.seq = 4;
     p.body = Bytes(30, 1);
-    data = Frame(p);  // a P frame before any I frame: zero picture fields
+    data = Frame(p); // a P frame before any I frame: zero picture fields
     for (uint32_t s : {5u, 6u, 6u, 8u}) {
         Zv v;
         v.seq = s;
@@ -285,7 +301,8 @@ TEST(Zvav, SequenceGapAndInheritance) {
     EXPECT_EQ(frames[5].info.nFrameStatus, 0);
 }
 
-TEST(Zvav, HeldOverFrameKeepsItsBytesWhenTheWindowGrows) {
+TEST(Zvav, HeldOverFrameKeepsItsBytesWhenTheWindowGrows)
+{
     // A 40-byte frame waits (fewer than 48 bytes at its start) together with the
     // first 4 bytes of a large frame; the next chunk completes the large frame,
     // whose read moves the window's carried bytes to a larger buffer.
@@ -314,7 +331,8 @@ TEST(Zvav, HeldOverFrameKeepsItsBytesWhenTheWindowGrows) {
     SP_Close(h);
 }
 
-TEST(Zvav, HugeLengthIsDroppedWithBoundedMemory) {
+TEST(Zvav, HugeLengthIsDroppedWithBoundedMemory)
+{
     Zv v;
     v.body = Bytes(30, 1);
     Bytes bad = Frame(v);
@@ -342,4 +360,4 @@ TEST(Zvav, HugeLengthIsDroppedWithBoundedMemory) {
     SP_Close(h);
 }
 
-}  // namespace
+} // namespace

@@ -8,23 +8,33 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-Bytes Cat(std::initializer_list<Bytes> parts) {
+Bytes Cat(std::initializer_list<Bytes> parts)
+{
     Bytes r;
-    for (const auto& p : parts) r.insert(r.end(), p.begin(), p.end());
+    for (const auto& p : parts)
+        r.insert(r.end(), p.begin(), p.end());
     return r;
 }
 
-Bytes Le32(uint32_t v) { return {uint8_t(v), uint8_t(v >> 8), uint8_t(v >> 16), uint8_t(v >> 24)}; }
-Bytes Le24(uint32_t v) { return {uint8_t(v), uint8_t(v >> 8), uint8_t(v >> 16)}; }
+Bytes Le32(uint32_t v)
+{
+    return {uint8_t(v), uint8_t(v >> 8), uint8_t(v >> 16), uint8_t(v >> 24)};
+}
+Bytes Le24(uint32_t v)
+{
+    return {uint8_t(v), uint8_t(v >> 8), uint8_t(v >> 16)};
+}
 
 // Visual object sequence, visual object, video object and a rectangular video
 // object layer of w x h with a fixed VOP rate of `rate` (resolution rate, increment 1).
-Bytes Mpeg4Config(int w, int h, int rate) {
+Bytes Mpeg4Config(int w, int h, int rate)
+{
     BitWriter b;
     b.Put(0, 1).Put(1, 8).Put(0, 1).Put(1, 4).Put(0, 1).Put(0, 2).Put(1, 1);
     b.Put(uint32_t(rate), 16).Put(1, 1).Put(1, 1);
     int width = 0;
-    for (int r = rate - 1; r; r >>= 1) ++width;
+    for (int r = rate - 1; r; r >>= 1)
+        ++width;
     b.Put(1, width ? width : 1);
     b.Put(1, 1).Put(uint32_t(w), 13).Put(1, 1).Put(uint32_t(h), 13).Put(1, 1).Put(0, 1).Put(1, 1).Align();
     Bytes vol = b.Bytes();
@@ -33,20 +43,23 @@ Bytes Mpeg4Config(int w, int h, int rate) {
     return r;
 }
 
-Bytes Vop(int type, size_t size) {
+Bytes Vop(int type, size_t size)
+{
     Bytes v = {0, 0, 1, 0xB6, uint8_t(type << 6)};
     v.resize(size, 0x55);
     return v;
 }
 
-std::vector<FrameCopy> Parse(const Bytes& data, size_t chunk, int type = 0) {
+std::vector<FrameCopy> Parse(const Bytes& data, size_t chunk, int type = 0)
+{
     int h = type ? SP_CreateStreamEx(type, 0x100000) : SP_CreateStream(0x100000);
     auto frames = FeedAll(h, data, chunk);
     SP_Close(h);
     return frames;
 }
 
-void ExpectSameInEveryChunk(const Bytes& data, const std::vector<FrameCopy>& whole, size_t from = 1) {
+void ExpectSameInEveryChunk(const Bytes& data, const std::vector<FrameCopy>& whole, size_t from = 1)
+{
     for (size_t chunk = from; chunk <= data.size(); ++chunk) {
         auto got = Parse(data, chunk);
         ASSERT_EQ(got.size(), whole.size()) << "chunk " << chunk;
@@ -58,20 +71,30 @@ void ExpectSameInEveryChunk(const Bytes& data, const std::vector<FrameCopy>& who
     }
 }
 
-Bytes Zvpt(const Bytes& body) { return Cat({{'Z', 'V', 'P', 'T'}, Le32(uint32_t(body.size())), body}); }
-Bytes ShortAudio(int codec, int rateIndex, size_t n) {
+Bytes Zvpt(const Bytes& body)
+{
+    return Cat({{'Z', 'V', 'P', 'T'}, Le32(uint32_t(body.size())), body});
+}
+Bytes ShortAudio(int codec, int rateIndex, size_t n)
+{
     return Cat({{0, 0, 1, 0xF0, uint8_t(codec), uint8_t(rateIndex)}, {uint8_t(n), uint8_t(n >> 8)}, Bytes(n, 0xA5)});
 }
-Bytes LongAudio(int codec, int rateIndex, size_t n) {
-    return Cat({{0, 0, 1, 0xF0, uint8_t(codec), uint8_t(rateIndex)}, {uint8_t(n), uint8_t(n >> 8)}, Bytes(8, 0),
+Bytes LongAudio(int codec, int rateIndex, size_t n)
+{
+    return Cat({{0, 0, 1, 0xF0, uint8_t(codec), uint8_t(rateIndex)},
+                {uint8_t(n), uint8_t(n >> 8)},
+                Bytes(8, 0),
                 Bytes(n, 0x5A)});
 }
 const Bytes kEnd = {0xFF, 0xFF, 0xFF, 0xFF};
 
-TEST(Zvpt, VideoAndAudioPackets) {
+TEST(Zvpt, VideoAndAudioPackets)
+{
     // GOV time code 10:20:30 and user data whose 7th byte gives 30 fps.
-    Bytes iBody = Cat({Mpeg4Config(176, 144, 25), {0, 0, 1, 0xB2, 'd', 'e', 'v', 'i', 'c', 'e', 30},
-                       {0, 0, 1, 0xB3, 0x52, 0x97, 0x80}, Vop(0, 60)});
+    Bytes iBody = Cat({Mpeg4Config(176, 144, 25),
+                       {0, 0, 1, 0xB2, 'd', 'e', 'v', 'i', 'c', 'e', 30},
+                       {0, 0, 1, 0xB3, 0x52, 0x97, 0x80},
+                       Vop(0, 60)});
     Bytes noVol = Cat({{0, 0, 1, 0xB0, 0x01}, Vop(0, 40)});
     Bytes data = Cat({Zvpt(iBody), Zvpt(Vop(1, 50)), ShortAudio(7, 4, 16), Zvpt(noVol), Zvpt(Vop(1, 30)), kEnd});
     auto frames = Parse(data, data.size());
@@ -104,25 +127,36 @@ TEST(Zvpt, VideoAndAudioPackets) {
     // An I frame without a video object layer is taken as 352 x 288.
     EXPECT_EQ(frames[3].info.nWidth, 352);
     EXPECT_EQ(frames[3].info.nHeight, 288);
-    for (const auto& f : frames) EXPECT_EQ(f.info.nFrameStatus, 0);
+    for (const auto& f : frames)
+        EXPECT_EQ(f.info.nFrameStatus, 0);
     ExpectSameInEveryChunk(data, frames);
 }
 
-Bytes NewKey(uint8_t code, int codecClass, int rate, int scan, int w8, int h8, uint32_t time, const Bytes& body) {
-    return Cat({{0, 0, 1, code, uint8_t(codecClass), uint8_t(rate | scan << 5), uint8_t(w8), uint8_t(h8)}, Le32(time),
-                Le24(uint32_t(body.size())), {0}, body});
+Bytes NewKey(uint8_t code, int codecClass, int rate, int scan, int w8, int h8, uint32_t time, const Bytes& body)
+{
+    return Cat({{0, 0, 1, code, uint8_t(codecClass), uint8_t(rate | scan << 5), uint8_t(w8), uint8_t(h8)},
+                Le32(time),
+                Le24(uint32_t(body.size())),
+                {0},
+                body});
 }
-Bytes NewP(uint8_t code, const Bytes& body) { return Cat({{0, 0, 1, code}, Le24(uint32_t(body.size())), {0}, body}); }
+Bytes NewP(uint8_t code, const Bytes& body)
+{
+    return Cat({{0, 0, 1, code}, Le24(uint32_t(body.size())), {0}, body});
+}
 
-uint32_t ZvTime(int y, int mo, int d, int h, int mi, int s) {
+uint32_t ZvTime(int y, int mo, int d, int h, int mi, int s)
+{
     return uint32_t((y - 2000) << 26 | mo << 22 | d << 17 | h << 12 | mi << 6 | s);
 }
 
-TEST(NewFormat, KeyNonKeyDataAndAudio) {
+TEST(NewFormat, KeyNonKeyDataAndAudio)
+{
     Bytes data = Cat({NewP(0xFC, Bytes(10, 1)),
                       NewKey(0xFD, 2, 25, 0, 88, 72, ZvTime(2063, 3, 4, 5, 6, 7), Bytes(40, 2)),
                       NewP(0xFA, Bytes(12, 3)),
-                      {0, 0, 1, 0xF1, 1}, Bytes(20, 4),
+                      {0, 0, 1, 0xF1, 1},
+                      Bytes(20, 4),
                       ShortAudio(30, 9, 10),
                       NewKey(0xFB, 0, 12, 0, 40, 30, ZvTime(2030, 1, 2, 3, 4, 5), Bytes(20, 5)),
                       kEnd});
@@ -141,7 +175,7 @@ TEST(NewFormat, KeyNonKeyDataAndAudio) {
     EXPECT_EQ(key.nFrameRate, 25);
     EXPECT_EQ(key.nWidth, 704);
     EXPECT_EQ(key.nHeight, 576);
-    EXPECT_EQ(key.nInterlace, 1);  // H.264 of codec class 2
+    EXPECT_EQ(key.nInterlace, 1); // H.264 of codec class 2
     EXPECT_EQ(key.nYear, 2005);
     EXPECT_EQ(key.nMonth, 3);
     EXPECT_EQ(key.nSecond, 7);
@@ -163,12 +197,14 @@ TEST(NewFormat, KeyNonKeyDataAndAudio) {
     const SP_FRAME_INFO& k2 = frames[5].info;
     EXPECT_EQ(k2.nYear, 2014);
     EXPECT_EQ(k2.nEncodeType, SP_ENC_MPEG4);
-    EXPECT_EQ(k2.nInterlace, 2);  // scan 0 and not a broadcast size
-    for (const auto& f : frames) EXPECT_EQ(f.info.nFrameStatus, 0);
+    EXPECT_EQ(k2.nInterlace, 2); // scan 0 and not a broadcast size
+    for (const auto& f : frames)
+        EXPECT_EQ(f.info.nFrameStatus, 0);
     ExpectSameInEveryChunk(data, frames);
 }
 
-TEST(NewFormat, LengthBeyondWhatTheWindowHoldsIsFoundByScanning) {
+TEST(NewFormat, LengthBeyondWhatTheWindowHoldsIsFoundByScanning)
+{
     Bytes huge = Cat({{0, 0, 1, 0xFC}, Le24(0xFFFFF0), {0}, Bytes(30, 9)});
     Bytes data = Cat({huge, NewP(0xFA, Bytes(12, 3)), kEnd});
     auto frames = Parse(data, data.size());
@@ -180,28 +216,34 @@ TEST(NewFormat, LengthBeyondWhatTheWindowHoldsIsFoundByScanning) {
 }
 
 // HB video packets carrying consecutive 1024-byte slices of an MPEG-4 stream.
-Bytes HbPackets(const Bytes& es, uint32_t firstSeq, std::vector<uint32_t> skip = {}) {
+Bytes HbPackets(const Bytes& es, uint32_t firstSeq, std::vector<uint32_t> skip = {})
+{
     Bytes out;
     uint32_t seq = firstSeq;
     for (size_t off = 0; off < es.size(); off += 1024, ++seq) {
         Bytes slice(es.begin() + long(off), es.begin() + long(std::min(es.size(), off + 1024)));
         slice.resize(1024, 0);
         bool skipped = false;
-        for (uint32_t s : skip) skipped = skipped || s == seq;
-        if (skipped) continue;
+        for (uint32_t s : skip)
+            skipped = skipped || s == seq;
+        if (skipped)
+            continue;
         out = Cat({out, {0, 0, 1, 0xF2, 0, 25 << 3, 22 << 3, 18 << 1}, Le32(1700000000), Le32(seq), slice});
     }
     return out;
 }
 
-Bytes HbElementary() {
+Bytes HbElementary()
+{
     Bytes es = Cat({Mpeg4Config(352, 288, 25), Vop(0, 900)});
-    for (int k = 0; k < 8; ++k) es = Cat({es, Vop(1, 700)});
+    for (int k = 0; k < 8; ++k)
+        es = Cat({es, Vop(1, 700)});
     es = Cat({es, Cat({{0, 0, 1, 0xB0, 0x01}, Vop(0, 800)}), Vop(1, 700), Vop(1, 700)});
     return es;
 }
 
-TEST(Hb, SlicesAreReassembledIntoFrames) {
+TEST(Hb, SlicesAreReassembledIntoFrames)
+{
     Bytes es = HbElementary();
     Bytes data = Cat({HbPackets(es, 10), LongAudio(14, 0, 20), kEnd});
     auto frames = Parse(data, data.size());
@@ -224,7 +266,8 @@ TEST(Hb, SlicesAreReassembledIntoFrames) {
     ExpectSameInEveryChunk(data, frames);
 }
 
-TEST(Hb, SequenceGapWaitsForTheNextKeyFrame) {
+TEST(Hb, SequenceGapWaitsForTheNextKeyFrame)
+{
     Bytes es = HbElementary();
     // Packet 12 is lost: 13 gets status 7 and is dropped, 14 only restarts the
     // gathering, and frames come again from the next I frame on.
@@ -234,17 +277,19 @@ TEST(Hb, SequenceGapWaitsForTheNextKeyFrame) {
     ASSERT_LT(frames.size(), whole.size());
     auto secondKey = [](const std::vector<FrameCopy>& v) {
         for (size_t k = 1; k < v.size(); ++k)
-            if (v[k].body.size() > 4 && v[k].body[3] == 0xB0) return long(k);
+            if (v[k].body.size() > 4 && v[k].body[3] == 0xB0)
+                return long(k);
         return -1L;
     };
     const long inWhole = secondKey(whole), inGap = secondKey(frames);
     ASSERT_GT(inWhole, 0);
     ASSERT_GT(inGap, 0);
-    EXPECT_LT(inGap, inWhole);  // frames between the gap and the key frame are gone
-    EXPECT_EQ(frames.size() - size_t(inGap), whole.size() - size_t(inWhole));  // and all after it are back
+    EXPECT_LT(inGap, inWhole); // frames between the gap and the key frame are gone
+    EXPECT_EQ(frames.size() - size_t(inGap), whole.size() - size_t(inWhole)); // and all after it are back
 }
 
-TEST(OldFormat, ShortAudioThenZvptBecomesZvpt) {
+TEST(OldFormat, ShortAudioThenZvptBecomesZvpt)
+{
     Bytes data = Cat({ShortAudio(7, 2, 8), ShortAudio(7, 2, 8), ShortAudio(7, 2, 8),
                       Zvpt(Cat({Mpeg4Config(176, 144, 25), Vop(0, 40)})), ShortAudio(7, 2, 8), kEnd});
     for (size_t chunk : {data.size(), size_t(40), size_t(64)}) {
@@ -260,10 +305,11 @@ TEST(OldFormat, ShortAudioThenZvptBecomesZvpt) {
     }
 }
 
-TEST(OldFormat, LongLayoutAudio) {
+TEST(OldFormat, LongLayoutAudio)
+{
     Bytes data = Cat({LongAudio(10, 3, 12), LongAudio(10, 3, 12), LongAudio(10, 3, 12)});
     auto frames = Parse(data, data.size());
-    ASSERT_EQ(frames.size(), 2u);  // the last waits for the 4 bytes after it
+    ASSERT_EQ(frames.size(), 2u); // the last waits for the 4 bytes after it
     for (const auto& f : frames) {
         EXPECT_EQ(f.info.nStreamType, SP_STREAM_HB);
         EXPECT_EQ(f.info.nSampleRate, 11025);
@@ -273,22 +319,25 @@ TEST(OldFormat, LongLayoutAudio) {
     EXPECT_EQ(frames[1].info.nFrameSeq, 2);
 }
 
-TEST(ZvFormats, NoiseAndTruncationNeverCrash) {
+TEST(ZvFormats, NoiseAndTruncationNeverCrash)
+{
     const Bytes samples[] = {Cat({Zvpt(Cat({Mpeg4Config(176, 144, 25), Vop(0, 40)})), kEnd}),
                              Cat({NewKey(0xFD, 2, 25, 0, 88, 72, 0, Bytes(40, 2)), kEnd}),
                              Cat({HbPackets(HbElementary(), 1), kEnd})};
     uint32_t seed = 12345;
     for (const auto& s : samples) {
-        for (size_t cut = 0; cut < s.size(); cut += 7) Parse(Bytes(s.begin(), s.begin() + long(cut)), 13);
+        for (size_t cut = 0; cut < s.size(); cut += 7)
+            Parse(Bytes(s.begin(), s.begin() + long(cut)), 13);
         for (int round = 0; round < 50; ++round) {
             Bytes noisy = s;
             for (int k = 0; k < 8; ++k) {
                 seed = seed * 1103515245 + 12345;
                 noisy[(seed >> 8) % noisy.size()] = uint8_t(seed >> 24);
             }
-            for (int type : {0, 3, 4, 5}) Parse(noisy, 97, type);
+            for (int type : {0, 3, 4, 5})
+                Parse(noisy, 97, type);
         }
     }
 }
 
-}  // namespace
+} // namespace

@@ -83,8 +83,8 @@ TEST(ASFFile, H264AndALawAgreeWithFfprobe)
 
 TEST(ASFFile, Mpeg4KeyFramesGetTheCodecData)
 {
-    const std::string path = MakeMedia("mpeg4.asf",
-        "-f lavfi -i testsrc=size=320x240:rate=25:duration=2 -c:v mpeg4 -vtag M4S2 -g 25");
+    const std::string path =
+        MakeMedia("mpeg4.asf", "-f lavfi -i testsrc=size=320x240:rate=25:duration=2 -c:v mpeg4 -vtag M4S2 -g 25");
     CASFFile parser;
     CollectingSink sink;
     ASSERT_EQ(0, ParseWith(parser, path, sink));
@@ -112,10 +112,8 @@ TEST(ASFFile, PacketPayloadsFromHandWrittenBytes)
     // offset 4 bytes, media object 1 byte); padding 2, send time, duration;
     // then stream 0x81 (key frame, stream 1), object 7, offset 0, replicated
     // length 8 (object size 5, presentation time 1000) and 5 payload bytes.
-    const std::vector<uint8_t> single = {
-        0x08, 0x5D, 0x02, 0, 0, 0, 0, 0, 0,
-        0x81, 0x07, 0, 0, 0, 0, 0x08, 5, 0, 0, 0, 0xE8, 0x03, 0, 0,
-        1, 2, 3, 4, 5, 0, 0};
+    const std::vector<uint8_t> single = {0x08, 0x5D, 0x02, 0, 0,    0,    0, 0, 0, 0x81, 0x07, 0, 0, 0, 0, 0x08,
+                                         5,    0,    0,    0, 0xE8, 0x03, 0, 0, 1, 2,    3,    4, 5, 0, 0};
     std::vector<AsfPayload> out;
     ASSERT_TRUE(ParseAsfPacket(single.data(), static_cast<uint32_t>(single.size()), 1000, out));
     ASSERT_EQ(1u, out.size());
@@ -128,10 +126,9 @@ TEST(ASFFile, PacketPayloadsFromHandWrittenBytes)
 
     // Multiple payloads with an error-correction prefix (0x82: two bytes), the
     // payload count 2 and word lengths (flags 0x82), the second one compressed.
-    const std::vector<uint8_t> multiple = {
-        0x82, 0, 0, 0x09, 0x5D, 0x00, 0, 0, 0, 0, 0, 0, 0x82,
-        0x02, 0x03, 0, 0, 0, 0, 0x08, 3, 0, 0, 0, 0x10, 0, 0, 0, 3, 0, 9, 9, 9,
-        0x02, 0x04, 0, 0, 0, 0, 0x01, 0, 0};
+    const std::vector<uint8_t> multiple = {0x82, 0, 0, 0x09, 0x5D, 0x00, 0,    0, 0, 0, 0,    0,    0x82, 0x02,
+                                           0x03, 0, 0, 0,    0,    0x08, 3,    0, 0, 0, 0x10, 0,    0,    0,
+                                           3,    0, 9, 9,    9,    0x02, 0x04, 0, 0, 0, 0,    0x01, 0,    0};
     out.clear();
     ASSERT_TRUE(ParseAsfPacket(multiple.data(), static_cast<uint32_t>(multiple.size()), 0, out));
     ASSERT_EQ(1u, out.size());
@@ -155,7 +152,8 @@ TEST(ASFFile, TruncatedCorruptAndForeignFilesFailCleanly)
         SCOPED_TRACE(cut);
         CASFFile parser;
         CollectingSink sink;
-        const int r = ParseWith(parser, WriteFile("cut.asf", std::vector<uint8_t>(whole.begin(), whole.begin() + cut)), sink);
+        const int r =
+            ParseWith(parser, WriteFile("cut.asf", std::vector<uint8_t>(whole.begin(), whole.begin() + cut)), sink);
         EXPECT_TRUE(r == 0 || r == 9) << r;
         for (const IndexedFrame& f : sink.frames)
             EXPECT_LE(f.index.nFrameOffset + f.info.nLength, static_cast<int64_t>(cut));
@@ -184,20 +182,37 @@ TEST(ASFFile, TruncatedCorruptAndForeignFilesFailCleanly)
 namespace {
 
 struct AsfBytes : std::vector<uint8_t> {
-    AsfBytes& u8(uint8_t v) { push_back(v); return *this; }
+    AsfBytes& u8(uint8_t v)
+    {
+        push_back(v);
+        return *this;
+    }
     AsfBytes& le16(uint16_t v) { return u8(v & 0xFF).u8(v >> 8); }
     AsfBytes& le32(uint32_t v) { return le16(v & 0xFFFF).le16(v >> 16); }
     AsfBytes& le64(uint64_t v) { return le32(static_cast<uint32_t>(v)).le32(static_cast<uint32_t>(v >> 32)); }
-    AsfBytes& raw(const std::vector<uint8_t>& v) { insert(end(), v.begin(), v.end()); return *this; }
-    AsfBytes& z(size_t n) { insert(end(), n, 0); return *this; }
+    AsfBytes& raw(const std::vector<uint8_t>& v)
+    {
+        insert(end(), v.begin(), v.end());
+        return *this;
+    }
+    AsfBytes& z(size_t n)
+    {
+        insert(end(), n, 0);
+        return *this;
+    }
 };
 
 // GUIDs as they lie in the file.
-const std::vector<uint8_t> kHeaderGuid = {0x30, 0x26, 0xB2, 0x75, 0x8E, 0x66, 0xCF, 0x11, 0xA6, 0xD9, 0x00, 0xAA, 0x00, 0x62, 0xCE, 0x6C};
-const std::vector<uint8_t> kDataGuid = {0x36, 0x26, 0xB2, 0x75, 0x8E, 0x66, 0xCF, 0x11, 0xA6, 0xD9, 0x00, 0xAA, 0x00, 0x62, 0xCE, 0x6C};
-const std::vector<uint8_t> kFilePropsGuid = {0xA1, 0xDC, 0xAB, 0x8C, 0x47, 0xA9, 0xCF, 0x11, 0x8E, 0xE4, 0x00, 0xC0, 0x0C, 0x20, 0x53, 0x65};
-const std::vector<uint8_t> kStreamPropsGuid = {0x91, 0x07, 0xDC, 0xB7, 0xB7, 0xA9, 0xCF, 0x11, 0x8E, 0xE6, 0x00, 0xC0, 0x0C, 0x20, 0x53, 0x65};
-const std::vector<uint8_t> kVideoGuid = {0xC0, 0xEF, 0x19, 0xBC, 0x4D, 0x5B, 0xCF, 0x11, 0xA8, 0xFD, 0x00, 0x80, 0x5F, 0x5C, 0x44, 0x2B};
+const std::vector<uint8_t> kHeaderGuid = {0x30, 0x26, 0xB2, 0x75, 0x8E, 0x66, 0xCF, 0x11,
+                                          0xA6, 0xD9, 0x00, 0xAA, 0x00, 0x62, 0xCE, 0x6C};
+const std::vector<uint8_t> kDataGuid = {0x36, 0x26, 0xB2, 0x75, 0x8E, 0x66, 0xCF, 0x11,
+                                        0xA6, 0xD9, 0x00, 0xAA, 0x00, 0x62, 0xCE, 0x6C};
+const std::vector<uint8_t> kFilePropsGuid = {0xA1, 0xDC, 0xAB, 0x8C, 0x47, 0xA9, 0xCF, 0x11,
+                                             0x8E, 0xE4, 0x00, 0xC0, 0x0C, 0x20, 0x53, 0x65};
+const std::vector<uint8_t> kStreamPropsGuid = {0x91, 0x07, 0xDC, 0xB7, 0xB7, 0xA9, 0xCF, 0x11,
+                                               0x8E, 0xE6, 0x00, 0xC0, 0x0C, 0x20, 0x53, 0x65};
+const std::vector<uint8_t> kVideoGuid = {0xC0, 0xEF, 0x19, 0xBC, 0x4D, 0x5B, 0xCF, 0x11,
+                                         0xA8, 0xFD, 0x00, 0x80, 0x5F, 0x5C, 0x44, 0x2B};
 
 struct Fragment {
     uint8_t object;
@@ -242,7 +257,7 @@ std::vector<uint8_t> AsfFile(const std::vector<std::vector<uint8_t>>& packets)
 TEST(ASFFile, MediaObjectsFromHandWrittenPackets)
 {
     const std::vector<uint8_t> ps = {0, 0, 0, 1, 0x67, 1, 2, 3, 4, 5, 6, 7, 0, 0, 0, 1, 0x68, 8, 9, 10};
-    std::vector<uint8_t> idr(120, 0x33);  // above the 99 bytes of a parameter-set frame
+    std::vector<uint8_t> idr(120, 0x33); // above the 99 bytes of a parameter-set frame
     idr[0] = 0, idr[1] = 0, idr[2] = 0, idr[3] = 1, idr[4] = 0x65;
     const std::vector<uint8_t> p3 = {0, 0, 1, 0x41, 0x77}, p4 = {0, 0, 1, 0x41, 0x78};
     const std::vector<uint8_t> idr1(idr.begin(), idr.begin() + 40), idr2(idr.begin() + 40, idr.begin() + 80),
@@ -263,10 +278,10 @@ TEST(ASFFile, MediaObjectsFromHandWrittenPackets)
     std::vector<uint8_t> withPs = ps;
     withPs.insert(withPs.end(), idr.begin(), idr.end());
     const std::vector<Want> want = {
-        {packets + 10 + 17, 0, ps},                  // parameter sets, kept and returned as they are
-        {packets + 10 + 37 + 17, 0, withPs},         // three payloads over two packets, sets in front
+        {packets + 10 + 17, 0, ps},          // parameter sets, kept and returned as they are
+        {packets + 10 + 37 + 17, 0, withPs}, // three payloads over two packets, sets in front
         {packets + 192 + 10 + 57 + 57 + 17, 1, {0, 0, 1, 0x61, 0x77}},
-        {packets + 384 + 10 + 17, 1, {0, 0, 1, 0x61, 0x78}},  // the last object, at the end of the data
+        {packets + 384 + 10 + 17, 1, {0, 0, 1, 0x61, 0x78}}, // the last object, at the end of the data
     };
     for (size_t i = 0; i < want.size(); ++i) {
         SCOPED_TRACE(i);

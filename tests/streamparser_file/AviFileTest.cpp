@@ -16,7 +16,10 @@ int ParseWith(CAviFile& parser, const std::string& path, CollectingSink& sink)
     return parser.ParseFile(file, &sink);
 }
 
-uint32_t Le32(const uint8_t* p) { return p[0] | p[1] << 8 | p[2] << 16 | uint32_t(p[3]) << 24; }
+uint32_t Le32(const uint8_t* p)
+{
+    return p[0] | p[1] << 8 | p[2] << 16 | uint32_t(p[3]) << 24;
+}
 void PutLe32(uint8_t* p, uint32_t v)
 {
     for (int i = 0; i < 4; ++i)
@@ -30,7 +33,8 @@ size_t Find(const std::vector<uint8_t>& b, const char* tag, size_t from = 0)
     return std::string::npos;
 }
 
-void ExpectAgrees(const std::vector<ProbePacket>& packets, const CollectingSink& sink, int videoCode, bool keysFromIndex)
+void ExpectAgrees(const std::vector<ProbePacket>& packets, const CollectingSink& sink, int videoCode,
+                  bool keysFromIndex)
 {
     const auto pv = ProbeOf(packets, 'v');
     const auto video = sink.OfType(1);
@@ -38,7 +42,7 @@ void ExpectAgrees(const std::vector<ProbePacket>& packets, const CollectingSink&
     for (size_t i = 0; i < video.size(); ++i) {
         SCOPED_TRACE(i);
         const SP_FRAME_INFO& f = video[i].info;
-        EXPECT_EQ(pv[i].pos, video[i].index.nContentOffset);  // ffprobe gives the data position
+        EXPECT_EQ(pv[i].pos, video[i].index.nContentOffset); // ffprobe gives the data position
         EXPECT_EQ(video[i].index.nFrameOffset + 8, video[i].index.nContentOffset);
         EXPECT_EQ(pv[i].size, f.nLength);
         EXPECT_EQ(pv[i].size + 8, f.nFrameLength);
@@ -92,9 +96,9 @@ TEST(AviFile, H264FromIdx1AgreesWithFfprobe)
 
 TEST(AviFile, Mpeg4PartTwoAgreesWithFfprobe)
 {
-    const std::string path = MakeMedia("mpeg4.avi",
-        "-f lavfi -i testsrc=size=320x240:rate=25:duration=3 -f lavfi -i sine=duration=3:sample_rate=8000 "
-        "-c:v mpeg4 -g 25 -vtag FMP4 -c:a pcm_alaw");
+    const std::string path = MakeMedia(
+        "mpeg4.avi", "-f lavfi -i testsrc=size=320x240:rate=25:duration=3 -f lavfi -i sine=duration=3:sample_rate=8000 "
+                     "-c:v mpeg4 -g 25 -vtag FMP4 -c:a pcm_alaw");
     CAviFile parser;
     CollectingSink sink;
     ASSERT_EQ(0, ParseWith(parser, path, sink));
@@ -153,7 +157,8 @@ TEST(AviFile, TruncatedCorruptAndForeignFilesFailCleanly)
         SCOPED_TRACE(cut);
         CAviFile parser;
         CollectingSink sink;
-        const int r = ParseWith(parser, WriteFile("cut.avi", std::vector<uint8_t>(whole.begin(), whole.begin() + cut)), sink);
+        const int r =
+            ParseWith(parser, WriteFile("cut.avi", std::vector<uint8_t>(whole.begin(), whole.begin() + cut)), sink);
         EXPECT_TRUE(r == 0 || r == -1) << r;
         for (const IndexedFrame& f : sink.frames)
             EXPECT_LE(f.index.nFrameOffset + f.info.nFrameLength, static_cast<int64_t>(cut));
@@ -179,11 +184,33 @@ TEST(AviFile, TruncatedCorruptAndForeignFilesFailCleanly)
 
 namespace {
 struct Riff : std::vector<uint8_t> {
-    Riff& tag(const char* t) { insert(end(), t, t + 4); return *this; }
-    Riff& le32(uint32_t v) { for (int i = 0; i < 4; ++i) push_back(static_cast<uint8_t>(v >> (8 * i))); return *this; }
-    Riff& le16(uint16_t v) { push_back(v & 0xFF); push_back(v >> 8); return *this; }
-    Riff& raw(const std::vector<uint8_t>& v) { insert(end(), v.begin(), v.end()); return *this; }
-    Riff& z(size_t n) { insert(end(), n, 0); return *this; }
+    Riff& tag(const char* t)
+    {
+        insert(end(), t, t + 4);
+        return *this;
+    }
+    Riff& le32(uint32_t v)
+    {
+        for (int i = 0; i < 4; ++i)
+            push_back(static_cast<uint8_t>(v >> (8 * i)));
+        return *this;
+    }
+    Riff& le16(uint16_t v)
+    {
+        push_back(v & 0xFF);
+        push_back(v >> 8);
+        return *this;
+    }
+    Riff& raw(const std::vector<uint8_t>& v)
+    {
+        insert(end(), v.begin(), v.end());
+        return *this;
+    }
+    Riff& z(size_t n)
+    {
+        insert(end(), n, 0);
+        return *this;
+    }
 };
 Riff Chunk(const char* id, const std::vector<uint8_t>& data)
 {
@@ -210,19 +237,22 @@ Riff Strh(const char* type, const char* handler, uint32_t scale, uint32_t rate, 
 TEST(AviFile, HandWrittenMovieListWalk)
 {
     Riff avih;
-    avih.le32(40000).z(8).le32(0).z(16).le32(64).le32(48).z(16);  // no index flag
+    avih.le32(40000).z(8).le32(0).z(16).le32(64).le32(48).z(16); // no index flag
     Riff bih;
     bih.le32(40).le32(64).le32(48).le16(1).le16(24).tag("MJPG").z(20);
     Riff wave;
     wave.le16(1).le16(1).le32(8000).le32(16000).le16(2).le16(16);
-    const Riff hdrl = List("hdrl", Riff()
-        .raw(Chunk("avih", avih))
-        .raw(List("strl", Riff().raw(Chunk("strh", Strh("vids", "MJPG", 1, 25, 0))).raw(Chunk("strf", bih))))
-        .raw(List("strl", Riff().raw(Chunk("strh", Strh("auds", "\x01\0\0", 1, 8000, 2))).raw(Chunk("strf", wave)))));
+    const Riff hdrl =
+        List("hdrl",
+             Riff()
+                 .raw(Chunk("avih", avih))
+                 .raw(List("strl", Riff().raw(Chunk("strh", Strh("vids", "MJPG", 1, 25, 0))).raw(Chunk("strf", bih))))
+                 .raw(List("strl",
+                           Riff().raw(Chunk("strh", Strh("auds", "\x01\0\0", 1, 8000, 2))).raw(Chunk("strf", wave)))));
     const Riff movi = List("movi", Riff()
-        .raw(Chunk("00dc", {1, 2, 3, 4, 5}))  // odd length: one padding byte follows
-        .raw(Chunk("01wb", {9, 9, 9, 9}))
-        .raw(Chunk("00dc", {6, 7, 8, 9, 10, 11})));
+                                       .raw(Chunk("00dc", {1, 2, 3, 4, 5})) // odd length: one padding byte follows
+                                       .raw(Chunk("01wb", {9, 9, 9, 9}))
+                                       .raw(Chunk("00dc", {6, 7, 8, 9, 10, 11})));
     Riff file;
     file.tag("RIFF").le32(0).tag("AVI ").raw(hdrl).raw(Chunk("JUNK", {0, 0, 0, 0})).raw(movi);
     const int64_t moviData = static_cast<int64_t>(file.size() - movi.size()) + 12;
@@ -236,7 +266,7 @@ TEST(AviFile, HandWrittenMovieListWalk)
     EXPECT_EQ(moviData + 8 + 6, f[1].index.nFrameOffset);
     EXPECT_EQ(moviData + 8 + 6 + 12, f[2].index.nFrameOffset);
     EXPECT_EQ(1, f[0].info.nType);
-    EXPECT_EQ(3, f[0].info.nEncodeType);  // Motion JPEG
+    EXPECT_EQ(3, f[0].info.nEncodeType); // Motion JPEG
     EXPECT_EQ(0, f[0].info.nSubType);
     EXPECT_EQ(25, f[0].info.nFrameRate);
     EXPECT_EQ(64, f[0].info.nWidth);
@@ -244,7 +274,7 @@ TEST(AviFile, HandWrittenMovieListWalk)
     EXPECT_EQ(5, f[0].info.nLength);
     EXPECT_EQ(13, f[0].info.nFrameLength);
     EXPECT_EQ(2, f[1].info.nType);
-    EXPECT_EQ(16, f[1].info.nBitsPerSample);  // 8 x a sample size of 2
+    EXPECT_EQ(16, f[1].info.nBitsPerSample); // 8 x a sample size of 2
     EXPECT_EQ(16, f[1].info.nEncodeType);
     EXPECT_EQ(8000, f[1].info.nSampleRate);
     EXPECT_EQ(1, f[1].info.nChannels);

@@ -68,9 +68,9 @@ struct Indexed {
 
 TEST(FLVFile, H264AndAacAgreeWithFfprobe)
 {
-    const std::string path = MakeMedia("h264_aac.flv",
-        "-f lavfi -i testsrc=size=320x240:rate=25:duration=3 -f lavfi -i sine=frequency=440:duration=3 "
-        "-c:v libx264 -g 25 -pix_fmt yuv420p -c:a aac -b:a 64k -f flv");
+    const std::string path = MakeMedia(
+        "h264_aac.flv", "-f lavfi -i testsrc=size=320x240:rate=25:duration=3 -f lavfi -i sine=frequency=440:duration=3 "
+                        "-c:v libx264 -g 25 -pix_fmt yuv420p -c:a aac -b:a 64k -f flv");
     const auto packets = Probe(path);
     Indexed ix(path);
     ASSERT_GT(ix.handle, 0);
@@ -123,9 +123,9 @@ TEST(FLVFile, H264AndAacAgreeWithFfprobe)
 
 TEST(FLVFile, RangeIndexesTheSameTagsAtTheirFileOffsets)
 {
-    const std::string path = MakeMedia("h264_aac.flv",
-        "-f lavfi -i testsrc=size=320x240:rate=25:duration=3 -f lavfi -i sine=frequency=440:duration=3 "
-        "-c:v libx264 -g 25 -pix_fmt yuv420p -c:a aac -b:a 64k -f flv");
+    const std::string path = MakeMedia(
+        "h264_aac.flv", "-f lavfi -i testsrc=size=320x240:rate=25:duration=3 -f lavfi -i sine=frequency=440:duration=3 "
+                        "-c:v libx264 -g 25 -pix_fmt yuv420p -c:a aac -b:a 64k -f flv");
     Indexed whole(path);
     ASSERT_GT(whole.records.size(), 40u);
     // From the 20th tag to the end of the 30th tag.

@@ -30,8 +30,14 @@ __attribute__((visibility("default"))) int64_t qfsCreate(const QfsSessionParams*
     g_login = std::string(p->user) + "|" + p->password + "|" + p->host + "|" + std::to_string(p->port);
     return kSession;
 }
-__attribute__((visibility("default"))) int qfsClose(int64_t) { return 0; }
-__attribute__((visibility("default"))) int isQfsHandleValid(int64_t s) { return s == kSession; }
+__attribute__((visibility("default"))) int qfsClose(int64_t)
+{
+    return 0;
+}
+__attribute__((visibility("default"))) int isQfsHandleValid(int64_t s)
+{
+    return s == kSession;
+}
 __attribute__((visibility("default"))) int isQfsFileHandleValid(int64_t f)
 {
     std::lock_guard<std::mutex> lock(g_mutex);
@@ -85,6 +91,9 @@ __attribute__((visibility("default"))) int64_t qfsTell(int64_t f)
     return it == g_files.end() ? -1 : ::lseek(it->second, 0, SEEK_CUR);
 }
 // For the test: what the session was created with.
-__attribute__((visibility("default"))) const char* fakeQfsLogin() { return g_login.c_str(); }
+__attribute__((visibility("default"))) const char* fakeQfsLogin()
+{
+    return g_login.c_str();
+}
 
-}  // extern "C"
+} // extern "C"

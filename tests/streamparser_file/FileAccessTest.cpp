@@ -80,7 +80,7 @@ TEST(FileAccess, LocalFileReadsSeeksAndReportsItsName)
     EXPECT_TRUE(f->Seek(1, 1));
     EXPECT_EQ(1, f->Read(b, 1));
     EXPECT_EQ(3, b[0]);
-    EXPECT_TRUE(f->Seek(0, 7));  // unknown origin: nothing done
+    EXPECT_TRUE(f->Seek(0, 7)); // unknown origin: nothing done
     EXPECT_FALSE(f->Seek(-1, 0));
 
     CSPFileReader reader(f, 0);
@@ -135,7 +135,7 @@ TEST(FileAccess, SharedHolderDestroysOnLastRelease)
             c = b;
             EXPECT_EQ(3, SPRefTableCount(raw));
             CSPFilePtr& same = c;
-            c = same;  // assignment to itself keeps the count
+            c = same; // assignment to itself keeps the count
             EXPECT_EQ(3, SPRefTableCount(raw));
         }
         EXPECT_EQ(0, deaths);

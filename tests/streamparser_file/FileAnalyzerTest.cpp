@@ -15,9 +15,8 @@ using namespace filetest;
 
 namespace {
 
-const char kMp4Args[] =
-    "-f lavfi -i testsrc=size=320x240:rate=25:duration=3 -f lavfi -i sine=frequency=440:duration=3 "
-    "-c:v libx264 -g 25 -pix_fmt yuv420p -c:a aac -b:a 64k";
+const char kMp4Args[] = "-f lavfi -i testsrc=size=320x240:rate=25:duration=3 -f lavfi -i sine=frequency=440:duration=3 "
+                        "-c:v libx264 -g 25 -pix_fmt yuv420p -c:a aac -b:a 64k";
 
 // Counts callbacks and waits for the final one.
 struct Watch {
@@ -79,10 +78,13 @@ TEST(FileAnalyzer, IndexesAnMp4AndAnswersQueries)
     EXPECT_EQ(videoPackets + audioPackets, w.entries);
     EXPECT_EQ(0, SP_GetLastError(h));
 
-    struct FilterCase { int filter; int expected; };
+    struct FilterCase {
+        int filter;
+        int expected;
+    };
     const FilterCase filters[] = {
-        {-1, videoPackets + audioPackets}, {8, audioPackets}, {1, keys},
-        {3, videoPackets}, {2, videoPackets - keys}, {16, 0}, {4, 0},
+        {-1, videoPackets + audioPackets}, {8, audioPackets}, {1, keys}, {3, videoPackets},
+        {2, videoPackets - keys},          {16, 0},           {4, 0},
     };
     for (const FilterCase& c : filters) {
         int count = -1;
@@ -142,8 +144,9 @@ TEST(FileAnalyzer, OpenFailures)
     EXPECT_EQ(0, SP_OpenFile(nullptr, &Watch::Callback, user));
     // Program and transport streams are recognised but have no file parser.
     for (const char* format : {"mpeg", "mpegts"}) {
-        const std::string path = MakeMedia(std::string("stream.") + format,
-            std::string("-f lavfi -i testsrc=size=160x120:rate=25:duration=1 -c:v mpeg2video -f ") + format);
+        const std::string path =
+            MakeMedia(std::string("stream.") + format,
+                      std::string("-f lavfi -i testsrc=size=160x120:rate=25:duration=1 -c:v mpeg2video -f ") + format);
         EXPECT_EQ(0, SP_OpenFile(path.c_str(), &Watch::Callback, user)) << format;
         CFileAnalyzer direct;
         EXPECT_EQ(3, direct.Open(path.c_str(), nullptr, 0)) << format;
@@ -199,7 +202,7 @@ TEST(FileAnalyzer, CloseDuringTheIndexPassStopsCleanly)
         std::this_thread::sleep_for(std::chrono::milliseconds(10 * round));
         int count = 0;
         EXPECT_EQ(0, SP_GetIndexCount(h, -1, &count));
-        EXPECT_EQ(0, SP_Close(h));  // stops and joins the index thread
+        EXPECT_EQ(0, SP_Close(h)); // stops and joins the index thread
         std::lock_guard<std::mutex> lock(w.m);
         EXPECT_EQ(1, w.finals);
         EXPECT_LT(w.entries, 200);
@@ -222,7 +225,7 @@ TEST(FileAnalyzer, EntriesWithAFrameStatusAreNotTaken)
     info.nFrameStatus = 0;
     EXPECT_EQ(0, analyzer.OnIndex(&record, &info));
     info.nType = 2;
-    EXPECT_EQ(0, analyzer.OnIndex(&record, &info));  // same offset: both stay in the list
+    EXPECT_EQ(0, analyzer.OnIndex(&record, &info)); // same offset: both stay in the list
     EXPECT_EQ(0, analyzer.GetIndexCount(-1, &count));
     EXPECT_EQ(2, count);
     EXPECT_EQ(0, analyzer.GetIndexCount(8, &count));
@@ -230,7 +233,7 @@ TEST(FileAnalyzer, EntriesWithAFrameStatusAreNotTaken)
     SP_FRAME_INFO out;
     EXPECT_EQ(0, analyzer.GetIndexInfo(1, nullptr, &out));
     EXPECT_EQ(2, out.nType);
-    EXPECT_EQ(-1, analyzer.GetFrameByIndex(&record, &out));  // no parser
+    EXPECT_EQ(-1, analyzer.GetFrameByIndex(&record, &out)); // no parser
 }
 
 TEST(FileAnalyzer, MagicAcrossTheFirstProbeReadIsRecognised)
@@ -243,7 +246,7 @@ TEST(FileAnalyzer, MagicAcrossTheFirstProbeReadIsRecognised)
     const int h = SP_OpenFile(path.c_str(), &Watch::Callback, reinterpret_cast<intptr_t>(&w));
     ASSERT_GT(h, 0);
     ASSERT_TRUE(w.WaitFinal());
-    EXPECT_EQ(9, SP_GetLastError(h));  // an MP4 file without a movie box
+    EXPECT_EQ(9, SP_GetLastError(h)); // an MP4 file without a movie box
     EXPECT_EQ(0, SP_Close(h));
     bytes[1048573 - 2] = 'x';
     EXPECT_EQ(0, SP_OpenFile(WriteFile("no_magic.bin", bytes).c_str(), nullptr, 0));

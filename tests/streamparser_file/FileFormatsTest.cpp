@@ -18,21 +18,29 @@ namespace {
 struct Media {
     const char* name;
     const char* args;
-    int videoCode;  // the encode type the format's parser reports
+    int videoCode; // the encode type the format's parser reports
 };
 
 const Media kMedia[] = {
-    {"f_h264_aac.mp4", "-f lavfi -i testsrc=size=320x240:rate=25:duration=2 -f lavfi -i sine=duration=2 "
-                       "-c:v libx264 -g 25 -pix_fmt yuv420p -c:a aac", 2},
-    {"f_h265.mp4", "-f lavfi -i testsrc=size=320x240:rate=25:duration=2 -c:v libx265 "
-                   "-x265-params log-level=error -g 25 -pix_fmt yuv420p -tag:v hvc1", 0},
-    {"f_h264_aac.mkv", "-f lavfi -i testsrc=size=320x240:rate=25:duration=2 -f lavfi -i sine=duration=2 "
-                       "-c:v libx264 -g 25 -pix_fmt yuv420p -c:a aac", 4},
+    {"f_h264_aac.mp4",
+     "-f lavfi -i testsrc=size=320x240:rate=25:duration=2 -f lavfi -i sine=duration=2 "
+     "-c:v libx264 -g 25 -pix_fmt yuv420p -c:a aac",
+     2},
+    {"f_h265.mp4",
+     "-f lavfi -i testsrc=size=320x240:rate=25:duration=2 -c:v libx265 "
+     "-x265-params log-level=error -g 25 -pix_fmt yuv420p -tag:v hvc1",
+     0},
+    {"f_h264_aac.mkv",
+     "-f lavfi -i testsrc=size=320x240:rate=25:duration=2 -f lavfi -i sine=duration=2 "
+     "-c:v libx264 -g 25 -pix_fmt yuv420p -c:a aac",
+     4},
     {"f_h264.avi", "-f lavfi -i testsrc=size=320x240:rate=25:duration=2 -c:v libx264 -g 25 -pix_fmt yuv420p", 2},
     {"f_mpeg4.avi", "-f lavfi -i testsrc=size=320x240:rate=25:duration=2 -c:v mpeg4 -vtag XVID -g 25", 1},
     {"f_h264.asf", "-f lavfi -i testsrc=size=320x240:rate=25:duration=2 -c:v libx264 -g 25 -pix_fmt yuv420p", 4},
-    {"f_h264_aac.flv", "-f lavfi -i testsrc=size=320x240:rate=25:duration=2 -f lavfi -i sine=duration=2 "
-                       "-c:v libx264 -g 25 -pix_fmt yuv420p -c:a aac -f flv", 4},
+    {"f_h264_aac.flv",
+     "-f lavfi -i testsrc=size=320x240:rate=25:duration=2 -f lavfi -i sine=duration=2 "
+     "-c:v libx264 -g 25 -pix_fmt yuv420p -c:a aac -f flv",
+     4},
 };
 
 struct PassEnd {
@@ -84,7 +92,7 @@ TEST(FileFormats, EveryContainerIsRecognisedAndIndexedThroughTheEntryPoints)
         ASSERT_EQ(0, SP_GetIndexList(h, 7, records.data(), infos.data(), video, &count));
         ASSERT_EQ(video, count);
         for (int i = 0; i < count; ++i) {
-            EXPECT_EQ(nullptr, infos[i].pHeader);  // stored entries keep no frame pointers
+            EXPECT_EQ(nullptr, infos[i].pHeader); // stored entries keep no frame pointers
             EXPECT_EQ(m.videoCode, infos[i].nEncodeType);
             SP_FRAME_INFO frame;
             ASSERT_EQ(0, SP_GetFrameByIndex(h, &records[i], &frame));

@@ -27,14 +27,14 @@ std::vector<ProbePacket> ProbeOf(const std::vector<ProbePacket>& all, char type)
 struct IndexedFrame {
     SP_INDEX_INFO index;
     SP_FRAME_INFO info;
-    std::vector<uint8_t> bytes;  // the frame the parser handed over, if any
+    std::vector<uint8_t> bytes; // the frame the parser handed over, if any
 };
 
 class CollectingSink : public IIndexCallBack {
 public:
     int OnIndex(SP_INDEX_INFO* record, SP_FRAME_INFO* info) override;
     std::vector<IndexedFrame> frames;
-    int result = 0;  // returned to the parser
+    int result = 0; // returned to the parser
     std::vector<IndexedFrame> OfType(int type) const;
 };
 

@@ -14,13 +14,45 @@
 namespace {
 
 struct B : std::vector<uint8_t> {
-    B& s(const char* t) { for (; *t; ++t) push_back(static_cast<uint8_t>(*t)); return *this; }
-    B& be(uint32_t v) { for (int i = 3; i >= 0; --i) push_back(static_cast<uint8_t>(v >> (8 * i))); return *this; }
-    B& le(uint32_t v) { for (int i = 0; i < 4; ++i) push_back(static_cast<uint8_t>(v >> (8 * i))); return *this; }
-    B& le16(uint16_t v) { push_back(v & 0xFF); push_back(v >> 8); return *this; }
-    B& u8(uint8_t v) { push_back(v); return *this; }
-    B& z(size_t n) { insert(end(), n, 0); return *this; }
-    B& raw(const std::vector<uint8_t>& v) { insert(end(), v.begin(), v.end()); return *this; }
+    B& s(const char* t)
+    {
+        for (; *t; ++t)
+            push_back(static_cast<uint8_t>(*t));
+        return *this;
+    }
+    B& be(uint32_t v)
+    {
+        for (int i = 3; i >= 0; --i)
+            push_back(static_cast<uint8_t>(v >> (8 * i)));
+        return *this;
+    }
+    B& le(uint32_t v)
+    {
+        for (int i = 0; i < 4; ++i)
+            push_back(static_cast<uint8_t>(v >> (8 * i)));
+        return *this;
+    }
+    B& le16(uint16_t v)
+    {
+        push_back(v & 0xFF);
+        push_back(v >> 8);
+        return *this;
+    }
+    B& u8(uint8_t v)
+    {
+        push_back(v);
+        return *this;
+    }
+    B& z(size_t n)
+    {
+        insert(end(), n, 0);
+        return *this;
+    }
+    B& raw(const std::vector<uint8_t>& v)
+    {
+        insert(end(), v.begin(), v.end());
+        return *this;
+    }
 };
 
 struct Case {
@@ -50,17 +82,48 @@ std::vector<Case> Cases()
         trak.be(92).s("tkhd").z(84).be(8 + static_cast<uint32_t>(mdia.size())).s("mdia").raw(mdia);
         B moov;
         moov.be(108).s("mvhd").z(96).be(0xFFFFFFFF).be(8 + static_cast<uint32_t>(trak.size())).s("trak").raw(trak);
-        c.push_back({"mp4_huge_tables", B().be(16).s("ftypisom").z(4).be(8 + static_cast<uint32_t>(moov.size())).s("moov").raw(moov), 0});
+        c.push_back({"mp4_huge_tables",
+                     B().be(16).s("ftypisom").z(4).be(8 + static_cast<uint32_t>(moov.size())).s("moov").raw(moov), 0});
     }
     // Matroska: EBML header, a Segment of unknown size, a Cluster declaring 1 TiB,
     // and a Tracks element whose CodecPrivate claims 256 MiB.
     c.push_back({"mkv_huge_cluster",
-                 B().be(0x1A45DFA3).u8(0x80).be(0x18538067).u8(0x01).u8(0xFF).be(0xFFFFFFFF).u8(0xFF).u8(0xFF)
-                     .be(0x1F43B675).u8(0x08).u8(0x00).be(0x00000100).u8(0).u8(0).u8(0).be(0xA3).z(8),
+                 B().be(0x1A45DFA3)
+                     .u8(0x80)
+                     .be(0x18538067)
+                     .u8(0x01)
+                     .u8(0xFF)
+                     .be(0xFFFFFFFF)
+                     .u8(0xFF)
+                     .u8(0xFF)
+                     .be(0x1F43B675)
+                     .u8(0x08)
+                     .u8(0x00)
+                     .be(0x00000100)
+                     .u8(0)
+                     .u8(0)
+                     .u8(0)
+                     .be(0xA3)
+                     .z(8),
                  -1});
     c.push_back({"mkv_huge_private",
-                 B().be(0x1A45DFA3).u8(0x80).be(0x18538067).u8(0x90).be(0x1654AE6B).u8(0x8B).u8(0xAE).u8(0x89)
-                     .u8(0xD7).u8(0x81).u8(0x01).u8(0x63).u8(0xA2).u8(0x1F).u8(0xFF).u8(0xFF).u8(0xFF),
+                 B().be(0x1A45DFA3)
+                     .u8(0x80)
+                     .be(0x18538067)
+                     .u8(0x90)
+                     .be(0x1654AE6B)
+                     .u8(0x8B)
+                     .u8(0xAE)
+                     .u8(0x89)
+                     .u8(0xD7)
+                     .u8(0x81)
+                     .u8(0x01)
+                     .u8(0x63)
+                     .u8(0xA2)
+                     .u8(0x1F)
+                     .u8(0xFF)
+                     .u8(0xFF)
+                     .u8(0xFF),
                  0});
     // AVI: an hdrl list of 4 GiB, and a movie chunk of 4 GiB with an index
     // declaring 4 GiB of entries.
@@ -90,7 +153,8 @@ std::vector<Case> Cases()
         c.push_back({"asf_huge_packets", pk, 9});
     }
     // FLV: a tag declaring 16 MiB of data.
-    c.push_back({"flv_huge_tag", B().s("FLV").u8(1).u8(5).be(9).be(0).u8(9).u8(0xFF).u8(0xFF).u8(0xFF).z(7).u8(0x17).z(8), 0});
+    c.push_back(
+        {"flv_huge_tag", B().s("FLV").u8(1).u8(5).be(9).be(0).u8(9).u8(0xFF).u8(0xFF).u8(0xFF).z(7).u8(0x17).z(8), 0});
     return c;
 }
 

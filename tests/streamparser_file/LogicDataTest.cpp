@@ -20,7 +20,7 @@ TEST(GrowBuffer, AppendCodesAndGrowingKeepsBytes)
     GrowBuffer b;
     const uint8_t x[3] = {1, 2, 3};
     EXPECT_EQ(6, b.Append(nullptr, 1));
-    EXPECT_EQ(12, b.Append(x, 3));  // capacity 0
+    EXPECT_EQ(12, b.Append(x, 3)); // capacity 0
     ASSERT_EQ(0, b.Allocate(4));
     EXPECT_EQ(0, b.Append(x, 3));
     EXPECT_EQ(12, b.Append(x, 3));
@@ -48,10 +48,12 @@ protected:
 TEST_F(LogicDataTest, BytesAndPointersAcrossTheCarryBorder)
 {
     std::vector<uint8_t> a(20), b(30);
-    for (int i = 0; i < 20; ++i) a[i] = static_cast<uint8_t>(i);
-    for (int i = 0; i < 30; ++i) b[i] = static_cast<uint8_t>(100 + i);
+    for (int i = 0; i < 20; ++i)
+        a[i] = static_cast<uint8_t>(i);
+    for (int i = 0; i < 30; ++i)
+        b[i] = static_cast<uint8_t>(100 + i);
     ASSERT_EQ(0, w.AddInput(a.data(), 20));
-    ASSERT_EQ(0, w.KeepFrom(10));  // keeps 10..19
+    ASSERT_EQ(0, w.KeepFrom(10)); // keeps 10..19
     ASSERT_EQ(0, w.AddInput(b.data(), 30));
     ASSERT_EQ(40, w.GetLength());
     EXPECT_EQ(10, w.GetByte(0));
@@ -69,18 +71,22 @@ TEST_F(LogicDataTest, BytesAndPointersAcrossTheCarryBorder)
 
     // Straddling: 3 carried bytes and 7 of the chunk, same logical values after.
     std::vector<uint8_t> before;
-    for (int i = 0; i < 40; ++i) before.push_back(w.GetByte(i));
+    for (int i = 0; i < 40; ++i)
+        before.push_back(w.GetByte(i));
     const uint8_t* p = w.GetPointer(7, 10);
     ASSERT_NE(nullptr, p);
-    for (int i = 0; i < 10; ++i) EXPECT_EQ(before[7 + i], p[i]);
-    for (int i = 0; i < 40; ++i) EXPECT_EQ(before[i], w.GetByte(i)) << i;
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(before[7 + i], p[i]);
+    for (int i = 0; i < 40; ++i)
+        EXPECT_EQ(before[i], w.GetByte(i)) << i;
     EXPECT_EQ(40, w.GetLength());
 }
 
 TEST_F(LogicDataTest, KeepFromAdvancesTheBaseOffset)
 {
     std::vector<uint8_t> a(100), b(50);
-    for (int i = 0; i < 100; ++i) a[i] = static_cast<uint8_t>(i);
+    for (int i = 0; i < 100; ++i)
+        a[i] = static_cast<uint8_t>(i);
     ASSERT_EQ(0, w.AddInput(a.data(), 100));
     w.SetFramePositions(64, 60);
     int64_t body = 0, frame = 0;

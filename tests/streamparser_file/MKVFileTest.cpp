@@ -111,9 +111,10 @@ TEST(MKVFile, H264AndAacAgreeWithFfprobe)
 
 TEST(MKVFile, Mpeg4AndALawAgreeWithFfprobe)
 {
-    const std::string path = MakeMedia("mpeg4_alaw.mkv",
-        "-f lavfi -i testsrc=size=320x240:rate=25:duration=2 -f lavfi -i sine=duration=2:sample_rate=8000 "
-        "-c:v mpeg4 -g 25 -c:a pcm_alaw");
+    const std::string path =
+        MakeMedia("mpeg4_alaw.mkv",
+                  "-f lavfi -i testsrc=size=320x240:rate=25:duration=2 -f lavfi -i sine=duration=2:sample_rate=8000 "
+                  "-c:v mpeg4 -g 25 -c:a pcm_alaw");
     const auto packets = Probe(path);
     CMKVFile parser;
     CollectingSink sink;
@@ -128,7 +129,7 @@ TEST(MKVFile, Mpeg4AndALawAgreeWithFfprobe)
         if (video[i].info.nSubType == 1)
             EXPECT_EQ(pv[i].size, video[i].info.nFrameLength);
         else
-            EXPECT_GT(video[i].info.nFrameLength, pv[i].size);  // configuration in front
+            EXPECT_GT(video[i].info.nFrameLength, pv[i].size); // configuration in front
     }
     const auto pa = ProbeOf(packets, 'a');
     const auto audio = sink.OfType(2);
@@ -142,9 +143,9 @@ TEST(MKVFile, Mpeg4AndALawAgreeWithFfprobe)
 
 TEST(MKVFile, H265FramesAreIndexedWithoutData)
 {
-    const std::string path = MakeMedia("h265.mkv",
-        "-f lavfi -i testsrc=size=320x240:rate=25:duration=2 -c:v libx265 -x265-params log-level=error "
-        "-g 25 -pix_fmt yuv420p");
+    const std::string path = MakeMedia(
+        "h265.mkv", "-f lavfi -i testsrc=size=320x240:rate=25:duration=2 -c:v libx265 -x265-params log-level=error "
+                    "-g 25 -pix_fmt yuv420p");
     const auto pv = ProbeOf(Probe(path), 'v');
     CMKVFile parser;
     CollectingSink sink;
@@ -162,7 +163,7 @@ TEST(MKVBlocks, Lacing)
 {
     struct Case {
         const char* name;
-        std::vector<uint8_t> header;  // track, time code, flags, lace header
+        std::vector<uint8_t> header; // track, time code, flags, lace header
         int64_t blockSize;
         std::vector<int32_t> sizes;
     };
@@ -201,15 +202,21 @@ TEST(MKVBlocks, Lacing)
 
 TEST(MKVBlocks, CodecIdsAndHeads)
 {
-    struct Case { std::string id; int code; };
+    struct Case {
+        std::string id;
+        int code;
+    };
     const Case cases[] = {
-        {"V_MPEG4/ISO/AVC", 4}, {"V_MPEG4/ISO/AVCX", 0}, {"V_MPEG4", 4}, {"V_MPEG4/ISO/ASP", 1},
-        {"A_AAC/MPEG4/LC", 26}, {"A_MPEG/L3", 33}, {"A_MS/ACM", 14}, {"A_PCM/INT/LIT", 7},
+        {"V_MPEG4/ISO/AVC", 4},  {"V_MPEG4/ISO/AVCX", 0},
+        {"V_MPEG4", 4},          {"V_MPEG4/ISO/ASP", 1},
+        {"A_AAC/MPEG4/LC", 26},  {"A_MPEG/L3", 33},
+        {"A_MS/ACM", 14},        {"A_PCM/INT/LIT", 7},
         {"V_MPEGH/ISO/HEVC", 0}, {"A_AA", 0},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(c.code, MkvCodecEncodeType(reinterpret_cast<const uint8_t*>(c.id.data()),
-                                             static_cast<int>(c.id.size()))) << c.id;
+        EXPECT_EQ(c.code,
+                  MkvCodecEncodeType(reinterpret_cast<const uint8_t*>(c.id.data()), static_cast<int>(c.id.size())))
+            << c.id;
     const uint8_t ebml[] = {0x1A, 0x45, 0xDF, 0xA3, 0x42, 0x86, 0};
     EbmlHead h;
     ASSERT_TRUE(ReadEbmlHead(ebml, sizeof(ebml), h));
@@ -277,7 +284,7 @@ Bytes El(uint32_t id, const Bytes& payload)
     for (int shift = id > 0xFFFFFF ? 24 : id > 0xFFFF ? 16 : id > 0xFF ? 8 : 0; shift >= 0; shift -= 8)
         out.push_back(static_cast<uint8_t>(id >> shift));
     const uint32_t n = static_cast<uint32_t>(payload.size());
-    out.push_back(static_cast<uint8_t>(0x10 | n >> 24));  // four-byte size field
+    out.push_back(static_cast<uint8_t>(0x10 | n >> 24)); // four-byte size field
     out.push_back(static_cast<uint8_t>(n >> 16));
     out.push_back(static_cast<uint8_t>(n >> 8));
     out.push_back(static_cast<uint8_t>(n));
@@ -291,7 +298,10 @@ Bytes Cat(std::initializer_list<Bytes> parts)
         out.insert(out.end(), p.begin(), p.end());
     return out;
 }
-Bytes Text(const char* t) { return Bytes(t, t + std::strlen(t)); }
+Bytes Text(const char* t)
+{
+    return Bytes(t, t + std::strlen(t));
+}
 
 } // namespace
 
@@ -299,15 +309,16 @@ TEST(MKVFile, HandWrittenSegment)
 {
     const Bytes sps = {0x67, 0x42, 0x00, 0x0A}, pps = {0x68, 0xCE};
     const Bytes avcC = Cat({{1, 0x42, 0, 0x0A, 0xFF, 0xE1, 0, 4}, sps, {1, 0, 2}, pps});
-    const Bytes float192k = {0x48, 0x3B, 0x80, 0x00};  // 192000.0 as a 4-byte float
-    const Bytes tracks = El(0x1654AE6B, Cat({
-        El(0xAE, Cat({El(0xD7, {1}), El(0x83, {1}), El(0x86, Text("V_MPEG4/ISO/AVC")), El(0x63A2, avcC),
-                      El(0xE0, Cat({El(0xB0, {0, 176}), El(0xBA, {0, 144})}))})),
-        El(0xAE, Cat({El(0xD7, {2}), El(0x83, {2}), El(0x86, Text("A_AAC")), El(0x63A2, {0x14, 0x90}),
-                      El(0xE1, Cat({El(0xB5, float192k), El(0x9F, {2})}))})),
-        El(0xAE, Cat({El(0xD7, {3}), El(0x83, {2}), El(0x86, Text("A_MS/ACM")),
-                      El(0xE1, Cat({El(0xB5, float192k), El(0x9F, {1}), El(0x6264, {8})}))})),
-    }));
+    const Bytes float192k = {0x48, 0x3B, 0x80, 0x00}; // 192000.0 as a 4-byte float
+    const Bytes tracks = El(
+        0x1654AE6B, Cat({
+                        El(0xAE, Cat({El(0xD7, {1}), El(0x83, {1}), El(0x86, Text("V_MPEG4/ISO/AVC")), El(0x63A2, avcC),
+                                      El(0xE0, Cat({El(0xB0, {0, 176}), El(0xBA, {0, 144})}))})),
+                        El(0xAE, Cat({El(0xD7, {2}), El(0x83, {2}), El(0x86, Text("A_AAC")), El(0x63A2, {0x14, 0x90}),
+                                      El(0xE1, Cat({El(0xB5, float192k), El(0x9F, {2})}))})),
+                        El(0xAE, Cat({El(0xD7, {3}), El(0x83, {2}), El(0x86, Text("A_MS/ACM")),
+                                      El(0xE1, Cat({El(0xB5, float192k), El(0x9F, {1}), El(0x6264, {8})}))})),
+                    }));
     const Bytes idr = {0, 0, 0, 3, 0x65, 0x88, 0x84};
     const Bytes p = {0, 0, 0, 2, 0x41, 0x9A};
     Bytes aac(30, 0xAA);
@@ -315,13 +326,13 @@ TEST(MKVFile, HandWrittenSegment)
     // SimpleBlock of track 2 with EBML lacing: 3 frames of 10, 8 and 12 bytes.
     const Bytes laced = Cat({{0x82, 0, 0, 0x86, 2, 0x40, 10, 0x80 | 61}, aac});
     const Bytes cluster = El(0x1F43B675, Cat({
-        El(0xE7, {0}),
-        El(0xA3, Cat({{0x81, 0, 0, 0x80}, idr})),
-        El(0xA3, laced),
-        El(0xA0, El(0xA1, Cat({{0x81, 0, 40, 0}, p}))),
-        El(0xA3, Cat({{0x83, 0, 80, 0x80}, alaw})),
-        El(0xA3, Cat({{0x85, 0, 90, 0x80}, {1, 2, 3}})),
-    }));
+                                             El(0xE7, {0}),
+                                             El(0xA3, Cat({{0x81, 0, 0, 0x80}, idr})),
+                                             El(0xA3, laced),
+                                             El(0xA0, El(0xA1, Cat({{0x81, 0, 40, 0}, p}))),
+                                             El(0xA3, Cat({{0x83, 0, 80, 0x80}, alaw})),
+                                             El(0xA3, Cat({{0x85, 0, 90, 0x80}, {1, 2, 3}})),
+                                         }));
     // The SeekHead points behind a Void element that the walk must not visit.
     const Bytes junk = El(0xEC, Bytes(9, 0));
     Bytes seekHead;

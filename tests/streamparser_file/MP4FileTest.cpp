@@ -18,9 +18,8 @@ const char kH264Mp4Args[] =
 
 std::vector<IndexedFrame> SortedBySeq(std::vector<IndexedFrame> v)
 {
-    std::sort(v.begin(), v.end(), [](const IndexedFrame& a, const IndexedFrame& b) {
-        return a.info.nFrameSeq < b.info.nFrameSeq;
-    });
+    std::sort(v.begin(), v.end(),
+              [](const IndexedFrame& a, const IndexedFrame& b) { return a.info.nFrameSeq < b.info.nFrameSeq; });
     return v;
 }
 
@@ -32,12 +31,28 @@ int ParseWith(CMP4File& parser, const std::string& path, CollectingSink& sink)
 
 // Box writer for hand-made movie boxes.
 struct Bytes : std::vector<uint8_t> {
-    Bytes& u8(uint8_t v) { push_back(v); return *this; }
+    Bytes& u8(uint8_t v)
+    {
+        push_back(v);
+        return *this;
+    }
     Bytes& u16(uint16_t v) { return u8(v >> 8).u8(v & 0xFF); }
     Bytes& u32(uint32_t v) { return u16(v >> 16).u16(v & 0xFFFF); }
-    Bytes& tag(const char* t) { insert(end(), t, t + 4); return *this; }
-    Bytes& raw(const std::vector<uint8_t>& b) { insert(end(), b.begin(), b.end()); return *this; }
-    Bytes& zeros(size_t n) { insert(end(), n, 0); return *this; }
+    Bytes& tag(const char* t)
+    {
+        insert(end(), t, t + 4);
+        return *this;
+    }
+    Bytes& raw(const std::vector<uint8_t>& b)
+    {
+        insert(end(), b.begin(), b.end());
+        return *this;
+    }
+    Bytes& zeros(size_t n)
+    {
+        insert(end(), n, 0);
+        return *this;
+    }
 };
 Bytes Box(const char* type, const std::vector<uint8_t>& payload)
 {
@@ -53,7 +68,7 @@ Bytes FullBox(const char* type, const std::vector<uint8_t>& payload)
 }
 Bytes Mvhd(uint32_t nextTrackId)
 {
-    Bytes p;  // version-0 movie header, 100 payload bytes after version/flags
+    Bytes p; // version-0 movie header, 100 payload bytes after version/flags
     p.u32(0).u32(0).u32(1000).u32(0).u32(0x10000).u16(0x100).zeros(10).zeros(36).zeros(24).u32(nextTrackId);
     return FullBox("mvhd", p);
 }
@@ -117,9 +132,9 @@ Bytes SoundTrack(const std::vector<uint8_t>& asc, const std::vector<uint32_t>& s
     return Box("trak", trak);
 }
 
-Bytes VideoTrack(const std::vector<uint8_t>& sps, const std::vector<uint8_t>& pps,
-                 const std::vector<uint32_t>& stts, const std::vector<uint32_t>& sync,
-                 const std::vector<uint32_t>& sizes, uint32_t samplesInChunk, uint32_t chunkOffset)
+Bytes VideoTrack(const std::vector<uint8_t>& sps, const std::vector<uint8_t>& pps, const std::vector<uint32_t>& stts,
+                 const std::vector<uint32_t>& sync, const std::vector<uint32_t>& sizes, uint32_t samplesInChunk,
+                 uint32_t chunkOffset)
 {
     Bytes avcC;
     avcC.u8(1).u8(0x42).u8(0).u8(0x1E).u8(0xFF).u8(0xE1).u16(static_cast<uint16_t>(sps.size())).raw(sps);
@@ -216,7 +231,7 @@ TEST(MP4File, H264AndAacAgreeWithFfprobe)
         EXPECT_EQ(26, f.nEncodeType);
         EXPECT_EQ(0, f.nStreamType);
         EXPECT_EQ(44100, f.nSampleRate);
-        EXPECT_EQ(2, f.nChannels);  // the sample entry's count, which the muxer writes as 2
+        EXPECT_EQ(2, f.nChannels); // the sample entry's count, which the muxer writes as 2
         ASSERT_GE(audio[i].bytes.size(), 7u);
         EXPECT_EQ(0xFF, audio[i].bytes[0]);
         EXPECT_EQ(0xF1, audio[i].bytes[1]);
@@ -247,9 +262,9 @@ TEST(MP4File, H264AndAacAgreeWithFfprobe)
 
 TEST(MP4File, H265SamplesKeepCodecZeroAndAgreeWithFfprobe)
 {
-    const std::string path = MakeMedia("h265.mp4",
-        "-f lavfi -i testsrc=size=320x240:rate=25:duration=2 -c:v libx265 -x265-params log-level=error "
-        "-g 25 -pix_fmt yuv420p -tag:v hvc1");
+    const std::string path = MakeMedia(
+        "h265.mp4", "-f lavfi -i testsrc=size=320x240:rate=25:duration=2 -c:v libx265 -x265-params log-level=error "
+                    "-g 25 -pix_fmt yuv420p -tag:v hvc1");
     const auto pv = ProbeOf(Probe(path), 'v');
     CMP4File parser;
     CollectingSink sink;
@@ -318,7 +333,7 @@ TEST(MP4File, StructuralCases)
     std::vector<uint8_t> sample(100, 1);
     Bytes noTrack;
     noTrack.raw(Mvhd(2));
-    Bytes hugeCounts;  // next track ID and table counts far beyond the data
+    Bytes hugeCounts; // next track ID and table counts far beyond the data
     {
         Bytes stbl;
         Bytes stsd;
@@ -338,11 +353,11 @@ TEST(MP4File, StructuralCases)
     Bytes oneTrack;
     oneTrack.raw(Mvhd(2)).raw(SoundTrack({0x12, 0x10}, {100}, kMdatPayloadOffset));
     Bytes moovPastEnd = Box("moov", oneTrack);
-    moovPastEnd[0] = 0x7F;  // size far past the end of the file
+    moovPastEnd[0] = 0x7F; // size far past the end of the file
     std::vector<uint8_t> zeroSizeMdat = MakeFile(sample, Box("moov", oneTrack));
     zeroSizeMdat[16] = zeroSizeMdat[17] = zeroSizeMdat[18] = zeroSizeMdat[19] = 0;
     std::vector<uint8_t> backwardsMdat = MakeFile(sample, Box("moov", oneTrack));
-    backwardsMdat[16] = 0xFF;  // negative as a signed 32-bit size
+    backwardsMdat[16] = 0xFF; // negative as a signed 32-bit size
 
     const std::vector<Case> cases = {
         {"no_moov", {0, 0, 0, 16, 'f', 't', 'y', 'p', 'i', 's', 'o', 'm', 0, 0, 0, 0}, 9, 0},
@@ -382,15 +397,13 @@ TEST(MP4File, NegativeSinkResultStopsFrameReads)
 
 TEST(MP4File, TruncatedAndCorruptFilesFailCleanly)
 {
-    const std::string src = MakeMedia("h264_aac_fast.mp4",
-        std::string(kH264Mp4Args) + " -movflags +faststart");
+    const std::string src = MakeMedia("h264_aac_fast.mp4", std::string(kH264Mp4Args) + " -movflags +faststart");
     const std::vector<uint8_t> whole = ReadFile(src);
     ASSERT_GT(whole.size(), 4096u);
     // Truncated inside the media data: the movie box is whole, samples past the end read short.
     for (size_t cut : {whole.size() / 2, size_t(3000), size_t(40), size_t(7)}) {
         SCOPED_TRACE(cut);
-        const std::string path =
-            WriteFile("cut.mp4", std::vector<uint8_t>(whole.begin(), whole.begin() + cut));
+        const std::string path = WriteFile("cut.mp4", std::vector<uint8_t>(whole.begin(), whole.begin() + cut));
         CMP4File parser;
         CollectingSink sink;
         const int r = ParseWith(parser, path, sink);
@@ -421,7 +434,7 @@ TEST(MP4BoxReader, DescriptorLengthsAndBoxSearch)
     const uint8_t one[] = {0x7F};
     pos = 0;
     EXPECT_EQ(127u, ReadDescriptorLength(one, 1, pos));
-    const uint8_t cut[] = {0x81};  // continuation bit at the end of the data
+    const uint8_t cut[] = {0x81}; // continuation bit at the end of the data
     pos = 0;
     EXPECT_EQ(1u, ReadDescriptorLength(cut, 1, pos));
     EXPECT_EQ(1, pos);
@@ -457,10 +470,8 @@ TEST(MP4File, H264PrefixesRatesAndUnplacedSamples)
 {
     const std::vector<uint8_t> sps = {0x67, 0x42, 0x00, 0x1E}, pps = {0x68, 0xCE, 0x38};
     // Samples with 4-byte NAL lengths: IDR slice, PPS first, SPS first, two P slices.
-    const std::vector<uint8_t> mdat = {0, 0, 0, 5, 0x65, 1, 2, 3, 4,
-                                       0, 0, 0, 3, 0x68, 9, 9,
-                                       0, 0, 0, 3, 0x67, 7, 7,
-                                       0, 0, 0, 2, 0x41, 5, 0, 0, 0, 2, 0x41, 6};
+    const std::vector<uint8_t> mdat = {0, 0, 0,    5, 0x65, 1, 2, 3, 4, 0,    0, 0, 3, 0x68, 9, 9,    0, 0,
+                                       0, 3, 0x67, 7, 7,    0, 0, 0, 2, 0x41, 5, 0, 0, 0,    2, 0x41, 6};
     // Five samples in the size table; the one chunk holds only the first four.
     Bytes moov;
     moov.raw(Mvhd(2)).raw(VideoTrack(sps, pps, {2, 40, 3, 33}, {1, 2, 3}, {9, 7, 7, 12, 10}, 4, kMdatPayloadOffset));

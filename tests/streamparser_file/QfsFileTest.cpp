@@ -13,10 +13,10 @@ using namespace filetest;
 // The test adapter sits next to this program.
 TEST(QfsFile, RemoteFilesReadThroughTheBoundAdapter)
 {
-    const std::string local = MakeMedia("remote.mp4",
-        "-f lavfi -i testsrc=size=320x240:rate=25:duration=2 -f lavfi -i sine=duration=2 "
-        "-c:v libx264 -g 25 -pix_fmt yuv420p -c:a aac");
-    const std::string url = "qfs://viewer:se:c@ret@127.0.0.1:9000" + local;  // path part without its leading '/'
+    const std::string local =
+        MakeMedia("remote.mp4", "-f lavfi -i testsrc=size=320x240:rate=25:duration=2 -f lavfi -i sine=duration=2 "
+                                "-c:v libx264 -g 25 -pix_fmt yuv420p -c:a aac");
+    const std::string url = "qfs://viewer:se:c@ret@127.0.0.1:9000" + local; // path part without its leading '/'
 
     CSPFilePtr remote = CreateFileManipulate(url.c_str(), 0);
     ASSERT_FALSE(remote.IsNull());

@@ -31,13 +31,23 @@ TEST(RtpPacket, HeaderFieldsFromWireBytes)
         uint32_t ssrc;
     } cases[] = {
         // plain header, payload "ab"
-        {{0x80, 0xE0, 0x12, 0x34, 0x00, 0x00, 0x0F, 0xA0, 0xDE, 0xAD, 0xBE, 0xEF, 'a', 'b'}, 12, true, 96, 0x1234, 4000,
+        {{0x80, 0xE0, 0x12, 0x34, 0x00, 0x00, 0x0F, 0xA0, 0xDE, 0xAD, 0xBE, 0xEF, 'a', 'b'},
+         12,
+         true,
+         96,
+         0x1234,
+         4000,
          0xDEADBEEF},
         // two CSRCs
         {{0x82, 0x21, 0xFF, 0xFE, 0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0, 3, 0, 0, 0, 4, 'x'}, 20, false, 33, 0xFFFE, 1, 2},
         // extension of two words (profile 0xBEDE) after one CSRC
-        {{0x91, 0x0E, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 9, 0xBE, 0xDE, 0, 2, 1, 2, 3, 4, 5, 6, 7, 8, 'p'}, 28, false, 14,
-         1, 0, 0},
+        {{0x91, 0x0E, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 9, 0xBE, 0xDE, 0, 2, 1, 2, 3, 4, 5, 6, 7, 8, 'p'},
+         28,
+         false,
+         14,
+         1,
+         0,
+         0},
     };
     for (const Case& k : cases) {
         CRTPPacket p(k.wire.data(), static_cast<int>(k.wire.size()));
@@ -55,11 +65,11 @@ TEST(RtpPacket, HeaderFieldsFromWireBytes)
 TEST(RtpPacket, ShortOrLyingHeadersAreNotWellFormed)
 {
     const Bytes cases[] = {
-        {0x80, 0x60, 0, 1},                                     // shorter than the fixed header
-        {0x8F, 0x60, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1, 2, 3, 4},  // 15 CSRCs announced, one present
-        {0x90, 0x60, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0},             // extension announced, missing
-        {0x90, 0x60, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0xFF, 0xFF},  // extension longer than the packet
-        {0x40, 0x60, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0},             // version 1
+        {0x80, 0x60, 0, 1},                                           // shorter than the fixed header
+        {0x8F, 0x60, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1, 2, 3, 4},       // 15 CSRCs announced, one present
+        {0x90, 0x60, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0},                   // extension announced, missing
+        {0x90, 0x60, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0xFF, 0xFF}, // extension longer than the packet
+        {0x40, 0x60, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0},                   // version 1
     };
     for (const Bytes& b : cases) {
         CRTPPacket p(b.data(), static_cast<int>(b.size()));
@@ -184,8 +194,8 @@ TEST(RtpSessionReports, CompoundsAsOnTheWire)
     s.SetRTPTimestamp(0xA0B0C0D0);
     ASSERT_GE(s.ConnectRTCP("127.0.0.1", peer.port), 0);
 
-    Bytes sr = {0x81, 200, 0, 12, 1, 2, 3, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0xA0, 0xB0, 0xC0, 0xD0, 0, 0, 0, 0, 0, 0, 0, 0,
-                1, 2, 3, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    Bytes sr = {0x81, 200, 0, 12, 1, 2, 3, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0xA0, 0xB0, 0xC0, 0xD0, 0, 0, 0, 0, 0, 0,
+                0,    0,   1, 2,  3, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,    0,    0,    0,    0, 0, 0, 0, 0, 0};
     sr.insert(sr.end(), kSdes.begin(), kSdes.end());
     ASSERT_EQ(s.SendSenderReport(), 0);
     EXPECT_EQ(peer.receive(), sr);
@@ -260,7 +270,7 @@ TEST(RtpSessionUdp, SplitsDataIntoPacedPacketsAndCompoundRtcp)
     EXPECT_EQ(c.rtcpLengths, (std::vector<int>{72, 20}));
 }
 
-}  // namespace
+} // namespace
 
 TEST(RtpSessionUdp, PortHeldElsewhereFailsTheListen)
 {

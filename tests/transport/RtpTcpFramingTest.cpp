@@ -32,8 +32,9 @@ struct Collector : IRTPListener {
 Bytes Frame(uint16_t seq, const std::string& payload)
 {
     uint32_t len = static_cast<uint32_t>(20 + payload.size());
-    Bytes f = {0x90, 0x60, static_cast<uint8_t>(seq >> 8), static_cast<uint8_t>(seq), 0, 0, 0, 0, 0, 0, 0, 0,
-               0x00, 0x01, 0x00, 0x01, static_cast<uint8_t>(len), static_cast<uint8_t>(len >> 8), 0, 0};
+    Bytes f = {
+        0x90, 0x60, static_cast<uint8_t>(seq >> 8), static_cast<uint8_t>(seq),      0, 0, 0, 0, 0, 0, 0, 0, 0x00, 0x01,
+        0x00, 0x01, static_cast<uint8_t>(len),      static_cast<uint8_t>(len >> 8), 0, 0};
     f.insert(f.end(), payload.begin(), payload.end());
     return f;
 }
@@ -101,11 +102,11 @@ TEST(RtpTcpFraming, FifoCompactsOrDropsOnOverflow)
     std::string chunk(262100, 'a');
     ASSERT_EQ(f.AddData(chunk.data(), 262100), 0);
     ASSERT_EQ(f.Consume(262000), 0);
-    ASSERT_EQ(f.AddData(chunk.data(), 100), 0);  // 44 short of the end: compacted
+    ASSERT_EQ(f.AddData(chunk.data(), 100), 0); // 44 short of the end: compacted
     EXPECT_EQ(f.ReadPos(), 0);
     EXPECT_EQ(f.WritePos(), 200);
-    EXPECT_EQ(f.AddData(chunk.data(), 262000), -1);  // beyond 262143 buffered: emptied
+    EXPECT_EQ(f.AddData(chunk.data(), 262000), -1); // beyond 262143 buffered: emptied
     EXPECT_EQ(f.GetDataLength(), 0);
 }
 
-}  // namespace
+} // namespace

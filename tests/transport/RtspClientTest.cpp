@@ -16,11 +16,16 @@ struct Recorder : IRTSPListener {
     int record(const char* what, CRTSPPdu* pdu)
     {
         calls.push_back(what);
-        cseqs.push_back(pdu->GetMessage()->headerText(HTTP_HDR_CSEQ) ? pdu->GetMessage()->headerText(HTTP_HDR_CSEQ) : "");
+        cseqs.push_back(pdu->GetMessage()->headerText(HTTP_HDR_CSEQ) ? pdu->GetMessage()->headerText(HTTP_HDR_CSEQ)
+                                                                     : "");
         return 0;
     }
     int OnConnect(int, int, const char*, int) override { return 0; }
-    int OnClose(int, int) override { calls.push_back("close"); return 0; }
+    int OnClose(int, int) override
+    {
+        calls.push_back("close");
+        return 0;
+    }
     int OnSetup(int, int, CRTSPPdu* p) override { return record("SETUP", p); }
     int OnAnnounce(int, int, CRTSPPdu* p) override { return record("ANNOUNCE", p); }
     int OnTeardown(int, int, CRTSPPdu* p) override { return record("TEARDOWN", p); }
@@ -148,25 +153,25 @@ TEST(RtspClient, ReceiveBufferLimits)
     {
         CRTSPBuffer b;
         ASSERT_EQ(b.Append(200000, big.data()), 0);
-        EXPECT_EQ(b.Append(400000, big.data()), -1);  // 600000 unread: everything goes
+        EXPECT_EQ(b.Append(400000, big.data()), -1); // 600000 unread: everything goes
         EXPECT_EQ(b.Available(), 0);
     }
     {
         CRTSPBuffer b;
         ASSERT_EQ(b.Append(200000, big.data()), 0);
         ASSERT_EQ(b.Consume(150000), 0);
-        EXPECT_EQ(b.Append(400000, big.data()), 0);  // compacted
+        EXPECT_EQ(b.Append(400000, big.data()), 0); // compacted
         EXPECT_EQ(b.ReadPosition(), 0);
         EXPECT_EQ(b.Available(), 450000);
     }
     CRTSPBuffer b;
     EXPECT_EQ(b.Consume(-1), -1);
-    EXPECT_EQ(b.Consume(1), -1);  // nothing unread
+    EXPECT_EQ(b.Consume(1), -1); // nothing unread
 }
 
 TEST(RtspClient, SendDoneReleasesOlderPendingEntries)
 {
-    std::vector<Holder> holders(1500);  // outlive the client, which releases what it still holds
+    std::vector<Holder> holders(1500); // outlive the client, which releases what it still holds
     Recorder r;
     CRTSPStdClient c(&r);
     // Queued on a closed connection: each send gets an id 1, 2, ...; ids stand for themselves.
@@ -175,13 +180,13 @@ TEST(RtspClient, SendDoneReleasesOlderPendingEntries)
         ASSERT_GT(c.SendData(0, &byte, 1, &h), 0);
     EXPECT_EQ(c.SendData(0, &byte, 1, nullptr), -1);
     EXPECT_EQ(c.SendRequest(0, nullptr), -1);
-    c.OnSendDone(0, 0, 1500, 5);  // partial: nothing changes
+    c.OnSendDone(0, 0, 1500, 5); // partial: nothing changes
     EXPECT_EQ(c.PendingCount(), 1500);
     c.OnSendDone(0, 0, 1500, 0);
     EXPECT_EQ(c.PendingCount(), 499);
-    EXPECT_EQ(holders[498].released, 0);   // id 499 stays
-    EXPECT_EQ(holders[499].released, 1);   // id 500 goes
-    EXPECT_EQ(holders[1499].released, 1);  // the completed one
+    EXPECT_EQ(holders[498].released, 0);  // id 499 stays
+    EXPECT_EQ(holders[499].released, 1);  // id 500 goes
+    EXPECT_EQ(holders[1499].released, 1); // the completed one
 }
 
 TEST(RtspClient, BytesOutsideAMessageStopTheDecoderWithoutHarm)
@@ -196,4 +201,4 @@ TEST(RtspClient, BytesOutsideAMessageStopTheDecoderWithoutHarm)
     SUCCEED();
 }
 
-}  // namespace
+} // namespace

@@ -84,8 +84,8 @@ bool UseLanguage(const QString& lang)
         g_translator = nullptr;
     }
     auto* t = new QTranslator;
-    const QString file = qEnvironmentVariable("TOLVA_BIN_DIR") +
-                         QStringLiteral("/Language/Language_%1/UiCommon_%1.qm").arg(lang);
+    const QString file =
+        qEnvironmentVariable("TOLVA_BIN_DIR") + QStringLiteral("/Language/Language_%1/UiCommon_%1.qm").arg(lang);
     if (!t->load(file)) {
         delete t;
         return false;

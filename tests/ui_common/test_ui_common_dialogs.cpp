@@ -35,7 +35,8 @@ TEST(MessageBox, ReturnsTheButtonClicked)
         const char* click;
         int result;
     } cases[] = {
-        {1, "ok", 1}, {1, "close", 2}, {2, "cancel", 2}, {3, "ok", 1}, {3, "cancel", 2}, {3, "close", 2}, {0, "close", 2},
+        {1, "ok", 1},     {1, "close", 2}, {2, "cancel", 2}, {3, "ok", 1},
+        {3, "cancel", 2}, {3, "close", 2}, {0, "close", 2},
     };
     for (const Case& c : cases) {
         kittest::MessageBoxAnswerer answers({c.click});
@@ -94,7 +95,8 @@ namespace {
 QImage Screen(QWidget* w, const QString& name)
 {
     const QImage img = w->grab().toImage();
-    EXPECT_TRUE(img.save(kittest::ScreensDir() + QLatin1Char('/') + name + QStringLiteral(".png"))) << name.toStdString();
+    EXPECT_TRUE(img.save(kittest::ScreensDir() + QLatin1Char('/') + name + QStringLiteral(".png")))
+        << name.toStdString();
     return img;
 }
 } // namespace
@@ -156,7 +158,8 @@ TEST(Screens, TitleBarsCarryTheirStyleSheetColours)
         t->resize(120, 90);
         thumbs.AddThumb(t);
     }
-    EXPECT_EQ(Screen(&thumbs, QStringLiteral("thumbnails")).pixelColor(thumbs.width() - 5, 60), QColor(0x39, 0x43, 0x55));
+    EXPECT_EQ(Screen(&thumbs, QStringLiteral("thumbnails")).pixelColor(thumbs.width() - 5, 60),
+              QColor(0x39, 0x43, 0x55));
 }
 
 namespace {

@@ -90,11 +90,10 @@ TEST_F(ExcelFixture, MissingTemplateAndClosedWriter)
     EXPECT_EQ(w.Open(path.toLocal8Bit().constData()), 2);
     EXPECT_TRUE(w.IsOpen());
     w.CloseFile();
-    EXPECT_EQ(kittest::ReadFile(path),
-              QByteArray("<html xmlns:v=\"urn:schemas-microsoft-com:vml\"\n"
-                         "xmlns:o=\"urn:schemas-microsoft-com:office:office\"\n"
-                         "xmlns:x=\"urn:schemas-microsoft-com:office:excel\"\n"
-                         "xmlns=\"http://www.w3.org/TR/REC-html40\">\n"));
+    EXPECT_EQ(kittest::ReadFile(path), QByteArray("<html xmlns:v=\"urn:schemas-microsoft-com:vml\"\n"
+                                                  "xmlns:o=\"urn:schemas-microsoft-com:office:office\"\n"
+                                                  "xmlns:x=\"urn:schemas-microsoft-com:office:excel\"\n"
+                                                  "xmlns=\"http://www.w3.org/TR/REC-html40\">\n"));
 
     // Nothing open: writes are skipped, Close reports 4.
     CExcelHtmlWriter closed;

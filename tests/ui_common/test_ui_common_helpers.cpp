@@ -150,7 +150,7 @@ TEST(Helpers, NoDstDateTimeDropsMillisecondsAndMoves)
     EXPECT_EQ(a.addDays(60).date(), QDate(2025, 3, 1));
     QNoDstDateTime copy = a;
     EXPECT_EQ(copy, a);
-    EXPECT_EQ(QNoDstDateTime::fromString(QStringLiteral("2024-02-29 08:00:00"), QStringLiteral("yyyy-MM-dd hh:mm:ss"))
-                  .date(),
-              QDate(2024, 2, 29));
+    EXPECT_EQ(
+        QNoDstDateTime::fromString(QStringLiteral("2024-02-29 08:00:00"), QStringLiteral("yyyy-MM-dd hh:mm:ss")).date(),
+        QDate(2024, 2, 29));
 }

@@ -21,9 +21,9 @@ struct Setting {
     const char* group;
     const char* key;
     Kind kind;
-    const char* def;    // the default the readers pass
-    const char* value;  // a value to write
-    const char* line;   // the line the write leaves in the group's section
+    const char* def;   // the default the readers pass
+    const char* value; // a value to write
+    const char* line;  // the line the write leaves in the group's section
 };
 
 // Every group and key of the system with its kind and default.
@@ -105,7 +105,8 @@ TEST(LocalIni, EveryKeyReadsItsDefaultAndWritesItsLine)
         Write(ini, s);
         // The write is in the file before the reader goes away.
         EXPECT_TRUE(Section(kittest::ReadFile(kPath), s.group).contains(QString::fromUtf8(s.line)))
-            << s.group << "/" << s.key << "\n" << kittest::ReadFile(kPath).toStdString();
+            << s.group << "/" << s.key << "\n"
+            << kittest::ReadFile(kPath).toStdString();
     }
     QLocalIni again(kPath);
     for (const Setting& s : kSettings)

@@ -133,9 +133,8 @@ int Load(QIvsPicRuleDrawer& d, const QString& name, const QByteArray& bytes)
 TEST(RuleDrawer, CrossLinePictureIsReadAndDrawn)
 {
     kittest::UseLanguage(QStringLiteral("en"));
-    const QByteArray file =
-        PictureFile(2, Record().Name("Line1").Direction(1).Line({{0, 4096}, {8191, 4096}}).Box(1024, 1024, 2048, 2048),
-                    2432);
+    const QByteArray file = PictureFile(
+        2, Record().Name("Line1").Direction(1).Line({{0, 4096}, {8191, 4096}}).Box(1024, 1024, 2048, 2048), 2432);
     QIvsPicRuleDrawer d;
     ASSERT_EQ(Load(d, QStringLiteral("cross.jpg"), file), 0);
     EXPECT_EQ(d.EventType(), 302);
@@ -164,7 +163,9 @@ TEST(RuleDrawer, ArrowsOnlyOnSegmentsLongerThan50Pixels)
     } cases[] = {{466, false}, {699, true}};
     for (const Case& c : cases) {
         QIvsPicRuleDrawer d;
-        ASSERT_EQ(Load(d, QStringLiteral("short.jpg"), PictureFile(2, Record().Name("L").Line({{0, 4096}, {c.x, 4096}}), 2432)), 0);
+        ASSERT_EQ(Load(d, QStringLiteral("short.jpg"),
+                       PictureFile(2, Record().Name("L").Line({{0, 4096}, {c.x, 4096}}), 2432)),
+                  0);
         Drawn out;
         Draw(d, out);
         const int mid = int(qint64(c.x) * 704 / 8192) / 2;
@@ -183,8 +184,8 @@ TEST(RuleDrawer, EnterArrowsPointIntoTheRegion)
 {
     // A square x 176..528, y 144..432; top edge runs right, bottom edge runs left.
     for (int direction : {0, 1}) {
-        const Record rec = Record().Name("R").Direction(direction).Region(
-            {{2048, 2048}, {6144, 2048}, {6144, 6144}, {2048, 6144}});
+        const Record rec =
+            Record().Name("R").Direction(direction).Region({{2048, 2048}, {6144, 2048}, {6144, 6144}, {2048, 6144}});
         QIvsPicRuleDrawer d;
         ASSERT_EQ(Load(d, QStringLiteral("region.jpg"), PictureFile(3, rec, 2432)), 0);
         ASSERT_EQ(d.EventType(), 303);
@@ -204,7 +205,10 @@ TEST(RuleDrawer, TypesOutsideTheTableDrawNothing)
     for (int parserType : {4, 26, 274, 285}) {
         QIvsPicRuleDrawer d;
         ASSERT_EQ(Load(d, QStringLiteral("other.jpg"),
-                       PictureFile(parserType, Record().Name("X").Line({{0, 4096}, {8191, 4096}}).Region({{0, 0}, {8191, 0}, {8191, 8191}}), 2432)),
+                       PictureFile(
+                           parserType,
+                           Record().Name("X").Line({{0, 4096}, {8191, 4096}}).Region({{0, 0}, {8191, 0}, {8191, 8191}}),
+                           2432)),
                   0);
         Drawn out;
         Draw(d, out);

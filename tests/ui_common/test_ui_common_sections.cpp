@@ -52,10 +52,7 @@ struct TableFixture : ::testing::Test {
         dlg.SetTaskMap(kTasks);
         dlg.ClearTimeSections();
     }
-    void Load(std::initializer_list<TimeSection> list)
-    {
-        dlg.SetTimeSections(TimeSectionList(list));
-    }
+    void Load(std::initializer_list<TimeSection> list) { dlg.SetTimeSections(TimeSectionList(list)); }
     // A left click through the table's viewport at the middle of a cell, or at an offset in it.
     void Click(int row, int column, QPoint offset = QPoint(-1, -1))
     {

@@ -134,8 +134,8 @@ TEST_F(StripFixture, DropsWithoutAFixedTile)
         c->AddThumb(Thumb(*c, n));
     QSignalSpy swapped(c.get(), &QThumbContainer::sgnDragFinish);
     const QByteArray one("1"), nine("9");
-    Drop(c->GetThumbWidget(), QPoint(390, 290), &one); // empty space
-    Drop(c->GetThumbWidget(), c->GetThumb(1)->geometry().center(), &one); // onto itself
+    Drop(c->GetThumbWidget(), QPoint(390, 290), &one);                     // empty space
+    Drop(c->GetThumbWidget(), c->GetThumb(1)->geometry().center(), &one);  // onto itself
     Drop(c->GetThumbWidget(), c->GetThumb(1)->geometry().center(), &nine); // no such source
     EXPECT_EQ(swapped.count(), 0);
     // Foreign data counts as index 0.

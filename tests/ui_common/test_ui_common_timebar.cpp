@@ -89,12 +89,8 @@ std::unique_ptr<QPlaybackProgressBar> MakeBar(const Geometry& g, int mode = 1)
 class TimeBarTable : public ::testing::TestWithParam<Geometry> {};
 
 const Geometry kGeometries[] = {
-    {1000, 130, true, 1, 86400, 155},
-    {800, 0, false, 1, 86400, 0},
-    {800, 0, false, 49, 43200, 0},
-    {600, 130, false, 93, 3600, 131},
-    {900, 0, true, 96, 900, 24},
-    {300, 60, true, 2, 85500, 85},
+    {1000, 130, true, 1, 86400, 155}, {800, 0, false, 1, 86400, 0}, {800, 0, false, 49, 43200, 0},
+    {600, 130, false, 93, 3600, 131}, {900, 0, true, 96, 900, 24},  {300, 60, true, 2, 85500, 85},
 };
 } // namespace
 
@@ -348,10 +344,9 @@ TEST(TimeBarLocks, ToolTipListsLocksNewestFirstAndWrapsLongReasons)
     bar->AddLockRange({t - 100, t + 100, "bob", "10.0.0.2", "short", "ch2"});
     MoveTo(bar.get(), 300, 25);
     ASSERT_TRUE(WaitFor([&] { return !bar->LockInfo().isEmpty(); }));
-    EXPECT_EQ(bar->LockInfo(),
-              QStringLiteral("Operator:bob\r\noperatorIP:10.0.0.2\r\nreason:short\r\n\r\n"
-                             "Operator:alice\r\noperatorIP:10.0.0.1\r\nreason:%1\r\nb\r\n\r\n")
-                  .arg(QString(40, QLatin1Char('a'))));
+    EXPECT_EQ(bar->LockInfo(), QStringLiteral("Operator:bob\r\noperatorIP:10.0.0.2\r\nreason:short\r\n\r\n"
+                                              "Operator:alice\r\noperatorIP:10.0.0.1\r\nreason:%1\r\nb\r\n\r\n")
+                                   .arg(QString(40, QLatin1Char('a'))));
 
     // Exactly on a lock's begin: no lock is named.
     auto edge = MakeBar({800, 0, false, 1, 86400, 0});

@@ -68,8 +68,8 @@ TEST(PtzLook, PanelPagesAndDialogs)
     panel.Form()->btnMoreFun->click();
     panel.resize(215, panel.GetPanelHeight());
     Save(&panel, "panel_expanded");
-    const char* pages[] = {"prepoint", "cruise", "menu", "light", "wiper", "rotate", "assist", "infrared",
-                           "linescan", "track"};
+    const char* pages[] = {"prepoint", "cruise", "menu",     "light",    "wiper",
+                           "rotate",   "assist", "infrared", "linescan", "track"};
     for (int i = 0; i < 10; ++i) {
         panel.Form()->cmbPtzOptions->setCurrentIndex(i);
         Save(panel.Form()->widget_24, (std::string("page_") + pages[i]).c_str());
@@ -82,7 +82,8 @@ TEST(PtzLook, PanelPagesAndDialogs)
     preset->show();
     Save(preset, "dialog_preset");
     if (QWidget* bg = preset->findChild<QWidget*>(QStringLiteral("bg")))
-        fprintf(stderr, "bg %d,%d %dx%d vis=%d styled=%d sheet=%d\n", bg->x(), bg->y(), bg->width(), bg->height(), bg->isVisible(), bg->testAttribute(Qt::WA_StyledBackground), int(preset->styleSheet().size()));
+        fprintf(stderr, "bg %d,%d %dx%d vis=%d styled=%d sheet=%d\n", bg->x(), bg->y(), bg->width(), bg->height(),
+                bg->isVisible(), bg->testAttribute(Qt::WA_StyledBackground), int(preset->styleSheet().size()));
     preset->hide();
     QPtzMenuDlg* menu = panel.GetPtzMenuDlg();
     menu->show();
@@ -135,8 +136,8 @@ TEST(PtzLook, TextsInBothLanguages)
         const char* tooltip;
     } const cases[] = {
         {"en", "Presets", "More", "Ptz Direction Operation:start left", "Left"},
-        {"zh", "\u9884\u7f6e\u70b9", "\u66f4\u591a\u529f\u80fd", "\u4e91\u53f0\u65b9\u5411\u64cd\u4f5c\uff1a\u5f00\u59cb\u5de6",
-         "\u5de6"},
+        {"zh", "\u9884\u7f6e\u70b9", "\u66f4\u591a\u529f\u80fd",
+         "\u4e91\u53f0\u65b9\u5411\u64cd\u4f5c\uff1a\u5f00\u59cb\u5de6", "\u5de6"},
     };
     ptztest::FakePtz ptz;
     ptztest::FakeOprLog log;

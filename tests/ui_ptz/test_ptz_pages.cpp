@@ -50,9 +50,9 @@ TEST(FishEyePage, ButtonsReportPressAndRelease)
     const struct {
         QPushButtonEx* button;
         Fisheye_FuncBtnType type;
-    } buttons[] = {{page.m_btnUp, FISHEYE_BTN_UP},   {page.m_btnDown, FISHEYE_BTN_DOWN},
+    } buttons[] = {{page.m_btnUp, FISHEYE_BTN_UP},       {page.m_btnDown, FISHEYE_BTN_DOWN},
                    {page.m_btnRight, FISHEYE_BTN_RIGHT}, {page.m_btnAdd, FISHEYE_BTN_ADD},
-                   {page.m_btnDec, FISHEYE_BTN_DEC}, {page.m_btnS, FISHEYE_BTN_S},
+                   {page.m_btnDec, FISHEYE_BTN_DEC},     {page.m_btnS, FISHEYE_BTN_S},
                    {page.m_btnN, FISHEYE_BTN_N}};
     for (const auto& b : buttons) {
         spy.clear();

@@ -59,10 +59,7 @@ protected:
         ptz.Clear();
         log.records.clear();
     }
-    QStringList Notices() const
-    {
-        return panel->NotifyDlg() ? panel->NotifyDlg()->Notices() : QStringList();
-    }
+    QStringList Notices() const { return panel->NotifyDlg() ? panel->NotifyDlg()->Notices() : QStringList(); }
     // The calls of the component, from the listener's own thread.
     void FromComponentThread(const std::function<void(IPtzListener*)>& call)
     {
@@ -139,16 +136,19 @@ TEST_F(PanelTest, EveryActionSendsItsCommandAndOneLogRecord)
         QStringList logs;
     };
     auto dir = [&](QPushButton* b, int cmd, const char* word) {
-        return Case{word, [this, b] { PressRelease(b); },
+        return Case{word,
+                    [this, b] { PressRelease(b); },
                     {Cam("SetStep(%1,4)"), Cam("ControlDirection(%1,%2,0)").arg(cmd), Cam("SetStep(%1,4)"),
                      Cam("ControlDirection(%1,%2,1)").arg(cmd)},
                     {QStringLiteral("Ptz Direction Operation:start %1").arg(QLatin1String(word)),
                      QStringLiteral("Ptz Direction Operation:stop %1").arg(QLatin1String(word))}};
     };
     auto lens = [&](QPushButton* b, const char* op, int cmd, const char* what) {
-        return Case{what, [this, b] { PressRelease(b); },
-                    {Cam("%2(%1,%3,0)").arg(QLatin1String(op)).arg(cmd), Cam("%2(%1,%3,1)").arg(QLatin1String(op)).arg(cmd)},
-                    {QStringLiteral("start %1").arg(QLatin1String(what)), QStringLiteral("stop %1").arg(QLatin1String(what))}};
+        return Case{
+            what,
+            [this, b] { PressRelease(b); },
+            {Cam("%2(%1,%3,0)").arg(QLatin1String(op)).arg(cmd), Cam("%2(%1,%3,1)").arg(QLatin1String(op)).arg(cmd)},
+            {QStringLiteral("start %1").arg(QLatin1String(what)), QStringLiteral("stop %1").arg(QLatin1String(what))}};
     };
     const std::vector<Case> cases = {
         dir(ui->m_btnUp, 1, "up"),
@@ -166,36 +166,63 @@ TEST_F(PanelTest, EveryActionSendsItsCommandAndOneLogRecord)
         lens(ui->m_btnApertureUp, "ChangeAperture", 0, "add aperture"),
         lens(ui->m_btnApertureDown, "ChangeAperture", 1, "delete aperture"),
         {"lock", [this] { QTest::mouseClick(ui->m_btnLock, Qt::LeftButton); }, {Cam("SetLock(%1,1,1)")}, {"Ptz Lock"}},
-        {"unlock", [this] { ptz.locked = true; QTest::mouseClick(ui->m_btnLock, Qt::LeftButton); },
-         {Cam("SetLock(%1,2,1)")}, {"Ptz Unlock"}},
+        {"unlock",
+         [this] {
+             ptz.locked = true;
+             QTest::mouseClick(ui->m_btnLock, Qt::LeftButton);
+         },
+         {Cam("SetLock(%1,2,1)")},
+         {"Ptz Unlock"}},
         {"light", [this] { ui->m_btnLight->click(); }, {Cam("EnableLight(%1,1)")}, {"Ptz Enable Light"}},
         {"light off", [this] { ui->m_btnLight->click(); }, {Cam("EnableLight(%1,0)")}, {"Ptz Disable Light"}},
         {"wiper", [this] { ui->m_btnRainBrush->click(); }, {Cam("EnableRainBrush(%1,1)")}, {"Ptz Enable Rain Brush"}},
-        {"auto rotate", [this] { ui->m_btnAutoRotate->click(); }, {Cam("AutoRotate(%1,1)")},
+        {"auto rotate",
+         [this] { ui->m_btnAutoRotate->click(); },
+         {Cam("AutoRotate(%1,1)")},
          {"Ptz Enable Enable Auto Rotate"}},
-        {"infrared", [this] { ui->m_btnInfrared->click(); }, {Cam("EnableInfrared(%1,1)")},
+        {"infrared",
+         [this] { ui->m_btnInfrared->click(); },
+         {Cam("EnableInfrared(%1,1)")},
          {"Ptz Enable Enable Infrared"}},
         {"left border", [this] { ui->m_btnSetLeftBorder->click(); }, {Cam("SetBorder(%1,0)")}, {"Ptz Set left Border"}},
-        {"right border", [this] { ui->m_btnSetRightBorder->click(); }, {Cam("SetBorder(%1,1)")},
+        {"right border",
+         [this] { ui->m_btnSetRightBorder->click(); },
+         {Cam("SetBorder(%1,1)")},
          {"Ptz Set Right Border"}},
         {"line scan", [this] { ui->m_btnAssisStopStart->click(); }, {Cam("ControlLineScan(%1,1)")}, {"Ptz Start Scan"}},
-        {"line scan stop", [this] { ui->m_btnAssisStopStart->click(); }, {Cam("ControlLineScan(%1,0)")},
+        {"line scan stop",
+         [this] { ui->m_btnAssisStopStart->click(); },
+         {Cam("ControlLineScan(%1,0)")},
          {"Ptz Stop Scan"}},
-        {"record track", [this] { panel->LineScanTrackDlg()->StartRecordTrack(); }, {Cam("RecTrack(%1,1,2)")},
+        {"record track",
+         [this] { panel->LineScanTrackDlg()->StartRecordTrack(); },
+         {Cam("RecTrack(%1,1,2)")},
          {"Ptz Start Record Track"}},
-        {"stop record", [this] { panel->LineScanTrackDlg()->StopRecordTrack(); }, {Cam("RecTrack(%1,0,2)")},
+        {"stop record",
+         [this] { panel->LineScanTrackDlg()->StopRecordTrack(); },
+         {Cam("RecTrack(%1,0,2)")},
          {"Ptz Stop Record Track"}},
         {"track", [this] { ui->m_btnAssisStopRun->click(); }, {Cam("EnableTrack(%1,1,2)")}, {"Ptz Enable Track"}},
         {"track stop", [this] { ui->m_btnAssisStopRun->click(); }, {Cam("EnableTrack(%1,0,2)")}, {"Ptz Disable Track"}},
-        {"menu open", [this] { panel->GetPtzMenuDlg()->m_btnPtzMenuOpen->click(); }, {Cam("EnablePtzMenu(%1,1)")},
+        {"menu open",
+         [this] { panel->GetPtzMenuDlg()->m_btnPtzMenuOpen->click(); },
+         {Cam("EnablePtzMenu(%1,1)")},
          {"Ptz Open Menu"}},
-        {"menu up", [this] { panel->GetPtzMenuDlg()->m_btnPtzMenuUp->click(); }, {Cam("MovePtzMenu(%1,1)")},
+        {"menu up",
+         [this] { panel->GetPtzMenuDlg()->m_btnPtzMenuUp->click(); },
+         {Cam("MovePtzMenu(%1,1)")},
          {"Ptz Move Menu Up"}},
-        {"menu right", [this] { panel->GetPtzMenuDlg()->m_btnPtzMenuRight->click(); }, {Cam("MovePtzMenu(%1,4)")},
+        {"menu right",
+         [this] { panel->GetPtzMenuDlg()->m_btnPtzMenuRight->click(); },
+         {Cam("MovePtzMenu(%1,4)")},
          {"Ptz Move Menu Right"}},
-        {"menu enter", [this] { panel->GetPtzMenuDlg()->m_btnPtzMenuEnter->click(); }, {Cam("OpenPtzMenuItem(%1)")},
+        {"menu enter",
+         [this] { panel->GetPtzMenuDlg()->m_btnPtzMenuEnter->click(); },
+         {Cam("OpenPtzMenuItem(%1)")},
          {"Ptz Open Menu Item"}},
-        {"menu cancel", [this] { panel->GetPtzMenuDlg()->m_btnPtzMenuCanCle->click(); }, {Cam("EnablePtzMenu(%1,0)")},
+        {"menu cancel",
+         [this] { panel->GetPtzMenuDlg()->m_btnPtzMenuCanCle->click(); },
+         {Cam("EnablePtzMenu(%1,0)")},
          {"Ptz Close Menu"}},
         {"assistant point",
          [this] {
@@ -204,16 +231,26 @@ TEST_F(PanelTest, EveryActionSendsItsCommandAndOneLogRecord)
          },
          {Cam("ControlAssisentPoint(%1,1,12)")},
          {"Ptz Open Assistant Point"}},
-        {"step", [this] { ui->m_btnPTZSlider->triggerAction(QAbstractSlider::SliderSingleStepAdd); },
-         {Cam("SetStep(%1,5)")}, {"Ptz Set Step"}},
-        {"locate preset", [this] { panel->PresetPage()->fixButton->click(); }, {Cam("GotoPrePoint(%1,12,Door)")},
+        {"step",
+         [this] { ui->m_btnPTZSlider->triggerAction(QAbstractSlider::SliderSingleStepAdd); },
+         {Cam("SetStep(%1,5)")},
+         {"Ptz Set Step"}},
+        {"locate preset",
+         [this] { panel->PresetPage()->fixButton->click(); },
+         {Cam("GotoPrePoint(%1,12,Door)")},
          {"Ptz Goto PrePoint,the name of prepoint is :Door"}},
-        {"start cruise", [this] { panel->CruisePage()->m_btnCruiseTabWndStart->click(); },
-         {Cam("EnableCruise(%1,1,2,1)")}, {"Ptz Enable Cruise"}},
-        {"stop cruise", [this] { panel->CruisePage()->m_btnCruiseTabWndStop->click(); },
-         {Cam("EnableCruise(%1,0,2,1)")}, {"Ptz Disabel Cruise"}},
+        {"start cruise",
+         [this] { panel->CruisePage()->m_btnCruiseTabWndStart->click(); },
+         {Cam("EnableCruise(%1,1,2,1)")},
+         {"Ptz Enable Cruise"}},
+        {"stop cruise",
+         [this] { panel->CruisePage()->m_btnCruiseTabWndStop->click(); },
+         {Cam("EnableCruise(%1,0,2,1)")},
+         {"Ptz Disabel Cruise"}},
         {"3D on", [this] { QTest::mouseClick(ui->m_btnCenter, Qt::LeftButton); }, {}, {"Ptz 3DSite"}},
-        {"mouse simulation on", [this] { QTest::mouseClick(ui->m_btnMouse, Qt::LeftButton); }, {},
+        {"mouse simulation on",
+         [this] { QTest::mouseClick(ui->m_btnMouse, Qt::LeftButton); },
+         {},
          {"Ptz MouseSimulate"}},
     };
     for (const Case& c : cases) {
@@ -250,8 +287,12 @@ TEST_F(PanelTest, HeldDirectionRepeatsTheStartWithoutStep)
     QTest::mousePress(ui->m_btnRight, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return ptz.calls.size() >= 4; }, 3000));
     QTest::mouseRelease(ui->m_btnRight, Qt::LeftButton);
-    const QStringList expected{Cam("SetStep(%1,4)"), Cam("ControlDirection(%1,4,0)"), Cam("ControlDirection(%1,4,0)"),
-                               Cam("ControlDirection(%1,4,0)"), Cam("SetStep(%1,4)"), Cam("ControlDirection(%1,4,1)")};
+    const QStringList expected{Cam("SetStep(%1,4)"),
+                               Cam("ControlDirection(%1,4,0)"),
+                               Cam("ControlDirection(%1,4,0)"),
+                               Cam("ControlDirection(%1,4,0)"),
+                               Cam("SetStep(%1,4)"),
+                               Cam("ControlDirection(%1,4,1)")};
     EXPECT_EQ(ptz.calls, expected);
     EXPECT_EQ(log.records.size(), 2u);
 }
@@ -288,13 +329,32 @@ TEST_F(PanelTest, WithoutPtzRightThePanelIsDisabledAndSendsNothing)
     EXPECT_EQ(ui->m_btnPTZSlider->value(), 4);
     EXPECT_EQ(panel->PresetPage()->StabcomBox->count(), 1) << "the preset list stays";
     ptz.Clear();
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             ui->m_btnUp, ui->m_btnDown, ui->m_btnLeft, ui->m_btnRight, ui->m_btnNorthWest, ui->m_btnNorthEast,
-             ui->m_btnSouthWest, ui->m_btnSouthEast, ui->m_btnScale1, ui->m_btnScale2, ui->m_btnFocusUp,
-             ui->m_btnFocusDown, ui->m_btnApertureUp, ui->m_btnApertureDown, ui->m_btnLock, ui->m_btnCenter,
-             ui->m_btnMouse, ui->m_btnLight, ui->m_btnRainBrush, ui->m_btnAutoRotate, ui->m_btnInfrared,
-             panel->PresetPage()->fixButton, panel->PresetPage()->deleteButton, ui->m_btnSetLeftBorder,
-             ui->m_btnAssisStopStart, panel->CruisePage()->m_btnCruiseTabWndStart})
+    for (QWidget* w : std::initializer_list<QWidget*>{ui->m_btnUp,
+                                                      ui->m_btnDown,
+                                                      ui->m_btnLeft,
+                                                      ui->m_btnRight,
+                                                      ui->m_btnNorthWest,
+                                                      ui->m_btnNorthEast,
+                                                      ui->m_btnSouthWest,
+                                                      ui->m_btnSouthEast,
+                                                      ui->m_btnScale1,
+                                                      ui->m_btnScale2,
+                                                      ui->m_btnFocusUp,
+                                                      ui->m_btnFocusDown,
+                                                      ui->m_btnApertureUp,
+                                                      ui->m_btnApertureDown,
+                                                      ui->m_btnLock,
+                                                      ui->m_btnCenter,
+                                                      ui->m_btnMouse,
+                                                      ui->m_btnLight,
+                                                      ui->m_btnRainBrush,
+                                                      ui->m_btnAutoRotate,
+                                                      ui->m_btnInfrared,
+                                                      panel->PresetPage()->fixButton,
+                                                      panel->PresetPage()->deleteButton,
+                                                      ui->m_btnSetLeftBorder,
+                                                      ui->m_btnAssisStopStart,
+                                                      panel->CruisePage()->m_btnCruiseTabWndStart})
         QTest::mouseClick(w, Qt::LeftButton);
     for (int code : {0, 2, 8, 12, 17, 34, 45, 50})
         EXPECT_EQ(panel->KeyboardPtzOpr(code, 5, 1), -1) << code;

@@ -196,7 +196,7 @@ TEST_F(PresetTest, PresetDialogRefusesBadInput)
     struct Case {
         const char* number;
         const char* name;
-        const char* message;  // null: accepted
+        const char* message; // null: accepted
     } const cases[] = {
         {"", "", "please input complate num!"},
         {"5", "", "please input complate name!"},
@@ -242,9 +242,9 @@ TEST_F(PresetTest, DeleteRemovesThePresetFromEveryCruise)
         presets->deleteButton->click();
         EXPECT_EQ(answers.Texts(), QStringList{"Are you sure to delete this prepoint?"});
     }
-    EXPECT_EQ(ptz.Commands(), (QStringList{Cam("DelPrePoint(%1,5,Road)"), Cam("DelCruise(%1,1,1)"),
-                                           Cam("SetCruise(%1,1,North,3/20,1)"), Cam("DelCruise(%1,3,1)"),
-                                           Cam("SetCruise(%1,3,Gate,12/15,1)")}));
+    EXPECT_EQ(ptz.Commands(),
+              (QStringList{Cam("DelPrePoint(%1,5,Road)"), Cam("DelCruise(%1,1,1)"), Cam("SetCruise(%1,1,North,3/20,1)"),
+                           Cam("DelCruise(%1,3,1)"), Cam("SetCruise(%1,3,Gate,12/15,1)")}));
     EXPECT_EQ(log.Texts(), (QStringList{"Ptz Delete PrePoint", "Ptz Delete Cruise", "Ptz Set Cruise",
                                         "Ptz Delete Cruise", "Ptz Set Cruise"}));
     EXPECT_EQ(cruises->m_comboBoxCruise->currentIndex(), -1) << "the cruise selection is reset";
@@ -296,9 +296,9 @@ TEST_F(PresetTest, NumericPresetCommands)
     EXPECT_EQ(log.Texts(), QStringList{"Ptz Goto PrePoint,the name of prepoint is :Door"});
     ptz.Clear();
     presets->HandlePtzCommand(19, 0, 12);
-    EXPECT_EQ(ptz.Commands(), (QStringList{Cam("DelPrePoint(%1,12,Door)"), Cam("DelCruise(%1,2,1)"),
-                                           Cam("SetCruise(%1,2,Tour,3/10,1)"), Cam("DelCruise(%1,3,1)"),
-                                           Cam("SetCruise(%1,3,Gate,5/15,1)")}));
+    EXPECT_EQ(ptz.Commands(),
+              (QStringList{Cam("DelPrePoint(%1,12,Door)"), Cam("DelCruise(%1,2,1)"), Cam("SetCruise(%1,2,Tour,3/10,1)"),
+                           Cam("DelCruise(%1,3,1)"), Cam("SetCruise(%1,3,Gate,5/15,1)")}));
 }
 
 TEST_F(PresetTest, AddACruiseThroughTheEditor)

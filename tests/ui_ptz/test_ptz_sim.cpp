@@ -26,7 +26,7 @@ using namespace Wyn;
 
 namespace {
 
-const char* const kCam = "1000007$1$0$7";  // "Yard PTZ" of the demo organisation
+const char* const kCam = "1000007$1$0$7"; // "Yard PTZ" of the demo organisation
 
 class PanelSim : public logintest::LoginSimFixture {
 protected:
@@ -37,7 +37,8 @@ protected:
         QFile demo(QString::fromStdString(simtest::demoOrg()));
         ASSERT_TRUE(demo.open(QIODevice::ReadOnly));
         QByteArray org = demo.readAll();
-        const QByteArray dome = QByteArrayLiteral("name=\"Yard PTZ\" status=\"1\" channelType=\"1\" rights=\"1111111111111111\" cameraType=\"3\"");
+        const QByteArray dome = QByteArrayLiteral(
+            "name=\"Yard PTZ\" status=\"1\" channelType=\"1\" rights=\"1111111111111111\" cameraType=\"3\"");
         ASSERT_TRUE(org.contains(dome));
         org.replace(dome, QByteArray(dome).replace("cameraType=\"3\"", "cameraType=\"2\""));
         const std::string orgFile = std::string(::testing::TempDir()) + "/ui_ptz_sim_org.xml";
@@ -135,13 +136,9 @@ TEST_F(PanelSim, MovesPresetsAndAnotherUsersLock)
     QTest::mousePress(panel->Form()->m_btnUp, Qt::LeftButton);
     QTest::mouseRelease(panel->Form()->m_btnUp, Qt::LeftButton);
     const QString notice = QStringLiteral("PTZ is locked by user: carol");
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] {
-            return panel->NotifyDlg() && panel->NotifyDlg()->Notices().contains(notice);
-        },
-        10000))
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return panel->NotifyDlg() && panel->NotifyDlg()->Notices().contains(notice); }, 10000))
         << (panel->NotifyDlg() ? panel->NotifyDlg()->Notices().join(QLatin1String(" | ")).toStdString() : "none");
-
 }
 
 } // namespace

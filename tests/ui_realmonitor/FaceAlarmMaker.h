@@ -13,7 +13,7 @@ struct Candidate {
     unsigned char sex = 0;
     unsigned char similarity = 0;
     QByteArray picture;
-    int offsetShift = 0;  // added to the picture's offset (to point past the payload)
+    int offsetShift = 0; // added to the picture's offset (to point past the payload)
 };
 
 struct FaceAlarm {

@@ -25,7 +25,8 @@ public:
         const QString skin = g_dir->path() + QStringLiteral("/Skin/theme1/IvsFace/");
         ASSERT_TRUE(QDir().mkpath(skin));
         // The console's skin pictures, but an invalid-face picture of one colour.
-        const QString source = qEnvironmentVariable("TOLVA_SOURCE_DIR") + QStringLiteral("/resources/Skin/theme1/IvsFace/");
+        const QString source =
+            qEnvironmentVariable("TOLVA_SOURCE_DIR") + QStringLiteral("/resources/Skin/theme1/IvsFace/");
         for (const QString& name : QDir(source).entryList({QStringLiteral("*.png")}, QDir::Files))
             ASSERT_TRUE(QFile::copy(source + name, skin + name));
         QImage invalid(16, 16, QImage::Format_RGB32);

@@ -20,8 +20,8 @@ public:
     };
     // Channels "DEV$1$0$N" name their device DEV.
     std::map<std::string, Device> devices;
-    std::map<std::string, std::string> channelNames;     // ordinary channel records
-    std::map<std::string, std::string> checkpointNames;  // checkpoint-channel records
+    std::map<std::string, std::string> channelNames;    // ordinary channel records
+    std::map<std::string, std::string> checkpointNames; // checkpoint-channel records
 
     int Attach(const Wyn::HubComponents&) override { return 0; }
     void Detach() override {}
@@ -58,8 +58,7 @@ struct ShareItem {
     int type;
     int plan;
 };
-Pavo::ShareVideoNotifyMsg* NewShareNotice(std::initializer_list<ShareItem> items, const char* sender,
-                                          const char* text);
+Pavo::ShareVideoNotifyMsg* NewShareNotice(std::initializer_list<ShareItem> items, const char* sender, const char* text);
 Pavo::UserOrgInfoMsg* NewUserOrgNotice(const std::string& xml);
 Pavo::UserStateNotifyMsg* NewUserStateNotice(int userId, int state);
 

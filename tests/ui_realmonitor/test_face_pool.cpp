@@ -19,7 +19,10 @@ std::vector<unsigned char> Bytes(int n, int seed)
 
 TEST(PicBlockPool, BuffersTakeWholeBlocksAndComeBackIntact)
 {
-    struct Case { int length; int blocks; };
+    struct Case {
+        int length;
+        int blocks;
+    };
     const Case cases[] = {{1, 1}, {10240, 1}, {10241, 2}, {25000, 3}, {0, 0}};
     for (const Case& c : cases) {
         CIvsPicBlockPool pool;
@@ -31,9 +34,9 @@ TEST(PicBlockPool, BuffersTakeWholeBlocksAndComeBackIntact)
         std::vector<unsigned char> out(30000, 0xEE);
         ASSERT_EQ(pool.Fetch(id, out.data(), int(out.size())), c.length) << c.length;
         EXPECT_TRUE(std::equal(data.begin(), data.end(), out.begin())) << c.length;
-        EXPECT_EQ(out[size_t(c.length)], 0xEE) << c.length;  // nothing written past the buffer
+        EXPECT_EQ(out[size_t(c.length)], 0xEE) << c.length; // nothing written past the buffer
         EXPECT_EQ(pool.FreeBlocks(), c.blocks) << c.length;
-        EXPECT_EQ(pool.Fetch(id, out.data(), int(out.size())), -1) << c.length;  // fetched once only
+        EXPECT_EQ(pool.Fetch(id, out.data(), int(out.size())), -1) << c.length; // fetched once only
     }
 }
 
@@ -45,7 +48,7 @@ TEST(PicBlockPool, IdsGrowAcrossStoresAndFetchesAndFreedBlocksAreReused)
     EXPECT_EQ(pool.Store(25000, data.data()), 0);
     EXPECT_EQ(pool.Fetch(0, out.data(), 25000), 25000);
     EXPECT_EQ(pool.Store(20000, data.data()), 1);
-    EXPECT_EQ(pool.AllocatedBlocks(), 3);  // two of the three free blocks taken
+    EXPECT_EQ(pool.AllocatedBlocks(), 3); // two of the three free blocks taken
     EXPECT_EQ(pool.FreeBlocks(), 1);
     EXPECT_EQ(pool.Fetch(0, out.data(), 25000), -1);
     EXPECT_EQ(pool.Fetch(1, out.data(), 25000), 20000);

@@ -46,10 +46,7 @@ protected:
     {
         return top->grab().toImage().pixelColor(child->mapTo(top, inChild));
     }
-    static QColor Centre(QWidget* top, QWidget* child)
-    {
-        return PixelAt(top, child, child->rect().center());
-    }
+    static QColor Centre(QWidget* top, QWidget* child) { return PixelAt(top, child, child->rect().center()); }
     static void Enter(QWidget* w)
     {
         QEvent e(QEvent::Enter);
@@ -68,7 +65,10 @@ TEST_F(FaceWidgets, TileShowsItsPictureOrItsEmptyLookAndOwnsItsFile)
 {
     const QColor red(220, 30, 30);
     const QString path = Picture(QStringLiteral("tile.jpg"), red);
-    struct Case { int mode; QColor empty; };
+    struct Case {
+        int mode;
+        QColor empty;
+    };
     for (const Case& c : {Case{0, kFill}, Case{1, rmtest::InvalidFaceColour()}}) {
         auto* tile = new QPixmapWidget(nullptr, c.mode);
         tile->resize(111, 131);
@@ -105,7 +105,7 @@ TEST_F(FaceWidgets, StripTakesOneFacePerTickNewestAtTheRight)
     }
     EXPECT_EQ(CFaceListDlg::SlotRect(7), QRect(818, 6, 111, 131));
 
-    strip.OnUpdateTimerOut();  // the ninth face pushes the first out
+    strip.OnUpdateTimerOut(); // the ninth face pushes the first out
     EXPECT_FALSE(QFile::exists(paths[0]));
     EXPECT_TRUE(QFile::exists(paths[1]));
     const QImage after9 = strip.grab().toImage();
@@ -131,7 +131,7 @@ TEST_F(FaceWidgets, PointerOnATileFreezesTheStripAndRefusesFaces)
     EXPECT_EQ(tile->geometry(), QRect(QPoint(6 + 116 * 3, 6), QSize(110, 130)));
     strip.OnUpdateTimerOut();
     EXPECT_EQ(strip.Ring()[7]->PicturePath(), m_dir.path() + QStringLiteral("/b.jpg"));
-    EXPECT_EQ(tile->geometry(), CFaceListDlg::SlotRect(2));  // moved on, back to its slot size
+    EXPECT_EQ(tile->geometry(), CFaceListDlg::SlotRect(2)); // moved on, back to its slot size
 }
 
 TEST_F(FaceWidgets, StripQueueKeepsTheHundredNewestAndItsTimerMovesFaces)
@@ -170,7 +170,8 @@ TEST_F(FaceWidgets, MatchItemShowsItsPicturesCaptionsAndPersonData)
     CMatchListDlg list;
     list.resize(950, 388);
     const QString detect = Picture(QStringLiteral("d.jpg"), Colour(1));
-    const QStringList cands = {Picture(QStringLiteral("c0.jpg"), Colour(2)), Picture(QStringLiteral("c1.jpg"), Colour(3)),
+    const QStringList cands = {Picture(QStringLiteral("c0.jpg"), Colour(2)),
+                               Picture(QStringLiteral("c1.jpg"), Colour(3)),
                                Picture(QStringLiteral("c2.jpg"), Colour(4))};
     list.AddMatch(Match(detect, cands, 87));
     QMatchView* view = list.View();
@@ -188,10 +189,20 @@ TEST_F(FaceWidgets, MatchItemShowsItsPicturesCaptionsAndPersonData)
     EXPECT_EQ(item->Caption(0)->text(), QStringLiteral("DetectionFace"));
     EXPECT_EQ(item->Caption(1)->text(), QStringLiteral("candidate(conform:87%%)"));
     EXPECT_EQ(item->Caption(2)->text(), QStringLiteral("candidate(conform:70%%)"));
-    const QStringList texts = {"The target information in DB", "Name:", "Lin Mei", "ID Code:", "ID-0042-77", "Sex:",
-                               "woman", "Video information", "Device Name:", "Gate device", "Channel Name:",
-                               "Gate channel", "Detect Time:",
-                               "2014-05-06 09:03:07"};  // the test runs in UTC
+    const QStringList texts = {"The target information in DB",
+                               "Name:",
+                               "Lin Mei",
+                               "ID Code:",
+                               "ID-0042-77",
+                               "Sex:",
+                               "woman",
+                               "Video information",
+                               "Device Name:",
+                               "Gate device",
+                               "Channel Name:",
+                               "Gate channel",
+                               "Detect Time:",
+                               "2014-05-06 09:03:07"}; // the test runs in UTC
     for (int k = 0; k < 14; ++k)
         EXPECT_EQ(item->Info(k)->text(), texts[k]) << k;
     EXPECT_EQ(item->Info(2)->geometry(), QRect(QPoint(700, 26), QPoint(849, 45)));
@@ -278,7 +289,7 @@ TEST_F(FacePopup, AlarmPicturesReachTheStripAndTheMatchList)
 {
     const QString root = m_dir.path() + QStringLiteral("/pictures");
     auto* dlg = new CIvsFDlg(nullptr, root);
-    EXPECT_FALSE(dlg->isVisible());  // faces arrive while hidden
+    EXPECT_FALSE(dlg->isVisible()); // faces arrive while hidden
     EXPECT_EQ(dlg->objectName(), QStringLiteral("QIvsFDialog"));
     const QColor face(230, 40, 40), candidate(40, 40, 230);
     ASSERT_EQ(Send(*dlg, Alarm(face, candidate), 300000), 0);
@@ -325,7 +336,7 @@ TEST_F(FacePopup, LayoutFollowsTheWidthAndExpandCollapseClose)
     QTest::mouseClick(dlg.ExpandButton(), Qt::LeftButton);
     EXPECT_FALSE(dlg.IsExpanded());
     EXPECT_EQ(dlg.size(), QSize(1000, 218));
-    EXPECT_EQ(dlg.MatchList()->geometry(), listRect);  // left where it was, outside the view
+    EXPECT_EQ(dlg.MatchList()->geometry(), listRect); // left where it was, outside the view
     QTest::mouseClick(dlg.ExpandButton(), Qt::LeftButton);
     EXPECT_TRUE(dlg.IsExpanded());
     EXPECT_EQ(dlg.size(), QSize(1000, 635));
@@ -341,7 +352,7 @@ TEST_F(FacePopup, DestroyingWhileAlarmsAreInFlightDoesNotWait)
         auto* dlg = new CIvsFDlg(nullptr, m_dir.path() + QStringLiteral("/r%1").arg(round));
         for (int i = 0; i < 20; ++i)
             ASSERT_EQ(Send(*dlg, Alarm(Colour(i), Colour(i + 1))), 0);
-        if (round > 0)  // let the writer reach a notice that waits for this thread
+        if (round > 0) // let the writer reach a notice that waits for this thread
             QTRY_VERIFY_WITH_TIMEOUT(!dlg->FaceList()->Waiting().isEmpty(), 5000);
         delete dlg;
     }

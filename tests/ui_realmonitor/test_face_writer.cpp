@@ -14,10 +14,10 @@
 #include "ui/RealMonitor/face/CIVSAlarmPicThread.h"
 #include "ui/RealMonitor/face/CIvsPicBlockPool.h"
 
-using Wyn::AddIvsPicInfo;
-using Wyn::CIVSAlarmPicThread;
 using rmtest::Candidate;
 using rmtest::FaceAlarm;
+using Wyn::AddIvsPicInfo;
+using Wyn::CIVSAlarmPicThread;
 
 namespace {
 
@@ -52,17 +52,12 @@ protected:
         m_root = m_dir.path() + QStringLiteral("/root");
         m_writer = qbx::DRef<CIVSAlarmPicThread>::adopt(new CIVSAlarmPicThread);
         m_writer->SetRootFolder(m_root);
-        m_writer->SetClock([] {
-            return QDateTime(QDate(2014, 5, 6), QTime(9, 3, 7, 15));
-        });
+        m_writer->SetClock([] { return QDateTime(QDate(2014, 5, 6), QTime(9, 3, 7, 15)); });
         ASSERT_EQ(m_writer->SetListener(nullptr), -1);
         ASSERT_EQ(m_writer->SetListener(&m_listener), 0);
         ASSERT_EQ(m_writer->Start(), 0);
     }
-    void TearDown() override
-    {
-        m_writer->Stop();
-    }
+    void TearDown() override { m_writer->Stop(); }
 
     int Push(const FaceAlarm& alarm, const char* camera = kCamera, int type = 579)
     {
@@ -143,7 +138,8 @@ TEST_F(FaceWriter, SevenCandidatesGiveFiveCandidatePicturesAndOneMatch)
     EXPECT_EQ(QString::fromStdString(m.strDetectPic), m_root + rec + QStringLiteral("_Detect.jpg"));
     EXPECT_EQ(ReadAll(QString::fromStdString(m.strDetectPic)), alarm.face);
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(QString::fromStdString(m.strCandidatePic[i]), m_root + rec + QStringLiteral("_Candidate_%1.jpg").arg(i));
+        EXPECT_EQ(QString::fromStdString(m.strCandidatePic[i]),
+                  m_root + rec + QStringLiteral("_Candidate_%1.jpg").arg(i));
         EXPECT_EQ(ReadAll(QString::fromStdString(m.strCandidatePic[i])), alarm.candidates[i].picture);
     }
     EXPECT_EQ(ReadAll(m_root + rec + QStringLiteral("_Candidate_4.jpg")), alarm.candidates[4].picture);
@@ -186,7 +182,7 @@ TEST_F(FaceWriter, AlarmsThatAreNotFacePicturesLeaveNoFileAndFreeTheirBlocks)
     ASSERT_EQ(m_writer->PushMsg(other.get()), 0);
     PushMarkerAndWait(0);
     EXPECT_TRUE(FilesUnder(m_root).filter(QStringLiteral("17$1$0$2")).isEmpty());
-    EXPECT_EQ(m_listener.faces.size(), 1u);  // the marker's
+    EXPECT_EQ(m_listener.faces.size(), 1u); // the marker's
     EXPECT_EQ(m_writer->Pool()->FreeBlocks(), m_writer->Pool()->AllocatedBlocks());
 }
 
@@ -196,7 +192,7 @@ TEST_F(FaceWriter, PicturesOutsideThePayloadAreNotWritten)
     // copy under FaceRecognition is written, so no notice at all.
     FaceAlarm badFace;
     badFace.face = Bytes('F', 100);
-    badFace.faceOffsetShift = 51;  // payload: 100 face bytes and 50 candidate bytes
+    badFace.faceOffsetShift = 51; // payload: 100 face bytes and 50 candidate bytes
     Candidate c;
     c.picture = Bytes('c', 50);
     badFace.candidates << c;
@@ -221,7 +217,9 @@ TEST_F(FaceWriter, PicturesOutsideThePayloadAreNotWritten)
 
 TEST_F(FaceWriter, CameraIdWithAPathStaysOneFolderUnderTheRoot)
 {
-    struct Case { const char* camera; };
+    struct Case {
+        const char* camera;
+    };
     const Case cases[] = {{"../../escape"}, {"/etc/passwd"}, {".."}, {"a/../../b"}};
     int n = 0;
     for (const Case& c : cases) {

@@ -209,24 +209,24 @@ TEST_F(NkbPty, FramesBetweenGarbageGiveTheirActions)
     EXPECT_EQ(OpenOnSlave(), 2);
 
     QByteArray bytes;
-    bytes += Hex("0013");                      // garbage
-    bytes += Frame(0xA3, 1, 5);                // select window 5
-    bytes += Hex("9001");                      // a stray start byte
-    bytes += Frame(0x1C, 1, 0);                // layout of 4
-    bytes += Hex("900041013c00000f");          // bad checksum: refused
+    bytes += Hex("0013");             // garbage
+    bytes += Frame(0xA3, 1, 5);       // select window 5
+    bytes += Hex("9001");             // a stray start byte
+    bytes += Frame(0x1C, 1, 0);       // layout of 4
+    bytes += Hex("900041013c00000f"); // bad checksum: refused
     bytes += Hex("ffff7e");
-    bytes += Hex("900041013c00000e");          // up, step 10
-    bytes += Hex("900041013c00000e");          // the same press repeated: dropped
-    bytes += Hex("900041003c00000d");          // release
-    bytes += Frame(0x44, 1, 30);               // right, step 5
-    bytes += Frame(0x43, 1, 30);               // left: another continuous press
-    bytes += Frame(0x44, 1, 30);               // right again passes
-    bytes += Hex("90");                        // a start byte with too few bytes after it
-    bytes += Frame(0x2E, 1, 7);                // go to preset 7
+    bytes += Hex("900041013c00000e"); // up, step 10
+    bytes += Hex("900041013c00000e"); // the same press repeated: dropped
+    bytes += Hex("900041003c00000d"); // release
+    bytes += Frame(0x44, 1, 30);      // right, step 5
+    bytes += Frame(0x43, 1, 30);      // left: another continuous press
+    bytes += Frame(0x44, 1, 30);      // right again passes
+    bytes += Hex("90");               // a start byte with too few bytes after it
+    bytes += Frame(0x2E, 1, 7);       // go to preset 7
     Write(bytes);
 
-    const QStringList expected = {"wnd(5,true)", "wnd(4,false)", "ptz(0,10,10)", "ptz(0,-1,-1)", "ptz(3,5,5)",
-                                  "ptz(2,5,5)",  "ptz(3,5,5)",   "ptz(17,1,7)"};
+    const QStringList expected = {"wnd(5,true)", "wnd(4,false)", "ptz(0,10,10)", "ptz(0,-1,-1)",
+                                  "ptz(3,5,5)",  "ptz(2,5,5)",   "ptz(3,5,5)",   "ptz(17,1,7)"};
     QTRY_VERIFY_WITH_TIMEOUT(rec.events.size() >= expected.size(), 15000);
     EXPECT_EQ(rec.events, expected);
 }
@@ -238,7 +238,7 @@ TEST_F(NkbPty, FrameSplitOverTwoReadsIsAssembled)
     StartAndWaitConfigured(keyboard);
     const QByteArray frame = Frame(0xA2, 1, 7);
     Write(frame.left(3));
-    QTRY_VERIFY_WITH_TIMEOUT(Waiting() == 0, 5000);  // the reader took the first part
+    QTRY_VERIFY_WITH_TIMEOUT(Waiting() == 0, 5000); // the reader took the first part
     Write(frame.mid(3));
     QTRY_VERIFY_WITH_TIMEOUT(rec.events.size() >= 1, 5000);
     EXPECT_EQ(rec.events, QStringList{"wnd(7,false)"});
@@ -273,7 +273,7 @@ TEST_F(NkbPty, DisabledAtStartThenEnabledWithThePortOpensIt)
     QNKBCommunicate keyboard;
     Recorder rec(keyboard);
     keyboard.StartNKB(false);
-    keyboard.SetCOMPort(3);  // no reader yet: not kept
+    keyboard.SetCOMPort(3); // no reader yet: not kept
     QTest::qWait(300);
     EXPECT_EQ(OpenOnSlave(), 1);
 

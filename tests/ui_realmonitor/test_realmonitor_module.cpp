@@ -38,7 +38,7 @@ struct FakeDevice {
 
 class FakeDeviceInfo : public IDeviceInfoComponent {
 public:
-    std::map<std::string, FakeDevice> devices;  // by device id; channels are "<dev>$1$0$<n>"
+    std::map<std::string, FakeDevice> devices; // by device id; channels are "<dev>$1$0$<n>"
     int Attach(const HubComponents&) override { return 0; }
     void Detach() override {}
     int SetIPavoEntity(Pavo::IPavoEntity*) override { return 0; }
@@ -126,27 +126,71 @@ public:
     ITaskListener* listener = nullptr;
     int runningTask = -1;
     std::string runningProj;
-    int Init(IClientInitComponent* pClientInitComponent, IPtzComponent* pPTZ, Pavo::IPavoEntity* entity) override { return 0; }
+    int Init(IClientInitComponent* pClientInitComponent, IPtzComponent* pPTZ, Pavo::IPavoEntity* entity) override
+    {
+        return 0;
+    }
     int SetMaxWndNum(int nMaxWnd) override { return 0; }
-    int SetListener(ITaskListener* pListener) override { listener = pListener; return 0; }
-    int DeleteListener(ITaskListener* pListener) override { calls.push_back("DeleteListener"); return 0; }
+    int SetListener(ITaskListener* pListener) override
+    {
+        listener = pListener;
+        return 0;
+    }
+    int DeleteListener(ITaskListener* pListener) override
+    {
+        calls.push_back("DeleteListener");
+        return 0;
+    }
     int ImportTask(const char* szFile) override { return 0; }
     int ExportTask(const char* szFile) override { return 0; }
-    int AddTask(const char* szName, int nWindows, const char* szDesp, std::list<Task_Wnd_Info>& windows) override { return 0; }
+    int AddTask(const char* szName, int nWindows, const char* szDesp, std::list<Task_Wnd_Info>& windows) override
+    {
+        return 0;
+    }
     int AddTaskEx(const char* szName, int nWindows, const char* szDesp, Task_Info& info) override { return 0; }
-    int ModifyTask(int taskId, const char* szName, int nWindows, const char* szDesp, std::list<Task_Wnd_Info>& windows) override { return 0; }
-    int ModifyTaskEx(int taskId, const char* szName, int nWindows, const char* szDesp, Task_Info& info) override { return 0; }
+    int ModifyTask(int taskId, const char* szName, int nWindows, const char* szDesp,
+                   std::list<Task_Wnd_Info>& windows) override
+    {
+        return 0;
+    }
+    int ModifyTaskEx(int taskId, const char* szName, int nWindows, const char* szDesp, Task_Info& info) override
+    {
+        return 0;
+    }
     int LoadTaskToInfoList(int taskId, std::list<Task_Wnd_Info>& windows) override { return 0; }
     int LoadTaskToInfoListEx(int taskId, Task_Info& info) override { return 0; }
-    int GetTaskList(std::map<int, std::string>& tasks) override { tasks[1] = "Lobby tour"; tasks[2] = "Night"; return 0; }
+    int GetTaskList(std::map<int, std::string>& tasks) override
+    {
+        tasks[1] = "Lobby tour";
+        tasks[2] = "Night";
+        return 0;
+    }
     int GetTaskListEx(std::map<int, std::string>& tasks, bool* bGetFileSuccess) override { return 0; }
     std::string GetTaskName(int taskId) override { return taskId == 1 ? "Lobby tour" : taskId == 2 ? "Night" : ""; }
     std::string GetTaskDesp(int taskId) override { return std::string(); }
     int GetProjCurTaskId(ITaskListener* pListener, std::string projName) override { return 0; }
-    int StartTask(int taskId, ITaskListener* pListener, const char* projName) override { calls.push_back("StartTask " + std::to_string(taskId)); runningTask = taskId; return 0; }
-    int StopTask(ITaskListener* pListener, const char* projName) override { calls.push_back("StopTask"); runningTask = -1; return 0; }
-    int PauseTask(ITaskListener* pListener) override { calls.push_back("PauseTask"); return 0; }
-    int ResumeTask(ITaskListener* pListener) override { calls.push_back("ResumeTask"); return 0; }
+    int StartTask(int taskId, ITaskListener* pListener, const char* projName) override
+    {
+        calls.push_back("StartTask " + std::to_string(taskId));
+        runningTask = taskId;
+        return 0;
+    }
+    int StopTask(ITaskListener* pListener, const char* projName) override
+    {
+        calls.push_back("StopTask");
+        runningTask = -1;
+        return 0;
+    }
+    int PauseTask(ITaskListener* pListener) override
+    {
+        calls.push_back("PauseTask");
+        return 0;
+    }
+    int ResumeTask(ITaskListener* pListener) override
+    {
+        calls.push_back("ResumeTask");
+        return 0;
+    }
     int PauseTaskOrProj(ITaskListener* pListener) override { return 0; }
     int ResumeTaskOrProj(ITaskListener* pListener) override { return 0; }
     int DeleteTask(int taskId) override { return 0; }
@@ -155,20 +199,50 @@ public:
     int UnInit() override { return 0; }
     int SaveTaskToServer() override { return 0; }
     int ReloadTask() override { return 0; }
-    WndSchemeMap& GetWndSchemeMap() override { static std::remove_reference<WndSchemeMap&>::type v; return v; }
+    WndSchemeMap& GetWndSchemeMap() override
+    {
+        static std::remove_reference<WndSchemeMap&>::type v;
+        return v;
+    }
     int SaveWndScheme() override { return 0; }
     int SetWndSchemeState(std::string taskName, bool bOn) override { return 0; }
     int SetCurWndScheme(const WndSchemeList& steps) override { return 0; }
-    int SaveRealMonitorTask(const char* szSavePath, const char* szName, int nWindows, Task_Info& info) override { calls.push_back(std::string("Save ") + szName); return 0; }
+    int SaveRealMonitorTask(const char* szSavePath, const char* szName, int nWindows, Task_Info& info) override
+    {
+        calls.push_back(std::string("Save ") + szName);
+        return 0;
+    }
     int StartRealMonitorTask(const char* szFile, int taskId, ITaskListener* pListener) override { return 0; }
     int PauseTaskByWndIndex(ITaskListener* pListener, int wndIndex, bool bPause) override { return 0; }
     int AddProject(const char* szName, std::list<Proj_ITask_Info>& items, int mode) override { return 0; }
     int ModifyProject(const char* szName, std::list<Proj_ITask_Info>& items) override { return 0; }
     int DelProject(const char* szName) override { return 0; }
-    int LoadProjToInfoList(const char* szName, std::list<Proj_ITask_Info>& items, int& mode) override { if (!szName) return -7001; if (std::string(szName) == "Day") items.push_back(Proj_ITask_Info{1, 0, 3600, 0}); return 0; }
-    int GetProjList(std::list<std::string>& names) override { names.push_back("Day"); names.push_back("Empty"); return 0; }
-    int StartProj(std::string projName, ITaskListener* pListener) override { calls.push_back("StartProj " + projName); runningProj = projName; return 0; }
-    int StopProj(ITaskListener* pListener) override { calls.push_back("StopProj"); runningProj.clear(); return 0; }
+    int LoadProjToInfoList(const char* szName, std::list<Proj_ITask_Info>& items, int& mode) override
+    {
+        if (!szName)
+            return -7001;
+        if (std::string(szName) == "Day")
+            items.push_back(Proj_ITask_Info{1, 0, 3600, 0});
+        return 0;
+    }
+    int GetProjList(std::list<std::string>& names) override
+    {
+        names.push_back("Day");
+        names.push_back("Empty");
+        return 0;
+    }
+    int StartProj(std::string projName, ITaskListener* pListener) override
+    {
+        calls.push_back("StartProj " + projName);
+        runningProj = projName;
+        return 0;
+    }
+    int StopProj(ITaskListener* pListener) override
+    {
+        calls.push_back("StopProj");
+        runningProj.clear();
+        return 0;
+    }
     int GetRunningProjList(std::list<std::string>& names) override { return 0; }
     std::string GetRunningProjName(ITaskListener* pListener) override { return runningProj; }
 };
@@ -219,10 +293,10 @@ protected:
 
 TEST_F(LiveModule, FormHoldsGridTreesBarAndTheHiddenCameraFunctionArea)
 {
-    for (const char* name : {"wgtRoot", "wgtTop", "m_pPlayerWidget", "m_pPlayerWnd", "wgtRightBar", "stkTreePtz",
-                             "pOrgRadioBtn", "pFavRadioBtn", "pHisRadioBtn", "stkTrees", "m_pTreeWnd", "m_pFavTreeWnd",
-                             "m_pHisTreeWnd", "wgtCameraFun", "stkCameraFun", "m_pPtzCtrl", "m_pFishEyeCtrl",
-                             "m_pFocusControlCtrl", "m_pBar"})
+    for (const char* name :
+         {"wgtRoot", "wgtTop", "m_pPlayerWidget", "m_pPlayerWnd", "wgtRightBar", "stkTreePtz", "pOrgRadioBtn",
+          "pFavRadioBtn", "pHisRadioBtn", "stkTrees", "m_pTreeWnd", "m_pFavTreeWnd", "m_pHisTreeWnd", "wgtCameraFun",
+          "stkCameraFun", "m_pPtzCtrl", "m_pFishEyeCtrl", "m_pFocusControlCtrl", "m_pBar"})
         EXPECT_NE(nullptr, module.findChild<QWidget*>(QLatin1String(name))) << name;
     EXPECT_EQ(186, module.findChild<QWidget*>(QStringLiteral("wgtRightBar"))->maximumWidth());
     EXPECT_EQ(60, module.Bar()->height());
@@ -278,7 +352,7 @@ TEST_F(LiveModule, ServerLossAndReturn)
     EXPECT_EQ(0, module.OnCmsDisconnected());
     EXPECT_TRUE(module.IsOffline());
     EXPECT_FALSE(module.Bar()->TaskCombo()->isEnabled());
-    EXPECT_EQ(0, module.OnCmsDisconnected());  // a second loss changes nothing
+    EXPECT_EQ(0, module.OnCmsDisconnected()); // a second loss changes nothing
     // Login complete restarts the task that ran for the module.
     module.StartTask(2);
     module.SetTaskRunning(true);
@@ -296,8 +370,8 @@ TEST_F(LiveModule, ServerLossAndReturn)
 TEST_F(LiveModule, HubEventsWithBadInputFailCleanly)
 {
     EXPECT_EQ(-1, module.OnDevStatusChange(nullptr, 1, 2));
-    EXPECT_EQ(0, module.OnDevStatusChange("unknown-device", 1, 2));  // status cannot be read: nothing
-    EXPECT_EQ(0, module.OnDevStatusChange("1000001", 3, 2));          // only devices are handled
+    EXPECT_EQ(0, module.OnDevStatusChange("unknown-device", 1, 2)); // status cannot be read: nothing
+    EXPECT_EQ(0, module.OnDevStatusChange("1000001", 3, 2));        // only devices are handled
     EXPECT_EQ(-1, module.OnDeviceChange(nullptr, 2));
     EXPECT_EQ(0, module.OnDeviceChange("1000001", 9));
     EXPECT_EQ(0, module.OnGroupChange(1, QStringLiteral("001002")));
@@ -307,7 +381,7 @@ TEST_F(LiveModule, HubEventsWithBadInputFailCleanly)
 TEST_F(LiveModule, TasksFromTheBarAndTheirNotices)
 {
     QComboBox* combo = module.Bar()->TaskCombo();
-    ASSERT_EQ(4, combo->count());  // two tasks, two projects
+    ASSERT_EQ(4, combo->count()); // two tasks, two projects
     EXPECT_EQ(QStringLiteral("Lobby tour"), combo->itemText(0));
     EXPECT_EQ(-1, combo->itemData(2).toInt());
 
@@ -318,9 +392,9 @@ TEST_F(LiveModule, TasksFromTheBarAndTheirNotices)
 
     EXPECT_EQ(0, module.StartTask(1));
     EXPECT_EQ(0, module.TaskState());
-    module.OnpBarCurrentTaskChanged(1);  // the running task again: nothing
+    module.OnpBarCurrentTaskChanged(1); // the running task again: nothing
     EXPECT_EQ(std::vector<std::string>{"StartTask 1"}, task.calls);
-    module.OnpBarCurrentTaskChanged(2);  // another one: the first stops
+    module.OnpBarCurrentTaskChanged(2); // another one: the first stops
     EXPECT_EQ((std::vector<std::string>{"StartTask 1", "StopTask", "StartTask 2"}), task.calls);
 
     // A "task started" notice of another module does not change the state; other types reach the bar.
@@ -332,9 +406,9 @@ TEST_F(LiveModule, TasksFromTheBarAndTheirNotices)
     module.OnVideoTaskNotify(1, 4, module.GetTaskListener(), QString());
     EXPECT_EQ(0, module.TaskState());
     EXPECT_TRUE(module.Bar()->IsTaskRunning());
-    module.OnVideoTaskNotify(7, 0, &other, QString());  // task added, whatever the user value
+    module.OnVideoTaskNotify(7, 0, &other, QString()); // task added, whatever the user value
     EXPECT_EQ(5, combo->count());
-    module.OnVideoTaskNotify(1, 5, module.GetTaskListener(), QStringLiteral("Day"));  // a project's: ignored
+    module.OnVideoTaskNotify(1, 5, module.GetTaskListener(), QStringLiteral("Day")); // a project's: ignored
     EXPECT_EQ(0, module.TaskState());
 
     // A project whose tasks are gone cannot start.
@@ -363,7 +437,7 @@ TEST_F(LiveModule, OpeningGuardsAndUnknownChannels)
     RealWndInfo info;
     ASSERT_EQ(0, module.Grid()->GetWndInfo(2, &info));
     EXPECT_TRUE(info.strCameraId.isEmpty());
-    module.OnOpenVideo(QStringLiteral("1000001$1$0$1"), 1, 99);  // window out of range: nothing
+    module.OnOpenVideo(QStringLiteral("1000001$1$0$1"), 1, 99); // window out of range: nothing
     module.OnOpenVideo(QString(), 1, 0);
 
     // Shares: another module's list is ignored; a running task asks first, Cancel keeps it.
@@ -405,8 +479,7 @@ TEST_F(LiveModule, ConfigurationProgramGetsOneArgumentWithoutAShell)
 {
     module.OnOpenSysConfigDlg(QStringLiteral("1000001"));
     EXPECT_TRUE(module.program.endsWith(QStringLiteral("/TolvaDevSystemCfg.exe")));
-    EXPECT_EQ(QStringList{QStringLiteral(
-                  "DevIP:10.1.1.1 DevPort:37777 UserName:admin Password:secret-pw DevType:1")},
+    EXPECT_EQ(QStringList{QStringLiteral("DevIP:10.1.1.1 DevPort:37777 UserName:admin Password:secret-pw DevType:1")},
               module.arguments);
     module.program.clear();
     module.OnOpenSysConfigDlg(QStringLiteral("nope"));
@@ -431,7 +504,7 @@ TEST_F(LiveModule, DeviceAnswersShowTheirWindowsOrMessages)
     module.OnDealWithDeviceOperResult(sig, 0);
     EXPECT_EQ(QStringLiteral("StartManualRecording successful"), module.messages.last());
     EXPECT_EQ(3, module.messages.size());
-    module.OnShowChnlInfo(QStringLiteral("1000001$1$0$1"));  // no extension record: nothing
+    module.OnShowChnlInfo(QStringLiteral("1000001$1$0$1")); // no extension record: nothing
     EXPECT_EQ(3, module.messages.size());
 }
 

@@ -13,15 +13,14 @@ TEST(StreamPolicy, TreeOpeningFollowsSettingsSplitAndStreamCount)
         int type;
         StreamNotice notice;
     } rows[] = {
-        {true, 4, 1, 3, 1, NOTICE_NONE},        // few windows: main
-        {true, 9, 3, 3, 1, NOTICE_NONE},        // nine is still few; the setting does not count
-        {true, 16, 1, 2, 2, NOTICE_NONE},       // many windows: assist
-        {true, 16, 1, 1, 1, NOTICE_NO_ASSIST},  // a device with one stream stays on main, with the notice
-        {true, 64, 1, 0, 1, NOTICE_NO_ASSIST},  // a count that cannot be read counts as 0
-        {false, 16, 1, 3, 1, NOTICE_NONE},      // without AutoAdapt the setting decides
-        {false, 4, 2, 2, 2, NOTICE_NONE},
-        {false, 4, 3, 3, 3, NOTICE_NONE},
-        {false, 4, 3, 2, 1, NOTICE_NO_THIRD},   // two streams: no third
+        {true, 4, 1, 3, 1, NOTICE_NONE},       // few windows: main
+        {true, 9, 3, 3, 1, NOTICE_NONE},       // nine is still few; the setting does not count
+        {true, 16, 1, 2, 2, NOTICE_NONE},      // many windows: assist
+        {true, 16, 1, 1, 1, NOTICE_NO_ASSIST}, // a device with one stream stays on main, with the notice
+        {true, 64, 1, 0, 1, NOTICE_NO_ASSIST}, // a count that cannot be read counts as 0
+        {false, 16, 1, 3, 1, NOTICE_NONE},     // without AutoAdapt the setting decides
+        {false, 4, 2, 2, 2, NOTICE_NONE},      {false, 4, 3, 3, 3, NOTICE_NONE},
+        {false, 4, 3, 2, 1, NOTICE_NO_THIRD}, // two streams: no third
         {false, 4, 2, 1, 1, NOTICE_NO_ASSIST},
     };
     for (const Row& r : rows) {
@@ -45,19 +44,17 @@ TEST(StreamPolicy, SplitChangesMovePlayingWindows)
     struct Row {
         bool autoAdapt;
         int split, setting, windowType, count;
-        int type;  // 0: unchanged
+        int type; // 0: unchanged
         StreamNotice notice;
     } rows[] = {
-        {true, 16, 1, 1, 2, 2, NOTICE_NONE},        // 9 -> 16: main moves to assist
-        {true, 16, 1, 1, 1, 0, NOTICE_NO_ASSIST},   // one stream: stays, notice
-        {true, 16, 1, 2, 2, 0, NOTICE_NONE},        // already assist
-        {true, 4, 1, 2, 2, 1, NOTICE_NONE},         // back to 4: assist to main
-        {true, 9, 1, 3, 3, 1, NOTICE_NONE},         // third to main
-        {true, 4, 1, 1, 3, 0, NOTICE_NONE},
-        {false, 16, 3, 3, 3, 0, NOTICE_NONE},       // type 3 windows left alone
-        {false, 16, 3, 1, 3, 3, NOTICE_NONE},       // others moved to the third stream
-        {false, 16, 3, 1, 2, 0, NOTICE_NO_THIRD},
-        {false, 4, 1, 2, 1, 1, NOTICE_NONE},        // setting 1: straight to main
+        {true, 16, 1, 1, 2, 2, NOTICE_NONE},                                            // 9 -> 16: main moves to assist
+        {true, 16, 1, 1, 1, 0, NOTICE_NO_ASSIST},                                       // one stream: stays, notice
+        {true, 16, 1, 2, 2, 0, NOTICE_NONE},                                            // already assist
+        {true, 4, 1, 2, 2, 1, NOTICE_NONE},                                             // back to 4: assist to main
+        {true, 9, 1, 3, 3, 1, NOTICE_NONE},                                             // third to main
+        {true, 4, 1, 1, 3, 0, NOTICE_NONE},       {false, 16, 3, 3, 3, 0, NOTICE_NONE}, // type 3 windows left alone
+        {false, 16, 3, 1, 3, 3, NOTICE_NONE}, // others moved to the third stream
+        {false, 16, 3, 1, 2, 0, NOTICE_NO_THIRD}, {false, 4, 1, 2, 1, 1, NOTICE_NONE}, // setting 1: straight to main
         {false, 4, 2, 1, 1, 0, NOTICE_NO_ASSIST},
     };
     for (const Row& r : rows) {
@@ -73,9 +70,9 @@ TEST(StreamPolicy, TypeSettingReopensWhatTheDeviceAllows)
     struct Row {
         int setting, windowType, count, type;
         StreamNotice notice;
-    } rows[] = {{1, 2, 2, 1, NOTICE_NONE}, {1, 1, 2, 0, NOTICE_NONE}, {2, 1, 2, 2, NOTICE_NONE},
+    } rows[] = {{1, 2, 2, 1, NOTICE_NONE},      {1, 1, 2, 0, NOTICE_NONE},     {2, 1, 2, 2, NOTICE_NONE},
                 {2, 1, 1, 0, NOTICE_NO_ASSIST}, {3, 1, 2, 0, NOTICE_NO_THIRD}, {3, 2, 3, 3, NOTICE_NONE},
-                {3, 3, 3, 0, NOTICE_NONE}, {7, 1, 3, 0, NOTICE_NONE}};
+                {3, 3, 3, 0, NOTICE_NONE},      {7, 1, 3, 0, NOTICE_NONE}};
     for (const Row& r : rows) {
         const StreamChoice c = StreamPolicy::AfterTypeSetting(r.setting, r.windowType, r.count);
         EXPECT_EQ(r.type, c.type) << r.setting << " " << r.windowType << " " << r.count;
@@ -87,7 +84,7 @@ TEST(StreamPolicy, CustomLayoutsAndSplits)
 {
     EXPECT_EQ(4, StreamPolicy::CustomSplitCount(101));
     EXPECT_EQ(36, StreamPolicy::CustomSplitCount(109));
-    EXPECT_EQ(1, StreamPolicy::CustomSplitCount(110));  // no layout of its own: one window
+    EXPECT_EQ(1, StreamPolicy::CustomSplitCount(110)); // no layout of its own: one window
     EXPECT_EQ(64, StreamPolicy::CustomSplitCount(111));
     EXPECT_EQ(1, StreamPolicy::CustomSplitCount(0));
     struct Row {

@@ -98,7 +98,8 @@ double ColourShare(const QImage& shot, const QRect& cell, Rgb want)
         for (int x = cell.left() + 4; x < cell.right() - 4; x += 11) {
             const QColor c = shot.pixelColor(x, y);
             ++total;
-            if (std::abs(c.red() - want.r) < 12 && std::abs(c.green() - want.g) < 12 && std::abs(c.blue() - want.b) < 12)
+            if (std::abs(c.red() - want.r) < 12 && std::abs(c.green() - want.g) < 12 &&
+                std::abs(c.blue() - want.b) < 12)
                 ++hits;
         }
     }
@@ -160,7 +161,8 @@ TEST_F(LiveViewScreen, HubShowsTheLiveViewAndThreeCamerasPlayInTheirColours)
         },
         60000));
     QAbstractItemView* tree = nullptr;
-    for (QAbstractItemView* v : live->findChild<QWidget*>(QStringLiteral("m_pTreeWnd"))->findChildren<QAbstractItemView*>()) {
+    for (QAbstractItemView* v :
+         live->findChild<QWidget*>(QStringLiteral("m_pTreeWnd"))->findChildren<QAbstractItemView*>()) {
         if (v->inherits("QTreeView"))
             tree = v;
     }
@@ -185,10 +187,13 @@ TEST_F(LiveViewScreen, HubShowsTheLiveViewAndThreeCamerasPlayInTheirColours)
         const char* name;
         Rgb colour;
     } cameras[] = {{"Roof North", {0, 0, 0}}, {"Roof East", {0, 0, 0}}, {"Reception Dome", {0, 0, 0}}};
-    QTest::qWait(200);  // the layout settles
+    QTest::qWait(200); // the layout settles
     QWidget* top = grid->window();
     const QRect g0(grid->mapTo(top, QPoint(0, 0)), grid->size());
-    const QColor idle = top->screen()->grabWindow(top->winId()).toImage().pixelColor(g0.center() + QPoint(g0.width() / 4, g0.height() / 4));
+    const QColor idle = top->screen()
+                            ->grabWindow(top->winId())
+                            .toImage()
+                            .pixelColor(g0.center() + QPoint(g0.width() / 4, g0.height() / 4));
     for (Camera& c : cameras)
         c.colour = {idle.red(), idle.green(), idle.blue()};
     shotWindow = grid->window();
@@ -206,7 +211,7 @@ TEST_F(LiveViewScreen, HubShowsTheLiveViewAndThreeCamerasPlayInTheirColours)
         QSignalSpy dbl(tree, SIGNAL(doubleClicked(QModelIndex)));
         QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
         QTest::mouseDClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
-        if (dbl.isEmpty())  // synthetic double clicks do not always reach the view under Xvfb
+        if (dbl.isEmpty()) // synthetic double clicks do not always reach the view under Xvfb
             QMetaObject::invokeMethod(tree, "doubleClicked", Q_ARG(QModelIndex, index));
         EXPECT_TRUE(WaitFor([&] { return ColourShare(Shot(), cells[i], cameras[i].colour) < 0.3; }, 30000))
             << cameras[i].name << " does not play in window " << i;
@@ -225,8 +230,8 @@ TEST_F(LiveViewScreen, HubShowsTheLiveViewAndThreeCamerasPlayInTheirColours)
     EXPECT_GE(treeRect.left(), g.right());
 
     // A shared camera that is not in the organisation opens nothing and breaks nothing.
-    QMetaObject::invokeMethod(live, "OnOpenShareVideoByChannelID", Q_ARG(QStringList, {QStringLiteral("9999999$1$0$1")}),
-                              Q_ARG(QWidget*, live));
+    QMetaObject::invokeMethod(live, "OnOpenShareVideoByChannelID",
+                              Q_ARG(QStringList, {QStringLiteral("9999999$1$0$1")}), Q_ARG(QWidget*, live));
     QTest::qWait(200);
     EXPECT_LT(ColourShare(Shot(), cells[2], cameras[2].colour), 0.3);
 

@@ -18,11 +18,11 @@ QString ValueOf(const QStringList& list, const char* label)
 
 TEST(LiveDeviceTexts, ChannelExtensionTheLaterElementWins)
 {
-    const QString ext = QStringLiteral(
-        "<CascadeExtension><ResType>1</ResType><ResSubType>7</ResSubType><Status>6</Status>"
-        "<Password>a</Password></CascadeExtension>"
-        "<CascadeExtension><ResType>2</ResType><ResSubType>3</ResSubType><Status>6</Status>"
-        "<Password>b</Password></CascadeExtension>");
+    const QString ext =
+        QStringLiteral("<CascadeExtension><ResType>1</ResType><ResSubType>7</ResSubType><Status>6</Status>"
+                       "<Password>a</Password></CascadeExtension>"
+                       "<CascadeExtension><ResType>2</ResType><ResSubType>3</ResSubType><Status>6</Status>"
+                       "<Password>b</Password></CascadeExtension>");
     QStringList list;
     ASSERT_TRUE(LiveDeviceTexts::ChannelInfoList(ext, &list, nullptr));
     ASSERT_EQ(26, list.size());
@@ -32,8 +32,9 @@ TEST(LiveDeviceTexts, ChannelExtensionTheLaterElementWins)
     EXPECT_EQ(QStringLiteral("Unknow status"), ValueOf(list, "Status:"));
     EXPECT_EQ(QStringLiteral("b"), ValueOf(list, "Passwd:"));
     EXPECT_EQ(QStringLiteral("Unknow type"), ValueOf(list, "TargetType:"));
-    const QStringList labels = {"ResType:", "ResSubType:", "TargetType:", "Manfac:", "DecoderTag:", "Status:", "Model:",
-                                "User:",    "Passwd:",     "IP:",         "Port:",   "Longitude:",  "Latitude:"};
+    const QStringList labels = {
+        "ResType:", "ResSubType:", "TargetType:", "Manfac:", "DecoderTag:", "Status:",  "Model:",
+        "User:",    "Passwd:",     "IP:",         "Port:",   "Longitude:",  "Latitude:"};
     for (int i = 0; i < labels.size(); ++i)
         EXPECT_EQ(labels[i], list[2 * i]);
 }
@@ -46,8 +47,8 @@ TEST(LiveDeviceTexts, ChannelExtensionTables)
         const char* text;
     } rows[] = {
         {"<CascadeExtension><ResSubType>7</ResSubType></CascadeExtension>", "ResSubType:", "Unknow type"},
-        {"<CascadeExtension><ResSubType>0</ResSubType></CascadeExtension>", "ResSubType:",
-         "controllable common ball camera"},
+        {"<CascadeExtension><ResSubType>0</ResSubType></CascadeExtension>",
+         "ResSubType:", "controllable common ball camera"},
         {"<CascadeExtension><ResType>1</ResType></CascadeExtension>", "ResType:", "vidicon "},
         {"<CascadeExtension><TargetType>12</TargetType></CascadeExtension>", "TargetType:", "kakou"},
         {"<CascadeExtension><TargetType>1</TargetType></CascadeExtension>", "TargetType:", "Unknow type"},
@@ -65,8 +66,9 @@ TEST(LiveDeviceTexts, ChannelExtensionTables)
 
 TEST(LiveDeviceTexts, UnreadableExtensionIsAnErrorNotACrash)
 {
-    for (const char* xml : {"<CascadeExtension><ResType>1</CascadeExtension", "not xml at all",
-                            "<A><CascadeExtension><ResType>1</ResType></CascadeExtension><B><ResSubType>2</ResSubType></B></A>"}) {
+    for (const char* xml :
+         {"<CascadeExtension><ResType>1</CascadeExtension", "not xml at all",
+          "<A><CascadeExtension><ResType>1</ResType></CascadeExtension><B><ResSubType>2</ResSubType></B></A>"}) {
         QStringList list;
         QString error;
         EXPECT_FALSE(LiveDeviceTexts::ChannelInfoList(QString::fromLatin1(xml), &list, &error)) << xml;
@@ -78,8 +80,8 @@ TEST(LiveDeviceTexts, DeviceStatusMapsEachLineByItsOwnText)
 {
     DeviceStatusInfoMsg_s r;
     std::memset(&r, 0, sizeof r);
-    std::strcpy(r.text2, "OFF ");        // Encode
-    std::strcpy(r.text3, "ON");          // Record
+    std::strcpy(r.text2, "OFF "); // Encode
+    std::strcpy(r.text3, "ON");   // Record
     std::strcpy(r.text4, "2026-12-29 03:00:00");
     std::strcpy(r.text5[0], "1000002");  // DevId
     std::strcpy(r.text5[1], "BAD");      // Status
@@ -88,14 +90,21 @@ TEST(LiveDeviceTexts, DeviceStatusMapsEachLineByItsOwnText)
     std::strcpy(r.text5[4], "a1");
     std::strcpy(r.text5[5], "OFFDUTY");
     std::strcpy(r.text5[6], "a2");
-    std::strcpy(r.text5[7], "ALARM ");   // a blank too many: unknown
+    std::strcpy(r.text5[7], "ALARM "); // a blank too many: unknown
     const QStringList list = LiveDeviceTexts::DeviceStatusList(r);
-    const QStringList want = {"ONLINE:",     "OffLine", "Status:",  "UnKnown", "Encode:",      "off",
-                              "Record:",     "on",      "DeviceTime:", "2026-12-29 03:00:00", "AlarmNum:", "2",
-                              "DevId:",      "1000002", "AlarmId:", "a1",      "AlarmStatus:", "OffDuty",
-                              "AlarmId2:",   "a2",      "AlarmStatus2:", "UnKnown"};
+    const QStringList want = {"ONLINE:",       "OffLine",
+                              "Status:",       "UnKnown",
+                              "Encode:",       "off",
+                              "Record:",       "on",
+                              "DeviceTime:",   "2026-12-29 03:00:00",
+                              "AlarmNum:",     "2",
+                              "DevId:",        "1000002",
+                              "AlarmId:",      "a1",
+                              "AlarmStatus:",  "OffDuty",
+                              "AlarmId2:",     "a2",
+                              "AlarmStatus2:", "UnKnown"};
     EXPECT_EQ(want, list);
-    std::strcpy(r.text5[3], "OFFLINE");  // without the trailing blank
+    std::strcpy(r.text5[3], "OFFLINE"); // without the trailing blank
     std::strcpy(r.text2, "OFF");
     const QStringList other = LiveDeviceTexts::DeviceStatusList(r);
     EXPECT_EQ(QStringLiteral("UnKnown"), other[1]);
@@ -107,7 +116,7 @@ TEST(LiveDeviceTexts, DeviceInformationAndOperationResults)
     DeviceInfoMsg_s r;
     std::memset(&r, 0, sizeof r);
     std::strcpy(r.text[0], "1000001");
-    std::memset(r.text[11], 'x', 32);  // not terminated: cut at the field
+    std::memset(r.text[11], 'x', 32); // not terminated: cut at the field
     std::strcpy(r.text[12], "never shown");
     const QStringList list = LiveDeviceTexts::DeviceInfoList(r);
     ASSERT_EQ(24, list.size());

@@ -50,8 +50,8 @@ TEST(FaceDetectionLive, FaceAlarmsReachThePopupOthersTheModule)
     alarm.face = rmtest::SolidJpeg(QColor(230, 40, 40));
     const QByteArray data = alarm.AlarmData(), pic = alarm.PicData();
     EXPECT_EQ(0, live.OnAlarmIvsNotify(QStringLiteral("17$1$0$2"), 579, 279, QStringLiteral("Gate"),
-                                       QStringLiteral("Gate device"), 1399366987, QStringLiteral("face"),
-                                       copyOf(data), data.size(), copyOf(pic), pic.size()));
+                                       QStringLiteral("Gate device"), 1399366987, QStringLiteral("face"), copyOf(data),
+                                       data.size(), copyOf(pic), pic.size()));
     QTRY_VERIFY_WITH_TIMEOUT(live.FacePopup()->FaceList()->Waiting().size() == 1, 5000);
     // Empty picture data still reaches the pop-up, and is released.
     EXPECT_EQ(0, live.OnAlarmIvsNotify(QStringLiteral("17$1$0$2"), 579, 279, {}, {}, 0, {}, copyOf(data), data.size(),

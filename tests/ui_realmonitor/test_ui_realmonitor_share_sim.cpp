@@ -126,7 +126,7 @@ private:
     }
     std::mutex m_lock;
     std::condition_variable m_cv;
-    int m_result = 1;  // 1 waiting, 0 logged in, -1 refused
+    int m_result = 1; // 1 waiting, 0 logged in, -1 refused
 };
 
 TEST(ShareThroughSimulator, OneOperatorSharesAndTheOtherIsReminded)
@@ -173,10 +173,12 @@ TEST(ShareThroughSimulator, OneOperatorSharesAndTheOtherIsReminded)
         "    <planID>0</planID>\\n    <playbackTime>0</playbackTime>\\n  </VideoList>\\n</Video>\\n"
         "<userId>\\n  <userIdList id=\"1002\" />\\n</userId>\\n";
     std::string report;
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        report = sim.command("shares");
-        return report != "ok shares count=0";
-    }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            report = sim.command("shares");
+            return report != "ok shares count=0";
+        },
+        20000));
     EXPECT_EQ("ok shares count=1 last=" + body, report);
 
     // operator2 is reminded with the list.

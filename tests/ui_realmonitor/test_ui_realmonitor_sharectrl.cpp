@@ -126,7 +126,7 @@ TEST_F(ShareCtrl, UserTreeBuiltOnFirstNeedFromTheLatestDocument)
 {
     giveUserTree();
     QRealMonitorUserNotify* dlg = ctrl->UserNotifyDlg();
-    EXPECT_EQ(0, dlg->RootItem()->childCount());  // stored only
+    EXPECT_EQ(0, dlg->RootItem()->childCount()); // stored only
     // An online-state notice builds the tree, then updates the user.
     deliver(ctrl, sharetest::NewUserStateNotice(1003, 1));
     ASSERT_TRUE(QTest::qWaitFor([&] { return dlg->UserItem(1003) && !dlg->UserItem(1003)->isDisabled(); }));
@@ -188,7 +188,7 @@ TEST_F(ShareCtrl, LiveViewsShareRequestCrossesAQueuedConnection)
     WhenModal<QRealMonitorUserNotify> modal(
         [&](QRealMonitorUserNotify* d) { channel = d->ChannelInfoLineEdit->toolTip(); });
     view.OnGetChannelID(records({"1000001$1$0$1"}), 1);
-    EXPECT_EQ(0, modal.seen);  // queued
+    EXPECT_EQ(0, modal.seen); // queued
     ASSERT_TRUE(QTest::qWaitFor([&] { return modal.seen == 1; }));
     EXPECT_EQ(QStringLiteral("Gate 1"), channel);
 }
@@ -211,7 +211,7 @@ TEST_F(ShareCtrl, PlatePictureShareUsesTheCheckpointRule)
         });
         ctrl->OnOpenANPRUserNotifyDlg({QStringLiteral("1000001$1$0$1"), QString::fromLatin1(c.id)});
         ASSERT_EQ(1, modal.seen) << c.id;
-        EXPECT_EQ(QString::fromLatin1(c.channel), channel) << c.id;  // the last id's names
+        EXPECT_EQ(QString::fromLatin1(c.channel), channel) << c.id; // the last id's names
         EXPECT_EQ(3, mode);
         ASSERT_EQ(2u, shared.size());
         EXPECT_STREQ(c.id, shared[1].channelId);
@@ -250,8 +250,11 @@ TEST_F(ShareCtrl, SharesWithoutSenderOrWithPathsInIdsAreNotListed)
     int shown = 0;
     WhenModal<CFLSendAlarmListDlg> modal([&](CFLSendAlarmListDlg*) { ++shown; });
     deliver(ctrl, sharetest::NewShareNotice({{"1000001$1$0$1", 1, 0}}, "", "who am I"));
-    deliver(ctrl, sharetest::NewShareNotice({{"../../etc/passwd", 1, 0}, {"a/b$1$0$1", 1, 0}, {"x\\y", 1, 0},
-                                             {"1000001$1$0$1\n", 1, 0}, {"1000001$1$0$1", 1, 0}},
+    deliver(ctrl, sharetest::NewShareNotice({{"../../etc/passwd", 1, 0},
+                                             {"a/b$1$0$1", 1, 0},
+                                             {"x\\y", 1, 0},
+                                             {"1000001$1$0$1\n", 1, 0},
+                                             {"1000001$1$0$1", 1, 0}},
                                             "mallory", "paths"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return shown == 1; }));
     EXPECT_EQ(QStringList({"1000001$1$0$1"}), listed(CFLSendAlarmListDlg::ColMonitorId));
@@ -267,9 +270,14 @@ TEST_F(ShareCtrl, PlayingFromTheListOpensInTheShareSource)
     QWidget otherView;
     QList<QPair<QStringList, QWidget*>> opened;
     QStringList plates;
-    ctrl->ConnectOpenShareVideo(&live, [&](QStringList ids, QWidget* from) { opened.append({ids, from}); },
-                                Qt::DirectConnection);
-    ctrl->ConnectOpenANPRPicVideo(&live, [&](QStringList ids) { plates = ids; }, Qt::DirectConnection);
+    ctrl->ConnectOpenShareVideo(
+        &live,
+        [&](QStringList ids, QWidget* from) {
+            opened.append({ids, from});
+        },
+        Qt::DirectConnection);
+    ctrl->ConnectOpenANPRPicVideo(
+        &live, [&](QStringList ids) { plates = ids; }, Qt::DirectConnection);
     CFLSendAlarmListDlg* list = ctrl->SendAlarmListDlg();
     list->OnInsertSendAlarm("1000001$1$0$1", "anna", {}, {}, 1, 1);
     list->OnInsertSendAlarm("1000001$1$0$2", "anna", {}, {}, 3, 1);

@@ -43,8 +43,12 @@ TEST(SendAlarmList, RowsNewestFirstWithTheirTexts)
     const struct {
         int plan, source;
         const char* kind;
-    } cases[] = {{1, 1, "RealVedio"},           {0, 1, "RealVedio"},  {2, 2, "DevicePlayBackVideo"},
-                 {2, 3, "CenterPlayBackVideo"}, {2, 4, "RealVedio"},  {3, 1, "ANPRPic"},
+    } cases[] = {{1, 1, "RealVedio"},
+                 {0, 1, "RealVedio"},
+                 {2, 2, "DevicePlayBackVideo"},
+                 {2, 3, "CenterPlayBackVideo"},
+                 {2, 4, "RealVedio"},
+                 {3, 1, "ANPRPic"},
                  {7, 3, "RealVedio"}};
     int n = 0;
     for (const auto& c : cases) {
@@ -77,7 +81,7 @@ TEST(SendAlarmList, KeepsTheNewestHundredRows)
     for (int i = 1; i <= 101; ++i)
         d.OnInsertSendAlarm(QStringLiteral("cam-%1").arg(i), QStringLiteral("u"), {}, {}, 1, 1);
     EXPECT_EQ(100, d.Model()->rowCount());
-    EXPECT_EQ(100, d.AlarmSendTabView->verticalHeader()->count());  // the view shows them
+    EXPECT_EQ(100, d.AlarmSendTabView->verticalHeader()->count()); // the view shows them
     EXPECT_EQ(QStringLiteral("101"), at(d, 0, Col::ColSerial));
     EXPECT_EQ(QStringLiteral("2"), at(d, 99, Col::ColSerial));
     d.OnInsertSendAlarm(QStringLiteral("cam-102"), QStringLiteral("u"), {}, {}, 1, 1);
@@ -210,7 +214,7 @@ TEST_F(SendAlarmListPlay, HeaderBoxChecksEveryRow)
     for (int r = 0; r < d.Model()->rowCount(); ++r)
         EXPECT_EQ(Qt::Checked, d.Model()->item(r, Col::ColSerial)->checkState());
     EXPECT_TRUE(headerChecked(d));
-    d.OnCheckAll(2, false);  // only column 0 has the box
+    d.OnCheckAll(2, false); // only column 0 has the box
     EXPECT_EQ(Qt::Checked, d.Model()->item(0, Col::ColSerial)->checkState());
     d.OnCheckAll(0, false);
     for (int r = 0; r < d.Model()->rowCount(); ++r)

@@ -91,15 +91,18 @@ TEST_F(UserNotify, DocumentsThatGiveNoTree)
         {"not xml", "<UserOrgTree><Organization", 0, "North Depot"},
         {"no UserOrgTree", "<Users><User loginName=\"x\" status=\"1\" id=\"5\"/></Users>", 0, "North Depot"},
         {"empty UserOrgTree", "<UserOrgTree/>", 0, "North Depot"},
-        {"first child no organisation", "<UserOrgTree><Group Name=\"G\"><User loginName=\"x\" status=\"1\" id=\"5\"/>"
-                                        "</Group></UserOrgTree>",
+        {"first child no organisation",
+         "<UserOrgTree><Group Name=\"G\"><User loginName=\"x\" status=\"1\" id=\"5\"/>"
+         "</Group></UserOrgTree>",
          1, ""},
-        {"two organisations", "<UserOrgTree><Organization Name=\"A\"><User loginName=\"a\" status=\"1\" id=\"7\"/>"
-                              "</Organization><Organization Name=\"B\"><User loginName=\"b\" status=\"1\" id=\"8\"/>"
-                              "</Organization></UserOrgTree>",
+        {"two organisations",
+         "<UserOrgTree><Organization Name=\"A\"><User loginName=\"a\" status=\"1\" id=\"7\"/>"
+         "</Organization><Organization Name=\"B\"><User loginName=\"b\" status=\"1\" id=\"8\"/>"
+         "</Organization></UserOrgTree>",
          1, "A"},
-        {"unknown element hides its children", "<UserOrgTree><Organization Name=\"A\"><Team><User loginName=\"t\" "
-                                               "status=\"1\" id=\"9\"/></Team></Organization></UserOrgTree>",
+        {"unknown element hides its children",
+         "<UserOrgTree><Organization Name=\"A\"><Team><User loginName=\"t\" "
+         "status=\"1\" id=\"9\"/></Team></Organization></UserOrgTree>",
          0, "A"},
     };
     for (const auto& c : cases) {
@@ -124,11 +127,13 @@ TEST_F(UserNotify, SendsRecordsCheckedUsersAndRemark)
     QTest::mouseClick(dlg.btnOK, Qt::LeftButton);
     ASSERT_EQ(1u, sent.size());
     EXPECT_EQ((std::vector<int>{1002, 1004}), sent[0].users);
-    EXPECT_EQ(QByteArray("Tor 3, bitte pr\xc3\xbc" "fen"), sent[0].text);
+    EXPECT_EQ(QByteArray("Tor 3, bitte pr\xc3\xbc"
+                         "fen"),
+              sent[0].text);
     ASSERT_EQ(2u, sent[0].records.size());
     EXPECT_STREQ("1000001$1$0$1", sent[0].records[0].channelId);
     EXPECT_EQ(2, sent[0].records[0].shareParam2);
-    EXPECT_EQ(0, sent[0].records[0].shareParam3);  // mobile and playback time are 0
+    EXPECT_EQ(0, sent[0].records[0].shareParam3); // mobile and playback time are 0
     EXPECT_EQ(0, sent[0].records[0].shareParam5);
     EXPECT_EQ(3, sent[0].records[1].shareParam4);
     // Sent: marks and remark reset, hidden.
@@ -201,7 +206,7 @@ TEST_F(UserNotify, NoRecipientAndAUserWhoWentOffline)
     QTest::keyClick(&dlg, Qt::Key_Enter, Qt::KeypadModifier);
     ASSERT_EQ(1u, sent.size());
     EXPECT_EQ(std::vector<int>{1003}, sent[0].users);
-    dlg.SetUserState(4711, 1);  // nobody: nothing happens
+    dlg.SetUserState(4711, 1); // nobody: nothing happens
 }
 
 TEST_F(UserNotify, HintLeavesOnFocusAndComesBackWhenEmpty)

@@ -78,10 +78,12 @@ TEST(IvsVariants, DeviceRecheckNeedsComponentAndTree)
     QRealMonitorIVSB live;
     live.InitVideoWnd(nullptr, 1, nullptr, 0);
     sharetest::FakeDeviceInfo devices;
-    EXPECT_EQ(-1, QIvsVariantKit::RecheckWindows(live.Grid(), nullptr, live.OrgTree(), QRealMonitorIVSB::TreeMasks(), 2));
+    EXPECT_EQ(-1,
+              QIvsVariantKit::RecheckWindows(live.Grid(), nullptr, live.OrgTree(), QRealMonitorIVSB::TreeMasks(), 2));
     EXPECT_EQ(-1, QIvsVariantKit::RecheckWindows(live.Grid(), &devices, nullptr, QRealMonitorIVSB::TreeMasks(), 2));
-    EXPECT_EQ(0, QIvsVariantKit::RecheckWindows(live.Grid(), &devices, live.OrgTree(), QRealMonitorIVSB::TreeMasks(), 1));
-    EXPECT_EQ(-1, live.OnDeviceChange("1000001", 2));  // no device-information component yet
+    EXPECT_EQ(0,
+              QIvsVariantKit::RecheckWindows(live.Grid(), &devices, live.OrgTree(), QRealMonitorIVSB::TreeMasks(), 1));
+    EXPECT_EQ(-1, live.OnDeviceChange("1000001", 2)); // no device-information component yet
     EXPECT_EQ(0, live.SetTaskRunning(true));
 }
 
@@ -154,7 +156,7 @@ TEST(SpeedDome, TrackingRequestsRefusedWithoutModuleOrRectangle)
     QRealMonitorISD isd;
     isd.InitVideoWnd(nullptr, 1, nullptr, 0);
     QRealMonitorWnd* grid = isd.Grid();
-    EXPECT_EQ(-1, grid->TrackTargetByRange(0, 0, 0, 10, 10));  // no entity
+    EXPECT_EQ(-1, grid->TrackTargetByRange(0, 0, 0, 10, 10)); // no entity
     EXPECT_EQ(-1, grid->SetTrackFlag(64, 1));
 }
 
@@ -186,14 +188,15 @@ TEST(PeopleCountHost, RelaysSharesAndUninitialisesBothPages)
     QObject receiver;
     int shares = 0;
     QWidget* from = nullptr;
-    host.ConnectOpenUserNotifyDlg(&receiver,
-                                  [&](QWidget* w, Pavo::ShareVideoInfo* info, int n) {
-                                      ++shares;
-                                      from = w;
-                                      EXPECT_EQ(2, n);
-                                      delete[] info;
-                                  },
-                                  Qt::DirectConnection);
+    host.ConnectOpenUserNotifyDlg(
+        &receiver,
+        [&](QWidget* w, Pavo::ShareVideoInfo* info, int n) {
+            ++shares;
+            from = w;
+            EXPECT_EQ(2, n);
+            delete[] info;
+        },
+        Qt::DirectConnection);
     host.LivePage()->OnGetChannelID(new Pavo::ShareVideoInfo[2], 2);
     EXPECT_EQ(1, shares);
     EXPECT_EQ(host.LivePage(), from);

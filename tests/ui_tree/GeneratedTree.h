@@ -41,7 +41,8 @@ public:
         root.strDepCode = "001";
         m_root = m_tree->AppendNode(nullptr, root);
         for (int d = 0; d < departments; ++d) {
-            Wyn::TreeDataNode* dep = AddDepartment(m_root, "Department " + std::to_string(d), "001" + std::to_string(d));
+            Wyn::TreeDataNode* dep =
+                AddDepartment(m_root, "Department " + std::to_string(d), "001" + std::to_string(d));
             for (int v = 0; v < devicesPer; ++v)
                 AddDevice(dep, "D" + std::to_string(d) + "-" + std::to_string(v), channelsPer, v % 2 == 0 ? 1 : 0);
         }

@@ -69,7 +69,7 @@ TEST(FavouriteDialogs, FolderNamesAndDepth)
         {QStringLiteral("a&b"), top, forbidden},
         {QStringLiteral("it's"), top, forbidden},
         {QString(), top, QStringLiteral("favorite name can't be null!")},
-        {QStringLiteral("deep"), f.Item("c9"), QString()},  // 9 levels below the top item: 10
+        {QStringLiteral("deep"), f.Item("c9"), QString()}, // 9 levels below the top item: 10
         {QStringLiteral("deeper"), f.Item("c10"), QStringLiteral("Favourite level limits 10")},
     };
     for (const Case& c : cases) {
@@ -130,7 +130,7 @@ TEST(FavouriteDialogs, AddsChannelsThatTheFolderLacks)
     add.Folders()->setCurrentIndex(1);
     add.OnClickOk();
     EXPECT_EQ(0u, add.Waiting());
-    EXPECT_EQ(nullptr, add.NotifyDlg());  // one was added: no notice
+    EXPECT_EQ(nullptr, add.NotifyDlg()); // one was added: no notice
     ASSERT_EQ(3, mine->childCount());
     EXPECT_EQ(QStringLiteral("901$1$0$0"), mine->child(2)->GetId());
     EXPECT_EQ(1, mine->child(2)->GetStatus());
@@ -289,10 +289,12 @@ TEST(FavouriteBars, ExportsTheTableAndTheServersText)
     const QByteArray cell = "  <td rowspan=1 class=xl10  style='border-bottom:.5pt solid black;border-top:none;' >\n";
     const QByteArray rows = " <col width=200 style='mso-width-source:userset;mso-width-alt:6400'>\n"
                             " <col width=200 span=2 style='mso-width-source:userset;mso-width-alt:6400'>\n"
-                            " <tr style='mso-height-source:userset;height:15.00pt'>\n" + cell + "Mine</td>\n" + cell +
+                            " <tr style='mso-height-source:userset;height:15.00pt'>\n" +
+                            cell + "Mine</td>\n" + cell +
                             "Gate</td>\n </tr>\n"
-                            " <tr style='mso-height-source:userset;height:15.00pt'>\n" + cell + "Favourite</td>\n" +
-                            cell + "Yard &lt;1&gt;</td>\n </tr>\n"
+                            " <tr style='mso-height-source:userset;height:15.00pt'>\n" +
+                            cell + "Favourite</td>\n" + cell +
+                            "Yard &lt;1&gt;</td>\n </tr>\n"
                             "</table>\n</body>\n</html>\n";
     EXPECT_TRUE(bytes.endsWith(rows)) << bytes.right(900).toStdString();
 

@@ -82,14 +82,14 @@ TEST(TreeModel, GeneratedOrganisationOf100000ChannelsUnderTheTester)
     TreeItem* depItem7 = ctrl.ItemOfNode(dep7);
     TreeItem* depItem8 = ctrl.ItemOfNode(dep8);
     TreeItem* depItem3 = ctrl.ItemOfNode(dep3);
-    ASSERT_TRUE(WaitUntil([&] { return ctrl.ItemOfNode(dep8) && ctrl.ItemOfNode(dep8)->GetName() == "Department renamed"; },
-                          30000));
+    ASSERT_TRUE(WaitUntil(
+        [&] { return ctrl.ItemOfNode(dep8) && ctrl.ItemOfNode(dep8)->GetName() == "Department renamed"; }, 30000));
     ASSERT_NE(nullptr, ctrl.ItemOfNode(added));
     EXPECT_EQ(nullptr, ctrl.ItemOfNode(gone));
     EXPECT_EQ(top, ctrl.GetRootItem()) << "changes rebuilt the tree";
     EXPECT_EQ(1, loaded.count());
     ctrl.DepCount(depItem7, &total, &online);
-    EXPECT_EQ(99, total);  // +1 added, -1 removed, -1 moved away
+    EXPECT_EQ(99, total); // +1 added, -1 removed, -1 moved away
     ctrl.DepCount(depItem8, &total, &online);
     EXPECT_EQ(101, total);
     ctrl.DepCount(depItem3, &total, &online);
@@ -128,8 +128,8 @@ TEST_F(DemoTreeTest, DemoOrganisationUnderTheTesterWithStatusAndChanges)
     ASSERT_TRUE(loaded.wait(30000));
     const QStringList lines = Dump(ctrl.Model());
     for (const char* line : {"Tolva Demo Group", ".Headquarters", "..Lobby and Entrances", "...Main Entrance IPC",
-                             "....Main Entrance", ".North Site", "..Warehouse A", ".南区园区", "..一号楼", "...一号楼大厅",
-                             "..南区编码器", "...南门", ".HQ Roof Encoder", "..Roof North"})
+                             "....Main Entrance", ".North Site", "..Warehouse A", ".南区园区", "..一号楼",
+                             "...一号楼大厅", "..南区编码器", "...南门", ".HQ Roof Encoder", "..Roof North"})
         EXPECT_TRUE(lines.contains(QString::fromUtf8(line))) << line << "\n" << lines.join('\n').toStdString();
 
     TreeItem* roof = ctrl.FirstItemOfId(QStringLiteral("1000001"));
@@ -215,7 +215,7 @@ TEST_F(DemoTreeTest, FavouritesMoveIsStoredOnTheServerAndReadBack)
     std::vector<std::string> got;
     EXPECT_TRUE(WaitUntil(
         [&] {
-            other.ClearTree();  // read again from the favourites last received
+            other.ClearTree(); // read again from the favourites last received
             got = logintest::DumpTree(other.GetFavorite(0x8 | 0x4, 0, 1));
             return got == want;
         },
@@ -364,8 +364,8 @@ TEST_F(DemoTreeTest, HistoryWindowsTakeChannelsAndShareTheirFile)
         return names;
     };
     a.ClearHistory();
-    ASSERT_TRUE(WaitUntil([&] { return a.GetRootItem() && b.GetRootItem() && entries(a).isEmpty() && entries(b).isEmpty(); },
-                          20000));
+    ASSERT_TRUE(WaitUntil(
+        [&] { return a.GetRootItem() && b.GetRootItem() && entries(a).isEmpty() && entries(b).isEmpty(); }, 20000));
 
     TreeItem* roof = org.TreeCtrl()->FirstItemOfId(QStringLiteral("1000001"));
     ASSERT_NE(nullptr, roof);

@@ -124,10 +124,11 @@ TEST_F(TreeScreenTest, OrganisationTreeOfTheDemoAfterLogin)
                              "Warehouse A (", "Parking (", u8"南区园区 (", u8"一号楼 ("}) {
         const QString want = QString::fromUtf8(name);
         EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [&](const QString& l) { return l.startsWith(want); }))
-            << name << "\n" << labels.join('\n').toStdString();
+            << name << "\n"
+            << labels.join('\n').toStdString();
     }
 
-    QTest::qWait(300);  // the expansion animation
+    QTest::qWait(300); // the expansion animation
     const QImage shot = module.screen()->grabWindow(module.winId()).toImage();
     const QString dir = qEnvironmentVariable("TOLVA_SCREEN_DIR");
     ASSERT_TRUE(QDir().mkpath(dir));
@@ -137,8 +138,8 @@ TEST_F(TreeScreenTest, OrganisationTreeOfTheDemoAfterLogin)
         const char* id;
         QColor colour;
     } rows[] = {
-        {"1000001", Wyn::TreeIconTable::StateColour(QStringLiteral("DVRNormal.ico"))},  // online encoder
-        {"", Wyn::TreeIconTable::StateColour(QStringLiteral("root.ico"))},                // the top department
+        {"1000001", Wyn::TreeIconTable::StateColour(QStringLiteral("DVRNormal.ico"))}, // online encoder
+        {"", Wyn::TreeIconTable::StateColour(QStringLiteral("root.ico"))},             // the top department
     };
     for (const Row& r : rows) {
         Wyn::TreeItem* item = *r.id ? ctrl->FirstItemOfId(QString::fromLatin1(r.id)) : ctrl->GetRootItem();
@@ -157,8 +158,8 @@ TEST_F(TreeScreenTest, OrganisationTreeOfTheDemoAfterLogin)
                 if (rect.isValid()) {
                     const QRect inWindow(ctrl->viewport()->mapTo(&module, rect.topLeft()), rect.size());
                     const bool online = c->GetStatus() & 0x1;
-                    const QColor want = Wyn::TreeIconTable::StateColour(online ? QStringLiteral("Normal")
-                                                                               : QStringLiteral("Offline"));
+                    const QColor want =
+                        Wyn::TreeIconTable::StateColour(online ? QStringLiteral("Normal") : QStringLiteral("Offline"));
                     EXPECT_TRUE(RowHasColour(shot, inWindow, want)) << c->GetName().toStdString();
                     (online ? green : grey)++;
                 }

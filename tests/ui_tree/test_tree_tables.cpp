@@ -60,15 +60,23 @@ TEST(TreeTables, StatusIconsByKindAndStatus)
         int status, flags;
         const char* file;
     } cases[] = {
-        {camera, 0, 0xF, "CameraOffline.ico"},   {camera, 1, 0xF, "CameraNormal.ico"},
-        {camera, 0x3, 0xF, "CameraReal.ico"},    {camera, 0x3, 0x0, "CameraNormal.ico"},
-        {camera, 0x5, 0xF, "CameraPlayback.ico"}, {camera, 0x21, 0x8, "CameraReal.ico"},
-        {host, 0x9, 0xF, "AlarmHostArm.ico"},    {host, 0x11, 0xF, "AlarmHostDisArm.ico"},
-        {host, 0x5, 0xF, "AlarmHostNormal.ico"}, {NodeTypeMask::Bits({1, 15}), 0x5, 0xF, "IPCTalk.ico"},
+        {camera, 0, 0xF, "CameraOffline.ico"},
+        {camera, 1, 0xF, "CameraNormal.ico"},
+        {camera, 0x3, 0xF, "CameraReal.ico"},
+        {camera, 0x3, 0x0, "CameraNormal.ico"},
+        {camera, 0x5, 0xF, "CameraPlayback.ico"},
+        {camera, 0x21, 0x8, "CameraReal.ico"},
+        {host, 0x9, 0xF, "AlarmHostArm.ico"},
+        {host, 0x11, 0xF, "AlarmHostDisArm.ico"},
+        {host, 0x5, 0xF, "AlarmHostNormal.ico"},
+        {NodeTypeMask::Bits({1, 15}), 0x5, 0xF, "IPCTalk.ico"},
         {NodeTypeMask::Bits({1, 15}), 0x5, 0x0, "IPCNormal.ico"},
-        {zone, 0x3, 0xF, "AHostAlarminArm.ico"}, {zone, 0x9, 0xF, "AHostAlarminByPass.ico"},
-        {zone, 0x5, 0xF, "AHostAlarminDisArm.ico"}, {door, 0x3, 0xF, "DoorOpen.ico"},
-        {door, 0x5, 0xF, "DoorClose.ico"},       {NodeTypeMask::Bit(0), 1, 0xF, "org.ico"},
+        {zone, 0x3, 0xF, "AHostAlarminArm.ico"},
+        {zone, 0x9, 0xF, "AHostAlarminByPass.ico"},
+        {zone, 0x5, 0xF, "AHostAlarminDisArm.ico"},
+        {door, 0x3, 0xF, "DoorOpen.ico"},
+        {door, 0x5, 0xF, "DoorClose.ico"},
+        {NodeTypeMask::Bit(0), 1, 0xF, "org.ico"},
         {NodeTypeMask::Bit(52), 0, 0xF, "root.ico"},
         // A kind without icons falls back to the dynamic-channel picture.
         {NodeTypeMask::Bits({1, 17}), 1, 0xF, "ch_dyn_others_Normal.ico"},
@@ -81,8 +89,9 @@ TEST(TreeTables, StatusIconsByKindAndStatus)
         if (!expected)
             expected = Wyn::TreeIconTable::Find(NodeTypeMask::Bit(63), 0);
         EXPECT_EQ(expected, icon) << c.file;
-        const QString file = Wyn::TreeIconTable::Find(key, index) ? Wyn::TreeIconTable::FileName(key, index)
-                                                                  : Wyn::TreeIconTable::FileName(NodeTypeMask::Bit(63), 0);
+        const QString file = Wyn::TreeIconTable::Find(key, index)
+                                 ? Wyn::TreeIconTable::FileName(key, index)
+                                 : Wyn::TreeIconTable::FileName(NodeTypeMask::Bit(63), 0);
         EXPECT_EQ(QString::fromLatin1(c.file), file) << c.file;
     }
     // Pictures that are not installed are drawn in the colour of their state.
@@ -104,17 +113,18 @@ TEST(TreeTables, SpellingMatches)
         const char* key;
         bool initials, spellings;
     } cases[] = {
-        {u8"南区园区", "nqyq", true, false},    {u8"南区园区", "qyq", true, false},
-        {u8"南区园区", "nqyqx", false, false},  {u8"南区园区", "nanqu", false, true},
-        {u8"南区园区", "nanou", false, true},   {u8"南区园区", "Nqyq", false, false},
-        {u8"停车场", "tjc", true, false},       {u8"停车场", "tingchechang", false, true},
-        {u8"停车场", "tingche", false, true},   {u8"长门", "zm", true, false},
-        {u8"A1号", "A1h", true, false},         {u8"A1号", "a1h", false, false},
+        {u8"南区园区", "nqyq", true, false},   {u8"南区园区", "qyq", true, false},
+        {u8"南区园区", "nqyqx", false, false}, {u8"南区园区", "nanqu", false, true},
+        {u8"南区园区", "nanou", false, true},  {u8"南区园区", "Nqyq", false, false},
+        {u8"停车场", "tjc", true, false},      {u8"停车场", "tingchechang", false, true},
+        {u8"停车场", "tingche", false, true},  {u8"长门", "zm", true, false},
+        {u8"A1号", "A1h", true, false},        {u8"A1号", "a1h", false, false},
         {u8"南门", "", false, false},
     };
     for (const Case& c : cases) {
         const QString label = QString::fromUtf8(c.label);
-        EXPECT_EQ(c.initials, SpellingTable::MatchSpellings(SpellingTable::GetItemInitials(label), QString::fromLatin1(c.key), 0))
+        EXPECT_EQ(c.initials,
+                  SpellingTable::MatchSpellings(SpellingTable::GetItemInitials(label), QString::fromLatin1(c.key), 0))
             << c.label << " " << c.key;
         EXPECT_EQ(c.spellings,
                   SpellingTable::MatchSpellings(SpellingTable::GetItemSpellings(label), QString::fromLatin1(c.key), 0))
@@ -143,7 +153,7 @@ TEST(TreeTables, DepartmentLabelsAndSpellingFile)
     QFile f(ShippedSpellingFile());
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray head = f.readLine();
-    EXPECT_EQ(QByteArray("\xc4\xcf nan\n"), head);  // 南 in GB18030
+    EXPECT_EQ(QByteArray("\xc4\xcf nan\n"), head); // 南 in GB18030
 }
 
 TEST(TreeTables, ItemAndModelEdgeCases)
@@ -199,10 +209,14 @@ TEST(TreeTables, KindFilters)
         NodeTypeMask kind;
         bool shown;
     } channels[] = {
-        {NodeTypeMask::Bits({2, 54, 6}), true},   {NodeTypeMask::Bits({2, 54, 7}), false},
-        {NodeTypeMask::Bits({2, 54, 37, 65}), true}, {NodeTypeMask::Bits({2, 9, 68}), false},
-        {NodeTypeMask::Bits({2, 47, 60}), true},  {NodeTypeMask::Bits({2, 56}), false},
-        {NodeTypeMask::Bit(2), true},             {NodeTypeMask::Bits({2, 70}), true},
+        {NodeTypeMask::Bits({2, 54, 6}), true},
+        {NodeTypeMask::Bits({2, 54, 7}), false},
+        {NodeTypeMask::Bits({2, 54, 37, 65}), true},
+        {NodeTypeMask::Bits({2, 9, 68}), false},
+        {NodeTypeMask::Bits({2, 47, 60}), true},
+        {NodeTypeMask::Bits({2, 56}), false},
+        {NodeTypeMask::Bit(2), true},
+        {NodeTypeMask::Bits({2, 70}), true},
     };
     for (const auto& c : channels)
         EXPECT_EQ(c.shown, f.IsChannelKindShown(c.kind)) << c.kind.ToText();
@@ -237,9 +251,11 @@ TEST(TreeTables, RightsFiltersByModule)
         uint64_t rights;
         bool passes;
     } encoders[] = {
-        {1, 0x1, true},     {1, 0x2, false},   {2, 0x4, true},      {2, 0x1, false},  {3, 0x200, true},
-        {3, 0x100000000ull, false},            {6, 0x4000, true},   {6, 0x1, false},  {16, 0x2000, true},
-        {15, ~0ull, false}, {0, ~0ull, false}, {20, ~0ull, false},  {12, 0, true},
+        {1, 0x1, true},     {1, 0x2, false},   {2, 0x4, true},
+        {2, 0x1, false},    {3, 0x200, true},  {3, 0x100000000ull, false},
+        {6, 0x4000, true},  {6, 0x1, false},   {16, 0x2000, true},
+        {15, ~0ull, false}, {0, ~0ull, false}, {20, ~0ull, false},
+        {12, 0, true},
     };
     for (const auto& c : encoders)
         EXPECT_EQ(c.passes, f.ChannelPassesModule(encoder(c.rights), c.module)) << c.module << " " << c.rights;

@@ -248,7 +248,7 @@ TEST(TreeDrag, DragDataNamesTheWindowAndTheItem)
     // The video windows report a drop back; the window names itself and the item.
     QSignalSpy drags(&w, &QDeviceTreeWnd::sgnItemDrag);
     w.OnAcceptDropEvent(&w, roof);
-    w.OnAcceptDropEvent(&bare, roof);  // another tree's drag
+    w.OnAcceptDropEvent(&bare, roof); // another tree's drag
     ASSERT_EQ(1, drags.count());
     EXPECT_EQ(roof, drags.at(0).at(0).value<TreeItem*>());
     EXPECT_EQ(static_cast<QWidget*>(&w), drags.at(0).at(3).value<QWidget*>());
@@ -292,9 +292,9 @@ TEST(TreeDrag, FavouritesDropsRefuseWhatTheRulesRefuse)
         {item("1"), item("5"), "Do not allow the parent node is moved to the child node below!"},
         {item("20"), item("901$1$0$0"), "Can not move to channel node!"},
         {rootGate, item("40"), "Move failed! This channel has existed!"},
-        {item("20"), l8, ""},  // 9 ancestors and 2 levels: 10
+        {item("20"), l8, ""}, // 9 ancestors and 2 levels: 10
         {item("30"), l8, "Favourite level limits 10"},
-        {item("901$1$0$0"), item("9"), ""},  // a channel goes anywhere
+        {item("901$1$0$0"), item("9"), ""}, // a channel goes anywhere
         {item("901$1$0$0"), item("40"), ""},
     };
     for (const Case& c : cases) {
@@ -412,8 +412,8 @@ TEST(TreeStatus, NoticesChangeTheIconsOfExactlyTheirItems)
     ASSERT_TRUE(WaitUntil([&] { return chan->GetStatus() == 1 && dev->GetStatus() == 0; }, 10000));
     using Wyn::NodeTypeMask;
     using Wyn::TreeIconTable;
-    EXPECT_EQ(TreeIconTable::Find(NodeTypeMask::Bit(15), 0), dev->icon());      // IPCOffline.ico
-    EXPECT_EQ(TreeIconTable::Find(NodeTypeMask::Bit(6), 1), chan->icon());      // CameraNormal.ico
+    EXPECT_EQ(TreeIconTable::Find(NodeTypeMask::Bit(15), 0), dev->icon()); // IPCOffline.ico
+    EXPECT_EQ(TreeIconTable::Find(NodeTypeMask::Bit(6), 1), chan->icon()); // CameraNormal.ico
     EXPECT_EQ(QStringLiteral("IPCOffline.ico"), TreeIconTable::FileName(NodeTypeMask::Bit(15), 0));
     EXPECT_EQ(QStringLiteral("CameraNormal.ico"), TreeIconTable::FileName(NodeTypeMask::Bit(6), 1));
     for (auto it = before.begin(); it != before.end(); ++it) {
@@ -541,7 +541,12 @@ TEST(TreeMenu, OffersWhatFitsTheItemTheWindowAndTheGrid)
         bool task, lock;
         QStringList entries;
     } cases[] = {
-        {"top department", &noGrid, org.TreeCtrl()->GetRootItem(), &org, false, false,
+        {"top department",
+         &noGrid,
+         org.TreeCtrl()->GetRootItem(),
+         &org,
+         false,
+         false,
          {"Show Title", "Show Ip", "Sort Up", "Sort Down", "Sort Default", "Hide Device"}},
         {"department", &withGrid, o("001001"), &org, false, false, {}},
         {"online channel", &withGrid, o("1000001$1$0$0"), &org, false, false, {streams, "Add to Favourite"}},
@@ -702,11 +707,10 @@ TEST(TreeMenu, AlarmOutputMenuListsFiveOutputsWithTheirCommands)
 
     // Seven usable outputs (o3 lacks the right): the first five and "More...".
     ASSERT_TRUE(action.BuildMenu(h7.get(), &org));
-    EXPECT_EQ(QStringList({"Output 1 [Open 35 h7$4$0$1] [Close 36 h7$4$0$1]",
-                           "Output 2 [Open 35 h7$4$0$2] [Close 36 h7$4$0$2]",
-                           "Output 4 [Open 35 h7$4$0$4] [Close 36 h7$4$0$4]",
-                           "Output 5 [Open 35 h7$4$0$5] [Close 36 h7$4$0$5]",
-                           "Output 6 [Open 35 h7$4$0$6] [Close 36 h7$4$0$6]", "More..."}),
+    EXPECT_EQ(QStringList(
+                  {"Output 1 [Open 35 h7$4$0$1] [Close 36 h7$4$0$1]", "Output 2 [Open 35 h7$4$0$2] [Close 36 h7$4$0$2]",
+                   "Output 4 [Open 35 h7$4$0$4] [Close 36 h7$4$0$4]", "Output 5 [Open 35 h7$4$0$5] [Close 36 h7$4$0$5]",
+                   "Output 6 [Open 35 h7$4$0$6] [Close 36 h7$4$0$6]", "More..."}),
               entries());
     QSignalSpy more(&action, &Wyn::QDevTreeRClickAction::sgnAlarmLinkActionMore);
     action.RunAction(action.Menu()->actions().last());

@@ -48,8 +48,8 @@ TEST_F(Grid, ClickFocusesTheWindowUnderThePointAndReportsGridCoordinates)
         QPoint at;
         int wnd;
     };
-    const Case cases[] = {{4, {10, 10}, 0}, {4, {799, 599}, 3}, {6, {300, 100}, 0}, {6, {700, 300}, 2},
-                          {13, {400, 300}, 5}, {16, {450, 160}, 6}, {64, {799, 0}, 7}, {100, {5, 595}, 90}};
+    const Case cases[] = {{4, {10, 10}, 0},    {4, {799, 599}, 3},  {6, {300, 100}, 0}, {6, {700, 300}, 2},
+                          {13, {400, 300}, 5}, {16, {450, 160}, 6}, {64, {799, 0}, 7},  {100, {5, 595}, 90}};
     for (const Case& c : cases) {
         ASSERT_EQ(grid.SetSplitNum(c.split), 0);
         grid.SetFocusWnd(-1);
@@ -79,11 +79,11 @@ TEST_F(Grid, ArrowKeysMoveTheFocusUpAndDownOnlyInSquareSplits)
         Qt::Key key;
         int to;
     };
-    const Case cases[] = {{16, 5, Qt::Key_Right, 6},  {16, 5, Qt::Key_Left, 4},  {16, 5, Qt::Key_Up, 1},
-                          {16, 5, Qt::Key_Down, 9},   {16, 0, Qt::Key_Up, 0},    {16, 15, Qt::Key_Down, 15},
-                          {16, 0, Qt::Key_Left, 0},   {16, 15, Qt::Key_Right, 15}, {16, 3, Qt::Key_Right, 4},
-                          {9, 4, Qt::Key_Up, 1},      {6, 3, Qt::Key_Up, 3},     {6, 3, Qt::Key_Down, 3},
-                          {6, 3, Qt::Key_Right, 4},   {64, 9, Qt::Key_Down, 17}};
+    const Case cases[] = {{16, 5, Qt::Key_Right, 6}, {16, 5, Qt::Key_Left, 4},    {16, 5, Qt::Key_Up, 1},
+                          {16, 5, Qt::Key_Down, 9},  {16, 0, Qt::Key_Up, 0},      {16, 15, Qt::Key_Down, 15},
+                          {16, 0, Qt::Key_Left, 0},  {16, 15, Qt::Key_Right, 15}, {16, 3, Qt::Key_Right, 4},
+                          {9, 4, Qt::Key_Up, 1},     {6, 3, Qt::Key_Up, 3},       {6, 3, Qt::Key_Down, 3},
+                          {6, 3, Qt::Key_Right, 4},  {64, 9, Qt::Key_Down, 17}};
     for (const Case& c : cases) {
         ASSERT_EQ(grid.SetSplitNum(c.split), 0);
         grid.SetFocusWnd(c.from);
@@ -286,14 +286,14 @@ TEST(GridMousePtz, ZonesGiveTheirDirectionAndStep)
         int direction, step;
     };
     const Case cases[] = {
-        {{150, 150}, QSmartWnd::PtzNone, 0}, {{101, 150}, QSmartWnd::PtzNone, 0},
-        {{150, 5}, QSmartWnd::PtzUp, 8},     {{150, 80}, QSmartWnd::PtzUp, 4},
-        {{150, 295}, QSmartWnd::PtzDown, 8}, {{99, 150}, QSmartWnd::PtzLeft, 3},
-        {{5, 150}, QSmartWnd::PtzLeft, 8},   {{220, 150}, QSmartWnd::PtzRight, 4},
-        {{295, 150}, QSmartWnd::PtzRight, 8}, {{5, 5}, QSmartWnd::PtzUpLeft, 8},
-        {{295, 5}, QSmartWnd::PtzUpRight, 8}, {{5, 295}, QSmartWnd::PtzDownLeft, 8},
+        {{150, 150}, QSmartWnd::PtzNone, 0},      {{101, 150}, QSmartWnd::PtzNone, 0},
+        {{150, 5}, QSmartWnd::PtzUp, 8},          {{150, 80}, QSmartWnd::PtzUp, 4},
+        {{150, 295}, QSmartWnd::PtzDown, 8},      {{99, 150}, QSmartWnd::PtzLeft, 3},
+        {{5, 150}, QSmartWnd::PtzLeft, 8},        {{220, 150}, QSmartWnd::PtzRight, 4},
+        {{295, 150}, QSmartWnd::PtzRight, 8},     {{5, 5}, QSmartWnd::PtzUpLeft, 8},
+        {{295, 5}, QSmartWnd::PtzUpRight, 8},     {{5, 295}, QSmartWnd::PtzDownLeft, 8},
         {{295, 295}, QSmartWnd::PtzDownRight, 8}, {{200, 200}, QSmartWnd::PtzDownRight, 3},
-        {{-1, 5}, QSmartWnd::PtzNone, 0},    {{300, 5}, QSmartWnd::PtzNone, 0},
+        {{-1, 5}, QSmartWnd::PtzNone, 0},         {{300, 5}, QSmartWnd::PtzNone, 0},
     };
     for (const Case& c : cases) {
         int direction = 99, step = 99;

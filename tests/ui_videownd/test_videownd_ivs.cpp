@@ -32,8 +32,8 @@ using playertest::WaitFor;
 
 namespace {
 
-const char* const kCamera = "1000405$1$0$0";     // on a people-counting analyser (type 405)
-const char* const kPlainCamera = "1000001$1$0$0"; // on an encoder (type 1)
+const char* const kCamera = "1000405$1$0$0";         // on a people-counting analyser (type 405)
+const char* const kPlainCamera = "1000001$1$0$0";    // on an encoder (type 1)
 const char* const kAnalyserCamera = "1000406$1$0$0"; // on an analyser without people counting (type 406)
 
 // Device types by device id; channels belong to the device before the first '$'.
@@ -375,9 +375,9 @@ TEST_F(IvsLiveWnd, AlarmRulesReachTheWindowsOfTheirCamera)
     std::vector<char> alarm(1200, 0);
     const char name[] = "gate";
     memcpy(&alarm[4], name, sizeof name);
-    const unsigned char item[] = {0x01, 0, 0, 0, 0x02, 0, 0, 0,               // kind 1, two points
-                                  0x00, 0x08, 0, 0, 0x00, 0x04, 0, 0,         // (2048, 1024)
-                                  0x00, 0x08, 0, 0, 0x00, 0x1C, 0, 0};        // (2048, 7168)
+    const unsigned char item[] = {0x01, 0,    0, 0, 0x02, 0,    0, 0,  // kind 1, two points
+                                  0x00, 0x08, 0, 0, 0x00, 0x04, 0, 0,  // (2048, 1024)
+                                  0x00, 0x08, 0, 0, 0x00, 0x1C, 0, 0}; // (2048, 7168)
     memcpy(&alarm[184], item, sizeof item);
     EXPECT_EQ(wnd->SetIvsInfo(kCamera, 302, 1, "intrusion", alarm.data(), int(alarm.size())), 0);
     QWidget* surface = wnd->SmartWnd()->GetWndHandle(0);
@@ -426,15 +426,16 @@ TEST_F(IvsLiveWnd, TrackTargetByRangeConvertsToTheWindowsSpace)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.grid.width() << "x" << c.grid.height() << " split " << c.split
-                                        << " window " << c.window << " (" << c.left << "," << c.top << ")-("
-                                        << c.right << "," << c.bottom << ")");
+                                        << " window " << c.window << " (" << c.left << "," << c.top << ")-(" << c.right
+                                        << "," << c.bottom << ")");
         wnd->resize(c.grid);
         ASSERT_EQ(wnd->SetSplitNum(c.split), 0);
         QApplication::processEvents();
         QRect cell;
         if (c.result == 0) {
             ASSERT_EQ(wnd->GetWndRect(c.window, &cell, nullptr), 0);
-            ASSERT_EQ(cell.size(), QSize(c.grid.width() / (c.split == 4 ? 2 : 1), c.grid.height() / (c.split == 4 ? 2 : 1)));
+            ASSERT_EQ(cell.size(),
+                      QSize(c.grid.width() / (c.split == 4 ? 2 : 1), c.grid.height() / (c.split == 4 ? 2 : 1)));
         }
         module.calls.clear();
         EXPECT_EQ(wnd->TrackTargetByRange(c.window, c.left, c.top, c.right, c.bottom), c.result);

@@ -50,7 +50,8 @@ protected:
         ASSERT_EQ(render.StartRender(), 0);
         ASSERT_EQ(live.Init(entity), 0);
         for (const Camera& c : kCameras) {
-            const std::string ts = comptest::MakeTs(std::string("cam_") + c.colourName, c.colourName, c.colourName, 2.0);
+            const std::string ts =
+                comptest::MakeTs(std::string("cam_") + c.colourName, c.colourName, c.colourName, 2.0);
             ASSERT_FALSE(ts.empty());
             comptest::FileTransit::SetSource(c.id, {ts, 2.0});
         }

@@ -148,8 +148,8 @@ TEST_F(TimePlayWnd, TheEndOfTheRecordingFinishesTheWindow)
 TEST_F(TimePlayWnd, BadWindowsAndChannelsFailCleanly)
 {
     EXPECT_EQ(wnd->StartSinglePlay(36, T0, T0 + 2, 0), -7001);
-    EXPECT_EQ(wnd->StartSinglePlay(2, T0, T0 + 2, 0), -1);  // no channel in the window
-    EXPECT_EQ(wnd->StartSinglePlay(0, T0 + 2, T0, 0), -1);  // empty range
+    EXPECT_EQ(wnd->StartSinglePlay(2, T0, T0 + 2, 0), -1); // no channel in the window
+    EXPECT_EQ(wnd->StartSinglePlay(0, T0 + 2, T0, 0), -1); // empty range
     BaseWndInfo info;
     info.strChannelId = "cam-red";
     EXPECT_EQ(wnd->PausePlay(40), -7001);

@@ -37,18 +37,41 @@ TEST(VideoWndSplit, UnevenSplitsGiveTheirWindowsAtHandWrittenRectangles)
         {1, {800, 600}, {{0, 0, 800, 600}}},
         {4, {1001, 757}, {{0, 0, 500, 378}, {500, 0, 501, 378}, {0, 378, 500, 379}, {500, 378, 501, 379}}},
         // one large window over 2 x 2 of 3 x 3, five small ones
-        {6, {800, 600},
-         {{0, 0, 533, 400}, {533, 0, 267, 200}, {533, 200, 267, 200}, {0, 400, 266, 200}, {266, 400, 267, 200},
+        {6,
+         {800, 600},
+         {{0, 0, 533, 400},
+          {533, 0, 267, 200},
+          {533, 200, 267, 200},
+          {0, 400, 266, 200},
+          {266, 400, 267, 200},
           {533, 400, 267, 200}}},
         // one large window over 3 x 3 of 4 x 4, seven small ones
-        {8, {800, 600},
-         {{0, 0, 600, 450}, {600, 0, 200, 150}, {600, 150, 200, 150}, {600, 300, 200, 150}, {0, 450, 200, 150},
-          {200, 450, 200, 150}, {400, 450, 200, 150}, {600, 450, 200, 150}}},
+        {8,
+         {800, 600},
+         {{0, 0, 600, 450},
+          {600, 0, 200, 150},
+          {600, 150, 200, 150},
+          {600, 300, 200, 150},
+          {0, 450, 200, 150},
+          {200, 450, 200, 150},
+          {400, 450, 200, 150},
+          {600, 450, 200, 150}}},
         // a large centre of 4 x 4, twelve around
-        {13, {800, 600},
-         {{0, 0, 200, 150}, {200, 0, 200, 150}, {400, 0, 200, 150}, {600, 0, 200, 150}, {0, 150, 200, 150},
-          {200, 150, 400, 300}, {600, 150, 200, 150}, {0, 300, 200, 150}, {600, 300, 200, 150},
-          {0, 450, 200, 150}, {200, 450, 200, 150}, {400, 450, 200, 150}, {600, 450, 200, 150}}},
+        {13,
+         {800, 600},
+         {{0, 0, 200, 150},
+          {200, 0, 200, 150},
+          {400, 0, 200, 150},
+          {600, 0, 200, 150},
+          {0, 150, 200, 150},
+          {200, 150, 400, 300},
+          {600, 150, 200, 150},
+          {0, 300, 200, 150},
+          {600, 300, 200, 150},
+          {0, 450, 200, 150},
+          {200, 450, 200, 150},
+          {400, 450, 200, 150},
+          {600, 450, 200, 150}}},
     };
     for (const SplitCase& c : cases) {
         QSmartWnd grid;
@@ -66,7 +89,7 @@ TEST(VideoWndSplit, EverySplitTilesTheGridForATableOfSizes)
     struct Shape {
         int split, side, large, largeSide;
     };
-    const Shape shapes[] = {{1, 1, 0, 0},  {4, 2, 0, 0},  {6, 3, 1, 2},  {8, 4, 1, 3},  {9, 3, 0, 0},   {13, 4, 1, 2},
+    const Shape shapes[] = {{1, 1, 0, 0},  {4, 2, 0, 0},  {6, 3, 1, 2},  {8, 4, 1, 3},  {9, 3, 0, 0},  {13, 4, 1, 2},
                             {16, 4, 0, 0}, {20, 6, 2, 3}, {25, 5, 0, 0}, {36, 6, 0, 0}, {64, 8, 0, 0}, {100, 10, 0, 0}};
     const QSize sizes[] = {{800, 600}, {1920, 1080}, {1001, 757}, {97, 61}};
     for (const Shape& s : shapes) {
@@ -120,27 +143,26 @@ TEST(VideoWndSplit, HandWrittenFileGivesItsSplitsToTheGrid)
     QWndSplitTable::ResetToBuiltIn();
     // Four windows as one wide window over three small ones; custom layout 102
     // as one 2 x 2 window and two small ones beside it.
-    const QByteArray file =
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        "<WndSplit>\n"
-        "  <NormalSplit>\n"
-        "    <Split id=\"1\" row=\"2\" col=\"3\" count=\"4\">\n"
-        "      <Wnd id=\"0\" enable=\"1\" combine=\"1\" x1=\"0\" y1=\"0\" x2=\"2\" y2=\"0\" />\n"
-        "      <Wnd id=\"1\" enable=\"0\" combine=\"0\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"0\" />\n"
-        "      <Wnd id=\"2\" enable=\"0\" combine=\"0\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"0\" />\n"
-        "      <Wnd id=\"3\" enable=\"1\" combine=\"0\" x1=\"0\" y1=\"1\" x2=\"0\" y2=\"1\" />\n"
-        "      <Wnd id=\"4\" enable=\"1\" combine=\"0\" x1=\"1\" y1=\"1\" x2=\"1\" y2=\"1\" />\n"
-        "      <Wnd id=\"5\" enable=\"1\" combine=\"0\" x1=\"2\" y1=\"1\" x2=\"2\" y2=\"1\" />\n"
-        "    </Split>\n"
-        "  </NormalSplit>\n"
-        "  <CustomSplit>\n"
-        "    <Split id=\"102\" row=\"2\" col=\"3\" count=\"3\">\n"
-        "      <Wnd id=\"0\" enable=\"1\" combine=\"1\" x1=\"0\" y1=\"0\" x2=\"1\" y2=\"1\" />\n"
-        "      <Wnd id=\"2\" enable=\"1\" combine=\"0\" x1=\"2\" y1=\"0\" x2=\"2\" y2=\"0\" />\n"
-        "      <Wnd id=\"5\" enable=\"1\" combine=\"0\" x1=\"2\" y1=\"1\" x2=\"2\" y2=\"1\" />\n"
-        "    </Split>\n"
-        "  </CustomSplit>\n"
-        "</WndSplit>\n";
+    const QByteArray file = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                            "<WndSplit>\n"
+                            "  <NormalSplit>\n"
+                            "    <Split id=\"1\" row=\"2\" col=\"3\" count=\"4\">\n"
+                            "      <Wnd id=\"0\" enable=\"1\" combine=\"1\" x1=\"0\" y1=\"0\" x2=\"2\" y2=\"0\" />\n"
+                            "      <Wnd id=\"1\" enable=\"0\" combine=\"0\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"0\" />\n"
+                            "      <Wnd id=\"2\" enable=\"0\" combine=\"0\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"0\" />\n"
+                            "      <Wnd id=\"3\" enable=\"1\" combine=\"0\" x1=\"0\" y1=\"1\" x2=\"0\" y2=\"1\" />\n"
+                            "      <Wnd id=\"4\" enable=\"1\" combine=\"0\" x1=\"1\" y1=\"1\" x2=\"1\" y2=\"1\" />\n"
+                            "      <Wnd id=\"5\" enable=\"1\" combine=\"0\" x1=\"2\" y1=\"1\" x2=\"2\" y2=\"1\" />\n"
+                            "    </Split>\n"
+                            "  </NormalSplit>\n"
+                            "  <CustomSplit>\n"
+                            "    <Split id=\"102\" row=\"2\" col=\"3\" count=\"3\">\n"
+                            "      <Wnd id=\"0\" enable=\"1\" combine=\"1\" x1=\"0\" y1=\"0\" x2=\"1\" y2=\"1\" />\n"
+                            "      <Wnd id=\"2\" enable=\"1\" combine=\"0\" x1=\"2\" y1=\"0\" x2=\"2\" y2=\"0\" />\n"
+                            "      <Wnd id=\"5\" enable=\"1\" combine=\"0\" x1=\"2\" y1=\"1\" x2=\"2\" y2=\"1\" />\n"
+                            "    </Split>\n"
+                            "  </CustomSplit>\n"
+                            "</WndSplit>\n";
     vwtest::WriteFile("WndSplit.xml", file);
     ASSERT_EQ(QWndSplitTable::Load(vwtest::WorkDir() + "/WndSplit.xml"), 0);
 
@@ -182,13 +204,18 @@ TEST(VideoWndSplit, CorruptFilesGiveTheBuiltInSplitsAndALogLine)
         {"row with garbage", head + "<Split id=\"0\" row=\"1x\" col=\"1\" count=\"1\">" + goodCell + "</Split>" + tail},
         {"missing count", head + "<Split id=\"0\" row=\"1\" col=\"1\">" + goodCell + "</Split>" + tail},
         {"too many cells", head + "<Split id=\"0\" row=\"9\" col=\"8\" count=\"72\"></Split>" + tail},
-        {"count not the windows", head + "<Split id=\"0\" row=\"1\" col=\"1\" count=\"2\">" + goodCell + "</Split>" + tail},
-        {"wrong count for the entry", head + "<Split id=\"2\" row=\"1\" col=\"1\" count=\"1\">" + goodCell + "</Split>" + tail},
-        {"entry outside the table", head + "<Split id=\"12\" row=\"1\" col=\"1\" count=\"1\">" + goodCell + "</Split>" + tail},
-        {"cell id outside", head + "<Split id=\"0\" row=\"1\" col=\"1\" count=\"1\">" +
-                                "<Wnd id=\"1\" enable=\"1\" combine=\"0\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"0\"/></Split>" + tail},
-        {"combined beyond the grid", head + "<Split id=\"1\" row=\"2\" col=\"2\" count=\"4\">" +
-                                         "<Wnd id=\"0\" enable=\"1\" combine=\"1\" x1=\"0\" y1=\"0\" x2=\"2\" y2=\"0\"/></Split>" + tail},
+        {"count not the windows",
+         head + "<Split id=\"0\" row=\"1\" col=\"1\" count=\"2\">" + goodCell + "</Split>" + tail},
+        {"wrong count for the entry",
+         head + "<Split id=\"2\" row=\"1\" col=\"1\" count=\"1\">" + goodCell + "</Split>" + tail},
+        {"entry outside the table",
+         head + "<Split id=\"12\" row=\"1\" col=\"1\" count=\"1\">" + goodCell + "</Split>" + tail},
+        {"cell id outside",
+         head + "<Split id=\"0\" row=\"1\" col=\"1\" count=\"1\">" +
+             "<Wnd id=\"1\" enable=\"1\" combine=\"0\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"0\"/></Split>" + tail},
+        {"combined beyond the grid",
+         head + "<Split id=\"1\" row=\"2\" col=\"2\" count=\"4\">" +
+             "<Wnd id=\"0\" enable=\"1\" combine=\"1\" x1=\"0\" y1=\"0\" x2=\"2\" y2=\"0\"/></Split>" + tail},
         {"overlapping windows",
          head + "<Split id=\"0\" row=\"1\" col=\"2\" count=\"1\">" +
              "<Wnd id=\"0\" enable=\"1\" combine=\"1\" x1=\"0\" y1=\"0\" x2=\"1\" y2=\"0\"/>" +
@@ -251,7 +278,11 @@ TEST(VideoWndSplit, CustomSplitWrittenByTheDialogIsReadBackIntoTheSameCells)
     grid.show();
     grid.SetCustomSplitFlag(true);
     ASSERT_EQ(grid.SetCustomSplit(*QWndSplitTable::CustomSplit(104)), 0);
-    EXPECT_EQ(GridRects(grid), (QVector<QRect>{{0, 0, 200, 200}, {200, 0, 100, 100}, {200, 100, 100, 100},
-                                               {0, 200, 100, 100}, {100, 200, 100, 100}, {200, 200, 100, 100}}));
+    EXPECT_EQ(GridRects(grid), (QVector<QRect>{{0, 0, 200, 200},
+                                               {200, 0, 100, 100},
+                                               {200, 100, 100, 100},
+                                               {0, 200, 100, 100},
+                                               {100, 200, 100, 100},
+                                               {200, 200, 100, 100}}));
     QWndSplitTable::ResetToBuiltIn();
 }

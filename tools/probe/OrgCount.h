@@ -1,7 +1,9 @@
 #pragma once
 // Size of an organisation store: departments of the first tree, devices of
 // the device table and channels of their units.
-namespace Zqo { class DGroupParser; }
+namespace Zqo {
+class DGroupParser;
+}
 
 struct OrgCount {
     int departments = 0;

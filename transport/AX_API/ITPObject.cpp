@@ -17,7 +17,7 @@
 namespace {
 std::atomic<int> g_globalId{0};
 const int kIdWrap = 2147418112;
-}  // namespace
+} // namespace
 
 ITPObject::ITPObject(ITPListener* owner, int objectId, CNewMutex* lock)
     : m_owner(owner), m_lock(lock ? lock : new CNullMutex), m_objectId(objectId), m_recvBuf(new char[65536])
@@ -34,11 +34,26 @@ ITPObject::~ITPObject()
     m_lock->release();
 }
 
-int ITPObject::ClosePeer(int) { return TP_NOT_SUPPORTED; }
-int ITPObject::Listen(const char*, int, int) { return TP_NOT_SUPPORTED; }
-int ITPObject::ConnectFrom(const char*, int, const char*, int) { return TP_NOT_SUPPORTED; }
-int ITPObject::Connect(const char*, int) { return TP_NOT_SUPPORTED; }
-int ITPObject::Close() { return 0; }
+int ITPObject::ClosePeer(int)
+{
+    return TP_NOT_SUPPORTED;
+}
+int ITPObject::Listen(const char*, int, int)
+{
+    return TP_NOT_SUPPORTED;
+}
+int ITPObject::ConnectFrom(const char*, int, const char*, int)
+{
+    return TP_NOT_SUPPORTED;
+}
+int ITPObject::Connect(const char*, int)
+{
+    return TP_NOT_SUPPORTED;
+}
+int ITPObject::Close()
+{
+    return 0;
+}
 
 int ITPObject::Send(int peerId, const char* data, int length)
 {

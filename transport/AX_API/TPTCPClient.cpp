@@ -59,8 +59,8 @@ int TPTCPClient::Connect(const char* remoteAddress, int remotePort)
     int n = ::poll(&p, 1, timeoutMs());
     int err = 0;
     socklen_t el = sizeof err;
-    if (n <= 0 || (p.revents & (POLLERR | POLLHUP)) ||
-        getsockopt(m_socket, SOL_SOCKET, SO_ERROR, &err, &el) != 0 || err != 0) {
+    if (n <= 0 || (p.revents & (POLLERR | POLLHUP)) || getsockopt(m_socket, SOL_SOCKET, SO_ERROR, &err, &el) != 0 ||
+        err != 0) {
         CloseLocked();
         return TP_ERROR;
     }

@@ -83,8 +83,8 @@ int TPUDPClient::Poll()
     if (readable) {
         sockaddr_storage from;
         socklen_t fl = sizeof from;
-        ssize_t n = ::recvfrom(m_socket, m_recvBuf, static_cast<size_t>(m_recvLen), 0,
-                               reinterpret_cast<sockaddr*>(&from), &fl);
+        ssize_t n =
+            ::recvfrom(m_socket, m_recvBuf, static_cast<size_t>(m_recvLen), 0, reinterpret_cast<sockaddr*>(&from), &fl);
         if (n > 0 && m_owner)
             m_owner->OnData(m_objectId, m_socket, m_recvBuf, static_cast<int>(n));
     }

@@ -32,7 +32,7 @@ std::string addressKey(const sockaddr_storage& a, socklen_t len)
     }
     return std::string(reinterpret_cast<const char*>(&a), len);
 }
-}  // namespace
+} // namespace
 
 TPUDPServer::~TPUDPServer()
 {
@@ -159,8 +159,8 @@ int TPUDPServer::Poll()
     if (readable) {
         sockaddr_storage from;
         socklen_t fl = sizeof from;
-        ssize_t n = ::recvfrom(m_socket, m_recvBuf, static_cast<size_t>(m_recvLen), 0,
-                               reinterpret_cast<sockaddr*>(&from), &fl);
+        ssize_t n =
+            ::recvfrom(m_socket, m_recvBuf, static_cast<size_t>(m_recvLen), 0, reinterpret_cast<sockaddr*>(&from), &fl);
         if (n > 0 && m_owner) {
             int key = PeerKey(from, fl, true);
             if (key >= 0 && m_owner)

@@ -9,7 +9,7 @@ uint64_t selfId()
 {
     return static_cast<uint64_t>(pthread_self());
 }
-}  // namespace
+} // namespace
 
 ThreadBase::~ThreadBase()
 {

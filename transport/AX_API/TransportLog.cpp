@@ -14,7 +14,7 @@ const char* levelText(int level)
     static const char* const kLevels[] = {"DEBUG ", "INFO ", "WARN ", "ERROR ", "FATAL "};
     return level >= 0 && level < 5 ? kLevels[level] : "";
 }
-}  // namespace
+} // namespace
 
 TransportLog& TransportLog::Instance()
 {

@@ -10,8 +10,7 @@ public:
     int SetConsoleOutput(bool on);
     int SetLevel(int threshold);
     // Formats "[MMDD hh:mm:ss.mmm][file:line] TID n LEVEL" and the message.
-    int Write(const char* file, int line, int level, const char* format, ...)
-        __attribute__((format(printf, 5, 6)));
+    int Write(const char* file, int line, int level, const char* format, ...) __attribute__((format(printf, 5, 6)));
 
 private:
     bool m_console = false;

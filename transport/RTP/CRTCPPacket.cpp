@@ -12,8 +12,7 @@ CRTCPPacket::CRTCPPacket(int type) : CRTCPPacket()
     SetType(type);
 }
 
-CRTCPPacket::CRTCPPacket(const uint8_t* data, int n)
-    : m_data(new uint8_t[n > 0 ? n : 1]()), m_capacity(n > 0 ? n : 1)
+CRTCPPacket::CRTCPPacket(const uint8_t* data, int n) : m_data(new uint8_t[n > 0 ? n : 1]()), m_capacity(n > 0 ? n : 1)
 {
     if (n > 0) {
         memcpy(m_data, data, static_cast<size_t>(n));
@@ -136,8 +135,9 @@ int CRTCPPacket::GetReportBlock(int i, RTCPReportBlock* b) const
     if (!b || at + 24 > m_capacity)
         return -1;
     uint32_t lost = get32(at + 4);
-    *b = RTCPReportBlock{get32(at), static_cast<uint8_t>(lost >> 24), lost & 0xFFFFFF, get32(at + 8),
-                         get32(at + 12), get32(at + 16), get32(at + 20)};
+    *b = RTCPReportBlock{
+        get32(at),     static_cast<uint8_t>(lost >> 24), lost & 0xFFFFFF, get32(at + 8), get32(at + 12), get32(at + 16),
+        get32(at + 20)};
     return 0;
 }
 

@@ -14,7 +14,7 @@ enum RTCPType { RTCP_SR = 200, RTCP_RR = 201, RTCP_SDES = 202, RTCP_BYE = 203, R
 struct RTCPReportBlock {
     uint32_t ssrc;
     uint8_t fractionLost;
-    uint32_t cumulativeLost;  // 24 bits
+    uint32_t cumulativeLost; // 24 bits
     uint32_t highestSeq;
     uint32_t jitter;
     uint32_t lastSR;

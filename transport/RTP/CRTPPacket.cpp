@@ -108,7 +108,7 @@ void CRTPPacket::SetReceivedLength(int n)
     m_bufferLength = n;
     int fixed = 12 + 4 * GetCSRCCount();
     if (n < fixed || (GetExtension() && n < fixed + 4)) {
-        m_payloadLength = -1;  // shorter than its own header
+        m_payloadLength = -1; // shorter than its own header
         return;
     }
     m_payloadLength = n - GetHeaderLength();

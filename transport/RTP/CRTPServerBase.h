@@ -35,7 +35,7 @@ public:
 private:
     struct Watch {
         int slot;
-        int which;  // 0 RTP client, 1 RTCP server, 2 RTCP client, 3 RTP server
+        int which; // 0 RTP client, 1 RTCP server, 2 RTCP client, 3 RTP server
     };
 
     int m_timeoutSec = 0;
@@ -45,6 +45,6 @@ private:
     int m_count = 0;
     int m_highest = 0;
     int m_epoll;
-    std::unordered_map<int, Watch> m_watched;  // socket -> owner
-    std::vector<int> m_ready;                  // per slot: bit set of readable sockets
+    std::unordered_map<int, Watch> m_watched; // socket -> owner
+    std::vector<int> m_ready;                 // per slot: bit set of readable sockets
 };

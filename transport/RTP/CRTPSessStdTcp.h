@@ -7,7 +7,10 @@ class CRTSPStdClient;
 
 class CRTPSessStdTcp : public CRTPSession {
 public:
-    explicit CRTPSessStdTcp(int sessionId, int rtcpMode = 2) : CRTPSession(sessionId, rtcpMode, RTP_TRANSPORT_INTERLEAVED) {}
+    explicit CRTPSessStdTcp(int sessionId, int rtcpMode = 2)
+        : CRTPSession(sessionId, rtcpMode, RTP_TRANSPORT_INTERLEAVED)
+    {
+    }
 
     // Exactly one RTP packet without the prefix.
     int OnData(int objectId, int peerId, const char* data, int length) override;

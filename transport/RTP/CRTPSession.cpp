@@ -13,7 +13,7 @@
 
 namespace {
 const char kSdesText[] = "norbek";
-const int kTcpHeader = 20;       // fixed header and the length extension
+const int kTcpHeader = 20; // fixed header and the length extension
 const int kReassemblyChunk = 257024;
 
 void copyText(char* dst, size_t cap, const char* src)
@@ -32,7 +32,7 @@ void destroy(ITPObject*& socket)
         socket = nullptr;
     }
 }
-}  // namespace
+} // namespace
 
 CRTPSession::CRTPSession() : CRTPSession(0, 2, RTP_TRANSPORT_UDP) {}
 
@@ -84,7 +84,7 @@ int CRTPSession::Listen(const char* address, int port)
     if (m_transport == RTP_TRANSPORT_INTERLEAVED)
         return 0;
     if (m_transport == RTP_TRANSPORT_TCP)
-        return -1;  // the listening side of the TCP framing is not offered here
+        return -1; // the listening side of the TCP framing is not offered here
     copyText(m_listenAddress, sizeof m_listenAddress, address);
     m_listenPort = port;
     destroy(m_rtpServer);
@@ -399,8 +399,8 @@ bool CRTPSession::ReceiveRtp(ITPObject* socket, int channel, bool drain)
         if (p->GetSeq() > m_highestSeq)
             m_highestSeq = p->GetSeq();
         if (channel == RTP_CHANNEL_SERVER &&
-            (m_rtpPeerLen == 0 || AX_CompareAddress(reinterpret_cast<sockaddr*>(&from),
-                                                    reinterpret_cast<sockaddr*>(&m_rtpPeer)) != 0)) {
+            (m_rtpPeerLen == 0 ||
+             AX_CompareAddress(reinterpret_cast<sockaddr*>(&from), reinterpret_cast<sockaddr*>(&m_rtpPeer)) != 0)) {
             m_rtpPeer = from;
             m_rtpPeerLen = fl;
             char text[46] = {0};
@@ -608,7 +608,7 @@ int CRTPSession::OnData(int objectId, int peerId, const char* data, int length)
 
 void CRTPSession::ReassembleTcp(int objectId, const char* data, int length)
 {
-    CFIFOBuffer** slot = objectId == RTP_CHANNEL_CLIENT ? &m_remoteRTPBuffer
+    CFIFOBuffer** slot = objectId == RTP_CHANNEL_CLIENT   ? &m_remoteRTPBuffer
                          : objectId == RTP_CHANNEL_SERVER ? &m_localRTPBuffer
                                                           : nullptr;
     if (!slot)
@@ -737,7 +737,7 @@ uint32_t CRTPSession::StepBackTimestamp()
 void CRTPSession::SetFrameRate(int n)
 {
     CNewMutexGuard g(m_mutex);
-    if (n > 0)  // 0 would divide by zero in timestamp mode 1
+    if (n > 0) // 0 would divide by zero in timestamp mode 1
         m_frameRate = n;
 }
 

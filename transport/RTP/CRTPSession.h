@@ -15,7 +15,12 @@
 #include "transport/RTP/CRTPPacket.h"
 #include "transport/RTP/IRTPListener.h"
 
-enum RTPChannel { RTP_CHANNEL_CLIENT = 100, RTCP_CHANNEL_CLIENT = 101, RTP_CHANNEL_SERVER = 102, RTCP_CHANNEL_SERVER = 103 };
+enum RTPChannel {
+    RTP_CHANNEL_CLIENT = 100,
+    RTCP_CHANNEL_CLIENT = 101,
+    RTP_CHANNEL_SERVER = 102,
+    RTCP_CHANNEL_SERVER = 103
+};
 enum RTPTransportKind { RTP_TRANSPORT_UDP = 0, RTP_TRANSPORT_TCP = 1, RTP_TRANSPORT_INTERLEAVED = 2 };
 
 class CRTPSession : public ITPListener {

@@ -109,7 +109,7 @@ int CRTSPClient::DecodeMessages(int objectId, int peerId, bool unknownEnds)
 {
     while (m_buffer.Available() > 0) {
         if (*m_buffer.ReadPointer() == '$')
-            return 0;  // interleaved frames wait for the next arrival
+            return 0; // interleaved frames wait for the next arrival
         int used = 0;
         HTTPCommon* m = HTTPCommon::createFromStream(m_buffer.ReadPointer(), m_buffer.Available(), used);
         if (!m || used <= 0 || used > m_buffer.Available()) {

@@ -83,16 +83,34 @@ public:
         std::lock_guard<std::mutex> g(m_lock);
         m_target = target;
     }
-    void OnItemStateChange(TreeDataNode* n, bool c) override { Call([&](ITreeDataMgrListener* t) { t->OnItemStateChange(n, c); }); }
-    void OnItemDelete(TreeDataNode* n) override { Call([&](ITreeDataMgrListener* t) { t->OnItemDelete(n); }); }
+    void OnItemStateChange(TreeDataNode* n, bool c) override
+    {
+        Call([&](ITreeDataMgrListener* t) { t->OnItemStateChange(n, c); });
+    }
+    void OnItemDelete(TreeDataNode* n) override
+    {
+        Call([&](ITreeDataMgrListener* t) { t->OnItemDelete(n); });
+    }
     void OnItemInsert(TreeDataNode* n, TreeDataNode* p, TreeDataNode* v) override
     {
         Call([&](ITreeDataMgrListener* t) { t->OnItemInsert(n, p, v); });
     }
-    void OnItemModify(TreeDataNode* n) override { Call([&](ITreeDataMgrListener* t) { t->OnItemModify(n); }); }
-    void OnTreeReset(int a, int b) override { Call([&](ITreeDataMgrListener* t) { t->OnTreeReset(a, b); }); }
-    void OnFavoriteReload() override { Call([&](ITreeDataMgrListener* t) { t->OnFavoriteReload(); }); }
-    void OnTreeReload() override { Call([&](ITreeDataMgrListener* t) { t->OnTreeReload(); }); }
+    void OnItemModify(TreeDataNode* n) override
+    {
+        Call([&](ITreeDataMgrListener* t) { t->OnItemModify(n); });
+    }
+    void OnTreeReset(int a, int b) override
+    {
+        Call([&](ITreeDataMgrListener* t) { t->OnTreeReset(a, b); });
+    }
+    void OnFavoriteReload() override
+    {
+        Call([&](ITreeDataMgrListener* t) { t->OnFavoriteReload(); });
+    }
+    void OnTreeReload() override
+    {
+        Call([&](ITreeDataMgrListener* t) { t->OnTreeReload(); });
+    }
     void OnItemMove(TreeDataNode* n, TreeDataNode* p, TreeDataNode* a) override
     {
         Call([&](ITreeDataMgrListener* t) { t->OnItemMove(n, p, a); });
@@ -101,7 +119,10 @@ public:
     {
         Call([&](ITreeDataMgrListener* t) { t->OnDeviceInsert(n, p, v); });
     }
-    void OnFavoriteChange() override { Call([&](ITreeDataMgrListener* t) { t->OnFavoriteChange(); }); }
+    void OnFavoriteChange() override
+    {
+        Call([&](ITreeDataMgrListener* t) { t->OnFavoriteChange(); });
+    }
 
 private:
     static std::mutex& Lock()
@@ -140,8 +161,7 @@ struct QDeviceTreeCtrl::Built {
     ~Built() { delete top; }
 };
 
-QDeviceTreeCtrl::QDeviceTreeCtrl(QWidget* parent, int treeType)
-    : QTreeCtrlEx(parent), m_nTreeType(treeType)
+QDeviceTreeCtrl::QDeviceTreeCtrl(QWidget* parent, int treeType) : QTreeCtrlEx(parent), m_nTreeType(treeType)
 {
     TreeIconTable::LoadIconTable();
     connect(this, &QDeviceTreeCtrl::sgnDevTreeCtrlMsg, this, &QDeviceTreeCtrl::OnDevTreeCtrlMsg, Qt::QueuedConnection);
@@ -245,7 +265,7 @@ void QDeviceTreeCtrl::RequestTree()
                 if (!item->GetId().isEmpty())
                     built->idItem.insert(item->GetId(), item);
                 if (IsDepartmentItem(item))
-                    built->counts[item];  // every department shows its counts, 0 of 0 at least
+                    built->counts[item]; // every department shows its counts, 0 of 0 at least
                 if (item->IsDevice()) {
                     for (TreeItem* a = item->parent(); a; a = a->parent()) {
                         if (!IsDepartmentItem(a))
@@ -267,12 +287,12 @@ void QDeviceTreeCtrl::RequestTree()
         manager->UnlockTree();
         if (showCount) {
             for (auto it = built->counts.begin(); it != built->counts.end(); ++it)
-                it.key()->setData(0, QStringLiteral("%1 (%2/%3)")
-                                         .arg(it.key()->GetName())
-                                         .arg(it.value().online)
-                                         .arg(it.value().total));
+                it.key()->setData(
+                    0,
+                    QStringLiteral("%1 (%2/%3)").arg(it.key()->GetName()).arg(it.value().online).arg(it.value().total));
         }
-        QMetaObject::invokeMethod(this, [this, built] { ApplyBuilt(built); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, built] { ApplyBuilt(built); }, Qt::QueuedConnection);
     });
 }
 
@@ -418,7 +438,7 @@ void QDeviceTreeCtrl::DepCount(TreeItem* dep, int* total, int* online) const
 TreeItem* QDeviceTreeCtrl::FirstItemOfId(const QString& id) const
 {
     const QList<TreeItem*> all = m_mapIdItem.values(id);
-    return all.isEmpty() ? nullptr : all.last();  // values() lists the latest insert first
+    return all.isEmpty() ? nullptr : all.last(); // values() lists the latest insert first
 }
 
 QString QDeviceTreeCtrl::PlainLabel(const QString& label)
@@ -568,7 +588,7 @@ int ChannelItemTypeOf(const NodeTypeMask& kind)
         if (m.Any() && (m & kind) == m && !(m.Test(KIND_VIDEO_CHANNEL) && !kind.Test(KIND_VIDEO_CHANNEL)))
             return t;
     }
-    return 44;  // an encoder camera
+    return 44; // an encoder camera
 }
 
 } // namespace
@@ -584,8 +604,8 @@ TreeItem* QDeviceTreeCtrl::AddFavouriteNode(TreeItem* folder, const NodeTypeMask
         entry.reset(d);
     } else {
         auto* ch = new Device_Tree_Item_Chnl;
-        ch->nType = itemType >= TREE_ITEM_CHNL_FIRST && itemType <= TREE_ITEM_CHNL_LAST ? itemType
-                                                                                        : ChannelItemTypeOf(kind);
+        ch->nType =
+            itemType >= TREE_ITEM_CHNL_FIRST && itemType <= TREE_ITEM_CHNL_LAST ? itemType : ChannelItemTypeOf(kind);
         ch->strChannelId = id.toStdString();
         ch->nChannelIndex = id.section(QLatin1Char('$'), 3, 3).toInt();
         ch->nUnitIndex = id.section(QLatin1Char('$'), 2, 2).toInt();
@@ -770,7 +790,8 @@ int QDeviceTreeCtrl::ExportToTable(const QString& path)
 {
     if (m_nTreeType != 2)
         return -1;
-    static const char kCell[] = "  <td rowspan=1 class=xl10  style='border-bottom:.5pt solid black;border-top:none;' >\n";
+    static const char kCell[] =
+        "  <td rowspan=1 class=xl10  style='border-bottom:.5pt solid black;border-top:none;' >\n";
     CExcelHtmlWriter table;
     const int opened = table.Open(path.toLocal8Bit().constData());
     table.SetColumn(1, 200);
@@ -779,7 +800,7 @@ int QDeviceTreeCtrl::ExportToTable(const QString& path)
     std::sort(ids.begin(), ids.end());
     for (const QString& id : ids) {
         QList<TreeItem*> items = m_mapIdItem.values(id);
-        std::reverse(items.begin(), items.end());  // in the order they were indexed
+        std::reverse(items.begin(), items.end()); // in the order they were indexed
         for (TreeItem* item : items) {
             const NodeTypeMask m = item->GetTypeMask();
             if (m.Test(KIND_FAV_ROOT) || m.Test(KIND_FOLDER))
@@ -895,8 +916,14 @@ void QDeviceTreeCtrl::OnItemMove(TreeDataNode* node, TreeDataNode* parent, TreeD
     Push(std::move(m));
 }
 
-void QDeviceTreeCtrl::OnTreeReset(int, int) { Push(TreeCtrlMsg()); }
-void QDeviceTreeCtrl::OnTreeReload() { Push(TreeCtrlMsg()); }
+void QDeviceTreeCtrl::OnTreeReset(int, int)
+{
+    Push(TreeCtrlMsg());
+}
+void QDeviceTreeCtrl::OnTreeReload()
+{
+    Push(TreeCtrlMsg());
+}
 
 void QDeviceTreeCtrl::OnFavoriteReload()
 {
@@ -936,11 +963,26 @@ void QDeviceTreeCtrl::OnDevTreeCtrlMsg()
             // What is still in this slice is read again with the tree.
             RequestTree();
             return;
-        case TreeCtrlMsg::State: HandleState(m); status = true; break;
-        case TreeCtrlMsg::Insert: HandleInsert(m); data = true; break;
-        case TreeCtrlMsg::Delete: HandleDelete(m); data = true; break;
-        case TreeCtrlMsg::Modify: HandleModify(m); data = true; break;
-        case TreeCtrlMsg::Move: HandleMove(m); data = true; break;
+        case TreeCtrlMsg::State:
+            HandleState(m);
+            status = true;
+            break;
+        case TreeCtrlMsg::Insert:
+            HandleInsert(m);
+            data = true;
+            break;
+        case TreeCtrlMsg::Delete:
+            HandleDelete(m);
+            data = true;
+            break;
+        case TreeCtrlMsg::Modify:
+            HandleModify(m);
+            data = true;
+            break;
+        case TreeCtrlMsg::Move:
+            HandleMove(m);
+            data = true;
+            break;
         case TreeCtrlMsg::FavouriteChange: emit sgnFavouriteChanged(); break;
         }
     }
@@ -1059,7 +1101,7 @@ void QDeviceTreeCtrl::HandleMove(const TreeCtrlMsg& m)
     }
     for (TreeItem* a = parent; a; a = a->parent())
         if (a == item)
-            return;  // into its own subtree
+            return; // into its own subtree
     std::vector<TreeItem*> devices;
     std::vector<TreeItem*> stack{item};
     while (!stack.empty()) {

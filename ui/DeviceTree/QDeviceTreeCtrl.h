@@ -44,8 +44,8 @@ struct TreeCtrlMsg {
     TreeDataNode* parent = nullptr;
     TreeDataNode* prev = nullptr;
     int state = 0;
-    bool admitted = true;  // Insert: the filters let the top node in
-    std::vector<TreeNodeCopy> nodes;  // Insert: the subtree, preorder; Modify: the node
+    bool admitted = true;            // Insert: the filters let the top node in
+    std::vector<TreeNodeCopy> nodes; // Insert: the subtree, preorder; Modify: the node
 };
 
 class QDeviceTreeCtrl : public QTreeCtrlEx, public ITreeDataMgrListener {
@@ -92,8 +92,7 @@ public:
     // The same with the manager's item type of a channel entry (0: taken from the kind).
     // With manager nodes the entry is made through the manager, which tells
     // the view; null when the manager refuses it.
-    TreeItem* AddFavourite(const NodeTypeMask& kind, const QString& name, const QString& id, int status,
-                           int itemType);
+    TreeItem* AddFavourite(const NodeTypeMask& kind, const QString& name, const QString& id, int status, int itemType);
     // Removes a favourites item (through the manager when it has a node); false when refused.
     bool DeleteFavourite(TreeItem* item);
     // Renames a favourites item after the rename rules; the refusal message, empty when renamed.

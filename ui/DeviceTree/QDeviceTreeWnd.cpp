@@ -33,8 +33,7 @@ std::vector<QDeviceTreeWnd*>& HistoryWindows()
 
 QDeviceTreeWnd::QDeviceTreeWnd(QWidget* parent, int windowType)
     : QWidget(parent), m_nWindowType(windowType), m_pTreeSearch(new QTreeSearch(this)),
-      m_pSearch(m_pTreeSearch->Edit()),
-      m_pBtnWnd(new QHistoryBtnWnd(this)), m_pFavBtnWnd(new QFavouriteBtnWnd(this)),
+      m_pSearch(m_pTreeSearch->Edit()), m_pBtnWnd(new QHistoryBtnWnd(this)), m_pFavBtnWnd(new QFavouriteBtnWnd(this)),
       m_pTree(new QDeviceTreeCtrl(this, windowType))
 {
     setObjectName(QStringLiteral("QDeviceTreeWnd"));
@@ -300,8 +299,8 @@ int QDeviceTreeWnd::UpdateHistory(std::vector<TreeItem*> items)
         if (!i || !i->IsChannel())
             continue;
         Device_Tree_Item_Chnl r;
-        r.nType = i->GetItemType() >= TREE_ITEM_CHNL_FIRST && i->GetItemType() <= TREE_ITEM_CHNL_LAST ? i->GetItemType()
-                                                                                                      : 44;
+        r.nType =
+            i->GetItemType() >= TREE_ITEM_CHNL_FIRST && i->GetItemType() <= TREE_ITEM_CHNL_LAST ? i->GetItemType() : 44;
         r.strName = i->GetName().toStdString();
         r.strChannelId = i->GetId().toStdString();
         r.nChannelIndex = i->GetId().section(QLatin1Char('$'), 3, 3).toInt();
@@ -379,8 +378,7 @@ void QDeviceTreeWnd::OnBtnClicked(int button)
         if (m_pTree->IsFavModified())
             SaveFavourites();
         return;
-    default:
-        return;
+    default: return;
     }
 }
 

@@ -94,7 +94,10 @@ public:
     // file again. -1 when nothing was done.
     int UpdateHistory(std::vector<TreeItem*> items);
     int AddHistory(const NodeTypeMask& kind, const QString& name, const QString& id, int status, int itemType);
-    void SetItemChecked(TreeItem* item, bool checked, int unused = 0) { m_pTree->SetItemChecked(item, checked, unused); }
+    void SetItemChecked(TreeItem* item, bool checked, int unused = 0)
+    {
+        m_pTree->SetItemChecked(item, checked, unused);
+    }
     bool SetItemCheckedById(const std::string& id, bool checked) { return m_pTree->SetItemCheckedById(id, checked); }
     void GetCheckedItems(std::list<TreeItem*>& out) const { m_pTree->GetCheckedItems(out); }
     // The owning module's number, for the rights filters (before InitDeviceTreeCtrl).

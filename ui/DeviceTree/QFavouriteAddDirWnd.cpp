@@ -74,7 +74,8 @@ QFavouriteAddDirWnd::QFavouriteAddDirWnd(QWidget* parent)
     connect(m_pFolders, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &QFavouriteAddDirWnd::OnSelectChanged);
     QString sheet;
-    if (QCommon::ReadFileToString(QStringLiteral("skin/theme/QTreeWnd/") + objectName() + QStringLiteral(".qss"), sheet))
+    if (QCommon::ReadFileToString(QStringLiteral("skin/theme/QTreeWnd/") + objectName() + QStringLiteral(".qss"),
+                                  sheet))
         setStyleSheet(sheet);
 }
 
@@ -88,9 +89,15 @@ int QFavouriteAddDirWnd::Init(QDeviceTreeWnd* tree)
     return 0;
 }
 
-void QFavouriteAddDirWnd::FillFolders() { FillFavouriteFolders(m_pFavTree, m_pFolders, m_mapFolders); }
+void QFavouriteAddDirWnd::FillFolders()
+{
+    FillFavouriteFolders(m_pFavTree, m_pFolders, m_mapFolders);
+}
 
-void QFavouriteAddDirWnd::OnSelectChanged() { m_pFolders->lineEdit()->setText(m_pFolders->currentText().trimmed()); }
+void QFavouriteAddDirWnd::OnSelectChanged()
+{
+    m_pFolders->lineEdit()->setText(m_pFolders->currentText().trimmed());
+}
 
 QString QFavouriteAddDirWnd::Refusal(const QString& name, TreeItem* parent, TreeItem* top)
 {

@@ -47,7 +47,8 @@ QFavouriteAddWnd::QFavouriteAddWnd(QWidget* parent)
     connect(m_pOk, &QPushButton::clicked, this, &QFavouriteAddWnd::OnClickOk);
     connect(m_pFolders, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &QFavouriteAddWnd::OnSelectChanged);
     QString sheet;
-    if (QCommon::ReadFileToString(QStringLiteral("skin/theme/QTreeWnd/") + objectName() + QStringLiteral(".qss"), sheet))
+    if (QCommon::ReadFileToString(QStringLiteral("skin/theme/QTreeWnd/") + objectName() + QStringLiteral(".qss"),
+                                  sheet))
         setStyleSheet(sheet);
 }
 
@@ -124,6 +125,9 @@ void QFavouriteAddWnd::OnInsertDir()
     setFocus();
 }
 
-void QFavouriteAddWnd::OnSelectChanged() { m_pFolders->lineEdit()->setText(m_pFolders->currentText().trimmed()); }
+void QFavouriteAddWnd::OnSelectChanged()
+{
+    m_pFolders->lineEdit()->setText(m_pFolders->currentText().trimmed());
+}
 
 } // namespace Wyn

@@ -121,10 +121,8 @@ QMimeData* QTreeCtrlEx::MakeDragData(TreeItem** dragged)
     if (dragged)
         *dragged = item;
     auto* data = new QMimeData;
-    data->setData(QLatin1String(kTreeDragMime), QStringLiteral("%1,%2")
-                                                    .arg(quint64(quintptr(m_pOwnerWnd)))
-                                                    .arg(quint64(quintptr(item)))
-                                                    .toLatin1());
+    data->setData(QLatin1String(kTreeDragMime),
+                  QStringLiteral("%1,%2").arg(quint64(quintptr(m_pOwnerWnd))).arg(quint64(quintptr(item))).toLatin1());
     return data;
 }
 

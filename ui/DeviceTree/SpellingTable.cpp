@@ -55,7 +55,10 @@ LabelList Split(const QString& label, QStringList (*of)(const QString&), QHash<Q
 
 } // namespace
 
-void SpellingTable::Load() { LoadFile(QDir::currentPath() + QStringLiteral("/Pylist.py")); }
+void SpellingTable::Load()
+{
+    LoadFile(QDir::currentPath() + QStringLiteral("/Pylist.py"));
+}
 
 void SpellingTable::LoadFile(const QString& path)
 {
@@ -106,7 +109,10 @@ QStringList SpellingTable::SpellingsOf(const QString& character)
     return out;
 }
 
-LabelList SpellingTable::GetItemInitials(const QString& label) { return Split(label, &InitialsOf, InitialsCache()); }
+LabelList SpellingTable::GetItemInitials(const QString& label)
+{
+    return Split(label, &InitialsOf, InitialsCache());
+}
 
 LabelList SpellingTable::GetItemSpellings(const QString& label)
 {

@@ -16,7 +16,7 @@ namespace {
 
 struct Row {
     std::vector<int> kinds;
-    std::vector<const char*> files;  // by key; null: no entry
+    std::vector<const char*> files; // by key; null: no entry
 };
 
 const std::vector<Row>& Rows()
@@ -103,7 +103,7 @@ QColor TreeIconTable::StateColour(const QString& f)
         return QColor(255, 140, 0);
     if (f.contains(QLatin1String("Normal")))
         return QColor(0, 170, 0);
-    return QColor(190, 140, 40);  // departments, roots and folders
+    return QColor(190, 140, 40); // departments, roots and folders
 }
 
 void TreeIconTable::LoadIconTable()
@@ -128,7 +128,10 @@ void TreeIconTable::LoadIconTable()
     g_loaded = true;
 }
 
-bool TreeIconTable::Loaded() { return g_loaded; }
+bool TreeIconTable::Loaded()
+{
+    return g_loaded;
+}
 
 QString TreeIconTable::FileName(const NodeTypeMask& kind, int key)
 {

@@ -4,7 +4,10 @@ namespace Wyn {
 
 TreeModel::TreeModel(QTreeCtrlEx* view) : m_pRootItem(new TreeItem(view, nullptr)), m_pView(view) {}
 
-TreeModel::~TreeModel() { delete m_pRootItem; }
+TreeModel::~TreeModel()
+{
+    delete m_pRootItem;
+}
 
 TreeItem* TreeModel::ItemFromIndex(const QModelIndex& index) const
 {
@@ -44,7 +47,10 @@ int TreeModel::rowCount(const QModelIndex& parent) const
     return ItemFromIndex(parent)->childCount();
 }
 
-int TreeModel::columnCount(const QModelIndex&) const { return 1; }
+int TreeModel::columnCount(const QModelIndex&) const
+{
+    return 1;
+}
 
 QVariant TreeModel::data(const QModelIndex& index, int role) const
 {

@@ -20,15 +20,30 @@ NodeTypeMask MainKind(NodeTypeMask kind)
     return kind;
 }
 
-bool IsOnly(const NodeTypeMask& m, int bit) { return m == NodeTypeMask::Bit(bit); }
+bool IsOnly(const NodeTypeMask& m, int bit)
+{
+    return m == NodeTypeMask::Bit(bit);
+}
 
 // The encoder-channel right a module needs (raw right bits).
 bool ModuleEncoderRight(int module, uint64_t rights)
 {
     switch (module) {
-    case 1: case 4: case 5: case 7: case 8: case 9: case 10: case 11: case 18: case 19: return (rights & 0x1) != 0;
+    case 1:
+    case 4:
+    case 5:
+    case 7:
+    case 8:
+    case 9:
+    case 10:
+    case 11:
+    case 18:
+    case 19: return (rights & 0x1) != 0;
     case 2: return (rights & (0x2 | 0x4)) != 0;
-    case 3: case 13: case 14: case 17: return (rights & 0xFFFFFFFFu) != 0;
+    case 3:
+    case 13:
+    case 14:
+    case 17: return (rights & 0xFFFFFFFFu) != 0;
     case 6: return (rights & 0x4000) != 0;
     case 16: return (rights & (0x1 | 0x2000)) != 0;
     default: return false;
@@ -137,9 +152,21 @@ bool TreeNodeFilter::ChannelPassesModule(const TreeChannelFacts& c, int module) 
         return HasRight(c, 0x100);
     if (IsOnly(kind, 6) || IsOnly(kind, 7) || IsOnly(kind, 8)) {
         switch (module) {
-        case 1: case 4: case 5: case 7: case 8: case 9: case 10: case 11: case 18: case 19: return HasRight(c, 0x1);
+        case 1:
+        case 4:
+        case 5:
+        case 7:
+        case 8:
+        case 9:
+        case 10:
+        case 11:
+        case 18:
+        case 19: return HasRight(c, 0x1);
         case 2: return HasRight(c, 0x2) || HasRight(c, 0x4);
-        case 3: case 13: case 14: case 17: return (c.rights & 0xFFFFFFFFu) != 0;
+        case 3:
+        case 13:
+        case 14:
+        case 17: return (c.rights & 0xFFFFFFFFu) != 0;
         case 6: return HasRight(c, 0x4000);
         case 16: return HasRight(c, 0x1) || HasRight(c, 0x2000);
         default: return false;

@@ -7,12 +7,7 @@
 namespace Wyn {
 
 // Mode switches carried by the panel's sgnPtzStatusEx.
-enum Ptz_Cmd_e {
-    PTZ_CMD_3DSITE_ON = 1,
-    PTZ_CMD_3DSITE_OFF = 2,
-    PTZ_CMD_MOUSE_ON = 3,
-    PTZ_CMD_MOUSE_OFF = 4
-};
+enum Ptz_Cmd_e { PTZ_CMD_3DSITE_ON = 1, PTZ_CMD_3DSITE_OFF = 2, PTZ_CMD_MOUSE_ON = 3, PTZ_CMD_MOUSE_OFF = 4 };
 
 // Buttons of the fish-eye page; 8 is the release of any of them.
 enum Fisheye_FuncBtnType {

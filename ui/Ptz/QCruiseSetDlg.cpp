@@ -57,8 +57,7 @@ QCruiseSetDlg::QCruiseSetDlg(QPtzCtrl* panel) : QBmpDialog(panel), m_pPanel(pane
     connect(m_btnDelPresetpos, &QPushButton::clicked, this, &QCruiseSetDlg::OnBnClkDelPrepoint);
     connect(m_btnOK, &QPushButton::clicked, this, &QCruiseSetDlg::OnBnClickedOk);
     connect(m_tabviewPresetpos, &QTableView::clicked, this, &QCruiseSetDlg::OnTableViewPresetposClicked);
-    connect(m_tabviewAddPresetpos, &QTableView::doubleClicked, this,
-            &QCruiseSetDlg::OnTableViewAddPresetposDblClicked);
+    connect(m_tabviewAddPresetpos, &QTableView::doubleClicked, this, &QCruiseSetDlg::OnTableViewAddPresetposDblClicked);
     connect(m_tabviewAddPresetpos, &QTableView::clicked, this, &QCruiseSetDlg::OnTableViewAddPresetposClicked);
     QCommon::LoadSkin(this, QStringLiteral("QPtzCtrl"));
     installEventFilter(this);

@@ -98,7 +98,8 @@ void QCruiseTabwndDlg::changeEvent(QEvent* event)
     if (event->type() == QEvent::LanguageChange) {
         retranslateUi();
         if (m_pModel)
-            m_pModel->setHorizontalHeaderLabels({QObject::tr("No."), QObject::tr("Cruise"), QObject::tr("Launch time")});
+            m_pModel->setHorizontalHeaderLabels(
+                {QObject::tr("No."), QObject::tr("Cruise"), QObject::tr("Launch time")});
     }
     QWidget::changeEvent(event);
 }
@@ -162,8 +163,8 @@ void QCruiseTabwndDlg::AppendPointRows(const PtzCruise& cruise)
             continue;
         auto* no = new QStandardItem(QString::number(position));
         no->setData(point.code, Qt::UserRole);
-        m_pModel->appendRow({no, new QStandardItem(QString::fromUtf8(preset.name)),
-                             new QStandardItem(QString::number(point.stay))});
+        m_pModel->appendRow(
+            {no, new QStandardItem(QString::fromUtf8(preset.name)), new QStandardItem(QString::number(point.stay))});
     }
 }
 

@@ -151,10 +151,10 @@ int QFishEyeCtrl::ReleasePtzComponent()
 
 void QFishEyeCtrl::EnableControls(bool on)
 {
-    for (QWidget* w : {static_cast<QWidget*>(m_btnUp), static_cast<QWidget*>(m_btnDown),
-                       static_cast<QWidget*>(m_btnLeft), static_cast<QWidget*>(m_btnRight),
-                       static_cast<QWidget*>(m_btnAdd), static_cast<QWidget*>(m_btnDec), static_cast<QWidget*>(m_btnS),
-                       static_cast<QWidget*>(m_btnN), static_cast<QWidget*>(m_btnPTZSlider)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(m_btnUp), static_cast<QWidget*>(m_btnDown), static_cast<QWidget*>(m_btnLeft),
+          static_cast<QWidget*>(m_btnRight), static_cast<QWidget*>(m_btnAdd), static_cast<QWidget*>(m_btnDec),
+          static_cast<QWidget*>(m_btnS), static_cast<QWidget*>(m_btnN), static_cast<QWidget*>(m_btnPTZSlider)})
         w->setEnabled(on);
 }
 
@@ -163,15 +163,42 @@ void QFishEyeCtrl::ShowFisheyeMode(int, int displayMode, int quadrant)
     EnableControls(displayMode == 2 || displayMode == 3 || (displayMode == 4 && quadrant != 1));
 }
 
-void QFishEyeCtrl::OnBtnUpClicked() { emit FisheyeControlCmd(FISHEYE_BTN_UP, m_btnPTZSlider->value()); }
-void QFishEyeCtrl::OnBtnDownClicked() { emit FisheyeControlCmd(FISHEYE_BTN_DOWN, m_btnPTZSlider->value()); }
-void QFishEyeCtrl::OnBtnLeftClicked() { emit FisheyeControlCmd(FISHEYE_BTN_LEFT, m_btnPTZSlider->value()); }
-void QFishEyeCtrl::OnBtnRightClicked() { emit FisheyeControlCmd(FISHEYE_BTN_RIGHT, m_btnPTZSlider->value()); }
-void QFishEyeCtrl::OnBtnAddClicked() { emit FisheyeControlCmd(FISHEYE_BTN_ADD, m_btnPTZSlider->value()); }
-void QFishEyeCtrl::OnBtnDecClicked() { emit FisheyeControlCmd(FISHEYE_BTN_DEC, m_btnPTZSlider->value()); }
-void QFishEyeCtrl::OnBtnSClicked() { emit FisheyeControlCmd(FISHEYE_BTN_S, m_btnPTZSlider->value()); }
-void QFishEyeCtrl::OnBtnNClicked() { emit FisheyeControlCmd(FISHEYE_BTN_N, m_btnPTZSlider->value()); }
-void QFishEyeCtrl::OnBtnRelease() { emit FisheyeControlCmd(FISHEYE_BTN_RELEASE, m_btnPTZSlider->value()); }
+void QFishEyeCtrl::OnBtnUpClicked()
+{
+    emit FisheyeControlCmd(FISHEYE_BTN_UP, m_btnPTZSlider->value());
+}
+void QFishEyeCtrl::OnBtnDownClicked()
+{
+    emit FisheyeControlCmd(FISHEYE_BTN_DOWN, m_btnPTZSlider->value());
+}
+void QFishEyeCtrl::OnBtnLeftClicked()
+{
+    emit FisheyeControlCmd(FISHEYE_BTN_LEFT, m_btnPTZSlider->value());
+}
+void QFishEyeCtrl::OnBtnRightClicked()
+{
+    emit FisheyeControlCmd(FISHEYE_BTN_RIGHT, m_btnPTZSlider->value());
+}
+void QFishEyeCtrl::OnBtnAddClicked()
+{
+    emit FisheyeControlCmd(FISHEYE_BTN_ADD, m_btnPTZSlider->value());
+}
+void QFishEyeCtrl::OnBtnDecClicked()
+{
+    emit FisheyeControlCmd(FISHEYE_BTN_DEC, m_btnPTZSlider->value());
+}
+void QFishEyeCtrl::OnBtnSClicked()
+{
+    emit FisheyeControlCmd(FISHEYE_BTN_S, m_btnPTZSlider->value());
+}
+void QFishEyeCtrl::OnBtnNClicked()
+{
+    emit FisheyeControlCmd(FISHEYE_BTN_N, m_btnPTZSlider->value());
+}
+void QFishEyeCtrl::OnBtnRelease()
+{
+    emit FisheyeControlCmd(FISHEYE_BTN_RELEASE, m_btnPTZSlider->value());
+}
 
 void QFishEyeCtrl::ShowFailure(const QString& text)
 {

@@ -127,10 +127,9 @@ void QLineScanTrackDlg::RecordTrack(bool start)
     const int n = combo->currentText().toInt(nullptr, 10);
     const std::string camera = m_pPanel->GetCameraId();
     ptz->RecTrack(camera.c_str(), start, n);
-    m_pPanel->WriteOprLog(camera.c_str(), (start ? QObject::tr("Ptz Start Record Track")
-                                                 : QObject::tr("Ptz Stop Record Track"))
-                                              .toUtf8()
-                                              .constData());
+    m_pPanel->WriteOprLog(
+        camera.c_str(),
+        (start ? QObject::tr("Ptz Start Record Track") : QObject::tr("Ptz Stop Record Track")).toUtf8().constData());
 }
 
 void QLineScanTrackDlg::StartRecordTrack()
@@ -211,12 +210,8 @@ void QLineScanTrackDlg::DispatchCmd(int code, int, int param)
         return;
     Ui_QPtzCtrl* ui = m_pPanel->Form();
     switch (code) {
-    case 50:
-        OnBnClickedBtnSetLeftborder();
-        break;
-    case 51:
-        OnBnClickedBtnSetRightborder();
-        break;
+    case 50: OnBnClickedBtnSetLeftborder(); break;
+    case 51: OnBnClickedBtnSetRightborder(); break;
     case 52:
         ui->m_btnAssisStopStart->setChecked(true);
         OnBnClickedBtnAssisStopStart();
@@ -235,9 +230,7 @@ void QLineScanTrackDlg::DispatchCmd(int code, int, int param)
             StartRecordTrack();
         }
         break;
-    case 55:
-        StopRecordTrack();
-        break;
+    case 55: StopRecordTrack(); break;
     case 56:
         if (param < 1 || param > 5) {
             QCommon::ShowMessageBox(m_pPanel, QObject::tr("Track id is between 1 and 5!"), 1);
@@ -253,8 +246,7 @@ void QLineScanTrackDlg::DispatchCmd(int code, int, int param)
         ui->m_btnAssisStopRun->setChecked(false);
         OnBnClickedBtnAssisStopRun();
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

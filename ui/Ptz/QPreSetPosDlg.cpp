@@ -25,8 +25,7 @@ QPreSetPosDlg::QPreSetPosDlg(QPtzCtrl* panel) : QBmpDialog(panel), m_pPanel(pane
     setWindowModality(Qt::WindowModal);
     setupUi();
     m_pBgWidget->setAttribute(Qt::WA_StyledBackground, true);
-    orderEdit->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^[0-9]*$")), orderEdit));
+    orderEdit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^[0-9]*$")), orderEdit));
     nameEdit->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^ \\%\"&<>',;]+")), nameEdit));
     connect(okButton, &QPushButton::clicked, this, &QPreSetPosDlg::OnBnClickedOk);

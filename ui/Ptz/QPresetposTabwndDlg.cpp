@@ -192,9 +192,9 @@ int QPresetposTabwndDlg::FindPrePoint(int number, PtzPrePoint* out) const
 
 void QPresetposTabwndDlg::SetControlsEnabled(bool on)
 {
-    for (QWidget* w : {static_cast<QWidget*>(StabcomBox), static_cast<QWidget*>(fixButton),
-                       static_cast<QWidget*>(addButton), static_cast<QWidget*>(changeButton),
-                       static_cast<QWidget*>(deleteButton)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(StabcomBox), static_cast<QWidget*>(fixButton), static_cast<QWidget*>(addButton),
+          static_cast<QWidget*>(changeButton), static_cast<QWidget*>(deleteButton)})
         w->setEnabled(on);
 }
 
@@ -363,10 +363,10 @@ void QPresetposTabwndDlg::GotoPrePointByNumber(int number)
         StabcomBox->setCurrentIndex(int(i));
         const std::string camera = m_pPanel->GetCameraId();
         m_pPanel->GetPtzComponent()->GotoPrePoint(camera.c_str(), number, point.name);
-        m_pPanel->WriteOprLog(camera.c_str(), (QObject::tr("Ptz Goto PrePoint,the name of prepoint is :") +
-                                               QString::fromUtf8(point.name))
-                                                  .toUtf8()
-                                                  .constData());
+        m_pPanel->WriteOprLog(
+            camera.c_str(), (QObject::tr("Ptz Goto PrePoint,the name of prepoint is :") + QString::fromUtf8(point.name))
+                                .toUtf8()
+                                .constData());
         return;
     }
     QCommon::ShowMessageBox(this, QObject::tr("Can't find the prepoint!"), 1);

@@ -30,8 +30,8 @@ QPtzAssisFuncDlg::QPtzAssisFuncDlg(QPtzCtrl* panel) : QObject(panel), m_pPanel(p
 void QPtzAssisFuncDlg::EnableButtons(bool on)
 {
     Ui_QPtzCtrl* ui = m_pPanel->Form();
-    for (QPushButton* b : {ui->m_btnLight, ui->m_btnRainBrush, ui->m_btnPtzMenu, ui->m_btnAssistOne,
-                           ui->m_btnAssistTwo, ui->m_btnInfrared})
+    for (QPushButton* b : {ui->m_btnLight, ui->m_btnRainBrush, ui->m_btnPtzMenu, ui->m_btnAssistOne, ui->m_btnAssistTwo,
+                           ui->m_btnInfrared})
         b->setEnabled(on);
 }
 
@@ -53,8 +53,8 @@ void QPtzAssisFuncDlg::OnBnClickedAssisDlgBtnLight()
     b->setToolTip(on ? QObject::tr("Stop") : QObject::tr("Start"));
     const std::string camera = m_pPanel->GetCameraId();
     ptz->EnableLight(camera.c_str(), on);
-    m_pPanel->WriteOprLog(camera.c_str(),
-                          (on ? QObject::tr("Ptz Enable Light") : QObject::tr("Ptz Disable Light")).toUtf8().constData());
+    m_pPanel->WriteOprLog(
+        camera.c_str(), (on ? QObject::tr("Ptz Enable Light") : QObject::tr("Ptz Disable Light")).toUtf8().constData());
 }
 
 void QPtzAssisFuncDlg::OnBnClickedAssisDlgBtnRainbrush()
@@ -145,8 +145,7 @@ void QPtzAssisFuncDlg::HandlePtzCommand(int code, int, int param)
         ui->m_btnAutoRotate->setChecked(false);
         OnBnClickedAssisDlgBtnAutoRotate();
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

@@ -50,11 +50,11 @@ struct OptionItem {
     int page;
 };
 const OptionItem kOptions[] = {
-    {QT_TRANSLATE_NOOP("QObject", "prepoint"), 0},   {QT_TRANSLATE_NOOP("QObject", "cruise"), 1},
-    {QT_TRANSLATE_NOOP("QObject", "ptzMenu"), 4},    {QT_TRANSLATE_NOOP("QObject", "light"), 2},
-    {QT_TRANSLATE_NOOP("QObject", "rainBrush"), 3},  {QT_TRANSLATE_NOOP("QObject", "AutoRotate"), 5},
-    {QT_TRANSLATE_NOOP("QObject", "AssistOne"), 6},  {QT_TRANSLATE_NOOP("QObject", "Infrared"), 8},
-    {QT_TRANSLATE_NOOP("QObject", "line scan"), 9},  {QT_TRANSLATE_NOOP("QObject", "cruise trace"), 10},
+    {QT_TRANSLATE_NOOP("QObject", "prepoint"), 0},  {QT_TRANSLATE_NOOP("QObject", "cruise"), 1},
+    {QT_TRANSLATE_NOOP("QObject", "ptzMenu"), 4},   {QT_TRANSLATE_NOOP("QObject", "light"), 2},
+    {QT_TRANSLATE_NOOP("QObject", "rainBrush"), 3}, {QT_TRANSLATE_NOOP("QObject", "AutoRotate"), 5},
+    {QT_TRANSLATE_NOOP("QObject", "AssistOne"), 6}, {QT_TRANSLATE_NOOP("QObject", "Infrared"), 8},
+    {QT_TRANSLATE_NOOP("QObject", "line scan"), 9}, {QT_TRANSLATE_NOOP("QObject", "cruise trace"), 10},
 };
 
 QByteArray Utf8(const QString& text)
@@ -95,10 +95,10 @@ QPtzCtrl::QPtzCtrl(QWidget* parent) : QWidget(parent)
     m_pHoldTimer = new QTimer(this);
     connect(m_pHoldTimer, &QTimer::timeout, this, &QPtzCtrl::OnTimeout);
 
-    for (QPushButton* b : {m_pUi->m_btnUp, m_pUi->m_btnDown, m_pUi->m_btnLeft, m_pUi->m_btnRight,
-                           m_pUi->m_btnNorthEast, m_pUi->m_btnSouthEast, m_pUi->m_btnNorthWest,
-                           m_pUi->m_btnSouthWest, m_pUi->m_btnScale1, m_pUi->m_btnScale2, m_pUi->m_btnFocusUp,
-                           m_pUi->m_btnFocusDown, m_pUi->m_btnApertureUp, m_pUi->m_btnApertureDown})
+    for (QPushButton* b :
+         {m_pUi->m_btnUp, m_pUi->m_btnDown, m_pUi->m_btnLeft, m_pUi->m_btnRight, m_pUi->m_btnNorthEast,
+          m_pUi->m_btnSouthEast, m_pUi->m_btnNorthWest, m_pUi->m_btnSouthWest, m_pUi->m_btnScale1, m_pUi->m_btnScale2,
+          m_pUi->m_btnFocusUp, m_pUi->m_btnFocusDown, m_pUi->m_btnApertureUp, m_pUi->m_btnApertureDown})
         b->installEventFilter(this);
     ApplyTooltips();
 
@@ -108,8 +108,7 @@ QPtzCtrl::QPtzCtrl(QWidget* parent) : QWidget(parent)
         m_pUi->cmbPtzOptions->addItem(QObject::tr(item.text), int(&item - kOptions));
     m_pUi->cmbPtzOptions->setCurrentIndex(0);
     m_pUi->stkPtzOpt->setCurrentWidget(m_pUi->pgPrePoint);
-    connect(m_pUi->cmbPtzOptions, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &QPtzCtrl::OnPtzOpChanged);
+    connect(m_pUi->cmbPtzOptions, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &QPtzCtrl::OnPtzOpChanged);
 
     m_pUi->m_btnLock->setChecked(false);
     m_pUi->m_btnLock->setToolTip(QObject::tr("tooltip_ptzLock"));
@@ -119,11 +118,9 @@ QPtzCtrl::QPtzCtrl(QWidget* parent) : QWidget(parent)
     connect(m_pUi->m_btnPTZSlider, &QSlider::valueChanged, this, &QPtzCtrl::OnNMReleasedcapturePtzSld);
     connect(m_pUi->m_btnPTZSlider, &QSlider::actionTriggered, this, &QPtzCtrl::OnStepSliderAction);
     connect(m_pPtzListener, &QPtzListener::sgnRightGrabed, this, &QPtzCtrl::OnRightGrabed, Qt::QueuedConnection);
-    connect(m_pPtzListener, &QPtzListener::sgnQueryPrePoint, this, &QPtzCtrl::OnQueryPrePoint,
-            Qt::QueuedConnection);
+    connect(m_pPtzListener, &QPtzListener::sgnQueryPrePoint, this, &QPtzCtrl::OnQueryPrePoint, Qt::QueuedConnection);
     connect(m_pPtzListener, &QPtzListener::sgnQueryCruise, this, &QPtzCtrl::OnQueryCruise, Qt::QueuedConnection);
-    connect(m_pPtzListener, &QPtzListener::sgnPtzAutoUnlock, this, &QPtzCtrl::OnPtzAutoUnlock,
-            Qt::QueuedConnection);
+    connect(m_pPtzListener, &QPtzListener::sgnPtzAutoUnlock, this, &QPtzCtrl::OnPtzAutoUnlock, Qt::QueuedConnection);
     connect(m_pPtzListener, &QPtzListener::sgnPtzLockResult, this, &QPtzCtrl::OnPtzLockResult);
     connect(m_pPtzListener, &QPtzListener::sgnPtzLockByUser, this, &QPtzCtrl::OnLockedByUser);
     connect(m_pPtzListener, &QPtzListener::sgnPrepointOperResult, this, &QPtzCtrl::OnPrepointOperResult);
@@ -284,9 +281,8 @@ const PtzCamState* QPtzCtrl::CamState(const std::string& cameraId) const
 void QPtzCtrl::OnPtzOpChanged(int index)
 {
     Ui_QPtzCtrl* ui = m_pUi;
-    QWidget* pages[] = {ui->pgPrePoint,   ui->pgCruise,    ui->pgPtzmenu, ui->pgLight,
-                        ui->pgRainbrush,  ui->pgAutorotate, ui->pgAssistone, ui->pgInfrared,
-                        ui->pgLinescan,   ui->pgCruisetrace};
+    QWidget* pages[] = {ui->pgPrePoint,   ui->pgCruise,    ui->pgPtzmenu,  ui->pgLight,    ui->pgRainbrush,
+                        ui->pgAutorotate, ui->pgAssistone, ui->pgInfrared, ui->pgLinescan, ui->pgCruisetrace};
     if (index < 0 || index >= int(std::size(pages)))
         return;
     if (index == 8 || index == 9)
@@ -358,11 +354,9 @@ bool QPtzCtrl::FindHoldButton(QObject* button, HoldButton* out) const
         {ui->m_btnFocusUp,
          {3, 0, QT_TRANSLATE_NOOP("QObject", "start add focus"), QT_TRANSLATE_NOOP("QObject", "stop add focus")}},
         {ui->m_btnFocusDown,
-         {3, 1, QT_TRANSLATE_NOOP("QObject", "start delete focus"),
-          QT_TRANSLATE_NOOP("QObject", "stop delete focus")}},
+         {3, 1, QT_TRANSLATE_NOOP("QObject", "start delete focus"), QT_TRANSLATE_NOOP("QObject", "stop delete focus")}},
         {ui->m_btnApertureUp,
-         {4, 0, QT_TRANSLATE_NOOP("QObject", "start add aperture"),
-          QT_TRANSLATE_NOOP("QObject", "stop add aperture")}},
+         {4, 0, QT_TRANSLATE_NOOP("QObject", "start add aperture"), QT_TRANSLATE_NOOP("QObject", "stop add aperture")}},
         {ui->m_btnApertureDown,
          {4, 1, QT_TRANSLATE_NOOP("QObject", "start delete aperture"),
           QT_TRANSLATE_NOOP("QObject", "stop delete aperture")}},
@@ -410,8 +404,7 @@ bool QPtzCtrl::ptzCtrl(QObject* button, int action)
     const char* camera = m_strCameraId.c_str();
     if (hold.kind == 1) {
         const QString text = QObject::tr("Ptz Direction Operation:") +
-                             (action == 1 ? QObject::tr("start ") : QObject::tr("stop ")) +
-                             QObject::tr(hold.startText);
+                             (action == 1 ? QObject::tr("start ") : QObject::tr("stop ")) + QObject::tr(hold.startText);
         WriteOprLog(camera, Utf8(text).constData());
         m_pIPtz->SetStep(camera, m_pUi->m_btnPTZSlider->value());
         m_pIPtz->ControlDirection(camera, hold.command, stop);
@@ -451,21 +444,14 @@ void QPtzCtrl::OnTimeout()
         return;
     const char* camera = m_strCameraId.c_str();
     switch (m_nHoldKind) {
-    case 1:
-        m_pIPtz->ControlDirection(camera, m_nHoldCmd, false);
-        break;
-    case 2:
-        m_pIPtz->ChangeZoom(camera, m_nHoldCmd, false);
-        break;
-    case 3:
-        m_pIPtz->ChangeFocus(camera, m_nHoldCmd, false);
-        break;
+    case 1: m_pIPtz->ControlDirection(camera, m_nHoldCmd, false); break;
+    case 2: m_pIPtz->ChangeZoom(camera, m_nHoldCmd, false); break;
+    case 3: m_pIPtz->ChangeFocus(camera, m_nHoldCmd, false); break;
     case 4:
         m_nIrisPulse = m_nIrisPulse == 0 ? 1 : 0;
         m_pIPtz->ChangeAperture(camera, m_nHoldCmd, m_nIrisPulse != 0);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -526,9 +512,9 @@ int QPtzCtrl::KeyboardPtzOpr(int code, int step, int param)
 int QPtzCtrl::KeyboardButtonCmd(int code, int step, int param)
 {
     Ui_QPtzCtrl* ui = m_pUi;
-    QPushButton* buttons[] = {ui->m_btnUp,        ui->m_btnDown,       ui->m_btnLeft,      ui->m_btnRight,
-                              ui->m_btnNorthWest, ui->m_btnNorthEast,  ui->m_btnSouthWest, ui->m_btnSouthEast,
-                              ui->m_btnScale1,    ui->m_btnScale2,     ui->m_btnFocusUp,   ui->m_btnFocusDown,
+    QPushButton* buttons[] = {ui->m_btnUp,         ui->m_btnDown,        ui->m_btnLeft,      ui->m_btnRight,
+                              ui->m_btnNorthWest,  ui->m_btnNorthEast,   ui->m_btnSouthWest, ui->m_btnSouthEast,
+                              ui->m_btnScale1,     ui->m_btnScale2,      ui->m_btnFocusUp,   ui->m_btnFocusDown,
                               ui->m_btnApertureUp, ui->m_btnApertureDown};
     if (code < 0 || code >= int(std::size(buttons)))
         return -1;
@@ -845,12 +831,24 @@ void QPtzCtrl::SetPtzRunState(int type, int value)
         return;
     PtzCamState& s = it->second;
     switch (type) {
-    case 0: s.bCruise = false; s.nCruiseNum = value; break;
-    case 1: s.bCruise = true; s.nCruiseNum = value; break;
+    case 0:
+        s.bCruise = false;
+        s.nCruiseNum = value;
+        break;
+    case 1:
+        s.bCruise = true;
+        s.nCruiseNum = value;
+        break;
     case 2: s.bLineScan = false; break;
     case 3: s.bLineScan = true; break;
-    case 4: s.bTrack = false; s.nTrackNum = value; break;
-    case 5: s.bTrack = true; s.nTrackNum = value; break;
+    case 4:
+        s.bTrack = false;
+        s.nTrackNum = value;
+        break;
+    case 5:
+        s.bTrack = true;
+        s.nTrackNum = value;
+        break;
     case 6: s.bAutoRotate = true; break;
     case 7: s.bAutoRotate = false; break;
     default: break;
@@ -1027,14 +1025,14 @@ int QPtzCtrl::GetDeviceStatusInfo(const char* deviceId, const char* targetId)
     return m_pIPtz->GetDeviceStatusInfo(deviceId, targetId);
 }
 
-#define TOLVA_PTZ_DEVICE_OPERATION(Name)                                                                        \
-    int QPtzCtrl::Name(const char* deviceId, const char* targetId)                                             \
-    {                                                                                                          \
-        if (!m_pIPtz)                                                                                          \
-            return -1;                                                                                         \
-        connect(m_pPtzListener, &QPtzListener::sgnDiviceOperationResult, this,                                 \
-                &QPtzCtrl::OnDealDeviceOperationResult, Qt::UniqueConnection);                                 \
-        return m_pIPtz->Name(deviceId, targetId);                                                              \
+#define TOLVA_PTZ_DEVICE_OPERATION(Name)                                                                               \
+    int QPtzCtrl::Name(const char* deviceId, const char* targetId)                                                     \
+    {                                                                                                                  \
+        if (!m_pIPtz)                                                                                                  \
+            return -1;                                                                                                 \
+        connect(m_pPtzListener, &QPtzListener::sgnDiviceOperationResult, this, &QPtzCtrl::OnDealDeviceOperationResult, \
+                Qt::UniqueConnection);                                                                                 \
+        return m_pIPtz->Name(deviceId, targetId);                                                                      \
     }
 TOLVA_PTZ_DEVICE_OPERATION(DeviceReboot)
 TOLVA_PTZ_DEVICE_OPERATION(StartManualRecording)

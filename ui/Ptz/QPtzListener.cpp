@@ -3,7 +3,10 @@
 namespace Wyn {
 
 namespace {
-QString utf8(const char* text) { return text ? QString::fromUtf8(text) : QString(); }
+QString utf8(const char* text)
+{
+    return text ? QString::fromUtf8(text) : QString();
+}
 } // namespace
 
 QPtzListener::QPtzListener(QObject* parent) : QObject(parent)
@@ -20,9 +23,21 @@ int QPtzListener::OnRightGrabed(const char* cameraId, const char* cameraName, co
     return 0;
 }
 
-int QPtzListener::OnQueryPrePoint(IPtzComponent* ptz) { emit sgnQueryPrePoint(ptz); return 0; }
-int QPtzListener::OnQueryCruise(IPtzComponent* ptz) { emit sgnQueryCruise(ptz); return 0; }
-int QPtzListener::OnPtzAutoUnlock(const char* cameraId) { emit sgnPtzAutoUnlock(utf8(cameraId)); return 0; }
+int QPtzListener::OnQueryPrePoint(IPtzComponent* ptz)
+{
+    emit sgnQueryPrePoint(ptz);
+    return 0;
+}
+int QPtzListener::OnQueryCruise(IPtzComponent* ptz)
+{
+    emit sgnQueryCruise(ptz);
+    return 0;
+}
+int QPtzListener::OnPtzAutoUnlock(const char* cameraId)
+{
+    emit sgnPtzAutoUnlock(utf8(cameraId));
+    return 0;
+}
 
 int QPtzListener::OnPtzLockResult(int type, const char* cameraId, const char* userName, int result)
 {
@@ -55,7 +70,11 @@ int QPtzListener::OnQuerySitInfoResult(const char* cameraId, int x, int y, int z
     return 0;
 }
 
-int QPtzListener::OnDeviceInfoResult(DeviceInfoMsg_s* msg, int result) { emit sgnDeviceInfoResult(msg, result); return 0; }
+int QPtzListener::OnDeviceInfoResult(DeviceInfoMsg_s* msg, int result)
+{
+    emit sgnDeviceInfoResult(msg, result);
+    return 0;
+}
 
 int QPtzListener::OnDeviceStatusInfoResult(DeviceStatusInfoMsg_s* msg, int result)
 {
@@ -63,13 +82,41 @@ int QPtzListener::OnDeviceStatusInfoResult(DeviceStatusInfoMsg_s* msg, int resul
     return 0;
 }
 
-int QPtzListener::OnStartManualRecordResult(int r) { emit sgnDiviceOperationResult(DEVICE_SIGNAL_1, r); return 0; }
-int QPtzListener::OnStopManualRecordResult(int r) { emit sgnDiviceOperationResult(DEVICE_SIGNAL_2, r); return 0; }
-int QPtzListener::OnDeviceRecoveryResult(int r) { emit sgnDiviceOperationResult(DEVICE_SIGNAL_3, r); return 0; }
-int QPtzListener::OnStopRecoveryResult(int r) { emit sgnDiviceOperationResult(DEVICE_SIGNAL_4, r); return 0; }
-int QPtzListener::OnDeviceAlarmResetResult(int r) { emit sgnDiviceOperationResult(DEVICE_SIGNAL_5, r); return 0; }
-int QPtzListener::OnDeviceRebootResult(int r) { emit sgnDiviceOperationResult(DEVICE_SIGNAL_6, r); return 0; }
-int QPtzListener::OnDeviceAlarmNotify(int r) { emit sgnDiviceOperationResult(DEVICE_SIGNAL_7, r); return 0; }
+int QPtzListener::OnStartManualRecordResult(int r)
+{
+    emit sgnDiviceOperationResult(DEVICE_SIGNAL_1, r);
+    return 0;
+}
+int QPtzListener::OnStopManualRecordResult(int r)
+{
+    emit sgnDiviceOperationResult(DEVICE_SIGNAL_2, r);
+    return 0;
+}
+int QPtzListener::OnDeviceRecoveryResult(int r)
+{
+    emit sgnDiviceOperationResult(DEVICE_SIGNAL_3, r);
+    return 0;
+}
+int QPtzListener::OnStopRecoveryResult(int r)
+{
+    emit sgnDiviceOperationResult(DEVICE_SIGNAL_4, r);
+    return 0;
+}
+int QPtzListener::OnDeviceAlarmResetResult(int r)
+{
+    emit sgnDiviceOperationResult(DEVICE_SIGNAL_5, r);
+    return 0;
+}
+int QPtzListener::OnDeviceRebootResult(int r)
+{
+    emit sgnDiviceOperationResult(DEVICE_SIGNAL_6, r);
+    return 0;
+}
+int QPtzListener::OnDeviceAlarmNotify(int r)
+{
+    emit sgnDiviceOperationResult(DEVICE_SIGNAL_7, r);
+    return 0;
+}
 
 int QPtzListener::OnQueryFocusStatueResult(const char* cameraId, float zoom, float focus, int status)
 {
@@ -83,7 +130,15 @@ int QPtzListener::OnQueryPrePointEx(IPtzComponent* ptz, const char* cameraId)
     return 0;
 }
 
-int QPtzListener::OnFishEyeSetInfoResult(bool ok, const char* text) { emit sgnOnFishEyeSetInfoResult(ok, utf8(text)); return 0; }
-int QPtzListener::OnFishEyeControlResult(bool ok, const char* text) { emit sgnOnFishEyeControlResult(ok, utf8(text)); return 0; }
+int QPtzListener::OnFishEyeSetInfoResult(bool ok, const char* text)
+{
+    emit sgnOnFishEyeSetInfoResult(ok, utf8(text));
+    return 0;
+}
+int QPtzListener::OnFishEyeControlResult(bool ok, const char* text)
+{
+    emit sgnOnFishEyeControlResult(ok, utf8(text));
+    return 0;
+}
 
 } // namespace Wyn

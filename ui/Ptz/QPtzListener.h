@@ -51,7 +51,8 @@ signals:
     void sgnPtzAutoUnlock(QString szCameraId);
     void sgnPtzLockResult(int nType, QString szCameraId, QString szUserName, int nResult);
     void sgnPtzLockByUser(int nResult, QString szUserName);
-    void sgnPrepointOperResult(QString szCameraId, QString szPreName, int nId, int nOper, int nResult, QString szUserName);
+    void sgnPrepointOperResult(QString szCameraId, QString szPreName, int nId, int nOper, int nResult,
+                               QString szUserName);
     void sgnCruiseOperResult(QString szCameraId, int nLength, int nResult);
     void sgnQuerySitInfoResult(QString szCamerId, int nX, int nY, int nZoom, int nSeq, int nResult);
     void sgnDeviceInfoResult(Wyn::DeviceInfoMsg_s* pDeviceInfoMsg, int retVal);

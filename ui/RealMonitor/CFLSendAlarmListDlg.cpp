@@ -68,8 +68,8 @@ CFLSendAlarmListDlg::CFLSendAlarmListDlg(QWidget* parent) : QBmpDialog(parent)
     connect(btnOk, &QPushButton::clicked, this, &CFLSendAlarmListDlg::OnOkBtnClick);
     setObjectName(QStringLiteral("CFLSendAlarmListDlg"));
     QString sheet;
-    if (QCommon::ReadFileToString(QStringLiteral("skin/theme/QRealMonitorCtrl/") + objectName() + QStringLiteral(".qss"),
-                                  sheet))
+    if (QCommon::ReadFileToString(
+            QStringLiteral("skin/theme/QRealMonitorCtrl/") + objectName() + QStringLiteral(".qss"), sheet))
         setStyleSheet(sheet);
 }
 
@@ -102,8 +102,7 @@ void CFLSendAlarmListDlg::setupUi()
 }
 
 int CFLSendAlarmListDlg::OnInsertSendAlarm(QString strMonitorPointID, QString strAlarmSendUser,
-                                          QString strAlarmDiscribe, QString strChnelName, int nPlayType,
-                                          int SrcType)
+                                           QString strAlarmDiscribe, QString strChnelName, int nPlayType, int SrcType)
 {
     if (strMonitorPointID.isEmpty() || strAlarmSendUser.isEmpty())
         return 0;
@@ -123,8 +122,8 @@ int CFLSendAlarmListDlg::OnInsertSendAlarm(QString strMonitorPointID, QString st
     serial->setCheckable(true);
     serial->setCheckState(Qt::Unchecked);
     QList<QStandardItem*> row;
-    row << serial << cell(strMonitorPointID) << cell(kind) << cell(time) << cell(strChnelName)
-        << cell(strAlarmSendUser) << cell(strAlarmDiscribe);
+    row << serial << cell(strMonitorPointID) << cell(kind) << cell(time) << cell(strChnelName) << cell(strAlarmSendUser)
+        << cell(strAlarmDiscribe);
     m_pModel->insertRow(0, row);
     UpdateHeaderCheck();
     AlarmSendTabView->viewport()->update();

@@ -33,11 +33,11 @@ public:
     virtual void OnOpenShareVideoByChannelID(QStringList channels, QWidget* from) = 0;
 
     // Each connects one signal of the module to slot, run in receiver's thread.
-    virtual QMetaObject::Connection ConnectRealSwitchShowCtrl(QObject* receiver, std::function<void(int, QWidget*)> slot,
-                                                              Qt::ConnectionType type) = 0;
-    virtual QMetaObject::Connection ConnectOpenUserNotifyDlg(QObject* receiver,
-                                                             std::function<void(QWidget*, Pavo::ShareVideoInfo*, int)> slot,
-                                                             Qt::ConnectionType type) = 0;
+    virtual QMetaObject::Connection
+    ConnectRealSwitchShowCtrl(QObject* receiver, std::function<void(int, QWidget*)> slot, Qt::ConnectionType type) = 0;
+    virtual QMetaObject::Connection
+    ConnectOpenUserNotifyDlg(QObject* receiver, std::function<void(QWidget*, Pavo::ShareVideoInfo*, int)> slot,
+                             Qt::ConnectionType type) = 0;
     virtual QMetaObject::Connection ConnectShowAlarmSendDlg(QObject* receiver, std::function<void(QWidget*)> slot,
                                                             Qt::ConnectionType type) = 0;
     virtual QMetaObject::Connection ConnectLockVideoNotify(QObject* receiver, std::function<void(QString)> slot,

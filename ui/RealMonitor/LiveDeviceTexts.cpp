@@ -9,9 +9,18 @@ namespace Wyn {
 namespace LiveDeviceTexts {
 namespace {
 
-QString Ctx(const char* text) { return QCoreApplication::translate("QRealMonitorCtrl", text); }
-QString Own(const char* text) { return QCoreApplication::translate("Wyn::QRealMonitorCtrl", text); }
-QString Tr(const char* text) { return QCoreApplication::translate("QObject", text); }
+QString Ctx(const char* text)
+{
+    return QCoreApplication::translate("QRealMonitorCtrl", text);
+}
+QString Own(const char* text)
+{
+    return QCoreApplication::translate("Wyn::QRealMonitorCtrl", text);
+}
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("QObject", text);
+}
 
 struct Pair {
     const char* value;
@@ -27,19 +36,31 @@ QString Lookup(const QString& value, const Pair* table, int n, const char* other
     return Ctx(other);
 }
 
-const Pair kResType[] = {{"0", "DomainNode(cata or orga)"}, {"1", "vidicon "}, {"2", "Input Switch"},
-                         {"3", "Output Switch"}};
-const Pair kResSubType[] = {{"0", "controllable common ball camera"}, {"1", "common gun camera "},
-                            {"2", "controllable high ball camera"},   {"3", "heigh gun camera"},
-                            {"4", "monitor on car"},                  {"5", "uncontrollable common ball camera"},
+const Pair kResType[] = {
+    {"0", "DomainNode(cata or orga)"}, {"1", "vidicon "}, {"2", "Input Switch"}, {"3", "Output Switch"}};
+const Pair kResSubType[] = {{"0", "controllable common ball camera"},
+                            {"1", "common gun camera "},
+                            {"2", "controllable high ball camera"},
+                            {"3", "heigh gun camera"},
+                            {"4", "monitor on car"},
+                            {"5", "uncontrollable common ball camera"},
                             {"6", "uncontrollable heigh ball camera"}};
 const Pair kStatus[] = {{"0", "normal"}, {"1", "unnormal "}, {"2", "mending"},
                         {"3", "moving"}, {"4", "building"},  {"5", "poweroff"}};
-const Pair kTargetType[] = {{"00", "revserved"},      {"01", "pary department "}, {"02", "public plaza"},
-                            {"03", "TV station"},     {"04", "finnace framework"}, {"05", "school"},
-                            {"06", "service station "}, {"07", "hospital"},        {"08", "station"},
-                            {"09", "travel industry sites "}, {"10", "traffic"},    {"11", "marketplace"},
-                            {"12", "kakou"},          {"99", "other"}};
+const Pair kTargetType[] = {{"00", "revserved"},
+                            {"01", "pary department "},
+                            {"02", "public plaza"},
+                            {"03", "TV station"},
+                            {"04", "finnace framework"},
+                            {"05", "school"},
+                            {"06", "service station "},
+                            {"07", "hospital"},
+                            {"08", "station"},
+                            {"09", "travel industry sites "},
+                            {"10", "traffic"},
+                            {"11", "marketplace"},
+                            {"12", "kakou"},
+                            {"99", "other"}};
 // "h264" and the makers' codes shown unchanged.
 const Pair kDecoderTag[] = {{"h264", "h264"}, {"tolva", "tolva"}, {"hik", "hik"}, {"dahua", "dahua"}};
 
@@ -78,7 +99,7 @@ QString Duty(const QString& v)
 
 bool ChannelInfoList(const QString& extension, QStringList* list, QString* error)
 {
-    static const char* const kNames[] = {"ResType", "ResSubType", "TargetType", "Status", "DecoderTag",
+    static const char* const kNames[] = {"ResType", "ResSubType", "TargetType", "Status",   "DecoderTag",
                                          "Manfac",  "Model",      "User",       "Password", "IP",
                                          "Port",    "Longitude",  "Latitude"};
     QString values[13];
@@ -121,9 +142,9 @@ bool ChannelInfoList(const QString& extension, QStringList* list, QString* error
 
 QStringList DeviceInfoList(const DeviceInfoMsg_s& r)
 {
-    static const char* const kLabels[] = {"DevId:",    "SN:",       "DevType:", "Manu:",      "Model:",
-                                          "Firmware:", "MaxCamera:", "MaxAlarm:", "DiskNum:", "DiskTotal:",
-                                          "DiskUsed:", "DiskRemained:"};
+    static const char* const kLabels[] = {
+        "DevId:",     "SN:",       "DevType:", "Manu:",      "Model:",    "Firmware:",
+        "MaxCamera:", "MaxAlarm:", "DiskNum:", "DiskTotal:", "DiskUsed:", "DiskRemained:"};
     QStringList list;
     for (int i = 0; i < 12; ++i)
         list << QLatin1String(kLabels[i]) << Text(r.text[i], sizeof r.text[i]);
@@ -148,16 +169,11 @@ QStringList DeviceStatusList(const DeviceStatusInfoMsg_s& r)
         status = Own("ok");
     else if (t6 == QLatin1String("ERROR "))
         status = Own("error");
-    return QStringList{QStringLiteral("ONLINE:"),       online,
-                       QStringLiteral("Status:"),       status,
-                       QStringLiteral("Encode:"),       OnOff(t2),
-                       QStringLiteral("Record:"),       OnOff(t3),
-                       QStringLiteral("DeviceTime:"),   t4,
-                       QStringLiteral("AlarmNum:"),     t7,
-                       QStringLiteral("DevId:"),        t5,
-                       QStringLiteral("AlarmId:"),      t9,
-                       QStringLiteral("AlarmStatus:"),  Duty(t10),
-                       QStringLiteral("AlarmId2:"),     t11,
+    return QStringList{QStringLiteral("ONLINE:"),       online,    QStringLiteral("Status:"),   status,
+                       QStringLiteral("Encode:"),       OnOff(t2), QStringLiteral("Record:"),   OnOff(t3),
+                       QStringLiteral("DeviceTime:"),   t4,        QStringLiteral("AlarmNum:"), t7,
+                       QStringLiteral("DevId:"),        t5,        QStringLiteral("AlarmId:"),  t9,
+                       QStringLiteral("AlarmStatus:"),  Duty(t10), QStringLiteral("AlarmId2:"), t11,
                        QStringLiteral("AlarmStatus2:"), Duty(t12)};
 }
 

@@ -24,8 +24,8 @@ public:
 
     QLabel* labelTitle = nullptr;
     QPushButton* m_btnClose = nullptr;
-    QLabel* label[kRows] = {};  // label1 .. label14
-    QLabel* Info[kRows] = {};   // Info1 .. Info14
+    QLabel* label[kRows] = {}; // label1 .. label14
+    QLabel* Info[kRows] = {};  // Info1 .. Info14
 
 private:
     void setupUi();

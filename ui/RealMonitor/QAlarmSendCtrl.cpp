@@ -178,14 +178,13 @@ int QAlarmSendCtrl::PavoMsgCallBack(int, Pavo::PavoCBMessage* msg, void* user)
                 copyHeader(*from, *to);
                 to->userId = from->userId;
                 to->userState = from->userState;
-                QBX_INFO("QAlarmSendCtrl", "PavoMsgCallBack: m_cmd[%d] nUserId[%d] nState[%d]", msg->nCmd,
-                         to->userId, to->userState);
+                QBX_INFO("QAlarmSendCtrl", "PavoMsgCallBack: m_cmd[%d] nUserId[%d] nState[%d]", msg->nCmd, to->userId,
+                         to->userState);
             }
             copy = to;
         }
         break;
-    default:
-        return 0;
+    default: return 0;
     }
     if (copy)
         emit self->sgnHandlePavoMessage(msg->nCmd, copy);
@@ -197,12 +196,8 @@ void QAlarmSendCtrl::OnHandlePavoMessage(int nCmd, Pavo::PavoCBMessage* cbMsg)
     if (!cbMsg)
         return;
     switch (nCmd) {
-    case Pavo::PAVO_CMD_USER_ORG_INFO:
-        OnsetUserOrgInfo(dynamic_cast<Pavo::UserOrgInfoMsg*>(cbMsg));
-        break;
-    case Pavo::PAVO_CMD_SHARE_VIDEO_NOTIFY:
-        OnSetVideoShareInfo(dynamic_cast<Pavo::ShareVideoNotifyMsg*>(cbMsg));
-        break;
+    case Pavo::PAVO_CMD_USER_ORG_INFO: OnsetUserOrgInfo(dynamic_cast<Pavo::UserOrgInfoMsg*>(cbMsg)); break;
+    case Pavo::PAVO_CMD_SHARE_VIDEO_NOTIFY: OnSetVideoShareInfo(dynamic_cast<Pavo::ShareVideoNotifyMsg*>(cbMsg)); break;
     case Pavo::PAVO_CMD_USER_STATE_NOTIFY:
         if (auto* state = dynamic_cast<Pavo::UserStateNotifyMsg*>(cbMsg)) {
             QBX_INFO("QAlarmSendCtrl", "OnHandlePavoMessage: m_cmd[%d] nUserId[%d] nState[%d]", nCmd, state->userId,
@@ -210,8 +205,7 @@ void QAlarmSendCtrl::OnHandlePavoMessage(int nCmd, Pavo::PavoCBMessage* cbMsg)
             OnChangeUserSatus(state);
         }
         break;
-    default:
-        break;
+    default: break;
     }
     cbMsg->release();
 }
@@ -245,8 +239,7 @@ void QAlarmSendCtrl::OnChangeUserSatus(Pavo::UserStateNotifyMsg* msg)
         m_pUserNotify->SetUserState(m_nUserId, m_nState);
 }
 
-void QAlarmSendCtrl::ChannelNames(const QString& cameraId, bool checkpointRule, QString& device,
-                                  QString& channel) const
+void QAlarmSendCtrl::ChannelNames(const QString& cameraId, bool checkpointRule, QString& device, QString& channel) const
 {
     device.clear();
     channel.clear();
@@ -345,8 +338,7 @@ void QAlarmSendCtrl::OnSetVideoShareInfo(Pavo::ShareVideoNotifyMsg* msg)
         const Pavo::ShareVideoInfo& from = msg->shareItems[size_t(i)];
         Pavo::ShareVideoInfo& to = m_received[size_t(i)];
         if (!IsCleanChannelId(from.channelId, sizeof from.channelId)) {
-            QBX_INFO("QAlarmSendCtrl", "shared channel %d from %s has no usable channel id: dropped", i,
-                     m_szSender);
+            QBX_INFO("QAlarmSendCtrl", "shared channel %d from %s has no usable channel id: dropped", i, m_szSender);
             to.channelId[0] = '\0';
             continue;
         }

@@ -32,8 +32,8 @@ QIvsPcCtrl::QIvsPcCtrl(QWidget* parent) : QWidget(parent)
     connect(tbRealStat, &QTabWidget::currentChanged, stkRealStat, &QStackedWidget::setCurrentIndex);
     setObjectName(QStringLiteral("QIvsPcCtrl"));
     QString sheet;
-    if (QCommon::ReadFileToString(QStringLiteral("skin/theme/QRealMonitorCtrl/") + objectName() + QStringLiteral(".qss"),
-                                  sheet))
+    if (QCommon::ReadFileToString(
+            QStringLiteral("skin/theme/QRealMonitorCtrl/") + objectName() + QStringLiteral(".qss"), sheet))
         setStyleSheet(sheet);
 }
 
@@ -105,14 +105,23 @@ void QIvsPcCtrl::InitVideoWnd(ITreeDataMgrComponent* transfer, int useRClickActi
     wgtRealMonitorIvsPc->InitVideoWnd(transfer, useRClickAction, rclickAction, parentFlag);
 }
 
-void QIvsPcCtrl::InitIvsLayout() { wgtRealMonitorIvsPc->InitIvsLayout(); }
-int QIvsPcCtrl::SetPavoEntity(Pavo::IPavoEntity* entity) { return wgtRealMonitorIvsPc->SetPavoEntity(entity); }
+void QIvsPcCtrl::InitIvsLayout()
+{
+    wgtRealMonitorIvsPc->InitIvsLayout();
+}
+int QIvsPcCtrl::SetPavoEntity(Pavo::IPavoEntity* entity)
+{
+    return wgtRealMonitorIvsPc->SetPavoEntity(entity);
+}
 int QIvsPcCtrl::SetStreamComponents(IRealStreamComponent* liveStream, IRenderComponent* render,
                                     IOprLogHandleComponent* oprLog)
 {
     return wgtRealMonitorIvsPc->SetStreamComponents(liveStream, render, oprLog);
 }
-int QIvsPcCtrl::SetTaskComponent(ITaskComponent* task) { return wgtRealMonitorIvsPc->SetTaskComponent(task); }
+int QIvsPcCtrl::SetTaskComponent(ITaskComponent* task)
+{
+    return wgtRealMonitorIvsPc->SetTaskComponent(task);
+}
 int QIvsPcCtrl::SetClientInitComponent(IClientInitComponent* login)
 {
     return wgtRealMonitorIvsPc->SetClientInitComponent(login);
@@ -139,25 +148,67 @@ void QIvsPcCtrl::InitTrees()
     wgtRealMonitorIvsPc->InitTrees();
 }
 
-int QIvsPcCtrl::InitBarTask() { return wgtRealMonitorIvsPc->InitBarTask(); }
+int QIvsPcCtrl::InitBarTask()
+{
+    return wgtRealMonitorIvsPc->InitBarTask();
+}
 int QIvsPcCtrl::SetPtzComponent(IPtzComponent* ptz, IOprLogHandleComponent* oprLog)
 {
     return wgtRealMonitorIvsPc->SetPtzComponent(ptz, oprLog);
 }
-void QIvsPcCtrl::CloseModule() { wgtRealMonitorIvsPc->CloseModule(); }
+void QIvsPcCtrl::CloseModule()
+{
+    wgtRealMonitorIvsPc->CloseModule();
+}
 
-int QIvsPcCtrl::SetSplitNum(int n) { return wgtRealMonitorIvsPc->SetSplitNum(n); }
-int QIvsPcCtrl::SetAutoAdapt(bool on) { return wgtRealMonitorIvsPc->SetAutoAdapt(on); }
-int QIvsPcCtrl::SetStreamType(int type) { return wgtRealMonitorIvsPc->SetStreamType(type); }
-int QIvsPcCtrl::SetPlayMode(int mode) { return wgtRealMonitorIvsPc->SetPlayMode(mode); }
-int QIvsPcCtrl::SetConnectType(int type) { return wgtRealMonitorIvsPc->SetConnectType(type); }
-int QIvsPcCtrl::SetVideoCutiontime(int t) { return wgtRealMonitorIvsPc->SetVideoCutiontime(t); }
-int QIvsPcCtrl::SetPtzBtnShow(bool on) { return wgtRealMonitorIvsPc->SetPtzBtnShow(on); }
-int QIvsPcCtrl::SetShowFps(bool on) { return wgtRealMonitorIvsPc->SetShowFps(on); }
-int QIvsPcCtrl::SetShowErrorInfo(bool on) { return wgtRealMonitorIvsPc->SetShowErrorInfo(on); }
-int QIvsPcCtrl::SetMaxRecordTime(int t) { return wgtRealMonitorIvsPc->SetMaxRecordTime(t); }
-int QIvsPcCtrl::SetRecordPath(QString path) { return wgtRealMonitorIvsPc->SetRecordPath(path); }
-int QIvsPcCtrl::SetMultiCast(bool on) { return wgtRealMonitorIvsPc ? wgtRealMonitorIvsPc->SetMultiCast(on) : -1; }
+int QIvsPcCtrl::SetSplitNum(int n)
+{
+    return wgtRealMonitorIvsPc->SetSplitNum(n);
+}
+int QIvsPcCtrl::SetAutoAdapt(bool on)
+{
+    return wgtRealMonitorIvsPc->SetAutoAdapt(on);
+}
+int QIvsPcCtrl::SetStreamType(int type)
+{
+    return wgtRealMonitorIvsPc->SetStreamType(type);
+}
+int QIvsPcCtrl::SetPlayMode(int mode)
+{
+    return wgtRealMonitorIvsPc->SetPlayMode(mode);
+}
+int QIvsPcCtrl::SetConnectType(int type)
+{
+    return wgtRealMonitorIvsPc->SetConnectType(type);
+}
+int QIvsPcCtrl::SetVideoCutiontime(int t)
+{
+    return wgtRealMonitorIvsPc->SetVideoCutiontime(t);
+}
+int QIvsPcCtrl::SetPtzBtnShow(bool on)
+{
+    return wgtRealMonitorIvsPc->SetPtzBtnShow(on);
+}
+int QIvsPcCtrl::SetShowFps(bool on)
+{
+    return wgtRealMonitorIvsPc->SetShowFps(on);
+}
+int QIvsPcCtrl::SetShowErrorInfo(bool on)
+{
+    return wgtRealMonitorIvsPc->SetShowErrorInfo(on);
+}
+int QIvsPcCtrl::SetMaxRecordTime(int t)
+{
+    return wgtRealMonitorIvsPc->SetMaxRecordTime(t);
+}
+int QIvsPcCtrl::SetRecordPath(QString path)
+{
+    return wgtRealMonitorIvsPc->SetRecordPath(path);
+}
+int QIvsPcCtrl::SetMultiCast(bool on)
+{
+    return wgtRealMonitorIvsPc ? wgtRealMonitorIvsPc->SetMultiCast(on) : -1;
+}
 
 int QIvsPcCtrl::UnInitModule()
 {
@@ -166,9 +217,18 @@ int QIvsPcCtrl::UnInitModule()
     return 0;
 }
 
-int QIvsPcCtrl::OnCmsDisconnected() { return wgtRealMonitorIvsPc->OnCmsDisconnected(); }
-int QIvsPcCtrl::OnLoginComplete() { return wgtRealMonitorIvsPc->OnLoginComplete(); }
-int QIvsPcCtrl::OnGrantChange() { return wgtRealMonitorIvsPc->OnGrantChange(); }
+int QIvsPcCtrl::OnCmsDisconnected()
+{
+    return wgtRealMonitorIvsPc->OnCmsDisconnected();
+}
+int QIvsPcCtrl::OnLoginComplete()
+{
+    return wgtRealMonitorIvsPc->OnLoginComplete();
+}
+int QIvsPcCtrl::OnGrantChange()
+{
+    return wgtRealMonitorIvsPc->OnGrantChange();
+}
 int QIvsPcCtrl::OnDeviceChange(const char* devId, int changeType)
 {
     return wgtRealMonitorIvsPc->OnDeviceChange(devId, changeType);
@@ -178,14 +238,38 @@ int QIvsPcCtrl::OnDevStatusChange(const char* id, int nodeType, int status)
     return wgtRealMonitorIvsPc->OnDevStatusChange(id, nodeType, status);
 }
 
-bool QIvsPcCtrl::IsFavouriteChanged() { return wgtRealMonitorIvsPc->IsFavouriteChanged(); }
-void QIvsPcCtrl::SaveFavourite() { wgtRealMonitorIvsPc->SaveFavourite(); }
-void QIvsPcCtrl::ShowDeleteDevice(QString devNames) { wgtRealMonitorIvsPc->ShowDeleteDevice(devNames); }
-void QIvsPcCtrl::SetInstantPlayback(bool on) { wgtRealMonitorIvsPc->SetInstantPlayback(on); }
-void QIvsPcCtrl::SetInstantPlaybackTime(int seconds) { wgtRealMonitorIvsPc->SetInstantPlaybackTime(seconds); }
-void QIvsPcCtrl::SetDblClickMainStream(bool on) { wgtRealMonitorIvsPc->SetDblClickMainStream(on); }
-void QIvsPcCtrl::SetKeepLastFrame(bool on) { wgtRealMonitorIvsPc->SetKeepLastFrame(on); }
-void QIvsPcCtrl::OnSplitOrSelWnd(int value, bool split) { wgtRealMonitorIvsPc->OnSplitOrSelWnd(value, split); }
+bool QIvsPcCtrl::IsFavouriteChanged()
+{
+    return wgtRealMonitorIvsPc->IsFavouriteChanged();
+}
+void QIvsPcCtrl::SaveFavourite()
+{
+    wgtRealMonitorIvsPc->SaveFavourite();
+}
+void QIvsPcCtrl::ShowDeleteDevice(QString devNames)
+{
+    wgtRealMonitorIvsPc->ShowDeleteDevice(devNames);
+}
+void QIvsPcCtrl::SetInstantPlayback(bool on)
+{
+    wgtRealMonitorIvsPc->SetInstantPlayback(on);
+}
+void QIvsPcCtrl::SetInstantPlaybackTime(int seconds)
+{
+    wgtRealMonitorIvsPc->SetInstantPlaybackTime(seconds);
+}
+void QIvsPcCtrl::SetDblClickMainStream(bool on)
+{
+    wgtRealMonitorIvsPc->SetDblClickMainStream(on);
+}
+void QIvsPcCtrl::SetKeepLastFrame(bool on)
+{
+    wgtRealMonitorIvsPc->SetKeepLastFrame(on);
+}
+void QIvsPcCtrl::OnSplitOrSelWnd(int value, bool split)
+{
+    wgtRealMonitorIvsPc->OnSplitOrSelWnd(value, split);
+}
 void QIvsPcCtrl::OnNKBPtzOpr(int command, int param1, int param2)
 {
     wgtRealMonitorIvsPc->OnNKBPtzOpr(command, param1, param2);
@@ -202,8 +286,9 @@ QMetaObject::Connection QIvsPcCtrl::ConnectRealSwitchShowCtrl(QObject* receiver,
     return wgtRealMonitorIvsPc->ConnectRealSwitchShowCtrl(receiver, std::move(slot), type);
 }
 
-QMetaObject::Connection QIvsPcCtrl::ConnectOpenUserNotifyDlg(
-    QObject* receiver, std::function<void(QWidget*, Pavo::ShareVideoInfo*, int)> slot, Qt::ConnectionType type)
+QMetaObject::Connection
+QIvsPcCtrl::ConnectOpenUserNotifyDlg(QObject* receiver, std::function<void(QWidget*, Pavo::ShareVideoInfo*, int)> slot,
+                                     Qt::ConnectionType type)
 {
     return connect(this, &QIvsPcCtrl::sgnOpenUserNotifyDlg, receiver, std::move(slot), type);
 }

@@ -16,8 +16,8 @@ QMultiVideoPreview::QMultiVideoPreview(QWidget* parent) : QBmpDialog(parent)
     setupUi();
     setObjectName(QStringLiteral("QMultiVideoPreview"));
     QString sheet;
-    if (QCommon::ReadFileToString(QStringLiteral("skin/theme/QRealMonitorCtrl/") + objectName() + QStringLiteral(".qss"),
-                                  sheet))
+    if (QCommon::ReadFileToString(
+            QStringLiteral("skin/theme/QRealMonitorCtrl/") + objectName() + QStringLiteral(".qss"), sheet))
         setStyleSheet(sheet);
     setWindowFlags(windowFlags() | Qt::Dialog);
     hide();

@@ -10,39 +10,36 @@ namespace {
 // PTZ operations of the keyboard's codes: the operation on a press, the value
 // handed with it, and the operation a release sends.
 enum PtzValue { VAL_STEP, VAL_ZERO, VAL_PARAM };
-const int SAME = -100;  // the release sends the press operation
+const int SAME = -100; // the release sends the press operation
 
 struct PtzRow {
     unsigned char code;
-    int op;           // press operation; -1: chosen by the parameter (see below)
+    int op; // press operation; -1: chosen by the parameter (see below)
     PtzValue value;
-    int releaseOp;    // SAME, or the operation sent on release
+    int releaseOp; // SAME, or the operation sent on release
 };
 
 const PtzRow kPtzRows[] = {
-    {0x41, 0, VAL_STEP, 0},   {0x42, 1, VAL_STEP, 1},   {0x43, 2, VAL_STEP, 2},   {0x44, 3, VAL_STEP, 3},
-    {0x45, 4, VAL_STEP, 4},   {0x47, 5, VAL_STEP, 5},   {0x46, 6, VAL_STEP, 6},   {0x48, 7, VAL_STEP, 7},
-    {0x22, 8, VAL_ZERO, 8},   {0x49, 8, VAL_ZERO, 59},  {0x23, 9, VAL_ZERO, 9},   {0x4A, 9, VAL_ZERO, 59},
-    {0x26, 10, VAL_ZERO, 10}, {0x27, 11, VAL_ZERO, 11}, {0x25, 12, VAL_ZERO, 12}, {0x24, 13, VAL_ZERO, 13},
-    {0x2E, 17, VAL_PARAM, 59}, {0x2D, 18, VAL_PARAM, 59}, {0x2F, 19, VAL_PARAM, 59},
-    {0x5A, 28, VAL_PARAM, 28}, {0x29, 34, VAL_PARAM, 34}, {0x28, 35, VAL_PARAM, 35},
-    {0x63, 40, VAL_ZERO, 40}, {0x64, 41, VAL_ZERO, 41}, {0x61, 42, VAL_ZERO, 42}, {0x62, 43, VAL_ZERO, 43},
-    {0x65, 44, VAL_ZERO, 44}, {0x30, 45, VAL_ZERO, 45}, {0x66, 46, VAL_ZERO, 46},
-    {0x50, 50, VAL_ZERO, 50}, {0x51, 51, VAL_ZERO, 51}, {0x5E, 52, VAL_PARAM, 52},
-    {0x5B, 54, VAL_PARAM, 54}, {0x5C, 55, VAL_ZERO, 55},
-    {0x2B, -1, VAL_PARAM, SAME}, {0x2A, -1, VAL_PARAM, SAME}, {0x2C, -1, VAL_PARAM, SAME},
-    {0x5D, -1, VAL_ZERO, SAME},
-    {0x31, 59, VAL_ZERO, 59}, {0x32, 59, VAL_ZERO, 59},
+    {0x41, 0, VAL_STEP, 0},      {0x42, 1, VAL_STEP, 1},     {0x43, 2, VAL_STEP, 2},      {0x44, 3, VAL_STEP, 3},
+    {0x45, 4, VAL_STEP, 4},      {0x47, 5, VAL_STEP, 5},     {0x46, 6, VAL_STEP, 6},      {0x48, 7, VAL_STEP, 7},
+    {0x22, 8, VAL_ZERO, 8},      {0x49, 8, VAL_ZERO, 59},    {0x23, 9, VAL_ZERO, 9},      {0x4A, 9, VAL_ZERO, 59},
+    {0x26, 10, VAL_ZERO, 10},    {0x27, 11, VAL_ZERO, 11},   {0x25, 12, VAL_ZERO, 12},    {0x24, 13, VAL_ZERO, 13},
+    {0x2E, 17, VAL_PARAM, 59},   {0x2D, 18, VAL_PARAM, 59},  {0x2F, 19, VAL_PARAM, 59},   {0x5A, 28, VAL_PARAM, 28},
+    {0x29, 34, VAL_PARAM, 34},   {0x28, 35, VAL_PARAM, 35},  {0x63, 40, VAL_ZERO, 40},    {0x64, 41, VAL_ZERO, 41},
+    {0x61, 42, VAL_ZERO, 42},    {0x62, 43, VAL_ZERO, 43},   {0x65, 44, VAL_ZERO, 44},    {0x30, 45, VAL_ZERO, 45},
+    {0x66, 46, VAL_ZERO, 46},    {0x50, 50, VAL_ZERO, 50},   {0x51, 51, VAL_ZERO, 51},    {0x5E, 52, VAL_PARAM, 52},
+    {0x5B, 54, VAL_PARAM, 54},   {0x5C, 55, VAL_ZERO, 55},   {0x2B, -1, VAL_PARAM, SAME}, {0x2A, -1, VAL_PARAM, SAME},
+    {0x2C, -1, VAL_PARAM, SAME}, {0x5D, -1, VAL_ZERO, SAME}, {0x31, 59, VAL_ZERO, 59},    {0x32, 59, VAL_ZERO, 59},
 };
 
 // Codes whose operation depends on byte 4 (the release frame's own byte 4 decides too).
 int ParamOperation(unsigned char code, unsigned char param)
 {
     switch (code) {
-    case 0x2B: return param ? 24 : 25;  // cruise start / stop
-    case 0x2A: return param ? 52 : 53;  // line scan start / stop
-    case 0x2C: return param ? 56 : 57;  // track run / stop
-    case 0x5D: return param == 1 ? 36 : 37;  // auto rotation on / off
+    case 0x2B: return param ? 24 : 25;      // cruise start / stop
+    case 0x2A: return param ? 52 : 53;      // line scan start / stop
+    case 0x2C: return param ? 56 : 57;      // track run / stop
+    case 0x5D: return param == 1 ? 36 : 37; // auto rotation on / off
     default: return -1;
     }
 }
@@ -129,21 +126,18 @@ void QNKBCommunicate::OnOpenNKBSuccess(int hHandle)
         m_thread->ConfigurePort(hHandle);
 }
 
-void QNKBCommunicate::OnOpenNKBFailed()
-{
-}
+void QNKBCommunicate::OnOpenNKBFailed() {}
 
 void QNKBCommunicate::OnReadFileSuccess(QByteArray frame)
 {
-    if (frame.size() != QNKBDataComThread::kFrameSize || static_cast<unsigned char>(frame[0]) != QNKBDataComThread::kStartByte)
+    if (frame.size() != QNKBDataComThread::kFrameSize ||
+        static_cast<unsigned char>(frame[0]) != QNKBDataComThread::kStartByte)
         return;
     memcpy(m_frame, frame.constData(), sizeof(m_frame));
     Dispatch(m_frame);
 }
 
-void QNKBCommunicate::OnReadFileFailed()
-{
-}
+void QNKBCommunicate::OnReadFileFailed() {}
 
 void QNKBCommunicate::Dispatch(const unsigned char* frame)
 {
@@ -166,11 +160,26 @@ bool QNKBCommunicate::DispatchWindowCommand(unsigned char command, unsigned char
     case 0x0C: value = -1; break;
     case 0x0D: value = 0; break;
     case 0x0F: value = -4; break;
-    case 0x1B: value = 1; select = false; break;
-    case 0x1C: value = 4; select = false; break;
-    case 0x1D: value = 9; select = false; break;
-    case 0x1E: value = 16; select = false; break;
-    case 0xA2: value = param; select = false; break;
+    case 0x1B:
+        value = 1;
+        select = false;
+        break;
+    case 0x1C:
+        value = 4;
+        select = false;
+        break;
+    case 0x1D:
+        value = 9;
+        select = false;
+        break;
+    case 0x1E:
+        value = 16;
+        select = false;
+        break;
+    case 0xA2:
+        value = param;
+        select = false;
+        break;
     case 0xA3:
         if (state == 0 || state == 1)
             emit sgnMsgSplitOrSelWnd(param, true);

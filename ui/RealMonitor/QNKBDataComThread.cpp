@@ -14,8 +14,7 @@ const int kLongPauseMs = 500;
 const int kShortPauseMs = 100;
 } // namespace
 
-QNKBDataComThread::QNKBDataComThread(QObject* parent)
-    : QThread(parent), m_owner(qobject_cast<QNKBCommunicate*>(parent))
+QNKBDataComThread::QNKBDataComThread(QObject* parent) : QThread(parent), m_owner(qobject_cast<QNKBCommunicate*>(parent))
 {
 }
 

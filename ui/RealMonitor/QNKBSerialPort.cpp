@@ -85,7 +85,7 @@ int QNKBSerialPort::Read(int fd, unsigned char* buffer, int size)
         }
         if (rc == 0) {
             if (got > 0)
-                break;  // interval time-out
+                break; // interval time-out
             continue;
         }
         if (p.revents & (POLLERR | POLLNVAL))
@@ -109,7 +109,7 @@ bool QNKBSerialPort::Close(int fd)
 {
     if (fd < 0)
         return false;
-    ioctl(fd, TIOCNXCL);  // the exclusive mark outlives the descriptor otherwise
+    ioctl(fd, TIOCNXCL); // the exclusive mark outlives the descriptor otherwise
     return ::close(fd) == 0;
 }
 

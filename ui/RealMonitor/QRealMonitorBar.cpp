@@ -29,8 +29,14 @@ QMap<int, QPixmap*>* g_tips = nullptr;
 QIcon* g_taskIcon = nullptr;
 QIcon* g_projIcon = nullptr;
 
-QString Bar(const char* text) { return QCoreApplication::translate("QRealMonitorBar", text); }
-QString Tr(const char* text) { return QCoreApplication::translate("QObject", text); }
+QString Bar(const char* text)
+{
+    return QCoreApplication::translate("QRealMonitorBar", text);
+}
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("QObject", text);
+}
 
 QPushButton* Button(QWidget* parent, const char* name, int w, int h, const char* tip)
 {
@@ -173,8 +179,8 @@ QRealMonitorBar::QRealMonitorBar(QWidget* parent) : QWidget(parent)
     connect(m_pBtnCustom, &QPushButton::clicked, this, &QRealMonitorBar::OnCustomSplitClicked);
 
     QString sheet;
-    if (QCommon::ReadFileToString(QStringLiteral("skin/theme/QRealMonitorCtrl/") + objectName() + QStringLiteral(".qss"),
-                                  sheet))
+    if (QCommon::ReadFileToString(
+            QStringLiteral("skin/theme/QRealMonitorCtrl/") + objectName() + QStringLiteral(".qss"), sheet))
         setStyleSheet(sheet);
 }
 
@@ -210,9 +216,18 @@ void QRealMonitorBar::OnSplitValueChanged(int pos)
         emit sgnOnSplitValueChanged(n);
 }
 
-void QRealMonitorBar::OnFourSpliteClicked() { m_pSlider->setValue(1); }
-void QRealMonitorBar::OnMaxSpliteClicked() { m_pSlider->setValue(6); }
-void QRealMonitorBar::OnCustomSplitClicked() { emit sgnCustomSplit(); }
+void QRealMonitorBar::OnFourSpliteClicked()
+{
+    m_pSlider->setValue(1);
+}
+void QRealMonitorBar::OnMaxSpliteClicked()
+{
+    m_pSlider->setValue(6);
+}
+void QRealMonitorBar::OnCustomSplitClicked()
+{
+    emit sgnCustomSplit();
+}
 
 void QRealMonitorBar::ShowSplitNum(int nSplitNum)
 {
@@ -231,12 +246,11 @@ int QRealMonitorBar::GetSplitSliderPos() const
 
 void QRealMonitorBar::SetControlsEnabled(bool on)
 {
-    for (QWidget* w : {static_cast<QWidget*>(m_pCombo), static_cast<QWidget*>(m_pBtnStart),
-                       static_cast<QWidget*>(m_pBtnOverTask), static_cast<QWidget*>(m_pBtnShare),
-                       static_cast<QWidget*>(m_pCmbScale), static_cast<QWidget*>(m_pBtnTVWall),
-                       static_cast<QWidget*>(m_pBtnMinSlip), static_cast<QWidget*>(m_pBtnMaxSlip),
-                       static_cast<QWidget*>(m_pSlider), static_cast<QWidget*>(m_pBtnCustom),
-                       static_cast<QWidget*>(m_pBtnSaveTask)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(m_pCombo), static_cast<QWidget*>(m_pBtnStart), static_cast<QWidget*>(m_pBtnOverTask),
+          static_cast<QWidget*>(m_pBtnShare), static_cast<QWidget*>(m_pCmbScale), static_cast<QWidget*>(m_pBtnTVWall),
+          static_cast<QWidget*>(m_pBtnMinSlip), static_cast<QWidget*>(m_pBtnMaxSlip), static_cast<QWidget*>(m_pSlider),
+          static_cast<QWidget*>(m_pBtnCustom), static_cast<QWidget*>(m_pBtnSaveTask)})
         w->setEnabled(on);
 }
 
@@ -265,9 +279,7 @@ bool QRealMonitorBar::eventFilter(QObject* watched, QEvent* event)
     if (!m_pSlider->isEnabled())
         return false;
     switch (event->type()) {
-    case QEvent::HoverLeave:
-        m_pTip->resize(0, 0);
-        return false;
+    case QEvent::HoverLeave: m_pTip->resize(0, 0); return false;
     case QEvent::HoverMove: {
         const QPoint p = static_cast<QHoverEvent*>(event)->pos();
         if (p.x() < 0 || p.x() > m_pSlider->width()) {
@@ -371,9 +383,9 @@ void QRealMonitorBar::UpdateTaskButtons(bool running, bool paused)
 {
     m_pBtnStart->setToolTip(!running ? Bar("start") : paused ? Bar("Resume") : Bar("Pause"));
     m_pBtnStart->setChecked(running && !paused);
-    for (QWidget* w : {static_cast<QWidget*>(m_pBtnMinSlip), static_cast<QWidget*>(m_pBtnMaxSlip),
-                       static_cast<QWidget*>(m_pSlider), static_cast<QWidget*>(m_pBtnCustom),
-                       static_cast<QWidget*>(m_pBtnSaveTask)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(m_pBtnMinSlip), static_cast<QWidget*>(m_pBtnMaxSlip), static_cast<QWidget*>(m_pSlider),
+          static_cast<QWidget*>(m_pBtnCustom), static_cast<QWidget*>(m_pBtnSaveTask)})
         w->setEnabled(!running);
 }
 

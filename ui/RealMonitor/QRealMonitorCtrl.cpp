@@ -36,7 +36,10 @@ namespace Wyn {
 namespace {
 const char* kLog = "QRealMonitorCtrl";
 
-QString Ctx(const char* text) { return QCoreApplication::translate("QRealMonitorCtrl", text); }
+QString Ctx(const char* text)
+{
+    return QCoreApplication::translate("QRealMonitorCtrl", text);
+}
 
 QWidget* Page(QStackedWidget* stack, const char* name)
 {
@@ -57,8 +60,8 @@ QRealMonitorCtrl::QRealMonitorCtrl(QWidget* parent) : QRealMonitorBaseCtrl(paren
     m_pDevInfoDlg = new QLiveInfoListDlg(this);
     setObjectName(QStringLiteral("QRealMonitorCtrl"));
     QString sheet;
-    if (QCommon::ReadFileToString(QStringLiteral("skin/theme/QRealMonitorCtrl/") + objectName() + QStringLiteral(".qss"),
-                                  sheet))
+    if (QCommon::ReadFileToString(
+            QStringLiteral("skin/theme/QRealMonitorCtrl/") + objectName() + QStringLiteral(".qss"), sheet))
         setStyleSheet(sheet);
     QLocalIni ini(QDir::currentPath() + QStringLiteral("/Localcfg.ini"));
     m_nLanguageType = ini.ReadString(QStringLiteral("Language"), QStringLiteral("type"), QStringLiteral("1")).toInt();
@@ -271,9 +274,11 @@ void QRealMonitorCtrl::InitConnections()
         m_pRClickAction->SetTreeWnd(m_pOrgTree, m_pFavTree, m_pHisTree);
         for (QDeviceTreeWnd* tree : {m_pOrgTree, m_pFavTree, m_pHisTree}) {
             if (tree)
-                connect(tree, &QDeviceTreeWnd::sgnItemRClicked, m_pRClickAction, &QDevTreeRClickAction::OnDevTreeItemRc);
+                connect(tree, &QDeviceTreeWnd::sgnItemRClicked, m_pRClickAction,
+                        &QDevTreeRClickAction::OnDevTreeItemRc);
         }
-        connect(m_pRClickAction, &QDevTreeRClickAction::sgnExchangMainStream, this, &QRealMonitorCtrl::OnOpenMainStream);
+        connect(m_pRClickAction, &QDevTreeRClickAction::sgnExchangMainStream, this,
+                &QRealMonitorCtrl::OnOpenMainStream);
         connect(m_pRClickAction, &QDevTreeRClickAction::sgnExchangAssistStream, this,
                 &QRealMonitorCtrl::OnOpenAssistStream);
         connect(m_pRClickAction, &QDevTreeRClickAction::sgnExchangThirdStream, this,
@@ -354,8 +359,9 @@ void QRealMonitorCtrl::InitTrees()
     if (m_pOrgTree) {
         m_pOrgTree->SetTreeOption(1);
         m_pOrgTree->SetShowCount(true);
-        connect(m_pOrgTree, &QDeviceTreeWnd::sgnTreeLoaded, this, [this] { m_pOrgTree->TreeCtrl()->expandToDepth(2); },
-                Qt::UniqueConnection);
+        connect(
+            m_pOrgTree, &QDeviceTreeWnd::sgnTreeLoaded, this, [this] { m_pOrgTree->TreeCtrl()->expandToDepth(2); },
+            Qt::UniqueConnection);
         m_pOrgTree->InitDeviceTreeCtrl(0x1 | 0x2 | 0x4, 0, 1);
     }
     if (m_pFavTree) {
@@ -586,8 +592,7 @@ QMetaObject::Connection QRealMonitorCtrl::ConnectOpenUserNotifyDlg(
     return connect(this, &QRealMonitorCtrl::sgnOpenUserNotifyDlg, receiver, std::move(slot), type);
 }
 
-QMetaObject::Connection QRealMonitorCtrl::ConnectShowAlarmSendDlg(QObject* receiver,
-                                                                  std::function<void(QWidget*)> slot,
+QMetaObject::Connection QRealMonitorCtrl::ConnectShowAlarmSendDlg(QObject* receiver, std::function<void(QWidget*)> slot,
                                                                   Qt::ConnectionType type)
 {
     return connect(this, &QRealMonitorCtrl::sgnShowAlarmSendDlg, receiver, std::move(slot), type);

@@ -26,7 +26,7 @@ class QVBoxLayout;
 namespace Pavo {
 class IPavoEntity;
 struct ShareVideoInfo;
-}
+} // namespace Pavo
 
 namespace Wyn {
 
@@ -46,7 +46,10 @@ class TreeItem;
 class QCustomSplitDlg;
 class QLiveInfoListDlg;
 
-class QRealMonitorCtrl : public QRealMonitorBaseCtrl, public IRealMonitorCtrl, public IModuleComponent, public ILiveView {
+class QRealMonitorCtrl : public QRealMonitorBaseCtrl,
+                         public IRealMonitorCtrl,
+                         public IModuleComponent,
+                         public ILiveView {
     Q_OBJECT
 public:
     explicit QRealMonitorCtrl(QWidget* parent = nullptr);
@@ -185,9 +188,9 @@ public slots:
     void OnCustomSplitClicked();
     void OnCustomSplitChanged(int id);
     void OnWndDbClick(int wnd, int x, int y);
-    virtual int OnAlarmIvsNotify(QString cameraId, int alarmType, int eventType, QString channelName, QString deviceName,
-                                 long long time, QString message, char* alarmData, int alarmDataLen, char* picData,
-                                 int picDataLen);
+    virtual int OnAlarmIvsNotify(QString cameraId, int alarmType, int eventType, QString channelName,
+                                 QString deviceName, long long time, QString message, char* alarmData, int alarmDataLen,
+                                 char* picData, int picDataLen);
 
     // Opening video.
     void OnTreeItemDbClicked(Wyn::TreeItem* item, QWidget* tree);

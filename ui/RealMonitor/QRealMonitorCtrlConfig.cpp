@@ -14,7 +14,10 @@
 namespace Wyn {
 
 namespace {
-QString Ctx(const char* text) { return QCoreApplication::translate("QRealMonitorCtrl", text); }
+QString Ctx(const char* text)
+{
+    return QCoreApplication::translate("QRealMonitorCtrl", text);
+}
 } // namespace
 
 bool QRealMonitorCtrl::ReadStreamCount(const QString& cameraId, DeviceInfo* device, int* count) const
@@ -91,8 +94,8 @@ void QRealMonitorCtrl::ApplyStreamPolicy()
             continue;
         const StreamChoice c = StreamPolicy::AfterSplit(m_bAutoAdapt, split, m_nStreamType, info.nStreamType, count);
         if (c.notice != NOTICE_NONE)
-            ShowNotifyDlg(NoStreamNotice(device, c.notice == NOTICE_NO_ASSIST ? "No AssisStream Right"
-                                                                               : "No ThirdStream Right"));
+            ShowNotifyDlg(
+                NoStreamNotice(device, c.notice == NOTICE_NO_ASSIST ? "No AssisStream Right" : "No ThirdStream Right"));
         if (c.type != 0)
             m_pPlayerWnd->SwitchStreamType(i, c.type);
     }
@@ -127,15 +130,42 @@ int QRealMonitorCtrl::SetStreamType(int type)
     return 0;
 }
 
-int QRealMonitorCtrl::SetPlayMode(int) { return m_pPlayerWnd ? 0 : -1; }
-int QRealMonitorCtrl::SetConnectType(int) { return m_pPlayerWnd ? 0 : -1; }
-int QRealMonitorCtrl::SetVideoCutiontime(int) { return m_pPlayerWnd ? 0 : -1; }
-int QRealMonitorCtrl::SetPtzBtnShow(bool) { return m_pPlayerWnd ? 0 : -1; }
-int QRealMonitorCtrl::SetShowFps(bool) { return m_pPlayerWnd ? 0 : -1; }
-int QRealMonitorCtrl::SetShowErrorInfo(bool) { return m_pPlayerWnd ? 0 : -1; }
-int QRealMonitorCtrl::SetMaxRecordTime(int) { return m_pPlayerWnd ? 0 : -1; }
-int QRealMonitorCtrl::SetRecordPath(QString) { return m_pPlayerWnd ? 0 : -1; }
-int QRealMonitorCtrl::SetMultiCast(bool) { return m_pPlayerWnd ? 0 : -1; }
+int QRealMonitorCtrl::SetPlayMode(int)
+{
+    return m_pPlayerWnd ? 0 : -1;
+}
+int QRealMonitorCtrl::SetConnectType(int)
+{
+    return m_pPlayerWnd ? 0 : -1;
+}
+int QRealMonitorCtrl::SetVideoCutiontime(int)
+{
+    return m_pPlayerWnd ? 0 : -1;
+}
+int QRealMonitorCtrl::SetPtzBtnShow(bool)
+{
+    return m_pPlayerWnd ? 0 : -1;
+}
+int QRealMonitorCtrl::SetShowFps(bool)
+{
+    return m_pPlayerWnd ? 0 : -1;
+}
+int QRealMonitorCtrl::SetShowErrorInfo(bool)
+{
+    return m_pPlayerWnd ? 0 : -1;
+}
+int QRealMonitorCtrl::SetMaxRecordTime(int)
+{
+    return m_pPlayerWnd ? 0 : -1;
+}
+int QRealMonitorCtrl::SetRecordPath(QString)
+{
+    return m_pPlayerWnd ? 0 : -1;
+}
+int QRealMonitorCtrl::SetMultiCast(bool)
+{
+    return m_pPlayerWnd ? 0 : -1;
+}
 
 void QRealMonitorCtrl::SetInstantPlayback(bool on)
 {

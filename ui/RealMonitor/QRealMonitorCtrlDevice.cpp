@@ -12,8 +12,14 @@ namespace Wyn {
 
 namespace {
 const char* kLog = "QRealMonitorCtrl";
-QString Ctx(const char* text) { return QCoreApplication::translate("QRealMonitorCtrl", text); }
-QString Tr(const char* text) { return QCoreApplication::translate("QObject", text); }
+QString Ctx(const char* text)
+{
+    return QCoreApplication::translate("QRealMonitorCtrl", text);
+}
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("QObject", text);
+}
 } // namespace
 
 void QRealMonitorCtrl::ShowInfoList(const QStringList& list, const QString& title)

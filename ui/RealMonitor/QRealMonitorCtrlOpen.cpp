@@ -15,8 +15,14 @@ namespace Wyn {
 
 namespace {
 const char* kLog = "QRealMonitorCtrl";
-QString Ctx(const char* text) { return QCoreApplication::translate("QRealMonitorCtrl", text); }
-QString Tr(const char* text) { return QCoreApplication::translate("QObject", text); }
+QString Ctx(const char* text)
+{
+    return QCoreApplication::translate("QRealMonitorCtrl", text);
+}
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("QObject", text);
+}
 
 int ManufacturerCode(const char* text)
 {
@@ -110,13 +116,12 @@ QList<TreeItem*> QRealMonitorCtrl::OpenTreeItem(TreeItem* item, QWidget* tree, i
             QBX_ERROR(kLog, "channel %s: its device cannot be read, not opened", cameraId.toUtf8().constData());
             return opened;
         }
-        const int manufacturer = item->GetProvider().isEmpty() ? ManufacturerCode(device.manufacturer)
-                                                               : item->GetProvider().toInt();
-        const StreamChoice c =
-            StreamPolicy::TreeOpen(m_bAutoAdapt, m_pPlayerWnd->GetSplitNum(), m_nStreamType, count);
+        const int manufacturer =
+            item->GetProvider().isEmpty() ? ManufacturerCode(device.manufacturer) : item->GetProvider().toInt();
+        const StreamChoice c = StreamPolicy::TreeOpen(m_bAutoAdapt, m_pPlayerWnd->GetSplitNum(), m_nStreamType, count);
         if (c.notice != NOTICE_NONE)
-            ShowNotifyDlg(NoStreamNotice(device, c.notice == NOTICE_NO_ASSIST ? "No AssisStream Right"
-                                                                               : "No ThirdStream Right"));
+            ShowNotifyDlg(
+                NoStreamNotice(device, c.notice == NOTICE_NO_ASSIST ? "No AssisStream Right" : "No ThirdStream Right"));
         m_pPlayerWnd->OpenVideo(cameraId, c.type, manufacturer, *window, 1);
         const int old = *window;
         ++*window;

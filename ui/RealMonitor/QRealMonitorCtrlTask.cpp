@@ -11,7 +11,10 @@ namespace Wyn {
 
 namespace {
 const char* kLog = "QRealMonitorCtrl";
-QString Tr(const char* text) { return QCoreApplication::translate("QObject", text); }
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("QObject", text);
+}
 } // namespace
 
 int QRealMonitorCtrl::SetTaskComponent(ITaskComponent* task)
@@ -23,20 +26,23 @@ int QRealMonitorCtrl::SetTaskComponent(ITaskComponent* task)
         m_pTaskListener = new QTaskListener(this);
         qRegisterMetaType<SmartWnd_SplitInfo_t>("SmartWnd_SplitInfo_t");
         QTaskListener* l = m_pTaskListener;
-        connect(l, &QTaskListener::sgnOnProjNotify, this,
-                [this](QString name, int type, void* user) { OnVideoProjNotify(name, type, user); },
-                Qt::QueuedConnection);
-        connect(l, &QTaskListener::sgnOnTaskNotify, this,
-                [this](int id, int type, void* user, QString name) { OnVideoTaskNotify(id, type, user, name); },
-                Qt::QueuedConnection);
-        connect(l, &QTaskListener::sgnOnOpenVideo, this,
-                [this](QString id, int type, int wnd) { OnOpenVideo(id, type, wnd); }, Qt::QueuedConnection);
+        connect(
+            l, &QTaskListener::sgnOnProjNotify, this,
+            [this](QString name, int type, void* user) { OnVideoProjNotify(name, type, user); }, Qt::QueuedConnection);
+        connect(
+            l, &QTaskListener::sgnOnTaskNotify, this,
+            [this](int id, int type, void* user, QString name) { OnVideoTaskNotify(id, type, user, name); },
+            Qt::QueuedConnection);
+        connect(
+            l, &QTaskListener::sgnOnOpenVideo, this,
+            [this](QString id, int type, int wnd) { OnOpenVideo(id, type, wnd); }, Qt::QueuedConnection);
         connect(l, qOverload<int>(&QTaskListener::sgnOnSpliteWindow), this, [this](int n) { OnSpliteWindow(n); });
         connect(l, qOverload<SmartWnd_SplitInfo_t>(&QTaskListener::sgnOnSpliteWindow), this,
                 [this](SmartWnd_SplitInfo_t layout) { OnSpliteWindow(layout); });
         connect(l, &QTaskListener::sgnOnRecoverWindow, this, [this] { OnRecoverWindow(); });
-        connect(l, &QTaskListener::sgnOnGetPlayWndInfo, this, [this](int a, int b) { OnGetPlayWndInfo(a, b); },
-                Qt::QueuedConnection);
+        connect(
+            l, &QTaskListener::sgnOnGetPlayWndInfo, this, [this](int a, int b) { OnGetPlayWndInfo(a, b); },
+            Qt::QueuedConnection);
         connect(l, &QTaskListener::sgnOnCloseAllWnd, this, [this] { OnCloseAllWnd(); });
     }
     task->SetListener(m_pTaskListener);

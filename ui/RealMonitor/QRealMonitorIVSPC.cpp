@@ -10,8 +10,8 @@ QRealMonitorIVSPC::QRealMonitorIVSPC(QWidget* parent) : QRealMonitorCtrl(parent)
     setWindowTitle(tr("QRealMonitorIVSPC"));
     setObjectName(QStringLiteral("QRealMonitorIVSPC"));
     QString sheet;
-    if (QCommon::ReadFileToString(QStringLiteral("skin/theme/QRealMonitorCtrl/") + objectName() + QStringLiteral(".qss"),
-                                  sheet))
+    if (QCommon::ReadFileToString(
+            QStringLiteral("skin/theme/QRealMonitorCtrl/") + objectName() + QStringLiteral(".qss"), sheet))
         setStyleSheet(sheet);
 }
 

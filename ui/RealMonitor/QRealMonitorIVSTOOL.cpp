@@ -26,8 +26,8 @@ QRealMonitorIVSTOOL::QRealMonitorIVSTOOL(QWidget* parent) : QWidget(parent)
     connect(m_btnPersonCount, &QPushButton::clicked, this, &QRealMonitorIVSTOOL::OnBtnPersonCountClicked);
     connect(m_btnCheckLock, &QCheckBox::clicked, this, &QRealMonitorIVSTOOL::OnBtnTrackClicked);
     QString sheet;
-    if (QCommon::ReadFileToString(QStringLiteral("skin/theme/QRealMonitorCtrl/") + objectName() + QStringLiteral(".qss"),
-                                  sheet))
+    if (QCommon::ReadFileToString(
+            QStringLiteral("skin/theme/QRealMonitorCtrl/") + objectName() + QStringLiteral(".qss"), sheet))
         setStyleSheet(sheet);
 }
 

@@ -59,8 +59,8 @@ QRealMonitorUserNotify::QRealMonitorUserNotify(QWidget* parent) : QBmpDialog(par
     treeWidget->header()->setMinimumSectionSize(219);
     treeWidget->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     QString sheet;
-    if (QCommon::ReadFileToString(QStringLiteral("skin/theme/QRealMonitorCtrl/") + objectName() + QStringLiteral(".qss"),
-                                  sheet))
+    if (QCommon::ReadFileToString(
+            QStringLiteral("skin/theme/QRealMonitorCtrl/") + objectName() + QStringLiteral(".qss"), sheet))
         setStyleSheet(sheet);
 }
 

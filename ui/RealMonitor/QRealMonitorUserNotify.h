@@ -28,7 +28,7 @@ class DB_User_Info : public qbx::DRefObj {
 public:
     QString loginName;
     int userId = 0;
-    int status = 0;  // 1 online
+    int status = 0; // 1 online
     int kind = 2;
 
 protected:

@@ -7,7 +7,7 @@ namespace Wyn {
 enum StreamNotice { NOTICE_NONE = 0, NOTICE_NO_ASSIST = 1, NOTICE_NO_THIRD = 2 };
 
 struct StreamChoice {
-    int type = 1;                 // stream to ask for; 0: leave the window as it is
+    int type = 1; // stream to ask for; 0: leave the window as it is
     StreamNotice notice = NOTICE_NONE;
 };
 

@@ -17,9 +17,9 @@ public:
 
     // head
     int nWndIndex = -1;
-    int nKind = 1;            // 1 network play window (live or time playback), 2 local file
+    int nKind = 1; // 1 network play window (live or time playback), 2 local file
     int nProvider = 0;
-    int nPort = 0;            // renderer port, 0 none
+    int nPort = 0;               // renderer port, 0 none
     QWidget* pCellWnd = nullptr; // drawing surface of the window's cell
     int nRuleShown = 1;
     int nObjShown = 1;
@@ -28,19 +28,19 @@ public:
     bool bOpened = false;
     bool bAnswered = false;
     QString strChannelId;
-    int nRecordSource = 0;    // 2 device, 3 centre
+    int nRecordSource = 0; // 2 device, 3 centre
     int nListIndex = 0;
     int nSeriesValue = 0;
     int nRecordCount = 0;
-    int nPlayState = 0;       // 0 idle, 1 playing, 2 paused, 3 single frame
-    int nSpeed = 1024;        // 1/1024 of normal
+    int nPlayState = 0; // 0 idle, 1 playing, 2 paused, 3 single frame
+    int nSpeed = 1024;  // 1/1024 of normal
     int nSessionId = -1;
     bool bStreamRunning = false;
     int64_t nQueryBegin = 0, nQueryEnd = 0;
     int64_t nStreamStart = 0, nLastPlayTime = 0;
     bool bReverse = false;
     bool bSoundOn = false;
-    int nVolume = -1;         // 0 to 65535
+    int nVolume = -1; // 0 to 65535
     bool bPendingSound = false;
     int nPendingVolume = -1;
 };

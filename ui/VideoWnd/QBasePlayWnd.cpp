@@ -248,9 +248,7 @@ void QBasePlayWnd::PlaceBtnMgr(int wnd)
     m_pBtnMgr->raise();
 }
 
-void QBasePlayWnd::OnWndBtnClicked(int)
-{
-}
+void QBasePlayWnd::OnWndBtnClicked(int) {}
 
 int QBasePlayWnd::ExchangeWnd(int a, int b)
 {

@@ -15,8 +15,8 @@ int QPBBtnMgr::CreateButtons()
     if (!m_vecBtns.isEmpty())
         return 0;
     static const char* names[BtnCount] = {"btnClose", "btnSnap", "btnDownload", "btnTag", "btnTagMgr", "btnReverse"};
-    const QString tips[BtnCount] = {tr("Close"), tr("Snapshot"), tr("Download"), tr("Tag"), tr("Tag Manager"),
-                                    tr("Reverse")};
+    const QString tips[BtnCount] = {tr("Close"), tr("Snapshot"),    tr("Download"),
+                                    tr("Tag"),   tr("Tag Manager"), tr("Reverse")};
     for (int i = 0; i < BtnCount; ++i) {
         auto* b = new QPushButton(this);
         b->setObjectName(names[i]);

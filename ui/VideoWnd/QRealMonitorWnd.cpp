@@ -14,7 +14,7 @@ namespace Wyn {
 namespace {
 const int kNoComponent = -7001;
 const int kPortKindLive = 1;
-}
+} // namespace
 
 QRealMonitorWnd::QRealMonitorWnd(QWidget* parent, int) : QBasePlayWnd(parent)
 {
@@ -83,7 +83,8 @@ int QRealMonitorWnd::OpenVideo(const QString& cameraIdIn, int streamType, int ma
     const int w = Resolve(window);
     RealWndInfo* info = Real(w);
     if (!m_pLive || !m_pRender || !info) {
-        QBX_ERROR("videownd", "open of window %d refused: %s", window, info ? "no stream components" : "no such window");
+        QBX_ERROR("videownd", "open of window %d refused: %s", window,
+                  info ? "no stream components" : "no such window");
         return kNoComponent;
     }
     if (cameraId.isEmpty() || streamType < 1 || streamType > 3)
@@ -308,7 +309,8 @@ int QRealMonitorWnd::SetCellPtzState(bool on, int window)
     return m_pSmartWnd->SetCellRangeSelect(w, on);
 }
 
-template <typename F> int QRealMonitorWnd::ForCameraWnds(int window, const QString& cameraId, F f)
+template <typename F>
+int QRealMonitorWnd::ForCameraWnds(int window, const QString& cameraId, F f)
 {
     int hits = 0;
     for (int i = 0; i < m_infos.size(); ++i) {
@@ -391,8 +393,8 @@ int QRealMonitorWnd::WndBySession(int session) const
 
 int QRealMonitorWnd::OnStreamRunState(int result, int cmd, int sessionId, int, IRealStreamListener*)
 {
-    QMetaObject::invokeMethod(this, [this, result, cmd, sessionId] { HandleRunState(result, cmd, sessionId); },
-                              Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, result, cmd, sessionId] { HandleRunState(result, cmd, sessionId); }, Qt::QueuedConnection);
     return 0;
 }
 

@@ -116,7 +116,8 @@ private:
     void CloseStream(int window, bool keepChannel);
     void HandleRunState(int result, int cmd, int session);
     static QString DeviceOf(const QString& cameraId);
-    template <typename F> int ForCameraWnds(int window, const QString& cameraId, F f);
+    template <typename F>
+    int ForCameraWnds(int window, const QString& cameraId, F f);
     // The port's drawing hook, and the overlay when the camera's device is intelligent.
     void AttachPortOverlay(int window, int port);
     // After the port is closed.

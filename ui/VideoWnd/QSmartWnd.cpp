@@ -438,9 +438,8 @@ void QSmartWnd::PtzZone(const QSize& cell, const QPoint& pos, int* direction, in
     if (w < 3 || h < 3 || pos.x() < 0 || pos.y() < 0 || pos.x() >= w || pos.y() >= h)
         return;
     const int col = pos.x() * 3 / w, row = pos.y() * 3 / h;
-    static const int zones[3][3] = {{PtzUpLeft, PtzUp, PtzUpRight},
-                                    {PtzLeft, PtzNone, PtzRight},
-                                    {PtzDownLeft, PtzDown, PtzDownRight}};
+    static const int zones[3][3] = {
+        {PtzUpLeft, PtzUp, PtzUpRight}, {PtzLeft, PtzNone, PtzRight}, {PtzDownLeft, PtzDown, PtzDownRight}};
     *direction = zones[row][col];
     if (*direction == PtzNone)
         return;

@@ -22,7 +22,17 @@ class QSmartWnd : public QWidget {
 public:
     enum { kMaxCells = 100, kMouseDbClickEnlarge = 2 };
     // Mouse-PTZ directions (the PTZ panel's button codes).
-    enum PtzDirection { PtzNone = -1, PtzUp = 0, PtzDown, PtzLeft, PtzRight, PtzUpLeft, PtzUpRight, PtzDownLeft, PtzDownRight };
+    enum PtzDirection {
+        PtzNone = -1,
+        PtzUp = 0,
+        PtzDown,
+        PtzLeft,
+        PtzRight,
+        PtzUpLeft,
+        PtzUpRight,
+        PtzDownLeft,
+        PtzDownRight
+    };
 
     static const char* TreeMimeType() { return "QTreeWnd-Dragdrop"; }
     static const char* CellMimeType() { return "QSmartWnd-Dragdrop"; }

@@ -8,7 +8,7 @@ namespace Wyn {
 namespace {
 const int kFrame = 2; // focus frame width; the surface lies inside it
 const int kAlarmFrame = 5;
-}
+} // namespace
 
 QSmartWndVideo::QSmartWndVideo(QWidget* parent) : QWidget(parent)
 {
@@ -138,8 +138,8 @@ void QSmartWndVideo::paintEvent(QPaintEvent*)
             const QSize s = pic.pixmap.size();
             p.drawPixmap((width() - s.width()) / 2, (height() - s.height()) / 2, pic.pixmap);
         } else {
-            const QRectF r(pic.fractions.x() * width(), pic.fractions.y() * height(),
-                           pic.fractions.width() * width(), pic.fractions.height() * height());
+            const QRectF r(pic.fractions.x() * width(), pic.fractions.y() * height(), pic.fractions.width() * width(),
+                           pic.fractions.height() * height());
             p.drawPixmap(r.toRect(), pic.pixmap);
         }
     }

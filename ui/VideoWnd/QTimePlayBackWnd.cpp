@@ -16,7 +16,7 @@ namespace {
 const int kNoRecord = -7001;
 const int kPortKindPlayback = 2;
 const int kNormalSpeed = 1024;
-}
+} // namespace
 
 QTimePlayBackWnd::QTimePlayBackWnd(QWidget* parent, int count) : QBasePlayWnd(parent)
 {
@@ -70,8 +70,8 @@ int QTimePlayBackWnd::StartSinglePlay(int window, int64_t begin, int64_t end, in
     }
     const QByteArray channel = info->strChannelId.toUtf8();
     const int source = info->nRecordSource == PLAYBACK_SOURCE_DEVICE ? PLAYBACK_SOURCE_DEVICE : PLAYBACK_SOURCE_CENTRE;
-    const int id = m_pPlayback->GetStreamByTime(channel.constData(), source, begin, end, 1, m_pRender->GetDataCallback(),
-                                                m_pRender->GetDataUser(), this);
+    const int id = m_pPlayback->GetStreamByTime(channel.constData(), source, begin, end, 1,
+                                                m_pRender->GetDataCallback(), m_pRender->GetDataUser(), this);
     const int session = id >= 0 ? m_pPlayback->GetSessionId(id) : -1;
     if (id < 0 || session <= 0 || m_pRender->BindPortSession(port, session) != 0 || m_pRender->PlayPort(port) != 0) {
         if (id >= 0)
@@ -310,7 +310,8 @@ int QTimePlayBackWnd::OnCenterNextFilePlay(uint32_t playbackId, uint32_t session
 
 int QTimePlayBackWnd::OnLastPlaybackOver(uint32_t playbackId, uint32_t, int, IPlaybackListener*)
 {
-    QMetaObject::invokeMethod(this, [=] { HandleOver(int(playbackId)); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [=] { HandleOver(int(playbackId)); }, Qt::QueuedConnection);
     return 0;
 }
 

@@ -173,12 +173,25 @@ SmartWnd_SplitInfo_t QWndSplitTable::BuiltInSplit(int entry)
     SmartWnd_SplitInfo_t s;
     switch (EntryCount(entry)) {
     case 4: return PlainSplit(2, 2);
-    case 6: s = PlainSplit(3, 3); Combine(s, 0, 0, 1, 1); return s;      // one large, five small
-    case 8: s = PlainSplit(4, 4); Combine(s, 0, 0, 2, 2); return s;      // one large, seven small
+    case 6:
+        s = PlainSplit(3, 3);
+        Combine(s, 0, 0, 1, 1);
+        return s; // one large, five small
+    case 8:
+        s = PlainSplit(4, 4);
+        Combine(s, 0, 0, 2, 2);
+        return s; // one large, seven small
     case 9: return PlainSplit(3, 3);
-    case 13: s = PlainSplit(4, 4); Combine(s, 1, 1, 2, 2); return s;     // large centre, twelve around
+    case 13:
+        s = PlainSplit(4, 4);
+        Combine(s, 1, 1, 2, 2);
+        return s; // large centre, twelve around
     case 16: return PlainSplit(4, 4);
-    case 20: s = PlainSplit(6, 6); Combine(s, 0, 0, 2, 2); Combine(s, 3, 0, 5, 2); return s; // two large on top
+    case 20:
+        s = PlainSplit(6, 6);
+        Combine(s, 0, 0, 2, 2);
+        Combine(s, 3, 0, 5, 2);
+        return s; // two large on top
     case 25: return PlainSplit(5, 5);
     case 36: return PlainSplit(6, 6);
     case 49: return PlainSplit(7, 7);
@@ -222,10 +235,13 @@ QString QWndSplitTable::Check(const SmartWnd_SplitInfo_t& s)
                 continue;
             int x1 = c, y1 = r, x2 = c, y2 = r;
             if (cell.combine) {
-                if (cell.x1 != c || cell.y1 != r || cell.x2 < c || cell.y2 < r || cell.x2 >= s.col ||
-                    cell.y2 >= s.row)
+                if (cell.x1 != c || cell.y1 != r || cell.x2 < c || cell.y2 < r || cell.x2 >= s.col || cell.y2 >= s.row)
                     return QString("combined cell %1 spans %2,%3 to %4,%5")
-                        .arg(r * s.col + c).arg(cell.x1).arg(cell.y1).arg(cell.x2).arg(cell.y2);
+                        .arg(r * s.col + c)
+                        .arg(cell.x1)
+                        .arg(cell.y1)
+                        .arg(cell.x2)
+                        .arg(cell.y2);
                 x2 = cell.x2;
                 y2 = cell.y2;
             }

@@ -12,19 +12,19 @@ public:
     enum VideoState { VideoIdle = 0, VideoRequested = 1, VideoStream = 2, VideoShown = 3, VideoFailed = 4 };
 
     int nVideoState = VideoIdle;
-    QString strCameraId;       // empty when the window is free
-    int nManufacturer = 0;     // 1 the platform's own devices, 2 the other vendor's
-    int nStreamType = 1;       // 1 main, 2 assist, 3 third
-    int nPrevStreamType = 1;   // before the last stream switch
-    int nLiveSession = 0;      // live-stream session, 0 none
-    int nOpenFlag = 0;         // the rights-check flag the window was opened with
+    QString strCameraId;        // empty when the window is free
+    int nManufacturer = 0;      // 1 the platform's own devices, 2 the other vendor's
+    int nStreamType = 1;        // 1 main, 2 assist, 3 third
+    int nPrevStreamType = 1;    // before the last stream switch
+    int nLiveSession = 0;       // live-stream session, 0 none
+    int nOpenFlag = 0;          // the rights-check flag the window was opened with
     bool bStreamLocked = false; // stream type may not change
     bool bMultiPreview = false;
     int nPreviewSplit = 0, nPreviewFirst = 0;
     bool bAudioOn = false;
     bool bTalkOn = false;
     bool bRecording = false;
-    int nCameraFun = 3;        // 0 PTZ, 1 fish-eye, 2 focus, 3 none
+    int nCameraFun = 3; // 0 PTZ, 1 fish-eye, 2 focus, 3 none
     int nTrackFlag = 0;
     bool b3DSite = false;
     bool bMouseSimulate = false;

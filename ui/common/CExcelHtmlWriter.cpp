@@ -58,21 +58,18 @@ int CExcelHtmlWriter::OpenWithDialog()
         return -1;
     const QString proposed =
         QNoDstDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-hh-mm-ss")) + QStringLiteral("excel.xls");
-    const QString chosen = QFileDialog::getSaveFileName(nullptr, QCoreApplication::translate("QObject", "Save File"),
-                                                        proposed,
-                                                        QCoreApplication::translate("QObject", "EXCEL File (*.xls)"));
+    const QString chosen =
+        QFileDialog::getSaveFileName(nullptr, QCoreApplication::translate("QObject", "Save File"), proposed,
+                                     QCoreApplication::translate("QObject", "EXCEL File (*.xls)"));
     if (chosen.isEmpty())
         return -1;
     const QByteArray path = chosen.toLocal8Bit();
     if (path.size() >= 1024)
         return -2;
     switch (Open(path.constData())) {
-    case 0:
-        return 0;
-    case 1:
-        return -2;
-    default:
-        return -1;
+    case 0: return 0;
+    case 1: return -2;
+    default: return -1;
     }
 }
 

@@ -100,24 +100,14 @@ bool QBmpDialog::UpdateBorderCursor(int code)
 {
     switch (code) {
     case Top:
-    case Bottom:
-        setCursor(Qt::SizeVerCursor);
-        return true;
+    case Bottom: setCursor(Qt::SizeVerCursor); return true;
     case Left:
-    case Right:
-        setCursor(Qt::SizeHorCursor);
-        return true;
+    case Right: setCursor(Qt::SizeHorCursor); return true;
     case TopLeft:
-    case BottomRight:
-        setCursor(Qt::SizeFDiagCursor);
-        return true;
+    case BottomRight: setCursor(Qt::SizeFDiagCursor); return true;
     case TopRight:
-    case BottomLeft:
-        setCursor(Qt::SizeBDiagCursor);
-        return true;
-    default:
-        setCursor(Qt::ArrowCursor);
-        return false;
+    case BottomLeft: setCursor(Qt::SizeBDiagCursor); return true;
+    default: setCursor(Qt::ArrowCursor); return false;
     }
 }
 

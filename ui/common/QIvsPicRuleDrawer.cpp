@@ -26,7 +26,10 @@ struct Frame {
     {
         return QPointF(left + int(qint64(pt.x) * w / 8192), top + int(qint64(pt.y) * h / 8192));
     }
-    QPointF Map(int x, int y) const { return QPointF(left + int(qint64(x) * w / 8192), top + int(qint64(y) * h / 8192)); }
+    QPointF Map(int x, int y) const
+    {
+        return QPointF(left + int(qint64(x) * w / 8192), top + int(qint64(y) * h / 8192));
+    }
 };
 
 void DrawPolyline(QPainter* p, const Frame& f, const ZvPointList& l, bool closed)
@@ -177,15 +180,12 @@ void QIvsPicRuleDrawer::DrawRules(QPainter* p, int left, int top, int right, int
         rule = &rec.line;
         closed = false;
         break;
-    case 319:
-        break;
+    case 319: break;
     case 587:
         rule = &rec.line;
         closed = false;
         break;
-    default:
-        rule = &rec.region;
-        break;
+    default: rule = &rec.region; break;
     }
 
     p->save();
@@ -202,7 +202,8 @@ void QIvsPicRuleDrawer::DrawRules(QPainter* p, int left, int top, int right, int
         QPolygonF region;
         if (regionArrows) {
             for (int i = 0; i < n; ++i)
-                region << QPointF(int(qint64(rule->points[i].x) * f.w / 8192), int(qint64(rule->points[i].y) * f.h / 8192));
+                region << QPointF(int(qint64(rule->points[i].x) * f.w / 8192),
+                                  int(qint64(rule->points[i].y) * f.h / 8192));
         }
         const int segments = regionArrows ? (n >= 2 ? n : 0) : n - 1;
         for (int i = 0; i < segments; ++i) {

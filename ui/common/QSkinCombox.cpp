@@ -64,8 +64,8 @@ void QSkinCombox::paintEvent(QPaintEvent* event)
     if (!currentText().isEmpty()) {
         const int off = (H - fontMetrics().height()) / 2;
         p.setPen(m_colorText);
-        p.drawText(QRect(QPoint(m_nTextMargin, off), QPoint(W - bw - 2, H - 1 - off)),
-                   Qt::AlignLeft | Qt::AlignVCenter, currentText());
+        p.drawText(QRect(QPoint(m_nTextMargin, off), QPoint(W - bw - 2, H - 1 - off)), Qt::AlignLeft | Qt::AlignVCenter,
+                   currentText());
     }
 }
 
@@ -130,10 +130,8 @@ bool QSkinCombox::eventFilter(QObject* watched, QEvent* event)
         case Qt::Key_Left:
         case Qt::Key_Up:
         case Qt::Key_Right:
-        case Qt::Key_Down:
-            return false;
-        default:
-            return true;
+        case Qt::Key_Down: return false;
+        default: return true;
         }
     }
     return QComboBox::eventFilter(watched, event);

@@ -125,8 +125,8 @@ void QThumbContainer::SetBackgroundColor(const QColor& colour)
 {
     QPalette pal = palette();
     pal.setBrush(QPalette::All, QPalette::Window, QBrush(colour));
-    for (QWidget* w : {static_cast<QWidget*>(this), static_cast<QWidget*>(m_pScrollArea),
-                       static_cast<QWidget*>(m_pThumbWidget)}) {
+    for (QWidget* w :
+         {static_cast<QWidget*>(this), static_cast<QWidget*>(m_pScrollArea), static_cast<QWidget*>(m_pThumbWidget)}) {
         if (!w)
             continue;
         w->setPalette(pal);

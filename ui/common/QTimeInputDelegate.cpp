@@ -6,8 +6,14 @@
 namespace Wyn {
 
 namespace {
-int W(const QPixmap& p) { return p.isNull() ? -1 : p.width(); }
-int H(const QPixmap& p) { return p.isNull() ? -1 : p.height(); }
+int W(const QPixmap& p)
+{
+    return p.isNull() ? -1 : p.width();
+}
+int H(const QPixmap& p)
+{
+    return p.isNull() ? -1 : p.height();
+}
 } // namespace
 
 QTimeInputDelegate::QTimeInputDelegate(QObject* parent) : QItemDelegate(parent)

@@ -16,9 +16,10 @@ public:
 
     virtual QMetaObject::Connection ConnectWndClose(QObject* receiver, std::function<void()> slot,
                                                     Qt::ConnectionType type) = 0;
-    virtual QMetaObject::Connection ConnectNotifyCarDetailInfo(
-        QObject* receiver, std::function<void(QString, int, QString, int, QString, QString)> slot,
-        Qt::ConnectionType type) = 0;
+    virtual QMetaObject::Connection
+    ConnectNotifyCarDetailInfo(QObject* receiver,
+                               std::function<void(QString, int, QString, int, QString, QString)> slot,
+                               Qt::ConnectionType type) = 0;
 };
 
 } // namespace Wyn

@@ -26,8 +26,8 @@ public:
 
     virtual QMetaObject::Connection ConnectSendANPRUserNotify(QObject* receiver, std::function<void(QStringList)> slot,
                                                               Qt::ConnectionType type) = 0;
-    virtual QMetaObject::Connection ConnectANPRSwitchShowCtrl(QObject* receiver, std::function<void(int, QWidget*)> slot,
-                                                              Qt::ConnectionType type) = 0;
+    virtual QMetaObject::Connection
+    ConnectANPRSwitchShowCtrl(QObject* receiver, std::function<void(int, QWidget*)> slot, Qt::ConnectionType type) = 0;
 };
 
 } // namespace Wyn

@@ -83,16 +83,10 @@ void CFaceListDlg::paintEvent(QPaintEvent*)
     painter.drawRect(rect());
 }
 
-void CFaceListDlg::mousePressEvent(QMouseEvent*)
-{
-}
+void CFaceListDlg::mousePressEvent(QMouseEvent*) {}
 
-void CFaceListDlg::mouseReleaseEvent(QMouseEvent*)
-{
-}
+void CFaceListDlg::mouseReleaseEvent(QMouseEvent*) {}
 
-void CFaceListDlg::mouseMoveEvent(QMouseEvent*)
-{
-}
+void CFaceListDlg::mouseMoveEvent(QMouseEvent*) {}
 
 } // namespace Wyn

@@ -136,9 +136,7 @@ QString CIVSAlarmPicThread::Folder(const char* kind, const FaceAlarmRecord& reco
 {
     // The camera id comes from the peer: one plain folder name, never a path.
     const QString camera = QCommon::CleanFileName(QString::fromUtf8(record.szCameraId));
-    return QStringLiteral("%1/%2/%3/%4/")
-        .arg(m_root, QLatin1String(kind), camera)
-        .arg(qint64(record.nFolderIndex) + 1);
+    return QStringLiteral("%1/%2/%3/%4/").arg(m_root, QLatin1String(kind), camera).arg(qint64(record.nFolderIndex) + 1);
 }
 
 QString CIVSAlarmPicThread::PictureName(const QString& folder, const QDateTime& now,

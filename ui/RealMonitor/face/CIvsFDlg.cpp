@@ -126,8 +126,7 @@ void CIvsFDlg::LoadSkin()
 }
 
 int CIvsFDlg::AddFacePic(QString strCameraId, int nAlarmType, int, QString strChannelName, QString strDeviceName,
-                         long long nTime, QString, char* pAlarmData, int nAlarmDataLen, char* pPicData,
-                         int nPicDataLen)
+                         long long nTime, QString, char* pAlarmData, int nAlarmDataLen, char* pPicData, int nPicDataLen)
 {
     auto info = qbx::DRef<AddIvsPicInfo>::adopt(new AddIvsPicInfo);
     const int id = m_writer->StorePicData(reinterpret_cast<const unsigned char*>(pPicData), nPicDataLen);

@@ -49,20 +49,12 @@ void CMatchListDlg::paintEvent(QPaintEvent*)
     painter.drawRect(rect());
 }
 
-void CMatchListDlg::mousePressEvent(QMouseEvent*)
-{
-}
+void CMatchListDlg::mousePressEvent(QMouseEvent*) {}
 
-void CMatchListDlg::mouseReleaseEvent(QMouseEvent*)
-{
-}
+void CMatchListDlg::mouseReleaseEvent(QMouseEvent*) {}
 
-void CMatchListDlg::mouseMoveEvent(QMouseEvent*)
-{
-}
+void CMatchListDlg::mouseMoveEvent(QMouseEvent*) {}
 
-void CMatchListDlg::wheelEvent(QWheelEvent*)
-{
-}
+void CMatchListDlg::wheelEvent(QWheelEvent*) {}
 
 } // namespace Wyn

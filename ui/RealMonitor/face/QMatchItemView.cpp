@@ -16,10 +16,9 @@ QRect Corners(int left, int top, int right, int bottom)
 
 // Information label places, headings first in each group.
 const QRect kInfoRects[14] = {
-    Corners(630, 6, 849, 25),    Corners(630, 26, 689, 45),   Corners(700, 26, 849, 45),
-    Corners(630, 46, 689, 65),   Corners(700, 46, 849, 65),   Corners(630, 66, 689, 85),
-    Corners(700, 66, 849, 85),   Corners(630, 101, 849, 120), Corners(630, 121, 689, 140),
-    Corners(700, 121, 849, 140), Corners(630, 141, 689, 160), Corners(700, 141, 849, 160),
+    Corners(630, 6, 849, 25),    Corners(630, 26, 689, 45),   Corners(700, 26, 849, 45),   Corners(630, 46, 689, 65),
+    Corners(700, 46, 849, 65),   Corners(630, 66, 689, 85),   Corners(700, 66, 849, 85),   Corners(630, 101, 849, 120),
+    Corners(630, 121, 689, 140), Corners(700, 121, 849, 140), Corners(630, 141, 689, 160), Corners(700, 141, 849, 160),
     Corners(630, 161, 689, 180), Corners(700, 161, 849, 180),
 };
 } // namespace
@@ -84,9 +83,20 @@ void QMatchItemView::Refresh()
             m_captions[i + 1]->setText(tr("candidate(conform:%1%%)").arg(m_item.similarity[i]));
     }
     const QString texts[14] = {
-        tr("The target information in DB"), tr("Name:"), m_item.name, tr("ID Code:"), m_item.idCode, tr("Sex:"),
-        m_item.sex, tr("Video information"), tr("Device Name:"), m_item.deviceName, tr("Channel Name:"),
-        m_item.channelName, tr("Detect Time:"), m_item.detectTime,
+        tr("The target information in DB"),
+        tr("Name:"),
+        m_item.name,
+        tr("ID Code:"),
+        m_item.idCode,
+        tr("Sex:"),
+        m_item.sex,
+        tr("Video information"),
+        tr("Device Name:"),
+        m_item.deviceName,
+        tr("Channel Name:"),
+        m_item.channelName,
+        tr("Detect Time:"),
+        m_item.detectTime,
     };
     for (int k = 0; k < 14; ++k)
         m_info[k]->setText(texts[k]);

@@ -87,16 +87,10 @@ void QMatchView::paintEvent(QPaintEvent*)
     painter.drawRect(rect());
 }
 
-void QMatchView::mousePressEvent(QMouseEvent*)
-{
-}
+void QMatchView::mousePressEvent(QMouseEvent*) {}
 
-void QMatchView::mouseReleaseEvent(QMouseEvent*)
-{
-}
+void QMatchView::mouseReleaseEvent(QMouseEvent*) {}
 
-void QMatchView::mouseMoveEvent(QMouseEvent*)
-{
-}
+void QMatchView::mouseMoveEvent(QMouseEvent*) {}
 
 } // namespace Wyn
