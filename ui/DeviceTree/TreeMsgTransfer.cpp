@@ -418,9 +418,13 @@ void CTreeMsgTransfer::OnTreeRequestMsg(qbx::DMessage* base)
         return;
     }
     case REQ_IMPORT_FAVOURITES: {
+        // An unreadable file would empty the favourites: it is refused instead.
         pugi::xml_document doc;
-        if (!doc.load_file(m->strText.c_str(), pugi::parse_default))
-            doc.reset();
+        if (!doc.load_file(m->strText.c_str(), pugi::parse_default) || !doc.first_child()) {
+            QBX_ERROR(kLog, "ImportFavourites:: %s is no readable favourites file, favourites kept",
+                      m->strText.c_str());
+            return;
+        }
         {
             std::lock_guard<std::mutex> g(m_favLock);
             m_strFavXml = Print(doc);
