@@ -9,8 +9,8 @@
 
 namespace Wyn {
 
-QDeviceTreeModule::QDeviceTreeModule(QWidget* parent, ITreeDataMgrComponent* manager)
-    : QWidget(parent), m_pManager(manager), m_pSplitter(new QSplitter(Qt::Horizontal, this)),
+QDeviceTreeModule::QDeviceTreeModule(QWidget* parent, ITreeDataMgrComponent* manager, CTreeMsgTransfer* worker)
+    : QWidget(parent), m_pManager(manager), m_pWorker(worker), m_pSplitter(new QSplitter(Qt::Horizontal, this)),
       m_pOrg(new QDeviceTreeWndOrg(m_pSplitter)), m_pFav(new QDeviceTreeWndFav(m_pSplitter)),
       m_pHistory(new QDeviceTreeWndHistory(m_pSplitter)), m_pAction(new QDevTreeRClickAction(this, nullptr))
 {
@@ -57,6 +57,8 @@ int QDeviceTreeModule::LoadTree()
 {
     if (!m_pManager)
         return -1;
+    for (QDeviceTreeWnd* w : {m_pOrg, m_pFav, m_pHistory})
+        w->SetTreeMsgTransfer(m_pWorker);
     m_pOrg->InitDeviceTreeCtrl(SHOW_DEP | SHOW_DEV | SHOW_CHNL, 0, 1);
     m_pFav->InitDeviceTreeCtrl(SHOW_FAV_DIR | SHOW_CHNL, 0, 1);
     m_pHistory->InitDeviceTreeCtrl(SHOW_CHNL, 0, 1);

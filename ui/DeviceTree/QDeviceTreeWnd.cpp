@@ -120,8 +120,14 @@ void QDeviceTreeWnd::InitDeviceTreeCtrl(int mask1, int mask2, int treeKind)
     m_pTree->InitDeviceTreeCtrl(TreeDataManager(), mask1, mask2, treeKind);
 }
 
+void QDeviceTreeWnd::SetTreeMsgTransfer(CTreeMsgTransfer* worker)
+{
+    m_pTree->SetTreeMsgTransfer(worker);
+}
+
 void QDeviceTreeWnd::UnregisterTreeListener()
 {
+    m_pTree->SetTreeMsgTransfer(nullptr);
     m_pTree->UnregisterTreeListener();
     // The window's own manager goes now: the hub's components it uses are
     // released after the modules are told to unregister.
@@ -212,6 +218,8 @@ void QDeviceTreeWnd::SetSortMode(int mode)
 
 void QDeviceTreeWnd::ReloadTree(bool showDevices)
 {
+    if (m_nWindowType != 1 || (showDevices && IsSecondTreeShown()))
+        return;
     m_bTypeFilter = showDevices;
     const int mask1 = showDevices ? (m_nMask1 | 0x2) : (m_nMask1 & ~0x2);
     // The manager reads the organisation again with the new masks.

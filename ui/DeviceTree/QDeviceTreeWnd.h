@@ -29,6 +29,12 @@ public:
     // The manager the tree control listens to (the window's own, or the given
     // one when that cannot make another); null before InitDeviceTreeCtrl.
     ITreeDataMgrComponent* TreeDataManager() const;
+    // The hub's tree message worker: status documents, the show-empty
+    // setting and the second organisation tree reach the tree through it.
+    void SetTreeMsgTransfer(CTreeMsgTransfer* worker);
+    // Organisation windows: show the second organisation tree when there is one (before SetTreeMsgTransfer).
+    void SetSecondTreeAllowed(bool on) { m_pTree->SetSecondTreeAllowed(on); }
+    bool IsSecondTreeAllowed() const { return m_pTree->IsSecondTreeAllowed(); }
     // Builds the tree with these show masks.
     void InitDeviceTreeCtrl(int mask1, int mask2, int treeKind);
     void UnregisterTreeListener();
@@ -51,7 +57,7 @@ public:
     void SetSortMode(int mode);
     bool IsTypeFilterOn() const { return m_bTypeFilter; }
     void ReloadTree(bool showDevices);
-    bool IsSecondTreeShown() const { return false; }
+    bool IsSecondTreeShown() const { return m_pTree->IsSecondTreeShown(); }
     bool HasEncoderUnit(const QString& deviceId) const;
     // Favourites trees: removes the item (asking first when it holds others).
     void DeleteItem(TreeItem* item);
