@@ -7,7 +7,14 @@
 
 #include <QAbstractItemModelTester>
 #include <QRegularExpression>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 
 #include "components/TreeDataManager/TreeSharedState.h"
 #include "tests/components/LoginSimFixture.h"
@@ -21,6 +28,7 @@
 #include "ui/DeviceTree/QDeviceTreeWnd.h"
 #include "ui/DeviceTree/QFavouriteBtnWnd.h"
 #include "ui/DeviceTree/QHistoryBtnWnd.h"
+#include "ui/common/QMessageBoxEx.h"
 
 namespace treetest {
 namespace {
@@ -486,6 +494,100 @@ TEST_F(DemoTreeTest, HideAndShowDevicesReadTheTreeAgain)
     org.ReloadTree(true);
     ASSERT_TRUE(loaded.wait(30000));
     EXPECT_TRUE(hasDevice());
+}
+
+} // namespace
+} // namespace treetest
+
+namespace treetest {
+namespace {
+
+// Closes every skinned message box that opens with OK and keeps its text.
+class BoxCloser {
+public:
+    BoxCloser()
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBoxEx*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible() || box->property("closer.seen").toBool())
+                return;
+            box->setProperty("closer.seen", true);
+            texts << box->m_txtMsg->text();
+            QTest::mouseClick(box->m_btnOk, Qt::LeftButton);
+        });
+        m_timer.start(10);
+    }
+    QStringList texts;
+
+private:
+    QTimer m_timer;
+};
+
+void WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+TEST_F(DemoTreeTest, ImportReplacesTheFavouritesOfEveryWindowAndRefusesOtherFiles)
+{
+    Wyn::QDeviceTreeWndFav a(nullptr), b(nullptr);
+    QSignalSpy aLoaded(&a, &Wyn::QDeviceTreeWnd::sgnTreeLoaded);
+    QSignalSpy bLoaded(&b, &Wyn::QDeviceTreeWnd::sgnTreeLoaded);
+    for (Wyn::QDeviceTreeWnd* w : {&a, &b}) {
+        w->SetTreeDataManager(tree);
+        w->InitDeviceTreeCtrl(0x8 | 0x4, 0, 1);
+    }
+    ASSERT_TRUE(WaitUntil([&] { return aLoaded.count() && bLoaded.count(); }, 30000));
+    const QStringList before = Dump(a.TreeCtrl()->Model());
+
+    QTemporaryDir dir;
+    struct Bad {
+        const char* file;
+        QByteArray bytes;
+    } bad[] = {
+        {"broken.xml", "<history><favorite xmltype=\"1\" name=\"A\" id=\"1\">"},
+        {"other.xml", "<?xml version=\"1.0\"?><Organization/>"},
+        {"empty.xml", ""},
+    };
+    for (const Bad& f : bad) {
+        WriteFile(dir.filePath(f.file), f.bytes);
+        BoxCloser closer;
+        EXPECT_EQ(-2, a.ImportFavourites(dir.filePath(f.file).toStdString())) << f.file;
+        ASSERT_EQ(1, closer.texts.size()) << f.file;
+        EXPECT_TRUE(closer.texts[0].contains(QStringLiteral("not a favourites file"))) << closer.texts[0].toStdString();
+        EXPECT_TRUE(closer.texts[0].contains(QStringLiteral("unchanged")));
+    }
+    {
+        BoxCloser closer;
+        EXPECT_EQ(-2, a.ImportFavourites(dir.filePath("missing.xml").toStdString()));
+        EXPECT_EQ(1, closer.texts.size());
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(before, Dump(a.TreeCtrl()->Model()));
+    EXPECT_FALSE(a.IsFavouritesModified());
+
+    // A file as Export writes it: both windows show it, and Save would store it.
+    WriteFile(dir.filePath("good.xml"),
+              "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<history>\n\t<favorite xmltype=\"1\" name=\"Imported\" "
+              "id=\"1\">\n\t\t<favorite xmltype=\"2\" name=\"Gate In\" id=\"1000007$1$0$1\" favtype=\"45\" "
+              "chlnum=\"1\" />\n\t</favorite>\n</history>\n");
+    ASSERT_EQ(0, a.ImportFavourites(dir.filePath("good.xml").toStdString()));
+    for (Wyn::QDeviceTreeWnd* w : {&a, &b}) {
+        EXPECT_TRUE(WaitUntil(
+            [&] {
+                const QStringList now = Dump(w->TreeCtrl()->Model());
+                return now.contains(QStringLiteral(".Imported")) && now.contains(QStringLiteral("..Gate In"));
+            },
+            20000))
+            << Dump(w->TreeCtrl()->Model()).join('\n').toStdString();
+    }
+    EXPECT_TRUE(a.IsFavouritesModified());
+    Wyn::QDeviceTreeWndOrg org(nullptr);
+    EXPECT_EQ(-1, org.ImportFavourites(dir.filePath("good.xml").toStdString()));
+    for (Wyn::QDeviceTreeWnd* w : {&a, &b})
+        w->UnregisterTreeListener();
 }
 
 } // namespace

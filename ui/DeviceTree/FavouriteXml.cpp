@@ -2,6 +2,7 @@
 
 #include "model/ChannelInfo.h"
 #include "model/DeviceInfo.h"
+#include "model/XMLHistoryDoc.h"
 
 namespace Wyn {
 
@@ -57,6 +58,21 @@ int UpgradeFavouriteText(const char* text, Zqo::DGroupParser* store, qbx::DStr& 
     doc.save(w, "\t", pugi::format_indent, pugi::encoding_auto);
     out = w.result;
     return 0;
+}
+
+bool IsFavouritesFileText(const char* text, std::string* why)
+{
+    if (!text || !*text) {
+        if (why)
+            *why = "empty";
+        return false;
+    }
+    XMLHistoryDoc probe;
+    if (probe.ParseString(text) == 0)
+        return true;
+    if (why)
+        *why = probe.GetLastErrorText();
+    return false;
 }
 
 void TypeFavouriteNodes(pugi::xml_node node, Zqo::DGroupParser* store)

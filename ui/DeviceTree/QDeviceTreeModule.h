@@ -7,6 +7,7 @@
 #include "control/WynData/IModuleComponent.h"
 #include "ui/DeviceTree/IDeviceTree.h"
 
+class QPushButton;
 class QSplitter;
 
 namespace Wyn {
@@ -45,6 +46,8 @@ private:
     QDeviceTreeWnd* m_pFav;
     QDeviceTreeWnd* m_pHistory;
     QDevTreeRClickAction* m_pAction;
+    QPushButton* m_pImport = nullptr;
+    QPushButton* m_pExport = nullptr;
 };
 
 } // namespace Wyn

@@ -91,6 +91,14 @@ public:
     // Favourites trees: the favourites as the server holds them, written to the
     // file with tab indents; false when there is no readable text or the file cannot be written.
     bool ExportFavourites(const std::string& path);
+    // Favourites trees: the file (as ExportFavourites writes it) replaces the
+    // favourites of every favourites window, to be stored with Save. 0; -1 on
+    // another window or without a manager; -2 when the file is no favourites
+    // file (a message says so and the favourites stay as they were).
+    int ImportFavourites(const std::string& path);
+    // Asks the operator for the file, then ImportFavourites or ExportFavourites.
+    void ChooseAndImportFavourites();
+    void ChooseAndExportFavourites();
     // Favourites trees: the entries as a spreadsheet table file (see QDeviceTreeCtrl::ExportToTable).
     int ExportTreeTable(const std::string& path);
     // History trees: removes every entry and stores the empty history.
