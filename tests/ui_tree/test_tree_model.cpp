@@ -403,6 +403,57 @@ TEST_F(DemoTreeTest, HistoryWindowsTakeChannelsAndShareTheirFile)
     EXPECT_TRUE(WaitUntil([&] { return a.GetRootItem() && entries(a).isEmpty() && entries(b).isEmpty(); }, 20000));
 }
 
+// A history window's own title and limit; another window of the same file keeps 20.
+TEST_F(DemoTreeTest, HistoryTitleAndLimitOfOneWindow)
+{
+    tree->SetHistoryTag("j19limit");
+    Wyn::QDeviceTreeWndOrg org(nullptr);
+    Wyn::QDeviceTreeWndHistory small(nullptr), full(nullptr);
+    small.SetHistoryTitle(QStringLiteral("Recently opened"));
+    small.SetMaxHistory(3);
+    QSignalSpy orgLoaded(&org, &Wyn::QDeviceTreeWnd::sgnTreeLoaded);
+    QSignalSpy smallLoaded(&small, &Wyn::QDeviceTreeWnd::sgnTreeLoaded);
+    QSignalSpy fullLoaded(&full, &Wyn::QDeviceTreeWnd::sgnTreeLoaded);
+    for (Wyn::QDeviceTreeWnd* w : {static_cast<Wyn::QDeviceTreeWnd*>(&org), static_cast<Wyn::QDeviceTreeWnd*>(&small),
+                                   static_cast<Wyn::QDeviceTreeWnd*>(&full)})
+        w->SetTreeDataManager(tree);
+    org.InitDeviceTreeCtrl(0x7, 0, 1);
+    small.InitDeviceTreeCtrl(0x4, 0, 1);
+    full.InitDeviceTreeCtrl(0x4, 0, 1);
+    ASSERT_TRUE(WaitUntil([&] { return orgLoaded.count() && smallLoaded.count() && fullLoaded.count(); }, 30000));
+    small.ClearHistory();
+    auto entries = [](Wyn::QDeviceTreeWnd& w) {
+        QStringList names;
+        if (TreeItem* top = w.GetRootItem())
+            for (TreeItem* c : top->children())
+                names << c->GetName();
+        return names;
+    };
+    ASSERT_TRUE(WaitUntil([&] { return small.GetRootItem() && entries(small).isEmpty(); }, 20000));
+    EXPECT_EQ(QStringLiteral("Recently opened"), small.GetRootItem()->data(0));
+    EXPECT_EQ(QStringLiteral("History"), full.GetRootItem()->data(0));
+    EXPECT_FALSE(small.TreeCtrl()->IsHistoryFull(3));
+    EXPECT_TRUE(small.TreeCtrl()->IsHistoryFull(4));
+
+    std::vector<TreeItem*> cams;
+    for (TreeItem* c : org.TreeCtrl()->FirstItemOfId(QStringLiteral("1000001"))->children())
+        cams.push_back(c);
+    ASSERT_EQ(4u, cams.size());
+    ASSERT_EQ(0, full.UpdateHistory({cams[0], cams[1], cams[2], cams[3], cams[0]}));
+    const QStringList five = {cams[0]->GetName(), cams[1]->GetName(), cams[2]->GetName(), cams[3]->GetName(),
+                              cams[0]->GetName()};
+    const QStringList lastThree = five.mid(2);
+    EXPECT_TRUE(WaitUntil([&] { return entries(full) == five && entries(small) == lastThree; }, 20000))
+        << entries(full).join(',').toStdString() << " / " << entries(small).join(',').toStdString();
+    EXPECT_EQ(QStringLiteral("Recently opened"), small.GetRootItem()->data(0));
+    // Given more than it shows, the small window keeps only the last three it was given.
+    ASSERT_EQ(0, small.UpdateHistory({cams[3], cams[2], cams[1], cams[0]}));
+    const QStringList given = {cams[2]->GetName(), cams[1]->GetName(), cams[0]->GetName()};
+    EXPECT_TRUE(WaitUntil([&] { return entries(small) == given && entries(full).mid(5) == given; }, 20000))
+        << entries(small).join(',').toStdString() << " / " << entries(full).join(',').toStdString();
+    small.ClearHistory();
+}
+
 // Sort Up, Sort Down and the delivered order of the organisation window.
 TEST_F(DemoTreeTest, SortModesOrderDepartmentsAndTheDefaultGivesTheDeliveredOrderBack)
 {

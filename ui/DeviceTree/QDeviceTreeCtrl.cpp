@@ -369,9 +369,39 @@ void QDeviceTreeCtrl::ApplyBuilt(Built* built, bool pump)
     m_bLoaded = true;
     if (!m_bShowEmptyDep)
         CheckDepWithoutDev();
+    ApplyHistoryOptions();
     emit sgnTreeLoaded();
     if (pump)
         OnDevTreeCtrlMsg();
+}
+
+void QDeviceTreeCtrl::SetHistoryTitle(const QString& title)
+{
+    m_strHistory = title;
+    ApplyHistoryOptions();
+}
+
+void QDeviceTreeCtrl::SetMaxHistory(int max)
+{
+    m_nMaxHistory = std::max(1, max);
+    ApplyHistoryOptions();
+}
+
+bool QDeviceTreeCtrl::IsHistoryFull(int n) const
+{
+    TreeItem* top = GetRootItem();
+    return !top || m_nMaxHistory < top->childCount() + n;
+}
+
+void QDeviceTreeCtrl::ApplyHistoryOptions()
+{
+    TreeItem* top = GetRootItem();
+    if (m_nTreeType != 3 || !top)
+        return;
+    if (!m_strHistory.isEmpty() && top->setData(0, m_strHistory))
+        RefreshItem(top);
+    while (top->childCount() > m_nMaxHistory)
+        RemoveItem(top->child(0));
 }
 
 void QDeviceTreeCtrl::SetShowEmptyDep(bool on)
@@ -997,6 +1027,8 @@ void QDeviceTreeCtrl::OnDevTreeCtrlMsg()
         case TreeCtrlMsg::ShowEmpty: SetShowEmptyDep(m.code != 0); break;
         }
     }
+    if (data)
+        ApplyHistoryOptions();
     if (status)
         emit sgnTreeDevStatusChanged();
     if (data)

@@ -149,6 +149,15 @@ public:
     int SaveFavourites();
     bool IsFavModified() const { return m_bFavModified; }
     void SetFavModified(bool on) { m_bFavModified = on; }
+    // History trees: the label of the top item (the manager's name when empty)
+    // and the most entries shown, the oldest going first (20 unless set; the
+    // history file keeps 20 at most).
+    void SetHistoryTitle(const QString& title);
+    QString HistoryTitle() const { return m_strHistory; }
+    void SetMaxHistory(int max);
+    int MaxHistory() const { return m_nMaxHistory; }
+    // True without a top item, or when n more entries would exceed the most shown.
+    bool IsHistoryFull(int n) const;
     // Removes the item's row and deletes it with its subtree.
     void RemoveItem(TreeItem* item);
     // Whether a channel, device or department with the dragged item's id is already in the folder.
@@ -211,6 +220,7 @@ private:
     void HandleStatusNotify(const TreeCtrlMsg& m);
     void HandleXmlTree(const TreeCtrlMsg& m);
     void SetItemStatus(TreeItem* item, int status);
+    void ApplyHistoryOptions();
     // Reads one element of a tree XML document (and its children) into items of the build.
     TreeItem* ReadNodeToTree(Built* built, pugi::xml_node element, TreeItem* parent);
     TreeItem* NewItem(const TreeNodeCopy& c, TreeItem* parent, int parentDeviceType) const;
@@ -240,6 +250,8 @@ private:
     CTreeMsgTransfer* m_pTreeMsgTransfer = nullptr;
     bool m_bSecondTreeAllowed = false;
     bool m_bSecondTree = false;
+    QString m_strHistory;
+    int m_nMaxHistory = 20;
     int m_nMask1 = 0, m_nMask2 = 0, m_nTreeKind = 1;
 
     QHash<TreeDataNode*, TreeItem*> m_mapNodeItem;

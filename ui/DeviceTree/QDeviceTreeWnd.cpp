@@ -385,6 +385,10 @@ int QDeviceTreeWnd::UpdateHistory(std::vector<TreeItem*> items)
         QBX_ERROR("QDeviceTreeWnd", "UpdateHistory:: no channel among the items");
         return -1;
     }
+    // More than the window shows: only the last ones count.
+    const size_t max = size_t(m_pTree->MaxHistory());
+    if (records.size() > max)
+        records.erase(records.begin(), records.end() - long(max));
     std::vector<Device_Tree_Item_Chnl*> pointers;
     for (Device_Tree_Item_Chnl& r : records)
         pointers.push_back(&r);

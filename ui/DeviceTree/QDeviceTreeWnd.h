@@ -107,6 +107,9 @@ public:
     // entries going first) and stores them; every history window reads its
     // file again. -1 when nothing was done.
     int UpdateHistory(std::vector<TreeItem*> items);
+    // History windows: the label of the history's top item, and the most entries shown.
+    void SetHistoryTitle(const QString& title) { m_pTree->SetHistoryTitle(title); }
+    void SetMaxHistory(int max) { m_pTree->SetMaxHistory(max); }
     int AddHistory(const NodeTypeMask& kind, const QString& name, const QString& id, int status, int itemType);
     void SetItemChecked(TreeItem* item, bool checked, int unused = 0)
     {
