@@ -69,10 +69,11 @@ TEST(TreeStatusDocs, ChangeTheItemsOfTheirIdsAndNothingElse)
     // Unknown ids and unreadable documents change nothing.
     const int seen = status.count();
     ctrl.NotifyStatusChange(1, "<Channel id=\"nobody\" status=\"1\"/>");
-    ctrl.NotifyStatusChange(0, "<Device id=\"D0-1\" status=");
+    ctrl.NotifyStatusChange(0, "<Device id=\"D0-2\" status=\"0\"><Channel id=");
     ctrl.NotifyStatusChange(7, "<Channel id=\"D0-1$1$0$0\" status=\"1\"/>");
     ASSERT_TRUE(WaitUntil([&] { return status.count() > seen; }, 5000));
     EXPECT_EQ(QStringLiteral("Generated Group (3/6)"), top->data(0));
+    EXPECT_EQ(1, ctrl.FirstItemOfId(QStringLiteral("D0-2"))->GetStatus());
     EXPECT_EQ(before.value(ctrl.FirstItemOfId(QStringLiteral("D0-1$1$0$0"))),
               ctrl.FirstItemOfId(QStringLiteral("D0-1$1$0$0"))->icon());
 }
@@ -157,6 +158,27 @@ TEST_F(WorkerView, SecondOrganisationTreeWithLiveIcons)
     ASSERT_TRUE(worker->WaitIdle(5000));
     QCoreApplication::processEvents();
     EXPECT_EQ(1, lobby->GetStatus());
+}
+
+TEST(TreeXmlInput, UnreadableSecondTreeIsLoggedAndShownEmpty)
+{
+    Wyn::QDeviceTreeWndOrg w(nullptr);
+    w.SetSecondTreeAllowed(true);
+    Wyn::QDeviceTreeCtrl* ctrl = w.TreeCtrl();
+    QSignalSpy loaded(&w, &Wyn::QDeviceTreeWnd::sgnTreeLoaded);
+    ctrl->NotifySecondTree(1);
+    ctrl->NotifyReCreateTree("", "<Department id=\"002\" name=\"S\"><Channel id=");
+    ASSERT_TRUE(loaded.wait(5000));
+    EXPECT_TRUE(w.IsSecondTreeShown());
+    EXPECT_EQ(nullptr, w.GetRootItem());
+    // Elements of other names are skipped, their children with them.
+    ctrl->NotifyReCreateTree("", "<Department id=\"002\" name=\"S\"><Camera id=\"x\"><Channel id=\"c\"/></Camera>"
+                                 "<Channel id=\"10$1$0$1\" name=\"Lobby\" unit_type=\"1\" device_type=\"2\" "
+                                 "status=\"1\"/></Department>");
+    ASSERT_TRUE(loaded.wait(5000));
+    ASSERT_NE(nullptr, w.GetRootItem());
+    EXPECT_EQ((QStringList{"S", "Lobby"}), Labels(w.GetRootItem()));
+    EXPECT_EQ(nullptr, w.FindItem("c"));
 }
 
 TEST_F(WorkerView, WithoutPermissionTheSecondTreeIsNotShown)

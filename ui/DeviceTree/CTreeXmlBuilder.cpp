@@ -71,7 +71,10 @@ CTreeXmlBuilder::~CTreeXmlBuilder() = default;
 
 bool CTreeXmlBuilder::LoadString(const char* text)
 {
-    return text && m_doc.load_string(text, pugi::parse_default);
+    if (text && m_doc.load_string(text, pugi::parse_default))
+        return true;
+    m_doc.reset();
+    return false;
 }
 
 void CTreeXmlBuilder::ToString(qbx::DStr& out) const
@@ -562,9 +565,8 @@ pugi::xml_node CTreeXmlBuilder::FindNodeById(pugi::xml_node start, const char* a
 
 void CTreeXmlBuilder::LoadFavouriteTree(const char* text, Zqo::DGroupParser* store)
 {
-    m_doc.reset();
-    if (text)
-        m_doc.load_string(text, pugi::parse_default);
+    // A text that does not parse gives an empty tree, not the part before its fault.
+    LoadString(text);
     AnnotateFavouriteNode(m_doc.first_child(), store);
 }
 

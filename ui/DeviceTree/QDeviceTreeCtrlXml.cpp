@@ -113,7 +113,11 @@ void QDeviceTreeCtrl::SetItemStatus(TreeItem* item, int status)
 void QDeviceTreeCtrl::HandleStatusNotify(const TreeCtrlMsg& m)
 {
     pugi::xml_document doc;
-    doc.load_string(m.text.c_str());
+    // What a broken text held before its fault is not used.
+    if (!doc.load_string(m.text.c_str())) {
+        QBX_ERROR(kLog, "status document not readable, skipped");
+        doc.reset();
+    }
     QBX_TRACE(kLog, "StatusNotify nType = %d groupParser = \r\n%s", m.code, m.text.c_str());
     auto each = [this](pugi::xml_node e, const std::function<void(TreeItem*)>& f) {
         const QList<TreeItem*> items = m_mapIdItem.values(QString::fromUtf8(e.attribute("id").as_string("")));
@@ -148,8 +152,10 @@ void QDeviceTreeCtrl::HandleStatusNotify(const TreeCtrlMsg& m)
 void QDeviceTreeCtrl::HandleXmlTree(const TreeCtrlMsg& m)
 {
     pugi::xml_document doc;
-    if (!doc.load_string(m.text2.c_str()))
+    if (!doc.load_string(m.text2.c_str())) {
         QBX_ERROR(kLog, "second organisation tree not readable, shown empty");
+        doc.reset();
+    }
     QBX_TRACE(kLog, "Begin ReadNodeToTree");
     auto* built = new Built;
     pugi::xml_node top = doc.first_child();
