@@ -431,6 +431,23 @@ TEST_F(Worker, ChangesReachTheListenersOfTheirType)
     EXPECT_TRUE(org.Take().empty());
 }
 
+TEST_F(Worker, NodeKindsAndEncoderUnitsFromTheStore)
+{
+    using Wyn::NodeTypeMask;
+    EXPECT_EQ(NodeTypeMask::Bits({1, 15}), worker->GetNodeTypeMask("10"));
+    EXPECT_EQ(NodeTypeMask::Bits({2, 54, 6}), worker->GetNodeTypeMask("10$1$0$1"));
+    EXPECT_EQ(NodeTypeMask(-1), worker->GetNodeTypeMask(nullptr));
+    EXPECT_FALSE(worker->GetNodeTypeMask("20$3$0$1").Any()); // not an encoder channel
+    EXPECT_FALSE(worker->GetNodeTypeMask("nobody").Any());
+    EXPECT_TRUE(worker->HasEncoderUnit("10"));
+    EXPECT_FALSE(worker->HasEncoderUnit("20"));
+    EXPECT_FALSE(worker->HasEncoderUnit(nullptr));
+    Wyn::CTreeMsgTransfer* bare = new Wyn::CTreeMsgTransfer;
+    EXPECT_EQ(NodeTypeMask(-1), bare->GetNodeTypeMask("10"));
+    EXPECT_FALSE(bare->HasEncoderUnit("10"));
+    bare->release();
+}
+
 TEST_F(Worker, RegistrationAndRemoval)
 {
     RecordingListener a;
