@@ -181,6 +181,25 @@ TEST(TreeXmlInput, UnreadableSecondTreeIsLoggedAndShownEmpty)
     EXPECT_EQ(nullptr, w.FindItem("c"));
 }
 
+TEST(TreeXmlInput, SecondTreeChannelsFollowTheModuleRights)
+{
+    // Live view (module 1) shows encoder channels with right bit 0x1, alarm inputs with 0x40.
+    Wyn::QDeviceTreeWndOrg w(nullptr);
+    w.SetSecondTreeAllowed(true);
+    w.SetTreeOption(1);
+    QSignalSpy loaded(&w, &Wyn::QDeviceTreeWnd::sgnTreeLoaded);
+    w.TreeCtrl()->NotifySecondTree(1);
+    w.TreeCtrl()->NotifyReCreateTree(
+        "", "<Department id=\"002\" name=\"S\">"
+            "<Channel id=\"1$1$0$1\" name=\"Seen\" unit_type=\"1\" device_type=\"2\" chnl_right=\"1\"/>"
+            "<Channel id=\"1$1$0$2\" name=\"Hidden\" unit_type=\"1\" device_type=\"2\" chnl_right=\"2\"/>"
+            "<Channel id=\"1$3$0$1\" name=\"Zone\" unit_type=\"3\" device_type=\"1\" chnl_right=\"64\"/>"
+            "<Channel id=\"1$3$0$2\" name=\"No zone\" unit_type=\"3\" device_type=\"1\" chnl_right=\"1\"/>"
+            "</Department>");
+    ASSERT_TRUE(loaded.wait(5000));
+    EXPECT_EQ((QStringList{"S", "Seen", "Zone"}), Labels(w.GetRootItem()));
+}
+
 TEST_F(WorkerView, WithoutPermissionTheSecondTreeIsNotShown)
 {
     Wyn::QDeviceTreeWndOrg w(nullptr);

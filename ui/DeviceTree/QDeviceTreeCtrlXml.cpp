@@ -18,6 +18,18 @@ bool IsDepartment(const TreeItem* item)
     return item->GetTypeMask().Test(KIND_DEPARTMENT) || item->GetTypeMask().Test(KIND_TOP_DEPARTMENT);
 }
 
+// What the rights tests read of a channel element.
+TreeChannelFacts FactsOf(const TreeXmlNode& c)
+{
+    TreeChannelFacts f;
+    f.unitType = c.GetUnitType();
+    f.deviceType = c.GetDeviceType();
+    f.cameraType = c.GetCameraType();
+    f.channelType = c.GetType();
+    f.rights = c.GetChnlRight();
+    return f;
+}
+
 } // namespace
 
 void QDeviceTreeCtrl::SetTreeMsgTransfer(CTreeMsgTransfer* worker, const std::string& historyPath)
@@ -217,6 +229,17 @@ TreeItem* QDeviceTreeCtrl::ReadNodeToTree(Built* built, pugi::xml_node element, 
         const NodeTypeMask kind = GetDeviceKindMask(x.GetType());
         if (!every && !m_filter.IsDeviceKindShown(kind))
             return nullptr;
+        if (m_filter.moduleType != 0) {
+            // Without the module's kinds every device and channel kind counts.
+            TreeNodeFilter filter = m_filter;
+            if (every)
+                filter.typeMask = NodeTypeMask::Bits({KIND_DEVICE, KIND_CHANNEL});
+            std::vector<TreeChannelFacts> channels;
+            for (pugi::xml_node c = element.child("Channel"); c; c = c.next_sibling("Channel"))
+                channels.push_back(FactsOf(TreeXmlNode(c)));
+            if (!filter.DeviceHasModuleChannel(x.GetType(), channels, m_filter.moduleType))
+                return nullptr;
+        }
         TreeItem* dev = make(kind, x.GetName(), x.GetId(), x.GetStatus());
         dev->SetDeviceType(x.GetType());
         dev->SetIp(QString::fromStdString(x.GetIp()));
@@ -234,6 +257,8 @@ TreeItem* QDeviceTreeCtrl::ReadNodeToTree(Built* built, pugi::xml_node element, 
         const NodeTypeMask kind =
             GetChannelKindMask(x.GetUnitType(), x.GetDeviceType(), x.GetCameraType(), x.GetType());
         if (!every && !m_filter.IsChannelKindShown(kind))
+            return nullptr;
+        if (m_filter.moduleType != 0 && !m_filter.ChannelPassesModule(FactsOf(x), m_filter.moduleType))
             return nullptr;
         TreeItem* ch = make(kind, x.GetName(), x.GetId(), x.GetStatus());
         ch->SetDeviceType(x.GetDeviceType());

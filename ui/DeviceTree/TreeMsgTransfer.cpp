@@ -358,11 +358,23 @@ void CTreeMsgTransfer::OnTreeRequestMsg(qbx::DMessage* base)
         return;
     }
     case REQ_REQUEST_TREE: {
-        std::lock_guard<std::recursive_mutex> g(m_listenerLock);
-        auto it = m_mapListener.find(m->pListener);
-        if (it == m_mapListener.end())
-            return;
-        if (it->second == 1) {
+        int kind = 0;
+        qbx::DStr path;
+        {
+            std::lock_guard<std::recursive_mutex> g(m_listenerLock);
+            auto it = m_mapListener.find(m->pListener);
+            if (it == m_mapListener.end())
+                return;
+            kind = it->second;
+            auto p = m_mapListenerPath.find(m->pListener);
+            if (kind == 3 && p == m_mapListenerPath.end())
+                return;
+            if (p != m_mapListenerPath.end())
+                path = p->second;
+        }
+        // The documents are built without the listener lock (an organisation
+        // can take long), and given only to a listener still registered.
+        if (kind == 1) {
             Zqo::DGroupParser* store = Store();
             if (!store)
                 return;
@@ -380,19 +392,24 @@ void CTreeMsgTransfer::OnTreeRequestMsg(qbx::DMessage* base)
                     builder2.ToString(second);
                 }
             }
+            std::lock_guard<std::recursive_mutex> g(m_listenerLock);
+            if (!m_mapListener.count(m->pListener))
+                return;
             m->pListener->NotifySecondTree(hasSecond ? 1 : 0);
             m->pListener->NotifyReCreateTree(first, second);
-        } else if (it->second == 2) {
+        } else if (kind == 2) {
             qbx::DStr tree;
             {
                 std::lock_guard<std::mutex> g2(m_favLock);
                 tree = m_strFavTreeXml;
             }
-            m->pListener->NotifyReCreateTree(tree, qbx::DStr());
-        } else if (it->second == 3) {
-            auto path = m_mapListenerPath.find(m->pListener);
-            if (path != m_mapListenerPath.end())
-                SendHistory(m->pListener, path->second);
+            std::lock_guard<std::recursive_mutex> g(m_listenerLock);
+            if (m_mapListener.count(m->pListener))
+                m->pListener->NotifyReCreateTree(tree, qbx::DStr());
+        } else if (kind == 3) {
+            std::lock_guard<std::recursive_mutex> g(m_listenerLock);
+            if (m_mapListener.count(m->pListener))
+                SendHistory(m->pListener, path);
         }
         return;
     }
