@@ -21,6 +21,7 @@
 #include "tests/components/TreeDump.h"
 #include "tests/ui_tree/GeneratedTree.h"
 #include "tests/ui_tree/TreeTestEnv.h"
+#include "tests/ui_tree/WorkerFixture.h"
 #include "ui/DeviceTree/QDeviceTreeCtrl.h"
 #include "ui/DeviceTree/QDevTreeRClickAction.h"
 #include "ui/DeviceTree/QDeviceTreeModule.h"
@@ -28,6 +29,7 @@
 #include "ui/DeviceTree/QDeviceTreeWnd.h"
 #include "ui/DeviceTree/QFavouriteBtnWnd.h"
 #include "ui/DeviceTree/QHistoryBtnWnd.h"
+#include "ui/DeviceTree/TreeMsgTransfer.h"
 #include "ui/common/QMessageBoxEx.h"
 
 namespace treetest {
@@ -579,6 +581,52 @@ void WriteFile(const QString& path, const QByteArray& bytes)
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(bytes);
+}
+
+// The hub's tree message worker on the logged-in SDK: the demo organisation
+// as its document, and a device notice of tolva-sim as a status document
+// that the module's organisation tree takes.
+TEST_F(DemoTreeTest, WorkerFollowsTheSdkAndFeedsTheModulesTrees)
+{
+    auto* worker = new Wyn::CTreeMsgTransfer;
+    ASSERT_EQ(0, worker->Init(entity));
+    RecordingListener org;
+    worker->AddListener(&org, 1, "");
+    worker->RequestTree(&org);
+    ASSERT_TRUE(worker->WaitIdle(20000));
+    std::vector<ListenerCall> calls = org.Take();
+    ASSERT_EQ(2u, calls.size());
+    EXPECT_EQ("SecondTree", calls[0].name);
+    EXPECT_EQ("ReCreateTree", calls[1].name);
+    EXPECT_NE(std::string::npos, calls[1].text.find("<Device id=\"1000001\" name=\"HQ Roof Encoder\""));
+
+    {
+        Wyn::QDeviceTreeModule module(nullptr, tree, worker);
+        Wyn::QDeviceTreeWnd* orgWnd = module.OrgTreeWindow();
+        QSignalSpy loaded(orgWnd, &Wyn::QDeviceTreeWnd::sgnTreeLoaded);
+        ASSERT_EQ(0, module.LoadTree());
+        ASSERT_TRUE(loaded.wait(30000));
+        EXPECT_EQ(worker, orgWnd->TreeCtrl()->TreeMsgTransfer());
+        TreeItem* roof = orgWnd->TreeCtrl()->FirstItemOfId(QStringLiteral("1000001"));
+        ASSERT_NE(nullptr, roof);
+        ASSERT_EQ(0u, sim.command("notify fun 76 1000001 x 0 2").rfind("ok", 0));
+        ASSERT_TRUE(WaitUntil(
+            [&] {
+                for (const ListenerCall& c : org.Take())
+                    if (c.name == "StatusChange" && c.code == 0 &&
+                        c.text.find("<Device id=\"1000001\" type=") != std::string::npos &&
+                        c.text.find("status=\"0\"") != std::string::npos)
+                        return true;
+                return false;
+            },
+            20000));
+        ASSERT_TRUE(WaitUntil([&] { return roof->GetStatus() == 0; }, 20000));
+        module.UnInitModule();
+        EXPECT_EQ(nullptr, orgWnd->TreeCtrl()->TreeMsgTransfer());
+    }
+    worker->RemoveListener(&org);
+    worker->UnInit();
+    worker->release();
 }
 
 TEST_F(DemoTreeTest, ImportReplacesTheFavouritesOfEveryWindowAndRefusesOtherFiles)
