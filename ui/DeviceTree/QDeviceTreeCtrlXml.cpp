@@ -46,7 +46,7 @@ void QDeviceTreeCtrl::SetTreeMsgTransfer(CTreeMsgTransfer* worker, const std::st
     if (!worker)
         return;
     m_pTreeMsgTransfer = worker;
-    m_bShowEmptyDep = m_nTreeType == 1 ? worker->m_bShowDepWithoutDev.load() || m_bShowEmptyDep : m_bShowEmptyDep;
+    SetShowEmptyDep(worker->m_bShowDepWithoutDev.load());
     worker->AddListener(this, m_nTreeType, historyPath);
     // Organisation trees learn whether there is a second tree.
     if (m_nTreeType == 1 && m_bSecondTreeAllowed)
