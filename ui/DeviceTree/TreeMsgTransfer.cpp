@@ -56,6 +56,12 @@ qbx::DStr DeclarationOnly()
     return qbx::DStr(w.result);
 }
 
+// The terminated text of an answer's data, bounded by its size.
+std::string TextOf(const std::vector<char>& data)
+{
+    return data.empty() ? std::string() : std::string(data.data(), strnlen(data.data(), data.size()));
+}
+
 std::string Print(const pugi::xml_node& doc)
 {
     pugi::xml_string_writer w;
@@ -314,7 +320,7 @@ int CTreeMsgTransfer::OnCallback(Pavo::PavoCBMessage* msg)
         m_bFavLoaded = true;
         {
             std::lock_guard<std::mutex> g(m_favLock);
-            m_strFavXml = std::string(r->data.data(), strnlen(r->data.data(), r->data.size()));
+            m_strFavXml = TextOf(r->data);
         }
         if (m_bGroupLoaded)
             PostGroup(GROUP_FAVOURITES, -1, qbx::DStr());
@@ -328,7 +334,7 @@ int CTreeMsgTransfer::OnCallback(Pavo::PavoCBMessage* msg)
         if (m_bGroupLoaded) {
             {
                 std::lock_guard<std::mutex> g(m_favLock);
-                m_strFavXml = std::string(r->data.data(), strnlen(r->data.data(), r->data.size()));
+                m_strFavXml = TextOf(r->data);
             }
             PostGroup(GROUP_FAVOURITES, -1, qbx::DStr());
         }
