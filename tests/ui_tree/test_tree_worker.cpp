@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <functional>
 
+#include "qbx/DPrintLog.h"
 #include "sdk/Src/PavoRecords.h"
 #include "tests/ui_tree/WorkerFixture.h"
 #include "ui/DeviceTree/CTreeXmlBuilder.h"
@@ -305,6 +306,27 @@ TEST_F(Worker, FavouritesBeforeTheOrganisationWaitForIt)
     EXPECT_EQ("Favourite(0)[Favourite(10$1$0$1)],Favourite()", ShapeOf(f[0].text));
     EXPECT_NE(std::string::npos, f[0].text.find("name=\"Lobby\" status=\"1\""));
     EXPECT_NE(std::string::npos, worker->FavouritesText().str().find("version=\"311\""));
+}
+
+TEST_F(Worker, OrganisationLogNamesNoPassword)
+{
+    QTemporaryDir dir;
+    qbx::DPrintLog* log = qbx::DPrintLog::instance();
+    const std::string oldDir = log->LogDir();
+    log->SetLogDir(dir.path().toUtf8().constData(), "treeworker");
+    RecordingListener org;
+    worker->AddListener(&org, 1, "");
+    GroupLoaded();
+    std::vector<ListenerCall> c = org.Take();
+    ASSERT_EQ(2u, c.size());
+    EXPECT_NE(std::string::npos, c[1].text.find("password=\"pw\"")); // the tree gets the store's record
+    QFile file(QString::fromUtf8(log->LogPath()));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    log->SetLogDir(oldDir.c_str());
+    EXPECT_NE(-1, text.indexOf("groupParser = "));
+    EXPECT_NE(-1, text.indexOf("user=\"admin\" password=\"***\""));
+    EXPECT_EQ(-1, text.indexOf("password=\"pw\""));
 }
 
 TEST_F(Worker, OwnerFilesOfOtherNamesAreIgnored)

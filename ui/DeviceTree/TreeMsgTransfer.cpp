@@ -56,6 +56,23 @@ qbx::DStr DeclarationOnly()
     return qbx::DStr(w.result);
 }
 
+// A tree document for the log: device passwords are not written.
+std::string WithoutPasswords(std::string text)
+{
+    static const std::string key = "password=\"";
+    for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at)) {
+        const size_t begin = at + key.size();
+        const size_t end = text.find('"', begin);
+        if (end == std::string::npos) {
+            text.erase(begin);
+            break;
+        }
+        text.replace(begin, end - begin, "***");
+        at = begin + 4;
+    }
+    return text;
+}
+
 // The terminated text of an answer's data, bounded by its size.
 std::string TextOf(const std::vector<char>& data)
 {
@@ -625,8 +642,8 @@ void CTreeMsgTransfer::OnPavoCmdGetGroup(const TreeGroupMsg& msg)
         builder.ToString(first);
     }
     QBX_INFO(kLog, "end zqo prase");
-    QBX_TRACE(kLog, "groupParser = \r\n%s", first.c_str());
-    QBX_TRACE(kLog, "secondGroupParser = \r\n%s", second.c_str());
+    QBX_TRACE(kLog, "groupParser = \r\n%s", WithoutPasswords(first.str()).c_str());
+    QBX_TRACE(kLog, "secondGroupParser = \r\n%s", WithoutPasswords(second.str()).c_str());
     ForEachListener([&](ITreeMsgListener* l, int kind) {
         if (kind == 1) {
             l->NotifySecondTree(hasSecond ? 1 : 0);
