@@ -6,6 +6,7 @@
 #include "components/Render/IRenderComponent.h"
 #include "qbx/DPrintLog.h"
 #include "sdk/Src/PavoCmdIds.h"
+#include "ui/VideoWnd/QLocalRecord.h"
 #include "ui/VideoWnd/QSmartWnd.h"
 #include "ui/VideoWnd/RealWndInfo.h"
 
@@ -76,8 +77,8 @@ void QRealMonitorWnd::UnInit()
     if (!m_pLive)
         return;
     CloseAllVideo(0);
-    delete m_pLocalRecord;
-    m_pLocalRecord = nullptr;
+    if (m_pLocalRecord)
+        m_pLocalRecord->StopAll();
     m_pLive->DeleteListen(this, -1);
     m_pLive = nullptr;
     m_pRender = nullptr;
