@@ -47,9 +47,7 @@ public:
     int GetChannelInfo(const char* channelId, Wyn::EncChannelInfo* out, int*) override
     {
         auto it = names.find(channelId ? channelId : "");
-        if (it == names.end())
-            return -1;
-        snprintf(out->name, sizeof(out->name), "%s", it->second.c_str());
+        snprintf(out->name, sizeof(out->name), "%s", it == names.end() ? "" : it->second.c_str());
         snprintf(out->id, sizeof(out->id), "%s", channelId);
         return 0;
     }
@@ -60,9 +58,9 @@ public:
         GetDeviceIdOfChannel(channelId, &dev);
         return GetDeviceInfo(dev.c_str(), out);
     }
-    int GetUnitStreamCount(const char* channelId, int, int* count) override
+    int GetUnitStreamCount(const char* deviceId, int, int* count) override
     {
-        auto it = streamCounts.find(channelId ? channelId : "");
+        auto it = streamCounts.find(deviceId ? deviceId : "");
         *count = it == streamCounts.end() ? 3 : it->second;
         return 0;
     }

@@ -140,6 +140,11 @@ public:
     // Talk to the window's device on or off (-1: the focus window).
     int SetTalkStreamComponent(ITalkStreamComponent* talk);
     int SoundBtnClicked(int window);
+    bool HasTalkComponent() const { return m_pTalk != nullptr; }
+    IDeviceInfoComponent* DeviceInfoComponent() const { return m_pDeviceInfo; }
+    // Asks the host to play the window's last seconds: 0, -1 when the window
+    // shows no video or was opened without instant playback.
+    int RequestInstantPlayback(int window);
     int SetTaskComponent(ITaskComponent* task);
     // The open windows as the task "RealMonitorInfo" in path; -7001 without task component.
     int SaveRealMonitorInfo(const char* path);

@@ -216,6 +216,18 @@ void QRealMonitorWnd::StopTalk(int window)
     emit sgnStopTalkResult(window, info->strCameraId, result);
 }
 
+int QRealMonitorWnd::RequestInstantPlayback(int window)
+{
+    const int w = Resolve(window);
+    const RealWndInfo* info = Real(w);
+    if (!info)
+        return kNoRecord;
+    if (!info->bInstantPlayback || info->nVideoState != RealWndInfo::VideoShown)
+        return -1;
+    emit sgnInstantPlayback(w, info->strCameraId, info->nPlaybackTime);
+    return 0;
+}
+
 int QRealMonitorWnd::SetTaskComponent(ITaskComponent* task)
 {
     if (!task)

@@ -1,5 +1,7 @@
 #include "ui/VideoWnd/QTimePlayBackWnd.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QMetaObject>
 
 #include "components/Playback/IPlaybackComponent.h"
@@ -9,6 +11,7 @@
 #include "ui/VideoWnd/BaseWndInfo.h"
 #include "ui/VideoWnd/QPBBtnMgr.h"
 #include "ui/VideoWnd/QSmartWnd.h"
+#include "ui/common/QCommon.h"
 
 namespace Wyn {
 
@@ -248,6 +251,34 @@ int QTimePlayBackWnd::ResetWndInfo(int window)
         return kNoRecord;
     StopSinglePlay(window);
     info->Reset();
+    return 0;
+}
+
+bool QTimePlayBackWnd::IsAnyWndPlaying() const
+{
+    for (const BaseWndInfo* info : m_infos)
+        if (info->nPlayState != 0)
+            return true;
+    return false;
+}
+
+int QTimePlayBackWnd::CapturePicture(int window, const QString& folder)
+{
+    const BaseWndInfo* info = Info(window);
+    if (!info)
+        return kNoRecord;
+    if (!m_pRender || info->nPort <= 0 || info->nPlayState == 0 || folder.isEmpty())
+        return -1;
+    QDir().mkpath(folder);
+    const QString name = QCommon::CleanFileName(info->strChannelId) + QLatin1Char('_') +
+                         QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmsszzz")) +
+                         QStringLiteral(".jpg");
+    const QString path = QDir(folder).filePath(name);
+    if (m_pRender->SnapPicture(info->nPort, QFile::encodeName(path).constData(), RENDER_PIC_JPEG) != 0) {
+        QBX_ERROR("videownd", "snapshot of playback window %d failed", window);
+        return -1;
+    }
+    m_strLastSnapshot = path;
     return 0;
 }
 

@@ -37,6 +37,11 @@ public:
     int SetWndInfo(int window, const BaseWndInfo& info);
     int ResetWndInfo(int window);
     void OnSelectFirstWnd();
+    bool IsAnyWndPlaying() const;
+    // Snapshot of a playing window into folder, named after the channel: 0,
+    // -1 when it plays nothing or the picture cannot be written, -7001 without record.
+    int CapturePicture(int window, const QString& folder);
+    QString LastSnapshotPath() const { return m_strLastSnapshot; }
 
     void SetTitleBtnsVisible(bool on);
     // -1 for a button above 5.
@@ -56,6 +61,8 @@ signals:
     void sgnCloseAllWnd();
     // A title button of a window (after the window took the focus).
     void sgnWndBtnClicked(int wnd, int button);
+    // The operator asked to download the window's recordings.
+    void sgnDownloadRequest(int wnd);
 
 protected:
     void OnWndBtnClicked(int button) override;
@@ -69,6 +76,7 @@ private:
     IRenderComponent* m_pRender = nullptr;
     QPBBtnMgr* m_pTitle = nullptr;
     bool m_bTitleVisible = true;
+    QString m_strLastSnapshot;
 };
 
 } // namespace Wyn
