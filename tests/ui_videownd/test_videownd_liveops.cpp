@@ -4,10 +4,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QApplication>
 #include <QImage>
+#include <QInputDialog>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -406,4 +409,47 @@ TEST_F(LiveOps, SavedWindowsBecomeTheTaskRealMonitorInfo)
                           "    </Tasks>\n"
                           "</MonitorScheme>\n");
     EXPECT_EQ(wnd->SaveRealMonitorInfo(nullptr), -1);
+}
+
+TEST_F(LiveOps, BuildVideoTaskAddsTheOpenWindowsUnderTheTypedName)
+{
+    EXPECT_EQ(wnd->BuildVideoTask(), -7001);
+    Task task(nullptr, false);
+    ASSERT_EQ(wnd->SetTaskComponent(&task), 0);
+    EXPECT_EQ(wnd->BuildVideoTask(), -1); // nothing plays
+    ASSERT_EQ(wnd->OpenVideo(kRed, 1, 1, 1, 0), 0);
+
+    const auto answer = [](const QString& name, bool accept) {
+        QTimer::singleShot(0, [name, accept] {
+            auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_EQ(dialog->objectName(), "QSaveVideoTaskDlg");
+            dialog->setTextValue(name);
+            accept ? dialog->accept() : dialog->reject();
+        });
+    };
+    answer("Lobby", false);
+    EXPECT_EQ(wnd->BuildVideoTask(), -1);
+    std::map<int, std::string> tasks;
+    task.GetTaskList(tasks);
+    EXPECT_TRUE(tasks.empty());
+
+    answer("Lobby", true);
+    ASSERT_EQ(wnd->BuildVideoTask(), 0);
+    task.GetTaskList(tasks);
+    ASSERT_EQ(tasks.size(), 1u);
+    EXPECT_EQ(tasks.begin()->second, "Lobby");
+    Task_Info saved;
+    ASSERT_EQ(task.LoadTaskToInfoListEx(tasks.begin()->first, saved), 0);
+    ASSERT_EQ(saved.windows.size(), 4u);
+    auto second = std::next(saved.windows.begin());
+    ASSERT_EQ(second->channels.size(), 1u);
+    EXPECT_EQ(second->channels.front().channelId, kRed);
+    EXPECT_TRUE(saved.windows.front().channels.empty());
+
+    // the same name again is the task component's refusal
+    QSignalSpy notices(wnd, &QRealMonitorWnd::sgnshowNotify);
+    answer("Lobby", true);
+    EXPECT_LT(wnd->BuildVideoTask(), 0);
+    EXPECT_EQ(notices.last().at(0).toString(), "Save task failed");
 }

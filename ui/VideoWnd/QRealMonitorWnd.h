@@ -23,6 +23,7 @@ class IIvsDrawComponent;
 class ITalkStreamComponent;
 class ITaskComponent;
 class QLocalRecord;
+struct Task_Info;
 class IRealStreamComponent;
 class IRenderComponent;
 class RealWndInfo;
@@ -148,6 +149,10 @@ public:
     int SetTaskComponent(ITaskComponent* task);
     // The open windows as the task "RealMonitorInfo" in path; -7001 without task component.
     int SaveRealMonitorInfo(const char* path);
+    // Asks the operator for a name and adds the open windows as a task:
+    // 0, -1 when nothing plays or the dialog was cancelled, -7001 without task
+    // component, else the task component's failure.
+    int BuildVideoTask();
     // Fish-eye windows: the mode of a window (-1: the focus window) and its view control.
     int SetWndFisheye(bool on, int window);
     int FisheyeControl(int window, int btnType, int fitMode, int displayMode, int step);
@@ -202,6 +207,8 @@ private:
     void StopTalk(int window);
     QString ChannelName(const QString& cameraId) const;
     QString OutputFolder(const QString& fallback) const;
+    // The shown windows as a task; the number of windows.
+    int BuildTaskInfo(Task_Info* task) const;
     QString FailText(const QString& text, int code) const;
     void KeepLastFrame(int window);
     void StopLocalRecord(int window, const QString& notice);

@@ -2,6 +2,7 @@
 // talk, fish-eye view and saving the windows as a task.
 #include <QDateTime>
 #include <QDir>
+#include <QInputDialog>
 
 #include "components/RealStream/IRealStreamComponent.h"
 #include "components/Render/IRenderComponent.h"
@@ -236,18 +237,14 @@ int QRealMonitorWnd::SetTaskComponent(ITaskComponent* task)
     return 0;
 }
 
-int QRealMonitorWnd::SaveRealMonitorInfo(const char* path)
+int QRealMonitorWnd::BuildTaskInfo(Task_Info* task) const
 {
-    if (!m_pTask)
-        return kNoRecord;
-    if (!path || !*path)
-        return -1;
-    Task_Info task;
-    const int count = m_pSmartWnd->GetCustomSplitFlag() ? m_pSmartWnd->GetCustomSplit().count : GetSplitNum();
-    if (m_pSmartWnd->GetCustomSplitFlag())
-        task.split = m_pSmartWnd->GetCustomSplit();
+    const bool custom = m_pSmartWnd->GetCustomSplitFlag();
+    const int count = custom ? m_pSmartWnd->GetCustomSplit().count : GetSplitNum();
+    if (custom)
+        task->split = m_pSmartWnd->GetCustomSplit();
     else
-        task.split.count = -1;
+        task->split.count = -1;
     for (int i = 0; i < count && i < m_infos.size(); ++i) {
         const RealWndInfo* info = Real(i);
         Task_Wnd_Info wnd;
@@ -260,9 +257,45 @@ int QRealMonitorWnd::SaveRealMonitorInfo(const char* path)
             channel.stayTime = 15;
             wnd.channels.push_back(channel);
         }
-        task.windows.push_back(wnd);
+        task->windows.push_back(wnd);
     }
+    return count;
+}
+
+int QRealMonitorWnd::SaveRealMonitorInfo(const char* path)
+{
+    if (!m_pTask)
+        return kNoRecord;
+    if (!path || !*path)
+        return -1;
+    Task_Info task;
+    const int count = BuildTaskInfo(&task);
     return m_pTask->SaveRealMonitorTask(path, "RealMonitorInfo", count, task);
+}
+
+int QRealMonitorWnd::BuildVideoTask()
+{
+    if (!m_pTask)
+        return kNoRecord;
+    if (!IsAnyWndPlaying())
+        return -1;
+    QInputDialog dialog(this);
+    dialog.setObjectName(QStringLiteral("QSaveVideoTaskDlg"));
+    dialog.setWindowTitle(tr("Save Video Task"));
+    dialog.setLabelText(tr("Task name:"));
+    if (dialog.exec() != QDialog::Accepted)
+        return -1;
+    Task_Info task;
+    const int count = BuildTaskInfo(&task);
+    const std::string name = dialog.textValue().trimmed().toStdString();
+    const int rc = m_pTask->AddTaskEx(name.c_str(), count, "", task);
+    if (rc != 0) {
+        QBX_ERROR("videownd", "video task %s not saved: %d", name.c_str(), rc);
+        emit sgnshowNotify(tr("Save task failed"));
+        return rc;
+    }
+    emit sgnshowNotify(tr("Save task success"));
+    return 0;
 }
 
 int QRealMonitorWnd::SetWndFisheye(bool on, int window)

@@ -19,6 +19,7 @@ namespace {
 const int kNoRecord = -7001;
 const int kPortKindPlayback = 2;
 const int kNormalSpeed = 1024;
+const int64_t kPreviewSeconds = 10;
 } // namespace
 
 QTimePlayBackWnd::QTimePlayBackWnd(QWidget* parent, int count) : QBasePlayWnd(parent)
@@ -47,6 +48,7 @@ int QTimePlayBackWnd::Init(IPlaybackComponent* playback, IRenderComponent* rende
 
 void QTimePlayBackWnd::UnInit()
 {
+    CloseBackPreview();
     if (m_pPlayback && m_pRender)
         for (int i = 0; i < m_infos.size(); ++i)
             StopSinglePlay(i);
@@ -280,6 +282,47 @@ int QTimePlayBackWnd::CapturePicture(int window, const QString& folder)
     }
     m_strLastSnapshot = path;
     return 0;
+}
+
+int QTimePlayBackWnd::PlayBackPreview(int64_t time, int row, QWidget* surface)
+{
+    const BaseWndInfo* info = Info(row);
+    if (!info)
+        return kNoRecord;
+    CloseBackPreview();
+    if (!m_pPlayback || !m_pRender || !surface || info->strChannelId.isEmpty() || time <= 0)
+        return -1;
+    int port = 0;
+    if (m_pRender->CreatePort(kPortKindPlayback, surface, &port, 0) != 0)
+        return -1;
+    const QByteArray channel = info->strChannelId.toUtf8();
+    const int source = info->nRecordSource == PLAYBACK_SOURCE_DEVICE ? PLAYBACK_SOURCE_DEVICE : PLAYBACK_SOURCE_CENTRE;
+    const int id = m_pPlayback->GetStreamByTime(channel.constData(), source, time, time + kPreviewSeconds, 1,
+                                                m_pRender->GetDataCallback(), m_pRender->GetDataUser(), this);
+    const int session = id >= 0 ? m_pPlayback->GetSessionId(id) : -1;
+    if (id < 0 || session <= 0 || m_pRender->BindPortSession(port, session) != 0 || m_pRender->PlayPort(port) != 0) {
+        if (id >= 0)
+            m_pPlayback->CloseStream(id);
+        m_pRender->FreePort(port, nullptr);
+        QBX_ERROR("videownd", "preview of %s at %lld failed: %d", channel.constData(), static_cast<long long>(time),
+                  id);
+        return -1;
+    }
+    m_nPreviewId = id;
+    m_nPreviewPort = port;
+    return 0;
+}
+
+void QTimePlayBackWnd::CloseBackPreview()
+{
+    if (m_nPreviewId >= 0 && m_pPlayback)
+        m_pPlayback->CloseStream(m_nPreviewId);
+    if (m_nPreviewPort > 0 && m_pRender) {
+        m_pRender->StopPort(m_nPreviewPort);
+        m_pRender->FreePort(m_nPreviewPort, nullptr);
+    }
+    m_nPreviewId = -1;
+    m_nPreviewPort = 0;
 }
 
 void QTimePlayBackWnd::OnSelectFirstWnd()

@@ -38,6 +38,12 @@ public:
     int ResetWndInfo(int window);
     void OnSelectFirstWnd();
     bool IsAnyWndPlaying() const;
+    // Plays a short piece of window row's recording from time into surface
+    // (another grid's cell); one preview at a time. 0, -1 when it cannot be
+    // played, -7001 without record.
+    int PlayBackPreview(int64_t time, int row, QWidget* surface);
+    void CloseBackPreview();
+    bool IsPreviewing() const { return m_nPreviewId >= 0; }
     // Snapshot of a playing window into folder, named after the channel: 0,
     // -1 when it plays nothing or the picture cannot be written, -7001 without record.
     int CapturePicture(int window, const QString& folder);
@@ -77,6 +83,8 @@ private:
     QPBBtnMgr* m_pTitle = nullptr;
     bool m_bTitleVisible = true;
     QString m_strLastSnapshot;
+    int m_nPreviewId = -1;
+    int m_nPreviewPort = 0;
 };
 
 } // namespace Wyn
