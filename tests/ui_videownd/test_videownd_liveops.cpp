@@ -15,12 +15,15 @@
 
 #include <fstream>
 #include <sstream>
+#include <thread>
+#include <vector>
 
 #include "FakeDevices.h"
 #include "FileTransit.h"
 #include "PlayerTestKit.h"
 #include "components/RealStream/RealStream.h"
 #include "components/Render/Render.h"
+#include "components/TalkStream/ITalkStreamComponent.h"
 #include "components/Task/Task.h"
 #include "ui/VideoWnd/QRealMonitorWnd.h"
 #include "ui/VideoWnd/QSmartWnd.h"
@@ -331,6 +334,127 @@ TEST_F(LiveOps, LocalRecordingWritesTheStreamUntilStoppedOrItsTimeIsUp)
     EXPECT_EQ(wnd->SwitchLocalRecord(0), -1);
     EXPECT_EQ(notices.last().at(0).toString(), "Start Record Failed");
     EXPECT_FALSE(Record(0).bRecording);
+}
+
+namespace {
+
+// A talk component that answers at once and writes down what it was asked.
+class FakeTalk : public ITalkStreamComponent {
+public:
+    int Init(Pavo::IPavoEntity*) override { return 0; }
+    void DetachComponent() override {}
+    int AddListen(ITalkStreamListener* l, int) override
+    {
+        listener = l;
+        return 0;
+    }
+    int DeleteListen(ITalkStreamListener* l, int) override
+    {
+        if (listener == l)
+            listener = nullptr;
+        return 0;
+    }
+    int RunStatus() override { return status; }
+    void GetTalkCamID(std::string& id) override { id = talking; }
+    void GetDefaultMediaTran(int* type, int* bits, int* rate) override
+    {
+        *type = TALK_AUDIO_AMR;
+        *bits = 16;
+        *rate = 8000;
+    }
+    void SetDefaultMediaTran(int, int, int, int) override {}
+    void SetAutoAdjust(bool) override {}
+    int StartTalk(const char* id, int, Pavo::fPavoMediaDataCallBack, void*, int state) override
+    {
+        calls.push_back("start " + std::string(id) + " " + std::to_string(state));
+        if (refuse)
+            return refuse;
+        status = TALK_TALKING;
+        talking = id;
+        return ++session;
+    }
+    int StopTalk(const char* id, int) override
+    {
+        calls.push_back("stop " + std::string(id));
+        status = TALK_IDLE;
+        talking.clear();
+        return session;
+    }
+    fTalkAudioCallback GetSdkAudioCallback() override
+    {
+        return [](const char*, int, void*) {};
+    }
+    void* GetSdkAudioUser() override { return this; }
+    void ClearBroadCastCam() override {}
+    void AddBroadCastCam(const char*, int) override {}
+    int StartBroadCast(Pavo::fPavoMediaDataCallBack, void*, int) override { return -1; }
+    int StopBroadCast() override { return -1; }
+
+    ITalkStreamListener* listener = nullptr;
+    int status = TALK_IDLE;
+    int session = 40;
+    int refuse = 0;
+    std::string talking;
+    std::vector<std::string> calls;
+};
+
+} // namespace
+
+TEST_F(LiveOps, TalkFromAWindowFollowsTheTalkComponentsReports)
+{
+    FakeTalk talk;
+    ASSERT_EQ(wnd->SetTalkStreamComponent(&talk), 0);
+    ASSERT_NE(talk.listener, nullptr);
+    ASSERT_EQ(wnd->OpenVideo(kRed, 1, 1, 0, 0), 0);
+    ASSERT_EQ(wnd->OpenVideo(kBlue, 1, 1, 1, 0), 0);
+    ASSERT_TRUE(Shows(0, QColor(255, 0, 0)));
+    ASSERT_TRUE(Shows(1, QColor(0, 0, 255)));
+    QSignalSpy notices(wnd, &QRealMonitorWnd::sgnshowNotify);
+
+    ASSERT_EQ(wnd->SoundBtnClicked(0), 0);
+    EXPECT_TRUE(Record(0).bTalkOn);
+    EXPECT_EQ(Record(0).nTalkSession, 41);
+    EXPECT_GT(Record(0).nTalkPort, 0);
+    EXPECT_EQ(talk.calls, (std::vector<std::string>{"start 1000001 0"}));
+    // one talk at a time
+    EXPECT_EQ(wnd->SoundBtnClicked(1), -1);
+    EXPECT_EQ(notices.last().at(0).toString(), "Talk is in use");
+    // the second click ends it
+    ASSERT_EQ(wnd->SoundBtnClicked(0), 0);
+    EXPECT_FALSE(Record(0).bTalkOn);
+    EXPECT_EQ(Record(0).nTalkPort, 0);
+    EXPECT_EQ(talk.calls.back(), "stop 1000001");
+
+    // a refusal reported later, from the component's thread, ends the window's talk
+    ASSERT_EQ(wnd->SoundBtnClicked(0), 0);
+    QSignalSpy started(wnd, &QRealMonitorWnd::sgnStartTalkResult);
+    std::thread([&] { talk.listener->OnStartTalkResult(1000427, "1000001", 42, 0, 0, 0, 0); }).join();
+    ASSERT_TRUE(started.wait(2000));
+    EXPECT_EQ(started.at(0).at(0).toInt(), 1000427);
+    EXPECT_EQ(started.at(0).at(1).toString(), "1000001");
+    EXPECT_FALSE(Record(0).bTalkOn);
+    EXPECT_EQ(notices.last().at(0).toString(), "Start talk failed");
+
+    // so does a broken talk stream; the component is told to stop
+    talk.status = TALK_IDLE;
+    ASSERT_EQ(wnd->SoundBtnClicked(0), 0);
+    QSignalSpy broke(wnd, &QRealMonitorWnd::sgnTalkStreamException);
+    std::thread([&] { talk.listener->OnTalkException(-1, 43, "1000001", 0); }).join();
+    ASSERT_TRUE(broke.wait(2000));
+    EXPECT_FALSE(Record(0).bTalkOn);
+    EXPECT_EQ(talk.calls.back(), "stop 1000001");
+    EXPECT_EQ(notices.last().at(0).toString(), "Talk is interrupted");
+
+    // closing the window ends its talk; a refused start leaves the window as it was
+    ASSERT_EQ(wnd->SoundBtnClicked(0), 0);
+    ASSERT_EQ(wnd->CloseVideoByWnd(0), 0);
+    EXPECT_EQ(talk.calls.back(), "stop 1000001");
+    talk.refuse = -7002;
+    EXPECT_EQ(wnd->SoundBtnClicked(1), -1);
+    EXPECT_FALSE(Record(1).bTalkOn);
+    EXPECT_EQ(notices.last().at(0).toString(), "Start talk failed");
+    wnd->UnInit();
+    EXPECT_EQ(talk.listener, nullptr);
 }
 
 TEST_F(LiveOps, TalkNeedsATalkComponentAndAShownVideo)

@@ -4,10 +4,12 @@
 
 #include "components/RealStream/IRealStreamComponent.h"
 #include "components/Render/IRenderComponent.h"
+#include "components/TalkStream/ITalkStreamComponent.h"
 #include "qbx/DPrintLog.h"
 #include "sdk/Src/PavoCmdIds.h"
 #include "ui/VideoWnd/QLocalRecord.h"
 #include "ui/VideoWnd/QSmartWnd.h"
+#include "ui/VideoWnd/QTalkStreamListener.h"
 #include "ui/VideoWnd/RealWndInfo.h"
 
 namespace Wyn {
@@ -79,6 +81,9 @@ void QRealMonitorWnd::UnInit()
     CloseAllVideo(0);
     if (m_pLocalRecord)
         m_pLocalRecord->StopAll();
+    if (m_pTalk && m_pTalkListener)
+        m_pTalk->DeleteListen(m_pTalkListener, -1);
+    m_pTalk = nullptr;
     m_pLive->DeleteListen(this, -1);
     m_pLive = nullptr;
     m_pRender = nullptr;

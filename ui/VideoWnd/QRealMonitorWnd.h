@@ -23,6 +23,7 @@ class IIvsDrawComponent;
 class ITalkStreamComponent;
 class ITaskComponent;
 class QLocalRecord;
+class QTalkStreamListener;
 struct Task_Info;
 class IRealStreamComponent;
 class IRenderComponent;
@@ -176,8 +177,11 @@ signals:
     void sgnSelectWndChanged(int wnd);
     void sgnshowNotify(QString text);
     void sgnFisheyeModeChanged(int wnd, int fitMode, int displayMode);
-    void sgnStartTalkResult(int wnd, QString cameraId, int result, long session, long, long, long);
-    void sgnStopTalkResult(int wnd, QString cameraId, long result);
+    // The talk component's reports, after the windows followed them.
+    void sgnStartTalkResult(int result, QString deviceId, int session, long audioType, long bits, long rate,
+                            long callbackState);
+    void sgnStopTalkResult(int result, QString deviceId, long callbackState);
+    void sgnTalkStreamException(int result, long session, QString deviceId, long callbackState);
     // The operator asked to play the last seconds of the window's camera.
     void sgnInstantPlayback(int wnd, QString cameraId, int seconds);
 
@@ -205,6 +209,11 @@ private:
     void TakeOpenOptions(RealWndInfo* info) const;
     int ReOpen(int window, int flag);
     void StopTalk(int window);
+    void ReleaseTalk(RealWndInfo* info);
+    int WndByTalkSession(int session) const;
+    void OnStartTalkResult(int result, const QString& deviceId, int session, long type, long bits, long rate,
+                           long state);
+    void OnTalkException(int result, long session, const QString& deviceId, long state);
     QString ChannelName(const QString& cameraId) const;
     QString OutputFolder(const QString& fallback) const;
     // The shown windows as a task; the number of windows.
@@ -225,6 +234,7 @@ private:
     void* m_drawUser = nullptr;
     std::set<int> m_ivsPorts; // ports bound to the overlay
     ITalkStreamComponent* m_pTalk = nullptr;
+    QTalkStreamListener* m_pTalkListener = nullptr;
     ITaskComponent* m_pTask = nullptr;
     QLocalRecord* m_pLocalRecord = nullptr;
 

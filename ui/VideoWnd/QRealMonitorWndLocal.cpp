@@ -13,6 +13,7 @@
 #include "ui/VideoWnd/QLocalRecord.h"
 #include "ui/VideoWnd/QRealMonitorWnd.h"
 #include "ui/VideoWnd/QSmartWnd.h"
+#include "ui/VideoWnd/QTalkStreamListener.h"
 #include "ui/VideoWnd/RealWndInfo.h"
 #include "ui/common/QCommon.h"
 
@@ -145,7 +146,16 @@ int QRealMonitorWnd::SetTalkStreamComponent(ITalkStreamComponent* talk)
 {
     if (!talk)
         return -1;
+    if (!m_pTalkListener) {
+        m_pTalkListener = new QTalkStreamListener(this);
+        connect(m_pTalkListener, &QTalkStreamListener::sgnStartTalkResult, this, &QRealMonitorWnd::OnStartTalkResult);
+        connect(m_pTalkListener, &QTalkStreamListener::sgnStopTalkResult, this, &QRealMonitorWnd::sgnStopTalkResult);
+        connect(m_pTalkListener, &QTalkStreamListener::sgnTalkStreamException, this, &QRealMonitorWnd::OnTalkException);
+    }
+    if (m_pTalk && m_pTalk != talk)
+        m_pTalk->DeleteListen(m_pTalkListener, -1);
     m_pTalk = talk;
+    m_pTalk->AddListen(m_pTalkListener, -1);
     return 0;
 }
 
@@ -174,7 +184,6 @@ int QRealMonitorWnd::SoundBtnClicked(int window)
         m_pTalk->StartTalk(device.constData(), 1, m_pRender->GetDataCallback(), m_pRender->GetDataUser(), w);
     if (session < 0) {
         QBX_ERROR("videownd", "talk with %s refused: %d", device.constData(), session);
-        emit sgnStartTalkResult(w, info->strCameraId, session, 0, 0, 0, 0);
         emit sgnshowNotify(tr("Start talk failed"));
         return -1;
     }
@@ -192,8 +201,19 @@ int QRealMonitorWnd::SoundBtnClicked(int window)
     }
     info->nTalkSession = session;
     info->bTalkOn = true;
-    emit sgnStartTalkResult(w, info->strCameraId, 0, session, 0, 0, 0);
     return 0;
+}
+
+void QRealMonitorWnd::ReleaseTalk(RealWndInfo* info)
+{
+    if (m_pRender && info->nTalkPort > 0) {
+        m_pRender->CloseAudioCapture(info->nTalkPort);
+        m_pRender->CloseSound(info->nTalkPort, false);
+        m_pRender->StopPort(info->nTalkPort);
+        m_pRender->FreePort(info->nTalkPort, nullptr);
+    }
+    info->bTalkOn = false;
+    info->nTalkSession = info->nTalkPort = 0;
 }
 
 void QRealMonitorWnd::StopTalk(int window)
@@ -201,20 +221,42 @@ void QRealMonitorWnd::StopTalk(int window)
     RealWndInfo* info = Real(window);
     if (!info || !info->bTalkOn)
         return;
-    if (m_pRender && info->nTalkPort > 0) {
-        m_pRender->CloseAudioCapture(info->nTalkPort);
-        m_pRender->CloseSound(info->nTalkPort, false);
-        m_pRender->StopPort(info->nTalkPort);
-        m_pRender->FreePort(info->nTalkPort, nullptr);
-    }
-    long result = 0;
+    ReleaseTalk(info);
     if (m_pTalk) {
         const QByteArray device = DeviceOf(info->strCameraId).toUtf8();
-        result = m_pTalk->StopTalk(device.constData(), 1);
+        m_pTalk->StopTalk(device.constData(), 1);
     }
-    info->bTalkOn = false;
-    info->nTalkSession = info->nTalkPort = 0;
-    emit sgnStopTalkResult(window, info->strCameraId, result);
+}
+
+int QRealMonitorWnd::WndByTalkSession(int session) const
+{
+    for (int i = 0; i < m_infos.size(); ++i)
+        if (Real(i)->bTalkOn && Real(i)->nTalkSession == session)
+            return i;
+    return -1;
+}
+
+void QRealMonitorWnd::OnStartTalkResult(int result, const QString& deviceId, int session, long type, long bits,
+                                        long rate, long state)
+{
+    const int w = WndByTalkSession(session);
+    if (w >= 0 && result != 0) {
+        QBX_ERROR("videownd", "talk of window %d failed: %d", w, result);
+        ReleaseTalk(Real(w));
+        emit sgnshowNotify(tr("Start talk failed"));
+    }
+    emit sgnStartTalkResult(result, deviceId, session, type, bits, rate, state);
+}
+
+void QRealMonitorWnd::OnTalkException(int result, long session, const QString& deviceId, long state)
+{
+    const int w = WndByTalkSession(int(session));
+    if (w >= 0) {
+        QBX_ERROR("videownd", "talk of window %d broke off: %d", w, result);
+        StopTalk(w);
+        emit sgnshowNotify(tr("Talk is interrupted"));
+    }
+    emit sgnTalkStreamException(result, session, deviceId, state);
 }
 
 int QRealMonitorWnd::RequestInstantPlayback(int window)
