@@ -1,72 +1,67 @@
 #pragma once
 // Device information for the video window tests: channel names, the user's
-// rights per channel and the stream counts of channels; a channel belongs
-// to the device before its first '$'.
+// rights per channel, the stream counts of devices and multicast addresses;
+// a channel belongs to the device before its first '$', on encoder unit 0.
 #include <map>
-#include <set>
 #include <string>
 
-#include "control/WynData/IDeviceInfoComponent.h"
+#include "tests/fakes/DeviceInfoFake.h"
 
 namespace vwtest {
 
-class FakeDevices : public Wyn::IDeviceInfoComponent {
+class FakeDevices : public Wyn::DeviceInfoFake {
 public:
-    std::map<std::string, std::string> names; // channel -> name
-    std::map<std::string, int> rights;        // channel -> right bits; missing: every right
-    std::map<std::string, int> streamCounts;  // channel -> streams; missing: 3
-    std::set<std::string> intelligent;        // channels on intelligent-video devices
+    std::map<std::string, std::string> names;                     // channel -> name
+    std::map<std::string, int> rights;                            // channel -> right bits; missing: every right
+    std::map<std::string, int> streamCounts;                      // device -> streams of its units; missing: 3
+    std::map<std::string, std::pair<std::string, int>> multicast; // channel -> address, port
 
-    int Attach(const Wyn::HubComponents&) override { return 0; }
-    void Detach() override {}
-    int SetIPavoEntity(Pavo::IPavoEntity*) override { return 0; }
-    int SetInitCallback(Wyn::IInitCallback*) override { return 0; }
-    int GetOrgFromSvr() override { return -1; }
-    int ClearStatus() override { return 0; }
-    int GetChnlStatus(const char*, int*) override { return -1; }
     bool IsRight(const char* channelId, int right, int) override
     {
         auto it = rights.find(channelId ? channelId : "");
         return it == rights.end() || (it->second & right) == right;
     }
-    int AddListener(Wyn::IDeviceInfoListener*) override { return 0; }
-    int RemoveListener(Wyn::IDeviceInfoListener*) override { return 0; }
     int GetDeviceInfo(const char* devId, Wyn::DeviceInfo* out) override
     {
-        snprintf(out->id, sizeof(out->id), "%s", devId);
-        snprintf(out->name, sizeof(out->name), "Device %s", devId);
-        out->type = 1;
+        out->strDeviceId = devId;
+        out->strName = std::string("Device ") + devId;
+        out->nType = 1;
         return 0;
     }
-    int GetDeviceStatus(const char*, int*) override { return -1; }
-    int GetDeviceIdOfChannel(const std::string& channelId, std::string* devId) override
+    int GetDevIdOfChnl(const std::string& channelId, std::string* devId) override
     {
         *devId = channelId.substr(0, channelId.find('$'));
         return 0;
     }
-    int GetChannelInfo(const char* channelId, Wyn::EncChannelInfo* out, int*) override
+    int GetChnlBaseInfo(const char* channelId, Wyn::ChannelInfo* out) override
     {
-        auto it = names.find(channelId ? channelId : "");
-        snprintf(out->name, sizeof(out->name), "%s", it == names.end() ? "" : it->second.c_str());
-        snprintf(out->id, sizeof(out->id), "%s", channelId);
+        const std::string id = channelId ? channelId : "";
+        auto it = names.find(id);
+        out->strChannelId = id;
+        out->strName = it == names.end() ? "" : it->second;
+        out->strDeviceId = id.substr(0, id.find('$'));
+        out->nUnitIndex = 0;
         return 0;
     }
-    int GetBayChannelInfo(const char*, Wyn::BayChannel_Info*, int*) override { return -1; }
-    int GetDeviceInfoByChannel(const char* channelId, Wyn::DeviceInfo* out) override
+    int GetChnlInfo(const char* channelId, Wyn::ChannelInfo* out, int recordUnitType) override
     {
-        std::string dev;
-        GetDeviceIdOfChannel(channelId, &dev);
-        return GetDeviceInfo(dev.c_str(), out);
+        if (recordUnitType != 1)
+            return -1;
+        GetChnlBaseInfo(channelId, out);
+        auto* enc = static_cast<Wyn::EncChannelInfo*>(out);
+        auto it = multicast.find(channelId);
+        if (it != multicast.end()) {
+            enc->strMulticastIp = it->second.first;
+            enc->nMulticastPort = it->second.second;
+        }
+        return 0;
     }
-    int GetUnitStreamCount(const char* deviceId, int, int* count) override
+    int GetEncUnitParam(const char* devId, int, int* count) override
     {
-        auto it = streamCounts.find(deviceId ? deviceId : "");
+        auto it = streamCounts.find(devId ? devId : "");
         *count = it == streamCounts.end() ? 3 : it->second;
         return 0;
     }
-    bool IsChannelInOrg(const char*, const char*, bool) override { return true; }
-    int IsOrgLoaded() override { return 1; }
-    int GetChannelExtension(const char*, std::string*) override { return -1; }
 };
 
 } // namespace vwtest

@@ -112,6 +112,9 @@ protected:
 
 TEST_F(LiveOps, OptionsAreKeptWithTheWindowsOpenedAfterThem)
 {
+    vwtest::FakeDevices devices;
+    devices.multicast[kRed] = {"239.1.2.3", 36000};
+    wnd->SetDeviceInfoComponent(&devices);
     ASSERT_EQ(wnd->SetMultiCastEnable(true), 0);
     ASSERT_EQ(wnd->SetInstantPlayback(true), 0);
     ASSERT_EQ(wnd->SetPlaybackTime(30), 0);
@@ -120,6 +123,8 @@ TEST_F(LiveOps, OptionsAreKeptWithTheWindowsOpenedAfterThem)
     ASSERT_EQ(wnd->OpenVideo(kRed, 1, 1, 0, 0), 0);
     RealWndInfo r = Record(0);
     EXPECT_TRUE(r.bMultiCast);
+    EXPECT_EQ(r.strMultiCastIp, "239.1.2.3");
+    EXPECT_EQ(r.nMultiCastPort, 36000);
     EXPECT_TRUE(r.bInstantPlayback);
     EXPECT_EQ(r.nPlaybackTime, 30);
     EXPECT_EQ(r.nPlayMode, 2);
@@ -134,6 +139,7 @@ TEST_F(LiveOps, OptionsAreKeptWithTheWindowsOpenedAfterThem)
     EXPECT_EQ(Record(1).nDelayTime, 0);
     ASSERT_EQ(wnd->OpenVideo(kBlue, 1, 1, 1, 0), 0);
     EXPECT_FALSE(Record(1).bMultiCast);
+    EXPECT_TRUE(Record(1).strMultiCastIp.isEmpty());
     EXPECT_FALSE(Record(1).bInstantPlayback);
 
     // values out of range change nothing

@@ -57,13 +57,10 @@ QMenu* QRealMonitorRClickAction::BuildMenu(int window)
 
     if (!info.bMultiPreview) {
         int streams = 3;
-        EncChannelInfo channel;
-        int size = sizeof(channel);
-        if (devices && shown && devices->GetChannelInfo(camera.constData(), &channel, &size) == 0) {
-            const QByteArray device = info.strCameraId.section('$', 0, 0).toUtf8();
-            if (devices->GetUnitStreamCount(device.constData(), channel.unitIndex, &streams) != 0)
-                streams = 1;
-        }
+        ChannelInfo channel;
+        if (devices && shown && devices->GetChnlBaseInfo(camera.constData(), &channel) == 0 &&
+            devices->GetEncUnitParam(channel.strDeviceId.c_str(), channel.nUnitIndex, &streams) != 0)
+            streams = 1;
         QMenu* stream = m_pMenu->addMenu(tr("Stream"));
         stream->setEnabled(shown && !info.bStreamLocked);
         const QString names[] = {tr("Main Stream"), tr("Assist Stream"), tr("Third Stream")};

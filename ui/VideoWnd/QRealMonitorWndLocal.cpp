@@ -33,11 +33,10 @@ QString Stamp(bool millis)
 QString QRealMonitorWnd::ChannelName(const QString& cameraId) const
 {
     if (m_pDeviceInfo) {
-        EncChannelInfo channel;
-        int size = sizeof(channel);
+        ChannelInfo channel;
         const QByteArray id = cameraId.toUtf8();
-        if (m_pDeviceInfo->GetChannelInfo(id.constData(), &channel, &size) == 0 && channel.name[0])
-            return QString::fromUtf8(channel.name);
+        if (m_pDeviceInfo->GetChnlBaseInfo(id.constData(), &channel) == 0 && !channel.strName.empty())
+            return QString::fromStdString(channel.strName);
     }
     return cameraId;
 }

@@ -111,6 +111,12 @@ void QRealMonitorWnd::TakeOpenOptions(RealWndInfo* info) const
     info->nPlayMode = m_nPlayMode;
     info->nDelayTime = m_nDelayTime;
     info->bMultiCast = m_bMultiCast;
+    EncChannelInfo channel;
+    const QByteArray id = info->strCameraId.toUtf8();
+    if (m_bMultiCast && m_pDeviceInfo && m_pDeviceInfo->GetChnlInfo(id.constData(), &channel) == 0) {
+        info->strMultiCastIp = QString::fromStdString(channel.strMulticastIp);
+        info->nMultiCastPort = channel.nMulticastPort;
+    }
     info->bInstantPlayback = m_bInstantPlayback;
     info->nPlaybackTime = m_nPlaybackTime;
 }
