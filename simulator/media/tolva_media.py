@@ -14,8 +14,8 @@ Usage: tolva_media.py [--port N] [--front] [--front-port N] [--on-demand]
                       [--mount PATH:NAME ...]
 With --on-demand every camera path asked of the front gets a mount of its
 own, its camera id drawn on the picture; a camera "D$...$C" (device D,
-channel C last) shows pattern (D - 1 + C - 1) modulo the pattern count, so
-channel 1 of device 1000001 shows the SMPTE bars on every run.
+channel C last) shows pattern (D + C - 1) modulo the pattern count, so
+channel 2 of device 1000007 shows the SMPTE bars on every run.
 Prints "READY <port>" (with --front "READY <port> <front port>") on standard
 output once the server listens; port 0 picks a free port. Ends when its
 standard input closes."""
@@ -91,7 +91,7 @@ def demand_index(name):
     """A camera's pattern from its device number and channel; other names by their bytes."""
     fields = name.split("$")
     try:
-        return int(fields[0]) - 1 + (int(fields[-1]) - 1 if len(fields) > 1 else 0)
+        return int(fields[0]) + (int(fields[-1]) - 1 if len(fields) > 1 else 0)
     except ValueError:
         return sum(name.encode())
 

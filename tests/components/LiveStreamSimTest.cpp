@@ -111,7 +111,7 @@ protected:
 
         std::string seen;
         EXPECT_TRUE(WaitFor([&] { return ShowsBars(&window, &seen); }, 60000)) << seen;
-        SaveScreen(&window, "components", "live_sim_" + camera.substr(0, 7));
+        SaveScreen(&window, "components", "live_sim_" + camera.substr(0, 7) + "_" + camera.substr(camera.size() - 1));
         int w = 0, h = 0;
         EXPECT_EQ(0, render.GetPicSize(port, &w, &h));
         EXPECT_EQ(352, w);
@@ -134,7 +134,7 @@ TEST_F(LiveSim, SimulatorCameraThroughItsFront)
 {
     LogInToSim(false);
     LoadOrganisation();
-    PlayAndClose("1000001$1$0$1");
+    PlayAndClose("1000007$1$0$2");
 }
 
 TEST_F(LiveSim, CameraOnAnOutsideGStreamerServer)
