@@ -384,6 +384,7 @@ std::string SimAnswers::media(const CFLMessage& request)
         auto* a = dynamic_cast<CuMediaAnswer*>(r.p);
         if (!a)
             return status(request, 500, "Internal Error");
+        m_media.Ensure(m_ports.mediaGateway); // its front serves the recordings
         a->session = nextMediaSession();
         a->token = 0x6000 + a->session;
         a->prot = 1;

@@ -8,7 +8,8 @@ With --front, a thin RTSP front of our own listens on a second loopback
 port: it takes what the console's RTSP client sends and GStreamer's server
 refuses (a query with "?token=" and "&trackID=" in the URL, the playback
 PLAY headers, the "playmode" transport parameter), and passes everything
-else through unchanged in both directions.
+else through unchanged in both directions; it serves the recordings of the
+"/playback/..." URLs itself (tolva_recordings.py).
 
 Usage: tolva_media.py [--port N] [--front] [--front-port N] [--on-demand]
                       [--mount PATH:NAME ...]
@@ -30,6 +31,7 @@ import gi
 gi.require_version("Gst", "1.0")
 gi.require_version("GstRtspServer", "1.0")
 from gi.repository import GLib, Gst, GstRtspServer  # noqa: E402
+from tolva_recordings import is_playback, serve_recording  # noqa: E402
 
 PATTERNS = ["smpte", "ball", "snow", "checkers-8", "circular", "pinwheel", "spokes", "gradient"]
 WIDTH, HEIGHT, FPS = 352, 288, 25
@@ -137,20 +139,36 @@ def pump(src, dst):
             pass
 
 
+def first_head(client):
+    """Bytes of a connection up to the end of its first request head (b"" when it ends first)."""
+    buf = b""
+    while b"\r\n\r\n" not in buf and len(buf) <= MAX_HEAD:
+        data = client.recv(65536)
+        if not data:
+            return b""
+        buf += data
+    return buf
+
+
 def serve_client(client, backend_port, server):
+    try:
+        buf = first_head(client)
+    except OSError:
+        buf = b""
+    if not buf:
+        client.close()
+        return
+    if is_playback(buf):
+        serve_recording(client, buf)
+        return
     try:
         backend = socket.create_connection(("127.0.0.1", backend_port))
     except OSError:
         client.close()
         return
     threading.Thread(target=pump, args=(backend, client), daemon=True).start()
-    buf = b""
     try:
         while True:
-            data = client.recv(65536)
-            if not data:
-                break
-            buf += data
             while buf:
                 if buf[:1] == b"$":  # interleaved data towards the server
                     if len(buf) < 4:
@@ -174,6 +192,10 @@ def serve_client(client, backend_port, server):
                 mount_on_demand(head, server)
                 backend.sendall(rewrite(head) + buf[end + 4 : end + 4 + body])
                 buf = buf[end + 4 + body :]
+            data = client.recv(65536)
+            if not data:
+                break
+            buf += data
     except OSError:
         pass
     for s in (client, backend):
