@@ -4,7 +4,8 @@
 // front before GStreamer's server) or one it names on an outside GStreamer
 // RTSP server with nothing of ours in between. The drawn picture shows the
 // SMPTE bars, the first-data report arrives, and closing the stream and the
-// port ends every thread the stream started.
+// port ends every thread the stream started. Snapshots of the playing port
+// are JPEG and BMP files of the frame's size.
 #include <stdlib.h>
 
 #include <mutex>
@@ -13,6 +14,7 @@
 #include "../sdk_module/RtspTestPeers.h"
 #include "../sdk_module_requests/SimLoginFixture.h"
 #include "FileTransit.h"
+#include "MediaFixture.h"
 #include "PlayerTestKit.h"
 #include "components/RealStream/RealStream.h"
 #include "components/Render/Render.h"
@@ -116,6 +118,18 @@ protected:
         EXPECT_EQ(0, render.GetPicSize(port, &w, &h));
         EXPECT_EQ(352, w);
         EXPECT_EQ(288, h);
+        // Snapshots of the playing port open in Qt at the frame's size with the bars in them.
+        for (int type : {Wyn::RENDER_PIC_JPEG, Wyn::RENDER_PIC_BMP}) {
+            const std::string shot =
+                media::CacheDir() + "/live_sim_" + (type == Wyn::RENDER_PIC_JPEG ? "shot.jpg" : "shot.bmp");
+            remove(shot.c_str());
+            ASSERT_EQ(0, render.SnapPicture(port, shot.c_str(), type)) << shot;
+            QImage image(QString::fromStdString(shot));
+            ASSERT_FALSE(image.isNull()) << shot;
+            EXPECT_EQ(QSize(352, 288), image.size()) << shot;
+            for (int i = 1; i < 7; ++i)
+                EXPECT_TRUE(Near(image.pixelColor(int((i + 0.5) * 352 / 7), 110), kBars[i])) << shot << " bar " << i;
+        }
 
         ASSERT_EQ(0, live.CloseStream(session));
         ASSERT_EQ(0, render.FreePort(port, nullptr));

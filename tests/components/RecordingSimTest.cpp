@@ -2,7 +2,7 @@
 // serves an ffmpeg-made file (8 s, left half red, right half blue, 25 fps).
 // A playback by time is drawn into an offscreen port, paused, resumed, sped
 // up, seeks and ends; a download by time gives a file with the source's
-// frames in ffprobe.
+// frames in ffprobe, which a file port plays and seeks by fraction.
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -235,6 +235,30 @@ TEST_F(RecordingSim, DownloadByTimeHoldsTheRecordingsFrames)
     const int source = Frames(Recording());
     ASSERT_EQ(kSeconds * 25, source);
     EXPECT_EQ(source, Frames(written)) << written;
+
+    // The downloaded file plays in a file port, which seeks by fraction.
+    Wyn::Render render;
+    ASSERT_EQ(0, render.StartRender());
+    QWidget widget;
+    widget.resize(352, 288);
+    widget.show();
+    int port = 0;
+    ASSERT_EQ(0, render.CreatePort(2, &widget, &port, 0));
+    ASSERT_EQ(0, render.OpenPortFile(port, written.c_str()));
+    ASSERT_EQ(0, render.PlayPort(port));
+    EXPECT_TRUE(WaitFor([&] { return Near(Sample(&widget, 0.25, 0.5), QColor(255, 0, 0)); }, 30000));
+    const struct {
+        float position;
+        int rc;
+    } seeks[] = {{0.0f, 0}, {1.0f, 0}, {0.5f, 0}, {1.01f, -1}, {-0.02f, -1}};
+    for (const auto& s : seeks)
+        EXPECT_EQ(s.rc, render.SetPlayPos(port, s.position)) << s.position;
+    EXPECT_TRUE(WaitFor([&] {
+        const float p = render.GetPlayPos(port);
+        return p >= 0.4f && p <= 1.0f;
+    })) << render.GetPlayPos(port);
+    EXPECT_EQ(0, render.FreePort(port, nullptr));
+    render.StopRender();
     download.StopComponent();
     playback.DetachComponent();
 }
