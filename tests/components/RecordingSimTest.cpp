@@ -1,11 +1,12 @@
 // Recordings of tolva-sim through the real transit module: its media side
 // serves an ffmpeg-made file (8 s, left half red, right half blue, 25 fps).
 // A playback by time is drawn into an offscreen port, paused, resumed, sped
-// up, seeks and ends; a download by time gives a file with the source's
-// frames in ffprobe, which a file port plays and seeks by fraction.
+// up, seeks and ends; downloads by time and by file give files with the
+// source's frames in ffprobe, which a file port plays and seeks by fraction.
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstring>
 #include <mutex>
 #include <vector>
 
@@ -212,7 +213,7 @@ TEST_F(RecordingSim, PlaybackPausesResumesSpeedsSeeksAndEnds)
     render.StopRender();
 }
 
-TEST_F(RecordingSim, DownloadByTimeHoldsTheRecordingsFrames)
+TEST_F(RecordingSim, DownloadsByTimeAndByFileHoldTheRecordingsFrames)
 {
     Wyn::Playback playback;
     Wyn::CDownloadOperator download;
@@ -221,20 +222,32 @@ TEST_F(RecordingSim, DownloadByTimeHoldsTheRecordingsFrames)
     ASSERT_EQ(0, download.InitDownload(&playback));
     const std::string dir = media::CacheDir() + "/sim_downloads";
     mkdir(dir.c_str(), 0755);
-    const std::string path = dir + "/by_time.ts";
-    remove(path.c_str());
-    remove((path + ".part").c_str());
-
-    const int id = download.DownloadCenterStreamByTime(kCamera, T0, T0 + kSeconds, path.c_str(), 0, 0, &listener, 1, 0,
-                                                       "Roof", "HQ", 0);
-    ASSERT_GE(id, 0);
-    std::string written;
-    int result = -1;
-    ASSERT_TRUE(WaitFor([&] { return listener.Finished(id, &written, &result); }, 90000));
-    EXPECT_EQ(0, result);
+    const std::string byTime = dir + "/by_time.ts", byFile = dir + "/by_file.ts";
+    for (const std::string& p : {byTime, byFile}) {
+        remove(p.c_str());
+        remove((p + ".part").c_str());
+    }
+    const int a = download.DownloadCenterStreamByTime(kCamera, T0, T0 + kSeconds, byTime.c_str(), 0, 0, &listener, 1, 0,
+                                                      "Roof", "HQ", 0);
+    ASSERT_GE(a, 0);
+    Pavo::PlaybackQueryParam file;
+    file.nSource = Wyn::PLAYBACK_SOURCE_CENTRE;
+    strcpy(file.szFileName, "rec-0830");
+    file.nBeginTime = T0;
+    file.nEndTime = T0 + kSeconds;
+    const int b =
+        download.DownloadCenterStreamByFile(kCamera, file, byFile.c_str(), 0, 0, 0, &listener, 0, "Roof", "HQ", 0);
+    ASSERT_GE(b, 0);
     const int source = Frames(Recording());
     ASSERT_EQ(kSeconds * 25, source);
-    EXPECT_EQ(source, Frames(written)) << written;
+    std::string written;
+    for (int id : {a, b}) {
+        int result = -1;
+        ASSERT_TRUE(WaitFor([&] { return listener.Finished(id, &written, &result); }, 90000)) << id;
+        EXPECT_EQ(0, result) << written;
+        EXPECT_EQ(source, Frames(written)) << written;
+    }
+    EXPECT_EQ(byFile, written);
 
     // The downloaded file plays in a file port, which seeks by fraction.
     Wyn::Render render;
