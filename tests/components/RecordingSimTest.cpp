@@ -193,7 +193,7 @@ TEST_F(RecordingSim, PlaybackPausesResumesSpeedsSeeksAndEnds)
     ASSERT_EQ(0, playback.PauseStream(id));
     ASSERT_EQ(0, playback.ContinueStream(id, 1.0f));
     EXPECT_TRUE(drawsOn()) << "no pictures after pause and resume";
-    for (float speed : {0.25f, 2.0f, 1.0f})
+    for (float speed : {0.25f, 0.5f, 2.0f, 4.0f, 16.0f, 1.0f})
         EXPECT_EQ(0, playback.SetStreamSpeed(id, speed)) << speed;
     EXPECT_TRUE(drawsOn()) << "no pictures after the speed changes";
 
