@@ -31,6 +31,8 @@ import gi
 gi.require_version("Gst", "1.0")
 gi.require_version("GstRtspServer", "1.0")
 from gi.repository import GLib, Gst, GstRtspServer  # noqa: E402
+
+sys.dont_write_bytecode = True  # no cache files next to the script in the source tree
 from tolva_recordings import is_playback, serve_recording  # noqa: E402
 
 PATTERNS = ["smpte", "ball", "snow", "checkers-8", "circular", "pinwheel", "spokes", "gradient"]
