@@ -1,7 +1,8 @@
 """Recordings of the simulated platform for playback and download: the RTSP
 front serves every "/playback/..." URL itself from an MPEG-TS file that
 ffmpeg makes on first use (352x288, 25 fps, H.264 with a key frame every
-second, left half red and right half blue, RECORDING_SECONDS long).
+second, left half red and right half blue under a little noise, so that it
+runs to well over a thousand RTP packets, RECORDING_SECONDS long).
 
 One connection, one session: SETUP (interleaved, or UDP to the client's
 ports), PLAY with "Range: clock=...Z-...", "Range: npt=S-" or "Range: 0"
@@ -30,13 +31,13 @@ def recording_file():
     """The recording, made once per cache folder; None when ffmpeg fails."""
     folder = os.environ.get("TOLVA_MEDIA_CACHE") or os.path.join(tempfile.gettempdir(), "tolva-media-%d" % os.getuid())
     os.makedirs(folder, exist_ok=True)
-    path = os.path.join(folder, "recording_%ds.ts" % RECORDING_SECONDS)
+    path = os.path.join(folder, "recording_noisy_%ds.ts" % RECORDING_SECONDS)
     with _MAKE_LOCK:
         if not os.path.exists(path):
             part = "%s.%d.part" % (path, os.getpid())  # other simulators may make it at the same time
             source = (
                 f"color=c=red:s=352x288:r={FPS}:d={RECORDING_SECONDS},"
-                "drawbox=x=176:y=0:w=176:h=288:color=blue:t=fill"
+                "drawbox=x=176:y=0:w=176:h=288:color=blue:t=fill,noise=alls=12:allf=t"
             )
             command = ["ffmpeg", "-nostdin", "-y", "-loglevel", "error", "-f", "lavfi", "-i", source,
                        "-c:v", "libx264", "-preset", "ultrafast", "-g", str(FPS), "-bf", "0",

@@ -22,6 +22,7 @@
 #include "player/CLumoPlayer.h"
 #include "sdk/Module/TransitModule.h"
 #include "sdk/Src/PavoCmdIds.h"
+#include "sdk/Src/IPavoPlayback.h"
 #include "sdk/Src/PavoFuncModules.h"
 
 using namespace cmstest;
@@ -147,7 +148,7 @@ protected:
             return;
         LoadOrganisation();
     }
-    std::string Recording() { return media::CacheDir() + "/recording_8s.ts"; }
+    std::string Recording() { return media::CacheDir() + "/recording_noisy_8s.ts"; }
 };
 
 TEST_F(RecordingSim, PlaybackPausesResumesSpeedsSeeksAndEnds)
@@ -274,6 +275,41 @@ TEST_F(RecordingSim, DownloadsByTimeAndByFileHoldTheRecordingsFrames)
     render.StopRender();
     download.StopComponent();
     playback.DetachComponent();
+}
+
+struct Received {
+    std::mutex lock;
+    std::vector<unsigned char> data;
+    size_t Size()
+    {
+        std::lock_guard<std::mutex> l(lock);
+        return data.size();
+    }
+    static void On(int32_t, int32_t, const char*, int32_t, const unsigned char* p, int32_t n, void* user)
+    {
+        auto* self = static_cast<Received*>(user);
+        std::lock_guard<std::mutex> l(self->lock);
+        if (n > 0)
+            self->data.insert(self->data.end(), p, p + n);
+    }
+};
+
+TEST_F(RecordingSim, RecordingOverUdpArrivesInOrder)
+{
+    auto* sdk = dynamic_cast<Pavo::IPavoPlayback*>(entity->GetFuncModule(Pavo::PAVO_FUNC_PLAYBACK));
+    ASSERT_NE(nullptr, sdk);
+    Received got;
+    const int session = sdk->StartPlaybackByTime(kCamera, Wyn::PLAYBACK_SOURCE_CENTRE, T0, T0 + kSeconds, 1,
+                                                 &Received::On, &got, 0, 1, nullptr, 0, 0, 0);
+    ASSERT_GT(session, 0);
+    const std::vector<unsigned char> file = Bytes(Recording());
+    ASSERT_GT(file.size(), 400u * 1316) << "the recording is too short to pass the reordering buffer";
+    // UDP payloads go through the session's reordering buffer: what has left it is the file's start.
+    EXPECT_TRUE(WaitFor([&] { return got.Size() >= file.size() / 2; }, 60000)) << got.Size() << " of " << file.size();
+    sdk->StopPlayback(session);
+    std::lock_guard<std::mutex> l(got.lock);
+    ASSERT_LE(got.data.size(), file.size());
+    EXPECT_TRUE(std::equal(got.data.begin(), got.data.end(), file.begin()));
 }
 
 } // namespace
