@@ -88,6 +88,8 @@ const char* const kSimHelp = "usage: tolva-sim [--port P] [--org FILE] [--user U
                              "  peer ID mute|unmute  read everything and answer nothing, or answer again\n"
                              "  peer ID device-status DEV STATUS  a device status notice to its sessions\n"
                              "  peer ID alarm DEV CHANNEL TYPE ALARMID  an alarm report to its sessions\n"
+                             "  peer scs-01 challenge REALM USER PASSWORD  the call server asks REGISTERs\n"
+                             "                    for a digest of that account; peer scs-01 open: no more\n"
                              "  quit              stop\n"
                              "\n"
                              "Session events are printed as lines such as \"session 3 login ok\",\n"

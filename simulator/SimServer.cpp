@@ -412,7 +412,7 @@ SimPeerServer* SimServer::peer(const std::string& id)
 std::string SimServer::peerCommand(const std::vector<std::string>& a)
 {
     if (a.size() >= 3 && a[1] == "scs-01" && m_callServer)
-        return callServerCommand(a[2]);
+        return callServerCommand(a);
     SimPeerServer* p = a.size() >= 3 ? peer(a[1]) : nullptr;
     if (!p)
         return "error usage: peer ID stop|start|mute|unmute|status|device-status DEV STATUS|alarm DEV CHANNEL TYPE "
@@ -526,14 +526,20 @@ std::string SimServer::peerCommand(const std::vector<std::string>& a)
 }
 
 // The call server answers nothing while muted.
-std::string SimServer::callServerCommand(const std::string& what)
+std::string SimServer::callServerCommand(const std::vector<std::string>& a)
 {
+    const std::string& what = a[2];
     if (what == "mute" || what == "unmute")
         m_callServer->setMute(what == "mute");
+    else if (what == "challenge" && a.size() == 6)
+        m_callServer->setChallenge(a[3], a[4], a[5]);
+    else if (what == "open")
+        m_callServer->setChallenge("", "", "");
     else if (what != "status")
-        return "error usage: peer scs-01 mute|unmute|status";
+        return "error usage: peer scs-01 mute|unmute|status|challenge REALM USER PASSWORD|open";
     return "ok peer scs-01 port=" + std::to_string(m_callServer->port()) +
-           " registrations=" + std::to_string(m_callServer->registrations());
+           " registrations=" + std::to_string(m_callServer->registrations()) +
+           " challenges=" + std::to_string(m_callServer->challenges());
 }
 
 } // namespace tolvasim
