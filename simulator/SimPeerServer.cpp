@@ -571,6 +571,8 @@ std::string SimPeerServer::pictureAnswer(bool loggedIn, const CFLMessage& reques
         copyIdentity(r, request, 200, "OK");
         return SimAnswers::encode(r, statusDocument(desc->serverCode, desc->serverType), HTTP_CT_TEXT_XML);
     }
+    case OP_TolvaTWriteTrafficViolation:
+    case OP_TolvaTQueryTrafficViolation: return violationAnswer(request);
     case OP_RestartServer: {
         CFLRestartServerResponse r;
         copyIdentity(r, request, 200, "OK");
@@ -701,6 +703,8 @@ std::string SimPeerServer::answer(bool& loggedIn, const CFLMessage& request)
     case OP_GetServersStatus:
     case OP_GetServerDesc:
     case OP_RestartServer:
+    case OP_TolvaTWriteTrafficViolation:
+    case OP_TolvaTQueryTrafficViolation:
     case OP_generalJsonTransport: return pictureAnswer(loggedIn, request);
     case OP_cuOption: {
         const auto* option = dynamic_cast<const CFLOptionRequest*>(&request);

@@ -15,6 +15,8 @@
 
 #include <asio.hpp>
 
+#include "protocol/messages/CuTrafficViolation.h"
+
 class CFLMessage;
 
 namespace tolvasim {
@@ -76,6 +78,16 @@ public:
     int reportServerStatus();
     // A "generalJsonTransport" request carrying the text as it is.
     int jsonNotify(const std::string& json);
+    // A "TolvaTTrafficFlow" report of a channel.
+    int trafficFlow(const std::string& channelId, const std::string& direct, int interval, int type, int64_t time);
+    // A "devTrafficFlow" of a channel with lanes lanes (lane i of detector i
+    // and volume 10 * i, from 1).
+    int devTrafficFlow(const std::string& channelId, const std::string& direct, int lanes);
+    // A "reportSpanTestInfo" of a section measurement of a car.
+    int spanTest(const std::string& areaId, const std::string& carNum, int avgSpeed);
+    // A "CU_FaceRecognitionAlarm" of a device carrying the JSON text as it is.
+    int faceAlarm(const std::string& deviceId, const std::string& json);
+    size_t violations() const { return m_violations.size(); }
     // The status that answers the picture server's requests (200: served as usual).
     void setPictureStatus(int status) { m_pictureStatus = status; }
     size_t pictureSessions() const { return m_pictures.size(); }
@@ -93,6 +105,8 @@ private:
     std::string loginAnswer(bool& loggedIn, const CFLMessage& request);
     std::string statusListAnswer(const CFLMessage& request);
     std::string pictureAnswer(bool loggedIn, const CFLMessage& request);
+    // Traffic violations written, read back by their id.
+    std::string violationAnswer(const CFLMessage& request);
     // The servers-status document: this server, of the given code and kind.
     std::string statusDocument(int32_t code, int32_t type) const;
     int internalDeviceStatus(const std::string& id, int status);
@@ -114,6 +128,8 @@ private:
     std::vector<std::string> m_heldPictures;
     uint32_t m_pictureSessions = 0;
     std::map<uint32_t, std::shared_ptr<SimPictureSender>> m_pictures;
+    std::map<std::string, CuTrafficViolation> m_violations;
+    uint32_t m_violationIds = 0;
 };
 
 } // namespace tolvasim

@@ -466,6 +466,28 @@ std::string SimServer::peerCommand(const std::vector<std::string>& a)
         for (size_t i = 4; i < a.size(); ++i)
             json += ' ' + a[i];
         return "ok json-notify sent=" + std::to_string(p->jsonNotify(json));
+    } else if (what == "traffic-flow" && a.size() >= 8) {
+        uint64_t interval = 0, type = 0, time = 0;
+        if (!parseNumber(a[5], interval) || !parseNumber(a[6], type) || !parseNumber(a[7], time) || interval > 32767 ||
+            type > 32767)
+            return "error usage: peer ID traffic-flow CHANNEL DIRECT INTERVAL TYPE TIME";
+        return "ok traffic-flow sent=" +
+               std::to_string(p->trafficFlow(a[3], a[4], int(interval), int(type), int64_t(time)));
+    } else if (what == "dev-traffic-flow" && a.size() >= 6) {
+        uint64_t lanes = 0;
+        if (!parseNumber(a[5], lanes) || lanes > 32767)
+            return "error usage: peer ID dev-traffic-flow CHANNEL DIRECT LANES";
+        return "ok dev-traffic-flow sent=" + std::to_string(p->devTrafficFlow(a[3], a[4], int(lanes)));
+    } else if (what == "span-test" && a.size() >= 6) {
+        uint64_t speed = 0;
+        if (!parseNumber(a[5], speed) || speed > 1000)
+            return "error usage: peer ID span-test AREA CARNUM SPEED";
+        return "ok span-test sent=" + std::to_string(p->spanTest(a[3], a[4], int(speed)));
+    } else if (what == "face-alarm" && a.size() >= 5) {
+        std::string json = a[4];
+        for (size_t i = 5; i < a.size(); ++i)
+            json += ' ' + a[i];
+        return "ok face-alarm sent=" + std::to_string(p->faceAlarm(a[3], json));
     } else if (what == "picture-hold") {
         p->holdPictureAnswers();
     } else if (what == "picture-release") {
@@ -522,7 +544,7 @@ std::string SimServer::peerCommand(const std::vector<std::string>& a)
            " schemes=" + std::to_string(c.schemes) + " status-lists=" + std::to_string(c.statusQueries) +
            " picture-starts=" + std::to_string(c.pictureStarts) + " picture-stops=" + std::to_string(c.pictureStops) +
            " pictures=" + std::to_string(p->pictureSessions()) + " subscriptions=" + c.subscriptions +
-           " options=" + c.options;
+           " options=" + c.options + " violations=" + std::to_string(p->violations());
 }
 
 // The call server answers nothing while muted.
