@@ -659,26 +659,12 @@ std::string SimPeerServer::answer(bool& loggedIn, const CFLMessage& request)
         copyIdentity(r, request, 200, "OK");
         return SimAnswers::encode(r);
     }
-    case OP_cuEnvQuery: {
-        const auto* env = dynamic_cast<const CFLCUEnvQueryRequest*>(&request);
-        if (!loggedIn)
-            return SimAnswers::status(request, 401, "Unauthorized");
-        if (!env || m_kind != SimPeerKind::Peripheral || !m_owns(env->id))
-            return SimAnswers::status(request, 404, "Not Found");
-        ++m_counters.requests;
-        // An alarm host's ability: text, zone count, flag, output count.
-        CFLCUEnvQueryResponse r;
-        copyIdentity(r, request, 200, "OK");
-        CuEnvRecord rec;
-        rec.DataType = 1;
-        qbx::DStr::strcpy_x(rec.Data, sizeof rec.Data, "Zones^8^1^2");
-        rec.DataLen = static_cast<int32_t>(strlen(rec.Data));
-        r.envList.push_back(rec);
-        if (r.buildBody() != 0)
-            return SimAnswers::status(request, 500, "Internal Error");
-        return SimAnswers::encode(r, std::string(r.largeBody(), static_cast<size_t>(r.largeBodyLength())),
-                                  HTTP_CT_OCTET_STREAM);
-    }
+    case OP_cuEnvQuery:
+    case OP_cuDoorProgram:
+    case OP_cuSetAlarmHost:
+    case OP_cuSetElectricNet:
+    case OP_mcdDevControl:
+    case OP_cuGetSCSChnStatus: return peripheralAnswer(loggedIn, request);
     case OP_cuPtz:
     case OP_cuCameraOperation:
     case OP_cuSit:

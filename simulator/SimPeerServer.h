@@ -35,6 +35,7 @@ struct SimPeerCounters {
     int pictureStarts = 0; // picture sessions started (picture server)
     int pictureStops = 0;
     std::string subscriptions; // traffic subscriptions: "flag1:type" joined by ','
+    std::string commands;      // peripheral commands: "operation:DeviceId:Type:Start:End" joined by ','
 };
 
 enum class SimPeerKind { DeviceManagement, Alarm, Peripheral, Picture };
@@ -88,6 +89,8 @@ public:
     // A "CU_FaceRecognitionAlarm" of a device carrying the JSON text as it is.
     int faceAlarm(const std::string& deviceId, const std::string& json);
     size_t violations() const { return m_violations.size(); }
+    // A "cuEnvReport" of the peripheral-device server.
+    int envReport(const std::string& id, uint32_t devtype, uint32_t subType, const std::string& message, int64_t time);
     // The status that answers the picture server's requests (200: served as usual).
     void setPictureStatus(int status) { m_pictureStatus = status; }
     size_t pictureSessions() const { return m_pictures.size(); }
@@ -105,6 +108,8 @@ private:
     std::string loginAnswer(bool& loggedIn, const CFLMessage& request);
     std::string statusListAnswer(const CFLMessage& request);
     std::string pictureAnswer(bool loggedIn, const CFLMessage& request);
+    // Door, alarm-host, power-grid and meter requests and the environment queries.
+    std::string peripheralAnswer(bool loggedIn, const CFLMessage& request);
     // Traffic violations written, read back by their id.
     std::string violationAnswer(const CFLMessage& request);
     // The servers-status document: this server, of the given code and kind.

@@ -488,6 +488,13 @@ std::string SimServer::peerCommand(const std::vector<std::string>& a)
         for (size_t i = 5; i < a.size(); ++i)
             json += ' ' + a[i];
         return "ok face-alarm sent=" + std::to_string(p->faceAlarm(a[3], json));
+    } else if (what == "env-report" && a.size() >= 8) {
+        uint64_t devtype = 0, subType = 0, time = 0;
+        if (!parseNumber(a[4], devtype) || !parseNumber(a[5], subType) || !parseNumber(a[7], time) ||
+            devtype > 0xffffffffu || subType > 0xffffffffu)
+            return "error usage: peer ID env-report ID DEVTYPE SUBTYPE MESSAGE TIME";
+        return "ok env-report sent=" +
+               std::to_string(p->envReport(a[3], uint32_t(devtype), uint32_t(subType), a[6], int64_t(time)));
     } else if (what == "picture-hold") {
         p->holdPictureAnswers();
     } else if (what == "picture-release") {
@@ -544,7 +551,7 @@ std::string SimServer::peerCommand(const std::vector<std::string>& a)
            " schemes=" + std::to_string(c.schemes) + " status-lists=" + std::to_string(c.statusQueries) +
            " picture-starts=" + std::to_string(c.pictureStarts) + " picture-stops=" + std::to_string(c.pictureStops) +
            " pictures=" + std::to_string(p->pictureSessions()) + " subscriptions=" + c.subscriptions +
-           " options=" + c.options + " violations=" + std::to_string(p->violations());
+           " options=" + c.options + " violations=" + std::to_string(p->violations()) + " commands=" + c.commands;
 }
 
 // The call server answers nothing while muted.

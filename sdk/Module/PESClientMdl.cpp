@@ -181,7 +181,15 @@ int PESClientMdl::DealWithOneRequest(PavoMessage* msg)
     if (!m_session.get() || !m_session->IsLoggedIn())
         return PAVO_RET_PES_NOT_LOGIN;
     switch (msg->GetInnerMsg()->nCmd) {
+    case PAVO_CMD_SET_DOOR_CMD: return SendDoorProgram(msg, false);
+    case PAVO_CMD_SET_ROAD_GATE_CMD: return SendDoorProgram(msg, true);
+    case PAVO_CMD_SET_AHOST: return SendAlarmHost(msg);
     case PAVO_CMD_QUERY_AHOST_ABILITY: return SendEnvQuery(msg, 103, 3);
+    case PAVO_CMD_PEC_QUERY_AHOST_DEFENCE: return SendEnvQuery(msg, 103, 1);
+    case PAVO_CMD_PEC_QUERY_DOORINFO: return SendEnvQuery(msg, 101, 5);
+    case PAVO_CMD_POWER_GRID_CONTROL: return SendPowerGrid(msg);
+    case PAVO_CMD_POWER_ENERGY_CTRL: return SendEnergyControl(msg);
+    case PAVO_CMD_POWER_ENERGY_GET_STATUS: return SendEnergyStatus(msg);
     default: return PAVO_RET_MSG_INVALID_CMD;
     }
 }
@@ -205,6 +213,8 @@ void PESClientMdl::OnSessionMessage(PESClientSession*, CFLMessage* message, cons
         CFLCUDeviceStatusRequest* status = dynamic_cast<CFLCUDeviceStatusRequest*>(message);
         if (status)
             OnDeviceStatus(status->id, status->status == 1 ? 1 : 2);
+    } else if (message->operation() == OP_cuEnvReport) {
+        OnEnvReport(message);
     }
 }
 
@@ -250,6 +260,10 @@ void PESClientMdl::OnAnswer(CFLMessage* message, const char* body, int bodyLengt
         OnEnvAnswer(message, body, bodyLength, parked.get());
         return;
     }
+    if (message->operation() == OP_cuGetSCSChnStatus) {
+        OnEnergyStatus(message, parked.get());
+        return;
+    }
     parked->Reply(0);
 }
 
@@ -262,7 +276,7 @@ void PESClientMdl::OnEnvAnswer(CFLMessage* message, const char* body, int bodyLe
     }
     QueryAHostAbilityMsg* ability = RecordOf<QueryAHostAbilityMsg>(parked);
     if (!ability) {
-        parked->Reply(0);
+        OnEnvList(env, parked);
         return;
     }
     // An empty first item is answered as undecodable rather than left waiting.

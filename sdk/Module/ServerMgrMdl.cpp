@@ -151,6 +151,18 @@ bool ServerMgrMdl::KeyOf(PavoMessage* msg, int cmd, std::string& key, std::strin
         serverIdSize = 0;
         return true;
     }
+    PowerEnergyCtrlMsg* ctrl = dynamic_cast<PowerEnergyCtrlMsg*>(record);
+    PowerEnergyGetStatusMsg* status = dynamic_cast<PowerEnergyGetStatusMsg*>(record);
+    if (ctrl || status) {
+        // A meter's channel, or the meter itself.
+        key = ctrl ? (ctrl->_ctrID[0] ? ctrl->_ctrID : ctrl->id) : status->deviceId;
+        device = DeviceOf(key, false);
+        if (device.empty())
+            device = key;
+        serverId = nullptr;
+        serverIdSize = 0;
+        return true;
+    }
     return false;
 }
 
