@@ -484,7 +484,8 @@ std::string SimPeerServer::pictureAnswer(bool loggedIn, const CFLMessage& reques
 {
     if (!loggedIn)
         return SimAnswers::status(request, 401, "Unauthorized");
-    if (m_kind != SimPeerKind::Picture)
+    // Every kind of server echoes JSON requests; the rest is the picture server's.
+    if (m_kind != SimPeerKind::Picture && request.operation() != OP_generalJsonTransport)
         return SimAnswers::status(request, 405, "Not Served");
     if (m_pictureStatus != 200)
         return SimAnswers::status(request, m_pictureStatus, "Refused");
@@ -588,6 +589,7 @@ std::string SimPeerServer::pictureAnswer(bool loggedIn, const CFLMessage& reques
         Json::Value answer;
         answer["result"] = 0;
         answer["request"] = asked;
+        answer["server"] = m_id;
         Json::StreamWriterBuilder compact;
         compact["indentation"] = "";
         CFLGenericResponse r(OP_generalJsonTransport);

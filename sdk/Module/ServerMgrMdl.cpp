@@ -244,6 +244,10 @@ void ServerMgrMdl::Park(PavoMessage* msg, const std::string& key, const std::str
     } else if (RequestAlarmMsg* a = dynamic_cast<RequestAlarmMsg*>(record)) {
         field = a->szServerId;
         size = sizeof a->szServerId;
+    } else if (GeneralJsonTransportMsg* j = dynamic_cast<GeneralJsonTransportMsg*>(record)) {
+        // The device management module sends a JSON request on the session of this id.
+        field = j->serverId;
+        size = sizeof j->serverId;
     }
     auto found = m_pending.find(key);
     if (found != m_pending.end()) {

@@ -11,6 +11,7 @@
 #include "sdk/Src/PavoRet.h"
 #include <unistd.h>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <regex>
 
@@ -20,7 +21,8 @@ using namespace Pavo;
 namespace {
 
 // A door controller (701), an alarm host (601), a road gate (1401) and a
-// power meter (1201), all of the peripheral-device server.
+// power meter (1201), all of the peripheral-device server, and an encoder of a
+// device management server.
 const char kOrg[] = R"(<?xml version="1.0" encoding="utf-8"?>
 <Organization>
   <Department coding="001" name="Site" modifytime="1735000000" deptype="1" depsort="0" isPlatform="1">
@@ -28,8 +30,9 @@ const char kOrg[] = R"(<?xml version="1.0" encoding="utf-8"?>
     <Device id="3000002"/>
     <Device id="3000003"/>
     <Device id="3000004"/>
+    <Device id="3000005"/>
   </Department>
-  <Devices MaxDevID="3000004">
+  <Devices MaxDevID="3000005">
     <Device id="3000001" type="524289" name="Door Controller" ip="127.0.0.1" port="37801" user="admin" status="1" unitnum="1">
       <UnitNodes type="7" index="0" DoorController="1">
         <Channel id="3000001$7$0$1" name="Front Door" status="1"/>
@@ -51,6 +54,11 @@ const char kOrg[] = R"(<?xml version="1.0" encoding="utf-8"?>
       </UnitNodes>
     </Device>
     <Device id="3000004" type="917505" name="Power Meter" ip="127.0.0.1" port="37804" user="admin" status="1" unitnum="0"/>
+    <Device id="3000005" type="65537" name="Gate Encoder" ip="127.0.0.1" port="37805" user="admin" status="1" unitnum="1" rights="1111111111111111">
+      <UnitNodes type="1" index="0" channelnum="1" streamType="1" subType="1">
+        <Channel id="3000005$1$0$1" name="Gate Camera" status="1" channelType="1" rights="1111111111111111" cameraType="1"/>
+      </UnitNodes>
+    </Device>
   </Devices>
 </Organization>
 )";
@@ -107,7 +115,8 @@ protected:
     int Ask(qbx::DRef<PavoMessage> msg, int ms = 10000)
     {
         PavoCBMessage* record = msg->GetInnerMsg();
-        record->nSequence = entity->GetSequence();
+        if (record->nSequence == 0)
+            record->nSequence = entity->GetSequence();
         size_t from = CallbackCount();
         size_t repliesFrom = replies->Size();
         if (msg->SendTo(replies.get(), mgr, false) != 0)
@@ -368,4 +377,41 @@ TEST_F(PesSimTest, AServerThatGoesAwayIsLoggedInAgainAndItsParkedRequestTimesOut
     int before = std::stoi(PeerText("heartbeats"));
     timers.Advance(PESClientMdl::kHeartbeatPeriodMs);
     ASSERT_TRUE(WaitUntil([&] { return std::stoi(PeerText("heartbeats")) == before + 1; }));
+}
+
+// A JSON request names its device; the lookup asks for the server type that
+// the device's kind implies: peripheral devices of the peripheral-device
+// server, any other device of a device management server.
+TEST_F(PesSimTest, JsonRequestsGoToTheServerTypeOfTheirDevice)
+{
+    struct Case {
+        const char* method;
+        const char* device;
+        const char* server; // "" when no server holds it
+    };
+    GeneralJsonTransportMsg probe;
+    ASSERT_GT(ListenToCategoryOf(probe), 0);
+    const Case cases[] = {
+        {"dmsPolice.getPoliceInfo", "3000002", "pes-01"}, // alarm host
+        {"dmsPolice.getPoliceInfo", "3000001", "pes-01"}, // door controller
+        {"pesLED.controlLED", "3000003", "pes-01"},       // road gate
+        {"pesLED.controlLED", "3000004", "pes-01"},       // power meter
+        {"dmsPolice.getPoliceInfo", "3000005", "dms"},    // encoder
+        {"pesSluice.controlSluice", "3000005", "dms"},    // the device decides, not the method
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.method) + " " + c.device);
+        qbx::DRef<PavoMessage> msg = PavoMessage::Create(PAVO_CMD_GENERAL_JSON_TRANSPORT);
+        GeneralJsonTransportMsg* r = dynamic_cast<GeneralJsonTransportMsg*>(msg->GetInnerMsg());
+        // A request whose answer is matched by its id.
+        r->transMode = 0;
+        r->nSequence = entity->GetSequence();
+        r->requestJson["id"] = r->nSequence;
+        r->requestJson["method"] = c.method;
+        r->requestJson["params"]["DevID"] = c.device;
+        ASSERT_EQ(0, Ask(msg));
+        std::string server = r->responseJson["server"].asString();
+        EXPECT_EQ(0, server.compare(0, std::strlen(c.server), c.server)) << server;
+        EXPECT_EQ(c.method, r->responseJson["request"]["method"].asString());
+    }
 }
