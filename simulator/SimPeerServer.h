@@ -89,6 +89,8 @@ public:
     // A "CU_FaceRecognitionAlarm" of a device carrying the JSON text as it is.
     int faceAlarm(const std::string& deviceId, const std::string& json);
     size_t violations() const { return m_violations.size(); }
+    // An "AllDeviceStatus" of (device id, status) pairs.
+    int allDeviceStatus(const std::vector<std::pair<std::string, uint32_t>>& states);
     // A "cuEnvReport" of the peripheral-device server.
     int envReport(const std::string& id, uint32_t devtype, uint32_t subType, const std::string& message, int64_t time);
     // The status that answers the picture server's requests (200: served as usual).

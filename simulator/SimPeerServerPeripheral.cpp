@@ -6,6 +6,7 @@
 
 #include "protocol/CFLGenericResponse.h"
 #include "protocol/CFLMessage.h"
+#include "protocol/messages/CFLAllDeviceStatus.h"
 #include "protocol/messages/CFLCUDoorProgram.h"
 #include "protocol/messages/CFLCUEnvQuery.h"
 #include "protocol/messages/CFLCUEnvReport.h"
@@ -143,6 +144,21 @@ std::string SimPeerServer::peripheralAnswer(bool loggedIn, const CFLMessage& req
     }
     default: return SimAnswers::status(request, 405, "Not Served");
     }
+}
+
+int SimPeerServer::allDeviceStatus(const std::vector<std::pair<std::string, uint32_t>>& states)
+{
+    CFLAllDeviceStatusRequest r;
+    r.setSequence(++m_sequence);
+    r.count = static_cast<uint32_t>(states.size());
+    r.entries.resize(states.size());
+    for (size_t i = 0; i < states.size(); ++i) {
+        qbx::DStr::strcpy_x(r.entries[i].devId, sizeof r.entries[i].devId, states[i].first.c_str());
+        r.entries[i].status = states[i].second;
+    }
+    int total = 0;
+    const char* out = r.encode() == 0 ? r.http().output(total) : nullptr;
+    return out ? toLoggedIn(std::string(out, static_cast<size_t>(total))) : 0;
 }
 
 int SimPeerServer::envReport(const std::string& id, uint32_t devtype, uint32_t subType, const std::string& message,

@@ -488,6 +488,17 @@ std::string SimServer::peerCommand(const std::vector<std::string>& a)
         for (size_t i = 5; i < a.size(); ++i)
             json += ' ' + a[i];
         return "ok face-alarm sent=" + std::to_string(p->faceAlarm(a[3], json));
+    } else if (what == "all-status" && a.size() >= 4) {
+        // Pairs DEV=STATUS; "=STATUS" sends an empty device id.
+        std::vector<std::pair<std::string, uint32_t>> states;
+        for (size_t i = 3; i < a.size(); ++i) {
+            size_t eq = a[i].find('=');
+            uint64_t status = 0;
+            if (eq == std::string::npos || !parseNumber(a[i].substr(eq + 1), status) || status > 255)
+                return "error usage: peer ID all-status DEV=STATUS...";
+            states.emplace_back(a[i].substr(0, eq), uint32_t(status));
+        }
+        return "ok all-status sent=" + std::to_string(p->allDeviceStatus(states));
     } else if (what == "env-report" && a.size() >= 8) {
         uint64_t devtype = 0, subType = 0, time = 0;
         if (!parseNumber(a[4], devtype) || !parseNumber(a[5], subType) || !parseNumber(a[7], time) ||

@@ -3,6 +3,7 @@
 #include "protocol/messages/CuJsonBody.h"
 #include "protocol/CFLMessage.h"
 #include "protocol/CFLMessageResponse.h"
+#include "protocol/messages/CFLAllDeviceStatus.h"
 #include "protocol/messages/CFLCUDeviceStatus.h"
 #include "protocol/messages/CFLCUEnvQuery.h"
 #include "qbx/DPrintLog.h"
@@ -10,6 +11,7 @@
 #include "sdk/Src/PavoEntityImpl.h"
 #include "sdk/Src/PavoRecords.h"
 #include "sdk/Src/PavoRet.h"
+#include <map>
 #include <new>
 #include <sstream>
 #include <vector>
@@ -40,7 +42,10 @@ int Whole(const std::string& text)
 
 } // namespace
 
-PESClientMdl::PESClientMdl(PavoEntityImpl* entity) : ServerClientMdl(PAVO_MDL_PES, entity) {}
+PESClientMdl::PESClientMdl(PavoEntityImpl* entity) : ServerClientMdl(PAVO_MDL_PES, entity)
+{
+    RegisterAllDeviceStatus();
+}
 
 PESClientMdl::~PESClientMdl()
 {
@@ -215,6 +220,17 @@ void PESClientMdl::OnSessionMessage(PESClientSession*, CFLMessage* message, cons
             OnDeviceStatus(status->id, status->status == 1 ? 1 : 2);
     } else if (message->operation() == OP_cuEnvReport) {
         OnEnvReport(message);
+    } else if (message->operation() == OP_AllDeviceStatus) {
+        CFLAllDeviceStatusRequest* all = dynamic_cast<CFLAllDeviceStatusRequest*>(message);
+        if (!all)
+            return;
+        // In byte order of the device ids.
+        std::map<std::string, int> states;
+        for (const auto& e : all->entries)
+            if (e.devId[0])
+                states[e.devId] = e.status == 1 ? 1 : 2;
+        for (const auto& s : states)
+            OnDeviceStatus(s.first.c_str(), s.second);
     }
 }
 
@@ -222,8 +238,10 @@ void PESClientMdl::OnDeviceStatus(const char* deviceId, int status)
 {
     qbx::DRef<PavoMessage> note = PavoMessage::Create(PAVO_CMD_PEC_DEVICE_STATUS);
     PecDevStatusNotifyMsg* record = RecordOf<PecDevStatusNotifyMsg>(note.get());
-    if (!record)
+    if (!record) {
+        QBX_ERROR("sdk", "[PXK] Process devStatus failed,devId:%s", deviceId);
         return;
+    }
     qbx::DStr::strcpy_x(record->deviceId, sizeof record->deviceId, deviceId);
     record->devStatus = status;
     record->nSequence = m_entity ? m_entity->GetSequence() : 0;

@@ -329,8 +329,9 @@ TEST_F(ExtraTest, DeviceTextBodiesHaveTheirSizesAndAreNeverCut)
         EXPECT_NE(std::string::npos, xml.find("<ID>" + c.ids + "</ID>")) << xml;
         EXPECT_EQ(std::string::npos, xml.find('\0'));
         EXPECT_NE(std::string::npos, xml.find("</Config>")) << xml;
-        if (c.cmd == PAVO_CMD_SET_DEVICE_OSD_INFO_EX)
+        if (c.cmd == PAVO_CMD_SET_DEVICE_OSD_INFO_EX) {
             EXPECT_NE(std::string::npos, xml.find("<ChannelNo>2</ChannelNo>")) << xml;
+        }
         if (c.cmd == PAVO_CMD_SET_DEVICE_CFG_INFO) {
             Seen copy;
             ASSERT_TRUE(g_cms->WaitFor(c.cmd, copy, 5000, -1, cmsFrom));

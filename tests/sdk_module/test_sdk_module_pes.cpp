@@ -323,6 +323,35 @@ TEST_F(PesSimTest, EnvironmentReportsBecomeNotifications)
     EXPECT_EQ(1, zonesHeard);
 }
 
+TEST_F(PesSimTest, AllDeviceStatesAreNotifiedInIdOrderAndStored)
+{
+    PecDevStatusNotifyMsg probe;
+    ASSERT_GT(ListenToCategoryOf(probe), 0);
+    size_t from = CallbackCount();
+    EXPECT_EQ("ok all-status sent=1", sim.Command("peer pes-01 all-status 3000003=0 3000001=1 =1 3000002=7"));
+    ASSERT_TRUE(WaitUntil([&] {
+        std::lock_guard<std::mutex> l(cbMutex);
+        size_t n = 0;
+        for (size_t i = from; i < callbacks.size(); ++i)
+            n += callbacks[i].cmd == PAVO_CMD_PEC_DEVICE_STATUS;
+        return n >= 3;
+    }));
+    ASSERT_TRUE(FlushCallbacks());
+    std::vector<std::pair<std::string, int>> heard;
+    {
+        std::lock_guard<std::mutex> l(cbMutex);
+        for (size_t i = from; i < callbacks.size(); ++i)
+            if (auto* n = dynamic_cast<PecDevStatusNotifyMsg*>(callbacks[i].record.get()))
+                heard.emplace_back(n->deviceId, n->devStatus);
+    }
+    EXPECT_EQ((std::vector<std::pair<std::string, int>>{{"3000001", 1}, {"3000002", 2}, {"3000003", 2}}), heard);
+    int status = -1;
+    entity->GetGroupParser(2)->GetDeviceStatus("3000003", &status);
+    EXPECT_EQ(2, status);
+    entity->GetGroupParser(2)->GetDeviceStatus("3000001", &status);
+    EXPECT_EQ(1, status);
+}
+
 TEST_F(PesSimTest, AServerThatGoesAwayIsLoggedInAgainAndItsParkedRequestTimesOut)
 {
     QueryDoorInfoMsg* doors = nullptr;
