@@ -1161,13 +1161,19 @@ void ISip::OnAnswer(osip_message_t* msg, const Peer& from)
         txn = found->second;
         m_clientTxns.erase(found);
         auto c = m_calls.find(txn.callId);
-        if ((status == 401 || status == 407) && method == txn.method && RetryWithCredentials(txn, msg)) {
+        bool acked = false;
+        if ((status == 401 || status == 407) && method == txn.method) {
+            // The challenge is acknowledged before the INVITE goes again.
             if (method == "INVITE" && c != m_calls.end()) {
                 c->second.remoteTag = Param(msg->to, "tag");
                 AckFailure(c->second, msg, branch);
-                c->second.remoteTag.clear();
+                acked = true;
             }
-            return;
+            if (RetryWithCredentials(txn, msg)) {
+                if (c != m_calls.end())
+                    c->second.remoteTag.clear();
+                return;
+            }
         }
         if (method == "INVITE" && c != m_calls.end()) {
             c->second.remoteTag = Param(msg->to, "tag");
@@ -1177,7 +1183,8 @@ void ISip::OnAnswer(osip_message_t* msg, const Peer& from)
                 ackAfter = true;
                 call = &c->second;
             } else {
-                AckFailure(c->second, msg, branch);
+                if (!acked)
+                    AckFailure(c->second, msg, branch);
                 m_calls.erase(c);
             }
         }
