@@ -151,6 +151,18 @@ bool ServerMgrMdl::KeyOf(PavoMessage* msg, int cmd, std::string& key, std::strin
         serverIdSize = 0;
         return true;
     }
+    PowerEnergyCtrlMsg* ctrl = dynamic_cast<PowerEnergyCtrlMsg*>(record);
+    PowerEnergyGetStatusMsg* status = dynamic_cast<PowerEnergyGetStatusMsg*>(record);
+    if (ctrl || status) {
+        // A meter's channel, or the meter itself.
+        key = ctrl ? (ctrl->_ctrID[0] ? ctrl->_ctrID : ctrl->id) : status->deviceId;
+        device = DeviceOf(key, false);
+        if (device.empty())
+            device = key;
+        serverId = nullptr;
+        serverIdSize = 0;
+        return true;
+    }
     return false;
 }
 
@@ -232,6 +244,10 @@ void ServerMgrMdl::Park(PavoMessage* msg, const std::string& key, const std::str
     } else if (RequestAlarmMsg* a = dynamic_cast<RequestAlarmMsg*>(record)) {
         field = a->szServerId;
         size = sizeof a->szServerId;
+    } else if (GeneralJsonTransportMsg* j = dynamic_cast<GeneralJsonTransportMsg*>(record)) {
+        // The device management module sends a JSON request on the session of this id.
+        field = j->serverId;
+        size = sizeof j->serverId;
     }
     auto found = m_pending.find(key);
     if (found != m_pending.end()) {
