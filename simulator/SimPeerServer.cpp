@@ -684,6 +684,8 @@ std::string SimPeerServer::answer(bool& loggedIn, const CFLMessage& request)
     case OP_cuPtzArrange:
     case OP_cuSaveCruise:
     case OP_cuControlOut:
+    case OP_cuGetIVSRule:
+    case OP_cuTracker:
     case OP_focuseControl:
     case OP_getFocuseControlValue: {
         if (!loggedIn)

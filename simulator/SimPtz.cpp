@@ -40,6 +40,12 @@ std::string SimPtz::cameraKey(const std::string& deviceId, uint32_t channel)
     return deviceId + "$" + std::to_string(channel);
 }
 
+std::string SimPtz::AnalysisRules()
+{
+    return std::string(1, '\x02') + "line name=Fence color=FF0000 points=1024,4096;7168,4096\n"
+                                    "region name=Yard color=00FF00 points=1024,1024;3072,1024;3072,3072;1024,3072\n";
+}
+
 std::string SimPtz::keyOf(const std::string& name)
 {
     size_t dollars = 0;

@@ -21,6 +21,9 @@ public:
     static SimPtz& instance();
 
     static std::string cameraKey(const std::string& deviceId, uint32_t channel);
+    // The analysis rules every camera answers: the rule count byte, then one
+    // rule a line (a red line across the middle and a green region).
+    static std::string AnalysisRules();
     // A camera key or channel id as a camera key.
     static std::string keyOf(const std::string& name);
 

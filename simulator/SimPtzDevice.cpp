@@ -13,7 +13,9 @@
 #include "protocol/CFLMessageResponse.h"
 #include "protocol/CFLRawResponse.h"
 #include "protocol/messages/CFLCUCameraOperation.h"
+#include "protocol/messages/CFLCUConIntelliTracler.h"
 #include "protocol/messages/CFLCUControlOut.h"
+#include "protocol/messages/CFLCUGetIVSRule.h"
 #include "protocol/messages/CFLCUFocuseControl.h"
 #include "protocol/messages/CFLCUGetFocuseControlValue.h"
 #include "protocol/messages/CFLOption.h"
@@ -98,6 +100,30 @@ bool StateAnswer(const CFLMessage& request, const std::function<bool(const std::
         copyIdentity(a, request, 200, "OK");
         answer = SimAnswers::encode(a, "focus=" + Fixed(lens.second) + "&zoom=" + Fixed(lens.first) + "&statue=0",
                                     HTTP_CT_OCTET_STREAM);
+        return true;
+    }
+    if (const auto* r = dynamic_cast<const CFLCUGetIVSRuleRequest*>(&request)) {
+        const std::string camera = SimPtz::cameraKey(r->id, r->channelnum);
+        if (!owns(r->id)) {
+            answer = SimAnswers::status(request, 421, "Device Not Managed Here");
+            return true;
+        }
+        ptz.record("cuGetIVSRule camera=" + camera);
+        CFLRawResponse a(request.operation());
+        copyIdentity(a, request, 200, "OK");
+        answer = SimAnswers::encode(a, SimPtz::AnalysisRules(), HTTP_CT_OCTET_STREAM);
+        return true;
+    }
+    if (const auto* r = dynamic_cast<const CFLCUConIntelliTraclerRequest*>(&request)) {
+        const std::string camera = SimPtz::cameraKey(r->id, r->channelno);
+        if (!owns(r->id)) {
+            answer = SimAnswers::status(request, 421, "Device Not Managed Here");
+            return true;
+        }
+        ptz.record("cuTracker camera=" + camera + " object=" + N(r->object) + " left=" + N(r->left) +
+                   " top=" + N(r->top) + " right=" + N(r->right) + " bottom=" + N(r->bottom));
+        Owned ok(CFLMessageRequest::createResponse(static_cast<const CFLMessageRequest*>(&request), 200, "OK"));
+        answer = ok.p ? SimAnswers::encode(*ok.p) : SimAnswers::status(request, 500, "Internal Error");
         return true;
     }
     const auto* option = dynamic_cast<const CFLOptionRequest*>(&request);

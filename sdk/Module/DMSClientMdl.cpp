@@ -396,10 +396,16 @@ int DMSClientMdl::DealWithOneRequest(PavoMessage* msg)
     case PAVO_CMD_QUERY_FOCUS_CONTROL_STATUE: handler = &DMSClientMdl::SendFocus; break;
     case PAVO_CMD_FISH_EYE_SET_INFO:
     case PAVO_CMD_FISH_EYE_CONTROL: handler = &DMSClientMdl::SendFishEye; break;
+    case PAVO_CMD_GET_IVS_RULE:
+    case PAVO_CMD_INTELLIGENT_MANUAL_TRACK: handler = &DMSClientMdl::SendIntelligent; break;
     default: return PAVO_RET_MSG_INVALID_CMD;
     }
-    ServerBaseMsg* base = RecordOf<ServerBaseMsg>(msg);
-    auto it = base ? m_connected.find(base->serverId) : m_connected.end();
+    const char* serverId = nullptr;
+    if (ServerBaseMsg* base = RecordOf<ServerBaseMsg>(msg))
+        serverId = base->serverId;
+    else if (IntelligentBaseMsg* ivs = RecordOf<IntelligentBaseMsg>(msg))
+        serverId = ivs->serverId;
+    auto it = serverId ? m_connected.find(serverId) : m_connected.end();
     if (it == m_connected.end())
         return PAVO_RET_DMSSESSION_NOT_FOUND;
     qbx::DRef<DMSClientSession> session = it->second;

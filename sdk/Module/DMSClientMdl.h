@@ -66,6 +66,8 @@ private:
     int SendFocus(DMSClientSession* session, PavoMessage* msg);
     int SendDeviceOption(DMSClientSession* session, PavoMessage* msg);
     int SendFishEye(DMSClientSession* session, PavoMessage* msg);
+    // A channel's analysis rules (502) and the target to track (506).
+    int SendIntelligent(DMSClientSession* session, PavoMessage* msg);
     // A successful answer of those requests; false for another operation.
     bool OnDeviceAnswer(CFLMessage* message, const char* body, int bodyLength, PavoMessage* parked);
     // An alarm input or output report (command 222 or 224) to the callbacks

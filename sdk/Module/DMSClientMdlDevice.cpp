@@ -1,7 +1,8 @@
 // Device requests of the device management server client beside the camera
 // moves: alarm outputs ("cuControlOut"), alarm inputs and PTZ position as
-// option requests, focus, and the fish-eye JSON methods; with their answers
-// and the alarm reports the server sends on its own.
+// option requests, focus, the fish-eye JSON methods, a channel's analysis
+// rules and the target to track; with their answers and the alarm reports
+// the server sends on its own.
 #include <cstdlib>
 #include <new>
 #include <string>
@@ -10,7 +11,9 @@
 #include "protocol/CFLMessage.h"
 #include "protocol/CFLMessageResponse.h"
 #include "protocol/UrlHelper.h"
+#include "protocol/messages/CFLCUConIntelliTracler.h"
 #include "protocol/messages/CFLCUControlOut.h"
+#include "protocol/messages/CFLCUGetIVSRule.h"
 #include "protocol/messages/CFLCUFocuseControl.h"
 #include "protocol/messages/CFLCUGetFocuseControlValue.h"
 #include "protocol/messages/CFLGeneralJsonTransport.h"
@@ -177,6 +180,40 @@ int DMSClientMdl::SendFishEye(DMSClientSession* session, PavoMessage* msg)
     return ret;
 }
 
+int DMSClientMdl::SendIntelligent(DMSClientSession* session, PavoMessage* msg)
+{
+    IntelligentBaseMsg* base = RecordOf<IntelligentBaseMsg>(msg);
+    DMSClientChannel ch;
+    Zqo::EncChannelInfo video;
+    if (!base || !ch.Resolve(m_entity, base->cameraId, video))
+        return PAVO_RET_UNKNOW_CHANNEL;
+    CFLMessageRequest* out = nullptr;
+    if (IntelligentManualTrackMsg* track = dynamic_cast<IntelligentManualTrackMsg*>(base)) {
+        CFLCUConIntelliTraclerRequest* req = new (std::nothrow) CFLCUConIntelliTraclerRequest();
+        if (req) {
+            qbx::DStr::strcpy_x(req->id, sizeof req->id, ch.device.c_str());
+            req->channelno = uint32_t(ch.number);
+            req->object = uint32_t(track->object);
+            req->left = uint32_t(track->left);
+            req->top = uint32_t(track->top);
+            req->right = uint32_t(track->right);
+            req->bottom = uint32_t(track->bottom);
+        }
+        out = req;
+    } else {
+        CFLCUGetIVSRuleRequest* req = new (std::nothrow) CFLCUGetIVSRuleRequest();
+        if (req) {
+            qbx::DStr::strcpy_x(req->id, sizeof req->id, ch.device.c_str());
+            req->channelnum = uint32_t(ch.number);
+            req->clientid = session->GetUserId();
+        }
+        out = req;
+    }
+    if (!out)
+        return PAVO_RET_SENDDATA_EMPTY;
+    return Send(session, out, msg);
+}
+
 bool DMSClientMdl::OnDeviceAnswer(CFLMessage* message, const char* body, int bodyLength, PavoMessage* parked)
 {
     switch (message->operation()) {
@@ -191,6 +228,16 @@ bool DMSClientMdl::OnDeviceAnswer(CFLMessage* message, const char* body, int bod
             qbx::DStr::strcpy_x(result->szChannelId, sizeof result->szChannelId, request->szCameraId);
             note->SendTo(nullptr, m_entity->GetCallbackModule(), true);
         }
+        return true;
+    }
+    case OP_cuGetIVSRule: {
+        // The rule data as the server sent it, kept with a terminating zero.
+        if (GetIvsRuleMsg* rules = RecordOf<GetIvsRuleMsg>(parked)) {
+            if (!body)
+                body = message->http().body(bodyLength);
+            rules->ruleText.Set(body, body ? bodyLength : 0);
+        }
+        parked->Reply(0);
         return true;
     }
     case OP_getFocuseControlValue: {
