@@ -53,6 +53,15 @@ bool Script(const Request& r, int& status, std::string& body, std::string& type)
             status = 521;
         return true;
     }
+    if (r.operation == "cuGetIVSRule") {
+        body = std::string(1, '\x01') + "line name=Gate color=FF0000 points=0,4096;8192,4096\n";
+        type = "application/octet-stream";
+        return true;
+    }
+    if (r.operation == "cuTracker") {
+        body = "<body><useless></useless></body>";
+        return true;
+    }
     if (r.operation == "generalJsonTransport") {
         const size_t id = r.body.find("\"id\"");
         const std::string number = id == std::string::npos ? "0" : std::to_string(atoi(r.body.c_str() + id + 6));
@@ -376,4 +385,36 @@ TEST_F(DmsDeviceTest, ReportsTheServerSendsOnItsOwn)
     EXPECT_EQ(0, static_cast<AlarmInReportMsg*>(report.record.get())->bEnabled);
     // Reports are never answered.
     EXPECT_EQ(0, peer.Count("cuOption"));
+}
+
+TEST_F(DmsDeviceTest, RulesOfAChannelAndTheTargetToTrack)
+{
+    Request seen;
+    qbx::DRef<PavoMessage> msg;
+    ASSERT_TRUE(Ask<GetIvsRuleMsg>(
+        PAVO_CMD_GET_IVS_RULE, [](GetIvsRuleMsg& r) { strcpy(r.cameraId, "1000001$1$0$2"); }, seen, msg,
+        "cuGetIVSRule"));
+    EXPECT_EQ("id=1000001&channelnum=2&clientid=4001&ruleName=", seen.body);
+    Seen answer;
+    ASSERT_TRUE(Answered(msg, answer));
+    EXPECT_EQ(0, answer.result);
+    const PavoBlock& rules = static_cast<GetIvsRuleMsg*>(answer.record.get())->ruleText;
+    EXPECT_EQ(std::string(1, '\x01') + "line name=Gate color=FF0000 points=0,4096;8192,4096\n",
+              std::string(rules.Data(), size_t(rules.Length())));
+    EXPECT_EQ('\0', rules.Data()[rules.Length()]);
+
+    ASSERT_TRUE(Ask<IntelligentManualTrackMsg>(
+        PAVO_CMD_INTELLIGENT_MANUAL_TRACK,
+        [](IntelligentManualTrackMsg& r) {
+            strcpy(r.cameraId, "1000001$1$0$2");
+            r.object = 77;
+            r.left = 1;
+            r.top = 2;
+            r.right = 3;
+            r.bottom = 4;
+        },
+        seen, msg, "cuTracker"));
+    EXPECT_EQ("id=1000001&channelno=2&object=77&left=1&top=2&right=3&bottom=4", seen.body);
+    ASSERT_TRUE(Answered(msg, answer));
+    EXPECT_EQ(0, answer.result);
 }
