@@ -418,3 +418,43 @@ TEST_F(DmsDeviceTest, RulesOfAChannelAndTheTargetToTrack)
     ASSERT_TRUE(Answered(msg, answer));
     EXPECT_EQ(0, answer.result);
 }
+
+TEST_F(DmsDeviceTest, LocalParseModeCutsCameraOperationsAndPositionsFromTheChannelId)
+{
+    ASSERT_EQ(0, entity->SetInitOptions(0, 0, 0, 1));
+    Request seen;
+    qbx::DRef<PavoMessage> msg;
+    // A channel the organisation does not hold: the text itself names device and number.
+    ASSERT_TRUE(Ask<PtzCameraOperationMsg>(
+        PAVO_CMD_PTZ_CAMERA_OPERATION,
+        [](PtzCameraOperationMsg& r) {
+            strcpy(r.szCameraId, "D9$1$0$12");
+            strcpy(r.szSn, "SN-9");
+            r.nOperation = 1;
+            r.nDirection = 2;
+        },
+        seen, msg, "cuCameraOperation"));
+    EXPECT_EQ("D9", seen.keys["id"]);
+    EXPECT_EQ("12", seen.keys["channelno"]);
+    EXPECT_EQ("SN-9", seen.keys["sn"]);
+    ASSERT_TRUE(Ask<PtzSitMsg>(
+        PAVO_CMD_PTZ_SIT,
+        [](PtzSitMsg& r) {
+            strcpy(r.szCameraId, "D9$1$0$12");
+            strcpy(r.szSn, "SN-9");
+            r.nPointX = 5;
+        },
+        seen, msg, "cuSit"));
+    EXPECT_EQ("D9", seen.keys["devid"]);
+    EXPECT_EQ("12", seen.keys["channelno"]);
+    EXPECT_EQ("5", seen.keys["pointX"]);
+    // A lock still needs the organisation's channel.
+    qbx::DRef<PavoMessage> lock = PavoMessage::Create(PAVO_CMD_PTZ_LOCK_CAMERA);
+    auto* r = dynamic_cast<PtzLockCameraMsg*>(lock->GetInnerMsg());
+    strcpy(r->szCameraId, "D9$1$0$12");
+    strcpy(r->serverId, "dms-t");
+    ASSERT_EQ(0, lock->SendTo(replies.get(), dms.get(), false));
+    Seen answer;
+    ASSERT_TRUE(Answered(lock, answer));
+    EXPECT_EQ(PAVO_RET_UNKNOW_CHANNEL, answer.result);
+}
