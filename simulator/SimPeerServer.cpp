@@ -672,7 +672,12 @@ std::string SimPeerServer::answer(bool& loggedIn, const CFLMessage& request)
     case OP_cuSit:
     case OP_cuPrePoint:
     case OP_cuPtzArrange:
-    case OP_cuSaveCruise: {
+    case OP_cuSaveCruise:
+    case OP_cuControlOut:
+    case OP_cuGetIVSRule:
+    case OP_cuTracker:
+    case OP_focuseControl:
+    case OP_getFocuseControlValue: {
         if (!loggedIn)
             return SimAnswers::status(request, 401, "Unauthorized");
         bool owned = false;
@@ -690,10 +695,22 @@ std::string SimPeerServer::answer(bool& loggedIn, const CFLMessage& request)
     case OP_cuLoadData:
     case OP_GetServersStatus:
     case OP_GetServerDesc:
+<<<<<<< HEAD
     case OP_RestartServer:
     case OP_TolvaTWriteTrafficViolation:
     case OP_TolvaTQueryTrafficViolation:
     case OP_generalJsonTransport: return pictureAnswer(loggedIn, request);
+=======
+    case OP_RestartServer: return pictureAnswer(loggedIn, request);
+    case OP_generalJsonTransport: {
+        std::string fishEye;
+        if (loggedIn && m_kind == SimPeerKind::DeviceManagement && SimPtzDeviceAnswer(request, m_owns, fishEye)) {
+            ++m_counters.requests;
+            return fishEye;
+        }
+        return pictureAnswer(loggedIn, request);
+    }
+>>>>>>> j24-ptz
     case OP_cuOption: {
         const auto* option = dynamic_cast<const CFLOptionRequest*>(&request);
         if (m_kind == SimPeerKind::Picture)
@@ -705,6 +722,9 @@ std::string SimPeerServer::answer(bool& loggedIn, const CFLMessage& request)
         if (!m_counters.options.empty())
             m_counters.options += ',';
         m_counters.options += std::string(option->getName()) + ':' + option->get("DevId");
+        std::string device;
+        if (SimPtzDeviceAnswer(request, m_owns, device))
+            return device;
         CFLOptionResponse r;
         copyIdentity(r, request, 200, "OK");
         r.setName(option->getName());

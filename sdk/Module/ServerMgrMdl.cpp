@@ -129,6 +129,13 @@ bool ServerMgrMdl::KeyOf(PavoMessage* msg, int cmd, std::string& key, std::strin
         serverIdSize = sizeof r->serverId;
         return true;
     }
+    if (IntelligentBaseMsg* r = dynamic_cast<IntelligentBaseMsg*>(record)) {
+        key = r->cameraId;
+        device = DeviceOf(key, false);
+        serverId = r->serverId;
+        serverIdSize = sizeof r->serverId;
+        return true;
+    }
     if (HDServerBaseMsg* r = dynamic_cast<HDServerBaseMsg*>(record)) {
         key = r->deviceId;
         device = key;
@@ -238,6 +245,9 @@ void ServerMgrMdl::Park(PavoMessage* msg, const std::string& key, const std::str
     if (ServerBaseMsg* r = dynamic_cast<ServerBaseMsg*>(record)) {
         field = r->serverId;
         size = sizeof r->serverId;
+    } else if (IntelligentBaseMsg* i = dynamic_cast<IntelligentBaseMsg*>(record)) {
+        field = i->serverId;
+        size = sizeof i->serverId;
     } else if (HDServerBaseMsg* h = dynamic_cast<HDServerBaseMsg*>(record)) {
         field = h->serverId;
         size = sizeof h->serverId;
