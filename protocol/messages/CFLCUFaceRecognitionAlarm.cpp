@@ -11,8 +11,7 @@ const char kJsonKey[] = "jsonData";
 
 } // namespace
 
-CFLCUFaceRecognitionAlarmRequest::CFLCUFaceRecognitionAlarmRequest()
-    : CuKvRequest(OP_CU_FaceRecognitionAlarm, 256, 256, CuWholeNumbers)
+CFLCUFaceRecognitionAlarmRequest::CFLCUFaceRecognitionAlarmRequest() : CuKvRequest(OP_CU_FaceRecognitionAlarm, 256, 256)
 {
 }
 
@@ -85,7 +84,7 @@ int CFLCUFaceRecognitionAlarmRequest::readPairs(const char* text, size_t length)
 {
     CuFieldSet fs;
     bind(fs);
-    CuKvCodec::read(text, length, length + 2, fs, CuKvCodec::Numbers::Whole);
+    CuKvCodec::read(text, length, length + 2, fs);
     if (jsonLen < 0 || size_t(jsonLen) > jsonData.size()) {
         QBX_ERROR("messages", "face recognition alarm: jsonLen %d for %u bytes of JSON", jsonLen,
                   unsigned(jsonData.size()));

@@ -1,7 +1,6 @@
 #include "protocol/messages/CFLCUSetBurnRecordStatus.h"
 
-CFLCUSetBurnRecordStatusRequest::CFLCUSetBurnRecordStatusRequest()
-    : CuKvRequest(OP_CU_SET_BurnRecordStatus, 512, 512, CuWholeNumbers)
+CFLCUSetBurnRecordStatusRequest::CFLCUSetBurnRecordStatusRequest() : CuKvRequest(OP_CU_SET_BurnRecordStatus, 512, 512)
 {
 }
 

@@ -126,16 +126,16 @@ TEST(BurnerReport, BurnRecordStatusPairs)
     EXPECT_EQ("deviceId=d9&burnerName=cd0&status=burning&totalSpace=4700&remainSpace=-1&reserved=3",
               cutest::bodyOf(msgkit::encoded(m)));
 
-    // From the device: widths kept, numbers read whole only.
+    // From the device: widths kept, numbers read as far as their digits go.
     std::string wire = cutest::request("CU_SET_BurnRecordStatus", "deviceId=" + std::string(40, 'x') +
-                                                                      "&status=idle&totalSpace=12ab&remainSpace=5");
+                                                                      "&status=idle&totalSpace=12ab&remainSpace=-1");
     int rc = 0;
     CFLCUSetBurnRecordStatusRequest* got = decoded<CFLCUSetBurnRecordStatusRequest>(wire, rc);
     ASSERT_TRUE(got);
     EXPECT_EQ(31u, strlen(got->deviceId));
     EXPECT_STREQ("idle", got->status);
-    EXPECT_EQ(0, got->totalSpace);
-    EXPECT_EQ(5, got->remainSpace);
+    EXPECT_EQ(12, got->totalSpace);
+    EXPECT_EQ(-1, got->remainSpace);
     got->release();
 }
 
