@@ -19,6 +19,7 @@ const char kNone[] = "no class is described for this operation";
 const char kAnswerNoKind[] =
     "its answer class is named with its fields but no body kind is given: the answer travels as the generic message";
 const char kNamedOnly[] = "its classes are only named (and their bases given): no field or body is described";
+const char kFieldsOnly[] = "only the fields its reader copies are named: no answer class or body kind is given";
 const char kNotAnswered[] = "the request is a report that is never answered: no answer is described";
 const char kMapOnly[] =
     "described only as carrying a map of device id to status: no key, element, separator or body kind is given";
@@ -108,7 +109,7 @@ const std::map<std::string, std::string> kLeftGeneric = {
     {"CU_SetPicInPic request", kNone},
     {"CU_SetPicInPic answer", kNone},
     {"CU_StartFindFace answer", kAnswerNoKind},
-    {"CU_StartFindIvsfAlarm answer", kAnswerOnly},
+    {"CU_StartFindIvsfAlarm answer", kFieldsOnly},
     {"CU_StopFindFace answer", kAnswerOnly},
     {"CU_StopFindIvsfAlarm answer", kAnswerOnly},
     {"CU_UserPwdUpdate answer", kAnswerOnly},
@@ -171,7 +172,7 @@ const std::map<std::string, std::string> kLeftGeneric = {
     {"funUpdateThreshold answer", kNone},
     {"GetFiveUnionInfo request", kNone},
     {"GetFiveUnionInfo answer", kNone},
-    {"getFocuseControlValue answer", kAnswerOnly},
+    {"getFocuseControlValue answer", kFieldsOnly},
     {"GetLabelByFormCode request", kNone},
     {"GetLabelByFormCode answer", kNone},
     {"GetPowerControlerInfo request", kNone},
