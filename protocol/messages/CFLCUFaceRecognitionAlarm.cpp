@@ -1,21 +1,23 @@
 #include "protocol/messages/CFLCUFaceRecognitionAlarm.h"
 
-#include <cstring>
+#include <algorithm>
 
-#include "protocol/messages/CuKvCodec.h"
-#include "qbx/DPrintLog.h"
+#include "protocol/CFLMessageFactory.h"
+#include "protocol/messages/CuTailPairs.h"
 
 namespace {
-
-const char kJsonKey[] = "jsonData";
-
-} // namespace
-
-CFLCUFaceRecognitionAlarmRequest::CFLCUFaceRecognitionAlarmRequest() : CuKvRequest(OP_CU_FaceRecognitionAlarm, 256, 256)
-{
+const int kPairs = 7;
 }
 
-void CFLCUFaceRecognitionAlarmRequest::bindHead(CuFieldSet& fs)
+CFLCUFaceRecognitionAlarmRequest::CFLCUFaceRecognitionAlarmRequest() : CuSeparateRequest(OP_CU_FaceRecognitionAlarm) {}
+
+int CFLCUFaceRecognitionAlarmRequest::encode()
+{
+    setContentTypeCode(HTTP_CT_OCTET_STREAM);
+    return CuSeparateRequest::encode();
+}
+
+void CFLCUFaceRecognitionAlarmRequest::bind(CuFieldSet& fs)
 {
     fs.add("id", id);
     fs.add("ptsIp", ptsIp);
@@ -25,71 +27,44 @@ void CFLCUFaceRecognitionAlarmRequest::bindHead(CuFieldSet& fs)
     fs.add("jsonLen", jsonLen);
 }
 
-void CFLCUFaceRecognitionAlarmRequest::bind(CuFieldSet& fs)
+void CFLCUFaceRecognitionAlarmRequest::setJson(const std::string& json)
 {
-    bindHead(fs);
-    fs.add(kJsonKey, jsonData, CuTailText);
+    m_json = json;
+    jsonLen = uint32_t(json.size());
 }
 
-std::string CFLCUFaceRecognitionAlarmRequest::builtBody()
+int CFLCUFaceRecognitionAlarmRequest::buildBody()
 {
-    jsonLen = int32_t(jsonData.size());
-    CuFieldSet head;
-    bindHead(head);
-    char pairs[1024];
-    int n = CuKvCodec::write(head, 256, pairs, sizeof pairs);
-    if (n < 0)
-        return std::string();
-    // The JSON text runs to the body's end as it is ('&' included), which the
-    // pair writer would refuse.
-    std::string out(pairs, size_t(n));
-    out.append("&").append(kJsonKey).append("=").append(jsonData);
-    return out;
-}
-
-int CFLCUFaceRecognitionAlarmRequest::encode()
-{
-    std::string b = builtBody();
-    if (b.empty()) {
-        QBX_ERROR("messages", "face recognition alarm body not built");
+    CuFieldSet fs;
+    bind(fs);
+    CuOwnedText data;
+    data.set(m_json.data(), m_json.size());
+    if (CuTailPairs::write(m_body, fs, "jsonData", uint32_t(m_json.size()), data) < 0)
         return -1;
-    }
-    if (b.size() <= size_t(HTTPCommon::kBodySize)) {
-        memcpy(bodyBuffer(), b.data(), b.size());
-        CuFamily::setBody(*this, HTTP_CT_OCTET_STREAM, int(b.size()));
-    } else {
-        CuFamily::setBody(*this, HTTP_CT_OCTET_STREAM, 0);
-    }
-    return encodeRequest();
-}
-
-int CFLCUFaceRecognitionAlarmRequest::decode(const char* text, int length)
-{
-    int rc = decodeChecked(text, length, CFL_CHECK_SHORT, -2);
-    if (rc < 0)
-        return rc;
-    if (bodyLength() < contentLength())
-        return rc; // the body travels apart
-    return readPairs(body(), size_t(bodyLength())) < 0 ? -1 : rc;
+    m_bodyLength = uint32_t(m_body.textLength());
+    return 0;
 }
 
 int CFLCUFaceRecognitionAlarmRequest::parseBody(const char* text, int length)
 {
-    if (!text || length < 0)
+    if (!text || length <= 0)
         return -1;
-    return readPairs(text, size_t(length));
-}
-
-int CFLCUFaceRecognitionAlarmRequest::readPairs(const char* text, size_t length)
-{
+    id[0] = 0;
+    jsonLen = 0;
     CuFieldSet fs;
     bind(fs);
-    CuKvCodec::read(text, length, length + 2, fs);
-    if (jsonLen < 0 || size_t(jsonLen) > jsonData.size()) {
-        QBX_ERROR("messages", "face recognition alarm: jsonLen %d for %u bytes of JSON", jsonLen,
-                  unsigned(jsonData.size()));
+    std::string data;
+    CuTailPairs::read(text, size_t(length), kPairs, "jsonData", fs, data);
+    if (!id[0])
         return -1;
-    }
-    jsonData.resize(size_t(jsonLen));
+    m_json = data.substr(0, std::min<size_t>(data.size(), jsonLen));
+    jsonLen = uint32_t(m_json.size());
     return 0;
+}
+
+void RegisterFaceRecognitionAlarm()
+{
+    // The catalogues register first, so this one is not overwritten by them.
+    (void)CFLGetRequestFactory(OP_CU_FaceRecognitionAlarm);
+    RegisterRequestClass<CFLCUFaceRecognitionAlarmRequest>();
 }

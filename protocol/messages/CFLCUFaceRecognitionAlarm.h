@@ -1,40 +1,43 @@
 #pragma once
-// "CU_FaceRecognitionAlarm" (2258, from the picture server): a face
-// recognition alarm of a device, as key=value pairs ending in the alarm's JSON
-// text ("jsonData", of "jsonLen" bytes). A large body travels apart and is read
-// with parseBody(). It is not answered.
+// "CU_FaceRecognitionAlarm" (2258): a face recognition alarm of the picture
+// server, as key=value pairs whose last, "jsonData", carries the alarm's JSON
+// text ("jsonLen" bytes); the body travels apart. Not answered.
 #include <cstdint>
 #include <string>
 
 #include "protocol/messages/CuMessage.h"
+#include "protocol/messages/CuOwnedText.h"
 
-class CFLCUFaceRecognitionAlarmRequest : public CuKvRequest<CFLCUFaceRecognitionAlarmRequest> {
+class CFLCUFaceRecognitionAlarmRequest : public CuSeparateRequest {
 public:
     CFLCUFaceRecognitionAlarmRequest();
-    void bind(CuFieldSet& fs);
-
-    // Header and body; a body of more than 8192 bytes is left out, to be sent
-    // apart as builtBody().
     int encode() override;
-    // The whole pairs body (also for a body sent apart), "jsonLen" set to the
-    // JSON text's length; "" when a text value would change the pairs.
-    std::string builtBody();
-    // A header whose body is complete is read with it; the header of a body
-    // that travels apart decodes alone. -2 for a short body under 8192 bytes,
-    // -1 for a bad header or a "jsonLen" beyond the JSON text.
-    int decode(const char* text, int length) override;
-    // Fields from a body received apart: 0, or -1 for no text or a bad "jsonLen".
+
+    // The JSON text; jsonLen follows it.
+    void setJson(const std::string& json);
+    const std::string& json() const { return m_json; }
+    // The body: the pairs, then "jsonData=" and the text; -1 when a text
+    // holds '&', '=', CR or LF (the previous body stays).
+    int buildBody();
+    const char* getBody() const { return m_body.get(); }
+    uint32_t getBodyLength() const { return m_bodyLength; }
+    // Reads the pairs and the JSON text (at most jsonLen bytes of it, and no
+    // more than the body holds); -1 for no text or no "id".
     int parseBody(const char* text, int length);
 
     char id[64] = {0};
     char ptsIp[64] = {0};
     char ptsIpy[64] = {0};
-    int32_t picPort = 0;
-    int32_t picPorty = 0;
-    int32_t jsonLen = 0;
-    std::string jsonData;
+    uint32_t picPort = 0;
+    uint32_t picPorty = 0;
+    uint32_t jsonLen = 0;
 
 private:
-    void bindHead(CuFieldSet& fs);
-    int readPairs(const char* text, size_t length);
+    void bind(CuFieldSet& fs);
+    std::string m_json;
+    CuOwnedText m_body;
+    uint32_t m_bodyLength = 0;
 };
+
+// Registers the class with the message factory (idempotent).
+void RegisterFaceRecognitionAlarm();

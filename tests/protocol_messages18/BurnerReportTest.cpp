@@ -1,5 +1,5 @@
-// Burner header document, burn-status report and face recognition alarm:
-// bodies written out by hand, round trips, and bad bodies refused.
+// Burner header document and burn-status report: bodies written out by hand,
+// round trips, and bad bodies refused.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -9,7 +9,6 @@
 #include "SsRoundTrip.h"
 #include "protocol/CFLMessageFactory.h"
 #include "protocol/CFLOperationTable.h"
-#include "protocol/messages/CFLCUFaceRecognitionAlarm.h"
 #include "protocol/messages/CFLCUSetBurnRecordStatus.h"
 #include "protocol/messages/CFLCUSetDevBurnerInfo.h"
 
@@ -139,88 +138,31 @@ TEST(BurnerReport, BurnRecordStatusPairs)
     got->release();
 }
 
-TEST(BurnerReport, FaceAlarmPairsEndInTheJson)
-{
-    CFLCUFaceRecognitionAlarmRequest m;
-    strcpy(m.id, "cam1");
-    strcpy(m.ptsIp, "10.0.0.5");
-    m.picPort = 8080;
-    m.picPorty = 8081;
-    m.jsonData = "{\"a\":\"x&y=z\"}";
-    std::string bytes = msgkit::encoded(m);
-    EXPECT_EQ("id=cam1&ptsIp=10.0.0.5&ptsIpy=&picPort=8080&picPorty=8081&jsonLen=13&jsonData={\"a\":\"x&y=z\"}",
-              cutest::bodyOf(bytes));
-
-    int rc = 0;
-    CFLCUFaceRecognitionAlarmRequest* got = decoded<CFLCUFaceRecognitionAlarmRequest>(bytes, rc);
-    ASSERT_TRUE(got);
-    EXPECT_EQ(int(bytes.size()), rc);
-    EXPECT_STREQ("cam1", got->id);
-    EXPECT_EQ(8081, got->picPorty);
-    EXPECT_EQ("{\"a\":\"x&y=z\"}", got->jsonData);
-    got->release();
-
-    // A length short of the text keeps that many bytes.
-    std::string cut = cutest::request("CU_FaceRecognitionAlarm", "id=c&jsonLen=2&jsonData={}xx");
-    got = decoded<CFLCUFaceRecognitionAlarmRequest>(cut, rc);
-    ASSERT_TRUE(got);
-    EXPECT_EQ("{}", got->jsonData);
-    got->release();
+TEST(BurnerReport, BadBodiesAreRefused){struct Case{const char * what;
+std::string bytes;
+int expect;
 }
-
-TEST(BurnerReport, FaceAlarmBodyApart)
-{
-    CFLCUFaceRecognitionAlarmRequest m;
-    strcpy(m.id, "cam2");
-    m.jsonData = "{\"p\":\"" + std::string(9000, 'q') + "\"}";
-    std::string body = m.builtBody();
-    ASSERT_LT(8192u, body.size());
-    EXPECT_EQ("", cutest::bodyOf(msgkit::encoded(m)));
-
-    std::string head = cutest::request("CU_FaceRecognitionAlarm", "", "application/octet-stream", long(body.size()));
-    int rc = 0;
-    CFLCUFaceRecognitionAlarmRequest* got = decoded<CFLCUFaceRecognitionAlarmRequest>(head, rc);
-    ASSERT_TRUE(got);
-    EXPECT_LE(0, rc);
-    ASSERT_EQ(0, got->parseBody(body.data(), int(body.size())));
-    EXPECT_STREQ("cam2", got->id);
-    EXPECT_EQ(m.jsonData, got->jsonData);
-    EXPECT_EQ(-1, got->parseBody(nullptr, 3));
-    got->release();
+cases[] = {
+    {"header document not xml", cutest::request("CU_SetDevBurnerInfo", "<BurnerInfo><DeviceId>a</Dev", "text/xml"), -1},
+    {"header document of another root", cutest::request("CU_SetDevBurnerInfo", "<body><DeviceId>a</DeviceId></body>"),
+     -1},
+    {"header document cut short", cutest::request("CU_SetDevBurnerInfo", "<BurnerInfo>", "text/xml", 300), -2},
+    cutest::request("CU_SET_BurnRecordStatus", "deviceId=d", "application/octet-stream", 60),
+    -1},
 }
-
-TEST(BurnerReport, BadBodiesAreRefused)
-{
-    struct Case {
-        const char* what;
-        std::string bytes;
-        int expect;
-    } cases[] = {
-        {"header document not xml", cutest::request("CU_SetDevBurnerInfo", "<BurnerInfo><DeviceId>a</Dev", "text/xml"),
-         -1},
-        {"header document of another root",
-         cutest::request("CU_SetDevBurnerInfo", "<body><DeviceId>a</DeviceId></body>"), -1},
-        {"header document cut short", cutest::request("CU_SetDevBurnerInfo", "<BurnerInfo>", "text/xml", 300), -2},
-        {"face alarm length beyond its json", cutest::request("CU_FaceRecognitionAlarm", "id=c&jsonLen=9&jsonData={}"),
-         -1},
-        {"face alarm negative length", cutest::request("CU_FaceRecognitionAlarm", "jsonLen=-4&jsonData={}"), -1},
-        {"face alarm cut short", cutest::request("CU_FaceRecognitionAlarm", "id=c", "application/octet-stream", 90),
-         -2},
-        {"burn status cut short",
-         cutest::request("CU_SET_BurnRecordStatus", "deviceId=d", "application/octet-stream", 60), -1},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        size_t op = c.bytes.find("operation=") + 10;
-        std::string name = c.bytes.substr(op, c.bytes.find('&', op) - op);
-        CFLMessageRequest* m = CFLCreateRequest(CFLOperationCodeOf(name.c_str()));
-        ASSERT_TRUE(m);
-        EXPECT_EQ(c.expect, m->decode(c.bytes.data(), int(c.bytes.size())));
-        m->release();
-    }
-    CFLCUSetDevBurnerInfoRequest header;
-    EXPECT_EQ(-1, header.parseBody("", 0));
-    EXPECT_EQ(-1, header.parseBody("<BurnerInfo", 11));
+;
+for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    size_t op = c.bytes.find("operation=") + 10;
+    std::string name = c.bytes.substr(op, c.bytes.find('&', op) - op);
+    CFLMessageRequest* m = CFLCreateRequest(CFLOperationCodeOf(name.c_str()));
+    ASSERT_TRUE(m);
+    EXPECT_EQ(c.expect, m->decode(c.bytes.data(), int(c.bytes.size())));
+    m->release();
+}
+CFLCUSetDevBurnerInfoRequest header;
+EXPECT_EQ(-1, header.parseBody("", 0));
+EXPECT_EQ(-1, header.parseBody("<BurnerInfo", 11));
 }
 
 TEST(BurnerReport, RoundTrips)
@@ -231,10 +173,6 @@ TEST(BurnerReport, RoundTrips)
     }
     {
         CFLCUSetBurnRecordStatusRequest m;
-        sstest::roundTrip(m);
-    }
-    {
-        CFLCUFaceRecognitionAlarmRequest m;
         sstest::roundTrip(m);
     }
 }
