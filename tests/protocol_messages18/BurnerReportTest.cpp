@@ -138,31 +138,33 @@ TEST(BurnerReport, BurnRecordStatusPairs)
     got->release();
 }
 
-TEST(BurnerReport, BadBodiesAreRefused){struct Case{const char * what;
-std::string bytes;
-int expect;
-}
-cases[] = {
-    {"header document not xml", cutest::request("CU_SetDevBurnerInfo", "<BurnerInfo><DeviceId>a</Dev", "text/xml"), -1},
-    {"header document of another root", cutest::request("CU_SetDevBurnerInfo", "<body><DeviceId>a</DeviceId></body>"),
-     -1},
-    {"header document cut short", cutest::request("CU_SetDevBurnerInfo", "<BurnerInfo>", "text/xml", 300), -2},
-    cutest::request("CU_SET_BurnRecordStatus", "deviceId=d", "application/octet-stream", 60),
-    -1},
-}
-;
-for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    size_t op = c.bytes.find("operation=") + 10;
-    std::string name = c.bytes.substr(op, c.bytes.find('&', op) - op);
-    CFLMessageRequest* m = CFLCreateRequest(CFLOperationCodeOf(name.c_str()));
-    ASSERT_TRUE(m);
-    EXPECT_EQ(c.expect, m->decode(c.bytes.data(), int(c.bytes.size())));
-    m->release();
-}
-CFLCUSetDevBurnerInfoRequest header;
-EXPECT_EQ(-1, header.parseBody("", 0));
-EXPECT_EQ(-1, header.parseBody("<BurnerInfo", 11));
+TEST(BurnerReport, BadBodiesAreRefused)
+{
+    struct Case {
+        const char* what;
+        std::string bytes;
+        int expect;
+    } cases[] = {
+        {"header document not xml", cutest::request("CU_SetDevBurnerInfo", "<BurnerInfo><DeviceId>a</Dev", "text/xml"),
+         -1},
+        {"header document of another root",
+         cutest::request("CU_SetDevBurnerInfo", "<body><DeviceId>a</DeviceId></body>"), -1},
+        {"header document cut short", cutest::request("CU_SetDevBurnerInfo", "<BurnerInfo>", "text/xml", 300), -2},
+        {"burn status cut short",
+         cutest::request("CU_SET_BurnRecordStatus", "deviceId=d", "application/octet-stream", 60), -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        size_t op = c.bytes.find("operation=") + 10;
+        std::string name = c.bytes.substr(op, c.bytes.find('&', op) - op);
+        CFLMessageRequest* m = CFLCreateRequest(CFLOperationCodeOf(name.c_str()));
+        ASSERT_TRUE(m);
+        EXPECT_EQ(c.expect, m->decode(c.bytes.data(), int(c.bytes.size())));
+        m->release();
+    }
+    CFLCUSetDevBurnerInfoRequest header;
+    EXPECT_EQ(-1, header.parseBody("", 0));
+    EXPECT_EQ(-1, header.parseBody("<BurnerInfo", 11));
 }
 
 TEST(BurnerReport, RoundTrips)
