@@ -33,9 +33,3 @@ int CFLAllDeviceStatusRequest::decode(const char* text, int length)
     return CuKvRequest::decode(text, length);
 }
 
-void RegisterAllDeviceStatus()
-{
-    // The catalogues register first, so this one is not overwritten by them.
-    (void)CFLGetRequestFactory(OP_AllDeviceStatus);
-    RegisterRequestClass<CFLAllDeviceStatusRequest>();
-}

@@ -31,4 +31,3 @@ private:
 };
 
 // Registers the class with the message factory (idempotent).
-void RegisterAllDeviceStatus();

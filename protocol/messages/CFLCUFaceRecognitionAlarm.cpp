@@ -62,9 +62,3 @@ int CFLCUFaceRecognitionAlarmRequest::parseBody(const char* text, int length)
     return 0;
 }
 
-void RegisterFaceRecognitionAlarm()
-{
-    // The catalogues register first, so this one is not overwritten by them.
-    (void)CFLGetRequestFactory(OP_CU_FaceRecognitionAlarm);
-    RegisterRequestClass<CFLCUFaceRecognitionAlarmRequest>();
-}

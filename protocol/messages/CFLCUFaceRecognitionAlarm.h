@@ -40,4 +40,3 @@ private:
 };
 
 // Registers the class with the message factory (idempotent).
-void RegisterFaceRecognitionAlarm();

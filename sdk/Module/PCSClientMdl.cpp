@@ -47,7 +47,6 @@ void RegisterPcsModule()
 PCSClientMdl::PCSClientMdl(PavoEntityImpl* entity)
     : ServerSession(kUnitClient), PavoModule(PAVO_MDL_PCS, entity), m_entityTimers(entity), m_timers(&m_entityTimers)
 {
-    RegisterFaceRecognitionAlarm();
 }
 
 PCSClientMdl::~PCSClientMdl()

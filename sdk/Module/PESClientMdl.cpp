@@ -42,10 +42,7 @@ int Whole(const std::string& text)
 
 } // namespace
 
-PESClientMdl::PESClientMdl(PavoEntityImpl* entity) : ServerClientMdl(PAVO_MDL_PES, entity)
-{
-    RegisterAllDeviceStatus();
-}
+PESClientMdl::PESClientMdl(PavoEntityImpl* entity) : ServerClientMdl(PAVO_MDL_PES, entity) {}
 
 PESClientMdl::~PESClientMdl()
 {

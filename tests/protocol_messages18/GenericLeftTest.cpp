@@ -21,8 +21,6 @@ const char kAnswerNoKind[] =
 const char kNamedOnly[] = "its classes are only named (and their bases given): no field or body is described";
 const char kFieldsOnly[] = "only the fields its reader copies are named: no answer class or body kind is given";
 const char kNotAnswered[] = "the request is a report that is never answered: no answer is described";
-const char kMapOnly[] =
-    "described only as carrying a map of device id to status: no key, element, separator or body kind is given";
 const char kReaderOnly[] = "its reader is described only by what it returns (the decoded data and its length): "
                            "no key, element or body kind is given";
 const char kBurnerEntries[] = "described only as burner entries (an identifier, three integers and a name): no key, "
@@ -36,7 +34,6 @@ const char kMeterItems[] = "its body text is described only as parsing into mete
 
 // "<operation> request" or "<operation> answer" -> why no class of its own carries it.
 const std::map<std::string, std::string> kLeftGeneric = {
-    {"AllDeviceStatus request", kMapOnly},
     {"AllDeviceStatus answer", kNotAnswered},
     {"BatchSetDevProp request", kNone},
     {"BatchSetDevProp answer", kNone},
