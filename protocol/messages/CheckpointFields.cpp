@@ -2,13 +2,7 @@
 
 void CuAlarmHead::bindAlarmHead(CuFieldSet& fs)
 {
-    fs.add("type", type);
-    fs.add("status", status);
-    fs.add("channelno", channelno);
-    fs.add("alarmLevel", alarmLevel);
-    fs.add("alarmTime", alarmTime);
-    fs.add("devtype", devtype);
-    fs.add("id", id);
+    cuBindAlarmHead(fs, *this);
 }
 
 void CheckpointAlarmHead::bindHead(CuFieldSet& fs)

@@ -5,6 +5,20 @@
 
 #include "protocol/messages/CuMessage.h"
 
+// The head pairs of an alarm, "type" to "id", of any class holding them
+// (their widths differ by message).
+template <class A>
+void cuBindAlarmHead(CuFieldSet& fs, A& a)
+{
+    fs.add("type", a.type);
+    fs.add("status", a.status);
+    fs.add("channelno", a.channelno);
+    fs.add("alarmLevel", a.alarmLevel);
+    fs.add("alarmTime", a.alarmTime);
+    fs.add("devtype", a.devtype);
+    fs.add("id", a.id);
+}
+
 // What, where and when of an alarm raised on a channel.
 struct CuAlarmHead {
     uint32_t type = 0;
