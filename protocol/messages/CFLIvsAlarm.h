@@ -28,6 +28,9 @@ public:
     uint32_t devtype = 0;
     uint32_t alarmSeq = 0;
     char url[1024] = {0};
+
+private:
+    void bind(CuFieldSet& fs);
 };
 
 class CFLIvsAlarmResponse : public CuNoBodyResponse {
