@@ -16,6 +16,8 @@ struct IscsiRunningRecordInfo {
     char diskuuid[128] = {0};
     char filename[256] = {0};
     uint32_t totalsize = 0;
+
+    void bind(CuFieldSet& fs);
 };
 
 class CFLQueryIscsiRunningRecordRequest : public CuKvRequest<CFLQueryIscsiRunningRecordRequest> {

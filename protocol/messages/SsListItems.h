@@ -50,17 +50,11 @@ namespace SsListXml {
 // Adds under the cursor's element the list element (Item::kList) with
 // "count" and one record element per item. Throws the cursor's error text.
 template <class Item>
-void write(XmlCursor& c, int32_t count, std::vector<Item>& items)
+void write(XmlCursor& c, int32_t count, const std::vector<Item>& items)
 {
     c.addNode(Item::kList);
     c.setAttrInt("count", count);
-    for (Item& i : items) {
-        c.addNode(Item::kItem);
-        CuFieldSet fs;
-        i.bind(fs);
-        CuCursorFields::writeAttrs(c, fs);
-        c.outOfNode();
-    }
+    CuCursorFields::writeItems(c, Item::kItem, items);
     c.outOfNode();
 }
 // Inside the list element: appends a record per record element (every
@@ -68,17 +62,7 @@ void write(XmlCursor& c, int32_t count, std::vector<Item>& items)
 template <class Item>
 void read(XmlCursor& c, std::vector<Item>& items)
 {
-    if (!c.hasNode(Item::kItem))
-        return;
-    c.intoNode(Item::kItem);
-    do {
-        Item i;
-        CuFieldSet fs;
-        i.bind(fs);
-        CuCursorFields::readAttrs(c, fs);
-        items.push_back(i);
-    } while (c.nextNode(Item::kItem));
-    c.outOfNode();
+    CuCursorFields::readItems(c, Item::kItem, items);
 }
 // The printed document, kept as an owned text and its length.
 void keep(XmlCursor& c, std::string& text, int32_t& length);
