@@ -82,20 +82,4 @@ int CFLIscsiPlaybackByTimeRequest::parseBody(const char* text, int length)
     }
 }
 
-CFLIscsiPlaybackByTimeResponse::CFLIscsiPlaybackByTimeResponse() : CuXmlResponse(OP_issciTimePlayback) {}
-
-void CFLIscsiPlaybackByTimeResponse::bind(CuFieldSet& fs)
-{
-    fs.add("session", session);
-    fs.add("prot", prot);
-    fs.add("url", url);
-    fs.add("token", token);
-}
-
-void CFLIscsiPlaybackByTimeResponse::bindRead(CuFieldSet& fs)
-{
-    fs.add("token", token, CuRequired);
-    fs.add("url", url, CuRequired);
-    fs.add("prot", prot, CuRequired);
-    fs.add("session", session, CuRequired);
-}
+CFLIscsiPlaybackByTimeResponse::CFLIscsiPlaybackByTimeResponse() : CuMediaAnswer(OP_issciTimePlayback) {}
