@@ -32,6 +32,18 @@ struct CuAlarmHead {
     void bindAlarmHead(CuFieldSet& fs);
 };
 
+// The fields of an intelligent-video alarm: the alarm head and "alarmSeq".
+struct CuIvsAlarmHead {
+    uint32_t channelno = 0;
+    char id[64] = {0};
+    uint32_t type = 0;
+    uint32_t status = 0;
+    uint32_t alarmLevel = 0;
+    uint32_t alarmTime = 0;
+    uint32_t devtype = 0;
+    uint32_t alarmSeq = 0;
+};
+
 // A checkpoint alarm's head with the picture server's addresses.
 struct CheckpointAlarmHead : CuAlarmHead {
     char ptsIp[64] = {0};
