@@ -23,5 +23,3 @@ void CFLAddRecordPlanRequest::bind(CuFieldSet& fs)
     fs.add("mtsPort", mtsPort);
     fs.add("begintime", begintime);
 }
-
-CFLAddRecordPlanResponse::CFLAddRecordPlanResponse() : CuEmptyAnswer(OP_recordPlanAdd, true) {}

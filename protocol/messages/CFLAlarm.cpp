@@ -9,5 +9,3 @@ void CFLAlarmRequest::bind(CuFieldSet& fs)
     cuBindAlarmHead(fs, *this);
     fs.add("message", message);
 }
-
-CFLAlarmResponse::CFLAlarmResponse() : CuEmptyAnswer(OP_internalAlarm, true) {}

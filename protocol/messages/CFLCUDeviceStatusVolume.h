@@ -9,7 +9,4 @@ public:
     CFLCUDeviceStatusVolumeRequest();
 };
 
-class CFLCUDeviceStatusVolumeResponse : public CuEmptyAnswer {
-public:
-    CFLCUDeviceStatusVolumeResponse();
-};
+using CFLCUDeviceStatusVolumeResponse = CuEmptyResponseOf<OP_cuDeviceStatusVolume>;

@@ -12,5 +12,3 @@ void CFLCUMfAlarmRequest::bind(CuFieldSet& fs)
     fs.add("omtype", omtype);
     fs.add("message", message);
 }
-
-CFLCUMfAlarmResponse::CFLCUMfAlarmResponse() : CuEmptyAnswer(OP_cuMfAlarm, true) {}

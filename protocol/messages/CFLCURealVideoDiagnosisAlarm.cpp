@@ -2,11 +2,6 @@
 
 #include "protocol/messages/CuCursorRead.h"
 
-CFLCURealVideoDiagnosisAlarmResponse::CFLCURealVideoDiagnosisAlarmResponse()
-    : CuEmptyAnswer(OP_cuRealVideoDiagAlarm, true)
-{
-}
-
 CFLCURealVideoDiagnosisAlarmRequest::CFLCURealVideoDiagnosisAlarmRequest() : CuSeparateRequest(OP_cuRealVideoDiagAlarm)
 {
 }

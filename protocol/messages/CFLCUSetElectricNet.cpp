@@ -2,8 +2,6 @@
 
 #include "protocol/XmlCursor.h"
 
-CFLCUSetElectricNetResponse::CFLCUSetElectricNetResponse() : CuEmptyAnswer(OP_cuSetElectricNet, true) {}
-
 CFLCUSetElectricNetRequest::CFLCUSetElectricNetRequest()
 {
     setOperation(OP_cuSetElectricNet);

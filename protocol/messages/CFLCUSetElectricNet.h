@@ -5,10 +5,7 @@
 #include "protocol/messages/CuMessage.h"
 #include "protocol/CFLLargeMessageRequest.h"
 
-class CFLCUSetElectricNetResponse : public CuEmptyAnswer {
-public:
-    CFLCUSetElectricNetResponse();
-};
+using CFLCUSetElectricNetResponse = CuEmptyResponseOf<OP_cuSetElectricNet>;
 
 // Large request: "Params" holds "SetElectricNet" with the setting.
 class CFLCUSetElectricNetRequest : public CFLLargeMessageRequest {

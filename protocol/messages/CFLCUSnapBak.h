@@ -10,7 +10,4 @@ public:
     CFLCUSnapBakRequest();
 };
 
-class CFLCUSnapBakResponse : public CuEmptyAnswer {
-public:
-    CFLCUSnapBakResponse();
-};
+using CFLCUSnapBakResponse = CuEmptyResponseOf<OP_cuSnapPicBak>;

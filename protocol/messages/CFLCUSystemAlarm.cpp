@@ -12,5 +12,3 @@ void CFLCUSystemAlarmRequest::bind(CuFieldSet& fs)
     fs.add("alarmTime", alarmTime);
     fs.add("message", message);
 }
-
-CFLCUSystemAlarmResponse::CFLCUSystemAlarmResponse() : CuEmptyAnswer(OP_cuSystemAlarm, true) {}

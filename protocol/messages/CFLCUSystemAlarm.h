@@ -18,7 +18,4 @@ public:
     char message[4096] = {0};
 };
 
-class CFLCUSystemAlarmResponse : public CuEmptyAnswer {
-public:
-    CFLCUSystemAlarmResponse();
-};
+using CFLCUSystemAlarmResponse = CuEmptyResponseOf<OP_cuSystemAlarm>;

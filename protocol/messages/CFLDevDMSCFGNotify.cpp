@@ -7,5 +7,3 @@ void CFLDevDMSCFGNotifyRequest::bindOther(CuFieldSet& fs)
     fs.add("ip", ip);
     fs.add("port", port);
 }
-
-CFLDevDMSCFGNotifyResponse::CFLDevDMSCFGNotifyResponse() : CuEmptyAnswer(OP_notifyDevMdsCfg, true) {}

@@ -17,7 +17,4 @@ public:
     uint32_t port = 0;
 };
 
-class CFLDevDMSCFGNotifyResponse : public CuEmptyAnswer {
-public:
-    CFLDevDMSCFGNotifyResponse();
-};
+using CFLDevDMSCFGNotifyResponse = CuEmptyResponseOf<OP_notifyDevMdsCfg>;

@@ -47,5 +47,3 @@ int CFLDevStreamInfoNotifyRequest::parseBody(const char* text, int length)
     }
     return -1;
 }
-
-CFLDevStreamInfoNotifyResponse::CFLDevStreamInfoNotifyResponse() : CuEmptyAnswer(OP_devStreamNotify, true) {}

@@ -14,5 +14,3 @@ void CFLFUNSystemAlarmRequest::bind(CuFieldSet& fs)
     fs.add("usedCapacity", usedCapacity);
     fs.add("message", message);
 }
-
-CFLFUNSystemAlarmResponse::CFLFUNSystemAlarmResponse() : CuEmptyAnswer(OP_funSystemAlarm, true) {}

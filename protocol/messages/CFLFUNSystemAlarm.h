@@ -20,7 +20,4 @@ public:
     char message[4096] = {0};
 };
 
-class CFLFUNSystemAlarmResponse : public CuEmptyAnswer {
-public:
-    CFLFUNSystemAlarmResponse();
-};
+using CFLFUNSystemAlarmResponse = CuEmptyResponseOf<OP_funSystemAlarm>;

@@ -7,5 +7,3 @@ void CFLIscsiStorePlanNotifyRequest::bindOther(CuFieldSet& fs)
     fs.add("devid", devid);
     fs.add("channelid", channelid);
 }
-
-CFLIscsiStorePlanNotifyResponse::CFLIscsiStorePlanNotifyResponse() : CuEmptyAnswer(OP_iscsiStorePlanNotify, true) {}

@@ -17,7 +17,4 @@ public:
     char channelid[64] = {0};
 };
 
-class CFLIscsiStorePlanNotifyResponse : public CuEmptyAnswer {
-public:
-    CFLIscsiStorePlanNotifyResponse();
-};
+using CFLIscsiStorePlanNotifyResponse = CuEmptyResponseOf<OP_iscsiStorePlanNotify>;

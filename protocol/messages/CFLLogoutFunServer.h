@@ -7,7 +7,4 @@ public:
     CFLLogoutFunServerRequest();
 };
 
-class CFLLogoutFunServerResponse : public CuEmptyAnswer {
-public:
-    CFLLogoutFunServerResponse();
-};
+using CFLLogoutFunServerResponse = CuEmptyResponseOf<OP_logoutSvr, false>;

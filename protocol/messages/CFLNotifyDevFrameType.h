@@ -8,7 +8,4 @@ public:
     CFLNotifyDevFrameTypeRequest();
 };
 
-class CFLotifyDevFrameTypeResponse : public CuEmptyAnswer {
-public:
-    CFLotifyDevFrameTypeResponse();
-};
+using CFLotifyDevFrameTypeResponse = CuEmptyResponseOf<OP_funNotifyDevFrameType>;

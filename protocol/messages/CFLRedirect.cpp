@@ -15,5 +15,3 @@ void CFLRedirectRequest::bind(CuFieldSet& fs)
     fs.add("ip", ip);
     fs.add("proxyPort", proxyPort);
 }
-
-CFLRedirectResponse::CFLRedirectResponse() : CuEmptyAnswer(OP_redirect, true) {}

@@ -29,5 +29,3 @@ int CFLReportRunningStatRequest::readParams(XmlCursor& c)
     c.outOfNode();
     return 0;
 }
-
-CFLReportRunningStatResponse::CFLReportRunningStatResponse() : CuEmptyAnswer(OP_funReportRunningStat, true) {}

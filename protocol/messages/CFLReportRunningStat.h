@@ -20,7 +20,4 @@ protected:
     int readParams(XmlCursor& c) override;
 };
 
-class CFLReportRunningStatResponse : public CuEmptyAnswer {
-public:
-    CFLReportRunningStatResponse();
-};
+using CFLReportRunningStatResponse = CuEmptyResponseOf<OP_funReportRunningStat>;

@@ -32,7 +32,8 @@
 //                       for repeated elements. useless() is bound with
 //                       bindUseless(). A short body gives -1, or -2 (with a
 //                       Content-Length below 8192) when built with CuShortWait.
-//   CuEmptyAnswer       "body" holding only "useless", strict or lenient.
+//   CuEmptyAnswer       "body" holding only "useless", strict or lenient;
+//                       CuEmptyResponseOf<op> is one operation's.
 //   CuHolderAnswer      "clientname", "level", "useless" (the PTZ holder).
 //   CuSeparateRequest / CuSeparateResponse
 //                       header only; the body travels apart (-2 while a body
@@ -289,6 +290,13 @@ protected:
 
 private:
     bool m_strict;
+};
+
+// The empty answer of one operation, as a type of its own.
+template <uint32_t Op, bool Strict = true>
+class CuEmptyResponseOf : public CuEmptyAnswer {
+public:
+    CuEmptyResponseOf() : CuEmptyAnswer(Op, Strict) {}
 };
 
 // Answer naming the user who holds a camera's PTZ: "clientname" and "level"
