@@ -16,7 +16,4 @@ public:
     uint32_t reserved = 0;
 };
 
-class CFLCUGetGroupResponse : public CuSeparateResponse {
-public:
-    CFLCUGetGroupResponse();
-};
+using CFLCUGetGroupResponse = CuMessageOf<CuSeparateResponse, OP_cuGetGroup>;

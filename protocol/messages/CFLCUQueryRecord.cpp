@@ -16,5 +16,3 @@ void CFLCUQueryRecordRequest::bind(CuFieldSet& fs)
     fs.add("bHint", bHint);
     fs.add("bStreamType", bStreamType);
 }
-
-CFLCUQueryRecordResponse::CFLCUQueryRecordResponse() : CuSeparateResponse(OP_cuQueryRecord) {}

@@ -18,5 +18,3 @@ void CFLCUQueryVideoTagRequest::bind(CuFieldSet& fs)
     fs.add("userId", userId);
     fs.add("keywords", keywords);
 }
-
-CFLCUQueryVideoTagResponse::CFLCUQueryVideoTagResponse() : CuSeparateResponse(OP_cuQueryVideoTag) {}

@@ -24,7 +24,4 @@ public:
     char keywords[128] = {0};
 };
 
-class CFLCUQueryVideoTagResponse : public CuSeparateResponse {
-public:
-    CFLCUQueryVideoTagResponse();
-};
+using CFLCUQueryVideoTagResponse = CuMessageOf<CuSeparateResponse, OP_cuQueryVideoTag>;

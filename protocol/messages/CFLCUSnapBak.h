@@ -5,9 +5,6 @@
 
 #include "protocol/messages/CuMessage.h"
 
-class CFLCUSnapBakRequest : public CuSeparateRequest {
-public:
-    CFLCUSnapBakRequest();
-};
+using CFLCUSnapBakRequest = CuMessageOf<CuSeparateRequest, OP_cuSnapPicBak>;
 
 using CFLCUSnapBakResponse = CuEmptyResponseOf<OP_cuSnapPicBak>;

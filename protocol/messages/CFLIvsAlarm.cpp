@@ -78,5 +78,3 @@ int CFLIvsAlarmRequest::parseBody(const char* text, int length)
     }
     return 0;
 }
-
-CFLIvsAlarmResponse::CFLIvsAlarmResponse() : CuNoBodyResponse(OP_cuIVSAlarm) {}

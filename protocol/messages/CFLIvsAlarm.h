@@ -27,7 +27,4 @@ private:
     void bind(CuFieldSet& fs);
 };
 
-class CFLIvsAlarmResponse : public CuNoBodyResponse {
-public:
-    CFLIvsAlarmResponse();
-};
+using CFLIvsAlarmResponse = CuMessageOf<CuNoBodyResponse, OP_cuIVSAlarm>;

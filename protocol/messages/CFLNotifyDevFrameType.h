@@ -3,9 +3,6 @@
 // apart for whoever handles it.
 #include "protocol/messages/CuMessage.h"
 
-class CFLNotifyDevFrameTypeRequest : public CuSeparateRequest {
-public:
-    CFLNotifyDevFrameTypeRequest();
-};
+using CFLNotifyDevFrameTypeRequest = CuMessageOf<CuSeparateRequest, OP_funNotifyDevFrameType>;
 
 using CFLotifyDevFrameTypeResponse = CuEmptyResponseOf<OP_funNotifyDevFrameType>;

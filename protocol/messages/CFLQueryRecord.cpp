@@ -12,5 +12,3 @@ void CFLQueryRecordRequest::bind(CuFieldSet& fs)
     fs.add("recordTypeList", recordTypeList);
     fs.add("flag", flag);
 }
-
-CFLQueryRecordResponse::CFLQueryRecordResponse() : CuSeparateResponse(OP_queryRecord) {}

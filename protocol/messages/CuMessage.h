@@ -34,6 +34,8 @@
 //                       Content-Length below 8192) when built with CuShortWait.
 //   CuEmptyAnswer       "body" holding only "useless", strict or lenient;
 //                       CuEmptyResponseOf<op> is one operation's.
+//   CuMessageOf<Base, op>
+//                       a class of one operation whose base needs no more.
 //   CuHolderAnswer      "clientname", "level", "useless" (the PTZ holder).
 //   CuSeparateRequest / CuSeparateResponse
 //                       header only; the body travels apart (-2 while a body
@@ -290,6 +292,14 @@ protected:
 
 private:
     bool m_strict;
+};
+
+// The class of one operation made from a base whose constructor takes the
+// operation code alone, as a type of its own.
+template <class Base, uint32_t Op>
+class CuMessageOf : public Base {
+public:
+    CuMessageOf() : Base(Op) {}
 };
 
 // The empty answer of one operation, as a type of its own.

@@ -1,3 +1,0 @@
-#include "protocol/messages/CFLCUDeviceStatusVolume.h"
-
-CFLCUDeviceStatusVolumeRequest::CFLCUDeviceStatusVolumeRequest() : CuSeparateRequest(OP_cuDeviceStatusVolume) {}

@@ -1,3 +1,0 @@
-#include "protocol/messages/CFLCUSnapBak.h"
-
-CFLCUSnapBakRequest::CFLCUSnapBakRequest() : CuSeparateRequest(OP_cuSnapPicBak) {}

@@ -1,3 +1,0 @@
-#include "protocol/messages/CFLLogoutFunServer.h"
-
-CFLLogoutFunServerRequest::CFLLogoutFunServerRequest() : CuEmptyRequest(OP_logoutSvr) {}

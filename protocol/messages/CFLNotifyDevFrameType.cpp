@@ -1,3 +1,0 @@
-#include "protocol/messages/CFLNotifyDevFrameType.h"
-
-CFLNotifyDevFrameTypeRequest::CFLNotifyDevFrameTypeRequest() : CuSeparateRequest(OP_funNotifyDevFrameType) {}
