@@ -32,6 +32,26 @@ struct CuAlarmHead {
     void bindAlarmHead(CuFieldSet& fs);
 };
 
+// The head of a system alarm, "id" to "alarmTime".
+struct CuSystemAlarmHead {
+    uint32_t id = 0;
+    uint32_t type = 0;
+    uint32_t status = 0;
+    uint32_t subType = 0;
+    uint32_t alarmLevel = 0;
+    uint32_t alarmTime = 0;
+
+    void bindSystemHead(CuFieldSet& fs)
+    {
+        fs.add("id", id);
+        fs.add("type", type);
+        fs.add("status", status);
+        fs.add("subType", subType);
+        fs.add("alarmLevel", alarmLevel);
+        fs.add("alarmTime", alarmTime);
+    }
+};
+
 // The fields of an intelligent-video alarm: the alarm head and "alarmSeq".
 struct CuIvsAlarmHead {
     uint32_t channelno = 0;
