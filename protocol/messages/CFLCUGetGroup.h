@@ -4,16 +4,21 @@
 
 #include "protocol/messages/CuMessage.h"
 
-class CFLCUGetGroupRequest : public CuKvRequest<CFLCUGetGroupRequest> {
-public:
-    CFLCUGetGroupRequest();
-    void bind(CuFieldSet& fs);
-
+// Which group or department a request names.
+struct CuGroupSelection {
     uint32_t id = 0;
     uint32_t type = 0;
     int32_t subType = 0;
     char code[256] = {0};
     uint32_t reserved = 0;
+};
+
+class CFLCUGetGroupRequest : public CuKvRequest<CFLCUGetGroupRequest>, public CuGroupSelection {
+public:
+    CFLCUGetGroupRequest();
+    void bind(CuFieldSet& fs);
+
+    using CuGroupSelection::id;
 };
 
 using CFLCUGetGroupResponse = CuMessageOf<CuSeparateResponse, OP_cuGetGroup>;
