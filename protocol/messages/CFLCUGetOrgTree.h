@@ -17,7 +17,4 @@ public:
     uint32_t compresstype = 0;
 };
 
-class CFLCUGetOrgTreeResponse : public CuSeparateResponse {
-public:
-    CFLCUGetOrgTreeResponse() : CuSeparateResponse(OP_cuGetOrgTree) {}
-};
+using CFLCUGetOrgTreeResponse = CuMessageOf<CuSeparateResponse, OP_cuGetOrgTree>;

@@ -42,7 +42,4 @@ private:
     uint32_t m_bodyLength = 0;
 };
 
-class CFLIvsAlarmWithPicResponse : public CuNoBodyResponse {
-public:
-    CFLIvsAlarmWithPicResponse() : CuNoBodyResponse(OP_cuIVSAlarmWithPic) {}
-};
+using CFLIvsAlarmWithPicResponse = CuMessageOf<CuNoBodyResponse, OP_cuIVSAlarmWithPic>;
