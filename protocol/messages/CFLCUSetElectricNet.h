@@ -3,23 +3,17 @@
 #include <cstdint>
 
 #include "protocol/messages/CuMessage.h"
-#include "protocol/CFLLargeMessageRequest.h"
+#include "protocol/messages/CuTimedDeviceRequest.h"
 
 using CFLCUSetElectricNetResponse = CuEmptyResponseOf<OP_cuSetElectricNet>;
 
-// Large request: "Params" holds "SetElectricNet" with the setting.
-class CFLCUSetElectricNetRequest : public CFLLargeMessageRequest {
+// Large request: "Params" holds "SetElectricNet" with the setting; "ChnlId" may be missing.
+class CFLCUSetElectricNetRequest : public CuTimedDeviceRequest {
 public:
-    CFLCUSetElectricNetRequest();
+    CFLCUSetElectricNetRequest() : CuTimedDeviceRequest(OP_cuSetElectricNet, "SetElectricNet") {}
 
-    uint32_t UserId = 0;
-    char DeviceId[64] = {0};
-    uint32_t Type = 0;
-    uint32_t StartTime = 0;
-    uint32_t EndTime = 0;
     uint32_t ChnlId = 0;
 
 protected:
-    int writeParams(XmlCursor& c) override;
-    int readParams(XmlCursor& c) override;
+    void bind(CuFieldSet& fs) override;
 };

@@ -53,4 +53,36 @@ void readAttrs(XmlCursor& c, const CuFieldSet& fs, Numbers numbers)
     }
 }
 
+void writeElems(XmlCursor& c, const CuFieldSet& fs)
+{
+    for (size_t i = 0; i < fs.size(); ++i) {
+        const CuField& f = fs[i];
+        if (f.kind == CuKind::U32)
+            c.setUInt(f.key, *(const uint32_t*)f.ptr);
+        else if (f.kind == CuKind::I32)
+            c.setInt(f.key, *(const int32_t*)f.ptr);
+        else if (f.kind == CuKind::U64)
+            c.setUInt64(f.key, *(const uint64_t*)f.ptr);
+        else
+            c.setString(f.key, CuFieldSet::format(f).c_str());
+    }
+}
+
+void readElems(XmlCursor& c, const CuFieldSet& fs)
+{
+    for (size_t i = 0; i < fs.size(); ++i) {
+        const CuField& f = fs[i];
+        if (!(f.flags & CuRequired) && !c.hasNode(f.key))
+            continue;
+        if (f.kind == CuKind::U32)
+            *(uint32_t*)f.ptr = c.getUInt(f.key);
+        else if (f.kind == CuKind::I32)
+            *(int32_t*)f.ptr = c.getInt(f.key);
+        else if (f.kind == CuKind::U64)
+            *(uint64_t*)f.ptr = c.getUInt64(f.key);
+        else
+            CuFieldSet::assign(f, c.getString(f.key).c_str());
+    }
+}
+
 } // namespace CuCursorFields

@@ -17,6 +17,13 @@ enum class Numbers { AsTyped, Signed };
 void writeAttrs(XmlCursor& c, const CuFieldSet& fs, Numbers numbers = Numbers::AsTyped);
 void readAttrs(XmlCursor& c, const CuFieldSet& fs, Numbers numbers = Numbers::AsTyped);
 
+// Fields as child elements of the cursor's element, each holding its value:
+// 32- and 64-bit numbers and texts by the cursor's element getters and
+// setters, other kinds as their key=value text. Reading: a CuRequired field
+// throws when its element is missing, another one keeps its value then.
+void writeElems(XmlCursor& c, const CuFieldSet& fs);
+void readElems(XmlCursor& c, const CuFieldSet& fs);
+
 // A record element named item per entry under the cursor's element.
 template <class T>
 void writeItems(XmlCursor& c, const char* item, const std::vector<T>& items, Numbers numbers = Numbers::AsTyped)

@@ -1,33 +1,39 @@
 #include "protocol/messages/CuTimedDeviceRequest.h"
 
 #include "protocol/XmlCursor.h"
+#include "protocol/messages/CuCursorFields.h"
 
-CuTimedDeviceRequest::CuTimedDeviceRequest(uint32_t operation, const char* node) : m_node(node)
+CuElementRequest::CuElementRequest(uint32_t operation, const char* node) : m_node(node)
 {
     setOperation(operation);
     setMethodCode(HTTP_METHOD_POST);
 }
 
-int CuTimedDeviceRequest::writeParams(XmlCursor& c)
+int CuElementRequest::writeParams(XmlCursor& c)
 {
+    CuFieldSet fs;
+    bind(fs);
     c.addNode(m_node);
-    c.setUInt("UserId", UserId);
-    c.setString("DeviceId", DeviceId);
-    c.setUInt("Type", Type);
-    c.setUInt("StartTime", StartTime);
-    c.setUInt("EndTime", EndTime);
+    CuCursorFields::writeElems(c, fs);
     c.outOfNode();
     return 0;
 }
 
-int CuTimedDeviceRequest::readParams(XmlCursor& c)
+int CuElementRequest::readParams(XmlCursor& c)
 {
+    CuFieldSet fs;
+    bind(fs);
     c.intoNode(m_node);
-    UserId = c.getUInt("UserId");
-    c.getStringTo("DeviceId", DeviceId, sizeof DeviceId);
-    Type = c.getUInt("Type");
-    StartTime = c.getUInt("StartTime");
-    EndTime = c.getUInt("EndTime");
+    CuCursorFields::readElems(c, fs);
     c.outOfNode();
     return 0;
+}
+
+void CuTimedDeviceRequest::bind(CuFieldSet& fs)
+{
+    fs.add("UserId", UserId, CuRequired);
+    fs.add("DeviceId", DeviceId, CuRequired);
+    fs.add("Type", Type, CuRequired);
+    fs.add("StartTime", StartTime, CuRequired);
+    fs.add("EndTime", EndTime, CuRequired);
 }
