@@ -19,6 +19,19 @@ void cuBindAlarmHead(CuFieldSet& fs, A& a)
     fs.add("id", a.id);
 }
 
+// The six picture paths "img0Path" to "img5Path" of any class holding them
+// (their widths differ by message).
+template <class P>
+void cuBindImagePaths(CuFieldSet& fs, P& p)
+{
+    fs.add("img0Path", p.img0Path);
+    fs.add("img1Path", p.img1Path);
+    fs.add("img2Path", p.img2Path);
+    fs.add("img3Path", p.img3Path);
+    fs.add("img4Path", p.img4Path);
+    fs.add("img5Path", p.img5Path);
+}
+
 // What, where and when of an alarm raised on a channel.
 struct CuAlarmHead {
     uint32_t type = 0;
