@@ -11,20 +11,25 @@ CuElementRequest::CuElementRequest(uint32_t operation, const char* node) : m_nod
 
 int CuElementRequest::writeParams(XmlCursor& c)
 {
-    CuFieldSet fs;
-    bind(fs);
-    c.addNode(m_node);
-    CuCursorFields::writeElems(c, fs);
-    c.outOfNode();
-    return 0;
+    return params(c, true);
 }
 
 int CuElementRequest::readParams(XmlCursor& c)
 {
+    return params(c, false);
+}
+
+int CuElementRequest::params(XmlCursor& c, bool write)
+{
     CuFieldSet fs;
     bind(fs);
-    c.intoNode(m_node);
-    CuCursorFields::readElems(c, fs);
+    if (write) {
+        c.addNode(m_node);
+        CuCursorFields::writeElems(c, fs);
+    } else {
+        c.intoNode(m_node);
+        CuCursorFields::readElems(c, fs);
+    }
     c.outOfNode();
     return 0;
 }

@@ -17,6 +17,7 @@ protected:
     int readParams(XmlCursor& c) override;
 
 private:
+    int params(XmlCursor& c, bool write);
     const char* m_node;
 };
 
