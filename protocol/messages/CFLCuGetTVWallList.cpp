@@ -47,19 +47,9 @@ int CFLCuGetTVWallListRequest::decode(const char* text, int length)
     return rc;
 }
 
-CFLCuGetTVWallListResponse::CFLCuGetTVWallListResponse() : CuSeparateResponse(OP_getTVWallConfigList) {}
-
-int CFLCuGetTVWallListResponse::encode()
-{
-    http().setContentTypeCode(HTTP_CT_TEXT_XML);
-    return CuSeparateResponse::encode();
-}
-
 int CFLCuGetTVWallListResponse::buildBody()
 {
-    try {
-        XmlCursor xml;
-        xml.createDocument("1.0", "UTF-8", "");
+    return buildDocument("TV-wall list", [this](XmlCursor& xml) {
         xml.addNode("TVWallList");
         for (const CuTVWallInfo& w : walls) {
             xml.addNode("TVWallInfo");
@@ -72,14 +62,7 @@ int CFLCuGetTVWallListResponse::buildBody()
             xml.outOfNode();
         }
         xml.outOfNode();
-        std::string text;
-        xml.saveString(text);
-        m_body.set(text.data(), text.size());
-    } catch (const std::string& e) {
-        QBX_ERROR("messages", "TV-wall list not written: %s", e.c_str());
-        return -1;
-    }
-    return 0;
+    });
 }
 
 int CFLCuGetTVWallListResponse::parseBody(const char* text, int length)
