@@ -1,6 +1,7 @@
 #include "protocol/messages/CFLIscsiPlaybackByTime.h"
 
 #include "protocol/XmlCursor.h"
+#include "protocol/messages/CuCursorFields.h"
 
 CFLIscsiPlaybackByTimeRequest::CFLIscsiPlaybackByTimeRequest() : CuSeparateRequest(OP_issciTimePlayback) {}
 
@@ -12,9 +13,7 @@ int CFLIscsiPlaybackByTimeRequest::encode()
 int CFLIscsiPlaybackByTimeRequest::buildBody()
 {
     std::string out;
-    try {
-        XmlCursor c;
-        c.createDocument("1.0", "UTF-8", "");
+    int built = CuCursorFields::buildDocument(out, [&](XmlCursor& c) {
         c.addNode("xml");
         c.addNode("other");
         c.setAttrUInt("id", id);
@@ -38,10 +37,9 @@ int CFLIscsiPlaybackByTimeRequest::buildBody()
         }
         c.outOfNode();
         c.outOfNode();
-        c.saveString(out);
-    } catch (...) {
+    });
+    if (built != 0)
         return -1;
-    }
     m_bodyLength = m_body.keep(out.c_str(), out.size());
     setContentTypeCode(HTTP_CT_OCTET_STREAM);
     return 0;

@@ -41,17 +41,14 @@ CFLQueryIscsiRunningRecordResponse::CFLQueryIscsiRunningRecordResponse()
 int CFLQueryIscsiRunningRecordResponse::encode()
 {
     std::string out;
-    try {
-        XmlCursor c;
-        c.createDocument("1.0", "UTF-8", "");
+    int built = CuCursorFields::buildDocument(out, [&](XmlCursor& c) {
         c.addNode("ISCSI");
         c.setAttrUInt("count", (uint32_t)count);
         CuCursorFields::writeItems(c, "ISCSIList", records, CuCursorFields::Numbers::Signed);
         c.outOfNode();
-        c.saveString(out);
-    } catch (...) {
+    });
+    if (built != 0)
         return -1;
-    }
     // A list beyond the fixed body goes out cut.
     size_t n = out.size() < HTTPCommon::kBodySize - 1 ? out.size() : HTTPCommon::kBodySize - 1;
     memcpy(bodyBuffer(), out.data(), n);

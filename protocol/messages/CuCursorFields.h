@@ -3,6 +3,7 @@
 // the cursor's own conversions: 32-bit numbers through its whole-number
 // attribute readers, texts cut to their width, other kinds as their
 // key=value text. A missing attribute throws, as the cursor does.
+#include <string>
 #include <vector>
 
 #include "protocol/XmlCursor.h"
@@ -16,6 +17,22 @@ enum class Numbers { AsTyped, Signed };
 
 void writeAttrs(XmlCursor& c, const CuFieldSet& fs, Numbers numbers = Numbers::AsTyped);
 void readAttrs(XmlCursor& c, const CuFieldSet& fs, Numbers numbers = Numbers::AsTyped);
+
+// A new document (version "1.0", encoding "UTF-8") filled by write(c) and
+// printed into out: 0, or -1 on any failure.
+template <class W>
+int buildDocument(std::string& out, W&& write)
+{
+    try {
+        XmlCursor c;
+        c.createDocument("1.0", "UTF-8", "");
+        write(c);
+        c.saveString(out);
+        return 0;
+    } catch (...) {
+        return -1;
+    }
+}
 
 // Fields as child elements of the cursor's element, each holding its value:
 // 32- and 64-bit numbers and texts by the cursor's element getters and

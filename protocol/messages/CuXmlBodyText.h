@@ -6,6 +6,7 @@
 #include <string>
 
 #include "protocol/XmlCursor.h"
+#include "protocol/messages/CuCursorFields.h"
 #include "protocol/messages/CuOwnedText.h"
 #include "qbx/DPrintLog.h"
 
@@ -28,14 +29,8 @@ protected:
     int buildDocument(W&& write)
     {
         std::string text;
-        try {
-            XmlCursor c;
-            c.createDocument("1.0", "UTF-8", "");
-            write(c);
-            c.saveString(text);
-        } catch (...) {
+        if (CuCursorFields::buildDocument(text, write) != 0)
             return otherFailure();
-        }
         keep(text);
         return 0;
     }

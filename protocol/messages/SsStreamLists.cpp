@@ -31,12 +31,6 @@ void EssInfo::bind(CuFieldSet& fs)
 
 namespace SsStreamXml {
 
-void start(XmlCursor& c, const char* root)
-{
-    c.createDocument("1.0", "UTF-8", "");
-    c.addNode(root);
-}
-
 void open(XmlCursor& c, const char* text, int length, const char* root)
 {
     c.loadString(text && length > 0 ? std::string(text, (size_t)length) : std::string());
@@ -46,17 +40,14 @@ void open(XmlCursor& c, const char* text, int length, const char* root)
 template <class Item>
 int build(const char* root, const std::vector<Item>& items, std::string& out)
 {
-    try {
-        XmlCursor c;
-        start(c, root);
-        write(c, items);
-        std::string text;
-        c.saveString(text);
-        out.swap(text);
-        return 0;
-    } catch (...) {
+    std::string text;
+    if (CuCursorFields::buildDocument(text, [&](XmlCursor& c) {
+            c.addNode(root);
+            write(c, items);
+        }) != 0)
         return -1;
-    }
+    out.swap(text);
+    return 0;
 }
 
 template <class Item>

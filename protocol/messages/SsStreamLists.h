@@ -56,8 +56,6 @@ void read(XmlCursor& c, std::vector<Item>& items)
     CuCursorFields::readItems(c, Item::kItem, items, CuCursorFields::Numbers::Signed);
 }
 
-// A new cursor document (version "1.0", encoding "UTF-8") with the root added.
-void start(XmlCursor& c, const char* root);
 // Loads length bytes of text and enters the root element.
 void open(XmlCursor& c, const char* text, int length, const char* root);
 
