@@ -16,16 +16,8 @@ CFLCuGetTVWallListRequest::CFLCuGetTVWallListRequest()
 
 int CFLCuGetTVWallListRequest::encode()
 {
-    char useless[CFLMessage::kUselessSize] = {0};
-    cuCopyText(useless, sizeof useless, this->useless());
-    CuFieldSet fs;
-    fs.text("useless", useless, sizeof useless);
-    CuXmlCodec::Writer w;
-    w.add(fs);
-    int n = w.print(bodyBuffer(), HTTPCommon::kBodySize);
-    if (n < 0)
+    if (CuFamily::writeUselessXml(*this, useless()) != 0)
         return -1;
-    CuFamily::setBody(*this, HTTP_CT_TEXT_XML, n);
     return encodeRequest();
 }
 

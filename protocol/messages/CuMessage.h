@@ -89,6 +89,9 @@ void setUrlBody(HTTPCommon& h, UrlHelper& u);
 int writeUrlFields(HTTPCommon& h, uint32_t op, const CuFieldSet& fs, const char* what);
 // The received body's pairs into the fields (CuHelperCodec's reading).
 void readUrlFields(const HTTPCommon& h, const CuFieldSet& fs);
+// The XML body holding only "useless" with the given text, content type 1;
+// -1 when it does not fit.
+int writeUselessXml(HTTPCommon& h, const char* useless);
 // The text of a char[width] field, without its terminator.
 std::string textOf(const char* t, size_t width);
 // The completeness check of a short-body result.
