@@ -30,8 +30,9 @@ public:
     uint16_t streamtype = 0;
 };
 
-// Hand-written body: an attribute list under its own root, which the
-// field-set codec does not express. A body the cursor cannot read gives -1.
+// Hand-written around the cursor-attribute codec: the record list under its
+// own root with a count, cut to the fixed body. A body the cursor cannot
+// read gives -1.
 class CFLQueryIscsiRunningRecordResponse : public CFLMessageResponse {
 public:
     CFLQueryIscsiRunningRecordResponse();
