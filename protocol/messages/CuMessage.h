@@ -54,8 +54,10 @@
 // built and read with the XML cursor), CuDiagnosis (video-diagnosis records
 // and their list answers), CuAlarmQuery (the stored-alarm query fields),
 // CuTaskRequest (a separate body ending in a task text), CuDataRequest (a
-// separate body with a counted data block), CuTimedDeviceRequest (the
-// large-body device command with a time span).
+// separate body with a counted data block), CuElementRequest and
+// CuTimedDeviceRequest (large bodies of one element, the device command with a
+// time span), CuXmlListResponse (cursor-built list answers), CuCursorFields
+// (field sets as cursor attributes or child elements).
 // Requests derive from CFLMessageRequest, answers from CFLMessageResponse;
 // the large-body classes use CFLLargeMessageRequest/Response of the core.
 // A field named after its key may hide a base getter of the same name (id,
