@@ -133,6 +133,8 @@ int TransitModule::HandleDataOver(PavoMessage* msg)
     }
     if (sessionId < 0)
         return -1;
+    if (qbx::DRef<PlaybackSession> s = FindPlaybackSession(sessionId))
+        s->DeliverHeld();
     NotifyDataOver(sessionId, r->nDataOverType);
     return 0;
 }
