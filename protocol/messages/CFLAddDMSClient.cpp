@@ -19,14 +19,7 @@ void CFLAddDMSClientResponse::bind(CuFieldSet& fs)
     fs.add("devport", devport);
     fs.add("prot", prot);
     fs.add("session", session);
-    fs.add("clientid", clientid);
-    fs.add("token", token);
-    fs.add("ip2", ip2);
-    fs.add("port2", port2);
-    fs.add("ip3", ip3);
-    fs.add("port3", port3);
-    fs.add("ip4", ip4);
-    fs.add("port4", port4);
+    bindMore(fs);
 }
 
 void CFLAddDMSClientResponse::bindRead(CuFieldSet& fs)
@@ -37,6 +30,11 @@ void CFLAddDMSClientResponse::bindRead(CuFieldSet& fs)
     fs.add("devip", devip, CuRequired);
     fs.add("devport", devport, CuRequired);
     fs.add("prot", prot, CuRequired);
+    bindMore(fs);
+}
+
+void CFLAddDMSClientResponse::bindMore(CuFieldSet& fs)
+{
     fs.add("clientid", clientid);
     fs.add("token", token);
     fs.add("ip2", ip2);

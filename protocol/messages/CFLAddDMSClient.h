@@ -37,4 +37,8 @@ public:
     uint16_t port3 = 0;
     char ip4[64] = {0};
     uint16_t port4 = 0;
+
+private:
+    // The optional fields, "clientid" to "port4".
+    void bindMore(CuFieldSet& fs);
 };

@@ -1,7 +1,5 @@
 #include "protocol/messages/CFLAddDvrVolume.h"
 
-CFLAddDvrVolumeRequest::CFLAddDvrVolumeRequest() : CuSeparateRequest(OP_addDvrVolume) {}
-
 CFLAddDvrVolumeResponse::CFLAddDvrVolumeResponse() : CuXmlResponse(OP_addDvrVolume) {}
 
 void CFLAddDvrVolumeResponse::bind(CuFieldSet& fs)

@@ -5,10 +5,7 @@
 
 #include "protocol/messages/CuMessage.h"
 
-class CFLAddDvrVolumeRequest : public CuSeparateRequest {
-public:
-    CFLAddDvrVolumeRequest();
-};
+using CFLAddDvrVolumeRequest = CuMessageOf<CuSeparateRequest, OP_addDvrVolume>;
 
 // "session" required.
 class CFLAddDvrVolumeResponse : public CuXmlResponse<CFLAddDvrVolumeResponse> {

@@ -14,5 +14,3 @@ void CFLAddISCSIRecordNotifyRequest::bind(CuFieldSet& fs)
     fs.add("diskid", diskid);
     fs.add("filename", filename);
 }
-
-CFLAddISCSIRecordNotifyResponse::CFLAddISCSIRecordNotifyResponse() : CuEmptyAnswer(OP_addIscsiRecord, true) {}

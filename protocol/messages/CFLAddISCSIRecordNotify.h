@@ -20,7 +20,4 @@ public:
     char filename[256] = {0};
 };
 
-class CFLAddISCSIRecordNotifyResponse : public CuEmptyAnswer {
-public:
-    CFLAddISCSIRecordNotifyResponse();
-};
+using CFLAddISCSIRecordNotifyResponse = CuEmptyResponseOf<OP_addIscsiRecord>;

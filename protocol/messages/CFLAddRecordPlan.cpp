@@ -1,5 +1,7 @@
 #include "protocol/messages/CFLAddRecordPlan.h"
 
+#include "protocol/messages/CuDeviceAccess.h"
+
 CFLAddRecordPlanRequest::CFLAddRecordPlanRequest()
     : CuKvRequest(OP_recordPlanAdd, 192, 128, CuExactKeys, CuTrailingSeparator)
 {
@@ -9,11 +11,7 @@ void CFLAddRecordPlanRequest::bind(CuFieldSet& fs)
 {
     fs.add("id", id);
     fs.add("cameraid", cameraid);
-    fs.add("devip", devip);
-    fs.add("devport", devport);
-    fs.add("devtype", devtype);
-    fs.add("username", username);
-    fs.add("userpsw", userpsw);
+    cuBindDeviceLogin(fs, *this);
     fs.add("rectype", rectype);
     fs.add("policy", policy);
     fs.add("policyValue", policyValue);
@@ -23,5 +21,3 @@ void CFLAddRecordPlanRequest::bind(CuFieldSet& fs)
     fs.add("mtsPort", mtsPort);
     fs.add("begintime", begintime);
 }
-
-CFLAddRecordPlanResponse::CFLAddRecordPlanResponse() : CuEmptyAnswer(OP_recordPlanAdd, true) {}

@@ -27,7 +27,4 @@ public:
     char userpsw[64] = {0};
 };
 
-class CFLAddRecordPlanResponse : public CuEmptyAnswer {
-public:
-    CFLAddRecordPlanResponse();
-};
+using CFLAddRecordPlanResponse = CuEmptyResponseOf<OP_recordPlanAdd>;

@@ -19,7 +19,4 @@ public:
     char message[4096] = {0};
 };
 
-class CFLAlarmResponse : public CuEmptyAnswer {
-public:
-    CFLAlarmResponse();
-};
+using CFLAlarmResponse = CuEmptyResponseOf<OP_internalAlarm>;

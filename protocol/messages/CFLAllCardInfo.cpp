@@ -19,5 +19,3 @@ int CFLAllCardInfoRequest::decode(const char* text, int length)
 {
     return decodeChecked(text, length, CFL_CHECK_FULL, -1);
 }
-
-CFLAllCardInfoResponse::CFLAllCardInfoResponse() : CuSeparateResponse(OP_allCardInfo) {}

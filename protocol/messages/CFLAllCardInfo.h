@@ -11,7 +11,4 @@ public:
 };
 
 // The answer's body travels apart; the class does not read it.
-class CFLAllCardInfoResponse : public CuSeparateResponse {
-public:
-    CFLAllCardInfoResponse();
-};
+using CFLAllCardInfoResponse = CuMessageOf<CuSeparateResponse, OP_allCardInfo>;

@@ -19,5 +19,3 @@ int CFLAllUserExtInfoRequest::decode(const char* text, int length)
 {
     return decodeChecked(text, length, CFL_CHECK_FULL, -1);
 }
-
-CFLAllUserExtInfoResponse::CFLAllUserExtInfoResponse() : CuSeparateResponse(OP_allUserExtInfo) {}

@@ -11,7 +11,4 @@ public:
 };
 
 // The answer's body travels apart; the class does not read it.
-class CFLAllUserExtInfoResponse : public CuSeparateResponse {
-public:
-    CFLAllUserExtInfoResponse();
-};
+using CFLAllUserExtInfoResponse = CuMessageOf<CuSeparateResponse, OP_allUserExtInfo>;

@@ -10,7 +10,4 @@ public:
     int encode() override { return encodeRequest(); }
 };
 
-class CFLAppAlarmResponse : public CuNoBodyResponse {
-public:
-    CFLAppAlarmResponse() : CuNoBodyResponse(OP_AppAlarm) {}
-};
+using CFLAppAlarmResponse = CuMessageOf<CuNoBodyResponse, OP_AppAlarm>;

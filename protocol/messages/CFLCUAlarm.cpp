@@ -10,5 +10,3 @@ void CFLCUAlarmRequest::bind(CuFieldSet& fs)
     fs.add("lastTime", lastTime);
     fs.add("message", message);
 }
-
-CFLCUAlarmResponse::CFLCUAlarmResponse() : CuEmptyAnswer(OP_cuAlarm, true) {}

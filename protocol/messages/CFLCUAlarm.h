@@ -15,7 +15,4 @@ public:
     char message[4096] = {0};
 };
 
-class CFLCUAlarmResponse : public CuEmptyAnswer {
-public:
-    CFLCUAlarmResponse();
-};
+using CFLCUAlarmResponse = CuEmptyResponseOf<OP_cuAlarm>;

@@ -3,8 +3,6 @@
 #include "protocol/XmlCursor.h"
 #include "protocol/messages/CuCursorRead.h"
 
-CFLCUAlarmTypeQueryRequest::CFLCUAlarmTypeQueryRequest() : CuEmptyRequest(OP_alarmTypeQuery) {}
-
 CFLCUAlarmTypeQueryResponse::CFLCUAlarmTypeQueryResponse()
 {
     setOperation(OP_alarmTypeQuery);

@@ -6,10 +6,7 @@
 #include "protocol/messages/CuMessage.h"
 #include "protocol/CFLLargeMessageResponse.h"
 
-class CFLCUAlarmTypeQueryRequest : public CuEmptyRequest {
-public:
-    CFLCUAlarmTypeQueryRequest();
-};
+using CFLCUAlarmTypeQueryRequest = CuMessageOf<CuEmptyRequest, OP_alarmTypeQuery>;
 
 struct CuAlarmTypeRecord {
     int32_t ATId = 0;

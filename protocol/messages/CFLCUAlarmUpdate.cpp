@@ -17,5 +17,3 @@ void CFLCUAlarmUpdateRequest::bind(CuFieldSet& fs)
     fs.add("alarmId", alarmId);
     fs.add("message", message);
 }
-
-CFLCUAlarmUpdateResponse::CFLCUAlarmUpdateResponse() : CuEmptyAnswer(OP_cuAlarmUpdate, true) {}

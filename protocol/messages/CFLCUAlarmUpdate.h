@@ -23,7 +23,4 @@ public:
     char message[1024] = {0};
 };
 
-class CFLCUAlarmUpdateResponse : public CuEmptyAnswer {
-public:
-    CFLCUAlarmUpdateResponse();
-};
+using CFLCUAlarmUpdateResponse = CuEmptyResponseOf<OP_cuAlarmUpdate>;

@@ -6,5 +6,3 @@ void CFLCUCancelGrantRequest::bind(CuFieldSet& fs)
 {
     fs.add("session", session);
 }
-
-CFLCUCancelGrantResponse::CFLCUCancelGrantResponse() : CuEmptyAnswer(OP_cuCancelGrant, true) {}

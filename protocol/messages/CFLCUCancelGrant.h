@@ -12,7 +12,4 @@ public:
     uint32_t session = 0;
 };
 
-class CFLCUCancelGrantResponse : public CuEmptyAnswer {
-public:
-    CFLCUCancelGrantResponse();
-};
+using CFLCUCancelGrantResponse = CuEmptyResponseOf<OP_cuCancelGrant>;

@@ -1,5 +1,7 @@
 #include "protocol/messages/CFLCUCarInfo.h"
 
+#include "protocol/messages/CuMediaAnswer.h"
+
 CFLCUCarInfoRequest::CFLCUCarInfoRequest() : CuKvRequest(OP_cuStartCarInfo, 192, 128) {}
 
 void CFLCUCarInfoRequest::bind(CuFieldSet& fs)
@@ -32,12 +34,7 @@ void CFLCUCarInfoResponse::bind(CuFieldSet& fs)
 
 void CFLCUCarInfoResponse::bindRead(CuFieldSet& fs)
 {
-    fs.add("port", port, CuRequired);
-    fs.add("type", type, CuRequired);
-    fs.add("rate", rate, CuRequired);
-    fs.add("stum", stum, CuRequired);
-    fs.add("protocol", protocol, CuRequired);
-    fs.add("stumport", stumport, CuRequired);
+    cuBindStreamRead(fs, *this);
     fs.add("model", model, CuRequired);
     fs.add("manufacturer", manufacturer, CuRequired);
     fs.add("session", session, CuRequired);

@@ -8,5 +8,3 @@ void CFLCUChangePasswordRequest::bind(CuFieldSet& fs)
     fs.add("newpassword", newpassword);
     fs.add("oldpassword", oldpassword);
 }
-
-CFLCUChangePasswordResponse::CFLCUChangePasswordResponse() : CuEmptyAnswer(OP_cuChangePassword, false) {}

@@ -14,7 +14,4 @@ public:
     char oldpassword[64] = {0};
 };
 
-class CFLCUChangePasswordResponse : public CuEmptyAnswer {
-public:
-    CFLCUChangePasswordResponse();
-};
+using CFLCUChangePasswordResponse = CuEmptyResponseOf<OP_cuChangePassword, false>;

@@ -2,7 +2,4 @@
 // "CU_ChnAlarmTypeQuery" (2149): the channel alarm types; the body is "useless" only.
 #include "protocol/messages/CuMessage.h"
 
-class CFLCUChnAlarmTypeQueryRequest : public CuEmptyRequest {
-public:
-    CFLCUChnAlarmTypeQueryRequest();
-};
+using CFLCUChnAlarmTypeQueryRequest = CuMessageOf<CuEmptyRequest, OP_CU_ChnAlarmTypeQuery>;

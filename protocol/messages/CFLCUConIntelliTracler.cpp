@@ -12,5 +12,3 @@ void CFLCUConIntelliTraclerRequest::bind(CuFieldSet& fs)
     fs.add("right", right);
     fs.add("bottom", bottom);
 }
-
-CFLCUConIntelliTraclerResponse::CFLCUConIntelliTraclerResponse() : CuEmptyAnswer(OP_cuTracker, true) {}

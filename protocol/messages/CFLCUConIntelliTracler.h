@@ -19,7 +19,4 @@ public:
     uint32_t bottom = 0;
 };
 
-class CFLCUConIntelliTraclerResponse : public CuEmptyAnswer {
-public:
-    CFLCUConIntelliTraclerResponse();
-};
+using CFLCUConIntelliTraclerResponse = CuEmptyResponseOf<OP_cuTracker>;

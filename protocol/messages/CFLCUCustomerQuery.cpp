@@ -1,35 +1,5 @@
 #include "protocol/messages/CFLCUCustomerQuery.h"
 
-CFLCUQueryCustomerRequest::CFLCUQueryCustomerRequest() : CuKvRequest(OP_CU_QueryCustomer, 256, 256) {}
-
-void CFLCUQueryCustomerRequest::bind(CuFieldSet& fs)
-{
-    fs.add("id", id);
-    fs.add("customerCode", customerCode);
-    fs.add("userId", userId);
-}
-
-CFLCUQueryContactRequest::CFLCUQueryContactRequest() : CuKvRequest(OP_CU_QueryContact, 256, 256) {}
-
-void CFLCUQueryContactRequest::bind(CuFieldSet& fs)
-{
-    fs.add("id", id);
-    fs.add("customerId", customerId);
-    fs.add("userId", userId);
-}
-
-CFLCUQueryVideoAlarmDeviceRequest::CFLCUQueryVideoAlarmDeviceRequest()
-    : CuKvRequest(OP_CU_QueryVideoAlarmDevice, 256, 256)
-{
-}
-
-void CFLCUQueryVideoAlarmDeviceRequest::bind(CuFieldSet& fs)
-{
-    fs.add("id", id);
-    fs.add("deviceId", deviceId);
-    fs.add("userId", userId);
-}
-
 void CuCustomerFilter::bind(CuFieldSet& fs, const char* flagKey)
 {
     fs.add(flagKey, flag);

@@ -8,34 +8,50 @@
 
 #include "protocol/messages/CuMessage.h"
 
-class CFLCUQueryCustomerRequest : public CuKvRequest<CFLCUQueryCustomerRequest> {
+// A query of one code's records for a user: "id", the code (D::kCodeKey,
+// held in D::code()) and "userId".
+template <class D>
+class CuCodeQuery : public CuKvRequest<D> {
 public:
-    CFLCUQueryCustomerRequest();
-    void bind(CuFieldSet& fs);
+    void bind(CuFieldSet& fs)
+    {
+        fs.add("id", id);
+        fs.add(D::kCodeKey, static_cast<D*>(this)->code());
+        fs.add("userId", userId);
+    }
 
     int32_t id = -1;
+    int32_t userId = 0;
+
+protected:
+    explicit CuCodeQuery(uint32_t op) : CuKvRequest<D>(op, 256, 256) {}
+};
+
+class CFLCUQueryCustomerRequest : public CuCodeQuery<CFLCUQueryCustomerRequest> {
+public:
+    CFLCUQueryCustomerRequest() : CuCodeQuery(OP_CU_QueryCustomer) {}
+    static constexpr const char* kCodeKey = "customerCode";
+    char (&code())[64] { return customerCode; }
+
     char customerCode[64] = {0};
-    int32_t userId = 0;
 };
 
-class CFLCUQueryContactRequest : public CuKvRequest<CFLCUQueryContactRequest> {
+class CFLCUQueryContactRequest : public CuCodeQuery<CFLCUQueryContactRequest> {
 public:
-    CFLCUQueryContactRequest();
-    void bind(CuFieldSet& fs);
+    CFLCUQueryContactRequest() : CuCodeQuery(OP_CU_QueryContact) {}
+    static constexpr const char* kCodeKey = "customerId";
+    char (&code())[64] { return customerId; }
 
-    int32_t id = -1;
     char customerId[64] = {0};
-    int32_t userId = 0;
 };
 
-class CFLCUQueryVideoAlarmDeviceRequest : public CuKvRequest<CFLCUQueryVideoAlarmDeviceRequest> {
+class CFLCUQueryVideoAlarmDeviceRequest : public CuCodeQuery<CFLCUQueryVideoAlarmDeviceRequest> {
 public:
-    CFLCUQueryVideoAlarmDeviceRequest();
-    void bind(CuFieldSet& fs);
+    CFLCUQueryVideoAlarmDeviceRequest() : CuCodeQuery(OP_CU_QueryVideoAlarmDevice) {}
+    static constexpr const char* kCodeKey = "deviceId";
+    char (&code())[64] { return deviceId; }
 
-    int32_t id = -1;
     char deviceId[64] = {0};
-    int32_t userId = 0;
 };
 
 // The filter shared by the defended and online customer queries; the flag

@@ -7,5 +7,3 @@ void CFLCUDelDoorAuthRequest::bind(CuFieldSet& fs)
     fs.add("doorID", doorID);
     fs.add("cardID", cardID);
 }
-
-CFLCUDelDoorAuthResponse::CFLCUDelDoorAuthResponse() : CuEmptyAnswer(OP_cuDelDoorAuth, true) {}

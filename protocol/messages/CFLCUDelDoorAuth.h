@@ -13,7 +13,4 @@ public:
     char cardID[64] = {0};
 };
 
-class CFLCUDelDoorAuthResponse : public CuEmptyAnswer {
-public:
-    CFLCUDelDoorAuthResponse();
-};
+using CFLCUDelDoorAuthResponse = CuEmptyResponseOf<OP_cuDelDoorAuth>;

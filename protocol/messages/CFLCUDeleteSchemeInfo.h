@@ -13,7 +13,4 @@ public:
     uint32_t Param = 0;
 };
 
-class CFLCUDeleteSchemeInfoResponse : public CuEmptyAnswer {
-public:
-    CFLCUDeleteSchemeInfoResponse() : CuEmptyAnswer(OP_deleteSchemeInfo, true) {}
-};
+using CFLCUDeleteSchemeInfoResponse = CuEmptyResponseOf<OP_deleteSchemeInfo>;

@@ -126,5 +126,3 @@ int CFLCUDeviceModifyMessageRequest::parseBody(uint32_t length, const char* text
     }
     return 0;
 }
-
-CFLCUDeviceModifyMessageResponse::CFLCUDeviceModifyMessageResponse() : CuEmptyAnswer(OP_cuDeviceModifyMessage, true) {}

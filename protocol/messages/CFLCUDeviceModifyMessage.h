@@ -76,7 +76,4 @@ private:
     uint32_t m_bodyLength = 0;
 };
 
-class CFLCUDeviceModifyMessageResponse : public CuEmptyAnswer {
-public:
-    CFLCUDeviceModifyMessageResponse();
-};
+using CFLCUDeviceModifyMessageResponse = CuEmptyResponseOf<OP_cuDeviceModifyMessage>;

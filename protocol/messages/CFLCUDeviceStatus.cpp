@@ -7,5 +7,3 @@ void CFLCUDeviceStatusRequest::bind(CuFieldSet& fs)
     fs.add("status", status);
     fs.add("id", id);
 }
-
-CFLCUDeviceStatusResponse::CFLCUDeviceStatusResponse() : CuEmptyAnswer(OP_cuDeviceStatus, true) {}

@@ -13,7 +13,4 @@ public:
     char id[64] = {0};
 };
 
-class CFLCUDeviceStatusResponse : public CuEmptyAnswer {
-public:
-    CFLCUDeviceStatusResponse();
-};
+using CFLCUDeviceStatusResponse = CuEmptyResponseOf<OP_cuDeviceStatus>;

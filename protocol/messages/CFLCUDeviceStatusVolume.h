@@ -4,12 +4,6 @@
 
 #include "protocol/messages/CuMessage.h"
 
-class CFLCUDeviceStatusVolumeRequest : public CuSeparateRequest {
-public:
-    CFLCUDeviceStatusVolumeRequest();
-};
+using CFLCUDeviceStatusVolumeRequest = CuMessageOf<CuSeparateRequest, OP_cuDeviceStatusVolume>;
 
-class CFLCUDeviceStatusVolumeResponse : public CuEmptyAnswer {
-public:
-    CFLCUDeviceStatusVolumeResponse();
-};
+using CFLCUDeviceStatusVolumeResponse = CuEmptyResponseOf<OP_cuDeviceStatusVolume>;

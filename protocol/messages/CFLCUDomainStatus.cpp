@@ -1,7 +1,5 @@
 #include "protocol/messages/CFLCUDomainStatus.h"
 
-CFLCUGetAllDomainInfoRequest::CFLCUGetAllDomainInfoRequest() : CuEmptyRequest(OP_CUGetAllDomainInfo) {}
-
 CFLCU_NotifyDomainStatusRequest::CFLCU_NotifyDomainStatusRequest() : CuKvRequest(OP_CU_NotifyDomainStatus, 256, 256) {}
 
 void CFLCU_NotifyDomainStatusRequest::bind(CuFieldSet& fs)

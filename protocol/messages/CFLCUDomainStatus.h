@@ -5,10 +5,7 @@
 
 #include "protocol/messages/CuMessage.h"
 
-class CFLCUGetAllDomainInfoRequest : public CuEmptyRequest {
-public:
-    CFLCUGetAllDomainInfoRequest();
-};
+using CFLCUGetAllDomainInfoRequest = CuMessageOf<CuEmptyRequest, OP_CUGetAllDomainInfo>;
 
 class CFLCU_NotifyDomainStatusRequest : public CuKvRequest<CFLCU_NotifyDomainStatusRequest> {
 public:

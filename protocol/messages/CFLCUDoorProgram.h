@@ -3,10 +3,7 @@
 #include "protocol/messages/CuMessage.h"
 #include "protocol/messages/CuTimedDeviceRequest.h"
 
-class CFLCUDoorProgramResponse : public CuEmptyAnswer {
-public:
-    CFLCUDoorProgramResponse();
-};
+using CFLCUDoorProgramResponse = CuEmptyResponseOf<OP_cuDoorProgram>;
 
 // Large request: "Params" holds "DoorProgram" with the setting.
 class CFLCUDoorProgramRequest : public CuTimedDeviceRequest {

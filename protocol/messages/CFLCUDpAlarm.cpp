@@ -35,5 +35,3 @@ void CFLCUDpAlarmRequest::bind(CuFieldSet& fs)
     fs.add("_nRtPlate2", _nRtPlate2);
     fs.add("_nRtPlate3", _nRtPlate3);
 }
-
-CFLCUDpAlarmResponse::CFLCUDpAlarmResponse() : CuEmptyAnswer(OP_cuDpAlarm, true) {}

@@ -36,7 +36,4 @@ public:
     uint32_t _nRtPlate3 = 0;
 };
 
-class CFLCUDpAlarmResponse : public CuEmptyAnswer {
-public:
-    CFLCUDpAlarmResponse();
-};
+using CFLCUDpAlarmResponse = CuEmptyResponseOf<OP_cuDpAlarm>;

@@ -12,5 +12,3 @@ void CFLCUEnvReportRequest::bind(CuFieldSet& fs)
     fs.add("time", time);
     fs.add("message", message);
 }
-
-CFLCUEnvReportResponse::CFLCUEnvReportResponse() : CuEmptyAnswer(OP_cuEnvReport, true) {}

@@ -18,7 +18,4 @@ public:
     char message[1024] = {0};
 };
 
-class CFLCUEnvReportResponse : public CuEmptyAnswer {
-public:
-    CFLCUEnvReportResponse();
-};
+using CFLCUEnvReportResponse = CuEmptyResponseOf<OP_cuEnvReport>;

@@ -7,5 +7,3 @@ void CFLCUGetBusInfoRequest::bind(CuFieldSet& fs)
     fs.add("type", type);
     fs.add("devid", devid);
 }
-
-CFLCUGetBusInfoResponse::CFLCUGetBusInfoResponse() : CuSeparateResponse(OP_cuGetBusInfo) {}

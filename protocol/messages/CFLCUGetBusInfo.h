@@ -13,7 +13,4 @@ public:
     char devid[64] = {0};
 };
 
-class CFLCUGetBusInfoResponse : public CuSeparateResponse {
-public:
-    CFLCUGetBusInfoResponse();
-};
+using CFLCUGetBusInfoResponse = CuMessageOf<CuSeparateResponse, OP_cuGetBusInfo>;

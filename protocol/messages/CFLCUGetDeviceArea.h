@@ -5,10 +5,7 @@
 #include "protocol/messages/CuMessage.h"
 #include "protocol/messages/CuSizedXmlBody.h"
 
-class CFLCUGetDeviceAreaRequest : public CuEmptyRequest {
-public:
-    CFLCUGetDeviceAreaRequest();
-};
+using CFLCUGetDeviceAreaRequest = CuMessageOf<CuEmptyRequest, OP_cuGetDeviceAreaRelation>;
 
 class CFLCUGetDeviceAreaResponse : public CuSeparateResponse, public CuSizedXmlBody {
 public:

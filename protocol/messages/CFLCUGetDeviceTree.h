@@ -45,10 +45,7 @@ private:
     CuOwnedText m_body;
 };
 
-class CFLCUGetDeviceTreeResponse : public CuSeparateResponse {
-public:
-    CFLCUGetDeviceTreeResponse() : CuSeparateResponse(OP_cuGetDevTree) {}
-};
+using CFLCUGetDeviceTreeResponse = CuMessageOf<CuSeparateResponse, OP_cuGetDevTree>;
 
 // No keys: the header with content type 5; the body is the sender's.
 class CFLCUGetDeviceTreeExRequest : public CuSeparateRequest {
@@ -57,7 +54,4 @@ public:
     int encode() override;
 };
 
-class CFLCUGetDeviceTreeExResponse : public CuSeparateResponse {
-public:
-    CFLCUGetDeviceTreeExResponse() : CuSeparateResponse(OP_cuGetDevTreeEx) {}
-};
+using CFLCUGetDeviceTreeExResponse = CuMessageOf<CuSeparateResponse, OP_cuGetDevTreeEx>;

@@ -10,5 +10,3 @@ void CFLCUGetGroupRequest::bind(CuFieldSet& fs)
     fs.add("code", code);
     fs.add("reserved", reserved);
 }
-
-CFLCUGetGroupResponse::CFLCUGetGroupResponse() : CuSeparateResponse(OP_cuGetGroup) {}

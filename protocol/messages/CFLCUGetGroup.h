@@ -4,11 +4,8 @@
 
 #include "protocol/messages/CuMessage.h"
 
-class CFLCUGetGroupRequest : public CuKvRequest<CFLCUGetGroupRequest> {
-public:
-    CFLCUGetGroupRequest();
-    void bind(CuFieldSet& fs);
-
+// Which group or department a request names.
+struct CuGroupSelection {
     uint32_t id = 0;
     uint32_t type = 0;
     int32_t subType = 0;
@@ -16,7 +13,12 @@ public:
     uint32_t reserved = 0;
 };
 
-class CFLCUGetGroupResponse : public CuSeparateResponse {
+class CFLCUGetGroupRequest : public CuKvRequest<CFLCUGetGroupRequest>, public CuGroupSelection {
 public:
-    CFLCUGetGroupResponse();
+    CFLCUGetGroupRequest();
+    void bind(CuFieldSet& fs);
+
+    using CuGroupSelection::id;
 };
+
+using CFLCUGetGroupResponse = CuMessageOf<CuSeparateResponse, OP_cuGetGroup>;

@@ -9,5 +9,3 @@ void CFLCUGetIVSRuleRequest::bind(CuFieldSet& fs)
     fs.add("clientid", clientid);
     fs.add("ruleName", ruleName);
 }
-
-CFLCUGetIVSRuleResponse::CFLCUGetIVSRuleResponse() : CuSeparateResponse(OP_cuGetIVSRule) {}

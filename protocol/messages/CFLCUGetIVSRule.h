@@ -15,7 +15,4 @@ public:
     char ruleName[64] = {0};
 };
 
-class CFLCUGetIVSRuleResponse : public CuSeparateResponse {
-public:
-    CFLCUGetIVSRuleResponse();
-};
+using CFLCUGetIVSRuleResponse = CuMessageOf<CuSeparateResponse, OP_cuGetIVSRule>;

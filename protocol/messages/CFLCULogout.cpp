@@ -6,5 +6,3 @@ void CFLCULogoutRequest::bind(CuFieldSet& fs)
 {
     fs.add("id", id);
 }
-
-CFLCULogoutResponse::CFLCULogoutResponse() : CuEmptyAnswer(OP_cuLogout, false) {}

@@ -12,7 +12,4 @@ public:
     uint32_t id = 0;
 };
 
-class CFLCULogoutResponse : public CuEmptyAnswer {
-public:
-    CFLCULogoutResponse();
-};
+using CFLCULogoutResponse = CuEmptyResponseOf<OP_cuLogout, false>;

@@ -8,5 +8,3 @@ void CFLCUMatrixCloseRequest::bind(CuFieldSet& fs)
     fs.flags32("output", output);
     fs.add("matrixId", matrixId);
 }
-
-CFLCUMatrixCloseResponse::CFLCUMatrixCloseResponse() : CuEmptyAnswer(OP_cuCloseMatrix, true) {}

@@ -14,7 +14,4 @@ public:
     char matrixId[32] = {0};
 };
 
-class CFLCUMatrixCloseResponse : public CuEmptyAnswer {
-public:
-    CFLCUMatrixCloseResponse();
-};
+using CFLCUMatrixCloseResponse = CuEmptyResponseOf<OP_cuCloseMatrix>;

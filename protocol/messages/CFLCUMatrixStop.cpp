@@ -8,5 +8,3 @@ void CFLCUMatrixStopRequest::bind(CuFieldSet& fs)
     fs.add("session", session);
     fs.add("matrixId", matrixId);
 }
-
-CFLCUMatrixStopResponse::CFLCUMatrixStopResponse() : CuEmptyAnswer(OP_cuStopMatrix, true) {}

@@ -14,7 +14,4 @@ public:
     char matrixId[32] = {0};
 };
 
-class CFLCUMatrixStopResponse : public CuEmptyAnswer {
-public:
-    CFLCUMatrixStopResponse();
-};
+using CFLCUMatrixStopResponse = CuEmptyResponseOf<OP_cuStopMatrix>;

@@ -4,11 +4,7 @@ CFLCUMessageRequest::CFLCUMessageRequest() : CuKvRequest(OP_cuFunMessage, 3200, 
 
 void CFLCUMessageRequest::bind(CuFieldSet& fs)
 {
-    fs.add("code", code);
-    fs.add("fromtype", fromtype);
-    fs.add("totype", totype);
-    fs.add("param1", param1);
-    fs.add("param2", param2);
+    bindHead(fs);
     fs.add("msg2", msg2);
     fs.add("msg1", msg1);
 }

@@ -22,7 +22,4 @@ public:
     char message[4096] = {0};
 };
 
-class CFLCUMfAlarmResponse : public CuEmptyAnswer {
-public:
-    CFLCUMfAlarmResponse();
-};
+using CFLCUMfAlarmResponse = CuEmptyResponseOf<OP_cuMfAlarm>;

@@ -5,10 +5,7 @@
 #include "protocol/messages/CuMessage.h"
 #include "protocol/messages/CuCountedData.h"
 
-class CFLCUModifyDevAreaRelationResponse : public CuEmptyAnswer {
-public:
-    CFLCUModifyDevAreaRelationResponse();
-};
+using CFLCUModifyDevAreaRelationResponse = CuEmptyResponseOf<OP_cuModifyDevAreaInfos>;
 
 // The relation list travels as a counted data body; encode writes the
 // start line with the URI as the sender left it.

@@ -9,8 +9,6 @@
 #include "qbx/DPrintLog.h"
 #include "qbx/DStr.h"
 
-CFLCUModifyPathPlanResponse::CFLCUModifyPathPlanResponse() : CuEmptyAnswer(OP_cuModifyPathPlan, true) {}
-
 namespace {
 
 const size_t kPairWidth = 4224;

@@ -4,10 +4,7 @@
 
 #include "protocol/messages/CuMessage.h"
 
-class CFLCUModifyPathPlanResponse : public CuEmptyAnswer {
-public:
-    CFLCUModifyPathPlanResponse();
-};
+using CFLCUModifyPathPlanResponse = CuEmptyResponseOf<OP_cuModifyPathPlan>;
 
 struct CuPathPoint {
     int8_t logi = 0;

@@ -8,5 +8,3 @@ void CFLCUOSDAlarmRequest::bind(CuFieldSet& fs)
     fs.add("id", id);
     fs.add("message", message);
 }
-
-CFLCUOSDAlarmResponse::CFLCUOSDAlarmResponse() : CuEmptyAnswer(OP_cuOsdAlarm, true) {}

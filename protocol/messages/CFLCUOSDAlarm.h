@@ -14,7 +14,4 @@ public:
     char message[4096] = {0};
 };
 
-class CFLCUOSDAlarmResponse : public CuEmptyAnswer {
-public:
-    CFLCUOSDAlarmResponse();
-};
+using CFLCUOSDAlarmResponse = CuEmptyResponseOf<OP_cuOsdAlarm>;

@@ -10,5 +10,3 @@ void CFLCUOperateLogRequest::bind(CuFieldSet& fs)
     fs.add("cameraid", cameraid);
     fs.add("message", message);
 }
-
-CFLCUOperateLogResponse::CFLCUOperateLogResponse() : CuEmptyAnswer(OP_cuOperateLog, true) {}

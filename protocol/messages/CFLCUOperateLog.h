@@ -16,7 +16,4 @@ public:
     char message[1024] = {0};
 };
 
-class CFLCUOperateLogResponse : public CuEmptyAnswer {
-public:
-    CFLCUOperateLogResponse();
-};
+using CFLCUOperateLogResponse = CuEmptyResponseOf<OP_cuOperateLog>;

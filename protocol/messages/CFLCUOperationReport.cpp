@@ -13,5 +13,3 @@ void CFLCUOperationReportRequest::bind(CuFieldSet& fs)
     fs.add("opvalue", opvalue);
     fs.add("message", message);
 }
-
-CFLCUOperationReportResponse::CFLCUOperationReportResponse() : CuEmptyAnswer(OP_cuOperationReport, true) {}

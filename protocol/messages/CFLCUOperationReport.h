@@ -19,7 +19,4 @@ public:
     char message[1024] = {0};
 };
 
-class CFLCUOperationReportResponse : public CuEmptyAnswer {
-public:
-    CFLCUOperationReportResponse();
-};
+using CFLCUOperationReportResponse = CuEmptyResponseOf<OP_cuOperationReport>;

@@ -18,7 +18,4 @@ public:
     std::string ip;
 };
 
-class CFLCUOptNotifyResponse : public CuEmptyAnswer {
-public:
-    CFLCUOptNotifyResponse() : CuEmptyAnswer(OP_cuOptNotify, true) {}
-};
+using CFLCUOptNotifyResponse = CuEmptyResponseOf<OP_cuOptNotify>;

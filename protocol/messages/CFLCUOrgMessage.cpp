@@ -29,5 +29,3 @@ void CFLCUOrgMessageRequest::bind(CuFieldSet& fs)
     fs.add("parentencode", parentencode);
     fs.add(m_reading ? "codeing" : "coding", coding);
 }
-
-CFLCUOrgMessageResponse::CFLCUOrgMessageResponse() : CuEmptyAnswer(OP_cuOrgMessage, true) {}

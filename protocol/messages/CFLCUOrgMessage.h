@@ -27,7 +27,4 @@ private:
     bool m_reading = false;
 };
 
-class CFLCUOrgMessageResponse : public CuEmptyAnswer {
-public:
-    CFLCUOrgMessageResponse();
-};
+using CFLCUOrgMessageResponse = CuEmptyResponseOf<OP_cuOrgMessage>;

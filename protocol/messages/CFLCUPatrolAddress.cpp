@@ -12,5 +12,3 @@ void CFLCUPatrolAddressRequest::bind(CuFieldSet& fs)
     fs.add("state", state);
     fs.add("opttype", opttype);
 }
-
-CFLCUPatrolAddressResponse::CFLCUPatrolAddressResponse() : CuNoBodyResponse(OP_cuPatrolAddress) {}

@@ -19,7 +19,4 @@ public:
     uint32_t opttype = 0;
 };
 
-class CFLCUPatrolAddressResponse : public CuNoBodyResponse {
-public:
-    CFLCUPatrolAddressResponse();
-};
+using CFLCUPatrolAddressResponse = CuMessageOf<CuNoBodyResponse, OP_cuPatrolAddress>;

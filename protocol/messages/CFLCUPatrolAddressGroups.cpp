@@ -11,5 +11,3 @@ void CFLCUPatrolAddressGroupsRequest::bind(CuFieldSet& fs)
     fs.add("remark", remark);
     fs.add("opttype", opttype);
 }
-
-CFLCUPatrolAddressGroupsResponse::CFLCUPatrolAddressGroupsResponse() : CuNoBodyResponse(OP_cuPatrolAddressGroups) {}

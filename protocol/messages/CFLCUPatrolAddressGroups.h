@@ -18,7 +18,4 @@ public:
     uint32_t opttype = 0;
 };
 
-class CFLCUPatrolAddressGroupsResponse : public CuNoBodyResponse {
-public:
-    CFLCUPatrolAddressGroupsResponse();
-};
+using CFLCUPatrolAddressGroupsResponse = CuMessageOf<CuNoBodyResponse, OP_cuPatrolAddressGroups>;

@@ -15,5 +15,3 @@ void CFLCUPatrolCallRecordRequest::bind(CuFieldSet& fs)
     fs.add("state", state);
     fs.add("opttype", opttype);
 }
-
-CFLCUPatrolCallRecordResponse::CFLCUPatrolCallRecordResponse() : CuNoBodyResponse(OP_cuPatrolCallRecord) {}

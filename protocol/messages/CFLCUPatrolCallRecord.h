@@ -22,7 +22,4 @@ public:
     uint32_t opttype = 0;
 };
 
-class CFLCUPatrolCallRecordResponse : public CuNoBodyResponse {
-public:
-    CFLCUPatrolCallRecordResponse();
-};
+using CFLCUPatrolCallRecordResponse = CuMessageOf<CuNoBodyResponse, OP_cuPatrolCallRecord>;

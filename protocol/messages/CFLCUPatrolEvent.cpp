@@ -10,5 +10,3 @@ void CFLCUPatrolEventRequest::bind(CuFieldSet& fs)
     fs.add("remark", remark);
     fs.add("opttype", opttype);
 }
-
-CFLCUPatrolEventResponse::CFLCUPatrolEventResponse() : CuNoBodyResponse(OP_cuPatrolEvent) {}

@@ -17,7 +17,4 @@ public:
     uint32_t opttype = 0;
 };
 
-class CFLCUPatrolEventResponse : public CuNoBodyResponse {
-public:
-    CFLCUPatrolEventResponse();
-};
+using CFLCUPatrolEventResponse = CuMessageOf<CuNoBodyResponse, OP_cuPatrolEvent>;

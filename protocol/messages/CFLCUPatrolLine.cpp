@@ -11,5 +11,3 @@ void CFLCUPatrolLineRequest::bind(CuFieldSet& fs)
     fs.add("opttype", opttype);
     fs.add("count", count);
 }
-
-CFLCUPatrolLineResponse::CFLCUPatrolLineResponse() : CuNoBodyResponse(OP_cuPatrolLine) {}

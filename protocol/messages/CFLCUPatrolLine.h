@@ -14,7 +14,4 @@ public:
     uint32_t opttype = 0;
 };
 
-class CFLCUPatrolLineResponse : public CuNoBodyResponse {
-public:
-    CFLCUPatrolLineResponse();
-};
+using CFLCUPatrolLineResponse = CuMessageOf<CuNoBodyResponse, OP_cuPatrolLine>;

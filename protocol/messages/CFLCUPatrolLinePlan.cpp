@@ -12,5 +12,3 @@ void CFLCUPatrolLinePlanRequest::bind(CuFieldSet& fs)
     fs.add("opttype", opttype);
     fs.add("count", count);
 }
-
-CFLCUPatrolLinePlanResponse::CFLCUPatrolLinePlanResponse() : CuNoBodyResponse(OP_cuPatrolLinePlan) {}

@@ -15,7 +15,4 @@ public:
     uint32_t opttype = 0;
 };
 
-class CFLCUPatrolLinePlanResponse : public CuNoBodyResponse {
-public:
-    CFLCUPatrolLinePlanResponse();
-};
+using CFLCUPatrolLinePlanResponse = CuMessageOf<CuNoBodyResponse, OP_cuPatrolLinePlan>;

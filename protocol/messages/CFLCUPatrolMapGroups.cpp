@@ -13,5 +13,3 @@ void CFLCUPatrolMapGroupsRequest::bind(CuFieldSet& fs)
     fs.add("opttype", opttype);
     fs.add("count", count);
 }
-
-CFLCUPatrolMapGroupsResponse::CFLCUPatrolMapGroupsResponse() : CuNoBodyResponse(OP_cuPatrolMapGroups) {}

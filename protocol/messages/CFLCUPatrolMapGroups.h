@@ -16,7 +16,4 @@ public:
     uint32_t opttype = 0;
 };
 
-class CFLCUPatrolMapGroupsResponse : public CuNoBodyResponse {
-public:
-    CFLCUPatrolMapGroupsResponse();
-};
+using CFLCUPatrolMapGroupsResponse = CuMessageOf<CuNoBodyResponse, OP_cuPatrolMapGroups>;

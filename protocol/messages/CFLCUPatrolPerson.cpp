@@ -13,5 +13,3 @@ void CFLCUPatrolPersonRequest::bind(CuFieldSet& fs)
     fs.add("remark", remark);
     fs.add("opttype", opttype);
 }
-
-CFLCUPatrolPersonResponse::CFLCUPatrolPersonResponse() : CuNoBodyResponse(OP_cuPatrolPerson) {}

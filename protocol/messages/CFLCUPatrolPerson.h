@@ -20,7 +20,4 @@ public:
     uint32_t opttype = 0;
 };
 
-class CFLCUPatrolPersonResponse : public CuNoBodyResponse {
-public:
-    CFLCUPatrolPersonResponse();
-};
+using CFLCUPatrolPersonResponse = CuMessageOf<CuNoBodyResponse, OP_cuPatrolPerson>;

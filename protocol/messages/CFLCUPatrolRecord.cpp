@@ -15,5 +15,3 @@ void CFLCUPatrolRecordRequest::bind(CuFieldSet& fs)
     fs.add("opttype", opttype);
     fs.add("count", count);
 }
-
-CFLCUPatrolRecordResponse::CFLCUPatrolRecordResponse() : CuNoBodyResponse(OP_cuPatrolRecord) {}

@@ -18,7 +18,4 @@ public:
     uint32_t opttype = 0;
 };
 
-class CFLCUPatrolRecordResponse : public CuNoBodyResponse {
-public:
-    CFLCUPatrolRecordResponse();
-};
+using CFLCUPatrolRecordResponse = CuMessageOf<CuNoBodyResponse, OP_cuPatrolRecord>;

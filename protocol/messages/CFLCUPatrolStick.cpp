@@ -11,5 +11,3 @@ void CFLCUPatrolStickRequest::bind(CuFieldSet& fs)
     fs.add("sticktype", sticktype);
     fs.add("opttype", opttype);
 }
-
-CFLCUPatrolStickResponse::CFLCUPatrolStickResponse() : CuNoBodyResponse(OP_cuPatrolStick) {}

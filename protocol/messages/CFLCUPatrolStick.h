@@ -18,7 +18,4 @@ public:
     uint32_t opttype = 0;
 };
 
-class CFLCUPatrolStickResponse : public CuNoBodyResponse {
-public:
-    CFLCUPatrolStickResponse();
-};
+using CFLCUPatrolStickResponse = CuMessageOf<CuNoBodyResponse, OP_cuPatrolStick>;

@@ -18,7 +18,4 @@ public:
     std::string data;
 };
 
-class CFLCUPatrolTaskResponse : public CuEmptyAnswer {
-public:
-    CFLCUPatrolTaskResponse() : CuEmptyAnswer(OP_CU_PATROLTASK, false) {}
-};
+using CFLCUPatrolTaskResponse = CuEmptyResponseOf<OP_CU_PATROLTASK, false>;

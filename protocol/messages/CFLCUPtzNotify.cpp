@@ -10,5 +10,3 @@ void CFLCUPtzNotifyRequest::bind(CuFieldSet& fs)
     fs.add("id", id);
     fs.add("clientname", clientname);
 }
-
-CFLCUPtzNotifyResponse::CFLCUPtzNotifyResponse() : CuEmptyAnswer(OP_cuPtzNotify, true) {}

@@ -16,7 +16,4 @@ public:
     char clientname[64] = {0};
 };
 
-class CFLCUPtzNotifyResponse : public CuEmptyAnswer {
-public:
-    CFLCUPtzNotifyResponse();
-};
+using CFLCUPtzNotifyResponse = CuEmptyResponseOf<OP_cuPtzNotify>;

@@ -1,7 +1,5 @@
 #include "protocol/messages/CFLCUQueryACCState.h"
 
-CFLCUQueryACCStateRequest::CFLCUQueryACCStateRequest() : CuEmptyRequest(OP_cuQueryACCState) {}
-
 CFLCUQueryACCStateResponse::CFLCUQueryACCStateResponse()
 {
     setOperation(OP_cuQueryACCState);

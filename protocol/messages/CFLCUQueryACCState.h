@@ -5,10 +5,7 @@
 #include "protocol/messages/CuMessage.h"
 #include "protocol/CFLLargeMessageResponse.h"
 
-class CFLCUQueryACCStateRequest : public CuEmptyRequest {
-public:
-    CFLCUQueryACCStateRequest();
-};
+using CFLCUQueryACCStateRequest = CuMessageOf<CuEmptyRequest, OP_cuQueryACCState>;
 
 // Large answer without own parameters; its body is passed on unread.
 class CFLCUQueryACCStateResponse : public CFLLargeMessageResponse {

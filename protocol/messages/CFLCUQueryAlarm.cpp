@@ -7,5 +7,3 @@ void CFLCUQueryAlarmRequest::bind(CuFieldSet& fs)
     bindQuery(fs);
     fs.add("handle", handle);
 }
-
-CFLCUQueryAlarmResponse::CFLCUQueryAlarmResponse() : CuSeparateResponse(OP_cuQueryAlarm) {}

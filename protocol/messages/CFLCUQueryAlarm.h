@@ -12,7 +12,4 @@ public:
     int32_t handle = -1;
 };
 
-class CFLCUQueryAlarmResponse : public CuSeparateResponse {
-public:
-    CFLCUQueryAlarmResponse();
-};
+using CFLCUQueryAlarmResponse = CuMessageOf<CuSeparateResponse, OP_cuQueryAlarm>;

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "protocol/XmlCursor.h"
+#include "protocol/messages/CuAlarmQuery.h"
 #include "qbx/DPrintLog.h"
 
 CFLCUQueryAlarmCountRequest::CFLCUQueryAlarmCountRequest()
@@ -15,12 +16,7 @@ void CFLCUQueryAlarmCountRequest::bind(CuFieldSet& fs)
 {
     fs.add("userId", userId);
     fs.add("devid", devid);
-    fs.add("channelno", channelno);
-    fs.add("startTime", startTime);
-    fs.add("endtime", endtime);
-    fs.add("alarmLevel", alarmLevel);
-    fs.add("source", source);
-    fs.add("devtype", devtype);
+    cuBindAlarmSpan(fs, *this);
     fs.add("alarmtype", alarmtype);
     fs.add("type", type);
     fs.add("planname", planname);

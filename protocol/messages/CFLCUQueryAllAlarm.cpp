@@ -1,5 +1,7 @@
 #include "protocol/messages/CFLCUQueryAllAlarm.h"
 
+#include "protocol/messages/CuAlarmQuery.h"
+
 namespace {
 
 // Pair width: the id lists may be long.
@@ -14,25 +16,12 @@ void CFLCUQueryAllAlarmRequest::bind(CuFieldSet& fs)
     CuVideoAlarmFilter& f = filter;
     fs.add("userId", f.userId);
     fs.add("devid", devid);
-    fs.add("channelno", f.channelno);
-    fs.add("startTime", f.startTime);
-    fs.add("endtime", f.endtime);
-    fs.add("alarmLevel", f.alarmLevel);
-    fs.add("source", f.source);
-    fs.add("devtype", f.devtype);
+    cuBindAlarmSpan(fs, f);
     fs.add("type", type);
     fs.add("channelAlarmType", channelAlarmType);
     fs.add("planname", f.planname, CuOmitEmpty);
     fs.add("firstNo", firstNo);
-    fs.add("dealState", f.dealState);
-    fs.add("devId_n", f.devId_n);
-    fs.add("alarmType_n", f.alarmType_n);
-    fs.add("channelAlarmType_n", f.channelAlarmType_n);
-    fs.add("handleUser_n", f.handleUser_n);
-    fs.add("dealState_n", f.dealState_n);
-    fs.add("level_n", f.level_n);
-    fs.add("channelId_n", f.channelId_n);
-    fs.add("orderType", f.orderType);
+    f.bindLists(fs);
     fs.add("structType", structType);
     fs.add("count", count);
 }
@@ -46,20 +35,20 @@ void CFLCUQueryAllAlarmCountRequest::bind(CuFieldSet& fs)
 {
     CuVideoAlarmFilter& f = filter;
     fs.add("userId", f.userId);
-    fs.add("channelno", f.channelno);
-    fs.add("startTime", f.startTime);
-    fs.add("endtime", f.endtime);
-    fs.add("alarmLevel", f.alarmLevel);
-    fs.add("source", f.source);
-    fs.add("devtype", f.devtype);
+    cuBindAlarmSpan(fs, f);
     fs.add("planname", f.planname, CuOmitEmpty);
-    fs.add("dealState", f.dealState);
-    fs.add("devId_n", f.devId_n);
-    fs.add("alarmType_n", f.alarmType_n);
-    fs.add("channelAlarmType_n", f.channelAlarmType_n);
-    fs.add("handleUser_n", f.handleUser_n);
-    fs.add("dealState_n", f.dealState_n);
-    fs.add("level_n", f.level_n);
-    fs.add("channelId_n", f.channelId_n);
-    fs.add("orderType", f.orderType);
+    f.bindLists(fs);
+}
+
+void CuVideoAlarmFilter::bindLists(CuFieldSet& fs)
+{
+    fs.add("dealState", dealState);
+    fs.add("devId_n", devId_n);
+    fs.add("alarmType_n", alarmType_n);
+    fs.add("channelAlarmType_n", channelAlarmType_n);
+    fs.add("handleUser_n", handleUser_n);
+    fs.add("dealState_n", dealState_n);
+    fs.add("level_n", level_n);
+    fs.add("channelId_n", channelId_n);
+    fs.add("orderType", orderType);
 }

@@ -27,6 +27,9 @@ struct CuVideoAlarmFilter {
     std::string level_n;
     std::string channelId_n;
     int32_t orderType = 0;
+
+    // "dealState", the "_n" lists and "orderType".
+    void bindLists(CuFieldSet& fs);
 };
 
 class CFLCUQueryAllAlarmRequest : public CuKvRequest<CFLCUQueryAllAlarmRequest> {

@@ -20,10 +20,7 @@ public:
 };
 
 // Separate body: the entries.
-class CFLCUQueryInformationResponse : public CuSeparateResponse {
-public:
-    CFLCUQueryInformationResponse() : CuSeparateResponse(OP_TolvaTCUQueryInformation) {}
-};
+using CFLCUQueryInformationResponse = CuMessageOf<CuSeparateResponse, OP_TolvaTCUQueryInformation>;
 
 // Separate body "type=<function type>&count=<n>&data=<n bytes of entries>".
 class CFLCUNotifyInformationRequest : public CuSeparateRequest {
@@ -41,7 +38,4 @@ public:
     std::string entries;
 };
 
-class CFLCUNotifyInformationResponse : public CuNoBodyResponse {
-public:
-    CFLCUNotifyInformationResponse() : CuNoBodyResponse(OP_CUNotifyInformation) {}
-};
+using CFLCUNotifyInformationResponse = CuMessageOf<CuNoBodyResponse, OP_CUNotifyInformation>;

@@ -22,7 +22,4 @@ public:
     uint32_t m_channelNum = 0;
 };
 
-class CFLCUQueryInterrogationCaseInfoResponse : public CuSeparateResponse {
-public:
-    CFLCUQueryInterrogationCaseInfoResponse() : CuSeparateResponse(OP_queryInterrogationCase) {}
-};
+using CFLCUQueryInterrogationCaseInfoResponse = CuMessageOf<CuSeparateResponse, OP_queryInterrogationCase>;

@@ -10,5 +10,3 @@ void CFLCUQueryIscsiRecordRequest::bind(CuFieldSet& fs)
     fs.add("endtime", endtime);
     fs.add("streamtype", streamtype);
 }
-
-CFLCUQueryIscsiRecordResponse::CFLCUQueryIscsiRecordResponse() : CuSeparateResponse(OP_cuQueryIscsiRecord) {}

@@ -16,7 +16,4 @@ public:
     uint16_t streamtype = 0;
 };
 
-class CFLCUQueryIscsiRecordResponse : public CuSeparateResponse {
-public:
-    CFLCUQueryIscsiRecordResponse();
-};
+using CFLCUQueryIscsiRecordResponse = CuMessageOf<CuSeparateResponse, OP_cuQueryIscsiRecord>;

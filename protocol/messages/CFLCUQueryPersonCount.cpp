@@ -20,9 +20,7 @@ int CFLCUQueryPersonCountResponse::parseBody(const char* text, int length)
     if (!text || length <= 0)
         return -1;
     persons.clear();
-    try {
-        XmlCursor c;
-        c.loadString(textOf(text, length));
+    return readDocument(text, length, [this](XmlCursor& c) {
         c.intoNode("PersonInfo");
         if (CuCursorRead::attrInt(c, "count") > 0) {
             c.intoNode("Person");
@@ -41,20 +39,12 @@ int CFLCUQueryPersonCountResponse::parseBody(const char* text, int length)
             c.outOfNode();
         }
         c.outOfNode();
-    } catch (const std::string& e) {
-        return cursorFailed(e);
-    } catch (...) {
-        return otherFailure();
-    }
-    return 0;
+    });
 }
 
 int CFLCUQueryPersonCountResponse::buildBody()
 {
-    std::string text;
-    try {
-        XmlCursor c;
-        c.createDocument("1.0", "UTF-8", "");
+    return buildDocument([this](XmlCursor& c) {
         c.addNode("PersonInfo");
         c.setAttrInt("count", (int32_t)persons.size());
         for (const CuPersonCountRecord& r : persons) {
@@ -70,10 +60,5 @@ int CFLCUQueryPersonCountResponse::buildBody()
             c.outOfNode();
         }
         c.outOfNode();
-        c.saveString(text);
-    } catch (...) {
-        return otherFailure();
-    }
-    keep(text);
-    return 0;
+    });
 }

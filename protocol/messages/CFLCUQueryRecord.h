@@ -31,7 +31,4 @@ public:
     uint32_t bStreamType = 0;
 };
 
-class CFLCUQueryRecordResponse : public CuSeparateResponse {
-public:
-    CFLCUQueryRecordResponse();
-};
+using CFLCUQueryRecordResponse = CuMessageOf<CuSeparateResponse, OP_cuQueryRecord>;

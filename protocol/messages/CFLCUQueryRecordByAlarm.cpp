@@ -8,5 +8,3 @@ void CFLCUQueryRecordByAlarmRequest::bind(CuFieldSet& fs)
     fs.add("planId", planId);
     fs.add("alarmTime", alarmTime);
 }
-
-CFLCUQueryRecordByAlarmResponse::CFLCUQueryRecordByAlarmResponse() : CuSeparateResponse(OP_cuRecQueryByAlarm) {}

@@ -14,7 +14,4 @@ public:
     uint32_t alarmTime = 0;
 };
 
-class CFLCUQueryRecordByAlarmResponse : public CuSeparateResponse {
-public:
-    CFLCUQueryRecordByAlarmResponse();
-};
+using CFLCUQueryRecordByAlarmResponse = CuMessageOf<CuSeparateResponse, OP_cuRecQueryByAlarm>;

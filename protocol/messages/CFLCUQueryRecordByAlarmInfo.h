@@ -12,7 +12,4 @@ public:
     char DeviceID[64] = {0};
 };
 
-class CFLCUQueryRecordByAlarmInfoResponse : public CuSeparateResponse {
-public:
-    CFLCUQueryRecordByAlarmInfoResponse() : CuSeparateResponse(OP_queryRecordByAlarmInfo) {}
-};
+using CFLCUQueryRecordByAlarmInfoResponse = CuMessageOf<CuSeparateResponse, OP_queryRecordByAlarmInfo>;

@@ -12,19 +12,9 @@ void CFLCUQueryTVWallTaskListRequest::bind(CuFieldSet& fs)
     fs.add("tvwallId", tvwallId);
 }
 
-CFLCUQueryTVWallTaskListResponse::CFLCUQueryTVWallTaskListResponse() : CuSeparateResponse(OP_querytvwalltasklist) {}
-
-int CFLCUQueryTVWallTaskListResponse::encode()
-{
-    http().setContentTypeCode(HTTP_CT_TEXT_XML);
-    return CuSeparateResponse::encode();
-}
-
 int CFLCUQueryTVWallTaskListResponse::buildBody()
 {
-    try {
-        XmlCursor xml;
-        xml.createDocument("1.0", "UTF-8", nullptr);
+    return buildDocument("task list", [this](XmlCursor& xml) {
         for (const TVWallTaskItem_t& t : tasks) {
             xml.addNode("Task");
             xml.setAttrInt("id", t.id);
@@ -32,14 +22,7 @@ int CFLCUQueryTVWallTaskListResponse::buildBody()
             xml.setAttr("des", t.description.c_str());
             xml.outOfNode();
         }
-        std::string text;
-        xml.saveString(text);
-        m_body.set(text.data(), text.size());
-    } catch (const std::string& e) {
-        QBX_ERROR("messages", "task list not written: %s", e.c_str());
-        return -1;
-    }
-    return 0;
+    });
 }
 
 int CFLCUQueryTVWallTaskListResponse::parseBody(const char* text, int length)

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "protocol/messages/CuMessage.h"
+#include "protocol/messages/CuXmlListResponse.h"
 #include "protocol/messages/CuOwnedText.h"
 
 struct TVWallTaskItem_t {
@@ -22,22 +23,14 @@ public:
     uint32_t tvwallId = 0;
 };
 
-class CFLCUQueryTVWallTaskListResponse : public CuSeparateResponse {
+class CFLCUQueryTVWallTaskListResponse : public CuXmlListResponse {
 public:
-    CFLCUQueryTVWallTaskListResponse();
-    // Header with content type "text/xml"; the owned body travels apart.
-    int encode() override;
+    CFLCUQueryTVWallTaskListResponse() : CuXmlListResponse(OP_querytvwalltasklist) {}
     // Owned body from the tasks: 0, or -1 when the document cannot be printed.
     int buildBody();
     // Tasks from a received body: 0 (a body without "Task" gives none), -1 for
     // null text, a text that is not XML or a "Task" lacking an attribute.
     int parseBody(const char* text, int length);
 
-    const char* getBody() const { return m_body.get(); }
-    int getBodyLength() const { return int(m_body.length()); }
-
     std::vector<TVWallTaskItem_t> tasks;
-
-private:
-    CuOwnedText m_body;
 };

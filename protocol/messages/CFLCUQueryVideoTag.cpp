@@ -5,12 +5,7 @@ CFLCUQueryVideoTagRequest::CFLCUQueryVideoTagRequest() : CuKvRequest(OP_cuQueryV
 void CFLCUQueryVideoTagRequest::bind(CuFieldSet& fs)
 {
     fs.add("type", type);
-    fs.add("department", department);
-    fs.add("devid", devid);
-    fs.add("cameraid", cameraid);
-    fs.add("tagTypeId", tagTypeId);
-    fs.add("source", source);
-    fs.add("recordType", recordType);
+    bindPlace(fs);
     fs.add("begintime", begintime);
     fs.add("endtime", endtime);
     fs.add("begintime2", begintime2);
@@ -18,5 +13,3 @@ void CFLCUQueryVideoTagRequest::bind(CuFieldSet& fs)
     fs.add("userId", userId);
     fs.add("keywords", keywords);
 }
-
-CFLCUQueryVideoTagResponse::CFLCUQueryVideoTagResponse() : CuSeparateResponse(OP_cuQueryVideoTag) {}

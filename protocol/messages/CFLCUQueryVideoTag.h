@@ -3,19 +3,14 @@
 #include <cstdint>
 
 #include "protocol/messages/CuMessage.h"
+#include "protocol/messages/CuVideoTagFields.h"
 
-class CFLCUQueryVideoTagRequest : public CuKvRequest<CFLCUQueryVideoTagRequest> {
+class CFLCUQueryVideoTagRequest : public CuKvRequest<CFLCUQueryVideoTagRequest>, public CuVideoTagPlace {
 public:
     CFLCUQueryVideoTagRequest();
     void bind(CuFieldSet& fs);
 
     uint32_t type = 0;
-    char department[64] = {0};
-    char devid[64] = {0};
-    char cameraid[64] = {0};
-    uint32_t tagTypeId = 0;
-    uint32_t source = 0;
-    uint32_t recordType = 0;
     uint64_t begintime = 0;
     uint64_t endtime = 0;
     uint64_t begintime2 = 0;
@@ -24,7 +19,4 @@ public:
     char keywords[128] = {0};
 };
 
-class CFLCUQueryVideoTagResponse : public CuSeparateResponse {
-public:
-    CFLCUQueryVideoTagResponse();
-};
+using CFLCUQueryVideoTagResponse = CuMessageOf<CuSeparateResponse, OP_cuQueryVideoTag>;

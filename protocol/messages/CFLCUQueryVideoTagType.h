@@ -4,12 +4,6 @@
 
 #include "protocol/messages/CuMessage.h"
 
-class CFLCUQueryVideoTagTypeRequest : public CuSeparateRequest {
-public:
-    CFLCUQueryVideoTagTypeRequest();
-};
+using CFLCUQueryVideoTagTypeRequest = CuMessageOf<CuSeparateRequest, OP_cuQueryVideoTagType>;
 
-class CFLCUQueryVideoTagTypeResponse : public CuSeparateResponse {
-public:
-    CFLCUQueryVideoTagTypeResponse();
-};
+using CFLCUQueryVideoTagTypeResponse = CuMessageOf<CuSeparateResponse, OP_cuQueryVideoTagType>;

@@ -6,10 +6,7 @@
 #include "protocol/messages/CuMessage.h"
 #include "protocol/messages/CuDiagnosis.h"
 
-class CFLCURealVideoDiagnosisAlarmResponse : public CuEmptyAnswer {
-public:
-    CFLCURealVideoDiagnosisAlarmResponse();
-};
+using CFLCURealVideoDiagnosisAlarmResponse = CuEmptyResponseOf<OP_cuRealVideoDiagAlarm>;
 
 // Separate body: root "DiagnosisInfo" carrying the alarm record in its
 // attributes and its detections as children.

@@ -8,5 +8,3 @@ void CFLCUResetDeviceRequest::bind(CuFieldSet& fs)
     fs.add("channelno", channelno);
     fs.add("command", command);
 }
-
-CFLCUResetDeviceResponse::CFLCUResetDeviceResponse() : CuEmptyAnswer(OP_cuResetDevice, false) {}

@@ -14,7 +14,4 @@ public:
     uint32_t command = 0;
 };
 
-class CFLCUResetDeviceResponse : public CuEmptyAnswer {
-public:
-    CFLCUResetDeviceResponse();
-};
+using CFLCUResetDeviceResponse = CuEmptyResponseOf<OP_cuResetDevice, false>;

@@ -78,7 +78,4 @@ public:
 };
 
 // Separate body: the named key-value document.
-class CFLCUGetAuthorityResponse : public CuSeparateResponse {
-public:
-    CFLCUGetAuthorityResponse() : CuSeparateResponse(OP_GetUserAuthority) {}
-};
+using CFLCUGetAuthorityResponse = CuMessageOf<CuSeparateResponse, OP_GetUserAuthority>;

@@ -1,7 +1,5 @@
 #include "protocol/messages/CFLCUSaveCarInfo.h"
 
-CFLCUSaveCarInfoResponse::CFLCUSaveCarInfoResponse() : CuEmptyAnswer(OP_cuSaveCarInfo, true) {}
-
 CFLCUSaveCarInfoRequest::CFLCUSaveCarInfoRequest() : CuKvRequest(OP_cuSaveCarInfo, 2176, 2560) {}
 
 void CFLCUSaveCarInfoRequest::bind(CuFieldSet& fs)

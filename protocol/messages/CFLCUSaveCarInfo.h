@@ -4,10 +4,7 @@
 
 #include "protocol/messages/CuMessage.h"
 
-class CFLCUSaveCarInfoResponse : public CuEmptyAnswer {
-public:
-    CFLCUSaveCarInfoResponse();
-};
+using CFLCUSaveCarInfoResponse = CuEmptyResponseOf<OP_cuSaveCarInfo>;
 
 class CFLCUSaveCarInfoRequest : public CuKvRequest<CFLCUSaveCarInfoRequest> {
 public:

@@ -7,5 +7,3 @@ void CFLCUSaveConfigRequest::bind(CuFieldSet& fs)
     fs.add("id", id);
     fs.add("config", config);
 }
-
-CFLCUSaveConfigResponse::CFLCUSaveConfigResponse() : CuEmptyAnswer(OP_cuSaveConfig, true) {}

@@ -13,7 +13,4 @@ public:
     char config[1024] = {0};
 };
 
-class CFLCUSaveConfigResponse : public CuEmptyAnswer {
-public:
-    CFLCUSaveConfigResponse();
-};
+using CFLCUSaveConfigResponse = CuEmptyResponseOf<OP_cuSaveConfig>;

@@ -12,5 +12,3 @@ void CFLCUSaveCruiseRequest::bind(CuFieldSet& fs)
     fs.add("CruiseId", CruiseId);
     fs.add("isCruiseEmpty", isCruiseEmpty);
 }
-
-CFLCUSaveCruiseResponse::CFLCUSaveCruiseResponse() : CuEmptyAnswer(OP_cuSaveCruise, true) {}

@@ -18,7 +18,4 @@ public:
     bool isCruiseEmpty = false;
 };
 
-class CFLCUSaveCruiseResponse : public CuEmptyAnswer {
-public:
-    CFLCUSaveCruiseResponse();
-};
+using CFLCUSaveCruiseResponse = CuEmptyResponseOf<OP_cuSaveCruise>;

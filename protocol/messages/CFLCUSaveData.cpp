@@ -7,8 +7,6 @@
 #include "qbx/DPrintLog.h"
 #include "qbx/DStr.h"
 
-CFLCUSaveDataResponse::CFLCUSaveDataResponse() : CuEmptyAnswer(OP_cuSaveData, true) {}
-
 CFLCUSaveDataRequest::CFLCUSaveDataRequest() : CuDataRequest(OP_cuSaveData) {}
 
 void CFLCUSaveDataRequest::setData(const char* bytes, uint32_t length)

@@ -5,10 +5,7 @@
 #include "protocol/messages/CuDataRequest.h"
 #include "protocol/messages/CuMessage.h"
 
-class CFLCUSaveDataResponse : public CuEmptyAnswer {
-public:
-    CFLCUSaveDataResponse();
-};
+using CFLCUSaveDataResponse = CuEmptyResponseOf<OP_cuSaveData>;
 
 // The stored-data body: "clientid", "filename", "tvwallId", "taskId",
 // "count", "desc", "type", "data" (the bytes unencoded), "devId",

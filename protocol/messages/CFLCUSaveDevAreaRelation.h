@@ -5,10 +5,7 @@
 #include "protocol/messages/CuMessage.h"
 #include "protocol/messages/CuCountedData.h"
 
-class CFLCUSaveDevAreaRelationResponse : public CuEmptyAnswer {
-public:
-    CFLCUSaveDevAreaRelationResponse();
-};
+using CFLCUSaveDevAreaRelationResponse = CuEmptyResponseOf<OP_cuSaveDeviceAreaRelation>;
 
 // The relation list travels as a counted data body; encode writes the
 // start line with the URI as the sender left it.

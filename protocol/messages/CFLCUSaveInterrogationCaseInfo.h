@@ -22,7 +22,4 @@ public:
     char m_CaseRecordName[256] = {0};
 };
 
-class CFLCUSaveInterrogationCaseInfoResponse : public CuSeparateResponse {
-public:
-    CFLCUSaveInterrogationCaseInfoResponse() : CuSeparateResponse(OP_interrogationCase) {}
-};
+using CFLCUSaveInterrogationCaseInfoResponse = CuMessageOf<CuSeparateResponse, OP_interrogationCase>;

@@ -48,7 +48,4 @@ private:
     CuOwnedText m_body;
 };
 
-class CFLCUSaveInterrogationInfoResponse : public CuEmptyAnswer {
-public:
-    CFLCUSaveInterrogationInfoResponse() : CuEmptyAnswer(OP_interrogationInfo, true) {}
-};
+using CFLCUSaveInterrogationInfoResponse = CuEmptyResponseOf<OP_interrogationInfo>;

@@ -32,7 +32,4 @@ private:
     int16_t m_sexWire = 0;
 };
 
-class CFLCUSaveInterrogationPersonInfoResponse : public CuSeparateResponse {
-public:
-    CFLCUSaveInterrogationPersonInfoResponse() : CuSeparateResponse(OP_interrogationPerson) {}
-};
+using CFLCUSaveInterrogationPersonInfoResponse = CuMessageOf<CuSeparateResponse, OP_interrogationPerson>;

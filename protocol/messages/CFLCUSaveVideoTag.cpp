@@ -6,12 +6,7 @@ void CFLCUSaveVideoTagRequest::bind(CuFieldSet& fs)
 {
     fs.add("type", type);
     fs.add("id", id);
-    fs.add("department", department);
-    fs.add("devid", devid);
-    fs.add("cameraid", cameraid);
-    fs.add("tagTypeId", tagTypeId);
-    fs.add("source", source);
-    fs.add("recordType", recordType);
+    bindPlace(fs);
     fs.add("videoTime", videoTime);
     fs.add("createTime", createTime);
     fs.add("userId", userId);

@@ -3,20 +3,15 @@
 #include <cstdint>
 
 #include "protocol/messages/CuMessage.h"
+#include "protocol/messages/CuVideoTagFields.h"
 
-class CFLCUSaveVideoTagRequest : public CuKvRequest<CFLCUSaveVideoTagRequest> {
+class CFLCUSaveVideoTagRequest : public CuKvRequest<CFLCUSaveVideoTagRequest>, public CuVideoTagPlace {
 public:
     CFLCUSaveVideoTagRequest();
     void bind(CuFieldSet& fs);
 
     uint32_t type = 0;
     uint32_t id = 0;
-    char department[64] = {0};
-    char devid[64] = {0};
-    char cameraid[64] = {0};
-    uint32_t tagTypeId = 0;
-    uint32_t source = 0;
-    uint32_t recordType = 0;
     uint64_t videoTime = 0;
     uint64_t createTime = 0;
     uint32_t userId = 0;

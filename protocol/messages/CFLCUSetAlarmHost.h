@@ -3,10 +3,7 @@
 #include "protocol/messages/CuMessage.h"
 #include "protocol/messages/CuTimedDeviceRequest.h"
 
-class CFLCUSetAlarmHostResponse : public CuEmptyAnswer {
-public:
-    CFLCUSetAlarmHostResponse();
-};
+using CFLCUSetAlarmHostResponse = CuEmptyResponseOf<OP_cuSetAlarmHost>;
 
 // Large request: "Params" holds "SetAlarmHost" with the setting.
 class CFLCUSetAlarmHostRequest : public CuTimedDeviceRequest {

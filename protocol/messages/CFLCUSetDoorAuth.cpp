@@ -9,5 +9,3 @@ void CFLCUSetDoorAuthRequest::bind(CuFieldSet& fs)
     fs.add("tgID", tgID);
     fs.add("status", status);
 }
-
-CFLCUSetDoorAuthResponse::CFLCUSetDoorAuthResponse() : CuEmptyAnswer(OP_cuSetDoorAuth, true) {}

@@ -15,7 +15,4 @@ public:
     uint32_t status = 0;
 };
 
-class CFLCUSetDoorAuthResponse : public CuEmptyAnswer {
-public:
-    CFLCUSetDoorAuthResponse();
-};
+using CFLCUSetDoorAuthResponse = CuEmptyResponseOf<OP_cuSetDoorAuth>;

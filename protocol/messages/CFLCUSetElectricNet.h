@@ -3,26 +3,17 @@
 #include <cstdint>
 
 #include "protocol/messages/CuMessage.h"
-#include "protocol/CFLLargeMessageRequest.h"
+#include "protocol/messages/CuTimedDeviceRequest.h"
 
-class CFLCUSetElectricNetResponse : public CuEmptyAnswer {
+using CFLCUSetElectricNetResponse = CuEmptyResponseOf<OP_cuSetElectricNet>;
+
+// Large request: "Params" holds "SetElectricNet" with the setting; "ChnlId" may be missing.
+class CFLCUSetElectricNetRequest : public CuTimedDeviceRequest {
 public:
-    CFLCUSetElectricNetResponse();
-};
+    CFLCUSetElectricNetRequest() : CuTimedDeviceRequest(OP_cuSetElectricNet, "SetElectricNet") {}
 
-// Large request: "Params" holds "SetElectricNet" with the setting.
-class CFLCUSetElectricNetRequest : public CFLLargeMessageRequest {
-public:
-    CFLCUSetElectricNetRequest();
-
-    uint32_t UserId = 0;
-    char DeviceId[64] = {0};
-    uint32_t Type = 0;
-    uint32_t StartTime = 0;
-    uint32_t EndTime = 0;
     uint32_t ChnlId = 0;
 
 protected:
-    int writeParams(XmlCursor& c) override;
-    int readParams(XmlCursor& c) override;
+    void bind(CuFieldSet& fs) override;
 };

@@ -23,13 +23,10 @@ int CFLCUSetPtzCfgRequest::encode()
 int CFLCUSetPtzCfgRequest::buildBody()
 {
     TiXmlDocument doc;
-    doc.LinkEndChild(new TiXmlDeclaration("1.0", "UTF-8", ""));
-    TiXmlElement* root = new TiXmlElement("PtzCfgInfo");
-    doc.LinkEndChild(root);
+    TiXmlElement* root = CuXmlCodec::startDocument(doc, "PtzCfgInfo");
     CuFieldSet fs;
     bind(fs);
-    for (size_t i = 0; i < fs.size(); ++i)
-        CuXmlCodec::Writer::addText(root, fs[i].key, CuFieldSet::format(fs[i]).c_str());
+    CuXmlCodec::addFields(root, fs);
     TiXmlPrinter printer;
     if (!doc.Accept(&printer)) {
         QBX_ERROR("messages", "PTZ configuration body not built");

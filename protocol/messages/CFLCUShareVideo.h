@@ -65,17 +65,11 @@ protected:
     void readAfterVideo(XmlCursor& c) override;
 };
 
-class CFLCUShareVideoResponse : public CuEmptyAnswer {
-public:
-    CFLCUShareVideoResponse() : CuEmptyAnswer(OP_shareVideo, true) {}
-};
+using CFLCUShareVideoResponse = CuEmptyResponseOf<OP_shareVideo>;
 
 class CFLFunShareVideoRequest : public CuShareVideoRequest {
 public:
     CFLFunShareVideoRequest() : CuShareVideoRequest(OP_funShareVideo) {}
 };
 
-class CFLFunShareVideoResponse : public CuEmptyAnswer {
-public:
-    CFLFunShareVideoResponse() : CuEmptyAnswer(OP_funShareVideo, true) {}
-};
+using CFLFunShareVideoResponse = CuEmptyResponseOf<OP_funShareVideo>;

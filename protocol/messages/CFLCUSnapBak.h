@@ -5,12 +5,6 @@
 
 #include "protocol/messages/CuMessage.h"
 
-class CFLCUSnapBakRequest : public CuSeparateRequest {
-public:
-    CFLCUSnapBakRequest();
-};
+using CFLCUSnapBakRequest = CuMessageOf<CuSeparateRequest, OP_cuSnapPicBak>;
 
-class CFLCUSnapBakResponse : public CuEmptyAnswer {
-public:
-    CFLCUSnapBakResponse();
-};
+using CFLCUSnapBakResponse = CuEmptyResponseOf<OP_cuSnapPicBak>;

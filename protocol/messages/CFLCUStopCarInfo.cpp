@@ -7,5 +7,3 @@ void CFLCUStopCarInfoRequest::bind(CuFieldSet& fs)
     fs.add("session", session);
     bindUseless(fs);
 }
-
-CFLCUStopCarInfoResponse::CFLCUStopCarInfoResponse() : CuEmptyAnswer(OP_cuStopCarInfo, true) {}

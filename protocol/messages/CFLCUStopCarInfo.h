@@ -12,7 +12,4 @@ public:
     uint32_t session = 0;
 };
 
-class CFLCUStopCarInfoResponse : public CuEmptyAnswer {
-public:
-    CFLCUStopCarInfoResponse();
-};
+using CFLCUStopCarInfoResponse = CuEmptyResponseOf<OP_cuStopCarInfo>;

@@ -7,5 +7,3 @@ void CFLCUStopIscsiPlayBackRequest::bind(CuFieldSet& fs)
     fs.add("session", session);
     bindUseless(fs);
 }
-
-CFLCUStopIscsiPlayBackResponse::CFLCUStopIscsiPlayBackResponse() : CuEmptyAnswer(OP_cuStopIscsiPlayback, true) {}

@@ -12,7 +12,4 @@ public:
     uint32_t session = 0;
 };
 
-class CFLCUStopIscsiPlayBackResponse : public CuEmptyAnswer {
-public:
-    CFLCUStopIscsiPlayBackResponse();
-};
+using CFLCUStopIscsiPlayBackResponse = CuEmptyResponseOf<OP_cuStopIscsiPlayback>;

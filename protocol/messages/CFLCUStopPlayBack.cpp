@@ -6,5 +6,3 @@ void CFLCUStopPlayBackRequest::bind(CuFieldSet& fs)
 {
     fs.add("session", session);
 }
-
-CFLCUStopPlayBackResponse::CFLCUStopPlayBackResponse() : CuEmptyAnswer(OP_cuStopPlayBack, false) {}

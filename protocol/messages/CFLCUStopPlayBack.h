@@ -12,7 +12,4 @@ public:
     uint32_t session = 0;
 };
 
-class CFLCUStopPlayBackResponse : public CuEmptyAnswer {
-public:
-    CFLCUStopPlayBackResponse();
-};
+using CFLCUStopPlayBackResponse = CuEmptyResponseOf<OP_cuStopPlayBack, false>;

@@ -8,7 +8,3 @@ void CFLCUStopQueryDiagnosisInfoRequest::bind(CuFieldSet& fs)
 {
     fs.add("id", id);
 }
-
-CFLCUStopQueryDiagnosisInfoResponse::CFLCUStopQueryDiagnosisInfoResponse() : CuEmptyAnswer(OP_cuStopQueryDiagInfo, true)
-{
-}

@@ -12,7 +12,4 @@ public:
     char id[64] = {0};
 };
 
-class CFLCUStopQueryDiagnosisInfoResponse : public CuEmptyAnswer {
-public:
-    CFLCUStopQueryDiagnosisInfoResponse();
-};
+using CFLCUStopQueryDiagnosisInfoResponse = CuEmptyResponseOf<OP_cuStopQueryDiagInfo>;

@@ -7,5 +7,3 @@ void CFLCUStopQueryPersonCountRequest::bind(CuFieldSet& fs)
     fs.add("id", id);
     fs.add("querySession", querySession);
 }
-
-CFLCUStopQueryPersonCountResponse::CFLCUStopQueryPersonCountResponse() : CuEmptyAnswer(OP_cuStopQPersonCount, true) {}

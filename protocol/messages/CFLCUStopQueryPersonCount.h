@@ -13,7 +13,4 @@ public:
     uint32_t querySession = 0;
 };
 
-class CFLCUStopQueryPersonCountResponse : public CuEmptyAnswer {
-public:
-    CFLCUStopQueryPersonCountResponse();
-};
+using CFLCUStopQueryPersonCountResponse = CuEmptyResponseOf<OP_cuStopQPersonCount>;

@@ -9,5 +9,3 @@ void CFLCUStopTalkRequest::bind(CuFieldSet& fs)
     fs.add("type", type);
     fs.add("channelno", channelno);
 }
-
-CFLCUStopTalkResponse::CFLCUStopTalkResponse() : CuEmptyAnswer(OP_cuStopTalk, true) {}

@@ -15,7 +15,4 @@ public:
     uint32_t channelno = 0;
 };
 
-class CFLCUStopTalkResponse : public CuEmptyAnswer {
-public:
-    CFLCUStopTalkResponse();
-};
+using CFLCUStopTalkResponse = CuEmptyResponseOf<OP_cuStopTalk>;

@@ -7,5 +7,3 @@ void CFLCUStopVideoRequest::bind(CuFieldSet& fs)
     fs.add("planId", planId);
     fs.add("session", session);
 }
-
-CFLCUStopVideoResponse::CFLCUStopVideoResponse() : CuEmptyAnswer(OP_cuStopVideo, false) {}

@@ -13,7 +13,4 @@ public:
     uint32_t session = 0;
 };
 
-class CFLCUStopVideoResponse : public CuEmptyAnswer {
-public:
-    CFLCUStopVideoResponse();
-};
+using CFLCUStopVideoResponse = CuEmptyResponseOf<OP_cuStopVideo, false>;

@@ -4,13 +4,6 @@ CFLCUSystemAlarmRequest::CFLCUSystemAlarmRequest() : CuKvRequest(OP_cuSystemAlar
 
 void CFLCUSystemAlarmRequest::bind(CuFieldSet& fs)
 {
-    fs.add("id", id);
-    fs.add("type", type);
-    fs.add("status", status);
-    fs.add("subType", subType);
-    fs.add("alarmLevel", alarmLevel);
-    fs.add("alarmTime", alarmTime);
+    bindSystemHead(fs);
     fs.add("message", message);
 }
-
-CFLCUSystemAlarmResponse::CFLCUSystemAlarmResponse() : CuEmptyAnswer(OP_cuSystemAlarm, true) {}

@@ -2,23 +2,16 @@
 // "cuSystemAlarm" (145): a system alarm.
 #include <cstdint>
 
+#include "protocol/messages/CheckpointFields.h"
 #include "protocol/messages/CuMessage.h"
 
-class CFLCUSystemAlarmRequest : public CuKvRequest<CFLCUSystemAlarmRequest> {
+class CFLCUSystemAlarmRequest : public CuKvRequest<CFLCUSystemAlarmRequest>, public CuSystemAlarmHead {
 public:
     CFLCUSystemAlarmRequest();
     void bind(CuFieldSet& fs);
 
-    uint32_t id = 0;
-    uint32_t type = 0;
-    uint32_t status = 0;
-    uint32_t subType = 0;
-    uint32_t alarmLevel = 0;
-    uint32_t alarmTime = 0;
+    using CuSystemAlarmHead::id;
     char message[4096] = {0};
 };
 
-class CFLCUSystemAlarmResponse : public CuEmptyAnswer {
-public:
-    CFLCUSystemAlarmResponse();
-};
+using CFLCUSystemAlarmResponse = CuEmptyResponseOf<OP_cuSystemAlarm>;

@@ -15,7 +15,4 @@ public:
     char desc[512] = {0};
 };
 
-class CFLCUTVWallTaskUpdateResponse : public CuEmptyAnswer {
-public:
-    CFLCUTVWallTaskUpdateResponse() : CuEmptyAnswer(OP_updatetvwalltask, true) {}
-};
+using CFLCUTVWallTaskUpdateResponse = CuEmptyResponseOf<OP_updatetvwalltask>;

@@ -43,10 +43,7 @@ protected:
     void bind(CuFieldSet& fs) override;
 };
 
-class CFLCUSaveTalkRecordResponse : public CuNoBodyResponse {
-public:
-    CFLCUSaveTalkRecordResponse() : CuNoBodyResponse(OP_cuSaveTalkeRecord) {}
-};
+using CFLCUSaveTalkRecordResponse = CuMessageOf<CuNoBodyResponse, OP_cuSaveTalkeRecord>;
 
 class CFLCUQueryTalkRecordRequest : public CuUrlRequest {
 public:

@@ -59,5 +59,3 @@ int CFLCUUploadMonitorRequest::parseBody(const char* text, uint32_t length)
     m_xmlLength = (uint32_t)m_xml.textLength();
     return 0;
 }
-
-CFLCUUploadMonitorResponse::CFLCUUploadMonitorResponse() : CuEmptyAnswer(OP_cuUploadMonitorPlay, false) {}

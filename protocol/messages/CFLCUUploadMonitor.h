@@ -32,7 +32,4 @@ private:
     uint32_t m_bodyLength = 0;
 };
 
-class CFLCUUploadMonitorResponse : public CuEmptyAnswer {
-public:
-    CFLCUUploadMonitorResponse();
-};
+using CFLCUUploadMonitorResponse = CuEmptyResponseOf<OP_cuUploadMonitorPlay, false>;

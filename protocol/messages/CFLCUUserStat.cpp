@@ -6,5 +6,3 @@ void CFLCUUserStatRequest::bind(CuFieldSet& fs)
 {
     fs.add("status", status);
 }
-
-CFLCUUserStatResponse::CFLCUUserStatResponse() : CuEmptyAnswer(OP_userStat, true) {}

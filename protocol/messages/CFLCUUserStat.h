@@ -12,7 +12,4 @@ public:
     uint32_t status = 0;
 };
 
-class CFLCUUserStatResponse : public CuEmptyAnswer {
-public:
-    CFLCUUserStatResponse();
-};
+using CFLCUUserStatResponse = CuEmptyResponseOf<OP_userStat>;

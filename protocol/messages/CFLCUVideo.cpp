@@ -1,5 +1,7 @@
 #include "protocol/messages/CFLCUVideo.h"
 
+#include "protocol/messages/CuMediaAnswer.h"
+
 CFLCUVideoRequest::CFLCUVideoRequest() : CuKvRequest(OP_cuRequestVideo, 192, 128) {}
 
 void CFLCUVideoRequest::bind(CuFieldSet& fs)
@@ -26,25 +28,20 @@ void CFLCUVideoResponse::bind(CuFieldSet& fs)
     fs.add("stumport", stumport, CuRequired);
     fs.add("session", session, CuRequired);
     fs.add("token", token, CuRequired);
-    fs.add("url", url, CuRequired);
-    fs.add("model", model, CuRequired);
-    fs.add("manufacturer", manufacturer, CuRequired);
-    fs.add("username", username, CuRequired);
-    fs.add("password", password, CuRequired);
-    fs.add("trackID", trackID);
+    bindSource(fs);
 }
 
 void CFLCUVideoResponse::bindRead(CuFieldSet& fs)
 {
-    fs.add("port", port, CuRequired);
-    fs.add("type", type, CuRequired);
-    fs.add("rate", rate, CuRequired);
-    fs.add("stum", stum, CuRequired);
-    fs.add("protocol", protocol, CuRequired);
-    fs.add("stumport", stumport, CuRequired);
+    cuBindStreamRead(fs, *this);
     fs.add("session", session, CuRequired);
     fs.add("token", token, CuRequired);
     fs.add("ip", ip, CuRequired);
+    bindSource(fs);
+}
+
+void CFLCUVideoResponse::bindSource(CuFieldSet& fs)
+{
     fs.add("url", url, CuRequired);
     fs.add("model", model, CuRequired);
     fs.add("manufacturer", manufacturer, CuRequired);

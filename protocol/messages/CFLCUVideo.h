@@ -39,4 +39,8 @@ public:
     char username[64] = {0};
     char password[64] = {0};
     uint32_t trackID = 0;
+
+private:
+    // "url" to "trackID", the same in both orders.
+    void bindSource(CuFieldSet& fs);
 };

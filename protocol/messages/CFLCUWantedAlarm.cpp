@@ -20,5 +20,3 @@ void CFLCUWantedAlarmRequest::bind(CuFieldSet& fs)
     fs.add("logo", logo);
     bindPictures(fs);
 }
-
-CFLCUWantedAlarmResponse::CFLCUWantedAlarmResponse() : CuEmptyAnswer(OP_cuWantedAlarm, true) {}

@@ -19,7 +19,4 @@ public:
     uint32_t logo = 0;
 };
 
-class CFLCUWantedAlarmResponse : public CuEmptyAnswer {
-public:
-    CFLCUWantedAlarmResponse();
-};
+using CFLCUWantedAlarmResponse = CuEmptyResponseOf<OP_cuWantedAlarm>;

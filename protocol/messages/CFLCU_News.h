@@ -55,7 +55,4 @@ protected:
     void bind(CuFieldSet& fs) override;
 };
 
-class CFLCU_NotifyNewsRequestResponse : public CuNoBodyResponse {
-public:
-    CFLCU_NotifyNewsRequestResponse() : CuNoBodyResponse(OP_CU_NotifyNewsRequest) {}
-};
+using CFLCU_NotifyNewsRequestResponse = CuMessageOf<CuNoBodyResponse, OP_CU_NotifyNewsRequest>;

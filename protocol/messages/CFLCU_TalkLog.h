@@ -37,7 +37,4 @@ private:
     int m_textLength = 0;
 };
 
-class CFLCU_TalkLogResponse : public CuNoBodyResponse {
-public:
-    CFLCU_TalkLogResponse() : CuNoBodyResponse(OP_CU_TalkLog) {}
-};
+using CFLCU_TalkLogResponse = CuMessageOf<CuNoBodyResponse, OP_CU_TalkLog>;

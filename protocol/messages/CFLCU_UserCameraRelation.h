@@ -47,7 +47,4 @@ public:
     }
 };
 
-class CFLCU_NotifyRelationResponse : public CuSeparateResponse {
-public:
-    CFLCU_NotifyRelationResponse() : CuSeparateResponse(OP_CU_NotifyRelation) {}
-};
+using CFLCU_NotifyRelationResponse = CuMessageOf<CuSeparateResponse, OP_CU_NotifyRelation>;

@@ -8,5 +8,3 @@ void CFLCancelGrantRequest::bind(CuFieldSet& fs)
     fs.add("clientid", clientid);
     fs.add("cameraid", cameraid);
 }
-
-CFLCancelGrantResponse::CFLCancelGrantResponse() : CuEmptyAnswer(OP_dmsCancelGrant, true) {}

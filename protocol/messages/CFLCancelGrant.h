@@ -14,7 +14,4 @@ public:
     char cameraid[64] = {0};
 };
 
-class CFLCancelGrantResponse : public CuEmptyAnswer {
-public:
-    CFLCancelGrantResponse();
-};
+using CFLCancelGrantResponse = CuEmptyResponseOf<OP_dmsCancelGrant>;

@@ -14,19 +14,9 @@ void CFLCuGetSchemeListRequest::bind(CuFieldSet& fs)
     fs.add("Param", Param);
 }
 
-CFLCuGetSchemeListResponse::CFLCuGetSchemeListResponse() : CuSeparateResponse(OP_cuGetSchemeList) {}
-
-int CFLCuGetSchemeListResponse::encode()
-{
-    http().setContentTypeCode(HTTP_CT_TEXT_XML);
-    return CuSeparateResponse::encode();
-}
-
 int CFLCuGetSchemeListResponse::buildBody()
 {
-    try {
-        XmlCursor xml;
-        xml.createDocument("1.0", "UTF-8", nullptr);
+    return buildDocument("scheme list", [this](XmlCursor& xml) {
         xml.addNode("Scheme");
         for (const SchemeListItem& s : items) {
             xml.addNode("SchemeList");
@@ -38,14 +28,7 @@ int CFLCuGetSchemeListResponse::buildBody()
             xml.outOfNode();
         }
         xml.outOfNode();
-        std::string text;
-        xml.saveString(text);
-        m_body.set(text.data(), text.size());
-    } catch (const std::string& e) {
-        QBX_ERROR("messages", "scheme list not written: %s", e.c_str());
-        return -1;
-    }
-    return 0;
+    });
 }
 
 int CFLCuGetSchemeListResponse::parseBody(const char* text, int length)

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "protocol/messages/CuMessage.h"
+#include "protocol/messages/CuXmlListResponse.h"
 #include "protocol/messages/CuOwnedText.h"
 
 class CFLCuGetSchemeListRequest : public CuKvRequest<CFLCuGetSchemeListRequest> {
@@ -23,11 +24,9 @@ struct SchemeListItem {
     int32_t status = 0;
 };
 
-class CFLCuGetSchemeListResponse : public CuSeparateResponse {
+class CFLCuGetSchemeListResponse : public CuXmlListResponse {
 public:
-    CFLCuGetSchemeListResponse();
-    // Header with content type "text/xml"; the owned body travels apart.
-    int encode() override;
+    CFLCuGetSchemeListResponse() : CuXmlListResponse(OP_cuGetSchemeList) {}
     // Owned body from the items: 0, or -1 when the document cannot be written.
     int buildBody();
     // Appends the schemes of a received body (the list is not cleared): 0, or
@@ -35,11 +34,5 @@ public:
     // attribute (items read before stay).
     int parseBody(const char* text, int length);
 
-    const char* getBody() const { return m_body.get(); }
-    int getBodyLength() const { return int(m_body.length()); }
-
     std::vector<SchemeListItem> items;
-
-private:
-    CuOwnedText m_body;
 };

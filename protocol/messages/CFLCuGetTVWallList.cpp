@@ -16,16 +16,8 @@ CFLCuGetTVWallListRequest::CFLCuGetTVWallListRequest()
 
 int CFLCuGetTVWallListRequest::encode()
 {
-    char useless[CFLMessage::kUselessSize] = {0};
-    cuCopyText(useless, sizeof useless, this->useless());
-    CuFieldSet fs;
-    fs.text("useless", useless, sizeof useless);
-    CuXmlCodec::Writer w;
-    w.add(fs);
-    int n = w.print(bodyBuffer(), HTTPCommon::kBodySize);
-    if (n < 0)
+    if (CuFamily::writeUselessXml(*this, useless()) != 0)
         return -1;
-    CuFamily::setBody(*this, HTTP_CT_TEXT_XML, n);
     return encodeRequest();
 }
 
@@ -47,19 +39,9 @@ int CFLCuGetTVWallListRequest::decode(const char* text, int length)
     return rc;
 }
 
-CFLCuGetTVWallListResponse::CFLCuGetTVWallListResponse() : CuSeparateResponse(OP_getTVWallConfigList) {}
-
-int CFLCuGetTVWallListResponse::encode()
-{
-    http().setContentTypeCode(HTTP_CT_TEXT_XML);
-    return CuSeparateResponse::encode();
-}
-
 int CFLCuGetTVWallListResponse::buildBody()
 {
-    try {
-        XmlCursor xml;
-        xml.createDocument("1.0", "UTF-8", "");
+    return buildDocument("TV-wall list", [this](XmlCursor& xml) {
         xml.addNode("TVWallList");
         for (const CuTVWallInfo& w : walls) {
             xml.addNode("TVWallInfo");
@@ -72,14 +54,7 @@ int CFLCuGetTVWallListResponse::buildBody()
             xml.outOfNode();
         }
         xml.outOfNode();
-        std::string text;
-        xml.saveString(text);
-        m_body.set(text.data(), text.size());
-    } catch (const std::string& e) {
-        QBX_ERROR("messages", "TV-wall list not written: %s", e.c_str());
-        return -1;
-    }
-    return 0;
+    });
 }
 
 int CFLCuGetTVWallListResponse::parseBody(const char* text, int length)

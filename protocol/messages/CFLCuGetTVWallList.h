@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "protocol/messages/CuMessage.h"
+#include "protocol/messages/CuXmlListResponse.h"
 #include "protocol/messages/CuOwnedText.h"
 
 class CFLCuGetTVWallListRequest : public CFLMessageRequest {
@@ -24,22 +25,14 @@ struct CuTVWallInfo {
     int32_t version = 0;
 };
 
-class CFLCuGetTVWallListResponse : public CuSeparateResponse {
+class CFLCuGetTVWallListResponse : public CuXmlListResponse {
 public:
-    CFLCuGetTVWallListResponse();
-    // Header with content type "text/xml"; the owned body travels apart.
-    int encode() override;
+    CFLCuGetTVWallListResponse() : CuXmlListResponse(OP_getTVWallConfigList) {}
     // Owned body from the walls: 0, or -1 when the document cannot be printed.
     int buildBody();
     // Walls from a received body: -1 for no text or length <= 0, else 0 (a
     // text that is not such a document gives no walls).
     int parseBody(const char* text, int length);
 
-    const char* getBody() const { return m_body.get(); }
-    int getBodyLength() const { return int(m_body.length()); }
-
     std::vector<CuTVWallInfo> walls;
-
-private:
-    CuOwnedText m_body;
 };

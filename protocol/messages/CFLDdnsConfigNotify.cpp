@@ -27,5 +27,3 @@ int CFLDdnsConfigNotifyRequest::decode(const char* text, int length)
         memcpy(records, body(), (size_t)n);
     return rc;
 }
-
-CFLDdnsConfigNotifyResponse::CFLDdnsConfigNotifyResponse() : CuEmptyAnswer(OP_dnsNotify, true) {}

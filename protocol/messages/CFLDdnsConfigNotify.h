@@ -18,7 +18,4 @@ public:
     uint8_t records[kRecords][kRecordSize] = {};
 };
 
-class CFLDdnsConfigNotifyResponse : public CuEmptyAnswer {
-public:
-    CFLDdnsConfigNotifyResponse();
-};
+using CFLDdnsConfigNotifyResponse = CuEmptyResponseOf<OP_dnsNotify>;

@@ -7,5 +7,3 @@ void CFLDecoderPrintRequest::bind(CuFieldSet& fs)
     fs.add("time", time);
     fs.add("id", id);
 }
-
-CFLDecoderPrintResponse::CFLDecoderPrintResponse() : CuEmptyAnswer(OP_funDecoderPrint, true) {}

@@ -13,7 +13,4 @@ public:
     uint32_t time = 0;
 };
 
-class CFLDecoderPrintResponse : public CuEmptyAnswer {
-public:
-    CFLDecoderPrintResponse();
-};
+using CFLDecoderPrintResponse = CuEmptyResponseOf<OP_funDecoderPrint>;

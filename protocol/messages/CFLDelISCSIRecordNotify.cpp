@@ -11,5 +11,3 @@ void CFLDelISCSIRecordNotifyRequest::bind(CuFieldSet& fs)
     fs.add("begintime", begintime);
     fs.add("endtime", endtime);
 }
-
-CFLDelISCSIRecordNotifyResponse::CFLDelISCSIRecordNotifyResponse() : CuEmptyAnswer(OP_deleteIscsiRecord, true) {}

@@ -15,7 +15,4 @@ public:
     uint32_t endtime = 0;
 };
 
-class CFLDelISCSIRecordNotifyResponse : public CuEmptyAnswer {
-public:
-    CFLDelISCSIRecordNotifyResponse();
-};
+using CFLDelISCSIRecordNotifyResponse = CuEmptyResponseOf<OP_deleteIscsiRecord>;

@@ -7,5 +7,3 @@ void CFLDeleteCameraRequest::bind(CuFieldSet& fs)
     fs.add("cameraSessionId", cameraSessionId);
     bindUseless(fs);
 }
-
-CFLDeleteCameraResponse::CFLDeleteCameraResponse() : CuEmptyAnswer(OP_deleteCamera, false) {}

@@ -12,7 +12,4 @@ public:
     uint32_t cameraSessionId = 0;
 };
 
-class CFLDeleteCameraResponse : public CuEmptyAnswer {
-public:
-    CFLDeleteCameraResponse();
-};
+using CFLDeleteCameraResponse = CuEmptyResponseOf<OP_deleteCamera, false>;

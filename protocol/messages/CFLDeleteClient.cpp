@@ -7,5 +7,3 @@ void CFLDeleteClientRequest::bind(CuFieldSet& fs)
     fs.add("clientSessionId", clientSessionId);
     bindUseless(fs);
 }
-
-CFLDeleteClientResponse::CFLDeleteClientResponse() : CuEmptyAnswer(OP_deleteClient, false) {}

@@ -12,7 +12,4 @@ public:
     uint32_t clientSessionId = 0;
 };
 
-class CFLDeleteClientResponse : public CuEmptyAnswer {
-public:
-    CFLDeleteClientResponse();
-};
+using CFLDeleteClientResponse = CuEmptyResponseOf<OP_deleteClient, false>;

@@ -7,5 +7,3 @@ void CFLDeleteDMSClientRequest::bind(CuFieldSet& fs)
     fs.add("session", session);
     fs.add("clientid", clientid);
 }
-
-CFLDeleteDMSClientResponse::CFLDeleteDMSClientResponse() : CuEmptyAnswer(OP_dmsDeleteClient, true) {}

@@ -13,7 +13,4 @@ public:
     uint32_t session = 0;
 };
 
-class CFLDeleteDMSClientResponse : public CuEmptyAnswer {
-public:
-    CFLDeleteDMSClientResponse();
-};
+using CFLDeleteDMSClientResponse = CuEmptyResponseOf<OP_dmsDeleteClient>;

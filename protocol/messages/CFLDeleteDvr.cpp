@@ -6,5 +6,3 @@ void CFLDeleteDvrRequest::bind(CuFieldSet& fs)
 {
     fs.add("id", id);
 }
-
-CFLDeleteDvrResponse::CFLDeleteDvrResponse() : CuEmptyAnswer(OP_deleteDvr, false) {}

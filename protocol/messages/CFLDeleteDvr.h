@@ -12,7 +12,4 @@ public:
     uint32_t id = 0;
 };
 
-class CFLDeleteDvrResponse : public CuEmptyAnswer {
-public:
-    CFLDeleteDvrResponse();
-};
+using CFLDeleteDvrResponse = CuEmptyResponseOf<OP_deleteDvr, false>;

@@ -11,5 +11,3 @@ void CFLDeletePlanStorageRequest::bind(CuFieldSet& fs)
     fs.add("channelno", channelno);
     fs.add("planId", planId);
 }
-
-CFLDeletePlanStorageResponse::CFLDeletePlanStorageResponse() : CuEmptyAnswer(OP_funDeleteStoragePlan, true) {}

@@ -15,7 +15,4 @@ public:
     uint32_t planId = 0;
 };
 
-class CFLDeletePlanStorageResponse : public CuEmptyAnswer {
-public:
-    CFLDeletePlanStorageResponse();
-};
+using CFLDeletePlanStorageResponse = CuEmptyResponseOf<OP_funDeleteStoragePlan>;

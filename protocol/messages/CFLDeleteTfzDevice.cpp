@@ -6,5 +6,3 @@ void CFLDeleteTfzDeviceRequest::bind(CuFieldSet& fs)
 {
     fs.add("id", id);
 }
-
-CFLDeleteTfzDeviceResponse::CFLDeleteTfzDeviceResponse() : CuEmptyAnswer(OP_fundelTfzDevice, true) {}

@@ -12,7 +12,4 @@ public:
     uint32_t id = 0;
 };
 
-class CFLDeleteTfzDeviceResponse : public CuEmptyAnswer {
-public:
-    CFLDeleteTfzDeviceResponse();
-};
+using CFLDeleteTfzDeviceResponse = CuEmptyResponseOf<OP_fundelTfzDevice>;

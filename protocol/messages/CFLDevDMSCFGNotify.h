@@ -8,22 +8,13 @@
 #include "protocol/messages/SsListItems.h"
 #include "protocol/messages/SsMessage.h"
 
-class CFLDevDMSCFGNotifyRequest : public SsListRequest {
+class CFLDevDMSCFGNotifyRequest : public SsListNotifyRequest<CFLDevDMSCFGNotifyRequest, MdsCfgItem> {
 public:
     CFLDevDMSCFGNotifyRequest();
-    int toXml();
-    // 0, or -1 on a cursor error (what was read before it stays).
-    int fromXml(const char* text, int length);
+    void bindOther(CuFieldSet& fs);
 
     char ip[64] = {0};
     uint32_t port = 0;
-    std::vector<MdsCfgItem> items;
-    int32_t count = 0;
-    std::string xmlText;
-    int32_t xmlTextLength = 0;
 };
 
-class CFLDevDMSCFGNotifyResponse : public CuEmptyAnswer {
-public:
-    CFLDevDMSCFGNotifyResponse();
-};
+using CFLDevDMSCFGNotifyResponse = CuEmptyResponseOf<OP_notifyDevMdsCfg>;

@@ -1,6 +1,7 @@
 #include "protocol/messages/CFLDevStreamInfoNotify.h"
 
 #include "protocol/XmlCursor.h"
+#include "protocol/messages/CuCursorFields.h"
 
 CFLDevStreamInfoNotifyRequest::CFLDevStreamInfoNotifyRequest() : SsListRequest(OP_devStreamNotify, HTTP_CT_OCTET_STREAM)
 {
@@ -8,21 +9,18 @@ CFLDevStreamInfoNotifyRequest::CFLDevStreamInfoNotifyRequest() : SsListRequest(O
 
 int CFLDevStreamInfoNotifyRequest::buildBody()
 {
-    try {
-        XmlCursor c;
-        SsStreamXml::start(c, "xml");
-        c.addNode("other");
-        c.setAttr("devid", devid);
-        c.outOfNode();
-        c.addNode("STREAM");
-        SsStreamXml::write(c, items);
-        std::string out;
-        c.saveString(out);
-        keepBody(out);
-        return 0;
-    } catch (...) {
+    std::string out;
+    if (CuCursorFields::buildDocument(out, [this](XmlCursor& c) {
+            c.addNode("xml");
+            c.addNode("other");
+            c.setAttr("devid", devid);
+            c.outOfNode();
+            c.addNode("STREAM");
+            SsStreamXml::write(c, items);
+        }) != 0)
         return -1;
-    }
+    keepBody(out);
+    return 0;
 }
 
 int CFLDevStreamInfoNotifyRequest::parseBody(const char* text, int length)
@@ -47,5 +45,3 @@ int CFLDevStreamInfoNotifyRequest::parseBody(const char* text, int length)
     }
     return -1;
 }
-
-CFLDevStreamInfoNotifyResponse::CFLDevStreamInfoNotifyResponse() : CuEmptyAnswer(OP_devStreamNotify, true) {}

@@ -15,7 +15,4 @@ public:
     char devid[64] = {0};
 };
 
-class CFLDevStreamInfoNotifyResponse : public CuEmptyAnswer {
-public:
-    CFLDevStreamInfoNotifyResponse();
-};
+using CFLDevStreamInfoNotifyResponse = CuEmptyResponseOf<OP_devStreamNotify>;

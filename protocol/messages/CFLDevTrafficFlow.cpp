@@ -39,6 +39,8 @@ CFLDevTrafficFlowRequest::CFLDevTrafficFlowRequest()
     setOperation(OP_devTrafficFlow);
 }
 
+// Around the codecs: element fields and repeated attribute elements under
+// one root, printed with tabs, which neither codec writes alone.
 int CFLDevTrafficFlowRequest::encode()
 {
     pugi::xml_document doc;

@@ -6,5 +6,3 @@ void CFLDeviceRecordStatusRequest::bind(CuFieldSet& fs)
 {
     fs.add("devid", devid);
 }
-
-CFLDeviceRecordStatusResponse::CFLDeviceRecordStatusResponse() : CuSeparateResponse(OP_funDevRecordStatus) {}

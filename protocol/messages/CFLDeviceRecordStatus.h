@@ -13,7 +13,4 @@ public:
     char devid[64] = {0};
 };
 
-class CFLDeviceRecordStatusResponse : public CuSeparateResponse {
-public:
-    CFLDeviceRecordStatusResponse();
-};
+using CFLDeviceRecordStatusResponse = CuMessageOf<CuSeparateResponse, OP_funDevRecordStatus>;

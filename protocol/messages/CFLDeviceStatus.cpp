@@ -9,5 +9,3 @@ void CFLDeviceStatusRequest::bind(CuFieldSet& fs)
     fs.add("id", id);
     fs.add("sn", sn);
 }
-
-CFLDeviceStatusResponse::CFLDeviceStatusResponse() : CuEmptyAnswer(OP_internalDeviceStatus, true) {}

@@ -16,7 +16,4 @@ public:
     char sn[48] = {0};
 };
 
-class CFLDeviceStatusResponse : public CuEmptyAnswer {
-public:
-    CFLDeviceStatusResponse();
-};
+using CFLDeviceStatusResponse = CuEmptyResponseOf<OP_internalDeviceStatus>;

@@ -15,5 +15,3 @@ void CFLDoorOvertimeRuleRequest::bind(CuFieldSet& fs)
     fs.add("time4", time4);
     fs.add("time5", time5);
 }
-
-CFLDoorOvertimeRuleResponse::CFLDoorOvertimeRuleResponse() : CuNoBodyResponse(OP_doorOvertimeRule) {}

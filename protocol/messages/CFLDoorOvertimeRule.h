@@ -21,7 +21,4 @@ public:
     int64_t time5 = 0;
 };
 
-class CFLDoorOvertimeRuleResponse : public CuNoBodyResponse {
-public:
-    CFLDoorOvertimeRuleResponse();
-};
+using CFLDoorOvertimeRuleResponse = CuMessageOf<CuNoBodyResponse, OP_doorOvertimeRule>;

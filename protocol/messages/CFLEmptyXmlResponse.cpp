@@ -1,5 +1,7 @@
 #include "protocol/messages/CFLEmptyXmlResponse.h"
 
+#include "protocol/messages/CuXmlCodec.h"
+
 #include <cstdio>
 #include <cstring>
 
@@ -41,9 +43,7 @@ CFLEmptyXmlResponse::CFLEmptyXmlResponse(uint32_t operation, CFLBodyCheck check)
 int CFLEmptyXmlResponse::encode()
 {
     TiXmlDocument doc;
-    doc.LinkEndChild(new TiXmlDeclaration("1.0", "UTF-8", ""));
-    TiXmlElement* root = new TiXmlElement("body");
-    doc.LinkEndChild(root);
+    TiXmlElement* root = CuXmlCodec::startDocument(doc, "body");
     TiXmlElement* u = new TiXmlElement("useless");
     root->LinkEndChild(u);
     u->LinkEndChild(new TiXmlText(useless()));

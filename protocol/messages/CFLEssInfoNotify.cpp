@@ -11,5 +11,3 @@ void CFLEssInfoNotifyRequest::bind(CuFieldSet& fs)
     fs.add("username", username);
     fs.add("password", password);
 }
-
-CFLEssInfoNotifyResponse::CFLEssInfoNotifyResponse() : CuEmptyAnswer(OP_essInfoNotify, true) {}

@@ -17,7 +17,4 @@ public:
     char password[64] = {0};
 };
 
-class CFLEssInfoNotifyResponse : public CuEmptyAnswer {
-public:
-    CFLEssInfoNotifyResponse();
-};
+using CFLEssInfoNotifyResponse = CuEmptyResponseOf<OP_essInfoNotify>;

@@ -9,5 +9,3 @@ void CFLFUNBatchSurveyRequest::bind(CuFieldSet& fs)
     fs.add("surNum", surNum);
     fs.add("count", count);
 }
-
-CFLFUNBatchSurveyResponse::CFLFUNBatchSurveyResponse() : CuEmptyAnswer(OP_funBatchSurvey, true) {}

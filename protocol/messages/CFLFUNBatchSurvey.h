@@ -13,7 +13,4 @@ public:
     uint32_t surNum = 0;
 };
 
-class CFLFUNBatchSurveyResponse : public CuEmptyAnswer {
-public:
-    CFLFUNBatchSurveyResponse();
-};
+using CFLFUNBatchSurveyResponse = CuEmptyResponseOf<OP_funBatchSurvey>;

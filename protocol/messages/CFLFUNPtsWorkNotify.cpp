@@ -9,5 +9,3 @@ void CFLFUNPtsWorkNotifyRequest::bind(CuFieldSet& fs)
 {
     fs.add("workNotify", workNotify);
 }
-
-CFLFUNPtsWorkNotifyResponse::CFLFUNPtsWorkNotifyResponse() : CuEmptyAnswer(OP_funPtsWorkNotify, true) {}

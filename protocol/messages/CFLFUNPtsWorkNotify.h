@@ -13,7 +13,4 @@ public:
     uint32_t workNotify = 0;
 };
 
-class CFLFUNPtsWorkNotifyResponse : public CuEmptyAnswer {
-public:
-    CFLFUNPtsWorkNotifyResponse();
-};
+using CFLFUNPtsWorkNotifyResponse = CuEmptyResponseOf<OP_funPtsWorkNotify>;

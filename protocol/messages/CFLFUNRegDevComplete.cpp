@@ -9,5 +9,3 @@ void CFLFUNRegDevCompleteRequest::bind(CuFieldSet& fs)
 {
     fs.add("complete", complete);
 }
-
-CFLFUNRegDevCompleteResponse::CFLFUNRegDevCompleteResponse() : CuEmptyAnswer(OP_funRegDevComplete, true) {}

@@ -13,7 +13,4 @@ public:
     uint32_t complete = 0;
 };
 
-class CFLFUNRegDevCompleteResponse : public CuEmptyAnswer {
-public:
-    CFLFUNRegDevCompleteResponse();
-};
+using CFLFUNRegDevCompleteResponse = CuEmptyResponseOf<OP_funRegDevComplete>;

@@ -1,5 +1,3 @@
 #include "protocol/messages/CFLFUNSingleSurAdd.h"
 
 CFLFUNSingleSurAddRequest::CFLFUNSingleSurAddRequest() : CuSingleSurveyRequest(OP_funSingleSurAdd, 256) {}
-
-CFLFUNSingleSurAddResponse::CFLFUNSingleSurAddResponse() : CuEmptyAnswer(OP_funSingleSurAdd, true) {}

@@ -7,7 +7,4 @@ public:
     CFLFUNSingleSurAddRequest();
 };
 
-class CFLFUNSingleSurAddResponse : public CuEmptyAnswer {
-public:
-    CFLFUNSingleSurAddResponse();
-};
+using CFLFUNSingleSurAddResponse = CuEmptyResponseOf<OP_funSingleSurAdd>;

@@ -1,5 +1,3 @@
 #include "protocol/messages/CFLFUNSingleSurMod.h"
 
 CFLFUNSingleSurModRequest::CFLFUNSingleSurModRequest() : CuSingleSurveyRequest(OP_funSingleSurMod, 5128) {}
-
-CFLFUNSingleSurModResponse::CFLFUNSingleSurModResponse() : CuEmptyAnswer(OP_funSingleSurMod, true) {}

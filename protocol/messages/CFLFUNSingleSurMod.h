@@ -7,7 +7,4 @@ public:
     CFLFUNSingleSurModRequest();
 };
 
-class CFLFUNSingleSurModResponse : public CuEmptyAnswer {
-public:
-    CFLFUNSingleSurModResponse();
-};
+using CFLFUNSingleSurModResponse = CuEmptyResponseOf<OP_funSingleSurMod>;

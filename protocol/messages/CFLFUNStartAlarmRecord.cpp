@@ -70,5 +70,3 @@ int CFLFUNStartAlarmRecordRequest::readParams(XmlCursor& c)
     c.outOfNode();
     return 0;
 }
-
-CFLFUNStartAlarmRecordResponse::CFLFUNStartAlarmRecordResponse() : CuEmptyAnswer(OP_StartAlarmRecord, true) {}

@@ -41,7 +41,4 @@ protected:
     int readParams(XmlCursor& c) override;
 };
 
-class CFLFUNStartAlarmRecordResponse : public CuEmptyAnswer {
-public:
-    CFLFUNStartAlarmRecordResponse();
-};
+using CFLFUNStartAlarmRecordResponse = CuEmptyResponseOf<OP_StartAlarmRecord>;

@@ -9,5 +9,3 @@ void CFLFUNSurveyCompleteRequest::bind(CuFieldSet& fs)
 {
     fs.add("surComplete", surComplete);
 }
-
-CFLFUNSurveyCompleteResponse::CFLFUNSurveyCompleteResponse() : CuEmptyAnswer(OP_funSurveyComplete, true) {}

@@ -12,7 +12,4 @@ public:
     uint32_t surComplete = 0;
 };
 
-class CFLFUNSurveyCompleteResponse : public CuEmptyAnswer {
-public:
-    CFLFUNSurveyCompleteResponse();
-};
+using CFLFUNSurveyCompleteResponse = CuEmptyResponseOf<OP_funSurveyComplete>;

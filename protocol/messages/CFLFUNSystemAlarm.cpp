@@ -4,15 +4,8 @@ CFLFUNSystemAlarmRequest::CFLFUNSystemAlarmRequest() : CuKvRequest(OP_funSystemA
 
 void CFLFUNSystemAlarmRequest::bind(CuFieldSet& fs)
 {
-    fs.add("id", id);
-    fs.add("type", type);
-    fs.add("status", status);
-    fs.add("subType", subType);
-    fs.add("alarmLevel", alarmLevel);
-    fs.add("alarmTime", alarmTime);
+    bindSystemHead(fs);
     fs.add("diskCapacity", diskCapacity);
     fs.add("usedCapacity", usedCapacity);
     fs.add("message", message);
 }
-
-CFLFUNSystemAlarmResponse::CFLFUNSystemAlarmResponse() : CuEmptyAnswer(OP_funSystemAlarm, true) {}

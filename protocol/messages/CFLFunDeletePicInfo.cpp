@@ -7,5 +7,3 @@ void CFLFunDeletePicInfoRequest::bind(CuFieldSet& fs)
     fs.add("startTime", startTime);
     fs.add("endtime", endtime);
 }
-
-CFLFunDeletePicInfoResponse::CFLFunDeletePicInfoResponse() : CuEmptyAnswer(OP_funDeletePicInfo, true) {}

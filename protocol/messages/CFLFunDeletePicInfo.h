@@ -13,7 +13,4 @@ public:
     uint32_t endtime = 0;
 };
 
-class CFLFunDeletePicInfoResponse : public CuEmptyAnswer {
-public:
-    CFLFunDeletePicInfoResponse();
-};
+using CFLFunDeletePicInfoResponse = CuEmptyResponseOf<OP_funDeletePicInfo>;

@@ -4,5 +4,3 @@ CFLFunGetTVWallConfigRequest::CFLFunGetTVWallConfigRequest()
     : CuSeparateRequest(OP_getTVWallConfigInfoVMS), CuCountedData(Copying)
 {
 }
-
-CFLFunGetTVWallConfigResponse::CFLFunGetTVWallConfigResponse() : CuEmptyAnswer(OP_getTVWallConfigInfoVMS, true) {}

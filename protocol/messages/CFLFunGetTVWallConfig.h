@@ -9,7 +9,4 @@ public:
     CFLFunGetTVWallConfigRequest();
 };
 
-class CFLFunGetTVWallConfigResponse : public CuEmptyAnswer {
-public:
-    CFLFunGetTVWallConfigResponse();
-};
+using CFLFunGetTVWallConfigResponse = CuEmptyResponseOf<OP_getTVWallConfigInfoVMS>;

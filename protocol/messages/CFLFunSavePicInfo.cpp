@@ -11,5 +11,3 @@ void CFLFunSavePicInfoRequest::bind(CuFieldSet& fs)
     fs.add("size", size);
     fs.add("filePath", filePath);
 }
-
-CFLFunSavePicInfoResponse::CFLFunSavePicInfoResponse() : CuEmptyAnswer(OP_funPicInfo, true) {}

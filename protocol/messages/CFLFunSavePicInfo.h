@@ -17,7 +17,4 @@ public:
     char filePath[256] = {0};
 };
 
-class CFLFunSavePicInfoResponse : public CuEmptyAnswer {
-public:
-    CFLFunSavePicInfoResponse();
-};
+using CFLFunSavePicInfoResponse = CuEmptyResponseOf<OP_funPicInfo>;

@@ -3,10 +3,7 @@
 // list, whose XML text toXml/fromXml build and read apart from the body.
 #include "protocol/messages/SsListItems.h"
 
-class CFLGetDevMdsCfgRequest : public SsUselessRequest {
-public:
-    CFLGetDevMdsCfgRequest();
-};
+using CFLGetDevMdsCfgRequest = CuMessageOf<SsUselessRequest, OP_setMdsCfg>;
 
 class CFLGetDevMdsCfgResponse : public SsXmlListResponse<MdsCfgItem> {
 public:

@@ -1,5 +1,3 @@
 #include "protocol/messages/CFLGetDevState.h"
 
 CFLGetDevStateRequest::CFLGetDevStateRequest() : CuSeparateRequest(OP_funGetDevStat), CuCountedData(Copying) {}
-
-CFLGetDevStateResponse::CFLGetDevStateResponse() : CuEmptyAnswer(OP_funGetDevStat, true) {}

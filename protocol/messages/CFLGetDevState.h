@@ -12,7 +12,4 @@ public:
     uint32_t getDataLength() const { return getCount(); }
 };
 
-class CFLGetDevStateResponse : public CuEmptyAnswer {
-public:
-    CFLGetDevStateResponse();
-};
+using CFLGetDevStateResponse = CuEmptyResponseOf<OP_funGetDevStat>;

@@ -1,7 +1,5 @@
 #include "protocol/messages/CFLGetDevStreamInfo.h"
 
-CFLGetDevStreamInfoRequest::CFLGetDevStreamInfoRequest() : SsUselessRequest(OP_getDevStream) {}
-
 CFLGetDevStreamInfoResponse::CFLGetDevStreamInfoResponse() : SsListResponse(OP_getDevStream) {}
 
 int CFLGetDevStreamInfoResponse::buildBody()

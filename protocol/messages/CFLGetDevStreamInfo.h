@@ -5,10 +5,7 @@
 #include "protocol/messages/SsMessage.h"
 #include "protocol/messages/SsStreamLists.h"
 
-class CFLGetDevStreamInfoRequest : public SsUselessRequest {
-public:
-    CFLGetDevStreamInfoRequest();
-};
+using CFLGetDevStreamInfoRequest = CuMessageOf<SsUselessRequest, OP_getDevStream>;
 
 class CFLGetDevStreamInfoResponse : public SsListResponse, public SsHeapList<DevStreamInfo> {
 public:

@@ -1,7 +1,5 @@
 #include "protocol/messages/CFLGetEssInfo.h"
 
-CFLGetEssInfoRequest::CFLGetEssInfoRequest() : SsUselessRequest(OP_getEssInfo) {}
-
 CFLGetEssInfoResponse::CFLGetEssInfoResponse() : SsListResponse(OP_getEssInfo) {}
 
 int CFLGetEssInfoResponse::buildBody()

@@ -4,10 +4,7 @@
 #include "protocol/messages/SsMessage.h"
 #include "protocol/messages/SsStreamLists.h"
 
-class CFLGetEssInfoRequest : public SsUselessRequest {
-public:
-    CFLGetEssInfoRequest();
-};
+using CFLGetEssInfoRequest = CuMessageOf<SsUselessRequest, OP_getEssInfo>;
 
 class CFLGetEssInfoResponse : public SsListResponse, public SsHeapList<EssInfo> {
 public:

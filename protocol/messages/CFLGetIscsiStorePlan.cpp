@@ -1,7 +1,5 @@
 #include "protocol/messages/CFLGetIscsiStorePlan.h"
 
-CFLGetIscsiStorePlanRequest::CFLGetIscsiStorePlanRequest() : SsUselessRequest(OP_getIscsiStorePlan) {}
-
 CFLGetIscsiStorePlanResponse::CFLGetIscsiStorePlanResponse() : SsXmlListResponse(OP_getIscsiStorePlan, "STORE") {}
 
 int CFLGetIscsiStorePlanResponse::fromXml(const char* text, int length)

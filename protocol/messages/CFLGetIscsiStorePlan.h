@@ -4,10 +4,7 @@
 // the body.
 #include "protocol/messages/SsListItems.h"
 
-class CFLGetIscsiStorePlanRequest : public SsUselessRequest {
-public:
-    CFLGetIscsiStorePlanRequest();
-};
+using CFLGetIscsiStorePlanRequest = CuMessageOf<SsUselessRequest, OP_getIscsiStorePlan>;
 
 class CFLGetIscsiStorePlanResponse : public SsXmlListResponse<StorePlanItem> {
 public:

@@ -9,7 +9,4 @@ public:
     CFLGetLinkedResourceRequest() : CuNoBodyRequest(OP_linkedResource, HTTP_CT_NONE) {}
 };
 
-class CFLGetLinkedResourceResponse : public CuSeparateResponse {
-public:
-    CFLGetLinkedResourceResponse() : CuSeparateResponse(OP_linkedResource) {}
-};
+using CFLGetLinkedResourceResponse = CuMessageOf<CuSeparateResponse, OP_linkedResource>;

@@ -1,5 +1,7 @@
 #include "protocol/messages/CFLGetServerInfo.h"
 
+#include "protocol/messages/CuXmlCodec.h"
+
 #include <cstring>
 
 #include <tinyxml.h>
@@ -14,9 +16,7 @@ using namespace protocol_text;
 int CFLGetServerInfoResponse::encode()
 {
     TiXmlDocument doc;
-    doc.LinkEndChild(new TiXmlDeclaration("1.0", "UTF-8", ""));
-    TiXmlElement* root = new TiXmlElement("body");
-    doc.LinkEndChild(root);
+    TiXmlElement* root = CuXmlCodec::startDocument(doc, "body");
     TiXmlElement* st = new TiXmlElement("ServerType");
     st->LinkEndChild(new TiXmlText(std::to_string(ServerType)));
     root->LinkEndChild(st);

@@ -1,6 +1,7 @@
 #include "protocol/messages/CFLIscsiPlaybackByTime.h"
 
 #include "protocol/XmlCursor.h"
+#include "protocol/messages/CuCursorFields.h"
 
 CFLIscsiPlaybackByTimeRequest::CFLIscsiPlaybackByTimeRequest() : CuSeparateRequest(OP_issciTimePlayback) {}
 
@@ -12,9 +13,7 @@ int CFLIscsiPlaybackByTimeRequest::encode()
 int CFLIscsiPlaybackByTimeRequest::buildBody()
 {
     std::string out;
-    try {
-        XmlCursor c;
-        c.createDocument("1.0", "UTF-8", "");
+    int built = CuCursorFields::buildDocument(out, [&](XmlCursor& c) {
         c.addNode("xml");
         c.addNode("other");
         c.setAttrUInt("id", id);
@@ -38,10 +37,9 @@ int CFLIscsiPlaybackByTimeRequest::buildBody()
         }
         c.outOfNode();
         c.outOfNode();
-        c.saveString(out);
-    } catch (...) {
+    });
+    if (built != 0)
         return -1;
-    }
     m_bodyLength = m_body.keep(out.c_str(), out.size());
     setContentTypeCode(HTTP_CT_OCTET_STREAM);
     return 0;
@@ -82,20 +80,4 @@ int CFLIscsiPlaybackByTimeRequest::parseBody(const char* text, int length)
     }
 }
 
-CFLIscsiPlaybackByTimeResponse::CFLIscsiPlaybackByTimeResponse() : CuXmlResponse(OP_issciTimePlayback) {}
-
-void CFLIscsiPlaybackByTimeResponse::bind(CuFieldSet& fs)
-{
-    fs.add("session", session);
-    fs.add("prot", prot);
-    fs.add("url", url);
-    fs.add("token", token);
-}
-
-void CFLIscsiPlaybackByTimeResponse::bindRead(CuFieldSet& fs)
-{
-    fs.add("token", token, CuRequired);
-    fs.add("url", url, CuRequired);
-    fs.add("prot", prot, CuRequired);
-    fs.add("session", session, CuRequired);
-}
+CFLIscsiPlaybackByTimeResponse::CFLIscsiPlaybackByTimeResponse() : CuMediaAnswer(OP_issciTimePlayback) {}

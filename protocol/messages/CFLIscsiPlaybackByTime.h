@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "protocol/messages/CuMediaAnswer.h"
 #include "protocol/messages/CuMessage.h"
 #include "protocol/messages/CuOwnedText.h"
 
@@ -45,14 +46,7 @@ private:
 };
 
 // Read: "token", "url", "prot", "session", all required; no "useless".
-class CFLIscsiPlaybackByTimeResponse : public CuXmlResponse<CFLIscsiPlaybackByTimeResponse> {
+class CFLIscsiPlaybackByTimeResponse : public CuMediaAnswer {
 public:
     CFLIscsiPlaybackByTimeResponse();
-    void bind(CuFieldSet& fs);
-    void bindRead(CuFieldSet& fs);
-
-    char url[1024] = {0};
-    uint32_t session = 0;
-    uint8_t prot = 0;
-    uint32_t token = 0;
 };

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "protocol/CFLBase64.h"
+#include "protocol/messages/CheckpointFields.h"
 #include "protocol/messages/CuCountedData.h"
 #include "protocol/messages/CuPairWalk.h"
 #include "qbx/DPrintLog.h"
-#include "qbx/DStr.h"
 
 CFLIvsAlarmRequest::CFLIvsAlarmRequest() : CuDataRequest(OP_cuIVSAlarm) {}
 
@@ -17,31 +17,26 @@ void CFLIvsAlarmRequest::setData(const char* bytes, uint32_t length)
     keepData(text.data(), text.size());
 }
 
+void CFLIvsAlarmRequest::bind(CuFieldSet& fs)
+{
+    cuBindAlarmHead(fs, *this);
+    fs.add("alarmSeq", alarmSeq);
+    fs.add("url", url, CuRawText);
+}
+
 int CFLIvsAlarmRequest::buildBody()
 {
     if (!m_data.held() && count != 0)
         return -1;
-    if (!CuPairWalk::plainValue(id) || !CuPairWalk::plainValue(url)) {
+    CuFieldSet fs;
+    bind(fs);
+    std::string pairs;
+    if (!CuKvCodec::append(fs, pairs)) {
         QBX_ERROR("messages", "cuIVSAlarm body not built: a value holds '&'");
         return -1;
     }
     m_body.reset((size_t)count + 1024 + sizeof url);
-    char pair[1024 + 16];
-    const struct {
-        const char* key;
-        uint32_t value;
-    } numbers[] = {{"type", type},           {"status", status},  {"channelno", channelno}, {"alarmLevel", alarmLevel},
-                   {"alarmTime", alarmTime}, {"devtype", devtype}};
-    for (const auto& n : numbers) {
-        qbx::DStr::sprintf_x(pair, sizeof pair, "%s=%u&", n.key, n.value);
-        m_body.append(pair);
-    }
-    qbx::DStr::sprintf_x(pair, sizeof pair, "%s=%s&", "id", id);
-    m_body.append(pair);
-    qbx::DStr::sprintf_x(pair, sizeof pair, "%s=%u&", "alarmSeq", alarmSeq);
-    m_body.append(pair);
-    qbx::DStr::sprintf_x(pair, sizeof pair, "%s=%s&", "url", url);
-    m_body.append(pair);
+    m_body.append(pairs.c_str());
     CuCountedData::appendCounted(m_body, count, m_data);
     m_bodyLength = (uint32_t)m_body.textLength();
     return 0;
@@ -59,26 +54,12 @@ int CFLIvsAlarmRequest::parseBody(const char* text, int length)
     count = 0;
     uint32_t sentCount = 0;
     std::string scratch;
+    CuFieldSet fs;
+    bind(fs);
     CuPairWalk::walk(m_body.data(), strnlen(m_body.get(), n), 11, [&](const char* key, const char* value, size_t vlen) {
         std::string v(value, strnlen(value, vlen));
-        if (strcmp(key, "url") == 0)
-            cuCopyText(url, sizeof url, v.c_str());
-        else if (strcmp(key, "id") == 0)
-            cuCopyText(id, sizeof id, v.c_str());
-        else if (strcmp(key, "type") == 0)
-            type = cuToU32(v.c_str());
-        else if (strcmp(key, "status") == 0)
-            status = cuToU32(v.c_str());
-        else if (strcmp(key, "channelno") == 0)
-            channelno = cuToU32(v.c_str());
-        else if (strcmp(key, "alarmLevel") == 0)
-            alarmLevel = cuToU32(v.c_str());
-        else if (strcmp(key, "devtype") == 0)
-            devtype = cuToU32(v.c_str());
-        else if (strcmp(key, "alarmTime") == 0)
-            alarmTime = cuToU32(v.c_str());
-        else if (strcmp(key, "alarmSeq") == 0)
-            alarmSeq = cuToU32(v.c_str());
+        if (const CuField* f = fs.find(key))
+            CuFieldSet::assign(*f, v.c_str());
         else if (strcmp(key, "count") == 0)
             sentCount = cuToU32(v.c_str());
         else if (strcmp(key, "data") == 0)
@@ -97,5 +78,3 @@ int CFLIvsAlarmRequest::parseBody(const char* text, int length)
     }
     return 0;
 }
-
-CFLIvsAlarmResponse::CFLIvsAlarmResponse() : CuNoBodyResponse(OP_cuIVSAlarm) {}

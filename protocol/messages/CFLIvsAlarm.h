@@ -4,9 +4,10 @@
 #include <cstdint>
 
 #include "protocol/messages/CuDataRequest.h"
+#include "protocol/messages/CheckpointFields.h"
 #include "protocol/messages/CuMessage.h"
 
-class CFLIvsAlarmRequest : public CuDataRequest {
+class CFLIvsAlarmRequest : public CuDataRequest, public CuIvsAlarmHead {
 public:
     CFLIvsAlarmRequest();
 
@@ -19,18 +20,11 @@ public:
     // Reads a received alarm body (a copy of it is kept as the body); -1 for no text.
     int parseBody(const char* text, int length);
 
-    uint32_t channelno = 0;
-    char id[64] = {0};
-    uint32_t type = 0;
-    uint32_t status = 0;
-    uint32_t alarmLevel = 0;
-    uint32_t alarmTime = 0;
-    uint32_t devtype = 0;
-    uint32_t alarmSeq = 0;
+    using CuIvsAlarmHead::id;
     char url[1024] = {0};
+
+private:
+    void bind(CuFieldSet& fs);
 };
 
-class CFLIvsAlarmResponse : public CuNoBodyResponse {
-public:
-    CFLIvsAlarmResponse();
-};
+using CFLIvsAlarmResponse = CuMessageOf<CuNoBodyResponse, OP_cuIVSAlarm>;

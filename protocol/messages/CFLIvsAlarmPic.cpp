@@ -32,5 +32,3 @@ int CFLIvsAlarmPicRequest::parseBody(const char* bytes, int length)
     headNumber2 = (int32_t)atoi(head.substr(c3 + 1).c_str());
     return 0;
 }
-
-CFLIvsAlarmPicResponse::CFLIvsAlarmPicResponse() : CuNoBodyResponse(OP_cuIVSAlarmPic) {}

@@ -22,7 +22,4 @@ private:
     CuOwnedText m_picture;
 };
 
-class CFLIvsAlarmPicResponse : public CuNoBodyResponse {
-public:
-    CFLIvsAlarmPicResponse();
-};
+using CFLIvsAlarmPicResponse = CuMessageOf<CuNoBodyResponse, OP_cuIVSAlarmPic>;

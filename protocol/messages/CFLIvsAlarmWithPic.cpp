@@ -1,5 +1,7 @@
 #include "protocol/messages/CFLIvsAlarmWithPic.h"
 
+#include "protocol/messages/CheckpointFields.h"
+
 #include "protocol/CFLBase64.h"
 #include "protocol/messages/CuTailPairs.h"
 
@@ -43,13 +45,7 @@ void CFLIvsAlarmWithPicRequest::setPicData(const char* bytes, uint32_t length)
 
 void CFLIvsAlarmWithPicRequest::bind(CuFieldSet& fs)
 {
-    fs.add("type", type);
-    fs.add("status", status);
-    fs.add("channelno", channelno);
-    fs.add("alarmLevel", alarmLevel);
-    fs.add("alarmTime", alarmTime);
-    fs.add("devtype", devtype);
-    fs.add("id", id);
+    cuBindAlarmHead(fs, *this);
     fs.add("ip", ip);
     fs.add("alarmSeq", alarmSeq);
 }

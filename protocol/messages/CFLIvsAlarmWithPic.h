@@ -5,10 +5,11 @@
 #include <cstdint>
 #include <string>
 
+#include "protocol/messages/CheckpointFields.h"
 #include "protocol/messages/CuMessage.h"
 #include "protocol/messages/CuOwnedText.h"
 
-class CFLIvsAlarmWithPicRequest : public CuSeparateRequest {
+class CFLIvsAlarmWithPicRequest : public CuSeparateRequest, public CuIvsAlarmHead {
 public:
     CFLIvsAlarmWithPicRequest();
 
@@ -28,14 +29,7 @@ public:
     const char* getBody() const { return m_body.get(); }
     uint32_t getBodyLength() const { return m_bodyLength; }
 
-    uint32_t channelno = 0;
-    char id[64] = {0};
-    uint32_t type = 0;
-    uint32_t status = 0;
-    uint32_t alarmLevel = 0;
-    uint32_t alarmTime = 0;
-    uint32_t devtype = 0;
-    uint32_t alarmSeq = 0;
+    using CuIvsAlarmHead::id;
     char ip[64] = {0};
 
 private:
@@ -48,7 +42,4 @@ private:
     uint32_t m_bodyLength = 0;
 };
 
-class CFLIvsAlarmWithPicResponse : public CuNoBodyResponse {
-public:
-    CFLIvsAlarmWithPicResponse() : CuNoBodyResponse(OP_cuIVSAlarmWithPic) {}
-};
+using CFLIvsAlarmWithPicResponse = CuMessageOf<CuNoBodyResponse, OP_cuIVSAlarmWithPic>;

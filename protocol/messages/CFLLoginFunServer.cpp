@@ -1,7 +1,5 @@
 #include "protocol/messages/CFLLoginFunServer.h"
 
-CFLLoginFunServerRequest::CFLLoginFunServerRequest() : CuEmptyRequest(OP_loginSvr) {}
-
 CFLLoginFunServerResponse::CFLLoginFunServerResponse() : CuXmlResponse(OP_loginSvr) {}
 
 void CFLLoginFunServerResponse::bind(CuFieldSet& fs)

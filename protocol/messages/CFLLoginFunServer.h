@@ -5,10 +5,7 @@
 
 #include "protocol/messages/CuMessage.h"
 
-class CFLLoginFunServerRequest : public CuEmptyRequest {
-public:
-    CFLLoginFunServerRequest();
-};
+using CFLLoginFunServerRequest = CuMessageOf<CuEmptyRequest, OP_loginSvr>;
 
 // "sessionkey" and "heartbeat" required, "useless" optional.
 class CFLLoginFunServerResponse : public CuXmlResponse<CFLLoginFunServerResponse> {

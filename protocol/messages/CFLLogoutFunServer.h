@@ -2,12 +2,6 @@
 // "logoutSvr" (2): a function server logs out.
 #include "protocol/messages/CuMessage.h"
 
-class CFLLogoutFunServerRequest : public CuEmptyRequest {
-public:
-    CFLLogoutFunServerRequest();
-};
+using CFLLogoutFunServerRequest = CuMessageOf<CuEmptyRequest, OP_logoutSvr>;
 
-class CFLLogoutFunServerResponse : public CuEmptyAnswer {
-public:
-    CFLLogoutFunServerResponse();
-};
+using CFLLogoutFunServerResponse = CuEmptyResponseOf<OP_logoutSvr, false>;

@@ -40,10 +40,7 @@ public:
     char filename[256] = {0};
 };
 
-class CFLSaveMCaliInfoResponse : public CuEmptyAnswer {
-public:
-    CFLSaveMCaliInfoResponse() : CuEmptyAnswer(OP_SaveMCaliInfo, true) {}
-};
+using CFLSaveMCaliInfoResponse = CuEmptyResponseOf<OP_SaveMCaliInfo>;
 
 class CFLLoadMCaliInfoRequest : public CuKvRequest<CFLLoadMCaliInfoRequest> {
 public:
@@ -73,7 +70,4 @@ protected:
     void bind(CuFieldSet& fs) override;
 };
 
-class CFLMCaliInfoNotifyResponse : public CuNoBodyResponse {
-public:
-    CFLMCaliInfoNotifyResponse() : CuNoBodyResponse(OP_MCaliInfoNotify) {}
-};
+using CFLMCaliInfoNotifyResponse = CuMessageOf<CuNoBodyResponse, OP_MCaliInfoNotify>;

@@ -8,5 +8,3 @@ void CFLMatrixCloseRequest::bind(CuFieldSet& fs)
     fs.flags32("output", output);
     fs.add("matrixId", matrixId);
 }
-
-CFLMatrixCloseResponse::CFLMatrixCloseResponse() : CuEmptyAnswer(OP_closeMatrix, true) {}

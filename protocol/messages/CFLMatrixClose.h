@@ -15,7 +15,4 @@ public:
     uint8_t output[32] = {0};
 };
 
-class CFLMatrixCloseResponse : public CuEmptyAnswer {
-public:
-    CFLMatrixCloseResponse();
-};
+using CFLMatrixCloseResponse = CuEmptyResponseOf<OP_closeMatrix>;

@@ -8,5 +8,3 @@ void CFLMatrixStopRequest::bind(CuFieldSet& fs)
     fs.add("session", session);
     fs.add("matrixId", matrixId);
 }
-
-CFLMatrixStopResponse::CFLMatrixStopResponse() : CuEmptyAnswer(OP_stopMatrix, true) {}

@@ -14,7 +14,4 @@ public:
     uint32_t session = 0;
 };
 
-class CFLMatrixStopResponse : public CuEmptyAnswer {
-public:
-    CFLMatrixStopResponse();
-};
+using CFLMatrixStopResponse = CuEmptyResponseOf<OP_stopMatrix>;

@@ -75,5 +75,3 @@ int CFLMessageNotifyRequest::decode(const char* text, int length)
     }
     return rc;
 }
-
-CFLMessageNotifyResponse::CFLMessageNotifyResponse() : CuEmptyAnswer(OP_msgNotify, false) {}

@@ -19,7 +19,4 @@ public:
     uint32_t size = 0;
 };
 
-class CFLMessageNotifyResponse : public CuEmptyAnswer {
-public:
-    CFLMessageNotifyResponse();
-};
+using CFLMessageNotifyResponse = CuEmptyResponseOf<OP_msgNotify, false>;

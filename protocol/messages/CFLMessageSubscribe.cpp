@@ -9,5 +9,3 @@ void CFLMessageSubscribeRequest::bind(CuFieldSet& fs)
     fs.add("ip", ip);
     bindUseless(fs);
 }
-
-CFLMessageSubscribeResponse::CFLMessageSubscribeResponse() : CuEmptyAnswer(OP_msgSubscribe, false) {}

@@ -14,7 +14,4 @@ public:
     uint16_t port = 0;
 };
 
-class CFLMessageSubscribeResponse : public CuEmptyAnswer {
-public:
-    CFLMessageSubscribeResponse();
-};
+using CFLMessageSubscribeResponse = CuEmptyResponseOf<OP_msgSubscribe, false>;

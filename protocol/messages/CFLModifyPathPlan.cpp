@@ -7,5 +7,3 @@ void CFLModifyPathPlanRequest::bind(CuFieldSet& fs)
     fs.add("id", id);
     fs.add("address", address);
 }
-
-CFLModifyPathPlanResponse::CFLModifyPathPlanResponse() : CuEmptyAnswer(OP_funModifyPathPlan, true) {}

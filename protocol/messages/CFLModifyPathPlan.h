@@ -11,7 +11,4 @@ public:
     char address[64] = {0};
 };
 
-class CFLModifyPathPlanResponse : public CuEmptyAnswer {
-public:
-    CFLModifyPathPlanResponse();
-};
+using CFLModifyPathPlanResponse = CuEmptyResponseOf<OP_funModifyPathPlan>;

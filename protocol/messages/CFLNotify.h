@@ -4,12 +4,6 @@
 // body); its body is left to the receiver. The answer holds "useless".
 #include "protocol/messages/CuMessage.h"
 
-class CFLNotifyRequest : public CuSeparateRequest {
-public:
-    CFLNotifyRequest() : CuSeparateRequest(OP_notify) {}
-};
+using CFLNotifyRequest = CuMessageOf<CuSeparateRequest, OP_notify>;
 
-class CFLNotifyResponse : public CuEmptyAnswer {
-public:
-    CFLNotifyResponse() : CuEmptyAnswer(OP_notify, true) {}
-};
+using CFLNotifyResponse = CuEmptyResponseOf<OP_notify>;

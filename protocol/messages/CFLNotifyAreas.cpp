@@ -25,5 +25,3 @@ int CFLNotifyAreasRequest::parseBody(const char* text, int length)
     readTailBody(text, n, 3, fs);
     return 0;
 }
-
-CFLNotifyAreasReponse::CFLNotifyAreasReponse() : CuEmptyAnswer(OP_funAreasNotify, true) {}

@@ -25,7 +25,4 @@ private:
     void bind(CuFieldSet& fs);
 };
 
-class CFLNotifyAreasReponse : public CuEmptyAnswer {
-public:
-    CFLNotifyAreasReponse();
-};
+using CFLNotifyAreasReponse = CuEmptyResponseOf<OP_funAreasNotify>;

@@ -3,12 +3,6 @@
 // apart for whoever handles it.
 #include "protocol/messages/CuMessage.h"
 
-class CFLNotifyDevFrameTypeRequest : public CuSeparateRequest {
-public:
-    CFLNotifyDevFrameTypeRequest();
-};
+using CFLNotifyDevFrameTypeRequest = CuMessageOf<CuSeparateRequest, OP_funNotifyDevFrameType>;
 
-class CFLotifyDevFrameTypeResponse : public CuEmptyAnswer {
-public:
-    CFLotifyDevFrameTypeResponse();
-};
+using CFLotifyDevFrameTypeResponse = CuEmptyResponseOf<OP_funNotifyDevFrameType>;

@@ -1,5 +1,7 @@
 #include "protocol/messages/CFLNotifyPtsPictureInfo.h"
 
+#include "protocol/messages/CheckpointFields.h"
+
 CFLNotifyPtsPictureInfoRequest::CFLNotifyPtsPictureInfoRequest() : CuKvRequest(OP_funNotifyPtsPictureInfo, 1152, 1024)
 {
 }
@@ -28,12 +30,7 @@ void CFLNotifyPtsPictureInfoRequest::bind(CuFieldSet& fs)
     fs.add("optOrg", optOrg);
     fs.add("opteUser", opteUser);
     fs.add("optNote", optNote);
-    fs.add("img0Path", img0Path);
-    fs.add("img1Path", img1Path);
-    fs.add("img2Path", img2Path);
-    fs.add("img3Path", img3Path);
-    fs.add("img4Path", img4Path);
-    fs.add("img5Path", img5Path);
+    cuBindImagePaths(fs, *this);
     fs.add("imgPlatePath", imgPlatePath);
     fs.add("carLog", carLog);
     fs.add("iLeft", iLeft);

@@ -7,5 +7,3 @@ void CFLOilFieldInfoRequest::bind(CuFieldSet& fs)
     fs.add("_oilCode", _oilCode);
     fs.add("_ip", _ip);
 }
-
-CFLOilFieldInfoResponse::CFLOilFieldInfoResponse() : CuSeparateResponse(OP_OilFieldInfoRequest) {}

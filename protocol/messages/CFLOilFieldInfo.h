@@ -14,7 +14,4 @@ public:
     char _ip[64] = {0};
 };
 
-class CFLOilFieldInfoResponse : public CuSeparateResponse {
-public:
-    CFLOilFieldInfoResponse();
-};
+using CFLOilFieldInfoResponse = CuMessageOf<CuSeparateResponse, OP_OilFieldInfoRequest>;

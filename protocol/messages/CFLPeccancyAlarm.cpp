@@ -23,5 +23,3 @@ void CFLPeccancyAlarmRequest::bind(CuFieldSet& fs)
     fs.add("devName", devName);
     fs.add("AlarmID", AlarmID);
 }
-
-CFLPeccancyAlarmResponse::CFLPeccancyAlarmResponse() : CuEmptyAnswer(OP_peccancyAlarm, true) {}

@@ -30,7 +30,4 @@ public:
     char AlarmID[64] = {0};
 };
 
-class CFLPeccancyAlarmResponse : public CuEmptyAnswer {
-public:
-    CFLPeccancyAlarmResponse();
-};
+using CFLPeccancyAlarmResponse = CuEmptyResponseOf<OP_peccancyAlarm>;

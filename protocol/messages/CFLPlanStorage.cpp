@@ -8,5 +8,3 @@ void CFLPlanStorageRequest::bind(CuFieldSet& fs)
     fs.add("channelno", channelno);
     fs.add("bPause", bPause);
 }
-
-CFLPlanStorageResponse::CFLPlanStorageResponse() : CuEmptyAnswer(OP_funPicStoragePlan, true) {}

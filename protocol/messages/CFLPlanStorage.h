@@ -14,7 +14,4 @@ public:
     uint32_t bPause = 0;
 };
 
-class CFLPlanStorageResponse : public CuEmptyAnswer {
-public:
-    CFLPlanStorageResponse();
-};
+using CFLPlanStorageResponse = CuEmptyResponseOf<OP_funPicStoragePlan>;

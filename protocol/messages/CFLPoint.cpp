@@ -13,5 +13,3 @@ void CFLPointRequest::bind(CuFieldSet& fs)
     fs.add("begintime", begintime);
     fs.add("endtime", endtime);
 }
-
-CFLPointResponse::CFLPointResponse() : CuEmptyAnswer(OP_prePoint, true) {}

@@ -22,7 +22,4 @@ public:
     char endtime[32] = {0};
 };
 
-class CFLPointResponse : public CuEmptyAnswer {
-public:
-    CFLPointResponse();
-};
+using CFLPointResponse = CuEmptyResponseOf<OP_prePoint>;

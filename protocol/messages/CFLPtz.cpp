@@ -8,5 +8,3 @@ void CFLPtzRequest::bind(CuFieldSet& fs)
     fs.add("step", step);
     fs.add("id", id);
 }
-
-CFLPtzResponse::CFLPtzResponse() : CuEmptyAnswer(OP_internalPtz, true) {}

@@ -14,7 +14,4 @@ public:
     uint8_t step = 0;
 };
 
-class CFLPtzResponse : public CuEmptyAnswer {
-public:
-    CFLPtzResponse();
-};
+using CFLPtzResponse = CuEmptyResponseOf<OP_internalPtz>;

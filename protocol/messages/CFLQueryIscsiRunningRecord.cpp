@@ -4,27 +4,21 @@
 #include <string>
 
 #include "protocol/XmlCursor.h"
+#include "protocol/messages/CuCursorFields.h"
 #include "qbx/DPrintLog.h"
 
-namespace {
-
-template <size_t N>
-void text(XmlCursor& c, const char* name, char (&field)[N])
+void IscsiRunningRecordInfo::bind(CuFieldSet& fs)
 {
-    cuCopyText(field, N, c.getAttr(name).c_str());
+    fs.add("devid", devid);
+    fs.add("channelno", channelno);
+    fs.add("streamtype", streamtype);
+    fs.add("streamid", streamid);
+    fs.add("begintime", begintime);
+    fs.add("endtime", endtime);
+    fs.add("diskuuid", diskuuid);
+    fs.add("filename", filename);
+    fs.add("totalsize", totalsize);
 }
-
-// Numbers go out "%d"; "-1" reads back as 4294967295.
-uint32_t number(XmlCursor& c, const char* name)
-{
-    std::string v = c.getAttr(name);
-    size_t p = v.find_first_not_of(" \t\r\n\v\f");
-    if (p != std::string::npos && v[p] == '-')
-        return (uint32_t)c.getAttrInt(name);
-    return c.getAttrUInt(name);
-}
-
-} // namespace
 
 CFLQueryIscsiRunningRecordRequest::CFLQueryIscsiRunningRecordRequest()
     : CuKvRequest(OP_queryIscsiRunningRecord, 256, 256)
@@ -47,29 +41,14 @@ CFLQueryIscsiRunningRecordResponse::CFLQueryIscsiRunningRecordResponse()
 int CFLQueryIscsiRunningRecordResponse::encode()
 {
     std::string out;
-    try {
-        XmlCursor c;
-        c.createDocument("1.0", "UTF-8", "");
+    int built = CuCursorFields::buildDocument(out, [&](XmlCursor& c) {
         c.addNode("ISCSI");
         c.setAttrUInt("count", (uint32_t)count);
-        for (const IscsiRunningRecordInfo& r : records) {
-            c.addNode("ISCSIList");
-            c.setAttr("devid", r.devid);
-            c.setAttrInt("channelno", r.channelno);
-            c.setAttrInt("streamtype", r.streamtype);
-            c.setAttrInt("streamid", (int32_t)r.streamid);
-            c.setAttrInt("begintime", (int32_t)r.begintime);
-            c.setAttrInt("endtime", (int32_t)r.endtime);
-            c.setAttr("diskuuid", r.diskuuid);
-            c.setAttr("filename", r.filename);
-            c.setAttrInt("totalsize", (int32_t)r.totalsize);
-            c.outOfNode();
-        }
+        CuCursorFields::writeItems(c, "ISCSIList", records, CuCursorFields::Numbers::Signed);
         c.outOfNode();
-        c.saveString(out);
-    } catch (...) {
+    });
+    if (built != 0)
         return -1;
-    }
     // A list beyond the fixed body goes out cut.
     size_t n = out.size() < HTTPCommon::kBodySize - 1 ? out.size() : HTTPCommon::kBodySize - 1;
     memcpy(bodyBuffer(), out.data(), n);
@@ -88,23 +67,7 @@ int CFLQueryIscsiRunningRecordResponse::decode(const char* text_, int length)
         c.loadString(std::string(body() ? body() : "", body() ? (size_t)bodyLength() : 0));
         c.intoNode("ISCSI");
         count = c.getAttrInt("count");
-        if (c.hasNode("ISCSIList")) {
-            c.intoNode("ISCSIList");
-            do {
-                IscsiRunningRecordInfo r;
-                text(c, "devid", r.devid);
-                r.channelno = (uint16_t)number(c, "channelno");
-                r.streamtype = (uint16_t)number(c, "streamtype");
-                r.streamid = number(c, "streamid");
-                r.begintime = number(c, "begintime");
-                r.endtime = number(c, "endtime");
-                text(c, "diskuuid", r.diskuuid);
-                text(c, "filename", r.filename);
-                r.totalsize = number(c, "totalsize");
-                records.push_back(r);
-            } while (c.nextNode("ISCSIList"));
-            c.outOfNode();
-        }
+        CuCursorFields::readItems(c, "ISCSIList", records, CuCursorFields::Numbers::Signed);
         c.outOfNode();
     } catch (const std::string& e) {
         QBX_ERROR("messages", "[PXK] CFLQueryIscsiRunningRecordResponse::decode: %s", e.c_str());

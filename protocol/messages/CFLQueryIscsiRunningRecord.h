@@ -16,6 +16,8 @@ struct IscsiRunningRecordInfo {
     char diskuuid[128] = {0};
     char filename[256] = {0};
     uint32_t totalsize = 0;
+
+    void bind(CuFieldSet& fs);
 };
 
 class CFLQueryIscsiRunningRecordRequest : public CuKvRequest<CFLQueryIscsiRunningRecordRequest> {
@@ -28,8 +30,9 @@ public:
     uint16_t streamtype = 0;
 };
 
-// Hand-written body: an attribute list under its own root, which the
-// field-set codec does not express. A body the cursor cannot read gives -1.
+// Hand-written around the cursor-attribute codec: the record list under its
+// own root with a count, cut to the fixed body. A body the cursor cannot
+// read gives -1.
 class CFLQueryIscsiRunningRecordResponse : public CFLMessageResponse {
 public:
     CFLQueryIscsiRunningRecordResponse();

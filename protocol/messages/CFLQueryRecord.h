@@ -28,7 +28,4 @@ public:
     uint32_t flag = 0;
 };
 
-class CFLQueryRecordResponse : public CuSeparateResponse {
-public:
-    CFLQueryRecordResponse();
-};
+using CFLQueryRecordResponse = CuMessageOf<CuSeparateResponse, OP_queryRecord>;

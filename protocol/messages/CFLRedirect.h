@@ -21,7 +21,4 @@ public:
     uint16_t proxyPort = 0;
 };
 
-class CFLRedirectResponse : public CuEmptyAnswer {
-public:
-    CFLRedirectResponse();
-};
+using CFLRedirectResponse = CuEmptyResponseOf<OP_redirect>;

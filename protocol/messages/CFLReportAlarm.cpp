@@ -39,11 +39,7 @@ long videoIndex(const std::string& key, const char* base, long n)
 
 } // namespace
 
-CFLReportAlarmRequest::CFLReportAlarmRequest()
-{
-    setMethodCode(HTTP_METHOD_POST);
-    setOperation(OP_ReportAlarm);
-}
+CFLReportAlarmRequest::CFLReportAlarmRequest() : CuSeparateRequest(OP_ReportAlarm) {}
 
 void CFLReportAlarmRequest::setData(const char* bytes, uint32_t length)
 {
@@ -53,11 +49,6 @@ void CFLReportAlarmRequest::setData(const char* bytes, uint32_t length)
 void CFLReportAlarmRequest::setPicData(const char* bytes, uint32_t length)
 {
     keepBase64(bytes, length, m_picData, m_picDataLen);
-}
-
-int CFLReportAlarmRequest::encode()
-{
-    return HTTPCommon::encode() ? 0 : -1;
 }
 
 // The fields of the body before the linked videos, in wire order; the data

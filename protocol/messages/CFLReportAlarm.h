@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "protocol/CFLMessageRequest.h"
+#include "protocol/messages/CuMessage.h"
 #include "protocol/messages/CuAlarmReportFields.h"
 #include "protocol/messages/CFLEmptyXmlResponse.h"
 #include "protocol/messages/CuFieldSet.h"
@@ -17,7 +17,7 @@ struct ReportAlarmLinkVideo {
 
 // "ReportAlarm" 313: an alarm with optional raw data and picture (Base64 on
 // the wire) and linked video channels, in a body buffer of its own.
-class CFLReportAlarmRequest : public CFLMessageRequest, public CuAlarmReportFields {
+class CFLReportAlarmRequest : public CuSeparateRequest, public CuAlarmReportFields {
 public:
     CFLReportAlarmRequest();
 
@@ -41,10 +41,6 @@ public:
     uint32_t bodyLength() const { return m_bodyLength; }
     // 0, or -1 for a null text. Appends the linked videos it reads.
     int parseBody(const char* text, int length);
-
-    // Serialises what the caller set.
-    int encode() override;
-    int decode(const char* text, int length) override { return decodeChecked(text, length, CFL_CHECK_SHORT, -2); }
 
 private:
     struct Wire;

@@ -3,12 +3,12 @@
 // request whose "Params" hold "info".
 #include <cstdint>
 
-#include "protocol/CFLLargeMessageRequest.h"
 #include "protocol/messages/CuMessage.h"
+#include "protocol/messages/CuTimedDeviceRequest.h"
 
-class CFLReportRunningStatRequest : public CFLLargeMessageRequest {
+class CFLReportRunningStatRequest : public CuElementRequest {
 public:
-    CFLReportRunningStatRequest();
+    CFLReportRunningStatRequest() : CuElementRequest(OP_funReportRunningStat, "info") {}
 
     int32_t id = 0;
     int32_t type = 0;
@@ -16,11 +16,8 @@ public:
     int32_t format = 0;
 
 protected:
-    int writeParams(XmlCursor& c) override;
-    int readParams(XmlCursor& c) override;
+    // Every element required.
+    void bind(CuFieldSet& fs) override;
 };
 
-class CFLReportRunningStatResponse : public CuEmptyAnswer {
-public:
-    CFLReportRunningStatResponse();
-};
+using CFLReportRunningStatResponse = CuEmptyResponseOf<OP_funReportRunningStat>;

@@ -12,5 +12,3 @@ void CFLSaveDomainFileRequest::bind(CuFieldSet& fs)
     fs.add("authString", authString);
     fs.add("count", count);
 }
-
-CFLSaveDomainFileResponse::CFLSaveDomainFileResponse() : CuEmptyAnswer(OP_funSaveDomainFile, true) {}

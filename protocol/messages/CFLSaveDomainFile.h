@@ -15,7 +15,4 @@ public:
     char authString[256] = {0};
 };
 
-class CFLSaveDomainFileResponse : public CuEmptyAnswer {
-public:
-    CFLSaveDomainFileResponse();
-};
+using CFLSaveDomainFileResponse = CuEmptyResponseOf<OP_funSaveDomainFile>;

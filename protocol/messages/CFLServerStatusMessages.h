@@ -50,22 +50,10 @@ public:
     int encode() override;
 };
 
-class CFLGetServersStatusResponse : public CuSeparateResponse {
-public:
-    CFLGetServersStatusResponse() : CuSeparateResponse(OP_GetServersStatus) {}
-};
+using CFLGetServersStatusResponse = CuMessageOf<CuSeparateResponse, OP_GetServersStatus>;
 
-class CFLGetServerDescResponse : public CuSeparateResponse {
-public:
-    CFLGetServerDescResponse() : CuSeparateResponse(OP_GetServerDesc) {}
-};
+using CFLGetServerDescResponse = CuMessageOf<CuSeparateResponse, OP_GetServerDesc>;
 
-class CFLRestartServerResponse : public CuSeparateResponse {
-public:
-    CFLRestartServerResponse() : CuSeparateResponse(OP_RestartServer) {}
-};
+using CFLRestartServerResponse = CuMessageOf<CuSeparateResponse, OP_RestartServer>;
 
-class CFLReportServerStatusResponse : public CuSeparateResponse {
-public:
-    CFLReportServerStatusResponse() : CuSeparateResponse(OP_ReportServerStatus) {}
-};
+using CFLReportServerStatusResponse = CuMessageOf<CuSeparateResponse, OP_ReportServerStatus>;

@@ -12,5 +12,3 @@ void CFLStartSnapTaskRequest::bind(CuFieldSet& fs)
     fs.add("interval", interval);
     fs.add("snapPixel", snapPixel);
 }
-
-CFLStartSnapTaskResponse::CFLStartSnapTaskResponse() : CuEmptyAnswer(OP_TaskStartSnap, true) {}

@@ -18,7 +18,4 @@ public:
     uint32_t snapPixel = 0;
 };
 
-class CFLStartSnapTaskResponse : public CuEmptyAnswer {
-public:
-    CFLStartSnapTaskResponse();
-};
+using CFLStartSnapTaskResponse = CuEmptyResponseOf<OP_TaskStartSnap>;

@@ -6,5 +6,3 @@ void CFLStopIscsiPlaybackRequest::bind(CuFieldSet& fs)
 {
     fs.add("session", session);
 }
-
-CFLStopIscsiPlaybackResponse::CFLStopIscsiPlaybackResponse() : CuEmptyAnswer(OP_stopIscsiPlayback, true) {}

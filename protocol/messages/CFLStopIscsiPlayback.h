@@ -12,7 +12,4 @@ public:
     uint32_t session = 0;
 };
 
-class CFLStopIscsiPlaybackResponse : public CuEmptyAnswer {
-public:
-    CFLStopIscsiPlaybackResponse();
-};
+using CFLStopIscsiPlaybackResponse = CuEmptyResponseOf<OP_stopIscsiPlayback>;

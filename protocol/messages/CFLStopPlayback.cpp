@@ -6,5 +6,3 @@ void CFLStopPlaybackRequest::bind(CuFieldSet& fs)
 {
     fs.add("session", session);
 }
-
-CFLStopPlaybackResponse::CFLStopPlaybackResponse() : CuEmptyAnswer(OP_stopPlayback, true) {}

@@ -12,7 +12,4 @@ public:
     uint32_t session = 0;
 };
 
-class CFLStopPlaybackResponse : public CuEmptyAnswer {
-public:
-    CFLStopPlaybackResponse();
-};
+using CFLStopPlaybackResponse = CuEmptyResponseOf<OP_stopPlayback>;

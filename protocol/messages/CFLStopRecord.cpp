@@ -11,5 +11,3 @@ void CFLStopRecordRequest::bind(CuFieldSet& fs)
     fs.add("_isRepair", _isRepair);
     fs.add("_endTime", _endTime);
 }
-
-CFLStopRecordResponse::CFLStopRecordResponse() : CuEmptyAnswer(OP_stopRecord, false) {}

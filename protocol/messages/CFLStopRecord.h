@@ -17,7 +17,4 @@ public:
     uint32_t _endTime = 0;
 };
 
-class CFLStopRecordResponse : public CuEmptyAnswer {
-public:
-    CFLStopRecordResponse();
-};
+using CFLStopRecordResponse = CuEmptyResponseOf<OP_stopRecord, false>;

@@ -9,5 +9,3 @@ void CFLStopRecordPlanRequest::bind(CuFieldSet& fs)
 {
     fs.add("id", id);
 }
-
-CFLStopRecordPlanResponse::CFLStopRecordPlanResponse() : CuEmptyAnswer(OP_recordPlanStop, true) {}

@@ -12,7 +12,4 @@ public:
     uint64_t id = 0;
 };
 
-class CFLStopRecordPlanResponse : public CuEmptyAnswer {
-public:
-    CFLStopRecordPlanResponse();
-};
+using CFLStopRecordPlanResponse = CuEmptyResponseOf<OP_recordPlanStop>;

@@ -13,5 +13,3 @@ void CFLTimeSyncRequest::bind(CuFieldSet& fs)
     fs.add("ntsserver", ntsserver);
     bindUseless(fs);
 }
-
-CFLTimeSyncResponse::CFLTimeSyncResponse() : CuEmptyAnswer(OP_timeSync, false) {}

@@ -18,7 +18,4 @@ public:
     char ntsserver[128] = {0};
 };
 
-class CFLTimeSyncResponse : public CuEmptyAnswer {
-public:
-    CFLTimeSyncResponse();
-};
+using CFLTimeSyncResponse = CuEmptyResponseOf<OP_timeSync, false>;

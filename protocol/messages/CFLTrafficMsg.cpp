@@ -40,11 +40,7 @@ CFLCUTrafficMessageRequest::CFLCUTrafficMessageRequest() : CuKvRequest(OP_CFL_CU
 
 void CFLCUTrafficMessageRequest::bind(CuFieldSet& fs)
 {
-    fs.add("code", code);
-    fs.add("fromtype", fromtype);
-    fs.add("totype", totype);
-    fs.add("param1", param1);
-    fs.add("param2", param2);
+    bindHead(fs);
     fs.add("param3", param3);
     fs.add("msg1", msg1);
     fs.add("msg2", msg2);

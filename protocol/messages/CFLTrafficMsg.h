@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "protocol/messages/CFLCUMessage.h"
 #include "protocol/messages/CuMessage.h"
 
 // The body travels apart (the session sends buildBody's text); the request
@@ -32,15 +33,10 @@ private:
     std::string m_data;
 };
 
-class CFLCUTrafficMessageRequest : public CuKvRequest<CFLCUTrafficMessageRequest> {
+class CFLCUTrafficMessageRequest : public CuKvRequest<CFLCUTrafficMessageRequest>, public CuFunMessageHead {
 public:
     CFLCUTrafficMessageRequest();
     void bind(CuFieldSet& fs);
-    int16_t code = 0;
-    uint8_t fromtype = 0;
-    uint8_t totype = 0;
-    uint64_t param1 = 0;
-    uint64_t param2 = 0;
     uint32_t param3 = 0;
     char msg1[3072] = {0};
     char msg2[3072] = {0};

@@ -26,11 +26,7 @@ struct CFLTransferAlarmRequest::Wire {
     uint32_t retransCount = 0;
 };
 
-CFLTransferAlarmRequest::CFLTransferAlarmRequest()
-{
-    setMethodCode(HTTP_METHOD_POST);
-    setOperation(OP_cuTransferAlarm);
-}
+CFLTransferAlarmRequest::CFLTransferAlarmRequest() : CuSeparateRequest(OP_cuTransferAlarm) {}
 
 void CFLTransferAlarmRequest::setData(const char* bytes, uint32_t length)
 {
@@ -40,11 +36,6 @@ void CFLTransferAlarmRequest::setData(const char* bytes, uint32_t length)
 void CFLTransferAlarmRequest::setPicData(const char* bytes, uint32_t length)
 {
     m_picText = CuBase64Field::textOf(bytes, length);
-}
-
-int CFLTransferAlarmRequest::encode()
-{
-    return HTTPCommon::encode() ? 0 : -1;
 }
 
 void CFLTransferAlarmRequest::bind(CuFieldSet& fs, Wire& w)

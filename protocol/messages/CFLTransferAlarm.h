@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "protocol/CFLMessageRequest.h"
+#include "protocol/messages/CuMessage.h"
 #include "protocol/messages/CuAlarmReportFields.h"
 
-class CFLTransferAlarmRequest : public CFLMessageRequest, public CuAlarmReportFields {
+class CFLTransferAlarmRequest : public CuSeparateRequest, public CuAlarmReportFields {
 public:
     CFLTransferAlarmRequest();
 
@@ -34,9 +34,6 @@ public:
     // Fills the fields from a received body; 0, or -1 for a null text, or data
     // or a picture shorter than announced or not Base64.
     int parseBody(const char* text, int length);
-
-    int encode() override;
-    int decode(const char* text, int length) override { return decodeChecked(text, length, CFL_CHECK_SHORT, -2); }
 
 private:
     struct Wire;

@@ -16,5 +16,3 @@ void CFLUpdatePlanStorageRequest::bind(CuFieldSet& fs)
     fs.add("startTime", startTime);
     fs.add("endtime", endtime);
 }
-
-CFLUpdatePlanStorageResponse::CFLUpdatePlanStorageResponse() : CuEmptyAnswer(OP_funUpdateStoragePlan, true) {}

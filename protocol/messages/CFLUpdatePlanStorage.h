@@ -20,7 +20,4 @@ public:
     uint64_t endtime = 0;
 };
 
-class CFLUpdatePlanStorageResponse : public CuEmptyAnswer {
-public:
-    CFLUpdatePlanStorageResponse();
-};
+using CFLUpdatePlanStorageResponse = CuEmptyResponseOf<OP_funUpdateStoragePlan>;

@@ -11,7 +11,4 @@ public:
     }
 };
 
-class CFLWebAddALLOrganizationResponse : public SsWebResponse {
-public:
-    CFLWebAddALLOrganizationResponse() : SsWebResponse(OP_addAllOrganization) {}
-};
+using CFLWebAddALLOrganizationResponse = CuMessageOf<SsWebResponse, OP_addAllOrganization>;

@@ -8,7 +8,4 @@ public:
     CFLWebAddAllDeviceRequest() : SsWebDataRequest(OP_addAllDevice, "/admin/cascade_addAllDev.action", false) {}
 };
 
-class CFLWebAddAllDeviceResponse : public SsWebResponse {
-public:
-    CFLWebAddAllDeviceResponse() : SsWebResponse(OP_addAllDevice) {}
-};
+using CFLWebAddAllDeviceResponse = CuMessageOf<SsWebResponse, OP_addAllDevice>;

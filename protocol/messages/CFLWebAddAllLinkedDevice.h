@@ -11,7 +11,4 @@ public:
     }
 };
 
-class CFLWebAddAllLinkedDeviceResponse : public SsWebResponse {
-public:
-    CFLWebAddAllLinkedDeviceResponse() : SsWebResponse(OP_webAddAllLinkedDev) {}
-};
+using CFLWebAddAllLinkedDeviceResponse = CuMessageOf<SsWebResponse, OP_webAddAllLinkedDev>;

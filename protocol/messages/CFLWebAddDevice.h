@@ -8,7 +8,4 @@ public:
     CFLWebAddDeviceRequest() : SsWebDataRequest(OP_addDevice, "/admin/cascade_addDev.action", true) {}
 };
 
-class CFLWebAddDeviceResponse : public SsWebResponse {
-public:
-    CFLWebAddDeviceResponse() : SsWebResponse(OP_addDevice) {}
-};
+using CFLWebAddDeviceResponse = CuMessageOf<SsWebResponse, OP_addDevice>;

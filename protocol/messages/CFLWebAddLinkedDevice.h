@@ -8,7 +8,4 @@ public:
     CFLWebAddLinkedDeviceRequest() : SsWebDataRequest(OP_webAddLinkedDev, "/admin/cascade_addLinkedDev.action", true) {}
 };
 
-class CFLWebAddLinkedDeviceResponse : public SsWebResponse {
-public:
-    CFLWebAddLinkedDeviceResponse() : SsWebResponse(OP_webAddLinkedDev) {}
-};
+using CFLWebAddLinkedDeviceResponse = CuMessageOf<SsWebResponse, OP_webAddLinkedDev>;

@@ -8,7 +8,4 @@ public:
     CFLWebAddOrganizationRequest() : SsWebDataRequest(OP_addOrganization, "/admin/cascade_addOrg.action", false) {}
 };
 
-class CFLWebAddOrganizationResponse : public SsWebResponse {
-public:
-    CFLWebAddOrganizationResponse() : SsWebResponse(OP_addOrganization) {}
-};
+using CFLWebAddOrganizationResponse = CuMessageOf<SsWebResponse, OP_addOrganization>;

@@ -12,7 +12,4 @@ public:
     char channelId[4096] = {0};
 };
 
-class CFLWebChangeChnOwerResponse : public SsWebResponse {
-public:
-    CFLWebChangeChnOwerResponse() : SsWebResponse(OP_changeChannelOwer) {}
-};
+using CFLWebChangeChnOwerResponse = CuMessageOf<SsWebResponse, OP_changeChannelOwer>;

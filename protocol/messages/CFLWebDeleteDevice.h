@@ -12,7 +12,4 @@ public:
     char deviceCode[4096] = {0};
 };
 
-class CFLWebDeleteDeviceResponse : public SsWebResponse {
-public:
-    CFLWebDeleteDeviceResponse() : SsWebResponse(OP_deleteDevice) {}
-};
+using CFLWebDeleteDeviceResponse = CuMessageOf<SsWebResponse, OP_deleteDevice>;

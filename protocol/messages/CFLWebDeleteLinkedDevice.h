@@ -11,7 +11,4 @@ public:
     }
 };
 
-class CFLWebDeleteLinkedDeviceResponse : public SsWebResponse {
-public:
-    CFLWebDeleteLinkedDeviceResponse() : SsWebResponse(OP_webDeleteLinkedDev) {}
-};
+using CFLWebDeleteLinkedDeviceResponse = CuMessageOf<SsWebResponse, OP_webDeleteLinkedDev>;

@@ -12,7 +12,4 @@ public:
     char orgCode[4096] = {0};
 };
 
-class CFLWebDeleteOrganizationResponse : public SsWebResponse {
-public:
-    CFLWebDeleteOrganizationResponse() : SsWebResponse(OP_deleteOrganization) {}
-};
+using CFLWebDeleteOrganizationResponse = CuMessageOf<SsWebResponse, OP_deleteOrganization>;

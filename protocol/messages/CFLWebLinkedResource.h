@@ -7,7 +7,4 @@ public:
     CFLWebLinkedResourceRequest() : SsWebRequest(OP_webLinkedResource, "/admin/cascade_linkedResource.action") {}
 };
 
-class CFLWebLinkedResourceResponse : public CuNoBodyResponse {
-public:
-    CFLWebLinkedResourceResponse() : CuNoBodyResponse(OP_webLinkedResource) {}
-};
+using CFLWebLinkedResourceResponse = CuMessageOf<CuNoBodyResponse, OP_webLinkedResource>;

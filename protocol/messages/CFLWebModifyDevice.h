@@ -8,7 +8,4 @@ public:
     CFLWebModifyDeviceRequest() : SsWebDataRequest(OP_modifyDevice, "/admin/cascade_modifyDev.action", true) {}
 };
 
-class CFLWebModifyDeviceResponse : public SsWebResponse {
-public:
-    CFLWebModifyDeviceResponse() : SsWebResponse(OP_modifyDevice) {}
-};
+using CFLWebModifyDeviceResponse = CuMessageOf<SsWebResponse, OP_modifyDevice>;

@@ -11,7 +11,4 @@ public:
     }
 };
 
-class CFLWebModifyLinkedDeviceResponse : public SsWebResponse {
-public:
-    CFLWebModifyLinkedDeviceResponse() : SsWebResponse(OP_webModifyLinkedDev) {}
-};
+using CFLWebModifyLinkedDeviceResponse = CuMessageOf<SsWebResponse, OP_webModifyLinkedDev>;

@@ -11,7 +11,4 @@ public:
     }
 };
 
-class CFLWebModifyOrganizationResponse : public SsWebResponse {
-public:
-    CFLWebModifyOrganizationResponse() : SsWebResponse(OP_modifyOrganization) {}
-};
+using CFLWebModifyOrganizationResponse = CuMessageOf<SsWebResponse, OP_modifyOrganization>;

@@ -14,7 +14,4 @@ public:
     int32_t act = 0;
 };
 
-class CFLWebPatrolMsgUpdateResponse : public CuNoBodyResponse {
-public:
-    CFLWebPatrolMsgUpdateResponse() : CuNoBodyResponse(OP_cuPatrolMsgUpdate) {}
-};
+using CFLWebPatrolMsgUpdateResponse = CuMessageOf<CuNoBodyResponse, OP_cuPatrolMsgUpdate>;

@@ -8,5 +8,3 @@ void CFL_FUN_WayRequest::bind(CuFieldSet& fs)
     fs.add("channelno", channelno);
     fs.add("way", way);
 }
-
-CFL_FUN_WayResponse::CFL_FUN_WayResponse() : CuEmptyAnswer(OP_funConfigWay, true) {}

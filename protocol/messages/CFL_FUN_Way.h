@@ -14,7 +14,4 @@ public:
     char way[4096] = {0};
 };
 
-class CFL_FUN_WayResponse : public CuEmptyAnswer {
-public:
-    CFL_FUN_WayResponse();
-};
+using CFL_FUN_WayResponse = CuEmptyResponseOf<OP_funConfigWay>;

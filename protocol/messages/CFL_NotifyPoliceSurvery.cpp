@@ -39,5 +39,3 @@ int CFL_NotifyPoliceSurveryRequest::parseBody(const char* text, int length)
     CuTailPairs::keep(m_data, data, n);
     return 0;
 }
-
-CFL_NotifyPoliceSurveryResponse::CFL_NotifyPoliceSurveryResponse() : CuSeparateResponse(OP_NotifyPoliceSurvery) {}

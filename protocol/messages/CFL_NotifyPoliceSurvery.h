@@ -26,7 +26,4 @@ private:
     void bind(CuFieldSet& fs);
 };
 
-class CFL_NotifyPoliceSurveryResponse : public CuSeparateResponse {
-public:
-    CFL_NotifyPoliceSurveryResponse();
-};
+using CFL_NotifyPoliceSurveryResponse = CuMessageOf<CuSeparateResponse, OP_NotifyPoliceSurvery>;

@@ -2,13 +2,7 @@
 
 void CuAlarmHead::bindAlarmHead(CuFieldSet& fs)
 {
-    fs.add("type", type);
-    fs.add("status", status);
-    fs.add("channelno", channelno);
-    fs.add("alarmLevel", alarmLevel);
-    fs.add("alarmTime", alarmTime);
-    fs.add("devtype", devtype);
-    fs.add("id", id);
+    cuBindAlarmHead(fs, *this);
 }
 
 void CheckpointAlarmHead::bindHead(CuFieldSet& fs)
@@ -20,12 +14,7 @@ void CheckpointAlarmHead::bindHead(CuFieldSet& fs)
 
 void CheckpointPictures::bindPictures(CuFieldSet& fs)
 {
-    fs.add("img0Path", img0Path);
-    fs.add("img1Path", img1Path);
-    fs.add("img2Path", img2Path);
-    fs.add("img3Path", img3Path);
-    fs.add("img4Path", img4Path);
-    fs.add("img5Path", img5Path);
+    cuBindImagePaths(fs, *this);
     fs.add("picPort", picPort);
     fs.add("picPorty", picPorty);
     fs.add("message", message);

@@ -5,6 +5,33 @@
 
 #include "protocol/messages/CuMessage.h"
 
+// The head pairs of an alarm, "type" to "id", of any class holding them
+// (their widths differ by message).
+template <class A>
+void cuBindAlarmHead(CuFieldSet& fs, A& a)
+{
+    fs.add("type", a.type);
+    fs.add("status", a.status);
+    fs.add("channelno", a.channelno);
+    fs.add("alarmLevel", a.alarmLevel);
+    fs.add("alarmTime", a.alarmTime);
+    fs.add("devtype", a.devtype);
+    fs.add("id", a.id);
+}
+
+// The six picture paths "img0Path" to "img5Path" of any class holding them
+// (their widths differ by message).
+template <class P>
+void cuBindImagePaths(CuFieldSet& fs, P& p)
+{
+    fs.add("img0Path", p.img0Path);
+    fs.add("img1Path", p.img1Path);
+    fs.add("img2Path", p.img2Path);
+    fs.add("img3Path", p.img3Path);
+    fs.add("img4Path", p.img4Path);
+    fs.add("img5Path", p.img5Path);
+}
+
 // What, where and when of an alarm raised on a channel.
 struct CuAlarmHead {
     uint32_t type = 0;
@@ -16,6 +43,38 @@ struct CuAlarmHead {
     char id[64] = {0};
 
     void bindAlarmHead(CuFieldSet& fs);
+};
+
+// The head of a system alarm, "id" to "alarmTime".
+struct CuSystemAlarmHead {
+    uint32_t id = 0;
+    uint32_t type = 0;
+    uint32_t status = 0;
+    uint32_t subType = 0;
+    uint32_t alarmLevel = 0;
+    uint32_t alarmTime = 0;
+
+    void bindSystemHead(CuFieldSet& fs)
+    {
+        fs.add("id", id);
+        fs.add("type", type);
+        fs.add("status", status);
+        fs.add("subType", subType);
+        fs.add("alarmLevel", alarmLevel);
+        fs.add("alarmTime", alarmTime);
+    }
+};
+
+// The fields of an intelligent-video alarm: the alarm head and "alarmSeq".
+struct CuIvsAlarmHead {
+    uint32_t channelno = 0;
+    char id[64] = {0};
+    uint32_t type = 0;
+    uint32_t status = 0;
+    uint32_t alarmLevel = 0;
+    uint32_t alarmTime = 0;
+    uint32_t devtype = 0;
+    uint32_t alarmSeq = 0;
 };
 
 // A checkpoint alarm's head with the picture server's addresses.

@@ -6,6 +6,19 @@
 
 #include "protocol/messages/CuMessage.h"
 
+// The where, when and what of a stored-alarm filter, "channelno" to
+// "devtype", of any class holding them.
+template <class Q>
+void cuBindAlarmSpan(CuFieldSet& fs, Q& q)
+{
+    fs.add("channelno", q.channelno);
+    fs.add("startTime", q.startTime);
+    fs.add("endtime", q.endtime);
+    fs.add("alarmLevel", q.alarmLevel);
+    fs.add("source", q.source);
+    fs.add("devtype", q.devtype);
+}
+
 template <class D>
 class CuAlarmQuery : public CuKvRequest<D> {
 public:
@@ -30,12 +43,7 @@ protected:
     {
         fs.add("userId", userId);
         fs.add("devid", devid);
-        fs.add("channelno", channelno);
-        fs.add("startTime", startTime);
-        fs.add("endtime", endtime);
-        fs.add("alarmLevel", alarmLevel);
-        fs.add("source", source);
-        fs.add("devtype", devtype);
+        cuBindAlarmSpan(fs, *this);
         fs.add("type", type);
         fs.add("channelAlarmType", channelAlarmType);
         fs.add("planname", planname);

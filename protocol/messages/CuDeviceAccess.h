@@ -5,6 +5,18 @@
 
 #include "protocol/messages/CuFieldSet.h"
 
+// The device's address and login, "devip" to "userpsw", of any class
+// holding them.
+template <class D>
+void cuBindDeviceLogin(CuFieldSet& fs, D& d)
+{
+    fs.add("devip", d.devip);
+    fs.add("devport", d.devport);
+    fs.add("devtype", d.devtype);
+    fs.add("username", d.username);
+    fs.add("userpsw", d.userpsw);
+}
+
 struct CuDeviceAccess {
     uint32_t devtype = 0;
     char devip[64] = {0};
@@ -19,11 +31,7 @@ struct CuDeviceAccess {
 
     void bindAccess(CuFieldSet& fs)
     {
-        fs.add("devip", devip);
-        fs.add("devport", devport);
-        fs.add("devtype", devtype);
-        fs.add("username", username);
-        fs.add("userpsw", userpsw);
+        cuBindDeviceLogin(fs, *this);
         fs.add("streamtype", streamtype);
         fs.add("prot", prot);
         fs.add("keyframe", keyframe);

@@ -70,9 +70,7 @@ public:
         if (!text || length < 1)
             return -1;
         records.clear();
-        try {
-            XmlCursor c;
-            c.loadString(textOf(text, length));
+        return readDocument(text, length, [this](XmlCursor& c) {
             c.intoNode(m_root);
             if (c.getAttrInt("count") > 0) {
                 c.intoNode(m_item);
@@ -84,19 +82,11 @@ public:
                 c.outOfNode();
             }
             c.outOfNode();
-        } catch (const std::string& e) {
-            return cursorFailed(e);
-        } catch (...) {
-            return otherFailure();
-        }
-        return 0;
+        });
     }
     int buildBody()
     {
-        std::string text;
-        try {
-            XmlCursor c;
-            c.createDocument("1.0", "UTF-8", "");
+        return buildDocument([this](XmlCursor& c) {
             c.addNode(m_root);
             c.setAttrUInt("count", (uint32_t)records.size());
             for (const R& r : records) {
@@ -105,12 +95,7 @@ public:
                 c.outOfNode();
             }
             c.outOfNode();
-            c.saveString(text);
-        } catch (...) {
-            return otherFailure();
-        }
-        keep(text);
-        return 0;
+        });
     }
 
     std::deque<R> records;

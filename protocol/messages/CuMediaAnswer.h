@@ -5,6 +5,19 @@
 
 #include "protocol/messages/CuMessage.h"
 
+// The required stream pairs of a live-video answer, "port" to "stumport", in
+// their reading order, of any class holding them.
+template <class A>
+void cuBindStreamRead(CuFieldSet& fs, A& a)
+{
+    fs.add("port", a.port, CuRequired);
+    fs.add("type", a.type, CuRequired);
+    fs.add("rate", a.rate, CuRequired);
+    fs.add("stum", a.stum, CuRequired);
+    fs.add("protocol", a.protocol, CuRequired);
+    fs.add("stumport", a.stumport, CuRequired);
+}
+
 class CuMediaAnswer : public CuXmlResponse<CuMediaAnswer> {
 public:
     void bind(CuFieldSet& fs);

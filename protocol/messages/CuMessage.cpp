@@ -55,6 +55,21 @@ bool isFailureAnswer(const CFLMessageResponse& m)
     return status < 200 || status > 299;
 }
 
+int writeUselessXml(HTTPCommon& h, const char* useless)
+{
+    char u[CFLMessage::kUselessSize];
+    cuCopyText(u, sizeof u, useless);
+    CuFieldSet fs;
+    fs.text("useless", u, sizeof u);
+    CuXmlCodec::Writer w;
+    w.add(fs);
+    int n = w.print(h.bodyBuffer(), HTTPCommon::kBodySize);
+    if (n < 0)
+        return -1;
+    setBody(h, HTTP_CT_TEXT_XML, n);
+    return 0;
+}
+
 } // namespace CuFamily
 
 CuEmptyRequest::CuEmptyRequest(uint32_t op)

@@ -32,7 +32,10 @@
 //                       for repeated elements. useless() is bound with
 //                       bindUseless(). A short body gives -1, or -2 (with a
 //                       Content-Length below 8192) when built with CuShortWait.
-//   CuEmptyAnswer       "body" holding only "useless", strict or lenient.
+//   CuEmptyAnswer       "body" holding only "useless", strict or lenient;
+//                       CuEmptyResponseOf<op> is one operation's.
+//   CuMessageOf<Base, op>
+//                       a class of one operation whose base needs no more.
 //   CuHolderAnswer      "clientname", "level", "useless" (the PTZ holder).
 //   CuSeparateRequest / CuSeparateResponse
 //                       header only; the body travels apart (-2 while a body
@@ -51,8 +54,10 @@
 // built and read with the XML cursor), CuDiagnosis (video-diagnosis records
 // and their list answers), CuAlarmQuery (the stored-alarm query fields),
 // CuTaskRequest (a separate body ending in a task text), CuDataRequest (a
-// separate body with a counted data block), CuTimedDeviceRequest (the
-// large-body device command with a time span).
+// separate body with a counted data block), CuElementRequest and
+// CuTimedDeviceRequest (large bodies of one element, the device command with a
+// time span), CuXmlListResponse (cursor-built list answers), CuCursorFields
+// (field sets as cursor attributes or child elements).
 // Requests derive from CFLMessageRequest, answers from CFLMessageResponse;
 // the large-body classes use CFLLargeMessageRequest/Response of the core.
 // A field named after its key may hide a base getter of the same name (id,
@@ -86,6 +91,9 @@ void setUrlBody(HTTPCommon& h, UrlHelper& u);
 int writeUrlFields(HTTPCommon& h, uint32_t op, const CuFieldSet& fs, const char* what);
 // The received body's pairs into the fields (CuHelperCodec's reading).
 void readUrlFields(const HTTPCommon& h, const CuFieldSet& fs);
+// The XML body holding only "useless" with the given text, content type 1;
+// -1 when it does not fit.
+int writeUselessXml(HTTPCommon& h, const char* useless);
 // The text of a char[width] field, without its terminator.
 std::string textOf(const char* t, size_t width);
 // The completeness check of a short-body result.
@@ -289,6 +297,21 @@ protected:
 
 private:
     bool m_strict;
+};
+
+// The class of one operation made from a base whose constructor takes the
+// operation code alone, as a type of its own.
+template <class Base, uint32_t Op>
+class CuMessageOf : public Base {
+public:
+    CuMessageOf() : Base(Op) {}
+};
+
+// The empty answer of one operation, as a type of its own.
+template <uint32_t Op, bool Strict = true>
+class CuEmptyResponseOf : public CuEmptyAnswer {
+public:
+    CuEmptyResponseOf() : CuEmptyAnswer(Op, Strict) {}
 };
 
 // Answer naming the user who holds a camera's PTZ: "clientname" and "level"

@@ -20,6 +20,13 @@ void text64(char (&dst)[64], const char* src)
     cuCopyText(dst, sizeof dst, t.c_str());
 }
 
+// Byte offsets of the fields the two entry forms share but place apart.
+struct Layout {
+    size_t source, recordType, begintime, endtime, fileLength, filename, value1, value2, ssId, handle, diskid;
+};
+const Layout kLong = {4, 8, 12, 16, 20, 24, 88, 92, 96, 100, 104};
+const Layout kShort = {0, 4, 12, 16, 84, 20, 88, 92, 96, 164, 100};
+
 } // namespace
 
 size_t CuRecordList::read(const char* data, size_t length, bool longForm, std::vector<CuRecordEntry>& out)
@@ -31,35 +38,23 @@ size_t CuRecordList::read(const char* data, size_t length, bool longForm, std::v
     for (size_t i = 0; i < count; ++i) {
         const char* e = data + i * size;
         CuRecordEntry r;
+        const Layout& l = longForm ? kLong : kShort;
+        r.source = (uint8_t)le32(e + l.source);
+        r.recordType = le32(e + l.recordType);
+        r.begintime = le32(e + l.begintime);
+        r.endtime = le32(e + l.endtime);
+        r.fileLength = le32(e + l.fileLength);
+        text64(r.filename, e + l.filename);
+        r.value1 = le32(e + l.value1);
+        r.value2 = le32(e + l.value2);
+        r.ssId = le32(e + l.ssId);
+        r.handle = le32(e + l.handle);
+        text64(r.diskid, e + l.diskid);
+        text64(r.text, e + 168);
+        r.value3 = le32(e + 232);
         if (longForm) {
-            r.source = (uint8_t)le32(e + 4);
-            r.recordType = le32(e + 8);
-            r.begintime = le32(e + 12);
-            r.endtime = le32(e + 16);
-            r.fileLength = le32(e + 20);
-            text64(r.filename, e + 24);
-            r.value1 = le32(e + 88);
-            r.value2 = le32(e + 92);
-            r.ssId = le32(e + 96);
-            r.handle = le32(e + 100);
-            text64(r.diskid, e + 104);
-            text64(r.text, e + 168);
-            r.value3 = le32(e + 232);
             r.recordFlag = le32(e + 236) == 1 ? 1 : 0;
         } else {
-            r.source = (uint8_t)le32(e + 0);
-            r.recordType = le32(e + 4);
-            r.begintime = le32(e + 12);
-            r.endtime = le32(e + 16);
-            text64(r.filename, e + 20);
-            r.fileLength = le32(e + 84);
-            r.value1 = le32(e + 88);
-            r.value2 = le32(e + 92);
-            r.ssId = le32(e + 96);
-            text64(r.diskid, e + 100);
-            r.handle = le32(e + 164);
-            text64(r.text, e + 168);
-            r.value3 = le32(e + 232);
             char digits[5] = {0};
             memcpy(digits, e + 236, 4);
             r.value4 = (uint32_t)qbx::DStr::atoi(digits);

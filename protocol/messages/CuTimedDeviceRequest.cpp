@@ -1,33 +1,44 @@
 #include "protocol/messages/CuTimedDeviceRequest.h"
 
 #include "protocol/XmlCursor.h"
+#include "protocol/messages/CuCursorFields.h"
 
-CuTimedDeviceRequest::CuTimedDeviceRequest(uint32_t operation, const char* node) : m_node(node)
+CuElementRequest::CuElementRequest(uint32_t operation, const char* node) : m_node(node)
 {
     setOperation(operation);
     setMethodCode(HTTP_METHOD_POST);
 }
 
-int CuTimedDeviceRequest::writeParams(XmlCursor& c)
+int CuElementRequest::writeParams(XmlCursor& c)
 {
-    c.addNode(m_node);
-    c.setUInt("UserId", UserId);
-    c.setString("DeviceId", DeviceId);
-    c.setUInt("Type", Type);
-    c.setUInt("StartTime", StartTime);
-    c.setUInt("EndTime", EndTime);
+    return params(c, true);
+}
+
+int CuElementRequest::readParams(XmlCursor& c)
+{
+    return params(c, false);
+}
+
+int CuElementRequest::params(XmlCursor& c, bool write)
+{
+    CuFieldSet fs;
+    bind(fs);
+    if (write) {
+        c.addNode(m_node);
+        CuCursorFields::writeElems(c, fs);
+    } else {
+        c.intoNode(m_node);
+        CuCursorFields::readElems(c, fs);
+    }
     c.outOfNode();
     return 0;
 }
 
-int CuTimedDeviceRequest::readParams(XmlCursor& c)
+void CuTimedDeviceRequest::bind(CuFieldSet& fs)
 {
-    c.intoNode(m_node);
-    UserId = c.getUInt("UserId");
-    c.getStringTo("DeviceId", DeviceId, sizeof DeviceId);
-    Type = c.getUInt("Type");
-    StartTime = c.getUInt("StartTime");
-    EndTime = c.getUInt("EndTime");
-    c.outOfNode();
-    return 0;
+    fs.add("UserId", UserId, CuRequired);
+    fs.add("DeviceId", DeviceId, CuRequired);
+    fs.add("Type", Type, CuRequired);
+    fs.add("StartTime", StartTime, CuRequired);
+    fs.add("EndTime", EndTime, CuRequired);
 }

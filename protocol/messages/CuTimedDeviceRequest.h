@@ -1,14 +1,29 @@
 #pragma once
-// A large request whose "Params" holds one named element with "UserId",
-// "DeviceId", "Type", "StartTime" and "EndTime" (door programs, alarm hosts).
+// Large requests whose "Params" hold one named element with the fields of
+// bind() as child elements (CuCursorFields::writeElems / readElems), and the
+// one with "UserId", "DeviceId", "Type", "StartTime" and "EndTime" (door
+// programs, alarm hosts, the electric net).
 #include <cstdint>
 
 #include "protocol/CFLLargeMessageRequest.h"
+#include "protocol/messages/CuFieldSet.h"
 
-class CuTimedDeviceRequest : public CFLLargeMessageRequest {
-public:
+class CuElementRequest : public CFLLargeMessageRequest {
+protected:
     // node names the element; it must outlive the request (a literal).
-    CuTimedDeviceRequest(uint32_t operation, const char* node);
+    CuElementRequest(uint32_t operation, const char* node);
+    virtual void bind(CuFieldSet& fs) = 0;
+    int writeParams(XmlCursor& c) override;
+    int readParams(XmlCursor& c) override;
+
+private:
+    int params(XmlCursor& c, bool write);
+    const char* m_node;
+};
+
+class CuTimedDeviceRequest : public CuElementRequest {
+public:
+    CuTimedDeviceRequest(uint32_t operation, const char* node) : CuElementRequest(operation, node) {}
 
     uint32_t UserId = 0;
     char DeviceId[64] = {0};
@@ -17,9 +32,6 @@ public:
     uint32_t EndTime = 0;
 
 protected:
-    int writeParams(XmlCursor& c) override;
-    int readParams(XmlCursor& c) override;
-
-private:
-    const char* m_node;
+    // Every element required.
+    void bind(CuFieldSet& fs) override;
 };

@@ -1,18 +1,11 @@
 #pragma once
-// Answers whose key=value body is written and read through UrlHelper (the
-// trailing '&' dropped, content type 5, a short body fails), from the fields
-// of bind().
+// Answers whose key=value body goes through UrlHelper (see CuUrlRequest.h);
+// a short body fails.
 #include <cstdint>
 
-#include "protocol/messages/CuMessage.h"
+#include "protocol/messages/CuUrlRequest.h"
 
-class CuUrlResponse : public CFLMessageResponse {
-public:
-    // -1 when a value would change the body ('&', '=', CR, LF).
-    int encode() override;
-    int decode(const char* text, int length) override;
-
+class CuUrlResponse : public CuUrlMessage<CFLMessageResponse> {
 protected:
-    explicit CuUrlResponse(uint32_t op);
-    virtual void bind(CuFieldSet& fs) = 0;
+    explicit CuUrlResponse(uint32_t op) : CuUrlMessage(op, CuShortFails) {}
 };

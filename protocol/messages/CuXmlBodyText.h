@@ -5,6 +5,8 @@
 #include <cstring>
 #include <string>
 
+#include "protocol/XmlCursor.h"
+#include "protocol/messages/CuCursorFields.h"
 #include "protocol/messages/CuOwnedText.h"
 #include "qbx/DPrintLog.h"
 
@@ -21,6 +23,33 @@ protected:
     }
     // The received text up to its terminating zero, never past length bytes.
     static std::string textOf(const char* text, int length) { return std::string(text, strnlen(text, (size_t)length)); }
+    // A new document (version "1.0", encoding "UTF-8") filled by write(c),
+    // its text kept: 0, or -3 for any failure.
+    template <class W>
+    int buildDocument(W&& write)
+    {
+        std::string text;
+        if (CuCursorFields::buildDocument(text, write) != 0)
+            return otherFailure();
+        keep(text);
+        return 0;
+    }
+    // The received text loaded and given to read(c): 0, -2 for the cursor's
+    // error, -3 for other failures.
+    template <class R>
+    static int readDocument(const char* text, int length, R&& read)
+    {
+        try {
+            XmlCursor c;
+            c.loadString(textOf(text, length));
+            read(c);
+        } catch (const std::string& e) {
+            return cursorFailed(e);
+        } catch (...) {
+            return otherFailure();
+        }
+        return 0;
+    }
     // Failure results of a parse: -2 for the cursor's error, -3 for others.
     static int cursorFailed(const std::string& err)
     {

@@ -8,12 +8,21 @@
 
 namespace CuXmlCodec {
 
-Writer::Writer()
+TiXmlElement* startDocument(TiXmlDocument& doc, const char* root)
 {
-    m_doc.LinkEndChild(new TiXmlDeclaration("1.0", "UTF-8", ""));
-    m_body = new TiXmlElement("body");
-    m_doc.LinkEndChild(m_body);
+    doc.LinkEndChild(new TiXmlDeclaration("1.0", "UTF-8", ""));
+    TiXmlElement* r = new TiXmlElement(root);
+    doc.LinkEndChild(r);
+    return r;
 }
+
+void addFields(TiXmlElement* parent, const CuFieldSet& fs)
+{
+    for (size_t i = 0; i < fs.size(); ++i)
+        Writer::addText(parent, fs[i].key, CuFieldSet::format(fs[i]).c_str());
+}
+
+Writer::Writer() : m_body(startDocument(m_doc, "body")) {}
 
 void Writer::addText(TiXmlElement* parent, const char* name, const char* text)
 {
@@ -24,8 +33,7 @@ void Writer::addText(TiXmlElement* parent, const char* name, const char* text)
 
 void Writer::add(const CuFieldSet& fs)
 {
-    for (size_t i = 0; i < fs.size(); ++i)
-        addText(m_body, fs[i].key, fs.format(fs[i]).c_str());
+    addFields(m_body, fs);
 }
 
 int Writer::print(char* buf, size_t size)

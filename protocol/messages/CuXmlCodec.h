@@ -10,6 +10,12 @@
 
 namespace CuXmlCodec {
 
+// Starts doc with the declaration (version "1.0", encoding "UTF-8") and the
+// root element of the given name, which it returns.
+TiXmlElement* startDocument(TiXmlDocument& doc, const char* root);
+// One element per field under parent, each holding the field's text.
+void addFields(TiXmlElement* parent, const CuFieldSet& fs);
+
 // Builds the document of the fields under "body"; the caller may add more
 // elements under body() before print().
 class Writer {

@@ -1,6 +1,7 @@
 #include "protocol/messages/RecordStatusPlusRequest.h"
 
 #include "protocol/XmlCursor.h"
+#include "protocol/messages/CuCursorFields.h"
 
 RecordStatusPlusRequest::RecordStatusPlusRequest(uint32_t op) : CuSeparateRequest(op) {}
 
@@ -13,9 +14,7 @@ int RecordStatusPlusRequest::encode()
 int RecordStatusPlusRequest::buildBody()
 {
     std::string out;
-    try {
-        XmlCursor c;
-        c.createDocument("1.0", "UTF-8", "");
+    int built = CuCursorFields::buildDocument(out, [&](XmlCursor& c) {
         c.addNode("Record");
         c.setAttrUInt("type", type);
         c.setAttr("day", day);
@@ -26,10 +25,9 @@ int RecordStatusPlusRequest::buildBody()
             c.outOfNode();
         }
         c.outOfNode();
-        c.saveString(out);
-    } catch (...) {
+    });
+    if (built != 0)
         return -1;
-    }
     m_bodyLength = m_body.keep(out.c_str(), out.size());
     return 0;
 }

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "protocol/XmlCursor.h"
+#include "protocol/messages/CuCursorFields.h"
+#include "protocol/messages/CuFieldSet.h"
 #include "protocol/messages/SsMessage.h"
 
 struct MdsCfgItem {
@@ -16,6 +18,10 @@ struct MdsCfgItem {
     uint32_t mdsport = 0;
     char username[64] = {0};
     char password[64] = {0};
+
+    static constexpr const char* kList = "MDS";
+    static constexpr const char* kItem = "MDSList";
+    void bind(CuFieldSet& fs);
 };
 
 struct StorePlanItem {
@@ -33,18 +39,31 @@ struct StorePlanItem {
     uint32_t assiststream = 0;
     uint32_t prerectime = 0;
     uint32_t redundancy = 0;
+
+    static constexpr const char* kList = "STORE";
+    static constexpr const char* kItem = "StoreList";
+    void bind(CuFieldSet& fs);
 };
 
 namespace SsListXml {
 
-// Adds under the cursor's element the list element ("MDS" or "STORE") with
+// Adds under the cursor's element the list element (Item::kList) with
 // "count" and one record element per item. Throws the cursor's error text.
-void write(XmlCursor& c, int32_t count, const std::vector<MdsCfgItem>& items);
-void write(XmlCursor& c, int32_t count, const std::vector<StorePlanItem>& items);
+template <class Item>
+void write(XmlCursor& c, int32_t count, const std::vector<Item>& items)
+{
+    c.addNode(Item::kList);
+    c.setAttrInt("count", count);
+    CuCursorFields::writeItems(c, Item::kItem, items);
+    c.outOfNode();
+}
 // Inside the list element: appends a record per record element (every
 // attribute required). Throws the cursor's error text.
-void read(XmlCursor& c, std::vector<MdsCfgItem>& items);
-void read(XmlCursor& c, std::vector<StorePlanItem>& items);
+template <class Item>
+void read(XmlCursor& c, std::vector<Item>& items)
+{
+    CuCursorFields::readItems(c, Item::kItem, items);
+}
 // The printed document, kept as an owned text and its length.
 void keep(XmlCursor& c, std::string& text, int32_t& length);
 
@@ -101,4 +120,65 @@ protected:
 private:
     const char* m_root;
     std::string m_error;
+};
+
+// A request announcing a record list beside its body: root "xml" holding the
+// element "other" with the announcement's own attributes (D::bindOther) and
+// the list element. What fromXml reads before a cursor error stays.
+template <class D, class Item>
+class SsListNotifyRequest : public SsListRequest {
+public:
+    int toXml()
+    {
+        try {
+            XmlCursor c;
+            c.createDocument("1.0", "UTF-8", "");
+            c.addNode("xml");
+            c.addNode("other");
+            CuFieldSet fs;
+            static_cast<D*>(this)->bindOther(fs);
+            CuCursorFields::writeAttrs(c, fs);
+            c.outOfNode();
+            SsListXml::write(c, count, items);
+            c.outOfNode();
+            SsListXml::keep(c, xmlText, xmlTextLength);
+            return 0;
+        } catch (...) {
+            return -1;
+        }
+    }
+    // 0, or -1 on a cursor error.
+    int fromXml(const char* text, int length)
+    {
+        try {
+            XmlCursor c;
+            c.loadString(text && length > 0 ? std::string(text, (size_t)length) : std::string());
+            c.intoNode("xml");
+            if (c.hasNode("other")) {
+                c.intoNode("other");
+                CuFieldSet fs;
+                static_cast<D*>(this)->bindOther(fs);
+                CuCursorFields::readAttrs(c, fs);
+                c.outOfNode();
+            }
+            if (c.hasNode(Item::kList)) {
+                c.intoNode(Item::kList);
+                count = c.getAttrInt("count");
+                SsListXml::read(c, items);
+                c.outOfNode();
+            }
+            c.outOfNode();
+            return 0;
+        } catch (...) {
+            return -1;
+        }
+    }
+
+    std::vector<Item> items;
+    int32_t count = 0;
+    std::string xmlText;
+    int32_t xmlTextLength = 0;
+
+protected:
+    explicit SsListNotifyRequest(uint32_t op) : SsListRequest(op) {}
 };

@@ -26,16 +26,8 @@ SsUselessRequest::SsUselessRequest(uint32_t op)
 
 int SsUselessRequest::encode()
 {
-    char u[CFLMessage::kUselessSize];
-    cuCopyText(u, sizeof u, useless());
-    CuFieldSet fs;
-    fs.text("useless", u, sizeof u);
-    CuXmlCodec::Writer w;
-    w.add(fs);
-    int n = w.print(bodyBuffer(), HTTPCommon::kBodySize);
-    if (n < 0)
+    if (CuFamily::writeUselessXml(*this, useless()) != 0)
         return -1;
-    CuFamily::setBody(*this, HTTP_CT_TEXT_XML, n);
     return HTTPCommon::encode() ? 0 : -1;
 }
 

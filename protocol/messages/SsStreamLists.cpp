@@ -1,124 +1,35 @@
 #include "protocol/messages/SsStreamLists.h"
 
 #include "protocol/XmlCursor.h"
-#include "protocol/messages/CuFieldSet.h"
+
+void DevStreamInfo::bind(CuFieldSet& fs)
+{
+    fs.add("streamid", streamid);
+    fs.add("devid", devid);
+    fs.add("channelno", channelno);
+    fs.add("streamtype", streamtype);
+}
+
+void BlockInfo::bind(CuFieldSet& fs)
+{
+    fs.add("id", id);
+    fs.add("streamid", streamid);
+    fs.add("recycleTimestamp", recycleTimestamp);
+    fs.add("beginTimestamp", beginTimestamp);
+    fs.add("endTimestamp", endTimestamp);
+    fs.add("isLocked", isLocked);
+}
+
+void EssInfo::bind(CuFieldSet& fs)
+{
+    fs.add("essno", essno);
+    fs.add("essip", essip);
+    fs.add("essport", essport);
+    fs.add("username", username);
+    fs.add("password", password);
+}
 
 namespace SsStreamXml {
-
-namespace {
-
-template <size_t N>
-void text(XmlCursor& c, const char* name, char (&field)[N])
-{
-    cuCopyText(field, N, c.getAttr(name).c_str());
-}
-
-// An unsigned attribute, which the writer puts out as a signed decimal:
-// "-1" reads back as 4294967295.
-uint32_t number(XmlCursor& c, const char* name)
-{
-    std::string v = c.getAttr(name);
-    size_t p = v.find_first_not_of(" \t\r\n\v\f");
-    if (p != std::string::npos && v[p] == '-')
-        return (uint32_t)c.getAttrInt(name);
-    return c.getAttrUInt(name);
-}
-
-// Enters the first element of name, reads each one into a new record, and
-// returns to the parent.
-template <class Item, class Read>
-void readEach(XmlCursor& c, const char* name, std::vector<Item>& items, Read readOne)
-{
-    if (!c.hasNode(name))
-        return;
-    c.intoNode(name);
-    do {
-        Item i;
-        readOne(i);
-        items.push_back(i);
-    } while (c.nextNode(name));
-    c.outOfNode();
-}
-
-} // namespace
-
-void write(XmlCursor& c, const std::vector<EssInfo>& items)
-{
-    for (const EssInfo& i : items) {
-        c.addNode("ESSList");
-        c.setAttrInt("essno", (int32_t)i.essno);
-        c.setAttr("essip", i.essip);
-        c.setAttrInt("essport", (int32_t)i.essport);
-        c.setAttr("username", i.username);
-        c.setAttr("password", i.password);
-        c.outOfNode();
-    }
-}
-
-void write(XmlCursor& c, const std::vector<BlockInfo>& items)
-{
-    for (const BlockInfo& i : items) {
-        c.addNode("List");
-        c.setAttrInt("id", (int32_t)i.id);
-        c.setAttrInt("streamid", (int32_t)i.streamid);
-        c.setAttrInt("recycleTimestamp", (int32_t)i.recycleTimestamp);
-        c.setAttrInt("beginTimestamp", i.beginTimestamp);
-        c.setAttrInt("endTimestamp", i.endTimestamp);
-        c.setAttrInt("isLocked", i.isLocked);
-        c.outOfNode();
-    }
-}
-
-void write(XmlCursor& c, const std::vector<DevStreamInfo>& items)
-{
-    for (const DevStreamInfo& i : items) {
-        c.addNode("List");
-        c.setAttrInt("streamid", (int32_t)i.streamid);
-        c.setAttr("devid", i.devid);
-        c.setAttrInt("channelno", (int32_t)i.channelno);
-        c.setAttrInt("streamtype", (int32_t)i.streamtype);
-        c.outOfNode();
-    }
-}
-
-void read(XmlCursor& c, std::vector<EssInfo>& items)
-{
-    readEach(c, "ESSList", items, [&c](EssInfo& i) {
-        i.essno = number(c, "essno");
-        text(c, "essip", i.essip);
-        i.essport = number(c, "essport");
-        text(c, "username", i.username);
-        text(c, "password", i.password);
-    });
-}
-
-void read(XmlCursor& c, std::vector<BlockInfo>& items)
-{
-    readEach(c, "List", items, [&c](BlockInfo& i) {
-        i.id = number(c, "id");
-        i.streamid = number(c, "streamid");
-        i.recycleTimestamp = number(c, "recycleTimestamp");
-        i.beginTimestamp = c.getAttrInt("beginTimestamp");
-        i.endTimestamp = c.getAttrInt("endTimestamp");
-        i.isLocked = c.getAttrInt("isLocked");
-    });
-}
-
-void read(XmlCursor& c, std::vector<DevStreamInfo>& items)
-{
-    readEach(c, "List", items, [&c](DevStreamInfo& i) {
-        i.streamid = number(c, "streamid");
-        text(c, "devid", i.devid);
-        i.channelno = number(c, "channelno");
-        i.streamtype = number(c, "streamtype");
-    });
-}
-
-void start(XmlCursor& c, const char* root)
-{
-    c.createDocument("1.0", "UTF-8", "");
-    c.addNode(root);
-}
 
 void open(XmlCursor& c, const char* text, int length, const char* root)
 {
@@ -129,17 +40,14 @@ void open(XmlCursor& c, const char* text, int length, const char* root)
 template <class Item>
 int build(const char* root, const std::vector<Item>& items, std::string& out)
 {
-    try {
-        XmlCursor c;
-        start(c, root);
-        write(c, items);
-        std::string text;
-        c.saveString(text);
-        out.swap(text);
-        return 0;
-    } catch (...) {
+    std::string text;
+    if (CuCursorFields::buildDocument(text, [&](XmlCursor& c) {
+            c.addNode(root);
+            write(c, items);
+        }) != 0)
         return -1;
-    }
+    out.swap(text);
+    return 0;
 }
 
 template <class Item>

@@ -7,13 +7,16 @@
 #include <string>
 #include <vector>
 
-class XmlCursor;
+#include "protocol/messages/CuCursorFields.h"
 
 struct DevStreamInfo {
     uint32_t streamid = 0;
     char devid[64] = {0};
     uint32_t channelno = 0;
     uint32_t streamtype = 0;
+
+    static constexpr const char* kItem = "List";
+    void bind(CuFieldSet& fs);
 };
 
 struct BlockInfo {
@@ -23,6 +26,9 @@ struct BlockInfo {
     int32_t beginTimestamp = 0;
     int32_t endTimestamp = 0;
     int32_t isLocked = 0;
+
+    static constexpr const char* kItem = "List";
+    void bind(CuFieldSet& fs);
 };
 
 struct EssInfo {
@@ -31,20 +37,25 @@ struct EssInfo {
     uint32_t essport = 0;
     char username[32] = {0};
     char password[32] = {0};
+
+    static constexpr const char* kItem = "ESSList";
+    void bind(CuFieldSet& fs);
 };
 
 namespace SsStreamXml {
 
-// Under the cursor's element: one "ESSList" / "List" element per record.
-void write(XmlCursor& c, const std::vector<EssInfo>& items);
-void write(XmlCursor& c, const std::vector<BlockInfo>& items);
-void write(XmlCursor& c, const std::vector<DevStreamInfo>& items);
-void read(XmlCursor& c, std::vector<EssInfo>& items);
-void read(XmlCursor& c, std::vector<BlockInfo>& items);
-void read(XmlCursor& c, std::vector<DevStreamInfo>& items);
+// Under the cursor's element: one Item::kItem element per record.
+template <class Item>
+void write(XmlCursor& c, const std::vector<Item>& items)
+{
+    CuCursorFields::writeItems(c, Item::kItem, items, CuCursorFields::Numbers::Signed);
+}
+template <class Item>
+void read(XmlCursor& c, std::vector<Item>& items)
+{
+    CuCursorFields::readItems(c, Item::kItem, items, CuCursorFields::Numbers::Signed);
+}
 
-// A new cursor document (version "1.0", encoding "UTF-8") with the root added.
-void start(XmlCursor& c, const char* root);
 // Loads length bytes of text and enters the root element.
 void open(XmlCursor& c, const char* text, int length, const char* root);
 

@@ -1,3 +1,0 @@
-#include "protocol/messages/CFLCUChnAlarmTypeQuery.h"
-
-CFLCUChnAlarmTypeQueryRequest::CFLCUChnAlarmTypeQueryRequest() : CuEmptyRequest(OP_CU_ChnAlarmTypeQuery) {}

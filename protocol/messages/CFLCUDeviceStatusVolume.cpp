@@ -1,5 +1,0 @@
-#include "protocol/messages/CFLCUDeviceStatusVolume.h"
-
-CFLCUDeviceStatusVolumeRequest::CFLCUDeviceStatusVolumeRequest() : CuSeparateRequest(OP_cuDeviceStatusVolume) {}
-
-CFLCUDeviceStatusVolumeResponse::CFLCUDeviceStatusVolumeResponse() : CuEmptyAnswer(OP_cuDeviceStatusVolume, true) {}

@@ -1,5 +1,0 @@
-#include "protocol/messages/CFLNotifyDevFrameType.h"
-
-CFLNotifyDevFrameTypeRequest::CFLNotifyDevFrameTypeRequest() : CuSeparateRequest(OP_funNotifyDevFrameType) {}
-
-CFLotifyDevFrameTypeResponse::CFLotifyDevFrameTypeResponse() : CuEmptyAnswer(OP_funNotifyDevFrameType, true) {}
