@@ -23,6 +23,38 @@ inline void CopyText(char (&field)[N], const char* text)
         field[0] = '\0';
 }
 
+// The caller's record F copied whole into the request record made of it;
+// each text field named is then cut at its last byte, as a bounded copy of
+// the field would be.
+template <class F, class... Texts>
+void AssignFields(F& to, const F& from, Texts F::*... texts)
+{
+    to = from;
+    (((to.*texts)[sizeof(to.*texts) - 1] = '\0'), ...);
+}
+
+// One member of a record copied from the caller's: a text field cut to its
+// width and terminated, a data block copied into a buffer of its own.
+template <class T>
+void CopyMember(T& to, const T& from)
+{
+    to = from;
+}
+template <size_t N>
+void CopyMember(char (&to)[N], const char (&from)[N])
+{
+    qbx::DStr::strncpy_x(to, N, from, N);
+}
+class PavoBlock;
+void CopyMember(PavoBlock& to, const PavoBlock& from);
+
+// The members named, copied from the caller's record into the request's.
+template <class T, class... M>
+void CopyMembers(T& to, const T& from, M... members)
+{
+    (CopyMember(to.*members, from.*members), ...);
+}
+
 namespace FuncBase {
 int AddCallback(PavoEntityImpl* entity, int type, PavoCallback callback, void* user);
 int DelCallback(PavoEntityImpl* entity, int type, PavoCallback callback, void* user);

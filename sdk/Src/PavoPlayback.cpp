@@ -67,18 +67,10 @@ int PavoPlayback::StartPlaybackByFile(const char* cameraId, const unsigned char*
     return req.Post(PAVO_MDL_TRANSIT);
 }
 
-template <class T>
-void PavoPlayback::FillFile(T* r, const char* cameraId, const PlaybackQueryParam* param) const
+void PavoPlayback::FillFile(StartPbByFileMsg* r, const char* cameraId, const PlaybackFileFields& file)
 {
     CopyText(r->szCameraId, cameraId);
-    r->nSource = param->nSource;
-    r->nPlayMode = param->nPlayMode;
-    qbx::DStr::strncpy_x(r->szFileName, sizeof r->szFileName, param->szFileName, sizeof param->szFileName);
-    r->nSsId = param->nSsId;
-    qbx::DStr::strncpy_x(r->szDiskId, sizeof r->szDiskId, param->szDiskId, sizeof param->szDiskId);
-    r->nFileHandle = param->nFileHandle;
-    r->nBeginTime = param->nBeginTime;
-    r->nEndTime = param->nEndTime;
+    AssignFields<PlaybackFileFields>(*r, file, &PlaybackFileFields::szFileName, &PlaybackFileFields::szDiskId);
 }
 
 int PavoPlayback::StartPlaybackByFile(const char* cameraId, const PlaybackQueryParam* param,
@@ -91,7 +83,7 @@ int PavoPlayback::StartPlaybackByFile(const char* cameraId, const PlaybackQueryP
     StartPbByFileExMsg* r = req.Get<StartPbByFileExMsg>();
     if (!r)
         return -1;
-    FillFile(r, cameraId, param);
+    FillFile(r, cameraId, *param);
     r->strUserText.assign(param->szUserText, strnlen(param->szUserText, sizeof param->szUserText));
     r->pDataCallback = dataCallback;
     r->pUserParam = user;
@@ -109,16 +101,7 @@ int PavoPlayback::StartPlaybackByFileEx(const char* cameraId, const PlaybackQuer
     StartPbByFileExMsgEx* r = req.Get<StartPbByFileExMsgEx>();
     if (!r)
         return -1;
-    PlaybackQueryParam file;
-    file.nSource = paramEx->nSource;
-    file.nPlayMode = paramEx->nPlayMode;
-    std::memcpy(file.szFileName, paramEx->szFileName, sizeof file.szFileName);
-    file.nSsId = paramEx->nSsId;
-    std::memcpy(file.szDiskId, paramEx->szDiskId, sizeof file.szDiskId);
-    file.nFileHandle = paramEx->nFileHandle;
-    file.nBeginTime = paramEx->nBeginTime;
-    file.nEndTime = paramEx->nEndTime;
-    FillFile(r, cameraId, &file);
+    FillFile(r, cameraId, *paramEx);
     r->bOutOfOrg = OutOfOrg(0);
     r->pDataCallback = nullptr;
     r->pUserParam = nullptr;

@@ -43,8 +43,7 @@ public:
     int ClosePbByTimeUrl(int sessionForCMS) override;
 
 private:
-    template <class T>
-    void FillFile(T* r, const char* cameraId, const PlaybackQueryParam* param) const;
+    static void FillFile(StartPbByFileMsg* r, const char* cameraId, const PlaybackFileFields& file);
     // Speed and range flag of a playback session, refused while the gate is closed.
     template <class T>
     int PostSpeed(int cmd, int sessionId, float speed, int rangeFlag) const;

@@ -150,8 +150,7 @@ int PavoReal::GetExternalStreamUrl(const ExternalStreamUrlParam* param)
     GetExternalStreamUrlMsg* r = req.Get<GetExternalStreamUrlMsg>();
     if (!r)
         return -1;
-    static_cast<ExternalStreamUrlParam&>(*r) = *param;
-    r->szCameraId[sizeof r->szCameraId - 1] = '\0';
+    AssignFields<ExternalStreamUrlParam>(*r, *param, &ExternalStreamUrlParam::szCameraId);
     return req.Post(PAVO_MDL_TRANSIT);
 }
 
