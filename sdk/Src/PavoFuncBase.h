@@ -143,10 +143,10 @@ protected:
         return req.Post(targetModule, clientModeOnly);
     }
 
-    // A request whose record T is made of the caller's fields F, copied as
-    // they stand and posted to the target while the session gate is open.
-    template <class T, class F>
-    int PostFields(int cmd, int targetModule, const F& fields) const
+    // A request for cmd whose record T fill completes, posted to the target
+    // while the session gate is open; -1 without the record.
+    template <class T, class Fill>
+    int PostWith(int cmd, int targetModule, Fill fill, bool clientModeOnly = false) const
     {
         if (GateClosed())
             return -1;
@@ -154,8 +154,23 @@ protected:
         T* r = req.Get<T>();
         if (!r)
             return -1;
-        static_cast<F&>(*r) = fields;
-        return req.Post(targetModule);
+        fill(*r);
+        return req.Post(targetModule, clientModeOnly);
+    }
+
+    // Same for a record that serves one command id.
+    template <class T, class Fill>
+    int PostRecord(int targetModule, Fill fill, bool clientModeOnly = false) const
+    {
+        return PostWith<T>(PavoCmdOf<T>::value, targetModule, fill, clientModeOnly);
+    }
+
+    // A request whose record T is made of the caller's fields F, copied as
+    // they stand and posted to the target while the session gate is open.
+    template <class T, class F>
+    int PostFields(int cmd, int targetModule, const F& fields) const
+    {
+        return PostWith<T>(cmd, targetModule, [&](T& r) { static_cast<F&>(r) = fields; });
     }
     // Same for a record that serves one command id.
     template <class T, class F>

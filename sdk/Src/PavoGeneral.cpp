@@ -544,14 +544,10 @@ int PavoGeneral::GetServerInfo(int serverType)
 template <class T>
 int PavoGeneral::SendHDDevice(int cmd, const char* deviceId)
 {
-    if (!deviceId || GateClosed())
+    if (!deviceId)
         return -1;
-    PavoFuncRequest req = Request(cmd);
-    T* r = req.Get<T>();
-    if (!r)
-        return -1;
-    CopyText(r->deviceId, deviceId);
-    return req.Post(PAVO_MDL_SERVER_MGR, true);
+    return PostWith<T>(
+        cmd, PAVO_MDL_SERVER_MGR, [&](T& r) { CopyText(r.deviceId, deviceId); }, true);
 }
 
 int PavoGeneral::QueryHDDeviceInfo(const char* deviceId)

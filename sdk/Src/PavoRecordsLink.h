@@ -149,6 +149,15 @@ struct PavoForwardFields {
     int32_t nDestPort = 0;
     std::string strUrlSuffix;
     int32_t nForwardMode = 1; // 1 RTP/AVP/UDP, 2 NONE/AVP/UDP, 3 RTP/AVP/SIP
+
+    void SetForward(std::string destIp, unsigned destPort, std::string urlSuffix, int forwardMode)
+    {
+        bForward = 1;
+        strDestIp = std::move(destIp);
+        nDestPort = int32_t(destPort & 0xFFFFu);
+        strUrlSuffix = std::move(urlSuffix);
+        nForwardMode = forwardMode;
+    }
 };
 
 class OpenVideoExMsgEx : public OpenVideoMsg, public PavoForwardFields {
