@@ -3,6 +3,7 @@
 // always terminated.
 #include <cstddef>
 #include <type_traits>
+#include <vector>
 
 #include "qbx/DStr.h"
 
@@ -41,6 +42,18 @@ void CmsCopyFields(Req& req, const Rec& rec, D to, S from, Rest... rest)
 {
     CmsCopyField(req.*to, rec.*from);
     CmsCopyFields(req, rec, rest...);
+}
+
+// Each item read into a new entry through the field table (entry member,
+// item member, ...), appended to out.
+template <class E, class Items, class... P>
+void CmsAppendEach(std::vector<E>& out, const Items& items, P... fields)
+{
+    for (const auto& item : items) {
+        E e;
+        CmsCopyFields(e, item, fields...);
+        out.push_back(e);
+    }
 }
 
 } // namespace Pavo
