@@ -37,35 +37,6 @@ R* RecordOf(PavoMessage* msg)
 using transit::ServerAddr;
 using transit::ServerCandidates;
 
-qbx::DRef<TalkSession> TransitModule::FindTalkSession(int sessionId)
-{
-    std::lock_guard<qbx::DMutex> g(m_talkMutex);
-    auto it = m_talkSessions.find(sessionId);
-    return it == m_talkSessions.end() ? qbx::DRef<TalkSession>() : it->second;
-}
-
-size_t TransitModule::TalkSessionCount()
-{
-    std::lock_guard<qbx::DMutex> g(m_talkMutex);
-    return m_talkSessions.size();
-}
-
-int TransitModule::RemoveTalkSession(int rtspMdlId, int sessionId)
-{
-    CRTSPClientCommMdl* m = FindRtspModule(rtspMdlId);
-    if (m && m->IsSingleConnection())
-        RemoveRtspModule(rtspMdlId);
-    qbx::DRef<TalkSession> gone;
-    std::lock_guard<qbx::DMutex> g(m_talkMutex);
-    auto it = m_talkSessions.find(sessionId);
-    if (it == m_talkSessions.end())
-        return -1;
-    gone = it->second;
-    m_talkSessions.erase(it);
-    UnregisterTransport(gone->Unit());
-    return 0;
-}
-
 void TransitModule::StopTalkOnCms(const std::string& cameraId, int talkType, int sessionForCMS)
 {
     PavoModule* cms = m_entity ? m_entity->GetServerModule(PAVO_MDL_CMS) : nullptr;
@@ -203,10 +174,7 @@ int TransitModule::OnStartTalkResponse(PavoMessage* msg)
     r->rtspSession.clear();
     if (kind == RTP_TRANSPORT_UDP)
         r->clientPort = port;
-    PushWaitingMsg(r->nSequence, msg);
-    if (setup->SendTo(this, m, false) != 0) {
-        qbx::DRef<PavoMessage> parked;
-        PopWaitingMsg(r->nSequence, parked);
+    if (!SendParked(r->nSequence, msg, setup.get(), m)) {
         CloseSession(s.get());
         msg->Reply(PAVO_RET_SENDDATA_FAILED);
         return 0;
@@ -229,81 +197,25 @@ int TransitModule::DealWithTalkRtsp(PavoMessage* msg)
 
 int TransitModule::OnTalkSetupResponse(PavoMessage* answer)
 {
-    RtstMsg* a = RecordOf<RtstMsg>(answer);
-    qbx::DRef<PavoMessage> request;
-    if (PopWaitingMsg(a->nSequence, request) != 0 || !request) {
-        QBX_INFO("sdk", "[PXK] TransitModule::OnTalkSetupResponse PopWaitingMsg not found: sequence[%d]", a->nSequence);
-        return -1;
-    }
-    qbx::DRef<TalkSession> s = FindTalkSession(a->mediaSessId);
-    if (!s) {
-        QBX_INFO("sdk", "[PXK] TransitModule::OnTalkSetupResponse pTalkSession is NULL: sequence[%d]", a->nSequence);
-        request->Reply(PAVO_RET_ALREADY_CANCELED);
-        return 0;
-    }
-    CRTSPClientCommMdl* m = FindRtspModule(s->rtspMdlId);
-    if (!m) {
-        QBX_ERROR("sdk", "[PXK] TransitModule::OnPlaybackSetupResponse  rtsp not Find RtspMdl[%d]", s->rtspMdlId);
-        return 0;
-    }
-    int r = a->nResult;
-    QBX_INFO("sdk", "[PXK] TransitModule::OnStartTalkResponse : m_retVal[%d],session[%d]", r, s->SessionId());
-    if (r == 0) {
-        s->m_rtspSession = a->rtspSession;
-        s->m_mediaStep = MEDIA_STEP_SETUP_DONE;
-        CRTPCommUnit* unit = s->Unit();
-        if (unit->TransportKind() != RTP_TRANSPORT_INTERLEAVED) {
-            int rtp = 0, rtcp = 0;
-            if (ParseServerPort(&rtp, &rtcp, a->transport.c_str()) != 0)
-                r = PAVO_RET_PARSE_TRANSPORT_FAILED;
-            else if (unit->ConnectMedia(m->ServerAddress(), rtp, rtcp) < 0)
-                r = PAVO_RET_RTP_CONNECT_FAILED;
-        }
-    }
-    if (r == 0) {
-        RegisterTransport(s->Unit());
-        if (s->GetPauseState() != PAUSE_PAUSED) {
-            PushWaitingMsg(a->nSequence, request.get());
-            a->reqType = RtstMsg::STEP_PLAY;
-            a->nResult = 0;
-            if (answer->SendTo(this, m, false) != 0) {
-                qbx::DRef<PavoMessage> parked;
-                PopWaitingMsg(a->nSequence, parked);
-                r = PAVO_RET_SENDDATA_FAILED;
-            }
-        }
-    }
-    if (r != 0) {
-        CloseSession(s.get());
-        request->Reply(r);
-    }
-    return 0;
+    SetupHooks hooks;
+    hooks.connect = [this](const RtstMsg* a, MediaSession* s, CRTSPClientCommMdl* m) {
+        QBX_INFO("sdk", "[PXK] TransitModule::OnStartTalkResponse : m_retVal[%d],session[%d]", a->nResult,
+                 s->SessionId());
+        return ConnectUnicast(a, s, m);
+    };
+    return OnSetupAnswer(
+        answer, "OnTalkSetupResponse",
+        [this](const RtstMsg* a, PavoMessage*) {
+            return qbx::DRef<MediaSession>(FindTalkSession(a->mediaSessId).get());
+        },
+        hooks);
 }
 
 int TransitModule::OnTalkPlayResponse(PavoMessage* answer)
 {
-    RtstMsg* a = RecordOf<RtstMsg>(answer);
-    qbx::DRef<PavoMessage> request;
-    if (PopWaitingMsg(a->nSequence, request) != 0 || !request) {
-        QBX_INFO("sdk", "[PXK] TransitModule::OnTalkPlayResponse PopWaitingMsg not found: sequence[%d]", a->nSequence);
-        return -1;
-    }
-    qbx::DRef<TalkSession> s = FindTalkSession(a->mediaSessId);
-    if (!s) {
-        QBX_INFO("sdk", "[PXK] TransitModule::OnTalkPlayResponse pTalkSession is NULL: sequence[%d]", a->nSequence);
-        request->Reply(PAVO_RET_ALREADY_CANCELED);
-        return 0;
-    }
-    if (a->nResult != 0) {
-        QBX_INFO("sdk", "[PXK] TransitModule::OnTalkPlayResponse failed: sequence[%d], retVal[%d]", a->nSequence,
-                 a->nResult);
-        CloseSession(s.get());
-        request->Reply(a->nResult);
-        return 0;
-    }
-    s->m_mediaStep = MEDIA_STEP_PLAYING;
-    request->Reply(0);
-    return 0;
+    return OnPlayAnswer(answer, "OnTalkPlayResponse", [this](const RtstMsg* a, PavoMessage*) {
+        return qbx::DRef<MediaSession>(FindTalkSession(a->mediaSessId).get());
+    });
 }
 
 int TransitModule::OnTalkPauseResponse(PavoMessage* answer)
@@ -334,31 +246,6 @@ int TransitModule::HandleStopTalk(PavoMessage* msg)
     QBX_INFO("sdk", "[PXK] TransitModule::HandleStopTalk: sessionId[%d],sessionForCMS[%d]", r->nSessionId,
              r->nSessionForCMS);
     AX_Sleep(kStopPauseMs);
-    msg->Reply(0);
-    return 0;
-}
-
-int TransitModule::HandlePauseResumeTalk(PavoMessage* msg, bool pause)
-{
-    const char* name = pause ? "HandlePauseTalk" : "HandleResumeTalk";
-    int sessionId = pause ? (RecordOf<PauseTalkMsg>(msg) ? RecordOf<PauseTalkMsg>(msg)->nSessionId : 0)
-                          : (RecordOf<ResumeTalkMsg>(msg) ? RecordOf<ResumeTalkMsg>(msg)->nSessionId : 0);
-    qbx::DRef<TalkSession> s = FindTalkSession(sessionId);
-    if (!s) {
-        QBX_INFO("sdk", "[PXK] TransitModule::%s pTalkSession is NULL: sessionId[%d]", name, sessionId);
-        return PAVO_RET_UNKNOWN_SESSION;
-    }
-    CRTSPClientCommMdl* m = FindRtspModule(s->rtspMdlId);
-    if (!m) {
-        QBX_INFO("sdk", "[PXK] TransitModule::%s RtspMdl not found: MdlId[%d]", name, s->rtspMdlId);
-        return PAVO_RET_RTSPMDL_NOT_FIND;
-    }
-    RtstMsg* r = nullptr;
-    qbx::DRef<PavoMessage> rtsp = NewRtst(r, pause ? RtstMsg::STEP_PAUSE : RtstMsg::STEP_PLAY, s.get());
-    if (rtsp)
-        rtsp->SendTo(this, m, false);
-    if (!pause)
-        s->SetPauseState(PAUSE_RUNNING);
     msg->Reply(0);
     return 0;
 }
