@@ -30,6 +30,7 @@ enum TreeMsgKind {
     TREE_MSG_FAV_RELOAD = 5,
     TREE_MSG_BAY_BATCH = 8,
     TREE_MSG_FAV_CHANGE = 9,
+    TREE_MSG_FAV_REPLACE = 10,
 };
 
 const int kCmdGetOwnerFile = Pavo::PAVO_CMD_GET_OWNER_FILE;
@@ -86,7 +87,7 @@ int CTreeDataManager::SetDataMgrModule(IDeviceInfoComponent* component)
         return -7001;
     }
     m_pDataMgrModule = component;
-    component->AddListener(this);
+    component->AddListen(this);
     return 0;
 }
 
@@ -123,7 +124,7 @@ int CTreeDataManager::UnInit()
 {
     Stop();
     if (m_pDataMgrModule) {
-        m_pDataMgrModule->RemoveListener(this);
+        m_pDataMgrModule->DeleteListen(this);
         if (m_registered && TreeShared::General())
             TreeShared::General()->DelCallbackInfo(&CTreeDataManager::PavoCallback, this);
         m_registered = false;
@@ -247,6 +248,13 @@ int CTreeDataManager::PavoCallback(int, Pavo::PavoCBMessage* msg, void* user)
     return 0;
 }
 
+void CTreeDataManager::ReloadFavourites()
+{
+    TreeDataMsg m;
+    m.kind = TREE_MSG_FAV_REPLACE;
+    Push(m);
+}
+
 void CTreeDataManager::Push(const TreeDataMsg& msg)
 {
     {
@@ -328,6 +336,12 @@ void CTreeDataManager::Handle(const TreeDataMsg& msg)
     case TREE_MSG_GRANT:
     case TREE_MSG_BAY_BATCH: ResetTree(); return;
     case TREE_MSG_FAV_RELOAD: ReloadFavorite(); return;
+    case TREE_MSG_FAV_REPLACE: {
+        qbx::DMutexGuard guard(m_treeLock);
+        ClearTree();
+        ReloadFavorite();
+        return;
+    }
     case TREE_MSG_FAV_CHANGE:
         if (m_pTreeCtrl)
             m_pTreeCtrl->OnFavoriteChange();
@@ -336,7 +350,7 @@ void CTreeDataManager::Handle(const TreeDataMsg& msg)
     }
 }
 
-int CTreeDataManager::OnDevStatusChange(const char* id, int nodeType, int status)
+int CTreeDataManager::OnStatusChange(const char* id, int nodeType, int status)
 {
     if (!id) {
         QBX_ERROR(kLog, "OnStatusChange:: szDevId is NULL");
@@ -347,7 +361,7 @@ int CTreeDataManager::OnDevStatusChange(const char* id, int nodeType, int status
         if (!m_pDataMgrModule || !parser)
             return -7001;
         std::string devId = id;
-        if (nodeType == 2 && m_pDataMgrModule->GetDeviceIdOfChannel(id, &devId) != 0)
+        if (nodeType == 2 && m_pDataMgrModule->GetDevIdOfChnl(id, &devId) != 0)
             return -7001;
         Zqo::DeviceInfo info;
         if (parser->GetDeviceInfo(&info, devId.c_str()) != 0)
@@ -414,7 +428,7 @@ int CTreeDataManager::OnGrantChange()
     return 0;
 }
 
-int CTreeDataManager::OnBayBatDevStatusNotify()
+int CTreeDataManager::OnBayBatDevStatus()
 {
     if (!(m_nShowMask2 & (0x20 | 0x40 | 0x80 | 0x100)))
         return 0;
