@@ -242,6 +242,9 @@ private:
     }
     void StopPlaybackOnCms(int sessionForCMS);
     void NotifyDataOver(int sessionId, int type);
+    int HandleServerList(PavoMessage* msg);
+    int OnServerListResponse(PavoMessage* msg);
+    int HandleMediaServerFailure(PavoMessage* msg);
 
     // Talk.
     int HandleStartTalk(PavoMessage* msg);
