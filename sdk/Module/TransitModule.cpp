@@ -393,6 +393,73 @@ int TransitModule::ConnectUnicast(const RtstMsg* a, MediaSession* s, CRTSPClient
     return 0;
 }
 
+int TransitModule::SendSetup(PavoMessage* request, MediaSession* s, CRTSPClientCommMdl* m,
+                             const std::function<void(RtstMsg&)>& fill)
+{
+    s->m_mediaStep = MEDIA_STEP_SETUP_SENT;
+    RtstMsg* r = nullptr;
+    qbx::DRef<PavoMessage> setup = NewRtst(r, RtstMsg::STEP_SETUP, s);
+    if (!setup)
+        return PAVO_RET_MSG_EMPTY;
+    r->rtspSession.clear();
+    fill(*r);
+    return SendParked(r->nSequence, request, setup.get(), m) ? 0 : PAVO_RET_SENDDATA_FAILED;
+}
+
+void TransitModule::RemoveSession(MediaSession* s)
+{
+    switch (s->Kind()) {
+    case MEDIA_KIND_PLAYBACK: RemovePlaybackSession(s->rtspMdlId, s->SessionId()); break;
+    case MEDIA_KIND_TALK: RemoveTalkSession(s->rtspMdlId, s->SessionId()); break;
+    default: RemoveRealSession(s->rtspMdlId, s->SessionId()); break;
+    }
+}
+
+int TransitModule::AskCms(PavoMessage* msg, MediaSession* s)
+{
+    PavoModule* cms = m_entity ? m_entity->GetServerModule(PAVO_MDL_CMS) : nullptr;
+    if (!cms || msg->SendTo(this, cms, false) != 0) {
+        RemoveSession(s);
+        return PAVO_RET_SENDDATA_FAILED;
+    }
+    return 0;
+}
+
+bool TransitModule::StartGoesOn(PavoMessage* msg, MediaSession* s, const char* name,
+                                const std::function<void()>& stopOnCms, bool waitingOnly)
+{
+    const PavoCBMessage* answer = msg->GetInnerMsg();
+    if (!s || s->GetPauseState() == PAUSE_CLOSED) {
+        if (answer->nResult == 0) {
+            stopOnCms();
+            QBX_INFO("sdk", "[PXK] TransitModule::%s stopped on the server: sequence[%d]", name, answer->nSequence);
+        }
+        if (s)
+            RemoveSession(s);
+        msg->Reply(PAVO_RET_ALREADY_CANCELED);
+        return false;
+    }
+    if (answer->nResult != 0) {
+        int result = answer->nResult;
+        QBX_INFO("sdk", "[PXK] TransitModule::%s failed : sequence[%d], step[%d], retVal[%d]", name, answer->nSequence,
+                 s->m_mediaStep, result);
+        if (!waitingOnly || s->m_mediaStep == MEDIA_STEP_REQTOCMS) {
+            RemoveSession(s);
+            msg->Reply(result);
+        }
+        return false;
+    }
+    if (s->m_mediaStep > MEDIA_STEP_REQTOCMS) {
+        stopOnCms();
+        RemoveSession(s);
+        QBX_ERROR("sdk", "[PXK] TransitModule::%s m_mediaStep > MEDIA_STEP_REQTOCMS : sessionId[%d],rtspMdlId[%d]",
+                  name, s->SessionId(), s->rtspMdlId);
+        msg->Reply(0);
+        return false;
+    }
+    return true;
+}
+
 bool TransitModule::PopParked(const RtstMsg* a, const char* name, qbx::DRef<PavoMessage>& request)
 {
     if (PopWaitingMsg(a->nSequence, request) == 0 && request)
@@ -538,24 +605,37 @@ int TransitModule::DealWithOneResponse(PavoMessage* msg)
         return OnCallJsonResponse(msg);
     if (r->nCmd != PAVO_CMD_RTST)
         return -1;
-    RtstMsg* rtsp = static_cast<RtstMsg*>(r);
-    if (rtsp->playType == 2)
-        return DealWithPlaybackRtsp(msg);
-    if (rtsp->playType == 3)
-        return DealWithTalkRtsp(msg);
-    if (rtsp->hasSuffix || rtsp->playType != 1)
+    return DealWithRtspAnswer(msg, static_cast<RtstMsg*>(r));
+}
+
+int TransitModule::DealWithRtspAnswer(PavoMessage* msg, const RtstMsg* rtsp)
+{
+    struct Route {
+        int playType;
+        bool urlMode;
+        int step;
+        int (TransitModule::*fn)(PavoMessage*);
+    };
+    static const Route kRoutes[] = {
+        {1, false, RtstMsg::STEP_SETUP, &TransitModule::OnRealSetupResponse},
+        {1, false, RtstMsg::STEP_PLAY, &TransitModule::OnRealPlayResponse},
+        {1, true, RtstMsg::STEP_SETUP, &TransitModule::OnRtspUrlSetupResponse},
+        {1, true, RtstMsg::STEP_PLAY, &TransitModule::OnRtspUrlPlayResponse},
+        {2, false, RtstMsg::STEP_SETUP, &TransitModule::OnPlaybackSetupResponse},
+        {2, false, RtstMsg::STEP_PLAY, &TransitModule::OnPlaybackPlayResponse},
+        {2, false, RtstMsg::STEP_PAUSE, &TransitModule::OnPlaybackPauseResponse},
+        {2, false, RtstMsg::STEP_OPTIONS, &TransitModule::OnOptionResponse},
+        {3, false, RtstMsg::STEP_SETUP, &TransitModule::OnTalkSetupResponse},
+        {3, false, RtstMsg::STEP_PLAY, &TransitModule::OnTalkPlayResponse},
+        {3, false, RtstMsg::STEP_PAUSE, &TransitModule::OnTalkPauseResponse},
+    };
+    // A live answer for a URL with a suffix is none of ours.
+    if (rtsp->playType == 1 && rtsp->hasSuffix)
         return -1;
-    if (rtsp->rtspUrlMode) {
-        if (rtsp->reqType == RtstMsg::STEP_SETUP)
-            return OnRtspUrlSetupResponse(msg);
-        if (rtsp->reqType == RtstMsg::STEP_PLAY)
-            return OnRtspUrlPlayResponse(msg);
-        return -1;
-    }
-    if (rtsp->reqType == RtstMsg::STEP_SETUP)
-        return OnRealSetupResponse(msg);
-    if (rtsp->reqType == RtstMsg::STEP_PLAY)
-        return OnRealPlayResponse(msg);
+    bool urlMode = rtsp->playType == 1 && rtsp->rtspUrlMode;
+    for (const Route& route : kRoutes)
+        if (route.playType == rtsp->playType && route.urlMode == urlMode && route.step == rtsp->reqType)
+            return (this->*route.fn)(msg);
     return -1;
 }
 

@@ -171,6 +171,25 @@ private:
     }
     // The server's RTP ports of a unicast SETUP answer connected; 0 or the failure.
     int ConnectUnicast(const RtstMsg* a, MediaSession* s, CRTSPClientCommMdl* m);
+    // The SETUP of session s sent to its RTSP module, fill completing it, with
+    // request parked until its answer: 0, PAVO_RET_MSG_EMPTY without the
+    // message, PAVO_RET_SENDDATA_FAILED when the module refused it.
+    int SendSetup(PavoMessage* request, MediaSession* s, CRTSPClientCommMdl* m,
+                  const std::function<void(RtstMsg&)>& fill);
+    // The session removed from its map (as Remove...Session of its kind).
+    void RemoveSession(MediaSession* s);
+    // A start request passed on to the central server module; without that
+    // module or on its refusal the session goes: PAVO_RET_SENDDATA_FAILED.
+    int AskCms(PavoMessage* msg, MediaSession* s);
+    // The central server's answer msg to the start of session s: true when
+    // the stream is to be set up. Otherwise the start is done with: a session
+    // gone or closed meanwhile is stopped on the server (when it started
+    // there) and answered PAVO_RET_ALREADY_CANCELED; a refusal removes the
+    // session (with waitingOnly, only one still waiting for it) and is
+    // answered with its code; a session already past it is stopped and
+    // answered 0.
+    bool StartGoesOn(PavoMessage* msg, MediaSession* s, const char* name, const std::function<void()>& stopOnCms,
+                     bool waitingOnly = false);
     // A session map: the session of an id, the count, and the removal of one
     // with its single-connection RTSP module (-1 for an unknown id).
     template <class S>
@@ -191,6 +210,8 @@ private:
     // A new RtstMsg envelope for the session; its record through out.
     qbx::DRef<PavoMessage> NewRtst(RtstMsg*& out, int reqType, MediaSession* session);
     void NotifyCallback(PavoMessage* msg);
+    // An RTSP module's answer to the handler of its session kind and step; -1 for none.
+    int DealWithRtspAnswer(PavoMessage* msg, const RtstMsg* rtsp);
     bool CmsLoggedIn() const;
 
     // Live video.
@@ -227,7 +248,6 @@ private:
     int HandleSetSpeedPlayback(PavoMessage* msg);
     int HandleSeekPlayback(PavoMessage* msg);
     int HandleOptionPlayback(PavoMessage* msg);
-    int DealWithPlaybackRtsp(PavoMessage* msg);
     // The session of a playback command and its RTSP module; 0, 16 or 56.
     int PlaybackTarget(int sessionId, bool needPlaying, const char* name, qbx::DRef<PlaybackSession>& s,
                        CRTSPClientCommMdl*& m);
@@ -255,7 +275,6 @@ private:
     int HandleStopTalk(PavoMessage* msg);
     int HandleTalkGivenUp(PavoMessage* msg);
     int HandleRelayNotify(PavoMessage* msg);
-    int DealWithTalkRtsp(PavoMessage* msg);
     int RemoveTalkSession(int rtspMdlId, int sessionId)
     {
         return RemoveFrom(m_talkMutex, m_talkSessions, rtspMdlId, sessionId);

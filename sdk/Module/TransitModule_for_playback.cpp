@@ -8,6 +8,7 @@
 
 #include "qbx/DPrintLog.h"
 #include "qbx/DStr.h"
+#include "sdk/Module/CmsRecordOf.h"
 #include "sdk/Module/TransitModule.h"
 #include "sdk/Module/TransitServerAddr.h"
 #include "sdk/Src/PavoCmdIds.h"
@@ -23,12 +24,6 @@ const int kListenAttempts = 4;
 const int kRightPlayback = 2;
 const int kRightDownload = 4;
 const int kSourceDevice = 2;
-
-template <class R>
-R* RecordOf(PavoMessage* msg)
-{
-    return msg ? dynamic_cast<R*>(msg->GetInnerMsg()) : nullptr;
-}
 
 // The fields both start requests share, by file or by time.
 struct StartView {
@@ -146,12 +141,7 @@ int TransitModule::HandleStartPlayback(PavoMessage* msg)
              byTime ? "[PXK] TransitModule::HandleStartPlaybackByTime: sessionId[%d],cameraId[%s]"
                     : "[PXK] TransitModule::HandleStartPlaybackByFile: sessionId[%d],cameraId[%s]",
              session->SessionId(), v.CameraId());
-    PavoModule* cms = m_entity ? m_entity->GetServerModule(PAVO_MDL_CMS) : nullptr;
-    if (!cms || msg->SendTo(this, cms, false) != 0) {
-        RemovePlaybackSession(0, session->SessionId());
-        return PAVO_RET_SENDDATA_FAILED;
-    }
-    return 0;
+    return AskCms(msg, session.get());
 }
 
 int TransitModule::OnStartPlaybackResponse(PavoMessage* msg)
@@ -161,40 +151,8 @@ int TransitModule::OnStartPlaybackResponse(PavoMessage* msg)
         return -1;
     PavoCBMessage* base = v.Base();
     qbx::DRef<PlaybackSession> s = FindPlaybackSession(base->nSequence);
-    if (!s || s->GetPauseState() == PAUSE_CLOSED) {
-        if (base->nResult == 0) {
-            StopPlaybackOnCms(v.SessionForCMS());
-            QBX_INFO("sdk", "[PXK] TransitModule::OnStartPlaybackResonse StopPlayback: sequence[%d],sessionForCMS[%d]",
-                     base->nSequence, v.SessionForCMS());
-        }
-        if (s) {
-            QBX_INFO("sdk", "[PXK] TransitModule::OnStartPlaybackResonse DelPbSession: sequence[%d], RtspMdlID[%d]",
-                     base->nSequence, s->rtspMdlId);
-            RemovePlaybackSession(s->rtspMdlId, s->SessionId());
-        } else {
-            QBX_INFO("sdk", "[PXK] TransitModule::OnStartPlaybackResonse DelPbSession Session is NULL: sequence[%d]",
-                     base->nSequence);
-        }
-        msg->Reply(PAVO_RET_ALREADY_CANCELED);
+    if (!StartGoesOn(msg, s.get(), "OnStartPlaybackResonse", [&] { StopPlaybackOnCms(v.SessionForCMS()); }))
         return 0;
-    }
-    if (base->nResult != 0) {
-        QBX_INFO("sdk", "[PXK] TransitModule::OnStartPlaybackResonse failed : sequence[%d], step[%d], retVal[%d]",
-                 base->nSequence, s->m_mediaStep, base->nResult);
-        RemovePlaybackSession(s->rtspMdlId, s->SessionId());
-        msg->Reply(base->nResult);
-        return 0;
-    }
-    if (s->m_mediaStep > MEDIA_STEP_REQTOCMS) {
-        StopPlaybackOnCms(v.SessionForCMS());
-        RemovePlaybackSession(s->rtspMdlId, s->SessionId());
-        QBX_ERROR("sdk",
-                  "[PXK] TransitModule::OnStartPlaybackResonse m_mediaStep > MEDIA_STEP_REQTOCMS : "
-                  "sessionId[%d],sessionForCMS[%d],rtspMdlId[%d]",
-                  s->SessionId(), v.SessionForCMS(), s->rtspMdlId);
-        msg->Reply(0);
-        return 0;
-    }
     ServerAddr servers[4];
     bool v6 = ServerCandidates(v.Url(), servers) != 0;
     // Every playback has an RTSP connection of its own: TCP framing runs interleaved.
@@ -237,24 +195,17 @@ int TransitModule::OnStartPlaybackResponse(PavoMessage* msg)
     s->m_url = v.Url();
     s->m_token = v.Token();
     s->m_suffix = v.Suffix();
-    s->m_mediaStep = MEDIA_STEP_SETUP_SENT;
-    RtstMsg* r = nullptr;
-    qbx::DRef<PavoMessage> setup = NewRtst(r, RtstMsg::STEP_SETUP, s.get());
-    if (!setup) {
+    int failed = SendSetup(msg, s.get(), m, [&](RtstMsg& r) {
+        r.playMode = s->m_playMode;
+        r.byTime = s->m_byTime;
+        r.startTime = s->m_startTime;
+        r.endTime = s->m_endTime;
+        if (kind == RTP_TRANSPORT_UDP)
+            r.clientPort = port;
+    });
+    if (failed) {
         CloseSession(s.get());
-        msg->Reply(PAVO_RET_MSG_EMPTY);
-        return 0;
-    }
-    r->rtspSession.clear();
-    r->playMode = s->m_playMode;
-    r->byTime = s->m_byTime;
-    r->startTime = s->m_startTime;
-    r->endTime = s->m_endTime;
-    if (kind == RTP_TRANSPORT_UDP)
-        r->clientPort = port;
-    if (!SendParked(r->nSequence, msg, setup.get(), m)) {
-        CloseSession(s.get());
-        msg->Reply(PAVO_RET_SENDDATA_FAILED);
+        msg->Reply(failed);
         return 0;
     }
     QBX_INFO("sdk",
@@ -461,18 +412,6 @@ int TransitModule::OnOptionResponse(PavoMessage* answer)
         qbx::DStr::strcpy_x(p->szRange, sizeof p->szRange, a->range.c_str());
     request->Reply(0);
     return 0;
-}
-
-int TransitModule::DealWithPlaybackRtsp(PavoMessage* msg)
-{
-    RtstMsg* r = RecordOf<RtstMsg>(msg);
-    switch (r->reqType) {
-    case RtstMsg::STEP_SETUP: return OnPlaybackSetupResponse(msg);
-    case RtstMsg::STEP_PLAY: return OnPlaybackPlayResponse(msg);
-    case RtstMsg::STEP_PAUSE: return OnPlaybackPauseResponse(msg);
-    case RtstMsg::STEP_OPTIONS: return OnOptionResponse(msg);
-    default: return -1;
-    }
 }
 
 // Server list: asked of the central server, then of the picture server client,

@@ -7,6 +7,7 @@
 
 #include "qbx/DPrintLog.h"
 #include "qbx/DStr.h"
+#include "sdk/Module/CmsRecordOf.h"
 #include "sdk/Module/TransitModule.h"
 #include "sdk/Module/TransitServerAddr.h"
 #include "sdk/Src/PavoCmdIds.h"
@@ -20,12 +21,6 @@ namespace Pavo {
 namespace {
 
 const int kListenAttempts = 4;
-
-template <class R>
-R* RecordOf(PavoMessage* msg)
-{
-    return msg ? dynamic_cast<R*>(msg->GetInnerMsg()) : nullptr;
-}
 
 } // namespace
 
@@ -68,12 +63,7 @@ int TransitModule::HandleOpenVideo(PavoMessage* msg)
     open->nSessionId = session->SessionId();
     QBX_INFO("sdk", "[PXK] TransitModule::HandleOpenVideo: sessionId[%d],cameraId[%s]", open->nSessionId,
              open->szCameraId);
-    PavoModule* cms = m_entity ? m_entity->GetServerModule(PAVO_MDL_CMS) : nullptr;
-    if (!cms || msg->SendTo(this, cms, false) != 0) {
-        RemoveRealSession(0, session->SessionId());
-        return PAVO_RET_SENDDATA_FAILED;
-    }
-    return 0;
+    return AskCms(msg, session.get());
 }
 
 int TransitModule::OnOpenVideoResponse(PavoMessage* msg)
@@ -82,36 +72,9 @@ int TransitModule::OnOpenVideoResponse(PavoMessage* msg)
     if (!open)
         return -1;
     qbx::DRef<RealSession> s = FindRealSession(open->nSequence);
-    if (!s || s->GetPauseState() == PAUSE_CLOSED) {
-        if (open->nResult == 0) {
-            StopVideoOnCms(open->nSessionForCMS);
-            QBX_INFO("sdk", "[PXK] TransitModule::OnOpenVideoResponse StopRealPlay: sequence[%d],sessionForCMS[%d]",
-                     open->nSequence, open->nSessionForCMS);
-        }
-        if (s)
-            RemoveRealSession(s->rtspMdlId, s->SessionId());
-        msg->Reply(PAVO_RET_ALREADY_CANCELED);
+    if (!StartGoesOn(
+            msg, s.get(), "OnOpenVideoResponse", [&] { StopVideoOnCms(open->nSessionForCMS); }, true))
         return 0;
-    }
-    if (open->nResult != 0) {
-        QBX_INFO("sdk", "[PXK] TransitModule::OnOpenVideoResponse failed : sequence[%d], step[%d], retVal[%d]",
-                 open->nSequence, s->m_mediaStep, open->nResult);
-        if (s->m_mediaStep == MEDIA_STEP_REQTOCMS) {
-            RemoveRealSession(s->rtspMdlId, s->SessionId());
-            msg->Reply(open->nResult);
-        }
-        return 0;
-    }
-    if (s->m_mediaStep > MEDIA_STEP_REQTOCMS) {
-        StopVideoOnCms(open->nSessionForCMS);
-        RemoveRealSession(s->rtspMdlId, s->SessionId());
-        QBX_ERROR("sdk",
-                  "[PXK] TransitModule::OnOpenVideoResponse m_mediaStep > MEDIA_STEP_REQTOCMS : "
-                  "sessionId[%d],sessionForCMS[%d],rtspMdlId[%d]",
-                  s->SessionId(), open->nSessionForCMS, s->rtspMdlId);
-        msg->Reply(0);
-        return 0;
-    }
     s->sessionForCMS = open->nSessionForCMS;
     s->m_url = open->strUrl;
     s->m_token = open->nToken;
@@ -162,23 +125,17 @@ int TransitModule::SetupStream(PavoMessage* request, OpenVideoExMsg* open, RealS
         }
     }
     m->Start();
-    s->m_mediaStep = MEDIA_STEP_SETUP_SENT;
-    RtstMsg* r = nullptr;
-    qbx::DRef<PavoMessage> setup = NewRtst(r, RtstMsg::STEP_SETUP, s);
-    if (!setup)
-        return PAVO_RET_MSG_EMPTY;
-    r->rtspSession.clear();
-    if (kind == RTP_TRANSPORT_UDP && !multicast)
-        r->clientPort = port;
-    r->suffix = std::to_string(open->nTrackId);
-    if (!SendParked(r->nSequence, request, setup.get(), m)) {
+    int failed = SendSetup(request, s, m, [&](RtstMsg& r) {
+        if (kind == RTP_TRANSPORT_UDP && !multicast)
+            r.clientPort = port;
+        r.suffix = std::to_string(open->nTrackId);
+    });
+    if (failed == PAVO_RET_SENDDATA_FAILED)
         CloseSession(s);
-        return PAVO_RET_SENDDATA_FAILED;
-    }
-    QBX_INFO("sdk",
-             "[PXK] TransitModule::OnOpenVideoResponse sendMsg to RtspMdl : sessionId[%d],sessionForCMS[%d],"
-             "rtspMdlId[%d]",
-             s->SessionId(), s->sessionForCMS, r->nSequence);
+    if (failed)
+        return failed;
+    QBX_INFO("sdk", "[PXK] TransitModule::OnOpenVideoResponse sendMsg to RtspMdl : sessionId[%d],sessionForCMS[%d]",
+             s->SessionId(), s->sessionForCMS);
     return 0;
 }
 
@@ -345,19 +302,14 @@ int TransitModule::HandlePlayRtspUrl(PavoMessage* msg)
     m->Start();
     session->rtspMdlId = m->ModuleId();
     session->m_token = static_cast<uint32_t>(play->sessionSetting);
-    session->m_mediaStep = MEDIA_STEP_SETUP_SENT;
-    RtstMsg* r = nullptr;
-    qbx::DRef<PavoMessage> setup = NewRtst(r, RtstMsg::STEP_SETUP, session.get());
-    if (!setup)
+    int failed = SendSetup(msg, session.get(), m, [](RtstMsg& r) { r.rtspUrlMode = true; });
+    if (failed == PAVO_RET_MSG_EMPTY)
         return -1;
-    r->rtspSession.clear();
-    r->rtspUrlMode = true;
-    if (!SendParked(r->nSequence, msg, setup.get(), m)) {
+    if (failed) {
         ForgetUrlStream(msg);
         CloseSession(session.get());
-        return PAVO_RET_SENDDATA_FAILED;
     }
-    return 0;
+    return failed;
 }
 
 int TransitModule::OnRtspUrlSetupResponse(PavoMessage* answer)

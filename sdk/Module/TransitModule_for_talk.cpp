@@ -7,6 +7,7 @@
 
 #include "qbx/DPrintLog.h"
 #include "qbx/DStr.h"
+#include "sdk/Module/CmsRecordOf.h"
 #include "sdk/Module/TransitModule.h"
 #include "sdk/Module/TransitServerAddr.h"
 #include "sdk/Src/PavoCmdIds.h"
@@ -25,12 +26,6 @@ namespace {
 const int kListenAttempts = 4;
 const int kRelayTalk = 3;
 const int kStopPauseMs = 300;
-
-template <class R>
-R* RecordOf(PavoMessage* msg)
-{
-    return msg ? dynamic_cast<R*>(msg->GetInnerMsg()) : nullptr;
-}
 
 } // namespace
 
@@ -74,12 +69,7 @@ int TransitModule::HandleStartTalk(PavoMessage* msg)
     }
     r->nSessionId = session->SessionId();
     QBX_INFO("sdk", "[PXK] PavoTalk::HandleStartTalk sessionId[%d] szId[%s]", r->nSessionId, r->szCameraId);
-    PavoModule* cms = m_entity ? m_entity->GetServerModule(PAVO_MDL_CMS) : nullptr;
-    if (!cms || msg->SendTo(this, cms, false) != 0) {
-        RemoveTalkSession(0, session->SessionId());
-        return PAVO_RET_SENDDATA_FAILED;
-    }
-    return 0;
+    return AskCms(msg, session.get());
 }
 
 int TransitModule::OnStartTalkResponse(PavoMessage* msg)
@@ -89,39 +79,9 @@ int TransitModule::OnStartTalkResponse(PavoMessage* msg)
         return -1;
     QBX_INFO("sdk", "[PXK] TransitModule::OnStartTalkResponse sessionId[%d] szId[%s]", a->nSessionId, a->szCameraId);
     qbx::DRef<TalkSession> s = FindTalkSession(a->nSequence);
-    if (!s || s->GetPauseState() == PAUSE_CLOSED) {
-        if (a->nResult == 0) {
-            StopTalkOnCms(a->szCameraId, a->nTalkType, a->nSessionForCMS);
-            QBX_INFO("sdk", "[PXK] TransitModule::OnStartTalkResponse StopTalk: sequence[%d],sessionForCMS[%d]",
-                     a->nSequence, a->nSessionForCMS);
-        }
-        if (s) {
-            QBX_INFO("sdk", "[PXK] TransitModule::OnStartTalkResponse DelTalkSession: sequence[%d]", a->nSequence);
-            RemoveTalkSession(s->rtspMdlId, s->SessionId());
-        } else {
-            QBX_INFO("sdk", "[PXK] TransitModule::OnStartTalkResponse DelTalkSession Session is NULL: sequence[%d]",
-                     a->nSequence);
-        }
-        msg->Reply(PAVO_RET_ALREADY_CANCELED);
+    if (!StartGoesOn(msg, s.get(), "OnStartTalkResponse",
+                     [&] { StopTalkOnCms(a->szCameraId, a->nTalkType, a->nSessionForCMS); }))
         return 0;
-    }
-    if (a->nResult != 0) {
-        QBX_INFO("sdk", "[PXK] TransitModule::OnStartTalkResponse failed : sequence[%d], step[%d], retVal[%d]",
-                 a->nSequence, s->m_mediaStep, a->nResult);
-        RemoveTalkSession(s->rtspMdlId, s->SessionId());
-        msg->Reply(a->nResult);
-        return 0;
-    }
-    if (s->m_mediaStep > MEDIA_STEP_REQTOCMS) {
-        StopTalkOnCms(a->szCameraId, a->nTalkType, a->nSessionForCMS);
-        RemoveTalkSession(s->rtspMdlId, s->SessionId());
-        QBX_ERROR("sdk",
-                  "[PXK] TransitModule::OnStartTalkResponse m_mediaStep > MEDIA_STEP_REQTOCMS : "
-                  "sessionId[%d],sessionForCMS[%d]",
-                  s->SessionId(), a->nSessionForCMS);
-        msg->Reply(0);
-        return 0;
-    }
     if (s->nAudioType != a->nAnsAudioType || s->nBitsPerSam != a->nAnsAudioBits || s->nSamPerSec != a->nAnsSampleRate) {
         QBX_INFO("sdk", "[PXK] TransitModule::OnStartTalkResponse InnvalidParam szId[%s]", a->szCameraId);
         StopTalkOnCms(s->m_cameraId, s->m_talkType, a->nSessionForCMS);
@@ -163,36 +123,18 @@ int TransitModule::OnStartTalkResponse(PavoMessage* msg)
     s->sessionForCMS = a->nSessionForCMS;
     s->m_url = a->strUrl;
     s->m_token = a->nToken;
-    s->m_mediaStep = MEDIA_STEP_SETUP_SENT;
-    RtstMsg* r = nullptr;
-    qbx::DRef<PavoMessage> setup = NewRtst(r, RtstMsg::STEP_SETUP, s.get());
-    if (!setup) {
+    int failed = SendSetup(msg, s.get(), m, [&](RtstMsg& r) {
+        if (kind == RTP_TRANSPORT_UDP)
+            r.clientPort = port;
+    });
+    if (failed) {
         CloseSession(s.get());
-        msg->Reply(PAVO_RET_MSG_EMPTY);
-        return 0;
-    }
-    r->rtspSession.clear();
-    if (kind == RTP_TRANSPORT_UDP)
-        r->clientPort = port;
-    if (!SendParked(r->nSequence, msg, setup.get(), m)) {
-        CloseSession(s.get());
-        msg->Reply(PAVO_RET_SENDDATA_FAILED);
+        msg->Reply(failed);
         return 0;
     }
     QBX_INFO("sdk", "[PXK] TransitModule::OnStartTalkResponse sendMsg to RtspMdl : sessionId[%d],RtspMdl[%d]",
-             r->nSequence, a->nSessionForCMS);
+             s->SessionId(), a->nSessionForCMS);
     return 0;
-}
-
-int TransitModule::DealWithTalkRtsp(PavoMessage* msg)
-{
-    RtstMsg* a = RecordOf<RtstMsg>(msg);
-    switch (a->reqType) {
-    case RtstMsg::STEP_SETUP: return OnTalkSetupResponse(msg);
-    case RtstMsg::STEP_PLAY: return OnTalkPlayResponse(msg);
-    case RtstMsg::STEP_PAUSE: return OnTalkPauseResponse(msg);
-    default: return -1;
-    }
 }
 
 int TransitModule::OnTalkSetupResponse(PavoMessage* answer)
