@@ -141,6 +141,15 @@ CRTPPacket* ReorderBuffer::Push(CRTPPacket* packet)
     return out;
 }
 
+CRTPPacket* ReorderBuffer::TakeFront()
+{
+    if (m_packets.empty())
+        return nullptr;
+    CRTPPacket* p = m_packets.front();
+    m_packets.pop_front();
+    return p;
+}
+
 void ReorderBuffer::Drop()
 {
     for (CRTPPacket* p : m_packets)
@@ -191,6 +200,18 @@ int PlaybackSession::onRTPData(int, const unsigned char* data, int length, CRTPP
     DeliverInOrder(m_reorder, m_directDelivery != 0, data, length, packet,
                    [this](const unsigned char* d, int n) { DeliverLocked(d, n); });
     return 0;
+}
+
+void PlaybackSession::DeliverHeld()
+{
+    std::lock_guard<qbx::DMutex> g(m_mutex);
+    while (CRTPPacket* p = m_reorder.TakeFront()) {
+        int n = 0;
+        const unsigned char* payload = p->GetPayload(&n);
+        if (m_pauseState != PAUSE_CLOSED)
+            DeliverLocked(payload, n);
+        p->release();
+    }
 }
 
 int PlaybackSession::onRTPDisconnect(int)

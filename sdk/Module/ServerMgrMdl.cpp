@@ -156,6 +156,8 @@ bool ServerMgrMdl::KeyOf(PavoMessage* msg, int cmd, std::string& key, std::strin
             qbx::DStr::strcpy_x(r->szDeviceId, sizeof r->szDeviceId, dev.c_str());
         return keyed(id, dev, r->serverId, sizeof r->serverId);
     }
+    if (IntelligentBaseMsg* r = dynamic_cast<IntelligentBaseMsg*>(record))
+        return keyed(r->cameraId, DeviceOf(r->cameraId, false), r->serverId, sizeof r->serverId);
     if (HDServerBaseMsg* r = dynamic_cast<HDServerBaseMsg*>(record))
         return keyed(r->deviceId, r->deviceId, r->serverId, sizeof r->serverId);
     if (RequestAlarmMsg* r = dynamic_cast<RequestAlarmMsg*>(record))
@@ -163,6 +165,14 @@ bool ServerMgrMdl::KeyOf(PavoMessage* msg, int cmd, std::string& key, std::strin
     // Peripheral-device requests carry no server id.
     if (PesBaseMsg* r = dynamic_cast<PesBaseMsg*>(record))
         return keyed(r->deviceId, DeviceOf(r->deviceId, false), nullptr, 0);
+    PowerEnergyCtrlMsg* ctrl = dynamic_cast<PowerEnergyCtrlMsg*>(record);
+    PowerEnergyGetStatusMsg* status = dynamic_cast<PowerEnergyGetStatusMsg*>(record);
+    if (ctrl || status) {
+        // A meter's channel, or the meter itself.
+        std::string id = ctrl ? (ctrl->_ctrID[0] ? ctrl->_ctrID : ctrl->id) : status->deviceId;
+        std::string dev = DeviceOf(id, false);
+        return keyed(id, dev.empty() ? id : dev, nullptr, 0);
+    }
     return false;
 }
 
@@ -238,12 +248,19 @@ void ServerMgrMdl::Park(PavoMessage* msg, const std::string& key, const std::str
     if (ServerBaseMsg* r = dynamic_cast<ServerBaseMsg*>(record)) {
         field = r->serverId;
         size = sizeof r->serverId;
+    } else if (IntelligentBaseMsg* i = dynamic_cast<IntelligentBaseMsg*>(record)) {
+        field = i->serverId;
+        size = sizeof i->serverId;
     } else if (HDServerBaseMsg* h = dynamic_cast<HDServerBaseMsg*>(record)) {
         field = h->serverId;
         size = sizeof h->serverId;
     } else if (RequestAlarmMsg* a = dynamic_cast<RequestAlarmMsg*>(record)) {
         field = a->szServerId;
         size = sizeof a->szServerId;
+    } else if (GeneralJsonTransportMsg* j = dynamic_cast<GeneralJsonTransportMsg*>(record)) {
+        // The device management module sends a JSON request on the session of this id.
+        field = j->serverId;
+        size = sizeof j->serverId;
     }
     auto found = m_pending.find(key);
     if (found != m_pending.end()) {

@@ -99,6 +99,8 @@ int TransitModule::HandleDataOver(PavoMessage* msg)
     }
     if (sessionId < 0)
         return -1;
+    if (qbx::DRef<PlaybackSession> s = FindPlaybackSession(sessionId))
+        s->DeliverHeld();
     NotifyDataOver(sessionId, r->nDataOverType);
     return 0;
 }
