@@ -63,16 +63,7 @@ CMSClientMdl::~CMSClientMdl()
 
 void CMSClientMdl::Stop()
 {
-    DisconnectServer();
-    ReleaseSocketHandler();
-    PavoModule::Stop();
-    PavoEntityImpl* entity = GetEntity();
-    int reconnect = m_timerReConnet.exchange(-1);
-    if (reconnect != -1 && entity)
-        entity->DestroyTimer(reconnect);
-    int heartbeat = m_timerHeartBeat.exchange(-1);
-    if (heartbeat != -1 && entity)
-        entity->DestroyTimer(heartbeat);
+    CmsStopSession(*this, *this, m_timerReConnet, m_timerHeartBeat);
     QBX_INFO("sdk", "CMSClientMdl::Stop");
 }
 
@@ -357,13 +348,7 @@ int CMSClientMdl::DealWithOneNotify(PavoMessage* msg)
     if (!record)
         return 0;
     switch (record->nCmd) {
-    case PAVO_CMD_NET_PDU: {
-        NetPduMsg* pdu = dynamic_cast<NetPduMsg*>(record);
-        if (!pdu || atoi(pdu->serverId) != m_connectionNo)
-            return 0; // bytes of an earlier connection
-        m_pAssembler->onData(pdu->GetData(), pdu->GetLength());
-        return 0;
-    }
+    case PAVO_CMD_NET_PDU: CmsFeedReceived(record, m_connectionNo, *m_pAssembler); return 0;
     case PAVO_CMD_CHECK_HB:
         if (m_bLogin)
             SendHeartBeat(NewSequence());

@@ -45,41 +45,50 @@ int SendLineRequest(CMSClientMdl& m, PavoMessage* msg, const char* method, const
     return m.SendRequest(req, msg, sequence, true, text.data(), int(text.size()));
 }
 
+// The record as R, sent as the method's request with the parameters that
+// params makes of it.
+template <class R, class Params>
+int SendLineOf(CMSClientMdl& m, PavoMessage* msg, const LineMethod& method, Params params)
+{
+    R* record = RecordOf<R>(msg);
+    if (!record)
+        return PAVO_RET_MSG_INVALID_CMD;
+    return SendLineRequest(m, msg, method.method, params(*record));
+}
+
 int HandleOwnLines(CMSClientMdl& m, PavoMessage* msg)
 {
-    if (!RecordOf<GetOwnLineInfoMsg>(msg))
-        return PAVO_RET_MSG_INVALID_CMD;
-    Json::Value params(Json::objectValue);
-    params["UserID"] = std::to_string(m.GetUserId());
-    return SendLineRequest(m, msg, kMethods[0].method, params);
+    return SendLineOf<GetOwnLineInfoMsg>(m, msg, kMethods[0], [&](const GetOwnLineInfoMsg&) {
+        Json::Value params(Json::objectValue);
+        params["UserID"] = std::to_string(m.GetUserId());
+        return params;
+    });
 }
 
 int HandleSchedules(CMSClientMdl& m, PavoMessage* msg)
 {
-    GetBusScheduleMsg* record = RecordOf<GetBusScheduleMsg>(msg);
-    if (!record)
-        return PAVO_RET_MSG_INVALID_CMD;
-    Json::Value lines(Json::arrayValue);
-    for (int32_t id : record->lineIds) {
-        Json::Value line(Json::objectValue);
-        line["LineID"] = id;
-        line["beginTime"] = record->strBeginTime;
-        line["EndTime"] = record->strEndTime;
-        lines.append(line);
-    }
-    Json::Value params(Json::objectValue);
-    params["LineIDList"] = lines;
-    return SendLineRequest(m, msg, kMethods[1].method, params);
+    return SendLineOf<GetBusScheduleMsg>(m, msg, kMethods[1], [](const GetBusScheduleMsg& r) {
+        Json::Value lines(Json::arrayValue);
+        for (int32_t id : r.lineIds) {
+            Json::Value line(Json::objectValue);
+            line["LineID"] = id;
+            line["beginTime"] = r.strBeginTime;
+            line["EndTime"] = r.strEndTime;
+            lines.append(line);
+        }
+        Json::Value params(Json::objectValue);
+        params["LineIDList"] = lines;
+        return params;
+    });
 }
 
 int HandleLastStations(CMSClientMdl& m, PavoMessage* msg)
 {
-    GetLastStationsMsg* record = RecordOf<GetLastStationsMsg>(msg);
-    if (!record)
-        return PAVO_RET_MSG_INVALID_CMD;
-    Json::Value params(Json::objectValue);
-    params["LineID"] = record->nLineId;
-    return SendLineRequest(m, msg, kMethods[2].method, params);
+    return SendLineOf<GetLastStationsMsg>(m, msg, kMethods[2], [](const GetLastStationsMsg& r) {
+        Json::Value params(Json::objectValue);
+        params["LineID"] = r.nLineId;
+        return params;
+    });
 }
 
 // A new record of the method's command with the answer's "params", to the

@@ -3,6 +3,7 @@
 // and result counts and pages of one channel, each page read under the
 // query session the server opened.
 #include "sdk/Module/CMSClientMdl.h"
+#include "sdk/Module/CmsCopyText.h"
 #include "sdk/Module/CmsRecordOf.h"
 #include "sdk/Module/CmsCameraId.h"
 #include "sdk/Module/CmsSendNew.h"
@@ -108,17 +109,11 @@ int OnResultPageAnswer(CMSClientMdl&, CFLMessage*, const char* body, int length,
         parked->Reply(PAVO_RET_DECODE_PDU_FAILED);
         return 0;
     }
-    for (const CuVqdValues& v : page.items) {
-        DiagnoseResultEntry e;
-        e.loss = v.loss;
-        e.highbright = v.highbright;
-        e.lowbright = v.lowbright;
-        e.clarify = v.clarify;
-        e.constract = v.constract;
-        e.color = v.color;
-        e.diagTime = v.diagTime;
-        record->results.push_back(e);
-    }
+    using E = DiagnoseResultEntry;
+    using V = CuVqdValues;
+    CmsAppendEach(record->results, page.items, &E::loss, &V::loss, &E::highbright, &V::highbright, &E::lowbright,
+                  &V::lowbright, &E::clarify, &V::clarify, &E::constract, &V::constract, &E::color, &V::color,
+                  &E::diagTime, &V::diagTime);
     parked->Reply(0);
     return 0;
 }

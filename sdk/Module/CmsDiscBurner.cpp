@@ -2,6 +2,7 @@
 // reading them back ("CU_DiskRecordParam"). The burner password travels as
 // the server expects it and is never logged.
 #include "sdk/Module/CMSClientMdl.h"
+#include "sdk/Module/CmsCopyText.h"
 #include "sdk/Module/CmsSendNew.h"
 #include "sdk/Module/CmsRecordOf.h"
 #include "protocol/messages/CFLCUDiskRecordParam.h"
@@ -24,14 +25,12 @@ const uint32_t kOperRead = 3;
 int HandleSaveBurnParam(CMSClientMdl& m, PavoMessage* msg)
 {
     return CmsSendNew<CFLCUDiskRecordParamRequest, SaveBurnParamMsg>(m, msg, [](auto& req, const auto& r) {
-        const BurnParam& p = r.param;
-        qbx::DStr::strcpy_x(req._devId, sizeof req._devId, p.deviceId);
-        qbx::DStr::strcpy_x(req._password, sizeof req._password, p.password);
-        req._expectTime = uint32_t(p.expectedTime);
-        req._dataCheckOsdEn = uint32_t(p.dataCheckOsd);
-        req._multiBurnerDataCheck = p.multiBurnerDataCheck;
-        req._multiBurnerDataCheckSpeed = uint32_t(p.multiBurnerDataCheckSpeed);
-        req._appendFile = p.appendFile;
+        using Q = CFLCUDiskRecordParamRequest;
+        using P = BurnParam;
+        CmsCopyFields(req, r.param, &Q::_devId, &P::deviceId, &Q::_password, &P::password, &Q::_expectTime,
+                      &P::expectedTime, &Q::_dataCheckOsdEn, &P::dataCheckOsd, &Q::_multiBurnerDataCheck,
+                      &P::multiBurnerDataCheck, &Q::_multiBurnerDataCheckSpeed, &P::multiBurnerDataCheckSpeed,
+                      &Q::_appendFile, &P::appendFile);
         req._dbOper = kOperSave;
     });
 }

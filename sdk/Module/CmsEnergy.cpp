@@ -1,6 +1,7 @@
 // Power-and-energy requests of the central server client: the number of
 // measurements of a device channel in a time span, and a page of them.
 #include "sdk/Module/CMSClientMdl.h"
+#include "sdk/Module/CmsCopyText.h"
 #include "sdk/Module/CmsRecordOf.h"
 #include "protocol/messages/CFLCUPeData.h"
 #include "qbx/DStr.h"
@@ -71,17 +72,11 @@ int OnPageAnswer(CMSClientMdl&, CFLMessage*, const char* body, int length, PavoM
     }
     QueryPEDataMsg* record = RecordOf<QueryPEDataMsg>(parked);
     if (record) {
-        for (const CuPeDataItem& i : page.items) {
-            PEDataEntry e;
-            qbx::DStr::strcpy_x(e.devCode, sizeof e.devCode, i.devCode);
-            e.channelSeq = i.channelSeq;
-            e.type = i.type;
-            e.value = i.value;
-            qbx::DStr::strcpy_x(e.picUrl, sizeof e.picUrl, i.picUrl);
-            e.dataStatus = i.dataStatus;
-            e.date = i.date;
-            record->measurements.push_back(e);
-        }
+        using E = PEDataEntry;
+        using I = CuPeDataItem;
+        CmsAppendEach(record->measurements, page.items, &E::devCode, &I::devCode, &E::channelSeq, &I::channelSeq,
+                      &E::type, &I::type, &E::value, &I::value, &E::picUrl, &I::picUrl, &E::dataStatus, &I::dataStatus,
+                      &E::date, &I::date);
     }
     parked->Reply(0);
     return 0;

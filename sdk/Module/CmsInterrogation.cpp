@@ -33,22 +33,16 @@ int HandleSaveInterrogation(CMSClientMdl& m, PavoMessage* msg)
     CFLCUSaveInterrogationInfoRequest* req = new (std::nothrow) CFLCUSaveInterrogationInfoRequest();
     if (!req)
         return PAVO_RET_SENDDATA_EMPTY;
-    req->m_Id = uint32_t(r->id);
-    req->m_InterrogateSeq = uint32_t(r->interrogationSequence);
-    req->m_InterrogateStarttime = uint32_t(r->interrogationStartTime);
-    req->m_InterrogateEndtime = uint32_t(r->interrogationEndTime);
-    req->m_InterrogateRoomId = uint32_t(r->interrogationRoomId);
-    req->m_InterroagionStatus = uint32_t(r->interrogationStatus);
-    req->m_dbOperator = uint32_t(r->dbOperation);
-    CmsCopyText(req->m_CaseID, r->caseId);
-    CmsCopyText(req->m_InterrogateType, r->interrogationType);
-    CmsCopyText(req->m_InterrogateAddress, r->interrogationAddress);
-    CmsCopyText(req->m_InterrogateName, r->interrogationName);
-    CmsCopyText(req->m_InterrogateDep, r->interrogationDepartment);
-    CmsCopyText(req->m_InterrogatePerson, r->interrogationPerson);
-    CmsCopyText(req->m_NotePerson, r->notePerson);
-    CmsCopyText(req->m_RecordPerson, r->recordPerson);
-    CmsCopyText(req->m_CDID, r->discId);
+    using Q = CFLCUSaveInterrogationInfoRequest;
+    using R = InterrogationInfo;
+    CmsCopyFields(*req, *r, &Q::m_Id, &R::id, &Q::m_InterrogateSeq, &R::interrogationSequence,
+                  &Q::m_InterrogateStarttime, &R::interrogationStartTime, &Q::m_InterrogateEndtime,
+                  &R::interrogationEndTime, &Q::m_InterrogateRoomId, &R::interrogationRoomId, &Q::m_InterroagionStatus,
+                  &R::interrogationStatus, &Q::m_dbOperator, &R::dbOperation, &Q::m_CaseID, &R::caseId,
+                  &Q::m_InterrogateType, &R::interrogationType, &Q::m_InterrogateAddress, &R::interrogationAddress,
+                  &Q::m_InterrogateName, &R::interrogationName, &Q::m_InterrogateDep, &R::interrogationDepartment,
+                  &Q::m_InterrogatePerson, &R::interrogationPerson, &Q::m_NotePerson, &R::notePerson,
+                  &Q::m_RecordPerson, &R::recordPerson, &Q::m_CDID, &R::discId);
     // The data is taken with its length, never past what the record holds.
     size_t length = std::min(r->noteData.size(), size_t(std::max(r->noteDataLen, 0)));
     req->setData(uint32_t(length), r->noteData.data());
@@ -59,17 +53,13 @@ int HandleSaveCase(CMSClientMdl& m, PavoMessage* msg)
 {
     return CmsSendNew<CFLCUSaveInterrogationCaseInfoRequest, SaveInterrogationCaseInfoMsg>(
         m, msg, [](auto& req, const auto& r) {
-            req.m_Id = uint32_t(r.id);
-            req.m_dbOperator = uint32_t(r.dbOperation);
-            CmsCopyText(req.m_CaseID, r.caseId);
-            CmsCopyText(req.m_CaseName, r.caseName);
-            CmsCopyText(req.m_CaseReason, r.caseReason);
-            CmsCopyText(req.m_CaseDep, r.caseDepartment);
-            CmsCopyText(req.m_CaseUnderTaker, r.caseUndertaker);
-            CmsCopyText(req.m_CaseRemark, r.caseRemark);
-            req.m_CaseSeq = uint32_t(r.caseSequence);
-            CmsCopyText(req.m_CaseReferPerson, r.caseReferPerson);
-            CmsCopyText(req.m_CaseRecordName, r.caseRecordName);
+            using Q = CFLCUSaveInterrogationCaseInfoRequest;
+            using R = InterrogationCaseInfo;
+            CmsCopyFields(req, r, &Q::m_Id, &R::id, &Q::m_dbOperator, &R::dbOperation, &Q::m_CaseID, &R::caseId,
+                          &Q::m_CaseName, &R::caseName, &Q::m_CaseReason, &R::caseReason, &Q::m_CaseDep,
+                          &R::caseDepartment, &Q::m_CaseUnderTaker, &R::caseUndertaker, &Q::m_CaseRemark,
+                          &R::caseRemark, &Q::m_CaseSeq, &R::caseSequence, &Q::m_CaseReferPerson, &R::caseReferPerson,
+                          &Q::m_CaseRecordName, &R::caseRecordName);
         });
 }
 
@@ -77,20 +67,13 @@ int HandleSavePerson(CMSClientMdl& m, PavoMessage* msg)
 {
     return CmsSendNew<CFLCUSaveInterrogationPersonInfoRequest, SaveInterrogationPersonInfoMsg>(
         m, msg, [](auto& req, const auto& r) {
-            req.m_Id = uint32_t(r.personId);
-            req.m_Age = uint32_t(r.age);
-            req.m_Sex = int8_t(r.sex);
-            req.m_dbOperator = uint32_t(r.dbOperation);
-            CmsCopyText(req.m_CaseID, r.caseId);
-            CmsCopyText(req.m_Name, r.name);
-            CmsCopyText(req.m_Type, r.type);
-            req.m_TrialSeq = uint32_t(r.trialSequence);
-            CmsCopyText(req.m_TrialObjIDCard, r.idCardNumber);
-            CmsCopyText(req.m_TrialObjNation, r.nation);
-            CmsCopyText(req.m_TrialObjBirthDay, r.birthday);
-            CmsCopyText(req.m_TrialObjAddr, r.address);
-            CmsCopyText(req.m_TrialObjWorkUnits, r.workUnit);
-            CmsCopyText(req.m_TrialObjTelephone, r.telephone);
+            using Q = CFLCUSaveInterrogationPersonInfoRequest;
+            using R = InterrogationPersonInfo;
+            CmsCopyFields(req, r, &Q::m_Id, &R::personId, &Q::m_Age, &R::age, &Q::m_Sex, &R::sex, &Q::m_dbOperator,
+                          &R::dbOperation, &Q::m_CaseID, &R::caseId, &Q::m_Name, &R::name, &Q::m_Type, &R::type,
+                          &Q::m_TrialSeq, &R::trialSequence, &Q::m_TrialObjIDCard, &R::idCardNumber,
+                          &Q::m_TrialObjNation, &R::nation, &Q::m_TrialObjBirthDay, &R::birthday, &Q::m_TrialObjAddr,
+                          &R::address, &Q::m_TrialObjWorkUnits, &R::workUnit, &Q::m_TrialObjTelephone, &R::telephone);
         });
 }
 

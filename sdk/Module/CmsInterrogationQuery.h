@@ -10,26 +10,17 @@ namespace Pavo {
 template <class Req>
 void FillInterrogationQuery(Req* req, const InterrogationQueryFields& f)
 {
-    req->m_dbOperator = uint32_t(f.dbOperation);
-    CmsCopyText(req->m_CaseID, f.caseId);
-    CmsCopyText(req->m_CaseName, f.caseName);
-    CmsCopyText(req->m_CaseReason, f.caseReason);
-    CmsCopyText(req->m_CaseDepartment, f.caseDepartment);
-    CmsCopyText(req->m_CaseUnderTaker, f.caseUndertaker);
-    CmsCopyText(req->m_PersonName, f.personName);
-    CmsCopyText(req->m_InterrogateType, f.interrogationType);
-    CmsCopyText(req->m_InterrogateAddr, f.interrogationAddress);
-    CmsCopyText(req->m_InterrogateName, f.interrogationName);
-    CmsCopyText(req->m_InterrogateDept, f.interrogationDepartment);
-    CmsCopyText(req->m_InterrogatePerson, f.interrogationPerson);
-    req->m_InterrogateStartTime = uint32_t(f.interrogationStartTime);
-    req->m_InterrogateEndTime = uint32_t(f.interrogationEndTime);
-    req->m_CaseSeq = uint32_t(f.caseSequence);
-    CmsCopyText(req->m_CaseReferPerson, f.caseReferPerson);
-    CmsCopyText(req->m_CaseRemark, f.caseRemark);
-    CmsCopyText(req->m_CaseRecordName, f.caseRecordName);
-    CmsCopyText(req->m_CDID, f.discId);
-    CmsCopyText(req->m_RecordPerson, f.recordPerson);
+    using F = InterrogationQueryFields;
+    CmsCopyFields(*req, f, &Req::m_dbOperator, &F::dbOperation, &Req::m_CaseID, &F::caseId, &Req::m_CaseName,
+                  &F::caseName, &Req::m_CaseReason, &F::caseReason, &Req::m_CaseDepartment, &F::caseDepartment,
+                  &Req::m_CaseUnderTaker, &F::caseUndertaker, &Req::m_PersonName, &F::personName,
+                  &Req::m_InterrogateType, &F::interrogationType, &Req::m_InterrogateAddr, &F::interrogationAddress,
+                  &Req::m_InterrogateName, &F::interrogationName, &Req::m_InterrogateDept, &F::interrogationDepartment,
+                  &Req::m_InterrogatePerson, &F::interrogationPerson, &Req::m_InterrogateStartTime,
+                  &F::interrogationStartTime, &Req::m_InterrogateEndTime, &F::interrogationEndTime, &Req::m_CaseSeq,
+                  &F::caseSequence, &Req::m_CaseReferPerson, &F::caseReferPerson, &Req::m_CaseRemark, &F::caseRemark,
+                  &Req::m_CaseRecordName, &F::caseRecordName, &Req::m_CDID, &F::discId, &Req::m_RecordPerson,
+                  &F::recordPerson);
 }
 
 } // namespace Pavo

@@ -1,6 +1,7 @@
 // Peripheral-device requests of the central server client: door and
 // road-gate events saved, the holder of a card, and the car information query.
 #include "sdk/Module/CMSClientMdl.h"
+#include "sdk/Module/CmsCopyText.h"
 #include "sdk/Module/CmsSendNew.h"
 #include "sdk/Module/CmsRecordOf.h"
 #include "protocol/messages/CFLCUGeneralMessage.h"
@@ -27,17 +28,12 @@ void CopyCut(char (&dst)[N], const char* src, size_t max)
 int HandleSaveDoor(CMSClientMdl& m, PavoMessage* msg)
 {
     return CmsSendNew<CFLCUSaveCarInfoRequest, SaveDoorInfoMsg>(m, msg, [](auto& req, const auto& record) {
+        using Q = CFLCUSaveCarInfoRequest;
+        using D = DoorInfo;
         const DoorInfo& d = record.door;
-        qbx::DStr::strcpy_x(req.doorID, sizeof req.doorID, d.doorId);
-        qbx::DStr::strcpy_x(req.doorName, sizeof req.doorName, d.doorName);
-        qbx::DStr::strcpy_x(req.orgCode, sizeof req.orgCode, d.orgCode);
-        qbx::DStr::strcpy_x(req.orgName, sizeof req.orgName, d.orgName);
-        qbx::DStr::strcpy_x(req.cardID, sizeof req.cardID, d.cardId);
-        qbx::DStr::strcpy_x(req.swipeName, sizeof req.swipeName, d.swipeName);
-        req.time = uint32_t(d.eventTime);
-        req.open = uint32_t(d.open);
-        req.operation = uint32_t(d.operation);
-        qbx::DStr::strcpy_x(req.username, sizeof req.username, d.userName);
+        CmsCopyFields(req, d, &Q::doorID, &D::doorId, &Q::doorName, &D::doorName, &Q::orgCode, &D::orgCode, &Q::orgName,
+                      &D::orgName, &Q::cardID, &D::cardId, &Q::swipeName, &D::swipeName, &Q::time, &D::eventTime,
+                      &Q::open, &D::open, &Q::operation, &D::operation, &Q::username, &D::userName);
         CopyCut(req.url, d.url1, 255);
         CopyCut(req.url2, d.url2, 255);
         CopyCut(req.url3, d.url3, 255);
@@ -50,18 +46,12 @@ int HandleSaveDoor(CMSClientMdl& m, PavoMessage* msg)
 int HandleSaveRoadGate(CMSClientMdl& m, PavoMessage* msg)
 {
     return CmsSendNew<CFLCUSaveCarInfoRequest, SaveRoadGateInfoMsg>(m, msg, [](auto& req, const auto& record) {
-        const RoadGateInfo& g = record.gate;
-        qbx::DStr::strcpy_x(req.doorID, sizeof req.doorID, g.gateId);
-        qbx::DStr::strcpy_x(req.doorName, sizeof req.doorName, g.gateName);
-        req.time = uint32_t(g.eventTime);
-        req.open = uint32_t(g.open);
-        req.operation = uint32_t(g.operation);
-        qbx::DStr::strcpy_x(req.username, sizeof req.username, g.userName);
-        qbx::DStr::strcpy_x(req.remark, sizeof req.remark, g.carRemark);
-        qbx::DStr::strcpy_x(req.tfzId, sizeof req.tfzId, g.tfzId);
-        qbx::DStr::strcpy_x(req.carNum, sizeof req.carNum, g.carNum);
-        qbx::DStr::strcpy_x(req.carColor, sizeof req.carColor, g.carColor);
-        qbx::DStr::strcpy_x(req.state, sizeof req.state, g.carState);
+        using Q = CFLCUSaveCarInfoRequest;
+        using G = RoadGateInfo;
+        CmsCopyFields(req, record.gate, &Q::doorID, &G::gateId, &Q::doorName, &G::gateName, &Q::time, &G::eventTime,
+                      &Q::open, &G::open, &Q::operation, &G::operation, &Q::username, &G::userName, &Q::remark,
+                      &G::carRemark, &Q::tfzId, &G::tfzId, &Q::carNum, &G::carNum, &Q::carColor, &G::carColor,
+                      &Q::state, &G::carState);
         req.type = 1;
     });
 }

@@ -11,17 +11,27 @@
 
 namespace Pavo {
 
+// The envelope's record as R and a new Req filled from it: 0 with req set,
+// or the failure code.
 template <class Req, class R, class Fill>
-int CmsSendNew(CMSClientMdl& m, PavoMessage* msg, Fill fill)
+int CmsNewFilled(PavoMessage* msg, Req*& req, Fill fill)
 {
     R* record = RecordOf<R>(msg);
     if (!record)
         return PAVO_RET_MSG_INVALID_CMD;
-    Req* req = new (std::nothrow) Req();
+    req = new (std::nothrow) Req();
     if (!req)
         return PAVO_RET_SENDDATA_EMPTY;
     fill(*req, *record);
-    return m.SendRequest(req, msg, m.NewSequence());
+    return 0;
+}
+
+template <class Req, class R, class Fill>
+int CmsSendNew(CMSClientMdl& m, PavoMessage* msg, Fill fill)
+{
+    Req* req = nullptr;
+    int failed = CmsNewFilled<Req, R>(msg, req, fill);
+    return failed ? failed : m.SendRequest(req, msg, m.NewSequence());
 }
 
 // The same for a request that carries nothing of the record.
@@ -42,6 +52,15 @@ int CmsSendWithBody(CMSClientMdl& m, Req* req, PavoMessage* msg, int failCode)
     }
     const char* body = req->getBody();
     return m.SendRequest(req, msg, m.NewSequence(), false, body, int(strnlen(body, size_t(req->getBodyLength()))));
+}
+
+// A new Req filled from the record, sent with its built body.
+template <class Req, class R, class Fill>
+int CmsSendNewWithBody(CMSClientMdl& m, PavoMessage* msg, Fill fill)
+{
+    Req* req = nullptr;
+    int failed = CmsNewFilled<Req, R>(msg, req, fill);
+    return failed ? failed : CmsSendWithBody(m, req, msg, PAVO_RET_SERIALIZE_PDU_FAILED);
 }
 
 } // namespace Pavo

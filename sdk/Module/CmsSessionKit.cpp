@@ -1,10 +1,13 @@
 #include "sdk/Module/CmsSessionKit.h"
 #include "sdk/Module/CmsRecordOf.h"
+#include "sdk/Module/ServerSession.h"
 #include "protocol/CFLStreamAssembler.h"
 #include "sdk/Src/MsgCallbackModule.h"
 #include "sdk/Src/PavoEntityImpl.h"
 #include "sdk/Src/PavoRecords.h"
 #include <cstdio>
+#include <cstdlib>
+#include <initializer_list>
 
 namespace Pavo {
 
@@ -19,6 +22,27 @@ void CmsQueueReceived(PavoModule* module, const char* data, int length, int conn
     record->SetData(length, data);
     snprintf(record->serverId, sizeof record->serverId, "%d", connectionNo);
     msg->SendTo(nullptr, module, true);
+}
+
+void CmsStopSession(ServerSession& session, PavoModule& module, std::atomic<int>& reconnectTimer,
+                    std::atomic<int>& heartbeatTimer)
+{
+    session.DisconnectServer();
+    session.ReleaseSocketHandler();
+    module.PavoModule::Stop();
+    PavoEntityImpl* entity = module.GetEntity();
+    for (std::atomic<int>* timer : {&reconnectTimer, &heartbeatTimer}) {
+        int id = timer->exchange(-1);
+        if (id != -1 && entity)
+            entity->DestroyTimer(id);
+    }
+}
+
+void CmsFeedReceived(PavoCBMessage* record, int connectionNo, CFLStreamAssembler& assembler)
+{
+    NetPduMsg* pdu = dynamic_cast<NetPduMsg*>(record);
+    if (pdu && atoi(pdu->serverId) == connectionNo)
+        assembler.onData(pdu->GetData(), pdu->GetLength());
 }
 
 bool CmsStreamBroken(int code)

@@ -41,16 +41,10 @@ int OnWallListAnswer(CMSClientMdl&, CFLMessage* answer, const char* body, int le
         return 0;
     record->entryCount = int32_t(list->walls.size());
     record->entries.clear();
-    for (const CuTVWallInfo& w : list->walls) {
-        TvWallEntry e;
-        e.dbid = int32_t(w.dbid);
-        qbx::DStr::strcpy_x(e.name, sizeof e.name, w.name);
-        qbx::DStr::strcpy_x(e.orgCode, sizeof e.orgCode, w.orgCode);
-        e.stat = w.stat;
-        e.right = w.right;
-        e.version = w.version;
-        record->entries.push_back(e);
-    }
+    using E = TvWallEntry;
+    using W = CuTVWallInfo;
+    CmsAppendEach(record->entries, list->walls, &E::dbid, &W::dbid, &E::name, &W::name, &E::orgCode, &W::orgCode,
+                  &E::stat, &W::stat, &E::right, &W::right, &E::version, &W::version);
     parked->Reply(0);
     return 0;
 }
@@ -170,71 +164,61 @@ int HandleRenameTask(CMSClientMdl& m, PavoMessage* msg)
     return m.SendRequest(req, msg, m.NewSequence(), true);
 }
 
+// A matrix-control request from this client for the record's matrix.
+template <class R, class Fill>
+int SendMatrixControl(CMSClientMdl& m, PavoMessage* msg, Fill fill)
+{
+    return CmsSendNewWithBody<CFLCUMatrixControlRequest, R>(m, msg, [&](auto& req, const R& r) {
+        req.clientid = m.GetUserId();
+        CmsCopyText(req.matrixId, r.matrixId);
+        fill(req, r);
+    });
+}
+
 int HandleMapToWall(CMSClientMdl& m, PavoMessage* msg)
 {
-    MapToTvWallMsg* record = RecordOf<MapToTvWallMsg>(msg);
-    if (!record)
-        return PAVO_RET_MSG_INVALID_CMD;
-    printf("control.tasklen=%d\n", record->taskDataLen);
-    CFLCUMatrixControlRequest* req = new (std::nothrow) CFLCUMatrixControlRequest();
-    if (!req)
-        return PAVO_RET_SENDDATA_EMPTY;
-    req->clientid = m.GetUserId();
-    CmsCopyText(req->matrixId, record->matrixId);
-    req->type = uint32_t(record->type);
-    req->tvIndex = uint32_t(record->tvIndex);
-    req->screenId = uint32_t(record->screenId);
-    req->subTvIndex = uint32_t(record->subTvIndex);
-    req->splitNum = uint32_t(record->splitNum);
-    req->tvType = uint32_t(record->tvType);
-    req->tvWallDBId = uint32_t(record->tvWallDBId);
-    req->tvWallVersion = uint32_t(record->tvWallVersion);
-    req->left = record->left;
-    req->top = record->top;
-    req->width = record->width;
-    req->height = record->height;
-    // The task is taken with its length, never past the text the record holds.
-    size_t held = strnlen(record->taskData.data(), record->taskData.size());
-    if (!record->taskData.empty() && record->taskDataLen > 0)
-        req->setTask(record->taskData.data(), uint32_t(std::min(held, size_t(record->taskDataLen))));
-    return CmsSendWithBody(m, req, msg, PAVO_RET_SERIALIZE_PDU_FAILED);
+    return SendMatrixControl<MapToTvWallMsg>(m, msg, [](auto& req, const MapToTvWallMsg& r) {
+        printf("control.tasklen=%d\n", r.taskDataLen);
+        req.type = uint32_t(r.type);
+        req.tvIndex = uint32_t(r.tvIndex);
+        req.screenId = uint32_t(r.screenId);
+        req.subTvIndex = uint32_t(r.subTvIndex);
+        req.splitNum = uint32_t(r.splitNum);
+        req.tvType = uint32_t(r.tvType);
+        req.tvWallDBId = uint32_t(r.tvWallDBId);
+        req.tvWallVersion = uint32_t(r.tvWallVersion);
+        req.left = r.left;
+        req.top = r.top;
+        req.width = r.width;
+        req.height = r.height;
+        // The task is taken with its length, never past the text the record holds.
+        size_t held = strnlen(r.taskData.data(), r.taskData.size());
+        if (!r.taskData.empty() && r.taskDataLen > 0)
+            req.setTask(r.taskData.data(), uint32_t(std::min(held, size_t(r.taskDataLen))));
+    });
 }
 
 int HandleWallPower(CMSClientMdl& m, PavoMessage* msg)
 {
-    TvWallPowerControlMsg* record = RecordOf<TvWallPowerControlMsg>(msg);
-    if (!record)
-        return PAVO_RET_MSG_INVALID_CMD;
-    CFLCUMatrixControlRequest* req = new (std::nothrow) CFLCUMatrixControlRequest();
-    if (!req)
-        return PAVO_RET_SENDDATA_EMPTY;
-    req->clientid = m.GetUserId();
-    qbx::DStr::strcpy_x(req->matrixId, 32, record->matrixId);
-    req->type = 8;
-    req->tvIndex = uint32_t(record->tvIndex);
-    req->tvWallDBId = uint32_t(record->tvWallDBId);
-    req->tvType = record->power != 0 ? 1 : 0;
-    return CmsSendWithBody(m, req, msg, PAVO_RET_SERIALIZE_PDU_FAILED);
+    return SendMatrixControl<TvWallPowerControlMsg>(m, msg, [](auto& req, const TvWallPowerControlMsg& r) {
+        req.type = 8;
+        req.tvIndex = uint32_t(r.tvIndex);
+        req.tvWallDBId = uint32_t(r.tvWallDBId);
+        req.tvType = r.power != 0 ? 1 : 0;
+    });
 }
 
 int HandleAddFrame(CMSClientMdl& m, PavoMessage* msg)
 {
-    TvWallScreenAddFrameMsg* record = RecordOf<TvWallScreenAddFrameMsg>(msg);
-    if (!record)
-        return PAVO_RET_MSG_INVALID_CMD;
-    CFLCUMatrixControlRequest* req = new (std::nothrow) CFLCUMatrixControlRequest();
-    if (!req)
-        return PAVO_RET_SENDDATA_EMPTY;
-    req->clientid = m.GetUserId();
-    CmsCopyText(req->matrixId, record->matrixId);
-    req->type = 13;
-    req->tvIndex = uint32_t(record->tvIndex);
-    req->screenId = uint32_t(record->screenId);
-    req->subTvIndex = uint32_t(record->subTvIndex);
-    req->tvWallDBId = uint32_t(record->tvWallDBId);
-    req->tvType = uint32_t(record->tvType);
-    req->splitNum = record->frame != 0 ? 1 : 0;
-    return CmsSendWithBody(m, req, msg, PAVO_RET_SERIALIZE_PDU_FAILED);
+    return SendMatrixControl<TvWallScreenAddFrameMsg>(m, msg, [](auto& req, const TvWallScreenAddFrameMsg& r) {
+        req.type = 13;
+        req.tvIndex = uint32_t(r.tvIndex);
+        req.screenId = uint32_t(r.screenId);
+        req.subTvIndex = uint32_t(r.subTvIndex);
+        req.tvWallDBId = uint32_t(r.tvWallDBId);
+        req.tvType = uint32_t(r.tvType);
+        req.splitNum = r.frame != 0 ? 1 : 0;
+    });
 }
 
 } // namespace

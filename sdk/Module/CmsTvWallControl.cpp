@@ -4,6 +4,7 @@
 // and the current task; and the wall events of the server's function
 // messages, handed on as notifications.
 #include "sdk/Module/CMSClientMdl.h"
+#include "sdk/Module/CmsSendNew.h"
 #include "sdk/Module/CmsFunctionCodes.h"
 #include "sdk/Module/CmsJsonRequest.h"
 #include "sdk/Module/CmsRecordOf.h"
@@ -32,15 +33,10 @@ const int kCodeLayoutChanged = 56;
 
 int HandleLayoutChanged(CMSClientMdl& m, PavoMessage* msg)
 {
-    TvWallLayoutCfgMsg* record = RecordOf<TvWallLayoutCfgMsg>(msg);
-    if (!record)
-        return PAVO_RET_MSG_INVALID_CMD;
-    CFLCUMessageRequest* req = new (std::nothrow) CFLCUMessageRequest();
-    if (!req)
-        return PAVO_RET_SENDDATA_EMPTY;
-    req->code = kCodeLayoutChanged;
-    snprintf(req->msg1, sizeof req->msg1, "%d", record->tvWallId);
-    return m.SendRequest(req, msg, m.NewSequence());
+    return CmsSendNew<CFLCUMessageRequest, TvWallLayoutCfgMsg>(m, msg, [](auto& req, const auto& record) {
+        req.code = kCodeLayoutChanged;
+        snprintf(req.msg1, sizeof req.msg1, "%d", record.tvWallId);
+    });
 }
 
 // The answer of the layout notice ends the request without a reply.

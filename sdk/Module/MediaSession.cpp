@@ -75,6 +75,22 @@ bool TsBefore(uint32_t a, uint32_t b)
 {
     return static_cast<int32_t>(a - b) < 0;
 }
+
+// The bytes as they came when direct or without a packet; else the packets
+// the reorder buffer lets go, in order.
+template <class Deliver>
+void DeliverInOrder(ReorderBuffer& reorder, bool direct, const unsigned char* data, int length, CRTPPacket* packet,
+                    Deliver deliver)
+{
+    if (direct || !packet) {
+        deliver(data, length);
+    } else if (CRTPPacket* out = reorder.Push(packet)) {
+        int n = 0;
+        const unsigned char* payload = out->GetPayload(&n);
+        deliver(payload, n);
+        out->release();
+    }
+}
 } // namespace
 
 CRTPPacket* ReorderBuffer::Push(CRTPPacket* packet)
@@ -149,14 +165,8 @@ int RealSession::onRTPData(int, const unsigned char* data, int length, CRTPPacke
             NoteFirstDataLocked(data, length);
         else if (length == 0 && m_listener)
             m_listener->OnMediaSessEvent(MEDIA_EVENT_EMPTY_PAYLOAD, this);
-        if (m_transportKind != 0 || !packet) {
-            DeliverLocked(data, length);
-        } else if (CRTPPacket* out = m_reorder.Push(packet)) {
-            int n = 0;
-            const unsigned char* payload = out->GetPayload(&n);
-            DeliverLocked(payload, n);
-            out->release();
-        }
+        DeliverInOrder(m_reorder, m_transportKind != 0, data, length, packet,
+                       [this](const unsigned char* d, int n) { DeliverLocked(d, n); });
     }
     QBX_TRACE("sdk", "RealSession::onRTPData : sessionId[%d],nLen[%d]", m_sessionId, length);
     return 0;
@@ -187,14 +197,8 @@ int PlaybackSession::onRTPData(int, const unsigned char* data, int length, CRTPP
         return 0;
     if (!m_firstData)
         NoteFirstDataLocked(data, length);
-    if (m_directDelivery != 0 || !packet) {
-        DeliverLocked(data, length);
-    } else if (CRTPPacket* out = m_reorder.Push(packet)) {
-        int n = 0;
-        const unsigned char* payload = out->GetPayload(&n);
-        DeliverLocked(payload, n);
-        out->release();
-    }
+    DeliverInOrder(m_reorder, m_directDelivery != 0, data, length, packet,
+                   [this](const unsigned char* d, int n) { DeliverLocked(d, n); });
     return 0;
 }
 

@@ -15,6 +15,28 @@ namespace Pavo {
 
 namespace {
 
+// The modules of a map, taken under its lock.
+template <class Map>
+std::vector<qbx::DRef<ServerClientMdl>> Snapshot(qbx::DMutex& mutex, const Map& map)
+{
+    std::vector<qbx::DRef<ServerClientMdl>> modules;
+    qbx::DMutexGuard guard(mutex);
+    for (auto& m : map)
+        modules.push_back(m.second);
+    return modules;
+}
+
+// A fresh message of the record's command with the record's sequence number;
+// to is its record, null when none could be made.
+qbx::DRef<PavoMessage> FreshCopy(const PavoCBMessage* from, PavoCBMessage*& to)
+{
+    qbx::DRef<PavoMessage> copy = PavoMessage::Create(from->nCmd);
+    to = copy.get() ? copy->GetInnerMsg() : nullptr;
+    if (to)
+        to->nSequence = from->nSequence;
+    return copy;
+}
+
 bool In(int cmd, int first, int last)
 {
     return cmd >= first && cmd <= last;
@@ -118,57 +140,38 @@ bool ServerMgrMdl::KeyOf(PavoMessage* msg, int cmd, std::string& key, std::strin
 {
     PavoCBMessage* record = msg->GetInnerMsg();
     bool localParse = In(cmd, PAVO_CMD_PTZ_DIRECTION, kPtzLast);
+    auto keyed = [&](const std::string& id, const std::string& dev, char* field, size_t fieldSize) {
+        key = id;
+        device = dev;
+        serverId = field;
+        serverIdSize = fieldSize;
+        return true;
+    };
     if (ServerBaseMsg* r = dynamic_cast<ServerBaseMsg*>(record)) {
-        key = r->szCameraId[0] ? r->szCameraId : r->szDeviceId;
+        std::string id = r->szCameraId[0] ? r->szCameraId : r->szDeviceId;
         if (In(cmd, PAVO_CMD_SYNC_TIME, kInterrogationLast))
-            key = key.substr(0, 63);
-        device = DeviceOf(key, localParse);
+            id = id.substr(0, 63);
+        std::string dev = DeviceOf(id, localParse);
         if (In(cmd, PAVO_CMD_EXTRACT_FACE_PIC, kFaceLast))
-            qbx::DStr::strcpy_x(r->szDeviceId, sizeof r->szDeviceId, device.c_str());
-        serverId = r->serverId;
-        serverIdSize = sizeof r->serverId;
-        return true;
+            qbx::DStr::strcpy_x(r->szDeviceId, sizeof r->szDeviceId, dev.c_str());
+        return keyed(id, dev, r->serverId, sizeof r->serverId);
     }
-    if (IntelligentBaseMsg* r = dynamic_cast<IntelligentBaseMsg*>(record)) {
-        key = r->cameraId;
-        device = DeviceOf(key, false);
-        serverId = r->serverId;
-        serverIdSize = sizeof r->serverId;
-        return true;
-    }
-    if (HDServerBaseMsg* r = dynamic_cast<HDServerBaseMsg*>(record)) {
-        key = r->deviceId;
-        device = key;
-        serverId = r->serverId;
-        serverIdSize = sizeof r->serverId;
-        return true;
-    }
-    if (RequestAlarmMsg* r = dynamic_cast<RequestAlarmMsg*>(record)) {
-        key = r->szDeviceId;
-        device = key;
-        serverId = r->szServerId;
-        serverIdSize = sizeof r->szServerId;
-        return true;
-    }
-    if (PesBaseMsg* r = dynamic_cast<PesBaseMsg*>(record)) {
-        // Peripheral-device requests carry no server id.
-        key = r->deviceId;
-        device = DeviceOf(key, false);
-        serverId = nullptr;
-        serverIdSize = 0;
-        return true;
-    }
+    if (IntelligentBaseMsg* r = dynamic_cast<IntelligentBaseMsg*>(record))
+        return keyed(r->cameraId, DeviceOf(r->cameraId, false), r->serverId, sizeof r->serverId);
+    if (HDServerBaseMsg* r = dynamic_cast<HDServerBaseMsg*>(record))
+        return keyed(r->deviceId, r->deviceId, r->serverId, sizeof r->serverId);
+    if (RequestAlarmMsg* r = dynamic_cast<RequestAlarmMsg*>(record))
+        return keyed(r->szDeviceId, r->szDeviceId, r->szServerId, sizeof r->szServerId);
+    // Peripheral-device requests carry no server id.
+    if (PesBaseMsg* r = dynamic_cast<PesBaseMsg*>(record))
+        return keyed(r->deviceId, DeviceOf(r->deviceId, false), nullptr, 0);
     PowerEnergyCtrlMsg* ctrl = dynamic_cast<PowerEnergyCtrlMsg*>(record);
     PowerEnergyGetStatusMsg* status = dynamic_cast<PowerEnergyGetStatusMsg*>(record);
     if (ctrl || status) {
         // A meter's channel, or the meter itself.
-        key = ctrl ? (ctrl->_ctrID[0] ? ctrl->_ctrID : ctrl->id) : status->deviceId;
-        device = DeviceOf(key, false);
-        if (device.empty())
-            device = key;
-        serverId = nullptr;
-        serverIdSize = 0;
-        return true;
+        std::string id = ctrl ? (ctrl->_ctrID[0] ? ctrl->_ctrID : ctrl->id) : status->deviceId;
+        std::string dev = DeviceOf(id, false);
+        return keyed(id, dev.empty() ? id : dev, nullptr, 0);
     }
     return false;
 }
@@ -297,19 +300,12 @@ void ServerMgrMdl::ToEveryDms(PavoMessage* msg, bool asNotify)
         device = q->szNvrDeviceId;
     else if (QueryDeviceViewInfoMsg* v = dynamic_cast<QueryDeviceViewInfoMsg*>(from))
         device = v->szDeviceId;
-    std::vector<qbx::DRef<ServerClientMdl>> modules;
-    {
-        qbx::DMutexGuard guard(m_modulesMutex);
-        for (auto& m : m_dmsModules)
-            modules.push_back(m.second);
-    }
-    for (auto& module : modules) {
-        qbx::DRef<PavoMessage> copy = PavoMessage::Create(from->nCmd);
-        PavoCBMessage* to = copy.get() ? copy->GetInnerMsg() : nullptr;
+    for (auto& module : Snapshot(m_modulesMutex, m_dmsModules)) {
+        PavoCBMessage* to = nullptr;
+        qbx::DRef<PavoMessage> copy = FreshCopy(from, to);
         if (!to)
             continue;
         to->nCmd = from->nCmd; // 239 and 241 share the record class
-        to->nSequence = from->nSequence;
         if (QueryNVRChnlStatusInfoMsg* q = dynamic_cast<QueryNVRChnlStatusInfoMsg*>(to))
             qbx::DStr::strcpy_x(q->szNvrDeviceId, sizeof q->szNvrDeviceId, device.c_str());
         else if (QueryDeviceViewInfoMsg* v = dynamic_cast<QueryDeviceViewInfoMsg*>(to))
@@ -327,18 +323,11 @@ void ServerMgrMdl::ToEveryDms(PavoMessage* msg, bool asNotify)
 void ServerMgrMdl::CopyToEveryAds(PavoMessage* msg)
 {
     PavoCBMessage* from = msg->GetInnerMsg();
-    std::vector<qbx::DRef<ServerClientMdl>> modules;
-    {
-        qbx::DMutexGuard guard(m_modulesMutex);
-        for (auto& m : m_adsModules)
-            modules.push_back(m.second);
-    }
-    for (auto& module : modules) {
-        qbx::DRef<PavoMessage> copy = PavoMessage::Create(from->nCmd);
-        PavoCBMessage* to = copy.get() ? copy->GetInnerMsg() : nullptr;
+    for (auto& module : Snapshot(m_modulesMutex, m_adsModules)) {
+        PavoCBMessage* to = nullptr;
+        qbx::DRef<PavoMessage> copy = FreshCopy(from, to);
         if (!to)
             continue;
-        to->nSequence = from->nSequence;
         to->nKind = from->nKind;
         to->nResult = from->nResult;
         SetAlarmEnableMsg* enableFrom = dynamic_cast<SetAlarmEnableMsg*>(from);

@@ -22,6 +22,18 @@
 
 namespace Pavo {
 
+namespace {
+// The reference held, cleared under the mutex: it goes outside the lock.
+template <class T>
+qbx::DRef<T> TakeUnder(qbx::DMutex& mutex, qbx::DRef<T>& held)
+{
+    qbx::DMutexGuard guard(mutex);
+    qbx::DRef<T> taken = held;
+    held = qbx::DRef<T>();
+    return taken;
+}
+} // namespace
+
 DSDKSocketHandler::DSDKSocketHandler(ServerSession* session) : m_session(session) {}
 
 qbx::DRef<ServerSession> DSDKSocketHandler::Session()
@@ -32,10 +44,7 @@ qbx::DRef<ServerSession> DSDKSocketHandler::Session()
 
 void DSDKSocketHandler::DropSession()
 {
-    qbx::DRef<ServerSession> old;
-    qbx::DMutexGuard guard(m_mutex);
-    old = m_session;
-    m_session = qbx::DRef<ServerSession>();
+    qbx::DRef<ServerSession> old = TakeUnder(m_mutex, m_session);
 }
 
 void DSDKSocketHandler::OnConnect(int, int, const char*, int, int) {}
@@ -68,12 +77,7 @@ ServerSession::~ServerSession()
 
 void ServerSession::ReleaseSocketHandler()
 {
-    qbx::DRef<DSDKSocketHandler> handler;
-    {
-        qbx::DMutexGuard guard(m_sessionMutex);
-        handler = m_handler;
-        m_handler = qbx::DRef<DSDKSocketHandler>();
-    }
+    qbx::DRef<DSDKSocketHandler> handler = TakeUnder(m_sessionMutex, m_handler);
     if (handler.get())
         handler->DropSession();
 }

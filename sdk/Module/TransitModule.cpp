@@ -9,6 +9,7 @@
 #include "sdk/Src/PavoRecords.h"
 #include "sdk/Src/PavoRegistry.h"
 #include "sdk/Src/PavoRet.h"
+#include "sdk/Src/PavoUtil.h"
 #include "transport/AX_API/AX_Time.h"
 #include "transport/RTP/CRTPSessStdTcp.h"
 
@@ -133,19 +134,6 @@ void TransitModule::StopAllSessions()
     }
 }
 
-qbx::DRef<RealSession> TransitModule::FindRealSession(int sessionId)
-{
-    std::lock_guard<qbx::DMutex> g(m_realMutex);
-    auto it = m_realSessions.find(sessionId);
-    return it == m_realSessions.end() ? qbx::DRef<RealSession>() : it->second;
-}
-
-size_t TransitModule::RealSessionCount()
-{
-    std::lock_guard<qbx::DMutex> g(m_realMutex);
-    return m_realSessions.size();
-}
-
 size_t TransitModule::RtspModuleCount()
 {
     std::lock_guard<qbx::DMutex> g(m_rtspMutex);
@@ -217,21 +205,268 @@ int TransitModule::UnregisterTransport(CRTPCommUnit* unit)
     return 0;
 }
 
-int TransitModule::RemoveRealSession(int rtspMdlId, int sessionId)
+template <class S>
+int TransitModule::RemoveFrom(qbx::DMutex& mutex, std::map<int, qbx::DRef<S>>& map, int rtspMdlId, int sessionId)
 {
     CRTSPClientCommMdl* m = FindRtspModule(rtspMdlId);
     if (m && m->IsSingleConnection())
         RemoveRtspModule(rtspMdlId);
-    qbx::DRef<RealSession> gone;
-    std::lock_guard<qbx::DMutex> g(m_realMutex);
-    auto it = m_realSessions.find(sessionId);
-    if (it == m_realSessions.end())
+    qbx::DRef<S> gone;
+    std::lock_guard<qbx::DMutex> g(mutex);
+    auto it = map.find(sessionId);
+    if (it == map.end())
         return -1;
     gone = it->second;
-    m_realSessions.erase(it);
+    map.erase(it);
     // The session goes with its last reference, after every poller has let go of its transport.
     UnregisterTransport(gone->Unit());
     return 0;
+}
+
+template int TransitModule::RemoveFrom(qbx::DMutex&, std::map<int, qbx::DRef<RealSession>>&, int, int);
+template int TransitModule::RemoveFrom(qbx::DMutex&, std::map<int, qbx::DRef<PlaybackSession>>&, int, int);
+template int TransitModule::RemoveFrom(qbx::DMutex&, std::map<int, qbx::DRef<TalkSession>>&, int, int);
+
+bool TransitModule::SendParked(int sequence, PavoMessage* request, PavoMessage* out, CRTSPClientCommMdl* m)
+{
+    PushWaitingMsg(sequence, request);
+    if (out->SendTo(this, m, false) == 0)
+        return true;
+    qbx::DRef<PavoMessage> parked;
+    PopWaitingMsg(sequence, parked);
+    return false;
+}
+
+int TransitModule::RtspTarget(MediaSession* s, bool found, const char* name, int sessionId, CRTSPClientCommMdl*& m)
+{
+    if (!found) {
+        QBX_INFO("sdk", "[PXK] TransitModule::%s session is NULL: sessionId[%d], mediaStep[%d]", name, sessionId,
+                 s ? s->m_mediaStep : 0);
+        return PAVO_RET_UNKNOWN_SESSION;
+    }
+    m = FindRtspModule(s->rtspMdlId);
+    if (!m) {
+        QBX_INFO("sdk", "[PXK] TransitModule::%s RtspMdl not found: MdlId[%d]", name, s->rtspMdlId);
+        return PAVO_RET_RTSPMDL_NOT_FIND;
+    }
+    return 0;
+}
+
+namespace {
+// The session id of a pause or resume command record, 0 for another record.
+template <class Pause, class Resume>
+int PauseResumeSession(PavoMessage* msg, bool pause)
+{
+    PavoCBMessage* r = msg ? msg->GetInnerMsg() : nullptr;
+    if (pause) {
+        Pause* p = dynamic_cast<Pause*>(r);
+        return p ? p->nSessionId : 0;
+    }
+    Resume* q = dynamic_cast<Resume*>(r);
+    return q ? q->nSessionId : 0;
+}
+} // namespace
+
+int TransitModule::HandlePauseResume(PavoMessage* msg, bool talk, bool pause)
+{
+    static const char* const kNames[2][2] = {{"HandleResumeVideo", "HandlePauseVideo"},
+                                             {"HandleResumeTalk", "HandlePauseTalk"}};
+    int sessionId = talk ? PauseResumeSession<PauseTalkMsg, ResumeTalkMsg>(msg, pause)
+                         : PauseResumeSession<PauseVideoMsg, ResumeVideoMsg>(msg, pause);
+    qbx::DRef<MediaSession> s(talk ? static_cast<MediaSession*>(FindTalkSession(sessionId).get())
+                                   : static_cast<MediaSession*>(FindRealSession(sessionId).get()));
+    return PauseOrPlay(msg, s.get(), sessionId, pause, talk, kNames[talk][pause]);
+}
+
+int TransitModule::PauseOrPlay(PavoMessage* msg, MediaSession* s, int sessionId, bool pause, bool markRunning,
+                               const char* name)
+{
+    CRTSPClientCommMdl* m = nullptr;
+    int ret = RtspTarget(s, s != nullptr, name, sessionId, m);
+    if (ret != 0)
+        return ret;
+    RtstMsg* r = nullptr;
+    qbx::DRef<PavoMessage> rtsp = NewRtst(r, pause ? RtstMsg::STEP_PAUSE : RtstMsg::STEP_PLAY, s);
+    if (rtsp)
+        rtsp->SendTo(this, m, false);
+    if (markRunning && !pause)
+        s->SetPauseState(PAUSE_RUNNING);
+    msg->Reply(0);
+    return 0;
+}
+
+bool TransitModule::SessionGone(MediaSession* s, PavoMessage* request, const char* name, const RtstMsg* a)
+{
+    if (s)
+        return false;
+    QBX_INFO("sdk", "[PXK] TransitModule::%s session is NULL: mediaSessId[%d], sequence[%d]", name, a->mediaSessId,
+             a->nSequence);
+    request->Reply(PAVO_RET_ALREADY_CANCELED);
+    return true;
+}
+
+bool TransitModule::PlayFailed(const RtstMsg* a, MediaSession* s, PavoMessage* request, const char* name)
+{
+    if (a->nResult == 0)
+        return false;
+    int result = a->nResult;
+    QBX_INFO("sdk", "[PXK] TransitModule::%s failed: sequence[%d], retVal[%d]", name, a->nSequence, result);
+    CloseSession(s);
+    request->Reply(result);
+    return true;
+}
+
+int TransitModule::OnPlayAnswer(PavoMessage* answer, const char* name, const SessionFinder& find,
+                                const PlayingFn& playing)
+{
+    RtstMsg* a = dynamic_cast<RtstMsg*>(answer->GetInnerMsg());
+    qbx::DRef<PavoMessage> request;
+    if (!PopParked(a, name, request))
+        return -1;
+    qbx::DRef<MediaSession> s = find(a, request.get());
+    if (SessionGone(s.get(), request.get(), name, a) || PlayFailed(a, s.get(), request.get(), name))
+        return 0;
+    s->m_mediaStep = MEDIA_STEP_PLAYING;
+    if (playing)
+        playing(a, request.get());
+    else
+        request->Reply(0);
+    return 0;
+}
+
+int TransitModule::OnSetupAnswer(PavoMessage* answer, const char* name, const SessionFinder& find,
+                                 const SetupHooks& hooks)
+{
+    RtstMsg* a = dynamic_cast<RtstMsg*>(answer->GetInnerMsg());
+    qbx::DRef<PavoMessage> request;
+    if (!PopParked(a, name, request))
+        return -1;
+    qbx::DRef<MediaSession> s = find(a, request.get());
+    if (SessionGone(s.get(), request.get(), name, a))
+        return 0;
+    CRTSPClientCommMdl* m = FindRtspModule(s->rtspMdlId);
+    if (!m) {
+        QBX_INFO("sdk", "[PXK] TransitModule::%s rtsp not Find: sequence[%d], RtspMdlId[%d]", name, a->nSequence,
+                 s->rtspMdlId);
+        if (hooks.drop)
+            hooks.drop(request.get());
+        return 0;
+    }
+    int r = a->nResult;
+    if (r == 0) {
+        s->m_rtspSession = a->rtspSession;
+        s->m_mediaStep = MEDIA_STEP_SETUP_DONE;
+        if (hooks.connect)
+            r = hooks.connect(a, s.get(), m);
+    }
+    if (r == 0) {
+        RegisterTransport(s->Unit());
+        if (s->GetPauseState() != PAUSE_PAUSED) {
+            a->reqType = RtstMsg::STEP_PLAY;
+            a->nResult = 0;
+            if (hooks.beforePlay)
+                hooks.beforePlay(a, s.get());
+            if (!SendParked(a->nSequence, request.get(), answer, m))
+                r = PAVO_RET_SENDDATA_FAILED;
+        }
+    }
+    if (r != 0) {
+        if (hooks.drop)
+            hooks.drop(request.get());
+        CloseSession(s.get());
+        request->Reply(r);
+        QBX_INFO("sdk", "TransitModule::%s Failed : sessionId[%d],result[%d]", name, s->SessionId(), r);
+    }
+    return 0;
+}
+
+int TransitModule::ConnectUnicast(const RtstMsg* a, MediaSession* s, CRTSPClientCommMdl* m)
+{
+    CRTPCommUnit* unit = s->Unit();
+    if (unit->TransportKind() == RTP_TRANSPORT_INTERLEAVED)
+        return 0;
+    int rtp = 0, rtcp = 0;
+    if (ParseServerPort(&rtp, &rtcp, a->transport.c_str()) != 0)
+        return PAVO_RET_PARSE_TRANSPORT_FAILED;
+    if (unit->ConnectMedia(m->ServerAddress(), rtp, rtcp) < 0)
+        return PAVO_RET_RTP_CONNECT_FAILED;
+    return 0;
+}
+
+int TransitModule::SendSetup(PavoMessage* request, MediaSession* s, CRTSPClientCommMdl* m,
+                             const std::function<void(RtstMsg&)>& fill)
+{
+    s->m_mediaStep = MEDIA_STEP_SETUP_SENT;
+    RtstMsg* r = nullptr;
+    qbx::DRef<PavoMessage> setup = NewRtst(r, RtstMsg::STEP_SETUP, s);
+    if (!setup)
+        return PAVO_RET_MSG_EMPTY;
+    r->rtspSession.clear();
+    fill(*r);
+    return SendParked(r->nSequence, request, setup.get(), m) ? 0 : PAVO_RET_SENDDATA_FAILED;
+}
+
+void TransitModule::RemoveSession(MediaSession* s)
+{
+    switch (s->Kind()) {
+    case MEDIA_KIND_PLAYBACK: RemovePlaybackSession(s->rtspMdlId, s->SessionId()); break;
+    case MEDIA_KIND_TALK: RemoveTalkSession(s->rtspMdlId, s->SessionId()); break;
+    default: RemoveRealSession(s->rtspMdlId, s->SessionId()); break;
+    }
+}
+
+int TransitModule::AskCms(PavoMessage* msg, MediaSession* s)
+{
+    PavoModule* cms = m_entity ? m_entity->GetServerModule(PAVO_MDL_CMS) : nullptr;
+    if (!cms || msg->SendTo(this, cms, false) != 0) {
+        RemoveSession(s);
+        return PAVO_RET_SENDDATA_FAILED;
+    }
+    return 0;
+}
+
+bool TransitModule::StartGoesOn(PavoMessage* msg, MediaSession* s, const char* name,
+                                const std::function<void()>& stopOnCms, bool waitingOnly)
+{
+    const PavoCBMessage* answer = msg->GetInnerMsg();
+    if (!s || s->GetPauseState() == PAUSE_CLOSED) {
+        if (answer->nResult == 0) {
+            stopOnCms();
+            QBX_INFO("sdk", "[PXK] TransitModule::%s stopped on the server: sequence[%d]", name, answer->nSequence);
+        }
+        if (s)
+            RemoveSession(s);
+        msg->Reply(PAVO_RET_ALREADY_CANCELED);
+        return false;
+    }
+    if (answer->nResult != 0) {
+        int result = answer->nResult;
+        QBX_INFO("sdk", "[PXK] TransitModule::%s failed : sequence[%d], step[%d], retVal[%d]", name, answer->nSequence,
+                 s->m_mediaStep, result);
+        if (!waitingOnly || s->m_mediaStep == MEDIA_STEP_REQTOCMS) {
+            RemoveSession(s);
+            msg->Reply(result);
+        }
+        return false;
+    }
+    if (s->m_mediaStep > MEDIA_STEP_REQTOCMS) {
+        stopOnCms();
+        RemoveSession(s);
+        QBX_ERROR("sdk", "[PXK] TransitModule::%s m_mediaStep > MEDIA_STEP_REQTOCMS : sessionId[%d],rtspMdlId[%d]",
+                  name, s->SessionId(), s->rtspMdlId);
+        msg->Reply(0);
+        return false;
+    }
+    return true;
+}
+
+bool TransitModule::PopParked(const RtstMsg* a, const char* name, qbx::DRef<PavoMessage>& request)
+{
+    if (PopWaitingMsg(a->nSequence, request) == 0 && request)
+        return true;
+    QBX_INFO("sdk", "[PXK] TransitModule::%s PopWaitingMsg not found: mediaSessId[%d], sequence[%d]", name,
+             a->mediaSessId, a->nSequence);
+    return false;
 }
 
 bool TransitModule::CmsLoggedIn() const
@@ -325,8 +560,8 @@ int TransitModule::DealWithOneRequest(PavoMessage* msg)
     switch (r->nCmd) {
     case PAVO_CMD_OPEN_VIDEO_EX: return HandleOpenVideo(msg);
     case PAVO_CMD_CLOSE_VIDEO_EX: return HandleCloseVideo(msg);
-    case PAVO_CMD_PAUSE_VIDEO: return HandlePauseResumeVideo(msg, true);
-    case PAVO_CMD_RESUME_VIDEO: return HandlePauseResumeVideo(msg, false);
+    case PAVO_CMD_PAUSE_VIDEO: return HandlePauseResume(msg, false, true);
+    case PAVO_CMD_RESUME_VIDEO: return HandlePauseResume(msg, false, false);
     case PAVO_CMD_PLAY_RTSP_URL: return HandlePlayRtspUrl(msg);
     case PAVO_CMD_TEARDOWN_RTSP_URL: return HandleTeardownRtspUrl(msg);
     case PAVO_CMD_START_PB_BY_FILE_EX:
@@ -339,8 +574,8 @@ int TransitModule::DealWithOneRequest(PavoMessage* msg)
     case PAVO_CMD_OPTION_PLAYBACK: return HandleOptionPlayback(msg);
     case PAVO_CMD_START_TALK_EX: return HandleStartTalk(msg);
     case PAVO_CMD_STOP_TALK_EX: return HandleStopTalk(msg);
-    case PAVO_CMD_PAUSE_TALK: return HandlePauseResumeTalk(msg, true);
-    case PAVO_CMD_RESUME_TALK: return HandlePauseResumeTalk(msg, false);
+    case PAVO_CMD_PAUSE_TALK: return HandlePauseResume(msg, true, true);
+    case PAVO_CMD_RESUME_TALK: return HandlePauseResume(msg, true, false);
     case PAVO_CMD_QUERY_SERVER_LIST: return HandleServerList(msg);
     case PAVO_CMD_START_CALL: return HandleStartCall(msg);
     case PAVO_CMD_STOP_CALL: return HandleStopOrByeCall(msg, false);
@@ -370,24 +605,37 @@ int TransitModule::DealWithOneResponse(PavoMessage* msg)
         return OnCallJsonResponse(msg);
     if (r->nCmd != PAVO_CMD_RTST)
         return -1;
-    RtstMsg* rtsp = static_cast<RtstMsg*>(r);
-    if (rtsp->playType == 2)
-        return DealWithPlaybackRtsp(msg);
-    if (rtsp->playType == 3)
-        return DealWithTalkRtsp(msg);
-    if (rtsp->hasSuffix || rtsp->playType != 1)
+    return DealWithRtspAnswer(msg, static_cast<RtstMsg*>(r));
+}
+
+int TransitModule::DealWithRtspAnswer(PavoMessage* msg, const RtstMsg* rtsp)
+{
+    struct Route {
+        int playType;
+        bool urlMode;
+        int step;
+        int (TransitModule::*fn)(PavoMessage*);
+    };
+    static const Route kRoutes[] = {
+        {1, false, RtstMsg::STEP_SETUP, &TransitModule::OnRealSetupResponse},
+        {1, false, RtstMsg::STEP_PLAY, &TransitModule::OnRealPlayResponse},
+        {1, true, RtstMsg::STEP_SETUP, &TransitModule::OnRtspUrlSetupResponse},
+        {1, true, RtstMsg::STEP_PLAY, &TransitModule::OnRtspUrlPlayResponse},
+        {2, false, RtstMsg::STEP_SETUP, &TransitModule::OnPlaybackSetupResponse},
+        {2, false, RtstMsg::STEP_PLAY, &TransitModule::OnPlaybackPlayResponse},
+        {2, false, RtstMsg::STEP_PAUSE, &TransitModule::OnPlaybackPauseResponse},
+        {2, false, RtstMsg::STEP_OPTIONS, &TransitModule::OnOptionResponse},
+        {3, false, RtstMsg::STEP_SETUP, &TransitModule::OnTalkSetupResponse},
+        {3, false, RtstMsg::STEP_PLAY, &TransitModule::OnTalkPlayResponse},
+        {3, false, RtstMsg::STEP_PAUSE, &TransitModule::OnTalkPauseResponse},
+    };
+    // A live answer for a URL with a suffix is none of ours.
+    if (rtsp->playType == 1 && rtsp->hasSuffix)
         return -1;
-    if (rtsp->rtspUrlMode) {
-        if (rtsp->reqType == RtstMsg::STEP_SETUP)
-            return OnRtspUrlSetupResponse(msg);
-        if (rtsp->reqType == RtstMsg::STEP_PLAY)
-            return OnRtspUrlPlayResponse(msg);
-        return -1;
-    }
-    if (rtsp->reqType == RtstMsg::STEP_SETUP)
-        return OnRealSetupResponse(msg);
-    if (rtsp->reqType == RtstMsg::STEP_PLAY)
-        return OnRealPlayResponse(msg);
+    bool urlMode = rtsp->playType == 1 && rtsp->rtspUrlMode;
+    for (const Route& route : kRoutes)
+        if (route.playType == rtsp->playType && route.urlMode == urlMode && route.step == rtsp->reqType)
+            return (this->*route.fn)(msg);
     return -1;
 }
 

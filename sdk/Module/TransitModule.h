@@ -5,6 +5,7 @@
 // stream's RTP transport with its receive servers and answers the opening
 // request when the stream plays. Payloads never pass its queue thread.
 #include <atomic>
+#include <functional>
 #include <list>
 #include <map>
 #include <mutex>
@@ -44,15 +45,15 @@ public:
     void Stop() override;
 
     // The live session with that id with a reference for the caller, or none.
-    qbx::DRef<RealSession> FindRealSession(int sessionId);
-    size_t RealSessionCount();
+    qbx::DRef<RealSession> FindRealSession(int sessionId) { return FindIn(m_realMutex, m_realSessions, sessionId); }
+    size_t RealSessionCount() { return CountIn(m_realMutex, m_realSessions); }
     // The playback session with that id with a reference for the caller, or none.
-    qbx::DRef<PlaybackSession> FindPlaybackSession(int sessionId);
-    size_t PlaybackSessionCount();
+    qbx::DRef<PlaybackSession> FindPlaybackSession(int sessionId) { return FindIn(m_pbMutex, m_pbSessions, sessionId); }
+    size_t PlaybackSessionCount() { return CountIn(m_pbMutex, m_pbSessions); }
     size_t RtspModuleCount();
     // The talk session with that id with a reference for the caller, or none.
-    qbx::DRef<TalkSession> FindTalkSession(int sessionId);
-    size_t TalkSessionCount();
+    qbx::DRef<TalkSession> FindTalkSession(int sessionId) { return FindIn(m_talkMutex, m_talkSessions, sessionId); }
+    size_t TalkSessionCount() { return CountIn(m_talkMutex, m_talkSessions); }
     // Audio of the talk function module, sent on every playing talk; 0 or -1.
     int SendAudioData(const unsigned char* data, int length);
     // The send callback handed out by the talk function module; user is the transit module.
@@ -65,8 +66,8 @@ public:
     static constexpr int kCallKeepAliveMs = 10000;
     // Audio of the call function module: sent with the call header to every talking call; 0.
     int SendCallAudio(const char* data, int length) override;
-    qbx::DRef<CallSession> FindCallSession(int sessionId);
-    size_t CallSessionCount();
+    qbx::DRef<CallSession> FindCallSession(int sessionId) { return FindIn(m_callMutex, m_callSessions, sessionId); }
+    size_t CallSessionCount() { return CountIn(m_callMutex, m_callSessions); }
     // Tests: where the keep-alive timer comes from (not owned); the entity's timers otherwise.
     void SetTimerSource(ServerTimerSource* timers) { m_timers = timers; }
     void OnTimer(int timerId) override;
@@ -117,11 +118,100 @@ private:
     int RegisterTransport(CRTPCommUnit* unit);
     int UnregisterTransport(CRTPCommUnit* unit);
     int CloseSession(MediaSession* session);
-    int RemoveRealSession(int rtspMdlId, int sessionId);
+    int RemoveRealSession(int rtspMdlId, int sessionId)
+    {
+        return RemoveFrom(m_realMutex, m_realSessions, rtspMdlId, sessionId);
+    }
     void StopAllSessions();
+    // out sent to the RTSP module with request parked under sequence; on a
+    // refusal the request is taken back and false returned.
+    bool SendParked(int sequence, PavoMessage* request, PavoMessage* out, CRTSPClientCommMdl* m);
+    // The request parked under the answer's sequence; false (logged as the
+    // handler name) when none is.
+    bool PopParked(const RtstMsg* a, const char* name, qbx::DRef<PavoMessage>& request);
+    // The RTSP module of a command's session: 0; PAVO_RET_UNKNOWN_SESSION
+    // unless found, PAVO_RET_RTSPMDL_NOT_FIND without the module (both logged
+    // as the handler name).
+    int RtspTarget(MediaSession* s, bool found, const char* name, int sessionId, CRTSPClientCommMdl*& m);
+    // PAUSE or PLAY of a live or talk session, sent without waiting for the
+    // answer; markRunning marks a resumed session running. The command is
+    // answered 0.
+    int PauseOrPlay(PavoMessage* msg, MediaSession* s, int sessionId, bool pause, bool markRunning, const char* name);
+    // True when an answer's session has gone: its parked request is answered
+    // PAVO_RET_ALREADY_CANCELED.
+    bool SessionGone(MediaSession* s, PavoMessage* request, const char* name, const RtstMsg* a);
+    // True when a PLAY answer failed: the session is closed and its request
+    // answered with the failure.
+    bool PlayFailed(const RtstMsg* a, MediaSession* s, PavoMessage* request, const char* name);
+    // A PLAY answer: the parked request and the session find names for it;
+    // once the session plays, playing takes the request (without it the
+    // request is answered 0). -1 without a parked request.
+    using SessionFinder = std::function<qbx::DRef<MediaSession>(const RtstMsg*, PavoMessage*)>;
+    using PlayingFn = std::function<void(const RtstMsg*, PavoMessage*)>;
+    int OnPlayAnswer(PavoMessage* answer, const char* name, const SessionFinder& find,
+                     const PlayingFn& playing = PlayingFn());
+    // A SETUP answer: the parked request and the session find names for it
+    // (-1 without a parked request). A set-up session's media is connected by
+    // connect (a result code; none: nothing to connect), its transport
+    // registered, and unless paused its PLAY sent (beforePlay completes it)
+    // with the request parked again. On a failure the session is closed and
+    // the request answered with it; drop sees a request given up.
+    struct SetupHooks {
+        std::function<int(const RtstMsg*, MediaSession*, CRTSPClientCommMdl*)> connect;
+        std::function<void(RtstMsg*, MediaSession*)> beforePlay;
+        std::function<void(PavoMessage*)> drop;
+    };
+    int OnSetupAnswer(PavoMessage* answer, const char* name, const SessionFinder& find, const SetupHooks& hooks);
+    // The live session of a parked request (its sequence is the session id).
+    SessionFinder RealOfRequest()
+    {
+        return [this](const RtstMsg*, PavoMessage* request) {
+            return qbx::DRef<MediaSession>(FindRealSession(request->GetInnerMsg()->nSequence).get());
+        };
+    }
+    // The server's RTP ports of a unicast SETUP answer connected; 0 or the failure.
+    int ConnectUnicast(const RtstMsg* a, MediaSession* s, CRTSPClientCommMdl* m);
+    // The SETUP of session s sent to its RTSP module, fill completing it, with
+    // request parked until its answer: 0, PAVO_RET_MSG_EMPTY without the
+    // message, PAVO_RET_SENDDATA_FAILED when the module refused it.
+    int SendSetup(PavoMessage* request, MediaSession* s, CRTSPClientCommMdl* m,
+                  const std::function<void(RtstMsg&)>& fill);
+    // The session removed from its map (as Remove...Session of its kind).
+    void RemoveSession(MediaSession* s);
+    // A start request passed on to the central server module; without that
+    // module or on its refusal the session goes: PAVO_RET_SENDDATA_FAILED.
+    int AskCms(PavoMessage* msg, MediaSession* s);
+    // The central server's answer msg to the start of session s: true when
+    // the stream is to be set up. Otherwise the start is done with: a session
+    // gone or closed meanwhile is stopped on the server (when it started
+    // there) and answered PAVO_RET_ALREADY_CANCELED; a refusal removes the
+    // session (with waitingOnly, only one still waiting for it) and is
+    // answered with its code; a session already past it is stopped and
+    // answered 0.
+    bool StartGoesOn(PavoMessage* msg, MediaSession* s, const char* name, const std::function<void()>& stopOnCms,
+                     bool waitingOnly = false);
+    // A session map: the session of an id, the count, and the removal of one
+    // with its single-connection RTSP module (-1 for an unknown id).
+    template <class S>
+    static qbx::DRef<S> FindIn(qbx::DMutex& mutex, std::map<int, qbx::DRef<S>>& map, int sessionId)
+    {
+        std::lock_guard<qbx::DMutex> g(mutex);
+        auto it = map.find(sessionId);
+        return it == map.end() ? qbx::DRef<S>() : it->second;
+    }
+    template <class S>
+    static size_t CountIn(qbx::DMutex& mutex, const std::map<int, qbx::DRef<S>>& map)
+    {
+        std::lock_guard<qbx::DMutex> g(mutex);
+        return map.size();
+    }
+    template <class S>
+    int RemoveFrom(qbx::DMutex& mutex, std::map<int, qbx::DRef<S>>& map, int rtspMdlId, int sessionId);
     // A new RtstMsg envelope for the session; its record through out.
     qbx::DRef<PavoMessage> NewRtst(RtstMsg*& out, int reqType, MediaSession* session);
     void NotifyCallback(PavoMessage* msg);
+    // An RTSP module's answer to the handler of its session kind and step; -1 for none.
+    int DealWithRtspAnswer(PavoMessage* msg, const RtstMsg* rtsp);
     bool CmsLoggedIn() const;
 
     // Live video.
@@ -131,7 +221,8 @@ private:
     int OnRealSetupResponse(PavoMessage* answer);
     int OnRealPlayResponse(PavoMessage* answer);
     int HandleCloseVideo(PavoMessage* msg);
-    int HandlePauseResumeVideo(PavoMessage* msg, bool pause);
+    // Pause or resume of a live (talk false) or talk session.
+    int HandlePauseResume(PavoMessage* msg, bool talk, bool pause);
     int HandleVideoException(PavoMessage* msg);
     void StopVideoOnCms(int sessionForCMS);
     int HandleVideoRtspDisconnect(PavoMessage* msg);
@@ -157,11 +248,18 @@ private:
     int HandleSetSpeedPlayback(PavoMessage* msg);
     int HandleSeekPlayback(PavoMessage* msg);
     int HandleOptionPlayback(PavoMessage* msg);
-    int DealWithPlaybackRtsp(PavoMessage* msg);
     // The session of a playback command and its RTSP module; 0, 16 or 56.
     int PlaybackTarget(int sessionId, bool needPlaying, const char* name, qbx::DRef<PlaybackSession>& s,
                        CRTSPClientCommMdl*& m);
-    int RemovePlaybackSession(int rtspMdlId, int sessionId);
+    // A command on a playback session: its RTSP message of step, completed by
+    // fill (RTSP record, command record, session), sent; the command is
+    // answered 0 at once, or parked until the answer with awaitAnswer.
+    template <class R, class Fill>
+    int PlaybackCommand(PavoMessage* msg, bool needPlaying, const char* name, int step, bool awaitAnswer, Fill fill);
+    int RemovePlaybackSession(int rtspMdlId, int sessionId)
+    {
+        return RemoveFrom(m_pbMutex, m_pbSessions, rtspMdlId, sessionId);
+    }
     void StopPlaybackOnCms(int sessionForCMS);
     void NotifyDataOver(int sessionId, int type);
     int HandleServerList(PavoMessage* msg);
@@ -175,11 +273,12 @@ private:
     int OnTalkPlayResponse(PavoMessage* answer);
     int OnTalkPauseResponse(PavoMessage* answer);
     int HandleStopTalk(PavoMessage* msg);
-    int HandlePauseResumeTalk(PavoMessage* msg, bool pause);
     int HandleTalkGivenUp(PavoMessage* msg);
     int HandleRelayNotify(PavoMessage* msg);
-    int DealWithTalkRtsp(PavoMessage* msg);
-    int RemoveTalkSession(int rtspMdlId, int sessionId);
+    int RemoveTalkSession(int rtspMdlId, int sessionId)
+    {
+        return RemoveFrom(m_talkMutex, m_talkSessions, rtspMdlId, sessionId);
+    }
     void StopTalkOnCms(const std::string& cameraId, int talkType, int sessionForCMS);
     // Sends on the session's RTP session: interleaved through the RTSP connection, else as RTP data.
     static int SendOnTalk(TalkSession* s, const uint8_t* data, int length);

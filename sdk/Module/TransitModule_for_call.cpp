@@ -45,19 +45,6 @@ unsigned JsonSessionId(const Json::Value& json)
 
 } // namespace
 
-qbx::DRef<CallSession> TransitModule::FindCallSession(int sessionId)
-{
-    std::lock_guard<qbx::DMutex> g(m_callMutex);
-    auto it = m_callSessions.find(sessionId);
-    return it == m_callSessions.end() ? qbx::DRef<CallSession>() : it->second;
-}
-
-size_t TransitModule::CallSessionCount()
-{
-    std::lock_guard<qbx::DMutex> g(m_callMutex);
-    return m_callSessions.size();
-}
-
 void TransitModule::PutCallSession(const qbx::DRef<CallSession>& session)
 {
     qbx::DRef<CallSession> replaced;

@@ -8,6 +8,7 @@
 
 #include "qbx/DPrintLog.h"
 #include "qbx/DStr.h"
+#include "sdk/Module/CmsRecordOf.h"
 #include "sdk/Module/TransitModule.h"
 #include "sdk/Module/TransitServerAddr.h"
 #include "sdk/Src/PavoCmdIds.h"
@@ -23,12 +24,6 @@ const int kListenAttempts = 4;
 const int kRightPlayback = 2;
 const int kRightDownload = 4;
 const int kSourceDevice = 2;
-
-template <class R>
-R* RecordOf(PavoMessage* msg)
-{
-    return msg ? dynamic_cast<R*>(msg->GetInnerMsg()) : nullptr;
-}
 
 // The fields both start requests share, by file or by time.
 struct StartView {
@@ -64,35 +59,6 @@ struct StartView {
 
 using transit::ServerAddr;
 using transit::ServerCandidates;
-
-qbx::DRef<PlaybackSession> TransitModule::FindPlaybackSession(int sessionId)
-{
-    std::lock_guard<qbx::DMutex> g(m_pbMutex);
-    auto it = m_pbSessions.find(sessionId);
-    return it == m_pbSessions.end() ? qbx::DRef<PlaybackSession>() : it->second;
-}
-
-size_t TransitModule::PlaybackSessionCount()
-{
-    std::lock_guard<qbx::DMutex> g(m_pbMutex);
-    return m_pbSessions.size();
-}
-
-int TransitModule::RemovePlaybackSession(int rtspMdlId, int sessionId)
-{
-    CRTSPClientCommMdl* m = FindRtspModule(rtspMdlId);
-    if (m && m->IsSingleConnection())
-        RemoveRtspModule(rtspMdlId);
-    qbx::DRef<PlaybackSession> gone;
-    std::lock_guard<qbx::DMutex> g(m_pbMutex);
-    auto it = m_pbSessions.find(sessionId);
-    if (it == m_pbSessions.end())
-        return -1;
-    gone = it->second;
-    m_pbSessions.erase(it);
-    UnregisterTransport(gone->Unit());
-    return 0;
-}
 
 void TransitModule::StopPlaybackOnCms(int sessionForCMS)
 {
@@ -177,12 +143,7 @@ int TransitModule::HandleStartPlayback(PavoMessage* msg)
              byTime ? "[PXK] TransitModule::HandleStartPlaybackByTime: sessionId[%d],cameraId[%s]"
                     : "[PXK] TransitModule::HandleStartPlaybackByFile: sessionId[%d],cameraId[%s]",
              session->SessionId(), v.CameraId());
-    PavoModule* cms = m_entity ? m_entity->GetServerModule(PAVO_MDL_CMS) : nullptr;
-    if (!cms || msg->SendTo(this, cms, false) != 0) {
-        RemovePlaybackSession(0, session->SessionId());
-        return PAVO_RET_SENDDATA_FAILED;
-    }
-    return 0;
+    return AskCms(msg, session.get());
 }
 
 int TransitModule::OnStartPlaybackResponse(PavoMessage* msg)
@@ -192,40 +153,8 @@ int TransitModule::OnStartPlaybackResponse(PavoMessage* msg)
         return -1;
     PavoCBMessage* base = v.Base();
     qbx::DRef<PlaybackSession> s = FindPlaybackSession(base->nSequence);
-    if (!s || s->GetPauseState() == PAUSE_CLOSED) {
-        if (base->nResult == 0) {
-            StopPlaybackOnCms(v.SessionForCMS());
-            QBX_INFO("sdk", "[PXK] TransitModule::OnStartPlaybackResonse StopPlayback: sequence[%d],sessionForCMS[%d]",
-                     base->nSequence, v.SessionForCMS());
-        }
-        if (s) {
-            QBX_INFO("sdk", "[PXK] TransitModule::OnStartPlaybackResonse DelPbSession: sequence[%d], RtspMdlID[%d]",
-                     base->nSequence, s->rtspMdlId);
-            RemovePlaybackSession(s->rtspMdlId, s->SessionId());
-        } else {
-            QBX_INFO("sdk", "[PXK] TransitModule::OnStartPlaybackResonse DelPbSession Session is NULL: sequence[%d]",
-                     base->nSequence);
-        }
-        msg->Reply(PAVO_RET_ALREADY_CANCELED);
+    if (!StartGoesOn(msg, s.get(), "OnStartPlaybackResonse", [&] { StopPlaybackOnCms(v.SessionForCMS()); }))
         return 0;
-    }
-    if (base->nResult != 0) {
-        QBX_INFO("sdk", "[PXK] TransitModule::OnStartPlaybackResonse failed : sequence[%d], step[%d], retVal[%d]",
-                 base->nSequence, s->m_mediaStep, base->nResult);
-        RemovePlaybackSession(s->rtspMdlId, s->SessionId());
-        msg->Reply(base->nResult);
-        return 0;
-    }
-    if (s->m_mediaStep > MEDIA_STEP_REQTOCMS) {
-        StopPlaybackOnCms(v.SessionForCMS());
-        RemovePlaybackSession(s->rtspMdlId, s->SessionId());
-        QBX_ERROR("sdk",
-                  "[PXK] TransitModule::OnStartPlaybackResonse m_mediaStep > MEDIA_STEP_REQTOCMS : "
-                  "sessionId[%d],sessionForCMS[%d],rtspMdlId[%d]",
-                  s->SessionId(), v.SessionForCMS(), s->rtspMdlId);
-        msg->Reply(0);
-        return 0;
-    }
     ServerAddr servers[4];
     bool v6 = ServerCandidates(v.Url(), servers) != 0;
     // Every playback has an RTSP connection of its own: TCP framing runs interleaved.
@@ -268,27 +197,17 @@ int TransitModule::OnStartPlaybackResponse(PavoMessage* msg)
     s->m_url = v.Url();
     s->m_token = v.Token();
     s->m_suffix = v.Suffix();
-    s->m_mediaStep = MEDIA_STEP_SETUP_SENT;
-    RtstMsg* r = nullptr;
-    qbx::DRef<PavoMessage> setup = NewRtst(r, RtstMsg::STEP_SETUP, s.get());
-    if (!setup) {
+    int failed = SendSetup(msg, s.get(), m, [&](RtstMsg& r) {
+        r.playMode = s->m_playMode;
+        r.byTime = s->m_byTime;
+        r.startTime = s->m_startTime;
+        r.endTime = s->m_endTime;
+        if (kind == RTP_TRANSPORT_UDP)
+            r.clientPort = port;
+    });
+    if (failed) {
         CloseSession(s.get());
-        msg->Reply(PAVO_RET_MSG_EMPTY);
-        return 0;
-    }
-    r->rtspSession.clear();
-    r->playMode = s->m_playMode;
-    r->byTime = s->m_byTime;
-    r->startTime = s->m_startTime;
-    r->endTime = s->m_endTime;
-    if (kind == RTP_TRANSPORT_UDP)
-        r->clientPort = port;
-    PushWaitingMsg(r->nSequence, msg);
-    if (setup->SendTo(this, m, false) != 0) {
-        qbx::DRef<PavoMessage> parked;
-        PopWaitingMsg(r->nSequence, parked);
-        CloseSession(s.get());
-        msg->Reply(PAVO_RET_SENDDATA_FAILED);
+        msg->Reply(failed);
         return 0;
     }
     QBX_INFO("sdk",
@@ -300,93 +219,37 @@ int TransitModule::OnStartPlaybackResponse(PavoMessage* msg)
 
 int TransitModule::OnPlaybackSetupResponse(PavoMessage* answer)
 {
-    RtstMsg* a = RecordOf<RtstMsg>(answer);
-    qbx::DRef<PavoMessage> request;
-    if (PopWaitingMsg(a->nSequence, request) != 0 || !request) {
+    SetupHooks hooks;
+    hooks.beforePlay = [](RtstMsg* a, MediaSession* session) {
+        PlaybackSession* s = static_cast<PlaybackSession*>(session);
         QBX_INFO("sdk",
-                 "[PXK] TransitModule::OnPlaybackSetupResponse PopWaitingMsg not found: mediaSessId[%d], "
-                 "sequence[%d]",
-                 a->mediaSessId, a->nSequence);
-        return -1;
-    }
-    qbx::DRef<PlaybackSession> s = FindPlaybackSession(a->mediaSessId);
-    if (!s) {
-        QBX_INFO("sdk",
-                 "[PXK] TransitModule::OnPlaybackSetupResponse pbSession is NULL: mediaSessId[%d], "
-                 "sequence[%d]",
-                 a->mediaSessId, a->nSequence);
-        request->Reply(PAVO_RET_ALREADY_CANCELED);
-        return 0;
-    }
-    CRTSPClientCommMdl* m = FindRtspModule(s->rtspMdlId);
-    if (!m) {
-        QBX_INFO("sdk", "[PXK] TransitModule::OnPlaybackSetupResponse rtsp not Find: sequence[%d], RtspMdlId[%d]",
-                 a->nSequence, s->rtspMdlId);
-        return 0;
-    }
-    if (a->nResult != 0) {
-        int r = a->nResult;
-        CloseSession(s.get());
-        request->Reply(r);
-        return 0;
-    }
-    s->m_rtspSession = a->rtspSession;
-    s->m_mediaStep = MEDIA_STEP_SETUP_DONE;
-    RegisterTransport(s->Unit());
-    if (s->GetPauseState() == PAUSE_PAUSED)
-        return 0;
-    PushWaitingMsg(a->nSequence, request.get());
-    QBX_INFO("sdk",
-             "[PXK] TransitModule::OnPlaybackSetupResponse Send Rtsp play: sequence[%d], RtspMdlId[%d], "
-             "RtspSessionId[%s]",
-             a->nSequence, s->rtspMdlId, s->m_rtspSession.c_str());
-    a->reqType = RtstMsg::STEP_PLAY;
-    a->reverse = s->m_reverse;
-    a->speed = 1.0f;
-    a->nResult = 0;
-    if (answer->SendTo(this, m, false) != 0) {
-        qbx::DRef<PavoMessage> parked;
-        PopWaitingMsg(a->nSequence, parked);
-        CloseSession(s.get());
-        request->Reply(PAVO_RET_SENDDATA_FAILED);
-    }
-    return 0;
+                 "[PXK] TransitModule::OnPlaybackSetupResponse Send Rtsp play: sequence[%d], RtspMdlId[%d], "
+                 "RtspSessionId[%s]",
+                 a->nSequence, s->rtspMdlId, s->m_rtspSession.c_str());
+        a->reverse = s->m_reverse;
+        a->speed = 1.0f;
+    };
+    return OnSetupAnswer(
+        answer, "OnPlaybackSetupResponse",
+        [this](const RtstMsg* a, PavoMessage*) {
+            return qbx::DRef<MediaSession>(FindPlaybackSession(a->mediaSessId).get());
+        },
+        hooks);
 }
 
 int TransitModule::OnPlaybackPlayResponse(PavoMessage* answer)
 {
-    RtstMsg* a = RecordOf<RtstMsg>(answer);
-    qbx::DRef<PavoMessage> request;
-    if (PopWaitingMsg(a->nSequence, request) != 0 || !request) {
-        // Resume, speed and seek send PLAY without waiting for its answer.
-        QBX_INFO("sdk",
-                 "[PXK] TransitModule::OnPlaybackPlayResponse PopWaitingMsg not found: mediaSessId[%d], "
-                 "sequence[%d]",
-                 a->mediaSessId, a->nSequence);
-        return -1;
-    }
-    qbx::DRef<PlaybackSession> s = FindPlaybackSession(a->mediaSessId);
-    if (!s) {
-        QBX_INFO("sdk",
-                 "[PXK] TransitModule::OnPlaybackPlayResponse pRealSession is NULL: mediaSessId[%d], "
-                 "sequence[%d]",
-                 a->mediaSessId, a->nSequence);
-        request->Reply(PAVO_RET_ALREADY_CANCELED);
-        return 0;
-    }
-    if (a->nResult != 0) {
-        int r = a->nResult;
-        QBX_INFO("sdk", "[PXK] TransitModule::OnPlaybackPlayResponse failed: sequence[%d], retVal[%d]", a->nSequence,
-                 r);
-        CloseSession(s.get());
-        request->Reply(r);
-        return 0;
-    }
-    s->m_mediaStep = MEDIA_STEP_PLAYING;
-    QBX_INFO("sdk", "[PXK] TransitModule::OnPlaybackPlayResponse success: mediaSessId[%d], sequence[%d]",
-             a->mediaSessId, a->nSequence);
-    request->Reply(0);
-    return 0;
+    // Resume, speed and seek send PLAY without waiting for its answer.
+    return OnPlayAnswer(
+        answer, "OnPlaybackPlayResponse",
+        [this](const RtstMsg* a, PavoMessage*) {
+            return qbx::DRef<MediaSession>(FindPlaybackSession(a->mediaSessId).get());
+        },
+        [](const RtstMsg* a, PavoMessage* request) {
+            QBX_INFO("sdk", "[PXK] TransitModule::OnPlaybackPlayResponse success: mediaSessId[%d], sequence[%d]",
+                     a->mediaSessId, a->nSequence);
+            request->Reply(0);
+        });
 }
 
 int TransitModule::HandleStopPlayback(PavoMessage* msg)
@@ -412,101 +275,82 @@ int TransitModule::PlaybackTarget(int sessionId, bool needPlaying, const char* n
                                   CRTSPClientCommMdl*& m)
 {
     s = FindPlaybackSession(sessionId);
-    if (!s || (needPlaying && s->m_mediaStep != MEDIA_STEP_PLAYING)) {
-        QBX_INFO("sdk", "[PXK] TransitModule::%s pbSession is NULL: sessionId[%d], mediaStep[%d]", name, sessionId,
-                 s ? s->m_mediaStep : 0);
-        return PAVO_RET_UNKNOWN_SESSION;
-    }
-    m = FindRtspModule(s->rtspMdlId);
-    if (!m) {
-        QBX_INFO("sdk", "[PXK] TransitModule::%s RtspMdl not found: MdlId[%d]", name, s->rtspMdlId);
-        return PAVO_RET_RTSPMDL_NOT_FIND;
-    }
+    return RtspTarget(s.get(), s && (!needPlaying || s->m_mediaStep == MEDIA_STEP_PLAYING), name, sessionId, m);
+}
+
+template <class R, class Fill>
+int TransitModule::PlaybackCommand(PavoMessage* msg, bool needPlaying, const char* name, int step, bool awaitAnswer,
+                                   Fill fill)
+{
+    R* p = RecordOf<R>(msg);
+    if (!p)
+        return PAVO_RET_MSG_EMPTY;
+    qbx::DRef<PlaybackSession> s;
+    CRTSPClientCommMdl* m = nullptr;
+    int ret = PlaybackTarget(p->nSessionId, needPlaying, name, s, m);
+    if (ret != 0)
+        return ret;
+    RtstMsg* r = nullptr;
+    qbx::DRef<PavoMessage> rtsp = NewRtst(r, step, s.get());
+    if (!rtsp)
+        return PAVO_RET_MSG_EMPTY;
+    fill(*r, *p, *s);
+    if (awaitAnswer)
+        return SendParked(r->nSequence, msg, rtsp.get(), m) ? 0 : PAVO_RET_SENDDATA_FAILED;
+    rtsp->SendTo(this, m, false);
+    msg->Reply(0);
     return 0;
 }
 
 int TransitModule::HandlePausePlayback(PavoMessage* msg)
 {
-    PausePlaybackMsg* p = RecordOf<PausePlaybackMsg>(msg);
-    if (!p)
-        return PAVO_RET_MSG_EMPTY;
-    qbx::DRef<PlaybackSession> s;
-    CRTSPClientCommMdl* m = nullptr;
-    int ret = PlaybackTarget(p->nSessionId, true, "HandlePausePlayback", s, m);
-    if (ret != 0)
-        return ret;
-    s->SetPauseState(PAUSE_PAUSED);
-    RtstMsg* r = nullptr;
-    qbx::DRef<PavoMessage> rtsp = NewRtst(r, RtstMsg::STEP_PAUSE, s.get());
-    if (!rtsp)
-        return PAVO_RET_MSG_EMPTY;
-    r->playMode = s->m_playMode;
-    if (p->nPauseType == 2)
-        r->downloadMark = r->playMode = 2;
-    rtsp->SendTo(this, m, false);
-    QBX_INFO("sdk",
-             "[PXK] TransitModule::HandlePausePlayback Send Rtsp pause: MdlId[%d] SessionId[%d] "
-             "RtspSession[%s]",
-             s->rtspMdlId, s->SessionId(), s->m_rtspSession.c_str());
-    msg->Reply(0);
-    return 0;
+    return PlaybackCommand<PausePlaybackMsg>(
+        msg, true, "HandlePausePlayback", RtstMsg::STEP_PAUSE, false,
+        [](RtstMsg& r, const PausePlaybackMsg& p, PlaybackSession& s) {
+            s.SetPauseState(PAUSE_PAUSED);
+            r.playMode = s.m_playMode;
+            if (p.nPauseType == 2)
+                r.downloadMark = r.playMode = 2;
+            QBX_INFO("sdk",
+                     "[PXK] TransitModule::HandlePausePlayback Send Rtsp pause: MdlId[%d] SessionId[%d] "
+                     "RtspSession[%s]",
+                     s.rtspMdlId, s.SessionId(), s.m_rtspSession.c_str());
+        });
 }
 
 int TransitModule::HandleResumePlayback(PavoMessage* msg)
 {
-    ResumePlaybackMsg* p = RecordOf<ResumePlaybackMsg>(msg);
-    if (!p)
-        return PAVO_RET_MSG_EMPTY;
-    qbx::DRef<PlaybackSession> s;
-    CRTSPClientCommMdl* m = nullptr;
-    int ret = PlaybackTarget(p->nSessionId, false, "HandleResumePlayback", s, m);
-    if (ret != 0)
-        return ret;
-    RtstMsg* r = nullptr;
-    qbx::DRef<PavoMessage> rtsp = NewRtst(r, RtstMsg::STEP_PLAY, s.get());
-    if (!rtsp)
-        return PAVO_RET_MSG_EMPTY;
-    r->speed = p->fSpeed;
-    r->playMode = s->m_playMode;
-    r->byTime = s->m_byTime;
-    r->reverse = s->m_reverse;
-    s->SetPauseState(PAUSE_RUNNING);
-    rtsp->SendTo(this, m, false);
-    QBX_INFO("sdk",
-             "[PXK] TransitModule::HandleResumePlayback Send Rtsp play: MdlId[%d] SessionId[%d] "
-             "RtspSession[%s]",
-             s->rtspMdlId, s->SessionId(), s->m_rtspSession.c_str());
-    msg->Reply(0);
-    return 0;
+    return PlaybackCommand<ResumePlaybackMsg>(
+        msg, false, "HandleResumePlayback", RtstMsg::STEP_PLAY, false,
+        [](RtstMsg& r, const ResumePlaybackMsg& p, PlaybackSession& s) {
+            r.speed = p.fSpeed;
+            r.playMode = s.m_playMode;
+            r.byTime = s.m_byTime;
+            r.reverse = s.m_reverse;
+            s.SetPauseState(PAUSE_RUNNING);
+            QBX_INFO("sdk",
+                     "[PXK] TransitModule::HandleResumePlayback Send Rtsp play: MdlId[%d] SessionId[%d] "
+                     "RtspSession[%s]",
+                     s.rtspMdlId, s.SessionId(), s.m_rtspSession.c_str());
+        });
 }
 
+// Playing: PAUSE first, its answer sends the PLAY at the new speed.
 int TransitModule::HandleSetSpeedPlayback(PavoMessage* msg)
 {
-    SetSpeedPlaybackMsg* p = RecordOf<SetSpeedPlaybackMsg>(msg);
-    if (!p)
-        return PAVO_RET_MSG_EMPTY;
-    qbx::DRef<PlaybackSession> s;
-    CRTSPClientCommMdl* m = nullptr;
-    int ret = PlaybackTarget(p->nSessionId, false, "HandleSetSpeedPlayback", s, m);
-    if (ret != 0)
-        return ret;
-    bool paused = s->GetPauseState() == PAUSE_PAUSED;
-    RtstMsg* r = nullptr;
-    // Playing: PAUSE first, its answer sends the PLAY at the new speed.
-    qbx::DRef<PavoMessage> rtsp = NewRtst(r, paused ? RtstMsg::STEP_PLAY : RtstMsg::STEP_PAUSE, s.get());
-    if (!rtsp)
-        return PAVO_RET_MSG_EMPTY;
-    r->speed = p->fSpeed;
-    r->playMode = s->m_playMode;
-    r->byTime = s->m_byTime;
-    r->reverse = s->m_reverse;
-    r->speedChange = !paused;
-    if (p->nRangeFlag == 2)
-        r->downloadMark = r->playMode = 2;
-    s->SetPauseState(paused ? PAUSE_RUNNING : PAUSE_PAUSED);
-    rtsp->SendTo(this, m, false);
-    msg->Reply(0);
-    return 0;
+    return PlaybackCommand<SetSpeedPlaybackMsg>(msg, false, "HandleSetSpeedPlayback", RtstMsg::STEP_PAUSE, false,
+                                                [](RtstMsg& r, const SetSpeedPlaybackMsg& p, PlaybackSession& s) {
+                                                    bool paused = s.GetPauseState() == PAUSE_PAUSED;
+                                                    r.reqType = paused ? RtstMsg::STEP_PLAY : RtstMsg::STEP_PAUSE;
+                                                    r.speed = p.fSpeed;
+                                                    r.playMode = s.m_playMode;
+                                                    r.byTime = s.m_byTime;
+                                                    r.reverse = s.m_reverse;
+                                                    r.speedChange = !paused;
+                                                    if (p.nRangeFlag == 2)
+                                                        r.downloadMark = r.playMode = 2;
+                                                    s.SetPauseState(paused ? PAUSE_RUNNING : PAUSE_PAUSED);
+                                                });
 }
 
 int TransitModule::OnPlaybackPauseResponse(PavoMessage* answer)
@@ -540,59 +384,27 @@ int TransitModule::OnPlaybackPauseResponse(PavoMessage* answer)
 
 int TransitModule::HandleSeekPlayback(PavoMessage* msg)
 {
-    SeekPlaybackMsg* p = RecordOf<SeekPlaybackMsg>(msg);
-    if (!p)
-        return PAVO_RET_MSG_EMPTY;
-    qbx::DRef<PlaybackSession> s;
-    CRTSPClientCommMdl* m = nullptr;
-    int ret = PlaybackTarget(p->nSessionId, false, "HandleSeekPlayback", s, m);
-    if (ret != 0)
-        return ret;
-    RtstMsg* r = nullptr;
-    qbx::DRef<PavoMessage> rtsp = NewRtst(r, RtstMsg::STEP_PLAY_CLOCK, s.get());
-    if (!rtsp)
-        return PAVO_RET_MSG_EMPTY;
-    r->startTime = p->nBeginTime;
-    r->endTime = p->nEndTime;
-    r->playMode = s->m_playMode;
-    r->byTime = s->m_byTime;
-    rtsp->SendTo(this, m, false);
-    msg->Reply(0);
-    return 0;
+    return PlaybackCommand<SeekPlaybackMsg>(msg, false, "HandleSeekPlayback", RtstMsg::STEP_PLAY_CLOCK, false,
+                                            [](RtstMsg& r, const SeekPlaybackMsg& p, PlaybackSession& s) {
+                                                r.startTime = p.nBeginTime;
+                                                r.endTime = p.nEndTime;
+                                                r.playMode = s.m_playMode;
+                                                r.byTime = s.m_byTime;
+                                            });
 }
 
 int TransitModule::HandleOptionPlayback(PavoMessage* msg)
 {
-    OptionPlaybackMsg* p = RecordOf<OptionPlaybackMsg>(msg);
-    if (!p)
-        return PAVO_RET_MSG_EMPTY;
-    qbx::DRef<PlaybackSession> s;
-    CRTSPClientCommMdl* m = nullptr;
-    int ret = PlaybackTarget(p->nSessionId, true, "HandleOptionPlayback", s, m);
-    if (ret != 0)
-        return ret;
-    RtstMsg* r = nullptr;
-    qbx::DRef<PavoMessage> rtsp = NewRtst(r, RtstMsg::STEP_OPTIONS, s.get());
-    if (!rtsp)
-        return PAVO_RET_MSG_EMPTY;
-    PushWaitingMsg(r->nSequence, msg);
-    if (rtsp->SendTo(this, m, false) != 0) {
-        qbx::DRef<PavoMessage> parked;
-        PopWaitingMsg(r->nSequence, parked);
-        return PAVO_RET_SENDDATA_FAILED;
-    }
-    return 0;
+    return PlaybackCommand<OptionPlaybackMsg>(msg, true, "HandleOptionPlayback", RtstMsg::STEP_OPTIONS, true,
+                                              [](RtstMsg&, const OptionPlaybackMsg&, PlaybackSession&) {});
 }
 
 int TransitModule::OnOptionResponse(PavoMessage* answer)
 {
     RtstMsg* a = RecordOf<RtstMsg>(answer);
     qbx::DRef<PavoMessage> request;
-    if (PopWaitingMsg(a->nSequence, request) != 0 || !request) {
-        QBX_INFO("sdk", "TransitModule::OnOptionPresponse PopWaitingMsg not found: mediaSessId[%d], sequence[%d]",
-                 a->mediaSessId, a->nSequence);
+    if (!PopParked(a, "OnOptionResponse", request))
         return -1;
-    }
     if (a->nResult != 0) {
         QBX_INFO("sdk", "TransitModule::OnOptionPresponse failed: sequence[%d], retVal[%d]", a->nSequence, a->nResult);
         request->Reply(a->nResult);
@@ -602,18 +414,6 @@ int TransitModule::OnOptionResponse(PavoMessage* answer)
         qbx::DStr::strcpy_x(p->szRange, sizeof p->szRange, a->range.c_str());
     request->Reply(0);
     return 0;
-}
-
-int TransitModule::DealWithPlaybackRtsp(PavoMessage* msg)
-{
-    RtstMsg* r = RecordOf<RtstMsg>(msg);
-    switch (r->reqType) {
-    case RtstMsg::STEP_SETUP: return OnPlaybackSetupResponse(msg);
-    case RtstMsg::STEP_PLAY: return OnPlaybackPlayResponse(msg);
-    case RtstMsg::STEP_PAUSE: return OnPlaybackPauseResponse(msg);
-    case RtstMsg::STEP_OPTIONS: return OnOptionResponse(msg);
-    default: return -1;
-    }
 }
 
 // Server list: asked of the central server, then of the picture server client,

@@ -7,6 +7,7 @@
 
 #include "qbx/DPrintLog.h"
 #include "qbx/DStr.h"
+#include "sdk/Module/CmsRecordOf.h"
 #include "sdk/Module/TransitModule.h"
 #include "sdk/Module/TransitServerAddr.h"
 #include "sdk/Src/PavoCmdIds.h"
@@ -20,12 +21,6 @@ namespace Pavo {
 namespace {
 
 const int kListenAttempts = 4;
-
-template <class R>
-R* RecordOf(PavoMessage* msg)
-{
-    return msg ? dynamic_cast<R*>(msg->GetInnerMsg()) : nullptr;
-}
 
 } // namespace
 
@@ -68,12 +63,7 @@ int TransitModule::HandleOpenVideo(PavoMessage* msg)
     open->nSessionId = session->SessionId();
     QBX_INFO("sdk", "[PXK] TransitModule::HandleOpenVideo: sessionId[%d],cameraId[%s]", open->nSessionId,
              open->szCameraId);
-    PavoModule* cms = m_entity ? m_entity->GetServerModule(PAVO_MDL_CMS) : nullptr;
-    if (!cms || msg->SendTo(this, cms, false) != 0) {
-        RemoveRealSession(0, session->SessionId());
-        return PAVO_RET_SENDDATA_FAILED;
-    }
-    return 0;
+    return AskCms(msg, session.get());
 }
 
 int TransitModule::OnOpenVideoResponse(PavoMessage* msg)
@@ -82,36 +72,9 @@ int TransitModule::OnOpenVideoResponse(PavoMessage* msg)
     if (!open)
         return -1;
     qbx::DRef<RealSession> s = FindRealSession(open->nSequence);
-    if (!s || s->GetPauseState() == PAUSE_CLOSED) {
-        if (open->nResult == 0) {
-            StopVideoOnCms(open->nSessionForCMS);
-            QBX_INFO("sdk", "[PXK] TransitModule::OnOpenVideoResponse StopRealPlay: sequence[%d],sessionForCMS[%d]",
-                     open->nSequence, open->nSessionForCMS);
-        }
-        if (s)
-            RemoveRealSession(s->rtspMdlId, s->SessionId());
-        msg->Reply(PAVO_RET_ALREADY_CANCELED);
+    if (!StartGoesOn(
+            msg, s.get(), "OnOpenVideoResponse", [&] { StopVideoOnCms(open->nSessionForCMS); }, true))
         return 0;
-    }
-    if (open->nResult != 0) {
-        QBX_INFO("sdk", "[PXK] TransitModule::OnOpenVideoResponse failed : sequence[%d], step[%d], retVal[%d]",
-                 open->nSequence, s->m_mediaStep, open->nResult);
-        if (s->m_mediaStep == MEDIA_STEP_REQTOCMS) {
-            RemoveRealSession(s->rtspMdlId, s->SessionId());
-            msg->Reply(open->nResult);
-        }
-        return 0;
-    }
-    if (s->m_mediaStep > MEDIA_STEP_REQTOCMS) {
-        StopVideoOnCms(open->nSessionForCMS);
-        RemoveRealSession(s->rtspMdlId, s->SessionId());
-        QBX_ERROR("sdk",
-                  "[PXK] TransitModule::OnOpenVideoResponse m_mediaStep > MEDIA_STEP_REQTOCMS : "
-                  "sessionId[%d],sessionForCMS[%d],rtspMdlId[%d]",
-                  s->SessionId(), open->nSessionForCMS, s->rtspMdlId);
-        msg->Reply(0);
-        return 0;
-    }
     s->sessionForCMS = open->nSessionForCMS;
     s->m_url = open->strUrl;
     s->m_token = open->nToken;
@@ -162,127 +125,51 @@ int TransitModule::SetupStream(PavoMessage* request, OpenVideoExMsg* open, RealS
         }
     }
     m->Start();
-    s->m_mediaStep = MEDIA_STEP_SETUP_SENT;
-    RtstMsg* r = nullptr;
-    qbx::DRef<PavoMessage> setup = NewRtst(r, RtstMsg::STEP_SETUP, s);
-    if (!setup)
-        return PAVO_RET_MSG_EMPTY;
-    r->rtspSession.clear();
-    if (kind == RTP_TRANSPORT_UDP && !multicast)
-        r->clientPort = port;
-    r->suffix = std::to_string(open->nTrackId);
-    PushWaitingMsg(r->nSequence, request);
-    if (setup->SendTo(this, m, false) != 0) {
-        qbx::DRef<PavoMessage> parked;
-        PopWaitingMsg(r->nSequence, parked);
+    int failed = SendSetup(request, s, m, [&](RtstMsg& r) {
+        if (kind == RTP_TRANSPORT_UDP && !multicast)
+            r.clientPort = port;
+        r.suffix = std::to_string(open->nTrackId);
+    });
+    if (failed == PAVO_RET_SENDDATA_FAILED)
         CloseSession(s);
-        return PAVO_RET_SENDDATA_FAILED;
-    }
-    QBX_INFO("sdk",
-             "[PXK] TransitModule::OnOpenVideoResponse sendMsg to RtspMdl : sessionId[%d],sessionForCMS[%d],"
-             "rtspMdlId[%d]",
-             s->SessionId(), s->sessionForCMS, r->nSequence);
+    if (failed)
+        return failed;
+    QBX_INFO("sdk", "[PXK] TransitModule::OnOpenVideoResponse sendMsg to RtspMdl : sessionId[%d],sessionForCMS[%d]",
+             s->SessionId(), s->sessionForCMS);
     return 0;
 }
 
 int TransitModule::OnRealSetupResponse(PavoMessage* answer)
 {
-    RtstMsg* a = RecordOf<RtstMsg>(answer);
-    qbx::DRef<PavoMessage> request;
-    if (PopWaitingMsg(a->nSequence, request) != 0 || !request) {
-        QBX_INFO("sdk", "[PXK] TransitModule::OnRealSetupResponse PopWaitingMsg not found: sequence[%d]", a->nSequence);
-        return -1;
-    }
-    qbx::DRef<RealSession> s = FindRealSession(request->GetInnerMsg()->nSequence);
-    if (!s) {
-        QBX_INFO("sdk", "[PXK] TransitModule::OnRealSetupResponse pRealSession is NULL: sequence[%d]", a->nSequence);
-        request->Reply(PAVO_RET_ALREADY_CANCELED);
-        return 0;
-    }
-    CRTSPClientCommMdl* m = FindRtspModule(s->rtspMdlId);
-    if (!m) {
-        QBX_INFO("sdk", "[PXK] TransitModule::OnRealSetupResponse  rtsp not Find: sequence[%d], RtspMdlId[%d]",
-                 a->nSequence, s->rtspMdlId);
-        return 0;
-    }
-    int r = a->nResult;
-    if (r == 0) {
-        s->m_rtspSession = a->rtspSession;
-        s->m_mediaStep = MEDIA_STEP_SETUP_DONE;
+    SetupHooks hooks;
+    hooks.connect = [this](const RtstMsg* a, MediaSession* s, CRTSPClientCommMdl* m) {
         CRTPCommUnit* unit = s->Unit();
-        if (unit->IsMulticast()) {
-            int first = 0, second = 0;
-            char group[64] = {};
-            if (ParseDestinationPort(&first, &second, a->transport.c_str(), group, sizeof group) != 0) {
-                r = PAVO_RET_PARSE_TRANSPORT_FAILED;
-            } else if (unit->Multicast()->Listen(group, first) < 0) {
-                QBX_ERROR("sdk",
-                          "TransitModule::OnRealSetupResponse Multicast listen failed : sessionId[%d],"
-                          "rtspMdlId[%d], MulticastPort[%d]",
-                          a->nSequence, s->rtspMdlId, first);
-                r = PAVO_RET_RTP_LISTEN_FAILED;
-            }
-        } else if (unit->TransportKind() != RTP_TRANSPORT_INTERLEAVED) {
-            int rtp = 0, rtcp = 0;
-            if (ParseServerPort(&rtp, &rtcp, a->transport.c_str()) != 0)
-                r = PAVO_RET_PARSE_TRANSPORT_FAILED;
-            else if (unit->ConnectMedia(m->ServerAddress(), rtp, rtcp) < 0)
-                r = PAVO_RET_RTP_CONNECT_FAILED;
+        if (!unit->IsMulticast())
+            return ConnectUnicast(a, s, m);
+        int first = 0, second = 0;
+        char group[64] = {};
+        if (ParseDestinationPort(&first, &second, a->transport.c_str(), group, sizeof group) != 0)
+            return int(PAVO_RET_PARSE_TRANSPORT_FAILED);
+        if (unit->Multicast()->Listen(group, first) < 0) {
+            QBX_ERROR("sdk",
+                      "TransitModule::OnRealSetupResponse Multicast listen failed : sessionId[%d],"
+                      "rtspMdlId[%d], MulticastPort[%d]",
+                      a->nSequence, s->rtspMdlId, first);
+            return int(PAVO_RET_RTP_LISTEN_FAILED);
         }
-    }
-    if (r == 0) {
-        RegisterTransport(s->Unit());
-        if (s->GetPauseState() != PAUSE_PAUSED) {
-            PushWaitingMsg(a->nSequence, request.get());
-            a->reqType = RtstMsg::STEP_PLAY;
-            a->nResult = 0;
-            if (answer->SendTo(this, m, false) != 0) {
-                qbx::DRef<PavoMessage> parked;
-                PopWaitingMsg(a->nSequence, parked);
-                r = PAVO_RET_SENDDATA_FAILED;
-            } else {
-                QBX_INFO("sdk",
-                         "TransitModule::OnRealSetupResponse sendMsg to RtspMdl : sessionId[%d],cameraId[%s],"
-                         "rtspMdlId[%d]",
-                         s->SessionId(), s->m_cameraId.c_str(), s->rtspMdlId);
-            }
-        }
-    }
-    if (r != 0) {
-        CloseSession(s.get());
-        request->Reply(r);
-        QBX_INFO("sdk", "TransitModule::OnRealSetupResponse Failed : sessionId[%d],cameraId[%s],result[%d]",
-                 s->SessionId(), s->m_cameraId.c_str(), r);
-    }
-    return 0;
+        return 0;
+    };
+    return OnSetupAnswer(answer, "OnRealSetupResponse", RealOfRequest(), hooks);
 }
 
 int TransitModule::OnRealPlayResponse(PavoMessage* answer)
 {
-    RtstMsg* a = RecordOf<RtstMsg>(answer);
-    QBX_INFO("sdk", "[PXK] TransitModule::OnRealPlayResponse Receive Response: sequence[%d]", a->nSequence);
-    qbx::DRef<PavoMessage> request;
-    if (PopWaitingMsg(a->nSequence, request) != 0 || !request) {
-        QBX_INFO("sdk", "[PXK] TransitModule::OnRealPlayResponse PopWaitingMsg not found: sequence[%d]", a->nSequence);
-        return -1;
-    }
-    qbx::DRef<RealSession> s = FindRealSession(request->GetInnerMsg()->nSequence);
-    if (!s) {
-        QBX_INFO("sdk", "[PXK] TransitModule::OnRealPlayResponse pRealSession is NULL: sequence[%d]", a->nSequence);
-        request->Reply(PAVO_RET_ALREADY_CANCELED);
-        return 0;
-    }
-    if (a->nResult != 0) {
-        QBX_INFO("sdk", "[PXK] TransitModule::OnRealPlayResponse failed: sequence[%d], retVal[%d]", a->nSequence,
-                 a->nResult);
-        CloseSession(s.get());
-        request->Reply(a->nResult);
-        return 0;
-    }
-    s->m_mediaStep = MEDIA_STEP_PLAYING;
-    QBX_INFO("sdk", "[PXK] TransitModule::OnRealPlayResponse succeeded and go back: sequence[%d]", a->nSequence);
-    request->Reply(0);
-    return 0;
+    QBX_INFO("sdk", "[PXK] TransitModule::OnRealPlayResponse Receive Response: sequence[%d]",
+             answer->GetInnerMsg()->nSequence);
+    return OnPlayAnswer(answer, "OnRealPlayResponse", RealOfRequest(), [](const RtstMsg* a, PavoMessage* request) {
+        QBX_INFO("sdk", "[PXK] TransitModule::OnRealPlayResponse succeeded and go back: sequence[%d]", a->nSequence);
+        request->Reply(0);
+    });
 }
 
 int TransitModule::HandleCloseVideo(PavoMessage* msg)
@@ -298,29 +185,6 @@ int TransitModule::HandleCloseVideo(PavoMessage* msg)
         QBX_INFO("sdk", "[PXK] TransitModule::HandleCloseVideo: sessionId[%d],sessionForCMS[%d]", r->nSessionId,
                  r->nSessionForCMS);
     }
-    msg->Reply(0);
-    return 0;
-}
-
-int TransitModule::HandlePauseResumeVideo(PavoMessage* msg, bool pause)
-{
-    const char* name = pause ? "HandlePauseVideo" : "HandleResumeVideo";
-    int sessionId = pause ? (RecordOf<PauseVideoMsg>(msg) ? RecordOf<PauseVideoMsg>(msg)->nSessionId : 0)
-                          : (RecordOf<ResumeVideoMsg>(msg) ? RecordOf<ResumeVideoMsg>(msg)->nSessionId : 0);
-    qbx::DRef<RealSession> s = FindRealSession(sessionId);
-    if (!s) {
-        QBX_INFO("sdk", "[PXK] TransitModule::%s pRealSession is NULL: sessionId[%d]", name, sessionId);
-        return PAVO_RET_UNKNOWN_SESSION;
-    }
-    CRTSPClientCommMdl* m = FindRtspModule(s->rtspMdlId);
-    if (!m) {
-        QBX_INFO("sdk", "[PXK] TransitModule::%s RtspMdl not found: MdlId[%d]", name, s->rtspMdlId);
-        return PAVO_RET_RTSPMDL_NOT_FIND;
-    }
-    RtstMsg* r = nullptr;
-    qbx::DRef<PavoMessage> rtsp = NewRtst(r, pause ? RtstMsg::STEP_PAUSE : RtstMsg::STEP_PLAY, s.get());
-    if (rtsp)
-        rtsp->SendTo(this, m, false);
     msg->Reply(0);
     return 0;
 }
@@ -438,101 +302,47 @@ int TransitModule::HandlePlayRtspUrl(PavoMessage* msg)
     m->Start();
     session->rtspMdlId = m->ModuleId();
     session->m_token = static_cast<uint32_t>(play->sessionSetting);
-    session->m_mediaStep = MEDIA_STEP_SETUP_SENT;
-    RtstMsg* r = nullptr;
-    qbx::DRef<PavoMessage> setup = NewRtst(r, RtstMsg::STEP_SETUP, session.get());
-    if (!setup)
+    int failed = SendSetup(msg, session.get(), m, [](RtstMsg& r) { r.rtspUrlMode = true; });
+    if (failed == PAVO_RET_MSG_EMPTY)
         return -1;
-    r->rtspSession.clear();
-    r->rtspUrlMode = true;
-    PushWaitingMsg(r->nSequence, msg);
-    if (setup->SendTo(this, m, false) != 0) {
-        qbx::DRef<PavoMessage> parked;
-        PopWaitingMsg(r->nSequence, parked);
+    if (failed) {
         ForgetUrlStream(msg);
         CloseSession(session.get());
-        return PAVO_RET_SENDDATA_FAILED;
     }
-    return 0;
+    return failed;
 }
 
 int TransitModule::OnRtspUrlSetupResponse(PavoMessage* answer)
 {
-    RtstMsg* a = RecordOf<RtstMsg>(answer);
-    qbx::DRef<PavoMessage> request;
-    if (PopWaitingMsg(a->nSequence, request) != 0 || !request) {
-        QBX_INFO("sdk", "[PXK] TransitModule::OnRealSetupResponse PopWaitingMsg not found: sequence[%d]", a->nSequence);
-        return -1;
-    }
-    qbx::DRef<RealSession> s = FindRealSession(request->GetInnerMsg()->nSequence);
-    if (!s) {
-        QBX_INFO("sdk", "[PXK] TransitModule::OnRealSetupResponse pRealSession is NULL: sequence[%d]", a->nSequence);
-        ForgetUrlStream(request.get());
-        request->Reply(PAVO_RET_ALREADY_CANCELED);
-        return 0;
-    }
-    CRTSPClientCommMdl* m = FindRtspModule(s->rtspMdlId);
-    if (!m) {
-        QBX_INFO("sdk", "[PXK] TransitModule::OnRealSetupResponse  rtsp not Find: sequence[%d], RtspMdlId[%d]",
-                 a->nSequence, s->rtspMdlId);
-        ForgetUrlStream(request.get());
-        return 0;
-    }
-    int r = a->nResult;
-    if (r == 0) {
-        s->m_rtspSession = a->rtspSession;
-        s->m_mediaStep = MEDIA_STEP_SETUP_DONE;
-        RegisterTransport(s->Unit());
-        if (s->GetPauseState() != PAUSE_PAUSED) {
-            PushWaitingMsg(a->nSequence, request.get());
-            a->reqType = RtstMsg::STEP_PLAY;
-            a->nResult = 0;
-            if (answer->SendTo(this, m, false) != 0) {
-                qbx::DRef<PavoMessage> parked;
-                PopWaitingMsg(a->nSequence, parked);
-                r = PAVO_RET_SENDDATA_FAILED;
-            }
-        }
-    }
-    if (r != 0) {
-        ForgetUrlStream(request.get());
-        CloseSession(s.get());
-        request->Reply(r);
-        QBX_INFO("sdk", "TransitModule::OnRealSetupResponse Failed : sessionId[%d],cameraId[%s],result[%d]",
-                 s->SessionId(), s->m_cameraId.c_str(), r);
-    }
-    return 0;
+    SetupHooks hooks;
+    hooks.drop = [this](PavoMessage* request) { ForgetUrlStream(request); };
+    return OnSetupAnswer(
+        answer, "OnRtspUrlSetupResponse",
+        [this](const RtstMsg*, PavoMessage* request) {
+            qbx::DRef<RealSession> s = FindRealSession(request->GetInnerMsg()->nSequence);
+            if (!s)
+                ForgetUrlStream(request);
+            return qbx::DRef<MediaSession>(s.get());
+        },
+        hooks);
 }
 
 int TransitModule::OnRtspUrlPlayResponse(PavoMessage* answer)
 {
-    RtstMsg* a = RecordOf<RtstMsg>(answer);
-    qbx::DRef<PavoMessage> request;
-    if (PopWaitingMsg(a->nSequence, request) != 0 || !request) {
-        QBX_INFO("sdk", "[PXK] TransitModule::OnRealPlayResponse PopWaitingMsg not found: sequence[%d]", a->nSequence);
-        return -1;
-    }
-    qbx::DRef<RealSession> s = FindRealSession(request->GetInnerMsg()->nSequence);
-    if (!s) {
-        QBX_INFO("sdk", "[PXK] TransitModule::OnRealPlayResponse pRealSession is NULL: sequence[%d]", a->nSequence);
-        ForgetUrlStream(request.get());
-        request->Reply(PAVO_RET_ALREADY_CANCELED);
-        return 0;
-    }
-    if (a->nResult != 0) {
-        QBX_INFO("sdk", "[PXK] TransitModule::OnRealPlayResponse failed: sequence[%d], retVal[%d]", a->nSequence,
-                 a->nResult);
-        CloseSession(s.get());
-        ForgetUrlStream(request.get());
-        request->Reply(a->nResult);
-        return 0;
-    }
-    s->m_mediaStep = MEDIA_STEP_PLAYING;
-    // The central server module tells the caller and confirms the play to the central server.
-    PavoModule* cms = m_entity ? m_entity->GetServerModule(PAVO_MDL_CMS) : nullptr;
-    if (!cms || request->SendTo(this, cms, false) != 0)
-        request->Reply(0);
-    return 0;
+    return OnPlayAnswer(
+        answer, "OnRtspUrlPlayResponse",
+        [this](const RtstMsg* a, PavoMessage* request) {
+            qbx::DRef<RealSession> s = FindRealSession(request->GetInnerMsg()->nSequence);
+            if (!s || a->nResult != 0)
+                ForgetUrlStream(request);
+            return qbx::DRef<MediaSession>(s.get());
+        },
+        [this](const RtstMsg*, PavoMessage* request) {
+            // The central server module tells the caller and confirms the play to the central server.
+            PavoModule* cms = m_entity ? m_entity->GetServerModule(PAVO_MDL_CMS) : nullptr;
+            if (!cms || request->SendTo(this, cms, false) != 0)
+                request->Reply(0);
+        });
 }
 
 int TransitModule::HandleTeardownRtspUrl(PavoMessage* msg)

@@ -7,6 +7,7 @@
 
 #include "qbx/DPrintLog.h"
 #include "qbx/DStr.h"
+#include "sdk/Module/CmsRecordOf.h"
 #include "sdk/Module/TransitModule.h"
 #include "sdk/Module/TransitServerAddr.h"
 #include "sdk/Src/PavoCmdIds.h"
@@ -26,45 +27,10 @@ const int kListenAttempts = 4;
 const int kRelayTalk = 3;
 const int kStopPauseMs = 300;
 
-template <class R>
-R* RecordOf(PavoMessage* msg)
-{
-    return msg ? dynamic_cast<R*>(msg->GetInnerMsg()) : nullptr;
-}
-
 } // namespace
 
 using transit::ServerAddr;
 using transit::ServerCandidates;
-
-qbx::DRef<TalkSession> TransitModule::FindTalkSession(int sessionId)
-{
-    std::lock_guard<qbx::DMutex> g(m_talkMutex);
-    auto it = m_talkSessions.find(sessionId);
-    return it == m_talkSessions.end() ? qbx::DRef<TalkSession>() : it->second;
-}
-
-size_t TransitModule::TalkSessionCount()
-{
-    std::lock_guard<qbx::DMutex> g(m_talkMutex);
-    return m_talkSessions.size();
-}
-
-int TransitModule::RemoveTalkSession(int rtspMdlId, int sessionId)
-{
-    CRTSPClientCommMdl* m = FindRtspModule(rtspMdlId);
-    if (m && m->IsSingleConnection())
-        RemoveRtspModule(rtspMdlId);
-    qbx::DRef<TalkSession> gone;
-    std::lock_guard<qbx::DMutex> g(m_talkMutex);
-    auto it = m_talkSessions.find(sessionId);
-    if (it == m_talkSessions.end())
-        return -1;
-    gone = it->second;
-    m_talkSessions.erase(it);
-    UnregisterTransport(gone->Unit());
-    return 0;
-}
 
 void TransitModule::StopTalkOnCms(const std::string& cameraId, int talkType, int sessionForCMS)
 {
@@ -103,12 +69,7 @@ int TransitModule::HandleStartTalk(PavoMessage* msg)
     }
     r->nSessionId = session->SessionId();
     QBX_INFO("sdk", "[PXK] PavoTalk::HandleStartTalk sessionId[%d] szId[%s]", r->nSessionId, r->szCameraId);
-    PavoModule* cms = m_entity ? m_entity->GetServerModule(PAVO_MDL_CMS) : nullptr;
-    if (!cms || msg->SendTo(this, cms, false) != 0) {
-        RemoveTalkSession(0, session->SessionId());
-        return PAVO_RET_SENDDATA_FAILED;
-    }
-    return 0;
+    return AskCms(msg, session.get());
 }
 
 int TransitModule::OnStartTalkResponse(PavoMessage* msg)
@@ -118,39 +79,9 @@ int TransitModule::OnStartTalkResponse(PavoMessage* msg)
         return -1;
     QBX_INFO("sdk", "[PXK] TransitModule::OnStartTalkResponse sessionId[%d] szId[%s]", a->nSessionId, a->szCameraId);
     qbx::DRef<TalkSession> s = FindTalkSession(a->nSequence);
-    if (!s || s->GetPauseState() == PAUSE_CLOSED) {
-        if (a->nResult == 0) {
-            StopTalkOnCms(a->szCameraId, a->nTalkType, a->nSessionForCMS);
-            QBX_INFO("sdk", "[PXK] TransitModule::OnStartTalkResponse StopTalk: sequence[%d],sessionForCMS[%d]",
-                     a->nSequence, a->nSessionForCMS);
-        }
-        if (s) {
-            QBX_INFO("sdk", "[PXK] TransitModule::OnStartTalkResponse DelTalkSession: sequence[%d]", a->nSequence);
-            RemoveTalkSession(s->rtspMdlId, s->SessionId());
-        } else {
-            QBX_INFO("sdk", "[PXK] TransitModule::OnStartTalkResponse DelTalkSession Session is NULL: sequence[%d]",
-                     a->nSequence);
-        }
-        msg->Reply(PAVO_RET_ALREADY_CANCELED);
+    if (!StartGoesOn(msg, s.get(), "OnStartTalkResponse",
+                     [&] { StopTalkOnCms(a->szCameraId, a->nTalkType, a->nSessionForCMS); }))
         return 0;
-    }
-    if (a->nResult != 0) {
-        QBX_INFO("sdk", "[PXK] TransitModule::OnStartTalkResponse failed : sequence[%d], step[%d], retVal[%d]",
-                 a->nSequence, s->m_mediaStep, a->nResult);
-        RemoveTalkSession(s->rtspMdlId, s->SessionId());
-        msg->Reply(a->nResult);
-        return 0;
-    }
-    if (s->m_mediaStep > MEDIA_STEP_REQTOCMS) {
-        StopTalkOnCms(a->szCameraId, a->nTalkType, a->nSessionForCMS);
-        RemoveTalkSession(s->rtspMdlId, s->SessionId());
-        QBX_ERROR("sdk",
-                  "[PXK] TransitModule::OnStartTalkResponse m_mediaStep > MEDIA_STEP_REQTOCMS : "
-                  "sessionId[%d],sessionForCMS[%d]",
-                  s->SessionId(), a->nSessionForCMS);
-        msg->Reply(0);
-        return 0;
-    }
     if (s->nAudioType != a->nAnsAudioType || s->nBitsPerSam != a->nAnsAudioBits || s->nSamPerSec != a->nAnsSampleRate) {
         QBX_INFO("sdk", "[PXK] TransitModule::OnStartTalkResponse InnvalidParam szId[%s]", a->szCameraId);
         StopTalkOnCms(s->m_cameraId, s->m_talkType, a->nSessionForCMS);
@@ -192,118 +123,41 @@ int TransitModule::OnStartTalkResponse(PavoMessage* msg)
     s->sessionForCMS = a->nSessionForCMS;
     s->m_url = a->strUrl;
     s->m_token = a->nToken;
-    s->m_mediaStep = MEDIA_STEP_SETUP_SENT;
-    RtstMsg* r = nullptr;
-    qbx::DRef<PavoMessage> setup = NewRtst(r, RtstMsg::STEP_SETUP, s.get());
-    if (!setup) {
+    int failed = SendSetup(msg, s.get(), m, [&](RtstMsg& r) {
+        if (kind == RTP_TRANSPORT_UDP)
+            r.clientPort = port;
+    });
+    if (failed) {
         CloseSession(s.get());
-        msg->Reply(PAVO_RET_MSG_EMPTY);
-        return 0;
-    }
-    r->rtspSession.clear();
-    if (kind == RTP_TRANSPORT_UDP)
-        r->clientPort = port;
-    PushWaitingMsg(r->nSequence, msg);
-    if (setup->SendTo(this, m, false) != 0) {
-        qbx::DRef<PavoMessage> parked;
-        PopWaitingMsg(r->nSequence, parked);
-        CloseSession(s.get());
-        msg->Reply(PAVO_RET_SENDDATA_FAILED);
+        msg->Reply(failed);
         return 0;
     }
     QBX_INFO("sdk", "[PXK] TransitModule::OnStartTalkResponse sendMsg to RtspMdl : sessionId[%d],RtspMdl[%d]",
-             r->nSequence, a->nSessionForCMS);
+             s->SessionId(), a->nSessionForCMS);
     return 0;
-}
-
-int TransitModule::DealWithTalkRtsp(PavoMessage* msg)
-{
-    RtstMsg* a = RecordOf<RtstMsg>(msg);
-    switch (a->reqType) {
-    case RtstMsg::STEP_SETUP: return OnTalkSetupResponse(msg);
-    case RtstMsg::STEP_PLAY: return OnTalkPlayResponse(msg);
-    case RtstMsg::STEP_PAUSE: return OnTalkPauseResponse(msg);
-    default: return -1;
-    }
 }
 
 int TransitModule::OnTalkSetupResponse(PavoMessage* answer)
 {
-    RtstMsg* a = RecordOf<RtstMsg>(answer);
-    qbx::DRef<PavoMessage> request;
-    if (PopWaitingMsg(a->nSequence, request) != 0 || !request) {
-        QBX_INFO("sdk", "[PXK] TransitModule::OnTalkSetupResponse PopWaitingMsg not found: sequence[%d]", a->nSequence);
-        return -1;
-    }
-    qbx::DRef<TalkSession> s = FindTalkSession(a->mediaSessId);
-    if (!s) {
-        QBX_INFO("sdk", "[PXK] TransitModule::OnTalkSetupResponse pTalkSession is NULL: sequence[%d]", a->nSequence);
-        request->Reply(PAVO_RET_ALREADY_CANCELED);
-        return 0;
-    }
-    CRTSPClientCommMdl* m = FindRtspModule(s->rtspMdlId);
-    if (!m) {
-        QBX_ERROR("sdk", "[PXK] TransitModule::OnPlaybackSetupResponse  rtsp not Find RtspMdl[%d]", s->rtspMdlId);
-        return 0;
-    }
-    int r = a->nResult;
-    QBX_INFO("sdk", "[PXK] TransitModule::OnStartTalkResponse : m_retVal[%d],session[%d]", r, s->SessionId());
-    if (r == 0) {
-        s->m_rtspSession = a->rtspSession;
-        s->m_mediaStep = MEDIA_STEP_SETUP_DONE;
-        CRTPCommUnit* unit = s->Unit();
-        if (unit->TransportKind() != RTP_TRANSPORT_INTERLEAVED) {
-            int rtp = 0, rtcp = 0;
-            if (ParseServerPort(&rtp, &rtcp, a->transport.c_str()) != 0)
-                r = PAVO_RET_PARSE_TRANSPORT_FAILED;
-            else if (unit->ConnectMedia(m->ServerAddress(), rtp, rtcp) < 0)
-                r = PAVO_RET_RTP_CONNECT_FAILED;
-        }
-    }
-    if (r == 0) {
-        RegisterTransport(s->Unit());
-        if (s->GetPauseState() != PAUSE_PAUSED) {
-            PushWaitingMsg(a->nSequence, request.get());
-            a->reqType = RtstMsg::STEP_PLAY;
-            a->nResult = 0;
-            if (answer->SendTo(this, m, false) != 0) {
-                qbx::DRef<PavoMessage> parked;
-                PopWaitingMsg(a->nSequence, parked);
-                r = PAVO_RET_SENDDATA_FAILED;
-            }
-        }
-    }
-    if (r != 0) {
-        CloseSession(s.get());
-        request->Reply(r);
-    }
-    return 0;
+    SetupHooks hooks;
+    hooks.connect = [this](const RtstMsg* a, MediaSession* s, CRTSPClientCommMdl* m) {
+        QBX_INFO("sdk", "[PXK] TransitModule::OnStartTalkResponse : m_retVal[%d],session[%d]", a->nResult,
+                 s->SessionId());
+        return ConnectUnicast(a, s, m);
+    };
+    return OnSetupAnswer(
+        answer, "OnTalkSetupResponse",
+        [this](const RtstMsg* a, PavoMessage*) {
+            return qbx::DRef<MediaSession>(FindTalkSession(a->mediaSessId).get());
+        },
+        hooks);
 }
 
 int TransitModule::OnTalkPlayResponse(PavoMessage* answer)
 {
-    RtstMsg* a = RecordOf<RtstMsg>(answer);
-    qbx::DRef<PavoMessage> request;
-    if (PopWaitingMsg(a->nSequence, request) != 0 || !request) {
-        QBX_INFO("sdk", "[PXK] TransitModule::OnTalkPlayResponse PopWaitingMsg not found: sequence[%d]", a->nSequence);
-        return -1;
-    }
-    qbx::DRef<TalkSession> s = FindTalkSession(a->mediaSessId);
-    if (!s) {
-        QBX_INFO("sdk", "[PXK] TransitModule::OnTalkPlayResponse pTalkSession is NULL: sequence[%d]", a->nSequence);
-        request->Reply(PAVO_RET_ALREADY_CANCELED);
-        return 0;
-    }
-    if (a->nResult != 0) {
-        QBX_INFO("sdk", "[PXK] TransitModule::OnTalkPlayResponse failed: sequence[%d], retVal[%d]", a->nSequence,
-                 a->nResult);
-        CloseSession(s.get());
-        request->Reply(a->nResult);
-        return 0;
-    }
-    s->m_mediaStep = MEDIA_STEP_PLAYING;
-    request->Reply(0);
-    return 0;
+    return OnPlayAnswer(answer, "OnTalkPlayResponse", [this](const RtstMsg* a, PavoMessage*) {
+        return qbx::DRef<MediaSession>(FindTalkSession(a->mediaSessId).get());
+    });
 }
 
 int TransitModule::OnTalkPauseResponse(PavoMessage* answer)
@@ -334,31 +188,6 @@ int TransitModule::HandleStopTalk(PavoMessage* msg)
     QBX_INFO("sdk", "[PXK] TransitModule::HandleStopTalk: sessionId[%d],sessionForCMS[%d]", r->nSessionId,
              r->nSessionForCMS);
     AX_Sleep(kStopPauseMs);
-    msg->Reply(0);
-    return 0;
-}
-
-int TransitModule::HandlePauseResumeTalk(PavoMessage* msg, bool pause)
-{
-    const char* name = pause ? "HandlePauseTalk" : "HandleResumeTalk";
-    int sessionId = pause ? (RecordOf<PauseTalkMsg>(msg) ? RecordOf<PauseTalkMsg>(msg)->nSessionId : 0)
-                          : (RecordOf<ResumeTalkMsg>(msg) ? RecordOf<ResumeTalkMsg>(msg)->nSessionId : 0);
-    qbx::DRef<TalkSession> s = FindTalkSession(sessionId);
-    if (!s) {
-        QBX_INFO("sdk", "[PXK] TransitModule::%s pTalkSession is NULL: sessionId[%d]", name, sessionId);
-        return PAVO_RET_UNKNOWN_SESSION;
-    }
-    CRTSPClientCommMdl* m = FindRtspModule(s->rtspMdlId);
-    if (!m) {
-        QBX_INFO("sdk", "[PXK] TransitModule::%s RtspMdl not found: MdlId[%d]", name, s->rtspMdlId);
-        return PAVO_RET_RTSPMDL_NOT_FIND;
-    }
-    RtstMsg* r = nullptr;
-    qbx::DRef<PavoMessage> rtsp = NewRtst(r, pause ? RtstMsg::STEP_PAUSE : RtstMsg::STEP_PLAY, s.get());
-    if (rtsp)
-        rtsp->SendTo(this, m, false);
-    if (!pause)
-        s->SetPauseState(PAUSE_RUNNING);
     msg->Reply(0);
     return 0;
 }

@@ -8,28 +8,12 @@
 namespace Pavo {
 
 // One record file to play, usually copied from a record-query answer.
-struct PlaybackQueryParam {
-    int32_t nSource = 1;
-    int32_t nPlayMode = 1;
-    char szFileName[64] = {};
-    int32_t nSsId = 0;
-    char szDiskId[64] = {};
-    int64_t nFileHandle = 0;
-    int64_t nBeginTime = 0;
-    int64_t nEndTime = 0;
+struct PlaybackQueryParam : PlaybackFileFields {
     char szUserText[20] = {};
 };
 
 // The same file, played towards an explicit destination.
-struct PlaybackQueryParamEx {
-    int32_t nSource = 1;
-    int32_t nPlayMode = 1;
-    char szFileName[64] = {};
-    int32_t nSsId = 0;
-    char szDiskId[64] = {};
-    int64_t nFileHandle = 0;
-    int64_t nBeginTime = 0;
-    int64_t nEndTime = 0;
+struct PlaybackQueryParamEx : PlaybackFileFields {
     char szDestIp[46] = {};
     char szUrlSuffix[20] = {};
     int32_t nDestPort = 0;

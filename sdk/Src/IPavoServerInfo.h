@@ -1,16 +1,10 @@
 #pragma once
 // Server-information function module (type 13).
 #include "sdk/Src/IPavoFuncBase.h"
+#include "sdk/Src/PavoRecordsBase.h"
 #include <cstdint>
 
 namespace Pavo {
-
-// Which server's details are asked for.
-struct ServerInfoQuery {
-    char domainId[64] = {};
-    char serverCode[64] = {};
-    int32_t serverType = 0;
-};
 
 class IPavoServerInfo : public IPavoFuncBase {
 public:

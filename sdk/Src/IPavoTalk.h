@@ -10,14 +10,6 @@ namespace Pavo {
 // Sends one block of audio into the talk sessions named by context.
 typedef int (*fPavoSendAudio)(const char* data, int length, void* context);
 
-// Conditions of a talk recording query.
-struct TalkFileQueryParam {
-    uint64_t nStartTime = 0;
-    uint64_t nEndTime = 0;
-    std::string strChnlId;
-    std::string strAlarmId;
-};
-
 class IPavoTalk : public IPavoFuncBase {
 public:
     virtual int StartTalk(const char* cameraId, int talkType, int audioType, int audioBits, int sampleRate,

@@ -13,17 +13,6 @@ struct TvWallPipInfo {
     int32_t entries[4][8] = {}; // screenID, left, top, right, bottom, bigChn, smallChn, pip
 };
 
-// A frame added to a wall screen.
-struct TvWallFrameInfo {
-    char matrixId[32] = {};
-    int32_t tvWallDBId = 0;
-    int32_t screenId = 0;
-    int32_t subTvIndex = 0;
-    int32_t tvIndex = 0;
-    int32_t tvType = 0;
-    uint8_t frame = 0;
-};
-
 class IPavoTvWall : public IPavoFuncBase {
 public:
     virtual int GetTvWallList() = 0;

@@ -389,28 +389,11 @@ int PavoAlarm::TransferAlarm(const ADSTransferAlarmMsg* pAlarm)
     ADSTransferAlarmMsg* r = req.Get<ADSTransferAlarmMsg>();
     if (!r)
         return -1;
-    qbx::DStr::strncpy_x(r->szSourceId, sizeof r->szSourceId, pAlarm->szSourceId, sizeof pAlarm->szSourceId);
-    qbx::DStr::strncpy_x(r->szDeviceName, sizeof r->szDeviceName, pAlarm->szDeviceName, sizeof pAlarm->szDeviceName);
-    qbx::DStr::strncpy_x(r->szChannelName, sizeof r->szChannelName, pAlarm->szChannelName,
-                         sizeof pAlarm->szChannelName);
-    r->nAlarmType = pAlarm->nAlarmType;
-    r->nChannelAlarmType = pAlarm->nChannelAlarmType;
-    r->nStatus = pAlarm->nStatus;
-    r->nAlarmTime = pAlarm->nAlarmTime;
-    r->nDeviceType = pAlarm->nDeviceType;
-    qbx::DStr::strncpy_x(r->szCoding, sizeof r->szCoding, pAlarm->szCoding, sizeof pAlarm->szCoding);
-    r->nLevel = pAlarm->nLevel;
-    qbx::DStr::strncpy_x(r->szMessage, sizeof r->szMessage, pAlarm->szMessage, sizeof pAlarm->szMessage);
-    qbx::DStr::strncpy_x(r->szAlarmId, sizeof r->szAlarmId, pAlarm->szAlarmId, sizeof pAlarm->szAlarmId);
-    r->data.Set(pAlarm->data.Data(), pAlarm->data.Length());
-    r->picData.Set(pAlarm->picData.Data(), pAlarm->picData.Length());
-    r->nExtraSecond = pAlarm->nExtraSecond;
-    r->nExtraFirst = pAlarm->nExtraFirst;
-    r->nDstId = pAlarm->nDstId;
-    qbx::DStr::strncpy_x(r->szUserName, sizeof r->szUserName, pAlarm->szUserName, sizeof pAlarm->szUserName);
-    r->nHandle = pAlarm->nHandle;
-    qbx::DStr::strncpy_x(r->szCheckMessage, sizeof r->szCheckMessage, pAlarm->szCheckMessage,
-                         sizeof pAlarm->szCheckMessage);
+    using A = ADSTransferAlarmMsg;
+    CopyMembers(*r, *pAlarm, &A::szSourceId, &A::szDeviceName, &A::szChannelName, &A::nAlarmType, &A::nChannelAlarmType,
+                &A::nStatus, &A::nAlarmTime, &A::nDeviceType, &A::szCoding, &A::nLevel, &A::szMessage, &A::szAlarmId,
+                &A::data, &A::picData, &A::nExtraSecond, &A::nExtraFirst, &A::nDstId, &A::szUserName, &A::nHandle,
+                &A::szCheckMessage);
     return req.Post(SM, true);
 }
 

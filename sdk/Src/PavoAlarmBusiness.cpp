@@ -90,19 +90,10 @@ int PavoAlarmBusiness::SendVideoAlarm(int cmd, const VideoAlarmQueryFields* quer
                                    : static_cast<VideoAlarmQueryFields*>(req.Get<VideoAlarmCountMsg>());
     if (!r)
         return -1;
-    qbx::DStr::strncpy_x(r->szId, sizeof r->szId, query->szId, sizeof query->szId);
-    r->nStartTime = query->nStartTime;
-    r->nEndTime = query->nEndTime;
-    r->nDealStateMask = query->nDealStateMask;
-    r->nSource = query->nSource;
-    r->nType = query->nType;
-    r->nDevType = query->nDevType;
-    r->nChannelAlarmType = query->nChannelAlarmType;
-    r->nFirstNo = query->nFirstNo;
-    r->nCount = query->nCount;
-    qbx::DStr::strncpy_x(r->szPlanName, sizeof r->szPlanName, query->szPlanName, sizeof query->szPlanName);
-    r->nAlarmLevel = query->nAlarmLevel;
-    r->nOrderType = query->nOrderType;
+    using F = VideoAlarmQueryFields;
+    CopyMembers(*r, *query, &F::szId, &F::nStartTime, &F::nEndTime, &F::nDealStateMask, &F::nSource, &F::nType,
+                &F::nDevType, &F::nChannelAlarmType, &F::nFirstNo, &F::nCount, &F::szPlanName, &F::nAlarmLevel,
+                &F::nOrderType);
     if (setFlag)
         r->nValue = queryFlag;
     return req.Post(PAVO_MDL_SERVER_MGR);

@@ -21,6 +21,13 @@ protected:
     ~PavoCBMessage() override = default;
 };
 
+// A record that carries nothing but its command id and kind.
+template <int Cmd, int Kind = PAVO_KIND_RESPONSE>
+class PavoPlainRecord : public PavoCBMessage {
+public:
+    PavoPlainRecord() : PavoCBMessage(Cmd, Kind) {}
+};
+
 // Signature of the callbacks registered with the callback module:
 // (always 0, inner record, user value given at registration).
 typedef int (*PavoCallback)(int reserved, PavoCBMessage* msg, void* user);

@@ -6,29 +6,21 @@ namespace Pavo {
 template <class T>
 int PavoDiagnose::Page(int cmd, int querySession, int startIndex, int count)
 {
-    if (querySession < 0 || GateClosed())
+    if (querySession < 0)
         return -1;
-    PavoFuncRequest req = Request(cmd);
-    T* r = req.Get<T>();
-    if (!r)
-        return -1;
-    r->querySession = querySession;
-    r->startIndex = startIndex;
-    r->count = count;
-    return req.Post(PAVO_MDL_CMS);
+    return PostWith<T>(cmd, PAVO_MDL_CMS, [&](T& r) {
+        r.querySession = querySession;
+        r.startIndex = startIndex;
+        r.count = count;
+    });
 }
 
 template <class T>
 int PavoDiagnose::Stop(int cmd, int querySession)
 {
-    if (querySession < 0 || GateClosed())
+    if (querySession < 0)
         return -1;
-    PavoFuncRequest req = Request(cmd);
-    T* r = req.Get<T>();
-    if (!r)
-        return -1;
-    r->querySession = querySession;
-    return req.Post(PAVO_MDL_CMS);
+    return PostWith<T>(cmd, PAVO_MDL_CMS, [&](T& r) { r.querySession = querySession; });
 }
 
 int PavoDiagnose::QueryDiagnoseCount(const char* orgCode)

@@ -3,9 +3,15 @@
 #include "sdk/Src/MsgCallbackModule.h"
 #include "sdk/Src/PavoEntityImpl.h"
 #include "sdk/Src/PavoLoginState.h"
+#include "sdk/Src/PavoRecordsPtz.h"
 #include "sdk/Src/PavoRet.h"
 
 namespace Pavo {
+
+void CopyMember(PavoBlock& to, const PavoBlock& from)
+{
+    to.Set(from.Data(), from.Length());
+}
 
 namespace FuncBase {
 

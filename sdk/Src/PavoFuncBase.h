@@ -23,6 +23,38 @@ inline void CopyText(char (&field)[N], const char* text)
         field[0] = '\0';
 }
 
+// The caller's record F copied whole into the request record made of it;
+// each text field named is then cut at its last byte, as a bounded copy of
+// the field would be.
+template <class F, class... Texts>
+void AssignFields(F& to, const F& from, Texts F::*... texts)
+{
+    to = from;
+    (((to.*texts)[sizeof(to.*texts) - 1] = '\0'), ...);
+}
+
+// One member of a record copied from the caller's: a text field cut to its
+// width and terminated, a data block copied into a buffer of its own.
+template <class T>
+void CopyMember(T& to, const T& from)
+{
+    to = from;
+}
+template <size_t N>
+void CopyMember(char (&to)[N], const char (&from)[N])
+{
+    qbx::DStr::strncpy_x(to, N, from, N);
+}
+class PavoBlock;
+void CopyMember(PavoBlock& to, const PavoBlock& from);
+
+// The members named, copied from the caller's record into the request's.
+template <class T, class... M>
+void CopyMembers(T& to, const T& from, M... members)
+{
+    (CopyMember(to.*members, from.*members), ...);
+}
+
 namespace FuncBase {
 int AddCallback(PavoEntityImpl* entity, int type, PavoCallback callback, void* user);
 int DelCallback(PavoEntityImpl* entity, int type, PavoCallback callback, void* user);
@@ -111,10 +143,10 @@ protected:
         return req.Post(targetModule, clientModeOnly);
     }
 
-    // A request whose record T is made of the caller's fields F, copied as
-    // they stand and posted to the target while the session gate is open.
-    template <class T, class F>
-    int PostFields(int cmd, int targetModule, const F& fields) const
+    // A request for cmd whose record T fill completes, posted to the target
+    // while the session gate is open; -1 without the record.
+    template <class T, class Fill>
+    int PostWith(int cmd, int targetModule, Fill fill, bool clientModeOnly = false) const
     {
         if (GateClosed())
             return -1;
@@ -122,8 +154,23 @@ protected:
         T* r = req.Get<T>();
         if (!r)
             return -1;
-        static_cast<F&>(*r) = fields;
-        return req.Post(targetModule);
+        fill(*r);
+        return req.Post(targetModule, clientModeOnly);
+    }
+
+    // Same for a record that serves one command id.
+    template <class T, class Fill>
+    int PostRecord(int targetModule, Fill fill, bool clientModeOnly = false) const
+    {
+        return PostWith<T>(PavoCmdOf<T>::value, targetModule, fill, clientModeOnly);
+    }
+
+    // A request whose record T is made of the caller's fields F, copied as
+    // they stand and posted to the target while the session gate is open.
+    template <class T, class F>
+    int PostFields(int cmd, int targetModule, const F& fields) const
+    {
+        return PostWith<T>(cmd, targetModule, [&](T& r) { static_cast<F&>(r) = fields; });
     }
     // Same for a record that serves one command id.
     template <class T, class F>

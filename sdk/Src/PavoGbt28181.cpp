@@ -7,23 +7,20 @@ namespace Pavo {
 template <class T>
 int PavoGbt28181::Send(int cmd, const char* deviceId, const char* serial, int target, int a, int b)
 {
-    if (!deviceId || GateClosed())
+    if (!deviceId)
         return -1;
-    PavoFuncRequest req = Request(cmd);
-    T* r = req.Get<T>();
-    if (!r)
-        return -1;
-    CopyText(r->szDeviceId, deviceId);
-    if (serial)
-        CopyText(r->szExtText, serial);
-    if constexpr (std::is_same<T, DeviceAlarmResetMsg>::value) {
-        r->nResetType = a;
-        r->nChannel = b;
-    } else if constexpr (std::is_same<T, DeviceRecoveryMsg>::value || std::is_same<T, StopRecoveryMsg>::value) {
-        r->nRecoveryType = a;
-        r->nChannel = b;
-    }
-    return req.Post(target);
+    return PostWith<T>(cmd, target, [&](T& r) {
+        CopyText(r.szDeviceId, deviceId);
+        if (serial)
+            CopyText(r.szExtText, serial);
+        if constexpr (std::is_same<T, DeviceAlarmResetMsg>::value) {
+            r.nResetType = a;
+            r.nChannel = b;
+        } else if constexpr (std::is_same<T, DeviceRecoveryMsg>::value || std::is_same<T, StopRecoveryMsg>::value) {
+            r.nRecoveryType = a;
+            r.nChannel = b;
+        }
+    });
 }
 
 int PavoGbt28181::AdjustTime(const char* deviceId, const char* time)

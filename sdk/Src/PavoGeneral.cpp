@@ -233,19 +233,16 @@ int PavoGeneral::SaveOwnerFile(const char* fileName, const char* content, int le
         return -1;
     if (length < 0 || (length > 0 && !content))
         return -1;
-    PavoFuncRequest req = Request<SaveOwnerFileMsg>();
-    SaveOwnerFileMsg* r = req.Get<SaveOwnerFileMsg>();
-    if (!r)
-        return -1;
-    CopyText(r->fileName, fileName);
-    CopyBlock(r->data, content, length);
-    r->dataLen = length;
-    r->fileType = fileType;
-    r->fileParam1 = value1;
-    r->fileParam2 = value2;
-    CopyText(r->fileRemark, remark);
-    r->ownerId = ownerId;
-    return req.Post(PAVO_MDL_CMS);
+    return PostRecord<SaveOwnerFileMsg>(PAVO_MDL_CMS, [&](SaveOwnerFileMsg& r) {
+        CopyText(r.fileName, fileName);
+        CopyBlock(r.data, content, length);
+        r.dataLen = length;
+        r.fileType = fileType;
+        r.fileParam1 = value1;
+        r.fileParam2 = value2;
+        CopyText(r.fileRemark, remark);
+        r.ownerId = ownerId;
+    });
 }
 
 int PavoGeneral::SaveRoutingFile(int routeType, const int32_t* routeParams, const char* content, int length)
@@ -544,14 +541,10 @@ int PavoGeneral::GetServerInfo(int serverType)
 template <class T>
 int PavoGeneral::SendHDDevice(int cmd, const char* deviceId)
 {
-    if (!deviceId || GateClosed())
+    if (!deviceId)
         return -1;
-    PavoFuncRequest req = Request(cmd);
-    T* r = req.Get<T>();
-    if (!r)
-        return -1;
-    CopyText(r->deviceId, deviceId);
-    return req.Post(PAVO_MDL_SERVER_MGR, true);
+    return PostWith<T>(
+        cmd, PAVO_MDL_SERVER_MGR, [&](T& r) { CopyText(r.deviceId, deviceId); }, true);
 }
 
 int PavoGeneral::QueryHDDeviceInfo(const char* deviceId)

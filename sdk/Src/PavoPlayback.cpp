@@ -5,46 +5,41 @@
 
 namespace Pavo {
 
+template <class T>
+void PavoPlayback::SetSpan(T& r, const char* cameraId, int source, int recordType, int64_t beginTime, int64_t endTime)
+{
+    CopyText(r.szCameraId, cameraId);
+    r.nSource = source;
+    r.nRecordType = recordType;
+    r.nBeginTime = beginTime;
+    r.nEndTime = endTime;
+}
+
 int PavoPlayback::QueryRecord(const char* cameraId, int source, int recordType, int64_t beginTime, int64_t endTime,
                               int outOfOrg, int subStream, const char* alarmId, int extended,
                               const std::vector<int32_t>* recordTypeList)
 {
-    if (!cameraId || GateClosed())
+    if (!cameraId)
         return -1;
-    PavoFuncRequest req = Request<QueryRecordMsg>();
-    QueryRecordMsg* r = req.Get<QueryRecordMsg>();
-    if (!r)
-        return -1;
-    CopyText(r->szCameraId, cameraId);
-    r->nSource = source;
-    r->nRecordType = recordType;
-    r->nBeginTime = beginTime;
-    r->nEndTime = endTime;
-    r->bOutOfOrg = OutOfOrg(outOfOrg);
-    r->nSubStream = subStream;
-    if (alarmId)
-        CopyText(r->szAlarmId, alarmId);
-    r->bExtended = extended != 0 ? 1 : 0;
-    if (recordTypeList)
-        r->recordTypeList = *recordTypeList;
-    return req.Post(PAVO_MDL_CMS);
+    return PostRecord<QueryRecordMsg>(PAVO_MDL_CMS, [&](QueryRecordMsg& r) {
+        SetSpan(r, cameraId, source, recordType, beginTime, endTime);
+        r.bOutOfOrg = OutOfOrg(outOfOrg);
+        r.nSubStream = subStream;
+        if (alarmId)
+            CopyText(r.szAlarmId, alarmId);
+        r.bExtended = extended != 0 ? 1 : 0;
+        if (recordTypeList)
+            r.recordTypeList = *recordTypeList;
+    });
 }
 
 int PavoPlayback::QueryDateHasRecord(const char* cameraId, int source, int recordType, int64_t beginTime,
                                      int64_t endTime)
 {
-    if (!cameraId || GateClosed())
+    if (!cameraId)
         return -1;
-    PavoFuncRequest req = Request<QueryDateHasRecordMsg>();
-    QueryDateHasRecordMsg* r = req.Get<QueryDateHasRecordMsg>();
-    if (!r)
-        return -1;
-    CopyText(r->szCameraId, cameraId);
-    r->nSource = source;
-    r->nRecordType = recordType;
-    r->nBeginTime = beginTime;
-    r->nEndTime = endTime;
-    return req.Post(PAVO_MDL_CMS);
+    return PostRecord<QueryDateHasRecordMsg>(
+        PAVO_MDL_CMS, [&](QueryDateHasRecordMsg& r) { SetSpan(r, cameraId, source, recordType, beginTime, endTime); });
 }
 
 int PavoPlayback::StartPlaybackByFile(const char* cameraId, const unsigned char* fileBlock,
@@ -67,18 +62,10 @@ int PavoPlayback::StartPlaybackByFile(const char* cameraId, const unsigned char*
     return req.Post(PAVO_MDL_TRANSIT);
 }
 
-template <class T>
-void PavoPlayback::FillFile(T* r, const char* cameraId, const PlaybackQueryParam* param) const
+void PavoPlayback::FillFile(StartPbByFileMsg* r, const char* cameraId, const PlaybackFileFields& file)
 {
     CopyText(r->szCameraId, cameraId);
-    r->nSource = param->nSource;
-    r->nPlayMode = param->nPlayMode;
-    qbx::DStr::strncpy_x(r->szFileName, sizeof r->szFileName, param->szFileName, sizeof param->szFileName);
-    r->nSsId = param->nSsId;
-    qbx::DStr::strncpy_x(r->szDiskId, sizeof r->szDiskId, param->szDiskId, sizeof param->szDiskId);
-    r->nFileHandle = param->nFileHandle;
-    r->nBeginTime = param->nBeginTime;
-    r->nEndTime = param->nEndTime;
+    AssignFields<PlaybackFileFields>(*r, file, &PlaybackFileFields::szFileName, &PlaybackFileFields::szDiskId);
 }
 
 int PavoPlayback::StartPlaybackByFile(const char* cameraId, const PlaybackQueryParam* param,
@@ -91,7 +78,7 @@ int PavoPlayback::StartPlaybackByFile(const char* cameraId, const PlaybackQueryP
     StartPbByFileExMsg* r = req.Get<StartPbByFileExMsg>();
     if (!r)
         return -1;
-    FillFile(r, cameraId, param);
+    FillFile(r, cameraId, *param);
     r->strUserText.assign(param->szUserText, strnlen(param->szUserText, sizeof param->szUserText));
     r->pDataCallback = dataCallback;
     r->pUserParam = user;
@@ -109,25 +96,26 @@ int PavoPlayback::StartPlaybackByFileEx(const char* cameraId, const PlaybackQuer
     StartPbByFileExMsgEx* r = req.Get<StartPbByFileExMsgEx>();
     if (!r)
         return -1;
-    PlaybackQueryParam file;
-    file.nSource = paramEx->nSource;
-    file.nPlayMode = paramEx->nPlayMode;
-    std::memcpy(file.szFileName, paramEx->szFileName, sizeof file.szFileName);
-    file.nSsId = paramEx->nSsId;
-    std::memcpy(file.szDiskId, paramEx->szDiskId, sizeof file.szDiskId);
-    file.nFileHandle = paramEx->nFileHandle;
-    file.nBeginTime = paramEx->nBeginTime;
-    file.nEndTime = paramEx->nEndTime;
-    FillFile(r, cameraId, &file);
+    FillFile(r, cameraId, *paramEx);
     r->bOutOfOrg = OutOfOrg(0);
     r->pDataCallback = nullptr;
     r->pUserParam = nullptr;
-    r->bForward = 1;
-    r->strDestIp.assign(paramEx->szDestIp, strnlen(paramEx->szDestIp, sizeof paramEx->szDestIp));
-    r->nDestPort = paramEx->nDestPort & 0xFFFF;
-    r->strUrlSuffix.assign(paramEx->szUrlSuffix, strnlen(paramEx->szUrlSuffix, sizeof paramEx->szUrlSuffix));
-    r->nForwardMode = paramEx->nForwardMode;
+    r->SetForward(std::string(paramEx->szDestIp, strnlen(paramEx->szDestIp, sizeof paramEx->szDestIp)),
+                  unsigned(paramEx->nDestPort),
+                  std::string(paramEx->szUrlSuffix, strnlen(paramEx->szUrlSuffix, sizeof paramEx->szUrlSuffix)),
+                  paramEx->nForwardMode);
     return req.Post(PAVO_MDL_TRANSIT);
+}
+
+void PavoPlayback::FillTime(StartPbByTimeMsg* r, const char* cameraId, int source, int64_t beginTime, int64_t endTime,
+                            int playMode, int streamType)
+{
+    CopyText(r->szCameraId, cameraId);
+    r->nSource = source;
+    r->nBeginTime = beginTime;
+    r->nEndTime = endTime;
+    r->nPlayMode = playMode;
+    r->nStreamType = streamType;
 }
 
 int PavoPlayback::StartPlaybackByTime(const char* cameraId, int source, int64_t beginTime, int64_t endTime,
@@ -135,27 +123,19 @@ int PavoPlayback::StartPlaybackByTime(const char* cameraId, int source, int64_t 
                                       int streamType, const char* userText, int transType, int reverse,
                                       int checkPlaybackRight)
 {
-    if (!cameraId || GateClosed())
+    if (!cameraId)
         return -1;
-    PavoFuncRequest req = Request<StartPbByTimeExMsg>();
-    StartPbByTimeExMsg* r = req.Get<StartPbByTimeExMsg>();
-    if (!r)
-        return -1;
-    CopyText(r->szCameraId, cameraId);
-    r->nSource = source;
-    r->nBeginTime = beginTime;
-    r->nEndTime = endTime;
-    r->nPlayMode = playMode;
-    r->pDataCallback = dataCallback;
-    r->pUserParam = user;
-    r->bOutOfOrg = OutOfOrg(outOfOrg);
-    r->nStreamType = streamType;
-    if (userText)
-        r->strUserText = userText;
-    r->nTransType = transType;
-    r->bReverse = reverse != 0 ? 1 : 0;
-    r->bCheckPlaybackRight = checkPlaybackRight != 0 ? 1 : 0;
-    return req.Post(PAVO_MDL_TRANSIT);
+    return PostRecord<StartPbByTimeExMsg>(PAVO_MDL_TRANSIT, [&](StartPbByTimeExMsg& r) {
+        FillTime(&r, cameraId, source, beginTime, endTime, playMode, streamType);
+        r.pDataCallback = dataCallback;
+        r.pUserParam = user;
+        r.bOutOfOrg = OutOfOrg(outOfOrg);
+        if (userText)
+            r.strUserText = userText;
+        r.nTransType = transType;
+        r.bReverse = reverse != 0 ? 1 : 0;
+        r.bCheckPlaybackRight = checkPlaybackRight != 0 ? 1 : 0;
+    });
 }
 
 int PavoPlayback::StartPlaybackByTimeEx(const char* cameraId, int source, int64_t beginTime, int64_t endTime,
@@ -168,42 +148,22 @@ int PavoPlayback::StartPlaybackByTimeEx(const char* cameraId, int source, int64_
         QBX_INFO("sdk", "[PXK] dstIp is NULL or dstPort is 0");
         return -1;
     }
-    PavoFuncRequest req = Request<StartPbByTimeExMsgEx>();
-    StartPbByTimeExMsgEx* r = req.Get<StartPbByTimeExMsgEx>();
-    if (!r)
-        return -1;
-    CopyText(r->szCameraId, cameraId);
-    r->nSource = source;
-    r->nBeginTime = beginTime;
-    r->nEndTime = endTime;
-    r->nPlayMode = playMode;
-    r->bOutOfOrg = OutOfOrg(0);
-    r->pDataCallback = nullptr;
-    r->pUserParam = nullptr;
-    r->bForward = 1;
-    r->strDestIp = destIp;
-    r->nDestPort = int32_t(destPort & 0xFFFFu);
-    if (urlSuffix)
-        r->strUrlSuffix = urlSuffix;
-    r->nStreamType = streamType;
-    r->nForwardMode = forwardMode;
-    r->fSpeed = speed;
-    return req.Post(PAVO_MDL_TRANSIT);
+    return PostRecord<StartPbByTimeExMsgEx>(PAVO_MDL_TRANSIT, [&](StartPbByTimeExMsgEx& r) {
+        FillTime(&r, cameraId, source, beginTime, endTime, playMode, streamType);
+        r.bOutOfOrg = OutOfOrg(0);
+        r.SetForward(destIp, destPort, urlSuffix ? urlSuffix : "", forwardMode);
+        r.fSpeed = speed;
+    });
 }
 
 template <class T>
 int PavoPlayback::PostSpeed(int cmd, int sessionId, float speed, int rangeFlag) const
 {
-    if (GateClosed())
-        return -1;
-    PavoFuncRequest req = Request(cmd);
-    T* r = req.Get<T>();
-    if (!r)
-        return -1;
-    r->nSessionId = sessionId;
-    r->fSpeed = speed;
-    r->nRangeFlag = rangeFlag;
-    return req.Post(PAVO_MDL_TRANSIT);
+    return PostWith<T>(cmd, PAVO_MDL_TRANSIT, [&](T& r) {
+        r.nSessionId = sessionId;
+        r.fSpeed = speed;
+        r.nRangeFlag = rangeFlag;
+    });
 }
 
 int PavoPlayback::StopPlaybackWithSequence(int sessionId, int sequence)

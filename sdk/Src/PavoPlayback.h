@@ -43,8 +43,12 @@ public:
     int ClosePbByTimeUrl(int sessionForCMS) override;
 
 private:
+    static void FillFile(StartPbByFileMsg* r, const char* cameraId, const PlaybackFileFields& file);
+    static void FillTime(StartPbByTimeMsg* r, const char* cameraId, int source, int64_t beginTime, int64_t endTime,
+                         int playMode, int streamType);
+    // Camera, source, record type and time span of a record query.
     template <class T>
-    void FillFile(T* r, const char* cameraId, const PlaybackQueryParam* param) const;
+    static void SetSpan(T& r, const char* cameraId, int source, int recordType, int64_t beginTime, int64_t endTime);
     // Speed and range flag of a playback session, refused while the gate is closed.
     template <class T>
     int PostSpeed(int cmd, int sessionId, float speed, int rangeFlag) const;

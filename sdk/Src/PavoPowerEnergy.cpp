@@ -43,39 +43,36 @@ int PavoPowerEnergy::QueryPEPic(int ftpOperation, const char* text, const char* 
     return req.Post(PAVO_MDL_FTP);
 }
 
+namespace {
+PEDataQueryFields DataQuery(const char* devCode, int channelSeq, int64_t beginDate, int64_t endDate, int type)
+{
+    PEDataQueryFields q;
+    CopyText(q._devCode, devCode);
+    q._channelSeq = channelSeq;
+    q._beginDate = beginDate;
+    q._endDate = endDate;
+    q._type = type;
+    return q;
+}
+} // namespace
+
 int PavoPowerEnergy::QueryPEDataCount(const char* devCode, int channelSeq, int64_t beginDate, int64_t endDate, int type)
 {
-    if (!devCode || GateClosed())
+    if (!devCode)
         return -1;
-    PavoFuncRequest req = Request<QueryPEDataCountMsg>();
-    QueryPEDataCountMsg* r = req.Get<QueryPEDataCountMsg>();
-    if (!r)
-        return -1;
-    CopyText(r->_devCode, devCode);
-    r->_channelSeq = channelSeq;
-    r->_beginDate = beginDate;
-    r->_endDate = endDate;
-    r->_type = type;
-    return req.Post(PAVO_MDL_CMS);
+    return PostFields<QueryPEDataCountMsg>(PAVO_MDL_CMS, DataQuery(devCode, channelSeq, beginDate, endDate, type));
 }
 
 int PavoPowerEnergy::QueryPEData(const char* devCode, int channelSeq, int64_t beginDate, int64_t endDate,
                                  int startIndex, int count, int type)
 {
-    if (!devCode || GateClosed())
+    if (!devCode)
         return -1;
-    PavoFuncRequest req = Request<QueryPEDataMsg>();
-    QueryPEDataMsg* r = req.Get<QueryPEDataMsg>();
-    if (!r)
-        return -1;
-    CopyText(r->_devCode, devCode);
-    r->_channelSeq = channelSeq;
-    r->_beginDate = beginDate;
-    r->_endDate = endDate;
-    r->_startIndex = startIndex;
-    r->_count = count;
-    r->_type = type;
-    return req.Post(PAVO_MDL_CMS);
+    return PostRecord<QueryPEDataMsg>(PAVO_MDL_CMS, [&](QueryPEDataMsg& r) {
+        static_cast<PEDataQueryFields&>(r) = DataQuery(devCode, channelSeq, beginDate, endDate, type);
+        r._startIndex = startIndex;
+        r._count = count;
+    });
 }
 
 } // namespace Pavo

@@ -3,34 +3,39 @@
 
 namespace Pavo {
 
+void PavoReal::FillOpen(OpenVideoMsg& r, const char* cameraId, int streamType, int mediaType, int transType)
+{
+    CopyText(r.szCameraId, cameraId);
+    r.nStreamType = streamType;
+    r.nMediaType = mediaType;
+    r.nTransType = transType;
+}
+
 int PavoReal::OpenLive(const char* id, int streamType, int mediaType, int transType,
                        fPavoMediaDataCallBack dataCallback, void* user, int outOfOrg, const char* userText,
                        bool byChannelNo, int channelNo, bool multicast, int trackId)
 {
-    if (!id || GateClosed())
+    if (!id)
         return -1;
-    PavoFuncRequest req = Request<OpenVideoExMsg>();
-    OpenVideoExMsg* r = req.Get<OpenVideoExMsg>();
-    if (!r)
-        return -1;
-    CopyText(r->szCameraId, id);
-    r->nStreamType = streamType;
-    r->nMediaType = mediaType;
-    r->nTransType = transType;
-    r->pDataCallback = dataCallback;
-    r->pUserParam = user;
-    r->bOutOfOrg = OutOfOrg(outOfOrg);
-    if (userText)
-        r->strUserText = userText;
-    if (byChannelNo) {
-        r->bDevAndChannel = 1;
-        r->nChannelNo = channelNo;
-    }
-    if (multicast) {
-        r->bMulticast = 1;
-        r->nTrackId = trackId;
-    }
-    return req.Post(PAVO_MDL_TRANSIT, multicast);
+    return PostRecord<OpenVideoExMsg>(
+        PAVO_MDL_TRANSIT,
+        [&](OpenVideoExMsg& r) {
+            FillOpen(r, id, streamType, mediaType, transType);
+            r.pDataCallback = dataCallback;
+            r.pUserParam = user;
+            r.bOutOfOrg = OutOfOrg(outOfOrg);
+            if (userText)
+                r.strUserText = userText;
+            if (byChannelNo) {
+                r.bDevAndChannel = 1;
+                r.nChannelNo = channelNo;
+            }
+            if (multicast) {
+                r.bMulticast = 1;
+                r.nTrackId = trackId;
+            }
+        },
+        multicast);
 }
 
 int PavoReal::OpenVideo(const char* cameraId, int streamType, int mediaType, int transType,
@@ -62,25 +67,12 @@ int PavoReal::OpenMulticastVideoByChannelNo(const char* deviceId, int streamType
 int PavoReal::OpenVideoForward(const char* cameraId, int streamType, int mediaType, int transType, const char* destIp,
                                unsigned destPort, const char* urlSuffix, int forwardMode)
 {
-    if (!cameraId || !destIp || GateClosed())
+    if (!cameraId || !destIp)
         return -1;
-    PavoFuncRequest req = Request<OpenVideoExMsgEx>();
-    OpenVideoExMsgEx* r = req.Get<OpenVideoExMsgEx>();
-    if (!r)
-        return -1;
-    CopyText(r->szCameraId, cameraId);
-    r->nStreamType = streamType;
-    r->nMediaType = mediaType;
-    r->nTransType = transType;
-    r->pDataCallback = nullptr;
-    r->pUserParam = nullptr;
-    r->bForward = 1;
-    r->strDestIp = destIp;
-    r->nDestPort = int32_t(destPort & 0xFFFFu);
-    if (urlSuffix)
-        r->strUrlSuffix = urlSuffix;
-    r->nForwardMode = forwardMode;
-    return req.Post(PAVO_MDL_TRANSIT);
+    return PostRecord<OpenVideoExMsgEx>(PAVO_MDL_TRANSIT, [&](OpenVideoExMsgEx& r) {
+        FillOpen(r, cameraId, streamType, mediaType, transType);
+        r.SetForward(destIp, destPort, urlSuffix ? urlSuffix : "", forwardMode);
+    });
 }
 
 int PavoReal::CloseVideoWithSequence(int sessionId, int sequence)
@@ -150,8 +142,7 @@ int PavoReal::GetExternalStreamUrl(const ExternalStreamUrlParam* param)
     GetExternalStreamUrlMsg* r = req.Get<GetExternalStreamUrlMsg>();
     if (!r)
         return -1;
-    static_cast<ExternalStreamUrlParam&>(*r) = *param;
-    r->szCameraId[sizeof r->szCameraId - 1] = '\0';
+    AssignFields<ExternalStreamUrlParam>(*r, *param, &ExternalStreamUrlParam::szCameraId);
     return req.Post(PAVO_MDL_TRANSIT);
 }
 

@@ -35,6 +35,7 @@ public:
     int VideoRecord(int recordFlag, const char* cameraId, int subStream) override;
 
 private:
+    static void FillOpen(OpenVideoMsg& r, const char* cameraId, int streamType, int mediaType, int transType);
     int OpenLive(const char* id, int streamType, int mediaType, int transType, fPavoMediaDataCallBack dataCallback,
                  void* user, int outOfOrg, const char* userText, bool byChannelNo, int channelNo, bool multicast,
                  int trackId);

@@ -112,20 +112,25 @@ public:
     int32_t nSessionId = 0;
 };
 
-class StartPbByFileMsg : public PavoCBMessage {
-public:
-    StartPbByFileMsg(int cmd, int kind = PAVO_KIND_REQUEST) : PavoCBMessage(cmd, kind) {}
+// One record file to play: the caller's playback requests and the file
+// playback records are made of it.
+struct PlaybackFileFields {
     int32_t nSource = 1;
     int32_t nPlayMode = 1;
-    int32_t nSessionId = 0;
-    char szCameraId[64] = {};
-    int32_t bOutOfOrg = 0;
     char szFileName[64] = {};
     int32_t nSsId = 0;
     char szDiskId[64] = {};
     int64_t nFileHandle = 0;
     int64_t nBeginTime = 0;
     int64_t nEndTime = 0;
+};
+
+class StartPbByFileMsg : public PavoCBMessage, public PlaybackFileFields {
+public:
+    StartPbByFileMsg(int cmd, int kind = PAVO_KIND_REQUEST) : PavoCBMessage(cmd, kind) {}
+    int32_t nSessionId = 0;
+    char szCameraId[64] = {};
+    int32_t bOutOfOrg = 0;
     fPavoMediaDataCallBack pDataCallback = nullptr;
     void* pUserParam = nullptr;
     unsigned char pFileBlock[196] = {};
@@ -297,12 +302,17 @@ public:
 };
 
 // One server's details (1203..1210).
-class QueryServerInfoBaseMsg : public PavoCBMessage {
+// Which server's details are asked for: the caller's query and the record of
+// its answer are made of it.
+struct ServerInfoQuery {
+    char domainId[64] = {};
+    char serverCode[64] = {};
+    int32_t serverType = 0;
+};
+
+class QueryServerInfoBaseMsg : public PavoCBMessage, public ServerInfoQuery {
 public:
     QueryServerInfoBaseMsg(int cmd, int kind = PAVO_KIND_REQUEST) : PavoCBMessage(cmd, kind) {}
-    char serverCode[64] = {};
-    char domainId[64] = {};
-    int32_t serverType = 0;
     int32_t status = 0;
     char version[64] = {};
     int32_t cpu = 0;

@@ -80,15 +80,9 @@ public:
     qbx::DStr areaId;
 };
 
-class NotifyAreaChangeMsg : public PavoCBMessage {
-public:
-    NotifyAreaChangeMsg() : PavoCBMessage(PAVO_CMD_NOTIFY_AREA_CHANGE, PAVO_KIND_NOTIFY) {}
-};
+class NotifyAreaChangeMsg : public PavoPlainRecord<PAVO_CMD_NOTIFY_AREA_CHANGE, PAVO_KIND_NOTIFY> {};
 
-class NotifyRelationChangeMsg : public PavoCBMessage {
-public:
-    NotifyRelationChangeMsg() : PavoCBMessage(PAVO_CMD_NOTIFY_RELATION_CHANGE, PAVO_KIND_NOTIFY) {}
-};
+class NotifyRelationChangeMsg : public PavoPlainRecord<PAVO_CMD_NOTIFY_RELATION_CHANGE, PAVO_KIND_NOTIFY> {};
 
 class SetDeviceOsdInfoMsg : public MServerBaseMsg {
 public:
@@ -257,10 +251,7 @@ public:
     void* wakeEvent = nullptr; // the waiting caller's event
 };
 
-class NotifyUserInfoChange : public PavoCBMessage {
-public:
-    NotifyUserInfoChange() : PavoCBMessage(PAVO_CMD_NOTIFY_USER_INFO_CHANGE, PAVO_KIND_NOTIFY) {}
-};
+class NotifyUserInfoChange : public PavoPlainRecord<PAVO_CMD_NOTIFY_USER_INFO_CHANGE, PAVO_KIND_NOTIFY> {};
 
 class SaveClassChangeMsg : public PavoCBMessage {
 public:

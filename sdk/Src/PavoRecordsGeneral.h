@@ -101,10 +101,7 @@ public:
     char resultFlag[64] = {};
 };
 
-class SyncTimeToCmsMsg : public PavoCBMessage {
-public:
-    SyncTimeToCmsMsg() : PavoCBMessage(PAVO_CMD_SYNC_TIME_TO_CMS) {}
-};
+class SyncTimeToCmsMsg : public PavoPlainRecord<PAVO_CMD_SYNC_TIME_TO_CMS> {};
 
 class GetEmapCarIconTypeMSg : public PavoCBMessage {
 public:

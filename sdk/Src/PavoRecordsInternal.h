@@ -69,10 +69,7 @@ public:
     bool rtspUrlMode = false;
 };
 
-class CheckNetMsg : public PavoCBMessage {
-public:
-    CheckNetMsg() : PavoCBMessage(PAVO_CMD_CHECK_NET, PAVO_KIND_NOTIFY) {}
-};
+class CheckNetMsg : public PavoPlainRecord<PAVO_CMD_CHECK_NET, PAVO_KIND_NOTIFY> {};
 
 // Heart-beat.
 class CheckHBMsg : public PavoCBMessage {
@@ -81,10 +78,7 @@ public:
     unsigned char data[32] = {};
 };
 
-class ReconServerMsg : public PavoCBMessage {
-public:
-    ReconServerMsg() : PavoCBMessage(PAVO_CMD_RECON_SERVER, PAVO_KIND_NOTIFY) {}
-};
+class ReconServerMsg : public PavoPlainRecord<PAVO_CMD_RECON_SERVER, PAVO_KIND_NOTIFY> {};
 
 // A decoded protocol message of a session. protocolMsg holds one reference
 // on the message; its deleter releases it.
@@ -160,15 +154,9 @@ public:
     int64_t nWindowMs;
 };
 
-class ServerLoginMsg : public PavoCBMessage {
-public:
-    ServerLoginMsg() : PavoCBMessage(PAVO_CMD_SERVER_LOGIN, PAVO_KIND_REQUEST) {}
-};
+class ServerLoginMsg : public PavoPlainRecord<PAVO_CMD_SERVER_LOGIN, PAVO_KIND_REQUEST> {};
 
-class CheckConnMsg : public PavoCBMessage {
-public:
-    CheckConnMsg() : PavoCBMessage(PAVO_CMD_CHECK_CONN, PAVO_KIND_NOTIFY) {}
-};
+class CheckConnMsg : public PavoPlainRecord<PAVO_CMD_CHECK_CONN, PAVO_KIND_NOTIFY> {};
 
 class NotifyMediaTalkMsg : public PavoCBMessage {
 public:
@@ -176,10 +164,7 @@ public:
     int32_t nValue = 0;
 };
 
-class NetCloseMsg : public PavoCBMessage {
-public:
-    NetCloseMsg() : PavoCBMessage(PAVO_CMD_NET_CLOSE, PAVO_KIND_NOTIFY) {}
-};
+class NetCloseMsg : public PavoPlainRecord<PAVO_CMD_NET_CLOSE, PAVO_KIND_NOTIFY> {};
 
 // A received SIP packet for the call-server module: the record owns its copy
 // of the packet (request, response, register request or register response),

@@ -6,15 +6,9 @@
 
 namespace Pavo {
 
-class LogoutMsg : public PavoCBMessage {
-public:
-    LogoutMsg() : PavoCBMessage(PAVO_CMD_LOGOUT) {}
-};
+class LogoutMsg : public PavoPlainRecord<PAVO_CMD_LOGOUT> {};
 
-class CmsCloseMsg : public PavoCBMessage {
-public:
-    CmsCloseMsg() : PavoCBMessage(PAVO_CMD_CMS_CLOSE) {}
-};
+class CmsCloseMsg : public PavoPlainRecord<PAVO_CMD_CMS_CLOSE> {};
 
 class GetServerInfoMsg : public PavoCBMessage {
 public:
@@ -79,15 +73,9 @@ public:
     int32_t nValue = 0;
 };
 
-class PcsLoginOutMsg : public PavoCBMessage {
-public:
-    PcsLoginOutMsg() : PavoCBMessage(PAVO_CMD_PCS_LOGIN_OUT, PAVO_KIND_REQUEST) {}
-};
+class PcsLoginOutMsg : public PavoPlainRecord<PAVO_CMD_PCS_LOGIN_OUT, PAVO_KIND_REQUEST> {};
 
-class PcsCloseMsg : public PavoCBMessage {
-public:
-    PcsCloseMsg() : PavoCBMessage(PAVO_CMD_PCS_CLOSE, PAVO_KIND_NOTIFY) {}
-};
+class PcsCloseMsg : public PavoPlainRecord<PAVO_CMD_PCS_CLOSE, PAVO_KIND_NOTIFY> {};
 
 class ScsLoginMsg : public PavoCBMessage {
 public:
@@ -149,6 +137,15 @@ struct PavoForwardFields {
     int32_t nDestPort = 0;
     std::string strUrlSuffix;
     int32_t nForwardMode = 1; // 1 RTP/AVP/UDP, 2 NONE/AVP/UDP, 3 RTP/AVP/SIP
+
+    void SetForward(std::string destIp, unsigned destPort, std::string urlSuffix, int forwardMode)
+    {
+        bForward = 1;
+        strDestIp = std::move(destIp);
+        nDestPort = int32_t(destPort & 0xFFFFu);
+        strUrlSuffix = std::move(urlSuffix);
+        nForwardMode = forwardMode;
+    }
 };
 
 class OpenVideoExMsgEx : public OpenVideoMsg, public PavoForwardFields {

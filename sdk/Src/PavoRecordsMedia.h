@@ -337,13 +337,18 @@ public:
     TalkFileInfo talkFile;
 };
 
-class QueryTalkFileInfoMsg : public PavoCBMessage {
-public:
-    QueryTalkFileInfoMsg() : PavoCBMessage(PAVO_CMD_QUERY_TALK_FILE_INFO, PAVO_KIND_REQUEST) {}
+// Conditions of a talk recording query: the caller's query and its record
+// are made of them.
+struct TalkFileQueryParam {
     uint64_t nStartTime = 0;
     uint64_t nEndTime = 0;
     std::string strChnlId;
     std::string strAlarmId;
+};
+
+class QueryTalkFileInfoMsg : public PavoCBMessage, public TalkFileQueryParam {
+public:
+    QueryTalkFileInfoMsg() : PavoCBMessage(PAVO_CMD_QUERY_TALK_FILE_INFO, PAVO_KIND_REQUEST) {}
     int32_t nTalkFileCount = 0;
     std::vector<TalkFileInfo> talkFiles;
 };

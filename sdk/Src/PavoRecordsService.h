@@ -96,10 +96,7 @@ public:
     int32_t serverPort = 0;
 };
 
-class SnvdCmsCloseMsg : public PavoCBMessage {
-public:
-    SnvdCmsCloseMsg() : PavoCBMessage(PAVO_CMD_SNVD_CMS_CLOSE) {}
-};
+class SnvdCmsCloseMsg : public PavoPlainRecord<PAVO_CMD_SNVD_CMS_CLOSE> {};
 
 class MatrixControlMsg : public PavoCBMessage {
 public:

@@ -183,9 +183,6 @@ public:
     int32_t status = 0;
 };
 
-class NotifyModNavigation : public PavoCBMessage {
-public:
-    NotifyModNavigation() : PavoCBMessage(PAVO_CMD_NOTIFY_MOD_NAVIGATION, PAVO_KIND_NOTIFY) {}
-};
+class NotifyModNavigation : public PavoPlainRecord<PAVO_CMD_NOTIFY_MOD_NAVIGATION, PAVO_KIND_NOTIFY> {};
 
 } // namespace Pavo

@@ -201,9 +201,9 @@ public:
     int32_t value = 0;
 };
 
-class TvWallScreenAddFrameMsg : public PavoCBMessage {
-public:
-    TvWallScreenAddFrameMsg() : PavoCBMessage(PAVO_CMD_TV_WALL_SCREEN_ADD_FRAME, PAVO_KIND_REQUEST) {}
+// A frame added to a wall screen: the caller's request and its record are
+// made of it.
+struct TvWallFrameInfo {
     char matrixId[32] = {};
     int32_t tvWallDBId = 0;
     int32_t screenId = 0;
@@ -211,6 +211,11 @@ public:
     int32_t tvIndex = 0;
     int32_t tvType = 0;
     uint8_t frame = 0;
+};
+
+class TvWallScreenAddFrameMsg : public PavoCBMessage, public TvWallFrameInfo {
+public:
+    TvWallScreenAddFrameMsg() : PavoCBMessage(PAVO_CMD_TV_WALL_SCREEN_ADD_FRAME, PAVO_KIND_REQUEST) {}
 };
 
 } // namespace Pavo

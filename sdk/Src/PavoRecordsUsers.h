@@ -129,10 +129,7 @@ public:
     std::vector<std::string> memberNames;
 };
 
-class NoifyModifyLeaderMsg : public PavoCBMessage {
-public:
-    NoifyModifyLeaderMsg() : PavoCBMessage(PAVO_CMD_NOIFY_MODIFY_LEADER, PAVO_KIND_NOTIFY) {}
-};
+class NoifyModifyLeaderMsg : public PavoPlainRecord<PAVO_CMD_NOIFY_MODIFY_LEADER, PAVO_KIND_NOTIFY> {};
 
 class DirSearchMsg : public PavoCBMessage {
 public:

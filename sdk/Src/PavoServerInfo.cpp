@@ -69,9 +69,7 @@ int PavoServerInfo::QueryServerInfo(ServerInfoQuery query)
     QueryServerInfoBaseMsg* r = req.Get<QueryServerInfoBaseMsg>();
     if (!r)
         return -1;
-    qbx::DStr::strncpy_x(r->domainId, sizeof r->domainId, query.domainId, sizeof query.domainId);
-    qbx::DStr::strncpy_x(r->serverCode, sizeof r->serverCode, query.serverCode, sizeof query.serverCode);
-    r->serverType = query.serverType;
+    AssignFields<ServerInfoQuery>(*r, query, &ServerInfoQuery::domainId, &ServerInfoQuery::serverCode);
     return req.Post(target);
 }
 

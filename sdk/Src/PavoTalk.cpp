@@ -99,10 +99,7 @@ int PavoTalk::QueryTalkFileInfo(TalkFileQueryParam queryParam)
     QueryTalkFileInfoMsg* r = req.Get<QueryTalkFileInfoMsg>();
     if (!r)
         return -1;
-    r->nStartTime = queryParam.nStartTime;
-    r->nEndTime = queryParam.nEndTime;
-    r->strChnlId = queryParam.strChnlId;
-    r->strAlarmId = queryParam.strAlarmId;
+    AssignFields<TalkFileQueryParam>(*r, queryParam);
     return req.Post(PAVO_MDL_CMS);
 }
 

@@ -243,13 +243,7 @@ int PavoTvWall::TvWallScreenAddFrame(const TvWallFrameInfo* info)
     TvWallScreenAddFrameMsg* r = Begin<TvWallScreenAddFrameMsg>(req);
     if (!r)
         return -1;
-    qbx::DStr::strncpy_x(r->matrixId, sizeof r->matrixId, info->matrixId, sizeof info->matrixId);
-    r->tvWallDBId = info->tvWallDBId;
-    r->screenId = info->screenId;
-    r->subTvIndex = info->subTvIndex;
-    r->tvIndex = info->tvIndex;
-    r->tvType = info->tvType;
-    r->frame = info->frame;
+    AssignFields<TvWallFrameInfo>(*r, *info, &TvWallFrameInfo::matrixId);
     return req.Post(PAVO_MDL_CMS, true);
 }
 

@@ -18,6 +18,25 @@ bool Load(pugi::xml_document& doc, char* buffer, int32_t size)
     return bool(doc.load_buffer_inplace(buffer, size_t(size)));
 }
 
+// Each element below the root named rootName, unless the root's "count" is
+// 0; the parse result.
+template <class F>
+int ForEachCounted(char* buffer, int32_t size, const char* rootName, F each)
+{
+    pugi::xml_document doc;
+    if (!Load(doc, buffer, size))
+        return XMLArea::RET_NOT_PARSED;
+    pugi::xml_node root = doc.child(rootName);
+    if (!root)
+        return XMLArea::RET_NO_ROOT;
+    if (root.attribute("count").as_int(0) == 0)
+        return XMLArea::RET_OK;
+    for (pugi::xml_node n = root.first_child(); n; n = n.next_sibling())
+        if (n.type() == pugi::node_element)
+            each(n);
+    return XMLArea::RET_OK;
+}
+
 // Appends the points; false when "posCount" cannot be created.
 bool AppendPosition(pugi::xml_document& doc, const std::vector<AreaPoint>& points)
 {
@@ -42,17 +61,7 @@ bool AppendPosition(pugi::xml_document& doc, const std::vector<AreaPoint>& point
 int XMLArea::ParseAreaInfos(char* buffer, int32_t size)
 {
     m_areas.clear();
-    pugi::xml_document doc;
-    if (!Load(doc, buffer, size))
-        return RET_NOT_PARSED;
-    pugi::xml_node root = doc.child("AreaInfos");
-    if (!root)
-        return RET_NO_ROOT;
-    if (root.attribute("count").as_int(0) == 0)
-        return RET_OK;
-    for (pugi::xml_node n = root.first_child(); n; n = n.next_sibling()) {
-        if (n.type() != pugi::node_element)
-            continue;
+    return ForEachCounted(buffer, size, "AreaInfos", [this](pugi::xml_node n) {
         const char* id = n.attribute("areaid").as_string("");
         AreaInfo& area = m_areas[qbx::DStr(id)];
         area.areaType = n.attribute("areatype").as_int(0);
@@ -66,8 +75,7 @@ int XMLArea::ParseAreaInfos(char* buffer, int32_t size)
         if (!qbx::DBase64::Decode(detail, std::string(detail).size(), decoded))
             decoded.clear();
         ParseAreaDetail(qbx::DStr(id), decoded.empty() ? nullptr : &decoded[0], int32_t(decoded.size()));
-    }
-    return RET_OK;
+    });
 }
 
 int XMLArea::ParseAreaDetail(qbx::DStr areaId, char* buffer, int32_t size)
@@ -114,17 +122,7 @@ int XMLArea::ParseAreaDetail(qbx::DStr areaId, char* buffer, int32_t size)
 int XMLArea::ParseDeviceAreaRelations(char* buffer, int32_t size)
 {
     m_relations.clear();
-    pugi::xml_document doc;
-    if (!Load(doc, buffer, size))
-        return RET_NOT_PARSED;
-    pugi::xml_node root = doc.child("DeviceAreaRelations");
-    if (!root)
-        return RET_NO_ROOT;
-    if (root.attribute("count").as_int(0) == 0)
-        return RET_OK;
-    for (pugi::xml_node n = root.first_child(); n; n = n.next_sibling()) {
-        if (n.type() != pugi::node_element)
-            continue;
+    return ForEachCounted(buffer, size, "DeviceAreaRelations", [this](pugi::xml_node n) {
         int32_t type = n.attribute("areatype").as_int(0);
         qbx::DStr device(n.attribute("deviceid").as_string(""));
         std::string ids = n.attribute("areaids").as_string("");
@@ -135,8 +133,7 @@ int XMLArea::ParseDeviceAreaRelations(char* buffer, int32_t size)
                 m_relations[device][area] = type;
             start = dollar + 1;
         }
-    }
-    return RET_OK;
+    });
 }
 
 int XMLArea::ParseRightConfig(char* buffer, int32_t size)
