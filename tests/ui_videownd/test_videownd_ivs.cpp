@@ -423,7 +423,8 @@ TEST_F(IvsLiveWnd, TrackFlagIsStoredPerWindow)
     } cases[] = {{0, 1, 0}, {63, 1, 0}, {5, 0, 0}, {64, 1, -1}, {100, 1, -1}, {-1, 1, -1}};
     for (const auto& c : cases) {
         EXPECT_EQ(wnd->SetTrackFlag(c.window, c.value), c.result) << c.window;
-        if (c.result == 0)
+        if (c.result == 0) {
             EXPECT_EQ(Record(c.window).nTrackFlag, c.value) << c.window;
+        }
     }
 }
