@@ -306,15 +306,10 @@ int CTreeDataManager::MakeDeviceChannels(const Zqo::DeviceInfo& device, TreeData
         if (!shown(k.bit, k.countSelector))
             continue;
         forEach(k.unitType, k.allUnits, [&](Zqo::ChannelInfo& c, int u) {
-            const bool alarm = k.unitType == 3 || k.unitType == 4;
-            if (c.rights == 0 && !(alarm && m_nTreeKind == 12))
+            if (!ChannelListed(k.unitType, c.rights, m_nTreeKind))
                 return;
             ++count;
-            int itemType = k.itemType;
-            if (k.unitType == 3 && device.type == 601)
-                itemType = 41;
-            if (k.unitType == 10)
-                itemType = DynTypeToItemType(c.channelType);
+            const int itemType = ChannelItemType(k.unitType, k.itemType, device.type, c.channelType);
             insert(c, itemType, k.unitType == 2 ? u : 0, AddedChannelState(c, k.order, devStatus, device.type));
         });
     }

@@ -300,15 +300,11 @@ int CTreeDataManager::ReadChannelSections(const Zqo::DeviceInfo& device, TreeDat
         forEach(
             s.unitType, s.allUnits, [&] { return NewChannelRecord(s.unitType); },
             [&](Zqo::ChannelInfo& c, int u) {
-                const bool alarm = s.unitType == 3 || s.unitType == 4;
-                if (c.rights == 0 && !(alarm && m_nTreeKind == 12))
+                if (!ChannelListed(s.unitType, c.rights, m_nTreeKind))
                     return;
                 ++count;
-                int itemType = s.itemType;
-                if (s.unitType == 3 && device.type == 601)
-                    itemType = 41;
-                if (s.unitType == 10)
-                    itemType = DynTypeToItemType(c.channelType);
+                const int itemType = ChannelItemType(s.unitType, s.itemType, device.type, c.channelType);
+                const bool alarm = s.unitType == 3 || s.unitType == 4;
                 if (alarm && !IsChannelHasRight(c.id.c_str(), itemType, m_nTreeKind))
                     return;
                 AppendChannel(devNode, c, itemType, stateOf(c), s.unitType == 2 ? u : 0);
