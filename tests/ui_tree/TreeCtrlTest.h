@@ -8,6 +8,7 @@
 #include <initializer_list>
 
 #include "ui/DeviceTree/QDeviceTreeCtrl.h"
+#include "ui/DeviceTree/QDeviceTreeWnd.h"
 #include "ui/DeviceTree/TreeItem.h"
 
 namespace treetest {
@@ -45,6 +46,17 @@ inline ::testing::AssertionResult LoadCounted(Wyn::QDeviceTreeCtrl& ctrl, Wyn::I
     QSignalSpy loaded(&ctrl, &Wyn::QDeviceTreeCtrl::sgnTreeLoaded);
     ctrl.InitDeviceTreeCtrl(manager, 0x7, 0, 1);
     if (!loaded.wait(10000))
+        return ::testing::AssertionFailure() << "the tree did not load";
+    return ::testing::AssertionSuccess();
+}
+
+// Loads an organisation window (mask 0x7) from the manager.
+inline ::testing::AssertionResult LoadWnd(Wyn::QDeviceTreeWnd& w, Wyn::ITreeDataMgrComponent* manager, int timeoutMs)
+{
+    w.SetTreeDataManager(manager);
+    QSignalSpy loaded(&w, &Wyn::QDeviceTreeWnd::sgnTreeLoaded);
+    w.InitDeviceTreeCtrl(0x7, 0, 1);
+    if (!loaded.wait(timeoutMs))
         return ::testing::AssertionFailure() << "the tree did not load";
     return ::testing::AssertionSuccess();
 }

@@ -436,10 +436,8 @@ TEST_F(DemoTreeTest, HistoryTitleAndLimitOfOneWindow)
 TEST_F(DemoTreeTest, SortModesOrderDepartmentsAndTheDefaultGivesTheDeliveredOrderBack)
 {
     Wyn::QDeviceTreeWndOrg org(nullptr);
+    ASSERT_TRUE(LoadWnd(org, tree, 30000));
     QSignalSpy loaded(&org, &Wyn::QDeviceTreeWnd::sgnTreeLoaded);
-    org.SetTreeDataManager(tree);
-    org.InitDeviceTreeCtrl(0x7, 0, 1);
-    ASSERT_TRUE(loaded.wait(30000));
     auto departments = [&] {
         QStringList names;
         if (TreeItem* top = org.GetRootItem())
@@ -503,10 +501,8 @@ TEST_F(DemoTreeTest, ModuleRightsFilterDevicesAndChannels)
 TEST_F(DemoTreeTest, HideAndShowDevicesReadTheTreeAgain)
 {
     Wyn::QDeviceTreeWndOrg org(nullptr);
+    ASSERT_TRUE(LoadWnd(org, tree, 30000));
     QSignalSpy loaded(&org, &Wyn::QDeviceTreeWnd::sgnTreeLoaded);
-    org.SetTreeDataManager(tree);
-    org.InitDeviceTreeCtrl(0x7, 0, 1);
-    ASSERT_TRUE(loaded.wait(30000));
     auto hasDevice = [&] { return org.TreeCtrl()->FirstItemOfId(QStringLiteral("1000001")) != nullptr; };
     ASSERT_TRUE(hasDevice());
     loaded.clear();

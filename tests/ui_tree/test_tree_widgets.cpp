@@ -159,10 +159,7 @@ TEST(TreeSearch, WindowFindsLocatesAndListsDynamicChannels)
     GeneratedTree t;
     t.Generate(2, 2, 2);
     Wyn::QDeviceTreeWnd w(nullptr, 1);
-    w.SetTreeDataManager(&t);
-    QSignalSpy loaded(&w, &Wyn::QDeviceTreeWnd::sgnTreeLoaded);
-    w.InitDeviceTreeCtrl(0x7, 0, 1);
-    ASSERT_TRUE(loaded.wait(10000));
+    ASSERT_TRUE(LoadWnd(w, &t, 10000));
     EXPECT_EQ(nullptr, w.FindItem("nothing"));
     TreeItem* ch = w.FindItem("D1-1$1$0$1");
     ASSERT_NE(nullptr, ch);
@@ -322,10 +319,7 @@ TEST(TreeChecks, CheckedItemsComeInTreeOrderAndIdsMustBeKnown)
     GeneratedTree t;
     t.Generate(2, 2, 2);
     Wyn::QDeviceTreeWnd w(nullptr, 1);
-    w.SetTreeDataManager(&t);
-    QSignalSpy loaded(&w, &Wyn::QDeviceTreeWnd::sgnTreeLoaded);
-    w.InitDeviceTreeCtrl(0x7, 0, 1);
-    ASSERT_TRUE(loaded.wait(10000));
+    ASSERT_TRUE(LoadWnd(w, &t, 10000));
     EXPECT_FALSE(w.SetItemCheckedById("", true));
     EXPECT_FALSE(w.SetItemCheckedById("no-such-id", true));
     // Checked out of order: a channel, its device, a department after both.
