@@ -5,6 +5,8 @@
 #include <QRect>
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "FileTransit.h"
 #include "PlayerTestKit.h"
 #include "components/Playback/Playback.h"
@@ -16,6 +18,16 @@
 #include "ui/VideoWnd/RealWndInfo.h"
 
 namespace vwtest {
+
+// Gives the camera a ts file of one colour made by ffmpeg; false without the file.
+inline bool ServeColour(const char* camera, const std::string& file, const char* colour)
+{
+    const std::string ts = comptest::MakeTs(file, colour, colour, 2.0);
+    if (ts.empty())
+        return false;
+    comptest::FileTransit::SetSource(camera, {ts, 2.0});
+    return true;
+}
 
 class RenderFixture : public ::testing::Test {
 protected:

@@ -48,12 +48,8 @@ protected:
         LiveFixture::SetUp();
         if (HasFatalFailure())
             return;
-        for (const Camera& c : kCameras) {
-            const std::string ts =
-                comptest::MakeTs(std::string("cam_") + c.colourName, c.colourName, c.colourName, 2.0);
-            ASSERT_FALSE(ts.empty());
-            comptest::FileTransit::SetSource(c.id, {ts, 2.0});
-        }
+        for (const Camera& c : kCameras)
+            ASSERT_TRUE(vwtest::ServeColour(c.id, std::string("cam_") + c.colourName, c.colourName));
     }
 };
 

@@ -49,11 +49,8 @@ protected:
         if (HasFatalFailure())
             return;
         const std::pair<const char*, const char*> cams[] = {{kRed, "red"}, {kBlue, "blue"}};
-        for (const auto& c : cams) {
-            const std::string ts = comptest::MakeTs(std::string("ops_") + c.second, c.second, c.second, 2.0);
-            ASSERT_FALSE(ts.empty());
-            comptest::FileTransit::SetSource(c.first, {ts, 2.0});
-        }
+        for (const auto& c : cams)
+            ASSERT_TRUE(vwtest::ServeColour(c.first, std::string("ops_") + c.second, c.second));
         ASSERT_EQ(wnd->SetSplitNum(4), 0);
         ASSERT_TRUE(out.isValid());
     }

@@ -89,11 +89,8 @@ protected:
         if (HasFatalFailure())
             return;
         const std::pair<const char*, const char*> cams[] = {{kRed, "red"}, {kBlue, "blue"}};
-        for (const auto& c : cams) {
-            const std::string ts = comptest::MakeTs(std::string("menu_") + c.second, c.second, c.second, 2.0);
-            ASSERT_FALSE(ts.empty());
-            comptest::FileTransit::SetSource(c.first, {ts, 2.0});
-        }
+        for (const auto& c : cams)
+            ASSERT_TRUE(vwtest::ServeColour(c.first, std::string("menu_") + c.second, c.second));
         ASSERT_EQ(wnd->SetSplitNum(4), 0);
         wnd->SetDeviceInfoComponent(&devices);
         action = new QRealMonitorRClickAction(wnd, wnd);
