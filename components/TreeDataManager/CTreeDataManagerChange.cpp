@@ -238,19 +238,10 @@ int CTreeDataManager::MakeDeviceChannels(const Zqo::DeviceInfo& device, TreeData
         InsertNode(item, parent, nullptr, tell);
     };
     auto forEach = [&](int unitType, bool allUnits, auto&& visit) {
-        int units = 0;
-        if (parser->GetUnitCount(devId, unitType, units) != 0)
-            return;
-        if (!allUnits)
-            units = units > 0 ? 1 : 0;
-        for (int u = 0; u < units; ++u) {
-            const int n = parser->GetChnlCount(devId, unitType, u);
-            for (int pos = 0; pos < n; ++pos) {
-                std::unique_ptr<Zqo::ChannelInfo> rec(CTreeDataManager::NewChannelRecord(unitType));
-                if (parser->GetChnlInfoByPos(devId, unitType, u, pos, rec.get()) == 0)
-                    visit(*rec, u);
-            }
-        }
+        ForEachUnitChannel(parser, devId, unitType, allUnits, [&](Zqo::ChannelInfo& c, int u) {
+            visit(c, u);
+            return true;
+        });
     };
 
     // 1: encoder channels.
