@@ -4,6 +4,7 @@
 // notices on its worker thread, and keeps favourites and history in files.
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -139,6 +140,10 @@ private:
     static int DeviceItemState(int itemType, int status);
     static void FillDeviceItem(Device_Tree_Item_Dev& item, const Zqo::DeviceInfo& device, int itemType);
     static Zqo::ChannelInfo* NewChannelRecord(int unitType);
+    // Every channel of the device's units of one type (all units, or unit 0 only) with its
+    // unit index, until visit returns false.
+    static void ForEachUnitChannel(Zqo::DGroupParser* parser, const char* devId, int unitType, bool allUnits,
+                                   const std::function<bool(Zqo::ChannelInfo&, int)>& visit);
     int ChannelState(const std::string& channelId);
 
     // Edits.

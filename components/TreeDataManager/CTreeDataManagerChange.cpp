@@ -238,19 +238,10 @@ int CTreeDataManager::MakeDeviceChannels(const Zqo::DeviceInfo& device, TreeData
         InsertNode(item, parent, nullptr, tell);
     };
     auto forEach = [&](int unitType, bool allUnits, auto&& visit) {
-        int units = 0;
-        if (parser->GetUnitCount(devId, unitType, units) != 0)
-            return;
-        if (!allUnits)
-            units = units > 0 ? 1 : 0;
-        for (int u = 0; u < units; ++u) {
-            const int n = parser->GetChnlCount(devId, unitType, u);
-            for (int pos = 0; pos < n; ++pos) {
-                std::unique_ptr<Zqo::ChannelInfo> rec(CTreeDataManager::NewChannelRecord(unitType));
-                if (parser->GetChnlInfoByPos(devId, unitType, u, pos, rec.get()) == 0)
-                    visit(*rec, u);
-            }
-        }
+        ForEachUnitChannel(parser, devId, unitType, allUnits, [&](Zqo::ChannelInfo& c, int u) {
+            visit(c, u);
+            return true;
+        });
     };
 
     // 1: encoder channels.
@@ -306,15 +297,10 @@ int CTreeDataManager::MakeDeviceChannels(const Zqo::DeviceInfo& device, TreeData
         if (!shown(k.bit, k.countSelector))
             continue;
         forEach(k.unitType, k.allUnits, [&](Zqo::ChannelInfo& c, int u) {
-            const bool alarm = k.unitType == 3 || k.unitType == 4;
-            if (c.rights == 0 && !(alarm && m_nTreeKind == 12))
+            if (!ChannelListed(k.unitType, c.rights, m_nTreeKind))
                 return;
             ++count;
-            int itemType = k.itemType;
-            if (k.unitType == 3 && device.type == 601)
-                itemType = 41;
-            if (k.unitType == 10)
-                itemType = DynTypeToItemType(c.channelType);
+            const int itemType = ChannelItemType(k.unitType, k.itemType, device.type, c.channelType);
             insert(c, itemType, k.unitType == 2 ? u : 0, AddedChannelState(c, k.order, devStatus, device.type));
         });
     }

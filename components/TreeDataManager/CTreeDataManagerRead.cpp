@@ -245,32 +245,21 @@ int CTreeDataManager::ReadChannelSections(const Zqo::DeviceInfo& device, TreeDat
     int count = 0;
     auto stateOf = [&](const Zqo::ChannelInfo& c) { return online ? ChannelState(c.id.c_str()) : 1; };
     // Every channel of the units of one type (all units, or unit 0 only).
-    auto forEach = [&](int unitType, bool allUnits, auto&& make, auto&& visit) {
-        int units = 0;
-        if (parser->GetUnitCount(devId, unitType, units) != 0)
-            return;
-        if (!allUnits)
-            units = units > 0 ? 1 : 0;
-        for (int u = 0; u < units; ++u) {
-            const int n = parser->GetChnlCount(devId, unitType, u);
-            for (int pos = 0; pos < n; ++pos) {
-                std::unique_ptr<Zqo::ChannelInfo> rec(make());
-                if (parser->GetChnlInfoByPos(devId, unitType, u, pos, rec.get()) == 0)
-                    visit(*rec, u);
-            }
-        }
+    auto forEach = [&](int unitType, bool allUnits, auto&& visit) {
+        ForEachUnitChannel(parser, devId, unitType, allUnits, [&](Zqo::ChannelInfo& c, int u) {
+            visit(c, u);
+            return true;
+        });
     };
 
     if (!(IsCheckpointDevice(device.type) && (mask1 & 0x200))) {
-        forEach(
-            1, true, [] { return new Zqo::EncChannelInfo(); },
-            [&](Zqo::ChannelInfo& c, int u) {
-                auto& enc = static_cast<Zqo::EncChannelInfo&>(c);
-                if (enc.rights == 0 || !IsChannelHasRight(enc.id.c_str(), EncoderItemType(enc.cameraType), m_nTreeKind))
-                    return;
-                AddEncoderChannel(enc, storeStatus, devNode, mask1, mask2, u, false);
-                ++count;
-            });
+        forEach(1, true, [&](Zqo::ChannelInfo& c, int u) {
+            auto& enc = static_cast<Zqo::EncChannelInfo&>(c);
+            if (enc.rights == 0 || !IsChannelHasRight(enc.id.c_str(), EncoderItemType(enc.cameraType), m_nTreeKind))
+                return;
+            AddEncoderChannel(enc, storeStatus, devNode, mask1, mask2, u, false);
+            ++count;
+        });
     }
     if (SectionRuns(mask1, 0x200, true)) {
         const int n = parser->GetSecondChnlCount(devId, 1);
@@ -297,22 +286,16 @@ int CTreeDataManager::ReadChannelSections(const Zqo::DeviceInfo& device, TreeDat
     for (const Section& s : kSections) {
         if (!SectionRuns(mask1, s.bit, s.countSelector))
             continue;
-        forEach(
-            s.unitType, s.allUnits, [&] { return NewChannelRecord(s.unitType); },
-            [&](Zqo::ChannelInfo& c, int u) {
-                const bool alarm = s.unitType == 3 || s.unitType == 4;
-                if (c.rights == 0 && !(alarm && m_nTreeKind == 12))
-                    return;
-                ++count;
-                int itemType = s.itemType;
-                if (s.unitType == 3 && device.type == 601)
-                    itemType = 41;
-                if (s.unitType == 10)
-                    itemType = DynTypeToItemType(c.channelType);
-                if (alarm && !IsChannelHasRight(c.id.c_str(), itemType, m_nTreeKind))
-                    return;
-                AppendChannel(devNode, c, itemType, stateOf(c), s.unitType == 2 ? u : 0);
-            });
+        forEach(s.unitType, s.allUnits, [&](Zqo::ChannelInfo& c, int u) {
+            if (!ChannelListed(s.unitType, c.rights, m_nTreeKind))
+                return;
+            ++count;
+            const int itemType = ChannelItemType(s.unitType, s.itemType, device.type, c.channelType);
+            const bool alarm = s.unitType == 3 || s.unitType == 4;
+            if (alarm && !IsChannelHasRight(c.id.c_str(), itemType, m_nTreeKind))
+                return;
+            AppendChannel(devNode, c, itemType, stateOf(c), s.unitType == 2 ? u : 0);
+        });
     }
     return count;
 }
@@ -372,6 +355,24 @@ Zqo::ChannelInfo* CTreeDataManager::NewChannelRecord(int unitType)
     }
 }
 
+void CTreeDataManager::ForEachUnitChannel(Zqo::DGroupParser* parser, const char* devId, int unitType, bool allUnits,
+                                          const std::function<bool(Zqo::ChannelInfo&, int)>& visit)
+{
+    int units = 0;
+    if (parser->GetUnitCount(devId, unitType, units) != 0)
+        return;
+    if (!allUnits)
+        units = units > 0 ? 1 : 0;
+    for (int u = 0; u < units; ++u) {
+        const int n = parser->GetChnlCount(devId, unitType, u);
+        for (int pos = 0; pos < n; ++pos) {
+            std::unique_ptr<Zqo::ChannelInfo> rec(NewChannelRecord(unitType));
+            if (parser->GetChnlInfoByPos(devId, unitType, u, pos, rec.get()) == 0 && !visit(*rec, u))
+                return;
+        }
+    }
+}
+
 bool CTreeDataManager::IsDeviceHasRight(const char* devId, int treeKind)
 {
     if (treeKind == 12)
@@ -387,19 +388,12 @@ bool CTreeDataManager::IsDeviceHasRight(const char* devId, int treeKind)
         return true;
     bool found = false;
     auto scan = [&](int unitType, bool allUnits, auto&& test) {
-        int units = 0;
-        if (found || parser->GetUnitCount(devId, unitType, units) != 0)
+        if (found)
             return;
-        if (!allUnits)
-            units = units > 0 ? 1 : 0;
-        for (int u = 0; u < units && !found; ++u) {
-            const int n = parser->GetChnlCount(devId, unitType, u);
-            for (int pos = 0; pos < n && !found; ++pos) {
-                std::unique_ptr<Zqo::ChannelInfo> rec(NewChannelRecord(unitType));
-                if (parser->GetChnlInfoByPos(devId, unitType, u, pos, rec.get()) == 0 && test(*rec))
-                    found = true;
-            }
-        }
+        ForEachUnitChannel(parser, devId, unitType, allUnits, [&](Zqo::ChannelInfo& c, int) {
+            found = test(c);
+            return !found;
+        });
     };
     if (m2 & 0x20) {
         const int n = parser->GetSecondChnlCount(devId, 1);

@@ -66,6 +66,21 @@ int DynTypeToItemType(int channelType)
     }
 }
 
+int ChannelItemType(int unitType, int sectionType, int deviceType, int channelType)
+{
+    if (unitType == 3 && deviceType == 601)
+        return 41;
+    if (unitType == 10)
+        return DynTypeToItemType(channelType);
+    return sectionType;
+}
+
+bool ChannelListed(int unitType, uint64_t rights, int treeKind)
+{
+    const bool alarm = unitType == 3 || unitType == 4;
+    return rights != 0 || (alarm && treeKind == 12);
+}
+
 bool AnyDeviceKindBit(int mask1, int mask2)
 {
     return (unsigned(mask1) & kDevKindBits1) != 0 || (mask2 & kDevKindBits2) != 0;

@@ -1,5 +1,6 @@
 #pragma once
 // Show-mask words of the tree and the item types of devices and channels.
+#include <cstdint>
 
 namespace Wyn {
 
@@ -35,6 +36,12 @@ bool ItemKindOf(int itemType, DeviceKind* out);
 int DevTypeToItemType(int deviceType);
 // Item type of a dynamic channel by its channel type.
 int DynTypeToItemType(int channelType);
+// Item type of a channel of the unit type listed in a section of the type: alarm
+// inputs of an alarm host (601) and dynamic channels (unit 10) have their own.
+int ChannelItemType(int unitType, int sectionType, int deviceType, int channelType);
+// Whether a channel goes into a tree of the kind: not without rights, unless an
+// alarm input or output (units 3 and 4) in the alarm tree (12).
+bool ChannelListed(int unitType, uint64_t rights, int treeKind);
 // Whether any device-kind bit is set, and whether the device type's own bit is.
 bool AnyDeviceKindBit(int mask1, int mask2);
 bool DeviceKindSelected(int deviceType, int mask1, int mask2);

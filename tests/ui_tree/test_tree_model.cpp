@@ -19,7 +19,9 @@
 #include "components/TreeDataManager/TreeSharedState.h"
 #include "tests/components/LoginSimFixture.h"
 #include "tests/components/TreeDump.h"
+#include "tests/ui_tree/DemoSimFixture.h"
 #include "tests/ui_tree/GeneratedTree.h"
+#include "tests/ui_tree/TreeCtrlTest.h"
 #include "tests/ui_tree/TreeTestEnv.h"
 #include "tests/ui_tree/WorkerFixture.h"
 #include "ui/DeviceTree/QDeviceTreeCtrl.h"
@@ -37,6 +39,16 @@ namespace {
 
 using Wyn::QDeviceTreeCtrl;
 using Wyn::TreeItem;
+
+// Names of the items under the window's root.
+QStringList Entries(Wyn::QDeviceTreeWnd& w)
+{
+    QStringList names;
+    if (TreeItem* top = w.GetRootItem())
+        for (TreeItem* c : top->children())
+            names << c->GetName();
+    return names;
+}
 
 // Labels of the model, one line per item, dots for depth.
 void Dump(const QAbstractItemModel* m, const QModelIndex& parent, int depth, QStringList& out)
@@ -113,21 +125,7 @@ TEST(TreeModel, GeneratedOrganisationOf100000ChannelsUnderTheTester)
 }
 
 // The demo organisation of tolva-sim as the hub's tree shows it after login.
-class DemoTreeTest : public logintest::LoginSimFixture {
-protected:
-    void SetUp() override
-    {
-        StartAll();
-        ASSERT_EQ(0, Login("s3cret"));
-        ASSERT_TRUE(recorder.WaitText("Client Init OK", 50000));
-        // The organisation store is the tree's once the answer is in.
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!Wyn::TreeShared::Parser() && std::chrono::steady_clock::now() < end)
-            tree->WaitIdle(100);
-        ASSERT_NE(nullptr, Wyn::TreeShared::Parser());
-        ASSERT_TRUE(tree->WaitIdle(20000));
-    }
-};
+class DemoTreeTest : public DemoSimFixture {};
 
 TEST_F(DemoTreeTest, DemoOrganisationUnderTheTesterWithStatusAndChanges)
 {
@@ -147,19 +145,11 @@ TEST_F(DemoTreeTest, DemoOrganisationUnderTheTesterWithStatusAndChanges)
     EXPECT_EQ(1, roof->GetStatus());
     const QIcon* onlineIcon = roof->icon();
     // The device goes offline: its item changes icon, and no other item does.
-    QHash<TreeItem*, const QIcon*> before;
-    std::function<void(TreeItem*)> collect = [&](TreeItem* i) {
-        before.insert(i, i->icon());
-        for (TreeItem* c : i->children())
-            collect(c);
-    };
-    collect(ctrl.GetRootItem());
+    const QHash<TreeItem*, const QIcon*> before = IconsOf(ctrl.GetRootItem());
     ASSERT_EQ(0u, sim.command("notify fun 76 1000001 x 0 2").rfind("ok", 0));
     ASSERT_TRUE(WaitUntil([&] { return roof->GetStatus() == 0; }, 20000));
     EXPECT_NE(onlineIcon, roof->icon());
-    for (auto it = before.begin(); it != before.end(); ++it)
-        if (it.key() != roof)
-            EXPECT_EQ(it.value(), it.key()->icon()) << it.key()->GetName().toStdString();
+    ExpectIconsKept(before, {roof});
 
     // A device removed on the platform leaves the tree in place.
     TreeItem* top = ctrl.GetRootItem();
@@ -366,16 +356,9 @@ TEST_F(DemoTreeTest, HistoryWindowsTakeChannelsAndShareTheirFile)
     a.InitDeviceTreeCtrl(0x4, 0, 1);
     b.InitDeviceTreeCtrl(0x4, 0, 1);
     ASSERT_TRUE(WaitUntil([&] { return orgLoaded.count() && aLoaded.count() && bLoaded.count(); }, 30000));
-    auto entries = [](Wyn::QDeviceTreeWnd& w) {
-        QStringList names;
-        if (TreeItem* top = w.GetRootItem())
-            for (TreeItem* c : top->children())
-                names << c->GetName();
-        return names;
-    };
     a.ClearHistory();
     ASSERT_TRUE(WaitUntil(
-        [&] { return a.GetRootItem() && b.GetRootItem() && entries(a).isEmpty() && entries(b).isEmpty(); }, 20000));
+        [&] { return a.GetRootItem() && b.GetRootItem() && Entries(a).isEmpty() && Entries(b).isEmpty(); }, 20000));
 
     TreeItem* roof = org.TreeCtrl()->FirstItemOfId(QStringLiteral("1000001"));
     ASSERT_NE(nullptr, roof);
@@ -387,8 +370,8 @@ TEST_F(DemoTreeTest, HistoryWindowsTakeChannelsAndShareTheirFile)
     EXPECT_EQ(-1, a.UpdateHistory({roof})) << "no channel";
     ASSERT_EQ(0, a.UpdateHistory({cams[0], roof, cams[1]}));
     const QStringList two = {cams[0]->GetName(), cams[1]->GetName()};
-    EXPECT_TRUE(WaitUntil([&] { return entries(a) == two && entries(b) == two; }, 20000))
-        << entries(a).join(',').toStdString() << " / " << entries(b).join(',').toStdString();
+    EXPECT_TRUE(WaitUntil([&] { return Entries(a) == two && Entries(b) == two; }, 20000))
+        << Entries(a).join(',').toStdString() << " / " << Entries(b).join(',').toStdString();
 
     // 25 more: the last 20 of them stay, in the order given.
     std::vector<TreeItem*> many;
@@ -398,11 +381,11 @@ TEST_F(DemoTreeTest, HistoryWindowsTakeChannelsAndShareTheirFile)
     for (int i = 5; i < 25; ++i)
         last << many[size_t(i)]->GetName();
     ASSERT_EQ(0, a.UpdateHistory(many));
-    EXPECT_TRUE(WaitUntil([&] { return entries(a) == last && entries(b) == last; }, 20000))
-        << entries(a).join(',').toStdString();
+    EXPECT_TRUE(WaitUntil([&] { return Entries(a) == last && Entries(b) == last; }, 20000))
+        << Entries(a).join(',').toStdString();
 
     b.ClearHistory();
-    EXPECT_TRUE(WaitUntil([&] { return a.GetRootItem() && entries(a).isEmpty() && entries(b).isEmpty(); }, 20000));
+    EXPECT_TRUE(WaitUntil([&] { return a.GetRootItem() && Entries(a).isEmpty() && Entries(b).isEmpty(); }, 20000));
 }
 
 // A history window's own title and limit; another window of the same file keeps 20.
@@ -424,14 +407,7 @@ TEST_F(DemoTreeTest, HistoryTitleAndLimitOfOneWindow)
     full.InitDeviceTreeCtrl(0x4, 0, 1);
     ASSERT_TRUE(WaitUntil([&] { return orgLoaded.count() && smallLoaded.count() && fullLoaded.count(); }, 30000));
     small.ClearHistory();
-    auto entries = [](Wyn::QDeviceTreeWnd& w) {
-        QStringList names;
-        if (TreeItem* top = w.GetRootItem())
-            for (TreeItem* c : top->children())
-                names << c->GetName();
-        return names;
-    };
-    ASSERT_TRUE(WaitUntil([&] { return small.GetRootItem() && entries(small).isEmpty(); }, 20000));
+    ASSERT_TRUE(WaitUntil([&] { return small.GetRootItem() && Entries(small).isEmpty(); }, 20000));
     EXPECT_EQ(QStringLiteral("Recently opened"), small.GetRootItem()->data(0));
     EXPECT_EQ(QStringLiteral("History"), full.GetRootItem()->data(0));
     EXPECT_FALSE(small.TreeCtrl()->IsHistoryFull(3));
@@ -445,14 +421,14 @@ TEST_F(DemoTreeTest, HistoryTitleAndLimitOfOneWindow)
     const QStringList five = {cams[0]->GetName(), cams[1]->GetName(), cams[2]->GetName(), cams[3]->GetName(),
                               cams[0]->GetName()};
     const QStringList lastThree = five.mid(2);
-    EXPECT_TRUE(WaitUntil([&] { return entries(full) == five && entries(small) == lastThree; }, 20000))
-        << entries(full).join(',').toStdString() << " / " << entries(small).join(',').toStdString();
+    EXPECT_TRUE(WaitUntil([&] { return Entries(full) == five && Entries(small) == lastThree; }, 20000))
+        << Entries(full).join(',').toStdString() << " / " << Entries(small).join(',').toStdString();
     EXPECT_EQ(QStringLiteral("Recently opened"), small.GetRootItem()->data(0));
     // Given more than it shows, the small window keeps only the last three it was given.
     ASSERT_EQ(0, small.UpdateHistory({cams[3], cams[2], cams[1], cams[0]}));
     const QStringList given = {cams[2]->GetName(), cams[1]->GetName(), cams[0]->GetName()};
-    EXPECT_TRUE(WaitUntil([&] { return entries(small) == given && entries(full).mid(5) == given; }, 20000))
-        << entries(small).join(',').toStdString() << " / " << entries(full).join(',').toStdString();
+    EXPECT_TRUE(WaitUntil([&] { return Entries(small) == given && Entries(full).mid(5) == given; }, 20000))
+        << Entries(small).join(',').toStdString() << " / " << Entries(full).join(',').toStdString();
     small.ClearHistory();
 }
 
@@ -460,10 +436,8 @@ TEST_F(DemoTreeTest, HistoryTitleAndLimitOfOneWindow)
 TEST_F(DemoTreeTest, SortModesOrderDepartmentsAndTheDefaultGivesTheDeliveredOrderBack)
 {
     Wyn::QDeviceTreeWndOrg org(nullptr);
+    ASSERT_TRUE(LoadWnd(org, tree, 30000));
     QSignalSpy loaded(&org, &Wyn::QDeviceTreeWnd::sgnTreeLoaded);
-    org.SetTreeDataManager(tree);
-    org.InitDeviceTreeCtrl(0x7, 0, 1);
-    ASSERT_TRUE(loaded.wait(30000));
     auto departments = [&] {
         QStringList names;
         if (TreeItem* top = org.GetRootItem())
@@ -527,10 +501,8 @@ TEST_F(DemoTreeTest, ModuleRightsFilterDevicesAndChannels)
 TEST_F(DemoTreeTest, HideAndShowDevicesReadTheTreeAgain)
 {
     Wyn::QDeviceTreeWndOrg org(nullptr);
+    ASSERT_TRUE(LoadWnd(org, tree, 30000));
     QSignalSpy loaded(&org, &Wyn::QDeviceTreeWnd::sgnTreeLoaded);
-    org.SetTreeDataManager(tree);
-    org.InitDeviceTreeCtrl(0x7, 0, 1);
-    ASSERT_TRUE(loaded.wait(30000));
     auto hasDevice = [&] { return org.TreeCtrl()->FirstItemOfId(QStringLiteral("1000001")) != nullptr; };
     ASSERT_TRUE(hasDevice());
     loaded.clear();

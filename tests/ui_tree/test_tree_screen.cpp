@@ -16,6 +16,7 @@
 
 #include "components/TreeDataManager/TreeSharedState.h"
 #include "tests/components/LoginSimFixture.h"
+#include "tests/ui_tree/DemoSimFixture.h"
 #include "ui/DeviceTree/QDeviceTreeModule.h"
 #include "ui/DeviceTree/QDeviceTreeWnd.h"
 #include "ui/DeviceTree/TreeIconTable.h"
@@ -70,21 +71,7 @@ public:
 
 const ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new XvfbEnvironment);
 
-class TreeScreenTest : public logintest::LoginSimFixture {
-protected:
-    void SetUp() override
-    {
-        StartAll();
-        ASSERT_EQ(0, Login("s3cret"));
-        ASSERT_TRUE(recorder.WaitText("Client Init OK", 50000));
-        // The organisation store is the tree's once the answer is in.
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!Wyn::TreeShared::Parser() && std::chrono::steady_clock::now() < end)
-            tree->WaitIdle(100);
-        ASSERT_NE(nullptr, Wyn::TreeShared::Parser());
-        ASSERT_TRUE(tree->WaitIdle(20000));
-    }
-};
+class TreeScreenTest : public DemoSimFixture {};
 
 // Whether a pixel near the left end of the row has the colour (the icon).
 bool RowHasColour(const QImage& shot, const QRect& row, const QColor& want)

@@ -14,6 +14,7 @@
 #include "control/WynData/IDeviceInfoComponent.h"
 #include "model/DGroupParser.h"
 #include "tests/ui_tree/GeneratedTree.h"
+#include "tests/ui_tree/TreeCtrlTest.h"
 #include "tests/ui_tree/TreeTestEnv.h"
 #include "ui/DeviceTree/ITreePlayGrid.h"
 #include "ui/DeviceTree/QDevTreeRClickAction.h"
@@ -158,10 +159,7 @@ TEST(TreeSearch, WindowFindsLocatesAndListsDynamicChannels)
     GeneratedTree t;
     t.Generate(2, 2, 2);
     Wyn::QDeviceTreeWnd w(nullptr, 1);
-    w.SetTreeDataManager(&t);
-    QSignalSpy loaded(&w, &Wyn::QDeviceTreeWnd::sgnTreeLoaded);
-    w.InitDeviceTreeCtrl(0x7, 0, 1);
-    ASSERT_TRUE(loaded.wait(10000));
+    ASSERT_TRUE(LoadWnd(w, &t, 10000));
     EXPECT_EQ(nullptr, w.FindItem("nothing"));
     TreeItem* ch = w.FindItem("D1-1$1$0$1");
     ASSERT_NE(nullptr, ch);
@@ -321,10 +319,7 @@ TEST(TreeChecks, CheckedItemsComeInTreeOrderAndIdsMustBeKnown)
     GeneratedTree t;
     t.Generate(2, 2, 2);
     Wyn::QDeviceTreeWnd w(nullptr, 1);
-    w.SetTreeDataManager(&t);
-    QSignalSpy loaded(&w, &Wyn::QDeviceTreeWnd::sgnTreeLoaded);
-    w.InitDeviceTreeCtrl(0x7, 0, 1);
-    ASSERT_TRUE(loaded.wait(10000));
+    ASSERT_TRUE(LoadWnd(w, &t, 10000));
     EXPECT_FALSE(w.SetItemCheckedById("", true));
     EXPECT_FALSE(w.SetItemCheckedById("no-such-id", true));
     // Checked out of order: a channel, its device, a department after both.
@@ -392,21 +387,12 @@ TEST(TreeStatus, NoticesChangeTheIconsOfExactlyTheirItems)
     GeneratedTree t;
     t.Generate(2, 3, 4);
     Wyn::QDeviceTreeCtrl ctrl(nullptr, 1);
-    ctrl.SetShowCount(true);
-    QSignalSpy loaded(&ctrl, &Wyn::QDeviceTreeCtrl::sgnTreeLoaded);
-    ctrl.InitDeviceTreeCtrl(&t, 0x7, 0, 1);
-    ASSERT_TRUE(loaded.wait(10000));
+    ASSERT_TRUE(LoadCounted(ctrl, &t));
     TreeItem* top = ctrl.GetRootItem();
     EXPECT_EQ(QStringLiteral("Generated Group (4/6)"), top->data(0));
     EXPECT_EQ(QStringLiteral("Department 0 (2/3)"), top->child(0)->data(0));
 
-    QHash<TreeItem*, const QIcon*> before;
-    std::function<void(TreeItem*)> collect = [&](TreeItem* i) {
-        before.insert(i, i->icon());
-        for (TreeItem* c : i->children())
-            collect(c);
-    };
-    collect(top);
+    const QHash<TreeItem*, const QIcon*> before = IconsOf(top);
     // Device D0-0 goes offline, channel 1 of device D1-1 comes online.
     Wyn::TreeDataNode* d00 = t.Root()->pFirstChild->pFirstChild;
     Wyn::TreeDataNode* d11 = t.Root()->pFirstChild->pNextSibling->pFirstChild->pNextSibling;
@@ -423,10 +409,7 @@ TEST(TreeStatus, NoticesChangeTheIconsOfExactlyTheirItems)
     EXPECT_EQ(TreeIconTable::Find(NodeTypeMask::Bit(6), 1), chan->icon()); // CameraNormal.ico
     EXPECT_EQ(QStringLiteral("IPCOffline.ico"), TreeIconTable::FileName(NodeTypeMask::Bit(15), 0));
     EXPECT_EQ(QStringLiteral("CameraNormal.ico"), TreeIconTable::FileName(NodeTypeMask::Bit(6), 1));
-    for (auto it = before.begin(); it != before.end(); ++it) {
-        if (it.key() != dev && it.key() != chan)
-            EXPECT_EQ(it.value(), it.key()->icon()) << it.key()->GetName().toStdString();
-    }
+    ExpectIconsKept(before, {dev, chan});
     // The device's departments count one online device less; the channel changes no count.
     EXPECT_EQ(QStringLiteral("Generated Group (3/6)"), top->data(0));
     EXPECT_EQ(QStringLiteral("Department 0 (1/3)"), top->child(0)->data(0));
@@ -444,10 +427,8 @@ TEST(TreeChanges, DevicesAndDepartmentsChangeWithoutARebuild)
     GeneratedTree t;
     t.Generate(2, 2, 2);
     Wyn::QDeviceTreeCtrl ctrl(nullptr, 1);
-    ctrl.SetShowCount(true);
     QSignalSpy loaded(&ctrl, &Wyn::QDeviceTreeCtrl::sgnTreeLoaded);
-    ctrl.InitDeviceTreeCtrl(&t, 0x7, 0, 1);
-    ASSERT_TRUE(loaded.wait(10000));
+    ASSERT_TRUE(LoadCounted(ctrl, &t));
     TreeItem* top = ctrl.GetRootItem();
     Wyn::TreeDataNode* dep0 = t.Root()->pFirstChild;
     Wyn::TreeDataNode* dep1 = dep0->pNextSibling;

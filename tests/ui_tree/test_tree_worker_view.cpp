@@ -7,6 +7,7 @@
 
 #include "sdk/Src/PavoRecords.h"
 #include "tests/ui_tree/GeneratedTree.h"
+#include "tests/ui_tree/TreeCtrlTest.h"
 #include "tests/ui_tree/TreeTestEnv.h"
 #include "tests/ui_tree/WorkerFixture.h"
 #include "ui/DeviceTree/QDeviceTreeWnd.h"
@@ -20,26 +21,15 @@ using Wyn::NodeTypeMask;
 using Wyn::TreeIconTable;
 using Wyn::TreeItem;
 
-void Collect(TreeItem* i, QHash<TreeItem*, const QIcon*>& out)
-{
-    out.insert(i, i->icon());
-    for (TreeItem* c : i->children())
-        Collect(c, out);
-}
-
 TEST(TreeStatusDocs, ChangeTheItemsOfTheirIdsAndNothingElse)
 {
     GeneratedTree t;
     t.Generate(2, 3, 4);
     Wyn::QDeviceTreeCtrl ctrl(nullptr, 1);
-    ctrl.SetShowCount(true);
-    QSignalSpy loaded(&ctrl, &Wyn::QDeviceTreeCtrl::sgnTreeLoaded);
-    ctrl.InitDeviceTreeCtrl(&t, 0x7, 0, 1);
-    ASSERT_TRUE(loaded.wait(10000));
+    ASSERT_TRUE(LoadCounted(ctrl, &t));
     TreeItem* top = ctrl.GetRootItem();
     ASSERT_EQ(QStringLiteral("Generated Group (4/6)"), top->data(0));
-    QHash<TreeItem*, const QIcon*> before;
-    Collect(top, before);
+    const QHash<TreeItem*, const QIcon*> before = IconsOf(top);
 
     // Live video opened on an online channel: "CameraReal.ico", counts untouched.
     TreeItem* live = ctrl.FirstItemOfId(QStringLiteral("D1-2$1$0$0"));
@@ -62,9 +52,7 @@ TEST(TreeStatusDocs, ChangeTheItemsOfTheirIdsAndNothingElse)
     EXPECT_EQ(TreeIconTable::Find(NodeTypeMask::Bit(6), 0), devChannel->icon());
     EXPECT_EQ(QStringLiteral("Generated Group (3/6)"), top->data(0));
     EXPECT_EQ(QStringLiteral("Department 0 (1/3)"), top->child(0)->data(0));
-    for (auto it = before.begin(); it != before.end(); ++it)
-        if (it.key() != live && it.key() != dev && it.key() != devChannel)
-            EXPECT_EQ(it.value(), it.key()->icon()) << it.key()->GetName().toStdString();
+    ExpectIconsKept(before, {live, dev, devChannel});
 
     // Unknown ids and unreadable documents change nothing.
     const int seen = status.count();

@@ -14,6 +14,7 @@
 
 #include "FileTransit.h"
 #include "PlayerTestKit.h"
+#include "WndFixture.h"
 #include "components/IvsDraw/CIvsDraw.h"
 #include "components/RealStream/RealStream.h"
 #include "components/Render/PlayerAX.h"
@@ -133,41 +134,20 @@ QString LogText()
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
 
-class IvsLiveWnd : public ::testing::Test {
+class IvsLiveWnd : public vwtest::LiveFixture {
 protected:
-    static void SetUpTestSuite() { playertest::EnsureApp(); }
     void SetUp() override
     {
-        entity = comptest::NewTestEntity();
-        ASSERT_NE(entity, nullptr);
-        ASSERT_EQ(render.StartRender(), 0);
-        ASSERT_EQ(live.Init(entity), 0);
+        LiveFixture::SetUp();
+        if (HasFatalFailure())
+            return;
         const std::string ts = comptest::MakeTs("cam_blue", "blue", "blue", 2.0);
         ASSERT_FALSE(ts.empty());
         comptest::FileTransit::SetSource(kCamera, {ts, 2.0});
         comptest::FileTransit::SetSource(kPlainCamera, {ts, 2.0});
         comptest::FileTransit::SetSource(kAnalyserCamera, {ts, 2.0});
-        wnd = new QRealMonitorWnd;
-        wnd->resize(640, 480);
-        wnd->show();
-        ASSERT_EQ(wnd->CreateWnds(64), 0);
-        ASSERT_EQ(wnd->SetStreamComponents(&live, &render), 0);
         ASSERT_EQ(wnd->SetDeviceInfoComponent(&devices), 0);
         ASSERT_EQ(wnd->SetIvsDrawComponent(&ivs), 0);
-    }
-    void TearDown() override
-    {
-        delete wnd;
-        live.DetachComponent();
-        render.StopRender();
-        comptest::ReleaseTestEntity(entity);
-        comptest::FileTransit::ClearSources();
-    }
-    RealWndInfo Record(int w)
-    {
-        RealWndInfo info;
-        wnd->GetWndInfo(w, &info);
-        return info;
     }
     QImage Cell(int w) { return wnd->SmartWnd()->GetWndHandle(w)->grab().toImage(); }
     // Hands a record to the port the way the player's data thread does.
@@ -193,12 +173,8 @@ protected:
         return false;
     }
 
-    Pavo::IPavoEntity* entity = nullptr;
-    Render render;
-    RealStream live;
     TypeTable devices;
     CIvsDraw ivs;
-    QRealMonitorWnd* wnd = nullptr;
 };
 
 } // namespace
@@ -447,7 +423,8 @@ TEST_F(IvsLiveWnd, TrackFlagIsStoredPerWindow)
     } cases[] = {{0, 1, 0}, {63, 1, 0}, {5, 0, 0}, {64, 1, -1}, {100, 1, -1}, {-1, 1, -1}};
     for (const auto& c : cases) {
         EXPECT_EQ(wnd->SetTrackFlag(c.window, c.value), c.result) << c.window;
-        if (c.result == 0)
+        if (c.result == 0) {
             EXPECT_EQ(Record(c.window).nTrackFlag, c.value) << c.window;
+        }
     }
 }

@@ -7,6 +7,7 @@
 
 #include "FileTransit.h"
 #include "PlayerTestKit.h"
+#include "WndFixture.h"
 #include "components/RealStream/RealStream.h"
 #include "components/Render/Render.h"
 #include "ui/VideoWnd/QRealMonitorWnd.h"
@@ -40,57 +41,16 @@ void Drop(QWidget* grid, QMimeData* mime, const QPoint& pos)
     QApplication::sendEvent(grid, &drop);
 }
 
-class LiveWnd : public ::testing::Test {
+class LiveWnd : public vwtest::LiveFixture {
 protected:
-    static void SetUpTestSuite() { playertest::EnsureApp(); }
     void SetUp() override
     {
-        entity = comptest::NewTestEntity();
-        ASSERT_NE(entity, nullptr);
-        ASSERT_EQ(render.StartRender(), 0);
-        ASSERT_EQ(live.Init(entity), 0);
-        for (const Camera& c : kCameras) {
-            const std::string ts =
-                comptest::MakeTs(std::string("cam_") + c.colourName, c.colourName, c.colourName, 2.0);
-            ASSERT_FALSE(ts.empty());
-            comptest::FileTransit::SetSource(c.id, {ts, 2.0});
-        }
-        wnd = new QRealMonitorWnd;
-        wnd->resize(640, 480);
-        wnd->show();
-        ASSERT_EQ(wnd->CreateWnds(64), 0);
-        ASSERT_EQ(wnd->SetStreamComponents(&live, &render), 0);
+        LiveFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        for (const Camera& c : kCameras)
+            ASSERT_TRUE(vwtest::ServeColour(c.id, std::string("cam_") + c.colourName, c.colourName));
     }
-    void TearDown() override
-    {
-        delete wnd;
-        live.DetachComponent();
-        render.StopRender();
-        comptest::ReleaseTestEntity(entity);
-        comptest::FileTransit::ClearSources();
-    }
-    QColor CellColour(int w)
-    {
-        QRect r;
-        wnd->GetWndRect(w, &r, nullptr);
-        const QPointF c = QRectF(r).center();
-        return Sample(wnd, c.x() / (wnd->width() - 1), c.y() / (wnd->height() - 1));
-    }
-    bool Shows(int w, const QColor& colour)
-    {
-        return WaitFor([&] { return Near(CellColour(w), colour); });
-    }
-    RealWndInfo Record(int w)
-    {
-        RealWndInfo info;
-        wnd->GetWndInfo(w, &info);
-        return info;
-    }
-
-    Pavo::IPavoEntity* entity = nullptr;
-    Render render;
-    RealStream live;
-    QRealMonitorWnd* wnd = nullptr;
 };
 
 } // namespace

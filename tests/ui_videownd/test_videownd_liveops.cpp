@@ -21,6 +21,7 @@
 #include "FakeDevices.h"
 #include "FileTransit.h"
 #include "PlayerTestKit.h"
+#include "WndFixture.h"
 #include "components/RealStream/RealStream.h"
 #include "components/Render/Render.h"
 #include "components/TalkStream/ITalkStreamComponent.h"
@@ -40,53 +41,18 @@ namespace {
 const char* const kRed = "1000001$1$0$0";
 const char* const kBlue = "1000001$1$0$1";
 
-class LiveOps : public ::testing::Test {
+class LiveOps : public vwtest::LiveFixture {
 protected:
-    static void SetUpTestSuite() { playertest::EnsureApp(); }
     void SetUp() override
     {
-        entity = comptest::NewTestEntity();
-        ASSERT_NE(entity, nullptr);
-        ASSERT_EQ(render.StartRender(), 0);
-        ASSERT_EQ(live.Init(entity), 0);
+        LiveFixture::SetUp();
+        if (HasFatalFailure())
+            return;
         const std::pair<const char*, const char*> cams[] = {{kRed, "red"}, {kBlue, "blue"}};
-        for (const auto& c : cams) {
-            const std::string ts = comptest::MakeTs(std::string("ops_") + c.second, c.second, c.second, 2.0);
-            ASSERT_FALSE(ts.empty());
-            comptest::FileTransit::SetSource(c.first, {ts, 2.0});
-        }
-        wnd = new QRealMonitorWnd;
-        wnd->resize(640, 480);
-        wnd->show();
-        ASSERT_EQ(wnd->CreateWnds(64), 0);
-        ASSERT_EQ(wnd->SetStreamComponents(&live, &render), 0);
+        for (const auto& c : cams)
+            ASSERT_TRUE(vwtest::ServeColour(c.first, std::string("ops_") + c.second, c.second));
         ASSERT_EQ(wnd->SetSplitNum(4), 0);
         ASSERT_TRUE(out.isValid());
-    }
-    void TearDown() override
-    {
-        delete wnd;
-        live.DetachComponent();
-        render.StopRender();
-        comptest::ReleaseTestEntity(entity);
-        comptest::FileTransit::ClearSources();
-    }
-    QColor CellColour(int w)
-    {
-        QRect r;
-        wnd->GetWndRect(w, &r, nullptr);
-        const QPointF c = QRectF(r).center();
-        return Sample(wnd, c.x() / (wnd->width() - 1), c.y() / (wnd->height() - 1));
-    }
-    bool Shows(int w, const QColor& colour)
-    {
-        return WaitFor([&] { return Near(CellColour(w), colour); });
-    }
-    RealWndInfo Record(int w)
-    {
-        RealWndInfo info;
-        wnd->GetWndInfo(w, &info);
-        return info;
     }
     // Pixels near white in the top left corner of a window.
     int WhiteInCorner(int w)
@@ -101,10 +67,6 @@ protected:
         return n;
     }
 
-    Pavo::IPavoEntity* entity = nullptr;
-    Render render;
-    RealStream live;
-    QRealMonitorWnd* wnd = nullptr;
     QTemporaryDir out;
 };
 

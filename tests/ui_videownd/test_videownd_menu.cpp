@@ -16,6 +16,7 @@
 #include "FakeDevices.h"
 #include "FileTransit.h"
 #include "PlayerTestKit.h"
+#include "WndFixture.h"
 #include "components/Playback/IPlaybackComponent.h"
 #include "components/Playback/Playback.h"
 #include "components/RealStream/RealStream.h"
@@ -80,56 +81,28 @@ void AnswerNextBox(QMessageBox::StandardButton button)
     });
 }
 
-class LiveMenu : public ::testing::Test {
+class LiveMenu : public vwtest::LiveFixture {
 protected:
-    static void SetUpTestSuite() { playertest::EnsureApp(); }
     void SetUp() override
     {
-        entity = comptest::NewTestEntity();
-        ASSERT_NE(entity, nullptr);
-        ASSERT_EQ(render.StartRender(), 0);
-        ASSERT_EQ(live.Init(entity), 0);
+        LiveFixture::SetUp();
+        if (HasFatalFailure())
+            return;
         const std::pair<const char*, const char*> cams[] = {{kRed, "red"}, {kBlue, "blue"}};
-        for (const auto& c : cams) {
-            const std::string ts = comptest::MakeTs(std::string("menu_") + c.second, c.second, c.second, 2.0);
-            ASSERT_FALSE(ts.empty());
-            comptest::FileTransit::SetSource(c.first, {ts, 2.0});
-        }
-        wnd = new QRealMonitorWnd;
-        wnd->resize(640, 480);
-        wnd->show();
-        ASSERT_EQ(wnd->CreateWnds(64), 0);
-        ASSERT_EQ(wnd->SetStreamComponents(&live, &render), 0);
+        for (const auto& c : cams)
+            ASSERT_TRUE(vwtest::ServeColour(c.first, std::string("menu_") + c.second, c.second));
         ASSERT_EQ(wnd->SetSplitNum(4), 0);
         wnd->SetDeviceInfoComponent(&devices);
         action = new QRealMonitorRClickAction(wnd, wnd);
         wnd->OnSWRClick(true, action);
-    }
-    void TearDown() override
-    {
-        delete wnd;
-        live.DetachComponent();
-        render.StopRender();
-        comptest::ReleaseTestEntity(entity);
-        comptest::FileTransit::ClearSources();
     }
     void OpenShown(const char* camera, int w)
     {
         ASSERT_EQ(wnd->OpenVideo(camera, 1, 1, w, 0), 0);
         ASSERT_TRUE(WaitFor([&] { return Record(w).nVideoState == RealWndInfo::VideoShown; }));
     }
-    RealWndInfo Record(int w)
-    {
-        RealWndInfo info;
-        wnd->GetWndInfo(w, &info);
-        return info;
-    }
 
-    Pavo::IPavoEntity* entity = nullptr;
-    Render render;
-    RealStream live;
     vwtest::FakeDevices devices;
-    QRealMonitorWnd* wnd = nullptr;
     QRealMonitorRClickAction* action = nullptr;
 };
 
@@ -291,16 +264,13 @@ TEST_F(LiveMenu, ARightClickShowsTheMenuOverTheWindow)
 
 namespace {
 
-class PlaybackMenu : public ::testing::Test {
+class PlaybackMenu : public vwtest::PlaybackFixture {
 protected:
-    static void SetUpTestSuite() { playertest::EnsureApp(); }
     void SetUp() override
     {
-        entity = comptest::NewTestEntity();
-        ASSERT_NE(entity, nullptr);
-        ASSERT_EQ(render.StartRender(), 0);
-        ASSERT_EQ(playback.Init(entity, nullptr, 0), 0);
-        playback.SetRenderComponent(&render);
+        PlaybackFixture::SetUp();
+        if (HasFatalFailure())
+            return;
         const std::string ts = comptest::MakeTs("menu_pb_red", "red", "red", 4.0);
         ASSERT_FALSE(ts.empty());
         comptest::FileTransit::SetSource(kRed, {ts, 4.0, kT0, kT0 + 4});
@@ -314,14 +284,6 @@ protected:
         action->SetPicturePath(pictures.path());
         wnd->OnSWRClick(true, action);
     }
-    void TearDown() override
-    {
-        delete wnd;
-        playback.DetachComponent();
-        render.StopRender();
-        comptest::ReleaseTestEntity(entity);
-        comptest::FileTransit::ClearSources();
-    }
     void Play(int w)
     {
         BaseWndInfo info;
@@ -331,19 +293,9 @@ protected:
         ASSERT_EQ(wnd->SetWndInfo(w, info), 0);
         ASSERT_EQ(wnd->StartSinglePlay(w, kT0, kT0 + 4, 0), 0);
     }
-    BaseWndInfo Record(int w)
-    {
-        BaseWndInfo info;
-        wnd->GetWndInfo(w, &info);
-        return info;
-    }
 
-    Pavo::IPavoEntity* entity = nullptr;
-    Render render;
-    Playback playback;
     vwtest::FakeDevices devices;
     QTemporaryDir pictures;
-    QTimePlayBackWnd* wnd = nullptr;
     QPBRClickAction* action = nullptr;
 };
 

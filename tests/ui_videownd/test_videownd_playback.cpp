@@ -6,6 +6,7 @@
 
 #include "FileTransit.h"
 #include "PlayerTestKit.h"
+#include "WndFixture.h"
 #include "components/Playback/Playback.h"
 #include "components/Render/Render.h"
 #include "ui/VideoWnd/BaseWndInfo.h"
@@ -23,16 +24,13 @@ namespace {
 
 const int64_t T0 = 1735700000;
 
-class TimePlayWnd : public ::testing::Test {
+class TimePlayWnd : public vwtest::PlaybackFixture {
 protected:
-    static void SetUpTestSuite() { playertest::EnsureApp(); }
     void SetUp() override
     {
-        entity = comptest::NewTestEntity();
-        ASSERT_NE(entity, nullptr);
-        ASSERT_EQ(render.StartRender(), 0);
-        ASSERT_EQ(playback.Init(entity, nullptr, 0), 0);
-        playback.SetRenderComponent(&render);
+        PlaybackFixture::SetUp();
+        if (HasFatalFailure())
+            return;
         const std::string red = comptest::MakeTs("pb_red_2s", "red", "red", 2.0);
         const std::string blue = comptest::MakeTs("pb_blue_2s", "blue", "blue", 2.0);
         ASSERT_FALSE(red.empty() || blue.empty());
@@ -50,20 +48,6 @@ protected:
             ASSERT_EQ(wnd->SetWndInfo(i, info), 0);
         }
     }
-    void TearDown() override
-    {
-        delete wnd;
-        playback.DetachComponent();
-        render.StopRender();
-        comptest::ReleaseTestEntity(entity);
-        comptest::FileTransit::ClearSources();
-    }
-    BaseWndInfo Record(int w)
-    {
-        BaseWndInfo info;
-        wnd->GetWndInfo(w, &info);
-        return info;
-    }
     bool Shows(int w, const QColor& colour)
     {
         return WaitFor([&] {
@@ -74,11 +58,6 @@ protected:
                         colour);
         });
     }
-
-    Pavo::IPavoEntity* entity = nullptr;
-    Render render;
-    Playback playback;
-    QTimePlayBackWnd* wnd = nullptr;
 };
 
 } // namespace

@@ -1,8 +1,8 @@
 #include "ui/DeviceTree/QDevTreeRClickAction.h"
 
+#include <QGuiApplication>
 #include <QCursor>
-#include <QDesktopWidget>
-#include <QApplication>
+#include <QScreen>
 
 #include "components/TreeDataManager/TreeSharedState.h"
 #include "control/WynData/IDeviceInfoComponent.h"
@@ -245,8 +245,10 @@ void QDevTreeRClickAction::OpenFavouriteAdd()
     if (m_pFavAddWnd->SetChannelItems(m_vecFavItems) != 0)
         return;
     m_pFavAddWnd->FillFolders();
-    QDesktopWidget* desktop = QApplication::desktop();
-    const QRect screen = desktop->screenGeometry(desktop->screenNumber(QCursor::pos()));
+    QScreen* at = QGuiApplication::screenAt(QCursor::pos());
+    if (!at)
+        at = QGuiApplication::primaryScreen();
+    const QRect screen = at ? at->geometry() : QRect();
     m_pFavAddWnd->move(screen.left() + screen.width() / 2 - m_pFavAddWnd->width() / 2,
                        screen.top() + screen.height() / 2 - m_pFavAddWnd->height() / 2);
     m_pFavAddWnd->show();

@@ -59,7 +59,7 @@ TreeNodeCopy Copy(TreeDataNode* node)
 
 // The listener a manager keeps: it outlives the tree controls, which come
 // and go, since a manager cannot be told to forget its listener.
-class ListenerProxy : public ITreeDataMgrListener {
+class ListenerProxy final : public ITreeDataMgrListener {
 public:
     static ListenerProxy* Of(ITreeDataMgrComponent* manager)
     {

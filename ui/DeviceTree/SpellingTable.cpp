@@ -77,36 +77,31 @@ void SpellingTable::LoadFile(const QString& path)
     std::fclose(f);
 }
 
-QStringList SpellingTable::InitialsOf(const QString& character)
+// The character's spellings, or their first letters, each once in table order.
+static QStringList Distinct(const QString& character, bool initials)
 {
     QStringList out;
-    if (character.isEmpty())
-        return out;
-    auto it = Table().find(character);
+    auto it = character.isEmpty() ? Table().end() : Table().find(character);
     if (it == Table().end())
         return out;
     for (const QString& s : it->second) {
-        if (s.isEmpty())
+        if (initials && s.isEmpty())
             continue;
-        const QString first = s.left(1);
-        if (!out.contains(first))
-            out << first;
+        const QString piece = initials ? s.left(1) : s;
+        if (!out.contains(piece))
+            out << piece;
     }
     return out;
 }
 
+QStringList SpellingTable::InitialsOf(const QString& character)
+{
+    return Distinct(character, true);
+}
+
 QStringList SpellingTable::SpellingsOf(const QString& character)
 {
-    QStringList out;
-    if (character.isEmpty())
-        return out;
-    auto it = Table().find(character);
-    if (it == Table().end())
-        return out;
-    for (const QString& s : it->second)
-        if (!out.contains(s))
-            out << s;
-    return out;
+    return Distinct(character, false);
 }
 
 LabelList SpellingTable::GetItemInitials(const QString& label)

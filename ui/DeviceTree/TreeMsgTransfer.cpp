@@ -469,19 +469,7 @@ void CTreeMsgTransfer::OnTreeRequestMsg(qbx::DMessage* base)
             std::lock_guard<std::mutex> g(m_favLock);
             m_strFavXml = Print(doc);
         }
-        Zqo::DGroupParser* store = Store();
-        if (!store)
-            return;
-        ConvertFavourites();
-        qbx::DStr tree;
-        {
-            std::lock_guard<std::mutex> g(m_favLock);
-            tree = m_strFavTreeXml;
-        }
-        ForEachListener([&](ITreeMsgListener* l, int kind) {
-            if (kind == 2)
-                l->NotifyFavourite(tree);
-        });
+        PublishFavourites();
         return;
     }
     case REQ_SAVE_HISTORY: {
@@ -588,21 +576,7 @@ void CTreeMsgTransfer::OnTreeGroupMsg(qbx::DMessage* base)
         }
         return;
     }
-    case GROUP_FAVOURITES: {
-        if (!Store())
-            return;
-        ConvertFavourites();
-        qbx::DStr tree;
-        {
-            std::lock_guard<std::mutex> g(m_favLock);
-            tree = m_strFavTreeXml;
-        }
-        ForEachListener([&](ITreeMsgListener* l, int kind) {
-            if (kind == 2)
-                l->NotifyFavourite(tree);
-        });
-        return;
-    }
+    case GROUP_FAVOURITES: PublishFavourites(); return;
     default: return;
     }
 }
@@ -692,6 +666,22 @@ void CTreeMsgTransfer::ConvertFavourites()
         m_strFavXml = converted;
     }
     RebuildFavouriteTree();
+}
+
+void CTreeMsgTransfer::PublishFavourites()
+{
+    if (!Store())
+        return;
+    ConvertFavourites();
+    qbx::DStr tree;
+    {
+        std::lock_guard<std::mutex> g(m_favLock);
+        tree = m_strFavTreeXml;
+    }
+    ForEachListener([&](ITreeMsgListener* l, int kind) {
+        if (kind == 2)
+            l->NotifyFavourite(tree);
+    });
 }
 
 void CTreeMsgTransfer::RebuildFavouriteTree()

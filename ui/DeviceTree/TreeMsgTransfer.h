@@ -148,6 +148,8 @@ private:
     void ConvertFav002To310(XMLHistoryDoc* old, qbx::DStr& out);
     void UpgradeFavourites(const qbx::DStr& text, qbx::DStr& out);
     void RebuildFavouriteTree();
+    // Converts the favourites and sends their tree to the favourites listeners.
+    void PublishFavourites();
 
     // Listener calls: the table is read under m_listenerLock for every call.
     template <class F>

@@ -24,6 +24,39 @@ std::string Fixed(const char* text, size_t size)
     return std::string(text, strnlen(text, size));
 }
 
+// A report of type T carrying an item id and its state.
+template <class T, class Id, class State>
+bool IdAndStatus(Pavo::PavoCBMessage* msg, TreeStatusMsg* m, Id id, State state)
+{
+    auto* r = dynamic_cast<T*>(msg);
+    if (!r)
+        return false;
+    m->strId = Fixed(r->*id, sizeof(r->*id));
+    m->nStatus = r->*state;
+    return true;
+}
+
+// A media session opened on a camera.
+template <class T>
+bool SessionStart(const T* r, TreeStatusMsg* m)
+{
+    if (!r)
+        return false;
+    m->strId = Fixed(r->szCameraId, sizeof r->szCameraId);
+    m->nSession = r->nSessionId;
+    return true;
+}
+
+// A media session closed or broken.
+template <class T>
+bool SessionEnd(const T* r, TreeStatusMsg* m)
+{
+    if (!r)
+        return false;
+    m->nSession = r->nSessionId;
+    return true;
+}
+
 } // namespace
 
 int CTreeMsgTransfer::GetItemStatus(const char* id, int deviceStatus, int deviceType)
@@ -51,107 +84,42 @@ bool CTreeMsgTransfer::TranslateStatus(Pavo::PavoCBMessage* msg)
     bool post = true;
     switch (msg->nCmd) {
     case PAVO_CMD_DEV_STATUS_NOTIFY:
-        if (auto* r = dynamic_cast<DevStatusNotifyMsg*>(msg)) {
-            m->strId = Fixed(r->szDeviceId, sizeof r->szDeviceId);
-            m->nStatus = r->nStatus;
-        } else
-            post = false;
+        post = IdAndStatus<DevStatusNotifyMsg>(msg, m, &DevStatusNotifyMsg::szDeviceId, &DevStatusNotifyMsg::nStatus);
         break;
     case PAVO_CMD_CHNL_STATUS_NOTIFY:
-        if (auto* r = dynamic_cast<ChnlStatusNotifyMsg*>(msg)) {
-            m->strId = Fixed(r->szChannelId, sizeof r->szChannelId);
-            m->nStatus = r->nStatus;
-        } else
-            post = false;
+        post =
+            IdAndStatus<ChnlStatusNotifyMsg>(msg, m, &ChnlStatusNotifyMsg::szChannelId, &ChnlStatusNotifyMsg::nStatus);
         break;
     case PAVO_CMD_PEC_DEVICE_STATUS:
-        if (auto* r = dynamic_cast<PecDevStatusNotifyMsg*>(msg)) {
-            m->strId = Fixed(r->deviceId, sizeof r->deviceId);
-            m->nStatus = r->devStatus;
-        } else
-            post = false;
+        post = IdAndStatus<PecDevStatusNotifyMsg>(msg, m, &PecDevStatusNotifyMsg::deviceId,
+                                                  &PecDevStatusNotifyMsg::devStatus);
         break;
     case PAVO_CMD_DCTRL_REPORT:
-        if (auto* r = dynamic_cast<DCtrlReportMsg*>(msg)) {
-            m->strId = Fixed(r->deviceId, sizeof r->deviceId);
-            m->nStatus = r->doorState;
-        } else
-            post = false;
+        post = IdAndStatus<DCtrlReportMsg>(msg, m, &DCtrlReportMsg::deviceId, &DCtrlReportMsg::doorState);
         break;
     case PAVO_CMD_AHOST_REPORT:
-        if (auto* r = dynamic_cast<AHostReportMsg*>(msg)) {
-            m->strId = Fixed(r->deviceId, sizeof r->deviceId);
-            m->nStatus = r->reportState;
+        post = IdAndStatus<AHostReportMsg>(msg, m, &AHostReportMsg::deviceId, &AHostReportMsg::reportState);
+        if (post) {
+            auto* r = static_cast<AHostReportMsg*>(msg);
             m->nReportKind = r->reportKind;
             m->nZoneState = r->reportValue;
-        } else
-            post = false;
+        }
         break;
     case PAVO_CMD_OPEN_VIDEO_EX:
-        if (auto* r = dynamic_cast<OpenVideoExMsg*>(msg); r && !r->bDevAndChannel) {
-            m->strId = Fixed(r->szCameraId, sizeof r->szCameraId);
-            m->nSession = r->nSessionId;
-        } else
-            post = false;
-        break;
-    case PAVO_CMD_START_TALK_EX:
-        if (auto* r = dynamic_cast<StartTalkExMsg*>(msg)) {
-            m->strId = Fixed(r->szCameraId, sizeof r->szCameraId);
-            m->nSession = r->nSessionId;
-        } else
-            post = false;
-        break;
-    case PAVO_CMD_START_PIC_MONITOR_EX:
-        if (auto* r = dynamic_cast<StartPicMonitorExMsg*>(msg)) {
-            m->strId = Fixed(r->szCameraId, sizeof r->szCameraId);
-            m->nSession = r->nSessionId;
-        } else
-            post = false;
-        break;
-    case PAVO_CMD_START_PB_BY_FILE_EX:
-        if (auto* r = dynamic_cast<StartPbByFileExMsg*>(msg)) {
-            m->strId = Fixed(r->szCameraId, sizeof r->szCameraId);
-            m->nSession = r->nSessionId;
-        } else
-            post = false;
-        break;
-    case PAVO_CMD_START_PB_BY_TIME_EX:
-        if (auto* r = dynamic_cast<StartPbByTimeExMsg*>(msg)) {
-            m->strId = Fixed(r->szCameraId, sizeof r->szCameraId);
-            m->nSession = r->nSessionId;
-        } else
-            post = false;
-        break;
-    case PAVO_CMD_CLOSE_VIDEO_EX:
-        if (auto* r = dynamic_cast<CloseVideoExMsg*>(msg))
-            m->nSession = r->nSessionId;
+        if (auto* r = dynamic_cast<OpenVideoExMsg*>(msg); r && !r->bDevAndChannel)
+            post = SessionStart(r, m);
         else
             post = false;
         break;
-    case PAVO_CMD_STOP_PLAYBACK_EX:
-        if (auto* r = dynamic_cast<StopPlaybackExMsg*>(msg))
-            m->nSession = r->nSessionId;
-        else
-            post = false;
-        break;
-    case PAVO_CMD_STOP_PIC_MONITOR_EX:
-        if (auto* r = dynamic_cast<StopPicMonitorExMsg*>(msg))
-            m->nSession = r->nSessionId;
-        else
-            post = false;
-        break;
-    case PAVO_CMD_VIDEO_EXPCTION:
-        if (auto* r = dynamic_cast<VideoExpctionMsg*>(msg))
-            m->nSession = r->nSessionId;
-        else
-            post = false;
-        break;
-    case PAVO_CMD_STOP_TALK_EX:
-        if (auto* r = dynamic_cast<StopTalkExMsg*>(msg))
-            m->nSession = r->nSessionId;
-        else
-            post = false;
-        break;
+    case PAVO_CMD_START_TALK_EX: post = SessionStart(dynamic_cast<StartTalkExMsg*>(msg), m); break;
+    case PAVO_CMD_START_PIC_MONITOR_EX: post = SessionStart(dynamic_cast<StartPicMonitorExMsg*>(msg), m); break;
+    case PAVO_CMD_START_PB_BY_FILE_EX: post = SessionStart(dynamic_cast<StartPbByFileExMsg*>(msg), m); break;
+    case PAVO_CMD_START_PB_BY_TIME_EX: post = SessionStart(dynamic_cast<StartPbByTimeExMsg*>(msg), m); break;
+    case PAVO_CMD_CLOSE_VIDEO_EX: post = SessionEnd(dynamic_cast<CloseVideoExMsg*>(msg), m); break;
+    case PAVO_CMD_STOP_PLAYBACK_EX: post = SessionEnd(dynamic_cast<StopPlaybackExMsg*>(msg), m); break;
+    case PAVO_CMD_STOP_PIC_MONITOR_EX: post = SessionEnd(dynamic_cast<StopPicMonitorExMsg*>(msg), m); break;
+    case PAVO_CMD_VIDEO_EXPCTION: post = SessionEnd(dynamic_cast<VideoExpctionMsg*>(msg), m); break;
+    case PAVO_CMD_STOP_TALK_EX: post = SessionEnd(dynamic_cast<StopTalkExMsg*>(msg), m); break;
     case PAVO_CMD_VIDEO_RTSP_DISCONNECT:
         if (auto* r = dynamic_cast<VideoRtspDisconnectMsg*>(msg)) {
             static const int kByKind[] = {-1, PAVO_CMD_CLOSE_VIDEO_EX, PAVO_CMD_STOP_PLAYBACK_EX, PAVO_CMD_STOP_TALK_EX,

@@ -25,8 +25,9 @@ bool IsOnly(const NodeTypeMask& m, int bit)
     return m == NodeTypeMask::Bit(bit);
 }
 
-// The encoder-channel right a module needs (raw right bits).
-bool ModuleEncoderRight(int module, uint64_t rights)
+// The encoder-channel rights of which a module needs one (0: the module shows no encoder channel).
+const uint64_t kAnyRight = 0xFFFFFFFFu;
+uint64_t ModuleRightBits(int module)
 {
     switch (module) {
     case 1:
@@ -38,16 +39,21 @@ bool ModuleEncoderRight(int module, uint64_t rights)
     case 10:
     case 11:
     case 18:
-    case 19: return (rights & 0x1) != 0;
-    case 2: return (rights & (0x2 | 0x4)) != 0;
+    case 19: return 0x1;
+    case 2: return 0x2 | 0x4;
     case 3:
     case 13:
     case 14:
-    case 17: return (rights & 0xFFFFFFFFu) != 0;
-    case 6: return (rights & 0x4000) != 0;
-    case 16: return (rights & (0x1 | 0x2000)) != 0;
-    default: return false;
+    case 17: return kAnyRight;
+    case 6: return 0x4000;
+    case 16: return 0x1 | 0x2000;
+    default: return 0;
     }
+}
+
+bool ModuleEncoderRight(int module, uint64_t rights)
+{
+    return (rights & ModuleRightBits(module)) != 0;
 }
 
 const int kChannelKindBits[] = {4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 36, 37};
@@ -151,26 +157,9 @@ bool TreeNodeFilter::ChannelPassesModule(const TreeChannelFacts& c, int module) 
     if (IsOnly(kind, 13))
         return HasRight(c, 0x100);
     if (IsOnly(kind, 6) || IsOnly(kind, 7) || IsOnly(kind, 8)) {
-        switch (module) {
-        case 1:
-        case 4:
-        case 5:
-        case 7:
-        case 8:
-        case 9:
-        case 10:
-        case 11:
-        case 18:
-        case 19: return HasRight(c, 0x1);
-        case 2: return HasRight(c, 0x2) || HasRight(c, 0x4);
-        case 3:
-        case 13:
-        case 14:
-        case 17: return (c.rights & 0xFFFFFFFFu) != 0;
-        case 6: return HasRight(c, 0x4000);
-        case 16: return HasRight(c, 0x1) || HasRight(c, 0x2000);
-        default: return false;
-        }
+        // Any right will do whatever the unit; the others are rights of a known unit.
+        const uint64_t bits = ModuleRightBits(module);
+        return bits == kAnyRight ? ModuleEncoderRight(module, c.rights) : HasRight(c, bits);
     }
     if (IsOnly(kind, 11))
         return module == 5;

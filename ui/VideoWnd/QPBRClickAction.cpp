@@ -1,13 +1,11 @@
 #include "ui/VideoWnd/QPBRClickAction.h"
 
-#include <QCursor>
 #include <QDir>
 #include <QMenu>
 
 #include "control/WynData/IDeviceInfoComponent.h"
 #include "ui/VideoWnd/BaseWndInfo.h"
 #include "ui/VideoWnd/QTimePlayBackWnd.h"
-#include "ui/common/QCommon.h"
 
 namespace Wyn {
 
@@ -16,25 +14,12 @@ const int kRightDownload = 4;
 const int kUnitEncoder = 1;
 } // namespace
 
-QPBRClickAction::QPBRClickAction(QTimePlayBackWnd* grid, QObject* parent) : QWndRClickAction(parent), m_pGrid(grid)
+QPBRClickAction::QPBRClickAction(QTimePlayBackWnd* grid, QObject* parent)
+    : QGridRClickAction(grid, QStringLiteral("QPBRClickMenu"), QStringLiteral("QPlaybackCtrl"), parent), m_pGrid(grid)
 {
-    m_pMenu = new QMenu(grid);
-    m_pMenu->setObjectName(QStringLiteral("QPBRClickMenu"));
-    QCommon::LoadSkin(m_pMenu, QStringLiteral("QPlaybackCtrl"));
 }
 
-QPBRClickAction::~QPBRClickAction()
-{
-    delete m_pMenu;
-}
-
-QAction* QPBRClickAction::Add(const QString& text, int command, bool enabled)
-{
-    QAction* a = m_pMenu->addAction(text);
-    a->setData(command);
-    a->setEnabled(enabled);
-    return a;
-}
+QPBRClickAction::~QPBRClickAction() = default;
 
 QMenu* QPBRClickAction::BuildMenu(int window)
 {
@@ -45,16 +30,16 @@ QMenu* QPBRClickAction::BuildMenu(int window)
     const bool known = m_pGrid->GetWndInfo(window, &info) == 0;
     const bool playing = known && info.nPlayState != 0 && info.nPort > 0;
     const QByteArray channel = info.strChannelId.toUtf8();
-    Add(tr("Close Video"), CmdClose, playing);
-    Add(tr("Close All Video"), CmdCloseAll, m_pGrid->IsAnyWndPlaying());
+    Add(m_pMenu, tr("Close Video"), CmdClose, playing);
+    Add(m_pMenu, tr("Close All Video"), CmdCloseAll, m_pGrid->IsAnyWndPlaying());
     m_pMenu->addSeparator();
-    Add(tr("Snapshot"), CmdSnapshot, playing);
-    Add(info.bSoundOn ? tr("Close Audio") : tr("Open Audio"), CmdAudio, playing);
-    Add(tr("Download"), CmdDownload,
+    Add(m_pMenu, tr("Snapshot"), CmdSnapshot, playing);
+    Add(m_pMenu, info.bSoundOn ? tr("Close Audio") : tr("Open Audio"), CmdAudio, playing);
+    Add(m_pMenu, tr("Download"), CmdDownload,
         known && !info.strChannelId.isEmpty() &&
             (!m_pDeviceInfo || m_pDeviceInfo->IsRight(channel.constData(), kRightDownload, kUnitEncoder)));
     m_pMenu->addSeparator();
-    Add(m_pGrid->IsFullScreen() ? tr("Exit Full Screen") : tr("Full Screen"), CmdFullScreen, true);
+    Add(m_pMenu, m_pGrid->IsFullScreen() ? tr("Exit Full Screen") : tr("Full Screen"), CmdFullScreen, true);
     return m_pMenu;
 }
 
@@ -95,15 +80,11 @@ void QPBRClickAction::ExecCommand(QAction* action)
     }
 }
 
-int QPBRClickAction::DoAction(int window, int, int)
+int QPBRClickAction::FocusWnd(int window)
 {
-    if (!m_pGrid || !m_pMenu)
+    if (!m_pGrid)
         return -7001;
-    if (m_pGrid->SetFocusWnd(window) != 0)
-        return -1;
-    BuildMenu(window);
-    ExecCommand(m_pMenu->exec(QCursor::pos()));
-    return 0;
+    return m_pGrid->SetFocusWnd(window) == 0 ? 0 : -1;
 }
 
 } // namespace Wyn

@@ -1,13 +1,11 @@
 #include "ui/VideoWnd/QRealMonitorRClickAction.h"
 
-#include <QCursor>
 #include <QMenu>
 
 #include "control/WynData/IDeviceInfoComponent.h"
 #include "ui/VideoWnd/QRealMonitorMenuCmd.h"
 #include "ui/VideoWnd/QRealMonitorWnd.h"
 #include "ui/VideoWnd/RealWndInfo.h"
-#include "ui/common/QCommon.h"
 
 namespace Wyn {
 
@@ -17,27 +15,14 @@ const int kUnitEncoder = 1;
 } // namespace
 
 QRealMonitorRClickAction::QRealMonitorRClickAction(QRealMonitorWnd* grid, QObject* parent)
-    : QWndRClickAction(parent), m_pGrid(grid)
+    : QGridRClickAction(grid, QStringLiteral("QRealMonitorMenu"), QStringLiteral("QRealMonitorCtrl"), parent),
+      m_pGrid(grid)
 {
     m_pCmd = new QRealMonitorMenuCmd(this);
     m_pCmd->SetWndCtrl(grid);
-    m_pMenu = new QMenu(grid);
-    m_pMenu->setObjectName(QStringLiteral("QRealMonitorMenu"));
-    QCommon::LoadSkin(m_pMenu, QStringLiteral("QRealMonitorCtrl"));
 }
 
-QRealMonitorRClickAction::~QRealMonitorRClickAction()
-{
-    delete m_pMenu;
-}
-
-QAction* QRealMonitorRClickAction::Add(QMenu* menu, const QString& text, int command, bool enabled)
-{
-    QAction* a = menu->addAction(text);
-    a->setData(command);
-    a->setEnabled(enabled);
-    return a;
-}
+QRealMonitorRClickAction::~QRealMonitorRClickAction() = default;
 
 QMenu* QRealMonitorRClickAction::BuildMenu(int window)
 {
@@ -107,15 +92,11 @@ void QRealMonitorRClickAction::ExecCommand(QAction* action)
     }
 }
 
-int QRealMonitorRClickAction::DoAction(int window, int, int)
+int QRealMonitorRClickAction::FocusWnd(int window)
 {
-    if (!m_pGrid || !m_pMenu)
+    if (!m_pGrid)
         return -7001;
-    if (m_pGrid->SelectWnd(window) != 0)
-        return -1;
-    BuildMenu(window);
-    ExecCommand(m_pMenu->exec(QCursor::pos()));
-    return 0;
+    return m_pGrid->SelectWnd(window) == 0 ? 0 : -1;
 }
 
 } // namespace Wyn

@@ -215,7 +215,11 @@ private:
                            long state);
     void OnTalkException(int result, long session, const QString& deviceId, long state);
     QString ChannelName(const QString& cameraId) const;
-    QString OutputFolder(const QString& fallback) const;
+    // Where a snapshot or a recording of the camera goes: the record folder, or the fallback below the current one.
+    QString OutputFile(const QString& fallbackFolder, const QString& cameraId, bool millis,
+                       const QString& suffix) const;
+    // The window of a snapshot or a recording; null with *rc -1 out of range, -7001 without record.
+    RealWndInfo* OutputWnd(int window, int* w, int* rc) const;
     // The shown windows as a task; the number of windows.
     int BuildTaskInfo(Task_Info* task) const;
     QString FailText(const QString& text, int code) const;

@@ -2,6 +2,7 @@
 // talk, fish-eye view and saving the windows as a task.
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QInputDialog>
 
 #include "components/RealStream/IRealStreamComponent.h"
@@ -41,27 +42,33 @@ QString QRealMonitorWnd::ChannelName(const QString& cameraId) const
     return cameraId;
 }
 
-QString QRealMonitorWnd::OutputFolder(const QString& fallback) const
+QString QRealMonitorWnd::OutputFile(const QString& fallbackFolder, const QString& cameraId, bool millis,
+                                    const QString& suffix) const
 {
-    return m_strRecordPath.isEmpty() ? QDir::current().filePath(fallback) : m_strRecordPath;
+    const QDir folder(m_strRecordPath.isEmpty() ? QDir::current().filePath(fallbackFolder) : m_strRecordPath);
+    return folder.filePath(QCommon::CleanFileName(ChannelName(cameraId)) + QLatin1Char('_') + Stamp(millis) + suffix);
+}
+
+RealWndInfo* QRealMonitorWnd::OutputWnd(int window, int* w, int* rc) const
+{
+    *w = Resolve(window);
+    const bool inRange = *w >= 0 && *w <= 64;
+    *rc = inRange ? kNoRecord : -1;
+    return inRange ? Real(*w) : nullptr;
 }
 
 int QRealMonitorWnd::CapturePicture(int window)
 {
-    const int w = Resolve(window);
-    if (w < 0 || w > 64)
-        return -1;
-    RealWndInfo* info = Real(w);
+    int w = -1, rc = 0;
+    RealWndInfo* info = OutputWnd(window, &w, &rc);
     if (!info)
-        return kNoRecord;
+        return rc;
     if (!m_pRender || info->nPort <= 0 || info->nVideoState == RealWndInfo::VideoIdle ||
         info->nVideoState == RealWndInfo::VideoFailed)
         return -1;
-    const QString folder = OutputFolder(QStringLiteral("Picture"));
-    QDir().mkpath(folder);
-    const QString path = QDir(folder).filePath(QCommon::CleanFileName(ChannelName(info->strCameraId)) +
-                                               QLatin1Char('_') + Stamp(true) + QStringLiteral(".jpg"));
-    const int rc = m_pRender->SnapPicture(info->nPort, QFile::encodeName(path).constData(), RENDER_PIC_JPEG);
+    const QString path = OutputFile(QStringLiteral("Picture"), info->strCameraId, true, QStringLiteral(".jpg"));
+    QDir().mkpath(QFileInfo(path).path());
+    rc = m_pRender->SnapPicture(info->nPort, QFile::encodeName(path).constData(), RENDER_PIC_JPEG);
     if (rc != 0) {
         QBX_ERROR("videownd", "snapshot of window %d failed: %d", w, rc);
         emit sgnshowNotify(tr("Snapshot failed"));
@@ -74,12 +81,10 @@ int QRealMonitorWnd::CapturePicture(int window)
 
 int QRealMonitorWnd::SwitchLocalRecord(int window)
 {
-    const int w = Resolve(window);
-    if (w < 0 || w > 64)
-        return -1;
-    RealWndInfo* info = Real(w);
+    int w = -1, rc = 0;
+    RealWndInfo* info = OutputWnd(window, &w, &rc);
     if (!info)
-        return kNoRecord;
+        return rc;
     if (info->nRecordSession > 0) {
         StopLocalRecord(w, tr("Record stop!"));
         return 0;
@@ -94,9 +99,7 @@ int QRealMonitorWnd::SwitchLocalRecord(int window)
                     OnRecordStopped(i, reason);
         });
     }
-    const QString folder = OutputFolder(QStringLiteral("Record"));
-    const QString path = QDir(folder).filePath(QCommon::CleanFileName(ChannelName(info->strCameraId)) +
-                                               QLatin1Char('_') + Stamp(false) + QStringLiteral(".zav"));
+    const QString path = OutputFile(QStringLiteral("Record"), info->strCameraId, false, QStringLiteral(".zav"));
     const int session = m_pLocalRecord->Start(info->strCameraId, info->nStreamType, path, m_nRecordMaxTime);
     if (session <= 0) {
         emit sgnshowNotify(tr("Start Record Failed"));

@@ -58,6 +58,21 @@ void QTimePlayBackWnd::UnInit()
     m_pRender = nullptr;
 }
 
+bool QTimePlayBackWnd::PlayOnPort(const BaseWndInfo& info, int port, int64_t begin, int64_t end, int* id)
+{
+    const QByteArray channel = info.strChannelId.toUtf8();
+    const int source = info.nRecordSource == PLAYBACK_SOURCE_DEVICE ? PLAYBACK_SOURCE_DEVICE : PLAYBACK_SOURCE_CENTRE;
+    *id = m_pPlayback->GetStreamByTime(channel.constData(), source, begin, end, 1, m_pRender->GetDataCallback(),
+                                       m_pRender->GetDataUser(), this);
+    const int session = *id >= 0 ? m_pPlayback->GetSessionId(*id) : -1;
+    if (*id >= 0 && session > 0 && m_pRender->BindPortSession(port, session) == 0 && m_pRender->PlayPort(port) == 0)
+        return true;
+    if (*id >= 0)
+        m_pPlayback->CloseStream(*id);
+    m_pRender->FreePort(port, nullptr);
+    return false;
+}
+
 int QTimePlayBackWnd::StartSinglePlay(int window, int64_t begin, int64_t end, int reverse)
 {
     BaseWndInfo* info = Info(window);
@@ -73,17 +88,11 @@ int QTimePlayBackWnd::StartSinglePlay(int window, int64_t begin, int64_t end, in
         m_pSmartWnd->SetWndText(window, tr("Playback failed"));
         return -1;
     }
-    const QByteArray channel = info->strChannelId.toUtf8();
-    const int source = info->nRecordSource == PLAYBACK_SOURCE_DEVICE ? PLAYBACK_SOURCE_DEVICE : PLAYBACK_SOURCE_CENTRE;
-    const int id = m_pPlayback->GetStreamByTime(channel.constData(), source, begin, end, 1,
-                                                m_pRender->GetDataCallback(), m_pRender->GetDataUser(), this);
-    const int session = id >= 0 ? m_pPlayback->GetSessionId(id) : -1;
-    if (id < 0 || session <= 0 || m_pRender->BindPortSession(port, session) != 0 || m_pRender->PlayPort(port) != 0) {
-        if (id >= 0)
-            m_pPlayback->CloseStream(id);
-        m_pRender->FreePort(port, nullptr);
+    int id = -1;
+    if (!PlayOnPort(*info, port, begin, end, &id)) {
         m_pSmartWnd->SetWndText(window, tr("Playback failed"));
-        QBX_ERROR("videownd", "playback of %s in window %d failed: %d", channel.constData(), window, id);
+        QBX_ERROR("videownd", "playback of %s in window %d failed: %d", info->strChannelId.toUtf8().constData(), window,
+                  id);
         return -1;
     }
     info->nSessionId = id;
@@ -295,17 +304,10 @@ int QTimePlayBackWnd::PlayBackPreview(int64_t time, int row, QWidget* surface)
     int port = 0;
     if (m_pRender->CreatePort(kPortKindPlayback, surface, &port, 0) != 0)
         return -1;
-    const QByteArray channel = info->strChannelId.toUtf8();
-    const int source = info->nRecordSource == PLAYBACK_SOURCE_DEVICE ? PLAYBACK_SOURCE_DEVICE : PLAYBACK_SOURCE_CENTRE;
-    const int id = m_pPlayback->GetStreamByTime(channel.constData(), source, time, time + kPreviewSeconds, 1,
-                                                m_pRender->GetDataCallback(), m_pRender->GetDataUser(), this);
-    const int session = id >= 0 ? m_pPlayback->GetSessionId(id) : -1;
-    if (id < 0 || session <= 0 || m_pRender->BindPortSession(port, session) != 0 || m_pRender->PlayPort(port) != 0) {
-        if (id >= 0)
-            m_pPlayback->CloseStream(id);
-        m_pRender->FreePort(port, nullptr);
-        QBX_ERROR("videownd", "preview of %s at %lld failed: %d", channel.constData(), static_cast<long long>(time),
-                  id);
+    int id = -1;
+    if (!PlayOnPort(*info, port, time, time + kPreviewSeconds, &id)) {
+        QBX_ERROR("videownd", "preview of %s at %lld failed: %d", info->strChannelId.toUtf8().constData(),
+                  static_cast<long long>(time), id);
         return -1;
     }
     m_nPreviewId = id;

@@ -77,6 +77,9 @@ private:
     int WndByPlayback(int playbackId) const;
     void HandleRunState(int result, int cmd, int playbackId, int session);
     void HandleOver(int playbackId);
+    // Plays the channel's recording of [begin, end] on the port; on failure the stream is closed
+    // and the port freed. *id: the stream id asked for.
+    bool PlayOnPort(const BaseWndInfo& info, int port, int64_t begin, int64_t end, int* id);
 
     IPlaybackComponent* m_pPlayback = nullptr;
     IRenderComponent* m_pRender = nullptr;

@@ -1,0 +1,28 @@
+#pragma once
+// Logged in to tolva-sim as the hub does, with the demo organisation read
+// into the tree store.
+#include <chrono>
+#include <gtest/gtest.h>
+
+#include "components/TreeDataManager/TreeSharedState.h"
+#include "tests/components/LoginSimFixture.h"
+
+namespace treetest {
+
+class DemoSimFixture : public logintest::LoginSimFixture {
+protected:
+    void SetUp() override
+    {
+        StartAll();
+        ASSERT_EQ(0, Login("s3cret"));
+        ASSERT_TRUE(recorder.WaitText("Client Init OK", 50000));
+        // The organisation store is the tree's once the answer is in.
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!Wyn::TreeShared::Parser() && std::chrono::steady_clock::now() < end)
+            tree->WaitIdle(100);
+        ASSERT_NE(nullptr, Wyn::TreeShared::Parser());
+        ASSERT_TRUE(tree->WaitIdle(20000));
+    }
+};
+
+} // namespace treetest
