@@ -16,6 +16,8 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include "control/WynData/IComponentSwitches.h"
+#include "ui/RealMonitor/QAlarmListener.h"
 #include "ui/RealMonitor/QTaskListener.h"
 #include "sdk/Src/PavoRecordsUsers.h"
 #include "qbx/DPrintLog.h"
@@ -76,7 +78,12 @@ QRealMonitorCtrl::QRealMonitorCtrl(QWidget* parent) : QRealMonitorBaseCtrl(paren
     m_pEdgePanel->hide();
 }
 
-QRealMonitorCtrl::~QRealMonitorCtrl() = default;
+QRealMonitorCtrl::~QRealMonitorCtrl()
+{
+    // The alarm component must not call a listener that goes with the module.
+    if (m_pAlarmAnalyse && m_pAlarmListener)
+        m_pAlarmAnalyse->DeleteListen(m_pAlarmListener);
+}
 
 void QRealMonitorCtrl::BuildForm()
 {
@@ -229,6 +236,7 @@ void QRealMonitorCtrl::ConnectGrid()
     connect(grid, &QBasePlayWnd::sgnScreenFoucsChanged, this, &QRealMonitorCtrl::OnScreenFoucsChanged,
             Qt::UniqueConnection);
     connect(grid, &QBasePlayWnd::sgnVideoWndIn, this, &QRealMonitorCtrl::OnRealVideoWndIn, Qt::UniqueConnection);
+    grid->SetDrawCallBack(&QRealMonitorCtrl::DrawWndOverlay, this);
 }
 
 void QRealMonitorCtrl::InitConnections()
@@ -441,6 +449,11 @@ int QRealMonitorCtrl::UnInitModule()
         m_pTaskComponent->DeleteListener(m_pTaskListener);
     if (m_pTaskListener)
         m_pTaskListener->deleteLater();
+    if (m_pAlarmAnalyse && m_pAlarmListener)
+        m_pAlarmAnalyse->DeleteListen(m_pAlarmListener);
+    if (m_pAlarmListener)
+        m_pAlarmListener->deleteLater();
+    m_pAlarmListener = nullptr;
     m_pTaskListener = nullptr;
     m_pTaskComponent = nullptr;
     m_pAlarmAnalyse = nullptr;

@@ -4,6 +4,7 @@
 #include "qbx/DPrintLog.h"
 #include "ui/RealMonitor/QRealMonitorBar.h"
 #include "ui/RealMonitor/QRealMonitorCtrl.h"
+#include "ui/RealMonitor/QSaveVideoTaskDlg.h"
 #include "ui/VideoWnd/QRealMonitorWnd.h"
 #include "ui/VideoWnd/RealWndInfo.h"
 
@@ -312,8 +313,68 @@ void QRealMonitorCtrl::OnSaveTaskClicked()
         ShowMessage(Tr("No camera is playing in all windows!"));
         return;
     }
-    if (m_pPlayerWnd->TaskRunning())
+    if (m_pPlayerWnd->TaskRunning()) {
         QBX_ERROR(kLog, "Task is running");
+        return;
+    }
+    BuildVideoTask();
+}
+
+Task_Info QRealMonitorCtrl::WindowsTask() const
+{
+    Task_Info task;
+    const int split = m_pPlayerWnd->GetSplitNum();
+    for (int i = 0; i < split; ++i) {
+        RealWndInfo info;
+        Task_Wnd_Info wnd;
+        wnd.wndIndex = i;
+        if (m_pPlayerWnd->GetWndInfo(i, &info) == 0 && !info.strCameraId.isEmpty()) {
+            Task_Chnl_Info channel;
+            channel.channelId = info.strCameraId.toStdString();
+            channel.streamType = info.nStreamType;
+            wnd.channels.push_back(channel);
+        }
+        task.windows.push_back(wnd);
+    }
+    if (m_bCustomSplitActive && m_nSplitMode == 1)
+        task.split = m_customSplit;
+    return task;
+}
+
+bool QRealMonitorCtrl::AskTaskName(QString* name, QString* description)
+{
+    QSaveVideoTaskDlg dlg(this);
+    if (dlg.exec() != QDialog::Accepted)
+        return false;
+    *name = dlg.TaskName();
+    *description = dlg.Description();
+    return true;
+}
+
+int QRealMonitorCtrl::BuildVideoTask()
+{
+    if (!m_pPlayerWnd || !m_pTaskComponent)
+        return -1;
+    Task_Info task = WindowsTask();
+    QString name, description;
+    if (!AskTaskName(&name, &description))
+        return -1;
+    const QByteArray n = name.toUtf8(), d = description.toUtf8();
+    const int rc = m_pTaskComponent->AddTaskEx(n.constData(), m_pPlayerWnd->GetSplitNum(), d.constData(), task);
+    switch (rc) {
+    case 0: break;
+    case TASK_ERR_NAME_EMPTY: ShowMessage(Tr("Task name can not be empty!")); return rc;
+    case TASK_ERR_NAME_USED: ShowMessage(Tr("Task name already exists!")); return rc;
+    case TASK_ERR_NAME_TOO_LONG: ShowMessage(Tr("Task name is too long!")); return rc;
+    case TASK_ERR_DESP_TOO_LONG: ShowMessage(Tr("Task description is too long!")); return rc;
+    default: ShowMessage(Tr("Save task failed!")); return rc;
+    }
+    if (m_pTaskComponent->SaveTaskToServer() != 0)
+        QBX_ERROR(kLog, "task %s kept locally, not saved to the server", n.constData());
+    if (m_pBar)
+        m_pBar->ReloadTaskList();
+    ShowNotifyDlg(Tr("Save task successfully!"));
+    return 0;
 }
 
 void QRealMonitorCtrl::OnTvWallClicked()
@@ -348,20 +409,8 @@ void QRealMonitorCtrl::CloseModule()
     QStringList playing;
     m_pPlayerWnd->GetPlayingChannels(&playing, false);
     if (!playing.isEmpty() && m_pTaskComponent) {
-        Task_Info task;
+        Task_Info task = WindowsTask();
         task.name = "RealMonitorInfo";
-        for (int i = 0; i < m_pPlayerWnd->GetSplitNum(); ++i) {
-            RealWndInfo info;
-            Task_Wnd_Info wnd;
-            wnd.wndIndex = i;
-            if (m_pPlayerWnd->GetWndInfo(i, &info) == 0 && !info.strCameraId.isEmpty()) {
-                Task_Chnl_Info channel;
-                channel.channelId = info.strCameraId.toStdString();
-                channel.streamType = info.nStreamType;
-                wnd.channels.push_back(channel);
-            }
-            task.windows.push_back(wnd);
-        }
         m_pTaskComponent->SaveRealMonitorTask(m_strRealMonitorInfoPath.toUtf8().constData(), "RealMonitorInfo",
                                               m_pPlayerWnd->GetSplitNum(), task);
     }

@@ -1,6 +1,7 @@
 // Gives the hub the live-view module, created with the components in the hub's order.
 #include "components/IvsDraw/IIvsDrawComponent.h"
 #include "components/OprLog/IOprLogHandleComponent.h"
+#include "components/Ptz/IPtzComponent.h"
 #include "components/RealStream/IRealStreamComponent.h"
 #include "components/Render/IRenderComponent.h"
 #include "components/TreeDataManager/ITreeDataMgrComponent.h"
@@ -28,6 +29,7 @@ QObject* NewRealMonitor(QWidget* parent, const Wyn::HubComponents& hub, const Wy
         grid->SetIvsDrawComponent(hub.get<IIvsDrawComponent>(HUB_IVS_DRAW));
         grid->SetPtzAction(hub.entity);
     }
+    module->SetPtzComponent(hub.get<IPtzComponent>(HUB_PTZ), hub.get<IOprLogHandleComponent>(HUB_OPR_LOG));
     module->InitTrees();
     module->InitBarTask();
     return module;
