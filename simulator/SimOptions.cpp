@@ -88,6 +88,7 @@ const char* const kSimHelp = "usage: tolva-sim [--port P] [--org FILE] [--user U
                              "  peer ID mute|unmute  read everything and answer nothing, or answer again\n"
                              "  peer ID device-status DEV STATUS  a device status notice to its sessions\n"
                              "  peer ID alarm DEV CHANNEL TYPE ALARMID  an alarm report to its sessions\n"
+                             "  peer ID face-alarm DEV CHANNEL N  a face alarm with N candidates\n"
                              "  quit              stop\n"
                              "\n"
                              "Session events are printed as lines such as \"session 3 login ok\",\n"
