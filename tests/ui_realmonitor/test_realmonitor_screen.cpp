@@ -12,6 +12,11 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QScreen>
@@ -125,6 +130,13 @@ protected:
     }
     void TearDown() override
     {
+        // The hub asks at logout whether changed favourites are kept: that question is answered no.
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [] {
+            if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                modal->reject();
+        });
+        answer.start(100);
         if (control) {
             call("Logout", {});
             factory->destroyObject(control);
@@ -229,17 +241,12 @@ TEST_F(LiveViewScreen, HubShowsTheLiveViewAndThreeCamerasPlayInTheirColours)
     const QRect treeRect(tree->mapTo(shotWindow, QPoint(0, 0)), tree->size());
     EXPECT_GE(treeRect.left(), g.right());
 
-    // A shared camera that is not in the organisation opens nothing and breaks nothing.
-    QMetaObject::invokeMethod(live, "OnOpenShareVideoByChannelID",
-                              Q_ARG(QStringList, {QStringLiteral("9999999$1$0$1")}), Q_ARG(QWidget*, live));
-    QTest::qWait(200);
-    EXPECT_LT(ColourShare(Shot(), cells[2], cameras[2].colour), 0.3);
-
     // Message boxes that open on the way are closed and recorded, so they cannot hold the test.
     QStringList boxes;
     QTimer closer;
     QObject::connect(&closer, &QTimer::timeout, [&] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal->objectName() != QLatin1String("QSaveVideoTaskDlg")) {
             QStringList texts;
             for (QLabel* l : modal->findChildren<QLabel*>())
                 texts << l->text();
@@ -248,6 +255,92 @@ TEST_F(LiveViewScreen, HubShowsTheLiveViewAndThreeCamerasPlayInTheirColours)
         }
     });
     closer.start(100);
+    // The TV-wall button: the pop-up lists the simulator's walls, the first wall's tasks and the playing channels.
+    QMetaObject::invokeMethod(live, "OnTvWallClicked");
+    QWidget* tvWall = nullptr;
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            tvWall = live->findChild<QWidget*>(QStringLiteral("QEmapTVMatrixWnd"));
+            return tvWall && tvWall->isVisible();
+        },
+        10000));
+    auto* walls = tvWall->findChild<QComboBox*>(QStringLiteral("cmbTvWall"));
+    auto* wallTasks = tvWall->findChild<QListWidget*>(QStringLiteral("lstTvWallTasks"));
+    auto* wallChannels = tvWall->findChild<QListWidget*>(QStringLiteral("lstTvWallChannels"));
+    ASSERT_TRUE(walls && wallTasks && wallChannels);
+    EXPECT_TRUE(WaitFor([&] { return walls->count() == 2; }, 15000));
+    EXPECT_EQ(QStringLiteral("Control Room Wall"), walls->itemText(0));
+    EXPECT_TRUE(WaitFor([&] { return wallTasks->count() == 2; }, 15000));
+    if (wallTasks->count() == 2) {
+        EXPECT_EQ(QStringLiteral("Day shift"), wallTasks->item(0)->text());
+        EXPECT_EQ(QStringLiteral("Night shift"), wallTasks->item(1)->text());
+    }
+    QStringList offered;
+    for (int i = 0; i < wallChannels->count(); ++i)
+        offered << wallChannels->item(i)->text();
+    offered.sort();
+    EXPECT_EQ(
+        QStringList({QStringLiteral("Reception Dome"), QStringLiteral("Roof East"), QStringLiteral("Roof North")}),
+        offered);
+    {
+        const QString dir = qEnvironmentVariable("TOLVA_SCREEN_DIR");
+        tvWall->grab().save(dir + QStringLiteral("/tvwall.png"));
+    }
+    tvWall->hide();
+
+    // The playing windows saved as a new task under the name the operator types: the bar lists it.
+    QTimer namer;
+    int named = 0;
+    QObject::connect(&namer, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || modal->objectName() != QLatin1String("QSaveVideoTaskDlg"))
+            return;
+        ++named;
+        modal->findChild<QLineEdit*>(QStringLiteral("editTaskName"))->setText(QStringLiteral("Three cameras"));
+        QMetaObject::invokeMethod(modal, "accept");
+    });
+    namer.start(50);
+    QMetaObject::invokeMethod(live, "OnSaveTaskClicked", Qt::QueuedConnection);
+    auto* taskCombo =
+        live->findChild<QWidget*>(QStringLiteral("m_pBar"))->findChild<QComboBox*>(QStringLiteral("comboBox"));
+    ASSERT_NE(nullptr, taskCombo);
+    EXPECT_TRUE(WaitFor([&] { return taskCombo->findText(QStringLiteral("Three cameras")) >= 0; }, 15000))
+        << "named " << named;
+    namer.stop();
+
+    // The playing channels added to the favourites through the favourite-add window.
+    QMetaObject::invokeMethod(live, "onAddToFavorite", Q_ARG(bool, true));
+    QWidget* favAdd = nullptr;
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            favAdd = live->findChild<QWidget*>(QStringLiteral("QFavouriteAddWnd"));
+            return favAdd && favAdd->isVisible();
+        },
+        10000));
+    auto* folders = favAdd->findChild<QComboBox*>(QStringLiteral("m_cmbFavourite"));
+    ASSERT_NE(nullptr, folders);
+    EXPECT_GE(folders->count(), 1);
+    QTest::mouseClick(favAdd->findChild<QPushButton*>(QStringLiteral("m_btnOK")), Qt::LeftButton);
+    EXPECT_TRUE(WaitFor([&] { return !favAdd->isVisible(); }, 5000));
+    QAbstractItemView* favView = nullptr;
+    for (QAbstractItemView* v :
+         live->findChild<QWidget*>(QStringLiteral("m_pFavTreeWnd"))->findChildren<QAbstractItemView*>())
+        if (v->inherits("QTreeView"))
+            favView = v;
+    ASSERT_NE(nullptr, favView);
+    for (const char* name : {"Roof North", "Roof East", "Reception Dome"})
+        EXPECT_FALSE(favView->model()
+                         ->match(favView->model()->index(0, 0), Qt::DisplayRole, QString::fromUtf8(name), 1,
+                                 Qt::MatchStartsWith | Qt::MatchRecursive)
+                         .isEmpty())
+            << name << " is not among the favourites";
+
+    // A shared camera that is not in the organisation opens nothing and breaks nothing.
+    QMetaObject::invokeMethod(live, "OnOpenShareVideoByChannelID",
+                              Q_ARG(QStringList, {QStringLiteral("9999999$1$0$1")}), Q_ARG(QWidget*, live));
+    QTest::qWait(200);
+    EXPECT_LT(ColourShare(Shot(), cells[2], cameras[2].colour), 0.3);
+
     // The device of the third camera goes offline: its window closes; back online it plays again.
     ASSERT_TRUE(sim.send("peer dms-02 device-status 1000002 0"));
     EXPECT_TRUE(WaitFor([&] { return ColourShare(Shot(), cells[2], cameras[2].colour) > 0.9; }, 20000));

@@ -30,6 +30,7 @@
 #include "ui/common/QCommon.h"
 #include "ui/common/QLocalIni.h"
 #include "ui/common/QNotifyDlg.h"
+#include "ui/RealMonitor/QEmapTVMatrixWnd.h"
 #include "ui/RealMonitor/QLiveInfoListDlg.h"
 #include "ui/RealMonitor/QRealMonitorBar.h"
 
@@ -457,6 +458,8 @@ int QRealMonitorCtrl::UnInitModule()
     m_pTaskListener = nullptr;
     m_pTaskComponent = nullptr;
     m_pAlarmAnalyse = nullptr;
+    if (m_pTvWallDlg)
+        m_pTvWallDlg->UnInit();
     m_pTvWallTask = nullptr;
     return 0;
 }
@@ -516,6 +519,8 @@ int QRealMonitorCtrl::OnGrantChange()
     } else {
         m_pPlayerWnd->ReOpenAllVideo(1);
     }
+    if (m_pTvWallDlg)
+        m_pTvWallDlg->RefreshRights();
     return 0;
 }
 
@@ -586,6 +591,12 @@ int QRealMonitorCtrl::OnGroupChange(int type, QString depCode)
             m_pPlayerWnd->CloseVideoByWnd(i);
             m_pPlayerWnd->ResetWnd(i, QCoreApplication::translate("QRealMonitorWnd", "STR_CHNL_REMOVED"));
         }
+    }
+    if (m_pTvWallDlg) {
+        m_pTvWallDlg->OnGroupChange(type, depCode);
+        QStringList playing;
+        m_pPlayerWnd->GetPlayingChannels(&playing, false);
+        m_pTvWallDlg->SetChannel(playing);
     }
     return 0;
 }

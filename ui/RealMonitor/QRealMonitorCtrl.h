@@ -49,6 +49,7 @@ class QAlarmListener;
 class TreeItem;
 class QCustomSplitDlg;
 class QLiveInfoListDlg;
+class QEmapTVMatrixWnd;
 
 class QRealMonitorCtrl : public QRealMonitorBaseCtrl,
                          public IRealMonitorCtrl,
@@ -153,6 +154,7 @@ public:
     void FitCameraFunHeight();
 
     QAlarmListener* AlarmListener() const { return m_pAlarmListener; }
+    QEmapTVMatrixWnd* TvWallDlg() const { return m_pTvWallDlg; }
     int SplitMode() const { return m_nSplitMode; }
     void SetSplitMode(int mode) { m_nSplitMode = mode; }
     int TaskState() const { return m_nTaskState; }
@@ -339,6 +341,7 @@ private:
     SmartWnd_SplitInfo_t m_customSplit;
     int m_nSplitMode = -1;
     ITVMatrixTaskComponent* m_pTvWallTask = nullptr;
+    QEmapTVMatrixWnd* m_pTvWallDlg = nullptr;
     QWidget* m_pEdgePanel = nullptr;
     QString m_strRealMonitorInfoPath;
 

@@ -4,6 +4,9 @@
 #include "qbx/DPrintLog.h"
 #include "ui/RealMonitor/QRealMonitorBar.h"
 #include "ui/RealMonitor/QRealMonitorCtrl.h"
+#include "ui/DeviceTree/QDeviceTreeCtrl.h"
+#include "ui/DeviceTree/QDeviceTreeWnd.h"
+#include "ui/RealMonitor/QEmapTVMatrixWnd.h"
 #include "ui/RealMonitor/QSaveVideoTaskDlg.h"
 #include "ui/VideoWnd/QRealMonitorWnd.h"
 #include "ui/VideoWnd/RealWndInfo.h"
@@ -382,6 +385,13 @@ void QRealMonitorCtrl::OnTvWallClicked()
     if (!m_pTvWallTask || !m_pClientInit || !m_pDeviceInfo || !m_pPavoEntity || !m_pRealStream || !m_pRender ||
         !m_pOprLog || !m_pTreeMsgTransfer || !m_pPtzComponent)
         return;
+    if (!m_pTvWallDlg) {
+        m_pTvWallDlg = new QEmapTVMatrixWnd(this);
+        m_pTvWallDlg->setModal(false);
+        m_pTvWallDlg->Init(m_pTvWallTask, m_pClientInit, m_pDeviceInfo, m_pPavoEntity, m_pRealStream, m_pRender,
+                           m_pOprLog, m_pTreeMsgTransfer, m_pPtzComponent, 0);
+        m_pTvWallDlg->SetOnline(m_pOrgTree && m_pOrgTree->TreeCtrl()->IsLoaded());
+    }
     emit sgnShowTvWall();
 }
 
@@ -391,8 +401,15 @@ void QRealMonitorCtrl::OnShowTvWall()
         return;
     QStringList playing;
     m_pPlayerWnd->GetPlayingChannels(&playing, false);
-    if (playing.isEmpty())
+    if (playing.isEmpty()) {
         ShowMessage(Tr("No camera is playing in all windows!"));
+        return;
+    }
+    if (!m_pTvWallDlg)
+        return;
+    m_pTvWallDlg->SetChannel(playing);
+    m_pTvWallDlg->show();
+    m_pTvWallDlg->raise();
 }
 
 void QRealMonitorCtrl::CloseModule()

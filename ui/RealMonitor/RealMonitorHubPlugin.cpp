@@ -3,6 +3,7 @@
 #include "components/OprLog/IOprLogHandleComponent.h"
 #include "components/Ptz/IPtzComponent.h"
 #include "components/RealStream/IRealStreamComponent.h"
+#include "components/Task/ITVMatrixTaskComponent.h"
 #include "components/Render/IRenderComponent.h"
 #include "components/TreeDataManager/ITreeDataMgrComponent.h"
 #include "control/WynData/IClientInitComponent.h"
@@ -30,6 +31,7 @@ QObject* NewRealMonitor(QWidget* parent, const Wyn::HubComponents& hub, const Wy
         grid->SetPtzAction(hub.entity);
     }
     module->SetPtzComponent(hub.get<IPtzComponent>(HUB_PTZ), hub.get<IOprLogHandleComponent>(HUB_OPR_LOG));
+    module->SetTvWallTaskComponent(hub.get<ITVMatrixTaskComponent>(HUB_TVWALL_TASK));
     module->InitTrees();
     module->InitBarTask();
     return module;
