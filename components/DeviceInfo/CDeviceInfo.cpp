@@ -1,5 +1,7 @@
 #include "components/DeviceInfo/CDeviceInfo.h"
 
+#include "components/DeviceInfo/DeviceInfoConvert.h"
+
 #include <memory>
 
 #include <algorithm>
@@ -75,24 +77,6 @@ std::string Join(const std::vector<std::string>& items)
         out += s;
     }
     return out;
-}
-
-// A channel-record kind for a unit type; null for a type without one.
-Zqo::ChannelInfo* NewChannelRecord(int unitType)
-{
-    switch (unitType) {
-    case 1: return new Zqo::EncChannelInfo();
-    case 2: return new Zqo::DecChannelInfo();
-    case 3: return new Zqo::AlarmInChannelInfo();
-    case 4: return new Zqo::AlarmOutChannelInfo();
-    case 5: return new Zqo::TvWallInChannelInfo();
-    case 6: return new Zqo::TvWallOutChannelInfo();
-    case 7: return new Zqo::DoorCtrlChannelInfo();
-    case 8: return new Zqo::VoiceChannelInfo();
-    case 10: return new Zqo::DynChannelInfo();
-    case 14: return new Zqo::RoadGateChannelInfo();
-    default: return nullptr;
-    }
 }
 
 } // namespace
@@ -492,9 +476,7 @@ void CDeviceInfo::OnGetGroupXmlResult(CPavoMessage* m)
         if (!parser) {
             QBX_ERROR(kLog, "GetGroupInfo failed!");
         } else {
-            qbx::DMutexGuard guard(m_listenerLock);
-            for (IDeviceInfoListener* l : m_listeners)
-                l->OnGroupChange(4, "");
+            NotifyGroupChange(4, "");
         }
         if (parser) {
             for (const auto& p : pending)
@@ -558,7 +540,7 @@ void CDeviceInfo::CollectDeleted(CPavoMessage* m)
                 int second = parser->GetSecondChnlCount(devId.c_str(), 1);
                 for (int pos = 0; pos < second; ++pos) {
                     Zqo::BayChannelInfo bay;
-                    if (parser->GetSecondChnlInfo(devId.c_str(), 1, pos, &bay, 312) == 0)
+                    if (parser->GetSecondChnlInfo(devId.c_str(), 1, pos, &bay, int(sizeof bay)) == 0)
                         channels.push_back(bay.id.c_str());
                 }
             }
@@ -580,25 +562,10 @@ void CDeviceInfo::OnOrgChange(CPavoMessage* m)
     case 14: HandleDepChange(m); break;
     case 7:
     case 8:
-    case 9: {
-        qbx::DMutexGuard guard(m_listenerLock);
-        for (IDeviceInfoListener* l : m_listeners)
-            l->OnGrantChange();
-        break;
-    }
+    case 9: NotifyGrantChange(); break;
     case 10:
-    case 12: {
-        qbx::DMutexGuard guard(m_listenerLock);
-        for (IDeviceInfoListener* l : m_listeners)
-            l->OnUserDelete(m->changeType);
-        break;
-    }
-    case 13: {
-        qbx::DMutexGuard guard(m_listenerLock);
-        for (IDeviceInfoListener* l : m_listeners)
-            l->OnBayBatDevStatusNotify();
-        break;
-    }
+    case 12: NotifyUserDelete(m->changeType); break;
+    case 13: NotifyBayBatDevStatus(); break;
     default: break;
     }
 }
@@ -635,15 +602,10 @@ void CDeviceInfo::HandleDeviceChange(CPavoMessage* m)
             ids = Join(mine);
         }
         ++count;
-        qbx::DMutexGuard guard(m_listenerLock);
-        for (IDeviceInfoListener* l : m_listeners)
-            l->OnDeviceChange(kind, dep.c_str(), devId.c_str(), name.c_str(), ids.c_str());
+        NotifyDeviceChange(kind, dep, devId, name, ids);
     }
-    if (m->changeType == 3) {
-        qbx::DMutexGuard guard(m_listenerLock);
-        for (IDeviceInfoListener* l : m_listeners)
-            l->OnDeviceDeleteBatch(m->deletedNames.c_str());
-    }
+    if (m->changeType == 3)
+        NotifyDeviceDeleteBatch(m->deletedNames);
 }
 
 void CDeviceInfo::HandleDepChange(CPavoMessage* m)
@@ -651,136 +613,8 @@ void CDeviceInfo::HandleDepChange(CPavoMessage* m)
     for (std::string item : Split(m->text, ',')) {
         item = item.substr(0, kEntryLimit);
         int kind = m->flag ? 3 : m->changeType == 5 ? 2 : m->changeType == 6 ? 1 : 0;
-        qbx::DMutexGuard guard(m_listenerLock);
-        for (IDeviceInfoListener* l : m_listeners)
-            l->OnGroupChange(kind, item.c_str());
+        NotifyGroupChange(kind, item);
     }
-}
-
-int CDeviceInfo::GetDeviceInfo(const char* devId, Zqo::DeviceInfo* out)
-{
-    Zqo::DGroupParser* parser = Parser();
-    if (!parser || !devId || !out)
-        return -1;
-    return parser->GetDeviceInfo(out, devId);
-}
-
-int CDeviceInfo::GetDeviceStatus(const char* devId, int* status)
-{
-    Zqo::DGroupParser* parser = Parser();
-    if (!parser || !devId || !status)
-        return -1;
-    int ret = parser->GetDeviceStatus(devId, status);
-    qbx::DMutexGuard guard(m_devStateLock);
-    auto it = m_devStates.find(devId);
-    if (*status == kDeviceOnline && it != m_devStates.end()) {
-        *status = it->second;
-        return 0;
-    }
-    return ret;
-}
-
-int CDeviceInfo::GetChnlStatus(const char* channelId, int* flags)
-{
-    if (!channelId || !flags)
-        return -1;
-    qbx::DMutexGuard guard(m_useLock);
-    auto it = m_chnlStates.find(channelId);
-    if (it == m_chnlStates.end())
-        return -1;
-    *flags = it->second.flags;
-    return 0;
-}
-
-int CDeviceInfo::GetDevIdOfChnl(const std::string& channelId, std::string* devId)
-{
-    Zqo::DGroupParser* parser = Parser();
-    if (!parser || !devId)
-        return -1;
-    qbx::DStr out;
-    int ret = parser->GetDevIdOfChnl(channelId.c_str(), out);
-    *devId = out.c_str();
-    return ret;
-}
-
-int CDeviceInfo::GetChnlInfo(const char* channelId, Zqo::ChannelInfo* out)
-{
-    Zqo::DGroupParser* parser = Parser();
-    if (!parser || !channelId || !out)
-        return -1;
-    return parser->GetChnlInfo(out, channelId);
-}
-
-int CDeviceInfo::GetUnitStreamCount(const char* devId, int unitIndex, int* count)
-{
-    Zqo::DGroupParser* parser = Parser();
-    if (!parser || !devId || !count)
-        return -1;
-    const int n = parser->GetUnitStreamType(devId, 1, unitIndex);
-    if (n < 0)
-        return -1;
-    *count = n;
-    return 0;
-}
-
-int CDeviceInfo::GetUnitCount(const char* devId, int unitType, int* count)
-{
-    Zqo::DGroupParser* parser = Parser();
-    int n = 0;
-    if (!parser || !devId || !count || parser->GetUnitCount(devId, unitType, n) != 0)
-        return -1;
-    *count = n;
-    return 0;
-}
-
-int CDeviceInfo::GetChannelCount(const char* devId, int unitType, int unitIndex)
-{
-    Zqo::DGroupParser* parser = Parser();
-    return parser && devId ? parser->GetChnlCount(devId, unitType, unitIndex) : 0;
-}
-
-int CDeviceInfo::GetChannelInfoByIndex(const char* devId, int unitType, int unitIndex, int channelIndex,
-                                       std::string* id, std::string* name)
-{
-    Zqo::DGroupParser* parser = Parser();
-    std::unique_ptr<Zqo::ChannelInfo> rec(NewChannelRecord(unitType));
-    if (!parser || !devId || !rec ||
-        parser->GetChnlInfoByIndex(devId, unitType, unitIndex, channelIndex, rec.get()) != 0)
-        return -1;
-    if (id)
-        *id = rec->id.c_str();
-    if (name)
-        *name = rec->name.c_str();
-    return 0;
-}
-
-bool CDeviceInfo::IsRight(const char* channelId, int right, int unitType)
-{
-    Zqo::DGroupParser* parser = Parser();
-    Zqo::ChannelInfo* rec = NewChannelRecord(unitType);
-    if (!parser || !channelId || !rec || parser->GetChnlInfo(rec, channelId) != 0) {
-        delete rec;
-        return false;
-    }
-    bool ok = true;
-    if (unitType == 1) {
-        const int cameraType = static_cast<Zqo::EncChannelInfo*>(rec)->cameraType;
-        QBX_TRACE(kLog, "CCDeviceInfo::IsRight CameraId is %s, Right is %d, CameraType is %d", channelId,
-                  int(uint32_t(rec->rights)), cameraType);
-        if (right == 8 && cameraType != 1)
-            ok = false;
-    }
-    ok = ok && (uint64_t(int64_t(right)) & rec->rights) != 0;
-    delete rec;
-    return ok;
-}
-
-bool CDeviceInfo::IsDeviceRight(const char* devId, int right, int kind)
-{
-    Zqo::DeviceInfo info;
-    if (kind != 8 || GetDeviceInfo(devId, &info) != 0)
-        return false;
-    return (uint64_t(int64_t(right)) & info.rights) != 0;
 }
 
 } // namespace Wyn

@@ -95,30 +95,80 @@ public:
     int GetOrgFromSvr();
     int IsGroupLoaded();
 
-    int GetDeviceInfo(const char* devId, Zqo::DeviceInfo* out);
-    int GetDeviceStatus(const char* devId, int* status);
-    int GetChnlStatus(const char* channelId, int* flags);
-    int GetDevTalkStatusEx(const char* id, int* status);
-    int GetLinkResource(const char* id, std::vector<std::string>* out);
-    int GetDevIdOfChnl(const std::string& channelId, std::string* devId);
-    // Fills a record of the channel's kind; -1 for an unknown channel or kind.
-    int GetChnlInfo(const char* channelId, Zqo::ChannelInfo* out);
+    int GetRootDepInfo(DepInfo* out);
+    int GetDepInfo(const char* code, DepInfo* out);
+    int GetParentDepCode(const char* code, std::string* out);
+    int GetDepChildCount(const char* code, int kind);
+    int GetSubDepInfo(const char* code, int index, DepInfo* out);
+    int GetDepChildId(const char* code, int index, int kind, std::string* out);
+    int GetDepMark(const char* code, char* out);
+    int GetDepChildPos(const char* code, const char* memberId, int* out);
+    int GetDepChildCount2(const char* code, int kind);
+    int GetDepChildId2(const char* code, int index, int kind, std::string* out);
+    int GetDepInfo2(const char* code, DepInfo* out);
+    bool IsIdInDep(const char* depCode, const char* id, bool deep);
     bool IsRight(const char* channelId, int right, int unitType);
-    // Streams of an encoder unit; -1 (count unchanged) when unknown.
-    int GetUnitStreamCount(const char* devId, int unitIndex, int* count);
-    bool IsDeviceRight(const char* devId, int right, int kind);
+    int GetDeviceInfo(const char* devId, DeviceInfo* out);
+    int GetChnlDeviceInfo(const char* channelId, DeviceInfo* out);
+    int GetEncUnitParam(const char* devId, int unitIndex, int* out);
+    int GetDecUnitParam(const char* devId, int unitIndex, int* out);
+    int GetDeviceStatus(const char* devId, int* status);
+    int GetDevTalkStatusEx(const char* id, int* status);
+    int GetChnlStatus(const char* channelId, int* flags);
+    int GetChnlCount(const char* devId, int unitType, int unitIndex);
+    int GetDevChnlTotal(const char* devId, int unitType);
+    int GetDevChnlNumTotal(const char* devId, int unitType);
+    int GetUnitTypeOfChnl(const std::string& channelId);
+    bool IsExist(const char* id, int flag);
+    int GetDevIdOfChnl(const std::string& channelId, std::string* devId);
+    // Fills a client record of the channel's kind; -1 when recordUnitType is another kind.
+    int GetChnlInfo(const char* channelId, ChannelInfo* out, int recordUnitType);
+    int GetChnlBaseInfo(const char* channelId, ChannelInfo* out);
+    int GetChnlAndDevName(const char* channelId, std::string* channelName, std::string* deviceName);
+    // byPosition: the channel at a position of the unit's list, else by channel index.
+    int GetChnlInfoByIndex(const char* devId, int unitType, int unitIndex, int pos, ChannelInfo* out,
+                           int recordUnitType, bool byPosition);
     int GetUnitCount(const char* devId, int unitType, int* count);
-    int GetChannelCount(const char* devId, int unitType, int unitIndex);
-    int GetChannelInfoByIndex(const char* devId, int unitType, int unitIndex, int channelIndex, std::string* id,
-                              std::string* name);
+    int GetSecondChnlCount(const char* devId, int unitType);
+    int GetBayChnlInfo(const char* channelId, BayChannelInfo* out);
+    int GetBayChnlInfoByIndex(const char* devId, int unitType, int pos, BayChannelInfo* out);
+    bool IsExistInSecondList(const char* id, int flag);
+    int GetDoorUnitParam(const char* devId, int unitIndex, int* out);
+    int GetLinkResource(const char* id, std::vector<std::string>* out);
+    bool IsDeviceRight(const char* devId, int right, int kind);
+    int GetBayUnitInfo(const char* devId, int unitIndex, std::string* text1, int* value1, int* value2,
+                       std::string* text2);
+    int GetCameraType(const char* channelId, int* out);
+    int GetUnitAttr(const char* devId, int unitType, int unitIndex);
+    int GetDynUnitInfoOfChnl(const char* channelId, DynUnitInfo* out);
+    int GetDynUnitInfo(const char* devId, int unitIndex, DynUnitInfo* out);
+    int LockGroup();
+    int UnlockGroup();
+    // The organisation store's own records.
+    int GetDeviceRecord(const char* devId, Zqo::DeviceInfo* out);
+    int GetChnlRecord(const char* channelId, Zqo::ChannelInfo* out);
 
     static int PavoCallback(int reserved, Pavo::PavoCBMessage* msg, void* user);
+
+    // Notifiers: 0, or -7001 when no listener is registered.
+    int NotifyStatusChange(const std::string& id, int nodeType, int status);
+    int NotifyStatusChangeFromPcs(const std::string& id, int nodeType, int status);
+    int NotifyGroupChange(int kind, const std::string& depCode);
+    int NotifyDeviceChange(int kind, const std::string& depCode, const std::string& devId, const std::string& name,
+                           const std::string& channels);
+    int NotifyDeviceDeleteBatch(const std::string& names);
+    int NotifyGrantChange();
+    int NotifyUserDelete(int type);
+    int NotifyBayBatDevStatus();
+    int NotifyLinkResourceChange(const char* id);
 
 protected:
     ~CDeviceInfo() override;
     void OnMessage(qbx::DMessage* msg) override;
 
 private:
+    template <typename Call>
+    int ForEachListener(Call call);
     Zqo::DGroupParser* Parser();
     void OnGetGroupXmlResult(CPavoMessage* m);
     void OnOrgChange(CPavoMessage* m);
@@ -129,9 +179,6 @@ private:
     void HandleDepChange(CPavoMessage* m);
     // Purge of a device gone offline; fromPec: reported by the peripheral server.
     void PurgeDevice(const std::string& devId, bool fromPec);
-    void NotifyStatusChange(const std::string& id, int nodeType, int status);
-    void NotifyStatusChangeFromPcs(const std::string& id, int nodeType, int status);
-    void NotifyLinkResourceChange(const char* id);
     // Reports the id, as offline when the store holds it offline.
     void NotifyEnding(const std::string& id, int nodeType, int status);
     // Remaining use count after the command, or -1.

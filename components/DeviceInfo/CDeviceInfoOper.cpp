@@ -1,11 +1,6 @@
 #include "components/DeviceInfo/CDeviceInfoOper.h"
 
-#include <cstring>
-
 #include "components/DeviceInfo/CDeviceInfo.h"
-#include "model/ChannelInfo.h"
-#include "model/DeviceInfo.h"
-#include "qbx/DStr.h"
 
 namespace Wyn {
 
@@ -22,6 +17,7 @@ int CDeviceInfoOper::Attach(const HubComponents&)
 {
     return 0;
 }
+
 void CDeviceInfoOper::Detach()
 {
     m_engine->UnInit();
@@ -37,153 +33,272 @@ int CDeviceInfoOper::SetInitCallback(IInitCallback* callback)
     return m_engine->SetInitCallback(callback);
 }
 
-int CDeviceInfoOper::AddListener(IDeviceInfoListener* l)
+int CDeviceInfoOper::AddListen(IDeviceInfoListener* listener)
 {
-    return m_engine->AddListen(l);
+    return m_engine->AddListen(listener);
 }
-int CDeviceInfoOper::RemoveListener(IDeviceInfoListener* l)
+
+int CDeviceInfoOper::DeleteListen(IDeviceInfoListener* listener)
 {
-    return m_engine->DeleteListen(l);
+    return m_engine->DeleteListen(listener);
 }
-int CDeviceInfoOper::GetOrgFromSvr()
-{
-    return m_engine->GetOrgFromSvr();
-}
+
 int CDeviceInfoOper::ClearStatus()
 {
     return m_engine->ClearStatus();
 }
-int CDeviceInfoOper::GetChnlStatus(const char* id, int* flags)
-{
-    return m_engine->GetChnlStatus(id, flags);
-}
-int CDeviceInfoOper::GetDevTalkStatusEx(const char* id, int* status)
-{
-    return m_engine->GetDevTalkStatusEx(id, status);
-}
-int CDeviceInfoOper::GetLinkResource(const char* id, std::vector<std::string>* out)
-{
-    return m_engine->GetLinkResource(id, out);
-}
-int CDeviceInfoOper::GetUnitCount(const char* id, int type, int* count)
-{
-    return m_engine->GetUnitCount(id, type, count);
-}
-int CDeviceInfoOper::GetChannelCount(const char* id, int type, int unit)
-{
-    return m_engine->GetChannelCount(id, type, unit);
-}
-int CDeviceInfoOper::GetChannelInfoByIndex(const char* devId, int type, int unit, int index, std::string* id,
-                                           std::string* name)
-{
-    return m_engine->GetChannelInfoByIndex(devId, type, unit, index, id, name);
-}
-bool CDeviceInfoOper::IsRight(const char* id, int right, int unitType)
-{
-    return m_engine->IsRight(id, right, unitType);
-}
+
 int CDeviceInfoOper::UnInit()
 {
     return m_engine->UnInit();
 }
+
+int CDeviceInfoOper::GetOrgFromSvr()
+{
+    return m_engine->GetOrgFromSvr();
+}
+
+int CDeviceInfoOper::GetRootDepInfo(DepInfo* out)
+{
+    return m_engine->GetRootDepInfo(out);
+}
+
+int CDeviceInfoOper::GetDepInfo(const char* code, DepInfo* out)
+{
+    return m_engine->GetDepInfo(code, out);
+}
+
+int CDeviceInfoOper::GetParentDepCode(const char* code, std::string* out)
+{
+    return m_engine->GetParentDepCode(code, out);
+}
+
+int CDeviceInfoOper::GetDepChildCount(const char* code, int kind)
+{
+    return m_engine->GetDepChildCount(code, kind);
+}
+
+int CDeviceInfoOper::GetSubDepInfo(const char* code, int index, DepInfo* out)
+{
+    return m_engine->GetSubDepInfo(code, index, out);
+}
+
+int CDeviceInfoOper::GetDepChildId(const char* code, int index, int kind, std::string* out)
+{
+    return m_engine->GetDepChildId(code, index, kind, out);
+}
+
+int CDeviceInfoOper::GetDepMark(const char* code, char* out)
+{
+    return m_engine->GetDepMark(code, out);
+}
+
+int CDeviceInfoOper::GetDepChildPos(const char* code, const char* memberId, int* out)
+{
+    return m_engine->GetDepChildPos(code, memberId, out);
+}
+
+int CDeviceInfoOper::GetDepChildCount2(const char* code, int kind)
+{
+    return m_engine->GetDepChildCount2(code, kind);
+}
+
+int CDeviceInfoOper::GetDepChildId2(const char* code, int index, int kind, std::string* out)
+{
+    return m_engine->GetDepChildId2(code, index, kind, out);
+}
+
+int CDeviceInfoOper::GetDepInfo2(const char* code, DepInfo* out)
+{
+    return m_engine->GetDepInfo2(code, out);
+}
+
+bool CDeviceInfoOper::IsIdInDep(const char* depCode, const char* id, bool deep)
+{
+    return m_engine->IsIdInDep(depCode, id, deep);
+}
+
 int CDeviceInfoOper::IsGroupLoaded()
 {
     return m_engine->IsGroupLoaded();
 }
-bool CDeviceInfoOper::IsDeviceRight(const char* id, int right, int kind)
+
+bool CDeviceInfoOper::IsRight(const char* channelId, int right, int unitType)
 {
-    return m_engine->IsDeviceRight(id, right, kind);
-}
-int CDeviceInfoOper::GetDeviceRecord(const char* id, Zqo::DeviceInfo* out)
-{
-    return m_engine->GetDeviceInfo(id, out);
-}
-int CDeviceInfoOper::GetChnlRecord(const char* id, Zqo::ChannelInfo* out)
-{
-    return m_engine->GetChnlInfo(id, out);
+    return m_engine->IsRight(channelId, right, unitType);
 }
 
 int CDeviceInfoOper::GetDeviceInfo(const char* devId, DeviceInfo* out)
 {
-    Zqo::DeviceInfo info;
-    if (!out || m_engine->GetDeviceInfo(devId, &info) != 0)
-        return -1;
-    qbx::DStr::strcpy_x(out->name, sizeof out->name, info.name.c_str());
-    out->type = info.type;
-    qbx::DStr::strcpy_x(out->id, sizeof out->id, info.id.c_str());
-    qbx::DStr::strcpy_x(out->manufacturer, sizeof out->manufacturer, info.manufacturer.c_str());
-    qbx::DStr::strcpy_x(out->ip, sizeof out->ip, info.ip.c_str());
-    out->port = info.port;
-    qbx::DStr::strcpy_x(out->user, sizeof out->user, info.user.c_str());
-    qbx::DStr::strcpy_x(out->password, sizeof out->password, info.password.c_str());
-    qbx::DStr::strcpy_x(out->deviceIp, sizeof out->deviceIp, info.deviceIp.c_str());
-    out->status = info.status;
-    return 0;
+    return m_engine->GetDeviceInfo(devId, out);
 }
 
-int CDeviceInfoOper::GetDeviceInfoByChannel(const char* channelId, DeviceInfo* out)
+int CDeviceInfoOper::GetChnlDeviceInfo(const char* channelId, DeviceInfo* out)
 {
-    std::string devId;
-    if (!channelId || !out || m_engine->GetDevIdOfChnl(channelId, &devId) != 0 || devId.empty())
-        return -1;
-    return GetDeviceInfo(devId.c_str(), out);
+    return m_engine->GetChnlDeviceInfo(channelId, out);
 }
 
-int CDeviceInfoOper::GetUnitStreamCount(const char* devId, int unitIndex, int* count)
+int CDeviceInfoOper::GetEncUnitParam(const char* devId, int unitIndex, int* out)
 {
-    return m_engine->GetUnitStreamCount(devId, unitIndex, count);
+    return m_engine->GetEncUnitParam(devId, unitIndex, out);
 }
 
-bool CDeviceInfoOper::IsChannelInOrg(const char*, const char* channelId, bool)
+int CDeviceInfoOper::GetDecUnitParam(const char* devId, int unitIndex, int* out)
 {
-    Zqo::EncChannelInfo rec;
-    return channelId && *channelId && m_engine->GetChnlInfo(channelId, &rec) == 0;
+    return m_engine->GetDecUnitParam(devId, unitIndex, out);
 }
 
-int CDeviceInfoOper::GetChannelExtension(const char* channelId, std::string* out)
+int CDeviceInfoOper::GetDeviceStatus(const char* devId, int* status)
 {
-    Zqo::EncChannelInfo rec;
-    if (!out || m_engine->GetChnlInfo(channelId, &rec) != 0)
-        return -1;
-    *out = rec.cmsXmlExt.c_str();
-    return 0;
+    return m_engine->GetDeviceStatus(devId, status);
 }
 
-int CDeviceInfoOper::GetDeviceStatus(const char* devId, int* state)
+int CDeviceInfoOper::GetDevTalkStatusEx(const char* id, int* status)
 {
-    return m_engine->GetDeviceStatus(devId, state);
+    return m_engine->GetDevTalkStatusEx(id, status);
 }
 
-int CDeviceInfoOper::GetDeviceIdOfChannel(const std::string& channelId, std::string* devId)
+int CDeviceInfoOper::GetChnlStatus(const char* channelId, int* flags)
+{
+    return m_engine->GetChnlStatus(channelId, flags);
+}
+
+int CDeviceInfoOper::GetChnlCount(const char* devId, int unitType, int unitIndex)
+{
+    return m_engine->GetChnlCount(devId, unitType, unitIndex);
+}
+
+int CDeviceInfoOper::GetDevChnlTotal(const char* devId, int unitType)
+{
+    return m_engine->GetDevChnlTotal(devId, unitType);
+}
+
+int CDeviceInfoOper::GetDevChnlNumTotal(const char* devId, int unitType)
+{
+    return m_engine->GetDevChnlNumTotal(devId, unitType);
+}
+
+int CDeviceInfoOper::GetUnitTypeOfChnl(const std::string& channelId)
+{
+    return m_engine->GetUnitTypeOfChnl(channelId);
+}
+
+bool CDeviceInfoOper::IsExist(const char* id, int flag)
+{
+    return m_engine->IsExist(id, flag);
+}
+
+int CDeviceInfoOper::GetDevIdOfChnl(const std::string& channelId, std::string* devId)
 {
     return m_engine->GetDevIdOfChnl(channelId, devId);
 }
 
-int CDeviceInfoOper::GetChannelInfo(const char* channelId, EncChannelInfo* out, int*)
+int CDeviceInfoOper::GetChnlDeviceInfoEx(const std::string& channelId, DeviceInfo* out)
 {
-    Zqo::EncChannelInfo rec;
-    if (!out || m_engine->GetChnlInfo(channelId, &rec) != 0)
-        return -1;
-    qbx::DStr::strcpy_x(out->name, sizeof out->name, rec.name.c_str());
-    qbx::DStr::strcpy_x(out->id, sizeof out->id, rec.id.c_str());
-    qbx::DStr::strcpy_x(out->deviceId, sizeof out->deviceId, rec.deviceId.c_str());
-    out->unitIndex = rec.unitIndex;
-    out->cameraType = rec.cameraType;
-    return 0;
+    return m_engine->GetChnlDeviceInfo(channelId.c_str(), out);
 }
 
-int CDeviceInfoOper::GetBayChannelInfo(const char* channelId, BayChannel_Info* out, int*)
+int CDeviceInfoOper::GetChnlInfo(const char* channelId, ChannelInfo* out, int recordUnitType)
 {
-    Zqo::BayChannelInfo rec;
-    if (!out || m_engine->GetChnlInfo(channelId, &rec) != 0)
-        return -1;
-    qbx::DStr::strcpy_x(out->channel.name, sizeof out->channel.name, rec.name.c_str());
-    const qbx::DStr* links[4] = {&rec.linkChl1, &rec.linkChl2, &rec.linkChl3, &rec.linkChl4};
-    for (int i = 0; i < 4; ++i)
-        qbx::DStr::strcpy_x(out->linkedChannel[i], sizeof out->linkedChannel[i], links[i]->c_str());
-    qbx::DStr::strcpy_x(out->text1, sizeof out->text1, rec.direct.c_str());
-    qbx::DStr::strcpy_x(out->linkKind, sizeof out->linkKind, rec.record_location.c_str());
-    return 0;
+    return m_engine->GetChnlInfo(channelId, out, recordUnitType);
+}
+
+int CDeviceInfoOper::GetChnlBaseInfo(const char* channelId, ChannelInfo* out)
+{
+    return m_engine->GetChnlBaseInfo(channelId, out);
+}
+
+int CDeviceInfoOper::GetChnlAndDevName(const char* channelId, std::string* channelName, std::string* deviceName)
+{
+    return m_engine->GetChnlAndDevName(channelId, channelName, deviceName);
+}
+
+int CDeviceInfoOper::GetChnlInfoByIndex(const char* devId, int unitType, int unitIndex, int pos, ChannelInfo* out,
+                                        int recordUnitType)
+{
+    return m_engine->GetChnlInfoByIndex(devId, unitType, unitIndex, pos, out, recordUnitType, false);
+}
+
+int CDeviceInfoOper::GetChnlInfoByIndexEx(const char* devId, int unitType, int unitIndex, int pos, ChannelInfo* out,
+                                          int recordUnitType)
+{
+    return m_engine->GetChnlInfoByIndex(devId, unitType, unitIndex, pos, out, recordUnitType, true);
+}
+
+int CDeviceInfoOper::GetUnitCount(const char* devId, int unitType, int* out)
+{
+    return m_engine->GetUnitCount(devId, unitType, out);
+}
+
+int CDeviceInfoOper::GetSecondChnlCount(const char* devId, int unitType)
+{
+    return m_engine->GetSecondChnlCount(devId, unitType);
+}
+
+int CDeviceInfoOper::GetBayChnlInfo(const char* channelId, BayChannelInfo* out)
+{
+    return m_engine->GetBayChnlInfo(channelId, out);
+}
+
+int CDeviceInfoOper::GetBayChnlInfoByIndex(const char* devId, int unitType, int pos, BayChannelInfo* out)
+{
+    return m_engine->GetBayChnlInfoByIndex(devId, unitType, pos, out);
+}
+
+bool CDeviceInfoOper::IsExistInSecondList(const char* id, int flag)
+{
+    return m_engine->IsExistInSecondList(id, flag);
+}
+
+int CDeviceInfoOper::GetDoorUnitParam(const char* devId, int unitIndex, int* out)
+{
+    return m_engine->GetDoorUnitParam(devId, unitIndex, out);
+}
+
+int CDeviceInfoOper::GetLinkResource(const char* id, std::vector<std::string>* out)
+{
+    return m_engine->GetLinkResource(id, out);
+}
+
+bool CDeviceInfoOper::IsDeviceRight(const char* devId, int right, int kind)
+{
+    return m_engine->IsDeviceRight(devId, right, kind);
+}
+
+int CDeviceInfoOper::GetBayUnitInfo(const char* devId, int unitIndex, std::string* text1, int* value1, int* value2,
+                                    std::string* text2)
+{
+    return m_engine->GetBayUnitInfo(devId, unitIndex, text1, value1, value2, text2);
+}
+
+int CDeviceInfoOper::GetCameraType(const char* channelId, int* out)
+{
+    return m_engine->GetCameraType(channelId, out);
+}
+
+int CDeviceInfoOper::GetUnitAttr(const char* devId, int unitType, int unitIndex)
+{
+    return m_engine->GetUnitAttr(devId, unitType, unitIndex);
+}
+
+int CDeviceInfoOper::GetDynUnitInfoOfChnl(const char* channelId, DynUnitInfo* out)
+{
+    return m_engine->GetDynUnitInfoOfChnl(channelId, out);
+}
+
+int CDeviceInfoOper::GetDynUnitInfo(const char* devId, int unitIndex, DynUnitInfo* out)
+{
+    return m_engine->GetDynUnitInfo(devId, unitIndex, out);
+}
+
+int CDeviceInfoOper::LockGroup()
+{
+    return m_engine->LockGroup();
+}
+
+int CDeviceInfoOper::UnlockGroup()
+{
+    return m_engine->UnlockGroup();
 }
 
 } // namespace Wyn

@@ -28,27 +28,6 @@ const int kHostDisarmed = 0x10;
 
 } // namespace
 
-void CDeviceInfo::NotifyStatusChange(const std::string& id, int nodeType, int status)
-{
-    qbx::DMutexGuard guard(m_listenerLock);
-    for (IDeviceInfoListener* l : m_listeners)
-        l->OnDevStatusChange(id.c_str(), nodeType, status);
-}
-
-void CDeviceInfo::NotifyStatusChangeFromPcs(const std::string& id, int nodeType, int status)
-{
-    qbx::DMutexGuard guard(m_listenerLock);
-    for (IDeviceInfoListener* l : m_listeners)
-        l->OnStatusChangeFromPCS(id.c_str(), nodeType, status);
-}
-
-void CDeviceInfo::NotifyLinkResourceChange(const char* id)
-{
-    qbx::DMutexGuard guard(m_listenerLock);
-    for (IDeviceInfoListener* l : m_listeners)
-        l->OnLinkResourceChange(id);
-}
-
 void CDeviceInfo::NotifyEnding(const std::string& id, int nodeType, int status)
 {
     if (id.empty())
@@ -600,9 +579,7 @@ void CDeviceInfo::OnStatusNotify(CPavoMessage* m)
     case Pavo::PAVO_CMD_LINK_RES_NOTIFY: OnLinkNotice(m); return;
     case kCmdUserDataChange:
         if (m->param1 == kUserDeleted) {
-            qbx::DMutexGuard guard(m_listenerLock);
-            for (IDeviceInfoListener* l : m_listeners)
-                l->OnUserDelete(kCmdUserDataChange);
+            NotifyUserDelete(kCmdUserDataChange);
         }
         return;
     default: return;

@@ -176,13 +176,12 @@ void CPtz::OnNotifyRightGrabed(qbx::DMessage* m)
         int units = 0;
         if (m_deviceInfo->GetUnitCount(r->szDeviceId, kUnitEncoder, &units) == 0) {
             for (int unit = 0; unit <= units; ++unit) {
-                const int channels = m_deviceInfo->GetChannelCount(r->szDeviceId, kUnitEncoder, unit);
-                std::string id, name;
+                const int channels = m_deviceInfo->GetChnlCount(r->szDeviceId, kUnitEncoder, unit);
+                EncChannelInfo chnl;
                 if (r->nChannelNo >= 0 && r->nChannelNo < channels &&
-                    m_deviceInfo->GetChannelInfoByIndex(r->szDeviceId, kUnitEncoder, unit, r->nChannelNo, &id, &name) ==
-                        0) {
-                    channelId = id;
-                    channelName = name;
+                    m_deviceInfo->GetChnlInfoByIndex(r->szDeviceId, kUnitEncoder, unit, r->nChannelNo, &chnl) == 0) {
+                    channelId = chnl.strChannelId;
+                    channelName = chnl.strName;
                 }
             }
         }

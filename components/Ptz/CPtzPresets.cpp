@@ -324,10 +324,10 @@ void CPtz::OnUserDataChange(qbx::DMessage* m)
         std::lock_guard<std::mutex> guard(m_deviceInfoMutex);
         if (!m_deviceInfo)
             return;
-        std::string name;
-        if (m_deviceInfo->GetChannelInfoByIndex(r->dateText1, 1, 0, static_cast<int>(r->dateParam2), &channelId,
-                                                &name) != 0)
+        EncChannelInfo chnl;
+        if (m_deviceInfo->GetChnlInfoByIndex(r->dateText1, 1, 0, static_cast<int>(r->dateParam2), &chnl) != 0)
             return;
+        channelId = chnl.strChannelId;
     }
     QueryAllCruise(channelId.c_str(), true);
 }

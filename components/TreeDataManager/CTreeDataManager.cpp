@@ -86,7 +86,7 @@ int CTreeDataManager::SetDataMgrModule(IDeviceInfoComponent* component)
         return -7001;
     }
     m_pDataMgrModule = component;
-    component->AddListener(this);
+    component->AddListen(this);
     return 0;
 }
 
@@ -123,7 +123,7 @@ int CTreeDataManager::UnInit()
 {
     Stop();
     if (m_pDataMgrModule) {
-        m_pDataMgrModule->RemoveListener(this);
+        m_pDataMgrModule->DeleteListen(this);
         if (m_registered && TreeShared::General())
             TreeShared::General()->DelCallbackInfo(&CTreeDataManager::PavoCallback, this);
         m_registered = false;
@@ -336,7 +336,7 @@ void CTreeDataManager::Handle(const TreeDataMsg& msg)
     }
 }
 
-int CTreeDataManager::OnDevStatusChange(const char* id, int nodeType, int status)
+int CTreeDataManager::OnStatusChange(const char* id, int nodeType, int status)
 {
     if (!id) {
         QBX_ERROR(kLog, "OnStatusChange:: szDevId is NULL");
@@ -347,7 +347,7 @@ int CTreeDataManager::OnDevStatusChange(const char* id, int nodeType, int status
         if (!m_pDataMgrModule || !parser)
             return -7001;
         std::string devId = id;
-        if (nodeType == 2 && m_pDataMgrModule->GetDeviceIdOfChannel(id, &devId) != 0)
+        if (nodeType == 2 && m_pDataMgrModule->GetDevIdOfChnl(id, &devId) != 0)
             return -7001;
         Zqo::DeviceInfo info;
         if (parser->GetDeviceInfo(&info, devId.c_str()) != 0)
@@ -414,7 +414,7 @@ int CTreeDataManager::OnGrantChange()
     return 0;
 }
 
-int CTreeDataManager::OnBayBatDevStatusNotify()
+int CTreeDataManager::OnBayBatDevStatus()
 {
     if (!(m_nShowMask2 & (0x20 | 0x40 | 0x80 | 0x100)))
         return 0;

@@ -95,15 +95,15 @@ public:
     ITreeDataMgrComponent* CreateTreeManager() override;
 
     // Device-information notices: queued for the worker thread.
-    int OnDevStatusChange(const char* id, int nodeType, int status) override;
-    int OnStatusChangeFromPCS(const char*, int, int) override { return 0; }
+    int OnStatusChange(const char* id, int nodeType, int status) override;
+    int OnStatusChangeFromPcs(const char*, int, int) override { return 0; }
     int OnGroupChange(int type, const char* depCode) override;
     int OnDeviceChange(int type, const char* depCode, const char* devId, const char* devName,
                        const char* channels) override;
     int OnDeviceDeleteBatch(const char*) override { return 0; }
     int OnGrantChange() override;
     int OnUserDelete(int) override { return 0; }
-    int OnBayBatDevStatusNotify() override;
+    int OnBayBatDevStatus() override;
 
     static int PavoCallback(int reserved, Pavo::PavoCBMessage* msg, void* user);
 

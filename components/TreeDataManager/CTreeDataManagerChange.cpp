@@ -129,7 +129,7 @@ int CTreeDataManager::ChangeChnlState(const std::string& channelId)
         }
         std::string devId;
         int status = 0;
-        if (m_pDataMgrModule->GetDeviceIdOfChannel(channelId, &devId) == 0 &&
+        if (m_pDataMgrModule->GetDevIdOfChnl(channelId, &devId) == 0 &&
             m_pDataMgrModule->GetDeviceStatus(devId.c_str(), &status) == 0 && status != 1 && status != 4 &&
             status != 8 && status != 16)
             state |= 0x1;

@@ -188,7 +188,7 @@ int CTreeDataManager::FavouriteState(const std::string& channelId)
     int state = ChannelState(channelId);
     std::string devId;
     int status = 0;
-    if (m_pDataMgrModule && m_pDataMgrModule->GetDeviceIdOfChannel(channelId, &devId) == 0 &&
+    if (m_pDataMgrModule && m_pDataMgrModule->GetDevIdOfChnl(channelId, &devId) == 0 &&
         m_pDataMgrModule->GetDeviceStatus(devId.c_str(), &status) == 0 && status != 1)
         state |= 0x1;
     return state;

@@ -4,60 +4,36 @@
 #include <string>
 #include <vector>
 
+#include "control/WynData/DeviceInfoRecords.h"
 #include "control/WynData/IInitCallback.h"
 #include "control/WynData/IHubComponent.h"
 
 namespace Wyn {
 
-struct DeviceInfo {
-    char name[256] = {};
-    int type = 0; // 508: entrance/exit checkpoint device
-    char id[64] = {};
-    char manufacturer[64] = {}; // decimal manufacturer code
-    char ip[64] = {};
-    int port = 0;
-    char user[64] = {};
-    char password[64] = {};
-    char deviceIp[64] = {};
-    int status = 0; // 1 online, 2 offline, 0 not known
-};
-
-struct EncChannelInfo {
-    char name[256] = {};
-    char id[64] = {};
-    char deviceId[64] = {};
-    int unitIndex = 0;
-    int cameraType = 0;
-};
-
-struct BayChannel_Info {
-    EncChannelInfo channel;
-    char linkedChannel[4][64] = {};
-    char text1[64] = {};
-    char linkKind[16] = {}; // decimal; 1 = recordings kept on the device
-};
-
 // Called on the component's thread; texts are UTF-8, valid during the call.
 class IDeviceInfoListener {
 public:
-    virtual int OnDevStatusChange(const char* id, int nodeType, int status) = 0;
-    virtual int OnStatusChangeFromPCS(const char* id, int nodeType, int status) = 0;
-    virtual int OnGroupChange(int type, const char* depCode) = 0;
-    virtual int OnReserved3() { return 0; }
-    virtual int OnDeviceChange(int type, const char* depCode, const char* devId, const char* devName,
-                               const char* channels) = 0;
-    virtual int OnDeviceDeleteBatch(const char* names) = 0;
-    virtual int OnGrantChange() = 0;
-    virtual int OnUserDelete(int type) = 0;
-    virtual int OnBayBatDevStatusNotify() = 0;
-    virtual int OnReserved9() { return 0; }
-    // Linked resources of that id changed; null: the whole table was reloaded.
+    // status of a device (nodeType 1) or state flags of a channel (2).
+    virtual int OnStatusChange(const char*, int, int) { return 0; }
+    // A device status notice of the picture server.
+    virtual int OnStatusChangeFromPcs(const char*, int, int) { return 0; }
+    // kind 0 added, 1 deleted, 2 modified, 3 reload, 4 whole organisation new.
+    virtual int OnGroupChange(int, const char*) { return 0; }
+    virtual int OnDeviceChangeEx(int, const char*, const char*, const char*) { return 0; }
+    virtual int OnDeviceChange(int, const char*, const char*, const char*, const char*) { return 0; }
+    virtual int OnDeviceDeleteBatch(const char*) { return 0; }
+    virtual int OnGrantChange() { return 0; }
+    virtual int OnUserDelete(int) { return 0; }
+    virtual int OnBayBatDevStatus() { return 0; }
+    // Linked resources of the id changed; null: all of them.
     virtual int OnLinkResourceChange(const char*) { return 0; }
 
 protected:
     ~IDeviceInfoListener() = default;
 };
 
+// Results: 0 success, -1 failure, -7001 bad argument; organisation queries
+// fail while no organisation is loaded. Channel ids are "dev$unitType$unit$index".
 class IDeviceInfoComponent : public IHubComponent {
 public:
     // Registers with the SDK's function modules and starts the component's
@@ -65,45 +41,104 @@ public:
     virtual int SetIPavoEntity(Pavo::IPavoEntity* entity) = 0;
     // The organisation answer is reported through it (type 2); -7001 for null.
     virtual int SetInitCallback(IInitCallback* callback) = 0;
-    // Asks the central server for the organisation: the request's sequence or -1.
-    virtual int GetOrgFromSvr() = 0;
+    virtual int AddListen(IDeviceInfoListener* listener) = 0;
+    // -7001 for null or a listener never added.
+    virtual int DeleteListen(IDeviceInfoListener* listener) = 0;
     // Empties the session and status tables (the central server was lost).
     virtual int ClearStatus() = 0;
-    // State flags of a channel; -1 when nothing is known of it.
-    virtual int GetChnlStatus(const char* channelId, int* flags) = 0;
-    // The channel of that unit type shares a bit with right.
+    virtual int UnInit() = 0;
+    // Asks the central server for the organisation: the request's sequence or -1.
+    virtual int GetOrgFromSvr() = 0;
+
+    // Departments of the first tree ("001" is the root).
+    virtual int GetRootDepInfo(DepInfo* out) = 0;
+    virtual int GetDepInfo(const char* code, DepInfo* out) = 0;
+    virtual int GetParentDepCode(const char* code, std::string* out) = 0;
+    // Members of a kind (0 sub-departments, 1 devices, 2 channels); -1 when unknown.
+    virtual int GetDepChildCount(const char* code, int kind) = 0;
+    virtual int GetSubDepInfo(const char* code, int index, DepInfo* out) = 0;
+    // kind 0 device, 1 channel.
+    virtual int GetDepChildId(const char* code, int index, int kind, std::string* out) = 0;
+    virtual int GetDepMark(const char* code, char* out) = 0;
+    // Position of a member in a department of the first or else the second tree.
+    virtual int GetDepChildPos(const char* code, const char* memberId, int* out) = 0;
+    // The same on the second tree.
+    virtual int GetDepChildCount2(const char* code, int kind) = 0;
+    virtual int GetDepChildId2(const char* code, int index, int kind, std::string* out) = 0;
+    virtual int GetDepInfo2(const char* code, DepInfo* out) = 0;
+    // deep: the id is the department or a channel under it in the second tree;
+    // otherwise the id names any department, device or channel.
+    virtual bool IsIdInDep(const char* depCode, const char* id, bool deep) = 0;
+    virtual int IsGroupLoaded() = 0;
+    // The channel of that unit type shares a bit with right (right 8, PTZ,
+    // only on speed domes).
     virtual bool IsRight(const char* channelId, int right, int unitType) = 0;
-    // -7001 for null, else 0.
-    virtual int AddListener(IDeviceInfoListener* listener) = 0;
-    virtual int RemoveListener(IDeviceInfoListener* listener) = 0;
+
     virtual int GetDeviceInfo(const char* devId, DeviceInfo* out) = 0;
-    // state 2 = offline; 0 when the device is known.
-    virtual int GetDeviceStatus(const char* devId, int* state) = 0;
-    virtual int GetDeviceIdOfChannel(const std::string& channelId, std::string* devId) = 0;
-    virtual int GetChannelInfo(const char* channelId, EncChannelInfo* out, int* size) = 0;
-    virtual int GetBayChannelInfo(const char* channelId, BayChannel_Info* out, int* size) = 0;
-    // Lookups of the live view; a component without an organisation store answers as one that knows nothing.
-    // The device that owns the channel; 0, or -1 without organisation, for an unknown device or a malformed id.
-    virtual int GetDeviceInfoByChannel(const char*, DeviceInfo*) { return -1; }
-    // Number of streams of an encoder unit of the device; 0, or -1 (count unchanged) when unknown.
-    virtual int GetUnitStreamCount(const char*, int, int*) { return -1; }
-    // Whether the channel is in the organisation; false without organisation or id.
-    virtual bool IsChannelInOrg(const char*, const char*, bool) { return false; }
-    // 1 when the organisation has been loaded, else 0.
-    virtual int IsOrgLoaded() { return 0; }
-    // The channel's extension text (XML); 0, or -1 for an unknown channel.
-    virtual int GetChannelExtension(const char*, std::string*) { return -1; }
-    // 0 and the number of units of that type of the device; -1 when unknown.
-    virtual int GetUnitCount(const char*, int, int*) { return -1; }
-    // Channels of one unit of the device; 0 when unknown.
-    virtual int GetChannelCount(const char*, int, int) { return 0; }
-    // Id and name of the channel with that index in one unit; 0 when found.
-    virtual int GetChannelInfoByIndex(const char*, int, int, int, std::string*, std::string*) { return -1; }
+    virtual int GetChnlDeviceInfo(const char* channelId, DeviceInfo* out) = 0;
+    // Per-unit integer of an encoder unit (its stream count).
+    virtual int GetEncUnitParam(const char* devId, int unitIndex, int* out) = 0;
+    virtual int GetDecUnitParam(const char* devId, int unitIndex, int* out) = 0;
+    // state 2 = offline.
+    virtual int GetDeviceStatus(const char* devId, int* status) = 0;
     // Talk or alarm-host state of a device or talk target; acts only when
     // *status is 1 on entry (online). 0 when the table holds the id.
-    virtual int GetDevTalkStatusEx(const char*, int*) { return -1; }
+    virtual int GetDevTalkStatusEx(const char* id, int* status) = 0;
+    // State flags of a channel; -1 when nothing is known of it.
+    virtual int GetChnlStatus(const char* channelId, int* flags) = 0;
+    virtual int GetChnlCount(const char* devId, int unitType, int unitIndex) = 0;
+    virtual int GetDevChnlTotal(const char* devId, int unitType) = 0;
+    virtual int GetDevChnlNumTotal(const char* devId, int unitType) = 0;
+    virtual int GetUnitTypeOfChnl(const std::string& channelId) = 0;
+    virtual bool IsExist(const char* id, int flag) = 0;
+    virtual int GetDevIdOfChnl(const std::string& channelId, std::string* devId) = 0;
+    virtual int GetChnlDeviceInfoEx(const std::string& channelId, DeviceInfo* out) = 0;
+    // Fills the record of the channel's kind; -1 when the record is of another
+    // kind (recordUnitType) than the channel.
+    virtual int GetChnlInfo(const char* channelId, ChannelInfo* out, int recordUnitType) = 0;
+    template <typename T>
+    int GetChnlInfo(const char* channelId, T* out)
+    {
+        return GetChnlInfo(channelId, out, ChannelUnitType<T>::value);
+    }
+    // Only the common part, whatever the kind.
+    virtual int GetChnlBaseInfo(const char* channelId, ChannelInfo* out) = 0;
+    virtual int GetChnlAndDevName(const char* channelId, std::string* channelName, std::string* deviceName) = 0;
+    // Record by position in one unit; -1 when the record is not of unitType's kind.
+    virtual int GetChnlInfoByIndex(const char* devId, int unitType, int unitIndex, int pos, ChannelInfo* out,
+                                   int recordUnitType) = 0;
+    virtual int GetChnlInfoByIndexEx(const char* devId, int unitType, int unitIndex, int pos, ChannelInfo* out,
+                                     int recordUnitType) = 0;
+    template <typename T>
+    int GetChnlInfoByIndex(const char* devId, int unitType, int unitIndex, int pos, T* out)
+    {
+        return GetChnlInfoByIndex(devId, unitType, unitIndex, pos, out, ChannelUnitType<T>::value);
+    }
+    template <typename T>
+    int GetChnlInfoByIndexEx(const char* devId, int unitType, int unitIndex, int pos, T* out)
+    {
+        return GetChnlInfoByIndexEx(devId, unitType, unitIndex, pos, out, ChannelUnitType<T>::value);
+    }
+    virtual int GetUnitCount(const char* devId, int unitType, int* out) = 0;
+    virtual int GetSecondChnlCount(const char* devId, int unitType) = 0;
+    // Checkpoint records; -1 unless the channel is of unit type 1.
+    virtual int GetBayChnlInfo(const char* channelId, BayChannelInfo* out) = 0;
+    virtual int GetBayChnlInfoByIndex(const char* devId, int unitType, int pos, BayChannelInfo* out) = 0;
+    virtual bool IsExistInSecondList(const char* id, int flag) = 0;
+    virtual int GetDoorUnitParam(const char* devId, int unitIndex, int* out) = 0;
     // Copy of the resources linked to the id; -7001 when none.
-    virtual int GetLinkResource(const char*, std::vector<std::string>*) { return -7001; }
+    virtual int GetLinkResource(const char* id, std::vector<std::string>* out) = 0;
+    // false unless kind is 8.
+    virtual bool IsDeviceRight(const char* devId, int right, int kind) = 0;
+    virtual int GetBayUnitInfo(const char* devId, int unitIndex, std::string* text1, int* value1, int* value2,
+                               std::string* text2) = 0;
+    virtual int GetCameraType(const char* channelId, int* out) = 0;
+    virtual int GetUnitAttr(const char* devId, int unitType, int unitIndex) = 0;
+    virtual int GetDynUnitInfoOfChnl(const char* channelId, DynUnitInfo* out) = 0;
+    virtual int GetDynUnitInfo(const char* devId, int unitIndex, DynUnitInfo* out) = 0;
+    // Holds the organisation store's lock across several queries.
+    virtual int LockGroup() = 0;
+    virtual int UnlockGroup() = 0;
 };
 
 } // namespace Wyn

@@ -9,13 +9,13 @@ QString utf8(const char* text)
 }
 } // namespace
 
-int QDeviceInfoListener::OnDevStatusChange(const char* id, int nodeType, int status)
+int QDeviceInfoListener::OnStatusChange(const char* id, int nodeType, int status)
 {
     emit SgnDevStatusChange(utf8(id), nodeType, status);
     return 0;
 }
 
-int QDeviceInfoListener::OnStatusChangeFromPCS(const char* id, int nodeType, int status)
+int QDeviceInfoListener::OnStatusChangeFromPcs(const char* id, int nodeType, int status)
 {
     // Through the codec for C strings, which the control sets to UTF-8.
     emit sgnStatusChangeFromPCS(QString::fromLocal8Bit(id ? id : ""), nodeType, status);
@@ -53,7 +53,7 @@ int QDeviceInfoListener::OnUserDelete(int type)
     return 0;
 }
 
-int QDeviceInfoListener::OnBayBatDevStatusNotify()
+int QDeviceInfoListener::OnBayBatDevStatus()
 {
     emit sgnBayBatDevStatusNotify();
     return 0;

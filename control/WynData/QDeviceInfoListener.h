@@ -12,15 +12,15 @@ class QDeviceInfoListener : public QObject, public IDeviceInfoListener {
 public:
     explicit QDeviceInfoListener(QObject* parent = nullptr) : QObject(parent) {}
 
-    int OnDevStatusChange(const char* id, int nodeType, int status) override;
-    int OnStatusChangeFromPCS(const char* id, int nodeType, int status) override;
+    int OnStatusChange(const char* id, int nodeType, int status) override;
+    int OnStatusChangeFromPcs(const char* id, int nodeType, int status) override;
     int OnGroupChange(int type, const char* depCode) override;
     int OnDeviceChange(int type, const char* depCode, const char* devId, const char* devName,
                        const char* channels) override;
     int OnDeviceDeleteBatch(const char* names) override;
     int OnGrantChange() override;
     int OnUserDelete(int type) override;
-    int OnBayBatDevStatusNotify() override;
+    int OnBayBatDevStatus() override;
 
 signals:
     void SgnDevStatusChange(QString szId, int nodeType, int iStatus);

@@ -209,7 +209,7 @@ bool WynData::InitComponent(int kind)
             connect(m_deviceBridge, &QDeviceInfoListener::sgnBayBatDevStatusNotify, this,
                     &WynData::OnSgBayBatDevStatusNotify, queued);
         }
-        dev->AddListener(m_deviceBridge);
+        dev->AddListen(m_deviceBridge);
         break;
     }
     case HUB_PTZ:
@@ -328,7 +328,7 @@ bool WynData::UnInit()
             continue;
         if (kind == HUB_DEVICE_INFO && m_deviceBridge) {
             if (auto* dev = dynamic_cast<IDeviceInfoComponent*>(c))
-                dev->RemoveListener(m_deviceBridge);
+                dev->DeleteListen(m_deviceBridge);
         }
         c->Detach();
     }

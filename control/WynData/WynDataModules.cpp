@@ -402,8 +402,8 @@ void WynData::OpenAnprMonitor(QString strCameraId, QPoint point, QWidget* pParen
     if (dev) {
         std::string devId;
         DeviceInfo info;
-        entrance = dev->GetDeviceIdOfChannel(camera, &devId) == 0 && dev->GetDeviceInfo(devId.c_str(), &info) == 0 &&
-                   info.type == 508;
+        entrance = dev->GetDevIdOfChnl(camera, &devId) == 0 && dev->GetDeviceInfo(devId.c_str(), &info) == 0 &&
+                   info.nType == 508;
     }
     auto& popups = entrance ? m_entrances : m_miniPlates;
     auto it = popups.find(camera);

@@ -16,23 +16,13 @@
 
 using namespace Wyn;
 
-namespace {
-
-QString fieldText(const char* field, size_t size)
-{
-    return QString::fromUtf8(field, int(strnlen(field, size)));
-}
-
-} // namespace
-
 void WynData::OpenVideoWindows(QString strChannelID, int nPosX, int nPosY)
 {
     if (strChannelID.isEmpty())
         return;
     auto* dev = m_hub.get<IDeviceInfoComponent>(HUB_DEVICE_INFO);
     EncChannelInfo channel;
-    int size = int(sizeof(channel));
-    if (!dev || dev->GetChannelInfo(strChannelID.toUtf8().constData(), &channel, &size) != 0) {
+    if (!dev || dev->GetChnlInfo(strChannelID.toUtf8().constData(), &channel) != 0) {
         QBX_ERROR("WynData::OpenVideoWindows", "channel %s not found", strChannelID.toUtf8().left(64).constData());
         auto* box = new QMessageBox(QMessageBox::Information, QString(), tr("This Chanel not exist!"), QMessageBox::Ok,
                                     Control());
@@ -148,16 +138,16 @@ void WynData::BayLinkRecord(QString InfoStr)
     }
 
     const QByteArray bayId = parts[0].toUtf8();
-    BayChannel_Info bay;
-    int size = int(sizeof(bay));
-    dev->GetBayChannelInfo(bayId.constData(), &bay, &size);
-    const QString bayName = fieldText(bay.channel.name, sizeof(bay.channel.name));
-    if (bay.linkedChannel[0][0] == 0) {
+    BayChannelInfo bay;
+    dev->GetBayChnlInfo(bayId.constData(), &bay);
+    const QString bayName = QString::fromStdString(bay.strName);
+    const std::string* links[4] = {&bay.strLinkChl1, &bay.strLinkChl2, &bay.strLinkChl3, &bay.strLinkChl4};
+    if (links[0]->empty()) {
         ShowNotice(bayName + QCoreApplication::translate("", " has no linked record!"));
         return;
     }
     bool kindOk = false;
-    int kind = fieldText(bay.linkKind, sizeof(bay.linkKind)).toInt(&kindOk);
+    int kind = QString::fromStdString(bay.strRecordLocation).toInt(&kindOk);
     if (!kindOk)
         kind = 0;
     const QList<LinkedPlaybackRequest> templates = LinkedRequests(capture.toSecsSinceEpoch(), m_linkSpan, kind);
@@ -165,16 +155,16 @@ void WynData::BayLinkRecord(QString InfoStr)
     QList<LinkedPlaybackRequest> requests;
     QStringList missing;
     for (int i = 0; i < 4; ++i) {
-        const QString channel = fieldText(bay.linkedChannel[i], sizeof(bay.linkedChannel[i]));
+        const QString channel = QString::fromStdString(*links[i]);
         std::string devId;
         int state = 0;
-        dev->GetDeviceIdOfChannel(channel.toUtf8().toStdString(), &devId);
+        dev->GetDevIdOfChnl(channel.toUtf8().toStdString(), &devId);
         if (dev->GetDeviceStatus(devId.c_str(), &state) != 0) {
             if (!channel.isEmpty())
                 missing << channel;
         } else if (kind == 1 && state == 2) {
             DeviceInfo info;
-            const QString name = dev->GetDeviceInfo(devId.c_str(), &info) == 0 ? fieldText(info.name, sizeof(info.name))
+            const QString name = dev->GetDeviceInfo(devId.c_str(), &info) == 0 ? QString::fromStdString(info.strName)
                                                                                : QString::fromUtf8(devId.c_str());
             ShowNotice(name + QCoreApplication::translate("", " is offline, donot support playbacking!"));
         } else if (!channel.isEmpty()) {
@@ -269,11 +259,10 @@ void WynData::OnLockVideoNotify(QString strCameraId)
     if (client.userKind == 1)
         return;
     EncChannelInfo channel;
-    int size = int(sizeof(channel));
-    if (dev->GetChannelInfo(strCameraId.toUtf8().constData(), &channel, &size) != 0)
+    if (dev->GetChnlInfo(strCameraId.toUtf8().constData(), &channel) != 0)
         return;
-    ShowNotice(QCoreApplication::translate("", "Camera [%1] has been locked!")
-                   .arg(fieldText(channel.name, sizeof(channel.name))));
+    ShowNotice(
+        QCoreApplication::translate("", "Camera [%1] has been locked!").arg(QString::fromStdString(channel.strName)));
 }
 
 void WynData::OnLockVideoFailed(QString strCameraId)
@@ -287,9 +276,8 @@ void WynData::OnLockVideoFailed(QString strCameraId)
     if (client.userKind == 1)
         return;
     EncChannelInfo channel;
-    int size = int(sizeof(channel));
-    if (dev->GetChannelInfo(strCameraId.toUtf8().constData(), &channel, &size) != 0)
+    if (dev->GetChnlInfo(strCameraId.toUtf8().constData(), &channel) != 0)
         return;
     ShowNotice(
-        QCoreApplication::translate("", "Camera [%1] lock failed!").arg(fieldText(channel.name, sizeof(channel.name))));
+        QCoreApplication::translate("", "Camera [%1] lock failed!").arg(QString::fromStdString(channel.strName)));
 }

@@ -21,6 +21,7 @@
 #include "control/WynData/IDeviceInfoComponent.h"
 #include "qbx/DPrintLog.h"
 #include "sdk/Src/PavoRecords.h"
+#include "tests/fakes/DeviceInfoFake.h"
 
 using namespace ptztest;
 using Pavo::PtzPointQueryMsg;
@@ -31,27 +32,13 @@ const char* kCam = "1000001$1$0$2";
 
 // Rights and channels of an organisation with one device "dev" of two
 // encoder units; unit 1 holds channel 3 "Gate Cam" as "dev$1$1$3".
-class FakeDeviceInfo : public Wyn::IDeviceInfoComponent {
+class FakeDeviceInfo : public Wyn::DeviceInfoFake {
 public:
-    int Attach(const Wyn::HubComponents&) override { return 0; }
-    void Detach() override {}
-    int SetIPavoEntity(Pavo::IPavoEntity*) override { return 0; }
-    int SetInitCallback(Wyn::IInitCallback*) override { return 0; }
-    int GetOrgFromSvr() override { return 0; }
-    int ClearStatus() override { return 0; }
-    int GetChnlStatus(const char*, int*) override { return -1; }
     bool IsRight(const char* channel, int right, int unitType) override
     {
         asked = std::string(channel) + " " + std::to_string(right) + " " + std::to_string(unitType);
         return ptzRight;
     }
-    int AddListener(Wyn::IDeviceInfoListener*) override { return 0; }
-    int RemoveListener(Wyn::IDeviceInfoListener*) override { return 0; }
-    int GetDeviceInfo(const char*, Wyn::DeviceInfo*) override { return -1; }
-    int GetDeviceStatus(const char*, int*) override { return -1; }
-    int GetDeviceIdOfChannel(const std::string&, std::string*) override { return -1; }
-    int GetChannelInfo(const char*, Wyn::EncChannelInfo*, int*) override { return -1; }
-    int GetBayChannelInfo(const char*, Wyn::BayChannel_Info*, int*) override { return -1; }
     int GetUnitCount(const char* dev, int type, int* count) override
     {
         if (std::string(dev) != "dev" || type != 1)
@@ -59,17 +46,16 @@ public:
         *count = 1;
         return 0;
     }
-    int GetChannelCount(const char* dev, int, int unit) override
+    int GetChnlCount(const char* dev, int, int unit) override
     {
         return std::string(dev) == "dev" ? (unit == 1 ? 8 : 2) : 0;
     }
-    int GetChannelInfoByIndex(const char* dev, int type, int unit, int channel, std::string* id,
-                              std::string* name) override
+    int GetChnlInfoByIndex(const char* dev, int type, int unit, int channel, Wyn::ChannelInfo* out, int kind) override
     {
-        if (std::string(dev) != "dev" || type != 1 || unit != 1 || channel != 3)
+        if (std::string(dev) != "dev" || type != 1 || kind != 1 || unit != 1 || channel != 3)
             return -1;
-        *id = "dev$1$1$3";
-        *name = "Gate Cam";
+        out->strChannelId = "dev$1$1$3";
+        out->strName = "Gate Cam";
         return 0;
     }
     bool ptzRight = true;

@@ -20,6 +20,7 @@
 #include "sdk/Module/DMSClientMdl.h"
 #include "sdk/Module/ServerMgrMdl.h"
 #include "sdk/Src/PavoFuncModules.h"
+#include "tests/fakes/DeviceInfoFake.h"
 
 using namespace cmstest;
 using ptztest::ManualTime;
@@ -30,33 +31,19 @@ namespace {
 const char* kCam = "1000001$1$0$2";
 
 // The demo organisation's device 1000001 as far as the take-over notice needs it.
-class DemoDeviceInfo : public Wyn::IDeviceInfoComponent {
+class DemoDeviceInfo : public Wyn::DeviceInfoFake {
 public:
-    int Attach(const Wyn::HubComponents&) override { return 0; }
-    void Detach() override {}
-    int SetIPavoEntity(Pavo::IPavoEntity*) override { return 0; }
-    int SetInitCallback(Wyn::IInitCallback*) override { return 0; }
-    int GetOrgFromSvr() override { return 0; }
-    int ClearStatus() override { return 0; }
-    int GetChnlStatus(const char*, int*) override { return -1; }
     bool IsRight(const char*, int, int) override { return true; }
-    int AddListener(Wyn::IDeviceInfoListener*) override { return 0; }
-    int RemoveListener(Wyn::IDeviceInfoListener*) override { return 0; }
-    int GetDeviceInfo(const char*, Wyn::DeviceInfo*) override { return -1; }
-    int GetDeviceStatus(const char*, int*) override { return -1; }
-    int GetDeviceIdOfChannel(const std::string&, std::string*) override { return -1; }
-    int GetChannelInfo(const char*, Wyn::EncChannelInfo*, int*) override { return -1; }
-    int GetBayChannelInfo(const char*, Wyn::BayChannel_Info*, int*) override { return -1; }
     int GetUnitCount(const char* dev, int, int* count) override
     {
         *count = 0;
         return std::string(dev) == "1000001" ? 0 : -1;
     }
-    int GetChannelCount(const char*, int, int) override { return 4; }
-    int GetChannelInfoByIndex(const char* dev, int, int unit, int channel, std::string* id, std::string* name) override
+    int GetChnlCount(const char*, int, int) override { return 4; }
+    int GetChnlInfoByIndex(const char* dev, int, int unit, int channel, Wyn::ChannelInfo* out, int) override
     {
-        *id = std::string(dev) + "$1$" + std::to_string(unit) + "$" + std::to_string(channel);
-        *name = "Roof East";
+        out->strChannelId = std::string(dev) + "$1$" + std::to_string(unit) + "$" + std::to_string(channel);
+        out->strName = "Roof East";
         return 0;
     }
 };

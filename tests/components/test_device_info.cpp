@@ -57,11 +57,11 @@ namespace {
 // Every status notice the component gives, in order.
 class StatusNotes : public Wyn::IDeviceInfoListener {
 public:
-    int OnDevStatusChange(const char* id, int nodeType, int status) override
+    int OnStatusChange(const char* id, int nodeType, int status) override
     {
         return Note("status " + std::string(id) + " " + std::to_string(nodeType) + " " + std::to_string(status));
     }
-    int OnStatusChangeFromPCS(const char* id, int nodeType, int status) override
+    int OnStatusChangeFromPcs(const char* id, int nodeType, int status) override
     {
         return Note("pcs " + std::string(id) + " " + std::to_string(nodeType) + " " + std::to_string(status));
     }
@@ -70,7 +70,7 @@ public:
     int OnDeviceDeleteBatch(const char*) override { return 0; }
     int OnGrantChange() override { return 0; }
     int OnUserDelete(int) override { return 0; }
-    int OnBayBatDevStatusNotify() override { return 0; }
+    int OnBayBatDevStatus() override { return 0; }
     int OnLinkResourceChange(const char* id) override { return Note(std::string("link ") + (id ? id : "(all)")); }
 
     // Waits for a notice with that text; the notices up to and with it.
@@ -105,7 +105,7 @@ TEST_F(LoginSimFixture, StatusReportsIntoTheChannelCache)
     ASSERT_EQ(0, Login("s3cret"));
     ASSERT_TRUE(recorder.WaitText("Client Init OK", 50000));
     StatusNotes notes;
-    ASSERT_EQ(0, device->AddListener(&notes));
+    ASSERT_EQ(0, device->AddListen(&notes));
     Wyn::CDeviceInfo* engine = device->Engine();
     auto channel = [&](const char* id, int status, int result = 0) {
         Pavo::ChnlStatusNotifyMsg r;
@@ -180,7 +180,7 @@ TEST_F(LoginSimFixture, StatusReportsIntoTheChannelCache)
     // The connection's end empties the cache.
     EXPECT_EQ(0, device->ClearStatus());
     EXPECT_EQ(-1, flags("120$1$0$0"));
-    EXPECT_EQ(0, device->RemoveListener(&notes));
+    EXPECT_EQ(0, device->DeleteListen(&notes));
 }
 
 } // namespace
@@ -202,7 +202,7 @@ TEST_F(LoginSimFixture, AlarmHostZonesAndStoreStatus)
         tree->WaitIdle(100);
     ASSERT_EQ(1, device->IsGroupLoaded());
     StatusNotes notes;
-    ASSERT_EQ(0, device->AddListener(&notes));
+    ASSERT_EQ(0, device->AddListen(&notes));
     Wyn::CDeviceInfo* engine = device->Engine();
     auto feed = [&](Pavo::PavoCBMessage& r) { Wyn::CDeviceInfo::PavoCallback(0, &r, engine); };
     auto marked = [&](const std::function<void()>& action) {
@@ -310,7 +310,114 @@ TEST_F(LoginSimFixture, AlarmHostZonesAndStoreStatus)
     EXPECT_EQ(0, device->GetLinkResource("1000006$3$0$2", &linked));
     EXPECT_EQ(Notes({"1000007$1$0$1"}), linked);
     EXPECT_EQ(-7001, device->GetLinkResource("1000006$3$0$3", &linked));
-    EXPECT_EQ(0, device->RemoveListener(&notes));
+    EXPECT_EQ(0, device->DeleteListen(&notes));
+}
+
+} // namespace
+} // namespace logintest
+
+namespace logintest {
+namespace {
+
+// Organisation lookups of the component against the demo organisation, in
+// the client's records.
+TEST_F(LoginSimFixture, OrganisationLookupsFillTheClientRecords)
+{
+    StartAll();
+    ASSERT_EQ(0, Login("s3cret"));
+    ASSERT_TRUE(recorder.WaitText("Client Init OK", 50000));
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!device->IsGroupLoaded() && std::chrono::steady_clock::now() < end)
+        tree->WaitIdle(100);
+    ASSERT_EQ(1, device->IsGroupLoaded());
+
+    Wyn::DepInfo dep;
+    ASSERT_EQ(0, device->GetRootDepInfo(&dep));
+    EXPECT_EQ("001", dep.strCoding);
+    EXPECT_EQ("Tolva Demo Group", dep.strName);
+    ASSERT_EQ(0, device->GetSubDepInfo("001001", 1, &dep));
+    EXPECT_EQ("001001002", dep.strCoding);
+    EXPECT_EQ("Server Room", dep.strName);
+    EXPECT_EQ(-1, device->GetDepInfo("009", &dep));
+    std::string text;
+    ASSERT_EQ(0, device->GetParentDepCode("001001001", &text));
+    EXPECT_EQ("001001", text);
+    EXPECT_EQ(2, device->GetDepChildCount("001001", 0));
+    EXPECT_EQ(2, device->GetDepChildCount("001001", 1));
+    ASSERT_EQ(0, device->GetDepChildId("001001", 0, 0, &text));
+    EXPECT_EQ("1000002", text);
+    char mark = 9;
+    ASSERT_EQ(0, device->GetDepMark("001", &mark));
+    EXPECT_EQ(1, mark);
+    ASSERT_EQ(0, device->GetDepMark("001001", &mark));
+    EXPECT_EQ(0, mark);
+
+    Wyn::DeviceInfo dev;
+    ASSERT_EQ(0, device->GetDeviceInfo("1000001", &dev));
+    EXPECT_EQ("HQ Roof Encoder", dev.strName);
+    EXPECT_EQ(1, dev.nType); // "65537": class 1, sub-type 1
+    EXPECT_EQ(37777, dev.nPort);
+    EXPECT_EQ("admin", dev.strUser);
+    ASSERT_EQ(0, device->GetChnlDeviceInfo("1000005$7$0$2", &dev));
+    EXPECT_EQ("Lobby Door Controller", dev.strName);
+    EXPECT_EQ(-1, device->GetChnlDeviceInfo("no-such", &dev));
+
+    // Each kind's own fields; a record of another kind than the channel is refused.
+    Wyn::EncChannelInfo enc;
+    ASSERT_EQ(0, device->GetChnlInfo("1000002$1$0$1", &enc));
+    EXPECT_EQ("Reception Dome", enc.strName);
+    EXPECT_EQ(2, enc.nCameraType); // "3"
+    EXPECT_EQ("ptz", enc.strCameraFunctions);
+    EXPECT_EQ(1, enc.nChannelIndex);
+    EXPECT_EQ("1000002", enc.strDeviceId);
+    Wyn::DecChannelInfo dec;
+    ASSERT_EQ(0, device->GetChnlInfo("1000003$2$0$1", &dec));
+    EXPECT_EQ(16, dec.nMaxSplitScreen);
+    EXPECT_EQ(-1, device->GetChnlInfo("1000003$2$0$1", &enc));
+    EXPECT_EQ(-1, device->GetChnlInfo("1000002$1$0$1", &dec));
+    Wyn::DoorCtrlChannelInfo door;
+    ASSERT_EQ(0, device->GetChnlInfo("1000005$7$0$2", &door));
+    EXPECT_EQ("steel", door.strDoorType);
+    EXPECT_EQ(7, door.GetUnitType());
+    Wyn::AlarmInChannelInfo alarm;
+    ASSERT_EQ(0, device->GetChnlInfo("1000001$3$0$1", &alarm));
+    EXPECT_EQ(1, alarm.nAlarmType);
+    EXPECT_EQ(2, alarm.nAlarmLevel);
+    EXPECT_TRUE(alarm.mapSort.empty());
+    Wyn::ChannelInfo base;
+    ASSERT_EQ(0, device->GetChnlBaseInfo("1000003$2$0$2", &base));
+    EXPECT_EQ("Wall Output 2", base.strName);
+    for (const char* bad : {"", "garbage", "1000001$1$0$9"})
+        EXPECT_EQ(-1, device->GetChnlBaseInfo(bad, &base)) << bad;
+    std::string channelName, deviceName;
+    ASSERT_EQ(0, device->GetChnlAndDevName("1000005$7$0$1", &channelName, &deviceName));
+    EXPECT_EQ("Lobby Front Door", channelName);
+    EXPECT_EQ("Lobby Door Controller", deviceName);
+
+    ASSERT_EQ(0, device->GetChnlInfoByIndex("1000001", 1, 0, 3, &enc));
+    EXPECT_EQ("Roof South", enc.strName);
+    ASSERT_EQ(0, device->GetChnlInfoByIndexEx("1000001", 1, 0, 0, &enc));
+    EXPECT_EQ("Roof North", enc.strName);
+    EXPECT_EQ(-1, device->GetChnlInfoByIndex("1000001", 3, 0, 1, &enc));
+
+    EXPECT_EQ(4, device->GetDevChnlTotal("1000001", 1));
+    EXPECT_EQ(4, device->GetDevChnlNumTotal("1000001", 1));
+    EXPECT_EQ(0, device->GetDevChnlTotal("no-such", 1));
+    EXPECT_EQ(2, device->GetUnitTypeOfChnl("1000003$2$0$1"));
+    EXPECT_EQ(2, device->GetUnitAttr("1000002", 1, 0)); // its "streamType"
+    int value = 0;
+    ASSERT_EQ(0, device->GetDoorUnitParam("1000005", 0, &value));
+    EXPECT_EQ(1, value);
+    ASSERT_EQ(0, device->GetCameraType("1000002$1$0$1", &value));
+    EXPECT_EQ(2, value);
+    EXPECT_EQ(-1, device->GetCameraType("1000003$2$0$1", &value));
+    EXPECT_TRUE(device->IsExist("1000001", 1));
+    EXPECT_TRUE(device->IsIdInDep(nullptr, "001002", false));
+    EXPECT_TRUE(device->IsIdInDep(nullptr, "1000001$1$0$4", false));
+    EXPECT_FALSE(device->IsIdInDep(nullptr, "no-such", false));
+    EXPECT_FALSE(device->IsIdInDep(nullptr, nullptr, false));
+    EXPECT_EQ(0, device->LockGroup());
+    EXPECT_EQ(0, device->UnlockGroup());
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <functional>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "components/DeviceInfo/CDeviceInfo.h"
@@ -17,6 +18,7 @@
 #include "sdk/Src/PavoRecordsLink.h"
 #include "sdk/Src/PavoRecordsMedia.h"
 #include "sdk/Src/PavoRecordsPec.h"
+#include "sdk/Src/PavoRecordsPtz.h"
 
 namespace {
 
@@ -24,17 +26,17 @@ using Notes = std::vector<std::string>;
 
 class Notices : public Wyn::IDeviceInfoListener {
 public:
-    int OnDevStatusChange(const char* id, int nodeType, int status) override
+    int OnStatusChange(const char* id, int nodeType, int status) override
     {
         return Note("status " + std::string(id) + " " + std::to_string(nodeType) + " " + std::to_string(status));
     }
-    int OnStatusChangeFromPCS(const char*, int, int) override { return 0; }
+    int OnStatusChangeFromPcs(const char*, int, int) override { return 0; }
     int OnGroupChange(int, const char*) override { return 0; }
     int OnDeviceChange(int, const char*, const char*, const char*, const char*) override { return 0; }
     int OnDeviceDeleteBatch(const char*) override { return 0; }
     int OnGrantChange() override { return 0; }
     int OnUserDelete(int) override { return 0; }
-    int OnBayBatDevStatusNotify() override { return 0; }
+    int OnBayBatDevStatus() override { return 0; }
     int OnLinkResourceChange(const char* id) override { return Note(std::string("link ") + (id ? id : "(all)")); }
 
     Notes Until(const std::string& last)
@@ -532,6 +534,54 @@ TEST_F(DeviceStatusTest, BadRecordsChangeNothing)
     qbx::DStr::strcpy_x(zones.defEntries[0].channelId, 64, "H$3$0$1");
     EXPECT_EQ(Notes(), Told([&] { Feed(zones); }));
     EXPECT_EQ(-1, Flags("H$3$0$1"));
+}
+
+} // namespace
+
+namespace {
+
+// Without a listener every notifier says so and the state is still kept.
+TEST(DeviceInfoNotifiers, WithoutListenerTheyReportItAndStateIsKept)
+{
+    auto* engine = new Wyn::CDeviceInfo();
+    ASSERT_EQ(0, engine->Start());
+    EXPECT_EQ(-7001, engine->NotifyStatusChange("d", 1, 2));
+    EXPECT_EQ(-7001, engine->NotifyGroupChange(4, ""));
+    EXPECT_EQ(-7001, engine->NotifyDeviceChange(0, "001", "d", "", ""));
+    EXPECT_EQ(-7001, engine->NotifyGrantChange());
+    EXPECT_EQ(-7001, engine->NotifyLinkResourceChange(nullptr));
+    Pavo::ChnlStatusNotifyMsg r;
+    qbx::DStr::strcpy_x(r.szChannelId, sizeof r.szChannelId, "d$1$0$1");
+    r.nStatus = 2;
+    Wyn::CDeviceInfo::PavoCallback(0, &r, engine);
+    int flags = 0;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (engine->GetChnlStatus("d$1$0$1", &flags) != 0 && std::chrono::steady_clock::now() < end)
+        std::this_thread::yield();
+    EXPECT_EQ(0, engine->GetChnlStatus("d$1$0$1", &flags));
+
+    // One listener: slot 4 then slot 3 for a device change.
+    struct Order : Wyn::IDeviceInfoListener {
+        std::vector<std::string> calls;
+        int OnDeviceChange(int, const char*, const char* id, const char*, const char*) override
+        {
+            calls.push_back(std::string("change ") + id);
+            return 0;
+        }
+        int OnDeviceChangeEx(int, const char*, const char* id, const char*) override
+        {
+            calls.push_back(std::string("changeEx ") + id);
+            return 0;
+        }
+    } order;
+    ASSERT_EQ(0, engine->AddListen(&order));
+    EXPECT_EQ(0, engine->NotifyDeviceChange(0, "001", "d", "", ""));
+    EXPECT_EQ((std::vector<std::string>{"change d", "changeEx d"}), order.calls);
+    EXPECT_EQ(-7001, engine->DeleteListen(nullptr));
+    EXPECT_EQ(0, engine->DeleteListen(&order));
+    EXPECT_EQ(-7001, engine->DeleteListen(&order));
+    engine->UnInit();
+    engine->release();
 }
 
 } // namespace

@@ -314,20 +314,20 @@ void FakeDeviceInfo::Detach()
     Record(QStringLiteral("detach:device information"));
 }
 
-int FakeDeviceInfo::AddListener(Wyn::IDeviceInfoListener* l)
+int FakeDeviceInfo::AddListen(Wyn::IDeviceInfoListener* l)
 {
     if (!l)
         return -7001;
     listener = l;
-    Record(QStringLiteral("device.AddListener"));
+    Record(QStringLiteral("device.AddListen"));
     return 0;
 }
 
-int FakeDeviceInfo::RemoveListener(Wyn::IDeviceInfoListener* l)
+int FakeDeviceInfo::DeleteListen(Wyn::IDeviceInfoListener* l)
 {
     if (listener == l)
         listener = nullptr;
-    Record(QStringLiteral("device.RemoveListener"));
+    Record(QStringLiteral("device.DeleteListen"));
     return 0;
 }
 
@@ -336,8 +336,8 @@ int FakeDeviceInfo::GetDeviceInfo(const char* devId, Wyn::DeviceInfo* out)
     const QString id = text(devId);
     if (!g_devices.deviceNames.contains(id))
         return 1;
-    strncpy(out->name, g_devices.deviceNames[id].toUtf8().constData(), sizeof(out->name) - 1);
-    out->type = g_devices.deviceTypes.value(id);
+    out->strName = g_devices.deviceNames[id].toStdString();
+    out->nType = g_devices.deviceTypes.value(id);
     return 0;
 }
 
@@ -350,7 +350,7 @@ int FakeDeviceInfo::GetDeviceStatus(const char* devId, int* state)
     return 0;
 }
 
-int FakeDeviceInfo::GetDeviceIdOfChannel(const std::string& channelId, std::string* devId)
+int FakeDeviceInfo::GetDevIdOfChnl(const std::string& channelId, std::string* devId)
 {
     const QString id = QString::fromStdString(channelId);
     if (!g_devices.channelDevice.contains(id))
@@ -359,16 +359,16 @@ int FakeDeviceInfo::GetDeviceIdOfChannel(const std::string& channelId, std::stri
     return 0;
 }
 
-int FakeDeviceInfo::GetChannelInfo(const char* channelId, Wyn::EncChannelInfo* out, int*)
+int FakeDeviceInfo::GetChnlInfo(const char* channelId, Wyn::ChannelInfo* out, int)
 {
     const QString id = text(channelId);
     if (!g_devices.channelNames.contains(id))
         return 1;
-    strncpy(out->name, g_devices.channelNames[id].toUtf8().constData(), sizeof(out->name) - 1);
+    out->strName = g_devices.channelNames[id].toStdString();
     return 0;
 }
 
-int FakeDeviceInfo::GetBayChannelInfo(const char* channelId, Wyn::BayChannel_Info* out, int*)
+int FakeDeviceInfo::GetBayChnlInfo(const char* channelId, Wyn::BayChannelInfo* out)
 {
     const QString id = text(channelId);
     if (!g_devices.bays.contains(id))

@@ -36,6 +36,7 @@
 #include "ui/playback/ITimePlayback.h"
 #include "ui/talk/ITalkCtrl.h"
 #include "ui/tvwall/ITvWallCtrl.h"
+#include "tests/fakes/DeviceInfoFake.h"
 
 namespace fakes {
 
@@ -55,7 +56,7 @@ struct DeviceData {
     QMap<QString, int> deviceState;       // device id -> state
     QMap<QString, QString> deviceNames;   // device id -> name
     QMap<QString, int> deviceTypes;       // device id -> type
-    QMap<QString, Wyn::BayChannel_Info> bays;
+    QMap<QString, Wyn::BayChannelInfo> bays;
 };
 extern DeviceData g_devices;
 // Values the fake settings module answers.
@@ -95,24 +96,19 @@ private:
     std::thread m_thread;
 };
 
-class FakeDeviceInfo : public Wyn::IDeviceInfoComponent {
+class FakeDeviceInfo : public Wyn::DeviceInfoFake {
 public:
     ~FakeDeviceInfo() override;
     int Attach(const Wyn::HubComponents&) override;
     void Detach() override;
-    int AddListener(Wyn::IDeviceInfoListener* l) override;
-    int RemoveListener(Wyn::IDeviceInfoListener* l) override;
+    int AddListen(Wyn::IDeviceInfoListener* l) override;
+    int DeleteListen(Wyn::IDeviceInfoListener* l) override;
     int GetDeviceInfo(const char* devId, Wyn::DeviceInfo* out) override;
     int GetDeviceStatus(const char* devId, int* state) override;
-    int GetDeviceIdOfChannel(const std::string& channelId, std::string* devId) override;
-    int GetChannelInfo(const char* channelId, Wyn::EncChannelInfo* out, int* size) override;
-    int GetBayChannelInfo(const char* channelId, Wyn::BayChannel_Info* out, int* size) override;
-    int SetIPavoEntity(Pavo::IPavoEntity*) override { return 0; }
-    int SetInitCallback(Wyn::IInitCallback*) override { return 0; }
+    int GetDevIdOfChnl(const std::string& channelId, std::string* devId) override;
+    int GetChnlInfo(const char* channelId, Wyn::ChannelInfo* out, int kind) override;
+    int GetBayChnlInfo(const char* channelId, Wyn::BayChannelInfo* out) override;
     int GetOrgFromSvr() override { return 0; }
-    int ClearStatus() override { return 0; }
-    int GetChnlStatus(const char*, int*) override { return -1; }
-    bool IsRight(const char*, int, int) override { return false; }
     Wyn::IDeviceInfoListener* listener = nullptr;
 };
 

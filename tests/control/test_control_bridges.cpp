@@ -89,8 +89,8 @@ TEST(Bridges, DeviceInformationTextsAreCopiedBeforeTheCallerFreesThem)
     onComponentThread([&] {
         char* id = strdup("dev-\xe4\xb8\xad"); // UTF-8 text
         IDeviceInfoListener* l = &bridge;
-        EXPECT_EQ(l->OnDevStatusChange(id, 1, 2), 0);
-        EXPECT_EQ(l->OnStatusChangeFromPCS(id, 3, 4), 0);
+        EXPECT_EQ(l->OnStatusChange(id, 1, 2), 0);
+        EXPECT_EQ(l->OnStatusChangeFromPcs(id, 3, 4), 0);
         memset(id, 'X', strlen(id));
         free(id);
         char* texts[4] = {strdup("dep"), strdup("d-1"), strdup("North gate"), strdup("c1,c2")};
@@ -100,9 +100,9 @@ TEST(Bridges, DeviceInformationTextsAreCopiedBeforeTheCallerFreesThem)
             free(t);
         }
         EXPECT_EQ(l->OnGrantChange(), 0);
-        EXPECT_EQ(l->OnReserved3(), 0);
-        EXPECT_EQ(l->OnReserved9(), 0);
-        EXPECT_EQ(l->OnDevStatusChange(nullptr, 0, 0), 0);
+        EXPECT_EQ(l->OnDeviceChangeEx(7, "dep", "d-1", "c1"), 0);
+        EXPECT_EQ(l->OnLinkResourceChange("d-1"), 0);
+        EXPECT_EQ(l->OnStatusChange(nullptr, 0, 0), 0);
     });
     EXPECT_TRUE(r.got.isEmpty()); // nothing before the receiver's thread runs its queue
     deliver();

@@ -167,7 +167,7 @@ TEST_F(Hub, InitCreatesTheComponentsInOrderAndUnInitTearsThemDown)
                      "detach:alarm analysis", "detach:plate monitoring", "detach:download", "detach:operation log",
                      "detach:TV-wall tasks", "detach:picture access", "detach:tree message transfer"}));
     const QStringList all = Journal();
-    EXPECT_LT(all.indexOf(QStringLiteral("device.RemoveListener")),
+    EXPECT_LT(all.indexOf(QStringLiteral("device.DeleteListen")),
               all.indexOf(QStringLiteral("detach:device information")));
     EXPECT_EQ(JournalOf(QStringLiteral("delete:")).first(), QStringLiteral("delete:tree message transfer"));
     EXPECT_EQ(JournalOf(QStringLiteral("delete:")).size(), 20);
@@ -484,7 +484,7 @@ TEST_F(Hub, BroadcastsVisitTheModulesInTheirFixedOrders)
 
     fromThread([&] {
         std::string id = "dev-1";
-        bridge->OnDevStatusChange(id.c_str(), 1, 2);
+        bridge->OnStatusChange(id.c_str(), 1, 2);
         id.assign("XXXXX");
     });
     EXPECT_EQ(
@@ -494,7 +494,7 @@ TEST_F(Hub, BroadcastsVisitTheModulesInTheirFixedOrders)
                      "QRealMonitorIVSB.OnDevStatusChange(dev-1,1,2)", "QIvsPcCtrl.OnDevStatusChange(dev-1,1,2)",
                      "QANPRMonitorCtrl.OnDevStatusChange(dev-1,1,2)"}));
 
-    fromThread([&] { bridge->OnStatusChangeFromPCS("pcs-1", 4, 0); });
+    fromThread([&] { bridge->OnStatusChangeFromPcs("pcs-1", 4, 0); });
     EXPECT_EQ(Journal(), QStringList({"QANPRMonitorCtrl.OnDevStatusChange(pcs-1,4,0)"}));
 
     // The group change walks the module list in creation order.
@@ -879,14 +879,14 @@ TEST_F(Hub, OpenVideoWindowsKeepsOnePopupPerChannel)
 
 TEST_F(Hub, BayLinkRecordRequestsTheLinkedRecordings)
 {
-    Wyn::BayChannel_Info noLinks;
-    strcpy(noLinks.channel.name, "Bay-A");
-    Wyn::BayChannel_Info links;
-    strcpy(links.channel.name, "Bay-B");
-    strcpy(links.linkedChannel[0], "cam-1");
-    strcpy(links.linkedChannel[1], "cam-unknown");
-    strcpy(links.linkedChannel[2], "cam-off");
-    strcpy(links.linkKind, "1");
+    Wyn::BayChannelInfo noLinks;
+    noLinks.strName = "Bay-A";
+    Wyn::BayChannelInfo links;
+    links.strName = "Bay-B";
+    links.strLinkChl1 = "cam-1";
+    links.strLinkChl2 = "cam-unknown";
+    links.strLinkChl3 = "cam-off";
+    links.strRecordLocation = "1";
     fakes::g_devices.bays = {{QStringLiteral("bay-a"), noLinks}, {QStringLiteral("bay-b"), links}};
     fakes::g_devices.channelDevice = {{QStringLiteral("cam-1"), QStringLiteral("dev-1")},
                                       {QStringLiteral("cam-off"), QStringLiteral("dev-off")}};

@@ -30,6 +30,7 @@ const Layer kLayers[] = {
     {"transport/", 5, "sdk modules"},
     {"control/WynData/I", 6, "hub interfaces"},
     {"control/WynData/ModuleRegistry.h", 6, "hub interfaces"},
+    {"control/WynData/DeviceInfoRecords.h", 6, "hub interfaces"},
     {"components/", 7, "components"},
     {"ui/", 8, "ui"},
     {"control/", 9, "control"},

@@ -9,12 +9,12 @@ int FakeDeviceInfo::GetDeviceInfo(const char* devId, Wyn::DeviceInfo* out)
     auto it = devices.find(devId ? devId : "");
     if (it == devices.end() || !out)
         return -1;
-    qbx::DStr::strcpy_x(out->name, sizeof out->name, it->second.name.c_str());
-    out->type = it->second.type;
+    out->strName = it->second.name;
+    out->nType = it->second.type;
     return 0;
 }
 
-int FakeDeviceInfo::GetDeviceIdOfChannel(const std::string& channelId, std::string* devId)
+int FakeDeviceInfo::GetDevIdOfChnl(const std::string& channelId, std::string* devId)
 {
     size_t cut = channelId.find('$');
     if (cut == std::string::npos || !devId)
@@ -23,29 +23,29 @@ int FakeDeviceInfo::GetDeviceIdOfChannel(const std::string& channelId, std::stri
     return 0;
 }
 
-int FakeDeviceInfo::GetDeviceInfoByChannel(const char* channelId, Wyn::DeviceInfo* out)
+int FakeDeviceInfo::GetChnlDeviceInfo(const char* channelId, Wyn::DeviceInfo* out)
 {
     std::string device;
-    if (!channelId || GetDeviceIdOfChannel(channelId, &device) != 0)
+    if (!channelId || GetDevIdOfChnl(channelId, &device) != 0)
         return -1;
     return GetDeviceInfo(device.c_str(), out);
 }
 
-int FakeDeviceInfo::GetChannelInfo(const char* channelId, Wyn::EncChannelInfo* out, int*)
+int FakeDeviceInfo::GetChnlInfo(const char* channelId, Wyn::ChannelInfo* out, int)
 {
     auto it = channelNames.find(channelId ? channelId : "");
     if (it == channelNames.end() || !out)
         return -1;
-    qbx::DStr::strcpy_x(out->name, sizeof out->name, it->second.c_str());
+    out->strName = it->second;
     return 0;
 }
 
-int FakeDeviceInfo::GetBayChannelInfo(const char* channelId, Wyn::BayChannel_Info* out, int* size)
+int FakeDeviceInfo::GetBayChnlInfo(const char* channelId, Wyn::BayChannelInfo* out)
 {
     auto it = checkpointNames.find(channelId ? channelId : "");
-    if (it == checkpointNames.end() || !out || !size || *size != 528)
+    if (it == checkpointNames.end() || !out)
         return -1;
-    qbx::DStr::strcpy_x(out->channel.name, sizeof out->channel.name, it->second.c_str());
+    out->strName = it->second;
     return 0;
 }
 

@@ -7,12 +7,13 @@
 #include <QString>
 
 #include "control/WynData/IDeviceInfoComponent.h"
+#include "tests/fakes/DeviceInfoFake.h"
 #include "sdk/Src/PavoRecordsGeneral.h"
 #include "sdk/Src/PavoRecordsUsers.h"
 
 namespace sharetest {
 
-class FakeDeviceInfo : public Wyn::IDeviceInfoComponent {
+class FakeDeviceInfo : public Wyn::DeviceInfoFake {
 public:
     struct Device {
         std::string name;
@@ -23,33 +24,22 @@ public:
     std::map<std::string, std::string> channelNames;    // ordinary channel records
     std::map<std::string, std::string> checkpointNames; // checkpoint-channel records
 
-    int Attach(const Wyn::HubComponents&) override { return 0; }
-    void Detach() override {}
-    int SetIPavoEntity(Pavo::IPavoEntity*) override { return 0; }
-    int SetInitCallback(Wyn::IInitCallback*) override { return 0; }
-    int GetOrgFromSvr() override { return -1; }
-    int ClearStatus() override { return 0; }
-    int GetChnlStatus(const char*, int*) override { return -1; }
     bool IsRight(const char*, int, int) override { return true; }
-    int AddListener(Wyn::IDeviceInfoListener*) override { return 0; }
-    int RemoveListener(Wyn::IDeviceInfoListener*) override { return 0; }
     int GetDeviceInfo(const char* devId, Wyn::DeviceInfo* out) override;
     int GetDeviceStatus(const char*, int* state) override
     {
         *state = 1;
         return 0;
     }
-    int GetDeviceIdOfChannel(const std::string& channelId, std::string* devId) override;
-    int GetChannelInfo(const char* channelId, Wyn::EncChannelInfo* out, int* size) override;
-    int GetBayChannelInfo(const char* channelId, Wyn::BayChannel_Info* out, int* size) override;
-    int GetDeviceInfoByChannel(const char* channelId, Wyn::DeviceInfo* out) override;
-    int GetUnitStreamCount(const char*, int, int*) override { return -1; }
-    bool IsChannelInOrg(const char*, const char* channelId, bool) override
+    int GetDevIdOfChnl(const std::string& channelId, std::string* devId) override;
+    int GetChnlInfo(const char* channelId, Wyn::ChannelInfo* out, int kind) override;
+    int GetBayChnlInfo(const char* channelId, Wyn::BayChannelInfo* out) override;
+    int GetChnlDeviceInfo(const char* channelId, Wyn::DeviceInfo* out) override;
+    bool IsIdInDep(const char*, const char* channelId, bool) override
     {
         return channelId && channelNames.count(channelId);
     }
-    int IsOrgLoaded() override { return 1; }
-    int GetChannelExtension(const char*, std::string*) override { return -1; }
+    int IsGroupLoaded() override { return 1; }
 };
 
 // A share notice (24) of records "id/type/plan" as the SDK hands it to callbacks.

@@ -28,6 +28,7 @@
 #include "ui/VideoWnd/QRealMonitorWnd.h"
 #include "ui/VideoWnd/RealWndInfo.h"
 #include "ui/common/QSliderX.h"
+#include "tests/fakes/DeviceInfoFake.h"
 
 using namespace Wyn;
 
@@ -44,19 +45,10 @@ struct FakeDevice {
     int status = 1;
 };
 
-class FakeDeviceInfo : public IDeviceInfoComponent {
+class FakeDeviceInfo : public DeviceInfoFake {
 public:
     std::map<std::string, FakeDevice> devices; // by device id; channels are "<dev>$1$0$<n>"
-    int Attach(const HubComponents&) override { return 0; }
-    void Detach() override {}
-    int SetIPavoEntity(Pavo::IPavoEntity*) override { return 0; }
-    int SetInitCallback(IInitCallback*) override { return 0; }
-    int GetOrgFromSvr() override { return 0; }
-    int ClearStatus() override { return 0; }
-    int GetChnlStatus(const char*, int*) override { return -1; }
     bool IsRight(const char*, int, int) override { return true; }
-    int AddListener(IDeviceInfoListener*) override { return 0; }
-    int RemoveListener(IDeviceInfoListener*) override { return 0; }
     int GetDeviceInfo(const char* devId, DeviceInfo* out) override
     {
         auto it = devId ? devices.find(devId) : devices.end();
@@ -73,7 +65,7 @@ public:
         *state = it->second.status;
         return 0;
     }
-    int GetDeviceIdOfChannel(const std::string& channelId, std::string* devId) override
+    int GetDevIdOfChnl(const std::string& channelId, std::string* devId) override
     {
         const size_t p = channelId.find('$');
         if (p == std::string::npos)
@@ -81,47 +73,42 @@ public:
         *devId = channelId.substr(0, p);
         return 0;
     }
-    int GetChannelInfo(const char* channelId, EncChannelInfo* out, int*) override
+    int GetChnlInfo(const char* channelId, ChannelInfo* out, int) override
     {
         std::string dev;
-        if (GetDeviceIdOfChannel(channelId, &dev) != 0 || !devices.count(dev))
+        if (GetDevIdOfChnl(channelId, &dev) != 0 || !devices.count(dev))
             return -1;
-        out->unitIndex = 0;
+        out->nUnitIndex = 0;
         return 0;
     }
-    int GetBayChannelInfo(const char*, BayChannel_Info*, int*) override { return -1; }
-    int GetDeviceInfoByChannel(const char* channelId, DeviceInfo* out) override
+    int GetChnlDeviceInfo(const char* channelId, DeviceInfo* out) override
     {
         std::string dev;
-        return GetDeviceIdOfChannel(channelId, &dev) == 0 ? GetDeviceInfo(dev.c_str(), out) : -1;
+        return GetDevIdOfChnl(channelId, &dev) == 0 ? GetDeviceInfo(dev.c_str(), out) : -1;
     }
-    int GetUnitStreamCount(const char* devId, int, int* count) override
+    int GetUnitAttr(const char* devId, int, int) override
     {
         auto it = devices.find(devId);
-        if (it == devices.end())
-            return -1;
-        *count = it->second.streams;
-        return 0;
+        return it == devices.end() ? -1 : it->second.streams;
     }
-    bool IsChannelInOrg(const char*, const char* channelId, bool) override
+    bool IsIdInDep(const char*, const char* channelId, bool) override
     {
         DeviceInfo d;
-        return GetDeviceInfoByChannel(channelId, &d) == 0;
+        return GetChnlDeviceInfo(channelId, &d) == 0;
     }
-    int IsOrgLoaded() override { return 1; }
-    int GetChannelExtension(const char*, std::string*) override { return -1; }
+    int IsGroupLoaded() override { return 1; }
 
     void Add(const char* id, int type, int streams)
     {
         FakeDevice d;
-        std::strcpy(d.info.id, id);
-        std::strcpy(d.info.name, (std::string("Device ") + id).c_str());
-        std::strcpy(d.info.manufacturer, "1");
-        std::strcpy(d.info.ip, "10.1.1.1");
-        std::strcpy(d.info.password, "secret-pw");
-        std::strcpy(d.info.user, "admin");
-        d.info.port = 37777;
-        d.info.type = type;
+        d.info.strDeviceId = id;
+        d.info.strName = std::string("Device ") + id;
+        d.info.strManufacturer = "1";
+        d.info.strIp = "10.1.1.1";
+        d.info.strPassword = "secret-pw";
+        d.info.strUser = "admin";
+        d.info.nPort = 37777;
+        d.info.nType = type;
         d.streams = streams;
         devices[id] = d;
     }

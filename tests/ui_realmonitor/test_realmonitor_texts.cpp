@@ -142,13 +142,13 @@ TEST(LiveDeviceTexts, ConfigurationProgramArgument)
         EXPECT_EQ(r.devType, LiveDeviceTexts::ConfigDevType(r.type)) << r.type;
 
     DeviceInfo d;
-    std::strcpy(d.ip, "10.0.0.5");
-    d.port = 37777;
-    std::strcpy(d.user, "admin");
-    std::strcpy(d.password, "pa ss;rm -rf");
-    d.type = 6;
+    d.strIp = "10.0.0.5";
+    d.nPort = 37777;
+    d.strUser = "admin";
+    d.strPassword = "pa ss;rm -rf";
+    d.nType = 6;
     EXPECT_EQ(QStringLiteral("DevIP:10.0.0.5 DevPort:37777 UserName:admin Password:pa ss;rm -rf DevType:1"),
               LiveDeviceTexts::ConfigArgument(d));
-    std::strcpy(d.deviceIp, "192.168.1.9");
+    d.strDeviceIp = "192.168.1.9";
     EXPECT_TRUE(LiveDeviceTexts::ConfigArgument(d).startsWith(QStringLiteral("DevIP:192.168.1.9 DevPort:")));
 }

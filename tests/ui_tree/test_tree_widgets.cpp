@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QTest>
 #include "ui/DeviceTree/TreeIconTable.h"
+#include "tests/fakes/DeviceInfoFake.h"
 
 namespace treetest {
 namespace {
@@ -618,27 +619,13 @@ namespace {
 
 // A manager keeps its listener: notices after the control went reach nobody.
 // Device information that holds right 0x80 on the alarm outputs it lists.
-class AlarmRights : public Wyn::IDeviceInfoComponent {
+class AlarmRights : public Wyn::DeviceInfoFake {
 public:
     std::set<std::string> allowed;
-    int Attach(const Wyn::HubComponents&) override { return 0; }
-    void Detach() override {}
-    int SetIPavoEntity(Pavo::IPavoEntity*) override { return 0; }
-    int SetInitCallback(Wyn::IInitCallback*) override { return 0; }
-    int GetOrgFromSvr() override { return -1; }
-    int ClearStatus() override { return 0; }
-    int GetChnlStatus(const char*, int*) override { return -1; }
     bool IsRight(const char* id, int right, int unitType) override
     {
         return right == 0x80 && unitType == 4 && allowed.count(id) > 0;
     }
-    int AddListener(Wyn::IDeviceInfoListener*) override { return 0; }
-    int RemoveListener(Wyn::IDeviceInfoListener*) override { return 0; }
-    int GetDeviceInfo(const char*, Wyn::DeviceInfo*) override { return -1; }
-    int GetDeviceStatus(const char*, int*) override { return -1; }
-    int GetDeviceIdOfChannel(const std::string&, std::string*) override { return -1; }
-    int GetChannelInfo(const char*, Wyn::EncChannelInfo*, int*) override { return -1; }
-    int GetBayChannelInfo(const char*, Wyn::BayChannel_Info*, int*) override { return -1; }
 };
 
 // Alarm host "h7" with seven alarm outputs (o3 without the right) and dynamic

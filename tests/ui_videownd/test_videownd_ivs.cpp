@@ -25,6 +25,7 @@
 #include "ui/VideoWnd/QRealMonitorWnd.h"
 #include "ui/VideoWnd/QSmartWnd.h"
 #include "ui/VideoWnd/RealWndInfo.h"
+#include "tests/fakes/DeviceInfoFake.h"
 
 using namespace Wyn;
 using playertest::Near;
@@ -37,44 +38,29 @@ const char* const kPlainCamera = "1000001$1$0$0";    // on an encoder (type 1)
 const char* const kAnalyserCamera = "1000406$1$0$0"; // on an analyser without people counting (type 406)
 
 // Device types by device id; channels belong to the device before the first '$'.
-class TypeTable : public IDeviceInfoComponent {
+class TypeTable : public DeviceInfoFake {
 public:
     std::map<std::string, int> types{{"1000405", 405}, {"1000001", 1}, {"1000406", 406}};
-    int Attach(const HubComponents&) override { return 0; }
-    void Detach() override {}
-    int SetIPavoEntity(Pavo::IPavoEntity*) override { return 0; }
-    int SetInitCallback(IInitCallback*) override { return 0; }
-    int GetOrgFromSvr() override { return -1; }
-    int ClearStatus() override { return 0; }
-    int GetChnlStatus(const char*, int*) override { return -1; }
     bool IsRight(const char*, int, int) override { return true; }
-    int AddListener(IDeviceInfoListener*) override { return 0; }
-    int RemoveListener(IDeviceInfoListener*) override { return 0; }
     int GetDeviceInfo(const char* devId, DeviceInfo* out) override
     {
         auto it = types.find(devId);
         if (it == types.end())
             return -1;
-        out->type = it->second;
+        out->nType = it->second;
         return 0;
     }
-    int GetDeviceStatus(const char*, int*) override { return -1; }
-    int GetDeviceIdOfChannel(const std::string& channelId, std::string* devId) override
+    int GetDevIdOfChnl(const std::string& channelId, std::string* devId) override
     {
         *devId = channelId.substr(0, channelId.find('$'));
         return types.count(*devId) ? 0 : -1;
     }
-    int GetChannelInfo(const char*, EncChannelInfo*, int*) override { return -1; }
-    int GetBayChannelInfo(const char*, BayChannel_Info*, int*) override { return -1; }
-    int GetDeviceInfoByChannel(const char* channelId, DeviceInfo* out) override
+    int GetChnlDeviceInfo(const char* channelId, DeviceInfo* out) override
     {
         std::string dev;
-        return GetDeviceIdOfChannel(channelId, &dev) == 0 ? GetDeviceInfo(dev.c_str(), out) : -1;
+        return GetDevIdOfChnl(channelId, &dev) == 0 ? GetDeviceInfo(dev.c_str(), out) : -1;
     }
-    int GetUnitStreamCount(const char*, int, int*) override { return -1; }
-    bool IsChannelInOrg(const char*, const char*, bool) override { return false; }
-    int IsOrgLoaded() override { return 1; }
-    int GetChannelExtension(const char*, std::string*) override { return -1; }
+    int IsGroupLoaded() override { return 1; }
 };
 
 // The SDK's intelligent-video module as far as tracking goes: records each request.

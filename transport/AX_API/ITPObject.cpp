@@ -79,6 +79,54 @@ int ITPObject::QueueRow(int peerId, const char* data, int length)
     return r->sendId;
 }
 
+int ITPObject::FillFdSets(int* maxSocket, TPFdSet* read, TPFdSet* write)
+{
+    if (m_socket < 0)
+        return 0;
+    if (read)
+        read->Add(m_socket);
+    if (write)
+        write->Add(m_socket);
+    if (maxSocket && *maxSocket < m_socket)
+        *maxSocket = m_socket;
+    return 0;
+}
+
+void ITPObject::TakeReady(int* readyCount, const TPFdSet* read, const TPFdSet* write, bool& readable,
+                          bool& writable) const
+{
+    readable = writable = false;
+    if (m_socket < 0 || !readyCount || *readyCount <= 0)
+        return;
+    if (read && read->Has(m_socket)) {
+        --*readyCount;
+        readable = true;
+    }
+    if (*readyCount > 0 && write && write->Has(m_socket)) {
+        --*readyCount;
+        writable = true;
+    }
+}
+
+int ITPObject::ProcessFdSets(int* readyCount, TPFdSet* read, TPFdSet* write, int*)
+{
+    bool readable, writable;
+    TakeReady(readyCount, read, write, readable, writable);
+    return 0;
+}
+
+bool ITPObject::SendFrontDatagram()
+{
+    DataRow* r = m_queue.front();
+    if (SendNow(r->peerId, r->data, r->remaining) != r->remaining)
+        return false;
+    m_queue.pop_front();
+    if (m_owner)
+        m_owner->OnSendDone(m_objectId, r->peerId, r->sendId, 0);
+    r->release();
+    return true;
+}
+
 int ITPObject::ClearSendQueue()
 {
     CNewMutexGuard g(m_lock);
@@ -270,7 +318,11 @@ int ITPObject::RunTimers()
 
 void ITPObject::ReportQueueSize()
 {
-    int rows = static_cast<int>(m_queue.size());
+    ReportQueueSize(static_cast<int>(m_queue.size()));
+}
+
+void ITPObject::ReportQueueSize(int rows)
+{
     int diff = rows - m_lastReported;
     if (m_reportThreshold > 0 && (diff > m_reportThreshold || -diff > m_reportThreshold)) {
         if (m_owner)

@@ -11,6 +11,7 @@
 #include "transport/AX_API/CNewMutex.h"
 #include "transport/AX_API/DataRow.h"
 #include "transport/AX_API/ITPListener.h"
+#include "transport/AX_API/TPFdSet.h"
 
 enum TPResult {
     TP_OK = 0,
@@ -41,6 +42,13 @@ public:
     virtual int Poll() = 0;
     virtual int ClearSendQueue();
     virtual int SendNow(int peerId, const char* data, int length) = 0;
+    // For one wait over several objects: adds the object's sockets to the sets
+    // and raises maxSocket to the highest; 0.
+    virtual int FillFdSets(int* maxSocket, TPFdSet* read, TPFdSet* write);
+    // Handles what the wait found ready for this object, lowering readyCount by
+    // the entries it used; changed is set when a peer came or went. The
+    // number of events handled.
+    virtual int ProcessFdSets(int* readyCount, TPFdSet* read, TPFdSet* write, int* changed);
 
     ITPObject* SetListener(ITPListener* owner);
     int SetPoolLimit(int count);
@@ -80,7 +88,14 @@ protected:
 
     int RunTimers();
     void ReportQueueSize();
+    // OnQueueSize when the row count moved by more than the threshold since the last report.
+    void ReportQueueSize(int rows);
     int QueueRow(int peerId, const char* data, int length);
+    // The front row as one datagram by SendNow; true when it went out whole
+    // (reported done and released), false when it stays queued.
+    bool SendFrontDatagram();
+    // Takes this object's entries out of the ready count: readable, writable.
+    void TakeReady(int* readyCount, const TPFdSet* read, const TPFdSet* write, bool& readable, bool& writable) const;
     void DropQueue();
     void CloseSocket();
     // Poll's wait on this object's socket: 1 ready, 0 time-out, -1 error.

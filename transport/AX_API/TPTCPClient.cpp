@@ -94,14 +94,16 @@ int TPTCPClient::SendNow(int, const char* data, int length)
     return n < 0 ? TP_ERROR : static_cast<int>(n);
 }
 
-void TPTCPClient::SendRows(int maxRows)
+int TPTCPClient::SendRows(int maxRows)
 {
+    int sends = 0;
     for (int i = 0; i < maxRows && !m_queue.empty(); ++i) {
         DataRow* r = m_queue.front();
         int chunk = r->remaining > kMaxSendChunk ? kMaxSendChunk : r->remaining;
         int n = chunk > 0 ? SendNow(r->peerId, r->data, chunk) : 0;
         if (n < 0)
-            return;
+            return sends;
+        ++sends;
         if (n == r->remaining) {
             m_queue.pop_front();
             if (m_owner)
@@ -116,8 +118,9 @@ void TPTCPClient::SendRows(int maxRows)
         } else if (answer == 1) {
             DropQueue();
         }
-        return;
+        return sends;
     }
+    return sends;
 }
 
 int TPTCPClient::Poll()
@@ -154,4 +157,35 @@ int TPTCPClient::Poll()
     m_lock->Unlock();
     RunTimers();
     return result;
+}
+
+int TPTCPClient::ProcessFdSets(int* readyCount, TPFdSet* read, TPFdSet* write, int* changed)
+{
+    m_lock->Lock();
+    bool readable, writable;
+    TakeReady(readyCount, read, write, readable, writable);
+    int events = 0;
+    if (readable) {
+        ssize_t n = ::recv(m_socket, m_recvBuf, static_cast<size_t>(m_recvLen), 0);
+        if (n == 0 || (n < 0 && errno != EAGAIN && errno != EINTR)) {
+            const int s = m_socket;
+            if (m_owner) {
+                m_lock->Unlock();
+                m_owner->OnClose(m_objectId, s);
+                m_lock->Lock();
+            }
+            CloseLocked();
+            if (changed)
+                *changed = 1;
+            m_lock->Unlock();
+            return 1;
+        }
+        if (n > 0 && m_owner)
+            m_owner->OnData(m_objectId, m_socket, m_recvBuf, static_cast<int>(n));
+        ++events;
+    }
+    if (writable && !m_queue.empty())
+        events += SendRows(static_cast<int>(m_queue.size()));
+    m_lock->Unlock();
+    return events;
 }

@@ -12,8 +12,10 @@ public:
     int Close() override;
     int Poll() override;
     int SendNow(int peerId, const char* data, int length) override;
+    int ProcessFdSets(int* readyCount, TPFdSet* read, TPFdSet* write, int* changed) override;
 
 private:
     int CloseLocked();
-    void SendRows(int maxRows);
+    // Sends front rows by the queued-send rules; the number of sends made.
+    int SendRows(int maxRows);
 };

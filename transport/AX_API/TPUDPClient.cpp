@@ -88,17 +88,32 @@ int TPUDPClient::Poll()
         if (n > 0 && m_owner)
             m_owner->OnData(m_objectId, m_socket, m_recvBuf, static_cast<int>(n));
     }
-    for (int i = 0; writable && i < rows && !m_queue.empty(); ++i) {
-        DataRow* r = m_queue.front();
-        if (SendNow(r->peerId, r->data, r->remaining) != r->remaining)
-            continue;
-        m_queue.pop_front();
-        if (m_owner)
-            m_owner->OnSendDone(m_objectId, r->peerId, r->sendId, 0);
-        r->release();
-    }
+    for (int i = 0; writable && i < rows && !m_queue.empty(); ++i)
+        SendFrontDatagram();
     ReportQueueSize();
     m_lock->Unlock();
     RunTimers();
+    return result;
+}
+
+int TPUDPClient::ProcessFdSets(int* readyCount, TPFdSet* read, TPFdSet*, int*)
+{
+    CNewMutexGuard g(m_lock);
+    int result = 0;
+    if (!m_queue.empty() && SendFrontDatagram())
+        result = 1;
+    if (m_socket < 0 || !readyCount || *readyCount <= 0 || !read || !read->Has(m_socket))
+        return result;
+    --*readyCount;
+    ++result;
+    for (;;) {
+        ssize_t n = ::recv(m_socket, m_recvBuf, static_cast<size_t>(m_recvLen), 0);
+        if (n < 0)
+            break;
+        if (m_owner)
+            m_owner->OnData(m_objectId, m_socket, m_recvBuf, static_cast<int>(n));
+        if (n == 0)
+            break;
+    }
     return result;
 }

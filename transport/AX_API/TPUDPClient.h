@@ -13,6 +13,7 @@ public:
     int Close() override;
     int Poll() override;
     int SendNow(int peerId, const char* data, int length) override;
+    int ProcessFdSets(int* readyCount, TPFdSet* read, TPFdSet* write, int* changed) override;
 
     const sockaddr* RemoteAddress() const { return reinterpret_cast<const sockaddr*>(&m_remote); }
 

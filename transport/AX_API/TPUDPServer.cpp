@@ -167,17 +167,41 @@ int TPUDPServer::Poll()
                 m_owner->OnData(m_objectId, key, m_recvBuf, static_cast<int>(n));
         }
     }
-    for (int i = 0; writable && i < rows && !m_queue.empty(); ++i) {
-        DataRow* r = m_queue.front();
-        if (SendNow(r->peerId, r->data, r->remaining) != r->remaining)
-            continue;
-        m_queue.pop_front();
-        if (m_owner)
-            m_owner->OnSendDone(m_objectId, r->peerId, r->sendId, 0);
-        r->release();
-    }
+    for (int i = 0; writable && i < rows && !m_queue.empty(); ++i)
+        SendFrontDatagram();
     ReportQueueSize();
     m_lock->Unlock();
     RunTimers();
+    return result;
+}
+
+int TPUDPServer::ProcessFdSets(int* readyCount, TPFdSet* read, TPFdSet*, int* changed)
+{
+    CNewMutexGuard g(m_lock);
+    int result = 0;
+    if (!m_queue.empty() && SendFrontDatagram())
+        result = 1;
+    if (m_socket < 0 || !readyCount || *readyCount <= 0 || !read || !read->Has(m_socket))
+        return result;
+    --*readyCount;
+    ++result;
+    for (;;) {
+        sockaddr_storage from;
+        socklen_t fl = sizeof from;
+        ssize_t n =
+            ::recvfrom(m_socket, m_recvBuf, static_cast<size_t>(m_recvLen), 0, reinterpret_cast<sockaddr*>(&from), &fl);
+        if (n < 0)
+            break;
+        if (m_owner) {
+            const size_t peers = m_peers.size();
+            const int key = PeerKey(from, fl, false);
+            if (changed && m_peers.size() != peers)
+                *changed = 1;
+            if (key >= 0)
+                m_owner->OnData(m_objectId, key, m_recvBuf, static_cast<int>(n));
+        }
+        if (n == 0)
+            break;
+    }
     return result;
 }

@@ -16,6 +16,7 @@ public:
     int ClosePeer(int peerId) override;
     int Poll() override;
     int SendNow(int peerId, const char* data, int length) override;
+    int ProcessFdSets(int* readyCount, TPFdSet* read, TPFdSet* write, int* changed) override;
 
     // Key of a sender, made (with onConnect) on its first datagram; -1 when refused or without owner.
     int PeerKey(const sockaddr_storage& from, socklen_t length, bool unlockForOwner);

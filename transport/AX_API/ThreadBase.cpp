@@ -1,15 +1,9 @@
 #include "transport/AX_API/ThreadBase.h"
 
-#include <pthread.h>
+#include <cerrno>
 
+#include "transport/AX_API/AX_Thread.h"
 #include "transport/AX_API/TransportLog.h"
-
-namespace {
-uint64_t selfId()
-{
-    return static_cast<uint64_t>(pthread_self());
-}
-} // namespace
 
 ThreadBase::~ThreadBase()
 {
@@ -23,7 +17,7 @@ bool ThreadBase::Start()
     if (!m_state.compare_exchange_strong(expected, Running))
         return true;
     if (AX_CreateThread(&m_thread, m_stackSize, &ThreadBase::entry, this) != 0) {
-        TRANSPORT_LOG(3, "thread start failed\n");
+        TRANSPORT_LOG(3, "_beginthreadex failed, errno %d", errno);
         m_thread = nullptr;
         m_state = Idle;
         return false;
@@ -33,7 +27,7 @@ bool ThreadBase::Start()
 
 bool ThreadBase::Stop()
 {
-    if (m_threadId.load() == selfId()) {
+    if (AX_IsCurrentThread(m_threadId.load())) {
         m_state = Stopping;
         return false;
     }
@@ -52,7 +46,7 @@ bool ThreadBase::Stop()
 uint32_t ThreadBase::entry(void* arg)
 {
     ThreadBase* self = static_cast<ThreadBase*>(arg);
-    self->m_threadId = selfId();
+    self->m_threadId = AX_CurrentThreadId();
     while (self->m_state.load() == Running) {
         if (self->RunOnce() < 0) {
             self->m_state = Stopping;

@@ -205,10 +205,11 @@ int ConfigDevType(int deviceType)
 
 QString ConfigArgument(const DeviceInfo& d)
 {
-    const QString address = d.deviceIp[0] ? QString::fromUtf8(d.deviceIp) : QString::fromUtf8(d.ip);
-    return Tr("DevIP:") + address + Tr(" DevPort:") + QString::number(d.port) + Tr(" UserName:") +
-           QString::fromUtf8(d.user) + Tr(" Password:") + QString::fromUtf8(d.password) + Tr(" DevType:") +
-           QString::number(ConfigDevType(d.type));
+    const QString address =
+        !d.strDeviceIp.empty() ? QString::fromStdString(d.strDeviceIp) : QString::fromStdString(d.strIp);
+    return Tr("DevIP:") + address + Tr(" DevPort:") + QString::number(d.nPort) + Tr(" UserName:") +
+           QString::fromStdString(d.strUser) + Tr(" Password:") + QString::fromStdString(d.strPassword) +
+           Tr(" DevType:") + QString::number(ConfigDevType(d.nType));
 }
 
 } // namespace LiveDeviceTexts

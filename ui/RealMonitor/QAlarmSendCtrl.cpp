@@ -18,8 +18,6 @@ namespace Wyn {
 
 namespace {
 
-const int kBayChannelInfoSize = 528;
-
 void copyHeader(const Pavo::PavoCBMessage& from, Pavo::PavoCBMessage& to)
 {
     to.nKind = from.nKind;
@@ -247,20 +245,18 @@ void QAlarmSendCtrl::ChannelNames(const QString& cameraId, bool checkpointRule, 
         return;
     const QByteArray id = cameraId.toUtf8();
     DeviceInfo info;
-    const bool haveDevice = m_pDeviceInfo->GetDeviceInfoByChannel(id.constData(), &info) == 0;
+    const bool haveDevice = m_pDeviceInfo->GetChnlDeviceInfo(id.constData(), &info) == 0;
     if (haveDevice)
-        device = textOf(info.name, sizeof info.name);
-    if (checkpointRule && haveDevice && info.type >= 501 && info.type <= 513) {
-        BayChannel_Info bay;
-        int size = kBayChannelInfoSize;
-        if (m_pDeviceInfo->GetBayChannelInfo(id.constData(), &bay, &size) == 0)
-            channel = textOf(bay.channel.name, sizeof bay.channel.name);
+        device = QString::fromStdString(info.strName);
+    if (checkpointRule && haveDevice && info.nType >= 501 && info.nType <= 513) {
+        BayChannelInfo bay;
+        if (m_pDeviceInfo->GetBayChnlInfo(id.constData(), &bay) == 0)
+            channel = QString::fromStdString(bay.strName);
         return;
     }
     EncChannelInfo enc;
-    int size = int(sizeof enc);
-    if (m_pDeviceInfo->GetChannelInfo(id.constData(), &enc, &size) == 0)
-        channel = textOf(enc.name, sizeof enc.name);
+    if (m_pDeviceInfo->GetChnlInfo(id.constData(), &enc) == 0)
+        channel = QString::fromStdString(enc.strName);
 }
 
 void QAlarmSendCtrl::OnOpenUserNotifyDlg(QWidget* pShareVideoSrc, Pavo::ShareVideoInfo* pShareVideoInfo, int nCount)

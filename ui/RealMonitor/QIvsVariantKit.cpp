@@ -50,11 +50,11 @@ int QIvsVariantKit::RecheckWindows(QRealMonitorWnd* grid, IDeviceInfoComponent* 
             continue;
         DeviceInfo device;
         const QByteArray id = info.strCameraId.toUtf8();
-        if (deviceInfo->GetDeviceInfoByChannel(id.constData(), &device) != 0) {
+        if (deviceInfo->GetChnlDeviceInfo(id.constData(), &device) != 0) {
             grid->CloseVideoByWnd(w);
             continue;
         }
-        if (info.nVideoState != RealWndInfo::VideoIdle && !AcceptsDeviceType(masks, device.type))
+        if (info.nVideoState != RealWndInfo::VideoIdle && !AcceptsDeviceType(masks, device.nType))
             grid->CloseVideoByWnd(w);
     }
     return 0;

@@ -5,6 +5,7 @@
 #include "ui/Ptz/QFocusControlCtrl.h"
 #include "ui/Ptz/QPtzCtrl.h"
 
+#include <algorithm>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QDesktopWidget>
@@ -506,13 +507,13 @@ int QRealMonitorCtrl::OnGrantChange()
     if (!m_pPlayerWnd || !m_pDeviceInfo || !m_pOrgTree)
         return -1;
     m_pPlayerWnd->CloseAllVideo(1);
-    if (m_pOrgTree->TreeCtrl()->IsLoaded() && m_pDeviceInfo->IsOrgLoaded()) {
+    if (m_pOrgTree->TreeCtrl()->IsLoaded() && m_pDeviceInfo->IsGroupLoaded()) {
         for (int i = 0; i < 64; ++i) {
             RealWndInfo info;
             if (m_pPlayerWnd->GetWndInfo(i, &info) != 0 || info.strCameraId.isEmpty() || info.nKind != 1)
                 continue;
             const QByteArray id = info.strCameraId.toUtf8();
-            if (!m_pDeviceInfo->IsChannelInOrg(nullptr, id.constData(), true))
+            if (!m_pDeviceInfo->IsIdInDep(nullptr, id.constData(), false))
                 continue;
             m_pPlayerWnd->OpenVideo(info.strCameraId, info.nStreamType, info.nManufacturer, i, 1);
         }
@@ -541,15 +542,14 @@ int QRealMonitorCtrl::OnDeviceChange(const char* devId, int changeType)
                 m_pPlayerWnd->OnDeviceOffline(device, 1);
         } else if (changeType == 2) {
             DeviceInfo dev;
-            if (m_pDeviceInfo->GetDeviceInfoByChannel(cam.constData(), &dev) != 0) {
+            if (m_pDeviceInfo->GetChnlDeviceInfo(cam.constData(), &dev) != 0) {
                 m_pPlayerWnd->CloseVideoByWnd(i);
                 continue;
             }
             EncChannelInfo chn;
             int count = 0;
-            if (m_pDeviceInfo->GetChannelInfo(cam.constData(), &chn, nullptr) == 0 &&
-                m_pDeviceInfo->GetUnitStreamCount(dev.id, chn.unitIndex, &count) != 0)
-                count = 0;
+            if (m_pDeviceInfo->GetChnlInfo(cam.constData(), &chn) == 0)
+                count = std::max(0, m_pDeviceInfo->GetUnitAttr(dev.strDeviceId.c_str(), 1, chn.nUnitIndex));
             if ((info.nStreamType == 2 && count < 2) || (info.nStreamType == 3 && count < 3)) {
                 m_pPlayerWnd->CloseVideoByWnd(i);
                 m_pPlayerWnd->OpenVideo(info.strCameraId, 1, info.nManufacturer, i, 1);
@@ -580,14 +580,14 @@ int QRealMonitorCtrl::OnGroupChange(int type, QString depCode)
     if ((type != 1 && type != 2) || depCode.startsWith(QLatin1String("001")))
         return 0;
     if (!m_pOrgTree || !m_pDeviceInfo || !m_pPlayerWnd || !m_pOrgTree->TreeCtrl()->IsLoaded() ||
-        !m_pDeviceInfo->IsOrgLoaded())
+        !m_pDeviceInfo->IsGroupLoaded())
         return 0;
     for (int i = 0; i < 64; ++i) {
         RealWndInfo info;
         if (m_pPlayerWnd->GetWndInfo(i, &info) != 0 || info.strCameraId.isEmpty())
             continue;
         const QByteArray id = info.strCameraId.toUtf8();
-        if (!m_pDeviceInfo->IsChannelInOrg(nullptr, id.constData(), true)) {
+        if (!m_pDeviceInfo->IsIdInDep(nullptr, id.constData(), false)) {
             m_pPlayerWnd->CloseVideoByWnd(i);
             m_pPlayerWnd->ResetWnd(i, QCoreApplication::translate("QRealMonitorWnd", "STR_CHNL_REMOVED"));
         }

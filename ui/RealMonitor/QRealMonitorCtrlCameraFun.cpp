@@ -32,7 +32,7 @@ void QRealMonitorCtrl::OnWndClick(int wnd, int x, int y)
         m_pFishEyePage->ShowFisheyeMode(0, 0, 0);
     if (m_pDeviceInfo && !idle) {
         EncChannelInfo channel;
-        if (m_pDeviceInfo->GetChannelInfo(info.strCameraId.toUtf8().constData(), &channel, nullptr) == 0)
+        if (m_pDeviceInfo->GetChnlInfo(info.strCameraId.toUtf8().constData(), &channel) == 0)
             UpdateCameraFunPage(info.strCameraId);
     } else {
         m_pCameraFun->hide();

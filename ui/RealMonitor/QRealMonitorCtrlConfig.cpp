@@ -31,20 +31,22 @@ bool QRealMonitorCtrl::ReadStreamCount(const QString& cameraId, DeviceInfo* devi
     if (!m_pDeviceInfo)
         return false;
     const QByteArray id = cameraId.toUtf8();
-    if (m_pDeviceInfo->GetDeviceInfoByChannel(id.constData(), device) != 0)
+    if (m_pDeviceInfo->GetChnlDeviceInfo(id.constData(), device) != 0)
         return false;
     EncChannelInfo channel;
-    int n = 0;
-    if (m_pDeviceInfo->GetChannelInfo(id.constData(), &channel, nullptr) == 0 &&
-        m_pDeviceInfo->GetUnitStreamCount(device->id, channel.unitIndex, &n) == 0)
-        *count = n;
+    if (m_pDeviceInfo->GetChnlInfo(id.constData(), &channel) == 0) {
+        const int n = m_pDeviceInfo->GetUnitAttr(device->strDeviceId.c_str(), 1, channel.nUnitIndex);
+        if (n >= 0)
+            *count = n;
+    }
     return true;
 }
 
 QString QRealMonitorCtrl::NoStreamNotice(const DeviceInfo& device, const char* what) const
 {
     return QStringLiteral("%1 %2(ID:%3) %4")
-        .arg(Ctx("Device"), QString::fromUtf8(device.name), QString::fromUtf8(device.id), Ctx(what));
+        .arg(Ctx("Device"), QString::fromStdString(device.strName), QString::fromStdString(device.strDeviceId),
+             Ctx(what));
 }
 
 int QRealMonitorCtrl::SetSplitNum(int n)

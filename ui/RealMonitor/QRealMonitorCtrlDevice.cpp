@@ -37,9 +37,10 @@ void QRealMonitorCtrl::OnShowChnlInfo(QString cameraId)
 {
     if (cameraId.isEmpty() || !m_pDeviceInfo)
         return;
-    std::string extension;
-    if (m_pDeviceInfo->GetChannelExtension(cameraId.toUtf8().constData(), &extension) != 0)
+    ChannelInfo channel;
+    if (m_pDeviceInfo->GetChnlBaseInfo(cameraId.toUtf8().constData(), &channel) != 0)
         return;
+    const std::string& extension = channel.strCmsXmlExt;
     if (extension.empty()) {
         ShowMessage(Tr("Get channel info failed!"));
         return;

@@ -120,8 +120,8 @@ QList<TreeItem*> QRealMonitorCtrl::OpenTreeItem(TreeItem* item, QWidget* tree, i
             QBX_ERROR(kLog, "channel %s: its device cannot be read, not opened", cameraId.toUtf8().constData());
             return opened;
         }
-        const int manufacturer =
-            item->GetProvider().isEmpty() ? ManufacturerCode(device.manufacturer) : item->GetProvider().toInt();
+        const int manufacturer = item->GetProvider().isEmpty() ? ManufacturerCode(device.strManufacturer.c_str())
+                                                               : item->GetProvider().toInt();
         const StreamChoice c = StreamPolicy::TreeOpen(m_bAutoAdapt, m_pPlayerWnd->GetSplitNum(), m_nStreamType, count);
         if (c.notice != NOTICE_NONE)
             ShowNotifyDlg(
@@ -152,7 +152,7 @@ void QRealMonitorCtrl::OnOpenVideo(QString cameraId, int streamType, int wnd)
         return;
     }
     const int type = StreamPolicy::TaskOpen(streamType, count);
-    m_pPlayerWnd->OpenVideo(cameraId, type, ManufacturerCode(device.manufacturer), wnd, 1);
+    m_pPlayerWnd->OpenVideo(cameraId, type, ManufacturerCode(device.strManufacturer.c_str()), wnd, 1);
     const int running = RunningTaskId();
     if (running > 0)
         m_nTaskId = running;
@@ -260,11 +260,11 @@ void QRealMonitorCtrl::OnOpenShareVideoByChannelID(QStringList channelIds, QWidg
     for (int i = 0; i < n && m_pDeviceInfo; ++i) {
         DeviceInfo device;
         const QByteArray id = channelIds[i].toUtf8();
-        if (m_pDeviceInfo->GetDeviceInfoByChannel(id.constData(), &device) != 0) {
+        if (m_pDeviceInfo->GetChnlDeviceInfo(id.constData(), &device) != 0) {
             QBX_ERROR(kLog, "shared channel %s is not in the organisation", id.constData());
             break;
         }
-        m_pPlayerWnd->OpenVideo(channelIds[i], type, ManufacturerCode(device.manufacturer), -1, 1);
+        m_pPlayerWnd->OpenVideo(channelIds[i], type, ManufacturerCode(device.strManufacturer.c_str()), -1, 1);
         m_pPlayerWnd->SelectNextWnd(-1);
     }
     emit sgnRealSwitchShowCtrl(1, this);

@@ -58,11 +58,11 @@ void QRealMonitorWnd::AttachPortOverlay(int window, int port)
     std::string deviceId;
     DeviceInfo device;
     const QByteArray camera = info->strCameraId.toUtf8();
-    if (m_pDeviceInfo->GetDeviceIdOfChannel(camera.constData(), &deviceId) != 0 ||
-        m_pDeviceInfo->GetDeviceInfo(deviceId.c_str(), &device) != 0 || !QCommon::IsIntelligentDevice(device.type))
+    if (m_pDeviceInfo->GetDevIdOfChnl(camera.constData(), &deviceId) != 0 ||
+        m_pDeviceInfo->GetDeviceInfo(deviceId.c_str(), &device) != 0 || !QCommon::IsIntelligentDevice(device.nType))
         return;
     PlayerAX* player = m_pRender->GetPortPlayer(port);
-    if (!player || m_pIvsDraw->AddPort(port, m_pSmartWnd->GetWndHandle(window), player, device.type) != 0) {
+    if (!player || m_pIvsDraw->AddPort(port, m_pSmartWnd->GetWndHandle(window), player, device.nType) != 0) {
         QBX_ERROR("videownd", "overlay of port %d for %s not bound", port, camera.constData());
         return;
     }

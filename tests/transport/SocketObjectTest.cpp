@@ -1,0 +1,306 @@
+// The socket objects on loopback: the TCP server with its peers, one wait
+// over several objects (FillFdSets, AX_Select, ProcessFdSets), the UDP
+// server's senders, and the base's timers and settings.
+#include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "transport/AX_API/TPFdSet.h"
+#include "transport/AX_API/TPTCPClient.h"
+#include "transport/AX_API/TPTCPServer.h"
+#include "transport/AX_API/TPUDPClient.h"
+#include "transport/AX_API/TPUDPServer.h"
+
+namespace {
+
+// Every callback as a line of text; onConnect answers `refuse`.
+class Owner : public ITPListener {
+public:
+    std::vector<std::string> calls;
+    std::string data;
+    std::vector<int> peers;
+    int refuse = 0;
+    int timerAnswer = 0;
+    std::function<void(int)> onClose;
+
+    int OnData(int objectId, int peerId, const char* bytes, int length) override
+    {
+        data.append(bytes, static_cast<size_t>(length));
+        calls.push_back("data " + std::to_string(objectId) + " " + std::to_string(peerId) + " " +
+                        std::to_string(length));
+        return 0;
+    }
+    int OnClose(int objectId, int peerId) override
+    {
+        calls.push_back("close " + std::to_string(objectId) + " " + std::to_string(peerId));
+        if (onClose)
+            onClose(peerId);
+        return 0;
+    }
+    int onConnect(int, int peerId, const char* address, int) override
+    {
+        calls.push_back(std::string("connect ") + address);
+        if (!refuse)
+            peers.push_back(peerId);
+        return refuse;
+    }
+    int OnSendDone(int, int peerId, int sendId, int count) override
+    {
+        calls.push_back("sent " + std::to_string(peerId) + " " + std::to_string(sendId) + " " + std::to_string(count));
+        return 0;
+    }
+    int OnQueueSize(int, int, int, int rows) override
+    {
+        calls.push_back("queue " + std::to_string(rows));
+        return 0;
+    }
+    int OnTimer(int timerId, int parameter) override
+    {
+        calls.push_back("timer " + std::to_string(timerId) + " " + std::to_string(parameter));
+        return timerAnswer;
+    }
+    int Count(const std::string& prefix) const
+    {
+        int n = 0;
+        for (const std::string& c : calls)
+            n += c.rfind(prefix, 0) == 0;
+        return n;
+    }
+};
+
+// Polls until the predicate holds (10 s at most).
+template <class Pred>
+bool PollUntil(std::initializer_list<ITPObject*> objects, Pred done)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        for (ITPObject* o : objects)
+            o->Poll();
+    }
+    return true;
+}
+
+int BoundPort(int socket)
+{
+    sockaddr_storage a;
+    socklen_t l = sizeof a;
+    getsockname(socket, reinterpret_cast<sockaddr*>(&a), &l);
+    int port = 0;
+    char text[46];
+    AX_AddressToText(&port, reinterpret_cast<sockaddr*>(&a), l, text);
+    return port;
+}
+
+TEST(TcpServer, PeersTalkBothWaysAndAClosedPeerIsToldOnce)
+{
+    Owner server, client1, client2;
+    TPTCPServer listener(&server);
+    listener.SetTimeout(0, 20000);
+    ASSERT_GE(listener.Listen("127.0.0.1", 0, 1), 0);
+    const int port = BoundPort(listener.GetSocket());
+    TPTCPClient a(&client1, 100), b(&client2, 100);
+    a.SetTimeout(2, 0);
+    b.SetTimeout(2, 0);
+    ASSERT_GE(a.Connect("127.0.0.1", port), 0);
+    ASSERT_GE(b.Connect("127.0.0.1", port), 0);
+    ASSERT_TRUE(PollUntil({&listener}, [&] { return server.peers.size() == 2; }));
+    EXPECT_EQ(2, server.Count("connect 127.0.0.1"));
+    EXPECT_NE(server.peers[0], server.peers[1]);
+
+    const char hello[] = "hello";
+    ASSERT_GT(a.Send(0, hello, 5), 0);
+    ASSERT_TRUE(PollUntil({&a, &listener}, [&] { return server.data == "hello"; }));
+    const char answer[] = "world!";
+    const int id = listener.Send(server.peers[0], answer, 6);
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(TP_UNKNOWN_PEER, listener.Send(987654, answer, 6));
+    ASSERT_TRUE(PollUntil({&listener, &a}, [&] { return client1.data == "world!"; }));
+    EXPECT_EQ(1, server.Count("sent " + std::to_string(server.peers[0]) + " " + std::to_string(id) + " 0"));
+
+    // b goes away: one OnClose for its peer, closed at the next Poll.
+    b.Close();
+    ASSERT_TRUE(PollUntil({&listener}, [&] { return server.Count("close") == 1; }));
+    EXPECT_EQ("close 102 " + std::to_string(server.peers[1]), server.calls.back());
+    listener.Poll();
+    EXPECT_EQ(1, listener.PeerCount());
+    EXPECT_EQ(1, server.Count("close"));
+
+    // A peer closed from the owner (any thread) goes at the start of the next Poll.
+    EXPECT_EQ(0, listener.ClosePeer(server.peers[0]));
+    listener.Poll();
+    EXPECT_EQ(0, listener.PeerCount());
+    ASSERT_TRUE(PollUntil({&a}, [&] { return client1.Count("close") == 1; }));
+}
+
+TEST(TcpServer, RefusedPeersAndQueueLimits)
+{
+    Owner server, client;
+    server.refuse = 1;
+    TPTCPServer listener(&server, 7);
+    listener.SetTimeout(0, 20000);
+    ASSERT_GE(listener.Listen(nullptr, 0, 0), 0);
+    TPTCPClient c(&client, 100);
+    c.SetTimeout(2, 0);
+    ASSERT_GE(c.Connect("127.0.0.1", BoundPort(listener.GetSocket())), 0);
+    ASSERT_TRUE(PollUntil({&listener}, [&] { return server.Count("connect") == 1; }));
+    EXPECT_EQ(0, listener.PeerCount());
+    ASSERT_TRUE(PollUntil({&c}, [&] { return client.Count("close") == 1; }));
+
+    // With a limit of two rows the third Send is refused while two wait.
+    TPTCPClient idle(&client, 100);
+    idle.SetMaxQueued(2);
+    const char x[] = "x";
+    EXPECT_GT(idle.Send(0, x, 1), 0);
+    EXPECT_GT(idle.Send(0, x, 1), 0);
+    EXPECT_EQ(TP_ERROR, idle.Send(0, x, 1));
+    EXPECT_EQ(TP_ERROR, idle.Poll()); // closed: timers only
+}
+
+TEST(TcpServer, WithoutOwnerEveryConnectionIsRefused)
+{
+    Owner client;
+    TPTCPServer listener(nullptr);
+    listener.SetTimeout(0, 20000);
+    ASSERT_GE(listener.Listen("127.0.0.1", 0, 0), 0);
+    TPTCPClient c(&client, 100);
+    c.SetTimeout(2, 0);
+    ASSERT_GE(c.Connect("127.0.0.1", BoundPort(listener.GetSocket())), 0);
+    ASSERT_TRUE(PollUntil({&listener, &c}, [&] { return client.Count("close") == 1; }));
+    EXPECT_EQ(0, listener.PeerCount());
+}
+
+// One wait over a TCP server, its client and a UDP server.
+TEST(FdSets, OneWaitServesSeveralObjects)
+{
+    Owner tcpOwner, clientOwner, udpOwner;
+    TPTCPServer listener(&tcpOwner);
+    ASSERT_GE(listener.Listen("127.0.0.1", 0, 0), 0);
+    TPUDPServer udp(&udpOwner, 5);
+    ASSERT_GE(udp.Listen("127.0.0.1", 0, 0), 0);
+    TPTCPClient c(&clientOwner, 100);
+    c.SetTimeout(2, 0);
+    ASSERT_GE(c.Connect("127.0.0.1", BoundPort(listener.GetSocket())), 0);
+    TPUDPClient sender(&clientOwner, 6);
+    ASSERT_GE(sender.Connect("127.0.0.1", BoundPort(udp.GetSocket())), 0);
+
+    const char tcpBytes[] = "over tcp";
+    const char udpBytes[] = "over udp";
+    ASSERT_GT(c.Send(0, tcpBytes, 8), 0);
+    ASSERT_EQ(8, sender.SendNow(0, udpBytes, 8));
+    int changes = 0;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while ((tcpOwner.data != "over tcp" || udpOwner.data != "over udp") && std::chrono::steady_clock::now() < end) {
+        TPFdSet read, write;
+        int maxSocket = -1;
+        for (ITPObject* o : std::initializer_list<ITPObject*>{&listener, &udp, &c})
+            o->FillFdSets(&maxSocket, &read, &write);
+        EXPECT_GE(maxSocket, c.GetSocket());
+        int ready = AX_Select(&read, &write, 50);
+        ASSERT_GE(ready, 0);
+        for (ITPObject* o : std::initializer_list<ITPObject*>{&listener, &udp, &c}) {
+            int changed = 0;
+            o->ProcessFdSets(&ready, &read, &write, &changed);
+            changes += changed;
+        }
+        EXPECT_GE(ready, 0);
+    }
+    EXPECT_EQ("over tcp", tcpOwner.data);
+    EXPECT_EQ("over udp", udpOwner.data);
+    EXPECT_EQ(1, tcpOwner.Count("connect"));
+    EXPECT_EQ(1, udpOwner.Count("connect"));
+    EXPECT_GE(changes, 2); // a TCP peer and a UDP sender arrived
+}
+
+TEST(FdSets, SetsHoldAnySocketNumberUpToTheirCapacity)
+{
+    // Sockets above the system fd_set's limit are kept and waited for.
+    int pair[2];
+    ASSERT_EQ(0, socketpair(AF_UNIX, SOCK_STREAM, 0, pair));
+    const int high = fcntl(pair[0], F_DUPFD, 1500);
+    if (high < 0)
+        GTEST_SKIP() << "cannot open descriptor 1500 here (limit of open files)";
+    TPFdSet read;
+    EXPECT_TRUE(read.Add(high));
+    EXPECT_FALSE(read.Add(high));
+    EXPECT_FALSE(read.Add(-1));
+    ASSERT_EQ(1, ::write(pair[1], "z", 1));
+    EXPECT_EQ(1, AX_Select(&read, nullptr, 1000));
+    EXPECT_TRUE(read.Has(high));
+    close(high);
+    close(pair[0]);
+    close(pair[1]);
+
+    TPFdSet full;
+    for (int i = 0; i < TPFdSet::kCapacity; ++i)
+        ASSERT_TRUE(full.Add(100000 + i));
+    EXPECT_FALSE(full.Add(7));
+}
+
+TEST(UdpServer, OneSenderIsOnePeer)
+{
+    Owner server, client;
+    TPUDPServer udp(&server, 9);
+    udp.SetTimeout(0, 20000);
+    ASSERT_GE(udp.Listen("127.0.0.1", 0, 0), 0);
+    TPUDPClient c(&client, 3);
+    ASSERT_GE(c.Connect("127.0.0.1", BoundPort(udp.GetSocket())), 0);
+    ASSERT_EQ(3, c.SendNow(0, "one", 3));
+    ASSERT_EQ(3, c.SendNow(0, "two", 3));
+    ASSERT_TRUE(PollUntil({&udp}, [&] { return server.Count("data") == 2; }));
+    EXPECT_EQ(1, server.Count("connect"));
+    ASSERT_EQ(1u, server.peers.size());
+    const std::string key = std::to_string(server.peers[0]);
+    EXPECT_EQ("data 9 " + key + " 3", server.calls[1]);
+    EXPECT_EQ("data 9 " + key + " 3", server.calls[2]);
+    EXPECT_EQ(TP_UNKNOWN_PEER, udp.SendNow(server.peers[0] + 1000, "x", 1));
+    EXPECT_EQ(2, udp.SendNow(server.peers[0], "ok", 2));
+    ASSERT_TRUE(PollUntil({&c}, [&] { return client.data == "ok"; }));
+    EXPECT_EQ(0, c.Close());
+    EXPECT_EQ(0, c.Close());
+}
+
+TEST(SocketObject, TimersAndSettings)
+{
+    Owner owner;
+    TPUDPClient c(&owner, 1);
+    EXPECT_EQ(TP_ERROR, c.SetReceiveLength(0));
+    EXPECT_EQ(TP_ERROR, c.SetReceiveLength(1048576));
+    EXPECT_EQ(0, c.SetReceiveLength(1048575));
+    EXPECT_EQ(TP_BAD_BUFFER, c.SetBufferSize(-1, 2));
+    EXPECT_EQ(TP_ERROR, c.SetBufferSize(4096, 3));
+    EXPECT_EQ(0, c.SetBufferSize(4096, 1));
+    EXPECT_EQ(4096, c.GetBufferSize(1));
+    EXPECT_EQ(TP_ERROR, c.SetTimeout(-1, 0));
+    EXPECT_EQ(TP_ERROR, c.AddTimer(-1, 0));
+
+    // A one-shot timer of delay 0 fires at the end of the next Poll, once;
+    // a repeating one answered with 1 is removed after it fired.
+    const int once = c.AddTimer(0, 11);
+    owner.timerAnswer = 1;
+    const int repeating = c.AddRepeatingTimer(0, 0, 22);
+    c.Poll();
+    EXPECT_EQ((std::vector<std::string>{"timer " + std::to_string(once) + " 11",
+                                        "timer " + std::to_string(repeating) + " 22"}),
+              owner.calls);
+    c.Poll();
+    EXPECT_EQ(2u, owner.calls.size());
+    EXPECT_EQ(TP_ERROR, c.KillTimer(repeating));
+
+    // Without an owner due timers wait.
+    c.SetListener(nullptr);
+    const int waiting = c.AddTimer(0, 33);
+    c.Poll();
+    c.SetListener(&owner);
+    c.Poll();
+    EXPECT_EQ("timer " + std::to_string(waiting) + " 33", owner.calls.back());
+}
+
+} // namespace

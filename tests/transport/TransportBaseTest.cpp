@@ -1,0 +1,166 @@
+// The transport base: the daily line logger, the guard and the thread-local slots.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/time.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <ctime>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "transport/AX_API/AX_Mutex.h"
+#include "transport/AX_API/AX_Thread.h"
+#include "transport/AX_API/TransportLog.h"
+
+namespace {
+
+std::atomic<time_t> g_now{0};
+void FixedClock(struct timeval* tv)
+{
+    tv->tv_sec = g_now.load();
+    tv->tv_usec = 250000;
+}
+
+time_t LocalTime(int year, int month, int day, int hour, int minute)
+{
+    struct tm t {};
+    t.tm_year = year - 1900;
+    t.tm_mon = month - 1;
+    t.tm_mday = day;
+    t.tm_hour = hour;
+    t.tm_min = minute;
+    t.tm_isdst = -1;
+    return mktime(&t);
+}
+
+std::string Read(const std::string& path)
+{
+    std::ifstream f(path, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+class LogFiles : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir = std::string(::testing::TempDir()) + "transport-log-" + std::to_string(getpid());
+        TransportLog::Instance().SetClock(&FixedClock);
+    }
+    void TearDown() override
+    {
+        TransportLog& log = TransportLog::Instance();
+        log.Reset();
+        log.SetLevel(2);
+        log.SetClock(nullptr);
+    }
+    std::string dir;
+};
+
+TEST_F(LogFiles, DailyFilesUnderTheirPrefix)
+{
+    TransportLog& log = TransportLog::Instance();
+    g_now = LocalTime(2024, 3, 5, 23, 59);
+    // Nothing is written anywhere until an output is on.
+    log.Write("/src/a/Rtp.cpp", 12, 3, "dropped %d", 1);
+    ASSERT_EQ(0, log.SetFilePrefix((dir + "/logs/transport").c_str()));
+    struct stat st;
+    ASSERT_EQ(0, stat((dir + "/logs").c_str(), &st));
+    EXPECT_TRUE(S_ISDIR(st.st_mode));
+
+    log.Write("C:\\work\\Rtp.cpp", 12, 3, "late %s", "line");
+    log.Write("Rtp.cpp", 13, 1, "below the threshold");
+    const std::string first = dir + "/logs/transport-2024-03-05.log";
+    const std::string head = "[0305 23:59:00.250][Rtp.cpp:12] TID ";
+    std::string text = Read(first);
+    ASSERT_EQ(0u, text.rfind(head, 0)) << text;
+    EXPECT_NE(std::string::npos, text.find(" [ERR]late line\r\n"));
+    EXPECT_EQ(text.size(), text.find("\r\n") + 2); // the level 1 line was dropped
+
+    // The first line of the next day opens its own file.
+    g_now = LocalTime(2024, 3, 6, 0, 1);
+    log.Write("Rtp.cpp", 14, 2, "next day");
+    EXPECT_EQ(text, Read(first));
+    EXPECT_NE(std::string::npos, Read(dir + "/logs/transport-2024-03-06.log").find(" [INFO]next day\r\n"));
+
+    EXPECT_EQ(-1, log.SetFilePrefix(""));
+    EXPECT_EQ(-1, log.SetFilePrefix(nullptr));
+}
+
+TEST_F(LogFiles, LinesAreCutTo4093Characters)
+{
+    TransportLog& log = TransportLog::Instance();
+    g_now = LocalTime(2024, 7, 1, 8, 0);
+    ASSERT_EQ(0, log.SetFilePrefix((dir + "/cut/t").c_str()));
+    log.SetLevel(0);
+    const std::string longText(5000, 'x');
+    log.Write("F.cpp", 1, 0, "%s", longText.c_str());
+    const std::string text = Read(dir + "/cut/t-2024-07-01.log");
+    ASSERT_EQ(4095u, text.size());
+    EXPECT_EQ("\r\n", text.substr(4093));
+    EXPECT_NE(std::string::npos, text.find(" []xxx"));
+}
+
+TEST(TransportLogLevels, PrefixBlockedByAFileIsRefused)
+{
+    const std::string dir = std::string(::testing::TempDir()) + "transport-block-" + std::to_string(getpid());
+    std::ofstream(dir).put('x');
+    EXPECT_EQ(-1, TransportLog::Instance().SetFilePrefix((dir + "/sub/p").c_str()));
+    EXPECT_FALSE(TransportMakeDirs((dir + "/sub/p").c_str()));
+    unlink(dir.c_str());
+}
+
+TEST(AxGuard, UnlockRelockAndRelease)
+{
+    AX_Mutex m;
+    std::atomic<bool> taken{false};
+    {
+        AX_Guard<AX_Mutex> g(m);
+        EXPECT_EQ(0, g.Unlock());
+        EXPECT_EQ(-1, g.Unlock());
+        std::thread([&] {
+            m.Lock();
+            taken = true;
+            m.Unlock();
+        }).join();
+        EXPECT_TRUE(taken);
+        EXPECT_EQ(0, g.Relock());
+        EXPECT_EQ(0, g.Relock()); // held already: no second entry
+    }
+    // The guard left the lock free: another thread takes it.
+    taken = false;
+    std::thread([&] {
+        m.Lock();
+        taken = true;
+        m.Unlock();
+    }).join();
+    EXPECT_TRUE(taken);
+}
+
+TEST(AxThread, SlotsAreThreadLocalAndTheCurrentThreadIsKnown)
+{
+    uint32_t index = 0;
+    const int slot = AX_TlsAlloc(&index);
+    ASSERT_GE(slot, 0);
+    EXPECT_EQ(static_cast<uint32_t>(slot), index);
+    int mine = 1, theirs = 2;
+    EXPECT_EQ(0, AX_TlsSet(&mine, index));
+    uint64_t otherId = 0;
+    std::thread([&] {
+        EXPECT_EQ(nullptr, AX_TlsGet(index));
+        AX_TlsSet(&theirs, index);
+        EXPECT_EQ(&theirs, AX_TlsGet(index));
+        otherId = AX_CurrentThreadId();
+        EXPECT_EQ(1, AX_IsCurrentThread(otherId));
+    }).join();
+    EXPECT_EQ(&mine, AX_TlsGet(index));
+    EXPECT_EQ(0, AX_IsCurrentThread(otherId));
+    EXPECT_EQ(1, AX_IsCurrentThread(AX_CurrentThreadId()));
+    EXPECT_EQ(0, AX_TlsFree(index));
+}
+
+} // namespace
