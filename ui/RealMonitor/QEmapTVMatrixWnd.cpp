@@ -129,10 +129,10 @@ void QEmapTVMatrixWnd::SetChannel(const QStringList& channels)
     m_pChannelList->clear();
     for (const QString& id : channels) {
         QString name = id;
-        EncChannelInfo info;
-        if (m_pDeviceInfo && m_pDeviceInfo->GetChannelInfo(id.toUtf8().constData(), &info, nullptr) == 0 &&
-            info.name[0])
-            name = QString::fromUtf8(info.name);
+        ChannelInfo info;
+        if (m_pDeviceInfo && m_pDeviceInfo->GetChnlBaseInfo(id.toUtf8().constData(), &info) == 0 &&
+            !info.strName.empty())
+            name = QString::fromStdString(info.strName);
         auto* item = new QListWidgetItem(name, m_pChannelList);
         item->setData(Qt::UserRole, id);
     }

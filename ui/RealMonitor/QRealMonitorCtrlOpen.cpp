@@ -321,18 +321,18 @@ void QRealMonitorCtrl::OnDevTreeBtnClicked(int, TreeItem* item, QWidget*)
     if (m_pDeviceInfo && parts.size() >= 2 && parts[1] == QLatin1String("1")) {
         EncChannelInfo channel;
         int flags = 0;
-        if (m_pDeviceInfo->GetChannelInfo(id.c_str(), &channel, nullptr) == 0 &&
+        if (m_pDeviceInfo->GetChnlInfo(id.c_str(), &channel) == 0 &&
             m_pDeviceInfo->GetChnlStatus(id.c_str(), &flags) != -1) {
-            const int bit = channel.cameraType >= 0 && channel.cameraType <= 2 ? 6 + channel.cameraType : 6;
+            const int bit = channel.nCameraType >= 0 && channel.nCameraType <= 2 ? 6 + channel.nCameraType : 6;
             const NodeTypeMask mask = NodeTypeMask::Bits({bit, KIND_CHANNEL, KIND_VIDEO_CHANNEL});
             std::string device;
             int status = 0;
-            if (m_pDeviceInfo->GetDeviceIdOfChannel(id, &device) != 0 ||
+            if (m_pDeviceInfo->GetDevIdOfChnl(id, &device) != 0 ||
                 m_pDeviceInfo->GetDeviceStatus(device.c_str(), &status) != 0)
                 status = 0;
             const int online = status == 0 || status == 2 ? 0 : 1;
             TreeItem* org = m_pOrgTree->FindItem(id);
-            const QString name = org ? org->GetName() : QString::fromUtf8(channel.name);
+            const QString name = org ? org->GetName() : QString::fromStdString(channel.strName);
             m_pFavTree->AddFavourite(mask, name, info.strCameraId, online);
         }
     }
