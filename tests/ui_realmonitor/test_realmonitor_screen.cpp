@@ -111,6 +111,37 @@ double ColourShare(const QImage& shot, const QRect& cell, Rgb want)
     return total ? double(hits) / total : 0.0;
 }
 
+// Share of sampled points of the rectangle's lower half (under the camera's name) that pass the test.
+template <typename Pred>
+double Share(const QImage& shot, const QRect& cell, Pred pred)
+{
+    int hits = 0, total = 0;
+    for (int y = cell.top() + cell.height() / 2; y < cell.bottom() - 4; y += 9) {
+        for (int x = cell.left() + 4; x < cell.right() - 4; x += 11) {
+            ++total;
+            hits += pred(shot.pixelColor(x, y)) ? 1 : 0;
+        }
+    }
+    return total ? double(hits) / total : 0.0;
+}
+
+// The media side gives each camera asked for a test picture in the order of
+// the requests: the first a moving ball on black, the second snow, the third
+// red and green checkers.
+bool Dark(const QColor& c)
+{
+    return c.red() < 40 && c.green() < 40 && c.blue() < 40;
+}
+bool Grey(const QColor& c)
+{
+    return std::abs(c.red() - c.green()) < 30 && std::abs(c.green() - c.blue()) < 30 && c.green() > 30 &&
+           c.green() < 225;
+}
+bool RedOrGreen(const QColor& c)
+{
+    return (c.red() > 150 && c.green() < 90 && c.blue() < 90) || (c.green() > 150 && c.red() < 90 && c.blue() < 90);
+}
+
 class LiveViewScreen : public ::testing::Test {
 protected:
     void SetUp() override
@@ -198,7 +229,11 @@ TEST_F(LiveViewScreen, HubShowsTheLiveViewAndThreeCamerasPlayInTheirColours)
     struct Camera {
         const char* name;
         Rgb colour;
-    } cameras[] = {{"Roof North", {0, 0, 0}}, {"Roof East", {0, 0, 0}}, {"Reception Dome", {0, 0, 0}}};
+        bool (*content)(const QColor&);
+        double share; // of the lower half that shows the content
+    } cameras[] = {{"Roof North", {0, 0, 0}, &Dark, 0.7},
+                   {"Roof East", {0, 0, 0}, &Grey, 0.6},
+                   {"Reception Dome", {0, 0, 0}, &RedOrGreen, 0.7}};
     QTest::qWait(200); // the layout settles
     QWidget* top = grid->window();
     const QRect g0(grid->mapTo(top, QPoint(0, 0)), grid->size());
@@ -237,6 +272,10 @@ TEST_F(LiveViewScreen, HubShowsTheLiveViewAndThreeCamerasPlayInTheirColours)
         EXPECT_LT(ColourShare(shot, cells[i], cameras[i].colour), 0.3)
             << cameras[i].name << " cell " << cells[i].x() << "," << cells[i].y() << " " << cells[i].width() << "x"
             << cells[i].height() << " centre " << qPrintable(shot.pixelColor(cells[i].center()).name());
+    // Each window shows its own camera's picture.
+    for (int i = 0; i < 3; ++i)
+        EXPECT_GT(Share(shot, cells[i], cameras[i].content), cameras[i].share)
+            << cameras[i].name << " does not show its own picture in window " << i;
     // The trees stand right of the grid.
     const QRect treeRect(tree->mapTo(shotWindow, QPoint(0, 0)), tree->size());
     EXPECT_GE(treeRect.left(), g.right());
@@ -347,6 +386,8 @@ TEST_F(LiveViewScreen, HubShowsTheLiveViewAndThreeCamerasPlayInTheirColours)
     EXPECT_LT(ColourShare(Shot(), cells[0], cameras[0].colour), 0.3);
     ASSERT_TRUE(sim.send("peer dms-02 device-status 1000002 1"));
     EXPECT_TRUE(WaitFor([&] { return ColourShare(Shot(), cells[2], cameras[2].colour) < 0.3; }, 30000));
+    EXPECT_TRUE(WaitFor([&] { return Share(Shot(), cells[2], cameras[2].content) > cameras[2].share; }, 10000))
+        << "the reopened window shows another picture";
     EXPECT_TRUE(boxes.isEmpty()) << qPrintable(boxes.join(QLatin1Char('|')));
 }
 
