@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -546,6 +547,11 @@ TEST_F(LiveModule, CameraFunctionAreaSitsUnderTheTreesAtThePagesHeight)
         EXPECT_GE(a.top(), t.bottom()) << "the area lies under the tree";
         EXPECT_LE(a.bottom(), col.bottom()) << "the area is not cut off";
         EXPECT_GT(t.height(), 250) << "the tree stays usable beside page " << c.page;
+        if (c.kind == 0) {
+            const QString dir = qEnvironmentVariable("TOLVA_BIN_DIR") + QStringLiteral("/../tests/ui_realmonitor/screens");
+            QDir().mkpath(dir);
+            module.grab().save(dir + QStringLiteral("/camerafun-ptz.png"));
+        }
     }
 }
 
