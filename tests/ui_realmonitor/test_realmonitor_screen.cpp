@@ -345,6 +345,16 @@ TEST_F(LiveViewScreen, HubShowsTheLiveViewAndThreeCamerasPlayInTheirColours)
     ASSERT_NE(nullptr, taskCombo);
     EXPECT_TRUE(WaitFor([&] { return taskCombo->findText(QStringLiteral("Three cameras")) >= 0; }, 15000))
         << "named " << named;
+    // The same name again is refused with a message; the bar keeps one entry.
+    QMetaObject::invokeMethod(live, "OnSaveTaskClicked", Qt::QueuedConnection);
+    EXPECT_TRUE(WaitFor(
+        [&] { return boxes.join(QLatin1Char('|')).contains(QStringLiteral("Task name already exists!")); }, 10000))
+        << qPrintable(boxes.join(QLatin1Char('|')));
+    boxes.clear();
+    int listed = 0;
+    for (int i = 0; i < taskCombo->count(); ++i)
+        listed += taskCombo->itemText(i) == QLatin1String("Three cameras") ? 1 : 0;
+    EXPECT_EQ(1, listed);
     namer.stop();
 
     // The playing channels added to the favourites through the favourite-add window.
