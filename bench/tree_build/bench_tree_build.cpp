@@ -8,7 +8,10 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "OrgGenerator.h"
+#include "model/DGroupParser.h"
 #include "tests/ui_tree/GeneratedTree.h"
+#include "ui/DeviceTree/CTreeXmlBuilder.h"
 #include "ui/DeviceTree/QDeviceTreeCtrl.h"
 
 namespace {
@@ -92,6 +95,63 @@ void BM_TreeStatusBurst(benchmark::State& state)
     ctrl.UnregisterTreeListener();
 }
 BENCHMARK(BM_TreeStatusBurst)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The tree message worker's document of a store of 100,000 channels (20,000
+// devices of four video channels and an alarm input), printed as its text.
+void BM_TreeXmlDocument(benchmark::State& state)
+{
+    orgbench::OrgSize size;
+    size.devices = int(state.range(0)) / 5;
+    size.departments = std::max(1, size.devices / 20);
+    std::string text = orgbench::GenerateOrganisation(size);
+    Zqo::DGroupParser store;
+    store.LoadBuffer(text.data(), int(text.size()), 0);
+    size_t bytes = 0;
+    for (auto _ : state) {
+        store.Lock();
+        Wyn::CTreeXmlBuilder builder;
+        builder.BuildOrgTree(&store, false);
+        store.Unlock();
+        qbx::DStr out;
+        builder.ToString(out);
+        bytes = out.length();
+    }
+    state.counters["bytes"] = double(bytes);
+}
+BENCHMARK(BM_TreeXmlDocument)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// 10,000 channel status documents of the worker reaching one organisation tree.
+void BM_TreeStatusDocBurst(benchmark::State& state)
+{
+    treetest::GeneratedTree tree;
+    Generate(tree, 100000);
+    Wyn::QDeviceTreeCtrl ctrl(nullptr, 1);
+    bool loaded = false;
+    QObject::connect(&ctrl, &Wyn::QDeviceTreeCtrl::sgnTreeLoaded, [&] { loaded = true; });
+    ctrl.InitDeviceTreeCtrl(&tree, 0x7, 0, 1);
+    RunUntil([&] { return loaded; });
+    std::vector<std::string> ids;
+    for (Wyn::TreeDataNode* d = tree.Root()->pFirstChild; d && int(ids.size()) < state.range(0); d = d->pNextSibling)
+        for (Wyn::TreeDataNode* v = d->pFirstChild; v && int(ids.size()) < state.range(0); v = v->pNextSibling)
+            for (Wyn::TreeDataNode* c = v->pFirstChild; c && int(ids.size()) < state.range(0); c = c->pNextSibling)
+                ids.push_back(static_cast<const Wyn::Device_Tree_Item_Chnl*>(c->pItem)->strChannelId);
+    Wyn::TreeItem* last = ctrl.FirstItemOfId(QString::fromStdString(ids.back()));
+    double worst = 0;
+    int status = 1;
+    for (auto _ : state) {
+        status = status == 1 ? 3 : 1; // live video opened and closed
+        QElapsedTimer t;
+        t.start();
+        for (const std::string& id : ids)
+            ctrl.NotifyStatusChange(1, "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Channel id=\"" + id +
+                                           "\" status=\"" + std::to_string(status) + "\" />\n");
+        worst = std::max(worst, RunUntil([&] { return last && last->GetStatus() == status; }));
+        state.SetIterationTime(t.nsecsElapsed() / 1e9);
+    }
+    state.counters["max_block_ms"] = worst;
+    ctrl.UnregisterTreeListener();
+}
+BENCHMARK(BM_TreeStatusDocBurst)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

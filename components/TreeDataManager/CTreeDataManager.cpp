@@ -30,6 +30,7 @@ enum TreeMsgKind {
     TREE_MSG_FAV_RELOAD = 5,
     TREE_MSG_BAY_BATCH = 8,
     TREE_MSG_FAV_CHANGE = 9,
+    TREE_MSG_FAV_REPLACE = 10,
 };
 
 const int kCmdGetOwnerFile = Pavo::PAVO_CMD_GET_OWNER_FILE;
@@ -247,6 +248,13 @@ int CTreeDataManager::PavoCallback(int, Pavo::PavoCBMessage* msg, void* user)
     return 0;
 }
 
+void CTreeDataManager::ReloadFavourites()
+{
+    TreeDataMsg m;
+    m.kind = TREE_MSG_FAV_REPLACE;
+    Push(m);
+}
+
 void CTreeDataManager::Push(const TreeDataMsg& msg)
 {
     {
@@ -328,6 +336,12 @@ void CTreeDataManager::Handle(const TreeDataMsg& msg)
     case TREE_MSG_GRANT:
     case TREE_MSG_BAY_BATCH: ResetTree(); return;
     case TREE_MSG_FAV_RELOAD: ReloadFavorite(); return;
+    case TREE_MSG_FAV_REPLACE: {
+        qbx::DMutexGuard guard(m_treeLock);
+        ClearTree();
+        ReloadFavorite();
+        return;
+    }
     case TREE_MSG_FAV_CHANGE:
         if (m_pTreeCtrl)
             m_pTreeCtrl->OnFavoriteChange();

@@ -93,6 +93,7 @@ public:
     void SetFavoriteRootName(const char* name) override;
     void GetNvrChnlIp(const char* channelId, std::string* out) override;
     ITreeDataMgrComponent* CreateTreeManager() override;
+    void ReloadFavourites() override;
 
     // Device-information notices: queued for the worker thread.
     int OnStatusChange(const char* id, int nodeType, int status) override;

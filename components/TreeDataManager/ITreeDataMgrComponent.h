@@ -55,6 +55,9 @@ public:
     virtual bool IsChannelHasRight(const char* channelId, int itemType, int treeKind) = 0;
     virtual void SetFavoriteRootName(const char* name) = 0;
     virtual void GetNvrChnlIp(const char* channelId, std::string* out) = 0;
+    // Favourites trees: the favourites are read again from the shared
+    // favourites text, replacing the tree; the listener is told.
+    virtual void ReloadFavourites() {}
     // A further manager for one more tree, over the same entity, device
     // information and login as this one; the caller owns it. Null when this
     // kind of manager cannot make one.

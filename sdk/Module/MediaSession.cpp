@@ -1,5 +1,7 @@
 #include "sdk/Module/MediaSession.h"
 
+#include <cstring>
+
 #include <mutex>
 
 #include "qbx/DPrintLog.h"
@@ -289,6 +291,26 @@ int TalkSession::RunOnce()
         module->RelayToOthers(packet, toAll, SessionId(), restricted);
     packet->release();
     return 0;
+}
+
+int CallSession::onRTPData(int, const unsigned char* data, int length, CRTPPacket*)
+{
+    // A packet too short for its call header carries no audio.
+    if (!data || length < kHeaderSize)
+        return 0;
+    std::lock_guard<qbx::DMutex> g(m_mutex);
+    DeliverLocked(data + kHeaderSize, length - kHeaderSize);
+    return 0;
+}
+
+void CallSession::FillHeader(unsigned char* header, uint32_t id)
+{
+    std::memset(header, 0, kHeaderSize);
+    header[0] = 0xFF;
+    header[1] = 0x01;
+    header[8] = 128;
+    for (int i = 0; i < 4; ++i)
+        header[12 + i] = static_cast<unsigned char>(id >> (8 * i));
 }
 
 } // namespace Pavo

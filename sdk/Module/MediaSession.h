@@ -2,6 +2,7 @@
 // The SDK's record of one media stream: identity and progress, the caller's
 // data callback, and the RTP communication unit that receives it. Live and
 // playback sessions over UDP deliver through a reordering buffer.
+#include <atomic>
 #include <cstdint>
 #include <list>
 #include <memory>
@@ -24,7 +25,13 @@ enum MediaStep {
     MEDIA_STEP_SETUP_DONE = 3,
     MEDIA_STEP_PLAYING = 4
 };
-enum MediaKind { MEDIA_KIND_REAL = 1, MEDIA_KIND_PLAYBACK = 2, MEDIA_KIND_TALK = 3, MEDIA_KIND_PICTURE = 4 };
+enum MediaKind {
+    MEDIA_KIND_REAL = 1,
+    MEDIA_KIND_PLAYBACK = 2,
+    MEDIA_KIND_TALK = 3,
+    MEDIA_KIND_PICTURE = 4,
+    MEDIA_KIND_CALL = 5
+};
 enum PauseState { PAUSE_RUNNING = 0, PAUSE_PAUSED = 1, PAUSE_CLOSED = 2 };
 
 class MediaSession : public IRTPCommListener, public qbx::DRefObj {
@@ -181,6 +188,28 @@ private:
     bool m_relayRestricted = false;
     qbx::DMutex m_relayMutex;
     std::list<CRTPPacket*> m_relayList;
+};
+
+// One intercom call: plain UDP RTP, no RTSP. Received packets carry a
+// 16-byte call header in front of the audio.
+class CallSession : public MediaSession {
+public:
+    static const int kHeaderSize = 16;
+    enum CallState { CALL_TALKING = 2, CALL_SECOND_TYPE = 3, CALL_ENDED_BY_PEER = 4 };
+
+    CallSession(int sessionId, int kind) : MediaSession(sessionId, kind) {}
+    int onRTPData(int unitId, const unsigned char* data, int length, CRTPPacket* packet) override;
+
+    // The 16-byte header: 0xFF 0x01, six zero bytes, 128 and the id, little-endian.
+    static void FillHeader(unsigned char* header, uint32_t id);
+
+    int callValues[4] = {};
+    int extraValue = 0;
+    std::string audioId;     // decimal, written into every audio packet
+    std::string keepAliveId; // decimal, written into every keep-alive record
+    std::string groupId;
+    int callType = 0;
+    std::atomic<int> callState{0};
 };
 
 } // namespace Pavo

@@ -52,8 +52,8 @@ int TransitModule::MulticastThread::RunOnce()
 }
 
 TransitModule::TransitModule(PavoEntityImpl* entity)
-    : PavoModule(PAVO_MDL_TRANSIT, entity, 0), m_udpServer(new CThreadMutex), m_udpThread(&m_udpServer),
-      m_multicastThread(&m_multicastServer)
+    : PavoModule(PAVO_MDL_TRANSIT, entity, 0), m_entityTimers(entity), m_udpServer(new CThreadMutex),
+      m_udpThread(&m_udpServer), m_multicastThread(&m_multicastServer)
 {
     m_udpServer.SetTimeout(0, kReceiveWaitUs);
     m_multicastServer.SetTimeout(0, kReceiveWaitUs);
@@ -88,6 +88,9 @@ int TransitModule::Start()
 
 void TransitModule::Stop()
 {
+    const int callTimer = m_callTimerId.exchange(-1);
+    if (callTimer >= 0)
+        (m_timers ? m_timers : &m_entityTimers)->DestroyTimer(callTimer);
     m_udpThread.Stop();
     m_multicastThread.Stop();
     std::map<int, qbx::DRef<CRTSPClientCommMdl>> modules;
@@ -121,6 +124,12 @@ void TransitModule::StopAllSessions()
         for (auto& e : m_talkSessions)
             UnregisterTransport(e.second->Unit());
         talks.swap(m_talkSessions);
+    }
+    // Calls end outside the map's lock too: each session stops its unit's thread.
+    std::map<int, qbx::DRef<CallSession>> calls;
+    {
+        std::lock_guard<qbx::DMutex> c(m_callMutex);
+        calls.swap(m_callSessions);
     }
 }
 
@@ -332,6 +341,11 @@ int TransitModule::DealWithOneRequest(PavoMessage* msg)
     case PAVO_CMD_STOP_TALK_EX: return HandleStopTalk(msg);
     case PAVO_CMD_PAUSE_TALK: return HandlePauseResumeTalk(msg, true);
     case PAVO_CMD_RESUME_TALK: return HandlePauseResumeTalk(msg, false);
+    case PAVO_CMD_START_CALL: return HandleStartCall(msg);
+    case PAVO_CMD_STOP_CALL: return HandleStopOrByeCall(msg, false);
+    case PAVO_CMD_INVITE_CALL: return HandleInviteCall(msg);
+    case PAVO_CMD_BYE_CALL: return HandleStopOrByeCall(msg, true);
+    case PAVO_CMD_MODIFY_CALL_STATUS: return HandleModifyCallStatus(msg);
     default: return PAVO_RET_MSG_INVALID_CMD;
     }
 }
@@ -347,6 +361,10 @@ int TransitModule::DealWithOneResponse(PavoMessage* msg)
         return OnStartPlaybackResponse(msg);
     if (r->nCmd == PAVO_CMD_START_TALK_EX)
         return OnStartTalkResponse(msg);
+    if (r->nCmd == PAVO_CMD_START_CALL)
+        return OnStartCallResponse(msg);
+    if (r->nCmd == PAVO_CMD_GENERAL_JSON_TRANSPORT)
+        return OnCallJsonResponse(msg);
     if (r->nCmd != PAVO_CMD_RTST)
         return -1;
     RtstMsg* rtsp = static_cast<RtstMsg*>(r);
@@ -381,6 +399,7 @@ int TransitModule::DealWithOneNotify(PavoMessage* msg)
     case PAVO_CMD_DATA_OVER: return HandleDataOver(msg);
     case PAVO_CMD_TALK_EXPCTION: return HandleTalkGivenUp(msg);
     case PAVO_CMD_NOTIFY_MEDIA_TALK: return HandleRelayNotify(msg);
+    case PAVO_CMD_CHECK_HB: SendCallKeepAlive(); return 0;
     default: return -1;
     }
 }

@@ -15,6 +15,8 @@
 #include "sdk/Module/MediaSession.h"
 #include "sdk/Module/MulticastServerbase.h"
 #include "sdk/Module/RTSPClientCommMdl.h"
+#include "sdk/Module/ServerTimerSource.h"
+#include "sdk/Src/PavoLoginState.h"
 #include "sdk/Src/PavoModule.h"
 #include "transport/AX_API/ThreadBase.h"
 #include "transport/RTP/CRTPServerBase.h"
@@ -23,7 +25,11 @@ namespace Pavo {
 
 class OpenVideoExMsg;
 
-class TransitModule : public PavoModule, public IMediaSessListener, public ITalkRelay {
+class TransitModule : public PavoModule,
+                      public IMediaSessListener,
+                      public ITalkRelay,
+                      public IPavoAudioSink,
+                      public IPavoCallAudioSink {
 public:
     static constexpr int kFirstRtpPort = 4588;
     static constexpr int kLastRtpPort = 65532;
@@ -52,6 +58,18 @@ public:
     // The send callback handed out by the talk function module; user is the transit module.
     static int SendAudioCallback(const unsigned char* data, int length, void* user);
     size_t RelayQueueSize(int sessionId);
+    // The talk function module's send function reaches the talks through this.
+    int SendTalkAudio(const char* data, int length) override;
+
+    // Intercom calls.
+    static constexpr int kCallKeepAliveMs = 10000;
+    // Audio of the call function module: sent with the call header to every talking call; 0.
+    int SendCallAudio(const char* data, int length) override;
+    qbx::DRef<CallSession> FindCallSession(int sessionId);
+    size_t CallSessionCount();
+    // Tests: where the keep-alive timer comes from (not owned); the entity's timers otherwise.
+    void SetTimerSource(ServerTimerSource* timers) { m_timers = timers; }
+    void OnTimer(int timerId) override;
 
     void PushRelayPacket(int sessionId, CRTPPacket* packet) override;
     CRTPPacket* PopRelayPacket(int sessionId);
@@ -72,6 +90,7 @@ protected:
     int DealWithOneRequest(PavoMessage* msg) override;
     int DealWithOneResponse(PavoMessage* msg) override;
     int DealWithOneNotify(PavoMessage* msg) override;
+    int DealWithSendJson(PavoMessage* msg) override;
 
 private:
     class ReceiveThread : public ThreadBase {
@@ -162,6 +181,21 @@ private:
     // Sends on the session's RTP session: interleaved through the RTSP connection, else as RTP data.
     static int SendOnTalk(TalkSession* s, const uint8_t* data, int length);
 
+    // Intercom calls.
+    int HandleStartCall(PavoMessage* msg);
+    int OnStartCallResponse(PavoMessage* msg);
+    int HandleStopOrByeCall(PavoMessage* msg, bool bye);
+    int HandleInviteCall(PavoMessage* msg);
+    int HandleModifyCallStatus(PavoMessage* msg);
+    int OnCallJsonResponse(PavoMessage* msg);
+    // Listens on up to four ports in turn; the port, or -1.
+    int ListenCallRtp(CallSession* session, const char* what);
+    void StartCallTimer();
+    void SendCallKeepAlive();
+    void StopCallOnServer(const char* groupId, int value1, int value2);
+    void RemoveCallSession(int sessionId);
+    void PutCallSession(const qbx::DRef<CallSession>& session);
+
     std::map<int, int> m_urlStreams; // caller's URL key -> session id; queue thread only
     qbx::DMutex m_realMutex;
     std::map<int, qbx::DRef<RealSession>> m_realSessions;
@@ -171,6 +205,11 @@ private:
     std::map<int, qbx::DRef<TalkSession>> m_talkSessions;
     std::mutex m_relayMutex;
     std::map<int, std::list<CRTPPacket*>> m_relayQueues;
+    qbx::DMutex m_callMutex;
+    std::map<int, qbx::DRef<CallSession>> m_callSessions;
+    std::atomic<int> m_callTimerId{-1};
+    ServerTimerSource* m_timers = nullptr;
+    EntityTimerSource m_entityTimers;
     qbx::DMutex m_rtspMutex;
     std::map<int, qbx::DRef<CRTSPClientCommMdl>> m_rtspModules;
     // Streams of the platform's TCP framing are always carried interleaved

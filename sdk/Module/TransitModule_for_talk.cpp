@@ -420,6 +420,11 @@ int TransitModule::SendAudioData(const unsigned char* data, int length)
     return 0;
 }
 
+int TransitModule::SendTalkAudio(const char* data, int length)
+{
+    return SendAudioData(reinterpret_cast<const unsigned char*>(data), length);
+}
+
 int TransitModule::SendAudioCallback(const unsigned char* data, int length, void* user)
 {
     TransitModule* self = static_cast<TransitModule*>(user);

@@ -2,7 +2,7 @@
 #include "qbx/DPrintLog.h"
 #include "sdk/Src/PavoEntityImpl.h"
 #include "sdk/Src/PavoRecords.h"
-#include "sdk/Src/PavoTalk.h"
+#include "sdk/Src/PavoLoginState.h"
 
 namespace Pavo {
 
@@ -94,11 +94,17 @@ int PavoCall::ModifyCallStatus(const char* callId, int sessionState, int session
     return req.Post(PAVO_MDL_TRANSIT);
 }
 
+int PavoCall::SendAudio(const char* data, int length, void* context)
+{
+    IPavoCallAudioSink* sink = dynamic_cast<IPavoCallAudioSink*>(static_cast<PavoModule*>(context));
+    return sink ? sink->SendCallAudio(data, length) : 0;
+}
+
 int PavoCall::GetAudioSendFunc(fPavoSendAudio* sendFunction, void** context)
 {
     if (!context || !sendFunction || !ClientMode())
         return 0;
-    *sendFunction = &PavoTalk::SendAudio;
+    *sendFunction = &PavoCall::SendAudio;
     PavoModule* transit = m_entity->GetServerModule(PAVO_MDL_TRANSIT);
     if (transit)
         *context = transit;

@@ -16,6 +16,8 @@ public:
     int ByeCall(const char* groupId, int sessionId, int sipId3) override;
     int ModifyCallStatus(const char* callId, int sessionState, int sessionId) override;
     int GetAudioSendFunc(fPavoSendAudio* sendFunction, void** context) override;
+    // The audio send function handed out: feeds the talking calls of the transit module (context).
+    static int SendAudio(const char* data, int length, void* context);
 
 private:
     // Client mode and the call server client not logged in.

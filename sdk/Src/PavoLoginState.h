@@ -37,6 +37,15 @@ protected:
     ~IPavoAudioSink() = default;
 };
 
+class IPavoCallAudioSink {
+public:
+    // Sends one block of captured audio into the calls that are talking; 0.
+    virtual int SendCallAudio(const char* data, int length) = 0;
+
+protected:
+    ~IPavoCallAudioSink() = default;
+};
+
 } // namespace Pavo
 
 #include <cstddef>

@@ -134,8 +134,9 @@ void PavoModule::DispatchJsonRequest(PavoMessage* msg)
         msg->Reply(PAVO_RET_MSG_INVALID_CMD);
         return;
     }
+    // Any failure is answered at once (positive codes too, or the caller would wait for the expiry).
     int result = DealWithSendJson(msg);
-    if (result < 0) {
+    if (result != 0) {
         msg->Reply(result);
         return;
     }

@@ -25,7 +25,8 @@ namespace functest {
 class CaptureModule : public Pavo::PavoModule,
                       public Pavo::IPavoLoginState,
                       public Pavo::IPavoSessionPlayState,
-                      public Pavo::IPavoAudioSink {
+                      public Pavo::IPavoAudioSink,
+                      public Pavo::IPavoCallAudioSink {
 public:
     CaptureModule(int type, Pavo::PavoEntityImpl* entity) : Pavo::PavoModule(type, entity) {}
 
@@ -51,6 +52,12 @@ public:
         audio.append(data, size_t(length));
         return 7;
     }
+    int SendCallAudio(const char* data, int length) override
+    {
+        std::lock_guard<std::mutex> l(m_mutex);
+        callAudio.append(data, size_t(length));
+        return 8;
+    }
 
     size_t Count()
     {
@@ -73,6 +80,7 @@ public:
     bool refuse = false;
     std::vector<std::pair<int, int>> playStates;
     std::string audio;
+    std::string callAudio;
 
 protected:
     ~CaptureModule() override = default;

@@ -109,7 +109,8 @@ TEST(FuncTalk, AudioSendFunctionFeedsTheTransitModule)
                 continue;
             }
             ASSERT_NE(send, nullptr);
-            EXPECT_EQ(send("abc", 3, context), 7);
+            // Talk audio goes to the talks, call audio to the calls.
+            EXPECT_EQ(send("abc", 3, context), type == PAVO_FUNC_TALK ? 7 : 8);
             EXPECT_EQ(send("abc", 3, nullptr), 0);
             // A null context pointer: nothing written.
             fPavoSendAudio untouched = nullptr;
@@ -117,7 +118,8 @@ TEST(FuncTalk, AudioSendFunctionFeedsTheTransitModule)
             EXPECT_EQ(untouched, nullptr);
         }
         if (mode == 1) {
-            EXPECT_EQ(e.Module(T)->audio, "abcabc");
+            EXPECT_EQ(e.Module(T)->audio, "abc");
+            EXPECT_EQ(e.Module(T)->callAudio, "abc");
         }
     }
 }

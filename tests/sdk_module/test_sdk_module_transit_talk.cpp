@@ -16,6 +16,8 @@
 #include "qbx/DStr.h"
 #include "sdk/Module/TransitModule.h"
 #include "sdk/Src/IPavoEntity.h"
+#include "sdk/Src/IPavoTalk.h"
+#include "sdk/Src/PavoFuncModules.h"
 #include "sdk/Src/MsgCallbackModule.h"
 #include "sdk/Src/PavoCmdIds.h"
 #include "sdk/Src/PavoEntityImpl.h"
@@ -273,6 +275,17 @@ TEST_F(TalkFixture, TalkReceivesSendsPausesResumesAndStops)
     EXPECT_EQ(out.substr(0, 4), std::string("$\x00\x00\x11", 4));
     EXPECT_EQ(static_cast<unsigned char>(out[4]) >> 6, 2);
     EXPECT_EQ(out.substr(16), "HELLO");
+    // The send function the talk module hands out reaches the same talk.
+    RegisterFuncModules();
+    IPavoTalk* talkModule = dynamic_cast<IPavoTalk*>(entity->GetFuncModule(PAVO_FUNC_TALK));
+    ASSERT_NE(nullptr, talkModule);
+    fPavoSendAudio send = nullptr;
+    void* context = nullptr;
+    ASSERT_EQ(0, talkModule->GetAudioSendFunction(&send, &context));
+    ASSERT_TRUE(send && context);
+    send("WORLD", 5, context);
+    ASSERT_TRUE(server.WaitFrames(2));
+    EXPECT_EQ(server.Frames()[1].substr(16), "WORLD");
 
     // Paused once the PAUSE is answered (what a paused talk delivers is
     // covered with the session alone); the resume's PLAY brings audio back.

@@ -7,13 +7,21 @@
 
 #include <QAbstractItemModelTester>
 #include <QRegularExpression>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 
 #include "components/TreeDataManager/TreeSharedState.h"
 #include "tests/components/LoginSimFixture.h"
 #include "tests/components/TreeDump.h"
 #include "tests/ui_tree/GeneratedTree.h"
 #include "tests/ui_tree/TreeTestEnv.h"
+#include "tests/ui_tree/WorkerFixture.h"
 #include "ui/DeviceTree/QDeviceTreeCtrl.h"
 #include "ui/DeviceTree/QDevTreeRClickAction.h"
 #include "ui/DeviceTree/QDeviceTreeModule.h"
@@ -21,6 +29,8 @@
 #include "ui/DeviceTree/QDeviceTreeWnd.h"
 #include "ui/DeviceTree/QFavouriteBtnWnd.h"
 #include "ui/DeviceTree/QHistoryBtnWnd.h"
+#include "ui/DeviceTree/TreeMsgTransfer.h"
+#include "ui/common/QMessageBoxEx.h"
 
 namespace treetest {
 namespace {
@@ -395,6 +405,57 @@ TEST_F(DemoTreeTest, HistoryWindowsTakeChannelsAndShareTheirFile)
     EXPECT_TRUE(WaitUntil([&] { return a.GetRootItem() && entries(a).isEmpty() && entries(b).isEmpty(); }, 20000));
 }
 
+// A history window's own title and limit; another window of the same file keeps 20.
+TEST_F(DemoTreeTest, HistoryTitleAndLimitOfOneWindow)
+{
+    tree->SetHistoryTag("j19limit");
+    Wyn::QDeviceTreeWndOrg org(nullptr);
+    Wyn::QDeviceTreeWndHistory small(nullptr), full(nullptr);
+    small.SetHistoryTitle(QStringLiteral("Recently opened"));
+    small.SetMaxHistory(3);
+    QSignalSpy orgLoaded(&org, &Wyn::QDeviceTreeWnd::sgnTreeLoaded);
+    QSignalSpy smallLoaded(&small, &Wyn::QDeviceTreeWnd::sgnTreeLoaded);
+    QSignalSpy fullLoaded(&full, &Wyn::QDeviceTreeWnd::sgnTreeLoaded);
+    for (Wyn::QDeviceTreeWnd* w : {static_cast<Wyn::QDeviceTreeWnd*>(&org), static_cast<Wyn::QDeviceTreeWnd*>(&small),
+                                   static_cast<Wyn::QDeviceTreeWnd*>(&full)})
+        w->SetTreeDataManager(tree);
+    org.InitDeviceTreeCtrl(0x7, 0, 1);
+    small.InitDeviceTreeCtrl(0x4, 0, 1);
+    full.InitDeviceTreeCtrl(0x4, 0, 1);
+    ASSERT_TRUE(WaitUntil([&] { return orgLoaded.count() && smallLoaded.count() && fullLoaded.count(); }, 30000));
+    small.ClearHistory();
+    auto entries = [](Wyn::QDeviceTreeWnd& w) {
+        QStringList names;
+        if (TreeItem* top = w.GetRootItem())
+            for (TreeItem* c : top->children())
+                names << c->GetName();
+        return names;
+    };
+    ASSERT_TRUE(WaitUntil([&] { return small.GetRootItem() && entries(small).isEmpty(); }, 20000));
+    EXPECT_EQ(QStringLiteral("Recently opened"), small.GetRootItem()->data(0));
+    EXPECT_EQ(QStringLiteral("History"), full.GetRootItem()->data(0));
+    EXPECT_FALSE(small.TreeCtrl()->IsHistoryFull(3));
+    EXPECT_TRUE(small.TreeCtrl()->IsHistoryFull(4));
+
+    std::vector<TreeItem*> cams;
+    for (TreeItem* c : org.TreeCtrl()->FirstItemOfId(QStringLiteral("1000001"))->children())
+        cams.push_back(c);
+    ASSERT_EQ(4u, cams.size());
+    ASSERT_EQ(0, full.UpdateHistory({cams[0], cams[1], cams[2], cams[3], cams[0]}));
+    const QStringList five = {cams[0]->GetName(), cams[1]->GetName(), cams[2]->GetName(), cams[3]->GetName(),
+                              cams[0]->GetName()};
+    const QStringList lastThree = five.mid(2);
+    EXPECT_TRUE(WaitUntil([&] { return entries(full) == five && entries(small) == lastThree; }, 20000))
+        << entries(full).join(',').toStdString() << " / " << entries(small).join(',').toStdString();
+    EXPECT_EQ(QStringLiteral("Recently opened"), small.GetRootItem()->data(0));
+    // Given more than it shows, the small window keeps only the last three it was given.
+    ASSERT_EQ(0, small.UpdateHistory({cams[3], cams[2], cams[1], cams[0]}));
+    const QStringList given = {cams[2]->GetName(), cams[1]->GetName(), cams[0]->GetName()};
+    EXPECT_TRUE(WaitUntil([&] { return entries(small) == given && entries(full).mid(5) == given; }, 20000))
+        << entries(small).join(',').toStdString() << " / " << entries(full).join(',').toStdString();
+    small.ClearHistory();
+}
+
 // Sort Up, Sort Down and the delivered order of the organisation window.
 TEST_F(DemoTreeTest, SortModesOrderDepartmentsAndTheDefaultGivesTheDeliveredOrderBack)
 {
@@ -486,6 +547,146 @@ TEST_F(DemoTreeTest, HideAndShowDevicesReadTheTreeAgain)
     org.ReloadTree(true);
     ASSERT_TRUE(loaded.wait(30000));
     EXPECT_TRUE(hasDevice());
+}
+
+} // namespace
+} // namespace treetest
+
+namespace treetest {
+namespace {
+
+// Closes every skinned message box that opens with OK and keeps its text.
+class BoxCloser {
+public:
+    BoxCloser()
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBoxEx*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible() || box->property("closer.seen").toBool())
+                return;
+            box->setProperty("closer.seen", true);
+            texts << box->m_txtMsg->text();
+            QTest::mouseClick(box->m_btnOk, Qt::LeftButton);
+        });
+        m_timer.start(10);
+    }
+    QStringList texts;
+
+private:
+    QTimer m_timer;
+};
+
+void WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+// The hub's tree message worker on the logged-in SDK: the demo organisation
+// as its document, and a device notice of tolva-sim as a status document
+// that the module's organisation tree takes.
+TEST_F(DemoTreeTest, WorkerFollowsTheSdkAndFeedsTheModulesTrees)
+{
+    auto* worker = new Wyn::CTreeMsgTransfer;
+    ASSERT_EQ(0, worker->Init(entity));
+    RecordingListener org;
+    worker->AddListener(&org, 1, "");
+    worker->RequestTree(&org);
+    ASSERT_TRUE(worker->WaitIdle(20000));
+    std::vector<ListenerCall> calls = org.Take();
+    ASSERT_EQ(2u, calls.size());
+    EXPECT_EQ("SecondTree", calls[0].name);
+    EXPECT_EQ("ReCreateTree", calls[1].name);
+    EXPECT_NE(std::string::npos, calls[1].text.find("<Device id=\"1000001\" name=\"HQ Roof Encoder\""));
+
+    {
+        Wyn::QDeviceTreeModule module(nullptr, tree, worker);
+        Wyn::QDeviceTreeWnd* orgWnd = module.OrgTreeWindow();
+        QSignalSpy loaded(orgWnd, &Wyn::QDeviceTreeWnd::sgnTreeLoaded);
+        ASSERT_EQ(0, module.LoadTree());
+        ASSERT_TRUE(loaded.wait(30000));
+        EXPECT_EQ(worker, orgWnd->TreeCtrl()->TreeMsgTransfer());
+        TreeItem* roof = orgWnd->TreeCtrl()->FirstItemOfId(QStringLiteral("1000001"));
+        ASSERT_NE(nullptr, roof);
+        ASSERT_EQ(0u, sim.command("notify fun 76 1000001 x 0 2").rfind("ok", 0));
+        ASSERT_TRUE(WaitUntil(
+            [&] {
+                for (const ListenerCall& c : org.Take())
+                    if (c.name == "StatusChange" && c.code == 0 &&
+                        c.text.find("<Device id=\"1000001\" type=") != std::string::npos &&
+                        c.text.find("status=\"0\"") != std::string::npos)
+                        return true;
+                return false;
+            },
+            20000));
+        ASSERT_TRUE(WaitUntil([&] { return roof->GetStatus() == 0; }, 20000));
+        module.UnInitModule();
+        EXPECT_EQ(nullptr, orgWnd->TreeCtrl()->TreeMsgTransfer());
+    }
+    worker->RemoveListener(&org);
+    worker->UnInit();
+    worker->release();
+}
+
+TEST_F(DemoTreeTest, ImportReplacesTheFavouritesOfEveryWindowAndRefusesOtherFiles)
+{
+    Wyn::QDeviceTreeWndFav a(nullptr), b(nullptr);
+    QSignalSpy aLoaded(&a, &Wyn::QDeviceTreeWnd::sgnTreeLoaded);
+    QSignalSpy bLoaded(&b, &Wyn::QDeviceTreeWnd::sgnTreeLoaded);
+    for (Wyn::QDeviceTreeWnd* w : {&a, &b}) {
+        w->SetTreeDataManager(tree);
+        w->InitDeviceTreeCtrl(0x8 | 0x4, 0, 1);
+    }
+    ASSERT_TRUE(WaitUntil([&] { return aLoaded.count() && bLoaded.count(); }, 30000));
+    const QStringList before = Dump(a.TreeCtrl()->Model());
+
+    QTemporaryDir dir;
+    struct Bad {
+        const char* file;
+        QByteArray bytes;
+    } bad[] = {
+        {"broken.xml", "<history><favorite xmltype=\"1\" name=\"A\" id=\"1\">"},
+        {"other.xml", "<?xml version=\"1.0\"?><Organization/>"},
+        {"empty.xml", ""},
+    };
+    for (const Bad& f : bad) {
+        WriteFile(dir.filePath(f.file), f.bytes);
+        BoxCloser closer;
+        EXPECT_EQ(-2, a.ImportFavourites(dir.filePath(f.file).toStdString())) << f.file;
+        ASSERT_EQ(1, closer.texts.size()) << f.file;
+        EXPECT_TRUE(closer.texts[0].contains(QStringLiteral("not a favourites file"))) << closer.texts[0].toStdString();
+        EXPECT_TRUE(closer.texts[0].contains(QStringLiteral("unchanged")));
+    }
+    {
+        BoxCloser closer;
+        EXPECT_EQ(-2, a.ImportFavourites(dir.filePath("missing.xml").toStdString()));
+        EXPECT_EQ(1, closer.texts.size());
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(before, Dump(a.TreeCtrl()->Model()));
+    EXPECT_FALSE(a.IsFavouritesModified());
+
+    // A file as Export writes it: both windows show it, and Save would store it.
+    WriteFile(dir.filePath("good.xml"),
+              "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<history>\n\t<favorite xmltype=\"1\" name=\"Imported\" "
+              "id=\"1\">\n\t\t<favorite xmltype=\"2\" name=\"Gate In\" id=\"1000007$1$0$1\" favtype=\"45\" "
+              "chlnum=\"1\" />\n\t</favorite>\n</history>\n");
+    ASSERT_EQ(0, a.ImportFavourites(dir.filePath("good.xml").toStdString()));
+    for (Wyn::QDeviceTreeWnd* w : {&a, &b}) {
+        EXPECT_TRUE(WaitUntil(
+            [&] {
+                const QStringList now = Dump(w->TreeCtrl()->Model());
+                return now.contains(QStringLiteral(".Imported")) && now.contains(QStringLiteral("..Gate In"));
+            },
+            20000))
+            << Dump(w->TreeCtrl()->Model()).join('\n').toStdString();
+    }
+    EXPECT_TRUE(a.IsFavouritesModified());
+    Wyn::QDeviceTreeWndOrg org(nullptr);
+    EXPECT_EQ(-1, org.ImportFavourites(dir.filePath("good.xml").toStdString()));
+    for (Wyn::QDeviceTreeWnd* w : {&a, &b})
+        w->UnregisterTreeListener();
 }
 
 } // namespace

@@ -245,6 +245,12 @@ TEST(TreeDrag, DragDataNamesTheWindowAndTheItem)
     enter.accept();
     QCoreApplication::sendEvent(ctrl->viewport(), &enter);
     EXPECT_FALSE(enter.isAccepted());
+    // And at every move over it.
+    for (const QPoint& at : {QPoint(5, 5), QPoint(20, 30), QPoint(40, 60)}) {
+        QDragMoveEvent move(at, Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(ctrl->viewport(), &move);
+        EXPECT_FALSE(move.isAccepted()) << at.x() << "," << at.y();
+    }
 
     // The video windows report a drop back; the window names itself and the item.
     QSignalSpy drags(&w, &QDeviceTreeWnd::sgnItemDrag);

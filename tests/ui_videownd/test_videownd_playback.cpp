@@ -183,3 +183,31 @@ TEST_F(TimePlayWnd, TitleButtonsFocusTheirWindowAndReportTheButton)
     EXPECT_EQ(wnd->SmartWnd()->GetFocusWnd(), 3);
     EXPECT_EQ(focus.count(), 1);
 }
+
+TEST_F(TimePlayWnd, HoverPreviewPlaysARowsRecordingInAnotherGridsCell)
+{
+    QSmartWnd preview;
+    preview.resize(270, 180);
+    preview.SetWndNum(1);
+    preview.SetSplitNum(1);
+    preview.show();
+    const auto previewShows = [&](const QColor& colour) {
+        return WaitFor([&] { return Near(Sample(&preview, 0.5, 0.5), colour); });
+    };
+    ASSERT_EQ(wnd->PlayBackPreview(T0, 0, preview.GetWndHandle(0)), 0);
+    EXPECT_TRUE(wnd->IsPreviewing());
+    EXPECT_TRUE(previewShows(QColor(255, 0, 0)));
+    EXPECT_EQ(Record(0).nPlayState, 0); // the window itself does not play
+
+    // a second preview replaces the first
+    ASSERT_EQ(wnd->PlayBackPreview(T0, 1, preview.GetWndHandle(0)), 0);
+    EXPECT_TRUE(previewShows(QColor(0, 0, 255)));
+    wnd->CloseBackPreview();
+    EXPECT_FALSE(wnd->IsPreviewing());
+    wnd->CloseBackPreview();
+
+    EXPECT_EQ(wnd->PlayBackPreview(T0, 40, preview.GetWndHandle(0)), -7001);
+    EXPECT_EQ(wnd->PlayBackPreview(T0, 0, nullptr), -1);
+    EXPECT_EQ(wnd->PlayBackPreview(T0, 2, preview.GetWndHandle(0)), -1); // no channel
+    EXPECT_FALSE(wnd->IsPreviewing());
+}

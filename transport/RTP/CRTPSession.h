@@ -43,6 +43,8 @@ public:
     virtual int DeliverRTCP(int sessionId, int channel, CRTCPPacket* packet);
 
     int Listen(const char* address, int port);
+    // The port Listen bound (RTP; RTCP on the next), 0 before.
+    int ListenPort() const { return m_listenPort; }
     int ConnectRTP(const char* address, int port);
     int ConnectRTCP(const char* address, int port);
     int Connect(const char* address, int port);

@@ -2,12 +2,13 @@
 #include "components/TreeDataManager/ITreeDataMgrComponent.h"
 #include "control/WynData/ModuleRegistry.h"
 #include "ui/DeviceTree/QDeviceTreeModule.h"
+#include "ui/DeviceTree/TreeMsgTransferComponent.h"
 
 namespace {
 QObject* NewDeviceTree(QWidget* parent, const Wyn::HubComponents& hub, const Wyn::ModuleArgs&)
 {
     auto* manager = dynamic_cast<Wyn::ITreeDataMgrComponent*>(hub.item[Wyn::HUB_TREE_DATA]);
-    auto* module = new Wyn::QDeviceTreeModule(parent, manager);
+    auto* module = new Wyn::QDeviceTreeModule(parent, manager, Wyn::TreeMsgTransferComponent::WorkerOf(hub));
     module->LoadTree();
     return module;
 }
@@ -15,5 +16,6 @@ QObject* NewDeviceTree(QWidget* parent, const Wyn::HubComponents& hub, const Wyn
 
 void TolvaRegisterDeviceTreeModule()
 {
+    Wyn::RegisterTreeMsgTransferComponent();
     Wyn::RegisterHubModule(Wyn::MOD_DEVICE_TREE, &NewDeviceTree);
 }

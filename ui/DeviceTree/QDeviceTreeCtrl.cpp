@@ -12,6 +12,7 @@
 #include "qbx/DPrintLog.h"
 #include "ui/DeviceTree/SpellingTable.h"
 #include "ui/DeviceTree/TreeIconTable.h"
+#include "ui/DeviceTree/TreeMsgTransfer.h"
 #include "ui/common/CExcelHtmlWriter.h"
 #include "ui/common/QCommon.h"
 
@@ -153,14 +154,6 @@ bool IsDepartmentItem(const TreeItem* item)
 
 } // namespace
 
-struct QDeviceTreeCtrl::Built {
-    TreeItem* top = nullptr;
-    QHash<TreeDataNode*, TreeItem*> nodeItem;
-    QMultiHash<QString, TreeItem*> idItem;
-    QHash<TreeItem*, Count> counts;
-    ~Built() { delete top; }
-};
-
 QDeviceTreeCtrl::QDeviceTreeCtrl(QWidget* parent, int treeType) : QTreeCtrlEx(parent), m_nTreeType(treeType)
 {
     TreeIconTable::LoadIconTable();
@@ -170,6 +163,7 @@ QDeviceTreeCtrl::QDeviceTreeCtrl(QWidget* parent, int treeType) : QTreeCtrlEx(pa
 
 QDeviceTreeCtrl::~QDeviceTreeCtrl()
 {
+    SetTreeMsgTransfer(nullptr);
     UnregisterTreeListener();
     JoinBuild();
     if (m_reaper.joinable())
@@ -216,6 +210,10 @@ void QDeviceTreeCtrl::ForgetManager(ITreeDataMgrComponent* manager)
 
 void QDeviceTreeCtrl::RequestTree()
 {
+    if (m_bSecondTree && m_pTreeMsgTransfer) {
+        m_pTreeMsgTransfer->RequestTree(this);
+        return;
+    }
     if (!m_pManager)
         return;
     JoinBuild();
@@ -236,7 +234,7 @@ void QDeviceTreeCtrl::RequestTree()
             std::lock_guard<std::mutex> g(m_mutexMsg);
             std::deque<TreeCtrlMsg> keep;
             for (TreeCtrlMsg& m : m_listMsg)
-                if (m.kind == TreeCtrlMsg::FavouriteChange)
+                if (m.kind >= TreeCtrlMsg::FavouriteChange)
                     keep.push_back(std::move(m));
             m_listMsg.swap(keep);
         }
@@ -341,7 +339,7 @@ int QDeviceTreeCtrl::StatusOf(int itemType, int state)
     return 0;
 }
 
-void QDeviceTreeCtrl::ApplyBuilt(Built* built)
+void QDeviceTreeCtrl::ApplyBuilt(Built* built, bool pump)
 {
     std::unique_ptr<Built> b(built);
     JoinBuild();
@@ -371,8 +369,39 @@ void QDeviceTreeCtrl::ApplyBuilt(Built* built)
     m_bLoaded = true;
     if (!m_bShowEmptyDep)
         CheckDepWithoutDev();
+    ApplyHistoryOptions();
     emit sgnTreeLoaded();
-    OnDevTreeCtrlMsg();
+    if (pump)
+        OnDevTreeCtrlMsg();
+}
+
+void QDeviceTreeCtrl::SetHistoryTitle(const QString& title)
+{
+    m_strHistory = title;
+    ApplyHistoryOptions();
+}
+
+void QDeviceTreeCtrl::SetMaxHistory(int max)
+{
+    m_nMaxHistory = std::max(1, max);
+    ApplyHistoryOptions();
+}
+
+bool QDeviceTreeCtrl::IsHistoryFull(int n) const
+{
+    TreeItem* top = GetRootItem();
+    return !top || m_nMaxHistory < top->childCount() + n;
+}
+
+void QDeviceTreeCtrl::ApplyHistoryOptions()
+{
+    TreeItem* top = GetRootItem();
+    if (m_nTreeType != 3 || !top)
+        return;
+    if (!m_strHistory.isEmpty() && top->setData(0, m_strHistory))
+        RefreshItem(top);
+    while (top->childCount() > m_nMaxHistory)
+        RemoveItem(top->child(0));
 }
 
 void QDeviceTreeCtrl::SetShowEmptyDep(bool on)
@@ -984,8 +1013,22 @@ void QDeviceTreeCtrl::OnDevTreeCtrlMsg()
             data = true;
             break;
         case TreeCtrlMsg::FavouriteChange: emit sgnFavouriteChanged(); break;
+        case TreeCtrlMsg::XmlStatus:
+            HandleStatusNotify(m);
+            status = true;
+            break;
+        case TreeCtrlMsg::SecondTree: m_bSecondTree = m_bSecondTreeAllowed && m.code != 0; break;
+        case TreeCtrlMsg::XmlTree:
+            if (m_bSecondTree) {
+                HandleXmlTree(m);
+                data = true;
+            }
+            break;
+        case TreeCtrlMsg::ShowEmpty: SetShowEmptyDep(m.code != 0); break;
         }
     }
+    if (data)
+        ApplyHistoryOptions();
     if (status)
         emit sgnTreeDevStatusChanged();
     if (data)

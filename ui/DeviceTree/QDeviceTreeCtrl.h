@@ -18,12 +18,15 @@
 #include <vector>
 
 #include "components/TreeDataManager/ITreeDataMgrListener.h"
+#include "qbx/DXml.h"
+#include "ui/DeviceTree/ITreeMsgListener.h"
 #include "ui/DeviceTree/QTreeCtrlEx.h"
 #include "ui/DeviceTree/TreeNodeFilter.h"
 
 namespace Wyn {
 
 class ITreeDataMgrComponent;
+class CTreeMsgTransfer;
 struct TreeDataNode;
 
 // One node of the manager's tree as copied on its thread.
@@ -38,7 +41,20 @@ struct TreeNodeCopy {
 
 // An element of the control's queue.
 struct TreeCtrlMsg {
-    enum Kind { Reset, State, Insert, Delete, Modify, Move, FavouriteChange };
+    // Reset to Move come from the tree data manager; the others from the tree message worker.
+    enum Kind {
+        Reset,
+        State,
+        Insert,
+        Delete,
+        Modify,
+        Move,
+        FavouriteChange,
+        XmlTree,
+        XmlStatus,
+        SecondTree,
+        ShowEmpty
+    };
     Kind kind = Reset;
     TreeDataNode* node = nullptr;
     TreeDataNode* parent = nullptr;
@@ -46,9 +62,11 @@ struct TreeCtrlMsg {
     int state = 0;
     bool admitted = true;            // Insert: the filters let the top node in
     std::vector<TreeNodeCopy> nodes; // Insert: the subtree, preorder; Modify: the node
+    int code = 0;                    // XmlStatus: 0 device level, 1 channel level; flags
+    std::string text, text2;         // XmlTree: first and second organisation tree; XmlStatus: the document
 };
 
-class QDeviceTreeCtrl : public QTreeCtrlEx, public ITreeDataMgrListener {
+class QDeviceTreeCtrl : public QTreeCtrlEx, public ITreeDataMgrListener, public ITreeMsgListener {
     Q_OBJECT
 public:
     // treeType: 1 organisation, 2 favourites, 3 history.
@@ -61,7 +79,17 @@ public:
     void UnregisterTreeListener();
     // A manager that was listened to is deleted (its thread stopped).
     static void ForgetManager(ITreeDataMgrComponent* manager);
-    // Reads the whole tree again, off the user-interface thread.
+    // Listens to the tree message worker too: status documents (live video,
+    // playback, talk, doors, alarm hosts), the show-empty-departments setting
+    // and, where allowed, the second organisation tree. historyPath: the
+    // history file of a history tree. Null stops listening.
+    void SetTreeMsgTransfer(CTreeMsgTransfer* worker, const std::string& historyPath = std::string());
+    CTreeMsgTransfer* TreeMsgTransfer() const { return m_pTreeMsgTransfer; }
+    // Organisation trees: show the second organisation tree when the worker reports one (before SetTreeMsgTransfer).
+    void SetSecondTreeAllowed(bool on) { m_bSecondTreeAllowed = on; }
+    bool IsSecondTreeAllowed() const { return m_bSecondTreeAllowed; }
+    bool IsSecondTreeShown() const { return m_bSecondTree; }
+    // Reads the whole tree again, off the user-interface thread (the second tree from the worker).
     void RequestTree();
     bool IsLoaded() const { return m_bLoaded; }
     int TreeType() const { return m_nTreeType; }
@@ -121,6 +149,15 @@ public:
     int SaveFavourites();
     bool IsFavModified() const { return m_bFavModified; }
     void SetFavModified(bool on) { m_bFavModified = on; }
+    // History trees: the label of the top item (the manager's name when empty)
+    // and the most entries shown, the oldest going first (20 unless set; the
+    // history file keeps 20 at most).
+    void SetHistoryTitle(const QString& title);
+    QString HistoryTitle() const { return m_strHistory; }
+    void SetMaxHistory(int max);
+    int MaxHistory() const { return m_nMaxHistory; }
+    // True without a top item, or when n more entries would exceed the most shown.
+    bool IsHistoryFull(int n) const;
     // Removes the item's row and deletes it with its subtree.
     void RemoveItem(TreeItem* item);
     // Whether a channel, device or department with the dragged item's id is already in the folder.
@@ -148,6 +185,14 @@ public:
     void OnDeviceInsert(TreeDataNode* node, TreeDataNode* parent, TreeDataNode* prev) override;
     void OnFavoriteChange() override;
 
+    // ITreeMsgListener, on the worker's thread.
+    void NotifyReCreateTree(qbx::DStr treeXml, qbx::DStr secondTreeXml) override;
+    void NotifyGroupInfo(qbx::DStr treeXml, qbx::DStr secondTreeXml, bool hasSecondTree) override;
+    void NotifyStatusChange(int level, qbx::DStr statusXml) override;
+    void NotifySecondTree(int hasSecondTree) override;
+    void NotifyDeviceDocument(qbx::DStr deviceXml) override;
+    void NotifyShowEmptyDepartments(bool show) override;
+
 signals:
     void sgnDevTreeCtrlMsg();
     void sgnTreeLoaded();
@@ -161,15 +206,23 @@ protected:
 
 private:
     struct Built;
+    struct Count;
 
     void Push(TreeCtrlMsg&& msg);
     void OnDevTreeCtrlMsg();
-    void ApplyBuilt(Built* built);
+    // pump: handle the notices that waited for the build.
+    void ApplyBuilt(Built* built, bool pump = true);
     void HandleState(const TreeCtrlMsg& m);
     void HandleInsert(const TreeCtrlMsg& m);
     void HandleDelete(const TreeCtrlMsg& m);
     void HandleModify(const TreeCtrlMsg& m);
     void HandleMove(const TreeCtrlMsg& m);
+    void HandleStatusNotify(const TreeCtrlMsg& m);
+    void HandleXmlTree(const TreeCtrlMsg& m);
+    void SetItemStatus(TreeItem* item, int status);
+    void ApplyHistoryOptions();
+    // Reads one element of a tree XML document (and its children) into items of the build.
+    TreeItem* ReadNodeToTree(Built* built, pugi::xml_node element, TreeItem* parent);
     TreeItem* NewItem(const TreeNodeCopy& c, TreeItem* parent, int parentDeviceType) const;
     void IndexItem(TreeItem* item);
     void UnindexSubtree(TreeItem* item);
@@ -194,6 +247,11 @@ private:
     bool m_bShowEmptyDep = false;
     TreeNodeFilter m_filter;
     ITreeDataMgrComponent* m_pManager = nullptr;
+    CTreeMsgTransfer* m_pTreeMsgTransfer = nullptr;
+    bool m_bSecondTreeAllowed = false;
+    bool m_bSecondTree = false;
+    QString m_strHistory;
+    int m_nMaxHistory = 20;
     int m_nMask1 = 0, m_nMask2 = 0, m_nTreeKind = 1;
 
     QHash<TreeDataNode*, TreeItem*> m_mapNodeItem;
@@ -203,6 +261,14 @@ private:
         int online = 0;
     };
     QHash<TreeItem*, Count> m_mapDepCount;
+    // A tree read off the user-interface thread, swapped in whole.
+    struct Built {
+        TreeItem* top = nullptr;
+        QHash<TreeDataNode*, TreeItem*> nodeItem;
+        QMultiHash<QString, TreeItem*> idItem;
+        QHash<TreeItem*, Count> counts;
+        ~Built() { delete top; }
+    };
 
     std::mutex m_mutexMsg;
     std::deque<TreeCtrlMsg> m_listMsg;

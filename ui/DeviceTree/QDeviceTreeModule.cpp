@@ -1,5 +1,7 @@
 #include "ui/DeviceTree/QDeviceTreeModule.h"
 
+#include <QHBoxLayout>
+#include <QPushButton>
 #include <QSplitter>
 #include <QVBoxLayout>
 
@@ -9,9 +11,9 @@
 
 namespace Wyn {
 
-QDeviceTreeModule::QDeviceTreeModule(QWidget* parent, ITreeDataMgrComponent* manager)
-    : QWidget(parent), m_pManager(manager), m_pSplitter(new QSplitter(Qt::Horizontal, this)),
-      m_pOrg(new QDeviceTreeWndOrg(m_pSplitter)), m_pFav(new QDeviceTreeWndFav(m_pSplitter)),
+QDeviceTreeModule::QDeviceTreeModule(QWidget* parent, ITreeDataMgrComponent* manager, CTreeMsgTransfer* worker)
+    : QWidget(parent), m_pManager(manager), m_pWorker(worker), m_pSplitter(new QSplitter(Qt::Horizontal, this)),
+      m_pOrg(new QDeviceTreeWndOrg(m_pSplitter)), m_pFav(new QDeviceTreeWndFav(new QWidget(m_pSplitter))),
       m_pHistory(new QDeviceTreeWndHistory(m_pSplitter)), m_pAction(new QDevTreeRClickAction(this, nullptr))
 {
     setObjectName(QStringLiteral("QDeviceTreeModule"));
@@ -19,6 +21,23 @@ QDeviceTreeModule::QDeviceTreeModule(QWidget* parent, ITreeDataMgrComponent* man
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_pSplitter);
     m_pSplitter->setChildrenCollapsible(false);
+    // The favourites window with its file buttons below it.
+    QWidget* favColumn = m_pFav->parentWidget();
+    auto* favLayout = new QVBoxLayout(favColumn);
+    favLayout->setContentsMargins(0, 0, 0, 0);
+    favLayout->setSpacing(2);
+    favLayout->addWidget(m_pFav);
+    auto* fileRow = new QHBoxLayout;
+    fileRow->setContentsMargins(2, 0, 2, 2);
+    m_pImport = new QPushButton(tr("Import..."), favColumn);
+    m_pExport = new QPushButton(tr("Export..."), favColumn);
+    m_pImport->setObjectName(QStringLiteral("ImportFavourites"));
+    m_pExport->setObjectName(QStringLiteral("ExportFavourites"));
+    fileRow->addWidget(m_pImport);
+    fileRow->addWidget(m_pExport);
+    favLayout->addLayout(fileRow);
+    connect(m_pImport, &QPushButton::clicked, m_pFav, &QDeviceTreeWnd::ChooseAndImportFavourites);
+    connect(m_pExport, &QPushButton::clicked, m_pFav, &QDeviceTreeWnd::ChooseAndExportFavourites);
     // The organisation takes half the width, favourites and history a quarter each.
     m_pSplitter->setStretchFactor(0, 2);
     m_pSplitter->setStretchFactor(1, 1);
@@ -57,6 +76,8 @@ int QDeviceTreeModule::LoadTree()
 {
     if (!m_pManager)
         return -1;
+    for (QDeviceTreeWnd* w : {m_pOrg, m_pFav, m_pHistory})
+        w->SetTreeMsgTransfer(m_pWorker);
     m_pOrg->InitDeviceTreeCtrl(SHOW_DEP | SHOW_DEV | SHOW_CHNL, 0, 1);
     m_pFav->InitDeviceTreeCtrl(SHOW_FAV_DIR | SHOW_CHNL, 0, 1);
     m_pHistory->InitDeviceTreeCtrl(SHOW_CHNL, 0, 1);

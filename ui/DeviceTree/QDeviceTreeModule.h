@@ -7,17 +7,20 @@
 #include "control/WynData/IModuleComponent.h"
 #include "ui/DeviceTree/IDeviceTree.h"
 
+class QPushButton;
 class QSplitter;
 
 namespace Wyn {
 
 class ITreeDataMgrComponent;
+class CTreeMsgTransfer;
 class QDevTreeRClickAction;
 
 class QDeviceTreeModule : public QWidget, public IModuleComponent, public IDeviceTree {
     Q_OBJECT
 public:
-    QDeviceTreeModule(QWidget* parent, ITreeDataMgrComponent* manager);
+    // worker: the hub's tree message worker, may be null.
+    QDeviceTreeModule(QWidget* parent, ITreeDataMgrComponent* manager, CTreeMsgTransfer* worker = nullptr);
 
     QDeviceTreeWnd* OrgTreeWindow() override { return m_pOrg; }
     QDeviceTreeWnd* FavTreeWindow() override { return m_pFav; }
@@ -37,11 +40,14 @@ public:
 
 private:
     ITreeDataMgrComponent* m_pManager;
+    CTreeMsgTransfer* m_pWorker;
     QSplitter* m_pSplitter;
     QDeviceTreeWnd* m_pOrg;
     QDeviceTreeWnd* m_pFav;
     QDeviceTreeWnd* m_pHistory;
     QDevTreeRClickAction* m_pAction;
+    QPushButton* m_pImport = nullptr;
+    QPushButton* m_pExport = nullptr;
 };
 
 } // namespace Wyn

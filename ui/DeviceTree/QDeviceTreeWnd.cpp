@@ -1,6 +1,8 @@
 #include "ui/DeviceTree/QDeviceTreeWnd.h"
 
 #include <QContextMenuEvent>
+#include <QFile>
+#include <QFileDialog>
 #include <algorithm>
 #include <pugixml.hpp>
 #include <QLineEdit>
@@ -17,6 +19,8 @@
 #include "components/TreeDataManager/TreeItems.h"
 #include "components/TreeDataManager/TreeSharedState.h"
 #include "qbx/DPrintLog.h"
+#include "ui/DeviceTree/FavouriteXml.h"
+#include "ui/DeviceTree/TreeMsgTransfer.h"
 
 namespace Wyn {
 
@@ -28,6 +32,16 @@ std::vector<QDeviceTreeWnd*>& HistoryWindows()
     static std::vector<QDeviceTreeWnd*> all;
     return all;
 }
+
+// The live favourites windows, so that an import reaches all.
+std::vector<QDeviceTreeWnd*>& FavouriteWindows()
+{
+    static std::vector<QDeviceTreeWnd*> all;
+    return all;
+}
+
+// Favourites files larger than this are not read.
+const qint64 kFavouritesFileMax = 1048576;
 
 } // namespace
 
@@ -56,8 +70,10 @@ QDeviceTreeWnd::QDeviceTreeWnd(QWidget* parent, int windowType)
     layout->addWidget(m_pTree);
     m_pFavBtnWnd->setVisible(windowType == 2);
     m_pBtnWnd->setVisible(windowType == 3);
-    if (windowType == 2)
+    if (windowType == 2) {
         connect(m_pFavBtnWnd, &QFavouriteBtnWnd::sgnFavBtnClick, this, &QDeviceTreeWnd::OnBtnClicked);
+        FavouriteWindows().push_back(this);
+    }
     if (windowType == 3) {
         connect(m_pBtnWnd, &QHistoryBtnWnd::sgnBtnClearClicked, this, &QDeviceTreeWnd::OnClearHisClicked);
         HistoryWindows().push_back(this);
@@ -89,8 +105,8 @@ QDeviceTreeWnd::QDeviceTreeWnd(QWidget* parent, int windowType)
 
 QDeviceTreeWnd::~QDeviceTreeWnd()
 {
-    auto& history = HistoryWindows();
-    history.erase(std::remove(history.begin(), history.end(), this), history.end());
+    for (auto* list : {&HistoryWindows(), &FavouriteWindows()})
+        list->erase(std::remove(list->begin(), list->end(), this), list->end());
     // The control stops listening before its manager goes.
     UnregisterTreeListener();
 }
@@ -120,8 +136,14 @@ void QDeviceTreeWnd::InitDeviceTreeCtrl(int mask1, int mask2, int treeKind)
     m_pTree->InitDeviceTreeCtrl(TreeDataManager(), mask1, mask2, treeKind);
 }
 
+void QDeviceTreeWnd::SetTreeMsgTransfer(CTreeMsgTransfer* worker)
+{
+    m_pTree->SetTreeMsgTransfer(worker);
+}
+
 void QDeviceTreeWnd::UnregisterTreeListener()
 {
+    m_pTree->SetTreeMsgTransfer(nullptr);
     m_pTree->UnregisterTreeListener();
     // The window's own manager goes now: the hub's components it uses are
     // released after the modules are told to unregister.
@@ -212,6 +234,8 @@ void QDeviceTreeWnd::SetSortMode(int mode)
 
 void QDeviceTreeWnd::ReloadTree(bool showDevices)
 {
+    if (m_nWindowType != 1 || (showDevices && IsSecondTreeShown()))
+        return;
     m_bTypeFilter = showDevices;
     const int mask1 = showDevices ? (m_nMask1 | 0x2) : (m_nMask1 & ~0x2);
     // The manager reads the organisation again with the new masks.
@@ -267,6 +291,57 @@ bool QDeviceTreeWnd::ExportFavourites(const std::string& path)
     return doc.save_file(path.c_str(), "\t");
 }
 
+int QDeviceTreeWnd::ImportFavourites(const std::string& path)
+{
+    if (m_nWindowType != 2 || !TreeDataManager())
+        return -1;
+    const QString file = QString::fromStdString(path);
+    QFile f(file);
+    QString refusal;
+    std::string text;
+    if (!f.open(QIODevice::ReadOnly)) {
+        refusal = tr("The file %1 cannot be read.").arg(file);
+    } else if (f.size() > kFavouritesFileMax) {
+        refusal = tr("The file %1 is too large for a favourites file.").arg(file);
+    } else {
+        text = f.readAll().toStdString();
+        std::string why;
+        if (!IsFavouritesFileText(text.c_str(), &why))
+            refusal = tr("The file %1 is not a favourites file (%2). The favourites are unchanged.")
+                          .arg(file, QString::fromStdString(why));
+    }
+    if (!refusal.isEmpty()) {
+        QBX_ERROR("QDeviceTreeWnd", "ImportFavourites:: %s refused", path.c_str());
+        QCommon::ShowMessageBox(this, refusal, 1);
+        return -2;
+    }
+    TreeShared::SetOwnerFileText(text);
+    for (QDeviceTreeWnd* w : FavouriteWindows())
+        if (ITreeDataMgrComponent* manager = w->TreeDataManager())
+            manager->ReloadFavourites();
+    if (CTreeMsgTransfer* worker = m_pTree->TreeMsgTransfer())
+        worker->ImportFavourites(path);
+    // Not on the server yet: Save stores them.
+    m_pTree->SetFavModified(true);
+    return 0;
+}
+
+void QDeviceTreeWnd::ChooseAndImportFavourites()
+{
+    const QString path =
+        QFileDialog::getOpenFileName(this, tr("Import Favourites"), QString(), tr("Favourites (*.xml);;All files (*)"));
+    if (!path.isEmpty())
+        ImportFavourites(path.toStdString());
+}
+
+void QDeviceTreeWnd::ChooseAndExportFavourites()
+{
+    const QString path = QFileDialog::getSaveFileName(this, tr("Export Favourites"), QStringLiteral("favorite.xml"),
+                                                      tr("Favourites (*.xml)"));
+    if (!path.isEmpty() && !ExportFavourites(path.toStdString()))
+        QCommon::ShowMessageBox(this, tr("The favourites could not be written to %1.").arg(path), 1);
+}
+
 int QDeviceTreeWnd::ExportTreeTable(const std::string& path)
 {
     return m_pTree->ExportToTable(QString::fromStdString(path));
@@ -310,6 +385,10 @@ int QDeviceTreeWnd::UpdateHistory(std::vector<TreeItem*> items)
         QBX_ERROR("QDeviceTreeWnd", "UpdateHistory:: no channel among the items");
         return -1;
     }
+    // More than the window shows: only the last ones count.
+    const size_t max = size_t(m_pTree->MaxHistory());
+    if (records.size() > max)
+        records.erase(records.begin(), records.end() - long(max));
     std::vector<Device_Tree_Item_Chnl*> pointers;
     for (Device_Tree_Item_Chnl& r : records)
         pointers.push_back(&r);

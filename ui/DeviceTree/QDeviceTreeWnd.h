@@ -29,6 +29,12 @@ public:
     // The manager the tree control listens to (the window's own, or the given
     // one when that cannot make another); null before InitDeviceTreeCtrl.
     ITreeDataMgrComponent* TreeDataManager() const;
+    // The hub's tree message worker: status documents, the show-empty
+    // setting and the second organisation tree reach the tree through it.
+    void SetTreeMsgTransfer(CTreeMsgTransfer* worker);
+    // Organisation windows: show the second organisation tree when there is one (before SetTreeMsgTransfer).
+    void SetSecondTreeAllowed(bool on) { m_pTree->SetSecondTreeAllowed(on); }
+    bool IsSecondTreeAllowed() const { return m_pTree->IsSecondTreeAllowed(); }
     // Builds the tree with these show masks.
     void InitDeviceTreeCtrl(int mask1, int mask2, int treeKind);
     void UnregisterTreeListener();
@@ -51,7 +57,7 @@ public:
     void SetSortMode(int mode);
     bool IsTypeFilterOn() const { return m_bTypeFilter; }
     void ReloadTree(bool showDevices);
-    bool IsSecondTreeShown() const { return false; }
+    bool IsSecondTreeShown() const { return m_pTree->IsSecondTreeShown(); }
     bool HasEncoderUnit(const QString& deviceId) const;
     // Favourites trees: removes the item (asking first when it holds others).
     void DeleteItem(TreeItem* item);
@@ -85,6 +91,14 @@ public:
     // Favourites trees: the favourites as the server holds them, written to the
     // file with tab indents; false when there is no readable text or the file cannot be written.
     bool ExportFavourites(const std::string& path);
+    // Favourites trees: the file (as ExportFavourites writes it) replaces the
+    // favourites of every favourites window, to be stored with Save. 0; -1 on
+    // another window or without a manager; -2 when the file is no favourites
+    // file (a message says so and the favourites stay as they were).
+    int ImportFavourites(const std::string& path);
+    // Asks the operator for the file, then ImportFavourites or ExportFavourites.
+    void ChooseAndImportFavourites();
+    void ChooseAndExportFavourites();
     // Favourites trees: the entries as a spreadsheet table file (see QDeviceTreeCtrl::ExportToTable).
     int ExportTreeTable(const std::string& path);
     // History trees: removes every entry and stores the empty history.
@@ -93,6 +107,9 @@ public:
     // entries going first) and stores them; every history window reads its
     // file again. -1 when nothing was done.
     int UpdateHistory(std::vector<TreeItem*> items);
+    // History windows: the label of the history's top item, and the most entries shown.
+    void SetHistoryTitle(const QString& title) { m_pTree->SetHistoryTitle(title); }
+    void SetMaxHistory(int max) { m_pTree->SetMaxHistory(max); }
     int AddHistory(const NodeTypeMask& kind, const QString& name, const QString& id, int status, int itemType);
     void SetItemChecked(TreeItem* item, bool checked, int unused = 0)
     {

@@ -4,9 +4,12 @@
 
 #include "components/RealStream/IRealStreamComponent.h"
 #include "components/Render/IRenderComponent.h"
+#include "components/TalkStream/ITalkStreamComponent.h"
 #include "qbx/DPrintLog.h"
 #include "sdk/Src/PavoCmdIds.h"
+#include "ui/VideoWnd/QLocalRecord.h"
 #include "ui/VideoWnd/QSmartWnd.h"
+#include "ui/VideoWnd/QTalkStreamListener.h"
 #include "ui/VideoWnd/RealWndInfo.h"
 
 namespace Wyn {
@@ -20,6 +23,10 @@ QRealMonitorWnd::QRealMonitorWnd(QWidget* parent, int) : QBasePlayWnd(parent)
 {
     connect(m_pSmartWnd, &QSmartWnd::sgnPtzDirectStep, this, &QRealMonitorWnd::sgnPtzDirectStep);
     connect(m_pSmartWnd, &QSmartWnd::sgnFocusChanged, this, [this](int, int now) { emit sgnSelectWndChanged(now); });
+    connect(m_pSmartWnd, &QSmartWnd::sgnClick, this, [this](int w, int x, int y) {
+        if (RealWndInfo* info = Real(w))
+            info->lastClick = QPoint(x, y) - m_pSmartWnd->WndRect(w).topLeft();
+    });
 }
 
 QRealMonitorWnd::~QRealMonitorWnd()
@@ -72,6 +79,11 @@ void QRealMonitorWnd::UnInit()
     if (!m_pLive)
         return;
     CloseAllVideo(0);
+    if (m_pLocalRecord)
+        m_pLocalRecord->StopAll();
+    if (m_pTalk && m_pTalkListener)
+        m_pTalk->DeleteListen(m_pTalkListener, -1);
+    m_pTalk = nullptr;
     m_pLive->DeleteListen(this, -1);
     m_pLive = nullptr;
     m_pRender = nullptr;
@@ -90,28 +102,35 @@ int QRealMonitorWnd::OpenVideo(const QString& cameraIdIn, int streamType, int ma
     if (cameraId.isEmpty() || streamType < 1 || streamType > 3)
         return -1;
     CloseStream(w, false);
+    const QByteArray id = cameraId.toUtf8();
+    if (flag == 1 && !HasLiveRight(id)) {
+        m_pSmartWnd->SetWndText(w, tr("No device right"));
+        QBX_ERROR("videownd", "open of %s in window %d refused: no live right", id.constData(), w);
+        return -1;
+    }
     info->strCameraId = cameraId;
     info->nStreamType = streamType;
     info->nManufacturer = manufacturer;
     info->nOpenFlag = flag;
     info->nKind = 1;
     info->bStreamLocked = m_bStreamLock;
+    TakeOpenOptions(info);
     info->nVideoState = RealWndInfo::VideoRequested;
     m_pSmartWnd->SetWndText(w, tr("video requesting..."));
 
     int port = 0;
-    if (m_pRender->CreatePort(kPortKindLive, m_pSmartWnd->GetWndHandle(w), &port, 0) != 0) {
+    const int created = m_pRender->CreatePort(kPortKindLive, m_pSmartWnd->GetWndHandle(w), &port, 0);
+    if (created != 0) {
         info->nVideoState = RealWndInfo::VideoFailed;
-        m_pSmartWnd->SetWndText(w, tr("video request failed"));
+        m_pSmartWnd->SetWndText(w, FailText(tr("video request failed"), created));
         return -1;
     }
-    const QByteArray id = cameraId.toUtf8();
     const int session =
         m_pLive->GetStream(id.constData(), streamType, m_pRender->GetDataCallback(), m_pRender->GetDataUser(), w, 0);
     if (session <= 0) {
         m_pRender->FreePort(port, nullptr);
         info->nVideoState = RealWndInfo::VideoFailed;
-        m_pSmartWnd->SetWndText(w, tr("video request failed"));
+        m_pSmartWnd->SetWndText(w, FailText(tr("video request failed"), session));
         QBX_ERROR("videownd", "live stream of %s refused: %d", id.constData(), session);
         return -1;
     }
@@ -132,14 +151,23 @@ void QRealMonitorWnd::CloseStream(int window, bool keepChannel)
     const QString camera = info->strCameraId;
     const int session = info->nLiveSession;
     const bool open = session > 0 || info->nPort > 0;
+    if (info->nRecordSession > 0)
+        StopLocalRecord(window, QString());
+    if (info->bTalkOn)
+        StopTalk(window);
+    if (open && m_bShowLastFrame)
+        KeepLastFrame(window);
     if (session > 0 && m_pLive)
         m_pLive->CloseStream(session);
     if (info->nPort > 0 && m_pRender) {
         m_pRender->StopPort(info->nPort);
         m_pRender->FreePort(info->nPort, nullptr);
         DetachPortOverlay(info->nPort);
+        m_fps.erase(info->nPort);
     }
     const int type = info->nStreamType, manufacturer = info->nManufacturer, flag = info->nOpenFlag;
+    const bool multi = info->bMultiPreview;
+    const int previewSplit = info->nPreviewSplit, previewFirst = info->nPreviewFirst;
     m_pSmartWnd->SetCellRangeSelect(window, false);
     m_pSmartWnd->SetCellMousePtz(window, false);
     info->Reset();
@@ -148,9 +176,13 @@ void QRealMonitorWnd::CloseStream(int window, bool keepChannel)
         info->nStreamType = type;
         info->nManufacturer = manufacturer;
         info->nOpenFlag = flag;
+        info->bMultiPreview = multi;
+        info->nPreviewSplit = previewSplit;
+        info->nPreviewFirst = previewFirst;
     }
     m_pSmartWnd->SetWndText(window, QString());
-    m_pSmartWnd->SetWndBackground(window, 1);
+    if (!(open && m_bShowLastFrame))
+        m_pSmartWnd->SetWndBackground(window, 1);
     if (open) {
         emit sgnRealMonitorCloseStream(window, session, 0);
         emit sgnRealStreamCloseResult(camera, window, 1);
@@ -178,7 +210,7 @@ int QRealMonitorWnd::ReOpenAllVideo(int flag)
     for (int i = 0; i < m_infos.size(); ++i) {
         RealWndInfo* info = Real(i);
         if (!info->strCameraId.isEmpty() && info->nKind == 1)
-            OpenVideo(info->strCameraId, info->nStreamType, info->nManufacturer, i, flag);
+            ReOpen(i, flag);
     }
     return 0;
 }
@@ -193,7 +225,7 @@ int QRealMonitorWnd::ReOpenDeviceVideo(const QString& deviceId)
     for (int i = 0; i < m_infos.size(); ++i) {
         RealWndInfo* info = Real(i);
         if (!info->strCameraId.isEmpty() && DeviceOf(info->strCameraId) == deviceId)
-            OpenVideo(info->strCameraId, info->nStreamType, info->nManufacturer, i, info->nOpenFlag);
+            ReOpen(i, info->nOpenFlag);
     }
     return 0;
 }
@@ -411,7 +443,7 @@ void QRealMonitorWnd::HandleRunState(int result, int cmd, int session)
         if (result != 0) {
             CloseStream(w, true);
             info->nVideoState = RealWndInfo::VideoFailed;
-            m_pSmartWnd->SetWndText(w, tr("video request failed"));
+            m_pSmartWnd->SetWndText(w, FailText(tr("video request failed"), result));
         }
         break;
     case Pavo::PAVO_CMD_VIDEO_RECEIVE_FIRST_DATA:

@@ -4,6 +4,7 @@
 // follows device state, and switches range selection and mouse PTZ per window.
 #include <QStringList>
 
+#include <map>
 #include <set>
 
 #include "components/RealStream/IRealStreamListener.h"
@@ -19,6 +20,11 @@ namespace Wyn {
 
 class IDeviceInfoComponent;
 class IIvsDrawComponent;
+class ITalkStreamComponent;
+class ITaskComponent;
+class QLocalRecord;
+class QTalkStreamListener;
+struct Task_Info;
 class IRealStreamComponent;
 class IRenderComponent;
 class RealWndInfo;
@@ -36,8 +42,12 @@ public:
     int SetStreamComponents(IRealStreamComponent* live, IRenderComponent* render);
     void UnInit();
 
-    // window -1: the focus window. 0, -7001 without components or window, -1 when the stream is refused.
+    // window -1: the focus window. 0, -7001 without components or window, -1 when the stream is refused
+    // or, with flag 1, when the user has no live right on the channel ("No device right").
     int OpenVideo(const QString& cameraId, int streamType, int manufacturer, int window, int flag);
+    // The combined picture of a device (previewSplit channels from firstChannel) in one window.
+    int OpenVideoEx(const QString& deviceId, int previewSplit, int firstChannel, int manufacturer, int window,
+                    int flag);
     // -1: the focus window. 0, or -7001 for a window without record.
     int CloseVideoByWnd(int window);
     // Closes every window; the records keep their channel for ReOpenAllVideo.
@@ -50,6 +60,40 @@ public:
     int SwitchStreamType(int window, int streamType);
     int GetPlayingChannels(QStringList* channels, bool all) const;
     bool IsAnyWndPlaying() const;
+
+    // Live-view options. Values a window opens with are kept in its record.
+    int SetPlayMode(int mode);
+    int PlayMode() const { return m_nPlayMode; }
+    int SetConnectType(int type);
+    int ConnectType() const { return m_nConnectType; }
+    // Delay (ms) of every live window, the open ones included.
+    int SetDelayTime(int ms);
+    int DelayTime() const { return m_nDelayTime; }
+    // Frame rate drawn in the corner of each playing window.
+    int SetShowFps(bool on);
+    bool ShowFps() const { return m_bShowFps; }
+    // Failure texts of windows carry the failure code.
+    int SetShowErrorInfo(bool on);
+    bool ShowErrorInfo() const { return m_bShowErrorInfo; }
+    void SetPtzBtnShow(bool on) { m_bPtzBtnShow = on; }
+    bool PtzBtnShow() const { return m_bPtzBtnShow; }
+    // Length (s) of a local recording; 0 or less: until stopped.
+    int SetRecordMaxTime(int seconds);
+    int RecordMaxTime() const { return m_nRecordMaxTime; }
+    // Folder of local recordings and snapshots; an empty text keeps the folder.
+    int SetRecordPath(const QString& folder);
+    QString RecordPath() const { return m_strRecordPath; }
+    // Copied into each window record at opening.
+    int SetMultiCastEnable(bool on);
+    bool MultiCastEnabled() const { return m_bMultiCast; }
+    // Instant playback offered for windows opened from now on, and its length (s).
+    int SetInstantPlayback(bool on);
+    bool InstantPlayback() const { return m_bInstantPlayback; }
+    int SetPlaybackTime(int seconds);
+    int PlaybackTime() const { return m_nPlaybackTime; }
+    // A closed window keeps its last picture.
+    int SetShowLastFrame(bool on);
+    bool ShowLastFrame() const { return m_bShowLastFrame; }
 
     // Windows opened from now on take the flag; their stream type is then locked.
     int SetInstantPlaybackEnable(bool on);
@@ -87,6 +131,34 @@ public:
     // window outside the grid or without area, or an empty rectangle.
     int TrackTargetByRange(int window, int left, int top, int right, int bottom);
 
+    // Snapshot of a playing window into the record folder (-1: the focus window):
+    // 0, -1 above 64 or when it shows no video, -7001 without record.
+    int CapturePicture(int window);
+    QString LastSnapshotPath() const { return m_strLastSnapshot; }
+    // Starts or stops the local recording of a window (-1: the focus window).
+    int SwitchLocalRecord(int window);
+    // File of the window's running recording, empty when none.
+    QString RecordFilePath(int window) const;
+    // Talk to the window's device on or off (-1: the focus window).
+    int SetTalkStreamComponent(ITalkStreamComponent* talk);
+    int SoundBtnClicked(int window);
+    bool HasTalkComponent() const { return m_pTalk != nullptr; }
+    IDeviceInfoComponent* DeviceInfoComponent() const { return m_pDeviceInfo; }
+    // Asks the host to play the window's last seconds: 0, -1 when the window
+    // shows no video or was opened without instant playback.
+    int RequestInstantPlayback(int window);
+    int SetTaskComponent(ITaskComponent* task);
+    // The open windows as the task "RealMonitorInfo" in path; -7001 without task component.
+    int SaveRealMonitorInfo(const char* path);
+    // Asks the operator for a name and adds the open windows as a task:
+    // 0, -1 when nothing plays or the dialog was cancelled, -7001 without task
+    // component, else the task component's failure.
+    int BuildVideoTask();
+    // Fish-eye windows: the mode of a window (-1: the focus window) and its view control.
+    int SetWndFisheye(bool on, int window);
+    int FisheyeControl(int window, int btnType, int fitMode, int displayMode, int step);
+    int GetFisheyeQuadrant(int displayMode, int window) const;
+
     // Switches the window's sound on or off (-1: the focus window).
     int OpenSound(int window);
     // Moves an open sound to the window.
@@ -104,6 +176,14 @@ signals:
     void sgnOnStreamRunState(int cmd, long session);
     void sgnSelectWndChanged(int wnd);
     void sgnshowNotify(QString text);
+    void sgnFisheyeModeChanged(int wnd, int fitMode, int displayMode);
+    // The talk component's reports, after the windows followed them.
+    void sgnStartTalkResult(int result, QString deviceId, int session, long audioType, long bits, long rate,
+                            long callbackState);
+    void sgnStopTalkResult(int result, QString deviceId, long callbackState);
+    void sgnTalkStreamException(int result, long session, QString deviceId, long callbackState);
+    // The operator asked to play the last seconds of the window's camera.
+    void sgnInstantPlayback(int wnd, QString cameraId, int seconds);
 
 protected:
     BaseWndInfo* NewWndInfo() override;
@@ -123,6 +203,25 @@ private:
     // After the port is closed.
     void DetachPortOverlay(int port);
     static void OnPortDraw(long port, QPainter* dc, void* user);
+    void DrawFps(int port, QPainter* dc);
+    // True without device-information component (the server checks again).
+    bool HasLiveRight(const QByteArray& cameraId) const;
+    void TakeOpenOptions(RealWndInfo* info) const;
+    int ReOpen(int window, int flag);
+    void StopTalk(int window);
+    void ReleaseTalk(RealWndInfo* info);
+    int WndByTalkSession(int session) const;
+    void OnStartTalkResult(int result, const QString& deviceId, int session, long type, long bits, long rate,
+                           long state);
+    void OnTalkException(int result, long session, const QString& deviceId, long state);
+    QString ChannelName(const QString& cameraId) const;
+    QString OutputFolder(const QString& fallback) const;
+    // The shown windows as a task; the number of windows.
+    int BuildTaskInfo(Task_Info* task) const;
+    QString FailText(const QString& text, int code) const;
+    void KeepLastFrame(int window);
+    void StopLocalRecord(int window, const QString& notice);
+    void OnRecordStopped(int window, int reason);
 
     IRealStreamComponent* m_pLive = nullptr;
     IRenderComponent* m_pRender = nullptr;
@@ -134,6 +233,30 @@ private:
     fWndDrawCallback m_drawCallback = nullptr;
     void* m_drawUser = nullptr;
     std::set<int> m_ivsPorts; // ports bound to the overlay
+    ITalkStreamComponent* m_pTalk = nullptr;
+    QTalkStreamListener* m_pTalkListener = nullptr;
+    ITaskComponent* m_pTask = nullptr;
+    QLocalRecord* m_pLocalRecord = nullptr;
+
+    int m_nPlayMode = 3;
+    int m_nConnectType = 1;
+    int m_nDelayTime = 1500;
+    bool m_bShowFps = false;
+    bool m_bShowErrorInfo = false;
+    bool m_bPtzBtnShow = false;
+    int m_nRecordMaxTime = 0;
+    QString m_strRecordPath;
+    bool m_bMultiCast = false;
+    bool m_bInstantPlayback = false;
+    int m_nPlaybackTime = 15;
+    bool m_bShowLastFrame = false;
+    QString m_strLastSnapshot;
+    struct FpsCount {
+        qint64 since = 0;
+        int frames = 0;
+        int shown = 0;
+    };
+    std::map<int, FpsCount> m_fps; // per port, GUI thread
 };
 
 } // namespace Wyn

@@ -83,6 +83,8 @@ void QRealMonitorWnd::OnPortDraw(long port, QPainter* dc, void* user)
         return;
     if (self->m_pIvsDraw && self->m_ivsPorts.count(int(port)))
         self->m_pIvsDraw->GetDrawCallback()(port, dc, self->m_pIvsDraw);
+    if (self->m_bShowFps)
+        self->DrawFps(int(port), dc);
     if (!self->m_drawCallback)
         return;
     for (int i = 0; i < self->m_infos.size(); ++i) {

@@ -52,6 +52,7 @@ public:
     int SetCustomSplit(const SmartWnd_SplitInfo_t& split);
     void SetCustomSplitFlag(bool on);
     bool GetCustomSplitFlag() const { return m_customFlag; }
+    const SmartWnd_SplitInfo_t& GetCustomSplit() const { return m_custom; }
     void SetRowColFlag(bool on) { m_rowColFlag = on; }
     void Relayout();
 

@@ -1,5 +1,7 @@
 #include "ui/VideoWnd/QTimePlayBackWnd.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QMetaObject>
 
 #include "components/Playback/IPlaybackComponent.h"
@@ -9,6 +11,7 @@
 #include "ui/VideoWnd/BaseWndInfo.h"
 #include "ui/VideoWnd/QPBBtnMgr.h"
 #include "ui/VideoWnd/QSmartWnd.h"
+#include "ui/common/QCommon.h"
 
 namespace Wyn {
 
@@ -16,6 +19,7 @@ namespace {
 const int kNoRecord = -7001;
 const int kPortKindPlayback = 2;
 const int kNormalSpeed = 1024;
+const int64_t kPreviewSeconds = 10;
 } // namespace
 
 QTimePlayBackWnd::QTimePlayBackWnd(QWidget* parent, int count) : QBasePlayWnd(parent)
@@ -44,6 +48,7 @@ int QTimePlayBackWnd::Init(IPlaybackComponent* playback, IRenderComponent* rende
 
 void QTimePlayBackWnd::UnInit()
 {
+    CloseBackPreview();
     if (m_pPlayback && m_pRender)
         for (int i = 0; i < m_infos.size(); ++i)
             StopSinglePlay(i);
@@ -249,6 +254,75 @@ int QTimePlayBackWnd::ResetWndInfo(int window)
     StopSinglePlay(window);
     info->Reset();
     return 0;
+}
+
+bool QTimePlayBackWnd::IsAnyWndPlaying() const
+{
+    for (const BaseWndInfo* info : m_infos)
+        if (info->nPlayState != 0)
+            return true;
+    return false;
+}
+
+int QTimePlayBackWnd::CapturePicture(int window, const QString& folder)
+{
+    const BaseWndInfo* info = Info(window);
+    if (!info)
+        return kNoRecord;
+    if (!m_pRender || info->nPort <= 0 || info->nPlayState == 0 || folder.isEmpty())
+        return -1;
+    QDir().mkpath(folder);
+    const QString name = QCommon::CleanFileName(info->strChannelId) + QLatin1Char('_') +
+                         QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmsszzz")) +
+                         QStringLiteral(".jpg");
+    const QString path = QDir(folder).filePath(name);
+    if (m_pRender->SnapPicture(info->nPort, QFile::encodeName(path).constData(), RENDER_PIC_JPEG) != 0) {
+        QBX_ERROR("videownd", "snapshot of playback window %d failed", window);
+        return -1;
+    }
+    m_strLastSnapshot = path;
+    return 0;
+}
+
+int QTimePlayBackWnd::PlayBackPreview(int64_t time, int row, QWidget* surface)
+{
+    const BaseWndInfo* info = Info(row);
+    if (!info)
+        return kNoRecord;
+    CloseBackPreview();
+    if (!m_pPlayback || !m_pRender || !surface || info->strChannelId.isEmpty() || time <= 0)
+        return -1;
+    int port = 0;
+    if (m_pRender->CreatePort(kPortKindPlayback, surface, &port, 0) != 0)
+        return -1;
+    const QByteArray channel = info->strChannelId.toUtf8();
+    const int source = info->nRecordSource == PLAYBACK_SOURCE_DEVICE ? PLAYBACK_SOURCE_DEVICE : PLAYBACK_SOURCE_CENTRE;
+    const int id = m_pPlayback->GetStreamByTime(channel.constData(), source, time, time + kPreviewSeconds, 1,
+                                                m_pRender->GetDataCallback(), m_pRender->GetDataUser(), this);
+    const int session = id >= 0 ? m_pPlayback->GetSessionId(id) : -1;
+    if (id < 0 || session <= 0 || m_pRender->BindPortSession(port, session) != 0 || m_pRender->PlayPort(port) != 0) {
+        if (id >= 0)
+            m_pPlayback->CloseStream(id);
+        m_pRender->FreePort(port, nullptr);
+        QBX_ERROR("videownd", "preview of %s at %lld failed: %d", channel.constData(), static_cast<long long>(time),
+                  id);
+        return -1;
+    }
+    m_nPreviewId = id;
+    m_nPreviewPort = port;
+    return 0;
+}
+
+void QTimePlayBackWnd::CloseBackPreview()
+{
+    if (m_nPreviewId >= 0 && m_pPlayback)
+        m_pPlayback->CloseStream(m_nPreviewId);
+    if (m_nPreviewPort > 0 && m_pRender) {
+        m_pRender->StopPort(m_nPreviewPort);
+        m_pRender->FreePort(m_nPreviewPort, nullptr);
+    }
+    m_nPreviewId = -1;
+    m_nPreviewPort = 0;
 }
 
 void QTimePlayBackWnd::OnSelectFirstWnd()

@@ -37,6 +37,17 @@ public:
     int SetWndInfo(int window, const BaseWndInfo& info);
     int ResetWndInfo(int window);
     void OnSelectFirstWnd();
+    bool IsAnyWndPlaying() const;
+    // Plays a short piece of window row's recording from time into surface
+    // (another grid's cell); one preview at a time. 0, -1 when it cannot be
+    // played, -7001 without record.
+    int PlayBackPreview(int64_t time, int row, QWidget* surface);
+    void CloseBackPreview();
+    bool IsPreviewing() const { return m_nPreviewId >= 0; }
+    // Snapshot of a playing window into folder, named after the channel: 0,
+    // -1 when it plays nothing or the picture cannot be written, -7001 without record.
+    int CapturePicture(int window, const QString& folder);
+    QString LastSnapshotPath() const { return m_strLastSnapshot; }
 
     void SetTitleBtnsVisible(bool on);
     // -1 for a button above 5.
@@ -56,6 +67,8 @@ signals:
     void sgnCloseAllWnd();
     // A title button of a window (after the window took the focus).
     void sgnWndBtnClicked(int wnd, int button);
+    // The operator asked to download the window's recordings.
+    void sgnDownloadRequest(int wnd);
 
 protected:
     void OnWndBtnClicked(int button) override;
@@ -69,6 +82,9 @@ private:
     IRenderComponent* m_pRender = nullptr;
     QPBBtnMgr* m_pTitle = nullptr;
     bool m_bTitleVisible = true;
+    QString m_strLastSnapshot;
+    int m_nPreviewId = -1;
+    int m_nPreviewPort = 0;
 };
 
 } // namespace Wyn

@@ -18,6 +18,19 @@ void RealWndInfo::Reset()
     nCameraFun = 3;
     nTrackFlag = 0;
     b3DSite = bMouseSimulate = false;
+    nPlayMode = 3;
+    nDelayTime = 0;
+    bMultiCast = false;
+    strMultiCastIp.clear();
+    nMultiCastPort = 0;
+    bInstantPlayback = false;
+    nPlaybackTime = 0;
+    nFishFitMode = nFishDisplayMode = 0;
+    bFishRender = false;
+    nRecordSession = 0;
+    nTalkSession = nTalkPort = 0;
+    lastClick = QPoint(-1, -1);
+    nRecordStart = 0;
 }
 
 } // namespace Wyn

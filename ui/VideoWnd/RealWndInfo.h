@@ -1,5 +1,7 @@
 #pragma once
 // Information record of one live window.
+#include <QPoint>
+
 #include "ui/VideoWnd/BaseWndInfo.h"
 
 namespace Wyn {
@@ -28,6 +30,24 @@ public:
     int nTrackFlag = 0;
     bool b3DSite = false;
     bool bMouseSimulate = false;
+    // options the window was opened with
+    int nPlayMode = 3;
+    int nDelayTime = 0;
+    bool bMultiCast = false;
+    QString strMultiCastIp;
+    int nMultiCastPort = 0;
+    bool bInstantPlayback = false;
+    int nPlaybackTime = 0;
+    // fish-eye
+    int nFishFitMode = 0;
+    int nFishDisplayMode = 0;
+    bool bFishRender = false;
+    // local recording
+    int nRecordSession = 0;
+    int nTalkSession = 0;
+    int nTalkPort = 0;
+    QPoint lastClick{-1, -1}; // in window pixels
+    qint64 nRecordStart = 0;  // ms since the epoch
 };
 
 } // namespace Wyn

@@ -1,0 +1,562 @@
+// The tree message worker and its documents, against a store loaded from a
+// small organisation and against SDK messages made here.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <functional>
+
+#include "qbx/DPrintLog.h"
+#include "sdk/Src/PavoRecords.h"
+#include "tests/ui_tree/WorkerFixture.h"
+#include "ui/DeviceTree/CTreeXmlBuilder.h"
+#include "ui/DeviceTree/FavouriteXml.h"
+#include "ui/DeviceTree/TreeMsgTransfer.h"
+
+namespace treetest {
+namespace {
+
+const char* kDecl = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n";
+
+std::string Text(Wyn::CTreeXmlBuilder& b)
+{
+    qbx::DStr s;
+    b.ToString(s);
+    return s.str();
+}
+
+// Element names and ids with their children: "Department(001)[Device(10)]".
+std::string Shape(pugi::xml_node n)
+{
+    std::string out;
+    for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling()) {
+        if (c.type() != pugi::node_element)
+            continue;
+        if (!out.empty())
+            out += ",";
+        out += std::string(c.name()) + "(" + c.attribute("id").as_string("") + ")";
+        const std::string inner = Shape(c);
+        if (!inner.empty())
+            out += "[" + inner + "]";
+    }
+    return out;
+}
+
+std::string ShapeOf(const std::string& text)
+{
+    pugi::xml_document doc;
+    doc.load_string(text.c_str());
+    return Shape(doc);
+}
+
+class TreeDocs : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        entity = NewOrgEntity(kSmallOrg);
+        ASSERT_NE(entity, nullptr);
+        store = StoreOf(entity);
+    }
+    void TearDown() override { ReleaseOrgEntity(entity); }
+    Pavo::IPavoEntity* entity = nullptr;
+    Zqo::DGroupParser* store = nullptr;
+};
+
+TEST_F(TreeDocs, FirstTreeCarriesEveryAttributeInItsOrder)
+{
+    Wyn::CTreeXmlBuilder b;
+    b.BuildOrgTree(store, false);
+    const std::string expected =
+        std::string(kDecl) +
+        "<Department id=\"001\" name=\"HQ\">\n"
+        "\t<Department id=\"001001\" name=\"West\" />\n"
+        "\t<Department id=\"001002\" name=\"East\">\n"
+        "\t\t<Device id=\"20\" name=\"Host\" ip=\"198.51.100.20\" port=\"8000\" type=\"601\" provider=\"3\" sn=\"\" "
+        "model=\"\" user=\"\" password=\"\" status=\"0\">\n"
+        "\t\t\t<Channel id=\"20$3$0$1\" name=\"Zone 1\" type=\"0\" chnl_no=\"1\" chnl_right=\"0\" sn=\"\" "
+        "chnl_dev_id=\"20\" unit_type=\"3\" device_type=\"601\" provider=\"3\" chnl_dev_ip=\"198.51.100.20\" "
+        "status=\"0\" />\n"
+        "\t\t\t<Channel id=\"20$3$0$2\" name=\"Zone 2\" type=\"0\" chnl_no=\"2\" chnl_right=\"0\" sn=\"\" "
+        "chnl_dev_id=\"20\" unit_type=\"3\" device_type=\"601\" provider=\"3\" chnl_dev_ip=\"198.51.100.20\" "
+        "status=\"0\" />\n"
+        "\t\t</Device>\n"
+        "\t</Department>\n"
+        "\t<Device id=\"10\" name=\"Gate\" ip=\"198.51.100.10\" port=\"37777\" type=\"2\" provider=\"2\" sn=\"SN10\" "
+        "model=\"M1\" user=\"admin\" password=\"pw\" status=\"1\">\n"
+        "\t\t<Channel id=\"10$1$0$1\" name=\"Lobby\" type=\"1\" camera_type=\"0\" chnl_no=\"1\" chnl_right=\"0\" "
+        "sn=\"CS1\" chnl_dev_id=\"10\" unit_type=\"1\" device_type=\"2\" provider=\"2\" chnl_dev_ip=\"198.51.100.10\" "
+        "status=\"1\" ip=\"192.0.2.99\" />\n"
+        "\t\t<Channel id=\"10$1$0$2\" name=\"Yard\" type=\"1\" camera_type=\"0\" chnl_no=\"2\" chnl_right=\"0\" "
+        "sn=\"\" "
+        "chnl_dev_id=\"10\" unit_type=\"1\" device_type=\"2\" provider=\"2\" chnl_dev_ip=\"198.51.100.10\" "
+        "status=\"1\" />\n"
+        "\t</Device>\n"
+        "</Department>\n";
+    EXPECT_EQ(expected, Text(b));
+}
+
+TEST_F(TreeDocs, SecondTreeOrdersDepartmentsByDepsortAndHasNoAddresses)
+{
+    Wyn::CTreeXmlBuilder b;
+    b.BuildOrgTree(store, true);
+    const std::string text = Text(b);
+    EXPECT_EQ("Department(002)[Department(002001),Department(002002),Channel(20$3$0$1),Channel(10$1$0$1)]",
+              ShapeOf(text));
+    EXPECT_EQ(std::string::npos, text.find("ip=\"192.0.2.99\""));
+}
+
+TEST_F(TreeDocs, StoreWithoutRootGivesOneEmptyDepartment)
+{
+    Wyn::CTreeXmlBuilder b;
+    b.BuildOrgTree(nullptr, false);
+    EXPECT_EQ(std::string(kDecl) + "<Department id=\"\" name=\"\" />\n", Text(b));
+}
+
+TEST_F(TreeDocs, ChangeDocuments)
+{
+    using Build = std::function<void(Wyn::CTreeXmlBuilder&)>;
+    const char* dev10 = "Device(10)[Channel(10$1$0$1),Channel(10$1$0$2)]";
+    const char* dev20 = "Device(20)[Channel(20$3$0$1),Channel(20$3$0$2)]";
+    struct Row {
+        const char* name;
+        Build build;
+        std::string shape;
+    } rows[] = {
+        {"deleted, empty list: one empty department", [](auto& b) { b.BuildDepsDeletedDoc(""); }, "Department()"},
+        {"added, empty list: declaration only", [&](auto& b) { b.BuildDevicesAddedDoc("", store); }, ""},
+        {"added, two devices of one department", [&](auto& b) { b.BuildDevicesAddedDoc("10$001,20$001", store); },
+         std::string("Department(001)[") + dev10 + "," + dev20 + "]"},
+        {"moved, two tokens of one department", [&](auto& b) { b.BuildDevicesMovedDoc("10$001$x,20$001$y", store); },
+         std::string("Department(001)[") + dev10 + "],Department(001)[" + dev20 + "]"},
+        {"moved, one dollar: empty department code", [&](auto& b) { b.BuildDevicesMovedDoc("10$001", store); },
+         std::string("Department()[") + dev10 + "]"},
+        {"added, leading comma: one token", [&](auto& b) { b.BuildDevicesAddedDoc(",10$001", store); },
+         "Department(001)"},
+        {"added, unknown device skipped", [&](auto& b) { b.BuildDevicesAddedDoc("999$001,noDollar", store); },
+         "Department(001)"},
+        {"channel ids", [&](auto& b) { b.BuildDeviceChannelIdsDoc("10$001,20$x", store); },
+         std::string(dev10) + "," + dev20},
+        {"departments added twice written once", [&](auto& b) { b.BuildDepsAddedDoc("001001,001001", store); },
+         "Department(001)[Department(001001)]"},
+        {"second-tree department added", [&](auto& b) { b.BuildDepsAddedDoc("002001", store); },
+         "Department(002)[Department(002001)]"},
+        {"unknown department skipped", [&](auto& b) { b.BuildDepsAddedDoc("777", store); }, ""},
+        {"modified first-tree department has no children", [&](auto& b) { b.BuildDepsModifiedDoc("001002", store); },
+         "Department(001002)"},
+        {"typed devices: none of types 500 to 514", [&](auto& b) { b.BuildTypedDevicesDoc(store); }, ""},
+    };
+    for (const Row& r : rows) {
+        Wyn::CTreeXmlBuilder b;
+        r.build(b);
+        const std::string text = Text(b);
+        EXPECT_EQ(0u, text.find(kDecl)) << r.name;
+        EXPECT_EQ(r.shape, ShapeOf(text)) << r.name;
+    }
+    Wyn::CTreeXmlBuilder b;
+    b.BuildDepsModifiedDoc("001002", store);
+    EXPECT_NE(std::string::npos, Text(b).find("<Department id=\"001002\" name=\"East\" />"));
+}
+
+TEST_F(TreeDocs, StatusDocuments)
+{
+    Wyn::CTreeXmlBuilder b;
+    b.BuildDeviceStatusDoc("20", 4, nullptr);
+    EXPECT_EQ(std::string(kDecl) + "<Device id=\"20\" status=\"5\" />\n", Text(b));
+    b.BuildDeviceStatusDoc("20", 8, store);
+    pugi::xml_document doc;
+    doc.load_string(Text(b).c_str());
+    EXPECT_EQ(9, doc.child("Device").attribute("status").as_int());
+    EXPECT_FALSE(doc.child("Device").attribute("type"));
+    EXPECT_EQ(1, doc.child("Device").child("Channel").attribute("status").as_int());
+    b.BuildDeviceStatusDoc("10", 0, store);
+    EXPECT_NE(std::string::npos, Text(b).find("<Device id=\"10\" type=\"2\" status=\"1\">"));
+    b.BuildDeviceStatusDoc("nobody", 1, store);
+    EXPECT_EQ(std::string(kDecl), Text(b));
+    b.BuildChannelStatusDoc("10$1$0$2", store);
+    EXPECT_EQ(std::string(kDecl) + "<Channel id=\"10$1$0$2\" status=\"1\" />\n", Text(b));
+}
+
+TEST_F(TreeDocs, FavouriteVersionsAndTypes)
+{
+    EXPECT_EQ(310, Wyn::GetFavouriteVersion("<Favourite id=\"1\" type=\"1\"/>"));
+    EXPECT_EQ(311, Wyn::GetFavouriteVersion("<Favourite version=\"311\" type=\"4\"/><Favourite id=\"a\" type=\"3\"/>"));
+    EXPECT_EQ(0, Wyn::GetFavouriteVersion("<Favourite type=\"4\"/>"));
+    EXPECT_EQ(310, Wyn::GetFavouriteVersion("not xml"));
+
+    // An old folder (type 4 without version) becomes 1, the camera device 2,
+    // its encoder channel 3, the alarm input keeps its type.
+    qbx::DStr out;
+    Wyn::UpgradeFavouriteText("<Favourite id=\"7\" name=\"Box\" type=\"4\"><Favourite id=\"10\" type=\"6\"/>"
+                              "<Favourite id=\"10$1$0$1\" type=\"54\"/><Favourite id=\"20$3$0$1\" type=\"43\"/>"
+                              "</Favourite>",
+                              store, out);
+    EXPECT_EQ("<?xml version=\"1.0\"?>\n"
+              "<Favourite id=\"7\" name=\"Box\" type=\"1\">\n"
+              "\t<Favourite id=\"10\" type=\"2\" />\n"
+              "\t<Favourite id=\"10$1$0$1\" type=\"3\" />\n"
+              "\t<Favourite id=\"20$3$0$1\" type=\"43\" />\n"
+              "</Favourite>\n"
+              "<Favourite version=\"311\" type=\"4\" />\n",
+              out.str());
+}
+
+TEST_F(TreeDocs, FavouriteTreeGetsStatusAndNames)
+{
+    const char* fav = "<Favourite version=\"311\" type=\"4\"/><Favourite id=\"1\" name=\"F\" type=\"1\">"
+                      "<Favourite id=\"10$1$0$1\" type=\"3\"/><Favourite id=\"20$3$0$1\" type=\"3\"/></Favourite>";
+    Wyn::CTreeXmlBuilder b;
+    b.LoadFavouriteTree(fav, store);
+    pugi::xml_node folder = b.Document().child("Favourite").next_sibling();
+    pugi::xml_node lobby = folder.first_child(), zone = lobby.next_sibling();
+    EXPECT_STREQ("Lobby", lobby.attribute("name").as_string());
+    EXPECT_EQ(1, lobby.attribute("status").as_int());
+    EXPECT_FALSE(zone.attribute("name")); // not an encoder channel
+    EXPECT_EQ(0, zone.attribute("status").as_int());
+    Wyn::CTreeXmlBuilder none;
+    none.LoadFavouriteTree(fav, nullptr);
+    EXPECT_EQ(0, none.Document().child("Favourite").next_sibling().first_child().attribute("status").as_int(-1));
+    EXPECT_FALSE(none.Document().child("Favourite").next_sibling().first_child().attribute("name"));
+}
+
+// ---- the worker ----
+
+template <class M>
+void Deliver(Wyn::CTreeMsgTransfer* w, M* msg)
+{
+    Wyn::CTreeMsgTransfer::PavoMsgCallBack(0, msg, w);
+    msg->release();
+}
+
+class Worker : public TreeDocs {
+protected:
+    void SetUp() override
+    {
+        TreeDocs::SetUp();
+        worker = new Wyn::CTreeMsgTransfer;
+        worker->Init(entity);
+    }
+    void TearDown() override
+    {
+        worker->UnInit();
+        worker->release();
+        TreeDocs::TearDown();
+    }
+    void Idle() { ASSERT_TRUE(worker->WaitIdle(5000)); }
+    void GroupLoaded()
+    {
+        auto* m = new Pavo::GetGroupMsg;
+        Deliver(worker, m);
+        Idle();
+    }
+    void OwnerFile(const char* name, const char* text)
+    {
+        auto* m = new Pavo::GetOwnerFileMsg;
+        qbx::DStr::strcpy_x(m->fileName, sizeof m->fileName, name);
+        m->data.assign(text, text + strlen(text) + 1);
+        m->dataLen = int(strlen(text));
+        Deliver(worker, m);
+        Idle();
+    }
+    template <class M>
+    void Session(int session, const char* id)
+    {
+        auto* m = new M;
+        m->nSessionId = session;
+        qbx::DStr::strcpy_x(m->szCameraId, sizeof m->szCameraId, id);
+        Deliver(worker, m);
+        Idle();
+    }
+    template <class M>
+    void Close(int session)
+    {
+        auto* m = new M;
+        m->nSessionId = session;
+        Deliver(worker, m);
+        Idle();
+    }
+    Wyn::CTreeMsgTransfer* worker = nullptr;
+};
+
+const char* kOldFavourites = "<?xml version=\"1.0\" encoding=\"utf-8\"?><history><favorite xmltype=\"1\" name=\"Gate\" "
+                             "id=\"1\"><favorite xmltype=\"2\" name=\"Lobby\" id=\"10$1$0$1\" favtype=\"54\" "
+                             "chlnum=\"1\"/></favorite></history>";
+
+TEST_F(Worker, FavouritesBeforeTheOrganisationWaitForIt)
+{
+    RecordingListener org, fav;
+    worker->AddListener(&org, 1, "");
+    worker->AddListener(&fav, 2, "");
+    OwnerFile("favorite.xml", kOldFavourites);
+    EXPECT_TRUE(org.Take().empty());
+    EXPECT_TRUE(fav.Take().empty());
+    GroupLoaded();
+    std::vector<ListenerCall> o = org.Take(), f = fav.Take();
+    ASSERT_EQ(2u, o.size());
+    EXPECT_EQ("SecondTree", o[0].name);
+    EXPECT_EQ(1, o[0].code);
+    EXPECT_EQ("GroupInfo", o[1].name);
+    EXPECT_EQ("Department(001)[Department(001001),Department(001002)[Device(20)[Channel(20$3$0$1),Channel(20$3$0$2)"
+              "]],Device(10)[Channel(10$1$0$1),Channel(10$1$0$2)]]",
+              ShapeOf(o[1].text));
+    ASSERT_EQ(1u, f.size());
+    EXPECT_EQ("Favourite", f[0].name);
+    EXPECT_GT(f[0].order, o[1].order);
+    // The old document was converted: a folder and its channel entry, then the version root.
+    EXPECT_EQ("Favourite(0)[Favourite(10$1$0$1)],Favourite()", ShapeOf(f[0].text));
+    EXPECT_NE(std::string::npos, f[0].text.find("name=\"Lobby\" status=\"1\""));
+    EXPECT_NE(std::string::npos, worker->FavouritesText().str().find("version=\"311\""));
+}
+
+TEST_F(Worker, OrganisationLogNamesNoPassword)
+{
+    QTemporaryDir dir;
+    qbx::DPrintLog* log = qbx::DPrintLog::instance();
+    const std::string oldDir = log->LogDir();
+    log->SetLogDir(dir.path().toUtf8().constData(), "treeworker");
+    RecordingListener org;
+    worker->AddListener(&org, 1, "");
+    GroupLoaded();
+    std::vector<ListenerCall> c = org.Take();
+    ASSERT_EQ(2u, c.size());
+    EXPECT_NE(std::string::npos, c[1].text.find("password=\"pw\"")); // the tree gets the store's record
+    QFile file(QString::fromUtf8(log->LogPath()));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    log->SetLogDir(oldDir.c_str());
+    EXPECT_NE(-1, text.indexOf("groupParser = "));
+    EXPECT_NE(-1, text.indexOf("user=\"admin\" password=\"***\""));
+    EXPECT_EQ(-1, text.indexOf("password=\"pw\""));
+}
+
+TEST_F(Worker, OwnerFilesOfOtherNamesAreIgnored)
+{
+    RecordingListener fav;
+    worker->AddListener(&fav, 2, "");
+    GroupLoaded();
+    OwnerFile("favorite.xml.bak", kOldFavourites);
+    OwnerFile("other.xml", kOldFavourites);
+    EXPECT_TRUE(fav.Take().empty());
+    worker->RequestTree(&fav);
+    Idle();
+    std::vector<ListenerCall> f = fav.Take();
+    ASSERT_EQ(1u, f.size());
+    EXPECT_EQ("ReCreateTree", f[0].name);
+    EXPECT_EQ("", f[0].text);
+}
+
+TEST_F(Worker, LiveVideoSessionsChangeTheChannelOnceEachWay)
+{
+    RecordingListener org, hist;
+    worker->AddListener(&org, 1, "");
+    worker->AddListener(&hist, 3, "/nonexistent/h.xml");
+    Session<Pavo::OpenVideoExMsg>(1, "10$1$0$1");
+    std::vector<ListenerCall> c = org.Take();
+    ASSERT_EQ(1u, c.size());
+    EXPECT_EQ(1, c[0].code);
+    EXPECT_EQ(std::string(kDecl) + "<Channel id=\"10$1$0$1\" status=\"3\" />\n", c[0].text);
+    EXPECT_EQ(1u, hist.Take().size()); // every kind of listener
+    Session<Pavo::OpenVideoExMsg>(2, "10$1$0$1");
+    Close<Pavo::CloseVideoExMsg>(1);
+    Close<Pavo::CloseVideoExMsg>(9); // never opened
+    EXPECT_TRUE(org.Take().empty());
+    Close<Pavo::CloseVideoExMsg>(2);
+    c = org.Take();
+    ASSERT_EQ(1u, c.size());
+    EXPECT_NE(std::string::npos, c[0].text.find("status=\"1\""));
+
+    // The alternative open call is not followed.
+    auto* alt = new Pavo::OpenVideoExMsg;
+    alt->bDevAndChannel = 1;
+    alt->nSessionId = 5;
+    qbx::DStr::strcpy_x(alt->szCameraId, sizeof alt->szCameraId, "10$1$0$2");
+    Deliver(worker, alt);
+    Idle();
+    EXPECT_TRUE(org.Take().empty());
+}
+
+TEST_F(Worker, LostStreamsEndByTheirMediaKind)
+{
+    RecordingListener org;
+    worker->AddListener(&org, 1, "");
+    Session<Pavo::StartPbByTimeExMsg>(3, "10$1$0$2");
+    std::vector<ListenerCall> c = org.Take();
+    ASSERT_EQ(1u, c.size());
+    EXPECT_NE(std::string::npos, c[0].text.find("status=\"5\""));
+    auto lost = [&](int kind) {
+        auto* m = new Pavo::VideoRtspDisconnectMsg;
+        m->nSessionId = 3;
+        m->nSessionKind = kind;
+        Deliver(worker, m);
+        Idle();
+    };
+    lost(7); // no such kind
+    EXPECT_TRUE(org.Take().empty());
+    lost(2);
+    c = org.Take();
+    ASSERT_EQ(1u, c.size());
+    EXPECT_NE(std::string::npos, c[0].text.find("status=\"1\""));
+}
+
+TEST_F(Worker, OfflineChannelAndFailedMessages)
+{
+    RecordingListener org;
+    worker->AddListener(&org, 1, "");
+    auto* off = new Pavo::ChnlStatusNotifyMsg;
+    qbx::DStr::strcpy_x(off->szChannelId, sizeof off->szChannelId, "10$1$0$1");
+    off->nStatus = 2;
+    Deliver(worker, off);
+    Idle();
+    std::vector<ListenerCall> c = org.Take();
+    ASSERT_EQ(1u, c.size());
+    EXPECT_NE(std::string::npos, c[0].text.find("status=\"0\""));
+    // A message with a failure result is dropped.
+    auto* failed = new Pavo::OpenVideoExMsg;
+    failed->nResult = 5;
+    failed->nSessionId = 8;
+    EXPECT_EQ(-1, Wyn::CTreeMsgTransfer::PavoMsgCallBack(0, failed, worker));
+    failed->release();
+    Idle();
+    EXPECT_TRUE(org.Take().empty());
+}
+
+TEST_F(Worker, ChangesReachTheListenersOfTheirType)
+{
+    RecordingListener org, fav;
+    worker->AddListener(&org, 1, "");
+    worker->AddListener(&fav, 2, "");
+    auto change = [&](int type, const char* text) {
+        auto* m = new Pavo::OrgChangeMsg;
+        m->changeKind = type;
+        qbx::DStr::strcpy_x(m->changeText, sizeof m->changeText, text);
+        Deliver(worker, m);
+        Idle();
+    };
+    change(1, "10$001001");
+    EXPECT_EQ(std::vector<std::string>{"DeviceChange"}, org.Names());
+    EXPECT_TRUE(fav.Take().empty());
+    change(2, "10$001001$001");
+    EXPECT_EQ(std::vector<std::string>{"DeviceChange"}, org.Names());
+    EXPECT_EQ(std::vector<std::string>{"DeviceChange"}, fav.Names());
+    change(3, "10$001");
+    std::vector<ListenerCall> c = fav.Take();
+    ASSERT_EQ(1u, c.size());
+    EXPECT_EQ("Device(10)[Channel(10$1$0$1),Channel(10$1$0$2)]", ShapeOf(c[0].text));
+    org.Take();
+    change(6, "001001");
+    c = org.Take();
+    ASSERT_EQ(1u, c.size());
+    EXPECT_EQ("DepartmentChange", c[0].name);
+    EXPECT_EQ(6, c[0].code);
+    EXPECT_TRUE(fav.Take().empty());
+    change(99, "junk,,$$"); // unknown change types reach nobody
+    EXPECT_TRUE(org.Take().empty());
+}
+
+TEST_F(Worker, NodeKindsAndEncoderUnitsFromTheStore)
+{
+    using Wyn::NodeTypeMask;
+    EXPECT_EQ(NodeTypeMask::Bits({1, 15}), worker->GetNodeTypeMask("10"));
+    EXPECT_EQ(NodeTypeMask::Bits({2, 54, 6}), worker->GetNodeTypeMask("10$1$0$1"));
+    EXPECT_EQ(NodeTypeMask(-1), worker->GetNodeTypeMask(nullptr));
+    EXPECT_FALSE(worker->GetNodeTypeMask("20$3$0$1").Any()); // not an encoder channel
+    EXPECT_FALSE(worker->GetNodeTypeMask("nobody").Any());
+    EXPECT_TRUE(worker->HasEncoderUnit("10"));
+    EXPECT_FALSE(worker->HasEncoderUnit("20"));
+    EXPECT_FALSE(worker->HasEncoderUnit(nullptr));
+    Wyn::CTreeMsgTransfer* bare = new Wyn::CTreeMsgTransfer;
+    EXPECT_EQ(NodeTypeMask(-1), bare->GetNodeTypeMask("10"));
+    EXPECT_FALSE(bare->HasEncoderUnit("10"));
+    bare->release();
+}
+
+TEST_F(Worker, RegistrationAndRemoval)
+{
+    RecordingListener a;
+    worker->AddListener(&a, 2, "");
+    worker->AddListener(&a, 1, ""); // the last kind counts
+    worker->RequestTree(&a);
+    Idle();
+    EXPECT_EQ((std::vector<std::string>{"SecondTree", "ReCreateTree"}), a.Names());
+    worker->RemoveListener(&a);
+    RecordingListener never;
+    worker->RemoveListener(&never);
+    worker->RequestTree(&a);
+    worker->SetShowDepWithoutDev(true);
+    GroupLoaded();
+    EXPECT_TRUE(a.Take().empty());
+    EXPECT_TRUE(worker->m_bShowDepWithoutDev);
+}
+
+TEST_F(Worker, HistoryOfOneFileReachesTheOtherWindowsOfThatFile)
+{
+    QTemporaryDir dir;
+    const qbx::DStr path = dir.filePath("history.xml").toStdString();
+    const qbx::DStr other = dir.filePath("other.xml").toStdString();
+    RecordingListener h1, h2, h3;
+    worker->AddListener(&h1, 3, path);
+    worker->AddListener(&h2, 3, path);
+    worker->AddListener(&h3, 3, other);
+    worker->RequestTree(&h3);
+    Idle();
+    std::vector<ListenerCall> c = h3.Take();
+    ASSERT_EQ(1u, c.size());
+    EXPECT_EQ(std::string(kDecl), c[0].text); // no file yet
+    worker->SaveHistory(&h1, std::string(kDecl) + "<History version=\"311\" type=\"4\"/>"
+                                                  "<History id=\"10$1$0$1\" type=\"3\"/>");
+    Idle();
+    EXPECT_TRUE(h1.Take().empty());
+    EXPECT_TRUE(h3.Take().empty());
+    c = h2.Take();
+    ASSERT_EQ(1u, c.size());
+    EXPECT_EQ("History", c[0].name);
+    EXPECT_NE(std::string::npos, c[0].text.find("<History id=\"10$1$0$1\" type=\"3\" name=\"Lobby\" status=\"1\""));
+    QFile file(QString::fromStdString(path.str()));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(std::string(kDecl) + "<History version=\"311\" type=\"4\" />\n<History id=\"10$1$0$1\" type=\"3\" />\n",
+              file.readAll().toStdString());
+}
+
+TEST_F(Worker, ImportReplacesFavouritesAndAnUnreadableFileKeepsThem)
+{
+    RecordingListener fav;
+    worker->AddListener(&fav, 2, "");
+    GroupLoaded();
+    OwnerFile("favorite.xml", kOldFavourites);
+    fav.Take();
+    const std::string before = worker->FavouritesText().str();
+    QTemporaryDir dir;
+    const std::string bad = dir.filePath("bad.xml").toStdString();
+    QFile b(QString::fromStdString(bad));
+    ASSERT_TRUE(b.open(QIODevice::WriteOnly));
+    b.write("<Favourite id=\"1\" type=\"1\"><unclosed>");
+    b.close();
+    worker->ImportFavourites(bad);
+    worker->ImportFavourites(dir.filePath("missing.xml").toStdString());
+    Idle();
+    EXPECT_TRUE(fav.Take().empty());
+    EXPECT_EQ(before, worker->FavouritesText().str());
+
+    const std::string good = dir.filePath("good.xml").toStdString();
+    QFile g(QString::fromStdString(good));
+    ASSERT_TRUE(g.open(QIODevice::WriteOnly));
+    g.write("<Favourite version=\"311\" type=\"4\"/><Favourite id=\"10$1$0$2\" type=\"3\"/>");
+    g.close();
+    worker->ImportFavourites(good);
+    Idle();
+    std::vector<ListenerCall> c = fav.Take();
+    ASSERT_EQ(1u, c.size());
+    EXPECT_EQ("Favourite()", ShapeOf(c[0].text).substr(0, 11));
+    EXPECT_NE(std::string::npos, c[0].text.find("name=\"Yard\""));
+
+    // Export writes the current text with tab indents.
+    const std::string out = dir.filePath("out.xml").toStdString();
+    worker->ExportFavourites(out);
+    Idle();
+    QFile o(QString::fromStdString(out));
+    ASSERT_TRUE(o.open(QIODevice::ReadOnly));
+    EXPECT_NE(-1, o.readAll().indexOf("<Favourite id=\"10$1$0$2\" type=\"3\" />"));
+}
+
+} // namespace
+} // namespace treetest

@@ -1,0 +1,231 @@
+// Tree controls as listeners of the tree message worker: status documents,
+// the show-empty setting and the second organisation tree.
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <functional>
+
+#include "sdk/Src/PavoRecords.h"
+#include "tests/ui_tree/GeneratedTree.h"
+#include "tests/ui_tree/TreeTestEnv.h"
+#include "tests/ui_tree/WorkerFixture.h"
+#include "ui/DeviceTree/QDeviceTreeWnd.h"
+#include "ui/DeviceTree/TreeIconTable.h"
+#include "ui/DeviceTree/TreeMsgTransfer.h"
+
+namespace treetest {
+namespace {
+
+using Wyn::NodeTypeMask;
+using Wyn::TreeIconTable;
+using Wyn::TreeItem;
+
+void Collect(TreeItem* i, QHash<TreeItem*, const QIcon*>& out)
+{
+    out.insert(i, i->icon());
+    for (TreeItem* c : i->children())
+        Collect(c, out);
+}
+
+TEST(TreeStatusDocs, ChangeTheItemsOfTheirIdsAndNothingElse)
+{
+    GeneratedTree t;
+    t.Generate(2, 3, 4);
+    Wyn::QDeviceTreeCtrl ctrl(nullptr, 1);
+    ctrl.SetShowCount(true);
+    QSignalSpy loaded(&ctrl, &Wyn::QDeviceTreeCtrl::sgnTreeLoaded);
+    ctrl.InitDeviceTreeCtrl(&t, 0x7, 0, 1);
+    ASSERT_TRUE(loaded.wait(10000));
+    TreeItem* top = ctrl.GetRootItem();
+    ASSERT_EQ(QStringLiteral("Generated Group (4/6)"), top->data(0));
+    QHash<TreeItem*, const QIcon*> before;
+    Collect(top, before);
+
+    // Live video opened on an online channel: "CameraReal.ico", counts untouched.
+    TreeItem* live = ctrl.FirstItemOfId(QStringLiteral("D1-2$1$0$0"));
+    ASSERT_NE(live, nullptr);
+    QSignalSpy status(&ctrl, &Wyn::QDeviceTreeCtrl::sgnTreeDevStatusChanged);
+    ctrl.NotifyStatusChange(1, "<?xml version=\"1.0\"?><Channel id=\"D1-2$1$0$0\" status=\"3\"/>");
+    ASSERT_TRUE(status.wait(5000));
+    EXPECT_EQ(3, live->GetStatus());
+    EXPECT_EQ(TreeIconTable::Find(NodeTypeMask::Bit(6), 2), live->icon());
+    EXPECT_EQ(QStringLiteral("CameraReal.ico"), TreeIconTable::FileName(NodeTypeMask::Bit(6), 2));
+
+    // A device document: the device goes offline with its channels; one online device less.
+    TreeItem* dev = ctrl.FirstItemOfId(QStringLiteral("D0-0"));
+    ASSERT_NE(dev, nullptr);
+    ctrl.NotifyStatusChange(0, "<Device id=\"D0-0\" type=\"2\" status=\"0\"><Channel id=\"D0-0$1$0$0\" status=\"0\"/>"
+                               "</Device>");
+    ASSERT_TRUE(status.wait(5000));
+    EXPECT_EQ(0, dev->GetStatus());
+    TreeItem* devChannel = ctrl.FirstItemOfId(QStringLiteral("D0-0$1$0$0"));
+    EXPECT_EQ(TreeIconTable::Find(NodeTypeMask::Bit(6), 0), devChannel->icon());
+    EXPECT_EQ(QStringLiteral("Generated Group (3/6)"), top->data(0));
+    EXPECT_EQ(QStringLiteral("Department 0 (1/3)"), top->child(0)->data(0));
+    for (auto it = before.begin(); it != before.end(); ++it)
+        if (it.key() != live && it.key() != dev && it.key() != devChannel)
+            EXPECT_EQ(it.value(), it.key()->icon()) << it.key()->GetName().toStdString();
+
+    // Unknown ids and unreadable documents change nothing.
+    const int seen = status.count();
+    ctrl.NotifyStatusChange(1, "<Channel id=\"nobody\" status=\"1\"/>");
+    ctrl.NotifyStatusChange(0, "<Device id=\"D0-2\" status=\"0\"><Channel id=");
+    ctrl.NotifyStatusChange(7, "<Channel id=\"D0-1$1$0$0\" status=\"1\"/>");
+    ASSERT_TRUE(WaitUntil([&] { return status.count() > seen; }, 5000));
+    EXPECT_EQ(QStringLiteral("Generated Group (3/6)"), top->data(0));
+    EXPECT_EQ(1, ctrl.FirstItemOfId(QStringLiteral("D0-2"))->GetStatus());
+    EXPECT_EQ(before.value(ctrl.FirstItemOfId(QStringLiteral("D0-1$1$0$0"))),
+              ctrl.FirstItemOfId(QStringLiteral("D0-1$1$0$0"))->icon());
+}
+
+class WorkerView : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        entity = NewOrgEntity(kSmallOrg);
+        ASSERT_NE(entity, nullptr);
+        worker = new Wyn::CTreeMsgTransfer;
+        worker->Init(entity);
+    }
+    void TearDown() override
+    {
+        worker->UnInit();
+        worker->release();
+        ReleaseOrgEntity(entity);
+    }
+    template <class M>
+    void Deliver(M* m)
+    {
+        Wyn::CTreeMsgTransfer::PavoMsgCallBack(0, m, worker);
+        m->release();
+    }
+    void OpenVideo(int session, const char* id)
+    {
+        auto* m = new Pavo::OpenVideoExMsg;
+        m->nSessionId = session;
+        qbx::DStr::strcpy_x(m->szCameraId, sizeof m->szCameraId, id);
+        Deliver(m);
+    }
+    void CloseVideo(int session)
+    {
+        auto* m = new Pavo::CloseVideoExMsg;
+        m->nSessionId = session;
+        Deliver(m);
+    }
+    Pavo::IPavoEntity* entity = nullptr;
+    Wyn::CTreeMsgTransfer* worker = nullptr;
+};
+
+QStringList Labels(TreeItem* top)
+{
+    QStringList out;
+    if (!top)
+        return out;
+    out << top->data(0);
+    for (TreeItem* c : top->children())
+        out << Labels(c);
+    return out;
+}
+
+TEST_F(WorkerView, SecondOrganisationTreeWithLiveIcons)
+{
+    Wyn::QDeviceTreeWndOrg w(nullptr);
+    w.SetShowCount(true);
+    w.SetSecondTreeAllowed(true);
+    w.SetTreeMsgTransfer(worker);
+    ASSERT_TRUE(WaitUntil([&] { return w.IsSecondTreeShown() && w.GetRootItem(); }, 10000));
+    EXPECT_EQ((QStringList{"Second (1/2)", "S1 (0/0)", "S2 (0/0)", "Zone 1", "Lobby"}), Labels(w.GetRootItem()));
+    EXPECT_EQ(QStringLiteral("002"), w.GetRootItem()->GetId());
+    TreeItem* lobby = w.FindItem("10$1$0$1");
+    ASSERT_NE(lobby, nullptr);
+    EXPECT_TRUE(lobby->IsVideoChannel());
+    EXPECT_EQ(TreeIconTable::Find(NodeTypeMask::Bit(6), 1), lobby->icon());
+    const QIcon* zone = w.FindItem("20$3$0$1")->icon();
+
+    OpenVideo(1, "10$1$0$1");
+    ASSERT_TRUE(WaitUntil([&] { return lobby->GetStatus() == 3; }, 5000));
+    EXPECT_EQ(TreeIconTable::Find(NodeTypeMask::Bit(6), 2), lobby->icon()); // CameraReal.ico
+    EXPECT_EQ(zone, w.FindItem("20$3$0$1")->icon());
+    CloseVideo(1);
+    ASSERT_TRUE(WaitUntil([&] { return lobby->GetStatus() == 1; }, 5000));
+    EXPECT_EQ(TreeIconTable::Find(NodeTypeMask::Bit(6), 1), lobby->icon());
+
+    // Hiding devices is refused while the second tree shows; the window lets the worker go.
+    w.ReloadTree(true);
+    EXPECT_TRUE(w.IsSecondTreeShown());
+    w.UnregisterTreeListener();
+    OpenVideo(2, "10$1$0$1");
+    ASSERT_TRUE(worker->WaitIdle(5000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(1, lobby->GetStatus());
+}
+
+TEST(TreeXmlInput, UnreadableSecondTreeIsLoggedAndShownEmpty)
+{
+    Wyn::QDeviceTreeWndOrg w(nullptr);
+    w.SetSecondTreeAllowed(true);
+    Wyn::QDeviceTreeCtrl* ctrl = w.TreeCtrl();
+    QSignalSpy loaded(&w, &Wyn::QDeviceTreeWnd::sgnTreeLoaded);
+    ctrl->NotifySecondTree(1);
+    ctrl->NotifyReCreateTree("", "<Department id=\"002\" name=\"S\"><Channel id=");
+    ASSERT_TRUE(loaded.wait(5000));
+    EXPECT_TRUE(w.IsSecondTreeShown());
+    EXPECT_EQ(nullptr, w.GetRootItem());
+    // Elements of other names are skipped, their children with them.
+    ctrl->NotifyReCreateTree("", "<Department id=\"002\" name=\"S\"><Camera id=\"x\"><Channel id=\"c\"/></Camera>"
+                                 "<Channel id=\"10$1$0$1\" name=\"Lobby\" unit_type=\"1\" device_type=\"2\" "
+                                 "status=\"1\"/></Department>");
+    ASSERT_TRUE(loaded.wait(5000));
+    ASSERT_NE(nullptr, w.GetRootItem());
+    EXPECT_EQ((QStringList{"S", "Lobby"}), Labels(w.GetRootItem()));
+    EXPECT_EQ(nullptr, w.FindItem("c"));
+}
+
+TEST(TreeXmlInput, SecondTreeChannelsFollowTheModuleRights)
+{
+    // Live view (module 1) shows encoder channels with right bit 0x1, alarm inputs with 0x40.
+    Wyn::QDeviceTreeWndOrg w(nullptr);
+    w.SetSecondTreeAllowed(true);
+    w.SetTreeOption(1);
+    QSignalSpy loaded(&w, &Wyn::QDeviceTreeWnd::sgnTreeLoaded);
+    w.TreeCtrl()->NotifySecondTree(1);
+    w.TreeCtrl()->NotifyReCreateTree(
+        "", "<Department id=\"002\" name=\"S\">"
+            "<Channel id=\"1$1$0$1\" name=\"Seen\" unit_type=\"1\" device_type=\"2\" chnl_right=\"1\"/>"
+            "<Channel id=\"1$1$0$2\" name=\"Hidden\" unit_type=\"1\" device_type=\"2\" chnl_right=\"2\"/>"
+            "<Channel id=\"1$3$0$1\" name=\"Zone\" unit_type=\"3\" device_type=\"1\" chnl_right=\"64\"/>"
+            "<Channel id=\"1$3$0$2\" name=\"No zone\" unit_type=\"3\" device_type=\"1\" chnl_right=\"1\"/>"
+            "</Department>");
+    ASSERT_TRUE(loaded.wait(5000));
+    EXPECT_EQ((QStringList{"S", "Seen", "Zone"}), Labels(w.GetRootItem()));
+}
+
+TEST_F(WorkerView, WithoutPermissionTheSecondTreeIsNotShown)
+{
+    Wyn::QDeviceTreeWndOrg w(nullptr);
+    w.SetTreeMsgTransfer(worker);
+    worker->RequestTree(w.TreeCtrl());
+    ASSERT_TRUE(worker->WaitIdle(5000));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(w.IsSecondTreeShown());
+    EXPECT_EQ(nullptr, w.GetRootItem());
+}
+
+TEST_F(WorkerView, ShowEmptyDepartmentsSettingReachesOrganisationTrees)
+{
+    Wyn::QDeviceTreeWndOrg org(nullptr);
+    Wyn::QDeviceTreeWndFav fav(nullptr);
+    org.SetTreeMsgTransfer(worker);
+    fav.SetTreeMsgTransfer(worker);
+    ASSERT_FALSE(org.TreeCtrl()->ShowEmptyDep());
+    worker->SetShowDepWithoutDev(true);
+    ASSERT_TRUE(WaitUntil([&] { return org.TreeCtrl()->ShowEmptyDep(); }, 5000));
+    EXPECT_FALSE(fav.TreeCtrl()->ShowEmptyDep());
+    // A window made later takes the setting over.
+    Wyn::QDeviceTreeWndOrg later(nullptr);
+    later.SetTreeMsgTransfer(worker);
+    EXPECT_TRUE(later.TreeCtrl()->ShowEmptyDep());
+}
+
+} // namespace
+} // namespace treetest

@@ -1,0 +1,585 @@
+// What the live view and the operator do with live windows on real streams:
+// the view options, the rights check, the combined preview, snapshots,
+// local recordings, fish-eye modes and saving the windows as a task.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QApplication>
+#include <QImage>
+#include <QInputDialog>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <thread>
+#include <vector>
+
+#include "FakeDevices.h"
+#include "FileTransit.h"
+#include "PlayerTestKit.h"
+#include "components/RealStream/RealStream.h"
+#include "components/Render/Render.h"
+#include "components/TalkStream/ITalkStreamComponent.h"
+#include "components/Task/Task.h"
+#include "ui/VideoWnd/QRealMonitorWnd.h"
+#include "ui/VideoWnd/QSmartWnd.h"
+#include "ui/VideoWnd/QSmartWndVideo.h"
+#include "ui/VideoWnd/RealWndInfo.h"
+
+using namespace Wyn;
+using playertest::Near;
+using playertest::Sample;
+using playertest::WaitFor;
+
+namespace {
+
+const char* const kRed = "1000001$1$0$0";
+const char* const kBlue = "1000001$1$0$1";
+
+class LiveOps : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { playertest::EnsureApp(); }
+    void SetUp() override
+    {
+        entity = comptest::NewTestEntity();
+        ASSERT_NE(entity, nullptr);
+        ASSERT_EQ(render.StartRender(), 0);
+        ASSERT_EQ(live.Init(entity), 0);
+        const std::pair<const char*, const char*> cams[] = {{kRed, "red"}, {kBlue, "blue"}};
+        for (const auto& c : cams) {
+            const std::string ts = comptest::MakeTs(std::string("ops_") + c.second, c.second, c.second, 2.0);
+            ASSERT_FALSE(ts.empty());
+            comptest::FileTransit::SetSource(c.first, {ts, 2.0});
+        }
+        wnd = new QRealMonitorWnd;
+        wnd->resize(640, 480);
+        wnd->show();
+        ASSERT_EQ(wnd->CreateWnds(64), 0);
+        ASSERT_EQ(wnd->SetStreamComponents(&live, &render), 0);
+        ASSERT_EQ(wnd->SetSplitNum(4), 0);
+        ASSERT_TRUE(out.isValid());
+    }
+    void TearDown() override
+    {
+        delete wnd;
+        live.DetachComponent();
+        render.StopRender();
+        comptest::ReleaseTestEntity(entity);
+        comptest::FileTransit::ClearSources();
+    }
+    QColor CellColour(int w)
+    {
+        QRect r;
+        wnd->GetWndRect(w, &r, nullptr);
+        const QPointF c = QRectF(r).center();
+        return Sample(wnd, c.x() / (wnd->width() - 1), c.y() / (wnd->height() - 1));
+    }
+    bool Shows(int w, const QColor& colour)
+    {
+        return WaitFor([&] { return Near(CellColour(w), colour); });
+    }
+    RealWndInfo Record(int w)
+    {
+        RealWndInfo info;
+        wnd->GetWndInfo(w, &info);
+        return info;
+    }
+    // Pixels near white in the top left corner of a window.
+    int WhiteInCorner(int w)
+    {
+        QRect r;
+        wnd->GetWndRect(w, &r, nullptr);
+        const QImage shot = wnd->grab(QRect(r.topLeft(), QSize(70, 26))).toImage();
+        int n = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                n += Near(shot.pixelColor(x, y), Qt::white, 60) ? 1 : 0;
+        return n;
+    }
+
+    Pavo::IPavoEntity* entity = nullptr;
+    Render render;
+    RealStream live;
+    QRealMonitorWnd* wnd = nullptr;
+    QTemporaryDir out;
+};
+
+} // namespace
+
+TEST_F(LiveOps, OptionsAreKeptWithTheWindowsOpenedAfterThem)
+{
+    vwtest::FakeDevices devices;
+    devices.multicast[kRed] = {"239.1.2.3", 36000};
+    wnd->SetDeviceInfoComponent(&devices);
+    ASSERT_EQ(wnd->SetMultiCastEnable(true), 0);
+    ASSERT_EQ(wnd->SetInstantPlayback(true), 0);
+    ASSERT_EQ(wnd->SetPlaybackTime(30), 0);
+    ASSERT_EQ(wnd->SetPlayMode(2), 0);
+    ASSERT_EQ(wnd->SetDelayTime(800), 0);
+    ASSERT_EQ(wnd->OpenVideo(kRed, 1, 1, 0, 0), 0);
+    RealWndInfo r = Record(0);
+    EXPECT_TRUE(r.bMultiCast);
+    EXPECT_EQ(r.strMultiCastIp, "239.1.2.3");
+    EXPECT_EQ(r.nMultiCastPort, 36000);
+    EXPECT_TRUE(r.bInstantPlayback);
+    EXPECT_EQ(r.nPlaybackTime, 30);
+    EXPECT_EQ(r.nPlayMode, 2);
+    EXPECT_EQ(r.nDelayTime, 800);
+
+    // later switches change what the next opening takes; the delay reaches the open window at once
+    wnd->SetMultiCastEnable(false);
+    wnd->SetInstantPlayback(false);
+    ASSERT_EQ(wnd->SetDelayTime(300), 0);
+    EXPECT_TRUE(Record(0).bMultiCast);
+    EXPECT_EQ(Record(0).nDelayTime, 300);
+    EXPECT_EQ(Record(1).nDelayTime, 0);
+    ASSERT_EQ(wnd->OpenVideo(kBlue, 1, 1, 1, 0), 0);
+    EXPECT_FALSE(Record(1).bMultiCast);
+    EXPECT_TRUE(Record(1).strMultiCastIp.isEmpty());
+    EXPECT_FALSE(Record(1).bInstantPlayback);
+
+    // values out of range change nothing
+    struct Case {
+        const char* what;
+        int rc;
+    } cases[] = {
+        {"play mode 0", wnd->SetPlayMode(0)},     {"play mode 4", wnd->SetPlayMode(4)},
+        {"delay -1", wnd->SetDelayTime(-1)},      {"playback 0 s", wnd->SetPlaybackTime(0)},
+        {"empty folder", wnd->SetRecordPath("")}, {"blank folder", wnd->SetRecordPath("  ")},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.rc, -1) << c.what;
+    EXPECT_EQ(wnd->PlayMode(), 2);
+    EXPECT_EQ(wnd->DelayTime(), 300);
+    EXPECT_EQ(wnd->PlaybackTime(), 30);
+    EXPECT_TRUE(wnd->RecordPath().isEmpty());
+    ASSERT_EQ(wnd->SetRecordPath(out.path()), 0);
+    EXPECT_EQ(wnd->SetRecordPath(""), -1);
+    EXPECT_EQ(wnd->RecordPath(), out.path());
+}
+
+TEST_F(LiveOps, ErrorInfoPutsTheFailureCodeIntoTheWindowText)
+{
+    comptest::FileTransit::RefuseNext(kRed, 1000427);
+    ASSERT_EQ(wnd->OpenVideo(kRed, 1, 1, 0, 0), 0);
+    ASSERT_TRUE(WaitFor([&] { return Record(0).nVideoState == RealWndInfo::VideoFailed; }));
+    EXPECT_EQ(wnd->SmartWnd()->Cell(0)->Text(), "video request failed");
+
+    wnd->SetShowErrorInfo(true);
+    comptest::FileTransit::RefuseNext(kRed, 1000427);
+    ASSERT_EQ(wnd->OpenVideo(kRed, 1, 1, 0, 0), 0);
+    ASSERT_TRUE(WaitFor([&] { return wnd->SmartWnd()->Cell(0)->Text() == "video request failed(1000427)"; }))
+        << wnd->SmartWnd()->Cell(0)->Text().toStdString();
+}
+
+TEST_F(LiveOps, FpsIsDrawnInTheCornerOfPlayingWindowsOnlyWhileSwitchedOn)
+{
+    ASSERT_EQ(wnd->OpenVideo(kRed, 1, 1, 0, 0), 0);
+    ASSERT_TRUE(Shows(0, QColor(255, 0, 0)));
+    EXPECT_EQ(WhiteInCorner(0), 0);
+    wnd->SetShowFps(true);
+    ASSERT_TRUE(WaitFor([&] { return WhiteInCorner(0) > 10; }));
+    EXPECT_EQ(WhiteInCorner(1), 0); // an idle window draws no rate
+    wnd->SetShowFps(false);
+    EXPECT_TRUE(WaitFor([&] { return WhiteInCorner(0) == 0; }));
+}
+
+TEST_F(LiveOps, AClosedWindowKeepsItsLastPictureOnlyWhenAsked)
+{
+    ASSERT_EQ(wnd->OpenVideo(kRed, 1, 1, 0, 0), 0);
+    ASSERT_EQ(wnd->OpenVideo(kBlue, 1, 1, 1, 0), 0);
+    ASSERT_TRUE(Shows(0, QColor(255, 0, 0)));
+    ASSERT_TRUE(Shows(1, QColor(0, 0, 255)));
+    ASSERT_EQ(wnd->CloseVideoByWnd(0), 0);
+    EXPECT_TRUE(Shows(0, Qt::black));
+
+    wnd->SetShowLastFrame(true);
+    ASSERT_EQ(wnd->CloseVideoByWnd(1), 0);
+    EXPECT_EQ(Record(1).nLiveSession, 0);
+    EXPECT_TRUE(Near(CellColour(1), QColor(0, 0, 255))) << CellColour(1).name().toStdString();
+    // the next opening draws over it
+    ASSERT_EQ(wnd->OpenVideo(kRed, 1, 1, 1, 0), 0);
+    EXPECT_TRUE(Shows(1, QColor(255, 0, 0)));
+}
+
+TEST_F(LiveOps, RightsCheckRefusesAChannelWithoutLiveRight)
+{
+    vwtest::FakeDevices devices;
+    devices.rights[kBlue] = 2; // playback only
+    ASSERT_EQ(wnd->SetDeviceInfoComponent(&devices), 0);
+    QSignalSpy results(wnd, &QRealMonitorWnd::sgnRealStreamResult);
+
+    EXPECT_EQ(wnd->OpenVideo(kBlue, 1, 1, 1, 1), -1);
+    EXPECT_EQ(wnd->SmartWnd()->Cell(1)->Text(), "No device right");
+    EXPECT_TRUE(Record(1).strCameraId.isEmpty());
+    EXPECT_EQ(Record(1).nLiveSession, 0);
+    EXPECT_FALSE(wnd->IsAnyWndPlaying());
+
+    // without the check flag the server decides; a channel with the right opens with it
+    ASSERT_EQ(wnd->OpenVideo(kBlue, 1, 1, 1, 0), 0);
+    EXPECT_TRUE(Shows(1, QColor(0, 0, 255)));
+    ASSERT_EQ(wnd->OpenVideo(kRed, 1, 1, 0, 1), 0);
+    EXPECT_TRUE(Shows(0, QColor(255, 0, 0)));
+
+    // a right withdrawn while the window played: reopening with the check closes it
+    ASSERT_EQ(wnd->CloseAllVideo(1), 0);
+    devices.rights[kRed] = 0;
+    ASSERT_EQ(wnd->ReOpenAllVideo(1), 0);
+    EXPECT_EQ(wnd->SmartWnd()->Cell(0)->Text(), "No device right");
+    EXPECT_EQ(Record(0).nLiveSession, 0);
+    EXPECT_EQ(Record(1).nLiveSession, 0);
+    EXPECT_EQ(wnd->SmartWnd()->Cell(1)->Text(), "No device right");
+}
+
+TEST_F(LiveOps, CombinedPreviewOpensInOneWindowAndReopensAsSuch)
+{
+    ASSERT_EQ(wnd->OpenVideoEx("1000001", 4, 1, 1, 2, 0), 0);
+    RealWndInfo r = Record(2);
+    EXPECT_EQ(r.strCameraId, kBlue);
+    EXPECT_TRUE(r.bMultiPreview);
+    EXPECT_EQ(r.nPreviewSplit, 4);
+    EXPECT_EQ(r.nPreviewFirst, 1);
+    EXPECT_TRUE(Shows(2, QColor(0, 0, 255)));
+    QStringList channels;
+    EXPECT_EQ(wnd->GetPlayingChannels(&channels, true), 0); // combined pictures are not channels
+
+    ASSERT_EQ(wnd->CloseAllVideo(0), 0);
+    EXPECT_TRUE(Record(2).bMultiPreview);
+    ASSERT_EQ(wnd->ReOpenAllVideo(0), 0);
+    EXPECT_TRUE(Record(2).bMultiPreview);
+    EXPECT_GT(Record(2).nLiveSession, 0);
+    EXPECT_TRUE(Shows(2, QColor(0, 0, 255)));
+
+    // an ordinary opening in the window ends the combined preview
+    ASSERT_EQ(wnd->OpenVideo(kRed, 1, 1, 2, 0), 0);
+    EXPECT_FALSE(Record(2).bMultiPreview);
+
+    EXPECT_EQ(wnd->OpenVideoEx("1000001", 4, 0, 1, 70, 0), -7001);
+    EXPECT_EQ(wnd->OpenVideoEx("", 4, 0, 1, 0, 0), -1);
+    EXPECT_EQ(wnd->OpenVideoEx("1000001$1", 4, 0, 1, 0, 0), -1);
+    EXPECT_EQ(wnd->OpenVideoEx("1000001", 0, 0, 1, 0, 0), -1);
+}
+
+TEST_F(LiveOps, SnapshotWritesTheWindowsPictureUnderACleanedChannelName)
+{
+    vwtest::FakeDevices devices;
+    devices.names[kRed] = "Gate 1/../x:y";
+    wnd->SetDeviceInfoComponent(&devices);
+    ASSERT_EQ(wnd->SetRecordPath(out.path()), 0);
+
+    EXPECT_EQ(wnd->CapturePicture(0), -1); // nothing plays
+    EXPECT_EQ(wnd->CapturePicture(65), -1);
+    ASSERT_EQ(wnd->OpenVideo(kRed, 1, 1, 0, 0), 0);
+    ASSERT_TRUE(Shows(0, QColor(255, 0, 0)));
+    wnd->SelectWnd(0);
+    QSignalSpy notices(wnd, &QRealMonitorWnd::sgnshowNotify);
+    ASSERT_EQ(wnd->CapturePicture(-1), 0);
+    const QFileInfo file(wnd->LastSnapshotPath());
+    EXPECT_EQ(file.absolutePath(), QDir(out.path()).absolutePath());
+    EXPECT_TRUE(file.fileName().startsWith("Gate 1_._x_y_")) << file.fileName().toStdString();
+    EXPECT_TRUE(file.fileName().endsWith(".jpg"));
+    const QImage picture(file.filePath());
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_TRUE(Near(picture.pixelColor(picture.width() / 4, picture.height() / 2), QColor(255, 0, 0)));
+    ASSERT_EQ(notices.count(), 1);
+    EXPECT_TRUE(notices.at(0).at(0).toString().contains(file.fileName()));
+    EXPECT_EQ(QDir(out.path()).entryList(QDir::Files).size(), 1);
+}
+
+TEST_F(LiveOps, LocalRecordingWritesTheStreamUntilStoppedOrItsTimeIsUp)
+{
+    vwtest::FakeDevices devices;
+    devices.names[kRed] = "Lobby/Cam";
+    wnd->SetDeviceInfoComponent(&devices);
+    ASSERT_EQ(wnd->SetRecordPath(out.path()), 0);
+    QSignalSpy notices(wnd, &QRealMonitorWnd::sgnshowNotify);
+
+    EXPECT_EQ(wnd->SwitchLocalRecord(0), -1); // nothing plays
+    EXPECT_EQ(wnd->SwitchLocalRecord(65), -1);
+    ASSERT_EQ(wnd->OpenVideo(kRed, 1, 1, 0, 0), 0);
+    ASSERT_TRUE(Shows(0, QColor(255, 0, 0)));
+    ASSERT_EQ(wnd->SwitchLocalRecord(0), 0);
+    EXPECT_TRUE(Record(0).bRecording);
+    EXPECT_EQ(notices.last().at(0).toString(), "Record start!");
+    const QString path = wnd->RecordFilePath(0);
+    EXPECT_EQ(QFileInfo(path).absolutePath(), QDir(out.path()).absolutePath());
+    EXPECT_TRUE(QFileInfo(path).fileName().startsWith("Lobby_Cam_")) << path.toStdString();
+    EXPECT_TRUE(path.endsWith(".zav"));
+    ASSERT_TRUE(WaitFor([&] { return QFileInfo(path).size() > 188 * 20; }));
+    ASSERT_EQ(wnd->SwitchLocalRecord(0), 0);
+    EXPECT_FALSE(Record(0).bRecording);
+    EXPECT_EQ(notices.last().at(0).toString(), "Record stop!");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.read(1), QByteArray(1, '\x47')); // the stream's own transport packets
+    const qint64 size = f.size();
+    EXPECT_GT(Record(0).nLiveSession, 0); // the live picture goes on
+
+    // with a length the recording ends by itself
+    wnd->SetRecordMaxTime(1);
+    ASSERT_EQ(wnd->SwitchLocalRecord(0), 0);
+    ASSERT_TRUE(WaitFor([&] { return !Record(0).bRecording; }));
+    EXPECT_EQ(notices.last().at(0).toString(), "Record is Finished");
+    wnd->SetRecordMaxTime(0);
+
+    // closing the window ends its recording
+    ASSERT_EQ(wnd->SwitchLocalRecord(0), 0);
+    const QString third = wnd->RecordFilePath(0);
+    ASSERT_FALSE(third.isEmpty());
+    ASSERT_EQ(wnd->CloseVideoByWnd(0), 0);
+    EXPECT_TRUE(wnd->RecordFilePath(0).isEmpty());
+    EXPECT_EQ(QFileInfo(path).size(), size);
+
+    // a folder that cannot be made fails cleanly
+    ASSERT_EQ(wnd->OpenVideo(kRed, 1, 1, 0, 0), 0);
+    ASSERT_EQ(wnd->SetRecordPath("/proc/none/here"), 0);
+    EXPECT_EQ(wnd->SwitchLocalRecord(0), -1);
+    EXPECT_EQ(notices.last().at(0).toString(), "Start Record Failed");
+    EXPECT_FALSE(Record(0).bRecording);
+}
+
+namespace {
+
+// A talk component that answers at once and writes down what it was asked.
+class FakeTalk : public ITalkStreamComponent {
+public:
+    int Init(Pavo::IPavoEntity*) override { return 0; }
+    void DetachComponent() override {}
+    int AddListen(ITalkStreamListener* l, int) override
+    {
+        listener = l;
+        return 0;
+    }
+    int DeleteListen(ITalkStreamListener* l, int) override
+    {
+        if (listener == l)
+            listener = nullptr;
+        return 0;
+    }
+    int RunStatus() override { return status; }
+    void GetTalkCamID(std::string& id) override { id = talking; }
+    void GetDefaultMediaTran(int* type, int* bits, int* rate) override
+    {
+        *type = TALK_AUDIO_AMR;
+        *bits = 16;
+        *rate = 8000;
+    }
+    void SetDefaultMediaTran(int, int, int, int) override {}
+    void SetAutoAdjust(bool) override {}
+    int StartTalk(const char* id, int, Pavo::fPavoMediaDataCallBack, void*, int state) override
+    {
+        calls.push_back("start " + std::string(id) + " " + std::to_string(state));
+        if (refuse)
+            return refuse;
+        status = TALK_TALKING;
+        talking = id;
+        return ++session;
+    }
+    int StopTalk(const char* id, int) override
+    {
+        calls.push_back("stop " + std::string(id));
+        status = TALK_IDLE;
+        talking.clear();
+        return session;
+    }
+    fTalkAudioCallback GetSdkAudioCallback() override
+    {
+        return [](const char*, int, void*) {};
+    }
+    void* GetSdkAudioUser() override { return this; }
+    void ClearBroadCastCam() override {}
+    void AddBroadCastCam(const char*, int) override {}
+    int StartBroadCast(Pavo::fPavoMediaDataCallBack, void*, int) override { return -1; }
+    int StopBroadCast() override { return -1; }
+
+    ITalkStreamListener* listener = nullptr;
+    int status = TALK_IDLE;
+    int session = 40;
+    int refuse = 0;
+    std::string talking;
+    std::vector<std::string> calls;
+};
+
+} // namespace
+
+TEST_F(LiveOps, TalkFromAWindowFollowsTheTalkComponentsReports)
+{
+    FakeTalk talk;
+    ASSERT_EQ(wnd->SetTalkStreamComponent(&talk), 0);
+    ASSERT_NE(talk.listener, nullptr);
+    ASSERT_EQ(wnd->OpenVideo(kRed, 1, 1, 0, 0), 0);
+    ASSERT_EQ(wnd->OpenVideo(kBlue, 1, 1, 1, 0), 0);
+    ASSERT_TRUE(Shows(0, QColor(255, 0, 0)));
+    ASSERT_TRUE(Shows(1, QColor(0, 0, 255)));
+    QSignalSpy notices(wnd, &QRealMonitorWnd::sgnshowNotify);
+
+    ASSERT_EQ(wnd->SoundBtnClicked(0), 0);
+    EXPECT_TRUE(Record(0).bTalkOn);
+    EXPECT_EQ(Record(0).nTalkSession, 41);
+    EXPECT_GT(Record(0).nTalkPort, 0);
+    EXPECT_EQ(talk.calls, (std::vector<std::string>{"start 1000001 0"}));
+    // one talk at a time
+    EXPECT_EQ(wnd->SoundBtnClicked(1), -1);
+    EXPECT_EQ(notices.last().at(0).toString(), "Talk is in use");
+    // the second click ends it
+    ASSERT_EQ(wnd->SoundBtnClicked(0), 0);
+    EXPECT_FALSE(Record(0).bTalkOn);
+    EXPECT_EQ(Record(0).nTalkPort, 0);
+    EXPECT_EQ(talk.calls.back(), "stop 1000001");
+
+    // a refusal reported later, from the component's thread, ends the window's talk
+    ASSERT_EQ(wnd->SoundBtnClicked(0), 0);
+    QSignalSpy started(wnd, &QRealMonitorWnd::sgnStartTalkResult);
+    std::thread([&] { talk.listener->OnStartTalkResult(1000427, "1000001", 42, 0, 0, 0, 0); }).join();
+    ASSERT_TRUE(started.wait(2000));
+    EXPECT_EQ(started.at(0).at(0).toInt(), 1000427);
+    EXPECT_EQ(started.at(0).at(1).toString(), "1000001");
+    EXPECT_FALSE(Record(0).bTalkOn);
+    EXPECT_EQ(notices.last().at(0).toString(), "Start talk failed");
+
+    // so does a broken talk stream; the component is told to stop
+    talk.status = TALK_IDLE;
+    ASSERT_EQ(wnd->SoundBtnClicked(0), 0);
+    QSignalSpy broke(wnd, &QRealMonitorWnd::sgnTalkStreamException);
+    std::thread([&] { talk.listener->OnTalkException(-1, 43, "1000001", 0); }).join();
+    ASSERT_TRUE(broke.wait(2000));
+    EXPECT_FALSE(Record(0).bTalkOn);
+    EXPECT_EQ(talk.calls.back(), "stop 1000001");
+    EXPECT_EQ(notices.last().at(0).toString(), "Talk is interrupted");
+
+    // closing the window ends its talk; a refused start leaves the window as it was
+    ASSERT_EQ(wnd->SoundBtnClicked(0), 0);
+    ASSERT_EQ(wnd->CloseVideoByWnd(0), 0);
+    EXPECT_EQ(talk.calls.back(), "stop 1000001");
+    talk.refuse = -7002;
+    EXPECT_EQ(wnd->SoundBtnClicked(1), -1);
+    EXPECT_FALSE(Record(1).bTalkOn);
+    EXPECT_EQ(notices.last().at(0).toString(), "Start talk failed");
+    wnd->UnInit();
+    EXPECT_EQ(talk.listener, nullptr);
+}
+
+TEST_F(LiveOps, TalkNeedsATalkComponentAndAShownVideo)
+{
+    EXPECT_EQ(wnd->SoundBtnClicked(70), -7001);
+    ASSERT_EQ(wnd->OpenVideo(kRed, 1, 1, 0, 0), 0);
+    ASSERT_TRUE(Shows(0, QColor(255, 0, 0)));
+    EXPECT_EQ(wnd->SoundBtnClicked(0), -1);
+    EXPECT_FALSE(Record(0).bTalkOn);
+    EXPECT_EQ(wnd->SetTalkStreamComponent(nullptr), -1);
+}
+
+TEST_F(LiveOps, FisheyeModesFollowTheWindowAndTheClickedQuadrant)
+{
+    ASSERT_EQ(wnd->OpenVideo(kRed, 1, 1, 0, 0), 0);
+    EXPECT_EQ(wnd->FisheyeControl(0, 1, 1, 2, 4), -1); // not a fish-eye window
+    QSignalSpy modes(wnd, &QRealMonitorWnd::sgnFisheyeModeChanged);
+    ASSERT_EQ(wnd->SetWndFisheye(true, 0), 0);
+    EXPECT_EQ(Record(0).nCameraFun, 1);
+    ASSERT_EQ(wnd->FisheyeControl(0, 1, 2, 4, 4), 0);
+    EXPECT_EQ(Record(0).nFishFitMode, 2);
+    EXPECT_EQ(Record(0).nFishDisplayMode, 4);
+    ASSERT_EQ(modes.count(), 2);
+    EXPECT_EQ(modes.at(1), (QList<QVariant>{0, 2, 4}));
+    ASSERT_EQ(wnd->FisheyeControl(0, 3, 2, 4, 1), 0); // same modes: no signal
+    EXPECT_EQ(modes.count(), 2);
+
+    QRect r;
+    wnd->GetWndRect(0, &r, nullptr);
+    const struct {
+        QPoint at;
+        int quadrant;
+    } clicks[] = {
+        {{10, 10}, 1}, {{r.width() - 10, 10}, 2}, {{10, r.height() - 10}, 3}, {{r.width() - 10, r.height() - 10}, 4}};
+    for (const auto& c : clicks) {
+        QTest::mouseClick(wnd->SmartWnd(), Qt::LeftButton, Qt::NoModifier, r.topLeft() + c.at);
+        EXPECT_EQ(wnd->GetFisheyeQuadrant(4, 0), c.quadrant) << c.at.x() << "," << c.at.y();
+        EXPECT_EQ(wnd->GetFisheyeQuadrant(2, 0), 0);
+    }
+    ASSERT_EQ(wnd->SetWndFisheye(false, 0), 0);
+    EXPECT_EQ(Record(0).nCameraFun, 3);
+    EXPECT_EQ(wnd->SetWndFisheye(true, 70), -7001);
+}
+
+TEST_F(LiveOps, SavedWindowsBecomeTheTaskRealMonitorInfo)
+{
+    const QByteArray path = QDir(out.path()).filePath("real.xml").toLocal8Bit();
+    EXPECT_EQ(wnd->SaveRealMonitorInfo(path.constData()), -7001);
+    vwtest::FakeDevices devices;
+    devices.names[kRed] = "Door";
+    wnd->SetDeviceInfoComponent(&devices);
+    Task task(nullptr, false);
+    ASSERT_EQ(wnd->SetTaskComponent(&task), 0);
+    ASSERT_EQ(wnd->OpenVideo(kRed, 1, 1, 0, 0), 0);
+    ASSERT_EQ(wnd->OpenVideo(kBlue, 2, 1, 2, 0), 0);
+    ASSERT_EQ(wnd->SaveRealMonitorInfo(path.constData()), 0);
+    // the stream types as the grid knows them (1 main, 2 assist), the channel's name as text
+    std::ifstream in(path.constData());
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(text.str(), "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n"
+                          "<MonitorScheme>\n"
+                          "    <Tasks idCreator=\"1\">\n"
+                          "        <Task id=\"1\" name=\"RealMonitorInfo\" windows=\"4\" right=\"0\">\n"
+                          "            <Window wndNO=\"1\">\n"
+                          "                <Channel id=\"1000001$1$0$0\" subStream=\"1\" timeSpan=\"15\""
+                          " presetPos=\"0\" rotateDegree=\"0\" text=\"Door\" nodeType=\"0\" />\n"
+                          "            </Window>\n"
+                          "            <Window wndNO=\"2\" />\n"
+                          "            <Window wndNO=\"3\">\n"
+                          "                <Channel id=\"1000001$1$0$1\" subStream=\"2\" timeSpan=\"15\""
+                          " presetPos=\"0\" rotateDegree=\"0\" text=\"1000001$1$0$1\" nodeType=\"0\" />\n"
+                          "            </Window>\n"
+                          "            <Window wndNO=\"4\" />\n"
+                          "        </Task>\n"
+                          "    </Tasks>\n"
+                          "</MonitorScheme>\n");
+    EXPECT_EQ(wnd->SaveRealMonitorInfo(nullptr), -1);
+}
+
+TEST_F(LiveOps, BuildVideoTaskAddsTheOpenWindowsUnderTheTypedName)
+{
+    EXPECT_EQ(wnd->BuildVideoTask(), -7001);
+    Task task(nullptr, false);
+    ASSERT_EQ(wnd->SetTaskComponent(&task), 0);
+    EXPECT_EQ(wnd->BuildVideoTask(), -1); // nothing plays
+    ASSERT_EQ(wnd->OpenVideo(kRed, 1, 1, 1, 0), 0);
+
+    const auto answer = [](const QString& name, bool accept) {
+        QTimer::singleShot(0, [name, accept] {
+            auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_EQ(dialog->objectName(), "QSaveVideoTaskDlg");
+            dialog->setTextValue(name);
+            accept ? dialog->accept() : dialog->reject();
+        });
+    };
+    answer("Lobby", false);
+    EXPECT_EQ(wnd->BuildVideoTask(), -1);
+    std::map<int, std::string> tasks;
+    task.GetTaskList(tasks);
+    EXPECT_TRUE(tasks.empty());
+
+    answer("Lobby", true);
+    ASSERT_EQ(wnd->BuildVideoTask(), 0);
+    task.GetTaskList(tasks);
+    ASSERT_EQ(tasks.size(), 1u);
+    EXPECT_EQ(tasks.begin()->second, "Lobby");
+    Task_Info saved;
+    ASSERT_EQ(task.LoadTaskToInfoListEx(tasks.begin()->first, saved), 0);
+    ASSERT_EQ(saved.windows.size(), 4u);
+    auto second = std::next(saved.windows.begin());
+    ASSERT_EQ(second->channels.size(), 1u);
+    EXPECT_EQ(second->channels.front().channelId, kRed);
+    EXPECT_TRUE(saved.windows.front().channels.empty());
+
+    // the same name again is the task component's refusal
+    QSignalSpy notices(wnd, &QRealMonitorWnd::sgnshowNotify);
+    answer("Lobby", true);
+    EXPECT_LT(wnd->BuildVideoTask(), 0);
+    EXPECT_EQ(notices.last().at(0).toString(), "Save task failed");
+}

@@ -1,0 +1,68 @@
+#pragma once
+// Builds the tree XML documents from the organisation store: the whole first
+// or second department tree, the change documents, the status documents and
+// the favourites and history trees. One builder serves one job; the caller
+// holds the store's lock while it builds.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "model/ChannelInfo.h"
+#include "model/DGroupParser.h"
+#include "qbx/DStr.h"
+#include "qbx/DXml.h"
+
+namespace Wyn {
+
+class CTreeMsgTransfer;
+
+class CTreeXmlBuilder {
+public:
+    // worker: the status source of every "status" value; null for a builder that only parses.
+    explicit CTreeXmlBuilder(CTreeMsgTransfer* worker = nullptr);
+    ~CTreeXmlBuilder();
+    CTreeXmlBuilder(const CTreeXmlBuilder&) = delete;
+    CTreeXmlBuilder& operator=(const CTreeXmlBuilder&) = delete;
+
+    bool LoadString(const char* text);
+    void ToString(qbx::DStr& out) const;
+    pugi::xml_document& Document() { return m_doc; }
+
+    void BuildOrgTree(Zqo::DGroupParser* store, bool second);
+    void BuildDevicesAddedDoc(const char* list, Zqo::DGroupParser* store);
+    void BuildDevicesMovedDoc(const char* list, Zqo::DGroupParser* store);
+    void BuildDeviceChannelIdsDoc(const char* list, Zqo::DGroupParser* store);
+    void BuildDepsAddedDoc(const char* list, Zqo::DGroupParser* store);
+    void BuildDepsModifiedDoc(const char* list, Zqo::DGroupParser* store);
+    void BuildDepsDeletedDoc(const char* list);
+    void BuildTypedDevicesDoc(Zqo::DGroupParser* store);
+    // store may be null for event code 4.
+    void BuildDeviceStatusDoc(const char* deviceId, int eventCode, Zqo::DGroupParser* store);
+    void BuildChannelStatusDoc(const char* channelId, Zqo::DGroupParser* store);
+    static pugi::xml_node FindNodeById(pugi::xml_node start, const char* attribute, const char* value);
+
+    // Favourites and history: parses the text and adds status (and encoder channel names).
+    void LoadFavouriteTree(const char* text, Zqo::DGroupParser* store);
+    void AnnotateFavouriteNode(pugi::xml_node node, Zqo::DGroupParser* store);
+
+    // The tokens of a comma list (see the list rule of the builders).
+    static std::vector<std::string> SplitList(const char* list);
+
+private:
+    void Reset();
+    int ItemStatus(const char* id, int deviceState, int deviceType) const;
+    int DeviceStatusValue(Zqo::DGroupParser* store, const Zqo::DeviceInfo& device) const;
+    void WriteDepartment(Zqo::DGroupParser* store, const Zqo::DepInfo& dep, pugi::xml_node parent);
+    void WriteDevice(Zqo::DGroupParser* store, Zqo::DeviceInfo device, pugi::xml_node parent);
+    void WriteDeviceChannels(Zqo::DGroupParser* store, const Zqo::DeviceInfo& device, pugi::xml_node element,
+                             bool idsOnly);
+    void WriteDepartment2(Zqo::DGroupParser* store, const Zqo::DepInfo& dep, pugi::xml_node parent);
+    void WriteDepChannels2(Zqo::DGroupParser* store, const Zqo::DepInfo& dep, pugi::xml_node element);
+    void WriteEncoderChannel2(Zqo::DGroupParser* store, const Zqo::EncChannelInfo& channel, pugi::xml_node element);
+
+    pugi::xml_document m_doc;
+    CTreeMsgTransfer* m_pWorker;
+    std::map<int, Zqo::EncChannelInfo> m_mapChannelOrder;
+};
+
+} // namespace Wyn

@@ -1,0 +1,27 @@
+#pragma once
+// What the tree message worker tells a tree: every call comes on the worker's
+// thread with copies of the texts; a listener only copies what it needs.
+#include "qbx/DStr.h"
+
+namespace Wyn {
+
+class ITreeMsgListener {
+public:
+    virtual ~ITreeMsgListener() = default;
+    // The whole tree, as asked for (organisation: first and second tree).
+    virtual void NotifyReCreateTree(qbx::DStr /*treeXml*/, qbx::DStr /*secondTreeXml*/) {}
+    // The organisation arrived or was read again.
+    virtual void NotifyGroupInfo(qbx::DStr /*treeXml*/, qbx::DStr /*secondTreeXml*/, bool /*hasSecondTree*/) {}
+    virtual void NotifyFavourite(qbx::DStr /*favouritesXml*/) {}
+    // Another history tree of the same file saved it.
+    virtual void NotifyHistory(qbx::DStr /*historyXml*/) {}
+    virtual void NotifyDeviceChange(int /*changeType*/, qbx::DStr /*xml*/) {}
+    virtual void NotifyDepartmentChange(int /*changeType*/, qbx::DStr /*xml*/) {}
+    // level 0 device status, 1 channel status.
+    virtual void NotifyStatusChange(int /*level*/, qbx::DStr /*statusXml*/) {}
+    virtual void NotifySecondTree(int /*hasSecondTree*/) {}
+    virtual void NotifyDeviceDocument(qbx::DStr /*deviceXml*/) {}
+    virtual void NotifyShowEmptyDepartments(bool show) = 0;
+};
+
+} // namespace Wyn

@@ -1,0 +1,145 @@
+#include "ui/VideoWnd/QLocalRecord.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMetaObject>
+#include <QPointer>
+#include <QTimer>
+
+#include <mutex>
+#include <set>
+
+#include "components/RealStream/IRealStreamComponent.h"
+#include "qbx/DPrintLog.h"
+
+namespace Wyn {
+
+struct QLocalRecord::Sink {
+    QFile file;
+    QPointer<QLocalRecord> owner;
+    int session = 0;
+    qint64 written = 0;
+    bool failed = false;
+};
+
+namespace {
+// Sinks the stream thread may still write to; guarded by g_sinkLock.
+std::mutex g_sinkLock;
+std::set<void*> g_sinks;
+} // namespace
+
+QLocalRecord::QLocalRecord(IRealStreamComponent* live, QObject* parent) : QObject(parent), m_pLive(live) {}
+
+QLocalRecord::~QLocalRecord()
+{
+    StopAll();
+}
+
+int QLocalRecord::Start(const QString& cameraId, int streamType, const QString& filePath, int maxSeconds)
+{
+    if (!m_pLive || cameraId.isEmpty() || filePath.isEmpty())
+        return 0;
+    auto sink = std::make_shared<Sink>();
+    sink->owner = this;
+    QDir().mkpath(QFileInfo(filePath).absolutePath());
+    sink->file.setFileName(filePath);
+    if (!sink->file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        QBX_ERROR("videownd", "record file %s not made: %s", qPrintable(filePath),
+                  qPrintable(sink->file.errorString()));
+        return 0;
+    }
+    {
+        std::lock_guard<std::mutex> lock(g_sinkLock);
+        g_sinks.insert(sink.get());
+    }
+    const QByteArray id = cameraId.toUtf8();
+    const int session = m_pLive->GetStream(id.constData(), streamType, &QLocalRecord::OnData, sink.get(), 0, 0);
+    if (session <= 0) {
+        {
+            std::lock_guard<std::mutex> lock(g_sinkLock);
+            g_sinks.erase(sink.get());
+        }
+        sink->file.remove();
+        QBX_ERROR("videownd", "record stream of %s refused: %d", id.constData(), session);
+        return 0;
+    }
+    {
+        std::lock_guard<std::mutex> lock(g_sinkLock);
+        sink->session = session;
+    }
+    m_sinks[session] = sink;
+    if (maxSeconds > 0)
+        QTimer::singleShot(maxSeconds * 1000, this, [this, session] {
+            if (m_sinks.count(session))
+                emit sgnStopRecord(unsigned(session), Finished);
+        });
+    QBX_INFO("videownd", "recording %s into %s (session %d)", id.constData(), qPrintable(filePath), session);
+    return session;
+}
+
+void QLocalRecord::OnData(int32_t, int32_t, const char*, int32_t, const unsigned char* data, int32_t length, void* user)
+{
+    if (!data || length <= 0)
+        return;
+    std::lock_guard<std::mutex> lock(g_sinkLock);
+    if (!g_sinks.count(user))
+        return;
+    Sink* sink = static_cast<Sink*>(user);
+    if (sink->failed)
+        return;
+    if (sink->file.write(reinterpret_cast<const char*>(data), length) == length) {
+        sink->written += length;
+        return;
+    }
+    sink->failed = true;
+    const unsigned session = unsigned(sink->session);
+    QPointer<QLocalRecord> owner = sink->owner;
+    if (owner)
+        QMetaObject::invokeMethod(
+            owner.data(),
+            [owner, session] {
+                if (owner)
+                    emit owner->sgnStopRecord(session, WriteFailed);
+            },
+            Qt::QueuedConnection);
+}
+
+int QLocalRecord::Stop(int session)
+{
+    auto it = m_sinks.find(session);
+    if (it == m_sinks.end())
+        return -1;
+    std::shared_ptr<Sink> sink = it->second;
+    m_sinks.erase(it);
+    if (m_pLive)
+        m_pLive->CloseStream(session);
+    std::lock_guard<std::mutex> lock(g_sinkLock);
+    g_sinks.erase(sink.get());
+    sink->file.close();
+    QBX_INFO("videownd", "recording session %d stopped, %lld bytes", session, static_cast<long long>(sink->written));
+    return 0;
+}
+
+void QLocalRecord::StopAll()
+{
+    while (!m_sinks.empty())
+        Stop(m_sinks.begin()->first);
+}
+
+QString QLocalRecord::FilePath(int session) const
+{
+    auto it = m_sinks.find(session);
+    return it == m_sinks.end() ? QString() : it->second->file.fileName();
+}
+
+qint64 QLocalRecord::BytesWritten(int session) const
+{
+    auto it = m_sinks.find(session);
+    if (it == m_sinks.end())
+        return -1;
+    std::lock_guard<std::mutex> lock(g_sinkLock);
+    return it->second->written;
+}
+
+} // namespace Wyn

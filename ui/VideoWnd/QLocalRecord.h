@@ -1,0 +1,44 @@
+#pragma once
+// Local recordings of live windows: each takes its own live stream of the
+// channel and writes the stream's data as it comes into a file.
+#include <QObject>
+#include <QString>
+
+#include <map>
+#include <memory>
+
+namespace Wyn {
+
+class IRealStreamComponent;
+
+class QLocalRecord : public QObject {
+    Q_OBJECT
+public:
+    enum Reason { Finished = 0, WriteFailed = 1, OpenFailed = 2 };
+
+    explicit QLocalRecord(IRealStreamComponent* live, QObject* parent = nullptr);
+    ~QLocalRecord() override;
+
+    // The recording's stream session (above 0), or 0 when the file cannot be
+    // made or the stream is refused. maxSeconds 0: until Stop.
+    int Start(const QString& cameraId, int streamType, const QString& filePath, int maxSeconds);
+    // 0, -1 for a session that does not record.
+    int Stop(int session);
+    void StopAll();
+    QString FilePath(int session) const;
+    qint64 BytesWritten(int session) const;
+
+signals:
+    // The recording stopped by itself (time reached or the file failed).
+    void sgnStopRecord(unsigned int session, int reason);
+
+private:
+    struct Sink;
+    static void OnData(int32_t sessionId, int32_t kind, const char* cameraId, int32_t streamType,
+                       const unsigned char* data, int32_t length, void* user);
+
+    IRealStreamComponent* m_pLive = nullptr;
+    std::map<int, std::shared_ptr<Sink>> m_sinks;
+};
+
+} // namespace Wyn

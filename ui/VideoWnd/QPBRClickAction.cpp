@@ -1,0 +1,109 @@
+#include "ui/VideoWnd/QPBRClickAction.h"
+
+#include <QCursor>
+#include <QDir>
+#include <QMenu>
+
+#include "control/WynData/IDeviceInfoComponent.h"
+#include "ui/VideoWnd/BaseWndInfo.h"
+#include "ui/VideoWnd/QTimePlayBackWnd.h"
+#include "ui/common/QCommon.h"
+
+namespace Wyn {
+
+namespace {
+const int kRightDownload = 4;
+const int kUnitEncoder = 1;
+} // namespace
+
+QPBRClickAction::QPBRClickAction(QTimePlayBackWnd* grid, QObject* parent) : QWndRClickAction(parent), m_pGrid(grid)
+{
+    m_pMenu = new QMenu(grid);
+    m_pMenu->setObjectName(QStringLiteral("QPBRClickMenu"));
+    QCommon::LoadSkin(m_pMenu, QStringLiteral("QPlaybackCtrl"));
+}
+
+QPBRClickAction::~QPBRClickAction()
+{
+    delete m_pMenu;
+}
+
+QAction* QPBRClickAction::Add(const QString& text, int command, bool enabled)
+{
+    QAction* a = m_pMenu->addAction(text);
+    a->setData(command);
+    a->setEnabled(enabled);
+    return a;
+}
+
+QMenu* QPBRClickAction::BuildMenu(int window)
+{
+    if (!m_pGrid || !m_pMenu)
+        return nullptr;
+    m_pMenu->clear();
+    BaseWndInfo info;
+    const bool known = m_pGrid->GetWndInfo(window, &info) == 0;
+    const bool playing = known && info.nPlayState != 0 && info.nPort > 0;
+    const QByteArray channel = info.strChannelId.toUtf8();
+    Add(tr("Close Video"), CmdClose, playing);
+    Add(tr("Close All Video"), CmdCloseAll, m_pGrid->IsAnyWndPlaying());
+    m_pMenu->addSeparator();
+    Add(tr("Snapshot"), CmdSnapshot, playing);
+    Add(info.bSoundOn ? tr("Close Audio") : tr("Open Audio"), CmdAudio, playing);
+    Add(tr("Download"), CmdDownload,
+        known && !info.strChannelId.isEmpty() &&
+            (!m_pDeviceInfo || m_pDeviceInfo->IsRight(channel.constData(), kRightDownload, kUnitEncoder)));
+    m_pMenu->addSeparator();
+    Add(m_pGrid->IsFullScreen() ? tr("Exit Full Screen") : tr("Full Screen"), CmdFullScreen, true);
+    return m_pMenu;
+}
+
+void QPBRClickAction::ExecCommand(QAction* action)
+{
+    if (!action || !action->isEnabled() || !m_pGrid)
+        return;
+    int w = -1;
+    m_pGrid->GetFocusWnd(&w, nullptr);
+    BaseWndInfo info;
+    const bool known = w >= 0 && m_pGrid->GetWndInfo(w, &info) == 0;
+    switch (action->data().toInt()) {
+    case CmdClose:
+        if (known)
+            m_pGrid->StopSinglePlay(w);
+        emit m_pGrid->sgnCloseWnd();
+        break;
+    case CmdCloseAll:
+        for (int i = 0; i < m_pGrid->WndCount(); ++i)
+            m_pGrid->StopSinglePlay(i);
+        emit m_pGrid->sgnCloseAllWnd();
+        break;
+    case CmdSnapshot:
+        if (known)
+            m_pGrid->CapturePicture(w, m_strPicturePath.isEmpty() ? QDir::current().filePath(QStringLiteral("Picture"))
+                                                                  : m_strPicturePath);
+        break;
+    case CmdAudio:
+        if (known)
+            m_pGrid->AudioSwitch(w, !info.bSoundOn);
+        break;
+    case CmdDownload:
+        if (known)
+            emit m_pGrid->sgnDownloadRequest(w);
+        break;
+    case CmdFullScreen: m_pGrid->SetFullScreen(!m_pGrid->IsFullScreen()); break;
+    default: break;
+    }
+}
+
+int QPBRClickAction::DoAction(int window, int, int)
+{
+    if (!m_pGrid || !m_pMenu)
+        return -7001;
+    if (m_pGrid->SetFocusWnd(window) != 0)
+        return -1;
+    BuildMenu(window);
+    ExecCommand(m_pMenu->exec(QCursor::pos()));
+    return 0;
+}
+
+} // namespace Wyn

@@ -1,0 +1,98 @@
+#include "ui/VideoWnd/QRealMonitorMenuCmd.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+
+#include "ui/VideoWnd/QRealMonitorWnd.h"
+#include "ui/VideoWnd/RealWndInfo.h"
+
+namespace Wyn {
+
+QRealMonitorMenuCmd::QRealMonitorMenuCmd(QObject* parent) : QObject(parent) {}
+
+int QRealMonitorMenuCmd::Selected() const
+{
+    int index = -1;
+    if (!m_pWnd || m_pWnd->GetFocusWnd(&index, nullptr) != 0)
+        return -1;
+    return index;
+}
+
+void QRealMonitorMenuCmd::CloseSelectedVideo()
+{
+    const int w = Selected();
+    if (w >= 0)
+        m_pWnd->CloseVideoByWnd(w);
+}
+
+void QRealMonitorMenuCmd::CloseAllVideo()
+{
+    if (!m_pWnd)
+        return;
+    const int answer =
+        QMessageBox::question(m_pWnd, QCoreApplication::translate("QRealMonitorMenuCmd", "Close All Video"),
+                              QCoreApplication::translate("QRealMonitorMenuCmd", "Are you sure close all video ?"),
+                              QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel);
+    if (answer == QMessageBox::Cancel)
+        return;
+    for (int i = 0; i < m_pWnd->WndCount(); ++i)
+        m_pWnd->CloseVideoByWnd(i);
+}
+
+void QRealMonitorMenuCmd::SwitchStream(int streamType)
+{
+    const int w = Selected();
+    if (w >= 0)
+        m_pWnd->SwitchStreamType(w, streamType);
+}
+
+void QRealMonitorMenuCmd::Snapshot()
+{
+    const int w = Selected();
+    if (w >= 0)
+        m_pWnd->CapturePicture(w);
+}
+
+void QRealMonitorMenuCmd::SwitchRecord()
+{
+    const int w = Selected();
+    if (w >= 0)
+        m_pWnd->SwitchLocalRecord(w);
+}
+
+void QRealMonitorMenuCmd::SwitchAudio()
+{
+    const int w = Selected();
+    if (w >= 0)
+        m_pWnd->OpenSound(w);
+}
+
+void QRealMonitorMenuCmd::SwitchTalk()
+{
+    const int w = Selected();
+    if (w >= 0)
+        m_pWnd->SoundBtnClicked(w);
+}
+
+void QRealMonitorMenuCmd::InstantPlayback()
+{
+    const int w = Selected();
+    if (w >= 0)
+        m_pWnd->RequestInstantPlayback(w);
+}
+
+void QRealMonitorMenuCmd::SwitchFisheye()
+{
+    const int w = Selected();
+    RealWndInfo info;
+    if (w >= 0 && m_pWnd->GetWndInfo(w, &info) == 0)
+        m_pWnd->SetWndFisheye(info.nCameraFun != 1, w);
+}
+
+void QRealMonitorMenuCmd::SwitchFullScreen()
+{
+    if (m_pWnd)
+        m_pWnd->SetFullScreen(!m_pWnd->IsFullScreen());
+}
+
+} // namespace Wyn

@@ -1,0 +1,121 @@
+#include "ui/VideoWnd/QRealMonitorRClickAction.h"
+
+#include <QCursor>
+#include <QMenu>
+
+#include "control/WynData/IDeviceInfoComponent.h"
+#include "ui/VideoWnd/QRealMonitorMenuCmd.h"
+#include "ui/VideoWnd/QRealMonitorWnd.h"
+#include "ui/VideoWnd/RealWndInfo.h"
+#include "ui/common/QCommon.h"
+
+namespace Wyn {
+
+namespace {
+const int kRightPlayback = 2;
+const int kUnitEncoder = 1;
+} // namespace
+
+QRealMonitorRClickAction::QRealMonitorRClickAction(QRealMonitorWnd* grid, QObject* parent)
+    : QWndRClickAction(parent), m_pGrid(grid)
+{
+    m_pCmd = new QRealMonitorMenuCmd(this);
+    m_pCmd->SetWndCtrl(grid);
+    m_pMenu = new QMenu(grid);
+    m_pMenu->setObjectName(QStringLiteral("QRealMonitorMenu"));
+    QCommon::LoadSkin(m_pMenu, QStringLiteral("QRealMonitorCtrl"));
+}
+
+QRealMonitorRClickAction::~QRealMonitorRClickAction()
+{
+    delete m_pMenu;
+}
+
+QAction* QRealMonitorRClickAction::Add(QMenu* menu, const QString& text, int command, bool enabled)
+{
+    QAction* a = menu->addAction(text);
+    a->setData(command);
+    a->setEnabled(enabled);
+    return a;
+}
+
+QMenu* QRealMonitorRClickAction::BuildMenu(int window)
+{
+    if (!m_pGrid || !m_pMenu)
+        return nullptr;
+    m_pMenu->clear();
+    RealWndInfo info;
+    const bool known = m_pGrid->GetWndInfo(window, &info) == 0;
+    const bool hasVideo = known && info.nLiveSession > 0;
+    const bool shown = hasVideo && info.nVideoState == RealWndInfo::VideoShown;
+    const QByteArray camera = info.strCameraId.toUtf8();
+    IDeviceInfoComponent* devices = m_pDeviceInfo ? m_pDeviceInfo : m_pGrid->DeviceInfoComponent();
+
+    Add(m_pMenu, tr("Close Video"), CmdClose, hasVideo || (known && !info.strCameraId.isEmpty()));
+    Add(m_pMenu, tr("Close All Video"), CmdCloseAll, m_pGrid->IsAnyWndPlaying());
+    m_pMenu->addSeparator();
+
+    if (!info.bMultiPreview) {
+        int streams = 3;
+        ChannelInfo channel;
+        if (devices && shown && devices->GetChnlBaseInfo(camera.constData(), &channel) == 0 &&
+            devices->GetEncUnitParam(channel.strDeviceId.c_str(), channel.nUnitIndex, &streams) != 0)
+            streams = 1;
+        QMenu* stream = m_pMenu->addMenu(tr("Stream"));
+        stream->setEnabled(shown && !info.bStreamLocked);
+        const QString names[] = {tr("Main Stream"), tr("Assist Stream"), tr("Third Stream")};
+        for (int type = 1; type <= 3; ++type) {
+            QAction* a = Add(stream, names[type - 1], CmdMainStream + type - 1, shown && type <= streams);
+            a->setCheckable(true);
+            a->setChecked(shown && info.nStreamType == type);
+        }
+    }
+    Add(m_pMenu, tr("Snapshot"), CmdSnapshot, shown);
+    Add(m_pMenu, info.bRecording ? tr("Stop Record") : tr("Start Record"), CmdRecord, shown);
+    Add(m_pMenu, info.bAudioOn ? tr("Close Audio") : tr("Open Audio"), CmdAudio, shown && !info.bTalkOn);
+    if (m_pGrid->HasTalkComponent())
+        Add(m_pMenu, info.bTalkOn ? tr("Stop Talk") : tr("Start Talk"), CmdTalk, shown);
+    if (info.bInstantPlayback)
+        Add(m_pMenu, tr("Instant Playback"), CmdInstantPlayback,
+            shown && (!devices || devices->IsRight(camera.constData(), kRightPlayback, kUnitEncoder)));
+    QAction* fish = Add(m_pMenu, tr("Fisheye"), CmdFisheye, shown);
+    fish->setCheckable(true);
+    fish->setChecked(known && info.nCameraFun == 1);
+    m_pMenu->addSeparator();
+    Add(m_pMenu, m_pGrid->IsFullScreen() ? tr("Exit Full Screen") : tr("Full Screen"), CmdFullScreen, true);
+    return m_pMenu;
+}
+
+void QRealMonitorRClickAction::ExecCommand(QAction* action)
+{
+    if (!action || !action->isEnabled())
+        return;
+    switch (action->data().toInt()) {
+    case CmdClose: m_pCmd->CloseSelectedVideo(); break;
+    case CmdCloseAll: m_pCmd->CloseAllVideo(); break;
+    case CmdSnapshot: m_pCmd->Snapshot(); break;
+    case CmdRecord: m_pCmd->SwitchRecord(); break;
+    case CmdAudio: m_pCmd->SwitchAudio(); break;
+    case CmdTalk: m_pCmd->SwitchTalk(); break;
+    case CmdInstantPlayback: m_pCmd->InstantPlayback(); break;
+    case CmdFisheye: m_pCmd->SwitchFisheye(); break;
+    case CmdFullScreen: m_pCmd->SwitchFullScreen(); break;
+    case CmdMainStream:
+    case CmdAssistStream:
+    case CmdThirdStream: m_pCmd->SwitchStream(action->data().toInt() - CmdMainStream + 1); break;
+    default: break;
+    }
+}
+
+int QRealMonitorRClickAction::DoAction(int window, int, int)
+{
+    if (!m_pGrid || !m_pMenu)
+        return -7001;
+    if (m_pGrid->SelectWnd(window) != 0)
+        return -1;
+    BuildMenu(window);
+    ExecCommand(m_pMenu->exec(QCursor::pos()));
+    return 0;
+}
+
+} // namespace Wyn

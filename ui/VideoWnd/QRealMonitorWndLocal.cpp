@@ -1,0 +1,385 @@
+// What the operator does with one live window: snapshot, local recording,
+// talk, fish-eye view and saving the windows as a task.
+#include <QDateTime>
+#include <QDir>
+#include <QInputDialog>
+
+#include "components/RealStream/IRealStreamComponent.h"
+#include "components/Render/IRenderComponent.h"
+#include "components/TalkStream/ITalkStreamComponent.h"
+#include "components/Task/ITaskComponent.h"
+#include "control/WynData/IDeviceInfoComponent.h"
+#include "qbx/DPrintLog.h"
+#include "ui/VideoWnd/QLocalRecord.h"
+#include "ui/VideoWnd/QRealMonitorWnd.h"
+#include "ui/VideoWnd/QSmartWnd.h"
+#include "ui/VideoWnd/QTalkStreamListener.h"
+#include "ui/VideoWnd/RealWndInfo.h"
+#include "ui/common/QCommon.h"
+
+namespace Wyn {
+
+namespace {
+const int kNoRecord = -7001;
+const int kPortKindTalk = 1;
+
+QString Stamp(bool millis)
+{
+    return QDateTime::currentDateTime().toString(millis ? QStringLiteral("yyyyMMddHHmmsszzz")
+                                                        : QStringLiteral("yyyyMMddHHmmss"));
+}
+} // namespace
+
+QString QRealMonitorWnd::ChannelName(const QString& cameraId) const
+{
+    if (m_pDeviceInfo) {
+        ChannelInfo channel;
+        const QByteArray id = cameraId.toUtf8();
+        if (m_pDeviceInfo->GetChnlBaseInfo(id.constData(), &channel) == 0 && !channel.strName.empty())
+            return QString::fromStdString(channel.strName);
+    }
+    return cameraId;
+}
+
+QString QRealMonitorWnd::OutputFolder(const QString& fallback) const
+{
+    return m_strRecordPath.isEmpty() ? QDir::current().filePath(fallback) : m_strRecordPath;
+}
+
+int QRealMonitorWnd::CapturePicture(int window)
+{
+    const int w = Resolve(window);
+    if (w < 0 || w > 64)
+        return -1;
+    RealWndInfo* info = Real(w);
+    if (!info)
+        return kNoRecord;
+    if (!m_pRender || info->nPort <= 0 || info->nVideoState == RealWndInfo::VideoIdle ||
+        info->nVideoState == RealWndInfo::VideoFailed)
+        return -1;
+    const QString folder = OutputFolder(QStringLiteral("Picture"));
+    QDir().mkpath(folder);
+    const QString path = QDir(folder).filePath(QCommon::CleanFileName(ChannelName(info->strCameraId)) +
+                                               QLatin1Char('_') + Stamp(true) + QStringLiteral(".jpg"));
+    const int rc = m_pRender->SnapPicture(info->nPort, QFile::encodeName(path).constData(), RENDER_PIC_JPEG);
+    if (rc != 0) {
+        QBX_ERROR("videownd", "snapshot of window %d failed: %d", w, rc);
+        emit sgnshowNotify(tr("Snapshot failed"));
+        return -1;
+    }
+    m_strLastSnapshot = path;
+    emit sgnshowNotify(tr("Snapshot saved: %1").arg(path));
+    return 0;
+}
+
+int QRealMonitorWnd::SwitchLocalRecord(int window)
+{
+    const int w = Resolve(window);
+    if (w < 0 || w > 64)
+        return -1;
+    RealWndInfo* info = Real(w);
+    if (!info)
+        return kNoRecord;
+    if (info->nRecordSession > 0) {
+        StopLocalRecord(w, tr("Record stop!"));
+        return 0;
+    }
+    if (!m_pLive || info->nLiveSession <= 0 || info->strCameraId.isEmpty())
+        return -1;
+    if (!m_pLocalRecord) {
+        m_pLocalRecord = new QLocalRecord(m_pLive, this);
+        connect(m_pLocalRecord, &QLocalRecord::sgnStopRecord, this, [this](unsigned session, int reason) {
+            for (int i = 0; i < m_infos.size(); ++i)
+                if (Real(i)->nRecordSession == int(session))
+                    OnRecordStopped(i, reason);
+        });
+    }
+    const QString folder = OutputFolder(QStringLiteral("Record"));
+    const QString path = QDir(folder).filePath(QCommon::CleanFileName(ChannelName(info->strCameraId)) +
+                                               QLatin1Char('_') + Stamp(false) + QStringLiteral(".zav"));
+    const int session = m_pLocalRecord->Start(info->strCameraId, info->nStreamType, path, m_nRecordMaxTime);
+    if (session <= 0) {
+        emit sgnshowNotify(tr("Start Record Failed"));
+        return -1;
+    }
+    info->nRecordSession = session;
+    info->bRecording = true;
+    info->nRecordStart = QDateTime::currentMSecsSinceEpoch();
+    emit sgnshowNotify(tr("Record start!"));
+    return 0;
+}
+
+QString QRealMonitorWnd::RecordFilePath(int window) const
+{
+    const RealWndInfo* info = Real(window);
+    return info && m_pLocalRecord ? m_pLocalRecord->FilePath(info->nRecordSession) : QString();
+}
+
+void QRealMonitorWnd::StopLocalRecord(int window, const QString& notice)
+{
+    RealWndInfo* info = Real(window);
+    if (!info || info->nRecordSession <= 0)
+        return;
+    if (m_pLocalRecord)
+        m_pLocalRecord->Stop(info->nRecordSession);
+    info->nRecordSession = 0;
+    info->bRecording = false;
+    info->nRecordStart = 0;
+    if (!notice.isEmpty())
+        emit sgnshowNotify(notice);
+}
+
+void QRealMonitorWnd::OnRecordStopped(int window, int reason)
+{
+    QString text;
+    switch (reason) {
+    case QLocalRecord::Finished: text = tr("Record is Finished"); break;
+    case QLocalRecord::WriteFailed: text = tr("Record can not be Written,Please check Disk"); break;
+    case QLocalRecord::OpenFailed: text = tr("Record File Open Err"); break;
+    default: text = tr("Record Unkown Err"); break;
+    }
+    StopLocalRecord(window, text);
+}
+
+int QRealMonitorWnd::SetTalkStreamComponent(ITalkStreamComponent* talk)
+{
+    if (!talk)
+        return -1;
+    if (!m_pTalkListener) {
+        m_pTalkListener = new QTalkStreamListener(this);
+        connect(m_pTalkListener, &QTalkStreamListener::sgnStartTalkResult, this, &QRealMonitorWnd::OnStartTalkResult);
+        connect(m_pTalkListener, &QTalkStreamListener::sgnStopTalkResult, this, &QRealMonitorWnd::sgnStopTalkResult);
+        connect(m_pTalkListener, &QTalkStreamListener::sgnTalkStreamException, this, &QRealMonitorWnd::OnTalkException);
+    }
+    if (m_pTalk && m_pTalk != talk)
+        m_pTalk->DeleteListen(m_pTalkListener, -1);
+    m_pTalk = talk;
+    m_pTalk->AddListen(m_pTalkListener, -1);
+    return 0;
+}
+
+int QRealMonitorWnd::SoundBtnClicked(int window)
+{
+    const int w = Resolve(window);
+    RealWndInfo* info = Real(w);
+    if (!info)
+        return kNoRecord;
+    SelectWnd(w);
+    OpenCloseSound(w);
+    if (info->nVideoState != RealWndInfo::VideoShown || !m_pTalk || !m_pRender)
+        return -1;
+    if (info->bTalkOn) {
+        StopTalk(w);
+        return 0;
+    }
+    if (m_pTalk->RunStatus() != TALK_IDLE) {
+        emit sgnshowNotify(tr("Talk is in use"));
+        return -1;
+    }
+    if (info->bAudioOn)
+        OpenSound(w); // the talk's sound takes the speaker
+    const QByteArray device = DeviceOf(info->strCameraId).toUtf8();
+    const int session =
+        m_pTalk->StartTalk(device.constData(), 1, m_pRender->GetDataCallback(), m_pRender->GetDataUser(), w);
+    if (session < 0) {
+        QBX_ERROR("videownd", "talk with %s refused: %d", device.constData(), session);
+        emit sgnshowNotify(tr("Start talk failed"));
+        return -1;
+    }
+    int port = 0;
+    if (m_pRender->AllocPort(kPortKindTalk, &port, 0, 0, 0) == 0) {
+        int type = TALK_AUDIO_AMR, bits = 16, rate = 8000;
+        m_pTalk->GetDefaultMediaTran(&type, &bits, &rate);
+        m_pRender->BindPortSession(port, session);
+        m_pRender->PlayPort(port);
+        m_pRender->OpenSound(port);
+        m_pRender->SetAudioCaptureCallback(port, m_pTalk->GetSdkAudioCallback(), m_pTalk->GetSdkAudioUser());
+        if (m_pRender->OpenAudioCapture(port, type, bits, rate) != 0)
+            QBX_ERROR("videownd", "talk with %s has no microphone", device.constData());
+        info->nTalkPort = port;
+    }
+    info->nTalkSession = session;
+    info->bTalkOn = true;
+    return 0;
+}
+
+void QRealMonitorWnd::ReleaseTalk(RealWndInfo* info)
+{
+    if (m_pRender && info->nTalkPort > 0) {
+        m_pRender->CloseAudioCapture(info->nTalkPort);
+        m_pRender->CloseSound(info->nTalkPort, false);
+        m_pRender->StopPort(info->nTalkPort);
+        m_pRender->FreePort(info->nTalkPort, nullptr);
+    }
+    info->bTalkOn = false;
+    info->nTalkSession = info->nTalkPort = 0;
+}
+
+void QRealMonitorWnd::StopTalk(int window)
+{
+    RealWndInfo* info = Real(window);
+    if (!info || !info->bTalkOn)
+        return;
+    ReleaseTalk(info);
+    if (m_pTalk) {
+        const QByteArray device = DeviceOf(info->strCameraId).toUtf8();
+        m_pTalk->StopTalk(device.constData(), 1);
+    }
+}
+
+int QRealMonitorWnd::WndByTalkSession(int session) const
+{
+    for (int i = 0; i < m_infos.size(); ++i)
+        if (Real(i)->bTalkOn && Real(i)->nTalkSession == session)
+            return i;
+    return -1;
+}
+
+void QRealMonitorWnd::OnStartTalkResult(int result, const QString& deviceId, int session, long type, long bits,
+                                        long rate, long state)
+{
+    const int w = WndByTalkSession(session);
+    if (w >= 0 && result != 0) {
+        QBX_ERROR("videownd", "talk of window %d failed: %d", w, result);
+        ReleaseTalk(Real(w));
+        emit sgnshowNotify(tr("Start talk failed"));
+    }
+    emit sgnStartTalkResult(result, deviceId, session, type, bits, rate, state);
+}
+
+void QRealMonitorWnd::OnTalkException(int result, long session, const QString& deviceId, long state)
+{
+    const int w = WndByTalkSession(int(session));
+    if (w >= 0) {
+        QBX_ERROR("videownd", "talk of window %d broke off: %d", w, result);
+        StopTalk(w);
+        emit sgnshowNotify(tr("Talk is interrupted"));
+    }
+    emit sgnTalkStreamException(result, session, deviceId, state);
+}
+
+int QRealMonitorWnd::RequestInstantPlayback(int window)
+{
+    const int w = Resolve(window);
+    const RealWndInfo* info = Real(w);
+    if (!info)
+        return kNoRecord;
+    if (!info->bInstantPlayback || info->nVideoState != RealWndInfo::VideoShown)
+        return -1;
+    emit sgnInstantPlayback(w, info->strCameraId, info->nPlaybackTime);
+    return 0;
+}
+
+int QRealMonitorWnd::SetTaskComponent(ITaskComponent* task)
+{
+    if (!task)
+        return -1;
+    m_pTask = task;
+    return 0;
+}
+
+int QRealMonitorWnd::BuildTaskInfo(Task_Info* task) const
+{
+    const bool custom = m_pSmartWnd->GetCustomSplitFlag();
+    const int count = custom ? m_pSmartWnd->GetCustomSplit().count : GetSplitNum();
+    if (custom)
+        task->split = m_pSmartWnd->GetCustomSplit();
+    else
+        task->split.count = -1;
+    for (int i = 0; i < count && i < m_infos.size(); ++i) {
+        const RealWndInfo* info = Real(i);
+        Task_Wnd_Info wnd;
+        wnd.wndIndex = i;
+        if (!info->strCameraId.isEmpty()) {
+            Task_Chnl_Info channel;
+            channel.channelId = info->strCameraId.toStdString();
+            channel.text = ChannelName(info->strCameraId).toStdString();
+            channel.streamType = info->nStreamType;
+            channel.stayTime = 15;
+            wnd.channels.push_back(channel);
+        }
+        task->windows.push_back(wnd);
+    }
+    return count;
+}
+
+int QRealMonitorWnd::SaveRealMonitorInfo(const char* path)
+{
+    if (!m_pTask)
+        return kNoRecord;
+    if (!path || !*path)
+        return -1;
+    Task_Info task;
+    const int count = BuildTaskInfo(&task);
+    return m_pTask->SaveRealMonitorTask(path, "RealMonitorInfo", count, task);
+}
+
+int QRealMonitorWnd::BuildVideoTask()
+{
+    if (!m_pTask)
+        return kNoRecord;
+    if (!IsAnyWndPlaying())
+        return -1;
+    QInputDialog dialog(this);
+    dialog.setObjectName(QStringLiteral("QSaveVideoTaskDlg"));
+    dialog.setWindowTitle(tr("Save Video Task"));
+    dialog.setLabelText(tr("Task name:"));
+    if (dialog.exec() != QDialog::Accepted)
+        return -1;
+    Task_Info task;
+    const int count = BuildTaskInfo(&task);
+    const std::string name = dialog.textValue().trimmed().toStdString();
+    const int rc = m_pTask->AddTaskEx(name.c_str(), count, "", task);
+    if (rc != 0) {
+        QBX_ERROR("videownd", "video task %s not saved: %d", name.c_str(), rc);
+        emit sgnshowNotify(tr("Save task failed"));
+        return rc;
+    }
+    emit sgnshowNotify(tr("Save task success"));
+    return 0;
+}
+
+int QRealMonitorWnd::SetWndFisheye(bool on, int window)
+{
+    const int w = Resolve(window);
+    RealWndInfo* info = Real(w);
+    if (!info)
+        return kNoRecord;
+    info->nCameraFun = on ? 1 : 3;
+    info->bFishRender = on;
+    if (!on)
+        info->nFishFitMode = info->nFishDisplayMode = 0;
+    emit sgnFisheyeModeChanged(w, info->nFishFitMode, info->nFishDisplayMode);
+    return 0;
+}
+
+int QRealMonitorWnd::FisheyeControl(int window, int btnType, int fitMode, int displayMode, int step)
+{
+    const int w = Resolve(window);
+    RealWndInfo* info = Real(w);
+    if (!info)
+        return kNoRecord;
+    if (info->nCameraFun != 1 || info->nLiveSession <= 0 || btnType < 0 || step < 0)
+        return -1;
+    const bool changed = info->nFishFitMode != fitMode || info->nFishDisplayMode != displayMode;
+    info->nFishFitMode = fitMode;
+    info->nFishDisplayMode = displayMode;
+    if (changed)
+        emit sgnFisheyeModeChanged(w, fitMode, displayMode);
+    return 0;
+}
+
+int QRealMonitorWnd::GetFisheyeQuadrant(int displayMode, int window) const
+{
+    const int w = Resolve(window);
+    const RealWndInfo* info = Real(w);
+    if (!info || displayMode != 4 || info->lastClick.x() < 0)
+        return 0;
+    const QRect r = m_pSmartWnd->WndRect(w);
+    if (r.isEmpty())
+        return 0;
+    const bool right = info->lastClick.x() >= r.width() / 2, lower = info->lastClick.y() >= r.height() / 2;
+    return 1 + (right ? 1 : 0) + (lower ? 2 : 0);
+}
+
+} // namespace Wyn

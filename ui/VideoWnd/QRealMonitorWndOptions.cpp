@@ -1,0 +1,195 @@
+// The live window grid's options, the rights check and the combined
+// preview opening.
+#include <QDateTime>
+#include <QPainter>
+
+#include "control/WynData/IDeviceInfoComponent.h"
+#include "qbx/DPrintLog.h"
+#include "ui/VideoWnd/QRealMonitorWnd.h"
+#include "ui/VideoWnd/QSmartWnd.h"
+#include "ui/VideoWnd/RealWndInfo.h"
+
+namespace Wyn {
+
+namespace {
+const int kRightLive = 1;
+const int kUnitEncoder = 1;
+} // namespace
+
+int QRealMonitorWnd::SetPlayMode(int mode)
+{
+    if (mode < 1 || mode > 3)
+        return -1;
+    m_nPlayMode = mode;
+    return 0;
+}
+
+int QRealMonitorWnd::SetConnectType(int type)
+{
+    if (type < 0)
+        return -1;
+    m_nConnectType = type;
+    return 0;
+}
+
+int QRealMonitorWnd::SetDelayTime(int ms)
+{
+    if (ms < 0)
+        return -1;
+    m_nDelayTime = ms;
+    for (int i = 0; i < m_infos.size(); ++i) {
+        RealWndInfo* info = Real(i);
+        if (info->nLiveSession > 0)
+            info->nDelayTime = ms;
+    }
+    return 0;
+}
+
+int QRealMonitorWnd::SetShowFps(bool on)
+{
+    m_bShowFps = on;
+    m_fps.clear();
+    for (int i = 0; i < m_infos.size(); ++i)
+        if (Real(i)->nPort > 0)
+            QBasePlayWnd::ResetWnd(i, false);
+    return 0;
+}
+
+int QRealMonitorWnd::SetShowErrorInfo(bool on)
+{
+    m_bShowErrorInfo = on;
+    return 0;
+}
+
+QString QRealMonitorWnd::FailText(const QString& text, int code) const
+{
+    return m_bShowErrorInfo ? QStringLiteral("%1(%2)").arg(text).arg(code) : text;
+}
+
+int QRealMonitorWnd::SetRecordMaxTime(int seconds)
+{
+    m_nRecordMaxTime = seconds > 0 ? seconds : 0;
+    return 0;
+}
+
+int QRealMonitorWnd::SetRecordPath(const QString& folder)
+{
+    if (folder.trimmed().isEmpty())
+        return -1;
+    m_strRecordPath = folder;
+    return 0;
+}
+
+int QRealMonitorWnd::SetMultiCastEnable(bool on)
+{
+    m_bMultiCast = on;
+    return 0;
+}
+
+int QRealMonitorWnd::SetInstantPlayback(bool on)
+{
+    m_bInstantPlayback = on;
+    return 0;
+}
+
+int QRealMonitorWnd::SetPlaybackTime(int seconds)
+{
+    if (seconds <= 0)
+        return -1;
+    m_nPlaybackTime = seconds;
+    return 0;
+}
+
+int QRealMonitorWnd::SetShowLastFrame(bool on)
+{
+    m_bShowLastFrame = on;
+    return 0;
+}
+
+void QRealMonitorWnd::TakeOpenOptions(RealWndInfo* info) const
+{
+    info->nPlayMode = m_nPlayMode;
+    info->nDelayTime = m_nDelayTime;
+    info->bMultiCast = m_bMultiCast;
+    EncChannelInfo channel;
+    const QByteArray id = info->strCameraId.toUtf8();
+    if (m_bMultiCast && m_pDeviceInfo && m_pDeviceInfo->GetChnlInfo(id.constData(), &channel) == 0) {
+        info->strMultiCastIp = QString::fromStdString(channel.strMulticastIp);
+        info->nMultiCastPort = channel.nMulticastPort;
+    }
+    info->bInstantPlayback = m_bInstantPlayback;
+    info->nPlaybackTime = m_nPlaybackTime;
+}
+
+bool QRealMonitorWnd::HasLiveRight(const QByteArray& cameraId) const
+{
+    if (!m_pDeviceInfo)
+        return true;
+    return m_pDeviceInfo->IsRight(cameraId.constData(), kRightLive, kUnitEncoder);
+}
+
+void QRealMonitorWnd::KeepLastFrame(int window)
+{
+    QWidget* surface = m_pSmartWnd->GetWndHandle(window);
+    if (!surface)
+        return;
+    const QPixmap last = surface->grab();
+    m_pSmartWnd->SetWndBackground(window, 0);
+    m_pSmartWnd->SetWndPixmap(window, &last, 0, 0, 1.0, 1.0, 0);
+}
+
+void QRealMonitorWnd::DrawFps(int port, QPainter* dc)
+{
+    FpsCount& c = m_fps[port];
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    if (c.since == 0)
+        c.since = now;
+    ++c.frames;
+    if (now - c.since >= 1000) {
+        c.shown = int(c.frames * 1000 / (now - c.since));
+        c.frames = 0;
+        c.since = now;
+    }
+    const QString text = QStringLiteral("%1 fps").arg(c.shown);
+    QFont font = dc->font();
+    font.setPixelSize(14);
+    dc->setFont(font);
+    const QRect box = QFontMetrics(font).boundingRect(text).adjusted(-4, -2, 4, 2);
+    const QRect at(QPoint(4, 4), box.size());
+    dc->fillRect(at, QColor(0, 0, 0, 160));
+    dc->setPen(Qt::white);
+    dc->drawText(at, Qt::AlignCenter, text);
+}
+
+int QRealMonitorWnd::OpenVideoEx(const QString& deviceId, int previewSplit, int firstChannel, int manufacturer,
+                                 int window, int flag)
+{
+    const int w = Resolve(window);
+    if (!Real(w))
+        return -7001;
+    if (deviceId.isEmpty() || deviceId.contains(QLatin1Char('$')) || previewSplit < 1 || firstChannel < 0)
+        return -1;
+    // The combined picture comes on the stream of its first channel.
+    const QString channel = QStringLiteral("%1$1$0$%2").arg(deviceId).arg(firstChannel);
+    const int rc = OpenVideo(channel, 1, manufacturer, w, flag);
+    RealWndInfo* info = Real(w);
+    if (!info->strCameraId.isEmpty()) {
+        info->bMultiPreview = true;
+        info->nPreviewSplit = previewSplit;
+        info->nPreviewFirst = firstChannel;
+    }
+    return rc;
+}
+
+int QRealMonitorWnd::ReOpen(int window, int flag)
+{
+    const RealWndInfo* info = Real(window);
+    if (!info)
+        return -7001;
+    if (info->bMultiPreview)
+        return OpenVideoEx(DeviceOf(info->strCameraId), info->nPreviewSplit, info->nPreviewFirst, info->nManufacturer,
+                           window, flag);
+    return OpenVideo(info->strCameraId, info->nStreamType, info->nManufacturer, window, flag);
+}
+
+} // namespace Wyn
