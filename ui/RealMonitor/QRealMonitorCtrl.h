@@ -142,10 +142,8 @@ public:
     virtual int SetTaskPausedFlag(bool on);
     virtual int SetProjRunning(bool on);
     virtual int PtzRangeSelect(int wnd, int left, int top, int right, int bottom);
-    // Saves the open windows as a new task under the name the operator gives; 0 when saved.
+    // The grid saves the open windows as a new task under the name the operator gives; 0 when saved.
     int BuildVideoTask();
-    // The windows below the split with their channels (and the custom layout when one is in use).
-    Task_Info WindowsTask() const;
 
     // Camera-function area.
     void UpdateCameraFunPage(const QString& cameraId);
@@ -275,8 +273,6 @@ public slots:
 protected:
     // Shows a label/value list in the information window.
     virtual void ShowInfoList(const QStringList& list, const QString& title);
-    // Name and description of a task to save; false when the operator cancels.
-    virtual bool AskTaskName(QString* name, QString* description);
     // Starts a program detached with its argument list.
     virtual bool StartDetached(const QString& program, const QStringList& arguments);
 

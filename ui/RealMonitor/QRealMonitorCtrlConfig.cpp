@@ -292,10 +292,10 @@ void QRealMonitorCtrl::DrawWndOverlay(long sessionKey, QPainter* dc, void* user)
             continue;
         WndMarkState& state = self->m_marks[i];
         state.liveSession = info.nLiveSession;
-        // The grid's record carries the flag only; the recording counts from when it is first seen.
+        // The grid keeps one recording with its start; without one it counts from when it is first seen.
         if (info.bRecording && !state.recording) {
             state.recordMode = QStringLiteral("1");
-            state.start1 = now;
+            state.start1 = info.nRecordStart > 0 ? info.nRecordStart / 1000 : now;
             state.lastSecond = 0;
         } else if (!info.bRecording) {
             state.recordMode.clear();

@@ -7,7 +7,6 @@
 #include "ui/DeviceTree/QDeviceTreeCtrl.h"
 #include "ui/DeviceTree/QDeviceTreeWnd.h"
 #include "ui/RealMonitor/QEmapTVMatrixWnd.h"
-#include "ui/RealMonitor/QSaveVideoTaskDlg.h"
 #include "ui/VideoWnd/QRealMonitorWnd.h"
 #include "ui/VideoWnd/RealWndInfo.h"
 
@@ -25,6 +24,7 @@ int QRealMonitorCtrl::SetTaskComponent(ITaskComponent* task)
 {
     if (!m_pPlayerWnd || !task)
         return -1;
+    m_pPlayerWnd->SetTaskComponent(task);
     m_pTaskComponent = task;
     if (!m_pTaskListener) {
         m_pTaskListener = new QTaskListener(this);
@@ -323,60 +323,18 @@ void QRealMonitorCtrl::OnSaveTaskClicked()
     BuildVideoTask();
 }
 
-Task_Info QRealMonitorCtrl::WindowsTask() const
-{
-    Task_Info task;
-    const int split = m_pPlayerWnd->GetSplitNum();
-    for (int i = 0; i < split; ++i) {
-        RealWndInfo info;
-        Task_Wnd_Info wnd;
-        wnd.wndIndex = i;
-        if (m_pPlayerWnd->GetWndInfo(i, &info) == 0 && !info.strCameraId.isEmpty()) {
-            Task_Chnl_Info channel;
-            channel.channelId = info.strCameraId.toStdString();
-            channel.streamType = info.nStreamType;
-            wnd.channels.push_back(channel);
-        }
-        task.windows.push_back(wnd);
-    }
-    if (m_bCustomSplitActive && m_nSplitMode == 1)
-        task.split = m_customSplit;
-    return task;
-}
-
-bool QRealMonitorCtrl::AskTaskName(QString* name, QString* description)
-{
-    QSaveVideoTaskDlg dlg(this);
-    if (dlg.exec() != QDialog::Accepted)
-        return false;
-    *name = dlg.TaskName();
-    *description = dlg.Description();
-    return true;
-}
-
 int QRealMonitorCtrl::BuildVideoTask()
 {
     if (!m_pPlayerWnd || !m_pTaskComponent)
         return -1;
-    Task_Info task = WindowsTask();
-    QString name, description;
-    if (!AskTaskName(&name, &description))
-        return -1;
-    const QByteArray n = name.toUtf8(), d = description.toUtf8();
-    const int rc = m_pTaskComponent->AddTaskEx(n.constData(), m_pPlayerWnd->GetSplitNum(), d.constData(), task);
-    switch (rc) {
-    case 0: break;
-    case TASK_ERR_NAME_EMPTY: ShowMessage(Tr("Task name can not be empty!")); return rc;
-    case TASK_ERR_NAME_USED: ShowMessage(Tr("Task name already exists!")); return rc;
-    case TASK_ERR_NAME_TOO_LONG: ShowMessage(Tr("Task name is too long!")); return rc;
-    case TASK_ERR_DESP_TOO_LONG: ShowMessage(Tr("Task description is too long!")); return rc;
-    default: ShowMessage(Tr("Save task failed!")); return rc;
-    }
+    const int rc = m_pPlayerWnd->BuildVideoTask();
+    if (rc != 0)
+        return rc;
+    // The new task is kept with the platform and offered in the bar at once.
     if (m_pTaskComponent->SaveTaskToServer() != 0)
-        QBX_ERROR(kLog, "task %s kept locally, not saved to the server", n.constData());
+        QBX_ERROR(kLog, "the new task is kept locally, not saved to the server");
     if (m_pBar)
         m_pBar->ReloadTaskList();
-    ShowNotifyDlg(Tr("Save task successfully!"));
     return 0;
 }
 
@@ -425,12 +383,8 @@ void QRealMonitorCtrl::CloseModule()
         return;
     QStringList playing;
     m_pPlayerWnd->GetPlayingChannels(&playing, false);
-    if (!playing.isEmpty() && m_pTaskComponent) {
-        Task_Info task = WindowsTask();
-        task.name = "RealMonitorInfo";
-        m_pTaskComponent->SaveRealMonitorTask(m_strRealMonitorInfoPath.toUtf8().constData(), "RealMonitorInfo",
-                                              m_pPlayerWnd->GetSplitNum(), task);
-    }
+    if (!playing.isEmpty() && m_pTaskComponent)
+        m_pPlayerWnd->SaveRealMonitorInfo(m_strRealMonitorInfoPath.toUtf8().constData());
     m_pPlayerWnd->CloseAllVideo(0);
 }
 
