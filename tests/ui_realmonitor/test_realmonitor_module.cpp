@@ -548,7 +548,8 @@ TEST_F(LiveModule, CameraFunctionAreaSitsUnderTheTreesAtThePagesHeight)
         EXPECT_LE(a.bottom(), col.bottom()) << "the area is not cut off";
         EXPECT_GT(t.height(), 250) << "the tree stays usable beside page " << c.page;
         if (c.kind == 0) {
-            const QString dir = qEnvironmentVariable("TOLVA_BIN_DIR") + QStringLiteral("/../tests/ui_realmonitor/screens");
+            const QString dir =
+                qEnvironmentVariable("TOLVA_BIN_DIR") + QStringLiteral("/../tests/ui_realmonitor/screens");
             QDir().mkpath(dir);
             module.grab().save(dir + QStringLiteral("/camerafun-ptz.png"));
         }
@@ -607,4 +608,26 @@ TEST_F(LiveModule, AlarmListenerJoinsTheAlarmComponentOnceAndLeavesAtLogout)
     module.UnInitModule();
     EXPECT_EQ(1, alarm.deleted);
     EXPECT_TRUE(alarm.listeners.empty());
+}
+
+// The fish-eye page switches the focused window's fish-eye rendering on; the
+// PTZ and focus pages switch a rendering one off and leave others alone.
+TEST_F(LiveModule, CameraFunctionPagesSwitchTheFocusWindowsFishEye)
+{
+    QRealMonitorWnd* grid = module.Grid();
+    ASSERT_EQ(0, grid->SelectWnd(2));
+    auto record = [&](int wnd) {
+        RealWndInfo info;
+        grid->GetWndInfo(wnd, &info);
+        return info;
+    };
+    module.SwitchCameraFunPage(0);
+    EXPECT_FALSE(record(2).bFishRender);
+    EXPECT_EQ(3, record(2).nCameraFun) << "a window that never rendered a fish-eye keeps its kind";
+    module.SwitchCameraFunPage(1);
+    EXPECT_TRUE(record(2).bFishRender);
+    EXPECT_EQ(1, record(2).nCameraFun);
+    EXPECT_FALSE(record(0).bFishRender) << "only the focused window";
+    module.SwitchCameraFunPage(2);
+    EXPECT_FALSE(record(2).bFishRender);
 }

@@ -238,6 +238,8 @@ void QRealMonitorCtrl::ConnectGrid()
     connect(grid, &QBasePlayWnd::sgnScreenFoucsChanged, this, &QRealMonitorCtrl::OnScreenFoucsChanged,
             Qt::UniqueConnection);
     connect(grid, &QBasePlayWnd::sgnVideoWndIn, this, &QRealMonitorCtrl::OnRealVideoWndIn, Qt::UniqueConnection);
+    connect(grid, &QRealMonitorWnd::sgnFisheyeModeChanged, this, &QRealMonitorCtrl::onFisheyeModeChanged,
+            Qt::UniqueConnection);
     grid->SetDrawCallBack(&QRealMonitorCtrl::DrawWndOverlay, this);
 }
 

@@ -257,6 +257,7 @@ public slots:
     void onMoreFunPanelExpand(bool);
     void onStopAuto();
     void OnControlFisheye(Wyn::Fisheye_FuncBtnType btnType, int step);
+    void onFisheyeModeChanged(int wnd, int fitMode, int displayMode);
     // The PTZ panel of the camera-function area (null before the form is built).
     QPtzCtrl* PtzPanel() const { return m_pPtzPage; }
     void OnSplitOrSelWnd(int n, bool selectWnd) override;
