@@ -31,11 +31,11 @@ else
   echo "run: the simulated platform tolva-sim is not built yet; opening the console without a server."
 fi
 
-# Once live view is up, the operator's first double clicks: three demo cameras.
+# Once live view is up, the operator's first double clicks: four demo cameras, the last a PTZ dome.
 input=/dev/null
 if [ ${#args[@]} -gt 0 ]; then
   input=$(mktemp)
-  printf 'wait 10000\ndblclick-item Roof North\nwait 1000\ndblclick-item Roof East\nwait 1000\ndblclick-item Reception Dome\n' > "$input"
+  printf 'wait 10000\ndblclick-item Roof North\nwait 1000\ndblclick-item Roof East\nwait 1000\ndblclick-item Reception Dome\nwait 1000\ndblclick-item Yard PTZ\n' > "$input"
 fi
 if [ -z "${DISPLAY:-}" ]; then
   exec xvfb-run -a -s "-screen 0 1600x900x24" "$bin/tolva-page" "${args[@]}" < "$input"

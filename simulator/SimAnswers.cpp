@@ -279,8 +279,10 @@ std::string SimAnswers::video(const CFLMessage& request)
     std::string camera = v ? v->cameraid : "";
     if (!knownCamera(camera))
         return status(request, SIM_INVALID_CAMERA_ID, "Invalid Camera");
+    const std::string outside = SimMediaServer::OutsideUrl(camera);
     // The stream lives on the media side, whose RTSP front listens on the media port.
-    m_media.Ensure(m_ports.mediaGateway);
+    if (outside.empty())
+        m_media.Ensure(m_ports.mediaGateway);
     CFLCUVideoResponse r;
     copyIdentity(r, request, 200, "OK");
     qbx::DStr::strcpy_x(r.ip, sizeof r.ip, "127.0.0.1");
@@ -290,6 +292,10 @@ std::string SimAnswers::video(const CFLMessage& request)
     r.session = nextMediaSession();
     r.token = 0x5000 + r.session;
     qbx::DStr::sprintf_x(r.url, sizeof r.url, "rtsp://127.0.0.1:%d/%s", m_ports.mediaGateway, camera.c_str());
+    if (!outside.empty()) {
+        r.token = 0xFFFFFFFFu; // the bare URL, without "?token="
+        qbx::DStr::strcpy_x(r.url, sizeof r.url, outside.c_str());
+    }
     r.trackID = v->_trackID;
     return encode(r);
 }
@@ -378,6 +384,7 @@ std::string SimAnswers::media(const CFLMessage& request)
         auto* a = dynamic_cast<CuMediaAnswer*>(r.p);
         if (!a)
             return status(request, 500, "Internal Error");
+        m_media.Ensure(m_ports.mediaGateway); // its front serves the recordings
         a->session = nextMediaSession();
         a->token = 0x6000 + a->session;
         a->prot = 1;

@@ -1,8 +1,10 @@
 #include "simulator/SimCallServer.h"
+#include "platform/sip/SipDigest.h"
 #include "qbx/DJson.h"
 #include "qbx/DPrintLog.h"
 #include <cstdio>
 #include <cstring>
+#include <random>
 
 namespace tolvasim {
 
@@ -15,6 +17,7 @@ qbx::DRef<T> Make(T* p)
 }
 
 const int kCallRtpPort = 40000;
+const size_t kMaxNonces = 32;
 
 } // namespace
 
@@ -45,6 +48,22 @@ int SimCallServer::OnSipEvent(Pavo::CSIPPacket* packet, void*)
     if (auto* reg = dynamic_cast<Pavo::CSIPRegRequest*>(packet)) {
         auto answer = Make(new Pavo::CSIPRegResponse());
         answer->m_transactionId = reg->m_transactionId;
+        if (!authorized(reg)) {
+            std::lock_guard<std::mutex> guard(m_mutex);
+            std::random_device random;
+            char nonce[24];
+            std::snprintf(nonce, sizeof nonce, "%08x%08x", random(), random());
+            m_nonces.push_back(nonce);
+            if (m_nonces.size() > kMaxNonces)
+                m_nonces.pop_front();
+            answer->m_success = 0;
+            answer->m_statusCode = 401;
+            std::snprintf(answer->m_authenticate, sizeof answer->m_authenticate,
+                          "Digest realm=\"%s\", nonce=\"%s\", qop=\"auth\", algorithm=MD5", m_realm.c_str(), nonce);
+            m_sip->AnswerRegister(answer.get());
+            ++m_challenges;
+            return 0;
+        }
         std::snprintf(answer->m_contact, sizeof answer->m_contact, "<sip:%s>", reg->m_contactAddress);
         answer->m_regExpires = reg->m_regExpires;
         m_sip->AnswerRegister(answer.get());
@@ -56,6 +75,30 @@ int SimCallServer::OnSipEvent(Pavo::CSIPPacket* packet, void*)
     else if (packet->m_kind == Pavo::SIP_KIND_INVITE)
         answerInvite(packet);
     return 0;
+}
+
+void SimCallServer::setChallenge(const std::string& realm, const std::string& user, const std::string& password)
+{
+    std::lock_guard<std::mutex> guard(m_mutex);
+    m_realm = realm;
+    m_user = user;
+    m_password = password;
+    m_nonces.clear();
+}
+
+// Open, or a digest of the account over a nonce handed out here.
+bool SimCallServer::authorized(const Pavo::CSIPRegRequest* reg)
+{
+    std::lock_guard<std::mutex> guard(m_mutex);
+    if (m_user.empty())
+        return true;
+    std::string nonce;
+    if (!Pavo::SipDigest::Verify(reg->m_authorization, "REGISTER", m_realm, m_user, m_password, &nonce))
+        return false;
+    for (const std::string& n : m_nonces)
+        if (n == nonce)
+            return true;
+    return false;
 }
 
 // {"result": "true", "method": M, "params": {}}; a body that is not JSON gets 400.

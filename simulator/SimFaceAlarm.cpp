@@ -68,7 +68,7 @@ void ColourOf(uint32_t i, uint8_t& r, uint8_t& g, uint8_t& b)
 
 } // namespace
 
-int SimPeerServer::faceAlarm(const std::string& deviceId, uint32_t channel, uint32_t candidates)
+int SimPeerServer::ivsFaceAlarm(const std::string& deviceId, uint32_t channel, uint32_t candidates)
 {
     if (m_kind != SimPeerKind::Alarm)
         return 0;

@@ -22,6 +22,23 @@ std::string ScriptPath()
 
 } // namespace
 
+std::string SimMediaServer::OutsideUrl(const std::string& camera)
+{
+    const char* env = getenv("TOLVA_SIM_OUTSIDE_RTSP");
+    std::string list = env ? env : "";
+    for (size_t at = 0; at < list.size();) {
+        size_t end = list.find(';', at);
+        if (end == std::string::npos)
+            end = list.size();
+        const std::string entry = list.substr(at, end - at);
+        const size_t eq = entry.find('=');
+        if (eq != std::string::npos && entry.compare(0, eq, camera) == 0 && eq == camera.size())
+            return entry.substr(eq + 1);
+        at = end + 1;
+    }
+    return "";
+}
+
 SimMediaServer::~SimMediaServer()
 {
     if (m_stdin >= 0)

@@ -2,7 +2,9 @@
 // The simulator's media side: the GStreamer RTSP server script, started on
 // the first live-video request with its RTSP front on the media port, one
 // mount per camera asked for. It ends with the simulator (its standard input
-// closes) or when this object goes.
+// closes) or when this object goes. Cameras listed in TOLVA_SIM_OUTSIDE_RTSP
+// ("camera=rtsp://...;camera=...", cameras as video requests name them, such
+// as "1000002$1") are served by that outside server instead.
 #include <sys/types.h>
 
 #include <mutex>
@@ -19,6 +21,8 @@ public:
 
     // Starts the server with its front on port unless it runs; true when it runs.
     bool Ensure(int frontPort);
+    // The outside RTSP URL given for camera, or empty.
+    static std::string OutsideUrl(const std::string& camera);
 
 private:
     std::mutex m_mutex;

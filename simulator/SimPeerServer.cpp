@@ -484,7 +484,8 @@ std::string SimPeerServer::pictureAnswer(bool loggedIn, const CFLMessage& reques
 {
     if (!loggedIn)
         return SimAnswers::status(request, 401, "Unauthorized");
-    if (m_kind != SimPeerKind::Picture)
+    // Every kind of server echoes JSON requests; the rest is the picture server's.
+    if (m_kind != SimPeerKind::Picture && request.operation() != OP_generalJsonTransport)
         return SimAnswers::status(request, 405, "Not Served");
     if (m_pictureStatus != 200)
         return SimAnswers::status(request, m_pictureStatus, "Refused");
@@ -571,6 +572,8 @@ std::string SimPeerServer::pictureAnswer(bool loggedIn, const CFLMessage& reques
         copyIdentity(r, request, 200, "OK");
         return SimAnswers::encode(r, statusDocument(desc->serverCode, desc->serverType), HTTP_CT_TEXT_XML);
     }
+    case OP_TolvaTWriteTrafficViolation:
+    case OP_TolvaTQueryTrafficViolation: return violationAnswer(request);
     case OP_RestartServer: {
         CFLRestartServerResponse r;
         copyIdentity(r, request, 200, "OK");
@@ -586,6 +589,7 @@ std::string SimPeerServer::pictureAnswer(bool loggedIn, const CFLMessage& reques
         Json::Value answer;
         answer["result"] = 0;
         answer["request"] = asked;
+        answer["server"] = m_id;
         Json::StreamWriterBuilder compact;
         compact["indentation"] = "";
         CFLGenericResponse r(OP_generalJsonTransport);
@@ -657,32 +661,23 @@ std::string SimPeerServer::answer(bool& loggedIn, const CFLMessage& request)
         copyIdentity(r, request, 200, "OK");
         return SimAnswers::encode(r);
     }
-    case OP_cuEnvQuery: {
-        const auto* env = dynamic_cast<const CFLCUEnvQueryRequest*>(&request);
-        if (!loggedIn)
-            return SimAnswers::status(request, 401, "Unauthorized");
-        if (!env || m_kind != SimPeerKind::Peripheral || !m_owns(env->id))
-            return SimAnswers::status(request, 404, "Not Found");
-        ++m_counters.requests;
-        // An alarm host's ability: text, zone count, flag, output count.
-        CFLCUEnvQueryResponse r;
-        copyIdentity(r, request, 200, "OK");
-        CuEnvRecord rec;
-        rec.DataType = 1;
-        qbx::DStr::strcpy_x(rec.Data, sizeof rec.Data, "Zones^8^1^2");
-        rec.DataLen = static_cast<int32_t>(strlen(rec.Data));
-        r.envList.push_back(rec);
-        if (r.buildBody() != 0)
-            return SimAnswers::status(request, 500, "Internal Error");
-        return SimAnswers::encode(r, std::string(r.largeBody(), static_cast<size_t>(r.largeBodyLength())),
-                                  HTTP_CT_OCTET_STREAM);
-    }
+    case OP_cuEnvQuery:
+    case OP_cuDoorProgram:
+    case OP_cuSetAlarmHost:
+    case OP_cuSetElectricNet:
+    case OP_mcdDevControl:
+    case OP_cuGetSCSChnStatus: return peripheralAnswer(loggedIn, request);
     case OP_cuPtz:
     case OP_cuCameraOperation:
     case OP_cuSit:
     case OP_cuPrePoint:
     case OP_cuPtzArrange:
-    case OP_cuSaveCruise: {
+    case OP_cuSaveCruise:
+    case OP_cuControlOut:
+    case OP_cuGetIVSRule:
+    case OP_cuTracker:
+    case OP_focuseControl:
+    case OP_getFocuseControlValue: {
         if (!loggedIn)
             return SimAnswers::status(request, 401, "Unauthorized");
         bool owned = false;
@@ -700,8 +695,22 @@ std::string SimPeerServer::answer(bool& loggedIn, const CFLMessage& request)
     case OP_cuLoadData:
     case OP_GetServersStatus:
     case OP_GetServerDesc:
+<<<<<<< HEAD
     case OP_RestartServer:
+    case OP_TolvaTWriteTrafficViolation:
+    case OP_TolvaTQueryTrafficViolation:
     case OP_generalJsonTransport: return pictureAnswer(loggedIn, request);
+=======
+    case OP_RestartServer: return pictureAnswer(loggedIn, request);
+    case OP_generalJsonTransport: {
+        std::string fishEye;
+        if (loggedIn && m_kind == SimPeerKind::DeviceManagement && SimPtzDeviceAnswer(request, m_owns, fishEye)) {
+            ++m_counters.requests;
+            return fishEye;
+        }
+        return pictureAnswer(loggedIn, request);
+    }
+>>>>>>> j24-ptz
     case OP_cuOption: {
         const auto* option = dynamic_cast<const CFLOptionRequest*>(&request);
         if (m_kind == SimPeerKind::Picture)
@@ -713,6 +722,9 @@ std::string SimPeerServer::answer(bool& loggedIn, const CFLMessage& request)
         if (!m_counters.options.empty())
             m_counters.options += ',';
         m_counters.options += std::string(option->getName()) + ':' + option->get("DevId");
+        std::string device;
+        if (SimPtzDeviceAnswer(request, m_owns, device))
+            return device;
         CFLOptionResponse r;
         copyIdentity(r, request, 200, "OK");
         r.setName(option->getName());

@@ -15,6 +15,8 @@
 
 #include <asio.hpp>
 
+#include "protocol/messages/CuTrafficViolation.h"
+
 class CFLMessage;
 
 namespace tolvasim {
@@ -33,6 +35,7 @@ struct SimPeerCounters {
     int pictureStarts = 0; // picture sessions started (picture server)
     int pictureStops = 0;
     std::string subscriptions; // traffic subscriptions: "flag1:type" joined by ','
+    std::string commands;      // peripheral commands: "operation:DeviceId:Type:Start:End" joined by ','
 };
 
 enum class SimPeerKind { DeviceManagement, Alarm, Peripheral, Picture };
@@ -60,7 +63,7 @@ public:
     // A "ReportAlarm" request to every logged-in session; how many got it.
     int reportAlarm(const std::string& deviceId, uint32_t channel, uint32_t type, const std::string& alarmId);
     // A face-recognition "ReportAlarm" with face block and pictures (SimFaceAlarm.cpp).
-    int faceAlarm(const std::string& deviceId, uint32_t channel, uint32_t candidates);
+    int ivsFaceAlarm(const std::string& deviceId, uint32_t channel, uint32_t candidates);
 
     // Picture-server notifications to every logged-in session; how many got it.
     // The checkpoint alarm of a device's channel position and violation code.
@@ -78,6 +81,20 @@ public:
     int reportServerStatus();
     // A "generalJsonTransport" request carrying the text as it is.
     int jsonNotify(const std::string& json);
+    // A "TolvaTTrafficFlow" report of a channel.
+    int trafficFlow(const std::string& channelId, const std::string& direct, int interval, int type, int64_t time);
+    // A "devTrafficFlow" of a channel with lanes lanes (lane i of detector i
+    // and volume 10 * i, from 1).
+    int devTrafficFlow(const std::string& channelId, const std::string& direct, int lanes);
+    // A "reportSpanTestInfo" of a section measurement of a car.
+    int spanTest(const std::string& areaId, const std::string& carNum, int avgSpeed);
+    // A "CU_FaceRecognitionAlarm" of a device carrying the JSON text as it is.
+    int faceAlarm(const std::string& deviceId, const std::string& json);
+    size_t violations() const { return m_violations.size(); }
+    // An "AllDeviceStatus" of (device id, status) pairs.
+    int allDeviceStatus(const std::vector<std::pair<std::string, uint32_t>>& states);
+    // A "cuEnvReport" of the peripheral-device server.
+    int envReport(const std::string& id, uint32_t devtype, uint32_t subType, const std::string& message, int64_t time);
     // The status that answers the picture server's requests (200: served as usual).
     void setPictureStatus(int status) { m_pictureStatus = status; }
     size_t pictureSessions() const { return m_pictures.size(); }
@@ -95,6 +112,10 @@ private:
     std::string loginAnswer(bool& loggedIn, const CFLMessage& request);
     std::string statusListAnswer(const CFLMessage& request);
     std::string pictureAnswer(bool loggedIn, const CFLMessage& request);
+    // Door, alarm-host, power-grid and meter requests and the environment queries.
+    std::string peripheralAnswer(bool loggedIn, const CFLMessage& request);
+    // Traffic violations written, read back by their id.
+    std::string violationAnswer(const CFLMessage& request);
     // The servers-status document: this server, of the given code and kind.
     std::string statusDocument(int32_t code, int32_t type) const;
     int internalDeviceStatus(const std::string& id, int status);
@@ -116,6 +137,8 @@ private:
     std::vector<std::string> m_heldPictures;
     uint32_t m_pictureSessions = 0;
     std::map<uint32_t, std::shared_ptr<SimPictureSender>> m_pictures;
+    std::map<std::string, CuTrafficViolation> m_violations;
+    uint32_t m_violationIds = 0;
 };
 
 } // namespace tolvasim

@@ -40,6 +40,12 @@ std::string SimPtz::cameraKey(const std::string& deviceId, uint32_t channel)
     return deviceId + "$" + std::to_string(channel);
 }
 
+std::string SimPtz::AnalysisRules()
+{
+    return std::string(1, '\x02') + "line name=Fence color=FF0000 points=1024,4096;7168,4096\n"
+                                    "region name=Yard color=00FF00 points=1024,1024;3072,1024;3072,3072;1024,3072\n";
+}
+
 std::string SimPtz::keyOf(const std::string& name)
 {
     size_t dollars = 0;
@@ -119,6 +125,45 @@ void SimPtz::saveCruises(const std::string& camera, const std::string& document)
 {
     std::lock_guard<std::mutex> g(m_mutex);
     m_cruises[camera] = document;
+}
+
+void SimPtz::setPosition(const std::string& camera, uint32_t x, uint32_t y, uint32_t zoom)
+{
+    std::lock_guard<std::mutex> g(m_mutex);
+    m_positions[camera] = {x, y, zoom};
+}
+
+std::vector<uint32_t> SimPtz::position(const std::string& camera)
+{
+    std::lock_guard<std::mutex> g(m_mutex);
+    auto it = m_positions.find(camera);
+    return it == m_positions.end() ? std::vector<uint32_t>{0, 0, 0} : it->second;
+}
+
+void SimPtz::setLens(const std::string& camera, float zoom, float focus)
+{
+    std::lock_guard<std::mutex> g(m_mutex);
+    m_lenses[camera] = {zoom, focus};
+}
+
+std::pair<float, float> SimPtz::lens(const std::string& camera)
+{
+    std::lock_guard<std::mutex> g(m_mutex);
+    auto it = m_lenses.find(camera);
+    return it == m_lenses.end() ? std::make_pair(0.5f, 0.5f) : it->second;
+}
+
+void SimPtz::setAlarmInEnabled(const std::string& input, bool enabled)
+{
+    std::lock_guard<std::mutex> g(m_mutex);
+    m_alarmIns[input] = enabled;
+}
+
+bool SimPtz::alarmInEnabled(const std::string& input)
+{
+    std::lock_guard<std::mutex> g(m_mutex);
+    auto it = m_alarmIns.find(input);
+    return it == m_alarmIns.end() || it->second;
 }
 
 std::string SimPtz::command(const std::vector<std::string>& a,

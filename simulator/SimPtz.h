@@ -21,6 +21,9 @@ public:
     static SimPtz& instance();
 
     static std::string cameraKey(const std::string& deviceId, uint32_t channel);
+    // The analysis rules every camera answers: the rule count byte, then one
+    // rule a line (a red line across the middle and a green region).
+    static std::string AnalysisRules();
     // A camera key or channel id as a camera key.
     static std::string keyOf(const std::string& name);
 
@@ -40,6 +43,16 @@ public:
     std::string cruises(const std::string& camera);
     void saveCruises(const std::string& camera, const std::string& document);
 
+    // The last absolute position a camera was sent to (x, y, zoom; zeros at first).
+    void setPosition(const std::string& camera, uint32_t x, uint32_t y, uint32_t zoom);
+    std::vector<uint32_t> position(const std::string& camera);
+    // Zoom and focus of a motorised lens (0.5 and 0.5 at first).
+    void setLens(const std::string& camera, float zoom, float focus);
+    std::pair<float, float> lens(const std::string& camera);
+    // Alarm inputs ("<device>$<channel>") are enabled until disabled.
+    void setAlarmInEnabled(const std::string& input, bool enabled);
+    bool alarmInEnabled(const std::string& input);
+
     // "ptz ..." operator commands; notify(device, channel, user) tells the
     // camera's clients that user took it over and returns how many got it.
     std::string command(const std::vector<std::string>& args,
@@ -57,6 +70,9 @@ private:
     std::map<std::string, std::map<uint8_t, std::string>> m_presets;
     std::map<std::string, std::string> m_cruises;
     std::map<std::string, Holder> m_holders;
+    std::map<std::string, std::vector<uint32_t>> m_positions;
+    std::map<std::string, std::pair<float, float>> m_lenses;
+    std::map<std::string, bool> m_alarmIns;
 };
 
 } // namespace tolvasim

@@ -412,7 +412,7 @@ SimPeerServer* SimServer::peer(const std::string& id)
 std::string SimServer::peerCommand(const std::vector<std::string>& a)
 {
     if (a.size() >= 3 && a[1] == "scs-01" && m_callServer)
-        return callServerCommand(a[2]);
+        return callServerCommand(a);
     SimPeerServer* p = a.size() >= 3 ? peer(a[1]) : nullptr;
     if (!p)
         return "error usage: peer ID stop|start|mute|unmute|status|device-status DEV STATUS|alarm DEV CHANNEL TYPE "
@@ -438,11 +438,12 @@ std::string SimServer::peerCommand(const std::vector<std::string>& a)
         if (!parseNumber(a[4], channel) || !parseNumber(a[5], type) || channel > 0xffffffffu || type > 0xffffffffu)
             return "error usage: peer ID alarm DEV CHANNEL TYPE ALARMID";
         return "ok alarm sent=" + std::to_string(p->reportAlarm(a[3], uint32_t(channel), uint32_t(type), a[6]));
-    } else if (what == "face-alarm" && a.size() >= 6) {
+    } else if (what == "ivs-face-alarm" && a.size() >= 6) {
         uint64_t channel = 0, candidates = 0;
         if (!parseNumber(a[4], channel) || !parseNumber(a[5], candidates) || channel > 0xffffffffu || candidates > 50)
-            return "error usage: peer ID face-alarm DEV CHANNEL CANDIDATES";
-        return "ok face-alarm sent=" + std::to_string(p->faceAlarm(a[3], uint32_t(channel), uint32_t(candidates)));
+            return "error usage: peer ID ivs-face-alarm DEV CHANNEL CANDIDATES";
+        return "ok ivs-face-alarm sent=" +
+               std::to_string(p->ivsFaceAlarm(a[3], uint32_t(channel), uint32_t(candidates)));
     } else if (what == "picture-status" && a.size() >= 4) {
         uint64_t status = 0;
         if (!parseNumber(a[3], status) || status < 100 || status > 999)
@@ -471,6 +472,46 @@ std::string SimServer::peerCommand(const std::vector<std::string>& a)
         for (size_t i = 4; i < a.size(); ++i)
             json += ' ' + a[i];
         return "ok json-notify sent=" + std::to_string(p->jsonNotify(json));
+    } else if (what == "traffic-flow" && a.size() >= 8) {
+        uint64_t interval = 0, type = 0, time = 0;
+        if (!parseNumber(a[5], interval) || !parseNumber(a[6], type) || !parseNumber(a[7], time) || interval > 32767 ||
+            type > 32767)
+            return "error usage: peer ID traffic-flow CHANNEL DIRECT INTERVAL TYPE TIME";
+        return "ok traffic-flow sent=" +
+               std::to_string(p->trafficFlow(a[3], a[4], int(interval), int(type), int64_t(time)));
+    } else if (what == "dev-traffic-flow" && a.size() >= 6) {
+        uint64_t lanes = 0;
+        if (!parseNumber(a[5], lanes) || lanes > 32767)
+            return "error usage: peer ID dev-traffic-flow CHANNEL DIRECT LANES";
+        return "ok dev-traffic-flow sent=" + std::to_string(p->devTrafficFlow(a[3], a[4], int(lanes)));
+    } else if (what == "span-test" && a.size() >= 6) {
+        uint64_t speed = 0;
+        if (!parseNumber(a[5], speed) || speed > 1000)
+            return "error usage: peer ID span-test AREA CARNUM SPEED";
+        return "ok span-test sent=" + std::to_string(p->spanTest(a[3], a[4], int(speed)));
+    } else if (what == "face-alarm" && a.size() >= 5) {
+        std::string json = a[4];
+        for (size_t i = 5; i < a.size(); ++i)
+            json += ' ' + a[i];
+        return "ok face-alarm sent=" + std::to_string(p->faceAlarm(a[3], json));
+    } else if (what == "all-status" && a.size() >= 4) {
+        // Pairs DEV=STATUS; "=STATUS" sends an empty device id.
+        std::vector<std::pair<std::string, uint32_t>> states;
+        for (size_t i = 3; i < a.size(); ++i) {
+            size_t eq = a[i].find('=');
+            uint64_t status = 0;
+            if (eq == std::string::npos || !parseNumber(a[i].substr(eq + 1), status) || status > 255)
+                return "error usage: peer ID all-status DEV=STATUS...";
+            states.emplace_back(a[i].substr(0, eq), uint32_t(status));
+        }
+        return "ok all-status sent=" + std::to_string(p->allDeviceStatus(states));
+    } else if (what == "env-report" && a.size() >= 8) {
+        uint64_t devtype = 0, subType = 0, time = 0;
+        if (!parseNumber(a[4], devtype) || !parseNumber(a[5], subType) || !parseNumber(a[7], time) ||
+            devtype > 0xffffffffu || subType > 0xffffffffu)
+            return "error usage: peer ID env-report ID DEVTYPE SUBTYPE MESSAGE TIME";
+        return "ok env-report sent=" +
+               std::to_string(p->envReport(a[3], uint32_t(devtype), uint32_t(subType), a[6], int64_t(time)));
     } else if (what == "picture-hold") {
         p->holdPictureAnswers();
     } else if (what == "picture-release") {
@@ -527,18 +568,24 @@ std::string SimServer::peerCommand(const std::vector<std::string>& a)
            " schemes=" + std::to_string(c.schemes) + " status-lists=" + std::to_string(c.statusQueries) +
            " picture-starts=" + std::to_string(c.pictureStarts) + " picture-stops=" + std::to_string(c.pictureStops) +
            " pictures=" + std::to_string(p->pictureSessions()) + " subscriptions=" + c.subscriptions +
-           " options=" + c.options;
+           " options=" + c.options + " violations=" + std::to_string(p->violations()) + " commands=" + c.commands;
 }
 
 // The call server answers nothing while muted.
-std::string SimServer::callServerCommand(const std::string& what)
+std::string SimServer::callServerCommand(const std::vector<std::string>& a)
 {
+    const std::string& what = a[2];
     if (what == "mute" || what == "unmute")
         m_callServer->setMute(what == "mute");
+    else if (what == "challenge" && a.size() == 6)
+        m_callServer->setChallenge(a[3], a[4], a[5]);
+    else if (what == "open")
+        m_callServer->setChallenge("", "", "");
     else if (what != "status")
-        return "error usage: peer scs-01 mute|unmute|status";
+        return "error usage: peer scs-01 mute|unmute|status|challenge REALM USER PASSWORD|open";
     return "ok peer scs-01 port=" + std::to_string(m_callServer->port()) +
-           " registrations=" + std::to_string(m_callServer->registrations());
+           " registrations=" + std::to_string(m_callServer->registrations()) +
+           " challenges=" + std::to_string(m_callServer->challenges());
 }
 
 } // namespace tolvasim

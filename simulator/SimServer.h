@@ -66,7 +66,7 @@ private:
     int broadcast(const std::function<std::string(SimSession&)>& make);
     std::string orgChange(const std::vector<std::string>& args);
     // "peer ID stop|start|mute|unmute|status" and "peer ID device-status DEV STATUS".
-    std::string callServerCommand(const std::string& what);
+    std::string callServerCommand(const std::vector<std::string>& a);
     std::string peerCommand(const std::vector<std::string>& args);
     SimPeerServer* peer(const std::string& id);
 

@@ -1,4 +1,5 @@
 #include "platform/sip/ISip.h"
+#include "platform/sip/SipDigest.h"
 #include "qbx/DPrintLog.h"
 #include "qbx/DStr.h"
 #include <arpa/inet.h>
@@ -311,7 +312,8 @@ int ISip::SendText(const std::string& text, const Peer& dest)
 
 // Via, Max-Forwards and User-Agent, then the text goes out; the packet becomes
 // pending under the From tag. Caller holds m_stack.
-int ISip::SendBuilt(osip_message_t* msg, const Peer& dest, int kind, CSIPPacket* pending, int callId, bool retransmit)
+int ISip::SendBuilt(osip_message_t* msg, const Peer& dest, int kind, CSIPPacket* pending, int callId, bool retransmit,
+                    const std::string& sentByGiven, int authTries)
 {
     (void)kind;
     std::string branch = "z9hG4bK" + Token();
@@ -319,6 +321,8 @@ int ISip::SendBuilt(osip_message_t* msg, const Peer& dest, int kind, CSIPPacket*
     auto owner = m_calls.find(callId);
     if ((!pending || !pending->m_fromHost[0]) && owner != m_calls.end() && !owner->second.sentBy.empty())
         sentBy = owner->second.sentBy;
+    if (!sentByGiven.empty())
+        sentBy = sentByGiven;
     if (sentBy.find(':') == std::string::npos)
         sentBy += ":" + std::to_string(m_port);
     std::string via = "SIP/2.0/UDP " + sentBy + ";rport;branch=" + branch;
@@ -341,6 +345,10 @@ int ISip::SendBuilt(osip_message_t* msg, const Peer& dest, int kind, CSIPPacket*
     txn.callId = callId;
     txn.method = method;
     txn.fromTag = tag;
+    txn.text = text;
+    txn.dest = dest;
+    txn.sentBy = sentBy;
+    txn.authTries = authTries;
     m_clientTxns[branch] = txn;
     if (retransmit) {
         Resend r;
@@ -399,6 +407,11 @@ int ISip::Register(CSIPPacket* packet)
     std::string contact = "<" + UriText(p->m_fromUser, contactHost.c_str()) + ">";
     if (from.size() > 255 || proxy.size() > 255 || contact.size() > 255)
         return -3;
+    if (p->m_authUser[0]) {
+        ClearAuthenticationInfo();
+        if (AddAuthenticationInfo(p->m_authUser, p->m_authUser, p->m_authPassword, "") != 0)
+            return -18;
+    }
     if (m_registrationId >= 1)
         m_registrationId = -1;
     osip_message_t* msg = NewRequest("REGISTER", proxy, "<" + from + ">", "<" + from + ">",
@@ -1018,9 +1031,12 @@ void ISip::SendAck(Call& call, osip_message_t* answer)
         osip_uri_to_str(contact->url, &text) == 0 && text)
         call.remoteTarget = text;
     osip_free(text);
-    osip_message_t* ack = NewRequest("ACK", call.remoteTarget.empty() ? call.remoteUri : call.remoteTarget,
-                                     "<" + call.localUri + ">;tag=" + call.localTag,
-                                     "<" + call.remoteUri + ">;tag=" + call.remoteTag, call.callIdText, 1);
+    // The ACK of a 2xx carries the CSeq number of the INVITE it answers.
+    int cseq = answer->cseq && answer->cseq->number ? std::atoi(answer->cseq->number) : 1;
+    osip_message_t* ack =
+        NewRequest("ACK", call.remoteTarget.empty() ? call.remoteUri : call.remoteTarget,
+                   "<" + call.localUri + ">;tag=" + call.localTag, "<" + call.remoteUri + ">;tag=" + call.remoteTag,
+                   call.callIdText, cseq > 0 ? cseq : 1);
     if (!ack)
         return;
     osip_message_set_via(ack,
@@ -1028,6 +1044,96 @@ void ISip::SendAck(Call& call, osip_message_t* answer)
     osip_message_set_max_forwards(ack, "70");
     SendText(ToText(ack), call.dest);
     osip_message_free(ack);
+}
+
+// Non-2xx finals of an INVITE are acknowledged on the same branch and CSeq.
+void ISip::AckFailure(Call& call, osip_message_t* answer, const std::string& branch)
+{
+    int cseq = answer->cseq && answer->cseq->number ? std::atoi(answer->cseq->number) : 1;
+    osip_message_t* ack =
+        NewRequest("ACK", call.remoteUri, "<" + call.localUri + ">;tag=" + call.localTag,
+                   "<" + call.remoteUri + ">" + (call.remoteTag.empty() ? "" : ";tag=" + call.remoteTag),
+                   call.callIdText, cseq > 0 ? cseq : 1);
+    if (!ack)
+        return;
+    osip_message_set_via(ack, ("SIP/2.0/UDP 0.0.0.0:" + std::to_string(m_port) + ";rport;branch=" + branch).c_str());
+    SendText(ToText(ack), call.dest);
+    osip_message_free(ack);
+}
+
+int ISip::AddAuthenticationInfo(const char* user, const char* userId, const char* password, const char* realm)
+{
+    auto bad = [](const char* s) { return s && std::strpbrk(s, "\r\n") != nullptr; };
+    if (!user || !*user || bad(user) || bad(userId) || bad(password) || bad(realm))
+        return -1;
+    std::lock_guard<std::recursive_mutex> guard(m_stack);
+    m_auth.push_back(AuthInfo{user, Str(userId), Str(password), Str(realm)});
+    return 0;
+}
+
+void ISip::ClearAuthenticationInfo()
+{
+    std::lock_guard<std::recursive_mutex> guard(m_stack);
+    m_auth.clear();
+}
+
+// The request of txn sent again with the credentials that answer the
+// challenge of a 401 or 407; false when none fit or the same credentials were
+// refused already (a stale nonce gets a few more tries). Caller holds m_stack.
+bool ISip::RetryWithCredentials(const ClientTxn& txn, osip_message_t* answer)
+{
+    if (m_auth.empty() || txn.text.empty() || txn.method == "ACK" || txn.method == "CANCEL")
+        return false;
+    bool proxy = answer->status_code == 407;
+    osip_www_authenticate_t* h = nullptr;
+    int got =
+        proxy ? osip_message_get_proxy_authenticate(answer, 0, &h) : osip_message_get_www_authenticate(answer, 0, &h);
+    char* text = nullptr;
+    SipChallenge challenge;
+    bool parsed = got >= 0 && h && osip_www_authenticate_to_str(h, &text) == 0 && text &&
+                  SipDigest::ParseChallenge(text, &challenge);
+    osip_free(text);
+    if (!parsed || (txn.authTries >= 1 && !challenge.stale) || txn.authTries >= 3)
+        return false;
+    const AuthInfo* info = nullptr;
+    for (const AuthInfo& a : m_auth)
+        if (a.realm.empty() || a.realm == challenge.realm) {
+            info = &a;
+            break;
+        }
+    if (!info)
+        return false;
+    osip_message_t* req = nullptr;
+    if (osip_message_init(&req) != 0)
+        return false;
+    if (osip_message_parse(req, txn.text.data(), txn.text.size()) != 0 || !req->req_uri || !req->cseq) {
+        osip_message_free(req);
+        return false;
+    }
+    char* uri = nullptr;
+    osip_uri_to_str(req->req_uri, &uri);
+    std::string credentials =
+        SipDigest::Credentials(challenge, info->user, info->password, txn.method, Str(uri), Token());
+    osip_free(uri);
+    osip_list_special_free(proxy ? &req->proxy_authorizations : &req->authorizations,
+                           proxy ? (void (*)(void*)) & osip_proxy_authorization_free
+                                 : (void (*)(void*)) & osip_authorization_free);
+    osip_list_special_free(&req->vias, (void (*)(void*)) & osip_via_free);
+    int cseq = std::atoi(Str(req->cseq->number).c_str()) + 1;
+    osip_free(req->cseq->number);
+    req->cseq->number = osip_strdup(std::to_string(cseq).c_str());
+    int set = proxy ? osip_message_set_proxy_authorization(req, credentials.c_str())
+                    : osip_message_set_authorization(req, credentials.c_str());
+    if (credentials.empty() || set != 0) {
+        osip_message_free(req);
+        return false;
+    }
+    auto call = m_calls.find(txn.callId);
+    if (call != m_calls.end())
+        call->second.localCseq = cseq;
+    QBX_INFO("sip", "[PXK] ISip::RetryWithCredentials %s answered %d, sent again as user %s in realm %s",
+             txn.method.c_str(), answer->status_code, info->user.c_str(), challenge.realm.c_str());
+    return SendBuilt(req, txn.dest, 0, nullptr, txn.callId, true, txn.sentBy, txn.authTries + 1) == 0;
 }
 
 void ISip::OnAnswer(osip_message_t* msg, const Peer& from)
@@ -1055,6 +1161,20 @@ void ISip::OnAnswer(osip_message_t* msg, const Peer& from)
         txn = found->second;
         m_clientTxns.erase(found);
         auto c = m_calls.find(txn.callId);
+        bool acked = false;
+        if ((status == 401 || status == 407) && method == txn.method) {
+            // The challenge is acknowledged before the INVITE goes again.
+            if (method == "INVITE" && c != m_calls.end()) {
+                c->second.remoteTag = Param(msg->to, "tag");
+                AckFailure(c->second, msg, branch);
+                acked = true;
+            }
+            if (RetryWithCredentials(txn, msg)) {
+                if (c != m_calls.end())
+                    c->second.remoteTag.clear();
+                return;
+            }
+        }
         if (method == "INVITE" && c != m_calls.end()) {
             c->second.remoteTag = Param(msg->to, "tag");
             c->second.inviteText.clear();
@@ -1063,16 +1183,8 @@ void ISip::OnAnswer(osip_message_t* msg, const Peer& from)
                 ackAfter = true;
                 call = &c->second;
             } else {
-                // Non-2xx finals are acknowledged on the same branch and end the call.
-                osip_message_t* ack =
-                    NewRequest("ACK", c->second.remoteUri, "<" + c->second.localUri + ">;tag=" + c->second.localTag,
-                               "<" + c->second.remoteUri + ">;tag=" + c->second.remoteTag, c->second.callIdText, 1);
-                if (ack) {
-                    osip_message_set_via(
-                        ack, ("SIP/2.0/UDP 0.0.0.0:" + std::to_string(m_port) + ";rport;branch=" + branch).c_str());
-                    SendText(ToText(ack), c->second.dest);
-                    osip_message_free(ack);
-                }
+                if (!acked)
+                    AckFailure(c->second, msg, branch);
                 m_calls.erase(c);
             }
         }

@@ -10,6 +10,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <vector>
 
 struct osip_message;
 
@@ -45,6 +46,11 @@ public:
     virtual int AnswerRequest(CSIPPacket* packet);
     virtual int AnswerOutOfDialog(CSIPPacket* packet);
     virtual int AnswerRegister(CSIPPacket* packet);
+
+    // Credentials answering 401 and 407 challenges (an empty realm fits
+    // every realm); -1 for an empty user or CR/LF in a value.
+    int AddAuthenticationInfo(const char* user, const char* userId, const char* password, const char* realm);
+    void ClearAuthenticationInfo();
 
     size_t PendingCount() const;
     // Ends the thread at once instead of after its current wait.
@@ -95,9 +101,22 @@ private:
         int callId = 0;
         std::string method;
         std::string fromTag;
+        std::string text; // as sent, for a retry with credentials
+        Peer dest;
+        std::string sentBy;
+        int authTries = 0;
+    };
+    struct AuthInfo {
+        std::string user;
+        std::string userId;
+        std::string password;
+        std::string realm;
     };
 
-    int SendBuilt(osip_message* msg, const Peer& dest, int kind, CSIPPacket* pending, int callId, bool retransmit);
+    int SendBuilt(osip_message* msg, const Peer& dest, int kind, CSIPPacket* pending, int callId, bool retransmit,
+                  const std::string& sentBy = "", int authTries = 0);
+    bool RetryWithCredentials(const ClientTxn& txn, osip_message* answer);
+    void AckFailure(Call& call, osip_message* answer, const std::string& branch);
     int SendText(const std::string& text, const Peer& dest);
     int AnswerTxn(int tid, int status, CSIPPacket* packet, bool withContact, const char* contactUser);
     osip_message* BuildAnswer(const ServerTxn& txn, int status);
@@ -130,6 +149,7 @@ private:
     std::map<std::string, ClientTxn> m_clientTxns; // by Via branch
     std::map<int, Call> m_calls;
     std::map<std::string, Resend> m_resends;
+    std::vector<AuthInfo> m_auth;
     char m_localSubscriptionTag[64] = {};
     int m_registrationId = -1;
     int m_nextId = 1;

@@ -42,6 +42,22 @@ void append(char* body, size_t size, size_t& used, const char* t, size_t n)
     used += n;
 }
 
+// As trim, but the end is cut back only to the last CR or LF: the last line
+// of a document keeps its line end.
+char* trimKeepingLineEnds(char* s)
+{
+    const char* begin = s;
+    const char* end = s + strlen(s);
+    while (begin < end && protocol_text::isTrimChar(*begin))
+        ++begin;
+    while (end > begin && protocol_text::isTrimChar(end[-1]) && end[-1] != '\n' && end[-1] != '\r')
+        --end;
+    size_t n = (size_t)(end - begin);
+    memmove(s, begin, n);
+    s[n] = 0;
+    return s;
+}
+
 } // namespace
 
 char* trim(char* s)
@@ -147,7 +163,7 @@ bool read(const char* body, size_t len, size_t readWidth, const CuFieldSet& fs, 
                 ((std::string*)f->ptr)->assign(tail, (size_t)(body + len - tail));
                 return true;
             }
-            char* value = trim(eq + 1);
+            char* value = f && (f->flags & CuDocText) ? trimKeepingLineEnds(eq + 1) : trim(eq + 1);
             if (f && numbers == Numbers::Whole)
                 CuFieldSet::assignWhole(*f, value);
             else if (f)

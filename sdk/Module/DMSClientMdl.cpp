@@ -1,5 +1,6 @@
 #include "sdk/Module/DMSClientMdl.h"
 #include "sdk/Module/CmsRecordOf.h"
+#include "sdk/Module/DMSClientChannel.h"
 #include "protocol/messages/CuJsonBody.h"
 #include "protocol/CFLMessage.h"
 #include "protocol/CFLMessageRequest.h"
@@ -8,6 +9,7 @@
 #include "protocol/messages/CFLCUDeviceStatus.h"
 #include "protocol/messages/CFLCUCameraOperation.h"
 #include "protocol/messages/CFLCUPoint.h"
+#include "protocol/messages/CFLOption.h"
 #include "protocol/messages/CFLCUPtz.h"
 #include "protocol/messages/CFLCUPtzArrange.h"
 #include "protocol/messages/CFLCUPtzNotify.h"
@@ -27,52 +29,6 @@
 namespace Pavo {
 
 namespace {
-
-// Device id, channel number and serial number of a video channel.
-struct ChannelOf {
-    std::string device;
-    int number = 0;
-    std::string sn;
-};
-
-bool ResolveChannel(PavoEntityImpl* entity, const char* channelId, bool localParse, const char* recordSn,
-                    ChannelOf& out)
-{
-    if (!channelId || !*channelId)
-        return false;
-    if (localParse && entity && entity->GetInitOptionD() == 1) {
-        const char* last = strrchr(channelId, '$');
-        if (!last)
-            return false;
-        std::string id = channelId;
-        size_t cut = id.size();
-        int seen = 0;
-        for (size_t i = id.size(); i-- > 0;)
-            if (id[i] == '$' && ++seen == 3) {
-                cut = i;
-                break;
-            }
-        if (seen < 3) {
-            size_t first = id.find('$');
-            size_t count = std::count(id.begin(), id.end(), '$');
-            cut = count == 2 ? first : id.size();
-        }
-        out.device = cut > 48 ? id : id.substr(0, cut);
-        out.number = qbx::DStr::atoi(last + 1);
-        out.sn = recordSn ? recordSn : "";
-        return true;
-    }
-    Zqo::DGroupParser* org = entity ? entity->GetGroupParser(2) : nullptr;
-    Zqo::EncChannelInfo info;
-    if (!org || org->GetChnlInfo(&info, channelId) != 0)
-        return false;
-    qbx::DStr device;
-    org->GetDevIdOfChnl(channelId, device);
-    out.device = device.c_str();
-    out.number = info.channelIndex;
-    out.sn = info.channelSN.c_str();
-    return true;
-}
 
 // SDK result of a failing device management server status.
 int MapDmsStatus(int status)
@@ -294,8 +250,8 @@ int DMSClientMdl::SendPtz(DMSClientSession* session, PavoMessage* msg)
     PtzDirectionMsg* dir = dynamic_cast<PtzDirectionMsg*>(record);
     PtzOpenOperMsg* open = dynamic_cast<PtzOpenOperMsg*>(record);
     ServerBaseMsg* base = dynamic_cast<ServerBaseMsg*>(record);
-    ChannelOf ch;
-    if (!base || !ResolveChannel(m_entity, base->szCameraId, dir != nullptr, dir ? dir->szSn : nullptr, ch))
+    DMSClientChannel ch;
+    if (!base || !ch.ResolveVideo(m_entity, base->szCameraId, dir != nullptr, dir ? dir->szSn : nullptr))
         return PAVO_RET_UNKNOW_CHANNEL;
     CFLCUPtzRequest* req = new (std::nothrow) CFLCUPtzRequest();
     if (!req)
@@ -325,8 +281,12 @@ int DMSClientMdl::SendCameraRequest(DMSClientSession* session, PavoMessage* msg)
 {
     PavoCBMessage* record = msg->GetInnerMsg();
     ServerBaseMsg* base = dynamic_cast<ServerBaseMsg*>(record);
-    ChannelOf ch;
-    if (!base || !ResolveChannel(m_entity, base->szCameraId, false, nullptr, ch))
+    // Camera operations and positions may be cut from the channel id in local parse mode.
+    PtzCameraOperationMsg* operation = dynamic_cast<PtzCameraOperationMsg*>(record);
+    PtzSitMsg* position = dynamic_cast<PtzSitMsg*>(record);
+    const char* recordSn = operation ? operation->szSn : position ? position->szSn : nullptr;
+    DMSClientChannel ch;
+    if (!base || !ch.ResolveVideo(m_entity, base->szCameraId, recordSn != nullptr, recordSn))
         return PAVO_RET_UNKNOW_CHANNEL;
     const uint32_t client = session->GetUserId();
     CFLMessageRequest* out = nullptr;
@@ -419,18 +379,37 @@ int DMSClientMdl::DealWithOneRequest(PavoMessage* msg)
             s.second->QueryAlarmIPCStatus(query->szNvrDeviceId);
         return 0;
     }
-    const bool move = cmd == PAVO_CMD_PTZ_DIRECTION || cmd == PAVO_CMD_PTZ_OPEN_OPER;
-    const bool camera = cmd == PAVO_CMD_PTZ_CAMERA_OPERATION || cmd == PAVO_CMD_PTZ_SIT ||
-                        cmd == PAVO_CMD_PTZ_LOCK_CAMERA || cmd == PAVO_CMD_PTZ_PRE_POINT_OPER ||
-                        cmd == PAVO_CMD_PTZ_SAVE_CRUISE_MODE;
-    if (!move && !camera)
-        return PAVO_RET_MSG_INVALID_CMD;
-    ServerBaseMsg* base = RecordOf<ServerBaseMsg>(msg);
-    auto it = base ? m_connected.find(base->serverId) : m_connected.end();
+    int (DMSClientMdl::*handler)(DMSClientSession*, PavoMessage*) = nullptr;
+    switch (cmd) {
+    case PAVO_CMD_PTZ_DIRECTION:
+    case PAVO_CMD_PTZ_OPEN_OPER: handler = &DMSClientMdl::SendPtz; break;
+    case PAVO_CMD_PTZ_CAMERA_OPERATION:
+    case PAVO_CMD_PTZ_SIT:
+    case PAVO_CMD_PTZ_LOCK_CAMERA:
+    case PAVO_CMD_PTZ_PRE_POINT_OPER:
+    case PAVO_CMD_PTZ_SAVE_CRUISE_MODE: handler = &DMSClientMdl::SendCameraRequest; break;
+    case PAVO_CMD_PTZ_CTRL_OUT: handler = &DMSClientMdl::SendCtrlOut; break;
+    case PAVO_CMD_QUERY_ALARM_IN:
+    case PAVO_CMD_ALARM_IN_ENABLE:
+    case PAVO_CMD_QUERY_PTZ_SIT_INFO: handler = &DMSClientMdl::SendDeviceOption; break;
+    case PAVO_CMD_FOCUSE_CONTROL:
+    case PAVO_CMD_QUERY_FOCUS_CONTROL_STATUE: handler = &DMSClientMdl::SendFocus; break;
+    case PAVO_CMD_FISH_EYE_SET_INFO:
+    case PAVO_CMD_FISH_EYE_CONTROL: handler = &DMSClientMdl::SendFishEye; break;
+    case PAVO_CMD_GET_IVS_RULE:
+    case PAVO_CMD_INTELLIGENT_MANUAL_TRACK: handler = &DMSClientMdl::SendIntelligent; break;
+    default: return PAVO_RET_MSG_INVALID_CMD;
+    }
+    const char* serverId = nullptr;
+    if (ServerBaseMsg* base = RecordOf<ServerBaseMsg>(msg))
+        serverId = base->serverId;
+    else if (IntelligentBaseMsg* ivs = RecordOf<IntelligentBaseMsg>(msg))
+        serverId = ivs->serverId;
+    auto it = serverId ? m_connected.find(serverId) : m_connected.end();
     if (it == m_connected.end())
         return PAVO_RET_DMSSESSION_NOT_FOUND;
     qbx::DRef<DMSClientSession> session = it->second;
-    return move ? SendPtz(session.get(), msg) : SendCameraRequest(session.get(), msg);
+    return (this->*handler)(session.get(), msg);
 }
 
 void DMSClientMdl::OnSessionMessage(DMSClientSession* session, CFLMessage* message, const char* body, int bodyLength)
@@ -481,6 +460,12 @@ void DMSClientMdl::OnServerRequest(DMSClientSession* session, CFLMessage* messag
         OnPtzNotify(session, message);
         return;
     }
+    if (message->operation() == OP_cuOption) {
+        // Reports of the server's own; never answered.
+        if (CFLOptionRequest* option = dynamic_cast<CFLOptionRequest*>(message))
+            PushAlarmReport(*option, m_entity ? m_entity->GetSequence() : 0);
+        return;
+    }
     if (message->operation() != OP_cuDeviceStatus)
         return;
     CFLCUDeviceStatusRequest* status = dynamic_cast<CFLCUDeviceStatusRequest*>(message);
@@ -516,7 +501,7 @@ void DMSClientMdl::OnLoginAnswer(CFLMessage* message, PavoMessage* parked)
     parked->Reply(0);
 }
 
-void DMSClientMdl::OnAnswer(DMSClientSession*, CFLMessage* message, const char*, int)
+void DMSClientMdl::OnAnswer(DMSClientSession*, CFLMessage* message, const char* body, int bodyLength)
 {
     if (message->operation() == OP_cuHeartbeat)
         return;
@@ -527,6 +512,10 @@ void DMSClientMdl::OnAnswer(DMSClientSession*, CFLMessage* message, const char*,
     if (PopWaitingMsg(int(message->sequence()), parked) != 0)
         return;
     int status = answer->statusCode();
+    if ((status < 200 || status > 299) && message->operation() == OP_cuOption) {
+        parked->Reply(PavoServerRet(1000 + status));
+        return;
+    }
     if (status < 200 || status > 299) {
         CuHolderAnswer* holder = dynamic_cast<CuHolderAnswer*>(message);
         CFLCUPtzArrangeResponse* arrange = dynamic_cast<CFLCUPtzArrangeResponse*>(message);
@@ -549,6 +538,8 @@ void DMSClientMdl::OnAnswer(DMSClientSession*, CFLMessage* message, const char*,
         OnLoginAnswer(message, parked.get());
         return;
     }
+    if (OnDeviceAnswer(message, body, bodyLength, parked.get()))
+        return;
     parked->Reply(0);
 }
 

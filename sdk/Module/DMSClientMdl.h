@@ -12,6 +12,7 @@
 
 class CFLMessage;
 class CFLMessageRequest;
+class CuOptionBody;
 
 namespace Pavo {
 
@@ -60,6 +61,18 @@ private:
     int SendPtz(DMSClientSession* session, PavoMessage* msg);
     // Zoom, focus and iris, absolute position, lock, preset and cruise-save requests.
     int SendCameraRequest(DMSClientSession* session, PavoMessage* msg);
+    // Alarm outputs (218), focus (225, 226), alarm inputs and PTZ position (220, 221, 223) and fish-eye (232, 233).
+    int SendCtrlOut(DMSClientSession* session, PavoMessage* msg);
+    int SendFocus(DMSClientSession* session, PavoMessage* msg);
+    int SendDeviceOption(DMSClientSession* session, PavoMessage* msg);
+    int SendFishEye(DMSClientSession* session, PavoMessage* msg);
+    // A channel's analysis rules (502) and the target to track (506).
+    int SendIntelligent(DMSClientSession* session, PavoMessage* msg);
+    // A successful answer of those requests; false for another operation.
+    bool OnDeviceAnswer(CFLMessage* message, const char* body, int bodyLength, PavoMessage* parked);
+    // An alarm input or output report (command 222 or 224) to the callbacks
+    // when the option names one; false for another option.
+    bool PushAlarmReport(const CuOptionBody& option, int sequence);
     // The server's notice that another user took a camera's PTZ: answered, then handed on as command 237.
     void OnPtzNotify(DMSClientSession* session, CFLMessage* message);
     void PublishLoggedIn();

@@ -125,6 +125,15 @@ CRTPPacket* ReorderBuffer::Push(CRTPPacket* packet)
     return out;
 }
 
+CRTPPacket* ReorderBuffer::TakeFront()
+{
+    if (m_packets.empty())
+        return nullptr;
+    CRTPPacket* p = m_packets.front();
+    m_packets.pop_front();
+    return p;
+}
+
 void ReorderBuffer::Drop()
 {
     for (CRTPPacket* p : m_packets)
@@ -187,6 +196,18 @@ int PlaybackSession::onRTPData(int, const unsigned char* data, int length, CRTPP
         out->release();
     }
     return 0;
+}
+
+void PlaybackSession::DeliverHeld()
+{
+    std::lock_guard<qbx::DMutex> g(m_mutex);
+    while (CRTPPacket* p = m_reorder.TakeFront()) {
+        int n = 0;
+        const unsigned char* payload = p->GetPayload(&n);
+        if (m_pauseState != PAUSE_CLOSED)
+            DeliverLocked(payload, n);
+        p->release();
+    }
 }
 
 int PlaybackSession::onRTPDisconnect(int)

@@ -91,6 +91,8 @@ public:
     // (oldest, once kDepth are held) with its reference, or null.
     CRTPPacket* Push(CRTPPacket* packet);
     void Drop();
+    // The oldest held packet with its reference, or null when none is held.
+    CRTPPacket* TakeFront();
     size_t Size() const { return m_packets.size(); }
     // Sequence numbers that never left (gaps between packets handed out).
     uint64_t Lost() const { return m_lost; }
@@ -126,6 +128,8 @@ public:
 
     int onRTPData(int unitId, const unsigned char* data, int length, CRTPPacket* packet) override;
     int onRTPDisconnect(int unitId) override;
+    // The stream's data is over: what the reordering buffer still holds is delivered, in order.
+    void DeliverHeld();
 
     int m_byTime = 0;
     int m_playMode = 1; // 1 playback, 2 download

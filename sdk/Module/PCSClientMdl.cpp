@@ -9,6 +9,7 @@
 #include "protocol/CFLMessage.h"
 #include "protocol/CFLMessageResponse.h"
 #include "protocol/messages/CFLCUBatchGetStatus.h"
+#include "protocol/messages/CFLCUFaceRecognitionAlarm.h"
 #include "protocol/messages/CFLCULogin.h"
 #include "protocol/messages/CFLCULogout.h"
 #include "protocol/messages/CFLDeviceStatus.h"
@@ -46,6 +47,7 @@ void RegisterPcsModule()
 PCSClientMdl::PCSClientMdl(PavoEntityImpl* entity)
     : ServerSession(kUnitClient), PavoModule(PAVO_MDL_PCS, entity), m_entityTimers(entity), m_timers(&m_entityTimers)
 {
+    RegisterFaceRecognitionAlarm();
 }
 
 PCSClientMdl::~PCSClientMdl()
@@ -412,6 +414,10 @@ void PCSClientMdl::OnRequest(CFLMessage* message, const char* body, int bodyLeng
     case OP_NotifyPoliceSurvery: OnPoliceSurvey(message, body, bodyLength); break;
     case OP_ReportServerStatus: OnReportServerStatus(message, body, bodyLength); break;
     case OP_generalJsonTransport: OnJsonTransport(message, body, bodyLength, nullptr); break;
+    case OP_TolvaTTrafficFlow: OnTrafficFlow(message); break;
+    case OP_devTrafficFlow: OnDevTrafficFlow(message); break;
+    case OP_reportSpanTestInfo: OnSpanTest(message); break;
+    case OP_CU_FaceRecognitionAlarm: OnFaceAlarm(message, body, bodyLength); break;
     default: break;
     }
 }
@@ -459,6 +465,8 @@ void PCSClientMdl::OnAnswer(CFLMessage* message, const char* body, int bodyLengt
     case OP_cuStartCarInfo: OnStartCarInfoResponse(message, parked.get()); break;
     case OP_cuOption: OnParkingStatusResponse(message, parked.get()); break;
     case OP_TolvaTSubscribeTrafficFlow: OnSubscribeResponse(message, parked.get()); break;
+    case OP_TolvaTWriteTrafficViolation: OnWriteViolationResponse(message, parked.get()); break;
+    case OP_TolvaTQueryTrafficViolation: OnQueryViolationResponse(message, parked.get()); break;
     case OP_cuLoadData: OnLoadDataResponse(message, body, bodyLength, parked.get()); break;
     case OP_GetServersStatus: OnServersStatusResponse(message, body, bodyLength, parked.get()); break;
     case OP_GetServerDesc: OnServerDescResponse(message, body, bodyLength, parked.get()); break;
@@ -481,6 +489,8 @@ int PCSClientMdl::DealWithOneRequest(PavoMessage* msg)
     case PAVO_CMD_PARKING_STATUS_QUERY: return QueryParkingStatus(msg);
     case PAVO_CMD_SUBSCRIBE_TRAFFIC_FLOW: return SubscribeTrafficFlow(msg, false);
     case PAVO_CMD_SUBSCRIBE_AREA_SPEED_DETECT: return SubscribeTrafficFlow(msg, true);
+    case PAVO_CMD_WRITE_TRAFFIC_VIOLATION: return WriteTrafficViolation(msg);
+    case PAVO_CMD_QUERY_TRAFFIC_VIOLATION: return QueryTrafficViolation(msg);
     case PAVO_CMD_QUERY_ALL_WINDING: return QueryAllWinding(msg);
     case PAVO_CMD_FACE_DATA_OPT: return SendFaceDataOpt(msg);
     case PAVO_CMD_QUERY_SERVER_LIST: return QueryServersStatus(msg);

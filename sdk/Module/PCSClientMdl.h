@@ -95,6 +95,8 @@ private:
     // 1209, 1210; or a restart (1211).
     int QueryServerDesc(PavoMessage* msg, bool restart);
     int SendFaceDataOpt(PavoMessage* msg);
+    int WriteTrafficViolation(PavoMessage* msg);
+    int QueryTrafficViolation(PavoMessage* msg);
     int SendLine(CFLMessageRequest* req, PavoMessage* msg);
     qbx::DRef<BayPicSession> TakeSession(int sessionId);
     qbx::DRef<BayPicSession> FindSession(int sessionId);
@@ -102,6 +104,8 @@ private:
     void OnStartCarInfoResponse(CFLMessage* message, PavoMessage* parked);
     void OnParkingStatusResponse(CFLMessage* message, PavoMessage* parked);
     void OnSubscribeResponse(CFLMessage* message, PavoMessage* parked);
+    void OnWriteViolationResponse(CFLMessage* message, PavoMessage* parked);
+    void OnQueryViolationResponse(CFLMessage* message, PavoMessage* parked);
     void OnLoadDataResponse(CFLMessage* message, const char* body, int bodyLength, PavoMessage* parked);
     void OnServersStatusResponse(CFLMessage* message, const char* body, int bodyLength, PavoMessage* parked);
     void OnServerDescResponse(CFLMessage* message, const char* body, int bodyLength, PavoMessage* parked);
@@ -112,6 +116,10 @@ private:
     int OnDpAlarm(CFLMessage* message);
     int OnWantedAlarm(CFLMessage* message);
     int OnMfAlarm(CFLMessage* message);
+    int OnTrafficFlow(CFLMessage* message);
+    int OnDevTrafficFlow(CFLMessage* message);
+    int OnSpanTest(CFLMessage* message);
+    int OnFaceAlarm(CFLMessage* message, const char* body, int bodyLength);
     int OnPoliceSurvey(CFLMessage* message, const char* body, int bodyLength);
     int OnReportServerStatus(CFLMessage* message, const char* body, int bodyLength);
     void OnAnswer(CFLMessage* message, const char* body, int bodyLength);

@@ -3,6 +3,7 @@
 #include "protocol/messages/CuJsonBody.h"
 #include "protocol/CFLMessage.h"
 #include "protocol/CFLMessageResponse.h"
+#include "protocol/messages/CFLAllDeviceStatus.h"
 #include "protocol/messages/CFLCUDeviceStatus.h"
 #include "protocol/messages/CFLCUEnvQuery.h"
 #include "qbx/DPrintLog.h"
@@ -10,6 +11,7 @@
 #include "sdk/Src/PavoEntityImpl.h"
 #include "sdk/Src/PavoRecords.h"
 #include "sdk/Src/PavoRet.h"
+#include <map>
 #include <new>
 #include <sstream>
 #include <vector>
@@ -40,7 +42,10 @@ int Whole(const std::string& text)
 
 } // namespace
 
-PESClientMdl::PESClientMdl(PavoEntityImpl* entity) : ServerClientMdl(PAVO_MDL_PES, entity) {}
+PESClientMdl::PESClientMdl(PavoEntityImpl* entity) : ServerClientMdl(PAVO_MDL_PES, entity)
+{
+    RegisterAllDeviceStatus();
+}
 
 PESClientMdl::~PESClientMdl()
 {
@@ -181,7 +186,15 @@ int PESClientMdl::DealWithOneRequest(PavoMessage* msg)
     if (!m_session.get() || !m_session->IsLoggedIn())
         return PAVO_RET_PES_NOT_LOGIN;
     switch (msg->GetInnerMsg()->nCmd) {
+    case PAVO_CMD_SET_DOOR_CMD: return SendDoorProgram(msg, false);
+    case PAVO_CMD_SET_ROAD_GATE_CMD: return SendDoorProgram(msg, true);
+    case PAVO_CMD_SET_AHOST: return SendAlarmHost(msg);
     case PAVO_CMD_QUERY_AHOST_ABILITY: return SendEnvQuery(msg, 103, 3);
+    case PAVO_CMD_PEC_QUERY_AHOST_DEFENCE: return SendEnvQuery(msg, 103, 1);
+    case PAVO_CMD_PEC_QUERY_DOORINFO: return SendEnvQuery(msg, 101, 5);
+    case PAVO_CMD_POWER_GRID_CONTROL: return SendPowerGrid(msg);
+    case PAVO_CMD_POWER_ENERGY_CTRL: return SendEnergyControl(msg);
+    case PAVO_CMD_POWER_ENERGY_GET_STATUS: return SendEnergyStatus(msg);
     default: return PAVO_RET_MSG_INVALID_CMD;
     }
 }
@@ -205,6 +218,19 @@ void PESClientMdl::OnSessionMessage(PESClientSession*, CFLMessage* message, cons
         CFLCUDeviceStatusRequest* status = dynamic_cast<CFLCUDeviceStatusRequest*>(message);
         if (status)
             OnDeviceStatus(status->id, status->status == 1 ? 1 : 2);
+    } else if (message->operation() == OP_cuEnvReport) {
+        OnEnvReport(message);
+    } else if (message->operation() == OP_AllDeviceStatus) {
+        CFLAllDeviceStatusRequest* all = dynamic_cast<CFLAllDeviceStatusRequest*>(message);
+        if (!all)
+            return;
+        // In byte order of the device ids.
+        std::map<std::string, int> states;
+        for (const auto& e : all->entries)
+            if (e.devId[0])
+                states[e.devId] = e.status == 1 ? 1 : 2;
+        for (const auto& s : states)
+            OnDeviceStatus(s.first.c_str(), s.second);
     }
 }
 
@@ -212,8 +238,10 @@ void PESClientMdl::OnDeviceStatus(const char* deviceId, int status)
 {
     qbx::DRef<PavoMessage> note = PavoMessage::Create(PAVO_CMD_PEC_DEVICE_STATUS);
     PecDevStatusNotifyMsg* record = RecordOf<PecDevStatusNotifyMsg>(note.get());
-    if (!record)
+    if (!record) {
+        QBX_ERROR("sdk", "[PXK] Process devStatus failed,devId:%s", deviceId);
         return;
+    }
     qbx::DStr::strcpy_x(record->deviceId, sizeof record->deviceId, deviceId);
     record->devStatus = status;
     record->nSequence = m_entity ? m_entity->GetSequence() : 0;
@@ -250,6 +278,10 @@ void PESClientMdl::OnAnswer(CFLMessage* message, const char* body, int bodyLengt
         OnEnvAnswer(message, body, bodyLength, parked.get());
         return;
     }
+    if (message->operation() == OP_cuGetSCSChnStatus) {
+        OnEnergyStatus(message, parked.get());
+        return;
+    }
     parked->Reply(0);
 }
 
@@ -262,7 +294,7 @@ void PESClientMdl::OnEnvAnswer(CFLMessage* message, const char* body, int bodyLe
     }
     QueryAHostAbilityMsg* ability = RecordOf<QueryAHostAbilityMsg>(parked);
     if (!ability) {
-        parked->Reply(0);
+        OnEnvList(env, parked);
         return;
     }
     // An empty first item is answered as undecodable rather than left waiting.

@@ -8,6 +8,9 @@
 #include <string>
 
 class CFLMessage;
+class CFLMessageRequest;
+class CFLLargeMessageRequest;
+class CFLCUEnvQueryResponse;
 
 namespace Pavo {
 
@@ -36,9 +39,26 @@ protected:
     int DealWithOneNotify(PavoMessage* msg) override;
     int DealWithSendJson(PavoMessage* msg) override;
 
+    // "dev$N": the channel at position N of unit 0 of that unit type of the
+    // device; any other text as it is. False (out untouched) when the channel
+    // is not found.
+    bool TranslateId(const char* source, int unitType, char* out, size_t outSize);
+
 private:
     void ConnectAndLogin();
     int SendEnvQuery(PavoMessage* msg, int devtype, int subType);
+    // Line, sequence, send, park; large requests with their built body.
+    int SendParked(CFLMessageRequest* req, PavoMessage* msg);
+    int SendLarge(CFLLargeMessageRequest* req, PavoMessage* msg, int buildFailure);
+    int SendDoorProgram(PavoMessage* msg, bool roadGate);
+    int SendAlarmHost(PavoMessage* msg);
+    int SendPowerGrid(PavoMessage* msg);
+    int SendEnergyControl(PavoMessage* msg);
+    int SendEnergyStatus(PavoMessage* msg);
+    void OnEnvList(CFLCUEnvQueryResponse* env, PavoMessage* parked);
+    void OnEnergyStatus(CFLMessage* message, PavoMessage* parked);
+    void OnEnvReport(CFLMessage* message);
+    void Notify(PavoMessage* note);
     void OnAnswer(CFLMessage* message, const char* body, int bodyLength);
     void OnEnvAnswer(CFLMessage* message, const char* body, int bodyLength, PavoMessage* parked);
     void OnDeviceStatus(const char* deviceId, int status);

@@ -339,7 +339,21 @@ int SCSClientMdl::HandleLogin(PavoMessage* msg)
     reg->m_contactPort = m_nListenPort;
     qbx::DStr::strcpy_x(reg->m_contactHost, sizeof reg->m_contactHost, m_szLocalIp);
     FillOwn(reg.get(), true);
+    {
+        std::lock_guard<std::mutex> guard(m_accountMutex);
+        qbx::DStr::strcpy_x(reg->m_authUser, sizeof reg->m_authUser, m_authUser.c_str());
+        qbx::DStr::strcpy_x(reg->m_authPassword, sizeof reg->m_authPassword, m_authPassword.c_str());
+    }
     return SendSipPacket(reg.get());
+}
+
+void SCSClientMdl::SetCallServerAccount(const std::string& user, const std::string& password)
+{
+    std::lock_guard<std::mutex> guard(m_accountMutex);
+    m_authUser = user;
+    m_authPassword = password;
+    if (user.empty())
+        m_pSip->ClearAuthenticationInfo();
 }
 
 int SCSClientMdl::HandleStartCall(PavoMessage* msg)

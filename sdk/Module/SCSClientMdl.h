@@ -10,6 +10,7 @@
 #include "sdk/Src/PavoRecordsInternal.h"
 #include <atomic>
 #include <functional>
+#include <mutex>
 #include <string>
 
 namespace Pavo {
@@ -34,6 +35,9 @@ public:
     void SetClock(std::function<int64_t()> clock) { m_clock = std::move(clock); }
     void SetTimerSource(ServerTimerSource* timers) { m_timers = timers; }
     void SetUserIdentity(int32_t userId, const char* localAddr, const char* centralAddr);
+    // Account for the call server's digest challenges; none by default, and
+    // then REGISTER carries no authentication user. Any thread.
+    void SetCallServerAccount(const std::string& user, const std::string& password);
     // Any thread.
     bool HasServer() const { return m_bHasServer; }
     int64_t LastRegistrationMs() const { return m_nLastRegTime; }
@@ -85,6 +89,9 @@ private:
     std::function<int64_t()> m_clock;
     ServerTimerSource* m_timers = nullptr;
     EntityTimerSource m_entityTimers;
+    std::mutex m_accountMutex;
+    std::string m_authUser;
+    std::string m_authPassword;
 };
 
 void RegisterScsModule();

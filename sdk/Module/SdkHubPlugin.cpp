@@ -1,6 +1,7 @@
 // Gives the control's SDK entity its server client and function modules.
 #include "sdk/Module/CFtpClientCommMdl.h"
 #include "sdk/Module/CMSClientMdl.h"
+#include "sdk/Module/ExtraModule.h"
 #include "sdk/Module/PCSClientMdl.h"
 #include "sdk/Module/SCSClientMdl.h"
 #include "sdk/Module/ServerMgrMdl.h"
@@ -16,4 +17,5 @@ void TolvaRegisterSdkModules()
     Pavo::RegisterTransitModule();
     Pavo::RegisterPcsModule();
     Pavo::RegisterScsModule();
+    Pavo::RegisterExtraModule();
 }

@@ -129,6 +129,13 @@ bool ServerMgrMdl::KeyOf(PavoMessage* msg, int cmd, std::string& key, std::strin
         serverIdSize = sizeof r->serverId;
         return true;
     }
+    if (IntelligentBaseMsg* r = dynamic_cast<IntelligentBaseMsg*>(record)) {
+        key = r->cameraId;
+        device = DeviceOf(key, false);
+        serverId = r->serverId;
+        serverIdSize = sizeof r->serverId;
+        return true;
+    }
     if (HDServerBaseMsg* r = dynamic_cast<HDServerBaseMsg*>(record)) {
         key = r->deviceId;
         device = key;
@@ -147,6 +154,18 @@ bool ServerMgrMdl::KeyOf(PavoMessage* msg, int cmd, std::string& key, std::strin
         // Peripheral-device requests carry no server id.
         key = r->deviceId;
         device = DeviceOf(key, false);
+        serverId = nullptr;
+        serverIdSize = 0;
+        return true;
+    }
+    PowerEnergyCtrlMsg* ctrl = dynamic_cast<PowerEnergyCtrlMsg*>(record);
+    PowerEnergyGetStatusMsg* status = dynamic_cast<PowerEnergyGetStatusMsg*>(record);
+    if (ctrl || status) {
+        // A meter's channel, or the meter itself.
+        key = ctrl ? (ctrl->_ctrID[0] ? ctrl->_ctrID : ctrl->id) : status->deviceId;
+        device = DeviceOf(key, false);
+        if (device.empty())
+            device = key;
         serverId = nullptr;
         serverIdSize = 0;
         return true;
@@ -226,12 +245,19 @@ void ServerMgrMdl::Park(PavoMessage* msg, const std::string& key, const std::str
     if (ServerBaseMsg* r = dynamic_cast<ServerBaseMsg*>(record)) {
         field = r->serverId;
         size = sizeof r->serverId;
+    } else if (IntelligentBaseMsg* i = dynamic_cast<IntelligentBaseMsg*>(record)) {
+        field = i->serverId;
+        size = sizeof i->serverId;
     } else if (HDServerBaseMsg* h = dynamic_cast<HDServerBaseMsg*>(record)) {
         field = h->serverId;
         size = sizeof h->serverId;
     } else if (RequestAlarmMsg* a = dynamic_cast<RequestAlarmMsg*>(record)) {
         field = a->szServerId;
         size = sizeof a->szServerId;
+    } else if (GeneralJsonTransportMsg* j = dynamic_cast<GeneralJsonTransportMsg*>(record)) {
+        // The device management module sends a JSON request on the session of this id.
+        field = j->serverId;
+        size = sizeof j->serverId;
     }
     auto found = m_pending.find(key);
     if (found != m_pending.end()) {

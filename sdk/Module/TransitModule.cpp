@@ -341,6 +341,7 @@ int TransitModule::DealWithOneRequest(PavoMessage* msg)
     case PAVO_CMD_STOP_TALK_EX: return HandleStopTalk(msg);
     case PAVO_CMD_PAUSE_TALK: return HandlePauseResumeTalk(msg, true);
     case PAVO_CMD_RESUME_TALK: return HandlePauseResumeTalk(msg, false);
+    case PAVO_CMD_QUERY_SERVER_LIST: return HandleServerList(msg);
     case PAVO_CMD_START_CALL: return HandleStartCall(msg);
     case PAVO_CMD_STOP_CALL: return HandleStopOrByeCall(msg, false);
     case PAVO_CMD_INVITE_CALL: return HandleInviteCall(msg);
@@ -363,6 +364,8 @@ int TransitModule::DealWithOneResponse(PavoMessage* msg)
         return OnStartTalkResponse(msg);
     if (r->nCmd == PAVO_CMD_START_CALL)
         return OnStartCallResponse(msg);
+    if (r->nCmd == PAVO_CMD_QUERY_SERVER_LIST)
+        return OnServerListResponse(msg);
     if (r->nCmd == PAVO_CMD_GENERAL_JSON_TRANSPORT)
         return OnCallJsonResponse(msg);
     if (r->nCmd != PAVO_CMD_RTST)
@@ -400,6 +403,7 @@ int TransitModule::DealWithOneNotify(PavoMessage* msg)
     case PAVO_CMD_TALK_EXPCTION: return HandleTalkGivenUp(msg);
     case PAVO_CMD_NOTIFY_MEDIA_TALK: return HandleRelayNotify(msg);
     case PAVO_CMD_CHECK_HB: SendCallKeepAlive(); return 0;
+    case PAVO_CMD_SS_EXPCTION: return HandleMediaServerFailure(msg);
     default: return -1;
     }
 }

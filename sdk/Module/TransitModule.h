@@ -164,6 +164,9 @@ private:
     int RemovePlaybackSession(int rtspMdlId, int sessionId);
     void StopPlaybackOnCms(int sessionForCMS);
     void NotifyDataOver(int sessionId, int type);
+    int HandleServerList(PavoMessage* msg);
+    int OnServerListResponse(PavoMessage* msg);
+    int HandleMediaServerFailure(PavoMessage* msg);
 
     // Talk.
     int HandleStartTalk(PavoMessage* msg);

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "qbx/DPrintLog.h"
 #include "qbx/DStr.h"
@@ -132,6 +133,8 @@ int TransitModule::HandleDataOver(PavoMessage* msg)
     }
     if (sessionId < 0)
         return -1;
+    if (qbx::DRef<PlaybackSession> s = FindPlaybackSession(sessionId))
+        s->DeliverHeld();
     NotifyDataOver(sessionId, r->nDataOverType);
     return 0;
 }
@@ -610,6 +613,91 @@ int TransitModule::DealWithPlaybackRtsp(PavoMessage* msg)
     case RtstMsg::STEP_PAUSE: return OnPlaybackPauseResponse(msg);
     case RtstMsg::STEP_OPTIONS: return OnOptionResponse(msg);
     default: return -1;
+    }
+}
+
+// Server list: asked of the central server, then of the picture server client,
+// which adds its own servers to the same record.
+int TransitModule::HandleServerList(PavoMessage* msg)
+{
+    QueryServerListMsg* r = RecordOf<QueryServerListMsg>(msg);
+    PavoModule* cms = m_entity ? m_entity->GetServerModule(PAVO_MDL_CMS) : nullptr;
+    if (!r)
+        return PAVO_RET_MSG_EMPTY;
+    r->relayStage = 0;
+    if (!cms || msg->SendTo(this, cms, false) != 0)
+        return PAVO_RET_SENDDATA_FAILED;
+    return 0;
+}
+
+int TransitModule::OnServerListResponse(PavoMessage* msg)
+{
+    QueryServerListMsg* a = RecordOf<QueryServerListMsg>(msg);
+    if (!a)
+        return -1;
+    if (a->relayStage != 0) {
+        msg->Reply(0);
+        return 0;
+    }
+    if (a->nResult != 0) {
+        msg->Reply(a->nResult);
+        return 0;
+    }
+    a->relayStage = 1;
+    PavoModule* pcs = m_entity ? m_entity->GetServerModule(PAVO_MDL_PCS) : nullptr;
+    if (!pcs || msg->SendTo(this, pcs, false) != 0)
+        msg->Reply(0);
+    return 0;
+}
+
+// A media server failed: every playback on an RTSP module of exactly its
+// four addresses ends, its caller told, and the module goes.
+int TransitModule::HandleMediaServerFailure(PavoMessage* msg)
+{
+    SSExpctionMsg* n = RecordOf<SSExpctionMsg>(msg);
+    if (!n)
+        return -1;
+    ServerAddr cand[4];
+    ServerCandidates(n->szMediaUrl, cand);
+    for (;;) {
+        int moduleId = -1;
+        {
+            std::lock_guard<qbx::DMutex> g(m_rtspMutex);
+            for (auto& e : m_rtspModules)
+                if (strcmp(e.second->FirstCandidate(), cand[0].host) == 0 &&
+                    e.second->IsSameServer(cand[0].port, cand[1].host, cand[1].port, cand[2].host, cand[2].port,
+                                           cand[3].host, cand[3].port)) {
+                    moduleId = e.first;
+                    e.second->DetachRtpSession();
+                    break;
+                }
+        }
+        if (moduleId < 0)
+            return 0;
+        std::vector<qbx::DRef<PlaybackSession>> ended;
+        {
+            std::lock_guard<qbx::DMutex> g(m_pbMutex);
+            for (auto it = m_pbSessions.begin(); it != m_pbSessions.end();) {
+                if (it->second->rtspMdlId != moduleId) {
+                    ++it;
+                    continue;
+                }
+                UnregisterTransport(it->second->Unit());
+                ended.push_back(it->second);
+                it = m_pbSessions.erase(it);
+            }
+        }
+        for (const qbx::DRef<PlaybackSession>& s : ended) {
+            qbx::DRef<PavoMessage> note = PavoMessage::Create(PAVO_CMD_SS_EXPCTION);
+            SSExpctionMsg* r = RecordOf<SSExpctionMsg>(note.get());
+            if (!r)
+                continue;
+            qbx::DStr::strcpy_x(r->szMediaUrl, sizeof r->szMediaUrl, n->szMediaUrl);
+            qbx::DStr::strcpy_x(r->szCameraId, sizeof r->szCameraId, s->m_cameraId.c_str());
+            r->nSessionId = s->SessionId();
+            NotifyCallback(note.get());
+        }
+        RemoveRtspModule(moduleId);
     }
 }
 

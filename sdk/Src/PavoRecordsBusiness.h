@@ -67,6 +67,12 @@ public:
     char chnId[64] = {};
     char deviceId[64] = {};
     int32_t label = 1;
+    // The answer.
+    int32_t res = 0;
+    int32_t devType = 0;
+    char time[64] = {};
+    char var[256] = {};
+    char des[256] = {};
 };
 
 class QueryPEPicMsg : public PavoCBMessage {

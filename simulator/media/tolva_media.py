@@ -8,12 +8,15 @@ With --front, a thin RTSP front of our own listens on a second loopback
 port: it takes what the console's RTSP client sends and GStreamer's server
 refuses (a query with "?token=" and "&trackID=" in the URL, the playback
 PLAY headers, the "playmode" transport parameter), and passes everything
-else through unchanged in both directions.
+else through unchanged in both directions; it serves the recordings of the
+"/playback/..." URLs itself (tolva_recordings.py).
 
 Usage: tolva_media.py [--port N] [--front] [--front-port N] [--on-demand]
                       [--mount PATH:NAME ...]
 With --on-demand every camera path asked of the front gets a mount of its
-own, its camera id drawn on the picture.
+own, its camera id drawn on the picture; a camera "D$...$C" (device D,
+channel C last) shows pattern (D + C - 1) modulo the pattern count, so
+channel 2 of device 1000007 shows the SMPTE bars on every run.
 Prints "READY <port>" (with --front "READY <port> <front port>") on standard
 output once the server listens; port 0 picks a free port. Ends when its
 standard input closes."""
@@ -28,6 +31,9 @@ import gi
 gi.require_version("Gst", "1.0")
 gi.require_version("GstRtspServer", "1.0")
 from gi.repository import GLib, Gst, GstRtspServer  # noqa: E402
+
+sys.dont_write_bytecode = True  # no cache files next to the script in the source tree
+from tolva_recordings import is_playback, serve_recording  # noqa: E402
 
 PATTERNS = ["smpte", "ball", "snow", "checkers-8", "circular", "pinwheel", "spokes", "gradient"]
 WIDTH, HEIGHT, FPS = 352, 288, 25
@@ -80,9 +86,18 @@ def mount_on_demand(head, server):
             return
         DEMAND_MOUNTS.add(name)
         factory = GstRtspServer.RTSPMediaFactory()
-        factory.set_launch(mount_line(len(DEMAND_MOUNTS), name, name))
+        factory.set_launch(mount_line(demand_index(name), name, name))
         factory.set_shared(True)
         server.get_mount_points().add_factory("/" + name, factory)
+
+
+def demand_index(name):
+    """A camera's pattern from its device number and channel; other names by their bytes."""
+    fields = name.split("$")
+    try:
+        return int(fields[0]) + (int(fields[-1]) - 1 if len(fields) > 1 else 0)
+    except ValueError:
+        return sum(name.encode())
 
 
 DEMAND_LOCK = threading.Lock()
@@ -126,20 +141,36 @@ def pump(src, dst):
             pass
 
 
+def first_head(client):
+    """Bytes of a connection up to the end of its first request head (b"" when it ends first)."""
+    buf = b""
+    while b"\r\n\r\n" not in buf and len(buf) <= MAX_HEAD:
+        data = client.recv(65536)
+        if not data:
+            return b""
+        buf += data
+    return buf
+
+
 def serve_client(client, backend_port, server):
+    try:
+        buf = first_head(client)
+    except OSError:
+        buf = b""
+    if not buf:
+        client.close()
+        return
+    if is_playback(buf):
+        serve_recording(client, buf)
+        return
     try:
         backend = socket.create_connection(("127.0.0.1", backend_port))
     except OSError:
         client.close()
         return
     threading.Thread(target=pump, args=(backend, client), daemon=True).start()
-    buf = b""
     try:
         while True:
-            data = client.recv(65536)
-            if not data:
-                break
-            buf += data
             while buf:
                 if buf[:1] == b"$":  # interleaved data towards the server
                     if len(buf) < 4:
@@ -163,6 +194,10 @@ def serve_client(client, backend_port, server):
                 mount_on_demand(head, server)
                 backend.sendall(rewrite(head) + buf[end + 4 : end + 4 + body])
                 buf = buf[end + 4 + body :]
+            data = client.recv(65536)
+            if not data:
+                break
+            buf += data
     except OSError:
         pass
     for s in (client, backend):

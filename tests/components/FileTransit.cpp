@@ -1,5 +1,7 @@
 #include "FileTransit.h"
 
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -381,12 +383,19 @@ std::string MakeTs(const std::string& name, const char* left, const char* right,
     std::ostringstream src;
     src << "color=c=" << left << ":s=320x240:r=25:d=" << seconds << ",drawbox=x=160:y=0:w=160:h=240:color=" << right
         << ":t=fill";
-    const std::string tmp = path + ".part";
+    // Tests run in parallel: each writes its own part file and renames it into place.
+    const std::string tmp = path + ".part" + std::to_string(getpid()) + ".ts";
     if (media::Run({"ffmpeg",  "-nostdin", "-y", "-loglevel", "error", "-f",       "lavfi",   "-i", src.str(), "-c:v",
                     "libx264", "-g",       "25", "-bf",       "0",     "-pix_fmt", "yuv420p", "-f", "mpegts",  tmp}) !=
-            0 ||
-        rename(tmp.c_str(), path.c_str()) != 0)
+        0) {
+        unlink(tmp.c_str());
         return "";
+    }
+    if (rename(tmp.c_str(), path.c_str()) != 0) {
+        unlink(tmp.c_str());
+        std::ifstream made(path, std::ios::binary | std::ios::ate);
+        return made && made.tellg() > 0 ? path : "";
+    }
     return path;
 }
 

@@ -19,6 +19,7 @@
 #include "control/WynData/IDeviceInfoComponent.h"
 #include "sdk/Module/DMSClientMdl.h"
 #include "sdk/Module/ServerMgrMdl.h"
+#include "sdk/Src/IPavoPtz.h"
 #include "sdk/Src/PavoFuncModules.h"
 #include "tests/fakes/DeviceInfoFake.h"
 
@@ -275,4 +276,65 @@ TEST_F(PtzSim, PresetsAndCruisesLiveOnTheServer)
     EXPECT_EQ(30, cruises[1].points[1].stay);
     ASSERT_GE(ptz->DelCruise(kCam, 2, true), 0);
     ASSERT_TRUE(WaitUntil([&] { return sim.Command("ptz cruises 1000001$2").find("Night") == std::string::npos; }));
+}
+
+TEST_F(PtzSim, OutputsAlarmInputsPositionFocusAndFishEyeReachTheDeviceServer)
+{
+    const char* input = "1000001$3$0$1";
+    int before = Count();
+    size_t from = rec.Size();
+
+    // The last position the camera was sent to comes back from the server.
+    ASSERT_GE(ptz->PtzSite(kCam, 100, 200, 3, 1), 0);
+    EXPECT_EQ("cuSit camera=1000001$2 pointX=100 pointY=200 pointZ=3 extend=1", Next(before));
+    before = Count();
+    const int asked = ptz->QueryPtzSite(kCam);
+    ASSERT_GE(asked, 0);
+    EXPECT_EQ("cuOption PTZLocationInfo camera=1000001$2", Next(before));
+    EXPECT_EQ("Sit 1000001$1$0$2 100 200 3 " + std::to_string(asked) + " 0", WaitLine("Sit ", from));
+
+    // An alarm input disabled, then asked for: both answers report it disabled.
+    before = Count();
+    ASSERT_GE(ptz->SetAlarmInEnable(input, false), 0);
+    EXPECT_EQ("cuOption AlarmInDisable camera=1000001$1", Next(before));
+    EXPECT_EQ("AlarmInEnable 0 1000001$3$0$1 0", WaitLine("AlarmInEnable ", from));
+    const std::string first = WaitLine("AlarmInReport ", from);
+    EXPECT_EQ(0u, first.find("AlarmInReport 0 1000001$3$0$1 0 ")) << first;
+    from = rec.Size();
+    before = Count();
+    ASSERT_GE(ptz->QueryAlarmInStatus(input), 0);
+    EXPECT_EQ("cuOption QueryAlarmInEnableStatus camera=1000001$1", Next(before));
+    const std::string second = WaitLine("AlarmInReport ", from);
+    EXPECT_EQ(0u, second.find("AlarmInReport 0 1000001$3$0$1 0 ")) << second;
+
+    // Focus set, then read back.
+    before = Count();
+    ASSERT_GE(ptz->FocusControl(kCam, 0, 1.0f, 0.0f), 0);
+    EXPECT_EQ("focuseControl camera=1000001$2 mode=0 zoom=1.000000 focus=0.000000", Next(before));
+    before = Count();
+    ASSERT_GE(ptz->QueryFocusStatus(kCam), 0);
+    EXPECT_EQ("getFocuseControlValue camera=1000001$2", Next(before));
+    EXPECT_EQ("Focus 1000001$1$0$2 1 0 0", WaitLine("Focus ", from));
+
+    // Fish-eye setting and command, accepted by the server.
+    before = Count();
+    ASSERT_GE(ptz->FishEyeSetInfo("1000001", 1, 2, 3), 0);
+    EXPECT_EQ("fishEye method=dmsFishEye.SetInfo device=1000001 Channel=1 CalibrateMode=3 MountMode=2", Next(before));
+    EXPECT_EQ("FishEyeSet 1 ", WaitLine("FishEyeSet ", from));
+    before = Count();
+    ASSERT_GE(ptz->FishEyeControl("1000001", 1, 4, 0, 5), 0);
+    EXPECT_EQ("fishEye method=dmsFishEye.Control device=1000001 Channel=1 Command=4 WindowId=0 Param1=5", Next(before));
+    EXPECT_EQ("FishEyeControl 1 ", WaitLine("FishEyeControl ", from));
+
+    // An alarm output of the encoder switched on by device and number; held by another user, refused.
+    auto* sdk = dynamic_cast<Pavo::IPavoPtz*>(entity->GetFuncModule(Pavo::PAVO_FUNC_PTZ));
+    ASSERT_NE(nullptr, sdk);
+    before = Count();
+    ASSERT_GE(sdk->DeviceCtrlOut("1000001", 7, 1), 0);
+    EXPECT_EQ("cuControlOut output=1000001$7 command=1 type=0", Next(before));
+    sim.Command("ptz hold 1000001$7 dave");
+    before = Count();
+    ASSERT_GE(sdk->DeviceCtrlOut("1000001", 7, 0), 0);
+    EXPECT_EQ("cuControlOut output=1000001$7 command=2 type=0", Next(before));
+    EXPECT_EQ("LockByUser 1001524 null", WaitLine("LockByUser ", from)); // no holder name for outputs
 }

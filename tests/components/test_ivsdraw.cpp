@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -48,7 +49,11 @@ protected:
         static char* argv[] = {name, nullptr};
         if (!QApplication::instance())
             new QApplication(argc, argv);
+        // A log of this test's own: the tests read it back while others run beside.
+        const std::string base = "test_ivsdraw-" + std::to_string(getpid());
+        qbx::DPrintLog::instance()->SetLogDir(::testing::TempDir().c_str(), base.c_str());
     }
+    static void TearDownTestSuite() { unlink(qbx::DPrintLog::instance()->LogPath()); }
     void SetUp() override { window.resize(800, 800); }
     // What the drawing library paints for the port.
     QImage Library(int port, int frame = 1)

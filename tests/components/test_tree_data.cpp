@@ -101,7 +101,7 @@ const std::vector<std::string> kDemoTree = {
     "...44 Fence West 0",
     "...44 Loading Bay 1 0",
     "...44 Loading Bay 2 0",
-    "...46 Yard PTZ 0",
+    "...45 Yard PTZ 0",
     "...44 Spare 0",
     ".3 南区园区 0",
     "..3 一号楼 0",
@@ -150,12 +150,14 @@ TEST_F(TreeSimTest, ShowMasksSelectWhatTheTreeHolds)
         {0x7, 0, 12, {"..35 Roof Hatch Contact 0", ".5 HQ Roof Encoder 1"}, {"...37 Wall Output 1 0"}},
         // Channels without devices hang only under departments that list them.
         {0x5, 0, 1, {".3 Headquarters 0"}, {".5 HQ Roof Encoder 1", "..44 Roof North 0"}},
-        // Camera kind 2 only: the PTZ and dome channels.
+        // Camera kind 1 only: the PTZ dome.
+        {0x7 | 0x80, 0, 1, {"...45 Yard PTZ 0"}, {"...46 Reception Dome 0", "..44 Roof North 0"}},
+        // Camera kind 2 only: the fixed dome.
         {0x7 | 0x100,
          0,
          1,
-         {"...46 Yard PTZ 0", "...46 Reception Dome 0"},
-         {"..44 Roof North 0", "....38 Entry Lane 0"}},
+         {"...46 Reception Dome 0"},
+         {"...45 Yard PTZ 0", "..44 Roof North 0", "....38 Entry Lane 0"}},
         // Device kind bit of code 5 (word 2, 0x4000): only the NVR.
         {0x7,
          0x4000,

@@ -68,6 +68,44 @@ TEST(CuPtz, CruiseTexts)
     EXPECT_EQ(body.size() - 16, body.find("&isCruiseEmpty=1"));
 }
 
+// The cruise document's last line keeps its line feed through the key=value
+// body; what stands around the document is trimmed as before.
+TEST(CuPtz, CruiseDocumentKeepsItsLastLineFeed)
+{
+    const struct {
+        const char* value;
+        const char* read;
+    } cases[] = {
+        {"<CruiseConfig />\n", "<CruiseConfig />\n"},
+        {"<CruiseConfig>\n  <Cruise id=\"1\" />\n</CruiseConfig>\n",
+         "<CruiseConfig>\n  <Cruise id=\"1\" />\n</CruiseConfig>\n"},
+        {"<CruiseConfig />", "<CruiseConfig />"},
+        {" \t<CruiseConfig />\r\n", "<CruiseConfig />\r\n"},
+        {"<CruiseConfig />\n  ", "<CruiseConfig />\n"},
+        {"<CruiseConfig />  ", "<CruiseConfig />"},
+        {"\n", ""},
+    };
+    for (const auto& c : cases) {
+        std::string save = cutest::request("cuSaveCruise", std::string("clientid=0&channelno=3&devid=D1&xml=") +
+                                                               c.value + "&cameraid=D1$3&CruiseId=0");
+        CFLCUSaveCruiseRequest sc;
+        ASSERT_EQ((int)save.size(), sc.decode(save.c_str(), (int)save.size())) << c.value;
+        EXPECT_STREQ(c.read, sc.xml) << c.value;
+        EXPECT_STREQ("D1$3", sc.cameraid);
+
+        std::string load = cutest::response("cuLoadCruise", std::string("xml=") + c.value, nullptr);
+        CFLCULoadCruiseResponse lc;
+        ASSERT_EQ((int)load.size(), lc.decode(load.c_str(), (int)load.size())) << c.value;
+        EXPECT_STREQ(c.read, lc.xml) << c.value;
+    }
+    // Written, the document goes as it is, line feeds included.
+    CFLCUSaveCruiseRequest out;
+    strcpy(out.devid, "D1");
+    strcpy(out.xml, "<CruiseConfig />\n");
+    ASSERT_EQ(0, out.encode());
+    EXPECT_NE(std::string::npos, cutest::bodyOf(cutest::wire(out)).find("&xml=<CruiseConfig />\n&cameraid="));
+}
+
 TEST(CuPtz, LockAndSettingAnswers)
 {
     std::string locked = cutest::response("cuPtzArrange", "<body><isLocked>7</isLocked></body>");

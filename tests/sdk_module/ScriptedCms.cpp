@@ -216,6 +216,12 @@ void ScriptedCms::Handle(int fd, const Request& r)
         auto it = r.keys.find(key);
         return it == r.keys.end() ? std::string() : it->second;
     };
+    int status = 200;
+    std::string body, type = "text/xml";
+    if (script && script(r, status, body, type)) {
+        Write(fd, Answer(r, status, body, type.c_str()));
+        return;
+    }
     if (r.operation == "cuLogin") {
         bool userOk = k("username") == user;
         bool ok;

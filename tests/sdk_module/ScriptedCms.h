@@ -55,6 +55,9 @@ public:
     std::map<int, std::string> serverLists;
     // Operations left unanswered.
     std::set<std::string> silent;
+    // Answers of the test's (set before Start): true when it answers r with
+    // status, body and content type.
+    std::function<bool(const Request& r, int& status, std::string& body, std::string& type)> script;
 
     // Bytes to every open connection.
     void SendRaw(const std::string& bytes);

@@ -232,6 +232,39 @@ TEST(LiveSessionUdp, ReorderBufferOrderAndWrap)
     }
 }
 
+// At the end of the data a playback over UDP hands out what the reordering
+// buffer still holds, in sequence order, instead of losing it.
+TEST(PlaybackSessionUdp, EndOfDataDeliversTheHeldPackets)
+{
+    struct Got {
+        std::vector<std::string> payloads;
+    } got;
+    auto session = qbx::DRef<PlaybackSession>::adopt(new PlaybackSession(9));
+    session->m_directDelivery = 0;
+    session->SetDataCallback(
+        [](int32_t, int32_t, const char*, int32_t, const unsigned char* data, int32_t length, void* user) {
+            static_cast<Got*>(user)->payloads.emplace_back(reinterpret_cast<const char*>(data), size_t(length));
+        },
+        &got);
+    for (uint16_t seq : {3, 1, 2}) {
+        CRTPPacket* p = new CRTPPacket;
+        p->addRef();
+        p->SetSeq(seq);
+        p->SetTimestamp(100);
+        const std::string payload = "p" + std::to_string(seq);
+        p->SetPayload(reinterpret_cast<const unsigned char*>(payload.data()), int(payload.size()));
+        int n = 0;
+        const unsigned char* data = p->GetPayload(&n);
+        session->onRTPData(1, data, n, p);
+        p->release();
+    }
+    EXPECT_TRUE(got.payloads.empty()); // held: fewer than the buffer's depth
+    session->DeliverHeld();
+    EXPECT_EQ((std::vector<std::string>{"p1", "p2", "p3"}), got.payloads);
+    session->DeliverHeld();
+    EXPECT_EQ(3u, got.payloads.size());
+}
+
 struct TalkChunks {
     std::mutex mutex;
     std::vector<std::string> chunks;

@@ -20,6 +20,7 @@
 #include "ManualTimers.h"
 #include "SimProcess.h"
 #include "model/DGroupParser.h"
+#include "protocol/messages/CFLCUFaceRecognitionAlarm.h"
 #include "sdk/Module/PCSClientMdl.h"
 #include "sdk/Src/PavoRecords.h"
 #include "sdk/Src/PavoRet.h"
@@ -741,6 +742,159 @@ TEST_F(PcsSimTest, StatusReportsJsonAndMultiFunctionAlarmsAreNotified)
     snprintf(text, sizeof text, "%d-%d-%d %d:%d:%d", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
              local.tm_hour, local.tm_min, local.tm_sec);
     EXPECT_STREQ(text, m->szAlarmTime);
+}
+
+TEST_F(PcsSimTest, ViolationsAreWrittenAndReadBackWithTheirAlarmTypes)
+{
+    struct Case {
+        int alarmType; // written
+        int readBack;  // the alarm type of the code the server kept
+    } cases[] = {{556, 556}, {327, 327}, {705, 0}, {1, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.alarmType);
+        qbx::DRef<PavoMessage> write = PavoMessage::Create(PAVO_CMD_WRITE_TRAFFIC_VIOLATION);
+        WriteTrafficViolationMsg* w = dynamic_cast<WriteTrafficViolationMsg*>(write->GetInnerMsg());
+        TrafficViolationInfo& v = w->violation;
+        qbx::DStr::strcpy_x(v.szChannelId, sizeof v.szChannelId, "2000001$1$0$1");
+        qbx::DStr::strcpy_x(v.szCarNum, sizeof v.szCarNum, "B7777");
+        qbx::DStr::strcpy_x(v.szCaptureDate, sizeof v.szCaptureDate, "2026-12-29 07:00:00");
+        qbx::DStr::strcpy_x(v.szPicName[0], sizeof v.szPicName[0], "a.jpg");
+        qbx::DStr::strcpy_x(v.szPicName[1], sizeof v.szPicName[1], "b.jpg");
+        v.nAlarmType = c.alarmType;
+        v.nCarSpeed = 88;
+        v.nUrl[3] = 4;
+        ASSERT_EQ(0, Ask(write));
+        ASSERT_STRNE("", w->szAnsId);
+        EXPECT_EQ(2, w->nAnsPicNum);
+        EXPECT_EQ(std::string(w->szAnsId) + "-2.jpg", w->szAnsPicName[1]);
+
+        qbx::DRef<PavoMessage> query = PavoMessage::Create(PAVO_CMD_QUERY_TRAFFIC_VIOLATION);
+        QueryTrafficViolationMsg* q = dynamic_cast<QueryTrafficViolationMsg*>(query->GetInnerMsg());
+        qbx::DStr::strcpy_x(q->szViolationId, sizeof q->szViolationId, w->szAnsId);
+        ASSERT_EQ(0, Ask(query));
+        ASSERT_TRUE(q->pViolation);
+        EXPECT_STREQ(w->szAnsId, q->pViolation->szViolationId);
+        EXPECT_STREQ("2000001", q->pViolation->szDeviceId);
+        EXPECT_STREQ("B7777", q->pViolation->szCarNum);
+        EXPECT_STREQ(w->szAnsPicName[0], q->pViolation->szPicName[0]);
+        EXPECT_EQ(88, q->pViolation->nCarSpeed);
+        EXPECT_EQ(4, q->pViolation->nUrl[3]);
+        EXPECT_EQ(c.readBack, q->pViolation->nAlarmType);
+    }
+    qbx::DRef<PavoMessage> unknown = PavoMessage::Create(PAVO_CMD_QUERY_TRAFFIC_VIOLATION);
+    qbx::DStr::strcpy_x(dynamic_cast<QueryTrafficViolationMsg*>(unknown->GetInnerMsg())->szViolationId, 128, "nope");
+    EXPECT_EQ(PavoServerRet(6404), Ask(unknown));
+}
+
+TEST_F(PcsSimTest, TrafficFlowSectionSpeedAndFaceAlarmsAreNotified)
+{
+    ReportTrafficFlowMsg flowProbe;
+    ASSERT_GT(ListenToCategoryOf(flowProbe), 0);
+    ReportDevTrafficFlowMsg devProbe;
+    ASSERT_GT(ListenToCategoryOf(devProbe), 0);
+    ReportSpanTestMsg spanProbe;
+    ASSERT_GT(ListenToCategoryOf(spanProbe), 0);
+    FaceAlarmMsg faceProbe;
+    ASSERT_GT(ListenToCategoryOf(faceProbe), 0);
+    Seen keep;
+
+    size_t from = CallbackCount();
+    EXPECT_EQ("ok traffic-flow sent=1", sim.Command("peer pcs-01 traffic-flow 2000001$1$0$1 N 60 2 1767000000"));
+    ReportTrafficFlowMsg* f = Note<ReportTrafficFlowMsg>(PAVO_CMD_REPORT_TRAFFIC_FLOW, from, keep);
+    ASSERT_NE(nullptr, f);
+    ASSERT_TRUE(f->flow);
+    EXPECT_STREQ("2000001$1$0$1", f->flow->szChannelId);
+    EXPECT_STREQ("N", f->flow->szDirect);
+    EXPECT_EQ(60, f->flow->nInterval);
+    EXPECT_EQ(2, f->flow->nType);
+    EXPECT_EQ(1767000000, f->flow->nTime);
+
+    // Lanes past the record's eight are not kept.
+    struct Lanes {
+        int sent, kept;
+    } lanes[] = {{3, 3}, {12, 8}, {0, 0}};
+    for (const Lanes& l : lanes) {
+        SCOPED_TRACE(l.sent);
+        from = CallbackCount();
+        EXPECT_EQ("ok dev-traffic-flow sent=1",
+                  sim.Command("peer pcs-01 dev-traffic-flow 2000001$1$0$1 S " + std::to_string(l.sent)));
+        ReportDevTrafficFlowMsg* d = Note<ReportDevTrafficFlowMsg>(PAVO_CMD_REPORT_DEV_TRAFFIC_FLOW, from, keep);
+        ASSERT_NE(nullptr, d);
+        ASSERT_TRUE(d->flow);
+        EXPECT_STREQ("2000001$1$0$1", d->flow->szChannelId);
+        EXPECT_STREQ("S", d->flow->szDirect);
+        ASSERT_EQ(l.kept, d->flow->nLaneNum);
+        for (int i = 0; i < l.kept; ++i) {
+            EXPECT_EQ(i + 1, d->flow->lanes[i].DetectorID);
+            EXPECT_EQ(10 * (i + 1), d->flow->lanes[i].Volume);
+            EXPECT_FLOAT_EQ(42.5f, d->flow->lanes[i].AverageSpeed);
+        }
+    }
+
+    from = CallbackCount();
+    EXPECT_EQ("ok span-test sent=1", sim.Command("peer pcs-01 span-test A7 C1234 95"));
+    ReportSpanTestMsg* s = Note<ReportSpanTestMsg>(PAVO_CMD_REPORT_SPAN_TEST, from, keep);
+    ASSERT_NE(nullptr, s);
+    ASSERT_TRUE(s->span);
+    EXPECT_STREQ("A7", s->span->areaId);
+    EXPECT_STREQ("Section A7", s->span->areaName);
+    EXPECT_STREQ("2000001$1$0$1", s->span->startChnId);
+    EXPECT_STREQ("2000001$1$0$2", s->span->endChnId);
+    EXPECT_EQ(1060, s->span->endCapTime);
+    EXPECT_EQ(100, s->span->endCarSpeed);
+    EXPECT_STREQ("C1234", s->span->carNum);
+    EXPECT_EQ(95, s->span->carAvgSpeed);
+    EXPECT_EQ(1, s->span->isIllegalSpeed);
+    EXPECT_STREQ("http://127.0.0.1/span/A7-2.jpg", s->span->picURL[1]);
+
+    // The JSON travels whole, '&' and '=' included.
+    const std::string json = "{\"name\":\"a&b=c\",\"score\":97}";
+    from = CallbackCount();
+    EXPECT_EQ("ok face-alarm sent=1", sim.Command("peer pcs-01 face-alarm 2000001 " + json));
+    FaceAlarmMsg* a = Note<FaceAlarmMsg>(PAVO_CMD_FACE_ALARM, from, keep);
+    ASSERT_NE(nullptr, a);
+    EXPECT_STREQ("2000001", a->alarm.szDeviceId);
+    EXPECT_STREQ("127.0.0.1", a->alarm.szPtsIp);
+    EXPECT_EQ(9100, a->alarm.nPicPort);
+    EXPECT_EQ(int(json.size()), a->alarm.nJsonLen);
+    ASSERT_EQ(json.size() + 1, a->alarm.pJsonData.size());
+    EXPECT_STREQ(json.c_str(), a->alarm.pJsonData.data());
+    EXPECT_TRUE(pcs->IsLoggedIn());
+}
+
+TEST(PcsFaceAlarm, BodyPairsAsWrittenAndRead)
+{
+    CFLCUFaceRecognitionAlarmRequest out;
+    qbx::DStr::strcpy_x(out.id, sizeof out.id, "2000001");
+    qbx::DStr::strcpy_x(out.ptsIp, sizeof out.ptsIp, "10.1.1.5");
+    out.picPort = 9100;
+    out.setJson("{\"k\":\"x&y=z\"}");
+    ASSERT_EQ(0, out.buildBody());
+    EXPECT_EQ("id=2000001&ptsIp=10.1.1.5&ptsIpy=&picPort=9100&picPorty=0&jsonLen=13&jsonData={\"k\":\"x&y=z\"}",
+              std::string(out.getBody(), out.getBodyLength()));
+
+    struct Case {
+        const char* body;
+        int rc;
+        const char* json;
+    } cases[] = {
+        {"id=7&ptsIp=a&ptsIpy=b&picPort=1&picPorty=2&jsonLen=13&jsonData={\"k\":\"x&y=z\"}", 0, "{\"k\":\"x&y=z\"}"},
+        // jsonLen shorter than the text: only jsonLen bytes; longer: what there is.
+        {"id=7&jsonLen=3&jsonData={\"k\":1}", 0, "{\"k"},
+        {"id=7&jsonLen=99&jsonData={}", 0, "{}"},
+        {"jsonLen=2&jsonData={}", -1, ""},
+        {"", -1, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.body);
+        CFLCUFaceRecognitionAlarmRequest in;
+        ASSERT_EQ(c.rc, in.parseBody(c.body, int(std::strlen(c.body))));
+        if (c.rc == 0) {
+            EXPECT_EQ(c.json, in.json());
+            EXPECT_EQ(std::strlen(c.json), in.jsonLen);
+            EXPECT_STREQ("7", in.id);
+        }
+    }
 }
 
 TEST(PcsTables, ViolationCodesAndAlarmTypes)

@@ -123,6 +123,38 @@ TEST_F(ScsSimTest, RegistrationAnswersKeepTheLinkAndTheirLossIsReportedOnce)
     ASSERT_TRUE(WaitUntil([&] { return StatusReports() == std::vector<int>({0, 1, 0}); }));
 }
 
+// "challenges=N" of the call server's status line.
+static int Challenges(const std::string& status)
+{
+    size_t at = status.find("challenges=");
+    return at == std::string::npos ? -1 : std::atoi(status.c_str() + at + 11);
+}
+
+TEST_F(ScsSimTest, ChallengingCallServerIsAnsweredWithTheConfiguredAccount)
+{
+    ASSERT_TRUE(GoOnline());
+    ASSERT_TRUE(WaitUntil([&] { return scs->LastRegistrationMs() == now.load(); }));
+    ASSERT_EQ(sim.Command("peer scs-01 challenge calls alice s3cret").compare(0, 2, "ok"), 0);
+
+    // No account: the challenge is the answer and the link is not kept.
+    int64_t kept = now.load();
+    Tick(SCSClientMdl::kRegisterPeriodMs);
+    ASSERT_TRUE(WaitUntil([&] { return Challenges(sim.Command("peer scs-01 status")) == 1; }));
+    EXPECT_EQ(scs->LastRegistrationMs(), kept);
+
+    // A wrong password is refused once more and not tried again.
+    scs->SetCallServerAccount("alice", "wrong");
+    Tick(SCSClientMdl::kRegisterPeriodMs);
+    ASSERT_TRUE(WaitUntil([&] { return Challenges(sim.Command("peer scs-01 status")) == 3; }));
+    EXPECT_EQ(scs->LastRegistrationMs(), kept);
+
+    scs->SetCallServerAccount("alice", "s3cret");
+    Tick(SCSClientMdl::kRegisterPeriodMs);
+    ASSERT_TRUE(WaitUntil([&] { return scs->LastRegistrationMs() == now.load(); }));
+    EXPECT_EQ(Challenges(sim.Command("peer scs-01 status")), 4);
+    EXPECT_TRUE(scs->IsLogined());
+}
+
 TEST_F(ScsSimTest, JsonRequestTravelsInAMessageAndItsAnswerIsStored)
 {
     Seen refused;

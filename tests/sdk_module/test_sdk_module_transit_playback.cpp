@@ -62,6 +62,12 @@ protected:
             f->strUrl = g_url;
             f->nSessionForCMS = kCmsSession;
             f->nToken = RtstMsg::kNoToken;
+        } else if (QueryServerListMsg* l = dynamic_cast<QueryServerListMsg*>(m->GetInnerMsg())) {
+            ServerStatusEntry e;
+            qbx::DStr::strcpy_x(e.name, sizeof e.name, "cms-servers");
+            l->servers.push_back(e);
+            m->Reply(l->domainId[0] == 'x' ? PAVO_RET_SENDDATA_EMPTY : 0);
+            return 0;
         } else {
             return PAVO_RET_MSG_INVALID_CMD;
         }
@@ -89,12 +95,37 @@ PavoModule* NewPbCmsStandIn(PavoEntityImpl* e)
     return new PbCmsStandIn(e);
 }
 
+// The picture server client's part of the server list.
+class PcsStandIn : public PavoModule {
+public:
+    explicit PcsStandIn(PavoEntityImpl* e) : PavoModule(PAVO_MDL_PCS, e) {}
+
+protected:
+    int DealWithOneRequest(PavoMessage* m) override
+    {
+        QueryServerListMsg* l = dynamic_cast<QueryServerListMsg*>(m->GetInnerMsg());
+        if (!l)
+            return PAVO_RET_MSG_INVALID_CMD;
+        ServerStatusEntry e;
+        qbx::DStr::strcpy_x(e.name, sizeof e.name, "pcs-servers");
+        l->servers.push_back(e);
+        m->Reply(0);
+        return 0;
+    }
+};
+
+PavoModule* NewPcsStandIn(PavoEntityImpl* e)
+{
+    return new PcsStandIn(e);
+}
+
 struct Caller {
     std::mutex mutex;
     std::condition_variable cv;
     std::vector<uint8_t> bytes;
     int kind = 0;
     std::vector<int> firstData;
+    std::vector<int> serverFailures; // session ids of media-server failure notices
     bool WaitBytes(size_t n)
     {
         std::unique_lock<std::mutex> g(mutex);
@@ -120,6 +151,11 @@ void OnMedia(int32_t, int32_t kind, const char*, int32_t, const unsigned char* d
 int OnNotice(int, PavoCBMessage* msg, void* user)
 {
     Caller* c = static_cast<Caller*>(user);
+    if (SSExpctionMsg* n = dynamic_cast<SSExpctionMsg*>(msg)) {
+        std::lock_guard<std::mutex> g(c->mutex);
+        c->serverFailures.push_back(n->nSessionId);
+        c->cv.notify_all();
+    }
     if (msg->nCmd == PAVO_CMD_VIDEO_RECEIVE_FIRST_DATA)
         if (SessionNotfiyMsg* n = dynamic_cast<SessionNotfiyMsg*>(msg)) {
             std::lock_guard<std::mutex> g(c->mutex);
@@ -170,6 +206,7 @@ protected:
             g_stopped.clear();
         }
         RegisterServerModule(PAVO_MDL_CMS, &NewPbCmsStandIn);
+        RegisterServerModule(PAVO_MDL_PCS, &NewPcsStandIn);
         RegisterTransitModule();
         CRTSPClientCommMdl::ClearServerCache();
         entity = static_cast<PavoEntityImpl*>(PavoFactory::CreateSDKEntity(1));
@@ -481,6 +518,59 @@ TEST_F(PlaybackFixture, PlaybackThroughTheSimulatorsMediaSide)
     EXPECT_EQ(Stop(id), 0);
     EXPECT_EQ(transit->PlaybackSessionCount(), 0u);
     EXPECT_EQ(transit->RtspModuleCount(), 0u);
+}
+
+} // namespace
+
+namespace {
+
+// A media server fails: the playback on it ends and its caller is told with
+// its session id; the playback on another server goes on.
+TEST_F(PlaybackFixture, MediaServerFailureEndsItsPlaybacks)
+{
+    ScriptedRtsp failing([](const std::string& req) { return Answer(req, true); });
+    ScriptedRtsp healthy([](const std::string& req) { return Answer(req, true); });
+    const std::string url = "rtsp://127.0.0.1:" + std::to_string(failing.Port()) + "/rec1";
+    std::vector<int> ids;
+    for (const std::string& u : {url, "rtsp://127.0.0.1:" + std::to_string(healthy.Port()) + "/rec2"}) {
+        SetUrl(u);
+        qbx::DRef<PavoMessage> start = StartByTime();
+        ASSERT_EQ(Send(start), 0);
+        ids.push_back(dynamic_cast<StartPbByTimeExMsg*>(start->GetInnerMsg())->nSessionId);
+    }
+    ASSERT_EQ(2u, transit->RtspModuleCount());
+
+    qbx::DRef<PavoMessage> failure = PavoMessage::Create(PAVO_CMD_SS_EXPCTION);
+    qbx::DStr::strcpy_x(dynamic_cast<SSExpctionMsg*>(failure->GetInnerMsg())->szMediaUrl, 1024, url.c_str());
+    ASSERT_EQ(0, failure->SendTo(nullptr, transit, true));
+    {
+        std::unique_lock<std::mutex> g(caller.mutex);
+        ASSERT_TRUE(caller.cv.wait_for(g, std::chrono::seconds(10), [&] { return !caller.serverFailures.empty(); }));
+        EXPECT_EQ(std::vector<int>{ids[0]}, caller.serverFailures);
+    }
+    EXPECT_FALSE(transit->FindPlaybackSession(ids[0]).get());
+    EXPECT_TRUE(transit->FindPlaybackSession(ids[1]).get());
+    EXPECT_EQ(1u, transit->RtspModuleCount());
+}
+
+// The server list is asked of the central server, then of the picture server client.
+TEST_F(PlaybackFixture, ServerListRelaysThroughBothServers)
+{
+    qbx::DRef<PavoMessage> msg = PavoMessage::Create(PAVO_CMD_QUERY_SERVER_LIST);
+    QueryServerListMsg* r = dynamic_cast<QueryServerListMsg*>(msg->GetInnerMsg());
+    qbx::DStr::strcpy_x(r->domainId, sizeof r->domainId, "d1");
+    ASSERT_EQ(0, Send(msg));
+    ASSERT_EQ(2u, r->servers.size());
+    EXPECT_STREQ("cms-servers", r->servers[0].name);
+    EXPECT_STREQ("pcs-servers", r->servers[1].name);
+    EXPECT_EQ(1, r->relayStage);
+
+    // A central server failure is the answer; the picture server is not asked.
+    qbx::DRef<PavoMessage> failing = PavoMessage::Create(PAVO_CMD_QUERY_SERVER_LIST);
+    QueryServerListMsg* f = dynamic_cast<QueryServerListMsg*>(failing->GetInnerMsg());
+    qbx::DStr::strcpy_x(f->domainId, sizeof f->domainId, "x9");
+    EXPECT_EQ(PAVO_RET_SENDDATA_EMPTY, Send(failing));
+    EXPECT_EQ(1u, f->servers.size());
 }
 
 } // namespace

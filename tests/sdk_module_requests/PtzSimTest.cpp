@@ -59,9 +59,8 @@ TEST_F(PtzSim, TimedPresetsAndCruises)
     Seen again;
     ASSERT_TRUE(Ask<PtzCruiseQueryMsg>(
         208, [](PtzCruiseQueryMsg& m) { strcpy(m.szCameraId, "1000002$1$0$1"); }, again));
-    // The key=value body keeps the text without its closing line feed.
-    EXPECT_EQ(mine.substr(0, mine.size() - 1),
-              std::string(dynamic_cast<PtzCruiseQueryMsg*>(again.record.get())->szCruiseXml));
+    // The document comes back whole, its closing line feed included.
+    EXPECT_EQ(mine, std::string(dynamic_cast<PtzCruiseQueryMsg*>(again.record.get())->szCruiseXml));
 
     // The presets of a channel, asked by its device and channel number.
     Seen presets;

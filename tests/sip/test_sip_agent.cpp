@@ -2,6 +2,11 @@
 // the packets it makes of hand-written SIP text.
 #include "SipTestPeer.h"
 #include "platform/sip/ISip.h"
+#include "platform/sip/SipDigest.h"
+#include "qbx/DPrintLog.h"
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
 #include <gtest/gtest.h>
 #include <cstring>
 #include <memory>
@@ -367,4 +372,194 @@ TEST_F(Agent, BadInputIsDroppedAndTheThreadGoesOn)
     CSIPPacket* p = listener.WaitFor([](CSIPPacket* q) { return q->m_kind == 1; }, kWait);
     ASSERT_NE(p, nullptr);
     EXPECT_STREQ(p->m_fromUser, "caller");
+}
+
+namespace {
+
+std::string WithHeader(std::string text, const std::string& header)
+{
+    return text.insert(text.find("Content-Length"), header + "\r\n");
+}
+
+std::string ReadAll(const std::string& dir)
+{
+    std::string all;
+    for (const char* name : {"/tolva.log", "/sipauth.log"}) {
+        FILE* f = std::fopen((dir + name).c_str(), "rb");
+        if (!f)
+            continue;
+        char buf[4096];
+        size_t n;
+        while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
+            all.append(buf, n);
+        std::fclose(f);
+    }
+    return all;
+}
+
+} // namespace
+
+// What the peer answers to the first REGISTER that carries credentials, and
+// how the exchange ends.
+TEST_F(Agent, ChallengedRegisterIsSentAgainWithDigestCredentials)
+{
+    char dirTemplate[] = "/tmp/sipauthXXXXXX";
+    ASSERT_NE(mkdtemp(dirTemplate), nullptr);
+    const std::string dir = dirTemplate;
+    qbx::DPrintLog::instance()->SetLogDir(dir.c_str(), "sipauth");
+    struct Case {
+        const char* name;
+        std::vector<std::string> challenges; // answered in turn, then 200 unless refused
+        int registers;                       // REGISTERs seen in all
+        bool success;
+    } cases[] = {
+        {"accepted", {"Digest realm=\"calls\", nonce=\"n1\", qop=\"auth\", opaque=\"op\""}, 2, true},
+        {"stale nonce",
+         {"Digest realm=\"calls\", nonce=\"n1\"", "Digest realm=\"calls\", nonce=\"n2\", stale=true"},
+         3,
+         true},
+        {"refused", {"Digest realm=\"calls\", nonce=\"n1\"", "Digest realm=\"calls\", nonce=\"n1\""}, 2, false},
+    };
+    int sequence = 40;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto reg = Make(new CSIPRegRequest());
+        reg->m_kind = 1;
+        reg->m_regExpires = 15;
+        reg->SetSequence(++sequence);
+        FillOwn(reg.get());
+        std::strcpy(reg->m_contactHost, "127.0.0.1");
+        reg->m_contactPort = Port();
+        std::strcpy(reg->m_authUser, "alice");
+        std::strcpy(reg->m_authPassword, "s3cret");
+        size_t before = listener.Count();
+        ASSERT_EQ(sip->SendPacket(reg.get()), 0);
+        std::string first = peer.ReceiveStarting("REGISTER ", kWait);
+        ASSERT_FALSE(first.empty());
+        EXPECT_EQ(HeaderOf(first, "Authorization"), "");
+        std::string text = first;
+        int seen = 1;
+        for (size_t i = 0; i < c.challenges.size(); ++i) {
+            SipChallenge ch;
+            ASSERT_TRUE(SipDigest::ParseChallenge(c.challenges[i], &ch));
+            peer.SendTo(Port(),
+                        WithHeader(Answer(text, 401, "Unauthorized", "r1"), "WWW-Authenticate: " + c.challenges[i]));
+            if (int(i) + 1 == c.registers)
+                break; // refused: this challenge is not answered
+            std::string next;
+            // Skip copies of the challenged request still in flight.
+            do
+                next = peer.ReceiveStarting("REGISTER ", kWait);
+            while (next == text);
+            ASSERT_FALSE(next.empty());
+            ++seen;
+            EXPECT_EQ(HeaderOf(next, "CSeq"), std::to_string(seen) + " REGISTER");
+            EXPECT_EQ(HeaderOf(next, "Call-ID"), HeaderOf(first, "Call-ID"));
+            EXPECT_EQ(HeaderOf(next, "From"), HeaderOf(first, "From"));
+            EXPECT_NE(HeaderOf(next, "Via"), HeaderOf(text, "Via"));
+            EXPECT_EQ(next.find("s3cret"), std::string::npos);
+            std::string nonce;
+            EXPECT_TRUE(
+                SipDigest::Verify(HeaderOf(next, "Authorization"), "REGISTER", "calls", "alice", "s3cret", &nonce));
+            EXPECT_EQ(nonce, ch.nonce);
+            EXPECT_NE(HeaderOf(next, "Authorization").find("uri=\"sip:127.0.0.1:" + std::to_string(peer.Port())),
+                      std::string::npos);
+            text = next;
+        }
+        EXPECT_EQ(seen, c.registers);
+        // Nothing reaches the listener while a challenge is being answered.
+        EXPECT_EQ(listener.Count(), before);
+        if (c.success)
+            peer.SendTo(Port(), Answer(text, 200, "OK", "r1"));
+        int want = sequence;
+        CSIPPacket* p = listener.WaitFor(
+            [want](CSIPPacket* q) { return q->GetDirection() == 1 && q->GetSequence() == want; }, kWait);
+        ASSERT_NE(p, nullptr);
+        auto* answer = dynamic_cast<CSIPRegResponse*>(p);
+        ASSERT_NE(answer, nullptr);
+        EXPECT_EQ(answer->IsSuccess(), c.success);
+        EXPECT_EQ(answer->m_statusCode, c.success ? 200 : 401);
+        // No further REGISTER follows a refusal.
+        for (std::string more = peer.Receive(700); !more.empty(); more = peer.Receive(700))
+            EXPECT_EQ(more, text);
+    }
+    EXPECT_EQ(ReadAll(dir).find("s3cret"), std::string::npos);
+    EXPECT_NE(ReadAll(dir).find("realm calls"), std::string::npos);
+}
+
+TEST_F(Agent, ChallengedInviteIsAcknowledgedAndSentAgainWithProxyCredentials)
+{
+    ASSERT_EQ(sip->AddAuthenticationInfo("alice", "alice", "s3cret", "calls"), 0);
+    EXPECT_EQ(sip->AddAuthenticationInfo("", "", "x", ""), -1);
+    EXPECT_EQ(sip->AddAuthenticationInfo("bob", "bob", "a\r\nb", ""), -1);
+    const std::string sdp = "v=0\r\na=CallType: IndividualCall\r\n";
+    auto req = Make(new CSIPRequest(int(sdp.size()) + 1));
+    req->m_kind = 2;
+    req->SetBodyText(sdp.c_str());
+    std::strcpy(req->m_contentType, "application/sdp");
+    req->SetSequence(7);
+    FillOwn(req.get());
+    std::strcpy(req->m_toUser, "G1");
+    std::strcpy(req->m_toHost, ("127.0.0.1:" + std::to_string(peer.Port())).c_str());
+    ASSERT_EQ(sip->SendPacket(req.get()), 0);
+    std::string invite = peer.ReceiveStarting("INVITE ", kWait);
+    ASSERT_FALSE(invite.empty());
+    peer.SendTo(Port(), WithHeader(Answer(invite, 407, "Proxy Authentication Required", "t407"),
+                                   "Proxy-Authenticate: Digest realm=\"calls\", nonce=\"p1\""));
+    std::string ack = peer.ReceiveStarting("ACK ", kWait);
+    ASSERT_FALSE(ack.empty());
+    EXPECT_EQ(HeaderOf(ack, "CSeq"), "1 ACK");
+    auto branch = [](const std::string& via) { return via.substr(via.find("branch=")); };
+    EXPECT_EQ(branch(HeaderOf(ack, "Via")), branch(HeaderOf(invite, "Via")));
+    EXPECT_NE(HeaderOf(ack, "To").find("tag=t407"), std::string::npos);
+    std::string again;
+    do
+        again = peer.ReceiveStarting("INVITE ", kWait);
+    while (again == invite);
+    ASSERT_FALSE(again.empty());
+    EXPECT_EQ(HeaderOf(again, "CSeq"), "2 INVITE");
+    EXPECT_EQ(HeaderOf(again, "Call-ID"), HeaderOf(invite, "Call-ID"));
+    EXPECT_EQ(HeaderOf(again, "From"), HeaderOf(invite, "From"));
+    EXPECT_EQ(HeaderOf(again, "To").find("tag="), std::string::npos);
+    EXPECT_EQ(BodyOf(again), sdp + std::string(1, '\0'));
+    EXPECT_EQ(HeaderOf(again, "Authorization"), "");
+    EXPECT_TRUE(
+        SipDigest::Verify(HeaderOf(again, "Proxy-Authorization"), "INVITE", "calls", "alice", "s3cret", nullptr));
+    EXPECT_EQ(listener.Count(), 0u);
+
+    peer.SendTo(Port(), Answer(again, 200, "OK", "callee", "application/sdp", "v=0\r\n"));
+    CSIPPacket* p = listener.WaitFor([](CSIPPacket* q) { return q->GetDirection() == 1; }, kWait);
+    ASSERT_NE(p, nullptr);
+    EXPECT_TRUE(static_cast<CSIPResponse*>(p)->IsSuccess());
+    EXPECT_EQ(p->m_kind, 2);
+    EXPECT_EQ(p->GetSequence(), 7);
+    std::string ack2 = peer.ReceiveStarting("ACK ", kWait);
+    ASSERT_FALSE(ack2.empty());
+    EXPECT_EQ(HeaderOf(ack2, "CSeq"), "2 ACK");
+    auto bye = Make(new CSIPRequest(0));
+    bye->m_kind = 6;
+    bye->m_callId = p->m_callId;
+    bye->m_dialogId = p->m_dialogId;
+    EXPECT_EQ(sip->SendPacket(bye.get()), 0);
+    std::string byeText = peer.ReceiveStarting("BYE ", kWait);
+    EXPECT_EQ(HeaderOf(byeText, "CSeq"), "3 BYE");
+}
+
+TEST_F(Agent, ChallengeOfAnotherRealmIsDeliveredAsTheFailure)
+{
+    ASSERT_EQ(sip->AddAuthenticationInfo("alice", "alice", "s3cret", "calls"), 0);
+    auto req = Make(new CSIPRequest(2));
+    req->m_kind = 10;
+    req->SetBodyText("{}");
+    req->SetSequence(12);
+    FillOwn(req.get());
+    ASSERT_EQ(sip->SendPacket(req.get()), 0);
+    std::string text = peer.ReceiveStarting("MESSAGE ", kWait);
+    peer.SendTo(Port(), WithHeader(Answer(text, 401, "Unauthorized", "s1"),
+                                   "WWW-Authenticate: Digest realm=\"elsewhere\", nonce=\"x\""));
+    CSIPPacket* p = listener.WaitFor([](CSIPPacket* q) { return q->GetDirection() == 1; }, kWait);
+    ASSERT_NE(p, nullptr);
+    EXPECT_FALSE(static_cast<CSIPResponse*>(p)->IsSuccess());
+    EXPECT_EQ(static_cast<CSIPResponse*>(p)->m_statusCode, 401);
+    EXPECT_EQ(p->GetSequence(), 12);
 }

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -26,28 +25,15 @@ using namespace Wyn;
 
 namespace {
 
-const char* const kCam = "1000007$1$0$7"; // "Yard PTZ" of the demo organisation
+const char* const kCam = "1000007$1$0$7";   // "Yard PTZ" of the demo organisation, camera type "2"
+const char* const kFixed = "1000002$1$0$1"; // "Reception Dome", camera type "3": not steerable
 
 class PanelSim : public logintest::LoginSimFixture {
 protected:
     void SetUp() override
     {
-        // The demo organisation with its PTZ dome as a camera of type "2", the
-        // type the device-information component counts as steerable.
-        QFile demo(QString::fromStdString(simtest::demoOrg()));
-        ASSERT_TRUE(demo.open(QIODevice::ReadOnly));
-        QByteArray org = demo.readAll();
-        const QByteArray dome = QByteArrayLiteral(
-            "name=\"Yard PTZ\" status=\"1\" channelType=\"1\" rights=\"1111111111111111\" cameraType=\"3\"");
-        ASSERT_TRUE(org.contains(dome));
-        org.replace(dome, QByteArray(dome).replace("cameraType=\"3\"", "cameraType=\"2\""));
-        const std::string orgFile = std::string(::testing::TempDir()) + "/ui_ptz_sim_org.xml";
-        QFile out(QString::fromStdString(orgFile));
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        out.write(org);
-        out.close();
         Pavo::RegisterServerMgrModule();
-        StartAll({"--org", orgFile});
+        StartAll();
         ASSERT_EQ(0, Login("s3cret"));
         ASSERT_TRUE(recorder.WaitText("Client Init OK", 60000));
         // Rights are read from the organisation once the tree data has parsed it.
@@ -74,6 +60,7 @@ protected:
         ASSERT_EQ(0, panel->SetPtzComponent(ptz, &oprLog));
         panel->show();
         play.SetWnd(0, QString::fromLatin1(kCam), 3);
+        play.SetWnd(1, QString::fromLatin1(kFixed), 3);
     }
     void TearDown() override
     {
@@ -101,6 +88,11 @@ protected:
 
 TEST_F(PanelSim, MovesPresetsAndAnotherUsersLock)
 {
+    // A camera that is not PTZ-capable leaves the panel disabled and queries nothing.
+    EXPECT_EQ(panel->OnClick(1, -1, -1, &play), -1);
+    EXPECT_FALSE(panel->isEnabled());
+    EXPECT_EQ("ok ptz count=0", sim.command("ptz").substr(0, 14)) << sim.command("ptz");
+
     ASSERT_EQ(panel->OnClick(0, -1, -1, &play), 0) << "the admin holds the PTZ right on the camera";
     ASSERT_TRUE(panel->isEnabled());
     // Binding queries the presets and cruises first.

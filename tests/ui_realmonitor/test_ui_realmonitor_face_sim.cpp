@@ -82,12 +82,12 @@ TEST_F(FaceAlarmSim, SimulatedFaceAlarmReachesThePopupAndTheMatchList)
     ASSERT_NE(nullptr, popup);
 
     // Before login completes the component passes nothing on.
-    EXPECT_EQ("ok face-alarm sent=1", sim.Command("peer ads-01 face-alarm 1000002 1 2"));
+    EXPECT_EQ("ok ivs-face-alarm sent=1", sim.Command("peer ads-01 ivs-face-alarm 1000002 1 2"));
     QTest::qWait(500);
     EXPECT_TRUE(popup->FaceList()->Waiting().isEmpty());
 
     alarm.SetProcessing(1);
-    EXPECT_EQ("ok face-alarm sent=1", sim.Command("peer ads-01 face-alarm 1000002 1 2"));
+    EXPECT_EQ("ok ivs-face-alarm sent=1", sim.Command("peer ads-01 ivs-face-alarm 1000002 1 2"));
     QTRY_COMPARE_WITH_TIMEOUT(popup->FaceList()->Waiting().size(), 1, 15000);
     // The detected face as the simulator drew it (its first colour).
     EXPECT_TRUE(rmtest::Near(Middle(popup->FaceList()->Waiting().first().strImgPath), QColor(230, 40, 40), 12));

@@ -1,0 +1,34 @@
+#pragma once
+// "AllDeviceStatus" (2100): the peripheral-device server's states of many
+// devices at once, as key=value pairs "count", then "devId<n>" and
+// "status<n>" for n from 1 (status 1 online, any other value offline). At
+// most kMaxDevices entries are kept. Not answered.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "protocol/messages/CuMessage.h"
+
+class CFLAllDeviceStatusRequest : public CuKvRequest<CFLAllDeviceStatusRequest> {
+public:
+    static constexpr uint32_t kMaxDevices = 256;
+
+    struct Entry {
+        char devId[64] = {0};
+        uint32_t status = 0;
+    };
+
+    CFLAllDeviceStatusRequest();
+    void bind(CuFieldSet& fs);
+    // Reads "count" first, then that many entries (kMaxDevices at most).
+    int decode(const char* text, int length) override;
+
+    uint32_t count = 0;
+    std::vector<Entry> entries;
+
+private:
+    std::vector<std::string> m_keys;
+};
+
+// Registers the class with the message factory (idempotent).
+void RegisterAllDeviceStatus();

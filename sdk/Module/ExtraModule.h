@@ -1,0 +1,81 @@
+#pragma once
+// The extra module ("extra"): vehicle areas and device-area relations kept in
+// a local cache filled from the central server's answers, local area edits
+// turned into the servers' XML bodies, device OSD and configuration texts
+// sent through the server manager, and remote snapshots stored as files.
+#include "qbx/DMutex.h"
+#include "sdk/Src/PavoLoginState.h"
+#include "sdk/Src/PavoModule.h"
+#include "sdk/toolkit/XMLArea.h"
+#include <ctime>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Pavo {
+
+class ExtraModule : public PavoModule, public IPavoAreaStore {
+public:
+    static const int kAreaBodySize = 8192;
+    static const int kRelationBytesPerDevice = 1024;
+
+    explicit ExtraModule(PavoEntityImpl* entity);
+    const char* GetObjInfo() const override { return "ExtraModule"; }
+
+    int Start() override;
+    void Stop() override;
+
+    // Direct operations, any thread.
+    void SetPendingArea(const PavoToolKit::AreaInfo& area, const std::string* deviceIds, int count);
+    void SetPendingAreaInfo(const PavoToolKit::AreaInfo& area);
+    PavoToolKit::AreaMap GetAreas();
+    PavoToolKit::DeviceAreaMap GetDeviceAreaRelations();
+    int GetArea(const std::string& areaId, PavoToolKit::AreaInfo& out);
+    int GetDeviceAreaCount(const std::string& deviceId);
+    bool HasAreaName(const std::string& name);
+
+    // The extra function module's view of the cache.
+    PavoToolKit::XMLArea* GetAreaCodec() override { return m_areas.get(); }
+    void SetPendingArea(const PavoToolKit::AreaInfo& area) override { SetPendingAreaInfo(area); }
+    void SetPendingDevices(const std::vector<std::string>& deviceIds) override;
+
+    // Tests: the local time of snapshot file names.
+    void SetClock(std::function<time_t()> clock) { m_clock = std::move(clock); }
+    std::string PictureFolder();
+    // A snapshot file name: folder, channel (cleaned of path characters),
+    // number + 1 and the local time; "" when the folder is empty.
+    static std::string SnapFileName(const std::string& folder, const std::string& channel, int number,
+                                    const struct tm& when);
+
+protected:
+    ~ExtraModule() override;
+    int DealWithOneRequest(PavoMessage* msg) override;
+    int DealWithOneResponse(PavoMessage* msg) override;
+    int DealWithOneNotify(PavoMessage* msg) override;
+
+private:
+    int ToCms(PavoMessage* msg);
+    int ToServerMgr(PavoMessage* msg);
+    int FillAreaRequest(PavoMessage* msg);
+    int BuildRelations(PavoMessage* msg);
+    int BuildDeviceBody(PavoMessage* msg);
+    int OnTextAnswer(PavoMessage* msg);
+    void OnAreaAdded(PavoMessage* msg);
+    void OnAreaDeleted(PavoMessage* msg);
+    void OnAreaModified(PavoMessage* msg);
+    void UploadRelations();
+    int OnSnapshot(PavoMessage* msg);
+
+    std::unique_ptr<PavoToolKit::XMLArea> m_areas;
+    qbx::DMutex m_mutex; // the cache, the pending area and devices, the folder
+    PavoToolKit::AreaInfo m_pendingArea;
+    std::vector<std::string> m_pendingDevices;
+    std::string m_pictureFolder;
+    std::function<time_t()> m_clock;
+};
+
+// Gives the entity its extra module.
+void RegisterExtraModule();
+
+} // namespace Pavo
