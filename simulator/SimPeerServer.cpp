@@ -695,13 +695,9 @@ std::string SimPeerServer::answer(bool& loggedIn, const CFLMessage& request)
     case OP_cuLoadData:
     case OP_GetServersStatus:
     case OP_GetServerDesc:
-<<<<<<< HEAD
     case OP_RestartServer:
     case OP_TolvaTWriteTrafficViolation:
-    case OP_TolvaTQueryTrafficViolation:
-    case OP_generalJsonTransport: return pictureAnswer(loggedIn, request);
-=======
-    case OP_RestartServer: return pictureAnswer(loggedIn, request);
+    case OP_TolvaTQueryTrafficViolation: return pictureAnswer(loggedIn, request);
     case OP_generalJsonTransport: {
         std::string fishEye;
         if (loggedIn && m_kind == SimPeerKind::DeviceManagement && SimPtzDeviceAnswer(request, m_owns, fishEye)) {
@@ -710,7 +706,6 @@ std::string SimPeerServer::answer(bool& loggedIn, const CFLMessage& request)
         }
         return pictureAnswer(loggedIn, request);
     }
->>>>>>> j24-ptz
     case OP_cuOption: {
         const auto* option = dynamic_cast<const CFLOptionRequest*>(&request);
         if (m_kind == SimPeerKind::Picture)
