@@ -125,9 +125,9 @@ double Share(const QImage& shot, const QRect& cell, Pred pred)
     return total ? double(hits) / total : 0.0;
 }
 
-// The media side gives each camera asked for a test picture in the order of
-// the requests: the first a moving ball on black, the second snow, the third
-// red and green checkers.
+// The media side draws each camera's test picture by its device number plus
+// channel: Roof North (1000001, channel 1) a moving ball on black, Roof East
+// (channel 2) and Reception Dome (1000002, channel 1) snow.
 bool Dark(const QColor& c)
 {
     return c.red() < 40 && c.green() < 40 && c.blue() < 40;
@@ -137,11 +137,6 @@ bool Grey(const QColor& c)
     return std::abs(c.red() - c.green()) < 30 && std::abs(c.green() - c.blue()) < 30 && c.green() > 30 &&
            c.green() < 225;
 }
-bool RedOrGreen(const QColor& c)
-{
-    return (c.red() > 150 && c.green() < 90 && c.blue() < 90) || (c.green() > 150 && c.red() < 90 && c.blue() < 90);
-}
-
 class LiveViewScreen : public ::testing::Test {
 protected:
     void SetUp() override
@@ -233,7 +228,7 @@ TEST_F(LiveViewScreen, HubShowsTheLiveViewAndThreeCamerasPlayInTheirColours)
         double share; // of the lower half that shows the content
     } cameras[] = {{"Roof North", {0, 0, 0}, &Dark, 0.7},
                    {"Roof East", {0, 0, 0}, &Grey, 0.6},
-                   {"Reception Dome", {0, 0, 0}, &RedOrGreen, 0.7}};
+                   {"Reception Dome", {0, 0, 0}, &Grey, 0.6}};
     QTest::qWait(200); // the layout settles
     QWidget* top = grid->window();
     const QRect g0(grid->mapTo(top, QPoint(0, 0)), grid->size());
