@@ -359,10 +359,12 @@ int ExtraModule::OnTextAnswer(PavoMessage* msg)
 
 void ExtraModule::OnAreaAdded(PavoMessage* msg)
 {
+    // The cache changes before the caller is answered, so the answer means the area is in it.
     AddAreaMsg* r = RecordOf<AddAreaMsg>(msg);
-    msg->Reply(0);
-    if (!r)
+    if (!r) {
+        msg->Reply(0);
         return;
+    }
     {
         qbx::DMutexGuard guard(m_mutex);
         qbx::DStr::strcpy_x(m_pendingArea.areaId, sizeof m_pendingArea.areaId, r->areaId.c_str());
@@ -373,15 +375,17 @@ void ExtraModule::OnAreaAdded(PavoMessage* msg)
         }
         m_pendingDevices.clear();
     }
+    msg->Reply(0);
     UploadRelations();
 }
 
 void ExtraModule::OnAreaDeleted(PavoMessage* msg)
 {
     DelAreaMsg* r = RecordOf<DelAreaMsg>(msg);
-    msg->Reply(0);
-    if (!r)
+    if (!r) {
+        msg->Reply(0);
         return;
+    }
     {
         qbx::DMutexGuard guard(m_mutex);
         if (m_areas) {
@@ -391,19 +395,20 @@ void ExtraModule::OnAreaDeleted(PavoMessage* msg)
                     m_areas->DeleteDeviceArea(device.first, r->areaId);
         }
     }
+    msg->Reply(0);
     UploadRelations();
 }
 
 void ExtraModule::OnAreaModified(PavoMessage* msg)
 {
     ModAreaMsg* r = RecordOf<ModAreaMsg>(msg);
+    if (r) {
+        qbx::DMutexGuard guard(m_mutex);
+        qbx::DStr::strcpy_x(m_pendingArea.areaId, sizeof m_pendingArea.areaId, r->areaId.c_str());
+        if (m_areas && m_areas->ModifyArea(m_pendingArea.areaId, m_pendingArea) != 0)
+            m_areas->AddArea(m_pendingArea.areaId, m_pendingArea);
+    }
     msg->Reply(0);
-    if (!r)
-        return;
-    qbx::DMutexGuard guard(m_mutex);
-    qbx::DStr::strcpy_x(m_pendingArea.areaId, sizeof m_pendingArea.areaId, r->areaId.c_str());
-    if (m_areas && m_areas->ModifyArea(m_pendingArea.areaId, m_pendingArea) != 0)
-        m_areas->AddArea(m_pendingArea.areaId, m_pendingArea);
 }
 
 // The relations as they stand now go to the central server; the answer goes

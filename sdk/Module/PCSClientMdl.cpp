@@ -146,7 +146,7 @@ bool PCSClientMdl::ConnectToPcsServer(int reconnect)
         qbx::DStr::strcpy_x(login->szServerIp, sizeof login->szServerIp, m_strServerIp.c_str());
         login->nPort = m_nServerPort;
         login->nReconnect = reconnect;
-        msg->SendTo(this, this, true);
+        m_loginPending = msg->SendTo(this, this, true) == 0;
     }
     return true;
 }
@@ -509,6 +509,7 @@ int PCSClientMdl::DealWithOneResponse(PavoMessage* msg)
     switch (record->nCmd) {
     case PAVO_CMD_GET_SERVER_LIST: OnServerList(msg); break;
     case PAVO_CMD_PCS_LOGIN: {
+        m_loginPending = false;
         PcsLoginMsg* login = RecordOf<PcsLoginMsg>(msg);
         if (login && login->nReconnect == 1) {
             QBX_INFO("sdk", "[PXK] PCSClientMdl::DealWithOneResponse(), m_timerReconnect->KillTimer, id=%d",
@@ -551,7 +552,7 @@ int PCSClientMdl::DealWithOneNotify(PavoMessage* msg)
     case PAVO_CMD_RECON_SERVER:
         // A tick queued before an earlier tick's login came back would
         // replace the logged-in connection.
-        if (!m_loggedIn)
+        if (!m_loggedIn && !m_loginPending)
             ConnectToPcsServer(1);
         break;
     case PAVO_CMD_NET_PDU:
@@ -559,6 +560,7 @@ int PCSClientMdl::DealWithOneNotify(PavoMessage* msg)
             m_pAssembler->onData(pdu->GetData(), pdu->GetLength());
         break;
     case PAVO_CMD_PCS_CLOSE:
+        m_loginPending = false;
         StartReconTimer();
         PushCallback(msg);
         break;

@@ -134,6 +134,8 @@ private:
     std::string m_userName;
     std::string m_password;
     std::atomic<bool> m_loggedIn{false};
+    // A login sent and not answered yet (module thread only): a reconnect tick then waits.
+    bool m_loginPending = false;
     std::atomic<int> m_timerReconnect{-1};
     std::atomic<int> m_timerHeartBeat{-1};
     uint32_t m_logoutValue = 0;
