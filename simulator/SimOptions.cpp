@@ -88,6 +88,7 @@ const char* const kSimHelp = "usage: tolva-sim [--port P] [--org FILE] [--user U
                              "  peer ID mute|unmute  read everything and answer nothing, or answer again\n"
                              "  peer ID device-status DEV STATUS  a device status notice to its sessions\n"
                              "  peer ID alarm DEV CHANNEL TYPE ALARMID  an alarm report to its sessions\n"
+                             "  peer ads-01 ivs-face-alarm DEV CHANNEL N  a face alarm with N candidates\n"
                              "  peer pes-01 env-report ID DEVTYPE SUBTYPE MESSAGE TIME  an environment report\n"
                              "  peer pes-01 all-status DEV=STATUS...  the states of many devices\n"
                              "  peer pcs-01 traffic-flow CHANNEL DIRECT INTERVAL TYPE TIME | dev-traffic-flow\n"

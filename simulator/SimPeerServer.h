@@ -62,6 +62,8 @@ public:
     int ptzNotify(const std::string& deviceId, uint32_t channel, const std::string& user);
     // A "ReportAlarm" request to every logged-in session; how many got it.
     int reportAlarm(const std::string& deviceId, uint32_t channel, uint32_t type, const std::string& alarmId);
+    // A face-recognition "ReportAlarm" with face block and pictures (SimFaceAlarm.cpp).
+    int ivsFaceAlarm(const std::string& deviceId, uint32_t channel, uint32_t candidates);
 
     // Picture-server notifications to every logged-in session; how many got it.
     // The checkpoint alarm of a device's channel position and violation code.

@@ -438,6 +438,12 @@ std::string SimServer::peerCommand(const std::vector<std::string>& a)
         if (!parseNumber(a[4], channel) || !parseNumber(a[5], type) || channel > 0xffffffffu || type > 0xffffffffu)
             return "error usage: peer ID alarm DEV CHANNEL TYPE ALARMID";
         return "ok alarm sent=" + std::to_string(p->reportAlarm(a[3], uint32_t(channel), uint32_t(type), a[6]));
+    } else if (what == "ivs-face-alarm" && a.size() >= 6) {
+        uint64_t channel = 0, candidates = 0;
+        if (!parseNumber(a[4], channel) || !parseNumber(a[5], candidates) || channel > 0xffffffffu || candidates > 50)
+            return "error usage: peer ID ivs-face-alarm DEV CHANNEL CANDIDATES";
+        return "ok ivs-face-alarm sent=" +
+               std::to_string(p->ivsFaceAlarm(a[3], uint32_t(channel), uint32_t(candidates)));
     } else if (what == "picture-status" && a.size() >= 4) {
         uint64_t status = 0;
         if (!parseNumber(a[3], status) || status < 100 || status > 999)

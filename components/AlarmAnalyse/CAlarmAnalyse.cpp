@@ -1,6 +1,9 @@
 #include "components/AlarmAnalyse/CAlarmAnalyse.h"
 
+#include <algorithm>
+
 #include "qbx/DPrintLog.h"
+#include "sdk/Src/PavoRecordsAlarm.h"
 #include "sdk/Src/IPavoAlarm.h"
 #include "sdk/Src/IPavoEntity.h"
 
@@ -88,9 +91,49 @@ int CAlarmAnalyse::InitAlarmScheme()
     return 0;
 }
 
-int CAlarmAnalyse::PavoCallback(int, Pavo::PavoCBMessage*, void*)
+int CAlarmAnalyse::AddListen(IAlarmListener* listener)
 {
+    if (!listener)
+        return -1;
+    qbx::DMutexGuard guard(m_lock);
+    if (std::find(m_listeners.begin(), m_listeners.end(), listener) == m_listeners.end())
+        m_listeners.push_back(listener);
     return 0;
+}
+
+int CAlarmAnalyse::DeleteListen(IAlarmListener* listener)
+{
+    if (!listener)
+        return -1;
+    qbx::DMutexGuard guard(m_lock);
+    m_listeners.erase(std::remove(m_listeners.begin(), m_listeners.end(), listener), m_listeners.end());
+    return 0;
+}
+
+int CAlarmAnalyse::PavoCallback(int, Pavo::PavoCBMessage* msg, void* user)
+{
+    auto* self = static_cast<CAlarmAnalyse*>(user);
+    if (!msg || !self)
+        return -1;
+    if (msg->nCmd == Pavo::PAVO_CMD_ADS_REPORT_ALARM)
+        self->DealWithReportAlarm(msg);
+    return 0;
+}
+
+void CAlarmAnalyse::DealWithReportAlarm(const Pavo::PavoCBMessage* msg)
+{
+    const auto* r = dynamic_cast<const Pavo::ADSReportAlarmMsg*>(msg);
+    if (!r || r->nResult != 0 || r->nKind != Pavo::PAVO_KIND_NOTIFY)
+        return;
+    if (r->nAlarmType < 301 || r->nAlarmType > 999)
+        return;
+    // The message and its blocks are the SDK's during the call only; listeners copy what they keep.
+    qbx::DMutexGuard guard(m_lock);
+    if (!m_processing)
+        return;
+    for (IAlarmListener* l : m_listeners)
+        l->OnAlarmIvsNotify(r->szSourceId, r->nAlarmType, r->nStatus, r->szChannelName, r->szDeviceName, r->nAlarmTime,
+                            r->szMessage, r->data.Data(), r->data.Length(), r->picData.Data(), r->picData.Length());
 }
 
 } // namespace Wyn

@@ -2,6 +2,9 @@
 // The alarm-analysis component, as far as the login's alarm-control step
 // needs it: registration with the alarm function module and the start of
 // the scheme download.
+#include <vector>
+
+#include "components/AlarmAnalyse/IAlarmListener.h"
 #include "control/WynData/IComponentSwitches.h"
 #include "qbx/DMutex.h"
 #include "sdk/Src/PavoCBMessage.h"
@@ -25,6 +28,8 @@ public:
     int Init(Pavo::IPavoEntity* entity, IDeviceInfoComponent* deviceInfo) override;
     int SetInitCallback(IInitCallback* callback) override;
     int InitAlarmScheme() override;
+    int AddListen(IAlarmListener* listener) override;
+    int DeleteListen(IAlarmListener* listener) override;
 
     bool IsProcessing();
 
@@ -32,12 +37,15 @@ public:
 
 private:
     void Unregister();
+    // Intelligent-video reports (types 301 to 999) to every listener while processing is on.
+    void DealWithReportAlarm(const Pavo::PavoCBMessage* msg);
 
     qbx::DMutex m_lock;
     Pavo::IPavoFuncBase* m_alarmModule = nullptr;
     IDeviceInfoComponent* m_deviceInfo = nullptr;
     IInitCallback* m_initCallback = nullptr;
     bool m_processing = false;
+    std::vector<IAlarmListener*> m_listeners;
 };
 
 } // namespace Wyn

@@ -5,6 +5,7 @@
 
 namespace Wyn {
 
+class IAlarmListener;
 class IDeviceInfoComponent;
 
 class IAlarmAnalyseComponent : public IHubComponent {
@@ -17,6 +18,9 @@ public:
     virtual int InitAlarmScheme() = 0;
     // 1 switches alarm processing on, 0 off.
     virtual int SetProcessing(int on) = 0;
+    // Listeners are told in the order they were added; 0, or -1 for null.
+    virtual int AddListen(IAlarmListener* listener) = 0;
+    virtual int DeleteListen(IAlarmListener* listener) = 0;
 };
 
 class IDownloadComponent : public IHubComponent {

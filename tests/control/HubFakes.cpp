@@ -49,6 +49,8 @@ public:
     int Init(Pavo::IPavoEntity*, Wyn::IDeviceInfoComponent*) override { return 0; }
     int SetInitCallback(Wyn::IInitCallback*) override { return 0; }
     int InitAlarmScheme() override { return 0; }
+    int AddListen(Wyn::IAlarmListener*) override { return 0; }
+    int DeleteListen(Wyn::IAlarmListener*) override { return 0; }
 };
 class FakeIvsDraw : public Switching<Wyn::IHubComponent, Wyn::HUB_IVS_DRAW>, public Wyn::IIvsDrawComponent {
 public:

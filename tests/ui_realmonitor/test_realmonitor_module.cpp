@@ -5,14 +5,23 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QTest>
+
+#include <algorithm>
+#include <cstring>
+#include <thread>
 
 #include <map>
 #include <set>
 #include <type_traits>
 
+#include "components/AlarmAnalyse/IAlarmListener.h"
+#include "control/WynData/IComponentSwitches.h"
+#include "ui/RealMonitor/QAlarmListener.h"
 #include "ui/RealMonitor/QTaskListener.h"
 #include "ui/DeviceTree/QDeviceTreeWnd.h"
 #include "ui/RealMonitor/QRealMonitorBar.h"
@@ -503,3 +512,122 @@ TEST_F(LiveModule, IntelligentVideoNoticeFreesItsBuffers)
 }
 
 } // namespace
+
+// Each page of the camera-function area takes its own height under the trees,
+// and the tree keeps the rest of the column; kind 3 (none) hides the area.
+TEST_F(LiveModule, CameraFunctionAreaSitsUnderTheTreesAtThePagesHeight)
+{
+    module.resize(1280, 800);
+    module.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&module));
+    QWidget* area = module.findChild<QWidget*>(QStringLiteral("wgtCameraFun"));
+    QWidget* tree = module.findChild<QWidget*>(QStringLiteral("m_pTreeWnd"));
+    QWidget* column = module.findChild<QWidget*>(QStringLiteral("wgtRightBar"));
+    auto rectOf = [&](QWidget* w) { return QRect(w->mapTo(&module, QPoint(0, 0)), w->size()); };
+    struct Case {
+        int kind;
+        const char* page;
+        int height;
+    } cases[] = {{0, "pgPtz", 235}, {1, "pgFishEye", 230}, {2, "pgFocusControl", 135}, {3, nullptr, 0}};
+    for (const Case& c : cases) {
+        module.SwitchCameraFunPage(c.kind);
+        QTest::qWait(20);
+        if (!c.page) {
+            EXPECT_FALSE(area->isVisible());
+            EXPECT_GT(tree->height(), 600) << "the tree takes the column when the area is hidden";
+            continue;
+        }
+        ASSERT_TRUE(area->isVisible()) << c.kind;
+        EXPECT_EQ(c.page, module.findChild<QStackedWidget*>(QStringLiteral("stkCameraFun"))
+                              ->currentWidget()
+                              ->objectName()
+                              .toStdString());
+        EXPECT_EQ(c.height, area->height()) << c.kind;
+        const QRect a = rectOf(area), t = rectOf(tree), col = rectOf(column);
+        EXPECT_GE(a.top(), t.bottom()) << "the area lies under the tree";
+        EXPECT_LE(a.bottom(), col.bottom()) << "the area is not cut off";
+        EXPECT_GT(t.height(), 250) << "the tree stays usable beside page " << c.page;
+        if (c.kind == 0) {
+            const QString dir =
+                qEnvironmentVariable("TOLVA_BIN_DIR") + QStringLiteral("/../tests/ui_realmonitor/screens");
+            QDir().mkpath(dir);
+            module.grab().save(dir + QStringLiteral("/camerafun-ptz.png"));
+        }
+    }
+}
+
+// An alarm-analysis component that records its listeners.
+class FakeAlarm : public IAlarmAnalyseComponent {
+public:
+    std::vector<IAlarmListener*> listeners;
+    int deleted = 0;
+    int Attach(const HubComponents&) override { return 0; }
+    void Detach() override {}
+    int Init(Pavo::IPavoEntity*, IDeviceInfoComponent*) override { return 0; }
+    int SetInitCallback(IInitCallback*) override { return 0; }
+    int InitAlarmScheme() override { return 0; }
+    int SetProcessing(int) override { return 0; }
+    int AddListen(IAlarmListener* l) override
+    {
+        listeners.push_back(l);
+        return 0;
+    }
+    int DeleteListen(IAlarmListener* l) override
+    {
+        deleted += int(std::count(listeners.begin(), listeners.end(), l));
+        listeners.erase(std::remove(listeners.begin(), listeners.end(), l), listeners.end());
+        return 0;
+    }
+};
+
+TEST_F(LiveModule, AlarmListenerJoinsTheAlarmComponentOnceAndLeavesAtLogout)
+{
+    FakeAlarm alarm;
+    EXPECT_EQ(0, module.SetAlarmAnalyseComponent(&alarm));
+    EXPECT_EQ(0, module.SetAlarmAnalyseComponent(&alarm));
+    ASSERT_EQ(1u, alarm.listeners.size());
+    EXPECT_EQ(static_cast<IAlarmListener*>(module.AlarmListener()), alarm.listeners[0]);
+    // A notice on the component's thread reaches the module queued, with copies of both blocks.
+    QSignalSpy spy(module.AlarmListener(), &QAlarmListener::sgnAlarmIvsNotify);
+    const char data[] = {1, 2, 3};
+    std::thread([&] {
+        alarm.listeners[0]->OnAlarmIvsNotify("1000001$1$0$1", 305, 1, "Gate", "Dev", 77, "rule", data, 3, nullptr, 0);
+    }).join();
+    ASSERT_EQ(1, spy.count());
+    const QList<QVariant> args = spy.takeFirst();
+    EXPECT_EQ(QStringLiteral("1000001$1$0$1"), args[0].toString());
+    EXPECT_EQ(305, args[1].toInt());
+    char* copy = args[7].value<char*>();
+    ASSERT_NE(nullptr, copy);
+    EXPECT_NE(data, copy);
+    EXPECT_EQ(0, std::memcmp(data, copy, 3));
+    EXPECT_EQ(3, args[8].toInt());
+    EXPECT_EQ(nullptr, args[9].value<char*>());
+    EXPECT_EQ(0, args[10].toInt());
+    delete[] copy;
+    module.UnInitModule();
+    EXPECT_EQ(1, alarm.deleted);
+    EXPECT_TRUE(alarm.listeners.empty());
+}
+
+// The fish-eye page switches the focused window's fish-eye rendering on; the
+// PTZ and focus pages switch a rendering one off and leave others alone.
+TEST_F(LiveModule, CameraFunctionPagesSwitchTheFocusWindowsFishEye)
+{
+    QRealMonitorWnd* grid = module.Grid();
+    ASSERT_EQ(0, grid->SelectWnd(2));
+    auto record = [&](int wnd) {
+        RealWndInfo info;
+        grid->GetWndInfo(wnd, &info);
+        return info;
+    };
+    module.SwitchCameraFunPage(0);
+    EXPECT_FALSE(record(2).bFishRender);
+    EXPECT_EQ(3, record(2).nCameraFun) << "a window that never rendered a fish-eye keeps its kind";
+    module.SwitchCameraFunPage(1);
+    EXPECT_TRUE(record(2).bFishRender);
+    EXPECT_EQ(1, record(2).nCameraFun);
+    EXPECT_FALSE(record(0).bFishRender) << "only the focused window";
+    module.SwitchCameraFunPage(2);
+    EXPECT_FALSE(record(2).bFishRender);
+}

@@ -12,6 +12,11 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QScreen>
@@ -106,6 +111,32 @@ double ColourShare(const QImage& shot, const QRect& cell, Rgb want)
     return total ? double(hits) / total : 0.0;
 }
 
+// Share of sampled points of the rectangle's lower half (under the camera's name) that pass the test.
+template <typename Pred>
+double Share(const QImage& shot, const QRect& cell, Pred pred)
+{
+    int hits = 0, total = 0;
+    for (int y = cell.top() + cell.height() / 2; y < cell.bottom() - 4; y += 9) {
+        for (int x = cell.left() + 4; x < cell.right() - 4; x += 11) {
+            ++total;
+            hits += pred(shot.pixelColor(x, y)) ? 1 : 0;
+        }
+    }
+    return total ? double(hits) / total : 0.0;
+}
+
+// The media side draws each camera's test picture by its device number plus
+// channel: Roof North (1000001, channel 1) a moving ball on black, Roof East
+// (channel 2) and Reception Dome (1000002, channel 1) snow.
+bool Dark(const QColor& c)
+{
+    return c.red() < 40 && c.green() < 40 && c.blue() < 40;
+}
+bool Grey(const QColor& c)
+{
+    return std::abs(c.red() - c.green()) < 30 && std::abs(c.green() - c.blue()) < 30 && c.green() > 30 &&
+           c.green() < 225;
+}
 class LiveViewScreen : public ::testing::Test {
 protected:
     void SetUp() override
@@ -125,6 +156,13 @@ protected:
     }
     void TearDown() override
     {
+        // The hub asks at logout whether changed favourites are kept: that question is answered no.
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [] {
+            if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                modal->reject();
+        });
+        answer.start(100);
         if (control) {
             call("Logout", {});
             factory->destroyObject(control);
@@ -186,7 +224,11 @@ TEST_F(LiveViewScreen, HubShowsTheLiveViewAndThreeCamerasPlayInTheirColours)
     struct Camera {
         const char* name;
         Rgb colour;
-    } cameras[] = {{"Roof North", {0, 0, 0}}, {"Roof East", {0, 0, 0}}, {"Reception Dome", {0, 0, 0}}};
+        bool (*content)(const QColor&);
+        double share; // of the lower half that shows the content
+    } cameras[] = {{"Roof North", {0, 0, 0}, &Dark, 0.7},
+                   {"Roof East", {0, 0, 0}, &Grey, 0.6},
+                   {"Reception Dome", {0, 0, 0}, &Grey, 0.6}};
     QTest::qWait(200); // the layout settles
     QWidget* top = grid->window();
     const QRect g0(grid->mapTo(top, QPoint(0, 0)), grid->size());
@@ -225,21 +267,20 @@ TEST_F(LiveViewScreen, HubShowsTheLiveViewAndThreeCamerasPlayInTheirColours)
         EXPECT_LT(ColourShare(shot, cells[i], cameras[i].colour), 0.3)
             << cameras[i].name << " cell " << cells[i].x() << "," << cells[i].y() << " " << cells[i].width() << "x"
             << cells[i].height() << " centre " << qPrintable(shot.pixelColor(cells[i].center()).name());
+    // Each window shows its own camera's picture.
+    for (int i = 0; i < 3; ++i)
+        EXPECT_GT(Share(shot, cells[i], cameras[i].content), cameras[i].share)
+            << cameras[i].name << " does not show its own picture in window " << i;
     // The trees stand right of the grid.
     const QRect treeRect(tree->mapTo(shotWindow, QPoint(0, 0)), tree->size());
     EXPECT_GE(treeRect.left(), g.right());
-
-    // A shared camera that is not in the organisation opens nothing and breaks nothing.
-    QMetaObject::invokeMethod(live, "OnOpenShareVideoByChannelID",
-                              Q_ARG(QStringList, {QStringLiteral("9999999$1$0$1")}), Q_ARG(QWidget*, live));
-    QTest::qWait(200);
-    EXPECT_LT(ColourShare(Shot(), cells[2], cameras[2].colour), 0.3);
 
     // Message boxes that open on the way are closed and recorded, so they cannot hold the test.
     QStringList boxes;
     QTimer closer;
     QObject::connect(&closer, &QTimer::timeout, [&] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal->objectName() != QLatin1String("QSaveVideoTaskDlg")) {
             QStringList texts;
             for (QLabel* l : modal->findChildren<QLabel*>())
                 texts << l->text();
@@ -248,12 +289,109 @@ TEST_F(LiveViewScreen, HubShowsTheLiveViewAndThreeCamerasPlayInTheirColours)
         }
     });
     closer.start(100);
+    // The TV-wall button: the pop-up lists the simulator's walls, the first wall's tasks and the playing channels.
+    QMetaObject::invokeMethod(live, "OnTvWallClicked");
+    QWidget* tvWall = nullptr;
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            tvWall = live->findChild<QWidget*>(QStringLiteral("QEmapTVMatrixWnd"));
+            return tvWall && tvWall->isVisible();
+        },
+        10000));
+    auto* walls = tvWall->findChild<QComboBox*>(QStringLiteral("cmbTvWall"));
+    auto* wallTasks = tvWall->findChild<QListWidget*>(QStringLiteral("lstTvWallTasks"));
+    auto* wallChannels = tvWall->findChild<QListWidget*>(QStringLiteral("lstTvWallChannels"));
+    ASSERT_TRUE(walls && wallTasks && wallChannels);
+    EXPECT_TRUE(WaitFor([&] { return walls->count() == 2; }, 15000));
+    EXPECT_EQ(QStringLiteral("Control Room Wall"), walls->itemText(0));
+    EXPECT_TRUE(WaitFor([&] { return wallTasks->count() == 2; }, 15000));
+    if (wallTasks->count() == 2) {
+        EXPECT_EQ(QStringLiteral("Day shift"), wallTasks->item(0)->text());
+        EXPECT_EQ(QStringLiteral("Night shift"), wallTasks->item(1)->text());
+    }
+    QStringList offered;
+    for (int i = 0; i < wallChannels->count(); ++i)
+        offered << wallChannels->item(i)->text();
+    offered.sort();
+    EXPECT_EQ(
+        QStringList({QStringLiteral("Reception Dome"), QStringLiteral("Roof East"), QStringLiteral("Roof North")}),
+        offered);
+    {
+        const QString dir = qEnvironmentVariable("TOLVA_SCREEN_DIR");
+        tvWall->grab().save(dir + QStringLiteral("/tvwall.png"));
+    }
+    tvWall->hide();
+
+    // The playing windows saved as a new task under the name the operator types: the bar lists it.
+    QTimer namer;
+    int named = 0;
+    QObject::connect(&namer, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || modal->objectName() != QLatin1String("QSaveVideoTaskDlg"))
+            return;
+        ++named;
+        if (auto* edit = modal->findChild<QLineEdit*>())
+            edit->setText(QStringLiteral("Three cameras"));
+        QMetaObject::invokeMethod(modal, "accept");
+    });
+    namer.start(50);
+    QMetaObject::invokeMethod(live, "OnSaveTaskClicked", Qt::QueuedConnection);
+    auto* taskCombo =
+        live->findChild<QWidget*>(QStringLiteral("m_pBar"))->findChild<QComboBox*>(QStringLiteral("comboBox"));
+    ASSERT_NE(nullptr, taskCombo);
+    EXPECT_TRUE(WaitFor([&] { return taskCombo->findText(QStringLiteral("Three cameras")) >= 0; }, 15000))
+        << "named " << named;
+    // The same name again is refused; the bar keeps one entry.
+    QMetaObject::invokeMethod(live, "OnSaveTaskClicked", Qt::QueuedConnection);
+    EXPECT_TRUE(WaitFor([&] { return named == 2; }, 10000));
+    QTest::qWait(300);
+    int listed = 0;
+    for (int i = 0; i < taskCombo->count(); ++i)
+        listed += taskCombo->itemText(i) == QLatin1String("Three cameras") ? 1 : 0;
+    EXPECT_EQ(1, listed);
+    namer.stop();
+
+    // The playing channels added to the favourites through the favourite-add window.
+    QMetaObject::invokeMethod(live, "onAddToFavorite", Q_ARG(bool, true));
+    QWidget* favAdd = nullptr;
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            favAdd = live->findChild<QWidget*>(QStringLiteral("QFavouriteAddWnd"));
+            return favAdd && favAdd->isVisible();
+        },
+        10000));
+    auto* folders = favAdd->findChild<QComboBox*>(QStringLiteral("m_cmbFavourite"));
+    ASSERT_NE(nullptr, folders);
+    EXPECT_GE(folders->count(), 1);
+    QTest::mouseClick(favAdd->findChild<QPushButton*>(QStringLiteral("m_btnOK")), Qt::LeftButton);
+    EXPECT_TRUE(WaitFor([&] { return !favAdd->isVisible(); }, 5000));
+    QAbstractItemView* favView = nullptr;
+    for (QAbstractItemView* v :
+         live->findChild<QWidget*>(QStringLiteral("m_pFavTreeWnd"))->findChildren<QAbstractItemView*>())
+        if (v->inherits("QTreeView"))
+            favView = v;
+    ASSERT_NE(nullptr, favView);
+    for (const char* name : {"Roof North", "Roof East", "Reception Dome"})
+        EXPECT_FALSE(favView->model()
+                         ->match(favView->model()->index(0, 0), Qt::DisplayRole, QString::fromUtf8(name), 1,
+                                 Qt::MatchStartsWith | Qt::MatchRecursive)
+                         .isEmpty())
+            << name << " is not among the favourites";
+
+    // A shared camera that is not in the organisation opens nothing and breaks nothing.
+    QMetaObject::invokeMethod(live, "OnOpenShareVideoByChannelID",
+                              Q_ARG(QStringList, {QStringLiteral("9999999$1$0$1")}), Q_ARG(QWidget*, live));
+    QTest::qWait(200);
+    EXPECT_LT(ColourShare(Shot(), cells[2], cameras[2].colour), 0.3);
+
     // The device of the third camera goes offline: its window closes; back online it plays again.
     ASSERT_TRUE(sim.send("peer dms-02 device-status 1000002 0"));
     EXPECT_TRUE(WaitFor([&] { return ColourShare(Shot(), cells[2], cameras[2].colour) > 0.9; }, 20000));
     EXPECT_LT(ColourShare(Shot(), cells[0], cameras[0].colour), 0.3);
     ASSERT_TRUE(sim.send("peer dms-02 device-status 1000002 1"));
     EXPECT_TRUE(WaitFor([&] { return ColourShare(Shot(), cells[2], cameras[2].colour) < 0.3; }, 30000));
+    EXPECT_TRUE(WaitFor([&] { return Share(Shot(), cells[2], cameras[2].content) > cameras[2].share; }, 10000))
+        << "the reopened window shows another picture";
     EXPECT_TRUE(boxes.isEmpty()) << qPrintable(boxes.join(QLatin1Char('|')));
 }
 

@@ -17,6 +17,8 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include "control/WynData/IComponentSwitches.h"
+#include "ui/RealMonitor/QAlarmListener.h"
 #include "ui/RealMonitor/QTaskListener.h"
 #include "sdk/Src/PavoRecordsUsers.h"
 #include "qbx/DPrintLog.h"
@@ -29,6 +31,7 @@
 #include "ui/common/QCommon.h"
 #include "ui/common/QLocalIni.h"
 #include "ui/common/QNotifyDlg.h"
+#include "ui/RealMonitor/QEmapTVMatrixWnd.h"
 #include "ui/RealMonitor/QLiveInfoListDlg.h"
 #include "ui/RealMonitor/QRealMonitorBar.h"
 
@@ -77,7 +80,12 @@ QRealMonitorCtrl::QRealMonitorCtrl(QWidget* parent) : QRealMonitorBaseCtrl(paren
     m_pEdgePanel->hide();
 }
 
-QRealMonitorCtrl::~QRealMonitorCtrl() = default;
+QRealMonitorCtrl::~QRealMonitorCtrl()
+{
+    // The alarm component must not call a listener that goes with the module.
+    if (m_pAlarmAnalyse && m_pAlarmListener)
+        m_pAlarmAnalyse->DeleteListen(m_pAlarmListener);
+}
 
 void QRealMonitorCtrl::BuildForm()
 {
@@ -230,6 +238,9 @@ void QRealMonitorCtrl::ConnectGrid()
     connect(grid, &QBasePlayWnd::sgnScreenFoucsChanged, this, &QRealMonitorCtrl::OnScreenFoucsChanged,
             Qt::UniqueConnection);
     connect(grid, &QBasePlayWnd::sgnVideoWndIn, this, &QRealMonitorCtrl::OnRealVideoWndIn, Qt::UniqueConnection);
+    connect(grid, &QRealMonitorWnd::sgnFisheyeModeChanged, this, &QRealMonitorCtrl::onFisheyeModeChanged,
+            Qt::UniqueConnection);
+    grid->SetDrawCallBack(&QRealMonitorCtrl::DrawWndOverlay, this);
 }
 
 void QRealMonitorCtrl::InitConnections()
@@ -442,9 +453,16 @@ int QRealMonitorCtrl::UnInitModule()
         m_pTaskComponent->DeleteListener(m_pTaskListener);
     if (m_pTaskListener)
         m_pTaskListener->deleteLater();
+    if (m_pAlarmAnalyse && m_pAlarmListener)
+        m_pAlarmAnalyse->DeleteListen(m_pAlarmListener);
+    if (m_pAlarmListener)
+        m_pAlarmListener->deleteLater();
+    m_pAlarmListener = nullptr;
     m_pTaskListener = nullptr;
     m_pTaskComponent = nullptr;
     m_pAlarmAnalyse = nullptr;
+    if (m_pTvWallDlg)
+        m_pTvWallDlg->UnInit();
     m_pTvWallTask = nullptr;
     return 0;
 }
@@ -504,6 +522,8 @@ int QRealMonitorCtrl::OnGrantChange()
     } else {
         m_pPlayerWnd->ReOpenAllVideo(1);
     }
+    if (m_pTvWallDlg)
+        m_pTvWallDlg->RefreshRights();
     return 0;
 }
 
@@ -573,6 +593,12 @@ int QRealMonitorCtrl::OnGroupChange(int type, QString depCode)
             m_pPlayerWnd->CloseVideoByWnd(i);
             m_pPlayerWnd->ResetWnd(i, QCoreApplication::translate("QRealMonitorWnd", "STR_CHNL_REMOVED"));
         }
+    }
+    if (m_pTvWallDlg) {
+        m_pTvWallDlg->OnGroupChange(type, depCode);
+        QStringList playing;
+        m_pPlayerWnd->GetPlayingChannels(&playing, false);
+        m_pTvWallDlg->SetChannel(playing);
     }
     return 0;
 }

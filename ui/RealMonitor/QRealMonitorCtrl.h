@@ -16,9 +16,11 @@
 #include "components/Task/ITaskComponent.h"
 #include "ui/RealMonitor/ILiveView.h"
 #include "ui/RealMonitor/LiveViewRecords.h"
+#include "ui/RealMonitor/LiveWndMarks.h"
 #include "ui/RealMonitor/QRealMonitorBaseCtrl.h"
 
 class QButtonGroup;
+class QPainter;
 class QRadioButton;
 class QStackedWidget;
 class QVBoxLayout;
@@ -39,12 +41,15 @@ class QPtzCtrl;
 class ITVMatrixTaskComponent;
 class QDevTreeRClickAction;
 class QDeviceTreeWnd;
+class QFavouriteAddWnd;
 class QNotifyDlg;
 class QRealMonitorBar;
 class QTaskListener;
+class QAlarmListener;
 class TreeItem;
 class QCustomSplitDlg;
 class QLiveInfoListDlg;
+class QEmapTVMatrixWnd;
 
 class QRealMonitorCtrl : public QRealMonitorBaseCtrl,
                          public IRealMonitorCtrl,
@@ -137,6 +142,8 @@ public:
     virtual int SetTaskPausedFlag(bool on);
     virtual int SetProjRunning(bool on);
     virtual int PtzRangeSelect(int wnd, int left, int top, int right, int bottom);
+    // The grid saves the open windows as a new task under the name the operator gives; 0 when saved.
+    int BuildVideoTask();
 
     // Camera-function area.
     void UpdateCameraFunPage(const QString& cameraId);
@@ -144,6 +151,8 @@ public:
     void SetFocusWndFisheye(bool on);
     void FitCameraFunHeight();
 
+    QAlarmListener* AlarmListener() const { return m_pAlarmListener; }
+    QEmapTVMatrixWnd* TvWallDlg() const { return m_pTvWallDlg; }
     int SplitMode() const { return m_nSplitMode; }
     void SetSplitMode(int mode) { m_nSplitMode = mode; }
     int TaskState() const { return m_nTaskState; }
@@ -248,10 +257,16 @@ public slots:
     void onMoreFunPanelExpand(bool);
     void onStopAuto();
     void OnControlFisheye(Wyn::Fisheye_FuncBtnType btnType, int step);
+    void onFisheyeModeChanged(int wnd, int fitMode, int displayMode);
     // The PTZ panel of the camera-function area (null before the form is built).
     QPtzCtrl* PtzPanel() const { return m_pPtzPage; }
     void OnSplitOrSelWnd(int n, bool selectWnd) override;
     void OnNKBPtzOpr(int type, int step, int param) override;
+
+    // The grid's drawing hook: the marks of the windows whose session is the key (user: the module).
+    static void DrawWndOverlay(long sessionKey, QPainter* dc, void* user);
+    // Marks state of a window (0-63), for the drawing hook.
+    const WndMarkState& MarkState(int wnd) const { return m_marks[wnd]; }
 
     // Message box with OK (buttons 1) or OK and Cancel (3); 1 when OK was pressed. The bar's go here too.
     virtual int ShowMessage(const QString& text, int buttons = 1);
@@ -292,9 +307,11 @@ private:
     QDeviceTreeWnd* m_pOrgTree = nullptr;
     QDeviceTreeWnd* m_pFavTree = nullptr;
     QDeviceTreeWnd* m_pHisTree = nullptr;
+    QFavouriteAddWnd* m_pFavouriteAddWnd = nullptr;
     Pavo::IPavoEntity* m_pPavoEntity = nullptr;
     int m_nTreePage = 0;
     IAlarmAnalyseComponent* m_pAlarmAnalyse = nullptr;
+    QAlarmListener* m_pAlarmListener = nullptr;
     int m_nStreamType = 1;
     bool m_bAutoAdapt = true;
     int m_nSplitNum = 4;
@@ -321,6 +338,7 @@ private:
     SmartWnd_SplitInfo_t m_customSplit;
     int m_nSplitMode = -1;
     ITVMatrixTaskComponent* m_pTvWallTask = nullptr;
+    QEmapTVMatrixWnd* m_pTvWallDlg = nullptr;
     QWidget* m_pEdgePanel = nullptr;
     QString m_strRealMonitorInfoPath;
 
@@ -334,6 +352,7 @@ private:
     QRadioButton* m_pFavRadio = nullptr;
     QRadioButton* m_pHisRadio = nullptr;
     bool m_bConnected = false;
+    WndMarkState m_marks[64];
 };
 
 } // namespace Wyn

@@ -28,8 +28,10 @@ void QRealMonitorCtrl::OnWndClick(int wnd, int x, int y)
     if (!m_pPtzPage)
         return;
     m_pPtzPage->OnClick(wnd, x, y, m_pPlayerWnd);
-    if (m_pFishEyePage)
-        m_pFishEyePage->ShowFisheyeMode(0, 0, 0);
+    if (m_pFishEyePage) {
+        const int quadrant = known && info.nFishDisplayMode == 4 ? m_pPlayerWnd->GetFisheyeQuadrant(4, wnd) : 0;
+        m_pFishEyePage->ShowFisheyeMode(known ? info.nFishFitMode : 0, known ? info.nFishDisplayMode : 0, quadrant);
+    }
     if (m_pDeviceInfo && !idle) {
         EncChannelInfo channel;
         if (m_pDeviceInfo->GetChnlInfo(info.strCameraId.toUtf8().constData(), &channel) == 0)
@@ -61,12 +63,24 @@ void QRealMonitorCtrl::SwitchCameraFunPage(int kind)
     m_pCameraFun->setVisible(kind != 3);
     if (kind >= 0 && kind <= 2)
         m_pStkCameraFun->setCurrentIndex(kind);
+    RealWndInfo focus;
+    const bool rendering = m_pPlayerWnd && m_pPlayerWnd->GetFocusWndInfo(&focus) == 0 && focus.bFishRender;
+    // The grid's switch-off also clears the window's kind, so only a rendering fish-eye is switched off.
+    if ((kind == 0 || kind == 2) && rendering)
+        SetFocusWndFisheye(false);
+    if (kind == 1 && !rendering && m_pFishEyePage)
+        SetFocusWndFisheye(true);
     if (kind == 2 && m_pFocusPage)
         m_pFocusPage->RefreshFocusState();
     FitCameraFunHeight();
 }
 
-void QRealMonitorCtrl::SetFocusWndFisheye(bool) {}
+void QRealMonitorCtrl::SetFocusWndFisheye(bool on)
+{
+    int wnd = -1;
+    if (m_pPlayerWnd && m_pPlayerWnd->GetFocusWnd(&wnd, nullptr) == 0 && wnd >= 0)
+        m_pPlayerWnd->SetWndFisheye(on, wnd);
+}
 
 void QRealMonitorCtrl::FitCameraFunHeight()
 {
@@ -171,9 +185,22 @@ void QRealMonitorCtrl::onStopAuto()
         m_pPtzPage->AssisFuncDlg()->SetCamState(*state);
 }
 
-void QRealMonitorCtrl::OnControlFisheye(Fisheye_FuncBtnType, int)
+void QRealMonitorCtrl::OnControlFisheye(Fisheye_FuncBtnType btnType, int step)
 {
-    // The live window has no fish-eye rendering yet, so the page's commands reach no window.
+    int wnd = -1;
+    RealWndInfo info;
+    if (!m_pPlayerWnd || m_pPlayerWnd->GetFocusWnd(&wnd, nullptr) != 0 || wnd < 0 ||
+        m_pPlayerWnd->GetWndInfo(wnd, &info) != 0 || info.nCameraFun != 1)
+        return;
+    m_pPlayerWnd->FisheyeControl(wnd, int(btnType), info.nFishFitMode, info.nFishDisplayMode, step);
+}
+
+void QRealMonitorCtrl::onFisheyeModeChanged(int wnd, int, int)
+{
+    RealWndInfo info;
+    if (!m_pFishEyePage || !m_pPlayerWnd || m_pPlayerWnd->GetWndInfo(wnd, &info) != 0 || info.nCameraFun != 1)
+        return;
+    m_pFishEyePage->ShowFisheyeMode(info.nFishFitMode, info.nFishDisplayMode, 0);
 }
 
 void QRealMonitorCtrl::ConnectCameraFun()

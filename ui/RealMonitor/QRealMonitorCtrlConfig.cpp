@@ -1,7 +1,12 @@
 // The live view's settings and stream policy.
+#include <QDateTime>
 #include <pugixml.hpp>
 
+#include <memory>
+
+#include "control/WynData/IComponentSwitches.h"
 #include "qbx/DPrintLog.h"
+#include "ui/RealMonitor/QAlarmListener.h"
 #include "ui/RealMonitor/QRealMonitorBar.h"
 #include "ui/RealMonitor/QRealMonitorCtrl.h"
 #include "ui/RealMonitor/StreamPolicy.h"
@@ -250,18 +255,60 @@ void QRealMonitorCtrl::OnWndDbClick(int wnd, int, int)
 int QRealMonitorCtrl::SetAlarmAnalyseComponent(IAlarmAnalyseComponent* alarm)
 {
     m_pAlarmAnalyse = alarm;
+    if (!alarm || m_pAlarmListener)
+        return 0;
+    m_pAlarmListener = new QAlarmListener(this);
+    alarm->AddListen(m_pAlarmListener);
+    connect(m_pAlarmListener, &QAlarmListener::sgnAlarmIvsNotify, this, &QRealMonitorCtrl::OnAlarmIvsNotify,
+            Qt::QueuedConnection);
     return 0;
 }
 
-int QRealMonitorCtrl::OnAlarmIvsNotify(QString, int alarmType, int, QString, QString, long long, QString,
-                                       char* alarmData, int, char* picData, int)
+int QRealMonitorCtrl::OnAlarmIvsNotify(QString cameraId, int alarmType, int eventType, QString, QString, long long,
+                                       QString message, char* alarmData, int alarmDataLen, char* picData, int)
 {
     // The module owns both buffers.
-    delete[] alarmData;
-    delete[] picData;
+    std::unique_ptr<char[]> data(alarmData), pic(picData);
     if (alarmType == 579 || !m_pPlayerWnd)
         return -1;
+    if (alarmDataLen > 0 && alarmData)
+        m_pPlayerWnd->SetIvsInfo(cameraId, alarmType, eventType, message, alarmData, alarmDataLen);
     return 0;
+}
+
+} // namespace Wyn
+
+namespace Wyn {
+
+void QRealMonitorCtrl::DrawWndOverlay(long sessionKey, QPainter* dc, void* user)
+{
+    auto* self = static_cast<QRealMonitorCtrl*>(user);
+    if (!self || !dc || !self->m_pPlayerWnd || sessionKey == 0)
+        return;
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    for (int i = 0; i < 64; ++i) {
+        RealWndInfo info;
+        if (self->m_pPlayerWnd->GetWndInfo(i, &info) != 0)
+            continue;
+        WndMarkState& state = self->m_marks[i];
+        state.liveSession = info.nLiveSession;
+        // The grid keeps one recording with its start; without one it counts from when it is first seen.
+        if (info.bRecording && !state.recording) {
+            state.recordMode = QStringLiteral("1");
+            state.start1 = info.nRecordStart > 0 ? info.nRecordStart / 1000 : now;
+            state.lastSecond = 0;
+        } else if (!info.bRecording) {
+            state.recordMode.clear();
+        }
+        state.recording = info.bRecording;
+        if (state.liveSession != sessionKey && state.instantSession != sessionKey)
+            continue;
+        QRect rect;
+        QPoint origin;
+        if (self->m_pPlayerWnd->GetWndRect(i, &rect, &origin) != 0 || rect.isEmpty())
+            return;
+        LiveWndMarks::Draw(dc, QRect(QPoint(0, 0), rect.size()), sessionKey, state, now);
+    }
 }
 
 } // namespace Wyn

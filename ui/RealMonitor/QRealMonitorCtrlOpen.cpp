@@ -1,9 +1,13 @@
 // Opening live video: trees, tasks, the tree's stream menu, shares, previews.
 #include <QCoreApplication>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QScreen>
 #include "ui/RealMonitor/QTaskListener.h"
 #include "qbx/DPrintLog.h"
 #include "ui/DeviceTree/QDevTreeRClickAction.h"
 #include "ui/DeviceTree/QDeviceTreeWnd.h"
+#include "ui/DeviceTree/QFavouriteAddWnd.h"
 #include "ui/DeviceTree/TreeItem.h"
 #include "ui/RealMonitor/QRealMonitorBar.h"
 #include "ui/RealMonitor/QRealMonitorCtrl.h"
@@ -270,8 +274,68 @@ void QRealMonitorCtrl::OnHandleDeviceZeroEncode(QString) {}
 
 void QRealMonitorCtrl::OnPreviewVideoSelectData(QString, int, int) {}
 
-void QRealMonitorCtrl::onAddToFavorite(bool) {}
+void QRealMonitorCtrl::onAddToFavorite(bool all)
+{
+    if (!m_pPlayerWnd || !m_pOrgTree || !m_pFavTree)
+        return;
+    if (!m_pFavouriteAddWnd) {
+        m_pFavouriteAddWnd = new QFavouriteAddWnd(this);
+        m_pFavouriteAddWnd->SetFavouriteTree(m_pFavTree);
+    }
+    QStringList channels;
+    if (all) {
+        m_pPlayerWnd->GetPlayingChannels(&channels, false);
+    } else {
+        RealWndInfo info;
+        if (m_pPlayerWnd->GetFocusWndInfo(&info) == 0 && !info.strCameraId.isEmpty())
+            channels << info.strCameraId;
+    }
+    std::vector<TreeItem*> items;
+    for (const QString& id : channels) {
+        if (TreeItem* item = m_pOrgTree->FindItem(id.toStdString()))
+            items.push_back(item);
+    }
+    if (m_pFavouriteAddWnd->SetChannelItems(items) != 0)
+        return;
+    m_pFavouriteAddWnd->FillFolders();
+    QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (screen)
+        m_pFavouriteAddWnd->move(screen->geometry().center() - m_pFavouriteAddWnd->rect().center());
+    m_pFavouriteAddWnd->show();
+    m_pFavouriteAddWnd->raise();
+}
 
-void QRealMonitorCtrl::OnDevTreeBtnClicked(int, TreeItem*, QWidget*) {}
+void QRealMonitorCtrl::OnDevTreeBtnClicked(int, TreeItem* item, QWidget*)
+{
+    if (!m_pPlayerWnd || !m_pOrgTree || !m_pFavTree || !item)
+        return;
+    RealWndInfo info;
+    if (m_pPlayerWnd->GetFocusWndInfo(&info) != 0 || info.strCameraId.isEmpty())
+        return;
+    const std::string id = info.strCameraId.toStdString();
+    m_pOrgTree->LocateItem(id);
+    // A video channel has unit type 1 in its id ("<device>$1$<unit>$<channel>").
+    const QStringList parts = info.strCameraId.split(QLatin1Char('$'));
+    if (m_pDeviceInfo && parts.size() >= 2 && parts[1] == QLatin1String("1")) {
+        EncChannelInfo channel;
+        int flags = 0;
+        if (m_pDeviceInfo->GetChnlInfo(id.c_str(), &channel) == 0 &&
+            m_pDeviceInfo->GetChnlStatus(id.c_str(), &flags) != -1) {
+            const int bit = channel.nCameraType >= 0 && channel.nCameraType <= 2 ? 6 + channel.nCameraType : 6;
+            const NodeTypeMask mask = NodeTypeMask::Bits({bit, KIND_CHANNEL, KIND_VIDEO_CHANNEL});
+            std::string device;
+            int status = 0;
+            if (m_pDeviceInfo->GetDevIdOfChnl(id, &device) != 0 ||
+                m_pDeviceInfo->GetDeviceStatus(device.c_str(), &status) != 0)
+                status = 0;
+            const int online = status == 0 || status == 2 ? 0 : 1;
+            TreeItem* org = m_pOrgTree->FindItem(id);
+            const QString name = org ? org->GetName() : QString::fromStdString(channel.strName);
+            m_pFavTree->AddFavourite(mask, name, info.strCameraId, online);
+        }
+    }
+}
 
 } // namespace Wyn

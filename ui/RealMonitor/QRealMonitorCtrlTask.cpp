@@ -4,6 +4,9 @@
 #include "qbx/DPrintLog.h"
 #include "ui/RealMonitor/QRealMonitorBar.h"
 #include "ui/RealMonitor/QRealMonitorCtrl.h"
+#include "ui/DeviceTree/QDeviceTreeCtrl.h"
+#include "ui/DeviceTree/QDeviceTreeWnd.h"
+#include "ui/RealMonitor/QEmapTVMatrixWnd.h"
 #include "ui/VideoWnd/QRealMonitorWnd.h"
 #include "ui/VideoWnd/RealWndInfo.h"
 
@@ -21,6 +24,7 @@ int QRealMonitorCtrl::SetTaskComponent(ITaskComponent* task)
 {
     if (!m_pPlayerWnd || !task)
         return -1;
+    m_pPlayerWnd->SetTaskComponent(task);
     m_pTaskComponent = task;
     if (!m_pTaskListener) {
         m_pTaskListener = new QTaskListener(this);
@@ -312,8 +316,26 @@ void QRealMonitorCtrl::OnSaveTaskClicked()
         ShowMessage(Tr("No camera is playing in all windows!"));
         return;
     }
-    if (m_pPlayerWnd->TaskRunning())
+    if (m_pPlayerWnd->TaskRunning()) {
         QBX_ERROR(kLog, "Task is running");
+        return;
+    }
+    BuildVideoTask();
+}
+
+int QRealMonitorCtrl::BuildVideoTask()
+{
+    if (!m_pPlayerWnd || !m_pTaskComponent)
+        return -1;
+    const int rc = m_pPlayerWnd->BuildVideoTask();
+    if (rc != 0)
+        return rc;
+    // The new task is kept with the platform and offered in the bar at once.
+    if (m_pTaskComponent->SaveTaskToServer() != 0)
+        QBX_ERROR(kLog, "the new task is kept locally, not saved to the server");
+    if (m_pBar)
+        m_pBar->ReloadTaskList();
+    return 0;
 }
 
 void QRealMonitorCtrl::OnTvWallClicked()
@@ -321,6 +343,13 @@ void QRealMonitorCtrl::OnTvWallClicked()
     if (!m_pTvWallTask || !m_pClientInit || !m_pDeviceInfo || !m_pPavoEntity || !m_pRealStream || !m_pRender ||
         !m_pOprLog || !m_pTreeMsgTransfer || !m_pPtzComponent)
         return;
+    if (!m_pTvWallDlg) {
+        m_pTvWallDlg = new QEmapTVMatrixWnd(this);
+        m_pTvWallDlg->setModal(false);
+        m_pTvWallDlg->Init(m_pTvWallTask, m_pClientInit, m_pDeviceInfo, m_pPavoEntity, m_pRealStream, m_pRender,
+                           m_pOprLog, m_pTreeMsgTransfer, m_pPtzComponent, 0);
+        m_pTvWallDlg->SetOnline(m_pOrgTree && m_pOrgTree->TreeCtrl()->IsLoaded());
+    }
     emit sgnShowTvWall();
 }
 
@@ -330,8 +359,15 @@ void QRealMonitorCtrl::OnShowTvWall()
         return;
     QStringList playing;
     m_pPlayerWnd->GetPlayingChannels(&playing, false);
-    if (playing.isEmpty())
+    if (playing.isEmpty()) {
         ShowMessage(Tr("No camera is playing in all windows!"));
+        return;
+    }
+    if (!m_pTvWallDlg)
+        return;
+    m_pTvWallDlg->SetChannel(playing);
+    m_pTvWallDlg->show();
+    m_pTvWallDlg->raise();
 }
 
 void QRealMonitorCtrl::CloseModule()
@@ -347,24 +383,8 @@ void QRealMonitorCtrl::CloseModule()
         return;
     QStringList playing;
     m_pPlayerWnd->GetPlayingChannels(&playing, false);
-    if (!playing.isEmpty() && m_pTaskComponent) {
-        Task_Info task;
-        task.name = "RealMonitorInfo";
-        for (int i = 0; i < m_pPlayerWnd->GetSplitNum(); ++i) {
-            RealWndInfo info;
-            Task_Wnd_Info wnd;
-            wnd.wndIndex = i;
-            if (m_pPlayerWnd->GetWndInfo(i, &info) == 0 && !info.strCameraId.isEmpty()) {
-                Task_Chnl_Info channel;
-                channel.channelId = info.strCameraId.toStdString();
-                channel.streamType = info.nStreamType;
-                wnd.channels.push_back(channel);
-            }
-            task.windows.push_back(wnd);
-        }
-        m_pTaskComponent->SaveRealMonitorTask(m_strRealMonitorInfoPath.toUtf8().constData(), "RealMonitorInfo",
-                                              m_pPlayerWnd->GetSplitNum(), task);
-    }
+    if (!playing.isEmpty() && m_pTaskComponent)
+        m_pPlayerWnd->SaveRealMonitorInfo(m_strRealMonitorInfoPath.toUtf8().constData());
     m_pPlayerWnd->CloseAllVideo(0);
 }
 

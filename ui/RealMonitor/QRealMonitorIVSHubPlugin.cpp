@@ -1,6 +1,7 @@
 // Gives the hub the intelligent-video live views (behaviour analysis,
 // speed dome) and the people-count module, created in the hub's order.
 #include "components/OprLog/IOprLogHandleComponent.h"
+#include "components/Ptz/IPtzComponent.h"
 #include "components/RealStream/IRealStreamComponent.h"
 #include "components/Render/IRenderComponent.h"
 #include "components/TreeDataManager/ITreeDataMgrComponent.h"
@@ -27,6 +28,7 @@ void SetUp(Module* m, const HubComponents& hub)
     m->SetClientInitComponent(hub.get<IClientInitComponent>(HUB_LOGIN));
     m->SetDeviceInfoComponent(hub.get<IDeviceInfoComponent>(HUB_DEVICE_INFO));
     m->SetAlarmAnalyseComponent(hub.get<IAlarmAnalyseComponent>(HUB_ALARM_ANALYSE));
+    m->SetPtzComponent(hub.get<IPtzComponent>(HUB_PTZ), hub.get<IOprLogHandleComponent>(HUB_OPR_LOG));
 }
 
 template <class Variant>

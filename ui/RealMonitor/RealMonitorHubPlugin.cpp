@@ -1,7 +1,9 @@
 // Gives the hub the live-view module, created with the components in the hub's order.
 #include "components/IvsDraw/IIvsDrawComponent.h"
 #include "components/OprLog/IOprLogHandleComponent.h"
+#include "components/Ptz/IPtzComponent.h"
 #include "components/RealStream/IRealStreamComponent.h"
+#include "components/Task/ITVMatrixTaskComponent.h"
 #include "components/Render/IRenderComponent.h"
 #include "components/TreeDataManager/ITreeDataMgrComponent.h"
 #include "control/WynData/IClientInitComponent.h"
@@ -28,6 +30,8 @@ QObject* NewRealMonitor(QWidget* parent, const Wyn::HubComponents& hub, const Wy
         grid->SetIvsDrawComponent(hub.get<IIvsDrawComponent>(HUB_IVS_DRAW));
         grid->SetPtzAction(hub.entity);
     }
+    module->SetPtzComponent(hub.get<IPtzComponent>(HUB_PTZ), hub.get<IOprLogHandleComponent>(HUB_OPR_LOG));
+    module->SetTvWallTaskComponent(hub.get<ITVMatrixTaskComponent>(HUB_TVWALL_TASK));
     module->InitTrees();
     module->InitBarTask();
     return module;

@@ -1,0 +1,72 @@
+#pragma once
+// The TV-wall task component: the platform's TV-wall list, the current wall
+// and its task list, turned into listener calls from the SDK's answers.
+#include <map>
+#include <vector>
+
+#include "components/Task/ITVMatrixTaskComponent.h"
+#include "control/WynData/IHubComponent.h"
+#include "qbx/DMutex.h"
+
+namespace Pavo {
+class IPavoGeneral;
+class IPavoTvWall;
+class PavoCBMessage;
+} // namespace Pavo
+
+namespace Wyn {
+
+struct TVWallListItem {
+    int dbid = 0;
+    std::string name;
+    std::string orgCode;
+    int stat = 0;
+    int right = 0;
+    int version = 0;
+};
+
+class TVMatrixTask : public IHubComponent, public ITVMatrixTaskComponent {
+public:
+    TVMatrixTask() = default;
+    ~TVMatrixTask() override;
+
+    // The hub's components: login, entity and device information initialise it.
+    int Attach(const HubComponents& hub) override;
+    void Detach() override;
+
+    int Init(IClientInitComponent* login, Pavo::IPavoEntity* entity, IDeviceInfoComponent* deviceInfo) override;
+    int AddListener(IMatrixTaskListener* listener) override;
+    int DelListener(IMatrixTaskListener* listener) override;
+    int GetTVWallList() override;
+    int GetValidTVWallList(std::vector<std::pair<int, std::string>>& walls) override;
+    int SelectTVWall(int wallId) override;
+    int GetTaskListFromServer(int wallId) override;
+    int GetTaskList(std::vector<TVWallTaskEntry>& tasks) override;
+    int GetSchemeFile() override;
+    int GetCurrentTask() override;
+    int UnInit() override;
+
+    int CurrentWall();
+    static int PavoCallback(int reserved, Pavo::PavoCBMessage* msg, void* user);
+    // The answers and notices of the TV-wall commands (8, 11, 12, 602 to 649).
+    int DealWithMsg(Pavo::PavoCBMessage* msg);
+
+private:
+    void Notify(int cmd, int result, int sequence);
+
+    qbx::DMutex m_listenerLock;
+    std::vector<IMatrixTaskListener*> m_listeners;
+    qbx::DMutex m_wallLock;
+    std::map<int, TVWallListItem> m_walls;
+    qbx::DMutex m_taskLock;
+    std::vector<TVWallTaskEntry> m_tasks;
+    int m_currentWall = 0;
+    int m_currentTask = 0;
+    int m_nextTaskId = 1;
+    IClientInitComponent* m_login = nullptr;
+    IDeviceInfoComponent* m_deviceInfo = nullptr;
+    Pavo::IPavoGeneral* m_general = nullptr;
+    Pavo::IPavoTvWall* m_tvWall = nullptr;
+};
+
+} // namespace Wyn
