@@ -72,10 +72,15 @@ struct TrackCall {
 class TrackRecorder : public Pavo::IPavoIntelligent {
 public:
     std::vector<TrackCall> calls;
+    std::vector<std::string> ruleQueries;
     int GetModuleType() override { return Pavo::PAVO_FUNC_INTELLIGENT; }
     int AddCallbackInfo(Pavo::PavoCallback, void*) override { return 0; }
     int DelCallbackInfo(Pavo::PavoCallback, void*) override { return 0; }
-    int GetIvsRule(const char*, int) override { return -1; }
+    int GetIvsRule(const char* cameraId, int) override
+    {
+        ruleQueries.push_back(cameraId);
+        return int(ruleQueries.size());
+    }
     int QueryPersonCount(const char*, int, int, int) override { return -1; }
     int QueryPersonCountBypage(const char*, int, int, int) override { return -1; }
     int StopQueryPersonCount(const char*, int) override { return -1; }
@@ -349,6 +354,21 @@ TEST_F(IvsLiveWnd, AlarmRulesReachTheWindowsOfTheirCamera)
     EXPECT_EQ(wnd->SetIvsInfo(kPlainCamera, 302, 1, "intrusion", alarm.data(), int(alarm.size())), -1);
     EXPECT_EQ(wnd->SetIvsInfo("9999$1$0$0", 302, 1, "", alarm.data(), int(alarm.size())), -1);
     EXPECT_EQ(wnd->SetIvsInfo(kCamera, 302, 1, "", nullptr, 10), -1);
+}
+
+// A window of an intelligent device asks the platform for its camera's
+// analysis rules once its port is bound; a plain camera's window does not.
+TEST_F(IvsLiveWnd, BoundWindowsAskForTheirCamerasRules)
+{
+    TrackRecorder module;
+    TrackEntity sdk;
+    sdk.module = &module;
+    ASSERT_EQ(wnd->SetPtzAction(&sdk), 0);
+    ASSERT_EQ(wnd->OpenVideo(kPlainCamera, 1, 1, 0, 0), 0);
+    ASSERT_EQ(wnd->OpenVideo(kCamera, 1, 1, 1, 0), 0);
+    ASSERT_TRUE(WaitFor([&] { return !module.ruleQueries.empty(); }));
+    EXPECT_EQ(std::vector<std::string>{kCamera}, module.ruleQueries);
+    wnd->UnInit(); // before the module above goes
 }
 
 TEST_F(IvsLiveWnd, TrackTargetByRangeConvertsToTheWindowsSpace)

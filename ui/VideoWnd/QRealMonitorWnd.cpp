@@ -2,6 +2,7 @@
 
 #include <QMetaObject>
 
+#include "components/IvsDraw/CIvsPortLink.h"
 #include "components/RealStream/IRealStreamComponent.h"
 #include "components/Render/IRenderComponent.h"
 #include "components/TalkStream/ITalkStreamComponent.h"
@@ -87,6 +88,8 @@ void QRealMonitorWnd::UnInit()
     m_pLive->DeleteListen(this, -1);
     m_pLive = nullptr;
     m_pRender = nullptr;
+    // The SDK's modules may go after this: the rule queries' link lets go of them now.
+    m_ivsLink.reset();
 }
 
 int QRealMonitorWnd::OpenVideo(const QString& cameraIdIn, int streamType, int manufacturer, int window, int flag)

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <map>
+#include <memory>
 #include <set>
 
 #include "components/RealStream/IRealStreamListener.h"
@@ -20,6 +21,7 @@ namespace Wyn {
 
 class IDeviceInfoComponent;
 struct EncChannelInfo;
+class CIvsPortLink;
 class IIvsDrawComponent;
 class ITalkStreamComponent;
 class ITaskComponent;
@@ -243,6 +245,9 @@ private:
     fWndDrawCallback m_drawCallback = nullptr;
     void* m_drawUser = nullptr;
     std::set<int> m_ivsPorts; // ports bound to the overlay
+    // Asks the platform for the analysis rules of a bound port's camera.
+    std::unique_ptr<CIvsPortLink> m_ivsLink;
+    void MakeIvsLink();
     ITalkStreamComponent* m_pTalk = nullptr;
     QTalkStreamListener* m_pTalkListener = nullptr;
     ITaskComponent* m_pTask = nullptr;

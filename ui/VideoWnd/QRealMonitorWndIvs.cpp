@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "components/IvsDraw/CIvsPortLink.h"
 #include "components/IvsDraw/IIvsDrawComponent.h"
 #include "control/WynData/IDeviceInfoComponent.h"
 #include "qbx/DPrintLog.h"
@@ -21,7 +22,16 @@ int QRealMonitorWnd::SetIvsDrawComponent(IIvsDrawComponent* ivsDraw)
     if (!ivsDraw)
         return -1;
     m_pIvsDraw = ivsDraw;
+    MakeIvsLink();
     return 0;
+}
+
+void QRealMonitorWnd::MakeIvsLink()
+{
+    if (!m_pIvsDraw || !m_pEntity)
+        return;
+    m_ivsLink.reset(new CIvsPortLink(m_pIvsDraw));
+    m_ivsLink->SetEntity(m_pEntity);
 }
 
 int QRealMonitorWnd::SetDeviceInfoComponent(IDeviceInfoComponent* deviceInfo)
@@ -37,6 +47,7 @@ int QRealMonitorWnd::SetPtzAction(Pavo::IPavoEntity* entity)
     if (!entity)
         return -1;
     m_pEntity = entity;
+    MakeIvsLink();
     return 0;
 }
 
@@ -68,12 +79,17 @@ void QRealMonitorWnd::AttachPortOverlay(int window, int port)
     }
     m_pRender->SetPortIvsCallback(port, m_pIvsDraw->GetIvsDataCallback(), m_pIvsDraw->GetPortContext(port));
     m_ivsPorts.insert(port);
+    if (m_ivsLink)
+        m_ivsLink->QueryRules(port, camera.constData());
 }
 
 void QRealMonitorWnd::DetachPortOverlay(int port)
 {
-    if (m_ivsPorts.erase(port) && m_pIvsDraw)
-        m_pIvsDraw->RemovePort(port);
+    if (!m_ivsPorts.erase(port) || !m_pIvsDraw)
+        return;
+    if (m_ivsLink)
+        m_ivsLink->ForgetPort(port);
+    m_pIvsDraw->RemovePort(port);
 }
 
 void QRealMonitorWnd::OnPortDraw(long port, QPainter* dc, void* user)
