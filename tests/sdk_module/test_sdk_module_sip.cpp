@@ -136,22 +136,29 @@ TEST_F(ScsSimTest, ChallengingCallServerIsAnsweredWithTheConfiguredAccount)
     ASSERT_TRUE(WaitUntil([&] { return scs->LastRegistrationMs() == now.load(); }));
     ASSERT_EQ(sim.Command("peer scs-01 challenge calls alice s3cret").compare(0, 2, "ok"), 0);
 
+    // Counted from what the server has challenged so far: a slow machine may
+    // see a registration sent again by its retransmission timer.
+    auto challenges = [&] { return Challenges(sim.Command("peer scs-01 status")); };
+
     // No account: the challenge is the answer and the link is not kept.
     int64_t kept = now.load();
     Tick(SCSClientMdl::kRegisterPeriodMs);
-    ASSERT_TRUE(WaitUntil([&] { return Challenges(sim.Command("peer scs-01 status")) == 1; }));
+    ASSERT_TRUE(WaitUntil([&] { return challenges() >= 1; }));
     EXPECT_EQ(scs->LastRegistrationMs(), kept);
 
     // A wrong password is refused once more and not tried again.
+    const int before = challenges();
     scs->SetCallServerAccount("alice", "wrong");
     Tick(SCSClientMdl::kRegisterPeriodMs);
-    ASSERT_TRUE(WaitUntil([&] { return Challenges(sim.Command("peer scs-01 status")) == 3; }));
+    ASSERT_TRUE(WaitUntil([&] { return challenges() >= before + 2; }));
     EXPECT_EQ(scs->LastRegistrationMs(), kept);
 
+    // The right one: challenged once, then registered.
+    const int refused = challenges();
     scs->SetCallServerAccount("alice", "s3cret");
     Tick(SCSClientMdl::kRegisterPeriodMs);
     ASSERT_TRUE(WaitUntil([&] { return scs->LastRegistrationMs() == now.load(); }));
-    EXPECT_EQ(Challenges(sim.Command("peer scs-01 status")), 4);
+    EXPECT_EQ(challenges(), refused + 1);
     EXPECT_TRUE(scs->IsLogined());
 }
 

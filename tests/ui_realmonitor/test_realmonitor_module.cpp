@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <functional>
 #include <cstring>
 #include <thread>
 
@@ -24,8 +25,10 @@
 #include "ui/RealMonitor/QAlarmListener.h"
 #include "ui/RealMonitor/QTaskListener.h"
 #include "ui/DeviceTree/QDeviceTreeWnd.h"
+#include "ui/DeviceTree/QFavouriteAddWnd.h"
 #include "ui/RealMonitor/QRealMonitorBar.h"
 #include "ui/RealMonitor/QRealMonitorCtrl.h"
+#include "ui/VideoWnd/QRealMonitorRClickAction.h"
 #include "ui/VideoWnd/QRealMonitorWnd.h"
 #include "ui/VideoWnd/RealWndInfo.h"
 #include "ui/common/QSliderX.h"
@@ -640,4 +643,67 @@ TEST_F(LiveModule, CameraFunctionPagesSwitchTheFocusWindowsFishEye)
     EXPECT_FALSE(record(0).bFishRender) << "only the focused window";
     module.SwitchCameraFunPage(2);
     EXPECT_FALSE(record(2).bFishRender);
+    EXPECT_EQ(1, record(2).nCameraFun) << "stopping the rendering keeps the kind";
+}
+
+// Each configuration setter of the module lands on the grid, converted where the grid counts otherwise.
+TEST_F(LiveModule, ConfigurationSettersReachTheGrid)
+{
+    QRealMonitorWnd* grid = module.Grid();
+    ASSERT_NE(nullptr, grid);
+    const struct {
+        const char* name;
+        std::function<int()> set;
+        std::function<bool()> landed;
+    } rows[] = {
+        {"SetPlayMode", [&] { return module.SetPlayMode(2); }, [&] { return grid->PlayMode() == 2; }},
+        {"SetConnectType", [&] { return module.SetConnectType(2); }, [&] { return grid->ConnectType() == 2; }},
+        {"SetVideoCutiontime", [&] { return module.SetVideoCutiontime(900); },
+         [&] { return grid->DelayTime() == 900; }},
+        {"SetPtzBtnShow", [&] { return module.SetPtzBtnShow(true); }, [&] { return grid->PtzBtnShow(); }},
+        {"SetShowFps", [&] { return module.SetShowFps(true); }, [&] { return grid->ShowFps(); }},
+        {"SetShowErrorInfo", [&] { return module.SetShowErrorInfo(true); }, [&] { return grid->ShowErrorInfo(); }},
+        {"SetMaxRecordTime", [&] { return module.SetMaxRecordTime(5); }, [&] { return grid->RecordMaxTime() == 300; }},
+        {"SetRecordPath", [&] { return module.SetRecordPath(QStringLiteral("/tmp/rec")); },
+         [&] { return grid->RecordPath() == QLatin1String("/tmp/rec"); }},
+        {"SetMultiCast", [&] { return module.SetMultiCast(true); }, [&] { return grid->MultiCastEnabled(); }},
+        {"SetInstantPlayback",
+         [&] {
+             module.SetInstantPlayback(true);
+             return 0;
+         },
+         [&] { return grid->InstantPlayback() && grid->InstantPlaybackEnabled(); }},
+        {"SetInstantPlaybackTime",
+         [&] {
+             module.SetInstantPlaybackTime(40);
+             return 0;
+         },
+         [&] { return grid->PlaybackTime() == 40; }},
+        {"SetKeepLastFrame",
+         [&] {
+             module.SetKeepLastFrame(true);
+             return 0;
+         },
+         [&] { return grid->ShowLastFrame(); }},
+    };
+    for (const auto& r : rows) {
+        ASSERT_FALSE(r.landed()) << r.name << ": the fixture already holds the value";
+        EXPECT_EQ(0, r.set()) << r.name;
+        EXPECT_TRUE(r.landed()) << r.name;
+    }
+    EXPECT_EQ(-1, module.SetRecordPath(QString())) << "an empty folder keeps the folder";
+    EXPECT_EQ(QStringLiteral("/tmp/rec"), grid->RecordPath());
+    module.SetInstantPlayback(false);
+    EXPECT_FALSE(grid->InstantPlayback());
+    EXPECT_FALSE(grid->InstantPlaybackEnabled());
+    EXPECT_EQ(-1, module.SetTalkStreamComponent(nullptr));
+}
+
+// Without a caller's menu the grid gets the live-window menu; the grid's favourite request reaches the module.
+TEST_F(LiveModule, GridGetsItsMenuAndAsksTheModuleForFavourites)
+{
+    EXPECT_NE(nullptr, module.findChild<QRealMonitorRClickAction*>());
+    EXPECT_EQ(nullptr, module.findChild<QFavouriteAddWnd*>());
+    emit module.Grid()->sgnAddToFavorite(false);
+    EXPECT_NE(nullptr, module.findChild<QFavouriteAddWnd*>());
 }

@@ -15,6 +15,7 @@ public:
     std::map<std::string, int> rights;                            // channel -> right bits; missing: every right
     std::map<std::string, int> streamCounts;                      // device -> streams of its units; missing: 3
     std::map<std::string, std::pair<std::string, int>> multicast; // channel -> address, port
+    std::map<std::string, std::pair<int, std::string>> kinds;     // channel -> camera type, camera functions
 
     bool IsRight(const char* channelId, int right, int) override
     {
@@ -53,6 +54,11 @@ public:
         if (it != multicast.end()) {
             enc->strMulticastIp = it->second.first;
             enc->nMulticastPort = it->second.second;
+        }
+        auto kind = kinds.find(channelId);
+        if (kind != kinds.end()) {
+            enc->nCameraType = kind->second.first;
+            enc->strCameraFunctions = kind->second.second;
         }
         return 0;
     }

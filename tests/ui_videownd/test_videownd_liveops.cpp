@@ -463,8 +463,37 @@ TEST_F(LiveOps, FisheyeModesFollowTheWindowAndTheClickedQuadrant)
         EXPECT_EQ(wnd->GetFisheyeQuadrant(2, 0), 0);
     }
     ASSERT_EQ(wnd->SetWndFisheye(false, 0), 0);
-    EXPECT_EQ(Record(0).nCameraFun, 3);
+    EXPECT_FALSE(Record(0).bFishRender);
+    EXPECT_EQ(Record(0).nCameraFun, 1) << "switching the rendering off keeps the window's kind";
+    EXPECT_EQ(wnd->FisheyeControl(0, 1, 1, 2, 4), -1) << "no control without rendering";
     EXPECT_EQ(wnd->SetWndFisheye(true, 70), -7001);
+}
+
+// The window's camera-function kind comes from its channel at opening.
+TEST_F(LiveOps, OpeningTakesTheCameraFunctionKindOfTheChannel)
+{
+    const struct {
+        int cameraType;
+        const char* functions;
+        int kind;
+    } rows[] = {
+        {1, "", 0},        {0, "ptz", 0},      {2, "preset,PTZ", 0}, {1, "fisheye", 0},
+        {0, "fisheye", 1}, {3, "Fish-Eye", 1}, {0, "focus", 2},      {2, "zoom,focus", 2},
+        {0, "", 3},        {2, "", 3},         {3, "audio", 3},
+    };
+    vwtest::FakeDevices devices;
+    wnd->SetDeviceInfoComponent(&devices);
+    for (const auto& r : rows) {
+        devices.kinds[kRed] = {r.cameraType, r.functions};
+        ASSERT_EQ(wnd->OpenVideo(kRed, 1, 1, 0, 0), 0);
+        EXPECT_EQ(Record(0).nCameraFun, r.kind) << r.cameraType << " \"" << r.functions << "\"";
+    }
+
+    // a PTZ window keeps its kind when a fish-eye rendering is switched off
+    devices.kinds[kRed] = {1, ""};
+    ASSERT_EQ(wnd->OpenVideo(kRed, 1, 1, 0, 0), 0);
+    ASSERT_EQ(wnd->SetWndFisheye(false, 0), 0);
+    EXPECT_EQ(Record(0).nCameraFun, 0);
 }
 
 TEST_F(LiveOps, SavedWindowsBecomeTheTaskRealMonitorInfo)

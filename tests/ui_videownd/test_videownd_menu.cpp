@@ -184,7 +184,9 @@ TEST_F(LiveMenu, ChosenEntriesActOnTheSelectedWindow)
     EXPECT_EQ(Record(1).nCameraFun, 1);
     EXPECT_TRUE(Find(action->BuildMenu(1), QRealMonitorRClickAction::CmdFisheye)->isChecked());
     action->ExecCommand(Find(action->BuildMenu(1), QRealMonitorRClickAction::CmdFisheye));
-    EXPECT_EQ(Record(1).nCameraFun, 3);
+    EXPECT_FALSE(Record(1).bFishRender);
+    EXPECT_EQ(Record(1).nCameraFun, 1);
+    EXPECT_FALSE(Find(action->BuildMenu(1), QRealMonitorRClickAction::CmdFisheye)->isChecked());
     EXPECT_EQ(modes.count(), 2);
 
     action->ExecCommand(Find(action->BuildMenu(1), QRealMonitorRClickAction::CmdClose));

@@ -25,6 +25,7 @@
 #include "ui/DeviceTree/QDevTreeRClickAction.h"
 #include "ui/DeviceTree/QDeviceTreeWnd.h"
 #include "ui/VideoWnd/QCustomSplitDlg.h"
+#include "ui/VideoWnd/QRealMonitorRClickAction.h"
 #include "ui/VideoWnd/QRealMonitorWnd.h"
 #include "ui/VideoWnd/QWndSplitTable.h"
 #include "ui/VideoWnd/RealWndInfo.h"
@@ -219,8 +220,13 @@ void QRealMonitorCtrl::BuildForm()
 void QRealMonitorCtrl::InitVideoWnd(ITreeDataMgrComponent* transfer, int useRClickAction,
                                     QWndRClickAction* rclickAction, int)
 {
+    connect(m_pPlayerWnd, &QRealMonitorWnd::sgnAddToFavorite, this, &QRealMonitorCtrl::onAddToFavorite,
+            Qt::UniqueConnection);
     m_pPlayerWnd->CreateWnds(64);
     m_pTreeMsgTransfer = transfer;
+    // Without an action of the caller the grid gets its own live-window menu.
+    if (useRClickAction != 0 && !rclickAction)
+        rclickAction = new QRealMonitorRClickAction(m_pPlayerWnd, this);
     m_pPlayerWnd->OnSWRClick(useRClickAction != 0, rclickAction);
     InitConnections();
 }
@@ -330,6 +336,13 @@ int QRealMonitorCtrl::SetStreamComponents(IRealStreamComponent* liveStream, IRen
     m_pRender = render;
     m_pOprLog = oprLog;
     return 0;
+}
+
+int QRealMonitorCtrl::SetTalkStreamComponent(ITalkStreamComponent* talk)
+{
+    if (!m_pPlayerWnd || !talk)
+        return -1;
+    return m_pPlayerWnd->SetTalkStreamComponent(talk);
 }
 
 int QRealMonitorCtrl::SetClientInitComponent(IClientInitComponent* login)

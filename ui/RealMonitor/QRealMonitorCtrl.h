@@ -35,6 +35,7 @@ namespace Wyn {
 class IAlarmAnalyseComponent;
 class IOprLogHandleComponent;
 class IPtzComponent;
+class ITalkStreamComponent;
 class QFishEyeCtrl;
 class QFocusControlCtrl;
 class QPtzCtrl;
@@ -65,6 +66,7 @@ public:
                       int parentFlag) override;
     int SetPavoEntity(Pavo::IPavoEntity* entity);
     int SetStreamComponents(IRealStreamComponent* liveStream, IRenderComponent* render, IOprLogHandleComponent* oprLog);
+    int SetTalkStreamComponent(ITalkStreamComponent* talk);
     int SetTaskComponent(ITaskComponent* task);
     int SetAlarmAnalyseComponent(IAlarmAnalyseComponent* alarm);
     int SetClientInitComponent(IClientInitComponent* login);

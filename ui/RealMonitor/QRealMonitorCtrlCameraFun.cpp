@@ -65,8 +65,7 @@ void QRealMonitorCtrl::SwitchCameraFunPage(int kind)
         m_pStkCameraFun->setCurrentIndex(kind);
     RealWndInfo focus;
     const bool rendering = m_pPlayerWnd && m_pPlayerWnd->GetFocusWndInfo(&focus) == 0 && focus.bFishRender;
-    // The grid's switch-off also clears the window's kind, so only a rendering fish-eye is switched off.
-    if ((kind == 0 || kind == 2) && rendering)
+    if (kind == 0 || kind == 2)
         SetFocusWndFisheye(false);
     if (kind == 1 && !rendering && m_pFishEyePage)
         SetFocusWndFisheye(true);

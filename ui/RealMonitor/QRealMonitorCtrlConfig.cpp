@@ -137,51 +137,65 @@ int QRealMonitorCtrl::SetStreamType(int type)
     return 0;
 }
 
-int QRealMonitorCtrl::SetPlayMode(int)
+int QRealMonitorCtrl::SetPlayMode(int mode)
 {
-    return m_pPlayerWnd ? 0 : -1;
+    return m_pPlayerWnd ? m_pPlayerWnd->SetPlayMode(mode) : -1;
 }
-int QRealMonitorCtrl::SetConnectType(int)
+int QRealMonitorCtrl::SetConnectType(int type)
 {
-    return m_pPlayerWnd ? 0 : -1;
+    return m_pPlayerWnd ? m_pPlayerWnd->SetConnectType(type) : -1;
 }
-int QRealMonitorCtrl::SetVideoCutiontime(int)
+int QRealMonitorCtrl::SetVideoCutiontime(int ms)
 {
-    return m_pPlayerWnd ? 0 : -1;
+    return m_pPlayerWnd ? m_pPlayerWnd->SetDelayTime(ms) : -1;
 }
-int QRealMonitorCtrl::SetPtzBtnShow(bool)
+int QRealMonitorCtrl::SetPtzBtnShow(bool on)
 {
-    return m_pPlayerWnd ? 0 : -1;
+    if (!m_pPlayerWnd)
+        return -1;
+    m_pPlayerWnd->SetPtzBtnShow(on);
+    return 0;
 }
-int QRealMonitorCtrl::SetShowFps(bool)
+int QRealMonitorCtrl::SetShowFps(bool on)
 {
-    return m_pPlayerWnd ? 0 : -1;
+    return m_pPlayerWnd ? m_pPlayerWnd->SetShowFps(on) : -1;
 }
-int QRealMonitorCtrl::SetShowErrorInfo(bool)
+int QRealMonitorCtrl::SetShowErrorInfo(bool on)
 {
-    return m_pPlayerWnd ? 0 : -1;
+    return m_pPlayerWnd ? m_pPlayerWnd->SetShowErrorInfo(on) : -1;
 }
-int QRealMonitorCtrl::SetMaxRecordTime(int)
+int QRealMonitorCtrl::SetMaxRecordTime(int minutes)
 {
-    return m_pPlayerWnd ? 0 : -1;
+    return m_pPlayerWnd ? m_pPlayerWnd->SetRecordMaxTime(minutes * 60) : -1;
 }
-int QRealMonitorCtrl::SetRecordPath(QString)
+int QRealMonitorCtrl::SetRecordPath(QString path)
 {
-    return m_pPlayerWnd ? 0 : -1;
+    return m_pPlayerWnd ? m_pPlayerWnd->SetRecordPath(path) : -1;
 }
-int QRealMonitorCtrl::SetMultiCast(bool)
+int QRealMonitorCtrl::SetMultiCast(bool on)
 {
-    return m_pPlayerWnd ? 0 : -1;
+    return m_pPlayerWnd ? m_pPlayerWnd->SetMultiCastEnable(on) : -1;
 }
 
 void QRealMonitorCtrl::SetInstantPlayback(bool on)
 {
-    if (m_pPlayerWnd)
-        m_pPlayerWnd->SetInstantPlaybackEnable(on);
+    if (!m_pPlayerWnd)
+        return;
+    m_pPlayerWnd->SetInstantPlayback(on);
+    m_pPlayerWnd->SetInstantPlaybackEnable(on);
 }
 
-void QRealMonitorCtrl::SetInstantPlaybackTime(int) {}
-void QRealMonitorCtrl::SetKeepLastFrame(bool) {}
+void QRealMonitorCtrl::SetInstantPlaybackTime(int seconds)
+{
+    if (m_pPlayerWnd)
+        m_pPlayerWnd->SetPlaybackTime(seconds);
+}
+
+void QRealMonitorCtrl::SetKeepLastFrame(bool on)
+{
+    if (m_pPlayerWnd)
+        m_pPlayerWnd->SetShowLastFrame(on);
+}
 
 int QRealMonitorCtrl::LoadConfig(const QString& path)
 {

@@ -3,6 +3,7 @@
 #include "components/OprLog/IOprLogHandleComponent.h"
 #include "components/Ptz/IPtzComponent.h"
 #include "components/RealStream/IRealStreamComponent.h"
+#include "components/TalkStream/ITalkStreamComponent.h"
 #include "components/Task/ITVMatrixTaskComponent.h"
 #include "components/Render/IRenderComponent.h"
 #include "components/TreeDataManager/ITreeDataMgrComponent.h"
@@ -21,6 +22,7 @@ QObject* NewRealMonitor(QWidget* parent, const Wyn::HubComponents& hub, const Wy
     module->SetPavoEntity(hub.entity);
     module->SetStreamComponents(hub.get<IRealStreamComponent>(HUB_LIVE_STREAM), hub.get<IRenderComponent>(HUB_RENDER),
                                 hub.get<IOprLogHandleComponent>(HUB_OPR_LOG));
+    module->SetTalkStreamComponent(hub.get<ITalkStreamComponent>(HUB_TALK));
     module->SetTaskComponent(hub.get<ITaskComponent>(HUB_TASK));
     module->SetAlarmAnalyseComponent(hub.get<IAlarmAnalyseComponent>(HUB_ALARM_ANALYSE));
     module->SetClientInitComponent(hub.get<IClientInitComponent>(HUB_LOGIN));

@@ -86,7 +86,7 @@ void QRealMonitorMenuCmd::SwitchFisheye()
     const int w = Selected();
     RealWndInfo info;
     if (w >= 0 && m_pWnd->GetWndInfo(w, &info) == 0)
-        m_pWnd->SetWndFisheye(info.nCameraFun != 1, w);
+        m_pWnd->SetWndFisheye(!info.bFishRender, w);
 }
 
 void QRealMonitorMenuCmd::SwitchFullScreen()

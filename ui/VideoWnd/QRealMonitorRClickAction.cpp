@@ -65,7 +65,7 @@ QMenu* QRealMonitorRClickAction::BuildMenu(int window)
             shown && (!devices || devices->IsRight(camera.constData(), kRightPlayback, kUnitEncoder)));
     QAction* fish = Add(m_pMenu, tr("Fisheye"), CmdFisheye, shown);
     fish->setCheckable(true);
-    fish->setChecked(known && info.nCameraFun == 1);
+    fish->setChecked(known && info.bFishRender);
     m_pMenu->addSeparator();
     Add(m_pMenu, m_pGrid->IsFullScreen() ? tr("Exit Full Screen") : tr("Full Screen"), CmdFullScreen, true);
     return m_pMenu;

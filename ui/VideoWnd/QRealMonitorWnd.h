@@ -19,6 +19,7 @@ class IPavoEntity;
 namespace Wyn {
 
 class IDeviceInfoComponent;
+struct EncChannelInfo;
 class IIvsDrawComponent;
 class ITalkStreamComponent;
 class ITaskComponent;
@@ -154,7 +155,10 @@ public:
     // 0, -1 when nothing plays or the dialog was cancelled, -7001 without task
     // component, else the task component's failure.
     int BuildVideoTask();
-    // Fish-eye windows: the mode of a window (-1: the focus window) and its view control.
+    // Camera-function kind of a channel: 0 PTZ, 1 fish-eye, 2 focus, 3 none.
+    static int CameraFunOf(const EncChannelInfo& channel);
+    // Fish-eye rendering of a window (-1: the focus window) and its view control;
+    // switching it on marks the window as fish-eye, switching it off keeps the kind.
     int SetWndFisheye(bool on, int window);
     int FisheyeControl(int window, int btnType, int fitMode, int displayMode, int step);
     int GetFisheyeQuadrant(int displayMode, int window) const;
@@ -184,6 +188,8 @@ signals:
     void sgnTalkStreamException(int result, long session, QString deviceId, long callbackState);
     // The operator asked to play the last seconds of the window's camera.
     void sgnInstantPlayback(int wnd, QString cameraId, int seconds);
+    // Add the focused window's channel (false) or every playing channel (true) to the favourites.
+    void sgnAddToFavorite(bool all);
 
 protected:
     BaseWndInfo* NewWndInfo() override;

@@ -348,7 +348,8 @@ int QRealMonitorWnd::SetWndFisheye(bool on, int window)
     RealWndInfo* info = Real(w);
     if (!info)
         return kNoRecord;
-    info->nCameraFun = on ? 1 : 3;
+    if (on)
+        info->nCameraFun = 1;
     info->bFishRender = on;
     if (!on)
         info->nFishFitMode = info->nFishDisplayMode = 0;
@@ -362,7 +363,7 @@ int QRealMonitorWnd::FisheyeControl(int window, int btnType, int fitMode, int di
     RealWndInfo* info = Real(w);
     if (!info)
         return kNoRecord;
-    if (info->nCameraFun != 1 || info->nLiveSession <= 0 || btnType < 0 || step < 0)
+    if (!info->bFishRender || info->nLiveSession <= 0 || btnType < 0 || step < 0)
         return -1;
     const bool changed = info->nFishFitMode != fitMode || info->nFishDisplayMode != displayMode;
     info->nFishFitMode = fitMode;

@@ -106,6 +106,18 @@ int QRealMonitorWnd::SetShowLastFrame(bool on)
     return 0;
 }
 
+int QRealMonitorWnd::CameraFunOf(const EncChannelInfo& channel)
+{
+    const QString functions = QString::fromStdString(channel.strCameraFunctions).toLower();
+    if (channel.nCameraType == 1 || functions.contains(QLatin1String("ptz")))
+        return 0;
+    if (functions.contains(QLatin1String("fisheye")) || functions.contains(QLatin1String("fish-eye")))
+        return 1;
+    if (functions.contains(QLatin1String("focus")))
+        return 2;
+    return 3;
+}
+
 void QRealMonitorWnd::TakeOpenOptions(RealWndInfo* info) const
 {
     info->nPlayMode = m_nPlayMode;
@@ -113,7 +125,9 @@ void QRealMonitorWnd::TakeOpenOptions(RealWndInfo* info) const
     info->bMultiCast = m_bMultiCast;
     EncChannelInfo channel;
     const QByteArray id = info->strCameraId.toUtf8();
-    if (m_bMultiCast && m_pDeviceInfo && m_pDeviceInfo->GetChnlInfo(id.constData(), &channel) == 0) {
+    const bool known = m_pDeviceInfo && m_pDeviceInfo->GetChnlInfo(id.constData(), &channel) == 0;
+    info->nCameraFun = known ? CameraFunOf(channel) : 3;
+    if (m_bMultiCast && known) {
         info->strMultiCastIp = QString::fromStdString(channel.strMulticastIp);
         info->nMultiCastPort = channel.nMulticastPort;
     }
