@@ -94,4 +94,7 @@ struct RoadGateChannelInfo : ChannelInfo {
     qbx::DStr sluiceType;
 };
 
+// A new record of the kind of a unit type; null for a type without one.
+ChannelInfo* NewChannelInfo(int unitType);
+
 } // namespace Zqo

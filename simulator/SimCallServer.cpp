@@ -64,7 +64,14 @@ int SimCallServer::OnSipEvent(Pavo::CSIPPacket* packet, void*)
             ++m_challenges;
             return 0;
         }
-        std::snprintf(answer->m_contact, sizeof answer->m_contact, "<sip:%s>", reg->m_contactAddress);
+        const int n = std::snprintf(answer->m_contact, sizeof answer->m_contact, "<sip:%s>", reg->m_contactAddress);
+        if (n < 0 || size_t(n) >= sizeof answer->m_contact) {
+            // A contact that does not fit the answer is refused, not cut.
+            answer->m_success = 0;
+            answer->m_statusCode = 400;
+            m_sip->AnswerRegister(answer.get());
+            return 0;
+        }
         answer->m_regExpires = reg->m_regExpires;
         m_sip->AnswerRegister(answer.get());
         ++m_registrations;

@@ -530,7 +530,7 @@ void CDeviceInfo::CollectDeleted(CPavoMessage* m)
             for (int u = 0; u < units; ++u) {
                 int n = parser->GetChnlCount(devId.c_str(), unitType, u);
                 for (int pos = 0; pos < n; ++pos) {
-                    Zqo::ChannelInfo* rec = NewChannelRecord(unitType);
+                    Zqo::ChannelInfo* rec = Zqo::NewChannelInfo(unitType);
                     if (rec && parser->GetChnlInfoByPos(devId.c_str(), unitType, u, pos, rec) == 0)
                         channels.push_back(rec->id.c_str());
                     delete rec;

@@ -365,7 +365,7 @@ int CDeviceInfo::GetChnlInfo(const char* channelId, ChannelInfo* out, int record
     Zqo::DGroupParser* parser = Parser();
     if (!parser || !channelId || !out || parser->GetChnlUnitType(channelId) != recordUnitType)
         return -1;
-    std::unique_ptr<Zqo::ChannelInfo> rec(NewChannelRecord(recordUnitType));
+    std::unique_ptr<Zqo::ChannelInfo> rec(Zqo::NewChannelInfo(recordUnitType));
     if (!rec || parser->GetChnlInfo(rec.get(), channelId) != 0)
         return -1;
     CopyChannel(*rec, out);
@@ -377,7 +377,7 @@ int CDeviceInfo::GetChnlBaseInfo(const char* channelId, ChannelInfo* out)
     Zqo::DGroupParser* parser = Parser();
     if (!parser || !channelId || !out)
         return -1;
-    std::unique_ptr<Zqo::ChannelInfo> rec(NewChannelRecord(parser->GetChnlUnitType(channelId)));
+    std::unique_ptr<Zqo::ChannelInfo> rec(Zqo::NewChannelInfo(parser->GetChnlUnitType(channelId)));
     if (!rec || parser->GetChnlInfo(rec.get(), channelId) != 0)
         return -1;
     CopyChannelBase(*rec, out);
@@ -404,7 +404,7 @@ int CDeviceInfo::GetChnlInfoByIndex(const char* devId, int unitType, int unitInd
     Zqo::DGroupParser* parser = Parser();
     if (!parser || !devId || !out || unitType != recordUnitType)
         return -1;
-    std::unique_ptr<Zqo::ChannelInfo> rec(NewChannelRecord(unitType));
+    std::unique_ptr<Zqo::ChannelInfo> rec(Zqo::NewChannelInfo(unitType));
     if (!rec)
         return -1;
     const int ret = byPosition ? parser->GetChnlInfoByPos(devId, unitType, unitIndex, pos, rec.get())
@@ -491,7 +491,7 @@ int CDeviceInfo::UnlockGroup()
 bool CDeviceInfo::IsRight(const char* channelId, int right, int unitType)
 {
     Zqo::DGroupParser* parser = Parser();
-    std::unique_ptr<Zqo::ChannelInfo> rec(NewChannelRecord(unitType));
+    std::unique_ptr<Zqo::ChannelInfo> rec(Zqo::NewChannelInfo(unitType));
     if (!parser || !channelId || !rec || parser->GetChnlInfo(rec.get(), channelId) != 0)
         return false;
     if (unitType == 1) {

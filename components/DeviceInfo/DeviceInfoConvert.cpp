@@ -142,21 +142,4 @@ void CopyChannel(const Zqo::ChannelInfo& in, ChannelInfo* out, bool outIsBay)
     }
 }
 
-Zqo::ChannelInfo* NewChannelRecord(int unitType)
-{
-    switch (unitType) {
-    case 1: return new Zqo::EncChannelInfo();
-    case 2: return new Zqo::DecChannelInfo();
-    case 3: return new Zqo::AlarmInChannelInfo();
-    case 4: return new Zqo::AlarmOutChannelInfo();
-    case 5: return new Zqo::TvWallInChannelInfo();
-    case 6: return new Zqo::TvWallOutChannelInfo();
-    case 7: return new Zqo::DoorCtrlChannelInfo();
-    case 8: return new Zqo::VoiceChannelInfo();
-    case 10: return new Zqo::DynChannelInfo();
-    case 14: return new Zqo::RoadGateChannelInfo();
-    default: return nullptr;
-    }
-}
-
 } // namespace Wyn

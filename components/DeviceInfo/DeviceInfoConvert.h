@@ -19,7 +19,5 @@ void CopyChannelBase(const Zqo::ChannelInfo& in, ChannelInfo* out);
 // The whole record; out is a client record of the kind of `in` (unit type),
 // a checkpoint record when `in` is one and `out` was asked as one.
 void CopyChannel(const Zqo::ChannelInfo& in, ChannelInfo* out, bool outIsBay = false);
-// A store record of the kind of a unit type; null for a type without one.
-Zqo::ChannelInfo* NewChannelRecord(int unitType);
 
 } // namespace Wyn

@@ -139,7 +139,6 @@ private:
     static int EncoderItemType(int cameraType);
     static int DeviceItemState(int itemType, int status);
     static void FillDeviceItem(Device_Tree_Item_Dev& item, const Zqo::DeviceInfo& device, int itemType);
-    static Zqo::ChannelInfo* NewChannelRecord(int unitType);
     // Every channel of the device's units of one type (all units, or unit 0 only) with its
     // unit index, until visit returns false.
     static void ForEachUnitChannel(Zqo::DGroupParser* parser, const char* devId, int unitType, bool allUnits,

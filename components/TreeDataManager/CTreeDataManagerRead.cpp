@@ -338,23 +338,6 @@ bool CTreeDataManager::AddEncoderChannel(const Zqo::EncChannelInfo& channel, int
     return true;
 }
 
-Zqo::ChannelInfo* CTreeDataManager::NewChannelRecord(int unitType)
-{
-    switch (unitType) {
-    case 1: return new Zqo::EncChannelInfo();
-    case 2: return new Zqo::DecChannelInfo();
-    case 3: return new Zqo::AlarmInChannelInfo();
-    case 4: return new Zqo::AlarmOutChannelInfo();
-    case 5: return new Zqo::TvWallInChannelInfo();
-    case 6: return new Zqo::TvWallOutChannelInfo();
-    case 7: return new Zqo::DoorCtrlChannelInfo();
-    case 8: return new Zqo::VoiceChannelInfo();
-    case 10: return new Zqo::DynChannelInfo();
-    case 14: return new Zqo::RoadGateChannelInfo();
-    default: return new Zqo::EncChannelInfo();
-    }
-}
-
 void CTreeDataManager::ForEachUnitChannel(Zqo::DGroupParser* parser, const char* devId, int unitType, bool allUnits,
                                           const std::function<bool(Zqo::ChannelInfo&, int)>& visit)
 {
@@ -366,7 +349,10 @@ void CTreeDataManager::ForEachUnitChannel(Zqo::DGroupParser* parser, const char*
     for (int u = 0; u < units; ++u) {
         const int n = parser->GetChnlCount(devId, unitType, u);
         for (int pos = 0; pos < n; ++pos) {
-            std::unique_ptr<Zqo::ChannelInfo> rec(NewChannelRecord(unitType));
+            // A unit type without a record of its own is read as an encoder channel.
+            std::unique_ptr<Zqo::ChannelInfo> rec(Zqo::NewChannelInfo(unitType));
+            if (!rec)
+                rec.reset(new Zqo::EncChannelInfo());
             if (parser->GetChnlInfoByPos(devId, unitType, u, pos, rec.get()) == 0 && !visit(*rec, u))
                 return;
         }

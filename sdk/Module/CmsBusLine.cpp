@@ -7,6 +7,7 @@
 #include "sdk/Module/CmsJsonTransport.h"
 #include "protocol/messages/CFLGeneralJsonTransport.h"
 #include "qbx/DJson.h"
+#include "sdk/Src/PavoCmdIds.h"
 #include "sdk/Src/PavoRecordsDevice.h"
 #include "sdk/Src/PavoRet.h"
 #include <new>
@@ -22,9 +23,9 @@ struct LineMethod {
 };
 
 const LineMethod kMethods[] = {
-    {1054, "user.QueryLineInfo"},
-    {1055, "user.QueryLinePlan"},
-    {1056, "user.QueryImportSiteInfo"},
+    {PAVO_CMD_GET_OWN_LINE_INFO, "user.QueryLineInfo"},
+    {PAVO_CMD_GET_BUS_SCHEDULE, "user.QueryLinePlan"},
+    {PAVO_CMD_GET_LAST_STATIONS, "user.QueryImportSiteInfo"},
 };
 
 // Sends {"method", "id" (the new sequence), "params"} unaddressed and parks msg.

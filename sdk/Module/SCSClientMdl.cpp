@@ -1,4 +1,5 @@
 #include "sdk/Module/SCSClientMdl.h"
+#include "sdk/Module/CallSdp.h"
 #include "qbx/DPrintLog.h"
 #include "qbx/DStr.h"
 #include "qbx/DTime.h"
@@ -9,7 +10,6 @@
 #include "sdk/Src/PavoUtil.h"
 #include <cstdlib>
 #include <cstring>
-#include <vector>
 
 // Field use of the call records: StartCallMsg answer: strMedia remote address,
 // nValue1 remote port, nWord1 audio type, nWord2 sample rate, nWord3 sample
@@ -26,58 +26,7 @@ namespace {
 
 const int kSampleBits = 16;
 
-// The call server's SDP has no origin or media line, which the library's SDP
-// parser requires; its lines are read here, bounded by the body length.
-struct SdpLines {
-    std::vector<std::string> lines;
-    explicit SdpLines(const char* body, int length)
-    {
-        std::string text(body, size_t(length));
-        size_t end = text.find('\0');
-        if (end != std::string::npos)
-            text.resize(end);
-        size_t pos = 0;
-        while (pos < text.size()) {
-            size_t eol = text.find("\r\n", pos);
-            if (eol == std::string::npos)
-                eol = text.size();
-            lines.push_back(text.substr(pos, eol - pos));
-            pos = eol + 2;
-        }
-    }
-    bool Find(const char* prefix, std::string& value) const
-    {
-        size_t n = std::strlen(prefix);
-        for (const std::string& l : lines)
-            if (l.compare(0, n, prefix) == 0) {
-                value = l.substr(n);
-                return true;
-            }
-        return false;
-    }
-};
-
-struct Channel {
-    std::string id, address;
-    int port = 0;
-};
-
-bool ParseChannel(const SdpLines& sdp, const char* prefix, Channel& out)
-{
-    std::string v;
-    if (!sdp.Find(prefix, v))
-        return false;
-    size_t a = v.find(' ');
-    size_t b = a == std::string::npos ? a : v.find(' ', a + 1);
-    if (b == std::string::npos)
-        return false;
-    out.id = v.substr(0, a);
-    out.address = v.substr(a + 1, b - a - 1);
-    out.port = std::atoi(v.c_str() + b + 1);
-    return true;
-}
-
-void ParseRtpmap(const SdpLines& sdp, int& audioType, int& rate)
+void ParseRtpmap(const CallSdp::Lines& sdp, int& audioType, int& rate)
 {
     std::string v;
     if (!sdp.Find("a=rtpmap:", v))
@@ -538,18 +487,18 @@ int SCSClientMdl::OnIncomingCall(CSIPPacket* p)
         return -1;
     n->nWord1 = 1;
     if (p->GetCapacity() > 0 && p->GetBody()[0]) {
-        SdpLines sdp(p->GetBody(), p->GetCapacity());
+        CallSdp::Lines sdp(p->GetBody(), p->GetCapacity());
         int audioType = 0, rate = 0;
         ParseRtpmap(sdp, audioType, rate);
-        Channel receive, send;
-        ParseChannel(sdp, "a=ReceiveChannel: ", receive);
+        CallSdp::Channel receive, send;
+        CallSdp::ParseChannel(sdp, "a=ReceiveChannel: ", receive);
         std::string s;
         bool group = true;
         if (sdp.Find("s=", s))
             group = s != "SingleCall";
-        Channel remote = receive;
+        CallSdp::Channel remote = receive;
         std::string sendId = receive.id;
-        if (!group && ParseChannel(sdp, "a=SendChannel: ", send)) {
+        if (!group && CallSdp::ParseChannel(sdp, "a=SendChannel: ", send)) {
             remote.address = send.address;
             remote.port = send.port;
             sendId = send.id;
@@ -619,21 +568,21 @@ int SCSClientMdl::OnAnswer(CSIPPacket* packet)
     if (p->m_kind == SIP_KIND_INVITE) {
         StartCallMsg* call = dynamic_cast<StartCallMsg*>(parked->GetInnerMsg());
         if (call && p->GetCapacity() > 0 && p->GetBody()[0]) {
-            SdpLines sdp(p->GetBody(), p->GetCapacity());
+            CallSdp::Lines sdp(p->GetBody(), p->GetCapacity());
             int audioType = 0, rate = 0;
             ParseRtpmap(sdp, audioType, rate);
             call->nWord1 = audioType;
             call->nWord2 = rate;
             call->nWord3 = kSampleBits;
-            Channel send, receive;
-            if (ParseChannel(sdp, "a=SendChannel: ", send)) {
+            CallSdp::Channel send, receive;
+            if (CallSdp::ParseChannel(sdp, "a=SendChannel: ", send)) {
                 call->strAnswer1 = send.id;
                 call->strMedia = send.address;
                 call->nValue1 = send.port;
             }
             if (call->nCallType == 1) {
                 call->strAnswer2 = call->strAnswer1;
-            } else if (ParseChannel(sdp, "a=ReceiveChannel: ", receive)) {
+            } else if (CallSdp::ParseChannel(sdp, "a=ReceiveChannel: ", receive)) {
                 call->strAnswer2 = receive.id;
                 call->strMedia = receive.address;
                 call->nValue1 = receive.port;

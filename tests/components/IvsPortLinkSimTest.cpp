@@ -64,8 +64,9 @@ protected:
         ASSERT_GT(loginPort, 0);
         Seen a;
         ASSERT_TRUE(Login(3, "demo123", a));
-        if (a.result == 1000443)
+        if (a.result == 1000443) {
             ASSERT_TRUE(Login(5, "demo123", a));
+        }
         ASSERT_EQ(0, a.result);
         LoadOrganisation();
         ASSERT_TRUE(WaitUntil([&] {

@@ -35,8 +35,9 @@ std::string Written(CCruiseConfig& model, int size = 7168, int* rc = nullptr)
     if (rc)
         *rc = r;
     std::string text(buffer.data());
-    if (r == 0)
+    if (r == 0) {
         EXPECT_EQ(int(text.size()), length);
+    }
     return text;
 }
 

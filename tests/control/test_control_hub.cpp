@@ -327,8 +327,9 @@ TEST_F(Hub, ClientInitOkCompletesTheLogin)
     EXPECT_EQ(created.mid(1),
               QStringList({"create:QSnapPic", "create:QRealMonitorCtrl", "create:QTalkMonitorCtrl",
                            "create:QLocalConfigCtrl", "create:QAlarmSendCtrl", "create:QDeviceTreeModule"}));
-    if (QWidget* tree = qobject_cast<QWidget*>(hub->Module(MOD_DEVICE_TREE)))
+    if (QWidget* tree = qobject_cast<QWidget*>(hub->Module(MOD_DEVICE_TREE))) {
         EXPECT_FALSE(tree->isVisible());
+    }
     EXPECT_TRUE(Journal().contains(QStringLiteral("alarm.SetProcessing(1)")));
     EXPECT_TRUE(Journal().contains(QStringLiteral("task.Init(1,0,1)")));
 

@@ -1,11 +1,13 @@
 // The channel and unit kinds: what CopyFrom takes from another node of the
 // kind, and what a record sets and gets back.
+#include <memory>
 #include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
+#include "model/ChannelInfo.h"
 #include "model/DGroupParser.h"
 #include "model/ZqoChnlKinds.h"
 #include "model/ZqoDevUnitKinds.h"
@@ -213,4 +215,16 @@ TEST(NodeKinds, RecordsSetAndGetTheKindsFields)
     EXPECT_EQ("ru", remoteBack.remoteUser.str());
     EXPECT_EQ(0, remoteBack.remotePort);
     EXPECT_EQ("P", remoteBack.CtrlId.str());
+}
+
+TEST(NodeKinds, NewChannelInfoIsTheUnitTypesRecord)
+{
+    for (int type : {1, 2, 3, 4, 5, 6, 7, 8, 10, 14}) {
+        std::unique_ptr<ChannelInfo> rec(NewChannelInfo(type));
+        ASSERT_NE(rec, nullptr) << type;
+        EXPECT_EQ(rec->GetUnitType(), type);
+    }
+    EXPECT_NE(dynamic_cast<EncChannelInfo*>(std::unique_ptr<ChannelInfo>(NewChannelInfo(1)).get()), nullptr);
+    for (int type : {0, 9, 11, 13, 15, -1})
+        EXPECT_EQ(std::unique_ptr<ChannelInfo>(NewChannelInfo(type)), nullptr) << type;
 }

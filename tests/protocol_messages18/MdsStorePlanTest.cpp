@@ -56,8 +56,9 @@ TEST(MdsStorePlan, UselessRequestBytes)
         std::string bytes = cutest::request("getIscsiStorePlan", c.body, "text/xml");
         CFLGetIscsiStorePlanRequest in;
         EXPECT_EQ(c.rc == 1 ? int(bytes.size()) : c.rc, decodeBytes(in, bytes)) << c.body;
-        if (c.rc == 1)
+        if (c.rc == 1) {
             EXPECT_STREQ(c.useless, in.useless()) << c.body;
+        }
     }
 }
 

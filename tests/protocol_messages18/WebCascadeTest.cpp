@@ -97,8 +97,9 @@ TEST(WebCascade, Requests)
     // A server address with a line break does not reach the start line.
     CFLWebDeleteDeviceRequest bad;
     bad.setServer("10.0.0.1\r\nX: y", 80);
-    if (bad.encode() == 0)
+    if (bad.encode() == 0) {
         EXPECT_EQ(std::string::npos, cutest::wire(bad).find("\r\nX: y"));
+    }
 }
 
 TEST(WebCascade, Answers)

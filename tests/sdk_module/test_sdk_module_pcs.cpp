@@ -910,8 +910,9 @@ TEST(PcsTables, ViolationCodesAndAlarmTypes)
         SCOPED_TRACE(c.code);
         EXPECT_EQ(c.alarmType, PCSClientMdl::ViolationAlarmType(c.code));
         // Written back, every type with a code of its own gives that code.
-        if (c.alarmType != 0 && c.alarmType < 705)
+        if (c.alarmType != 0 && c.alarmType < 705) {
             EXPECT_EQ(c.code, PCSClientMdl::ViolationCode(c.alarmType));
+        }
     }
     // 705 to 708 and unknown types are written as 20.
     for (int type : {705, 706, 707, 708, 0, 1, 555, 9999})

@@ -325,7 +325,7 @@ TEST_F(RtspDialogue, FailuresGiveTheirCodes)
     size_t from = transit->Size();
     ASSERT_EQ(setup->SendTo(transit.get(), m, true), 0);
     ASSERT_TRUE(silent.WaitRequests(1));
-    cmstest::Seen answer;
+    cmstest::Seen answer{};
     // Clean-up rounds until the window has passed (a round runs every 20 s on its own).
     for (int i = 0; i < 200 && !transit->WaitForRecord(setup->GetInnerMsg(), answer, 20, from); ++i)
         MsgCleanupStrategy::GetInstance()->RunRound();

@@ -388,8 +388,9 @@ TEST_F(PlaybackFixture, PlaysPausesChangesSpeedSeeksAndStops)
             << reqs[i];
         EXPECT_EQ(Header(reqs[i], "Speed"), expected[i].speed) << i << ": " << reqs[i];
         EXPECT_EQ(Header(reqs[i], "Range"), expected[i].range) << i << ": " << reqs[i];
-        if (i > 0)
+        if (i > 0) {
             EXPECT_EQ(Header(reqs[i], "Session"), "77") << i;
+        }
     }
 
     s.reset();

@@ -304,7 +304,8 @@ TEST_F(Outside, BaresipRegistersAnswersAnInviteSendsRtpAndTakesTheBye)
             return;
         auto answer = Make(new CSIPRegResponse());
         answer->m_transactionId = p->m_transactionId;
-        std::snprintf(answer->m_contact, sizeof answer->m_contact, "<sip:bob@%s>", reg->m_contactAddress);
+        ASSERT_LT(std::snprintf(answer->m_contact, sizeof answer->m_contact, "<sip:bob@%s>", reg->m_contactAddress),
+                  int(sizeof answer->m_contact));
         answer->m_regExpires = 60;
         sip->AnswerRegister(answer.get());
     };
