@@ -160,6 +160,7 @@ bool CDeviceInfo::IsIdInDep(const char* depCode, const char* id, bool deep)
         return false;
     if (!deep) {
         Zqo::DepInfo dep;
+        // Flag 1 looks the id up as a device, flag 0 as a channel.
         return parser->GetDepInfo(id, dep) == 0 || parser->IsExist(id, 1) || parser->IsExist(id, 0);
     }
     Zqo::DepInfo start;
@@ -363,8 +364,9 @@ int CDeviceInfo::GetChnlRecord(const char* channelId, Zqo::ChannelInfo* out)
 int CDeviceInfo::GetChnlInfo(const char* channelId, ChannelInfo* out, int recordUnitType)
 {
     Zqo::DGroupParser* parser = Parser();
-    if (!parser || !channelId || !out || parser->GetChnlUnitType(channelId) != recordUnitType)
+    if (!parser || !channelId || !out)
         return -1;
+    // The store refuses a record of another kind than the channel.
     std::unique_ptr<Zqo::ChannelInfo> rec(Zqo::NewChannelInfo(recordUnitType));
     if (!rec || parser->GetChnlInfo(rec.get(), channelId) != 0)
         return -1;

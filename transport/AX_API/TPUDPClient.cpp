@@ -102,9 +102,10 @@ int TPUDPClient::ProcessFdSets(int* readyCount, TPFdSet* read, TPFdSet*, int*)
     int result = 0;
     if (!m_queue.empty() && SendFrontDatagram())
         result = 1;
-    if (m_socket < 0 || !readyCount || *readyCount <= 0 || !read || !read->Has(m_socket))
+    bool readable, writable;
+    TakeReady(readyCount, read, nullptr, readable, writable);
+    if (!readable)
         return result;
-    --*readyCount;
     ++result;
     for (;;) {
         ssize_t n = ::recv(m_socket, m_recvBuf, static_cast<size_t>(m_recvLen), 0);

@@ -181,9 +181,10 @@ int TPUDPServer::ProcessFdSets(int* readyCount, TPFdSet* read, TPFdSet*, int* ch
     int result = 0;
     if (!m_queue.empty() && SendFrontDatagram())
         result = 1;
-    if (m_socket < 0 || !readyCount || *readyCount <= 0 || !read || !read->Has(m_socket))
+    bool readable, writable;
+    TakeReady(readyCount, read, nullptr, readable, writable);
+    if (!readable)
         return result;
-    --*readyCount;
     ++result;
     for (;;) {
         sockaddr_storage from;
