@@ -20,9 +20,19 @@ fi
 args=()
 if [ -x "$bin/tolva-sim" ]; then
   export TOLVA_SIM_PASSWORD="${TOLVA_SIM_PASSWORD:-admin}"
-  coproc SIM { exec "$bin/tolva-sim" --org resources/demo/org.xml; }
+  # The simulator reports events on its standard output for as long as it runs:
+  # into a file, which (unlike a pipe) stays writable once the console takes over.
+  simlog=build/tolva-sim.log
+  "$bin/tolva-sim" --org resources/demo/org.xml > "$simlog" 2>&1 &
+  SIM_PID=$!
   trap 'kill $SIM_PID 2>/dev/null || true' EXIT
-  read -r word port <&"${SIM[0]}"
+  word="" port=""
+  for _ in $(seq 1 100); do
+    read -r word port <<< "$(grep -m1 '^listening ' "$simlog")" || true
+    [ "$word" = listening ] && break
+    kill -0 "$SIM_PID" 2>/dev/null || break
+    sleep 0.1
+  done
   if [ "$word" != listening ]; then echo "run: tolva-sim did not start" >&2; exit 1; fi
   echo "run: simulated platform listening on 127.0.0.1:$port"
   export TOLVA_PASSWORD="$TOLVA_SIM_PASSWORD"
