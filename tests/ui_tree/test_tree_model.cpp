@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "components/TreeDataManager/HistoryRecord.h"
 #include "components/TreeDataManager/TreeSharedState.h"
 #include "tests/components/LoginSimFixture.h"
 #include "tests/components/TreeDump.h"
@@ -388,7 +389,8 @@ TEST_F(DemoTreeTest, HistoryWindowsTakeChannelsAndShareTheirFile)
     EXPECT_TRUE(WaitUntil([&] { return a.GetRootItem() && Entries(a).isEmpty() && Entries(b).isEmpty(); }, 20000));
 }
 
-// A history window's own title and limit; another window of the same file keeps 20.
+// A history window's own title and limit; another window of the same file
+// keeps 20 until the small window writes the file, which then keeps three.
 TEST_F(DemoTreeTest, HistoryTitleAndLimitOfOneWindow)
 {
     tree->SetHistoryTag("j19limit");
@@ -424,12 +426,70 @@ TEST_F(DemoTreeTest, HistoryTitleAndLimitOfOneWindow)
     EXPECT_TRUE(WaitUntil([&] { return Entries(full) == five && Entries(small) == lastThree; }, 20000))
         << Entries(full).join(',').toStdString() << " / " << Entries(small).join(',').toStdString();
     EXPECT_EQ(QStringLiteral("Recently opened"), small.GetRootItem()->data(0));
-    // Given more than it shows, the small window keeps only the last three it was given.
+    // Given more than it shows, the small window keeps only the last three it
+    // was given, and so does the file it writes.
     ASSERT_EQ(0, small.UpdateHistory({cams[3], cams[2], cams[1], cams[0]}));
     const QStringList given = {cams[2]->GetName(), cams[1]->GetName(), cams[0]->GetName()};
-    EXPECT_TRUE(WaitUntil([&] { return Entries(small) == given && Entries(full).mid(5) == given; }, 20000))
+    EXPECT_TRUE(WaitUntil([&] { return Entries(small) == given && Entries(full) == given; }, 20000))
         << Entries(small).join(',').toStdString() << " / " << Entries(full).join(',').toStdString();
     small.ClearHistory();
+}
+
+// Limits above and below 20: the window and its history file keep the last
+// records given, up to the window's limit.
+TEST_F(DemoTreeTest, HistoryLimitBoundsTheWindowAndItsFile)
+{
+    Wyn::QDeviceTreeWndOrg org(nullptr);
+    ASSERT_TRUE(LoadWnd(org, tree, 30000));
+    std::vector<TreeItem*> cams;
+    for (TreeItem* c : org.TreeCtrl()->FirstItemOfId(QStringLiteral("1000001"))->children())
+        cams.push_back(c);
+    ASSERT_EQ(4u, cams.size());
+    const struct {
+        int limit;
+        int first, second; // entries given in two updates
+    } cases[] = {{20, 25, 10}, {30, 25, 10}, {45, 25, 10}, {45, 50, 3}, {1, 3, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.limit);
+        tree->SetHistoryTag(("j19max" + std::to_string(c.limit) + "-" + std::to_string(c.first)).c_str());
+        const std::string path = tree->HistoryFileName();
+        Wyn::QDeviceTreeWndHistory w(nullptr);
+        w.SetMaxHistory(c.limit);
+        QSignalSpy loaded(&w, &Wyn::QDeviceTreeWnd::sgnTreeLoaded);
+        w.SetTreeDataManager(tree);
+        w.InitDeviceTreeCtrl(0x4, 0, 1);
+        ASSERT_TRUE(loaded.wait(20000));
+        w.ClearHistory();
+        ASSERT_TRUE(WaitUntil([&] { return w.GetRootItem() && Entries(w).isEmpty(); }, 20000));
+        // Channel i of the sequence is camera i % 4; what stays is the tail.
+        std::vector<int> kept;
+        int next = 0;
+        for (int n : {c.first, c.second}) {
+            std::vector<TreeItem*> items;
+            std::vector<int> given;
+            for (int i = 0; i < n; ++i, ++next) {
+                items.push_back(cams[size_t(next % 4)]);
+                given.push_back(next % 4);
+            }
+            if (int(given.size()) > c.limit)
+                given.erase(given.begin(), given.end() - c.limit);
+            kept.insert(kept.end(), given.begin(), given.end());
+            if (int(kept.size()) > c.limit)
+                kept.erase(kept.begin(), kept.end() - c.limit);
+            ASSERT_EQ(0, w.UpdateHistory(items));
+        }
+        QStringList want;
+        for (int k : kept)
+            want << cams[size_t(k)]->GetName();
+        EXPECT_TRUE(WaitUntil([&] { return Entries(w) == want; }, 20000))
+            << Entries(w).join(',').toStdString() << " / " << want.join(',').toStdString();
+        std::vector<Wyn::HistoryRecord> records;
+        ASSERT_EQ(0, Wyn::ReadHistoryFile(path, &records));
+        ASSERT_EQ(kept.size(), records.size());
+        for (size_t i = 0; i < kept.size(); ++i)
+            EXPECT_EQ(cams[size_t(kept[i])]->GetId().toStdString(), records[i].strChannelId) << i;
+        w.ClearHistory();
+    }
 }
 
 // Sort Up, Sort Down and the delivered order of the organisation window.

@@ -157,6 +157,7 @@ bool IsDepartmentItem(const TreeItem* item)
 QDeviceTreeCtrl::QDeviceTreeCtrl(QWidget* parent, int treeType) : QTreeCtrlEx(parent), m_nTreeType(treeType)
 {
     TreeIconTable::LoadIconTable();
+    m_filter.typeFilter = true;
     connect(this, &QDeviceTreeCtrl::sgnDevTreeCtrlMsg, this, &QDeviceTreeCtrl::OnDevTreeCtrlMsg, Qt::QueuedConnection);
     Model()->SetEditHook([this](TreeItem* item) { OnItemEdited(item); });
 }
@@ -446,11 +447,22 @@ QString QDeviceTreeCtrl::DeviceLabel(const TreeItem* device) const
     return m_nNameMode != 0 && !device->GetIp().isEmpty() ? device->GetIp() : device->GetName();
 }
 
+QString QDeviceTreeCtrl::ChannelLabel(const TreeItem* channel) const
+{
+    // A channel standing for its single-channel camera shows the camera's address.
+    const bool address = m_nNameMode != 0 && !channel->GetChnlDevIp().isEmpty() &&
+                         IsSingleIpcMatch(channel->GetKindMask(), m_filter.typeMask, m_filter.typeFilter);
+    return address ? channel->GetChnlDevIp() : channel->GetName();
+}
+
 void QDeviceTreeCtrl::SetNameMode(int mode)
 {
     m_nNameMode = mode;
-    for (TreeItem* item : m_mapNodeItem) {
-        if (item->IsDevice() && item->setData(0, DeviceLabel(item)))
+    for (TreeItem* item : m_mapIdItem) {
+        const QString label = item->IsDevice()    ? DeviceLabel(item)
+                              : item->IsChannel() ? ChannelLabel(item)
+                                                  : item->data(0);
+        if (item->setData(0, label))
             RefreshItem(item);
     }
 }
@@ -985,7 +997,7 @@ void QDeviceTreeCtrl::OnDevTreeCtrlMsg()
         if (!more)
             m_bSignalled = false;
     }
-    bool status = false, data = false;
+    bool status = false, data = false, firstTree = false;
     for (const TreeCtrlMsg& m : slice) {
         switch (m.kind) {
         case TreeCtrlMsg::Reset:
@@ -1017,16 +1029,37 @@ void QDeviceTreeCtrl::OnDevTreeCtrlMsg()
             HandleStatusNotify(m);
             status = true;
             break;
-        case TreeCtrlMsg::SecondTree: m_bSecondTree = m_bSecondTreeAllowed && m.code != 0; break;
+        case TreeCtrlMsg::SecondTree: {
+            const bool was = m_bSecondTree;
+            m_bSecondTree = m_bSecondTreeAllowed && m.code != 0;
+            if (m_bSecondTree)
+                m_filter.typeFilter = false;
+            else if (was) {
+                // The second tree is gone: the first is read again.
+                m_filter.typeFilter = true;
+                firstTree = true;
+            }
+            break;
+        }
         case TreeCtrlMsg::XmlTree:
+            // Group information tells whether the type filter applies.
+            if (m.code & TreeCtrlMsg::GroupInfo)
+                m_filter.typeFilter = !(m_bSecondTreeAllowed && (m.code & TreeCtrlMsg::HasSecondTree));
             if (m_bSecondTree) {
                 HandleXmlTree(m);
                 data = true;
             }
             break;
+        case TreeCtrlMsg::XmlChange:
+            // The second tree has no manager nodes: it is read again.
+            if (m_bSecondTree && m_pTreeMsgTransfer)
+                m_pTreeMsgTransfer->RequestTree(this);
+            break;
         case TreeCtrlMsg::ShowEmpty: SetShowEmptyDep(m.code != 0); break;
         }
     }
+    if (firstTree && !m_bSecondTree)
+        RequestTree();
     if (data)
         ApplyHistoryOptions();
     if (status)

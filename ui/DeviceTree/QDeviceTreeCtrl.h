@@ -26,6 +26,7 @@
 namespace Wyn {
 
 class ITreeDataMgrComponent;
+class ITreeCtrlFilter;
 class CTreeMsgTransfer;
 struct TreeDataNode;
 
@@ -53,8 +54,11 @@ struct TreeCtrlMsg {
         XmlTree,
         XmlStatus,
         SecondTree,
-        ShowEmpty
+        ShowEmpty,
+        XmlChange
     };
+    // XmlTree codes.
+    enum { GroupInfo = 0x1, HasSecondTree = 0x2 };
     Kind kind = Reset;
     TreeDataNode* node = nullptr;
     TreeDataNode* parent = nullptr;
@@ -133,6 +137,14 @@ public:
     int TreeOption() const { return m_filter.moduleType; }
     void SetTypeMask(const NodeTypeMask& kinds) { m_filter.typeMask = kinds; }
     const TreeNodeFilter& Filter() const { return m_filter; }
+    // The owning module's node filter (not owned, null for none); applied
+    // from the next read of the tree, also off the user-interface thread.
+    void SetTreeCtrlFilter(ITreeCtrlFilter* filter) { m_pFilter = filter; }
+    ITreeCtrlFilter* TreeCtrlFilter() const { return m_pFilter; }
+    // Whether devices are tested as single-channel cameras (on) or every
+    // device gives its place to its channels (off, while the second tree shows).
+    bool IsTypeFilterOn() const { return m_filter.typeFilter; }
+    void SetTypeFilter(bool on) { m_filter.typeFilter = on; }
     // Whether the filters let a node of the manager's tree into this tree.
     bool Admits(TreeDataNode* node) const;
     // Check boxes: sets one item's state; by id (false for an empty or unknown id).
@@ -150,8 +162,8 @@ public:
     bool IsFavModified() const { return m_bFavModified; }
     void SetFavModified(bool on) { m_bFavModified = on; }
     // History trees: the label of the top item (the manager's name when empty)
-    // and the most entries shown, the oldest going first (20 unless set; the
-    // history file keeps 20 at most).
+    // and the most entries shown, the oldest going first (20 unless set, at
+    // least 1; the window gives the limit to its manager's history file too).
     void SetHistoryTitle(const QString& title);
     QString HistoryTitle() const { return m_strHistory; }
     void SetMaxHistory(int max);
@@ -189,6 +201,8 @@ public:
     void NotifyReCreateTree(qbx::DStr treeXml, qbx::DStr secondTreeXml) override;
     void NotifyGroupInfo(qbx::DStr treeXml, qbx::DStr secondTreeXml, bool hasSecondTree) override;
     void NotifyStatusChange(int level, qbx::DStr statusXml) override;
+    void NotifyDeviceChange(int changeType, qbx::DStr xml) override;
+    void NotifyDepartmentChange(int changeType, qbx::DStr xml) override;
     void NotifySecondTree(int hasSecondTree) override;
     void NotifyDeviceDocument(qbx::DStr deviceXml) override;
     void NotifyShowEmptyDepartments(bool show) override;
@@ -223,6 +237,14 @@ private:
     void ApplyHistoryOptions();
     // Reads one element of a tree XML document (and its children) into items of the build.
     TreeItem* ReadNodeToTree(Built* built, pugi::xml_node element, TreeItem* parent);
+    // prev: the item after which the new one goes (null: first place); the
+    // result is the item after which the next sibling element goes.
+    TreeItem* ReadNodeToTree(Built* built, pugi::xml_node element, TreeItem* parent, TreeItem* prev);
+    // Raises (sign 1) or lowers the counts of the departments above an item of a build.
+    static void CountInBuild(Built* built, TreeItem* from, int status, int sign);
+    // Whether a device of that kind gives its place to its channels.
+    bool IsStandIn(const NodeTypeMask& deviceKind) const;
+    QString ChannelLabel(const TreeItem* channel) const;
     TreeItem* NewItem(const TreeNodeCopy& c, TreeItem* parent, int parentDeviceType) const;
     void IndexItem(TreeItem* item);
     void UnindexSubtree(TreeItem* item);
@@ -246,6 +268,7 @@ private:
     bool m_bFavModified = false;
     bool m_bShowEmptyDep = false;
     TreeNodeFilter m_filter;
+    ITreeCtrlFilter* m_pFilter = nullptr;
     ITreeDataMgrComponent* m_pManager = nullptr;
     CTreeMsgTransfer* m_pTreeMsgTransfer = nullptr;
     bool m_bSecondTreeAllowed = false;

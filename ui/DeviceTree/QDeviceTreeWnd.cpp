@@ -132,6 +132,8 @@ void QDeviceTreeWnd::InitDeviceTreeCtrl(int mask1, int mask2, int treeKind)
     if (m_pManager && !m_pOwnManager) {
         m_pTree->UnregisterTreeListener();
         m_pOwnManager.reset(m_pManager->CreateTreeManager());
+        if (m_pOwnManager)
+            m_pOwnManager->SetHistoryLimit(m_pTree->MaxHistory());
     }
     m_pTree->InitDeviceTreeCtrl(TreeDataManager(), mask1, mask2, treeKind);
 }
@@ -152,6 +154,13 @@ void QDeviceTreeWnd::UnregisterTreeListener()
         m_pOwnManager.reset();
         QDeviceTreeCtrl::ForgetManager(gone);
     }
+}
+
+void QDeviceTreeWnd::SetMaxHistory(int max)
+{
+    m_pTree->SetMaxHistory(max);
+    if (m_pOwnManager)
+        m_pOwnManager->SetHistoryLimit(m_pTree->MaxHistory());
 }
 
 void QDeviceTreeWnd::LocateItem(const std::string& id)
@@ -236,7 +245,7 @@ void QDeviceTreeWnd::ReloadTree(bool showDevices)
 {
     if (m_nWindowType != 1 || (showDevices && IsSecondTreeShown()))
         return;
-    m_bTypeFilter = showDevices;
+    m_pTree->SetTypeFilter(showDevices);
     const int mask1 = showDevices ? (m_nMask1 | 0x2) : (m_nMask1 & ~0x2);
     // The manager reads the organisation again with the new masks.
     m_pTree->UnregisterTreeListener();

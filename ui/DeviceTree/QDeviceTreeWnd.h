@@ -55,7 +55,9 @@ public:
     int GetSortMode() const { return m_nSortMode; }
     // 0 as delivered (read again), 1 descending, 2 ascending; organisation trees.
     void SetSortMode(int mode);
-    bool IsTypeFilterOn() const { return m_bTypeFilter; }
+    bool IsTypeFilterOn() const { return m_pTree->IsTypeFilterOn(); }
+    // The owning module's node filter object (not owned; before InitDeviceTreeCtrl).
+    void SetTreeCtrlFilter(ITreeCtrlFilter* filter) { m_pTree->SetTreeCtrlFilter(filter); }
     void ReloadTree(bool showDevices);
     bool IsSecondTreeShown() const { return m_pTree->IsSecondTreeShown(); }
     bool HasEncoderUnit(const QString& deviceId) const;
@@ -103,13 +105,14 @@ public:
     int ExportTreeTable(const std::string& path);
     // History trees: removes every entry and stores the empty history.
     void ClearHistory();
-    // History trees: appends the channels (the last 20 at most, the oldest
-    // entries going first) and stores them; every history window reads its
+    // History trees: appends the channels (the last SetMaxHistory ones at
+    // most, the oldest entries going first) and stores them; every history window reads its
     // file again. -1 when nothing was done.
     int UpdateHistory(std::vector<TreeItem*> items);
     // History windows: the label of the history's top item, and the most entries shown.
     void SetHistoryTitle(const QString& title) { m_pTree->SetHistoryTitle(title); }
-    void SetMaxHistory(int max) { m_pTree->SetMaxHistory(max); }
+    // The most entries also bound what the window's manager keeps in the history file.
+    void SetMaxHistory(int max);
     int AddHistory(const NodeTypeMask& kind, const QString& name, const QString& id, int status, int itemType);
     void SetItemChecked(TreeItem* item, bool checked, int unused = 0)
     {
@@ -152,7 +155,6 @@ signals:
 private:
     int m_nWindowType;
     int m_nSortMode = 0;
-    bool m_bTypeFilter = true;
     int m_nMask1 = 0x7, m_nMask2 = 0, m_nTreeKind = 1;
     QTreeSearch* m_pTreeSearch;
     QLineEdit* m_pSearch;
