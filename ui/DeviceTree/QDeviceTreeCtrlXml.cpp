@@ -255,9 +255,11 @@ TreeItem* QDeviceTreeCtrl::ReadNodeToTree(Built* built, pugi::xml_node element, 
         return item;
     };
     auto readChildren = [&](TreeItem* under, TreeItem* after) {
+        // An element that makes nothing leaves the place of the next one as it was.
         for (pugi::xml_node c = element.first_child(); c; c = c.next_sibling())
             if (c.type() == pugi::node_element)
-                after = ReadNodeToTree(built, c, under, after);
+                if (TreeItem* made = ReadNodeToTree(built, c, under, after))
+                    after = made;
         return after;
     };
     // Whether the module would show a channel of the device element (true for other elements).
