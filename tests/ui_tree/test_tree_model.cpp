@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include <QAbstractItemModelTester>
 #include <QRegularExpression>
@@ -657,6 +658,127 @@ TEST_F(DemoTreeTest, WorkerFollowsTheSdkAndFeedsTheModulesTrees)
         EXPECT_EQ(nullptr, orgWnd->TreeCtrl()->TreeMsgTransfer());
     }
     worker->RemoveListener(&org);
+    worker->UnInit();
+    worker->release();
+}
+
+// The demo organisation with a second tree of patrol routes, read by the hub
+// module after login: the first tree stays in its window, the second shows
+// below it with live status, and follows organisation changes.
+class SecondTreeSimTest : public logintest::LoginSimFixture {
+protected:
+    void SetUp() override
+    {
+        QFile demo(QString::fromStdString(simtest::demoOrg()));
+        ASSERT_TRUE(demo.open(QIODevice::ReadOnly));
+        QByteArray text = demo.readAll();
+        const int devices = text.indexOf("  <Devices");
+        ASSERT_GT(devices, 0);
+        text.insert(devices, "  <Department coding=\"002\" name=\"Patrol Routes\">\n"
+                             "    <Department coding=\"002001\" name=\"Night Round\" depsort=\"1\">\n"
+                             "      <Channel id=\"1000001$1$0$2\"/>\n"
+                             "    </Department>\n"
+                             "    <Channel id=\"1000001$1$0$1\"/>\n"
+                             "    <Channel id=\"1000001$3$0$1\"/>\n"
+                             "  </Department>\n");
+        orgFile = std::string(::testing::TempDir()) + "/two-trees-org.xml";
+        QFile out(QString::fromStdString(orgFile));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(text.size(), out.write(text));
+        out.close();
+        StartAll({"--org", orgFile});
+        ASSERT_EQ(0, Login("s3cret"));
+        ASSERT_TRUE(recorder.WaitText("Client Init OK", 50000));
+        ASSERT_TRUE(WaitUntil([] { return Wyn::TreeShared::Parser() != nullptr; }, 20000));
+        ASSERT_TRUE(tree->WaitIdle(20000));
+        worker = new Wyn::CTreeMsgTransfer;
+        ASSERT_EQ(0, worker->Init(entity));
+    }
+    void TearDown() override
+    {
+        if (worker) {
+            worker->UnInit();
+            worker->release();
+        }
+        LoginSimFixture::TearDown();
+    }
+    std::string orgFile;
+    Wyn::CTreeMsgTransfer* worker = nullptr;
+};
+
+QStringList LabelsBelow(TreeItem* top)
+{
+    QStringList out;
+    std::function<void(TreeItem*)> walk = [&](TreeItem* i) {
+        out << i->data(0);
+        for (TreeItem* c : i->children())
+            walk(c);
+    };
+    if (top)
+        walk(top);
+    return out;
+}
+
+TEST_F(SecondTreeSimTest, HubModuleShowsTheSecondTreeBelowTheFirst)
+{
+    Wyn::QDeviceTreeModule module(nullptr, tree, worker);
+    Wyn::QDeviceTreeWnd* first = module.OrgTreeWindow();
+    Wyn::QDeviceTreeWnd* second = module.SecondOrgTreeWindow();
+    ASSERT_NE(first, second);
+    QAbstractItemModelTester tester(second->TreeCtrl()->Model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    module.resize(900, 700);
+    module.show();
+    ASSERT_EQ(0, module.LoadTree());
+    ASSERT_TRUE(WaitUntil([&] { return second->IsSecondTreeShown() && second->GetRootItem(); }, 30000));
+    ASSERT_TRUE(WaitUntil([&] { return first->GetRootItem() != nullptr; }, 30000));
+    EXPECT_TRUE(second->isVisible());
+    EXPECT_FALSE(first->IsSecondTreeShown());
+    EXPECT_FALSE(second->IsTypeFilterOn());
+    EXPECT_EQ(QStringLiteral("001"), first->GetRootItem()->GetId());
+    EXPECT_TRUE(first->GetRootItem()->data(0).startsWith(QStringLiteral("Tolva Demo Group (")));
+    // Channels under their departments, each counted as a device.
+    TreeItem* top = second->GetRootItem();
+    EXPECT_EQ(QStringLiteral("002"), top->GetId());
+    EXPECT_EQ((QStringList{"Patrol Routes (3/3)", "Night Round (1/1)", "Roof East", "Roof Hatch Contact", "Roof North"}),
+              LabelsBelow(top))
+        << LabelsBelow(top).join('|').toStdString();
+    TreeItem* north = second->FindItem("1000001$1$0$1");
+    ASSERT_NE(nullptr, north);
+    EXPECT_TRUE(north->IsVideoChannel());
+    EXPECT_EQ(1, north->GetStatus() & 0x1);
+
+    // The roof encoder goes offline: its channels in the second tree follow.
+    ASSERT_EQ(0u, sim.command("notify fun 76 1000001 x 0 2").rfind("ok", 0));
+    ASSERT_TRUE(WaitUntil([&] { return (north->GetStatus() & 0x1) == 0; }, 20000));
+    EXPECT_TRUE(WaitUntil([&] { return top->data(0) == QStringLiteral("Patrol Routes (0/3)"); }, 20000))
+        << top->data(0).toStdString();
+
+    // The encoder is removed on the platform: its channels leave the second tree.
+    ASSERT_EQ(0u, sim.command("notify org-change 3 1000001$001").rfind("ok", 0));
+    EXPECT_TRUE(WaitUntil([&] { return second->FindItem("1000001$1$0$1") == nullptr; }, 20000));
+    EXPECT_TRUE(second->IsSecondTreeShown());
+    module.UnInitModule();
+    EXPECT_EQ(nullptr, second->TreeCtrl()->TreeMsgTransfer());
+}
+
+// The demo organisation has no second tree: the hub module keeps its window hidden.
+TEST_F(DemoTreeTest, HubModuleHidesTheSecondTreeWindowWithoutASecondTree)
+{
+    auto* worker = new Wyn::CTreeMsgTransfer;
+    ASSERT_EQ(0, worker->Init(entity));
+    {
+        Wyn::QDeviceTreeModule module(nullptr, tree, worker);
+        module.show();
+        QSignalSpy loaded(module.SecondOrgTreeWindow(), &Wyn::QDeviceTreeWnd::sgnTreeLoaded);
+        ASSERT_EQ(0, module.LoadTree());
+        ASSERT_TRUE(loaded.wait(30000));
+        ASSERT_TRUE(worker->WaitIdle(20000));
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(module.SecondOrgTreeWindow()->IsSecondTreeShown());
+        EXPECT_FALSE(module.SecondOrgTreeWindow()->isVisible());
+        EXPECT_TRUE(module.OrgTreeWindow()->isVisible());
+        module.UnInitModule();
+    }
     worker->UnInit();
     worker->release();
 }
