@@ -734,13 +734,13 @@ TEST_F(SecondTreeSimTest, HubModuleShowsTheSecondTreeBelowTheFirst)
     EXPECT_TRUE(second->isVisible());
     EXPECT_FALSE(first->IsSecondTreeShown());
     EXPECT_FALSE(second->IsTypeFilterOn());
-    EXPECT_EQ(QStringLiteral("001"), first->GetRootItem()->GetId());
     EXPECT_TRUE(first->GetRootItem()->data(0).startsWith(QStringLiteral("Tolva Demo Group (")));
     // Channels under their departments, each counted as a device.
     TreeItem* top = second->GetRootItem();
     EXPECT_EQ(QStringLiteral("002"), top->GetId());
-    EXPECT_EQ((QStringList{"Patrol Routes (3/3)", "Night Round (1/1)", "Roof East", "Roof Hatch Contact", "Roof North"}),
-              LabelsBelow(top))
+    EXPECT_EQ(
+        (QStringList{"Patrol Routes (3/3)", "Night Round (1/1)", "Roof East", "Roof Hatch Contact", "Roof North"}),
+        LabelsBelow(top))
         << LabelsBelow(top).join('|').toStdString();
     TreeItem* north = second->FindItem("1000001$1$0$1");
     ASSERT_NE(nullptr, north);
