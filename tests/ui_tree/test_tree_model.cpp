@@ -9,6 +9,7 @@
 #include <QAbstractItemModelTester>
 #include <QRegularExpression>
 #include <QApplication>
+#include <QHeaderView>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -841,6 +842,65 @@ TEST_F(DemoTreeTest, ImportReplacesTheFavouritesOfEveryWindowAndRefusesOtherFile
     EXPECT_EQ(-1, org.ImportFavourites(dir.filePath("good.xml").toStdString()));
     for (Wyn::QDeviceTreeWnd* w : {&a, &b})
         w->UnregisterTreeListener();
+}
+
+} // namespace
+} // namespace treetest
+namespace treetest {
+namespace {
+
+// The widest label the view would need for every expanded row, against the width of column 0.
+QStringList CutLabels(Wyn::QDeviceTreeCtrl* ctrl)
+{
+    QStringList cut;
+    std::function<void(const QModelIndex&)> walk = [&](const QModelIndex& parent) {
+        for (int r = 0; r < ctrl->model()->rowCount(parent); ++r) {
+            const QModelIndex i = ctrl->model()->index(r, 0, parent);
+            const QRect rect = ctrl->visualRect(i);
+            if (rect.isValid()) {
+                // indentation and branch, icon and gap, then the text
+                const int end = rect.x() + ctrl->iconSize().width() + 4 +
+                                ctrl->fontMetrics().horizontalAdvance(i.data().toString());
+                if (end > rect.right())
+                    cut << i.data().toString();
+            }
+            if (ctrl->isExpanded(i))
+                walk(i);
+        }
+    };
+    walk(QModelIndex());
+    return cut;
+}
+
+// Labels are never cut at the column's end: a tree read while hidden and
+// opened before it shows, rows opened later, and labels made longer.
+TEST_F(DemoTreeTest, LabelsAreNotCutAtTheColumnWidth)
+{
+    QWidget holder;
+    holder.resize(200, 700);
+    Wyn::QDeviceTreeWndOrg wnd(&holder);
+    wnd.resize(200, 700);
+    wnd.SetShowCount(true);
+    ASSERT_TRUE(LoadWnd(wnd, tree, 30000));
+    Wyn::QDeviceTreeCtrl* ctrl = wnd.TreeCtrl();
+    ctrl->expandToDepth(2);
+    // Read again, as after an organisation reload, and opened again.
+    QSignalSpy loaded(&wnd, &Wyn::QDeviceTreeWnd::sgnTreeLoaded);
+    ctrl->RequestTree();
+    ASSERT_TRUE(loaded.wait(20000));
+    ctrl->expandToDepth(2);
+    holder.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&holder));
+    EXPECT_TRUE(WaitUntil([&] { return CutLabels(ctrl).isEmpty(); }, 5000)) << CutLabels(ctrl).join('|').toStdString();
+    ctrl->expandToDepth(3);
+    EXPECT_TRUE(WaitUntil([&] { return CutLabels(ctrl).isEmpty(); }, 5000)) << CutLabels(ctrl).join('|').toStdString();
+    // A label grows on a shown row.
+    TreeItem* roof = ctrl->FirstItemOfId(QStringLiteral("1000001"));
+    ASSERT_NE(nullptr, roof);
+    ASSERT_TRUE(roof->setData(0, roof->GetName() + QStringLiteral(" with a much longer label than before")));
+    ctrl->RefreshItem(roof);
+    EXPECT_TRUE(WaitUntil([&] { return CutLabels(ctrl).isEmpty(); }, 5000)) << CutLabels(ctrl).join('|').toStdString();
+    wnd.UnregisterTreeListener();
 }
 
 } // namespace

@@ -158,6 +158,8 @@ QDeviceTreeCtrl::QDeviceTreeCtrl(QWidget* parent, int treeType) : QTreeCtrlEx(pa
 {
     TreeIconTable::LoadIconTable();
     m_filter.typeFilter = true;
+    setFocusPolicy(Qt::WheelFocus);
+    setIconSize(QSize(20, 20));
     connect(this, &QDeviceTreeCtrl::sgnDevTreeCtrlMsg, this, &QDeviceTreeCtrl::OnDevTreeCtrlMsg, Qt::QueuedConnection);
     Model()->SetEditHook([this](TreeItem* item) { OnItemEdited(item); });
 }
