@@ -1,5 +1,6 @@
 #include "ui/DeviceTree/QDeviceTreeCtrl.h"
 
+#include <QDir>
 #include <QDropEvent>
 #include <QMetaObject>
 #include <QRegularExpression>
@@ -15,6 +16,7 @@
 #include "ui/DeviceTree/TreeMsgTransfer.h"
 #include "ui/common/CExcelHtmlWriter.h"
 #include "ui/common/QCommon.h"
+#include "ui/common/QLocalIni.h"
 
 namespace Wyn {
 
@@ -161,6 +163,10 @@ QDeviceTreeCtrl::QDeviceTreeCtrl(QWidget* parent, int treeType) : QTreeCtrlEx(pa
     setFocusPolicy(Qt::WheelFocus);
     setIconSize(QSize(20, 20));
     connect(this, &QDeviceTreeCtrl::sgnDevTreeCtrlMsg, this, &QDeviceTreeCtrl::OnDevTreeCtrlMsg, Qt::QueuedConnection);
+    connect(this, &QTreeCtrlEx::itemPressed, this, [this](TreeItem* i, int) { OnItemPressed(i); });
+    connect(this, &QTreeCtrlEx::itemClicked, this, [this](TreeItem* i, int) { OnItemClicked(i); });
+    QLocalIni ini(QDir::currentPath() + QStringLiteral("/Localcfg.ini"));
+    m_nLanguage = ini.ReadString(QStringLiteral("Language"), QStringLiteral("type"), QStringLiteral("1")).toInt();
     Model()->SetEditHook([this](TreeItem* item) { OnItemEdited(item); });
 }
 
@@ -320,6 +326,8 @@ TreeItem* QDeviceTreeCtrl::NewItem(const TreeNodeCopy& c, TreeItem* parent, int 
     item->SetNode(c.node);
     if (c.type == TREE_ITEM_DIR)
         item->setFlags(63);
+    if (m_bCheckable)
+        item->setCheckState(0, Qt::Unchecked);
     return item;
 }
 
@@ -361,6 +369,7 @@ void QDeviceTreeCtrl::ApplyBuilt(Built* built, bool pump)
     }
     m_mapNodeItem.swap(b->nodeItem);
     m_mapIdItem.swap(b->idItem);
+    m_mapCheckedItems.clear();
     m_mapDepCount.swap(b->counts);
     model->EndResetModel();
     // The old tree and maps are freed off the user-interface thread.
@@ -542,6 +551,7 @@ void QDeviceTreeCtrl::UnindexSubtree(TreeItem* item)
             m_mapNodeItem.remove(i->GetNode());
         m_mapIdItem.remove(i->GetId(), i);
         m_mapDepCount.remove(i);
+        m_mapCheckedItems.remove(i);
         for (TreeItem* c : i->children())
             stack.push_back(c);
     }
@@ -792,14 +802,6 @@ bool QDeviceTreeCtrl::Admits(TreeDataNode* node) const
     return true;
 }
 
-void QDeviceTreeCtrl::SetItemChecked(TreeItem* item, bool checked, int)
-{
-    if (!item)
-        return;
-    item->setCheckState(0, checked ? Qt::Checked : Qt::Unchecked);
-    RefreshItem(item);
-}
-
 bool QDeviceTreeCtrl::SetItemCheckedById(const std::string& id, bool checked)
 {
     if (id.empty())
@@ -807,7 +809,7 @@ bool QDeviceTreeCtrl::SetItemCheckedById(const std::string& id, bool checked)
     TreeItem* item = FirstItemOfId(QString::fromStdString(id));
     if (!item)
         return false;
-    SetItemChecked(item, checked);
+    SetItemChecked(item, checked, true);
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QMultiHash>
 #include <QPointer>
+#include <atomic>
 #include <deque>
 #include <list>
 #include <memory>
@@ -147,8 +148,21 @@ public:
     void SetTypeFilter(bool on) { m_filter.typeFilter = on; }
     // Whether the filters let a node of the manager's tree into this tree.
     bool Admits(TreeDataNode* node) const;
-    // Check boxes: sets one item's state; by id (false for an empty or unknown id).
-    void SetItemChecked(TreeItem* item, bool checked, int unused = 0);
+    // Check boxes on the items read from now on; alone: checking an item does
+    // not spread to its children and parents.
+    void SetCheckable(bool on, bool alone)
+    {
+        m_bCheckable = on;
+        m_bCheckAlone = alone;
+    }
+    bool IsCheckable() const { return m_bCheckable; }
+    bool IsCheckAlone() const { return m_bCheckAlone; }
+    // The checked items with their ids.
+    const QHash<TreeItem*, QString>& CheckedItems() const { return m_mapCheckedItems; }
+    // Check boxes: sets one item's state (spreading as a click does, when
+    // asked, the tree has check boxes and they are not alone); by id, spread
+    // (false for an empty or unknown id).
+    void SetItemChecked(TreeItem* item, bool checked, bool spread = false);
     bool SetItemCheckedById(const std::string& id, bool checked);
     // Every checked item, each before its children, children in row order.
     void GetCheckedItems(std::list<TreeItem*>& out) const;
@@ -185,6 +199,14 @@ public:
     // The status value shown for a manager item type and state.
     static int StatusOf(int itemType, int state);
 
+    // Devices (and single-channel cameras standing for theirs): the address
+    // and the maker's name; the address alone in language 2; channels of NVR
+    // devices their address; empty otherwise.
+    QString BuildToolTip(TreeItem* item) const;
+    // The maker's name of a provider code, empty for a code not known.
+    static QString ProviderName(const QString& code);
+    void SetLanguage(int language) { m_nLanguage = language; }
+
     // ITreeDataMgrListener, on the manager's thread.
     void OnItemStateChange(TreeDataNode* node, bool changed) override;
     void OnItemDelete(TreeDataNode* node) override;
@@ -214,9 +236,16 @@ signals:
     void sgnTreeDataChanged();
     void sgnFavouriteChanged();
     void sgnItemDrag(Wyn::TreeItem* item, int x, int y);
+    void sgnItemCheck(Wyn::TreeItem* item, bool checked);
+    void sgnItemClicked(Wyn::TreeItem* item);
+    void sgnItemRClicked(Wyn::TreeItem* item);
+    // A right press anywhere but on the organisation root (id "001").
+    void sgnWndRClicked();
 
 protected:
     void dropEvent(QDropEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
 
 private:
     struct Built;
@@ -254,6 +283,11 @@ private:
     void ShowOrHideDep(TreeItem* dep);
     QString DeviceLabel(const TreeItem* device) const;
     void JoinBuild();
+    void OnItemPressed(TreeItem* item);
+    void OnItemClicked(TreeItem* item);
+    void SpreadDown(TreeItem* item, bool checked);
+    void SpreadUp(TreeItem* item);
+    void MarkChecked(TreeItem* item, bool checked);
     void OnItemEdited(TreeItem* item);
     TreeItem* AddFavouriteNode(TreeItem* folder, const NodeTypeMask& kind, const QString& name, const QString& id,
                                int status, int itemType);
@@ -267,6 +301,12 @@ private:
     bool m_bLoaded = false;
     bool m_bFavModified = false;
     bool m_bShowEmptyDep = false;
+    std::atomic<bool> m_bCheckable{false};
+    bool m_bCheckAlone = false;
+    int m_nPressButton = 0;
+    bool m_bRootPressed = false;
+    int m_nLanguage = 1;
+    QHash<TreeItem*, QString> m_mapCheckedItems;
     TreeNodeFilter m_filter;
     ITreeCtrlFilter* m_pFilter = nullptr;
     ITreeDataMgrComponent* m_pManager = nullptr;

@@ -248,6 +248,8 @@ TreeItem* QDeviceTreeCtrl::ReadNodeToTree(Built* built, pugi::xml_node element, 
         item->SetId(QString::fromStdString(x.GetId()));
         item->SetName(QString::fromStdString(x.GetName()));
         item->setData(0, item->GetName());
+        if (m_bCheckable)
+            item->setCheckState(0, Qt::Unchecked);
         if (under)
             under->insertChild(after && after->parent() == under ? after->row() + 1 : 0, item);
         if (!item->GetId().isEmpty())

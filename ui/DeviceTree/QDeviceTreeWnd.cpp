@@ -16,6 +16,7 @@
 #include "ui/DeviceTree/QTreeSearch.h"
 #include "ui/common/QCommon.h"
 #include "components/TreeDataManager/ITreeDataMgrComponent.h"
+#include "components/TreeDataManager/ShowMask.h"
 #include "components/TreeDataManager/TreeItems.h"
 #include "components/TreeDataManager/TreeSharedState.h"
 #include "qbx/DPrintLog.h"
@@ -93,14 +94,20 @@ QDeviceTreeWnd::QDeviceTreeWnd(QWidget* parent, int windowType)
             [this](TreeItem* i, int x, int y) { emit sgnItemDrag(i, x, y, this); });
     connect(m_pTree, &QDeviceTreeCtrl::sgnTreeDevStatusChanged, this, [this] { emit sgnTreeDevStatusChanged(this); });
     connect(m_pTree, &QDeviceTreeCtrl::sgnTreeLoaded, this, [this] {
-        if (!m_strFilter.isEmpty()) {
+        const bool searched = !m_strFilter.isEmpty();
+        if (searched) {
             m_pTree->FilterTreeByText(m_strFilter);
             m_pTree->expandAll();
         } else {
             m_pTreeSearch->OnTreeReCreate(true);
         }
         emit sgnTreeLoaded(this);
+        emit sgnReCreateTree(!searched, this);
     });
+    connect(m_pTree, &QDeviceTreeCtrl::sgnItemCheck, this,
+            [this](TreeItem* i, bool checked) { emit sgnItemCheck(i, checked, this); });
+    connect(m_pTree, &QDeviceTreeCtrl::sgnTreeDataChanged, this, &QDeviceTreeWnd::sgnTreeDataChanged);
+    connect(m_pTree, &QDeviceTreeCtrl::sgnWndRClicked, this, &QDeviceTreeWnd::sgnTreeWndRClicked);
 }
 
 QDeviceTreeWnd::~QDeviceTreeWnd()
@@ -136,6 +143,37 @@ void QDeviceTreeWnd::InitDeviceTreeCtrl(int mask1, int mask2, int treeKind)
             m_pOwnManager->SetHistoryLimit(m_pTree->MaxHistory());
     }
     m_pTree->InitDeviceTreeCtrl(TreeDataManager(), mask1, mask2, treeKind);
+}
+
+int QDeviceTreeWnd::InitDeviceTreeCtrl(const NodeTypeMask& typeMask, bool checkable, bool showCount, int iconFlags,
+                                       int checkAlone, bool allowSecondTree, const std::string& path, int)
+{
+    // Favourites and history entries are not judged by kind.
+    if (m_nWindowType == 1)
+        m_pTree->SetTypeMask(typeMask);
+    m_pTree->SetCheckable(checkable, checkAlone != 0);
+    m_pTree->SetShowCount(showCount);
+    m_pTree->SetIconFlags(iconFlags);
+    m_pTree->SetSecondTreeAllowed(allowSecondTree);
+    CTreeMsgTransfer* worker = m_pTree->TreeMsgTransfer();
+    if (!worker) {
+        QBX_ERROR("QDeviceTreeCtrl", "m_pTreeMsgTransfer is NULL");
+        return -1;
+    }
+    // Registered again with the options (and a history window's path).
+    m_pTree->SetTreeMsgTransfer(worker, m_nWindowType == 3 ? path : std::string());
+    int mask1 = 0;
+    if (typeMask.Test(KIND_DEPARTMENT))
+        mask1 |= SHOW_DEP;
+    if (typeMask.Test(KIND_DEVICE))
+        mask1 |= SHOW_DEV;
+    if (typeMask.Test(KIND_CHANNEL))
+        mask1 |= SHOW_CHNL;
+    if (m_nWindowType == 2 && (typeMask.Test(KIND_FAV_ROOT) || typeMask.Test(KIND_FOLDER)))
+        mask1 |= SHOW_FAV_DIR;
+    if (m_pManager)
+        InitDeviceTreeCtrl(mask1, 0, 1);
+    return 0;
 }
 
 void QDeviceTreeWnd::SetTreeMsgTransfer(CTreeMsgTransfer* worker)

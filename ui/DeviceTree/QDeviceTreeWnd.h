@@ -37,6 +37,15 @@ public:
     bool IsSecondTreeAllowed() const { return m_pTree->IsSecondTreeAllowed(); }
     // Builds the tree with these show masks.
     void InitDeviceTreeCtrl(int mask1, int mask2, int treeKind);
+    // Builds the tree of the node kinds (departments bit 0, devices 1,
+    // channels 2, favourites folders 3 or 53) with check boxes (alone: checks
+    // do not spread), department counts, the status pictures of iconFlags and,
+    // when allowed, the second organisation tree; a history window registers
+    // its path with the worker. 0, or -1 without a worker (logged; nothing is read).
+    int InitDeviceTreeCtrl(const NodeTypeMask& typeMask, bool checkable, bool showCount, int iconFlags, int checkAlone,
+                           bool allowSecondTree, const std::string& path, int extra);
+    // Asks for the tree again.
+    void RegisterTreeListener() { m_pTree->RequestTree(); }
     void UnregisterTreeListener();
     QDeviceTreeCtrl* TreeCtrl() const { return m_pTree; }
     QLineEdit* SearchBox() const { return m_pSearch; }
@@ -114,10 +123,7 @@ public:
     // The most entries also bound what the window's manager keeps in the history file.
     void SetMaxHistory(int max);
     int AddHistory(const NodeTypeMask& kind, const QString& name, const QString& id, int status, int itemType);
-    void SetItemChecked(TreeItem* item, bool checked, int unused = 0)
-    {
-        m_pTree->SetItemChecked(item, checked, unused);
-    }
+    void SetItemChecked(TreeItem* item, bool checked, int = 0) { m_pTree->SetItemChecked(item, checked, false); }
     bool SetItemCheckedById(const std::string& id, bool checked) { return m_pTree->SetItemCheckedById(id, checked); }
     void GetCheckedItems(std::list<TreeItem*>& out) const { m_pTree->GetCheckedItems(out); }
     // The owning module's number, for the rights filters (before InitDeviceTreeCtrl).
@@ -149,6 +155,12 @@ signals:
     void sgnItemDrag(Wyn::TreeItem* item, int x, int y, QWidget* wnd);
     void sgnTreeLoaded(QWidget* wnd);
     void sgnTreeDevStatusChanged(QWidget* wnd);
+    // After the tree was read again: true, or false when it shows a search result.
+    void sgnReCreateTree(bool ok, QWidget* wnd);
+    void sgnItemCheck(Wyn::TreeItem* item, bool checked, QWidget* wnd);
+    void sgnTreeDataChanged();
+    // A right press anywhere but on the organisation root.
+    void sgnTreeWndRClicked();
     // "Add to Favourite" with a folder selected: (0, folder, this).
     void sgnBtnClicked(int button, Wyn::TreeItem* item, QWidget* wnd);
 
