@@ -23,6 +23,7 @@
 #include "tests/components/LoginSimFixture.h"
 #include "tests/components/TreeDump.h"
 #include "tests/ui_tree/DemoSimFixture.h"
+#include "tests/ui_tree/SecondTreeSimFixture.h"
 #include "tests/ui_tree/GeneratedTree.h"
 #include "tests/ui_tree/TreeCtrlTest.h"
 #include "tests/ui_tree/TreeTestEnv.h"
@@ -663,50 +664,6 @@ TEST_F(DemoTreeTest, WorkerFollowsTheSdkAndFeedsTheModulesTrees)
     worker->release();
 }
 
-// The demo organisation with a second tree of patrol routes, read by the hub
-// module after login: the first tree stays in its window, the second shows
-// below it with live status, and follows organisation changes.
-class SecondTreeSimTest : public logintest::LoginSimFixture {
-protected:
-    void SetUp() override
-    {
-        QFile demo(QString::fromStdString(simtest::demoOrg()));
-        ASSERT_TRUE(demo.open(QIODevice::ReadOnly));
-        QByteArray text = demo.readAll();
-        const int devices = text.indexOf("  <Devices");
-        ASSERT_GT(devices, 0);
-        text.insert(devices, "  <Department coding=\"002\" name=\"Patrol Routes\">\n"
-                             "    <Department coding=\"002001\" name=\"Night Round\" depsort=\"1\">\n"
-                             "      <Channel id=\"1000001$1$0$2\"/>\n"
-                             "    </Department>\n"
-                             "    <Channel id=\"1000001$1$0$1\"/>\n"
-                             "    <Channel id=\"1000001$3$0$1\"/>\n"
-                             "  </Department>\n");
-        orgFile = std::string(::testing::TempDir()) + "/two-trees-org.xml";
-        QFile out(QString::fromStdString(orgFile));
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        ASSERT_EQ(text.size(), out.write(text));
-        out.close();
-        StartAll({"--org", orgFile});
-        ASSERT_EQ(0, Login("s3cret"));
-        ASSERT_TRUE(recorder.WaitText("Client Init OK", 50000));
-        ASSERT_TRUE(WaitUntil([] { return Wyn::TreeShared::Parser() != nullptr; }, 20000));
-        ASSERT_TRUE(tree->WaitIdle(20000));
-        worker = new Wyn::CTreeMsgTransfer;
-        ASSERT_EQ(0, worker->Init(entity));
-    }
-    void TearDown() override
-    {
-        if (worker) {
-            worker->UnInit();
-            worker->release();
-        }
-        LoginSimFixture::TearDown();
-    }
-    std::string orgFile;
-    Wyn::CTreeMsgTransfer* worker = nullptr;
-};
-
 QStringList LabelsBelow(TreeItem* top)
 {
     QStringList out;
@@ -719,6 +676,10 @@ QStringList LabelsBelow(TreeItem* top)
         walk(top);
     return out;
 }
+
+// Read by the hub module after login: the first tree stays in its window,
+// the second shows below it with live status, and follows organisation changes.
+class SecondTreeSimTest : public SecondTreeSimFixture {};
 
 TEST_F(SecondTreeSimTest, HubModuleShowsTheSecondTreeBelowTheFirst)
 {
