@@ -698,7 +698,7 @@ int TransitModule::DealWithRtspAnswer(PavoMessage* msg, const RtstMsg* rtsp)
     static const Route kSuffixRoutes[] = {
         {1, false, RtstMsg::STEP_SETUP, &TransitModule::OnRealSetupResponseEx},
         {1, false, RtstMsg::STEP_PLAY, &TransitModule::OnRealPlayResponseEx},
-        {2, false, RtstMsg::STEP_SETUP, &TransitModule::OnPlaybackSetupResponseEx},
+        {2, false, RtstMsg::STEP_SETUP, &TransitModule::OnPlaybackSetupResponse},
         {2, false, RtstMsg::STEP_PLAY, &TransitModule::OnPlaybackPlayResponse},
         {2, false, RtstMsg::STEP_PAUSE, &TransitModule::OnPlaybackPauseResponse},
     };

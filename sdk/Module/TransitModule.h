@@ -283,7 +283,6 @@ private:
     int HandleStartPlayback(PavoMessage* msg);
     int OnStartPlaybackResponse(PavoMessage* msg);
     int OnPlaybackSetupResponse(PavoMessage* answer);
-    int OnPlaybackSetupResponseEx(PavoMessage* answer);
     int OnPlaybackPlayResponse(PavoMessage* answer);
     int OnPlaybackPauseResponse(PavoMessage* answer);
     int OnOptionResponse(PavoMessage* answer);

@@ -284,38 +284,26 @@ int TransitModule::OnStartPlaybackResponse(PavoMessage* msg)
     return 0;
 }
 
+// The SETUP answer of a playback. An explicit-transport start (350, 351) reads
+// the answer's transport whether or not it named a destination: the RtstMsg
+// carries the destination flag as its suffix flag.
 int TransitModule::OnPlaybackSetupResponse(PavoMessage* answer)
 {
     SetupHooks hooks;
-    hooks.beforePlay = [](RtstMsg* a, MediaSession* session, PavoMessage*) {
+    hooks.connect = [this](const RtstMsg* a, MediaSession* s, CRTSPClientCommMdl* m, PavoMessage* request) {
+        StartView v(request);
+        if (!v.forward)
+            return 0;
+        // With a destination the media goes there; otherwise it is received here.
+        return ReadExplicitTransport(a, s, m, v.Answer(), !v.forward->bForward);
+    };
+    hooks.beforePlay = [](RtstMsg* a, MediaSession* session, PavoMessage* request) {
         PlaybackSession* s = static_cast<PlaybackSession*>(session);
         QBX_INFO("sdk",
                  "[PXK] TransitModule::OnPlaybackSetupResponse Send Rtsp play: sequence[%d], RtspMdlId[%d], "
                  "RtspSessionId[%s]",
                  a->nSequence, s->rtspMdlId, s->m_rtspSession.c_str());
         a->reverse = s->m_reverse;
-        a->speed = 1.0f;
-    };
-    return OnSetupAnswer(
-        answer, "OnPlaybackSetupResponse",
-        [this](const RtstMsg* a, PavoMessage*) {
-            return qbx::DRef<MediaSession>(FindPlaybackSession(a->mediaSessId).get());
-        },
-        hooks);
-}
-
-int TransitModule::OnPlaybackSetupResponseEx(PavoMessage* answer)
-{
-    SetupHooks hooks;
-    hooks.connect = [this](const RtstMsg* a, MediaSession* s, CRTSPClientCommMdl* m, PavoMessage* request) {
-        StartView v(request);
-        if (!v.Valid())
-            return int(PAVO_RET_MSG_EMPTY);
-        // With a destination the media goes there; otherwise it is received here.
-        return ReadExplicitTransport(a, s, m, v.Answer(), !(v.forward && v.forward->bForward));
-    };
-    hooks.beforePlay = [](RtstMsg* a, MediaSession* session, PavoMessage* request) {
-        a->reverse = static_cast<PlaybackSession*>(session)->m_reverse;
         a->speed = StartView(request).speed;
     };
     return OnSetupAnswer(

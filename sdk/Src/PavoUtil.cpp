@@ -206,7 +206,7 @@ int ParseServerPort(int* rtpPort, int* rtcpPort, const char* text)
 }
 
 int ParseServerPortSsrcSource(int* rtcpPort, char* ssrc, size_t ssrcSize, const char* text, int* rtpPort, char* source,
-                        size_t sourceSize)
+                              size_t sourceSize)
 {
     int r = ParseServerPort(rtpPort, rtcpPort, text);
     if (r != 0)

@@ -37,7 +37,7 @@ qbx::DStr SubText(int length, int start, const qbx::DStr& text);
 // after it, else 0. Texts are cut to their buffer sizes and to 127 characters.
 int ParseServerPort(int* rtpPort, int* rtcpPort, const char* text);
 int ParseServerPortSsrcSource(int* rtcpPort, char* ssrc, size_t ssrcSize, const char* text, int* rtpPort, char* source,
-                        size_t sourceSize);
+                              size_t sourceSize);
 // "destination" (-1 absent or null text, -2 no '='), then the first "port"
 // as a pair (-3 when there is none). 0 when both were read.
 int ParseDestinationPort(int* firstPort, int* secondPort, const char* text, char* destination, size_t destSize);

@@ -7,7 +7,8 @@ path starts with "talk" carry a device's voice instead (A-law over RTP).
 With --front, a thin RTSP front of our own listens on a second loopback
 port: it takes what the console's RTSP client sends and GStreamer's server
 refuses (a query with "?token=" and "&trackID=" in the URL, the playback
-PLAY headers, the "playmode" transport parameter), and passes everything
+PLAY headers, the "playmode" transport parameter, the forwarding transports
+"NONE/AVP/UDP" and "RTP/AVP/SIP"), and passes everything
 else through unchanged in both directions; it serves the recordings of the
 "/playback/..." URLs itself (tolva_recordings.py).
 
@@ -120,6 +121,9 @@ def rewrite(head):
         if name == b"transport":
             value = line.split(b":", 1)[1]
             parts = [p.strip() for p in value.split(b";") if p.strip() and not p.strip().startswith(b"playmode=")]
+            # The forwarding forms differ only in what the destination takes: RTP is sent.
+            if parts and parts[0] in (b"NONE/AVP/UDP", b"RTP/AVP/SIP") and b"unicast" in parts:
+                parts[0] = b"RTP/AVP/UDP"
             line = b"Transport: " + b";".join(parts)
         out.append(line)
     return b"\r\n".join(out)
