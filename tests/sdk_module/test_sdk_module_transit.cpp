@@ -371,6 +371,32 @@ TEST_F(TransitFixture, SetupNeverAnsweredOrRefused)
     EXPECT_EQ(transit->RtspModuleCount(), 0u);
 }
 
+// The RTSP module has no request time-out of its own: the SDK's clean-up of
+// waiting requests answers the parked open; the caller's close frees the rest.
+TEST_F(TransitFixture, SetupNeverAnsweredTimesOut)
+{
+    ScriptedRtsp silent([](const std::string&) { return std::string(); });
+    SetUrl("rtsp://127.0.0.1:" + std::to_string(silent.Port()) + "/cam1");
+    qbx::DRef<PavoMessage> msg = PavoMessage::Create(PAVO_CMD_OPEN_VIDEO_EX);
+    OpenVideoExMsg* open = dynamic_cast<OpenVideoExMsg*>(msg->GetInnerMsg());
+    open->nSequence = entity->GetSequence();
+    qbx::DStr::strcpy_x(open->szCameraId, sizeof open->szCameraId, "1000001$1$0$0");
+    open->bOutOfOrg = 1;
+    size_t from = replies->Size();
+    ASSERT_EQ(msg->SendTo(replies.get(), transit, true), 0);
+    ASSERT_TRUE(silent.WaitRequests(1));
+    EXPECT_EQ(silent.Requests()[0].compare(0, 5, "SETUP"), 0);
+    qbx::DRef<PavoMessage> cleanup = PavoMessage::Create(PAVO_CMD_CLEANUP);
+    dynamic_cast<CleanupMsg*>(cleanup->GetInnerMsg())->nWindowMs = 0;
+    ASSERT_EQ(cleanup->SendTo(nullptr, transit, true), 0);
+    cmstest::Seen seen;
+    ASSERT_TRUE(replies->WaitForRecord(open, seen, 10000, from));
+    EXPECT_EQ(seen.result, PAVO_RET_REQUEST_TIMEOUT);
+    EXPECT_EQ(Close(open->nSessionId), 0);
+    EXPECT_EQ(transit->RealSessionCount(), 0u);
+    EXPECT_EQ(transit->RtspModuleCount(), 0u);
+}
+
 TEST_F(TransitFixture, ManySessionsLeaveNothingBehind)
 {
     ScriptedRtsp server([](const std::string& req) -> std::string {
