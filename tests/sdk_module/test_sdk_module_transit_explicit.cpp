@@ -21,6 +21,7 @@
 
 #include "CmsFixture.h"
 #include "RtspTestPeers.h"
+#include "WaitUntil.h"
 #include "qbx/DStr.h"
 #include "sdk/Module/TransitModule.h"
 #include "sdk/Src/IPavoEntity.h"
@@ -589,6 +590,103 @@ TEST_F(ExplicitFixture, StreamAddressesAndTheirRelease)
     m->nSequence = entity->GetSequence();
     qbx::DStr::strcpy_x(m->szCameraId, sizeof m->szCameraId, "1000001$1$0$1");
     EXPECT_EQ(Send(mgw), PAVO_RET_NO_FOUND_MGW);
+}
+
+} // namespace
+
+namespace {
+
+// The media gateway, learnt by the real central server client from its
+// server list: a gateway opening's SETUP carries the camera in the URL form
+// of the gateway, its redirect leads to the media server, where the stream
+// plays; the external address names the same camera text.
+class GatewayTest : public cmstest::CmsFixture {
+protected:
+    void RegisterMore() override { RegisterTransitModule(); }
+};
+
+const char* kAtOrg = R"XML(<?xml version="1.0" encoding="utf-8"?>
+<Organization>
+  <Department coding="001" name="HQ"><Device id="dev@1"/></Department>
+  <Devices MaxDevID="10">
+    <Device id="dev@1" type="65538" name="one" status="1">
+      <UnitNodes type="1" index="0">
+        <Channel id="dev@1$1$0$3" name="c3" channelType="1" status="1" rights="1111111111111111"/>
+      </UnitNodes>
+    </Device>
+  </Devices>
+</Organization>
+)XML";
+
+TEST_F(GatewayTest, OpeningThroughTheGatewayFollowsItsRedirect)
+{
+    ScriptedRtsp media(Answering("RTP/AVP/TCP;unicast;interleaved=0-1"));
+    const std::string target = "rtsp://127.0.0.1:" + std::to_string(media.Port()) + "/media/cam3";
+    ScriptedRtsp gateway([target](const std::string& req) {
+        if (req.compare(0, 5, "SETUP") == 0)
+            return "RTSP/1.0 302 Moved Temporarily\r\nCSeq: {cseq}\r\nLocation: " + target + "\r\n\r\n";
+        return std::string("RTSP/1.0 200 OK\r\nCSeq: {cseq}\r\n\r\n");
+    });
+    server.serverLists[103] =
+        "<MGWList><MGW Id=\"mgw-1\" TcpListenInfo=\"127.0.0.1:" + std::to_string(gateway.Port()) + "\"/></MGWList>";
+    ASSERT_GT(server.Start(), 0);
+    cmstest::Seen a;
+    ASSERT_TRUE(Login(4, "secret", a));
+    ASSERT_EQ(0, a.result);
+    ASSERT_TRUE(cmstest::WaitUntil([&] { return cms->GetMgwPort() == gateway.Port(); }));
+    std::string org(kAtOrg);
+    std::vector<char> buf(org.begin(), org.end());
+    ASSERT_EQ(entity->GetGroupParser(2)->LoadBuffer(buf.data(), int(buf.size()), 0), 0);
+    TransitModule* transit = dynamic_cast<TransitModule*>(entity->GetServerModule(PAVO_MDL_TRANSIT));
+    ASSERT_NE(nullptr, transit);
+
+    qbx::DRef<PavoMessage> msg = PavoMessage::Create(PAVO_CMD_OPEN_VIDEO_EX_MGW);
+    OpenVideoExMgw* open = dynamic_cast<OpenVideoExMgw*>(msg->GetInnerMsg());
+    open->nSequence = entity->GetSequence();
+    qbx::DStr::strcpy_x(open->szCameraId, sizeof open->szCameraId, "dev@1$1$0$3");
+    open->nStreamType = 1;
+    size_t from = replies->Size();
+    ASSERT_EQ(msg->SendTo(replies.get(), transit, true), 0);
+    cmstest::Seen seen;
+    ASSERT_TRUE(replies->WaitForRecord(open, seen, 15000, from));
+    EXPECT_EQ(seen.result, 0);
+
+    const std::string gatewayUrl =
+        "rtsp://127.0.0.1:" + std::to_string(gateway.Port()) + "/tolva/monitor/param?cameraid=dev%401%243&substream=1";
+    EXPECT_EQ(open->strUrl, gatewayUrl);
+    std::vector<std::string> atGateway = gateway.Requests();
+    ASSERT_GE(atGateway.size(), 1u);
+    EXPECT_EQ(RequestLine(atGateway[0]), "SETUP " + gatewayUrl + "?token=0&trackID=701 RTSP/1.0");
+    EXPECT_EQ(Header(atGateway[0], "Transport"), "RTP/AVP/TCP; interleaved=0-1;playmode=playback");
+    std::vector<std::string> atMedia = media.Requests();
+    ASSERT_EQ(atMedia.size(), 2u);
+    EXPECT_EQ(RequestLine(atMedia[0]), "SETUP " + target + "?token=0 RTSP/1.0");
+    EXPECT_EQ(RequestLine(atMedia[1]), "PLAY " + target + "?token=0 RTSP/1.0");
+    EXPECT_EQ(Header(atMedia[1], "Session"), "42");
+    qbx::DRef<RealSession> s = transit->FindRealSession(open->nSessionId);
+    ASSERT_TRUE(s.get());
+    EXPECT_TRUE(s->m_redirect);
+    EXPECT_EQ(s->m_url, target);
+    EXPECT_EQ(s->m_mediaStep, MEDIA_STEP_PLAYING);
+    // The gateway's own module went with the redirect.
+    EXPECT_EQ(transit->RtspModuleCount(), 1u);
+
+    qbx::DRef<PavoMessage> ext = PavoMessage::Create(PAVO_CMD_GET_EXTERNAL_STREAM_URL);
+    GetExternalStreamUrlMsg* e = dynamic_cast<GetExternalStreamUrlMsg*>(ext->GetInnerMsg());
+    qbx::DStr::strcpy_x(e->szCameraId, sizeof e->szCameraId, "dev@1$1$0$3");
+    from = replies->Size();
+    ASSERT_EQ(ext->SendTo(replies.get(), transit, true), 0);
+    ASSERT_TRUE(replies->WaitForRecord(e, seen, 10000, from));
+    EXPECT_EQ(seen.result, 0);
+    EXPECT_STREQ(e->szUrl, ("rtsp://127.0.0.1:" + std::to_string(gateway.Port()) +
+                            "/tolva/monitor/param?cameraid=dev%401%243&substream=0&trackID=701")
+                               .c_str());
+    // A camera id without "$" has no URL form.
+    qbx::DStr::strcpy_x(e->szCameraId, sizeof e->szCameraId, "dev@1");
+    from = replies->Size();
+    ASSERT_EQ(ext->SendTo(replies.get(), transit, true), 0);
+    ASSERT_TRUE(replies->WaitForRecord(e, seen, 10000, from));
+    EXPECT_EQ(seen.result, -1);
 }
 
 } // namespace
