@@ -206,6 +206,8 @@ int TransitModule::OnStartPlaybackResponse(PavoMessage* msg)
     qbx::DRef<PlaybackSession> s = FindPlaybackSession(base->nSequence);
     if (!StartGoesOn(msg, s.get(), "OnStartPlaybackResonse", [&] { StopPlaybackOnCms(v.SessionForCMS()); }))
         return 0;
+    // Known before the organisation check, so that closing stops the playback on the central server.
+    s->sessionForCMS = v.SessionForCMS();
     if (v.OutOfOrg() != 1 && !CameraKnown(v.CameraId(), false)) {
         CloseSession(s.get());
         msg->Reply(PAVO_RET_UNKNOW_DEVICE);
@@ -221,7 +223,6 @@ int TransitModule::OnStartPlaybackResponse(PavoMessage* msg)
                       servers[2].port, servers[3].host, servers[3].port);
     m->SetThreadName("pbRtspMdl");
     s->rtspMdlId = m->ModuleId();
-    s->sessionForCMS = v.SessionForCMS();
     s->m_transportKind = kind;
     CRTPCommUnit* unit = s->Unit();
     unit->CreateRtpSession(kind);

@@ -100,12 +100,13 @@ int TransitModule::OnOpenVideoResponse(PavoMessage* msg)
     if (!StartGoesOn(
             msg, s.get(), "OnOpenVideoResponse", [&] { StopVideoOnCms(open->nSessionForCMS); }, true))
         return 0;
+    // Known before the organisation check, so that closing stops the stream on the central server.
+    s->sessionForCMS = open->nSessionForCMS;
     if (open->bOutOfOrg != 1 && !CameraKnown(open->szCameraId, open->bDevAndChannel != 0)) {
         CloseSession(s.get());
         msg->Reply(PAVO_RET_UNKNOW_DEVICE);
         return 0;
     }
-    s->sessionForCMS = open->nSessionForCMS;
     s->m_url = open->strUrl;
     s->m_token = open->nToken;
     bool multicast = open->bMulticast != 0;
@@ -131,12 +132,12 @@ int TransitModule::OnOpenVideoResponseEx(PavoMessage* msg)
     if (!StartGoesOn(
             msg, s.get(), "OnOpenVideoResponse", [&] { StopVideoOnCms(open->nSessionForCMS); }, true))
         return 0;
+    s->sessionForCMS = open->nSessionForCMS;
     if (!CameraKnown(open->szCameraId, false)) {
         CloseSession(s.get());
         msg->Reply(PAVO_RET_UNKNOW_DEVICE);
         return 0;
     }
-    s->sessionForCMS = open->nSessionForCMS;
     s->m_url = open->strUrl;
     s->m_token = open->nToken;
     if (open->bForward) {

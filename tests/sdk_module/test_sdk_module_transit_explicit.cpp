@@ -54,6 +54,7 @@ struct DevQuery {
 };
 std::vector<DevQuery> g_devQueries;
 std::vector<int> g_urlReleases; // session ids of the stream-address releases that reached the stand-in
+std::vector<int> g_stopped;     // live streams the stand-in was told to stop
 
 // Central server stand-in: every start gets the URL, session and token; the
 // device-server queries and stream-address releases are recorded.
@@ -95,6 +96,15 @@ protected:
             return PAVO_RET_MSG_INVALID_CMD;
         }
         m->Reply(0);
+        return 0;
+    }
+    int DealWithOneNotify(PavoMessage* m) override
+    {
+        if (CloseVideoExMsg* stop = dynamic_cast<CloseVideoExMsg*>(m->GetInnerMsg())) {
+            std::lock_guard<std::mutex> g(g_mutex);
+            g_stopped.push_back(stop->nSessionForCMS);
+            g_cv.notify_all();
+        }
         return 0;
     }
 };
@@ -231,6 +241,7 @@ protected:
             std::lock_guard<std::mutex> g(g_mutex);
             g_devQueries.clear();
             g_urlReleases.clear();
+            g_stopped.clear();
             g_token = kToken;
         }
         RegisterServerModule(PAVO_MDL_CMS, &NewExCmsStandIn);
@@ -392,6 +403,11 @@ TEST_F(ExplicitFixture, CameraTypeOneAsksForItsDeviceServerAndAnUnknownDeviceIsR
     EXPECT_EQ(Send(msg), PAVO_RET_UNKNOW_DEVICE);
     EXPECT_EQ(server.Requests().size(), before);
     EXPECT_FALSE(transit->FindRealSession(open->nSessionId).get());
+    // The central server had started the stream: it is told to stop it.
+    g.lock();
+    EXPECT_TRUE(g_cv.wait_for(g, std::chrono::seconds(5), [] {
+        return std::find(g_stopped.begin(), g_stopped.end(), kCmsSession) != g_stopped.end();
+    }));
 }
 
 // 2026-12-28 08:30:00 and 09:00:00 UTC.
