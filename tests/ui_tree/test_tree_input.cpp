@@ -184,5 +184,21 @@ TEST(TreeInput, InitialisationWithNodeKindsNeedsAWorker)
     EXPECT_EQ(nullptr, w.GetRootItem());
 }
 
+TEST(TreeInput, WindowClearsItsTreeAndAnswersWithoutAWorker)
+{
+    Wyn::QDeviceTreeWndOrg w(nullptr);
+    ASSERT_TRUE(Show(w, true, false));
+    EXPECT_EQ(0, w.DeleteItem(w.FindItem("20"))) << "not a favourites tree";
+    EXPECT_EQ(0, w.DeleteItem(nullptr));
+    EXPECT_FALSE(w.HasEncoderUnit("20")) << "no worker";
+    EXPECT_FALSE(w.HasEncoderUnit(static_cast<const char*>(nullptr)));
+    w.SetItemCheckedById("20", true);
+    w.ClearTree();
+    EXPECT_EQ(nullptr, w.GetRootItem());
+    EXPECT_EQ(nullptr, w.FindItem("20"));
+    EXPECT_TRUE(w.TreeCtrl()->CheckedItems().isEmpty());
+    w.ClearTree();
+}
+
 } // namespace
 } // namespace treetest

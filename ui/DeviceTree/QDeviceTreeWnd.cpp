@@ -308,13 +308,27 @@ bool QDeviceTreeWnd::HasEncoderUnit(const QString& deviceId) const
     return false;
 }
 
-void QDeviceTreeWnd::DeleteItem(TreeItem* item)
+int QDeviceTreeWnd::DeleteItem(TreeItem* item)
 {
     if (!item || m_nWindowType != 2)
-        return;
+        return 0;
     if (item->childCount() > 0 && QCommon::ShowMessageBox(this, tr("Node has child, delete or not"), 3) != 1)
+        return 2;
+    return m_pTree->DeleteFavourite(item) ? 1 : 0;
+}
+
+void QDeviceTreeWnd::ClearTree()
+{
+    TreeItem* top = GetRootItem();
+    if (!top)
         return;
-    m_pTree->DeleteFavourite(item);
+    m_pTree->RemoveItem(top);
+}
+
+bool QDeviceTreeWnd::HasEncoderUnit(const char* deviceId) const
+{
+    CTreeMsgTransfer* worker = m_pTree->TreeMsgTransfer();
+    return deviceId && worker && worker->HasEncoderUnit(deviceId);
 }
 
 int QDeviceTreeWnd::SaveFavourites()
@@ -449,6 +463,18 @@ int QDeviceTreeWnd::UpdateHistory(std::vector<TreeItem*> items)
         if (w != this)
             w->TreeCtrl()->RequestTree();
     return 0;
+}
+
+int QDeviceTreeWnd::AddHistory(const NodeTypeMask& kind, const QString& name, const std::string& id, int status,
+                               int unitType, int channelNo)
+{
+    // Encoder channels of camera kinds 0, 1 and 2 are the item types 44 to 46
+    // (bits 6, 7 and 8); other units keep the history's default.
+    int itemType = 0;
+    if (unitType == 1)
+        itemType = kind.Test(8) ? 46 : kind.Test(7) ? 45 : 44;
+    (void)channelNo; // the entry's number is the last field of its id
+    return AddHistory(kind, name, QString::fromStdString(id), status, itemType);
 }
 
 int QDeviceTreeWnd::AddHistory(const NodeTypeMask& kind, const QString& name, const QString& id, int status,

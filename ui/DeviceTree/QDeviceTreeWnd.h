@@ -70,8 +70,14 @@ public:
     void ReloadTree(bool showDevices);
     bool IsSecondTreeShown() const { return m_pTree->IsSecondTreeShown(); }
     bool HasEncoderUnit(const QString& deviceId) const;
-    // Favourites trees: removes the item (asking first when it holds others).
-    void DeleteItem(TreeItem* item);
+    // Whether the worker's organisation holds the device with its first
+    // encoder unit; false for a null id or without a worker.
+    bool HasEncoderUnit(const char* deviceId) const;
+    // Favourites trees: removes the item (asking first when it holds others):
+    // 1 removed, 2 cancelled, 0 nothing (a null item or another tree).
+    int DeleteItem(TreeItem* item);
+    // Removes every item (the tree is read again on the next delivery).
+    void ClearTree();
     void SetCurrentItem(TreeItem* item)
     {
         if (item)
@@ -123,6 +129,10 @@ public:
     // The most entries also bound what the window's manager keeps in the history file.
     void SetMaxHistory(int max);
     int AddHistory(const NodeTypeMask& kind, const QString& name, const QString& id, int status, int itemType);
+    // The same by unit type and channel number: the entry's item type follows
+    // from its node kinds.
+    int AddHistory(const NodeTypeMask& kind, const QString& name, const std::string& id, int status, int unitType,
+                   int channelNo);
     void SetItemChecked(TreeItem* item, bool checked, int = 0) { m_pTree->SetItemChecked(item, checked, false); }
     bool SetItemCheckedById(const std::string& id, bool checked) { return m_pTree->SetItemCheckedById(id, checked); }
     void GetCheckedItems(std::list<TreeItem*>& out) const { m_pTree->GetCheckedItems(out); }
