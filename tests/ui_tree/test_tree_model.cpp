@@ -715,10 +715,16 @@ TEST_F(SecondTreeSimTest, HubModuleShowsTheSecondTreeBelowTheFirst)
     EXPECT_TRUE(WaitUntil([&] { return top->data(0) == QStringLiteral("Patrol Routes (0/3)"); }, 20000))
         << top->data(0).toStdString();
 
+    // Changes are made in place, without reading the tree again.
+    QSignalSpy loaded(second, &Wyn::QDeviceTreeWnd::sgnTreeLoaded);
     // The encoder is removed on the platform: its channels leave the second tree.
     ASSERT_EQ(0u, sim.command("notify org-change 3 1000001$001").rfind("ok", 0));
     EXPECT_TRUE(WaitUntil([&] { return second->FindItem("1000001$1$0$1") == nullptr; }, 20000));
     EXPECT_TRUE(second->IsSecondTreeShown());
+    EXPECT_EQ(top, second->GetRootItem());
+    EXPECT_EQ(0, loaded.count());
+    EXPECT_EQ(nullptr, second->FindItem("1000001$3$0$1"));
+    EXPECT_EQ(QStringLiteral("Patrol Routes (0/0)"), top->data(0)) << LabelsBelow(top).join('|').toStdString();
     module.UnInitModule();
     EXPECT_EQ(nullptr, second->TreeCtrl()->TreeMsgTransfer());
 }

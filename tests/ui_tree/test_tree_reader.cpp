@@ -244,5 +244,83 @@ TEST(TreeDocumentReader, AFirstElementOtherThanADepartmentShowsNothing)
     }
 }
 
+// A second tree: Routes (002) with Night (002001, one channel) and two channels of its own.
+const char* const kSecond = R"XML(<Department id="002" name="Routes">
+  <Department id="002001" name="Night">
+    <Channel id="1$1$0$2" name="East" unit_type="1" device_type="1" status="1"/>
+  </Department>
+  <Channel id="1$1$0$1" name="North" unit_type="1" device_type="1" status="1"/>
+  <Channel id="1$3$0$1" name="Hatch" unit_type="3" device_type="1" status="0"/>
+</Department>)XML";
+
+TEST(TreeDocumentReader, SecondTreeChangesAreMadeInPlace)
+{
+    const struct {
+        const char* what;
+        bool department; // a department change, else a device change
+        int code;
+        const char* doc;
+        QStringList labels;
+    } cases[] = {
+        {"a device removed: its channels go and the counts follow",
+         false,
+         3,
+         "<Device id=\"1\"><Channel id=\"1$1$0$1\"/><Channel id=\"1$1$0$2\"/></Device>",
+         {"Routes (0/1)", "Night (0/0)", "Hatch"}},
+        {"a channel changed",
+         false,
+         2,
+         "<Department id=\"001\"><Device id=\"1\" type=\"1\"><Channel id=\"1$1$0$1\" name=\"North gate\" "
+         "unit_type=\"1\" device_type=\"1\" status=\"0\"/></Device></Department>",
+         {"Routes (1/3)", "Night (1/1)", "East", "North gate", "Hatch"}},
+        {"a department renamed with its new content",
+         true,
+         5,
+         "<Department id=\"002001\" name=\"Late\"><Channel id=\"1$1$0$3\" name=\"West\" unit_type=\"1\" "
+         "device_type=\"1\" status=\"1\"/><Channel id=\"1$1$0$4\" name=\"South\" unit_type=\"1\" device_type=\"1\" "
+         "status=\"1\"/></Department>",
+         {"Routes (3/4)", "Late (2/2)", "West", "South", "North", "Hatch"}},
+        {"a department added after the departments",
+         true,
+         4,
+         "<Department id=\"002\"><Department id=\"002002\" name=\"Day\"><Channel id=\"1$1$0$5\" name=\"Gate\" "
+         "unit_type=\"1\" device_type=\"1\" status=\"1\"/></Department></Department>",
+         {"Routes (3/4)", "Night (1/1)", "East", "Day (1/1)", "Gate", "North", "Hatch"}},
+        {"a department removed", true, 6, "<Department id=\"002001\"/>", {"Routes (1/2)", "North", "Hatch"}},
+        {"a change of an unknown department is logged and skipped",
+         true,
+         5,
+         "<Department id=\"009\" name=\"Nowhere\"/>",
+         {"Routes (2/3)", "Night (1/1)", "East", "North", "Hatch"}},
+        {"an unreadable document changes nothing",
+         false,
+         3,
+         "<Device id=\"1\"><Channel id=",
+         {"Routes (2/3)", "Night (1/1)", "East", "North", "Hatch"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Wyn::QDeviceTreeWndOrg w(nullptr);
+        w.SetSecondTreeAllowed(true);
+        w.SetShowCount(true);
+        w.SetShowEmptyDepartments(true);
+        QSignalSpy loaded(&w, &Wyn::QDeviceTreeWnd::sgnTreeLoaded);
+        w.TreeCtrl()->NotifySecondTree(1);
+        w.TreeCtrl()->NotifyReCreateTree("", kSecond);
+        ASSERT_TRUE(loaded.wait(5000));
+        TreeItem* top = w.GetRootItem();
+        ASSERT_EQ((QStringList{"Routes (2/3)", "Night (1/1)", "East", "North", "Hatch"}), Labels(top));
+        QSignalSpy changed(&w, &Wyn::QDeviceTreeWnd::sgnTreeDataChanged);
+        if (c.department)
+            w.TreeCtrl()->NotifyDepartmentChange(c.code, c.doc);
+        else
+            w.TreeCtrl()->NotifyDeviceChange(c.code, c.doc);
+        ASSERT_TRUE(changed.wait(5000));
+        EXPECT_EQ(top, w.GetRootItem()) << "not read again";
+        EXPECT_EQ(1, loaded.count());
+        EXPECT_EQ(c.labels, Labels(w.GetRootItem())) << Labels(w.GetRootItem()).join('|').toStdString();
+    }
+}
+
 } // namespace
 } // namespace treetest

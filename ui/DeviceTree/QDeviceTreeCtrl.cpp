@@ -568,7 +568,7 @@ void QDeviceTreeCtrl::RemoveItem(TreeItem* item)
     while (!stack.empty()) {
         TreeItem* i = stack.back();
         stack.pop_back();
-        if (i->IsDevice())
+        if (CountsAsDevice(i))
             CountDevice(i, -1);
         for (TreeItem* c : i->children())
             stack.push_back(c);
@@ -1055,9 +1055,10 @@ void QDeviceTreeCtrl::OnDevTreeCtrlMsg()
             }
             break;
         case TreeCtrlMsg::XmlChange:
-            // The second tree has no manager nodes: it is read again.
-            if (m_bSecondTree && m_pTreeMsgTransfer)
-                m_pTreeMsgTransfer->RequestTree(this);
+            if (m_bSecondTree) {
+                HandleXmlChange(m);
+                data = true;
+            }
             break;
         case TreeCtrlMsg::ShowEmpty: SetShowEmptyDep(m.code != 0); break;
         }

@@ -262,6 +262,12 @@ private:
     void HandleMove(const TreeCtrlMsg& m);
     void HandleStatusNotify(const TreeCtrlMsg& m);
     void HandleXmlTree(const TreeCtrlMsg& m);
+    // Device (codes 1 to 3) and department (4 to 6) changes of the second tree, in place.
+    void HandleXmlChange(const TreeCtrlMsg& m);
+    // Reads the elements into items placed under the parent from the row on; the items made.
+    int ReadUnder(TreeItem* parent, int row, const std::vector<pugi::xml_node>& elements);
+    // A device item, or a channel standing for its device directly under a department.
+    bool CountsAsDevice(const TreeItem* item) const;
     void SetItemStatus(TreeItem* item, int status);
     void ApplyHistoryOptions();
     // Reads one element of a tree XML document (and its children) into items of the build.

@@ -1,6 +1,7 @@
 // The tree control as a listener of the tree message worker: status
 // documents, the show-empty-departments setting and the second organisation
 // tree read from its tree XML document.
+#include <algorithm>
 #include <cstring>
 
 #include "qbx/DPrintLog.h"
@@ -81,13 +82,14 @@ void QDeviceTreeCtrl::NotifyGroupInfo(qbx::DStr treeXml, qbx::DStr secondTreeXml
     Push(std::move(m));
 }
 
-void QDeviceTreeCtrl::NotifyDeviceChange(int changeType, qbx::DStr)
+void QDeviceTreeCtrl::NotifyDeviceChange(int changeType, qbx::DStr xml)
 {
     if (m_nTreeType != 1 || !m_bSecondTreeAllowed)
         return;
     TreeCtrlMsg m;
     m.kind = TreeCtrlMsg::XmlChange;
     m.code = changeType;
+    m.text = xml.str();
     Push(std::move(m));
 }
 
@@ -207,6 +209,167 @@ void QDeviceTreeCtrl::HandleXmlTree(const TreeCtrlMsg& m)
     }
     QBX_TRACE(kLog, "End ReadNodeToTree");
     ApplyBuilt(built, false);
+}
+
+bool QDeviceTreeCtrl::CountsAsDevice(const TreeItem* item) const
+{
+    return item->IsDevice() || (item->IsChannel() && item->parent() && IsDepartment(item->parent()));
+}
+
+int QDeviceTreeCtrl::ReadUnder(TreeItem* parent, int row, const std::vector<pugi::xml_node>& elements)
+{
+    // Read beside the model under a stand-in parent, then moved in as one row insertion.
+    Built built;
+    TreeItem holder(this, nullptr);
+    holder.SetTypeMask(parent->GetTypeMask());
+    TreeItem* after = nullptr;
+    for (pugi::xml_node e : elements)
+        if (TreeItem* made = ReadNodeToTree(&built, e, &holder, after))
+            after = made;
+    const QList<TreeItem*> made = holder.children();
+    if (made.isEmpty())
+        return 0;
+    for (TreeItem* i : made)
+        holder.removeChild(i);
+    row = std::max(0, std::min(row, parent->childCount()));
+    Model()->BeginInsertRows(parent, row, row + made.size() - 1);
+    for (int k = 0; k < made.size(); ++k) {
+        made[k]->setParent(parent);
+        parent->insertChild(row + k, made[k]);
+    }
+    Model()->EndInsertRows();
+    // Indexed and counted where they now are.
+    std::vector<TreeItem*> stack(made.begin(), made.end());
+    while (!stack.empty()) {
+        TreeItem* i = stack.back();
+        stack.pop_back();
+        if (!i->GetId().isEmpty())
+            m_mapIdItem.insert(i->GetId(), i);
+        if (IsDepartment(i)) {
+            m_mapDepCount[i] = Count();
+            Relabel(i);
+        }
+        for (TreeItem* c : i->children())
+            stack.push_back(c);
+    }
+    stack.assign(made.begin(), made.end());
+    while (!stack.empty()) {
+        TreeItem* i = stack.back();
+        stack.pop_back();
+        if (CountsAsDevice(i))
+            CountDevice(i, +1);
+        for (TreeItem* c : i->children())
+            stack.push_back(c);
+    }
+    return made.size();
+}
+
+void QDeviceTreeCtrl::HandleXmlChange(const TreeCtrlMsg& m)
+{
+    pugi::xml_document doc;
+    if (!doc.load_string(m.text.c_str())) {
+        QBX_ERROR(kLog, "change document not readable, skipped");
+        doc.reset();
+    }
+    QBX_TRACE(kLog,
+              m.code <= 3 ? "DevNotify nType = %d groupParser = \r\n%s" : "DepNotify nType = %d groupParser = \r\n%s",
+              m.code, m.text.c_str());
+    std::vector<pugi::xml_node> tops;
+    for (pugi::xml_node n = doc.first_child(); n; n = n.next_sibling())
+        if (n.type() == pugi::node_element)
+            tops.push_back(n);
+    auto children = [](pugi::xml_node n) {
+        std::vector<pugi::xml_node> out;
+        for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling())
+            if (c.type() == pugi::node_element)
+                out.push_back(c);
+        return out;
+    };
+    auto department = [&](pugi::xml_node n) -> TreeItem* {
+        for (TreeItem* i : m_mapIdItem.values(QString::fromUtf8(n.attribute("id").as_string(""))))
+            if (IsDepartment(i))
+                return i;
+        return nullptr;
+    };
+    switch (m.code) {
+    case 1:
+        // Added devices name their first-tree department: the second tree
+        // learns where their channels go by reading it again.
+        if (m_pTreeMsgTransfer)
+            m_pTreeMsgTransfer->RequestTree(this);
+        return;
+    case 2: {
+        pugi::xml_node dv = tops.empty() ? pugi::xml_node() : tops.front().first_child();
+        for (pugi::xml_node c : children(dv)) {
+            const TreeXmlNode x(c);
+            for (TreeItem* i : m_mapIdItem.values(QString::fromUtf8(x.GetId().c_str()))) {
+                if (!i->IsChannel())
+                    continue;
+                i->SetName(QString::fromStdString(x.GetName()));
+                i->SetTypeMask(GetChannelKindMask(x.GetUnitType(), x.GetDeviceType(), x.GetCameraType(), x.GetType()));
+                i->SetType(x.GetType());
+                i->SetUnitType(x.GetUnitType());
+                i->SetChnlNo(x.GetChnlNo());
+                i->SetCameraType(x.GetCameraType());
+                i->SetChnlRight(int(uint32_t(x.GetChnlRight())));
+                i->SetSn(QString::fromStdString(x.GetSn()));
+                i->SetChnlDevId(QString::fromStdString(x.GetChnlDevId()));
+                i->SetProvider(QString::fromStdString(x.GetProvider()));
+                i->SetDeviceType(x.GetDeviceType());
+                i->SetKindMask(GetDeviceKindMask(x.GetDeviceType()));
+                i->setData(0, ChannelLabel(i));
+                SetItemStatus(i, x.GetStatus());
+            }
+        }
+        break;
+    }
+    case 3:
+        for (pugi::xml_node d : tops) {
+            for (TreeItem* i : m_mapIdItem.values(QString::fromUtf8(d.attribute("id").as_string(""))))
+                if (i->IsDevice())
+                    RemoveItem(i);
+            for (pugi::xml_node c : children(d))
+                for (TreeItem* i : m_mapIdItem.values(QString::fromUtf8(c.attribute("id").as_string(""))))
+                    RemoveItem(i);
+        }
+        break;
+    case 4:
+        for (pugi::xml_node d : tops) {
+            TreeItem* parent = department(d);
+            if (!parent) {
+                QBX_ERROR(kLog, "Department not found");
+                return;
+            }
+            int row = 0;
+            while (row < parent->childCount() && IsDepartment(parent->child(row)))
+                ++row;
+            ReadUnder(parent, row, children(d));
+        }
+        break;
+    case 5:
+        for (pugi::xml_node d : tops) {
+            TreeItem* dep = department(d);
+            if (!dep) {
+                QBX_ERROR(kLog, "Department not found");
+                return;
+            }
+            dep->SetName(QString::fromUtf8(d.attribute("name").as_string("")));
+            Relabel(dep);
+            // Second-tree departments come with their whole content.
+            while (dep->childCount() > 0)
+                RemoveItem(dep->child(0));
+            ReadUnder(dep, 0, children(d));
+        }
+        break;
+    case 6:
+        for (pugi::xml_node d : tops)
+            if (TreeItem* dep = department(d))
+                RemoveItem(dep);
+        break;
+    default: QBX_ERROR(kLog, "organisation change %d not known, skipped", m.code); return;
+    }
+    if (!m_bShowEmptyDep)
+        CheckDepWithoutDev();
 }
 
 TreeItem* QDeviceTreeCtrl::ReadNodeToTree(Built* built, pugi::xml_node element, TreeItem* parent)
