@@ -737,11 +737,13 @@ TEST_F(DemoTreeTest, HubModuleHidesTheSecondTreeWindowWithoutASecondTree)
     {
         Wyn::QDeviceTreeModule module(nullptr, tree, worker);
         module.show();
-        QSignalSpy loaded(module.SecondOrgTreeWindow(), &Wyn::QDeviceTreeWnd::sgnTreeLoaded);
+        QSignalSpy loaded(module.OrgTreeWindow(), &Wyn::QDeviceTreeWnd::sgnTreeLoaded);
         ASSERT_EQ(0, module.LoadTree());
         ASSERT_TRUE(loaded.wait(30000));
+        // The worker has answered the second window, which has handled the answer.
         ASSERT_TRUE(worker->WaitIdle(20000));
         QCoreApplication::processEvents();
+        EXPECT_EQ(nullptr, module.SecondOrgTreeWindow()->GetRootItem());
         EXPECT_FALSE(module.SecondOrgTreeWindow()->IsSecondTreeShown());
         EXPECT_FALSE(module.SecondOrgTreeWindow()->isVisible());
         EXPECT_TRUE(module.OrgTreeWindow()->isVisible());

@@ -322,5 +322,25 @@ TEST(TreeDocumentReader, SecondTreeChangesAreMadeInPlace)
     }
 }
 
+TEST(TreeDocumentReader, AWindowWithoutAManagerEmptiesWhenTheSecondTreeGoes)
+{
+    Wyn::QDeviceTreeWndOrg w(nullptr);
+    w.SetSecondTreeAllowed(true);
+    QSignalSpy loaded(&w, &Wyn::QDeviceTreeWnd::sgnTreeLoaded);
+    w.TreeCtrl()->NotifySecondTree(1);
+    w.TreeCtrl()->NotifyReCreateTree("", kSecond);
+    ASSERT_TRUE(loaded.wait(5000));
+    ASSERT_NE(nullptr, w.GetRootItem());
+    EXPECT_FALSE(w.IsTypeFilterOn());
+    // The organisation is read again without a second tree.
+    w.TreeCtrl()->NotifySecondTree(0);
+    w.TreeCtrl()->NotifyReCreateTree(kDoc, "");
+    ASSERT_TRUE(loaded.wait(5000));
+    EXPECT_FALSE(w.IsSecondTreeShown());
+    EXPECT_TRUE(w.IsTypeFilterOn());
+    EXPECT_EQ(nullptr, w.GetRootItem());
+    EXPECT_EQ(nullptr, w.FindItem("1$1$0$1"));
+}
+
 } // namespace
 } // namespace treetest

@@ -1063,8 +1063,13 @@ void QDeviceTreeCtrl::OnDevTreeCtrlMsg()
         case TreeCtrlMsg::ShowEmpty: SetShowEmptyDep(m.code != 0); break;
         }
     }
-    if (firstTree && !m_bSecondTree)
-        RequestTree();
+    if (firstTree && !m_bSecondTree) {
+        // Without a manager there is no first tree to show instead.
+        if (m_pManager)
+            RequestTree();
+        else
+            ApplyBuilt(new Built, false);
+    }
     if (data)
         ApplyHistoryOptions();
     if (status)

@@ -54,7 +54,8 @@ QDeviceTreeModule::QDeviceTreeModule(QWidget* parent, ITreeDataMgrComponent* man
     m_pSplitter->setStretchFactor(0, 2);
     m_pSplitter->setStretchFactor(1, 1);
     m_pSplitter->setStretchFactor(2, 1);
-    for (QDeviceTreeWnd* w : {m_pOrg, m_pOrg2, m_pFav, m_pHistory})
+    // The second tree comes from the worker alone.
+    for (QDeviceTreeWnd* w : {m_pOrg, m_pFav, m_pHistory})
         w->SetTreeDataManager(manager);
     m_pOrg->SetShowCount(true);
     m_pOrg2->SetShowCount(true);
