@@ -18,6 +18,7 @@
 #include "ui/RealMonitor/LiveViewRecords.h"
 #include "ui/RealMonitor/LiveWndMarks.h"
 #include "ui/RealMonitor/QRealMonitorBaseCtrl.h"
+#include "ui/DeviceTree/NodeTypeMask.h"
 
 class QButtonGroup;
 class QPainter;
@@ -36,6 +37,11 @@ class IAlarmAnalyseComponent;
 class IOprLogHandleComponent;
 class IPtzComponent;
 class ITalkStreamComponent;
+class IIvsDrawComponent;
+class IPlaybackComponent;
+class IDownloadComponent;
+class QInstantPlaybackDlg;
+class QMultiVideoPreview;
 class QFishEyeCtrl;
 class QFocusControlCtrl;
 class QPtzCtrl;
@@ -65,6 +71,7 @@ public:
     void InitVideoWnd(ITreeDataMgrComponent* transfer, int useRClickAction, QWndRClickAction* rclickAction,
                       int parentFlag) override;
     int SetPavoEntity(Pavo::IPavoEntity* entity);
+    int SetIvsDrawComponent(IIvsDrawComponent* ivsDraw);
     int SetStreamComponents(IRealStreamComponent* liveStream, IRenderComponent* render, IOprLogHandleComponent* oprLog);
     int SetTalkStreamComponent(ITalkStreamComponent* talk);
     int SetTaskComponent(ITaskComponent* task);
@@ -73,7 +80,11 @@ public:
     int SetDeviceInfoComponent(IDeviceInfoComponent* deviceInfo) override;
     int SetPtzComponent(IPtzComponent* ptz, IOprLogHandleComponent* oprLog);
     int SetTvWallTaskComponent(ITVMatrixTaskComponent* tvWallTask);
+    // Instant playback of a window's channel and its download; -1 without grid or playback component.
+    int SetPlaybackComponents(IPlaybackComponent* playback, IDownloadComponent* download);
     virtual void InitTrees();
+    // Node kinds of the organisation tree.
+    static NodeTypeMask OrgTreeKinds();
     int InitBarTask();
     void InitConnections() override;
 
@@ -154,6 +165,8 @@ public:
     void FitCameraFunHeight();
 
     QAlarmListener* AlarmListener() const { return m_pAlarmListener; }
+    QMultiVideoPreview* MultiPreview() const { return m_pMultiPreview; }
+    QInstantPlaybackDlg* InstantPlaybackDlg() const { return m_pInstantDlg; }
     QEmapTVMatrixWnd* TvWallDlg() const { return m_pTvWallDlg; }
     int SplitMode() const { return m_nSplitMode; }
     void SetSplitMode(int mode) { m_nSplitMode = mode; }
@@ -215,6 +228,10 @@ public slots:
     void OnHandleDeviceZeroEncode(QString deviceId);
     void OnPreviewVideoSelectData(QString deviceId, int splitNum, int startChannel);
     void onAddToFavorite(bool all);
+    // The grid's instant playback of a window: the last seconds of its channel in the pop-up.
+    void OnInstantPlayback(int wnd, QString cameraId, int seconds);
+    // The pop-up's menu asked for the played span: downloaded into the recording folder.
+    void OnInstantPlaybackDownload(QString cameraId, qint64 begin, qint64 end);
     void OnDevTreeBtnClicked(int i, Wyn::TreeItem* item, QWidget* tree);
 
     // Tasks, projects, TV wall.
@@ -328,6 +345,10 @@ private:
     QNotifyDlg* m_pNotifyDlg = nullptr;
     bool m_bOffline = false;
     QLiveInfoListDlg* m_pDevInfoDlg = nullptr;
+    QMultiVideoPreview* m_pMultiPreview = nullptr;
+    IPlaybackComponent* m_pPlayback = nullptr;
+    IDownloadComponent* m_pDownload = nullptr;
+    QInstantPlaybackDlg* m_pInstantDlg = nullptr;
     QWidget* m_pPlayerWidget = nullptr;
     int m_nTaskState = -1;
     int m_nTaskId = 0;
