@@ -570,3 +570,25 @@ TEST_F(LiveModule, GridGetsItsMenuAndAsksTheModuleForFavourites)
     emit module.Grid()->sgnAddToFavorite(false);
     EXPECT_NE(nullptr, module.findChild<QFavouriteAddWnd*>());
 }
+
+// The organisation tree shows the device kinds live view plays, and nothing else.
+TEST_F(LiveModule, OrganisationTreeShowsTheLiveDeviceKinds)
+{
+    module.InitTrees();
+    const struct {
+        int deviceType;
+        bool shown;
+    } rows[] = {
+        {1, true},    {2, true},    {3, true},    {5, true},    {6, true},    {7, true},    {9, true},    {10, true},
+        {12, true},   {14, true},   {301, true},  {401, true},  {402, true},  {403, true},  {404, true},  {405, true},
+        {406, true},  {501, true},  {504, true},  {505, true},  {4, false},   {101, false}, {201, false}, {202, false},
+        {205, false}, {506, false}, {601, false}, {701, false}, {801, false}, {901, false},
+    };
+    for (const auto& r : rows)
+        EXPECT_EQ(r.shown, module.OrgTree()->IsDeviceTypeShown(r.deviceType)) << r.deviceType;
+    const NodeTypeMask kinds = QRealMonitorCtrl::OrgTreeKinds();
+    for (int bit : {0, 1, 2, 6, 7, 8})
+        EXPECT_TRUE(kinds.Test(bit)) << bit;
+    for (int bit : {3, 4, 5, 9, 10, 54})
+        EXPECT_FALSE(kinds.Test(bit)) << bit;
+}

@@ -178,6 +178,9 @@ public:
     bool IsOffline() const { return m_bOffline; }
     QRealMonitorBar* Bar() const { return m_pBar; }
     QDeviceTreeWnd* OrgTree() const { return m_pOrgTree; }
+    QDeviceTreeWnd* FavTree() const { return m_pFavTree; }
+    QDeviceTreeWnd* HisTree() const { return m_pHisTree; }
+    ITreeDataMgrComponent* TreeDataManager() const { return m_pTreeMsgTransfer; }
     QString RealMonitorInfoPath() const { return m_strRealMonitorInfoPath; }
     // Program and argument list that start the device configuration tool; false without device.
     bool SysConfigCommand(const QString& deviceId, QString* program, QStringList* arguments) const;
