@@ -12,7 +12,9 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QAction>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDialog>
 #include <QLineEdit>
 #include <QListWidget>
@@ -396,12 +398,17 @@ TEST_F(LiveViewScreen, HubShowsTheLiveViewAndThreeCamerasPlayInTheirColours)
     // The right-click menu of a playing window wears the live view's skin.
     QImage menuShot;
     QString menuSheet;
+    QStringList menuTexts;
     QTimer menuCloser;
+    QString menuName = QStringLiteral("QRealMonitorMenu");
     QObject::connect(&menuCloser, &QTimer::timeout, [&] {
         for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (w->objectName() == QLatin1String("QRealMonitorMenu") && w->isVisible()) {
+            if (w->objectName() == menuName && w->isVisible()) {
                 menuShot = w->screen()->grabWindow(0).toImage().copy(w->geometry());
                 menuSheet = w->styleSheet();
+                menuTexts.clear();
+                for (QAction* a : w->actions())
+                    menuTexts << a->text();
                 w->close();
             }
         }
@@ -417,6 +424,30 @@ TEST_F(LiveViewScreen, HubShowsTheLiveViewAndThreeCamerasPlayInTheirColours)
         EXPECT_TRUE(Dark(menuShot.pixelColor(menuShot.width() - 3, menuShot.height() / 2)) ||
                     menuShot.pixelColor(menuShot.width() - 3, menuShot.height() / 2).lightness() < 80)
             << "the menu is not dark";
+    }
+    // So does the trees' menu of a channel.
+    menuShot = QImage();
+    menuSheet.clear();
+    menuName = QStringLiteral("QDevTreeMenu");
+    menuCloser.start(200);
+    {
+        const QModelIndex index = itemOf("Roof South");
+        ASSERT_TRUE(index.isValid());
+        tree->scrollTo(index);
+        const QPoint at = tree->visualRect(index).center();
+        QCursor::setPos(tree->viewport()->mapToGlobal(at));
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        // The operator's right click, as the view reports it.
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, tree->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(tree->viewport(), &event);
+        WaitFor([&] { return !menuShot.isNull(); }, 5000);
+    }
+    menuCloser.stop();
+    EXPECT_FALSE(menuShot.isNull()) << "no tree menu";
+    if (!menuShot.isNull()) {
+        menuShot.save(dir + QStringLiteral("/tree_menu.png"));
+        EXPECT_TRUE(menuSheet.contains(QLatin1String("QMenu"))) << "the tree menu has no style sheet";
+        EXPECT_TRUE(menuTexts.contains(QStringLiteral("Add to Favourite"))) << qPrintable(menuTexts.join(','));
     }
 
     // Instant playback of the first window: the pop-up plays the camera's recording with its mark.

@@ -47,6 +47,8 @@ QInstantPlaybackDlg::QInstantPlaybackDlg(QWidget* parent) : QBmpDialog(parent)
     m_pBtnClose = new QPushButton(this);
     m_pBtnClose->setObjectName(QStringLiteral("m_btnClose"));
     m_pBtnClose->setMinimumSize(36, 21);
+    m_pBtnClose->setText(QStringLiteral("\u00d7"));
+    m_pBtnClose->setToolTip(Tr("Close"));
     top->addWidget(m_pTitle, 1);
     top->addWidget(m_pBtnClose);
     layout->addLayout(top);

@@ -32,6 +32,7 @@
 #include "ui/common/QCommon.h"
 #include "ui/common/QLocalIni.h"
 #include "ui/common/QNotifyDlg.h"
+#include "ui/RealMonitor/LiveTreePlayGrid.h"
 #include "ui/RealMonitor/QEmapTVMatrixWnd.h"
 #include "ui/RealMonitor/QInstantPlaybackDlg.h"
 #include "ui/RealMonitor/QMultiVideoPreview.h"
@@ -294,8 +295,14 @@ void QRealMonitorCtrl::InitConnections()
     takeTree(m_pHisTree, "m_pHisTreeWnd", true);
 
     if (!m_pRClickAction && m_pOrgTree) {
-        m_pRClickAction = new QDevTreeRClickAction(this, new QDevTreeMenu(this));
+        // The trees' menu wears the live view's skin, like the windows' menu.
+        auto* treeMenu = new QDevTreeMenu(this);
+        treeMenu->setObjectName(QStringLiteral("QDevTreeMenu"));
+        QCommon::LoadSkin(treeMenu, QStringLiteral("QRealMonitorCtrl"));
+        m_pRClickAction = new QDevTreeRClickAction(this, treeMenu);
         m_pRClickAction->SetTreeWnd(m_pOrgTree, m_pFavTree, m_pHisTree);
+        m_pTreeGrid.reset(new LiveTreePlayGrid(m_pPlayerWnd));
+        m_pRClickAction->SetPlayWnd(m_pTreeGrid.get());
         for (QDeviceTreeWnd* tree : {m_pOrgTree, m_pFavTree, m_pHisTree}) {
             if (tree)
                 connect(tree, &QDeviceTreeWnd::sgnItemRClicked, m_pRClickAction,

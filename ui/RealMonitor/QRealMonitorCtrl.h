@@ -6,6 +6,7 @@
 // monitor tasks and projects.
 #include "ui/Ptz/PtzTypes.h"
 #include <QKeyEvent>
+#include <memory>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -46,6 +47,7 @@ class QFishEyeCtrl;
 class QFocusControlCtrl;
 class QPtzCtrl;
 class ITVMatrixTaskComponent;
+class LiveTreePlayGrid;
 class QDevTreeRClickAction;
 class QDeviceTreeWnd;
 class QFavouriteAddWnd;
@@ -326,6 +328,7 @@ private:
     bool m_bProjRunningFlag = false;
     bool m_bTaskPausedFlag = false;
     QDevTreeRClickAction* m_pRClickAction = nullptr;
+    std::unique_ptr<LiveTreePlayGrid> m_pTreeGrid;
     QDeviceTreeWnd* m_pOrgTree = nullptr;
     QDeviceTreeWnd* m_pFavTree = nullptr;
     QDeviceTreeWnd* m_pHisTree = nullptr;
