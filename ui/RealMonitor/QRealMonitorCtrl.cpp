@@ -530,6 +530,8 @@ int QRealMonitorCtrl::OnCmsDisconnected()
     m_bOffline = true;
     if (m_pBar)
         m_pBar->SetControlsEnabled(false);
+    if (m_pPtzPage)
+        m_pPtzPage->SetModuleHidden(true);
     if (m_pPlayerWnd)
         m_pPlayerWnd->CloseAllVideo(1);
     return 0;
@@ -542,6 +544,8 @@ int QRealMonitorCtrl::OnLoginComplete()
     m_bOffline = false;
     if (m_pBar)
         m_pBar->SetControlsEnabled(true);
+    if (m_pPtzPage)
+        m_pPtzPage->SetModuleHidden(false);
     if (m_pPlayerWnd)
         m_pPlayerWnd->ReOpenAllVideo(0);
     if (m_pTaskComponent && m_pTaskListener && m_pPlayerWnd) {
