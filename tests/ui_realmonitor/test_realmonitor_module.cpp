@@ -24,6 +24,7 @@
 #include "control/WynData/IComponentSwitches.h"
 #include "ui/RealMonitor/QAlarmListener.h"
 #include "ui/RealMonitor/QTaskListener.h"
+#include "ui/DeviceTree/QDevTreeRClickAction.h"
 #include "ui/DeviceTree/QDeviceTreeWnd.h"
 #include "ui/DeviceTree/QFavouriteAddWnd.h"
 #include "ui/RealMonitor/QRealMonitorBar.h"
@@ -591,4 +592,13 @@ TEST_F(LiveModule, OrganisationTreeShowsTheLiveDeviceKinds)
         EXPECT_TRUE(kinds.Test(bit)) << bit;
     for (int bit : {3, 4, 5, 9, 10, 54})
         EXPECT_FALSE(kinds.Test(bit)) << bit;
+}
+
+// The trees' right-click menu gets the device-information component and wears the live view's menu skin.
+TEST_F(LiveModule, TreeMenuGetsTheDeviceComponent)
+{
+    auto* action = module.findChild<QDevTreeRClickAction*>();
+    ASSERT_NE(nullptr, action);
+    EXPECT_EQ(static_cast<IDeviceInfoComponent*>(&devices), action->Menu()->DeviceInfo());
+    EXPECT_EQ(QStringLiteral("QDevTreeMenu"), action->Menu()->objectName());
 }

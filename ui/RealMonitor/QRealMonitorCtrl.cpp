@@ -383,7 +383,10 @@ int QRealMonitorCtrl::SetClientInitComponent(IClientInitComponent* login)
 
 int QRealMonitorCtrl::SetDeviceInfoComponent(IDeviceInfoComponent* deviceInfo)
 {
-    return QRealMonitorBaseCtrl::SetDeviceInfoComponent(deviceInfo);
+    const int rc = QRealMonitorBaseCtrl::SetDeviceInfoComponent(deviceInfo);
+    if (rc == 0 && m_pRClickAction)
+        m_pRClickAction->SetDeviceInfoComponent(deviceInfo);
+    return rc;
 }
 
 int QRealMonitorCtrl::SetPtzComponent(IPtzComponent* ptz, IOprLogHandleComponent* oprLog)
