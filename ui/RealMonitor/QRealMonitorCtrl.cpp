@@ -580,7 +580,14 @@ int QRealMonitorCtrl::OnGrantChange()
             const QByteArray id = info.strCameraId.toUtf8();
             if (!m_pDeviceInfo->IsIdInDep(nullptr, id.constData(), false))
                 continue;
-            m_pPlayerWnd->OpenVideo(info.strCameraId, info.nStreamType, info.nManufacturer, i, 1);
+            if (info.bMultiPreview) {
+                std::string device;
+                QCommon::GetDeviceIdFromChannelId(id.toStdString(), device);
+                m_pPlayerWnd->OpenVideoEx(QString::fromStdString(device), info.nPreviewSplit, info.nPreviewFirst,
+                                          info.nManufacturer, i, 1);
+            } else {
+                m_pPlayerWnd->OpenVideo(info.strCameraId, info.nStreamType, info.nManufacturer, i, 1);
+            }
         }
     } else {
         m_pPlayerWnd->ReOpenAllVideo(1);
