@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <functional>
 
 #include <QAbstractItemModelTester>
@@ -28,6 +29,7 @@
 #include "tests/ui_tree/TreeCtrlTest.h"
 #include "tests/ui_tree/TreeTestEnv.h"
 #include "tests/ui_tree/WorkerFixture.h"
+#include "ui/DeviceTree/ITreeCtrlFilter.h"
 #include "ui/DeviceTree/QDeviceTreeCtrl.h"
 #include "ui/DeviceTree/QDevTreeRClickAction.h"
 #include "ui/DeviceTree/QDeviceTreeModule.h"
@@ -556,6 +558,41 @@ TEST_F(DemoTreeTest, ModuleRightsFilterDevicesAndChannels)
             EXPECT_TRUE(names.contains(QString::fromUtf8(p))) << c.module << " lost " << p;
         for (const char* a : c.absent)
             EXPECT_FALSE(names.contains(QString::fromUtf8(a))) << c.module << " kept " << a;
+        org.UnregisterTreeListener();
+    }
+}
+
+// A module's filter object that keeps the channels of camera kind 0 only.
+class KindZeroFilter : public Wyn::ITreeCtrlFilter {
+public:
+    bool FilterNode(const Wyn::NodeTypeMask&, const Wyn::NodeTypeMask& channelKind, int, int, bool) override
+    {
+        ++asked;
+        return !channelKind.Test(7) && !channelKind.Test(8);
+    }
+    std::atomic<int> asked{0};
+};
+
+TEST_F(DemoTreeTest, TheFilterObjectDropsChannelsOfTheOrganisation)
+{
+    KindZeroFilter filter;
+    for (bool on : {false, true}) {
+        SCOPED_TRACE(on);
+        Wyn::QDeviceTreeWndOrg org(nullptr);
+        if (on)
+            org.SetTreeCtrlFilter(&filter);
+        ASSERT_TRUE(LoadWnd(org, tree, 30000));
+        int kindOne = 0, kindZero = 0;
+        std::function<void(TreeItem*)> walk = [&](TreeItem* i) {
+            kindOne += i->GetTypeMask().Test(7) ? 1 : 0;
+            kindZero += i->GetTypeMask().Test(6) ? 1 : 0;
+            for (TreeItem* c : i->children())
+                walk(c);
+        };
+        walk(org.GetRootItem());
+        EXPECT_GT(kindZero, 0);
+        EXPECT_EQ(on, kindOne == 0) << kindOne;
+        EXPECT_EQ(on, filter.asked > 0);
         org.UnregisterTreeListener();
     }
 }

@@ -11,6 +11,7 @@
 #include "components/TreeDataManager/ITreeDataMgrComponent.h"
 #include "components/TreeDataManager/TreeItems.h"
 #include "qbx/DPrintLog.h"
+#include "ui/DeviceTree/ITreeCtrlFilter.h"
 #include "ui/DeviceTree/SpellingTable.h"
 #include "ui/DeviceTree/TreeIconTable.h"
 #include "ui/DeviceTree/TreeMsgTransfer.h"
@@ -795,9 +796,14 @@ bool QDeviceTreeCtrl::Admits(TreeDataNode* node) const
             return false;
         TreeChannelFacts f;
         auto* ch = dynamic_cast<const Device_Tree_Item_Chnl*>(item);
+        const bool known = ch && TreeNodeFilter::ReadChannelFacts(ch->strChannelId, deviceType, &f);
         // Channels the store does not know are not judged by rights.
-        return module == 0 || !ch || !TreeNodeFilter::ReadChannelFacts(ch->strChannelId, deviceType, &f) ||
-               m_filter.ChannelPassesModule(f, module);
+        if (module != 0 && known && !m_filter.ChannelPassesModule(f, module))
+            return false;
+        // The module's own filter object comes last.
+        ITreeCtrlFilter* own = m_pFilter;
+        return !own || own->FilterNode(GetDeviceKindMask(deviceType), ItemTypeMask(item->nType, deviceType), deviceType,
+                                       known ? f.channelType : 0, false);
     }
     return true;
 }

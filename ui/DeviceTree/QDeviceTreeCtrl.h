@@ -314,7 +314,7 @@ private:
     int m_nLanguage = 1;
     QHash<TreeItem*, QString> m_mapCheckedItems;
     TreeNodeFilter m_filter;
-    ITreeCtrlFilter* m_pFilter = nullptr;
+    std::atomic<ITreeCtrlFilter*> m_pFilter{nullptr};
     ITreeDataMgrComponent* m_pManager = nullptr;
     CTreeMsgTransfer* m_pTreeMsgTransfer = nullptr;
     bool m_bSecondTreeAllowed = false;

@@ -485,7 +485,8 @@ TreeItem* QDeviceTreeCtrl::ReadNodeToTree(Built* built, pugi::xml_node element, 
         bool noChildren = true;
         for (pugi::xml_node c = element.first_child(); c && noChildren; c = c.next_sibling())
             noChildren = c.type() != pugi::node_element;
-        if (m_pFilter && m_pFilter->FilterNode(kind, NodeTypeMask(-1), x.GetType(), -1, noChildren))
+        ITreeCtrlFilter* own = m_pFilter;
+        if (own && own->FilterNode(kind, NodeTypeMask(-1), x.GetType(), -1, noChildren))
             return dev;
         if (dev->childCount() == 0 && IsNotKind42(kind)) {
             // Nothing of it is shown: the device goes again with its counts.
@@ -509,7 +510,8 @@ TreeItem* QDeviceTreeCtrl::ReadNodeToTree(Built* built, pugi::xml_node element, 
         if (!deviceHasModuleChannel(element.parent()) ||
             (module != 0 && !m_filter.ChannelPassesModule(FactsOf(x), module)))
             return prev;
-        if (m_pFilter && !m_pFilter->FilterNode(deviceKind, kind, x.GetDeviceType(), x.GetType(), false))
+        ITreeCtrlFilter* own = m_pFilter;
+        if (own && !own->FilterNode(deviceKind, kind, x.GetDeviceType(), x.GetType(), false))
             return prev;
         TreeItem* ch = make(kind, parent, prev);
         ch->SetStatus(x.GetStatus());
