@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "protocol/CFLGenericRequest.h"
 #include "protocol/CFLMessage.h"
 #include "protocol/CFLOperationTable.h"
 #include "protocol/messages/CFLCUAlarmUpdate.h"
@@ -316,13 +317,13 @@ int SimPeerServer::alarmDealt(const std::string& alarmId, const std::string& use
     e.append_attribute("memo").set_value(memo.c_str());
     qbx::pugi::xml_string_writer out;
     doc.print(out, "", qbx::pugi::format_raw | qbx::pugi::format_no_declaration);
-    CFLCUMessageRequest r;
+    // The pairs are written by hand (the key=value writer refuses the '=' of
+    // the attributes) and sent as the body of a plain request of the operation.
+    CFLGenericRequest r(OP_cuFunMessage);
     r.setSequence(++m_sequence);
-    r.code = kDealCode;
-    qbx::DStr::strcpy_x(r.msg1, sizeof r.msg1, out.result.c_str());
-    int total = 0;
-    const char* bytes = r.encode() == 0 ? r.http().output(total) : nullptr;
-    return bytes ? toLoggedIn(std::string(bytes, size_t(total))) : 0;
+    std::string body = "code=" + std::to_string(kDealCode) + "&fromtype=16&totype=7&param1=0&param2=0&msg2=&msg1=" +
+                       out.result.substr(0, sizeof CFLCUMessageRequest().msg1 - 1);
+    return toLoggedIn(SimAnswers::encode(r, body, HTTP_CT_OCTET_STREAM));
 }
 
 int SimPeerServer::peccancyAlarm(const std::string& driverId, uint32_t speed, uint32_t limit)
