@@ -11,6 +11,7 @@
 #include "protocol/messages/CFLCUQueryAlarmEx.h"
 #include "protocol/messages/CFLCUQueryAllAlarm.h"
 #include "protocol/messages/CFLCUQueryDoorInAndOut.h"
+#include "protocol/messages/CFLOption.h"
 #include "protocol/messages/CFLPeccancyAlarm.h"
 #include "protocol/messages/CFLReportAlarm.h"
 #include "protocol/messages/CFLTransferAlarm.h"
@@ -30,6 +31,7 @@ namespace Pavo {
 namespace {
 
 const int kCodeAlarmDeal = 529;
+const int kPatrolAlarmType = 2702;
 const size_t kDealTextLimit = 3072;
 const size_t kAlarmRecordSize = 4776;
 const size_t kTypeAlarmRecordSize = 4544;
@@ -143,6 +145,7 @@ int ADSClientMdl::HandlePduDataNotify(ADSClientSession* session, CFLMessage* mes
         case OP_ReportAlarm: OnAlarmReportRequest(message, body, bodyLength); break;
         case OP_cuTransferAlarm: OnTransferAlarmRequest(message, body, bodyLength); break;
         case OP_peccancyAlarm: OnPeccancyAlarmRequest(message); break;
+        case OP_cuOption: OnPatrolReport(message); break;
         default:
             if (IsDealMessage(message))
                 OnAlarmDealMessage(DealText(message));
@@ -343,6 +346,30 @@ void ADSClientMdl::OnPeccancyAlarmRequest(CFLMessage* message)
     r->nDiffAlarmTime = int32_t(p->diffAlarmTime);
     r->nState = int32_t(p->State);
     r->nChnId = int32_t(p->chnId);
+    r->nSequence = m_entity ? m_entity->GetSequence() : 0;
+    PushCallback(note.get());
+}
+
+void ADSClientMdl::OnPatrolReport(CFLMessage* message)
+{
+    CFLOptionRequest* option = dynamic_cast<CFLOptionRequest*>(message);
+    if (!option)
+        return;
+    qbx::DRef<PavoMessage> note = PavoMessage::Create(PAVO_CMD_ADS_REPORT_ALARM);
+    ADSReportAlarmMsg* r = RecordOf<ADSReportAlarmMsg>(note.get());
+    if (!r)
+        return;
+    auto number = [option](const char* key) { return int32_t(strtol(option->get(key), nullptr, 10)); };
+    r->nAlarmType = kPatrolAlarmType;
+    CopyTo(r->szAlarmId, option->get("alarmID"));
+    CopyTo(r->szLineName, option->get("lineName"));
+    r->nWatchDate = number("watchDate");
+    CopyTo(r->szWatchTurn, option->get("watchTurn"));
+    r->nPlanBeginTime = number("planBeginTime");
+    r->nTurnTime = number("turnTime");
+    r->nRealTurnTime = number("RealTurnTime");
+    CopyTo(r->szChargePerson, option->get("chargePerson"));
+    CopyTo(r->szMessage, option->get("detailInfo"));
     r->nSequence = m_entity ? m_entity->GetSequence() : 0;
     PushCallback(note.get());
 }

@@ -59,6 +59,8 @@ private:
     void OnTransferAlarmRequest(CFLMessage* message, const char* body, int bodyLength);
     void OnPeccancyAlarmRequest(CFLMessage* message);
     void OnAlarmDealMessage(const char* text);
+    // A "cuOption" of the server, whatever its name: a patrol alarm (2702).
+    void OnPatrolReport(CFLMessage* message);
     void PushStatus(const std::string& serverId, const std::string& address, int status);
     int PushCallback(PavoMessage* msg);
     void StartHBTimer();

@@ -303,6 +303,26 @@ TEST_F(AdsSimTest, AlarmsTheServerSendsReachTheCallbacks)
     EXPECT_STREQ("false-alarm", p.szMemo);
     EXPECT_EQ(2, p.nDealState);
 
+    // An option of the server is a patrol alarm, whatever its name.
+    from = CallbackCount();
+    EXPECT_EQ("ok option-notify sent=1",
+              sim.Command("peer ads-01 option-notify PatrolReport alarmID=PT1 lineName=North watchDate=20261229 "
+                          "watchTurn=night planBeginTime=3600 turnTime=2 RealTurnTime=3 chargePerson=frank "
+                          "detailInfo=missed"));
+    Seen patrol;
+    ASSERT_TRUE(WaitCallback(PAVO_CMD_ADS_REPORT_ALARM, PAVO_KIND_NOTIFY, patrol, 10000, from));
+    ADSReportAlarmMsg* pr = dynamic_cast<ADSReportAlarmMsg*>(patrol.record.get());
+    EXPECT_EQ(2702, pr->nAlarmType);
+    EXPECT_STREQ("PT1", pr->szAlarmId);
+    EXPECT_STREQ("North", pr->szLineName);
+    EXPECT_EQ(20261229, pr->nWatchDate);
+    EXPECT_STREQ("night", pr->szWatchTurn);
+    EXPECT_EQ(3600, pr->nPlanBeginTime);
+    EXPECT_EQ(2, pr->nTurnTime);
+    EXPECT_EQ(3, pr->nRealTurnTime);
+    EXPECT_STREQ("frank", pr->szChargePerson);
+    EXPECT_STREQ("missed", pr->szMessage);
+
     from = CallbackCount();
     EXPECT_EQ("ok peccancy sent=1", sim.Command("peer ads-01 peccancy D7 95 60"));
     Seen v;
