@@ -204,9 +204,9 @@ int ADSClientMdl::DealWithOneRequest(PavoMessage* msg)
     if (m_loggedIn.empty())
         return PAVO_RET_ADSSESSION_NOT_FOUND;
     qbx::DRef<ADSClientSession> session = m_loggedIn.begin()->second;
-    if (!session->IsLoggedIn())
-        return PAVO_RET_ADSSESSION_NOT_LOGIN;
     ADSClientSession* s = session.get();
+    if (!s || !s->IsLoggedIn())
+        return PAVO_RET_ADSSESSION_NOT_LOGIN;
     switch (msg->GetInnerMsg()->nCmd) {
     case PAVO_CMD_SET_ALARM_ENABLE: return s->HandleSetAlarmEnable(msg);
     case PAVO_CMD_QUERY_ALARM_COUNT: return s->HandleQueryAlarmCount(msg);

@@ -852,8 +852,8 @@ TEST_F(AdsTest, RequestsGoToTheServerWhoseIdSortsFirst)
     Answer("QueryDoorInAndOut", 0);
     ASSERT_EQ(0, again->SendTo(replies.get(), ads.get(), false));
     ASSERT_TRUE(second.WaitFor("QueryDoorInAndOut", 2, 10000));
-    unsigned sequence = second.Seen().back().sequence;
-    peer.SendRaw(ScriptedCms::Answer(Request{"QueryDoorInAndOut", sequence}, 200, kEmptyAnswer));
+    Request asked = second.Seen().back();
+    peer.SendRaw(ScriptedCms::Answer(asked, 200, kEmptyAnswer));
     Seen none;
     EXPECT_FALSE(Answered(again, none, 300));
     second.Kill();
