@@ -853,9 +853,15 @@ TEST_F(AdsTest, RequestsGoToTheServerWhoseIdSortsFirst)
     ASSERT_EQ(0, again->SendTo(replies.get(), ads.get(), false));
     ASSERT_TRUE(second.WaitFor("QueryDoorInAndOut", 2, 10000));
     Request asked = second.Seen().back();
-    peer.SendRaw(ScriptedCms::Answer(asked, 200, kEmptyAnswer));
+    const std::string counts = "<body><inDoorCount>1</inDoorCount><outDoorCount>2</outDoorCount></body>";
+    peer.SendRaw(ScriptedCms::Answer(asked, 200, counts));
     Seen none;
     EXPECT_FALSE(Answered(again, none, 300));
+    // The same answer on its own session does.
+    second.SendRaw(ScriptedCms::Answer(asked, 200, counts));
+    Seen answered;
+    ASSERT_TRUE(Answered(again, answered));
+    EXPECT_EQ(2, dynamic_cast<QueryDoorInAndOutMsg*>(answered.record.get())->nOutCount);
     second.Kill();
 }
 
