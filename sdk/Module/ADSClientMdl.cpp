@@ -116,8 +116,9 @@ void ADSClientMdl::AddAdsServer(SeverChangeNotifyMsg* change)
     }
     if (session->ConnectToAdsServer())
         session->SendLoginADSPdu();
-    else
-        StartReconTimer();
+    // Also after a login sent: one that is never answered is sent again on
+    // the next tick (the first tick with nothing to reconnect ends the timer).
+    StartReconTimer();
     PublishLoggedIn();
 }
 

@@ -759,10 +759,14 @@ TEST_F(AdsTest, AlarmsOfTheServerReachTheCallbacks)
 
 TEST_F(AdsTest, TheSessionLivesThroughLossAndReconnection)
 {
-    // Logged in: the heart-beat timer every 15000 ms; no reconnect timer.
-    EXPECT_EQ(std::vector<int>{15000}, timers.Periods());
+    // Logged in: the heart-beat timer every 15000 ms; the reconnect timer
+    // until its first tick finds nothing to reconnect.
+    EXPECT_EQ((std::vector<int>{15000, 60000}), timers.Periods());
     timers.Advance(15000);
     ASSERT_TRUE(peer.WaitFor("cuHeartbeat", 1, 10000));
+    timers.Advance(45000);
+    ASSERT_TRUE(WaitUntil([&] { return timers.Periods() == std::vector<int>{15000}; }));
+    EXPECT_EQ(1, peer.Count("Login"));
 
     size_t from = CallbackCount();
     int port = peer.Port();
@@ -812,6 +816,28 @@ TEST_F(AdsTest, TheSessionLivesThroughLossAndReconnection)
     // A later loss starts a new reconnect timer.
     peer.Kill();
     ASSERT_TRUE(WaitUntil([&] { return timers.Periods() == std::vector<int>{15000, 60000}; }));
+}
+
+TEST_F(AdsTest, ALoginNeverAnsweredIsSentAgainOnlyOnTheReconnectTick)
+{
+    ScriptedCms mute;
+    mute.script = [](const Request&, int& status, std::string&, std::string&) {
+        status = 0;
+        return true;
+    };
+    ASSERT_GT(mute.Start(), 0);
+    AddServer("ads-m", mute.Port());
+    ASSERT_TRUE(mute.WaitFor("Login", 1, 10000));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(1, mute.Count("Login"));
+    EXPECT_FALSE(ads->IsLoggedIn("ads-m"));
+    timers.Advance(59999);
+    EXPECT_TRUE(FlushCallbacks());
+    EXPECT_EQ(1, mute.Count("Login"));
+    timers.Advance(1);
+    ASSERT_TRUE(mute.WaitFor("Login", 2, 10000));
+    EXPECT_FALSE(ads->IsLoggedIn("ads-m"));
+    mute.Kill();
 }
 
 TEST_F(AdsTest, AParkedRequestOfALostServerGetsATimeOut)
