@@ -8,6 +8,8 @@
 #include "SimProcess.h"
 #include "sdk/Module/ADSClientMdl.h"
 #include "sdk/Module/ServerMgrMdl.h"
+#include "sdk/Src/IPavoAlarm.h"
+#include "sdk/Src/PavoFuncModules.h"
 #include "sdk/Src/PavoRet.h"
 #include <cstring>
 #include <functional>
@@ -30,7 +32,11 @@ std::string TextAt(const std::vector<unsigned char>& records, size_t i, size_t s
 
 class AdsSimTest : public CmsFixture {
 protected:
-    void RegisterMore() override { RegisterServerMgrModule(); }
+    void RegisterMore() override
+    {
+        RegisterServerMgrModule();
+        RegisterFuncModules();
+    }
     void SetUp() override
     {
         CmsFixture::SetUp();
@@ -393,4 +399,36 @@ TEST_F(AdsSimTest, AServerThatGoesAwayLeavesNoRequestWaitingForEver)
     timers.Advance(ADSClientMdl::kReconnectPeriodMs);
     ASSERT_TRUE(WaitUntil([&] { return AdsLoggedIn(); }));
     EXPECT_EQ(0, Ask(Make<QueryDoorInAndOutMsg>(PAVO_CMD_QUERY_DOOR_IN_AND_OUT, [](QueryDoorInAndOutMsg&) {})));
+}
+
+TEST_F(AdsSimTest, TheSdksAlarmFunctionsAreAnsweredThroughTheCallbacks)
+{
+    Report("1000001", 2, 1, "F1");
+    IPavoAlarm* alarm = dynamic_cast<IPavoAlarm*>(entity->GetFuncModule(PAVO_FUNC_ALARM));
+    ASSERT_NE(nullptr, alarm);
+    AlarmQueryParam cond;
+    strcpy(cond.szChannelId, "1000001$1$0$2");
+    cond.nAlarmType = 1;
+    size_t from = CallbackCount();
+    int sequence = alarm->QueryAlarm(&cond, 0, 10, "");
+    ASSERT_GT(sequence, 0);
+    Seen answer;
+    ASSERT_TRUE(WaitCallback(PAVO_CMD_QUERY_ALARM, PAVO_KIND_RESPONSE, answer, 10000, from));
+    EXPECT_EQ(0, answer.result);
+    QueryAlarmMsg* q = dynamic_cast<QueryAlarmMsg*>(answer.record.get());
+    EXPECT_EQ(sequence, q->nSequence);
+    ASSERT_EQ(1, q->nRecordCount);
+    EXPECT_EQ("F1", TextAt(q->pRecords, 0, 4776, 4456));
+
+    ConfirmAlarmParam confirm;
+    strcpy(confirm.szChannelId, "1000001$1$0$2");
+    confirm.nAlarmType = 1;
+    strcpy(confirm.szAlarmId, "F1");
+    strcpy(confirm.szUserName, "gina");
+    strcpy(confirm.szMessage, "dealt");
+    from = CallbackCount();
+    ASSERT_GT(alarm->ConfirmAlarm(&confirm), 0);
+    ASSERT_TRUE(WaitCallback(PAVO_CMD_CONFIRM_ALARM, PAVO_KIND_RESPONSE, answer, 10000, from));
+    EXPECT_EQ(0, answer.result);
+    EXPECT_EQ("F1:gina:dealt", AlarmStatus("last"));
 }
