@@ -381,8 +381,10 @@ void ADSClientMdl::OnAlarmDealMessage(const char* text)
     if (xml.size() > kDealTextLimit)
         xml.resize(kDealTextLimit);
     qbx::pugi::xml_document doc;
-    if (!doc.load_buffer(xml.data(), xml.size()))
+    if (!doc.load_buffer(xml.data(), xml.size())) {
+        QBX_ERROR("sdk", "[PXK] ADSClientMdl::OnAlarmDealMessage : text is no XML, dropped.");
         return;
+    }
     qbx::pugi::xml_node e =
         doc.find_node([](const qbx::pugi::xml_node& n) { return strcmp(n.name(), "DealMessage") == 0; });
     if (!e)

@@ -757,6 +757,63 @@ TEST_F(AdsTest, AlarmsOfTheServerReachTheCallbacks)
     }
 }
 
+TEST_F(AdsTest, BadInputOfTheServerIsDroppedAndTheSessionGoesOn)
+{
+    // An alarm-record list whose total and record lengths run past the body.
+    Answer("cuQueryAlarmEx", 200, Le32(1000) + Le32(900) + "short", "application/octet-stream");
+    qbx::DRef<PavoMessage> ex =
+        Make<QueryAlarmMsg>(PAVO_CMD_QUERY_ALARM, [](QueryAlarmMsg& r) { r.stCondition.nExQuery = 1; });
+    ASSERT_EQ(0, Result(ex));
+    EXPECT_EQ(0, dynamic_cast<QueryAlarmMsg*>(ex->GetInnerMsg())->nRecordCount);
+    // A count answer that is no XML: dropped, the request waits for its time-out.
+    Answer("cuQueryAlarmCount", 200, "<result count=");
+    qbx::DRef<PavoMessage> count =
+        Make<QueryAlarmCountMsg>(PAVO_CMD_QUERY_ALARM_COUNT, [](QueryAlarmCountMsg& r) { r.stCondition.bDetail = 1; });
+    ASSERT_EQ(0, count->SendTo(replies.get(), ads.get(), false));
+
+    static unsigned sequence = 95000;
+    auto send = [&](const std::string& operation, const std::string& body) {
+        peer.SendRaw(ServerRequest(peer.Port(), operation, body, "application/octet-stream", sequence++));
+    };
+    size_t from = CallbackCount();
+    // Data shorter than announced, data that is no Base64, an unknown
+    // operation, an answer to nothing.
+    send("ReportAlarm", "AlarmID=B1&DeviceID=4000001&Channel=1&Type=1&count=400&data=YWJj&picDataLen=0&picData=");
+    send("cuTransferAlarm", "AlarmID=B2&DeviceID=4000001&Channel=1&Type=1&count=4&data=%%%%&picDataLen=0&picData=");
+    send("cuSaveData", "x=1");
+    peer.SendRaw("HTTP/1.1 200 OK\r\nContent-Length: 0\r\nCFL_Asynch:operation=cuQueryAlarm&session=77&sequence=1"
+                 "&unit=ADS&id=0\r\n\r\n");
+    // The session still serves: a good report comes through, a request is answered.
+    send("ReportAlarm", "AlarmID=B3&DeviceID=4000001&Channel=1&Type=1&count=0&data=&picDataLen=0&picData=");
+    // The report whose data is shorter than announced keeps the bytes it has.
+    Seen shortData;
+    ASSERT_TRUE(WaitCallback(PAVO_CMD_ADS_REPORT_ALARM, PAVO_KIND_NOTIFY, shortData, 10000, from));
+    ADSReportAlarmMsg* b1 = dynamic_cast<ADSReportAlarmMsg*>(shortData.record.get());
+    EXPECT_STREQ("B1", b1->szAlarmId);
+    EXPECT_EQ("abc", std::string(b1->data.Data(), size_t(b1->data.Length())));
+    ASSERT_TRUE(WaitUntil([&] {
+        std::lock_guard<std::mutex> l(cbMutex);
+        for (size_t i = from; i < callbacks.size(); ++i)
+            if (callbacks[i].cmd == PAVO_CMD_ADS_REPORT_ALARM &&
+                strcmp(dynamic_cast<ADSReportAlarmMsg*>(callbacks[i].record.get())->szAlarmId, "B3") == 0)
+                return true;
+        return false;
+    }));
+    {
+        std::lock_guard<std::mutex> l(cbMutex);
+        for (size_t i = from; i < callbacks.size(); ++i)
+            EXPECT_NE(PAVO_CMD_ADS_TRANSFER_ALARM, callbacks[i].cmd);
+    }
+    EXPECT_EQ(0, Result(Make<QueryDoorInAndOutMsg>(PAVO_CMD_QUERY_DOOR_IN_AND_OUT, [](QueryDoorInAndOutMsg&) {})));
+    EXPECT_TRUE(ads->IsLoggedIn("ads-t"));
+    qbx::DRef<PavoMessage> cleanup = PavoMessage::Create(PAVO_CMD_CLEANUP);
+    dynamic_cast<CleanupMsg*>(cleanup->GetInnerMsg())->nWindowMs = 0;
+    ASSERT_EQ(0, cleanup->SendTo(nullptr, ads.get(), true));
+    Seen expired;
+    ASSERT_TRUE(Answered(count, expired));
+    EXPECT_EQ(PAVO_RET_REQUEST_TIMEOUT, expired.result);
+}
+
 TEST_F(AdsTest, TheSessionLivesThroughLossAndReconnection)
 {
     // Logged in: the heart-beat timer every 15000 ms; the reconnect timer
