@@ -101,7 +101,7 @@ bool ResolveSource(Zqo::DGroupParser* org, const std::string& device, int channe
         for (int i = 0; i < units; ++i) {
             Zqo::DynChannelInfo info;
             if (org->GetChnlInfoByIndex(dev, UNIT_DYNAMIC, i, channel, &info) == 0) {
-                out = info.id.c_str();
+                out = info.strChannelId.c_str();
                 return true;
             }
         }
@@ -110,7 +110,7 @@ bool ResolveSource(Zqo::DGroupParser* org, const std::string& device, int channe
     std::unique_ptr<Zqo::ChannelInfo> info(Zqo::NewChannelInfo(unit));
     if (!info || org->GetChnlInfoByIndex(dev, unit, 0, channel, info.get()) != 0)
         return false;
-    out = info->id.c_str();
+    out = info->strChannelId.c_str();
     return true;
 }
 

@@ -107,8 +107,8 @@ int ADSClientSession::ChannelOfKind(const char* chnlId, int unitType, std::strin
     std::unique_ptr<Zqo::ChannelInfo> info(Zqo::NewChannelInfo(unitType));
     if (!org || !info || !chnlId || org->GetChnlInfo(info.get(), chnlId) != 0)
         return PAVO_RET_UNKNOW_CHANNEL;
-    device = info->deviceId.c_str();
-    channel = info->channelIndex;
+    device = info->strDeviceId.c_str();
+    channel = info->nChannelIndex;
     return 0;
 }
 
@@ -314,7 +314,7 @@ int ADSClientSession::HandleTransferAlarm(PavoMessage* msg)
     req->setSequence(uint32_t(sequence));
     req->AlarmID = r->szAlarmId;
     req->DeviceID = device;
-    req->DeviceName = dev.name.c_str();
+    req->DeviceName = dev.strName.c_str();
     req->Channel = uint32_t(channel);
     req->ChannelName = r->szChannelName;
     req->Coding = r->szCoding;
