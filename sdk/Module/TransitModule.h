@@ -241,6 +241,15 @@ private:
     int OnOpenVideoResponse(PavoMessage* msg);
     int HandleOpenVideoEx(PavoMessage* msg);
     int OnOpenVideoResponseEx(PavoMessage* msg);
+    // The live session of an open answer whose start goes on, with its
+    // central-server session, url and token; null when the answer was dealt
+    // with here (a camera not in the organisation: closed and answered).
+    template <class Open>
+    qbx::DRef<RealSession> AcceptOpenAnswer(PavoMessage* msg, Open* open, bool checkCamera, bool byDevice);
+    // PrepareLive and the live SETUP; a failure answers msg, else the device
+    // server of the camera is asked for. 0.
+    int SetupLive(PavoMessage* msg, RealSession* s, const char* cameraId, int transport, bool multicast,
+                  const std::function<void(RtstMsg&)>& fill);
     int HandleOpenVideoExMgw(PavoMessage* msg);
     int OnOpenVideoReDirectResponse(PavoMessage* answer);
     // A new live session of an open request, in the map at media step 1.
