@@ -178,6 +178,9 @@ private:
             return qbx::DRef<MediaSession>(FindRealSession(request->GetInnerMsg()->nSequence).get());
         };
     }
+    // The talk or playback session an RTSP answer names.
+    SessionFinder TalkOfAnswer();
+    SessionFinder PlaybackOfAnswer();
     // The server's RTP ports of a unicast SETUP answer connected; 0 or the failure.
     int ConnectUnicast(const RtstMsg* a, MediaSession* s, CRTSPClientCommMdl* m);
     // An explicit-transport SETUP answer: its ssrc, server RTP port and
