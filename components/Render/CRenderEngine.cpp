@@ -343,6 +343,14 @@ int CRenderEngine::SetPlaySpeed(int port, float speed)
     return p->player->SetSpeed(speed) == 0 ? 0 : -1;
 }
 
+int CRenderEngine::SetPortPlayDelay(int port, int delayMs)
+{
+    std::shared_ptr<Port> p = Find(port);
+    if (!p)
+        return 5;
+    return p->player->SetPlayDelay(delayMs);
+}
+
 int CRenderEngine::StepPort(int port)
 {
     std::shared_ptr<Port> p = Find(port);

@@ -37,6 +37,7 @@ public:
     int StopPort(int port);
     int PlayNormal(int port);
     int SetPlaySpeed(int port, float speed);
+    int SetPortPlayDelay(int port, int delayMs);
     int StepPort(int port);
     int ResetPortBuffers(int port);
     int SetPortInputEnd(int port);

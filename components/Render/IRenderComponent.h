@@ -106,6 +106,9 @@ public:
     virtual int PlayNormal(int port) = 0;
     // 1/16 to 16.
     virtual int SetPlaySpeed(int port, float speed) = 0;
+    // Live buffering: pictures of the port are shown delayMs after they
+    // arrive (0 to 10000; 0 real time). 0, 5, or -1 for a delay out of range.
+    virtual int SetPortPlayDelay(int port, int delayMs) = 0;
     virtual int StepPort(int port) = 0;
     virtual int ResetPortBuffers(int port) = 0;
     virtual int SetPortInputEnd(int port) = 0;

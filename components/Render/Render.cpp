@@ -128,6 +128,10 @@ int Render::SetPlaySpeed(int port, float speed)
 {
     WITH_ENGINE(1, SetPlaySpeed(port, speed));
 }
+int Render::SetPortPlayDelay(int port, int delayMs)
+{
+    WITH_ENGINE(1, SetPortPlayDelay(port, delayMs));
+}
 int Render::StepPort(int port)
 {
     WITH_ENGINE(1, StepPort(port));

@@ -18,6 +18,7 @@ namespace Wyn {
 namespace {
 const int kNoComponent = -7001;
 const int kPortKindLive = 1;
+const int kMulticastTrack = 701;
 } // namespace
 
 QRealMonitorWnd::QRealMonitorWnd(QWidget* parent, int) : QBasePlayWnd(parent)
@@ -25,8 +26,13 @@ QRealMonitorWnd::QRealMonitorWnd(QWidget* parent, int) : QBasePlayWnd(parent)
     connect(m_pSmartWnd, &QSmartWnd::sgnPtzDirectStep, this, &QRealMonitorWnd::sgnPtzDirectStep);
     connect(m_pSmartWnd, &QSmartWnd::sgnFocusChanged, this, [this](int, int now) { emit sgnSelectWndChanged(now); });
     connect(m_pSmartWnd, &QSmartWnd::sgnClick, this, [this](int w, int x, int y) {
-        if (RealWndInfo* info = Real(w))
-            info->lastClick = QPoint(x, y) - m_pSmartWnd->WndRect(w).topLeft();
+        RealWndInfo* info = Real(w);
+        if (!info)
+            return;
+        info->lastClick = QPoint(x, y) - m_pSmartWnd->WndRect(w).topLeft();
+        // In follow mode a click on a tracked object makes it the camera's target.
+        if (info->nTrackFlag == 1)
+            TrackObjectAt(w, info->lastClick.x(), info->lastClick.y());
     });
 }
 
@@ -72,6 +78,7 @@ int QRealMonitorWnd::SetStreamComponents(IRealStreamComponent* live, IRenderComp
     m_pLive = live;
     m_pRender = render;
     m_pLive->AddListen(this, -1);
+    SetConnectType(m_nConnectType);
     return 0;
 }
 
@@ -128,8 +135,15 @@ int QRealMonitorWnd::OpenVideo(const QString& cameraIdIn, int streamType, int ma
         m_pSmartWnd->SetWndText(w, FailText(tr("video request failed"), created));
         return -1;
     }
-    const int session =
-        m_pLive->GetStream(id.constData(), streamType, m_pRender->GetDataCallback(), m_pRender->GetDataUser(), w, 0);
+    if (m_pRender->SetPortPlayDelay(port, info->nDelayTime) != 0)
+        QBX_ERROR("videownd", "Change delay time failed! window %d port %d", w, port);
+    // Multicast needs the channel's group; without one the window opens as unicast.
+    const bool multicast = info->bMultiCast && !info->strMultiCastIp.isEmpty();
+    const int session = multicast
+                            ? m_pLive->GetMulticastStream(id.constData(), streamType, m_pRender->GetDataCallback(),
+                                                          m_pRender->GetDataUser(), w, kMulticastTrack)
+                            : m_pLive->GetStream(id.constData(), streamType, m_pRender->GetDataCallback(),
+                                                 m_pRender->GetDataUser(), w, 0);
     if (session <= 0) {
         m_pRender->FreePort(port, nullptr);
         info->nVideoState = RealWndInfo::VideoFailed;
