@@ -30,9 +30,13 @@ QRealMonitorWnd::QRealMonitorWnd(QWidget* parent, int) : QBasePlayWnd(parent)
         if (!info)
             return;
         info->lastClick = QPoint(x, y) - m_pSmartWnd->WndRect(w).topLeft();
-        // In follow mode a click on a tracked object makes it the camera's target.
-        if (info->nTrackFlag == 1)
-            TrackObjectAt(w, info->lastClick.x(), info->lastClick.y());
+        // In follow mode a click on a tracked object makes it the camera's target
+        // (the overlay counts in the pixels of the picture's surface).
+        QWidget* surface = m_pSmartWnd->GetWndHandle(w);
+        if (info->nTrackFlag == 1 && surface) {
+            const QPoint at = surface->mapFrom(m_pSmartWnd, QPoint(x, y));
+            TrackObjectAt(w, at.x(), at.y());
+        }
     });
 }
 

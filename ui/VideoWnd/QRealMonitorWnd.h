@@ -141,7 +141,7 @@ public:
     // in the window's 0-8192 space. -1 without intelligent-video module, for a
     // window outside the grid or without area, or an empty rectangle.
     int TrackTargetByRange(int window, int left, int top, int right, int bottom);
-    // The tracked object under (x, y) (window pixels) of a window with the
+    // The tracked object under (x, y) (pixels of the window's picture) of a window with the
     // overlay, sent as its camera's target: the object's id, -1 when none.
     int TrackObjectAt(int window, int x, int y);
     // Switch the rule or the object overlay of a window whose video shows

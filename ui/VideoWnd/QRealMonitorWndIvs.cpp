@@ -176,8 +176,12 @@ int QRealMonitorWnd::SwitchIvsShow(int window, bool rules)
         QBX_ERROR("videownd", "%s:%d out of index", what, window);
         return -1;
     }
-    if (info->nVideoState != RealWndInfo::VideoShown || !HasIvsOverlay(w) || !m_ivsLink) {
+    if (info->nVideoState != RealWndInfo::VideoShown) {
         QBX_ERROR("videownd", "%s:nWndIndex(%d) nPlayStatus(%d) is not Complete ", what, w, info->nVideoState);
+        return -1;
+    }
+    if (!HasIvsOverlay(w) || !m_ivsLink) {
+        QBX_ERROR("videownd", "%s:nWndIndex(%d) has no overlay", what, w);
         return -1;
     }
     int& flag = rules ? info->nRuleShown : info->nObjShown;
