@@ -10,10 +10,13 @@
 #include <cstring>
 
 #include <mutex>
+#include <string>
+#include <thread>
 #include <vector>
 
 #include "FileTransit.h"
 #include "MediaFixture.h"
+#include "TcpSink.h"
 #include "PlayerTestKit.h"
 #include "components/RealStream/RealStream.h"
 #include "components/Render/PlayerAX.h"
@@ -430,4 +433,102 @@ TEST(LiveStreamEngine, EachTransportIsAskedOfTheRealTimeModuleAsGiven)
         EXPECT_EQ(0, engine.CloseStream(session));
     }
     engine.Stop();
+}
+
+namespace {
+
+struct ForwardEnds {
+    static int On(int, Wyn::RenderMsg* m, void* user)
+    {
+        if (m->nKind != Wyn::RENDER_MSG_FORWARD)
+            return 0;
+        auto* self = static_cast<ForwardEnds*>(user);
+        std::lock_guard<std::mutex> l(self->lock);
+        self->ends.push_back({static_cast<Wyn::ForwardMsg*>(m)->nPort, static_cast<Wyn::ForwardMsg*>(m)->nResult});
+        return 0;
+    }
+    size_t Count()
+    {
+        std::lock_guard<std::mutex> l(lock);
+        return ends.size();
+    }
+    std::mutex lock;
+    std::vector<std::pair<int, int>> ends;
+};
+
+} // namespace
+
+TEST_F(LiveStream, APortForwardsItsStreamDataToATcpPeerInOrder)
+{
+    ForwardEnds ends;
+    ASSERT_EQ(0, render.AddNotifyCallback(&ForwardEnds::On, &ends));
+    int port = 0;
+    ASSERT_EQ(0, render.CreatePort(1, nullptr, &port, 0));
+    ASSERT_EQ(0, render.BindPortSession(port, 7777));
+    Pavo::fPavoMediaDataCallBack data = render.GetDataCallback();
+    auto feed = [&](int session, const std::string& bytes) {
+        data(session, 1, "cam", 1, reinterpret_cast<const unsigned char*>(bytes.data()), int32_t(bytes.size()),
+             render.GetDataUser());
+    };
+
+    TcpSink sink;
+    ASSERT_GT(sink.Port(), 0);
+    const struct {
+        int port;
+        const char* host;
+        int tcpPort, rc;
+    } refused[] = {{999, "127.0.0.1", sink.Port(), 5},
+                   {port, "localhost", sink.Port(), -1}, // numeric addresses only
+                   {port, nullptr, sink.Port(), -1},
+                   {port, "127.0.0.1", 0, -1},
+                   {port, "127.0.0.1", 65536, -1}};
+    for (const auto& r : refused)
+        EXPECT_EQ(r.rc, render.SetPortForward(r.port, r.host, r.tcpPort)) << (r.host ? r.host : "null") << r.tcpPort;
+    ASSERT_EQ(0, render.SetPortForward(port, "127.0.0.1", sink.Port()));
+    ASSERT_TRUE(WaitFor([&] { return sink.Connected(); }));
+
+    // every block of the port's session, in order; another session's data stay out
+    const std::string blocks[] = {std::string("\x47\x40\x00\x10", 4), "abc", std::string(1000, 'x'), "end"};
+    std::string expected;
+    for (const std::string& b : blocks) {
+        feed(7777, b);
+        feed(8888, "other");
+        expected += b;
+    }
+    ASSERT_TRUE(WaitFor([&] {
+        const std::vector<unsigned char> got = sink.Received();
+        return std::string(got.begin(), got.end()) == expected;
+    }));
+
+    // stopped: later data stay here and no end is reported
+    EXPECT_EQ(0, render.StopPortForward(port));
+    EXPECT_EQ(0, render.StopPortForward(port));
+    EXPECT_EQ(5, render.StopPortForward(999));
+    feed(7777, "late");
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(expected.size(), sink.Received().size());
+    EXPECT_EQ(0u, ends.Count());
+
+    // the peer hangs up: the forward ends by itself and says so once
+    TcpSink second;
+    ASSERT_EQ(0, render.SetPortForward(port, "127.0.0.1", second.Port()));
+    ASSERT_TRUE(WaitFor([&] { return second.Connected(); }));
+    second.Hangup();
+    ASSERT_TRUE(WaitFor([&] {
+        feed(7777, std::string(4096, 'y'));
+        return ends.Count() > 0;
+    }));
+    EXPECT_EQ(std::make_pair(port, -1), ends.ends[0]);
+
+    // nobody listens: told as well
+    int closed = 0;
+    {
+        TcpSink gone;
+        closed = gone.Port();
+    }
+    ASSERT_EQ(0, render.SetPortForward(port, "127.0.0.1", closed));
+    ASSERT_TRUE(WaitFor([&] { return ends.Count() > 1; }));
+    EXPECT_EQ(std::make_pair(port, -1), ends.ends[1]);
+    EXPECT_EQ(0, render.FreePort(port, nullptr));
+    render.DelNotifyCallback(&ForwardEnds::On, &ends);
 }
