@@ -244,11 +244,6 @@ public:
     }
 };
 
-std::string Text(const std::vector<unsigned char>& bytes)
-{
-    return std::string(bytes.begin(), bytes.end());
-}
-
 } // namespace
 
 TEST_F(TimePlayWnd, AWindowSentToATvWallStreamsToTheDecoderUntilStopped)
