@@ -471,6 +471,7 @@ void CLumoPlayer::videoLoop()
     SwsContext* sws = nullptr;
     uint64_t generation = 0;
     bool needKey = true;
+    bool shownOne = false; // since the last flush: the first picture is shown at once
     int unknownCodec = -1;
     Clock::time_point due = Clock::now();
     MediaFrame frame;
@@ -490,7 +491,7 @@ void CLumoPlayer::videoLoop()
             // Live streams that fall behind (by more than their delay) catch up instead of waiting.
             const int held = m_isFile ? 0 : d->delayMs;
             const bool behind = !m_isFile && d->video->size() > size_t(rate / 2 + int64_t(held) * rate / 1000);
-            if (!stepping && held > 0) {
+            if (!stepping && held > 0 && shownOne) {
                 d->changed.wait_until(lock, frame.arrival + std::chrono::milliseconds(held),
                                       [&] { return d->stopping || d->generation != generation || d->delayMs < held; });
                 if (d->stopping || d->generation != generation)
@@ -510,6 +511,7 @@ void CLumoPlayer::videoLoop()
             }
             if (d->steps > 0)
                 --d->steps;
+            shownOne = true;
         }
         {
             std::lock_guard<std::mutex> lock(d->pictureMutex);
@@ -576,6 +578,7 @@ void CLumoPlayer::videoLoop()
                 generation = d->generation;
                 decoder.flush();
                 needKey = true;
+                shownOne = false;
             }
         }
         if (!d->video->pop(frame, 100)) {
@@ -603,6 +606,7 @@ void CLumoPlayer::videoLoop()
             generation = frame.generation;
             decoder.flush();
             needKey = true;
+            shownOne = false;
         }
         if (needKey && !frame.key)
             continue;

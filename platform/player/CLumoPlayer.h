@@ -106,7 +106,8 @@ public:
     int setSpeed(double speed);
     double speed() const;
     // Stream mode: each picture and sound block is held until delayMs after
-    // its arrival (0 to kMaxPlayDelayMs; 0 plays as soon as decoded).
+    // its arrival (0 to kMaxPlayDelayMs; 0 plays as soon as decoded). The
+    // first picture after opening or a flush is shown at once.
     static constexpr int kMaxPlayDelayMs = 10000;
     int setPlayDelay(int delayMs);
     int playDelay() const;

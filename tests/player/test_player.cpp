@@ -301,14 +301,14 @@ TEST_F(PlayerTest, PlayDelayHoldsLivePicturesUntilTheirBufferTimeIsOver)
     ASSERT_EQ(p.openStream(), LUMO_OK);
     ASSERT_EQ(p.play(&window), LUMO_OK);
     Feed(p, Bytes(Pattern("mpegts", 2)));
-    // The first picture is decoded and then held back.
-    ASSERT_TRUE(WaitFor([&] { return p.stats().framesDecoded >= 1; }));
+    // The first picture comes at once, the next is decoded and then held back.
+    ASSERT_TRUE(WaitFor([&] { return probe.decoded == 1 && p.stats().framesDecoded >= 2; }));
+    EXPECT_TRUE(WaitFor([&] { return Near(Sample(&window, 0.25, 0.5), Qt::red); }));
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    EXPECT_EQ(probe.decoded, 0);
-    EXPECT_EQ(p.stats().framesDrawn, 0u);
+    EXPECT_EQ(probe.decoded, 1);
+    EXPECT_EQ(p.stats().framesDecoded, 2u);
 
     // Real time again: the held pictures come out.
     ASSERT_EQ(p.setPlayDelay(0), LUMO_OK);
-    ASSERT_TRUE(WaitFor([&] { return probe.decoded > 0 && p.stats().framesDrawn > 0; }));
-    EXPECT_TRUE(Near(Sample(&window, 0.25, 0.5), Qt::red));
+    ASSERT_TRUE(WaitFor([&] { return probe.decoded > 10; }));
 }

@@ -82,7 +82,10 @@ int QRealMonitorWnd::SetStreamComponents(IRealStreamComponent* live, IRenderComp
     m_pLive = live;
     m_pRender = render;
     m_pLive->AddListen(this, -1);
-    SetConnectType(m_nConnectType);
+    // A connect type set before the component came is handed over now; the
+    // component's default is left alone otherwise (other grids share it).
+    if (m_bConnectTypeSet)
+        SetConnectType(m_nConnectType);
     return 0;
 }
 

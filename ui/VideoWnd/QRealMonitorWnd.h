@@ -278,6 +278,7 @@ private:
 
     int m_nPlayMode = 3;
     int m_nConnectType = 1;
+    bool m_bConnectTypeSet = false;
     int m_nDelayTime = 1500;
     bool m_bShowFps = false;
     bool m_bShowErrorInfo = false;

@@ -34,6 +34,7 @@ int QRealMonitorWnd::SetConnectType(int type)
     if (type < 0 || type > 2)
         return -1;
     m_nConnectType = type;
+    m_bConnectTypeSet = true;
     if (m_pLive)
         m_pLive->SetDefaultMediaTran(type, kLiveMediaType);
     return 0;
