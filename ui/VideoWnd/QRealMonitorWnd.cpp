@@ -144,13 +144,18 @@ int QRealMonitorWnd::OpenVideo(const QString& cameraIdIn, int streamType, int ma
     }
     if (m_pRender->SetPortPlayDelay(port, info->nDelayTime) != 0)
         QBX_ERROR("videownd", "Change delay time failed! window %d port %d", w, port);
-    // Multicast needs the channel's group; without one the window opens as unicast.
-    const bool multicast = info->bMultiCast && !info->strMultiCastIp.isEmpty();
-    const int session = multicast
-                            ? m_pLive->GetMulticastStream(id.constData(), streamType, m_pRender->GetDataCallback(),
-                                                          m_pRender->GetDataUser(), w, kMulticastTrack)
-                            : m_pLive->GetStream(id.constData(), streamType, m_pRender->GetDataCallback(),
-                                                 m_pRender->GetDataUser(), w, 0);
+    // Multicast needs the channel's group; without one, or when the SDK
+    // refuses the multicast open, the window opens as unicast.
+    int session = -1;
+    if (info->bMultiCast && !info->strMultiCastIp.isEmpty()) {
+        session = m_pLive->GetMulticastStream(id.constData(), streamType, m_pRender->GetDataCallback(),
+                                              m_pRender->GetDataUser(), w, kMulticastTrack);
+        if (session <= 0)
+            QBX_ERROR("videownd", "multicast open of %s refused (%d): opened as unicast", id.constData(), session);
+    }
+    if (session <= 0)
+        session = m_pLive->GetStream(id.constData(), streamType, m_pRender->GetDataCallback(), m_pRender->GetDataUser(),
+                                     w, 0);
     if (session <= 0) {
         m_pRender->FreePort(port, nullptr);
         info->nVideoState = RealWndInfo::VideoFailed;
