@@ -48,10 +48,10 @@ namespace {
 // What the server keeps between requests.
 struct DmsState {
     std::mutex mutex;
-    std::map<std::string, std::string> tasks;       // camera -> PTZ task configuration
-    std::map<std::string, int> azimuths;            // camera -> view azimuth
-    std::map<std::string, Json::Value> plans;       // camera -> record plan
-    std::map<std::string, Json::Value> screens;     // camera -> combined screen
+    std::map<std::string, std::string> tasks;   // camera -> PTZ task configuration
+    std::map<std::string, int> azimuths;        // camera -> view azimuth
+    std::map<std::string, Json::Value> plans;   // camera -> record plan
+    std::map<std::string, Json::Value> screens; // camera -> combined screen
 };
 
 DmsState& State()
@@ -100,13 +100,30 @@ std::string Body(const CFLMessage& request)
 bool OptionAnswer(const CFLOptionRequest& option, const std::function<bool(const std::string&)>& owns,
                   std::string& answer)
 {
-    static const char* const kNames[] = {
-        "HDIPCDeviceInfo",   "HDIPCDeviceStatus",  "AdjustTime",      "DeviceStatusInfo",
-        "DeviceInfo",        "DeviceManuRecord",   "StopManuRecord",  "DeviceRecovery",
-        "StopRecovery",      "DeviceAlarmReset",   "DeviceReboot",    "QueryAlarmOutEnableStatus",
-        "SubPtzAlarmInfo",   "QueryDevPTZStatusInfo", "QueryClusterState", "ChnViewInfoRequest",
-        "ChnViewInfoSet",    "MasterSlaveManualTrack", "MasterSlavePointTrack", "SoftGet",
-        "DiskGet",           "EncodeGet",          "SnapGet",         "ClearAlarm"};
+    static const char* const kNames[] = {"HDIPCDeviceInfo",
+                                         "HDIPCDeviceStatus",
+                                         "AdjustTime",
+                                         "DeviceStatusInfo",
+                                         "DeviceInfo",
+                                         "DeviceManuRecord",
+                                         "StopManuRecord",
+                                         "DeviceRecovery",
+                                         "StopRecovery",
+                                         "DeviceAlarmReset",
+                                         "DeviceReboot",
+                                         "QueryAlarmOutEnableStatus",
+                                         "SubPtzAlarmInfo",
+                                         "QueryDevPTZStatusInfo",
+                                         "QueryClusterState",
+                                         "ChnViewInfoRequest",
+                                         "ChnViewInfoSet",
+                                         "MasterSlaveManualTrack",
+                                         "MasterSlavePointTrack",
+                                         "SoftGet",
+                                         "DiskGet",
+                                         "EncodeGet",
+                                         "SnapGet",
+                                         "ClearAlarm"};
     const std::string name = option.getName();
     // Option documents come with their declaration; a text without one is a raw configuration.
     const bool raw = Body(option).compare(0, 5, "<?xml") != 0;
@@ -249,8 +266,8 @@ bool DeviceOfRequest(const CFLMessage& r, std::string& device, std::string& line
         line = "cuSaveConfig device=" + device + " config=" + m->config;
     } else if (auto* m = dynamic_cast<const CFLCUControlAlarmHostRequest*>(&r)) {
         device = m->deviceId;
-        line = "CU_ControlAlarmHost device=" + device + " channel=" + N(m->channel) +
-               " controlType=" + N(m->controlType);
+        line =
+            "CU_ControlAlarmHost device=" + device + " channel=" + N(m->channel) + " controlType=" + N(m->controlType);
     } else if (dynamic_cast<const CFLCUDetectFaceRequest*>(&r)) {
         CFLCUDetectFaceRequest copy;
         const std::string body = Body(r);
@@ -373,9 +390,9 @@ std::string DataAnswer(const CFLMessage& r, const std::string& device)
                    "<Burner><BurnerId>2</BurnerId><BurnerName>DVD-B</BurnerName></Burner></body>",
                    HTTP_CT_TEXT_XML);
     case OP_CU_GetDevBurnerCDState: {
-        static const char* const kNames[] = {"burnerId",    "burnerState", "romType",     "operationType", "processState",
-                                             "startTime",   "elapsedTime", "totalSpace",  "remainingSpace", "burned",
-                                             "channelMask", "emMode",      "emPack"};
+        static const char* const kNames[] = {
+            "burnerId",   "burnerState",    "romType", "operationType", "processState", "startTime", "elapsedTime",
+            "totalSpace", "remainingSpace", "burned",  "channelMask",   "emMode",       "emPack"};
         const auto* m = dynamic_cast<const CFLCUGetDevBurnerCDStateRequest*>(&r);
         std::string body = "<body>";
         for (size_t i = 0; i < sizeof kNames / sizeof kNames[0]; ++i) {
@@ -413,8 +430,8 @@ bool JsonAnswer(const CFLMessage& request, const std::function<bool(const std::s
         answer = SimAnswers::status(request, 421, "Device Not Managed Here");
         return true;
     }
-    SimPtz::instance().record("generalJsonForDMS cmd=" + cmd + " device=" + dev + " json=" +
-                              Json::writeString(compact, asked));
+    SimPtz::instance().record("generalJsonForDMS cmd=" + cmd + " device=" + dev +
+                              " json=" + Json::writeString(compact, asked));
     const std::string camera = SimPtz::cameraKey(dev, uint32_t(channel));
     CFLDMSGeneralJsonResponse a;
     copyIdentity(a, request, 200, "OK");
@@ -426,7 +443,8 @@ bool JsonAnswer(const CFLMessage& request, const std::function<bool(const std::s
     else if (cmd == "P_SetCombinedChnl")
         State().screens[camera] = asked["request"];
     else if (cmd == "M_GetRecordPlan")
-        a.json["response"]["sdkcfg"] = State().plans.count(camera) ? State().plans[camera] : Json::Value(Json::objectValue);
+        a.json["response"]["sdkcfg"] =
+            State().plans.count(camera) ? State().plans[camera] : Json::Value(Json::objectValue);
     else if (cmd == "P_GetCombinedChnl")
         a.json["response"] = State().screens.count(camera) ? State().screens[camera] : Json::Value(Json::objectValue);
     answer = SimAnswers::encode(a);
