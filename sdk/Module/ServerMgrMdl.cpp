@@ -223,7 +223,9 @@ int ServerMgrMdl::RouteToServer(PavoMessage* msg, bool dms, const std::string& k
     ServerClientMdl* module = FindModule(device, dms, serverId);
     if (!module) {
         int type = dms ? kServerTypeDms : kServerTypePes;
-        if (dynamic_cast<GeneralJsonTransportMsg*>(msg->GetInnerMsg()))
+        // Only a JSON request (command 2) is typed by its device; the device
+        // records share its record base but always name a management server.
+        if (msg->GetInnerMsg()->nCmd == PAVO_CMD_GENERAL_JSON_TRANSPORT)
             type = JsonLookupType(device);
         Park(msg, key, device, type);
         return 0;
