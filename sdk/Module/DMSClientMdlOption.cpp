@@ -39,7 +39,7 @@ std::string N(int value)
     return std::to_string(value);
 }
 
-// The device of an intelligent-video record's camera or device id.
+// The device of a camera or device id (the function modules send either).
 std::string DeviceOfCamera(PavoEntityImpl* entity, const char* id)
 {
     Zqo::DGroupParser* org = entity ? entity->GetGroupParser(2) : nullptr;
@@ -163,11 +163,11 @@ int DMSClientMdl::SendOption(DMSClientSession* session, PavoMessage* msg)
         plan.children = {{"DevId", ch.device}, {"Channel", N(ch.number)}, {"SubFlag", N(r->nSubFlag)}};
     } else if (PtzStatusQueryMsg* r = dynamic_cast<PtzStatusQueryMsg*>(record)) {
         plan.name = "QueryDevPTZStatusInfo";
-        plan.children = {{"DevId", r->szDeviceId}};
+        plan.children = {{"DevId", r->szDeviceId[0] ? r->szDeviceId : DeviceOfCamera(m_entity, r->szCameraId)}};
         plan.parked = false;
     } else if (QueryDeviceClusterStatusMsg* r = dynamic_cast<QueryDeviceClusterStatusMsg*>(record)) {
         plan.name = "QueryClusterState";
-        plan.children = {{"DevId", r->szDeviceId}};
+        plan.children = {{"DevId", r->szDeviceId[0] ? r->szDeviceId : DeviceOfCamera(m_entity, r->szCameraId)}};
     } else if (dynamic_cast<QueryChannelViewInfoMsg*>(record)) {
         if (!channel(Zqo::EncChannelInfo()))
             return PAVO_RET_UNKNOW_CHANNEL;
