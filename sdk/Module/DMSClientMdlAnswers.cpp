@@ -103,6 +103,7 @@ bool DMSClientMdl::OnDataAnswer(CFLMessage* message, const char* body, int bodyL
     case OP_CU_GetDevBurnerInfo: {
         GetDevBurnerInfoMsg* r = RecordOf<GetDevBurnerInfoMsg>(parked);
         if (!r || !values.Read(body, bodyLength)) {
+            QBX_ERROR("sdk", "[PXK] DMSClientMdl: burner entries of %d bytes do not decode", bodyLength);
             parked->Reply(PAVO_RET_DECODE_PDU_FAILED);
             return true;
         }
@@ -174,6 +175,7 @@ bool DMSClientMdl::OnDataAnswer(CFLMessage* message, const char* body, int bodyL
         else if (GetIvsfAlarmPicMsg* r = RecordOf<GetIvsfAlarmPicMsg>(parked))
             result = &r->result;
         if (!result || bodyLength <= 0) {
+            QBX_ERROR("sdk", "[PXK] DMSClientMdl: answer %u carries no data", unsigned(message->operation()));
             parked->Reply(PAVO_RET_DECODE_PDU_FAILED);
             return true;
         }

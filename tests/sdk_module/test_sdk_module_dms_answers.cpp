@@ -26,6 +26,11 @@ struct ScriptedAnswer {
 
 class DmsAnswerTest : public DmsFixture {
 protected:
+    // The extra module is a collector: snapshot backups go there.
+    void RegisterMore() override
+    {
+        Pavo::RegisterServerModule(Pavo::PAVO_MDL_EXTRA, &NewCollector<Pavo::PAVO_MDL_EXTRA>);
+    }
     bool Scripted(const Request& r, int& status, std::string& body, std::string& type) override
     {
         std::lock_guard<std::mutex> g(mutex);
@@ -464,4 +469,15 @@ TEST_F(DmsAnswerTest, WhatTheServerSendsOnItsOwn)
     ASSERT_TRUE(FlushCallbacks());
     EXPECT_EQ(0, peer.Count("cuOption"));
     EXPECT_EQ(0, peer.Count("CU_SET_BurnRecordStatus"));
+
+    // A snapshot backup goes to the extra module with its text and a terminating zero.
+    Collector* extra = ManagerSlot(PAVO_MDL_EXTRA);
+    ASSERT_NE(nullptr, extra);
+    peer.Notify("cuSnapPicBak", "1000001$1$0$1&1&/9j/4AAQ");
+    Seen snap;
+    ASSERT_TRUE(extra->WaitFor(PAVO_CMD_DEVICE_SNAP_NOTIFY, snap));
+    auto* backup = static_cast<DeviceSnapNotifyMsg*>(snap.record.get());
+    ASSERT_EQ(25, backup->notification.length); // the body's 24 bytes and the zero
+    EXPECT_EQ(std::string("1000001$1$0$1&1&/9j/4AAQ\0", 25), std::string(backup->notification.text.data(), 25));
+    EXPECT_EQ(0, peer.Count("cuSnapPicBak"));
 }
