@@ -29,6 +29,7 @@
 #include "protocol/messages/CFLCUSetEncodePlan.h"
 #include "protocol/messages/CFLCUSetPtzCfg.h"
 #include "protocol/messages/CFLCUSnap.h"
+#include "protocol/messages/CFLCUSnapBak.h"
 #include "protocol/messages/CFLCUStartFindIvsfAlarm.h"
 #include "protocol/messages/CFLCUStartQueryPersonCount.h"
 #include "protocol/messages/CFLCUStopFindFace.h"
@@ -36,6 +37,7 @@
 #include "protocol/messages/CFLCUStopQueryPersonCount.h"
 #include "protocol/messages/CFLDMSGeneralJson.h"
 #include "protocol/messages/CFLOption.h"
+#include "qbx/DBase64.h"
 #include "qbx/DStr.h"
 #include "simulator/SimAnswerKit.h"
 #include "simulator/SimAnswers.h"
@@ -410,6 +412,18 @@ std::string DataAnswer(const CFLMessage& r, const std::string& device)
     }
 }
 
+// The picture of a remote snapshot, pushed after its answer: "<device id>&<channel number>&<Base64 JPEG>".
+std::string SnapBackup(const CFLCUSnapRequest& snap)
+{
+    static const unsigned char kJpeg[] = {0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x10, 'J', 'F', 'I', 'F', 0x00, 0xFF, 0xD9};
+    const std::string picture = qbx::DBase64::Encode(kJpeg, sizeof kJpeg);
+    static uint32_t sequence = 0;
+    CFLCUSnapBakRequest r;
+    r.setSequence(++sequence);
+    return SimAnswers::encode(r, std::string(snap.id) + "&" + std::to_string(snap.channelno) + "&" + picture,
+                              HTTP_CT_OCTET_STREAM);
+}
+
 // "generalJsonForDMS": record plans and combined screens kept, the rest accepted.
 bool JsonAnswer(const CFLMessage& request, const std::function<bool(const std::string&)>& owns, std::string& answer)
 {
@@ -469,6 +483,8 @@ bool SimDmsDeviceAnswer(const CFLMessage& request, const std::function<bool(cons
     }
     SimPtz::instance().record(line);
     answer = DataAnswer(request, DeviceOf(device));
+    if (const auto* snap = dynamic_cast<const CFLCUSnapRequest*>(&request))
+        answer += SnapBackup(*snap);
     return true;
 }
 

@@ -3,7 +3,12 @@
 // (channel views, combined screens, PTZ tasks), answers fill the request,
 // the requests that get no answer reach the server, and each device's
 // requests go to its own server.
+#include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 
 #include "CmsFixture.h"
@@ -11,6 +16,7 @@
 #include "SimProcess.h"
 #include "WaitUntil.h"
 #include "sdk/Module/DMSClientMdl.h"
+#include "sdk/Module/ExtraModule.h"
 #include "sdk/Module/ServerMgrMdl.h"
 #include "sdk/Src/PavoRet.h"
 
@@ -21,7 +27,11 @@ namespace {
 
 class DmsSimTest : public CmsFixture {
 protected:
-    void RegisterMore() override { RegisterServerMgrModule(); }
+    void RegisterMore() override
+    {
+        RegisterServerMgrModule();
+        RegisterExtraModule();
+    }
     void SetUp() override
     {
         CmsFixture::SetUp();
@@ -108,6 +118,7 @@ protected:
     QueryPersonCountByPageMsg people;
     GetDevBurnerInfoMsg burner;
     ClearDevAlarmMsg clear;
+    DeviceSnapNotifyMsg snap;
 };
 
 } // namespace
@@ -286,4 +297,34 @@ TEST_F(DmsSimTest, EachDeviceGoesToItsOwnServer)
     ASSERT_TRUE(Ask<DeviceRebootMsg>(
         PAVO_CMD_DEVICE_REBOOT, [](DeviceRebootMsg& r) { strcpy(r.szDeviceId, "9999999"); }, a));
     EXPECT_EQ(PAVO_RET_DMSSESSION_NOT_FOUND, a.result);
+}
+
+TEST_F(DmsSimTest, ARemoteSnapshotIsStoredWhenTheServerPushesIt)
+{
+    char dirTemplate[] = "/tmp/dmssnapXXXXXX";
+    ASSERT_NE(nullptr, mkdtemp(dirTemplate));
+    const std::string folder = std::string(dirTemplate) + "/";
+    PavoModule* extra = entity->GetServerModule(PAVO_MDL_EXTRA);
+    ASSERT_NE(nullptr, extra);
+    size_t from = CallbackCount();
+    qbx::DRef<PavoMessage> msg = PavoMessage::Create(PAVO_CMD_REMOTE_DEVICE_SNAP);
+    auto* r = dynamic_cast<RemoteDeviceSnapMsg*>(msg->GetInnerMsg());
+    r->nSequence = entity->GetSequence();
+    r->channelId = "1000001$1$0$2";
+    qbx::DStr::strcpy_x(r->deviceId, sizeof r->deviceId, "1000001$1$0$2");
+    r->pictureFolder = folder.c_str();
+    ASSERT_EQ(0, msg->SendTo(replies.get(), extra, false));
+    Seen note;
+    ASSERT_TRUE(WaitCallback(PAVO_CMD_DEVICE_SNAP_NOTIFY, PAVO_KIND_NOTIFY, note, 10000, from));
+    auto* stored = static_cast<DeviceSnapNotifyMsg*>(note.record.get());
+    EXPECT_STREQ("1000001", stored->snapDeviceId.c_str());
+    EXPECT_EQ(2, stored->channel);
+    ASSERT_EQ(0u, std::string(stored->picturePath.c_str()).find(folder)) << stored->picturePath.c_str();
+    std::ifstream in(stored->picturePath.c_str(), std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    EXPECT_EQ(std::string("\xFF\xD8\xFF\xE0\x00\x10JFIF\x00\xFF\xD9", 13), bytes.str());
+    EXPECT_TRUE(LastRecorded("cuSnapPic camera=1000001$2"));
+    std::remove(stored->picturePath.c_str());
+    rmdir(dirTemplate);
 }
