@@ -343,8 +343,8 @@ int TVMatrixTask::SaveTVWallTaskSingleScreen(TVWallTask& task, int screenId, int
             order.push_back(&listed->second[i]);
         for (const TVWallChannel_t* c : order)
             // The device model gives no track ids here: 701, the value for none known.
-            window.AddChannel(c->channelId.c_str(), c->deviceId.c_str(), c->no, c->subStream, c->timeSpan,
-                              c->presetPos, c->manufacturerType, 701, c->OsdText.c_str(), c->enableOsd, m_connType);
+            window.AddChannel(c->channelId.c_str(), c->deviceId.c_str(), c->no, c->subStream, c->timeSpan, c->presetPos,
+                              c->manufacturerType, 701, c->OsdText.c_str(), c->enableOsd, m_connType);
     }
     return 0;
 }

@@ -37,7 +37,8 @@ private:
     static void ReadScreens(const pugi::xml_node& parent, std::map<int, TVWallLayoutScreen>& target);
     static std::unique_ptr<TVWallScreen_Info> ToScreenInfo(const TVWallLayoutScreen& screen);
     int SortScreens(const std::map<int, TVWallLayoutScreen>& top, TVWall_Info& wall);
-    int AddToGroup(const TVWallLayoutScreen& screen, std::map<std::string, std::unique_ptr<TVWallScreenGroup_Info>>& groups);
+    int AddToGroup(const TVWallLayoutScreen& screen,
+                   std::map<std::string, std::unique_ptr<TVWallScreenGroup_Info>>& groups);
 
     char m_lastError[1024] = {};
     TVWallCursorMap<int, TVWall_Info> m_walls;
