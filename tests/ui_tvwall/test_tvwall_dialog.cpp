@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QDir>
 #include <QTest>
 
 #include "components/Task/TVMatrixTask.h"
@@ -174,4 +175,22 @@ TEST(TvWallDialog, ChannelsWaitForTheTreeAndBindNeedsAWindow)
     dlg.SetTreeLoaded(true);
     EXPECT_TRUE(task->Pending().empty());
     EXPECT_EQ(2, task->ChannelList()->count());
+}
+
+TEST(TvWallDialog, TitleRowCarriesItsStyleSheetColour)
+{
+    // Under a parent whose sheet colours every widget, as the control's global sheet does.
+    QWidget host;
+    host.setStyleSheet(QStringLiteral("QWidget { background-color: #1f252e; }"));
+    QEmapTVMatrixWnd dlg(&host);
+    Components c;
+    c.InitInto(dlg);
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    const QImage shot = dlg.grab().toImage();
+    const QString dir = qEnvironmentVariable("TOLVA_SCREEN_DIR");
+    if (!dir.isEmpty() && QDir().mkpath(dir))
+        shot.save(dir + QStringLiteral("/tvwall_dialog.png"));
+    // Between the title and the buttons: the title band of QEmapTVMatrixWnd.qss.
+    EXPECT_EQ(QColor(0x1d, 0x4f, 0x86), shot.pixelColor(400, 10));
 }

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
@@ -66,8 +67,12 @@ QEmapTVMatrixWnd::QEmapTVMatrixWnd(QWidget* parent) : QBmpDialog(parent)
     setObjectName(QStringLiteral("QEmapTVMatrixWnd"));
     QString sheet;
     if (QCommon::ReadFileToString(QStringLiteral("skin/theme/QCommonCtrl/") + objectName() + QStringLiteral(".qss"),
-                                  sheet))
+                                  sheet)) {
         setStyleSheet(sheet);
+        // The background child was polished before this sheet existed (under a parent's sheet).
+        m_pBgWidget->style()->unpolish(m_pBgWidget);
+        m_pBgWidget->style()->polish(m_pBgWidget);
+    }
 }
 
 QRect QEmapTVMatrixWnd::PlaceholderGeometry() const
