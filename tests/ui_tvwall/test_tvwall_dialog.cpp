@@ -10,6 +10,8 @@
 #include <QTest>
 
 #include "components/Task/TVMatrixTask.h"
+#include "sdk/Src/PavoCmdIds.h"
+#include "sdk/Src/PavoRecordsTvWall.h"
 #include "tests/fakes/DeviceInfoFake.h"
 #include "ui/tvwall/QEmapTVMatrixWnd.h"
 #include "ui/tvwall/QMatrixTaskListener.h"
@@ -193,4 +195,76 @@ TEST(TvWallDialog, TitleRowCarriesItsStyleSheetColour)
         shot.save(dir + QStringLiteral("/tvwall_dialog.png"));
     // Between the title and the buttons: the title band of QEmapTVMatrixWnd.qss.
     EXPECT_EQ(QColor(0x1d, 0x4f, 0x86), shot.pixelColor(400, 10));
+}
+
+TEST(TvWallDialog, LayoutScreensAreDrawnAndABoundChannelEntersTheWorkSet)
+{
+    QEmapTVMatrixWnd dlg;
+    Components c;
+    c.InitInto(dlg);
+    QTVMatrixTaskDlg* task = dlg.Hosted()->TaskDlg();
+    Pavo::GetTvWallListMsg list;
+    Pavo::TvWallEntry wall;
+    wall.dbid = 3;
+    wall.stat = 1;
+    wall.right = 1;
+    list.entries = {wall};
+    c.tvWall.DealWithMsg(&list);
+    task->OnTaskNotify(Pavo::PAVO_CMD_GET_TV_WALL_LIST, 0, 1, 0);
+    ASSERT_EQ(1, task->WallCombo()->count());
+    // The wall is chosen before the component's TV-wall module exists; the layout answer still counts.
+    Pavo::GetTvWallInfoMsg info;
+    info.tvWallId = 0;
+    const char* layout = "<tvwall id=\"3\"><screen id=\"8\" name=\"One\" width=\"100\" height=\"50\" code=\"D\">"
+                         "<SubTv id=\"0\" width=\"50\" height=\"50\"/><SubTv id=\"1\" left=\"50\" width=\"50\" "
+                         "height=\"50\"/></screen><screen id=\"9\" name=\"Two\" left=\"100\" width=\"100\" "
+                         "height=\"50\" code=\"\"/></tvwall>";
+    info.layoutText.assign(layout, layout + strlen(layout) + 1);
+    c.tvWall.DealWithMsg(&info);
+    task->OnTaskNotify(Pavo::PAVO_CMD_GET_TV_WALL_INFO, 0, 2, 0);
+    QTVWallView* view = task->WallView();
+    ASSERT_EQ(2, view->Screens().size());
+    EXPECT_TRUE(view->Screens()[0].hasDecoder);
+    EXPECT_FALSE(view->Screens()[1].hasDecoder);
+    ASSERT_EQ(3, view->Windows().size()) << "two rectangles, and the bare screen as one window";
+    EXPECT_EQ(9, view->Windows()[2].screenId);
+    EXPECT_EQ(0, view->Windows()[2].wndId);
+
+    // A click on the right half of screen 8 selects its window 1.
+    dlg.resize(913, 529);
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    QSignalSpy chosen(view, &QTVWallView::sgnWndSelected);
+    QTest::mouseClick(view, Qt::LeftButton, {}, view->WidgetRect(QRectF(60, 10, 10, 10)).center());
+    ASSERT_EQ(1, chosen.count());
+    EXPECT_EQ(8, chosen.at(0).at(0).toInt());
+    EXPECT_EQ(1, chosen.at(0).at(1).toInt());
+
+    // The component was never initialised: without device information nothing is sent, the
+    // operator is told, and the work set holds the channel.
+    QSignalSpy told(dlg.Hosted(), &QTVMatrixTaskCtrl::sgnShowNotify);
+    EXPECT_EQ(-1, dlg.Hosted()->BoundChnlToWnd("cam-7"));
+    EXPECT_EQ(1, told.count());
+    TVWallWndChannelMap channels;
+    TVWallScreenWndMap screens;
+    ASSERT_EQ(0, c.tvWall.GetWndInfo(&channels, &screens));
+    ASSERT_EQ(1u, channels.count("8-1"));
+    ASSERT_EQ(1u, channels["8-1"].size());
+    EXPECT_EQ("cam-7", channels["8-1"][0].channelId);
+    ASSERT_EQ(1u, screens.count(8));
+    EXPECT_EQ(1, screens[8].mode) << "windows as the layout places them";
+    EXPECT_EQ(2, screens[8].wndNum);
+    EXPECT_FLOAT_EQ(50.f, screens[8].windows[1].left);
+    EXPECT_TRUE(view->SelectedWnd()->channelName.isEmpty());
+
+    // With the tree loaded, a channel list fills the windows from the selected one on.
+    dlg.SetTreeLoaded(true);
+    view->Select(8, 0);
+    std::vector<std::string> ids{"a", "b", "c"};
+    dlg.SetChannels(ids);
+    channels.clear();
+    c.tvWall.GetWndInfo(&channels, &screens);
+    EXPECT_EQ("a", channels["8-0"][0].channelId);
+    EXPECT_EQ("b", channels["8-1"][0].channelId);
+    EXPECT_EQ("c", channels["9-0"][0].channelId);
 }
