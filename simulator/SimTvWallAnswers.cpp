@@ -104,14 +104,15 @@ bool WallOf(uint32_t id)
     return id == 1 || id == 2;
 }
 
-std::string MatrixControl(SimAnswers&, SimSessionState&, const CFLMessage& request, const char*, int)
+std::string MatrixControl(SimAnswers&, SimSessionState&, const CFLMessage& request, const char* body, int bodyLength)
 {
-    const auto* q = dynamic_cast<const CFLCUMatrixControlRequest*>(&request);
-    if (!q || !WallOf(q->tvWallDBId))
+    // The body carries the task text after the fields; it is read here.
+    CFLCUMatrixControlRequest q;
+    if (!body || bodyLength <= 0 || q.parseBody(body, uint32_t(bodyLength)) != 0 || !WallOf(q.tvWallDBId))
         return SimAnswers::status(request, 400, "Not Found");
     CFLCUMatrixControlResponse r;
     copyIdentity(r, request, 200, "OK");
-    r.session = q->clientid;
+    r.session = q.clientid;
     return SimAnswers::encode(r);
 }
 
