@@ -425,7 +425,7 @@ void TransitModule::AskDevServer(const char* cameraId)
 {
     Zqo::DGroupParser* org = m_entity ? m_entity->GetGroupParser(2) : nullptr;
     Zqo::EncChannelInfo channel;
-    if (!org || org->GetChnlInfo(&channel, cameraId) != 0 || channel.cameraType != 1)
+    if (!org || org->GetChnlInfo(&channel, cameraId) != 0 || channel.nCameraType != 1)
         return;
     PavoModule* cms = m_entity->GetServerModule(PAVO_MDL_CMS);
     PavoModule* servers = m_entity->GetServerModule(PAVO_MDL_SERVER_MGR);
