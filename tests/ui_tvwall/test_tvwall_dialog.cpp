@@ -133,6 +133,12 @@ TEST(TvWallDialog, TreePanelWidensAndNarrows)
     EXPECT_EQ(start - 192, dlg.width());
     panel->click();
     EXPECT_EQ(start, dlg.width());
+    // Asked from code, the panel changes once, and not at all when already in that state.
+    dlg.Hosted()->TaskDlg()->ShowChannelPanel(false);
+    EXPECT_EQ(start - 192, dlg.width());
+    dlg.Hosted()->TaskDlg()->ShowChannelPanel(false);
+    EXPECT_EQ(start - 192, dlg.width());
+    EXPECT_EQ(3, spy.count());
 }
 
 TEST(TvWallDialog, MaximiseAndRestore)

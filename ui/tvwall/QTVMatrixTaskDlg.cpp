@@ -76,7 +76,7 @@ QTVMatrixTaskDlg::QTVMatrixTaskDlg(QWidget* parent) : QWidget(parent)
     root->addWidget(m_pChannelPanel);
 
     connect(m_pWalls, QOverload<int>::of(&QComboBox::activated), this, &QTVMatrixTaskDlg::OnWallChanged);
-    connect(m_btnPanel, &QPushButton::toggled, this, &QTVMatrixTaskDlg::ShowChannelPanel);
+    connect(m_btnPanel, &QPushButton::toggled, this, &QTVMatrixTaskDlg::OnPanelToggled);
     auto bindCurrent = [this] {
         if (QListWidgetItem* item = m_pChannels->currentItem())
             BoundChnlToWnd(item->data(Qt::UserRole).toString().toStdString());
@@ -95,9 +95,12 @@ void QTVMatrixTaskDlg::Init(ITVMatrixTaskComponent* tvWall, IDeviceInfoComponent
 
 void QTVMatrixTaskDlg::ShowChannelPanel(bool show)
 {
-    if (m_pChannelPanel->isVisibleTo(this) == show && m_btnPanel->isChecked() == show)
-        return;
+    // The button's toggled signal shows or hides the panel, once per change.
     m_btnPanel->setChecked(show);
+}
+
+void QTVMatrixTaskDlg::OnPanelToggled(bool show)
+{
     m_pChannelPanel->setVisible(show);
     emit sgnChannelPanelShow(show);
 }

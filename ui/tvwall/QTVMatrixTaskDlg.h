@@ -49,6 +49,7 @@ public slots:
     void OnWallChanged(int index);
 
 private:
+    void OnPanelToggled(bool show);
     void FillWalls();
     void FillTasks();
     void FillScreens();
