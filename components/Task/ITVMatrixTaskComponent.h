@@ -57,8 +57,10 @@ public:
     // The window work set: Get adds its entries to the maps, Set replaces it; -1 for a missing map.
     virtual int GetWndInfo(TVWallWndChannelMap* channels, TVWallScreenWndMap* screens) = 0;
     virtual int SetWndInfo(const TVWallWndChannelMap* channels, const TVWallScreenWndMap* screens) = 0;
-    // Kind 1 sends one window of the work set to its decoder: the request result, 0 when nothing
-    // was sent, -1 on failure, -2 when no screen has a decoder.
+    // Kind 1 sends one window of the work set to its decoder, kinds 2 to 7, 12, 14 to 16 and 18
+    // a control of one screen (15 and 16 of every screen for screen id -1): the request result,
+    // 0 when nothing was sent, -1 on failure, -2 when no screen has a decoder. Whole tasks
+    // (kind 0) are not sent from here.
     virtual int SendTaskToMatrix(const TVWallSendParam& param) = 0;
     virtual int GetTaskListFromServer(int wallId) = 0;
     // The current wall's tasks as the platform listed them.

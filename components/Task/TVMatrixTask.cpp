@@ -369,24 +369,49 @@ int TVMatrixTask::SendSchemeToDecoders(const TVWallTask& task, const MapToTvWall
             return -1;
         if (!m_tvWall)
             continue;
-        Pavo::TvWallMapInfo info;
-        info.type = param.kind;
-        qbx::DStr::strcpy_x(info.matrixId, sizeof info.matrixId, decoder.c_str());
-        info.tvIndex = param.tvIdx;
-        info.subTvIndex = param.value;
-        info.tvType = param.isCombined;
-        info.splitNum = param.taskId;
-        info.taskData.assign(text.begin(), text.end());
-        info.taskDataLen = int(text.size());
-        info.left = float(param.values[0]);
-        info.top = float(param.values[1]);
-        info.width = float(param.values[2]);
-        info.height = float(param.values[3]);
-        info.tvWallDBId = param.wallId;
-        info.tvWallVersion = param.wallVersion;
-        result = m_tvWall->MapToTvWall(&info);
+        MapToTvWallParam one;
+        one.kind = param.kind;
+        one.tvIdx = param.tvIdx;
+        one.value = param.value;
+        one.taskId = param.taskId;
+        one.wallId = param.wallId;
+        one.wallVersion = param.wallVersion;
+        qbx::DStr::strcpy_x(one.decoderId, sizeof one.decoderId, decoder.c_str());
+        one.data = text;
+        one.dataLen = int(text.size());
+        result = MapToTvWall(one);
     }
     return result;
+}
+
+int TVMatrixTask::MapToTvWall(const MapToTvWallParam& p)
+{
+    if (!m_tvWall)
+        return -1;
+    Pavo::TvWallMapInfo info;
+    info.type = p.kind;
+    qbx::DStr::strcpy_x(info.matrixId, sizeof info.matrixId, p.decoderId);
+    info.tvIndex = p.tvIdx;
+    info.subTvIndex = p.value;
+    info.tvType = p.isCombined;
+    info.splitNum = p.taskId;
+    info.taskData.assign(p.data.begin(), p.data.end());
+    info.taskDataLen = p.dataLen;
+    info.left = float(p.values[0]);
+    info.top = float(p.values[1]);
+    info.width = float(p.values[2]);
+    info.height = float(p.values[3]);
+    info.tvWallDBId = p.wallId;
+    info.tvWallVersion = p.wallVersion;
+    info.screenId = p.screenId;
+    return m_tvWall->MapToTvWall(&info);
+}
+
+void TVMatrixTask::FillFromScreen(MapToTvWallParam& p, const TVWallTaskScreen_t& screen)
+{
+    qbx::DStr::strcpy_x(p.decoderId, sizeof p.decoderId, screen.decodeId.c_str());
+    p.tvIdx = screen.tvIdx;
+    p.isCombined = screen.isCombined ? 1 : 0;
 }
 
 int TVMatrixTask::WallVersion(int wallId, bool& listed)
@@ -407,20 +432,63 @@ int TVMatrixTask::SendTaskToMatrix(const TVWallSendParam& param)
     p.wallVersion = WallVersion(param.wallId, listed);
     if (!listed)
         QBX_ERROR(kLog, "SendTaskToMatrix: TVWall id = %d, Get Version is failed", param.wallId);
-    // Only single windows are sent from here; the other kinds belong to the TV-wall editor.
-    if (param.kind != 1)
+    TVWallTaskScreen_t screen;
+    switch (param.kind) {
+    case 1: {
+        std::vector<int> ids;
+        if (GetScreenIdList(ids) == 0)
+            return -2;
+        TVWallTask task;
+        task.name = "matrix";
+        task.id = unsigned(param.extra[0]);
+        task.tvWallCfgId = unsigned(param.wallId);
+        const int saved = SaveTVWallTaskSingleScreen(task, param.screenId, param.value);
+        if (saved != 0)
+            return saved;
+        return SendSchemeToDecoders(task, p);
+    }
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+    case 12:
+    case 14:
+    case 18:
+        if (GetScreenDesc(param.screenId, screen) != 0)
+            return 0;
+        FillFromScreen(p, screen);
+        if (param.kind != 12)
+            p.value = param.value;
+        if (param.kind == 3 || param.kind == 14 || param.kind == 18)
+            p.taskId = param.extra[0];
+        if (param.kind == 4 || param.kind == 6)
+            std::copy(param.extra, param.extra + 4, p.values);
+        return MapToTvWall(p);
+    case 15:
+    case 16:
+        p.value = param.value;
+        if (param.screenId != -1) {
+            if (GetScreenDesc(param.screenId, screen) == 0)
+                FillFromScreen(p, screen);
+            return MapToTvWall(p);
+        }
+        {
+            std::vector<int> ids;
+            GetScreenIdList(ids);
+            for (int id : ids) {
+                GetScreenDesc(id, screen);
+                FillFromScreen(p, screen);
+                MapToTvWall(p);
+            }
+        }
+        return 0;
+    case 0:
+        // Whole tasks are saved and sent by the TV-wall editor, not built here.
         return -1;
-    std::vector<int> ids;
-    if (GetScreenIdList(ids) == 0)
-        return -2;
-    TVWallTask task;
-    task.name = "matrix";
-    task.id = unsigned(param.extra[0]);
-    task.tvWallCfgId = unsigned(param.wallId);
-    const int saved = SaveTVWallTaskSingleScreen(task, param.screenId, param.value);
-    if (saved != 0)
-        return saved;
-    return SendSchemeToDecoders(task, p);
+    default: return 0;
+    }
 }
 
 int TVMatrixTask::CurrentWall()

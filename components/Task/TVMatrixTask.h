@@ -69,6 +69,9 @@ private:
     int SaveTVWallTaskSingleScreen(TVWallTask& task, int screenId, int wndId);
     int SendSchemeToDecoders(const TVWallTask& task, const MapToTvWallParam& param);
     int WallVersion(int wallId, bool& listed);
+    // The record to the TV-wall module's send-to-wall operation; -1 without it.
+    int MapToTvWall(const MapToTvWallParam& p);
+    static void FillFromScreen(MapToTvWallParam& p, const TVWallTaskScreen_t& screen);
 
     qbx::DMutex m_listenerLock;
     std::vector<IMatrixTaskListener*> m_listeners;

@@ -210,13 +210,17 @@ TEST(TvWallSend, WhatIsNotSent)
         int expected;
     };
     const Case cases[] = {
-        {"a screen whose decoder is offline", 1, 5, 0}, {"a screen without decoder", 1, 6, 0},
-        {"a screen not on the wall", 1, 42, 0},         {"a screen missing from the work set", 1, 3, -1},
-        {"a kind other than a window", 2, 3, -1},
+        {"a screen whose decoder is offline", 1, 5, 0},
+        {"a screen without decoder", 1, 6, 0},
+        {"a screen not on the wall", 1, 42, 0},
+        {"a screen missing from the work set", 1, 3, -1},
+        {"a whole task, which the editor sends", 0, 3, -1},
+        {"a kind without meaning", 9, 3, 0},
+        {"a screen control for a screen not on the wall", 2, 42, 0},
     };
     for (const Case& c : cases) {
         Wired w;
-        if (c.expected == 0)
+        if (c.kind == 1 && c.expected == 0)
             w.Bind(c.screen, 0, {Channel("A")});
         w.e.Module(Pavo::PAVO_MDL_CMS)->Clear();
         TVWallSendParam p;
@@ -232,4 +236,64 @@ TEST(TvWallSend, WhatIsNotSent)
     TVWallSendParam p;
     p.kind = 1;
     EXPECT_EQ(-2, bare.SendTaskToMatrix(p));
+}
+
+TEST(TvWallSend, ScreenControlsCarryTheScreenAndTheirValues)
+{
+    struct Case {
+        int kind;
+        int screen;
+        // Expected record: matrix id, tvIndex, subTvIndex, splitNum, first of the four values, screen id.
+        const char* matrix;
+        int tvIndex;
+        int value;
+        int taskId;
+        float first;
+        int screenId;
+    };
+    const Case cases[] = {
+        {2, 3, "DEC-9", 2, 5, 0, 0.f, 3},  {7, 5, "DEC-OFF", 0, 5, 0, 0.f, 5}, {12, 3, "DEC-9", 2, 0, 0, 0.f, 3},
+        {3, 3, "DEC-9", 2, 5, 31, 0.f, 3}, {18, 3, "DEC-9", 2, 5, 31, 0.f, 3}, {4, 3, "DEC-9", 2, 5, 0, 31.f, 3},
+        {16, 42, "", 0, 5, 0, 0.f, 42},
+    };
+    for (const Case& c : cases) {
+        Wired w;
+        w.e.Module(Pavo::PAVO_MDL_CMS)->Clear();
+        TVWallSendParam p;
+        p.kind = c.kind;
+        p.wallId = 4;
+        p.screenId = c.screen;
+        p.value = 5;
+        p.extra[0] = 31;
+        p.extra[3] = 34;
+        EXPECT_GE(w.task.SendTaskToMatrix(p), 0) << c.kind;
+        ASSERT_EQ(1u, w.e.Module(Pavo::PAVO_MDL_CMS)->Count()) << c.kind;
+        Pavo::MapToTvWallMsg* r = w.Sent();
+        ASSERT_NE(nullptr, r);
+        EXPECT_EQ(c.kind, r->type);
+        EXPECT_STREQ(c.matrix, r->matrixId) << c.kind;
+        EXPECT_EQ(c.tvIndex, r->tvIndex) << c.kind;
+        EXPECT_EQ(c.value, r->subTvIndex) << c.kind;
+        EXPECT_EQ(c.taskId, r->splitNum) << c.kind;
+        EXPECT_EQ(c.first, r->left) << c.kind;
+        EXPECT_EQ(c.kind == 4 ? 34.f : 0.f, r->height) << c.kind;
+        EXPECT_EQ(c.screenId, r->screenId) << c.kind;
+        EXPECT_EQ(0, r->tvType);
+        EXPECT_EQ(7, r->tvWallVersion);
+        EXPECT_EQ(0, r->taskDataLen);
+    }
+    // Kind 15 for every screen: one record per screen with a decoder, in ascending id.
+    Wired w;
+    w.e.Module(Pavo::PAVO_MDL_CMS)->Clear();
+    TVWallSendParam p;
+    p.kind = 15;
+    p.wallId = 4;
+    p.screenId = -1;
+    p.value = 1;
+    EXPECT_EQ(0, w.task.SendTaskToMatrix(p));
+    EXPECT_EQ(2u, w.e.Module(Pavo::PAVO_MDL_CMS)->Count());
+    Pavo::MapToTvWallMsg* last = w.Sent();
+    ASSERT_NE(nullptr, last);
+    EXPECT_STREQ("DEC-OFF", last->matrixId);
+    EXPECT_EQ(-1, last->screenId) << "the screen id stays as asked";
 }
