@@ -68,7 +68,6 @@ public:
             other.Add(e.first, copy);
         }
     }
-    size_t Size() const { return m_items.size(); }
 
 private:
     static std::unique_ptr<V> CopyOf(const V& v) { return TVWallCopy(v); }

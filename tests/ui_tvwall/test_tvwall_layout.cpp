@@ -133,6 +133,17 @@ TEST(TvWallLayout, BadTextsAndRepeatedParses)
         ++walls;
     EXPECT_EQ(2, walls) << "a second parse does not keep the first one's walls";
     EXPECT_FALSE(doc.GetNextTVWall());
+    // Walls added by hand are copies; an id already there is refused.
+    auto seven = doc.GetTVWall(7);
+    ASSERT_TRUE(seven);
+    EXPECT_EQ(-1, doc.AddTVWall(7, seven.get()));
+    EXPECT_EQ(-1, doc.AddTVWall(8, nullptr));
+    EXPECT_EQ(0, doc.AddTVWall(8, seven.get()));
+    seven.reset();
+    auto eight = doc.GetTVWall(8);
+    ASSERT_TRUE(eight);
+    EXPECT_TRUE(eight->FindScreen(2));
+    EXPECT_FALSE(doc.GetTVWall(9));
 }
 
 TEST(TvWallLayout, CopiesAreIndependentAndCursorsNeedFirst)

@@ -29,7 +29,6 @@ public:
     // The request result of binding the channel to the selected window; -1 without one.
     int BoundChnlToWnd(const std::string& channelId);
     void SetTreeLoaded(bool loaded);
-    bool IsTreeLoaded() const { return m_bTreeLoaded; }
     const std::vector<std::string>& Pending() const { return m_pending; }
     // Asks the walls again (rights or groups changed).
     void RefreshWalls();
