@@ -14,7 +14,7 @@
 #include "WndFixture.h"
 #include "components/Playback/Playback.h"
 #include "components/Render/Render.h"
-#include "components/Task/ITVMatrixTaskComponent.h"
+#include "components/Task/TVMatrixTask.h"
 #include "tests/fakes/DeviceInfoFake.h"
 #include "ui/VideoWnd/QPBRClickAction.h"
 #include "ui/VideoWnd/BaseWndInfo.h"
@@ -216,8 +216,8 @@ public:
     }
 };
 
-// The TV-wall task component as far as playback goes: records what decoders are told.
-class PlayPorts : public ITVMatrixTaskComponent {
+// The TV-wall task component with what decoders are told recorded instead of sent.
+class PlayPorts : public TVMatrixTask {
 public:
     struct Told {
         std::string device;
@@ -226,17 +226,6 @@ public:
     };
     std::vector<Told> told;
     int result = 0;
-    int Init(IClientInitComponent*, Pavo::IPavoEntity*, IDeviceInfoComponent*) override { return 0; }
-    int AddListener(IMatrixTaskListener*) override { return 0; }
-    int DelListener(IMatrixTaskListener*) override { return 0; }
-    int GetTVWallList() override { return -1; }
-    int GetValidTVWallList(std::vector<std::pair<int, std::string>>&) override { return 0; }
-    int SelectTVWall(int) override { return -1; }
-    int GetTaskListFromServer(int) override { return -1; }
-    int GetTaskList(std::vector<TVWallTaskEntry>&) override { return 0; }
-    int GetSchemeFile() override { return -1; }
-    int GetCurrentTask() override { return -1; }
-    int UnInit() override { return 0; }
     int SetPlayPort(const char* device, int port, float speed) override
     {
         told.push_back({device, port, speed});
