@@ -2,6 +2,7 @@
 
 // Session, talk, alarm-host, door, alarm and link state kept from the SDK's
 // records, and the queries of that state.
+#include <algorithm>
 #include <sstream>
 
 #include "model/ChannelInfo.h"
@@ -41,8 +42,13 @@ void CDeviceInfo::NotifyEnding(const std::string& id, int nodeType, int status)
 
 void CDeviceInfo::PurgeDevice(const std::string& devId, bool fromPec)
 {
+    // Only the device's own channel ids, "<devId>$type$unit$index": a key that merely
+    // holds "<devId>$" may be a channel of another device (device 12 and 112$1$0$0).
     const std::string pattern = devId + "$";
-    auto holds = [&](const std::string& key) { return key.find(pattern) != std::string::npos; };
+    auto holds = [&](const std::string& key) {
+        return key.size() > pattern.size() && key.compare(0, pattern.size(), pattern) == 0 &&
+               std::count(key.begin() + pattern.size(), key.end(), '$') == 2;
+    };
     if (fromPec) {
         for (auto it = m_alarms.begin(); it != m_alarms.end();)
             it = holds(it->first) ? m_alarms.erase(it) : std::next(it);
@@ -60,12 +66,8 @@ void CDeviceInfo::PurgeDevice(const std::string& devId, bool fromPec)
         }
     }
     qbx::DMutexGuard guard(m_devStateLock);
-    for (auto it = m_devStates.begin(); it != m_devStates.end(); ++it) {
-        if (holds(it->first)) {
-            m_devStates.erase(it);
-            break;
-        }
-    }
+    for (auto it = m_devStates.begin(); it != m_devStates.end();)
+        it = holds(it->first) ? m_devStates.erase(it) : std::next(it);
 }
 
 int CDeviceInfo::UpdateChnlUseStatus(int cmd, const std::string& cameraId)

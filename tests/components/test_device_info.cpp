@@ -156,7 +156,7 @@ TEST_F(LoginSimFixture, StatusReportsIntoTheChannelCache)
     EXPECT_EQ(8, flags("1000001$1$0$3"));
     EXPECT_EQ(-1, flags("1000001$1$0$3#2"));
 
-    // A device going offline drops every entry whose id holds "12$".
+    // A device going offline drops the entries of its own channels only.
     marked([&] {
         channel("12$1$0$0", 2);
         channel("112$1$0$0", 2);
@@ -166,7 +166,7 @@ TEST_F(LoginSimFixture, StatusReportsIntoTheChannelCache)
     const struct {
         const char* channel;
         int flags;
-    } after[] = {{"12$1$0$0", -1}, {"112$1$0$0", -1}, {"120$1$0$0", 8}, {"1000001$1$0$3", 8}};
+    } after[] = {{"12$1$0$0", -1}, {"112$1$0$0", 8}, {"120$1$0$0", 8}, {"1000001$1$0$3", 8}};
     for (const auto& c : after)
         EXPECT_EQ(c.flags, flags(c.channel)) << c.channel;
     // A device online keeps its channels; the peripheral server's report is

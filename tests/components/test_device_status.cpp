@@ -492,6 +492,9 @@ TEST_F(DeviceStatusTest, OfflineDeviceAndClearStatusDropSessions)
         OpenVideo(1, "77$1$0$1");
         OpenVideo(2, "8$1$0$1");
         Talk(Pavo::PAVO_CMD_START_TALK_EX, 3, "77$8$0$1");
+        // Ids that hold "77$" but belong to other devices.
+        OpenVideo(4, "177$1$0$1");
+        Talk(Pavo::PAVO_CMD_START_TALK_EX, 5, "177$8$0$1");
     });
     Pavo::DevStatusNotifyMsg off;
     qbx::DStr::strcpy_x(off.szDeviceId, sizeof off.szDeviceId, "77");
@@ -503,6 +506,11 @@ TEST_F(DeviceStatusTest, OfflineDeviceAndClearStatusDropSessions)
                   Disconnect(3, 3);
               }));
     EXPECT_EQ(0x2, Flags("8$1$0$1"));
+    EXPECT_EQ(0x2, Flags("177$1$0$1"));
+    int talk = 1;
+    EXPECT_EQ(0, engine->GetDevTalkStatusEx("177$8$0$1", &talk));
+    EXPECT_EQ(0x4, talk);
+    EXPECT_EQ(Notes({"status 177$1$0$1 2 0"}), Told([&] { Close<Pavo::CloseVideoExMsg>(4); }));
 
     EXPECT_EQ(0, engine->ClearStatus());
     EXPECT_EQ(-1, Flags("8$1$0$1"));
