@@ -17,6 +17,7 @@ namespace Pavo {
 class IPavoEntity;
 class IPavoFuncBase;
 class IPavoGeneral;
+class IPavoPec;
 } // namespace Pavo
 
 namespace Zqo {
@@ -206,6 +207,7 @@ private:
     qbx::DMutex m_sdkLock;
     Pavo::IPavoEntity* m_entity = nullptr;
     Pavo::IPavoGeneral* m_general = nullptr;
+    Pavo::IPavoPec* m_pec = nullptr;
     std::vector<Pavo::IPavoFuncBase*> m_modules; // registered, in order
     IInitCallback* m_initCallback = nullptr;
     Zqo::DGroupParser* m_parser = nullptr;

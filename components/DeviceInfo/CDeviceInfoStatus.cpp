@@ -413,6 +413,9 @@ void CDeviceInfo::OnZoneList(CPavoMessage* m)
     if (!m_groupLoaded || !Parser())
         return;
     for (const CPavoMessage::Zone& z : m->zones) {
+        // A record without a zone id (the list's unused tail) changes nothing.
+        if (z.id.empty())
+            continue;
         int flags;
         {
             qbx::DMutexGuard guard(m_useLock);
@@ -442,6 +445,8 @@ void CDeviceInfo::OnDoorList(CPavoMessage* m)
 {
     QBX_TRACE(kLog, "PAVO_CMD_PEC_QUERY_DOORINFO, deviceid=%s,status=%d", m->id.c_str(), m->nResult);
     for (const CPavoMessage::Door& d : m->doors) {
+        if (d.id.empty())
+            continue;
         const bool alarm = HasAlarm(d.id);
         int flags;
         {

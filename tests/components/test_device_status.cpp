@@ -373,12 +373,14 @@ TEST_F(DeviceStatusTest, DoorAndZoneReports)
     Told([&] { Alarm("D$7$0$2", 65, 1); });
     Pavo::QueryDoorInfoMsg list;
     qbx::DStr::strcpy_x(list.deviceId, sizeof list.deviceId, "D");
-    list.doorData.resize(2);
+    // A third record without a door id (an unused tail) is skipped.
+    list.doorData.resize(3);
     qbx::DStr::strcpy_x(list.doorData[0].channelId, 64, "D$7$0$1");
     list.doorData[0].doorStatus = 0;
     qbx::DStr::strcpy_x(list.doorData[1].channelId, 64, "D$7$0$2");
     list.doorData[1].doorStatus = 0;
     EXPECT_EQ(Notes({"status D$7$0$1 2 4", "status D$7$0$2 2 20"}), Told([&] { Feed(list); }));
+    EXPECT_EQ(-1, Flags(""));
     list.nResult = 5;
     EXPECT_EQ(Notes(), Told([&] { Feed(list); }));
 
