@@ -619,7 +619,7 @@ void CDeviceInfo::HandleDeviceChange(CPavoMessage* m)
             name = count < names.size() ? names[count] : std::string();
             std::vector<std::string> mine;
             for (const std::string& c : channels) {
-                if (!c.empty() && c.find(devId) != std::string::npos)
+                if (IsChannelOf(c, devId))
                     mine.push_back(c);
             }
             ids = Join(mine);

@@ -149,6 +149,8 @@ public:
     int GetDeviceRecord(const char* devId, Zqo::DeviceInfo* out);
     int GetChnlRecord(const char* channelId, Zqo::ChannelInfo* out);
 
+    // True for an id "<devId>$type$unit$index" of one of the device's own channels.
+    static bool IsChannelOf(const std::string& channelId, const std::string& devId);
     static int PavoCallback(int reserved, Pavo::PavoCBMessage* msg, void* user);
 
     // Notifiers: 0, or -7001 when no listener is registered.

@@ -40,15 +40,17 @@ void CDeviceInfo::NotifyEnding(const std::string& id, int nodeType, int status)
     NotifyStatusChange(id, nodeType, status);
 }
 
+bool CDeviceInfo::IsChannelOf(const std::string& channelId, const std::string& devId)
+{
+    // A key that merely holds "<devId>$" may be a channel of another device (12 and 112$1$0$0).
+    const size_t n = devId.size();
+    return !devId.empty() && channelId.size() > n + 1 && channelId.compare(0, n, devId) == 0 && channelId[n] == '$' &&
+           std::count(channelId.begin() + long(n) + 1, channelId.end(), '$') == 2;
+}
+
 void CDeviceInfo::PurgeDevice(const std::string& devId, bool fromPec)
 {
-    // Only the device's own channel ids, "<devId>$type$unit$index": a key that merely
-    // holds "<devId>$" may be a channel of another device (device 12 and 112$1$0$0).
-    const std::string pattern = devId + "$";
-    auto holds = [&](const std::string& key) {
-        return key.size() > pattern.size() && key.compare(0, pattern.size(), pattern) == 0 &&
-               std::count(key.begin() + pattern.size(), key.end(), '$') == 2;
-    };
+    auto holds = [&](const std::string& key) { return IsChannelOf(key, devId); };
     if (fromPec) {
         for (auto it = m_alarms.begin(); it != m_alarms.end();)
             it = holds(it->first) ? m_alarms.erase(it) : std::next(it);

@@ -639,6 +639,21 @@ struct ChainEntity : Pavo::IPavoEntity {
     std::vector<ChainModule> modules;
 };
 
+TEST(DeviceInfoChannels, AChannelBelongsToTheDeviceOfItsIdOnly)
+{
+    const struct {
+        const char* channel;
+        const char* device;
+        bool mine;
+    } cases[] = {
+        {"12$1$0$0", "12", true}, {"112$1$0$0", "12", false}, {"120$1$0$0", "12", false}, {"1$1$0$0", "12", false},
+        {"12$1$0", "12", false},  {"12", "12", false},        {"a$b$1$0$1", "a", false},  {"a$b$1$0$1", "a$b", true},
+        {"12$1$0$0", "", false},  {"x12$1$0$0", "12", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.mine, Wyn::CDeviceInfo::IsChannelOf(c.channel, c.device)) << c.channel << " of " << c.device;
+}
+
 TEST(DeviceInfoModules, RegistrationStopsAtTheFirstMissingModule)
 {
     struct Case {
