@@ -92,7 +92,9 @@ int SimServer::listen(std::string& error)
     }
     m_port = m_acceptor.local_endpoint(ec).port();
     m_ports.call = otherPort(m_port, 5);
-    m_ports.mediaGateway = otherPort(m_port, 6);
+    m_ports.mediaGateway = m_answers.reserveMediaFront();
+    if (m_ports.mediaGateway < 0)
+        m_ports.mediaGateway = otherPort(m_port, 6);
     m_ports.deviceGateway = otherPort(m_port, 7);
     // The device management, alarm and peripheral-device servers listen on
     // free ports; the list names them.
