@@ -5,10 +5,9 @@
 
 #include "protocol/messages/CuMessage.h"
 
-class CFLCUSetBurnRecordStatusRequest : public CuKvRequest<CFLCUSetBurnRecordStatusRequest> {
-public:
-    CFLCUSetBurnRecordStatusRequest();
-    void bind(CuFieldSet& fs);
+// The burn record status pairs of the report and of its answer.
+struct CuBurnRecordStatus {
+    void bind(CuFieldSet& fs, uint8_t idFlags = 0);
 
     char deviceId[32] = {0};
     char burnerName[256] = {0};
@@ -16,4 +15,20 @@ public:
     int32_t totalSpace = 0;
     int32_t remainSpace = 0;
     int32_t reserved = 0;
+};
+
+class CFLCUSetBurnRecordStatusRequest : public CuKvRequest<CFLCUSetBurnRecordStatusRequest>, public CuBurnRecordStatus {
+public:
+    CFLCUSetBurnRecordStatusRequest();
+    void bind(CuFieldSet& fs) { CuBurnRecordStatus::bind(fs); }
+};
+
+// The answer repeats the status it takes, as the same key=value pairs (this
+// system's choice: only "the decoded entries" are given); "deviceId" is
+// required.
+class CFLCUSetBurnRecordStatusResponse : public CuKvResponse<CFLCUSetBurnRecordStatusResponse>,
+                                         public CuBurnRecordStatus {
+public:
+    CFLCUSetBurnRecordStatusResponse();
+    void bind(CuFieldSet& fs) { CuBurnRecordStatus::bind(fs, CuRequired); }
 };

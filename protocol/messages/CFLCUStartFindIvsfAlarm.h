@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "protocol/messages/CuMessage.h"
+#include "protocol/messages/CuQueryStartAnswer.h"
 
 class CFLCUStartFindIvsfAlarmRequest : public CuKvRequest<CFLCUStartFindIvsfAlarmRequest> {
 public:
@@ -16,3 +17,6 @@ public:
     int64_t _endTime = 0;
     uint32_t _alarmType = 0;
 };
+
+// The query's sequence and total count (CuQueryStartAnswer).
+class CFLCUStartFindIvsfAlarmResponse : public CuQueryStartAnswer<OP_CU_StartFindIvsfAlarm> {};
