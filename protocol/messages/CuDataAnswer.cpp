@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "protocol/ProtocolText.h"
 #include "protocol/messages/CuTailPairs.h"
 
 int CuDataAnswer::encode()
@@ -25,6 +26,10 @@ int CuDataAnswer::parseBody(const char* text, int length)
     CuFieldSet fs;
     fs.add("count", countText);
     CuTailPairs::read(text, size_t(length), 2, "data", fs, data);
+    const char* b = countText.c_str();
+    const char* e = b + countText.size();
+    protocol_text::trimRange(b, e);
+    countText.assign(b, e);
     char* end = nullptr;
     const unsigned long long count = countText.empty() ? 0 : strtoull(countText.c_str(), &end, 10);
     if (countText.empty() || *end || countText[0] == '-' || count > data.size())
