@@ -40,7 +40,8 @@ bool Script(const Request& r, int& status, std::string& body, std::string& type)
         return true;
     }
     if (r.operation == "getFocuseControlValue") {
-        body = "focus=0.750000&zoom=0.250000&statue=1";
+        // Channel 3's lens answers without its zoom.
+        body = k("channelno") == "3" ? "focus=0.750000&statue=1" : "focus=0.750000&zoom=0.250000&statue=1";
         type = "application/octet-stream";
         return true;
     }
@@ -319,6 +320,14 @@ TEST_F(DmsDeviceTest, FocusIsSetAndRead)
     EXPECT_FLOAT_EQ(0.75f, lens->fFocus);
     EXPECT_FLOAT_EQ(0.25f, lens->fZoom);
     EXPECT_EQ(1, lens->nStatue);
+
+    // An answer whose values cannot be read is skipped (the request waits
+    // for its time-out), never taken as zero values.
+    ASSERT_TRUE(Ask<QueryFocusControlStatue>(
+        PAVO_CMD_QUERY_FOCUS_CONTROL_STATUE, [](QueryFocusControlStatue& r) { strcpy(r.szCameraId, "1000001$1$0$3"); },
+        seen, msg, "getFocuseControlValue"));
+    Seen none;
+    EXPECT_FALSE(Answered(msg, none, 300));
 }
 
 TEST_F(DmsDeviceTest, FishEyeMethodsTravelAsJson)
