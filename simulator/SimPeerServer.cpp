@@ -39,6 +39,7 @@
 #include "qbx/DXml.h"
 #include "simulator/SimAnswerKit.h"
 #include "simulator/SimAnswers.h"
+#include "simulator/SimBurnerFace.h"
 #include "simulator/SimPtzDevice.h"
 
 namespace tolvasim {
@@ -688,6 +689,29 @@ std::string SimPeerServer::answer(bool& loggedIn, const CFLMessage& request)
         if (owned)
             ++m_counters.requests;
         return ptz;
+    }
+    case OP_CU_GetDevBurnerInfo:
+    case OP_CU_GetDevBurnerCDState:
+    case OP_CU_GetEncodePlan:
+    case OP_CU_DetectFace:
+    case OP_CUFaceRecongnitionReg:
+    case OP_CU_StartFindFace:
+    case OP_CU_DoFindFace:
+    case OP_CU_StopFindFace:
+    case OP_CU_StartFindIvsfAlarm:
+    case OP_CU_DoFindIvsfAlarm:
+    case OP_CU_StopFindIvsfAlarm:
+    case OP_CU_GetIvsfAlarmPic: {
+        if (!loggedIn)
+            return SimAnswers::status(request, 401, "Unauthorized");
+        bool owned = false;
+        auto owns = [&](const std::string& dev) { return owned = m_owns(dev); };
+        std::string out;
+        if (m_kind != SimPeerKind::DeviceManagement || !SimBurnerFaceAnswer(request, owns, out))
+            return SimAnswers::status(request, 405, "Not Served");
+        if (owned)
+            ++m_counters.requests;
+        return out;
     }
     case OP_cuStartCarInfo:
     case OP_cuStopCarInfo:

@@ -12,10 +12,10 @@ public:
     void bind(CuFieldSet& fs);
 
     char _devId[64] = {0};
-    char _address[64] = {0};
+    char _address[512] = {0};
     int64_t _startTime = 0;
     int64_t _endTime = 0;
-    uint32_t _alarmType = 0;
+    int32_t _alarmType = 0; // -1: any
 };
 
 // The query's sequence and total count (CuQueryStartAnswer).

@@ -398,6 +398,18 @@ int DMSClientMdl::DealWithOneRequest(PavoMessage* msg)
     case PAVO_CMD_FISH_EYE_CONTROL: handler = &DMSClientMdl::SendFishEye; break;
     case PAVO_CMD_GET_IVS_RULE:
     case PAVO_CMD_INTELLIGENT_MANUAL_TRACK: handler = &DMSClientMdl::SendIntelligent; break;
+    case PAVO_CMD_GET_DEV_BURNER_INFO:
+    case PAVO_CMD_GET_DEV_BURNER_CD_STATE:
+    case PAVO_CMD_GET_ENCODE_PLAN: handler = &DMSClientMdl::SendBurner; break;
+    case PAVO_CMD_EXTRACT_FACE_PIC:
+    case PAVO_CMD_OPERATE_FACE_LIB:
+    case PAVO_CMD_QUERY_FACE_COUNT:
+    case PAVO_CMD_QUERY_FACE_DATA:
+    case PAVO_CMD_STOP_FACE_QUERY:
+    case PAVO_CMD_QUERY_IVSF_ALARM_COUNT:
+    case PAVO_CMD_QUERY_IVSF_ALARM_DATA:
+    case PAVO_CMD_STOP_IVSF_ALARM_QUERY:
+    case PAVO_CMD_GET_IVSF_ALARM_PIC: handler = &DMSClientMdl::SendFace; break;
     default: return PAVO_RET_MSG_INVALID_CMD;
     }
     const char* serverId = nullptr;
@@ -405,6 +417,10 @@ int DMSClientMdl::DealWithOneRequest(PavoMessage* msg)
         serverId = base->serverId;
     else if (IntelligentBaseMsg* ivs = RecordOf<IntelligentBaseMsg>(msg))
         serverId = ivs->serverId;
+    else if (PrisonBaseMsg* prison = RecordOf<PrisonBaseMsg>(msg))
+        serverId = prison->serverId;
+    else if (FaceBaseMsg* face = RecordOf<FaceBaseMsg>(msg))
+        serverId = face->szServerId;
     auto it = serverId ? m_connected.find(serverId) : m_connected.end();
     if (it == m_connected.end())
         return PAVO_RET_DMSSESSION_NOT_FOUND;
@@ -464,6 +480,10 @@ void DMSClientMdl::OnServerRequest(DMSClientSession* session, CFLMessage* messag
         // Reports of the server's own; never answered.
         if (CFLOptionRequest* option = dynamic_cast<CFLOptionRequest*>(message))
             PushAlarmReport(*option, m_entity ? m_entity->GetSequence() : 0);
+        return;
+    }
+    if (message->operation() == OP_CU_SET_BurnRecordStatus) {
+        OnBurnStatus(message);
         return;
     }
     if (message->operation() != OP_cuDeviceStatus)
@@ -538,7 +558,8 @@ void DMSClientMdl::OnAnswer(DMSClientSession*, CFLMessage* message, const char* 
         OnLoginAnswer(message, parked.get());
         return;
     }
-    if (OnDeviceAnswer(message, body, bodyLength, parked.get()))
+    if (OnDeviceAnswer(message, body, bodyLength, parked.get()) ||
+        OnBurnerFaceAnswer(message, body, bodyLength, parked.get()))
         return;
     parked->Reply(0);
 }

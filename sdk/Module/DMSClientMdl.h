@@ -70,6 +70,16 @@ private:
     int SendIntelligent(DMSClientSession* session, PavoMessage* msg);
     // A successful answer of those requests; false for another operation.
     bool OnDeviceAnswer(CFLMessage* message, const char* body, int bodyLength, PavoMessage* parked);
+    // Disc burner and encode plan queries (1422, 1425, 1426).
+    int SendBurner(DMSClientSession* session, PavoMessage* msg);
+    // Face and intelligent-video alarm queries (1702-1710).
+    int SendFace(DMSClientSession* session, PavoMessage* msg);
+    // As Send, with the request's body sent apart.
+    int SendWithData(DMSClientSession* session, CFLMessageRequest* req, const char* body, int length, PavoMessage* msg);
+    // A successful answer of the burner and face queries; false for another operation.
+    bool OnBurnerFaceAnswer(CFLMessage* message, const char* body, int bodyLength, PavoMessage* parked);
+    // The device's burn record status report (2099), to the callbacks.
+    void OnBurnStatus(CFLMessage* message);
     // An alarm input or output report (command 222 or 224) to the callbacks
     // when the option names one; false for another option.
     bool PushAlarmReport(const CuOptionBody& option, int sequence);

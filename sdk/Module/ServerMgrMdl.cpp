@@ -158,6 +158,16 @@ bool ServerMgrMdl::KeyOf(PavoMessage* msg, int cmd, std::string& key, std::strin
     }
     if (IntelligentBaseMsg* r = dynamic_cast<IntelligentBaseMsg*>(record))
         return keyed(r->cameraId, DeviceOf(r->cameraId, false), r->serverId, sizeof r->serverId);
+    if (PrisonBaseMsg* r = dynamic_cast<PrisonBaseMsg*>(record)) {
+        const std::string id = std::string(r->deviceId).substr(0, 63);
+        return keyed(id, DeviceOf(id, false), r->serverId, sizeof r->serverId);
+    }
+    if (FaceBaseMsg* r = dynamic_cast<FaceBaseMsg*>(record)) {
+        const std::string id = r->szChannelId[0] ? r->szChannelId : r->szDeviceId;
+        const std::string dev = DeviceOf(id, false);
+        qbx::DStr::strcpy_x(r->szDeviceId, sizeof r->szDeviceId, dev.c_str());
+        return keyed(id, dev, r->szServerId, sizeof r->szServerId);
+    }
     if (HDServerBaseMsg* r = dynamic_cast<HDServerBaseMsg*>(record))
         return keyed(r->deviceId, r->deviceId, r->serverId, sizeof r->serverId);
     if (RequestAlarmMsg* r = dynamic_cast<RequestAlarmMsg*>(record))
@@ -257,6 +267,12 @@ void ServerMgrMdl::Park(PavoMessage* msg, const std::string& key, const std::str
     } else if (RequestAlarmMsg* a = dynamic_cast<RequestAlarmMsg*>(record)) {
         field = a->szServerId;
         size = sizeof a->szServerId;
+    } else if (PrisonBaseMsg* p = dynamic_cast<PrisonBaseMsg*>(record)) {
+        field = p->serverId;
+        size = sizeof p->serverId;
+    } else if (FaceBaseMsg* f = dynamic_cast<FaceBaseMsg*>(record)) {
+        field = f->szServerId;
+        size = sizeof f->szServerId;
     } else if (GeneralJsonTransportMsg* j = dynamic_cast<GeneralJsonTransportMsg*>(record)) {
         // The device management module sends a JSON request on the session of this id.
         field = j->serverId;
