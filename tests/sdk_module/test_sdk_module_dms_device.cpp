@@ -676,3 +676,24 @@ TEST_F(DmsDeviceTest, FaceAndAlarmQueries)
     ASSERT_TRUE(Answered(msg, answer));
     EXPECT_EQ(0, answer.result);
 }
+
+TEST_F(DmsDeviceTest, BurnStatusReportsReachTheCallbacks)
+{
+    GetBurnStatusNotifyMsg probe;
+    ASSERT_GT(ListenToCategoryOf(probe), 0);
+    size_t from = CallbackCount();
+    peer.Notify("CU_SET_BurnRecordStatus", "deviceId=" + std::string(40, 'd') +
+                                               "&burnerName=CD-A&status=burning&totalSpace=4700&remainSpace=-1"
+                                               "&reserved=3");
+    Seen note;
+    ASSERT_TRUE(WaitCallback(PAVO_CMD_GET_BURN_STATUS_NOTIFY, PAVO_KIND_NOTIFY, note, 10000, from));
+    auto* r = static_cast<GetBurnStatusNotifyMsg*>(note.record.get());
+    EXPECT_EQ(std::string(31, 'd'), r->burnDeviceId);
+    EXPECT_STREQ("CD-A", r->burnerName);
+    EXPECT_STREQ("burning", r->status);
+    EXPECT_EQ(4700, r->totalSpace);
+    EXPECT_EQ(-1, r->remainingSpace);
+    EXPECT_EQ(3, r->reserved);
+    // Never answered.
+    EXPECT_EQ(0, peer.Count("CU_SET_BurnRecordStatus"));
+}
