@@ -35,7 +35,7 @@ from gi.repository import GLib, Gst, GstRtspServer  # noqa: E402
 sys.dont_write_bytecode = True  # no cache files next to the script in the source tree
 from tolva_recordings import is_playback, serve_recording  # noqa: E402
 
-PATTERNS = ["smpte", "ball", "snow", "checkers-8", "circular", "pinwheel", "spokes", "gradient"]
+PATTERNS = ["smpte", "ball", "smpte75", "checkers-8", "circular", "pinwheel", "spokes", "gradient"]
 WIDTH, HEIGHT, FPS = 352, 288, 25
 
 

@@ -127,15 +127,14 @@ double Share(const QImage& shot, const QRect& cell, Pred pred)
 
 // The media side draws each camera's test picture by its device number plus
 // channel: Roof North (1000001, channel 1) a moving ball on black, Roof East
-// (channel 2) and Reception Dome (1000002, channel 1) snow.
+// (channel 2) and Reception Dome (1000002, channel 1) colour bars at 75 %.
 bool Dark(const QColor& c)
 {
     return c.red() < 40 && c.green() < 40 && c.blue() < 40;
 }
-bool Grey(const QColor& c)
+bool Saturated(const QColor& c)
 {
-    return std::abs(c.red() - c.green()) < 30 && std::abs(c.green() - c.blue()) < 30 && c.green() > 30 &&
-           c.green() < 225;
+    return c.hsvSaturation() > 120 && c.value() > 120;
 }
 class LiveViewScreen : public ::testing::Test {
 protected:
@@ -227,8 +226,8 @@ TEST_F(LiveViewScreen, HubShowsTheLiveViewAndThreeCamerasPlayInTheirColours)
         bool (*content)(const QColor&);
         double share; // of the lower half that shows the content
     } cameras[] = {{"Roof North", {0, 0, 0}, &Dark, 0.7},
-                   {"Roof East", {0, 0, 0}, &Grey, 0.6},
-                   {"Reception Dome", {0, 0, 0}, &Grey, 0.6}};
+                   {"Roof East", {0, 0, 0}, &Saturated, 0.6},
+                   {"Reception Dome", {0, 0, 0}, &Saturated, 0.6}};
     QTest::qWait(200); // the layout settles
     QWidget* top = grid->window();
     const QRect g0(grid->mapTo(top, QPoint(0, 0)), grid->size());

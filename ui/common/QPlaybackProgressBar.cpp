@@ -421,6 +421,10 @@ void QPlaybackProgressBar::DrawRuler(QPainter& p)
         return ((h % 24) + 24) % 24;
     };
     auto hourLabel = [&](qint64 t) { return QString::number(hourOf(t)); };
+    // The label band is 12 pixels high: a 10-pixel font keeps the digits whole.
+    QFont labelFont = p.font();
+    labelFont.setPixelSize(10);
+    p.setFont(labelFont);
     // Labels closer than their own width would run into each other: then
     // only every second, third, ... hour keeps its label (its tick stays).
     const double labelRoom = p.fontMetrics().horizontalAdvance(QStringLiteral("00")) + 4;
