@@ -235,7 +235,7 @@ int ADSClientMdl::DealWithOneRequest(PavoMessage* msg)
     if (m_loggedIn.empty())
         return PAVO_RET_ADSSESSION_NOT_FOUND;
     qbx::DRef<ADSClientSession> session = m_loggedIn.begin()->second;
-    if (!session->IsLoggedIn())
+    if (!session.get() || !session->IsLoggedIn())
         return PAVO_RET_ADSSESSION_NOT_LOGIN;
     switch (msg->GetInnerMsg()->nCmd) {
     case PAVO_CMD_SET_ALARM_ENABLE: return session->HandleSetAlarmEnable(msg);
