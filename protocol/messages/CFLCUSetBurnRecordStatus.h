@@ -1,6 +1,6 @@
 #pragma once
 // "CU_SET_BurnRecordStatus" (2099, from the server): a device reports the burn
-// record status of one of its burners. It is not answered.
+// record status of one of its burners. The client does not answer it.
 #include <cstdint>
 
 #include "protocol/messages/CuMessage.h"

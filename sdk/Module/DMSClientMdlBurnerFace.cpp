@@ -190,9 +190,9 @@ bool DMSClientMdl::OnBurnerFaceAnswer(CFLMessage* message, const char* body, int
     case OP_CU_GetDevBurnerInfo: {
         const auto* a = dynamic_cast<const CFLCUGetDevBurnerInfoResponse*>(message);
         GetDevBurnerInfoMsg* r = dynamic_cast<GetDevBurnerInfoMsg*>(record);
-        if (r) {
+        if (a && r) {
             r->burners.clear();
-            for (const auto& e : a ? a->entries : std::vector<CFLCUGetDevBurnerInfoResponse::Entry>()) {
+            for (const auto& e : a->entries) {
                 BurnerEntry out;
                 out.burnerId = e.burnerId;
                 CopyText(out.burnerName, e.burnerName);
