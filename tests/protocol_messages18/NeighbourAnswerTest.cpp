@@ -417,3 +417,16 @@ TEST(NeighbourAnswer, ListRoundTripsKeepEveryEntry)
     EXPECT_EQ(20004, back.parseBody(d.builtBody().data(), int(d.builtBody().size())));
     EXPECT_EQ(d.data(), back.data());
 }
+
+TEST(NeighbourAnswer, ATextCutToItsFieldKeepsNoBlankAtItsEnd)
+{
+    // "_deviceId" holds 63 characters: the cut falls on the blank.
+    int rc = 0;
+    const std::string wire =
+        cutest::request("CU_GetDevBurnerCDState", "_deviceId=" + std::string(62, 'd') + " \tnext&_burnerId=2");
+    CFLCUGetDevBurnerCDStateRequest* got = decoded<CFLCUGetDevBurnerCDStateRequest>(wire, rc);
+    ASSERT_TRUE(got);
+    EXPECT_EQ(std::string(62, 'd'), got->_deviceId);
+    EXPECT_EQ(2u, got->_burnerId);
+    got->release();
+}
