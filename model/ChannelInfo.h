@@ -15,33 +15,34 @@ struct ChannelInfo {
     // 8 voice, 10 dynamic, 14 road gate.
     virtual int GetUnitType() const = 0;
 
-    qbx::DStr id, name, desc, deviceId;
-    uint64_t rights = 0;
-    int32_t channelIndex = 0, unitIndex = 0, channelType = 0, status = 0;
-    qbx::DStr channelSN, cmsXmlExt;
-    std::map<qbx::DStr, int> sortInfo; // department code -> sort number
+    qbx::DStr strChannelId, strName, strDesc, strDeviceId;
+    int64_t nRights = 0; // right bits
+    int32_t nChannelIndex = 0, nUnitIndex = 0, nChannelType = 0, nStatus = 0;
+    qbx::DStr strChannelSN, strCmsXmlExt;
+    std::map<qbx::DStr, int32_t> mapSort; // department code -> sort number
 };
 
 struct EncChannelInfo : ChannelInfo {
-    EncChannelInfo() { channelType = 1; }
+    EncChannelInfo() { nChannelType = 1; }
     int GetUnitType() const override { return 1; }
-    int32_t cameraType = 0;
-    qbx::DStr CtrlId, latitude, longitude, viewDomain, cameraFunctions, multicastIp;
-    int32_t multicastPort = 0;
-    qbx::DStr NvrChnlIp;
-    qbx::DStr channelRemoteType = "0";
-    qbx::DStr subMulticastIp;
-    int32_t subMulticastPort = 0;
+    int32_t nCameraType = 0;
+    qbx::DStr strCtrlId, strLatitude, strLongitude, strViewDomain, strCameraFunctions, strMulticastIp;
+    int32_t nMulticastPort = 0;
+    qbx::DStr strNvrChnlIp;
+    qbx::DStr strChannelRemoteType = "0";
+    qbx::DStr strSubMulticastIp;
+    int32_t nSubMulticastPort = 0;
 };
 
 // Checkpoint (vehicle-plate) channel.
 struct BayChannelInfo : EncChannelInfo {
-    qbx::DStr linkChl1, linkChl2, linkChl3, linkChl4, direct, record_location;
+    BayChannelInfo() { nChannelType = 2; }
+    qbx::DStr strLinkChl1, strLinkChl2, strLinkChl3, strLinkChl4, strDirect, strRecordLocation;
 };
 
 // Remote encoder channel (channelType 4).
 struct RemoteEncChannelInfo : EncChannelInfo {
-    RemoteEncChannelInfo() { channelType = 4; }
+    RemoteEncChannelInfo() { nChannelType = 4; }
     qbx::DStr remoteName, remoteIP;
     int32_t remotePort = 0, remoteChnlNum = 0;
     qbx::DStr remoteUser, remotePassword;
@@ -50,24 +51,24 @@ struct RemoteEncChannelInfo : EncChannelInfo {
 
 struct DecChannelInfo : ChannelInfo {
     int GetUnitType() const override { return 2; }
-    int32_t maxsplitscreen = 0;
+    int32_t nMaxSplitScreen = 0;
 };
 
 struct AlarmInChannelInfo : ChannelInfo {
     int GetUnitType() const override { return 3; }
-    int32_t alarmType = 0, alarmLevel = 0;
+    int32_t nAlarmType = 0, nAlarmLevel = 0;
 };
 
 struct AlarmOutChannelInfo : ChannelInfo {
     int GetUnitType() const override { return 4; }
-    int32_t alarmType = 0;
+    int32_t nAlarmType = 0;
 };
 
 struct TvWallInChannelInfo : ChannelInfo {
     int GetUnitType() const override { return 5; }
-    qbx::DStr CtrlId;
-    int32_t cameraType = 0;
-    qbx::DStr channelRemoteType = "0";
+    qbx::DStr strCtrlId;
+    int32_t nCameraType = 0;
+    qbx::DStr strChannelRemoteType = "0";
 };
 
 struct TvWallOutChannelInfo : ChannelInfo {
@@ -76,22 +77,22 @@ struct TvWallOutChannelInfo : ChannelInfo {
 
 struct DoorCtrlChannelInfo : ChannelInfo {
     int GetUnitType() const override { return 7; }
-    qbx::DStr DoorType;
+    qbx::DStr strDoorType;
 };
 
 struct VoiceChannelInfo : ChannelInfo {
     int GetUnitType() const override { return 8; }
-    qbx::DStr voicechannelcn;
+    qbx::DStr strVoiceChannelCN;
 };
 
 struct DynChannelInfo : ChannelInfo {
     int GetUnitType() const override { return 10; }
-    qbx::DStr code, mapID, latitude, longitude;
+    qbx::DStr strCode, strMapId, strLatitude, strLongitude;
 };
 
 struct RoadGateChannelInfo : ChannelInfo {
     int GetUnitType() const override { return 14; }
-    qbx::DStr sluiceType;
+    qbx::DStr strSluiceType;
 };
 
 // A new record of the kind of a unit type; null for a type without one.

@@ -7,8 +7,8 @@
 namespace Zqo {
 
 struct DepInfo {
-    qbx::DStr code, name, modifytime, sn, memo;
-    int32_t deptype = 0, depsort = 0, chargebooth = 0, orgExtType = 0;
+    qbx::DStr strCoding, strName, strModifyTime, strSn, strMemo;
+    int32_t nDepType = 0, nDepSort = 0, nChargeBooth = 0, nOrgExtType = 0;
 };
 
 struct DepCustomerInfo {

@@ -7,28 +7,30 @@
 namespace Zqo {
 
 struct DeviceInfo {
-    qbx::DStr id, name, manufacturer, model, user, password, ip;
-    int32_t type = 1; // flat device-type number
-    int32_t port = 0;
-    qbx::DStr logintype, regid;
-    int32_t proxyport = 0, unitnum = 0;
-    int32_t status = 0; // 1 online, 2 offline, 0 not yet known
-    qbx::DStr deviceCN, deviceSN;
-    uint64_t rights = 0;
-    qbx::DStr deviceIp;
-    int32_t devicePort = 0;
-    qbx::DStr devMaintainer, devMaintainerPh, deviceLocation, deviceLocPliceStation, baudRate, comCode, desc, shopName,
-        address, firstOwner, firstPosition, firstPhone, firstTel;
-    int32_t serviceType = 0;
-    qbx::DStr ownerGroup, VideoType, belong;
-    int32_t role = 0;
-    qbx::DStr devModel, devVersion, callNumber;
+    qbx::DStr strDeviceId, strName, strManufacturer, strModel, strUser, strPassword, strIp;
+    int32_t nType = 1; // flat device-type number
+    int32_t nPort = 0;
+    // Left empty by GetDeviceInfo; AddDevice takes them as the device's
+    // logintype, regid, proxyport and unitnum.
+    qbx::DStr strReserved1, strReserved2;
+    int32_t nReserved1 = 0, nReserved2 = 0;
+    int32_t nStatus = 0; // 1 online, 2 offline, 0 not yet known
+    qbx::DStr strDeviceCN, strDeviceSN;
+    int64_t nRights = 0; // right bits
+    qbx::DStr strDeviceIp;
+    int32_t nDevicePort = 0;
+    qbx::DStr strDevMaintainer, strDevMaintainerPh, strDeviceLocation, strDeviceLocPliceStation, strBaudRate,
+        strComCode, strDesc, strShopName, strAddress, strFirstOwner, strFirstPosition, strFirstPhone, strFirstTel;
+    int32_t nServiceType = 0;
+    qbx::DStr strOwnerGroup, strVideoType, strBelong;
+    int32_t nRole = 0;
+    qbx::DStr strDevModel, strDevVersion, strCallNumber;
 };
 
 // Values of a dynamic unit (unit type 10).
 struct DynUnitInfo {
-    int32_t dynType = 0;
-    qbx::DStr name, desc, code;
+    int32_t nDynType = 0;
+    qbx::DStr strName, strDesc, strCode;
 };
 
 } // namespace Zqo

@@ -123,26 +123,26 @@ bool ZqoChnl::GetChnlInfo(ChannelInfo* r) const
 {
     if (!r)
         return false;
-    r->rights = m_rights.Mask();
-    r->desc = m_desc;
-    r->id = m_id;
-    r->name = m_name;
-    r->channelType = m_channelType;
-    r->status = m_status;
-    r->channelSN = m_channelSN;
-    r->cmsXmlExt = m_extension;
+    r->nRights = m_rights.Mask();
+    r->strDesc = m_desc;
+    r->strChannelId = m_id;
+    r->strName = m_name;
+    r->nChannelType = m_channelType;
+    r->nStatus = m_status;
+    r->strChannelSN = m_channelSN;
+    r->strCmsXmlExt = m_extension;
     if (!m_sort)
-        r->sortInfo.clear();
-    else if (&r->sortInfo != m_sort.get())
-        r->sortInfo = *m_sort;
+        r->mapSort.clear();
+    else if (&r->mapSort != m_sort.get())
+        r->mapSort = *m_sort;
     std::string_view dev;
     if (DevIdOfChnlId(m_id, dev))
-        r->deviceId.assign(dev.data(), dev.size());
+        r->strDeviceId.assign(dev.data(), dev.size());
     int v;
     if (GetChnlIdField(m_id, 1, v))
-        r->channelIndex = v;
+        r->nChannelIndex = v;
     if (GetChnlIdField(m_id, 2, v))
-        r->unitIndex = v;
+        r->nUnitIndex = v;
     GetOwn(r);
     return true;
 }
@@ -151,19 +151,19 @@ bool ZqoChnl::SetChnlInfo(const ChannelInfo* r)
 {
     if (!r)
         return false;
-    m_rights.SetMask(r->rights);
-    m_channelType = r->channelType;
-    m_status = r->status;
-    if (!r->desc.empty())
-        m_desc = r->desc.str();
-    if (!r->id.empty())
-        m_id = r->id.str();
-    if (!r->name.empty())
-        m_name = r->name.str();
-    if (!r->channelSN.empty())
-        m_channelSN = r->channelSN.str();
-    if (!r->cmsXmlExt.empty())
-        m_extension = r->cmsXmlExt.str();
+    m_rights.SetMask(r->nRights);
+    m_channelType = r->nChannelType;
+    m_status = r->nStatus;
+    if (!r->strDesc.empty())
+        m_desc = r->strDesc.str();
+    if (!r->strChannelId.empty())
+        m_id = r->strChannelId.str();
+    if (!r->strName.empty())
+        m_name = r->strName.str();
+    if (!r->strChannelSN.empty())
+        m_channelSN = r->strChannelSN.str();
+    if (!r->strCmsXmlExt.empty())
+        m_extension = r->strCmsXmlExt.str();
     SetOwn(r);
     return true;
 }

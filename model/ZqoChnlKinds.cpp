@@ -6,7 +6,7 @@ const ZqoDecChnl::Table& ZqoDecChnl::Fields()
 {
     static const Table t(BaseAttrs(), {
                                           Table::Number("maxsplitscreen", &ZqoDecChnl::m_maxsplitscreen,
-                                                        &DecChannelInfo::maxsplitscreen),
+                                                        &DecChannelInfo::nMaxSplitScreen),
                                       });
     return t;
 }
@@ -15,18 +15,18 @@ const ZqoAlarmInChnl::Table& ZqoAlarmInChnl::Fields()
 {
     static const Table t(
         BaseAttrs(), {
-                         Table::Number("alarmType", &ZqoAlarmInChnl::m_alarmType, &AlarmInChannelInfo::alarmType),
-                         Table::Number("alarmLevel", &ZqoAlarmInChnl::m_alarmLevel, &AlarmInChannelInfo::alarmLevel),
+                         Table::Number("alarmType", &ZqoAlarmInChnl::m_alarmType, &AlarmInChannelInfo::nAlarmType),
+                         Table::Number("alarmLevel", &ZqoAlarmInChnl::m_alarmLevel, &AlarmInChannelInfo::nAlarmLevel),
                      });
     return t;
 }
 
 const ZqoAlarmOutChnl::Table& ZqoAlarmOutChnl::Fields()
 {
-    static const Table t(BaseAttrs(),
-                         {
-                             Table::Number("alarmType", &ZqoAlarmOutChnl::m_alarmType, &AlarmOutChannelInfo::alarmType),
-                         });
+    static const Table t(
+        BaseAttrs(), {
+                         Table::Number("alarmType", &ZqoAlarmOutChnl::m_alarmType, &AlarmOutChannelInfo::nAlarmType),
+                     });
     return t;
 }
 
@@ -35,12 +35,12 @@ const ZqoTvWallInChnl::Table& ZqoTvWallInChnl::Fields()
     typedef ZqoTvWallInChnl N;
     typedef TvWallInChannelInfo R;
     const int noCopy = Table::NO_COPY;
-    static const Table t(BaseAttrs(),
-                         {
-                             Table::Camera("cameraType", &N::m_cameraType, &R::cameraType, noCopy),
-                             Table::Text("CtrlId", &N::m_CtrlId, &R::CtrlId, noCopy),
-                             Table::Text("channelRemoteType", &N::m_channelRemoteType, &R::channelRemoteType, noCopy),
-                         });
+    static const Table t(
+        BaseAttrs(), {
+                         Table::Camera("cameraType", &N::m_cameraType, &R::nCameraType, noCopy),
+                         Table::Text("CtrlId", &N::m_CtrlId, &R::strCtrlId, noCopy),
+                         Table::Text("channelRemoteType", &N::m_channelRemoteType, &R::strChannelRemoteType, noCopy),
+                     });
     return t;
 }
 
@@ -48,7 +48,7 @@ const ZqoDoorCtrlChnl::Table& ZqoDoorCtrlChnl::Fields()
 {
     static const Table t(BaseAttrs(),
                          {
-                             Table::Text("DoorType", &ZqoDoorCtrlChnl::m_DoorType, &DoorCtrlChannelInfo::DoorType),
+                             Table::Text("DoorType", &ZqoDoorCtrlChnl::m_DoorType, &DoorCtrlChannelInfo::strDoorType),
                          });
     return t;
 }
@@ -57,7 +57,7 @@ const ZqoVoiceChnl::Table& ZqoVoiceChnl::Fields()
 {
     static const Table t(BaseAttrs(), {
                                           Table::Text("voicechannelcn", &ZqoVoiceChnl::m_voicechannelcn,
-                                                      &VoiceChannelInfo::voicechannelcn),
+                                                      &VoiceChannelInfo::strVoiceChannelCN),
                                       });
     return t;
 }
@@ -68,10 +68,10 @@ const ZqoDynChnl::Table& ZqoDynChnl::Fields()
     typedef DynChannelInfo R;
     const int reset = Table::RESET_ABSENT;
     static const Table t(BaseAttrs(), {
-                                          Table::Text("code", &N::m_code, &R::code, reset),
-                                          Table::Text("latitude", &N::m_latitude, &R::latitude, reset),
-                                          Table::Text("mapID", &N::m_mapID, &R::mapID, reset),
-                                          Table::Text("longitude", &N::m_longitude, &R::longitude, reset),
+                                          Table::Text("code", &N::m_code, &R::strCode, reset),
+                                          Table::Text("latitude", &N::m_latitude, &R::strLatitude, reset),
+                                          Table::Text("mapID", &N::m_mapID, &R::strMapId, reset),
+                                          Table::Text("longitude", &N::m_longitude, &R::strLongitude, reset),
                                       });
     return t;
 }
@@ -80,7 +80,7 @@ const ZqoRoadGateChnl::Table& ZqoRoadGateChnl::Fields()
 {
     static const Table t(
         BaseAttrs(), {
-                         Table::Text("sluiceType", &ZqoRoadGateChnl::m_sluiceType, &RoadGateChannelInfo::sluiceType),
+                         Table::Text("sluiceType", &ZqoRoadGateChnl::m_sluiceType, &RoadGateChannelInfo::strSluiceType),
                      });
     return t;
 }

@@ -453,16 +453,16 @@ void ZqoDep::ClearChildren()
 
 void ZqoDep::FillInfo(DepInfo& out, bool withExtType) const
 {
-    out.code = m_code;
-    out.name = m_name;
-    out.modifytime = m_modifytime;
-    out.sn = m_sn;
-    out.memo = m_memo;
-    out.deptype = m_deptype;
-    out.depsort = m_depsort;
-    out.chargebooth = m_chargebooth;
+    out.strCoding = m_code;
+    out.strName = m_name;
+    out.strModifyTime = m_modifytime;
+    out.strSn = m_sn;
+    out.strMemo = m_memo;
+    out.nDepType = m_deptype;
+    out.nDepSort = m_depsort;
+    out.nChargeBooth = m_chargebooth;
     if (withExtType)
-        out.orgExtType = m_orgExtType;
+        out.nOrgExtType = m_orgExtType;
 }
 
 int ZqoDep::GetSubDepAt(int pos, DepInfo& out) const

@@ -156,9 +156,9 @@ int ZqoDevUnit::SetChnlInfo(const std::string& channelId, ChannelInfo* record)
         target = Find(m_second, channelId);
     if (!record)
         return 0;
-    record->id = channelId;
+    record->strChannelId = channelId;
     if (!target) {
-        ZqoChnlRef created = Adopt(NewChnl(record->channelType));
+        ZqoChnlRef created = Adopt(NewChnl(record->nChannelType));
         if (!created)
             return 0;
         created->SetChnlInfo(record);

@@ -150,10 +150,10 @@ const ZqoDynDevUnit::Table& ZqoDynDevUnit::Fields()
     const int reset = Table::RESET_ABSENT;
     static const Table t(BaseAttrs(), {
                                           Table::Fixed("type", 10),
-                                          Table::Number("dynType", &N::m_dynType, &R::dynType, reset, 0),
-                                          Table::Text("name", &N::m_name, &R::name, reset),
-                                          Table::Text("code", &N::m_code, &R::code, reset),
-                                          Table::Text("desc", &N::m_desc, &R::desc, reset),
+                                          Table::Number("dynType", &N::m_dynType, &R::nDynType, reset, 0),
+                                          Table::Text("name", &N::m_name, &R::strName, reset),
+                                          Table::Text("code", &N::m_code, &R::strCode, reset),
+                                          Table::Text("desc", &N::m_desc, &R::strDesc, reset),
                                       });
     return t;
 }

@@ -8,18 +8,18 @@ const ZqoEncChnl::Table& ZqoEncChnl::Fields()
     typedef EncChannelInfo R;
     static const Table t(BaseAttrs(),
                          {
-                             Table::Camera("cameraType", &N::m_cameraType, &R::cameraType),
-                             Table::Text("CtrlId", &N::m_CtrlId, &R::CtrlId),
-                             Table::Text("latitude", &N::m_latitude, &R::latitude),
-                             Table::Text("longitude", &N::m_longitude, &R::longitude),
-                             Table::Text("viewDomain", &N::m_viewDomain, &R::viewDomain),
-                             Table::Text("cameraFunctions", &N::m_cameraFunctions, &R::cameraFunctions),
-                             Table::Text("multicastIp", &N::m_multicastIp, &R::multicastIp),
-                             Table::Number("multicastPort", &N::m_multicastPort, &R::multicastPort),
-                             Table::Text("NvrChnlIp", &N::m_NvrChnlIp, &R::NvrChnlIp),
-                             Table::Text("channelRemoteType", &N::m_channelRemoteType, &R::channelRemoteType),
-                             Table::Text("subMulticastIp", &N::m_subMulticastIp, &R::subMulticastIp),
-                             Table::Number("subMulticastPort", &N::m_subMulticastPort, &R::subMulticastPort),
+                             Table::Camera("cameraType", &N::m_cameraType, &R::nCameraType),
+                             Table::Text("CtrlId", &N::m_CtrlId, &R::strCtrlId),
+                             Table::Text("latitude", &N::m_latitude, &R::strLatitude),
+                             Table::Text("longitude", &N::m_longitude, &R::strLongitude),
+                             Table::Text("viewDomain", &N::m_viewDomain, &R::strViewDomain),
+                             Table::Text("cameraFunctions", &N::m_cameraFunctions, &R::strCameraFunctions),
+                             Table::Text("multicastIp", &N::m_multicastIp, &R::strMulticastIp),
+                             Table::Number("multicastPort", &N::m_multicastPort, &R::nMulticastPort),
+                             Table::Text("NvrChnlIp", &N::m_NvrChnlIp, &R::strNvrChnlIp),
+                             Table::Text("channelRemoteType", &N::m_channelRemoteType, &R::strChannelRemoteType),
+                             Table::Text("subMulticastIp", &N::m_subMulticastIp, &R::strSubMulticastIp),
+                             Table::Number("subMulticastPort", &N::m_subMulticastPort, &R::nSubMulticastPort),
                          });
     return t;
 }
@@ -29,12 +29,12 @@ const ZqoBayEncChnl::Table& ZqoBayEncChnl::Fields()
     typedef ZqoBayEncChnl N;
     typedef BayChannelInfo R;
     static const Table t(EncAttrs(), {
-                                         Table::Text("direct", &N::m_direct, &R::direct),
-                                         Table::Text("record_location", &N::m_record_location, &R::record_location),
-                                         Table::Text("linkChl1", &N::m_linkChl1, &R::linkChl1),
-                                         Table::Text("linkChl2", &N::m_linkChl2, &R::linkChl2),
-                                         Table::Text("linkChl3", &N::m_linkChl3, &R::linkChl3),
-                                         Table::Text("linkChl4", &N::m_linkChl4, &R::linkChl4),
+                                         Table::Text("direct", &N::m_direct, &R::strDirect),
+                                         Table::Text("record_location", &N::m_record_location, &R::strRecordLocation),
+                                         Table::Text("linkChl1", &N::m_linkChl1, &R::strLinkChl1),
+                                         Table::Text("linkChl2", &N::m_linkChl2, &R::strLinkChl2),
+                                         Table::Text("linkChl3", &N::m_linkChl3, &R::strLinkChl3),
+                                         Table::Text("linkChl4", &N::m_linkChl4, &R::strLinkChl4),
                                      });
     return t;
 }

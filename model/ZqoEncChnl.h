@@ -26,7 +26,7 @@ class ZqoBayEncChnl : public ZqoChnlKind<ZqoBayEncChnl, BayChannelInfo, ZqoEncCh
 public:
     ZqoBayEncChnl() { m_channelType = 2; }
     static const Table& Fields();
-    bool RecordFits(const ChannelInfo& r, bool get) const { return !get || r.channelType == 2 || r.channelType == 3; }
+    bool RecordFits(const ChannelInfo& r, bool get) const { return !get || r.nChannelType == 2 || r.nChannelType == 3; }
 
 private:
     ZqoText m_linkChl1, m_linkChl2, m_linkChl3, m_linkChl4, m_direct, m_record_location;
@@ -38,7 +38,7 @@ class ZqoRemoteEncChnl : public ZqoChnlKind<ZqoRemoteEncChnl, RemoteEncChannelIn
 public:
     ZqoRemoteEncChnl() { m_channelType = 4; }
     static const Table& Fields();
-    bool RecordFits(const ChannelInfo& r, bool) const { return r.channelType == 4; }
+    bool RecordFits(const ChannelInfo& r, bool) const { return r.nChannelType == 4; }
 
 private:
     ZqoText m_remoteName, m_remoteIP;

@@ -197,7 +197,7 @@ int ZqoImp::GetRootDepInfo(DepInfo& out)
     if (!d)
         return -1;
     d->FillInfo(out, false);
-    out.code = "001";
+    out.strCoding = "001";
     return 0;
 }
 
@@ -378,7 +378,7 @@ int ZqoImp::SetDepName(const char* code, const DepInfo& info)
     ZqoDep* d = FindDep1(code);
     if (!d)
         return -1;
-    d->SetName(info.name.str());
+    d->SetName(info.strName.str());
     return 0;
 }
 

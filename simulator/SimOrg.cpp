@@ -192,7 +192,7 @@ int SimOrg::deviceType(const std::string& id) const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     Zqo::DeviceInfo info;
-    return m_store.GetDeviceInfo(&info, id.c_str()) == 0 ? info.type : -1;
+    return m_store.GetDeviceInfo(&info, id.c_str()) == 0 ? info.nType : -1;
 }
 
 int SimOrg::deviceCount() const

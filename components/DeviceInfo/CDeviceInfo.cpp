@@ -519,7 +519,7 @@ void CDeviceInfo::CollectDeleted(CPavoMessage* m)
         const std::string devId = entry.substr(0, dollar);
         Zqo::DeviceInfo info;
         if (parser->GetDeviceInfo(&info, devId.c_str()) == 0)
-            names.push_back(info.name.c_str());
+            names.push_back(info.strName.c_str());
         static const int kUnitTypes[] = {1, 2, 3, 4, 5, 6, 10};
         for (int unitType : kUnitTypes) {
             int units = 0;
@@ -532,7 +532,7 @@ void CDeviceInfo::CollectDeleted(CPavoMessage* m)
                 for (int pos = 0; pos < n; ++pos) {
                     Zqo::ChannelInfo* rec = Zqo::NewChannelInfo(unitType);
                     if (rec && parser->GetChnlInfoByPos(devId.c_str(), unitType, u, pos, rec) == 0)
-                        channels.push_back(rec->id.c_str());
+                        channels.push_back(rec->strChannelId.c_str());
                     delete rec;
                 }
             }
@@ -541,7 +541,7 @@ void CDeviceInfo::CollectDeleted(CPavoMessage* m)
                 for (int pos = 0; pos < second; ++pos) {
                     Zqo::BayChannelInfo bay;
                     if (parser->GetSecondChnlInfo(devId.c_str(), 1, pos, &bay, int(sizeof bay)) == 0)
-                        channels.push_back(bay.id.c_str());
+                        channels.push_back(bay.strChannelId.c_str());
                 }
             }
         }

@@ -145,7 +145,7 @@ bool DepHolds(Zqo::DGroupParser* parser, const char* code, const char* id)
     const int subs = parser->GetDepChildCount2(code, 0);
     for (int i = 0; i < subs; ++i) {
         Zqo::DepInfo sub;
-        if (parser->GetSubDepInfo2(code, i, sub) == 0 && DepHolds(parser, sub.code.c_str(), id))
+        if (parser->GetSubDepInfo2(code, i, sub) == 0 && DepHolds(parser, sub.strCoding.c_str(), id))
             return true;
     }
     return false;
@@ -165,7 +165,7 @@ bool CDeviceInfo::IsIdInDep(const char* depCode, const char* id, bool deep)
     }
     Zqo::DepInfo start;
     const int found = depCode ? parser->GetDepInfo2(depCode, start) : parser->GetRootDepInfo2(start);
-    return found == 0 && DepHolds(parser, start.code.c_str(), id);
+    return found == 0 && DepHolds(parser, start.strCoding.c_str(), id);
 }
 
 int CDeviceInfo::GetDeviceRecord(const char* devId, Zqo::DeviceInfo* out)
@@ -210,7 +210,7 @@ int CDeviceInfo::GetDecUnitParam(const char* devId, int unitIndex, int* out)
     int value = 0;
     if (!parser || !devId || !out || parser->GetDeviceInfo(&dev, devId) != 0)
         return -1;
-    const int unitType = dev.type == kDeviceTypeDecoderWall ? 6 : 2;
+    const int unitType = dev.nType == kDeviceTypeDecoderWall ? 6 : 2;
     if (parser->GetUnitSubType(devId, unitIndex, value, unitType) != 0)
         return -1;
     *out = value;
@@ -471,7 +471,7 @@ int CDeviceInfo::GetDynUnitInfoOfChnl(const char* channelId, DynUnitInfo* out)
         const int channels = parser->GetChnlCount(devId.c_str(), 10, u);
         for (int pos = 0; pos < channels; ++pos) {
             Zqo::DynChannelInfo rec;
-            if (parser->GetChnlInfoByPos(devId.c_str(), 10, u, pos, &rec) == 0 && rec.id == channelId)
+            if (parser->GetChnlInfoByPos(devId.c_str(), 10, u, pos, &rec) == 0 && rec.strChannelId == channelId)
                 return GetDynUnitInfo(devId.c_str(), u, out);
         }
     }
@@ -497,13 +497,13 @@ bool CDeviceInfo::IsRight(const char* channelId, int right, int unitType)
     if (!parser || !channelId || !rec || parser->GetChnlInfo(rec.get(), channelId) != 0)
         return false;
     if (unitType == 1) {
-        const int cameraType = static_cast<Zqo::EncChannelInfo*>(rec.get())->cameraType;
+        const int cameraType = static_cast<Zqo::EncChannelInfo*>(rec.get())->nCameraType;
         QBX_TRACE(kLog, "CCDeviceInfo::IsRight CameraId is %s, Right is %d, CameraType is %d", channelId,
-                  int(uint32_t(rec->rights)), cameraType);
+                  int(uint32_t(rec->nRights)), cameraType);
         if (right == 8 && cameraType != 1)
             return false;
     }
-    return SharesRight(right, rec->rights);
+    return SharesRight(right, rec->nRights);
 }
 
 bool CDeviceInfo::IsDeviceRight(const char* devId, int right, int kind)
@@ -511,7 +511,7 @@ bool CDeviceInfo::IsDeviceRight(const char* devId, int right, int kind)
     Zqo::DeviceInfo info;
     if (kind != 8 || GetDeviceRecord(devId, &info) != 0)
         return false;
-    return SharesRight(right, info.rights);
+    return SharesRight(right, info.nRights);
 }
 
 } // namespace Wyn

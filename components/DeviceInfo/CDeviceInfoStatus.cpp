@@ -332,7 +332,7 @@ void CDeviceInfo::OnAlarmHostReport(CPavoMessage* m)
                 Zqo::AlarmInChannelInfo rec;
                 if (parser->GetChnlInfoByPos(m->id.c_str(), 3, 0, pos, &rec) != 0)
                     continue;
-                const std::string id = rec.id.c_str();
+                const std::string id = rec.strChannelId.c_str();
                 qbx::DMutexGuard guard(m_useLock);
                 auto it = m_chnlStates.find(id);
                 if (it == m_chnlStates.end()) {

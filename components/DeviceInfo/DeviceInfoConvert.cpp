@@ -9,59 +9,59 @@ namespace Wyn {
 void CopyDevice(const Zqo::DeviceInfo& in, DeviceInfo* out)
 {
     *out = DeviceInfo();
-    out->strDeviceId = in.id.c_str();
-    out->strName = in.name.c_str();
-    out->strManufacturer = in.manufacturer.c_str();
-    out->strModel = in.model.c_str();
-    out->strUser = in.user.c_str();
-    out->strPassword = in.password.c_str();
-    out->strIp = in.ip.c_str();
-    out->nType = in.type;
-    out->nPort = in.port;
-    out->nStatus = in.status;
-    out->strDeviceCN = in.deviceCN.c_str();
-    out->nRights = int64_t(in.rights);
-    out->strDeviceIp = in.deviceIp.c_str();
-    out->nDevicePort = in.devicePort;
-    out->strDevMaintainer = in.devMaintainer.c_str();
-    out->strDevMaintainerPh = in.devMaintainerPh.c_str();
-    out->strDeviceLocation = in.deviceLocation.c_str();
-    out->strDeviceLocPliceStation = in.deviceLocPliceStation.c_str();
-    out->strDesc = in.desc.c_str();
-    out->strBaudRate = in.baudRate.c_str();
-    out->strComCode = in.comCode.c_str();
+    out->strDeviceId = in.strDeviceId.c_str();
+    out->strName = in.strName.c_str();
+    out->strManufacturer = in.strManufacturer.c_str();
+    out->strModel = in.strModel.c_str();
+    out->strUser = in.strUser.c_str();
+    out->strPassword = in.strPassword.c_str();
+    out->strIp = in.strIp.c_str();
+    out->nType = in.nType;
+    out->nPort = in.nPort;
+    out->nStatus = in.nStatus;
+    out->strDeviceCN = in.strDeviceCN.c_str();
+    out->nRights = in.nRights;
+    out->strDeviceIp = in.strDeviceIp.c_str();
+    out->nDevicePort = in.nDevicePort;
+    out->strDevMaintainer = in.strDevMaintainer.c_str();
+    out->strDevMaintainerPh = in.strDevMaintainerPh.c_str();
+    out->strDeviceLocation = in.strDeviceLocation.c_str();
+    out->strDeviceLocPliceStation = in.strDeviceLocPliceStation.c_str();
+    out->strDesc = in.strDesc.c_str();
+    out->strBaudRate = in.strBaudRate.c_str();
+    out->strComCode = in.strComCode.c_str();
 }
 
 void CopyDep(const Zqo::DepInfo& in, DepInfo* out)
 {
-    out->strCoding = in.code.c_str();
-    out->strName = in.name.c_str();
-    out->nChargeBooth = in.chargebooth;
+    out->strCoding = in.strCoding.c_str();
+    out->strName = in.strName.c_str();
+    out->nChargeBooth = in.nChargeBooth;
 }
 
 void CopyDynUnit(const Zqo::DynUnitInfo& in, DynUnitInfo* out)
 {
-    out->nDynType = in.dynType;
-    out->strName = in.name.c_str();
-    out->strDesc = in.desc.c_str();
-    out->strCode = in.code.c_str();
+    out->nDynType = in.nDynType;
+    out->strName = in.strName.c_str();
+    out->strDesc = in.strDesc.c_str();
+    out->strCode = in.strCode.c_str();
 }
 
 void CopyChannelBase(const Zqo::ChannelInfo& in, ChannelInfo* out)
 {
-    out->strChannelId = in.id.c_str();
-    out->strName = in.name.c_str();
-    out->strDesc = in.desc.c_str();
-    out->strDeviceId = in.deviceId.c_str();
-    out->strCmsXmlExt = in.cmsXmlExt.c_str();
-    out->nRights = int64_t(in.rights);
-    out->nChannelIndex = in.channelIndex;
-    out->nUnitIndex = in.unitIndex;
-    out->nChannelType = in.channelType;
-    out->nStatus = in.status;
+    out->strChannelId = in.strChannelId.c_str();
+    out->strName = in.strName.c_str();
+    out->strDesc = in.strDesc.c_str();
+    out->strDeviceId = in.strDeviceId.c_str();
+    out->strCmsXmlExt = in.strCmsXmlExt.c_str();
+    out->nRights = in.nRights;
+    out->nChannelIndex = in.nChannelIndex;
+    out->nUnitIndex = in.nUnitIndex;
+    out->nChannelType = in.nChannelType;
+    out->nStatus = in.nStatus;
     out->mapSort.clear();
     if (in.GetUnitType() == 1)
-        for (const auto& entry : in.sortInfo)
+        for (const auto& entry : in.mapSort)
             out->mapSort[entry.first.c_str()] = entry.second;
 }
 
@@ -69,24 +69,24 @@ namespace {
 
 void CopyEncoder(const Zqo::EncChannelInfo& in, EncChannelInfo* out)
 {
-    out->nCameraType = in.cameraType;
-    out->strCtrlId = in.CtrlId.c_str();
-    out->strLatitude = in.latitude.c_str();
-    out->strLongitude = in.longitude.c_str();
-    out->strCameraFunctions = in.cameraFunctions.c_str();
-    out->strMulticastIp = in.multicastIp.c_str();
-    out->nMulticastPort = in.multicastPort;
-    out->strChannelRemoteType = in.channelRemoteType.c_str();
+    out->nCameraType = in.nCameraType;
+    out->strCtrlId = in.strCtrlId.c_str();
+    out->strLatitude = in.strLatitude.c_str();
+    out->strLongitude = in.strLongitude.c_str();
+    out->strCameraFunctions = in.strCameraFunctions.c_str();
+    out->strMulticastIp = in.strMulticastIp.c_str();
+    out->nMulticastPort = in.nMulticastPort;
+    out->strChannelRemoteType = in.strChannelRemoteType.c_str();
 }
 
 void CopyBay(const Zqo::BayChannelInfo& in, BayChannelInfo* out)
 {
-    out->strLinkChl1 = in.linkChl1.c_str();
-    out->strLinkChl2 = in.linkChl2.c_str();
-    out->strLinkChl3 = in.linkChl3.c_str();
-    out->strLinkChl4 = in.linkChl4.c_str();
-    out->strDirect = in.direct.c_str();
-    out->strRecordLocation = in.record_location.c_str();
+    out->strLinkChl1 = in.strLinkChl1.c_str();
+    out->strLinkChl2 = in.strLinkChl2.c_str();
+    out->strLinkChl3 = in.strLinkChl3.c_str();
+    out->strLinkChl4 = in.strLinkChl4.c_str();
+    out->strDirect = in.strDirect.c_str();
+    out->strRecordLocation = in.strRecordLocation.c_str();
 }
 
 } // namespace
@@ -102,41 +102,43 @@ void CopyChannel(const Zqo::ChannelInfo& in, ChannelInfo* out, bool outIsBay)
                 CopyBay(*bay, static_cast<BayChannelInfo*>(out));
         break;
     case 2:
-        static_cast<DecChannelInfo*>(out)->nMaxSplitScreen = static_cast<const Zqo::DecChannelInfo&>(in).maxsplitscreen;
+        static_cast<DecChannelInfo*>(out)->nMaxSplitScreen =
+            static_cast<const Zqo::DecChannelInfo&>(in).nMaxSplitScreen;
         break;
     case 3: {
         auto& a = static_cast<const Zqo::AlarmInChannelInfo&>(in);
-        static_cast<AlarmInChannelInfo*>(out)->nAlarmType = a.alarmType;
-        static_cast<AlarmInChannelInfo*>(out)->nAlarmLevel = a.alarmLevel;
+        static_cast<AlarmInChannelInfo*>(out)->nAlarmType = a.nAlarmType;
+        static_cast<AlarmInChannelInfo*>(out)->nAlarmLevel = a.nAlarmLevel;
         break;
     }
     case 4:
-        static_cast<AlarmOutChannelInfo*>(out)->nAlarmType = static_cast<const Zqo::AlarmOutChannelInfo&>(in).alarmType;
+        static_cast<AlarmOutChannelInfo*>(out)->nAlarmType =
+            static_cast<const Zqo::AlarmOutChannelInfo&>(in).nAlarmType;
         break;
     case 5:
         static_cast<TvWallInChannelInfo*>(out)->strChannelRemoteType =
-            static_cast<const Zqo::TvWallInChannelInfo&>(in).channelRemoteType.c_str();
+            static_cast<const Zqo::TvWallInChannelInfo&>(in).strChannelRemoteType.c_str();
         break;
     case 7:
         static_cast<DoorCtrlChannelInfo*>(out)->strDoorType =
-            static_cast<const Zqo::DoorCtrlChannelInfo&>(in).DoorType.c_str();
+            static_cast<const Zqo::DoorCtrlChannelInfo&>(in).strDoorType.c_str();
         break;
     case 8:
         static_cast<VoiceChannelInfo*>(out)->strVoiceChannelCN =
-            static_cast<const Zqo::VoiceChannelInfo&>(in).voicechannelcn.c_str();
+            static_cast<const Zqo::VoiceChannelInfo&>(in).strVoiceChannelCN.c_str();
         break;
     case 10: {
         auto& d = static_cast<const Zqo::DynChannelInfo&>(in);
         auto* o = static_cast<DynChannelInfo*>(out);
-        o->strCode = d.code;
-        o->strMapId = d.mapID;
-        o->strLatitude = d.latitude;
-        o->strLongitude = d.longitude;
+        o->strCode = d.strCode;
+        o->strMapId = d.strMapId;
+        o->strLatitude = d.strLatitude;
+        o->strLongitude = d.strLongitude;
         break;
     }
     case 14:
         static_cast<RoadGateChannelInfo*>(out)->strSluiceType =
-            static_cast<const Zqo::RoadGateChannelInfo&>(in).sluiceType.c_str();
+            static_cast<const Zqo::RoadGateChannelInfo&>(in).strSluiceType.c_str();
         break;
     default: break;
     }

@@ -178,4 +178,12 @@ int CDownloadOperator::GetSeriesId(int downloadId)
     return e ? e->SeriesId(downloadId) : DOWNLOAD_ERR_UNKNOWN_ID;
 }
 
+int CDownloadOperator::SetRecMaxSize(int size)
+{
+    if (size < 0)
+        return -1;
+    m_recMaxSize = size;
+    return 0;
+}
+
 } // namespace Wyn

@@ -1,6 +1,8 @@
 #pragma once
 // The download component the hub creates: IDownloadComponent over a lazily
 // made CDownload.
+#include <atomic>
+
 #include "components/Common/CEngineHolder.h"
 #include "components/Download/CDownload.h"
 #include "components/Download/IDownloadComponent.h"
@@ -40,6 +42,8 @@ public:
     DownloadTaskTable& GetFinishedTable() override;
     qbx::DMutex& GetTaskLock() override;
     int GetSeriesId(int downloadId) override;
+    int SetRecMaxSize(int size) override;
+    int RecMaxSize() const { return m_recMaxSize; }
 
 private:
     int Add(CDownload::Request request);
@@ -49,6 +53,7 @@ private:
     // Tables and lock stay valid without an engine (empty).
     DownloadTaskTable m_noTasks;
     qbx::DMutex m_noLock;
+    std::atomic<int> m_recMaxSize{0};
 };
 
 } // namespace Wyn

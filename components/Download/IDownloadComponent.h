@@ -47,6 +47,8 @@ public:
     virtual DownloadTaskTable& GetFinishedTable() = 0;
     virtual qbx::DMutex& GetTaskLock() = 0;
     virtual int GetSeriesId(int downloadId) = 0;
+    // The record-file size limit of the local settings, in megabytes; 0, or -1 when negative.
+    virtual int SetRecMaxSize(int size) = 0;
 };
 
 } // namespace Wyn

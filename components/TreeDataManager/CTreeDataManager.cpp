@@ -366,9 +366,9 @@ int CTreeDataManager::OnStatusChange(const char* id, int nodeType, int status)
         Zqo::DeviceInfo info;
         if (parser->GetDeviceInfo(&info, devId.c_str()) != 0)
             return -7001;
-        const bool hostKinds = (info.type == 601 && !(m_nShowMask2 & 0x200)) ||
-                               (info.type == 701 && !(m_nShowMask2 & 0x400)) ||
-                               (info.type == 1201 && !(m_nShowMask2 & 0x100000));
+        const bool hostKinds = (info.nType == 601 && !(m_nShowMask2 & 0x200)) ||
+                               (info.nType == 701 && !(m_nShowMask2 & 0x400)) ||
+                               (info.nType == 1201 && !(m_nShowMask2 & 0x100000));
         if (hostKinds)
             return 0;
     }

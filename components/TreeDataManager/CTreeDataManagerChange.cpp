@@ -160,7 +160,7 @@ void CTreeDataManager::HandleGroupChangeMsg(const TreeDataMsg& msg)
         if (parser->GetDepInfo(msg.text.c_str(), dep) != 0)
             return;
         qbx::DMutexGuard guard(m_treeLock);
-        if (m_mapIdToNode.count(dep.code.c_str())) {
+        if (m_mapIdToNode.count(dep.strCoding.c_str())) {
             QBX_ERROR(kLog, "Dep has already been added");
             return;
         }
@@ -170,8 +170,8 @@ void CTreeDataManager::HandleGroupChangeMsg(const TreeDataMsg& msg)
         if (TreeDataNode* parent = FirstNodeOfId(parentCode.c_str())) {
             Device_Tree_Item_Dep item;
             item.nType = TREE_ITEM_DEP;
-            item.strName = dep.name.c_str();
-            item.strDepCode = dep.code.c_str();
+            item.strName = dep.strName.c_str();
+            item.strDepCode = dep.strCoding.c_str();
             InsertNode(item, parent, nullptr, true);
         }
         return;
@@ -189,7 +189,7 @@ void CTreeDataManager::HandleGroupChangeMsg(const TreeDataMsg& msg)
         qbx::DMutexGuard guard(m_treeLock);
         TreeDataNode* node = FirstNodeOfId(msg.text);
         if (node && node->pItem) {
-            node->pItem->strName = dep.name.c_str();
+            node->pItem->strName = dep.strName.c_str();
             ModifyItemNode(node, *node->pItem);
         }
         return;
@@ -206,7 +206,7 @@ void CTreeDataManager::HandleGroupChangeMsg(const TreeDataMsg& msg)
 
 int CTreeDataManager::AddedChannelState(const Zqo::ChannelInfo& c, int kindOrder, int devStatus, int devType)
 {
-    const int chnl = ChannelState(c.id.c_str());
+    const int chnl = ChannelState(c.strChannelId.c_str());
     const bool down = devStatus == 0 || devStatus == 2;
     if (kindOrder == 1)
         return chnl | (down ? 0x1 : 0);
@@ -219,7 +219,7 @@ int CTreeDataManager::MakeDeviceChannels(const Zqo::DeviceInfo& device, TreeData
                                          bool tell)
 {
     Zqo::DGroupParser* parser = TreeShared::Parser();
-    const char* devId = device.id.c_str();
+    const char* devId = device.strDeviceId.c_str();
     const int m1 = m_nShowMask1;
     int count = 0;
     // Whether a kind of the table shows: its bit, or none of the other kind bits.
@@ -231,9 +231,9 @@ int CTreeDataManager::MakeDeviceChannels(const Zqo::DeviceInfo& device, TreeData
         Device_Tree_Item_Chnl item;
         item.nType = itemType;
         item.nState = state;
-        item.strName = c.name.c_str();
-        item.strChannelId = c.id.c_str();
-        item.nChannelIndex = c.channelIndex;
+        item.strName = c.strName.c_str();
+        item.strChannelId = c.strChannelId.c_str();
+        item.nChannelIndex = c.nChannelIndex;
         item.nUnitIndex = unitIndex;
         InsertNode(item, parent, nullptr, tell);
     };
@@ -247,7 +247,7 @@ int CTreeDataManager::MakeDeviceChannels(const Zqo::DeviceInfo& device, TreeData
     // 1: encoder channels.
     forEach(1, true, [&](Zqo::ChannelInfo& c, int u) {
         auto& enc = static_cast<Zqo::EncChannelInfo&>(c);
-        if (enc.rights == 0 && !(added && m_nTreeKind == 12))
+        if (enc.nRights == 0 && !(added && m_nTreeKind == 12))
             return;
         ++count;
         if (!added) {
@@ -256,23 +256,26 @@ int CTreeDataManager::MakeDeviceChannels(const Zqo::DeviceInfo& device, TreeData
         }
         bool show = true;
         if (m1 & (0x40 | 0x80 | 0x100)) {
-            const int need = enc.cameraType == 0 ? 0x40 : enc.cameraType == 1 ? 0x80 : enc.cameraType == 2 ? 0x100 : 0;
+            const int need = enc.nCameraType == 0   ? 0x40
+                             : enc.nCameraType == 1 ? 0x80
+                             : enc.nCameraType == 2 ? 0x100
+                                                    : 0;
             show = !need || (m1 & need);
         } else if (m1 & (0x10 | 0x20 | 0x200 | 0x400 | 0x800 | 0x1000 | 0x20000)) {
             show = false;
         }
         if (show)
-            insert(enc, EncoderItemType(enc.cameraType), u, AddedChannelState(enc, 1, devStatus, device.type));
+            insert(enc, EncoderItemType(enc.nCameraType), u, AddedChannelState(enc, 1, devStatus, device.nType));
     });
     // 2: checkpoint channels.
     if (shown(0x200, true)) {
         const int n = parser->GetSecondChnlCount(devId, 1);
         for (int pos = 0; pos < n; ++pos) {
             Zqo::BayChannelInfo bay;
-            if (parser->GetSecondChnlInfo(devId, 1, pos, &bay, int(sizeof bay)) != 0 || bay.rights == 0)
+            if (parser->GetSecondChnlInfo(devId, 1, pos, &bay, int(sizeof bay)) != 0 || bay.nRights == 0)
                 continue;
             ++count;
-            insert(bay, 38, 0, AddedChannelState(bay, 2, devStatus, device.type));
+            insert(bay, 38, 0, AddedChannelState(bay, 2, devStatus, device.nType));
         }
     }
     struct Kind {
@@ -297,11 +300,11 @@ int CTreeDataManager::MakeDeviceChannels(const Zqo::DeviceInfo& device, TreeData
         if (!shown(k.bit, k.countSelector))
             continue;
         forEach(k.unitType, k.allUnits, [&](Zqo::ChannelInfo& c, int u) {
-            if (!ChannelListed(k.unitType, c.rights, m_nTreeKind))
+            if (!ChannelListed(k.unitType, c.nRights, m_nTreeKind))
                 return;
             ++count;
-            const int itemType = ChannelItemType(k.unitType, k.itemType, device.type, c.channelType);
-            insert(c, itemType, k.unitType == 2 ? u : 0, AddedChannelState(c, k.order, devStatus, device.type));
+            const int itemType = ChannelItemType(k.unitType, k.itemType, device.nType, c.nChannelType);
+            insert(c, itemType, k.unitType == 2 ? u : 0, AddedChannelState(c, k.order, devStatus, device.nType));
         });
     }
     return count;
@@ -315,26 +318,26 @@ void CTreeDataManager::InsertEncoderChannel(const Zqo::EncChannelInfo& channel, 
         Zqo::DGroupParser* parser = TreeShared::Parser();
         qbx::DStr devId;
         Zqo::DeviceInfo device;
-        if (parser && parser->GetDevIdOfChnl(channel.id.c_str(), devId) == 0 &&
-            parser->GetDeviceInfo(&device, devId.c_str()) == 0 && !DeviceKindSelected(device.type, m1, m_nShowMask2))
+        if (parser && parser->GetDevIdOfChnl(channel.strChannelId.c_str(), devId) == 0 &&
+            parser->GetDeviceInfo(&device, devId.c_str()) == 0 && !DeviceKindSelected(device.nType, m1, m_nShowMask2))
             return;
     }
     if (m1 & (0x40 | 0x80 | 0x100 | 0x8000)) {
-        const int need = channel.cameraType == 0   ? 0x40
-                         : channel.cameraType == 1 ? 0x80
-                         : channel.cameraType == 2 ? 0x100
-                                                   : 0;
+        const int need = channel.nCameraType == 0   ? 0x40
+                         : channel.nCameraType == 1 ? 0x80
+                         : channel.nCameraType == 2 ? 0x100
+                                                    : 0;
         if (need && !(m1 & need))
             return;
     } else if (m1 & (0x10 | 0x20 | 0x200 | 0x400 | 0x800 | 0x1000 | 0x2000 | 0x4000 | 0x20000 | 0x40000)) {
         return;
     }
     Device_Tree_Item_Chnl item;
-    item.nType = EncoderItemType(channel.cameraType);
-    item.nState = ChannelState(channel.id.c_str()) | (devStatus == 0 || devStatus == 2 ? 0x1 : 0);
-    item.strName = channel.name.c_str();
-    item.strChannelId = channel.id.c_str();
-    item.nChannelIndex = channel.channelIndex;
+    item.nType = EncoderItemType(channel.nCameraType);
+    item.nState = ChannelState(channel.strChannelId.c_str()) | (devStatus == 0 || devStatus == 2 ? 0x1 : 0);
+    item.strName = channel.strName.c_str();
+    item.strChannelId = channel.strChannelId.c_str();
+    item.nChannelIndex = channel.nChannelIndex;
     item.nUnitIndex = unitIndex;
     InsertNode(item, parent, nullptr, true);
 }
@@ -386,7 +389,7 @@ void CTreeDataManager::HandleDeviceChangeMsg(TreeDataMsg msg)
     qbx::DMutexGuard guard(m_treeLock);
     int storeStatus = 0;
     parser->GetDeviceStatus(msg.id.c_str(), &storeStatus);
-    const int itemType = DevTypeToItemType(device.type);
+    const int itemType = DevTypeToItemType(device.nType);
     if (msg.subKind == 0) {
         if (m_mapIdToNode.count(msg.id)) {
             QBX_ERROR(kLog, "Device has already been added");
@@ -401,12 +404,12 @@ void CTreeDataManager::HandleDeviceChangeMsg(TreeDataMsg msg)
         TreeDataNode* devNode = nullptr;
         if (m_nShowMask1 & SHOW_DEV) {
             if (AnyDeviceKindBit(m_nShowMask1, m_nShowMask2) && itemType >= 0 &&
-                !DeviceKindSelected(device.type, m_nShowMask1, m_nShowMask2))
+                !DeviceKindSelected(device.nType, m_nShowMask1, m_nShowMask2))
                 return;
-            if (device.type >= 501 && device.type <= 504 && (m_nShowMask1 & SHOW_CAMERA_SELECT) &&
-                parser->GetChnlCount(device.id.c_str(), 1, 0) <= 0)
+            if (device.nType >= 501 && device.nType <= 504 && (m_nShowMask1 & SHOW_CAMERA_SELECT) &&
+                parser->GetChnlCount(device.strDeviceId.c_str(), 1, 0) <= 0)
                 return;
-            if (IsDeviceHasRight(device.id.c_str(), m_nTreeKind))
+            if (IsDeviceHasRight(device.strDeviceId.c_str(), m_nTreeKind))
                 devNode = InsertNode(item, depNode, nullptr, false);
         }
         int count = itemType == 23 ? 1 : 0;
@@ -430,14 +433,14 @@ void CTreeDataManager::HandleDeviceChangeMsg(TreeDataMsg msg)
         Push(msg);
         return;
     }
-    if (AnyDeviceKindBit(m_nShowMask1, m_nShowMask2) && !DeviceKindSelected(device.type, m_nShowMask1, m_nShowMask2)) {
+    if (AnyDeviceKindBit(m_nShowMask1, m_nShowMask2) && !DeviceKindSelected(device.nType, m_nShowMask1, m_nShowMask2)) {
         RemoveNodeTree(node);
         return;
     }
     int status = 0;
     if (m_pDataMgrModule)
         m_pDataMgrModule->GetDeviceStatus(msg.id.c_str(), &status);
-    const int state = DeviceItemState(device.type == 601 ? 21 : itemType, status);
+    const int state = DeviceItemState(device.nType == 601 ? 21 : itemType, status);
     TreeDataNode* parent = node->pParent;
     std::string parentCode;
     if (parent && parent->pItem) {

@@ -52,7 +52,7 @@ TreeDataNode* CTreeDataManager::GetDevice(int mask1, int mask2, int treeKind)
         Zqo::DepInfo root;
         if (parser->GetDepInfo("001", root) != 0) {
             QBX_ERROR(kLog, "GetDevice:: get root dep info failed by szCodeing = %s, szDepName = %s", "001",
-                      root.name.c_str());
+                      root.strName.c_str());
             return nullptr;
         }
         ReadNodeToTree(root, nullptr, mask1, mask2);
@@ -78,15 +78,15 @@ bool CTreeDataManager::ReadNodeToTree(const Zqo::DepInfo& dep, TreeDataNode* par
         QBX_ERROR(kLog, "ReadNodeToTree:: m_pTreeData is NULL");
         return false;
     }
-    const std::string code = dep.code.c_str();
+    const std::string code = dep.strCoding.c_str();
     TreeDataNode* node = nullptr;
     if (mask1 & SHOW_DEP) {
         if (!parent) {
-            node = m_pTreeData->AppendNode(nullptr, Device_Tree_Item(TREE_ITEM_ORG_ROOT, 0, dep.name.c_str()));
+            node = m_pTreeData->AppendNode(nullptr, Device_Tree_Item(TREE_ITEM_ORG_ROOT, 0, dep.strName.c_str()));
         } else {
             Device_Tree_Item_Dep item;
             item.nType = TREE_ITEM_DEP;
-            item.strName = dep.name.c_str();
+            item.strName = dep.strName.c_str();
             item.strDepCode = code;
             node = m_pTreeData->AppendNode(parent, item);
         }
@@ -121,10 +121,10 @@ bool CTreeDataManager::ReadNodeToTree(const Zqo::DepInfo& dep, TreeDataNode* par
             if (parser->GetChnlInfo(&channel, channelId.c_str()) != 0)
                 continue;
             int devStatus = 0;
-            parser->GetDeviceStatus(channel.deviceId.c_str(), &devStatus);
-            const int itemType = EncoderItemType(channel.cameraType);
+            parser->GetDeviceStatus(channel.strDeviceId.c_str(), &devStatus);
+            const int itemType = EncoderItemType(channel.nCameraType);
             if (IsChannelHasRight(channelId.c_str(), itemType, m_nTreeKind))
-                AddEncoderChannel(channel, devStatus, node, mask1, mask2, channel.unitIndex, false);
+                AddEncoderChannel(channel, devStatus, node, mask1, mask2, channel.nUnitIndex, false);
         }
     }
     return true;
@@ -152,11 +152,11 @@ int CTreeDataManager::DeviceItemState(int itemType, int status)
 void CTreeDataManager::FillDeviceItem(Device_Tree_Item_Dev& item, const Zqo::DeviceInfo& device, int itemType)
 {
     item.nType = itemType;
-    item.strName = device.name.c_str();
-    item.strIp = device.deviceIp.empty() ? device.ip.c_str() : device.deviceIp.c_str();
-    item.strDeviceId = device.id.c_str();
-    item.strManufacturer = device.manufacturer.c_str();
-    item.strDeviceSN = device.deviceSN.c_str();
+    item.strName = device.strName.c_str();
+    item.strIp = device.strDeviceIp.empty() ? device.strIp.c_str() : device.strDeviceIp.c_str();
+    item.strDeviceId = device.strDeviceId.c_str();
+    item.strManufacturer = device.strManufacturer.c_str();
+    item.strDeviceSN = device.strDeviceSN.c_str();
 }
 
 int CTreeDataManager::ChannelState(const std::string& channelId)
@@ -169,13 +169,13 @@ int CTreeDataManager::ChannelState(const std::string& channelId)
 
 bool CTreeDataManager::DeviceFilterPasses(const Zqo::DeviceInfo& device, int mask1, int mask2)
 {
-    if (DevTypeToItemType(device.type) < 0)
+    if (DevTypeToItemType(device.nType) < 0)
         return false;
-    if (AnyDeviceKindBit(mask1, mask2) && !DeviceKindSelected(device.type, mask1, mask2))
+    if (AnyDeviceKindBit(mask1, mask2) && !DeviceKindSelected(device.nType, mask1, mask2))
         return false;
-    if (IsCheckpointDevice(device.type) && (mask1 & SHOW_CAMERA_SELECT) && AnyDeviceKindBit(mask1, mask2)) {
+    if (IsCheckpointDevice(device.nType) && (mask1 & SHOW_CAMERA_SELECT) && AnyDeviceKindBit(mask1, mask2)) {
         Zqo::DGroupParser* parser = TreeShared::Parser();
-        if (!parser || parser->GetSecondChnlCount(device.id.c_str(), 1) <= 0)
+        if (!parser || parser->GetSecondChnlCount(device.strDeviceId.c_str(), 1) <= 0)
             return false;
     }
     return true;
@@ -194,8 +194,8 @@ bool CTreeDataManager::ReadDeviceToTree(const Zqo::DeviceInfo& device, TreeDataN
     }
     if (!(mask1 & SHOW_DEV) || !DeviceFilterPasses(device, mask1, mask2))
         return false;
-    const int itemType = DevTypeToItemType(device.type);
-    const std::string devId = device.id.c_str();
+    const int itemType = DevTypeToItemType(device.nType);
+    const std::string devId = device.strDeviceId.c_str();
     int status = 0;
     if (m_pDataMgrModule)
         m_pDataMgrModule->GetDeviceStatus(devId.c_str(), &status);
@@ -226,9 +226,9 @@ TreeDataNode* CTreeDataManager::AppendChannel(TreeDataNode* parent, const Zqo::C
     Device_Tree_Item_Chnl item;
     item.nType = itemType;
     item.nState = state;
-    item.strName = channel.name.c_str();
-    item.strChannelId = channel.id.c_str();
-    item.nChannelIndex = channel.channelIndex;
+    item.strName = channel.strName.c_str();
+    item.strChannelId = channel.strChannelId.c_str();
+    item.nChannelIndex = channel.nChannelIndex;
     item.nUnitIndex = unitIndex;
     TreeDataNode* node = m_pTreeData->AppendNode(parent, item);
     if (node)
@@ -240,10 +240,10 @@ int CTreeDataManager::ReadChannelSections(const Zqo::DeviceInfo& device, TreeDat
                                           int mask1, int mask2)
 {
     Zqo::DGroupParser* parser = TreeShared::Parser();
-    const char* devId = device.id.c_str();
+    const char* devId = device.strDeviceId.c_str();
     const bool online = storeStatus == 1;
     int count = 0;
-    auto stateOf = [&](const Zqo::ChannelInfo& c) { return online ? ChannelState(c.id.c_str()) : 1; };
+    auto stateOf = [&](const Zqo::ChannelInfo& c) { return online ? ChannelState(c.strChannelId.c_str()) : 1; };
     // Every channel of the units of one type (all units, or unit 0 only).
     auto forEach = [&](int unitType, bool allUnits, auto&& visit) {
         ForEachUnitChannel(parser, devId, unitType, allUnits, [&](Zqo::ChannelInfo& c, int u) {
@@ -252,10 +252,11 @@ int CTreeDataManager::ReadChannelSections(const Zqo::DeviceInfo& device, TreeDat
         });
     };
 
-    if (!(IsCheckpointDevice(device.type) && (mask1 & 0x200))) {
+    if (!(IsCheckpointDevice(device.nType) && (mask1 & 0x200))) {
         forEach(1, true, [&](Zqo::ChannelInfo& c, int u) {
             auto& enc = static_cast<Zqo::EncChannelInfo&>(c);
-            if (enc.rights == 0 || !IsChannelHasRight(enc.id.c_str(), EncoderItemType(enc.cameraType), m_nTreeKind))
+            if (enc.nRights == 0 ||
+                !IsChannelHasRight(enc.strChannelId.c_str(), EncoderItemType(enc.nCameraType), m_nTreeKind))
                 return;
             AddEncoderChannel(enc, storeStatus, devNode, mask1, mask2, u, false);
             ++count;
@@ -265,7 +266,7 @@ int CTreeDataManager::ReadChannelSections(const Zqo::DeviceInfo& device, TreeDat
         const int n = parser->GetSecondChnlCount(devId, 1);
         for (int pos = 0; pos < n; ++pos) {
             Zqo::BayChannelInfo bay;
-            if (parser->GetSecondChnlInfo(devId, 1, pos, &bay, int(sizeof bay)) != 0 || !(bay.rights & 0x2000))
+            if (parser->GetSecondChnlInfo(devId, 1, pos, &bay, int(sizeof bay)) != 0 || !(bay.nRights & 0x2000))
                 continue;
             AppendChannel(devNode, bay, 38, stateOf(bay), 0);
             ++count;
@@ -287,12 +288,12 @@ int CTreeDataManager::ReadChannelSections(const Zqo::DeviceInfo& device, TreeDat
         if (!SectionRuns(mask1, s.bit, s.countSelector))
             continue;
         forEach(s.unitType, s.allUnits, [&](Zqo::ChannelInfo& c, int u) {
-            if (!ChannelListed(s.unitType, c.rights, m_nTreeKind))
+            if (!ChannelListed(s.unitType, c.nRights, m_nTreeKind))
                 return;
             ++count;
-            const int itemType = ChannelItemType(s.unitType, s.itemType, device.type, c.channelType);
+            const int itemType = ChannelItemType(s.unitType, s.itemType, device.nType, c.nChannelType);
             const bool alarm = s.unitType == 3 || s.unitType == 4;
-            if (alarm && !IsChannelHasRight(c.id.c_str(), itemType, m_nTreeKind))
+            if (alarm && !IsChannelHasRight(c.strChannelId.c_str(), itemType, m_nTreeKind))
                 return;
             AppendChannel(devNode, c, itemType, stateOf(c), s.unitType == 2 ? u : 0);
         });
@@ -307,33 +308,33 @@ bool CTreeDataManager::AddEncoderChannel(const Zqo::EncChannelInfo& channel, int
     if (AnyDeviceKindBit(mask1, mask2) && parser) {
         qbx::DStr devId;
         Zqo::DeviceInfo device;
-        if (parser->GetDevIdOfChnl(channel.id.c_str(), devId) == 0 &&
-            parser->GetDeviceInfo(&device, devId.c_str()) == 0 && !DeviceKindSelected(device.type, mask1, mask2))
+        if (parser->GetDevIdOfChnl(channel.strChannelId.c_str(), devId) == 0 &&
+            parser->GetDeviceInfo(&device, devId.c_str()) == 0 && !DeviceKindSelected(device.nType, mask1, mask2))
             return false;
     }
     const int cameraBits = 0x40 | 0x80 | 0x100 | 0x8000;
     if (mask1 & cameraBits) {
-        const int need = channel.cameraType == 0   ? 0x40
-                         : channel.cameraType == 1 ? 0x80
-                         : channel.cameraType == 2 ? 0x100
-                                                   : 0;
+        const int need = channel.nCameraType == 0   ? 0x40
+                         : channel.nCameraType == 1 ? 0x80
+                         : channel.nCameraType == 2 ? 0x100
+                                                    : 0;
         if (need && !(mask1 & need))
             return false;
     } else if (mask1 & (0x10 | 0x20 | 0x200 | 0x400 | 0x800 | 0x1000 | 0x2000 | 0x4000 | 0x20000)) {
         return true;
     }
-    const int state = devState == 1 ? ChannelState(channel.id.c_str()) : 1;
+    const int state = devState == 1 ? ChannelState(channel.strChannelId.c_str()) : 1;
     if (tell) {
         Device_Tree_Item_Chnl item;
-        item.nType = EncoderItemType(channel.cameraType);
+        item.nType = EncoderItemType(channel.nCameraType);
         item.nState = state;
-        item.strName = channel.name.c_str();
-        item.strChannelId = channel.id.c_str();
-        item.nChannelIndex = channel.channelIndex;
+        item.strName = channel.strName.c_str();
+        item.strChannelId = channel.strChannelId.c_str();
+        item.nChannelIndex = channel.nChannelIndex;
         item.nUnitIndex = unitIndex;
         InsertNode(item, parent, nullptr, true);
     } else {
-        AppendChannel(parent, channel, EncoderItemType(channel.cameraType), state, unitIndex);
+        AppendChannel(parent, channel, EncoderItemType(channel.nCameraType), state, unitIndex);
     }
     return true;
 }
@@ -368,9 +369,9 @@ bool CTreeDataManager::IsDeviceHasRight(const char* devId, int treeKind)
     if (!devId || !parser || parser->GetDeviceInfo(&device, devId) != 0)
         return false;
     const int m1 = m_nShowMask1, m2 = m_nShowMask2;
-    if ((m1 & (0x8000000 | 0x10000000)) && (device.type == 201 || device.type == 202))
+    if ((m1 & (0x8000000 | 0x10000000)) && (device.nType == 201 || device.nType == 202))
         return true;
-    if ((m2 & (0x800 | 0x10000 | 0x20000)) && (device.type == 801 || device.type == 802 || device.type == 803))
+    if ((m2 & (0x800 | 0x10000 | 0x20000)) && (device.nType == 801 || device.nType == 802 || device.nType == 803))
         return true;
     bool found = false;
     auto scan = [&](int unitType, bool allUnits, auto&& test) {
@@ -385,7 +386,7 @@ bool CTreeDataManager::IsDeviceHasRight(const char* devId, int treeKind)
         const int n = parser->GetSecondChnlCount(devId, 1);
         for (int pos = 0; pos < n; ++pos) {
             Zqo::BayChannelInfo bay;
-            if (parser->GetSecondChnlInfo(devId, 1, pos, &bay, int(sizeof bay)) == 0 && (bay.rights & 0x2000))
+            if (parser->GetSecondChnlInfo(devId, 1, pos, &bay, int(sizeof bay)) == 0 && (bay.nRights & 0x2000))
                 return true;
         }
     }
@@ -398,19 +399,19 @@ bool CTreeDataManager::IsDeviceHasRight(const char* devId, int treeKind)
             any = true;
         else if (treeKind == 6)
             need = 0x4000;
-        scan(1, true, [&](const Zqo::ChannelInfo& c) { return any ? c.rights != 0 : (c.rights & need) != 0; });
+        scan(1, true, [&](const Zqo::ChannelInfo& c) { return any ? c.nRights != 0 : (c.nRights & need) != 0; });
         if (found)
             return true;
     }
     const int others = 0x40 | 0x80 | 0x100 | 0x200 | 0x400 | 0x800 | 0x1000 | 0x2000 | 0x4000 | 0x8000;
     if ((m1 & 0x10) || !(m1 & (others | 0x20))) {
-        scan(3, false, [](const Zqo::ChannelInfo& c) { return (c.rights & 0x40) != 0; });
+        scan(3, false, [](const Zqo::ChannelInfo& c) { return (c.nRights & 0x40) != 0; });
         if (found)
             return true;
     }
     if (!(m1 & 0x20) && (m1 & (others | 0x10)))
         return false;
-    scan(4, false, [](const Zqo::ChannelInfo& c) { return (c.rights & 0x80) != 0; });
+    scan(4, false, [](const Zqo::ChannelInfo& c) { return (c.nRights & 0x80) != 0; });
     return found;
 }
 
@@ -436,7 +437,7 @@ bool CTreeDataManager::IsChannelHasRight(const char* channelId, int itemType, in
     if (treeKind == 3 || treeKind == 13 || treeKind == 14 || treeKind == 17) {
         Zqo::DGroupParser* parser = TreeShared::Parser();
         Zqo::EncChannelInfo rec;
-        return parser && parser->GetChnlInfo(&rec, channelId) == 0 && rec.rights != 0;
+        return parser && parser->GetChnlInfo(&rec, channelId) == 0 && rec.nRights != 0;
     }
     if (treeKind == 6)
         return m_pDataMgrModule->IsRight(channelId, 0x4000, 1);
@@ -448,7 +449,7 @@ void CTreeDataManager::GetNvrChnlIp(const char* channelId, std::string* out)
     Zqo::DGroupParser* parser = TreeShared::Parser();
     Zqo::EncChannelInfo rec;
     if (channelId && out && parser && parser->GetChnlInfo(&rec, channelId) == 0)
-        *out = rec.NvrChnlIp.c_str();
+        *out = rec.strNvrChnlIp.c_str();
 }
 
 } // namespace Wyn

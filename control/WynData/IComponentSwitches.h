@@ -23,11 +23,6 @@ public:
     virtual int DeleteListen(IAlarmListener* listener) = 0;
 };
 
-class IDownloadComponent : public IHubComponent {
-public:
-    virtual int SetRecMaxSize(int size) = 0;
-};
-
 class IANPRMonitorComponent : public IHubComponent {
 public:
     virtual int SetRefreshPause(int pause) = 0;

@@ -1,6 +1,7 @@
 // Broadcasts of the hub to its modules and the local-setting table.
 #include <QWidget>
 
+#include "components/Download/IDownloadComponent.h"
 #include "control/WynData/IComponentSwitches.h"
 #include "control/WynData/IModuleComponent.h"
 #include "control/WynData/IRealMonitorCtrl.h"

@@ -299,7 +299,7 @@ bool ADSClientMdl::SourceOf(const std::string& device, int channel, int type, st
         Zqo::AlarmInChannelInfo info;
         if (org->GetChnlInfoByIndex(device.c_str(), 3, 0, channel, &info) != 0)
             return false;
-        out = info.id.c_str();
+        out = info.strChannelId.c_str();
         return true;
     }
     if (DynamicType(type) || DoorType(type)) {
@@ -310,7 +310,7 @@ bool ADSClientMdl::SourceOf(const std::string& device, int channel, int type, st
     Zqo::EncChannelInfo info;
     if (org->GetChnlInfoByIndex(device.c_str(), 1, 0, channel, &info) != 0)
         return false;
-    out = info.id.c_str();
+    out = info.strChannelId.c_str();
     return true;
 }
 

@@ -45,7 +45,7 @@ int HandleDeviceTime(CMSClientMdl& m, PavoMessage* msg)
     req->flag1 = uint32_t(r->flag);
     req->userId = m.GetUserId();
     CmsCopyText(req->devid, r->deviceId);
-    CmsCopyText(req->devip, device.ip.c_str());
+    CmsCopyText(req->devip, device.strIp.c_str());
     CmsCopyText(req->username, m.GetUserName().c_str());
     return m.SendRequest(req, msg, m.NewSequence());
 }

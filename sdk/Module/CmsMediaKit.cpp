@@ -17,7 +17,7 @@ int CmsCameraOfOrg(CMSClientMdl& m, const char* channelId, std::string& cameraId
     Zqo::EncChannelInfo info;
     int rc = CmsLookupChannel(m, channelId, info);
     if (rc == 0)
-        cameraId = std::string(info.deviceId.c_str()) + "$" + std::to_string(info.channelIndex);
+        cameraId = std::string(info.strDeviceId.c_str()) + "$" + std::to_string(info.nChannelIndex);
     return rc;
 }
 

@@ -35,16 +35,16 @@ int HandleUploadPicture(CMSClientMdl& m, PavoMessage* msg)
     const int kStoreOrg = 2;
     Zqo::DGroupParser* store = m.Parser(kStoreOrg);
     Zqo::DeviceInfo device;
-    if (!store || store->GetDeviceInfo(&device, channel.deviceId.c_str()) != 0)
+    if (!store || store->GetDeviceInfo(&device, channel.strDeviceId.c_str()) != 0)
         return PAVO_RET_UNKNOW_CHANNEL;
     CFLUploadPictureRequest* req = new (std::nothrow) CFLUploadPictureRequest();
     if (!req)
         return PAVO_RET_SENDDATA_EMPTY;
-    qbx::DStr::strcpy_x(req->deviceId, sizeof req->deviceId, device.id.c_str());
-    qbx::DStr::strcpy_x(req->deviceName, sizeof req->deviceName, device.name.c_str());
-    req->unit_seq = channel.unitIndex;
-    req->chn_seq = channel.channelIndex;
-    qbx::DStr::strcpy_x(req->chnName, sizeof req->chnName, channel.name.c_str());
+    qbx::DStr::strcpy_x(req->deviceId, sizeof req->deviceId, device.strDeviceId.c_str());
+    qbx::DStr::strcpy_x(req->deviceName, sizeof req->deviceName, device.strName.c_str());
+    req->unit_seq = channel.nUnitIndex;
+    req->chn_seq = channel.nChannelIndex;
+    qbx::DStr::strcpy_x(req->chnName, sizeof req->chnName, channel.strName.c_str());
     req->operateTime = uint64_t(record->operateTimeHigh) << 32 | record->operateTimeLow;
     req->opratorId = m.GetUserId();
     qbx::DStr::strcpy_x(req->opratorName, sizeof req->opratorName, m.GetUserName().c_str());

@@ -300,8 +300,8 @@ int CMSClientMdl::OnOrgTreeAnswer(CFLMessage*, const char* body, int length, Pav
         qbx::DStr::strcpy_x(code, sizeof code, change->changeText);
         Zqo::DepInfo info;
         qbx::DStr parent;
-        if (org && org->GetDepInfo(code, info) == 0 && !info.name.c_str()[0] && !info.modifytime.c_str()[0] &&
-            !info.sn.c_str()[0] && !info.memo.c_str()[0] && org->GetParentDepCode(code, parent) == 0)
+        if (org && org->GetDepInfo(code, info) == 0 && !info.strName.c_str()[0] && !info.strModifyTime.c_str()[0] &&
+            !info.strSn.c_str()[0] && !info.strMemo.c_str()[0] && org->GetParentDepCode(code, parent) == 0)
             org->RemoveDepChild(parent.c_str(), 0, code);
     }
     return 0;

@@ -43,8 +43,8 @@ int SendPresetQuery(CMSClientMdl& m, PavoMessage* msg, const char* channelId)
     Req* req = new (std::nothrow) Req();
     if (!req)
         return PAVO_RET_SENDDATA_EMPTY;
-    qbx::DStr::strcpy_x(req->devid, sizeof req->devid, info.deviceId.c_str());
-    req->channelno = uint32_t(info.channelIndex);
+    qbx::DStr::strcpy_x(req->devid, sizeof req->devid, info.strDeviceId.c_str());
+    req->channelno = uint32_t(info.nChannelIndex);
     return m.SendRequest(req, msg, m.NewSequence());
 }
 
@@ -125,9 +125,9 @@ Req* NewCruiseRequest(CMSClientMdl& m, const char* cameraId, int& rc)
         rc = PAVO_RET_SENDDATA_EMPTY;
         return nullptr;
     }
-    req->channelno = uint32_t(info.channelIndex);
-    qbx::DStr::strcpy_x(req->devid, sizeof req->devid, info.deviceId.c_str());
-    snprintf(req->cameraid, sizeof req->cameraid, "%s$%d", info.deviceId.c_str(), info.channelIndex);
+    req->channelno = uint32_t(info.nChannelIndex);
+    qbx::DStr::strcpy_x(req->devid, sizeof req->devid, info.strDeviceId.c_str());
+    snprintf(req->cameraid, sizeof req->cameraid, "%s$%d", info.strDeviceId.c_str(), info.nChannelIndex);
     return req;
 }
 

@@ -71,7 +71,7 @@ int CameraIdOf(CMSClientMdl& m, const char* channelId, int outOfOrg, char (&out)
     Zqo::EncChannelInfo info;
     if (!store || !channelId || store->GetChnlInfo(&info, channelId) != 0)
         return PAVO_RET_UNKNOW_CHANNEL;
-    snprintf(out, sizeof out, "%s$%d", info.deviceId.c_str(), info.channelIndex);
+    snprintf(out, sizeof out, "%s$%d", info.strDeviceId.c_str(), info.nChannelIndex);
     return 0;
 }
 
@@ -279,8 +279,8 @@ int HandleRecordDays(CMSClientMdl& m, PavoMessage* msg)
     CFLCUGetRecordStatusRequest* req = new (std::nothrow) CFLCUGetRecordStatusRequest();
     if (!req)
         return PAVO_RET_SENDDATA_EMPTY;
-    qbx::DStr::strcpy_x(req->id, sizeof req->id, info.deviceId.c_str());
-    req->channelno = uint32_t(info.channelIndex);
+    qbx::DStr::strcpy_x(req->id, sizeof req->id, info.strDeviceId.c_str());
+    req->channelno = uint32_t(info.nChannelIndex);
     req->type = record->nSource == 2 ? 2 : 1;
     struct tm t = {};
     int64_t begin = record->nBeginTime;

@@ -307,9 +307,9 @@ int HandlePtzLock(CMSClientMdl& m, PavoMessage* msg)
     if (!req)
         return PAVO_RET_SENDDATA_EMPTY;
     if (camera != "all") {
-        qbx::DStr::strcpy_x(req->id, sizeof req->id, channel.deviceId.c_str());
-        req->channelno = uint32_t(channel.channelIndex);
-        qbx::DStr::strcpy_x(req->sn, sizeof req->sn, channel.channelSN.c_str());
+        qbx::DStr::strcpy_x(req->id, sizeof req->id, channel.strDeviceId.c_str());
+        req->channelno = uint32_t(channel.nChannelIndex);
+        qbx::DStr::strcpy_x(req->sn, sizeof req->sn, channel.strChannelSN.c_str());
     }
     req->command = uint32_t(record->nLockCommand);
     req->clientid = 0;

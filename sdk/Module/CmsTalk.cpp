@@ -31,8 +31,8 @@ int TalkTarget(CMSClientMdl& m, const char* cameraId, int talkType, std::string&
     }
     Zqo::EncChannelInfo info;
     int rc = CmsLookupChannel(m, cameraId, info);
-    camera = info.deviceId.c_str();
-    channel = uint32_t(info.channelIndex);
+    camera = info.strDeviceId.c_str();
+    channel = uint32_t(info.nChannelIndex);
     return rc;
 }
 

@@ -68,8 +68,8 @@ int NewRecordSwitch(CMSClientMdl& m, R* record, Req*& req)
     req = new (std::nothrow) Req();
     if (!req)
         return PAVO_RET_SENDDATA_EMPTY;
-    qbx::DStr::strcpy_x(req->devid, sizeof req->devid, info.deviceId.c_str());
-    req->channelno = uint32_t(info.channelIndex);
+    qbx::DStr::strcpy_x(req->devid, sizeof req->devid, info.strDeviceId.c_str());
+    req->channelno = uint32_t(info.nChannelIndex);
     return 0;
 }
 

@@ -157,10 +157,10 @@ int HandleWallRecord(CMSClientMdl& m, PavoMessage* msg)
     int rc = CmsLookupChannel(m, record->szCameraId, channel);
     if (rc != 0)
         return rc;
-    std::string device = channel.deviceId.c_str();
+    std::string device = channel.strDeviceId.c_str();
     CmsKv kv;
     kv.i32("recordFlag", record->nRecordFlag)
-        .text("cameraId", device + "$" + std::to_string(channel.channelIndex))
+        .text("cameraId", device + "$" + std::to_string(channel.nChannelIndex))
         .text("devId", device.substr(0, 63))
         .i32("subStream", record->nSubStream)
         .i32("duration", 0)

@@ -19,8 +19,8 @@ bool DMSClientChannel::Resolve(PavoEntityImpl* entity, const char* channelId, Zq
     qbx::DStr dev;
     org->GetDevIdOfChnl(channelId, dev);
     device = dev.c_str();
-    number = record.channelIndex;
-    sn = record.channelSN.c_str();
+    number = record.nChannelIndex;
+    sn = record.strChannelSN.c_str();
     return true;
 }
 

@@ -290,10 +290,10 @@ bool DMSClientMdl::PushAlarmReport(const CuOptionBody& option, int sequence)
     qbx::DRef<PavoMessage> note = PavoMessage::Create(input ? PAVO_CMD_ALARM_IN_REPORT : PAVO_CMD_ALARM_OUT_REPORT);
     PavoCBMessage* record = note.get() ? note->GetInnerMsg() : nullptr;
     if (AlarmInReportMsg* r = dynamic_cast<AlarmInReportMsg*>(record)) {
-        qbx::DStr::strcpy_x(r->szChannelId, sizeof r->szChannelId, channel.id.c_str());
+        qbx::DStr::strcpy_x(r->szChannelId, sizeof r->szChannelId, channel.strChannelId.c_str());
         r->bEnabled = enabled;
     } else if (AlarmOutReportMsg* r = dynamic_cast<AlarmOutReportMsg*>(record)) {
-        qbx::DStr::strcpy_x(r->szChannelId, sizeof r->szChannelId, channel.id.c_str());
+        qbx::DStr::strcpy_x(r->szChannelId, sizeof r->szChannelId, channel.strChannelId.c_str());
         r->bEnabled = enabled;
     } else {
         return true;

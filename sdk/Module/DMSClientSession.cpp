@@ -57,7 +57,7 @@ namespace {
 
 bool IsAlarmCamera(const Zqo::DeviceInfo& info)
 {
-    return info.type == 6 || info.type == 10 || info.type == 14;
+    return info.nType == 6 || info.nType == 10 || info.nType == 14;
 }
 
 } // namespace

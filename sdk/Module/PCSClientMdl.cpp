@@ -281,7 +281,7 @@ int PCSClientMdl::RefreshBayDeviceStatus(PavoMessage* msg)
         org->Unlock();
         for (const qbx::DStr& id : ids) {
             Zqo::DeviceInfo device;
-            if (org->GetDeviceInfo(&device, id.c_str()) != 0 || !CheckpointDeviceType(device.type))
+            if (org->GetDeviceInfo(&device, id.c_str()) != 0 || !CheckpointDeviceType(device.nType))
                 continue;
             DevStatusItem item;
             qbx::DStr::strcpy_x(item.devId, sizeof item.devId, id.c_str());
@@ -292,7 +292,7 @@ int PCSClientMdl::RefreshBayDeviceStatus(PavoMessage* msg)
                 if (org->GetSecondChnlInfo(id.c_str(), 1, pos, &channel, int(sizeof channel)) != 0)
                     continue;
                 DevStatusItem c;
-                qbx::DStr::strcpy_x(c.devId, sizeof c.devId, channel.id.c_str());
+                qbx::DStr::strcpy_x(c.devId, sizeof c.devId, channel.strChannelId.c_str());
                 items.push_back(c);
             }
         }

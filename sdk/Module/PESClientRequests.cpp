@@ -59,7 +59,7 @@ std::string ChannelText(PavoEntityImpl* entity, const char* channelId)
     Info info;
     if (!org || !channelId || !channelId[0] || org->GetChnlInfo(&info, channelId) != 0)
         return "";
-    return std::string(info.deviceId.c_str()) + "$" + std::to_string(info.channelIndex);
+    return std::string(info.strDeviceId.c_str()) + "$" + std::to_string(info.nChannelIndex);
 }
 
 } // namespace
@@ -82,7 +82,7 @@ bool PESClientMdl::TranslateId(const char* source, int unitType, char* out, size
         info.reset(new Zqo::DoorCtrlChannelInfo);
     if (!org || org->GetChnlInfoByIndex(s.substr(0, dollar).c_str(), unitType, 0, position, info.get()) != 0)
         return false;
-    qbx::DStr::strcpy_x(out, outSize, info->id.c_str());
+    qbx::DStr::strcpy_x(out, outSize, info->strChannelId.c_str());
     return true;
 }
 

@@ -106,7 +106,7 @@ int PCSClientMdl::OnOptionNotify(CFLMessage* message)
                 Zqo::EncChannelInfo channel;
                 if (org && qbx::DStr::asInt(e.szChnlId, index) &&
                     org->GetChnlInfoByIndex(r->szDevId, 1, 0, index, &channel) == 0)
-                    Copy(e.szChnlId, channel.id.c_str());
+                    Copy(e.szChnlId, channel.strChannelId.c_str());
             }
         }
         return PushCallback(note.get());
@@ -169,7 +169,7 @@ int PCSClientMdl::OnDpAlarm(CFLMessage* message)
     if (!r->alarm)
         return -1;
     PicDpAlarmInfo& d = *r->alarm;
-    Copy(d.szChannelId, channel.id.c_str());
+    Copy(d.szChannelId, channel.strChannelId.c_str());
     d.nAlarmTime = int32_t(a->alarmTime);
     Copy(d.szPtsIp, a->ptsIp);
     Copy(d.szPtsIpy, a->ptsIpy);
@@ -219,7 +219,7 @@ int PCSClientMdl::OnWantedAlarm(CFLMessage* message)
     if (!r->alarm)
         return -1;
     PicWantedAlarmInfo& w = *r->alarm;
-    Copy(w.channelId, channel.id.c_str());
+    Copy(w.channelId, channel.strChannelId.c_str());
     Copy(w.ptsIp, a->ptsIp);
     Copy(w.ptsIpy, a->ptsIpy);
     w.picPort = int32_t(a->picPort);

@@ -224,7 +224,7 @@ int ServerMgrMdl::JsonLookupType(const std::string& device)
     Zqo::DeviceInfo info;
     if (!org || org->GetDeviceInfo(&info, device.c_str()) != 0)
         return kServerTypeDms;
-    int t = info.type;
+    int t = info.nType;
     bool pes = t == 601 || t == 701 || t == 1401 || (t >= 1201 && t <= 1203);
     return pes ? kServerTypePes : kServerTypeDms;
 }

@@ -2,7 +2,10 @@
 
 #include <mutex>
 
+#include "model/DGroupParser.h"
 #include "qbx/DPrintLog.h"
+#include "qbx/DStr.h"
+#include "sdk/Module/CMSClientMdl.h"
 #include "sdk/Src/PavoCmdIds.h"
 #include "sdk/Src/PavoEntityImpl.h"
 #include "sdk/Src/PavoLoginState.h"
@@ -357,7 +360,7 @@ int TransitModule::OnSetupAnswer(PavoMessage* answer, const char* name, const Se
         s->m_rtspSession = a->rtspSession;
         s->m_mediaStep = MEDIA_STEP_SETUP_DONE;
         if (hooks.connect)
-            r = hooks.connect(a, s.get(), m);
+            r = hooks.connect(a, s.get(), m, request.get());
     }
     if (r == 0) {
         RegisterTransport(s->Unit());
@@ -365,7 +368,7 @@ int TransitModule::OnSetupAnswer(PavoMessage* answer, const char* name, const Se
             a->reqType = RtstMsg::STEP_PLAY;
             a->nResult = 0;
             if (hooks.beforePlay)
-                hooks.beforePlay(a, s.get());
+                hooks.beforePlay(a, s.get(), request.get());
             if (!SendParked(a->nSequence, request.get(), answer, m))
                 r = PAVO_RET_SENDDATA_FAILED;
         }
@@ -391,6 +394,53 @@ int TransitModule::ConnectUnicast(const RtstMsg* a, MediaSession* s, CRTSPClient
     if (unit->ConnectMedia(m->ServerAddress(), rtp, rtcp) < 0)
         return PAVO_RET_RTP_CONNECT_FAILED;
     return 0;
+}
+
+int TransitModule::ReadExplicitTransport(const RtstMsg* a, MediaSession* s, CRTSPClientCommMdl* m,
+                                         const ExplicitAnswer& out, bool connect)
+{
+    int rtp = 0, rtcp = 0;
+    char source[46] = {};
+    if (ParseServerPortSsrcSource(&rtcp, out.ssrc, 32, a->transport.c_str(), &rtp, source, sizeof source) != 0)
+        return PAVO_RET_PARSE_TRANSPORT_FAILED;
+    *out.serverPort = rtp;
+    qbx::DStr::strcpy_x(out.sourceAddr, 46, source[0] ? source : m->ServerAddress());
+    if (connect && s->Unit()->ConnectMedia(m->ServerAddress(), rtp, rtcp) < 0)
+        return PAVO_RET_RTP_CONNECT_FAILED;
+    return 0;
+}
+
+CMSClientMdl* TransitModule::Cms() const
+{
+    return m_entity ? dynamic_cast<CMSClientMdl*>(m_entity->GetServerModule(PAVO_MDL_CMS)) : nullptr;
+}
+
+bool TransitModule::CameraKnown(const char* cameraId, bool device)
+{
+    Zqo::DGroupParser* org = m_entity ? m_entity->GetGroupParser(2) : nullptr;
+    return org && org->IsExist(cameraId, device ? 1 : 0);
+}
+
+void TransitModule::AskDevServer(const char* cameraId)
+{
+    Zqo::DGroupParser* org = m_entity ? m_entity->GetGroupParser(2) : nullptr;
+    Zqo::EncChannelInfo channel;
+    if (!org || org->GetChnlInfo(&channel, cameraId) != 0 || channel.nCameraType != 1)
+        return;
+    PavoModule* cms = m_entity->GetServerModule(PAVO_MDL_CMS);
+    PavoModule* servers = m_entity->GetServerModule(PAVO_MDL_SERVER_MGR);
+    qbx::DRef<PavoMessage> msg = PavoMessage::Create(PAVO_CMD_QUERY_DEV_SERVER);
+    QueryDevServerMsg* q = msg ? dynamic_cast<QueryDevServerMsg*>(msg->GetInnerMsg()) : nullptr;
+    if (!q || !cms || !servers)
+        return;
+    qbx::DStr device;
+    org->GetDevIdOfChnl(cameraId, device);
+    qbx::DStr::strcpy_x(q->szChannelId, sizeof q->szChannelId, cameraId);
+    qbx::DStr::strcpy_x(q->szDeviceId, sizeof q->szDeviceId, device.c_str());
+    q->nSequence = m_entity->GetSequence();
+    q->nQueryMode = 1;
+    q->nServerType = 4;
+    msg->SendTo(servers, cms, false);
 }
 
 int TransitModule::SendSetup(PavoMessage* request, MediaSession* s, CRTSPClientCommMdl* m,
@@ -558,14 +608,21 @@ int TransitModule::DealWithOneRequest(PavoMessage* msg)
     if (!r)
         return PAVO_RET_MSG_EMPTY;
     switch (r->nCmd) {
-    case PAVO_CMD_OPEN_VIDEO_EX: return HandleOpenVideo(msg);
+    case PAVO_CMD_OPEN_VIDEO_EX:
+    case PAVO_CMD_OPEN_VIDEO_EX_EX:
+    case PAVO_CMD_OPEN_VIDEO_EX_MGW: return HandleOpenVideo(msg);
+    case PAVO_CMD_GET_STREAM_URL: return HandelGetStreamUrl(msg);
+    case PAVO_CMD_CLOSE_STREAM_URL: return HandelCloseStreamUrl(msg);
+    case PAVO_CMD_GET_EXTERNAL_STREAM_URL: return HandelGetExternalStreamUrl(msg);
     case PAVO_CMD_CLOSE_VIDEO_EX: return HandleCloseVideo(msg);
     case PAVO_CMD_PAUSE_VIDEO: return HandlePauseResume(msg, false, true);
     case PAVO_CMD_RESUME_VIDEO: return HandlePauseResume(msg, false, false);
     case PAVO_CMD_PLAY_RTSP_URL: return HandlePlayRtspUrl(msg);
     case PAVO_CMD_TEARDOWN_RTSP_URL: return HandleTeardownRtspUrl(msg);
     case PAVO_CMD_START_PB_BY_FILE_EX:
-    case PAVO_CMD_START_PB_BY_TIME_EX: return HandleStartPlayback(msg);
+    case PAVO_CMD_START_PB_BY_TIME_EX:
+    case PAVO_CMD_START_PB_BY_FILE_EX_EX:
+    case PAVO_CMD_START_PB_BY_TIME_EX_EX: return HandleStartPlayback(msg);
     case PAVO_CMD_STOP_PLAYBACK_EX: return HandleStopPlayback(msg);
     case PAVO_CMD_PAUSE_PLAYBACK: return HandlePausePlayback(msg);
     case PAVO_CMD_RESUME_PLAYBACK: return HandleResumePlayback(msg);
@@ -591,10 +648,17 @@ int TransitModule::DealWithOneResponse(PavoMessage* msg)
     PavoCBMessage* r = msg ? msg->GetInnerMsg() : nullptr;
     if (!r)
         return -1;
-    if (r->nCmd == PAVO_CMD_OPEN_VIDEO_EX)
-        return OnOpenVideoResponse(msg);
-    if (r->nCmd == PAVO_CMD_START_PB_BY_FILE_EX || r->nCmd == PAVO_CMD_START_PB_BY_TIME_EX)
-        return OnStartPlaybackResponse(msg);
+    switch (r->nCmd) {
+    case PAVO_CMD_OPEN_VIDEO_EX: return OnOpenVideoResponse(msg);
+    case PAVO_CMD_OPEN_VIDEO_EX_EX: return OnOpenVideoResponseEx(msg);
+    case PAVO_CMD_GET_STREAM_URL: return OnGetStreamUrlResponse(msg);
+    case PAVO_CMD_CLOSE_STREAM_URL: msg->Reply(r->nResult); return 0;
+    case PAVO_CMD_START_PB_BY_FILE_EX:
+    case PAVO_CMD_START_PB_BY_TIME_EX:
+    case PAVO_CMD_START_PB_BY_FILE_EX_EX:
+    case PAVO_CMD_START_PB_BY_TIME_EX_EX: return OnStartPlaybackResponse(msg);
+    default: break;
+    }
     if (r->nCmd == PAVO_CMD_START_TALK_EX)
         return OnStartTalkResponse(msg);
     if (r->nCmd == PAVO_CMD_START_CALL)
@@ -619,19 +683,34 @@ int TransitModule::DealWithRtspAnswer(PavoMessage* msg, const RtstMsg* rtsp)
     static const Route kRoutes[] = {
         {1, false, RtstMsg::STEP_SETUP, &TransitModule::OnRealSetupResponse},
         {1, false, RtstMsg::STEP_PLAY, &TransitModule::OnRealPlayResponse},
+        {1, false, RtstMsg::STEP_SETUP_TRACK, &TransitModule::OnOpenVideoReDirectResponse},
         {1, true, RtstMsg::STEP_SETUP, &TransitModule::OnRtspUrlSetupResponse},
         {1, true, RtstMsg::STEP_PLAY, &TransitModule::OnRtspUrlPlayResponse},
         {2, false, RtstMsg::STEP_SETUP, &TransitModule::OnPlaybackSetupResponse},
         {2, false, RtstMsg::STEP_PLAY, &TransitModule::OnPlaybackPlayResponse},
         {2, false, RtstMsg::STEP_PAUSE, &TransitModule::OnPlaybackPauseResponse},
-        {2, false, RtstMsg::STEP_OPTIONS, &TransitModule::OnOptionResponse},
         {3, false, RtstMsg::STEP_SETUP, &TransitModule::OnTalkSetupResponse},
         {3, false, RtstMsg::STEP_PLAY, &TransitModule::OnTalkPlayResponse},
         {3, false, RtstMsg::STEP_PAUSE, &TransitModule::OnTalkPauseResponse},
     };
-    // A live answer for a URL with a suffix is none of ours.
-    if (rtsp->playType == 1 && rtsp->hasSuffix)
+    // Explicit transports (the suffix and destination fields in use). A
+    // playback's PAUSE answer is taken too: a speed change sends its PLAY there.
+    static const Route kSuffixRoutes[] = {
+        {1, false, RtstMsg::STEP_SETUP, &TransitModule::OnRealSetupResponseEx},
+        {1, false, RtstMsg::STEP_PLAY, &TransitModule::OnRealPlayResponseEx},
+        {2, false, RtstMsg::STEP_SETUP, &TransitModule::OnPlaybackSetupResponse},
+        {2, false, RtstMsg::STEP_PLAY, &TransitModule::OnPlaybackPlayResponse},
+        {2, false, RtstMsg::STEP_PAUSE, &TransitModule::OnPlaybackPauseResponse},
+    };
+    // The range answer, whoever asked.
+    if (rtsp->reqType == RtstMsg::STEP_OPTIONS)
+        return OnOptionResponse(msg);
+    if (rtsp->hasSuffix) {
+        for (const Route& route : kSuffixRoutes)
+            if (route.playType == rtsp->playType && route.step == rtsp->reqType)
+                return (this->*route.fn)(msg);
         return -1;
+    }
     bool urlMode = rtsp->playType == 1 && rtsp->rtspUrlMode;
     for (const Route& route : kRoutes)
         if (route.playType == rtsp->playType && route.urlMode == urlMode && route.step == rtsp->reqType)

@@ -24,7 +24,16 @@
 
 namespace Pavo {
 
+class CMSClientMdl;
 class OpenVideoExMsg;
+class OpenVideoMsg;
+
+// Where an explicit-transport SETUP answer goes in a start request.
+struct ExplicitAnswer {
+    char* ssrc;       // 32 bytes
+    char* sourceAddr; // 46 bytes
+    int32_t* serverPort;
+};
 
 class TransitModule : public PavoModule,
                       public IMediaSessListener,
@@ -157,8 +166,8 @@ private:
     // with the request parked again. On a failure the session is closed and
     // the request answered with it; drop sees a request given up.
     struct SetupHooks {
-        std::function<int(const RtstMsg*, MediaSession*, CRTSPClientCommMdl*)> connect;
-        std::function<void(RtstMsg*, MediaSession*)> beforePlay;
+        std::function<int(const RtstMsg*, MediaSession*, CRTSPClientCommMdl*, PavoMessage*)> connect;
+        std::function<void(RtstMsg*, MediaSession*, PavoMessage*)> beforePlay;
         std::function<void(PavoMessage*)> drop;
     };
     int OnSetupAnswer(PavoMessage* answer, const char* name, const SessionFinder& find, const SetupHooks& hooks);
@@ -171,6 +180,19 @@ private:
     }
     // The server's RTP ports of a unicast SETUP answer connected; 0 or the failure.
     int ConnectUnicast(const RtstMsg* a, MediaSession* s, CRTSPClientCommMdl* m);
+    // An explicit-transport SETUP answer: its ssrc, server RTP port and
+    // source (the RTSP module's server address without one) written into
+    // the start request's answer fields, and with connect the unit connected
+    // to the server ports. 0, 14 without server ports, 13 when the connect fails.
+    int ReadExplicitTransport(const RtstMsg* a, MediaSession* s, CRTSPClientCommMdl* m, const ExplicitAnswer& out,
+                              bool connect);
+    // The central server module, or none.
+    CMSClientMdl* Cms() const;
+    // True when the organisation model knows the camera (or, with device, the device).
+    bool CameraKnown(const char* cameraId, bool device);
+    // A camera of type 1 in the organisation model: the server manager learns
+    // its device's server from the central server module.
+    void AskDevServer(const char* cameraId);
     // The SETUP of session s sent to its RTSP module, fill completing it, with
     // request parked until its answer: 0, PAVO_RET_MSG_EMPTY without the
     // message, PAVO_RET_SENDDATA_FAILED when the module refused it.
@@ -217,9 +239,31 @@ private:
     // Live video.
     int HandleOpenVideo(PavoMessage* msg);
     int OnOpenVideoResponse(PavoMessage* msg);
-    int SetupStream(PavoMessage* request, OpenVideoExMsg* open, RealSession* session);
+    int HandleOpenVideoEx(PavoMessage* msg);
+    int OnOpenVideoResponseEx(PavoMessage* msg);
+    int HandleOpenVideoExMgw(PavoMessage* msg);
+    int OnOpenVideoReDirectResponse(PavoMessage* answer);
+    // A new live session of an open request, in the map at media step 1.
+    qbx::DRef<RealSession> NewRealSession(const OpenVideoMsg* open, int transportKind, bool multicast);
+    // Steps 1 and 2 of a live stream's setup on the session's url: its own
+    // RTSP module made and started, the RTP session made and, over UDP,
+    // listened on (port). 0, or 12 with the session removed (and, unless a
+    // gateway stream, stopped on the central server).
+    int PrepareLive(RealSession* s, int transport, bool multicast, bool gateway, CRTSPClientCommMdl*& m, int& port);
+    // The live SETUP (reqType step) of session s, fill completing it, with
+    // request parked; clientPort is set for unicast UDP. 0 or the failure.
+    int SendLiveSetup(PavoMessage* request, RealSession* s, CRTSPClientCommMdl* m, int step, int port,
+                      const std::function<void(RtstMsg&)>& fill);
     int OnRealSetupResponse(PavoMessage* answer);
     int OnRealPlayResponse(PavoMessage* answer);
+    int OnRealSetupResponseEx(PavoMessage* answer);
+    int OnRealPlayResponseEx(PavoMessage* answer);
+
+    // Stream addresses.
+    int HandelGetStreamUrl(PavoMessage* msg);
+    int OnGetStreamUrlResponse(PavoMessage* msg);
+    int HandelCloseStreamUrl(PavoMessage* msg);
+    int HandelGetExternalStreamUrl(PavoMessage* msg);
     int HandleCloseVideo(PavoMessage* msg);
     // Pause or resume of a live (talk false) or talk session.
     int HandlePauseResume(PavoMessage* msg, bool talk, bool pause);

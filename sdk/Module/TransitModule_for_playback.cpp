@@ -25,27 +25,74 @@ const int kRightPlayback = 2;
 const int kRightDownload = 4;
 const int kSourceDevice = 2;
 
-// The fields both start requests share, by file or by time.
+// The fields the four start requests share: by file or by time, plain or
+// with an explicit transport (forward set).
 struct StartView {
-    StartPbByFileExMsg* file = nullptr;
-    StartPbByTimeExMsg* time = nullptr;
+    StartPbByFileMsg* file = nullptr;
+    StartPbByTimeMsg* time = nullptr;
+    PavoForwardFields* forward = nullptr;
+    std::string* url = nullptr;
+    int32_t* sessionForCMS = nullptr;
+    uint32_t* token = nullptr;
+    const std::string* suffix = nullptr;
+    float speed = 1.0f;
 
-    explicit StartView(PavoMessage* msg)
-        : file(RecordOf<StartPbByFileExMsg>(msg)), time(RecordOf<StartPbByTimeExMsg>(msg))
+    template <class R>
+    void Take(R* r)
     {
+        url = &r->strUrl;
+        sessionForCMS = &r->nSessionForCMS;
+        token = &r->nToken;
+    }
+    explicit StartView(PavoMessage* msg)
+    {
+        PavoCBMessage* inner = msg ? msg->GetInnerMsg() : nullptr;
+        if (auto* r = dynamic_cast<StartPbByFileExMsg*>(inner)) {
+            file = r;
+            Take(r);
+            suffix = &r->strUserText;
+        } else if (auto* r = dynamic_cast<StartPbByTimeExMsg*>(inner)) {
+            time = r;
+            Take(r);
+            suffix = &r->strUserText;
+        } else if (auto* r = dynamic_cast<StartPbByFileExMsgEx*>(inner)) {
+            file = r;
+            forward = r;
+            Take(r);
+            suffix = &r->strUrlSuffix;
+        } else if (auto* r = dynamic_cast<StartPbByTimeExMsgEx*>(inner)) {
+            time = r;
+            forward = r;
+            Take(r);
+            suffix = &r->strUrlSuffix;
+            speed = r->fSpeed;
+        }
     }
     bool Valid() const { return file || time; }
     PavoCBMessage* Base() const { return file ? static_cast<PavoCBMessage*>(file) : time; }
     const char* CameraId() const { return file ? file->szCameraId : time->szCameraId; }
     int OutOfOrg() const { return file ? file->bOutOfOrg : time->bOutOfOrg; }
     int PlayMode() const { return file ? file->nPlayMode : time->nPlayMode; }
+    void SetPlayMode(int mode)
+    {
+        if (file)
+            file->nPlayMode = mode;
+        else
+            time->nPlayMode = mode;
+    }
     int Source() const { return file ? file->nSource : time->nSource; }
     int TransType() const { return file ? file->nTransType : time->nTransType; }
     bool Reverse() const { return file ? file->bReverse != 0 : time->bReverse != 0; }
-    const std::string& Url() const { return file ? file->strUrl : time->strUrl; }
-    int SessionForCMS() const { return file ? file->nSessionForCMS : time->nSessionForCMS; }
-    uint32_t Token() const { return file ? file->nToken : time->nToken; }
-    const std::string& Suffix() const { return file ? file->strUserText : time->strUserText; }
+    const std::string& Url() const { return *url; }
+    int SessionForCMS() const { return *sessionForCMS; }
+    uint32_t Token() const { return *token; }
+    const std::string& Suffix() const { return *suffix; }
+    ExplicitAnswer Answer() const
+    {
+        if (file)
+            return {file->szSsrc, file->szSourceIp, &file->nServerPort};
+        return {time->szSsrc, time->szSourceIp, &time->nServerPort};
+    }
     void SetSessionId(int id)
     {
         if (file)
@@ -111,13 +158,17 @@ int TransitModule::HandleStartPlayback(PavoMessage* msg)
     if (!v.Valid())
         return PAVO_RET_MSG_EMPTY;
     bool byTime = v.time != nullptr;
-    if (v.OutOfOrg() != 1) {
+    if (v.OutOfOrg() != 1 || v.forward) {
         bool playback = v.PlayMode() == 1 || (byTime && v.time->bCheckPlaybackRight);
-        int right = PavoEntityImpl::CheckChannelRight(
-            v.CameraId(), m_entity, playback ? kRightPlayback : kRightDownload, v.Source() == kSourceDevice);
+        // An explicit-transport start by time checks the device unless it gives a time range.
+        bool online = v.forward && byTime ? v.time->nStreamType != 3 : v.Source() == kSourceDevice;
+        int right = PavoEntityImpl::CheckChannelRight(v.CameraId(), m_entity,
+                                                      playback ? kRightPlayback : kRightDownload, online);
         if (right != 0)
             return right;
     }
+    if (v.forward)
+        v.SetPlayMode(2);
     auto session = qbx::DRef<PlaybackSession>::adopt(new PlaybackSession(v.Base()->nSequence));
     session->SetListener(this);
     session->SetDataCallback(byTime ? v.time->pDataCallback : v.file->pDataCallback,
@@ -155,16 +206,23 @@ int TransitModule::OnStartPlaybackResponse(PavoMessage* msg)
     qbx::DRef<PlaybackSession> s = FindPlaybackSession(base->nSequence);
     if (!StartGoesOn(msg, s.get(), "OnStartPlaybackResonse", [&] { StopPlaybackOnCms(v.SessionForCMS()); }))
         return 0;
+    // Known before the organisation check, so that closing stops the playback on the central server.
+    s->sessionForCMS = v.SessionForCMS();
+    if (v.OutOfOrg() != 1 && !CameraKnown(v.CameraId(), false)) {
+        CloseSession(s.get());
+        msg->Reply(PAVO_RET_UNKNOW_DEVICE);
+        return 0;
+    }
     ServerAddr servers[4];
     bool v6 = ServerCandidates(v.Url(), servers) != 0;
-    // Every playback has an RTSP connection of its own: TCP framing runs interleaved.
-    int kind = v.TransType() == RTP_TRANSPORT_TCP ? RTP_TRANSPORT_INTERLEAVED : v.TransType();
+    // Every playback has an RTSP connection of its own: TCP framing runs
+    // interleaved, and so does every explicit transport.
+    int kind = v.TransType() == RTP_TRANSPORT_TCP || v.forward ? RTP_TRANSPORT_INTERLEAVED : v.TransType();
     CRTSPClientCommMdl* m = CreateRtspModule(kind, m_singleConnection, false);
     m->SetServerAddrs(servers[0].host, servers[0].port, servers[1].host, servers[1].port, servers[2].host,
                       servers[2].port, servers[3].host, servers[3].port);
     m->SetThreadName("pbRtspMdl");
     s->rtspMdlId = m->ModuleId();
-    s->sessionForCMS = v.SessionForCMS();
     s->m_transportKind = kind;
     CRTPCommUnit* unit = s->Unit();
     unit->CreateRtpSession(kind);
@@ -197,6 +255,8 @@ int TransitModule::OnStartPlaybackResponse(PavoMessage* msg)
     s->m_url = v.Url();
     s->m_token = v.Token();
     s->m_suffix = v.Suffix();
+    if (v.forward)
+        s->hasSuffix = true;
     int failed = SendSetup(msg, s.get(), m, [&](RtstMsg& r) {
         r.playMode = s->m_playMode;
         r.byTime = s->m_byTime;
@@ -204,6 +264,14 @@ int TransitModule::OnStartPlaybackResponse(PavoMessage* msg)
         r.endTime = s->m_endTime;
         if (kind == RTP_TRANSPORT_UDP)
             r.clientPort = port;
+        if (v.forward) {
+            r.hasSuffix = v.forward->bForward != 0;
+            if (r.hasSuffix) {
+                r.destination = v.forward->strDestIp;
+                r.destPort = uint16_t(v.forward->nDestPort);
+                r.destTransport = v.forward->nForwardMode;
+            }
+        }
     });
     if (failed) {
         CloseSession(s.get());
@@ -217,17 +285,27 @@ int TransitModule::OnStartPlaybackResponse(PavoMessage* msg)
     return 0;
 }
 
+// The SETUP answer of a playback. An explicit-transport start (350, 351) reads
+// the answer's transport whether or not it named a destination: the RtstMsg
+// carries the destination flag as its suffix flag.
 int TransitModule::OnPlaybackSetupResponse(PavoMessage* answer)
 {
     SetupHooks hooks;
-    hooks.beforePlay = [](RtstMsg* a, MediaSession* session) {
+    hooks.connect = [this](const RtstMsg* a, MediaSession* s, CRTSPClientCommMdl* m, PavoMessage* request) {
+        StartView v(request);
+        if (!v.forward)
+            return 0;
+        // With a destination the media goes there; otherwise it is received here.
+        return ReadExplicitTransport(a, s, m, v.Answer(), !v.forward->bForward);
+    };
+    hooks.beforePlay = [](RtstMsg* a, MediaSession* session, PavoMessage* request) {
         PlaybackSession* s = static_cast<PlaybackSession*>(session);
         QBX_INFO("sdk",
                  "[PXK] TransitModule::OnPlaybackSetupResponse Send Rtsp play: sequence[%d], RtspMdlId[%d], "
                  "RtspSessionId[%s]",
                  a->nSequence, s->rtspMdlId, s->m_rtspSession.c_str());
         a->reverse = s->m_reverse;
-        a->speed = 1.0f;
+        a->speed = StartView(request).speed;
     };
     return OnSetupAnswer(
         answer, "OnPlaybackSetupResponse",

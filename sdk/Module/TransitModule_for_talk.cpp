@@ -140,7 +140,7 @@ int TransitModule::OnStartTalkResponse(PavoMessage* msg)
 int TransitModule::OnTalkSetupResponse(PavoMessage* answer)
 {
     SetupHooks hooks;
-    hooks.connect = [this](const RtstMsg* a, MediaSession* s, CRTSPClientCommMdl* m) {
+    hooks.connect = [this](const RtstMsg* a, MediaSession* s, CRTSPClientCommMdl* m, PavoMessage*) {
         QBX_INFO("sdk", "[PXK] TransitModule::OnStartTalkResponse : m_retVal[%d],session[%d]", a->nResult,
                  s->SessionId());
         return ConnectUnicast(a, s, m);

@@ -49,11 +49,11 @@ int PavoEntityImpl::CheckChannelRight(const char* channelId, PavoEntityImpl* ent
     }
     if (read != 0)
         return PAVO_RET_UNKNOW_CHANNEL;
-    if (rightMask != -1 && (uint64_t(int64_t(rightMask)) & record->rights) == 0)
+    if (rightMask != -1 && (uint64_t(int64_t(rightMask)) & record->nRights) == 0)
         return PAVO_RET_NODE_NO_RIGHT;
     if (checkOnline) {
         int status = 0;
-        if (store->GetDeviceStatus(record->deviceId.c_str(), &status) != 0 || status != 1)
+        if (store->GetDeviceStatus(record->strDeviceId.c_str(), &status) != 0 || status != 1)
             return PAVO_RET_DEVICE_OFFLINE;
     }
     return 0;

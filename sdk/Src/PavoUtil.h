@@ -36,8 +36,8 @@ qbx::DStr SubText(int length, int start, const qbx::DStr& text);
 // RTSP "Transport" parameters. -1 null text or no "server_port", -2 no '='
 // after it, else 0. Texts are cut to their buffer sizes and to 127 characters.
 int ParseServerPort(int* rtpPort, int* rtcpPort, const char* text);
-int ParseServerPortSsrc(int* rtcpPort, char* ssrc, size_t ssrcSize, const char* text, int* rtpPort, char* source,
-                        size_t sourceSize);
+int ParseServerPortSsrcSource(int* rtcpPort, char* ssrc, size_t ssrcSize, const char* text, int* rtpPort, char* source,
+                              size_t sourceSize);
 // "destination" (-1 absent or null text, -2 no '='), then the first "port"
 // as a pair (-3 when there is none). 0 when both were read.
 int ParseDestinationPort(int* firstPort, int* secondPort, const char* text, char* destination, size_t destSize);

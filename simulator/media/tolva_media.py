@@ -7,9 +7,12 @@ path starts with "talk" carry a device's voice instead (A-law over RTP).
 With --front, a thin RTSP front of our own listens on a second loopback
 port: it takes what the console's RTSP client sends and GStreamer's server
 refuses (a query with "?token=" and "&trackID=" in the URL, the playback
-PLAY headers, the "playmode" transport parameter), and passes everything
+PLAY headers, the "playmode" transport parameter, the forwarding transports
+"NONE/AVP/UDP" and "RTP/AVP/SIP"), and passes everything
 else through unchanged in both directions; it serves the recordings of the
-"/playback/..." URLs itself (tolva_recordings.py).
+"/playback/..." URLs itself (tolva_recordings.py) and acts as the media
+gateway for "/tolva/monitor/param?cameraid=..." URLs: their SETUP is
+redirected (302) to the camera's own mount on the front.
 
 Usage: tolva_media.py [--port N] [--front] [--front-port N] [--on-demand]
                       [--mount PATH:NAME ...]
@@ -120,6 +123,9 @@ def rewrite(head):
         if name == b"transport":
             value = line.split(b":", 1)[1]
             parts = [p.strip() for p in value.split(b";") if p.strip() and not p.strip().startswith(b"playmode=")]
+            # The forwarding forms differ only in what the destination takes: RTP is sent.
+            if parts and parts[0] in (b"NONE/AVP/UDP", b"RTP/AVP/SIP") and b"unicast" in parts:
+                parts[0] = b"RTP/AVP/UDP"
             line = b"Transport: " + b";".join(parts)
         out.append(line)
     return b"\r\n".join(out)
@@ -152,7 +158,57 @@ def first_head(client):
     return buf
 
 
-def serve_client(client, backend_port, server):
+GATEWAY_URI = re.compile(rb"^rtsp://[^/]+/tolva/monitor/param\?(\S*)$")
+GATEWAY_CAMERA = re.compile(r"^[A-Za-z0-9$@_.\-]{1,64}$")
+
+
+def gateway_answer(head, front_port):
+    """The gateway's answer to one request head: a SETUP of a known camera
+    form is sent on to the camera's mount; anything else is acknowledged."""
+    lines = head.split(b"\r\n")
+    start = lines[0].split(b" ")
+    cseq = b"0"
+    for line in lines[1:]:
+        name, _, value = line.partition(b":")
+        if name.strip().lower() == b"cseq":
+            cseq = value.strip()
+    match = GATEWAY_URI.match(start[1]) if len(start) > 2 else None
+    if start[0] == b"SETUP" and match:
+        camera = re.search(rb"(?:^|&)cameraid=([^&?]+)", match.group(1))
+        name = camera.group(1).decode("ascii", "replace").replace("%24", "$").replace("%40", "@") if camera else ""
+        if not GATEWAY_CAMERA.match(name):
+            return b"RTSP/1.0 404 Not Found\r\nCSeq: " + cseq + b"\r\n\r\n"
+        location = "rtsp://127.0.0.1:%d/%s" % (front_port, name)
+        return (b"RTSP/1.0 302 Moved Temporarily\r\nCSeq: " + cseq + b"\r\nLocation: " + location.encode()
+                + b"\r\n\r\n")
+    return b"RTSP/1.0 200 OK\r\nCSeq: " + cseq + b"\r\n\r\n"
+
+
+def is_gateway(head):
+    line = head.split(b"\r\n", 1)[0].split(b" ")
+    return len(line) > 1 and GATEWAY_URI.match(line[1]) is not None
+
+
+def serve_gateway(client, buf, front_port):
+    try:
+        while True:
+            end = buf.find(b"\r\n\r\n")
+            if end < 0:
+                if len(buf) > MAX_HEAD:
+                    break
+                data = client.recv(65536)
+                if not data:
+                    break
+                buf += data
+                continue
+            client.sendall(gateway_answer(buf[: end + 4], front_port))
+            buf = buf[end + 4 :]
+    except OSError:
+        pass
+    client.close()
+
+
+def serve_client(client, backend_port, server, front_port):
     try:
         buf = first_head(client)
     except OSError:
@@ -162,6 +218,9 @@ def serve_client(client, backend_port, server):
         return
     if is_playback(buf):
         serve_recording(client, buf)
+        return
+    if is_gateway(buf):
+        serve_gateway(client, buf, front_port)
         return
     try:
         backend = socket.create_connection(("127.0.0.1", backend_port))
@@ -213,10 +272,12 @@ def start_front(backend_port, front_port, server):
     listener.bind(("127.0.0.1", front_port))
     listener.listen(64)
 
+    port = listener.getsockname()[1]
+
     def accept_loop():
         while True:
             client, _ = listener.accept()
-            threading.Thread(target=serve_client, args=(client, backend_port, server), daemon=True).start()
+            threading.Thread(target=serve_client, args=(client, backend_port, server, port), daemon=True).start()
 
     threading.Thread(target=accept_loop, daemon=True).start()
     return listener.getsockname()[1]

@@ -27,6 +27,9 @@ CHUNK = 7 * 188
 _MAKE_LOCK = threading.Lock()
 
 
+SSRC = 0x5EC0ED
+
+
 def recording_file():
     """The recording, made once per cache folder; None when ffmpeg fails."""
     folder = os.environ.get("TOLVA_MEDIA_CACHE") or os.path.join(tempfile.gettempdir(), "tolva-media-%d" % os.getuid())
@@ -111,15 +114,20 @@ class RecordingSession:
                 self.data = f.read()
             transport = headers.get("transport", "")
             ports = re.search(r"client_port=(\d+)(?:-(\d+))?", transport)
+            # An explicit destination (the forwarding forms) is served on loopback only.
+            dest = re.search(r"destination=([^;\s]+)", transport)
+            if dest and dest.group(1) not in ("127.0.0.1", "localhost"):
+                self.refuse(cseq, b"461 Unsupported Transport")
+                return
             if "interleaved" in transport or not ports:
-                reply = b"Transport: RTP/AVP/TCP;unicast;interleaved=0-1\r\n"
+                reply = b"Transport: RTP/AVP/TCP;unicast;interleaved=0-1;ssrc=%08X\r\n" % SSRC
             else:
                 self.udp = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
                 self.udp.bind(("127.0.0.1", 0))
                 self.udp_target = ("127.0.0.1", int(ports.group(1)))
                 mine = self.udp.getsockname()[1]
-                reply = ("Transport: RTP/AVP;unicast;client_port=%s;server_port=%d-%d\r\n"
-                         % (ports.group(0).split("=")[1], mine, mine + 1)).encode()
+                reply = ("Transport: RTP/AVP;unicast;client_port=%s;server_port=%d-%d;ssrc=%08X\r\n"
+                         % (ports.group(0).split("=")[1], mine, mine + 1, SSRC)).encode()
             self.answer(cseq, session + reply)
         elif method == "PLAY":
             self.play(headers.get("range", ""), headers.get("speed", ""))
@@ -200,7 +208,7 @@ class RecordingSession:
                 time.sleep(min(due - now, 0.2))
             sent += len(chunk)
             stamp = int((time.monotonic() - began) * 90000) & 0xFFFFFFFF
-            packet = struct.pack("!BBHII", 0x80, 33, sequence & 0xFFFF, stamp, 0x5EC0ED) + chunk
+            packet = struct.pack("!BBHII", 0x80, 33, sequence & 0xFFFF, stamp, SSRC) + chunk
             sequence += 1
             try:
                 if self.udp_target:

@@ -60,6 +60,21 @@ TEST(DownloadFileName, CleanedNamesAndTimes)
     EXPECT_STREQ("NVR1_Gate_2", small);
 }
 
+// The hub reaches the component as it registered it: the record-size setting
+// arrives through the component's own interface.
+TEST(DownloadComponent, HubFindsItsInterfaceAndTheSizeLimit)
+{
+    Wyn::CDownloadOperator op;
+    Wyn::HubComponents hub;
+    hub.item[Wyn::HUB_DOWNLOAD] = &op;
+    Wyn::IDownloadComponent* download = hub.get<Wyn::IDownloadComponent>(Wyn::HUB_DOWNLOAD);
+    ASSERT_EQ(static_cast<Wyn::IDownloadComponent*>(&op), download);
+    EXPECT_EQ(0, download->SetRecMaxSize(512));
+    EXPECT_EQ(512, op.RecMaxSize());
+    EXPECT_EQ(-1, download->SetRecMaxSize(-3));
+    EXPECT_EQ(512, op.RecMaxSize());
+}
+
 TEST(DownloadFileName, ExtensionOfTheStreamFormat)
 {
     const struct {

@@ -1,5 +1,7 @@
 #include "HubFakes.h"
 
+#include "components/Download/IDownloadComponent.h"
+
 #include <cstring>
 
 namespace fakes {
@@ -71,13 +73,49 @@ public:
     int GetObjectAtPoint(int, int, int) override { return -1; }
     int SetPortText(int, const wchar_t*) override { return -1; }
 };
-class FakeDownload : public Switching<Wyn::IDownloadComponent, Wyn::HUB_DOWNLOAD> {
+class FakeDownload : public Switching<Wyn::IHubComponent, Wyn::HUB_DOWNLOAD>, public Wyn::IDownloadComponent {
 public:
     int SetRecMaxSize(int size) override
     {
         Record(QStringLiteral("download.SetRecMaxSize(%1)").arg(size));
         return 0;
     }
+    int InitDownload(Wyn::IPlaybackComponent*) override { return -1; }
+    void StopComponent() override {}
+    int DownloadDeviceStreamByTime(const char*, int64_t, int64_t, const char*, uint64_t, int, Wyn::IDownloadListener*,
+                                   int, int, const char*, const char*, int) override
+    {
+        return -1;
+    }
+    int DownloadCenterStreamByTime(const char*, int64_t, int64_t, const char*, uint64_t, int, Wyn::IDownloadListener*,
+                                   int, int, const char*, const char*, int) override
+    {
+        return -1;
+    }
+    int DownloadDeviceStreamByFile(const char*, const Pavo::PlaybackQueryParam&, const char*, uint32_t, uint32_t, int,
+                                   Wyn::IDownloadListener*, int, const char*, const char*, int) override
+    {
+        return -1;
+    }
+    int DownloadCenterStreamByFile(const char*, const Pavo::PlaybackQueryParam&, const char*, uint32_t, uint32_t, int,
+                                   Wyn::IDownloadListener*, int, const char*, const char*, int) override
+    {
+        return -1;
+    }
+    int StopDownload(int, int) override { return -1; }
+    int PauseDownload(int) override { return -1; }
+    int ContinueDownload(int) override { return -1; }
+    int StopAllDownloads() override { return 0; }
+    int AddListen(Wyn::IDownloadListener*, int) override { return -1; }
+    int DeleteListen(Wyn::IDownloadListener*) override { return -1; }
+    Wyn::DownloadTaskTable& GetTaskTable() override { return m_tasks; }
+    Wyn::DownloadTaskTable& GetFinishedTable() override { return m_tasks; }
+    qbx::DMutex& GetTaskLock() override { return m_lock; }
+    int GetSeriesId(int) override { return -1; }
+
+private:
+    Wyn::DownloadTaskTable m_tasks;
+    qbx::DMutex m_lock;
 };
 class FakePlate : public Switching<Wyn::IANPRMonitorComponent, Wyn::HUB_PLATE> {
 public:

@@ -56,11 +56,11 @@ TEST_F(Changes, SubDepartments)
     EXPECT_EQ(1, p.AddDepChild("001", 0, "001002"));
     DepInfo d;
     ASSERT_EQ(0, p.GetDepInfo("001002", d));
-    EXPECT_EQ("", d.name.str());
+    EXPECT_EQ("", d.strName.str());
     EXPECT_EQ(-1, p.GetDepInfo("001002001", d));
     EXPECT_EQ(0, p.GetDepChildCount("001002", 1));
     p.GetSubDepInfoInOrder("001", 1, d);
-    EXPECT_EQ("001002", d.code.str()); // moved to the end of the document order
+    EXPECT_EQ("001002", d.strCoding.str()); // moved to the end of the document order
 
     // Removing a department drops its subtree; its devices stay in the index.
     EXPECT_EQ(1, p.AddDepChild("001001", 0, "001001001"));
@@ -72,11 +72,11 @@ TEST_F(Changes, SubDepartments)
 
     EXPECT_EQ(0, p.SetDepName("001002", [] {
         DepInfo i;
-        i.name = "Renamed";
+        i.strName = "Renamed";
         return i;
     }()));
     p.GetDepInfo("001002", d);
-    EXPECT_EQ("Renamed", d.name.str());
+    EXPECT_EQ("Renamed", d.strName.str());
     EXPECT_EQ(-1, p.SetDepName("x", d));
 }
 
@@ -127,20 +127,20 @@ TEST_F(Changes, Devices)
     EXPECT_EQ(-1, p.SetDeviceStatus("missing", 1));
 
     DeviceInfo rec;
-    rec.type = 205;
-    rec.name = "Added";
-    rec.ip = "192.0.2.77";
-    rec.port = 9;
-    rec.rights = uint64_t(1) << 40;
+    rec.nType = 205;
+    rec.strName = "Added";
+    rec.strIp = "192.0.2.77";
+    rec.nPort = 9;
+    rec.nRights = uint64_t(1) << 40;
     qbx::DStr id;
     EXPECT_EQ(0, p.AddDevice(rec, id));
     EXPECT_EQ("1006", id.str());
     DeviceInfo back;
     ASSERT_EQ(0, p.GetDeviceInfo(&back, "1006"));
-    EXPECT_EQ("1006", back.id.str());
-    EXPECT_EQ(205, back.type);
-    EXPECT_EQ(uint64_t(1) << 40, back.rights);
-    EXPECT_EQ("1", back.VideoType.str());
+    EXPECT_EQ("1006", back.strDeviceId.str());
+    EXPECT_EQ(205, back.nType);
+    EXPECT_EQ(uint64_t(1) << 40, back.nRights);
+    EXPECT_EQ("1", back.strVideoType.str());
     qbx::DStr found;
     EXPECT_EQ(0, p.GetDevIdByIpPort("192.0.2.77", 9, found));
     EXPECT_EQ("1006", found.str());
@@ -149,7 +149,7 @@ TEST_F(Changes, Devices)
     EXPECT_NE(std::string::npos, saved.find("<Device id=\"1006\" type=\"131077\" name=\"Added\""));
 
     // An unmapped device type becomes "0".
-    rec.type = 207;
+    rec.nType = 207;
     p.AddDevice(rec, id);
     EXPECT_NE(std::string::npos, Save(p).find("<Device id=\"1007\" type=\"0\""));
 

@@ -134,11 +134,11 @@ TEST(StoreThreads, ReadersSeeWholeOperations)
                 p.Unlock();
 
                 DeviceInfo d;
-                check(p.GetDeviceInfo(&d, "5002") == 0 && (d.name.str() == "one" || d.name.str() == "two"));
+                check(p.GetDeviceInfo(&d, "5002") == 0 && (d.strName.str() == "one" || d.strName.str() == "two"));
                 int s = 0;
                 check(p.GetDeviceStatus("5001", &s) == 0 && (s == 1 || s == 2));
                 EncChannelInfo c;
-                check(p.GetChnlInfo(&c, "5003$1$0$1") == 0 && (c.name.str() == "one" || c.name.str() == "two"));
+                check(p.GetChnlInfo(&c, "5003$1$0$1") == 0 && (c.strName.str() == "one" || c.strName.str() == "two"));
                 check(p.GetSecondChnlCount("5003", 1) == 1);
                 check(p.IsExist("5004$1$0$2", 0));
                 qbx::DStr text;
@@ -155,7 +155,7 @@ TEST(StoreThreads, ReadersSeeWholeOperations)
     EXPECT_EQ(0, failures.load());
     DeviceInfo d;
     ASSERT_EQ(0, p.GetDeviceInfo(&d, "5999"));
-    EXPECT_EQ("two", d.name.str());
+    EXPECT_EQ("two", d.strName.str());
     EXPECT_EQ(kDevices, p.GetDepChildCount("001", 1));
 }
 
@@ -187,7 +187,7 @@ TEST(StoreThreads, RepeatedDeviceElementsKeepDocumentOrder)
     ASSERT_EQ(0, fixture::Load(p, s));
     DeviceInfo d;
     ASSERT_EQ(0, p.GetDeviceInfo(&d, "7"));
-    EXPECT_EQ("second", d.name.str());
+    EXPECT_EQ("second", d.strName.str());
 }
 
 TEST(StoreThreads, DepartmentSubtreesReadSideBySideMatchOnePass)
@@ -217,7 +217,7 @@ TEST(StoreThreads, DepartmentSubtreesReadSideBySideMatchOnePass)
     EXPECT_EQ(80, sideBySide.GetDepChildCount("001003", 0));
     DepInfo info;
     ASSERT_EQ(0, sideBySide.GetSubDepInfoInOrder("001", 3, info));
-    EXPECT_EQ("001004", info.code.str());
+    EXPECT_EQ("001004", info.strCoding.str());
     qbx::DStr parent;
     ASSERT_EQ(0, sideBySide.GetParentDepCode("001004080", parent));
     EXPECT_EQ("001004", parent.str());

@@ -136,7 +136,7 @@ TEST(DocumentText, LoadFileReadsOnlyTheFirstTree)
     EXPECT_EQ(2, p.GetDepChildCount("001", 0));
     DeviceInfo d;
     EXPECT_EQ(0, p.GetDeviceInfo(&d, "9"));
-    EXPECT_EQ(6u, d.rights); // ChannelRight is read
+    EXPECT_EQ(6u, d.nRights); // ChannelRight is read
     std::remove(in.c_str());
 }
 
@@ -163,7 +163,7 @@ TEST(DocumentText, FullDocumentIsStableAndDropsWhatIsNotWritten)
     // A device that only a rights entry named keeps its id.
     DeviceInfo created;
     ASSERT_EQ(0, b.GetDeviceInfo(&created, "77"));
-    EXPECT_EQ("77", created.id.str());
+    EXPECT_EQ("77", created.strDeviceId.str());
     EXPECT_NE(std::string::npos, first.find("<Device id=\"77\" type=\"\""));
 
     // Neither the second tree, nor ChannelRight, nor these values are written.
@@ -177,9 +177,9 @@ TEST(DocumentText, FullDocumentIsStableAndDropsWhatIsNotWritten)
     EXPECT_EQ(std::string::npos, once.find("Customer"));
     DepInfo d;
     ASSERT_EQ(0, b.GetDepInfo("001", d));
-    EXPECT_EQ(0, d.orgExtType);
-    EXPECT_EQ("HQ", d.name.str());
-    EXPECT_EQ(4, d.chargebooth);
+    EXPECT_EQ(0, d.nOrgExtType);
+    EXPECT_EQ("HQ", d.strName.str());
+    EXPECT_EQ(4, d.nChargeBooth);
     DepCustomerInfo cust;
     ASSERT_EQ(0, b.GetDepCustomer("001", cust));
     EXPECT_EQ("", cust.address.str());
@@ -190,22 +190,22 @@ TEST(DocumentText, FullDocumentIsStableAndDropsWhatIsNotWritten)
     // Rights from ChannelRight come back as the elements' "rights".
     DeviceInfo nine;
     ASSERT_EQ(0, b.GetDeviceInfo(&nine, "9"));
-    EXPECT_EQ(6u, nine.rights);
-    EXPECT_EQ("", nine.devModel.str());
+    EXPECT_EQ(6u, nine.nRights);
+    EXPECT_EQ("", nine.strDevModel.str());
     EncChannelInfo ch;
     ASSERT_EQ(0, b.GetChnlInfo(&ch, "10$1$0$2"));
-    EXPECT_EQ(1u, ch.rights);
-    EXPECT_EQ("a?\xff", ch.cmsXmlExt.str());
-    EXPECT_TRUE(ch.sortInfo.empty());
+    EXPECT_EQ(1u, ch.nRights);
+    EXPECT_EQ("a?\xff", ch.strCmsXmlExt.str());
+    EXPECT_TRUE(ch.mapSort.empty());
 
     // The type-3 channel is written twice and read back into both lists.
     EXPECT_EQ(3, b.GetChnlCount("10", 1, 0));
     EXPECT_EQ(2, b.GetSecondChnlCount("10", 1));
     BayChannelInfo bay;
     ASSERT_EQ(0, b.GetSecondChnlInfo("10", 1, 0, &bay, sizeof(bay)));
-    EXPECT_EQ("10$1$0$3", bay.id.str());
-    EXPECT_EQ("L3", bay.record_location.str());
-    EXPECT_EQ(4u, bay.rights);
+    EXPECT_EQ("10$1$0$3", bay.strChannelId.str());
+    EXPECT_EQ("L3", bay.strRecordLocation.str());
+    EXPECT_EQ(4u, bay.nRights);
 }
 
 TEST(DocumentLoad, MalformedAndEmpty)
@@ -243,7 +243,7 @@ TEST(DocumentLoad, LoadingTwiceChangesNothing)
     // are read in the same order again.
     DepInfo d;
     p.GetSubDepInfoInOrder("001", 0, d);
-    EXPECT_EQ("001002", d.code.str());
+    EXPECT_EQ("001002", d.strCoding.str());
 }
 
 TEST(DocumentLoad, FirstTreeRootSelection)
@@ -262,7 +262,7 @@ TEST(DocumentLoad, FirstTreeRootSelection)
         EXPECT_EQ(0, Load(p, doc001002)); // now it names a department of the tree
         DepInfo d;
         EXPECT_EQ(0, p.GetDepInfo("001002", d));
-        EXPECT_EQ("Sub", d.name.str());
+        EXPECT_EQ("Sub", d.strName.str());
         EXPECT_EQ(0, p.GetDepInfo("001002001", d));
         EXPECT_EQ(1, p.GetDevIdCount());
     }
@@ -271,7 +271,7 @@ TEST(DocumentLoad, FirstTreeRootSelection)
         EXPECT_EQ(0, Load(p, doc001002, 1));
         DepInfo d;
         EXPECT_EQ(0, p.GetRootDepInfo(d));
-        EXPECT_EQ("Sub", d.name.str());
+        EXPECT_EQ("Sub", d.strName.str());
         EXPECT_EQ(0, p.GetDepInfo("001002001", d));
         EXPECT_EQ(-1, p.GetDepInfo("001002", d));
         EXPECT_EQ(1, p.GetDevIdCount());
@@ -281,7 +281,7 @@ TEST(DocumentLoad, FirstTreeRootSelection)
         EXPECT_EQ(0, Load(p, "<Organization><Department coding=\"001\" name=\"Any\"/></Organization>"));
         DepInfo d;
         p.GetRootDepInfo(d);
-        EXPECT_EQ("Any", d.name.str());
+        EXPECT_EQ("Any", d.strName.str());
     }
 }
 
@@ -294,8 +294,8 @@ TEST(DocumentLoad, SecondTreeFlagAndRoots)
     EXPECT_TRUE(p.IsSecondTreeLoaded());
     DepInfo d;
     p.GetRootDepInfo2(d);
-    EXPECT_EQ("777", d.code.str());
-    EXPECT_EQ("Two", d.name.str());
+    EXPECT_EQ("777", d.strCoding.str());
+    EXPECT_EQ("Two", d.strName.str());
 
     // A one-department document now updates both trees.
     ASSERT_EQ(
@@ -303,9 +303,9 @@ TEST(DocumentLoad, SecondTreeFlagAndRoots)
         Load(p,
              "<Organization><Department coding=\"001\" name=\"Both\"><Device id=\"4\"/></Department></Organization>"));
     p.GetRootDepInfo(d);
-    EXPECT_EQ("Both", d.name.str());
+    EXPECT_EQ("Both", d.strName.str());
     EXPECT_EQ(0, p.GetDepInfo2("001", d)); // the three-character code selected the second root
-    EXPECT_EQ("Both", d.name.str());
+    EXPECT_EQ("Both", d.strName.str());
     EXPECT_EQ(1, p.GetDepChildCount2("001", 1));
 
     // A six-character code is read into the second tree's department of that code, or skipped.
@@ -316,7 +316,7 @@ TEST(DocumentLoad, SecondTreeFlagAndRoots)
             p,
             "<Organization><Department coding=\"001\"/><Department coding=\"001005\" name=\"Found\"/></Organization>"));
     EXPECT_EQ(0, p.GetDepInfo2("001005", d));
-    EXPECT_EQ("Found", d.name.str());
+    EXPECT_EQ("Found", d.strName.str());
     ASSERT_EQ(
         0,
         Load(p,
@@ -327,7 +327,7 @@ TEST(DocumentLoad, SecondTreeFlagAndRoots)
     EXPECT_FALSE(p.IsSecondTreeLoaded());
     ASSERT_EQ(0, Load(p, "<Organization><Department coding=\"001\" name=\"Only\"/></Organization>"));
     p.GetRootDepInfo2(d);
-    EXPECT_EQ("001", d.code.str());
+    EXPECT_EQ("001", d.strCoding.str());
     EXPECT_EQ(0, p.GetDepChildCount2("001", 0));
 }
 
@@ -341,7 +341,7 @@ TEST(DocumentLoad, ClearKeepsRootValuesAndMaxDevID)
     EXPECT_EQ(-1, p.GetChnlCount("10", 1, 0));
     DepInfo d;
     p.GetRootDepInfo(d);
-    EXPECT_EQ("HQ", d.name.str());
+    EXPECT_EQ("HQ", d.strName.str());
     qbx::DStr id;
     EXPECT_EQ(0, p.AddDevice(DeviceInfo(), id));
     EXPECT_EQ("1006", id.str());
@@ -363,13 +363,13 @@ TEST(DocumentLoad, DepartmentMembersAndOrder)
     for (int i = 0; i < 3; ++i) {
         DepInfo d;
         p.GetSubDepInfoInOrder("001", i, d);
-        order += d.name.str() + ",";
+        order += d.strName.str() + ",";
     }
     EXPECT_EQ("a,b2,nocode,", order); // 001002 moved to the end when read again, then the codeless one
     DepInfo first;
     p.GetSubDepInfo("001", 0, first); // stored under the empty code, its node keeps "001"
-    EXPECT_EQ("001", first.code.str());
-    EXPECT_EQ("nocode", first.name.str());
+    EXPECT_EQ("001", first.strCoding.str());
+    EXPECT_EQ("nocode", first.strName.str());
 }
 
 TEST(DocumentLoad, ChannelRightEntries)
@@ -385,11 +385,11 @@ TEST(DocumentLoad, ChannelRightEntries)
             "<ChannelRight><R id=\"d$1$0$1\" right=\"\"/><R id=\"d\"/><R id=\"new\" /></ChannelRight></Organization>"));
     EncChannelInfo c;
     ASSERT_EQ(0, p.GetChnlInfo(&c, "d$1$0$1"));
-    EXPECT_EQ(0u, c.rights);          // empty "right": mask 0
+    EXPECT_EQ(0u, c.nRights);         // empty "right": mask 0
     EXPECT_TRUE(p.IsExist("new", 1)); // a device entry creates the device
     DeviceInfo d;
     p.GetDeviceInfo(&d, "new");
-    EXPECT_EQ(0u, d.rights);
+    EXPECT_EQ(0u, d.nRights);
 }
 
 TEST(DocumentLoad, DeepNestingIsCutNotFatal)

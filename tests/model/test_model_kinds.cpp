@@ -155,10 +155,10 @@ TEST(NodeKinds, UnitsResetWhatAnElementLacks)
     DynUnitInfo info;
     twice(dyn, R"(<U dynType="3" name="n" code="c" desc="d"/>)", R"(<U name="m"/>)");
     dyn.GetUnitInfo(info);
-    EXPECT_EQ(0, info.dynType);
-    EXPECT_EQ("m", info.name.str());
-    EXPECT_EQ("", info.code.str());
-    EXPECT_EQ("", info.desc.str());
+    EXPECT_EQ(0, info.nDynType);
+    EXPECT_EQ("m", info.strName.str());
+    EXPECT_EQ("", info.strCode.str());
+    EXPECT_EQ("", info.strDesc.str());
 }
 
 TEST(NodeKinds, RecordsSetAndGetTheKindsFields)
@@ -168,31 +168,31 @@ TEST(NodeKinds, RecordsSetAndGetTheKindsFields)
     ASSERT_EQ(0, p.LoadBuffer(&doc[0], static_cast<int>(doc.size()), 0));
 
     TvWallInChannelInfo tv;
-    tv.CtrlId = "K";
-    tv.cameraType = 2;
-    tv.channelRemoteType = "1";
+    tv.strCtrlId = "K";
+    tv.nCameraType = 2;
+    tv.strChannelRemoteType = "1";
     ASSERT_EQ(0, p.SetChnlInfo("d", 5, 0, 1, &tv));
     TvWallInChannelInfo tvBack;
     ASSERT_EQ(0, p.GetChnlInfo(&tvBack, "d$5$0$1"));
-    EXPECT_EQ("K", tvBack.CtrlId.str());
-    EXPECT_EQ(2, tvBack.cameraType);
-    EXPECT_EQ("1", tvBack.channelRemoteType.str());
+    EXPECT_EQ("K", tvBack.strCtrlId.str());
+    EXPECT_EQ(2, tvBack.nCameraType);
+    EXPECT_EQ("1", tvBack.strChannelRemoteType.str());
 
     AlarmInChannelInfo alarm;
-    alarm.alarmType = 4;
-    alarm.alarmLevel = 5;
+    alarm.nAlarmType = 4;
+    alarm.nAlarmLevel = 5;
     ASSERT_EQ(0, p.SetChnlInfo("d", 3, 0, 1, &alarm));
     AlarmInChannelInfo alarmBack;
     ASSERT_EQ(0, p.GetChnlInfo(&alarmBack, "d$3$0$1"));
-    EXPECT_EQ(4, alarmBack.alarmType);
-    EXPECT_EQ(5, alarmBack.alarmLevel);
+    EXPECT_EQ(4, alarmBack.nAlarmType);
+    EXPECT_EQ(5, alarmBack.nAlarmLevel);
 
     RoadGateChannelInfo gate;
-    gate.sluiceType = "up";
+    gate.strSluiceType = "up";
     ASSERT_EQ(0, p.SetChnlInfo("d", 14, 0, 1, &gate));
     RoadGateChannelInfo gateBack;
     ASSERT_EQ(0, p.GetChnlInfo(&gateBack, "d$14$0$1"));
-    EXPECT_EQ("up", gateBack.sluiceType.str());
+    EXPECT_EQ("up", gateBack.strSluiceType.str());
 
     // A plain encoder record leaves a remote channel's own fields; empty
     // remote texts leave the node's.
@@ -206,15 +206,15 @@ TEST(NodeKinds, RecordsSetAndGetTheKindsFields)
     again.remotePort = 0;
     ASSERT_EQ(0, p.SetChnlInfo("d", 1, 0, 2, &again));
     EncChannelInfo plain;
-    plain.channelType = 4;
-    plain.CtrlId = "P";
+    plain.nChannelType = 4;
+    plain.strCtrlId = "P";
     ASSERT_EQ(0, p.SetChnlInfo("d", 1, 0, 2, &plain));
     RemoteEncChannelInfo remoteBack;
     ASSERT_EQ(0, p.GetChnlInfo(&remoteBack, "d$1$0$2"));
     EXPECT_EQ("far", remoteBack.remoteName.str());
     EXPECT_EQ("ru", remoteBack.remoteUser.str());
     EXPECT_EQ(0, remoteBack.remotePort);
-    EXPECT_EQ("P", remoteBack.CtrlId.str());
+    EXPECT_EQ("P", remoteBack.strCtrlId.str());
 }
 
 TEST(NodeKinds, NewChannelInfoIsTheUnitTypesRecord)

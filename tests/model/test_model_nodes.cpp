@@ -66,10 +66,10 @@ TEST(DeviceNode, RightsAndUnwrittenValues)
                                    EncUnit("", "assosiatedDevCode=\"A\""))));
     DeviceInfo d;
     ASSERT_EQ(0, p.GetDeviceInfo(&d, "d"));
-    EXPECT_EQ(5u, d.rights);
-    EXPECT_EQ("m", d.devModel.str());
-    EXPECT_EQ("v", d.devVersion.str());
-    EXPECT_EQ("c", d.callNumber.str());
+    EXPECT_EQ(5u, d.nRights);
+    EXPECT_EQ("m", d.strDevModel.str());
+    EXPECT_EQ("v", d.strDevVersion.str());
+    EXPECT_EQ("c", d.strCallNumber.str());
     std::string w = WrittenDevice(p);
     EXPECT_NE(std::string::npos, w.find(" rights=\"101\">")); // last attribute
     EXPECT_EQ(std::string::npos, w.find("devModel"));
@@ -89,10 +89,10 @@ TEST(DeviceNode, AbsentAttributesKeepTheirValues)
     ASSERT_EQ(0, Load(p, DeviceDoc("manufacturer=\"m\"")));
     DeviceInfo d;
     p.GetDeviceInfo(&d, "d");
-    EXPECT_EQ("first", d.name.str());
-    EXPECT_EQ(80, d.port);
-    EXPECT_EQ("m", d.manufacturer.str());
-    EXPECT_EQ("1", d.VideoType.str());
+    EXPECT_EQ("first", d.strName.str());
+    EXPECT_EQ(80, d.nPort);
+    EXPECT_EQ("m", d.strManufacturer.str());
+    EXPECT_EQ("1", d.strVideoType.str());
 }
 
 TEST(DeviceNode, EncoderSubTypeAndZeroChannel)
@@ -201,23 +201,23 @@ TEST(DeviceNode, DocumentTypeThreeIsTwoObjects)
         0, Load(p, DeviceDoc("", EncUnit("<Channel id=\"d$1$0$1\" name=\"plate\" channelType=\"3\" direct=\"N\"/>"))));
     // A record updates only the first-list object ...
     BayChannelInfo rec;
-    rec.channelType = 3;
-    rec.name = "renamed";
-    rec.direct = "S";
+    rec.nChannelType = 3;
+    rec.strName = "renamed";
+    rec.strDirect = "S";
     ASSERT_EQ(0, p.SetChnlInfo("d", 1, 0, 1, &rec));
     EncChannelInfo video;
     BayChannelInfo bay;
     p.GetChnlInfo(&video, "d$1$0$1");
     p.GetSecondChnlInfoById("d$1$0$1", &bay, sizeof(bay));
-    EXPECT_EQ("renamed", video.name.str());
-    EXPECT_EQ("plate", bay.name.str());
-    EXPECT_EQ("N", bay.direct.str());
+    EXPECT_EQ("renamed", video.strName.str());
+    EXPECT_EQ("plate", bay.strName.str());
+    EXPECT_EQ("N", bay.strDirect.str());
     // ... while channel rights reach both.
     ASSERT_EQ(0, Load(p, "<Organization><ChannelRight><R id=\"d$1$0$1\" right=\"11\"/></ChannelRight></Organization>"));
     p.GetChnlInfo(&video, "d$1$0$1");
     p.GetSecondChnlInfoById("d$1$0$1", &bay, sizeof(bay));
-    EXPECT_EQ(3u, video.rights);
-    EXPECT_EQ(3u, bay.rights);
+    EXPECT_EQ(3u, video.nRights);
+    EXPECT_EQ(3u, bay.nRights);
 }
 
 TEST(DeviceNode, RecordTypeThreeIsOneObject)
@@ -225,12 +225,12 @@ TEST(DeviceNode, RecordTypeThreeIsOneObject)
     DGroupParser p;
     ASSERT_EQ(0, Load(p, DeviceDoc("")));
     BayChannelInfo rec;
-    rec.channelType = 3;
-    rec.name = "plate";
-    rec.direct = "E";
-    rec.status = 1;
+    rec.nChannelType = 3;
+    rec.strName = "plate";
+    rec.strDirect = "E";
+    rec.nStatus = 1;
     ASSERT_EQ(0, p.SetChnlInfo("d", 1, 0, 7, &rec));
-    EXPECT_EQ("d$1$0$7", rec.id.str()); // the record receives the channel id
+    EXPECT_EQ("d$1$0$7", rec.strChannelId.str()); // the record receives the channel id
     EXPECT_EQ(1, p.GetChnlCount("d", 1, 0));
     EXPECT_EQ(1, p.GetSecondChnlCount("d", 1));
     ASSERT_EQ(0, p.SetSecondChnlStatus("d$1$0$7", 2));
@@ -239,26 +239,26 @@ TEST(DeviceNode, RecordTypeThreeIsOneObject)
     EXPECT_EQ(2, s); // the same object in both lists
     BayChannelInfo back;
     ASSERT_EQ(0, p.GetSecondChnlInfoById("d$1$0$7", &back, sizeof(back)));
-    EXPECT_EQ("E", back.direct.str());
+    EXPECT_EQ("E", back.strDirect.str());
     // Through the first list a plain encoder record gets the encoder part only:
     // the checkpoint texts have no room in it.
     EncChannelInfo plain;
     ASSERT_EQ(0, p.GetChnlInfo(&plain, "d$1$0$7"));
-    EXPECT_EQ("plate", plain.name.str());
-    EXPECT_EQ(3, plain.channelType);
+    EXPECT_EQ("plate", plain.strName.str());
+    EXPECT_EQ(3, plain.nChannelType);
     EncChannelInfo fromPlain;
-    fromPlain.channelType = 3;
-    fromPlain.name = "plain";
+    fromPlain.nChannelType = 3;
+    fromPlain.strName = "plain";
     ASSERT_EQ(0, p.SetChnlInfo("d", 1, 0, 7, &fromPlain));
     ASSERT_EQ(0, p.GetSecondChnlInfoById("d$1$0$7", &back, sizeof(back)));
-    EXPECT_EQ("plain", back.name.str());
-    EXPECT_EQ("E", back.direct.str());
+    EXPECT_EQ("plain", back.strName.str());
+    EXPECT_EQ("E", back.strDirect.str());
 
     // From 3 to 2 the channel leaves the first list; from 2 back to 3 it returns.
-    rec.channelType = 2;
+    rec.nChannelType = 2;
     p.SetChnlInfo("d", 1, 0, 7, &rec);
     EXPECT_EQ(0, p.GetChnlCount("d", 1, 0));
-    rec.channelType = 3;
+    rec.nChannelType = 3;
     p.SetChnlInfo("d", 1, 0, 7, &rec);
     EXPECT_EQ(1, p.GetChnlCount("d", 1, 0));
     EXPECT_EQ(1, p.GetSecondChnlCount("d", 1));
@@ -276,7 +276,7 @@ TEST(DeviceNode, SetChnlInfoChecksTheRecordKind)
     EXPECT_EQ(0, p.SetChnlInfo("d", 2, 3, 1, &dec)); // creates the decoder unit
     EXPECT_EQ(1, p.GetChnlCount("d", 2, 3));
     EncChannelInfo none;
-    none.channelType = 7; // no encoder channel kind: nothing stored
+    none.nChannelType = 7; // no encoder channel kind: nothing stored
     EXPECT_EQ(0, p.SetChnlInfo("d", 1, 0, 5, &none));
     EXPECT_FALSE(p.IsExist("d$1$0$5", 0));
 }
@@ -297,7 +297,7 @@ TEST(ChannelNode, CameraTypeConversion)
                                                 r.text + "\"/>"))));
         EncChannelInfo c;
         ASSERT_EQ(0, p.GetChnlInfo(&c, "d$1$0$1"));
-        EXPECT_EQ(r.value, c.cameraType) << r.text;
+        EXPECT_EQ(r.value, c.nCameraType) << r.text;
         ASSERT_EQ(0, p.SetChnlInfo("d", 1, 0, 1, &c));
         EXPECT_NE(std::string::npos, WrittenDevice(p).find(std::string("cameraType=\"") + r.back + "\"")) << r.text;
     }
@@ -313,23 +313,23 @@ TEST(ChannelNode, ExtensionSortAndDynamicValues)
     ASSERT_EQ(0, Load(p, DeviceDoc("", units)));
     EncChannelInfo c;
     ASSERT_EQ(0, p.GetChnlInfo(&c, "d$1$0$1"));
-    EXPECT_EQ("", c.cmsXmlExt.str());
-    ASSERT_EQ(1u, c.sortInfo.size());
-    EXPECT_EQ(6, c.sortInfo[qbx::DStr("001")]);
+    EXPECT_EQ("", c.strCmsXmlExt.str());
+    ASSERT_EQ(1u, c.mapSort.size());
+    EXPECT_EQ(6, c.mapSort[qbx::DStr("001")]);
     EXPECT_EQ(std::string::npos, WrittenDevice(p).find("cmsXmlExt"));
 
     DynChannelInfo dyn;
     ASSERT_EQ(0, p.GetChnlInfo(&dyn, "d$10$0$1"));
-    EXPECT_EQ("m", dyn.mapID.str());
+    EXPECT_EQ("m", dyn.strMapId.str());
     ASSERT_EQ(
         0, Load(p, DeviceDoc("",
                              "<UnitNodes type=\"10\" index=\"0\"><Channel id=\"d$10$0$1\" code=\"c2\"/></UnitNodes>")));
     ASSERT_EQ(0, p.GetChnlInfo(&dyn, "d$10$0$1"));
-    EXPECT_EQ("c2", dyn.code.str());
-    EXPECT_EQ("", dyn.mapID.str()); // read whether present or not
+    EXPECT_EQ("c2", dyn.strCode.str());
+    EXPECT_EQ("", dyn.strMapId.str()); // read whether present or not
     DynUnitInfo u;
     ASSERT_EQ(0, p.GetDynUnitInfo("d", 0, u));
-    EXPECT_EQ(0, u.dynType);
+    EXPECT_EQ(0, u.nDynType);
 }
 
 TEST(ChannelNode, RecordCopyRules)
@@ -343,18 +343,18 @@ TEST(ChannelNode, RecordCopyRules)
                  EncUnit("<Channel id=\"d$1$0$1\" name=\"keep\" channelSN=\"sn\" channelType=\"2\" direct=\"N\"/>"))));
     // A checkpoint channel copied into a record whose type becomes 1 leaves its texts alone.
     BayChannelInfo bay;
-    bay.direct = "untouched";
+    bay.strDirect = "untouched";
     ASSERT_EQ(0, p.GetSecondChnlInfo("d", 1, 0, &bay, sizeof(bay)));
-    EXPECT_EQ("N", bay.direct.str());
+    EXPECT_EQ("N", bay.strDirect.str());
     // Empty record texts keep the channel's.
     BayChannelInfo rec;
-    rec.channelType = 2;
-    rec.direct = "S";
+    rec.nChannelType = 2;
+    rec.strDirect = "S";
     ASSERT_EQ(0, p.SetChnlInfo("d", 1, 0, 1, &rec));
     ASSERT_EQ(0, p.GetSecondChnlInfoById("d$1$0$1", &bay, sizeof(bay)));
-    EXPECT_EQ("keep", bay.name.str());
-    EXPECT_EQ("sn", bay.channelSN.str());
-    EXPECT_EQ("S", bay.direct.str());
+    EXPECT_EQ("keep", bay.strName.str());
+    EXPECT_EQ("sn", bay.strChannelSN.str());
+    EXPECT_EQ("S", bay.strDirect.str());
 }
 
 TEST(ChannelNode, LongDevicePartLeavesRecordDeviceId)
@@ -365,12 +365,12 @@ TEST(ChannelNode, LongDevicePartLeavesRecordDeviceId)
                              EncUnit("<Channel id=\"" + dev + "$1$0$1\" channelType=\"1\"/>") +
                              "</Device></Devices></Organization>"));
     EncChannelInfo c;
-    c.deviceId = "before";
+    c.strDeviceId = "before";
     EXPECT_EQ(-1, p.GetChnlInfo(&c, (dev + "$1$0$1").c_str())); // the store's lookups stop at 47 characters
-    EXPECT_EQ("before", c.deviceId.str());
+    EXPECT_EQ("before", c.strDeviceId.str());
     ASSERT_EQ(0, p.GetChnlInfoByPos(dev.c_str(), 1, 0, 0, &c));
-    EXPECT_EQ("before", c.deviceId.str());
-    EXPECT_EQ(1, c.channelIndex);
+    EXPECT_EQ("before", c.strDeviceId.str());
+    EXPECT_EQ(1, c.nChannelIndex);
 }
 
 TEST(AttrTable, FindsExactNamesWhateverTheHint)

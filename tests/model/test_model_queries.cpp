@@ -21,24 +21,24 @@ std::string I(int v)
 
 std::string Dep(int r, const DepInfo& d)
 {
-    return I(r) + "|" + S(d.code) + "," + S(d.name) + "," + S(d.modifytime) + "," + S(d.sn) + "," + S(d.memo) + "," +
-           I(d.deptype) + "," + I(d.depsort) + "," + I(d.chargebooth) + "," + I(d.orgExtType);
+    return I(r) + "|" + S(d.strCoding) + "," + S(d.strName) + "," + S(d.strModifyTime) + "," + S(d.strSn) + "," +
+           S(d.strMemo) + "," + I(d.nDepType) + "," + I(d.nDepSort) + "," + I(d.nChargeBooth) + "," + I(d.nOrgExtType);
 }
 
 // A record whose fields show what a lookup left untouched.
 DepInfo Untouched()
 {
     DepInfo d;
-    d.code = "?";
-    d.orgExtType = -5;
+    d.strCoding = "?";
+    d.nOrgExtType = -5;
     return d;
 }
 
 std::string Chnl(int r, const ChannelInfo& c)
 {
-    std::string s = I(r) + "|" + S(c.id) + "," + S(c.name) + "," + S(c.desc) + "," + S(c.deviceId) + "," +
-                    std::to_string(c.rights) + "," + I(c.channelIndex) + "," + I(c.unitIndex) + "," + I(c.channelType) +
-                    "," + I(c.status) + "," + S(c.channelSN);
+    std::string s = I(r) + "|" + S(c.strChannelId) + "," + S(c.strName) + "," + S(c.strDesc) + "," + S(c.strDeviceId) +
+                    "," + std::to_string(c.nRights) + "," + I(c.nChannelIndex) + "," + I(c.nUnitIndex) + "," +
+                    I(c.nChannelType) + "," + I(c.nStatus) + "," + S(c.strChannelSN);
     return s;
 }
 
@@ -219,14 +219,14 @@ const Query kQueries[] = {
      [](DGroupParser& p) {
          DepInfo d = Untouched();
          int r = p.GetSubDepInfoInOrder("001", 0, d);
-         return S(d.code) + I(r);
+         return S(d.strCoding) + I(r);
      },
      "0010020"},
     {"GetSubDepInfoInOrder 1",
      [](DGroupParser& p) {
          DepInfo d = Untouched();
          int r = p.GetSubDepInfoInOrder("001", 1, d);
-         return S(d.code) + I(r);
+         return S(d.strCoding) + I(r);
      },
      "0010010"},
     {"GetDepChildId devices in node-id order",
@@ -399,7 +399,7 @@ const Query kQueries[] = {
      [](DGroupParser& p) {
          DepInfo d = Untouched();
          int r = p.GetSubDepInfo2("002", 0, d);
-         return S(d.code) + I(r);
+         return S(d.strCoding) + I(r);
      },
      "0020010"},
     {"GetDepChildId2",
@@ -414,18 +414,19 @@ const Query kQueries[] = {
     {"GetDeviceInfo",
      [](DGroupParser& p) {
          DeviceInfo d;
-         d.logintype = "keep";
-         d.proxyport = 77;
+         d.strReserved1 = "keep";
+         d.nReserved1 = 77;
          int r = p.GetDeviceInfo(&d, "10");
-         return I(r) + "|" + S(d.id) + "," + S(d.name) + "," + S(d.manufacturer) + "," + S(d.model) + "," + S(d.user) +
-                "," + S(d.password) + "," + S(d.ip) + "," + I(d.type) + "," + I(d.port) + "," + I(d.status) + "," +
-                S(d.deviceCN) + "," + S(d.deviceSN) + "," + std::to_string(d.rights) + "," + S(d.deviceIp) + "," +
-                I(d.devicePort) + "," + S(d.devMaintainer) + "," + S(d.devMaintainerPh) + "," + S(d.deviceLocation) +
-                "," + S(d.deviceLocPliceStation) + "," + S(d.baudRate) + "," + S(d.comCode) + "," + S(d.desc) + "," +
-                S(d.shopName) + "," + S(d.address) + "," + S(d.firstOwner) + "," + S(d.firstPosition) + "," +
-                S(d.firstPhone) + "," + S(d.firstTel) + "," + I(d.serviceType) + "," + S(d.ownerGroup) + "," +
-                S(d.VideoType) + "," + S(d.belong) + "," + I(d.role) + "," + S(d.devModel) + "," + S(d.devVersion) +
-                "," + S(d.callNumber) + "," + S(d.logintype) + "," + I(d.proxyport);
+         return I(r) + "|" + S(d.strDeviceId) + "," + S(d.strName) + "," + S(d.strManufacturer) + "," + S(d.strModel) +
+                "," + S(d.strUser) + "," + S(d.strPassword) + "," + S(d.strIp) + "," + I(d.nType) + "," + I(d.nPort) +
+                "," + I(d.nStatus) + "," + S(d.strDeviceCN) + "," + S(d.strDeviceSN) + "," + std::to_string(d.nRights) +
+                "," + S(d.strDeviceIp) + "," + I(d.nDevicePort) + "," + S(d.strDevMaintainer) + "," +
+                S(d.strDevMaintainerPh) + "," + S(d.strDeviceLocation) + "," + S(d.strDeviceLocPliceStation) + "," +
+                S(d.strBaudRate) + "," + S(d.strComCode) + "," + S(d.strDesc) + "," + S(d.strShopName) + "," +
+                S(d.strAddress) + "," + S(d.strFirstOwner) + "," + S(d.strFirstPosition) + "," + S(d.strFirstPhone) +
+                "," + S(d.strFirstTel) + "," + I(d.nServiceType) + "," + S(d.strOwnerGroup) + "," + S(d.strVideoType) +
+                "," + S(d.strBelong) + "," + I(d.nRole) + "," + S(d.strDevModel) + "," + S(d.strDevVersion) + "," +
+                S(d.strCallNumber) + "," + S(d.strReserved1) + "," + I(d.nReserved1);
      },
      "0|10,Gate,Acme,M1,admin,pw10,192.0.2.10,2,8000,1,CN10,SN10,1099511627777,198.51.100.10,37777,Dee,777,Gate A,PS1,"
      "9600,COM1,gate camera,Shop,Road 1,Fo,Fp,Fph,Ft,3,Og,2,Bl,2,DM,DV,CALL,keep,77"},
@@ -435,7 +436,7 @@ const Query kQueries[] = {
          for (const char* id : {"20", "9", "30", "77"}) {
              DeviceInfo d;
              p.GetDeviceInfo(&d, id);
-             s += I(d.type) + " ";
+             s += I(d.nType) + " ";
          }
          return s;
      },
@@ -445,7 +446,7 @@ const Query kQueries[] = {
          DeviceInfo a, b;
          p.GetDeviceInfo(&a, "9");
          int r = p.GetDeviceInfo(&b, "77");
-         return std::to_string(a.rights) + "," + I(r) + "," + std::to_string(b.rights) + "," + I(b.port);
+         return std::to_string(a.nRights) + "," + I(r) + "," + std::to_string(b.nRights) + "," + I(b.nPort);
      },
      "6,0,1,-1"},
     {"GetDeviceInfo absent and null",
@@ -563,7 +564,7 @@ const Query kQueries[] = {
      [](DGroupParser& p) {
          DynUnitInfo d;
          int r = p.GetDynUnitInfo("10", 0, d);
-         return I(r) + "|" + I(d.dynType) + S(d.name) + S(d.desc) + S(d.code);
+         return I(r) + "|" + I(d.nDynType) + S(d.strName) + S(d.strDesc) + S(d.strCode);
      },
      "0|3dynddDC"},
 
@@ -573,12 +574,13 @@ const Query kQueries[] = {
          EncChannelInfo c;
          int r = p.GetChnlInfo(&c, "10$1$0$2");
          std::string sort;
-         for (auto& kv : c.sortInfo)
+         for (auto& kv : c.mapSort)
              sort += S(kv.first) + "=" + I(kv.second) + ";";
-         return Chnl(r, c) + "|" + S(c.cmsXmlExt) + "|" + sort + "|" + I(c.cameraType) + "," + S(c.CtrlId) + "," +
-                S(c.latitude) + "," + S(c.longitude) + "," + S(c.viewDomain) + "," + S(c.cameraFunctions) + "," +
-                S(c.multicastIp) + "," + I(c.multicastPort) + "," + S(c.NvrChnlIp) + "," + S(c.channelRemoteType) +
-                "," + S(c.subMulticastIp) + "," + I(c.subMulticastPort);
+         return Chnl(r, c) + "|" + S(c.strCmsXmlExt) + "|" + sort + "|" + I(c.nCameraType) + "," + S(c.strCtrlId) +
+                "," + S(c.strLatitude) + "," + S(c.strLongitude) + "," + S(c.strViewDomain) + "," +
+                S(c.strCameraFunctions) + "," + S(c.strMulticastIp) + "," + I(c.nMulticastPort) + "," +
+                S(c.strNvrChnlIp) + "," + S(c.strChannelRemoteType) + "," + S(c.strSubMulticastIp) + "," +
+                I(c.nSubMulticastPort);
      },
      "0|10$1$0$2,Lobby,lobby "
      "cam,10,1,2,0,1,1,CS2|a?\xff|001=8;|2,K2,31.2,121.5,90,ptz,239.0.0.2,5002,192.0.2.99,1,239.0.1.2,6002"},
@@ -586,7 +588,7 @@ const Query kQueries[] = {
      [](DGroupParser& p) {
          RemoteEncChannelInfo c;
          int r = p.GetChnlInfo(&c, "10$1$0$10");
-         return Chnl(r, c) + "|" + I(c.cameraType) + "|" + S(c.remoteName) + "," + S(c.remoteIP) + "," +
+         return Chnl(r, c) + "|" + I(c.nCameraType) + "|" + S(c.remoteName) + "," + S(c.remoteIP) + "," +
                 I(c.remotePort) + "," + I(c.remoteChnlNum) + "," + S(c.remoteUser) + "," + S(c.remotePassword) + "," +
                 I(c.remoteProtocol) + "," + I(c.remoteDefinition) + "," + I(c.remoteVideoChnl) + "," +
                 I(c.remoteAudioChnl);
@@ -615,7 +617,7 @@ const Query kQueries[] = {
      [](DGroupParser& p) {
          DecChannelInfo c;
          int r = p.GetChnlInfo(&c, "10$1$0$2");
-         return I(r) + S(c.id);
+         return I(r) + S(c.strChannelId);
      },
      "-1"},
     {"GetChnlInfo LED channel",
@@ -641,63 +643,63 @@ const Query kQueries[] = {
      [](DGroupParser& p) {
          AlarmInChannelInfo c;
          int r = p.GetChnlInfo(&c, "20$3$0$1");
-         return Chnl(r, c) + "|" + I(c.alarmType) + I(c.alarmLevel);
+         return Chnl(r, c) + "|" + I(c.nAlarmType) + I(c.nAlarmLevel);
      },
      "0|20$3$0$1,Smoke,,20,0,1,0,0,0,|23"},
     {"GetChnlInfo alarm output",
      [](DGroupParser& p) {
          AlarmOutChannelInfo c;
          int r = p.GetChnlInfo(&c, "20$4$0$1");
-         return I(r) + I(c.alarmType);
+         return I(r) + I(c.nAlarmType);
      },
      "01"},
     {"GetChnlInfo decoder",
      [](DGroupParser& p) {
          DecChannelInfo c;
          int r = p.GetChnlInfo(&c, "20$2$0$1");
-         return I(r) + I(c.maxsplitscreen);
+         return I(r) + I(c.nMaxSplitScreen);
      },
      "016"},
     {"GetChnlInfo TV-wall input",
      [](DGroupParser& p) {
          TvWallInChannelInfo c;
          int r = p.GetChnlInfo(&c, "20$5$0$1");
-         return I(r) + I(c.cameraType) + S(c.CtrlId) + S(c.channelRemoteType);
+         return I(r) + I(c.nCameraType) + S(c.strCtrlId) + S(c.strChannelRemoteType);
      },
      "03T50"},
     {"GetChnlInfo TV-wall output",
      [](DGroupParser& p) {
          TvWallOutChannelInfo c;
          int r = p.GetChnlInfo(&c, "20$6$0$1");
-         return I(r) + S(c.name);
+         return I(r) + S(c.strName);
      },
      "0Out"},
     {"GetChnlInfo door",
      [](DGroupParser& p) {
          DoorCtrlChannelInfo c;
          int r = p.GetChnlInfo(&c, "10$7$0$1");
-         return I(r) + S(c.DoorType) + S(c.name);
+         return I(r) + S(c.strDoorType) + S(c.strName);
      },
      "0glassDoor"},
     {"GetChnlInfo voice",
      [](DGroupParser& p) {
          VoiceChannelInfo c;
          int r = p.GetChnlInfo(&c, "10$8$1$1");
-         return I(r) + S(c.voicechannelcn) + I(c.unitIndex);
+         return I(r) + S(c.strVoiceChannelCN) + I(c.nUnitIndex);
      },
      "0VC11"},
     {"GetChnlInfo dynamic",
      [](DGroupParser& p) {
          DynChannelInfo c;
          int r = p.GetChnlInfo(&c, "10$10$0$1");
-         return I(r) + S(c.code) + S(c.mapID) + S(c.latitude) + S(c.longitude);
+         return I(r) + S(c.strCode) + S(c.strMapId) + S(c.strLatitude) + S(c.strLongitude);
      },
      "0cm12"},
     {"GetChnlInfo road gate",
      [](DGroupParser& p) {
          RoadGateChannelInfo c;
          int r = p.GetChnlInfo(&c, "20$14$0$1");
-         return I(r) + S(c.sluiceType);
+         return I(r) + S(c.strSluiceType);
      },
      "0bar"},
     {"GetChnlInfoByPos",
@@ -706,7 +708,7 @@ const Query kQueries[] = {
          for (int pos = 0; pos < 4; ++pos) {
              RemoteEncChannelInfo c;
              int r = p.GetChnlInfoByPos("10", 1, 0, pos, &c);
-             s += I(r) + ":" + S(c.id) + " ";
+             s += I(r) + ":" + S(c.strChannelId) + " ";
          }
          return s;
      },
@@ -716,7 +718,7 @@ const Query kQueries[] = {
          EncChannelInfo a, b;
          int r1 = p.GetChnlInfoByIndex("10", 1, 0, 10, &a);
          int r2 = p.GetChnlInfoByIndex("10", 1, 0, 4, &b);
-         return I(r1) + S(a.id) + "," + I(r2) + S(b.id);
+         return I(r1) + S(a.strChannelId) + "," + I(r2) + S(b.strChannelId);
      },
      "010$1$0$10,-1"},
     {"GetChnlStatus",
@@ -747,15 +749,15 @@ const Query kQueries[] = {
      [](DGroupParser& p) {
          BayChannelInfo c;
          int r = p.GetSecondChnlInfo("10", 1, 0, &c, sizeof(c));
-         return Chnl(r, c) + "|" + S(c.direct) + S(c.record_location) + S(c.linkChl1) + S(c.linkChl2) + S(c.linkChl3) +
-                S(c.linkChl4);
+         return Chnl(r, c) + "|" + S(c.strDirect) + S(c.strRecordLocation) + S(c.strLinkChl1) + S(c.strLinkChl2) +
+                S(c.strLinkChl3) + S(c.strLinkChl4);
      },
      "0|10$1$0$3,Plate,,10,4,3,0,3,2,|NL3abcd"},
     {"GetSecondChnlInfo wrong size",
      [](DGroupParser& p) {
          BayChannelInfo c;
          int r = p.GetSecondChnlInfo("10", 1, 1, &c, sizeof(EncChannelInfo));
-         return I(r) + S(c.id);
+         return I(r) + S(c.strChannelId);
      },
      "-1"},
     {"GetSecondChnlInfo past the end",
@@ -768,7 +770,7 @@ const Query kQueries[] = {
      [](DGroupParser& p) {
          BayChannelInfo c;
          int r = p.GetSecondChnlInfoById("10$1$0$4", &c, sizeof(c));
-         return I(r) + S(c.name) + S(c.direct) + I(c.channelType);
+         return I(r) + S(c.strName) + S(c.strDirect) + I(c.nChannelType);
      },
      "0PlateOnlyS2"},
     {"GetSecondChnlInfoById plain record",

@@ -137,7 +137,7 @@ TEST(SplitParse, RepeatedDeviceIdsInLaterPiecesUpdateTheFirst)
     EXPECT_EQ(WholeParse(text), Save(p));
     DeviceInfo info;
     ASSERT_EQ(0, p.GetDeviceInfo(&info, "1005"));
-    EXPECT_EQ("Renamed", info.name.str());
+    EXPECT_EQ("Renamed", info.strName.str());
 }
 
 TEST(SplitParse, MalformedPiecesFailAndLeaveTheStore)

@@ -61,7 +61,7 @@ TEST_F(Fixture, ChannelCheck)
 {
     Zqo::EncChannelInfo info;
     ASSERT_EQ(entity->GetGroupParser(2)->GetChnlInfo(&info, "D1$1$0$1"), 0);
-    uint64_t rights = info.rights;
+    uint64_t rights = info.nRights;
     int missing = 0;
     for (int bit = 0; bit < 31; ++bit)
         if (!(rights & (uint64_t(1) << bit))) {

@@ -139,15 +139,16 @@ TEST(Util, TransportParameters)
     EXPECT_EQ(ParseServerPort(&rtp, &rtcp, nullptr), -1);
 
     char ssrc[16] = "old", source[46] = "old";
-    EXPECT_EQ(
-        ParseServerPortSsrc(&rtcp, ssrc, sizeof ssrc, "server_port= 7000-7001 ;ssrc=1A2B", &rtp, source, sizeof source),
-        0);
+    EXPECT_EQ(ParseServerPortSsrcSource(&rtcp, ssrc, sizeof ssrc, "server_port= 7000-7001 ;ssrc=1A2B", &rtp, source,
+                                        sizeof source),
+              0);
     EXPECT_EQ(rtp, 7000);
     EXPECT_EQ(rtcp, 7001);
     EXPECT_STREQ(ssrc, "1A2B");
     EXPECT_STREQ(source, "old"); // no "source": unchanged
-    EXPECT_EQ(ParseServerPortSsrc(&rtcp, ssrc, sizeof ssrc, "server_port=1-2;source=10.0.0.9;ssrc=ABCDEFABCDEFABCDEFAB",
-                                  &rtp, source, sizeof source),
+    EXPECT_EQ(ParseServerPortSsrcSource(&rtcp, ssrc, sizeof ssrc,
+                                        "server_port=1-2;source=10.0.0.9;ssrc=ABCDEFABCDEFABCDEFAB", &rtp, source,
+                                        sizeof source),
               0);
     EXPECT_STREQ(source, "10.0.0.9");
     EXPECT_STREQ(ssrc, "ABCDEFABCDEFABC"); // cut to its buffer

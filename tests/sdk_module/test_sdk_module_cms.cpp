@@ -328,7 +328,7 @@ TEST_P(CmsTreeTest, OrganisationTreeIsLoadedIntoTheStores)
         EXPECT_TRUE(HasDevice(org, id)) << id;
     Zqo::DepInfo dep;
     EXPECT_EQ(0, org->GetDepInfo("001001", dep));
-    EXPECT_STREQ("East", dep.name.c_str());
+    EXPECT_STREQ("East", dep.strName.c_str());
 
     for (const Request& r : server.Seen()) {
         if (r.operation == "cuGetOrgTree") {

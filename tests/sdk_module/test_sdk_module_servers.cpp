@@ -420,8 +420,8 @@ TEST_F(ServersSimTest, ARequestToAServerThatStoppedAnsweringGetsATimeOut)
 TEST_F(ServersSimTest, DeviceQueriesReachEveryDeviceServer)
 {
     Zqo::DeviceInfo camera;
-    camera.type = 6;
-    camera.name = "Alarm Camera";
+    camera.nType = 6;
+    camera.strName = "Alarm Camera";
     qbx::DStr cameraId;
     ASSERT_EQ(0, entity->GetGroupParser(2)->AddDevice(camera, cameraId));
     const std::string alarmCam = cameraId.c_str();

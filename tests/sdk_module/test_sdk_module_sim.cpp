@@ -86,7 +86,7 @@ TEST_P(CmsSimTreeTest, OrganisationOfTheSimulatorIsLoaded)
     EXPECT_EQ(11, org->GetDevIdCount());
     Zqo::DepInfo dep;
     ASSERT_EQ(0, org->GetDepInfo("001002001", dep));
-    EXPECT_STREQ("Warehouse A", dep.name.c_str());
+    EXPECT_STREQ("Warehouse A", dep.strName.c_str());
     Zqo::DeviceInfo device;
     EXPECT_EQ(0, org->GetDeviceInfo(&device, "1000001"));
     EXPECT_EQ(4, org->GetChnlCount("1000001", 1, 0));

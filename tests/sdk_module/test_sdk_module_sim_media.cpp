@@ -2,11 +2,21 @@
 // in to tolva-sim, which answers the media-address request with a URL of its
 // RTSP front ("?token=" included) before GStreamer's server; the transit
 // module runs the stream over UDP and interleaved, pause and resume go out,
-// and the payloads are cut into H.264 frames of the camera's size.
+// and the payloads are cut into H.264 frames of the camera's size. Through
+// the media gateway of the front (a redirect to the camera's mount), an
+// explicit transport to a destination of the test's own, and the external
+// stream address composed from the logged-in server.
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <mutex>
 
 #include "CmsFixture.h"
 #include "SimProcess.h"
+#include "WaitUntil.h"
 #include "sdk/Module/TransitModule.h"
 #include "sdk/Src/PavoCmdIds.h"
 #include "sdk/Src/PavoRet.h"
@@ -62,6 +72,190 @@ protected:
     SimProcess sim;
     TransitModule* transit = nullptr;
 };
+
+// H.264 pictures after the first key frame in the bytes: (count, how many 352x288).
+std::pair<int, int> Frames(const std::vector<uint8_t>& bytes)
+{
+    int handle = SP_CreateStream(0x100000);
+    int frames = 0, sized = 0;
+    bool seenKey = false;
+    for (size_t at = 0; at < bytes.size(); at += 4096) {
+        SP_InputData(handle, bytes.data() + at, static_cast<int>(std::min<size_t>(4096, bytes.size() - at)));
+        SP_FRAME_INFO f;
+        while (SP_GetOneFrame(handle, &f) == 0)
+            if (f.nType == 1) {
+                seenKey = seenKey || f.nSubType == 0;
+                if (!seenKey)
+                    continue;
+                ++frames;
+                sized += f.nWidth == 352 && f.nHeight == 288;
+            }
+    }
+    SP_Close(handle);
+    return {frames, sized};
+}
+
+// RTP payloads arriving on a UDP socket of a free even loopback port.
+class Destination {
+public:
+    Destination()
+    {
+        for (int tries = 0; tries < 50 && m_port == 0; ++tries) {
+            int fd = socket(AF_INET, SOCK_DGRAM, 0);
+            sockaddr_in a = {};
+            a.sin_family = AF_INET;
+            a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            socklen_t n = sizeof a;
+            if (bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
+                getsockname(fd, reinterpret_cast<sockaddr*>(&a), &n) == 0 && ntohs(a.sin_port) % 2 == 0 &&
+                ntohs(a.sin_port) < 65534) {
+                m_fd = fd;
+                m_port = ntohs(a.sin_port);
+            } else {
+                close(fd);
+            }
+        }
+    }
+    ~Destination()
+    {
+        if (m_fd >= 0)
+            close(m_fd);
+    }
+    int Port() const { return m_port; }
+    // Concatenated payloads of up to count version-2 datagrams; the count through got.
+    std::vector<uint8_t> Receive(size_t count, int ms, size_t& got)
+    {
+        std::vector<uint8_t> out;
+        uint8_t buf[65536];
+        for (got = 0; got < count;) {
+            pollfd p = {m_fd, POLLIN, 0};
+            if (poll(&p, 1, ms) <= 0)
+                break;
+            ssize_t n = recv(m_fd, buf, sizeof buf, 0);
+            size_t head = 12 + 4 * size_t(buf[0] & 0x0F);
+            if (n < 12 || (buf[0] >> 6) != 2 || size_t(n) <= head)
+                continue;
+            out.insert(out.end(), buf + head, buf + n);
+            ++got;
+        }
+        return out;
+    }
+
+private:
+    int m_fd = -1;
+    int m_port = 0;
+};
+
+TEST_F(SimMediaTest, GatewayExplicitTransportsAndTheExternalAddress)
+{
+    LoadOrganisation();
+    // The gateway's address comes with the server lists asked for at login.
+    ASSERT_TRUE(WaitUntil([&] { return cms->GetMgwPort() > 0; }));
+    const std::string front = "rtsp://127.0.0.1:" + std::to_string(cms->GetMgwPort());
+
+    qbx::DRef<PavoMessage> ext = PavoMessage::Create(PAVO_CMD_GET_EXTERNAL_STREAM_URL);
+    GetExternalStreamUrlMsg* e = dynamic_cast<GetExternalStreamUrlMsg*>(ext->GetInnerMsg());
+    qbx::DStr::strcpy_x(e->szCameraId, sizeof e->szCameraId, "1000002$1$0$5");
+    e->nStreamType = 1;
+    ASSERT_EQ(Send(ext), 0);
+    EXPECT_STREQ(e->szUrl, (front + "/tolva/monitor/param?cameraid=1000002%245&substream=1&trackID=701").c_str());
+    e->bUseVcs = 1;
+    e->nVcsVideoCodec = 9;
+    e->nVcsResolution = 5;
+    ASSERT_EQ(Send(ext), 0);
+    EXPECT_STREQ(e->szUrl, (front + "/tolva/monitor/param?cameraid=1000002%245&substream=1&vcsvideocodec=h264"
+                                    "&vcsresolution=CIF&vcsfps=0&vcsbps=0&usedvcs=1&trackID=701")
+                               .c_str());
+
+    // A first live stream starts the media side.
+    Stream live;
+    qbx::DRef<PavoMessage> open = PavoMessage::Create(PAVO_CMD_OPEN_VIDEO_EX);
+    OpenVideoExMsg* o = dynamic_cast<OpenVideoExMsg*>(open->GetInnerMsg());
+    o->nSequence = entity->GetSequence();
+    qbx::DStr::strcpy_x(o->szCameraId, sizeof o->szCameraId, "1000001$1$0$2");
+    o->pDataCallback = &OnMedia;
+    o->pUserParam = &live;
+    ASSERT_EQ(Send(open), 0);
+
+    // Through the gateway: its SETUP is redirected to the camera's mount, where the stream plays.
+    Stream viaGateway;
+    qbx::DRef<PavoMessage> mgw = PavoMessage::Create(PAVO_CMD_OPEN_VIDEO_EX_MGW);
+    OpenVideoExMgw* g = dynamic_cast<OpenVideoExMgw*>(mgw->GetInnerMsg());
+    g->nSequence = entity->GetSequence();
+    qbx::DStr::strcpy_x(g->szCameraId, sizeof g->szCameraId, "1000001$1$0$1");
+    g->pDataCallback = &OnMedia;
+    g->pUserParam = &viaGateway;
+    ASSERT_EQ(Send(mgw), 0);
+    qbx::DRef<RealSession> s = transit->FindRealSession(g->nSessionId);
+    ASSERT_TRUE(s.get());
+    EXPECT_TRUE(s->m_redirect);
+    EXPECT_EQ(s->m_url, front + "/1000001$1");
+    EXPECT_EQ(s->m_mediaStep, MEDIA_STEP_PLAYING);
+    s.reset();
+    {
+        std::unique_lock<std::mutex> lock(viaGateway.mutex);
+        ASSERT_TRUE(viaGateway.cv.wait_for(lock, std::chrono::seconds(30), [&] { return viaGateway.packets >= 300; }));
+    }
+    std::vector<uint8_t> gatewayBytes;
+    {
+        std::lock_guard<std::mutex> lock(viaGateway.mutex);
+        gatewayBytes = viaGateway.bytes;
+    }
+    std::pair<int, int> frames = Frames(gatewayBytes);
+    EXPECT_GT(frames.first, 10);
+    EXPECT_EQ(frames.second, frames.first);
+
+    // An explicit transport: the media goes to the destination; the answer names its source.
+    Destination dest;
+    ASSERT_GT(dest.Port(), 0);
+    qbx::DRef<PavoMessage> ex = PavoMessage::Create(PAVO_CMD_OPEN_VIDEO_EX_EX);
+    OpenVideoExMsgEx* x = dynamic_cast<OpenVideoExMsgEx*>(ex->GetInnerMsg());
+    x->nSequence = entity->GetSequence();
+    qbx::DStr::strcpy_x(x->szCameraId, sizeof x->szCameraId, "1000001$1$0$4");
+    x->SetForward("127.0.0.1", unsigned(dest.Port()), "", 1);
+    ASSERT_EQ(Send(ex), 0);
+    EXPECT_GT(x->nServerPort, 0);
+    EXPECT_STREQ(x->szSourceIp, "127.0.0.1");
+    size_t got = 0;
+    std::vector<uint8_t> bytes = dest.Receive(400, 20000, got);
+    ASSERT_GE(got, 400u);
+    frames = Frames(bytes);
+    EXPECT_GT(frames.first, 10);
+    EXPECT_GE(frames.second * 10, frames.first * 9) << frames.second << " of " << frames.first;
+
+    // A playback by file to a second destination, from the recordings.
+    Destination pbDest;
+    ASSERT_GT(pbDest.Port(), 0);
+    qbx::DRef<PavoMessage> pb = PavoMessage::Create(PAVO_CMD_START_PB_BY_FILE_EX_EX);
+    StartPbByFileExMsgEx* f = dynamic_cast<StartPbByFileExMsgEx*>(pb->GetInnerMsg());
+    f->nSequence = entity->GetSequence();
+    qbx::DStr::strcpy_x(f->szCameraId, sizeof f->szCameraId, "1000001$1$0$1");
+    qbx::DStr::strcpy_x(f->szFileName, sizeof f->szFileName, "rec-0001.ts");
+    f->nBeginTime = time(nullptr) - 3600;
+    f->nEndTime = time(nullptr) - 1800;
+    f->SetForward("127.0.0.1", unsigned(pbDest.Port()), "", 1);
+    ASSERT_EQ(Send(pb), 0);
+    EXPECT_STREQ(f->szSsrc, "005EC0ED");
+    bytes = pbDest.Receive(300, 20000, got);
+    ASSERT_GE(got, 300u);
+    frames = Frames(bytes);
+    EXPECT_GT(frames.first, 10);
+    EXPECT_EQ(frames.second, frames.first);
+
+    for (int id : {o->nSessionId, g->nSessionId, x->nSessionId}) {
+        if (qbx::DRef<RealSession> r = transit->FindRealSession(id))
+            r->SetPauseState(PAUSE_CLOSED);
+        qbx::DRef<PavoMessage> close = PavoMessage::Create(PAVO_CMD_CLOSE_VIDEO_EX);
+        dynamic_cast<CloseVideoExMsg*>(close->GetInnerMsg())->nSessionId = id;
+        EXPECT_EQ(Send(close), 0);
+    }
+    qbx::DRef<PavoMessage> stop = PavoMessage::Create(PAVO_CMD_STOP_PLAYBACK_EX);
+    dynamic_cast<StopPlaybackExMsg*>(stop->GetInnerMsg())->nSessionId = f->nSessionId;
+    EXPECT_EQ(Send(stop), 0);
+    EXPECT_EQ(transit->RealSessionCount(), 0u);
+    EXPECT_EQ(transit->PlaybackSessionCount(), 0u);
+    EXPECT_EQ(transit->RtspModuleCount(), 0u);
+}
 
 TEST_F(SimMediaTest, LiveVideoThroughTheFront)
 {

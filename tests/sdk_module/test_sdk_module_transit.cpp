@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -38,6 +39,7 @@ std::string g_url;
 std::vector<int> g_stopped;
 std::condition_variable g_cmsSeen;
 std::vector<int> g_urlRequests; // given-URL plays and teardowns passed on to the central server module
+std::function<void()> g_onOpen; // run by the stand-in as an open request reaches it
 
 // Central server stand-in: answers 102 with the media URL (no token), takes 103 stops.
 class CmsStandIn : public PavoModule, public IPavoLoginState {
@@ -62,6 +64,8 @@ protected:
         {
             std::lock_guard<std::mutex> g(g_cmsMutex);
             open->strUrl = g_url;
+            if (g_onOpen)
+                g_onOpen();
         }
         open->nSessionForCMS = ++cmsSessions;
         open->nToken = RtstMsg::kNoToken;
@@ -164,6 +168,10 @@ protected:
     }
     void TearDown() override
     {
+        {
+            std::lock_guard<std::mutex> g(g_cmsMutex);
+            g_onOpen = nullptr;
+        }
         if (entity) {
             entity->GetCallbackModule()->DelCallbackInfo(2, &OnNotice, &caller);
             PavoFactory::ReleaseSDKEntity(entity);
@@ -368,6 +376,78 @@ TEST_F(TransitFixture, SetupNeverAnsweredOrRefused)
     int id = 0;
     EXPECT_EQ(Open(1, id), 1003454);
     EXPECT_FALSE(transit->FindRealSession(id).get());
+    EXPECT_EQ(transit->RtspModuleCount(), 0u);
+}
+
+// The media steps of a live session as the stream opens: 1 while the central
+// server is asked, 2 when the SETUP reaches the server, 3 when the PLAY does,
+// 4 once the open is answered.
+TEST_F(TransitFixture, MediaStepsInOrder)
+{
+    const int id = entity->GetSequence();
+    std::mutex stepsMutex;
+    std::vector<int> steps;
+    auto note = [&] {
+        qbx::DRef<RealSession> s = transit->FindRealSession(id);
+        std::lock_guard<std::mutex> g(stepsMutex);
+        steps.push_back(s ? s->m_mediaStep : -1);
+    };
+    {
+        std::lock_guard<std::mutex> g(g_cmsMutex);
+        g_onOpen = note;
+    }
+    ScriptedRtsp server([&](const std::string& req) -> std::string {
+        if (req.compare(0, 5, "SETUP") == 0) {
+            note();
+            return "RTSP/1.0 200 OK\r\nCSeq: {cseq}\r\nSession: 42\r\nTransport: RTP/AVP/TCP;interleaved=0-1\r\n\r\n";
+        }
+        if (req.compare(0, 4, "PLAY") == 0)
+            note();
+        return "RTSP/1.0 200 OK\r\nCSeq: {cseq}\r\n\r\n";
+    });
+    SetUrl("rtsp://127.0.0.1:" + std::to_string(server.Port()) + "/cam1");
+    qbx::DRef<PavoMessage> msg = PavoMessage::Create(PAVO_CMD_OPEN_VIDEO_EX);
+    OpenVideoExMsg* open = dynamic_cast<OpenVideoExMsg*>(msg->GetInnerMsg());
+    open->nSequence = id;
+    qbx::DStr::strcpy_x(open->szCameraId, sizeof open->szCameraId, "1000001$1$0$0");
+    open->bOutOfOrg = 1;
+    size_t from = replies->Size();
+    ASSERT_EQ(msg->SendTo(replies.get(), transit, true), 0);
+    cmstest::Seen seen;
+    ASSERT_TRUE(replies->WaitForRecord(open, seen, 10000, from));
+    ASSERT_EQ(seen.result, 0);
+    note();
+    {
+        std::lock_guard<std::mutex> g(stepsMutex);
+        EXPECT_EQ(steps, (std::vector<int>{MEDIA_STEP_REQTOCMS, MEDIA_STEP_SETUP_SENT, MEDIA_STEP_SETUP_DONE,
+                                           MEDIA_STEP_PLAYING}));
+    }
+    EXPECT_EQ(Close(id), 0);
+}
+
+// The RTSP module has no request time-out of its own: the SDK's clean-up of
+// waiting requests answers the parked open; the caller's close frees the rest.
+TEST_F(TransitFixture, SetupNeverAnsweredTimesOut)
+{
+    ScriptedRtsp silent([](const std::string&) { return std::string(); });
+    SetUrl("rtsp://127.0.0.1:" + std::to_string(silent.Port()) + "/cam1");
+    qbx::DRef<PavoMessage> msg = PavoMessage::Create(PAVO_CMD_OPEN_VIDEO_EX);
+    OpenVideoExMsg* open = dynamic_cast<OpenVideoExMsg*>(msg->GetInnerMsg());
+    open->nSequence = entity->GetSequence();
+    qbx::DStr::strcpy_x(open->szCameraId, sizeof open->szCameraId, "1000001$1$0$0");
+    open->bOutOfOrg = 1;
+    size_t from = replies->Size();
+    ASSERT_EQ(msg->SendTo(replies.get(), transit, true), 0);
+    ASSERT_TRUE(silent.WaitRequests(1));
+    EXPECT_EQ(silent.Requests()[0].compare(0, 5, "SETUP"), 0);
+    qbx::DRef<PavoMessage> cleanup = PavoMessage::Create(PAVO_CMD_CLEANUP);
+    dynamic_cast<CleanupMsg*>(cleanup->GetInnerMsg())->nWindowMs = 0;
+    ASSERT_EQ(cleanup->SendTo(nullptr, transit, true), 0);
+    cmstest::Seen seen;
+    ASSERT_TRUE(replies->WaitForRecord(open, seen, 10000, from));
+    EXPECT_EQ(seen.result, PAVO_RET_REQUEST_TIMEOUT);
+    EXPECT_EQ(Close(open->nSessionId), 0);
+    EXPECT_EQ(transit->RealSessionCount(), 0u);
     EXPECT_EQ(transit->RtspModuleCount(), 0u);
 }
 

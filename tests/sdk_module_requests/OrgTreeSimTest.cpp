@@ -42,8 +42,8 @@ TEST_F(OrgTreeSim, AddedDepartmentIsFetched)
     ASSERT_NE(0, org->GetDepInfo("001001003", dep));
     Change("notify org-change 4 001001003", 4);
     ASSERT_EQ(0, org->GetDepInfo("001001003", dep));
-    EXPECT_STREQ("001001003", dep.name.c_str());
-    EXPECT_STRNE("", dep.modifytime.c_str());
+    EXPECT_STREQ("001001003", dep.strName.c_str());
+    EXPECT_STRNE("", dep.strModifyTime.c_str());
     qbx::DStr parent;
     ASSERT_EQ(0, org->GetParentDepCode("001001003", parent));
     EXPECT_STREQ("001001", parent.c_str());

@@ -72,13 +72,13 @@ TEST_F(SimDepartments, AddedDepartmentsAppearInTheNextTree)
     download(p);
     Zqo::DepInfo info;
     ASSERT_EQ(0, p.GetDepInfo("001001003", info));
-    EXPECT_EQ("Canteen", info.name.str());
-    EXPECT_NE("", info.modifytime.str());
+    EXPECT_EQ("Canteen", info.strName.str());
+    EXPECT_NE("", info.strModifyTime.str());
     qbx::DStr parent;
     ASSERT_EQ(0, p.GetParentDepCode("001001003", parent));
     EXPECT_EQ("001001", parent.str());
     ASSERT_EQ(0, p.GetDepInfo("001004001", info));
-    EXPECT_EQ("001004001", info.name.str());
+    EXPECT_EQ("001004001", info.strName.str());
     ASSERT_EQ(0, p.GetParentDepCode("001004001", parent));
     EXPECT_EQ("001004", parent.str());
     EXPECT_EQ(3, p.GetDepChildCount("001001", 0));
@@ -92,7 +92,7 @@ TEST_F(SimDepartments, ChangedDepartmentIsRenamedAndNewer)
     download(old);
     Zqo::DepInfo was;
     ASSERT_EQ(0, old.GetDepInfo("001002001", was));
-    EXPECT_EQ("Warehouse A", was.name.str());
+    EXPECT_EQ("Warehouse A", was.strName.str());
 
     change("notify org-change 5 001002001 Depot",
            "code=9&fromtype=1&totype=7&param1=0&param2=0&msg2=Depot&msg1=001002001");
@@ -100,8 +100,8 @@ TEST_F(SimDepartments, ChangedDepartmentIsRenamedAndNewer)
     download(p);
     Zqo::DepInfo now;
     ASSERT_EQ(0, p.GetDepInfo("001002001", now));
-    EXPECT_EQ("Depot", now.name.str());
-    EXPECT_GT(now.modifytime.asInt64(), was.modifytime.asInt64());
+    EXPECT_EQ("Depot", now.strName.str());
+    EXPECT_GT(now.strModifyTime.asInt64(), was.strModifyTime.asInt64());
     EXPECT_EQ(1, p.GetDepChildCount("001002001", 1));
 
     // Without a name only the time moves on.
@@ -110,8 +110,8 @@ TEST_F(SimDepartments, ChangedDepartmentIsRenamedAndNewer)
     download(again);
     Zqo::DepInfo later;
     ASSERT_EQ(0, again.GetDepInfo("001002001", later));
-    EXPECT_EQ("Depot", later.name.str());
-    EXPECT_GT(later.modifytime.asInt64(), now.modifytime.asInt64());
+    EXPECT_EQ("Depot", later.strName.str());
+    EXPECT_GT(later.strModifyTime.asInt64(), now.strModifyTime.asInt64());
     EXPECT_EQ(before, sim.command("org"));
 }
 

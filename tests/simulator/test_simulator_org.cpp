@@ -73,11 +73,11 @@ TEST_F(SimOrgTest, TreeHoldsDepartmentsAndMembersButNoDeviceTable)
     ASSERT_EQ(0, load(p, f.body, 1));
     Zqo::DepInfo root;
     ASSERT_EQ(0, p.GetDepInfo("001", root));
-    EXPECT_EQ("Tolva Demo Group", root.name.str());
+    EXPECT_EQ("Tolva Demo Group", root.strName.str());
     EXPECT_EQ(11, p.GetDevIdCount());
     Zqo::DepInfo south;
     ASSERT_EQ(0, p.GetDepInfo("001003", south));
-    EXPECT_EQ("\xE5\x8D\x97\xE5\x8C\xBA\xE5\x9B\xAD\xE5\x8C\xBA", south.name.str()); // 南区园区
+    EXPECT_EQ("\xE5\x8D\x97\xE5\x8C\xBA\xE5\x9B\xAD\xE5\x8C\xBA", south.strName.str()); // 南区园区
     Zqo::DeviceInfo d;
     EXPECT_EQ(-1, p.GetDeviceInfo(&d, "1000001"));
 }

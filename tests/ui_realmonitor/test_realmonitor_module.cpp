@@ -24,6 +24,7 @@
 #include "control/WynData/IComponentSwitches.h"
 #include "ui/RealMonitor/QAlarmListener.h"
 #include "ui/RealMonitor/QTaskListener.h"
+#include "ui/DeviceTree/QDevTreeRClickAction.h"
 #include "ui/DeviceTree/QDeviceTreeWnd.h"
 #include "ui/DeviceTree/QFavouriteAddWnd.h"
 #include "ui/RealMonitor/QRealMonitorBar.h"
@@ -33,6 +34,7 @@
 #include "ui/VideoWnd/RealWndInfo.h"
 #include "ui/common/QSliderX.h"
 #include "tests/fakes/DeviceInfoFake.h"
+#include "tests/ui_realmonitor/FakeTask.h"
 
 using namespace Wyn;
 
@@ -116,144 +118,6 @@ public:
         d.streams = streams;
         devices[id] = d;
     }
-};
-
-// A task component that records what it is asked.
-class FakeTask : public ITaskComponent {
-public:
-    std::vector<std::string> calls;
-    ITaskListener* listener = nullptr;
-    int runningTask = -1;
-    std::string runningProj;
-    int Init(IClientInitComponent* /*pClientInitComponent*/, IPtzComponent* /*pPTZ*/,
-             Pavo::IPavoEntity* /*entity*/) override
-    {
-        return 0;
-    }
-    int SetMaxWndNum(int /*nMaxWnd*/) override { return 0; }
-    int SetListener(ITaskListener* pListener) override
-    {
-        listener = pListener;
-        return 0;
-    }
-    int DeleteListener(ITaskListener* /*pListener*/) override
-    {
-        calls.push_back("DeleteListener");
-        return 0;
-    }
-    int ImportTask(const char* /*szFile*/) override { return 0; }
-    int ExportTask(const char* /*szFile*/) override { return 0; }
-    int AddTask(const char* /*szName*/, int /*nWindows*/, const char* /*szDesp*/,
-                std::list<Task_Wnd_Info>& /*windows*/) override
-    {
-        return 0;
-    }
-    int AddTaskEx(const char* /*szName*/, int /*nWindows*/, const char* /*szDesp*/, Task_Info& /*info*/) override
-    {
-        return 0;
-    }
-    int ModifyTask(int /*taskId*/, const char* /*szName*/, int /*nWindows*/, const char* /*szDesp*/,
-                   std::list<Task_Wnd_Info>& /*windows*/) override
-    {
-        return 0;
-    }
-    int ModifyTaskEx(int /*taskId*/, const char* /*szName*/, int /*nWindows*/, const char* /*szDesp*/,
-                     Task_Info& /*info*/) override
-    {
-        return 0;
-    }
-    int LoadTaskToInfoList(int /*taskId*/, std::list<Task_Wnd_Info>& /*windows*/) override { return 0; }
-    int LoadTaskToInfoListEx(int /*taskId*/, Task_Info& /*info*/) override { return 0; }
-    int GetTaskList(std::map<int, std::string>& tasks) override
-    {
-        tasks[1] = "Lobby tour";
-        tasks[2] = "Night";
-        return 0;
-    }
-    int GetTaskListEx(std::map<int, std::string>& /*tasks*/, bool* /*bGetFileSuccess*/) override { return 0; }
-    std::string GetTaskName(int taskId) override { return taskId == 1 ? "Lobby tour" : taskId == 2 ? "Night" : ""; }
-    std::string GetTaskDesp(int /*taskId*/) override { return std::string(); }
-    int GetProjCurTaskId(ITaskListener* /*pListener*/, std::string /*projName*/) override { return 0; }
-    int StartTask(int taskId, ITaskListener* /*pListener*/, const char* /*projName*/) override
-    {
-        calls.push_back("StartTask " + std::to_string(taskId));
-        runningTask = taskId;
-        return 0;
-    }
-    int StopTask(ITaskListener* /*pListener*/, const char* /*projName*/) override
-    {
-        calls.push_back("StopTask");
-        runningTask = -1;
-        return 0;
-    }
-    int PauseTask(ITaskListener* /*pListener*/) override
-    {
-        calls.push_back("PauseTask");
-        return 0;
-    }
-    int ResumeTask(ITaskListener* /*pListener*/) override
-    {
-        calls.push_back("ResumeTask");
-        return 0;
-    }
-    int PauseTaskOrProj(ITaskListener* /*pListener*/) override { return 0; }
-    int ResumeTaskOrProj(ITaskListener* /*pListener*/) override { return 0; }
-    int DeleteTask(int /*taskId*/) override { return 0; }
-    int GetRunningTaskId(ITaskListener* pListener) override { return pListener ? runningTask : -7001; }
-    int GetRunningTaskList(std::vector<int>& /*taskIds*/) override { return 0; }
-    int UnInit() override { return 0; }
-    int SaveTaskToServer() override { return 0; }
-    int ReloadTask() override { return 0; }
-    WndSchemeMap& GetWndSchemeMap() override
-    {
-        static std::remove_reference<WndSchemeMap&>::type v;
-        return v;
-    }
-    int SaveWndScheme() override { return 0; }
-    int SetWndSchemeState(std::string /*taskName*/, bool /*bOn*/) override { return 0; }
-    int SetCurWndScheme(const WndSchemeList& /*steps*/) override { return 0; }
-    int SaveRealMonitorTask(const char* /*szSavePath*/, const char* szName, int /*nWindows*/,
-                            Task_Info& /*info*/) override
-    {
-        calls.push_back(std::string("Save ") + szName);
-        return 0;
-    }
-    int StartRealMonitorTask(const char* /*szFile*/, int /*taskId*/, ITaskListener* /*pListener*/) override
-    {
-        return 0;
-    }
-    int PauseTaskByWndIndex(ITaskListener* /*pListener*/, int /*wndIndex*/, bool /*bPause*/) override { return 0; }
-    int AddProject(const char* /*szName*/, std::list<Proj_ITask_Info>& /*items*/, int /*mode*/) override { return 0; }
-    int ModifyProject(const char* /*szName*/, std::list<Proj_ITask_Info>& /*items*/) override { return 0; }
-    int DelProject(const char* /*szName*/) override { return 0; }
-    int LoadProjToInfoList(const char* szName, std::list<Proj_ITask_Info>& items, int& /*mode*/) override
-    {
-        if (!szName)
-            return -7001;
-        if (std::string(szName) == "Day")
-            items.push_back(Proj_ITask_Info{1, 0, 3600, 0});
-        return 0;
-    }
-    int GetProjList(std::list<std::string>& names) override
-    {
-        names.push_back("Day");
-        names.push_back("Empty");
-        return 0;
-    }
-    int StartProj(std::string projName, ITaskListener* /*pListener*/) override
-    {
-        calls.push_back("StartProj " + projName);
-        runningProj = projName;
-        return 0;
-    }
-    int StopProj(ITaskListener* /*pListener*/) override
-    {
-        calls.push_back("StopProj");
-        runningProj.clear();
-        return 0;
-    }
-    int GetRunningProjList(std::list<std::string>& /*names*/) override { return 0; }
-    std::string GetRunningProjName(ITaskListener* /*pListener*/) override { return runningProj; }
 };
 
 // The module with its message boxes and program starts recorded.
@@ -706,4 +570,35 @@ TEST_F(LiveModule, GridGetsItsMenuAndAsksTheModuleForFavourites)
     EXPECT_EQ(nullptr, module.findChild<QFavouriteAddWnd*>());
     emit module.Grid()->sgnAddToFavorite(false);
     EXPECT_NE(nullptr, module.findChild<QFavouriteAddWnd*>());
+}
+
+// The organisation tree shows the device kinds live view plays, and nothing else.
+TEST_F(LiveModule, OrganisationTreeShowsTheLiveDeviceKinds)
+{
+    module.InitTrees();
+    const struct {
+        int deviceType;
+        bool shown;
+    } rows[] = {
+        {1, true},    {2, true},    {3, true},    {5, true},    {6, true},    {7, true},    {9, true},    {10, true},
+        {12, true},   {14, true},   {301, true},  {401, true},  {402, true},  {403, true},  {404, true},  {405, true},
+        {406, true},  {501, true},  {504, true},  {505, true},  {4, false},   {101, false}, {201, false}, {202, false},
+        {205, false}, {506, false}, {601, false}, {701, false}, {801, false}, {901, false},
+    };
+    for (const auto& r : rows)
+        EXPECT_EQ(r.shown, module.OrgTree()->IsDeviceTypeShown(r.deviceType)) << r.deviceType;
+    const NodeTypeMask kinds = QRealMonitorCtrl::OrgTreeKinds();
+    for (int bit : {0, 1, 2, 6, 7, 8})
+        EXPECT_TRUE(kinds.Test(bit)) << bit;
+    for (int bit : {3, 4, 5, 9, 10, 54})
+        EXPECT_FALSE(kinds.Test(bit)) << bit;
+}
+
+// The trees' right-click menu gets the device-information component and wears the live view's menu skin.
+TEST_F(LiveModule, TreeMenuGetsTheDeviceComponent)
+{
+    auto* action = module.findChild<QDevTreeRClickAction*>();
+    ASSERT_NE(nullptr, action);
+    EXPECT_EQ(static_cast<IDeviceInfoComponent*>(&devices), action->Menu()->DeviceInfo());
+    EXPECT_EQ(QStringLiteral("QDevTreeMenu"), action->Menu()->objectName());
 }

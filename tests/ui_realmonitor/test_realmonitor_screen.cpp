@@ -12,7 +12,9 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QAction>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDialog>
 #include <QLineEdit>
 #include <QListWidget>
@@ -391,7 +393,130 @@ TEST_F(LiveViewScreen, HubShowsTheLiveViewAndThreeCamerasPlayInTheirColours)
     EXPECT_TRUE(WaitFor([&] { return ColourShare(Shot(), cells[2], cameras[2].colour) < 0.3; }, 30000));
     EXPECT_TRUE(WaitFor([&] { return Share(Shot(), cells[2], cameras[2].content) > cameras[2].share; }, 10000))
         << "the reopened window shows another picture";
+
+    // The right-click menu of a playing window wears the live view's skin.
+    QImage menuShot;
+    QString menuSheet;
+    QStringList menuTexts;
+    QTimer menuCloser;
+    QString menuName = QStringLiteral("QRealMonitorMenu");
+    QObject::connect(&menuCloser, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->objectName() == menuName && w->isVisible()) {
+                menuShot = w->screen()->grabWindow(0).toImage().copy(w->geometry());
+                menuSheet = w->styleSheet();
+                menuTexts.clear();
+                for (QAction* a : w->actions())
+                    menuTexts << a->text();
+                w->close();
+            }
+        }
+    });
+    menuCloser.start(200);
+    QCursor::setPos(grid->mapToGlobal(cells[0].center() - g.topLeft()));
+    QTest::mouseClick(grid->childAt(cells[0].center() - g.topLeft()), Qt::RightButton, Qt::NoModifier);
+    WaitFor([&] { return !menuShot.isNull(); }, 5000);
+    menuCloser.stop();
+    if (!menuShot.isNull()) {
+        menuShot.save(dir + QStringLiteral("/live_menu.png"));
+        EXPECT_TRUE(menuSheet.contains(QLatin1String("QMenu"))) << "the menu has no style sheet";
+        EXPECT_TRUE(Dark(menuShot.pixelColor(menuShot.width() - 3, menuShot.height() / 2)) ||
+                    menuShot.pixelColor(menuShot.width() - 3, menuShot.height() / 2).lightness() < 80)
+            << "the menu is not dark";
+    }
+    // So does the trees' menu of a channel.
+    menuShot = QImage();
+    menuSheet.clear();
+    menuName = QStringLiteral("QDevTreeMenu");
+    menuCloser.start(200);
+    {
+        const QModelIndex index = itemOf("Roof South");
+        ASSERT_TRUE(index.isValid());
+        tree->scrollTo(index);
+        const QPoint at = tree->visualRect(index).center();
+        QCursor::setPos(tree->viewport()->mapToGlobal(at));
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        // The operator's right click, as the view reports it.
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, tree->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(tree->viewport(), &event);
+        WaitFor([&] { return !menuShot.isNull(); }, 5000);
+    }
+    menuCloser.stop();
+    EXPECT_FALSE(menuShot.isNull()) << "no tree menu";
+    if (!menuShot.isNull()) {
+        menuShot.save(dir + QStringLiteral("/tree_menu.png"));
+        EXPECT_TRUE(menuSheet.contains(QLatin1String("QMenu"))) << "the tree menu has no style sheet";
+        EXPECT_TRUE(menuTexts.contains(QStringLiteral("Add to Favourite"))) << qPrintable(menuTexts.join(','));
+    }
+
+    // Instant playback of the first window: the pop-up plays the camera's recording with its mark.
+    ASSERT_TRUE(QMetaObject::invokeMethod(live, "OnInstantPlayback", Q_ARG(int, 0),
+                                          Q_ARG(QString, QStringLiteral("1000001$1$0$1")), Q_ARG(int, 15)));
+    QWidget* instant = nullptr;
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            instant = live->findChild<QWidget*>(QStringLiteral("QInstantPlaybackDlg"));
+            return instant && instant->isVisible();
+        },
+        10000));
+    QWidget* playWnd = instant->findChild<QWidget*>(QStringLiteral("m_pPlayWnd"));
+    ASSERT_NE(nullptr, playWnd);
+    const QColor playIdle = instant->grab().toImage().pixelColor(
+        playWnd->mapTo(instant, QPoint(playWnd->width() / 2, playWnd->height() * 3 / 4)));
+    auto playShare = [&] {
+        const QImage img = instant->screen()->grabWindow(instant->winId()).toImage();
+        const QRect r(playWnd->mapTo(instant, QPoint(0, 0)), playWnd->size());
+        return ColourShare(img, r, {playIdle.red(), playIdle.green(), playIdle.blue()});
+    };
+    EXPECT_TRUE(WaitFor([&] { return playShare() < 0.3; }, 20000)) << "the recording does not play in the pop-up";
+    instant->screen()->grabWindow(instant->winId()).save(dir + QStringLiteral("/instant_playback.png"));
+    instant->hide();
     EXPECT_TRUE(boxes.isEmpty()) << qPrintable(boxes.join(QLatin1Char('|')));
+}
+
+// The page's module ids of the intelligent-video live views: the hub creates
+// each variant, which shows its trees and grid and, for the speed dome, its tool bar.
+TEST_F(LiveViewScreen, HubCreatesTheIntelligentVideoLiveViews)
+{
+    ASSERT_EQ(0, call("Login", {QStringLiteral("127.0.0.1"), int(sim.port()), QStringLiteral("admin"),
+                                QStringLiteral("s3cret"), QStringLiteral("en")}));
+    const QString dir = qEnvironmentVariable("TOLVA_SCREEN_DIR");
+    ASSERT_TRUE(QDir().mkpath(dir));
+    const struct {
+        int moduleId;
+        const char* className;
+        const char* extra; // a widget the variant adds, or null
+        const char* shot;
+    } rows[] = {
+        {9, "Wyn::QRealMonitorIVSB", nullptr, "live_ivsb.png"},
+        {11, "Wyn::QRealMonitorISD", "QRealMonitorIVSTOOL", "live_isd.png"},
+        {12, "Wyn::QIvsPcCtrl", "tbRealStat", "live_peoplecount.png"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.className);
+        QWidget* view = nullptr;
+        ASSERT_TRUE(WaitFor(
+            [&] {
+                call("UiMainCall", {r.moduleId, QString()});
+                for (QWidget* w : control->findChildren<QWidget*>())
+                    if (QLatin1String(w->metaObject()->className()) == QLatin1String(r.className) && w->isVisible())
+                        view = w;
+                return view != nullptr;
+            },
+            60000));
+        EXPECT_NE(nullptr, view->findChild<QWidget*>(QStringLiteral("m_pTreeWnd")));
+        EXPECT_NE(nullptr, view->findChild<QWidget*>(QStringLiteral("m_pPlayerWnd")));
+        if (r.extra) {
+            QWidget* extra = view->findChild<QWidget*>(QLatin1String(r.extra));
+            ASSERT_NE(nullptr, extra);
+            EXPECT_TRUE(extra->isVisible());
+        }
+        QTest::qWait(300);
+        view->window()
+            ->screen()
+            ->grabWindow(view->window()->winId())
+            .save(dir + QLatin1Char('/') + QLatin1String(r.shot));
+    }
 }
 
 } // namespace

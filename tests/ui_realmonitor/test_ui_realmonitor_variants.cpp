@@ -16,7 +16,9 @@
 #include "ui/RealMonitor/QIvsVariantKit.h"
 #include "ui/RealMonitor/QRealMonitorBar.h"
 #include "ui/RealMonitor/QRealMonitorISD.h"
+#include "ui/DeviceTree/QDeviceTreeWnd.h"
 #include "ui/RealMonitor/QRealMonitorIVSB.h"
+#include "ui/RealMonitor/QRealMonitorIVSF.h"
 #include "ui/RealMonitor/QRealMonitorIVSPC.h"
 #include "ui/RealMonitor/QRealMonitorIVSTOOL.h"
 #include "ui/VideoWnd/QRealMonitorWnd.h"
@@ -70,6 +72,35 @@ TEST(IvsVariants, TreesShowTheirDeviceTypesOnly)
             EXPECT_TRUE(QIvsVariantKit::AcceptsDeviceType(c.masks, t)) << c.name << " " << t;
         for (int t : c.hidden)
             EXPECT_FALSE(QIvsVariantKit::AcceptsDeviceType(c.masks, t)) << c.name << " " << t;
+    }
+}
+
+// After the hub's tree set-up each variant's organisation tree shows its own device kinds only.
+TEST(IvsVariants, OrganisationTreesAfterSetUpShowTheVariantsKinds)
+{
+    QRealMonitorIVSB ivsb;
+    QRealMonitorISD isd;
+    QRealMonitorIVSF ivsf;
+    QRealMonitorIVSPC ivspc;
+    const struct {
+        const char* name;
+        QRealMonitorCtrl* module;
+        std::vector<int> shown, hidden;
+    } cases[] = {
+        {"behaviour analysis", &ivsb, {402, 408}, {401, 404, 405, 1, 2}},
+        {"speed dome", &isd, {401}, {402, 404, 405, 1, 2}},
+        {"face detection", &ivsf, {404}, {401, 402, 405, 1, 2}},
+        {"people count", &ivspc, {405, 407}, {401, 402, 404, 1, 2}},
+    };
+    for (const auto& c : cases) {
+        c.module->InitVideoWnd(nullptr, 1, nullptr, 0);
+        c.module->InitTrees();
+        QDeviceTreeWnd* org = c.module->OrgTree();
+        ASSERT_NE(nullptr, org) << c.name;
+        for (int t : c.shown)
+            EXPECT_TRUE(org->IsDeviceTypeShown(t)) << c.name << " " << t;
+        for (int t : c.hidden)
+            EXPECT_FALSE(org->IsDeviceTypeShown(t)) << c.name << " " << t;
     }
 }
 

@@ -13,7 +13,7 @@ int CountDepartments(Zqo::DGroupParser& store, const std::string& code)
     for (int i = 0; i < children; ++i) {
         Zqo::DepInfo sub;
         if (store.GetSubDepInfo(code.c_str(), i, sub) == 0)
-            n += CountDepartments(store, sub.code.c_str());
+            n += CountDepartments(store, sub.strCoding.c_str());
     }
     return n;
 }
@@ -25,7 +25,7 @@ OrgCount CountOrganisation(Zqo::DGroupParser& store)
     OrgCount c;
     Zqo::DepInfo root;
     if (store.GetRootDepInfo(root) == 0)
-        c.departments = CountDepartments(store, root.code.c_str());
+        c.departments = CountDepartments(store, root.strCoding.c_str());
     int n = store.GetDevIdCount();
     if (n <= 0)
         return c;

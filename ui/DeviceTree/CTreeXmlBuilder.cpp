@@ -116,9 +116,9 @@ int CTreeXmlBuilder::ItemStatus(const char* id, int deviceState, int deviceType)
 int CTreeXmlBuilder::DeviceStatusValue(Zqo::DGroupParser* store, const Zqo::DeviceInfo& device) const
 {
     int reported = 0;
-    if (store && store->GetDeviceStatus(device.id.c_str(), &reported) == 0)
-        return ItemStatus(device.id.c_str(), -1, -1) | (reported == 1 ? 1 : 0);
-    return device.status;
+    if (store && store->GetDeviceStatus(device.strDeviceId.c_str(), &reported) == 0)
+        return ItemStatus(device.strDeviceId.c_str(), -1, -1) | (reported == 1 ? 1 : 0);
+    return device.nStatus;
 }
 
 // ---- first tree ----
@@ -143,11 +143,11 @@ void CTreeXmlBuilder::BuildOrgTree(Zqo::DGroupParser* store, bool second)
 void CTreeXmlBuilder::WriteDepartment(Zqo::DGroupParser* store, const Zqo::DepInfo& dep, pugi::xml_node parent)
 {
     pugi::xml_node e = parent.append_child("Department");
-    e.append_attribute("id").set_value(dep.code.c_str());
-    e.append_attribute("name").set_value(dep.name.c_str());
+    e.append_attribute("id").set_value(dep.strCoding.c_str());
+    e.append_attribute("name").set_value(dep.strName.c_str());
     if (!store)
         return;
-    const char* code = dep.code.c_str();
+    const char* code = dep.strCoding.c_str();
     const int subs = store->GetDepChildCount(code, 0);
     for (int i = 0; i < subs; ++i) {
         Zqo::DepInfo sub;
@@ -166,18 +166,18 @@ void CTreeXmlBuilder::WriteDepartment(Zqo::DGroupParser* store, const Zqo::DepIn
 void CTreeXmlBuilder::WriteDevice(Zqo::DGroupParser* store, Zqo::DeviceInfo device, pugi::xml_node parent)
 {
     pugi::xml_node e = parent.append_child("Device");
-    e.append_attribute("id").set_value(device.id.c_str());
-    e.append_attribute("name").set_value(device.name.c_str());
-    e.append_attribute("ip").set_value(device.deviceIp.c_str());
-    e.append_attribute("port").set_value(device.devicePort);
-    e.append_attribute("type").set_value(device.type);
-    e.append_attribute("provider").set_value(device.manufacturer.c_str());
-    e.append_attribute("sn").set_value(device.deviceSN.c_str());
-    e.append_attribute("model").set_value(device.model.c_str());
-    e.append_attribute("user").set_value(device.user.c_str());
-    e.append_attribute("password").set_value(device.password.c_str());
-    device.status = DeviceStatusValue(store, device);
-    e.append_attribute("status").set_value(device.status);
+    e.append_attribute("id").set_value(device.strDeviceId.c_str());
+    e.append_attribute("name").set_value(device.strName.c_str());
+    e.append_attribute("ip").set_value(device.strDeviceIp.c_str());
+    e.append_attribute("port").set_value(device.nDevicePort);
+    e.append_attribute("type").set_value(device.nType);
+    e.append_attribute("provider").set_value(device.strManufacturer.c_str());
+    e.append_attribute("sn").set_value(device.strDeviceSN.c_str());
+    e.append_attribute("model").set_value(device.strModel.c_str());
+    e.append_attribute("user").set_value(device.strUser.c_str());
+    e.append_attribute("password").set_value(device.strPassword.c_str());
+    device.nStatus = DeviceStatusValue(store, device);
+    e.append_attribute("status").set_value(device.nStatus);
     WriteDeviceChannels(store, device, e, false);
 }
 
@@ -188,19 +188,20 @@ void AppendChannel(pugi::xml_node parent, const Zqo::ChannelInfo& c, int unitTyp
                    int status, const int* cameraType, const char* nvrIp)
 {
     pugi::xml_node e = parent.append_child("Channel");
-    e.append_attribute("id").set_value(c.id.c_str());
-    e.append_attribute("name").set_value(c.name.c_str());
-    e.append_attribute("type").set_value(c.channelType);
+    e.append_attribute("id").set_value(c.strChannelId.c_str());
+    e.append_attribute("name").set_value(c.strName.c_str());
+    e.append_attribute("type").set_value(c.nChannelType);
     if (cameraType)
         e.append_attribute("camera_type").set_value(*cameraType);
-    e.append_attribute("chnl_no").set_value(c.channelIndex);
-    e.append_attribute("chnl_right").set_value(static_cast<unsigned long long>(c.rights));
-    e.append_attribute("sn").set_value(c.channelSN.c_str());
-    e.append_attribute("chnl_dev_id").set_value(c.deviceId.empty() ? device.id.c_str() : c.deviceId.c_str());
+    e.append_attribute("chnl_no").set_value(c.nChannelIndex);
+    e.append_attribute("chnl_right").set_value(static_cast<unsigned long long>(c.nRights));
+    e.append_attribute("sn").set_value(c.strChannelSN.c_str());
+    e.append_attribute("chnl_dev_id")
+        .set_value(c.strDeviceId.empty() ? device.strDeviceId.c_str() : c.strDeviceId.c_str());
     e.append_attribute("unit_type").set_value(unitType);
-    e.append_attribute("device_type").set_value(device.type);
-    e.append_attribute("provider").set_value(device.manufacturer.c_str());
-    e.append_attribute("chnl_dev_ip").set_value(device.deviceIp.c_str());
+    e.append_attribute("device_type").set_value(device.nType);
+    e.append_attribute("provider").set_value(device.strManufacturer.c_str());
+    e.append_attribute("chnl_dev_ip").set_value(device.strDeviceIp.c_str());
     e.append_attribute("status").set_value(status);
     if (nvrIp && *nvrIp)
         e.append_attribute("ip").set_value(nvrIp);
@@ -218,8 +219,10 @@ void CTreeXmlBuilder::WriteDeviceChannels(Zqo::DGroupParser* store, const Zqo::D
 {
     if (!store)
         return;
-    const char* id = device.id.c_str();
-    auto status = [&](const qbx::DStr& channelId) { return ItemStatus(channelId.c_str(), device.status, device.type); };
+    const char* id = device.strDeviceId.c_str();
+    auto status = [&](const qbx::DStr& channelId) {
+        return ItemStatus(channelId.c_str(), device.nStatus, device.nType);
+    };
     int units = 0;
     if (store->GetUnitCount(id, 1, units) != 0)
         units = 0;
@@ -227,12 +230,12 @@ void CTreeXmlBuilder::WriteDeviceChannels(Zqo::DGroupParser* store, const Zqo::D
         const int n = store->GetChnlCount(id, 1, u);
         for (int p = 0; p < n; ++p) {
             Zqo::EncChannelInfo c;
-            if (store->GetChnlInfoByPos(id, 1, u, p, &c) != 0 || c.channelType == 3)
+            if (store->GetChnlInfoByPos(id, 1, u, p, &c) != 0 || c.nChannelType == 3)
                 continue;
             if (idsOnly)
-                AppendChannelId(element, c.id);
+                AppendChannelId(element, c.strChannelId);
             else
-                AppendChannel(element, c, 1, device, status(c.id), &c.cameraType, c.NvrChnlIp.c_str());
+                AppendChannel(element, c, 1, device, status(c.strChannelId), &c.nCameraType, c.strNvrChnlIp.c_str());
         }
     }
     const int second = store->GetSecondChnlCount(id, 1);
@@ -241,9 +244,9 @@ void CTreeXmlBuilder::WriteDeviceChannels(Zqo::DGroupParser* store, const Zqo::D
         if (store->GetSecondChnlInfo(id, 1, p, &c, sizeof c) != 0)
             continue;
         if (idsOnly)
-            AppendChannelId(element, c.id);
+            AppendChannelId(element, c.strChannelId);
         else
-            AppendChannel(element, c, 1, device, status(c.id), &c.cameraType, nullptr);
+            AppendChannel(element, c, 1, device, status(c.strChannelId), &c.nCameraType, nullptr);
     }
     auto listUnit = [&](int type, int unit) {
         const int n = store->GetChnlCount(id, type, unit);
@@ -252,9 +255,9 @@ void CTreeXmlBuilder::WriteDeviceChannels(Zqo::DGroupParser* store, const Zqo::D
             if (!c || store->GetChnlInfoByPos(id, type, unit, p, c.get()) != 0)
                 continue;
             if (idsOnly)
-                AppendChannelId(element, c->id);
+                AppendChannelId(element, c->strChannelId);
             else
-                AppendChannel(element, *c, type, device, status(c->id), nullptr, nullptr);
+                AppendChannel(element, *c, type, device, status(c->strChannelId), nullptr, nullptr);
         }
     };
     int decoders = 0;
@@ -278,16 +281,16 @@ void CTreeXmlBuilder::WriteDeviceChannels(Zqo::DGroupParser* store, const Zqo::D
 void CTreeXmlBuilder::WriteDepartment2(Zqo::DGroupParser* store, const Zqo::DepInfo& dep, pugi::xml_node parent)
 {
     pugi::xml_node e = parent.append_child("Department");
-    e.append_attribute("id").set_value(dep.code.c_str());
-    e.append_attribute("name").set_value(dep.name.c_str());
-    const char* code = dep.code.c_str();
+    e.append_attribute("id").set_value(dep.strCoding.c_str());
+    e.append_attribute("name").set_value(dep.strName.c_str());
+    const char* code = dep.strCoding.c_str();
     const int n = std::max(0, store->GetDepChildCount2(code, 0));
     std::vector<int> keys(size_t(n), 0);
     std::vector<Zqo::DepInfo> subs(static_cast<size_t>(n));
     std::vector<bool> known(size_t(n), false);
     for (int i = 0; i < n; ++i) {
         if (store->GetSubDepInfo2(code, i, subs[size_t(i)]) == 0) {
-            keys[size_t(i)] = subs[size_t(i)].depsort;
+            keys[size_t(i)] = subs[size_t(i)].nDepSort;
             known[size_t(i)] = true;
         }
     }
@@ -303,7 +306,7 @@ void CTreeXmlBuilder::WriteDepartment2(Zqo::DGroupParser* store, const Zqo::DepI
 void CTreeXmlBuilder::WriteDepChannels2(Zqo::DGroupParser* store, const Zqo::DepInfo& dep, pugi::xml_node element)
 {
     m_mapChannelOrder.clear();
-    const char* code = dep.code.c_str();
+    const char* code = dep.strCoding.c_str();
     const int n = std::max(0, store->GetDepChildCount2(code, 2));
     std::vector<int> keys(size_t(n), 0);
     std::vector<Zqo::EncChannelInfo> listed;
@@ -316,13 +319,13 @@ void CTreeXmlBuilder::WriteDepChannels2(Zqo::DGroupParser* store, const Zqo::Dep
             Zqo::EncChannelInfo c;
             if (store->GetChnlInfo(&c, id.c_str()) != 0)
                 continue;
-            if (c.sortInfo.empty()) {
+            if (c.mapSort.empty()) {
                 m_mapChannelOrder[p] = c;
                 keys[size_t(p)] = p;
                 listed.push_back(c);
             } else {
-                auto s = c.sortInfo.find(dep.code);
-                if (s == c.sortInfo.end())
+                auto s = c.mapSort.find(dep.strCoding);
+                if (s == c.mapSort.end())
                     continue;
                 m_mapChannelOrder[s->second] = c;
                 keys[size_t(p)] = s->second;
@@ -338,8 +341,8 @@ void CTreeXmlBuilder::WriteDepChannels2(Zqo::DGroupParser* store, const Zqo::Dep
             if (store->GetDeviceInfo(&device, devId.c_str()) != 0)
                 device = Zqo::DeviceInfo();
             const int devStatus = DeviceStatusValue(store, device);
-            AppendChannel(element, *c, unitType, device, ItemStatus(c->id.c_str(), devStatus, device.type), nullptr,
-                          nullptr);
+            AppendChannel(element, *c, unitType, device, ItemStatus(c->strChannelId.c_str(), devStatus, device.nType),
+                          nullptr, nullptr);
         }
     }
     std::vector<int> sorted = keys;
@@ -362,20 +365,20 @@ void CTreeXmlBuilder::WriteEncoderChannel2(Zqo::DGroupParser* store, const Zqo::
 {
     Zqo::DeviceInfo device;
     qbx::DStr devId;
-    store->GetDevIdOfChnl(channel.id.c_str(), devId);
+    store->GetDevIdOfChnl(channel.strChannelId.c_str(), devId);
     if (store->GetDeviceInfo(&device, devId.c_str()) != 0)
         device = Zqo::DeviceInfo();
     const int devStatus = DeviceStatusValue(store, device);
-    if (channel.channelType == 3) {
+    if (channel.nChannelType == 3) {
         Zqo::BayChannelInfo bay;
-        if (store->GetSecondChnlInfoById(channel.id.c_str(), &bay, sizeof bay) != 0)
+        if (store->GetSecondChnlInfoById(channel.strChannelId.c_str(), &bay, sizeof bay) != 0)
             return;
-        AppendChannel(element, bay, 1, device, ItemStatus(bay.id.c_str(), devStatus, device.type), &bay.cameraType,
-                      nullptr);
+        AppendChannel(element, bay, 1, device, ItemStatus(bay.strChannelId.c_str(), devStatus, device.nType),
+                      &bay.nCameraType, nullptr);
         return;
     }
-    AppendChannel(element, channel, 1, device, ItemStatus(channel.id.c_str(), devStatus, device.type),
-                  &channel.cameraType, nullptr);
+    AppendChannel(element, channel, 1, device, ItemStatus(channel.strChannelId.c_str(), devStatus, device.nType),
+                  &channel.nCameraType, nullptr);
 }
 
 // ---- change documents ----
@@ -422,7 +425,7 @@ void CTreeXmlBuilder::BuildDeviceChannelIdsDoc(const char* list, Zqo::DGroupPars
         pugi::xml_node e = m_doc.append_child("Device");
         e.append_attribute("id").set_value(devId.c_str());
         Zqo::DeviceInfo device;
-        device.id = devId;
+        device.strDeviceId = devId;
         WriteDeviceChannels(store, device, e, true);
     }
 }
@@ -459,8 +462,8 @@ void CTreeXmlBuilder::BuildDepsModifiedDoc(const char* list, Zqo::DGroupParser* 
     for (const std::string& code : SplitList(list)) {
         Zqo::DepInfo dep;
         if (store->GetDepInfo(code.c_str(), dep) == 0) {
-            pugi::xml_node e = AppendDepId(m_doc, dep.code.str());
-            e.append_attribute("name").set_value(dep.name.c_str());
+            pugi::xml_node e = AppendDepId(m_doc, dep.strCoding.str());
+            e.append_attribute("name").set_value(dep.strName.c_str());
         } else if (store->GetDepInfo2(code.c_str(), dep) == 0) {
             WriteDepartment2(store, dep, m_doc);
         }
@@ -487,14 +490,14 @@ void CTreeXmlBuilder::BuildTypedDevicesDoc(Zqo::DGroupParser* store)
         return;
     for (const qbx::DStr& id : ids) {
         Zqo::DeviceInfo device;
-        if (store->GetDeviceInfo(&device, id.c_str()) != 0 || device.type < 500 || device.type > 514)
+        if (store->GetDeviceInfo(&device, id.c_str()) != 0 || device.nType < 500 || device.nType > 514)
             continue;
-        const int status = device.status == 1 ? 1 : 0;
+        const int status = device.nStatus == 1 ? 1 : 0;
         pugi::xml_node e = m_doc.append_child("Device");
-        e.append_attribute("id").set_value(device.id.c_str());
-        e.append_attribute("type").set_value(device.type);
+        e.append_attribute("id").set_value(device.strDeviceId.c_str());
+        e.append_attribute("type").set_value(device.nType);
         e.append_attribute("status").set_value(status);
-        device.status = status;
+        device.nStatus = status;
         WriteDeviceChannels(store, device, e, false);
     }
 }
@@ -518,7 +521,7 @@ void CTreeXmlBuilder::BuildDeviceStatusDoc(const char* deviceId, int eventCode, 
     e.append_attribute("id").set_value(id);
     if (eventCode == 8 || eventCode == 16) {
         e.append_attribute("status").set_value(eventCode | 1);
-        device.status = 1;
+        device.nStatus = 1;
     } else {
         if (eventCode == 0) {
             int reported = 0;
@@ -526,9 +529,9 @@ void CTreeXmlBuilder::BuildDeviceStatusDoc(const char* deviceId, int eventCode, 
                 eventCode = reported;
         }
         const int status = eventCode == 1 ? 1 : 0;
-        e.append_attribute("type").set_value(device.type);
+        e.append_attribute("type").set_value(device.nType);
         e.append_attribute("status").set_value(status);
-        device.status = status;
+        device.nStatus = status;
     }
     WriteDeviceChannels(store, device, e, false);
 }
@@ -596,7 +599,7 @@ void CTreeXmlBuilder::AnnotateFavouriteNode(pugi::xml_node node, Zqo::DGroupPars
                 }
                 Zqo::EncChannelInfo c;
                 if (store->GetChnlInfo(&c, id) == 0)
-                    node.append_attribute("name").set_value(c.name.c_str());
+                    node.append_attribute("name").set_value(c.strName.c_str());
             }
             node.append_attribute("status").set_value(status);
         } else {

@@ -187,8 +187,9 @@ void QDevTreeRClickAction::AddAlarmOutMenu(TreeItem* device)
     const int count = store->GetChnlCount(devId.constData(), 4, 0);
     for (int pos = 0; pos < count; ++pos) {
         Zqo::AlarmOutChannelInfo c;
-        if (store->GetChnlInfoByPos(devId.constData(), 4, 0, pos, &c) == 0 && info->IsRight(c.id.c_str(), 0x80, 4))
-            outputs.push_back({c.id.c_str(), 4});
+        if (store->GetChnlInfoByPos(devId.constData(), 4, 0, pos, &c) == 0 &&
+            info->IsRight(c.strChannelId.c_str(), 0x80, 4))
+            outputs.push_back({c.strChannelId.c_str(), 4});
     }
     int units = 0;
     if (store->GetUnitCount(devId.constData(), 10, units) == 0) {
@@ -196,9 +197,9 @@ void QDevTreeRClickAction::AddAlarmOutMenu(TreeItem* device)
             const int n = store->GetChnlCount(devId.constData(), 10, u);
             for (int pos = 0; pos < n; ++pos) {
                 Zqo::DynChannelInfo c;
-                if (store->GetChnlInfoByPos(devId.constData(), 10, u, pos, &c) == 0 && c.channelType >= 1850 &&
-                    c.channelType <= 1867)
-                    outputs.push_back({c.id.c_str(), 10});
+                if (store->GetChnlInfoByPos(devId.constData(), 10, u, pos, &c) == 0 && c.nChannelType >= 1850 &&
+                    c.nChannelType <= 1867)
+                    outputs.push_back({c.strChannelId.c_str(), 10});
             }
         }
     }
@@ -211,15 +212,15 @@ void QDevTreeRClickAction::AddAlarmOutMenu(TreeItem* device)
         if (store->GetChnlInfo(c, outputs[i].id.c_str()) != 0)
             continue;
         QString label;
-        QCommon::ElideTextRight(metrics, 120, QString::fromUtf8(c->name.c_str()), label);
+        QCommon::ElideTextRight(metrics, 120, QString::fromUtf8(c->strName.c_str()), label);
         QAction* entry = m_pMenu->addAction(label);
         auto* sub = new QMenu(m_pMenu);
-        const QString channelId = QString::fromUtf8(c->id.c_str());
+        const QString channelId = QString::fromUtf8(c->strChannelId.c_str());
         auto* open = new QAlarmLinkAction(m_pMenu, channelId);
         open->setText(QObject::tr("Open"));
         open->setData(int(TMC_ALARM_OPEN));
         sub->addAction(open);
-        if (c->channelType != 1850) {
+        if (c->nChannelType != 1850) {
             auto* close = new QAlarmLinkAction(m_pMenu, channelId);
             close->setText(QObject::tr("Close"));
             close->setData(int(TMC_ALARM_CLOSE));

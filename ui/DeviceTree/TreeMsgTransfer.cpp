@@ -277,12 +277,12 @@ NodeTypeMask CTreeMsgTransfer::GetNodeTypeMask(const char* id)
         return NodeTypeMask();
     Zqo::DeviceInfo device;
     if (store->GetDeviceInfo(&device, id) == 0)
-        return GetDeviceKindMask(device.type);
+        return GetDeviceKindMask(device.nType);
     qbx::DStr devId;
     Zqo::EncChannelInfo channel;
     if (store->GetDevIdOfChnl(id, devId) == 0 && store->GetDeviceInfo(&device, devId.c_str()) == 0 &&
         store->GetChnlUnitType(id) == 1 && store->GetChnlInfo(&channel, id) == 0)
-        return GetChannelKindMask(1, device.type, channel.cameraType, channel.channelType);
+        return GetChannelKindMask(1, device.nType, channel.nCameraType, channel.nChannelType);
     return NodeTypeMask();
 }
 
@@ -735,13 +735,13 @@ void SetTypeAttributes(pugi::xml_node node, Zqo::DGroupParser* store)
         qbx::DStr devId;
         Zqo::EncChannelInfo channel;
         if (store && store->GetDeviceInfo(&device, id) == 0) {
-            n.attribute("type").set_value(GetFav310DeviceType(device.type));
+            n.attribute("type").set_value(GetFav310DeviceType(device.nType));
             SetTypeAttributes(n, store);
         } else if (store && store->GetDevIdOfChnl(id, devId) == 0 &&
                    store->GetDeviceInfo(&device, devId.c_str()) == 0) {
             if (store->GetChnlUnitType(id) == 1 && store->GetChnlInfo(&channel, id) == 0)
                 n.attribute("type").set_value(
-                    GetFav310ChannelType(1, device.type, channel.cameraType, channel.channelType));
+                    GetFav310ChannelType(1, device.nType, channel.nCameraType, channel.nChannelType));
         } else {
             SetTypeAttributes(n, store);
         }

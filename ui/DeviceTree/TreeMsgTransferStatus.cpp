@@ -337,7 +337,7 @@ void CTreeMsgTransfer::OnHandleTreeStatusMsg(qbx::DMessage* base)
         if (!m_bGroupLoaded) {
             Zqo::DeviceInfo device;
             if (m.nStatus == 1 && store && store->GetDeviceInfo(&device, id) == 0)
-                m_mapPendingQuery[m.strId] = device.type;
+                m_mapPendingQuery[m.strId] = device.nType;
             return;
         }
         if (m.nStatus == 2) {
@@ -367,9 +367,9 @@ void CTreeMsgTransfer::OnHandleTreeStatusMsg(qbx::DMessage* base)
                 Zqo::AlarmInChannelInfo c;
                 if (store->GetChnlInfoByPos(id, 3, 0, p, &c) != 0)
                     continue;
-                auto it = m_mapItemStatus.find(c.id);
+                auto it = m_mapItemStatus.find(c.strChannelId);
                 if (it == m_mapItemStatus.end())
-                    m_mapItemStatus[c.id].nStatus = zone;
+                    m_mapItemStatus[c.strChannelId].nStatus = zone;
                 else if (it->second.nStatus != 8)
                     it->second.nStatus = zone;
             }

@@ -206,9 +206,9 @@ bool TreeNodeFilter::ReadChannelFacts(const std::string& channelId, int deviceTy
         return false;
     out->unitType = unitType;
     out->deviceType = deviceType;
-    out->channelType = record->channelType;
-    out->rights = record->rights;
-    out->cameraType = unitType == 1 ? static_cast<Zqo::EncChannelInfo*>(record.get())->cameraType : 0;
+    out->channelType = record->nChannelType;
+    out->rights = record->nRights;
+    out->cameraType = unitType == 1 ? static_cast<Zqo::EncChannelInfo*>(record.get())->nCameraType : 0;
     return true;
 }
 

@@ -156,6 +156,18 @@ int QIvsPcCtrl::SetPtzComponent(IPtzComponent* ptz, IOprLogHandleComponent* oprL
 {
     return wgtRealMonitorIvsPc->SetPtzComponent(ptz, oprLog);
 }
+int QIvsPcCtrl::SetIvsDrawComponent(IIvsDrawComponent* ivsDraw)
+{
+    return wgtRealMonitorIvsPc->SetIvsDrawComponent(ivsDraw);
+}
+int QIvsPcCtrl::SetTalkStreamComponent(ITalkStreamComponent* talk)
+{
+    return wgtRealMonitorIvsPc->SetTalkStreamComponent(talk);
+}
+int QIvsPcCtrl::SetPlaybackComponents(IPlaybackComponent* playback, IDownloadComponent* download)
+{
+    return wgtRealMonitorIvsPc->SetPlaybackComponents(playback, download);
+}
 void QIvsPcCtrl::CloseModule()
 {
     wgtRealMonitorIvsPc->CloseModule();

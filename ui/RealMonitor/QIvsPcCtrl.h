@@ -21,6 +21,10 @@ namespace Wyn {
 class IAlarmAnalyseComponent;
 class IClientInitComponent;
 class IDeviceInfoComponent;
+class IDownloadComponent;
+class IIvsDrawComponent;
+class IPlaybackComponent;
+class ITalkStreamComponent;
 class IOprLogHandleComponent;
 class IPtzComponent;
 class IRealStreamComponent;
@@ -47,7 +51,9 @@ public:
                       int parentFlag);
     void InitIvsLayout();
     int SetPavoEntity(Pavo::IPavoEntity* entity);
+    int SetIvsDrawComponent(IIvsDrawComponent* ivsDraw);
     int SetStreamComponents(IRealStreamComponent* liveStream, IRenderComponent* render, IOprLogHandleComponent* oprLog);
+    int SetTalkStreamComponent(ITalkStreamComponent* talk);
     int SetTaskComponent(ITaskComponent* task);
     int SetClientInitComponent(IClientInitComponent* login);
     int SetDeviceInfoComponent(IDeviceInfoComponent* deviceInfo);
@@ -58,6 +64,7 @@ public:
     void InitTrees();
     int InitBarTask();
     int SetPtzComponent(IPtzComponent* ptz, IOprLogHandleComponent* oprLog);
+    int SetPlaybackComponents(IPlaybackComponent* playback, IDownloadComponent* download);
     void CloseModule();
 
     // IRealMonitorCtrl

@@ -2,7 +2,10 @@
 
 #include "components/TreeDataManager/ShowMask.h"
 #include "control/WynData/IDeviceInfoComponent.h"
+#include "components/TreeDataManager/ITreeDataMgrComponent.h"
+#include "ui/DeviceTree/NodeTypeMask.h"
 #include "ui/DeviceTree/QDeviceTreeWnd.h"
+#include "ui/RealMonitor/QRealMonitorCtrl.h"
 #include "ui/VideoWnd/QRealMonitorWnd.h"
 #include "ui/VideoWnd/RealWndInfo.h"
 
@@ -35,6 +38,35 @@ void QIvsVariantKit::InitOrgTree(QDeviceTreeWnd* tree, const Masks& masks)
         return;
     tree->SetShowCount(false);
     tree->InitDeviceTreeCtrl(masks.mask1, masks.mask2, 1);
+}
+
+void QIvsVariantKit::InitTrees(QRealMonitorCtrl* module, int option, const Masks& masks,
+                               std::initializer_list<int> kinds, const char* historyTag)
+{
+    if (!module)
+        return;
+    NodeTypeMask shown = NodeTypeMask::Bits({0, 1, 2, 6, 7, 8});
+    for (int bit : kinds)
+        shown.Set(bit);
+    if (QDeviceTreeWnd* org = module->OrgTree()) {
+        org->SetTreeOption(option);
+        org->SetTreeTypeMask(shown);
+        InitOrgTree(org, masks);
+    }
+    if (QDeviceTreeWnd* fav = module->FavTree()) {
+        fav->SetTreeOption(option);
+        fav->InitDeviceTreeCtrl(SHOW_CHNL | SHOW_FAV_DIR, 0, 1);
+    }
+    if (QDeviceTreeWnd* his = module->HisTree()) {
+        his->SetTreeOption(option);
+        // The window's own manager copies the tag when it is made; the shared one goes back to the plain view's.
+        ITreeDataMgrComponent* shared = module->TreeDataManager();
+        if (shared)
+            shared->SetHistoryTag(historyTag);
+        his->InitDeviceTreeCtrl(SHOW_CHNL | SHOW_FAV_DIR, 0, 1);
+        if (shared)
+            shared->SetHistoryTag("");
+    }
 }
 
 int QIvsVariantKit::RecheckWindows(QRealMonitorWnd* grid, IDeviceInfoComponent* deviceInfo, const QDeviceTreeWnd* tree,

@@ -8,6 +8,7 @@ namespace Wyn {
 
 class IDeviceInfoComponent;
 class QDeviceTreeWnd;
+class QRealMonitorCtrl;
 class QRealMonitorWnd;
 
 class QIvsVariantKit {
@@ -22,6 +23,11 @@ public:
     static bool AcceptsDeviceType(const Masks& masks, int deviceType);
     // The organisation tree with those masks, without online counters.
     static void InitOrgTree(QDeviceTreeWnd* tree, const Masks& masks);
+    // A variant's three trees: each takes the option word; the organisation tree shows
+    // departments, devices, encoder channels and the node kinds given, with the masks; the
+    // favourites tree its entries; the history tree keeps its file under the tag.
+    static void InitTrees(QRealMonitorCtrl* module, int option, const Masks& masks, std::initializer_list<int> kinds,
+                          const char* historyTag);
     // For a modified device (change type 2): closes the windows whose channel
     // has no device any more, or whose playing device the masks do not accept.
     // -1 without component or tree, else 0.

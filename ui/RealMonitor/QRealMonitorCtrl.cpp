@@ -32,7 +32,10 @@
 #include "ui/common/QCommon.h"
 #include "ui/common/QLocalIni.h"
 #include "ui/common/QNotifyDlg.h"
+#include "ui/RealMonitor/LiveTreePlayGrid.h"
 #include "ui/RealMonitor/QEmapTVMatrixWnd.h"
+#include "ui/RealMonitor/QInstantPlaybackDlg.h"
+#include "ui/RealMonitor/QMultiVideoPreview.h"
 #include "ui/RealMonitor/QLiveInfoListDlg.h"
 #include "ui/RealMonitor/QRealMonitorBar.h"
 
@@ -71,6 +74,8 @@ QRealMonitorCtrl::QRealMonitorCtrl(QWidget* parent) : QRealMonitorBaseCtrl(paren
     QLocalIni ini(QDir::currentPath() + QStringLiteral("/Localcfg.ini"));
     m_nLanguageType = ini.ReadString(QStringLiteral("Language"), QStringLiteral("type"), QStringLiteral("1")).toInt();
     m_strRealMonitorInfoPath = QDir::currentPath() + QStringLiteral("/RealMonitorInfo.xml");
+    m_pMultiPreview = new QMultiVideoPreview(this);
+    connect(m_pMultiPreview, &QMultiVideoPreview::sgnSelectData, this, &QRealMonitorCtrl::OnPreviewVideoSelectData);
     connect(this, &QRealMonitorCtrl::sgnShowTvWall, this, &QRealMonitorCtrl::OnShowTvWall, Qt::QueuedConnection);
     m_pCameraFun->hide();
     m_pEdgePanel = new QWidget(m_pPlayerWnd);
@@ -222,6 +227,8 @@ void QRealMonitorCtrl::InitVideoWnd(ITreeDataMgrComponent* transfer, int useRCli
 {
     connect(m_pPlayerWnd, &QRealMonitorWnd::sgnAddToFavorite, this, &QRealMonitorCtrl::onAddToFavorite,
             Qt::UniqueConnection);
+    connect(m_pPlayerWnd, &QRealMonitorWnd::sgnInstantPlayback, this, &QRealMonitorCtrl::OnInstantPlayback,
+            Qt::UniqueConnection);
     m_pPlayerWnd->CreateWnds(64);
     m_pTreeMsgTransfer = transfer;
     // Without an action of the caller the grid gets its own live-window menu.
@@ -288,8 +295,14 @@ void QRealMonitorCtrl::InitConnections()
     takeTree(m_pHisTree, "m_pHisTreeWnd", true);
 
     if (!m_pRClickAction && m_pOrgTree) {
-        m_pRClickAction = new QDevTreeRClickAction(this, new QDevTreeMenu(this));
+        // The trees' menu wears the live view's skin, like the windows' menu.
+        auto* treeMenu = new QDevTreeMenu(this);
+        treeMenu->setObjectName(QStringLiteral("QDevTreeMenu"));
+        QCommon::LoadSkin(treeMenu, QStringLiteral("QRealMonitorCtrl"));
+        m_pRClickAction = new QDevTreeRClickAction(this, treeMenu);
         m_pRClickAction->SetTreeWnd(m_pOrgTree, m_pFavTree, m_pHisTree);
+        m_pTreeGrid.reset(new LiveTreePlayGrid(m_pPlayerWnd));
+        m_pRClickAction->SetPlayWnd(m_pTreeGrid.get());
         for (QDeviceTreeWnd* tree : {m_pOrgTree, m_pFavTree, m_pHisTree}) {
             if (tree)
                 connect(tree, &QDeviceTreeWnd::sgnItemRClicked, m_pRClickAction,
@@ -322,6 +335,23 @@ int QRealMonitorCtrl::SetPavoEntity(Pavo::IPavoEntity* entity)
     if (!m_pPlayerWnd || !entity)
         return -1;
     m_pPavoEntity = entity;
+    m_pPlayerWnd->SetPtzAction(entity);
+    return 0;
+}
+
+int QRealMonitorCtrl::SetIvsDrawComponent(IIvsDrawComponent* ivsDraw)
+{
+    if (!m_pPlayerWnd || !ivsDraw)
+        return -1;
+    return m_pPlayerWnd->SetIvsDrawComponent(ivsDraw);
+}
+
+int QRealMonitorCtrl::SetPlaybackComponents(IPlaybackComponent* playback, IDownloadComponent* download)
+{
+    if (!m_pPlayerWnd || !playback)
+        return -1;
+    m_pPlayback = playback;
+    m_pDownload = download;
     return 0;
 }
 
@@ -353,7 +383,10 @@ int QRealMonitorCtrl::SetClientInitComponent(IClientInitComponent* login)
 
 int QRealMonitorCtrl::SetDeviceInfoComponent(IDeviceInfoComponent* deviceInfo)
 {
-    return QRealMonitorBaseCtrl::SetDeviceInfoComponent(deviceInfo);
+    const int rc = QRealMonitorBaseCtrl::SetDeviceInfoComponent(deviceInfo);
+    if (rc == 0 && m_pRClickAction)
+        m_pRClickAction->SetDeviceInfoComponent(deviceInfo);
+    return rc;
 }
 
 int QRealMonitorCtrl::SetPtzComponent(IPtzComponent* ptz, IOprLogHandleComponent* oprLog)
@@ -378,12 +411,20 @@ int QRealMonitorCtrl::SetTvWallTaskComponent(ITVMatrixTaskComponent* tvWallTask)
     return 0;
 }
 
+NodeTypeMask QRealMonitorCtrl::OrgTreeKinds()
+{
+    // Departments, devices, channels, encoder channels of camera types 0-2 and the device kinds live view plays.
+    return NodeTypeMask::Bits({0,  1,  2,  6,  7,  8,  14, 15, 16, 18, 19, 23, 24, 25, 26,
+                               27, 28, 30, 31, 32, 33, 34, 37, 38, 39, 45, 46, 49, 50, 51});
+}
+
 void QRealMonitorCtrl::InitTrees()
 {
-    // Organisation: departments, devices, channels; favourites and history: channels and their entries.
+    // The favourites and history trees show channels and their entries (show masks SHOW_CHNL | SHOW_FAV_DIR).
     if (m_pOrgTree) {
         m_pOrgTree->SetTreeOption(1);
         m_pOrgTree->SetShowCount(true);
+        m_pOrgTree->SetTreeTypeMask(OrgTreeKinds());
         connect(
             m_pOrgTree, &QDeviceTreeWnd::sgnTreeLoaded, this, [this] { m_pOrgTree->TreeCtrl()->expandToDepth(2); },
             Qt::UniqueConnection);
@@ -477,6 +518,11 @@ int QRealMonitorCtrl::UnInitModule()
     if (m_pTvWallDlg)
         m_pTvWallDlg->UnInit();
     m_pTvWallTask = nullptr;
+    // The pop-up holds playback and download streams of components that go at logout.
+    delete m_pInstantDlg;
+    m_pInstantDlg = nullptr;
+    m_pPlayback = nullptr;
+    m_pDownload = nullptr;
     return 0;
 }
 
@@ -487,6 +533,8 @@ int QRealMonitorCtrl::OnCmsDisconnected()
     m_bOffline = true;
     if (m_pBar)
         m_pBar->SetControlsEnabled(false);
+    if (m_pPtzPage)
+        m_pPtzPage->SetModuleHidden(true);
     if (m_pPlayerWnd)
         m_pPlayerWnd->CloseAllVideo(1);
     return 0;
@@ -499,6 +547,8 @@ int QRealMonitorCtrl::OnLoginComplete()
     m_bOffline = false;
     if (m_pBar)
         m_pBar->SetControlsEnabled(true);
+    if (m_pPtzPage)
+        m_pPtzPage->SetModuleHidden(false);
     if (m_pPlayerWnd)
         m_pPlayerWnd->ReOpenAllVideo(0);
     if (m_pTaskComponent && m_pTaskListener && m_pPlayerWnd) {
@@ -530,7 +580,14 @@ int QRealMonitorCtrl::OnGrantChange()
             const QByteArray id = info.strCameraId.toUtf8();
             if (!m_pDeviceInfo->IsIdInDep(nullptr, id.constData(), false))
                 continue;
-            m_pPlayerWnd->OpenVideo(info.strCameraId, info.nStreamType, info.nManufacturer, i, 1);
+            if (info.bMultiPreview) {
+                std::string device;
+                QCommon::GetDeviceIdFromChannelId(id.toStdString(), device);
+                m_pPlayerWnd->OpenVideoEx(QString::fromStdString(device), info.nPreviewSplit, info.nPreviewFirst,
+                                          info.nManufacturer, i, 1);
+            } else {
+                m_pPlayerWnd->OpenVideo(info.strCameraId, info.nStreamType, info.nManufacturer, i, 1);
+            }
         }
     } else {
         m_pPlayerWnd->ReOpenAllVideo(1);
@@ -542,33 +599,56 @@ int QRealMonitorCtrl::OnGrantChange()
 
 int QRealMonitorCtrl::OnDeviceChange(const char* devId, int changeType)
 {
-    if (!m_pDeviceInfo || !m_pPlayerWnd || !devId)
+    if (!m_pDeviceInfo || !m_pPlayerWnd || !devId || !*devId || !m_pPtzPage)
         return -1;
     const QString device = QString::fromUtf8(devId);
+    if (changeType == 1) {
+        for (int i = 0; i < 64; ++i) {
+            RealWndInfo info;
+            if (m_pPlayerWnd->GetWndInfo(i, &info) != 0 || info.strCameraId.isEmpty())
+                continue;
+            std::string owner;
+            QCommon::GetDeviceIdFromChannelId(info.strCameraId.toStdString(), owner);
+            if (QString::fromStdString(owner) == device && info.nVideoState == RealWndInfo::VideoShown)
+                m_pPlayerWnd->OnDeviceOffline(device, 1);
+        }
+        return 0;
+    }
+    if (changeType != 2)
+        return 0;
+    int focus = -1;
+    m_pPlayerWnd->GetFocusWnd(&focus, nullptr);
     for (int i = 0; i < 64; ++i) {
         RealWndInfo info;
         if (m_pPlayerWnd->GetWndInfo(i, &info) != 0 || info.strCameraId.isEmpty())
             continue;
         const QByteArray cam = info.strCameraId.toUtf8();
-        if (changeType == 1) {
+        DeviceInfo dev;
+        if (info.bMultiPreview) {
             std::string owner;
             QCommon::GetDeviceIdFromChannelId(cam.toStdString(), owner);
-            if (QString::fromStdString(owner) == device && info.nVideoState == RealWndInfo::VideoShown)
-                m_pPlayerWnd->OnDeviceOffline(device, 1);
-        } else if (changeType == 2) {
-            DeviceInfo dev;
-            if (m_pDeviceInfo->GetChnlDeviceInfo(cam.constData(), &dev) != 0) {
+            if (m_pDeviceInfo->GetDeviceInfo(owner.c_str(), &dev) != 0)
                 m_pPlayerWnd->CloseVideoByWnd(i);
-                continue;
-            }
-            EncChannelInfo chn;
-            int count = 0;
-            if (m_pDeviceInfo->GetChnlInfo(cam.constData(), &chn) == 0)
-                count = std::max(0, m_pDeviceInfo->GetUnitAttr(dev.strDeviceId.c_str(), 1, chn.nUnitIndex));
-            if ((info.nStreamType == 2 && count < 2) || (info.nStreamType == 3 && count < 3)) {
-                m_pPlayerWnd->CloseVideoByWnd(i);
-                m_pPlayerWnd->OpenVideo(info.strCameraId, 1, info.nManufacturer, i, 1);
-            }
+            continue;
+        }
+        if (m_pDeviceInfo->GetChnlDeviceInfo(cam.constData(), &dev) != 0) {
+            m_pPlayerWnd->CloseVideoByWnd(i);
+            continue;
+        }
+        EncChannelInfo chn;
+        const bool known = m_pDeviceInfo->GetChnlInfo(cam.constData(), &chn) == 0;
+        int count = 0;
+        if (known)
+            count = std::max(0, m_pDeviceInfo->GetUnitAttr(dev.strDeviceId.c_str(), 1, chn.nUnitIndex));
+        // The window keeps the channel's multicast address and port when it opened with multicast.
+        const bool moved = known && info.bMultiCast &&
+                           (info.strMultiCastIp != QString::fromStdString(chn.strMulticastIp) ||
+                            info.nMultiCastPort != chn.nMulticastPort);
+        if ((info.nStreamType == 2 && count < 2) || (info.nStreamType == 3 && count < 3) || moved) {
+            m_pPlayerWnd->CloseVideoByWnd(i);
+            m_pPlayerWnd->OpenVideo(info.strCameraId, 1, info.nManufacturer, i, 1);
+        } else if (i == focus) {
+            m_pPtzPage->OnClick(i, -1, -1, m_pPlayerWnd);
         }
     }
     return 0;

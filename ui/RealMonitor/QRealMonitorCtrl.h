@@ -6,6 +6,7 @@
 // monitor tasks and projects.
 #include "ui/Ptz/PtzTypes.h"
 #include <QKeyEvent>
+#include <memory>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -18,6 +19,7 @@
 #include "ui/RealMonitor/LiveViewRecords.h"
 #include "ui/RealMonitor/LiveWndMarks.h"
 #include "ui/RealMonitor/QRealMonitorBaseCtrl.h"
+#include "ui/DeviceTree/NodeTypeMask.h"
 
 class QButtonGroup;
 class QPainter;
@@ -36,10 +38,16 @@ class IAlarmAnalyseComponent;
 class IOprLogHandleComponent;
 class IPtzComponent;
 class ITalkStreamComponent;
+class IIvsDrawComponent;
+class IPlaybackComponent;
+class IDownloadComponent;
+class QInstantPlaybackDlg;
+class QMultiVideoPreview;
 class QFishEyeCtrl;
 class QFocusControlCtrl;
 class QPtzCtrl;
 class ITVMatrixTaskComponent;
+class LiveTreePlayGrid;
 class QDevTreeRClickAction;
 class QDeviceTreeWnd;
 class QFavouriteAddWnd;
@@ -65,6 +73,7 @@ public:
     void InitVideoWnd(ITreeDataMgrComponent* transfer, int useRClickAction, QWndRClickAction* rclickAction,
                       int parentFlag) override;
     int SetPavoEntity(Pavo::IPavoEntity* entity);
+    int SetIvsDrawComponent(IIvsDrawComponent* ivsDraw);
     int SetStreamComponents(IRealStreamComponent* liveStream, IRenderComponent* render, IOprLogHandleComponent* oprLog);
     int SetTalkStreamComponent(ITalkStreamComponent* talk);
     int SetTaskComponent(ITaskComponent* task);
@@ -73,7 +82,11 @@ public:
     int SetDeviceInfoComponent(IDeviceInfoComponent* deviceInfo) override;
     int SetPtzComponent(IPtzComponent* ptz, IOprLogHandleComponent* oprLog);
     int SetTvWallTaskComponent(ITVMatrixTaskComponent* tvWallTask);
+    // Instant playback of a window's channel and its download; -1 without grid or playback component.
+    int SetPlaybackComponents(IPlaybackComponent* playback, IDownloadComponent* download);
     virtual void InitTrees();
+    // Node kinds of the organisation tree.
+    static NodeTypeMask OrgTreeKinds();
     int InitBarTask();
     void InitConnections() override;
 
@@ -154,6 +167,8 @@ public:
     void FitCameraFunHeight();
 
     QAlarmListener* AlarmListener() const { return m_pAlarmListener; }
+    QMultiVideoPreview* MultiPreview() const { return m_pMultiPreview; }
+    QInstantPlaybackDlg* InstantPlaybackDlg() const { return m_pInstantDlg; }
     QEmapTVMatrixWnd* TvWallDlg() const { return m_pTvWallDlg; }
     int SplitMode() const { return m_nSplitMode; }
     void SetSplitMode(int mode) { m_nSplitMode = mode; }
@@ -165,6 +180,9 @@ public:
     bool IsOffline() const { return m_bOffline; }
     QRealMonitorBar* Bar() const { return m_pBar; }
     QDeviceTreeWnd* OrgTree() const { return m_pOrgTree; }
+    QDeviceTreeWnd* FavTree() const { return m_pFavTree; }
+    QDeviceTreeWnd* HisTree() const { return m_pHisTree; }
+    ITreeDataMgrComponent* TreeDataManager() const { return m_pTreeMsgTransfer; }
     QString RealMonitorInfoPath() const { return m_strRealMonitorInfoPath; }
     // Program and argument list that start the device configuration tool; false without device.
     bool SysConfigCommand(const QString& deviceId, QString* program, QStringList* arguments) const;
@@ -215,6 +233,10 @@ public slots:
     void OnHandleDeviceZeroEncode(QString deviceId);
     void OnPreviewVideoSelectData(QString deviceId, int splitNum, int startChannel);
     void onAddToFavorite(bool all);
+    // The grid's instant playback of a window: the last seconds of its channel in the pop-up.
+    void OnInstantPlayback(int wnd, QString cameraId, int seconds);
+    // The pop-up's menu asked for the played span: downloaded into the recording folder.
+    void OnInstantPlaybackDownload(QString cameraId, qint64 begin, qint64 end);
     void OnDevTreeBtnClicked(int i, Wyn::TreeItem* item, QWidget* tree);
 
     // Tasks, projects, TV wall.
@@ -306,6 +328,7 @@ private:
     bool m_bProjRunningFlag = false;
     bool m_bTaskPausedFlag = false;
     QDevTreeRClickAction* m_pRClickAction = nullptr;
+    std::unique_ptr<LiveTreePlayGrid> m_pTreeGrid;
     QDeviceTreeWnd* m_pOrgTree = nullptr;
     QDeviceTreeWnd* m_pFavTree = nullptr;
     QDeviceTreeWnd* m_pHisTree = nullptr;
@@ -328,6 +351,10 @@ private:
     QNotifyDlg* m_pNotifyDlg = nullptr;
     bool m_bOffline = false;
     QLiveInfoListDlg* m_pDevInfoDlg = nullptr;
+    QMultiVideoPreview* m_pMultiPreview = nullptr;
+    IPlaybackComponent* m_pPlayback = nullptr;
+    IDownloadComponent* m_pDownload = nullptr;
+    QInstantPlaybackDlg* m_pInstantDlg = nullptr;
     QWidget* m_pPlayerWidget = nullptr;
     int m_nTaskState = -1;
     int m_nTaskId = 0;

@@ -1,5 +1,7 @@
 // Opening live video: trees, tasks, the tree's stream menu, shares, previews.
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
@@ -9,6 +11,8 @@
 #include "ui/DeviceTree/QDeviceTreeWnd.h"
 #include "ui/DeviceTree/QFavouriteAddWnd.h"
 #include "ui/DeviceTree/TreeItem.h"
+#include "ui/RealMonitor/QInstantPlaybackDlg.h"
+#include "ui/RealMonitor/QMultiVideoPreview.h"
 #include "ui/RealMonitor/QRealMonitorBar.h"
 #include "ui/RealMonitor/QRealMonitorCtrl.h"
 #include "ui/RealMonitor/StreamPolicy.h"
@@ -270,9 +274,69 @@ void QRealMonitorCtrl::OnOpenShareVideoByChannelID(QStringList channelIds, QWidg
     emit sgnRealSwitchShowCtrl(1, this);
 }
 
-void QRealMonitorCtrl::OnHandleDeviceZeroEncode(QString) {}
+void QRealMonitorCtrl::OnHandleDeviceZeroEncode(QString deviceId)
+{
+    if (!m_pDeviceInfo || !m_pMultiPreview || deviceId.isEmpty())
+        return;
+    const QByteArray id = deviceId.toUtf8();
+    const int channels = m_pDeviceInfo->GetDevChnlTotal(id.constData(), 1);
+    if (channels > 0)
+        m_pMultiPreview->ShowPreview(deviceId, channels);
+}
 
-void QRealMonitorCtrl::OnPreviewVideoSelectData(QString, int, int) {}
+void QRealMonitorCtrl::OnPreviewVideoSelectData(QString deviceId, int splitNum, int startChannel)
+{
+    if (!m_pPlayerWnd || !m_pDeviceInfo || !m_pTaskComponent || !m_pTaskListener)
+        return;
+    int wnd = -1;
+    if (m_pPlayerWnd->GetFocusWnd(&wnd, nullptr) != 0 || wnd < 0 || wnd > 64)
+        return;
+    DeviceInfo device;
+    const QByteArray id = deviceId.toUtf8();
+    if (m_pDeviceInfo->GetDeviceInfo(id.constData(), &device) != 0) {
+        QBX_ERROR(kLog, "preview: device %s is not in the organisation", id.constData());
+        m_pPlayerWnd->CloseVideoByWnd(wnd);
+        m_pPlayerWnd->ResetWnd(wnd, QCoreApplication::translate("QRealMonitorWnd", "device delete..."));
+        return;
+    }
+    m_pPlayerWnd->OpenVideoEx(deviceId, splitNum, startChannel, ManufacturerCode(device.strManufacturer.c_str()), -1,
+                              1);
+}
+
+void QRealMonitorCtrl::OnInstantPlayback(int wnd, QString cameraId, int seconds)
+{
+    if (!m_pPlayerWnd || !m_pPlayback || !m_pRender || cameraId.isEmpty() || seconds <= 0)
+        return;
+    if (!m_pInstantDlg) {
+        m_pInstantDlg = new QInstantPlaybackDlg(this);
+        if (m_pInstantDlg->Init(m_pPlayback, m_pRender, m_pDownload, m_pDeviceInfo) != 0) {
+            delete m_pInstantDlg;
+            m_pInstantDlg = nullptr;
+            return;
+        }
+        connect(m_pInstantDlg, &QInstantPlaybackDlg::sgnDownloadRequest, this,
+                &QRealMonitorCtrl::OnInstantPlaybackDownload);
+        connect(m_pInstantDlg, &QInstantPlaybackDlg::sgnNotice, this, &QRealMonitorCtrl::ShowNotifyDlg);
+    }
+    const qint64 end = QDateTime::currentSecsSinceEpoch();
+    QBX_INFO(kLog, "instant playback of window %d: %s, %d s", wnd, cameraId.toUtf8().constData(), seconds);
+    if (m_pInstantDlg->Play(cameraId, end - seconds, end) != 0)
+        ShowNotifyDlg(Tr("Playback failed"));
+}
+
+void QRealMonitorCtrl::OnInstantPlaybackDownload(QString cameraId, qint64 begin, qint64 end)
+{
+    if (!m_pInstantDlg || cameraId.isEmpty() || cameraId != m_pInstantDlg->ChannelId() || end <= begin)
+        return;
+    if (!m_pDownload) {
+        ShowNotifyDlg(Tr("Download failed"));
+        return;
+    }
+    const QString folder = m_pPlayerWnd && !m_pPlayerWnd->RecordPath().isEmpty()
+                               ? m_pPlayerWnd->RecordPath()
+                               : QDir::currentPath() + QStringLiteral("/Download");
+    m_pInstantDlg->Download(folder);
+}
 
 void QRealMonitorCtrl::onAddToFavorite(bool all)
 {

@@ -54,7 +54,7 @@ void QRealMonitorISD::InitConnections()
 
 void QRealMonitorISD::InitTrees()
 {
-    QIvsVariantKit::InitOrgTree(OrgTree(), TreeMasks());
+    QIvsVariantKit::InitTrees(this, 9, TreeMasks(), {27}, "ISD");
 }
 
 int QRealMonitorISD::OnDeviceChange(const char* devId, int changeType)

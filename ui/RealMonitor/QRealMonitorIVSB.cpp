@@ -22,7 +22,7 @@ void QRealMonitorIVSB::InitIvsLayout()
 
 void QRealMonitorIVSB::InitTrees()
 {
-    QIvsVariantKit::InitOrgTree(OrgTree(), TreeMasks());
+    QIvsVariantKit::InitTrees(this, 7, TreeMasks(), {28, 49, 50}, "IVSB");
 }
 
 int QRealMonitorIVSB::OnDeviceChange(const char* devId, int changeType)

@@ -40,7 +40,7 @@ void QRealMonitorIVSF::InitIvsLayout()
 
 void QRealMonitorIVSF::InitTrees()
 {
-    QIvsVariantKit::InitOrgTree(OrgTree(), TreeMasks());
+    QIvsVariantKit::InitTrees(this, 8, TreeMasks(), {30}, "IVSF");
 }
 
 int QRealMonitorIVSF::OnDeviceChange(const char* devId, int changeType)

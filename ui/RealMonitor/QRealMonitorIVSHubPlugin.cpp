@@ -1,13 +1,17 @@
 // Gives the hub the intelligent-video live views (behaviour analysis,
 // speed dome) and the people-count module, created in the hub's order.
+#include "components/IvsDraw/IIvsDrawComponent.h"
 #include "components/OprLog/IOprLogHandleComponent.h"
+#include "components/Playback/IPlaybackComponent.h"
 #include "components/Ptz/IPtzComponent.h"
 #include "components/RealStream/IRealStreamComponent.h"
 #include "components/Render/IRenderComponent.h"
+#include "components/TalkStream/ITalkStreamComponent.h"
 #include "components/TreeDataManager/ITreeDataMgrComponent.h"
 #include "control/WynData/IClientInitComponent.h"
 #include "control/WynData/IComponentSwitches.h"
 #include "control/WynData/ModuleRegistry.h"
+#include "ui/RealMonitor/QInstantPlaybackDlg.h"
 #include "ui/RealMonitor/QIvsPcCtrl.h"
 #include "ui/RealMonitor/QRealMonitorISD.h"
 #include "ui/RealMonitor/QRealMonitorIVSB.h"
@@ -22,13 +26,22 @@ void SetUp(Module* m, const HubComponents& hub)
     m->InitVideoWnd(hub.get<ITreeDataMgrComponent>(HUB_TREE_DATA), 1, nullptr, 0);
     m->InitIvsLayout();
     m->SetPavoEntity(hub.entity);
+    m->SetIvsDrawComponent(hub.get<IIvsDrawComponent>(HUB_IVS_DRAW));
     m->SetStreamComponents(hub.get<IRealStreamComponent>(HUB_LIVE_STREAM), hub.get<IRenderComponent>(HUB_RENDER),
                            hub.get<IOprLogHandleComponent>(HUB_OPR_LOG));
+    m->SetTalkStreamComponent(hub.get<ITalkStreamComponent>(HUB_TALK));
     m->SetTaskComponent(hub.get<ITaskComponent>(HUB_TASK));
     m->SetClientInitComponent(hub.get<IClientInitComponent>(HUB_LOGIN));
     m->SetDeviceInfoComponent(hub.get<IDeviceInfoComponent>(HUB_DEVICE_INFO));
     m->SetAlarmAnalyseComponent(hub.get<IAlarmAnalyseComponent>(HUB_ALARM_ANALYSE));
+}
+
+// After the trees and the bar: the PTZ component, then the grid's instant playback and its download.
+template <class Module>
+void SetUpLast(Module* m, const HubComponents& hub)
+{
     m->SetPtzComponent(hub.get<IPtzComponent>(HUB_PTZ), hub.get<IOprLogHandleComponent>(HUB_OPR_LOG));
+    m->SetPlaybackComponents(hub.get<IPlaybackComponent>(HUB_PLAYBACK), QInstantPlaybackDlg::HubDownload(hub));
 }
 
 template <class Variant>
@@ -38,6 +51,7 @@ QObject* NewVariant(QWidget* parent, const HubComponents& hub, const ModuleArgs&
     SetUp(m, hub);
     m->InitTrees();
     m->InitBarTask();
+    SetUpLast(m, hub);
     return m;
 }
 
@@ -49,6 +63,7 @@ QObject* NewPeopleCount(QWidget* parent, const HubComponents& hub, const ModuleA
                          hub.get<ITreeDataMgrComponent>(HUB_TREE_DATA));
     m->InitTrees();
     m->InitBarTask();
+    SetUpLast(m, hub);
     return m;
 }
 

@@ -29,7 +29,7 @@ void QRealMonitorIVSPC::InitIvsLayout()
 
 void QRealMonitorIVSPC::InitTrees()
 {
-    QIvsVariantKit::InitOrgTree(OrgTree(), TreeMasks());
+    QIvsVariantKit::InitTrees(this, 10, TreeMasks(), {25}, "IVSPC");
 }
 
 int QRealMonitorIVSPC::OnDeviceChange(const char* devId, int changeType)

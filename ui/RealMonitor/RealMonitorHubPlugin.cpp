@@ -1,5 +1,6 @@
 // Gives the hub the live-view module, created with the components in the hub's order.
 #include "components/IvsDraw/IIvsDrawComponent.h"
+#include "components/Playback/IPlaybackComponent.h"
 #include "components/OprLog/IOprLogHandleComponent.h"
 #include "components/Ptz/IPtzComponent.h"
 #include "components/RealStream/IRealStreamComponent.h"
@@ -10,8 +11,8 @@
 #include "control/WynData/IClientInitComponent.h"
 #include "control/WynData/IComponentSwitches.h"
 #include "control/WynData/ModuleRegistry.h"
+#include "ui/RealMonitor/QInstantPlaybackDlg.h"
 #include "ui/RealMonitor/QRealMonitorCtrl.h"
-#include "ui/VideoWnd/QRealMonitorWnd.h"
 
 namespace {
 QObject* NewRealMonitor(QWidget* parent, const Wyn::HubComponents& hub, const Wyn::ModuleArgs&)
@@ -20,6 +21,7 @@ QObject* NewRealMonitor(QWidget* parent, const Wyn::HubComponents& hub, const Wy
     auto* module = new QRealMonitorCtrl(parent);
     module->InitVideoWnd(hub.get<ITreeDataMgrComponent>(HUB_TREE_DATA), 1, nullptr, 0);
     module->SetPavoEntity(hub.entity);
+    module->SetIvsDrawComponent(hub.get<IIvsDrawComponent>(HUB_IVS_DRAW));
     module->SetStreamComponents(hub.get<IRealStreamComponent>(HUB_LIVE_STREAM), hub.get<IRenderComponent>(HUB_RENDER),
                                 hub.get<IOprLogHandleComponent>(HUB_OPR_LOG));
     module->SetTalkStreamComponent(hub.get<ITalkStreamComponent>(HUB_TALK));
@@ -27,15 +29,12 @@ QObject* NewRealMonitor(QWidget* parent, const Wyn::HubComponents& hub, const Wy
     module->SetAlarmAnalyseComponent(hub.get<IAlarmAnalyseComponent>(HUB_ALARM_ANALYSE));
     module->SetClientInitComponent(hub.get<IClientInitComponent>(HUB_LOGIN));
     module->SetDeviceInfoComponent(hub.get<IDeviceInfoComponent>(HUB_DEVICE_INFO));
-    // The grid draws the intelligent-video overlay of analysed cameras and tracks targets.
-    if (QRealMonitorWnd* grid = module->Grid()) {
-        grid->SetIvsDrawComponent(hub.get<IIvsDrawComponent>(HUB_IVS_DRAW));
-        grid->SetPtzAction(hub.entity);
-    }
     module->SetPtzComponent(hub.get<IPtzComponent>(HUB_PTZ), hub.get<IOprLogHandleComponent>(HUB_OPR_LOG));
     module->SetTvWallTaskComponent(hub.get<ITVMatrixTaskComponent>(HUB_TVWALL_TASK));
     module->InitTrees();
     module->InitBarTask();
+    // The grid's instant playback and its download.
+    module->SetPlaybackComponents(hub.get<IPlaybackComponent>(HUB_PLAYBACK), QInstantPlaybackDlg::HubDownload(hub));
     return module;
 }
 } // namespace

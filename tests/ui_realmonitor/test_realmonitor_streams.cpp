@@ -1,0 +1,369 @@
+// The live-view module on real streams (the components' file transit module):
+// device changes, the zero-channel preview, instant playback and its download.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <map>
+
+#include "FileTransit.h"
+#include "PlayerTestKit.h"
+#include "components/Download/CDownloadOperator.h"
+#include "components/OprLog/IOprLogHandleComponent.h"
+#include "components/Playback/Playback.h"
+#include "components/RealStream/RealStream.h"
+#include "components/Render/Render.h"
+#include "ui/Ptz/QPtzCtrl.h"
+#include "ui/RealMonitor/QInstantPlaybackDlg.h"
+#include "ui/RealMonitor/QMultiVideoPreview.h"
+#include "ui/RealMonitor/QRealMonitorCtrl.h"
+#include "ui/VideoWnd/BaseWndInfo.h"
+#include "ui/VideoWnd/QRealMonitorWnd.h"
+#include "ui/VideoWnd/QTimePlayBackWnd.h"
+#include "ui/VideoWnd/RealWndInfo.h"
+#include "tests/fakes/DeviceInfoFake.h"
+#include "tests/ui_realmonitor/FakeTask.h"
+
+using namespace Wyn;
+using playertest::WaitFor;
+
+namespace {
+
+// Devices "<id>" with encoder channels "<id>$1$0$<n>".
+class Devices : public DeviceInfoFake {
+public:
+    struct Device {
+        int streams = 3;
+        int channels = 4;
+        std::string multicastIp = "239.1.1.1";
+        int multicastPort = 5000;
+    };
+    std::map<std::string, Device> devices;
+
+    static std::string DevOf(const char* channelId)
+    {
+        const std::string id = channelId ? channelId : "";
+        return id.substr(0, id.find('$'));
+    }
+    const Device* Find(const std::string& id) const
+    {
+        auto it = devices.find(id);
+        return it == devices.end() ? nullptr : &it->second;
+    }
+    bool IsRight(const char*, int, int) override { return true; }
+    int GetDeviceInfo(const char* devId, DeviceInfo* out) override
+    {
+        if (!devId || !Find(devId))
+            return -1;
+        out->strDeviceId = devId;
+        out->strName = std::string("Device ") + devId;
+        out->strManufacturer = "1";
+        return 0;
+    }
+    int GetChnlDeviceInfo(const char* channelId, DeviceInfo* out) override
+    {
+        return GetDeviceInfo(DevOf(channelId).c_str(), out);
+    }
+    int GetDevIdOfChnl(const std::string& channelId, std::string* devId) override
+    {
+        if (!Find(DevOf(channelId.c_str())))
+            return -1;
+        *devId = DevOf(channelId.c_str());
+        return 0;
+    }
+    int GetChnlInfo(const char* channelId, ChannelInfo* out, int kind) override
+    {
+        const Device* d = Find(DevOf(channelId));
+        if (!d)
+            return -1;
+        out->strChannelId = channelId;
+        out->strDeviceId = DevOf(channelId);
+        out->strName = std::string("Camera ") + channelId;
+        out->nUnitIndex = 0;
+        if (kind == 1) {
+            auto* enc = static_cast<EncChannelInfo*>(out);
+            enc->nCameraType = 2;
+            enc->strMulticastIp = d->multicastIp;
+            enc->nMulticastPort = d->multicastPort;
+        }
+        return 0;
+    }
+    int GetChnlAndDevName(const char* channelId, std::string* channel, std::string* device) override
+    {
+        if (!Find(DevOf(channelId)))
+            return -1;
+        *channel = std::string("Gate ") + channelId;
+        *device = "Yard";
+        return 0;
+    }
+    int GetUnitAttr(const char* devId, int, int) override
+    {
+        const Device* d = Find(devId ? devId : "");
+        return d ? d->streams : -1;
+    }
+    int GetEncUnitParam(const char* devId, int, int* out) override
+    {
+        const Device* d = Find(devId ? devId : "");
+        if (!d)
+            return -1;
+        *out = d->streams;
+        return 0;
+    }
+    int GetDevChnlTotal(const char* devId, int unitType) override
+    {
+        const Device* d = Find(devId ? devId : "");
+        return d && unitType == 1 ? d->channels : 0;
+    }
+    int GetDeviceStatus(const char* devId, int* status) override
+    {
+        if (!Find(devId ? devId : ""))
+            return -1;
+        *status = 1;
+        return 0;
+    }
+};
+
+class NoOprLog : public IOprLogHandleComponent {
+public:
+    int Init(Pavo::IPavoEntity*) override { return 0; }
+    void DetachComponent() override {}
+    int AddListen(IOprLogHandleListener*) override { return 0; }
+    int DeleteListen(IOprLogHandleListener*) override { return 0; }
+    int UploadOprLog(int, int64_t, const char*, const char*, int) override { return 0; }
+    int UploadLog(int, int64_t, const char*, const char*, int) override { return 0; }
+};
+
+class LiveStreams : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { playertest::EnsureApp(); }
+    void SetUp() override
+    {
+        entity = comptest::NewTestEntity();
+        ASSERT_NE(nullptr, entity);
+        ASSERT_EQ(0, render.StartRender());
+        ASSERT_EQ(0, live.Init(entity));
+        ASSERT_EQ(0, playback.Init(entity, nullptr, 0));
+        playback.SetRenderComponent(&render);
+        ASSERT_EQ(0, download.InitDownload(&playback));
+        const std::string red = comptest::MakeTs("rm_red", "red", "red", 2.0);
+        ASSERT_FALSE(red.empty());
+        const int64_t now = QDateTime::currentSecsSinceEpoch();
+        for (const char* dev : {"7001", "7002"}) {
+            devices.devices[dev];
+            for (int ch = 0; ch < 10; ++ch)
+                comptest::FileTransit::SetSource(std::string(dev) + "$1$0$" + std::to_string(ch),
+                                                 {red, 2.0, now - 3600, now + 3600});
+        }
+        module = new QRealMonitorCtrl;
+        module->InitVideoWnd(nullptr, 1, nullptr, 0);
+        ASSERT_EQ(0, module->SetStreamComponents(&live, &render, &oprLog));
+        module->SetDeviceInfoComponent(&devices);
+        module->Grid()->SetDeviceInfoComponent(&devices);
+        module->SetTaskComponent(&task);
+        ASSERT_EQ(0, module->SetPlaybackComponents(&playback, &download));
+        module->resize(1000, 700);
+        module->show();
+    }
+    void TearDown() override
+    {
+        module->UnInitModule();
+        delete module;
+        download.StopComponent();
+        playback.DetachComponent();
+        live.DetachComponent();
+        render.StopRender();
+        comptest::ReleaseTestEntity(entity);
+        comptest::FileTransit::ClearSources();
+    }
+    RealWndInfo Record(int w)
+    {
+        RealWndInfo info;
+        module->Grid()->GetWndInfo(w, &info);
+        return info;
+    }
+    bool Plays(int w)
+    {
+        return WaitFor([&] { return Record(w).nVideoState == RealWndInfo::VideoShown; });
+    }
+
+    Pavo::IPavoEntity* entity = nullptr;
+    Render render;
+    RealStream live;
+    Playback playback;
+    CDownloadOperator download;
+    NoOprLog oprLog;
+    Devices devices;
+    FakeTask task;
+    QRealMonitorCtrl* module = nullptr;
+};
+
+} // namespace
+
+// A modified device: a window whose stream the channel no longer has, or whose
+// multicast address or port moved, is reopened on the main stream; a window
+// whose device is gone is closed; the others keep playing.
+TEST_F(LiveStreams, DeviceModifiedReopensClosesOrKeepsEachWindow)
+{
+    struct Row {
+        const char* what;
+        int type;         // stream the window plays
+        bool multicast;   // opened with multicast
+        int streamsAfter; // the channel's stream count after the change
+        bool movedGroup;  // multicast address changed
+        bool gone;        // device no longer readable
+        int typeAfter;    // 0: window closed
+        bool reopened;
+    } rows[] = {
+        {"assist, still two streams", 2, false, 2, false, false, 2, false},
+        {"assist, one stream left", 2, false, 1, false, false, 1, true},
+        {"third, two streams left", 3, false, 2, false, false, 1, true},
+        {"third, still three", 3, false, 3, false, false, 3, false},
+        {"main, multicast moved", 1, true, 3, true, false, 1, true},
+        {"main, multicast moved but opened without it", 1, false, 3, true, false, 1, false},
+        {"device gone", 1, false, 3, false, true, 0, false},
+    };
+    QRealMonitorWnd* grid = module->Grid();
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        devices.devices["7001"] = Devices::Device();
+        grid->SetMultiCastEnable(r.multicast);
+        ASSERT_EQ(0, grid->OpenVideo(QStringLiteral("7001$1$0$1"), r.type, 1, 0, 1));
+        ASSERT_TRUE(Plays(0));
+        ASSERT_EQ(r.type, Record(0).nStreamType);
+        const int session = Record(0).nLiveSession;
+        QSignalSpy closed(grid, &QRealMonitorWnd::sgnRealStreamCloseResult);
+        Devices::Device& d = devices.devices["7001"];
+        d.streams = r.streamsAfter;
+        if (r.movedGroup)
+            d.multicastIp = "239.9.9.9";
+        if (r.gone)
+            devices.devices.erase("7001");
+        EXPECT_EQ(0, module->OnDeviceChange("7001", 2));
+        if (r.typeAfter == 0) {
+            EXPECT_TRUE(Record(0).strCameraId.isEmpty() || Record(0).nLiveSession == 0);
+            EXPECT_EQ(1, closed.count());
+        } else {
+            EXPECT_EQ(QStringLiteral("7001$1$0$1"), Record(0).strCameraId);
+            EXPECT_EQ(r.typeAfter, Record(0).nStreamType);
+            EXPECT_EQ(r.reopened, Record(0).nLiveSession != session);
+            EXPECT_EQ(r.reopened ? 1 : 0, closed.count());
+        }
+        grid->CloseVideoByWnd(0);
+    }
+    grid->SetMultiCastEnable(false);
+    // Another device's change, and a deletion of a device no window shows, leave the window alone.
+    devices.devices["7001"] = Devices::Device();
+    ASSERT_EQ(0, grid->OpenVideo(QStringLiteral("7001$1$0$2"), 2, 1, 1, 1));
+    ASSERT_TRUE(Plays(1));
+    const int session = Record(1).nLiveSession;
+    devices.devices["7002"].streams = 1;
+    EXPECT_EQ(0, module->OnDeviceChange("7002", 2));
+    EXPECT_EQ(0, module->OnDeviceChange("7002", 1));
+    EXPECT_EQ(session, Record(1).nLiveSession);
+    EXPECT_EQ(-1, module->OnDeviceChange("", 2));
+}
+
+// The tree's zero-channel request offers the device's channels; the choice opens
+// the combined picture in the focused window; a device gone in between clears it.
+TEST_F(LiveStreams, ZeroChannelPreviewOpensTheChosenRunInTheFocusedWindow)
+{
+    QMultiVideoPreview* preview = module->MultiPreview();
+    ASSERT_NE(nullptr, preview);
+    module->OnHandleDeviceZeroEncode(QStringLiteral("unknown"));
+    EXPECT_FALSE(preview->isVisible()) << "a device without channels offers nothing";
+    devices.devices["7001"].channels = 10;
+    module->OnHandleDeviceZeroEncode(QStringLiteral("7001"));
+    ASSERT_TRUE(preview->isVisible());
+    ASSERT_EQ(3, preview->cmbSpliteNum->count()); // 1, 4, 9
+    preview->cmbSpliteNum->setCurrentIndex(1);    // four channels
+    ASSERT_EQ(3, preview->cmbChannel->count());   // 1-4, 5-8, 9-10
+    preview->cmbChannel->setCurrentIndex(1);
+    ASSERT_EQ(0, module->Grid()->SelectWnd(2));
+    preview->m_btnOK->click();
+    EXPECT_FALSE(preview->isVisible());
+    ASSERT_TRUE(Plays(2));
+    const RealWndInfo info = Record(2);
+    EXPECT_TRUE(info.bMultiPreview);
+    EXPECT_EQ(6, info.nPreviewSplit); // the grid's code of four channels
+    EXPECT_EQ(4, info.nPreviewFirst);
+    EXPECT_EQ(QStringLiteral("7001$1$0$4"), info.strCameraId);
+
+    // The device is modified but still there: the combined window stays; gone, it closes.
+    EXPECT_EQ(0, module->OnDeviceChange("7001", 2));
+    EXPECT_TRUE(Record(2).bMultiPreview);
+    devices.devices.erase("7001");
+    EXPECT_EQ(0, module->OnDeviceChange("7001", 2));
+    EXPECT_TRUE(Record(2).nLiveSession == 0);
+
+    // A choice for a device that went away clears the focused window with the device text.
+    module->OnPreviewVideoSelectData(QStringLiteral("7001"), 6, 0);
+    EXPECT_TRUE(Record(2).strCameraId.isEmpty());
+}
+
+// The grid's instant playback opens the pop-up on the last seconds of the
+// window's channel; its menu's download writes that span into the recording folder.
+TEST_F(LiveStreams, InstantPlaybackPlaysTheLastSecondsAndDownloadsThem)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    module->SetRecordPath(folder.path());
+    module->SetInstantPlayback(true);
+    module->SetInstantPlaybackTime(20);
+    QRealMonitorWnd* grid = module->Grid();
+    ASSERT_EQ(0, grid->OpenVideo(QStringLiteral("7002$1$0$3"), 1, 1, 1, 1));
+    ASSERT_TRUE(Plays(1));
+    const int64_t before = QDateTime::currentSecsSinceEpoch();
+    ASSERT_EQ(0, grid->RequestInstantPlayback(1));
+    QInstantPlaybackDlg* dlg = module->InstantPlaybackDlg();
+    ASSERT_NE(nullptr, dlg);
+    EXPECT_TRUE(dlg->isVisible());
+    EXPECT_EQ(QStringLiteral("7002$1$0$3"), dlg->ChannelId());
+    EXPECT_EQ(20, dlg->End() - dlg->Begin());
+    EXPECT_LE(before, dlg->End());
+    EXPECT_TRUE(WaitFor([&] {
+        BaseWndInfo info;
+        return dlg->Grid()->GetWndInfo(0, &info) == 0 && info.nPlayState == 1 && info.nPort > 0 &&
+               info.strChannelId == QLatin1String("7002$1$0$3");
+    }));
+    EXPECT_TRUE(WaitFor([&] { return playertest::Near(playertest::Sample(dlg->Grid(), 0.5, 0.75), Qt::red); }))
+        << "the recording plays in the pop-up";
+
+    QSignalSpy notices(dlg, &QInstantPlaybackDlg::sgnNotice);
+    emit dlg->Grid()->sgnDownloadRequest(0); // what the pop-up's "Download" entry sends
+    ASSERT_FALSE(dlg->LastDownloadPath().isEmpty());
+    EXPECT_TRUE(dlg->LastDownloadPath().startsWith(folder.path() + QLatin1Char('/')));
+    EXPECT_TRUE(QFileInfo(dlg->LastDownloadPath()).fileName().startsWith(QLatin1String("Yard_Gate 7002$1$0$3_")));
+    ASSERT_TRUE(WaitFor([&] {
+        for (const QList<QVariant>& n : notices)
+            if (n[0].toString().startsWith(QLatin1String("Download finished")))
+                return true;
+        return false;
+    }));
+    EXPECT_GT(QFileInfo(dlg->LastDownloadPath()).size(), 0);
+}
+
+// Without the switch, for a window that does not play, or without a playback component, nothing opens.
+TEST_F(LiveStreams, InstantPlaybackNeedsTheSwitchAPlayingWindowAndTheComponent)
+{
+    QRealMonitorWnd* grid = module->Grid();
+    ASSERT_EQ(0, grid->OpenVideo(QStringLiteral("7002$1$0$1"), 1, 1, 0, 1));
+    ASSERT_TRUE(Plays(0));
+    EXPECT_EQ(-1, grid->RequestInstantPlayback(0)) << "switch off when the window opened";
+    module->SetInstantPlayback(true);
+    EXPECT_EQ(-1, grid->RequestInstantPlayback(3)) << "a free window";
+    module->OnInstantPlayback(0, QString(), 15);
+    module->OnInstantPlayback(0, QStringLiteral("7002$1$0$1"), 0);
+    EXPECT_EQ(nullptr, module->InstantPlaybackDlg());
+    EXPECT_EQ(-1, module->SetPlaybackComponents(nullptr, nullptr));
+    // A download request for another channel than the pop-up plays is ignored.
+    module->OnInstantPlayback(0, QStringLiteral("7002$1$0$1"), 15);
+    ASSERT_NE(nullptr, module->InstantPlaybackDlg());
+    module->OnInstantPlaybackDownload(QStringLiteral("7002$1$0$2"), 1, 2);
+    EXPECT_TRUE(module->InstantPlaybackDlg()->LastDownloadPath().isEmpty());
+}
