@@ -265,6 +265,7 @@ int SimPeerServer::reportAlarm(const std::string& deviceId, uint32_t channel, ui
     r.Message = "simulated alarm";
     if (r.buildBody() != 0)
         return 0;
+    m_alarms.push_back({deviceId, alarmId, channel, type, r.AlarmLevel, r.Time});
     return toLoggedIn(SimAnswers::encode(r, std::string(r.body(), r.bodyLength()), HTTP_CT_OCTET_STREAM));
 }
 
@@ -627,6 +628,11 @@ std::string SimPeerServer::answer(bool& loggedIn, const CFLMessage& request)
         ++m_counters.loginRequests;
     if (m_mute)
         return std::string();
+    if (m_kind == SimPeerKind::Alarm) {
+        std::string alarm = alarmAnswer(loggedIn, request);
+        if (!alarm.empty())
+            return alarm;
+    }
     switch (request.operation()) {
     case OP_cuConnectToDMS:
     case OP_Login:
