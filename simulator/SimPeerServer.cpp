@@ -39,7 +39,7 @@
 #include "qbx/DXml.h"
 #include "simulator/SimAnswerKit.h"
 #include "simulator/SimAnswers.h"
-#include "simulator/SimBurnerFace.h"
+#include "simulator/SimDmsDevice.h"
 #include "simulator/SimPtzDevice.h"
 
 namespace tolvasim {
@@ -696,29 +696,6 @@ std::string SimPeerServer::answer(bool& loggedIn, const CFLMessage& request)
             ++m_counters.requests;
         return ptz;
     }
-    case OP_CU_GetDevBurnerInfo:
-    case OP_CU_GetDevBurnerCDState:
-    case OP_CU_GetEncodePlan:
-    case OP_CU_DetectFace:
-    case OP_CUFaceRecongnitionReg:
-    case OP_CU_StartFindFace:
-    case OP_CU_DoFindFace:
-    case OP_CU_StopFindFace:
-    case OP_CU_StartFindIvsfAlarm:
-    case OP_CU_DoFindIvsfAlarm:
-    case OP_CU_StopFindIvsfAlarm:
-    case OP_CU_GetIvsfAlarmPic: {
-        if (!loggedIn)
-            return SimAnswers::status(request, 401, "Unauthorized");
-        bool owned = false;
-        auto owns = [&](const std::string& dev) { return owned = m_owns(dev); };
-        std::string out;
-        if (m_kind != SimPeerKind::DeviceManagement || !SimBurnerFaceAnswer(request, owns, out))
-            return SimAnswers::status(request, 405, "Not Served");
-        if (owned)
-            ++m_counters.requests;
-        return out;
-    }
     case OP_cuStartCarInfo:
     case OP_cuStopCarInfo:
     case OP_TolvaTSubscribeTrafficFlow:
@@ -748,14 +725,25 @@ std::string SimPeerServer::answer(bool& loggedIn, const CFLMessage& request)
             m_counters.options += ',';
         m_counters.options += std::string(option->getName()) + ':' + option->get("DevId");
         std::string device;
-        if (SimPtzDeviceAnswer(request, m_owns, device))
+        if (SimPtzDeviceAnswer(request, m_owns, device) || SimDmsDeviceAnswer(request, m_owns, device))
             return device;
         CFLOptionResponse r;
         copyIdentity(r, request, 200, "OK");
         r.setName(option->getName());
         return SimAnswers::encode(r);
     }
-    default: return SimAnswers::status(request, 405, "Not Served");
+    default: {
+        std::string device;
+        bool owned = false;
+        auto owns = [&](const std::string& dev) { return owned = m_owns(dev); };
+        if (m_kind == SimPeerKind::DeviceManagement && !loggedIn)
+            return SimAnswers::status(request, 401, "Unauthorized");
+        if (m_kind != SimPeerKind::DeviceManagement || !SimDmsDeviceAnswer(request, owns, device))
+            return SimAnswers::status(request, 405, "Not Served");
+        if (owned)
+            ++m_counters.requests;
+        return device;
+    }
     }
 }
 

@@ -12,7 +12,7 @@ public:
     void bind(CuFieldSet& fs);
 
     char _devId[64] = {0};
-    char _address[512] = {0};
+    char _address[128] = {0};
     int64_t _startTime = 0;
     int64_t _endTime = 0;
     int32_t _alarmType = 0; // -1: any

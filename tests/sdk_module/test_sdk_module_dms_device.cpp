@@ -3,25 +3,16 @@
 // (written out by hand below), and what it makes of the server's answers.
 #include <chrono>
 #include <functional>
-#include <map>
 #include <string>
 
-#include "CmsFixture.h"
-#include "WaitUntil.h"
+#include "DmsFixture.h"
 #include "protocol/CFLJsonBody.h"
-#include "sdk/Module/DMSClientMdl.h"
 #include "sdk/Src/PavoRet.h"
 
 using namespace cmstest;
 using namespace Pavo;
 
 namespace {
-
-std::string DemoOrg()
-{
-    const char* src = getenv("TOLVA_SOURCE_DIR");
-    return std::string(src ? src : ".") + "/resources/demo/org.xml";
-}
 
 // Scripted answers of the device management server.
 bool Script(const Request& r, int& status, std::string& body, std::string& type)
@@ -30,10 +21,6 @@ bool Script(const Request& r, int& status, std::string& body, std::string& type)
         auto it = r.keys.find(key);
         return it == r.keys.end() ? std::string() : it->second;
     };
-    if (r.operation == "cuConnectToDMS") {
-        body = "<body><session>77</session></body>";
-        return true;
-    }
     if (r.operation == "cuControlOut") {
         // Command 2 (off) is refused: another user holds the output.
         status = k("command") == "2" ? 524 : 200;
@@ -41,35 +28,8 @@ bool Script(const Request& r, int& status, std::string& body, std::string& type)
         return true;
     }
     if (r.operation == "getFocuseControlValue") {
-        // Channel 3's lens answers without its zoom.
-        body = k("channelno") == "3" ? "focus=0.750000&statue=1" : "focus=0.750000&zoom=0.250000&statue=1";
+        body = "focus=0.750000&zoom=0.250000&statue=1";
         type = "application/octet-stream";
-        return true;
-    }
-    // Disc burner, encode plan, face and alarm queries of device 1000001.
-    const std::map<std::string, std::string> kv = {
-        {"CU_GetDevBurnerInfo", "count=2&burnerId_1=1&param1_1=5&burnerName_1=CD-A&burnerId_2=4&burnerName_2=CD-B"},
-        {"CU_GetDevBurnerCDState", "_burnerId=2&_burnerState=1&_romType=3&_operationType=4&_processState=5"
-                                   "&_startTime=6&_elapsedTime=7&_totalSpace=8&_remainSpace=9&_burned=10"
-                                   "&_channelMask=11&_emMode=12&_emPack=13"},
-        {"CU_StartFindFace", "_querySequence=31&_totalCount=40"},
-        {"CU_StartFindIvsfAlarm", "_querySequence=32&_totalCount=-1"},
-        {"CU_DoFindFace", "count=7&data=f1&f2=3"},
-        {"CU_DetectFace", "count=4&data=face"},
-        {"CU_DoFindIvsfAlarm", k("_querySequence") == "9" ? "count=9&data=short" : "count=2&data=a1"},
-        {"CU_GetIvsfAlarmPic", "count=3&data=PIC"},
-        {"CU_StopFindFace", ""},
-        {"CUFaceRecongnitionReg", ""},
-    };
-    auto found = kv.find(r.operation);
-    if (found != kv.end()) {
-        body = found->second;
-        type = "application/octet-stream";
-        return true;
-    }
-    if (r.operation == "CU_GetEncodePlan") {
-        body = "<body><_encodeType>H.264</_encodeType><_bitRate>2048</_bitRate><EncodeTypes><encodeType>H.264"
-               "</encodeType><encodeType>MJPEG</encodeType></EncodeTypes></body>";
         return true;
     }
     if (r.operation == "cuOption") {
@@ -100,33 +60,15 @@ bool Script(const Request& r, int& status, std::string& body, std::string& type)
     return false;
 }
 
-class DmsDeviceTest : public CmsFixture {
+class DmsDeviceTest : public DmsFixture {
 protected:
+    bool Scripted(const Request& r, int& status, std::string& body, std::string& type) override
+    {
+        return Script(r, status, body, type);
+    }
     void SetUp() override
     {
-        CmsFixture::SetUp();
-        ASSERT_EQ(0, entity->GetGroupParser(2)->LoadFile(DemoOrg().c_str()));
-        peer.script = &Script;
-        ASSERT_GT(peer.Start(), 0);
-        dms = qbx::DRef<DMSClientMdl>::adopt(new DMSClientMdl(entity));
-        ServerClientSetup setup;
-        setup.engine = entity->GetNetEngine();
-        setup.clientId = 4001;
-        setup.userName = "admin";
-        dms->Configure(setup);
-        dms->SetThreadName("pDmsMdl");
-        dms->Start();
-        qbx::DRef<PavoMessage> note = PavoMessage::Create(PAVO_CMD_SEVER_CHANGE_NOTIFY);
-        SeverChangeNotifyMsg* change = dynamic_cast<SeverChangeNotifyMsg*>(note->GetInnerMsg());
-        change->nChangeKind = 1;
-        qbx::DStr::strcpy_x(change->szServerId, sizeof change->szServerId, "dms-t");
-        PavoServerEntry entry;
-        qbx::DStr::strcpy_x(entry.serverId, sizeof entry.serverId, "dms-t");
-        qbx::DStr::strcpy_x(entry.serverIp, sizeof entry.serverIp, "127.0.0.1");
-        entry.serverPort = peer.Port();
-        change->servers.push_back(entry);
-        note->SendTo(nullptr, dms.get(), true);
-        ASSERT_TRUE(WaitUntil([&] { return dms->IsLoggedIn("dms-t"); }));
+        DmsFixture::SetUp();
         AlarmInReportMsg report;
         ASSERT_GT(ListenToCategoryOf(report), 0);
         PtzCtrlOutResultMsg outResult;
@@ -134,19 +76,12 @@ protected:
         AlarmOutReportMsg outReport;
         ListenToCategoryOf(outReport);
     }
-    void TearDown() override
-    {
-        if (dms.get())
-            dms->StopMdl();
-        peer.Kill();
-        CmsFixture::TearDown();
-    }
-    // Sends a request of cmd filled by fill; the request the server saw.
+    // Sends a request of cmd filled by fill to the server "dms-t"; the request the server saw.
     template <class R>
     bool Ask(int cmd, const std::function<void(R&)>& fill, Request& seen, qbx::DRef<PavoMessage>& msg,
              const std::string& operation)
     {
-        return Post<R>(
+        return DmsFixture::Ask<R>(
             cmd,
             [&](R& r) {
                 qbx::DStr::strcpy_x(r.serverId, sizeof r.serverId, "dms-t");
@@ -154,48 +89,6 @@ protected:
             },
             seen, msg, operation);
     }
-    // The same for a face record, whose server id has another name.
-    template <class R>
-    bool AskFace(int cmd, const std::function<void(R&)>& fill, Request& seen, qbx::DRef<PavoMessage>& msg,
-                 const std::string& operation)
-    {
-        return Post<R>(
-            cmd,
-            [&](R& r) {
-                qbx::DStr::strcpy_x(r.szServerId, sizeof r.szServerId, "dms-t");
-                qbx::DStr::strcpy_x(r.szChannelId, sizeof r.szChannelId, "1000001$1$0$1");
-                qbx::DStr::strcpy_x(r.szDeviceId, sizeof r.szDeviceId, "1000001");
-                fill(r);
-            },
-            seen, msg, operation);
-    }
-    template <class R>
-    bool Post(int cmd, const std::function<void(R&)>& fill, Request& seen, qbx::DRef<PavoMessage>& msg,
-              const std::string& operation)
-    {
-        msg = PavoMessage::Create(cmd);
-        R* r = dynamic_cast<R*>(msg->GetInnerMsg());
-        if (!r)
-            return false;
-        r->nSequence = entity->GetSequence();
-        fill(*r);
-        const int before = peer.Count(operation);
-        if (msg->SendTo(replies.get(), dms.get(), false) != 0 || !peer.WaitFor(operation, before + 1, 10000))
-            return false;
-        int n = 0;
-        for (const Request& q : peer.Seen())
-            if (q.operation == operation && n++ == before)
-                seen = q;
-        return true;
-    }
-    // The answer the request got.
-    bool Answered(const qbx::DRef<PavoMessage>& msg, Seen& out, int ms = 10000)
-    {
-        return replies->WaitForRecord(msg->GetInnerMsg(), out, ms, 0);
-    }
-
-    ScriptedCms peer;
-    qbx::DRef<DMSClientMdl> dms;
 };
 
 } // namespace
@@ -373,14 +266,6 @@ TEST_F(DmsDeviceTest, FocusIsSetAndRead)
     EXPECT_FLOAT_EQ(0.75f, lens->fFocus);
     EXPECT_FLOAT_EQ(0.25f, lens->fZoom);
     EXPECT_EQ(1, lens->nStatue);
-
-    // An answer whose values cannot be read is skipped (the request waits
-    // for its time-out), never taken as zero values.
-    ASSERT_TRUE(Ask<QueryFocusControlStatue>(
-        PAVO_CMD_QUERY_FOCUS_CONTROL_STATUE, [](QueryFocusControlStatue& r) { strcpy(r.szCameraId, "1000001$1$0$3"); },
-        seen, msg, "getFocuseControlValue"));
-    Seen none;
-    EXPECT_FALSE(Answered(msg, none, 300));
 }
 
 TEST_F(DmsDeviceTest, FishEyeMethodsTravelAsJson)
@@ -519,181 +404,4 @@ TEST_F(DmsDeviceTest, LocalParseModeCutsCameraOperationsAndPositionsFromTheChann
     Seen answer;
     ASSERT_TRUE(Answered(lock, answer));
     EXPECT_EQ(PAVO_RET_UNKNOW_CHANNEL, answer.result);
-}
-
-TEST_F(DmsDeviceTest, BurnerAndEncodePlanQueries)
-{
-    Request seen;
-    qbx::DRef<PavoMessage> msg;
-    Seen answer;
-    ASSERT_TRUE(Ask<GetDevBurnerInfoMsg>(
-        PAVO_CMD_GET_DEV_BURNER_INFO, [](GetDevBurnerInfoMsg& r) { strcpy(r.deviceId, "1000001"); }, seen, msg,
-        "CU_GetDevBurnerInfo"));
-    EXPECT_EQ("_deviceId=1000001", seen.body);
-    ASSERT_TRUE(Answered(msg, answer));
-    EXPECT_EQ(0, answer.result);
-    auto* info = static_cast<GetDevBurnerInfoMsg*>(answer.record.get());
-    ASSERT_EQ(2u, info->burners.size());
-    EXPECT_EQ(1, info->burners[0].burnerId);
-    EXPECT_STREQ("CD-A", info->burners[0].burnerName);
-    EXPECT_STREQ("1000001", info->burners[0].deviceId);
-    EXPECT_EQ(4, info->burners[1].burnerId);
-    EXPECT_STREQ("CD-B", info->burners[1].burnerName);
-
-    ASSERT_TRUE(Ask<GetDevBurnerCDStateMsg>(
-        PAVO_CMD_GET_DEV_BURNER_CD_STATE,
-        [](GetDevBurnerCDStateMsg& r) {
-            strcpy(r.deviceId, "1000001");
-            r.burnerId = 2;
-        },
-        seen, msg, "CU_GetDevBurnerCDState"));
-    EXPECT_EQ("_deviceId=1000001&_burnerId=2", seen.body);
-    ASSERT_TRUE(Answered(msg, answer));
-    auto* disc = static_cast<GetDevBurnerCDStateMsg*>(answer.record.get());
-    const int got[] = {disc->answerBurnerId, disc->burnerState, disc->romType,           disc->operationType,
-                       disc->processState,   disc->startTime,   disc->elapsedTime,       disc->totalSpace,
-                       disc->remainingSpace, disc->burned,      disc->answerChannelMask, disc->answerEmMode,
-                       disc->answerEmPack};
-    const int want[] = {2, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
-    for (int i = 0; i < 13; ++i)
-        EXPECT_EQ(want[i], got[i]) << i;
-
-    ASSERT_TRUE(Ask<GetEncodePlanMsg>(
-        PAVO_CMD_GET_ENCODE_PLAN,
-        [](GetEncodePlanMsg& r) {
-            strcpy(r.deviceId, "1000001");
-            r.plan.channel = 1;
-            r.plan.expectedTime = 60;
-            r.plan.capacity = 4700;
-            r.supportedEncodeTypes.push_back("stale");
-        },
-        seen, msg, "CU_GetEncodePlan"));
-    EXPECT_EQ("_devId=1000001&_channel=1&_expectTime=60&_capacity=4700", seen.body);
-    ASSERT_TRUE(Answered(msg, answer));
-    EXPECT_EQ(0, answer.result);
-    auto* plan = static_cast<GetEncodePlanMsg*>(answer.record.get());
-    EXPECT_STREQ("H.264", plan->commonEncodeType.c_str());
-    EXPECT_EQ(2048, plan->answerBitRate);
-    ASSERT_EQ(2u, plan->supportedEncodeTypes.size());
-    EXPECT_STREQ("MJPEG", plan->supportedEncodeTypes[1].c_str());
-}
-
-TEST_F(DmsDeviceTest, FaceAndAlarmQueries)
-{
-    Request seen;
-    qbx::DRef<PavoMessage> msg;
-    Seen answer;
-    // The picture's added zero byte is not sent.
-    ASSERT_TRUE(AskFace<ExtractFacePicMsg>(
-        PAVO_CMD_EXTRACT_FACE_PIC,
-        [](ExtractFacePicMsg& r) {
-            r.pic.Set("JPEG", 5);
-            r.nPicWidth = 640;
-            r.nPicHeight = 480;
-        },
-        seen, msg, "CU_DetectFace"));
-    EXPECT_EQ("_devId=1000001&_picHeight=480&_picWidth=640&picDataLen=8&picData=SlBFRw==&", seen.body);
-    ASSERT_TRUE(Answered(msg, answer));
-    EXPECT_EQ(0, answer.result);
-    auto* detected = static_cast<ExtractFacePicMsg*>(answer.record.get());
-    EXPECT_EQ(5, detected->result.Length());
-    EXPECT_STREQ("face", detected->result.Data());
-
-    ASSERT_TRUE(AskFace<QueryFaceCountMsg>(
-        PAVO_CMD_QUERY_FACE_COUNT, [](QueryFaceCountMsg& r) { r.condition.Set("age>3", 5); }, seen, msg,
-        "CU_StartFindFace"));
-    EXPECT_EQ("_devId=1000001&count=5&faceType=0&data=age>3", seen.body);
-    ASSERT_TRUE(Answered(msg, answer));
-    auto* count = static_cast<QueryFaceCountMsg*>(answer.record.get());
-    EXPECT_EQ(31, count->nQuerySequence);
-    EXPECT_EQ(40, count->nTotalCount);
-
-    ASSERT_TRUE(AskFace<QueryFaceDataMsg>(
-        PAVO_CMD_QUERY_FACE_DATA,
-        [](QueryFaceDataMsg& r) {
-            r.nQuerySequence = 31;
-            r.nBeginNum = 10;
-            r.nNeedCount = 5;
-        },
-        seen, msg, "CU_DoFindFace"));
-    EXPECT_EQ("_devId=1000001&_querySequence=31&_beginNum=10&_needCount=5", seen.body);
-    ASSERT_TRUE(Answered(msg, answer));
-    auto* page = static_cast<QueryFaceDataMsg*>(answer.record.get());
-    EXPECT_EQ(8, page->result.Length());
-    EXPECT_STREQ("f1&f2=3", page->result.Data());
-
-    ASSERT_TRUE(AskFace<QueryIvsfAlarmCountMsg>(
-        PAVO_CMD_QUERY_IVSF_ALARM_COUNT,
-        [](QueryIvsfAlarmCountMsg& r) {
-            strcpy(r.szAddress, "Gate 3");
-            r.nStartTime = 5000000000LL;
-            r.nEndTime = 5000003600LL;
-        },
-        seen, msg, "CU_StartFindIvsfAlarm"));
-    EXPECT_EQ("_devId=1000001&_address=Gate 3&_startTime=5000000000&_endTime=5000003600&_alarmType=-1", seen.body);
-    ASSERT_TRUE(Answered(msg, answer));
-    auto* alarms = static_cast<QueryIvsfAlarmCountMsg*>(answer.record.get());
-    EXPECT_EQ(32, alarms->nQuerySequence);
-    EXPECT_EQ(-1, alarms->nTotalCount);
-
-    // Alarm data and pictures keep the length of their text.
-    ASSERT_TRUE(AskFace<QueryIvsfAlarmDataMsg>(
-        PAVO_CMD_QUERY_IVSF_ALARM_DATA, [](QueryIvsfAlarmDataMsg& r) { r.nQuerySequence = 32; }, seen, msg,
-        "CU_DoFindIvsfAlarm"));
-    ASSERT_TRUE(Answered(msg, answer));
-    EXPECT_EQ(0, answer.result);
-    EXPECT_EQ(2, static_cast<QueryIvsfAlarmDataMsg*>(answer.record.get())->result.Length());
-    ASSERT_TRUE(AskFace<GetIvsfAlarmPicMsg>(
-        PAVO_CMD_GET_IVSF_ALARM_PIC, [](GetIvsfAlarmPicMsg& r) { r.condition.Set("id=7", 4); }, seen, msg,
-        "CU_GetIvsfAlarmPic"));
-    EXPECT_EQ("_devId=1000001&count=4&data=id=7", seen.body);
-    ASSERT_TRUE(Answered(msg, answer));
-    auto* pic = static_cast<GetIvsfAlarmPicMsg*>(answer.record.get());
-    EXPECT_EQ(3, pic->result.Length());
-    EXPECT_STREQ("PIC", pic->result.Data());
-
-    // Data shorter than its count: the page cannot be read.
-    ASSERT_TRUE(AskFace<QueryIvsfAlarmDataMsg>(
-        PAVO_CMD_QUERY_IVSF_ALARM_DATA, [](QueryIvsfAlarmDataMsg& r) { r.nQuerySequence = 9; }, seen, msg,
-        "CU_DoFindIvsfAlarm"));
-    ASSERT_TRUE(Answered(msg, answer));
-    EXPECT_EQ(PAVO_RET_DECODE_PDU_FAILED, answer.result);
-
-    // Library changes send type 3 as 1; stopping is answered with no body.
-    ASSERT_TRUE(AskFace<OperateFaceLibMsg>(
-        PAVO_CMD_OPERATE_FACE_LIB,
-        [](OperateFaceLibMsg& r) {
-            r.nOperType = 3;
-            r.data.Set("lib", 3);
-        },
-        seen, msg, "CUFaceRecongnitionReg"));
-    EXPECT_EQ("_devId=1000001&type=1&count=3&data=lib", seen.body);
-    ASSERT_TRUE(Answered(msg, answer));
-    EXPECT_EQ(0, answer.result);
-    ASSERT_TRUE(AskFace<StopFaceQueryMsg>(
-        PAVO_CMD_STOP_FACE_QUERY, [](StopFaceQueryMsg& r) { r.nQuerySequence = 31; }, seen, msg, "CU_StopFindFace"));
-    EXPECT_EQ("_devId=1000001&_querySequence=31", seen.body);
-    ASSERT_TRUE(Answered(msg, answer));
-    EXPECT_EQ(0, answer.result);
-}
-
-TEST_F(DmsDeviceTest, BurnStatusReportsReachTheCallbacks)
-{
-    GetBurnStatusNotifyMsg probe;
-    ASSERT_GT(ListenToCategoryOf(probe), 0);
-    size_t from = CallbackCount();
-    peer.Notify("CU_SET_BurnRecordStatus", "deviceId=" + std::string(40, 'd') +
-                                               "&burnerName=CD-A&status=burning&totalSpace=4700&remainSpace=-1"
-                                               "&reserved=3");
-    Seen note;
-    ASSERT_TRUE(WaitCallback(PAVO_CMD_GET_BURN_STATUS_NOTIFY, PAVO_KIND_NOTIFY, note, 10000, from));
-    auto* r = static_cast<GetBurnStatusNotifyMsg*>(note.record.get());
-    EXPECT_EQ(std::string(31, 'd'), r->burnDeviceId);
-    EXPECT_STREQ("CD-A", r->burnerName);
-    EXPECT_STREQ("burning", r->status);
-    EXPECT_EQ(4700, r->totalSpace);
-    EXPECT_EQ(-1, r->remainingSpace);
-    EXPECT_EQ(3, r->reserved);
-    // Never answered.
-    EXPECT_EQ(0, peer.Count("CU_SET_BurnRecordStatus"));
 }

@@ -487,7 +487,7 @@ TEST_F(ServersSimTest, BurnerAndFaceQueriesReachTheServerOfTheirDevice)
     EXPECT_EQ(0, a.result);
     EXPECT_STREQ("dms-01", info->serverId);
     ASSERT_EQ(2u, info->burners.size());
-    EXPECT_STREQ("CD-2", info->burners[1].burnerName);
+    EXPECT_STREQ("DVD-B", info->burners[1].burnerName);
     EXPECT_STREQ("1000001", info->burners[1].deviceId);
 
     // A face query by channel: the manager names the channel's device.
@@ -500,8 +500,8 @@ TEST_F(ServersSimTest, BurnerAndFaceQueriesReachTheServerOfTheirDevice)
     EXPECT_EQ(0, a.result);
     EXPECT_STREQ("dms-02", count->szServerId);
     EXPECT_STREQ("1000002", count->szDeviceId);
-    EXPECT_LT(0, count->nQuerySequence);
-    EXPECT_EQ(3, count->nTotalCount);
+    EXPECT_EQ(5, count->nQuerySequence);
+    EXPECT_EQ(12, count->nTotalCount);
 
     qbx::DRef<PavoMessage> page = PavoMessage::Create(PAVO_CMD_QUERY_FACE_DATA);
     auto* data = dynamic_cast<QueryFaceDataMsg*>(page->GetInnerMsg());
@@ -512,8 +512,7 @@ TEST_F(ServersSimTest, BurnerAndFaceQueriesReachTheServerOfTheirDevice)
     data->nNeedCount = 5;
     ASSERT_TRUE(ask(page, a));
     EXPECT_EQ(0, a.result);
-    const std::string q = std::to_string(count->nQuerySequence);
-    const std::string want = "[{\"face\":1,\"query\":" + q + "},{\"face\":2,\"query\":" + q + "}]";
+    const std::string want = "face 1 Ann;face 2 Bob";
     EXPECT_EQ(want, std::string(data->result.Data() ? data->result.Data() : ""));
     EXPECT_EQ(int(want.size()) + 1, data->result.Length());
 }
