@@ -1,12 +1,15 @@
 #pragma once
 // RTP arriving on a UDP socket of a free even loopback port: a forwarding
-// destination for the media tests.
+// destination for the media tests, and the H.264 pictures it carried.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include "streamparser/StreamParser.h"
+#include <algorithm>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace cmstest {
@@ -69,6 +72,29 @@ inline std::vector<uint8_t> Joined(const std::vector<std::vector<uint8_t>>& payl
     for (const auto& p : payloads)
         out.insert(out.end(), p.begin(), p.end());
     return out;
+}
+
+// H.264 pictures after the first key frame in the bytes: (count, how many 352x288).
+inline std::pair<int, int> H264Frames(const std::vector<uint8_t>& bytes)
+{
+    int handle = SP_CreateStream(0x100000);
+    int frames = 0, sized = 0;
+    bool seenKey = false;
+    for (size_t at = 0; at < bytes.size(); at += 4096) {
+        SP_InputData(handle, bytes.data() + at, static_cast<int>(std::min<size_t>(4096, bytes.size() - at)));
+        SP_FRAME_INFO f;
+        while (SP_GetOneFrame(handle, &f) == 0)
+            if (f.nType == 1) {
+                // Pictures ahead of the first key frame come without a sequence header, so without a size.
+                seenKey = seenKey || f.nSubType == 0;
+                if (!seenKey)
+                    continue;
+                ++frames;
+                sized += f.nWidth == 352 && f.nHeight == 288;
+            }
+    }
+    SP_Close(handle);
+    return {frames, sized};
 }
 
 } // namespace cmstest

@@ -74,29 +74,6 @@ protected:
     TransitModule* transit = nullptr;
 };
 
-// H.264 pictures after the first key frame in the bytes: (count, how many 352x288).
-std::pair<int, int> Frames(const std::vector<uint8_t>& bytes)
-{
-    int handle = SP_CreateStream(0x100000);
-    int frames = 0, sized = 0;
-    bool seenKey = false;
-    for (size_t at = 0; at < bytes.size(); at += 4096) {
-        SP_InputData(handle, bytes.data() + at, static_cast<int>(std::min<size_t>(4096, bytes.size() - at)));
-        SP_FRAME_INFO f;
-        while (SP_GetOneFrame(handle, &f) == 0)
-            if (f.nType == 1) {
-                // Pictures ahead of the first key frame come without a sequence header, so without a size.
-                seenKey = seenKey || f.nSubType == 0;
-                if (!seenKey)
-                    continue;
-                ++frames;
-                sized += f.nWidth == 352 && f.nHeight == 288;
-            }
-    }
-    SP_Close(handle);
-    return {frames, sized};
-}
-
 TEST_F(SimMediaTest, GatewayExplicitTransportsAndTheExternalAddress)
 {
     LoadOrganisation();
@@ -152,7 +129,7 @@ TEST_F(SimMediaTest, GatewayExplicitTransportsAndTheExternalAddress)
         std::lock_guard<std::mutex> lock(viaGateway.mutex);
         gatewayBytes = viaGateway.bytes;
     }
-    std::pair<int, int> frames = Frames(gatewayBytes);
+    std::pair<int, int> frames = H264Frames(gatewayBytes);
     EXPECT_GT(frames.first, 10);
     EXPECT_EQ(frames.second, frames.first);
 
@@ -169,7 +146,7 @@ TEST_F(SimMediaTest, GatewayExplicitTransportsAndTheExternalAddress)
     EXPECT_STREQ(x->szSourceIp, "127.0.0.1");
     std::vector<std::vector<uint8_t>> payloads = dest.Receive(400, 20000);
     ASSERT_GE(payloads.size(), 400u);
-    frames = Frames(Joined(payloads));
+    frames = H264Frames(Joined(payloads));
     EXPECT_GT(frames.first, 10);
     EXPECT_GE(frames.second * 10, frames.first * 9) << frames.second << " of " << frames.first;
 
@@ -188,7 +165,7 @@ TEST_F(SimMediaTest, GatewayExplicitTransportsAndTheExternalAddress)
     EXPECT_STREQ(f->szSsrc, "005EC0ED");
     payloads = pbDest.Receive(300, 20000);
     ASSERT_GE(payloads.size(), 300u);
-    frames = Frames(Joined(payloads));
+    frames = H264Frames(Joined(payloads));
     EXPECT_GT(frames.first, 10);
     EXPECT_EQ(frames.second, frames.first);
 
@@ -243,7 +220,7 @@ TEST_F(SimMediaTest, LiveVideoThroughTheFront)
             std::lock_guard<std::mutex> g(stream.mutex);
             bytes = stream.bytes;
         }
-        std::pair<int, int> counted = Frames(bytes);
+        std::pair<int, int> counted = H264Frames(bytes);
         int frames = counted.first, sized = counted.second;
         EXPECT_GT(frames, 25) << "transport " << transport;
         EXPECT_EQ(sized, frames);

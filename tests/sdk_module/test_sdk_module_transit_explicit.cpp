@@ -36,6 +36,8 @@
 #include "sdk/Src/PavoRet.h"
 #include "streamparser/StreamParser.h"
 
+using cmstest::H264Frames;
+using cmstest::Joined;
 using cmstest::RtpDestination;
 using namespace Pavo;
 using rtsptest::GstMediaServer;
@@ -413,32 +415,6 @@ TEST_F(ExplicitFixture, PlaybackStartsByFileAndByTime)
     }
 }
 
-// H.264 pictures of the concatenated payloads: (count, how many 352x288).
-std::pair<int, int> H264Frames(const std::vector<std::vector<uint8_t>>& payloads)
-{
-    std::vector<uint8_t> bytes;
-    for (const auto& p : payloads)
-        bytes.insert(bytes.end(), p.begin(), p.end());
-    int handle = SP_CreateStream(0x100000);
-    int frames = 0, sized = 0;
-    bool seenKey = false;
-    for (size_t at = 0; at < bytes.size(); at += 4096) {
-        SP_InputData(handle, bytes.data() + at, static_cast<int>(std::min<size_t>(4096, bytes.size() - at)));
-        SP_FRAME_INFO f;
-        while (SP_GetOneFrame(handle, &f) == 0)
-            if (f.nType == 1) {
-                // Pictures ahead of the first key frame come without a sequence header, so without a size.
-                seenKey = seenKey || f.nSubType == 0;
-                if (!seenKey)
-                    continue;
-                ++frames;
-                sized += f.nWidth == 352 && f.nHeight == 288;
-            }
-    }
-    SP_Close(handle);
-    return {frames, sized};
-}
-
 TEST_F(ExplicitFixture, LiveToADestinationFromGStreamerDirectly)
 {
     GstMediaServer gst({"cam1:Gate 1"});
@@ -458,7 +434,7 @@ TEST_F(ExplicitFixture, LiveToADestinationFromGStreamerDirectly)
     EXPECT_STREQ(r->szSourceIp, "127.0.0.1");
     std::vector<std::vector<uint8_t>> payloads = dest.Receive(400, 20000);
     ASSERT_GE(payloads.size(), 400u);
-    std::pair<int, int> frames = H264Frames(payloads);
+    std::pair<int, int> frames = H264Frames(Joined(payloads));
     EXPECT_GT(frames.first, 10);
     EXPECT_GE(frames.second * 10, frames.first * 9) << frames.second << " of " << frames.first;
     qbx::DRef<PavoMessage> close = PavoMessage::Create(PAVO_CMD_CLOSE_VIDEO_EX);
@@ -487,7 +463,7 @@ TEST_F(ExplicitFixture, PlaybackToADestinationFromTheSimulatorsRecordings)
     EXPECT_GT(t->nServerPort, 0);
     std::vector<std::vector<uint8_t>> payloads = dest.Receive(300, 20000);
     ASSERT_GE(payloads.size(), 300u);
-    std::pair<int, int> frames = H264Frames(payloads);
+    std::pair<int, int> frames = H264Frames(Joined(payloads));
     EXPECT_GT(frames.first, 10);
     EXPECT_EQ(frames.second, frames.first);
     qbx::DRef<PavoMessage> stop = PavoMessage::Create(PAVO_CMD_STOP_PLAYBACK_EX);
