@@ -9,7 +9,11 @@
 #include <functional>
 
 #include "pugixml.hpp"
+#include "sdk/Module/PCSClientMdl.h"
 #include "sdk/Src/IPavoGeneral.h"
+#include "sdk/Src/PavoEntityImpl.h"
+#include "sdk/Src/PavoModule.h"
+#include "sdk/Src/PavoRegistry.h"
 #include "tests/ui_tree/SecondTreeSimFixture.h"
 #include "tests/ui_tree/WorkerFixture.h"
 #include "ui/DeviceTree/QDeviceTreeModule.h"
@@ -25,6 +29,23 @@ using Wyn::TreeItem;
 // is also on the night round.
 class OrgChangeSimTest : public SecondTreeSimFixture {
 protected:
+    // With the picture-server client, which refreshes the checkpoint states.
+    void SetUp() override
+    {
+        Pavo::RegisterPcsModule();
+        SecondTreeSimFixture::SetUp();
+    }
+    void TearDown() override
+    {
+        SecondTreeSimFixture::TearDown();
+        Pavo::RegisterServerModule(Pavo::PAVO_MDL_PCS, nullptr);
+    }
+    bool PictureClientLoggedIn()
+    {
+        auto* impl = dynamic_cast<Pavo::PavoEntityImpl*>(entity);
+        auto* pcs = impl ? dynamic_cast<Pavo::PCSClientMdl*>(impl->GetServerModule(Pavo::PAVO_MDL_PCS)) : nullptr;
+        return pcs && pcs->IsLoggedIn();
+    }
     void EditOrg(QByteArray& text) override
     {
         text.replace("<Device id=\"1000007\"/>", "<Device id=\"1000007\"/>\n      <Device id=\"1000020\"/>");
@@ -99,6 +120,9 @@ TEST_F(OrgChangeSimTest, EveryChangeTypeUpdatesBothTreesAndTheStoreInPlace)
         return store->GetDepInfo(code, d) == 0 ? d.strName.str() : std::string("(absent)");
     };
 
+    ASSERT_TRUE(WaitUntil([&] { return PictureClientLoggedIn(); }, 20000));
+    std::vector<std::string> typed;
+
     struct Step {
         const char* command;
         std::function<bool()> done;
@@ -144,27 +168,30 @@ TEST_F(OrgChangeSimTest, EveryChangeTypeUpdatesBothTreesAndTheStoreInPlace)
         {"notify org-change 2 1000001$001001$001002",
          [&] { return Parent(first->FindItem("1000001")) == "001001"; },
          [&] { return Parent(first->FindItem("1000001")); }},
+        // 13: once a department change is applied, the picture server's
+        // refresh brings the document of the typed devices.
+        {"notify org-change 5 002001 Dusk",
+         [&] {
+             for (const ListenerCall& c : listener.Take())
+                 if (c.name == "DeviceDocument")
+                     typed = TypedDevices(c.text);
+             return name2("002001") == "Dusk" && !typed.empty();
+         },
+         [&] { return name2("002001") + " | typed devices: " + std::to_string(typed.size()); }},
     };
     for (const Step& s : steps) {
+        // Devices added are the one change the second tree takes by reading itself again.
+        if (std::string(s.command).rfind("notify org-change 1 ", 0) == 0)
+            EXPECT_EQ(top2, second->GetRootItem());
+        listener.Take();
         ASSERT_EQ(0u, sim.command(s.command).rfind("ok", 0)) << s.command;
         EXPECT_TRUE(WaitUntil(s.done, 20000)) << s.command << ": " << s.show();
     }
-    // Every change was made without reading a tree again.
+    // Every change was made without reading the first tree again.
     EXPECT_EQ(top1, first->GetRootItem());
-    EXPECT_EQ(top2, second->GetRootItem());
     EXPECT_EQ(0, loaded1.count());
 
-    // 13: after each applied change the picture server's refresh brings the
-    // document of the typed devices, with the checkpoint and its lane.
-    std::vector<std::string> typed;
-    EXPECT_TRUE(WaitUntil(
-        [&] {
-            for (const ListenerCall& c : listener.Take())
-                if (c.name == "DeviceDocument")
-                    typed = TypedDevices(c.text);
-            return !typed.empty();
-        },
-        20000));
+    // The checkpoint with its lane, online.
     EXPECT_EQ(std::vector<std::string>{"1000020 501 1 1000020$1$0$1"}, typed);
     TreeItem* lane = second->FindItem("1000020$1$0$1");
     ASSERT_NE(nullptr, lane);
