@@ -94,8 +94,7 @@ TEST_F(SimDepartments, ChangedDepartmentIsRenamedAndNewer)
     ASSERT_EQ(0, old.GetDepInfo("001002001", was));
     EXPECT_EQ("Warehouse A", was.strName.str());
 
-    change("notify org-change 5 001002001 Depot",
-           "code=9&fromtype=1&totype=7&param1=0&param2=0&msg2=&msg1=001002001");
+    change("notify org-change 5 001002001 Depot", "code=9&fromtype=1&totype=7&param1=0&param2=0&msg2=&msg1=001002001");
     Zqo::DGroupParser p;
     download(p);
     Zqo::DepInfo now;

@@ -54,14 +54,15 @@ protected:
         const int devices = text.indexOf("<Devices");
         const int first = text.indexOf("<Device id=", text.indexOf('>', devices));
         ASSERT_GT(first, devices);
-        text.insert(first, "<Device id=\"1000020\" type=\"327681\" name=\"East Gate Checkpoint\" manufacturer=\"Tolva\" "
-                           "model=\"TK-100\" ip=\"127.0.0.1\" port=\"37790\" user=\"admin\" status=\"1\" unitnum=\"1\" "
-                           "rights=\"1111111111111111\">\n"
-                           "      <UnitNodes type=\"1\" index=\"0\" channelnum=\"1\">\n"
-                           "        <Channel id=\"1000020$1$0$1\" name=\"East Gate Lane\" status=\"1\" "
-                           "channelType=\"1\" rights=\"1111111111111111\" cameraType=\"1\"/>\n"
-                           "      </UnitNodes>\n"
-                           "    </Device>\n    ");
+        text.insert(first,
+                    "<Device id=\"1000020\" type=\"327681\" name=\"East Gate Checkpoint\" manufacturer=\"Tolva\" "
+                    "model=\"TK-100\" ip=\"127.0.0.1\" port=\"37790\" user=\"admin\" status=\"1\" unitnum=\"1\" "
+                    "rights=\"1111111111111111\">\n"
+                    "      <UnitNodes type=\"1\" index=\"0\" channelnum=\"1\">\n"
+                    "        <Channel id=\"1000020$1$0$1\" name=\"East Gate Lane\" status=\"1\" "
+                    "channelType=\"1\" rights=\"1111111111111111\" cameraType=\"1\"/>\n"
+                    "      </UnitNodes>\n"
+                    "    </Device>\n    ");
     }
     Zqo::DGroupParser* Store()
     {
@@ -165,8 +166,7 @@ TEST_F(OrgChangeSimTest, EveryChangeTypeUpdatesBothTreesAndTheStoreInPlace)
          },
          [&] { return Parent(first->FindItem("1000001")) + " | " + Parent(second->FindItem("1000001$1$0$2")); }},
         // 2: moved on to Headquarters.
-        {"notify org-change 2 1000001$001001$001002",
-         [&] { return Parent(first->FindItem("1000001")) == "001001"; },
+        {"notify org-change 2 1000001$001001$001002", [&] { return Parent(first->FindItem("1000001")) == "001001"; },
          [&] { return Parent(first->FindItem("1000001")); }},
         // 13: once a department change is applied, the picture server's
         // refresh brings the document of the typed devices.
