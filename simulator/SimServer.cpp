@@ -332,7 +332,10 @@ std::string SimServer::orgChange(const std::vector<std::string>& args)
             m_org.removeDevice(f[0]);
     }
     int code = changeCode(static_cast<int>(kind));
-    int n = broadcast([&](SimSession& s) { return funMessage(s, code, items, msg2, 0, 0); });
+    // The client reads msg1 followed by msg2 as one item list: a department's
+    // name stays here and reaches the client with the next tree answer.
+    const std::string rest = (kind == 4 || kind == 5) ? std::string() : msg2;
+    int n = broadcast([&](SimSession& s) { return funMessage(s, code, items, rest, 0, 0); });
     return "ok org-change sent=" + std::to_string(n);
 }
 
