@@ -404,7 +404,7 @@ std::string SimAnswers::media(const CFLMessage& request)
         // A playback by file names its file for the media side, when the name is plain.
         const auto* byFile = dynamic_cast<const CFLCUStartPlayBackRequest*>(&request);
         if (byFile && byFile->filename[0] && strspn(byFile->filename, kPlainName) == strlen(byFile->filename)) {
-            const std::string url = std::string(a->url) + "?file=" + byFile->filename;
+            const std::string url = std::string(a->url) + "/" + byFile->filename;
             qbx::DStr::strcpy_x(a->url, sizeof a->url, url.c_str());
         }
         return encode(*a);

@@ -3,7 +3,7 @@ front serves every "/playback/..." URL itself from an MPEG-TS file that
 ffmpeg makes on first use (352x288, 25 fps, H.264 with a key frame every
 second, left half red and right half blue under a little noise, so that it
 runs to well over a thousand RTP packets, RECORDING_SECONDS long). A
-playback by file names its file in the URL ("?file=NAME"); a file of the
+playback by file names its file in the URL ("/playback/CAMERA/NAME"); a file of the
 noon slot of a day ("..._YYYYMMDD12.dav", as the record lists name them)
 plays a second recording of the same kind, left half green and right half
 white, so that a series of two files shows where the second one begins.
@@ -43,13 +43,12 @@ def media_folder():
 
 # Name part and colours (left, right) of each recording.
 RECORDINGS = [("noisy", "red", "blue"), ("noisy_green", "lime", "white")]
-NOON_FILE = re.compile(rb"(?:^|&)file=[^&]*_\d{8}12\.dav(?:&|$)")
+NOON_FILE = re.compile(rb"^rtsp://[^/]+/playback/[^/?]+/[^/?]*_\d{8}12\.dav(?:[?/]|$)")
 
 
 def recording_of(url):
     """Which recording a playback URL plays: 1 for a noon file, else 0."""
-    query = url.split(b"?", 1)[1] if b"?" in url else b""
-    return 1 if NOON_FILE.search(query) else 0
+    return 1 if NOON_FILE.match(url) else 0
 
 
 def recording_file(which=0):
