@@ -5,20 +5,15 @@
 // closes) or when this object goes. Cameras listed in TOLVA_SIM_OUTSIDE_RTSP
 // ("camera=rtsp://...;camera=...", cameras as video requests name them, such
 // as "1000002$1") are served by that outside server instead.
-#include <sys/types.h>
-
 #include <mutex>
 #include <string>
+
+#include "simulator/SimScript.h"
 
 namespace tolvasim {
 
 class SimMediaServer {
 public:
-    SimMediaServer() = default;
-    ~SimMediaServer();
-    SimMediaServer(const SimMediaServer&) = delete;
-    SimMediaServer& operator=(const SimMediaServer&) = delete;
-
     // Starts the server with its front on port unless it runs; true when it runs.
     bool Ensure(int frontPort);
     // The outside RTSP URL given for camera, or empty.
@@ -26,9 +21,7 @@ public:
 
 private:
     std::mutex m_mutex;
-    pid_t m_pid = -1;
-    int m_stdin = -1;
-    bool m_failed = false;
+    SimScript m_script;
 };
 
 } // namespace tolvasim
