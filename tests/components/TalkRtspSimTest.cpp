@@ -1,7 +1,8 @@
 // Talk through the talk component and the real transit module, logged in to
 // tolva-sim: the audio of a WAV file given as the capture source reaches the
 // simulated device's talk side as AMR-NB 12.2 frames, which ffmpeg decodes
-// back to the file's tone; a talk the server refuses reports its result.
+// back to the file's tone; a broadcast reaches every device; a talk the
+// server refuses reports its result.
 #include <sys/stat.h>
 
 #include <cmath>
@@ -176,6 +177,51 @@ TEST_F(TalkRtspSim, WavAudioReachesTheDeviceAsAmr)
     }
     EXPECT_NEAR(220, rising, 12);
     EXPECT_GT(std::sqrt(energy / 4000), 1000.0);
+}
+
+TEST_F(TalkRtspSim, BroadcastReachesEveryDevice)
+{
+    const std::string wav = media::CacheDir() + "/talk_sine_8k.wav";
+    ASSERT_EQ(0, media::Run({"ffmpeg", "-nostdin", "-y", "-loglevel", "error", "-f", "lavfi", "-i",
+                             "sine=frequency=440:sample_rate=8000:duration=1", "-ac", "1", "-c:a", "pcm_s16le", wav}));
+    comptest::WavSource source(wav);
+    const char* const cameras[] = {"1000001$1$0$1", "1000002$1$0$1"};
+    const std::string heard[] = {media::CacheDir() + "/talk_1000001.raw", media::CacheDir() + "/talk_1000002.raw"};
+    talk.ClearBroadCastCam();
+    for (int i = 0; i < 2; ++i) {
+        remove(heard[i].c_str());
+        talk.AddBroadCastCam(cameras[i], 2);
+    }
+    std::atomic<long> voice{0};
+    ASSERT_EQ(0, talk.StartBroadCast(&Voice, &voice, 0));
+    EXPECT_EQ(Wyn::TALK_BROADCASTING, talk.RunStatus());
+    ASSERT_TRUE(WaitFor([&] { return results.Starts() == 2; }, 30000));
+    for (const auto& s : results.starts)
+        ASSERT_EQ(0, s.first);
+    // Both devices speak: each talk plays.
+    ASSERT_TRUE(WaitFor([&] { return voice > 2 * 1600; }, 30000));
+
+    ASSERT_EQ(0, render.StartRender());
+    int port = 0;
+    ASSERT_EQ(0, render.AllocPort(1, &port, 0, 0, 0));
+    ASSERT_EQ(0, render.BindPortSession(port, results.starts[0].second));
+    render.SetAudioCaptureSource(&source);
+    ASSERT_EQ(0, render.SetAudioCaptureCallback(port, talk.GetSdkAudioCallback(), talk.GetSdkAudioUser()));
+    ASSERT_EQ(0, render.OpenAudioCapture(port, Wyn::TALK_AUDIO_AMR, 16, 8000));
+    ASSERT_TRUE(WaitFor([&] { return source.done.load(); }, 30000));
+    for (const std::string& h : heard)
+        EXPECT_TRUE(WaitFor([&] { return Size(h + ".part") >= 50 * 32; }, 30000)) << h << " " << Size(h + ".part");
+    EXPECT_EQ(0, render.CloseAudioCapture(port));
+    EXPECT_EQ(0, render.FreePort(port, nullptr));
+    EXPECT_EQ(0, talk.StopBroadCast());
+    EXPECT_EQ(Wyn::TALK_IDLE, talk.RunStatus());
+    for (const std::string& h : heard) {
+        ASSERT_TRUE(WaitFor([&] { return Exists(h); }, 30000)) << h;
+        const std::vector<unsigned char> amr = media::ReadFile(h);
+        ASSERT_EQ(50u * 32u, amr.size()) << h;
+        for (size_t i = 0; i < amr.size(); i += 32)
+            ASSERT_EQ(0x3C, amr[i]) << h << " frame " << i / 32;
+    }
 }
 
 TEST_F(TalkRtspSim, TalkToAnUnknownCameraGivesTheServersResult)
