@@ -382,6 +382,71 @@ TEST_F(RecordingSim, DownloadsByTimeAndByFileHoldTheRecordingsFrames)
     playback.DetachComponent();
 }
 
+long FileSize(const std::string& path)
+{
+    struct stat st;
+    return stat(path.c_str(), &st) == 0 ? long(st.st_size) : -1;
+}
+
+TEST_F(RecordingSim, DownloadPausesContinuesReportsProgressAndStops)
+{
+    Wyn::Playback playback;
+    Wyn::CDownloadOperator download;
+    Downloads listener;
+    ASSERT_EQ(0, playback.Init(entity, nullptr, 0));
+    ASSERT_EQ(0, download.InitDownload(&playback));
+    const std::string dir = media::CacheDir() + "/sim_downloads";
+    mkdir(dir.c_str(), 0755);
+    const std::string paused = dir + "/paused.ts";
+    remove(paused.c_str());
+    // The recording's size in kilobytes lets the progress run to 100.
+    const int kb = int(FileSize(Recording()) / 1024);
+    const int id = download.DownloadCenterStreamByTime(kCamera, T0, T0 + kSeconds, paused.c_str(), kb, 0, &listener, 1,
+                                                       0, "Roof", "HQ", 0);
+    ASSERT_GE(id, 0);
+    ASSERT_TRUE(WaitFor([&] { return FileSize(paused) > 0; }, 30000));
+    ASSERT_EQ(0, download.PauseDownload(id));
+    {
+        qbx::DMutexGuard lock(download.GetTaskLock());
+        EXPECT_EQ(Wyn::DOWNLOAD_PAUSED, download.GetTaskTable()[id]->nState);
+    }
+    ASSERT_EQ(0, download.ContinueDownload(id));
+    int result = -1;
+    ASSERT_TRUE(WaitFor([&] { return listener.Finished(id, nullptr, &result); }, 90000));
+    EXPECT_EQ(0, result);
+    EXPECT_EQ(kSeconds * 25, Frames(paused)) << "frames lost over the pause";
+    {
+        std::lock_guard<std::mutex> l(listener.lock);
+        std::vector<int> seen;
+        for (const auto& p : listener.progresses)
+            if (p[0] == id)
+                seen.push_back(p[1]);
+        ASSERT_FALSE(seen.empty());
+        EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+        EXPECT_LE(seen.back(), 100);
+        EXPECT_GT(seen.back(), 0);
+    }
+
+    // Stopped midway: flag 0 keeps the part written, flag 1 deletes it; neither finishes.
+    const struct {
+        int flag;
+        bool kept;
+    } stops[] = {{0, true}, {1, false}};
+    for (const auto& s : stops) {
+        const std::string path = dir + (s.flag ? "/stopped_deleted.ts" : "/stopped_kept.ts");
+        remove(path.c_str());
+        const int d = download.DownloadCenterStreamByTime(kCamera, T0, T0 + kSeconds, path.c_str(), kb, 0, &listener, 1,
+                                                          0, "Roof", "HQ", 0);
+        ASSERT_GE(d, 0);
+        ASSERT_TRUE(WaitFor([&] { return FileSize(path) > 0; }, 30000));
+        EXPECT_EQ(0, download.StopDownload(d, s.flag));
+        EXPECT_EQ(s.kept, FileSize(path) > 0) << s.flag;
+        EXPECT_FALSE(listener.Finished(d)) << s.flag;
+    }
+    download.StopComponent();
+    playback.DetachComponent();
+}
+
 struct Received {
     std::mutex lock;
     std::vector<unsigned char> data;
