@@ -64,6 +64,17 @@ int SimOrg::reload(const std::string& text)
     m_store.Clear();
     if (m_store.LoadBuffer(buf.data(), static_cast<int>(text.size()), 0) != 0)
         return -1;
+    // The store writes only the first tree: the second is kept as loaded.
+    m_second.clear();
+    pugi::xml_document doc;
+    if (doc.load_buffer(text.data(), text.size(), kParse)) {
+        pugi::xml_node second = doc.child("Organization").child("Department").next_sibling("Department");
+        if (second) {
+            pugi::xml_string_writer w;
+            second.print(w, "  ", pugi::format_default, pugi::encoding_utf8);
+            m_second = w.result;
+        }
+    }
     refresh();
     return m_text.empty() ? -1 : 0;
 }
@@ -71,6 +82,14 @@ int SimOrg::reload(const std::string& text)
 void SimOrg::refresh()
 {
     m_text = saved();
+    pugi::xml_document doc, second;
+    if (!m_second.empty() && doc.load_buffer(m_text.data(), m_text.size(), kParse) &&
+        second.load_buffer(m_second.data(), m_second.size())) {
+        pugi::xml_node org = doc.child("Organization");
+        if (pugi::xml_node first = org.child("Department"))
+            org.insert_copy_after(second.first_child(), first);
+        m_text = print(doc);
+    }
     m_members.clear();
     int n = m_store.GetDevIdCount();
     if (n <= 0)

@@ -63,7 +63,8 @@ private:
 
     mutable std::mutex m_mutex;
     mutable Zqo::DGroupParser m_store;
-    std::string m_text;              // last text written by the store
+    std::string m_text;              // last text written by the store, with the second tree
+    std::string m_second;            // the second department tree of the last text loaded
     std::set<std::string> m_members; // device ids filed in departments
 };
 

@@ -103,6 +103,17 @@ public:
     void holdPictureAnswers() { m_holdPictures = true; }
     int releasePictureAnswers();
 
+    // Alarm server: a "cuTransferAlarm" of an alarm handed on by user, a
+    // "cuFunMessage" 529 (an alarm handled by user elsewhere) and a
+    // "peccancyAlarm", each to every logged-in session; how many got it.
+    int transferAlarm(const std::string& deviceId, uint32_t channel, uint32_t type, const std::string& alarmId,
+                      const std::string& user);
+    int alarmDealt(const std::string& alarmId, const std::string& user, const std::string& memo);
+    int peccancyAlarm(const std::string& driverId, uint32_t speed, uint32_t limit);
+    // The alarm server's own "peer ID ..." commands (SimPeerServerAlarm.cpp);
+    // false when a[2] is none of them.
+    bool alarmCommand(const std::vector<std::string>& a, std::string& reply);
+
     // The answer bytes of one request of a session (empty: none).
     std::string answer(bool& loggedIn, const CFLMessage& request);
     void forget(SimPeerSession* s);
@@ -112,6 +123,10 @@ private:
     std::string loginAnswer(bool& loggedIn, const CFLMessage& request);
     std::string statusListAnswer(const CFLMessage& request);
     std::string pictureAnswer(bool loggedIn, const CFLMessage& request);
+    // The alarm queries, confirmations, transfers and options of the alarm
+    // server; empty when the operation is none of its.
+    std::string alarmAnswer(bool loggedIn, const CFLMessage& request);
+    std::string alarmOption(const CFLMessage& request);
     // Door, alarm-host, power-grid and meter requests and the environment queries.
     std::string peripheralAnswer(bool loggedIn, const CFLMessage& request);
     // Traffic violations written, read back by their id.
@@ -138,6 +153,17 @@ private:
     uint32_t m_pictureSessions = 0;
     std::map<uint32_t, std::shared_ptr<SimPictureSender>> m_pictures;
     std::map<std::string, CuTrafficViolation> m_violations;
+    // Alarms reported so far (the store the alarm queries read), requests
+    // served by operation (or option name), and the status of refusals.
+    struct StoredAlarm {
+        std::string deviceId, alarmId;
+        uint32_t channel = 0, type = 0, level = 0;
+        int64_t time = 0;
+    };
+    std::vector<StoredAlarm> m_alarms;
+    std::map<std::string, int> m_alarmRequests;
+    std::string m_alarmLast;
+    int m_alarmStatus = 200;
     uint32_t m_violationIds = 0;
 };
 

@@ -560,6 +560,9 @@ std::string SimServer::peerCommand(const std::vector<std::string>& a)
         // A document as it is (for damaged ones).
         return "ok police-survey sent=" + std::to_string(p->policeSurvey(1, a[3]));
     } else if (what != "status") {
+        std::string reply;
+        if (p->alarmCommand(a, reply))
+            return reply;
         return "error usage: peer ID stop|start|mute|unmute|status|device-status DEV STATUS";
     }
     const SimPeerCounters& c = p->counters();

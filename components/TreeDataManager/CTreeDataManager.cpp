@@ -145,6 +145,7 @@ ITreeDataMgrComponent* CTreeDataManager::CreateTreeManager()
     made->m_favRootName = m_favRootName;
     made->m_historyTag = m_historyTag;
     made->m_favChangeNotify = m_favChangeNotify;
+    made->m_historyLimit = m_historyLimit;
     if (m_pDataMgrModule)
         made->SetDataMgrModule(m_pDataMgrModule);
     if (m_pClientInit)

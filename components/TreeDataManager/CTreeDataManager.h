@@ -86,6 +86,8 @@ public:
     int SetClientInfo(IClientInitComponent* component) override;
     void ClearHistory() override;
     void SaveHistory() override;
+    void SetHistoryLimit(int limit) override;
+    int HistoryLimit() const { return int(m_historyLimit); }
     void LockTree() override;
     void UnlockTree() override;
     void SetFavChangeNotify(bool on) override;
@@ -210,6 +212,7 @@ private:
     std::string m_historyTag;
     std::string m_historyFile;
     std::vector<HistoryRecord> m_history;
+    size_t m_historyLimit = 20;
     // The list holds the file's records (since the last clear).
     bool m_historyLoaded = false;
     bool m_registered = false;

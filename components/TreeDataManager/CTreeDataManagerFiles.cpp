@@ -24,7 +24,6 @@ namespace {
 
 const char* kLog = "CTreeDataManager";
 const char* kFavouritesFile = "favorite.xml";
-const size_t kHistoryLimit = 20;
 const int kFavTextSize = 1048576;
 
 std::string Cut(const std::string& text, size_t max)
@@ -374,12 +373,13 @@ void CTreeDataManager::LoadHistoryList(const std::string& path)
     bool corrupt = false;
     ReadHistoryFile(path, &m_history, &corrupt);
     m_historyLoaded = true;
-    if (!corrupt && m_history.size() <= kHistoryLimit)
+    // A file written under a larger limit is shown by its last records; it
+    // is cut only when this history next adds to it.
+    if (m_history.size() > m_historyLimit)
+        m_history.erase(m_history.begin(), m_history.end() - long(m_historyLimit));
+    if (!corrupt)
         return;
-    if (corrupt)
-        QBX_ERROR(kLog, "LoadHistoryList:: unreadable records in %s skipped", path.c_str());
-    if (m_history.size() > kHistoryLimit)
-        m_history.erase(m_history.begin(), m_history.end() - long(kHistoryLimit));
+    QBX_ERROR(kLog, "LoadHistoryList:: unreadable records in %s skipped", path.c_str());
     // Rewritten only after its sound records were read.
     unlink(path.c_str());
     WriteHistoryFile(path, m_history, true);
@@ -388,8 +388,8 @@ void CTreeDataManager::LoadHistoryList(const std::string& path)
 void CTreeDataManager::MergeHistory(const std::vector<HistoryRecord>& records)
 {
     const size_t n = records.size();
-    if (n + m_history.size() > kHistoryLimit) {
-        size_t drop = n + m_history.size() - kHistoryLimit;
+    if (n + m_history.size() > m_historyLimit) {
+        size_t drop = n + m_history.size() - m_historyLimit;
         while (drop > 0 && !m_history.empty()) {
             m_history.erase(m_history.begin());
             --drop;
@@ -408,8 +408,8 @@ int CTreeDataManager::UpdateHistory(std::vector<Device_Tree_Item_Chnl*> items)
         QBX_ERROR(kLog, "UpdateHistory:: pChInfoVec size is 0");
         return -7001;
     }
-    if (items.size() > kHistoryLimit)
-        items.erase(items.begin(), items.end() - long(kHistoryLimit));
+    if (items.size() > m_historyLimit)
+        items.erase(items.begin(), items.end() - long(m_historyLimit));
     std::vector<HistoryRecord> records;
     for (Device_Tree_Item_Chnl* item : items) {
         if (item)
@@ -425,6 +425,11 @@ int CTreeDataManager::UpdateHistory(std::vector<Device_Tree_Item_Chnl*> items)
     if (m_pTreeCtrl)
         m_pTreeCtrl->OnTreeReset(1, 1);
     return 0;
+}
+
+void CTreeDataManager::SetHistoryLimit(int limit)
+{
+    m_historyLimit = size_t(std::max(1, limit));
 }
 
 void CTreeDataManager::ClearHistory()

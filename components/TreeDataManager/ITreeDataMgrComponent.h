@@ -58,6 +58,8 @@ public:
     // Favourites trees: the favourites are read again from the shared
     // favourites text, replacing the tree; the listener is told.
     virtual void ReloadFavourites() {}
+    // The most records the history keeps in its file and list (20 unless set; at least 1).
+    virtual void SetHistoryLimit(int) {}
     // A further manager for one more tree, over the same entity, device
     // information and login as this one; the caller owns it. Null when this
     // kind of manager cannot make one.

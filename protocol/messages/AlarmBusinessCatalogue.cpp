@@ -30,8 +30,8 @@ void RegisterAlarmBusinessMessages()
     RegisterRequestClass<CFLCU_NotifyDomainStatusRequest>();
     RegisterRequestClass<CFLCUUserPwdUpdateRequest>();
     RegisterRequestClass<CFLCUVideoWallRecordRequest>();
-    RegisterRequestClass<CFLCUQueryAllAlarmRequest>();
-    RegisterRequestClass<CFLCUQueryAllAlarmCountRequest>();
+    RegisterMessageClasses<CFLCUQueryAllAlarmRequest, CFLCUQueryAllAlarmResponse>();
+    RegisterMessageClasses<CFLCUQueryAllAlarmCountRequest, CFLCUQueryAllAlarmCountResponse>();
     RegisterRequestClass<CFLCUAlarmUpdateConfirmRequest>();
     RegisterMessageClasses<CFLCUQueryDoorInAndOutRequest, CFLCUQueryDoorInAndOutResponse>();
     RegisterMessageClasses<CFLCUGetSCSChnStateRequest, CFLCUGetSCSChnStateResponse>();

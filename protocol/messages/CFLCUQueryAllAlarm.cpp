@@ -52,3 +52,10 @@ void CuVideoAlarmFilter::bindLists(CuFieldSet& fs)
     fs.add("channelId_n", channelId_n);
     fs.add("orderType", orderType);
 }
+
+CFLCUQueryAllAlarmCountResponse::CFLCUQueryAllAlarmCountResponse() : CuXmlResponse(OP_CU_QueryAllAlarmCount) {}
+
+void CFLCUQueryAllAlarmCountResponse::bind(CuFieldSet& fs)
+{
+    fs.add("count", count);
+}

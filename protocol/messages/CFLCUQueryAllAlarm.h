@@ -1,7 +1,8 @@
 #pragma once
 // Video-alarm queries of the alarm server: "CU_QueryAllAlarm" (2166) the
-// alarms, "CU_QueryAllAlarmCount" (2188) their number. The answers are bodies
-// of fixed-size records read by the receiver.
+// alarms, "CU_QueryAllAlarmCount" (2188) their number. The alarms answer is a
+// body of fixed-size records read by the receiver; the count answer is XML
+// under "body" with the element "count".
 #include <cstdint>
 #include <string>
 
@@ -52,4 +53,14 @@ public:
     void bind(CuFieldSet& fs);
 
     CuVideoAlarmFilter filter;
+};
+
+using CFLCUQueryAllAlarmResponse = CuMessageOf<CuSeparateResponse, OP_CU_QueryAllAlarm>;
+
+class CFLCUQueryAllAlarmCountResponse : public CuXmlResponse<CFLCUQueryAllAlarmCountResponse> {
+public:
+    CFLCUQueryAllAlarmCountResponse();
+    void bind(CuFieldSet& fs);
+
+    int32_t count = 0;
 };

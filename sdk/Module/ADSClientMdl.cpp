@@ -2,46 +2,14 @@
 #include "sdk/Module/CmsRecordOf.h"
 #include "protocol/CFLMessage.h"
 #include "protocol/CFLMessageResponse.h"
-#include "protocol/messages/CFLReportAlarm.h"
-#include "model/ChannelInfo.h"
 #include "qbx/DPrintLog.h"
 #include "qbx/DStr.h"
 #include "sdk/Src/PavoEntityImpl.h"
 #include "sdk/Src/PavoRecords.h"
 #include "sdk/Src/PavoRet.h"
-#include <cstdio>
 #include <new>
 
 namespace Pavo {
-
-namespace {
-
-bool In(int v, int first, int last)
-{
-    return v >= first && v <= last;
-}
-
-bool AlarmInputType(int t)
-{
-    return t == 2 || In(t, 81, 89) || In(t, 109, 112) || t == 220 || t == 229 || In(t, 17, 19) || In(t, 2602, 2699);
-}
-
-bool DeviceSourceType(int t)
-{
-    return t == 5 || t == 6 || t == 16 || In(t, 1201, 1299);
-}
-
-bool DynamicType(int t)
-{
-    return In(t, 20, 25) || In(t, 1800, 1868) || In(t, 1880, 1905) || In(t, 2000, 2400);
-}
-
-bool DoorType(int t)
-{
-    return In(t, 40, 70);
-}
-
-} // namespace
 
 ADSClientMdl::ADSClientMdl(PavoEntityImpl* entity) : ServerClientMdl(PAVO_MDL_ADS, entity) {}
 
@@ -139,6 +107,7 @@ void ADSClientMdl::AddAdsServer(SeverChangeNotifyMsg* change)
         m_entity, this, change->servers, change->szServerId, m_setup.clientId, m_setup.engine, m_setup.loginText));
     if (!session.get())
         return;
+    session->SetParkKey(++m_parkKeys);
     for (SessionMap* map : {&m_registered, &m_reconnect}) {
         auto old = map->find(id);
         if (old != map->end() && old->second.get() != session.get())
@@ -147,8 +116,9 @@ void ADSClientMdl::AddAdsServer(SeverChangeNotifyMsg* change)
     }
     if (session->ConnectToAdsServer())
         session->SendLoginADSPdu();
-    else
-        StartReconTimer();
+    // Also after a login sent: one that is never answered is sent again on
+    // the next tick (the first tick with nothing to reconnect ends the timer).
+    StartReconTimer();
     PublishLoggedIn();
 }
 
@@ -235,126 +205,30 @@ int ADSClientMdl::DealWithOneRequest(PavoMessage* msg)
     if (m_loggedIn.empty())
         return PAVO_RET_ADSSESSION_NOT_FOUND;
     qbx::DRef<ADSClientSession> session = m_loggedIn.begin()->second;
-    if (!session->IsLoggedIn())
+    ADSClientSession* s = session.get();
+    if (!s || !s->IsLoggedIn())
         return PAVO_RET_ADSSESSION_NOT_LOGIN;
     switch (msg->GetInnerMsg()->nCmd) {
-    case PAVO_CMD_SET_ALARM_ENABLE: return session->HandleSetAlarmEnable(msg);
+    case PAVO_CMD_SET_ALARM_ENABLE: return s->HandleSetAlarmEnable(msg);
+    case PAVO_CMD_QUERY_ALARM_COUNT: return s->HandleQueryAlarmCount(msg);
+    case PAVO_CMD_QUERY_ALARM: {
+        QueryAlarmMsg* query = RecordOf<QueryAlarmMsg>(msg);
+        if (query && query->stCondition.nExQuery != 0)
+            return s->HandleQueryAlarmEx(msg);
+        return s->HandleQueryAlarm(msg);
+    }
+    case PAVO_CMD_NOTIFY_SCHEME_INVALIDATE: return s->HandleSchemeInvalidate(msg);
+    case PAVO_CMD_CONFIRM_ALARM: return s->HandleConfirmAlarm(msg);
+    case PAVO_CMD_QUERY_DOOR_IN_AND_OUT: return s->HandleQueryDoorInAndOut(msg);
+    case PAVO_CMD_ADS_TRANSFER_ALARM: return s->HandleTransferAlarm(msg);
+    case PAVO_CMD_CLIENT_ALARM_TO_SERVER: return s->HandleClientAlarm(msg);
+    case PAVO_CMD_QUERY_ZH_ALARM: return s->HandleQueryZhAlarm(msg);
+    case PAVO_CMD_ALARM_PIC_PATH: return s->HandleAlarmPicPath(msg);
+    case PAVO_CMD_SET_ALARM_ACCEPT_CAPACITY: return s->HandleSetAlarmAcceptCapacity(msg);
+    case PAVO_CMD_TODAY_VIDEO_ALARM: return s->HandleTodayVideoAlarm(msg);
+    case PAVO_CMD_VIDEO_ALARM_COUNT: return s->HandleVideoAlarmCount(msg);
     default: return PAVO_RET_MSG_INVALID_CMD;
     }
-}
-
-void ADSClientMdl::OnSessionMessage(ADSClientSession* session, CFLMessage* message, const char* body, int bodyLength)
-{
-    if (!message)
-        return;
-    if (message->messageType() == CFL_MESSAGE_REQUEST) {
-        if (message->operation() == OP_ReportAlarm)
-            OnAlarmReportRequest(message, body, bodyLength);
-        return;
-    }
-    if (message->operation() == OP_cuHeartbeat)
-        return;
-    CFLMessageResponse* answer = dynamic_cast<CFLMessageResponse*>(message);
-    qbx::DRef<PavoMessage> parked;
-    if (!answer || PopWaitingMsg(int(message->sequence()), parked) != 0)
-        return;
-    int status = answer->statusCode();
-    if (status >= 200 && status <= 299 && message->operation() == OP_Login) {
-        OnLoginAdsResponse(message, parked.get());
-        return;
-    }
-    (void)session;
-    parked->Reply(0);
-}
-
-void ADSClientMdl::OnLoginAdsResponse(CFLMessage* message, PavoMessage* parked)
-{
-    QBX_INFO("sdk", "[PXK] login ads server success.");
-    ADSLoginMsg* login = RecordOf<ADSLoginMsg>(parked);
-    auto it = login ? m_reconnect.find(login->szServerId) : m_reconnect.end();
-    if (it == m_reconnect.end())
-        return;
-    std::string id = it->first;
-    qbx::DRef<ADSClientSession> session = it->second;
-    m_loggedIn[id] = session;
-    StartHBTimer();
-    session->SetLoggedIn(true);
-    session->SetSessionValue(message->session());
-    session->HandleSendEmptyXml();
-    PushStatus(id, session->GetServerIp(), 1);
-    m_reconnect.erase(id);
-    PublishLoggedIn();
-}
-
-bool ADSClientMdl::SourceOf(const std::string& device, int channel, int type, std::string& out)
-{
-    if (DeviceSourceType(type)) {
-        out = device;
-        return true;
-    }
-    Zqo::DGroupParser* org = m_entity ? m_entity->GetGroupParser(2) : nullptr;
-    if (!org)
-        return false;
-    if (AlarmInputType(type)) {
-        Zqo::AlarmInChannelInfo info;
-        if (org->GetChnlInfoByIndex(device.c_str(), 3, 0, channel, &info) != 0)
-            return false;
-        out = info.strChannelId.c_str();
-        return true;
-    }
-    if (DynamicType(type) || DoorType(type)) {
-        // Not resolved yet: such alarms are dropped with a line.
-        QBX_ERROR("sdk", "[PXK] ADSClientMdl: alarm type %d of [%s] not resolved", type, device.c_str());
-        return false;
-    }
-    Zqo::EncChannelInfo info;
-    if (org->GetChnlInfoByIndex(device.c_str(), 1, 0, channel, &info) != 0)
-        return false;
-    out = info.strChannelId.c_str();
-    return true;
-}
-
-void ADSClientMdl::OnAlarmReportRequest(CFLMessage* message, const char* body, int bodyLength)
-{
-    CFLReportAlarmRequest* report = dynamic_cast<CFLReportAlarmRequest*>(message);
-    if (!report)
-        return;
-    int ret = report->parseBody(body, bodyLength);
-    if (ret != 0) {
-        QBX_ERROR("sdk", "[PXK] ADSClientMdl::OnAlarmReportRequest : decode failed! nRet[%d].", ret);
-        return;
-    }
-    std::string source;
-    if (!SourceOf(report->DeviceID, int(report->Channel), int(report->Type), source))
-        return;
-    qbx::DRef<PavoMessage> note = PavoMessage::Create(PAVO_CMD_ADS_REPORT_ALARM);
-    ADSReportAlarmMsg* r = RecordOf<ADSReportAlarmMsg>(note.get());
-    if (!r)
-        return;
-    qbx::DStr::strcpy_x(r->szSourceId, sizeof r->szSourceId, source.c_str());
-    qbx::DStr::strcpy_x(r->szDeviceName, sizeof r->szDeviceName, report->DeviceName.c_str());
-    qbx::DStr::strcpy_x(r->szChannelName, sizeof r->szChannelName, report->ChannelName.c_str());
-    qbx::DStr::strcpy_x(r->szCoding, sizeof r->szCoding, report->Coding.c_str());
-    qbx::DStr::strcpy_x(r->szMessage, sizeof r->szMessage, report->Message.c_str());
-    qbx::DStr::strcpy_x(r->szMsgExtra, sizeof r->szMsgExtra, report->msgExtra.c_str());
-    qbx::DStr::strcpy_x(r->szAlarmId, sizeof r->szAlarmId, report->AlarmID.c_str());
-    r->nAlarmType = int32_t(report->Type);
-    r->nStatus = int32_t(report->Status);
-    r->nAlarmTime = report->Time;
-    r->nDeviceType = int32_t(report->DeviceType);
-    r->nLevel = int32_t(report->AlarmLevel);
-    r->nChannelAlarmType = int32_t(report->channelAlarmType);
-    r->nSequence = m_entity ? m_entity->GetSequence() : 0;
-    if (!report->Message.empty() && In(r->nAlarmType, 109, 113)) {
-        int a = -1, b = -1;
-        if (sscanf(report->Message.c_str(), "%d-%d", &a, &b) == 2) {
-            r->nExtraSecond = a;
-            r->nExtraFirst = b;
-        }
-    }
-    r->data.Set(report->data(), int32_t(report->dataLength()));
-    r->picData.Set(report->picData(), int32_t(report->picDataLength()));
-    PushCallback(note.get());
 }
 
 } // namespace Pavo

@@ -1,8 +1,9 @@
 #pragma once
 // Client of one alarm server of the server list ("adsMdl"): its sessions,
 // their login, 15000 ms heart-beats and 60000 ms reconnects, the alarm
-// requests sent on the first logged-in session, and the alarm reports that
-// the server sends, turned into notifications for the callback module.
+// requests sent on the first logged-in session and their answers, and the
+// alarms that the server sends (reports, transfers, alarms handled elsewhere,
+// traffic violations), turned into notifications for the callback module.
 #include "sdk/Module/ADSClientSession.h"
 #include "sdk/Module/ServerClientMdl.h"
 #include <atomic>
@@ -11,6 +12,7 @@
 #include <string>
 
 class CFLMessage;
+class CFLMessageResponse;
 
 namespace Pavo {
 
@@ -26,6 +28,8 @@ public:
 
     int StopMdl() override;
     void OnTimer(int timerId) override;
+    // A decoded message of a session (module thread: the session's bytes are
+    // assembled there); body is the separately received body when there was one.
     void OnSessionMessage(ADSClientSession* session, CFLMessage* message, const char* body, int bodyLength);
     // Any thread: whether the server's login was answered.
     bool IsLoggedIn(const std::string& serverId) const;
@@ -46,9 +50,17 @@ private:
     void OnAdsReconnect();
     void OnAdsDisconnect(PavoMessage* msg);
     void OnLoginAdsResponse(CFLMessage* message, PavoMessage* parked);
+    // Answers of the server.
+    int HandlePduDataNotify(ADSClientSession* session, CFLMessage* message, const char* body, int bodyLength);
+    void OnResult(CFLMessageResponse* answer, PavoMessage* parked, const char* body, int bodyLength);
+    static int FailureResult(int operation, int status);
+    // Requests of the server.
     void OnAlarmReportRequest(CFLMessage* message, const char* body, int bodyLength);
-    // Source channel of an alarm; false when the store does not know it.
-    bool SourceOf(const std::string& device, int channel, int type, std::string& out);
+    void OnTransferAlarmRequest(CFLMessage* message, const char* body, int bodyLength);
+    void OnPeccancyAlarmRequest(CFLMessage* message);
+    void OnAlarmDealMessage(const char* text);
+    // A "cuOption" of the server, whatever its name: a patrol alarm (2702).
+    void OnPatrolReport(CFLMessage* message);
     void PushStatus(const std::string& serverId, const std::string& address, int status);
     int PushCallback(PavoMessage* msg);
     void StartHBTimer();
@@ -60,6 +72,7 @@ private:
     SessionMap m_loggedIn;
     SessionMap m_reconnect;
     int m_sessionId = 0;
+    int m_parkKeys = 0;
     std::atomic<int> m_timerHeartBeat{-1};
     std::atomic<int> m_timerReconnect{-1};
     mutable std::mutex m_viewMutex;

@@ -21,11 +21,27 @@ ADSClientSession::ADSClientSession(PavoEntityImpl* entity, ADSClientMdl* module,
 {
 }
 
-ADSClientSession::~ADSClientSession() = default;
+ADSClientSession::~ADSClientSession()
+{
+    QBX_INFO("sdk", "[PXK] ADSClientSession::~ADSClientSession serverId[%s]", m_serverId.c_str());
+}
 
 bool ADSClientSession::ConnectToAdsServer()
 {
     return ConnectFailover(kProbeTimeoutMs);
+}
+
+int ADSClientSession::NextSequence()
+{
+    return m_entity ? m_entity->GetSequence() : 1;
+}
+
+int ADSClientSession::SendAndPark(CFLMessage* req, int sequence, PavoMessage* park, const std::string* body)
+{
+    int ret = body ? SendPduWithData(req, body->data(), int(body->size())) : SendPdu(req);
+    if (ret == 0 && park && m_module.get())
+        m_module->PushWaitingMsg(sequence, park, m_parkKey);
+    return ret;
 }
 
 int ADSClientSession::SendLoginADSPdu()
@@ -36,15 +52,12 @@ int ADSClientSession::SendLoginADSPdu()
     if (!req)
         return -1;
     qbx::DStr::strcpy_x(record->szServerId, sizeof record->szServerId, m_serverId.c_str());
-    int sequence = m_entity ? m_entity->GetSequence() : 1;
+    int sequence = NextSequence();
     req->setServer(m_strServerIp.c_str(), m_nServerPort);
     req->setSequence(uint32_t(sequence));
     QBX_INFO("sdk", "[PXK] ADSClientSession::SendLoginADSPdu sequence[%d] serverId[%s] ip[%s]", sequence,
              m_serverId.c_str(), m_strServerIp.c_str());
-    int ret = SendPdu(req);
-    if (ret == 0 && m_module.get())
-        m_module->PushWaitingMsg(sequence, msg.get());
-    return ret;
+    return SendAndPark(req, sequence, msg.get());
 }
 
 int ADSClientSession::SendScheme(const char* xml, uint32_t size, PavoMessage* park)
@@ -52,7 +65,7 @@ int ADSClientSession::SendScheme(const char* xml, uint32_t size, PavoMessage* pa
     CFLSetAlarmEnableRequest* req = new (std::nothrow) CFLSetAlarmEnableRequest();
     if (!req)
         return PAVO_RET_SENDDATA_EMPTY;
-    int sequence = m_entity ? m_entity->GetSequence() : 1;
+    int sequence = NextSequence();
     req->setServer(m_strServerIp.c_str(), m_nServerPort);
     req->setSequence(uint32_t(sequence));
     if (req->setXml(xml, size) != 0) {
@@ -64,10 +77,7 @@ int ADSClientSession::SendScheme(const char* xml, uint32_t size, PavoMessage* pa
     body.append(xml ? xml : "", size);
     QBX_INFO("sdk", "[PXK] ADSClientSession::HandleSetAlarmEnable sequence[%d] serverId[%s] ip[%s]", sequence,
              m_serverId.c_str(), m_strServerIp.c_str());
-    int ret = SendPduWithData(req, body.data(), int(body.size()));
-    if (ret == 0 && park && m_module.get())
-        m_module->PushWaitingMsg(sequence, park);
-    return ret;
+    return SendAndPark(req, sequence, park, &body);
 }
 
 int ADSClientSession::HandleSetAlarmEnable(PavoMessage* msg)
@@ -80,6 +90,7 @@ int ADSClientSession::HandleSetAlarmEnable(PavoMessage* msg)
 
 int ADSClientSession::HandleSendEmptyXml()
 {
+    // What the scheme writer makes of a scheme without entries.
     static const char kEmpty[] = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Alarm/>\n";
     return SendScheme(kEmpty, uint32_t(sizeof kEmpty - 1), nullptr);
 }
@@ -87,6 +98,14 @@ int ADSClientSession::HandleSendEmptyXml()
 int ADSClientSession::StopSession()
 {
     StopFailover();
+    QBX_INFO("sdk", "[PXK] ADSClientSession::StopSession serverId[%s]", m_serverId.c_str());
+    return 0;
+}
+
+int ADSClientSession::onError(intptr_t, intptr_t b, int code)
+{
+    if (code == 2)
+        QBX_ERROR("sdk", "[PXK] ADSClientSession:onError<<  connId[%d], error[%d]", int(b), code);
     return 0;
 }
 

@@ -201,8 +201,9 @@ int32_t VideoAlarmDealState(int64_t mask);
 class TodayVideoAlarmMsg : public PavoCBMessage, public VideoAlarmQueryFields {
 public:
     TodayVideoAlarmMsg() : PavoCBMessage(PAVO_CMD_TODAY_VIDEO_ALARM) {}
-    int32_t nAnswerValue1 = 0;
-    int32_t nAnswerValue2 = 0;
+    // Answer: the alarm records of the alarm server, 4784 bytes each.
+    int32_t nRecordCount = 0;
+    std::vector<unsigned char> pRecords;
 };
 
 class VideoAlarmCountMsg : public PavoCBMessage, public VideoAlarmQueryFields {

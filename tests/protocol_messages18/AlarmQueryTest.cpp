@@ -107,6 +107,23 @@ TEST(AlarmQuery, AnswersReadFromHandWrittenXml)
     EXPECT_STREQ("2026-12-29 01:00:00", scs.time);
     EXPECT_STREQ("220.5", scs.var);
     EXPECT_EQ(255u, strlen(scs.des));
+
+    // The video-alarm count answer; the alarms answer keeps its binary body for its reader.
+    CFLCUQueryAllAlarmCountResponse count;
+    ASSERT_LT(0, decodeBytes(count, cutest::response("CU_QueryAllAlarmCount", "<body><count>17</count></body>")));
+    EXPECT_EQ(17, count.count);
+    CFLCUQueryAllAlarmCountResponse written;
+    written.setStatusCode(200);
+    written.setReason("OK");
+    written.count = 40;
+    EXPECT_EQ(msgkit::kXmlDecl + "<body>\n    <count>40</count>\n</body>\n", body(written));
+    CFLCUQueryAllAlarmResponse alarms;
+    const std::string records(20, '\x01');
+    ASSERT_LT(0, decodeBytes(alarms, cutest::response("CU_QueryAllAlarm", records, "application/octet-stream")));
+    int length = 0;
+    const char* received = alarms.http().body(length);
+    ASSERT_EQ(20, length);
+    EXPECT_EQ(records, std::string(received, size_t(length)));
 }
 
 TEST(AlarmQuery, MalformedAndTruncatedAnswersAreRefused)
@@ -145,4 +162,7 @@ TEST(AlarmQuery, RoundTrips)
     sstest::roundTrip(g);
     CFLSubscribeTrafficFlowRequest h;
     sstest::roundTrip(h);
+    CFLCUQueryAllAlarmCountResponse i;
+    i.count = 40;
+    sstest::roundTrip(i);
 }

@@ -89,8 +89,6 @@ const std::map<std::string, std::string> kLeftGeneric = {
     {"CU_PartInterrogationInfo request", kNone},
     {"CU_PartInterrogationInfo answer", kNone},
     {"CU_Query_SMS answer", kAnswerOnly},
-    {"CU_QueryAllAlarm answer", kAnswerOnly},
-    {"CU_QueryAllAlarmCount answer", kAnswerOnly},
     {"CU_QueryContact answer", kAnswerOnly},
     {"CU_QueryCustomer answer", kAnswerOnly},
     {"CU_QueryDefendCustomer answer", kAnswerOnly},

@@ -219,7 +219,8 @@ void ScriptedCms::Handle(int fd, const Request& r)
     int status = 200;
     std::string body, type = "text/xml";
     if (script && script(r, status, body, type)) {
-        Write(fd, Answer(r, status, body, type.c_str()));
+        if (status > 0)
+            Write(fd, Answer(r, status, body, type.c_str()));
         return;
     }
     if (r.operation == "cuLogin") {

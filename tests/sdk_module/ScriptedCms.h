@@ -56,7 +56,7 @@ public:
     // Operations left unanswered.
     std::set<std::string> silent;
     // Answers of the test's (set before Start): true when it answers r with
-    // status, body and content type.
+    // status, body and content type (a status of 0 or below: no answer).
     std::function<bool(const Request& r, int& status, std::string& body, std::string& type)> script;
 
     // Bytes to every open connection.

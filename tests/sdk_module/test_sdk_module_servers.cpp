@@ -129,9 +129,9 @@ TEST_F(ServersSimTest, EveryListedServerIsLoggedInAndKeptAlive)
         EXPECT_EQ(1, Peer(id, "logins")) << id;
     EXPECT_TRUE(heartbeats(0));
     // A heart-beat timer per module (the peripheral-device one every 40 s);
-    // the device management and peripheral-device modules keep their
-    // reconnect timers until a tick finds nothing to reconnect.
-    EXPECT_EQ((std::vector<int>{15000, 15000, 15000, 40000, 60000, 60000, 60000}), timers.Periods());
+    // every module keeps its reconnect timer until a tick finds nothing to
+    // reconnect.
+    EXPECT_EQ((std::vector<int>{15000, 15000, 15000, 40000, 60000, 60000, 60000, 60000}), timers.Periods());
 
     timers.Advance(14999);
     EXPECT_TRUE(FlushCallbacks());

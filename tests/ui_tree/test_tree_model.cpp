@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <functional>
 
 #include <QAbstractItemModelTester>
 #include <QRegularExpression>
 #include <QApplication>
+#include <QHeaderView>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -16,14 +19,17 @@
 #include <QTest>
 #include <QTimer>
 
+#include "components/TreeDataManager/HistoryRecord.h"
 #include "components/TreeDataManager/TreeSharedState.h"
 #include "tests/components/LoginSimFixture.h"
 #include "tests/components/TreeDump.h"
 #include "tests/ui_tree/DemoSimFixture.h"
+#include "tests/ui_tree/SecondTreeSimFixture.h"
 #include "tests/ui_tree/GeneratedTree.h"
 #include "tests/ui_tree/TreeCtrlTest.h"
 #include "tests/ui_tree/TreeTestEnv.h"
 #include "tests/ui_tree/WorkerFixture.h"
+#include "ui/DeviceTree/ITreeCtrlFilter.h"
 #include "ui/DeviceTree/QDeviceTreeCtrl.h"
 #include "ui/DeviceTree/QDevTreeRClickAction.h"
 #include "ui/DeviceTree/QDeviceTreeModule.h"
@@ -388,7 +394,8 @@ TEST_F(DemoTreeTest, HistoryWindowsTakeChannelsAndShareTheirFile)
     EXPECT_TRUE(WaitUntil([&] { return a.GetRootItem() && Entries(a).isEmpty() && Entries(b).isEmpty(); }, 20000));
 }
 
-// A history window's own title and limit; another window of the same file keeps 20.
+// A history window's own title and limit; another window of the same file
+// keeps 20 until the small window writes the file, which then keeps three.
 TEST_F(DemoTreeTest, HistoryTitleAndLimitOfOneWindow)
 {
     tree->SetHistoryTag("j19limit");
@@ -424,12 +431,70 @@ TEST_F(DemoTreeTest, HistoryTitleAndLimitOfOneWindow)
     EXPECT_TRUE(WaitUntil([&] { return Entries(full) == five && Entries(small) == lastThree; }, 20000))
         << Entries(full).join(',').toStdString() << " / " << Entries(small).join(',').toStdString();
     EXPECT_EQ(QStringLiteral("Recently opened"), small.GetRootItem()->data(0));
-    // Given more than it shows, the small window keeps only the last three it was given.
+    // Given more than it shows, the small window keeps only the last three it
+    // was given, and so does the file it writes.
     ASSERT_EQ(0, small.UpdateHistory({cams[3], cams[2], cams[1], cams[0]}));
     const QStringList given = {cams[2]->GetName(), cams[1]->GetName(), cams[0]->GetName()};
-    EXPECT_TRUE(WaitUntil([&] { return Entries(small) == given && Entries(full).mid(5) == given; }, 20000))
+    EXPECT_TRUE(WaitUntil([&] { return Entries(small) == given && Entries(full) == given; }, 20000))
         << Entries(small).join(',').toStdString() << " / " << Entries(full).join(',').toStdString();
     small.ClearHistory();
+}
+
+// Limits above and below 20: the window and its history file keep the last
+// records given, up to the window's limit.
+TEST_F(DemoTreeTest, HistoryLimitBoundsTheWindowAndItsFile)
+{
+    Wyn::QDeviceTreeWndOrg org(nullptr);
+    ASSERT_TRUE(LoadWnd(org, tree, 30000));
+    std::vector<TreeItem*> cams;
+    for (TreeItem* c : org.TreeCtrl()->FirstItemOfId(QStringLiteral("1000001"))->children())
+        cams.push_back(c);
+    ASSERT_EQ(4u, cams.size());
+    const struct {
+        int limit;
+        int first, second; // entries given in two updates
+    } cases[] = {{20, 25, 10}, {30, 25, 10}, {45, 25, 10}, {45, 50, 3}, {1, 3, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.limit);
+        tree->SetHistoryTag(("j19max" + std::to_string(c.limit) + "-" + std::to_string(c.first)).c_str());
+        const std::string path = tree->HistoryFileName();
+        Wyn::QDeviceTreeWndHistory w(nullptr);
+        w.SetMaxHistory(c.limit);
+        QSignalSpy loaded(&w, &Wyn::QDeviceTreeWnd::sgnTreeLoaded);
+        w.SetTreeDataManager(tree);
+        w.InitDeviceTreeCtrl(0x4, 0, 1);
+        ASSERT_TRUE(loaded.wait(20000));
+        w.ClearHistory();
+        ASSERT_TRUE(WaitUntil([&] { return w.GetRootItem() && Entries(w).isEmpty(); }, 20000));
+        // Channel i of the sequence is camera i % 4; what stays is the tail.
+        std::vector<int> kept;
+        int next = 0;
+        for (int n : {c.first, c.second}) {
+            std::vector<TreeItem*> items;
+            std::vector<int> given;
+            for (int i = 0; i < n; ++i, ++next) {
+                items.push_back(cams[size_t(next % 4)]);
+                given.push_back(next % 4);
+            }
+            if (int(given.size()) > c.limit)
+                given.erase(given.begin(), given.end() - c.limit);
+            kept.insert(kept.end(), given.begin(), given.end());
+            if (int(kept.size()) > c.limit)
+                kept.erase(kept.begin(), kept.end() - c.limit);
+            ASSERT_EQ(0, w.UpdateHistory(items));
+        }
+        QStringList want;
+        for (int k : kept)
+            want << cams[size_t(k)]->GetName();
+        EXPECT_TRUE(WaitUntil([&] { return Entries(w) == want; }, 20000))
+            << Entries(w).join(',').toStdString() << " / " << want.join(',').toStdString();
+        std::vector<Wyn::HistoryRecord> records;
+        ASSERT_EQ(0, Wyn::ReadHistoryFile(path, &records));
+        ASSERT_EQ(kept.size(), records.size());
+        for (size_t i = 0; i < kept.size(); ++i)
+            EXPECT_EQ(cams[size_t(kept[i])]->GetId().toStdString(), records[i].strChannelId) << i;
+        w.ClearHistory();
+    }
 }
 
 // Sort Up, Sort Down and the delivered order of the organisation window.
@@ -493,6 +558,41 @@ TEST_F(DemoTreeTest, ModuleRightsFilterDevicesAndChannels)
             EXPECT_TRUE(names.contains(QString::fromUtf8(p))) << c.module << " lost " << p;
         for (const char* a : c.absent)
             EXPECT_FALSE(names.contains(QString::fromUtf8(a))) << c.module << " kept " << a;
+        org.UnregisterTreeListener();
+    }
+}
+
+// A module's filter object that keeps the channels of camera kind 0 only.
+class KindZeroFilter : public Wyn::ITreeCtrlFilter {
+public:
+    bool FilterNode(const Wyn::NodeTypeMask&, const Wyn::NodeTypeMask& channelKind, int, int, bool) override
+    {
+        ++asked;
+        return !channelKind.Test(7) && !channelKind.Test(8);
+    }
+    std::atomic<int> asked{0};
+};
+
+TEST_F(DemoTreeTest, TheFilterObjectDropsChannelsOfTheOrganisation)
+{
+    KindZeroFilter filter;
+    for (bool on : {false, true}) {
+        SCOPED_TRACE(on);
+        Wyn::QDeviceTreeWndOrg org(nullptr);
+        if (on)
+            org.SetTreeCtrlFilter(&filter);
+        ASSERT_TRUE(LoadWnd(org, tree, 30000));
+        int kindOne = 0, kindZero = 0;
+        std::function<void(TreeItem*)> walk = [&](TreeItem* i) {
+            kindOne += i->GetTypeMask().Test(7) ? 1 : 0;
+            kindZero += i->GetTypeMask().Test(6) ? 1 : 0;
+            for (TreeItem* c : i->children())
+                walk(c);
+        };
+        walk(org.GetRootItem());
+        EXPECT_GT(kindZero, 0);
+        EXPECT_EQ(on, kindOne == 0) << kindOne;
+        EXPECT_EQ(on, filter.asked > 0);
         org.UnregisterTreeListener();
     }
 }
@@ -601,6 +701,95 @@ TEST_F(DemoTreeTest, WorkerFollowsTheSdkAndFeedsTheModulesTrees)
     worker->release();
 }
 
+QStringList LabelsBelow(TreeItem* top)
+{
+    QStringList out;
+    std::function<void(TreeItem*)> walk = [&](TreeItem* i) {
+        out << i->data(0);
+        for (TreeItem* c : i->children())
+            walk(c);
+    };
+    if (top)
+        walk(top);
+    return out;
+}
+
+// Read by the hub module after login: the first tree stays in its window,
+// the second shows below it with live status, and follows organisation changes.
+class SecondTreeSimTest : public SecondTreeSimFixture {};
+
+TEST_F(SecondTreeSimTest, HubModuleShowsTheSecondTreeBelowTheFirst)
+{
+    Wyn::QDeviceTreeModule module(nullptr, tree, worker);
+    Wyn::QDeviceTreeWnd* first = module.OrgTreeWindow();
+    Wyn::QDeviceTreeWnd* second = module.SecondOrgTreeWindow();
+    ASSERT_NE(first, second);
+    QAbstractItemModelTester tester(second->TreeCtrl()->Model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    module.resize(900, 700);
+    module.show();
+    ASSERT_EQ(0, module.LoadTree());
+    ASSERT_TRUE(WaitUntil([&] { return second->IsSecondTreeShown() && second->GetRootItem(); }, 30000));
+    ASSERT_TRUE(WaitUntil([&] { return first->GetRootItem() != nullptr; }, 30000));
+    EXPECT_TRUE(second->isVisible());
+    EXPECT_FALSE(first->IsSecondTreeShown());
+    EXPECT_FALSE(second->IsTypeFilterOn());
+    EXPECT_TRUE(first->GetRootItem()->data(0).startsWith(QStringLiteral("Tolva Demo Group (")));
+    // Channels under their departments, each counted as a device.
+    TreeItem* top = second->GetRootItem();
+    EXPECT_EQ(QStringLiteral("002"), top->GetId());
+    EXPECT_EQ(
+        (QStringList{"Patrol Routes (3/3)", "Night Round (1/1)", "Roof East", "Roof Hatch Contact", "Roof North"}),
+        LabelsBelow(top))
+        << LabelsBelow(top).join('|').toStdString();
+    TreeItem* north = second->FindItem("1000001$1$0$1");
+    ASSERT_NE(nullptr, north);
+    EXPECT_TRUE(north->IsVideoChannel());
+    EXPECT_EQ(1, north->GetStatus() & 0x1);
+
+    // The roof encoder goes offline: its channels in the second tree follow.
+    ASSERT_EQ(0u, sim.command("notify fun 76 1000001 x 0 2").rfind("ok", 0));
+    ASSERT_TRUE(WaitUntil([&] { return (north->GetStatus() & 0x1) == 0; }, 20000));
+    EXPECT_TRUE(WaitUntil([&] { return top->data(0) == QStringLiteral("Patrol Routes (0/3)"); }, 20000))
+        << top->data(0).toStdString();
+
+    // Changes are made in place, without reading the tree again.
+    QSignalSpy loaded(second, &Wyn::QDeviceTreeWnd::sgnTreeLoaded);
+    // The encoder is removed on the platform: its channels leave the second tree.
+    ASSERT_EQ(0u, sim.command("notify org-change 3 1000001$001").rfind("ok", 0));
+    EXPECT_TRUE(WaitUntil([&] { return second->FindItem("1000001$1$0$1") == nullptr; }, 20000));
+    EXPECT_TRUE(second->IsSecondTreeShown());
+    EXPECT_EQ(top, second->GetRootItem());
+    EXPECT_EQ(0, loaded.count());
+    EXPECT_EQ(nullptr, second->FindItem("1000001$3$0$1"));
+    EXPECT_EQ(QStringLiteral("Patrol Routes (0/0)"), top->data(0)) << LabelsBelow(top).join('|').toStdString();
+    module.UnInitModule();
+    EXPECT_EQ(nullptr, second->TreeCtrl()->TreeMsgTransfer());
+}
+
+// The demo organisation has no second tree: the hub module keeps its window hidden.
+TEST_F(DemoTreeTest, HubModuleHidesTheSecondTreeWindowWithoutASecondTree)
+{
+    auto* worker = new Wyn::CTreeMsgTransfer;
+    ASSERT_EQ(0, worker->Init(entity));
+    {
+        Wyn::QDeviceTreeModule module(nullptr, tree, worker);
+        module.show();
+        QSignalSpy loaded(module.OrgTreeWindow(), &Wyn::QDeviceTreeWnd::sgnTreeLoaded);
+        ASSERT_EQ(0, module.LoadTree());
+        ASSERT_TRUE(loaded.wait(30000));
+        // The worker has answered the second window, which has handled the answer.
+        ASSERT_TRUE(worker->WaitIdle(20000));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(nullptr, module.SecondOrgTreeWindow()->GetRootItem());
+        EXPECT_FALSE(module.SecondOrgTreeWindow()->IsSecondTreeShown());
+        EXPECT_FALSE(module.SecondOrgTreeWindow()->isVisible());
+        EXPECT_TRUE(module.OrgTreeWindow()->isVisible());
+        module.UnInitModule();
+    }
+    worker->UnInit();
+    worker->release();
+}
+
 TEST_F(DemoTreeTest, ImportReplacesTheFavouritesOfEveryWindowAndRefusesOtherFiles)
 {
     Wyn::QDeviceTreeWndFav a(nullptr), b(nullptr);
@@ -659,6 +848,65 @@ TEST_F(DemoTreeTest, ImportReplacesTheFavouritesOfEveryWindowAndRefusesOtherFile
     EXPECT_EQ(-1, org.ImportFavourites(dir.filePath("good.xml").toStdString()));
     for (Wyn::QDeviceTreeWnd* w : {&a, &b})
         w->UnregisterTreeListener();
+}
+
+} // namespace
+} // namespace treetest
+namespace treetest {
+namespace {
+
+// The widest label the view would need for every expanded row, against the width of column 0.
+QStringList CutLabels(Wyn::QDeviceTreeCtrl* ctrl)
+{
+    QStringList cut;
+    std::function<void(const QModelIndex&)> walk = [&](const QModelIndex& parent) {
+        for (int r = 0; r < ctrl->model()->rowCount(parent); ++r) {
+            const QModelIndex i = ctrl->model()->index(r, 0, parent);
+            const QRect rect = ctrl->visualRect(i);
+            if (rect.isValid()) {
+                // indentation and branch, icon and gap, then the text
+                const int end = rect.x() + ctrl->iconSize().width() + 4 +
+                                ctrl->fontMetrics().horizontalAdvance(i.data().toString());
+                if (end > rect.right())
+                    cut << i.data().toString();
+            }
+            if (ctrl->isExpanded(i))
+                walk(i);
+        }
+    };
+    walk(QModelIndex());
+    return cut;
+}
+
+// Labels are never cut at the column's end: a tree read while hidden and
+// opened before it shows, rows opened later, and labels made longer.
+TEST_F(DemoTreeTest, LabelsAreNotCutAtTheColumnWidth)
+{
+    QWidget holder;
+    holder.resize(200, 700);
+    Wyn::QDeviceTreeWndOrg wnd(&holder);
+    wnd.resize(200, 700);
+    wnd.SetShowCount(true);
+    ASSERT_TRUE(LoadWnd(wnd, tree, 30000));
+    Wyn::QDeviceTreeCtrl* ctrl = wnd.TreeCtrl();
+    ctrl->expandToDepth(2);
+    // Read again, as after an organisation reload, and opened again.
+    QSignalSpy loaded(&wnd, &Wyn::QDeviceTreeWnd::sgnTreeLoaded);
+    ctrl->RequestTree();
+    ASSERT_TRUE(loaded.wait(20000));
+    ctrl->expandToDepth(2);
+    holder.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&holder));
+    EXPECT_TRUE(WaitUntil([&] { return CutLabels(ctrl).isEmpty(); }, 5000)) << CutLabels(ctrl).join('|').toStdString();
+    ctrl->expandToDepth(3);
+    EXPECT_TRUE(WaitUntil([&] { return CutLabels(ctrl).isEmpty(); }, 5000)) << CutLabels(ctrl).join('|').toStdString();
+    // A label grows on a shown row.
+    TreeItem* roof = ctrl->FirstItemOfId(QStringLiteral("1000001"));
+    ASSERT_NE(nullptr, roof);
+    ASSERT_TRUE(roof->setData(0, roof->GetName() + QStringLiteral(" with a much longer label than before")));
+    ctrl->RefreshItem(roof);
+    EXPECT_TRUE(WaitUntil([&] { return CutLabels(ctrl).isEmpty(); }, 5000)) << CutLabels(ctrl).join('|').toStdString();
+    wnd.UnregisterTreeListener();
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "components/TreeDataManager/TreeSharedState.h"
 #include "tests/components/LoginSimFixture.h"
 #include "tests/ui_tree/DemoSimFixture.h"
+#include "tests/ui_tree/SecondTreeSimFixture.h"
 #include "ui/DeviceTree/QDeviceTreeModule.h"
 #include "ui/DeviceTree/QDeviceTreeWnd.h"
 #include "ui/DeviceTree/TreeIconTable.h"
@@ -157,6 +158,37 @@ TEST_F(TreeScreenTest, OrganisationTreeOfTheDemoAfterLogin)
     devices(ctrl->GetRootItem());
     EXPECT_GE(green, 3);
     EXPECT_GE(grey, 1);
+    module.UnInitModule();
+}
+
+class TreeScreenSecondTest : public SecondTreeSimFixture {};
+
+// Both organisation trees of the hub module, the second below the first.
+TEST_F(TreeScreenSecondTest, BothOrganisationTreesAfterLogin)
+{
+    Wyn::QDeviceTreeModule module(nullptr, tree, worker);
+    Wyn::QDeviceTreeWnd* second = module.SecondOrgTreeWindow();
+    module.resize(900, 800);
+    module.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&module));
+    ASSERT_EQ(0, module.LoadTree());
+    ASSERT_TRUE(WaitUntil([&] { return second->isVisible() && second->GetRootItem(); }, 30000));
+    ASSERT_TRUE(WaitUntil([&] { return module.OrgTreeWindow()->GetRootItem() != nullptr; }, 30000));
+    QTest::qWait(300); // the expansion animation
+    const QImage shot = module.screen()->grabWindow(module.winId()).toImage();
+    const QString dir = qEnvironmentVariable("TOLVA_SCREEN_DIR");
+    ASSERT_TRUE(QDir().mkpath(dir));
+    ASSERT_TRUE(shot.save(dir + QStringLiteral("/tree2.png")));
+    Wyn::QDeviceTreeCtrl* ctrl = second->TreeCtrl();
+    EXPECT_EQ(QStringLiteral("Patrol Routes (3/3)"), second->GetRootItem()->data(0));
+    for (const char* id : {"1000001$1$0$1", "1000001$1$0$2"}) {
+        Wyn::TreeItem* item = second->FindItem(id);
+        ASSERT_NE(nullptr, item) << id;
+        const QRect rect = ctrl->visualRect(ctrl->Model()->IndexFromItem(item));
+        ASSERT_TRUE(rect.isValid()) << id;
+        const QRect inWindow(ctrl->viewport()->mapTo(&module, rect.topLeft()), rect.size());
+        EXPECT_TRUE(RowHasColour(shot, inWindow, Wyn::TreeIconTable::StateColour(QStringLiteral("Normal")))) << id;
+    }
     module.UnInitModule();
 }
 

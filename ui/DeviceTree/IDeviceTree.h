@@ -11,6 +11,9 @@ public:
     virtual ~IDeviceTree() = default;
     // The organisation tree window the module shows.
     virtual QDeviceTreeWnd* OrgTreeWindow() = 0;
+    // The window of the second organisation tree, shown below the first while
+    // the organisation has one.
+    virtual QDeviceTreeWnd* SecondOrgTreeWindow() = 0;
     // The favourites and history tree windows shown beside it.
     virtual QDeviceTreeWnd* FavTreeWindow() = 0;
     virtual QDeviceTreeWnd* HistoryTreeWindow() = 0;

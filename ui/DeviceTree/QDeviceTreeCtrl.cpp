@@ -1,5 +1,6 @@
 #include "ui/DeviceTree/QDeviceTreeCtrl.h"
 
+#include <QDir>
 #include <QDropEvent>
 #include <QMetaObject>
 #include <QRegularExpression>
@@ -10,11 +11,13 @@
 #include "components/TreeDataManager/ITreeDataMgrComponent.h"
 #include "components/TreeDataManager/TreeItems.h"
 #include "qbx/DPrintLog.h"
+#include "ui/DeviceTree/ITreeCtrlFilter.h"
 #include "ui/DeviceTree/SpellingTable.h"
 #include "ui/DeviceTree/TreeIconTable.h"
 #include "ui/DeviceTree/TreeMsgTransfer.h"
 #include "ui/common/CExcelHtmlWriter.h"
 #include "ui/common/QCommon.h"
+#include "ui/common/QLocalIni.h"
 
 namespace Wyn {
 
@@ -157,7 +160,14 @@ bool IsDepartmentItem(const TreeItem* item)
 QDeviceTreeCtrl::QDeviceTreeCtrl(QWidget* parent, int treeType) : QTreeCtrlEx(parent), m_nTreeType(treeType)
 {
     TreeIconTable::LoadIconTable();
+    m_filter.typeFilter = true;
+    setFocusPolicy(Qt::WheelFocus);
+    setIconSize(QSize(20, 20));
     connect(this, &QDeviceTreeCtrl::sgnDevTreeCtrlMsg, this, &QDeviceTreeCtrl::OnDevTreeCtrlMsg, Qt::QueuedConnection);
+    connect(this, &QTreeCtrlEx::itemPressed, this, [this](TreeItem* i, int) { OnItemPressed(i); });
+    connect(this, &QTreeCtrlEx::itemClicked, this, [this](TreeItem* i, int) { OnItemClicked(i); });
+    QLocalIni ini(QDir::currentPath() + QStringLiteral("/Localcfg.ini"));
+    m_nLanguage = ini.ReadString(QStringLiteral("Language"), QStringLiteral("type"), QStringLiteral("1")).toInt();
     Model()->SetEditHook([this](TreeItem* item) { OnItemEdited(item); });
 }
 
@@ -317,6 +327,8 @@ TreeItem* QDeviceTreeCtrl::NewItem(const TreeNodeCopy& c, TreeItem* parent, int 
     item->SetNode(c.node);
     if (c.type == TREE_ITEM_DIR)
         item->setFlags(63);
+    if (m_bCheckable)
+        item->setCheckState(0, Qt::Unchecked);
     return item;
 }
 
@@ -358,6 +370,7 @@ void QDeviceTreeCtrl::ApplyBuilt(Built* built, bool pump)
     }
     m_mapNodeItem.swap(b->nodeItem);
     m_mapIdItem.swap(b->idItem);
+    m_mapCheckedItems.clear();
     m_mapDepCount.swap(b->counts);
     model->EndResetModel();
     // The old tree and maps are freed off the user-interface thread.
@@ -446,11 +459,22 @@ QString QDeviceTreeCtrl::DeviceLabel(const TreeItem* device) const
     return m_nNameMode != 0 && !device->GetIp().isEmpty() ? device->GetIp() : device->GetName();
 }
 
+QString QDeviceTreeCtrl::ChannelLabel(const TreeItem* channel) const
+{
+    // A channel standing for its single-channel camera shows the camera's address.
+    const bool address = m_nNameMode != 0 && !channel->GetChnlDevIp().isEmpty() &&
+                         IsSingleIpcMatch(channel->GetKindMask(), m_filter.typeMask, m_filter.typeFilter);
+    return address ? channel->GetChnlDevIp() : channel->GetName();
+}
+
 void QDeviceTreeCtrl::SetNameMode(int mode)
 {
     m_nNameMode = mode;
-    for (TreeItem* item : m_mapNodeItem) {
-        if (item->IsDevice() && item->setData(0, DeviceLabel(item)))
+    for (TreeItem* item : m_mapIdItem) {
+        const QString label = item->IsDevice()    ? DeviceLabel(item)
+                              : item->IsChannel() ? ChannelLabel(item)
+                                                  : item->data(0);
+        if (item->setData(0, label))
             RefreshItem(item);
     }
 }
@@ -528,6 +552,7 @@ void QDeviceTreeCtrl::UnindexSubtree(TreeItem* item)
             m_mapNodeItem.remove(i->GetNode());
         m_mapIdItem.remove(i->GetId(), i);
         m_mapDepCount.remove(i);
+        m_mapCheckedItems.remove(i);
         for (TreeItem* c : i->children())
             stack.push_back(c);
     }
@@ -544,7 +569,7 @@ void QDeviceTreeCtrl::RemoveItem(TreeItem* item)
     while (!stack.empty()) {
         TreeItem* i = stack.back();
         stack.pop_back();
-        if (i->IsDevice())
+        if (CountsAsDevice(i))
             CountDevice(i, -1);
         for (TreeItem* c : i->children())
             stack.push_back(c);
@@ -771,19 +796,16 @@ bool QDeviceTreeCtrl::Admits(TreeDataNode* node) const
             return false;
         TreeChannelFacts f;
         auto* ch = dynamic_cast<const Device_Tree_Item_Chnl*>(item);
+        const bool known = ch && TreeNodeFilter::ReadChannelFacts(ch->strChannelId, deviceType, &f);
         // Channels the store does not know are not judged by rights.
-        return module == 0 || !ch || !TreeNodeFilter::ReadChannelFacts(ch->strChannelId, deviceType, &f) ||
-               m_filter.ChannelPassesModule(f, module);
+        if (module != 0 && known && !m_filter.ChannelPassesModule(f, module))
+            return false;
+        // The module's own filter object comes last.
+        ITreeCtrlFilter* own = m_pFilter;
+        return !own || own->FilterNode(GetDeviceKindMask(deviceType), ItemTypeMask(item->nType, deviceType), deviceType,
+                                       known ? f.channelType : 0, false);
     }
     return true;
-}
-
-void QDeviceTreeCtrl::SetItemChecked(TreeItem* item, bool checked, int)
-{
-    if (!item)
-        return;
-    item->setCheckState(0, checked ? Qt::Checked : Qt::Unchecked);
-    RefreshItem(item);
 }
 
 bool QDeviceTreeCtrl::SetItemCheckedById(const std::string& id, bool checked)
@@ -793,7 +815,7 @@ bool QDeviceTreeCtrl::SetItemCheckedById(const std::string& id, bool checked)
     TreeItem* item = FirstItemOfId(QString::fromStdString(id));
     if (!item)
         return false;
-    SetItemChecked(item, checked);
+    SetItemChecked(item, checked, true);
     return true;
 }
 
@@ -985,7 +1007,7 @@ void QDeviceTreeCtrl::OnDevTreeCtrlMsg()
         if (!more)
             m_bSignalled = false;
     }
-    bool status = false, data = false;
+    bool status = false, data = false, firstTree = false;
     for (const TreeCtrlMsg& m : slice) {
         switch (m.kind) {
         case TreeCtrlMsg::Reset:
@@ -1017,15 +1039,42 @@ void QDeviceTreeCtrl::OnDevTreeCtrlMsg()
             HandleStatusNotify(m);
             status = true;
             break;
-        case TreeCtrlMsg::SecondTree: m_bSecondTree = m_bSecondTreeAllowed && m.code != 0; break;
+        case TreeCtrlMsg::SecondTree: {
+            const bool was = m_bSecondTree;
+            m_bSecondTree = m_bSecondTreeAllowed && m.code != 0;
+            if (m_bSecondTree)
+                m_filter.typeFilter = false;
+            else if (was) {
+                // The second tree is gone: the first is read again.
+                m_filter.typeFilter = true;
+                firstTree = true;
+            }
+            break;
+        }
         case TreeCtrlMsg::XmlTree:
+            // Group information tells whether the type filter applies.
+            if (m.code & TreeCtrlMsg::GroupInfo)
+                m_filter.typeFilter = !(m_bSecondTreeAllowed && (m.code & TreeCtrlMsg::HasSecondTree));
             if (m_bSecondTree) {
                 HandleXmlTree(m);
                 data = true;
             }
             break;
+        case TreeCtrlMsg::XmlChange:
+            if (m_bSecondTree) {
+                HandleXmlChange(m);
+                data = true;
+            }
+            break;
         case TreeCtrlMsg::ShowEmpty: SetShowEmptyDep(m.code != 0); break;
         }
+    }
+    if (firstTree && !m_bSecondTree) {
+        // Without a manager there is no first tree to show instead.
+        if (m_pManager)
+            RequestTree();
+        else
+            ApplyBuilt(new Built, false);
     }
     if (data)
         ApplyHistoryOptions();

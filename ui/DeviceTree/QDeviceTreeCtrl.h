@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QMultiHash>
 #include <QPointer>
+#include <atomic>
 #include <deque>
 #include <list>
 #include <memory>
@@ -26,6 +27,7 @@
 namespace Wyn {
 
 class ITreeDataMgrComponent;
+class ITreeCtrlFilter;
 class CTreeMsgTransfer;
 struct TreeDataNode;
 
@@ -53,8 +55,11 @@ struct TreeCtrlMsg {
         XmlTree,
         XmlStatus,
         SecondTree,
-        ShowEmpty
+        ShowEmpty,
+        XmlChange
     };
+    // XmlTree codes.
+    enum { GroupInfo = 0x1, HasSecondTree = 0x2 };
     Kind kind = Reset;
     TreeDataNode* node = nullptr;
     TreeDataNode* parent = nullptr;
@@ -133,10 +138,31 @@ public:
     int TreeOption() const { return m_filter.moduleType; }
     void SetTypeMask(const NodeTypeMask& kinds) { m_filter.typeMask = kinds; }
     const TreeNodeFilter& Filter() const { return m_filter; }
+    // The owning module's node filter (not owned, null for none); applied
+    // from the next read of the tree, also off the user-interface thread.
+    void SetTreeCtrlFilter(ITreeCtrlFilter* filter) { m_pFilter = filter; }
+    ITreeCtrlFilter* TreeCtrlFilter() const { return m_pFilter; }
+    // Whether devices are tested as single-channel cameras (on) or every
+    // device gives its place to its channels (off, while the second tree shows).
+    bool IsTypeFilterOn() const { return m_filter.typeFilter; }
+    void SetTypeFilter(bool on) { m_filter.typeFilter = on; }
     // Whether the filters let a node of the manager's tree into this tree.
     bool Admits(TreeDataNode* node) const;
-    // Check boxes: sets one item's state; by id (false for an empty or unknown id).
-    void SetItemChecked(TreeItem* item, bool checked, int unused = 0);
+    // Check boxes on the items read from now on; alone: checking an item does
+    // not spread to its children and parents.
+    void SetCheckable(bool on, bool alone)
+    {
+        m_bCheckable = on;
+        m_bCheckAlone = alone;
+    }
+    bool IsCheckable() const { return m_bCheckable; }
+    bool IsCheckAlone() const { return m_bCheckAlone; }
+    // The checked items with their ids.
+    const QHash<TreeItem*, QString>& CheckedItems() const { return m_mapCheckedItems; }
+    // Check boxes: sets one item's state (spreading as a click does, when
+    // asked, the tree has check boxes and they are not alone); by id, spread
+    // (false for an empty or unknown id).
+    void SetItemChecked(TreeItem* item, bool checked, bool spread = false);
     bool SetItemCheckedById(const std::string& id, bool checked);
     // Every checked item, each before its children, children in row order.
     void GetCheckedItems(std::list<TreeItem*>& out) const;
@@ -150,8 +176,8 @@ public:
     bool IsFavModified() const { return m_bFavModified; }
     void SetFavModified(bool on) { m_bFavModified = on; }
     // History trees: the label of the top item (the manager's name when empty)
-    // and the most entries shown, the oldest going first (20 unless set; the
-    // history file keeps 20 at most).
+    // and the most entries shown, the oldest going first (20 unless set, at
+    // least 1; the window gives the limit to its manager's history file too).
     void SetHistoryTitle(const QString& title);
     QString HistoryTitle() const { return m_strHistory; }
     void SetMaxHistory(int max);
@@ -173,6 +199,14 @@ public:
     // The status value shown for a manager item type and state.
     static int StatusOf(int itemType, int state);
 
+    // Devices (and single-channel cameras standing for theirs): the address
+    // and the maker's name; the address alone in language 2; channels of NVR
+    // devices their address; empty otherwise.
+    QString BuildToolTip(TreeItem* item) const;
+    // The maker's name of a provider code, empty for a code not known.
+    static QString ProviderName(const QString& code);
+    void SetLanguage(int language) { m_nLanguage = language; }
+
     // ITreeDataMgrListener, on the manager's thread.
     void OnItemStateChange(TreeDataNode* node, bool changed) override;
     void OnItemDelete(TreeDataNode* node) override;
@@ -189,6 +223,8 @@ public:
     void NotifyReCreateTree(qbx::DStr treeXml, qbx::DStr secondTreeXml) override;
     void NotifyGroupInfo(qbx::DStr treeXml, qbx::DStr secondTreeXml, bool hasSecondTree) override;
     void NotifyStatusChange(int level, qbx::DStr statusXml) override;
+    void NotifyDeviceChange(int changeType, qbx::DStr xml) override;
+    void NotifyDepartmentChange(int changeType, qbx::DStr xml) override;
     void NotifySecondTree(int hasSecondTree) override;
     void NotifyDeviceDocument(qbx::DStr deviceXml) override;
     void NotifyShowEmptyDepartments(bool show) override;
@@ -200,9 +236,16 @@ signals:
     void sgnTreeDataChanged();
     void sgnFavouriteChanged();
     void sgnItemDrag(Wyn::TreeItem* item, int x, int y);
+    void sgnItemCheck(Wyn::TreeItem* item, bool checked);
+    void sgnItemClicked(Wyn::TreeItem* item);
+    void sgnItemRClicked(Wyn::TreeItem* item);
+    // A right press anywhere but on the organisation root (id "001").
+    void sgnWndRClicked();
 
 protected:
     void dropEvent(QDropEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
 
 private:
     struct Built;
@@ -219,10 +262,24 @@ private:
     void HandleMove(const TreeCtrlMsg& m);
     void HandleStatusNotify(const TreeCtrlMsg& m);
     void HandleXmlTree(const TreeCtrlMsg& m);
+    // Device (codes 1 to 3) and department (4 to 6) changes of the second tree, in place.
+    void HandleXmlChange(const TreeCtrlMsg& m);
+    // Reads the elements into items placed under the parent from the row on; the items made.
+    int ReadUnder(TreeItem* parent, int row, const std::vector<pugi::xml_node>& elements);
+    // A device item, or a channel standing for its device directly under a department.
+    bool CountsAsDevice(const TreeItem* item) const;
     void SetItemStatus(TreeItem* item, int status);
     void ApplyHistoryOptions();
     // Reads one element of a tree XML document (and its children) into items of the build.
     TreeItem* ReadNodeToTree(Built* built, pugi::xml_node element, TreeItem* parent);
+    // prev: the item after which the new one goes (null: first place); the
+    // result is the item after which the next sibling element goes.
+    TreeItem* ReadNodeToTree(Built* built, pugi::xml_node element, TreeItem* parent, TreeItem* prev);
+    // Raises (sign 1) or lowers the counts of the departments above an item of a build.
+    static void CountInBuild(Built* built, TreeItem* from, int status, int sign);
+    // Whether a device of that kind gives its place to its channels.
+    bool IsStandIn(const NodeTypeMask& deviceKind) const;
+    QString ChannelLabel(const TreeItem* channel) const;
     TreeItem* NewItem(const TreeNodeCopy& c, TreeItem* parent, int parentDeviceType) const;
     void IndexItem(TreeItem* item);
     void UnindexSubtree(TreeItem* item);
@@ -232,6 +289,11 @@ private:
     void ShowOrHideDep(TreeItem* dep);
     QString DeviceLabel(const TreeItem* device) const;
     void JoinBuild();
+    void OnItemPressed(TreeItem* item);
+    void OnItemClicked(TreeItem* item);
+    void SpreadDown(TreeItem* item, bool checked);
+    void SpreadUp(TreeItem* item);
+    void MarkChecked(TreeItem* item, bool checked);
     void OnItemEdited(TreeItem* item);
     TreeItem* AddFavouriteNode(TreeItem* folder, const NodeTypeMask& kind, const QString& name, const QString& id,
                                int status, int itemType);
@@ -245,7 +307,14 @@ private:
     bool m_bLoaded = false;
     bool m_bFavModified = false;
     bool m_bShowEmptyDep = false;
+    std::atomic<bool> m_bCheckable{false};
+    bool m_bCheckAlone = false;
+    int m_nPressButton = 0;
+    bool m_bRootPressed = false;
+    int m_nLanguage = 1;
+    QHash<TreeItem*, QString> m_mapCheckedItems;
     TreeNodeFilter m_filter;
+    std::atomic<ITreeCtrlFilter*> m_pFilter{nullptr};
     ITreeDataMgrComponent* m_pManager = nullptr;
     CTreeMsgTransfer* m_pTreeMsgTransfer = nullptr;
     bool m_bSecondTreeAllowed = false;

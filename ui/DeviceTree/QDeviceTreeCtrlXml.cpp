@@ -1,7 +1,11 @@
 // The tree control as a listener of the tree message worker: status
 // documents, the show-empty-departments setting and the second organisation
 // tree read from its tree XML document.
+#include <algorithm>
+#include <cstring>
+
 #include "qbx/DPrintLog.h"
+#include "ui/DeviceTree/ITreeCtrlFilter.h"
 #include "ui/DeviceTree/QDeviceTreeCtrl.h"
 #include "ui/DeviceTree/TreeIconTable.h"
 #include "ui/DeviceTree/TreeMsgTransfer.h"
@@ -66,9 +70,32 @@ void QDeviceTreeCtrl::NotifyReCreateTree(qbx::DStr treeXml, qbx::DStr secondTree
     Push(std::move(m));
 }
 
-void QDeviceTreeCtrl::NotifyGroupInfo(qbx::DStr treeXml, qbx::DStr secondTreeXml, bool)
+void QDeviceTreeCtrl::NotifyGroupInfo(qbx::DStr treeXml, qbx::DStr secondTreeXml, bool hasSecondTree)
 {
-    NotifyReCreateTree(std::move(treeXml), std::move(secondTreeXml));
+    if (m_nTreeType != 1 || !m_bSecondTreeAllowed)
+        return;
+    TreeCtrlMsg m;
+    m.kind = TreeCtrlMsg::XmlTree;
+    m.code = TreeCtrlMsg::GroupInfo | (hasSecondTree ? TreeCtrlMsg::HasSecondTree : 0);
+    m.text = treeXml.str();
+    m.text2 = secondTreeXml.str();
+    Push(std::move(m));
+}
+
+void QDeviceTreeCtrl::NotifyDeviceChange(int changeType, qbx::DStr xml)
+{
+    if (m_nTreeType != 1 || !m_bSecondTreeAllowed)
+        return;
+    TreeCtrlMsg m;
+    m.kind = TreeCtrlMsg::XmlChange;
+    m.code = changeType;
+    m.text = xml.str();
+    Push(std::move(m));
+}
+
+void QDeviceTreeCtrl::NotifyDepartmentChange(int changeType, qbx::DStr xml)
+{
+    NotifyDeviceChange(changeType, std::move(xml));
 }
 
 void QDeviceTreeCtrl::NotifySecondTree(int hasSecondTree)
@@ -184,93 +211,327 @@ void QDeviceTreeCtrl::HandleXmlTree(const TreeCtrlMsg& m)
     ApplyBuilt(built, false);
 }
 
+bool QDeviceTreeCtrl::CountsAsDevice(const TreeItem* item) const
+{
+    return item->IsDevice() || (item->IsChannel() && item->parent() && IsDepartment(item->parent()));
+}
+
+int QDeviceTreeCtrl::ReadUnder(TreeItem* parent, int row, const std::vector<pugi::xml_node>& elements)
+{
+    // Read beside the model under a stand-in parent, then moved in as one row insertion.
+    Built built;
+    TreeItem holder(this, nullptr);
+    holder.SetTypeMask(parent->GetTypeMask());
+    TreeItem* after = nullptr;
+    for (pugi::xml_node e : elements)
+        if (TreeItem* made = ReadNodeToTree(&built, e, &holder, after))
+            after = made;
+    const QList<TreeItem*> made = holder.children();
+    if (made.isEmpty())
+        return 0;
+    for (TreeItem* i : made)
+        holder.removeChild(i);
+    row = std::max(0, std::min(row, parent->childCount()));
+    Model()->BeginInsertRows(parent, row, row + made.size() - 1);
+    for (int k = 0; k < made.size(); ++k) {
+        made[k]->setParent(parent);
+        parent->insertChild(row + k, made[k]);
+    }
+    Model()->EndInsertRows();
+    // Indexed and counted where they now are.
+    std::vector<TreeItem*> stack(made.begin(), made.end());
+    while (!stack.empty()) {
+        TreeItem* i = stack.back();
+        stack.pop_back();
+        if (!i->GetId().isEmpty())
+            m_mapIdItem.insert(i->GetId(), i);
+        if (IsDepartment(i)) {
+            m_mapDepCount[i] = Count();
+            Relabel(i);
+        }
+        for (TreeItem* c : i->children())
+            stack.push_back(c);
+    }
+    stack.assign(made.begin(), made.end());
+    while (!stack.empty()) {
+        TreeItem* i = stack.back();
+        stack.pop_back();
+        if (CountsAsDevice(i))
+            CountDevice(i, +1);
+        for (TreeItem* c : i->children())
+            stack.push_back(c);
+    }
+    return made.size();
+}
+
+void QDeviceTreeCtrl::HandleXmlChange(const TreeCtrlMsg& m)
+{
+    pugi::xml_document doc;
+    if (!doc.load_string(m.text.c_str())) {
+        QBX_ERROR(kLog, "change document not readable, skipped");
+        doc.reset();
+    }
+    QBX_TRACE(kLog,
+              m.code <= 3 ? "DevNotify nType = %d groupParser = \r\n%s" : "DepNotify nType = %d groupParser = \r\n%s",
+              m.code, m.text.c_str());
+    std::vector<pugi::xml_node> tops;
+    for (pugi::xml_node n = doc.first_child(); n; n = n.next_sibling())
+        if (n.type() == pugi::node_element)
+            tops.push_back(n);
+    auto children = [](pugi::xml_node n) {
+        std::vector<pugi::xml_node> out;
+        for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling())
+            if (c.type() == pugi::node_element)
+                out.push_back(c);
+        return out;
+    };
+    auto department = [&](pugi::xml_node n) -> TreeItem* {
+        for (TreeItem* i : m_mapIdItem.values(QString::fromUtf8(n.attribute("id").as_string(""))))
+            if (IsDepartment(i))
+                return i;
+        return nullptr;
+    };
+    switch (m.code) {
+    case 1:
+        // Added devices name their first-tree department: the second tree
+        // learns where their channels go by reading it again.
+        if (m_pTreeMsgTransfer)
+            m_pTreeMsgTransfer->RequestTree(this);
+        return;
+    case 2: {
+        pugi::xml_node dv = tops.empty() ? pugi::xml_node() : tops.front().first_child();
+        for (pugi::xml_node c : children(dv)) {
+            const TreeXmlNode x(c);
+            for (TreeItem* i : m_mapIdItem.values(QString::fromUtf8(x.GetId().c_str()))) {
+                if (!i->IsChannel())
+                    continue;
+                i->SetName(QString::fromStdString(x.GetName()));
+                i->SetTypeMask(GetChannelKindMask(x.GetUnitType(), x.GetDeviceType(), x.GetCameraType(), x.GetType()));
+                i->SetType(x.GetType());
+                i->SetUnitType(x.GetUnitType());
+                i->SetChnlNo(x.GetChnlNo());
+                i->SetCameraType(x.GetCameraType());
+                i->SetChnlRight(int(uint32_t(x.GetChnlRight())));
+                i->SetSn(QString::fromStdString(x.GetSn()));
+                i->SetChnlDevId(QString::fromStdString(x.GetChnlDevId()));
+                i->SetProvider(QString::fromStdString(x.GetProvider()));
+                i->SetDeviceType(x.GetDeviceType());
+                i->SetKindMask(GetDeviceKindMask(x.GetDeviceType()));
+                i->setData(0, ChannelLabel(i));
+                SetItemStatus(i, x.GetStatus());
+            }
+        }
+        break;
+    }
+    case 3:
+        for (pugi::xml_node d : tops) {
+            for (TreeItem* i : m_mapIdItem.values(QString::fromUtf8(d.attribute("id").as_string(""))))
+                if (i->IsDevice())
+                    RemoveItem(i);
+            for (pugi::xml_node c : children(d))
+                for (TreeItem* i : m_mapIdItem.values(QString::fromUtf8(c.attribute("id").as_string(""))))
+                    RemoveItem(i);
+        }
+        break;
+    case 4:
+        for (pugi::xml_node d : tops) {
+            TreeItem* parent = department(d);
+            if (!parent) {
+                QBX_ERROR(kLog, "Department not found");
+                return;
+            }
+            int row = 0;
+            while (row < parent->childCount() && IsDepartment(parent->child(row)))
+                ++row;
+            ReadUnder(parent, row, children(d));
+        }
+        break;
+    case 5:
+        for (pugi::xml_node d : tops) {
+            TreeItem* dep = department(d);
+            if (!dep) {
+                QBX_ERROR(kLog, "Department not found");
+                return;
+            }
+            dep->SetName(QString::fromUtf8(d.attribute("name").as_string("")));
+            Relabel(dep);
+            // Second-tree departments come with their whole content.
+            while (dep->childCount() > 0)
+                RemoveItem(dep->child(0));
+            ReadUnder(dep, 0, children(d));
+        }
+        break;
+    case 6:
+        for (pugi::xml_node d : tops)
+            if (TreeItem* dep = department(d))
+                RemoveItem(dep);
+        break;
+    default: QBX_ERROR(kLog, "organisation change %d not known, skipped", m.code); return;
+    }
+    if (!m_bShowEmptyDep)
+        CheckDepWithoutDev();
+}
+
 TreeItem* QDeviceTreeCtrl::ReadNodeToTree(Built* built, pugi::xml_node element, TreeItem* parent)
 {
+    return ReadNodeToTree(built, element, parent, nullptr);
+}
+
+void QDeviceTreeCtrl::CountInBuild(Built* built, TreeItem* from, int status, int sign)
+{
+    for (TreeItem* a = from->parent(); a; a = a->parent()) {
+        if (!IsDepartment(a))
+            continue;
+        Count& c = built->counts[a];
+        c.total += sign;
+        if (status & 0x1)
+            c.online += sign;
+    }
+}
+
+bool QDeviceTreeCtrl::IsStandIn(const NodeTypeMask& deviceKind) const
+{
+    return m_filter.PassesTypeFilter(deviceKind);
+}
+
+TreeItem* QDeviceTreeCtrl::ReadNodeToTree(Built* built, pugi::xml_node element, TreeItem* parent, TreeItem* prev)
+{
     const TreeXmlNode x(element);
+    if (!parent && x.GetNodeKind() != 0) {
+        QBX_ERROR(kLog, "tree document without a top department: %s skipped", element.name());
+        return nullptr;
+    }
+    // Without node kinds of its module the tree shows every kind.
     const bool every = !m_filter.typeMask.Any();
-    auto make = [&](const NodeTypeMask& mask, const std::string& name, const std::string& id, int status) {
-        auto* item = new TreeItem(this, parent);
-        const QString label = QString::fromStdString(name);
-        item->setData(0, label);
-        item->SetName(label);
-        item->SetId(QString::fromStdString(id));
-        item->SetTypeMask(mask);
-        item->SetStatus(status);
-        item->setIcon(0, GetTreeIcon(mask, status, m_nIconFlags));
-        if (parent)
-            parent->appendChild(item);
-        if (!id.empty())
+    const NodeTypeMask& mask = m_filter.typeMask;
+    const int module = m_filter.moduleType;
+    auto make = [&](const NodeTypeMask& kind, TreeItem* under, TreeItem* after) {
+        auto* item = new TreeItem(this, under);
+        item->SetTypeMask(kind);
+        item->SetId(QString::fromStdString(x.GetId()));
+        item->SetName(QString::fromStdString(x.GetName()));
+        item->setData(0, item->GetName());
+        if (m_bCheckable)
+            item->setCheckState(0, Qt::Unchecked);
+        if (under)
+            under->insertChild(after && after->parent() == under ? after->row() + 1 : 0, item);
+        if (!item->GetId().isEmpty())
             built->idItem.insert(item->GetId(), item);
         return item;
     };
-    auto count = [&](TreeItem* from, int status) {
-        for (TreeItem* a = from->parent(); a; a = a->parent()) {
-            if (!IsDepartment(a))
-                continue;
-            Count& c = built->counts[a];
-            ++c.total;
-            if (status & 0x1)
-                ++c.online;
-        }
+    auto readChildren = [&](TreeItem* under, TreeItem* after) {
+        // An element that makes nothing leaves the place of the next one as it was.
+        for (pugi::xml_node c = element.first_child(); c; c = c.next_sibling())
+            if (c.type() == pugi::node_element)
+                if (TreeItem* made = ReadNodeToTree(built, c, under, after))
+                    after = made;
+        return after;
+    };
+    // Whether the module would show a channel of the device element (true for other elements).
+    auto deviceHasModuleChannel = [&](pugi::xml_node device) {
+        if (module == 0 || std::strcmp(device.name(), "Device") != 0)
+            return true;
+        TreeNodeFilter filter = m_filter;
+        if (every)
+            filter.typeMask = NodeTypeMask::Bits({KIND_DEVICE, KIND_CHANNEL});
+        std::vector<TreeChannelFacts> channels;
+        for (pugi::xml_node c = device.child("Channel"); c; c = c.next_sibling("Channel"))
+            channels.push_back(FactsOf(TreeXmlNode(c)));
+        return filter.DeviceHasModuleChannel(TreeXmlNode(device).GetType(), channels, module);
     };
     switch (x.GetNodeKind()) {
     case 0: {
-        if (!every && !m_filter.typeMask.Test(KIND_DEPARTMENT))
+        if (!every && !mask.Test(KIND_DEPARTMENT))
             return nullptr;
-        TreeItem* dep =
-            make(NodeTypeMask::Bit(parent ? KIND_DEPARTMENT : KIND_TOP_DEPARTMENT), x.GetName(), x.GetId(), 0);
+        TreeItem* dep = make(NodeTypeMask::Bit(parent ? KIND_DEPARTMENT : KIND_TOP_DEPARTMENT), parent, prev);
+        dep->SetStatus(0);
+        dep->setIcon(0, GetTreeIcon(dep->GetTypeMask(), 0, m_nIconFlags));
         built->counts[dep];
-        for (pugi::xml_node c = element.first_child(); c; c = c.next_sibling())
-            if (c.type() == pugi::node_element)
-                ReadNodeToTree(built, c, dep);
+        readChildren(dep, nullptr);
         return dep;
     }
     case 1: {
         const NodeTypeMask kind = GetDeviceKindMask(x.GetType());
-        if (!every && !m_filter.IsDeviceKindShown(kind))
-            return nullptr;
-        if (m_filter.moduleType != 0) {
-            // Without the module's kinds every device and channel kind counts.
-            TreeNodeFilter filter = m_filter;
-            if (every)
-                filter.typeMask = NodeTypeMask::Bits({KIND_DEVICE, KIND_CHANNEL});
-            std::vector<TreeChannelFacts> channels;
-            for (pugi::xml_node c = element.child("Channel"); c; c = c.next_sibling("Channel"))
-                channels.push_back(FactsOf(TreeXmlNode(c)));
-            if (!filter.DeviceHasModuleChannel(x.GetType(), channels, m_filter.moduleType))
-                return nullptr;
+        if (!every && !mask.Test(KIND_DEVICE))
+            return prev;
+        if (!deviceHasModuleChannel(element) || (!every && !m_filter.IsDeviceKindShown(kind)))
+            return prev;
+        if (!every && kind.Meets(NodeTypeMask::Bits({31, 32, 33, 34, 39, 44}) & mask) && !mask.Test(9)) {
+            bool analysed = false;
+            for (pugi::xml_node c = element.first_child(); c && !analysed; c = c.next_sibling())
+                analysed =
+                    c.type() == pugi::node_element && (TreeXmlNode(c).GetType() == 1 || TreeXmlNode(c).GetType() == 3);
+            if (!analysed)
+                return prev;
         }
-        TreeItem* dev = make(kind, x.GetName(), x.GetId(), x.GetStatus());
+        // A device whose channels stand in its place (a single-channel camera,
+        // or every device while the type filter is off).
+        if (IsStandIn(kind))
+            return readChildren(parent, prev);
+        TreeItem* dev = make(kind, parent, prev);
+        dev->SetStatus(x.GetStatus());
         dev->SetDeviceType(x.GetType());
         dev->SetIp(QString::fromStdString(x.GetIp()));
+        dev->SetPort(x.GetPort());
         dev->SetSn(QString::fromStdString(x.GetSn()));
         dev->SetProvider(QString::fromStdString(x.GetProvider()));
-        if (m_nNameMode != 0 && !x.GetIp().empty())
-            dev->setData(0, dev->GetIp());
-        count(dev, x.GetStatus());
-        for (pugi::xml_node c = element.first_child(); c; c = c.next_sibling())
-            if (c.type() == pugi::node_element)
-                ReadNodeToTree(built, c, dev);
+        dev->SetModel(QString::fromStdString(x.GetModel()));
+        dev->SetUser(QString::fromStdString(x.GetUser()));
+        dev->SetPassword(QString::fromStdString(x.GetPassword()));
+        dev->setData(0, DeviceLabel(dev));
+        dev->setIcon(0, GetTreeIcon(kind, dev->GetStatus(), m_nIconFlags));
+        CountInBuild(built, dev, dev->GetStatus(), +1);
+        readChildren(dev, nullptr);
+        bool noChildren = true;
+        for (pugi::xml_node c = element.first_child(); c && noChildren; c = c.next_sibling())
+            noChildren = c.type() != pugi::node_element;
+        ITreeCtrlFilter* own = m_pFilter;
+        if (own && own->FilterNode(kind, NodeTypeMask(-1), x.GetType(), -1, noChildren))
+            return dev;
+        if (dev->childCount() == 0 && IsNotKind42(kind)) {
+            // Nothing of it is shown: the device goes again with its counts.
+            CountInBuild(built, dev, dev->GetStatus(), -1);
+            built->idItem.remove(dev->GetId(), dev);
+            if (parent)
+                parent->removeChild(dev);
+            delete dev;
+            return prev;
+        }
         return dev;
     }
     case 2: {
+        if (!every && !mask.Test(KIND_CHANNEL))
+            return nullptr;
         const NodeTypeMask kind =
             GetChannelKindMask(x.GetUnitType(), x.GetDeviceType(), x.GetCameraType(), x.GetType());
-        if (!every && !m_filter.IsChannelKindShown(kind))
-            return nullptr;
-        if (m_filter.moduleType != 0 && !m_filter.ChannelPassesModule(FactsOf(x), m_filter.moduleType))
-            return nullptr;
-        TreeItem* ch = make(kind, x.GetName(), x.GetId(), x.GetStatus());
+        const NodeTypeMask deviceKind = GetDeviceKindMask(x.GetDeviceType());
+        if (!every && (!m_filter.IsChannelKindShown(kind) || !m_filter.IsDeviceKindShown(deviceKind)))
+            return prev;
+        if (!deviceHasModuleChannel(element.parent()) ||
+            (module != 0 && !m_filter.ChannelPassesModule(FactsOf(x), module)))
+            return prev;
+        ITreeCtrlFilter* own = m_pFilter;
+        if (own && !own->FilterNode(deviceKind, kind, x.GetDeviceType(), x.GetType(), false))
+            return prev;
+        TreeItem* ch = make(kind, parent, prev);
+        ch->SetStatus(x.GetStatus());
         ch->SetDeviceType(x.GetDeviceType());
-        ch->SetKindMask(GetDeviceKindMask(x.GetDeviceType()));
+        ch->SetKindMask(deviceKind);
+        ch->SetType(x.GetType());
+        ch->SetUnitType(x.GetUnitType());
+        ch->SetCameraType(x.GetCameraType());
+        ch->SetChnlNo(x.GetChnlNo());
+        ch->SetChnlRight(int(uint32_t(x.GetChnlRight())));
         ch->SetChnlDevId(QString::fromStdString(x.GetChnlDevId()));
-        ch->SetChnlRight(int(x.GetChnlRight()));
         ch->SetSn(QString::fromStdString(x.GetSn()));
         ch->SetProvider(QString::fromStdString(x.GetProvider()));
-        ch->SetIp(QString::fromStdString(x.GetChnlDevIp()));
-        // Directly under a department the channel stands for its device.
-        if (parent && IsDepartment(parent))
-            count(ch, x.GetStatus());
+        ch->SetChnlIp(QString::fromStdString(x.GetIp()));
+        ch->SetChnlDevIp(QString::fromStdString(x.GetChnlDevIp()));
+        ch->setData(0, ChannelLabel(ch));
+        ch->setIcon(0, GetTreeIcon(kind, ch->GetStatus(), m_nIconFlags));
+        // A channel that stands for its device counts as one.
+        if (IsStandIn(deviceKind))
+            CountInBuild(built, ch, ch->GetStatus(), +1);
         return ch;
     }
     default: return nullptr;

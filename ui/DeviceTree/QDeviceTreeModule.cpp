@@ -13,7 +13,8 @@ namespace Wyn {
 
 QDeviceTreeModule::QDeviceTreeModule(QWidget* parent, ITreeDataMgrComponent* manager, CTreeMsgTransfer* worker)
     : QWidget(parent), m_pManager(manager), m_pWorker(worker), m_pSplitter(new QSplitter(Qt::Horizontal, this)),
-      m_pOrg(new QDeviceTreeWndOrg(m_pSplitter)), m_pFav(new QDeviceTreeWndFav(new QWidget(m_pSplitter))),
+      m_pOrg(new QDeviceTreeWndOrg(new QSplitter(Qt::Vertical, m_pSplitter))),
+      m_pOrg2(new QDeviceTreeWndOrg(m_pOrg->parentWidget())), m_pFav(new QDeviceTreeWndFav(new QWidget(m_pSplitter))),
       m_pHistory(new QDeviceTreeWndHistory(m_pSplitter)), m_pAction(new QDevTreeRClickAction(this, nullptr))
 {
     setObjectName(QStringLiteral("QDeviceTreeModule"));
@@ -21,6 +22,17 @@ QDeviceTreeModule::QDeviceTreeModule(QWidget* parent, ITreeDataMgrComponent* man
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_pSplitter);
     m_pSplitter->setChildrenCollapsible(false);
+    // The second organisation tree below the first, hidden until the worker reports one.
+    auto* orgColumn = static_cast<QSplitter*>(m_pOrg->parentWidget());
+    orgColumn->setChildrenCollapsible(false);
+    m_pOrg2->setObjectName(QStringLiteral("SecondOrgTree"));
+    m_pOrg2->SetSecondTreeAllowed(true);
+    m_pOrg2->hide();
+    connect(m_pOrg2, &QDeviceTreeWnd::sgnTreeLoaded, this, [this] {
+        m_pOrg2->setVisible(m_pOrg2->IsSecondTreeShown());
+        if (m_pOrg2->IsSecondTreeShown())
+            m_pOrg2->TreeCtrl()->expandToDepth(1);
+    });
     // The favourites window with its file buttons below it.
     QWidget* favColumn = m_pFav->parentWidget();
     auto* favLayout = new QVBoxLayout(favColumn);
@@ -42,9 +54,11 @@ QDeviceTreeModule::QDeviceTreeModule(QWidget* parent, ITreeDataMgrComponent* man
     m_pSplitter->setStretchFactor(0, 2);
     m_pSplitter->setStretchFactor(1, 1);
     m_pSplitter->setStretchFactor(2, 1);
+    // The second tree comes from the worker alone.
     for (QDeviceTreeWnd* w : {m_pOrg, m_pFav, m_pHistory})
         w->SetTreeDataManager(manager);
     m_pOrg->SetShowCount(true);
+    m_pOrg2->SetShowCount(true);
     connect(m_pOrg, &QDeviceTreeWnd::sgnTreeLoaded, this, [this] {
         // Departments and devices open; channels show under their device.
         m_pOrg->TreeCtrl()->expandToDepth(2);
@@ -54,14 +68,14 @@ QDeviceTreeModule::QDeviceTreeModule(QWidget* parent, ITreeDataMgrComponent* man
     // Right-clicks open the menu of the window and item; without a video grid
     // only the display and favourites entries are offered.
     m_pAction->SetTreeWnd(m_pOrg, m_pFav, m_pHistory);
-    for (QDeviceTreeWnd* w : {m_pOrg, m_pFav, m_pHistory})
+    for (QDeviceTreeWnd* w : {m_pOrg, m_pOrg2, m_pFav, m_pHistory})
         connect(w, &QDeviceTreeWnd::sgnItemRClicked, m_pAction, &QDevTreeRClickAction::OnDevTreeItemRc);
     // "Add to Favourite" offers the channel selected in the organisation or history tree.
     connect(m_pFav, &QDeviceTreeWnd::sgnBtnClicked, this, [this](int button, TreeItem*, QWidget*) {
         if (button != 0)
             return;
         std::vector<TreeItem*> items;
-        for (QDeviceTreeWnd* w : {m_pOrg, m_pHistory})
+        for (QDeviceTreeWnd* w : {m_pOrg, m_pOrg2, m_pHistory})
             if (TreeItem* i = w->GetCurrentItem())
                 if (i->IsVideoChannel())
                     items.push_back(i);
@@ -81,17 +95,23 @@ int QDeviceTreeModule::LoadTree()
     m_pOrg->InitDeviceTreeCtrl(SHOW_DEP | SHOW_DEV | SHOW_CHNL, 0, 1);
     m_pFav->InitDeviceTreeCtrl(SHOW_FAV_DIR | SHOW_CHNL, 0, 1);
     m_pHistory->InitDeviceTreeCtrl(SHOW_CHNL, 0, 1);
+    // Only the worker knows the second tree.
+    if (m_pWorker) {
+        m_pOrg2->SetTreeMsgTransfer(m_pWorker);
+        m_pOrg2->InitDeviceTreeCtrl(SHOW_DEP | SHOW_DEV | SHOW_CHNL, 0, 1);
+    }
     return 0;
 }
 
 void QDeviceTreeModule::SetShowEmptyDepartments(bool on)
 {
     m_pOrg->SetShowEmptyDepartments(on);
+    m_pOrg2->SetShowEmptyDepartments(on);
 }
 
 int QDeviceTreeModule::UnInitModule()
 {
-    for (QDeviceTreeWnd* w : {m_pOrg, m_pFav, m_pHistory})
+    for (QDeviceTreeWnd* w : {m_pOrg, m_pOrg2, m_pFav, m_pHistory})
         w->UnregisterTreeListener();
     return 0;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The hub's device tree module: the organisation tree window with department
-// counts, and the favourites and history tree windows beside it, each fed by
-// a tree data manager made from the hub's.
+// counts (and below it the second organisation tree while there is one), and
+// the favourites and history tree windows beside it, each fed by a tree data
+// manager made from the hub's.
 #include <QWidget>
 
 #include "control/WynData/IModuleComponent.h"
@@ -23,6 +24,7 @@ public:
     QDeviceTreeModule(QWidget* parent, ITreeDataMgrComponent* manager, CTreeMsgTransfer* worker = nullptr);
 
     QDeviceTreeWnd* OrgTreeWindow() override { return m_pOrg; }
+    QDeviceTreeWnd* SecondOrgTreeWindow() override { return m_pOrg2; }
     QDeviceTreeWnd* FavTreeWindow() override { return m_pFav; }
     QDeviceTreeWnd* HistoryTreeWindow() override { return m_pHistory; }
     int LoadTree() override;
@@ -43,6 +45,7 @@ private:
     CTreeMsgTransfer* m_pWorker;
     QSplitter* m_pSplitter;
     QDeviceTreeWnd* m_pOrg;
+    QDeviceTreeWnd* m_pOrg2;
     QDeviceTreeWnd* m_pFav;
     QDeviceTreeWnd* m_pHistory;
     QDevTreeRClickAction* m_pAction;

@@ -16,6 +16,7 @@
 #include "ui/DeviceTree/QTreeSearch.h"
 #include "ui/common/QCommon.h"
 #include "components/TreeDataManager/ITreeDataMgrComponent.h"
+#include "components/TreeDataManager/ShowMask.h"
 #include "components/TreeDataManager/TreeItems.h"
 #include "components/TreeDataManager/TreeSharedState.h"
 #include "qbx/DPrintLog.h"
@@ -93,14 +94,20 @@ QDeviceTreeWnd::QDeviceTreeWnd(QWidget* parent, int windowType)
             [this](TreeItem* i, int x, int y) { emit sgnItemDrag(i, x, y, this); });
     connect(m_pTree, &QDeviceTreeCtrl::sgnTreeDevStatusChanged, this, [this] { emit sgnTreeDevStatusChanged(this); });
     connect(m_pTree, &QDeviceTreeCtrl::sgnTreeLoaded, this, [this] {
-        if (!m_strFilter.isEmpty()) {
+        const bool searched = !m_strFilter.isEmpty();
+        if (searched) {
             m_pTree->FilterTreeByText(m_strFilter);
             m_pTree->expandAll();
         } else {
             m_pTreeSearch->OnTreeReCreate(true);
         }
         emit sgnTreeLoaded(this);
+        emit sgnReCreateTree(!searched, this);
     });
+    connect(m_pTree, &QDeviceTreeCtrl::sgnItemCheck, this,
+            [this](TreeItem* i, bool checked) { emit sgnItemCheck(i, checked, this); });
+    connect(m_pTree, &QDeviceTreeCtrl::sgnTreeDataChanged, this, &QDeviceTreeWnd::sgnTreeDataChanged);
+    connect(m_pTree, &QDeviceTreeCtrl::sgnWndRClicked, this, &QDeviceTreeWnd::sgnTreeWndRClicked);
 }
 
 QDeviceTreeWnd::~QDeviceTreeWnd()
@@ -132,8 +139,41 @@ void QDeviceTreeWnd::InitDeviceTreeCtrl(int mask1, int mask2, int treeKind)
     if (m_pManager && !m_pOwnManager) {
         m_pTree->UnregisterTreeListener();
         m_pOwnManager.reset(m_pManager->CreateTreeManager());
+        if (m_pOwnManager)
+            m_pOwnManager->SetHistoryLimit(m_pTree->MaxHistory());
     }
     m_pTree->InitDeviceTreeCtrl(TreeDataManager(), mask1, mask2, treeKind);
+}
+
+int QDeviceTreeWnd::InitDeviceTreeCtrl(const NodeTypeMask& typeMask, bool checkable, bool showCount, int iconFlags,
+                                       int checkAlone, bool allowSecondTree, const std::string& path, int)
+{
+    // Favourites and history entries are not judged by kind.
+    if (m_nWindowType == 1)
+        m_pTree->SetTypeMask(typeMask);
+    m_pTree->SetCheckable(checkable, checkAlone != 0);
+    m_pTree->SetShowCount(showCount);
+    m_pTree->SetIconFlags(iconFlags);
+    m_pTree->SetSecondTreeAllowed(allowSecondTree);
+    CTreeMsgTransfer* worker = m_pTree->TreeMsgTransfer();
+    if (!worker) {
+        QBX_ERROR("QDeviceTreeCtrl", "m_pTreeMsgTransfer is NULL");
+        return -1;
+    }
+    // Registered again with the options (and a history window's path).
+    m_pTree->SetTreeMsgTransfer(worker, m_nWindowType == 3 ? path : std::string());
+    int mask1 = 0;
+    if (typeMask.Test(KIND_DEPARTMENT))
+        mask1 |= SHOW_DEP;
+    if (typeMask.Test(KIND_DEVICE))
+        mask1 |= SHOW_DEV;
+    if (typeMask.Test(KIND_CHANNEL))
+        mask1 |= SHOW_CHNL;
+    if (m_nWindowType == 2 && (typeMask.Test(KIND_FAV_ROOT) || typeMask.Test(KIND_FOLDER)))
+        mask1 |= SHOW_FAV_DIR;
+    if (m_pManager)
+        InitDeviceTreeCtrl(mask1, 0, 1);
+    return 0;
 }
 
 void QDeviceTreeWnd::SetTreeMsgTransfer(CTreeMsgTransfer* worker)
@@ -152,6 +192,13 @@ void QDeviceTreeWnd::UnregisterTreeListener()
         m_pOwnManager.reset();
         QDeviceTreeCtrl::ForgetManager(gone);
     }
+}
+
+void QDeviceTreeWnd::SetMaxHistory(int max)
+{
+    m_pTree->SetMaxHistory(max);
+    if (m_pOwnManager)
+        m_pOwnManager->SetHistoryLimit(m_pTree->MaxHistory());
 }
 
 void QDeviceTreeWnd::LocateItem(const std::string& id)
@@ -236,7 +283,7 @@ void QDeviceTreeWnd::ReloadTree(bool showDevices)
 {
     if (m_nWindowType != 1 || (showDevices && IsSecondTreeShown()))
         return;
-    m_bTypeFilter = showDevices;
+    m_pTree->SetTypeFilter(showDevices);
     const int mask1 = showDevices ? (m_nMask1 | 0x2) : (m_nMask1 & ~0x2);
     // The manager reads the organisation again with the new masks.
     m_pTree->UnregisterTreeListener();
@@ -261,13 +308,27 @@ bool QDeviceTreeWnd::HasEncoderUnit(const QString& deviceId) const
     return false;
 }
 
-void QDeviceTreeWnd::DeleteItem(TreeItem* item)
+int QDeviceTreeWnd::DeleteItem(TreeItem* item)
 {
     if (!item || m_nWindowType != 2)
-        return;
+        return 0;
     if (item->childCount() > 0 && QCommon::ShowMessageBox(this, tr("Node has child, delete or not"), 3) != 1)
+        return 2;
+    return m_pTree->DeleteFavourite(item) ? 1 : 0;
+}
+
+void QDeviceTreeWnd::ClearTree()
+{
+    TreeItem* top = GetRootItem();
+    if (!top)
         return;
-    m_pTree->DeleteFavourite(item);
+    m_pTree->RemoveItem(top);
+}
+
+bool QDeviceTreeWnd::HasEncoderUnit(const char* deviceId) const
+{
+    CTreeMsgTransfer* worker = m_pTree->TreeMsgTransfer();
+    return deviceId && worker && worker->HasEncoderUnit(deviceId);
 }
 
 int QDeviceTreeWnd::SaveFavourites()
@@ -402,6 +463,18 @@ int QDeviceTreeWnd::UpdateHistory(std::vector<TreeItem*> items)
         if (w != this)
             w->TreeCtrl()->RequestTree();
     return 0;
+}
+
+int QDeviceTreeWnd::AddHistory(const NodeTypeMask& kind, const QString& name, const std::string& id, int status,
+                               int unitType, int channelNo)
+{
+    // Encoder channels of camera kinds 0, 1 and 2 are the item types 44 to 46
+    // (bits 6, 7 and 8); other units keep the history's default.
+    int itemType = 0;
+    if (unitType == 1)
+        itemType = kind.Test(8) ? 46 : kind.Test(7) ? 45 : 44;
+    (void)channelNo; // the entry's number is the last field of its id
+    return AddHistory(kind, name, QString::fromStdString(id), status, itemType);
 }
 
 int QDeviceTreeWnd::AddHistory(const NodeTypeMask& kind, const QString& name, const QString& id, int status,

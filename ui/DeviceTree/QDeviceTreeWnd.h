@@ -37,6 +37,15 @@ public:
     bool IsSecondTreeAllowed() const { return m_pTree->IsSecondTreeAllowed(); }
     // Builds the tree with these show masks.
     void InitDeviceTreeCtrl(int mask1, int mask2, int treeKind);
+    // Builds the tree of the node kinds (departments bit 0, devices 1,
+    // channels 2, favourites folders 3 or 53) with check boxes (alone: checks
+    // do not spread), department counts, the status pictures of iconFlags and,
+    // when allowed, the second organisation tree; a history window registers
+    // its path with the worker. 0, or -1 without a worker (logged; nothing is read).
+    int InitDeviceTreeCtrl(const NodeTypeMask& typeMask, bool checkable, bool showCount, int iconFlags, int checkAlone,
+                           bool allowSecondTree, const std::string& path, int extra);
+    // Asks for the tree again.
+    void RegisterTreeListener() { m_pTree->RequestTree(); }
     void UnregisterTreeListener();
     QDeviceTreeCtrl* TreeCtrl() const { return m_pTree; }
     QLineEdit* SearchBox() const { return m_pSearch; }
@@ -55,12 +64,20 @@ public:
     int GetSortMode() const { return m_nSortMode; }
     // 0 as delivered (read again), 1 descending, 2 ascending; organisation trees.
     void SetSortMode(int mode);
-    bool IsTypeFilterOn() const { return m_bTypeFilter; }
+    bool IsTypeFilterOn() const { return m_pTree->IsTypeFilterOn(); }
+    // The owning module's node filter object (not owned; before InitDeviceTreeCtrl).
+    void SetTreeCtrlFilter(ITreeCtrlFilter* filter) { m_pTree->SetTreeCtrlFilter(filter); }
     void ReloadTree(bool showDevices);
     bool IsSecondTreeShown() const { return m_pTree->IsSecondTreeShown(); }
     bool HasEncoderUnit(const QString& deviceId) const;
-    // Favourites trees: removes the item (asking first when it holds others).
-    void DeleteItem(TreeItem* item);
+    // Whether the worker's organisation holds the device with its first
+    // encoder unit; false for a null id or without a worker.
+    bool HasEncoderUnit(const char* deviceId) const;
+    // Favourites trees: removes the item (asking first when it holds others):
+    // 1 removed, 2 cancelled, 0 nothing (a null item or another tree).
+    int DeleteItem(TreeItem* item);
+    // Removes every item (the tree is read again on the next delivery).
+    void ClearTree();
     void SetCurrentItem(TreeItem* item)
     {
         if (item)
@@ -103,18 +120,20 @@ public:
     int ExportTreeTable(const std::string& path);
     // History trees: removes every entry and stores the empty history.
     void ClearHistory();
-    // History trees: appends the channels (the last 20 at most, the oldest
-    // entries going first) and stores them; every history window reads its
+    // History trees: appends the channels (the last SetMaxHistory ones at
+    // most, the oldest entries going first) and stores them; every history window reads its
     // file again. -1 when nothing was done.
     int UpdateHistory(std::vector<TreeItem*> items);
     // History windows: the label of the history's top item, and the most entries shown.
     void SetHistoryTitle(const QString& title) { m_pTree->SetHistoryTitle(title); }
-    void SetMaxHistory(int max) { m_pTree->SetMaxHistory(max); }
+    // The most entries also bound what the window's manager keeps in the history file.
+    void SetMaxHistory(int max);
     int AddHistory(const NodeTypeMask& kind, const QString& name, const QString& id, int status, int itemType);
-    void SetItemChecked(TreeItem* item, bool checked, int unused = 0)
-    {
-        m_pTree->SetItemChecked(item, checked, unused);
-    }
+    // The same by unit type and channel number: the entry's item type follows
+    // from its node kinds.
+    int AddHistory(const NodeTypeMask& kind, const QString& name, const std::string& id, int status, int unitType,
+                   int channelNo);
+    void SetItemChecked(TreeItem* item, bool checked, int = 0) { m_pTree->SetItemChecked(item, checked, false); }
     bool SetItemCheckedById(const std::string& id, bool checked) { return m_pTree->SetItemCheckedById(id, checked); }
     void GetCheckedItems(std::list<TreeItem*>& out) const { m_pTree->GetCheckedItems(out); }
     // The owning module's number, for the rights filters (before InitDeviceTreeCtrl).
@@ -146,13 +165,18 @@ signals:
     void sgnItemDrag(Wyn::TreeItem* item, int x, int y, QWidget* wnd);
     void sgnTreeLoaded(QWidget* wnd);
     void sgnTreeDevStatusChanged(QWidget* wnd);
+    // After the tree was read again: true, or false when it shows a search result.
+    void sgnReCreateTree(bool ok, QWidget* wnd);
+    void sgnItemCheck(Wyn::TreeItem* item, bool checked, QWidget* wnd);
+    void sgnTreeDataChanged();
+    // A right press anywhere but on the organisation root.
+    void sgnTreeWndRClicked();
     // "Add to Favourite" with a folder selected: (0, folder, this).
     void sgnBtnClicked(int button, Wyn::TreeItem* item, QWidget* wnd);
 
 private:
     int m_nWindowType;
     int m_nSortMode = 0;
-    bool m_bTypeFilter = true;
     int m_nMask1 = 0x7, m_nMask2 = 0, m_nTreeKind = 1;
     QTreeSearch* m_pTreeSearch;
     QLineEdit* m_pSearch;

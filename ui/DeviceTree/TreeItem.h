@@ -64,6 +64,27 @@ public:
     void SetSn(const QString& sn) { m_strSn = sn; }
     QString GetProvider() const { return m_strProvider; }
     void SetProvider(const QString& p) { m_strProvider = p; }
+    QString GetChnlIp() const { return m_strChnlIp; }
+    void SetChnlIp(const QString& ip) { m_strChnlIp = ip; }
+    QString GetChnlDevIp() const { return m_strChnlDevIp; }
+    void SetChnlDevIp(const QString& ip) { m_strChnlDevIp = ip; }
+    int GetPort() const { return m_nPort; }
+    void SetPort(int port) { m_nPort = port; }
+    QString GetModel() const { return m_strModel; }
+    void SetModel(const QString& model) { m_strModel = model; }
+    QString GetUser() const { return m_strUser; }
+    void SetUser(const QString& user) { m_strUser = user; }
+    QString GetPassword() const { return m_strPassword; }
+    void SetPassword(const QString& password) { m_strPassword = password; }
+    // The "type" of a channel element, its unit type, camera kind and number.
+    int GetType() const { return m_nType; }
+    void SetType(int t) { m_nType = t; }
+    int GetUnitType() const { return m_nUnitType; }
+    void SetUnitType(int t) { m_nUnitType = t; }
+    int GetCameraType() const { return m_nCameraType; }
+    void SetCameraType(int t) { m_nCameraType = t; }
+    int GetChnlNo() const { return m_nChnlNo; }
+    void SetChnlNo(int n) { m_nChnlNo = n; }
     int GetItemType() const { return m_nItemType; }
     void SetItemType(int t) { m_nItemType = t; }
     // The tree data manager's node this item shows (a key only, never read here).
@@ -94,9 +115,19 @@ private:
     int m_nStatus = 0;
     QString m_strName;
     int m_nDeviceType = 0;
+    QString m_strUser;
+    QString m_strPassword;
     QString m_strIp;
-    QString m_strSn;
+    QString m_strChnlIp;
+    int m_nPort = 0;
     QString m_strProvider;
+    QString m_strSn;
+    QString m_strModel;
+    int m_nType = 0;
+    int m_nUnitType = 0;
+    int m_nCameraType = 0;
+    int m_nChnlNo = 0;
+    QString m_strChnlDevIp;
     int m_nItemType = 0;
     TreeDataNode* m_pNode = nullptr;
 };

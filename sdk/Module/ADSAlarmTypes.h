@@ -1,0 +1,38 @@
+#pragma once
+// Alarm types of the alarm server and the organisation channels they belong
+// to: which unit type an alarm's source is looked up in, and which alarm types
+// a request may name for a channel of a given unit type.
+#include <string>
+
+namespace Zqo {
+class DGroupParser;
+}
+
+namespace Pavo {
+namespace AdsTypes {
+
+// Unit types of the organisation store.
+enum { UNIT_DEVICE = 0, UNIT_ENCODER = 1, UNIT_ALARM_IN = 3, UNIT_DOOR = 7, UNIT_VOICE = 8, UNIT_DYNAMIC = 10 };
+
+// Unit type in which the source of a reported (or transferred) alarm is
+// looked up; UNIT_DEVICE: the device id itself is the source.
+int SourceUnitOf(int alarmType, bool transfer);
+
+// The record kind of an alarm confirmation, by alarm type.
+int ConfirmUnitOf(int alarmType);
+
+// Requests that name a channel and an alarm type.
+enum Column { QUERY, QUERY_EX, COUNT, TRANSFER };
+
+// 0 when the alarm type fits a channel of the unit type for the request,
+// PAVO_RET_UNKNOW_CHANNEL for a unit type the request does not serve, or
+// PAVO_RET_ALARMTYPE_NOT_MATCH.
+int Fit(Column column, int unitType, int alarmType);
+
+// The channel of the store that reports device/channel number as source of an
+// alarm of the type; false when the store holds none.
+bool ResolveSource(Zqo::DGroupParser* org, const std::string& device, int channel, int alarmType, bool transfer,
+                   std::string& out);
+
+} // namespace AdsTypes
+} // namespace Pavo

@@ -1,0 +1,204 @@
+// Mouse presses, tooltips and check boxes of the tree control.
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include "tests/ui_tree/TreeTestEnv.h"
+#include "ui/DeviceTree/QDeviceTreeWnd.h"
+
+namespace treetest {
+namespace {
+
+using Wyn::NodeTypeMask;
+using Wyn::TreeItem;
+
+const char* const kDoc = R"XML(<Department id="001" name="Top">
+  <Department id="001001" name="Site">
+    <Device id="20" name="Yard NVR" type="6" status="1" ip="198.51.100.20">
+      <Channel id="20$1$0$1" name="Yard 1" unit_type="1" device_type="6" status="1"/>
+      <Channel id="20$1$0$2" name="Yard 2" unit_type="1" device_type="6" status="1"/>
+    </Device>
+  </Department>
+</Department>)XML";
+
+// An organisation window showing kDoc (read as its second tree, devices kept).
+::testing::AssertionResult Show(Wyn::QDeviceTreeWndOrg& w, bool checkable, bool alone)
+{
+    w.SetSecondTreeAllowed(true);
+    w.TreeCtrl()->SetCheckable(checkable, alone);
+    w.TreeCtrl()->NotifySecondTree(1);
+    if (!WaitUntil([&] { return w.IsSecondTreeShown(); }, 5000))
+        return ::testing::AssertionFailure() << "no second tree";
+    w.TreeCtrl()->SetTypeFilter(true);
+    QSignalSpy loaded(&w, &Wyn::QDeviceTreeWnd::sgnTreeLoaded);
+    w.TreeCtrl()->NotifyReCreateTree("", kDoc);
+    if (!loaded.wait(5000))
+        return ::testing::AssertionFailure() << "not read";
+    w.resize(300, 400);
+    w.show();
+    w.TreeCtrl()->expandAll();
+    if (!QTest::qWaitForWindowExposed(&w))
+        return ::testing::AssertionFailure() << "not shown";
+    return ::testing::AssertionSuccess();
+}
+
+QPoint LabelPos(Wyn::QDeviceTreeCtrl* ctrl, TreeItem* item)
+{
+    const QRect r = ctrl->visualRect(ctrl->Model()->IndexFromItem(item));
+    return QPoint(r.right() - 4, r.center().y());
+}
+
+TEST(TreeInput, RightPressesReportTheItemAndTheWindowButNotForTheRoot)
+{
+    Wyn::QDeviceTreeWndOrg w(nullptr);
+    ASSERT_TRUE(Show(w, false, false));
+    Wyn::QDeviceTreeCtrl* ctrl = w.TreeCtrl();
+    QSignalSpy item(ctrl, &Wyn::QDeviceTreeCtrl::sgnItemRClicked);
+    QSignalSpy wnd(&w, &Wyn::QDeviceTreeWnd::sgnTreeWndRClicked);
+    QSignalSpy left(ctrl, &Wyn::QDeviceTreeCtrl::sgnItemClicked);
+    const struct {
+        const char* what;
+        TreeItem* at;
+        Qt::MouseButton button;
+        int items, wnds, lefts;
+    } cases[] = {
+        {"the organisation root", w.GetRootItem(), Qt::RightButton, 1, 0, 0},
+        {"a device", w.FindItem("20"), Qt::RightButton, 1, 1, 0},
+        {"empty space", nullptr, Qt::RightButton, 0, 1, 0},
+        {"a left press on a channel", w.FindItem("20$1$0$1"), Qt::LeftButton, 0, 0, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        item.clear();
+        wnd.clear();
+        left.clear();
+        const QPoint at = c.at ? LabelPos(ctrl, c.at) : QPoint(10, ctrl->viewport()->height() - 5);
+        QTest::mousePress(ctrl->viewport(), c.button, Qt::NoModifier, at);
+        QTest::mouseRelease(ctrl->viewport(), c.button, Qt::NoModifier, at);
+        EXPECT_EQ(c.items, item.count());
+        EXPECT_EQ(c.wnds, wnd.count());
+        EXPECT_EQ(c.lefts, left.count());
+        if (c.items == 1)
+            EXPECT_EQ(c.at, item.at(0).at(0).value<TreeItem*>());
+    }
+}
+
+TEST(TreeInput, ChecksSpreadToChildrenAndParentsUnlessAlone)
+{
+    for (bool alone : {false, true}) {
+        SCOPED_TRACE(alone);
+        Wyn::QDeviceTreeWndOrg w(nullptr);
+        ASSERT_TRUE(Show(w, true, alone));
+        Wyn::QDeviceTreeCtrl* ctrl = w.TreeCtrl();
+        TreeItem* nvr = w.FindItem("20");
+        TreeItem* yard1 = w.FindItem("20$1$0$1");
+        TreeItem* yard2 = w.FindItem("20$1$0$2");
+        for (TreeItem* i : {w.GetRootItem(), nvr, yard1, yard2})
+            ASSERT_EQ(Qt::Unchecked, i->checkState(0));
+        QSignalSpy checks(&w, &Wyn::QDeviceTreeWnd::sgnItemCheck);
+        // A click on the label toggles nothing and reports nothing.
+        QTest::mouseClick(ctrl->viewport(), Qt::LeftButton, Qt::NoModifier, LabelPos(ctrl, yard1));
+        EXPECT_EQ(0, checks.count());
+        // The box of the first channel, then of the second, as the view toggles them.
+        auto toggle = [&](TreeItem* i, Qt::CheckState to) {
+            ctrl->Model()->setData(ctrl->Model()->IndexFromItem(i), int(to), Qt::CheckStateRole);
+            emit ctrl->itemClicked(i, 0);
+        };
+        toggle(yard1, Qt::Checked);
+        ASSERT_EQ(1, checks.count());
+        EXPECT_EQ(yard1, checks.at(0).at(0).value<TreeItem*>());
+        EXPECT_TRUE(checks.at(0).at(1).toBool());
+        EXPECT_EQ(Qt::Unchecked, nvr->checkState(0));
+        toggle(yard2, Qt::Checked);
+        std::list<TreeItem*> checked;
+        w.GetCheckedItems(checked);
+        const std::list<TreeItem*> all = {w.GetRootItem(), w.GetRootItem()->child(0), nvr, yard1, yard2};
+        EXPECT_EQ(alone ? std::list<TreeItem*>({yard1, yard2}) : all, checked);
+        // Unchecking one channel unchecks every checked ancestor.
+        toggle(yard1, Qt::Unchecked);
+        w.GetCheckedItems(checked);
+        EXPECT_EQ(std::list<TreeItem*>({yard2}), checked);
+        EXPECT_EQ(3, checks.count());
+        // Checking the top item from the code checks everything below it.
+        ctrl->SetItemChecked(w.GetRootItem(), true, true);
+        w.GetCheckedItems(checked);
+        EXPECT_EQ(alone ? std::list<TreeItem*>({w.GetRootItem(), yard2}) : all, checked);
+        EXPECT_EQ(3, checks.count());
+        EXPECT_EQ(int(checked.size()), ctrl->CheckedItems().size());
+    }
+}
+
+TEST(TreeInput, ToolTipsShowTheAddressAndTheMaker)
+{
+    Wyn::QDeviceTreeCtrl ctrl(nullptr, 1);
+    ctrl.SetTypeMask(NodeTypeMask::Bits({0, 1, 2, 6, 15, 19}));
+    auto device = [](const char* ip, const char* provider) {
+        auto* d = new TreeItem(nullptr, nullptr);
+        d->SetTypeMask(Wyn::GetDeviceKindMask(6));
+        d->SetIp(QString::fromLatin1(ip));
+        d->SetProvider(QString::fromLatin1(provider));
+        return d;
+    };
+    auto channel = [](int deviceType, const char* provider) {
+        auto* c = new TreeItem(nullptr, nullptr);
+        c->SetTypeMask(Wyn::GetChannelKindMask(1, deviceType, 0, 0));
+        c->SetKindMask(Wyn::GetDeviceKindMask(deviceType));
+        c->SetProvider(QString::fromLatin1(provider));
+        c->SetChnlIp(QStringLiteral("192.0.2.7"));
+        c->SetChnlDevIp(QStringLiteral("192.0.2.8"));
+        return c;
+    };
+    const struct {
+        const char* what;
+        TreeItem* item;
+        int language;
+        const char* tip;
+    } cases[] = {
+        {"a device of a known maker", device("198.51.100.20", "2"), 1, "198.51.100.20 Hik"},
+        {"the last maker of the table", device("198.51.100.21", "99"), 1, "198.51.100.21 Else"},
+        {"an unknown maker", device("198.51.100.22", "77"), 1, ""},
+        {"an unknown maker in language 2", device("198.51.100.22", "77"), 2, "198.51.100.22"},
+        {"a single-channel camera's channel", channel(2, "11"), 1, "192.0.2.8 Bosch"},
+        {"a channel of an NVR", channel(6, "11"), 1, "192.0.2.7"},
+        {"a channel of a recorder", channel(1, "11"), 1, ""},
+        {"no item", nullptr, 1, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ctrl.SetLanguage(c.language);
+        EXPECT_EQ(QString::fromLatin1(c.tip), ctrl.BuildToolTip(c.item));
+        delete c.item;
+    }
+}
+
+TEST(TreeInput, InitialisationWithNodeKindsNeedsAWorker)
+{
+    Wyn::QDeviceTreeWndOrg w(nullptr);
+    EXPECT_EQ(-1, w.InitDeviceTreeCtrl(NodeTypeMask::Bits({0, 1, 2, 6}), true, true, 0xF, 0, true, "", 0x7fff));
+    // The options are kept all the same.
+    EXPECT_TRUE(w.TreeCtrl()->IsCheckable());
+    EXPECT_FALSE(w.TreeCtrl()->IsCheckAlone());
+    EXPECT_TRUE(w.TreeCtrl()->ShowCount());
+    EXPECT_TRUE(w.IsSecondTreeAllowed());
+    EXPECT_EQ(nullptr, w.GetRootItem());
+}
+
+TEST(TreeInput, WindowClearsItsTreeAndAnswersWithoutAWorker)
+{
+    Wyn::QDeviceTreeWndOrg w(nullptr);
+    ASSERT_TRUE(Show(w, true, false));
+    EXPECT_EQ(0, w.DeleteItem(w.FindItem("20"))) << "not a favourites tree";
+    EXPECT_EQ(0, w.DeleteItem(nullptr));
+    EXPECT_FALSE(w.HasEncoderUnit("20")) << "no worker";
+    EXPECT_FALSE(w.HasEncoderUnit(static_cast<const char*>(nullptr)));
+    w.SetItemCheckedById("20", true);
+    w.ClearTree();
+    EXPECT_EQ(nullptr, w.GetRootItem());
+    EXPECT_EQ(nullptr, w.FindItem("20"));
+    EXPECT_TRUE(w.TreeCtrl()->CheckedItems().isEmpty());
+    w.ClearTree();
+}
+
+} // namespace
+} // namespace treetest

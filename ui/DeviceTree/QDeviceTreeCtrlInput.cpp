@@ -1,0 +1,165 @@
+// The tree control's mouse presses, tooltips and check boxes.
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QToolTip>
+
+#include "ui/DeviceTree/QDeviceTreeCtrl.h"
+#include "ui/DeviceTree/TreeNodeFilter.h"
+
+namespace Wyn {
+
+void QDeviceTreeCtrl::mousePressEvent(QMouseEvent* event)
+{
+    m_nPressButton = int(event->button());
+    m_bRootPressed = false;
+    QTreeCtrlEx::mousePressEvent(event);
+    if (event->button() == Qt::RightButton && !m_bRootPressed)
+        emit sgnWndRClicked();
+}
+
+void QDeviceTreeCtrl::OnItemPressed(TreeItem* item)
+{
+    if (m_nPressButton != Qt::RightButton) {
+        emit sgnItemClicked(item);
+        return;
+    }
+    if (item && item->GetId() == QLatin1String("001"))
+        m_bRootPressed = true;
+    emit sgnItemRClicked(item);
+}
+
+QString QDeviceTreeCtrl::ProviderName(const QString& code)
+{
+    static const struct {
+        const char* code;
+        const char* name;
+    } kMakers[] = {{"1", QT_TRANSLATE_NOOP("Wyn::QDeviceTreeCtrl", "Corvane")},
+                   {"2", QT_TRANSLATE_NOOP("Wyn::QDeviceTreeCtrl", "Hik")},
+                   {"3", QT_TRANSLATE_NOOP("Wyn::QDeviceTreeCtrl", "Signalway")},
+                   {"4", QT_TRANSLATE_NOOP("Wyn::QDeviceTreeCtrl", "Honeywell")},
+                   {"5", QT_TRANSLATE_NOOP("Wyn::QDeviceTreeCtrl", "PTK")},
+                   {"6", QT_TRANSLATE_NOOP("Wyn::QDeviceTreeCtrl", "Shike")},
+                   {"7", QT_TRANSLATE_NOOP("Wyn::QDeviceTreeCtrl", "Guanghui")},
+                   {"8", QT_TRANSLATE_NOOP("Wyn::QDeviceTreeCtrl", "EBNew")},
+                   {"9", QT_TRANSLATE_NOOP("Wyn::QDeviceTreeCtrl", "Yingjia")},
+                   {"10", QT_TRANSLATE_NOOP("Wyn::QDeviceTreeCtrl", "KLHA")},
+                   {"11", QT_TRANSLATE_NOOP("Wyn::QDeviceTreeCtrl", "Bosch")},
+                   {"12", QT_TRANSLATE_NOOP("Wyn::QDeviceTreeCtrl", "HAK")},
+                   {"13", QT_TRANSLATE_NOOP("Wyn::QDeviceTreeCtrl", "Neatech")},
+                   {"14", QT_TRANSLATE_NOOP("Wyn::QDeviceTreeCtrl", "Lonbon")},
+                   {"15", QT_TRANSLATE_NOOP("Wyn::QDeviceTreeCtrl", "Spon")},
+                   {"16", QT_TRANSLATE_NOOP("Wyn::QDeviceTreeCtrl", "GBSB")},
+                   {"17", QT_TRANSLATE_NOOP("Wyn::QDeviceTreeCtrl", "HuaSan")},
+                   {"18", QT_TRANSLATE_NOOP("Wyn::QDeviceTreeCtrl", "XinC")},
+                   {"19", QT_TRANSLATE_NOOP("Wyn::QDeviceTreeCtrl", "LiYuan")},
+                   {"20", QT_TRANSLATE_NOOP("Wyn::QDeviceTreeCtrl", "BIT")},
+                   {"32", QT_TRANSLATE_NOOP("Wyn::QDeviceTreeCtrl", "PaiErGao")},
+                   {"99", QT_TRANSLATE_NOOP("Wyn::QDeviceTreeCtrl", "Else")}};
+    for (const auto& m : kMakers)
+        if (code == QLatin1String(m.code))
+            return tr(m.name);
+    return QString();
+}
+
+QString QDeviceTreeCtrl::BuildToolTip(TreeItem* item) const
+{
+    if (!item)
+        return QString();
+    const bool standIn =
+        item->IsChannel() && IsSingleIpcMatch(item->GetKindMask(), Filter().typeMask, Filter().typeFilter);
+    if (item->IsDevice() || standIn) {
+        const QString address = item->IsDevice() ? item->GetIp() : item->GetChnlDevIp();
+        if (m_nLanguage == 2)
+            return address;
+        const QString maker = ProviderName(item->GetProvider());
+        return maker.isEmpty() ? QString() : QStringLiteral("%1 %2").arg(address, maker);
+    }
+    if (item->IsChannel() && item->GetKindMask().Test(19))
+        return item->GetChnlIp();
+    return QString();
+}
+
+bool QDeviceTreeCtrl::viewportEvent(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QTreeCtrlEx::viewportEvent(event);
+    auto* help = static_cast<QHelpEvent*>(event);
+    TreeItem* item = ItemAt(help->pos());
+    const QString text = item ? BuildToolTip(item) : QString();
+    if (text.isEmpty()) {
+        QToolTip::hideText();
+        event->ignore();
+    } else {
+        QToolTip::showText(help->globalPos(), text, viewport());
+    }
+    return true;
+}
+
+void QDeviceTreeCtrl::MarkChecked(TreeItem* item, bool checked)
+{
+    item->setCheckState(0, checked ? Qt::Checked : Qt::Unchecked);
+    if (checked)
+        m_mapCheckedItems.insert(item, item->GetId());
+    else
+        m_mapCheckedItems.remove(item);
+    RefreshItem(item);
+}
+
+void QDeviceTreeCtrl::SpreadDown(TreeItem* item, bool checked)
+{
+    for (TreeItem* c : item->children()) {
+        MarkChecked(c, checked);
+        SpreadDown(c, checked);
+    }
+}
+
+void QDeviceTreeCtrl::SpreadUp(TreeItem* item)
+{
+    for (TreeItem* i = item; i && i != GetRootItem(); i = i->parent()) {
+        TreeItem* p = i->parent();
+        if (!p || p == Model()->RootItem())
+            return;
+        bool anyUnchecked = false;
+        for (TreeItem* c : p->children())
+            anyUnchecked = anyUnchecked || c->checkState(0) != Qt::Checked;
+        if (anyUnchecked) {
+            if (p->checkState(0) != Qt::Checked)
+                return;
+            MarkChecked(p, false);
+        } else if (p->checkState(0) != Qt::Checked) {
+            MarkChecked(p, true);
+        }
+    }
+}
+
+void QDeviceTreeCtrl::OnItemClicked(TreeItem* item)
+{
+    if (!item || !m_bCheckable || m_nPressButton != Qt::LeftButton)
+        return;
+    const bool checked = item->checkState(0) == Qt::Checked;
+    const bool listed = m_mapCheckedItems.contains(item);
+    if (listed == checked)
+        return; // the click did not toggle the box
+    if (checked)
+        m_mapCheckedItems.insert(item, item->GetId());
+    else
+        m_mapCheckedItems.remove(item);
+    if (!m_bCheckAlone) {
+        SpreadDown(item, checked);
+        SpreadUp(item);
+    }
+    emit sgnItemCheck(item, checked);
+}
+
+void QDeviceTreeCtrl::SetItemChecked(TreeItem* item, bool checked, bool spread)
+{
+    if (!item)
+        return;
+    MarkChecked(item, checked);
+    if (spread && m_bCheckable && !m_bCheckAlone) {
+        SpreadDown(item, checked);
+        SpreadUp(item);
+    }
+}
+
+} // namespace Wyn
