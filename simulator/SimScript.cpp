@@ -42,8 +42,10 @@ bool SimScript::Ensure(const std::vector<std::string>& args, const char* what)
     if (m_pid == 0) {
         dup2(in[0], 0);
         dup2(out[1], 1);
-        close(in[1]);
-        close(out[0]);
+        // The script holds none of the simulator's sockets (a stopped server's port stays free).
+        const long open = sysconf(_SC_OPEN_MAX);
+        for (int fd = 3; fd < (open > 0 && open < 65536 ? open : 65536); ++fd)
+            close(fd);
         execv("/usr/bin/python3", argv.data());
         _exit(127);
     }
