@@ -1,5 +1,6 @@
 #include "simulator/SimScript.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -20,7 +21,7 @@ SimScript::~SimScript()
     }
 }
 
-bool SimScript::Ensure(const std::vector<std::string>& args, const char* what)
+bool SimScript::Ensure(const std::vector<std::string>& args, const char* what, int keepFd)
 {
     if (m_pid > 0 && waitpid(m_pid, nullptr, WNOHANG) == 0)
         return true;
@@ -45,7 +46,10 @@ bool SimScript::Ensure(const std::vector<std::string>& args, const char* what)
         // The script holds none of the simulator's sockets (a stopped server's port stays free).
         const long open = sysconf(_SC_OPEN_MAX);
         for (int fd = 3; fd < (open > 0 && open < 65536 ? open : 65536); ++fd)
-            close(fd);
+            if (fd != keepFd)
+                close(fd);
+        if (keepFd >= 0)
+            fcntl(keepFd, F_SETFD, 0);
         execv("/usr/bin/python3", argv.data());
         _exit(127);
     }

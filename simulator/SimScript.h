@@ -17,8 +17,9 @@ public:
     SimScript& operator=(const SimScript&) = delete;
 
     // Runs python3 with args unless it runs; true when it runs and said READY.
-    // After a failed start it is not tried again.
-    bool Ensure(const std::vector<std::string>& args, const char* what);
+    // The script inherits keepFd (when not -1) and no other descriptor but
+    // its standard ones. After a failed start it is not tried again.
+    bool Ensure(const std::vector<std::string>& args, const char* what, int keepFd = -1);
 
 private:
     pid_t m_pid = -1;
