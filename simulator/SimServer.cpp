@@ -96,6 +96,7 @@ int SimServer::listen(std::string& error)
     if (m_ports.mediaGateway < 0)
         m_ports.mediaGateway = otherPort(m_port, 6);
     m_ports.deviceGateway = otherPort(m_port, 7);
+    m_ports.ftp = otherPort(m_port, 8);
     // The device management, alarm and peripheral-device servers listen on
     // free ports; the list names them.
     for (const char* id : {"dms-01", "dms-02"}) {
