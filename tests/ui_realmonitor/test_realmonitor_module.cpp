@@ -171,7 +171,7 @@ TEST_F(LiveModule, FormHoldsGridTreesBarAndTheHiddenCameraFunctionArea)
           "pFavRadioBtn", "pHisRadioBtn", "stkTrees", "m_pTreeWnd", "m_pFavTreeWnd", "m_pHisTreeWnd", "wgtCameraFun",
           "stkCameraFun", "m_pPtzCtrl", "m_pFishEyeCtrl", "m_pFocusControlCtrl", "m_pBar"})
         EXPECT_NE(nullptr, module.findChild<QWidget*>(QLatin1String(name))) << name;
-    EXPECT_EQ(186, module.findChild<QWidget*>(QStringLiteral("wgtRightBar"))->maximumWidth());
+    EXPECT_EQ(186, module.findChild<QWidget*>(QStringLiteral("wgtRightBar"))->minimumWidth());
     EXPECT_EQ(60, module.Bar()->height());
     module.show();
     EXPECT_FALSE(module.findChild<QWidget*>(QStringLiteral("wgtCameraFun"))->isVisible());
