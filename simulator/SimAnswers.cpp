@@ -1,4 +1,5 @@
 #include "simulator/SimAnswers.h"
+#include "simulator/SimTvWallAnswers.h"
 
 #include "simulator/SimAnswerKit.h"
 
@@ -420,6 +421,8 @@ std::string SimAnswers::file(const CFLMessage& request)
     // Only the device-status and the user files are kept here.
     if (keys.getUInt("type") == 101)
         return userOrgFile(request);
+    if (keys.getUInt("type") == 10)
+        return SimTvWallLayoutFile(request);
     if (keys.getUInt("type") != 14)
         return status(request, 400, "Not Found");
     pugi::xml_document doc;

@@ -39,6 +39,7 @@
 #include "qbx/DXml.h"
 #include "simulator/SimAnswerKit.h"
 #include "simulator/SimAnswers.h"
+#include "simulator/SimDmsDevice.h"
 #include "simulator/SimPtzDevice.h"
 
 namespace tolvasim {
@@ -724,14 +725,25 @@ std::string SimPeerServer::answer(bool& loggedIn, const CFLMessage& request)
             m_counters.options += ',';
         m_counters.options += std::string(option->getName()) + ':' + option->get("DevId");
         std::string device;
-        if (SimPtzDeviceAnswer(request, m_owns, device))
+        if (SimPtzDeviceAnswer(request, m_owns, device) || SimDmsDeviceAnswer(request, m_owns, device))
             return device;
         CFLOptionResponse r;
         copyIdentity(r, request, 200, "OK");
         r.setName(option->getName());
         return SimAnswers::encode(r);
     }
-    default: return SimAnswers::status(request, 405, "Not Served");
+    default: {
+        std::string device;
+        bool owned = false;
+        auto owns = [&](const std::string& dev) { return owned = m_owns(dev); };
+        if (m_kind == SimPeerKind::DeviceManagement && !loggedIn)
+            return SimAnswers::status(request, 401, "Unauthorized");
+        if (m_kind != SimPeerKind::DeviceManagement || !SimDmsDeviceAnswer(request, owns, device))
+            return SimAnswers::status(request, 405, "Not Served");
+        if (owned)
+            ++m_counters.requests;
+        return device;
+    }
     }
 }
 

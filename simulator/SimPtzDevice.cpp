@@ -232,6 +232,8 @@ bool SimPtzDeviceAnswer(const CFLMessage& request, const std::function<bool(cons
         client = r->clientid;
         line = "cuPrePoint camera=" + SimPtz::cameraKey(device, channel) + " type=" + N(r->type) +
                " point=" + N(r->point) + " name=" + r->filename;
+        if (r->begintime[0] || r->endtime[0])
+            line += std::string(" begin=") + r->begintime + " end=" + r->endtime + " extend=" + N(r->extend);
     } else if (const auto* r = dynamic_cast<const CFLCUPtzArrangeRequest*>(&request)) {
         device = r->id;
         channel = r->channelno;
@@ -287,7 +289,9 @@ bool SimPtzDeviceAnswer(const CFLMessage& request, const std::function<bool(cons
     if (const auto* r = dynamic_cast<const CFLCUSitRequest*>(&request))
         ptz.setPosition(camera, r->pointX, r->pointY, r->pointZ);
     if (const auto* r = dynamic_cast<const CFLCUPointRequest*>(&request)) {
-        if (!ptz.presetOperation(camera, r->type, r->point, r->filename)) {
+        // Timed presets (all extend bits set, or type 4 setting a preset's time) are kept as recorded.
+        const bool timed = r->extend == 4294967295u || r->type == 4;
+        if (!timed && !ptz.presetOperation(camera, r->type, r->point, r->filename)) {
             answer = HolderAnswer(request, 400, std::string());
             return true;
         }

@@ -9,7 +9,7 @@ public:
     CFLCUSetBurnRecordFormatRequest();
     void bind(CuFieldSet& fs);
 
-    uint32_t id = 0;
-    uint32_t format = 0;
+    char id[32] = {0};     // the device
+    char format[32] = {0}; // the record format
     uint32_t reserved = 0;
 };

@@ -12,6 +12,6 @@ public:
     char _devId[64] = {0};
     uint32_t _channel = 0;
     uint32_t _expectTime = 0;
-    uint32_t _encodeType = 0;
+    char _encodeType[32] = {0};
     uint32_t _bitRate = 0;
 };

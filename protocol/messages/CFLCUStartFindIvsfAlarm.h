@@ -11,7 +11,7 @@ public:
     void bind(CuFieldSet& fs);
 
     char _devId[64] = {0};
-    char _address[64] = {0};
+    char _address[128] = {0};
     int64_t _startTime = 0;
     int64_t _endTime = 0;
     uint32_t _alarmType = 0;

@@ -1,6 +1,7 @@
 #include "sdk/Module/DMSClientMdl.h"
 #include "sdk/Module/CmsRecordOf.h"
 #include "sdk/Module/DMSClientChannel.h"
+#include "sdk/Module/DMSClientRoute.h"
 #include "protocol/messages/CuJsonBody.h"
 #include "protocol/CFLMessage.h"
 #include "protocol/CFLMessageRequest.h"
@@ -37,6 +38,9 @@ int MapDmsStatus(int status)
         return PavoServerRet(1000 + status);
     return PAVO_RET_DMS_RET_ERROR;
 }
+
+// Last command id of the GB/T 28181 device operations.
+const int kGbtLastCmd = 1199;
 
 } // namespace
 
@@ -234,14 +238,32 @@ int DMSClientMdl::DealWithSendJson(PavoMessage* msg)
 
 int DMSClientMdl::Send(DMSClientSession* session, CFLMessageRequest* req, PavoMessage* msg)
 {
+    return SendWithData(session, req, nullptr, 0, msg);
+}
+
+int DMSClientMdl::SendWithData(DMSClientSession* session, CFLMessageRequest* req, const char* body, int length,
+                               PavoMessage* msg)
+{
     if (!req)
         return PAVO_RET_SENDDATA_EMPTY;
     int sequence = m_entity ? m_entity->GetSequence() : 1;
     req->setSequence(uint32_t(sequence));
-    int ret = session->SendPdu(req);
-    if (ret == 0)
+    int ret = body ? session->SendPduWithData(req, body, length) : session->SendPdu(req);
+    if (ret == 0 && msg)
         PushWaitingMsg(sequence, msg);
     return ret;
+}
+
+int DMSClientMdl::SendUnparked(DMSClientSession* session, CFLMessageRequest* req)
+{
+    Send(session, req, nullptr);
+    return 0;
+}
+
+void DMSClientMdl::ToCallbacks(PavoMessage* note)
+{
+    if (note && m_entity && m_entity->GetCallbackModule())
+        note->SendTo(nullptr, m_entity->GetCallbackModule(), true);
 }
 
 int DMSClientMdl::SendPtz(DMSClientSession* session, PavoMessage* msg)
@@ -365,47 +387,111 @@ int DMSClientMdl::SendCameraRequest(DMSClientSession* session, PavoMessage* msg)
     return Send(session, out, msg);
 }
 
+int (DMSClientMdl::*DMSClientMdl::HandlerOf(int cmd))(DMSClientSession*, PavoMessage*)
+{
+    switch (cmd) {
+    case PAVO_CMD_PTZ_DIRECTION:
+    case PAVO_CMD_PTZ_OPEN_OPER: return &DMSClientMdl::SendPtz;
+    case PAVO_CMD_PTZ_CAMERA_OPERATION:
+    case PAVO_CMD_PTZ_SIT:
+    case PAVO_CMD_PTZ_LOCK_CAMERA:
+    case PAVO_CMD_PTZ_PRE_POINT_OPER:
+    case PAVO_CMD_PTZ_SAVE_CRUISE_MODE: return &DMSClientMdl::SendCameraRequest;
+    case PAVO_CMD_PTZ_TIME_PRE_POINT_OPER:
+    case PAVO_CMD_SET_PRE_POINT_TIME: return &DMSClientMdl::SendTimedPreset;
+    case PAVO_CMD_PTZ_TIME_TASK_SET:
+    case PAVO_CMD_PTZ_TIME_TASK_QUERY: return &DMSClientMdl::SendPtzConfig;
+    case PAVO_CMD_PTZ_CTRL_OUT: return &DMSClientMdl::SendCtrlOut;
+    case PAVO_CMD_QUERY_ALARM_IN:
+    case PAVO_CMD_ALARM_IN_ENABLE:
+    case PAVO_CMD_QUERY_PTZ_SIT_INFO: return &DMSClientMdl::SendDeviceOption;
+    case PAVO_CMD_FOCUSE_CONTROL:
+    case PAVO_CMD_QUERY_FOCUS_CONTROL_STATUE: return &DMSClientMdl::SendFocus;
+    case PAVO_CMD_FISH_EYE_SET_INFO:
+    case PAVO_CMD_FISH_EYE_CONTROL: return &DMSClientMdl::SendFishEye;
+    case PAVO_CMD_REQUEST_ALARM: return &DMSClientMdl::SendAlarm;
+    case PAVO_CMD_GET_IVS_RULE:
+    case PAVO_CMD_INTELLIGENT_MANUAL_TRACK: return &DMSClientMdl::SendIntelligent;
+    case PAVO_CMD_QUERY_PERSON_COUNT:
+    case PAVO_CMD_QUERY_PERSON_COUNT_BY_PAGE:
+    case PAVO_CMD_STOP_QUERY_PERSON_COUNT: return &DMSClientMdl::SendPersonCount;
+    case PAVO_CMD_REMOTE_DEVICE_SNAP: return &DMSClientMdl::SendSnap;
+    case PAVO_CMD_HD_DEV_INFO:
+    case PAVO_CMD_HD_DEV_STATUS:
+    case PAVO_CMD_ADJUST_TIME:
+    case PAVO_CMD_GET_DEVICE_STATUS_INFO_EX:
+    case PAVO_CMD_GET_DEVICE_INFO_EX:
+    case PAVO_CMD_START_MANUAL_RECORD:
+    case PAVO_CMD_STOP_MANUAL_RECORD:
+    case PAVO_CMD_DEVICE_RECOVERY:
+    case PAVO_CMD_STOP_RECOVERY:
+    case PAVO_CMD_DEVICE_ALARM_RESET:
+    case PAVO_CMD_DEVICE_REBOOT:
+    case PAVO_CMD_QUERY_ALARM_OUT:
+    case PAVO_CMD_SUB_PTZ_SIT_INFO:
+    case PAVO_CMD_PTZ_STATUS_QUERY:
+    case PAVO_CMD_QUERY_DEVICE_CLUSTER_STATUS:
+    case PAVO_CMD_QUERY_CHANNEL_VIEW_INFO:
+    case PAVO_CMD_SET_CHANNEL_VIEW_INFO:
+    case PAVO_CMD_INTELLIGENT_MASTER_SLAVE_TRACK:
+    case PAVO_CMD_INTELLIGENT_FIXED_POINT_TRACK:
+    case PAVO_CMD_DEV_CONFIG_INFO:
+    case PAVO_CMD_CLEAR_DEV_ALARM: return &DMSClientMdl::SendOption;
+    case PAVO_CMD_DEV_RECORD_TIME_RANGE:
+    case PAVO_CMD_VOICE_IMPEL:
+    case PAVO_CMD_DVD_CONTROL:
+    case PAVO_CMD_SET_COMBINED_SCREEN:
+    case PAVO_CMD_GET_COMBINED_SCREEN: return &DMSClientMdl::SendDmsJson;
+    case PAVO_CMD_SET_DEVICE_OSD_INFO:
+    case PAVO_CMD_SET_DEVICE_OSD_INFO_EX:
+    case PAVO_CMD_SET_DEVICE_CFG_INFO:
+    case PAVO_CMD_CONTROL_ALARM_HOST: return &DMSClientMdl::SendDeviceData;
+    case PAVO_CMD_EXTRACT_FACE_PIC:
+    case PAVO_CMD_OPERATE_FACE_LIB:
+    case PAVO_CMD_QUERY_FACE_COUNT:
+    case PAVO_CMD_QUERY_FACE_DATA:
+    case PAVO_CMD_STOP_FACE_QUERY:
+    case PAVO_CMD_QUERY_IVSF_ALARM_COUNT:
+    case PAVO_CMD_QUERY_IVSF_ALARM_DATA:
+    case PAVO_CMD_STOP_IVSF_ALARM_QUERY:
+    case PAVO_CMD_GET_IVSF_ALARM_PIC: return &DMSClientMdl::SendFaceRequest;
+    case PAVO_CMD_GET_DEV_BURNER_INFO:
+    case PAVO_CMD_SET_DEV_BURNER_HEADER:
+    case PAVO_CMD_CONTROL_DEV_BURNER:
+    case PAVO_CMD_GET_DEV_BURNER_CD_STATE:
+    case PAVO_CMD_GET_ENCODE_PLAN:
+    case PAVO_CMD_SET_ENCODE_PLAN:
+    case PAVO_CMD_SET_BURN_RECORD_FORMAT: return &DMSClientMdl::SendBurnerRequest;
+    default: return nullptr;
+    }
+}
+
 int DMSClientMdl::DealWithOneRequest(PavoMessage* msg)
 {
     if (!msg || !msg->GetInnerMsg())
         return PAVO_RET_MSG_EMPTY;
     int cmd = msg->GetInnerMsg()->nCmd;
-    if (cmd == PAVO_CMD_QUERY_ALARM_CAMERA_STATUS) {
-        // Asked of every connected session; the request gets no answer.
+    if (cmd == PAVO_CMD_QUERY_ALARM_CAMERA_STATUS || cmd == PAVO_CMD_QUERY_DEVICE_VIEW_INFO) {
+        // Asked of every connected session: the last session's result, 50 with none.
         QueryNVRChnlStatusInfoMsg* query = RecordOf<QueryNVRChnlStatusInfoMsg>(msg);
-        if (!query)
+        QueryDeviceViewInfoMsg* view = RecordOf<QueryDeviceViewInfoMsg>(msg);
+        if (!query && !view)
             return PAVO_RET_MSG_INVALID_CMD;
+        int ret = PAVO_RET_MSG_INVALID_CMD;
         for (auto& s : m_connected)
-            s.second->QueryAlarmIPCStatus(query->szNvrDeviceId);
-        return 0;
+            ret = query ? s.second->QueryAlarmIPCStatus(query->szNvrDeviceId)
+                        : s.second->QueryDevViewInfo(view->szDeviceId);
+        return ret;
     }
-    int (DMSClientMdl::*handler)(DMSClientSession*, PavoMessage*) = nullptr;
-    switch (cmd) {
-    case PAVO_CMD_PTZ_DIRECTION:
-    case PAVO_CMD_PTZ_OPEN_OPER: handler = &DMSClientMdl::SendPtz; break;
-    case PAVO_CMD_PTZ_CAMERA_OPERATION:
-    case PAVO_CMD_PTZ_SIT:
-    case PAVO_CMD_PTZ_LOCK_CAMERA:
-    case PAVO_CMD_PTZ_PRE_POINT_OPER:
-    case PAVO_CMD_PTZ_SAVE_CRUISE_MODE: handler = &DMSClientMdl::SendCameraRequest; break;
-    case PAVO_CMD_PTZ_CTRL_OUT: handler = &DMSClientMdl::SendCtrlOut; break;
-    case PAVO_CMD_QUERY_ALARM_IN:
-    case PAVO_CMD_ALARM_IN_ENABLE:
-    case PAVO_CMD_QUERY_PTZ_SIT_INFO: handler = &DMSClientMdl::SendDeviceOption; break;
-    case PAVO_CMD_FOCUSE_CONTROL:
-    case PAVO_CMD_QUERY_FOCUS_CONTROL_STATUE: handler = &DMSClientMdl::SendFocus; break;
-    case PAVO_CMD_FISH_EYE_SET_INFO:
-    case PAVO_CMD_FISH_EYE_CONTROL: handler = &DMSClientMdl::SendFishEye; break;
-    case PAVO_CMD_GET_IVS_RULE:
-    case PAVO_CMD_INTELLIGENT_MANUAL_TRACK: handler = &DMSClientMdl::SendIntelligent; break;
-    default: return PAVO_RET_MSG_INVALID_CMD;
+    int (DMSClientMdl::*handler)(DMSClientSession*, PavoMessage*) = HandlerOf(cmd);
+    if (cmd == PAVO_CMD_SAVE_DEV_ALL_CONFIG_INFO) {
+        SaveDevAllConfigInfoMsg* save = RecordOf<SaveDevAllConfigInfoMsg>(msg);
+        handler = save && save->configKind == 1053 ? &DMSClientMdl::SendDmsJson : &DMSClientMdl::SendOption;
     }
-    const char* serverId = nullptr;
-    if (ServerBaseMsg* base = RecordOf<ServerBaseMsg>(msg))
-        serverId = base->serverId;
-    else if (IntelligentBaseMsg* ivs = RecordOf<IntelligentBaseMsg>(msg))
-        serverId = ivs->serverId;
-    auto it = serverId ? m_connected.find(serverId) : m_connected.end();
+    if (!handler)
+        return PAVO_RET_MSG_INVALID_CMD;
+    DMSClientRoute route;
+    auto it = route.Of(msg->GetInnerMsg()) ? m_connected.find(route.serverId) : m_connected.end();
     if (it == m_connected.end())
         return PAVO_RET_DMSSESSION_NOT_FOUND;
     qbx::DRef<DMSClientSession> session = it->second;
@@ -427,7 +513,7 @@ void DMSClientMdl::OnSessionMessage(DMSClientSession* session, CFLMessage* messa
         return;
     }
     if (message->messageType() == CFL_MESSAGE_REQUEST)
-        OnServerRequest(session, message);
+        OnServerRequest(session, message, body, bodyLength);
     else
         OnAnswer(session, message, body, bodyLength);
 }
@@ -454,20 +540,24 @@ void DMSClientMdl::OnPtzNotify(DMSClientSession* session, CFLMessage* message)
         note->SendTo(nullptr, m_entity->GetCallbackModule(), true);
 }
 
-void DMSClientMdl::OnServerRequest(DMSClientSession* session, CFLMessage* message)
+void DMSClientMdl::OnServerRequest(DMSClientSession* session, CFLMessage* message, const char* body, int bodyLength)
 {
-    if (message->operation() == OP_cuPtzNotify) {
-        OnPtzNotify(session, message);
-        return;
-    }
-    if (message->operation() == OP_cuOption) {
+    switch (message->operation()) {
+    case OP_cuPtzNotify: OnPtzNotify(session, message); break;
+    case OP_cuDeviceStatus: OnDeviceStatus(session, message); break;
+    case OP_cuOption:
         // Reports of the server's own; never answered.
-        if (CFLOptionRequest* option = dynamic_cast<CFLOptionRequest*>(message))
-            PushAlarmReport(*option, m_entity ? m_entity->GetSequence() : 0);
-        return;
+        if (CFLOptionRequest* option = dynamic_cast<CFLOptionRequest*>(message)) {
+            if (!PushAlarmReport(*option, m_entity ? m_entity->GetSequence() : 0))
+                OnServerOption(*option);
+        }
+        break;
+    default: OnServerReport(message, body, bodyLength); break;
     }
-    if (message->operation() != OP_cuDeviceStatus)
-        return;
+}
+
+void DMSClientMdl::OnDeviceStatus(DMSClientSession* session, CFLMessage* message)
+{
     CFLCUDeviceStatusRequest* status = dynamic_cast<CFLCUDeviceStatusRequest*>(message);
     qbx::DRef<PavoMessage> note = PavoMessage::Create(PAVO_CMD_DEV_STATUS_NOTIFY);
     DevStatusNotifyMsg* record = RecordOf<DevStatusNotifyMsg>(note.get());
@@ -477,8 +567,13 @@ void DMSClientMdl::OnServerRequest(DMSClientSession* session, CFLMessage* messag
     record->nStatus = status->status == 1 ? 1 : 2;
     record->nSequence = m_entity ? m_entity->GetSequence() : 0;
     QBX_INFO("sdk", "dms report device(%s) status: %d", record->szDeviceId, int(record->nStatus));
-    if (m_entity && m_entity->GetCallbackModule())
-        note->SendTo(nullptr, m_entity->GetCallbackModule(), true);
+    ToCallbacks(note.get());
+    if (record->nStatus != 1)
+        return;
+    // An alarm camera that came online is asked for its channels' states.
+    auto connected = m_connected.find(session->ServerId());
+    if (connected != m_connected.end())
+        connected->second->QueryAlarmIPCStatus(status->id);
 }
 
 void DMSClientMdl::OnLoginAnswer(CFLMessage* message, PavoMessage* parked)
@@ -513,6 +608,11 @@ void DMSClientMdl::OnAnswer(DMSClientSession*, CFLMessage* message, const char* 
         return;
     int status = answer->statusCode();
     if ((status < 200 || status > 299) && message->operation() == OP_cuOption) {
+        // A GB/T 28181 request keeps the server's reason.
+        const int cmd = parked->GetInnerMsg()->nCmd;
+        GBTBaseMsg* gbt = RecordOf<GBTBaseMsg>(parked.get());
+        if (gbt && cmd >= PAVO_CMD_ADJUST_TIME && cmd <= kGbtLastCmd)
+            qbx::DStr::strcpy_x(gbt->szText, sizeof gbt->szText, answer->reason());
         parked->Reply(PavoServerRet(1000 + status));
         return;
     }
@@ -538,7 +638,8 @@ void DMSClientMdl::OnAnswer(DMSClientSession*, CFLMessage* message, const char* 
         OnLoginAnswer(message, parked.get());
         return;
     }
-    if (OnDeviceAnswer(message, body, bodyLength, parked.get()))
+    if (OnDeviceAnswer(message, body, bodyLength, parked.get()) ||
+        OnDataAnswer(message, body, bodyLength, parked.get()))
         return;
     parked->Reply(0);
 }

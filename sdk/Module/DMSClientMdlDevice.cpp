@@ -255,17 +255,13 @@ bool DMSClientMdl::OnDeviceAnswer(CFLMessage* message, const char* body, int bod
     }
     case OP_cuOption: {
         CFLOptionResponse* option = dynamic_cast<CFLOptionResponse*>(message);
-        const std::string name = option ? option->getName() : "";
-        if (name == "PTZLocationInfo") {
-            if (QueryPtzSitInfoMsg* position = RecordOf<QueryPtzSitInfoMsg>(parked)) {
-                position->nPointX = std::atoi(option->get("X"));
-                position->nPointY = std::atoi(option->get("Y"));
-                position->nZoom = std::atoi(option->get("PTZZoom"));
-            }
-        } else if (option) {
-            PushAlarmReport(*option, int(message->sequence()));
+        if (!option) {
+            parked->Reply(0);
+            return true;
         }
-        parked->Reply(0);
+        if (!body)
+            body = message->http().body(bodyLength);
+        OnOptionAnswer(*option, int(message->sequence()), body, bodyLength, parked);
         return true;
     }
     default: return false;

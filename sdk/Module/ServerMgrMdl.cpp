@@ -2,6 +2,7 @@
 #include "sdk/Module/ADSClientMdl.h"
 #include "sdk/Module/CmsRecordOf.h"
 #include "sdk/Module/DMSClientMdl.h"
+#include "sdk/Module/DMSClientRoute.h"
 #include "sdk/Module/PESClientMdl.h"
 #include "qbx/DPrintLog.h"
 #include "qbx/DStr.h"
@@ -147,21 +148,16 @@ bool ServerMgrMdl::KeyOf(PavoMessage* msg, int cmd, std::string& key, std::strin
         serverIdSize = fieldSize;
         return true;
     };
-    if (ServerBaseMsg* r = dynamic_cast<ServerBaseMsg*>(record)) {
-        std::string id = r->szCameraId[0] ? r->szCameraId : r->szDeviceId;
+    DMSClientRoute route;
+    if (route.Of(record)) {
+        std::string id = route.id;
         if (In(cmd, PAVO_CMD_SYNC_TIME, kInterrogationLast))
             id = id.substr(0, 63);
         std::string dev = DeviceOf(id, localParse);
-        if (In(cmd, PAVO_CMD_EXTRACT_FACE_PIC, kFaceLast))
-            qbx::DStr::strcpy_x(r->szDeviceId, sizeof r->szDeviceId, dev.c_str());
-        return keyed(id, dev, r->serverId, sizeof r->serverId);
+        if (route.deviceBack)
+            qbx::DStr::strcpy_x(route.deviceBack, route.deviceBackSize, dev.c_str());
+        return keyed(id, dev, route.serverId, route.serverIdSize);
     }
-    if (IntelligentBaseMsg* r = dynamic_cast<IntelligentBaseMsg*>(record))
-        return keyed(r->cameraId, DeviceOf(r->cameraId, false), r->serverId, sizeof r->serverId);
-    if (HDServerBaseMsg* r = dynamic_cast<HDServerBaseMsg*>(record))
-        return keyed(r->deviceId, r->deviceId, r->serverId, sizeof r->serverId);
-    if (RequestAlarmMsg* r = dynamic_cast<RequestAlarmMsg*>(record))
-        return keyed(r->szDeviceId, r->szDeviceId, r->szServerId, sizeof r->szServerId);
     // Peripheral-device requests carry no server id.
     if (PesBaseMsg* r = dynamic_cast<PesBaseMsg*>(record))
         return keyed(r->deviceId, DeviceOf(r->deviceId, false), nullptr, 0);
@@ -227,7 +223,9 @@ int ServerMgrMdl::RouteToServer(PavoMessage* msg, bool dms, const std::string& k
     ServerClientMdl* module = FindModule(device, dms, serverId);
     if (!module) {
         int type = dms ? kServerTypeDms : kServerTypePes;
-        if (dynamic_cast<GeneralJsonTransportMsg*>(msg->GetInnerMsg()))
+        // Only a JSON request (command 2) is typed by its device; the device
+        // records share its record base but always name a management server.
+        if (msg->GetInnerMsg()->nCmd == PAVO_CMD_GENERAL_JSON_TRANSPORT)
             type = JsonLookupType(device);
         Park(msg, key, device, type);
         return 0;
@@ -245,18 +243,10 @@ void ServerMgrMdl::Park(PavoMessage* msg, const std::string& key, const std::str
     PavoCBMessage* record = msg->GetInnerMsg();
     char* field = nullptr;
     size_t size = 0;
-    if (ServerBaseMsg* r = dynamic_cast<ServerBaseMsg*>(record)) {
-        field = r->serverId;
-        size = sizeof r->serverId;
-    } else if (IntelligentBaseMsg* i = dynamic_cast<IntelligentBaseMsg*>(record)) {
-        field = i->serverId;
-        size = sizeof i->serverId;
-    } else if (HDServerBaseMsg* h = dynamic_cast<HDServerBaseMsg*>(record)) {
-        field = h->serverId;
-        size = sizeof h->serverId;
-    } else if (RequestAlarmMsg* a = dynamic_cast<RequestAlarmMsg*>(record)) {
-        field = a->szServerId;
-        size = sizeof a->szServerId;
+    DMSClientRoute route;
+    if (route.Of(record)) {
+        field = route.serverId;
+        size = route.serverIdSize;
     } else if (GeneralJsonTransportMsg* j = dynamic_cast<GeneralJsonTransportMsg*>(record)) {
         // The device management module sends a JSON request on the session of this id.
         field = j->serverId;

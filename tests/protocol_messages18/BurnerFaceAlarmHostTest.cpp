@@ -80,13 +80,13 @@ TEST(BurnerFaceAlarmHost, RequestBodies)
              m._bitRate = 512;
              return body(m);
          }(),
-         "_devId=&_channel=0&_expectTime=0&_encodeType=0&_bitRate=512"},
+         "_devId=&_channel=0&_expectTime=0&_encodeType=&_bitRate=512"},
         {[] {
              CFLCUSetBurnRecordFormatRequest m;
-             m.format = 1;
+             strcpy(m.format, "MP4");
              return body(m);
          }(),
-         "id=0&format=1&reserved=0"},
+         "id=&format=MP4&reserved=0"},
         {[] {
              CFLCUControlAlarmHostRequest m;
              m.controlType = 2;

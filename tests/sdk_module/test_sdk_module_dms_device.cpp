@@ -5,22 +5,14 @@
 #include <functional>
 #include <string>
 
-#include "CmsFixture.h"
-#include "WaitUntil.h"
+#include "DmsFixture.h"
 #include "protocol/CFLJsonBody.h"
-#include "sdk/Module/DMSClientMdl.h"
 #include "sdk/Src/PavoRet.h"
 
 using namespace cmstest;
 using namespace Pavo;
 
 namespace {
-
-std::string DemoOrg()
-{
-    const char* src = getenv("TOLVA_SOURCE_DIR");
-    return std::string(src ? src : ".") + "/resources/demo/org.xml";
-}
 
 // Scripted answers of the device management server.
 bool Script(const Request& r, int& status, std::string& body, std::string& type)
@@ -29,10 +21,6 @@ bool Script(const Request& r, int& status, std::string& body, std::string& type)
         auto it = r.keys.find(key);
         return it == r.keys.end() ? std::string() : it->second;
     };
-    if (r.operation == "cuConnectToDMS") {
-        body = "<body><session>77</session></body>";
-        return true;
-    }
     if (r.operation == "cuControlOut") {
         // Command 2 (off) is refused: another user holds the output.
         status = k("command") == "2" ? 524 : 200;
@@ -72,33 +60,15 @@ bool Script(const Request& r, int& status, std::string& body, std::string& type)
     return false;
 }
 
-class DmsDeviceTest : public CmsFixture {
+class DmsDeviceTest : public DmsFixture {
 protected:
+    bool Scripted(const Request& r, int& status, std::string& body, std::string& type) override
+    {
+        return Script(r, status, body, type);
+    }
     void SetUp() override
     {
-        CmsFixture::SetUp();
-        ASSERT_EQ(0, entity->GetGroupParser(2)->LoadFile(DemoOrg().c_str()));
-        peer.script = &Script;
-        ASSERT_GT(peer.Start(), 0);
-        dms = qbx::DRef<DMSClientMdl>::adopt(new DMSClientMdl(entity));
-        ServerClientSetup setup;
-        setup.engine = entity->GetNetEngine();
-        setup.clientId = 4001;
-        setup.userName = "admin";
-        dms->Configure(setup);
-        dms->SetThreadName("pDmsMdl");
-        dms->Start();
-        qbx::DRef<PavoMessage> note = PavoMessage::Create(PAVO_CMD_SEVER_CHANGE_NOTIFY);
-        SeverChangeNotifyMsg* change = dynamic_cast<SeverChangeNotifyMsg*>(note->GetInnerMsg());
-        change->nChangeKind = 1;
-        qbx::DStr::strcpy_x(change->szServerId, sizeof change->szServerId, "dms-t");
-        PavoServerEntry entry;
-        qbx::DStr::strcpy_x(entry.serverId, sizeof entry.serverId, "dms-t");
-        qbx::DStr::strcpy_x(entry.serverIp, sizeof entry.serverIp, "127.0.0.1");
-        entry.serverPort = peer.Port();
-        change->servers.push_back(entry);
-        note->SendTo(nullptr, dms.get(), true);
-        ASSERT_TRUE(WaitUntil([&] { return dms->IsLoggedIn("dms-t"); }));
+        DmsFixture::SetUp();
         AlarmInReportMsg report;
         ASSERT_GT(ListenToCategoryOf(report), 0);
         PtzCtrlOutResultMsg outResult;
@@ -106,42 +76,19 @@ protected:
         AlarmOutReportMsg outReport;
         ListenToCategoryOf(outReport);
     }
-    void TearDown() override
-    {
-        if (dms.get())
-            dms->StopMdl();
-        peer.Kill();
-        CmsFixture::TearDown();
-    }
-    // Sends a request of cmd filled by fill; the request the server saw.
+    // Sends a request of cmd filled by fill to the server "dms-t"; the request the server saw.
     template <class R>
     bool Ask(int cmd, const std::function<void(R&)>& fill, Request& seen, qbx::DRef<PavoMessage>& msg,
              const std::string& operation)
     {
-        msg = PavoMessage::Create(cmd);
-        R* r = dynamic_cast<R*>(msg->GetInnerMsg());
-        if (!r)
-            return false;
-        r->nSequence = entity->GetSequence();
-        qbx::DStr::strcpy_x(r->serverId, sizeof r->serverId, "dms-t");
-        fill(*r);
-        const int before = peer.Count(operation);
-        if (msg->SendTo(replies.get(), dms.get(), false) != 0 || !peer.WaitFor(operation, before + 1, 10000))
-            return false;
-        int n = 0;
-        for (const Request& q : peer.Seen())
-            if (q.operation == operation && n++ == before)
-                seen = q;
-        return true;
+        return DmsFixture::Ask<R>(
+            cmd,
+            [&](R& r) {
+                qbx::DStr::strcpy_x(r.serverId, sizeof r.serverId, "dms-t");
+                fill(r);
+            },
+            seen, msg, operation);
     }
-    // The answer the request got.
-    bool Answered(const qbx::DRef<PavoMessage>& msg, Seen& out, int ms = 10000)
-    {
-        return replies->WaitForRecord(msg->GetInnerMsg(), out, ms, 0);
-    }
-
-    ScriptedCms peer;
-    qbx::DRef<DMSClientMdl> dms;
 };
 
 } // namespace

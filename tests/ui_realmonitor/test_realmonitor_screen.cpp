@@ -317,9 +317,22 @@ TEST_F(LiveViewScreen, HubShowsTheLiveViewAndThreeCamerasPlayInTheirColours)
     EXPECT_EQ(
         QStringList({QStringLiteral("Reception Dome"), QStringLiteral("Roof East"), QStringLiteral("Roof North")}),
         offered);
+    // The chosen wall's layout from the simulator is drawn once it arrives.
+    QWidget* wallView = tvWall->findChild<QWidget*>(QStringLiteral("tvWallView"));
+    ASSERT_TRUE(wallView);
+    EXPECT_TRUE(WaitFor(
+        [&] {
+            const QImage v = wallView->grab().toImage();
+            return v.pixelColor(v.width() / 2, v.height() / 2) != QColor(0x1b, 0x20, 0x2a);
+        },
+        15000))
+        << "no screens drawn";
     {
         const QString dir = qEnvironmentVariable("TOLVA_SCREEN_DIR");
-        tvWall->grab().save(dir + QStringLiteral("/tvwall.png"));
+        const QImage shot = tvWall->grab().toImage();
+        shot.save(dir + QStringLiteral("/tvwall.png"));
+        // The title band of its style sheet, between the title and the buttons.
+        EXPECT_EQ(QColor(0x1d, 0x4f, 0x86), shot.pixelColor(400, 10));
     }
     tvWall->hide();
 

@@ -34,8 +34,8 @@
 #include "ui/common/QCommon.h"
 #include "ui/common/QLocalIni.h"
 #include "ui/common/QNotifyDlg.h"
+#include "ui/tvwall/QEmapTVMatrixWnd.h"
 #include "ui/RealMonitor/LiveTreePlayGrid.h"
-#include "ui/RealMonitor/QEmapTVMatrixWnd.h"
 #include "ui/RealMonitor/QInstantPlaybackDlg.h"
 #include "ui/RealMonitor/QMultiVideoPreview.h"
 #include "ui/RealMonitor/QLiveInfoListDlg.h"
@@ -657,8 +657,6 @@ int QRealMonitorCtrl::OnGrantChange()
     } else {
         m_pPlayerWnd->ReOpenAllVideo(1);
     }
-    if (m_pTvWallDlg)
-        m_pTvWallDlg->RefreshRights();
     return 0;
 }
 
@@ -753,10 +751,13 @@ int QRealMonitorCtrl::OnGroupChange(int type, QString depCode)
         }
     }
     if (m_pTvWallDlg) {
-        m_pTvWallDlg->OnGroupChange(type, depCode);
+        m_pTvWallDlg->NotifyGroupChange(type, depCode);
         QStringList playing;
         m_pPlayerWnd->GetPlayingChannels(&playing, false);
-        m_pTvWallDlg->SetChannel(playing);
+        std::vector<std::string> ids;
+        for (const QString& id : playing)
+            ids.push_back(id.toStdString());
+        m_pTvWallDlg->SetChannels(ids);
     }
     return 0;
 }

@@ -6,7 +6,7 @@
 #include "ui/RealMonitor/QRealMonitorCtrl.h"
 #include "ui/DeviceTree/QDeviceTreeCtrl.h"
 #include "ui/DeviceTree/QDeviceTreeWnd.h"
-#include "ui/RealMonitor/QEmapTVMatrixWnd.h"
+#include "ui/tvwall/QEmapTVMatrixWnd.h"
 #include "ui/VideoWnd/QRealMonitorWnd.h"
 #include "ui/VideoWnd/RealWndInfo.h"
 
@@ -348,7 +348,7 @@ void QRealMonitorCtrl::OnTvWallClicked()
         m_pTvWallDlg->setModal(false);
         m_pTvWallDlg->Init(m_pTvWallTask, m_pClientInit, m_pDeviceInfo, m_pPavoEntity, m_pRealStream, m_pRender,
                            m_pOprLog, m_pTreeMsgTransfer, m_pPtzComponent, 0);
-        m_pTvWallDlg->SetOnline(m_pOrgTree && m_pOrgTree->TreeCtrl()->IsLoaded());
+        m_pTvWallDlg->SetTreeLoaded(m_pOrgTree && m_pOrgTree->TreeCtrl()->IsLoaded());
     }
     emit sgnShowTvWall();
 }
@@ -365,7 +365,10 @@ void QRealMonitorCtrl::OnShowTvWall()
     }
     if (!m_pTvWallDlg)
         return;
-    m_pTvWallDlg->SetChannel(playing);
+    std::vector<std::string> ids;
+    for (const QString& id : playing)
+        ids.push_back(id.toStdString());
+    m_pTvWallDlg->SetChannels(ids);
     m_pTvWallDlg->show();
     m_pTvWallDlg->raise();
 }

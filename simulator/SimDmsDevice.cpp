@@ -1,0 +1,491 @@
+#include "simulator/SimDmsDevice.h"
+
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <mutex>
+#include <utility>
+#include <vector>
+
+#include "protocol/CFLMessageRequest.h"
+#include "protocol/CFLMessageResponse.h"
+#include "protocol/CFLRawResponse.h"
+#include "protocol/messages/CFLCUAlarm.h"
+#include "protocol/messages/CFLCUControlAlarmHost.h"
+#include "protocol/messages/CFLCUControlDevBurner.h"
+#include "protocol/messages/CFLCUDetectFace.h"
+#include "protocol/messages/CFLCUDoFindFace.h"
+#include "protocol/messages/CFLCUDoFindIvsfAlarm.h"
+#include "protocol/messages/CFLCUFaceData.h"
+#include "protocol/messages/CFLCUGetDevBurnerCDState.h"
+#include "protocol/messages/CFLCUGetDevBurnerInfo.h"
+#include "protocol/messages/CFLCUGetEncodePlan.h"
+#include "protocol/messages/CFLCUGetPtzCfg.h"
+#include "protocol/messages/CFLCUQueryPersonCount.h"
+#include "protocol/messages/CFLCUSaveConfig.h"
+#include "protocol/messages/CFLCUSaveData.h"
+#include "protocol/messages/CFLCUSetBurnRecordFormat.h"
+#include "protocol/messages/CFLCUSetDevBurnerInfo.h"
+#include "protocol/messages/CFLCUSetEncodePlan.h"
+#include "protocol/messages/CFLCUSetPtzCfg.h"
+#include "protocol/messages/CFLCUSnap.h"
+#include "protocol/messages/CFLCUSnapBak.h"
+#include "protocol/messages/CFLCUStartFindIvsfAlarm.h"
+#include "protocol/messages/CFLCUStartQueryPersonCount.h"
+#include "protocol/messages/CFLCUStopFindFace.h"
+#include "protocol/messages/CFLCUStopFindIvsfAlarm.h"
+#include "protocol/messages/CFLCUStopQueryPersonCount.h"
+#include "protocol/messages/CFLDMSGeneralJson.h"
+#include "protocol/messages/CFLOption.h"
+#include "qbx/DBase64.h"
+#include "qbx/DStr.h"
+#include "simulator/SimAnswerKit.h"
+#include "simulator/SimAnswers.h"
+#include "simulator/SimPtz.h"
+
+namespace tolvasim {
+
+namespace {
+
+// What the server keeps between requests.
+struct DmsState {
+    std::mutex mutex;
+    std::map<std::string, std::string> tasks;   // camera -> PTZ task configuration
+    std::map<std::string, int> azimuths;        // camera -> view azimuth
+    std::map<std::string, Json::Value> plans;   // camera -> record plan
+    std::map<std::string, Json::Value> screens; // camera -> combined screen
+};
+
+DmsState& State()
+{
+    static DmsState s;
+    return s;
+}
+
+std::string DeviceOf(const std::string& id)
+{
+    return id.substr(0, id.find('$'));
+}
+
+std::string Ok(const CFLMessage& request)
+{
+    Owned ok(CFLMessageRequest::createResponse(static_cast<const CFLMessageRequest*>(&request), 200, "OK"));
+    return ok.p ? SimAnswers::encode(*ok.p) : SimAnswers::status(request, 500, "Internal Error");
+}
+
+std::string Raw(const CFLMessage& request, const std::string& body, int type)
+{
+    CFLRawResponse a(request.operation());
+    copyIdentity(a, request, 200, "OK");
+    return SimAnswers::encode(a, body, type);
+}
+
+std::string Option(const CFLMessage& request, const std::string& name,
+                   const std::vector<std::pair<std::string, std::string>>& values)
+{
+    CFLOptionResponse a;
+    copyIdentity(a, request, 200, "OK");
+    a.setName(name);
+    for (const auto& v : values)
+        a.set(v.first, v.second);
+    return SimAnswers::encode(a);
+}
+
+std::string Body(const CFLMessage& request)
+{
+    int length = 0;
+    const char* body = request.http().body(length);
+    return body && length > 0 ? std::string(body, size_t(length)) : std::string();
+}
+
+// The options of device information, status and operations.
+bool OptionAnswer(const CFLOptionRequest& option, const std::function<bool(const std::string&)>& owns,
+                  std::string& answer)
+{
+    static const char* const kNames[] = {"HDIPCDeviceInfo",
+                                         "HDIPCDeviceStatus",
+                                         "AdjustTime",
+                                         "DeviceStatusInfo",
+                                         "DeviceInfo",
+                                         "DeviceManuRecord",
+                                         "StopManuRecord",
+                                         "DeviceRecovery",
+                                         "StopRecovery",
+                                         "DeviceAlarmReset",
+                                         "DeviceReboot",
+                                         "QueryAlarmOutEnableStatus",
+                                         "SubPtzAlarmInfo",
+                                         "QueryDevPTZStatusInfo",
+                                         "QueryClusterState",
+                                         "ChnViewInfoRequest",
+                                         "ChnViewInfoSet",
+                                         "MasterSlaveManualTrack",
+                                         "MasterSlavePointTrack",
+                                         "SoftGet",
+                                         "DiskGet",
+                                         "EncodeGet",
+                                         "SnapGet",
+                                         "ClearAlarm"};
+    const std::string name = option.getName();
+    // Option documents come with their declaration; a text without one is a raw configuration.
+    const bool raw = Body(option).compare(0, 5, "<?xml") != 0;
+    bool known = false;
+    for (const char* n : kNames)
+        known = known || name == n;
+    if (!known && !raw)
+        return false;
+    SimPtz& log = SimPtz::instance();
+    if (raw) {
+        // A configuration text as the whole body.
+        log.record("cuOption raw length=" + std::to_string(Body(option).size()) + " text=" + Body(option));
+        answer = Option(option, "", {});
+        return true;
+    }
+    std::map<std::string, std::string> all;
+    const_cast<CFLOptionRequest&>(option).keyValues().getAll(all);
+    std::string line = "cuOption " + name;
+    for (const auto& kv : all)
+        line += " " + kv.first + "=" + kv.second;
+    const std::string dev = option.get("DevId");
+    if (!owns(DeviceOf(dev))) {
+        answer = SimAnswers::status(option, 421, "Device Not Managed Here");
+        return true;
+    }
+    log.record(line);
+    const std::string channel = option.get("ChannelNO");
+    const std::string camera = DeviceOf(dev) + "$" + channel;
+    if (name == "HDIPCDeviceInfo")
+        answer = Option(option, name,
+                        {{"devName", "Sim " + dev},
+                         {"devType", "IPC"},
+                         {"firmware", "1.0.7"},
+                         {"maxCamera", "4"},
+                         {"manu", "Tolva"},
+                         {"resultFlag", "1"}});
+    else if (name == "HDIPCDeviceStatus")
+        answer = Option(option, name,
+                        {{"devName", "Sim " + dev},
+                         {"bonLine", "1"},
+                         {"bworkNormal", "1"},
+                         {"brecordNormal", "0"},
+                         {"workTime", "3600"},
+                         {"unnormalReason", "disk full"},
+                         {"resultFlag", "1"}});
+    else if (name == "DeviceStatusInfo")
+        answer = Option(option, name,
+                        {{"DevId", dev},
+                         {"AlarmNum", "0"},
+                         {"Record", "ON"},
+                         {"DeviceTime", "2026-12-29T08:00:00"},
+                         {"Status", "OK"},
+                         {"Online", "ONLINE"},
+                         {"Encode", "ON"}});
+    else if (name == "DeviceInfo")
+        answer = Option(option, name,
+                        {{"SN", option.get("SN")},
+                         {"DevId", dev},
+                         {"DevType", "IPC"},
+                         {"Manu", "Tolva"},
+                         {"Model", "SIM-1"},
+                         {"Firmware", "1.0.7"},
+                         {"MaxCamera", "4"},
+                         {"MaxAlarm", "2"},
+                         {"DiskNum", "1"},
+                         {"DiskTotal", "1000"},
+                         {"DiskUsed", "10"},
+                         {"DiskRemained", "990"},
+                         {"Encode", "ON"},
+                         {"Record", "ON"}});
+    else if (name == "QueryAlarmOutEnableStatus")
+        answer = Option(option, "AlarmOutEnableReport", {{"DevId", dev}, {"Channel", option.get("Channel")}});
+    else if (name == "SubPtzAlarmInfo")
+        answer = Option(option, name, {{"result", "0"}});
+    else if (name == "QueryClusterState")
+        answer = Option(option, name, {{"State", "1"}});
+    else if (name == "ChnViewInfoRequest") {
+        std::lock_guard<std::mutex> g(State().mutex);
+        auto it = State().azimuths.find(camera);
+        answer = Option(option, "ChnViewInfoResponse",
+                        {{"Distance", "120"},
+                         {"ViewAngle", "60"},
+                         {"ViewAzimuth", std::to_string(it == State().azimuths.end() ? 90 : it->second)}});
+    } else if (name == "ChnViewInfoSet") {
+        std::lock_guard<std::mutex> g(State().mutex);
+        State().azimuths[camera] = atoi(option.get("ViewAzimuth"));
+        answer = Option(option, name, {});
+    } else if (name == "SoftGet")
+        answer = Option(option, name,
+                        {{"DevId", dev}, {"SoftVersion", "2.1.0"}, {"Temperature", "41"}, {"Electric", "12V"}});
+    else if (name == "DiskGet" || name == "EncodeGet" || name == "SnapGet")
+        answer = Option(option, name, {{"DevId", dev}, {"Item", name == "DiskGet" ? "disk1:1000" : "main:4096"}});
+    else if (name == "QueryDevPTZStatusInfo" || name == "MasterSlaveManualTrack" || name == "MasterSlavePointTrack")
+        answer.clear(); // the client does not wait for these
+    else
+        answer = Option(option, name, {});
+    return true;
+}
+
+// The device a key=value or data request names; false for another request.
+bool DeviceOfRequest(const CFLMessage& r, std::string& device, std::string& line)
+{
+    auto N = [](uint64_t v) { return std::to_string(v); };
+    if (auto* m = dynamic_cast<const CFLCUSetPtzCfgRequest*>(&r)) {
+        CFLCUSetPtzCfgRequest copy;
+        const std::string body = Body(r);
+        copy.parseBody(body.c_str(), int(body.size()));
+        device = copy.devCode;
+        line = "cuSetPtzCfg camera=" + SimPtz::cameraKey(device, uint32_t(copy.channelNo)) + " cfg=" + copy.cfg;
+        (void)m;
+    } else if (auto* m = dynamic_cast<const CFLCUGetPtzCfgRequset*>(&r)) {
+        device = m->devCode;
+        line = "cuGetPtzCfg camera=" + SimPtz::cameraKey(device, m->channelNo);
+    } else if (auto* m = dynamic_cast<const CFLCUAlarmRequest*>(&r)) {
+        device = m->CuAlarmHead::id;
+        line = "cuAlarm device=" + device + " channelno=" + N(m->channelno) + " type=" + N(m->type) +
+               " message=" + m->message;
+    } else if (auto* m = dynamic_cast<const CFLCUStartQueryPersonCountRequest*>(&r)) {
+        device = m->id;
+        line = "cuStartQPersonCount camera=" + SimPtz::cameraKey(device, m->channelno) +
+               " granularity=" + N(m->granularity);
+    } else if (auto* m = dynamic_cast<const CFLCUQueryPersonCountRequest*>(&r)) {
+        device = m->id;
+        line = "cuQPersonCount device=" + device + " session=" + N(m->querySession) + " begin=" + N(m->beginNum);
+    } else if (auto* m = dynamic_cast<const CFLCUStopQueryPersonCountRequest*>(&r)) {
+        device = m->id;
+        line = "cuStopQPersonCount device=" + device + " session=" + N(m->querySession);
+    } else if (auto* m = dynamic_cast<const CFLCUSnapRequest*>(&r)) {
+        device = m->id;
+        line = "cuSnapPic camera=" + SimPtz::cameraKey(device, m->channelno);
+    } else if (dynamic_cast<const CFLCUSaveDataRequest*>(&r)) {
+        CFLCUSaveDataRequest copy;
+        std::string body = Body(r);
+        copy.parseBody(&body[0], int(body.size()));
+        device = copy.devId[0] ? copy.devId : "*";
+        line = std::string("cuSaveData filename=") + copy.filename + " devId=" + copy.devId +
+               " remaintime=" + N(copy.remaintime) + " count=" + N(copy.getCount());
+    } else if (auto* m = dynamic_cast<const CFLCUSaveConfigRequest*>(&r)) {
+        device = m->id;
+        line = "cuSaveConfig device=" + device + " config=" + m->config;
+    } else if (auto* m = dynamic_cast<const CFLCUControlAlarmHostRequest*>(&r)) {
+        device = m->deviceId;
+        line =
+            "CU_ControlAlarmHost device=" + device + " channel=" + N(m->channel) + " controlType=" + N(m->controlType);
+    } else if (dynamic_cast<const CFLCUDetectFaceRequest*>(&r)) {
+        CFLCUDetectFaceRequest copy;
+        const std::string body = Body(r);
+        copy.parseBody(body.c_str(), int(body.size()));
+        device = copy._devId;
+        line = "CU_DetectFace device=" + device + " picture=" + N(copy.picData().size());
+    } else if (dynamic_cast<const CFLCUFaceCongnitionRegRequest*>(&r)) {
+        CFLCUFaceCongnitionRegRequest copy;
+        const std::string body = Body(r);
+        copy.parseBody(body.c_str(), int(body.size()));
+        device = copy._devId;
+        line = "CUFaceRecongnitionReg device=" + device + " type=" + N(copy.type) + " count=" + N(copy.count);
+    } else if (dynamic_cast<const CFLCUStartFindFaceRequest*>(&r)) {
+        CFLCUStartFindFaceRequest copy;
+        const std::string body = Body(r);
+        copy.parseBody(body.c_str(), int(body.size()));
+        device = copy._devId;
+        line = "CU_StartFindFace device=" + device + " count=" + N(copy.count);
+    } else if (dynamic_cast<const CFLCUGetIvsfAlarmPicRequest*>(&r)) {
+        CFLCUGetIvsfAlarmPicRequest copy;
+        const std::string body = Body(r);
+        copy.parseBody(body.c_str(), int(body.size()));
+        device = copy._devId;
+        line = "CU_GetIvsfAlarmPic device=" + device + " count=" + N(copy.count);
+    } else if (auto* m = dynamic_cast<const CFLCUDoFindFaceRequest*>(&r)) {
+        device = m->_devId;
+        line = "CU_DoFindFace device=" + device + " sequence=" + N(m->_querySequence);
+    } else if (auto* m = dynamic_cast<const CFLCUStopFindFaceRequest*>(&r)) {
+        device = m->_devId;
+        line = "CU_StopFindFace device=" + device + " sequence=" + N(m->_querySequence);
+    } else if (auto* m = dynamic_cast<const CFLCUStartFindIvsfAlarmRequest*>(&r)) {
+        device = m->_devId;
+        line = "CU_StartFindIvsfAlarm device=" + device + " address=" + m->_address;
+    } else if (auto* m = dynamic_cast<const CFLCUDoFindIvsfAlarmRequest*>(&r)) {
+        device = m->_devId;
+        line = "CU_DoFindIvsfAlarm device=" + device + " sequence=" + N(m->_querySequence);
+    } else if (auto* m = dynamic_cast<const CFLCUStopFindIvsfAlarmRequest*>(&r)) {
+        device = m->_devId;
+        line = "CU_StopFindIvsfAlarm device=" + device + " sequence=" + N(m->_querySequence);
+    } else if (auto* m = dynamic_cast<const CFLCUGetDevBurnerInfoRequest*>(&r)) {
+        device = m->_deviceId;
+        line = "CU_GetDevBurnerInfo device=" + device;
+    } else if (auto* m = dynamic_cast<const CFLCUSetDevBurnerInfoRequest*>(&r)) {
+        device = m->DeviceId;
+        line = "CU_SetDevBurnerInfo device=" + device + " case=" + m->CaseNo + " cases=" + N(m->customCases.size());
+    } else if (auto* m = dynamic_cast<const CFLCUControlDevBurnerRequest*>(&r)) {
+        device = m->_deviceId;
+        line = "CU_ControlDevBurner device=" + device + " controlType=" + N(m->_controlType);
+    } else if (auto* m = dynamic_cast<const CFLCUGetDevBurnerCDStateRequest*>(&r)) {
+        device = m->_deviceId;
+        line = "CU_GetDevBurnerCDState device=" + device + " burner=" + N(m->_burnerId);
+    } else if (auto* m = dynamic_cast<const CFLCUGetEncodePlanRequest*>(&r)) {
+        device = m->_devId;
+        line = "CU_GetEncodePlan device=" + device + " channel=" + N(m->_channel);
+    } else if (auto* m = dynamic_cast<const CFLCUSetEncodePlanRequest*>(&r)) {
+        device = m->_devId;
+        line = "CU_SetEncodePlan device=" + device + " encodeType=" + m->_encodeType;
+    } else if (auto* m = dynamic_cast<const CFLCUSetBurnRecordFormatRequest*>(&r)) {
+        device = m->id;
+        line = std::string("CU_SET_BurnRecordFormat device=") + m->id + " format=" + m->format;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// The answer of one of those requests.
+std::string DataAnswer(const CFLMessage& r, const std::string& device)
+{
+    switch (r.operation()) {
+    case OP_cuSetPtzCfg: {
+        CFLCUSetPtzCfgRequest copy;
+        const std::string body = Body(r);
+        copy.parseBody(body.c_str(), int(body.size()));
+        std::lock_guard<std::mutex> g(State().mutex);
+        State().tasks[SimPtz::cameraKey(device, uint32_t(copy.channelNo))] = copy.cfg;
+        return Ok(r);
+    }
+    case OP_cuGetPtzCfg: {
+        auto* m = dynamic_cast<const CFLCUGetPtzCfgRequset*>(&r);
+        std::lock_guard<std::mutex> g(State().mutex);
+        auto it = State().tasks.find(SimPtz::cameraKey(device, m->channelNo));
+        return Raw(r, it == State().tasks.end() ? std::string() : it->second, HTTP_CT_TEXT_XML);
+    }
+    case OP_cuStartQPersonCount: {
+        CFLCUStartQueryPersonCountResponse a;
+        copyIdentity(a, r, 200, "OK");
+        a.querySession = 7;
+        a.count = 2;
+        return SimAnswers::encode(a);
+    }
+    case OP_cuQPersonCount: {
+        CFLCUQueryPersonCountResponse a;
+        copyIdentity(a, r, 200, "OK");
+        for (int i = 1; i <= 2; ++i) {
+            CuPersonCountRecord p;
+            p.channel = 1;
+            qbx::DStr::strcpy_x(p.ruleName, sizeof p.ruleName, i == 1 ? "Door" : "Hall");
+            p.startTime = 1000u * uint32_t(i);
+            p.endTime = 1000u * uint32_t(i) + 600;
+            p.enteredSubTotal = 10 * i;
+            p.exitedSubtotal = 5 * i;
+            p.avgInside = 3;
+            p.maxInside = 8;
+            a.persons.push_back(p);
+        }
+        if (a.buildBody() != 0)
+            return SimAnswers::status(r, 500, "Internal Error");
+        return SimAnswers::encode(a, std::string(a.getBody(), size_t(a.getBodyLength() - 1)), HTTP_CT_TEXT_XML);
+    }
+    case OP_CU_DetectFace: return Raw(r, "faces=1;x=10,y=20,w=30,h=40", HTTP_CT_OCTET_STREAM);
+    case OP_CU_DoFindFace: return Raw(r, "face 1 Ann;face 2 Bob", HTTP_CT_OCTET_STREAM);
+    case OP_CU_DoFindIvsfAlarm: return Raw(r, "alarm 1 line;alarm 2 region", HTTP_CT_OCTET_STREAM);
+    case OP_CU_GetIvsfAlarmPic: return Raw(r, std::string("\xFF\xD8picture\xFF\xD9", 11), HTTP_CT_OCTET_STREAM);
+    case OP_CU_StartFindFace: return Raw(r, "_querySequence=5&_totalCount=12", HTTP_CT_OCTET_STREAM);
+    case OP_CU_StartFindIvsfAlarm: return Raw(r, "_querySequence=6&_totalCount=3", HTTP_CT_OCTET_STREAM);
+    case OP_CU_GetDevBurnerInfo:
+        return Raw(r,
+                   "<body><Burner><BurnerId>1</BurnerId><BurnerName>DVD-A</BurnerName></Burner>"
+                   "<Burner><BurnerId>2</BurnerId><BurnerName>DVD-B</BurnerName></Burner></body>",
+                   HTTP_CT_TEXT_XML);
+    case OP_CU_GetDevBurnerCDState: {
+        static const char* const kNames[] = {
+            "burnerId",   "burnerState",    "romType", "operationType", "processState", "startTime", "elapsedTime",
+            "totalSpace", "remainingSpace", "burned",  "channelMask",   "emMode",       "emPack"};
+        const auto* m = dynamic_cast<const CFLCUGetDevBurnerCDStateRequest*>(&r);
+        std::string body = "<body>";
+        for (size_t i = 0; i < sizeof kNames / sizeof kNames[0]; ++i) {
+            const uint32_t v = i == 0 && m ? m->_burnerId : uint32_t(i * 10);
+            body += std::string("<") + kNames[i] + ">" + std::to_string(v) + "</" + kNames[i] + ">";
+        }
+        return Raw(r, body + "</body>", HTTP_CT_TEXT_XML);
+    }
+    case OP_CU_GetEncodePlan:
+        return Raw(r,
+                   "<body><EncodeType>H264</EncodeType><BitRate>2048</BitRate>"
+                   "<SupportEncodeType>H264</SupportEncodeType><SupportEncodeType>H265</SupportEncodeType></body>",
+                   HTTP_CT_TEXT_XML);
+    default: return Ok(r);
+    }
+}
+
+// The picture of a remote snapshot, pushed after its answer: "<device id>&<channel number>&<Base64 JPEG>".
+std::string SnapBackup(const CFLCUSnapRequest& snap)
+{
+    static const unsigned char kJpeg[] = {0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x10, 'J', 'F', 'I', 'F', 0x00, 0xFF, 0xD9};
+    const std::string picture = qbx::DBase64::Encode(kJpeg, sizeof kJpeg);
+    static uint32_t sequence = 0;
+    CFLCUSnapBakRequest r;
+    r.setSequence(++sequence);
+    return SimAnswers::encode(r, std::string(snap.id) + "&" + std::to_string(snap.channelno) + "&" + picture,
+                              HTTP_CT_OCTET_STREAM);
+}
+
+// "generalJsonForDMS": record plans and combined screens kept, the rest accepted.
+bool JsonAnswer(const CFLMessage& request, const std::function<bool(const std::string&)>& owns, std::string& answer)
+{
+    const auto* m = dynamic_cast<const CFLDMSGeneralJsonRequest*>(&request);
+    if (!m)
+        return false;
+    Json::Value asked;
+    if (m->readJson(asked) != 0 || !asked.isObject()) {
+        answer = SimAnswers::status(request, 400, "Bad Request");
+        return true;
+    }
+    const std::string cmd = asked["_head"]["cmd"].asString();
+    const std::string dev = asked["_head"]["devId"].asString();
+    const int channel = asked["common"]["chId"].asInt();
+    Json::StreamWriterBuilder compact;
+    compact["indentation"] = "";
+    if (!owns(dev)) {
+        answer = SimAnswers::status(request, 421, "Device Not Managed Here");
+        return true;
+    }
+    SimPtz::instance().record("generalJsonForDMS cmd=" + cmd + " device=" + dev +
+                              " json=" + Json::writeString(compact, asked));
+    const std::string camera = SimPtz::cameraKey(dev, uint32_t(channel));
+    CFLDMSGeneralJsonResponse a;
+    copyIdentity(a, request, 200, "OK");
+    a.json["_head"] = asked["_head"];
+    a.json["common"] = asked["common"];
+    std::lock_guard<std::mutex> g(State().mutex);
+    if (cmd == "M_SetRecordPlan")
+        State().plans[camera] = asked["request"];
+    else if (cmd == "P_SetCombinedChnl")
+        State().screens[camera] = asked["request"];
+    else if (cmd == "M_GetRecordPlan")
+        a.json["response"]["sdkcfg"] =
+            State().plans.count(camera) ? State().plans[camera] : Json::Value(Json::objectValue);
+    else if (cmd == "P_GetCombinedChnl")
+        a.json["response"] = State().screens.count(camera) ? State().screens[camera] : Json::Value(Json::objectValue);
+    answer = SimAnswers::encode(a);
+    return true;
+}
+
+} // namespace
+
+bool SimDmsDeviceAnswer(const CFLMessage& request, const std::function<bool(const std::string&)>& owns,
+                        std::string& answer)
+{
+    if (const auto* option = dynamic_cast<const CFLOptionRequest*>(&request))
+        return OptionAnswer(*option, owns, answer);
+    if (JsonAnswer(request, owns, answer))
+        return true;
+    std::string device, line;
+    if (!DeviceOfRequest(request, device, line))
+        return false;
+    if (device != "*" && !owns(DeviceOf(device))) {
+        answer = SimAnswers::status(request, 421, "Device Not Managed Here");
+        return true;
+    }
+    SimPtz::instance().record(line);
+    answer = DataAnswer(request, DeviceOf(device));
+    if (const auto* snap = dynamic_cast<const CFLCUSnapRequest*>(&request))
+        answer += SnapBackup(*snap);
+    return true;
+}
+
+} // namespace tolvasim

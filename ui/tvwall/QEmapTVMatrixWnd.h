@@ -1,0 +1,76 @@
+#pragma once
+// Non-modal pop-up hosting the TV-wall task widget under a title row with a
+// maximise/restore button and a close button.
+#include <string>
+#include <vector>
+
+#include <QString>
+
+#include "ui/common/QBmpDialog.h"
+
+class QLabel;
+class QPushButton;
+class QSpacerItem;
+class QVBoxLayout;
+
+namespace Pavo {
+class IPavoEntity;
+}
+
+namespace Wyn {
+
+class IClientInitComponent;
+class IDeviceInfoComponent;
+class IOprLogHandleComponent;
+class IPtzComponent;
+class IRealStreamComponent;
+class IRenderComponent;
+class ITVMatrixTaskComponent;
+class ITreeDataMgrComponent;
+class QTVMatrixTaskCtrl;
+
+class QEmapTVMatrixWnd : public QBmpDialog {
+    Q_OBJECT
+public:
+    explicit QEmapTVMatrixWnd(QWidget* parent = nullptr);
+
+    // Nothing when any component is missing; the hosted widget is made on the first call.
+    void Init(ITVMatrixTaskComponent* tvWall, IClientInitComponent* login, IDeviceInfoComponent* deviceInfo,
+              Pavo::IPavoEntity* entity, IRealStreamComponent* liveStream, IRenderComponent* render,
+              IOprLogHandleComponent* oprLog, ITreeDataMgrComponent* transfer, IPtzComponent* ptz, int flag);
+    void UnInit();
+    void SetChannels(std::vector<std::string>& channels);
+    void BoundChnlToWnd(std::string channelId);
+    void SetTreeLoaded(bool loaded);
+    // The hosted widget's result; -1 without it.
+    int NotifyGroupChange(int type, QString depCode);
+    // Closes the hosted widget's preview video, then the dialog.
+    void Close();
+
+    QTVMatrixTaskCtrl* Hosted() const { return m_pTaskCtrl; }
+    bool IsMaxed() const { return m_bMax; }
+    QRect PlaceholderGeometry() const;
+    QPushButton* MaxButton() const { return m_btnMax; }
+    QPushButton* CloseButton() const { return m_btnClose; }
+    // Maximise/restore geometry against an available area.
+    void ToggleMax(const QRect& available);
+
+public slots:
+    void OnTreeShow(bool bShow);
+    void OnBtnMax();
+    void OnBtnClose();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QVBoxLayout* m_pLayout;
+    QSpacerItem* m_pPlaceholder;
+    QLabel* m_pLabelTitle;
+    QPushButton* m_btnMax;
+    QPushButton* m_btnClose;
+    QTVMatrixTaskCtrl* m_pTaskCtrl = nullptr;
+    bool m_bMax = false;
+};
+
+} // namespace Wyn
