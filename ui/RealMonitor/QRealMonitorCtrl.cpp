@@ -29,6 +29,7 @@
 #include "ui/VideoWnd/QCustomSplitDlg.h"
 #include "ui/VideoWnd/QRealMonitorRClickAction.h"
 #include "ui/VideoWnd/QRealMonitorWnd.h"
+#include "ui/VideoWnd/QSmartWnd.h"
 #include "ui/VideoWnd/QWndSplitTable.h"
 #include "ui/VideoWnd/RealWndInfo.h"
 #include "ui/common/QCommon.h"
@@ -263,7 +264,8 @@ void QRealMonitorCtrl::ConnectGrid()
     QRealMonitorWnd* grid = m_pPlayerWnd;
     grid->SetSplitNum(4);
     connect(grid, &QBasePlayWnd::sgnKeyPressed, this, &QRealMonitorCtrl::OnkeyPress, Qt::UniqueConnection);
-    connect(grid, &QBasePlayWnd::sgnChangeVideoScreen, this, &QRealMonitorCtrl::OnDoFullScreen, Qt::UniqueConnection);
+    connect(grid, &QBasePlayWnd::sgnChangeVideoScreen, this, &QRealMonitorCtrl::FollowGridFullScreen,
+            Qt::UniqueConnection);
     connect(grid, &QRealMonitorWnd::sgnshowNotify, this, &QRealMonitorCtrl::ShowNotifyDlg, Qt::UniqueConnection);
     connect(grid, &QBasePlayWnd::sgnWndClick, this, &QRealMonitorCtrl::OnWndClick, Qt::UniqueConnection);
     connect(grid, &QBasePlayWnd::sgnSWDbClicked, this, &QRealMonitorCtrl::OnWndDbClick, Qt::UniqueConnection);
@@ -885,27 +887,41 @@ void QRealMonitorCtrl::resizeEvent(QResizeEvent* event)
 
 void QRealMonitorCtrl::OnDoFullScreen()
 {
-    if (!m_pPlayerWnd)
+    if (!m_pPlayerWnd || m_bSwitchingFullScreen)
         return;
-    QRect screen = QApplication::desktop()->screenGeometry(this);
-    if (!m_pPlayerWnd->IsFullScreen()) {
-        m_pPlayerWnd->setWindowFlags(Qt::Window);
-        m_pPlayerWnd->showFullScreen();
-        m_pPlayerWnd->SetFullScreen(true);
+    // The grid reports its own change; the column follows it below, once.
+    m_bSwitchingFullScreen = true;
+    m_pPlayerWnd->SetFullScreen(!m_pPlayerWnd->IsFullScreen());
+    m_bSwitchingFullScreen = false;
+    FollowGridFullScreen();
+}
+
+void QRealMonitorCtrl::FollowGridFullScreen()
+{
+    if (!m_pPlayerWnd || m_bSwitchingFullScreen)
+        return;
+    const bool on = m_pPlayerWnd->IsFullScreen();
+    if (on == m_bColumnOnEdge)
+        return;
+    m_bColumnOnEdge = on;
+    if (on) {
+        // The column rides on the full-screen window, only a strip of it on screen.
+        const QRect screen = QApplication::desktop()->screenGeometry(this);
+        const int column = m_pRightBar->width();
+        m_pEdgePanel->setParent(m_pPlayerWnd->SmartWnd());
         m_pEdgePanel->layout()->addWidget(m_pRightBar);
-        m_pEdgePanel->resize(m_pRightBar->width(), screen.height());
+        m_pEdgePanel->resize(column, screen.height());
         m_pEdgePanel->move(screen.right() - screen.left() - 4, 0);
         m_pEdgePanel->show();
         m_pEdgePanel->raise();
     } else {
-        m_pPlayerWnd->setWindowFlags(Qt::SubWindow);
-        m_pPlayerWnd->SetFullScreen(false);
-        m_pPlayerWnd->showNormal();
         const int column = m_pRightBar->width();
         m_pEdgePanel->layout()->removeWidget(m_pRightBar);
         m_pTopSplitter->addWidget(m_pRightBar);
-        m_pTopSplitter->setSizes({m_pTopSplitter->width() - column, column});
+        m_pRightBar->show();
+        m_pTopSplitter->setSizes({m_pTopSplitter->width() - m_pTopSplitter->handleWidth() - column, column});
         m_pEdgePanel->hide();
+        m_pEdgePanel->setParent(m_pPlayerWnd);
     }
 }
 

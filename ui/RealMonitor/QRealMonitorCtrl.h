@@ -328,6 +328,8 @@ private:
     bool IsOurTree(QWidget* tree) const;
     void ConnectGrid();
     void FitRightBarToTree();
+    // The grid entered or left full screen (by the module or on its own): the column follows.
+    void FollowGridFullScreen();
     void ApplyRightBarWidth();
 
     QRealMonitorBar* m_pBar = nullptr;
@@ -385,6 +387,8 @@ private:
     // The operator moved the column's edge: the column no longer follows the tree's labels.
     bool m_bRightBarWidthChosen = false;
     int m_nRightBarWidth = 264;
+    bool m_bSwitchingFullScreen = false;
+    bool m_bColumnOnEdge = false;
     CTreeMsgTransfer* m_pTreeWorker = nullptr;
     QStackedWidget* m_pStkTrees = nullptr;
     QWidget* m_pCameraFun = nullptr;
