@@ -14,6 +14,7 @@
 #include "ui/DeviceTree/QDeviceTreeWnd.h"
 #include "ui/DeviceTree/TreeMsgTransfer.h"
 #include "ui/RealMonitor/QRealMonitorCtrl.h"
+#include "ui/RealMonitor/QRealMonitorIVSB.h"
 
 namespace {
 
@@ -96,6 +97,23 @@ TEST_F(LiveTreeSecond, OrganisationTreeShowsTheSecondTree)
     EXPECT_TRUE(north->IsVideoChannel());
     module.UnInitModule();
     EXPECT_EQ(nullptr, org->TreeCtrl()->TreeMsgTransfer());
+}
+
+// The behaviour-analysis variant's tree shows the second tree the same way.
+TEST_F(LiveTreeSecond, VariantTreeShowsTheSecondTree)
+{
+    Wyn::QRealMonitorIVSB module;
+    module.InitVideoWnd(tree, 1, nullptr, 0);
+    module.SetDeviceInfoComponent(device);
+    module.SetTreeMsgWorker(worker);
+    module.show();
+    module.InitTrees();
+    Wyn::QDeviceTreeWnd* org = module.OrgTree();
+    EXPECT_TRUE(org->IsSecondTreeAllowed());
+    ASSERT_TRUE(WaitUntil(
+        [&] { return org->IsSecondTreeShown() && org->GetRootItem() && org->GetRootItem()->GetId() == "002"; }, 30000));
+    EXPECT_TRUE(org->GetRootItem()->data(0).startsWith(QStringLiteral("Patrol Routes")));
+    module.UnInitModule();
 }
 
 // Without the worker the tree keeps the first organisation tree.

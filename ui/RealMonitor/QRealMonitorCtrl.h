@@ -89,6 +89,7 @@ public:
     // The hub's tree message worker, before InitTrees: the organisation tree then
     // shows the organisation's second tree when there is one.
     void SetTreeMsgWorker(CTreeMsgTransfer* worker);
+    CTreeMsgTransfer* TreeMsgWorker() const { return m_pTreeWorker; }
     virtual void InitTrees();
     // Node kinds of the organisation tree.
     static NodeTypeMask OrgTreeKinds();
