@@ -40,6 +40,11 @@
 
 namespace tolvasim {
 
+namespace {
+// The characters of a recording's file name that may go into a media URL.
+const char* const kPlainName = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_.-";
+} // namespace
+
 SimAnswers::SimAnswers(const SimConfig& cfg, SimCredentials& creds, SimOrg& org, const SimServerPorts& ports)
     : m_cfg(cfg), m_creds(creds), m_org(org), m_ports(ports)
 {
@@ -376,7 +381,14 @@ std::string SimAnswers::media(const CFLMessage& request)
         copyIdentity(r, request, 200, "OK");
         r.session = nextMediaSession();
         r.token = 0x7000 + r.session;
-        r.autiotype = static_cast<const CFLCUStartTalkRequest&>(request).autiotype;
+        const auto& asked = static_cast<const CFLCUStartTalkRequest&>(request);
+        // The devices take the audio form they are asked for.
+        r.autiotype = asked.autiotype;
+        if (asked.audiobit)
+            r.audiobit = asked.audiobit;
+        if (asked.auSampleRate)
+            r.auSampleRate = asked.auSampleRate;
+        m_media.Ensure(m_ports.mediaGateway); // its front is the devices' talk side
         qbx::DStr::sprintf_x(r.url, sizeof r.url, "rtsp://127.0.0.1:%d/talk/%s", m_ports.mediaGateway, camera);
         return encode(r);
     }
@@ -390,6 +402,12 @@ std::string SimAnswers::media(const CFLMessage& request)
         a->token = 0x6000 + a->session;
         a->prot = 1;
         qbx::DStr::sprintf_x(a->url, sizeof a->url, "rtsp://127.0.0.1:%d/playback/%s", m_ports.mediaGateway, camera);
+        // A playback by file names its file for the media side, when the name is plain.
+        const auto* byFile = dynamic_cast<const CFLCUStartPlayBackRequest*>(&request);
+        if (byFile && byFile->filename[0] && strspn(byFile->filename, kPlainName) == strlen(byFile->filename)) {
+            const std::string url = std::string(a->url) + "/" + byFile->filename;
+            qbx::DStr::strcpy_x(a->url, sizeof a->url, url.c_str());
+        }
         return encode(*a);
     }
     if (op == OP_cuGetRecordStatus) {

@@ -1,6 +1,7 @@
 #pragma once
 // What the simulated central server answers to each client request: the
 // bytes of the answer, built with the protocol's own message classes.
+#include "simulator/SimFtpServer.h"
 #include "simulator/SimMediaServer.h"
 #include <chrono>
 #include <cstdint>
@@ -36,7 +37,8 @@ const uint32_t kSimServerUnit = 1;
 // Ports of the other servers the server list names (the device management,
 // alarm and peripheral-device servers are served, the others not yet).
 struct SimServerPorts {
-    int dms = 0, dms2 = 0, alarm = 0, picture = 0, peripheral = 0, call = 0, mediaGateway = 0, deviceGateway = 0;
+    int dms = 0, dms2 = 0, alarm = 0, picture = 0, peripheral = 0, call = 0, mediaGateway = 0, deviceGateway = 0,
+        ftp = 0;
 };
 
 // The logged-in sessions as the answers see them.
@@ -89,6 +91,8 @@ public:
     const SimConfig& config() const { return m_cfg; }
     SimOrg& org() { return m_org; }
     const SimServerPorts& ports() const { return m_ports; }
+    // The picture side's FTP server, started on first use; true when it runs.
+    bool ensureFtp() { return m_ftp.Ensure(m_ports.ftp); }
     // Session number of a new media (video, talk, playback) session.
     uint32_t nextMediaSession() { return ++m_mediaSessions; }
     // The media gateway's port, reserved before the media server runs; -1 when none is free.
@@ -144,6 +148,7 @@ private:
     const SimServerPorts& m_ports;
     SimGroupTable m_groups;
     SimMediaServer m_media;
+    SimFtpServer m_ftp;
     uint32_t m_headerSessions = 0;
     uint32_t m_mediaSessions = 0;
     uint32_t m_sequence = 0;

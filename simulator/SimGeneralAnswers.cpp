@@ -145,15 +145,17 @@ std::string emap(SimAnswers&, SimSessionState&, const CFLMessage& request, const
     return SimAnswers::encode(r);
 }
 
-std::string ftpConfig(SimAnswers&, SimSessionState&, const CFLMessage& request, const char*, int)
+// The picture side's FTP folder of a picture type; its server starts on the first question.
+std::string ftpConfig(SimAnswers& sim, SimSessionState&, const CFLMessage& request, const char*, int)
 {
     UrlHelper keys = keysOf(request);
     CFLCUQueryFTPConfigResponse r;
     copyIdentity(r, request, 200, "OK");
     r.picType = keys.getUInt("picType");
-    qbx::DStr::sprintf_x(r.url, sizeof r.url, "ftp://127.0.0.1:2121/pictures/%u", r.picType);
-    qbx::DStr::strcpy_x(r.username, sizeof r.username, "pictures");
-    qbx::DStr::strcpy_x(r.userpsw, sizeof r.userpsw, "pictures");
+    sim.ensureFtp();
+    qbx::DStr::sprintf_x(r.url, sizeof r.url, "ftp://127.0.0.1:%d/pictures/%u", sim.ports().ftp, r.picType);
+    qbx::DStr::strcpy_x(r.username, sizeof r.username, SimFtpServer::User());
+    qbx::DStr::strcpy_x(r.userpsw, sizeof r.userpsw, SimFtpServer::Password());
     return SimAnswers::encode(r);
 }
 

@@ -5,10 +5,10 @@
 // closes) or when this object goes. Cameras listed in TOLVA_SIM_OUTSIDE_RTSP
 // ("camera=rtsp://...;camera=...", cameras as video requests name them, such
 // as "1000002$1") are served by that outside server instead.
-#include <sys/types.h>
-
 #include <mutex>
 #include <string>
+
+#include "simulator/SimScript.h"
 
 namespace tolvasim {
 
@@ -31,10 +31,8 @@ public:
 
 private:
     std::mutex m_mutex;
-    pid_t m_pid = -1;
-    int m_stdin = -1;
     int m_frontFd = -1;
-    bool m_failed = false;
+    SimScript m_script;
 };
 
 } // namespace tolvasim

@@ -263,10 +263,14 @@ int SimOrg::moveDevice(const std::string& id, const std::string& to, const std::
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     Zqo::DeviceInfo info;
-    if (m_store.GetDeviceInfo(&info, id.c_str()) != 0 || m_store.AddDepChild(to.c_str(), 1, id.c_str()) < 0)
+    Zqo::DepInfo dep;
+    if (m_store.GetDeviceInfo(&info, id.c_str()) != 0 || m_store.GetDepInfo(to.c_str(), dep) != 0)
         return -1;
+    // Taking a device out of a department also takes it out of the tree's
+    // device index, so it leaves the old one before it joins the new one.
     if (from != to)
         m_store.RemoveDepChild(from.c_str(), 1, id.c_str());
+    m_store.AddDepChild(to.c_str(), 1, id.c_str());
     refresh();
     return 0;
 }

@@ -96,6 +96,7 @@ int SimServer::listen(std::string& error)
     if (m_ports.mediaGateway < 0)
         m_ports.mediaGateway = otherPort(m_port, 6);
     m_ports.deviceGateway = otherPort(m_port, 7);
+    m_ports.ftp = otherPort(m_port, 8);
     // The device management, alarm and peripheral-device servers listen on
     // free ports; the list names them.
     for (const char* id : {"dms-01", "dms-02"}) {
@@ -332,7 +333,10 @@ std::string SimServer::orgChange(const std::vector<std::string>& args)
             m_org.removeDevice(f[0]);
     }
     int code = changeCode(static_cast<int>(kind));
-    int n = broadcast([&](SimSession& s) { return funMessage(s, code, items, msg2, 0, 0); });
+    // The client reads msg1 followed by msg2 as one item list: a department's
+    // name stays here and reaches the client with the next tree answer.
+    const std::string rest = (kind == 4 || kind == 5) ? std::string() : msg2;
+    int n = broadcast([&](SimSession& s) { return funMessage(s, code, items, rest, 0, 0); });
     return "ok org-change sent=" + std::to_string(n);
 }
 

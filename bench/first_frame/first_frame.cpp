@@ -23,104 +23,18 @@ extern "C" {
 #include <libavformat/avformat.h>
 }
 
-#include "components/AlarmAnalyse/CAlarmAnalyse.h"
-#include "components/DeviceInfo/CDeviceInfoOper.h"
-#include "components/Login/CLogin.h"
-#include "components/Login/CLoginOperation.h"
+#include "bench/common/SimConsole.h"
 #include "components/RealStream/RealStream.h"
 #include "components/Render/PlayerAX.h"
 #include "components/Render/Render.h"
 #include "player/CLumoPlayer.h"
-#include "components/TreeDataManager/CTreeDataManager.h"
-#include "sdk/Module/CMSClientMdl.h"
 #include "sdk/Module/TransitModule.h"
-#include "sdk/Src/IPavoEntity.h"
 #include "sdk/Src/PavoEntityImpl.h"
-#include "sdk/Src/PavoFuncModules.h"
-#include "tests/simulator/SimProcess.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 const char* const kCamera = "1000001$1$0$1";
-
-class InitDone : public Wyn::IClientInitListener {
-public:
-    int OnInitStatus(void*, int, const char* text, int result) override
-    {
-        std::lock_guard<std::mutex> g(m_lock);
-        if (result == -1 || std::string(text ? text : "") == "Client Init OK") {
-            m_ok = result != -1;
-            m_done = true;
-            m_cv.notify_all();
-        }
-        return 0;
-    }
-    int OnCmsDisconnected() override { return 0; }
-    bool Wait(int ms)
-    {
-        std::unique_lock<std::mutex> g(m_lock);
-        m_cv.wait_for(g, std::chrono::milliseconds(ms), [&] { return m_done; });
-        return m_done && m_ok;
-    }
-
-private:
-    std::mutex m_lock;
-    std::condition_variable m_cv;
-    bool m_done = false, m_ok = false;
-};
-
-// tolva-sim with the demo organisation and a console logged in to it.
-class LoggedIn {
-public:
-    bool Start()
-    {
-        setenv("TOLVA_BIN_DIR", getenv("TOLVA_BIN_DIR") ? getenv("TOLVA_BIN_DIR") : TOLVA_DEFAULT_BIN_DIR, 0);
-        setenv("TOLVA_SOURCE_DIR", getenv("TOLVA_SOURCE_DIR") ? getenv("TOLVA_SOURCE_DIR") : TOLVA_DEFAULT_SOURCE_DIR,
-               0);
-        if (!sim.startDefault())
-            return false;
-        Pavo::RegisterFuncModules();
-        Pavo::RegisterCmsModule();
-        Pavo::RegisterTransitModule();
-        entity = Pavo::PavoFactory::CreateSDKEntity(1);
-        entity->Init();
-        entity->SetInitOptions(1, 0, 0, 0);
-        Wyn::HubComponents hub;
-        hub.entity = entity;
-        login->Attach(hub);
-        hub.item[Wyn::HUB_DEVICE_INFO] = device.get();
-        tree->Attach(hub);
-        login->SetIDeviceInfoComponent(device.get());
-        login->SetAlarmAnalyse(alarm.get());
-        login->SetITreeDataMgrComponent(tree.get());
-        login->Engine()->SetVersionFile("/nonexistent/Version.xml");
-        login->SetListener(&done);
-        login->Login("127.0.0.1", sim.port(), "admin", "s3cret");
-        return done.Wait(50000);
-    }
-    ~LoggedIn()
-    {
-        login->Detach();
-        tree->Detach();
-        device->Detach();
-        alarm->Detach();
-        login.reset();
-        tree.reset();
-        device.reset();
-        alarm.reset();
-        if (entity)
-            Pavo::PavoFactory::ReleaseSDKEntity(entity);
-        sim.stop();
-    }
-    simtest::SimProcess sim;
-    Pavo::IPavoEntity* entity = nullptr;
-    std::unique_ptr<Wyn::CLoginOperation> login{new Wyn::CLoginOperation};
-    std::unique_ptr<Wyn::CDeviceInfoOper> device{new Wyn::CDeviceInfoOper};
-    std::unique_ptr<Wyn::CTreeDataManager> tree{new Wyn::CTreeDataManager};
-    std::unique_ptr<Wyn::CAlarmAnalyse> alarm{new Wyn::CAlarmAnalyse};
-    InitDone done;
-};
 
 // The drawing hook runs on every paint of the port's window; the first
 // paint after the player put a picture there ends the wait.
@@ -141,7 +55,7 @@ struct FirstDraw {
     }
 };
 
-LoggedIn* g_console = nullptr;
+benchsim::LoggedIn* g_console = nullptr;
 
 bool Ready(benchmark::State& state)
 {
@@ -272,7 +186,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     avformat_network_init();
     benchmark::Initialize(&argc, argv);
-    std::unique_ptr<LoggedIn> console(new LoggedIn);
+    std::unique_ptr<benchsim::LoggedIn> console(new benchsim::LoggedIn);
     if (console->Start())
         g_console = console.get();
     benchmark::RunSpecifiedBenchmarks();

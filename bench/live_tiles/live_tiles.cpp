@@ -2,8 +2,6 @@
 // through the render component into N offscreen windows, against the same
 // files decoded by libavcodec alone with the same thread settings. Both
 // report CPU seconds per decoded frame and the share of the machine used.
-// BM_LiveSoak opens and closes 16 live streams every 10 s for 10 minutes
-// and reports resident memory and threads at the end against the first minute.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -27,10 +25,8 @@ extern "C" {
 #include <libavformat/avformat.h>
 }
 
-#include "FileTransit.h"
 #include "MediaFixture.h"
 #include "PlayerTestKit.h"
-#include "components/RealStream/RealStream.h"
 #include "components/Render/PlayerAX.h"
 #include "components/Render/Render.h"
 #include "player/CLumoPlayer.h"
@@ -206,74 +202,6 @@ void BM_LiveTiles_DecodeOnly(benchmark::State& state)
     }
 }
 
-long ResidentKb()
-{
-    std::ifstream in("/proc/self/status");
-    std::string line;
-    while (std::getline(in, line))
-        if (line.compare(0, 6, "VmRSS:") == 0)
-            return atol(line.c_str() + 6);
-    return -1;
-}
-
-// 16 live streams through the live-stream component, opened and closed every
-// 10 s for 10 minutes (TOLVA_SOAK_SECONDS shortens it).
-void BM_LiveSoak(benchmark::State& state)
-{
-    playertest::EnsureApp();
-    const std::string file = Hd();
-    const char* env = getenv("TOLVA_SOAK_SECONDS");
-    const int total = env ? atoi(env) : 600;
-    for (auto _ : state) {
-        Pavo::IPavoEntity* entity = comptest::NewTestEntity();
-        Wyn::Render render;
-        render.StartRender();
-        Wyn::RealStream live;
-        live.Init(entity);
-        std::vector<std::unique_ptr<QWidget>> windows;
-        for (int i = 0; i < 16; ++i) {
-            comptest::FileTransit::SetSource("soak" + std::to_string(i), {file, kSeconds});
-            windows.emplace_back(new QWidget);
-            windows.back()->resize(320, 180);
-            windows.back()->show();
-        }
-        long rssAfterMinute = -1, threadsAfterMinute = -1;
-        const auto start = Clock::now();
-        for (int round = 0; round * 10 < total; ++round) {
-            std::vector<std::pair<int, int>> open;
-            for (int i = 0; i < 16; ++i) {
-                int port = 0;
-                render.CreatePort(1, windows[size_t(i)].get(), &port, 0);
-                const int s = live.GetStream(("soak" + std::to_string(i)).c_str(), 1, render.GetDataCallback(),
-                                             render.GetDataUser(), i, 0);
-                render.BindPortSession(port, s);
-                render.PlayPort(port);
-                open.emplace_back(port, s);
-            }
-            const auto until = start + std::chrono::seconds((round + 1) * 10);
-            Serve([&] { return Clock::now() >= until; });
-            for (auto& o : open) {
-                live.CloseStream(o.second);
-                render.FreePort(o.first, nullptr);
-            }
-            if (round == 5 || (rssAfterMinute < 0 && (round + 1) * 10 >= total)) {
-                rssAfterMinute = ResidentKb();
-                threadsAfterMinute = comptest::ThreadCount();
-            }
-        }
-        const long rss = ResidentKb();
-        const long threads = comptest::ThreadCount();
-        state.counters["rss_kb_after_first_minute"] = double(rssAfterMinute);
-        state.counters["rss_kb_at_end"] = double(rss);
-        state.counters["rss_growth"] = rssAfterMinute > 0 ? double(rss - rssAfterMinute) / double(rssAfterMinute) : 0;
-        state.counters["threads_after_first_minute"] = double(threadsAfterMinute);
-        state.counters["threads_at_end"] = double(threads);
-        live.DetachComponent();
-        render.StopRender();
-        comptest::ReleaseTestEntity(entity);
-    }
-}
-
 } // namespace
 
 BENCHMARK(BM_LiveTiles_Ours)
@@ -292,7 +220,6 @@ BENCHMARK(BM_LiveTiles_DecodeOnly)
     ->UseManualTime()
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LiveSoak)->Iterations(1)->Unit(benchmark::kSecond);
 
 int main(int argc, char** argv)
 {

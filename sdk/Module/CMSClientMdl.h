@@ -143,6 +143,8 @@ private:
     void RequestDeviceDetails(PavoMessage* msg, Zqo::DGroupParser* parser, bool fullReload);
     int SendDevTreeRequest(PavoMessage* msg, const std::vector<std::string>& ids);
     void AfterFirstDeviceTree();
+    // A copy of a tree download or change for the picture-server client, once applied.
+    void PostToPictureClient(PavoCBMessage* record);
 
     // Server lists.
     int HandleGetServerList(PavoMessage* msg);

@@ -4,6 +4,7 @@
 // answers of command 51.
 #include "sdk/Module/CMSClientMdl.h"
 #include "sdk/Module/CmsRecordOf.h"
+#include "sdk/Module/PCSClientMdl.h"
 #include "model/DGroupParser.h"
 #include "model/DepInfo.h"
 #include "protocol/messages/CFLCUGetDeviceTree.h"
@@ -318,6 +319,33 @@ void CMSClientMdl::AfterFirstDeviceTree()
     m_bFollowUpDone = true;
 }
 
+void CMSClientMdl::PostToPictureClient(PavoCBMessage* record)
+{
+    PavoEntityImpl* entity = GetEntity();
+    auto* pcs = entity ? dynamic_cast<PCSClientMdl*>(entity->GetServerModule(PAVO_MDL_PCS)) : nullptr;
+    if (!pcs || !pcs->IsLoggedIn())
+        return;
+    qbx::DRef<PavoMessage> copy = PavoMessage::Create(record->nCmd);
+    PavoCBMessage* inner = copy ? copy->GetInnerMsg() : nullptr;
+    auto* group = dynamic_cast<GetGroupMsg*>(record);
+    auto* change = dynamic_cast<OrgChangeMsg*>(record);
+    if (auto* g = dynamic_cast<GetGroupMsg*>(inner); g && group) {
+        const GetGroupMsg* from = group;
+        g->userParam = from->userParam;
+        g->subType = from->subType;
+        memcpy(g->orgCode, from->orgCode, sizeof g->orgCode);
+        g->complete = from->complete;
+    } else if (auto* c = dynamic_cast<OrgChangeMsg*>(inner); c && change) {
+        const OrgChangeMsg* from = change;
+        c->changeKind = from->changeKind;
+        memcpy(c->changeText, from->changeText, sizeof c->changeText);
+    } else {
+        return;
+    }
+    inner->nKind = PAVO_KIND_REQUEST;
+    copy->SendTo(pcs, pcs, true);
+}
+
 int CMSClientMdl::OnDevTreeAnswer(CFLMessage* answer, const char* body, int length, PavoMessage* parked)
 {
     PavoCBMessage* record = parked->GetInnerMsg();
@@ -343,14 +371,16 @@ int CMSClientMdl::OnDevTreeAnswer(CFLMessage* answer, const char* body, int leng
         }
     }
     if (group) {
-        if (--group->partsLeft > 0)
+        if (--group->partsLeft > 0 && answer->operation() == OP_cuGetDevTree)
             return 0;
+        PostToPictureClient(group);
     }
     if (change) {
         if (--change->detailsLeft > 0)
             return 0;
         if (change->depRequests > 1 && change->depAnswers < change->depRequests)
             return 0;
+        PostToPictureClient(change);
     }
     AfterFirstDeviceTree();
     parked->Reply(0);

@@ -2,7 +2,9 @@
 """Media side of the simulated platform: an RTSP server on loopback with one
 mount per demo camera (H.264 in MPEG-TS over RTP, the camera's own test
 picture with its name drawn on it, a key frame every second). Mounts whose
-path starts with "talk" carry a device's voice instead (A-law over RTP).
+path starts with "talk" carry a device's voice instead (A-law over RTP);
+the front serves the "/talk/CAMERA" URLs the central server hands out
+itself (tolva_talk.py), keeping what the console says.
 
 With --front, a thin RTSP front of our own listens on a second loopback
 port: it takes what the console's RTSP client sends and GStreamer's server
@@ -37,6 +39,7 @@ from gi.repository import GLib, Gst, GstRtspServer  # noqa: E402
 
 sys.dont_write_bytecode = True  # no cache files next to the script in the source tree
 from tolva_recordings import is_playback, serve_recording  # noqa: E402
+from tolva_talk import serve_talk, talk_camera  # noqa: E402
 
 PATTERNS = ["smpte", "ball", "smpte75", "checkers-8", "circular", "pinwheel", "spokes", "gradient"]
 WIDTH, HEIGHT, FPS = 352, 288, 25
@@ -218,6 +221,10 @@ def serve_client(client, backend_port, server, front_port):
         return
     if is_playback(buf):
         serve_recording(client, buf)
+        return
+    talk = talk_camera(buf)
+    if talk:
+        serve_talk(client, buf, talk)
         return
     if is_gateway(buf):
         serve_gateway(client, buf, front_port)

@@ -2,7 +2,11 @@
 front serves every "/playback/..." URL itself from an MPEG-TS file that
 ffmpeg makes on first use (352x288, 25 fps, H.264 with a key frame every
 second, left half red and right half blue under a little noise, so that it
-runs to well over a thousand RTP packets, RECORDING_SECONDS long).
+runs to well over a thousand RTP packets, RECORDING_SECONDS long). A
+playback by file names its file in the URL ("/playback/CAMERA/NAME"); a file of the
+noon slot of a day ("..._YYYYMMDD12.dav", as the record lists name them)
+plays a second recording of the same kind, left half green and right half
+white, so that a series of two files shows where the second one begins.
 
 One connection, one session: SETUP (interleaved, or UDP to the client's
 ports), PLAY with "Range: clock=...Z-...", "Range: npt=S-" or "Range: 0"
@@ -30,17 +34,33 @@ _MAKE_LOCK = threading.Lock()
 SSRC = 0x5EC0ED
 
 
-def recording_file():
-    """The recording, made once per cache folder; None when ffmpeg fails."""
+def media_folder():
+    """The folder of the made recordings and the received talk audio."""
     folder = os.environ.get("TOLVA_MEDIA_CACHE") or os.path.join(tempfile.gettempdir(), "tolva-media-%d" % os.getuid())
     os.makedirs(folder, exist_ok=True)
-    path = os.path.join(folder, "recording_noisy_%ds.ts" % RECORDING_SECONDS)
+    return folder
+
+
+# Name part and colours (left, right) of each recording.
+RECORDINGS = [("noisy", "red", "blue"), ("noisy_green", "lime", "white")]
+NOON_FILE = re.compile(rb"^rtsp://[^/]+/playback/[^/?]+/[^/?]*_\d{8}12\.dav(?:[?/]|$)")
+
+
+def recording_of(url):
+    """Which recording a playback URL plays: 1 for a noon file, else 0."""
+    return 1 if NOON_FILE.match(url) else 0
+
+
+def recording_file(which=0):
+    """A recording, made once per cache folder; None when ffmpeg fails."""
+    name, left, right = RECORDINGS[which]
+    path = os.path.join(media_folder(), "recording_%s_%ds.ts" % (name, RECORDING_SECONDS))
     with _MAKE_LOCK:
         if not os.path.exists(path):
             part = "%s.%d.part" % (path, os.getpid())  # other simulators may make it at the same time
             source = (
-                f"color=c=red:s=352x288:r={FPS}:d={RECORDING_SECONDS},"
-                "drawbox=x=176:y=0:w=176:h=288:color=blue:t=fill,noise=alls=12:allf=t"
+                f"color=c={left}:s=352x288:r={FPS}:d={RECORDING_SECONDS},"
+                f"drawbox=x=176:y=0:w=176:h=288:color={right}:t=fill,noise=alls=12:allf=t"
             )
             command = ["ffmpeg", "-nostdin", "-y", "-loglevel", "error", "-f", "lavfi", "-i", source,
                        "-c:v", "libx264", "-preset", "ultrafast", "-g", str(FPS), "-bf", "0",
@@ -106,7 +126,7 @@ class RecordingSession:
             extra = b"Public: OPTIONS, SETUP, PLAY, PAUSE, TEARDOWN, GET_PARAMETER\r\n"
             self.answer(cseq, extra)
         elif method == "SETUP":
-            path = recording_file()
+            path = recording_file(recording_of(self.url))
             if not path:
                 self.refuse(cseq, b"500 Internal Server Error")
                 return

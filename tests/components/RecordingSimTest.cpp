@@ -42,7 +42,12 @@ public:
         states.push_back({result, cmd, int(id)});
         return 0;
     }
-    int OnCenterNextFilePlay(uint32_t, uint32_t, uint64_t, Wyn::IPlaybackListener*) override { return 0; }
+    int OnCenterNextFilePlay(uint32_t id, uint32_t session, uint64_t begin, Wyn::IPlaybackListener*) override
+    {
+        std::lock_guard<std::mutex> g(lock);
+        next.push_back({int(id), int(session), int64_t(begin)});
+        return 0;
+    }
     int OnRecordTagNotify(int, int, int, const char*, const char*, int, Wyn::IPlaybackListener*) override { return 0; }
     int OnGeneralJsonNotify(int, int, Wyn::IPlaybackListener*) override { return 0; }
     int OnLastPlaybackOver(uint32_t id, uint32_t, int, Wyn::IPlaybackListener*) override
@@ -68,8 +73,18 @@ public:
         return std::find(over.begin(), over.end(), id) != over.end();
     }
     std::mutex lock;
+    size_t Nexts()
+    {
+        std::lock_guard<std::mutex> g(lock);
+        return next.size();
+    }
+    struct Next {
+        int id, session;
+        int64_t begin;
+    };
     std::vector<std::vector<int>> states;
     std::vector<int> over;
+    std::vector<Next> next;
 };
 
 class Downloads : public Wyn::IDownloadListener {
@@ -194,6 +209,20 @@ TEST_F(RecordingSim, PlaybackPausesResumesSpeedsSeeksAndEnds)
     ASSERT_EQ(0, playback.PauseStream(id));
     ASSERT_EQ(0, playback.ContinueStream(id, 1.0f));
     EXPECT_TRUE(drawsOn()) << "no pictures after pause and resume";
+
+    // A paused port shows one more picture a step; a picture already on its
+    // way when the pause came may still be drawn.
+    ASSERT_EQ(0, render.PausePort(port));
+    const unsigned long long paused = drawn();
+    unsigned long long last = paused;
+    for (int step = 0; step < 3; ++step) {
+        ASSERT_EQ(0, render.StepPort(port));
+        ASSERT_TRUE(WaitFor([&] { return drawn() > last; }, 10000)) << "step " << step;
+        last = drawn();
+    }
+    EXPECT_LE(last, paused + 4) << "the port played on while stepping";
+    ASSERT_EQ(0, render.ResumePlay(port));
+    EXPECT_TRUE(drawsOn()) << "no pictures after the steps";
     for (float speed : {0.25f, 0.5f, 2.0f, 4.0f, 16.0f, 1.0f})
         EXPECT_EQ(0, playback.SetStreamSpeed(id, speed)) << speed;
     EXPECT_TRUE(drawsOn()) << "no pictures after the speed changes";
@@ -207,6 +236,82 @@ TEST_F(RecordingSim, PlaybackPausesResumesSpeedsSeeksAndEnds)
     // Fast to the end: the recording's end reaches the listener.
     EXPECT_EQ(0, playback.SetStreamSpeed(id, 8.0f));
     EXPECT_TRUE(WaitFor([&] { return window.Over(id); }, 60000));
+    EXPECT_EQ(0, playback.CloseStream(id));
+    EXPECT_EQ(0, render.FreePort(port, nullptr));
+    playback.DeleteListen(&window);
+    playback.DetachComponent();
+    render.StopRender();
+}
+
+TEST_F(RecordingSim, SeriesPlaysTheNextFileAndThenEnds)
+{
+    Wyn::Render render;
+    Wyn::Playback playback;
+    Window window;
+    QWidget widget;
+    widget.resize(352, 288);
+    widget.show();
+    ASSERT_EQ(0, render.StartRender());
+    ASSERT_EQ(0, playback.Init(entity, nullptr, 0));
+    playback.SetRenderComponent(&render);
+    ASSERT_EQ(0, playback.AddListen(&window, 0));
+    int port = 0;
+    ASSERT_EQ(0, render.CreatePort(2, &widget, &port, 0));
+    auto shows = [&](QColor left, QColor right) {
+        return WaitFor(
+            [&] { return Near(Sample(&widget, 0.25, 0.5), left) && Near(Sample(&widget, 0.75, 0.5), right); }, 60000);
+    };
+
+    // Two files of a day as the record list names them, given out of order;
+    // the simulator plays its second recording for the noon file.
+    const int64_t morning = 1798963200; // 2027-01-03 08:00:00 UTC
+    Wyn::QueryRecFileSet_t set;
+    set.nListCount = 1;
+    Wyn::RecordFileList list;
+    strcpy(list.szChannelId, kCamera);
+    const struct {
+        const char* name;
+        int64_t begin;
+    } files[] = {{"1000001_1_2027010312.dav", morning + 4 * 3600}, {"1000001_1_2027010308.dav", morning}};
+    for (const auto& f : files) {
+        Wyn::RecordFileItem item;
+        item.byCode = Wyn::PLAYBACK_SOURCE_CENTRE;
+        strcpy(item.szFileName, f.name);
+        item.nBeginTime = uint32_t(f.begin);
+        item.nEndTime = uint32_t(f.begin + kSeconds);
+        list.items.push_back(item);
+    }
+    list.nCount = 2;
+    set.lists.push_back(list);
+    ASSERT_EQ(0, playback.SetCenterSeriesPlayFiles(&set));
+
+    Pavo::PlaybackQueryParam first;
+    first.nSource = Wyn::PLAYBACK_SOURCE_CENTRE;
+    strcpy(first.szFileName, files[1].name);
+    first.nBeginTime = morning;
+    first.nEndTime = morning + kSeconds;
+    const int id =
+        playback.GetCenterStreamByFile(kCamera, first, render.GetDataCallback(), render.GetDataUser(), &window);
+    ASSERT_GE(id, 0);
+    ASSERT_EQ(0, render.BindPortSession(port, playback.GetSessionId(id)));
+    ASSERT_EQ(0, render.PlayPort(port));
+    ASSERT_TRUE(shows(QColor(255, 0, 0), QColor(0, 0, 255))) << "first file";
+    EXPECT_EQ(0u, window.Nexts());
+
+    ASSERT_TRUE(WaitFor([&] { return window.Nexts() == 1; }, 60000));
+    EXPECT_EQ(id, window.next[0].id);
+    EXPECT_EQ(files[0].begin, window.next[0].begin);
+    EXPECT_EQ(window.next[0].session, playback.GetSessionId(id));
+    // As a playback window does: the port takes the next file's session.
+    ASSERT_EQ(0, render.RebindPortSession(port, window.next[0].session));
+    EXPECT_EQ(0, render.ClearPortFileEnd(port));
+    ASSERT_TRUE(shows(QColor(0, 255, 0), QColor(255, 255, 255)))
+        << Sample(&widget, 0.25, 0.5).name().toStdString() << " " << Sample(&widget, 0.75, 0.5).name().toStdString();
+    SaveScreen(&widget, "components", "recording_series_second_file");
+
+    // After the last file of the series the playback is over.
+    ASSERT_TRUE(WaitFor([&] { return window.Over(id); }, 60000));
+    EXPECT_EQ(1u, window.Nexts());
     EXPECT_EQ(0, playback.CloseStream(id));
     EXPECT_EQ(0, render.FreePort(port, nullptr));
     playback.DeleteListen(&window);
@@ -273,6 +378,71 @@ TEST_F(RecordingSim, DownloadsByTimeAndByFileHoldTheRecordingsFrames)
     })) << render.GetPlayPos(port);
     EXPECT_EQ(0, render.FreePort(port, nullptr));
     render.StopRender();
+    download.StopComponent();
+    playback.DetachComponent();
+}
+
+long FileSize(const std::string& path)
+{
+    struct stat st;
+    return stat(path.c_str(), &st) == 0 ? long(st.st_size) : -1;
+}
+
+TEST_F(RecordingSim, DownloadPausesContinuesReportsProgressAndStops)
+{
+    Wyn::Playback playback;
+    Wyn::CDownloadOperator download;
+    Downloads listener;
+    ASSERT_EQ(0, playback.Init(entity, nullptr, 0));
+    ASSERT_EQ(0, download.InitDownload(&playback));
+    const std::string dir = media::CacheDir() + "/sim_downloads";
+    mkdir(dir.c_str(), 0755);
+    const std::string paused = dir + "/paused.ts";
+    remove(paused.c_str());
+    // The recording's size in kilobytes lets the progress run to 100.
+    const int kb = int(FileSize(Recording()) / 1024);
+    const int id = download.DownloadCenterStreamByTime(kCamera, T0, T0 + kSeconds, paused.c_str(), kb, 0, &listener, 1,
+                                                       0, "Roof", "HQ", 0);
+    ASSERT_GE(id, 0);
+    ASSERT_TRUE(WaitFor([&] { return FileSize(paused) > 0; }, 30000));
+    ASSERT_EQ(0, download.PauseDownload(id));
+    {
+        qbx::DMutexGuard lock(download.GetTaskLock());
+        EXPECT_EQ(Wyn::DOWNLOAD_PAUSED, download.GetTaskTable()[id]->nState);
+    }
+    ASSERT_EQ(0, download.ContinueDownload(id));
+    int result = -1;
+    ASSERT_TRUE(WaitFor([&] { return listener.Finished(id, nullptr, &result); }, 90000));
+    EXPECT_EQ(0, result);
+    EXPECT_EQ(kSeconds * 25, Frames(paused)) << "frames lost over the pause";
+    {
+        std::lock_guard<std::mutex> l(listener.lock);
+        std::vector<int> seen;
+        for (const auto& p : listener.progresses)
+            if (p[0] == id)
+                seen.push_back(p[1]);
+        ASSERT_FALSE(seen.empty());
+        EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+        EXPECT_LE(seen.back(), 100);
+        EXPECT_GT(seen.back(), 0);
+    }
+
+    // Stopped midway: flag 0 keeps the part written, flag 1 deletes it; neither finishes.
+    const struct {
+        int flag;
+        bool kept;
+    } stops[] = {{0, true}, {1, false}};
+    for (const auto& s : stops) {
+        const std::string path = dir + (s.flag ? "/stopped_deleted.ts" : "/stopped_kept.ts");
+        remove(path.c_str());
+        const int d = download.DownloadCenterStreamByTime(kCamera, T0, T0 + kSeconds, path.c_str(), kb, 0, &listener, 1,
+                                                          0, "Roof", "HQ", 0);
+        ASSERT_GE(d, 0);
+        ASSERT_TRUE(WaitFor([&] { return FileSize(path) > 0; }, 30000));
+        EXPECT_EQ(0, download.StopDownload(d, s.flag));
+        EXPECT_EQ(s.kept, FileSize(path) > 0) << s.flag;
+        EXPECT_FALSE(listener.Finished(d)) << s.flag;
+    }
     download.StopComponent();
     playback.DetachComponent();
 }

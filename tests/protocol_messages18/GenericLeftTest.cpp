@@ -16,7 +16,6 @@ namespace {
 
 const char kAnswerOnly[] = "no answer class is described: the answer travels as the generic message";
 const char kNone[] = "no class is described for this operation";
-const char kNamedOnly[] = "its classes are only named (and their bases given): no field or body is described";
 const char kNotAnswered[] = "the request is a report that is never answered: no answer is described";
 
 // "<operation> request" or "<operation> answer" -> why no class of its own carries it.
@@ -107,8 +106,6 @@ const std::map<std::string, std::string> kLeftGeneric = {
     {"cuQueryBackupRecord answer", kNone},
     {"cuQueryLogPoints answer", kAnswerOnly},
     {"cuReportPeopleCount answer", kAnswerOnly},
-    {"cuSetFiberNet request", kNamedOnly},
-    {"cuSetFiberNet answer", kNamedOnly},
     {"cuSetPtzCfg answer", kAnswerOnly},
     {"cuSignStatus request", kNone},
     {"cuSignStatus answer", kNone},
@@ -125,8 +122,6 @@ const std::map<std::string, std::string> kLeftGeneric = {
     {"devSelfCheckNotify request", kNone},
     {"devSelfCheckNotify answer", kNone},
     {"devTrafficFlow answer", kAnswerOnly},
-    {"dms_StartCatchPic request", kNamedOnly},
-    {"dms_StartCatchPic answer", kNamedOnly},
     {"dmsReportMeterStatus request", kNone},
     {"dmsReportMeterStatus answer", kNone},
     {"DownLoadLogoPic request", kNone},
@@ -138,8 +133,6 @@ const std::map<std::string, std::string> kLeftGeneric = {
     {"FlowState request", kNone},
     {"FlowState answer", kNone},
     {"focuseControl answer", kAnswerOnly},
-    {"funAddTfzDeviceEx request", kNamedOnly},
-    {"funAddTfzDeviceEx answer", kNamedOnly},
     {"funUpdateThreshold request", kNone},
     {"funUpdateThreshold answer", kNone},
     {"GetFiveUnionInfo request", kNone},
@@ -184,11 +177,7 @@ const std::map<std::string, std::string> kLeftGeneric = {
     {"pElecNoteTemplate answer", kNone},
     {"PESGetChnlId request", kNone},
     {"PESGetChnlId answer", kNone},
-    {"QueryInterrogationEx request", kNamedOnly},
-    {"QueryInterrogationEx answer", kNamedOnly},
     {"reportSpanTestInfo answer", kAnswerOnly},
-    {"saveInterrogationEx request", kNamedOnly},
-    {"saveInterrogationEx answer", kNamedOnly},
     {"SetBurnerFullConfig request", kNone},
     {"SetBurnerFullConfig answer", kNone},
     {"TolvaTSubscribeTrafficFlow answer", kAnswerOnly},
@@ -198,16 +187,12 @@ const std::map<std::string, std::string> kLeftGeneric = {
     {"TrafficMsg answer", kAnswerOnly},
     {"TransportJsonStream request", kNone},
     {"TransportJsonStream answer", kNone},
-    {"TyreAlarm request", kNamedOnly},
-    {"TyreAlarm answer", kNamedOnly},
     {"UploadFileBurned request", kNone},
     {"UploadFileBurned answer", kNone},
     {"UserNotifyMsg request", kNone},
     {"UserNotifyMsg answer", kNone},
     {"vmsReportError request", kNone},
     {"vmsReportError answer", kNone},
-    {"VQDSDiagReport request", kNamedOnly},
-    {"VQDSDiagReport answer", kNamedOnly},
     {"VQDSTask request", kNone},
     {"VQDSTask answer", kNone},
     {"Web_AddAllUserChn request", kNone},

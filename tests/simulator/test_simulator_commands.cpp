@@ -66,7 +66,7 @@ TEST_F(SimCommands, OrgChangeBecomesAFunctionMessageOfItsCode)
     } cases[] = {
         {"notify org-change 1 1000004$001001", "5", "1000004$001001", ""},
         {"notify org-change 2 1000004$001002$001001001", "6", "1000004$001002$001001001", ""},
-        {"notify org-change 4 001001003 Canteen", "8", "001001003", "Canteen"},
+        {"notify org-change 4 001001003 Canteen", "8", "001001003", ""},
         {"notify org-change 6 001001002,001002002", "10", "001001002,001002002", ""},
         {"notify org-change 7", "3", "", ""},
         {"notify org-change 11 1000007$1$0$2$001002$001", "168", "1000007$1$0$2$001002$001", ""},
@@ -137,6 +137,9 @@ TEST_F(SimCommands, RemovedDevicesLeaveTheServedOrganisation)
     EXPECT_EQ(10, q.GetDevIdCount());
     EXPECT_EQ(2, q.GetDepChildCount("001001001", 1));
     EXPECT_EQ(1, q.GetDepChildCount("001002", 1));
+    // A moved device keeps its details.
+    Frame details = ask(client, "cuGetDevTree", 11, "id=1001&compresstype=0&count=1&devid=1000004");
+    EXPECT_NE(std::string::npos, details.body.find("Main Entrance IPC"));
 }
 
 TEST_F(SimCommands, FunctionMessageAndTreeNotification)

@@ -60,7 +60,7 @@ TEST_F(SimDepartments, AddedDepartmentsAppearInTheNextTree)
 {
     EXPECT_EQ(0u, before.find("ok org departments=9 devices=11 "));
     change("notify org-change 4 001001003 Canteen",
-           "code=8&fromtype=1&totype=7&param1=0&param2=0&msg2=Canteen&msg1=001001003");
+           "code=8&fromtype=1&totype=7&param1=0&param2=0&msg2=&msg1=001001003");
     // A parent added in the same command holds its child; unnamed ones take their code.
     change("notify org-change 4 001004,001004001",
            "code=8&fromtype=1&totype=7&param1=0&param2=0&msg2=&msg1=001004,001004001");
@@ -94,8 +94,7 @@ TEST_F(SimDepartments, ChangedDepartmentIsRenamedAndNewer)
     ASSERT_EQ(0, old.GetDepInfo("001002001", was));
     EXPECT_EQ("Warehouse A", was.strName.str());
 
-    change("notify org-change 5 001002001 Depot",
-           "code=9&fromtype=1&totype=7&param1=0&param2=0&msg2=Depot&msg1=001002001");
+    change("notify org-change 5 001002001 Depot", "code=9&fromtype=1&totype=7&param1=0&param2=0&msg2=&msg1=001002001");
     Zqo::DGroupParser p;
     download(p);
     Zqo::DepInfo now;

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSplitter>
 #include <QStackedWidget>
 #include <QTest>
 
@@ -171,11 +172,72 @@ TEST_F(LiveModule, FormHoldsGridTreesBarAndTheHiddenCameraFunctionArea)
           "pFavRadioBtn", "pHisRadioBtn", "stkTrees", "m_pTreeWnd", "m_pFavTreeWnd", "m_pHisTreeWnd", "wgtCameraFun",
           "stkCameraFun", "m_pPtzCtrl", "m_pFishEyeCtrl", "m_pFocusControlCtrl", "m_pBar"})
         EXPECT_NE(nullptr, module.findChild<QWidget*>(QLatin1String(name))) << name;
-    EXPECT_EQ(186, module.findChild<QWidget*>(QStringLiteral("wgtRightBar"))->maximumWidth());
+    EXPECT_EQ(186, module.findChild<QWidget*>(QStringLiteral("wgtRightBar"))->minimumWidth());
     EXPECT_EQ(60, module.Bar()->height());
     module.show();
     EXPECT_FALSE(module.findChild<QWidget*>(QStringLiteral("wgtCameraFun"))->isVisible());
     EXPECT_TRUE(module.RealMonitorInfoPath().endsWith(QStringLiteral("/RealMonitorInfo.xml")));
+}
+
+// The tree column's edge is dragged by the operator, never below 186 px; the
+// width chosen stays when the module is resized and after full screen.
+TEST_F(LiveModule, TreeColumnIsSizedByDraggingItsEdge)
+{
+    module.resize(1280, 800);
+    module.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&module));
+    auto* splitter = module.findChild<QSplitter*>(QStringLiteral("splTop"));
+    ASSERT_NE(nullptr, splitter);
+    QWidget* column = module.findChild<QWidget*>(QStringLiteral("wgtRightBar"));
+    ASSERT_EQ(column, splitter->widget(1));
+    EXPECT_GE(column->width(), 250) << "wide enough by default for the tree's labels";
+    QSplitterHandle* handle = splitter->handle(1);
+    auto drag = [&](int dx) {
+        const QPoint from = handle->rect().center();
+        const QPoint to = from + QPoint(dx, 0);
+        QMouseEvent press(QEvent::MouseButtonPress, from, handle->mapToGlobal(from), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(handle, &press);
+        QMouseEvent move(QEvent::MouseMove, to, handle->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(handle, &move);
+        QMouseEvent release(QEvent::MouseButtonRelease, to, handle->mapToGlobal(to), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(handle, &release);
+    };
+    const int before = column->width();
+    drag(-120);
+    EXPECT_EQ(before + 120, column->width());
+    drag(400);
+    EXPECT_EQ(186, column->width()) << "the column stops at its narrowest";
+    drag(-200);
+    const int chosen = column->width();
+    EXPECT_EQ(386, chosen);
+    module.resize(1400, 800);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(chosen, column->width()) << "the grid takes the new width";
+    // Full screen from the bar, then from the grid's own menu: the column goes
+    // to the edge panel on the full-screen window and comes back at its width.
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        if (round == 0)
+            module.OnDoFullScreen();
+        else
+            module.Grid()->SetFullScreen(true);
+        ASSERT_TRUE(module.Grid()->IsFullScreen());
+        EXPECT_NE(splitter, column->parentWidget());
+        EXPECT_TRUE(column->isVisible());
+        if (round == 0)
+            module.OnDoFullScreen();
+        else
+            module.Grid()->SetFullScreen(false);
+        EXPECT_FALSE(module.Grid()->IsFullScreen());
+        EXPECT_EQ(column, splitter->widget(1));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(chosen, column->width());
+    }
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    module.OnkeyPress(&escape);
+    EXPECT_FALSE(module.Grid()->IsFullScreen()) << "Escape outside full screen does nothing";
 }
 
 TEST_F(LiveModule, SplitFromBarAndKeyboard)

@@ -20,6 +20,9 @@
 #include "components/RealStream/RealStream.h"
 #include "components/Render/Render.h"
 #include "ui/Ptz/QPtzCtrl.h"
+#include "ui/DeviceTree/QDeviceTreeWnd.h"
+#include "ui/DeviceTree/QFavouriteBtnWnd.h"
+#include "ui/DeviceTree/TreeModel.h"
 #include "ui/RealMonitor/QInstantPlaybackDlg.h"
 #include "ui/RealMonitor/QMultiVideoPreview.h"
 #include "ui/RealMonitor/QRealMonitorCtrl.h"
@@ -125,6 +128,13 @@ public:
         if (!Find(devId ? devId : ""))
             return -1;
         *status = 1;
+        return 0;
+    }
+    int GetChnlStatus(const char* channelId, int* flags) override
+    {
+        if (!flags || !Find(DevOf(channelId)))
+            return -1;
+        *flags = 0;
         return 0;
     }
 };
@@ -349,6 +359,52 @@ TEST_F(LiveStreams, InstantPlaybackPlaysTheLastSecondsAndDownloadsThem)
 }
 
 // Without the switch, for a window that does not play, or without a playback component, nothing opens.
+// The favourites bar's "Add to Favourite" with the favourites top item chosen
+// adds the camera of the focused window under it; without a camera nothing.
+TEST_F(LiveStreams, FavouritesBarAddsTheFocusedWindowsCamera)
+{
+    QDeviceTreeWnd* fav = module->FavTree();
+    ASSERT_NE(nullptr, fav);
+    QDeviceTreeCtrl* ctrl = fav->TreeCtrl();
+    TreeModel* model = ctrl->Model();
+    model->BeginResetModel();
+    auto* top = new TreeItem(ctrl, model->RootItem());
+    top->SetTypeMask(NodeTypeMask::Bit(KIND_FAV_ROOT));
+    top->SetName(QStringLiteral("Favourite"));
+    top->setData(0, QStringLiteral("Favourite"));
+    model->RootItem()->appendChild(top);
+    model->SetTopItem(top);
+    model->EndResetModel();
+    fav->SetCurrentItem(top);
+    QPushButton* add = fav->FavouriteBar()->Button(QFavouriteBtnWnd::CmdAddChnl);
+    ASSERT_NE(nullptr, add);
+
+    // No camera in the focused window: the press adds nothing.
+    QSignalSpy pressed(fav, &QDeviceTreeWnd::sgnBtnClicked);
+    add->click();
+    ASSERT_EQ(1, pressed.count());
+    EXPECT_EQ(0, top->childCount());
+
+    QRealMonitorWnd* grid = module->Grid();
+    const QString camera = QStringLiteral("7001$1$0$2");
+    ASSERT_EQ(0, grid->OpenVideo(camera, 1, 1, 0, 1));
+    ASSERT_TRUE(Plays(0));
+    RealWndInfo focus;
+    ASSERT_EQ(0, grid->GetFocusWndInfo(&focus));
+    ASSERT_EQ(camera, focus.strCameraId);
+    fav->SetCurrentItem(top);
+    add->click();
+    ASSERT_EQ(2, pressed.count());
+    TreeItem* entry = fav->FindItem(camera.toStdString());
+    ASSERT_NE(nullptr, entry);
+    EXPECT_EQ(top, entry->parent());
+    EXPECT_EQ(QStringLiteral("Camera 7001$1$0$2"), entry->GetName());
+    EXPECT_TRUE(entry->GetTypeMask().Test(KIND_CHANNEL));
+    EXPECT_TRUE(entry->GetTypeMask().Test(KIND_VIDEO_CHANNEL));
+    EXPECT_TRUE(entry->GetTypeMask().Test(8)) << "camera type 2";
+    EXPECT_EQ(1, entry->GetStatus()) << "its device is online";
+}
+
 TEST_F(LiveStreams, InstantPlaybackNeedsTheSwitchAPlayingWindowAndTheComponent)
 {
     QRealMonitorWnd* grid = module->Grid();

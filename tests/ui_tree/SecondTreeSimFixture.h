@@ -29,6 +29,7 @@ protected:
                              "    <Channel id=\"1000001$1$0$1\"/>\n"
                              "    <Channel id=\"1000001$3$0$1\"/>\n"
                              "  </Department>\n");
+        EditOrg(text);
         orgFile = std::string(::testing::TempDir()) + "/two-trees-org.xml";
         QFile out(QString::fromStdString(orgFile));
         ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -50,6 +51,8 @@ protected:
         }
         LoginSimFixture::TearDown();
     }
+    // Further changes to the organisation file before the simulator reads it.
+    virtual void EditOrg(QByteArray&) {}
     std::string orgFile;
     Wyn::CTreeMsgTransfer* worker = nullptr;
 };

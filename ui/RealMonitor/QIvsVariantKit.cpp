@@ -51,6 +51,11 @@ void QIvsVariantKit::InitTrees(QRealMonitorCtrl* module, int option, const Masks
     if (QDeviceTreeWnd* org = module->OrgTree()) {
         org->SetTreeOption(option);
         org->SetTreeTypeMask(shown);
+        // Through the hub's worker the tree shows the organisation's second tree when it has one.
+        if (CTreeMsgTransfer* worker = module->TreeMsgWorker()) {
+            org->SetSecondTreeAllowed(true);
+            org->SetTreeMsgTransfer(worker);
+        }
         InitOrgTree(org, masks);
     }
     if (QDeviceTreeWnd* fav = module->FavTree()) {

@@ -14,6 +14,8 @@
 #include <QHBoxLayout>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollBar>
+#include <QSplitter>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -27,6 +29,7 @@
 #include "ui/VideoWnd/QCustomSplitDlg.h"
 #include "ui/VideoWnd/QRealMonitorRClickAction.h"
 #include "ui/VideoWnd/QRealMonitorWnd.h"
+#include "ui/VideoWnd/QSmartWnd.h"
 #include "ui/VideoWnd/QWndSplitTable.h"
 #include "ui/VideoWnd/RealWndInfo.h"
 #include "ui/common/QCommon.h"
@@ -43,6 +46,7 @@ namespace Wyn {
 
 namespace {
 const char* kLog = "QRealMonitorCtrl";
+const int kRightBarMinWidth = 186;
 
 QString Ctx(const char* text)
 {
@@ -126,16 +130,26 @@ void QRealMonitorCtrl::BuildForm()
     m_pPlayerWnd = new QRealMonitorWnd(m_pPlayerWidget, 0);
     m_pPlayerWnd->setObjectName(QStringLiteral("m_pPlayerWnd"));
     playerLayout->addWidget(m_pPlayerWnd);
-    top->addWidget(m_pPlayerWidget, 1);
+
+    // The operator drags the column's edge; 186 px is the narrowest it gets.
+    m_pTopSplitter = new QSplitter(Qt::Horizontal, m_pTop);
+    m_pTopSplitter->setObjectName(QStringLiteral("splTop"));
+    m_pTopSplitter->setChildrenCollapsible(false);
+    m_pTopSplitter->setHandleWidth(4);
+    top->addWidget(m_pTopSplitter);
+    m_pTopSplitter->addWidget(m_pPlayerWidget);
 
     m_pRightBar = new QWidget(m_pTop);
     m_pRightBar->setObjectName(QStringLiteral("wgtRightBar"));
-    m_pRightBar->setFixedWidth(186);
+    m_pRightBar->setMinimumWidth(kRightBarMinWidth);
     auto* right = new QVBoxLayout(m_pRightBar);
     right->setObjectName(QStringLiteral("verticalLayout_2"));
     right->setContentsMargins(2, 0, 0, 3);
     right->setSpacing(0);
-    top->addWidget(m_pRightBar);
+    m_pTopSplitter->addWidget(m_pRightBar);
+    m_pTopSplitter->setStretchFactor(0, 1);
+    m_pTopSplitter->setStretchFactor(1, 0);
+    connect(m_pTopSplitter, &QSplitter::splitterMoved, this, [this] { m_bRightBarWidthChosen = true; });
 
     auto* stkTreePtz = new QStackedWidget(m_pRightBar);
     stkTreePtz->setObjectName(QStringLiteral("stkTreePtz"));
@@ -216,7 +230,14 @@ void QRealMonitorCtrl::BuildForm()
 
     setStyleSheet(QStringLiteral("QRadioButton { spacing: 8px; }"
                                  "QRadioButton::indicator { width: 14px; height: 14px; }"
-                                 "QStackedWidget { background: transparent; }"));
+                                 "QRadioButton::indicator { border: 1px solid #6b7584; border-radius: 7px;"
+                                 " background-color: #161b22; }"
+                                 "QRadioButton::indicator:checked { border-color: #3b82c4;"
+                                 " background-color: qradialgradient(cx:0.5, cy:0.5, radius:0.5, fx:0.5, fy:0.5,"
+                                 " stop:0 #3b82c4, stop:0.55 #3b82c4, stop:0.65 #161b22); }"
+                                 "QStackedWidget { background: transparent; }"
+                                 "QSplitter#splTop::handle { background-color: #2d3643; }"
+                                 "QSplitter#splTop::handle:hover { background-color: #3b82c4; }"));
     // The bar is taken in InitConnections; until then no owner.
     m_pBarForm = m_pBar;
     m_pBar = nullptr;
@@ -243,7 +264,8 @@ void QRealMonitorCtrl::ConnectGrid()
     QRealMonitorWnd* grid = m_pPlayerWnd;
     grid->SetSplitNum(4);
     connect(grid, &QBasePlayWnd::sgnKeyPressed, this, &QRealMonitorCtrl::OnkeyPress, Qt::UniqueConnection);
-    connect(grid, &QBasePlayWnd::sgnChangeVideoScreen, this, &QRealMonitorCtrl::OnDoFullScreen, Qt::UniqueConnection);
+    connect(grid, &QBasePlayWnd::sgnChangeVideoScreen, this, &QRealMonitorCtrl::FollowGridFullScreen,
+            Qt::UniqueConnection);
     connect(grid, &QRealMonitorWnd::sgnshowNotify, this, &QRealMonitorCtrl::ShowNotifyDlg, Qt::UniqueConnection);
     connect(grid, &QBasePlayWnd::sgnWndClick, this, &QRealMonitorCtrl::OnWndClick, Qt::UniqueConnection);
     connect(grid, &QBasePlayWnd::sgnSWDbClicked, this, &QRealMonitorCtrl::OnWndDbClick, Qt::UniqueConnection);
@@ -291,7 +313,12 @@ void QRealMonitorCtrl::InitConnections()
         connect(field, &QDeviceTreeWnd::sgnItemDrag, this, &QRealMonitorCtrl::OnItemDrag);
     };
     takeTree(m_pOrgTree, "m_pTreeWnd", true);
-    takeTree(m_pFavTree, "m_pFavTreeWnd", false);
+    if (!m_pFavTree) {
+        takeTree(m_pFavTree, "m_pFavTreeWnd", false);
+        // The favourites bar's "Add to Favourite" adds the focused window's channel.
+        if (m_pFavTree)
+            connect(m_pFavTree, &QDeviceTreeWnd::sgnBtnClicked, this, &QRealMonitorCtrl::OnDevTreeBtnClicked);
+    }
     takeTree(m_pHisTree, "m_pHisTreeWnd", true);
 
     if (!m_pRClickAction && m_pOrgTree) {
@@ -423,12 +450,22 @@ void QRealMonitorCtrl::InitTrees()
     // The favourites and history trees show channels and their entries (show masks SHOW_CHNL | SHOW_FAV_DIR).
     if (m_pOrgTree) {
         m_pOrgTree->SetTreeOption(1);
-        m_pOrgTree->SetShowCount(true);
-        m_pOrgTree->SetTreeTypeMask(OrgTreeKinds());
         connect(
-            m_pOrgTree, &QDeviceTreeWnd::sgnTreeLoaded, this, [this] { m_pOrgTree->TreeCtrl()->expandToDepth(2); },
+            m_pOrgTree, &QDeviceTreeWnd::sgnTreeLoaded, this,
+            [this] {
+                m_pOrgTree->TreeCtrl()->expandToDepth(2);
+                FitRightBarToTree();
+            },
             Qt::UniqueConnection);
-        m_pOrgTree->InitDeviceTreeCtrl(0x1 | 0x2 | 0x4, 0, 1);
+        // Through the worker the tree shows the organisation's second tree when it has one.
+        if (m_pTreeWorker) {
+            m_pOrgTree->SetTreeMsgTransfer(m_pTreeWorker);
+            m_pOrgTree->InitDeviceTreeCtrl(OrgTreeKinds(), false, true, 1, 0, true, std::string(), 0x7fff);
+        } else {
+            m_pOrgTree->SetShowCount(true);
+            m_pOrgTree->SetTreeTypeMask(OrgTreeKinds());
+            m_pOrgTree->InitDeviceTreeCtrl(0x1 | 0x2 | 0x4, 0, 1);
+        }
     }
     if (m_pFavTree) {
         m_pFavTree->SetTreeOption(1);
@@ -439,6 +476,36 @@ void QRealMonitorCtrl::InitTrees()
         m_pHisTree->InitDeviceTreeCtrl(0x4 | 0x8, 0, 1);
     }
     LoadConfig(QDir::currentPath() + QStringLiteral("/Config.xml"));
+}
+
+void QRealMonitorCtrl::SetTreeMsgWorker(CTreeMsgTransfer* worker)
+{
+    m_pTreeWorker = worker;
+}
+
+void QRealMonitorCtrl::FitRightBarToTree()
+{
+    // Until the operator sizes the column it widens to the organisation tree's
+    // labels, up to half the module.
+    if (m_bRightBarWidthChosen || !m_pOrgTree || !isVisible() || m_pRightBar->parentWidget() != m_pTopSplitter)
+        return;
+    QAbstractItemView* tree = m_pOrgTree->TreeCtrl();
+    const int labels = tree->sizeHintForColumn(0) + tree->verticalScrollBar()->sizeHint().width();
+    const int overhead = m_pRightBar->width() - tree->viewport()->width();
+    const int wanted = std::min(labels + overhead, m_pTopSplitter->width() / 2);
+    if (wanted <= m_nRightBarWidth)
+        return;
+    m_nRightBarWidth = wanted;
+    ApplyRightBarWidth();
+}
+
+void QRealMonitorCtrl::ApplyRightBarWidth()
+{
+    if (m_bRightBarWidthChosen || m_pRightBar->parentWidget() != m_pTopSplitter)
+        return;
+    const int total = m_pTopSplitter->width() - m_pTopSplitter->handleWidth();
+    if (total > m_nRightBarWidth)
+        m_pTopSplitter->setSizes({total - m_nRightBarWidth, m_nRightBarWidth});
 }
 
 int QRealMonitorCtrl::InitBarTask()
@@ -805,11 +872,13 @@ void QRealMonitorCtrl::showEvent(QShowEvent* event)
         m_pOrgRadio->move(10, 9);
         m_pFavRadio->move(68, 9);
     }
+    QMetaObject::invokeMethod(this, &QRealMonitorCtrl::FitRightBarToTree, Qt::QueuedConnection);
 }
 
 void QRealMonitorCtrl::resizeEvent(QResizeEvent* event)
 {
     QRealMonitorBaseCtrl::resizeEvent(event);
+    ApplyRightBarWidth();
     if (m_pPlayerWnd)
         m_pPlayerWnd->raise();
 }
@@ -818,26 +887,41 @@ void QRealMonitorCtrl::resizeEvent(QResizeEvent* event)
 
 void QRealMonitorCtrl::OnDoFullScreen()
 {
-    if (!m_pPlayerWnd)
+    if (!m_pPlayerWnd || m_bSwitchingFullScreen)
         return;
-    QRect screen = QApplication::desktop()->screenGeometry(this);
-    if (!m_pPlayerWnd->IsFullScreen()) {
-        m_pPlayerWnd->setWindowFlags(Qt::Window);
-        m_pPlayerWnd->showFullScreen();
-        m_pPlayerWnd->SetFullScreen(true);
-        m_pTop->layout()->removeWidget(m_pRightBar);
+    // The grid reports its own change; the column follows it below, once.
+    m_bSwitchingFullScreen = true;
+    m_pPlayerWnd->SetFullScreen(!m_pPlayerWnd->IsFullScreen());
+    m_bSwitchingFullScreen = false;
+    FollowGridFullScreen();
+}
+
+void QRealMonitorCtrl::FollowGridFullScreen()
+{
+    if (!m_pPlayerWnd || m_bSwitchingFullScreen)
+        return;
+    const bool on = m_pPlayerWnd->IsFullScreen();
+    if (on == m_bColumnOnEdge)
+        return;
+    m_bColumnOnEdge = on;
+    if (on) {
+        // The column rides on the full-screen window, only a strip of it on screen.
+        const QRect screen = QApplication::desktop()->screenGeometry(this);
+        const int column = m_pRightBar->width();
+        m_pEdgePanel->setParent(m_pPlayerWnd->SmartWnd());
         m_pEdgePanel->layout()->addWidget(m_pRightBar);
-        m_pEdgePanel->resize(m_pRightBar->width(), screen.height());
+        m_pEdgePanel->resize(column, screen.height());
         m_pEdgePanel->move(screen.right() - screen.left() - 4, 0);
         m_pEdgePanel->show();
         m_pEdgePanel->raise();
     } else {
-        m_pPlayerWnd->setWindowFlags(Qt::SubWindow);
-        m_pPlayerWnd->SetFullScreen(false);
-        m_pPlayerWnd->showNormal();
+        const int column = m_pRightBar->width();
         m_pEdgePanel->layout()->removeWidget(m_pRightBar);
-        static_cast<QHBoxLayout*>(m_pTop->layout())->addWidget(m_pRightBar);
+        m_pTopSplitter->addWidget(m_pRightBar);
+        m_pRightBar->show();
+        m_pTopSplitter->setSizes({m_pTopSplitter->width() - m_pTopSplitter->handleWidth() - column, column});
         m_pEdgePanel->hide();
+        m_pEdgePanel->setParent(m_pPlayerWnd);
     }
 }
 

@@ -24,6 +24,7 @@
 class QButtonGroup;
 class QPainter;
 class QRadioButton;
+class QSplitter;
 class QStackedWidget;
 class QVBoxLayout;
 
@@ -50,6 +51,7 @@ class ITVMatrixTaskComponent;
 class LiveTreePlayGrid;
 class QDevTreeRClickAction;
 class QDeviceTreeWnd;
+class CTreeMsgTransfer;
 class QFavouriteAddWnd;
 class QNotifyDlg;
 class QRealMonitorBar;
@@ -84,6 +86,10 @@ public:
     int SetTvWallTaskComponent(ITVMatrixTaskComponent* tvWallTask);
     // Instant playback of a window's channel and its download; -1 without grid or playback component.
     int SetPlaybackComponents(IPlaybackComponent* playback, IDownloadComponent* download);
+    // The hub's tree message worker, before InitTrees: the organisation tree then
+    // shows the organisation's second tree when there is one.
+    void SetTreeMsgWorker(CTreeMsgTransfer* worker);
+    CTreeMsgTransfer* TreeMsgWorker() const { return m_pTreeWorker; }
     virtual void InitTrees();
     // Node kinds of the organisation tree.
     static NodeTypeMask OrgTreeKinds();
@@ -322,6 +328,10 @@ private:
     void RestoreOperatorSplit();
     bool IsOurTree(QWidget* tree) const;
     void ConnectGrid();
+    void FitRightBarToTree();
+    // The grid entered or left full screen (by the module or on its own): the column follows.
+    void FollowGridFullScreen();
+    void ApplyRightBarWidth();
 
     QRealMonitorBar* m_pBar = nullptr;
     QRealMonitorBar* m_pBarForm = nullptr;
@@ -373,7 +383,14 @@ private:
 
     // Form.
     QWidget* m_pTop = nullptr;
+    QSplitter* m_pTopSplitter = nullptr;
     QWidget* m_pRightBar = nullptr;
+    // The operator moved the column's edge: the column no longer follows the tree's labels.
+    bool m_bRightBarWidthChosen = false;
+    int m_nRightBarWidth = 264;
+    bool m_bSwitchingFullScreen = false;
+    bool m_bColumnOnEdge = false;
+    CTreeMsgTransfer* m_pTreeWorker = nullptr;
     QStackedWidget* m_pStkTrees = nullptr;
     QWidget* m_pCameraFun = nullptr;
     QStackedWidget* m_pStkCameraFun = nullptr;

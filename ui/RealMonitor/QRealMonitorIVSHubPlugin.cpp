@@ -11,6 +11,7 @@
 #include "control/WynData/IClientInitComponent.h"
 #include "control/WynData/IComponentSwitches.h"
 #include "control/WynData/ModuleRegistry.h"
+#include "ui/DeviceTree/TreeMsgTransferComponent.h"
 #include "ui/RealMonitor/QInstantPlaybackDlg.h"
 #include "ui/RealMonitor/QIvsPcCtrl.h"
 #include "ui/RealMonitor/QRealMonitorISD.h"
@@ -49,6 +50,7 @@ QObject* NewVariant(QWidget* parent, const HubComponents& hub, const ModuleArgs&
 {
     auto* m = new Variant(parent);
     SetUp(m, hub);
+    m->SetTreeMsgWorker(TreeMsgTransferComponent::WorkerOf(hub));
     m->InitTrees();
     m->InitBarTask();
     SetUpLast(m, hub);

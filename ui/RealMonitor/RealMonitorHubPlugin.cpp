@@ -11,6 +11,7 @@
 #include "control/WynData/IClientInitComponent.h"
 #include "control/WynData/IComponentSwitches.h"
 #include "control/WynData/ModuleRegistry.h"
+#include "ui/DeviceTree/TreeMsgTransferComponent.h"
 #include "ui/RealMonitor/QInstantPlaybackDlg.h"
 #include "ui/RealMonitor/QRealMonitorCtrl.h"
 
@@ -31,6 +32,7 @@ QObject* NewRealMonitor(QWidget* parent, const Wyn::HubComponents& hub, const Wy
     module->SetDeviceInfoComponent(hub.get<IDeviceInfoComponent>(HUB_DEVICE_INFO));
     module->SetPtzComponent(hub.get<IPtzComponent>(HUB_PTZ), hub.get<IOprLogHandleComponent>(HUB_OPR_LOG));
     module->SetTvWallTaskComponent(hub.get<ITVMatrixTaskComponent>(HUB_TVWALL_TASK));
+    module->SetTreeMsgWorker(TreeMsgTransferComponent::WorkerOf(hub));
     module->InitTrees();
     module->InitBarTask();
     // The grid's instant playback and its download.

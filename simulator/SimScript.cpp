@@ -1,0 +1,82 @@
+#include "simulator/SimScript.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+
+namespace tolvasim {
+
+SimScript::~SimScript()
+{
+    if (m_stdin >= 0)
+        close(m_stdin);
+    if (m_pid > 0) {
+        kill(m_pid, SIGTERM);
+        waitpid(m_pid, nullptr, 0);
+    }
+}
+
+bool SimScript::Ensure(const std::vector<std::string>& args, const char* what, int keepFd)
+{
+    if (m_pid > 0 && waitpid(m_pid, nullptr, WNOHANG) == 0)
+        return true;
+    if (m_failed)
+        return false;
+    int out[2], in[2];
+    if (pipe(out) != 0)
+        return false;
+    if (pipe(in) != 0) {
+        close(out[0]);
+        close(out[1]);
+        return false;
+    }
+    std::vector<char*> argv{const_cast<char*>("python3")};
+    for (const std::string& a : args)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    m_pid = fork();
+    if (m_pid == 0) {
+        dup2(in[0], 0);
+        dup2(out[1], 1);
+        // The script holds none of the simulator's sockets (a stopped server's port stays free).
+        const long open = sysconf(_SC_OPEN_MAX);
+        for (int fd = 3; fd < (open > 0 && open < 65536 ? open : 65536); ++fd)
+            if (fd != keepFd)
+                close(fd);
+        if (keepFd >= 0)
+            fcntl(keepFd, F_SETFD, 0);
+        execv("/usr/bin/python3", argv.data());
+        _exit(127);
+    }
+    close(in[0]);
+    close(out[1]);
+    if (m_stdin >= 0)
+        close(m_stdin);
+    m_stdin = in[1];
+    std::string line;
+    pollfd p{out[0], POLLIN, 0};
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (line.find('\n') == std::string::npos && std::chrono::steady_clock::now() < deadline) {
+        if (poll(&p, 1, 200) <= 0)
+            continue;
+        char buf[128];
+        ssize_t n = read(out[0], buf, sizeof buf);
+        if (n <= 0)
+            break;
+        line.append(buf, static_cast<size_t>(n));
+    }
+    close(out[0]);
+    if (line.compare(0, 6, "READY ") != 0) {
+        fprintf(stderr, "tolva-sim: the %s did not start (%s)\n", what, args.empty() ? "" : args[0].c_str());
+        m_failed = true;
+        return false;
+    }
+    return true;
+}
+
+} // namespace tolvasim

@@ -1,0 +1,30 @@
+#pragma once
+// A Python helper of the simulator: started with its standard input on a pipe
+// (it ends when that closes), ready once it printed "READY <port> ..." on its
+// standard output.
+#include <sys/types.h>
+
+#include <string>
+#include <vector>
+
+namespace tolvasim {
+
+class SimScript {
+public:
+    SimScript() = default;
+    ~SimScript();
+    SimScript(const SimScript&) = delete;
+    SimScript& operator=(const SimScript&) = delete;
+
+    // Runs python3 with args unless it runs; true when it runs and said READY.
+    // The script inherits keepFd (when not -1) and no other descriptor but
+    // its standard ones. After a failed start it is not tried again.
+    bool Ensure(const std::vector<std::string>& args, const char* what, int keepFd = -1);
+
+private:
+    pid_t m_pid = -1;
+    int m_stdin = -1;
+    bool m_failed = false;
+};
+
+} // namespace tolvasim

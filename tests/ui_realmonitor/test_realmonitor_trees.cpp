@@ -1,0 +1,134 @@
+// The live view's organisation tree against tolva-sim: the column shows the
+// demo's labels whole, and an organisation with a second tree shows that tree.
+#include <gtest/gtest.h>
+
+#include <QScrollBar>
+#include <QStyleOptionViewItem>
+#include <QSplitter>
+#include <QTest>
+#include <functional>
+
+#include "tests/ui_tree/DemoSimFixture.h"
+#include "tests/ui_tree/SecondTreeSimFixture.h"
+#include "tests/ui_tree/TreeTestEnv.h"
+#include "ui/DeviceTree/QDeviceTreeWnd.h"
+#include "ui/DeviceTree/TreeMsgTransfer.h"
+#include "ui/RealMonitor/QRealMonitorCtrl.h"
+#include "ui/RealMonitor/QRealMonitorIVSB.h"
+
+namespace {
+
+using treetest::WaitUntil;
+using Wyn::TreeItem;
+
+void ForEachItem(TreeItem* top, const std::function<void(TreeItem*)>& f)
+{
+    if (!top)
+        return;
+    f(top);
+    for (TreeItem* c : top->children())
+        ForEachItem(c, f);
+}
+
+class LiveTreeDemo : public treetest::DemoSimFixture {};
+
+// At the default width every shown label of the demo's tree ends inside the
+// column: no label is cut and the tree needs no sideways scrolling.
+TEST_F(LiveTreeDemo, DefaultColumnShowsTheDemoLabelsWhole)
+{
+    Wyn::QRealMonitorCtrl module;
+    module.InitVideoWnd(tree, 1, nullptr, 0);
+    module.SetDeviceInfoComponent(device);
+    module.resize(1280, 800);
+    module.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&module));
+    module.InitTrees();
+    Wyn::QDeviceTreeWnd* org = module.OrgTree();
+    ASSERT_TRUE(WaitUntil([&] { return org->GetRootItem() != nullptr; }, 30000));
+    Wyn::QDeviceTreeCtrl* ctrl = org->TreeCtrl();
+    QWidget* column = module.findChild<QWidget*>(QStringLiteral("wgtRightBar"));
+    // The column widens to the labels once they are laid out.
+    ASSERT_TRUE(WaitUntil([&] { return !ctrl->horizontalScrollBar()->isVisible() && column->width() > 186; }, 5000))
+        << "column " << column->width();
+    EXPECT_LE(column->width(), module.width() / 2);
+    int shown = 0;
+    ForEachItem(org->GetRootItem(), [&](TreeItem* item) {
+        const QModelIndex index = ctrl->Model()->IndexFromItem(item);
+        const QRect rect = ctrl->visualRect(index);
+        if (!rect.isValid() || rect.bottom() < 0 || rect.top() > ctrl->viewport()->height())
+            return;
+        ++shown;
+        QStyleOptionViewItem option;
+        option.initFrom(ctrl);
+        option.features = QStyleOptionViewItem::HasDisplay | QStyleOptionViewItem::HasDecoration;
+        option.decorationSize = QSize(16, 16);
+        const int need = ctrl->itemDelegate()->sizeHint(option, index).width();
+        EXPECT_LE(rect.left() + need, ctrl->viewport()->width()) << item->data(0).toStdString();
+    });
+    EXPECT_GE(shown, 20) << "the demo's departments, devices and channels are open";
+    module.UnInitModule();
+}
+
+class LiveTreeSecond : public treetest::SecondTreeSimFixture {};
+
+// With the hub's worker the organisation tree shows the second tree of an
+// organisation that has one, with its live status.
+TEST_F(LiveTreeSecond, OrganisationTreeShowsTheSecondTree)
+{
+    Wyn::QRealMonitorCtrl module;
+    module.InitVideoWnd(tree, 1, nullptr, 0);
+    module.SetDeviceInfoComponent(device);
+    module.SetTreeMsgWorker(worker);
+    module.resize(1280, 800);
+    module.show();
+    module.InitTrees();
+    Wyn::QDeviceTreeWnd* org = module.OrgTree();
+    EXPECT_TRUE(org->IsSecondTreeAllowed());
+    ASSERT_TRUE(WaitUntil(
+        [&] { return org->IsSecondTreeShown() && org->GetRootItem() && org->GetRootItem()->GetId() == "002"; }, 30000));
+    EXPECT_FALSE(org->IsTypeFilterOn());
+    QStringList labels;
+    ForEachItem(org->GetRootItem(), [&](TreeItem* i) { labels << i->data(0); });
+    // The live view's node kinds leave the alarm input out.
+    EXPECT_EQ((QStringList{"Patrol Routes (2/2)", "Night Round (1/1)", "Roof East", "Roof North"}), labels)
+        << labels.join('|').toStdString();
+    TreeItem* north = org->FindItem("1000001$1$0$1");
+    ASSERT_NE(nullptr, north);
+    EXPECT_TRUE(north->IsVideoChannel());
+    module.UnInitModule();
+    EXPECT_EQ(nullptr, org->TreeCtrl()->TreeMsgTransfer());
+}
+
+// The behaviour-analysis variant's tree shows the second tree the same way.
+TEST_F(LiveTreeSecond, VariantTreeShowsTheSecondTree)
+{
+    Wyn::QRealMonitorIVSB module;
+    module.InitVideoWnd(tree, 1, nullptr, 0);
+    module.SetDeviceInfoComponent(device);
+    module.SetTreeMsgWorker(worker);
+    module.show();
+    module.InitTrees();
+    Wyn::QDeviceTreeWnd* org = module.OrgTree();
+    EXPECT_TRUE(org->IsSecondTreeAllowed());
+    ASSERT_TRUE(WaitUntil(
+        [&] { return org->IsSecondTreeShown() && org->GetRootItem() && org->GetRootItem()->GetId() == "002"; }, 30000));
+    EXPECT_TRUE(org->GetRootItem()->data(0).startsWith(QStringLiteral("Patrol Routes")));
+    module.UnInitModule();
+}
+
+// Without the worker the tree keeps the first organisation tree.
+TEST_F(LiveTreeSecond, WithoutTheWorkerTheFirstTreeStays)
+{
+    Wyn::QRealMonitorCtrl module;
+    module.InitVideoWnd(tree, 1, nullptr, 0);
+    module.SetDeviceInfoComponent(device);
+    module.show();
+    module.InitTrees();
+    Wyn::QDeviceTreeWnd* org = module.OrgTree();
+    ASSERT_TRUE(WaitUntil([&] { return org->GetRootItem() != nullptr; }, 30000));
+    EXPECT_FALSE(org->IsSecondTreeShown());
+    EXPECT_TRUE(org->GetRootItem()->data(0).startsWith(QStringLiteral("Tolva Demo Group (")));
+    module.UnInitModule();
+}
+
+} // namespace
