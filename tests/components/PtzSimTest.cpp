@@ -339,3 +339,50 @@ TEST_F(PtzSim, OutputsAlarmInputsPositionFocusAndFishEyeReachTheDeviceServer)
     EXPECT_EQ("cuControlOut output=1000001$7 command=2 type=0", Next(before));
     EXPECT_EQ("LockByUser 1001524 null", WaitLine("LockByUser ", from)); // no holder name for outputs
 }
+
+TEST_F(PtzSim, DeviceOperationsReachTheDeviceServerAndAnswerTheListener)
+{
+    const char* dev = "1000001";
+    const char* sn = "SN-1";
+    Wyn::CPtzOperation* p = ptz;
+    const struct {
+        std::function<int()> call;
+        const char* request;
+        const char* answer;
+    } cases[] = {
+        {[=] { return p->GetDeviceInfo(dev, sn); }, "cuOption DeviceInfo DevId=1000001 SN=SN-1",
+         "DeviceInfo 0 1000001 "},
+        {[=] { return p->GetDeviceStatusInfo(dev, sn); }, "cuOption DeviceStatusInfo DevId=1000001 SN=SN-1",
+         "DeviceStatus 0  2026-12-29T08:00:00 "},
+        {[=] { return p->StartManualRecording(dev, sn); }, "cuOption DeviceManuRecord DevId=1000001 SN=SN-1",
+         "Device 1 0"},
+        {[=] { return p->StopManualRecording(dev, sn); }, "cuOption StopManuRecord DevId=1000001 SN=SN-1",
+         "Device 2 0"},
+        {[=] { return p->DeviceRecovery(dev, sn); },
+         "cuOption DeviceRecovery Channel=0 DevId=1000001 RecoveryType=0 SN=SN-1", "Device 3 0"},
+        {[=] { return p->StopRecovery(dev, sn); },
+         "cuOption StopRecovery Channel=0 DevId=1000001 RecoveryType=0 SN=SN-1", "Device 4 0"},
+        {[=] { return p->DeviceAlarmReset(dev, sn); },
+         "cuOption DeviceAlarmReset Channel=0 DevId=1000001 ResetType=0 SN=SN-1", "Device 5 0"},
+        {[=] { return p->DeviceReboot(dev, sn); }, "cuOption DeviceReboot DevId=1000001 SN=SN-1", "Device 6 0"},
+        // The second id of a clock synchronisation is the time to set; its answer has no handler.
+        {[=] { return p->AdjustTime(dev, "2026-12-29T09:00:00"); },
+         "cuOption AdjustTime DevId=1000001 Time=2026-12-29T09:00:00", nullptr},
+    };
+    for (const auto& c : cases) {
+        const int before = Count();
+        const size_t from = rec.Size();
+        EXPECT_GE(c.call(), 0) << c.request;
+        EXPECT_EQ(c.request, Next(before));
+        if (c.answer) {
+            const std::string got = WaitLine(std::string(c.answer).substr(0, 8), from);
+            EXPECT_EQ(0u, got.find(c.answer)) << c.request << ": " << got;
+        }
+    }
+    // An unknown device is refused by the SDK and reaches the listener with empty texts.
+    const size_t from = rec.Size();
+    ASSERT_GE(p->GetDeviceInfo("9999999", sn), 0);
+    const std::string refused = WaitLine("DeviceInfo ", from);
+    EXPECT_NE(0u, refused.find("DeviceInfo 0 ")) << refused;
+    EXPECT_EQ(refused.substr(refused.size() - 2), "  ") << refused;
+}
