@@ -9,11 +9,14 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QSlider>
+#include <QTableView>
+#include <QTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
 #include "PtzFakes.h"
+#include "../ui_common/KitTestEnv.h"
 #include "components/OprLog/COprLogHandle.h"
 #include "components/Ptz/CPtzInstance.h"
 #include "components/TreeDataManager/TreeSharedState.h"
@@ -22,6 +25,7 @@
 #include "sdk/Src/PavoEntityImpl.h"
 #include "tests/components/LoginSimFixture.h"
 #include "ui/Ptz/QAssistantCmdDlg.h"
+#include "ui/Ptz/QCruiseSetDlg.h"
 #include "ui/Ptz/QCruiseTabwndDlg.h"
 #include "ui/Ptz/QLineScanTrackDlg.h"
 #include "ui/Ptz/QPreSetPosDlg.h"
@@ -282,6 +286,89 @@ TEST_F(PanelSim, AHeldButtonRepeatsWithOneLogRecordPerPressAndRelease)
         EXPECT_EQ("cuCameraOperation camera=1000007$7 operation=1 type=1 step=4 stop=0", Request(i));
     EXPECT_TRUE(QTest::qWaitFor([&] { return LogCount() == logs + 2; }, 10000)) << sim.command("oprlog");
     EXPECT_NE(sim.command("oprlog").find("msg=stop add zoom"), std::string::npos) << sim.command("oprlog");
+}
+
+TEST_F(PanelSim, PresetsAndCruisesThroughTheDialogsLiveOnTheServer)
+{
+    const std::string presets = std::string("ptz presets ") + kCam;
+    const std::string cruises = std::string("ptz cruises ") + kCam;
+    ASSERT_EQ(panel->OnClick(0, -1, -1, &play), 0);
+    QPresetposTabwndDlg* page = panel->PresetPage();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->StabcomBox->count() == 4; }, 10000));
+
+    // Renamed: preset 1 "Home", current after binding, changed through the dialog.
+    ASSERT_EQ(page->StabcomBox->currentText(), QLatin1String("1 Home"));
+    page->changeButton->click();
+    QPreSetPosDlg* dlg = panel->GetPreSetPosDlg();
+    ASSERT_TRUE(dlg->isVisible());
+    dlg->nameEdit->clear();
+    QTest::keyClicks(dlg->nameEdit, QStringLiteral("Homebase"));
+    dlg->okButton->click();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return sim.command(presets).find("1:Homebase") != std::string::npos; }, 10000))
+        << sim.command(presets);
+    EXPECT_EQ(page->StabcomBox->currentText(), QLatin1String("1 Homebase"));
+
+    // Called.
+    const int before = Requests();
+    page->fixButton->click();
+    ASSERT_TRUE(WaitRequests(before + 1));
+    EXPECT_EQ("cuPrePoint camera=1000007$7 type=1 point=1 name=Homebase", Request(before));
+
+    // Deleted after confirmation; the page drops it once the server has confirmed.
+    {
+        kittest::MessageBoxAnswerer answers({"ok"});
+        page->deleteButton->click();
+        EXPECT_EQ(answers.Texts(), QStringList{"Are you sure to delete this prepoint?"});
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return sim.command(presets).find("1:") == std::string::npos; }, 10000))
+        << sim.command(presets);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return page->StabcomBox->findText(QStringLiteral("1 Homebase")) < 0; }, 10000));
+
+    // A cruise over the first two presets (2 and 3) added through the editor, then deleted from the cruise page.
+    QCruiseTabwndDlg* tab = panel->CruisePage();
+    {
+        bool ran = false;
+        kittest::MessageBoxAnswerer saved({"ok", "ok", "ok"});
+        QTimer::singleShot(0, [&] {
+            auto* editor = panel->findChild<QCruiseSetDlg*>();
+            ASSERT_NE(editor, nullptr);
+            QTest::keyClicks(editor->m_lineEditName, QStringLiteral("Dusk"));
+            QTest::keyClicks(editor->m_lineEditNum, QStringLiteral("5"));
+            for (int row : {0, 1}) {
+                const QRect r =
+                    editor->m_tabviewPresetpos->visualRect(editor->m_tabviewPresetpos->model()->index(row, 0));
+                QTest::mouseClick(editor->m_tabviewPresetpos->viewport(), Qt::LeftButton, {}, r.center());
+                editor->m_btnAddPresetpos->click();
+            }
+            editor->m_btnOK->click();
+            ran = true;
+            if (editor->isVisible())
+                editor->m_btnCancel->click();
+        });
+        tab->m_btnCruiseTabWndAdd->click();
+        ASSERT_TRUE(ran);
+        // The save's request number is positive: the editor reports success.
+        EXPECT_EQ(saved.Texts(), QStringList{"please input Err_DevCtree_Err_SaveCruiseSucceed!"});
+    }
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return sim.command(cruises).find("<Cruise id=\"5\" name=\"Dusk\"") != std::string::npos; }, 10000))
+        << sim.command(cruises);
+    const std::string doc = sim.command(cruises);
+    EXPECT_NE(doc.find("code=\"2\" stay=\"10\""), std::string::npos) << doc;
+    EXPECT_NE(doc.find("code=\"3\" stay=\"10\""), std::string::npos) << doc;
+
+    // The next cruise list (a save with mode true asks for none) shows it.
+    panel->OnQryCruiseRequest();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tab->m_comboBoxCruise->findText(QStringLiteral("5 Dusk")) >= 0; }, 10000));
+    tab->m_comboBoxCruise->setCurrentIndex(tab->m_comboBoxCruise->findText(QStringLiteral("5 Dusk")));
+    {
+        kittest::MessageBoxAnswerer answers({"ok"});
+        tab->m_btnCruiseTabWndDel->click();
+        EXPECT_EQ(answers.Texts(), QStringList{"Are you sure to delete this cruise?"});
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return sim.command(cruises).find("Dusk") == std::string::npos; }, 10000))
+        << sim.command(cruises);
+    EXPECT_NE(sim.command(cruises).find("Perimeter"), std::string::npos) << "the other cruise stays";
 }
 
 } // namespace
