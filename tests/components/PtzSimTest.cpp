@@ -403,6 +403,12 @@ TEST_F(PtzSim, DeviceOperationsReachTheDeviceServerAndAnswerTheListener)
             EXPECT_EQ(0u, got.find(c.answer)) << c.request << ": " << got;
         }
     }
+    // A device alarm pushed by the server reaches the listener.
+    size_t at = rec.Size();
+    EXPECT_EQ("ok option-notify sent=1",
+              sim.Command("peer dms-01 option-notify DeviceAlarm DevId=1000001 AlarmPriority=1 AlarmMethod=2"));
+    EXPECT_EQ("Device 7 0", WaitLine("Device 7 ", at));
+
     // An unknown device is refused by the SDK and reaches the listener with empty texts.
     const size_t from = rec.Size();
     ASSERT_GE(p->GetDeviceInfo("9999999", sn), 0);
