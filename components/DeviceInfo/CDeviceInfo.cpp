@@ -13,6 +13,7 @@
 #include "qbx/DPrintLog.h"
 #include "sdk/Src/IPavoEntity.h"
 #include "sdk/Src/IPavoGeneral.h"
+#include "sdk/Src/IPavoPec.h"
 #include "sdk/Src/PavoCmdIds.h"
 #include "sdk/Src/PavoRecordsAlarm.h"
 #include "sdk/Src/PavoRecordsGeneral.h"
@@ -34,6 +35,8 @@ const int kCmdUserDataChange = Pavo::PAVO_CMD_USER_DATE_CHANGE;
 const int kCmdDevStatus = Pavo::PAVO_CMD_DEV_STATUS_NOTIFY;
 const int kCmdChnlStatus = Pavo::PAVO_CMD_CHNL_STATUS_NOTIFY;
 const int kDeviceOnline = 1;
+const int kAlarmHostType = 601;
+const int kDoorControllerType = 701;
 const size_t kEntryLimit = 199;
 
 // Module types the engine listens to, in registration order; the last (alarm) may be missing.
@@ -109,6 +112,8 @@ int CDeviceInfo::SetIPavoEntity(Pavo::IPavoEntity* entity)
         }
         if (type == Pavo::PAVO_FUNC_GENERAL)
             m_general = dynamic_cast<Pavo::IPavoGeneral*>(module);
+        else if (type == Pavo::PAVO_FUNC_PEC)
+            m_pec = dynamic_cast<Pavo::IPavoPec*>(module);
     }
     if (!IsRunning())
         Start();
@@ -176,6 +181,7 @@ int CDeviceInfo::UnInit()
         module->DelCallbackInfo(&CDeviceInfo::PavoCallback, this);
     m_modules.clear();
     m_general = nullptr;
+    m_pec = nullptr;
     m_entity = nullptr;
     return 0;
 }
@@ -503,6 +509,23 @@ int CDeviceInfo::OnDeviceOnlined(const std::string& devId)
         QBX_TRACE(kLog, "OnDeviceOnlined:QueryDevicefailed, deviceid=%s", devId.c_str());
         return ret;
     }
+    if (info.nType != kAlarmHostType && info.nType != kDoorControllerType)
+        return 0;
+    Pavo::IPavoPec* pec;
+    {
+        qbx::DMutexGuard guard(m_sdkLock);
+        pec = m_pec;
+    }
+    if (!pec)
+        return 0;
+    // The zone or door states come back as their list answers.
+    if (info.nType == kAlarmHostType) {
+        const int seq = pec->QueryAHostDefence(devId.c_str(), 0);
+        QBX_TRACE(kLog, "QueryAHostDefenceInfo, deviceid=%s,nRet=%d", devId.c_str(), seq);
+    } else {
+        const int seq = pec->QueryDoorInfo(devId.c_str());
+        QBX_TRACE(kLog, "QueryDoorStatus, deviceid=%s,nRet=%d", devId.c_str(), seq);
+    }
     return 0;
 }
 
@@ -596,7 +619,7 @@ void CDeviceInfo::HandleDeviceChange(CPavoMessage* m)
             name = count < names.size() ? names[count] : std::string();
             std::vector<std::string> mine;
             for (const std::string& c : channels) {
-                if (!c.empty() && c.find(devId) != std::string::npos)
+                if (IsChannelOf(c, devId))
                     mine.push_back(c);
             }
             ids = Join(mine);

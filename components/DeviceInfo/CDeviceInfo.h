@@ -17,6 +17,7 @@ namespace Pavo {
 class IPavoEntity;
 class IPavoFuncBase;
 class IPavoGeneral;
+class IPavoPec;
 } // namespace Pavo
 
 namespace Zqo {
@@ -148,6 +149,8 @@ public:
     int GetDeviceRecord(const char* devId, Zqo::DeviceInfo* out);
     int GetChnlRecord(const char* channelId, Zqo::ChannelInfo* out);
 
+    // True for an id "<devId>$type$unit$index" of one of the device's own channels.
+    static bool IsChannelOf(const std::string& channelId, const std::string& devId);
     static int PavoCallback(int reserved, Pavo::PavoCBMessage* msg, void* user);
 
     // Notifiers: 0, or -7001 when no listener is registered.
@@ -206,6 +209,7 @@ private:
     qbx::DMutex m_sdkLock;
     Pavo::IPavoEntity* m_entity = nullptr;
     Pavo::IPavoGeneral* m_general = nullptr;
+    Pavo::IPavoPec* m_pec = nullptr;
     std::vector<Pavo::IPavoFuncBase*> m_modules; // registered, in order
     IInitCallback* m_initCallback = nullptr;
     Zqo::DGroupParser* m_parser = nullptr;

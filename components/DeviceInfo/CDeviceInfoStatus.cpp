@@ -2,6 +2,7 @@
 
 // Session, talk, alarm-host, door, alarm and link state kept from the SDK's
 // records, and the queries of that state.
+#include <algorithm>
 #include <sstream>
 
 #include "model/ChannelInfo.h"
@@ -39,10 +40,17 @@ void CDeviceInfo::NotifyEnding(const std::string& id, int nodeType, int status)
     NotifyStatusChange(id, nodeType, status);
 }
 
+bool CDeviceInfo::IsChannelOf(const std::string& channelId, const std::string& devId)
+{
+    // A key that merely holds "<devId>$" may be a channel of another device (12 and 112$1$0$0).
+    const size_t n = devId.size();
+    return !devId.empty() && channelId.size() > n + 1 && channelId.compare(0, n, devId) == 0 && channelId[n] == '$' &&
+           std::count(channelId.begin() + long(n) + 1, channelId.end(), '$') == 2;
+}
+
 void CDeviceInfo::PurgeDevice(const std::string& devId, bool fromPec)
 {
-    const std::string pattern = devId + "$";
-    auto holds = [&](const std::string& key) { return key.find(pattern) != std::string::npos; };
+    auto holds = [&](const std::string& key) { return IsChannelOf(key, devId); };
     if (fromPec) {
         for (auto it = m_alarms.begin(); it != m_alarms.end();)
             it = holds(it->first) ? m_alarms.erase(it) : std::next(it);
@@ -60,12 +68,8 @@ void CDeviceInfo::PurgeDevice(const std::string& devId, bool fromPec)
         }
     }
     qbx::DMutexGuard guard(m_devStateLock);
-    for (auto it = m_devStates.begin(); it != m_devStates.end(); ++it) {
-        if (holds(it->first)) {
-            m_devStates.erase(it);
-            break;
-        }
-    }
+    for (auto it = m_devStates.begin(); it != m_devStates.end();)
+        it = holds(it->first) ? m_devStates.erase(it) : std::next(it);
 }
 
 int CDeviceInfo::UpdateChnlUseStatus(int cmd, const std::string& cameraId)
@@ -411,6 +415,9 @@ void CDeviceInfo::OnZoneList(CPavoMessage* m)
     if (!m_groupLoaded || !Parser())
         return;
     for (const CPavoMessage::Zone& z : m->zones) {
+        // A record without a zone id (the list's unused tail) changes nothing.
+        if (z.id.empty())
+            continue;
         int flags;
         {
             qbx::DMutexGuard guard(m_useLock);
@@ -440,6 +447,8 @@ void CDeviceInfo::OnDoorList(CPavoMessage* m)
 {
     QBX_TRACE(kLog, "PAVO_CMD_PEC_QUERY_DOORINFO, deviceid=%s,status=%d", m->id.c_str(), m->nResult);
     for (const CPavoMessage::Door& d : m->doors) {
+        if (d.id.empty())
+            continue;
         const bool alarm = HasAlarm(d.id);
         int flags;
         {

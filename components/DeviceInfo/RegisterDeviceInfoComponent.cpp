@@ -1,17 +1,17 @@
-// The device-information component joins the hub.
-// The hub's slot is its holder: the hub creates it at Init and deletes it at UnInit.
-#include "components/DeviceInfo/CDeviceInfoOper.h"
+// The device-information component joins the hub through its holder: the hub keeps the
+// holder from Init to UnInit, and the holder owns the component.
+#include "components/DeviceInfo/CDeviceInfoImp.h"
 
 namespace {
 
-Wyn::IHubComponent* NewDeviceInfo()
+Wyn::IHubComponentHolder* NewDeviceInfoHolder()
 {
-    return new Wyn::CDeviceInfoOper();
+    return new Wyn::CDeviceInfoImp();
 }
 
 } // namespace
 
 void RegisterDeviceInfoComponent()
 {
-    Wyn::RegisterHubComponent(Wyn::HUB_DEVICE_INFO, &NewDeviceInfo);
+    Wyn::RegisterHubComponentHolder(Wyn::HUB_DEVICE_INFO, &NewDeviceInfoHolder);
 }

@@ -1,17 +1,17 @@
-// The login component joins the hub.
-// The hub's slot is its holder: the hub creates it at Init and deletes it at UnInit.
-#include "components/Login/CLoginOperation.h"
+// The login component joins the hub through its holder: the hub keeps the
+// holder from Init to UnInit, and the holder owns the component.
+#include "components/Login/CClientInitInstance.h"
 
 namespace {
 
-Wyn::IHubComponent* NewLogin()
+Wyn::IHubComponentHolder* NewLoginHolder()
 {
-    return new Wyn::CLoginOperation();
+    return new Wyn::CClientInitInstance();
 }
 
 } // namespace
 
 void RegisterLoginComponent()
 {
-    Wyn::RegisterHubComponent(Wyn::HUB_LOGIN, &NewLogin);
+    Wyn::RegisterHubComponentHolder(Wyn::HUB_LOGIN, &NewLoginHolder);
 }

@@ -67,18 +67,22 @@ int CRealStreamEngine::DeleteListen(IRealStreamListener* listener)
 }
 
 int CRealStreamEngine::GetStream(const char* channelId, int streamType, Pavo::fPavoMediaDataCallBack callback,
-                                 void* user, int callbackState)
+                                 void* user, int callbackState, const Transport& how)
 {
     std::lock_guard<std::mutex> lock(m_lock);
-    const int session = m_real->OpenVideo(channelId, streamType, 0, 1, callback, user, 0, nullptr);
+    const int session =
+        how.transType == kMulticast
+            ? m_real->OpenMulticastVideo(channelId, streamType, how.mediaType, callback, user, how.trackId)
+            : m_real->OpenVideo(channelId, streamType, how.mediaType, how.transType, callback, user, 0, nullptr);
     if (session < 0) {
-        QBX_ERROR("live stream", "GetStream: OpenVideo of %s failed (%d)", channelId, session);
+        QBX_ERROR("live stream", "GetStream: open of %s (transport %d) failed (%d)", channelId, how.transType, session);
         return session;
     }
     Session& s = m_sessions[session];
     s.channel = channelId;
     s.callbackState = callbackState;
-    QBX_INFO("live stream", "GetStream: %s stream %d session %d", channelId, streamType, session);
+    QBX_INFO("live stream", "GetStream: %s stream %d transport %d session %d", channelId, streamType, how.transType,
+             session);
     return session;
 }
 

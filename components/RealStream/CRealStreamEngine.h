@@ -26,8 +26,16 @@ public:
 
     int AddListen(IRealStreamListener* listener);
     int DeleteListen(IRealStreamListener* listener);
+    // How a stream is asked for: its transport (kMulticast: the channel's
+    // multicast group), the media type and the multicast track id.
+    static const int kMulticast = -1;
+    struct Transport {
+        int transType;
+        int mediaType;
+        int trackId;
+    };
     int GetStream(const char* channelId, int streamType, Pavo::fPavoMediaDataCallBack callback, void* user,
-                  int callbackState);
+                  int callbackState, const Transport& how);
     int CloseStream(int sessionId);
     int PauseStream(int sessionId);
     int ResumeStream(int sessionId);

@@ -24,6 +24,14 @@ public:
     // argument, -7700 not initialised, else the SDK's failure.
     virtual int GetStream(const char* channelId, int streamType, Pavo::fPavoMediaDataCallBack callback, void* user,
                           int callbackState, int flag) = 0;
+    // The same over multicast: the channel's multicast group, RTSP track trackId.
+    virtual int GetMulticastStream(const char* channelId, int streamType, Pavo::fPavoMediaDataCallBack callback,
+                                   void* user, int callbackState, int trackId) = 0;
+    // Transport of the streams opened from now on (0 RTP over UDP, 1 TCP,
+    // 2 RTP inside the RTSP connection) and the media type asked of the
+    // server; 0, -7001 for a transport out of range.
+    virtual int SetDefaultMediaTran(int transType, int mediaType) = 0;
+    virtual void GetDefaultMediaTran(int* transType, int* mediaType) = 0;
     // 0, -7001 for an unknown session, else the SDK's failure.
     virtual int CloseStream(int sessionId) = 0;
     virtual int PauseStream(int sessionId) = 0;

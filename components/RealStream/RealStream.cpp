@@ -68,7 +68,37 @@ int RealStream::GetStream(const char* channelId, int streamType, Pavo::fPavoMedi
     if (!channelId || !*channelId || !callback)
         return -7001;
     std::shared_ptr<CRealStreamEngine> e = m_holder.Peek();
-    return e ? e->GetStream(channelId, streamType, callback, user, callbackState) : -7700;
+    return e ? e->GetStream(channelId, streamType, callback, user, callbackState, {m_transType, m_mediaType, 0})
+             : -7700;
+}
+
+int RealStream::GetMulticastStream(const char* channelId, int streamType, Pavo::fPavoMediaDataCallBack callback,
+                                   void* user, int callbackState, int trackId)
+{
+    if (!channelId || !*channelId || !callback)
+        return -7001;
+    std::shared_ptr<CRealStreamEngine> e = m_holder.Peek();
+    return e ? e->GetStream(channelId, streamType, callback, user, callbackState,
+                            {CRealStreamEngine::kMulticast, m_mediaType, trackId})
+             : -7700;
+}
+
+int RealStream::SetDefaultMediaTran(int transType, int mediaType)
+{
+    if (transType < 0 || transType > 2)
+        return -7001;
+    m_transType = transType;
+    m_mediaType = mediaType;
+    QBX_INFO("live stream", "SetDefaultMediaTran: transport %d, media type %d", transType, mediaType);
+    return 0;
+}
+
+void RealStream::GetDefaultMediaTran(int* transType, int* mediaType)
+{
+    if (transType)
+        *transType = m_transType;
+    if (mediaType)
+        *mediaType = m_mediaType;
 }
 
 int RealStream::CloseStream(int sessionId)

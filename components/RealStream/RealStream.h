@@ -1,4 +1,6 @@
 #pragma once
+#include <atomic>
+
 // The live-stream component the hub creates (IRealStreamComponent over a
 // lazily made engine).
 #include "components/Common/CEngineHolder.h"
@@ -22,12 +24,18 @@ public:
     int DeleteListen(IRealStreamListener* listener, int flag) override;
     int GetStream(const char* channelId, int streamType, Pavo::fPavoMediaDataCallBack callback, void* user,
                   int callbackState, int flag) override;
+    int GetMulticastStream(const char* channelId, int streamType, Pavo::fPavoMediaDataCallBack callback, void* user,
+                           int callbackState, int trackId) override;
+    int SetDefaultMediaTran(int transType, int mediaType) override;
+    void GetDefaultMediaTran(int* transType, int* mediaType) override;
     int CloseStream(int sessionId) override;
     int PauseStream(int sessionId) override;
     int ResumeStream(int sessionId) override;
 
 private:
     Pavo::IPavoReal* m_real = nullptr;
+    std::atomic<int> m_transType{1};
+    std::atomic<int> m_mediaType{0};
     CEngineHolder<CRealStreamEngine> m_holder;
 };
 

@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "components/Render/CPortForward.h"
 #include "components/Render/PlayerAX.h"
 #include "components/Render/QtAudioCapture.h"
 #include "player/CLumoPlayer.h"
@@ -25,6 +26,8 @@ struct CRenderEngine::Port {
     std::mutex captureLock;
     fAudioCaptureCallback captureCb = nullptr;
     void* captureUser = nullptr;
+    std::mutex forwardLock;
+    std::shared_ptr<CPortForward> forward;
 };
 
 CRenderEngine::CRenderEngine() : m_thread("render") {}
@@ -133,6 +136,11 @@ int CRenderEngine::FreePort(int port)
     }
     // The player's threads end here; data still arriving find no port.
     p->player->Close();
+    std::shared_ptr<CPortForward> forward;
+    {
+        std::lock_guard<std::mutex> lock(p->forwardLock);
+        forward.swap(p->forward);
+    }
     return 0;
 }
 
@@ -205,6 +213,13 @@ void CRenderEngine::OnMediaData(int32_t sessionId, int32_t, const char*, int32_t
         p = it->second;
     }
     p->player->InputData(data, length);
+    std::shared_ptr<CPortForward> forward;
+    {
+        std::lock_guard<std::mutex> lock(p->forwardLock);
+        forward = p->forward;
+    }
+    if (forward)
+        forward->Push(data, length);
 }
 
 int CRenderEngine::AddCallback(bool notify, fRenderCallback callback, void* user)
@@ -341,6 +356,52 @@ int CRenderEngine::SetPlaySpeed(int port, float speed)
     if (!p)
         return 5;
     return p->player->SetSpeed(speed) == 0 ? 0 : -1;
+}
+
+int CRenderEngine::SetPortPlayDelay(int port, int delayMs)
+{
+    std::shared_ptr<Port> p = Find(port);
+    if (!p)
+        return 5;
+    return p->player->SetPlayDelay(delayMs);
+}
+
+int CRenderEngine::SetPortForward(int port, const char* host, int tcpPort)
+{
+    std::shared_ptr<Port> p = Find(port);
+    if (!p)
+        return 5;
+    if (!host)
+        return -1;
+    auto forward = std::make_shared<CPortForward>([this, port] {
+        m_thread.Post([this, port] {
+            ForwardMsg msg;
+            msg.nPort = port;
+            Notify(&msg, true);
+        });
+    });
+    if (forward->Start(host, tcpPort) != 0)
+        return -1;
+    std::shared_ptr<CPortForward> former;
+    {
+        std::lock_guard<std::mutex> lock(p->forwardLock);
+        former.swap(p->forward);
+        p->forward = forward;
+    }
+    return 0;
+}
+
+int CRenderEngine::StopPortForward(int port)
+{
+    std::shared_ptr<Port> p = Find(port);
+    if (!p)
+        return 5;
+    std::shared_ptr<CPortForward> former;
+    {
+        std::lock_guard<std::mutex> lock(p->forwardLock);
+        former.swap(p->forward);
+    }
+    return 0;
 }
 
 int CRenderEngine::StepPort(int port)

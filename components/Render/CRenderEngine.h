@@ -37,6 +37,9 @@ public:
     int StopPort(int port);
     int PlayNormal(int port);
     int SetPlaySpeed(int port, float speed);
+    int SetPortPlayDelay(int port, int delayMs);
+    int SetPortForward(int port, const char* host, int tcpPort);
+    int StopPortForward(int port);
     int StepPort(int port);
     int ResetPortBuffers(int port);
     int SetPortInputEnd(int port);

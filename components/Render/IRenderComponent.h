@@ -20,7 +20,7 @@ enum { RENDER_PORT_FIRST = 101, RENDER_PORT_LAST = 499 };
 enum { RENDER_PIC_BMP = 0, RENDER_PIC_JPEG = 1 };
 
 // Messages of the renderer's result and notify callbacks.
-enum { RENDER_MSG_PICTURE = 1, RENDER_MSG_RTSP_CTRL = 3, RENDER_MSG_DATA_NOTIFY = 4 };
+enum { RENDER_MSG_PICTURE = 1, RENDER_MSG_RTSP_CTRL = 3, RENDER_MSG_DATA_NOTIFY = 4, RENDER_MSG_FORWARD = 5 };
 
 struct RenderMsg {
     int nClass = 2;
@@ -53,6 +53,14 @@ struct DataNotifyMsg : RenderMsg {
     int nPort = 0;
     int nDataType = 0;
     DataNotifyMsg() { nKind = RENDER_MSG_DATA_NOTIFY; }
+};
+
+// The port's forward to a TCP peer ended by itself: result -1 (the peer
+// could not be reached or went away).
+struct ForwardMsg : RenderMsg {
+    int nPort = 0;
+    int nResult = -1;
+    ForwardMsg() { nKind = RENDER_MSG_FORWARD; }
 };
 
 // (always 0, message, user value given at registration).
@@ -106,6 +114,16 @@ public:
     virtual int PlayNormal(int port) = 0;
     // 1/16 to 16.
     virtual int SetPlaySpeed(int port, float speed) = 0;
+    // Live buffering: pictures of the port are shown delayMs after they
+    // arrive (0 to 10000; 0 real time). 0, 5, or -1 for a delay out of range.
+    virtual int SetPortPlayDelay(int port, int delayMs) = 0;
+    // The stream data fed to the port also go, as they arrive, to a TCP peer
+    // (numeric address): 0, 5 unknown port, -1 bad address or port. A forward
+    // already running is replaced. Its end by itself reaches the notify
+    // callbacks as a ForwardMsg.
+    virtual int SetPortForward(int port, const char* host, int tcpPort) = 0;
+    // 0, or 5 for an unknown port (also when it forwards nothing).
+    virtual int StopPortForward(int port) = 0;
     virtual int StepPort(int port) = 0;
     virtual int ResetPortBuffers(int port) = 0;
     virtual int SetPortInputEnd(int port) = 0;

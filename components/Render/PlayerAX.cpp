@@ -47,6 +47,16 @@ int PlayerAX::Pause(bool on)
 {
     return m_player->pause(on);
 }
+int PlayerAX::SetPlayDelay(int ms)
+{
+    return m_player->setPlayDelay(ms) == LUMO_OK ? 0 : -1;
+}
+
+int PlayerAX::PlayDelay() const
+{
+    return m_player->playDelay();
+}
+
 int PlayerAX::SetSpeed(float speed)
 {
     return m_player->setSpeed(speed);

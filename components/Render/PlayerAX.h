@@ -27,6 +27,9 @@ public:
     int Stop();
     int Pause(bool on);
     int SetSpeed(float speed);
+    // Stream mode: hold pictures this long after they arrive; 0 or -1.
+    int SetPlayDelay(int ms);
+    int PlayDelay() const;
     int Step();
     void ResetBuffers();
     void SetInputEnd();

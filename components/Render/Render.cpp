@@ -128,6 +128,18 @@ int Render::SetPlaySpeed(int port, float speed)
 {
     WITH_ENGINE(1, SetPlaySpeed(port, speed));
 }
+int Render::SetPortPlayDelay(int port, int delayMs)
+{
+    WITH_ENGINE(1, SetPortPlayDelay(port, delayMs));
+}
+int Render::SetPortForward(int port, const char* host, int tcpPort)
+{
+    WITH_ENGINE(1, SetPortForward(port, host, tcpPort));
+}
+int Render::StopPortForward(int port)
+{
+    WITH_ENGINE(1, StopPortForward(port));
+}
 int Render::StepPort(int port)
 {
     WITH_ENGINE(1, StepPort(port));

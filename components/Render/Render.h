@@ -41,6 +41,9 @@ public:
     int ResumePlay(int port) override;
     int PlayNormal(int port) override;
     int SetPlaySpeed(int port, float speed) override;
+    int SetPortPlayDelay(int port, int delayMs) override;
+    int SetPortForward(int port, const char* host, int tcpPort) override;
+    int StopPortForward(int port) override;
     int StepPort(int port) override;
     int ResetPortBuffers(int port) override;
     int SetPortInputEnd(int port) override;

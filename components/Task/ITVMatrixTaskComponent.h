@@ -67,6 +67,10 @@ public:
     virtual int GetTaskList(std::vector<TVWallTaskEntry>& tasks) = 0;
     virtual int GetSchemeFile() = 0;
     virtual int GetCurrentTask() = 0;
+    // Tells the decoder devId the port a playback reaches it on and its
+    // speed (1.0 normal): 0 when sent, -1 without TV-wall module, for a
+    // null or empty id, or when the request could not be sent.
+    virtual int SetPlayPort(const char* devId, int port, float speed) = 0;
     virtual int UnInit() = 0;
 };
 

@@ -529,6 +529,13 @@ int TVMatrixTask::GetCurrentTask()
     return m_tvWall ? m_tvWall->TvWallCurrentTask() : -1;
 }
 
+int TVMatrixTask::SetPlayPort(const char* devId, int port, float speed)
+{
+    if (!m_tvWall || !devId || !*devId)
+        return -1;
+    return m_tvWall->TvWallSNVDPlayPort(devId, speed, port) < 0 ? -1 : 0;
+}
+
 int TVMatrixTask::PavoCallback(int, Pavo::PavoCBMessage* msg, void* user)
 {
     auto* self = static_cast<TVMatrixTask*>(user);

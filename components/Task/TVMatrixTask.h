@@ -53,6 +53,7 @@ public:
     int GetTaskList(std::vector<TVWallTaskEntry>& tasks) override;
     int GetSchemeFile() override;
     int GetCurrentTask() override;
+    int SetPlayPort(const char* devId, int port, float speed) override;
     int UnInit() override;
 
     int CurrentWall();

@@ -1,17 +1,17 @@
-// The tree data manager joins the hub.
-// The hub's slot is its holder: the hub creates it at Init and deletes it at UnInit.
-#include "components/TreeDataManager/CTreeDataManager.h"
+// The tree data manager joins the hub through its holder: the hub keeps the
+// holder from Init to UnInit, and the holder owns the component.
+#include "components/TreeDataManager/CTreeDataMgrImp.h"
 
 namespace {
 
-Wyn::IHubComponent* NewTreeData()
+Wyn::IHubComponentHolder* NewTreeDataHolder()
 {
-    return new Wyn::CTreeDataManager();
+    return new Wyn::CTreeDataMgrImp();
 }
 
 } // namespace
 
 void RegisterTreeDataComponent()
 {
-    Wyn::RegisterHubComponent(Wyn::HUB_TREE_DATA, &NewTreeData);
+    Wyn::RegisterHubComponentHolder(Wyn::HUB_TREE_DATA, &NewTreeDataHolder);
 }

@@ -7,6 +7,7 @@ namespace {
 
 std::mutex g_lock;
 HubComponentCreator g_creators[HUB_COMPONENT_COUNT] = {};
+HubHolderCreator g_holders[HUB_COMPONENT_COUNT] = {};
 
 const char* const kNames[HUB_COMPONENT_COUNT] = {"login",
                                                  "render",
@@ -37,7 +38,26 @@ int RegisterHubComponent(int kind, HubComponentCreator creator)
         return -1;
     std::lock_guard<std::mutex> guard(g_lock);
     g_creators[kind] = creator;
+    g_holders[kind] = nullptr;
     return 0;
+}
+
+int RegisterHubComponentHolder(int kind, HubHolderCreator creator)
+{
+    if (kind < 0 || kind >= HUB_COMPONENT_COUNT)
+        return -1;
+    std::lock_guard<std::mutex> guard(g_lock);
+    g_holders[kind] = creator;
+    g_creators[kind] = nullptr;
+    return 0;
+}
+
+HubHolderCreator FindHubComponentHolder(int kind)
+{
+    if (kind < 0 || kind >= HUB_COMPONENT_COUNT)
+        return nullptr;
+    std::lock_guard<std::mutex> guard(g_lock);
+    return g_holders[kind];
 }
 
 HubComponentCreator FindHubComponent(int kind)

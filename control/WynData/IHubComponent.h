@@ -71,9 +71,22 @@ public:
 
 typedef IHubComponent* (*HubComponentCreator)();
 
-// 0, or -1 for a kind outside HubComponentKind.
+// A component's holder: it creates the component on the first GetHubComponent
+// and deletes it with itself. The hub keeps the holder and deletes it at logout.
+class IHubComponentHolder {
+public:
+    virtual ~IHubComponentHolder() = default;
+    virtual IHubComponent* GetHubComponent() = 0;
+};
+
+typedef IHubComponentHolder* (*HubHolderCreator)();
+
+// 0, or -1 for a kind outside HubComponentKind. A kind has either a creator
+// or a holder creator: registering one removes the other.
 int RegisterHubComponent(int kind, HubComponentCreator creator);
+int RegisterHubComponentHolder(int kind, HubHolderCreator creator);
 HubComponentCreator FindHubComponent(int kind);
+HubHolderCreator FindHubComponentHolder(int kind);
 // Short name of a kind for texts and logs ("login", "render", ...).
 const char* HubComponentName(int kind);
 

@@ -162,7 +162,8 @@ bool WynData::InitComponent(int kind)
         }
     } else {
         HubComponentCreator creator = FindHubComponent(kind);
-        if (!creator) {
+        HubHolderCreator holderCreator = FindHubComponentHolder(kind);
+        if (!creator && !holderCreator) {
             // The login cannot go on without these three; any other kind left out of the build only
             // turns its features off.
             const bool required = kind == HUB_LOGIN || kind == HUB_DEVICE_INFO || kind == HUB_TREE_DATA;
@@ -174,13 +175,18 @@ bool WynData::InitComponent(int kind)
                      HubComponentName(kind));
             return true;
         }
-        IHubComponent* created = creator();
+        IHubComponentHolder* holder = holderCreator ? holderCreator() : nullptr;
+        IHubComponent* created = holder ? holder->GetHubComponent() : creator ? creator() : nullptr;
         if (!created || created->Attach(m_hub) != 0) {
-            delete created;
+            if (holder)
+                delete holder;
+            else
+                delete created;
             FailStep(tr("component %1 could not be started").arg(QLatin1String(HubComponentName(kind))));
             return false;
         }
         slot = created;
+        m_holders[kind] = holder;
     }
 
     auto* login = m_hub.get<IClientInitComponent>(HUB_LOGIN);
@@ -340,7 +346,11 @@ bool WynData::UnInit()
     delete m_deviceBridge;
     m_deviceBridge = nullptr;
     for (int kind : kDeleteOrder) {
-        delete m_hub.item[kind];
+        if (m_holders[kind])
+            delete m_holders[kind];
+        else
+            delete m_hub.item[kind];
+        m_holders[kind] = nullptr;
         m_hub.item[kind] = nullptr;
     }
 

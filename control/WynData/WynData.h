@@ -189,6 +189,8 @@ private:
     void CloseAnprPopup(QObject* popup);
 
     Wyn::HubComponents m_hub;
+    // Holders of the components made through one; they own the component in m_hub.
+    Wyn::IHubComponentHolder* m_holders[Wyn::HUB_COMPONENT_COUNT] = {};
     Wyn::QDeviceInfoListener* m_deviceBridge = nullptr;
     CLogin* m_login = nullptr;
     QPointer<QObject> m_modules[Wyn::MOD_KIND_COUNT];

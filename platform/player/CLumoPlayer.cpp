@@ -104,6 +104,7 @@ struct CLumoPlayer::Impl {
     bool stopping = false;
     int mode = STREAM_AUTO;
     double speed = 1.0;
+    int delayMs = 0;
     int steps = 0;
     uint64_t generation = 0;
 
@@ -281,6 +282,7 @@ void CLumoPlayer::close()
 void CLumoPlayer::pushFrame(MediaFrame&& frame, bool wait)
 {
     ++d->framesIn;
+    frame.arrival = Clock::now();
     Lumo::FrameQueue* q = frame.kind == Lumo::MEDIA_AUDIO ? d->audio.get() : d->video.get();
     if (wait)
         q->pushWait(std::move(frame));
@@ -469,6 +471,7 @@ void CLumoPlayer::videoLoop()
     SwsContext* sws = nullptr;
     uint64_t generation = 0;
     bool needKey = true;
+    bool shownOne = false; // since the last flush: the first picture is shown at once
     int unknownCodec = -1;
     Clock::time_point due = Clock::now();
     MediaFrame frame;
@@ -485,8 +488,15 @@ void CLumoPlayer::videoLoop()
             if (d->stopping || d->generation != generation)
                 return;
             stepping = d->steps > 0;
-            // Live streams that fall behind catch up instead of waiting.
-            const bool behind = !m_isFile && d->video->size() > size_t(rate / 2);
+            // Live streams that fall behind (by more than their delay) catch up instead of waiting.
+            const int held = m_isFile ? 0 : d->delayMs;
+            const bool behind = !m_isFile && d->video->size() > size_t(rate / 2 + int64_t(held) * rate / 1000);
+            if (!stepping && held > 0 && shownOne) {
+                d->changed.wait_until(lock, frame.arrival + std::chrono::milliseconds(held),
+                                      [&] { return d->stopping || d->generation != generation || d->delayMs < held; });
+                if (d->stopping || d->generation != generation)
+                    return;
+            }
             if (!stepping && !behind) {
                 const auto interval = std::chrono::microseconds(int64_t(1e6 / rate / d->speed));
                 due += interval;
@@ -501,6 +511,7 @@ void CLumoPlayer::videoLoop()
             }
             if (d->steps > 0)
                 --d->steps;
+            shownOne = true;
         }
         {
             std::lock_guard<std::mutex> lock(d->pictureMutex);
@@ -567,6 +578,7 @@ void CLumoPlayer::videoLoop()
                 generation = d->generation;
                 decoder.flush();
                 needKey = true;
+                shownOne = false;
             }
         }
         if (!d->video->pop(frame, 100)) {
@@ -594,6 +606,7 @@ void CLumoPlayer::videoLoop()
             generation = frame.generation;
             decoder.flush();
             needKey = true;
+            shownOne = false;
         }
         if (needKey && !frame.key)
             continue;
@@ -632,6 +645,15 @@ void CLumoPlayer::audioLoop()
         }
         if (!d->audio->pop(frame, 100))
             continue;
+        if (!m_isFile) {
+            std::unique_lock<std::mutex> lock(d->mutex);
+            const int held = d->delayMs;
+            if (held > 0)
+                d->changed.wait_until(lock, frame.arrival + std::chrono::milliseconds(held),
+                                      [&] { return d->stopping || d->delayMs < held; });
+            if (d->stopping)
+                break;
+        }
         LumoAudioCallback cb;
         void* user;
         {
@@ -771,6 +793,22 @@ double CLumoPlayer::speed() const
 {
     std::lock_guard<std::mutex> lock(d->mutex);
     return d->speed;
+}
+
+int CLumoPlayer::setPlayDelay(int delayMs)
+{
+    if (delayMs < 0 || delayMs > kMaxPlayDelayMs)
+        return LUMO_ERR_PARAM;
+    std::lock_guard<std::mutex> lock(d->mutex);
+    d->delayMs = delayMs;
+    d->changed.notify_all();
+    return LUMO_OK;
+}
+
+int CLumoPlayer::playDelay() const
+{
+    std::lock_guard<std::mutex> lock(d->mutex);
+    return d->delayMs;
 }
 
 int CLumoPlayer::stepForward()

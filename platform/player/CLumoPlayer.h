@@ -105,6 +105,12 @@ public:
     // 1/16 to 16.
     int setSpeed(double speed);
     double speed() const;
+    // Stream mode: each picture and sound block is held until delayMs after
+    // its arrival (0 to kMaxPlayDelayMs; 0 plays as soon as decoded). The
+    // first picture after opening or a flush is shown at once.
+    static constexpr int kMaxPlayDelayMs = 10000;
+    int setPlayDelay(int delayMs);
+    int playDelay() const;
     // Shows the next picture and stays paused.
     int stepForward();
     // Drops queued data and decoder state; the next picture shown is from new data.

@@ -1,5 +1,6 @@
 #pragma once
 // One parsed frame on its way from the input side to a decoder.
+#include <chrono>
 #include <cstdint>
 #include <vector>
 
@@ -17,9 +18,10 @@ struct MediaFrame {
     int frameRate = 0;
     int sampleRate = 0;
     int channels = 0;
-    int dataKind = 0;        // data frames: kind of data
-    int64_t fileOffset = -1; // file mode: where the frame was read
-    uint64_t generation = 0; // bumped by every flush; older frames are stale
+    int dataKind = 0;                                // data frames: kind of data
+    int64_t fileOffset = -1;                         // file mode: where the frame was read
+    uint64_t generation = 0;                         // bumped by every flush; older frames are stale
+    std::chrono::steady_clock::time_point arrival{}; // stream mode: when the frame came in
 };
 
 } // namespace Lumo

@@ -25,6 +25,7 @@ namespace {
 std::mutex g_lock;
 std::map<std::string, FileSource> g_sources;
 std::map<std::string, int> g_refuse;
+std::map<std::string, LiveOpenSeen> g_liveOpens;
 FileTransit* g_current = nullptr;
 const size_t kChunk = 188 * 7;
 } // namespace
@@ -79,6 +80,7 @@ void FileTransit::ClearSources()
     std::lock_guard<std::mutex> l(g_lock);
     g_sources.clear();
     g_refuse.clear();
+    g_liveOpens.clear();
 }
 
 void FileTransit::RefuseNext(const std::string& camera, int result)
@@ -97,6 +99,13 @@ size_t FileTransit::Running()
 {
     std::lock_guard<std::mutex> l(m_lock);
     return m_feeds.size();
+}
+
+LiveOpenSeen FileTransit::LiveOpenOf(const std::string& camera)
+{
+    std::lock_guard<std::mutex> l(g_lock);
+    auto it = g_liveOpens.find(camera);
+    return it == g_liveOpens.end() ? LiveOpenSeen() : it->second;
 }
 
 int FileTransit::Seen(int cmd)
@@ -125,6 +134,15 @@ int FileTransit::DealWithOneRequest(Pavo::PavoMessage* msg)
     case Pavo::PAVO_CMD_OPEN_VIDEO_EX: {
         auto* m = static_cast<Pavo::OpenVideoMsg*>(r);
         m->nSessionId = r->nSequence;
+        {
+            std::lock_guard<std::mutex> l(g_lock);
+            LiveOpenSeen& seen = g_liveOpens[m->szCameraId];
+            ++seen.count;
+            seen.transType = m->nTransType;
+            seen.mediaType = m->nMediaType;
+            seen.multicast = m->bMulticast != 0;
+            seen.trackId = m->nTrackId;
+        }
         const int rc = refused(m->szCameraId);
         if (rc == 0)
             Open(r->nSequence, m->szCameraId, true, 1, m->pDataCallback, m->pUserParam, 0);

@@ -26,6 +26,15 @@ struct FileSource {
     int64_t end = 0;
 };
 
+// How the last live open of a camera asked for its stream.
+struct LiveOpenSeen {
+    int count = 0; // live opens of the camera so far
+    int transType = -1;
+    int mediaType = -1;
+    bool multicast = false;
+    int trackId = 0;
+};
+
 class FileTransit : public Pavo::PavoModule, public Pavo::IPavoAudioSink {
 public:
     FileTransit(Pavo::PavoEntityImpl* entity);
@@ -38,6 +47,7 @@ public:
     size_t Running();
     // Requests seen, by command id.
     int Seen(int cmd);
+    static LiveOpenSeen LiveOpenOf(const std::string& camera);
     // Talk audio sent into the sessions so far.
     std::vector<unsigned char> TalkAudio();
     int SendTalkAudio(const char* data, int length) override;

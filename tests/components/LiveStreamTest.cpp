@@ -10,14 +10,18 @@
 #include <cstring>
 
 #include <mutex>
+#include <string>
+#include <thread>
 #include <vector>
 
 #include "FileTransit.h"
 #include "MediaFixture.h"
+#include "TcpSink.h"
 #include "PlayerTestKit.h"
 #include "components/RealStream/RealStream.h"
 #include "components/Render/PlayerAX.h"
 #include "components/Render/Render.h"
+#include "sdk/Src/IPavoReal.h"
 #include "sdk/Src/PavoCmdIds.h"
 
 using namespace comptest;
@@ -310,3 +314,221 @@ TEST_F(LiveStream, StreamsAndFilesCutInTheMiddlePlayOutAndEnd)
 }
 
 } // namespace
+
+TEST_F(LiveStream, TheDefaultTransportAndMediaTypeReachTheOpenRequest)
+{
+    FileTransit::SetSource("cam-tran", {Pattern("mpegts", 2.0), 2.0});
+    int trans = -1, media = -1;
+    live.GetDefaultMediaTran(&trans, &media);
+    EXPECT_EQ(1, trans); // TCP until told otherwise
+    EXPECT_EQ(0, media);
+    const struct {
+        int trans, media;
+    } cases[] = {{0, 3}, {1, 3}, {2, 0}, {0, 1}};
+    for (const auto& c : cases) {
+        ASSERT_EQ(0, live.SetDefaultMediaTran(c.trans, c.media));
+        const int before = FileTransit::LiveOpenOf("cam-tran").count;
+        const int session = live.GetStream("cam-tran", 1, render.GetDataCallback(), render.GetDataUser(), 0, 0);
+        ASSERT_GT(session, 0);
+        ASSERT_TRUE(WaitFor([&] { return FileTransit::LiveOpenOf("cam-tran").count == before + 1; }));
+        const LiveOpenSeen seen = FileTransit::LiveOpenOf("cam-tran");
+        EXPECT_EQ(c.trans, seen.transType) << c.trans << "/" << c.media;
+        EXPECT_EQ(c.media, seen.mediaType) << c.trans << "/" << c.media;
+        EXPECT_FALSE(seen.multicast);
+        EXPECT_EQ(0, live.CloseStream(session));
+    }
+    // a transport outside 0-2 keeps the former one
+    EXPECT_EQ(-7001, live.SetDefaultMediaTran(3, 3));
+    EXPECT_EQ(-7001, live.SetDefaultMediaTran(-1, 3));
+    live.GetDefaultMediaTran(&trans, &media);
+    EXPECT_EQ(0, trans);
+    EXPECT_EQ(1, media);
+    // multicast is for a client session only: this entity has none, so nothing is asked for
+    const int before = FileTransit::LiveOpenOf("cam-tran").count;
+    EXPECT_EQ(-1, live.GetMulticastStream("cam-tran", 1, render.GetDataCallback(), render.GetDataUser(), 0, 701));
+    EXPECT_EQ(before, FileTransit::LiveOpenOf("cam-tran").count);
+    EXPECT_EQ(-7001, live.GetMulticastStream(nullptr, 1, render.GetDataCallback(), nullptr, 0, 701));
+}
+
+namespace {
+
+// The real-time module as the engine sees it: records how streams are asked for.
+class RecordingReal : public Pavo::IPavoReal {
+public:
+    struct Open {
+        std::string camera;
+        int streamType, mediaType, transType, trackId;
+        bool multicast;
+    };
+    std::vector<Open> opens;
+    int next = 10;
+
+    int GetModuleType() override { return Pavo::PAVO_FUNC_REAL; }
+    int AddCallbackInfo(Pavo::PavoCallback, void*) override { return 0; }
+    int DelCallbackInfo(Pavo::PavoCallback, void*) override { return 0; }
+    int OpenVideo(const char* camera, int streamType, int mediaType, int transType, Pavo::fPavoMediaDataCallBack, void*,
+                  int, const char*) override
+    {
+        opens.push_back({camera, streamType, mediaType, transType, 0, false});
+        return next++;
+    }
+    int OpenMulticastVideo(const char* camera, int streamType, int mediaType, Pavo::fPavoMediaDataCallBack, void*,
+                           int trackId) override
+    {
+        opens.push_back({camera, streamType, mediaType, 0, trackId, true});
+        return next++;
+    }
+    int OpenVideoForward(const char*, int, int, int, const char*, unsigned, const char*, int) override { return -1; }
+    int OpenVideoByChannelNo(const char*, int, int, int, int, Pavo::fPavoMediaDataCallBack, void*, int) override
+    {
+        return -1;
+    }
+    int OpenMulticastVideoByChannelNo(const char*, int, int, int, Pavo::fPavoMediaDataCallBack, void*, int) override
+    {
+        return -1;
+    }
+    int CloseVideoWithSequence(int, int) override { return 0; }
+    int CloseVideo(int) override { return 0; }
+    int PauseVideo(int) override { return 0; }
+    int ResumeVideo(int) override { return 0; }
+    int GetStreamUrl(const char*, int, int, int) override { return -1; }
+    int CloseStreamUrl(int) override { return 0; }
+    int LockVideo(const char*, int) override { return -1; }
+    int GetExternalStreamUrl(const Pavo::ExternalStreamUrlParam*) override { return -1; }
+    int OpenVideoViaGateway(const char*, int, Pavo::fPavoMediaDataCallBack, void*, intptr_t, intptr_t, int, int,
+                            int) override
+    {
+        return -1;
+    }
+    int VideoRecord(int, const char*, int) override { return -1; }
+};
+
+void NoData(int32_t, int32_t, const char*, int32_t, const unsigned char*, int32_t, void*) {}
+
+} // namespace
+
+TEST(LiveStreamEngine, EachTransportIsAskedOfTheRealTimeModuleAsGiven)
+{
+    RecordingReal real;
+    Wyn::CRealStreamEngine engine(&real);
+    ASSERT_EQ(0, engine.Start());
+    using T = Wyn::CRealStreamEngine;
+    const struct {
+        T::Transport how;
+        bool multicast;
+    } cases[] = {
+        {{0, 3, 0}, false}, {{1, 3, 0}, false}, {{T::kMulticast, 3, 701}, true}, {{T::kMulticast, 0, 901}, true}};
+    for (const auto& c : cases) {
+        const int session = engine.GetStream("cam", 2, &NoData, nullptr, 0, c.how);
+        ASSERT_GT(session, 0);
+        const RecordingReal::Open& o = real.opens.back();
+        EXPECT_EQ("cam", o.camera);
+        EXPECT_EQ(2, o.streamType);
+        EXPECT_EQ(c.how.mediaType, o.mediaType);
+        EXPECT_EQ(c.multicast, o.multicast);
+        if (c.multicast)
+            EXPECT_EQ(c.how.trackId, o.trackId);
+        else
+            EXPECT_EQ(c.how.transType, o.transType);
+        EXPECT_EQ(0, engine.CloseStream(session));
+    }
+    engine.Stop();
+}
+
+namespace {
+
+struct ForwardEnds {
+    static int On(int, Wyn::RenderMsg* m, void* user)
+    {
+        if (m->nKind != Wyn::RENDER_MSG_FORWARD)
+            return 0;
+        auto* self = static_cast<ForwardEnds*>(user);
+        std::lock_guard<std::mutex> l(self->lock);
+        self->ends.push_back({static_cast<Wyn::ForwardMsg*>(m)->nPort, static_cast<Wyn::ForwardMsg*>(m)->nResult});
+        return 0;
+    }
+    size_t Count()
+    {
+        std::lock_guard<std::mutex> l(lock);
+        return ends.size();
+    }
+    std::mutex lock;
+    std::vector<std::pair<int, int>> ends;
+};
+
+} // namespace
+
+TEST_F(LiveStream, APortForwardsItsStreamDataToATcpPeerInOrder)
+{
+    ForwardEnds ends;
+    ASSERT_EQ(0, render.AddNotifyCallback(&ForwardEnds::On, &ends));
+    int port = 0;
+    ASSERT_EQ(0, render.CreatePort(1, nullptr, &port, 0));
+    ASSERT_EQ(0, render.BindPortSession(port, 7777));
+    Pavo::fPavoMediaDataCallBack data = render.GetDataCallback();
+    auto feed = [&](int session, const std::string& bytes) {
+        data(session, 1, "cam", 1, reinterpret_cast<const unsigned char*>(bytes.data()), int32_t(bytes.size()),
+             render.GetDataUser());
+    };
+
+    TcpSink sink;
+    ASSERT_GT(sink.Port(), 0);
+    const struct {
+        int port;
+        const char* host;
+        int tcpPort, rc;
+    } refused[] = {{999, "127.0.0.1", sink.Port(), 5},
+                   {port, "localhost", sink.Port(), -1}, // numeric addresses only
+                   {port, nullptr, sink.Port(), -1},
+                   {port, "127.0.0.1", 0, -1},
+                   {port, "127.0.0.1", 65536, -1}};
+    for (const auto& r : refused)
+        EXPECT_EQ(r.rc, render.SetPortForward(r.port, r.host, r.tcpPort)) << (r.host ? r.host : "null") << r.tcpPort;
+    ASSERT_EQ(0, render.SetPortForward(port, "127.0.0.1", sink.Port()));
+    ASSERT_TRUE(WaitFor([&] { return sink.Connected(); }));
+
+    // every block of the port's session, in order; another session's data stay out
+    const std::string blocks[] = {std::string("\x47\x40\x00\x10", 4), "abc", std::string(1000, 'x'), "end"};
+    std::string expected;
+    for (const std::string& b : blocks) {
+        feed(7777, b);
+        feed(8888, "other");
+        expected += b;
+    }
+    ASSERT_TRUE(WaitFor([&] {
+        const std::vector<unsigned char> got = sink.Received();
+        return std::string(got.begin(), got.end()) == expected;
+    }));
+
+    // stopped: later data stay here and no end is reported
+    EXPECT_EQ(0, render.StopPortForward(port));
+    EXPECT_EQ(0, render.StopPortForward(port));
+    EXPECT_EQ(5, render.StopPortForward(999));
+    feed(7777, "late");
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(expected.size(), sink.Received().size());
+    EXPECT_EQ(0u, ends.Count());
+
+    // the peer hangs up: the forward ends by itself and says so once
+    TcpSink second;
+    ASSERT_EQ(0, render.SetPortForward(port, "127.0.0.1", second.Port()));
+    ASSERT_TRUE(WaitFor([&] { return second.Connected(); }));
+    second.Hangup();
+    ASSERT_TRUE(WaitFor([&] {
+        feed(7777, std::string(4096, 'y'));
+        return ends.Count() > 0;
+    }));
+    EXPECT_EQ(std::make_pair(port, -1), ends.ends[0]);
+
+    // nobody listens: told as well
+    int closed = 0;
+    {
+        TcpSink gone;
+        closed = gone.Port();
+    }
+    ASSERT_EQ(0, render.SetPortForward(port, "127.0.0.1", closed));
+    ASSERT_TRUE(WaitFor([&] { return ends.Count() > 1; }));
+    EXPECT_EQ(std::make_pair(port, -1), ends.ends[1]);
+    EXPECT_EQ(0, render.FreePort(port, nullptr));
+    render.DelNotifyCallback(&ForwardEnds::On, &ends);
+}

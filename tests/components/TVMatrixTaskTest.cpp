@@ -40,6 +40,7 @@ TEST(TVMatrixTask, InitNeedsEveryComponent)
     EXPECT_EQ(-1, task.SelectTVWall(1));
     EXPECT_EQ(-1, task.GetTaskListFromServer(1));
     EXPECT_EQ(-1, task.GetCurrentTask());
+    EXPECT_EQ(-1, task.SetPlayPort("dec-1", 9501, 1.0f));
 }
 
 TEST(TVMatrixTask, WallListKeepsUsableWallsAndListenersHearEachAnswerOnce)

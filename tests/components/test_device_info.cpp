@@ -7,7 +7,9 @@
 #include "components/DeviceInfo/CDeviceInfo.h"
 #include "qbx/DStr.h"
 #include "sdk/Src/PavoRecordsLink.h"
+#include "sdk/Module/ServerMgrMdl.h"
 #include "sdk/Src/IPavoPec.h"
+#include "sdk/Src/PavoRegistry.h"
 #include "sdk/Src/PavoRecordsPec.h"
 #include "sdk/Src/PavoRecordsPtz.h"
 #include "tests/components/LoginSimFixture.h"
@@ -156,7 +158,7 @@ TEST_F(LoginSimFixture, StatusReportsIntoTheChannelCache)
     EXPECT_EQ(8, flags("1000001$1$0$3"));
     EXPECT_EQ(-1, flags("1000001$1$0$3#2"));
 
-    // A device going offline drops every entry whose id holds "12$".
+    // A device going offline drops the entries of its own channels only.
     marked([&] {
         channel("12$1$0$0", 2);
         channel("112$1$0$0", 2);
@@ -166,7 +168,7 @@ TEST_F(LoginSimFixture, StatusReportsIntoTheChannelCache)
     const struct {
         const char* channel;
         int flags;
-    } after[] = {{"12$1$0$0", -1}, {"112$1$0$0", -1}, {"120$1$0$0", 8}, {"1000001$1$0$3", 8}};
+    } after[] = {{"12$1$0$0", -1}, {"112$1$0$0", 8}, {"120$1$0$0", 8}, {"1000001$1$0$3", 8}};
     for (const auto& c : after)
         EXPECT_EQ(c.flags, flags(c.channel)) << c.channel;
     // A device online keeps its channels; the peripheral server's report is
@@ -418,6 +420,64 @@ TEST_F(LoginSimFixture, OrganisationLookupsFillTheClientRecords)
     EXPECT_FALSE(device->IsIdInDep(nullptr, nullptr, false));
     EXPECT_EQ(0, device->LockGroup());
     EXPECT_EQ(0, device->UnlockGroup());
+}
+
+} // namespace
+} // namespace logintest
+
+namespace logintest {
+namespace {
+
+// An alarm host reported online is asked for its zones through the
+// peripheral server; the simulator's answer sets their states (zone 1
+// armed, zones 2 and 9 bypassed, each with an alarm type).
+class PecSimFixture : public LoginSimFixture {
+protected:
+    void SetUp() override { Pavo::RegisterServerMgrModule(); }
+    void TearDown() override
+    {
+        LoginSimFixture::TearDown();
+        Pavo::RegisterServerModule(Pavo::PAVO_MDL_SERVER_MGR, nullptr);
+    }
+};
+
+TEST_F(PecSimFixture, AnAlarmHostOnlineIsAskedForItsZones)
+{
+    StartAll();
+    ASSERT_EQ(0, Login("s3cret"));
+    ASSERT_TRUE(recorder.WaitText("Client Init OK", 50000));
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!device->IsGroupLoaded() && std::chrono::steady_clock::now() < end)
+        tree->WaitIdle(100);
+    ASSERT_EQ(1, device->IsGroupLoaded());
+    StatusNotes notes;
+    ASSERT_EQ(0, device->AddListen(&notes));
+    Pavo::PecDevStatusNotifyMsg online;
+    qbx::DStr::strcpy_x(online.deviceId, sizeof online.deviceId, "1000006");
+    online.devStatus = 1;
+    Wyn::CDeviceInfo::PavoCallback(0, &online, device->Engine());
+    // The online notice, then per zone the host value and the zone's flags.
+    // The simulator's third zone is no channel of the organisation: its id
+    // stays as sent. The list's empty tail record changes nothing (a marker
+    // queued after the answer shows that nothing followed).
+    std::vector<std::string> got = notes.Until("status 1000006$9 2 24", 20000);
+    Pavo::DevStatusNotifyMsg marker;
+    qbx::DStr::strcpy_x(marker.szDeviceId, sizeof marker.szDeviceId, "marker");
+    marker.nStatus = 1;
+    Wyn::CDeviceInfo::PavoCallback(0, &marker, device->Engine());
+    for (const std::string& n : notes.Until("status marker 1 1", 10000))
+        got.push_back(n);
+    EXPECT_EQ((std::vector<std::string>{"status 1000006 1 1", "status 1000006 1 8", "status 1000006$3$0$1 2 18",
+                                        "status 1000006 1 16", "status 1000006$3$0$2 2 24", "status 1000006 1 8",
+                                        "status 1000006$9 2 24", "status marker 1 1"}),
+              got);
+    int host = 1;
+    EXPECT_EQ(0, device->GetDeviceStatus("1000006", &host));
+    EXPECT_EQ(8, host);
+    int flags = -1;
+    EXPECT_EQ(0, device->GetChnlStatus("1000006$3$0$1", &flags));
+    EXPECT_EQ(0x12, flags);
+    EXPECT_EQ(0, device->DeleteListen(&notes));
 }
 
 } // namespace

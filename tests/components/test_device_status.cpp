@@ -13,6 +13,7 @@
 
 #include "components/DeviceInfo/CDeviceInfo.h"
 #include "qbx/DStr.h"
+#include "sdk/Src/IPavoEntity.h"
 #include "sdk/Src/PavoCmdIds.h"
 #include "sdk/Src/PavoRecordsAlarm.h"
 #include "sdk/Src/PavoRecordsLink.h"
@@ -372,12 +373,14 @@ TEST_F(DeviceStatusTest, DoorAndZoneReports)
     Told([&] { Alarm("D$7$0$2", 65, 1); });
     Pavo::QueryDoorInfoMsg list;
     qbx::DStr::strcpy_x(list.deviceId, sizeof list.deviceId, "D");
-    list.doorData.resize(2);
+    // A third record without a door id (an unused tail) is skipped.
+    list.doorData.resize(3);
     qbx::DStr::strcpy_x(list.doorData[0].channelId, 64, "D$7$0$1");
     list.doorData[0].doorStatus = 0;
     qbx::DStr::strcpy_x(list.doorData[1].channelId, 64, "D$7$0$2");
     list.doorData[1].doorStatus = 0;
     EXPECT_EQ(Notes({"status D$7$0$1 2 4", "status D$7$0$2 2 20"}), Told([&] { Feed(list); }));
+    EXPECT_EQ(-1, Flags(""));
     list.nResult = 5;
     EXPECT_EQ(Notes(), Told([&] { Feed(list); }));
 
@@ -491,6 +494,9 @@ TEST_F(DeviceStatusTest, OfflineDeviceAndClearStatusDropSessions)
         OpenVideo(1, "77$1$0$1");
         OpenVideo(2, "8$1$0$1");
         Talk(Pavo::PAVO_CMD_START_TALK_EX, 3, "77$8$0$1");
+        // Ids that hold "77$" but belong to other devices.
+        OpenVideo(4, "177$1$0$1");
+        Talk(Pavo::PAVO_CMD_START_TALK_EX, 5, "177$8$0$1");
     });
     Pavo::DevStatusNotifyMsg off;
     qbx::DStr::strcpy_x(off.szDeviceId, sizeof off.szDeviceId, "77");
@@ -502,6 +508,11 @@ TEST_F(DeviceStatusTest, OfflineDeviceAndClearStatusDropSessions)
                   Disconnect(3, 3);
               }));
     EXPECT_EQ(0x2, Flags("8$1$0$1"));
+    EXPECT_EQ(0x2, Flags("177$1$0$1"));
+    int talk = 1;
+    EXPECT_EQ(0, engine->GetDevTalkStatusEx("177$8$0$1", &talk));
+    EXPECT_EQ(0x4, talk);
+    EXPECT_EQ(Notes({"status 177$1$0$1 2 0"}), Told([&] { Close<Pavo::CloseVideoExMsg>(4); }));
 
     EXPECT_EQ(0, engine->ClearStatus());
     EXPECT_EQ(-1, Flags("8$1$0$1"));
@@ -581,6 +592,105 @@ TEST(DeviceInfoNotifiers, WithoutListenerTheyReportItAndStateIsKept)
     EXPECT_EQ(0, engine->DeleteListen(&order));
     EXPECT_EQ(-7001, engine->DeleteListen(&order));
     engine->UnInit();
+    engine->release();
+}
+
+// Function modules that note who registered with them.
+struct ChainModule : Pavo::IPavoFuncBase {
+    ChainModule(int t, Notes* n) : type(t), notes(n) {}
+    int GetModuleType() override { return type; }
+    int AddCallbackInfo(Pavo::PavoCallback, void*) override
+    {
+        notes->push_back("add " + std::to_string(type));
+        return 0;
+    }
+    int DelCallbackInfo(Pavo::PavoCallback, void*) override
+    {
+        notes->push_back("del " + std::to_string(type));
+        return 0;
+    }
+    int type;
+    Notes* notes;
+};
+
+// An entity that hands out a module for every type but the missing ones.
+struct ChainEntity : Pavo::IPavoEntity {
+    ChainEntity(std::vector<int> missing, Notes* notes) : gaps(std::move(missing))
+    {
+        for (int t : {1, 2, 3, 4, 5, 7, 8, 11})
+            modules.emplace_back(t, notes);
+    }
+    int32_t Init() override { return 0; }
+    int32_t UnInit() override { return 0; }
+    Pavo::IPavoFuncBase* GetFuncModule(int32_t type) override
+    {
+        if (std::find(gaps.begin(), gaps.end(), type) != gaps.end())
+            return nullptr;
+        for (ChainModule& m : modules)
+            if (m.type == type)
+                return &m;
+        return nullptr;
+    }
+    int32_t SetInitOptions(int32_t, int32_t, int32_t, int32_t) override { return 0; }
+    void SetIgnoreOrgChange(bool) override {}
+    int32_t SetDevInfoCompress(int32_t) override { return 0; }
+    int32_t GetSequence() override { return 0; }
+    std::vector<int> gaps;
+    std::vector<ChainModule> modules;
+};
+
+TEST(DeviceInfoChannels, AChannelBelongsToTheDeviceOfItsIdOnly)
+{
+    const struct {
+        const char* channel;
+        const char* device;
+        bool mine;
+    } cases[] = {
+        {"12$1$0$0", "12", true}, {"112$1$0$0", "12", false}, {"120$1$0$0", "12", false}, {"1$1$0$0", "12", false},
+        {"12$1$0", "12", false},  {"12", "12", false},        {"a$b$1$0$1", "a", false},  {"a$b$1$0$1", "a$b", true},
+        {"12$1$0$0", "", false},  {"x12$1$0$0", "12", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.mine, Wyn::CDeviceInfo::IsChannelOf(c.channel, c.device)) << c.channel << " of " << c.device;
+}
+
+TEST(DeviceInfoModules, RegistrationStopsAtTheFirstMissingModule)
+{
+    struct Case {
+        std::vector<int> missing;
+        int result;
+        Notes registered;
+        bool running;
+    };
+    const Notes all = {"add 1", "add 3", "add 2", "add 4", "add 5", "add 11", "add 8", "add 7"};
+    const Case cases[] = {
+        {{}, 0, all, true},
+        {{8}, -7003, {"add 1", "add 3", "add 2", "add 4", "add 5", "add 11"}, false},
+        {{7}, -1, {all.begin(), all.end() - 1}, false},
+        {{1}, -7003, {}, false},
+        {{4, 7}, -7003, {"add 1", "add 3", "add 2"}, false},
+    };
+    for (const Case& c : cases) {
+        Notes notes;
+        ChainEntity entity(c.missing, &notes);
+        auto* engine = new Wyn::CDeviceInfo();
+        EXPECT_EQ(c.result, engine->SetIPavoEntity(&entity));
+        EXPECT_EQ(c.registered, notes);
+        EXPECT_EQ(c.running, engine->IsRunning());
+        // UnInit takes the callback back from exactly the modules that had it.
+        notes.clear();
+        EXPECT_EQ(0, engine->UnInit());
+        Notes removed;
+        for (const std::string& n : c.registered)
+            removed.push_back("del " + n.substr(4));
+        std::sort(removed.begin(), removed.end());
+        std::sort(notes.begin(), notes.end());
+        EXPECT_EQ(removed, notes);
+        engine->release();
+    }
+    auto* engine = new Wyn::CDeviceInfo();
+    EXPECT_EQ(-7001, engine->SetIPavoEntity(nullptr));
+    EXPECT_FALSE(engine->IsRunning());
     engine->release();
 }
 

@@ -64,8 +64,9 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{{"--garble", "cuGetOrgTree"},
                   {{40, "Login OK", 0}, {40, "Initing DeviceInfo", 0}, {40, "Init DeviceInfo Fail - Unknow", -1}},
                   -1},
-        // The favourites are not waited for.
+        // The favourites are not waited for, nor the alarm schemes.
         FaultCase{{"--silent", "cuLoadData"}, kComplete, 0, 50000},
+        FaultCase{{"--silent", "datetimeTempQuery"}, kComplete, 0, 50000},
         // A pre-login answer later than the limit ends the run by the timer.
         FaultCase{{"--late", "cuLogin:1:6000"}, {{0, "Timeout", -1}}, -3},
         // Out of order at each step: a stale answer of the session arrives

@@ -179,6 +179,54 @@ TEST_F(Hub, InitCreatesTheComponentsInOrderAndUnInitTearsThemDown)
     EXPECT_TRUE(Journal().isEmpty());
 }
 
+// A holder that records its calls and owns a recording device-information component.
+class RecordingHolder : public IHubComponentHolder {
+public:
+    ~RecordingHolder() override
+    {
+        fakes::Record(QStringLiteral("holder.delete"));
+        delete m_component;
+    }
+    IHubComponent* GetHubComponent() override
+    {
+        fakes::Record(QStringLiteral("holder.GetHubComponent"));
+        if (!m_component)
+            m_component = new fakes::FakeDeviceInfo();
+        return m_component;
+    }
+    static IHubComponentHolder* Make() { return new RecordingHolder(); }
+
+private:
+    fakes::FakeDeviceInfo* m_component = nullptr;
+};
+
+TEST_F(Hub, AComponentRegisteredThroughItsHolderIsOwnedByTheHolder)
+{
+    RegisterHubComponentHolder(HUB_DEVICE_INFO, &RecordingHolder::Make);
+    ASSERT_TRUE(hub->Init("10.0.0.1"));
+    const QStringList made = Journal();
+    const int asked = made.indexOf(QStringLiteral("holder.GetHubComponent"));
+    ASSERT_GE(asked, 0);
+    EXPECT_EQ(made.indexOf(QStringLiteral("attach:device information")), asked + 1);
+    EXPECT_EQ(made.count(QStringLiteral("holder.GetHubComponent")), 1);
+    EXPECT_TRUE(made.contains(QStringLiteral("login.SetIDeviceInfoComponent(1)")));
+
+    fakes::ClearJournal();
+    EXPECT_TRUE(hub->UnInit());
+    const QStringList gone = Journal();
+    const int dropped = gone.indexOf(QStringLiteral("holder.delete"));
+    ASSERT_GE(dropped, 0);
+    EXPECT_LT(gone.indexOf(QStringLiteral("detach:device information")), dropped);
+    EXPECT_EQ(gone.indexOf(QStringLiteral("delete:device information")), dropped + 1);
+    EXPECT_EQ(gone.count(QStringLiteral("delete:device information")), 1);
+
+    // A plain creator registered again replaces the holder.
+    fakes::RegisterAll();
+    ASSERT_TRUE(hub->Init("10.0.0.1"));
+    EXPECT_FALSE(Journal().contains(QStringLiteral("holder.GetHubComponent")));
+    hub->UnInit();
+}
+
 TEST_F(Hub, TheEntityTakesItsSwitchesFromTheLocalSettings)
 {
     // The control made its module directory the current directory.

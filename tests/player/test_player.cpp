@@ -283,3 +283,32 @@ TEST_F(PlayerTest, BadInputIsReportedAndPlayingGoesOn)
 }
 
 } // namespace
+
+TEST_F(PlayerTest, PlayDelayHoldsLivePicturesUntilTheirBufferTimeIsOver)
+{
+    CLumoPlayer p;
+    probe.attach(p);
+    const struct {
+        int delay, rc;
+    } range[] = {{0, LUMO_OK},
+                 {CLumoPlayer::kMaxPlayDelayMs, LUMO_OK},
+                 {-1, LUMO_ERR_PARAM},
+                 {CLumoPlayer::kMaxPlayDelayMs + 1, LUMO_ERR_PARAM}};
+    for (const auto& r : range)
+        EXPECT_EQ(p.setPlayDelay(r.delay), r.rc) << r.delay;
+    EXPECT_EQ(p.playDelay(), CLumoPlayer::kMaxPlayDelayMs); // refused values keep the last one
+
+    ASSERT_EQ(p.openStream(), LUMO_OK);
+    ASSERT_EQ(p.play(&window), LUMO_OK);
+    Feed(p, Bytes(Pattern("mpegts", 2)));
+    // The first picture comes at once, the next is decoded and then held back.
+    ASSERT_TRUE(WaitFor([&] { return probe.decoded == 1 && p.stats().framesDecoded >= 2; }));
+    EXPECT_TRUE(WaitFor([&] { return Near(Sample(&window, 0.25, 0.5), Qt::red); }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(probe.decoded, 1);
+    EXPECT_EQ(p.stats().framesDecoded, 2u);
+
+    // Real time again: the held pictures come out.
+    ASSERT_EQ(p.setPlayDelay(0), LUMO_OK);
+    ASSERT_TRUE(WaitFor([&] { return probe.decoded > 10; }));
+}

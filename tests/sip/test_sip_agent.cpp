@@ -442,6 +442,8 @@ TEST_F(Agent, ChallengedRegisterIsSentAgainWithDigestCredentials)
         for (size_t i = 0; i < c.challenges.size(); ++i) {
             SipChallenge ch;
             ASSERT_TRUE(SipDigest::ParseChallenge(c.challenges[i], &ch));
+            // Nothing reaches the listener while a challenge is being answered.
+            EXPECT_EQ(listener.Count(), before);
             peer.SendTo(Port(),
                         WithHeader(Answer(text, 401, "Unauthorized", "r1"), "WWW-Authenticate: " + c.challenges[i]));
             if (int(i) + 1 == c.registers)
@@ -467,8 +469,10 @@ TEST_F(Agent, ChallengedRegisterIsSentAgainWithDigestCredentials)
             text = next;
         }
         EXPECT_EQ(seen, c.registers);
-        // Nothing reaches the listener while a challenge is being answered.
-        EXPECT_EQ(listener.Count(), before);
+        // A refusal may be delivered as soon as its challenge arrives; an
+        // accepted exchange only with the final answer.
+        if (c.success)
+            EXPECT_EQ(listener.Count(), before);
         if (c.success)
             peer.SendTo(Port(), Answer(text, 200, "OK", "r1"));
         int want = sequence;

@@ -3,6 +3,7 @@
 // records, alarm rules, target tracking by range and the tracking flag.
 #include <QFile>
 #include <QImage>
+#include <QMenu>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
@@ -23,6 +24,7 @@
 #include "qbx/DPrintLog.h"
 #include "sdk/Src/IPavoEntity.h"
 #include "sdk/Src/IPavoIntelligent.h"
+#include "ui/VideoWnd/QRealMonitorRClickAction.h"
 #include "ui/VideoWnd/QRealMonitorWnd.h"
 #include "ui/VideoWnd/QSmartWnd.h"
 #include "ui/VideoWnd/RealWndInfo.h"
@@ -447,4 +449,154 @@ TEST_F(IvsLiveWnd, TrackFlagIsStoredPerWindow)
             EXPECT_EQ(Record(c.window).nTrackFlag, c.value) << c.window;
         }
     }
+}
+
+namespace {
+
+QAction* FindEntry(const QMenu* menu, int command)
+{
+    for (QAction* a : menu->actions()) {
+        if (a->menu())
+            if (QAction* sub = FindEntry(a->menu(), command))
+                return sub;
+        if (!a->isSeparator() && a->data().toInt() == command)
+            return a;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// In follow mode a click on a tracked object sends that object as the
+// camera's target; elsewhere, outside follow mode or without overlay nothing.
+TEST_F(IvsLiveWnd, AClickInFollowModeMakesTheTrackedObjectTheTarget)
+{
+    TrackRecorder module;
+    TrackEntity sdk;
+    sdk.module = &module;
+    ASSERT_EQ(wnd->SetPtzAction(&sdk), 0);
+    ASSERT_EQ(wnd->SetSplitNum(4), 0);
+    ASSERT_EQ(wnd->OpenVideo(kCamera, 1, 1, 0, 0), 0);
+    ASSERT_EQ(wnd->OpenVideo(kPlainCamera, 1, 1, 1, 0), 0);
+    ASSERT_TRUE(Playing(0));
+    ASSERT_TRUE(Playing(1));
+    QWidget* surface = wnd->SmartWnd()->GetWndHandle(0);
+    const int w = surface->width(), h = surface->height();
+    // the picture sits inside the cell's border; clicks count in the picture's pixels
+    const QPoint picture0 = surface->mapTo(wnd->SmartWnd(), QPoint(0, 0));
+    const QPoint picture1 = wnd->SmartWnd()->GetWndHandle(1)->mapTo(wnd->SmartWnd(), QPoint(0, 0));
+    const QPoint inObject(w * 2048 / 8192, h * 6144 / 8192), outside(w / 2, h / 4);
+    // The object lives a while after its record: it is fed again before each click.
+    auto fresh = [&] {
+        return WaitFor([&] {
+            Feed(Record(0).nPort, 6, kTrackRecord, sizeof kTrackRecord);
+            wnd->SmartWnd()->GetWndHandle(0)->update();
+            return Near(Cell(0).pixelColor(w * 1024 / 8192, inObject.y()), Qt::green);
+        });
+    };
+    QWidget* grid = wnd->SmartWnd();
+    auto click = [&](const QPoint& picture, const QPoint& at) {
+        ASSERT_TRUE(fresh());
+        QTest::mouseClick(grid, Qt::LeftButton, Qt::NoModifier, picture + at);
+    };
+
+    click(picture0, inObject);
+    EXPECT_TRUE(module.calls.empty()) << "not in follow mode";
+    ASSERT_EQ(wnd->SetTrackFlag(0, 1), 0);
+    ASSERT_EQ(wnd->SetTrackFlag(1, 1), 0);
+    wnd->SetCellPtzState(true, 0); // follow mode also drags out ranges: a plain click still tracks
+    click(picture0, outside);
+    EXPECT_TRUE(module.calls.empty()) << "no object there";
+    click(picture0, inObject);
+    ASSERT_EQ(module.calls.size(), 1u);
+    EXPECT_EQ(module.calls[0].camera, kCamera);
+    EXPECT_EQ(module.calls[0].object, 42);
+    EXPECT_EQ(module.calls[0].left, 0);
+    EXPECT_EQ(module.calls[0].bottom, 0);
+    click(picture1, inObject);
+    EXPECT_EQ(module.calls.size(), 1u) << "a plain camera's window has no objects";
+    ASSERT_TRUE(fresh());
+    EXPECT_EQ(wnd->TrackObjectAt(0, inObject.x(), inObject.y()), 42);
+    EXPECT_EQ(wnd->TrackObjectAt(64, 1, 1), -1);
+    EXPECT_EQ(wnd->TrackObjectAt(2, 1, 1), -1);
+    wnd->UnInit(); // before the module above goes
+}
+
+// The overlay's rules and objects switched from the right-click menu of the
+// window, as the grid's SetIvsRule / SetIvsObj do; pixels follow.
+TEST_F(IvsLiveWnd, TheMenusOverlaySwitchesHideAndShowRulesAndObjects)
+{
+    TrackRecorder module;
+    TrackEntity sdk;
+    sdk.module = &module;
+    ASSERT_EQ(wnd->SetPtzAction(&sdk), 0);
+    auto* action = new QRealMonitorRClickAction(wnd, wnd);
+    ASSERT_EQ(wnd->SetSplitNum(4), 0);
+    ASSERT_EQ(wnd->OpenVideo(kCamera, 1, 1, 0, 0), 0);
+    ASSERT_EQ(wnd->OpenVideo(kPlainCamera, 1, 1, 1, 0), 0);
+    ASSERT_TRUE(Playing(0));
+    ASSERT_TRUE(Playing(1));
+    ASSERT_TRUE(WaitFor([&] { return Record(0).nVideoState == RealWndInfo::VideoShown; }));
+    const int port = Record(0).nPort;
+    QWidget* surface = wnd->SmartWnd()->GetWndHandle(0);
+    const int w = surface->width(), h = surface->height();
+    const QPoint onLine(w / 2, h * 4096 / 8192), onBox(w * 1024 / 8192, h * 6144 / 8192);
+    auto feed = [&] {
+        Feed(port, 5, kRuleRecord, sizeof kRuleRecord);
+        Feed(port, 6, kTrackRecord, sizeof kTrackRecord);
+        surface->update();
+    };
+    auto shows = [&](const QPoint& p, const QColor& c) {
+        return WaitFor([&] {
+            feed();
+            return Near(Cell(0).pixelColor(p), c);
+        });
+    };
+    ASSERT_TRUE(shows(onLine, Qt::red));
+    ASSERT_TRUE(shows(onBox, Qt::green));
+
+    // an intelligent device's shown window offers both switches, checked
+    QMenu* menu = action->BuildMenu(0);
+    QAction* rule = FindEntry(menu, QRealMonitorRClickAction::CmdIvsRule);
+    QAction* object = FindEntry(menu, QRealMonitorRClickAction::CmdIvsObject);
+    ASSERT_TRUE(rule && object);
+    EXPECT_EQ(rule->text(), "IVS Rule");
+    EXPECT_EQ(object->text(), "IVS Object");
+    EXPECT_TRUE(rule->isEnabled() && rule->isChecked());
+    EXPECT_TRUE(object->isEnabled() && object->isChecked());
+    ASSERT_TRUE(wnd->SelectWnd(0) == 0);
+
+    action->ExecCommand(rule);
+    EXPECT_EQ(Record(0).nRuleShown, 0);
+    EXPECT_TRUE(shows(onLine, Qt::blue)) << "rules hidden";
+    EXPECT_TRUE(shows(onBox, Qt::green)) << "objects stay";
+    EXPECT_FALSE(FindEntry(action->BuildMenu(0), QRealMonitorRClickAction::CmdIvsRule)->isChecked());
+
+    action->ExecCommand(FindEntry(action->BuildMenu(0), QRealMonitorRClickAction::CmdIvsObject));
+    EXPECT_EQ(Record(0).nObjShown, 0);
+    EXPECT_TRUE(shows(onBox, Qt::blue)) << "objects hidden";
+
+    action->ExecCommand(FindEntry(action->BuildMenu(0), QRealMonitorRClickAction::CmdIvsRule));
+    EXPECT_TRUE(shows(onLine, Qt::red)) << "rules back";
+    EXPECT_TRUE(shows(onBox, Qt::blue));
+    EXPECT_EQ(wnd->SetIvsObj(0), 0);
+    EXPECT_TRUE(shows(onBox, Qt::green)) << "objects back";
+
+    // a plain camera's window, an idle window and windows outside the grid: nothing to switch
+    menu = action->BuildMenu(1);
+    EXPECT_FALSE(FindEntry(menu, QRealMonitorRClickAction::CmdIvsRule)->isEnabled());
+    EXPECT_FALSE(FindEntry(menu, QRealMonitorRClickAction::CmdIvsRule)->isCheckable());
+    EXPECT_FALSE(FindEntry(action->BuildMenu(2), QRealMonitorRClickAction::CmdIvsObject)->isEnabled());
+    const struct {
+        int window;
+        const char* log;
+    } refused[] = {{1, "SetIvsRule:nWndIndex(1) has no overlay"},
+                   {2, "SetIvsRule:nWndIndex(2) nPlayStatus(0) is not Complete "},
+                   {64, "SetIvsRule:64 out of index"}};
+    for (const auto& r : refused) {
+        EXPECT_EQ(wnd->SetIvsRule(r.window), -1) << r.window;
+        EXPECT_TRUE(LogText().contains(r.log)) << r.log;
+    }
+    EXPECT_EQ(Record(1).nRuleShown, 1);
+    wnd->UnInit();
 }

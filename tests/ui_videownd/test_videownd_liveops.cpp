@@ -23,9 +23,11 @@
 #include "PlayerTestKit.h"
 #include "WndFixture.h"
 #include "components/RealStream/RealStream.h"
+#include "components/Render/PlayerAX.h"
 #include "components/Render/Render.h"
 #include "components/TalkStream/ITalkStreamComponent.h"
 #include "components/Task/Task.h"
+#include "qbx/DPrintLog.h"
 #include "ui/VideoWnd/QRealMonitorWnd.h"
 #include "ui/VideoWnd/QSmartWnd.h"
 #include "ui/VideoWnd/QSmartWndVideo.h"
@@ -80,26 +82,33 @@ TEST_F(LiveOps, OptionsAreKeptWithTheWindowsOpenedAfterThem)
     ASSERT_EQ(wnd->SetMultiCastEnable(true), 0);
     ASSERT_EQ(wnd->SetInstantPlayback(true), 0);
     ASSERT_EQ(wnd->SetPlaybackTime(30), 0);
-    ASSERT_EQ(wnd->SetPlayMode(2), 0);
+    ASSERT_EQ(wnd->SetPlayMode(4), 0);
     ASSERT_EQ(wnd->SetDelayTime(800), 0);
+    // The SDK asks for multicast streams only in a client session, which this
+    // entity is not: the window then opens as unicast.
     ASSERT_EQ(wnd->OpenVideo(kRed, 1, 1, 0, 0), 0);
+    ASSERT_TRUE(WaitFor([&] { return comptest::FileTransit::LiveOpenOf(kRed).count == 1; }));
+    EXPECT_FALSE(comptest::FileTransit::LiveOpenOf(kRed).multicast);
+    QFile log(QString::fromLocal8Bit(qbx::DPrintLog::instance()->LogPath()));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(log.readAll().contains("multicast open of 1000001$1$0$0 refused (-1): opened as unicast"));
     RealWndInfo r = Record(0);
     EXPECT_TRUE(r.bMultiCast);
     EXPECT_EQ(r.strMultiCastIp, "239.1.2.3");
     EXPECT_EQ(r.nMultiCastPort, 36000);
     EXPECT_TRUE(r.bInstantPlayback);
     EXPECT_EQ(r.nPlaybackTime, 30);
-    EXPECT_EQ(r.nPlayMode, 2);
+    EXPECT_EQ(r.nPlayMode, 4);
     EXPECT_EQ(r.nDelayTime, 800);
 
     // later switches change what the next opening takes; the delay reaches the open window at once
     wnd->SetMultiCastEnable(false);
     wnd->SetInstantPlayback(false);
+    ASSERT_EQ(wnd->OpenVideo(kBlue, 1, 1, 1, 0), 0);
     ASSERT_EQ(wnd->SetDelayTime(300), 0);
     EXPECT_TRUE(Record(0).bMultiCast);
-    EXPECT_EQ(Record(0).nDelayTime, 300);
-    EXPECT_EQ(Record(1).nDelayTime, 0);
-    ASSERT_EQ(wnd->OpenVideo(kBlue, 1, 1, 1, 0), 0);
+    EXPECT_EQ(Record(1).nDelayTime, 300);
+    EXPECT_EQ(Record(2).nDelayTime, 0);
     EXPECT_FALSE(Record(1).bMultiCast);
     EXPECT_TRUE(Record(1).strMultiCastIp.isEmpty());
     EXPECT_FALSE(Record(1).bInstantPlayback);
@@ -109,19 +118,74 @@ TEST_F(LiveOps, OptionsAreKeptWithTheWindowsOpenedAfterThem)
         const char* what;
         int rc;
     } cases[] = {
-        {"play mode 0", wnd->SetPlayMode(0)},     {"play mode 4", wnd->SetPlayMode(4)},
-        {"delay -1", wnd->SetDelayTime(-1)},      {"playback 0 s", wnd->SetPlaybackTime(0)},
-        {"empty folder", wnd->SetRecordPath("")}, {"blank folder", wnd->SetRecordPath("  ")},
+        {"play mode 0", wnd->SetPlayMode(0)},       {"play mode 5", wnd->SetPlayMode(5)},
+        {"delay -1", wnd->SetDelayTime(-1)},        {"delay 10.001 s", wnd->SetDelayTime(10001)},
+        {"connect type 3", wnd->SetConnectType(3)}, {"playback 0 s", wnd->SetPlaybackTime(0)},
+        {"empty folder", wnd->SetRecordPath("")},   {"blank folder", wnd->SetRecordPath("  ")},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.rc, -1) << c.what;
-    EXPECT_EQ(wnd->PlayMode(), 2);
+    EXPECT_EQ(wnd->PlayMode(), 4);
     EXPECT_EQ(wnd->DelayTime(), 300);
+    EXPECT_EQ(wnd->ConnectType(), 1);
     EXPECT_EQ(wnd->PlaybackTime(), 30);
     EXPECT_TRUE(wnd->RecordPath().isEmpty());
     ASSERT_EQ(wnd->SetRecordPath(out.path()), 0);
     EXPECT_EQ(wnd->SetRecordPath(""), -1);
     EXPECT_EQ(wnd->RecordPath(), out.path());
+}
+
+TEST_F(LiveOps, ConnectTypeReachesTheOpenRequestAndPlayModeTheWindowsPlayers)
+{
+    // connect type: what the next opening asks the transit module for
+    const struct {
+        int connectType;
+        const char* camera;
+    } transports[] = {{0, kRed}, {1, kBlue}, {0, kBlue}};
+    for (const auto& t : transports) {
+        ASSERT_EQ(wnd->SetConnectType(t.connectType), 0);
+        int trans = -1, media = -1;
+        live.GetDefaultMediaTran(&trans, &media);
+        EXPECT_EQ(trans, t.connectType);
+        EXPECT_EQ(media, 3);
+        const int before = comptest::FileTransit::LiveOpenOf(t.camera).count;
+        ASSERT_EQ(wnd->OpenVideo(t.camera, 1, 1, 0, 0), 0);
+        ASSERT_TRUE(WaitFor([&] { return comptest::FileTransit::LiveOpenOf(t.camera).count == before + 1; }));
+        const comptest::LiveOpenSeen seen = comptest::FileTransit::LiveOpenOf(t.camera);
+        EXPECT_EQ(seen.transType, t.connectType) << t.camera;
+        EXPECT_EQ(seen.mediaType, 3);
+        EXPECT_FALSE(seen.multicast);
+    }
+    ASSERT_TRUE(Shows(0, QColor(0, 0, 255)));
+
+    // play mode: the buffering of every playing window's player, and of the next one opened
+    auto portDelay = [&](int w) {
+        PlayerAX* player = render.GetPortPlayer(Record(w).nPort);
+        return player ? player->PlayDelay() : -1;
+    };
+    ASSERT_EQ(wnd->SetDelayTime(700), 0);
+    const struct {
+        int mode, delay;
+    } modes[] = {{1, 0}, {2, QRealMonitorWnd::kSmoothDelayMs}, {3, QRealMonitorWnd::kPoiseDelayMs}, {4, 700}, {1, 0}};
+    for (const auto& m : modes) {
+        ASSERT_EQ(wnd->SetPlayMode(m.mode), 0);
+        EXPECT_EQ(portDelay(0), m.delay) << "mode " << m.mode;
+        EXPECT_EQ(Record(0).nDelayTime, m.delay);
+        EXPECT_EQ(Record(0).nPlayMode, m.mode);
+    }
+    // the delay time counts in mode 4 only
+    ASSERT_EQ(wnd->SetDelayTime(1200), 0);
+    EXPECT_EQ(portDelay(0), 0);
+    ASSERT_EQ(wnd->SetPlayMode(4), 0);
+    EXPECT_EQ(portDelay(0), 1200);
+    ASSERT_EQ(wnd->SetDelayTime(0), 0);
+    EXPECT_EQ(portDelay(0), 0);
+    ASSERT_EQ(wnd->SetDelayTime(1500), 0);
+    ASSERT_EQ(wnd->OpenVideo(kRed, 1, 1, 1, 0), 0);
+    EXPECT_EQ(portDelay(1), 1500);
+    EXPECT_EQ(Record(1).nDelayTime, 1500);
+    // a buffered window still shows its camera, later
+    EXPECT_TRUE(Shows(1, QColor(255, 0, 0)));
 }
 
 TEST_F(LiveOps, ErrorInfoPutsTheFailureCodeIntoTheWindowText)

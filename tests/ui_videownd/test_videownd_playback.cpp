@@ -1,14 +1,22 @@
 // The playback window grid on recordings played by the components' file transit module.
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <map>
+#include <thread>
+
 #include "FileTransit.h"
+#include "TcpSink.h"
 #include "PlayerTestKit.h"
 #include "WndFixture.h"
 #include "components/Playback/Playback.h"
 #include "components/Render/Render.h"
+#include "components/Task/TVMatrixTask.h"
+#include "tests/fakes/DeviceInfoFake.h"
+#include "ui/VideoWnd/QPBRClickAction.h"
 #include "ui/VideoWnd/BaseWndInfo.h"
 #include "ui/VideoWnd/QPBBtnMgr.h"
 #include "ui/VideoWnd/QSmartWnd.h"
@@ -189,4 +197,164 @@ TEST_F(TimePlayWnd, HoverPreviewPlaysARowsRecordingInAnotherGridsCell)
     EXPECT_EQ(wnd->PlayBackPreview(T0, 0, nullptr), -1);
     EXPECT_EQ(wnd->PlayBackPreview(T0, 2, preview.GetWndHandle(0)), -1); // no channel
     EXPECT_FALSE(wnd->IsPreviewing());
+}
+
+namespace {
+
+// Decoder devices with their addresses.
+class Decoders : public DeviceInfoFake {
+public:
+    std::map<std::string, std::string> ips{{"dec-1", "127.0.0.1"}, {"dec-noip", ""}};
+    int GetDeviceInfo(const char* id, DeviceInfo* out) override
+    {
+        auto it = ips.find(id);
+        if (it == ips.end())
+            return -1;
+        out->strDeviceId = id;
+        out->strIp = it->second;
+        return 0;
+    }
+};
+
+// The TV-wall task component with what decoders are told recorded instead of sent.
+class PlayPorts : public TVMatrixTask {
+public:
+    struct Told {
+        std::string device;
+        int port;
+        float speed;
+    };
+    std::vector<Told> told;
+    int result = 0;
+    int SetPlayPort(const char* device, int port, float speed) override
+    {
+        told.push_back({device, port, speed});
+        return result;
+    }
+};
+
+} // namespace
+
+TEST_F(TimePlayWnd, AWindowSentToATvWallStreamsToTheDecoderUntilStopped)
+{
+    const std::string longRed = comptest::MakeTs("pb_red_8s", "red", "red", 8.0);
+    ASSERT_FALSE(longRed.empty());
+    comptest::FileTransit::SetSource("cam-long", {longRed, 8.0, T0, T0 + 8});
+    BaseWndInfo info;
+    info.strChannelId = "cam-long";
+    info.nRecordSource = PLAYBACK_SOURCE_CENTRE;
+    ASSERT_EQ(wnd->SetWndInfo(0, info), 0);
+    Decoders decoders;
+    PlayPorts tvWall;
+    comptest::TcpSink decoder;
+    ASSERT_GT(decoder.Port(), 0);
+
+    EXPECT_EQ(wnd->SendToMatrix(0, "dec-1", "dec-1$2$0$1", decoder.Port()), -1) << "no components";
+    ASSERT_EQ(wnd->SetDeviceInfoComponent(&decoders), 0);
+    ASSERT_EQ(wnd->SetTVMatrixTaskComponent(&tvWall), 0);
+    EXPECT_EQ(wnd->SendToMatrix(0, "dec-1", "dec-1$2$0$1", decoder.Port()), -1) << "the window plays nothing";
+    ASSERT_EQ(wnd->StartSinglePlay(0, T0, T0 + 8, 0), 0);
+    ASSERT_TRUE(Shows(0, QColor(255, 0, 0)));
+
+    const struct {
+        const char* device;
+        const char* channel;
+        int forward;
+        int rc;
+    } refused[] = {{"dec-9", "dec-9$2$0$1", decoder.Port(), -1}, // unknown decoder
+                   {"dec-noip", "dec-noip$2$0$1", decoder.Port(), -1},
+                   {"", "dec-1$2$0$1", decoder.Port(), -1},
+                   {"dec-1", "", decoder.Port(), -1},
+                   {"dec-1", "dec-1$2$0$1", 0, -1},
+                   {"dec-1", "dec-1$2$0$1", 65536, -1}};
+    for (const auto& r : refused)
+        EXPECT_EQ(wnd->SendToMatrix(0, r.device, r.channel, r.forward), r.rc) << r.device << " " << r.forward;
+    EXPECT_EQ(wnd->SendToMatrix(40, "dec-1", "dec-1$2$0$1", decoder.Port()), -7001);
+    EXPECT_FALSE(Record(0).bOnMatrix);
+    EXPECT_TRUE(tvWall.told.empty());
+
+    // sent: the decoder is told its port at normal speed and receives the window's stream (TS packets)
+    ASSERT_EQ(wnd->SendToMatrix(0, "dec-1", "dec-1$2$0$1", decoder.Port()), 0);
+    BaseWndInfo r = Record(0);
+    EXPECT_TRUE(r.bOnMatrix);
+    EXPECT_EQ(r.strMatrixDevice, "dec-1");
+    EXPECT_EQ(r.strMatrixChannel, "dec-1$2$0$1");
+    EXPECT_EQ(r.nMatrixForward, decoder.Port());
+    ASSERT_EQ(tvWall.told.size(), 1u);
+    EXPECT_EQ(tvWall.told[0].device, "dec-1");
+    EXPECT_EQ(tvWall.told[0].port, decoder.Port());
+    EXPECT_FLOAT_EQ(tvWall.told[0].speed, 1.0f);
+    ASSERT_TRUE(WaitFor([&] { return decoder.Received().size() >= 188 * 20; }));
+    EXPECT_EQ(decoder.Received()[0], 0x47);
+
+    // the window's speed follows to the decoder
+    ASSERT_EQ(wnd->SetPlaySpeed(0, 2048), 0);
+    ASSERT_EQ(tvWall.told.size(), 2u);
+    EXPECT_FLOAT_EQ(tvWall.told[1].speed, 2.0f);
+
+    // the decoder hangs up: the grid reports the window's port with -1
+    QSignalSpy ended(wnd, &QTimePlayBackWnd::sgnNotifyMatrixRet);
+    decoder.Hangup();
+    ASSERT_TRUE(WaitFor([&] { return ended.count() == 1; }));
+    EXPECT_EQ(ended.at(0).at(0).toInt(), Record(0).nPort);
+    EXPECT_EQ(ended.at(0).at(1).toInt(), -1);
+
+    // sent again elsewhere, then stopping the window ends the TV-wall playback and clears its fields
+    comptest::TcpSink other;
+    ASSERT_EQ(wnd->SendToMatrix(0, "dec-1", "dec-1$2$0$2", other.Port()), 0);
+    EXPECT_EQ(Record(0).strMatrixChannel, "dec-1$2$0$2");
+    EXPECT_FLOAT_EQ(tvWall.told.back().speed, 2.0f);
+    ASSERT_TRUE(WaitFor([&] { return !other.Received().empty(); }));
+    ASSERT_EQ(wnd->StopSinglePlay(0), 0);
+    r = Record(0);
+    EXPECT_FALSE(r.bOnMatrix);
+    EXPECT_TRUE(r.strMatrixDevice.isEmpty());
+    EXPECT_EQ(r.nMatrixForward, 0);
+    EXPECT_EQ(wnd->StopMatrixPlayback(0), -1) << "on no TV wall";
+    const size_t got = other.Received().size();
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(other.Received().size(), got) << "nothing more after the stop";
+    EXPECT_EQ(ended.count(), 1) << "a stop of our own is not reported";
+
+    // a decoder that cannot be told its port: nothing is sent
+    ASSERT_EQ(wnd->StartSinglePlay(0, T0, T0 + 8, 0), 0);
+    tvWall.result = -1;
+    comptest::TcpSink third;
+    EXPECT_EQ(wnd->SendToMatrix(0, "dec-1", "dec-1$2$0$3", third.Port()), -1);
+    EXPECT_FALSE(Record(0).bOnMatrix);
+    tvWall.result = 0;
+}
+
+TEST_F(TimePlayWnd, TheMenuAsksToSendAPlayingWindowToATvWall)
+{
+    auto* action = new QPBRClickAction(wnd, wnd);
+    auto entry = [&](int w) -> QAction* {
+        for (QAction* a : action->BuildMenu(w)->actions())
+            if (a->data().toInt() == QPBRClickAction::CmdMatrix)
+                return a;
+        return nullptr;
+    };
+    EXPECT_EQ(entry(0), nullptr) << "no TV-wall component";
+    Decoders decoders;
+    PlayPorts tvWall;
+    wnd->SetDeviceInfoComponent(&decoders);
+    wnd->SetTVMatrixTaskComponent(&tvWall);
+    ASSERT_NE(entry(0), nullptr);
+    EXPECT_EQ(entry(0)->text(), "Send To TV Wall");
+    EXPECT_FALSE(entry(0)->isEnabled()) << "the window plays nothing";
+    EXPECT_EQ(wnd->RequestPlaybackMatrix(0), -1);
+
+    QSignalSpy asked(wnd, &QTimePlayBackWnd::sgnPlaybackMatrix);
+    ASSERT_EQ(wnd->StartSinglePlay(1, T0, T0 + 2, 0), 0);
+    ASSERT_EQ(wnd->SetFocusWnd(1), 0);
+    ASSERT_TRUE(entry(1)->isEnabled());
+    action->ExecCommand(entry(1));
+    ASSERT_EQ(asked.count(), 1);
+    EXPECT_EQ(asked.at(0).at(0).toInt(), 1);
+
+    comptest::TcpSink decoder;
+    ASSERT_EQ(wnd->SendToMatrix(1, "dec-1", "dec-1$2$0$1", decoder.Port()), 0);
+    EXPECT_EQ(entry(1)->text(), "Stop TV Wall");
+    EXPECT_TRUE(entry(1)->isEnabled());
+    ASSERT_EQ(wnd->StopSinglePlay(1), 0);
 }

@@ -22,6 +22,10 @@ void BaseWndInfo::Reset()
     nVolume = -1;
     bPendingSound = false;
     nPendingVolume = -1;
+    bOnMatrix = bMatrixRestart = false;
+    strMatrixDevice.clear();
+    strMatrixChannel.clear();
+    nMatrixForward = 0;
 }
 
 } // namespace Wyn

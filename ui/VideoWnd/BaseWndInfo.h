@@ -43,6 +43,12 @@ public:
     int nVolume = -1; // 0 to 65535
     bool bPendingSound = false;
     int nPendingVolume = -1;
+    // TV-wall playback: the window's stream is also shown on a decoder channel
+    bool bOnMatrix = false;
+    bool bMatrixRestart = false; // the owner restarts the stream and sends it again
+    QString strMatrixDevice;     // decoder device id
+    QString strMatrixChannel;    // decoder (TV-wall) channel id
+    int nMatrixForward = 0;      // the decoder's port for the stream
 };
 
 } // namespace Wyn

@@ -38,6 +38,9 @@ QMenu* QPBRClickAction::BuildMenu(int window)
     Add(m_pMenu, tr("Download"), CmdDownload,
         known && !info.strChannelId.isEmpty() &&
             (!m_pDeviceInfo || m_pDeviceInfo->IsRight(channel.constData(), kRightDownload, kUnitEncoder)));
+    if (m_pGrid->CanSendToMatrix())
+        Add(m_pMenu, known && info.bOnMatrix ? tr("Stop TV Wall") : tr("Send To TV Wall"), CmdMatrix,
+            playing || (known && info.bOnMatrix));
     m_pMenu->addSeparator();
     Add(m_pMenu, m_pGrid->IsFullScreen() ? tr("Exit Full Screen") : tr("Full Screen"), CmdFullScreen, true);
     return m_pMenu;
@@ -74,6 +77,10 @@ void QPBRClickAction::ExecCommand(QAction* action)
     case CmdDownload:
         if (known)
             emit m_pGrid->sgnDownloadRequest(w);
+        break;
+    case CmdMatrix:
+        if (known)
+            m_pGrid->RequestPlaybackMatrix(w);
         break;
     case CmdFullScreen: m_pGrid->SetFullScreen(!m_pGrid->IsFullScreen()); break;
     default: break;

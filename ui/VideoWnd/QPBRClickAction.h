@@ -12,7 +12,15 @@ class QTimePlayBackWnd;
 class QPBRClickAction : public QGridRClickAction {
     Q_OBJECT
 public:
-    enum Command { CmdClose = 1, CmdCloseAll = 2, CmdSnapshot = 3, CmdAudio = 4, CmdDownload = 5, CmdFullScreen = 6 };
+    enum Command {
+        CmdClose = 1,
+        CmdCloseAll = 2,
+        CmdSnapshot = 3,
+        CmdAudio = 4,
+        CmdDownload = 5,
+        CmdFullScreen = 6,
+        CmdMatrix = 7
+    };
 
     explicit QPBRClickAction(QTimePlayBackWnd* grid, QObject* parent = nullptr);
     ~QPBRClickAction() override;

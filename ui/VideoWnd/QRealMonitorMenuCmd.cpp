@@ -89,6 +89,18 @@ void QRealMonitorMenuCmd::SwitchFisheye()
         m_pWnd->SetWndFisheye(!info.bFishRender, w);
 }
 
+void QRealMonitorMenuCmd::SwitchIvsRule()
+{
+    if (m_pWnd)
+        m_pWnd->SetIvsRule(-1);
+}
+
+void QRealMonitorMenuCmd::SwitchIvsObject()
+{
+    if (m_pWnd)
+        m_pWnd->SetIvsObj(-1);
+}
+
 void QRealMonitorMenuCmd::SwitchFullScreen()
 {
     if (m_pWnd)

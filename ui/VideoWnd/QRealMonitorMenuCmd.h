@@ -26,6 +26,9 @@ public:
     virtual void InstantPlayback();
     virtual void SwitchFisheye();
     virtual void SwitchFullScreen();
+    // The overlay's rules or objects of the focus window on or off.
+    virtual void SwitchIvsRule();
+    virtual void SwitchIvsObject();
 
 private:
     int Selected() const;

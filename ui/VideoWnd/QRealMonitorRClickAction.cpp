@@ -66,6 +66,18 @@ QMenu* QRealMonitorRClickAction::BuildMenu(int window)
     QAction* fish = Add(m_pMenu, tr("Fisheye"), CmdFisheye, shown);
     fish->setCheckable(true);
     fish->setChecked(known && info.bFishRender);
+    if (m_pGrid->HasIvsComponent()) {
+        // Overlay switches of a window showing an intelligent device's video.
+        const bool ivs = known && m_pGrid->HasIvsOverlay(window);
+        QMenu* cover = m_pMenu->addMenu(tr("IVS Cover"));
+        cover->setEnabled(shown && ivs);
+        QAction* rule = Add(cover, tr("IVS Rule"), CmdIvsRule, shown && ivs);
+        QAction* object = Add(cover, tr("IVS Object"), CmdIvsObject, shown && ivs);
+        rule->setCheckable(ivs);
+        object->setCheckable(ivs);
+        rule->setChecked(ivs && info.nRuleShown == 1);
+        object->setChecked(ivs && info.nObjShown == 1);
+    }
     m_pMenu->addSeparator();
     Add(m_pMenu, m_pGrid->IsFullScreen() ? tr("Exit Full Screen") : tr("Full Screen"), CmdFullScreen, true);
     return m_pMenu;
@@ -85,6 +97,8 @@ void QRealMonitorRClickAction::ExecCommand(QAction* action)
     case CmdInstantPlayback: m_pCmd->InstantPlayback(); break;
     case CmdFisheye: m_pCmd->SwitchFisheye(); break;
     case CmdFullScreen: m_pCmd->SwitchFullScreen(); break;
+    case CmdIvsRule: m_pCmd->SwitchIvsRule(); break;
+    case CmdIvsObject: m_pCmd->SwitchIvsObject(); break;
     case CmdMainStream:
     case CmdAssistStream:
     case CmdThirdStream: m_pCmd->SwitchStream(action->data().toInt() - CmdMainStream + 1); break;

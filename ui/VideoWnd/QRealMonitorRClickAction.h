@@ -26,6 +26,8 @@ public:
         CmdMainStream = 11,
         CmdAssistStream = 12,
         CmdThirdStream = 13,
+        CmdIvsRule = 21,
+        CmdIvsObject = 22,
     };
 
     explicit QRealMonitorRClickAction(QRealMonitorWnd* grid, QObject* parent = nullptr);

@@ -18,6 +18,7 @@ namespace Wyn {
 namespace {
 const int kNoComponent = -7001;
 const int kPortKindLive = 1;
+const int kMulticastTrack = 701;
 } // namespace
 
 QRealMonitorWnd::QRealMonitorWnd(QWidget* parent, int) : QBasePlayWnd(parent)
@@ -25,8 +26,17 @@ QRealMonitorWnd::QRealMonitorWnd(QWidget* parent, int) : QBasePlayWnd(parent)
     connect(m_pSmartWnd, &QSmartWnd::sgnPtzDirectStep, this, &QRealMonitorWnd::sgnPtzDirectStep);
     connect(m_pSmartWnd, &QSmartWnd::sgnFocusChanged, this, [this](int, int now) { emit sgnSelectWndChanged(now); });
     connect(m_pSmartWnd, &QSmartWnd::sgnClick, this, [this](int w, int x, int y) {
-        if (RealWndInfo* info = Real(w))
-            info->lastClick = QPoint(x, y) - m_pSmartWnd->WndRect(w).topLeft();
+        RealWndInfo* info = Real(w);
+        if (!info)
+            return;
+        info->lastClick = QPoint(x, y) - m_pSmartWnd->WndRect(w).topLeft();
+        // In follow mode a click on a tracked object makes it the camera's target
+        // (the overlay counts in the pixels of the picture's surface).
+        QWidget* surface = m_pSmartWnd->GetWndHandle(w);
+        if (info->nTrackFlag == 1 && surface) {
+            const QPoint at = surface->mapFrom(m_pSmartWnd, QPoint(x, y));
+            TrackObjectAt(w, at.x(), at.y());
+        }
     });
 }
 
@@ -72,6 +82,10 @@ int QRealMonitorWnd::SetStreamComponents(IRealStreamComponent* live, IRenderComp
     m_pLive = live;
     m_pRender = render;
     m_pLive->AddListen(this, -1);
+    // A connect type set before the component came is handed over now; the
+    // component's default is left alone otherwise (other grids share it).
+    if (m_bConnectTypeSet)
+        SetConnectType(m_nConnectType);
     return 0;
 }
 
@@ -128,8 +142,20 @@ int QRealMonitorWnd::OpenVideo(const QString& cameraIdIn, int streamType, int ma
         m_pSmartWnd->SetWndText(w, FailText(tr("video request failed"), created));
         return -1;
     }
-    const int session =
-        m_pLive->GetStream(id.constData(), streamType, m_pRender->GetDataCallback(), m_pRender->GetDataUser(), w, 0);
+    if (m_pRender->SetPortPlayDelay(port, info->nDelayTime) != 0)
+        QBX_ERROR("videownd", "Change delay time failed! window %d port %d", w, port);
+    // Multicast needs the channel's group; without one, or when the SDK
+    // refuses the multicast open, the window opens as unicast.
+    int session = -1;
+    if (info->bMultiCast && !info->strMultiCastIp.isEmpty()) {
+        session = m_pLive->GetMulticastStream(id.constData(), streamType, m_pRender->GetDataCallback(),
+                                              m_pRender->GetDataUser(), w, kMulticastTrack);
+        if (session <= 0)
+            QBX_ERROR("videownd", "multicast open of %s refused (%d): opened as unicast", id.constData(), session);
+    }
+    if (session <= 0)
+        session = m_pLive->GetStream(id.constData(), streamType, m_pRender->GetDataCallback(), m_pRender->GetDataUser(),
+                                     w, 0);
     if (session <= 0) {
         m_pRender->FreePort(port, nullptr);
         info->nVideoState = RealWndInfo::VideoFailed;

@@ -65,13 +65,21 @@ public:
     bool IsAnyWndPlaying() const;
 
     // Live-view options. Values a window opens with are kept in its record.
+    // Play mode: how long live pictures are buffered before they are shown,
+    // for every window, the open ones included: 1 real time (none), 2 smooth
+    // (kSmoothDelayMs), 3 balanced (kPoiseDelayMs), 4 the delay time.
+    enum { kSmoothDelayMs = 1000, kPoiseDelayMs = 500, kMaxDelayMs = 10000 };
     int SetPlayMode(int mode);
     int PlayMode() const { return m_nPlayMode; }
+    // Transport of the live streams opened from now on: 1 TCP, 0 UDP (2 RTP
+    // inside the RTSP connection); handed to the live-stream component.
     int SetConnectType(int type);
     int ConnectType() const { return m_nConnectType; }
-    // Delay (ms) of every live window, the open ones included.
+    // Buffering (ms) of live windows in play mode 4.
     int SetDelayTime(int ms);
     int DelayTime() const { return m_nDelayTime; }
+    // The buffering the play mode gives (ms).
+    int PlayDelay() const;
     // Frame rate drawn in the corner of each playing window.
     int SetShowFps(bool on);
     bool ShowFps() const { return m_bShowFps; }
@@ -133,6 +141,18 @@ public:
     // in the window's 0-8192 space. -1 without intelligent-video module, for a
     // window outside the grid or without area, or an empty rectangle.
     int TrackTargetByRange(int window, int left, int top, int right, int bottom);
+    // The tracked object under (x, y) (pixels of the window's picture) of a window with the
+    // overlay, sent as its camera's target: the object's id, -1 when none.
+    int TrackObjectAt(int window, int x, int y);
+    // Switch the rule or the object overlay of a window whose video shows
+    // (-1: the focus window): 0, -1 outside the grid, without overlay or video.
+    int SetIvsRule(int window);
+    int SetIvsObj(int window);
+    // The window's overlay is bound (its camera's device is intelligent).
+    bool HasIvsOverlay(int window) const;
+    bool HasIvsComponent() const { return m_pIvsDraw != nullptr; }
+    // The channel belongs to an intelligent-video device.
+    bool IsIvsChannel(const QString& cameraId) const;
 
     // Snapshot of a playing window into the record folder (-1: the focus window):
     // 0, -1 above 64 or when it shows no video, -7001 without record.
@@ -248,6 +268,9 @@ private:
     // Asks the platform for the analysis rules of a bound port's camera.
     std::unique_ptr<CIvsPortLink> m_ivsLink;
     void MakeIvsLink();
+    // Gives every open window's port the play mode's buffering.
+    void ApplyPlayDelay();
+    int SwitchIvsShow(int window, bool rules);
     ITalkStreamComponent* m_pTalk = nullptr;
     QTalkStreamListener* m_pTalkListener = nullptr;
     ITaskComponent* m_pTask = nullptr;
@@ -255,6 +278,7 @@ private:
 
     int m_nPlayMode = 3;
     int m_nConnectType = 1;
+    bool m_bConnectTypeSet = false;
     int m_nDelayTime = 1500;
     bool m_bShowFps = false;
     bool m_bShowErrorInfo = false;

@@ -128,6 +128,68 @@ int QRealMonitorWnd::SetIvsInfo(const QString& cameraId, int alarmType, int, con
     return hits ? 0 : -1;
 }
 
+int QRealMonitorWnd::TrackObjectAt(int window, int x, int y)
+{
+    const RealWndInfo* info = Real(window);
+    if (!info || !m_ivsLink || !m_ivsPorts.count(info->nPort))
+        return -1;
+    const QByteArray camera = info->strCameraId.toUtf8();
+    const int object = m_ivsLink->TrackObjectAt(info->nPort, camera.constData(), x, y);
+    if (object >= 0)
+        QBX_INFO("videownd", "window %d: object %d of %s tracked", window, object, camera.constData());
+    return object;
+}
+
+bool QRealMonitorWnd::HasIvsOverlay(int window) const
+{
+    const RealWndInfo* info = Real(window);
+    return info && info->nPort > 0 && m_ivsPorts.count(info->nPort);
+}
+
+bool QRealMonitorWnd::IsIvsChannel(const QString& cameraId) const
+{
+    if (!m_pDeviceInfo || cameraId.isEmpty())
+        return false;
+    std::string deviceId;
+    DeviceInfo device;
+    const QByteArray camera = cameraId.toUtf8();
+    return m_pDeviceInfo->GetDevIdOfChnl(camera.constData(), &deviceId) == 0 &&
+           m_pDeviceInfo->GetDeviceInfo(deviceId.c_str(), &device) == 0 && QCommon::IsIntelligentDevice(device.nType);
+}
+
+int QRealMonitorWnd::SetIvsRule(int window)
+{
+    return SwitchIvsShow(window, true);
+}
+
+int QRealMonitorWnd::SetIvsObj(int window)
+{
+    return SwitchIvsShow(window, false);
+}
+
+int QRealMonitorWnd::SwitchIvsShow(int window, bool rules)
+{
+    const int w = Resolve(window);
+    RealWndInfo* info = Real(w);
+    const char* what = rules ? "SetIvsRule" : "SetIvsObj";
+    if (!info || w >= 64) {
+        QBX_ERROR("videownd", "%s:%d out of index", what, window);
+        return -1;
+    }
+    if (info->nVideoState != RealWndInfo::VideoShown) {
+        QBX_ERROR("videownd", "%s:nWndIndex(%d) nPlayStatus(%d) is not Complete ", what, w, info->nVideoState);
+        return -1;
+    }
+    if (!HasIvsOverlay(w) || !m_ivsLink) {
+        QBX_ERROR("videownd", "%s:nWndIndex(%d) has no overlay", what, w);
+        return -1;
+    }
+    int& flag = rules ? info->nRuleShown : info->nObjShown;
+    flag = flag == 1 ? 0 : 1;
+    const bool objects = info->nObjShown == 1;
+    return m_ivsLink->SetShowSwitches(info->nPort, info->nRuleShown == 1, objects, objects);
+}
+
 int QRealMonitorWnd::TrackTargetByRange(int window, int left, int top, int right, int bottom)
 {
     auto* ivs = m_pEntity ? dynamic_cast<Pavo::IPavoIntelligent*>(m_pEntity->GetFuncModule(Pavo::PAVO_FUNC_INTELLIGENT))

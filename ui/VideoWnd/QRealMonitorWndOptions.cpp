@@ -3,6 +3,8 @@
 #include <QDateTime>
 #include <QPainter>
 
+#include "components/RealStream/IRealStreamComponent.h"
+#include "components/Render/IRenderComponent.h"
 #include "control/WynData/IDeviceInfoComponent.h"
 #include "qbx/DPrintLog.h"
 #include "ui/VideoWnd/QRealMonitorWnd.h"
@@ -14,35 +16,64 @@ namespace Wyn {
 namespace {
 const int kRightLive = 1;
 const int kUnitEncoder = 1;
+// Media type the live view asks the server for with its transport.
+const int kLiveMediaType = 3;
 } // namespace
 
 int QRealMonitorWnd::SetPlayMode(int mode)
 {
-    if (mode < 1 || mode > 3)
+    if (mode < 1 || mode > 4)
         return -1;
     m_nPlayMode = mode;
+    ApplyPlayDelay();
     return 0;
 }
 
 int QRealMonitorWnd::SetConnectType(int type)
 {
-    if (type < 0)
+    if (type < 0 || type > 2)
         return -1;
     m_nConnectType = type;
+    m_bConnectTypeSet = true;
+    if (m_pLive)
+        m_pLive->SetDefaultMediaTran(type, kLiveMediaType);
     return 0;
 }
 
 int QRealMonitorWnd::SetDelayTime(int ms)
 {
-    if (ms < 0)
+    if (ms < 0 || ms > kMaxDelayMs)
         return -1;
     m_nDelayTime = ms;
+    if (m_nPlayMode == 4)
+        ApplyPlayDelay();
+    return 0;
+}
+
+int QRealMonitorWnd::PlayDelay() const
+{
+    switch (m_nPlayMode) {
+    case 1: return 0;
+    case 2: return kSmoothDelayMs;
+    case 4: return m_nDelayTime;
+    default: return kPoiseDelayMs;
+    }
+}
+
+void QRealMonitorWnd::ApplyPlayDelay()
+{
+    const int delay = PlayDelay();
     for (int i = 0; i < m_infos.size(); ++i) {
         RealWndInfo* info = Real(i);
-        if (info->nLiveSession > 0)
-            info->nDelayTime = ms;
+        info->nPlayMode = m_nPlayMode;
+        if (info->nPort <= 0 || !m_pRender)
+            continue;
+        if (m_pRender->SetPortPlayDelay(info->nPort, delay) != 0) {
+            QBX_ERROR("videownd", "Change delay time failed! window %d port %d", i, info->nPort);
+            continue;
+        }
+        info->nDelayTime = delay;
     }
-    return 0;
 }
 
 int QRealMonitorWnd::SetShowFps(bool on)
@@ -121,7 +152,7 @@ int QRealMonitorWnd::CameraFunOf(const EncChannelInfo& channel)
 void QRealMonitorWnd::TakeOpenOptions(RealWndInfo* info) const
 {
     info->nPlayMode = m_nPlayMode;
-    info->nDelayTime = m_nDelayTime;
+    info->nDelayTime = PlayDelay();
     info->bMultiCast = m_bMultiCast;
     EncChannelInfo channel;
     const QByteArray id = info->strCameraId.toUtf8();

@@ -6,6 +6,7 @@
 
 #include "components/Playback/IPlaybackComponent.h"
 #include "components/Render/IRenderComponent.h"
+#include "components/Task/ITVMatrixTaskComponent.h"
 #include "qbx/DPrintLog.h"
 #include "sdk/Src/PavoCmdIds.h"
 #include "ui/VideoWnd/BaseWndInfo.h"
@@ -40,9 +41,29 @@ int QTimePlayBackWnd::Init(IPlaybackComponent* playback, IRenderComponent* rende
         return -1;
     if (m_pPlayback && m_pPlayback != playback)
         m_pPlayback->DeleteListen(this);
+    if (m_pRender && m_pRender != render)
+        m_pRender->DelNotifyCallback(&QTimePlayBackWnd::OnRenderMsg, this);
     m_pPlayback = playback;
+    if (m_pRender != render)
+        render->AddNotifyCallback(&QTimePlayBackWnd::OnRenderMsg, this);
     m_pRender = render;
     m_pPlayback->AddListen(this, 0);
+    return 0;
+}
+
+int QTimePlayBackWnd::SetDeviceInfoComponent(IDeviceInfoComponent* deviceInfo)
+{
+    if (!deviceInfo)
+        return -1;
+    m_pDeviceInfo = deviceInfo;
+    return 0;
+}
+
+int QTimePlayBackWnd::SetTVMatrixTaskComponent(ITVMatrixTaskComponent* tvMatrix)
+{
+    if (!tvMatrix)
+        return -1;
+    m_pTVMatrix = tvMatrix;
     return 0;
 }
 
@@ -54,6 +75,8 @@ void QTimePlayBackWnd::UnInit()
             StopSinglePlay(i);
     if (m_pPlayback)
         m_pPlayback->DeleteListen(this);
+    if (m_pRender)
+        m_pRender->DelNotifyCallback(&QTimePlayBackWnd::OnRenderMsg, this);
     m_pPlayback = nullptr;
     m_pRender = nullptr;
 }
@@ -115,6 +138,8 @@ int QTimePlayBackWnd::StopSinglePlay(int window, bool noRight)
     BaseWndInfo* info = Info(window);
     if (!info)
         return kNoRecord;
+    if (info->bOnMatrix)
+        StopMatrixPlayback(window);
     const int port = info->nPort;
     if (info->nSessionId >= 0 || port > 0) {
         if (info->bSoundOn && m_pRender && port > 0)
@@ -204,6 +229,12 @@ int QTimePlayBackWnd::SetPlaySpeed(int window, int speed)
     if (m_pPlayback->SetStreamSpeed(info->nSessionId, f) != 0 || m_pRender->SetPlaySpeed(info->nPort, f) != 0)
         return -1;
     info->nSpeed = speed;
+    // The decoder plays the forwarded stream at the window's pace.
+    if (info->bOnMatrix && m_pTVMatrix) {
+        const QByteArray device = info->strMatrixDevice.toUtf8();
+        if (m_pTVMatrix->SetPlayPort(device.constData(), info->nMatrixForward, f) != 0)
+            QBX_ERROR("videownd", "speed of window %d not told to decoder %s", window, device.constData());
+    }
     return 0;
 }
 

@@ -6,8 +6,11 @@
 
 namespace Wyn {
 
+class IDeviceInfoComponent;
 class IPlaybackComponent;
 class IRenderComponent;
+class ITVMatrixTaskComponent;
+struct RenderMsg;
 class QPBBtnMgr;
 
 class QTimePlayBackWnd : public QBasePlayWnd, public IPlaybackListener {
@@ -19,6 +22,11 @@ public:
 
     // -1 on a null component.
     int Init(IPlaybackComponent* playback, IRenderComponent* render);
+    // For sending windows to a TV wall: the decoders' addresses and the
+    // TV-wall task component (-1 for null).
+    int SetDeviceInfoComponent(IDeviceInfoComponent* deviceInfo);
+    int SetTVMatrixTaskComponent(ITVMatrixTaskComponent* tvMatrix);
+    bool CanSendToMatrix() const { return m_pDeviceInfo && m_pTVMatrix; }
     void UnInit();
 
     // 0 when started, -7001 without window record, -1 on failure.
@@ -49,6 +57,18 @@ public:
     int CapturePicture(int window, const QString& folder);
     QString LastSnapshotPath() const { return m_strLastSnapshot; }
 
+    // Shows a playing window's stream on a TV-wall decoder channel too: the
+    // window's stream goes to the decoder device at its address and port
+    // forward, and the decoder is told the port and the window's speed.
+    // 0; -1 when the window plays nothing, a component is missing, the
+    // decoder's address is unknown or the forward or the request fails;
+    // -7001 without record. A window already on a TV wall is moved.
+    int SendToMatrix(int window, const QString& decoderDeviceId, const QString& decoderChannelId, int forward);
+    // Ends the window's TV-wall playback: 0, -1 when it is on none, -7001 without record.
+    int StopMatrixPlayback(int window);
+    // The operator asks to send the window to a TV wall, or to stop it there.
+    int RequestPlaybackMatrix(int window);
+
     void SetTitleBtnsVisible(bool on);
     // -1 for a button above 5.
     int SetTitleBtnEnabled(int button, bool on);
@@ -69,6 +89,10 @@ signals:
     void sgnWndBtnClicked(int wnd, int button);
     // The operator asked to download the window's recordings.
     void sgnDownloadRequest(int wnd);
+    // The operator asked to send the window to a TV wall (or to stop it there).
+    void sgnPlaybackMatrix(int wnd);
+    // The TV-wall playback of the player port ended: result -1 (the decoder went away).
+    void sgnNotifyMatrixRet(int port, int result);
 
 protected:
     void OnWndBtnClicked(int button) override;
@@ -80,9 +104,12 @@ private:
     // Plays the channel's recording of [begin, end] on the port; on failure the stream is closed
     // and the port freed. *id: the stream id asked for.
     bool PlayOnPort(const BaseWndInfo& info, int port, int64_t begin, int64_t end, int* id);
+    static int OnRenderMsg(int reserved, RenderMsg* msg, void* user);
 
     IPlaybackComponent* m_pPlayback = nullptr;
     IRenderComponent* m_pRender = nullptr;
+    IDeviceInfoComponent* m_pDeviceInfo = nullptr;
+    ITVMatrixTaskComponent* m_pTVMatrix = nullptr;
     QPBBtnMgr* m_pTitle = nullptr;
     bool m_bTitleVisible = true;
     QString m_strLastSnapshot;

@@ -27,7 +27,7 @@ public:
     bool bTalkOn = false;
     bool bRecording = false;
     int nCameraFun = 3; // 0 PTZ, 1 fish-eye, 2 focus, 3 none
-    int nTrackFlag = 0;
+    int nTrackFlag = 0; // 1: a click on a tracked object makes it the camera's target
     bool b3DSite = false;
     bool bMouseSimulate = false;
     // options the window was opened with
