@@ -91,6 +91,8 @@ public:
     const SimServerPorts& ports() const { return m_ports; }
     // Session number of a new media (video, talk, playback) session.
     uint32_t nextMediaSession() { return ++m_mediaSessions; }
+    // The media gateway's port, reserved before the media server runs; -1 when none is free.
+    int reserveMediaFront() { return m_media.ReserveFront(); }
     // True when the camera id ("device$kind$index") names a device of the organisation.
     bool knownCamera(const std::string& camera) const;
     // The device management server of a device: the devices of the

@@ -73,6 +73,26 @@ std::string Ok(const CFLMessage& request)
     return ok.p ? SimAnswers::encode(*ok.p) : SimAnswers::status(request, 500, "Internal Error");
 }
 
+// A data answer of the text.
+std::string BlockAnswer(CuDataAnswer& a, const CFLMessage& r, const std::string& data)
+{
+    copyIdentity(a, r, 200, "OK");
+    a.setData(data);
+    a.buildBody();
+    return SimAnswers::encode(a, a.builtBody(), HTTP_CT_OCTET_STREAM);
+}
+
+// A query's start: its sequence and total count.
+template <class A>
+std::string QueryStart(const CFLMessage& r, int32_t sequence, int32_t total)
+{
+    A a;
+    copyIdentity(a, r, 200, "OK");
+    a._querySequence = sequence;
+    a._totalCount = total;
+    return SimAnswers::encode(a);
+}
+
 std::string Raw(const CFLMessage& request, const std::string& body, int type)
 {
     CFLRawResponse a(request.operation());
@@ -380,34 +400,54 @@ std::string DataAnswer(const CFLMessage& r, const std::string& device)
             return SimAnswers::status(r, 500, "Internal Error");
         return SimAnswers::encode(a, std::string(a.getBody(), size_t(a.getBodyLength() - 1)), HTTP_CT_TEXT_XML);
     }
-    case OP_CU_DetectFace: return Raw(r, "faces=1;x=10,y=20,w=30,h=40", HTTP_CT_OCTET_STREAM);
-    case OP_CU_DoFindFace: return Raw(r, "face 1 Ann;face 2 Bob", HTTP_CT_OCTET_STREAM);
-    case OP_CU_DoFindIvsfAlarm: return Raw(r, "alarm 1 line;alarm 2 region", HTTP_CT_OCTET_STREAM);
-    case OP_CU_GetIvsfAlarmPic: return Raw(r, std::string("\xFF\xD8picture\xFF\xD9", 11), HTTP_CT_OCTET_STREAM);
-    case OP_CU_StartFindFace: return Raw(r, "_querySequence=5&_totalCount=12", HTTP_CT_OCTET_STREAM);
-    case OP_CU_StartFindIvsfAlarm: return Raw(r, "_querySequence=6&_totalCount=3", HTTP_CT_OCTET_STREAM);
-    case OP_CU_GetDevBurnerInfo:
-        return Raw(r,
-                   "<body><Burner><BurnerId>1</BurnerId><BurnerName>DVD-A</BurnerName></Burner>"
-                   "<Burner><BurnerId>2</BurnerId><BurnerName>DVD-B</BurnerName></Burner></body>",
-                   HTTP_CT_TEXT_XML);
-    case OP_CU_GetDevBurnerCDState: {
-        static const char* const kNames[] = {
-            "burnerId",   "burnerState",    "romType", "operationType", "processState", "startTime", "elapsedTime",
-            "totalSpace", "remainingSpace", "burned",  "channelMask",   "emMode",       "emPack"};
-        const auto* m = dynamic_cast<const CFLCUGetDevBurnerCDStateRequest*>(&r);
-        std::string body = "<body>";
-        for (size_t i = 0; i < sizeof kNames / sizeof kNames[0]; ++i) {
-            const uint32_t v = i == 0 && m ? m->_burnerId : uint32_t(i * 10);
-            body += std::string("<") + kNames[i] + ">" + std::to_string(v) + "</" + kNames[i] + ">";
-        }
-        return Raw(r, body + "</body>", HTTP_CT_TEXT_XML);
+    case OP_CU_DetectFace: {
+        CFLCUDetectFaceResponse a;
+        return BlockAnswer(a, r, "faces=1;x=10,y=20,w=30,h=40");
     }
-    case OP_CU_GetEncodePlan:
-        return Raw(r,
-                   "<body><EncodeType>H264</EncodeType><BitRate>2048</BitRate>"
-                   "<SupportEncodeType>H264</SupportEncodeType><SupportEncodeType>H265</SupportEncodeType></body>",
-                   HTTP_CT_TEXT_XML);
+    case OP_CU_DoFindFace: {
+        CFLCUDoFindFaceResponse a;
+        return BlockAnswer(a, r, "face 1 Ann;face 2 Bob");
+    }
+    case OP_CU_DoFindIvsfAlarm: {
+        CFLCUDoFindIvsfAlarmResponse a;
+        return BlockAnswer(a, r, "alarm 1 line;alarm 2 region");
+    }
+    case OP_CU_GetIvsfAlarmPic: {
+        CFLCUGetIvsfAlarmPicResponse a;
+        return BlockAnswer(a, r, std::string("\xFF\xD8picture\xFF\xD9", 11));
+    }
+    case OP_CU_StartFindFace: return QueryStart<CFLCUStartFindFaceReponese>(r, 5, 12);
+    case OP_CU_StartFindIvsfAlarm: return QueryStart<CFLCUStartFindIvsfAlarmResponse>(r, 6, 3);
+    case OP_CU_GetDevBurnerInfo: {
+        CFLCUGetDevBurnerInfoResponse a;
+        copyIdentity(a, r, 200, "OK");
+        for (int i = 1; i <= 2; ++i) {
+            CFLCUGetDevBurnerInfoResponse::Entry e;
+            e.burnerId = i;
+            qbx::DStr::strcpy_x(e.burnerName, sizeof e.burnerName, i == 1 ? "DVD-A" : "DVD-B");
+            a.entries.push_back(e);
+        }
+        return SimAnswers::encode(a);
+    }
+    case OP_CU_GetDevBurnerCDState: {
+        // The asked burner, then 10, 20, ... 120.
+        const auto* m = dynamic_cast<const CFLCUGetDevBurnerCDStateRequest*>(&r);
+        CFLCUGetDevBurnerCDStateResponse a;
+        copyIdentity(a, r, 200, "OK");
+        CuFieldSet fs;
+        a.bind(fs);
+        for (size_t i = 0; i < fs.size(); ++i)
+            CuFieldSet::assign(fs[i], std::to_string(i == 0 && m ? m->_burnerId : uint32_t(i * 10)).c_str());
+        return SimAnswers::encode(a);
+    }
+    case OP_CU_GetEncodePlan: {
+        CFLCUGetEncodePlanResponse a;
+        copyIdentity(a, r, 200, "OK");
+        a._encodeType = "H264";
+        a._bitRate = 2048;
+        a.encodeTypes = {"H264", "H265"};
+        return SimAnswers::encode(a);
+    }
     default: return Ok(r);
     }
 }

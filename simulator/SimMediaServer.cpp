@@ -1,6 +1,10 @@
 #include "simulator/SimMediaServer.h"
 
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
 #include <poll.h>
+#include <sys/socket.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -43,10 +47,32 @@ SimMediaServer::~SimMediaServer()
 {
     if (m_stdin >= 0)
         close(m_stdin);
+    if (m_frontFd >= 0)
+        close(m_frontFd);
     if (m_pid > 0) {
         kill(m_pid, SIGTERM);
         waitpid(m_pid, nullptr, 0);
     }
+}
+
+int SimMediaServer::ReserveFront()
+{
+    std::lock_guard<std::mutex> g(m_mutex);
+    if (m_frontFd >= 0)
+        close(m_frontFd);
+    m_frontFd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof a;
+    if (m_frontFd < 0 || bind(m_frontFd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 ||
+        listen(m_frontFd, 64) != 0 || getsockname(m_frontFd, reinterpret_cast<sockaddr*>(&a), &len) != 0) {
+        if (m_frontFd >= 0)
+            close(m_frontFd);
+        m_frontFd = -1;
+        return -1;
+    }
+    return ntohs(a.sin_port);
 }
 
 bool SimMediaServer::Ensure(int frontPort)
@@ -60,15 +86,18 @@ bool SimMediaServer::Ensure(int frontPort)
     if (pipe(out) != 0 || pipe(in) != 0)
         return false;
     std::string script = ScriptPath();
-    std::string port = std::to_string(frontPort);
+    const bool reserved = m_frontFd >= 0;
+    const std::string front = std::to_string(reserved ? m_frontFd : frontPort);
     m_pid = fork();
     if (m_pid == 0) {
         dup2(in[0], 0);
         dup2(out[1], 1);
         close(in[1]);
         close(out[0]);
-        execl("/usr/bin/python3", "python3", script.c_str(), "--port", "0", "--front-port", port.c_str(), "--on-demand",
-              static_cast<char*>(nullptr));
+        if (reserved)
+            fcntl(m_frontFd, F_SETFD, 0); // the server takes the socket over
+        execl("/usr/bin/python3", "python3", script.c_str(), "--port", "0", reserved ? "--front-fd" : "--front-port",
+              front.c_str(), "--on-demand", static_cast<char*>(nullptr));
         _exit(127);
     }
     close(in[0]);

@@ -19,7 +19,12 @@ public:
     SimMediaServer(const SimMediaServer&) = delete;
     SimMediaServer& operator=(const SimMediaServer&) = delete;
 
-    // Starts the server with its front on port unless it runs; true when it runs.
+    // Listens on a free loopback port for the front, before the server runs,
+    // so that the port can be announced and no other process takes it; the
+    // port, or -1.
+    int ReserveFront();
+    // Starts the server unless it runs, its front on the reserved socket (else
+    // on frontPort); true when it runs.
     bool Ensure(int frontPort);
     // The outside RTSP URL given for camera, or empty.
     static std::string OutsideUrl(const std::string& camera);
@@ -28,6 +33,7 @@ private:
     std::mutex m_mutex;
     pid_t m_pid = -1;
     int m_stdin = -1;
+    int m_frontFd = -1;
     bool m_failed = false;
 };
 

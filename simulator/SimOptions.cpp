@@ -96,6 +96,7 @@ const char* const kSimHelp = "usage: tolva-sim [--port P] [--org FILE] [--user U
                              "  peer ads-01 alarm-status  stored alarms, requests served, last one's fields\n"
                              "  peer pes-01 env-report ID DEVTYPE SUBTYPE MESSAGE TIME  an environment report\n"
                              "  peer pes-01 all-status DEV=STATUS...  the states of many devices\n"
+                             "  peer pes-01 meter-data ID T1:T2:VALUE:N1:N2:DATA:T3...  a meter data report\n"
                              "  peer pcs-01 traffic-flow CHANNEL DIRECT INTERVAL TYPE TIME | dev-traffic-flow\n"
                              "                    CHANNEL DIRECT LANES | span-test AREA CARNUM SPEED |\n"
                              "                    face-alarm DEV JSON  picture-server traffic notifications\n"

@@ -93,6 +93,9 @@ public:
     size_t violations() const { return m_violations.size(); }
     // An "AllDeviceStatus" of (device id, status) pairs.
     int allDeviceStatus(const std::vector<std::pair<std::string, uint32_t>>& states);
+    // A "mcdReportDevData" of a meter: its id and items of seven texts each
+    // (text, text, 64-bit value, number, number, data, text).
+    int meterData(const std::string& id, const std::vector<std::vector<std::string>>& items);
     // A "cuEnvReport" of the peripheral-device server.
     int envReport(const std::string& id, uint32_t devtype, uint32_t subType, const std::string& message, int64_t time);
     // The status that answers the picture server's requests (200: served as usual).

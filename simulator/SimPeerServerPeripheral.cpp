@@ -1,12 +1,14 @@
 // The peripheral-device server's requests: door, road-gate, alarm-host and
 // power-grid commands, meter control and status, the environment queries of
 // alarm hosts and door controllers, and its environment reports.
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "protocol/CFLGenericResponse.h"
 #include "protocol/CFLMessage.h"
 #include "protocol/messages/CFLAllDeviceStatus.h"
+#include "protocol/messages/CFLMCDReportDevData.h"
 #include "protocol/messages/CFLCUDoorProgram.h"
 #include "protocol/messages/CFLCUEnvQuery.h"
 #include "protocol/messages/CFLCUEnvReport.h"
@@ -155,6 +157,27 @@ int SimPeerServer::allDeviceStatus(const std::vector<std::pair<std::string, uint
     for (size_t i = 0; i < states.size(); ++i) {
         qbx::DStr::strcpy_x(r.entries[i].devId, sizeof r.entries[i].devId, states[i].first.c_str());
         r.entries[i].status = states[i].second;
+    }
+    int total = 0;
+    const char* out = r.encode() == 0 ? r.http().output(total) : nullptr;
+    return out ? toLoggedIn(std::string(out, static_cast<size_t>(total))) : 0;
+}
+
+int SimPeerServer::meterData(const std::string& id, const std::vector<std::vector<std::string>>& items)
+{
+    CFLMCDReportDevDataRequest r;
+    r.setSequence(++m_sequence);
+    qbx::DStr::strcpy_x(r.id, sizeof r.id, id.c_str());
+    for (const std::vector<std::string>& f : items) {
+        CFLMCDReportDevDataRequest::Item item;
+        qbx::DStr::strcpy_x(item.text1, sizeof item.text1, f[0].c_str());
+        qbx::DStr::strcpy_x(item.text2, sizeof item.text2, f[1].c_str());
+        item.value = strtoll(f[2].c_str(), nullptr, 10);
+        item.number1 = int32_t(strtol(f[3].c_str(), nullptr, 10));
+        item.number2 = int32_t(strtol(f[4].c_str(), nullptr, 10));
+        qbx::DStr::strcpy_x(item.data, sizeof item.data, f[5].c_str());
+        qbx::DStr::strcpy_x(item.text3, sizeof item.text3, f[6].c_str());
+        r.items.push_back(item);
     }
     int total = 0;
     const char* out = r.encode() == 0 ? r.http().output(total) : nullptr;

@@ -96,10 +96,11 @@ bool StateAnswer(const CFLMessage& request, const std::function<bool(const std::
         }
         ptz.record("getFocuseControlValue camera=" + camera);
         const std::pair<float, float> lens = ptz.lens(camera);
-        CFLRawResponse a(request.operation());
+        CFLCUGetFocuseControlValueResponse a;
         copyIdentity(a, request, 200, "OK");
-        answer = SimAnswers::encode(a, "focus=" + Fixed(lens.second) + "&zoom=" + Fixed(lens.first) + "&statue=0",
-                                    HTTP_CT_OCTET_STREAM);
+        a.focus = lens.second;
+        a.zoom = lens.first;
+        answer = SimAnswers::encode(a);
         return true;
     }
     if (const auto* r = dynamic_cast<const CFLCUGetIVSRuleRequest*>(&request)) {

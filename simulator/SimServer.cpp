@@ -92,7 +92,9 @@ int SimServer::listen(std::string& error)
     }
     m_port = m_acceptor.local_endpoint(ec).port();
     m_ports.call = otherPort(m_port, 5);
-    m_ports.mediaGateway = otherPort(m_port, 6);
+    m_ports.mediaGateway = m_answers.reserveMediaFront();
+    if (m_ports.mediaGateway < 0)
+        m_ports.mediaGateway = otherPort(m_port, 6);
     m_ports.deviceGateway = otherPort(m_port, 7);
     // The device management, alarm and peripheral-device servers listen on
     // free ports; the list names them.
@@ -505,6 +507,20 @@ std::string SimServer::peerCommand(const std::vector<std::string>& a)
             states.emplace_back(a[i].substr(0, eq), uint32_t(status));
         }
         return "ok all-status sent=" + std::to_string(p->allDeviceStatus(states));
+    } else if (what == "meter-data" && a.size() >= 4) {
+        // Items T1:T2:VALUE:N1:N2:DATA:T3, numbers in decimal (signed).
+        std::vector<std::vector<std::string>> items;
+        for (size_t i = 4; i < a.size(); ++i) {
+            std::vector<std::string> f;
+            size_t from = 0;
+            for (size_t colon; (colon = a[i].find(':', from)) != std::string::npos; from = colon + 1)
+                f.push_back(a[i].substr(from, colon - from));
+            f.push_back(a[i].substr(from));
+            if (f.size() != 7)
+                return "error usage: peer ID meter-data ID T1:T2:VALUE:N1:N2:DATA:T3...";
+            items.push_back(f);
+        }
+        return "ok meter-data sent=" + std::to_string(p->meterData(a[3], items));
     } else if (what == "env-report" && a.size() >= 8) {
         uint64_t devtype = 0, subType = 0, time = 0;
         if (!parseNumber(a[4], devtype) || !parseNumber(a[5], subType) || !parseNumber(a[7], time) ||

@@ -1,6 +1,6 @@
 // Registers the burner header and burn-status requests, the face recognition
-// alarm and the peripheral server's device status list; none has an answer
-// class of its own.
+// alarm and the peripheral server's device status list; of their answers
+// only the burn status one has a class of its own.
 #include "protocol/CFLMessageFactory.h"
 #include "protocol/messages/CFLAllDeviceStatus.h"
 #include "protocol/messages/CFLCUFaceRecognitionAlarm.h"
@@ -11,6 +11,6 @@ void RegisterBurnerReportMessages()
 {
     RegisterRequestClass<CFLAllDeviceStatusRequest>();
     RegisterRequestClass<CFLCUFaceRecognitionAlarmRequest>();
-    RegisterRequestClass<CFLCUSetBurnRecordStatusRequest>();
+    RegisterMessageClasses<CFLCUSetBurnRecordStatusRequest, CFLCUSetBurnRecordStatusResponse>();
     RegisterRequestClass<CFLCUSetDevBurnerInfoRequest>();
 }

@@ -1,35 +1,38 @@
 #include "protocol/messages/CFLAllDeviceStatus.h"
 
-#include <algorithm>
-
-#include "protocol/CFLMessageFactory.h"
-
-CFLAllDeviceStatusRequest::CFLAllDeviceStatusRequest() : CuKvRequest(OP_AllDeviceStatus, 128, 128) {}
-
-void CFLAllDeviceStatusRequest::bind(CuFieldSet& fs)
+CFLAllDeviceStatusRequest::CFLAllDeviceStatusRequest()
 {
-    fs.add("count", count);
-    // The field set keeps the key pointers: the texts are made before any is added.
-    m_keys.clear();
-    m_keys.reserve(entries.size() * 2);
-    for (size_t i = 0; i < entries.size(); ++i) {
-        m_keys.push_back("devId" + std::to_string(i + 1));
-        m_keys.push_back("status" + std::to_string(i + 1));
-    }
-    for (size_t i = 0; i < entries.size(); ++i) {
-        fs.add(m_keys[2 * i].c_str(), entries[i].devId);
-        fs.add(m_keys[2 * i + 1].c_str(), entries[i].status);
-    }
+    setOperation(OP_AllDeviceStatus);
+    setMethodCode(HTTP_METHOD_POST);
+}
+
+void CFLAllDeviceStatusRequest::Entry::bind(CuFieldSet& fs, CuEntryKeys& key)
+{
+    fs.add(key("devId"), devId);
+    fs.add(key("status"), status);
+}
+
+int CFLAllDeviceStatusRequest::encode()
+{
+    CuFieldSet head;
+    bind(head);
+    std::string text;
+    if (!CuKvEntries::append(head, entries, "", text) || CuKvEntries::setBody(*this, text, HTTP_CT_OCTET_STREAM) < 0)
+        return -1;
+    return encodeRequest();
 }
 
 int CFLAllDeviceStatusRequest::decode(const char* text, int length)
 {
     entries.clear();
     count = 0;
-    int rc = CuKvRequest::decode(text, length);
-    if (rc < 0 || count == 0)
+    int rc = decodeChecked(text, length, CFL_CHECK_FULL, -1);
+    if (rc < 0)
         return rc;
-    entries.assign(std::min(count, kMaxDevices), Entry());
-    return CuKvRequest::decode(text, length);
+    CuFieldSet head;
+    bind(head);
+    const size_t n = size_t(bodyLength());
+    CuKvCodec::read(body(), n, 128, head);
+    CuKvEntries::read(body(), n, 128, count, kMaxDevices, "", entries);
+    return rc;
 }
-

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "protocol/messages/CuDataAnswer.h"
 #include "protocol/messages/CuMessage.h"
 
 class CFLCUDetectFaceRequest : public CuSeparateRequest {
@@ -30,4 +31,10 @@ private:
     std::string m_picText;
     std::string m_pic;
     std::string m_body;
+};
+
+// The faces found, as a data block (CuDataAnswer: keys of this system's choice).
+class CFLCUDetectFaceResponse : public CuDataAnswer {
+public:
+    CFLCUDetectFaceResponse() : CuDataAnswer(OP_CU_DetectFace) {}
 };

@@ -1,7 +1,9 @@
 #pragma once
 // "CU_GetDevBurnerInfo": the burners of a device.
 #include <cstdint>
+#include <vector>
 
+#include "protocol/messages/CuKvEntries.h"
 #include "protocol/messages/CuMessage.h"
 
 class CFLCUGetDevBurnerInfoRequest : public CuKvRequest<CFLCUGetDevBurnerInfoRequest> {
@@ -10,4 +12,32 @@ public:
     void bind(CuFieldSet& fs);
 
     char _deviceId[64] = {0};
+};
+
+// The burners of the device as key=value pairs "count", then "burnerId_<n>",
+// "param1_<n>" to "param3_<n>" and "burnerName_<n>" for n from 1; the keys
+// are this system's choice (only the value types are given).
+class CFLCUGetDevBurnerInfoResponse : public CFLMessageResponse {
+public:
+    static constexpr uint32_t kMaxBurners = 64;
+
+    struct Entry {
+        int32_t burnerId = 0;
+        int32_t param1 = 0;
+        int32_t param2 = 0;
+        int32_t param3 = 0;
+        char burnerName[256] = {0};
+        void bind(CuFieldSet& fs, CuEntryKeys& key);
+    };
+
+    CFLCUGetDevBurnerInfoResponse();
+    // "count" is written as the number of entries.
+    int encode() override;
+    // -1 also for a 2xx answer without "count" or with fewer entries than it
+    // says; at most kMaxBurners are kept.
+    int decode(const char* text, int length) override;
+    void bind(CuFieldSet& fs) { fs.add("count", count, CuRequired); }
+
+    uint32_t count = 0;
+    std::vector<Entry> entries;
 };

@@ -112,6 +112,11 @@ int CFLCUModifyPathPlanRequest::decode(const char* text, int length)
                          char v[kPairWidth];
                          cuCopyText(v, sizeof v, std::string(value, strnlen(value, vlen)).c_str());
                          const char* val = CuKvCodec::trim(v);
+                         // A text cut to its field ends as a trimmed one would.
+                         auto text = [&](char* dst, size_t width) {
+                             cuCopyText(dst, width, val);
+                             CuKvCodec::trim(dst);
+                         };
                          if (strncmp(key, "nopass", 6) == 0) {
                              if (nopass < 5 && setPoint(nopassPoints[nopass], key + 6, val))
                                  ++nopass;
@@ -123,23 +128,23 @@ int CFLCUModifyPathPlanRequest::decode(const char* text, int length)
                                      strcmp(key + 2, "Longitude") == 0 || strcmp(key + 2, "Latitude") == 0)) {
                              setPoint(start, key + 2, val);
                          } else if (strcmp(key, "id") == 0) {
-                             cuCopyText(id, sizeof id, val);
+                             text(id, sizeof id);
                          } else if (strcmp(key, "phoneNum") == 0) {
-                             cuCopyText(phoneNum, sizeof phoneNum, val);
+                             text(phoneNum, sizeof phoneNum);
                          } else if (strcmp(key, "msgTime") == 0) {
                              msgTime = cuToU32(val);
                          } else if (strcmp(key, "msgType") == 0) {
-                             cuCopyText(msgType, sizeof msgType, val);
+                             text(msgType, sizeof msgType);
                          } else if (strcmp(key, "smsContext") == 0) {
-                             cuCopyText(smsContext, sizeof smsContext, val);
+                             text(smsContext, sizeof smsContext);
                          } else if (strcmp(key, "flag") == 0) {
                              flag = cuToU32(val);
                          } else if (strcmp(key, "navigationType") == 0) {
-                             cuCopyText(navigationType, sizeof navigationType, val);
+                             text(navigationType, sizeof navigationType);
                          } else if (strcmp(key, "address") == 0) {
-                             cuCopyText(address, sizeof address, val);
+                             text(address, sizeof address);
                          } else if (strcmp(key, "navigationMode") == 0) {
-                             cuCopyText(navigationMode, sizeof navigationMode, val);
+                             text(navigationMode, sizeof navigationMode);
                          }
                      });
     return rc;

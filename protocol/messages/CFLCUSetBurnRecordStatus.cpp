@@ -1,15 +1,20 @@
 #include "protocol/messages/CFLCUSetBurnRecordStatus.h"
 
-CFLCUSetBurnRecordStatusRequest::CFLCUSetBurnRecordStatusRequest() : CuKvRequest(OP_CU_SET_BurnRecordStatus, 512, 512)
+void CuBurnRecordStatus::bind(CuFieldSet& fs, uint8_t idFlags)
 {
-}
-
-void CFLCUSetBurnRecordStatusRequest::bind(CuFieldSet& fs)
-{
-    fs.add("deviceId", deviceId);
+    fs.add("deviceId", deviceId, idFlags);
     fs.add("burnerName", burnerName);
     fs.add("status", status);
     fs.add("totalSpace", totalSpace);
     fs.add("remainSpace", remainSpace);
     fs.add("reserved", reserved);
+}
+
+CFLCUSetBurnRecordStatusRequest::CFLCUSetBurnRecordStatusRequest() : CuKvRequest(OP_CU_SET_BurnRecordStatus, 512, 512)
+{
+}
+
+CFLCUSetBurnRecordStatusResponse::CFLCUSetBurnRecordStatusResponse()
+    : CuKvResponse(OP_CU_SET_BurnRecordStatus, 512, 512, HTTP_CT_OCTET_STREAM)
+{
 }

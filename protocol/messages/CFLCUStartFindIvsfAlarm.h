@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "protocol/messages/CuMessage.h"
+#include "protocol/messages/CuQueryStartAnswer.h"
 
 class CFLCUStartFindIvsfAlarmRequest : public CuKvRequest<CFLCUStartFindIvsfAlarmRequest> {
 public:
@@ -14,5 +15,8 @@ public:
     char _address[128] = {0};
     int64_t _startTime = 0;
     int64_t _endTime = 0;
-    uint32_t _alarmType = 0;
+    int32_t _alarmType = 0; // -1: any
 };
+
+// The query's sequence and total count (CuQueryStartAnswer).
+class CFLCUStartFindIvsfAlarmResponse : public CuQueryStartAnswer<OP_CU_StartFindIvsfAlarm> {};

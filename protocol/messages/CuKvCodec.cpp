@@ -168,6 +168,9 @@ bool read(const char* body, size_t len, size_t readWidth, const CuFieldSet& fs, 
                 CuFieldSet::assignWhole(*f, value);
             else if (f)
                 CuFieldSet::assign(*f, value);
+            // A text cut to its field ends as a trimmed value does.
+            if (f && f->kind == CuKind::Text && !(f->flags & CuDocText))
+                trim((char*)f->ptr);
         }
         if (lastPair)
             break;

@@ -25,7 +25,8 @@ enum class Numbers { Lenient, Whole };
 bool append(const CuFieldSet& fs, std::string& out);
 
 // Exact-key reading of len bytes: whole, case-sensitive keys, trimmed keys
-// and values, a later pair wins, unknown keys and pairs without '=' ignored.
+// and values (a text cut to its field trimmed again), a later pair wins,
+// unknown keys and pairs without '=' ignored.
 // Numbers: Lenient as CuFieldSet::assign, Whole as CuFieldSet::assignWhole.
 // True when a CuTailText field took the rest of the body.
 bool read(const char* body, size_t len, size_t readWidth, const CuFieldSet& fs, Numbers numbers = Numbers::Lenient);

@@ -5,6 +5,7 @@
 #include "protocol/CFLOperationTable.h"
 #include "protocol/UrlHelper.h"
 #include "protocol/messages/CuHelperCodec.h"
+#include "protocol/messages/CuKvEntries.h"
 #include "qbx/DPrintLog.h"
 #include "qbx/DStr.h"
 
@@ -53,6 +54,14 @@ bool isFailureAnswer(const CFLMessageResponse& m)
 {
     int status = m.statusCode();
     return status < 200 || status > 299;
+}
+
+bool holdsRequired(const char* body, size_t len, const CuFieldSet& fs)
+{
+    for (size_t i = 0; i < fs.size(); ++i)
+        if ((fs[i].flags & CuRequired) && !CuKvEntries::has(body, len, fs[i].key))
+            return false;
+    return true;
 }
 
 int writeUselessXml(HTTPCommon& h, const char* useless)

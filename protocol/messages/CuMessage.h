@@ -24,7 +24,9 @@
 //                       with numbers taken whole only (CuWholeNumbers), or
 //                       (CuKeySearch) the key-search reading of a single pair;
 //                       CuTrailingSeparator ends the body with '&'.
-//   CuKvResponse<D>     key=value answer, no content type (the cruise text).
+//   CuKvResponse<D>     key=value answer, no content type (the cruise text)
+//                       unless one is given; a 2xx answer without a pair of
+//                       a CuRequired field fails.
 //   CuEmptyRequest      the single pair "useless=<useless text>".
 //   CuXmlResponse<D>    XML body under "body", content type 1. D may also
 //                       define bindRead() (another reading order),
@@ -105,6 +107,8 @@ inline CFLBodyCheck checkOf(CuShortBody r)
 // (the status reaches the request), so the body reader is skipped - the body
 // may be empty or anything else.
 bool isFailureAnswer(const CFLMessageResponse& m);
+// Whether a key=value body holds a pair for every CuRequired field.
+bool holdsRequired(const char* body, size_t len, const CuFieldSet& fs);
 } // namespace CuFamily
 
 // Key=value request.
@@ -174,7 +178,7 @@ public:
         int n = CuKvCodec::write(fs, m_pairWidth, bodyBuffer(), HTTPCommon::kBodySize);
         if (n < 0)
             return -1;
-        CuFamily::setBody(*this, HTTP_CT_NONE, n);
+        CuFamily::setBody(*this, m_contentType, n);
         return encodeResponse();
     }
     int decode(const char* text, int length) override
@@ -185,11 +189,14 @@ public:
         CuFieldSet fs;
         static_cast<D*>(this)->bind(fs);
         CuKvCodec::read(body(), (size_t)bodyLength(), m_readWidth, fs);
-        return rc;
+        if (CuFamily::isFailureAnswer(*this))
+            return rc;
+        return CuFamily::holdsRequired(body(), (size_t)bodyLength(), fs) ? rc : -1;
     }
 
 protected:
-    CuKvResponse(uint32_t op, uint16_t pairWidth, uint16_t readWidth) : m_pairWidth(pairWidth), m_readWidth(readWidth)
+    CuKvResponse(uint32_t op, uint16_t pairWidth, uint16_t readWidth, int contentType = HTTP_CT_NONE)
+        : m_pairWidth(pairWidth), m_readWidth(readWidth), m_contentType(contentType)
     {
         setOperation(op);
         setMethodCode(HTTP_METHOD_POST);
@@ -198,6 +205,7 @@ protected:
 private:
     uint16_t m_pairWidth;
     uint16_t m_readWidth;
+    int m_contentType;
 };
 
 // Request without own fields: the single pair of "useless".

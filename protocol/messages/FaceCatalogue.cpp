@@ -1,5 +1,5 @@
-// Registers the face detection, face-library and intelligent-video data requests; their
-// answers travel as the generic message.
+// Registers the face detection, face-library and intelligent-video data
+// requests, with the answers that have a class of their own.
 #include "protocol/CFLMessageFactory.h"
 #include "protocol/messages/CFLCUDetectFace.h"
 #include "protocol/messages/CFLCUFaceData.h"
@@ -7,7 +7,7 @@
 void RegisterFaceMessages()
 {
     RegisterRequestClass<CFLCUFaceCongnitionRegRequest>();
-    RegisterRequestClass<CFLCUStartFindFaceRequest>();
-    RegisterRequestClass<CFLCUGetIvsfAlarmPicRequest>();
-    RegisterRequestClass<CFLCUDetectFaceRequest>();
+    RegisterMessageClasses<CFLCUStartFindFaceRequest, CFLCUStartFindFaceReponese>();
+    RegisterMessageClasses<CFLCUGetIvsfAlarmPicRequest, CFLCUGetIvsfAlarmPicResponse>();
+    RegisterMessageClasses<CFLCUDetectFaceRequest, CFLCUDetectFaceResponse>();
 }

@@ -1,7 +1,7 @@
 // Registers the requests that the server modules send or receive for disc
 // burners, encode plans, client alarms, alarm hosts, PTZ configuration,
-// focus, meters, faces and intelligent-video alarms; their answers have no
-// class of their own.
+// focus, meters, faces and intelligent-video alarms, with the answers that
+// have a class of their own.
 #include "protocol/CFLMessageFactory.h"
 #include "protocol/messages/CFLCUControlAlarmHost.h"
 #include "protocol/messages/CFLCUControlDevBurner.h"
@@ -22,26 +22,28 @@
 #include "protocol/messages/CFLCUStopFindIvsfAlarm.h"
 #include "protocol/messages/CFLClientAlarm.h"
 #include "protocol/messages/CFLMCDDevControl.h"
+#include "protocol/messages/CFLMCDReportDevData.h"
 
 void RegisterNeighbourMessages()
 {
     RegisterRequestClass<CFLCUControlAlarmHostRequest>();
     RegisterRequestClass<CFLCUControlDevBurnerRequest>();
-    RegisterRequestClass<CFLCUDoFindFaceRequest>();
-    RegisterRequestClass<CFLCUDoFindIvsfAlarmRequest>();
+    RegisterMessageClasses<CFLCUDoFindFaceRequest, CFLCUDoFindFaceResponse>();
+    RegisterMessageClasses<CFLCUDoFindIvsfAlarmRequest, CFLCUDoFindIvsfAlarmResponse>();
     RegisterRequestClass<CFLCUFocuseControlRequest>();
-    RegisterRequestClass<CFLCUGetDevBurnerCDStateRequest>();
-    RegisterRequestClass<CFLCUGetDevBurnerInfoRequest>();
-    RegisterRequestClass<CFLCUGetEncodePlanRequest>();
-    RegisterRequestClass<CFLCUGetFocuseControlValueRequest>();
+    RegisterMessageClasses<CFLCUGetDevBurnerCDStateRequest, CFLCUGetDevBurnerCDStateResponse>();
+    RegisterMessageClasses<CFLCUGetDevBurnerInfoRequest, CFLCUGetDevBurnerInfoResponse>();
+    RegisterMessageClasses<CFLCUGetEncodePlanRequest, CFLCUGetEncodePlanResponse>();
+    RegisterMessageClasses<CFLCUGetFocuseControlValueRequest, CFLCUGetFocuseControlValueResponse>();
     RegisterRequestClass<CFLCUGetPtzCfgRequset>();
     RegisterRequestClass<CFLCUSetPtzCfgRequest>();
     RegisterRequestClass<CFLCUReportAlarmHostStatusRequest>();
     RegisterRequestClass<CFLCUSetBurnRecordFormatRequest>();
     RegisterRequestClass<CFLCUSetEncodePlanRequest>();
-    RegisterRequestClass<CFLCUStartFindIvsfAlarmRequest>();
+    RegisterMessageClasses<CFLCUStartFindIvsfAlarmRequest, CFLCUStartFindIvsfAlarmResponse>();
     RegisterRequestClass<CFLCUStopFindFaceRequest>();
     RegisterRequestClass<CFLCUStopFindIvsfAlarmRequest>();
     RegisterRequestClass<CFLClientAlarmRequest>();
     RegisterRequestClass<CFLMCDDevControlRequest>();
+    RegisterRequestClass<CFLMCDReportDevDataRequest>();
 }

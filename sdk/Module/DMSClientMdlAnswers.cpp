@@ -12,13 +12,20 @@
 #include "protocol/CFLMessageResponse.h"
 #include "protocol/messages/CFLCUQueryPersonCount.h"
 #include "protocol/messages/CFLCUReportAlarmHostStatus.h"
+#include "protocol/messages/CFLCUDetectFace.h"
+#include "protocol/messages/CFLCUDoFindFace.h"
+#include "protocol/messages/CFLCUDoFindIvsfAlarm.h"
+#include "protocol/messages/CFLCUFaceData.h"
+#include "protocol/messages/CFLCUGetDevBurnerCDState.h"
+#include "protocol/messages/CFLCUGetDevBurnerInfo.h"
+#include "protocol/messages/CFLCUGetEncodePlan.h"
 #include "protocol/messages/CFLCUSetBurnRecordStatus.h"
+#include "protocol/messages/CFLCUStartFindIvsfAlarm.h"
 #include "protocol/messages/CFLCUStartQueryPersonCount.h"
 #include "protocol/messages/CFLOption.h"
 #include "qbx/DPrintLog.h"
 #include "qbx/DStr.h"
 #include "sdk/Module/CmsRecordOf.h"
-#include "sdk/Module/DMSClientAnswerBody.h"
 #include "sdk/Module/DMSClientMdl.h"
 #include "sdk/Src/PavoEntityImpl.h"
 #include "sdk/Src/PavoRecords.h"
@@ -34,11 +41,6 @@ const size_t kAnswerTextMax = 7167;
 int FirstThree(const char* text)
 {
     return std::atoi(std::string(text ? text : "").substr(0, 3).c_str());
-}
-
-int Int(const std::string& text)
-{
-    return std::atoi(text.c_str());
 }
 
 template <size_t N>
@@ -74,7 +76,6 @@ bool DMSClientMdl::OnDataAnswer(CFLMessage* message, const char* body, int bodyL
         body = message->http().body(bodyLength);
     if (!body)
         bodyLength = 0;
-    DMSClientAnswerBody values;
     switch (message->operation()) {
     case OP_cuStartQPersonCount: {
         auto* answer = dynamic_cast<CFLCUStartQueryPersonCountResponse*>(message);
@@ -101,19 +102,18 @@ bool DMSClientMdl::OnDataAnswer(CFLMessage* message, const char* body, int bodyL
         return true;
     }
     case OP_CU_GetDevBurnerInfo: {
+        auto* answer = dynamic_cast<CFLCUGetDevBurnerInfoResponse*>(message);
         GetDevBurnerInfoMsg* r = RecordOf<GetDevBurnerInfoMsg>(parked);
-        if (!r || !values.Read(body, bodyLength)) {
+        if (!r || !answer) {
             QBX_ERROR("sdk", "[PXK] DMSClientMdl: burner entries of %d bytes do not decode", bodyLength);
             parked->Reply(PAVO_RET_DECODE_PDU_FAILED);
             return true;
         }
         r->burners.clear();
-        for (const auto& g : values.groups) {
-            if (g.first != "Burner")
-                continue;
+        for (const CFLCUGetDevBurnerInfoResponse::Entry& in : answer->entries) {
             BurnerEntry e;
-            e.burnerId = Int(DMSClientAnswerBody::Get(g.second, "BurnerId"));
-            Copy(e.burnerName, DMSClientAnswerBody::Get(g.second, "BurnerName").c_str());
+            e.burnerId = in.burnerId;
+            Copy(e.burnerName, in.burnerName);
             Copy(e.deviceId, r->deviceId);
             r->burners.push_back(e);
         }
@@ -121,36 +121,47 @@ bool DMSClientMdl::OnDataAnswer(CFLMessage* message, const char* body, int bodyL
         return true;
     }
     case OP_CU_GetDevBurnerCDState: {
-        GetDevBurnerCDStateMsg* r = RecordOf<GetDevBurnerCDStateMsg>(parked);
-        if (r && values.Read(body, bodyLength)) {
-            int32_t* states[] = {&r->answerBurnerId, &r->burnerState, &r->romType,           &r->operationType,
-                                 &r->processState,   &r->startTime,   &r->elapsedTime,       &r->totalSpace,
-                                 &r->remainingSpace, &r->burned,      &r->answerChannelMask, &r->answerEmMode,
-                                 &r->answerEmPack};
-            for (size_t i = 0; i < values.values.size() && i < sizeof states / sizeof states[0]; ++i)
-                *states[i] = Int(values.values[i].second);
+        auto* a = dynamic_cast<CFLCUGetDevBurnerCDStateResponse*>(message);
+        if (GetDevBurnerCDStateMsg* r = RecordOf<GetDevBurnerCDStateMsg>(parked); r && a) {
+            r->answerBurnerId = a->_burnerId;
+            r->burnerState = a->_burnerState;
+            r->romType = a->_romType;
+            r->operationType = a->_operationType;
+            r->processState = a->_processState;
+            r->startTime = a->_startTime;
+            r->elapsedTime = a->_elapsedTime;
+            r->totalSpace = a->_totalSpace;
+            r->remainingSpace = a->_remainSpace;
+            r->burned = a->_burned;
+            r->answerChannelMask = a->_channelMask;
+            r->answerEmMode = a->_emMode;
+            r->answerEmPack = a->_emPack;
         }
         parked->Reply(0);
         return true;
     }
     case OP_CU_GetEncodePlan: {
-        GetEncodePlanMsg* r = RecordOf<GetEncodePlanMsg>(parked);
-        if (r && values.Read(body, bodyLength)) {
-            r->commonEncodeType = values.Get("EncodeType").c_str();
-            r->answerBitRate = Int(values.Get("BitRate"));
+        auto* a = dynamic_cast<CFLCUGetEncodePlanResponse*>(message);
+        if (GetEncodePlanMsg* r = RecordOf<GetEncodePlanMsg>(parked); r && a) {
+            r->commonEncodeType = a->_encodeType.c_str();
+            r->answerBitRate = a->_bitRate;
             r->supportedEncodeTypes.clear();
-            for (const auto& v : values.values)
-                if (v.first == "SupportEncodeType")
-                    r->supportedEncodeTypes.push_back(qbx::DStr(v.second.c_str()));
+            for (const std::string& t : a->encodeTypes)
+                r->supportedEncodeTypes.push_back(qbx::DStr(t.c_str()));
         }
         parked->Reply(0);
         return true;
     }
     case OP_CU_StartFindFace:
     case OP_CU_StartFindIvsfAlarm: {
-        values.Read(body, bodyLength);
-        const int sequence = Int(values.Get("_querySequence"));
-        const int total = Int(values.Get("_totalCount"));
+        int sequence = 0, total = 0;
+        if (auto* a = dynamic_cast<CFLCUStartFindFaceReponese*>(message)) {
+            sequence = a->_querySequence;
+            total = a->_totalCount;
+        } else if (auto* b = dynamic_cast<CFLCUStartFindIvsfAlarmResponse*>(message)) {
+            sequence = b->_querySequence;
+            total = b->_totalCount;
+        }
         if (QueryFaceCountMsg* r = RecordOf<QueryFaceCountMsg>(parked)) {
             r->nQuerySequence = sequence;
             r->nTotalCount = total;
@@ -174,14 +185,16 @@ bool DMSClientMdl::OnDataAnswer(CFLMessage* message, const char* body, int bodyL
             result = &r->result;
         else if (GetIvsfAlarmPicMsg* r = RecordOf<GetIvsfAlarmPicMsg>(parked))
             result = &r->result;
-        if (!result || bodyLength <= 0) {
+        auto* answer = dynamic_cast<CuDataAnswer*>(message);
+        const int n = answer && body ? answer->parseBody(body, bodyLength) : -1;
+        if (!result || n <= 0) {
             QBX_ERROR("sdk", "[PXK] DMSClientMdl: answer %u carries no data", unsigned(message->operation()));
             parked->Reply(PAVO_RET_DECODE_PDU_FAILED);
             return true;
         }
         // Face data counts its terminating zero.
         const bool face = message->operation() == OP_CU_DoFindFace || message->operation() == OP_CU_DetectFace;
-        result->Set(body, face ? bodyLength + 1 : bodyLength);
+        result->Set(answer->data().c_str(), face ? n + 1 : n);
         parked->Reply(0);
         return true;
     }

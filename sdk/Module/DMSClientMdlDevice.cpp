@@ -10,7 +10,6 @@
 #include "model/ChannelInfo.h"
 #include "protocol/CFLMessage.h"
 #include "protocol/CFLMessageResponse.h"
-#include "protocol/UrlHelper.h"
 #include "protocol/messages/CFLCUConIntelliTracler.h"
 #include "protocol/messages/CFLCUControlOut.h"
 #include "protocol/messages/CFLCUGetIVSRule.h"
@@ -242,15 +241,13 @@ bool DMSClientMdl::OnDeviceAnswer(CFLMessage* message, const char* body, int bod
     }
     case OP_getFocuseControlValue: {
         QueryFocusControlStatue* status = RecordOf<QueryFocusControlStatue>(parked);
-        if (!body)
-            body = message->http().body(bodyLength);
-        UrlHelper keys;
-        if (status && body && bodyLength > 0 && keys.parse(body, size_t(bodyLength)) == 0) {
-            status->fFocus = keys.getFloat("focus");
-            status->fZoom = keys.getFloat("zoom");
-            status->nStatue = keys.getInt("statue");
+        const auto* values = dynamic_cast<const CFLCUGetFocuseControlValueResponse*>(message);
+        if (status && values) {
+            status->fFocus = values->focus;
+            status->fZoom = values->zoom;
+            status->nStatue = values->statue;
         }
-        parked->Reply(0);
+        parked->Reply(values ? 0 : PAVO_RET_DECODE_PDU_FAILED);
         return true;
     }
     case OP_cuOption: {

@@ -217,6 +217,8 @@ void PESClientMdl::OnSessionMessage(PESClientSession*, CFLMessage* message, cons
             OnDeviceStatus(status->id, status->status == 1 ? 1 : 2);
     } else if (message->operation() == OP_cuEnvReport) {
         OnEnvReport(message);
+    } else if (message->operation() == OP_mcdReportDevData) {
+        OnMeterData(message);
     } else if (message->operation() == OP_AllDeviceStatus) {
         CFLAllDeviceStatusRequest* all = dynamic_cast<CFLAllDeviceStatusRequest*>(message);
         if (!all)

@@ -58,6 +58,7 @@ private:
     void OnEnvList(CFLCUEnvQueryResponse* env, PavoMessage* parked);
     void OnEnergyStatus(CFLMessage* message, PavoMessage* parked);
     void OnEnvReport(CFLMessage* message);
+    void OnMeterData(CFLMessage* message);
     void Notify(PavoMessage* note);
     void OnAnswer(CFLMessage* message, const char* body, int bodyLength);
     void OnEnvAnswer(CFLMessage* message, const char* body, int bodyLength, PavoMessage* parked);

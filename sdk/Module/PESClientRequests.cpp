@@ -12,6 +12,7 @@
 #include "protocol/messages/CFLCUSetAlarmHost.h"
 #include "protocol/messages/CFLCUSetElectricNet.h"
 #include "protocol/messages/CFLMCDDevControl.h"
+#include "protocol/messages/CFLMCDReportDevData.h"
 #include "qbx/DStr.h"
 #include "sdk/Module/CmsRecordOf.h"
 #include "sdk/Module/PESClientMdl.h"
@@ -258,6 +259,31 @@ void PESClientMdl::Notify(PavoMessage* note)
         note->GetInnerMsg()->nSequence = m_entity->GetSequence();
         note->SendTo(nullptr, callback, true);
     }
+}
+
+void PESClientMdl::OnMeterData(CFLMessage* message)
+{
+    CFLMCDReportDevDataRequest* report = dynamic_cast<CFLMCDReportDevDataRequest*>(message);
+    if (!report)
+        return;
+    qbx::DRef<PavoMessage> note = PavoMessage::Create(PAVO_CMD_POWER_ENERGY_DATA_REPORT);
+    PowerEnergyDataReportMsg* r = RecordOf<PowerEnergyDataReportMsg>(note.get());
+    if (!r)
+        return;
+    r->reportText = report->id;
+    r->reportNumber = int32_t(report->count);
+    for (const CFLMCDReportDevDataRequest::Item& in : report->items) {
+        PowerEnergyDataItem out;
+        Copy(out.text1, in.text1);
+        Copy(out.text2, in.text2);
+        out.value = in.value;
+        out.number1 = in.number1;
+        out.number2 = in.number2;
+        Copy(out.data, in.data);
+        Copy(out.text3, in.text3);
+        r->items.push_back(out);
+    }
+    Notify(note.get());
 }
 
 void PESClientMdl::OnEnvReport(CFLMessage* message)

@@ -14,7 +14,7 @@ else through unchanged in both directions; it serves the recordings of the
 gateway for "/tolva/monitor/param?cameraid=..." URLs: their SETUP is
 redirected (302) to the camera's own mount on the front.
 
-Usage: tolva_media.py [--port N] [--front] [--front-port N] [--on-demand]
+Usage: tolva_media.py [--port N] [--front] [--front-port N | --front-fd FD] [--on-demand]
                       [--mount PATH:NAME ...]
 With --on-demand every camera path asked of the front gets a mount of its
 own, its camera id drawn on the picture; a camera "D$...$C" (device D,
@@ -266,11 +266,15 @@ def serve_client(client, backend_port, server, front_port):
             pass
 
 
-def start_front(backend_port, front_port, server):
-    listener = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
-    listener.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
-    listener.bind(("127.0.0.1", front_port))
-    listener.listen(64)
+def start_front(backend_port, front_port, server, front_fd=None):
+    if front_fd is not None:
+        # A listening socket the simulator reserved and handed over.
+        listener = socket.socket(fileno=front_fd)
+    else:
+        listener = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+        listener.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+        listener.bind(("127.0.0.1", front_port))
+        listener.listen(64)
 
     port = listener.getsockname()[1]
 
@@ -289,6 +293,7 @@ def main():
     parser.add_argument("--mount", action="append", default=[])
     parser.add_argument("--front", action="store_true")
     parser.add_argument("--front-port", type=int, default=0)
+    parser.add_argument("--front-fd", type=int, default=None, help="serve the front on this listening socket")
     parser.add_argument("--on-demand", action="store_true", help="mount every camera path the front is asked for")
     args = parser.parse_args()
     Gst.init(None)
@@ -306,8 +311,8 @@ def main():
         print("FAILED attach", flush=True)
         return 1
     port = server.get_bound_port()
-    if args.front or args.front_port:
-        front = start_front(port, args.front_port, server if args.on_demand else None)
+    if args.front or args.front_port or args.front_fd is not None:
+        front = start_front(port, args.front_port, server if args.on_demand else None, args.front_fd)
         print(f"READY {port} {front}", flush=True)
     else:
         print(f"READY {port}", flush=True)

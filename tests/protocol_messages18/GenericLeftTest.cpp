@@ -16,21 +16,8 @@ namespace {
 
 const char kAnswerOnly[] = "no answer class is described: the answer travels as the generic message";
 const char kNone[] = "no class is described for this operation";
-const char kAnswerNoKind[] =
-    "its answer class is named with its fields but no body kind is given: the answer travels as the generic message";
 const char kNamedOnly[] = "its classes are only named (and their bases given): no field or body is described";
-const char kFieldsOnly[] = "only the fields its reader copies are named: no answer class or body kind is given";
 const char kNotAnswered[] = "the request is a report that is never answered: no answer is described";
-const char kReaderOnly[] = "its reader is described only by what it returns (the decoded data and its length): "
-                           "no key, element or body kind is given";
-const char kBurnerEntries[] = "described only as burner entries (an identifier, three integers and a name): no key, "
-                              "element or body kind is given";
-const char kDiscStates[] =
-    "described only as thirteen disc state values in order: no key, element or body kind is given";
-const char kEncodePlan[] = "described only as a plan text, one integer and a list of encode texts: no key, element "
-                           "or body kind is given";
-const char kMeterItems[] = "its body text is described only as parsing into meter items (value types and widths): "
-                           "no key, separator or body kind is given";
 
 // "<operation> request" or "<operation> answer" -> why no class of its own carries it.
 const std::map<std::string, std::string> kLeftGeneric = {
@@ -60,20 +47,13 @@ const std::map<std::string, std::string> kLeftGeneric = {
     {"CU_ControlDevState answer", kNone},
     {"CU_ControlDisk request", kNone},
     {"CU_ControlDisk answer", kNone},
-    {"CU_DetectFace answer", kAnswerOnly},
     {"CU_DiskRecordParam answer", kAnswerOnly},
-    {"CU_DoFindFace answer", kReaderOnly},
-    {"CU_DoFindIvsfAlarm answer", kReaderOnly},
     {"CU_DownLoadNote answer", kAnswerOnly},
     {"CU_FaceRecognitionAlarm answer", kNotAnswered},
-    {"CU_GetDevBurnerCDState answer", kDiscStates},
-    {"CU_GetDevBurnerInfo answer", kBurnerEntries},
     {"CU_GetDiskInfo request", kNone},
     {"CU_GetDiskInfo answer", kNone},
-    {"CU_GetEncodePlan answer", kEncodePlan},
     {"CU_GetInterrogateLabelInfo answer", kAnswerOnly},
     {"CU_GetInterrogationUserGroups answer", kAnswerOnly},
-    {"CU_GetIvsfAlarmPic answer", kAnswerOnly},
     {"CU_GetPicInPic request", kNone},
     {"CU_GetPicInPic answer", kNone},
     {"CU_GetPicInPicCap request", kNone},
@@ -98,13 +78,10 @@ const std::map<std::string, std::string> kLeftGeneric = {
     {"CU_ReportAlarmHostStatus answer", kAnswerOnly},
     {"CU_SaveSMS answer", kAnswerOnly},
     {"CU_SET_BurnRecordFormat answer", kAnswerOnly},
-    {"CU_SET_BurnRecordStatus answer", kNotAnswered},
     {"CU_SetDevBurnerInfo answer", kAnswerOnly},
     {"CU_SetEncodePlan answer", kAnswerOnly},
     {"CU_SetPicInPic request", kNone},
     {"CU_SetPicInPic answer", kNone},
-    {"CU_StartFindFace answer", kAnswerNoKind},
-    {"CU_StartFindIvsfAlarm answer", kFieldsOnly},
     {"CU_StopFindFace answer", kAnswerOnly},
     {"CU_StopFindIvsfAlarm answer", kAnswerOnly},
     {"CU_UserPwdUpdate answer", kAnswerOnly},
@@ -167,7 +144,6 @@ const std::map<std::string, std::string> kLeftGeneric = {
     {"funUpdateThreshold answer", kNone},
     {"GetFiveUnionInfo request", kNone},
     {"GetFiveUnionInfo answer", kNone},
-    {"getFocuseControlValue answer", kFieldsOnly},
     {"GetLabelByFormCode request", kNone},
     {"GetLabelByFormCode answer", kNone},
     {"GetPowerControlerInfo request", kNone},
@@ -179,7 +155,6 @@ const std::map<std::string, std::string> kLeftGeneric = {
     {"LoginWithVersion request", kNone},
     {"LoginWithVersion answer", kNone},
     {"mcdDevControl answer", kAnswerOnly},
-    {"mcdReportDevData request", kMeterItems},
     {"mcdReportDevData answer", kNotAnswered},
     {"mcdReportDevList request", kNone},
     {"mcdReportDevList answer", kNone},

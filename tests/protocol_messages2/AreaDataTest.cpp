@@ -196,6 +196,14 @@ TEST(CuArea, PathPlanPoints)
     EXPECT_DOUBLE_EQ(5.0, in->passPoints[4].longitude);
     EXPECT_EQ(3u, in->flag);
     m->release();
+
+    // A text cut to its width keeps no blank at its end.
+    m = cutest::receive(cutest::request("cuModifyPathPlan", "id=" + std::string(62, 'i') + " \n tail&address=a"), rc);
+    ASSERT_TRUE(m);
+    in = static_cast<CFLCUModifyPathPlanRequest*>(m);
+    EXPECT_EQ(std::string(62, 'i'), in->id);
+    EXPECT_STREQ("a", in->address);
+    m->release();
 }
 
 TEST(CuStoredData, SaveDataBody)

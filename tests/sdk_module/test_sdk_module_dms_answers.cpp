@@ -269,9 +269,8 @@ TEST_F(DmsAnswerTest, DataAnswersFillTheWaitingRequest)
         PAVO_CMD_QUERY_PERSON_COUNT_BY_PAGE, "cuQPersonCount",
         [](QueryPersonCountByPageMsg& r) { strcpy(r.cameraId, "1000001$1$0$1"); }, a, 300));
 
-    Script("CU_GetDevBurnerInfo", 200,
-           "<body><Burner><BurnerId>1</BurnerId><BurnerName>DVD-A</BurnerName></Burner>"
-           "<Burner><BurnerId>3</BurnerId><BurnerName>DVD-C</BurnerName></Burner></body>");
+    Script("CU_GetDevBurnerInfo", 200, "count=2&burnerId_1=1&burnerName_1=DVD-A&burnerId_2=3&burnerName_2=DVD-C",
+           "application/octet-stream");
     ASSERT_TRUE(Answer<GetDevBurnerInfoMsg>(
         PAVO_CMD_GET_DEV_BURNER_INFO, "CU_GetDevBurnerInfo",
         [](GetDevBurnerInfoMsg& r) {
@@ -284,16 +283,16 @@ TEST_F(DmsAnswerTest, DataAnswersFillTheWaitingRequest)
     EXPECT_EQ(3, burners->burners[1].burnerId);
     EXPECT_STREQ("DVD-C", burners->burners[1].burnerName);
     EXPECT_STREQ("1000001", burners->burners[1].deviceId);
+    // Entries that do not decode (no count) get no answer; the request expires.
     Script("CU_GetDevBurnerInfo", 200, "no entries here", "application/octet-stream");
-    ASSERT_TRUE(Answer<GetDevBurnerInfoMsg>(
+    EXPECT_FALSE(Answer<GetDevBurnerInfoMsg>(
         PAVO_CMD_GET_DEV_BURNER_INFO, "CU_GetDevBurnerInfo",
-        [](GetDevBurnerInfoMsg& r) { strcpy(r.deviceId, "1000001"); }, a));
-    EXPECT_EQ(PAVO_RET_DECODE_PDU_FAILED, a.result);
+        [](GetDevBurnerInfoMsg& r) { strcpy(r.deviceId, "1000001"); }, a, 300));
 
-    std::string states = "<body>";
-    for (int i = 1; i <= 13; ++i)
-        states += "<v" + std::to_string(i) + ">" + std::to_string(i * 10) + "</v" + std::to_string(i) + ">";
-    Script("CU_GetDevBurnerCDState", 200, states + "</body>");
+    Script("CU_GetDevBurnerCDState", 200,
+           "_burnerId=10&_burnerState=20&_romType=30&_operationType=40&_processState=50&_startTime=60"
+           "&_elapsedTime=70&_totalSpace=80&_remainSpace=90&_burned=100&_channelMask=110&_emMode=120&_emPack=130",
+           "application/octet-stream");
     ASSERT_TRUE(Answer<GetDevBurnerCDStateMsg>(
         PAVO_CMD_GET_DEV_BURNER_CD_STATE, "CU_GetDevBurnerCDState",
         [](GetDevBurnerCDStateMsg& r) { strcpy(r.deviceId, "1000001"); }, a));
@@ -303,8 +302,8 @@ TEST_F(DmsAnswerTest, DataAnswersFillTheWaitingRequest)
     EXPECT_EQ(130, cd->answerEmPack);
 
     Script("CU_GetEncodePlan", 200,
-           "<body><EncodeType>H264</EncodeType><BitRate>2048</BitRate><SupportEncodeType>H264</SupportEncodeType>"
-           "<SupportEncodeType>H265</SupportEncodeType></body>");
+           "<body><_encodeType>H264</_encodeType><_bitRate>2048</_bitRate><EncodeTypes><encodeType>H264"
+           "</encodeType><encodeType>H265</encodeType></EncodeTypes></body>");
     ASSERT_TRUE(Answer<GetEncodePlanMsg>(
         PAVO_CMD_GET_ENCODE_PLAN, "CU_GetEncodePlan", [](GetEncodePlanMsg& r) { strcpy(r.deviceId, "1000001"); }, a));
     auto* plan = static_cast<GetEncodePlanMsg*>(a.record.get());
@@ -321,13 +320,13 @@ TEST_F(DmsAnswerTest, DataAnswersFillTheWaitingRequest)
     EXPECT_EQ(12, static_cast<QueryFaceCountMsg*>(a.record.get())->nTotalCount);
 
     // Face data counts its terminating zero, alarm data does not; an empty answer is 51.
-    Script("CU_DoFindFace", 200, "face 1 Ann", "application/octet-stream");
+    Script("CU_DoFindFace", 200, "count=10&data=face 1 Ann", "application/octet-stream");
     ASSERT_TRUE(Answer<QueryFaceDataMsg>(
         PAVO_CMD_QUERY_FACE_DATA, "CU_DoFindFace", [](QueryFaceDataMsg& r) { strcpy(r.szDeviceId, "1000001"); }, a));
     const PavoBlock& faces = static_cast<QueryFaceDataMsg*>(a.record.get())->result;
     EXPECT_EQ(11, faces.Length());
     EXPECT_EQ(std::string("face 1 Ann", 11), std::string(faces.Data(), 11));
-    Script("CU_DoFindIvsfAlarm", 200, "alarm 1", "application/octet-stream");
+    Script("CU_DoFindIvsfAlarm", 200, "count=7&data=alarm 1", "application/octet-stream");
     ASSERT_TRUE(Answer<QueryIvsfAlarmDataMsg>(
         PAVO_CMD_QUERY_IVSF_ALARM_DATA, "CU_DoFindIvsfAlarm",
         [](QueryIvsfAlarmDataMsg& r) { strcpy(r.szDeviceId, "1000001"); }, a));

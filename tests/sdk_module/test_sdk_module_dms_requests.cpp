@@ -3,6 +3,7 @@
 // body it sends (written out by hand below), whether it waits for an answer,
 // and the requests it refuses before sending anything.
 #include <functional>
+#include <map>
 #include <string>
 
 #include "DmsFixture.h"
@@ -59,11 +60,24 @@ protected:
             body = "{}";
             type = "application/json";
         }
-        if (r.operation == "CU_DetectFace" || r.operation == "CU_DoFindFace" || r.operation == "CU_DoFindIvsfAlarm" ||
-            r.operation == "CU_GetIvsfAlarmPic") {
-            body = "data";
+        // The answers with key=value bodies of their own.
+        const std::map<std::string, std::string> kv = {
+            {"CU_DetectFace", "count=4&data=data"},
+            {"CU_DoFindFace", "count=4&data=data"},
+            {"CU_DoFindIvsfAlarm", "count=4&data=data"},
+            {"CU_GetIvsfAlarmPic", "count=4&data=data"},
+            {"CU_StartFindFace", "_querySequence=1&_totalCount=2"},
+            {"CU_StartFindIvsfAlarm", "_querySequence=1&_totalCount=2"},
+            {"CU_GetDevBurnerInfo", "count=0"},
+            {"CU_GetDevBurnerCDState", "_burnerId=1"},
+        };
+        auto found = kv.find(r.operation);
+        if (found != kv.end()) {
+            body = found->second;
             type = "application/octet-stream";
         }
+        if (r.operation == "CU_GetEncodePlan")
+            body = "<body><_encodeType>H264</_encodeType><_bitRate>1</_bitRate><EncodeTypes/></body>";
         return true;
     }
     // Sends the case's request; what the server saw.

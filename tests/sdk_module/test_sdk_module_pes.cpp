@@ -352,6 +352,30 @@ TEST_F(PesSimTest, AllDeviceStatesAreNotifiedInIdOrderAndStored)
     EXPECT_EQ(1, status);
 }
 
+TEST_F(PesSimTest, MeterDataReportsAreNotifiedItemByItem)
+{
+    PowerEnergyDataReportMsg probe;
+    ASSERT_GT(ListenToCategoryOf(probe), 0);
+    size_t from = CallbackCount();
+    EXPECT_EQ("ok meter-data sent=1",
+              sim.Command("peer pes-01 meter-data mcd-7 m1:kWh:5000000000:3:-4:12.5:ok m2:V::0:1:230:"));
+    Seen keep;
+    PowerEnergyDataReportMsg* r = Note<PowerEnergyDataReportMsg>(PAVO_CMD_POWER_ENERGY_DATA_REPORT, from, keep);
+    ASSERT_NE(nullptr, r);
+    EXPECT_EQ("mcd-7", r->reportText);
+    EXPECT_EQ(2, r->reportNumber);
+    ASSERT_EQ(2u, r->items.size());
+    EXPECT_STREQ("m1", r->items[0].text1);
+    EXPECT_STREQ("kWh", r->items[0].text2);
+    EXPECT_EQ(5000000000LL, r->items[0].value);
+    EXPECT_EQ(3, r->items[0].number1);
+    EXPECT_EQ(-4, r->items[0].number2);
+    EXPECT_STREQ("12.5", r->items[0].data);
+    EXPECT_STREQ("ok", r->items[0].text3);
+    EXPECT_STREQ("230", r->items[1].data);
+    EXPECT_STREQ("", r->items[1].text3);
+}
+
 TEST_F(PesSimTest, AServerThatGoesAwayIsLoggedInAgainAndItsParkedRequestTimesOut)
 {
     QueryDoorInfoMsg* doors = nullptr;

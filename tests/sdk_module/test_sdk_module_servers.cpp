@@ -467,3 +467,52 @@ TEST_F(ServersSimTest, DeviceQueriesReachEveryDeviceServer)
     for (const Seen& s : replies->Items())
         EXPECT_NE(PAVO_CMD_QUERY_ALARM_CAMERA_STATUS, s.cmd);
 }
+
+TEST_F(ServersSimTest, BurnerAndFaceQueriesReachTheServerOfTheirDevice)
+{
+    GetDevBurnerInfoMsg prison;
+    ASSERT_GT(ListenToCategoryOf(prison), 0);
+    QueryFaceDataMsg face;
+    ASSERT_GT(ListenToCategoryOf(face), 0);
+    auto ask = [&](qbx::DRef<PavoMessage>& msg, Seen& answer) {
+        size_t from = CallbackCount();
+        return msg->SendTo(replies.get(), mgr, false) == 0 && WaitRecord(msg->GetInnerMsg(), answer, 10000, from);
+    };
+    qbx::DRef<PavoMessage> burners = PavoMessage::Create(PAVO_CMD_GET_DEV_BURNER_INFO);
+    auto* info = dynamic_cast<GetDevBurnerInfoMsg*>(burners->GetInnerMsg());
+    info->nSequence = entity->GetSequence();
+    qbx::DStr::strcpy_x(info->deviceId, sizeof info->deviceId, "1000001");
+    Seen a;
+    ASSERT_TRUE(ask(burners, a));
+    EXPECT_EQ(0, a.result);
+    EXPECT_STREQ("dms-01", info->serverId);
+    ASSERT_EQ(2u, info->burners.size());
+    EXPECT_STREQ("DVD-B", info->burners[1].burnerName);
+    EXPECT_STREQ("1000001", info->burners[1].deviceId);
+
+    // A face query by channel: the manager names the channel's device.
+    qbx::DRef<PavoMessage> start = PavoMessage::Create(PAVO_CMD_QUERY_FACE_COUNT);
+    auto* count = dynamic_cast<QueryFaceCountMsg*>(start->GetInnerMsg());
+    count->nSequence = entity->GetSequence();
+    qbx::DStr::strcpy_x(count->szChannelId, sizeof count->szChannelId, "1000002$1$0$1");
+    count->condition.Set("all", 4);
+    ASSERT_TRUE(ask(start, a));
+    EXPECT_EQ(0, a.result);
+    EXPECT_STREQ("dms-02", count->szServerId);
+    EXPECT_STREQ("1000002", count->szDeviceId);
+    EXPECT_EQ(5, count->nQuerySequence);
+    EXPECT_EQ(12, count->nTotalCount);
+
+    qbx::DRef<PavoMessage> page = PavoMessage::Create(PAVO_CMD_QUERY_FACE_DATA);
+    auto* data = dynamic_cast<QueryFaceDataMsg*>(page->GetInnerMsg());
+    data->nSequence = entity->GetSequence();
+    qbx::DStr::strcpy_x(data->szChannelId, sizeof data->szChannelId, "1000002$1$0$1");
+    data->nQuerySequence = count->nQuerySequence;
+    data->nBeginNum = 1;
+    data->nNeedCount = 5;
+    ASSERT_TRUE(ask(page, a));
+    EXPECT_EQ(0, a.result);
+    const std::string want = "face 1 Ann;face 2 Bob";
+    EXPECT_EQ(want, std::string(data->result.Data() ? data->result.Data() : ""));
+    EXPECT_EQ(int(want.size()) + 1, data->result.Length());
+}

@@ -1,6 +1,11 @@
 // tolva-sim's organisation answers: the tree (plain and compressed), device
 // details by id list and by DeviceTree document, the server list and the
 // device-management server of a device.
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <sstream>
 #include <gtest/gtest.h>
 #include <zlib.h>
@@ -231,16 +236,37 @@ static int PeerPort(SimProcess& sim, const std::string& id)
     return at == std::string::npos ? -1 : atoi(line.c_str() + at + 6);
 }
 
+static bool Listens(int port)
+{
+    int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_port = htons(static_cast<uint16_t>(port));
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const bool ok = fd >= 0 && connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
+    if (fd >= 0)
+        close(fd);
+    return ok;
+}
+
+// The port a server list gives the server of that id; -1 when absent.
+static int ListedPort(const std::string& body, const std::string& id)
+{
+    const std::string key = "Id=\"" + id + "\" TcpListenInfo=\"127.0.0.1:";
+    size_t at = body.find(key);
+    return at == std::string::npos ? -1 : atoi(body.c_str() + at + key.size());
+}
+
 TEST_F(SimOrgTest, ServerListPerTypeOnOtherLoopbackPorts)
 {
     struct Case {
         unsigned type;
         const char* element;
         const char* ids; // space-separated
-        int offset;      // 0: served, on the port its status names
+        int offset;      // 0: served, on the port its status names; -1: reserved, read from the list
     } cases[] = {
-        {4, "DMS", "dms-01 dms-02", 0}, {16, "ADS", "ads-01", 0},  {12, "PCS", "pcs-01", 0},  {11, "PES", "pes-01", 0},
-        {28, "SCS", "scs-01", 5},       {103, "MGW", "mgw-01", 6}, {105, "DGW", "dgw-01", 7},
+        {4, "DMS", "dms-01 dms-02", 0}, {16, "ADS", "ads-01", 0},   {12, "PCS", "pcs-01", 0},  {11, "PES", "pes-01", 0},
+        {28, "SCS", "scs-01", 5},       {103, "MGW", "mgw-01", -1}, {105, "DGW", "dgw-01", 7},
     };
     unsigned seq = 30;
     for (const Case& c : cases) {
@@ -253,9 +279,12 @@ TEST_F(SimOrgTest, ServerListPerTypeOnOtherLoopbackPorts)
         std::string expect = std::string("<") + c.element + "List>";
         std::vector<int> ports;
         for (const std::string& id : ids) {
-            int port = c.offset ? (sim.port() + c.offset <= 65535 ? sim.port() + c.offset : sim.port() - c.offset)
-                                : PeerPort(sim, id);
+            int port = c.offset > 0 ? (sim.port() + c.offset <= 65535 ? sim.port() + c.offset : sim.port() - c.offset)
+                       : c.offset == 0 ? PeerPort(sim, id)
+                                       : ListedPort(f.body, id);
             ASSERT_GT(port, 0) << id;
+            if (c.offset < 0) // held from the start, before any media is asked for
+                EXPECT_TRUE(Listens(port)) << id << " " << port;
             ports.push_back(port);
             expect += std::string("<") + c.element + " Id=\"" + id +
                       "\" TcpListenInfo=\"127.0.0.1:" + std::to_string(port) + "\" OrgCode=\"001\"/>";
