@@ -11,6 +11,7 @@
 
 #include "PageHost.h"
 #include "axserver/QAxFactory.h"
+#include "qbx/DHeap.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ int fail(const char* text)
 
 int main(int argc, char** argv)
 {
+    qbx::LimitHeapArenas();
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tolva-page"));
 

@@ -23,6 +23,7 @@
 #include "components/RealStream/RealStream.h"
 #include "components/Render/PlayerAX.h"
 #include "components/Render/Render.h"
+#include "qbx/DHeap.h"
 #include "player/CLumoPlayer.h"
 
 namespace {
@@ -132,6 +133,7 @@ BENCHMARK(BM_LiveSoak)->Iterations(1)->Unit(benchmark::kSecond);
 
 int main(int argc, char** argv)
 {
+    qbx::LimitHeapArenas(); // as the console's host does
     setenv("QT_QPA_PLATFORM", getenv("QT_QPA_PLATFORM") ? getenv("QT_QPA_PLATFORM") : "offscreen", 1);
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
