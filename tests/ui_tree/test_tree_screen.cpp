@@ -14,6 +14,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "tests/fakes/XvfbEnvironment.h"
 #include "components/TreeDataManager/TreeSharedState.h"
 #include "tests/components/LoginSimFixture.h"
 #include "tests/ui_tree/DemoSimFixture.h"
@@ -25,52 +26,8 @@
 namespace treetest {
 namespace {
 
-int g_argc = 1;
-char g_name[] = "ui_tree_screen";
-char* g_argv[] = {g_name, nullptr};
-pid_t g_xvfb = -1;
-
-// Starts Xvfb on a free display and the application on it.
-class XvfbEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        int display = -1;
-        for (int n = 90; n < 200 && display < 0; ++n) {
-            struct stat st;
-            const std::string sock = "/tmp/.X11-unix/X" + std::to_string(n);
-            const std::string lock = "/tmp/.X" + std::to_string(n) + "-lock";
-            if (stat(sock.c_str(), &st) != 0 && stat(lock.c_str(), &st) != 0)
-                display = n;
-        }
-        ASSERT_GE(display, 0);
-        const std::string name = ":" + std::to_string(display);
-        g_xvfb = fork();
-        if (g_xvfb == 0) {
-            execlp("Xvfb", "Xvfb", name.c_str(), "-screen", "0", "1024x1024x24", "-nolisten", "tcp",
-                   static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        ASSERT_GT(g_xvfb, 0);
-        const std::string sock = "/tmp/.X11-unix/X" + std::to_string(display);
-        struct stat st;
-        for (int i = 0; i < 200 && stat(sock.c_str(), &st) != 0; ++i)
-            usleep(50 * 1000);
-        ASSERT_EQ(0, stat(sock.c_str(), &st)) << "Xvfb did not start";
-        setenv("DISPLAY", name.c_str(), 1);
-        setenv("QT_QPA_PLATFORM", "xcb", 1);
-        new QApplication(g_argc, g_argv);
-    }
-    void TearDown() override
-    {
-        if (g_xvfb > 0) {
-            kill(g_xvfb, SIGTERM);
-            waitpid(g_xvfb, nullptr, 0);
-        }
-    }
-};
-
-const ::testing::Environment* const g_env = ::testing::AddGlobalTestEnvironment(new XvfbEnvironment);
+const ::testing::Environment* const g_env =
+    ::testing::AddGlobalTestEnvironment(new testkit::XvfbEnvironment("ui_tree_screen", 90, 200, "1024x1024x24"));
 
 class TreeScreenTest : public DemoSimFixture {};
 
