@@ -21,36 +21,11 @@
 #include "sdk/Module/CMSClientMdl.h"
 #include "sdk/Src/IPavoEntity.h"
 #include "sdk/Src/PavoFuncModules.h"
+#include "bench/common/SimConsole.h"
 #include "tests/simulator/SimProcess.h"
 
 namespace {
 
-class Done : public Wyn::IClientInitListener {
-public:
-    int OnInitStatus(void*, int, const char* text, int result) override
-    {
-        std::lock_guard<std::mutex> g(m_lock);
-        if (result == -1 || std::string(text ? text : "") == "Client Init OK") {
-            m_ok = result != -1;
-            m_done = true;
-            m_cv.notify_all();
-        }
-        return 0;
-    }
-    int OnCmsDisconnected() override { return 0; }
-    // True for "Client Init OK" within the limit.
-    bool Wait(int ms)
-    {
-        std::unique_lock<std::mutex> g(m_lock);
-        m_cv.wait_for(g, std::chrono::milliseconds(ms), [&] { return m_done; });
-        return m_done && m_ok;
-    }
-
-private:
-    std::mutex m_lock;
-    std::condition_variable m_cv;
-    bool m_done = false, m_ok = false;
-};
 
 double ResidentBytes()
 {
@@ -99,7 +74,7 @@ void BM_LoginToClientInit(benchmark::State& state)
         login->SetAlarmAnalyse(alarm);
         login->SetITreeDataMgrComponent(tree);
         login->Engine()->SetVersionFile("/nonexistent/Version.xml");
-        Done done;
+        benchsim::InitDone done;
         login->SetListener(&done);
 
         const auto start = std::chrono::steady_clock::now();
