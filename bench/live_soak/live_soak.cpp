@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "bench/common/ServeEvents.h"
 #include "bench/common/SimConsole.h"
 #include "components/RealStream/RealStream.h"
 #include "components/Render/PlayerAX.h"
@@ -46,19 +47,7 @@ long StatusField(const char* name)
     return -1;
 }
 
-// Runs the event loop (the windows' drawing) until done holds, waking every 20 ms.
-void Serve(const std::function<bool()>& done)
-{
-    QEventLoop loop;
-    QTimer tick;
-    QObject::connect(&tick, &QTimer::timeout, &loop, [&] {
-        if (done())
-            loop.quit();
-    });
-    tick.start(20);
-    if (!done())
-        loop.exec();
-}
+using benchsim::Serve;
 
 void BM_LiveSoak(benchmark::State& state)
 {

@@ -25,6 +25,7 @@ extern "C" {
 #include <libavformat/avformat.h>
 }
 
+#include "bench/common/ServeEvents.h"
 #include "MediaFixture.h"
 #include "PlayerTestKit.h"
 #include "components/Render/PlayerAX.h"
@@ -51,19 +52,7 @@ double CpuSeconds()
     return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
 
-// Runs the event loop (the windows' drawing) until done holds, waking every 20 ms.
-void Serve(const std::function<bool()>& done)
-{
-    QEventLoop loop;
-    QTimer tick;
-    QObject::connect(&tick, &QTimer::timeout, &loop, [&] {
-        if (done())
-            loop.quit();
-    });
-    tick.start(20);
-    if (!done())
-        loop.exec();
-}
+using benchsim::Serve;
 
 void Report(benchmark::State& state, double cpu, double wall, double frames)
 {
