@@ -39,6 +39,7 @@ from gi.repository import GLib, Gst, GstRtspServer  # noqa: E402
 
 sys.dont_write_bytecode = True  # no cache files next to the script in the source tree
 from tolva_recordings import is_playback, serve_recording  # noqa: E402
+from tolva_rtsp import MAX_HEAD, take_items  # noqa: E402
 from tolva_talk import serve_talk, talk_camera  # noqa: E402
 
 PATTERNS = ["smpte", "ball", "smpte75", "checkers-8", "circular", "pinwheel", "spokes", "gradient"]
@@ -67,9 +68,6 @@ def talk_line():
 
 def mount_line(index, path, name):
     return talk_line() if path.lstrip("/").startswith("talk") else launch_line(index, name)
-
-
-MAX_HEAD = 65536
 
 
 SAFE_PATH = re.compile(rb"^/[A-Za-z0-9$_.\-]{1,64}$")
@@ -237,29 +235,13 @@ def serve_client(client, backend_port, server, front_port):
     threading.Thread(target=pump, args=(backend, client), daemon=True).start()
     try:
         while True:
-            while buf:
-                if buf[:1] == b"$":  # interleaved data towards the server
-                    if len(buf) < 4:
-                        break
-                    size = 4 + int.from_bytes(buf[2:4], "big")
-                    if len(buf) < size:
-                        break
-                    backend.sendall(buf[:size])
-                    buf = buf[size:]
-                    continue
-                end = buf.find(b"\r\n\r\n")
-                if end < 0:
-                    if len(buf) > MAX_HEAD:
-                        raise OSError("request head too long")
-                    break
-                head = buf[: end + 4]
-                match = re.search(rb"(?im)^content-length:\s*(\d+)", head)
-                body = int(match.group(1)) if match else 0
-                if len(buf) < end + 4 + body:
-                    break
+
+            def forward(head, body):
                 mount_on_demand(head, server)
-                backend.sendall(rewrite(head) + buf[end + 4 : end + 4 + body])
-                buf = buf[end + 4 + body :]
+                backend.sendall(rewrite(head) + body)
+
+            # Interleaved data goes on to the server as it is.
+            buf = take_items(buf, backend.sendall, forward)
             data = client.recv(65536)
             if not data:
                 break

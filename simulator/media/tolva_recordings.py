@@ -25,6 +25,8 @@ import tempfile
 import threading
 import time
 
+from tolva_rtsp import take_items
+
 RECORDING_SECONDS = 8
 FPS = 25
 CHUNK = 7 * 188
@@ -249,35 +251,13 @@ class RecordingSession:
             self.close()
 
 
-MAX_HEAD = 65536
-
-
 def serve_recording(client, buf):
     """Runs one playback connection; buf holds what was read of it so far."""
     session = RecordingSession(client)
     try:
         while True:
-            while buf:
-                if buf[:1] == b"$":  # the client's RTCP: read past it
-                    if len(buf) < 4:
-                        break
-                    size = 4 + int.from_bytes(buf[2:4], "big")
-                    if len(buf) < size:
-                        break
-                    buf = buf[size:]
-                    continue
-                end = buf.find(b"\r\n\r\n")
-                if end < 0:
-                    if len(buf) > MAX_HEAD:
-                        raise OSError("request head too long")
-                    break
-                head = buf[: end + 4]
-                match = re.search(rb"(?im)^content-length:\s*(\d+)", head)
-                body = int(match.group(1)) if match else 0
-                if len(buf) < end + 4 + body:
-                    break
-                session.handle(head[:-4])
-                buf = buf[end + 4 + body:]
+            # The client's RTCP is read past.
+            buf = take_items(buf, lambda frame: None, lambda head, body: session.handle(head[:-4]))
             if session.closed:
                 break
             data = client.recv(65536)

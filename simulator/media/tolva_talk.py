@@ -14,6 +14,7 @@ import threading
 import time
 
 from tolva_recordings import media_folder
+from tolva_rtsp import take_items
 
 SSRC = 0x7A1C0DE
 SAMPLES = 160  # 20 ms at 8000 samples a second
@@ -140,36 +141,16 @@ class TalkSession:
             self.out = None
 
 
-MAX_HEAD = 65536
-
-
 def serve_talk(client, buf, camera):
     """Runs one talk connection; buf holds what was read of it so far."""
     session = TalkSession(client, camera)
     try:
         while True:
-            while buf:
-                if buf[:1] == b"$":
-                    if len(buf) < 4:
-                        break
-                    size = 4 + int.from_bytes(buf[2:4], "big")
-                    if len(buf) < size:
-                        break
-                    session.received(buf[1], buf[4:size])
-                    buf = buf[size:]
-                    continue
-                end = buf.find(b"\r\n\r\n")
-                if end < 0:
-                    if len(buf) > MAX_HEAD:
-                        raise OSError("request head too long")
-                    break
-                head = buf[: end + 4]
-                match = re.search(rb"(?im)^content-length:\s*(\d+)", head)
-                body = int(match.group(1)) if match else 0
-                if len(buf) < end + 4 + body:
-                    break
-                session.handle(head[:-4])
-                buf = buf[end + 4 + body:]
+            buf = take_items(
+                buf,
+                lambda frame: session.received(frame[1], frame[4:]),
+                lambda head, body: session.handle(head[:-4]),
+            )
             if session.closed.is_set():
                 break
             data = client.recv(65536)
