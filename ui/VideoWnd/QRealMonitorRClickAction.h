@@ -23,6 +23,8 @@ public:
         CmdInstantPlayback = 7,
         CmdFisheye = 8,
         CmdFullScreen = 9,
+        CmdShareVideo = 10,
+        CmdTaskPause = 14,
         CmdMainStream = 11,
         CmdAssistStream = 12,
         CmdThirdStream = 13,
