@@ -1,6 +1,7 @@
 #include "protocol/AX_OS.h"
 
 #include <pthread.h>
+#include <sched.h>
 
 #include <new>
 
@@ -44,6 +45,16 @@ int AX_CreateThread(AX_THREAD* handle, size_t stackSize, AX_ThreadFunc func, voi
     }
     *handle = h;
     return 0;
+}
+
+int AX_SetThreadPriority(AX_THREAD handle)
+{
+    int policy = 0;
+    sched_param param{};
+    if (!handle || pthread_getschedparam(handle->thread, &policy, &param) != 0)
+        return -1;
+    param.sched_priority = sched_get_priority_max(policy);
+    return param.sched_priority >= 0 && pthread_setschedparam(handle->thread, policy, &param) == 0 ? 0 : -1;
 }
 
 int AX_JoinThread(AX_THREAD handle, uint32_t* exitCode)

@@ -14,3 +14,6 @@ int AX_CreateThread(AX_THREAD* handle, size_t stackSize, AX_ThreadFunc func, voi
 // Waits without time limit, stores the exit code (when exitCode is not null)
 // and closes the handle; 0, or -1 when waiting fails (the handle stays open).
 int AX_JoinThread(AX_THREAD handle, uint32_t* exitCode);
+// Raises the thread to the highest priority its scheduling policy allows
+// (the platform's fixed value 127 lies above every level); 0, or -1.
+int AX_SetThreadPriority(AX_THREAD handle);

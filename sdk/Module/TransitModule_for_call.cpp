@@ -154,8 +154,9 @@ int TransitModule::OnStartCallResponse(PavoMessage* msg)
     s->audioId = Bounded(a->strAnswer1);
     s->keepAliveId = Bounded(a->strAnswer2);
     s->callState = CallSession::CALL_TALKING;
-    msg->Reply(0);
+    // The keep-alive runs before the caller hears of the call.
     StartCallTimer();
+    msg->Reply(0);
     return 0;
 }
 

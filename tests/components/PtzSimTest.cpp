@@ -162,6 +162,30 @@ TEST_F(PtzSim, EveryCameraCommandReachesTheDeviceServer)
         {[p] { return p->EnableCruise(kCam, true, 1, true); },
          "cuPtz camera=1000001$2 direct=35 stepX=1 stepY=1 stop=0"},
         {[p] { return p->GotoPrePoint(kCam, 2, "Gate"); }, "cuPrePoint camera=1000001$2 type=1 point=2 name=Gate"},
+        {[p] { return p->AutoRotate(kCam, false); }, "cuPtz camera=1000001$2 direct=40 stepX=255 stepY=255 stop=0"},
+        {[p] { return p->SetBorder(kCam, 0); }, "cuPtz camera=1000001$2 direct=41 stepX=0 stepY=0 stop=0"},
+        {[p] { return p->ControlLineScan(kCam, false); }, "cuPtz camera=1000001$2 direct=44 stepX=0 stepY=0 stop=0"},
+        {[p] { return p->RecTrack(kCam, false, 2); }, "cuPtz camera=1000001$2 direct=46 stepX=2 stepY=2 stop=0"},
+        {[p] { return p->EnableTrack(kCam, false, 2); }, "cuPtz camera=1000001$2 direct=48 stepX=2 stepY=2 stop=0"},
+        {[p] { return p->DelTrack(kCam, 4); }, "cuPtz camera=1000001$2 direct=49 stepX=4 stepY=4 stop=0"},
+        {[p] { return p->ControlAssisentPoint(kCam, false, 3); },
+         "cuPtz camera=1000001$2 direct=53 stepX=3 stepY=3 stop=0"},
+        {[p] { return p->EnablePtzMenu(kCam, false); }, "cuPtz camera=1000001$2 direct=55 stepX=255 stepY=255 stop=0"},
+        {[p] { return p->OpenPtzMenuItem(kCam); }, "cuPtz camera=1000001$2 direct=56 stepX=255 stepY=255 stop=0"},
+        {[p] { return p->CanclePtzMenu(kCam); }, "cuPtz camera=1000001$2 direct=57 stepX=255 stepY=255 stop=0"},
+        {[p] { return p->MovePtzMenu(kCam, 1); }, "cuPtz camera=1000001$2 direct=58 stepX=255 stepY=255 stop=0"},
+        {[p] { return p->MovePtzMenu(kCam, 3); }, "cuPtz camera=1000001$2 direct=60 stepX=255 stepY=255 stop=0"},
+        {[p] { return p->MovePtzMenu(kCam, 4); }, "cuPtz camera=1000001$2 direct=61 stepX=255 stepY=255 stop=0"},
+        {[p] { return p->EnableCruise(kCam, false, 1, true); },
+         "cuPtz camera=1000001$2 direct=35 stepX=1 stepY=1 stop=1"},
+        {[p] { return p->ChangeFocus(kCam, 0, true); },
+         "cuCameraOperation camera=1000001$2 operation=2 type=1 step=5 stop=1"},
+        {[p] { return p->ChangeAperture(kCam, 1, true); },
+         "cuCameraOperation camera=1000001$2 operation=3 type=2 step=5 stop=1"},
+        {[p] { return p->QueryAllPrePoint(kCam); }, "cuQueryPoint camera=1000001$2"},
+        {[p] { return p->QueryAllCruise(kCam, true); }, "cuLoadCruise camera=1000001$2"},
+        {[p] { return p->SetLock(kCam, 1, 1); }, "cuPtzArrange camera=1000001$2 command=1"},
+        {[p] { return p->SetLock(kCam, 2, 1); }, "cuPtzArrange camera=1000001$2 command=2"},
     };
     for (const auto& c : cases) {
         const int before = Count();
@@ -338,4 +362,57 @@ TEST_F(PtzSim, OutputsAlarmInputsPositionFocusAndFishEyeReachTheDeviceServer)
     ASSERT_GE(sdk->DeviceCtrlOut("1000001", 7, 0), 0);
     EXPECT_EQ("cuControlOut output=1000001$7 command=2 type=0", Next(before));
     EXPECT_EQ("LockByUser 1001524 null", WaitLine("LockByUser ", from)); // no holder name for outputs
+}
+
+TEST_F(PtzSim, DeviceOperationsReachTheDeviceServerAndAnswerTheListener)
+{
+    const char* dev = "1000001";
+    const char* sn = "SN-1";
+    Wyn::CPtzOperation* p = ptz;
+    const struct {
+        std::function<int()> call;
+        const char* request;
+        const char* answer;
+    } cases[] = {
+        {[=] { return p->GetDeviceInfo(dev, sn); }, "cuOption DeviceInfo DevId=1000001 SN=SN-1",
+         "DeviceInfo 0 1000001 "},
+        {[=] { return p->GetDeviceStatusInfo(dev, sn); }, "cuOption DeviceStatusInfo DevId=1000001 SN=SN-1",
+         "DeviceStatus 0  2026-12-29T08:00:00 "},
+        {[=] { return p->StartManualRecording(dev, sn); }, "cuOption DeviceManuRecord DevId=1000001 SN=SN-1",
+         "Device 1 0"},
+        {[=] { return p->StopManualRecording(dev, sn); }, "cuOption StopManuRecord DevId=1000001 SN=SN-1",
+         "Device 2 0"},
+        {[=] { return p->DeviceRecovery(dev, sn); },
+         "cuOption DeviceRecovery Channel=0 DevId=1000001 RecoveryType=0 SN=SN-1", "Device 3 0"},
+        {[=] { return p->StopRecovery(dev, sn); },
+         "cuOption StopRecovery Channel=0 DevId=1000001 RecoveryType=0 SN=SN-1", "Device 4 0"},
+        {[=] { return p->DeviceAlarmReset(dev, sn); },
+         "cuOption DeviceAlarmReset Channel=0 DevId=1000001 ResetType=0 SN=SN-1", "Device 5 0"},
+        {[=] { return p->DeviceReboot(dev, sn); }, "cuOption DeviceReboot DevId=1000001 SN=SN-1", "Device 6 0"},
+        // The second id of a clock synchronisation is the time to set; its answer has no handler.
+        {[=] { return p->AdjustTime(dev, "2026-12-29T09:00:00"); },
+         "cuOption AdjustTime DevId=1000001 Time=2026-12-29T09:00:00", nullptr},
+    };
+    for (const auto& c : cases) {
+        const int before = Count();
+        const size_t from = rec.Size();
+        EXPECT_GE(c.call(), 0) << c.request;
+        EXPECT_EQ(c.request, Next(before));
+        if (c.answer) {
+            const std::string got = WaitLine(std::string(c.answer).substr(0, 8), from);
+            EXPECT_EQ(0u, got.find(c.answer)) << c.request << ": " << got;
+        }
+    }
+    // A device alarm pushed by the server reaches the listener.
+    size_t at = rec.Size();
+    EXPECT_EQ("ok option-notify sent=1",
+              sim.Command("peer dms-01 option-notify DeviceAlarm DevId=1000001 AlarmPriority=1 AlarmMethod=2"));
+    EXPECT_EQ("Device 7 0", WaitLine("Device 7 ", at));
+
+    // An unknown device is refused by the SDK and reaches the listener with empty texts.
+    const size_t from = rec.Size();
+    ASSERT_GE(p->GetDeviceInfo("9999999", sn), 0);
+    const std::string refused = WaitLine("DeviceInfo ", from);
+    EXPECT_NE(0u, refused.find("DeviceInfo 0 ")) << refused;
+    EXPECT_EQ(refused.substr(refused.size() - 2), "  ") << refused;
 }

@@ -1,6 +1,8 @@
 // Thread helpers: start with a stack size, join with the exit code.
 #include <gtest/gtest.h>
 
+#include <sched.h>
+
 #include <atomic>
 
 #include "protocol/AX_OS.h"
@@ -34,4 +36,31 @@ TEST(ThreadHelpers, StartAndJoin)
     EXPECT_EQ(AX_CreateThread(&t, 0, nullptr, &runs), -1);
     EXPECT_EQ(AX_CreateThread(&t, 1, work, &runs), -1); // below the smallest stack
     EXPECT_EQ(AX_JoinThread(nullptr, &code), -1);
+}
+
+namespace {
+
+struct Gate {
+    std::atomic<bool> open{false};
+};
+
+uint32_t waitAtGate(void* arg)
+{
+    auto* g = static_cast<Gate*>(arg);
+    while (!g->open.load())
+        sched_yield();
+    return 0;
+}
+
+} // namespace
+
+TEST(ThreadHelpers, PriorityIsTheHighestOfTheThreadsPolicy)
+{
+    Gate gate;
+    AX_THREAD t = nullptr;
+    ASSERT_EQ(AX_CreateThread(&t, 0, waitAtGate, &gate), 0);
+    EXPECT_EQ(AX_SetThreadPriority(t), 0);
+    EXPECT_EQ(AX_SetThreadPriority(nullptr), -1);
+    gate.open = true;
+    EXPECT_EQ(AX_JoinThread(t, nullptr), 0);
 }

@@ -23,6 +23,7 @@
 #include "ui/Ptz/QPresetposTabwndDlg.h"
 #include "ui/Ptz/QPtzCtrl.h"
 #include "ui/Ptz/QPtzMenuDlg.h"
+#include "ui/common/QCommon.h"
 #include "ui/common/QSkinCombox.h"
 
 using namespace Wyn;
@@ -124,6 +125,51 @@ std::unique_ptr<QTranslator> UseLanguage(const QString& lang)
     QCoreApplication::installTranslator(t.get());
     QCoreApplication::processEvents();
     return t;
+}
+
+// Inside the console, whose own style sheet pads every push button, the pad's
+// arrows and the lens and fish-eye buttons still show their pictures.
+TEST(PtzLook, PicturesSurviveTheConsolesStyleSheet)
+{
+    QString sheet;
+    ASSERT_TRUE(QCommon::ReadFileToString(QStringLiteral("skin/theme/style.qss"), sheet));
+    ASSERT_TRUE(sheet.contains(QLatin1String("padding")));
+    ptztest::FakePtz ptz;
+    ptztest::FakeOprLog log;
+    ptztest::TestPlayWnd play;
+    QWidget host;
+    host.setStyleSheet(sheet);
+    play.SetWnd(0, QStringLiteral("dev1$1$0$1"), 3);
+    auto* panel = new QPtzCtrl(&host);
+    auto* fish = new QFishEyeCtrl(&host);
+    fish->move(220, 0);
+    panel->SetPtzComponent(&ptz, &log);
+    host.resize(420, 240);
+    panel->resize(215, 235);
+    host.show();
+    ASSERT_EQ(panel->OnClick(0, -1, -1, &play), 0);
+    fish->EnableControls(true);
+    const QImage image = Save(&host, "panel_in_console");
+    const struct {
+        const char* name;
+        QWidget* button;
+    } buttons[] = {
+        {"up", panel->Form()->m_btnUp},
+        {"left", panel->Form()->m_btnLeft},
+        {"zoom in", panel->Form()->m_btnScale1},
+        {"iris close", panel->Form()->m_btnApertureDown},
+        {"fish-eye up", fish->findChild<QPushButton*>(QStringLiteral("m_btnUp"))},
+    };
+    for (const auto& b : buttons) {
+        ASSERT_NE(b.button, nullptr) << b.name;
+        // The brightest pixel of the button is the picture's light stroke.
+        int light = 0;
+        const QPoint at = b.button->mapTo(&host, QPoint(0, 0));
+        for (int y = 0; y < b.button->height(); ++y)
+            for (int x = 0; x < b.button->width(); ++x)
+                light = std::max(light, image.pixelColor(at + QPoint(x, y)).lightness());
+        EXPECT_GT(light, 150) << b.name;
+    }
 }
 
 TEST(PtzLook, TextsInBothLanguages)
