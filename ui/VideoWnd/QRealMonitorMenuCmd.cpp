@@ -107,19 +107,4 @@ void QRealMonitorMenuCmd::SwitchFullScreen()
         m_pWnd->SetFullScreen(!m_pWnd->IsFullScreen());
 }
 
-void QRealMonitorMenuCmd::ShareVideo()
-{
-    const int w = Selected();
-    if (w >= 0)
-        m_pWnd->ShareWndVideo(w);
-}
-
-void QRealMonitorMenuCmd::SwitchTaskPause()
-{
-    const int w = Selected();
-    RealWndInfo info;
-    if (w >= 0 && m_pWnd->GetWndInfo(w, &info) == 0)
-        m_pWnd->PauseWndTask(w, !info.bTaskPause);
-}
-
 } // namespace Wyn

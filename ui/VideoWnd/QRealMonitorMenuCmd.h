@@ -26,9 +26,6 @@ public:
     virtual void InstantPlayback();
     virtual void SwitchFisheye();
     virtual void SwitchFullScreen();
-    virtual void ShareVideo();
-    // Pauses the task in the window, or resumes it when paused.
-    virtual void SwitchTaskPause();
     // The overlay's rules or objects of the focus window on or off.
     virtual void SwitchIvsRule();
     virtual void SwitchIvsObject();

@@ -63,9 +63,6 @@ QMenu* QRealMonitorRClickAction::BuildMenu(int window)
     if (info.bInstantPlayback)
         Add(m_pMenu, tr("Instant Playback"), CmdInstantPlayback,
             shown && (!devices || devices->IsRight(camera.constData(), kRightPlayback, kUnitEncoder)));
-    Add(m_pMenu, tr("Share Video"), CmdShareVideo, shown);
-    if (m_pGrid->TaskRunning())
-        Add(m_pMenu, info.bTaskPause ? tr("Resume Task") : tr("Pause Task"), CmdTaskPause, known);
     QAction* fish = Add(m_pMenu, tr("Fisheye"), CmdFisheye, shown);
     fish->setCheckable(true);
     fish->setChecked(known && info.bFishRender);
@@ -100,8 +97,6 @@ void QRealMonitorRClickAction::ExecCommand(QAction* action)
     case CmdInstantPlayback: m_pCmd->InstantPlayback(); break;
     case CmdFisheye: m_pCmd->SwitchFisheye(); break;
     case CmdFullScreen: m_pCmd->SwitchFullScreen(); break;
-    case CmdShareVideo: m_pCmd->ShareVideo(); break;
-    case CmdTaskPause: m_pCmd->SwitchTaskPause(); break;
     case CmdIvsRule: m_pCmd->SwitchIvsRule(); break;
     case CmdIvsObject: m_pCmd->SwitchIvsObject(); break;
     case CmdMainStream:

@@ -23,8 +23,6 @@ public:
         CmdInstantPlayback = 7,
         CmdFisheye = 8,
         CmdFullScreen = 9,
-        CmdShareVideo = 10,
-        CmdTaskPause = 14,
         CmdMainStream = 11,
         CmdAssistStream = 12,
         CmdThirdStream = 13,
