@@ -270,87 +270,69 @@ int ZqoDevice::CopyFrom(const ZqoBase& other)
     return 0;
 }
 
+const ZqoDevice::InfoText ZqoDevice::kInfoTexts[] = {
+    {&ZqoDevice::m_name, &DeviceInfo::strName},
+    {&ZqoDevice::m_manufacturer, &DeviceInfo::strManufacturer},
+    {&ZqoDevice::m_model, &DeviceInfo::strModel},
+    {&ZqoDevice::m_ip, &DeviceInfo::strIp},
+    {&ZqoDevice::m_user, &DeviceInfo::strUser},
+    {&ZqoDevice::m_password, &DeviceInfo::strPassword},
+    {&ZqoDevice::m_desc, &DeviceInfo::strDesc},
+    {&ZqoDevice::m_deviceCN, &DeviceInfo::strDeviceCN},
+    {&ZqoDevice::m_deviceSN, &DeviceInfo::strDeviceSN},
+    {&ZqoDevice::m_deviceIp, &DeviceInfo::strDeviceIp},
+    {&ZqoDevice::m_devMaintainer, &DeviceInfo::strDevMaintainer},
+    {&ZqoDevice::m_devMaintainerPh, &DeviceInfo::strDevMaintainerPh},
+    {&ZqoDevice::m_deviceLocation, &DeviceInfo::strDeviceLocation},
+    {&ZqoDevice::m_deviceLocPliceStation, &DeviceInfo::strDeviceLocPliceStation},
+    {&ZqoDevice::m_baudRate, &DeviceInfo::strBaudRate},
+    {&ZqoDevice::m_comCode, &DeviceInfo::strComCode},
+    {&ZqoDevice::m_shopName, &DeviceInfo::strShopName},
+    {&ZqoDevice::m_address, &DeviceInfo::strAddress},
+    {&ZqoDevice::m_firstOwner, &DeviceInfo::strFirstOwner},
+    {&ZqoDevice::m_firstPosition, &DeviceInfo::strFirstPosition},
+    {&ZqoDevice::m_firstPhone, &DeviceInfo::strFirstPhone},
+    {&ZqoDevice::m_firstTel, &DeviceInfo::strFirstTel},
+    {&ZqoDevice::m_ownerGroup, &DeviceInfo::strOwnerGroup},
+    {&ZqoDevice::m_belong, &DeviceInfo::strBelong},
+    {&ZqoDevice::m_callNumber, &DeviceInfo::strCallNumber},
+};
+
 int ZqoDevice::SetDeviceInfo(const DeviceInfo* r)
 {
     if (!r)
         return -1;
     m_type = std::to_string(DevTypeToTypeCode(r->nType));
-    SetIfAny(m_name, r->strName);
-    SetIfAny(m_manufacturer, r->strManufacturer);
-    SetIfAny(m_model, r->strModel);
-    SetIfAny(m_ip, r->strIp);
+    for (const InfoText& t : kInfoTexts)
+        SetIfAny(this->*t.own, r->*t.info);
     m_port = r->nPort;
-    SetIfAny(m_user, r->strUser);
-    SetIfAny(m_password, r->strPassword);
-    SetIfAny(m_desc, r->strDesc);
     m_status = r->nStatus;
-    SetIfAny(m_deviceCN, r->strDeviceCN);
     m_rights.SetMask(r->nRights);
-    SetIfAny(m_deviceSN, r->strDeviceSN);
     SetIfAny(m_logintype, r->strReserved1);
     SetIfAny(m_regid, r->strReserved2);
     m_proxyport = r->nReserved1;
     m_unitnum = r->nReserved2;
-    SetIfAny(m_deviceIp, r->strDeviceIp);
     m_devicePort = r->nDevicePort;
-    SetIfAny(m_devMaintainer, r->strDevMaintainer);
-    SetIfAny(m_devMaintainerPh, r->strDevMaintainerPh);
-    SetIfAny(m_deviceLocation, r->strDeviceLocation);
-    SetIfAny(m_deviceLocPliceStation, r->strDeviceLocPliceStation);
-    SetIfAny(m_baudRate, r->strBaudRate);
-    SetIfAny(m_comCode, r->strComCode);
-    SetIfAny(m_shopName, r->strShopName);
-    SetIfAny(m_address, r->strAddress);
-    SetIfAny(m_firstOwner, r->strFirstOwner);
-    SetIfAny(m_firstPosition, r->strFirstPosition);
-    SetIfAny(m_firstPhone, r->strFirstPhone);
-    SetIfAny(m_firstTel, r->strFirstTel);
     m_serviceType = r->nServiceType;
-    SetIfAny(m_ownerGroup, r->strOwnerGroup);
-    SetIfAny(m_belong, r->strBelong);
     m_role = r->nRole;
-    SetIfAny(m_callNumber, r->strCallNumber);
     return 0;
 }
 
 void ZqoDevice::GetDeviceInfo(DeviceInfo& r) const
 {
     r.strDeviceId = m_id;
-    r.strName = m_name;
-    r.strManufacturer = m_manufacturer;
-    r.strModel = m_model;
-    r.strUser = m_user;
-    r.strPassword = m_password;
-    r.strIp = m_ip;
+    for (const InfoText& t : kInfoTexts)
+        r.*t.info = this->*t.own;
     r.nType = GetDevType();
     r.nPort = m_port;
     r.nStatus = m_status;
-    r.strDeviceCN = m_deviceCN;
-    r.strDeviceSN = m_deviceSN;
     r.nRights = m_rights.Mask();
-    r.strDeviceIp = m_deviceIp;
     r.nDevicePort = m_devicePort;
-    r.strDevMaintainer = m_devMaintainer;
-    r.strDevMaintainerPh = m_devMaintainerPh;
-    r.strDeviceLocation = m_deviceLocation;
-    r.strDeviceLocPliceStation = m_deviceLocPliceStation;
-    r.strBaudRate = m_baudRate;
-    r.strComCode = m_comCode;
-    r.strDesc = m_desc;
-    r.strShopName = m_shopName;
-    r.strAddress = m_address;
-    r.strFirstOwner = m_firstOwner;
-    r.strFirstPosition = m_firstPosition;
-    r.strFirstPhone = m_firstPhone;
-    r.strFirstTel = m_firstTel;
     r.nServiceType = m_serviceType;
-    r.strOwnerGroup = m_ownerGroup;
     r.strVideoType = m_VideoType;
-    r.strBelong = m_belong;
     r.nRole = m_role;
     r.strDevModel = m_devModel;
     r.strDevVersion = m_devVersion;
-    r.strCallNumber = m_callNumber;
 }
 
 int ZqoDevice::GetDevType() const

@@ -57,6 +57,13 @@ public:
     }
 
 private:
+    // A text field and the DeviceInfo field it is read from and written to.
+    struct InfoText {
+        ZqoText ZqoDevice::*own;
+        qbx::DStr DeviceInfo::*info;
+    };
+    static const InfoText kInfoTexts[];
+
     ZqoText m_id, m_type, m_name, m_manufacturer, m_model, m_ip;
     int m_port = -1;
     ZqoText m_user, m_password, m_desc;

@@ -9,7 +9,6 @@
 #include "protocol/CFLStreamAssembler.h"
 #include "protocol/CFLStreamOwner.h"
 #include "protocol/messages/CFLAlarmLogin.h"
-#include "protocol/messages/CFLReportAlarm.h"
 #include "protocol/messages/CFLSetAlarmEnable.h"
 #include "protocol/HTTPCommon.h"
 #include "protocol/CFLRawResponse.h"
@@ -247,26 +246,6 @@ int SimPeerServer::ptzNotify(const std::string& deviceId, uint32_t channel, cons
     if (m_kind != SimPeerKind::DeviceManagement || !m_owns(deviceId))
         return 0;
     return toLoggedIn(SimPtzNotice(++m_sequence, deviceId, channel, user));
-}
-
-int SimPeerServer::reportAlarm(const std::string& deviceId, uint32_t channel, uint32_t type, const std::string& alarmId)
-{
-    CFLReportAlarmRequest r;
-    r.setSequence(++m_sequence);
-    r.AlarmID = alarmId;
-    r.DeviceID = deviceId;
-    r.DeviceName = "Device " + deviceId;
-    r.Channel = channel;
-    r.ChannelName = "Channel " + std::to_string(channel);
-    r.Type = type;
-    r.Status = 1;
-    r.Time = static_cast<int64_t>(nowSeconds());
-    r.AlarmLevel = 2;
-    r.Message = "simulated alarm";
-    if (r.buildBody() != 0)
-        return 0;
-    m_alarms.push_back({deviceId, alarmId, channel, type, r.AlarmLevel, r.Time});
-    return toLoggedIn(SimAnswers::encode(r, std::string(r.body(), r.bodyLength()), HTTP_CT_OCTET_STREAM));
 }
 
 std::string SimPeerServer::loginAnswer(bool& loggedIn, const CFLMessage& request)

@@ -20,6 +20,7 @@
 #include "protocol/messages/CFLNotifyAlarmSchemeChange.h"
 #include "protocol/messages/CFLOption.h"
 #include "protocol/messages/CFLPeccancyAlarm.h"
+#include "protocol/messages/CFLReportAlarm.h"
 #include "protocol/messages/CFLTransferAlarm.h"
 #include "qbx/DStr.h"
 #include "qbx/DXml.h"
@@ -54,6 +55,22 @@ bool Large(const CFLMessage& request, R& out)
     int length = 0;
     const char* body = request.http().body(length);
     return body && length > 0 && out.parseBody(body, length) == 0;
+}
+
+// The source, identity and time of a reported or transferred alarm.
+template <class R>
+void FillAlarm(R& r, uint32_t sequence, const std::string& deviceId, uint32_t channel, uint32_t type,
+               const std::string& alarmId)
+{
+    r.setSequence(sequence);
+    r.AlarmID = alarmId;
+    r.DeviceID = deviceId;
+    r.DeviceName = "Device " + deviceId;
+    r.Channel = channel;
+    r.ChannelName = "Channel " + std::to_string(channel);
+    r.Type = type;
+    r.Status = 1;
+    r.Time = static_cast<int64_t>(nowSeconds());
 }
 
 } // namespace
@@ -275,21 +292,25 @@ std::string SimPeerServer::alarmOption(const CFLMessage& request)
     return SimAnswers::encode(r);
 }
 
+int SimPeerServer::reportAlarm(const std::string& deviceId, uint32_t channel, uint32_t type, const std::string& alarmId)
+{
+    CFLReportAlarmRequest r;
+    FillAlarm(r, ++m_sequence, deviceId, channel, type, alarmId);
+    r.AlarmLevel = 2;
+    r.Message = "simulated alarm";
+    if (r.buildBody() != 0)
+        return 0;
+    m_alarms.push_back({deviceId, alarmId, channel, type, r.AlarmLevel, r.Time});
+    return toLoggedIn(SimAnswers::encode(r, std::string(r.body(), r.bodyLength()), HTTP_CT_OCTET_STREAM));
+}
+
 int SimPeerServer::transferAlarm(const std::string& deviceId, uint32_t channel, uint32_t type,
                                  const std::string& alarmId, const std::string& user)
 {
     if (m_kind != SimPeerKind::Alarm)
         return 0;
     CFLTransferAlarmRequest r;
-    r.setSequence(++m_sequence);
-    r.AlarmID = alarmId;
-    r.DeviceID = deviceId;
-    r.DeviceName = "Device " + deviceId;
-    r.Channel = channel;
-    r.ChannelName = "Channel " + std::to_string(channel);
-    r.Type = type;
-    r.Status = 1;
-    r.Time = static_cast<int64_t>(nowSeconds());
+    FillAlarm(r, ++m_sequence, deviceId, channel, type, alarmId);
     r.AlarmLevel = 3;
     r.Message = "handed on";
     r.username = user;

@@ -2,6 +2,8 @@
 // Alarm types of the alarm server and the organisation channels they belong
 // to: which unit type an alarm's source is looked up in, and which alarm types
 // a request may name for a channel of a given unit type.
+#include "qbx/DStr.h"
+#include <cstddef>
 #include <string>
 
 namespace Zqo {
@@ -33,6 +35,13 @@ int Fit(Column column, int unitType, int alarmType);
 // alarm of the type; false when the store holds none.
 bool ResolveSource(Zqo::DGroupParser* org, const std::string& device, int channel, int alarmType, bool transfer,
                    std::string& out);
+
+// A record text field from a C string (empty for null), cut to fit.
+template <size_t N>
+void CopyTo(char (&to)[N], const char* from)
+{
+    qbx::DStr::strcpy_x(to, N, from ? from : "");
+}
 
 } // namespace AdsTypes
 } // namespace Pavo

@@ -30,6 +30,8 @@ namespace Pavo {
 
 namespace {
 
+using AdsTypes::CopyTo;
+
 const int kCodeAlarmDeal = 529;
 const int kPatrolAlarmType = 2702;
 const size_t kDealTextLimit = 3072;
@@ -44,12 +46,6 @@ const int SERVER_RET_CMS_ERR_QUERY_ALARM_FAILED = PAVO_RET_SERVER_BASE + 556;
 const int kTransferRefused421 = 1004728;
 const int kTransferRefused436 = 1004729;
 const int kTransferRefused428 = 1004730;
-
-template <size_t N>
-void CopyTo(char (&to)[N], const char* from)
-{
-    qbx::DStr::strcpy_x(to, N, from ? from : "");
-}
 
 // Whole records of size bytes from the body into out; their count.
 int32_t CopyRecords(std::vector<unsigned char>& out, const char* body, int length, size_t size)

@@ -36,28 +36,12 @@ void ADSClientMdl::PublishLoggedIn()
 int ADSClientMdl::StopMdl()
 {
     PavoModule::Stop();
-    for (std::atomic<int>* timer : {&m_timerHeartBeat, &m_timerReconnect}) {
-        int id = timer->exchange(-1);
-        if (id >= 0)
-            Timers()->DestroyTimer(id);
-    }
+    DestroyTimers();
     for (SessionMap* map : {&m_registered, &m_loggedIn, &m_reconnect})
         for (auto& s : *map)
             s.second->StopSession();
     QBX_INFO("sdk", "[PXK] ADSClientMdl::StopMdl sessionId[%d]", m_sessionId);
     return 0;
-}
-
-void ADSClientMdl::OnTimer(int timerId)
-{
-    int cmd = timerId >= 0 && timerId == m_timerHeartBeat   ? PAVO_CMD_CHECK_HB
-              : timerId >= 0 && timerId == m_timerReconnect ? PAVO_CMD_RECON_SERVER
-                                                            : 0;
-    if (!cmd)
-        return;
-    qbx::DRef<PavoMessage> note = PavoMessage::Create(cmd);
-    if (note.get())
-        note->SendTo(nullptr, this, true);
 }
 
 void ADSClientMdl::StartHBTimer()

@@ -27,7 +27,6 @@ public:
     const char* GetObjInfo() const override { return "ADSClientMdl"; }
 
     int StopMdl() override;
-    void OnTimer(int timerId) override;
     // A decoded message of a session (module thread: the session's bytes are
     // assembled there); body is the separately received body when there was one.
     void OnSessionMessage(ADSClientSession* session, CFLMessage* message, const char* body, int bodyLength);
@@ -73,8 +72,6 @@ private:
     SessionMap m_reconnect;
     int m_sessionId = 0;
     int m_parkKeys = 0;
-    std::atomic<int> m_timerHeartBeat{-1};
-    std::atomic<int> m_timerReconnect{-1};
     mutable std::mutex m_viewMutex;
     std::map<std::string, bool> m_loggedInView;
 };

@@ -30,6 +30,7 @@ namespace Pavo {
 namespace {
 
 using AdsTypes::Column;
+using AdsTypes::CopyTo;
 
 // "alarmLevel" and "handle" of the alarm queries from the level value.
 void LevelFields(int64_t level, uint32_t& alarmLevel, int32_t& handle)
@@ -48,12 +49,6 @@ void LevelFields(int64_t level, uint32_t& alarmLevel, int32_t& handle)
     handle = 0;
     for (uint32_t v = uint32_t(low); v; v >>= 1)
         ++handle;
-}
-
-template <size_t N>
-void CopyTo(char (&to)[N], const char* from)
-{
-    qbx::DStr::strcpy_x(to, N, from ? from : "");
 }
 
 // The where and when of a stored-alarm query from the record.
@@ -139,12 +134,10 @@ int ADSClientSession::HandleQueryAlarmCount(PavoMessage* msg)
             return ret;
         alarmtype = uint32_t(c.nAlarmType);
     }
-    CFLCUQueryAlarmCountRequest* req = new (std::nothrow) CFLCUQueryAlarmCountRequest();
+    int sequence = 0;
+    CFLCUQueryAlarmCountRequest* req = NewRequest<CFLCUQueryAlarmCountRequest>(sequence);
     if (!req)
         return PAVO_RET_SENDDATA_EMPTY;
-    int sequence = NextSequence();
-    req->setServer(m_strServerIp.c_str(), m_nServerPort);
-    req->setSequence(uint32_t(sequence));
     CopyTo(req->devid, device.c_str());
     req->channelno = uint32_t(channel);
     req->alarmtype = alarmtype;
@@ -170,12 +163,10 @@ int ADSClientSession::HandleQueryAlarm(PavoMessage* msg)
     int ret = RequestChannel(r->stCondition.szChannelId, AdsTypes::QUERY, r->stCondition.nAlarmType, device, channel);
     if (ret != 0)
         return ret;
-    CFLCUQueryAlarmRequest* req = new (std::nothrow) CFLCUQueryAlarmRequest();
+    int sequence = 0;
+    CFLCUQueryAlarmRequest* req = NewRequest<CFLCUQueryAlarmRequest>(sequence);
     if (!req)
         return PAVO_RET_SENDDATA_EMPTY;
-    int sequence = NextSequence();
-    req->setServer(m_strServerIp.c_str(), m_nServerPort);
-    req->setSequence(uint32_t(sequence));
     FillQuery(*req, *r, device, channel, m_nId);
     return SendAndPark(req, sequence, msg);
 }
@@ -194,12 +185,10 @@ int ADSClientSession::HandleQueryAlarmEx(PavoMessage* msg)
         if (ret != 0)
             return ret;
     }
-    CFLCUQueryAlarmExRequest* req = new (std::nothrow) CFLCUQueryAlarmExRequest();
+    int sequence = 0;
+    CFLCUQueryAlarmExRequest* req = NewRequest<CFLCUQueryAlarmExRequest>(sequence);
     if (!req)
         return PAVO_RET_SENDDATA_EMPTY;
-    int sequence = NextSequence();
-    req->setServer(m_strServerIp.c_str(), m_nServerPort);
-    req->setSequence(uint32_t(sequence));
     if (all)
         req->handle = 5;
     else
@@ -212,12 +201,10 @@ int ADSClientSession::HandleSchemeInvalidate(PavoMessage* msg)
     NotifySchemeInvalidateMsg* r = RecordOf<NotifySchemeInvalidateMsg>(msg);
     if (!r)
         return PAVO_RET_MSG_INVALID_CMD;
-    CFLNotifyAlarmSchemeChangeRequest* req = new (std::nothrow) CFLNotifyAlarmSchemeChangeRequest();
+    int sequence = 0;
+    CFLNotifyAlarmSchemeChangeRequest* req = NewRequest<CFLNotifyAlarmSchemeChangeRequest>(sequence);
     if (!req)
         return PAVO_RET_SENDDATA_EMPTY;
-    int sequence = NextSequence();
-    req->setServer(m_strServerIp.c_str(), m_nServerPort);
-    req->setSequence(uint32_t(sequence));
     req->SchemeID = r->nSchemeId;
     req->NotifyType = uint32_t(r->nNotifyType);
     req->State = 2;
@@ -237,13 +224,11 @@ int ADSClientSession::HandleConfirmAlarm(PavoMessage* msg)
     int ret = ChannelOfKind(p.szChannelId, AdsTypes::ConfirmUnitOf(p.nAlarmType), device, channel);
     if (ret != 0)
         return ret;
-    int sequence = NextSequence();
+    int sequence = 0;
     if (p.bConfirmOnly) {
-        CFLCUAlarmUpdateConfirmRequest* req = new (std::nothrow) CFLCUAlarmUpdateConfirmRequest();
+        CFLCUAlarmUpdateConfirmRequest* req = NewRequest<CFLCUAlarmUpdateConfirmRequest>(sequence);
         if (!req)
             return PAVO_RET_SENDDATA_EMPTY;
-        req->setServer(m_strServerIp.c_str(), m_nServerPort);
-        req->setSequence(uint32_t(sequence));
         CopyTo(req->deviceId, device.c_str());
         req->channel = channel;
         req->type = p.nAlarmType;
@@ -255,11 +240,9 @@ int ADSClientSession::HandleConfirmAlarm(PavoMessage* msg)
         req->userId = m_nId;
         return SendAndPark(req, sequence, msg);
     }
-    CFLCUAlarmUpdateRequest* req = new (std::nothrow) CFLCUAlarmUpdateRequest();
+    CFLCUAlarmUpdateRequest* req = NewRequest<CFLCUAlarmUpdateRequest>(sequence);
     if (!req)
         return PAVO_RET_SENDDATA_EMPTY;
-    req->setServer(m_strServerIp.c_str(), m_nServerPort);
-    req->setSequence(uint32_t(sequence));
     CopyTo(req->devid, device.c_str());
     req->channelno = uint32_t(channel);
     req->type = uint32_t(p.nAlarmType);
@@ -280,12 +263,10 @@ int ADSClientSession::HandleQueryDoorInAndOut(PavoMessage* msg)
     QueryDoorInAndOutMsg* r = RecordOf<QueryDoorInAndOutMsg>(msg);
     if (!r)
         return PAVO_RET_MSG_INVALID_CMD;
-    CFLCUQueryDoorInAndOutRequest* req = new (std::nothrow) CFLCUQueryDoorInAndOutRequest();
+    int sequence = 0;
+    CFLCUQueryDoorInAndOutRequest* req = NewRequest<CFLCUQueryDoorInAndOutRequest>(sequence);
     if (!req)
         return PAVO_RET_SENDDATA_EMPTY;
-    int sequence = NextSequence();
-    req->setServer(m_strServerIp.c_str(), m_nServerPort);
-    req->setSequence(uint32_t(sequence));
     CopyTo(req->szDepId, r->szDepId);
     req->timeBegin = uint32_t(uint64_t(r->nTimeBegin));
     req->timeEnd = uint32_t(uint64_t(r->nTimeEnd));
@@ -306,12 +287,10 @@ int ADSClientSession::HandleTransferAlarm(PavoMessage* msg)
     Zqo::DGroupParser* org = m_entity ? m_entity->GetGroupParser(2) : nullptr;
     if (org)
         org->GetDeviceInfo(&dev, device.c_str());
-    CFLTransferAlarmRequest* req = new (std::nothrow) CFLTransferAlarmRequest();
+    int sequence = 0;
+    CFLTransferAlarmRequest* req = NewRequest<CFLTransferAlarmRequest>(sequence);
     if (!req)
         return PAVO_RET_SENDDATA_EMPTY;
-    int sequence = NextSequence();
-    req->setServer(m_strServerIp.c_str(), m_nServerPort);
-    req->setSequence(uint32_t(sequence));
     req->AlarmID = r->szAlarmId;
     req->DeviceID = device;
     req->DeviceName = dev.strName.c_str();
@@ -352,12 +331,10 @@ int ADSClientSession::HandleClientAlarm(PavoMessage* msg)
     int ret = ChannelOfKind(r->szChannelId, AdsTypes::UNIT_ENCODER, device, channel);
     if (ret != 0)
         return ret;
-    CFLClientAlarmRequest* req = new (std::nothrow) CFLClientAlarmRequest();
+    int sequence = 0;
+    CFLClientAlarmRequest* req = NewRequest<CFLClientAlarmRequest>(sequence);
     if (!req)
         return PAVO_RET_SENDDATA_EMPTY;
-    int sequence = NextSequence();
-    req->setServer(m_strServerIp.c_str(), m_nServerPort);
-    req->setSequence(uint32_t(sequence));
     CopyTo(req->deviceId, device.c_str());
     req->channel = uint32_t(channel);
     req->type = uint32_t(r->nAlarmType);
@@ -419,12 +396,10 @@ int ADSClientSession::HandleTodayVideoAlarm(PavoMessage* msg)
     TodayVideoAlarmMsg* r = RecordOf<TodayVideoAlarmMsg>(msg);
     if (!r)
         return PAVO_RET_MSG_INVALID_CMD;
-    CFLCUQueryAllAlarmRequest* req = new (std::nothrow) CFLCUQueryAllAlarmRequest();
+    int sequence = 0;
+    CFLCUQueryAllAlarmRequest* req = NewRequest<CFLCUQueryAllAlarmRequest>(sequence);
     if (!req)
         return PAVO_RET_SENDDATA_EMPTY;
-    int sequence = NextSequence();
-    req->setServer(m_strServerIp.c_str(), m_nServerPort);
-    req->setSequence(uint32_t(sequence));
     FillVideoFilter(req->filter, *r, m_nId);
     req->type = r->nType;
     req->channelAlarmType = r->nChannelAlarmType;
@@ -438,12 +413,10 @@ int ADSClientSession::HandleVideoAlarmCount(PavoMessage* msg)
     VideoAlarmCountMsg* r = RecordOf<VideoAlarmCountMsg>(msg);
     if (!r)
         return PAVO_RET_MSG_INVALID_CMD;
-    CFLCUQueryAllAlarmCountRequest* req = new (std::nothrow) CFLCUQueryAllAlarmCountRequest();
+    int sequence = 0;
+    CFLCUQueryAllAlarmCountRequest* req = NewRequest<CFLCUQueryAllAlarmCountRequest>(sequence);
     if (!req)
         return PAVO_RET_SENDDATA_EMPTY;
-    int sequence = NextSequence();
-    req->setServer(m_strServerIp.c_str(), m_nServerPort);
-    req->setSequence(uint32_t(sequence));
     FillVideoFilter(req->filter, *r, m_nId);
     return SendAndPark(req, sequence, msg);
 }

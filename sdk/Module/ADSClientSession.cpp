@@ -62,12 +62,10 @@ int ADSClientSession::SendLoginADSPdu()
 
 int ADSClientSession::SendScheme(const char* xml, uint32_t size, PavoMessage* park)
 {
-    CFLSetAlarmEnableRequest* req = new (std::nothrow) CFLSetAlarmEnableRequest();
+    int sequence = 0;
+    CFLSetAlarmEnableRequest* req = NewRequest<CFLSetAlarmEnableRequest>(sequence);
     if (!req)
         return PAVO_RET_SENDDATA_EMPTY;
-    int sequence = NextSequence();
-    req->setServer(m_strServerIp.c_str(), m_nServerPort);
-    req->setSequence(uint32_t(sequence));
     if (req->setXml(xml, size) != 0) {
         req->release();
         return PAVO_RET_SERIALIZE_PDU_FAILED;

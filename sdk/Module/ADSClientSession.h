@@ -7,6 +7,7 @@
 #include "sdk/Module/ADSAlarmTypes.h"
 #include "sdk/Module/FailoverSession.h"
 #include <atomic>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,18 @@ private:
     int SendScheme(const char* xml, uint32_t size, PavoMessage* park);
     // A new sequence from the entity.
     int NextSequence();
+    // A new request to this server under a new sequence; null when out of memory.
+    template <class Req>
+    Req* NewRequest(int& sequence)
+    {
+        Req* req = new (std::nothrow) Req();
+        if (!req)
+            return nullptr;
+        sequence = NextSequence();
+        req->setServer(m_strServerIp.c_str(), m_nServerPort);
+        req->setSequence(uint32_t(sequence));
+        return req;
+    }
     // Sends (SendPdu, or SendPduWithData when body is given) and parks msg
     // under the sequence when the send succeeded.
     int SendAndPark(CFLMessage* req, int sequence, PavoMessage* park, const std::string* body = nullptr);

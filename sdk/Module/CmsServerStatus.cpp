@@ -43,17 +43,8 @@ int OnServerListAnswer(CMSClientMdl&, CFLMessage*, const char* body, int length,
         qbx::DStr::strcpy_x(record->platformVersion, sizeof record->platformVersion, info.version.c_str());
         record->platformStatus = info.status;
         record->servers.clear();
-        for (const ServerStatusInfo& s : info.servers)
-            record->servers.push_back(ServerStatusEntryOf(s, true));
-        record->serverCount = int32_t(record->servers.size());
         record->subPlatforms.clear();
-        for (const auto& p : info.subPlatforms) {
-            SubPlatformEntry e;
-            qbx::DStr::strcpy_x(e.domainId, sizeof e.domainId, p.first.c_str());
-            e.status = p.second;
-            record->subPlatforms.push_back(e);
-        }
-        record->subPlatformCount = int32_t(record->subPlatforms.size());
+        AppendServerList(*record, info);
     }
     parked->Reply(0);
     return 0;

@@ -82,6 +82,20 @@ static void FillCommon(QueryServerInfoBaseMsg& r, const ServerStatusInfo& s)
     r.diskTotal = s.diskTotal;
 }
 
+void AppendServerList(QueryServerListMsg& record, const ServersStatusInfo& info)
+{
+    for (const ServerStatusInfo& s : info.servers)
+        record.servers.push_back(ServerStatusEntryOf(s, true));
+    record.serverCount = int32_t(record.servers.size());
+    for (const auto& p : info.subPlatforms) {
+        SubPlatformEntry e;
+        qbx::DStr::strcpy_x(e.domainId, sizeof e.domainId, p.first.c_str());
+        e.status = p.second;
+        record.subPlatforms.push_back(e);
+    }
+    record.subPlatformCount = int32_t(record.subPlatforms.size());
+}
+
 void FillServerInfo(QueryServerInfoBaseMsg* record, const ServerStatusInfo& s)
 {
     FillCommon(*record, s);

@@ -43,10 +43,14 @@ struct ServersStatusInfo {
 
 struct ServerStatusEntry;
 class QueryServerInfoBaseMsg;
+class QueryServerListMsg;
 
 // The list entry of a server: kind, code and status; name, organisation,
 // address and port too when full.
 ServerStatusEntry ServerStatusEntryOf(const ServerStatusInfo& s, bool full);
+// The servers (full entries) and sub-platforms of the document appended to
+// the record's lists, their counts set.
+void AppendServerList(QueryServerListMsg& record, const ServersStatusInfo& info);
 // The description of a server into the record of its kind.
 void FillServerInfo(QueryServerInfoBaseMsg* record, const ServerStatusInfo& s);
 

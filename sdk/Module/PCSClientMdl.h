@@ -97,7 +97,10 @@ private:
     int SendFaceDataOpt(PavoMessage* msg);
     int WriteTrafficViolation(PavoMessage* msg);
     int QueryTrafficViolation(PavoMessage* msg);
+    // Under a new sequence, sent and parked: addressed to the server's line
+    // (SendLine) or not (SendParked).
     int SendLine(CFLMessageRequest* req, PavoMessage* msg);
+    int SendParked(CFLMessage* req, PavoMessage* msg);
     qbx::DRef<BayPicSession> TakeSession(int sessionId);
     qbx::DRef<BayPicSession> FindSession(int sessionId);
     // Their answers (status 200 to 299 unless said otherwise).

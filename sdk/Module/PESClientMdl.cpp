@@ -52,27 +52,11 @@ PESClientMdl::~PESClientMdl()
 int PESClientMdl::StopMdl()
 {
     PavoModule::Stop();
-    for (std::atomic<int>* timer : {&m_timerHeartBeat, &m_timerReconnect}) {
-        int id = timer->exchange(-1);
-        if (id >= 0)
-            Timers()->DestroyTimer(id);
-    }
+    DestroyTimers();
     if (m_session.get())
         m_session->StopSession();
     QBX_INFO("sdk", "[PXK] PESClientMdl::StopMdl sessionId[%d]", m_sessionId);
     return 0;
-}
-
-void PESClientMdl::OnTimer(int timerId)
-{
-    int cmd = timerId >= 0 && timerId == m_timerHeartBeat   ? PAVO_CMD_CHECK_HB
-              : timerId >= 0 && timerId == m_timerReconnect ? PAVO_CMD_RECON_SERVER
-                                                            : 0;
-    if (!cmd)
-        return;
-    qbx::DRef<PavoMessage> note = PavoMessage::Create(cmd);
-    if (note.get())
-        note->SendTo(nullptr, this, true);
 }
 
 void PESClientMdl::StartHBTimer()

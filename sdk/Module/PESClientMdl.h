@@ -23,7 +23,6 @@ public:
     const char* GetObjInfo() const override { return "PESClientMdl"; }
 
     int StopMdl() override;
-    void OnTimer(int timerId) override;
     void OnSessionMessage(PESClientSession* session, CFLMessage* message, const char* body, int bodyLength);
     // Any thread.
     bool IsLoggedIn() const { return m_loggedInView; }
@@ -68,8 +67,6 @@ private:
 
     qbx::DRef<PESClientSession> m_session;
     int m_sessionId = 0;
-    std::atomic<int> m_timerHeartBeat{-1};
-    std::atomic<int> m_timerReconnect{-1};
     std::atomic<bool> m_loggedInView{false};
 };
 

@@ -48,8 +48,13 @@ bool PcsHasKey(CuOptionBody& body, const char* key)
 
 int PCSClientMdl::SendLine(CFLMessageRequest* req, PavoMessage* msg)
 {
-    int sequence = NewSequence();
     req->setServer(m_strServerIp.c_str(), m_nServerPort);
+    return SendParked(req, msg);
+}
+
+int PCSClientMdl::SendParked(CFLMessage* req, PavoMessage* msg)
+{
+    int sequence = NewSequence();
     req->setSequence(uint32_t(sequence));
     int ret = SendPdu(req);
     if (ret == 0)

@@ -48,12 +48,7 @@ int PCSClientMdl::QueryServersStatus(PavoMessage* msg)
         return PAVO_RET_SENDDATA_EMPTY;
     req->domainID = record->domainId;
     req->level = record->level;
-    int sequence = NewSequence();
-    req->setSequence(uint32_t(sequence));
-    int ret = SendPdu(req);
-    if (ret == 0)
-        PushWaitingMsg(sequence, msg);
-    return ret;
+    return SendParked(req, msg);
 }
 
 int PCSClientMdl::QueryServerDesc(PavoMessage* msg, bool restart)
@@ -79,12 +74,7 @@ int PCSClientMdl::QueryServerDesc(PavoMessage* msg, bool restart)
     req->domainID = domain;
     req->serverCode = CodeOf(code);
     req->serverType = type;
-    int sequence = NewSequence();
-    req->setSequence(uint32_t(sequence));
-    int ret = SendPdu(req);
-    if (ret == 0)
-        PushWaitingMsg(sequence, msg);
-    return ret;
+    return SendParked(req, msg);
 }
 
 void PCSClientMdl::OnServersStatusResponse(CFLMessage* message, const char* body, int bodyLength, PavoMessage* parked)
@@ -93,18 +83,8 @@ void PCSClientMdl::OnServersStatusResponse(CFLMessage* message, const char* body
     QueryServerListMsg* record = RecordOf<QueryServerListMsg>(parked);
     ServersStatusInfo info;
     // Appended after what the record held.
-    if (record && bodyLength > 0 && info.Parse(body, bodyLength)) {
-        for (const ServerStatusInfo& s : info.servers)
-            record->servers.push_back(ServerStatusEntryOf(s, true));
-        record->serverCount = int32_t(record->servers.size());
-        for (const auto& p : info.subPlatforms) {
-            SubPlatformEntry e;
-            qbx::DStr::strcpy_x(e.domainId, sizeof e.domainId, p.first.c_str());
-            e.status = p.second;
-            record->subPlatforms.push_back(e);
-        }
-        record->subPlatformCount = int32_t(record->subPlatforms.size());
-    }
+    if (record && bodyLength > 0 && info.Parse(body, bodyLength))
+        AppendServerList(*record, info);
     parked->Reply(0);
 }
 

@@ -178,6 +178,9 @@ private:
             return qbx::DRef<MediaSession>(FindRealSession(request->GetInnerMsg()->nSequence).get());
         };
     }
+    // The talk or playback session an RTSP answer names.
+    SessionFinder TalkOfAnswer();
+    SessionFinder PlaybackOfAnswer();
     // The server's RTP ports of a unicast SETUP answer connected; 0 or the failure.
     int ConnectUnicast(const RtstMsg* a, MediaSession* s, CRTSPClientCommMdl* m);
     // An explicit-transport SETUP answer: its ssrc, server RTP port and
@@ -241,6 +244,15 @@ private:
     int OnOpenVideoResponse(PavoMessage* msg);
     int HandleOpenVideoEx(PavoMessage* msg);
     int OnOpenVideoResponseEx(PavoMessage* msg);
+    // The live session of an open answer whose start goes on, with its
+    // central-server session, url and token; null when the answer was dealt
+    // with here (a camera not in the organisation: closed and answered).
+    template <class Open>
+    qbx::DRef<RealSession> AcceptOpenAnswer(PavoMessage* msg, Open* open, bool checkCamera, bool byDevice);
+    // PrepareLive and the live SETUP; a failure answers msg, else the device
+    // server of the camera is asked for. 0.
+    int SetupLive(PavoMessage* msg, RealSession* s, const char* cameraId, int transport, bool multicast,
+                  const std::function<void(RtstMsg&)>& fill);
     int HandleOpenVideoExMgw(PavoMessage* msg);
     int OnOpenVideoReDirectResponse(PavoMessage* answer);
     // A new live session of an open request, in the map at media step 1.

@@ -285,6 +285,13 @@ int TransitModule::OnStartPlaybackResponse(PavoMessage* msg)
     return 0;
 }
 
+TransitModule::SessionFinder TransitModule::PlaybackOfAnswer()
+{
+    return [this](const RtstMsg* a, PavoMessage*) {
+        return qbx::DRef<MediaSession>(FindPlaybackSession(a->mediaSessId).get());
+    };
+}
+
 // The SETUP answer of a playback. An explicit-transport start (350, 351) reads
 // the answer's transport whether or not it named a destination: the RtstMsg
 // carries the destination flag as its suffix flag.
@@ -307,23 +314,14 @@ int TransitModule::OnPlaybackSetupResponse(PavoMessage* answer)
         a->reverse = s->m_reverse;
         a->speed = StartView(request).speed;
     };
-    return OnSetupAnswer(
-        answer, "OnPlaybackSetupResponse",
-        [this](const RtstMsg* a, PavoMessage*) {
-            return qbx::DRef<MediaSession>(FindPlaybackSession(a->mediaSessId).get());
-        },
-        hooks);
+    return OnSetupAnswer(answer, "OnPlaybackSetupResponse", PlaybackOfAnswer(), hooks);
 }
 
 int TransitModule::OnPlaybackPlayResponse(PavoMessage* answer)
 {
     // Resume, speed and seek send PLAY without waiting for its answer.
     return OnPlayAnswer(
-        answer, "OnPlaybackPlayResponse",
-        [this](const RtstMsg* a, PavoMessage*) {
-            return qbx::DRef<MediaSession>(FindPlaybackSession(a->mediaSessId).get());
-        },
-        [](const RtstMsg* a, PavoMessage* request) {
+        answer, "OnPlaybackPlayResponse", PlaybackOfAnswer(), [](const RtstMsg* a, PavoMessage* request) {
             QBX_INFO("sdk", "[PXK] TransitModule::OnPlaybackPlayResponse success: mediaSessId[%d], sequence[%d]",
                      a->mediaSessId, a->nSequence);
             request->Reply(0);

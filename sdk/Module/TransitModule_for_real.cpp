@@ -91,36 +91,50 @@ int TransitModule::HandleOpenVideoEx(PavoMessage* msg)
     return AskCms(msg, session.get());
 }
 
+template <class Open>
+qbx::DRef<RealSession> TransitModule::AcceptOpenAnswer(PavoMessage* msg, Open* open, bool checkCamera, bool byDevice)
+{
+    qbx::DRef<RealSession> s = FindRealSession(open->nSequence);
+    if (!StartGoesOn(
+            msg, s.get(), "OnOpenVideoResponse", [&] { StopVideoOnCms(open->nSessionForCMS); }, true))
+        return qbx::DRef<RealSession>();
+    // Known before the organisation check, so that closing stops the stream on the central server.
+    s->sessionForCMS = open->nSessionForCMS;
+    if (checkCamera && !CameraKnown(open->szCameraId, byDevice)) {
+        CloseSession(s.get());
+        msg->Reply(PAVO_RET_UNKNOW_DEVICE);
+        return qbx::DRef<RealSession>();
+    }
+    s->m_url = open->strUrl;
+    s->m_token = open->nToken;
+    return s;
+}
+
+int TransitModule::SetupLive(PavoMessage* msg, RealSession* s, const char* cameraId, int transport, bool multicast,
+                             const std::function<void(RtstMsg&)>& fill)
+{
+    CRTSPClientCommMdl* m = nullptr;
+    int port = 0;
+    int r = PrepareLive(s, transport, multicast, false, m, port);
+    if (r == 0)
+        r = SendLiveSetup(msg, s, m, RtstMsg::STEP_SETUP, multicast ? 0 : port, fill);
+    if (r != 0)
+        msg->Reply(r);
+    else
+        AskDevServer(cameraId);
+    return 0;
+}
+
 int TransitModule::OnOpenVideoResponse(PavoMessage* msg)
 {
     OpenVideoExMsg* open = RecordOf<OpenVideoExMsg>(msg);
     if (!open)
         return -1;
-    qbx::DRef<RealSession> s = FindRealSession(open->nSequence);
-    if (!StartGoesOn(
-            msg, s.get(), "OnOpenVideoResponse", [&] { StopVideoOnCms(open->nSessionForCMS); }, true))
+    qbx::DRef<RealSession> s = AcceptOpenAnswer(msg, open, open->bOutOfOrg != 1, open->bDevAndChannel != 0);
+    if (!s.get())
         return 0;
-    // Known before the organisation check, so that closing stops the stream on the central server.
-    s->sessionForCMS = open->nSessionForCMS;
-    if (open->bOutOfOrg != 1 && !CameraKnown(open->szCameraId, open->bDevAndChannel != 0)) {
-        CloseSession(s.get());
-        msg->Reply(PAVO_RET_UNKNOW_DEVICE);
-        return 0;
-    }
-    s->m_url = open->strUrl;
-    s->m_token = open->nToken;
-    bool multicast = open->bMulticast != 0;
-    CRTSPClientCommMdl* m = nullptr;
-    int port = 0;
-    int r = PrepareLive(s.get(), open->nTransType, multicast, false, m, port);
-    if (r == 0)
-        r = SendLiveSetup(msg, s.get(), m, RtstMsg::STEP_SETUP, multicast ? 0 : port,
-                          [&](RtstMsg& q) { q.suffix = std::to_string(open->nTrackId); });
-    if (r != 0)
-        msg->Reply(r);
-    else
-        AskDevServer(open->szCameraId);
-    return 0;
+    return SetupLive(msg, s.get(), open->szCameraId, open->nTransType, open->bMulticast != 0,
+                     [&](RtstMsg& q) { q.suffix = std::to_string(open->nTrackId); });
 }
 
 int TransitModule::OnOpenVideoResponseEx(PavoMessage* msg)
@@ -128,40 +142,22 @@ int TransitModule::OnOpenVideoResponseEx(PavoMessage* msg)
     OpenVideoExMsgEx* open = RecordOf<OpenVideoExMsgEx>(msg);
     if (!open)
         return -1;
-    qbx::DRef<RealSession> s = FindRealSession(open->nSequence);
-    if (!StartGoesOn(
-            msg, s.get(), "OnOpenVideoResponse", [&] { StopVideoOnCms(open->nSessionForCMS); }, true))
+    qbx::DRef<RealSession> s = AcceptOpenAnswer(msg, open, true, false);
+    if (!s.get())
         return 0;
-    s->sessionForCMS = open->nSessionForCMS;
-    if (!CameraKnown(open->szCameraId, false)) {
-        CloseSession(s.get());
-        msg->Reply(PAVO_RET_UNKNOW_DEVICE);
-        return 0;
-    }
-    s->m_url = open->strUrl;
-    s->m_token = open->nToken;
     if (open->bForward) {
         s->hasSuffix = true;
         s->m_suffix = open->strUrlSuffix;
     }
-    CRTSPClientCommMdl* m = nullptr;
-    int port = 0;
-    int r = PrepareLive(s.get(), open->nTransType, false, false, m, port);
-    if (r == 0)
-        r = SendLiveSetup(msg, s.get(), m, RtstMsg::STEP_SETUP, port, [&](RtstMsg& q) {
-            q.hasSuffix = open->bForward != 0;
-            if (q.hasSuffix) {
-                q.destination = open->strDestIp;
-                q.destPort = uint16_t(open->nDestPort);
-                q.suffix = open->strUrlSuffix;
-                q.destTransport = open->nForwardMode;
-            }
-        });
-    if (r != 0)
-        msg->Reply(r);
-    else
-        AskDevServer(open->szCameraId);
-    return 0;
+    return SetupLive(msg, s.get(), open->szCameraId, open->nTransType, false, [&](RtstMsg& q) {
+        q.hasSuffix = open->bForward != 0;
+        if (q.hasSuffix) {
+            q.destination = open->strDestIp;
+            q.destPort = uint16_t(open->nDestPort);
+            q.suffix = open->strUrlSuffix;
+            q.destTransport = open->nForwardMode;
+        }
+    });
 }
 
 int TransitModule::PrepareLive(RealSession* s, int transport, bool multicast, bool gateway, CRTSPClientCommMdl*& m,

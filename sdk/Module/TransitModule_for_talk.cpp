@@ -137,6 +137,13 @@ int TransitModule::OnStartTalkResponse(PavoMessage* msg)
     return 0;
 }
 
+TransitModule::SessionFinder TransitModule::TalkOfAnswer()
+{
+    return [this](const RtstMsg* a, PavoMessage*) {
+        return qbx::DRef<MediaSession>(FindTalkSession(a->mediaSessId).get());
+    };
+}
+
 int TransitModule::OnTalkSetupResponse(PavoMessage* answer)
 {
     SetupHooks hooks;
@@ -145,19 +152,12 @@ int TransitModule::OnTalkSetupResponse(PavoMessage* answer)
                  s->SessionId());
         return ConnectUnicast(a, s, m);
     };
-    return OnSetupAnswer(
-        answer, "OnTalkSetupResponse",
-        [this](const RtstMsg* a, PavoMessage*) {
-            return qbx::DRef<MediaSession>(FindTalkSession(a->mediaSessId).get());
-        },
-        hooks);
+    return OnSetupAnswer(answer, "OnTalkSetupResponse", TalkOfAnswer(), hooks);
 }
 
 int TransitModule::OnTalkPlayResponse(PavoMessage* answer)
 {
-    return OnPlayAnswer(answer, "OnTalkPlayResponse", [this](const RtstMsg* a, PavoMessage*) {
-        return qbx::DRef<MediaSession>(FindTalkSession(a->mediaSessId).get());
-    });
+    return OnPlayAnswer(answer, "OnTalkPlayResponse", TalkOfAnswer());
 }
 
 int TransitModule::OnTalkPauseResponse(PavoMessage* answer)

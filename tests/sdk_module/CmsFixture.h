@@ -2,6 +2,8 @@
 // An SDK entity with the real central server client, a scripted or simulated
 // server, and collectors for answers, server lists and callbacks.
 #include "ScriptedCms.h"
+#include "SimProcess.h"
+#include "WaitUntil.h"
 #include "sdk/Module/CMSClientMdl.h"
 #include "sdk/Src/MsgCallbackModule.h"
 #include "sdk/Src/IPavoEntity.h"
@@ -232,6 +234,38 @@ protected:
         return replies->WaitForRecord(record, answer, ms, from);
     }
 
+    // Posts msg to module; its answer's result, by callback or reply
+    // (-998: not posted, -999: no answer within ms).
+    int AnswerOf(Pavo::PavoModule* module, const qbx::DRef<Pavo::PavoMessage>& msg, int ms = 10000)
+    {
+        Pavo::PavoCBMessage* record = msg->GetInnerMsg();
+        size_t from = CallbackCount();
+        size_t repliesFrom = replies->Size();
+        if (msg->SendTo(replies.get(), module, false) != 0)
+            return -998;
+        Seen out;
+        bool got = WaitUntil(
+            [&] {
+                {
+                    std::lock_guard<std::mutex> l(cbMutex);
+                    for (size_t i = from; i < callbacks.size(); ++i)
+                        if (callbacks[i].record.get() == record && callbacks[i].kind == Pavo::PAVO_KIND_RESPONSE) {
+                            out = callbacks[i];
+                            return true;
+                        }
+                }
+                std::vector<Seen> items = replies->Items();
+                for (size_t i = repliesFrom; i < items.size(); ++i)
+                    if (items[i].record.get() == record) {
+                        out = items[i];
+                        return true;
+                    }
+                return false;
+            },
+            ms);
+        return got ? out.result : -999;
+    }
+
     // The whole organisation of the server into the stores the lookups read.
     void LoadOrganisation(int ms = 20000)
     {
@@ -260,6 +294,37 @@ protected:
             answer);
     }
 
+    // Starts the simulator (common arguments, then more) and logs in to it,
+    // with the second kind when the first is answered 1000443.
+    void StartSimAndLogin(SimProcess& sim, const std::vector<std::string>& more = {})
+    {
+        std::vector<std::string> args = {"--port", "0", "--password", "demo123", "--quiet"};
+        args.insert(args.end(), more.begin(), more.end());
+        loginPort = sim.Start(args);
+        ASSERT_GT(loginPort, 0);
+        Seen a;
+        ASSERT_TRUE(Login(3, "demo123", a));
+        if (a.result == 1000443) {
+            ASSERT_TRUE(Login(5, "demo123", a));
+        }
+        ASSERT_EQ(0, a.result);
+    }
+
+public:
+    // A request of cmd under a new sequence, filled by fill.
+    template <class R>
+    qbx::DRef<Pavo::PavoMessage> Make(int cmd, const std::function<void(R&)>& fill)
+    {
+        qbx::DRef<Pavo::PavoMessage> msg = Pavo::PavoMessage::Create(cmd);
+        R* r = dynamic_cast<R*>(msg->GetInnerMsg());
+        if (r) {
+            r->nSequence = entity->GetSequence();
+            fill(*r);
+        }
+        return msg;
+    }
+
+protected:
     ScriptedCms server;
     int loginPort = 0; // another server than the scripted one (the simulator)
     Pavo::PavoEntityImpl* entity = nullptr;

@@ -150,20 +150,6 @@ protected:
         answers[operation] = {status, body, type};
     }
 
-public:
-    template <class R>
-    qbx::DRef<PavoMessage> Make(int cmd, const std::function<void(R&)>& fill)
-    {
-        qbx::DRef<PavoMessage> msg = PavoMessage::Create(cmd);
-        R* r = dynamic_cast<R*>(msg->GetInnerMsg());
-        if (r) {
-            r->nSequence = entity->GetSequence();
-            fill(*r);
-        }
-        return msg;
-    }
-
-protected:
     // Sends msg; the request of the operation the server saw.
     bool Sent(const qbx::DRef<PavoMessage>& msg, const std::string& operation, Request& seen)
     {

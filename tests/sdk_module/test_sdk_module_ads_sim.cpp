@@ -43,14 +43,7 @@ protected:
         mgr = dynamic_cast<ServerMgrMdl*>(entity->GetServerModule(PAVO_MDL_SERVER_MGR));
         ASSERT_NE(nullptr, mgr);
         mgr->SetTimerSource(&timers);
-        loginPort = sim.Start({"--port", "0", "--password", "demo123", "--quiet"});
-        ASSERT_GT(loginPort, 0);
-        Seen a;
-        ASSERT_TRUE(Login(3, "demo123", a));
-        if (a.result == 1000443) {
-            ASSERT_TRUE(Login(5, "demo123", a));
-        }
-        ASSERT_EQ(0, a.result);
+        ASSERT_NO_FATAL_FAILURE(StartSimAndLogin(sim));
         LoadOrganisation();
         ADSReportAlarmMsg probe;
         ASSERT_GT(ListenToCategoryOf(probe), 0);
@@ -89,50 +82,8 @@ protected:
         ASSERT_TRUE(WaitCallback(PAVO_CMD_ADS_REPORT_ALARM, PAVO_KIND_NOTIFY, seen, 10000, from));
     }
 
-public:
-    template <class R>
-    qbx::DRef<PavoMessage> Make(int cmd, const std::function<void(R&)>& fill)
-    {
-        qbx::DRef<PavoMessage> msg = PavoMessage::Create(cmd);
-        R* r = dynamic_cast<R*>(msg->GetInnerMsg());
-        if (r) {
-            r->nSequence = entity->GetSequence();
-            fill(*r);
-        }
-        return msg;
-    }
-
-protected:
     // A request through the server manager; its answer's result (-999: none).
-    int Ask(const qbx::DRef<PavoMessage>& msg, int ms = 10000)
-    {
-        PavoCBMessage* record = msg->GetInnerMsg();
-        size_t from = CallbackCount();
-        size_t repliesFrom = replies->Size();
-        if (msg->SendTo(replies.get(), mgr, false) != 0)
-            return -998;
-        Seen out;
-        bool got = WaitUntil(
-            [&] {
-                {
-                    std::lock_guard<std::mutex> l(cbMutex);
-                    for (size_t i = from; i < callbacks.size(); ++i)
-                        if (callbacks[i].record.get() == record && callbacks[i].kind == PAVO_KIND_RESPONSE) {
-                            out = callbacks[i];
-                            return true;
-                        }
-                }
-                std::vector<Seen> items = replies->Items();
-                for (size_t i = repliesFrom; i < items.size(); ++i)
-                    if (items[i].record.get() == record) {
-                        out = items[i];
-                        return true;
-                    }
-                return false;
-            },
-            ms);
-        return got ? out.result : -999;
-    }
+    int Ask(const qbx::DRef<PavoMessage>& msg, int ms = 10000) { return AnswerOf(mgr, msg, ms); }
 
     ManualTimers timers;
     SimProcess sim;

@@ -91,15 +91,7 @@ protected:
         pcs->SetTimerSource(&timers);
         orgPath = testing::TempDir() + "pcs-org-" + std::to_string(getpid()) + ".xml";
         std::ofstream(orgPath) << kOrg;
-        int port = sim.Start({"--port", "0", "--password", "demo123", "--quiet", "--org", orgPath});
-        ASSERT_GT(port, 0);
-        loginPort = port;
-        Seen a;
-        ASSERT_TRUE(Login(3, "demo123", a));
-        if (a.result == 1000443) {
-            ASSERT_TRUE(Login(5, "demo123", a));
-        }
-        ASSERT_EQ(0, a.result);
+        ASSERT_NO_FATAL_FAILURE(StartSimAndLogin(sim, {"--org", orgPath}));
         LoadOrganisation();
         ASSERT_TRUE(WaitUntil([&] { return pcs->IsLoggedIn(); }));
     }

@@ -76,14 +76,7 @@ protected:
         mgr->SetTimerSource(&timers);
         orgPath = testing::TempDir() + "pes-org-" + std::to_string(getpid()) + ".xml";
         std::ofstream(orgPath) << kOrg;
-        loginPort = sim.Start({"--port", "0", "--password", "demo123", "--quiet", "--org", orgPath});
-        ASSERT_GT(loginPort, 0);
-        Seen a;
-        ASSERT_TRUE(Login(3, "demo123", a));
-        if (a.result == 1000443) {
-            ASSERT_TRUE(Login(5, "demo123", a));
-        }
-        ASSERT_EQ(0, a.result);
+        ASSERT_NO_FATAL_FAILURE(StartSimAndLogin(sim, {"--org", orgPath}));
         LoadOrganisation();
         SetDoorCmdMsg probe;
         ASSERT_GT(ListenToCategoryOf(probe), 0);
@@ -117,31 +110,7 @@ protected:
         PavoCBMessage* record = msg->GetInnerMsg();
         if (record->nSequence == 0)
             record->nSequence = entity->GetSequence();
-        size_t from = CallbackCount();
-        size_t repliesFrom = replies->Size();
-        if (msg->SendTo(replies.get(), mgr, false) != 0)
-            return -998;
-        Seen out;
-        bool got = WaitUntil(
-            [&] {
-                {
-                    std::lock_guard<std::mutex> l(cbMutex);
-                    for (size_t i = from; i < callbacks.size(); ++i)
-                        if (callbacks[i].record.get() == record && callbacks[i].kind == PAVO_KIND_RESPONSE) {
-                            out = callbacks[i];
-                            return true;
-                        }
-                }
-                std::vector<Seen> items = replies->Items();
-                for (size_t i = repliesFrom; i < items.size(); ++i)
-                    if (items[i].record.get() == record) {
-                        out = items[i];
-                        return true;
-                    }
-                return false;
-            },
-            ms);
-        return got ? out.result : -999;
+        return AnswerOf(mgr, msg, ms);
     }
     template <class R>
     qbx::DRef<PavoMessage> Make(R*& record)

@@ -15,6 +15,7 @@
 #include <mutex>
 
 #include "CmsFixture.h"
+#include "RtpDestination.h"
 #include "SimProcess.h"
 #include "WaitUntil.h"
 #include "sdk/Module/TransitModule.h"
@@ -73,79 +74,6 @@ protected:
     TransitModule* transit = nullptr;
 };
 
-// H.264 pictures after the first key frame in the bytes: (count, how many 352x288).
-std::pair<int, int> Frames(const std::vector<uint8_t>& bytes)
-{
-    int handle = SP_CreateStream(0x100000);
-    int frames = 0, sized = 0;
-    bool seenKey = false;
-    for (size_t at = 0; at < bytes.size(); at += 4096) {
-        SP_InputData(handle, bytes.data() + at, static_cast<int>(std::min<size_t>(4096, bytes.size() - at)));
-        SP_FRAME_INFO f;
-        while (SP_GetOneFrame(handle, &f) == 0)
-            if (f.nType == 1) {
-                seenKey = seenKey || f.nSubType == 0;
-                if (!seenKey)
-                    continue;
-                ++frames;
-                sized += f.nWidth == 352 && f.nHeight == 288;
-            }
-    }
-    SP_Close(handle);
-    return {frames, sized};
-}
-
-// RTP payloads arriving on a UDP socket of a free even loopback port.
-class Destination {
-public:
-    Destination()
-    {
-        for (int tries = 0; tries < 50 && m_port == 0; ++tries) {
-            int fd = socket(AF_INET, SOCK_DGRAM, 0);
-            sockaddr_in a = {};
-            a.sin_family = AF_INET;
-            a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-            socklen_t n = sizeof a;
-            if (bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
-                getsockname(fd, reinterpret_cast<sockaddr*>(&a), &n) == 0 && ntohs(a.sin_port) % 2 == 0 &&
-                ntohs(a.sin_port) < 65534) {
-                m_fd = fd;
-                m_port = ntohs(a.sin_port);
-            } else {
-                close(fd);
-            }
-        }
-    }
-    ~Destination()
-    {
-        if (m_fd >= 0)
-            close(m_fd);
-    }
-    int Port() const { return m_port; }
-    // Concatenated payloads of up to count version-2 datagrams; the count through got.
-    std::vector<uint8_t> Receive(size_t count, int ms, size_t& got)
-    {
-        std::vector<uint8_t> out;
-        uint8_t buf[65536];
-        for (got = 0; got < count;) {
-            pollfd p = {m_fd, POLLIN, 0};
-            if (poll(&p, 1, ms) <= 0)
-                break;
-            ssize_t n = recv(m_fd, buf, sizeof buf, 0);
-            size_t head = 12 + 4 * size_t(buf[0] & 0x0F);
-            if (n < 12 || (buf[0] >> 6) != 2 || size_t(n) <= head)
-                continue;
-            out.insert(out.end(), buf + head, buf + n);
-            ++got;
-        }
-        return out;
-    }
-
-private:
-    int m_fd = -1;
-    int m_port = 0;
-};
-
 TEST_F(SimMediaTest, GatewayExplicitTransportsAndTheExternalAddress)
 {
     LoadOrganisation();
@@ -201,12 +129,12 @@ TEST_F(SimMediaTest, GatewayExplicitTransportsAndTheExternalAddress)
         std::lock_guard<std::mutex> lock(viaGateway.mutex);
         gatewayBytes = viaGateway.bytes;
     }
-    std::pair<int, int> frames = Frames(gatewayBytes);
+    std::pair<int, int> frames = H264Frames(gatewayBytes);
     EXPECT_GT(frames.first, 10);
     EXPECT_EQ(frames.second, frames.first);
 
     // An explicit transport: the media goes to the destination; the answer names its source.
-    Destination dest;
+    RtpDestination dest;
     ASSERT_GT(dest.Port(), 0);
     qbx::DRef<PavoMessage> ex = PavoMessage::Create(PAVO_CMD_OPEN_VIDEO_EX_EX);
     OpenVideoExMsgEx* x = dynamic_cast<OpenVideoExMsgEx*>(ex->GetInnerMsg());
@@ -216,15 +144,14 @@ TEST_F(SimMediaTest, GatewayExplicitTransportsAndTheExternalAddress)
     ASSERT_EQ(Send(ex), 0);
     EXPECT_GT(x->nServerPort, 0);
     EXPECT_STREQ(x->szSourceIp, "127.0.0.1");
-    size_t got = 0;
-    std::vector<uint8_t> bytes = dest.Receive(400, 20000, got);
-    ASSERT_GE(got, 400u);
-    frames = Frames(bytes);
+    std::vector<std::vector<uint8_t>> payloads = dest.Receive(400, 20000);
+    ASSERT_GE(payloads.size(), 400u);
+    frames = H264Frames(Joined(payloads));
     EXPECT_GT(frames.first, 10);
     EXPECT_GE(frames.second * 10, frames.first * 9) << frames.second << " of " << frames.first;
 
     // A playback by file to a second destination, from the recordings.
-    Destination pbDest;
+    RtpDestination pbDest;
     ASSERT_GT(pbDest.Port(), 0);
     qbx::DRef<PavoMessage> pb = PavoMessage::Create(PAVO_CMD_START_PB_BY_FILE_EX_EX);
     StartPbByFileExMsgEx* f = dynamic_cast<StartPbByFileExMsgEx*>(pb->GetInnerMsg());
@@ -236,9 +163,9 @@ TEST_F(SimMediaTest, GatewayExplicitTransportsAndTheExternalAddress)
     f->SetForward("127.0.0.1", unsigned(pbDest.Port()), "", 1);
     ASSERT_EQ(Send(pb), 0);
     EXPECT_STREQ(f->szSsrc, "005EC0ED");
-    bytes = pbDest.Receive(300, 20000, got);
-    ASSERT_GE(got, 300u);
-    frames = Frames(bytes);
+    payloads = pbDest.Receive(300, 20000);
+    ASSERT_GE(payloads.size(), 300u);
+    frames = H264Frames(Joined(payloads));
     EXPECT_GT(frames.first, 10);
     EXPECT_EQ(frames.second, frames.first);
 
@@ -288,28 +215,13 @@ TEST_F(SimMediaTest, LiveVideoThroughTheFront)
             ASSERT_TRUE(stream.cv.wait_for(g, std::chrono::seconds(40), [&] { return stream.packets >= 260; }))
                 << "transport " << transport << ": " << stream.packets;
         }
-        int handle = SP_CreateStream(0x100000);
-        int frames = 0, sized = 0;
-        bool seenKey = false;
         std::vector<uint8_t> bytes;
         {
             std::lock_guard<std::mutex> g(stream.mutex);
             bytes = stream.bytes;
         }
-        for (size_t at = 0; at < bytes.size(); at += 4096) {
-            SP_InputData(handle, bytes.data() + at, static_cast<int>(std::min<size_t>(4096, bytes.size() - at)));
-            SP_FRAME_INFO f;
-            while (SP_GetOneFrame(handle, &f) == 0)
-                if (f.nType == 1) {
-                    // Pictures ahead of the first key frame come without a sequence header, so without a size.
-                    seenKey = seenKey || f.nSubType == 0;
-                    if (!seenKey)
-                        continue;
-                    ++frames;
-                    sized += f.nWidth == 352 && f.nHeight == 288;
-                }
-        }
-        SP_Close(handle);
+        std::pair<int, int> counted = H264Frames(bytes);
+        int frames = counted.first, sized = counted.second;
         EXPECT_GT(frames, 25) << "transport " << transport;
         EXPECT_EQ(sized, frames);
 

@@ -31,14 +31,7 @@ protected:
         scs->SetClock([this] { return now.load(); });
         SCSMessageNotifyMsg probe;
         ASSERT_GT(ListenToCategoryOf(probe), 0);
-        loginPort = sim.Start({"--port", "0", "--password", "demo123", "--quiet"});
-        ASSERT_GT(loginPort, 0);
-        Seen a;
-        ASSERT_TRUE(Login(3, "demo123", a));
-        if (a.result == 1000443) {
-            ASSERT_TRUE(Login(5, "demo123", a));
-        }
-        ASSERT_EQ(0, a.result);
+        ASSERT_NO_FATAL_FAILURE(StartSimAndLogin(sim));
         ASSERT_TRUE(WaitUntil([&] { return scs->HasServer() && scs->LastRegistrationMs() == now.load(); }));
     }
     void TearDown() override

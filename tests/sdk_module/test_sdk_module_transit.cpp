@@ -16,6 +16,7 @@
 
 #include "RtspTestPeers.h"
 #include "CmsFixture.h"
+#include "TransitModuleFixture.h"
 #include "sdk/Module/TransitModule.h"
 #include "sdk/Src/IPavoEntity.h"
 #include "sdk/Src/MsgCallbackModule.h"
@@ -150,21 +151,13 @@ int CountEntries(const char* dir)
     return n;
 }
 
-class TransitFixture : public ::testing::Test {
+class TransitFixture : public cmstest::TransitModuleFixture {
 protected:
     void SetUp() override
     {
         RegisterServerModule(PAVO_MDL_CMS, &NewCmsStandIn);
-        RegisterTransitModule();
-        CRTSPClientCommMdl::ClearServerCache();
-        entity = static_cast<PavoEntityImpl*>(PavoFactory::CreateSDKEntity(1));
-        ASSERT_NE(nullptr, entity);
-        entity->Init();
-        transit = dynamic_cast<TransitModule*>(entity->GetServerModule(PAVO_MDL_TRANSIT));
-        ASSERT_NE(nullptr, transit);
+        ASSERT_NO_FATAL_FAILURE(MakeEntity());
         entity->GetCallbackModule()->AddCallbackInfo(2, &OnNotice, &caller);
-        replies = qbx::DRef<cmstest::Collector>::adopt(new cmstest::Collector(PAVO_MDL_EXTRA, entity));
-        replies->Start();
     }
     void TearDown() override
     {
@@ -172,12 +165,9 @@ protected:
             std::lock_guard<std::mutex> g(g_cmsMutex);
             g_onOpen = nullptr;
         }
-        if (entity) {
+        if (entity)
             entity->GetCallbackModule()->DelCallbackInfo(2, &OnNotice, &caller);
-            PavoFactory::ReleaseSDKEntity(entity);
-        }
-        if (replies.get())
-            replies->Stop();
+        TransitModuleFixture::TearDown();
     }
     // Opens live video of the camera over the transport; the request's result (-999: no answer).
     int Open(int transport, int& sessionId, int ms = 20000)
@@ -217,9 +207,6 @@ protected:
         g_url = url;
     }
 
-    PavoEntityImpl* entity = nullptr;
-    TransitModule* transit = nullptr;
-    qbx::DRef<cmstest::Collector> replies;
     Caller caller;
 };
 

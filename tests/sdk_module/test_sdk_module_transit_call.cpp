@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "CmsFixture.h"
+#include "TransitModuleFixture.h"
 #include "qbx/DStr.h"
 #include "sdk/Module/ServerTimerSource.h"
 #include "sdk/Module/TransitModule.h"
@@ -163,7 +164,7 @@ public:
 const std::string kAudioHeader("\xFF\x01\x00\x00\x00\x00\x00\x00\x80\x00\x00\x00\x34\x12\x00\x00", 16);
 const std::string kKeepAlive("\xFF\x01\x00\x00\x00\x00\x00\x00\x80\x00\x00\x00\x78\x56\x00\x00", 16);
 
-class CallFixture : public ::testing::Test {
+class CallFixture : public cmstest::TransitModuleFixture {
 protected:
     void SetUp() override
     {
@@ -175,31 +176,9 @@ protected:
             g_jsons.clear();
         }
         RegisterServerModule(PAVO_MDL_SCS, &NewScsStandIn);
-        RegisterTransitModule();
         RegisterFuncModules();
-        entity = static_cast<PavoEntityImpl*>(PavoFactory::CreateSDKEntity(1));
-        ASSERT_NE(nullptr, entity);
-        entity->Init();
-        transit = dynamic_cast<TransitModule*>(entity->GetServerModule(PAVO_MDL_TRANSIT));
-        ASSERT_NE(nullptr, transit);
+        ASSERT_NO_FATAL_FAILURE(MakeEntity());
         transit->SetTimerSource(&timers);
-        replies = qbx::DRef<cmstest::Collector>::adopt(new cmstest::Collector(PAVO_MDL_EXTRA, entity));
-        replies->Start();
-    }
-    void TearDown() override
-    {
-        if (entity)
-            PavoFactory::ReleaseSDKEntity(entity);
-        if (replies.get())
-            replies->Stop();
-    }
-    int Send(qbx::DRef<PavoMessage> msg)
-    {
-        size_t from = replies->Size();
-        if (msg->SendTo(replies.get(), transit, true) != 0)
-            return -998;
-        cmstest::Seen seen;
-        return replies->WaitForRecord(msg->GetInnerMsg(), seen, 10000, from) ? seen.result : -999;
     }
     int StartCall(const char* group, int& id)
     {
@@ -224,9 +203,6 @@ protected:
 
     FarEnd far;
     ManualTimers timers;
-    PavoEntityImpl* entity = nullptr;
-    TransitModule* transit = nullptr;
-    qbx::DRef<cmstest::Collector> replies;
     Caller caller;
 };
 

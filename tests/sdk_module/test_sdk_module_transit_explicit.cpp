@@ -20,6 +20,8 @@
 #include <vector>
 
 #include "CmsFixture.h"
+#include "TransitModuleFixture.h"
+#include "RtpDestination.h"
 #include "RtspTestPeers.h"
 #include "WaitUntil.h"
 #include "qbx/DStr.h"
@@ -34,6 +36,9 @@
 #include "sdk/Src/PavoRet.h"
 #include "streamparser/StreamParser.h"
 
+using cmstest::H264Frames;
+using cmstest::Joined;
+using cmstest::RtpDestination;
 using namespace Pavo;
 using rtsptest::GstMediaServer;
 using rtsptest::ScriptedRtsp;
@@ -179,59 +184,7 @@ ScriptedRtsp::Script Answering(const std::string& transport)
     };
 }
 
-// A UDP socket on a free even loopback port: the forwarding destination.
-class Destination {
-public:
-    Destination()
-    {
-        for (int tries = 0; tries < 50 && m_port == 0; ++tries) {
-            int fd = socket(AF_INET, SOCK_DGRAM, 0);
-            sockaddr_in a = {};
-            a.sin_family = AF_INET;
-            a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-            socklen_t n = sizeof a;
-            if (bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
-                getsockname(fd, reinterpret_cast<sockaddr*>(&a), &n) == 0 && ntohs(a.sin_port) % 2 == 0 &&
-                ntohs(a.sin_port) < 65534) {
-                m_fd = fd;
-                m_port = ntohs(a.sin_port);
-            } else {
-                close(fd);
-            }
-        }
-    }
-    ~Destination()
-    {
-        if (m_fd >= 0)
-            close(m_fd);
-    }
-    int Port() const { return m_port; }
-    // RTP payloads (after the 12-byte header and its CSRCs) of version-2
-    // datagrams, until count arrived or ms passed.
-    std::vector<std::vector<uint8_t>> Receive(size_t count, int ms)
-    {
-        std::vector<std::vector<uint8_t>> out;
-        uint8_t buf[65536];
-        while (out.size() < count) {
-            pollfd p = {m_fd, POLLIN, 0};
-            if (poll(&p, 1, ms) <= 0)
-                break;
-            ssize_t n = recv(m_fd, buf, sizeof buf, 0);
-            if (n < 12 || (buf[0] >> 6) != 2)
-                continue;
-            size_t head = 12 + 4 * size_t(buf[0] & 0x0F);
-            if (size_t(n) > head)
-                out.emplace_back(buf + head, buf + n);
-        }
-        return out;
-    }
-
-private:
-    int m_fd = -1;
-    int m_port = 0;
-};
-
-class ExplicitFixture : public ::testing::Test {
+class ExplicitFixture : public cmstest::TransitModuleFixture {
 protected:
     void SetUp() override
     {
@@ -247,39 +200,17 @@ protected:
         RegisterServerModule(PAVO_MDL_CMS, &NewExCmsStandIn);
         RegisterServerModule(PAVO_MDL_SERVER_MGR, &NewServerMgrStandIn);
         g_devAnswers = 0;
-        RegisterTransitModule();
-        CRTSPClientCommMdl::ClearServerCache();
-        entity = static_cast<PavoEntityImpl*>(PavoFactory::CreateSDKEntity(1));
-        ASSERT_NE(nullptr, entity);
-        entity->Init();
+        ASSERT_NO_FATAL_FAILURE(MakeEntity());
         std::string org(kOrg);
         std::vector<char> buf(org.begin(), org.end());
         ASSERT_EQ(entity->GetGroupParser(2)->LoadBuffer(buf.data(), int(buf.size()), 0), 0);
-        transit = dynamic_cast<TransitModule*>(entity->GetServerModule(PAVO_MDL_TRANSIT));
-        ASSERT_NE(nullptr, transit);
-        replies = qbx::DRef<cmstest::Collector>::adopt(new cmstest::Collector(PAVO_MDL_EXTRA, entity));
-        replies->Start();
-    }
-    void TearDown() override
-    {
-        if (entity)
-            PavoFactory::ReleaseSDKEntity(entity);
-        if (replies.get())
-            replies->Stop();
     }
     void SetUrl(const std::string& url)
     {
         std::lock_guard<std::mutex> g(g_mutex);
         g_url = url;
     }
-    int Send(const qbx::DRef<PavoMessage>& msg, int ms = 15000)
-    {
-        size_t from = replies->Size();
-        if (msg->SendTo(replies.get(), transit, true) != 0)
-            return -998;
-        cmstest::Seen seen;
-        return replies->WaitForRecord(msg->GetInnerMsg(), seen, ms, from) ? seen.result : -999;
-    }
+    int Send(const qbx::DRef<PavoMessage>& msg, int ms = 15000) { return TransitModuleFixture::Send(msg, ms); }
     // An explicit-transport live open of the camera towards 127.0.0.1:destPort.
     qbx::DRef<PavoMessage> OpenEx(const char* camera, int transport, int form, int destPort, const char* suffix)
     {
@@ -296,10 +227,6 @@ protected:
         std::lock_guard<std::mutex> g(g_mutex);
         return g_devQueries.size();
     }
-
-    PavoEntityImpl* entity = nullptr;
-    TransitModule* transit = nullptr;
-    qbx::DRef<cmstest::Collector> replies;
 };
 
 TEST_F(ExplicitFixture, LiveSetupNamesTheDestinationAndTheAnswerComesBack)
@@ -488,37 +415,11 @@ TEST_F(ExplicitFixture, PlaybackStartsByFileAndByTime)
     }
 }
 
-// H.264 pictures of the concatenated payloads: (count, how many 352x288).
-std::pair<int, int> H264Frames(const std::vector<std::vector<uint8_t>>& payloads)
-{
-    std::vector<uint8_t> bytes;
-    for (const auto& p : payloads)
-        bytes.insert(bytes.end(), p.begin(), p.end());
-    int handle = SP_CreateStream(0x100000);
-    int frames = 0, sized = 0;
-    bool seenKey = false;
-    for (size_t at = 0; at < bytes.size(); at += 4096) {
-        SP_InputData(handle, bytes.data() + at, static_cast<int>(std::min<size_t>(4096, bytes.size() - at)));
-        SP_FRAME_INFO f;
-        while (SP_GetOneFrame(handle, &f) == 0)
-            if (f.nType == 1) {
-                // Pictures ahead of the first key frame come without a sequence header, so without a size.
-                seenKey = seenKey || f.nSubType == 0;
-                if (!seenKey)
-                    continue;
-                ++frames;
-                sized += f.nWidth == 352 && f.nHeight == 288;
-            }
-    }
-    SP_Close(handle);
-    return {frames, sized};
-}
-
 TEST_F(ExplicitFixture, LiveToADestinationFromGStreamerDirectly)
 {
     GstMediaServer gst({"cam1:Gate 1"});
     ASSERT_GT(gst.Port(), 0) << "the GStreamer RTSP server did not start";
-    Destination dest;
+    RtpDestination dest;
     ASSERT_GT(dest.Port(), 0);
     {
         std::lock_guard<std::mutex> g(g_mutex);
@@ -533,7 +434,7 @@ TEST_F(ExplicitFixture, LiveToADestinationFromGStreamerDirectly)
     EXPECT_STREQ(r->szSourceIp, "127.0.0.1");
     std::vector<std::vector<uint8_t>> payloads = dest.Receive(400, 20000);
     ASSERT_GE(payloads.size(), 400u);
-    std::pair<int, int> frames = H264Frames(payloads);
+    std::pair<int, int> frames = H264Frames(Joined(payloads));
     EXPECT_GT(frames.first, 10);
     EXPECT_GE(frames.second * 10, frames.first * 9) << frames.second << " of " << frames.first;
     qbx::DRef<PavoMessage> close = PavoMessage::Create(PAVO_CMD_CLOSE_VIDEO_EX);
@@ -546,7 +447,7 @@ TEST_F(ExplicitFixture, PlaybackToADestinationFromTheSimulatorsRecordings)
 {
     GstMediaServer media({"cam1:Gate 1"}, true);
     ASSERT_GT(media.Port(), 0) << "the simulator's media side did not start";
-    Destination dest;
+    RtpDestination dest;
     ASSERT_GT(dest.Port(), 0);
     SetUrl("rtsp://127.0.0.1:" + std::to_string(media.Port()) + "/playback/rec");
     qbx::DRef<PavoMessage> msg = PavoMessage::Create(PAVO_CMD_START_PB_BY_TIME_EX_EX);
@@ -562,7 +463,7 @@ TEST_F(ExplicitFixture, PlaybackToADestinationFromTheSimulatorsRecordings)
     EXPECT_GT(t->nServerPort, 0);
     std::vector<std::vector<uint8_t>> payloads = dest.Receive(300, 20000);
     ASSERT_GE(payloads.size(), 300u);
-    std::pair<int, int> frames = H264Frames(payloads);
+    std::pair<int, int> frames = H264Frames(Joined(payloads));
     EXPECT_GT(frames.first, 10);
     EXPECT_EQ(frames.second, frames.first);
     qbx::DRef<PavoMessage> stop = PavoMessage::Create(PAVO_CMD_STOP_PLAYBACK_EX);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "CmsFixture.h"
+#include "TransitModuleFixture.h"
 #include "RtspTestPeers.h"
 #include "qbx/DStr.h"
 #include "sdk/Module/TransitModule.h"
@@ -193,7 +194,7 @@ std::string Method(const std::string& req)
     return req.substr(0, req.find(' '));
 }
 
-class PlaybackFixture : public ::testing::Test {
+class PlaybackFixture : public cmstest::TransitModuleFixture {
 protected:
     void SetUp() override
     {
@@ -207,25 +208,14 @@ protected:
         }
         RegisterServerModule(PAVO_MDL_CMS, &NewPbCmsStandIn);
         RegisterServerModule(PAVO_MDL_PCS, &NewPcsStandIn);
-        RegisterTransitModule();
-        CRTSPClientCommMdl::ClearServerCache();
-        entity = static_cast<PavoEntityImpl*>(PavoFactory::CreateSDKEntity(1));
-        ASSERT_NE(nullptr, entity);
-        entity->Init();
-        transit = dynamic_cast<TransitModule*>(entity->GetServerModule(PAVO_MDL_TRANSIT));
-        ASSERT_NE(nullptr, transit);
+        ASSERT_NO_FATAL_FAILURE(MakeEntity());
         entity->GetCallbackModule()->AddCallbackInfo(4, &OnNotice, &caller);
-        replies = qbx::DRef<cmstest::Collector>::adopt(new cmstest::Collector(PAVO_MDL_EXTRA, entity));
-        replies->Start();
     }
     void TearDown() override
     {
-        if (entity) {
+        if (entity)
             entity->GetCallbackModule()->DelCallbackInfo(4, &OnNotice, &caller);
-            PavoFactory::ReleaseSDKEntity(entity);
-        }
-        if (replies.get())
-            replies->Stop();
+        TransitModuleFixture::TearDown();
         std::lock_guard<std::mutex> g(g_mutex);
         g_held.clear();
     }
@@ -235,14 +225,6 @@ protected:
         g_url = url;
     }
     // Sends a record to the transit module; its answer's result (-999: none).
-    int Send(qbx::DRef<PavoMessage> msg, int ms = 10000)
-    {
-        size_t from = replies->Size();
-        if (msg->SendTo(replies.get(), transit, true) != 0)
-            return -998;
-        cmstest::Seen seen;
-        return replies->WaitForRecord(msg->GetInnerMsg(), seen, ms, from) ? seen.result : -999;
-    }
     // A start by time over the platform's TCP framing, of the clock range kFrom..kTo.
     qbx::DRef<PavoMessage> StartByTime()
     {
@@ -309,9 +291,6 @@ protected:
         });
     }
 
-    PavoEntityImpl* entity = nullptr;
-    TransitModule* transit = nullptr;
-    qbx::DRef<cmstest::Collector> replies;
     Caller caller;
 };
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "CmsFixture.h"
+#include "TransitModuleFixture.h"
 #include "RtspTestPeers.h"
 #include "qbx/DStr.h"
 #include "sdk/Module/TransitModule.h"
@@ -149,7 +150,7 @@ std::string AudioFrame(uint16_t seq, const std::string& payload)
     return std::string("$\x00", 2) + char(rtp.size() >> 8) + char(rtp.size() & 0xFF) + rtp;
 }
 
-class TalkFixture : public ::testing::Test {
+class TalkFixture : public cmstest::TransitModuleFixture {
 protected:
     void SetUp() override
     {
@@ -160,38 +161,19 @@ protected:
             g_nextUrls.clear();
         }
         RegisterServerModule(PAVO_MDL_CMS, &NewTalkCmsStandIn);
-        RegisterTransitModule();
-        CRTSPClientCommMdl::ClearServerCache();
-        entity = static_cast<PavoEntityImpl*>(PavoFactory::CreateSDKEntity(1));
-        ASSERT_NE(nullptr, entity);
-        entity->Init();
-        transit = dynamic_cast<TransitModule*>(entity->GetServerModule(PAVO_MDL_TRANSIT));
-        ASSERT_NE(nullptr, transit);
+        ASSERT_NO_FATAL_FAILURE(MakeEntity());
         entity->GetCallbackModule()->AddCallbackInfo(kTalkNotices, &OnNotice, &caller);
-        replies = qbx::DRef<cmstest::Collector>::adopt(new cmstest::Collector(PAVO_MDL_EXTRA, entity));
-        replies->Start();
     }
     void TearDown() override
     {
-        if (entity) {
+        if (entity)
             entity->GetCallbackModule()->DelCallbackInfo(kTalkNotices, &OnNotice, &caller);
-            PavoFactory::ReleaseSDKEntity(entity);
-        }
-        if (replies.get())
-            replies->Stop();
+        TransitModuleFixture::TearDown();
     }
     void SetUrl(const std::string& url)
     {
         std::lock_guard<std::mutex> g(g_mutex);
         g_url = url;
-    }
-    int Send(qbx::DRef<PavoMessage> msg)
-    {
-        size_t from = replies->Size();
-        if (msg->SendTo(replies.get(), transit, true) != 0)
-            return -998;
-        cmstest::Seen seen;
-        return replies->WaitForRecord(msg->GetInnerMsg(), seen, 10000, from) ? seen.result : -999;
     }
     // A device talk over TCP (8-bit audio unless told); its session id through id.
     int StartTalk(int& id, int audioType = 0, int talkType = 1)
@@ -226,9 +208,6 @@ protected:
         });
     }
 
-    PavoEntityImpl* entity = nullptr;
-    TransitModule* transit = nullptr;
-    qbx::DRef<cmstest::Collector> replies;
     Caller caller;
 };
 

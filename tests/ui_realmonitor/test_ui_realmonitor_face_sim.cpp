@@ -39,14 +39,7 @@ protected:
         CmsFixture::SetUp();
         mgr = dynamic_cast<Pavo::ServerMgrMdl*>(entity->GetServerModule(Pavo::PAVO_MDL_SERVER_MGR));
         ASSERT_NE(nullptr, mgr);
-        loginPort = sim.Start({"--port", "0", "--password", "demo123", "--quiet"});
-        ASSERT_GT(loginPort, 0);
-        Seen a;
-        ASSERT_TRUE(Login(3, "demo123", a));
-        if (a.result == 1000443) {
-            ASSERT_TRUE(Login(5, "demo123", a));
-        }
-        ASSERT_EQ(0, a.result);
+        ASSERT_NO_FATAL_FAILURE(StartSimAndLogin(sim));
         LoadOrganisation();
         ASSERT_TRUE(WaitUntil([&] {
             qbx::DRef<Pavo::ServerClientMdl> m = mgr->AdsModuleOf("ads-01");
