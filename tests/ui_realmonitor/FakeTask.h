@@ -114,7 +114,11 @@ public:
     {
         return 0;
     }
-    int PauseTaskByWndIndex(ITaskListener* /*pListener*/, int /*wndIndex*/, bool /*bPause*/) override { return 0; }
+    int PauseTaskByWndIndex(ITaskListener* /*pListener*/, int wndIndex, bool bPause) override
+    {
+        calls.push_back("PauseWnd " + std::to_string(wndIndex) + (bPause ? " on" : " off"));
+        return 0;
+    }
     int AddProject(const char* /*szName*/, std::list<Proj_ITask_Info>& /*items*/, int /*mode*/) override { return 0; }
     int ModifyProject(const char* /*szName*/, std::list<Proj_ITask_Info>& /*items*/) override { return 0; }
     int DelProject(const char* /*szName*/) override { return 0; }

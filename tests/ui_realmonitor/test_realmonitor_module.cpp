@@ -30,6 +30,8 @@
 #include "ui/DeviceTree/QFavouriteAddWnd.h"
 #include "ui/RealMonitor/QRealMonitorBar.h"
 #include "ui/RealMonitor/QRealMonitorCtrl.h"
+#include "sdk/Src/PavoRecordsUsers.h"
+#include "ui/VideoWnd/QPtzBtnMgr.h"
 #include "ui/VideoWnd/QRealMonitorRClickAction.h"
 #include "ui/VideoWnd/QRealMonitorWnd.h"
 #include "ui/VideoWnd/RealWndInfo.h"
@@ -663,4 +665,70 @@ TEST_F(LiveModule, TreeMenuGetsTheDeviceComponent)
     ASSERT_NE(nullptr, action);
     EXPECT_EQ(static_cast<IDeviceInfoComponent*>(&devices), action->Menu()->DeviceInfo());
     EXPECT_EQ(QStringLiteral("QDevTreeMenu"), action->Menu()->objectName());
+}
+
+TEST_F(LiveModule, TreeDeviceCommandsReachTheirHandlers)
+{
+    auto* action = module.findChild<QDevTreeRClickAction*>();
+    ASSERT_NE(nullptr, action);
+    const QString dev = QStringLiteral("1000001"), sn = QStringLiteral("SN1");
+    const struct {
+        void (QDevTreeRClickAction::*signal)(QString, QString);
+        const char* message;
+    } rows[] = {
+        {&QDevTreeRClickAction::sgnDeviceReboot, "RestartDevice failed"},
+        {&QDevTreeRClickAction::sgnOpenManualKinescope, "StartManualRecording failed"},
+        {&QDevTreeRClickAction::sgnCloseManualKinescope, "StopManualRecording failed"},
+        {&QDevTreeRClickAction::sgnOpenDeviceContral, "DeviceRecovery failed"},
+        {&QDevTreeRClickAction::sgnCloseDeviceContral, "StopRecovery failed"},
+        {&QDevTreeRClickAction::sgnDeviceAlarmReset, "DeviceAlarmReset failed"},
+        {&QDevTreeRClickAction::sgnDeviceInfoQuery, "GetDeviceInfo failed"},
+        {&QDevTreeRClickAction::sgnDeviceStatusQuery, "GetDeviceStatusInfo failed"},
+    };
+    for (const auto& r : rows) {
+        module.messages.clear();
+        emit(action->*r.signal)(dev, sn);
+        EXPECT_EQ(QStringList{QString::fromLatin1(r.message)}, module.messages);
+    }
+    module.messages.clear();
+    emit action->sgnShowSysConfig(dev);
+    EXPECT_TRUE(module.program.endsWith(QStringLiteral("/TolvaDevSystemCfg.exe"))) << module.program.toStdString();
+    emit action->sgnShowChnlInfo(QStringLiteral("1000001$1$0$1")); // no extension record: nothing
+    EXPECT_TRUE(module.messages.isEmpty());
+}
+
+TEST_F(LiveModule, GridPauseSharingAndPtzButtonAreWiredToTheModule)
+{
+    QRealMonitorWnd* grid = module.Grid();
+    ASSERT_NE(nullptr, grid);
+    EXPECT_NE(nullptr, grid->PtzBtnMgr());
+
+    // The task's pause marks of every window follow pause and resume.
+    ASSERT_EQ(0, module.StartTask(1));
+    module.PauseTask();
+    for (int w : {0, 17, 63}) {
+        RealWndInfo info;
+        ASSERT_EQ(0, grid->GetWndInfo(w, &info));
+        EXPECT_TRUE(info.bTaskPause) << w;
+    }
+    module.ResumeTask();
+    RealWndInfo info;
+    ASSERT_EQ(0, grid->GetWndInfo(17, &info));
+    EXPECT_FALSE(info.bTaskPause);
+
+    // One window paused by the operator reaches the task component.
+    grid->SetTaskRunning(true);
+    task.calls.clear();
+    ASSERT_EQ(0, grid->PauseWndTask(5, true));
+    ASSERT_EQ(0, grid->PauseWndTask(5, false));
+    EXPECT_EQ((std::vector<std::string>{"PauseWnd 5 on", "PauseWnd 5 off"}), task.calls);
+
+    // A window's sharing offer leaves the module with the module as its source.
+    QSignalSpy share(&module, &QRealMonitorCtrl::sgnOpenUserNotifyDlg);
+    auto* records = new Pavo::ShareVideoInfo[1];
+    emit grid->sgnOpenShareVideoDlg(records, 1);
+    ASSERT_EQ(1, share.count());
+    EXPECT_EQ(static_cast<QWidget*>(&module), share.at(0).at(0).value<QWidget*>());
+    EXPECT_EQ(1, share.at(0).at(2).toInt());
+    delete[] records;
 }

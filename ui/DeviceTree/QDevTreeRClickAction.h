@@ -86,6 +86,17 @@ signals:
     void sgnExchangMainStream(QString strCameraID);
     void sgnExchangAssistStream(QString strCameraID);
     void sgnExchangThirdStream(QString strCameraID);
+    // Device commands asked by the tree's host; no entry of this menu emits them.
+    void sgnShowSysConfig(QString strDevID);
+    void sgnShowChnlInfo(QString strCameraID);
+    void sgnDeviceReboot(QString strDevID, QString strSZ);
+    void sgnOpenManualKinescope(QString strDevID, QString strSZ);
+    void sgnCloseManualKinescope(QString strDevID, QString strSZ);
+    void sgnOpenDeviceContral(QString strDevID, QString strSZ);
+    void sgnCloseDeviceContral(QString strDevID, QString strSZ);
+    void sgnDeviceAlarmReset(QString strDevID, QString strSZ);
+    void sgnDeviceInfoQuery(QString strDevID, QString strSZ);
+    void sgnDeviceStatusQuery(QString strDevID, QString strSZ);
     void sgnDeviceZeroEncode(QString strDevID);
     void sgnDoAlarmLinkAction(QString strChlId, bool bOpen);
     void sgnAlarmLinkActionMore(QString strDevId);

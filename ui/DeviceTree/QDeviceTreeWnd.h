@@ -48,6 +48,8 @@ public:
     void RegisterTreeListener() { m_pTree->RequestTree(); }
     void UnregisterTreeListener();
     QDeviceTreeCtrl* TreeCtrl() const { return m_pTree; }
+    // True once the tree was built.
+    bool IsTreeLoaded() const { return m_pTree->IsLoaded(); }
     QLineEdit* SearchBox() const { return m_pSearch; }
     QTreeSearch* TreeSearch() const { return m_pTreeSearch; }
     int WindowType() const { return m_nWindowType; }

@@ -263,6 +263,7 @@ void QRealMonitorCtrl::ConnectGrid()
 {
     QRealMonitorWnd* grid = m_pPlayerWnd;
     grid->SetSplitNum(4);
+    grid->CreatePtzBtnMgr();
     connect(grid, &QBasePlayWnd::sgnKeyPressed, this, &QRealMonitorCtrl::OnkeyPress, Qt::UniqueConnection);
     connect(grid, &QBasePlayWnd::sgnChangeVideoScreen, this, &QRealMonitorCtrl::FollowGridFullScreen,
             Qt::UniqueConnection);
@@ -272,8 +273,14 @@ void QRealMonitorCtrl::ConnectGrid()
     connect(grid, &QBasePlayWnd::sgnSWRangeSelect, this, &QRealMonitorCtrl::OnWndRangeSelect, Qt::UniqueConnection);
     connect(grid, &QBasePlayWnd::sgnScreenFoucsChanged, this, &QRealMonitorCtrl::OnScreenFoucsChanged,
             Qt::UniqueConnection);
+    connect(grid, &QRealMonitorWnd::sgnOpenShareVideoDlg, this, &QRealMonitorCtrl::OnGetChannelID,
+            Qt::UniqueConnection);
     connect(grid, &QBasePlayWnd::sgnVideoWndIn, this, &QRealMonitorCtrl::OnRealVideoWndIn, Qt::UniqueConnection);
+    connect(grid, &QRealMonitorWnd::sgnStopAuto, this, &QRealMonitorCtrl::onStopAuto,
+            Qt::ConnectionType(Qt::DirectConnection | Qt::UniqueConnection));
     connect(grid, &QRealMonitorWnd::sgnFisheyeModeChanged, this, &QRealMonitorCtrl::onFisheyeModeChanged,
+            Qt::UniqueConnection);
+    connect(grid, &QRealMonitorWnd::sgnPauseTaskChanged, this, &QRealMonitorCtrl::onPauseTaskChanged,
             Qt::UniqueConnection);
     grid->SetDrawCallBack(&QRealMonitorCtrl::DrawWndOverlay, this);
 }
@@ -341,6 +348,21 @@ void QRealMonitorCtrl::InitConnections()
                 &QRealMonitorCtrl::OnOpenAssistStream);
         connect(m_pRClickAction, &QDevTreeRClickAction::sgnExchangThirdStream, this,
                 &QRealMonitorCtrl::OnOpenThirdStream);
+        connect(m_pRClickAction, &QDevTreeRClickAction::sgnShowSysConfig, this, &QRealMonitorCtrl::OnOpenSysConfigDlg);
+        connect(m_pRClickAction, &QDevTreeRClickAction::sgnShowChnlInfo, this, &QRealMonitorCtrl::OnShowChnlInfo);
+        connect(m_pRClickAction, &QDevTreeRClickAction::sgnDeviceReboot, this, &QRealMonitorCtrl::OnDeviceReboot);
+        connect(m_pRClickAction, &QDevTreeRClickAction::sgnOpenManualKinescope, this,
+                &QRealMonitorCtrl::OnStartManualRecording);
+        connect(m_pRClickAction, &QDevTreeRClickAction::sgnCloseManualKinescope, this,
+                &QRealMonitorCtrl::OnStopManualRecording);
+        connect(m_pRClickAction, &QDevTreeRClickAction::sgnOpenDeviceContral, this,
+                &QRealMonitorCtrl::OnDeviceRecovery);
+        connect(m_pRClickAction, &QDevTreeRClickAction::sgnCloseDeviceContral, this, &QRealMonitorCtrl::OnStopRecovery);
+        connect(m_pRClickAction, &QDevTreeRClickAction::sgnDeviceAlarmReset, this,
+                &QRealMonitorCtrl::OnDeviceAlarmReset);
+        connect(m_pRClickAction, &QDevTreeRClickAction::sgnDeviceInfoQuery, this, &QRealMonitorCtrl::OnGetDeviceInfo);
+        connect(m_pRClickAction, &QDevTreeRClickAction::sgnDeviceStatusQuery, this,
+                &QRealMonitorCtrl::OnGetDeviceStatus);
         connect(m_pRClickAction, &QDevTreeRClickAction::sgnDeviceZeroEncode, this,
                 &QRealMonitorCtrl::OnHandleDeviceZeroEncode);
     }
@@ -400,6 +422,20 @@ int QRealMonitorCtrl::SetTalkStreamComponent(ITalkStreamComponent* talk)
     if (!m_pPlayerWnd || !talk)
         return -1;
     return m_pPlayerWnd->SetTalkStreamComponent(talk);
+}
+
+int QRealMonitorCtrl::SetRecordComponent(IRecordAccessComponent* recordAccess)
+{
+    if (!m_pPlayerWnd || !recordAccess)
+        return -1;
+    return m_pPlayerWnd->SetRecordComponent(recordAccess);
+}
+
+int QRealMonitorCtrl::SetSnapPic(ISnapPic* snapPic)
+{
+    if (!m_pPlayerWnd || !snapPic)
+        return -1;
+    return m_pPlayerWnd->SetSnapPic(snapPic);
 }
 
 int QRealMonitorCtrl::SetClientInitComponent(IClientInitComponent* login)
@@ -639,7 +675,7 @@ int QRealMonitorCtrl::OnGrantChange()
     if (!m_pPlayerWnd || !m_pDeviceInfo || !m_pOrgTree)
         return -1;
     m_pPlayerWnd->CloseAllVideo(1);
-    if (m_pOrgTree->TreeCtrl()->IsLoaded() && m_pDeviceInfo->IsGroupLoaded()) {
+    if (m_pOrgTree->IsTreeLoaded() && m_pDeviceInfo->IsGroupLoaded()) {
         for (int i = 0; i < 64; ++i) {
             RealWndInfo info;
             if (m_pPlayerWnd->GetWndInfo(i, &info) != 0 || info.strCameraId.isEmpty() || info.nKind != 1)
@@ -716,6 +752,7 @@ int QRealMonitorCtrl::OnDeviceChange(const char* devId, int changeType)
             m_pPtzPage->OnClick(i, -1, -1, m_pPlayerWnd);
         }
     }
+    m_pPlayerWnd->RefreshDeviceWnds(device, 2);
     return 0;
 }
 
@@ -739,7 +776,7 @@ int QRealMonitorCtrl::OnGroupChange(int type, QString depCode)
 {
     if ((type != 1 && type != 2) || depCode.startsWith(QLatin1String("001")))
         return 0;
-    if (!m_pOrgTree || !m_pDeviceInfo || !m_pPlayerWnd || !m_pOrgTree->TreeCtrl()->IsLoaded() ||
+    if (!m_pOrgTree || !m_pDeviceInfo || !m_pPlayerWnd || !m_pOrgTree->IsTreeLoaded() ||
         !m_pDeviceInfo->IsGroupLoaded())
         return 0;
     for (int i = 0; i < 64; ++i) {

@@ -48,6 +48,8 @@ class QFishEyeCtrl;
 class QFocusControlCtrl;
 class QPtzCtrl;
 class ITVMatrixTaskComponent;
+class IRecordAccessComponent;
+class ISnapPic;
 class LiveTreePlayGrid;
 class QDevTreeRClickAction;
 class QDeviceTreeWnd;
@@ -80,6 +82,9 @@ public:
     int SetTalkStreamComponent(ITalkStreamComponent* talk);
     int SetTaskComponent(ITaskComponent* task);
     int SetAlarmAnalyseComponent(IAlarmAnalyseComponent* alarm);
+    // To the grid: -1 without grid or argument.
+    int SetRecordComponent(IRecordAccessComponent* recordAccess);
+    int SetSnapPic(ISnapPic* snapPic);
     int SetClientInitComponent(IClientInitComponent* login);
     int SetDeviceInfoComponent(IDeviceInfoComponent* deviceInfo) override;
     int SetPtzComponent(IPtzComponent* ptz, IOprLogHandleComponent* oprLog);

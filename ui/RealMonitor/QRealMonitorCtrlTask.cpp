@@ -138,7 +138,7 @@ int QRealMonitorCtrl::StopProj()
 void QRealMonitorCtrl::SetTaskPaused(bool on)
 {
     if (m_pPlayerWnd)
-        m_bTaskPausedFlag = on;
+        m_pPlayerWnd->SetWndTaskPause(on);
 }
 
 bool QRealMonitorCtrl::IsTaskOrProjRunning()
@@ -348,7 +348,7 @@ void QRealMonitorCtrl::OnTvWallClicked()
         m_pTvWallDlg->setModal(false);
         m_pTvWallDlg->Init(m_pTvWallTask, m_pClientInit, m_pDeviceInfo, m_pPavoEntity, m_pRealStream, m_pRender,
                            m_pOprLog, m_pTreeMsgTransfer, m_pPtzComponent, 0);
-        m_pTvWallDlg->SetTreeLoaded(m_pOrgTree && m_pOrgTree->TreeCtrl()->IsLoaded());
+        m_pTvWallDlg->SetTreeLoaded(m_pOrgTree && m_pOrgTree->IsTreeLoaded());
     }
     emit sgnShowTvWall();
 }

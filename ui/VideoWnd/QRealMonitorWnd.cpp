@@ -24,6 +24,7 @@ const int kMulticastTrack = 701;
 QRealMonitorWnd::QRealMonitorWnd(QWidget* parent, int) : QBasePlayWnd(parent)
 {
     connect(m_pSmartWnd, &QSmartWnd::sgnPtzDirectStep, this, &QRealMonitorWnd::sgnPtzDirectStep);
+    connect(m_pSmartWnd, &QSmartWnd::sgnPtzMouseDirect, this, [this] { emit sgnStopAuto(); });
     connect(m_pSmartWnd, &QSmartWnd::sgnFocusChanged, this, [this](int, int now) { emit sgnSelectWndChanged(now); });
     connect(m_pSmartWnd, &QSmartWnd::sgnClick, this, [this](int w, int x, int y) {
         RealWndInfo* info = Real(w);

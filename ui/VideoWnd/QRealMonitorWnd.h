@@ -15,17 +15,21 @@ class QPainter;
 
 namespace Pavo {
 class IPavoEntity;
-}
+struct ShareVideoInfo;
+} // namespace Pavo
 
 namespace Wyn {
 
 class IDeviceInfoComponent;
+class IRecordAccessComponent;
+class ISnapPic;
 struct EncChannelInfo;
 class CIvsPortLink;
 class IIvsDrawComponent;
 class ITalkStreamComponent;
 class ITaskComponent;
 class QLocalRecord;
+class QPtzBtnMgr;
 class QTalkStreamListener;
 struct Task_Info;
 class IRealStreamComponent;
@@ -86,7 +90,10 @@ public:
     // Failure texts of windows carry the failure code.
     int SetShowErrorInfo(bool on);
     bool ShowErrorInfo() const { return m_bShowErrorInfo; }
-    void SetPtzBtnShow(bool on) { m_bPtzBtnShow = on; }
+    void SetPtzBtnShow(bool on);
+    // Creates the PTZ button of the windows once: 0, -1 when it exists.
+    int CreatePtzBtnMgr();
+    QPtzBtnMgr* PtzBtnMgr() const { return m_pPtzBtnMgr; }
     bool PtzBtnShow() const { return m_bPtzBtnShow; }
     // Length (s) of a local recording; 0 or less: until stopped.
     int SetRecordMaxTime(int seconds);
@@ -171,6 +178,22 @@ public:
     // shows no video or was opened without instant playback.
     int RequestInstantPlayback(int window);
     int SetTaskComponent(ITaskComponent* task);
+    // The local-recording catalogue and the snapshot manager, kept for the windows: 0, -1 for null.
+    int SetRecordComponent(IRecordAccessComponent* record);
+    IRecordAccessComponent* RecordComponent() const { return m_pRecordAccess; }
+    int SetSnapPic(ISnapPic* snap);
+    ISnapPic* SnapPic() const { return m_pSnapPic; }
+    // The task's pause mark of every window.
+    int SetWndTaskPause(bool on);
+    // Pauses or resumes the task in one window (-1: the focus window) and reports it:
+    // 0, -1 while no task runs, -7001 for a window without record.
+    int PauseWndTask(int window, bool pause);
+    // Offers the window's channel for sharing (-1: the focus window): 0, -1 when it
+    // shows no video or nobody takes the offer, -7001 for a window without record.
+    int ShareWndVideo(int window);
+    // After a device was modified (operation 2): each window of the device takes its
+    // channel's camera-function kind again. The number of windows, -1 for an empty id.
+    int RefreshDeviceWnds(const QString& deviceId, int operation);
     // The open windows as the task "RealMonitorInfo" in path; -7001 without task component.
     int SaveRealMonitorInfo(const char* path);
     // Asks the operator for a name and adds the open windows as a task:
@@ -212,6 +235,12 @@ signals:
     void sgnInstantPlayback(int wnd, QString cameraId, int seconds);
     // Add the focused window's channel (false) or every playing channel (true) to the favourites.
     void sgnAddToFavorite(bool all);
+    // Share the given channels (info, count) with other operators.
+    void sgnOpenShareVideoDlg(Pavo::ShareVideoInfo* info, int count);
+    // The camera of a window was moved by hand: a running automatic PTZ run stops.
+    void sgnStopAuto();
+    // The operator paused (true) or resumed the task in a window.
+    void sgnPauseTaskChanged(int wnd, bool pause);
 
 protected:
     BaseWndInfo* NewWndInfo() override;
@@ -274,6 +303,11 @@ private:
     ITalkStreamComponent* m_pTalk = nullptr;
     QTalkStreamListener* m_pTalkListener = nullptr;
     ITaskComponent* m_pTask = nullptr;
+    IRecordAccessComponent* m_pRecordAccess = nullptr;
+    ISnapPic* m_pSnapPic = nullptr;
+    QPtzBtnMgr* m_pPtzBtnMgr = nullptr;
+    // Over the window when PTZ buttons are on and it shows a PTZ camera, else hidden.
+    void PlacePtzBtn(int wnd);
     QLocalRecord* m_pLocalRecord = nullptr;
 
     int m_nPlayMode = 3;

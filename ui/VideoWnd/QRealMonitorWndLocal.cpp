@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QMetaMethod>
 
 #include "components/RealStream/IRealStreamComponent.h"
 #include "components/Render/IRenderComponent.h"
@@ -11,6 +12,8 @@
 #include "components/Task/ITaskComponent.h"
 #include "control/WynData/IDeviceInfoComponent.h"
 #include "qbx/DPrintLog.h"
+#include "qbx/DStr.h"
+#include "sdk/Src/PavoRecordsUsers.h"
 #include "ui/VideoWnd/QLocalRecord.h"
 #include "ui/VideoWnd/QRealMonitorWnd.h"
 #include "ui/VideoWnd/QSmartWnd.h"
@@ -279,6 +282,78 @@ int QRealMonitorWnd::SetTaskComponent(ITaskComponent* task)
         return -1;
     m_pTask = task;
     return 0;
+}
+
+int QRealMonitorWnd::SetRecordComponent(IRecordAccessComponent* record)
+{
+    if (!record)
+        return -1;
+    m_pRecordAccess = record;
+    return 0;
+}
+
+int QRealMonitorWnd::SetSnapPic(ISnapPic* snap)
+{
+    if (!snap)
+        return -1;
+    m_pSnapPic = snap;
+    return 0;
+}
+
+int QRealMonitorWnd::SetWndTaskPause(bool on)
+{
+    for (int i = 0; i < m_infos.size(); ++i)
+        Real(i)->bTaskPause = on;
+    return 0;
+}
+
+int QRealMonitorWnd::PauseWndTask(int window, bool pause)
+{
+    RealWndInfo* info = Real(Resolve(window));
+    if (!info)
+        return kNoRecord;
+    if (!m_bTaskRunning)
+        return -1;
+    info->bTaskPause = pause;
+    emit sgnPauseTaskChanged(info->nWndIndex, pause);
+    return 0;
+}
+
+int QRealMonitorWnd::ShareWndVideo(int window)
+{
+    RealWndInfo* info = Real(Resolve(window));
+    if (!info)
+        return kNoRecord;
+    if (info->strCameraId.isEmpty() || info->nVideoState != RealWndInfo::VideoShown ||
+        !isSignalConnected(QMetaMethod::fromSignal(&QRealMonitorWnd::sgnOpenShareVideoDlg)))
+        return -1;
+    // The receiver owns the records.
+    auto* records = new Pavo::ShareVideoInfo[1];
+    const QByteArray id = info->strCameraId.toUtf8();
+    qbx::DStr::strcpy_x(records[0].channelId, sizeof records[0].channelId, id.constData());
+    emit sgnOpenShareVideoDlg(records, 1);
+    return 0;
+}
+
+int QRealMonitorWnd::RefreshDeviceWnds(const QString& deviceId, int operation)
+{
+    if (deviceId.isEmpty())
+        return -1;
+    if (operation != 2 || !m_pDeviceInfo)
+        return 0;
+    int count = 0;
+    for (int i = 0; i < m_infos.size(); ++i) {
+        RealWndInfo* info = Real(i);
+        if (info->strCameraId.isEmpty() || DeviceOf(info->strCameraId) != deviceId)
+            continue;
+        ++count;
+        if (info->bMultiPreview || info->bFishRender)
+            continue;
+        EncChannelInfo channel;
+        const QByteArray id = info->strCameraId.toUtf8();
+        info->nCameraFun = m_pDeviceInfo->GetChnlInfo(id.constData(), &channel) == 0 ? CameraFunOf(channel) : 3;
+    }
+    return count;
 }
 
 int QRealMonitorWnd::BuildTaskInfo(Task_Info* task) const

@@ -7,6 +7,7 @@
 #include "components/Render/IRenderComponent.h"
 #include "control/WynData/IDeviceInfoComponent.h"
 #include "qbx/DPrintLog.h"
+#include "ui/VideoWnd/QPtzBtnMgr.h"
 #include "ui/VideoWnd/QRealMonitorWnd.h"
 #include "ui/VideoWnd/QSmartWnd.h"
 #include "ui/VideoWnd/RealWndInfo.h"
@@ -235,6 +236,39 @@ int QRealMonitorWnd::ReOpen(int window, int flag)
         return OpenVideoEx(DeviceOf(info->strCameraId), info->nPreviewSplit, info->nPreviewFirst, info->nManufacturer,
                            window, flag);
     return OpenVideo(info->strCameraId, info->nStreamType, info->nManufacturer, window, flag);
+}
+
+void QRealMonitorWnd::SetPtzBtnShow(bool on)
+{
+    m_bPtzBtnShow = on;
+    if (m_pPtzBtnMgr)
+        PlacePtzBtn(m_pPtzBtnMgr->Wnd());
+}
+
+int QRealMonitorWnd::CreatePtzBtnMgr()
+{
+    if (m_pPtzBtnMgr)
+        return -1;
+    m_pPtzBtnMgr = new QPtzBtnMgr(m_pSmartWnd);
+    connect(m_pPtzBtnMgr, &QPtzBtnMgr::sgnPtzBtnClicked, this, [this](int wnd, bool on) {
+        if (RealWndInfo* info = Real(wnd))
+            SetPtzMouseSimulate(on, wnd, info->strCameraId);
+    });
+    connect(this, &QBasePlayWnd::sgnVideoWndIn, this, &QRealMonitorWnd::PlacePtzBtn);
+    connect(m_pSmartWnd, &QSmartWnd::sgnSplitChanged, m_pPtzBtnMgr, &QWidget::hide);
+    return 0;
+}
+
+void QRealMonitorWnd::PlacePtzBtn(int wnd)
+{
+    if (!m_pPtzBtnMgr)
+        return;
+    RealWndInfo* info = Real(wnd);
+    if (!m_bPtzBtnShow || !info || info->nVideoState != RealWndInfo::VideoShown || info->nCameraFun != 0) {
+        m_pPtzBtnMgr->ShowAt(-1, QRect(), false);
+        return;
+    }
+    m_pPtzBtnMgr->ShowAt(wnd, m_pSmartWnd->WndRect(wnd), info->bMouseSimulate);
 }
 
 } // namespace Wyn

@@ -30,6 +30,7 @@ public:
     int nTrackFlag = 0; // 1: a click on a tracked object makes it the camera's target
     bool b3DSite = false;
     bool bMouseSimulate = false;
+    bool bTaskPause = false; // the task is paused in this window
     // options the window was opened with
     int nPlayMode = 3;
     int nDelayTime = 0;
