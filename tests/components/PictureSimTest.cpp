@@ -8,7 +8,7 @@
 #include <sstream>
 
 // Before any Qt header: the fixture has a member named like a Qt keyword.
-#include "../sdk_module_requests/SimLoginFixture.h"
+#include "MediaSimFixture.h"
 #include "MediaFixture.h"
 #include "PlayerTestKit.h"
 #include "sdk/Module/CFtpClientCommMdl.h"
@@ -39,18 +39,13 @@ bool Exists(const std::string& path)
 // Operations of a record tag's picture on the FTP module.
 enum { kDownload = 1, kUpload = 2, kDelete = 3 };
 
-class PictureSim : public SimOn<CmsFixture> {
+class PictureSim : public comptest::MediaSimFixture {
 protected:
     static void SetUpTestSuite() { EnsureApp(); }
     void RegisterMore() override { Pavo::RegisterFtpModule(); }
     void SetUp() override
     {
-        // The simulator's FTP root is the folder "ftp" in the test's media folder.
-        setenv("TOLVA_MEDIA_CACHE", media::CacheDir().c_str(), 1);
-        SimOn<CmsFixture>::SetUp();
-        if (HasFatalFailure())
-            return;
-        LogInToSim(false);
+        MediaSimFixture::SetUp();
         if (HasFatalFailure())
             return;
         ftp = entity->GetServerModule(Pavo::PAVO_MDL_FTP);

@@ -11,7 +11,7 @@
 #include <vector>
 
 // Before any Qt header: the fixture has a member named like a Qt keyword.
-#include "../sdk_module_requests/SimLoginFixture.h"
+#include "MediaSimFixture.h"
 #include "FileTransit.h"
 #include "MediaFixture.h"
 #include "PlayerTestKit.h"
@@ -143,7 +143,7 @@ int Frames(const std::string& path)
     return atoi(out.c_str());
 }
 
-class RecordingSim : public SimOn<CmsFixture> {
+class RecordingSim : public comptest::MediaSimFixture {
 protected:
     static void SetUpTestSuite()
     {
@@ -153,12 +153,7 @@ protected:
     void RegisterMore() override { Pavo::RegisterTransitModule(); }
     void SetUp() override
     {
-        // The simulator's media side makes its recording in the test's media folder.
-        setenv("TOLVA_MEDIA_CACHE", media::CacheDir().c_str(), 1);
-        SimOn<CmsFixture>::SetUp();
-        if (HasFatalFailure())
-            return;
-        LogInToSim(false);
+        MediaSimFixture::SetUp();
         if (HasFatalFailure())
             return;
         LoadOrganisation();

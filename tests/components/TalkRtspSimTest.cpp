@@ -11,7 +11,7 @@
 #include <mutex>
 
 // Before any Qt header: the fixture has a member named like a Qt keyword.
-#include "../sdk_module_requests/SimLoginFixture.h"
+#include "MediaSimFixture.h"
 #include "MediaFixture.h"
 #include "PlayerTestKit.h"
 #include "WavSource.h"
@@ -77,7 +77,7 @@ long Size(const std::string& path)
     return stat(path.c_str(), &st) == 0 ? long(st.st_size) : -1;
 }
 
-class TalkRtspSim : public SimOn<CmsFixture> {
+class TalkRtspSim : public comptest::MediaSimFixture {
 protected:
     static void SetUpTestSuite()
     {
@@ -87,12 +87,7 @@ protected:
     void RegisterMore() override { Pavo::RegisterTransitModule(); }
     void SetUp() override
     {
-        // The simulator's talk side writes what it hears to the test's media folder.
-        setenv("TOLVA_MEDIA_CACHE", media::CacheDir().c_str(), 1);
-        SimOn<CmsFixture>::SetUp();
-        if (HasFatalFailure())
-            return;
-        LogInToSim(false);
+        MediaSimFixture::SetUp();
         if (HasFatalFailure())
             return;
         LoadOrganisation();
