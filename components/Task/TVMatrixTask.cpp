@@ -136,7 +136,10 @@ std::unique_ptr<TVWall_Info> TVMatrixTask::GetCurrentWallLayout()
     return m_layout.GetFirstTVWall();
 }
 
-TVWallScreenCfg TVMatrixTask::PlainScreen(const TVWallScreen_t& s)
+namespace {
+
+// The fields every screen takes from its layout record.
+TVWallScreenCfg ScreenOf(const TVWallScreen_t& s)
 {
     TVWallScreenCfg c;
     c.enabled = true;
@@ -147,8 +150,16 @@ TVWallScreenCfg TVMatrixTask::PlainScreen(const TVWallScreen_t& s)
     c.top = s.top;
     c.width = s.width;
     c.height = s.height;
-    c.tvIdx = s.seq;
     c.unit = s.unit;
+    return c;
+}
+
+} // namespace
+
+TVWallScreenCfg TVMatrixTask::PlainScreen(const TVWallScreen_t& s)
+{
+    TVWallScreenCfg c = ScreenOf(s);
+    c.tvIdx = s.seq;
     c.maxWndNum = 1;
     DeviceInfo dev;
     if (m_deviceInfo && m_deviceInfo->GetDeviceInfo(s.code.c_str(), &dev) == 0) {
@@ -166,16 +177,7 @@ TVWallScreenCfg TVMatrixTask::PlainScreen(const TVWallScreen_t& s)
 TVWallScreenCfg TVMatrixTask::CombinedScreen(TVWallScreen_Info& screen)
 {
     const TVWallScreen_t& s = screen.Info();
-    TVWallScreenCfg c;
-    c.enabled = true;
-    c.decoderId = s.code;
-    c.screenId = s.id;
-    c.name = s.name;
-    c.left = s.left;
-    c.top = s.top;
-    c.width = s.width;
-    c.height = s.height;
-    c.unit = s.unit;
+    TVWallScreenCfg c = ScreenOf(s);
     c.tvIdx = -1;
     c.isCombined = true;
     c.maxWndNum = 16;
