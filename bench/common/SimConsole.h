@@ -1,6 +1,8 @@
 #pragma once
 // tolva-sim with the demo organisation and a console logged in to it, for
 // the benchmarks that play the simulator's cameras.
+#include <benchmark/benchmark.h>
+
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
@@ -98,5 +100,19 @@ public:
     std::unique_ptr<Wyn::CAlarmAnalyse> alarm{new Wyn::CAlarmAnalyse};
     InitDone done;
 };
+
+// Runs the benchmarks with a console logged in to tolva-sim; console points at
+// it while they run (null when the login failed). The caller owns the application.
+inline void RunLoggedIn(int* argc, char** argv, LoggedIn*& console)
+{
+    benchmark::Initialize(argc, argv);
+    std::unique_ptr<LoggedIn> login(new LoggedIn);
+    if (login->Start())
+        console = login.get();
+    benchmark::RunSpecifiedBenchmarks();
+    console = nullptr;
+    login.reset();
+    benchmark::Shutdown();
+}
 
 } // namespace benchsim

@@ -185,14 +185,7 @@ int main(int argc, char** argv)
     setenv("QT_QPA_PLATFORM", getenv("QT_QPA_PLATFORM") ? getenv("QT_QPA_PLATFORM") : "offscreen", 1);
     QApplication app(argc, argv);
     avformat_network_init();
-    benchmark::Initialize(&argc, argv);
-    std::unique_ptr<benchsim::LoggedIn> console(new benchsim::LoggedIn);
-    if (console->Start())
-        g_console = console.get();
-    benchmark::RunSpecifiedBenchmarks();
-    g_console = nullptr;
-    console.reset();
-    benchmark::Shutdown();
+    benchsim::RunLoggedIn(&argc, argv, g_console);
     avformat_network_deinit();
     return 0;
 }

@@ -125,13 +125,6 @@ int main(int argc, char** argv)
     qbx::LimitHeapArenas(); // as the console's host does
     setenv("QT_QPA_PLATFORM", getenv("QT_QPA_PLATFORM") ? getenv("QT_QPA_PLATFORM") : "offscreen", 1);
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    std::unique_ptr<benchsim::LoggedIn> console(new benchsim::LoggedIn);
-    if (console->Start())
-        g_console = console.get();
-    benchmark::RunSpecifiedBenchmarks();
-    g_console = nullptr;
-    console.reset();
-    benchmark::Shutdown();
+    benchsim::RunLoggedIn(&argc, argv, g_console);
     return 0;
 }
