@@ -888,6 +888,9 @@ int CLumoPlayer::setPlayPos(double pos)
         return LUMO_ERR_STATE;
     if (!(pos >= 0.0 && pos <= 1.0))
         return LUMO_ERR_PARAM;
+    // No end of file is reported between emptying the queues and the reader
+    // reading from the new place.
+    d->inputDone = false;
     resetBuffers();
     int64_t offset = int64_t(pos * double(d->fileSize));
     if (offset >= d->fileSize)
