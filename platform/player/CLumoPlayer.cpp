@@ -909,14 +909,36 @@ int CLumoPlayer::setPlayPos(double pos)
         return LUMO_ERR_STATE;
     if (!(pos >= 0.0 && pos <= 1.0))
         return LUMO_ERR_PARAM;
-    // No end of file is reported between emptying the queues and the reader
-    // reading from the new place.
-    d->inputDone = false;
-    resetBuffers();
     int64_t offset = int64_t(pos * double(d->fileSize));
     if (offset >= d->fileSize)
         offset = d->fileSize > 0 ? d->fileSize - 1 : 0;
-    d->seekTo = offset;
+    {
+        std::lock_guard<std::mutex> lock(d->mutex);
+        ++d->generation;
+        d->endReported = false;
+        d->changed.notify_all();
+    }
+    // A reader waiting for room in a full queue lets go of the input at once.
+    if (d->video) {
+        d->video->interrupt();
+        d->audio->interrupt();
+    }
+    {
+        // Under the input lock: the reader puts nothing from the old place into
+        // the emptied queues (it looks at seekTo under this lock), and no end of
+        // file is reported before it has read from the new place.
+        std::lock_guard<std::mutex> input(d->inputMutex);
+        d->seekTo = offset;
+        d->inputDone = false;
+        if (d->sp > 0)
+            SP_ResetStream(d->sp);
+        if (d->video) {
+            d->video->clear();
+            d->audio->clear();
+            d->video->interrupt();
+            d->audio->interrupt();
+        }
+    }
     std::lock_guard<std::mutex> lock(d->mutex);
     d->changed.notify_all();
     return LUMO_OK;

@@ -163,7 +163,7 @@ TEST_F(LocalModule, PlaysPausesSeeksStepsAndChangesSpeed)
     QTest::mousePress(slider, Qt::LeftButton, Qt::NoModifier, QPoint(half, slider->height() / 2));
     QTest::mouseRelease(slider, Qt::LeftButton, Qt::NoModifier, QPoint(half, slider->height() / 2));
     EXPECT_EQ(slider->value(), 50);
-    EXPECT_TRUE(WaitFor([&] { return qAbs(Pos() - 0.5f) < 0.05f; }, 3000)) << Pos();
+    EXPECT_TRUE(WaitFor([&] { return qAbs(Pos() - 0.5f) < 0.05f; }, 3000)) << Pos() << " state " << Cell().nPlayState;
     EXPECT_TRUE(WaitFor([&] { return slider->value() >= 50 && slider->value() <= 60; }, 3000));
     // presses beyond the slider's ends are eaten
     const int before = slider->value();
