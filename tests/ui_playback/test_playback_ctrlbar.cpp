@@ -516,6 +516,25 @@ TEST_F(BarTest, ConstructionTextsTipsAndRanges)
     EXPECT_EQ(ui->scaleCombo->itemText(7), QStringLiteral("9  :16"));
 }
 
+TEST_F(BarTest, SkinFileReplacesTheBuiltInStyle)
+{
+    const QString builtIn = bar->styleSheet();
+    EXPECT_FALSE(builtIn.isEmpty()); // no skin file in this folder
+    ASSERT_TRUE(QDir(dir.path()).mkpath("skin/theme/QPlayBackCtrl"));
+    const QByteArray sheet = "QPushButton#stopButton { qproperty-text: \"[]\"; }\n";
+    for (const char* name : {"QPlayBackCtrlBar", "QPopupSplitDlg"}) {
+        QFile file(dir.filePath(QStringLiteral("skin/theme/QPlayBackCtrl/%1.qss").arg(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(sheet);
+    }
+    QPlayBackCtrlBar skinned(&host);
+    EXPECT_EQ(skinned.styleSheet(), QString::fromLatin1(sheet));
+    EXPECT_EQ(skinned.SplitPopup()->styleSheet(), QString::fromLatin1(sheet));
+    host.show();
+    QApplication::processEvents();
+    EXPECT_EQ(skinned.GetUi()->stopButton->text(), QStringLiteral("[]"));
+}
+
 TEST_F(BarTest, NullRecordAndMissingParent)
 {
     ASSERT_EQ(bar->UpdateByWndInfo(nullptr, false), 0);

@@ -57,7 +57,6 @@ void Ui_QPlayBackCtrlBar::setupUi(QWidget* bar)
         bar->setObjectName(QStringLiteral("QPlayBackCtrlBar"));
     bar->resize(876, 59);
     bar->setMaximumHeight(59);
-    bar->setStyleSheet(QString::fromLatin1(kFormStyle));
     bar->setWindowTitle(BarText("Form"));
 
     horizontalLayout = new QHBoxLayout(bar);
@@ -260,11 +259,14 @@ QPlayBackCtrlBar::QPlayBackCtrlBar(QWidget* parent) : QWidget(parent), m_pUi(new
     m_pSplitDlg->hide();
 
     setObjectName(QStringLiteral("QPlayBackCtrlBar"));
-    QString sheet;
-    if (QCommon::ReadFileToString(QStringLiteral("skin/theme/") + QStringLiteral("QPlayBackCtrl") +
-                                      QStringLiteral("/") + objectName() + QStringLiteral(".qss"),
-                                  sheet))
-        setStyleSheet(sheet);
+    // The skin file, when readable, stands in for the built-in sheet. One sheet
+    // is set once: Qt does not apply the qproperty values of a sheet that
+    // replaces another before the first show.
+    QString sheet = QString::fromLatin1(kFormStyle);
+    QCommon::ReadFileToString(QStringLiteral("skin/theme/") + QStringLiteral("QPlayBackCtrl") + QStringLiteral("/") +
+                                  objectName() + QStringLiteral(".qss"),
+                              sheet);
+    setStyleSheet(sheet);
     ui.speedLabel->setText(QStringLiteral("1x"));
 }
 

@@ -26,7 +26,6 @@ QPopupSplitDlg::QPopupSplitDlg(QWidget* parent) : QWidget(parent, Qt::WindowFlag
         setObjectName(QStringLiteral("QPopupSplitDlg"));
     resize(94, 442);
     setWindowTitle(QCoreApplication::translate(kContext, "QPopupSplitDlg"));
-    setStyleSheet(QString::fromLatin1(kFormStyle));
 
     auto* horizontalLayout = new QHBoxLayout(this);
     horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
@@ -85,11 +84,13 @@ QPopupSplitDlg::QPopupSplitDlg(QWidget* parent) : QWidget(parent, Qt::WindowFlag
     setMinimumSize(50, 316);
     setMaximumSize(50, 316);
     setObjectName(QStringLiteral("QPopupSplitDlg"));
-    QString sheet;
-    if (QCommon::ReadFileToString(QStringLiteral("skin/theme/") + QStringLiteral("QPlayBackCtrl") +
-                                      QStringLiteral("/") + objectName() + QStringLiteral(".qss"),
-                                  sheet))
-        setStyleSheet(sheet);
+    // The skin file, when readable, stands in for the form's sheet (set once, so
+    // that its qproperty values apply).
+    QString sheet = QString::fromLatin1(kFormStyle);
+    QCommon::ReadFileToString(QStringLiteral("skin/theme/") + QStringLiteral("QPlayBackCtrl") + QStringLiteral("/") +
+                                  objectName() + QStringLiteral(".qss"),
+                              sheet);
+    setStyleSheet(sheet);
 }
 
 QPushButton* QPopupSplitDlg::AddButton(const char* name, const char* tip)
