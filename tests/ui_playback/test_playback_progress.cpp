@@ -241,3 +241,25 @@ TEST_F(Progress, RowOperationsAndRange)
     module.SetCurTime(Noon().addSecs(3600));
     EXPECT_EQ(module.GetCurTime(), Noon().addSecs(3600));
 }
+
+TEST(ProgressCounts, OutOfRangeCountsAreBounded)
+{
+    playbacktest::App();
+    QPlaybackProgressModule module;
+    module.resize(800, 120);
+    module.Init(Noon(), 50, 0); // at most 36 rows, at least one visible
+    EXPECT_EQ(module.RowCount(), 36);
+    EXPECT_EQ(module.VisibleRows(), 1);
+    module.SelectRow(35);
+    EXPECT_EQ(module.TopRow(), 35);
+    module.Init(Noon(), -3, 4);
+    EXPECT_EQ(module.RowCount(), 0);
+    EXPECT_EQ(module.Row(0), nullptr);
+    module.resize(900, 120);
+    module.SelectRow(0);
+    module.SetCurTime(Noon());
+    module.ZoomSlider()->setValue(50);
+    module.findChild<QPushButton*>(QStringLiteral("m_btnTimeBackward"))->click();
+    EXPECT_TRUE(module.GetCurTime().isNull());
+    EXPECT_EQ(module.AddRecordRange(0, 1, 0, 10), -1);
+}
