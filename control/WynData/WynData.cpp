@@ -317,7 +317,7 @@ bool WynData::UnInit()
             continue;
         if (kind == MOD_LOCAL_PLAYBACK) {
             if (auto* local = ModuleAs<ILocalPlayback>(kind))
-                local->Release();
+                local->StopAllPlay();
         } else if (kind == MOD_SNAP_PIC) {
             if (auto* snap = ModuleAs<ISnapPic>(kind))
                 snap->Release();

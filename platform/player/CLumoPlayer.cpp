@@ -331,6 +331,10 @@ void CLumoPlayer::takeFrames(bool wait)
         m.generation = generation;
         m.data.assign(f.pContent, f.pContent + f.nLength);
         pushFrame(std::move(m), wait);
+        // A reset came while this waited for room: the rest is dropped with the parser's data.
+        std::lock_guard<std::mutex> lock(d->mutex);
+        if (d->generation != generation)
+            return;
     }
 }
 
@@ -439,8 +443,19 @@ void CLumoPlayer::readerLoop()
         if (d->seekTo >= 0)
             continue;
         if (n == 0) {
+            uint64_t generation;
+            {
+                std::lock_guard<std::mutex> lock(d->mutex);
+                generation = d->generation;
+            }
             SP_FlushStream(d->sp);
             takeFrames(true);
+            {
+                // A reset (a seek) came meanwhile: the file is read again from its new place.
+                std::lock_guard<std::mutex> lock(d->mutex);
+                if (d->generation != generation)
+                    continue;
+            }
             d->inputDone = true;
             d->video->interrupt();
             continue;
@@ -497,7 +512,8 @@ void CLumoPlayer::videoLoop()
                 if (d->stopping || d->generation != generation)
                     return;
             }
-            if (!stepping && !behind) {
+            // The first picture after a flush (start, seek) is shown at once.
+            if (!stepping && !behind && shownOne) {
                 const auto interval = std::chrono::microseconds(int64_t(1e6 / rate / d->speed));
                 due += interval;
                 const auto now = Clock::now();
@@ -824,13 +840,18 @@ int CLumoPlayer::stepForward()
 
 void CLumoPlayer::resetBuffers()
 {
-    std::lock_guard<std::mutex> input(d->inputMutex);
     {
         std::lock_guard<std::mutex> lock(d->mutex);
         ++d->generation;
         d->endReported = false;
         d->changed.notify_all();
     }
+    // A reader waiting for room in a full queue lets go of the input at once.
+    if (d->video) {
+        d->video->interrupt();
+        d->audio->interrupt();
+    }
+    std::lock_guard<std::mutex> input(d->inputMutex);
     if (d->sp > 0)
         SP_ResetStream(d->sp);
     if (d->video) {
@@ -888,11 +909,36 @@ int CLumoPlayer::setPlayPos(double pos)
         return LUMO_ERR_STATE;
     if (!(pos >= 0.0 && pos <= 1.0))
         return LUMO_ERR_PARAM;
-    resetBuffers();
     int64_t offset = int64_t(pos * double(d->fileSize));
     if (offset >= d->fileSize)
         offset = d->fileSize > 0 ? d->fileSize - 1 : 0;
-    d->seekTo = offset;
+    {
+        std::lock_guard<std::mutex> lock(d->mutex);
+        ++d->generation;
+        d->endReported = false;
+        d->changed.notify_all();
+    }
+    // A reader waiting for room in a full queue lets go of the input at once.
+    if (d->video) {
+        d->video->interrupt();
+        d->audio->interrupt();
+    }
+    {
+        // Under the input lock: the reader puts nothing from the old place into
+        // the emptied queues (it looks at seekTo under this lock), and no end of
+        // file is reported before it has read from the new place.
+        std::lock_guard<std::mutex> input(d->inputMutex);
+        d->seekTo = offset;
+        d->inputDone = false;
+        if (d->sp > 0)
+            SP_ResetStream(d->sp);
+        if (d->video) {
+            d->video->clear();
+            d->audio->clear();
+            d->video->interrupt();
+            d->audio->interrupt();
+        }
+    }
     std::lock_guard<std::mutex> lock(d->mutex);
     d->changed.notify_all();
     return LUMO_OK;

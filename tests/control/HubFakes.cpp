@@ -621,6 +621,19 @@ void FakeModule::Release()
 {
     Record(name + QStringLiteral(".Release"));
 }
+int FakeModule::PlayRecord(const Wyn::LocalRecInfo*)
+{
+    Record(name + QStringLiteral(".PlayRecord"));
+    return 0;
+}
+void FakeModule::OnPlayBtnClicked()
+{
+    Record(name + QStringLiteral(".OnPlayBtnClicked"));
+}
+void FakeModule::StopAllPlay()
+{
+    Record(name + QStringLiteral(".StopAllPlay"));
+}
 
 void FakeModule::SetWindowCount(int n)
 {

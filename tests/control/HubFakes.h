@@ -249,6 +249,9 @@ public:
     void SetPreview(bool on) override;
     void SetRecordFolder(QString path) override;
     void Release() override;
+    int PlayRecord(const Wyn::LocalRecInfo* record) override;
+    void OnPlayBtnClicked() override;
+    void StopAllPlay() override;
 
     // Plate monitor and its pop-ups.
     void SetWindowCount(int n) override;

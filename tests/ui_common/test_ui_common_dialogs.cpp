@@ -126,15 +126,15 @@ TEST(Screens, TitleBarsCarryTheirStyleSheetColours)
     EXPECT_EQ(Screen(&notice, QStringLiteral("notice")).pixelColor(200, 4), QColor(0x8a, 0x3b, 0x12));
 
     Wyn::QPlaybackProgressBar bar;
-    bar.SetBarGeometry(600, 13, 130, true, 1, 0);
+    bar.DrawTimeBar(600, 13, 130, true, 1, 0);
     bar.resize(600 + 130 + 26, 33);
-    bar.SetCentreTime(QNoDstDateTime(QDate(2024, 1, 15), QTime(12, 0, 0)));
+    bar.SetCenterTime(QNoDstDateTime(QDate(2024, 1, 15), QTime(12, 0, 0)));
     QPixmap strip(4, 4);
     strip.fill(QColor(60, 170, 90));
-    bar.AddRecordType(1, strip);
-    bar.AddRecordRange(1, bar.CentreTime().toTime_t() - 7200, bar.CentreTime().toTime_t() + 3600);
-    bar.SetPlayTime(bar.CentreTime());
-    bar.RedrawBar();
+    bar.SetRecordTypePixmap(1, strip);
+    bar.AddRecordRange(1, bar.GetCenterTime().toTime_t() - 7200, bar.GetCenterTime().toTime_t() + 3600);
+    bar.SetPlayTime(bar.GetCenterTime());
+    bar.Redraw();
     bar.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&bar));
     EXPECT_EQ(Screen(&bar, QStringLiteral("timebar")).pixelColor(110, 22), QColor(0x3a, 0x44, 0x66));

@@ -75,12 +75,12 @@ struct Geometry {
 std::unique_ptr<QPlaybackProgressBar> MakeBar(const Geometry& g, int mode = 1)
 {
     auto bar = std::make_unique<QPlaybackProgressBar>();
-    bar->SetBarGeometry(g.width, 13, g.leftWidth, g.filter, mode, 0);
+    bar->DrawTimeBar(g.width, 13, g.leftWidth, g.filter, mode, 0);
     bar->resize(g.width + g.leftWidth + 26, 33);
-    bar->SetCentreTime(Noon());
+    bar->SetCenterTime(Noon());
     const float centre = (g.width + 2.0f * bar->LeftMargin()) / 2.0f;
-    bar->Zoom(g.level - 1, centre);
-    bar->RedrawBar();
+    bar->ZoomAt(g.level - 1, centre);
+    bar->Redraw();
     bar->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(bar.get()));
     return bar;
@@ -100,10 +100,10 @@ TEST_P(TimeBarTable, ScaleEndsAndCentreFollowTheZoomLevel)
     auto bar = MakeBar(g);
     ASSERT_EQ(bar->LeftMargin(), g.left);
     EXPECT_EQ(bar->ZoomLevel(), g.level);
-    EXPECT_FLOAT_EQ(bar->GetScale(), 86400.0f / g.span);
-    EXPECT_EQ(bar->CentreTime(), Noon());
+    EXPECT_FLOAT_EQ(bar->GetZoomFactor(), 86400.0f / g.span);
+    EXPECT_EQ(bar->GetCenterTime(), Noon());
     EXPECT_EQ(bar->TimeAt(g.left + g.width / 2.0f), Noon());
-    EXPECT_EQ(bar->TimeAtLeftEdge(), Noon().addSecs(-g.span / 2));
+    EXPECT_EQ(bar->GetLeftTime(), Noon().addSecs(-g.span / 2));
     EXPECT_EQ(bar->TimeAt(float(g.left + g.width)), Noon().addSecs(g.span / 2));
     EXPECT_NEAR(bar->DurationToPixels(g.span), g.width, 1);
     // Every column maps to a time that maps back to the same column (one column of slack).
@@ -140,13 +140,13 @@ TEST_P(TimeBarTable, RangesArePaintedOverTheirColumns)
     auto bar = MakeBar(g);
     QPixmap red(4, 4);
     red.fill(Qt::red);
-    bar->AddRecordType(1, red);
+    bar->SetRecordTypePixmap(1, red);
     const uint noon = Noon().toTime_t();
     // The middle half of the window, and one range that starts before the window.
     ASSERT_EQ(bar->AddRecordRange(1, noon - g.span / 4, noon + g.span / 4), 0);
     ASSERT_EQ(bar->AddRecordRange(1, noon - g.span, noon - g.span / 2 + g.span / 8), 0);
     EXPECT_EQ(bar->AddRecordRange(2, noon, noon + 10), -1);
-    bar->RedrawBar();
+    bar->Redraw();
     const QImage img = bar->Canvas()->toImage();
     const int y = bar->ScaleTop() + 6;
     const int L = g.left;
@@ -191,16 +191,16 @@ TEST(TimeBarZoom, HandValuesAtWidth1000)
     EXPECT_EQ(bar->TimeAt(656.0f), Noon().addSecs(86));
     EXPECT_EQ(bar->XOfTime(Noon().addSecs(3600)), 696);
 
-    bar->Zoom(-1, 655.0f);
+    bar->ZoomAt(-1, 655.0f);
     EXPECT_EQ(bar->ZoomLevel(), 1);
-    EXPECT_FLOAT_EQ(bar->GetScale(), 1.0f);
-    bar->Zoom(1, 655.0f);
-    EXPECT_EQ(bar->CentreTime(), Noon());
-    EXPECT_FLOAT_EQ(bar->GetScale(), 96.0f / 95.0f);
-    bar->Zoom(200, 655.0f);
+    EXPECT_FLOAT_EQ(bar->GetZoomFactor(), 1.0f);
+    bar->ZoomAt(1, 655.0f);
+    EXPECT_EQ(bar->GetCenterTime(), Noon());
+    EXPECT_FLOAT_EQ(bar->GetZoomFactor(), 96.0f / 95.0f);
+    bar->ZoomAt(200, 655.0f);
     EXPECT_EQ(bar->ZoomLevel(), 96);
-    bar->Zoom(1, 655.0f);
-    EXPECT_FLOAT_EQ(bar->GetScale(), 96.0f);
+    bar->ZoomAt(1, 655.0f);
+    EXPECT_FLOAT_EQ(bar->GetZoomFactor(), 96.0f);
 }
 
 TEST(TimeBarZoom, AnchorKeepsItsColumnAndBoundsArePinned)
@@ -208,18 +208,18 @@ TEST(TimeBarZoom, AnchorKeepsItsColumnAndBoundsArePinned)
     auto bar = MakeBar({800, 0, false, 1, 86400, 0});
     // Zooming in keeps the time under the pointer where it is.
     const QNoDstDateTime under = bar->TimeAt(200.0f);
-    bar->Zoom(40, 200.0f);
+    bar->ZoomAt(40, 200.0f);
     EXPECT_LE(qAbs(bar->TimeAt(200.0f).secsTo(under)), 2);
 
     // In at the right end, then out: the upper bound stays pinned to the right end.
     auto edge = MakeBar({800, 0, false, 1, 86400, 0});
-    edge->Zoom(60, 800.0f);
+    edge->ZoomAt(60, 800.0f);
     EXPECT_LE(qAbs(edge->TimeAt(800.0f).secsTo(Noon().addSecs(43200))), 2);
-    edge->Zoom(-10, 400.0f);
+    edge->ZoomAt(-10, 400.0f);
     EXPECT_LE(qAbs(edge->TimeAt(800.0f).secsTo(Noon().addSecs(43200))), 2);
-    edge->Zoom(-200, 400.0f);
+    edge->ZoomAt(-200, 400.0f);
     EXPECT_EQ(edge->ZoomLevel(), 1);
-    EXPECT_EQ(edge->CentreTime(), Noon());
+    EXPECT_EQ(edge->GetCenterTime(), Noon());
 }
 
 TEST(TimeBarMouse, DragStartsOnlyWithinOnePixelOfThePlayMark)
@@ -239,7 +239,7 @@ TEST(TimeBarMouse, DragStartsOnlyWithinOnePixelOfThePlayMark)
     QTest::mousePress(bar.get(), Qt::LeftButton, Qt::NoModifier, QPoint(px + 1, 25));
     DragMoveTo(bar.get(), 600, 25);
     EXPECT_FALSE(bar->SetPlayTime(Noon())) << "the owner's updates wait for the drag";
-    EXPECT_FALSE(bar->SetMarks(Noon(), Noon()));
+    EXPECT_FALSE(bar->SetCutRange(Noon(), Noon()));
     // A right release keeps the drag; the left release ends it with the dragged time.
     QTest::mouseRelease(bar.get(), Qt::RightButton, Qt::NoModifier, QPoint(600, 25));
     EXPECT_EQ(dbl.count(), 0);
@@ -266,7 +266,7 @@ TEST(TimeBarMouse, WheelReportsNotchesOnlyInInteractiveMode)
     QSignalSpy none(plain.get(), &QPlaybackProgressBar::wheelSignal);
     QSignalSpy stay(plain.get(), &QPlaybackProgressBar::MouseStayTimeUp);
     QSignalSpy dbl(plain.get(), &QPlaybackProgressBar::doubleclickSignal);
-    plain->AddRecordType(1, QPixmap());
+    plain->SetRecordTypePixmap(1, QPixmap());
     plain->AddRecordRange(1, Noon().toTime_t() - 3600, Noon().toTime_t() + 3600);
     Wheel(plain.get(), 300, 120);
     MoveTo(plain.get(), 400, 15);
@@ -283,7 +283,7 @@ TEST(TimeBarMouse, RestingOverARecordedTimeReportsIt)
     auto bar = MakeBar({800, 0, false, 1, 86400, 0});
     QSignalSpy stay(bar.get(), &QPlaybackProgressBar::MouseStayTimeUp);
     QSignalSpy leave(bar.get(), &QPlaybackProgressBar::MouseLeave);
-    bar->AddRecordType(3, QPixmap());
+    bar->SetRecordTypePixmap(3, QPixmap());
     const uint at = bar->TimeAt(500.0f).toTime_t();
     // The hovered time is exactly the range's begin: it counts.
     bar->AddRecordRange(3, at, at + 600);
@@ -361,10 +361,10 @@ TEST(TimeBarRuler, FullRulerLabelsRunFromTheCentre)
 {
     // Centre 00:30: the first hour left of the centre is 0, then 23, 22, ...
     auto bar = std::make_unique<QPlaybackProgressBar>();
-    bar->SetBarGeometry(960, 13, 0, false, 1, 0);
+    bar->DrawTimeBar(960, 13, 0, false, 1, 0);
     bar->resize(986, 33);
-    bar->SetCentreTime(QNoDstDateTime(QDate(2024, 1, 15), QTime(0, 30, 0)));
-    bar->RedrawBar();
+    bar->SetCenterTime(QNoDstDateTime(QDate(2024, 1, 15), QTime(0, 30, 0)));
+    bar->Redraw();
     const QImage img = bar->Canvas()->toImage();
     // Hour lines cross the scale in light grey: one every 40 columns, 20 left of the centre.
     const int T = bar->ScaleTop();
@@ -381,19 +381,19 @@ TEST(TimeBarRuler, FullRulerLabelsRunFromTheCentre)
 TEST(TimeBarGeometry, AbsurdSizesAreClamped)
 {
     QPlaybackProgressBar bar;
-    bar.RedrawBar(); // no canvas yet: nothing happens
-    bar.SetBarGeometry(-50, 13, 0, false, 1, 0);
+    bar.Redraw(); // no canvas yet: nothing happens
+    bar.DrawTimeBar(-50, 13, 0, false, 1, 0);
     ASSERT_NE(bar.Canvas(), nullptr);
     EXPECT_EQ(bar.Canvas()->width(), 1 + 26);
-    bar.SetCentreTime(Noon());
-    bar.RedrawBar();
-    bar.SetBarGeometry(100000000, 100000000, 5000000, true, 1, 0);
+    bar.SetCenterTime(Noon());
+    bar.Redraw();
+    bar.DrawTimeBar(100000000, 100000000, 5000000, true, 1, 0);
     ASSERT_NE(bar.Canvas(), nullptr);
     EXPECT_LE(bar.Canvas()->width(), 8192);
     EXPECT_LE(bar.Canvas()->height(), 512);
-    bar.RedrawBar();
-    bar.SetBarGeometry(800, 13, 0, false, 7, 9); // no such style or mode: no canvas
+    bar.Redraw();
+    bar.DrawTimeBar(800, 13, 0, false, 7, 9); // no such style or mode: no canvas
     EXPECT_EQ(bar.Canvas(), nullptr);
-    bar.RedrawBar();
+    bar.Redraw();
     bar.update();
 }

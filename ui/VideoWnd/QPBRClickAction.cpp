@@ -15,7 +15,7 @@ const int kUnitEncoder = 1;
 } // namespace
 
 QPBRClickAction::QPBRClickAction(QTimePlayBackWnd* grid, QObject* parent)
-    : QGridRClickAction(grid, QStringLiteral("QPBRClickMenu"), QStringLiteral("QPlaybackCtrl"), parent), m_pGrid(grid)
+    : QGridRClickAction(grid, QStringLiteral("QPBRClickMenu"), QStringLiteral("QPlayBackCtrl"), parent), m_pGrid(grid)
 {
 }
 

@@ -12,6 +12,7 @@
 #include <QWheelEvent>
 
 #include "qbx/DPrintLog.h"
+#include "sdk/Src/PavoRecordsMedia.h"
 #include "ui/common/QCommon.h"
 
 namespace Wyn {
@@ -62,7 +63,7 @@ QPlaybackProgressBar::~QPlaybackProgressBar()
     delete m_pCanvas;
 }
 
-void QPlaybackProgressBar::SetBarGeometry(int width, int height, int leftWidth, bool showFilter, int mode, int style)
+void QPlaybackProgressBar::DrawTimeBar(int width, int height, int leftWidth, bool showFilter, int mode, int style)
 {
     m_nMode = mode;
     m_nStyle = style;
@@ -96,7 +97,7 @@ void QPlaybackProgressBar::SetButtonsEnabled(bool on)
     m_pChannelInfoBtn->setEnabled(on);
 }
 
-QAbstractButton* QPlaybackProgressBar::InfoButton() const
+QAbstractButton* QPlaybackProgressBar::GetCheckButton() const
 {
     return m_pChannelInfoBtn;
 }
@@ -113,14 +114,14 @@ int QPlaybackProgressBar::ScaleTop() const
     return 0;
 }
 
-void QPlaybackProgressBar::SetCentreTime(const QNoDstDateTime& t)
+void QPlaybackProgressBar::SetCenterTime(const QNoDstDateTime& t)
 {
     m_tCentre = t;
     m_tLower = t.addSecs(-kHalfDay);
     m_tUpper = t.addSecs(kHalfDay);
 }
 
-void QPlaybackProgressBar::ShiftTime(int seconds)
+void QPlaybackProgressBar::MoveTime(int seconds)
 {
     m_tCentre = m_tCentre.addSecs(seconds);
     m_tLower = m_tLower.addSecs(seconds);
@@ -150,7 +151,7 @@ int QPlaybackProgressBar::DurationToPixels(int seconds) const
     return int(double(seconds) * m_nScaleWidth * m_fScale / kDay);
 }
 
-int QPlaybackProgressBar::Zoom(int steps, float x)
+int QPlaybackProgressBar::ZoomAt(int steps, float x)
 {
     if ((m_nZoomLevel == 96 && steps > 0) || (m_nZoomLevel == 1 && steps < 0))
         return 0;
@@ -184,9 +185,9 @@ int QPlaybackProgressBar::Zoom(int steps, float x)
     return 0;
 }
 
-void QPlaybackProgressBar::ResetMarks()
+void QPlaybackProgressBar::ResetPlayMarks()
 {
-    m_tCentre = Epoch();
+    m_tPlay = Epoch();
     m_tMarkBegin = Epoch();
     m_tMarkEnd = Epoch();
 }
@@ -199,7 +200,7 @@ bool QPlaybackProgressBar::SetPlayTime(const QNoDstDateTime& t)
     return true;
 }
 
-bool QPlaybackProgressBar::SetMarks(const QNoDstDateTime& begin, const QNoDstDateTime& end)
+bool QPlaybackProgressBar::SetCutRange(const QNoDstDateTime& begin, const QNoDstDateTime& end)
 {
     if (m_bDragging)
         return false;
@@ -208,7 +209,7 @@ bool QPlaybackProgressBar::SetMarks(const QNoDstDateTime& begin, const QNoDstDat
     return true;
 }
 
-void QPlaybackProgressBar::AddRecordType(int type, const QPixmap& picture)
+void QPlaybackProgressBar::SetRecordTypePixmap(int type, const QPixmap& picture)
 {
     for (RecordTypePicture& known : m_vecTypes) {
         if (known.type == type) {
@@ -235,17 +236,19 @@ void QPlaybackProgressBar::ClearRecordRanges()
         it->clear();
 }
 
-void QPlaybackProgressBar::AddTagMark(int id, qint64 time)
+void QPlaybackProgressBar::AddTagMark(int id, const Pavo::RecordTagInfo* tag)
 {
-    m_mapTags[id] = uint(quint64(time) & 0xFFFFFFFFu);
+    if (!tag)
+        return;
+    m_mapTags[id] = uint(quint64(tag->nTime) & 0xFFFFFFFFu);
 }
 
-void QPlaybackProgressBar::DeleteTagMark(int id)
+void QPlaybackProgressBar::RemoveTagMark(int id)
 {
     m_mapTags.remove(id);
 }
 
-void QPlaybackProgressBar::ChangeTagMarkId(int oldId, int newId)
+void QPlaybackProgressBar::ReplaceTagMarkId(int oldId, int newId)
 {
     auto it = m_mapTags.find(oldId);
     if (it == m_mapTags.end())
@@ -329,7 +332,7 @@ void QPlaybackProgressBar::ClearLockRanges()
     m_vecLocks.clear();
 }
 
-void QPlaybackProgressBar::RedrawBar()
+void QPlaybackProgressBar::Redraw()
 {
     if (!m_pCanvas)
         return;
@@ -560,7 +563,7 @@ void QPlaybackProgressBar::mouseMoveEvent(QMouseEvent* event)
     }
     if (m_bDragging) {
         m_tPlay = TimeAt(float(x));
-        RedrawBar();
+        Redraw();
         update();
     }
     if (m_nMode == 1) {

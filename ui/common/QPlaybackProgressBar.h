@@ -13,6 +13,10 @@ class QPushButton;
 class QRadioButton;
 class QTimer;
 
+namespace Pavo {
+struct RecordTagInfo;
+}
+
 namespace Wyn {
 
 struct TimeRange {
@@ -40,34 +44,38 @@ public:
     explicit QPlaybackProgressBar(QWidget* parent = nullptr);
     ~QPlaybackProgressBar() override;
 
-    void SetBarGeometry(int width, int height, int leftWidth, bool showFilter, int mode, int style);
+    void DrawTimeBar(int width, int height, int leftWidth, bool showFilter, int mode, int style);
     void SetButtonsEnabled(bool on);
-    QAbstractButton* InfoButton() const;
-    void RedrawBar();
+    // Colour of the axis band.
+    void SetColor(const QColor& colour) { m_colorBar = colour; }
+    QAbstractButton* GetCheckButton() const;
+    void Redraw();
 
-    void SetCentreTime(const QNoDstDateTime& t);
-    QNoDstDateTime CentreTime() const { return m_tCentre; }
-    void ShiftTime(int seconds);
-    float GetScale() const { return m_fScale; }
+    void SetCenterTime(const QNoDstDateTime& t);
+    QNoDstDateTime GetCenterTime() const { return m_tCentre; }
+    void MoveTime(int seconds);
+    double GetZoomFactor() const { return m_fScale; }
     int ZoomLevel() const { return m_nZoomLevel; }
     QNoDstDateTime TimeAt(float x) const;
     int XOfTime(const QNoDstDateTime& t) const;
-    QNoDstDateTime TimeAtLeftEdge() const { return TimeAt(float(LeftMargin())); }
+    QNoDstDateTime GetLeftTime() const { return TimeAt(float(LeftMargin())); }
     int DurationToPixels(int seconds) const;
-    int Zoom(int steps, float x);
-    void ResetMarks();
+    int ZoomAt(int steps, float x);
+    // The play position and both ends of the cut range go to 1970-01-01 00:00:00.
+    void ResetPlayMarks();
 
     bool SetPlayTime(const QNoDstDateTime& t);
     QNoDstDateTime PlayTime() const { return m_tPlay; }
-    bool SetMarks(const QNoDstDateTime& begin, const QNoDstDateTime& end);
+    bool SetCutRange(const QNoDstDateTime& begin, const QNoDstDateTime& end);
 
-    void AddRecordType(int type, const QPixmap& picture);
+    void SetRecordTypePixmap(int type, const QPixmap& picture);
     int AddRecordRange(int type, qint64 begin, qint64 end);
     void ClearRecordRanges();
 
-    void AddTagMark(int id, qint64 time);
-    void DeleteTagMark(int id);
-    void ChangeTagMarkId(int oldId, int newId);
+    // Stores the tag's mark under its id (replacing); a null tag is ignored.
+    void AddTagMark(int id, const Pavo::RecordTagInfo* tag);
+    void RemoveTagMark(int id);
+    void ReplaceTagMarkId(int oldId, int newId);
     void ClearTagMarks();
     void SetTagPicture(const QString& path);
 

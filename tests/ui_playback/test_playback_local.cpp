@@ -1,0 +1,323 @@
+// The local-file playback module in a real window under Xvfb, with the real
+// render component, on an ffmpeg-made 10 s MPEG-TS file whose left half is
+// red and right half blue: play, pause, seek, frame steps, speed steps,
+// sound and volume, the end of the file with and without loop, the list of
+// played files and the refusals.
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QListView>
+#include <QPushButton>
+#include <QSlider>
+#include <QStringListModel>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <cstring>
+#include <gtest/gtest.h>
+
+#include "FileTransit.h"
+#include "PlayerTestKit.h"
+#include "components/Render/Render.h"
+#include "tests/fakes/XvfbEnvironment.h"
+#include "ui/VideoWnd/QLocalPlayBackWnd.h"
+#include "ui/VideoWnd/QSmartWnd.h"
+#include "ui/common/QMessageBoxEx.h"
+#include "ui/common/QNoDstDateTime.h"
+#include "ui/playback/QLocalPlayBackCtrl.h"
+#include "ui/playback/QPlayBackCtrlBar.h"
+
+using namespace Wyn;
+using playertest::Near;
+using playertest::Sample;
+using playertest::WaitFor;
+
+namespace {
+
+const ::testing::Environment* const g_env =
+    ::testing::AddGlobalTestEnvironment(new testkit::XvfbEnvironment("ui_playback_local", 610, 700, "1280x1024x24"));
+
+const QColor kRed(255, 0, 0);
+const QColor kBlue(0, 0, 255);
+
+void Fill(char* field, size_t width, const QByteArray& text)
+{
+    std::memset(field, 0, width);
+    std::memcpy(field, text.constData(), size_t(qMin(text.size(), int(width) - 1)));
+}
+
+LocalRecInfo Record(const QString& path, int provider, const char* channel, const char* device)
+{
+    const QFileInfo file(path);
+    LocalRecInfo rec;
+    rec.nProvider = provider;
+    rec.nStartTime = 1710244800; // 2024-03-12 12:00:00 UTC
+    rec.nEndTime = rec.nStartTime + 10;
+    Fill(rec.szFilePath, sizeof rec.szFilePath, (file.absolutePath() + "/").toUtf8());
+    Fill(rec.szFileName, sizeof rec.szFileName, file.fileName().toUtf8());
+    Fill(rec.szChnlTitle, sizeof rec.szChnlTitle, channel);
+    Fill(rec.szDevTitle, sizeof rec.szDevTitle, device);
+    return rec;
+}
+
+class LocalModule : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        s_file = QString::fromStdString(comptest::MakeTs("local_halves_10s", "red", "blue", 10.0));
+    }
+    void SetUp() override
+    {
+        ASSERT_FALSE(s_file.isEmpty());
+        ASSERT_EQ(render.StartRender(), 0);
+        module = new QLocalPlayBackCtrl(nullptr);
+        ASSERT_EQ(module->SetComponents(&render, nullptr), 0);
+        ASSERT_EQ(module->InitCtrl(), 0);
+        module->move(20, 20);
+        module->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(module));
+        bar = module->CtrlBar()->GetUi();
+        slider = module->Form().playSlider;
+    }
+    void TearDown() override
+    {
+        delete module;
+        render.StopRender();
+    }
+    LocalPlayWndInfo Cell()
+    {
+        LocalPlayWndInfo info;
+        module->GetWndInfo(0, &info);
+        return info;
+    }
+    float Pos() { return render.GetPlayPos(Cell().nPort); }
+    QWidget* Surface() { return module->PlayWnd()->SmartWnd()->GetWndHandle(0); }
+    bool ShowsHalves() { return Near(Sample(Surface(), 0.25, 0.5), kRed) && Near(Sample(Surface(), 0.75, 0.5), kBlue); }
+    void Give(const QString& path, int provider = 0)
+    {
+        const LocalRecInfo rec = Record(path, provider, "Gate camera", "Yard recorder");
+        ASSERT_EQ(module->PlayRecord(&rec), 0);
+    }
+
+    static QString s_file;
+    Render render;
+    QLocalPlayBackCtrl* module = nullptr;
+    Ui_QPlayBackCtrlBar* bar = nullptr;
+    QSlider* slider = nullptr;
+};
+
+QString LocalModule::s_file;
+
+} // namespace
+
+TEST_F(LocalModule, PlaysPausesSeeksStepsAndChangesSpeed)
+{
+    EXPECT_EQ(module->objectName(), QStringLiteral("QLocalPlayBackCtrl"));
+    EXPECT_EQ(module->size(), QSize(850, 600));
+    EXPECT_FALSE(bar->playButton->isEnabled()); // no record yet
+    Give(s_file);
+    EXPECT_EQ(Cell().strFilePath, s_file);
+    EXPECT_EQ(Cell().nPlayState, 0);
+    EXPECT_EQ(module->Form().labelChnlName->toolTip(), QStringLiteral("Gate camera"));
+    EXPECT_EQ(module->Form().labeDevName->text(), QStringLiteral("Yard recorder"));
+    EXPECT_EQ(module->Form().labelRecTime->text(),
+              QNoDstDateTime::fromTime_t(1710244800).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+    EXPECT_TRUE(bar->playButton->isEnabled());
+
+    module->OnPlayBtnClicked();
+    EXPECT_EQ(Cell().nPlayState, 1);
+    EXPECT_TRUE(module->IsProgressTimerRunning());
+    EXPECT_TRUE(bar->playButton->isChecked());
+    EXPECT_TRUE(bar->backButton->isHidden()); // not a ".zav" file
+    ASSERT_TRUE(WaitFor([&] { return ShowsHalves(); }));
+    playertest::SaveScreen(module, "ui_playback", "localplay");
+    ASSERT_EQ(module->PlayList()->stringList(), QStringList({QDir::toNativeSeparators(s_file)}));
+
+    // speed steps 1 to 9 give 1/16x to 16x
+    for (int step = 1; step <= 9; ++step) {
+        bar->speedSlider->setValue(step);
+        EXPECT_EQ(Cell().nSpeed, 64 << (step - 1)) << step;
+        EXPECT_EQ(bar->speedSlider->value(), step);
+    }
+    bar->speedSlider->setValue(5);
+    EXPECT_EQ(Cell().nSpeed, 1024);
+    EXPECT_EQ(bar->speedLabel->text(), QStringLiteral("1x"));
+
+    // pause and resume
+    module->OnPlayBtnClicked();
+    EXPECT_EQ(Cell().nPlayState, 2);
+    EXPECT_FALSE(module->IsProgressTimerRunning());
+    EXPECT_FALSE(bar->playButton->isChecked());
+    EXPECT_FALSE(bar->oneAheadButton->isEnabled());
+    module->OnSpeedChanged(6); // a speed change while paused restarts the position timer
+    EXPECT_TRUE(module->IsProgressTimerRunning());
+    module->OnSpeedChanged(5);
+    module->OnPlayBtnClicked();
+    EXPECT_EQ(Cell().nPlayState, 1);
+    EXPECT_TRUE(module->IsProgressTimerRunning());
+
+    // a press in the middle of the slider seeks to 50 %
+    const int half = slider->width() / 2;
+    QTest::mousePress(slider, Qt::LeftButton, Qt::NoModifier, QPoint(half, slider->height() / 2));
+    QTest::mouseRelease(slider, Qt::LeftButton, Qt::NoModifier, QPoint(half, slider->height() / 2));
+    EXPECT_EQ(slider->value(), 50);
+    EXPECT_TRUE(WaitFor([&] { return qAbs(Pos() - 0.5f) < 0.05f; }, 3000)) << Pos() << " state " << Cell().nPlayState;
+    EXPECT_TRUE(WaitFor([&] { return slider->value() >= 50 && slider->value() <= 60; }, 3000));
+    // presses beyond the slider's ends are eaten
+    const int before = slider->value();
+    QTest::mousePress(slider, Qt::LeftButton, Qt::NoModifier, QPoint(slider->width() + 1, 2));
+    QTest::mouseRelease(slider, Qt::LeftButton, Qt::NoModifier, QPoint(slider->width() + 1, 2));
+    EXPECT_LE(qAbs(slider->value() - before), 2);
+
+    // frame steps: forward steps, the renderer has no backward step
+    module->OnOneFrameAheadBtnClicked();
+    EXPECT_EQ(Cell().nPlayState, 3);
+    EXPECT_FALSE(module->IsProgressTimerRunning());
+    EXPECT_TRUE(bar->oneAheadButton->isEnabled());
+    module->OnOneFrameAheadBtnClicked();
+    EXPECT_EQ(Cell().nPlayState, 3);
+    EXPECT_NEAR(slider->value(), int(Pos() * 100), 1);
+    module->OnOneFrameBackWardBtnClicked();
+    EXPECT_EQ(Cell().nPlayState, 3);
+    module->OnPlayBtnClicked(); // resumes from stepping
+    EXPECT_EQ(Cell().nPlayState, 1);
+    EXPECT_TRUE(WaitFor([&] { return ShowsHalves(); }));
+
+    // stop
+    module->OnStopBtnClicked();
+    EXPECT_EQ(Cell().nPlayState, 0);
+    EXPECT_EQ(slider->value(), 1);
+    EXPECT_FALSE(module->IsProgressTimerRunning());
+    EXPECT_EQ(Cell().strFilePath, s_file); // the path stays
+}
+
+TEST_F(LocalModule, VolumeSetOutsideTheModuleReachesTheBar)
+{
+    Give(s_file);
+    module->OnPlayBtnClicked();
+    ASSERT_EQ(Cell().nPlayState, 1);
+    bar->silenceButton->click(); // sound on
+    ASSERT_TRUE(Cell().bSoundOn);
+    EXPECT_TRUE(bar->volumeSlider->isEnabled());
+    bar->volumeSlider->setValue(1);
+    EXPECT_EQ(Cell().nVolume, 13107);
+    ASSERT_EQ(render.SetVolume(Cell().nPort, 39321), 0); // someone else
+    EXPECT_TRUE(WaitFor([&] { return bar->volumeSlider->value() == 3; }, 2500));
+    // a volume change is ignored while paused
+    module->OnPlayBtnClicked();
+    module->OnVolumeChanged(5);
+    EXPECT_EQ(Cell().nVolume, 13107);
+    module->OnVolumeChanged(-1);
+}
+
+TEST_F(LocalModule, EndOfFileWithoutAndWithLoop)
+{
+    Give(s_file);
+    module->OnPlayBtnClicked();
+    ASSERT_EQ(Cell().nPlayState, 1);
+    slider->setValue(94);
+    ASSERT_TRUE(WaitFor([&] { return slider->value() == 100; }, 6000)) << slider->value();
+    EXPECT_TRUE(WaitFor([&] { return slider->value() == 1 && Cell().nPlayState == 0; }, 3000));
+    EXPECT_FALSE(module->IsProgressTimerRunning());
+    EXPECT_FALSE(bar->playButton->isChecked());
+
+    bar->loopButton->setChecked(true);
+    module->OnPlayBtnClicked();
+    ASSERT_EQ(Cell().nPlayState, 1);
+    EXPECT_TRUE(bar->loopButton->isChecked());
+    slider->setValue(94);
+    ASSERT_TRUE(WaitFor([&] { return Pos() > 0.95f || Cell().nPlayState == 0; }, 6000));
+    // it starts over from the beginning and goes on playing
+    EXPECT_TRUE(WaitFor([&] { return Cell().nPlayState == 1 && Pos() < 0.3f && slider->value() < 30; }, 6000))
+        << Pos() << " " << slider->value();
+    EXPECT_TRUE(bar->loopButton->isChecked());
+    EXPECT_TRUE(WaitFor([&] { return ShowsHalves(); }));
+}
+
+TEST_F(LocalModule, RecordsAndPlayList)
+{
+    Give(s_file);
+    const LocalRecInfo second = Record(s_file, 0, "Second title", "Other device");
+    ASSERT_EQ(module->PlayRecord(&second), 0);
+    EXPECT_EQ(module->StoredRecordCount(), 1);
+    ASSERT_NE(module->StoredRecord(s_file), nullptr);
+    EXPECT_STREQ(module->StoredRecord(s_file)->szChnlTitle, "Second title");
+    EXPECT_STREQ(module->StoredRecord(s_file)->szFilePath, ""); // only titles, times and provider are kept
+    EXPECT_EQ(module->StoredRecord(s_file)->nStartTime, 1710244800);
+
+    // bad input
+    EXPECT_EQ(module->PlayRecord(nullptr), -1);
+    LocalPlayWndInfo info;
+    EXPECT_EQ(module->GetWndInfo(-1, &info), -1);
+    EXPECT_EQ(module->GetWndInfo(65, &info), -1);
+    module->OnSpeedChanged(-4);
+    module->CloseDeletedFile(QStringLiteral("/never/given.zav"));
+    module->CloseDeletedFile(QString());
+    EXPECT_EQ(Cell().strFilePath, s_file);
+
+    // a path that never came through PlayRecord is not opened from the list
+    QTemporaryDir dir;
+    const QString stranger = dir.filePath("stranger.ts");
+    ASSERT_TRUE(QFile::copy(s_file, stranger));
+    module->PlayList()->insertRows(0, 1);
+    module->PlayList()->setData(module->PlayList()->index(0), stranger);
+    emit module->Form().listPlayRec->doubleClicked(module->PlayList()->index(0));
+    EXPECT_EQ(Cell().nPlayState, 0);
+    EXPECT_EQ(Cell().strFilePath, s_file);
+
+    // a ".hav" recording has no player here: the open fails as any failed open
+    const QString hav = dir.filePath("clip.hav");
+    ASSERT_TRUE(QFile::copy(s_file, hav));
+    Give(hav, 2);
+    module->OnPlayBtnClicked();
+    EXPECT_EQ(Cell().nPlayState, 0);
+    EXPECT_TRUE(bar->backButton->isHidden());
+}
+
+TEST_F(LocalModule, DeletedFileStopsPlaybackAndIsReported)
+{
+    QTemporaryDir dir;
+    const QString copy = dir.filePath("copy.ts");
+    ASSERT_TRUE(QFile::copy(s_file, copy));
+    Give(copy);
+    module->OnPlayBtnClicked();
+    ASSERT_EQ(Cell().nPlayState, 1);
+    ASSERT_EQ(module->PlayList()->rowCount(), 1);
+    ASSERT_TRUE(QFile::remove(copy));
+
+    QStringList texts;
+    int stateWhenShown = -1;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBoxEx*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        texts << box->m_txtMsg->text();
+        stateWhenShown = Cell().nPlayState;
+        box->m_btnOk->click();
+    });
+    answer.start(20);
+    QListView* list = module->Form().listPlayRec;
+    const QRect item = list->visualRect(module->PlayList()->index(0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, item.center());
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, item.center());
+    ASSERT_TRUE(WaitFor([&] { return !texts.isEmpty(); }, 5000));
+    EXPECT_EQ(texts, QStringList({"the file is not existed!"}));
+    EXPECT_EQ(stateWhenShown, 0);
+    EXPECT_EQ(Cell().nPlayState, 0);
+
+    // a deleted file given to PlayRecord before stops what plays
+    Give(s_file);
+    module->OnPlayBtnClicked();
+    ASSERT_EQ(Cell().nPlayState, 1);
+    module->CloseDeletedFile(copy);
+    EXPECT_EQ(Cell().nPlayState, 0);
+    EXPECT_EQ(slider->value(), 1);
+
+    // after StopAllPlay nothing opens
+    module->StopAllPlay();
+    module->OnPlayBtnClicked();
+    EXPECT_EQ(Cell().nPlayState, 0);
+}
