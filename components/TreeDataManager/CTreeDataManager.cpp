@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "components/TreeDataManager/TreeSharedState.h"
-#include "control/WynData/IClientInitComponent.h"
+#include "components/Login/IClientInitComponent.h"
 #include "model/DGroupParser.h"
 #include "model/DeviceInfo.h"
 #include "model/XMLHistoryDoc.h"

@@ -10,7 +10,7 @@
 
 #include "components/TreeDataManager/CTreeDataManager.h"
 #include "components/TreeDataManager/TreeSharedState.h"
-#include "control/WynData/IClientInitComponent.h"
+#include "components/Login/IClientInitComponent.h"
 #include "model/DGroupParser.h"
 #include "model/XMLDirectory.h"
 #include "model/XMLHistoryBase.h"

@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QMenu>
 
-#include "control/WynData/IDeviceInfoComponent.h"
+#include "components/DeviceInfo/IDeviceInfoComponent.h"
 #include "ui/VideoWnd/BaseWndInfo.h"
 #include "ui/VideoWnd/QTimePlayBackWnd.h"
 

@@ -2,7 +2,7 @@
 
 #include <QMenu>
 
-#include "control/WynData/IDeviceInfoComponent.h"
+#include "components/DeviceInfo/IDeviceInfoComponent.h"
 #include "ui/VideoWnd/QRealMonitorMenuCmd.h"
 #include "ui/VideoWnd/QRealMonitorWnd.h"
 #include "ui/VideoWnd/RealWndInfo.h"

@@ -10,7 +10,7 @@
 #include "components/Render/IRenderComponent.h"
 #include "components/TalkStream/ITalkStreamComponent.h"
 #include "components/Task/ITaskComponent.h"
-#include "control/WynData/IDeviceInfoComponent.h"
+#include "components/DeviceInfo/IDeviceInfoComponent.h"
 #include "qbx/DPrintLog.h"
 #include "qbx/DStr.h"
 #include "sdk/Src/PavoRecordsUsers.h"

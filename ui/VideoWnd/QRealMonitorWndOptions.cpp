@@ -5,7 +5,7 @@
 
 #include "components/RealStream/IRealStreamComponent.h"
 #include "components/Render/IRenderComponent.h"
-#include "control/WynData/IDeviceInfoComponent.h"
+#include "components/DeviceInfo/IDeviceInfoComponent.h"
 #include "qbx/DPrintLog.h"
 #include "ui/VideoWnd/QPtzBtnMgr.h"
 #include "ui/VideoWnd/QRealMonitorWnd.h"

@@ -5,7 +5,7 @@
 
 #include "components/Render/IRenderComponent.h"
 #include "components/Task/ITVMatrixTaskComponent.h"
-#include "control/WynData/IDeviceInfoComponent.h"
+#include "components/DeviceInfo/IDeviceInfoComponent.h"
 #include "qbx/DPrintLog.h"
 #include "ui/VideoWnd/BaseWndInfo.h"
 #include "ui/VideoWnd/QTimePlayBackWnd.h"
