@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "components/AlarmAnalyse/IAlarmListener.h"
-#include "control/WynData/IComponentSwitches.h"
+#include "hub/IComponentSwitches.h"
+#include "components/Login/IInitCallback.h"
 #include "qbx/DMutex.h"
 #include "sdk/Src/PavoCBMessage.h"
 

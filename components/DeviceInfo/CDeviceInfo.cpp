@@ -1,6 +1,7 @@
 #include "components/DeviceInfo/CDeviceInfo.h"
 
 #include "components/DeviceInfo/DeviceInfoConvert.h"
+#include "hub/ComponentResult.h"
 
 #include <memory>
 
@@ -98,13 +99,13 @@ int CDeviceInfo::SetIPavoEntity(Pavo::IPavoEntity* entity)
 {
     qbx::DMutexGuard guard(m_sdkLock);
     if (!entity)
-        return -7001;
+        return COMP_BAD_ARGUMENT;
     m_entity = entity;
     for (int type : kModuleOrder) {
         Pavo::IPavoFuncBase* module = entity->GetFuncModule(type);
         if (!module) {
             QBX_ERROR(kLog, "SetIPavoEntity: function module %d is missing", type);
-            return type == Pavo::PAVO_FUNC_ALARM ? -1 : -7003;
+            return type == Pavo::PAVO_FUNC_ALARM ? -1 : COMP_NO_SDK_MODULE;
         }
         if (std::find(m_modules.begin(), m_modules.end(), module) == m_modules.end()) {
             module->AddCallbackInfo(&CDeviceInfo::PavoCallback, this);
@@ -130,7 +131,7 @@ int CDeviceInfo::SetInitCallback(IInitCallback* callback)
 int CDeviceInfo::AddListen(IDeviceInfoListener* listener)
 {
     if (!listener)
-        return -7001;
+        return COMP_BAD_ARGUMENT;
     qbx::DMutexGuard guard(m_listenerLock);
     m_listeners.push_back(listener);
     return 0;
@@ -141,7 +142,7 @@ int CDeviceInfo::DeleteListen(IDeviceInfoListener* listener)
     qbx::DMutexGuard guard(m_listenerLock);
     auto it = std::find(m_listeners.begin(), m_listeners.end(), listener);
     if (!listener || it == m_listeners.end())
-        return -7001;
+        return COMP_BAD_ARGUMENT;
     m_listeners.erase(it);
     return 0;
 }
@@ -420,7 +421,7 @@ int CDeviceInfo::PavoCallback(int, Pavo::PavoCBMessage* msg, void* user)
     int ret = 0;
     if (copy->nCmd == kCmdOrgChange && copy->changeType == 3) {
         if (!self->Parser())
-            ret = -7001; // nothing to collect the deleted devices from
+            ret = COMP_BAD_ARGUMENT; // nothing to collect the deleted devices from
         else
             self->CollectDeleted(copy);
     }

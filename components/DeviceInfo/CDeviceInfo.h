@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "control/WynData/IDeviceInfoComponent.h"
+#include "components/DeviceInfo/IDeviceInfoComponent.h"
 #include "sdk/toolkit/XMLLinkResource.h"
 #include "qbx/DMessageQueue.h"
 #include "qbx/DMutex.h"

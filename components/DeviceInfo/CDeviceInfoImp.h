@@ -1,6 +1,6 @@
 #pragma once
 // Holder of the device-information component: creates the facade on first demand and deletes it.
-#include "control/WynData/IDeviceInfoComponent.h"
+#include "components/DeviceInfo/IDeviceInfoComponent.h"
 
 namespace Wyn {
 

@@ -1,21 +1,16 @@
 // The engine's notifiers: each calls one listener slot on every registered
 // listener, in registration order, with the listener lock held.
 #include "components/DeviceInfo/CDeviceInfo.h"
+#include "hub/ComponentResult.h"
 
 namespace Wyn {
-
-namespace {
-
-const int kNoListener = -7001;
-
-} // namespace
 
 template <typename Call>
 int CDeviceInfo::ForEachListener(Call call)
 {
     qbx::DMutexGuard guard(m_listenerLock);
     if (m_listeners.empty())
-        return kNoListener;
+        return COMP_BAD_ARGUMENT;
     for (IDeviceInfoListener* l : m_listeners)
         call(l);
     return 0;

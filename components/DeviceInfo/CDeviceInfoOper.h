@@ -1,7 +1,7 @@
 #pragma once
 // The device-information component's facade: one reference of the engine,
 // every operation forwarded to it.
-#include "control/WynData/IDeviceInfoComponent.h"
+#include "components/DeviceInfo/IDeviceInfoComponent.h"
 
 namespace Wyn {
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "hub/ComponentResult.h"
 #include "model/ChannelInfo.h"
 #include "model/DGroupParser.h"
 #include "qbx/DPrintLog.h"
@@ -611,11 +612,11 @@ int CDeviceInfo::GetDevTalkStatusEx(const char* id, int* status)
 int CDeviceInfo::GetLinkResource(const char* id, std::vector<std::string>* out)
 {
     if (!id || !out)
-        return -7001;
+        return COMP_BAD_ARGUMENT;
     qbx::DMutexGuard guard(m_linkLock);
     auto it = m_links.find(id);
     if (it == m_links.end() || it->second.empty())
-        return -7001;
+        return COMP_BAD_ARGUMENT;
     *out = it->second;
     return 0;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Copies of the organisation store's records into the client's records.
-#include "control/WynData/DeviceInfoRecords.h"
+#include "components/DeviceInfo/DeviceInfoRecords.h"
 
 namespace Zqo {
 struct ChannelInfo;

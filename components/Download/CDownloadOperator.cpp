@@ -1,6 +1,7 @@
 #include "components/Download/CDownloadOperator.h"
 
 #include "components/Playback/IPlaybackComponent.h"
+#include "hub/ComponentResult.h"
 
 namespace Wyn {
 
@@ -141,7 +142,7 @@ int CDownloadOperator::StopAllDownloads()
 int CDownloadOperator::AddListen(IDownloadListener* listener, int)
 {
     if (!listener)
-        return -7001;
+        return COMP_BAD_ARGUMENT;
     std::shared_ptr<CDownload> e = m_holder.Peek();
     return e ? e->AddListen(listener) : -7700;
 }
@@ -149,7 +150,7 @@ int CDownloadOperator::AddListen(IDownloadListener* listener, int)
 int CDownloadOperator::DeleteListen(IDownloadListener* listener)
 {
     if (!listener)
-        return -7001;
+        return COMP_BAD_ARGUMENT;
     std::shared_ptr<CDownload> e = m_holder.Peek();
     return e ? e->DeleteListen(listener) : -7700;
 }

@@ -6,7 +6,7 @@
 #include "components/Common/CEngineHolder.h"
 #include "components/Download/CDownload.h"
 #include "components/Download/IDownloadComponent.h"
-#include "control/WynData/IHubComponent.h"
+#include "hub/IHubComponent.h"
 
 namespace Wyn {
 

@@ -5,7 +5,7 @@
 
 #include "components/IvsDraw/CIvsPaint.h"
 #include "components/IvsDraw/IIvsDrawComponent.h"
-#include "control/WynData/IHubComponent.h"
+#include "hub/IHubComponent.h"
 #include "qbx/DMutex.h"
 
 namespace Wyn {

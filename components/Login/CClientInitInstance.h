@@ -1,6 +1,6 @@
 #pragma once
 // Holder of the login component: creates the facade on first demand and deletes it.
-#include "control/WynData/IClientInitComponent.h"
+#include "components/Login/IClientInitComponent.h"
 
 namespace Wyn {
 

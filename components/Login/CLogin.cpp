@@ -8,8 +8,9 @@
 #include "components/Login/ClientVersionCheck.h"
 #include "components/Login/DLoginStepMessage.h"
 #include "components/TreeDataManager/ITreeDataMgrComponent.h"
-#include "control/WynData/IComponentSwitches.h"
-#include "control/WynData/IDeviceInfoComponent.h"
+#include "hub/ComponentResult.h"
+#include "hub/IComponentSwitches.h"
+#include "components/DeviceInfo/IDeviceInfoComponent.h"
 #include "qbx/DPrintLog.h"
 #include "qbx/DStr.h"
 #include "sdk/Src/IPavoEntity.h"
@@ -99,7 +100,7 @@ int CLogin::SetIPavoEntity(Pavo::IPavoEntity* entity)
         entity ? dynamic_cast<Pavo::IPavoGeneral*>(entity->GetFuncModule(Pavo::PAVO_FUNC_GENERAL)) : nullptr;
     if (!general) {
         QBX_ERROR(kLog, "SetIPavoEntity is failed!");
-        return -7001;
+        return COMP_BAD_ARGUMENT;
     }
     {
         StateLock lock(*this);
@@ -114,7 +115,7 @@ int CLogin::SetIPavoEntity(Pavo::IPavoEntity* entity)
 int CLogin::SetIDeviceInfoComponent(IDeviceInfoComponent* component)
 {
     if (Missing(component, "SetIDeviceInfoComponent"))
-        return -7001;
+        return COMP_BAD_ARGUMENT;
     StateLock lock(*this);
     m_pDeviceInfoComponent = component;
     component->SetIPavoEntity(m_pEntity);
@@ -125,7 +126,7 @@ int CLogin::SetIDeviceInfoComponent(IDeviceInfoComponent* component)
 int CLogin::SetITreeDataMgrComponent(ITreeDataMgrComponent* component)
 {
     if (Missing(component, "SetITreeDataMgrComponent"))
-        return -7001;
+        return COMP_BAD_ARGUMENT;
     StateLock lock(*this);
     m_pTreeDataMgrComponent = component;
     component->SetPXK(m_pEntity);
@@ -135,7 +136,7 @@ int CLogin::SetITreeDataMgrComponent(ITreeDataMgrComponent* component)
 int CLogin::SetAlarmAnalyse(IAlarmAnalyseComponent* component)
 {
     if (Missing(component, "SetAlarmAnalyse"))
-        return -7001;
+        return COMP_BAD_ARGUMENT;
     StateLock lock(*this);
     m_pAlarmAnalyseComponent = component;
     return 0;
@@ -144,7 +145,7 @@ int CLogin::SetAlarmAnalyse(IAlarmAnalyseComponent* component)
 int CLogin::SetIPtzComponent(void* component)
 {
     if (Missing(component, "SetIPtzComponent"))
-        return -7001;
+        return COMP_BAD_ARGUMENT;
     StateLock lock(*this);
     m_pPtzComponent = component;
     return 0;
@@ -153,7 +154,7 @@ int CLogin::SetIPtzComponent(void* component)
 int CLogin::SetListener(IClientInitListener* listener)
 {
     if (Missing(listener, "SetListener"))
-        return -7001;
+        return COMP_BAD_ARGUMENT;
     qbx::DMutexGuard guard(m_listenerMutex);
     m_vecListener.push_back(listener);
     return 0;
@@ -162,7 +163,7 @@ int CLogin::SetListener(IClientInitListener* listener)
 int CLogin::RemoveListener(IClientInitListener* listener)
 {
     if (Missing(listener, "RemoveListener"))
-        return -7001;
+        return COMP_BAD_ARGUMENT;
     qbx::DMutexGuard guard(m_listenerMutex);
     auto it = std::find(m_vecListener.begin(), m_vecListener.end(), listener);
     if (it != m_vecListener.end())
@@ -285,7 +286,7 @@ int CLogin::Login(const char* ip, int port, const char* user, const char* passwo
     QBX_INFO(kLog, "Login %s:%d user %s", ip ? ip : "", port, user ? user : "");
     if (m_nStep != LOGIN_STEP_IDLE && m_nStep != LOGIN_STEP_TIMEOUT) {
         QBX_ERROR(kLog, "Login failed m_nStep:%d is invaild!", m_nStep);
-        return -7100;
+        return COMP_LOGIN_REFUSED;
     }
     if (user && strlen(user) > 64) {
         m_nStep = LOGIN_STEP_CMD_LOGIN;
@@ -307,7 +308,7 @@ int CLogin::Login(const char* ip, int port, const char* user, const char* passwo
     int ret = StartTimer();
     if (ret != 0) {
         QBX_ERROR(kLog, "Login StartTimer failed.ret:%d", ret);
-        return -7100;
+        return COMP_LOGIN_REFUSED;
     }
     QBX_INFO(kLog, "Login start...");
     return 0;
@@ -325,7 +326,7 @@ int CLogin::ReLogin()
         port = m_nServerPort;
     }
     if (ip.empty() || user.empty() || password.empty())
-        return -7001;
+        return COMP_BAD_ARGUMENT;
     Logout();
     return Login(ip.c_str(), port, user.c_str(), password.c_str());
 }
@@ -376,7 +377,7 @@ int CLogin::GetClientInfo(ClientInfo* out)
 {
     StateLock lock(*this);
     if (!out || m_nStep != LOGIN_STEP_CMD_OK)
-        return -7002;
+        return COMP_NOT_ALLOWED;
     out->Clear();
     out->nUserId = m_nUserId;
     CopyField(out->szUserName, sizeof out->szUserName, m_strUserName);
@@ -430,7 +431,7 @@ int CLogin::ChangeUserPassword(int userId, const char* oldPassword, const char* 
 {
     StateLock lock(*this);
     if (m_nStep != LOGIN_STEP_CMD_OK || !m_pIGeneral)
-        return -7002;
+        return COMP_NOT_ALLOWED;
     int ret = m_pIGeneral->ChangeUserPsw(userId, oldPassword, newPassword);
     if (ret < 0) {
         QBX_ERROR(kLog, "ChangeUserPassword failed. ret:%d", ret);
@@ -750,7 +751,7 @@ int CLogin::OnInitCallback(int type, int result)
     StateLock lock(*this);
     if (m_nStep == LOGIN_STEP_TIMEOUT) {
         QBX_INFO(kLog, "OnInitCallback current status is timeout. step:%d, type:%d, ret:%d", m_nStep, type, result);
-        return -7101;
+        return COMP_LOGIN_TIMED_OUT;
     }
     switch (type) {
     case MODULE_INIT_TYPE_DEVICEINFO:
@@ -774,7 +775,7 @@ int CLogin::OnInitCallback(int type, int result)
         break;
     default: break;
     }
-    return -7100;
+    return COMP_LOGIN_REFUSED;
 }
 
 void CLogin::OnTimer(int timerId)

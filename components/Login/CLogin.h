@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "control/WynData/IInitCallback.h"
+#include "components/Login/IInitCallback.h"
 #include "components/Login/LoginStatusText.h"
-#include "control/WynData/IClientInitComponent.h"
+#include "components/Login/IClientInitComponent.h"
 #include "qbx/DMessageQueue.h"
 #include "qbx/DMutex.h"
 #include "qbx/DTimerMgr.h"

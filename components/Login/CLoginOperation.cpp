@@ -2,6 +2,7 @@
 
 #include "components/Login/CLogin.h"
 #include "components/TreeDataManager/ITreeDataMgrComponent.h"
+#include "hub/ComponentResult.h"
 
 namespace Wyn {
 
@@ -112,7 +113,7 @@ int CLoginOperation::CmsDisconnect()
 int CLoginOperation::GetWebUrl(std::string* out)
 {
     if (!out)
-        return -7001;
+        return COMP_BAD_ARGUMENT;
     *out = m_engine->GetWebUrl();
     return 0;
 }

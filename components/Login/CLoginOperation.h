@@ -3,7 +3,7 @@
 // forwards every operation to it.
 #include <string>
 
-#include "control/WynData/IClientInitComponent.h"
+#include "components/Login/IClientInitComponent.h"
 
 namespace Wyn {
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "hub/ComponentResult.h"
 #include "qbx/DPrintLog.h"
 #include "sdk/Src/IPavoEntity.h"
 #include "sdk/Src/IPavoGeneral.h"
@@ -59,7 +60,7 @@ void COprLogHandle::DetachComponent()
 int COprLogHandle::AddListen(IOprLogHandleListener* listener)
 {
     if (!listener)
-        return -7001;
+        return COMP_BAD_ARGUMENT;
     std::lock_guard<std::mutex> lock(m_lock);
     if (std::find(m_listeners.begin(), m_listeners.end(), listener) == m_listeners.end())
         m_listeners.push_back(listener);
@@ -72,7 +73,7 @@ int COprLogHandle::DeleteListen(IOprLogHandleListener* listener)
         std::lock_guard<std::mutex> lock(m_lock);
         auto it = std::find(m_listeners.begin(), m_listeners.end(), listener);
         if (it == m_listeners.end())
-            return -7001;
+            return COMP_BAD_ARGUMENT;
         m_listeners.erase(it);
     }
     if (!m_thread.OnThread())
@@ -86,9 +87,9 @@ int COprLogHandle::UploadOprLog(int type, int64_t timeMs, const char* channelId,
     if (!m_general)
         return -7700;
     if (!channelId || !description)
-        return -7001;
+        return COMP_BAD_ARGUMENT;
     if (type < OPRLOG_LIVE || type > OPRLOG_LAST)
-        return -7004;
+        return COMP_UNKNOWN_NODE;
     const int sequence = m_general->SaveOptLog(channelId, timeMs, type, description);
     if (sequence < 0) {
         QBX_ERROR("operation log", "UploadOprLog: type %d of %s not sent (%d)", type, channelId, sequence);

@@ -7,7 +7,7 @@
 
 #include "components/Common/CTaskThread.h"
 #include "components/OprLog/IOprLogHandleComponent.h"
-#include "control/WynData/IHubComponent.h"
+#include "hub/IHubComponent.h"
 
 namespace Pavo {
 class IPavoGeneral;

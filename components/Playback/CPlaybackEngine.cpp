@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "components/Render/IRenderComponent.h"
+#include "hub/ComponentResult.h"
 #include "qbx/DPrintLog.h"
 #include "qbx/DStr.h"
 #include "sdk/Src/PavoCmdIds.h"
@@ -203,7 +204,7 @@ int CPlaybackEngine::Pause(int playbackId)
 {
     Stream s;
     if (!FindStream(playbackId, &s))
-        return -7001;
+        return COMP_BAD_ARGUMENT;
     {
         std::lock_guard<std::mutex> lock(m_lock);
         m_streams[playbackId].userPaused = true;
@@ -215,7 +216,7 @@ int CPlaybackEngine::Continue(int playbackId, float speed)
 {
     Stream s;
     if (!FindStream(playbackId, &s))
-        return -7001;
+        return COMP_BAD_ARGUMENT;
     {
         std::lock_guard<std::mutex> lock(m_lock);
         m_streams[playbackId].speed = speed;
@@ -227,10 +228,10 @@ int CPlaybackEngine::Continue(int playbackId, float speed)
 int CPlaybackEngine::SetSpeed(int playbackId, float speed)
 {
     if (!(speed >= 1.0f / 16 && speed <= 16.0f))
-        return -7001;
+        return COMP_BAD_ARGUMENT;
     Stream s;
     if (!FindStream(playbackId, &s))
-        return -7001;
+        return COMP_BAD_ARGUMENT;
     {
         std::lock_guard<std::mutex> lock(m_lock);
         m_streams[playbackId].speed = speed;
@@ -274,9 +275,9 @@ int CPlaybackEngine::Seek(int playbackId, int64_t time)
 {
     Stream s;
     if (!FindStream(playbackId, &s))
-        return -7001;
+        return COMP_BAD_ARGUMENT;
     if (time < s.fileBegin || (s.end > s.fileBegin && time > s.end))
-        return -7001;
+        return COMP_BAD_ARGUMENT;
     FlushPort(s.session, false);
     int sequence;
     {
@@ -299,7 +300,7 @@ int CPlaybackEngine::Close(int playbackId)
         std::lock_guard<std::mutex> lock(m_lock);
         auto it = m_streams.find(playbackId);
         if (it == m_streams.end())
-            return -7001;
+            return COMP_BAD_ARGUMENT;
         s = it->second;
         m_streams.erase(it);
         m_sessions.erase(s.session);
@@ -311,7 +312,7 @@ int CPlaybackEngine::Close(int playbackId)
 int CPlaybackEngine::SetSeries(const QueryRecFileSet_t* set)
 {
     if (!set)
-        return -7001;
+        return COMP_BAD_ARGUMENT;
     std::lock_guard<std::mutex> lock(m_lock);
     for (const RecordFileList& list : set->lists) {
         std::vector<RecordFileItem> files = list.items;
@@ -341,7 +342,7 @@ int CPlaybackEngine::OperatorTag(Pavo::RecordTagInfo tag, int operation)
 int CPlaybackEngine::OperatorLock(const LockRecordParam& param)
 {
     if (!m_general)
-        return -7001;
+        return COMP_BAD_ARGUMENT;
     Json::Value json(Json::objectValue);
     json["method"] = "record.lockOperation";
     Json::Value& p = json["params"];

@@ -1,6 +1,7 @@
 #include "components/Playback/Playback.h"
 
 #include "components/Render/IRenderComponent.h"
+#include "hub/ComponentResult.h"
 #include "qbx/DPrintLog.h"
 #include "sdk/Src/IPavoEntity.h"
 #include "sdk/Src/IPavoGeneral.h"
@@ -63,7 +64,7 @@ int Playback::AddListen(IPlaybackListener* listener, int flag)
 {
     if (!listener) {
         QBX_ERROR("playback", "AddListen:: pListener is NULL");
-        return -7001;
+        return COMP_BAD_ARGUMENT;
     }
     std::shared_ptr<CPlaybackEngine> e = m_holder.Peek();
     return e ? e->AddListen(listener, flag) : -7700;
@@ -73,7 +74,7 @@ int Playback::DeleteListen(IPlaybackListener* listener)
 {
     if (!listener) {
         QBX_ERROR("playback", "DeleteListen:: pListener is NULL");
-        return -7001;
+        return COMP_BAD_ARGUMENT;
     }
     std::shared_ptr<CPlaybackEngine> e = m_holder.Peek();
     return e ? e->DeleteListen(listener) : -7700;
@@ -83,7 +84,7 @@ int Playback::GetStreamByTime(const char* channelId, int source, int64_t begin, 
                               Pavo::fPavoMediaDataCallBack callback, void* user, IPlaybackListener* listener)
 {
     if (!channelId || !*channelId || !callback || end <= begin)
-        return -7001;
+        return COMP_BAD_ARGUMENT;
     std::shared_ptr<CPlaybackEngine> e = m_holder.Peek();
     if (!e)
         return -7700;
@@ -95,7 +96,7 @@ int Playback::GetCenterStreamByFile(const char* channelId, const Pavo::PlaybackQ
                                     Pavo::fPavoMediaDataCallBack callback, void* user, IPlaybackListener* listener)
 {
     if (!channelId || !*channelId || !callback)
-        return -7001;
+        return COMP_BAD_ARGUMENT;
     std::shared_ptr<CPlaybackEngine> e = m_holder.Peek();
     if (!e)
         return -7700;
@@ -108,7 +109,7 @@ int Playback::GetDeviceStreamByFile(const char* channelId, const Pavo::PlaybackQ
                                     Pavo::fPavoMediaDataCallBack callback, void* user, IPlaybackListener* listener)
 {
     if (!channelId || !*channelId || !callback)
-        return -7001;
+        return COMP_BAD_ARGUMENT;
     std::shared_ptr<CPlaybackEngine> e = m_holder.Peek();
     if (!e)
         return -7700;
@@ -160,7 +161,7 @@ int Playback::OperatorTagInfo(Pavo::RecordTagInfo tag, int operation)
     std::shared_ptr<CPlaybackEngine> e = m_holder.Peek();
     if (!e) {
         QBX_ERROR("playback", "OperatorTagInfo: no playback module");
-        return -7001;
+        return COMP_BAD_ARGUMENT;
     }
     return e->OperatorTag(tag, operation);
 }
@@ -168,7 +169,7 @@ int Playback::OperatorTagInfo(Pavo::RecordTagInfo tag, int operation)
 int Playback::OperatorLockRecord(LockRecordParam param)
 {
     std::shared_ptr<CPlaybackEngine> e = m_holder.Peek();
-    return e ? e->OperatorLock(param) : -7001;
+    return e ? e->OperatorLock(param) : COMP_BAD_ARGUMENT;
 }
 
 #undef WITH_ENGINE

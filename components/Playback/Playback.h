@@ -6,7 +6,7 @@
 #include "components/Common/CEngineHolder.h"
 #include "components/Playback/CPlaybackEngine.h"
 #include "components/Playback/IPlaybackComponent.h"
-#include "control/WynData/IHubComponent.h"
+#include "hub/IHubComponent.h"
 
 namespace Wyn {
 

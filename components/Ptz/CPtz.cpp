@@ -3,7 +3,7 @@
 #include <new>
 
 #include "components/Ptz/CallbackInfoPtz.h"
-#include "control/WynData/IDeviceInfoComponent.h"
+#include "components/DeviceInfo/IDeviceInfoComponent.h"
 #include "qbx/DPrintLog.h"
 #include "sdk/Src/IPavoEntity.h"
 #include "sdk/Src/IPavoGbt28181.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "components/Ptz/CallbackInfoPtz.h"
-#include "control/WynData/IDeviceInfoComponent.h"
+#include "components/DeviceInfo/IDeviceInfoComponent.h"
 #include "qbx/DPrintLog.h"
 #include "qbx/DStr.h"
 #include "sdk/Src/IPavoPtz.h"

@@ -1,7 +1,7 @@
 #include "components/Ptz/CPtzOperation.h"
 
 #include "components/Ptz/CPtz.h"
-#include "control/WynData/IDeviceInfoComponent.h"
+#include "components/DeviceInfo/IDeviceInfoComponent.h"
 
 namespace Wyn {
 

@@ -3,7 +3,7 @@
 // forwarded to it; the hub's slot holds it (Attach binds the SDK entity and
 // the device-information component, Detach unbinds them).
 #include "components/Ptz/IPtzComponent.h"
-#include "control/WynData/IHubComponent.h"
+#include "hub/IHubComponent.h"
 
 namespace Wyn {
 

@@ -1,5 +1,6 @@
 #include "components/Query/CQueryComponent.h"
 
+#include "hub/ComponentResult.h"
 #include "qbx/DPrintLog.h"
 #include "sdk/Src/IPavoEntity.h"
 #include "sdk/Src/IPavoGeneral.h"
@@ -50,32 +51,32 @@ void CQueryComponent::StopQuery()
 int CQueryComponent::QueryRecord(const RecordQueryItem* items, int count)
 {
     std::shared_ptr<CQueryImp> e = m_holder.Peek();
-    return e ? e->QueryRecord(items, count) : -7001;
+    return e ? e->QueryRecord(items, count) : COMP_BAD_ARGUMENT;
 }
 
 int CQueryComponent::QueryRecordDate(const char* channelId, int source, int recordType, int64_t begin, int64_t end,
                                      IQuerySubsscriber* subscriber)
 {
     std::shared_ptr<CQueryImp> e = m_holder.Peek();
-    return e ? e->QueryRecordDate(channelId, source, recordType, begin, end, subscriber) : -7001;
+    return e ? e->QueryRecordDate(channelId, source, recordType, begin, end, subscriber) : COMP_BAD_ARGUMENT;
 }
 
 int CQueryComponent::QueryRecordTag(const RecordTagQuery* query)
 {
     std::shared_ptr<CQueryImp> e = m_holder.Peek();
-    return e ? e->QueryRecordTag(query) : -7001;
+    return e ? e->QueryRecordTag(query) : COMP_BAD_ARGUMENT;
 }
 
 int CQueryComponent::QueryRecordLock(const RecordLockQuery* query)
 {
     std::shared_ptr<CQueryImp> e = m_holder.Peek();
-    return e ? e->QueryRecordLock(query) : -7001;
+    return e ? e->QueryRecordLock(query) : COMP_BAD_ARGUMENT;
 }
 
 int CQueryComponent::QueryAlarmRecord(const char* alarmId, IQuerySubsscriber* subscriber)
 {
     std::shared_ptr<CQueryImp> e = m_holder.Peek();
-    return e ? e->QueryAlarmRecord(alarmId, subscriber) : -7001;
+    return e ? e->QueryAlarmRecord(alarmId, subscriber) : COMP_BAD_ARGUMENT;
 }
 
 int CQueryComponent::CanncelQueryRequest()

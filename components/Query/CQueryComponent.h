@@ -3,7 +3,7 @@
 #include "components/Common/CEngineHolder.h"
 #include "components/Query/CQueryImp.h"
 #include "components/Query/IQueryComponent.h"
-#include "control/WynData/IHubComponent.h"
+#include "hub/IHubComponent.h"
 
 namespace Wyn {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "hub/ComponentResult.h"
 #include "qbx/DPrintLog.h"
 #include "sdk/Src/PavoCmdIds.h"
 #include "sdk/Src/PavoRecords.h"
@@ -114,7 +115,7 @@ int CQueryImp::QueryRecordDate(const char* channelId, int source, int recordType
                                IQuerySubsscriber* subscriber)
 {
     if (!channelId || !*channelId || !subscriber)
-        return -7001;
+        return COMP_BAD_ARGUMENT;
     std::lock_guard<std::mutex> lock(m_lock);
     const int sequence = m_sdk->QueryDateHasRecord(channelId, source, recordType, begin, end);
     if (sequence < 0)
@@ -126,7 +127,7 @@ int CQueryImp::QueryRecordDate(const char* channelId, int source, int recordType
 int CQueryImp::QueryRecordTag(const RecordTagQuery* query)
 {
     if (!query || !query->pSubscriber)
-        return -7001;
+        return COMP_BAD_ARGUMENT;
     std::lock_guard<std::mutex> lock(m_lock);
     if (m_tag)
         return QUERY_TAG_BUSY;
@@ -163,7 +164,7 @@ int CQueryImp::QueryRecordTag(const RecordTagQuery* query)
 int CQueryImp::QueryRecordLock(const RecordLockQuery* query)
 {
     if (!m_general || !query || !query->pSubscriber)
-        return -7001;
+        return COMP_BAD_ARGUMENT;
     std::lock_guard<std::mutex> lock(m_lock);
     if (m_lockQuery)
         return QUERY_LOCK_BUSY;
@@ -208,7 +209,7 @@ int CQueryImp::QueryAlarmRecord(const char* alarmId, IQuerySubsscriber* subscrib
 {
     if (!alarmId || !*alarmId || !subscriber) {
         QBX_ERROR("record query", "QueryAlarmRecord:: Query AlarmRecord param is wrong");
-        return -7001;
+        return COMP_BAD_ARGUMENT;
     }
     std::lock_guard<std::mutex> lock(m_lock);
     const int sequence = m_sdk->QueryAlarmRecord(alarmId);

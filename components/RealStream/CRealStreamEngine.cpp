@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "hub/ComponentResult.h"
 #include "qbx/DPrintLog.h"
 #include "sdk/Src/IPavoReal.h"
 #include "sdk/Src/PavoCmdIds.h"
@@ -57,7 +58,7 @@ int CRealStreamEngine::DeleteListen(IRealStreamListener* listener)
         std::lock_guard<std::mutex> lock(m_lock);
         auto it = std::find(m_listeners.begin(), m_listeners.end(), listener);
         if (it == m_listeners.end())
-            return -7001;
+            return COMP_BAD_ARGUMENT;
         m_listeners.erase(it);
     }
     // No call reaches the listener after this returns.
@@ -91,7 +92,7 @@ int CRealStreamEngine::CloseStream(int sessionId)
     {
         std::lock_guard<std::mutex> lock(m_lock);
         if (!m_sessions.erase(sessionId))
-            return -7001;
+            return COMP_BAD_ARGUMENT;
     }
     const int rc = m_real->CloseVideo(sessionId);
     return rc < 0 ? rc : 0;
@@ -102,7 +103,7 @@ int CRealStreamEngine::PauseStream(int sessionId)
     {
         std::lock_guard<std::mutex> lock(m_lock);
         if (!m_sessions.count(sessionId))
-            return -7001;
+            return COMP_BAD_ARGUMENT;
     }
     const int rc = m_real->PauseVideo(sessionId);
     return rc < 0 ? rc : 0;
@@ -113,7 +114,7 @@ int CRealStreamEngine::ResumeStream(int sessionId)
     {
         std::lock_guard<std::mutex> lock(m_lock);
         if (!m_sessions.count(sessionId))
-            return -7001;
+            return COMP_BAD_ARGUMENT;
     }
     const int rc = m_real->ResumeVideo(sessionId);
     return rc < 0 ? rc : 0;

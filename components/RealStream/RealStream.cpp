@@ -1,5 +1,6 @@
 #include "components/RealStream/RealStream.h"
 
+#include "hub/ComponentResult.h"
 #include "qbx/DPrintLog.h"
 #include "sdk/Src/IPavoEntity.h"
 #include "sdk/Src/IPavoReal.h"
@@ -49,7 +50,7 @@ void RealStream::DetachComponent()
 int RealStream::AddListen(IRealStreamListener* listener, int)
 {
     if (!listener)
-        return -7001;
+        return COMP_BAD_ARGUMENT;
     std::shared_ptr<CRealStreamEngine> e = m_holder.Peek();
     return e ? e->AddListen(listener) : -7700;
 }
@@ -57,7 +58,7 @@ int RealStream::AddListen(IRealStreamListener* listener, int)
 int RealStream::DeleteListen(IRealStreamListener* listener, int)
 {
     if (!listener)
-        return -7001;
+        return COMP_BAD_ARGUMENT;
     std::shared_ptr<CRealStreamEngine> e = m_holder.Peek();
     return e ? e->DeleteListen(listener) : -7700;
 }
@@ -66,7 +67,7 @@ int RealStream::GetStream(const char* channelId, int streamType, Pavo::fPavoMedi
                           int callbackState, int)
 {
     if (!channelId || !*channelId || !callback)
-        return -7001;
+        return COMP_BAD_ARGUMENT;
     std::shared_ptr<CRealStreamEngine> e = m_holder.Peek();
     return e ? e->GetStream(channelId, streamType, callback, user, callbackState, {m_transType, m_mediaType, 0})
              : -7700;
@@ -76,7 +77,7 @@ int RealStream::GetMulticastStream(const char* channelId, int streamType, Pavo::
                                    void* user, int callbackState, int trackId)
 {
     if (!channelId || !*channelId || !callback)
-        return -7001;
+        return COMP_BAD_ARGUMENT;
     std::shared_ptr<CRealStreamEngine> e = m_holder.Peek();
     return e ? e->GetStream(channelId, streamType, callback, user, callbackState,
                             {CRealStreamEngine::kMulticast, m_mediaType, trackId})
@@ -86,7 +87,7 @@ int RealStream::GetMulticastStream(const char* channelId, int streamType, Pavo::
 int RealStream::SetDefaultMediaTran(int transType, int mediaType)
 {
     if (transType < 0 || transType > 2)
-        return -7001;
+        return COMP_BAD_ARGUMENT;
     m_transType = transType;
     m_mediaType = mediaType;
     QBX_INFO("live stream", "SetDefaultMediaTran: transport %d, media type %d", transType, mediaType);

@@ -6,7 +6,7 @@
 #include "components/Common/CEngineHolder.h"
 #include "components/RealStream/CRealStreamEngine.h"
 #include "components/RealStream/IRealStreamComponent.h"
-#include "control/WynData/IHubComponent.h"
+#include "hub/IHubComponent.h"
 
 namespace Wyn {
 

@@ -4,7 +4,7 @@
 #include "components/Common/CEngineHolder.h"
 #include "components/Render/CRenderEngine.h"
 #include "components/Render/IRenderComponent.h"
-#include "control/WynData/IHubComponent.h"
+#include "hub/IHubComponent.h"
 
 namespace Wyn {
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "hub/ComponentResult.h"
 #include "qbx/DPrintLog.h"
 #include "sdk/Src/PavoCmdIds.h"
 #include "sdk/Src/PavoRecords.h"
@@ -56,7 +57,7 @@ int CTalkEngine::DeleteListen(ITalkStreamListener* listener)
         std::lock_guard<std::mutex> lock(m_lock);
         auto it = std::find(m_listeners.begin(), m_listeners.end(), listener);
         if (it == m_listeners.end())
-            return -7001;
+            return COMP_BAD_ARGUMENT;
         m_listeners.erase(it);
     }
     if (!m_thread.OnThread())
@@ -100,7 +101,7 @@ int CTalkEngine::StartTalk(const char* cameraId, int talkType, Pavo::fPavoMediaD
 {
     std::lock_guard<std::mutex> lock(m_lock);
     if (runStatus == TALK_TALKING && m_status != TALK_IDLE)
-        return -7002;
+        return COMP_NOT_ALLOWED;
     const int session = m_sdk->StartTalk(cameraId, talkType, m_audioType, m_bits, m_rate, 1, callback, user, 0, 0);
     if (session < 0) {
         QBX_ERROR("talk", "StartTalk: %s refused by the SDK (%d)", cameraId, session);
@@ -127,7 +128,7 @@ int CTalkEngine::StopTalk(const char* cameraId)
             if (s.second.camera == cameraId)
                 session = s.first;
         if (session < 0)
-            return -7002;
+            return COMP_NOT_ALLOWED;
     }
     if (m_sdk->StopTalk(cameraId, 0, session) < 0) {
         // The session is dropped all the same.
@@ -163,7 +164,7 @@ int CTalkEngine::StartBroadcast(Pavo::fPavoMediaDataCallBack callback, void* use
     {
         std::lock_guard<std::mutex> lock(m_lock);
         if (m_status != TALK_IDLE)
-            return -7002;
+            return COMP_NOT_ALLOWED;
         m_status = TALK_BROADCASTING;
         cams = m_broadcast;
     }
@@ -179,7 +180,7 @@ int CTalkEngine::StopBroadcast()
     {
         std::lock_guard<std::mutex> lock(m_lock);
         if (m_status != TALK_BROADCASTING)
-            return -7002;
+            return COMP_NOT_ALLOWED;
         open.swap(m_sessions);
         m_status = TALK_IDLE;
     }

@@ -1,5 +1,6 @@
 #include "components/TalkStream/CTalkStream.h"
 
+#include "hub/ComponentResult.h"
 #include "qbx/DPrintLog.h"
 #include "sdk/Src/IPavoEntity.h"
 
@@ -48,19 +49,19 @@ void CTalkStream::DetachComponent()
 int CTalkStream::AddListen(ITalkStreamListener* listener, int)
 {
     std::shared_ptr<CTalkEngine> e = m_holder.Peek();
-    return !listener ? -7001 : e ? e->AddListen(listener) : -7002;
+    return !listener ? COMP_BAD_ARGUMENT : e ? e->AddListen(listener) : COMP_NOT_ALLOWED;
 }
 
 int CTalkStream::DeleteListen(ITalkStreamListener* listener, int)
 {
     std::shared_ptr<CTalkEngine> e = m_holder.Peek();
-    return !listener || !e ? -7001 : e->DeleteListen(listener);
+    return !listener || !e ? COMP_BAD_ARGUMENT : e->DeleteListen(listener);
 }
 
 int CTalkStream::RunStatus()
 {
     std::shared_ptr<CTalkEngine> e = m_holder.Peek();
-    return e && e->Running() ? e->RunStatus() : -7002;
+    return e && e->Running() ? e->RunStatus() : COMP_NOT_ALLOWED;
 }
 
 void CTalkStream::GetTalkCamID(std::string& cameraId)
@@ -92,14 +93,14 @@ int CTalkStream::StartTalk(const char* cameraId, int streamType, Pavo::fPavoMedi
 {
     std::shared_ptr<CTalkEngine> e = m_holder.Peek();
     if (!e || !cameraId || !*cameraId || !callback)
-        return -7001;
+        return COMP_BAD_ARGUMENT;
     return e->StartTalk(cameraId, streamType, callback, user, callbackState, TALK_TALKING);
 }
 
 int CTalkStream::StopTalk(const char* cameraId, int)
 {
     std::shared_ptr<CTalkEngine> e = m_holder.Peek();
-    return e && cameraId ? e->StopTalk(cameraId) : -7002;
+    return e && cameraId ? e->StopTalk(cameraId) : COMP_NOT_ALLOWED;
 }
 
 fTalkAudioCallback CTalkStream::GetSdkAudioCallback()
@@ -127,13 +128,13 @@ void CTalkStream::AddBroadCastCam(const char* cameraId, int talkType)
 int CTalkStream::StartBroadCast(Pavo::fPavoMediaDataCallBack callback, void* user, int callbackState)
 {
     std::shared_ptr<CTalkEngine> e = m_holder.Peek();
-    return e ? e->StartBroadcast(callback, user, callbackState) : -7001;
+    return e ? e->StartBroadcast(callback, user, callbackState) : COMP_BAD_ARGUMENT;
 }
 
 int CTalkStream::StopBroadCast()
 {
     std::shared_ptr<CTalkEngine> e = m_holder.Peek();
-    return e ? e->StopBroadcast() : -7002;
+    return e ? e->StopBroadcast() : COMP_NOT_ALLOWED;
 }
 
 } // namespace Wyn

@@ -4,7 +4,7 @@
 #include "components/Common/CEngineHolder.h"
 #include "components/TalkStream/CTalkEngine.h"
 #include "components/TalkStream/ITalkStreamComponent.h"
-#include "control/WynData/IHubComponent.h"
+#include "hub/IHubComponent.h"
 
 namespace Wyn {
 

@@ -3,7 +3,7 @@
 // engine. Detach uninitialises the engine; deletion destroys it.
 #include "components/Task/CTaskInstance.h"
 #include "components/Task/ITaskComponent.h"
-#include "control/WynData/IHubComponent.h"
+#include "hub/IHubComponent.h"
 
 namespace Wyn {
 

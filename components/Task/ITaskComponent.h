@@ -13,6 +13,7 @@
 
 #include "components/Task/ITaskListener.h"
 #include "components/Task/TaskRecords.h"
+#include "hub/ComponentResult.h"
 
 namespace Pavo {
 class IPavoEntity;
@@ -24,7 +25,7 @@ class IClientInitComponent;
 class IPtzComponent;
 
 enum TaskResult {
-    TASK_ERR_FAILED = -7001,
+    TASK_ERR_FAILED = COMP_BAD_ARGUMENT,
     TASK_ERR_NAME_TOO_LONG = -7600,
     TASK_ERR_DESP_TOO_LONG = -7601,
     TASK_ERR_NAME_EMPTY = -7602,

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
-#include "control/WynData/IClientInitComponent.h"
-#include "control/WynData/DeviceInfoRecords.h"
-#include "control/WynData/IDeviceInfoComponent.h"
+#include "components/Login/IClientInitComponent.h"
+#include "components/DeviceInfo/DeviceInfoRecords.h"
+#include "components/DeviceInfo/IDeviceInfoComponent.h"
 #include "qbx/DPrintLog.h"
 #include "sdk/Src/IPavoEntity.h"
 #include "sdk/Src/IPavoGeneral.h"

@@ -7,7 +7,7 @@
 #include "components/Task/ITVMatrixTaskComponent.h"
 #include "components/Task/TVWallLayoutXml.h"
 #include "components/Task/TVWallTaskText.h"
-#include "control/WynData/IHubComponent.h"
+#include "hub/IHubComponent.h"
 #include "qbx/DMutex.h"
 
 namespace Pavo {

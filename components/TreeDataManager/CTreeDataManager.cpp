@@ -4,7 +4,8 @@
 #include <cstring>
 
 #include "components/TreeDataManager/TreeSharedState.h"
-#include "control/WynData/IClientInitComponent.h"
+#include "components/Login/IClientInitComponent.h"
+#include "hub/ComponentResult.h"
 #include "model/DGroupParser.h"
 #include "model/DeviceInfo.h"
 #include "model/XMLHistoryDoc.h"
@@ -84,7 +85,7 @@ int CTreeDataManager::SetDataMgrModule(IDeviceInfoComponent* component)
 {
     if (!component) {
         QBX_ERROR(kLog, "SetDataMgrModule:: pDataMgrModule is NULL");
-        return -7001;
+        return COMP_BAD_ARGUMENT;
     }
     m_pDataMgrModule = component;
     component->AddListen(this);
@@ -95,7 +96,7 @@ int CTreeDataManager::SetListener(ITreeDataMgrListener* listener)
 {
     if (!listener) {
         QBX_ERROR(kLog, "SetListener:: pTreeCtrl is NULL");
-        return -7001;
+        return COMP_BAD_ARGUMENT;
     }
     m_pTreeCtrl = listener;
     return 0;
@@ -104,10 +105,10 @@ int CTreeDataManager::SetListener(ITreeDataMgrListener* listener)
 int CTreeDataManager::SetPXK(Pavo::IPavoEntity* entity)
 {
     if (!entity)
-        return -7001;
+        return COMP_BAD_ARGUMENT;
     auto* general = dynamic_cast<Pavo::IPavoGeneral*>(entity->GetFuncModule(Pavo::PAVO_FUNC_GENERAL));
     if (!general)
-        return -7003;
+        return COMP_NO_SDK_MODULE;
     TreeShared::SetEntity(entity, general);
     m_pEntity = entity;
     if (!m_registered) {
@@ -183,7 +184,7 @@ int CTreeDataManager::GetFavFromSvr()
 {
     Pavo::IPavoGeneral* general = TreeShared::General();
     if (!general)
-        return -7003;
+        return COMP_NO_SDK_MODULE;
     return general->GetOwnerFile(kFavouritesFile, -1);
 }
 
@@ -355,18 +356,18 @@ int CTreeDataManager::OnStatusChange(const char* id, int nodeType, int status)
 {
     if (!id) {
         QBX_ERROR(kLog, "OnStatusChange:: szDevId is NULL");
-        return -7001;
+        return COMP_BAD_ARGUMENT;
     }
     if (nodeType == 1 || nodeType == 2) {
         Zqo::DGroupParser* parser = TreeShared::Parser();
         if (!m_pDataMgrModule || !parser)
-            return -7001;
+            return COMP_BAD_ARGUMENT;
         std::string devId = id;
         if (nodeType == 2 && m_pDataMgrModule->GetDevIdOfChnl(id, &devId) != 0)
-            return -7001;
+            return COMP_BAD_ARGUMENT;
         Zqo::DeviceInfo info;
         if (parser->GetDeviceInfo(&info, devId.c_str()) != 0)
-            return -7001;
+            return COMP_BAD_ARGUMENT;
         const bool hostKinds = (info.nType == 601 && !(m_nShowMask2 & 0x200)) ||
                                (info.nType == 701 && !(m_nShowMask2 & 0x400)) ||
                                (info.nType == 1201 && !(m_nShowMask2 & 0x100000));
@@ -399,7 +400,7 @@ int CTreeDataManager::OnDeviceChange(int type, const char* depCode, const char* 
 {
     if (!m_pDataMgrModule) {
         QBX_ERROR(kLog, "OnDeviceChange:: m_pDataMgrModule is NULL");
-        return -7001;
+        return COMP_BAD_ARGUMENT;
     }
     TreeDataMsg m;
     m.kind = TREE_MSG_DEVICE;

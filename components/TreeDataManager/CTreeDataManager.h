@@ -15,7 +15,7 @@
 #include "components/TreeDataManager/HistoryRecord.h"
 #include "components/TreeDataManager/ITreeDataMgrComponent.h"
 #include "components/TreeDataManager/ITreeDataMgrListener.h"
-#include "control/WynData/IDeviceInfoComponent.h"
+#include "components/DeviceInfo/IDeviceInfoComponent.h"
 #include "qbx/DMutex.h"
 #include "qbx/DThread.h"
 #include "sdk/Src/PavoCBMessage.h"

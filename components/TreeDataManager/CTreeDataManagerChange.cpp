@@ -5,6 +5,7 @@
 #include "components/TreeDataManager/CTreeDataManager.h"
 #include "components/TreeDataManager/ShowMask.h"
 #include "components/TreeDataManager/TreeSharedState.h"
+#include "hub/ComponentResult.h"
 #include "model/ChannelInfo.h"
 #include "model/DGroupParser.h"
 #include "model/DepInfo.h"
@@ -37,7 +38,7 @@ int CTreeDataManager::ChangeDeviceState(int status, const std::string& devId)
 {
     if (!m_pDataMgrModule) {
         QBX_ERROR(kLog, "ChangeDeviceState:: m_pDataMgrModule is NULL");
-        return -7001;
+        return COMP_BAD_ARGUMENT;
     }
     qbx::DMutexGuard guard(m_treeLock);
     TreeDataNode* node = FirstNodeOfId(devId);
@@ -45,7 +46,7 @@ int CTreeDataManager::ChangeDeviceState(int status, const std::string& devId)
     if (node) {
         if (!node->pItem) {
             QBX_ERROR(kLog, "ChangeDeviceState:: tree item node is NULL");
-            return -7002;
+            return COMP_NOT_ALLOWED;
         }
         Device_Tree_Item& item = *node->pItem;
         auto* dev = dynamic_cast<Device_Tree_Item_Dev*>(&item);
@@ -91,7 +92,7 @@ int CTreeDataManager::ChangeDeviceState(int status, const std::string& devId)
                 continue;
             if (!e.first->pItem) {
                 QBX_ERROR(kLog, "ChangeDeviceState:: tree item node is NULL");
-                return -7002;
+                return COMP_NOT_ALLOWED;
             }
             if (!IsChannelItemType(e.first->pItem->nType))
                 continue;
@@ -118,14 +119,14 @@ int CTreeDataManager::ChangeChnlState(const std::string& channelId)
 {
     if (!m_pDataMgrModule) {
         QBX_ERROR(kLog, "ChangeChnlState:: m_pDataMgrModule is NULL");
-        return -7002;
+        return COMP_NOT_ALLOWED;
     }
     qbx::DMutexGuard guard(m_treeLock);
     for (TreeDataNode* node : NodesOfId(channelId)) {
         int state = 1;
         if (m_pDataMgrModule->GetChnlStatus(channelId.c_str(), &state) != 0) {
             QBX_ERROR(kLog, "ChangeChnlState:: get camera = %s status failed", channelId.c_str());
-            return -7004;
+            return COMP_UNKNOWN_NODE;
         }
         std::string devId;
         int status = 0;

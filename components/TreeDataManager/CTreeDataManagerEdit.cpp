@@ -2,6 +2,7 @@
 // and the upkeep of the node and id indexes.
 #include "components/TreeDataManager/CTreeDataManager.h"
 #include "components/TreeDataManager/ShowMask.h"
+#include "hub/ComponentResult.h"
 #include "qbx/DPrintLog.h"
 
 namespace Wyn {
@@ -181,11 +182,11 @@ int CTreeDataManager::ModifyItemNode(TreeDataNode* node, const Device_Tree_Item&
 {
     if (!node) {
         QBX_ERROR(kLog, "ModifyItemNode:: pNode is NULL");
-        return -7001;
+        return COMP_BAD_ARGUMENT;
     }
     if (!Known(node)) {
         QBX_ERROR(kLog, "ModifyItemNode:: tree item node is not find");
-        return -7004;
+        return COMP_UNKNOWN_NODE;
     }
     if (m_pTreeData) {
         if (node->pItem != &item)
@@ -200,11 +201,11 @@ int CTreeDataManager::ModifyItemNodeName(TreeDataNode* node, const std::string& 
 {
     if (!node) {
         QBX_ERROR(kLog, "ModifyItemNodeName:: pNode is NULL");
-        return -7001;
+        return COMP_BAD_ARGUMENT;
     }
     if (!Known(node)) {
         QBX_ERROR(kLog, "ModifyItemNodeName:: tree item node is not find");
-        return -7004;
+        return COMP_UNKNOWN_NODE;
     }
     if (m_pTreeData && node->pItem) {
         node->pItem->strName = name;
@@ -218,23 +219,23 @@ int CTreeDataManager::SetItemNode(TreeDataNode* node, TreeDataNode* parent, Tree
 {
     if (!node) {
         QBX_ERROR(kLog, "SetItemNode:: pNode is NULL");
-        return -7001;
+        return COMP_BAD_ARGUMENT;
     }
     if (!parent) {
         QBX_ERROR(kLog, "SetItemNode:: pParentNode is NULL");
-        return -7001;
+        return COMP_BAD_ARGUMENT;
     }
     if (!Known(node)) {
         QBX_ERROR(kLog, "SetItemNode:: tree item node is not find");
-        return -7004;
+        return COMP_UNKNOWN_NODE;
     }
     if (!Known(parent)) {
         QBX_ERROR(kLog, "SetItemNode:: tree parent item node is not find");
-        return -7004;
+        return COMP_UNKNOWN_NODE;
     }
     if (after && *after && !Known(*after)) {
         QBX_ERROR(kLog, "SetItemNode:: tree pInsertAfterNode is not find");
-        return -7004;
+        return COMP_UNKNOWN_NODE;
     }
     return SetNode(node, parent, after);
 }
@@ -244,10 +245,10 @@ int CTreeDataManager::SetNode(TreeDataNode* node, TreeDataNode* parent, TreeData
     TreeDataNode* hint = after ? *after : nullptr;
     if (hint && hint->pParent != parent) {
         QBX_ERROR(kLog, "SetNode:: pInsertAfterNode's parentNode is wrong");
-        return -7002;
+        return COMP_NOT_ALLOWED;
     }
     if (!m_pTreeData || m_pTreeData->MoveNode(node, hint, parent) != 0)
-        return -7002;
+        return COMP_NOT_ALLOWED;
     if (after && m_pTreeData->m_nSortType != -1 && m_pTreeData->m_nSortOrder != -1)
         *after = node->pPrevSibling;
     if (m_pTreeCtrl)
@@ -259,7 +260,7 @@ int CTreeDataManager::GetNodeItem(TreeDataNode* node, Device_Tree_Item* out)
 {
     if (!node) {
         QBX_ERROR(kLog, "GetNodeItem:: pNode is NULL");
-        return -7001;
+        return COMP_BAD_ARGUMENT;
     }
     if (!Known(node) || !node->pItem)
         return 7;

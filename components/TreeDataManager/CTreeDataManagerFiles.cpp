@@ -10,7 +10,8 @@
 
 #include "components/TreeDataManager/CTreeDataManager.h"
 #include "components/TreeDataManager/TreeSharedState.h"
-#include "control/WynData/IClientInitComponent.h"
+#include "components/Login/IClientInitComponent.h"
+#include "hub/ComponentResult.h"
 #include "model/DGroupParser.h"
 #include "model/XMLDirectory.h"
 #include "model/XMLHistoryBase.h"
@@ -247,15 +248,15 @@ int CTreeDataManager::SaveOwnerFile()
     Pavo::IPavoGeneral* general = TreeShared::General();
     if (!general) {
         QBX_ERROR(kLog, "SaveOwnerFile:: m_pIPavoGeneral is NULL");
-        return -7002;
+        return COMP_NOT_ALLOWED;
     }
     if (!m_pTreeData) {
         QBX_ERROR(kLog, "SaveOwnerFile:: m_pTreeData is NULL");
-        return -7002;
+        return COMP_NOT_ALLOWED;
     }
     if (!m_favDoc) {
         QBX_ERROR(kLog, "SaveOwnerFile:: m_pFavourateXML is NULL");
-        return -7002;
+        return COMP_NOT_ALLOWED;
     }
     std::vector<char> text(kFavTextSize, 0);
     int length = 0;
@@ -264,7 +265,7 @@ int CTreeDataManager::SaveOwnerFile()
         if (m_favUnreadable) {
             // The server's file was never read: saving now would replace it.
             QBX_ERROR(kLog, "SaveOwnerFile:: favourites on the server were not readable, not overwritten");
-            return -7002;
+            return COMP_NOT_ALLOWED;
         }
         m_favDoc->Clear();
         if (TreeDataNode* root = m_pTreeData->Root()) {
@@ -282,7 +283,7 @@ int CTreeDataManager::SaveOwnerTempFile()
 {
     if (!m_pTreeData) {
         QBX_ERROR(kLog, "SaveOwnerTempFile:: m_pTreeData is NULL");
-        return -7002;
+        return COMP_NOT_ALLOWED;
     }
     qbx::DMutexGuard guard(m_favLock);
     m_favDoc->Clear();
@@ -302,7 +303,7 @@ int CTreeDataManager::SetClientInfo(IClientInitComponent* component)
 {
     if (!component) {
         QBX_ERROR(kLog, "SetClientInfo:: pIClientInitCom is NULL");
-        return -7001;
+        return COMP_BAD_ARGUMENT;
     }
     m_pClientInit = component;
     return 0;
@@ -406,7 +407,7 @@ int CTreeDataManager::UpdateHistory(std::vector<Device_Tree_Item_Chnl*> items)
 {
     if (items.empty()) {
         QBX_ERROR(kLog, "UpdateHistory:: pChInfoVec size is 0");
-        return -7001;
+        return COMP_BAD_ARGUMENT;
     }
     if (items.size() > m_historyLimit)
         items.erase(items.begin(), items.end() - long(m_historyLimit));

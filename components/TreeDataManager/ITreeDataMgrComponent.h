@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "control/WynData/IHubComponent.h"
+#include "hub/IHubComponent.h"
 
 namespace Wyn {
 

@@ -3,7 +3,7 @@
 // becomes sgnInitStatus with a heap copy of its text.
 #include <QObject>
 
-#include "control/WynData/IClientInitComponent.h"
+#include "components/Login/IClientInitComponent.h"
 
 class CLogin : public QObject, public Wyn::IClientInitListener {
     Q_OBJECT

@@ -1,8 +1,8 @@
 #include "control/WynData/ModuleInterfaces.h"
 
-#include "control/WynData/IModuleComponent.h"
-#include "control/WynData/IRealMonitorCtrl.h"
-#include "control/WynData/ModuleRegistry.h"
+#include "hub/IModuleComponent.h"
+#include "ui/RealMonitor/IRealMonitorCtrl.h"
+#include "hub/ModuleRegistry.h"
 #include "ui/DeviceTree/IDeviceTree.h"
 #include "ui/common/INotice.h"
 #include "ui/emap/IEmapCtrl.h"

@@ -3,7 +3,7 @@
 #include <QObject>
 #include <QString>
 
-#include "control/WynData/IDeviceInfoComponent.h"
+#include "components/DeviceInfo/IDeviceInfoComponent.h"
 
 namespace Wyn {
 

@@ -3,7 +3,7 @@
 #include <QMetaType>
 #include <QObject>
 
-#include "control/WynData/IPicAccessListener.h"
+#include "components/picaccess/IPicAccessListener.h"
 #include "qbx/DRefObj.h"
 
 namespace Wyn {

@@ -14,9 +14,9 @@
 #include <map>
 #include <string>
 
-#include "control/WynData/IHubComponent.h"
+#include "hub/IHubComponent.h"
 #include "components/Task/ITaskComponent.h"
-#include "control/WynData/ModuleRegistry.h"
+#include "hub/ModuleRegistry.h"
 #include "qbx/DMutex.h"
 
 class CLogin;

@@ -2,9 +2,9 @@
 #include <QWidget>
 
 #include "components/Download/IDownloadComponent.h"
-#include "control/WynData/IComponentSwitches.h"
-#include "control/WynData/IModuleComponent.h"
-#include "control/WynData/IRealMonitorCtrl.h"
+#include "hub/IComponentSwitches.h"
+#include "hub/IModuleComponent.h"
+#include "ui/RealMonitor/IRealMonitorCtrl.h"
 #include "control/WynData/WynData.h"
 #include "ui/DeviceTree/IDeviceTree.h"
 #include "ui/emap/IEmapCtrl.h"

@@ -4,7 +4,7 @@
 #include <QWidget>
 
 #include "control/TolvaOcxQt.h"
-#include "control/WynData/IModuleComponent.h"
+#include "hub/IModuleComponent.h"
 #include "control/WynData/WynData.h"
 #include "qbx/DPrintLog.h"
 #include "sdk/Src/IPavoEntity.h"

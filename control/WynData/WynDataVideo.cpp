@@ -7,8 +7,8 @@
 #include <QWidget>
 #include <cstring>
 
-#include "control/WynData/IClientInitComponent.h"
-#include "control/WynData/IDeviceInfoComponent.h"
+#include "components/Login/IClientInitComponent.h"
+#include "components/DeviceInfo/IDeviceInfoComponent.h"
 #include "control/WynData/WynData.h"
 #include "qbx/DPrintLog.h"
 #include "ui/emap/IPlaybackPopup.h"

@@ -18,7 +18,7 @@
 #include "PtzTestKit.h"
 #include "components/Ptz/CPtzInstance.h"
 #include "components/Ptz/CPtzOperation.h"
-#include "control/WynData/IDeviceInfoComponent.h"
+#include "components/DeviceInfo/IDeviceInfoComponent.h"
 #include "qbx/DPrintLog.h"
 #include "sdk/Src/PavoRecords.h"
 #include "tests/fakes/DeviceInfoFake.h"

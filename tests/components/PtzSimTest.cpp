@@ -16,7 +16,7 @@
 #include "../sdk_module/SimProcess.h"
 #include "PtzTestKit.h"
 #include "components/Ptz/CPtzOperation.h"
-#include "control/WynData/IDeviceInfoComponent.h"
+#include "components/DeviceInfo/IDeviceInfoComponent.h"
 #include "sdk/Module/DMSClientMdl.h"
 #include "sdk/Module/ServerMgrMdl.h"
 #include "sdk/Src/IPavoPtz.h"

@@ -10,7 +10,7 @@
 #include <unistd.h>
 
 #include "components/Task/Task.h"
-#include "control/WynData/IClientInitComponent.h"
+#include "components/Login/IClientInitComponent.h"
 #include "qbx/DStr.h"
 #include "sdk/Src/PavoRecordsConfig.h"
 #include "tests/components/TaskTestKit.h"

@@ -1,7 +1,7 @@
 #pragma once
 // A device-information component that knows nothing: every lookup fails and
 // every registration succeeds. Tests derive from it and answer what they need.
-#include "control/WynData/IDeviceInfoComponent.h"
+#include "components/DeviceInfo/IDeviceInfoComponent.h"
 
 namespace Wyn {
 

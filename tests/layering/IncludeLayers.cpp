@@ -1,61 +1,54 @@
 #include "IncludeLayers.h"
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
+#include <sstream>
 
 namespace fs = std::filesystem;
 
 namespace layering {
 namespace {
 
-// Lowest first: a file may include its own layer and the ones below it.
-// The hub's interface headers (its registration points and the component and
-// module interfaces it publishes) sit below the components that implement them.
-struct Layer {
-    const char* prefix;
-    int rank;
-    const char* name;
+// In the order of the README's Layout, lowest first.
+const std::vector<Layer> kLayers = {
+    {"platform/qbx", 0},
+    {"platform/axserver", 1},
+    {"platform/ProgressPanel", 1},
+    {"platform/hevcparser", 1},
+    {"platform/sip", 1},
+    {"platform/jpeg_tagio", 1},
+    {"platform/RuleSketch", 1},
+    {"platform/zvconfigsdk", 2},
+    {"streamparser", 2},
+    {"platform/player", 3},
+    {"protocol", 4},
+    {"model", 5},
+    {"sdk/toolkit", 6},
+    {"sdk/Src", 7},
+    {"transport", 8},
+    {"sdk/Module", 9},
+    {"hub", 10},
+    {"components", 11},
+    {"ui", 12},
+    {"control", 13},
+    {"page", 14},
+    {"simulator", 14},
+    {"tools", 14},
 };
-const Layer kLayers[] = {
-    {"platform/", 0, "platform"},
-    {"streamparser/", 0, "platform"},
-    {"protocol/", 1, "protocol"},
-    {"model/", 2, "model"},
-    {"sdk/toolkit/", 3, "sdk toolkit"},
-    {"sdk/Src/", 4, "sdk"},
-    {"sdk/Module/", 5, "sdk modules"},
-    {"transport/", 5, "sdk modules"},
-    {"control/WynData/I", 6, "hub interfaces"},
-    {"control/WynData/ModuleRegistry.h", 6, "hub interfaces"},
-    {"control/WynData/DeviceInfoRecords.h", 6, "hub interfaces"},
-    {"components/", 7, "components"},
-    {"ui/", 8, "ui"},
-    {"control/", 9, "control"},
-    {"page/", 10, "programs"},
-    {"simulator/", 10, "programs"},
-    {"tools/", 10, "programs"},
-    {"player/", 10, "programs"},
-    {"adaptor/", 10, "programs"},
-    {"devcfg/", 10, "programs"},
-};
-// Folders of the tree that are not product code.
-const char* const kOutside[] = {"tests", "bench", "fuzz", "scripts", "resources", "cmake", "build"};
+// Top folders of the tree that are not product code.
+const char* const kOutside[] = {"tests", "bench", "fuzz", "scripts", "resources", "cmake"};
 
+// The layer whose folder holds rel, or null.
 const Layer* Find(const std::string& rel)
 {
     const Layer* best = nullptr;
     for (const Layer& l : kLayers) {
-        const std::string p = l.prefix;
-        if (rel.compare(0, p.size(), p) != 0)
-            continue;
-        // "control/WynData/I" names headers only: IHubComponent.h, not Init.cpp.
-        if (p.back() == 'I' && (rel.size() <= p.size() || !isupper(static_cast<unsigned char>(rel[p.size()])) ||
-                                fs::path(rel).extension() != ".h"))
-            continue;
-        if (!best || p.size() > std::string(best->prefix).size())
+        const std::string folder = std::string(l.folder) + "/";
+        if (rel.compare(0, folder.size(), folder) == 0 &&
+            (!best || std::string(l.folder).size() > std::string(best->folder).size()))
             best = &l;
     }
     return best;
@@ -63,20 +56,38 @@ const Layer* Find(const std::string& rel)
 
 bool IsOutside(const std::string& rel)
 {
-    const std::string top = rel.substr(0, rel.find('/'));
-    if (top.empty() || top[0] == '.' || rel.find('/') == std::string::npos)
+    const std::string::size_type slash = rel.find('/');
+    if (slash == std::string::npos)
+        return true; // a file at the top: README.md, CMakeLists.txt
+    const std::string top = rel.substr(0, slash);
+    if (top[0] == '.')
         return true;
-    for (const char* o : kOutside) {
-        if (top.compare(0, std::string(o).size(), o) == 0)
-            return true;
-    }
-    return false;
+    return std::find(std::begin(kOutside), std::end(kOutside), top) != std::end(kOutside);
 }
 
 bool IsSource(const fs::path& p)
 {
     const std::string e = p.extension().string();
     return e == ".h" || e == ".hpp" || e == ".cpp" || e == ".cc" || e == ".c";
+}
+
+// What Qt's tools write beside the including file's own build: "ui_form.h",
+// "moc_Form.cpp", "Form.moc".
+bool IsQtGenerated(const std::string& name)
+{
+    static const std::regex qt(R"(^(ui_\w+\.h|moc_\w+\.cpp|\w+\.moc)$)");
+    return std::regex_match(name, qt);
+}
+
+bool IsBuildTree(const fs::path& dir)
+{
+    std::error_code ec;
+    return fs::is_regular_file(dir / "CMakeCache.txt", ec);
+}
+
+std::string Relative(const fs::path& p, const fs::path& root)
+{
+    return fs::relative(fs::weakly_canonical(p), fs::weakly_canonical(root)).generic_string();
 }
 
 // The file an include names, relative to root, or "" when it is not in the tree.
@@ -90,12 +101,29 @@ std::string Resolve(const fs::path& root, const fs::path& from, const std::strin
     for (const fs::path& t : tries) {
         std::error_code ec;
         if (fs::is_regular_file(t, ec))
-            return fs::relative(fs::weakly_canonical(t), fs::weakly_canonical(root)).generic_string();
+            return Relative(t, root);
     }
     return {};
 }
 
+// A bracketed include is product code when its first component is a folder
+// of the tree, at the top or under platform/ ("qbx/DMutex.h").
+bool NamesTreeFolder(const fs::path& root, const std::string& name)
+{
+    const std::string::size_type slash = name.find('/');
+    if (slash == std::string::npos)
+        return false;
+    const std::string first = name.substr(0, slash);
+    std::error_code ec;
+    return fs::is_directory(root / first, ec) || fs::is_directory(root / "platform" / first, ec);
+}
+
 } // namespace
+
+const std::vector<Layer>& Layers()
+{
+    return kLayers;
+}
 
 int LayerOf(const std::string& rel)
 {
@@ -105,15 +133,39 @@ int LayerOf(const std::string& rel)
     return l ? l->rank : -2;
 }
 
-std::vector<std::string> UpwardIncludes(const std::string& rootText)
+std::vector<std::string> GeneratedHeaders(const std::string& rootText)
+{
+    static const std::regex written(R"(\$\{TOLVA_GENERATED_DIR\}/([A-Za-z0-9_./]+\.h))");
+    std::vector<std::string> headers;
+    const fs::path dir = fs::path(rootText) / "cmake";
+    std::error_code ec;
+    if (!fs::is_directory(dir, ec))
+        return headers;
+    for (const fs::directory_entry& e : fs::directory_iterator(dir)) {
+        if (e.path().extension() != ".cmake")
+            continue;
+        std::ifstream in(e.path());
+        std::stringstream text;
+        text << in.rdbuf();
+        const std::string s = text.str();
+        for (auto it = std::sregex_iterator(s.begin(), s.end(), written); it != std::sregex_iterator(); ++it)
+            headers.push_back((*it)[1].str());
+    }
+    std::sort(headers.begin(), headers.end());
+    headers.erase(std::unique(headers.begin(), headers.end()), headers.end());
+    return headers;
+}
+
+std::vector<std::string> IncludeFaults(const std::string& rootText)
 {
     const fs::path root(rootText);
     static const std::regex include(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
+    const std::vector<std::string> generated = GeneratedHeaders(rootText);
     std::vector<std::string> faults;
     std::vector<fs::path> files;
     for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
         const std::string rel = fs::relative(it->path(), root).generic_string();
-        if (it->is_directory() && IsOutside(rel + "/x")) {
+        if (it->is_directory() && (IsOutside(rel + "/x") || IsBuildTree(it->path()))) {
             it.disable_recursion_pending();
             continue;
         }
@@ -134,14 +186,27 @@ std::vector<std::string> UpwardIncludes(const std::string& rootText)
             std::smatch m;
             if (!std::regex_search(line, m, include))
                 continue;
-            const std::string target = Resolve(root, file, m[2].str(), m[1].str() == "\"");
-            if (target.empty() || IsOutside(target))
+            const std::string name = m[2].str();
+            const bool quoted = m[1].str() == "\"";
+            std::string target = Resolve(root, file, name, quoted);
+            if (target.empty() && std::find(generated.begin(), generated.end(), name) != generated.end())
+                target = name;
+            const std::string where = rel + ":" + std::to_string(n) + ": ";
+            if (target.empty()) {
+                if ((quoted && !IsQtGenerated(name)) || NamesTreeFolder(root, name))
+                    faults.push_back(where + name + " not found");
+                continue;
+            }
+            if (IsOutside(target))
                 continue;
             const Layer* other = Find(target);
-            if (other && other->rank <= own->rank)
+            if (other == own || (other && other->rank < own->rank))
                 continue;
-            faults.push_back(rel + ":" + std::to_string(n) + ": " + target + " (" + (other ? other->name : "no layer") +
-                             ") above " + own->name);
+            if (!other)
+                faults.push_back(where + target + " (no layer) above " + own->folder);
+            else
+                faults.push_back(where + target + " (" + other->folder + ")" +
+                                 (other->rank == own->rank ? " beside " : " above ") + own->folder);
         }
     }
     return faults;

@@ -1,17 +1,37 @@
 #pragma once
 // Reads the #include lines of the product folders under a source root and
-// reports every include that runs up the layers.
+// reports every include that does not run down the layers.
 #include <string>
 #include <vector>
 
 namespace layering {
 
-// Layer of a path relative to the root ("sdk/Src/PavoEntity.h"); -1 when the
+// One product folder and its rank, lowest first. A file may include its own
+// folder and the folders of a lower rank; folders of one rank are peers and
+// include none of each other.
+struct Layer {
+    const char* folder;
+    int rank;
+};
+const std::vector<Layer>& Layers();
+
+// Rank of a path relative to the root ("sdk/Src/PavoEntity.h"); -1 when the
 // path lies outside the product folders, -2 when its folder has no layer.
 int LayerOf(const std::string& relPath);
 
-// One line per fault: "<file>:<line>: <included> (<layer>) above <layer>",
-// or "<file>: folder has no layer".
-std::vector<std::string> UpwardIncludes(const std::string& root);
+// One line per fault, in path order:
+//   "<file>:<line>: <included> (<folder>) above <folder>"   an upward include
+//   "<file>:<line>: <included> (<folder>) beside <folder>"  a peer of the same rank
+//   "<file>:<line>: <included> not found"                   an unresolved include of product code
+//   "<file>: folder has no layer"
+// An include is product code when it is quoted or its first component names
+// a folder of the tree ("qbx/..." through platform/). A header generated at
+// configure time (cmake/*.cmake writes it to ${TOLVA_GENERATED_DIR}/<path>)
+// stands at <path>. A folder holding CMakeCache.txt is a build tree and is not read.
+std::vector<std::string> IncludeFaults(const std::string& root);
+
+// The generated headers that cmake/*.cmake under root writes, as paths
+// relative to the generated folder ("protocol/CFLOperationIds.h").
+std::vector<std::string> GeneratedHeaders(const std::string& root);
 
 } // namespace layering

@@ -1,9 +1,10 @@
-// Every #include of product code runs down the layers.
+// Every #include of product code resolves and runs down the layers.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "IncludeLayers.h"
 
@@ -19,13 +20,56 @@ std::string Joined(const std::vector<std::string>& lines)
     return text;
 }
 
-TEST(Layering, ProductIncludesRunDownTheLayers)
+fs::path SourceRoot()
 {
     const char* root = std::getenv("TOLVA_SOURCE_DIR");
-    ASSERT_NE(root, nullptr);
-    ASSERT_TRUE(fs::is_directory(fs::path(root) / "control"));
-    const std::vector<std::string> faults = layering::UpwardIncludes(root);
+    return root ? fs::path(root) : fs::path();
+}
+
+TEST(Layering, ProductIncludesResolveAndRunDownTheLayers)
+{
+    ASSERT_TRUE(fs::is_directory(SourceRoot() / "control"));
+    const std::vector<std::string> faults = layering::IncludeFaults(SourceRoot().string());
     EXPECT_TRUE(faults.empty()) << Joined(faults);
+}
+
+TEST(Layering, EveryLayerAndGeneratedHeaderHasItsFolder)
+{
+    const fs::path root = SourceRoot();
+    ASSERT_TRUE(fs::is_directory(root / "control"));
+    for (const layering::Layer& l : layering::Layers())
+        EXPECT_TRUE(fs::is_directory(root / l.folder)) << l.folder << " is listed but does not exist";
+    const std::vector<std::string> generated = layering::GeneratedHeaders(root.string());
+    EXPECT_EQ(generated, (std::vector<std::string>{"protocol/CFLOperationIds.h", "sdk/Src/PavoCmdIds.h"}));
+    for (const std::string& g : generated) {
+        EXPECT_GE(layering::LayerOf(g), 0) << g;
+        EXPECT_FALSE(fs::exists(root / g)) << g << " is generated, yet a file of that name stands in the tree";
+    }
+}
+
+// The README's Layout names every layer folder, lowest first.
+TEST(Layering, LayersFollowTheReadmeLayout)
+{
+    std::ifstream in(SourceRoot() / "README.md");
+    ASSERT_TRUE(in.good());
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string readme = text.str();
+    const std::string::size_type begin = readme.find("\n## Layout\n");
+    ASSERT_NE(begin, std::string::npos);
+    const std::string layout = readme.substr(begin, readme.find("\n## ", begin + 1) - begin);
+    int lastRank = -1;
+    std::string::size_type lastAt = 0;
+    std::string lastFolder;
+    for (const layering::Layer& l : layering::Layers()) {
+        const std::string::size_type at = layout.find(std::string("`") + l.folder + "/`");
+        ASSERT_NE(at, std::string::npos) << l.folder << " is not in the README's Layout";
+        if (l.rank > lastRank)
+            EXPECT_GT(at, lastAt) << l.folder << " (rank " << l.rank << ") is listed before " << lastFolder;
+        lastRank = l.rank;
+        lastAt = at;
+        lastFolder = l.folder;
+    }
 }
 
 TEST(Layering, LayersOfPaths)
@@ -35,25 +79,29 @@ TEST(Layering, LayersOfPaths)
         int layer;
     } const cases[] = {
         {"platform/qbx/DMutex.h", 0},
-        {"streamparser/StreamParser.h", 0},
-        {"protocol/messages/CFLCULogin.h", 1},
-        {"model/OrgStore.h", 2},
-        {"sdk/toolkit/XmlCodec.h", 3},
-        {"sdk/Src/IPavoEntity.h", 4},
-        {"sdk/Module/CMSClientMdl.h", 5},
-        {"transport/RTSP/RtspClient.h", 5},
-        {"control/WynData/IHubComponent.h", 6},
-        {"control/WynData/ModuleRegistry.h", 6},
-        {"control/WynData/Init.cpp", 9}, // a capital I alone does not make an interface
-        {"control/WynData/IHubComponent.cpp", 9},
-        {"components/Login/CLoginEngine.h", 7},
-        {"ui/LiveView/ILiveView.h", 8},
-        {"control/WynData/WynData.h", 9},
-        {"simulator/SimServer.h", 10},
+        {"platform/sip/SipAgent.h", 1},
+        {"streamparser/StreamParser.h", 2},
+        {"platform/player/Player.h", 3},
+        {"protocol/messages/CFLCULogin.h", 4},
+        {"model/OrgStore.h", 5},
+        {"sdk/toolkit/XmlCodec.h", 6},
+        {"sdk/Src/IPavoEntity.h", 7},
+        {"transport/RTSP/RtspClient.h", 8},
+        {"sdk/Module/CMSClientMdl.h", 9},
+        {"hub/IHubComponent.h", 10},
+        {"components/Login/IClientInitComponent.h", 11},
+        {"ui/RealMonitor/IRealMonitorCtrl.h", 12},
+        {"control/WynData/WynData.h", 13},
+        {"control/WynData/IHubComponent.h", 13}, // a hub interface outside hub/ is control's
+        {"simulator/SimServer.h", 14},
         {"tests/control/HubFakes.h", -1},
         {"bench/org_load/main.cpp", -1},
         {"README.md", -1},
         {"newfolder/Thing.h", -2},
+        {"platform/newlib/Thing.h", -2},
+        {"testsuite/Thing.h", -2}, // not tests/
+        {"hubs/Thing.h", -2},      // not hub/
+        {"sdk/Other/Thing.h", -2},
     };
     for (const Case& c : cases)
         EXPECT_EQ(layering::LayerOf(c.path), c.layer) << c.path;
@@ -67,6 +115,7 @@ protected:
                  ("tolva-layering-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(m_root);
+        Write("cmake/Names.cmake", "  tolva_write_if_changed(${TOLVA_GENERATED_DIR}/protocol/OpIds.h\n");
     }
     void TearDown() override { fs::remove_all(m_root); }
     void Write(const std::string& rel, const std::string& text)
@@ -75,49 +124,87 @@ protected:
         fs::create_directories(p.parent_path());
         std::ofstream(p) << text;
     }
-    std::vector<std::string> Faults() { return layering::UpwardIncludes(m_root.string()); }
+    std::vector<std::string> Faults() { return layering::IncludeFaults(m_root.string()); }
     fs::path m_root;
 };
 
-TEST_F(LayeringFixture, DownwardAndSideIncludesPass)
+TEST_F(LayeringFixture, DownwardOwnFolderGeneratedAndSystemIncludesPass)
 {
     Write("platform/qbx/DMutex.h", "#pragma once\n");
-    Write("protocol/Msg.h", "#include \"qbx/DMutex.h\"\n#include <qbx/DMutex.h>\n#include <string>\n");
-    Write("protocol/messages/Login.h", "#include \"protocol/Msg.h\"\n");
+    Write("platform/RuleSketch/Rule.h", "#include <qbx/DMutex.h>\n");
+    Write("platform/zvconfigsdk/Cfg.h", "#include \"RuleSketch/Rule.h\"\n");
+    Write("protocol/Msg.h", "#include \"qbx/DMutex.h\"\n#include <string>\n#include <sys/socket.h>\n");
+    Write("protocol/messages/Login.h", "#include \"protocol/Msg.h\"\n#include \"protocol/OpIds.h\"\n");
     Write("protocol/Factory.cpp", "#include \"protocol/messages/Login.h\"\n");
-    Write("sdk/Src/Entity.h", "#include \"protocol/Msg.h\"\n");
-    Write("control/WynData/IHubComponent.h", "#include \"sdk/Src/Entity.h\"\n");
-    Write("components/Login/Login.cpp", "#include \"control/WynData/IHubComponent.h\"\n#include \"Local.h\"\n");
+    Write("sdk/Src/Entity.h", "#include \"protocol/Msg.h\"\n#include <protocol/OpIds.h>\n");
+    Write("transport/Rtp.h", "#include \"protocol/Msg.h\"\n");
+    Write("sdk/Module/Cms.h", "#include \"transport/Rtp.h\"\n#include \"sdk/Src/Entity.h\"\n");
+    Write("hub/IHubComponent.h", "#include <cstring>\n");
+    Write("components/Login/Login.cpp", "#include \"hub/IHubComponent.h\"\n#include \"Local.h\"\n");
     Write("components/Login/Local.h", "\n");
-    Write("ui/LiveView/ILiveView.h", "#include \"components/Login/Local.h\"\n");
+    Write("components/Talk/Talk.cpp", "#include \"components/Login/Local.h\"\n");
+    Write("ui/LiveView/ILiveView.h", "#include \"components/Login/Local.h\"\n#include <QWidget>\n");
     Write("control/WynData/WynData.cpp", "#include \"ui/LiveView/ILiveView.h\"\n#include \"ui_form.h\"\n");
-    Write("tests/control/t.cpp", "#include \"control/WynData/WynData.cpp\"\n");
+    Write("simulator/Sim.cpp", "#include \"protocol/Msg.h\"\n#include \"Sim.moc\"\n");
+    Write("tests/control/t.cpp", "#include \"control/WynData/WynData.cpp\"\n#include \"missing.h\"\n");
+    Write("build-asan/CMakeCache.txt", "\n");
+    Write("build-asan/generated/x.cpp", "#include \"control/Missing.h\"\n");
     const std::vector<std::string> faults = Faults();
     EXPECT_TRUE(faults.empty()) << Joined(faults);
 }
 
-TEST_F(LayeringFixture, UpwardIncludesAreReported)
+TEST_F(LayeringFixture, PlantedFaultsAreReported)
 {
     Write("platform/qbx/DMutex.h", "#pragma once\n");
+    Write("platform/axserver/Ax.h", "#pragma once\n");
     Write("model/Store.h", "#pragma once\n");
     Write("sdk/Module/Cms.h", "#pragma once\n");
+    Write("simulator/SimServer.h", "#pragma once\n");
     Write("control/WynData/WynData.h", "#pragma once\n");
     Write("ui/Notice/INotice.h", "#pragma once\n");
-    // Each planted file includes one header above its own layer.
+    // Upward.
     Write("protocol/Msg.cpp", "// protocol\n#include \"model/Store.h\"\n");
-    Write("sdk/Src/Entity.cpp", "#include \"sdk/Module/Cms.h\"\n");
     Write("platform/qbx/Log.cpp", "  #  include <model/Store.h>\n");
     Write("components/Talk/Talk.cpp", "#include \"control/WynData/WynData.h\"\n");
     Write("components/Talk/Popup.cpp", "#include \"ui/Notice/INotice.h\"\n");
-    Write("control/WynData/ITalk.h", "#include \"ui/Notice/INotice.h\"\n");
+    Write("transport/Rtp.cpp", "#include \"sdk/Module/Cms.h\"\n"); // of one rank before the ranks were split
+    // A new hub interface outside hub/: its users include upward.
+    Write("control/WynData/ITalkComponent.h", "#include \"hub/IHubComponent.h\"\n");
+    Write("hub/IHubComponent.h", "#pragma once\n");
+    Write("components/Talk/TalkOper.h", "#include \"control/WynData/ITalkComponent.h\"\n");
+    // Unresolved product code, generated headers that nothing generates.
+    Write("model/Tree.cpp", "#include \"sdk/Src/PavoCmdIds.h\"\n#include <qbx/Gone.h>\n#include \"Gone.h\"\n");
+    // Same rank.
+    Write("platform/sip/Sip.cpp", "#include \"axserver/Ax.h\"\n");
+    Write("page/Page.cpp", "#include \"simulator/SimServer.h\"\n");
+    // Folders without a layer, by name and not by prefix.
     Write("odd/Thing.cpp", "\n");
-    EXPECT_EQ(Joined(Faults()), "components/Talk/Popup.cpp:1: ui/Notice/INotice.h (ui) above components\n"
-                                "components/Talk/Talk.cpp:1: control/WynData/WynData.h (control) above components\n"
-                                "control/WynData/ITalk.h:1: ui/Notice/INotice.h (ui) above hub interfaces\n"
-                                "odd/Thing.cpp: folder has no layer\n"
-                                "platform/qbx/Log.cpp:1: model/Store.h (model) above platform\n"
-                                "protocol/Msg.cpp:2: model/Store.h (model) above protocol\n"
-                                "sdk/Src/Entity.cpp:1: sdk/Module/Cms.h (sdk modules) above sdk\n");
+    Write("platform/newlib/Lib.h", "\n");
+    Write("testsuite/Case.cpp", "\n");
+    Write("buildtools/Gen.cpp", "\n");
+    EXPECT_EQ(Joined(Faults()),
+              "buildtools/Gen.cpp: folder has no layer\n"
+              "components/Talk/Popup.cpp:1: ui/Notice/INotice.h (ui) above components\n"
+              "components/Talk/Talk.cpp:1: control/WynData/WynData.h (control) above components\n"
+              "components/Talk/TalkOper.h:1: control/WynData/ITalkComponent.h (control) above components\n"
+              "model/Tree.cpp:1: sdk/Src/PavoCmdIds.h not found\n"
+              "model/Tree.cpp:2: qbx/Gone.h not found\n"
+              "model/Tree.cpp:3: Gone.h not found\n"
+              "odd/Thing.cpp: folder has no layer\n"
+              "page/Page.cpp:1: simulator/SimServer.h (simulator) beside page\n"
+              "platform/newlib/Lib.h: folder has no layer\n"
+              "platform/qbx/Log.cpp:1: model/Store.h (model) above platform/qbx\n"
+              "platform/sip/Sip.cpp:1: platform/axserver/Ax.h (platform/axserver) beside platform/sip\n"
+              "protocol/Msg.cpp:2: model/Store.h (model) above protocol\n"
+              "testsuite/Case.cpp: folder has no layer\n"
+              "transport/Rtp.cpp:1: sdk/Module/Cms.h (sdk/Module) above transport\n");
+}
+
+// A generated header stands in the folder that generates it.
+TEST_F(LayeringFixture, GeneratedHeadersTakeTheirFoldersRank)
+{
+    Write("platform/qbx/Log.cpp", "#include \"protocol/OpIds.h\"\n");
+    EXPECT_EQ(Joined(Faults()), "platform/qbx/Log.cpp:1: protocol/OpIds.h (protocol) above platform/qbx\n");
 }
 
 } // namespace

@@ -22,18 +22,18 @@ public:
         new QApplication(g_argc, g_argv);
         g_dir = new QTemporaryDir;
         ASSERT_TRUE(g_dir->isValid());
-        const QString skin = g_dir->path() + QStringLiteral("/Skin/theme1/IvsFace/");
+        const QString skin = g_dir->path() + QStringLiteral("/skin/theme1/IvsFace/");
         ASSERT_TRUE(QDir().mkpath(skin));
         // The console's skin pictures, but an invalid-face picture of one colour.
         const QString source =
-            qEnvironmentVariable("TOLVA_SOURCE_DIR") + QStringLiteral("/resources/Skin/theme1/IvsFace/");
+            qEnvironmentVariable("TOLVA_SOURCE_DIR") + QStringLiteral("/resources/skin/theme1/IvsFace/");
         for (const QString& name : QDir(source).entryList({QStringLiteral("*.png")}, QDir::Files))
             ASSERT_TRUE(QFile::copy(source + name, skin + name));
         QImage invalid(16, 16, QImage::Format_RGB32);
         invalid.fill(InvalidFaceColour());
-        ASSERT_TRUE(invalid.save(g_dir->path() + QStringLiteral("/Skin/theme1/IvsFace/InvalidFace.bmp"), "BMP"));
-        ASSERT_TRUE(QFile::link(qEnvironmentVariable("TOLVA_SOURCE_DIR") + QStringLiteral("/resources/skin"),
-                                g_dir->path() + QStringLiteral("/skin")));
+        ASSERT_TRUE(invalid.save(g_dir->path() + QStringLiteral("/skin/theme1/IvsFace/InvalidFace.bmp"), "BMP"));
+        ASSERT_TRUE(QFile::link(qEnvironmentVariable("TOLVA_SOURCE_DIR") + QStringLiteral("/resources/skin/theme"),
+                                g_dir->path() + QStringLiteral("/skin/theme")));
         ASSERT_TRUE(QDir::setCurrent(g_dir->path()));
     }
     void TearDown() override

@@ -8,7 +8,7 @@
 namespace rmtest {
 
 // The test's working folder (the current directory), with
-// Skin/theme1/IvsFace/InvalidFace.bmp in InvalidFaceColour().
+// skin/theme1/IvsFace/InvalidFace.bmp in InvalidFaceColour().
 QString WorkDir();
 QColor InvalidFaceColour();
 // build/tests/ui_realmonitor/screens/<name>, the folder made.

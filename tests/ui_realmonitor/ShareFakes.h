@@ -6,7 +6,7 @@
 
 #include <QString>
 
-#include "control/WynData/IDeviceInfoComponent.h"
+#include "components/DeviceInfo/IDeviceInfoComponent.h"
 #include "tests/fakes/DeviceInfoFake.h"
 #include "sdk/Src/PavoRecordsGeneral.h"
 #include "sdk/Src/PavoRecordsUsers.h"

@@ -22,7 +22,7 @@
 #include <type_traits>
 
 #include "components/AlarmAnalyse/IAlarmListener.h"
-#include "control/WynData/IComponentSwitches.h"
+#include "hub/IComponentSwitches.h"
 #include "ui/RealMonitor/QAlarmListener.h"
 #include "ui/RealMonitor/QTaskListener.h"
 #include "ui/DeviceTree/QDevTreeRClickAction.h"

@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "control/WynData/IDeviceInfoComponent.h"
+#include "components/DeviceInfo/IDeviceInfoComponent.h"
 #include "ui/RealMonitor/LiveDeviceTexts.h"
 
 using namespace Wyn;

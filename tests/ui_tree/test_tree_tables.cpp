@@ -2,7 +2,10 @@
 // department labels, and the item model's edge cases.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include "tests/ui_tree/TreeTestEnv.h"
 #include "ui/DeviceTree/QDeviceTreeCtrl.h"
@@ -99,6 +102,19 @@ TEST(TreeTables, StatusIconsByKindAndStatus)
     EXPECT_EQ(QColor(0, 170, 0), online.pixelColor(8, 8));
     const QImage offline = Wyn::TreeIconTable::Find(NodeTypeMask::Bit(6), 0)->pixmap(16).toImage();
     EXPECT_EQ(QColor(128, 128, 128), offline.pixelColor(8, 8));
+}
+
+// The table is read next to the code that reads it (here the test program),
+// whatever the current directory.
+TEST(TreeTables, SpellingFileIsReadNextToTheControl)
+{
+    const QString before = QDir::currentPath();
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(elsewhere.isValid());
+    ASSERT_TRUE(QDir::setCurrent(elsewhere.path()));
+    const QString path = Wyn::SpellingTable::DefaultPath();
+    QDir::setCurrent(before);
+    EXPECT_EQ(QCoreApplication::applicationDirPath() + QStringLiteral("/Pylist.py"), path);
 }
 
 TEST(TreeTables, SpellingMatches)

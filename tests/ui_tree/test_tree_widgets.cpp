@@ -11,7 +11,7 @@
 #include <QSignalSpy>
 
 #include "components/TreeDataManager/TreeSharedState.h"
-#include "control/WynData/IDeviceInfoComponent.h"
+#include "components/DeviceInfo/IDeviceInfoComponent.h"
 #include "model/DGroupParser.h"
 #include "tests/ui_tree/GeneratedTree.h"
 #include "tests/ui_tree/TreeCtrlTest.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "components/Task/TVMatrixTask.h"
-#include "control/WynData/IClientInitComponent.h"
+#include "components/Login/IClientInitComponent.h"
 #include "sdk/Src/IPavoTvWall.h"
 #include "sdk/Src/PavoCmdIds.h"
 #include "tests/fakes/DeviceInfoFake.h"

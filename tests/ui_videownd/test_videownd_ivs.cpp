@@ -20,7 +20,7 @@
 #include "components/RealStream/RealStream.h"
 #include "components/Render/PlayerAX.h"
 #include "components/Render/Render.h"
-#include "control/WynData/IDeviceInfoComponent.h"
+#include "components/DeviceInfo/IDeviceInfoComponent.h"
 #include "qbx/DPrintLog.h"
 #include "sdk/Src/IPavoEntity.h"
 #include "sdk/Src/IPavoIntelligent.h"

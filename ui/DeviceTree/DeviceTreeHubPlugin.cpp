@@ -1,6 +1,6 @@
 // Gives the hub the device tree module.
 #include "components/TreeDataManager/ITreeDataMgrComponent.h"
-#include "control/WynData/ModuleRegistry.h"
+#include "hub/ModuleRegistry.h"
 #include "ui/DeviceTree/QDeviceTreeModule.h"
 #include "ui/DeviceTree/TreeMsgTransferComponent.h"
 

@@ -5,7 +5,7 @@
 #include <QScreen>
 
 #include "components/TreeDataManager/TreeSharedState.h"
-#include "control/WynData/IDeviceInfoComponent.h"
+#include "components/DeviceInfo/IDeviceInfoComponent.h"
 #include "model/ChannelInfo.h"
 #include "model/DGroupParser.h"
 #include "ui/DeviceTree/ITreePlayGrid.h"

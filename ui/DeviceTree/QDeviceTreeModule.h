@@ -5,7 +5,7 @@
 // manager made from the hub's.
 #include <QWidget>
 
-#include "control/WynData/IModuleComponent.h"
+#include "hub/IModuleComponent.h"
 #include "ui/DeviceTree/IDeviceTree.h"
 
 class QPushButton;

@@ -1,7 +1,10 @@
 #include "ui/DeviceTree/SpellingTable.h"
 
-#include <QDir>
+#include <dlfcn.h>
+
+#include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QTextCodec>
 #include <cstdio>
@@ -57,7 +60,18 @@ LabelList Split(const QString& label, QStringList (*of)(const QString&), QHash<Q
 
 void SpellingTable::Load()
 {
-    LoadFile(QDir::currentPath() + QStringLiteral("/Pylist.py"));
+    LoadFile(DefaultPath());
+}
+
+QString SpellingTable::DefaultPath()
+{
+    Dl_info info{};
+    QString folder;
+    if (dladdr(reinterpret_cast<void*>(&SpellingTable::DefaultPath), &info) && info.dli_fname)
+        folder = QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absolutePath();
+    if (folder.isEmpty())
+        folder = QCoreApplication::applicationDirPath();
+    return folder + QStringLiteral("/Pylist.py");
 }
 
 void SpellingTable::LoadFile(const QString& path)

@@ -1,6 +1,6 @@
 #pragma once
-// The spellings of characters, read once from "Pylist.py" of the current
-// directory, and the matching of typed Latin letters against labels.
+// The spellings of characters, read once from "Pylist.py" next to the control,
+// and the matching of typed Latin letters against labels.
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -11,8 +11,10 @@ typedef QList<QStringList> LabelList;
 
 class SpellingTable {
 public:
-    // Loads the file once; a missing file leaves the table empty.
+    // Loads DefaultPath() once; a missing file leaves the table empty.
     static void Load();
+    // "Pylist.py" in the folder of the library that holds this code.
+    static QString DefaultPath();
     // Loads from a given file when the table is still empty (tests).
     static void LoadFile(const QString& path);
     static QStringList InitialsOf(const QString& character);

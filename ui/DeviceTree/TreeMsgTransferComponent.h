@@ -1,7 +1,7 @@
 #pragma once
 // The hub's holder of the tree message worker: one worker per login, made and
 // started when the hub attaches the holder, stopped and released at logout.
-#include "control/WynData/IComponentSwitches.h"
+#include "hub/IComponentSwitches.h"
 
 namespace Wyn {
 

@@ -3,7 +3,7 @@
 // the page's clock, fed by the SDK's intelligent-video module.
 #include <QWidget>
 
-#include "control/WynData/IModuleComponent.h"
+#include "hub/IModuleComponent.h"
 #include "sdk/Src/PavoCBMessage.h"
 
 class QLabel;

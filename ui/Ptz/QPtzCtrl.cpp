@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include "components/OprLog/IOprLogHandleComponent.h"
+#include "hub/ComponentResult.h"
 #include "qbx/DPrintLog.h"
 #include "qbx/DStr.h"
 #include "ui/Ptz/QAssistantCmdDlg.h"
@@ -205,7 +206,7 @@ int QPtzCtrl::SetPtzComponent(IPtzComponent* ptz, IOprLogHandleComponent* oprLog
 int QPtzCtrl::WriteOprLog(const char* cameraId, const char* text)
 {
     if (!m_pOprLog)
-        return -7001;
+        return COMP_BAD_ARGUMENT;
     const qint64 now = QNoDstDateTime::currentDateTime().toMSecsSinceEpoch();
     return m_pOprLog->UploadOprLog(OPRLOG_PTZ, now, cameraId, text, -1);
 }

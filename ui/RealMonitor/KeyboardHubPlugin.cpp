@@ -1,5 +1,5 @@
 // Gives the hub the serial control keyboard.
-#include "control/WynData/ModuleRegistry.h"
+#include "hub/ModuleRegistry.h"
 #include "ui/RealMonitor/QNKBCommunicate.h"
 
 namespace {

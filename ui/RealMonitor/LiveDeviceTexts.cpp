@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-#include "control/WynData/IDeviceInfoComponent.h"
+#include "components/DeviceInfo/IDeviceInfoComponent.h"
 #include "protocol/XmlCursor.h"
 
 namespace Wyn {

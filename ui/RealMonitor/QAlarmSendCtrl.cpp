@@ -5,7 +5,7 @@
 #include <cstring>
 #include <new>
 
-#include "control/WynData/IDeviceInfoComponent.h"
+#include "components/DeviceInfo/IDeviceInfoComponent.h"
 #include "qbx/DPrintLog.h"
 #include "qbx/DStr.h"
 #include "sdk/Src/IPavoEntity.h"

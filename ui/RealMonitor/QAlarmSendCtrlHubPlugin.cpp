@@ -1,6 +1,6 @@
 // Gives the hub the alarm-sending and video-sharing controller.
-#include "control/WynData/IDeviceInfoComponent.h"
-#include "control/WynData/ModuleRegistry.h"
+#include "components/DeviceInfo/IDeviceInfoComponent.h"
+#include "hub/ModuleRegistry.h"
 #include "ui/RealMonitor/QAlarmSendCtrl.h"
 
 namespace {

@@ -4,8 +4,8 @@
 // passes nearly everything to its live page.
 #include <QWidget>
 
-#include "control/WynData/IModuleComponent.h"
-#include "control/WynData/IRealMonitorCtrl.h"
+#include "hub/IModuleComponent.h"
+#include "ui/RealMonitor/IRealMonitorCtrl.h"
 #include "ui/RealMonitor/ILiveView.h"
 
 class QStackedWidget;

@@ -1,7 +1,7 @@
 #include "ui/RealMonitor/QIvsVariantKit.h"
 
 #include "components/TreeDataManager/ShowMask.h"
-#include "control/WynData/IDeviceInfoComponent.h"
+#include "components/DeviceInfo/IDeviceInfoComponent.h"
 #include "components/TreeDataManager/ITreeDataMgrComponent.h"
 #include "ui/DeviceTree/NodeTypeMask.h"
 #include "ui/DeviceTree/QDeviceTreeWnd.h"

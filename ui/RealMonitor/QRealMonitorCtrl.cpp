@@ -19,7 +19,7 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-#include "control/WynData/IComponentSwitches.h"
+#include "hub/IComponentSwitches.h"
 #include "ui/RealMonitor/QAlarmListener.h"
 #include "ui/RealMonitor/QTaskListener.h"
 #include "sdk/Src/PavoRecordsUsers.h"

@@ -11,9 +11,9 @@
 #include <QString>
 #include <QStringList>
 
-#include "control/WynData/IDeviceInfoComponent.h"
-#include "control/WynData/IModuleComponent.h"
-#include "control/WynData/IRealMonitorCtrl.h"
+#include "components/DeviceInfo/IDeviceInfoComponent.h"
+#include "hub/IModuleComponent.h"
+#include "ui/RealMonitor/IRealMonitorCtrl.h"
 #include "components/Task/ITaskComponent.h"
 #include "ui/RealMonitor/ILiveView.h"
 #include "ui/RealMonitor/LiveViewRecords.h"

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "control/WynData/IComponentSwitches.h"
+#include "hub/IComponentSwitches.h"
 #include "qbx/DPrintLog.h"
 #include "ui/RealMonitor/QAlarmListener.h"
 #include "ui/RealMonitor/QRealMonitorBar.h"

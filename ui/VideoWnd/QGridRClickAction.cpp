@@ -2,6 +2,7 @@
 
 #include <QCursor>
 
+#include "hub/ComponentResult.h"
 #include "ui/common/QCommon.h"
 
 namespace Wyn {
@@ -30,7 +31,7 @@ QAction* QGridRClickAction::Add(QMenu* menu, const QString& text, int command, b
 int QGridRClickAction::DoAction(int window, int, int)
 {
     if (!m_pMenu)
-        return -7001;
+        return COMP_BAD_ARGUMENT;
     const int rc = FocusWnd(window);
     if (rc != 0)
         return rc;

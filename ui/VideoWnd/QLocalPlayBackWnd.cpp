@@ -4,6 +4,7 @@
 
 #include "components/IvsDraw/IIvsDrawComponent.h"
 #include "components/Render/IRenderComponent.h"
+#include "hub/ComponentResult.h"
 #include "qbx/DPrintLog.h"
 #include "ui/VideoWnd/LocalPlayWndInfo.h"
 #include "ui/VideoWnd/QSmartWnd.h"
@@ -11,7 +12,6 @@
 namespace Wyn {
 
 namespace {
-const int kNoRecord = -7001;
 const int kPortKindFile = 3;
 const int kNormalSpeed = 1024;
 enum { Idle = 0, Playing = 1, Paused = 2, Stepping = 3 };
@@ -135,7 +135,7 @@ int QLocalPlayBackWnd::StopPlay()
 {
     LocalPlayWndInfo* info = Cell();
     if (!info)
-        return kNoRecord;
+        return COMP_BAD_ARGUMENT;
     if (info->nPlayState == Idle)
         return -1;
     if (m_pRender && info->nPort > 0) {
@@ -236,7 +236,7 @@ int QLocalPlayBackWnd::SetVolume(int index, int level)
         return -1;
     LocalPlayWndInfo* info = Cell();
     if (!info)
-        return kNoRecord;
+        return COMP_BAD_ARGUMENT;
     if (info->nPlayState == Idle)
         return -1;
     const int volume = qBound(0, level, 5) * 65535 / 5;

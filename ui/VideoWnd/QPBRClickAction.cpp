@@ -3,7 +3,8 @@
 #include <QDir>
 #include <QMenu>
 
-#include "control/WynData/IDeviceInfoComponent.h"
+#include "components/DeviceInfo/IDeviceInfoComponent.h"
+#include "hub/ComponentResult.h"
 #include "ui/VideoWnd/BaseWndInfo.h"
 #include "ui/VideoWnd/QTimePlayBackWnd.h"
 
@@ -90,7 +91,7 @@ void QPBRClickAction::ExecCommand(QAction* action)
 int QPBRClickAction::FocusWnd(int window)
 {
     if (!m_pGrid)
-        return -7001;
+        return COMP_BAD_ARGUMENT;
     return m_pGrid->SetFocusWnd(window) == 0 ? 0 : -1;
 }
 

@@ -2,7 +2,8 @@
 
 #include <QMenu>
 
-#include "control/WynData/IDeviceInfoComponent.h"
+#include "components/DeviceInfo/IDeviceInfoComponent.h"
+#include "hub/ComponentResult.h"
 #include "ui/VideoWnd/QRealMonitorMenuCmd.h"
 #include "ui/VideoWnd/QRealMonitorWnd.h"
 #include "ui/VideoWnd/RealWndInfo.h"
@@ -109,7 +110,7 @@ void QRealMonitorRClickAction::ExecCommand(QAction* action)
 int QRealMonitorRClickAction::FocusWnd(int window)
 {
     if (!m_pGrid)
-        return -7001;
+        return COMP_BAD_ARGUMENT;
     return m_pGrid->SelectWnd(window) == 0 ? 0 : -1;
 }
 

@@ -6,6 +6,7 @@
 #include "components/RealStream/IRealStreamComponent.h"
 #include "components/Render/IRenderComponent.h"
 #include "components/TalkStream/ITalkStreamComponent.h"
+#include "hub/ComponentResult.h"
 #include "qbx/DPrintLog.h"
 #include "sdk/Src/PavoCmdIds.h"
 #include "ui/VideoWnd/QLocalRecord.h"
@@ -16,7 +17,6 @@
 namespace Wyn {
 
 namespace {
-const int kNoComponent = -7001;
 const int kPortKindLive = 1;
 const int kMulticastTrack = 701;
 } // namespace
@@ -77,7 +77,7 @@ int QRealMonitorWnd::Resolve(int window) const
 int QRealMonitorWnd::SetStreamComponents(IRealStreamComponent* live, IRenderComponent* render)
 {
     if (!live || !render)
-        return kNoComponent;
+        return COMP_BAD_ARGUMENT;
     if (m_pLive && m_pLive != live)
         m_pLive->DeleteListen(this, -1);
     m_pLive = live;
@@ -115,7 +115,7 @@ int QRealMonitorWnd::OpenVideo(const QString& cameraIdIn, int streamType, int ma
     if (!m_pLive || !m_pRender || !info) {
         QBX_ERROR("videownd", "open of window %d refused: %s", window,
                   info ? "no stream components" : "no such window");
-        return kNoComponent;
+        return COMP_BAD_ARGUMENT;
     }
     if (cameraId.isEmpty() || streamType < 1 || streamType > 3)
         return -1;
@@ -223,7 +223,7 @@ int QRealMonitorWnd::CloseVideoByWnd(int window)
 {
     const int w = Resolve(window);
     if (!Real(w))
-        return kNoComponent;
+        return COMP_BAD_ARGUMENT;
     CloseStream(w, false);
     return 0;
 }
@@ -276,7 +276,7 @@ int QRealMonitorWnd::ResetWnd(int window, const QString& text)
 {
     const int w = Resolve(window);
     if (!Real(w))
-        return kNoComponent;
+        return COMP_BAD_ARGUMENT;
     QBasePlayWnd::ResetWnd(w, true);
     m_pSmartWnd->SetWndText(w, text);
     return 0;
@@ -287,7 +287,7 @@ int QRealMonitorWnd::SwitchStreamType(int window, int streamType)
     const int w = Resolve(window);
     RealWndInfo* info = Real(w);
     if (!info || info->strCameraId.isEmpty())
-        return kNoComponent;
+        return COMP_BAD_ARGUMENT;
     if (info->bStreamLocked)
         return -1;
     if (info->nStreamType == streamType)
@@ -413,7 +413,7 @@ int QRealMonitorWnd::OpenSound(int window)
     const int w = Resolve(window);
     RealWndInfo* info = Real(w);
     if (!info)
-        return kNoComponent;
+        return COMP_BAD_ARGUMENT;
     if (!m_pRender || info->nPort <= 0 || info->bTalkOn)
         return -1;
     if (info->bAudioOn) {
@@ -436,7 +436,7 @@ int QRealMonitorWnd::OpenCloseSound(int window)
 {
     RealWndInfo* info = Real(window);
     if (!info)
-        return kNoComponent;
+        return COMP_BAD_ARGUMENT;
     bool anyOn = false;
     for (int i = 0; i < m_infos.size(); ++i)
         anyOn = anyOn || (i != window && Real(i)->bAudioOn);

@@ -6,7 +6,7 @@
 
 #include "components/IvsDraw/CIvsPortLink.h"
 #include "components/IvsDraw/IIvsDrawComponent.h"
-#include "control/WynData/IDeviceInfoComponent.h"
+#include "components/DeviceInfo/IDeviceInfoComponent.h"
 #include "qbx/DPrintLog.h"
 #include "sdk/Src/IPavoEntity.h"
 #include "sdk/Src/IPavoIntelligent.h"

@@ -10,7 +10,8 @@
 #include "components/Render/IRenderComponent.h"
 #include "components/TalkStream/ITalkStreamComponent.h"
 #include "components/Task/ITaskComponent.h"
-#include "control/WynData/IDeviceInfoComponent.h"
+#include "components/DeviceInfo/IDeviceInfoComponent.h"
+#include "hub/ComponentResult.h"
 #include "qbx/DPrintLog.h"
 #include "qbx/DStr.h"
 #include "sdk/Src/PavoRecordsUsers.h"
@@ -24,7 +25,6 @@
 namespace Wyn {
 
 namespace {
-const int kNoRecord = -7001;
 const int kPortKindTalk = 1;
 
 QString Stamp(bool millis)
@@ -56,7 +56,7 @@ RealWndInfo* QRealMonitorWnd::OutputWnd(int window, int* w, int* rc) const
 {
     *w = Resolve(window);
     const bool inRange = *w >= 0 && *w <= 64;
-    *rc = inRange ? kNoRecord : -1;
+    *rc = inRange ? COMP_BAD_ARGUMENT : -1;
     return inRange ? Real(*w) : nullptr;
 }
 
@@ -169,7 +169,7 @@ int QRealMonitorWnd::SoundBtnClicked(int window)
     const int w = Resolve(window);
     RealWndInfo* info = Real(w);
     if (!info)
-        return kNoRecord;
+        return COMP_BAD_ARGUMENT;
     SelectWnd(w);
     OpenCloseSound(w);
     if (info->nVideoState != RealWndInfo::VideoShown || !m_pTalk || !m_pRender)
@@ -269,7 +269,7 @@ int QRealMonitorWnd::RequestInstantPlayback(int window)
     const int w = Resolve(window);
     const RealWndInfo* info = Real(w);
     if (!info)
-        return kNoRecord;
+        return COMP_BAD_ARGUMENT;
     if (!info->bInstantPlayback || info->nVideoState != RealWndInfo::VideoShown)
         return -1;
     emit sgnInstantPlayback(w, info->strCameraId, info->nPlaybackTime);
@@ -311,7 +311,7 @@ int QRealMonitorWnd::PauseWndTask(int window, bool pause)
 {
     RealWndInfo* info = Real(Resolve(window));
     if (!info)
-        return kNoRecord;
+        return COMP_BAD_ARGUMENT;
     if (!m_bTaskRunning)
         return -1;
     info->bTaskPause = pause;
@@ -323,7 +323,7 @@ int QRealMonitorWnd::ShareWndVideo(int window)
 {
     RealWndInfo* info = Real(Resolve(window));
     if (!info)
-        return kNoRecord;
+        return COMP_BAD_ARGUMENT;
     if (info->strCameraId.isEmpty() || info->nVideoState != RealWndInfo::VideoShown ||
         !isSignalConnected(QMetaMethod::fromSignal(&QRealMonitorWnd::sgnOpenShareVideoDlg)))
         return -1;
@@ -384,7 +384,7 @@ int QRealMonitorWnd::BuildTaskInfo(Task_Info* task) const
 int QRealMonitorWnd::SaveRealMonitorInfo(const char* path)
 {
     if (!m_pTask)
-        return kNoRecord;
+        return COMP_BAD_ARGUMENT;
     if (!path || !*path)
         return -1;
     Task_Info task;
@@ -395,7 +395,7 @@ int QRealMonitorWnd::SaveRealMonitorInfo(const char* path)
 int QRealMonitorWnd::BuildVideoTask()
 {
     if (!m_pTask)
-        return kNoRecord;
+        return COMP_BAD_ARGUMENT;
     if (!IsAnyWndPlaying())
         return -1;
     QInputDialog dialog(this);
@@ -422,7 +422,7 @@ int QRealMonitorWnd::SetWndFisheye(bool on, int window)
     const int w = Resolve(window);
     RealWndInfo* info = Real(w);
     if (!info)
-        return kNoRecord;
+        return COMP_BAD_ARGUMENT;
     if (on)
         info->nCameraFun = 1;
     info->bFishRender = on;
@@ -437,7 +437,7 @@ int QRealMonitorWnd::FisheyeControl(int window, int btnType, int fitMode, int di
     const int w = Resolve(window);
     RealWndInfo* info = Real(w);
     if (!info)
-        return kNoRecord;
+        return COMP_BAD_ARGUMENT;
     if (!info->bFishRender || info->nLiveSession <= 0 || btnType < 0 || step < 0)
         return -1;
     const bool changed = info->nFishFitMode != fitMode || info->nFishDisplayMode != displayMode;

@@ -5,7 +5,8 @@
 
 #include "components/RealStream/IRealStreamComponent.h"
 #include "components/Render/IRenderComponent.h"
-#include "control/WynData/IDeviceInfoComponent.h"
+#include "components/DeviceInfo/IDeviceInfoComponent.h"
+#include "hub/ComponentResult.h"
 #include "qbx/DPrintLog.h"
 #include "ui/VideoWnd/QPtzBtnMgr.h"
 #include "ui/VideoWnd/QRealMonitorWnd.h"
@@ -212,7 +213,7 @@ int QRealMonitorWnd::OpenVideoEx(const QString& deviceId, int previewSplit, int 
 {
     const int w = Resolve(window);
     if (!Real(w))
-        return -7001;
+        return COMP_BAD_ARGUMENT;
     if (deviceId.isEmpty() || deviceId.contains(QLatin1Char('$')) || previewSplit < 1 || firstChannel < 0)
         return -1;
     // The combined picture comes on the stream of its first channel.
@@ -231,7 +232,7 @@ int QRealMonitorWnd::ReOpen(int window, int flag)
 {
     const RealWndInfo* info = Real(window);
     if (!info)
-        return -7001;
+        return COMP_BAD_ARGUMENT;
     if (info->bMultiPreview)
         return OpenVideoEx(DeviceOf(info->strCameraId), info->nPreviewSplit, info->nPreviewFirst, info->nManufacturer,
                            window, flag);

@@ -7,6 +7,7 @@
 #include "components/Playback/IPlaybackComponent.h"
 #include "components/Render/IRenderComponent.h"
 #include "components/Task/ITVMatrixTaskComponent.h"
+#include "hub/ComponentResult.h"
 #include "qbx/DPrintLog.h"
 #include "sdk/Src/PavoCmdIds.h"
 #include "ui/VideoWnd/BaseWndInfo.h"
@@ -17,7 +18,6 @@
 namespace Wyn {
 
 namespace {
-const int kNoRecord = -7001;
 const int kPortKindPlayback = 2;
 const int kNormalSpeed = 1024;
 const int64_t kPreviewSeconds = 10;
@@ -100,7 +100,7 @@ int QTimePlayBackWnd::StartSinglePlay(int window, int64_t begin, int64_t end, in
 {
     BaseWndInfo* info = Info(window);
     if (!info)
-        return kNoRecord;
+        return COMP_BAD_ARGUMENT;
     if (!m_pPlayback || !m_pRender || info->strChannelId.isEmpty() || end <= begin)
         return -1;
     m_pSmartWnd->SetWndText(window, tr("requesting video"));
@@ -137,7 +137,7 @@ int QTimePlayBackWnd::StopSinglePlay(int window, bool noRight)
 {
     BaseWndInfo* info = Info(window);
     if (!info)
-        return kNoRecord;
+        return COMP_BAD_ARGUMENT;
     if (info->bOnMatrix)
         StopMatrixPlayback(window);
     const int port = info->nPort;
@@ -174,7 +174,7 @@ int QTimePlayBackWnd::PausePlay(int window)
 {
     BaseWndInfo* info = Info(window);
     if (!info)
-        return kNoRecord;
+        return COMP_BAD_ARGUMENT;
     if (!m_pPlayback || !m_pRender || info->nPlayState != 1)
         return -1;
     m_pPlayback->PauseStream(info->nSessionId);
@@ -187,7 +187,7 @@ int QTimePlayBackWnd::ResumePlay(int window)
 {
     BaseWndInfo* info = Info(window);
     if (!info)
-        return kNoRecord;
+        return COMP_BAD_ARGUMENT;
     if (!m_pPlayback || !m_pRender || (info->nPlayState != 2 && info->nPlayState != 3))
         return -1;
     const float speed = float(info->nSpeed) / kNormalSpeed;
@@ -202,7 +202,7 @@ int QTimePlayBackWnd::PlayOneFrame(int window)
 {
     BaseWndInfo* info = Info(window);
     if (!info)
-        return kNoRecord;
+        return COMP_BAD_ARGUMENT;
     if (!m_pRender || info->nPlayState == 0)
         return -1;
     if (info->nSpeed != kNormalSpeed) {
@@ -222,7 +222,7 @@ int QTimePlayBackWnd::SetPlaySpeed(int window, int speed)
 {
     BaseWndInfo* info = Info(window);
     if (!info)
-        return kNoRecord;
+        return COMP_BAD_ARGUMENT;
     if (!m_pPlayback || !m_pRender || info->nPlayState == 0 || speed < 64 || speed > 16384)
         return -1;
     const float f = float(speed) / kNormalSpeed;
@@ -244,7 +244,7 @@ int QTimePlayBackWnd::AudioSwitch(int window, bool on)
         return -1;
     BaseWndInfo* info = Info(window);
     if (!info)
-        return kNoRecord;
+        return COMP_BAD_ARGUMENT;
     if (info->nPort <= 0)
         return 0;
     if (on) {
@@ -264,7 +264,7 @@ int QTimePlayBackWnd::SetVolume(int window, int level)
 {
     BaseWndInfo* info = Info(window);
     if (!info)
-        return kNoRecord;
+        return COMP_BAD_ARGUMENT;
     if (!m_pRender || level < 0 || level > 5)
         return -1;
     const int volume = level * 65535 / 5;
@@ -278,7 +278,7 @@ int QTimePlayBackWnd::SetWndInfo(int window, const BaseWndInfo& src)
 {
     BaseWndInfo* info = Info(window);
     if (!info)
-        return kNoRecord;
+        return COMP_BAD_ARGUMENT;
     QWidget* cell = info->pCellWnd;
     *info = src;
     info->nWndIndex = window;
@@ -290,7 +290,7 @@ int QTimePlayBackWnd::ResetWndInfo(int window)
 {
     BaseWndInfo* info = Info(window);
     if (!info)
-        return kNoRecord;
+        return COMP_BAD_ARGUMENT;
     StopSinglePlay(window);
     info->Reset();
     return 0;
@@ -308,7 +308,7 @@ int QTimePlayBackWnd::CapturePicture(int window, const QString& folder)
 {
     const BaseWndInfo* info = Info(window);
     if (!info)
-        return kNoRecord;
+        return COMP_BAD_ARGUMENT;
     if (!m_pRender || info->nPort <= 0 || info->nPlayState == 0 || folder.isEmpty())
         return -1;
     QDir().mkpath(folder);
@@ -328,7 +328,7 @@ int QTimePlayBackWnd::PlayBackPreview(int64_t time, int row, QWidget* surface)
 {
     const BaseWndInfo* info = Info(row);
     if (!info)
-        return kNoRecord;
+        return COMP_BAD_ARGUMENT;
     CloseBackPreview();
     if (!m_pPlayback || !m_pRender || !surface || info->strChannelId.isEmpty() || time <= 0)
         return -1;

@@ -5,7 +5,8 @@
 
 #include "components/Render/IRenderComponent.h"
 #include "components/Task/ITVMatrixTaskComponent.h"
-#include "control/WynData/IDeviceInfoComponent.h"
+#include "components/DeviceInfo/IDeviceInfoComponent.h"
+#include "hub/ComponentResult.h"
 #include "qbx/DPrintLog.h"
 #include "ui/VideoWnd/BaseWndInfo.h"
 #include "ui/VideoWnd/QTimePlayBackWnd.h"
@@ -13,7 +14,6 @@
 namespace Wyn {
 
 namespace {
-const int kNoRecord = -7001;
 const int kNormalSpeed = 1024;
 } // namespace
 
@@ -22,7 +22,7 @@ int QTimePlayBackWnd::SendToMatrix(int window, const QString& decoderDeviceId, c
 {
     BaseWndInfo* info = Info(window);
     if (!info)
-        return kNoRecord;
+        return COMP_BAD_ARGUMENT;
     const QByteArray device = decoderDeviceId.toUtf8();
     if (!m_pRender || !m_pDeviceInfo || !m_pTVMatrix || info->nPlayState == 0 || info->nPort <= 0 || device.isEmpty() ||
         decoderChannelId.isEmpty() || forward <= 0 || forward > 65535) {
@@ -59,7 +59,7 @@ int QTimePlayBackWnd::StopMatrixPlayback(int window)
 {
     BaseWndInfo* info = Info(window);
     if (!info)
-        return kNoRecord;
+        return COMP_BAD_ARGUMENT;
     if (!info->bOnMatrix)
         return -1;
     if (m_pRender && info->nPort > 0)
@@ -75,7 +75,7 @@ int QTimePlayBackWnd::RequestPlaybackMatrix(int window)
 {
     const BaseWndInfo* info = Info(window);
     if (!info)
-        return kNoRecord;
+        return COMP_BAD_ARGUMENT;
     if (!CanSendToMatrix() || (info->nPlayState == 0 && !info->bOnMatrix))
         return -1;
     emit sgnPlaybackMatrix(window);

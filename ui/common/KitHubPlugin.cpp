@@ -1,5 +1,5 @@
 // Gives the hub the kit's notice pop-up.
-#include "control/WynData/ModuleRegistry.h"
+#include "hub/ModuleRegistry.h"
 #include "ui/common/QNotifyDlg.h"
 
 namespace {

@@ -1,3 +1,4 @@
+#include "hub/ComponentResult.h"
 #include "ui/common/QBtnMgr.h"
 
 #include <QAbstractButton>
@@ -38,7 +39,7 @@ void QBtnMgr::changeEvent(QEvent* event)
 int QBtnMgr::SetPlayWnd(QBasePlayWnd* wnd)
 {
     if (!wnd)
-        return -7001;
+        return COMP_BAD_ARGUMENT;
     m_pPlayWnd = wnd;
     return 0;
 }
@@ -145,7 +146,7 @@ void QBtnMgr::DisableAllButtons()
 int QBtnMgr::SetButtonIcon(int index, const QIcon& icon)
 {
     if (index < 0 || index >= m_vecBtns.size())
-        return -7001;
+        return COMP_BAD_ARGUMENT;
     if (auto* button = qobject_cast<QAbstractButton*>(m_vecBtns.at(index)))
         button->setIcon(icon);
     return 0;

@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QMap>
 
+#include "hub/ComponentResult.h"
 #include "qbx/DPrintLog.h"
 
 namespace Wyn {
@@ -481,7 +482,7 @@ QString QCommon::CovertErrorNameByType(int code)
     const auto it = g_errorNames.constFind(code);
     if (it != g_errorNames.constEnd())
         return it.value();
-    if (code < -7001)
+    if (code < COMP_BAD_ARGUMENT)
         return QString::number(code);
     qbx::DPrintLog::instance()->Log("qcommon", __LINE__, "Wyn::QCommon::CovertErrorNameByType", "", qbx::LOG_ERROR,
                                     "unkown Error type: %d", code);

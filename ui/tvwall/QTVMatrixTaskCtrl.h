@@ -7,7 +7,7 @@
 
 #include <QWidget>
 
-#include "control/WynData/IModuleComponent.h"
+#include "hub/IModuleComponent.h"
 
 namespace Pavo {
 class IPavoEntity;

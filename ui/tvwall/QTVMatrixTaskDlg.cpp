@@ -8,8 +8,8 @@
 #include <QVBoxLayout>
 
 #include "components/Task/ITVMatrixTaskComponent.h"
-#include "control/WynData/DeviceInfoRecords.h"
-#include "control/WynData/IDeviceInfoComponent.h"
+#include "components/DeviceInfo/DeviceInfoRecords.h"
+#include "components/DeviceInfo/IDeviceInfoComponent.h"
 #include "sdk/Src/PavoCmdIds.h"
 #include "ui/tvwall/QTVWallView.h"
 

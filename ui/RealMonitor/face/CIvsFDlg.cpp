@@ -30,7 +30,7 @@ QRect Corners(int left, int top, int right, int bottom)
 
 QString SkinFolder()
 {
-    return QDir::currentPath() + QStringLiteral("/Skin/theme1");
+    return QDir::currentPath() + QStringLiteral("/skin/theme1");
 }
 } // namespace
 

@@ -12,7 +12,7 @@ QPixmap* g_invalidFace = nullptr;
 QPixmapWidget::QPixmapWidget(QWidget* parent, int mode) : QWidget(parent), m_mode(mode)
 {
     if (!g_invalidFace)
-        g_invalidFace = new QPixmap(QStringLiteral("./Skin/theme1/IvsFace/InvalidFace.bmp"));
+        g_invalidFace = new QPixmap(QStringLiteral("./skin/theme1/IvsFace/InvalidFace.bmp"));
 }
 
 QPixmapWidget::~QPixmapWidget()

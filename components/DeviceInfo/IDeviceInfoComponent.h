@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "control/WynData/DeviceInfoRecords.h"
-#include "control/WynData/IInitCallback.h"
-#include "control/WynData/IHubComponent.h"
+#include "components/DeviceInfo/DeviceInfoRecords.h"
+#include "components/Login/IInitCallback.h"
+#include "hub/IHubComponent.h"
 
 namespace Wyn {
 

@@ -1,6 +1,6 @@
 #include <mutex>
 
-#include "control/WynData/ModuleRegistry.h"
+#include "hub/ModuleRegistry.h"
 
 namespace Wyn {
 namespace {

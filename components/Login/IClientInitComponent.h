@@ -1,6 +1,6 @@
 #pragma once
 // The login component as the hub uses it.
-#include "control/WynData/IHubComponent.h"
+#include "hub/IHubComponent.h"
 
 namespace Wyn {
 

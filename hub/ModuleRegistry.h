@@ -22,7 +22,7 @@
 #include <QObject>
 #include <QWidget>
 
-#include "control/WynData/IHubComponent.h"
+#include "hub/IHubComponent.h"
 
 namespace Wyn {
 

@@ -1,6 +1,6 @@
 #include <mutex>
 
-#include "control/WynData/IHubComponent.h"
+#include "hub/IHubComponent.h"
 
 namespace Wyn {
 namespace {

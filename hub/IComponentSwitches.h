@@ -1,12 +1,12 @@
 #pragma once
 // The single settings the hub hands to some components.
-#include "control/WynData/IInitCallback.h"
-#include "control/WynData/IHubComponent.h"
+#include "hub/IHubComponent.h"
 
 namespace Wyn {
 
 class IAlarmListener;
 class IDeviceInfoComponent;
+class IInitCallback;
 
 class IAlarmAnalyseComponent : public IHubComponent {
 public:
