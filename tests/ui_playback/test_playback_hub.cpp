@@ -5,7 +5,7 @@
 #include "TestApp.h"
 #include "components/recordaccess/LocalRecInfo.h"
 #include "control/WynData/ModuleInterfaces.h"
-#include "control/WynData/ModuleRegistry.h"
+#include "hub/ModuleRegistry.h"
 #include "ui/playback/ILocalPlayback.h"
 #include "ui/playback/QLocalPlayBackCtrl.h"
 

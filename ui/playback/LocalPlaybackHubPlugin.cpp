@@ -1,6 +1,6 @@
 // Gives the hub the local-file playback module of the playback page; the hub
 // hands it no components, so it plays only what a caller gives it later.
-#include "control/WynData/ModuleRegistry.h"
+#include "hub/ModuleRegistry.h"
 #include "ui/playback/QLocalPlayBackCtrl.h"
 
 namespace {
