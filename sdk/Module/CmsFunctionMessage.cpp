@@ -4,7 +4,7 @@
 // file also serves the codes that become plain notifications, media
 // exceptions and server registrations.
 #include "sdk/Module/CMSClientMdl.h"
-#include "sdk/Module/CmsFunctionCodes.h"
+#include "protocol/CFLFunctionCodes.h"
 #include "sdk/Module/CmsRecordOf.h"
 #include "protocol/messages/CFLCUMessage.h"
 #include "qbx/DPrintLog.h"
