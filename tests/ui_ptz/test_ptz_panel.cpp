@@ -623,6 +623,8 @@ TEST_F(PanelWithoutSkinTest, BoxesTakeClicksOnTheirWholeFace)
     ASSERT_FALSE(QFile::exists(QStringLiteral("skin/theme/QPtzCtrl/QPtzCtrl.qss")));
     EXPECT_FALSE(panel->styleSheet().isEmpty());
     Bind();
+    const QPoint middle = ui->m_btnCenter->rect().center();
+    const QColor off = ui->m_btnCenter->grab().toImage().pixelColor(middle);
     ModeReports spy(panel);
     QTest::mouseClick(ui->m_btnMouse, Qt::LeftButton);
     QTest::mouseClick(ui->m_btnCenter, Qt::LeftButton);
@@ -630,6 +632,10 @@ TEST_F(PanelWithoutSkinTest, BoxesTakeClicksOnTheirWholeFace)
     EXPECT_EQ(spy.list[0].cmd, PTZ_CMD_MOUSE_ON);
     EXPECT_EQ(spy.list[1].cmd, PTZ_CMD_3DSITE_ON);
     EXPECT_TRUE(ui->m_btnCenter->isChecked());
+    // Switched on, the box shows it without any picture.
+    const QColor on = ui->m_btnCenter->grab().toImage().pixelColor(middle);
+    EXPECT_NE(off, on);
+    EXPECT_GT(on.blue(), on.red() + 60) << on.name().toStdString();
     ptz.Clear();
     QTest::mouseClick(ui->m_btnLock, Qt::LeftButton);
     EXPECT_TRUE(ptz.calls.join(' ').contains(QLatin1String("SetLock("))) << ptz.calls.join(' ').toStdString();
