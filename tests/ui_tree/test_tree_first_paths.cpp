@@ -232,5 +232,35 @@ TEST(FoldedCameras, FollowTheManagersChanges)
     ctrl.UnregisterTreeListener();
 }
 
+// A channel listed twice under its device (as a checkpoint channel is) shows
+// once, whether read with the tree or inserted later; devices not folded here.
+TEST(ChannelsListedTwice, ShowOnce)
+{
+    GeneratedTree tree;
+    tree.Empty("Root");
+    Wyn::TreeDataNode* dep = tree.AddDepartment(tree.Root(), "Gate", "001001");
+    Wyn::TreeDataNode* dev = tree.AddNamedDevice(dep, "d1", "Lane Camera", "SN1", {"Lane"}, 1);
+    tree.AddChannel(dev, "Lane", "d1$1$0$0", 0);
+    Wyn::QDeviceTreeCtrl ctrl(nullptr, 1);
+    ctrl.SetShowCount(true);
+    QSignalSpy loaded(&ctrl, &Wyn::QDeviceTreeCtrl::sgnTreeLoaded);
+    ctrl.InitDeviceTreeCtrl(&tree, Wyn::SHOW_DEP | Wyn::SHOW_DEV | Wyn::SHOW_CHNL, 0, 1);
+    ASSERT_TRUE(loaded.wait(30000));
+    ASSERT_NE(nullptr, ctrl.ItemOfNode(dev));
+    EXPECT_EQ(1, ctrl.ItemOfNode(dev)->childCount());
+    EXPECT_EQ(QStringLiteral("Gate (1/1)"), ctrl.ItemOfNode(dep)->data(0));
+
+    Wyn::TreeDataNode* added = nullptr;
+    tree.OnWorker([&](Wyn::ITreeDataMgrListener* l) {
+        added = tree.AddNamedDevice(dep, "d2", "Second Lane", "SN2", {"Lane 2"}, 1);
+        tree.AddChannel(added, "Lane 2", "d2$1$0$0", 0);
+        l->OnDeviceInsert(added, dep, added->pPrevSibling);
+    });
+    ASSERT_TRUE(WaitUntil([&] { return ctrl.ItemOfNode(added) != nullptr; }, 30000));
+    EXPECT_EQ(1, ctrl.ItemOfNode(added)->childCount());
+    EXPECT_EQ(QStringLiteral("Gate (2/2)"), ctrl.ItemOfNode(dep)->data(0));
+    ctrl.UnregisterTreeListener();
+}
+
 } // namespace
 } // namespace treetest

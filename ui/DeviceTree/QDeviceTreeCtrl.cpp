@@ -1177,10 +1177,13 @@ void QDeviceTreeCtrl::HandleInsert(const TreeCtrlMsg& m)
         return;
     }
     QHash<TreeDataNode*, TreeItem*> made;
+    std::set<std::pair<TreeDataNode*, std::string>> channels; // (parent, id): each channel once
     TreeItem* top = nullptr;
     for (const TreeNodeCopy& c : m.nodes) {
         TreeItem* p = top ? made.value(c.parent) : parent;
         if (!p)
+            continue;
+        if (m_nTreeType == 1 && top && IsChannelItemType(c.type) && !channels.insert({c.parent, c.id}).second)
             continue;
         TreeItem* item = NewItem(c, p, p->GetDeviceType());
         item->setIcon(0, GetTreeIcon(item->GetTypeMask(), item->GetStatus(), m_nIconFlags));
