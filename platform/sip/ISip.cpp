@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <random>
 #include <vector>
 
@@ -24,6 +25,7 @@ const int kTimerT1 = 500;
 const int kTimerT2 = 4000;
 const int kTransactionMs = 32000;
 const size_t kMaxServerTxns = 512;
+const size_t kMaxSubscriptions = 64;
 
 void InitParser()
 {
@@ -70,6 +72,39 @@ std::string Header(osip_message_t* msg, const char* name)
     if (osip_message_header_get_byname(msg, name, 0, &h) >= 0 && h && h->hvalue)
         return h->hvalue;
     return "";
+}
+
+// A peer does not set this computer's clock: the "date" of a registration
+// answer ("YYYY-MM-DD?hh:mm:ss", local time) is only compared with it.
+void LogDateOffset(const std::string& date)
+{
+    if (date.empty())
+        return;
+    auto field = [&](size_t at, size_t n, int* out) {
+        if (date.size() < at + n)
+            return false;
+        int v = 0;
+        for (size_t i = at; i < at + n; ++i) {
+            if (date[i] < '0' || date[i] > '9')
+                return false;
+            v = v * 10 + (date[i] - '0');
+        }
+        *out = v;
+        return true;
+    };
+    std::tm t{};
+    if (!field(0, 4, &t.tm_year) || !field(5, 2, &t.tm_mon) || !field(8, 2, &t.tm_mday) || !field(11, 2, &t.tm_hour) ||
+        !field(14, 2, &t.tm_min) || !field(17, 2, &t.tm_sec)) {
+        QBX_INFO("sip", "[PXK] registration answer date \"%s\" not readable; the clock is left alone", date.c_str());
+        return;
+    }
+    t.tm_year -= 1900;
+    t.tm_mon -= 1;
+    t.tm_isdst = -1;
+    const time_t peer = std::mktime(&t);
+    const long long offset = static_cast<long long>(peer) - static_cast<long long>(std::time(nullptr));
+    QBX_INFO("sip", "[PXK] registration answer date %s is %lld s from this computer's clock; the clock is not set",
+             date.c_str(), offset);
 }
 
 // "sip:user@host[:port]" with the user escaped by the library; no user part when empty.
@@ -434,7 +469,9 @@ int ISip::Invite(CSIPPacket* p)
     char subject[320];
     std::snprintf(subject, sizeof subject, "%s:%d,%s:%d", p->m_toUser, p->GetSequence(), p->m_fromUser,
                   p->GetSequence());
-    if (from.size() > 127 || to.size() > 127 || to.empty())
+    const std::string route =
+        p->m_routeHost[0] ? "<sip:" + std::string(p->m_routeHost) + ":" + std::to_string(p->m_routePort) + ";lr>" : "";
+    if (from.size() > 127 || to.size() > 127 || to.empty() || route.size() > 127)
         return -7;
     Call call;
     call.callIdText = Token() + "@" + std::string(p->m_contactHost[0] ? p->m_contactHost : "tolva");
@@ -452,6 +489,8 @@ int ISip::Invite(CSIPPacket* p)
     std::string host = p->m_fromHost;
     std::string contact = "<" + UriText(p->m_fromUser, host.c_str()) + ">";
     osip_message_set_contact(msg, contact.c_str());
+    if (!route.empty())
+        osip_message_set_route(msg, route.c_str());
     osip_message_set_header(msg, "Subject", subject);
     SetBody(msg, p);
     int cid = m_nextId++;
@@ -493,7 +532,8 @@ osip_message_t* ISip::BuildAnswer(const ServerTxn& txn, int status)
 }
 
 // Answers the server transaction tid; the text is kept for retransmitted requests.
-int ISip::AnswerTxn(int tid, int status, CSIPPacket* packet, bool withContact, const char* contactUser)
+int ISip::AnswerTxn(int tid, int status, CSIPPacket* packet, bool withContact, const char* contactUser,
+                    const char* contactHost)
 {
     auto it = m_serverTxns.find(tid);
     if (it == m_serverTxns.end())
@@ -503,8 +543,8 @@ int ISip::AnswerTxn(int tid, int status, CSIPPacket* packet, bool withContact, c
         return -1;
     if (withContact && it->second.request->req_uri) {
         std::string user = contactUser ? contactUser : Str(it->second.request->req_uri->username);
-        std::string contact =
-            "<" + UriText(Unescaped(user.c_str()).c_str(), HostPort(it->second.request->req_uri).c_str()) + ">";
+        const std::string host = contactHost ? contactHost : HostPort(it->second.request->req_uri);
+        std::string contact = "<" + UriText(Unescaped(user.c_str()).c_str(), host.c_str()) + ">";
         osip_message_set_contact(resp, contact.c_str());
     }
     if (packet)
@@ -559,7 +599,7 @@ int ISip::AnswerInvite(CSIPPacket* packet)
     std::string user =
         it->second.request->to && it->second.request->to->url ? Str(it->second.request->to->url->username) : "";
     bool contact = !user.empty();
-    return AnswerTxn(p->m_transactionId, p->m_statusCode, p, contact, user.c_str());
+    return AnswerTxn(p->m_transactionId, p->m_statusCode, p, contact, user.c_str(), p->m_fromHost);
 }
 
 osip_message_t* ISip::BuildInDialog(Call& call, const char* method)
@@ -721,7 +761,14 @@ int ISip::SendRequest(CSIPPacket* p)
         osip_message_set_header(msg, "Event", "presence");
         osip_message_set_contact(msg, contact.c_str());
     }
-    return SendBuilt(msg, dest, p->m_kind, p, 0, true) == 0 ? 0 : -8;
+    if (SendBuilt(msg, dest, p->m_kind, p, 0, true) != 0)
+        return -8;
+    if (p->m_kind == SIP_KIND_SUBSCRIBE) {
+        if (m_subscriptions.size() >= kMaxSubscriptions)
+            m_subscriptions.erase(m_subscriptions.begin());
+        m_subscriptions[callId] = fromTag;
+    }
+    return 0;
 }
 
 int ISip::AnswerRequest(CSIPPacket* p)
@@ -846,6 +893,12 @@ static int BodyLength(osip_message_t* msg)
     return 0;
 }
 
+bool ISip::OwnSubscription(const std::string& callId, const std::string& toTag) const
+{
+    auto it = m_subscriptions.find(callId);
+    return it != m_subscriptions.end() && it->second == toTag;
+}
+
 void ISip::Deliver(CSIPPacket* packet)
 {
     if (m_listener)
@@ -931,6 +984,13 @@ void ISip::OnRequest(osip_message_t* msg, const Peer& from)
             } else {
                 packet->m_kind = SIP_KIND_OTHER;
             }
+        } else if (method == "NOTIFY" && !toTag.empty() && OwnSubscription(callIdText, toTag)) {
+            // A NOTIFY of a subscription this side made: answered at once, as a BYE is.
+            int tid = NewServerTxn(msg, from, 0);
+            AnswerTxn(tid, 200, nullptr, false, nullptr);
+            packet = new CSIPRequest(length);
+            packet->m_kind = SIP_KIND_CALL_NOTIFY;
+            packet->m_transactionId = tid;
         } else if (!toTag.empty() && method != "INVITE") {
             // A request for a dialog this side does not know.
             int tid = NewServerTxn(msg, from, 0);
@@ -1220,7 +1280,8 @@ void ISip::OnAnswer(osip_message_t* msg, const Peer& from)
         packet->m_statusCode = status;
         qbx::DStr::strcpy_x(packet->m_reason, sizeof packet->m_reason, Str(msg->reason_phrase).c_str());
         Deliver(packet);
-        // The clock of this computer is not set from a peer's Date header.
+        if (method == "REGISTER")
+            LogDateOffset(Header(msg, "date"));
     }
     if (ackAfter) {
         std::lock_guard<std::recursive_mutex> guard(m_stack);

@@ -118,7 +118,10 @@ private:
     bool RetryWithCredentials(const ClientTxn& txn, osip_message* answer);
     void AckFailure(Call& call, osip_message* answer, const std::string& branch);
     int SendText(const std::string& text, const Peer& dest);
-    int AnswerTxn(int tid, int status, CSIPPacket* packet, bool withContact, const char* contactUser);
+    bool OwnSubscription(const std::string& callId, const std::string& toTag) const;
+    // With a contact: "<sip:user@host>", the host given or else the request URI's.
+    int AnswerTxn(int tid, int status, CSIPPacket* packet, bool withContact, const char* contactUser,
+                  const char* contactHost = nullptr);
     osip_message* BuildAnswer(const ServerTxn& txn, int status);
     osip_message* BuildInDialog(Call& call, const char* method);
     void Remember(const std::string& tag, CSIPPacket* packet);
@@ -149,6 +152,8 @@ private:
     std::map<std::string, ClientTxn> m_clientTxns; // by Via branch
     std::map<int, Call> m_calls;
     std::map<std::string, Resend> m_resends;
+    // Call-ID of each SUBSCRIBE sent, to its From tag: the NOTIFYs of that dialog.
+    std::map<std::string, std::string> m_subscriptions;
     std::vector<AuthInfo> m_auth;
     char m_localSubscriptionTag[64] = {};
     int m_registrationId = -1;

@@ -9,6 +9,7 @@
 #include <vector>
 #include <gtest/gtest.h>
 #include <cstring>
+#include <ctime>
 #include <memory>
 
 using namespace Pavo;
@@ -229,6 +230,65 @@ TEST_F(Agent, MessageRequestTextAndItsAnswerCarryingTheSequence)
     EXPECT_EQ(listener.Count(), 2u);
 }
 
+// A NOTIFY inside the dialog of a SUBSCRIBE this side sent: answered 200 and
+// handed on as kind 4; one of a dialog never subscribed is refused with 481.
+TEST_F(Agent, NotifyOfOwnSubscriptionIsKindFour)
+{
+    auto sub = Make(new CSIPRequest(0));
+    sub->m_kind = 5;
+    sub->SetSequence(4);
+    FillOwn(sub.get());
+    std::strcpy(sub->m_toUser, "U1");
+    std::strcpy(sub->m_subscriptionHost, "127.0.0.1");
+    EXPECT_EQ(sip->SendPacket(sub.get()), 0);
+    std::string text = peer.ReceiveStarting("SUBSCRIBE ", kWait);
+    ASSERT_FALSE(text.empty());
+    peer.SendTo(Port(), Answer(text, 200, "OK", "srv5"));
+    ASSERT_NE(listener.WaitFor([](CSIPPacket* q) { return q->GetDirection() == 1 && q->m_kind == 5; }, kWait), nullptr);
+
+    const std::string from = HeaderOf(text, "From");
+    const std::string ownTag = from.substr(from.find(";tag=") + 5);
+    const std::string callId = HeaderOf(text, "Call-ID");
+    auto notify = [&](const std::string& branch, const std::string& toTag, const std::string& id) {
+        return "NOTIFY sip:5%23127.0.0.1@127.0.0.1:" + std::to_string(Port()) + " SIP/2.0\r\n" + Via(branch) +
+               "Max-Forwards: 70\r\n"
+               "From: <sip:U1@127.0.0.1>;tag=srv5\r\n"
+               "To: <sip:5%23127.0.0.1@127.0.0.1:" +
+               std::to_string(Port()) + ">;tag=" + toTag + "\r\nCall-ID: " + id +
+               "\r\nCSeq: 1 NOTIFY\r\n"
+               "Event: presence\r\nSubscription-State: active;expires=80\r\n"
+               "Content-Type: application/json\r\nContent-Length: 7\r\n\r\n{\"a\":1}";
+    };
+    peer.SendTo(Port(), notify("n1", ownTag, callId));
+    EXPECT_FALSE(peer.ReceiveStarting("SIP/2.0 200", kWait).empty());
+    CSIPPacket* p = listener.WaitFor([](CSIPPacket* q) { return q->GetDirection() == 0 && q->m_kind == 4; }, kWait);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(std::string(p->GetBody(), size_t(p->GetCapacity())), "{\"a\":1}");
+
+    peer.SendTo(Port(), notify("n2", "other", callId));
+    EXPECT_FALSE(peer.ReceiveStarting("SIP/2.0 481", kWait).empty());
+    peer.SendTo(Port(), notify("n3", ownTag, "never@peer"));
+    EXPECT_FALSE(peer.ReceiveStarting("SIP/2.0 481", kWait).empty());
+}
+
+// A refused call names the called user at this side's own host in its Contact.
+TEST_F(Agent, RefusedCallContactIsTheCalledUserAtTheOwnHost)
+{
+    peer.SendTo(Port(), Request("INVITE", "inv9", "", "call-9@peer", 1));
+    CSIPPacket* invite = listener.WaitFor([](CSIPPacket* q) { return q->m_kind == 2; }, kWait);
+    ASSERT_NE(invite, nullptr);
+    auto busy = Make(new CSIPResponse(0));
+    busy->m_kind = 2;
+    busy->m_transactionId = invite->m_transactionId;
+    busy->m_success = 0;
+    busy->m_statusCode = 486;
+    std::strcpy(busy->m_fromHost, "192.0.2.7:5066");
+    EXPECT_EQ(sip->SendPacket(busy.get()), 0);
+    std::string answer = peer.ReceiveStarting("SIP/2.0 486", kWait);
+    ASSERT_FALSE(answer.empty());
+    EXPECT_EQ(HeaderOf(answer, "Contact"), "<sip:tolva@192.0.2.7:5066>");
+}
+
 TEST_F(Agent, FailedAnswerHasSuccessFlagZeroAndItsStatus)
 {
     auto req = Make(new CSIPRequest(2));
@@ -267,6 +327,7 @@ TEST_F(Agent, InviteSendsTheTerminatingZeroAndIsAcknowledgedAfterTheAnswer)
     EXPECT_EQ(HeaderOf(text, "Content-Length"), std::to_string(sdp.size() + 1));
     EXPECT_EQ(BodyOf(text), sdp + std::string(1, '\0'));
     EXPECT_EQ(HeaderOf(text, "Subject"), "G1:3,5#127.0.0.1:3");
+    EXPECT_EQ(HeaderOf(text, "Route"), "<sip:127.0.0.1:" + std::to_string(peer.Port()) + ";lr>");
 
     const std::string answerSdp = "v=0\r\na=rtpmap:8 G711A/8000\r\na=SendChannel: 11 127.0.0.1 30000\r\n";
     peer.SendTo(Port(), Answer(text, 200, "OK", "callee", "application/sdp", answerSdp));
@@ -566,4 +627,36 @@ TEST_F(Agent, ChallengeOfAnotherRealmIsDeliveredAsTheFailure)
     EXPECT_FALSE(static_cast<CSIPResponse*>(p)->IsSuccess());
     EXPECT_EQ(static_cast<CSIPResponse*>(p)->m_statusCode, 401);
     EXPECT_EQ(p->GetSequence(), 12);
+}
+
+// The registration answer's date is compared with the clock, never applied to it.
+TEST_F(Agent, RegistrationAnswerDateIsOnlyLogged)
+{
+    char dirTemplate[] = "/tmp/sipdateXXXXXX";
+    ASSERT_NE(mkdtemp(dirTemplate), nullptr);
+    const std::string dir = dirTemplate;
+    qbx::DPrintLog::instance()->SetLogDir(dir.c_str(), "sipauth");
+    const time_t before = std::time(nullptr);
+    auto reg = Make(new CSIPRegRequest());
+    reg->m_kind = 1;
+    reg->m_regExpires = 15;
+    FillOwn(reg.get());
+    std::strcpy(reg->m_contactHost, "127.0.0.1");
+    reg->m_contactPort = Port();
+    EXPECT_EQ(sip->SendPacket(reg.get()), 0);
+    std::string text = peer.ReceiveStarting("REGISTER ", kWait);
+    ASSERT_FALSE(text.empty());
+    std::string ok = Answer(text, 200, "OK", "r2");
+    ok.insert(ok.find("Content-Length"), "Date: 2001-02-03T04:05:06\r\n");
+    peer.SendTo(Port(), ok);
+    ASSERT_NE(listener.WaitFor([](CSIPPacket* q) { return q->GetDirection() == 1; }, kWait), nullptr);
+    std::string log;
+    for (int i = 0; i < 50 && log.find("2001-02-03T04:05:06") == std::string::npos; ++i) {
+        log = ReadAll(dir);
+        if (log.find("2001-02-03T04:05:06") == std::string::npos)
+            peer.Receive(100);
+    }
+    EXPECT_NE(log.find("registration answer date 2001-02-03T04:05:06 is -"), std::string::npos) << log;
+    EXPECT_NE(log.find("the clock is not set"), std::string::npos) << log;
+    EXPECT_GE(std::time(nullptr), before) << "the clock was not moved back";
 }

@@ -2,8 +2,19 @@
 // send, and the reassembly of frames split at every offset.
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <functional>
+#include <random>
 #include <string>
 #include <vector>
+
+#include "transport/AX_API/TransportLog.h"
 
 #include "transport/RTP/CFIFOBuffer.h"
 #include "transport/RTP/CRTPPacket.h"
@@ -16,15 +27,22 @@ using Bytes = std::vector<uint8_t>;
 struct Collector : IRTPListener {
     std::vector<Bytes> payloads;
     std::vector<uint16_t> seqs;
-    int onRTPPacket(int, int, CRTPPacket* p) override
+    std::vector<int> channels;
+    std::vector<std::string> peers; // "address:port" of onPeerAddress
+    int onRTPPacket(int, int channel, CRTPPacket* p) override
     {
         int n = 0;
         uint8_t* d = p->GetPayload(&n);
         payloads.emplace_back(d, d + n);
         seqs.push_back(p->GetSeq());
+        channels.push_back(channel);
         return 0;
     }
-    int onPeerAddress(int, int, const char*, int) override { return 0; }
+    int onPeerAddress(int, int, const char* address, int port) override
+    {
+        peers.push_back(std::string(address) + ":" + std::to_string(port));
+        return 0;
+    }
 };
 
 // One frame as the platform writes it: X set, profile 1, one word holding
@@ -107,6 +125,141 @@ TEST(RtpTcpFraming, FifoCompactsOrDropsOnOverflow)
     EXPECT_EQ(f.WritePos(), 200);
     EXPECT_EQ(f.AddData(chunk.data(), 262000), -1); // beyond 262143 buffered: emptied
     EXPECT_EQ(f.GetDataLength(), 0);
+}
+
+// Drives the session until the condition holds; false after five seconds.
+bool ProcessUntil(CRTPSession& s, const std::function<bool()>& done)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        if (s.Process() != 0)
+            poll(nullptr, 0, 1);
+    }
+    return true;
+}
+
+int ConnectTo(int port)
+{
+    int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_port = htons(static_cast<uint16_t>(port));
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (fd >= 0 && connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
+        close(fd);
+        fd = -1;
+    }
+    return fd;
+}
+
+int LocalPort(int fd)
+{
+    sockaddr_in a{};
+    socklen_t n = sizeof a;
+    getsockname(fd, reinterpret_cast<sockaddr*>(&a), &n);
+    return ntohs(a.sin_port);
+}
+
+// Appends what the socket has ready without blocking; false once the peer closed.
+bool ReadReady(int fd, Bytes* into)
+{
+    uint8_t buf[8192];
+    for (;;) {
+        pollfd p{fd, POLLIN, 0};
+        if (poll(&p, 1, 0) <= 0)
+            return true;
+        ssize_t n = recv(fd, buf, sizeof buf, 0);
+        if (n <= 0)
+            return false;
+        into->insert(into->end(), buf, buf + n);
+    }
+}
+
+// Kind 1, listening side: the first peer that connects is reported, the owner
+// confirms it by its address, and the stream then flows both ways through it.
+TEST(RtpTcpFraming, ListeningSideConfirmsItsPeerAndSendsThroughIt)
+{
+    Collector c;
+    CRTPSession s(9, 2, RTP_TRANSPORT_TCP);
+    s.SetRTPListener(&c);
+    std::mt19937 pick(std::random_device{}());
+    int port = 0;
+    for (int attempt = 0; attempt < 50 && !port; ++attempt) {
+        const int p = 20000 + static_cast<int>(pick() % 30000);
+        if (s.Listen("127.0.0.1", p) >= 0)
+            port = p;
+    }
+    ASSERT_NE(port, 0) << "no free loopback port";
+    EXPECT_EQ(s.Listen("", port), -1);
+
+    const int peer = ConnectTo(port);
+    ASSERT_GE(peer, 0);
+    ASSERT_TRUE(ProcessUntil(s, [&] { return !c.peers.empty(); }));
+    const int peerPort = LocalPort(peer);
+    EXPECT_EQ(c.peers[0], "127.0.0.1:" + std::to_string(peerPort));
+
+    // Nothing goes out before the peer is confirmed, and only its own address confirms it.
+    const std::string block(3000, 'v');
+    ASSERT_EQ(s.SendData(reinterpret_cast<const uint8_t*>(block.data()), static_cast<int>(block.size())), 0);
+    for (int i = 0; i < 30; ++i)
+        s.Process();
+    Bytes got;
+    ASSERT_TRUE(ReadReady(peer, &got));
+    EXPECT_TRUE(got.empty());
+    EXPECT_EQ(s.ConnectRTP("127.0.0.1", peerPort + 1), -1);
+    EXPECT_EQ(s.ConnectRTP("", peerPort), -1);
+    EXPECT_EQ(s.ConnectRTP("127.0.0.1", peerPort), 0);
+
+    // 3000 bytes at the default 1472: frames of 1472, 1472 and 116 bytes.
+    ASSERT_TRUE(ProcessUntil(s, [&] { return ReadReady(peer, &got) && got.size() >= 1472 + 1472 + 116; }));
+    ASSERT_EQ(got.size(), 1472u + 1472u + 116u);
+    size_t at = 0;
+    for (uint32_t length : {1472u, 1472u, 116u}) {
+        const uint8_t* f = got.data() + at;
+        EXPECT_EQ(f[0], 0x90) << "version 2 with the extension bit";
+        EXPECT_EQ(Bytes(f + 12, f + 20), (Bytes{0x00, 0x01, 0x00, 0x01, static_cast<uint8_t>(length),
+                                                static_cast<uint8_t>(length >> 8), 0, 0}));
+        at += length;
+    }
+
+    // The peer's frames arrive through the accepted connection (object 102).
+    const Bytes back = Frame(77, "back");
+    ASSERT_EQ(send(peer, back.data(), back.size(), 0), static_cast<ssize_t>(back.size()));
+    ASSERT_TRUE(ProcessUntil(s, [&] { return !c.seqs.empty(); }));
+    EXPECT_EQ(c.seqs, std::vector<uint16_t>{77});
+    EXPECT_EQ(c.channels, std::vector<int>{RTP_CHANNEL_SERVER});
+
+    // A second peer is refused: its connection is closed.
+    const int second = ConnectTo(port);
+    ASSERT_GE(second, 0);
+    Bytes none;
+    EXPECT_TRUE(ProcessUntil(s, [&] { return !ReadReady(second, &none); }));
+    EXPECT_EQ(c.peers.size(), 1u);
+    close(second);
+    close(peer);
+}
+
+// The framing's warnings are debug lines (level 1) of the transport logger.
+TEST(RtpTcpFraming, WarningsAreDebugLines)
+{
+    TransportLog& log = TransportLog::Instance();
+    log.SetLevel(1);
+    log.SetConsoleOutput(true);
+    testing::internal::CaptureStderr();
+    Collector c;
+    CRTPSession s(9, 2, RTP_TRANSPORT_TCP);
+    s.SetRTPListener(&c);
+    const Bytes bad = {0x80, 0x60, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 1, 24, 0, 0, 0, 1, 2, 3, 4};
+    Feed(s, bad, 0, bad.size());
+    s.OnSendDone(RTP_CHANNEL_CLIENT, 0, 12345, 0);
+    const std::string out = testing::internal::GetCapturedStderr();
+    log.Reset();
+    log.SetLevel(2);
+    EXPECT_NE(out.find("[DEBUG]wrong protocol: extenstion detection fault while over TCP! \n"), std::string::npos)
+        << out;
+    EXPECT_NE(out.find("[DEBUG]what the ??\n"), std::string::npos) << out;
 }
 
 } // namespace

@@ -7,6 +7,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -595,6 +598,58 @@ TEST_F(PanelTest, StepSliderAndItsBubble)
     panel->OnSetPtzSliderStep(3, 2);
     EXPECT_EQ(ui->m_btnPTZSlider->value(), 2);
     EXPECT_TRUE(log.records.empty()) << "a programmatic change is no operator action";
+}
+
+// Without a skin file the form's own sheet still makes the boxes take a click
+// anywhere on them, and the buttons show their states.
+class PanelWithoutSkinTest : public PanelTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(empty.isValid());
+        ASSERT_TRUE(QDir::setCurrent(empty.path()));
+        PanelTest::SetUp();
+    }
+    void TearDown() override
+    {
+        PanelTest::TearDown();
+        QDir::setCurrent(kittest::WorkDir());
+    }
+    QTemporaryDir empty;
+};
+
+TEST_F(PanelWithoutSkinTest, BoxesTakeClicksOnTheirWholeFace)
+{
+    ASSERT_FALSE(QFile::exists(QStringLiteral("skin/theme/QPtzCtrl/QPtzCtrl.qss")));
+    EXPECT_FALSE(panel->styleSheet().isEmpty());
+    Bind();
+    const QPoint middle = ui->m_btnCenter->rect().center();
+    const QColor off = ui->m_btnCenter->grab().toImage().pixelColor(middle);
+    ModeReports spy(panel);
+    QTest::mouseClick(ui->m_btnMouse, Qt::LeftButton);
+    QTest::mouseClick(ui->m_btnCenter, Qt::LeftButton);
+    ASSERT_EQ(spy.list.size(), 2u);
+    EXPECT_EQ(spy.list[0].cmd, PTZ_CMD_MOUSE_ON);
+    EXPECT_EQ(spy.list[1].cmd, PTZ_CMD_3DSITE_ON);
+    EXPECT_TRUE(ui->m_btnCenter->isChecked());
+    // Switched on, the box shows it without any picture.
+    const QColor on = ui->m_btnCenter->grab().toImage().pixelColor(middle);
+    EXPECT_NE(off, on);
+    EXPECT_GT(on.blue(), on.red() + 60) << on.name().toStdString();
+    ptz.Clear();
+    QTest::mouseClick(ui->m_btnLock, Qt::LeftButton);
+    EXPECT_TRUE(ptz.calls.join(' ').contains(QLatin1String("SetLock("))) << ptz.calls.join(' ').toStdString();
+}
+
+// The height follows the area's own state, also while the panel is not shown.
+TEST(PanelHeight, FollowsTheToggleWhileThePanelIsHidden)
+{
+    QPtzCtrl panel;
+    EXPECT_EQ(panel.GetPanelHeight(), 235);
+    panel.OnBtnMoreFunClicked();
+    EXPECT_EQ(panel.GetPanelHeight(), 340);
+    panel.OnBtnMoreFunClicked();
+    EXPECT_EQ(panel.GetPanelHeight(), 235);
 }
 
 TEST_F(PanelTest, KeyboardCommands)

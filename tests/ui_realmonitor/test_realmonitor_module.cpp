@@ -38,6 +38,10 @@
 #include "ui/common/QSliderX.h"
 #include "tests/fakes/DeviceInfoFake.h"
 #include "tests/ui_realmonitor/FakeTask.h"
+#include "tests/ui_ptz/PtzFakes.h"
+#include "ui/RealMonitor/QAddDevInfoDlg.h"
+#include "ui/Ptz/QPtzCtrl.h"
+#include <QLabel>
 
 using namespace Wyn;
 
@@ -164,6 +168,7 @@ protected:
 
     FakeDeviceInfo devices;
     FakeTask task;
+    ptztest::FakePtz ptz; // outlives the module, which lets go of it when closed
     TestModule module;
 };
 
@@ -434,15 +439,89 @@ TEST_F(LiveModule, DeviceAnswersShowTheirWindowsOrMessages)
     EXPECT_EQ(QStringList{QStringLiteral("DeviceInfo")}, module.infoTitles);
     EXPECT_EQ((QStringList{QStringLiteral("Get Device Info failed!"), QStringLiteral("Get Device State Info failed!")}),
               module.messages);
-    DeviceSignal_s sig;
-    sig.nOper = 1;
-    module.OnDealWithDeviceOperResult(sig, 0);
-    sig.nOper = 9;
-    module.OnDealWithDeviceOperResult(sig, 0);
+    module.OnDealWithDeviceOperResult(DEVICE_SIGNAL_1, 0);
+    module.OnDealWithDeviceOperResult(DeviceSignal_s(9), 0);
     EXPECT_EQ(QStringLiteral("StartManualRecording successful"), module.messages.last());
     EXPECT_EQ(3, module.messages.size());
     module.OnShowChnlInfo(QStringLiteral("1000001$1$0$1")); // no extension record: nothing
     EXPECT_EQ(3, module.messages.size());
+}
+
+// The eight device commands go through the PTZ panel to the PTZ component,
+// and the panel's answers come back to the module's information window.
+TEST_F(LiveModule, DeviceCommandsReachThePanelAndItsAnswersComeBack)
+{
+    using Slot = void (QRealMonitorCtrl::*)(QString, QString);
+    const struct {
+        Slot slot;
+        const char* call;
+        const char* failure;
+    } cases[] = {
+        {&QRealMonitorCtrl::OnDeviceReboot, "DeviceReboot", "RestartDevice failed"},
+        {&QRealMonitorCtrl::OnStartManualRecording, "StartManualRecording", "StartManualRecording failed"},
+        {&QRealMonitorCtrl::OnStopManualRecording, "StopManualRecording", "StopManualRecording failed"},
+        {&QRealMonitorCtrl::OnDeviceRecovery, "DeviceRecovery", "DeviceRecovery failed"},
+        {&QRealMonitorCtrl::OnStopRecovery, "StopRecovery", "StopRecovery failed"},
+        {&QRealMonitorCtrl::OnDeviceAlarmReset, "DeviceAlarmReset", "DeviceAlarmReset failed"},
+        {&QRealMonitorCtrl::OnGetDeviceInfo, "GetDeviceInfo", "GetDeviceInfo failed"},
+        {&QRealMonitorCtrl::OnGetDeviceStatus, "GetDeviceStatus", "GetDeviceStatusInfo failed"},
+    };
+    // Without a PTZ component the panel refuses: each command shows its failure.
+    for (const auto& c : cases)
+        (module.*c.slot)(QStringLiteral("1000001"), QStringLiteral("1000001$1$0$1"));
+    QStringList failures;
+    for (const auto& c : cases)
+        failures << QLatin1String(c.failure);
+    EXPECT_EQ(failures, module.messages);
+
+    ASSERT_EQ(0, module.SetPtzComponent(&ptz, nullptr));
+    module.messages.clear();
+    ptz.Clear();
+    for (const auto& c : cases)
+        (module.*c.slot)(QStringLiteral("1000001"), QStringLiteral("7"));
+    (module.*cases[0].slot)(QString(), QStringLiteral("7")); // no device: nothing
+    QStringList calls;
+    for (const auto& c : cases)
+        calls << QStringLiteral("%1(1000001,7)")
+                     .arg(QLatin1String(c.call) == QLatin1String("GetDeviceStatus")
+                              ? QStringLiteral("GetDeviceStatusInfo")
+                              : QLatin1String(c.call));
+    EXPECT_EQ(calls, ptz.calls);
+    EXPECT_TRUE(module.messages.isEmpty()) << module.messages.join(QLatin1Char('|')).toStdString();
+
+    ASSERT_FALSE(ptz.listeners.empty()); // the panel's comes first
+    DeviceInfoMsg_s info;
+    std::memset(&info, 0, sizeof info);
+    std::strcpy(info.text[0], "1000001");
+    DeviceStatusInfoMsg_s status;
+    std::memset(&status, 0, sizeof status);
+    ptz.listeners[0]->OnDeviceInfoResult(&info, 0);
+    ptz.listeners[0]->OnDeviceStatusInfoResult(&status, 0);
+    ptz.listeners[0]->OnDeviceRebootResult(0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return module.infoTitles.size() == 2 && !module.messages.isEmpty(); }, 3000));
+    EXPECT_EQ((QStringList{QStringLiteral("DeviceInfo"), QStringLiteral("DeviceStatusInfo")}), module.infoTitles);
+    EXPECT_EQ(QStringList{QStringLiteral("DeviceReboot successful")}, module.messages);
+}
+
+// The information window is the module's two-pairs-a-line dialog.
+TEST(LiveModuleInfoWindow, IsTheDeviceInformationDialog)
+{
+    struct Module : QRealMonitorCtrl {
+        int ShowMessage(const QString&, int) override { return 1; }
+    } module;
+    DeviceInfoMsg_s info;
+    std::memset(&info, 0, sizeof info);
+    std::strcpy(info.text[0], "1000001");
+    module.OnShowDeviceInfo(&info, 0);
+    auto* dlg = module.findChild<QAddDevInfoDlg*>();
+    ASSERT_NE(nullptr, dlg);
+    EXPECT_TRUE(dlg->isVisible());
+    EXPECT_EQ(QStringLiteral("DeviceInfo"), dlg->labelTitle->text());
+    EXPECT_EQ(QStringLiteral("DevId:"), dlg->label[0]->text());
+    EXPECT_EQ(QStringLiteral("1000001"), dlg->Info[0]->text());
+    EXPECT_TRUE(dlg->label[11]->isVisibleTo(dlg));
+    EXPECT_FALSE(dlg->label[12]->isVisibleTo(dlg));
+    dlg->close();
 }
 
 TEST_F(LiveModule, IntelligentVideoNoticeFreesItsBuffers)

@@ -80,17 +80,17 @@ TEST(LiveDeviceTexts, DeviceStatusMapsEachLineByItsOwnText)
 {
     DeviceStatusInfoMsg_s r;
     std::memset(&r, 0, sizeof r);
-    std::strcpy(r.text2, "OFF "); // Encode
-    std::strcpy(r.text3, "ON");   // Record
-    std::strcpy(r.text4, "2026-12-29 03:00:00");
-    std::strcpy(r.text5[0], "1000002");  // DevId
-    std::strcpy(r.text5[1], "BAD");      // Status
-    std::strcpy(r.text5[2], "2");        // AlarmNum
-    std::strcpy(r.text5[3], "OFFLINE "); // ONLINE
-    std::strcpy(r.text5[4], "a1");
-    std::strcpy(r.text5[5], "OFFDUTY");
-    std::strcpy(r.text5[6], "a2");
-    std::strcpy(r.text5[7], "ALARM "); // a blank too many: unknown
+    std::strcpy(r.head[1], "OFF "); // Encode
+    std::strcpy(r.head[2], "ON");   // Record
+    std::strcpy(r.wide, "2026-12-29 03:00:00");
+    std::strcpy(r.tail[0], "1000002");  // DevId
+    std::strcpy(r.tail[1], "BAD");      // Status
+    std::strcpy(r.tail[2], "2");        // AlarmNum
+    std::strcpy(r.tail[3], "OFFLINE "); // ONLINE
+    std::strcpy(r.tail[4], "a1");
+    std::strcpy(r.tail[5], "OFFDUTY");
+    std::strcpy(r.tail[6], "a2");
+    std::strcpy(r.tail[7], "ALARM "); // a blank too many: unknown
     const QStringList list = LiveDeviceTexts::DeviceStatusList(r);
     const QStringList want = {"ONLINE:",       "OffLine",
                               "Status:",       "UnKnown",
@@ -104,8 +104,8 @@ TEST(LiveDeviceTexts, DeviceStatusMapsEachLineByItsOwnText)
                               "AlarmId2:",     "a2",
                               "AlarmStatus2:", "UnKnown"};
     EXPECT_EQ(want, list);
-    std::strcpy(r.text5[3], "OFFLINE"); // without the trailing blank
-    std::strcpy(r.text2, "OFF");
+    std::strcpy(r.tail[3], "OFFLINE"); // without the trailing blank
+    std::strcpy(r.head[1], "OFF");
     const QStringList other = LiveDeviceTexts::DeviceStatusList(r);
     EXPECT_EQ(QStringLiteral("UnKnown"), other[1]);
     EXPECT_EQ(QStringLiteral("UnKnown"), other[5]);

@@ -2,11 +2,13 @@
 // checks, status icons, changes in place and right-click menus.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 
 #include <QDragEnterEvent>
 #include <QLineEdit>
+#include <QMetaMethod>
 #include <QMimeData>
 #include <QSignalSpy>
 
@@ -605,13 +607,51 @@ namespace treetest {
 namespace {
 
 // A manager keeps its listener: notices after the control went reach nobody.
-// Device information that holds right 0x80 on the alarm outputs it lists.
+// Device information over an organisation store that holds right 0x80 on the
+// alarm outputs it lists; the menu reads the outputs only through it.
 class AlarmRights : public Wyn::DeviceInfoFake {
 public:
+    Zqo::DGroupParser* store = nullptr;
     std::set<std::string> allowed;
     bool IsRight(const char* id, int right, int unitType) override
     {
         return right == 0x80 && unitType == 4 && allowed.count(id) > 0;
+    }
+    int GetChnlCount(const char* dev, int unitType, int unitIndex) override
+    {
+        return store->GetChnlCount(dev, unitType, unitIndex);
+    }
+    int GetUnitCount(const char* dev, int unitType, int* out) override
+    {
+        return store->GetUnitCount(dev, unitType, *out);
+    }
+    int GetChnlInfoByIndex(const char* dev, int unitType, int unitIndex, int pos, Wyn::ChannelInfo* out,
+                           int recordUnitType) override
+    {
+        return Read(recordUnitType, out, [&](Zqo::ChannelInfo* c) {
+            return unitType == recordUnitType ? store->GetChnlInfoByPos(dev, unitType, unitIndex, pos, c) : -1;
+        });
+    }
+    int GetChnlInfo(const char* id, Wyn::ChannelInfo* out, int recordUnitType) override
+    {
+        return Read(recordUnitType, out, [&](Zqo::ChannelInfo* c) { return store->GetChnlInfo(c, id); });
+    }
+
+private:
+    template <typename F>
+    int Read(int recordUnitType, Wyn::ChannelInfo* out, F read)
+    {
+        Zqo::AlarmOutChannelInfo alarmOut;
+        Zqo::DynChannelInfo dyn;
+        Zqo::ChannelInfo* c = recordUnitType == 4    ? static_cast<Zqo::ChannelInfo*>(&alarmOut)
+                              : recordUnitType == 10 ? &dyn
+                                                     : nullptr;
+        if (!c || read(c) != 0)
+            return -1;
+        out->strChannelId = c->strChannelId.c_str();
+        out->strName = c->strName.c_str();
+        out->nChannelType = c->nChannelType;
+        return 0;
     }
 };
 
@@ -646,8 +686,8 @@ TEST(TreeMenu, AlarmOutputMenuListsFiveOutputsWithTheirCommands)
     Zqo::DGroupParser store;
     std::string doc = AlarmHostsDocument();
     ASSERT_EQ(0, store.LoadBuffer(&doc[0], int(doc.size()), 0));
-    Wyn::TreeShared::SetParser(&store);
     AlarmRights rights;
+    rights.store = &store;
     for (int i : {1, 2, 4, 5, 6, 7})
         rights.allowed.insert("h7$4$0$" + std::to_string(i));
     Wyn::QDeviceTreeWnd org(nullptr, 1);
@@ -712,7 +752,43 @@ TEST(TreeMenu, AlarmOutputMenuListsFiveOutputsWithTheirCommands)
     // Without the switch a device without a grid gets no menu.
     action.SetAlarmOutMenuEnabled(false);
     EXPECT_FALSE(action.BuildMenu(h7.get(), &org));
-    Wyn::TreeShared::SetParser(nullptr);
+}
+
+// Commands the embedding modules connect though no entry of this menu issues them.
+TEST(TreeMenu, ActionDeclaresTheModulesCommandSignals)
+{
+    const QMetaObject& meta = Wyn::QDevTreeRClickAction::staticMetaObject;
+    const char* const signatures[] = {
+        "sgnShowSysConfig(QString)",
+        "sgnShowChnlInfo(QString)",
+        "sgnDeviceReboot(QString,QString)",
+        "sgnOpenManualKinescope(QString,QString)",
+        "sgnCloseManualKinescope(QString,QString)",
+        "sgnOpenDeviceContral(QString,QString)",
+        "sgnCloseDeviceContral(QString,QString)",
+        "sgnDeviceAlarmReset(QString,QString)",
+        "sgnDeviceInfoQuery(QString,QString)",
+        "sgnDeviceStatusQuery(QString,QString)",
+        "sgnDeviceZeroEncode(QString)",
+        "sgnDirSearch(QString)",
+        "sgnChannelRepare(QString)",
+        "sgnShowDevIvsCfgDlg(QString)",
+        "sgnShowChnlIvsCfgDlg(QString)",
+        "sgnSetDecoderDeviceReboot(QString)",
+        "sgnDecoderDeviceInfoQuery(QString)",
+        "sgnDecoderDeviceStatusQuery(QString)",
+        "sgnDoAlarmLinkAction(QString,bool)",
+        "sgnAlarmLinkActionMore(QString)",
+    };
+    int previous = -1;
+    for (const char* signature : signatures) {
+        const int index = meta.indexOfSignal(signature);
+        EXPECT_GT(index, previous) << signature << ": declared, in this order";
+        previous = std::max(previous, index);
+    }
+    const QMetaMethod search = meta.method(meta.indexOfSignal("sgnDirSearch(QString)"));
+    ASSERT_TRUE(search.isValid());
+    EXPECT_EQ(QList<QByteArray>{"strCoding"}, search.parameterNames());
 }
 
 TEST(TreeChanges, NoticesAfterTheControlWentReachNobody)

@@ -26,7 +26,7 @@ int CFIFOBuffer::AddData(const char* data, int n)
         return -1;
     if (m_writePos + n > kSize - 1) {
         if (m_writePos - m_readPos + n > kSize - 1) {
-            TRANSPORT_LOG(0, "fifo buffer overflow, len %d, _readPos %d, _writePos %d", n, m_readPos, m_writePos);
+            TRANSPORT_LOG(1, "fifo buffer overflow, len %d, _readPos %d, _writePos %d", n, m_readPos, m_writePos);
             m_readPos = m_writePos = 0;
             return -1;
         }

@@ -29,7 +29,7 @@ int32_t CRTCPPacket::release()
 {
     int32_t n = --m_count;
     if (n < 0) {
-        TRANSPORT_LOG(0, "error, _ref %d < 0", n);
+        TRANSPORT_LOG(1, "error, _ref %d < 0", n);
         return n;
     }
     if (n > 0)

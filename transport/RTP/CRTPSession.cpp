@@ -7,6 +7,7 @@
 
 #include "transport/AX_API/AX_Time.h"
 #include "transport/AX_API/TPTCPClient.h"
+#include "transport/AX_API/TPTCPServer.h"
 #include "transport/AX_API/TPUDPClient.h"
 #include "transport/AX_API/TPUDPServer.h"
 #include "transport/AX_API/TransportLog.h"
@@ -22,6 +23,24 @@ void copyText(char* dst, size_t cap, const char* src)
     if (n)
         memcpy(dst, src, n);
     dst[n] = 0;
+}
+
+// Family, address and port; the padding of the storage is not compared.
+bool SameAddress(const sockaddr_storage& a, const sockaddr_storage& b)
+{
+    if (a.ss_family != b.ss_family)
+        return false;
+    if (a.ss_family == AF_INET) {
+        const auto& x = reinterpret_cast<const sockaddr_in&>(a);
+        const auto& y = reinterpret_cast<const sockaddr_in&>(b);
+        return x.sin_port == y.sin_port && x.sin_addr.s_addr == y.sin_addr.s_addr;
+    }
+    if (a.ss_family == AF_INET6) {
+        const auto& x = reinterpret_cast<const sockaddr_in6&>(a);
+        const auto& y = reinterpret_cast<const sockaddr_in6&>(b);
+        return x.sin6_port == y.sin6_port && memcmp(&x.sin6_addr, &y.sin6_addr, sizeof x.sin6_addr) == 0;
+    }
+    return false;
 }
 
 void destroy(ITPObject*& socket)
@@ -83,10 +102,16 @@ int CRTPSession::Listen(const char* address, int port)
     CNewMutexGuard g(m_mutex);
     if (m_transport == RTP_TRANSPORT_INTERLEAVED)
         return 0;
-    if (m_transport == RTP_TRANSPORT_TCP)
-        return -1; // the listening side of the TCP framing is not offered here
     copyText(m_listenAddress, sizeof m_listenAddress, address);
     m_listenPort = port;
+    if (m_transport == RTP_TRANSPORT_TCP) {
+        // One accepted peer carries the stream once ConnectRTP has confirmed it; no RTCP socket.
+        destroy(m_rtpServer);
+        m_rtpServer = new TPTCPServer(this, RTP_CHANNEL_SERVER);
+        PrepareSocket(m_rtpServer);
+        m_rtpServer->SetMaxQueued(m_queueLimit);
+        return m_rtpServer->Listen(address, port, 1);
+    }
     destroy(m_rtpServer);
     m_rtpServer = new TPUDPServer(this, RTP_CHANNEL_SERVER);
     PrepareSocket(m_rtpServer);
@@ -104,7 +129,7 @@ int CRTPSession::Listen(const char* address, int port)
 int CRTPSession::ConnectRTP(const char* address, int port)
 {
     if (m_transport == RTP_TRANSPORT_TCP)
-        return Connect(address, port);
+        return ConfirmTcpPeer(address, port);
     if (m_transport != RTP_TRANSPORT_UDP || !address || !*address || port <= 0)
         return -1;
     CNewMutexGuard g(m_mutex);
@@ -116,6 +141,19 @@ int CRTPSession::ConnectRTP(const char* address, int port)
     if (m_localAddress[0])
         return m_rtpClient->ConnectFrom(m_localAddress, m_localPort, address, port);
     return m_rtpClient->Connect(address, port);
+}
+
+int CRTPSession::ConfirmTcpPeer(const char* address, int port)
+{
+    sockaddr_storage expected{};
+    socklen_t length = 0;
+    if (!address || !*address || port <= 0 || AX_ResolveAddress(&expected, address, port, &length) != 0)
+        return -1;
+    CNewMutexGuard g(m_mutex);
+    if (m_rtpPeerLen == 0 || length != m_rtpPeerLen || !SameAddress(expected, m_rtpPeer))
+        return -1;
+    m_peerConfirmed = true;
+    return 0;
 }
 
 int CRTPSession::ConnectRTCP(const char* address, int port)
@@ -247,7 +285,7 @@ int CRTPSession::CheckQueue()
     if (m_queueLimit != 0 && n > m_queueLimit) {
         if (m_noDrop)
             return -3;
-        TRANSPORT_LOG(0, "rtp buffer exceed ,clean all.");
+        TRANSPORT_LOG(1, "rtp buffer exceed ,clean all.");
         for (CRTPPacket* p : m_queue)
             p->release();
         m_queue.clear();
@@ -617,7 +655,7 @@ void CRTPSession::ReassembleTcp(int objectId, const char* data, int length)
         *slot = new CFIFOBuffer;
     CFIFOBuffer* buf = *slot;
     if (buf->AddData(data, length) != 0)
-        TRANSPORT_LOG(0, objectId == RTP_CHANNEL_CLIENT ? "warning: _remoteRTPBuffer->AddData() failed!!\n"
+        TRANSPORT_LOG(1, objectId == RTP_CHANNEL_CLIENT ? "warning: _remoteRTPBuffer->AddData() failed!!\n"
                                                         : "warning: _localRTPBuffer->AddData() failed!!\n");
     while (buf->GetDataLength() >= kTcpHeader) {
         const uint8_t* f = reinterpret_cast<const uint8_t*>(buf->GetData());
@@ -632,7 +670,7 @@ void CRTPSession::ReassembleTcp(int objectId, const char* data, int length)
         int frame = f[ext + 4] | (f[ext + 5] << 8);
         // A frame shorter than its own header would never advance: the same fault as a missing extension.
         if (!x || words != 1 || profile != 1 || frame < need) {
-            TRANSPORT_LOG(0, "wrong protocol: extenstion detection fault while over TCP! \n");
+            TRANSPORT_LOG(1, "wrong protocol: extenstion detection fault while over TCP! \n");
             return;
         }
         if (buf->GetDataLength() < frame)
@@ -661,7 +699,7 @@ int CRTPSession::onConnect(int objectId, int peerId, const char* address, int po
     if (m_transport != RTP_TRANSPORT_TCP)
         return 0;
     if (objectId != RTP_CHANNEL_CLIENT && objectId != RTP_CHANNEL_SERVER) {
-        TRANSPORT_LOG(0, "onConnect wtf? \n");
+        TRANSPORT_LOG(1, "onConnect wtf? \n");
         return 0;
     }
     if (m_rtpPeerLen != 0)
@@ -678,11 +716,11 @@ int CRTPSession::OnSendDone(int, int, int sendId, int byteCount)
         return 0;
     auto it = m_inFlight.find(sendId);
     if (it == m_inFlight.end()) {
-        TRANSPORT_LOG(0, "what the ??\n");
+        TRANSPORT_LOG(1, "what the ??\n");
         return 0;
     }
     if (byteCount != 0) {
-        TRANSPORT_LOG(0, "warning : RTP over TCP, send partial!!\n");
+        TRANSPORT_LOG(1, "warning : RTP over TCP, send partial!!\n");
         return 0;
     }
     ++m_packetsSent;

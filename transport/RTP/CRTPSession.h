@@ -118,6 +118,8 @@ protected:
     void ReassembleTcp(int objectId, const char* data, int length);
     void DeliverRtcpDatagram(const uint8_t* data, int length, int channel);
     int ProcessTcp();
+    // Kind 1: 0 and the peer confirmed when (address, port) is the accepted peer, else -1.
+    int ConfirmTcpPeer(const char* address, int port);
     int SendReport(bool sender);
 
     CNewMutex* m_mutex;

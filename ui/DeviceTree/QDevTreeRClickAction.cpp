@@ -4,10 +4,7 @@
 #include <QCursor>
 #include <QScreen>
 
-#include "components/TreeDataManager/TreeSharedState.h"
 #include "components/DeviceInfo/IDeviceInfoComponent.h"
-#include "model/ChannelInfo.h"
-#include "model/DGroupParser.h"
 #include "ui/DeviceTree/ITreePlayGrid.h"
 #include "ui/DeviceTree/QFavouriteAddWnd.h"
 #include "ui/DeviceTree/QDeviceTreeWnd.h"
@@ -173,8 +170,7 @@ void QDevTreeRClickAction::RunAction(QAction* chosen)
 void QDevTreeRClickAction::AddAlarmOutMenu(TreeItem* device)
 {
     IDeviceInfoComponent* info = m_pMenu->DeviceInfo();
-    Zqo::DGroupParser* store = TreeShared::Parser();
-    if (!info || !store || !device)
+    if (!info || !device)
         return;
     const QByteArray devId = device->GetId().toUtf8();
     const bool enabled = device->GetStatus() != 0;
@@ -184,33 +180,35 @@ void QDevTreeRClickAction::AddAlarmOutMenu(TreeItem* device)
     };
     std::vector<Output> outputs;
     // Alarm outputs the user may drive, then the dynamic channels of an alarm-output kind.
-    const int count = store->GetChnlCount(devId.constData(), 4, 0);
+    const int count = info->GetChnlCount(devId.constData(), 4, 0);
     for (int pos = 0; pos < count; ++pos) {
-        Zqo::AlarmOutChannelInfo c;
-        if (store->GetChnlInfoByPos(devId.constData(), 4, 0, pos, &c) == 0 &&
+        AlarmOutChannelInfo c;
+        if (info->GetChnlInfoByIndex(devId.constData(), 4, 0, pos, &c) == 0 &&
             info->IsRight(c.strChannelId.c_str(), 0x80, 4))
-            outputs.push_back({c.strChannelId.c_str(), 4});
+            outputs.push_back({c.strChannelId, 4});
     }
     int units = 0;
-    if (store->GetUnitCount(devId.constData(), 10, units) == 0) {
+    if (info->GetUnitCount(devId.constData(), 10, &units) == 0) {
         for (int u = 0; u < units; ++u) {
-            const int n = store->GetChnlCount(devId.constData(), 10, u);
+            const int n = info->GetChnlCount(devId.constData(), 10, u);
             for (int pos = 0; pos < n; ++pos) {
-                Zqo::DynChannelInfo c;
-                if (store->GetChnlInfoByPos(devId.constData(), 10, u, pos, &c) == 0 && c.nChannelType >= 1850 &&
+                DynChannelInfo c;
+                if (info->GetChnlInfoByIndex(devId.constData(), 10, u, pos, &c) == 0 && c.nChannelType >= 1850 &&
                     c.nChannelType <= 1867)
-                    outputs.push_back({c.strChannelId.c_str(), 10});
+                    outputs.push_back({c.strChannelId, 10});
             }
         }
     }
     const QFontMetrics metrics(m_pMenu->font());
     for (size_t i = 0; i < outputs.size() && i < 5; ++i) {
         // Read again by id; one that cannot be read still uses its place.
-        Zqo::AlarmOutChannelInfo out;
-        Zqo::DynChannelInfo dyn;
-        Zqo::ChannelInfo* c = outputs[i].unitType == 4 ? static_cast<Zqo::ChannelInfo*>(&out) : &dyn;
-        if (store->GetChnlInfo(c, outputs[i].id.c_str()) != 0)
+        AlarmOutChannelInfo out;
+        DynChannelInfo dyn;
+        const int read = outputs[i].unitType == 4 ? info->GetChnlInfo(outputs[i].id.c_str(), &out)
+                                                  : info->GetChnlInfo(outputs[i].id.c_str(), &dyn);
+        if (read != 0)
             continue;
+        const ChannelInfo* c = outputs[i].unitType == 4 ? static_cast<const ChannelInfo*>(&out) : &dyn;
         QString label;
         QCommon::ElideTextRight(metrics, 120, QString::fromUtf8(c->strName.c_str()), label);
         QAction* entry = m_pMenu->addAction(label);

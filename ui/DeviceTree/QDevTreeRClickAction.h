@@ -98,6 +98,13 @@ signals:
     void sgnDeviceInfoQuery(QString strDevID, QString strSZ);
     void sgnDeviceStatusQuery(QString strDevID, QString strSZ);
     void sgnDeviceZeroEncode(QString strDevID);
+    void sgnDirSearch(QString strCoding);
+    void sgnChannelRepare(QString strCamID);
+    void sgnShowDevIvsCfgDlg(QString strDevId);
+    void sgnShowChnlIvsCfgDlg(QString strCameraId);
+    void sgnSetDecoderDeviceReboot(QString strDevId);
+    void sgnDecoderDeviceInfoQuery(QString strDevId);
+    void sgnDecoderDeviceStatusQuery(QString strDevId);
     void sgnDoAlarmLinkAction(QString strChlId, bool bOpen);
     void sgnAlarmLinkActionMore(QString strDevId);
 

@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "components/TreeDataManager/CTreeData.h"
 #include "components/TreeDataManager/ITreeDataMgrComponent.h"
@@ -50,6 +51,9 @@ TreeNodeCopy Copy(TreeDataNode* node)
         c.state = item->nState;
         c.name = item->strName;
         c.id = IdOf(item);
+        // The manager's organisation root carries no code: it is the store's root department.
+        if (c.id.empty() && item->nType == TREE_ITEM_ORG_ROOT)
+            c.id = "001";
         if (auto* d = dynamic_cast<const Device_Tree_Item_Dev*>(item)) {
             c.ip = d->strIp;
             c.sn = d->strDeviceSN;
@@ -252,44 +256,58 @@ void QDeviceTreeCtrl::RequestTree()
             struct Step {
                 TreeDataNode* node;
                 TreeItem* parent;
+                TreeDataNode* foldedDevice; // the device a channel stands for, when folded
             };
-            std::vector<Step> stack{{root, nullptr}};
+            std::vector<Step> stack{{root, nullptr, nullptr}};
             while (!stack.empty()) {
                 const Step s = stack.back();
                 stack.pop_back();
                 if (s.parent && !Admits(s.node))
                     continue;
                 const TreeNodeCopy c = Copy(s.node);
-                const int parentType = s.parent ? s.parent->GetDeviceType() : -1;
-                TreeItem* item = NewItem(c, s.parent, parentType);
-                item->setIcon(0, GetTreeIcon(item->GetTypeMask(), item->GetStatus(), iconFlags));
-                if (byIp && item->IsDevice() && !item->GetIp().isEmpty())
-                    item->setData(0, item->GetIp());
-                if (s.parent)
-                    s.parent->appendChild(item);
-                else
-                    built->top = item;
-                built->nodeItem.insert(s.node, item);
-                if (!item->GetId().isEmpty())
-                    built->idItem.insert(item->GetId(), item);
-                if (IsDepartmentItem(item))
-                    built->counts[item]; // every department shows its counts, 0 of 0 at least
-                if (item->IsDevice()) {
-                    for (TreeItem* a = item->parent(); a; a = a->parent()) {
-                        if (!IsDepartmentItem(a))
-                            continue;
-                        Count& n = built->counts[a];
-                        ++n.total;
-                        if (item->GetStatus() & 0x1)
-                            ++n.online;
+                TreeItem* under = s.parent;
+                TreeDataNode* folded = nullptr;
+                if (type == 1 && s.parent && Folds(c)) {
+                    // The device gives its place to its channels.
+                    folded = s.node;
+                } else {
+                    const TreeDataNode* device = s.foldedDevice;
+                    TreeItem* item = NewItem(c, s.parent,
+                                             device     ? DeviceTypeOfItemType(device->pItem->nType)
+                                             : s.parent ? s.parent->GetDeviceType()
+                                                        : -1);
+                    if (device) {
+                        item->SetChnlDevId(QString::fromStdString(IdOf(device->pItem)));
+                        built->foldedUnder.insert(s.node, s.foldedDevice);
                     }
+                    item->setIcon(0, GetTreeIcon(item->GetTypeMask(), item->GetStatus(), iconFlags));
+                    if (byIp && item->IsDevice() && !item->GetIp().isEmpty())
+                        item->setData(0, item->GetIp());
+                    if (s.parent)
+                        s.parent->appendChild(item);
+                    else
+                        built->top = item;
+                    built->nodeItem.insert(s.node, item);
+                    if (!item->GetId().isEmpty())
+                        built->idItem.insert(item->GetId(), item);
+                    if (IsDepartmentItem(item))
+                        built->counts[item]; // every department shows its counts, 0 of 0 at least
+                    if (item->IsDevice() || device) {
+                        for (TreeItem* a = item->parent(); a; a = a->parent()) {
+                            if (!IsDepartmentItem(a))
+                                continue;
+                            Count& n = built->counts[a];
+                            ++n.total;
+                            if (item->GetStatus() & 0x1)
+                                ++n.online;
+                        }
+                    }
+                    under = item;
                 }
                 // Children pushed last-first, so they come out in order.
-                std::vector<TreeDataNode*> kids;
-                for (TreeDataNode* k = s.node->pFirstChild; k; k = k->pNextSibling)
-                    kids.push_back(k);
+                const std::vector<TreeDataNode*> kids = ShownChildren(s.node, type);
                 for (auto k = kids.rbegin(); k != kids.rend(); ++k)
-                    stack.push_back({*k, item});
+                    stack.push_back({*k, under, folded ? folded : nullptr});
             }
         }
         manager->UnlockTree();
@@ -302,6 +320,26 @@ void QDeviceTreeCtrl::RequestTree()
         QMetaObject::invokeMethod(
             this, [this, built] { ApplyBuilt(built); }, Qt::QueuedConnection);
     });
+}
+
+bool QDeviceTreeCtrl::Folds(const TreeNodeCopy& c) const
+{
+    return IsDeviceItemType(c.type) && m_filter.PassesTypeFilter(ItemTypeMask(c.type, DeviceTypeOfItemType(c.type)));
+}
+
+std::vector<TreeDataNode*> QDeviceTreeCtrl::ShownChildren(TreeDataNode* node, int treeType)
+{
+    // A channel listed twice under its device (a checkpoint channel is also an
+    // encoder channel) shows once in an organisation tree.
+    std::vector<TreeDataNode*> kids;
+    std::set<std::string> ids;
+    for (TreeDataNode* k = node->pFirstChild; k; k = k->pNextSibling) {
+        const std::string id = k->pItem && IsChannelItemType(k->pItem->nType) ? IdOf(k->pItem) : std::string();
+        if (treeType == 1 && !id.empty() && !ids.insert(id).second)
+            continue;
+        kids.push_back(k);
+    }
+    return kids;
 }
 
 TreeItem* QDeviceTreeCtrl::NewItem(const TreeNodeCopy& c, TreeItem* parent, int parentDeviceType) const
@@ -369,6 +407,7 @@ void QDeviceTreeCtrl::ApplyBuilt(Built* built, bool pump)
         b->top = nullptr;
     }
     m_mapNodeItem.swap(b->nodeItem);
+    m_mapFoldedUnder.swap(b->foldedUnder);
     m_mapIdItem.swap(b->idItem);
     m_mapCheckedItems.clear();
     m_mapDepCount.swap(b->counts);
@@ -1096,7 +1135,7 @@ void QDeviceTreeCtrl::HandleState(const TreeCtrlMsg& m)
     item->SetStatus(now);
     item->setIcon(0, GetTreeIcon(item->GetTypeMask(), now, m_nIconFlags));
     RefreshItem(item);
-    if (m_nTreeType == 1 && item->IsDevice() && ((old ^ now) & 0x1))
+    if (m_nTreeType == 1 && CountsAsDevice(item) && ((old ^ now) & 0x1))
         RaiseOnline(item, now & 0x1);
 }
 
@@ -1115,14 +1154,36 @@ void QDeviceTreeCtrl::HandleInsert(const TreeCtrlMsg& m)
         return;
     int row = 0;
     if (m.prev) {
-        TreeItem* prev = m_mapNodeItem.value(m.prev);
+        TreeItem* prev = ItemOrLastFolded(m.prev);
         row = prev && prev->parent() == parent ? prev->row() + 1 : parent->childCount();
     }
+    if (m_nTreeType == 1 && Folds(m.nodes.front())) {
+        // A device shown as its channels: they go where the device would.
+        const TreeNodeCopy& device = m.nodes.front();
+        std::set<std::string> ids;
+        for (const TreeNodeCopy& c : m.nodes) {
+            if (c.parent != device.node || !IsChannelItemType(c.type) || !ids.insert(c.id).second)
+                continue;
+            TreeItem* item = NewItem(c, parent, DeviceTypeOfItemType(device.type));
+            item->SetChnlDevId(QString::fromStdString(device.id));
+            item->setIcon(0, GetTreeIcon(item->GetTypeMask(), item->GetStatus(), m_nIconFlags));
+            Model()->BeginInsertRows(parent, row, row);
+            parent->insertChild(row++, item);
+            Model()->EndInsertRows();
+            IndexItem(item);
+            m_mapFoldedUnder.insert(c.node, device.node);
+            CountDevice(item, +1);
+        }
+        return;
+    }
     QHash<TreeDataNode*, TreeItem*> made;
+    std::set<std::pair<TreeDataNode*, std::string>> channels; // (parent, id): each channel once
     TreeItem* top = nullptr;
     for (const TreeNodeCopy& c : m.nodes) {
         TreeItem* p = top ? made.value(c.parent) : parent;
         if (!p)
+            continue;
+        if (m_nTreeType == 1 && top && IsChannelItemType(c.type) && !channels.insert({c.parent, c.id}).second)
             continue;
         TreeItem* item = NewItem(c, p, p->GetDeviceType());
         item->setIcon(0, GetTreeIcon(item->GetTypeMask(), item->GetStatus(), m_nIconFlags));
@@ -1154,8 +1215,36 @@ void QDeviceTreeCtrl::HandleInsert(const TreeCtrlMsg& m)
     }
 }
 
+TreeItem* QDeviceTreeCtrl::ItemOrLastFolded(TreeDataNode* node) const
+{
+    const QList<TreeItem*> folded = FoldedChannels(node);
+    return folded.isEmpty() ? m_mapNodeItem.value(node) : folded.last();
+}
+
+QList<TreeItem*> QDeviceTreeCtrl::FoldedChannels(TreeDataNode* device) const
+{
+    QList<TreeItem*> items;
+    if (!device)
+        return items;
+    for (auto it = m_mapFoldedUnder.begin(); it != m_mapFoldedUnder.end(); ++it)
+        if (it.value() == device)
+            if (TreeItem* i = m_mapNodeItem.value(it.key()))
+                items << i;
+    std::sort(items.begin(), items.end(), [](TreeItem* a, TreeItem* b) { return a->row() < b->row(); });
+    return items;
+}
+
 void QDeviceTreeCtrl::HandleDelete(const TreeCtrlMsg& m)
 {
+    m_mapFoldedUnder.remove(m.node);
+    const QList<TreeItem*> folded = FoldedChannels(m.node);
+    if (!folded.isEmpty()) {
+        for (TreeItem* i : folded) {
+            m_mapFoldedUnder.remove(i->GetNode());
+            RemoveItem(i);
+        }
+        return;
+    }
     TreeItem* item = m_mapNodeItem.value(m.node);
     if (!item) {
         QBX_ERROR(kLog, "removal of an unknown item: skipped");
@@ -1179,12 +1268,37 @@ void QDeviceTreeCtrl::HandleModify(const TreeCtrlMsg& m)
     else
         item->setData(0, item->IsDevice() ? DeviceLabel(item) : item->GetName());
     RefreshItem(item);
-    if (m_nTreeType == 1 && item->IsDevice() && ((old ^ item->GetStatus()) & 0x1))
+    if (m_nTreeType == 1 && CountsAsDevice(item) && ((old ^ item->GetStatus()) & 0x1))
         RaiseOnline(item, item->GetStatus() & 0x1);
 }
 
 void QDeviceTreeCtrl::HandleMove(const TreeCtrlMsg& m)
 {
+    const QList<TreeItem*> folded = FoldedChannels(m.node);
+    if (!folded.isEmpty()) {
+        // A device shown as its channels moves them, in their order.
+        TreeItem* to = m_mapNodeItem.value(m.parent);
+        if (!to)
+            return;
+        for (TreeItem* i : folded) {
+            CountDevice(i, -1);
+            TreeItem* from = i->parent();
+            const int oldRow = i->row();
+            Model()->BeginRemoveRows(from, oldRow, oldRow);
+            from->removeChild(i);
+            Model()->EndRemoveRows();
+        }
+        TreeItem* after = ItemOrLastFolded(m.prev);
+        int row = after && after->parent() == to ? after->row() + 1 : 0;
+        for (TreeItem* i : folded) {
+            Model()->BeginInsertRows(to, row, row);
+            i->setParent(to);
+            to->insertChild(row++, i);
+            Model()->EndInsertRows();
+            CountDevice(i, +1);
+        }
+        return;
+    }
     TreeItem* item = m_mapNodeItem.value(m.node);
     TreeItem* parent = m_mapNodeItem.value(m.parent);
     if (!item || !parent || !item->parent()) {
@@ -1212,7 +1326,7 @@ void QDeviceTreeCtrl::HandleMove(const TreeCtrlMsg& m)
     Model()->BeginRemoveRows(from, oldRow, oldRow);
     from->removeChild(item);
     Model()->EndRemoveRows();
-    TreeItem* after = m_mapNodeItem.value(m.prev);
+    TreeItem* after = ItemOrLastFolded(m.prev);
     const int row = after && after->parent() == parent ? after->row() + 1 : 0;
     Model()->BeginInsertRows(parent, row, row);
     item->setParent(parent);

@@ -281,6 +281,13 @@ private:
     bool IsStandIn(const NodeTypeMask& deviceKind) const;
     QString ChannelLabel(const TreeItem* channel) const;
     TreeItem* NewItem(const TreeNodeCopy& c, TreeItem* parent, int parentDeviceType) const;
+    // An organisation device that the type filter shows as its channels (single network cameras).
+    bool Folds(const TreeNodeCopy& c) const;
+    static std::vector<TreeDataNode*> ShownChildren(TreeDataNode* node, int treeType);
+    // The channel items standing for a folded device.
+    QList<TreeItem*> FoldedChannels(TreeDataNode* device) const;
+    // The item of a node, or the last channel of a folded device.
+    TreeItem* ItemOrLastFolded(TreeDataNode* node) const;
     void IndexItem(TreeItem* item);
     void UnindexSubtree(TreeItem* item);
     void CountDevice(TreeItem* device, int sign);
@@ -324,6 +331,8 @@ private:
     int m_nMask1 = 0, m_nMask2 = 0, m_nTreeKind = 1;
 
     QHash<TreeDataNode*, TreeItem*> m_mapNodeItem;
+    // Channel node -> the device node it stands for: devices shown as their channels.
+    QHash<TreeDataNode*, TreeDataNode*> m_mapFoldedUnder;
     QMultiHash<QString, TreeItem*> m_mapIdItem;
     struct Count {
         int total = 0;
@@ -334,6 +343,7 @@ private:
     struct Built {
         TreeItem* top = nullptr;
         QHash<TreeDataNode*, TreeItem*> nodeItem;
+        QHash<TreeDataNode*, TreeDataNode*> foldedUnder;
         QMultiHash<QString, TreeItem*> idItem;
         QHash<TreeItem*, Count> counts;
         ~Built() { delete top; }

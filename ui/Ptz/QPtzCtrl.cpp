@@ -139,7 +139,11 @@ QPtzCtrl::QPtzCtrl(QWidget* parent) : QWidget(parent)
     connect(m_pUi->btnMoreFun, &QPushButton::clicked, this, &QPtzCtrl::OnBtnMoreFunClicked);
     connect(m_pUi->btnMoreFunEx, &QPushButton::clicked, this, &QPtzCtrl::OnBtnMoreFunClicked);
 
-    QCommon::LoadSkin(this, objectName());
+    // The skin's rules come after the form's own, so the skin wins where both speak.
+    QString skin;
+    if (!QCommon::ReadFileToString(QStringLiteral("skin/theme/%1/%1.qss").arg(objectName()), skin))
+        skin = Ui_QPtzCtrl::PlainStyleSheet();
+    setStyleSheet(Ui_QPtzCtrl::BaseStyleSheet() + skin);
 }
 
 QPtzCtrl::~QPtzCtrl()
@@ -265,7 +269,7 @@ QLineScanTrackDlg* QPtzCtrl::GetLineScanTrackDlg()
 
 int QPtzCtrl::GetPanelHeight() const
 {
-    return m_pUi->wgtMoreFun->isVisible() ? 340 : 235;
+    return m_pUi->wgtMoreFun->isVisibleTo(this) ? 340 : 235;
 }
 
 bool QPtzCtrl::HoldTimerActive() const

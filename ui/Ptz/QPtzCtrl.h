@@ -103,6 +103,10 @@ struct Ui_QPtzCtrl {
 
     void setupUi(QWidget* panel);
     void retranslateUi(QWidget* panel);
+    // The form's own sheet: boxes that take clicks over their whole size.
+    static QString BaseStyleSheet();
+    // The look of boxes and buttons where no skin gives them images.
+    static QString PlainStyleSheet();
 };
 
 class QPtzCtrl : public QWidget {

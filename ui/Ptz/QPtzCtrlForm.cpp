@@ -293,6 +293,32 @@ void Ui_QPtzCtrl::setupUi(QWidget* panel)
     stkPtzOpt->setCurrentIndex(9);
 }
 
+QString Ui_QPtzCtrl::BaseStyleSheet()
+{
+    return QStringLiteral("QCheckBox#m_btnCenter, QCheckBox#m_btnLock, QCheckBox#m_btnMouse { spacing: 0px; }"
+                          "QCheckBox#m_btnCenter::indicator { width: 42px; height: 42px; }"
+                          "QCheckBox#m_btnLock::indicator { width: 18px; height: 28px; }"
+                          "QCheckBox#m_btnMouse::indicator { width: 18px; height: 27px; }");
+}
+
+QString Ui_QPtzCtrl::PlainStyleSheet()
+{
+    return QStringLiteral(
+        "QCheckBox#m_btnCenter::indicator, QCheckBox#m_btnLock::indicator, QCheckBox#m_btnMouse::indicator"
+        " { border: 1px solid #6b7584; background-color: #2d3643; }"
+        "QCheckBox#m_btnCenter::indicator { border-radius: 21px; }"
+        "QCheckBox#m_btnCenter::indicator:checked, QCheckBox#m_btnLock::indicator:checked,"
+        " QCheckBox#m_btnMouse::indicator:checked { background-color: #3b82c4; }"
+        "QCheckBox#m_btnCenter::indicator:disabled, QCheckBox#m_btnLock::indicator:disabled,"
+        " QCheckBox#m_btnMouse::indicator:disabled { border-color: #3d4552; background-color: #1d232c; }"
+        "QWidget#wgtCircleBg QPushButton, QWidget#widget_5 QPushButton"
+        " { border: 1px solid #6b7584; background-color: #2d3643; }"
+        "QWidget#wgtCircleBg QPushButton:pressed, QWidget#widget_5 QPushButton:pressed"
+        " { background-color: #3b82c4; }"
+        "QWidget#wgtCircleBg QPushButton:disabled, QWidget#widget_5 QPushButton:disabled"
+        " { border-color: #3d4552; background-color: #1d232c; }");
+}
+
 void Ui_QPtzCtrl::retranslateUi(QWidget* panel)
 {
     panel->setWindowTitle(QCoreApplication::translate("QPtzCtrl", "QPtzCtrl"));

@@ -154,10 +154,10 @@ QStringList DeviceInfoList(const DeviceInfoMsg_s& r)
 QStringList DeviceStatusList(const DeviceStatusInfoMsg_s& r)
 {
     // Texts 1-12 in the record's order.
-    const QString t2 = Text(r.text2, 32), t3 = Text(r.text3, 32), t4 = Text(r.text4, 64);
+    const QString t2 = Text(r.head[1], 32), t3 = Text(r.head[2], 32), t4 = Text(r.wide, 64);
     QString t[8];
     for (int i = 0; i < 8; ++i)
-        t[i] = Text(r.text5[i], 32);
+        t[i] = Text(r.tail[i], 32);
     const QString &t5 = t[0], &t6 = t[1], &t7 = t[2], &t8 = t[3], &t9 = t[4], &t10 = t[5], &t11 = t[6], &t12 = t[7];
     QString online = Ctx("UnKnown");
     if (t8 == QLatin1String("ONLINE"))

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "ui/RealMonitor/LiveViewRecords.h"
+#include "components/Ptz/PtzRecords.h"
 
 namespace Wyn {
 

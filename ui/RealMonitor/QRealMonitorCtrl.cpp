@@ -39,7 +39,7 @@
 #include "ui/RealMonitor/LiveTreePlayGrid.h"
 #include "ui/RealMonitor/QInstantPlaybackDlg.h"
 #include "ui/RealMonitor/QMultiVideoPreview.h"
-#include "ui/RealMonitor/QLiveInfoListDlg.h"
+#include "ui/RealMonitor/QAddDevInfoDlg.h"
 #include "ui/RealMonitor/QRealMonitorBar.h"
 
 namespace Wyn {
@@ -69,7 +69,8 @@ QRealMonitorCtrl::QRealMonitorCtrl(QWidget* parent) : QRealMonitorBaseCtrl(paren
 {
     BuildForm();
     m_pPlayerWidget->lower();
-    m_pDevInfoDlg = new QLiveInfoListDlg(this);
+    m_pDevInfoDlg = new QAddDevInfoDlg(this);
+    m_pDevInfoDlg->hide();
     setObjectName(QStringLiteral("QRealMonitorCtrl"));
     QString sheet;
     if (QCommon::ReadFileToString(

@@ -16,7 +16,7 @@
 #include "ui/RealMonitor/IRealMonitorCtrl.h"
 #include "components/Task/ITaskComponent.h"
 #include "ui/RealMonitor/ILiveView.h"
-#include "ui/RealMonitor/LiveViewRecords.h"
+#include "components/Ptz/PtzRecords.h"
 #include "ui/RealMonitor/LiveWndMarks.h"
 #include "ui/RealMonitor/QRealMonitorBaseCtrl.h"
 #include "ui/DeviceTree/NodeTypeMask.h"
@@ -61,7 +61,7 @@ class QTaskListener;
 class QAlarmListener;
 class TreeItem;
 class QCustomSplitDlg;
-class QLiveInfoListDlg;
+class QAddDevInfoDlg;
 class QEmapTVMatrixWnd;
 
 class QRealMonitorCtrl : public QRealMonitorBaseCtrl,
@@ -318,6 +318,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Hands a device command to the PTZ panel; -1 shows the failure text.
+    void RunDeviceCommand(int (QPtzCtrl::*operation)(const char*, const char*), const QString& deviceId,
+                          const QString& targetId, const char* failure);
     void BuildForm();
     // The panel, fish-eye page and focus page coupled with the module and the grid.
     void ConnectCameraFun();
@@ -365,7 +368,7 @@ private:
     IOprLogHandleComponent* m_pOprLog = nullptr;
     QNotifyDlg* m_pNotifyDlg = nullptr;
     bool m_bOffline = false;
-    QLiveInfoListDlg* m_pDevInfoDlg = nullptr;
+    QAddDevInfoDlg* m_pDevInfoDlg = nullptr;
     QMultiVideoPreview* m_pMultiPreview = nullptr;
     IPlaybackComponent* m_pPlayback = nullptr;
     IDownloadComponent* m_pDownload = nullptr;

@@ -204,9 +204,16 @@ void QRealMonitorCtrl::onFisheyeModeChanged(int wnd, int, int)
 
 void QRealMonitorCtrl::ConnectCameraFun()
 {
-    // The device-result slots of the module join here once the module shows device results.
     if (!m_pPtzPage)
         m_pPtzPage = findChild<QPtzCtrl*>(QStringLiteral("m_pPtzCtrl"));
+    if (m_pPtzPage) {
+        qRegisterMetaType<DeviceSignal_s>("DeviceSignal_s");
+        connect(m_pPtzPage, &QPtzCtrl::sgnDeviceInfo, this, &QRealMonitorCtrl::OnShowDeviceInfo, Qt::UniqueConnection);
+        connect(m_pPtzPage, &QPtzCtrl::sgnDeviceStatusInfo, this, &QRealMonitorCtrl::OnShowDeviceStatus,
+                Qt::UniqueConnection);
+        connect(m_pPtzPage, &QPtzCtrl::sgnDealDeviceOperationResult, this,
+                &QRealMonitorCtrl::OnDealWithDeviceOperResult, Qt::UniqueConnection);
+    }
     if (m_pPtzPage && m_pPlayerWnd) {
         connect(m_pPlayerWnd, &QRealMonitorWnd::sgnPtzDirectStep, m_pPtzPage, &QPtzCtrl::OnSetPtzSliderStep,
                 Qt::UniqueConnection);

@@ -4,8 +4,9 @@
 #include <QProcess>
 
 #include "qbx/DPrintLog.h"
+#include "ui/Ptz/QPtzCtrl.h"
 #include "ui/RealMonitor/LiveDeviceTexts.h"
-#include "ui/RealMonitor/QLiveInfoListDlg.h"
+#include "ui/RealMonitor/QAddDevInfoDlg.h"
 #include "ui/RealMonitor/QRealMonitorCtrl.h"
 
 namespace Wyn {
@@ -24,7 +25,8 @@ QString Tr(const char* text)
 
 void QRealMonitorCtrl::ShowInfoList(const QStringList& list, const QString& title)
 {
-    m_pDevInfoDlg->SetList(list, title);
+    m_pDevInfoDlg->SetInfoList(list);
+    m_pDevInfoDlg->SetTitle(title);
     m_pDevInfoDlg->show();
 }
 
@@ -56,53 +58,56 @@ void QRealMonitorCtrl::OnShowChnlInfo(QString cameraId)
     ShowInfoList(list, Ctx("ChannelInfo"));
 }
 
-// The PTZ panel carries the device commands; without it each command fails at once.
-void QRealMonitorCtrl::OnDeviceReboot(QString strText, QString)
+// The PTZ panel carries the device commands; its answers come back through
+// OnShowDeviceInfo, OnShowDeviceStatus and OnDealWithDeviceOperResult.
+void QRealMonitorCtrl::RunDeviceCommand(int (QPtzCtrl::*operation)(const char*, const char*), const QString& deviceId,
+                                        const QString& targetId, const char* failure)
 {
-    if (!strText.isEmpty())
-        ShowMessage(Tr("RestartDevice failed"));
+    if (deviceId.isEmpty() || !m_pPtzPage)
+        return;
+    const QByteArray device = deviceId.toUtf8(), target = targetId.toUtf8();
+    if ((m_pPtzPage->*operation)(device.constData(), target.constData()) == -1)
+        ShowMessage(Tr(failure));
 }
 
-void QRealMonitorCtrl::OnStartManualRecording(QString strText, QString)
+void QRealMonitorCtrl::OnDeviceReboot(QString strText, QString strSN)
 {
-    if (!strText.isEmpty())
-        ShowMessage(Tr("StartManualRecording failed"));
+    RunDeviceCommand(&QPtzCtrl::DeviceReboot, strText, strSN, "RestartDevice failed");
 }
 
-void QRealMonitorCtrl::OnStopManualRecording(QString strText, QString)
+void QRealMonitorCtrl::OnStartManualRecording(QString strText, QString strSN)
 {
-    if (!strText.isEmpty())
-        ShowMessage(Tr("StopManualRecording failed"));
+    RunDeviceCommand(&QPtzCtrl::StartManualRecording, strText, strSN, "StartManualRecording failed");
 }
 
-void QRealMonitorCtrl::OnDeviceRecovery(QString strText, QString)
+void QRealMonitorCtrl::OnStopManualRecording(QString strText, QString strSN)
 {
-    if (!strText.isEmpty())
-        ShowMessage(Tr("DeviceRecovery failed"));
+    RunDeviceCommand(&QPtzCtrl::StopManualRecording, strText, strSN, "StopManualRecording failed");
 }
 
-void QRealMonitorCtrl::OnStopRecovery(QString strText, QString)
+void QRealMonitorCtrl::OnDeviceRecovery(QString strText, QString strSN)
 {
-    if (!strText.isEmpty())
-        ShowMessage(Tr("StopRecovery failed"));
+    RunDeviceCommand(&QPtzCtrl::DeviceRecovery, strText, strSN, "DeviceRecovery failed");
 }
 
-void QRealMonitorCtrl::OnDeviceAlarmReset(QString strText, QString)
+void QRealMonitorCtrl::OnStopRecovery(QString strText, QString strSN)
 {
-    if (!strText.isEmpty())
-        ShowMessage(Tr("DeviceAlarmReset failed"));
+    RunDeviceCommand(&QPtzCtrl::StopRecovery, strText, strSN, "StopRecovery failed");
 }
 
-void QRealMonitorCtrl::OnGetDeviceInfo(QString strText, QString)
+void QRealMonitorCtrl::OnDeviceAlarmReset(QString strText, QString strSN)
 {
-    if (!strText.isEmpty())
-        ShowMessage(Tr("GetDeviceInfo failed"));
+    RunDeviceCommand(&QPtzCtrl::DeviceAlarmReset, strText, strSN, "DeviceAlarmReset failed");
 }
 
-void QRealMonitorCtrl::OnGetDeviceStatus(QString strText, QString)
+void QRealMonitorCtrl::OnGetDeviceInfo(QString strText, QString strSN)
 {
-    if (!strText.isEmpty())
-        ShowMessage(Tr("GetDeviceStatusInfo failed"));
+    RunDeviceCommand(&QPtzCtrl::GetDeviceInfo, strText, strSN, "GetDeviceInfo failed");
+}
+
+void QRealMonitorCtrl::OnGetDeviceStatus(QString strText, QString strSN)
+{
+    RunDeviceCommand(&QPtzCtrl::GetDeviceStatusInfo, strText, strSN, "GetDeviceStatusInfo failed");
 }
 
 void QRealMonitorCtrl::OnShowDeviceInfo(DeviceInfoMsg_s* record, int result)
@@ -125,7 +130,7 @@ void QRealMonitorCtrl::OnShowDeviceStatus(DeviceStatusInfoMsg_s* record, int res
 
 void QRealMonitorCtrl::OnDealWithDeviceOperResult(DeviceSignal_s signal, int result)
 {
-    const QString text = LiveDeviceTexts::OperResultText(signal.nOper, result);
+    const QString text = LiveDeviceTexts::OperResultText(int(signal), result);
     if (!text.isEmpty())
         ShowMessage(text);
 }

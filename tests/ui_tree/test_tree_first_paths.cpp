@@ -1,0 +1,266 @@
+// The first organisation tree comes from the tree data manager, the second
+// from the tree message worker's document through the organisation reader.
+// Both roads must give one and the same tree: items, order, labels, counts,
+// kinds, states, folded single cameras and devices without channels removed.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include <QSignalSpy>
+
+#include "tests/ui_tree/GeneratedTree.h"
+#include "tests/ui_tree/SecondTreeSimFixture.h"
+#include "tests/ui_tree/TreeTestEnv.h"
+#include "components/TreeDataManager/ShowMask.h"
+#include "tests/ui_tree/WorkerFixture.h"
+#include "ui/DeviceTree/QDeviceTreeCtrl.h"
+#include "ui/DeviceTree/QDeviceTreeWnd.h"
+#include "ui/DeviceTree/TreeItem.h"
+#include "ui/DeviceTree/TreeMsgTransfer.h"
+
+namespace treetest {
+namespace {
+
+using Wyn::TreeItem;
+
+// One line per item, parents first: depth, label, id, kinds, status.
+QStringList Lines(TreeItem* top)
+{
+    QStringList out;
+    std::function<void(TreeItem*, int)> walk = [&](TreeItem* i, int depth) {
+        out << QStringLiteral("%1%2 | %3 | %4 | %5")
+                   .arg(QString(depth, QLatin1Char('.')), i->data(0), i->GetId(),
+                        QString::fromStdString(i->GetTypeMask().ToText()))
+                   .arg(i->GetStatus() & 0x1);
+        for (TreeItem* c : i->children())
+            walk(c, depth + 1);
+    };
+    if (top)
+        walk(top, 0);
+    return out;
+}
+
+// The live view's organisation tree: departments, devices, channels, encoder
+// channels of camera types 0-2 and the device kinds it plays; its module option 1.
+Wyn::NodeTypeMask LiveKinds()
+{
+    return Wyn::NodeTypeMask::Bits({0,  1,  2,  6,  7,  8,  14, 15, 16, 18, 19, 23, 24, 25, 26,
+                                    27, 28, 30, 31, 32, 33, 34, 37, 38, 39, 45, 46, 49, 50, 51});
+}
+
+// A window's settings: its node kinds and module option, and the manager's show mask.
+struct View {
+    Wyn::NodeTypeMask kinds;
+    int module;
+    int mask1;
+};
+
+View LiveView()
+{
+    return {LiveKinds(), 1, Wyn::SHOW_DEP | Wyn::SHOW_DEV | Wyn::SHOW_CHNL};
+}
+
+void Configure(Wyn::QDeviceTreeWndOrg& w, const View& v)
+{
+    w.SetShowCount(true);
+    w.SetTreeTypeMask(v.kinds);
+    w.SetTreeOption(v.module);
+}
+
+class FirstTreePaths : public SecondTreeSimFixture {
+protected:
+    // The first tree as the manager's road builds it.
+    QStringList FromManager(const View& v)
+    {
+        Wyn::QDeviceTreeWndOrg w(nullptr);
+        Configure(w, v);
+        w.SetTreeDataManager(tree);
+        QSignalSpy loaded(&w, &Wyn::QDeviceTreeWnd::sgnTreeLoaded);
+        w.InitDeviceTreeCtrl(v.mask1, 0, 1);
+        EXPECT_TRUE(loaded.wait(30000));
+        QStringList lines = Lines(w.GetRootItem());
+        w.UnregisterTreeListener();
+        return lines;
+    }
+    // The worker's first-tree document read by the organisation reader.
+    QStringList FromDocument(const View& v)
+    {
+        RecordingListener org;
+        worker->AddListener(&org, 1, "");
+        worker->RequestTree(&org);
+        EXPECT_TRUE(worker->WaitIdle(20000));
+        std::string first;
+        for (const ListenerCall& c : org.Take())
+            if (c.name == "ReCreateTree")
+                first = c.text;
+        worker->RemoveListener(&org);
+        EXPECT_FALSE(first.empty());
+        Wyn::QDeviceTreeWndOrg w(nullptr);
+        Configure(w, v);
+        w.SetSecondTreeAllowed(true);
+        Wyn::QDeviceTreeCtrl* ctrl = w.TreeCtrl();
+        ctrl->NotifySecondTree(1);
+        EXPECT_TRUE(WaitUntil([&] { return w.IsSecondTreeShown(); }, 5000));
+        ctrl->SetTypeFilter(true);
+        QSignalSpy loaded(&w, &Wyn::QDeviceTreeWnd::sgnTreeLoaded);
+        ctrl->NotifyReCreateTree("", first);
+        EXPECT_TRUE(loaded.wait(5000));
+        return Lines(w.GetRootItem());
+    }
+};
+
+TEST_F(FirstTreePaths, DemoOrganisationIsTheSameTreeOnBothRoads)
+{
+    const QStringList manager = FromManager(LiveView()), document = FromDocument(LiveView());
+    ASSERT_FALSE(manager.isEmpty());
+    EXPECT_EQ(manager.join('\n').toStdString(), document.join('\n').toStdString());
+    // The single network cameras stand as their channels under their departments.
+    EXPECT_TRUE(
+        manager.contains(QStringLiteral("...Main Entrance | 1000004$1$0$1 | 0x00000000,0x00400000,0x00000044 | 1")))
+        << manager.join('\n').toStdString();
+}
+
+// Devices of every kind the organisation can hold, added to the demo: a
+// recorder with channels of every unit, a single-channel camera, an NVR, a
+// decoder, an alarm host, a door controller, a voice device, an intelligent
+// device, a TV-wall controller, devices without channels and one offline.
+class FirstTreePathsEveryKind : public FirstTreePaths {
+protected:
+    void EditOrg(QByteArray& text) override
+    {
+        struct Kind {
+            int type;
+            const char* units; // unit type:channel count, ...
+            int status;
+        } kinds[] = {
+            {65537, "1:3,3:2,4:2", 1},
+            {65538, "1:1", 1},
+            {65542, "1:2", 0},
+            {131073, "2:2", 1},
+            {196609, "3:2,4:1", 1},
+            {458752, "7:2", 1},
+            {901, "", 1},
+            {65540, "1:1", 1},
+            {262145, "5:1,6:1", 1},
+            {65537, "", 1},
+            {65538, "3:1", 2},
+            {1, "1:2", 1},
+            {2, "1:1", 1},
+            {6, "1:2", 1},
+        };
+        QByteArray refs, devices;
+        int n = 0;
+        for (const Kind& k : kinds) {
+            const QByteArray id = QByteArray::number(2000001 + n++);
+            refs += "      <Device id=\"" + id + "\"/>\n";
+            devices += "    <Device id=\"" + id + "\" type=\"" + QByteArray::number(k.type) + "\" name=\"Kind " + id +
+                       "\" ip=\"192.0.2." + QByteArray::number(n) + "\" port=\"37777\" status=\"" +
+                       QByteArray::number(k.status) + "\" deviceSN=\"SN" + id + "\">\n";
+            for (const QByteArray& unit : QByteArray(k.units).split(',')) {
+                if (unit.isEmpty())
+                    continue;
+                const QList<QByteArray> parts = unit.split(':');
+                devices += "      <UnitNodes type=\"" + parts[0] + "\" index=\"0\">\n";
+                for (int c = 1; c <= parts[1].toInt(); ++c)
+                    devices += "        <Channel id=\"" + id + "$" + parts[0] + "$0$" + QByteArray::number(c) +
+                               "\" name=\"Kind " + id + " " + parts[0] + "/" + QByteArray::number(c) + "\" status=\"" +
+                               QByteArray::number(c % 2) +
+                               "\" channelType=\"1\" rights=\"1111111111111111\" cameraType=\"" +
+                               QByteArray::number(c) + "\"/>\n";
+                devices += "      </UnitNodes>\n";
+            }
+            devices += "    </Device>\n";
+        }
+        const int dep = text.indexOf("    <Department coding=\"001002\"");
+        ASSERT_GT(dep, 0);
+        text.insert(dep, "    <Department coding=\"001009\" name=\"Every Kind\" depsort=\"9\">\n" + refs +
+                             "      <Department coding=\"001009001\" name=\"Empty\" depsort=\"1\"/>\n"
+                             "    </Department>\n");
+        const int end = text.indexOf("  </Devices>");
+        ASSERT_GT(end, 0);
+        text.insert(end, devices);
+    }
+};
+
+TEST_F(FirstTreePathsEveryKind, GeneratedOrganisationIsTheSameTreeOnBothRoads)
+{
+    const QStringList manager = FromManager(LiveView()), document = FromDocument(LiveView());
+    ASSERT_TRUE(manager.join('\n').contains(QStringLiteral("Every Kind")));
+    EXPECT_EQ(manager.join('\n').toStdString(), document.join('\n').toStdString());
+}
+
+// Single network cameras shown as their channels stay so through the
+// manager's changes: added, removed and moved devices move their channels.
+TEST(FoldedCameras, FollowTheManagersChanges)
+{
+    GeneratedTree tree;
+    tree.Generate(2, 2, 2); // network cameras (item type 7), two channels each
+    Wyn::QDeviceTreeCtrl ctrl(nullptr, 1);
+    ctrl.SetShowCount(true);
+    ctrl.SetTypeMask(LiveKinds());
+    QSignalSpy loaded(&ctrl, &Wyn::QDeviceTreeCtrl::sgnTreeLoaded);
+    ctrl.InitDeviceTreeCtrl(&tree, Wyn::SHOW_DEP | Wyn::SHOW_DEV | Wyn::SHOW_CHNL, 0, 1);
+    ASSERT_TRUE(loaded.wait(30000));
+    Wyn::TreeDataNode* dep0 = tree.Root()->pFirstChild;
+    Wyn::TreeDataNode* dep1 = dep0->pNextSibling;
+    auto labels = [&](Wyn::TreeDataNode* dep) {
+        QStringList out;
+        if (TreeItem* d = ctrl.ItemOfNode(dep)) {
+            out << d->data(0);
+            for (TreeItem* c : d->children())
+                out << c->data(0) + " " + c->GetChnlDevId();
+        }
+        return out;
+    };
+    EXPECT_EQ(labels(dep0), (QStringList{"Department 0 (2/4)", "Camera D0-0/0 D0-0", "Camera D0-0/1 D0-0",
+                                         "Camera D0-1/0 D0-1", "Camera D0-1/1 D0-1"}));
+    EXPECT_EQ(nullptr, ctrl.ItemOfNode(dep0->pFirstChild)) << "no device item";
+
+    Wyn::TreeDataNode* added = tree.InsertDevice(dep1, "added", 2, 1);
+    ASSERT_TRUE(WaitUntil([&] { return labels(dep1).size() == 7; }, 30000)) << labels(dep1).join('|').toStdString();
+    EXPECT_EQ(labels(dep1).first(), QStringLiteral("Department 1 (3/6)"));
+    EXPECT_TRUE(labels(dep1).contains(QStringLiteral("Camera added/1 added")));
+
+    tree.Move(added, dep0);
+    ASSERT_TRUE(WaitUntil([&] { return labels(dep1).size() == 5; }, 30000)) << labels(dep1).join('|').toStdString();
+    EXPECT_EQ(labels(dep1).first(), QStringLiteral("Department 1 (2/4)"));
+    EXPECT_EQ(labels(dep0).first(), QStringLiteral("Department 0 (3/6)"));
+
+    tree.Remove(added);
+    ASSERT_TRUE(WaitUntil([&] { return labels(dep0).size() == 5; }, 30000)) << labels(dep0).join('|').toStdString();
+    EXPECT_EQ(labels(dep0).first(), QStringLiteral("Department 0 (2/4)"));
+    ctrl.UnregisterTreeListener();
+}
+
+// A channel listed twice under its device (as a checkpoint channel is) shows
+// once, whether read with the tree or inserted later; devices not folded here.
+TEST(ChannelsListedTwice, ShowOnce)
+{
+    GeneratedTree tree;
+    tree.Empty("Root");
+    Wyn::TreeDataNode* dep = tree.AddDepartment(tree.Root(), "Gate", "001001");
+    Wyn::TreeDataNode* dev = tree.AddNamedDevice(dep, "d1", "Lane Camera", "SN1", {"Lane"}, 1);
+    tree.AddChannel(dev, "Lane", "d1$1$0$0", 0);
+    Wyn::QDeviceTreeCtrl ctrl(nullptr, 1);
+    ctrl.SetShowCount(true);
+    QSignalSpy loaded(&ctrl, &Wyn::QDeviceTreeCtrl::sgnTreeLoaded);
+    ctrl.InitDeviceTreeCtrl(&tree, Wyn::SHOW_DEP | Wyn::SHOW_DEV | Wyn::SHOW_CHNL, 0, 1);
+    ASSERT_TRUE(loaded.wait(30000));
+    ASSERT_NE(nullptr, ctrl.ItemOfNode(dev));
+    EXPECT_EQ(1, ctrl.ItemOfNode(dev)->childCount());
+    EXPECT_EQ(QStringLiteral("Gate (1/1)"), ctrl.ItemOfNode(dep)->data(0));
+
+    Wyn::TreeDataNode* added = nullptr;
+    tree.OnWorker([&](Wyn::ITreeDataMgrListener* l) {
+        added = tree.AddNamedDevice(dep, "d2", "Second Lane", "SN2", {"Lane 2"}, 1);
+        tree.AddChannel(added, "Lane 2", "d2$1$0$0", 0);
+        l->OnDeviceInsert(added, dep, added->pPrevSibling);
+    });
+    ASSERT_TRUE(WaitUntil([&] { return ctrl.ItemOfNode(added) != nullptr; }, 30000));
+    EXPECT_EQ(1, ctrl.ItemOfNode(added)->childCount());
+    EXPECT_EQ(QStringLiteral("Gate (2/2)"), ctrl.ItemOfNode(dep)->data(0));
+    ctrl.UnregisterTreeListener();
+}
+
+} // namespace
+} // namespace treetest
