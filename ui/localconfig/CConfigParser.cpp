@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <algorithm>
 #include <cstring>
@@ -474,6 +475,11 @@ int CConfigParser::Load(const QString& path)
     QFile file(path);
     if (!file.exists()) {
         QBX_INFO("CConfigParser", "%s missing: written with the settings held", path.toUtf8().constData());
+        Save();
+        return 0;
+    }
+    if (!QFileInfo(path).isFile()) {
+        QBX_ERROR("CConfigParser", "%s is not a file: not read", path.toUtf8().constData());
         Save();
         return 0;
     }

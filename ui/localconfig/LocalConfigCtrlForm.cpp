@@ -23,6 +23,7 @@ const char kSheet[] = "QComboBox{min-height:23px;max-height:23px;color:white;bac
                       "QComboBox::drop-down{width:18px;border:none;}"
                       "QComboBox:disabled{color:rgba(186,186,186,60);}"
                       "QComboBox QAbstractItemView{background:white;color:black;border:1px solid #AFB7C6;}"
+                      "#wgtActionBtn QPushButton{padding:0px;}"
                       "#wgtLeftAndRight{border:1px solid #AEB6C5;border-radius:6px;}"
                       "#wgtLeft{background:#C5CAD3;}"
                       "#wgtHorzSpacer{background:#C5CAD3;border-right:1px solid #AEB6C5;"

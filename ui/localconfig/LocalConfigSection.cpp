@@ -77,8 +77,10 @@ int LocalConfigSection::Number(const char* text, bool* clean)
     return int(v);
 }
 
-LocalConfigSection LocalConfigSection::Read(const char* section, const QString& path)
+LocalConfigSection LocalConfigSection::Read(const char* section, const QString& path, bool* parsed)
 {
+    if (parsed)
+        *parsed = false;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         QBX_INFO("LocalConfigSection", "%s cannot be read: no %s settings", path.toUtf8().constData(), section);
@@ -92,6 +94,8 @@ LocalConfigSection LocalConfigSection::Read(const char* section, const QString& 
                   r.description(), section);
         return LocalConfigSection();
     }
+    if (parsed)
+        *parsed = true;
     return FromNode(SectionsOf(doc).child(section));
 }
 

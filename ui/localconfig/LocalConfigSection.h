@@ -19,8 +19,9 @@ public:
     // The settings file of the control: current directory + "/Config.xml".
     static QString DefaultPath();
     // The section's elements from the file; none when the file does not parse
-    // or has no such section (the first of that name counts).
-    static LocalConfigSection Read(const char* section, const QString& path = DefaultPath());
+    // or has no such section (the first of that name counts). *parsed tells
+    // whether the file could be read and parsed.
+    static LocalConfigSection Read(const char* section, const QString& path = DefaultPath(), bool* parsed = nullptr);
     // The section's elements from a section node.
     static LocalConfigSection FromNode(const pugi::xml_node& section);
 

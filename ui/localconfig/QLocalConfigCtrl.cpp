@@ -40,6 +40,13 @@ QString Tr(const char* text)
     return QCoreApplication::translate("QObject", text);
 }
 
+// A translated text with two numbers filled into its place markers, when it has them.
+QString Filled(const char* text, int first, int second)
+{
+    const QString t = Tr(text);
+    return t.contains(QLatin1String("%2")) ? t.arg(first).arg(second) : t;
+}
+
 QRegularExpressionValidator* Rule(QObject* parent, const char* pattern)
 {
     return new QRegularExpressionValidator(QRegularExpression(QLatin1String(pattern)), parent);
@@ -131,8 +138,8 @@ void QLocalConfigCtrl::InitPage()
     ui->SMSSNCofEdit->setValidator(Rule(this, "(\\d{15})"));
     ui->playbackTimeEdit->setValidator(Rule(this, "(60|[1-5]\\d{0,1}|[1-9])"));
     ui->SMSComNoEdit->setValidator(Rule(this, "(10|[1-9])"));
-    ui->videoLabel->setText(Tr("min-maxms").arg(0).arg(1500));
-    ui->maxRecSizeRgLabel->setText(Tr("sizemin-sizemax").arg(10).arg(1500));
+    ui->videoLabel->setText(Filled("min-maxms", 0, 1500));
+    ui->maxRecSizeRgLabel->setText(Filled("sizemin-sizemax", 10, 1500));
     ui->videoCushionEdit->installEventFilter(this);
 
     ui->btnStrech->show();
@@ -231,7 +238,7 @@ void QLocalConfigCtrl::ExchangeSettings(bool fromPage, bool defaults)
         ui->videoCushionEdit->setEnabled(ui->playmodeComboBox->currentIndex() == 3);
         m_base.VideoCutiontime = ReadNumber(
             ui->videoCushionEdit, m_base.VideoCutiontime, [](int v) { return v >= 0 && v <= 1500; },
-            Tr("VideoCushionTime num must be within argmin-argmax").arg(0).arg(1500));
+            Filled("VideoCushionTime num must be within argmin-argmax", 0, 1500));
         m_base.DblkChage2MainStream = ui->chkboxDblk2ChangeStream->isChecked();
         m_wnd.FPS = ui->streamInfoChkBox->isChecked();
         m_wnd.ErrorInfo = ui->errorInfoChkBox->isChecked();
@@ -256,7 +263,7 @@ void QLocalConfigCtrl::ExchangeSettings(bool fromPage, bool defaults)
         m_record.RecPath = ui->recPathEdit->text();
         m_record.RecMaxSize = ReadNumber(
             ui->maxRecSizeEdit, m_record.RecMaxSize, [](int v) { return v >= 10 && v <= 1500; },
-            Tr("Max size of each file must be within min-max").arg(10).arg(1500));
+            Filled("Max size of each file must be within min-max", 10, 1500));
         m_record.CardRecordTime = ReadNumber(
             ui->cardTmEdit, m_record.CardRecordTime, [](int v) { return v > 10; },
             Tr("Card record time must above 10 second"));
