@@ -20,40 +20,41 @@ using lctest::WriteFile;
 namespace {
 
 // The file a first start writes, @ standing for the working folder.
-const char kDefaults[] = "<?xml Version=\"2.0\" Encoding=\"UTF-8\"?>\n"
-                         "<WndShowInfo>\n\t<FPS>1</FPS>\n\t<ErrorInfo>1</ErrorInfo>\n</WndShowInfo>\n"
-                         "<BaseSettingInfo>\n\t<SplitNum>4</SplitNum>\n\t<AutoAdapt>1</AutoAdapt>\n"
-                         "\t<StreamType>1</StreamType>\n\t<MultiCast>0</MultiCast>\n\t<ConnectType>1</ConnectType>\n"
-                         "\t<NetTimeAdjust>0</NetTimeAdjust>\n\t<VideoCutiontime>1500</VideoCutiontime>\n"
-                         "\t<InstantPlayback>0</InstantPlayback>\n\t<PlaybackTime>15</PlaybackTime>\n"
-                         "\t<PtzBtnShow>0</PtzBtnShow>\n\t<PlayMode>3</PlayMode>\n"
-                         "\t<ShowDepWithoutDev>0</ShowDepWithoutDev>\n\t<PlaybackPreView>0</PlaybackPreView>\n"
-                         "\t<TimeFormat>12</TimeFormat>\n\t<DblkChage2MainStream>0</DblkChage2MainStream>\n"
-                         "\t<OpenStateOffSound>0</OpenStateOffSound>\n\t<StateOffSoundTimes>1</StateOffSoundTimes>\n"
-                         "\t<AutoRun>0</AutoRun>\n\t<EnableNKBControl>0</EnableNKBControl>\n"
-                         "\t<SerialPort>4</SerialPort>\n\t<EnableLargePicAdjustment>1</EnableLargePicAdjustment>\n"
-                         "\t<StartupPreviewType>0</StartupPreviewType>\n</BaseSettingInfo>\n"
-                         "<PicAccessInfo>\n\t<Silence>0</Silence>\n\t<ContinueNum>3</ContinueNum>\n"
-                         "\t<TimeSpan>2000</TimeSpan>\n\t<Path>@/Picture/</Path>\n\t<FtpPath></FtpPath>\n"
-                         "\t<FtpUseName>guest</FtpUseName>\n\t<Format>0</Format>\n</PicAccessInfo>\n"
-                         "<RecordConfig>\n\t<MaxTime>30</MaxTime>\n\t<CardRecordTime>20</CardRecordTime>\n"
-                         "\t<RecPath>@/Record/</RecPath>\n\t<RecMaxSize>1024</RecMaxSize>\n</RecordConfig>\n"
-                         "<AlarmInfo>\n\t<ShowNum>1000</ShowNum>\n\t<ShowAlarmFloatWnd>0</ShowAlarmFloatWnd>\n"
-                         "</AlarmInfo>\n"
-                         "<TalkConfInfo>\n\t<AutoAdjustTalk>0</AutoAdjustTalk>\n</TalkConfInfo>\n"
-                         "<ShowSetting>\n\t<AutoLoginBtn>0</AutoLoginBtn>\n\t<AlarmFtWndBtn>1</AlarmFtWndBtn>\n"
-                         "\t<ShowVideoLinkTime>1</ShowVideoLinkTime>\n</ShowSetting>\n"
-                         "<ProgressModule>\n\t<ScaleColor></ScaleColor>\n\t<ProgressColor></ProgressColor>\n"
-                         "</ProgressModule>\n"
-                         "<SmartWnd>\n\t<FrameBgClr></FrameBgClr>\n\t<FrameLineClr></FrameLineClr>\n"
-                         "\t<VideoBgClr></VideoBgClr>\n\t<VideoTextClr></VideoTextClr>\n"
-                         "\t<VideoBgPixmap></VideoBgPixmap>\n\t<LocalResBgPixmap></LocalResBgPixmap>\n</SmartWnd>\n"
-                         "<AlarmSchedule>\n\t<GetAlarmLinkActionChannel>0</GetAlarmLinkActionChannel>\n"
-                         "\t<AlarmAutoDisplayPicture>0</AlarmAutoDisplayPicture>\n</AlarmSchedule>\n"
-                         "<SMSConfig>\n\t<SMSDevice_SN></SMSDevice_SN>\n\t<SMS_ComSerial>1</SMS_ComSerial>\n"
-                         "\t<SMS_ComConfig>9600,N,8,1</SMS_ComConfig>\n</SMSConfig>\n"
-                         "<TaskConfig>\n\t<ShowLastFrame>0</ShowLastFrame>\n\t<AutoStartLastTask>0</AutoStartLastTask>\n"
-                         "\t<LastTaskId>0</LastTaskId>\n</TaskConfig>\n";
+const char kDefaults[] =
+    "<?xml Version=\"2.0\" Encoding=\"UTF-8\"?>\n"
+    "<WndShowInfo>\n\t<FPS>1</FPS>\n\t<ErrorInfo>1</ErrorInfo>\n</WndShowInfo>\n"
+    "<BaseSettingInfo>\n\t<SplitNum>4</SplitNum>\n\t<AutoAdapt>1</AutoAdapt>\n"
+    "\t<StreamType>1</StreamType>\n\t<MultiCast>0</MultiCast>\n\t<ConnectType>1</ConnectType>\n"
+    "\t<NetTimeAdjust>0</NetTimeAdjust>\n\t<VideoCutiontime>1500</VideoCutiontime>\n"
+    "\t<InstantPlayback>0</InstantPlayback>\n\t<PlaybackTime>15</PlaybackTime>\n"
+    "\t<PtzBtnShow>0</PtzBtnShow>\n\t<PlayMode>3</PlayMode>\n"
+    "\t<ShowDepWithoutDev>0</ShowDepWithoutDev>\n\t<PlaybackPreView>0</PlaybackPreView>\n"
+    "\t<TimeFormat>12</TimeFormat>\n\t<DblkChage2MainStream>0</DblkChage2MainStream>\n"
+    "\t<OpenStateOffSound>0</OpenStateOffSound>\n\t<StateOffSoundTimes>1</StateOffSoundTimes>\n"
+    "\t<AutoRun>0</AutoRun>\n\t<EnableNKBControl>0</EnableNKBControl>\n"
+    "\t<SerialPort>4</SerialPort>\n\t<EnableLargePicAdjustment>1</EnableLargePicAdjustment>\n"
+    "\t<StartupPreviewType>0</StartupPreviewType>\n</BaseSettingInfo>\n"
+    "<PicAccessInfo>\n\t<Silence>0</Silence>\n\t<ContinueNum>3</ContinueNum>\n"
+    "\t<TimeSpan>2000</TimeSpan>\n\t<Path>@/Picture/</Path>\n\t<FtpPath></FtpPath>\n"
+    "\t<FtpUseName>guest</FtpUseName>\n\t<Format>0</Format>\n</PicAccessInfo>\n"
+    "<RecordConfig>\n\t<MaxTime>30</MaxTime>\n\t<CardRecordTime>20</CardRecordTime>\n"
+    "\t<RecPath>@/Record/</RecPath>\n\t<RecMaxSize>1024</RecMaxSize>\n</RecordConfig>\n"
+    "<AlarmInfo>\n\t<ShowNum>1000</ShowNum>\n\t<ShowAlarmFloatWnd>0</ShowAlarmFloatWnd>\n"
+    "</AlarmInfo>\n"
+    "<TalkConfInfo>\n\t<AutoAdjustTalk>0</AutoAdjustTalk>\n</TalkConfInfo>\n"
+    "<ShowSetting>\n\t<AutoLoginBtn>0</AutoLoginBtn>\n\t<AlarmFtWndBtn>1</AlarmFtWndBtn>\n"
+    "\t<ShowVideoLinkTime>1</ShowVideoLinkTime>\n</ShowSetting>\n"
+    "<ProgressModule>\n\t<ScaleColor></ScaleColor>\n\t<ProgressColor></ProgressColor>\n"
+    "</ProgressModule>\n"
+    "<SmartWnd>\n\t<FrameBgClr></FrameBgClr>\n\t<FrameLineClr></FrameLineClr>\n"
+    "\t<VideoBgClr></VideoBgClr>\n\t<VideoTextClr></VideoTextClr>\n"
+    "\t<VideoBgPixmap></VideoBgPixmap>\n\t<LocalResBgPixmap></LocalResBgPixmap>\n</SmartWnd>\n"
+    "<AlarmSchedule>\n\t<GetAlarmLinkActionChannel>0</GetAlarmLinkActionChannel>\n"
+    "\t<AlarmAutoDisplayPicture>0</AlarmAutoDisplayPicture>\n</AlarmSchedule>\n"
+    "<SMSConfig>\n\t<SMSDevice_SN></SMSDevice_SN>\n\t<SMS_ComSerial>1</SMS_ComSerial>\n"
+    "\t<SMS_ComConfig>9600,N,8,1</SMS_ComConfig>\n</SMSConfig>\n"
+    "<TaskConfig>\n\t<ShowLastFrame>0</ShowLastFrame>\n\t<AutoStartLastTask>0</AutoStartLastTask>\n"
+    "\t<LastTaskId>0</LastTaskId>\n</TaskConfig>\n";
 
 // A file in the written layout with a value of its own in every setting.
 const char kOwn[] = "<?xml Version=\"2.0\" Encoding=\"UTF-8\"?>\n"
@@ -103,10 +104,7 @@ QByteArray Defaults()
 class ConfigFile : public ::testing::Test {
 protected:
     void SetUp() override { lctest::ClearConfig(); }
-    void TearDown() override
-    {
-        lctest::ClearConfig();
-    }
+    void TearDown() override { lctest::ClearConfig(); }
     QString path = PathIn(QStringLiteral("Config.xml"));
 };
 
@@ -355,9 +353,15 @@ TEST(ConfigNumber, LeadingDigitsWithSignHeldToInt)
         const char* text;
         int value;
         bool clean;
-    } cases[] = {{"12", 12, true},     {"-7", -7, true},        {" 3 ", 3, true},
-                 {"12abc", 12, false}, {"abc", 0, false},       {"", 0, false},
-                 {"+5", 5, true},      {"99999999999", 2147483647, false}, {"-99999999999", -2147483647 - 1, false}};
+    } cases[] = {{"12", 12, true},
+                 {"-7", -7, true},
+                 {" 3 ", 3, true},
+                 {"12abc", 12, false},
+                 {"abc", 0, false},
+                 {"", 0, false},
+                 {"+5", 5, true},
+                 {"99999999999", 2147483647, false},
+                 {"-99999999999", -2147483647 - 1, false}};
     for (const Case& c : cases) {
         bool clean = !c.clean;
         EXPECT_EQ(c.value, LocalConfigSection::Number(c.text, &clean)) << c.text;

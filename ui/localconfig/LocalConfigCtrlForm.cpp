@@ -156,9 +156,9 @@ void LocalConfigCtrlForm::setupUi(QWidget* page)
         QRadioButton** button;
         const char* name;
         const char* text;
-    } buttons[] = {{&btnSetBasic, "btnSetBasic", "Basic"},       {&btnSetVideo, "btnSetVideo", "Video"},
+    } buttons[] = {{&btnSetBasic, "btnSetBasic", "Basic"},          {&btnSetVideo, "btnSetVideo", "Video"},
                    {&btnSetPlayback, "btnSetPlayback", "Playback"}, {&btnSetCapture, "btnSetCapture", "Capture"},
-                   {&btnSetRecord, "btnSetRecord", "Record"},     {&btnSetVersion, "btnSetVersion", "Version"},
+                   {&btnSetRecord, "btnSetRecord", "Record"},       {&btnSetVersion, "btnSetVersion", "Version"},
                    {&btnSetUntitled, "btnSetUntitled", "Untitled"}};
     for (Btn& b : buttons) {
         *b.button = Make<QRadioButton>(wgtLeft, b.name, b.text);
@@ -301,7 +301,8 @@ void LocalConfigCtrlForm::setupUi(QWidget* page)
     pwodLabel = Make<QLabel>(pgCapture, "pwodLabel", "password");
     pEditftpPassword = Field(pgCapture, "pEditftpPassword");
     pEditftpPassword->setEchoMode(QLineEdit::Password);
-    wgtFtpInfo = capture.Row("wgtFtpInfo", {pftpLabel, pEditftp, pUseName, pEidtftpUsename, pwodLabel, pEditftpPassword});
+    wgtFtpInfo =
+        capture.Row("wgtFtpInfo", {pftpLabel, pEditftp, pUseName, pEidtftpUsename, pwodLabel, pEditftpPassword});
     capture.End();
 
     // Record

@@ -14,9 +14,9 @@ namespace Wyn {
 
 namespace {
 
-const char* const kSections[] = {"WndShowInfo",    "BaseSettingInfo", "PicAccessInfo", "RecordConfig",
-                                 "AlarmInfo",      "TalkConfInfo",    "ShowSetting",   "ProgressModule",
-                                 "SmartWnd",       "AlarmSchedule",   "SMSConfig",     "TaskConfig"};
+const char* const kSections[] = {"WndShowInfo", "BaseSettingInfo", "PicAccessInfo", "RecordConfig",
+                                 "AlarmInfo",   "TalkConfInfo",    "ShowSetting",   "ProgressModule",
+                                 "SmartWnd",    "AlarmSchedule",   "SMSConfig",     "TaskConfig"};
 
 bool HasSection(const pugi::xml_node& parent)
 {

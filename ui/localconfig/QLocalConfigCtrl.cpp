@@ -364,18 +364,47 @@ int QLocalConfigCtrl::ReadNumber(QLineEdit* edit, int held, bool ok(int), const 
 
 void QLocalConfigCtrl::SetPageEnabled(bool enable)
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             ui->splitSlider,      ui->defStreamRdoBtn,         ui->adaptRdoBtn,        ui->alarmEdit,
-             ui->autologinChkBox,  ui->alarmFloatChkBox,        ui->adjustTalkChkBox,   ui->timeChkBox,
-             ui->streamInfoChkBox, ui->errorInfoChkBox,         ui->silencePicChkBox,   ui->picFormatComboBox,
-             ui->picNumEdit,       ui->picTmEdit,               ui->picPathEdit,        ui->picPathBtn,
-             ui->maxRecTmEdit,     ui->recPathEdit,             ui->recPathBtn,         ui->maxRecSizeEdit,
-             ui->cardTmEdit,       ui->resumeBtn,               ui->saveBtn,            ui->SMSSNCofEdit,
-             ui->SMSComNoEdit,     ui->SMSComCofEdit,           ui->playmodeComboBox,   ui->unitcastRdoBtn,
-             ui->multicastRdoBtn,  ui->playBackPreView,         ui->chkboxStateOfflineSound,
-             ui->chkboxShowDepWithoutDev, ui->cmbTimeSet,       ui->chkboxDblk2ChangeStream,
-             ui->m_cbStartupType,  ui->NKBEnableChkBox,         ui->ptzBtnShowCheckbox, ui->showTaskLfChkBox,
-             ui->autoRunChkBox,    ui->playbackChkBox,          ui->enableLargePicAdjustment})
+    for (QWidget* w : std::initializer_list<QWidget*>{ui->splitSlider,
+                                                      ui->defStreamRdoBtn,
+                                                      ui->adaptRdoBtn,
+                                                      ui->alarmEdit,
+                                                      ui->autologinChkBox,
+                                                      ui->alarmFloatChkBox,
+                                                      ui->adjustTalkChkBox,
+                                                      ui->timeChkBox,
+                                                      ui->streamInfoChkBox,
+                                                      ui->errorInfoChkBox,
+                                                      ui->silencePicChkBox,
+                                                      ui->picFormatComboBox,
+                                                      ui->picNumEdit,
+                                                      ui->picTmEdit,
+                                                      ui->picPathEdit,
+                                                      ui->picPathBtn,
+                                                      ui->maxRecTmEdit,
+                                                      ui->recPathEdit,
+                                                      ui->recPathBtn,
+                                                      ui->maxRecSizeEdit,
+                                                      ui->cardTmEdit,
+                                                      ui->resumeBtn,
+                                                      ui->saveBtn,
+                                                      ui->SMSSNCofEdit,
+                                                      ui->SMSComNoEdit,
+                                                      ui->SMSComCofEdit,
+                                                      ui->playmodeComboBox,
+                                                      ui->unitcastRdoBtn,
+                                                      ui->multicastRdoBtn,
+                                                      ui->playBackPreView,
+                                                      ui->chkboxStateOfflineSound,
+                                                      ui->chkboxShowDepWithoutDev,
+                                                      ui->cmbTimeSet,
+                                                      ui->chkboxDblk2ChangeStream,
+                                                      ui->m_cbStartupType,
+                                                      ui->NKBEnableChkBox,
+                                                      ui->ptzBtnShowCheckbox,
+                                                      ui->showTaskLfChkBox,
+                                                      ui->autoRunChkBox,
+                                                      ui->playbackChkBox,
+                                                      ui->enableLargePicAdjustment})
         w->setEnabled(enable);
     ui->connTypeComboBox->setEnabled(!m_base.MultiCast && enable);
     ui->streamComboBox->setEnabled(!m_base.AutoAdapt && enable);
@@ -531,8 +560,8 @@ void QLocalConfigCtrl::sltSetPageChanged(QAbstractButton* pClickedBtnSet)
 {
     ui->wgtActionBtn->show();
     const std::pair<QAbstractButton*, QWidget*> pages[] = {
-        {ui->btnSetBasic, ui->pgBasic},     {ui->btnSetVideo, ui->pgVideo},     {ui->btnSetPlayback, ui->pgPlayback},
-        {ui->btnSetCapture, ui->pgCapture}, {ui->btnSetRecord, ui->pgRecord},   {ui->btnSetVersion, ui->pgVersion},
+        {ui->btnSetBasic, ui->pgBasic},      {ui->btnSetVideo, ui->pgVideo},   {ui->btnSetPlayback, ui->pgPlayback},
+        {ui->btnSetCapture, ui->pgCapture},  {ui->btnSetRecord, ui->pgRecord}, {ui->btnSetVersion, ui->pgVersion},
         {ui->btnSetUntitled, ui->pgUntitled}};
     for (const auto& p : pages) {
         if (p.first == pClickedBtnSet)

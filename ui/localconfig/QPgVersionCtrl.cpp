@@ -58,8 +58,8 @@ QPgVersionCtrl::QPgVersionCtrl(QWidget* parent) : QWidget(parent)
 
     SetVersionInfo(QStringLiteral("3.10.000"), QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
     QString sheet;
-    if (QCommon::ReadFileToString(QStringLiteral("skin/theme/QLocalConfigCtrl/") + objectName() + QStringLiteral(".qss"),
-                                  sheet))
+    if (QCommon::ReadFileToString(
+            QStringLiteral("skin/theme/QLocalConfigCtrl/") + objectName() + QStringLiteral(".qss"), sheet))
         setStyleSheet(sheet);
 }
 
