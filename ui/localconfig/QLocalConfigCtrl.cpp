@@ -114,6 +114,7 @@ void QLocalConfigCtrl::InitPage()
     ui->splitSlider->setPageStep(1);
     ui->splitSlider->setValue(1);
     ui->splitSlider->setAttribute(Qt::WA_Hover);
+    ui->splitSlider->setMouseTracking(true);
     m_castGroup->addButton(ui->unitcastRdoBtn);
     m_castGroup->addButton(ui->multicastRdoBtn);
     ui->connTypeComboBox->addItem(tr("TCP"));
@@ -578,7 +579,9 @@ void QLocalConfigCtrl::ShowSplitTip(int value)
         return;
     m_splitTip->resize(39, 39);
     m_splitTip->setPixmap(g_previews->value(value));
-    const int top = mapToGlobal(QPoint(0, ui->splitSlider->y())).y() + 80 - m_splitTip->height();
+    // Below the slider: the page's point at the slider's height, plus 80, less the tip's height.
+    const int top =
+        mapToGlobal(QPoint(0, ui->splitSlider->mapTo(this, QPoint(0, 0)).y())).y() + 80 - m_splitTip->height();
     m_splitTip->move(QCursor::pos().x() - m_splitTip->width() / 2, top);
     m_splitTip->show();
     m_splitTip->raise();
