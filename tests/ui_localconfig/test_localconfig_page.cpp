@@ -90,7 +90,6 @@ protected:
             m_saved << (file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
             m_existed << file.exists();
         }
-        ASSERT_TRUE(m_sim.startDefault());
     }
     void TearDown() override
     {
@@ -129,7 +128,11 @@ protected:
         }
         m_page.reset();
     }
-    void Line(const QString& text) { m_page->write(text.toUtf8() + '\n'); }
+    void Line(const QString& text)
+    {
+        m_page->write(text.toUtf8() + '\n');
+        m_page->waitForBytesWritten(5000);
+    }
     bool WaitOutput(const QString& text, int ms)
     {
         QElapsedTimer t;
@@ -213,6 +216,23 @@ QVector<QPoint> Ticks(const QImage& img)
     return {};
 }
 
+// Runs of at least 60 pixels of the colour along a line of the image.
+int LongRuns(const QImage& img, QPoint from, QPoint step, int n, QRgb colour)
+{
+    int runs = 0, length = 0;
+    for (int i = 0; i <= n; ++i) {
+        const QPoint p = from + step * i;
+        const bool same = i < n && (img.pixel(p) & 0xFFFFFF) == (colour & 0xFFFFFF);
+        if (same) {
+            ++length;
+        } else {
+            runs += length >= 60 ? 1 : 0;
+            length = 0;
+        }
+    }
+    return runs;
+}
+
 // Where the picture stands in the image near a point, or (-1, -1).
 QPoint Find(const QImage& img, const QImage& pic, QPoint near, int reach)
 {
@@ -233,6 +253,7 @@ QPoint Find(const QImage& img, const QImage& pic, QPoint near, int reach)
 
 TEST_F(PageScreen, TheOperatorSeesTheSettingsPagesAndTheSplitTip)
 {
+    ASSERT_TRUE(m_sim.startDefault());
     // A file with 16 windows at start-up.
     {
         QFile f(m_config);
@@ -304,4 +325,57 @@ TEST_F(PageScreen, TheOperatorSeesTheSettingsPagesAndTheSplitTip)
         EXPECT_EQ(groove(0), groove(k)) << k;
     for (int k = 7; k < 9; ++k)
         EXPECT_EQ(groove(9), groove(k)) << k;
+}
+
+// Settings saved in the file reach the modules through the hub at the next start:
+// the live grid has SplitNum windows and opens the stream StreamType names.
+TEST_F(PageScreen, TheHubHandsTheSavedSettingsToTheLiveView)
+{
+    // The demo organisation with three streams on the roof encoder.
+    QFile demo(qEnvironmentVariable("TOLVA_SOURCE_DIR") + QStringLiteral("/resources/demo/org.xml"));
+    ASSERT_TRUE(demo.open(QIODevice::ReadOnly));
+    QByteArray org = demo.readAll();
+    ASSERT_EQ(1, org.count("channelnum=\"4\" streamType=\"1\""));
+    org.replace("channelnum=\"4\" streamType=\"1\"", "channelnum=\"4\" streamType=\"3\"");
+    const QString orgFile = qEnvironmentVariable("TOLVA_SCREEN_DIR") + QStringLiteral("/org3.xml");
+    QDir().mkpath(qEnvironmentVariable("TOLVA_SCREEN_DIR"));
+    {
+        QFile f(orgFile);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(org);
+    }
+    ASSERT_TRUE(m_sim.start({"--org", orgFile.toStdString(), "--user", "admin", "--password", "s3cret", "--verbose"}) &&
+                m_sim.waitListening());
+    {
+        QFile f(m_config);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("<?xml Version=\"2.0\" Encoding=\"UTF-8\"?>\n<WndShowInfo>\n\t<FPS>1</FPS>\n</WndShowInfo>\n"
+                "<BaseSettingInfo>\n\t<SplitNum>9</SplitNum>\n\t<AutoAdapt>0</AutoAdapt>\n"
+                "\t<StreamType>3</StreamType>\n</BaseSettingInfo>\n");
+    }
+    ASSERT_TRUE(StartPage()) << m_out.toStdString();
+    Line(QStringLiteral("call UiMainCall(0, \"\")"));
+    ASSERT_TRUE(WaitOutput(QStringLiteral("return UiMainCall"), 20000));
+
+    // Nine windows: three idle columns along the bottom row, three rows down the right column.
+    QRgb idle = 0;
+    const QImage grid = ShotUntil(
+        [&](const QImage& s) {
+            idle = s.pixel(900, 650);
+            return LongRuns(s, QPoint(0, 650), QPoint(1, 0), 1000, idle) == 3 &&
+                   LongRuns(s, QPoint(900, 0), QPoint(0, 1), 735, idle) == 3;
+        },
+        30000, QStringLiteral("LiveGrid9.png"));
+    EXPECT_EQ(3, LongRuns(grid, QPoint(0, 650), QPoint(1, 0), 1000, idle));
+    EXPECT_EQ(3, LongRuns(grid, QPoint(900, 0), QPoint(0, 1), 735, idle));
+
+    // The operator opens a camera: the live view asks for the third stream.
+    std::string line;
+    bool third = false;
+    for (int attempt = 0; attempt < 20 && !third; ++attempt) {
+        Line(QStringLiteral("dblclick-item Roof North"));
+        while (!third && m_sim.waitFor("session ", line, 1500))
+            third = line.find(" video 1000001$1") != std::string::npos && line.find(" stream 3") != std::string::npos;
+    }
+    EXPECT_TRUE(third) << "last simulator line: " << line << "\npage: " << m_page->readAllStandardError().toStdString();
 }
