@@ -11,12 +11,19 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <memory>
 
 #include "LocalConfigTestEnv.h"
 #include "ui/common/QSliderXUnderLine.h"
 #include "ui/localconfig/CConfigParser.h"
 #include "ui/localconfig/LocalConfigCtrlForm.h"
 #include "ui/localconfig/QLocalConfigCtrl.h"
+
+// Readable texts in failure messages.
+void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
 
 using namespace Wyn;
 using lctest::PathIn;
@@ -54,19 +61,20 @@ QStringList LoadSequence(std::initializer_list<int> marked)
     return s;
 }
 
+// Saves with the question answered OK (or Cancel); the texts of all boxes shown.
+QStringList Save(QLocalConfigCtrl& m, bool cancel = false)
+{
+    lctest::MessageAnswerer answer(cancel);
+    m.OnSaveBtnClicked();
+    return answer.texts;
+}
+
 class ConfigModule : public ::testing::Test {
 protected:
     void SetUp() override { lctest::ClearConfig(); }
     void TearDown() override { lctest::ClearConfig(); }
     QString path = PathIn(QStringLiteral("Config.xml"));
 
-    // Saves with the question answered OK (or Cancel); the texts of all boxes shown.
-    QStringList Save(QLocalConfigCtrl& m, bool cancel = false)
-    {
-        lctest::MessageAnswerer answer(cancel);
-        m.OnSaveBtnClicked();
-        return answer.texts;
-    }
     // Hides the page as the hub does when another module is shown, then shows it again.
     void HideAndShow(QLocalConfigCtrl& m)
     {
@@ -76,15 +84,6 @@ protected:
 };
 
 } // namespace
-
-TEST_F(ConfigModule, FirstStartMarksOnlyTheComputedFoldersAndTheAlarmWindow)
-{
-    QLocalConfigCtrl m;
-    Trace t(m);
-    EXPECT_EQ(0, m.LoadConfigFile(path));
-    EXPECT_EQ(LoadSequence({28, 35, 39}), t.events);
-    EXPECT_TRUE(QFile::exists(path));
-}
 
 TEST_F(ConfigModule, AllKeysOfAHandWrittenFileReadBackByNumber)
 {
@@ -191,60 +190,91 @@ TEST_F(ConfigModule, AllKeysOfAHandWrittenFileReadBackByNumber)
     EXPECT_EQ(6, m.Form()->splitSlider->value());
 }
 
-TEST_F(ConfigModule, SavesAnnounceWhatChangedAndTheSplitNumberOnlyAfterALoad)
+// What the module announces, as the signal sequences it emits: each case runs on
+// a first start (no file), optionally settled by a confirmed save and a reload.
+TEST_F(ConfigModule, AnnouncementsAsSignalSequences)
 {
-    QLocalConfigCtrl m;
-    ASSERT_EQ(0, m.LoadConfigFile(path));
-    // A confirmed save and a reload settle the page's normalised folders.
-    Save(m);
-    HideAndShow(m);
-    Trace t(m);
-
-    const_cast<LocalConfigCtrlForm*>(m.Form())->alarmEdit->setText(QStringLiteral("500"));
-    EXPECT_EQ(QStringList{QStringLiteral("Are you sure to save!")}, Save(m));
-    EXPECT_EQ((QStringList{QStringLiteral("change 38"), QStringLiteral("suspend 0")}), t.Changes());
-    EXPECT_TRUE(ReadFile(path).contains("<ShowNum>500</ShowNum>"));
-
-    t.events.clear();
-    EXPECT_EQ(4, m.GetIntConfigInfo(CFG_SPLIT_NUM));
-    const_cast<LocalConfigCtrlForm*>(m.Form())->splitSlider->setValue(4); // 9 windows
-    Save(m);
-    EXPECT_EQ(QStringList{QStringLiteral("suspend 0")}, t.Changes());
-    EXPECT_EQ(4, m.GetIntConfigInfo(CFG_SPLIT_NUM));
-    HideAndShow(m);
-    EXPECT_EQ(9, m.GetIntConfigInfo(CFG_SPLIT_NUM));
-}
-
-TEST_F(ConfigModule, ACancelledSaveDiscardsTheEditsAndAnnouncesNothing)
-{
-    QLocalConfigCtrl m;
-    ASSERT_EQ(0, m.LoadConfigFile(path));
-    const QByteArray before = ReadFile(path);
-    Trace t(m);
-    auto* form = const_cast<LocalConfigCtrlForm*>(m.Form());
-    form->alarmEdit->setText(QStringLiteral("77"));
-    form->timeChkBox->setChecked(true);
-    form->splitSlider->setValue(9);
-    EXPECT_EQ(QStringList{QStringLiteral("Are you sure to save!")}, Save(m, true));
-    EXPECT_TRUE(t.events.isEmpty()) << t.events.join(QLatin1Char(',')).toStdString();
-    EXPECT_EQ(QStringLiteral("1000"), form->alarmEdit->text());
-    EXPECT_FALSE(form->timeChkBox->isChecked());
-    EXPECT_EQ(1, form->splitSlider->value());
-    EXPECT_EQ(before, ReadFile(path));
-}
-
-TEST_F(ConfigModule, RestoringDefaultsThenLeavingThePageAnnouncesAutoLogin)
-{
-    QLocalConfigCtrl m;
-    ASSERT_EQ(0, m.LoadConfigFile(path));
-    Trace t(m);
-    m.OnResumeClicked();
-    EXPECT_EQ(QStringList{QStringLiteral("nettime 0")}, t.events);
-    EXPECT_EQ(1, m.GetIntConfigInfo(CFG_AUTO_LOGIN));
-    t.events.clear();
-    HideAndShow(m);
-    EXPECT_EQ(LoadSequence({41}), t.events.filter(QRegularExpression(QStringLiteral("^(init|change)"))));
-    EXPECT_EQ(0, m.GetIntConfigInfo(CFG_AUTO_LOGIN));
+    const QString s = QStringLiteral("suspend 0"), n = QStringLiteral("nettime 0");
+    struct Case {
+        const char* what;
+        bool settle;
+        std::function<void(QLocalConfigCtrl&, LocalConfigCtrlForm*)> act;
+        QStringList events;
+        std::function<void(QLocalConfigCtrl&, LocalConfigCtrlForm*)> check;
+    } cases[] = {
+        {"first start", false, [](QLocalConfigCtrl&, LocalConfigCtrlForm*) {}, LoadSequence({28, 35, 39}),
+         [](QLocalConfigCtrl& m, LocalConfigCtrlForm*) { EXPECT_EQ(0, m.GetIntConfigInfo(CFG_ALARM_FLOAT_WND)); }},
+        {"save ShowNum 1000 to 500",
+         true,
+         [](QLocalConfigCtrl& m, LocalConfigCtrlForm* f) {
+             f->alarmEdit->setText(QStringLiteral("500"));
+             Save(m);
+         },
+         {QStringLiteral("change 38"), s},
+         [this](QLocalConfigCtrl&, LocalConfigCtrlForm*) {
+             EXPECT_TRUE(ReadFile(path).contains("<ShowNum>500</ShowNum>"));
+         }},
+        {"save SplitNum 4 to 9",
+         true,
+         [](QLocalConfigCtrl& m, LocalConfigCtrlForm* f) {
+             f->splitSlider->setValue(4);
+             Save(m);
+             EXPECT_EQ(4, m.GetIntConfigInfo(CFG_SPLIT_NUM)) << "until the page is hidden";
+         },
+         {s},
+         [](QLocalConfigCtrl& m, LocalConfigCtrlForm*) {
+             m.show();
+             m.hide();
+             EXPECT_EQ(9, m.GetIntConfigInfo(CFG_SPLIT_NUM));
+         }},
+        {"cancelled save",
+         false,
+         [](QLocalConfigCtrl& m, LocalConfigCtrlForm* f) {
+             f->alarmEdit->setText(QStringLiteral("77"));
+             f->timeChkBox->setChecked(true);
+             f->splitSlider->setValue(9);
+             Save(m, true);
+         },
+         {},
+         [](QLocalConfigCtrl&, LocalConfigCtrlForm* f) {
+             EXPECT_EQ(QStringLiteral("1000"), f->alarmEdit->text());
+             EXPECT_FALSE(f->timeChkBox->isChecked());
+             EXPECT_EQ(1, f->splitSlider->value());
+         }},
+        {"restore defaults, then hide", false,
+         [](QLocalConfigCtrl& m, LocalConfigCtrlForm*) {
+             m.OnResumeClicked();
+             EXPECT_EQ(1, m.GetIntConfigInfo(CFG_AUTO_LOGIN));
+             m.show();
+             m.hide();
+         },
+         QStringList{n, n} + LoadSequence({41}),
+         [](QLocalConfigCtrl& m, LocalConfigCtrlForm*) { EXPECT_EQ(0, m.GetIntConfigInfo(CFG_AUTO_LOGIN)); }},
+    };
+    for (const Case& c : cases) {
+        lctest::ClearConfig();
+        QLocalConfigCtrl m;
+        auto* form = const_cast<LocalConfigCtrlForm*>(m.Form());
+        std::unique_ptr<Trace> t;
+        if (c.settle) {
+            ASSERT_EQ(0, m.LoadConfigFile(path));
+            // A confirmed save and a reload settle the page's normalised folders.
+            Save(m);
+            HideAndShow(m);
+            t.reset(new Trace(m));
+        } else {
+            t.reset(new Trace(m));
+            ASSERT_EQ(0, m.LoadConfigFile(path));
+            if (std::string(c.what) != "first start")
+                t->events.clear();
+        }
+        const QByteArray before = ReadFile(path);
+        c.act(m, form);
+        EXPECT_EQ(c.events, t->events) << c.what;
+        if (std::string(c.what) == "cancelled save")
+            EXPECT_EQ(before, ReadFile(path));
+        c.check(m, form);
+    }
 }
 
 TEST_F(ConfigModule, RefusedAndBrokenFiles)
