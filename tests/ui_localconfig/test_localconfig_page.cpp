@@ -110,7 +110,9 @@ protected:
         m_page.reset(new QProcess);
         m_page->setProcessEnvironment(m_env);
         m_page->setProcessChannelMode(QProcess::SeparateChannels);
-        m_page->start(BinDir() + QStringLiteral("/tolva-page"), QStringList());
+        // Without the right to set the machine's clock: the clock exchange below must not move it.
+        m_page->start(QStringLiteral("setpriv"), {QStringLiteral("--bounding-set"), QStringLiteral("-sys_time"),
+                                                  QStringLiteral("--"), BinDir() + QStringLiteral("/tolva-page")});
         if (!m_page->waitForStarted(10000))
             return false;
         Line(QStringLiteral("call Login(\"127.0.0.1\", %1, \"admin\", \"s3cret\", \"en\")").arg(m_sim.port()));
@@ -177,6 +179,19 @@ protected:
             QThread::msleep(100);
         } while (t.elapsed() < ms);
         return img;
+    }
+    // The simulator starts the clock exchange; the step the client answers with (2: it takes part, 4: it declines).
+    int ClockAnswer()
+    {
+        if (!m_sim.send("notify sync-time"))
+            return -1;
+        std::string line;
+        while (m_sim.waitFor("session ", line, 10000)) {
+            const size_t at = line.find(" sync-time step ");
+            if (at != std::string::npos)
+                return std::atoi(line.c_str() + at + 16);
+        }
+        return -1;
     }
     void Mouse(const QStringList& args) { ASSERT_TRUE(Run(QStringLiteral("xdotool"), args)); }
 
@@ -253,7 +268,7 @@ QPoint Find(const QImage& img, const QImage& pic, QPoint near, int reach)
 
 TEST_F(PageScreen, TheOperatorSeesTheSettingsPagesAndTheSplitTip)
 {
-    ASSERT_TRUE(m_sim.startDefault());
+    ASSERT_TRUE(m_sim.startDefault({"--verbose"}));
     // A file with 16 windows at start-up.
     {
         QFile f(m_config);
@@ -262,6 +277,8 @@ TEST_F(PageScreen, TheOperatorSeesTheSettingsPagesAndTheSplitTip)
                 "<BaseSettingInfo>\n\t<SplitNum>16</SplitNum>\n</BaseSettingInfo>\n");
     }
     ASSERT_TRUE(StartPage()) << m_out.toStdString();
+    // NetTimeAdjust is off by default: the client declines the clock exchange.
+    EXPECT_EQ(4, ClockAnswer());
     Line(QStringLiteral("call UiMainCall(16, \"\")"));
     ASSERT_TRUE(WaitOutput(QStringLiteral("return UiMainCall"), 20000));
 
@@ -328,7 +345,8 @@ TEST_F(PageScreen, TheOperatorSeesTheSettingsPagesAndTheSplitTip)
 }
 
 // Settings saved in the file reach the modules through the hub at the next start:
-// the live grid has SplitNum windows and opens the stream StreamType names.
+// the live grid has SplitNum windows and opens the stream StreamType names, and
+// NetTimeAdjust turns the clock exchange with the central server on.
 TEST_F(PageScreen, TheHubHandsTheSavedSettingsToTheLiveView)
 {
     // The demo organisation with three streams on the roof encoder.
@@ -351,9 +369,11 @@ TEST_F(PageScreen, TheHubHandsTheSavedSettingsToTheLiveView)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write("<?xml Version=\"2.0\" Encoding=\"UTF-8\"?>\n<WndShowInfo>\n\t<FPS>1</FPS>\n</WndShowInfo>\n"
                 "<BaseSettingInfo>\n\t<SplitNum>9</SplitNum>\n\t<AutoAdapt>0</AutoAdapt>\n"
-                "\t<StreamType>3</StreamType>\n</BaseSettingInfo>\n");
+                "\t<StreamType>3</StreamType>\n\t<NetTimeAdjust>1</NetTimeAdjust>\n</BaseSettingInfo>\n");
     }
     ASSERT_TRUE(StartPage()) << m_out.toStdString();
+    // NetTimeAdjust on reaches the SDK: the client takes part in the simulator's clock exchange.
+    EXPECT_EQ(2, ClockAnswer());
     Line(QStringLiteral("call UiMainCall(0, \"\")"));
     ASSERT_TRUE(WaitOutput(QStringLiteral("return UiMainCall"), 20000));
 
