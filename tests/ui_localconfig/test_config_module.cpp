@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
+#include <QPushButton>
 #include <QDate>
 #include <QLabel>
 #include <QDir>
@@ -425,4 +428,62 @@ TEST_F(ConfigModule, SplitPositionsAndThePageButtons)
     EXPECT_FALSE(f->wgtActionBtn->isHidden());
     // A picture folder is shown with a closing separator and held so.
     EXPECT_EQ(QDir::currentPath() + QStringLiteral("/Record/"), f->recPathEdit->text());
+}
+
+TEST_F(ConfigModule, FillingAndReadingTheControlsAtTheirEdges)
+{
+    CConfigParser writer;
+    ASSERT_EQ(0, writer.Load(path));
+    BaseSettingInfo base = writer.GetBaseSettingInfo();
+    base.SplitNum = 5;
+    base.PlayMode = 5;
+    base.ConnectType = 2;
+    base.EnableNKBControl = true;
+    base.SerialPort = 9;
+    writer.SetBaseSettingInfo(base);
+    ASSERT_TRUE(writer.Save());
+
+    QLocalConfigCtrl m;
+    ASSERT_EQ(0, m.LoadConfigFile(path));
+    auto* f = const_cast<LocalConfigCtrlForm*>(m.Form());
+    EXPECT_EQ(0, f->splitSlider->value()) << "5 windows is no position";
+    EXPECT_EQ(8, f->cmbNKBCom->currentIndex());
+    // Defaults fill the port list with the default port but keep the held keyboard switch.
+    m.ExchangeSettings(false, true);
+    EXPECT_TRUE(f->NKBEnableChkBox->isChecked());
+    EXPECT_TRUE(f->cmbNKBCom->isEnabled());
+    EXPECT_EQ(3, f->cmbNKBCom->currentIndex());
+    m.ExchangeSettings(false, false);
+
+    // An emptied video-cache field gets the held value back when it loses the focus.
+    m.show();
+    f->pgVideo->show();
+    f->videoCushionEdit->clear();
+    QFocusEvent out(QEvent::FocusOut);
+    QApplication::sendEvent(f->videoCushionEdit, &out);
+    EXPECT_EQ(QStringLiteral("1500"), f->videoCushionEdit->text());
+    m.hide();
+
+    Save(m);
+    CConfigParser saved;
+    ASSERT_EQ(0, saved.Load(path));
+    EXPECT_EQ(1, saved.GetIntConfigInfo(CFG_SPLIT_NUM));
+    EXPECT_EQ(5, saved.GetIntConfigInfo(CFG_PLAY_MODE)) << "no list item: the held play mode stays";
+    EXPECT_EQ(0, saved.GetIntConfigInfo(CFG_CONNECT_TYPE));
+}
+
+TEST_F(ConfigModule, LosingAndRegainingTheServerDisablesAndEnablesThePage)
+{
+    QLocalConfigCtrl m;
+    ASSERT_EQ(0, m.LoadConfigFile(path));
+    const LocalConfigCtrlForm* f = m.Form();
+    EXPECT_EQ(0, m.OnCmsDisconnected());
+    EXPECT_FALSE(f->saveBtn->isEnabled());
+    EXPECT_FALSE(f->splitSlider->isEnabled());
+    EXPECT_FALSE(f->connTypeComboBox->isEnabled());
+    EXPECT_EQ(0, m.OnLoginComplete());
+    EXPECT_TRUE(f->saveBtn->isEnabled());
+    EXPECT_TRUE(f->connTypeComboBox->isEnabled());
+    EXPECT_FALSE(f->streamComboBox->isEnabled()) << "auto fit is on";
+    EXPECT_FALSE(f->videoCushionEdit->isEnabled()) << "play mode Poise";
 }
