@@ -257,7 +257,7 @@ TEST_F(ConfigModule, AnnouncementsAsSignalSequences)
     for (const Case& c : cases) {
         lctest::ClearConfig();
         QLocalConfigCtrl m;
-        auto* form = const_cast<LocalConfigCtrlForm*>(m.Form());
+        auto* form = m.Form();
         std::unique_ptr<Trace> t;
         if (c.settle) {
             ASSERT_EQ(0, m.LoadConfigFile(path));
@@ -367,7 +367,7 @@ TEST_F(ConfigModule, ValidationOfASave)
         lctest::ClearConfig();
         QLocalConfigCtrl m;
         ASSERT_EQ(0, m.LoadConfigFile(path));
-        auto* form = const_cast<LocalConfigCtrlForm*>(m.Form());
+        auto* form = m.Form();
         c.edit(form);
         const QStringList shown = Save(m);
         QStringList expected{QStringLiteral("Are you sure to save!")};
@@ -384,7 +384,7 @@ TEST_F(ConfigModule, MulticastForcesUdpAndDisablesTheConnectionList)
 {
     QLocalConfigCtrl m;
     ASSERT_EQ(0, m.LoadConfigFile(path));
-    const LocalConfigCtrlForm* f = m.Form();
+    LocalConfigCtrlForm* f = m.Form();
     f->multicastRdoBtn->click();
     EXPECT_EQ(1, f->connTypeComboBox->currentIndex());
     EXPECT_FALSE(f->connTypeComboBox->isEnabled());
@@ -417,7 +417,7 @@ TEST_F(ConfigModule, SplitPositionsAndThePageButtons)
     EXPECT_EQ(0, m.SetVersionInfo(QStringLiteral("3.11.000.427277"), QStringLiteral("2015-12-18")));
     EXPECT_EQ(QStringLiteral("3.11.000.427277"), number->text());
     EXPECT_EQ(QStringLiteral("2015-12-18"), date->text());
-    const LocalConfigCtrlForm* f = m.Form();
+    LocalConfigCtrlForm* f = m.Form();
     EXPECT_EQ(f->pgBasic, f->stkwgtSetPgs->currentWidget());
     EXPECT_TRUE(f->btnSetUntitled->isHidden());
     f->btnSetVersion->click();
@@ -445,7 +445,7 @@ TEST_F(ConfigModule, FillingAndReadingTheControlsAtTheirEdges)
 
     QLocalConfigCtrl m;
     ASSERT_EQ(0, m.LoadConfigFile(path));
-    auto* f = const_cast<LocalConfigCtrlForm*>(m.Form());
+    auto* f = m.Form();
     EXPECT_EQ(0, f->splitSlider->value()) << "5 windows is no position";
     EXPECT_EQ(8, f->cmbNKBCom->currentIndex());
     // Defaults fill the port list with the default port but keep the held keyboard switch.
@@ -476,7 +476,7 @@ TEST_F(ConfigModule, LosingAndRegainingTheServerDisablesAndEnablesThePage)
 {
     QLocalConfigCtrl m;
     ASSERT_EQ(0, m.LoadConfigFile(path));
-    const LocalConfigCtrlForm* f = m.Form();
+    LocalConfigCtrlForm* f = m.Form();
     EXPECT_EQ(0, m.OnCmsDisconnected());
     EXPECT_FALSE(f->saveBtn->isEnabled());
     EXPECT_FALSE(f->splitSlider->isEnabled());

@@ -66,7 +66,7 @@ public:
     int OnDevStatusChange(const char*, int, int) override { return 0; }
     int OnGroupChange(int, QString) override { return 0; }
 
-    const LocalConfigCtrlForm* Form() const { return ui.get(); }
+    LocalConfigCtrlForm* Form() const { return ui.get(); }
     QLabel* SplitTip() const { return m_splitTip; }
 
 signals:
