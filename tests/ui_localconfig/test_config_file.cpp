@@ -193,10 +193,12 @@ TEST_F(ConfigFile, ReadingTakesNumbersSwitchesAndMissingSettingsAsTheFileSays)
     EXPECT_EQ(1, parser.GetIntConfigInfo(CFG_AUTO_ADAPT));
     EXPECT_EQ(0, parser.GetIntConfigInfo(CFG_MULTICAST));
     EXPECT_EQ(4, parser.GetIntConfigInfo(CFG_KEYBOARD_PORT));
-    const SmartWnd smart = parser.GetSmartWnd();
-    EXPECT_EQ(QStringLiteral("#FFFFFF"), smart.FrameBgClr);
-    EXPECT_EQ(QStringLiteral("#040506"), smart.FrameLineClr);
-    EXPECT_EQ(QStringLiteral("res.png"), smart.LocalResBgPixmap);
+    // SmartWnd has no getter: its colours are what the next save writes.
+    ASSERT_TRUE(parser.Save());
+    const QByteArray saved = ReadFile(path);
+    EXPECT_TRUE(saved.contains("<FrameBgClr>#FFFFFF</FrameBgClr>"));
+    EXPECT_TRUE(saved.contains("<FrameLineClr>#040506</FrameLineClr>"));
+    EXPECT_TRUE(saved.contains("<LocalResBgPixmap>res.png</LocalResBgPixmap>"));
     // Sections the file lacks keep their values.
     EXPECT_EQ(200, parser.GetIntConfigInfo(CFG_ALARM_SHOW_NUM));
     EXPECT_EQ(77, parser.GetIntConfigInfo(CFG_LAST_TASK_ID));

@@ -24,7 +24,6 @@ public:
     // Writes the whole file through a temporary file renamed into place; the
     // FTP password goes to FtpPasswordPath(), readable by its owner only.
     bool Save();
-    QString Path() const { return m_path; }
     // The file of the FTP password beside the settings file.
     static QString FtpPasswordPath(const QString& configPath);
 
@@ -53,9 +52,6 @@ public:
     void SetSMSConfig(const SMSConfig& v);
     TaskConfig GetTaskConfig() const { return m_task; }
     void SetTaskConfig(const TaskConfig& v);
-    ProgressModule GetProgressModule() const { return m_progress; }
-    SmartWnd GetSmartWnd() const { return m_smart; }
-    AlarmSchedule GetAlarmSchedule() const { return m_schedule; }
 
     // The computed default folders (forward slashes).
     static QString DefaultPicFolder();

@@ -67,7 +67,6 @@ public:
     int OnGroupChange(int, QString) override { return 0; }
 
     LocalConfigCtrlForm* Form() const { return ui.get(); }
-    QLabel* SplitTip() const { return m_splitTip; }
 
 signals:
     void sgnSetInitInfo(int nKey);
