@@ -65,6 +65,8 @@ public:
     // longer than the codec's own body buffer.
     static std::string encode(CFLMessage& m, const std::string& body, int contentType);
     static std::string encode(CFLMessageResponse& r);
+    // The step of a clock-exchange message; -1 when it has none.
+    static int syncStepOf(const CFLMessage& answer);
 
     // The server-list body of one server type ("<X>List" with its servers).
     std::string serverList(uint32_t type) const;
@@ -124,7 +126,6 @@ private:
     std::string login(SimSessionState& s, const CFLMessage& request);
     std::string loginAnswer(const CFLMessage& request, int status, const char* reason, const SimSessionState* s,
                             const std::string& nonce);
-    static int syncStepOf(const CFLMessage& answer);
     std::string registerPeer(SimSessionState& s, const CFLMessage& request);
     std::string orgTree(const CFLMessage& request);
     std::string devTree(const CFLMessage& request, const char* body, int bodyLength);

@@ -1,9 +1,11 @@
 #include "simulator/SimSession.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "protocol/CFLMessage.h"
 #include "protocol/HTTPCommon.h"
+#include "protocol/messages/CFLCUVideo.h"
 #include "qbx/DPrintLog.h"
 #include "simulator/SimServer.h"
 
@@ -116,6 +118,16 @@ void SimSession::handle(const CFLMessage& message, const char* body, int bodyLen
         QBX_INFO("tolva-sim", "session %u: %s %u seq %u", m_number, name, message.operation(), message.sequence());
     }
     const unsigned op = message.operation();
+    if (m_server.config().verbose) {
+        // What the client asked of the media and clock sides, for the tests reading the events.
+        const std::string who = "session " + std::to_string(m_number);
+        if (const auto* video = dynamic_cast<const CFLCUVideoRequest*>(&message))
+            m_server.event(who + " video " +
+                           std::string(video->cameraid, strnlen(video->cameraid, sizeof video->cameraid)) + " stream " +
+                           std::to_string(video->streamtype));
+        if (op == OP_syncTime && message.messageType() != CFL_MESSAGE_REQUEST)
+            m_server.event(who + " sync-time step " + std::to_string(SimAnswers::syncStepOf(message)));
+    }
     if (m_server.holding() && op != OP_cuLogin && op != OP_cuLogout)
         return;
     std::string reply = m_server.answers().answer(m_state, message, body, bodyLength);

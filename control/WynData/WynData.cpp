@@ -7,7 +7,6 @@
 #include <QTimer>
 #include <QWidget>
 #include <cstring>
-#include <pugixml.hpp>
 
 #include "ProgressPanel/ProgressPanel.h"
 #include "components/IvsDraw/IIvsDrawComponent.h"
@@ -24,6 +23,7 @@
 #include "ui/RealMonitor/IAlarmSendCtrl.h"
 #include "ui/RealMonitor/ILiveView.h"
 #include "ui/RealMonitor/INkbCommunicate.h"
+#include "ui/localconfig/LocalConfigSection.h"
 #include "ui/localres/ISnapPic.h"
 #include "ui/playback/ILocalPlayback.h"
 
@@ -121,14 +121,7 @@ void WynData::ReportLoginRefused(const QString& text)
 
 bool WynData::ReadNetTimeAdjust()
 {
-    pugi::xml_document doc;
-    if (!doc.load_file(QDir::current().filePath(QStringLiteral("Config.xml")).toLocal8Bit().constData()))
-        return false;
-    for (pugi::xml_node child : doc.child("BaseSettingInfo").children()) {
-        if (child.type() == pugi::node_element && strcmp(child.name(), "NetTimeAdjust") == 0)
-            return atoi(child.text().get()) != 0;
-    }
-    return false;
+    return LocalConfigSection::Read("BaseSettingInfo").Switch("NetTimeAdjust", false);
 }
 
 bool WynData::InitEntity()

@@ -122,21 +122,21 @@ const WynData::SettingEntry* WynData::FindSetting(int key)
              if (auto* plate = h.ModuleAs<IPlateMonitor>(MOD_PLATE))
                  plate->SetWindowCount(v.number);
          }},
-        {2, SETTING_NUMBER,
+        {CFG_AUTO_ADAPT, SETTING_NUMBER,
          [](WynData& h, V v) {
              for (IRealMonitorCtrl* view : h.LiveViews())
                  view->SetAutoAdapt(v.on());
              if (auto* talk = h.ModuleAs<ITalkCtrl>(MOD_TALK))
                  talk->SetAutoAdapt(v.on());
          }},
-        {3, SETTING_NUMBER,
+        {CFG_STREAM_TYPE, SETTING_NUMBER,
          [](WynData& h, V v) {
              for (IRealMonitorCtrl* view : h.LiveViews())
                  view->SetStreamType(v.number);
              if (auto* talk = h.ModuleAs<ITalkCtrl>(MOD_TALK))
                  talk->SetStreamType(v.number);
          }},
-        {4, SETTING_NUMBER,
+        {CFG_MULTICAST, SETTING_NUMBER,
          [](WynData& h, V v) {
              for (IRealMonitorCtrl* view : h.LiveViews())
                  view->SetMultiCast(v.on());
@@ -147,61 +147,61 @@ const WynData::SettingEntry* WynData::FindSetting(int key)
              if (auto* talk = h.ModuleAs<ITalkCtrl>(MOD_TALK))
                  talk->SetMultiCast(v.on());
          }},
-        {5, SETTING_NUMBER,
+        {CFG_CONNECT_TYPE, SETTING_NUMBER,
          [](WynData& h, V v) {
              for (IRealMonitorCtrl* view : h.LiveViews())
                  view->SetConnectType(v.number);
          }},
-        {6, SETTING_NUMBER, [](WynData& h, V v) { h.OnSetSyncNetTime(v.on()); }},
-        {7, SETTING_NUMBER,
+        {CFG_NET_TIME_ADJUST, SETTING_NUMBER, [](WynData& h, V v) { h.OnSetSyncNetTime(v.on()); }},
+        {CFG_VIDEO_CUSHION_TIME, SETTING_NUMBER,
          [](WynData& h, V v) {
              for (IRealMonitorCtrl* view : h.LiveViews())
                  view->SetVideoCutiontime(v.number);
          }},
-        {8, SETTING_NUMBER,
+        {CFG_INSTANT_PLAYBACK, SETTING_NUMBER,
          [](WynData& h, V v) {
              for (int kind : {MOD_LIVE_VIEW, MOD_ISD, MOD_IVSB, MOD_PEOPLE_COUNT}) {
                  if (auto* live = h.ModuleAs<ILiveView>(kind))
                      live->SetInstantPlayback(v.on());
              }
          }},
-        {9, SETTING_NUMBER,
+        {CFG_PLAYBACK_TIME, SETTING_NUMBER,
          [](WynData& h, V v) {
              for (int kind : {MOD_LIVE_VIEW, MOD_ISD, MOD_IVSB, MOD_PEOPLE_COUNT}) {
                  if (auto* live = h.ModuleAs<ILiveView>(kind))
                      live->SetInstantPlaybackTime(v.number);
              }
          }},
-        {10, SETTING_NUMBER,
+        {CFG_PTZ_BTN_SHOW, SETTING_NUMBER,
          [](WynData& h, V v) {
              if (auto* live = h.ModuleAs<IRealMonitorCtrl>(MOD_LIVE_VIEW))
                  live->SetPtzBtnShow(v.on());
          }},
-        {11, SETTING_NUMBER,
+        {CFG_PLAY_MODE, SETTING_NUMBER,
          [](WynData& h, V v) {
              for (IRealMonitorCtrl* view : h.LiveViews())
                  view->SetPlayMode(v.number);
          }},
-        {12, SETTING_NUMBER,
+        {CFG_SHOW_DEP_WITHOUT_DEV, SETTING_NUMBER,
          [](WynData& h, V v) {
              if (auto* transfer = h.m_hub.get<ITreeMsgTransfer>(HUB_TREE_TRANSFER))
                  transfer->SetShowDepWithoutDev(v.on());
              if (auto* tree = h.ModuleAs<IDeviceTree>(MOD_DEVICE_TREE))
                  tree->SetShowEmptyDepartments(v.on());
          }},
-        {13, SETTING_NUMBER,
+        {CFG_PLAYBACK_PREVIEW, SETTING_NUMBER,
          [](WynData& h, V v) {
              if (auto* playback = h.ModuleAs<ITimePlayback>(MOD_TIME_PLAYBACK))
                  playback->SetPreview(v.on());
          }},
-        {15, SETTING_NUMBER,
+        {CFG_DBLCLICK_MAIN_STREAM, SETTING_NUMBER,
          [](WynData& h, V v) {
              for (int kind : {MOD_LIVE_VIEW, MOD_IVSB, MOD_PEOPLE_COUNT, MOD_ISD}) {
                  if (auto* live = h.ModuleAs<ILiveView>(kind))
                      live->SetDblClickMainStream(v.on());
              }
          }},
-        {19, SETTING_NUMBER,
+        {CFG_KEYBOARD_ENABLE, SETTING_NUMBER,
          [](WynData& h, V v) {
              auto* keyboard = h.ModuleAs<INkbCommunicate>(MOD_KEYBOARD);
              if (!keyboard)
@@ -217,17 +217,17 @@ const WynData::SettingEntry* WynData::FindSetting(int key)
                  keyboard->SetComPort(v.number);
              }
          }},
-        {23, SETTING_NUMBER,
+        {CFG_SHOW_FPS, SETTING_NUMBER,
          [](WynData& h, V v) {
              for (IRealMonitorCtrl* view : h.LiveViews())
                  view->SetShowFps(v.on());
          }},
-        {24, SETTING_NUMBER,
+        {CFG_SHOW_ERROR_INFO, SETTING_NUMBER,
          [](WynData& h, V v) {
              for (IRealMonitorCtrl* view : h.LiveViews())
                  view->SetShowErrorInfo(v.on());
          }},
-        {25, SETTING_NUMBER,
+        {CFG_CAPTURE_SILENCE, SETTING_NUMBER,
          [](WynData& h, V v) {
              if (auto* snap = h.ModuleAs<ISnapPic>(MOD_SNAP_PIC))
                  snap->SetSoundOn(v.number == 0);
@@ -243,7 +243,7 @@ const WynData::SettingEntry* WynData::FindSetting(int key)
              QString folder = v.text;
              h.OnAnprSetPicDir(folder);
          }},
-        {29, SETTING_NUMBER,
+        {CFG_PIC_FORMAT, SETTING_NUMBER,
          [](WynData& h, V v) {
              if (auto* snap = h.ModuleAs<ISnapPic>(MOD_SNAP_PIC))
                  snap->SetPicFormat(v.number);
@@ -263,30 +263,30 @@ const WynData::SettingEntry* WynData::FindSetting(int key)
              if (auto* snap = h.ModuleAs<ISnapPic>(MOD_SNAP_PIC))
                  snap->SetFtpPassword(v.text);
          }},
-        {33, SETTING_NUMBER,
+        {CFG_MAX_RECORD_TIME, SETTING_NUMBER,
          [](WynData& h, V v) {
              for (IRealMonitorCtrl* view : h.LiveViews())
                  view->SetMaxRecordTime(v.number);
          }},
-        {34, SETTING_NUMBER, [](WynData& h, V v) { h.m_linkSpan = v.number; }},
-        {35, SETTING_TEXT,
+        {CFG_CARD_RECORD_TIME, SETTING_NUMBER, [](WynData& h, V v) { h.m_linkSpan = v.number; }},
+        {CFG_RECORD_FOLDER, SETTING_TEXT,
          [](WynData& h, V v) {
              for (IRealMonitorCtrl* view : h.LiveViews())
                  view->SetRecordPath(v.text);
              if (auto* playback = h.ModuleAs<ITimePlayback>(MOD_TIME_PLAYBACK))
                  playback->SetRecordFolder(v.text);
          }},
-        {37, SETTING_NUMBER,
+        {CFG_RECORD_MAX_SIZE, SETTING_NUMBER,
          [](WynData& h, V v) {
              if (auto* download = h.m_hub.get<IDownloadComponent>(HUB_DOWNLOAD))
                  download->SetRecMaxSize(v.number);
          }},
-        {40, SETTING_NUMBER,
+        {CFG_AUTO_ADJUST_TALK, SETTING_NUMBER,
          [](WynData& h, V v) {
              if (auto* talk = h.ModuleAs<ITalkCtrl>(MOD_TALK))
                  talk->SetAutoAdjustTalk(v.on());
          }},
-        {47, SETTING_NUMBER,
+        {CFG_SHOW_LAST_FRAME, SETTING_NUMBER,
          [](WynData& h, V v) {
              for (int kind : {MOD_LIVE_VIEW, MOD_ISD, MOD_IVSB}) {
                  if (auto* live = h.ModuleAs<ILiveView>(kind))

@@ -1,6 +1,5 @@
 // The live view's settings and stream policy.
 #include <QDateTime>
-#include <pugixml.hpp>
 
 #include <memory>
 
@@ -15,6 +14,7 @@
 #include "ui/VideoWnd/QCustomSplitDlg.h"
 #include "ui/VideoWnd/QWndSplitTable.h"
 #include "ui/VideoWnd/RealWndInfo.h"
+#include "ui/localconfig/LocalConfigSection.h"
 
 namespace Wyn {
 
@@ -201,30 +201,22 @@ int QRealMonitorCtrl::LoadConfig(const QString& path)
 {
     if (path.isEmpty())
         return -1;
-    pugi::xml_document doc;
-    if (!doc.load_file(path.toLocal8Bit().constData()))
+    bool parsed = false;
+    const LocalConfigSection base = LocalConfigSection::Read("BaseSettingInfo", path, &parsed);
+    if (!parsed)
         return -1;
-    pugi::xml_node base = doc.child("BaseSettingInfo");
-    int handled = 0;
-    for (pugi::xml_node n = base.first_child(); n && handled < 6; n = n.next_sibling()) {
-        const QString name = QString::fromUtf8(n.name());
-        const int value = QString::fromUtf8(n.text().get()).trimmed().toInt();
-        if (name == QLatin1String("DblkChage2MainStream"))
-            m_bDblClickMainStream = value != 0;
-        else if (name == QLatin1String("PtzBtnShow"))
-            SetPtzBtnShow(value != 0);
-        else if (name == QLatin1String("AutoAdapt"))
-            SetAutoAdapt(value != 0);
-        else if (name == QLatin1String("StreamType"))
-            SetStreamType(value);
-        else if (name == QLatin1String("InstantPlayback"))
-            SetInstantPlayback(value != 0);
-        else if (name == QLatin1String("PlaybackTime"))
-            SetInstantPlaybackTime(value);
-        else
-            continue;
-        ++handled;
-    }
+    if (base.Has("DblkChage2MainStream"))
+        m_bDblClickMainStream = base.Switch("DblkChage2MainStream", false);
+    if (base.Has("PtzBtnShow"))
+        SetPtzBtnShow(base.Switch("PtzBtnShow", false));
+    if (base.Has("AutoAdapt"))
+        SetAutoAdapt(base.Switch("AutoAdapt", false));
+    if (base.Has("StreamType"))
+        SetStreamType(base.Int("StreamType", 0));
+    if (base.Has("InstantPlayback"))
+        SetInstantPlayback(base.Switch("InstantPlayback", false));
+    if (base.Has("PlaybackTime"))
+        SetInstantPlaybackTime(base.Int("PlaybackTime", 0));
     return 0;
 }
 

@@ -4,21 +4,11 @@
 #include <QString>
 #include <functional>
 
+#include "ui/localconfig/LocalConfigKeys.h"
+
 class QObject;
 
 namespace Wyn {
-
-// Numbered keys that the hub reads besides their own broadcast.
-enum LocalConfigKey {
-    CFG_SPLIT_NUM = 1,
-    CFG_KEYBOARD_PORT = 20,
-    CFG_CAPTURE_COUNT = 26,
-    CFG_CAPTURE_SPAN = 27,
-    CFG_PIC_FOLDER = 28,
-    CFG_FTP_PATH = 30,
-    CFG_FTP_USER = 31,
-    CFG_FTP_PASSWORD = 32,
-};
 
 class ILocalConfig {
 public:

@@ -1,0 +1,372 @@
+// "Config.xml" as the parser reads and writes it, checked against files
+// written out by hand in the file's own layout and read back with pugixml.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <pugixml.hpp>
+
+#include "LocalConfigTestEnv.h"
+#include "ui/localconfig/CConfigParser.h"
+#include "ui/localconfig/LocalConfigSection.h"
+
+using namespace Wyn;
+using lctest::PathIn;
+using lctest::ReadFile;
+using lctest::WriteFile;
+
+namespace {
+
+// The file a first start writes, @ standing for the working folder.
+const char kDefaults[] =
+    "<?xml Version=\"2.0\" Encoding=\"UTF-8\"?>\n"
+    "<WndShowInfo>\n\t<FPS>1</FPS>\n\t<ErrorInfo>1</ErrorInfo>\n</WndShowInfo>\n"
+    "<BaseSettingInfo>\n\t<SplitNum>4</SplitNum>\n\t<AutoAdapt>1</AutoAdapt>\n"
+    "\t<StreamType>1</StreamType>\n\t<MultiCast>0</MultiCast>\n\t<ConnectType>1</ConnectType>\n"
+    "\t<NetTimeAdjust>0</NetTimeAdjust>\n\t<VideoCutiontime>1500</VideoCutiontime>\n"
+    "\t<InstantPlayback>0</InstantPlayback>\n\t<PlaybackTime>15</PlaybackTime>\n"
+    "\t<PtzBtnShow>0</PtzBtnShow>\n\t<PlayMode>3</PlayMode>\n"
+    "\t<ShowDepWithoutDev>0</ShowDepWithoutDev>\n\t<PlaybackPreView>0</PlaybackPreView>\n"
+    "\t<TimeFormat>12</TimeFormat>\n\t<DblkChage2MainStream>0</DblkChage2MainStream>\n"
+    "\t<OpenStateOffSound>0</OpenStateOffSound>\n\t<StateOffSoundTimes>1</StateOffSoundTimes>\n"
+    "\t<AutoRun>0</AutoRun>\n\t<EnableNKBControl>0</EnableNKBControl>\n"
+    "\t<SerialPort>4</SerialPort>\n\t<EnableLargePicAdjustment>1</EnableLargePicAdjustment>\n"
+    "\t<StartupPreviewType>0</StartupPreviewType>\n</BaseSettingInfo>\n"
+    "<PicAccessInfo>\n\t<Silence>0</Silence>\n\t<ContinueNum>3</ContinueNum>\n"
+    "\t<TimeSpan>2000</TimeSpan>\n\t<Path>@/Picture/</Path>\n\t<FtpPath></FtpPath>\n"
+    "\t<FtpUseName>guest</FtpUseName>\n\t<Format>0</Format>\n</PicAccessInfo>\n"
+    "<RecordConfig>\n\t<MaxTime>30</MaxTime>\n\t<CardRecordTime>20</CardRecordTime>\n"
+    "\t<RecPath>@/Record/</RecPath>\n\t<RecMaxSize>1024</RecMaxSize>\n</RecordConfig>\n"
+    "<AlarmInfo>\n\t<ShowNum>1000</ShowNum>\n\t<ShowAlarmFloatWnd>0</ShowAlarmFloatWnd>\n"
+    "</AlarmInfo>\n"
+    "<TalkConfInfo>\n\t<AutoAdjustTalk>0</AutoAdjustTalk>\n</TalkConfInfo>\n"
+    "<ShowSetting>\n\t<AutoLoginBtn>0</AutoLoginBtn>\n\t<AlarmFtWndBtn>1</AlarmFtWndBtn>\n"
+    "\t<ShowVideoLinkTime>1</ShowVideoLinkTime>\n</ShowSetting>\n"
+    "<ProgressModule>\n\t<ScaleColor></ScaleColor>\n\t<ProgressColor></ProgressColor>\n"
+    "</ProgressModule>\n"
+    "<SmartWnd>\n\t<FrameBgClr></FrameBgClr>\n\t<FrameLineClr></FrameLineClr>\n"
+    "\t<VideoBgClr></VideoBgClr>\n\t<VideoTextClr></VideoTextClr>\n"
+    "\t<VideoBgPixmap></VideoBgPixmap>\n\t<LocalResBgPixmap></LocalResBgPixmap>\n</SmartWnd>\n"
+    "<AlarmSchedule>\n\t<GetAlarmLinkActionChannel>0</GetAlarmLinkActionChannel>\n"
+    "\t<AlarmAutoDisplayPicture>0</AlarmAutoDisplayPicture>\n</AlarmSchedule>\n"
+    "<SMSConfig>\n\t<SMSDevice_SN></SMSDevice_SN>\n\t<SMS_ComSerial>1</SMS_ComSerial>\n"
+    "\t<SMS_ComConfig>9600,N,8,1</SMS_ComConfig>\n</SMSConfig>\n"
+    "<TaskConfig>\n\t<ShowLastFrame>0</ShowLastFrame>\n\t<AutoStartLastTask>0</AutoStartLastTask>\n"
+    "\t<LastTaskId>0</LastTaskId>\n</TaskConfig>\n";
+
+// A file in the written layout with a value of its own in every setting.
+const char kOwn[] = "<?xml Version=\"2.0\" Encoding=\"UTF-8\"?>\n"
+                    "<WndShowInfo>\n\t<FPS>0</FPS>\n\t<ErrorInfo>1</ErrorInfo>\n</WndShowInfo>\n"
+                    "<BaseSettingInfo>\n\t<SplitNum>16</SplitNum>\n\t<AutoAdapt>0</AutoAdapt>\n"
+                    "\t<StreamType>3</StreamType>\n\t<MultiCast>1</MultiCast>\n\t<ConnectType>0</ConnectType>\n"
+                    "\t<NetTimeAdjust>1</NetTimeAdjust>\n\t<VideoCutiontime>800</VideoCutiontime>\n"
+                    "\t<InstantPlayback>1</InstantPlayback>\n\t<PlaybackTime>30</PlaybackTime>\n"
+                    "\t<PtzBtnShow>1</PtzBtnShow>\n\t<PlayMode>4</PlayMode>\n"
+                    "\t<ShowDepWithoutDev>1</ShowDepWithoutDev>\n\t<PlaybackPreView>1</PlaybackPreView>\n"
+                    "\t<TimeFormat>24</TimeFormat>\n\t<DblkChage2MainStream>1</DblkChage2MainStream>\n"
+                    "\t<OpenStateOffSound>1</OpenStateOffSound>\n\t<StateOffSoundTimes>5</StateOffSoundTimes>\n"
+                    "\t<AutoRun>1</AutoRun>\n\t<EnableNKBControl>1</EnableNKBControl>\n"
+                    "\t<SerialPort>7</SerialPort>\n\t<EnableLargePicAdjustment>0</EnableLargePicAdjustment>\n"
+                    "\t<StartupPreviewType>2</StartupPreviewType>\n</BaseSettingInfo>\n"
+                    "<PicAccessInfo>\n\t<Silence>1</Silence>\n\t<ContinueNum>5</ContinueNum>\n"
+                    "\t<TimeSpan>500</TimeSpan>\n\t<Path>/srv/\xe5\x9b\xbe\xe7\x89\x87/</Path>\n"
+                    "\t<FtpPath>127.0.0.1/pics</FtpPath>\n"
+                    "\t<FtpUseName>uploader</FtpUseName>\n\t<Format>1</Format>\n</PicAccessInfo>\n"
+                    "<RecordConfig>\n\t<MaxTime>10</MaxTime>\n\t<CardRecordTime>40</CardRecordTime>\n"
+                    "\t<RecPath>/srv/\xe5\xbd\x95\xe5\x83\x8f/</RecPath>\n\t<RecMaxSize>512</RecMaxSize>\n"
+                    "</RecordConfig>\n"
+                    "<AlarmInfo>\n\t<ShowNum>200</ShowNum>\n\t<ShowAlarmFloatWnd>1</ShowAlarmFloatWnd>\n"
+                    "</AlarmInfo>\n"
+                    "<TalkConfInfo>\n\t<AutoAdjustTalk>1</AutoAdjustTalk>\n</TalkConfInfo>\n"
+                    "<ShowSetting>\n\t<AutoLoginBtn>1</AutoLoginBtn>\n\t<AlarmFtWndBtn>1</AlarmFtWndBtn>\n"
+                    "\t<ShowVideoLinkTime>0</ShowVideoLinkTime>\n</ShowSetting>\n"
+                    "<ProgressModule>\n\t<ScaleColor>#112233</ScaleColor>\n\t<ProgressColor>#445566</ProgressColor>\n"
+                    "</ProgressModule>\n"
+                    "<SmartWnd>\n\t<FrameBgClr>#010203</FrameBgClr>\n\t<FrameLineClr>#040506</FrameLineClr>\n"
+                    "\t<VideoBgClr>#070809</VideoBgClr>\n\t<VideoTextClr>#0A0B0C</VideoTextClr>\n"
+                    "\t<VideoBgPixmap>bg.png</VideoBgPixmap>\n\t<LocalResBgPixmap>res.png</LocalResBgPixmap>\n"
+                    "</SmartWnd>\n"
+                    "<AlarmSchedule>\n\t<GetAlarmLinkActionChannel>1</GetAlarmLinkActionChannel>\n"
+                    "\t<AlarmAutoDisplayPicture>1</AlarmAutoDisplayPicture>\n</AlarmSchedule>\n"
+                    "<SMSConfig>\n\t<SMSDevice_SN>123456789012345</SMSDevice_SN>\n"
+                    "\t<SMS_ComSerial>3</SMS_ComSerial>\n\t<SMS_ComConfig>4800,E,7,2</SMS_ComConfig>\n"
+                    "</SMSConfig>\n"
+                    "<TaskConfig>\n\t<ShowLastFrame>1</ShowLastFrame>\n\t<AutoStartLastTask>1</AutoStartLastTask>\n"
+                    "\t<LastTaskId>77</LastTaskId>\n</TaskConfig>\n";
+
+QByteArray Defaults()
+{
+    return QByteArray(kDefaults).replace('@', QDir::currentPath().toUtf8());
+}
+
+class ConfigFile : public ::testing::Test {
+protected:
+    void SetUp() override { lctest::ClearConfig(); }
+    void TearDown() override { lctest::ClearConfig(); }
+    QString path = PathIn(QStringLiteral("Config.xml"));
+};
+
+} // namespace
+
+TEST_F(ConfigFile, FirstStartWritesTheDefaultsInTheFilesOwnLayout)
+{
+    CConfigParser parser;
+    EXPECT_EQ(0, parser.Load(path));
+    const QByteArray written = ReadFile(path);
+    EXPECT_EQ(Defaults().toStdString(), written.toStdString());
+    EXPECT_FALSE(written.contains("FtpPassWord"));
+    EXPECT_FALSE(written.contains("DownLoadPath"));
+    EXPECT_EQ(4, parser.GetIntConfigInfo(CFG_SPLIT_NUM));
+    EXPECT_EQ(0, parser.GetIntConfigInfo(CFG_ALARM_FLOAT_WND));
+    for (int key = 1; key <= 49; ++key)
+        EXPECT_EQ(key == 28 || key == 35 || key == 39, parser.IsChanged(key)) << key;
+
+    // The password stays out of the file, beside it and readable by its owner only.
+    struct stat st;
+    const QByteArray secret = CConfigParser::FtpPasswordPath(path).toLocal8Bit();
+    ASSERT_EQ(0, stat(secret.constData(), &st));
+    EXPECT_EQ(0600u, st.st_mode & 0777);
+    EXPECT_EQ(QByteArray("guest"), ReadFile(CConfigParser::FtpPasswordPath(path)));
+}
+
+TEST_F(ConfigFile, PugixmlReadsTwelveSectionsInOrderWithOneTabPerLevel)
+{
+    CConfigParser parser;
+    ASSERT_EQ(0, parser.Load(path));
+    const QByteArray bytes = ReadFile(path);
+    // A strict XML reader refuses the file (capitalised declaration, twelve roots); pugixml takes it.
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_buffer(bytes.constData(), size_t(bytes.size())));
+    std::vector<std::string> names;
+    for (pugi::xml_node n : doc.children())
+        names.push_back(n.name());
+    const std::vector<std::string> order = {"WndShowInfo", "BaseSettingInfo", "PicAccessInfo", "RecordConfig",
+                                            "AlarmInfo",   "TalkConfInfo",    "ShowSetting",   "ProgressModule",
+                                            "SmartWnd",    "AlarmSchedule",   "SMSConfig",     "TaskConfig"};
+    EXPECT_EQ(order, names);
+    for (const QByteArray& line : bytes.split('\n')) {
+        if (line.isEmpty())
+            continue;
+        const bool section = line.startsWith('<') && !line.startsWith("<?");
+        EXPECT_TRUE(section || line.startsWith("<?xml") || (line.startsWith("\t<") && line[1] != '\t'))
+            << line.constData();
+    }
+}
+
+TEST_F(ConfigFile, AFileInTheWrittenLayoutSavesBackByteForByte)
+{
+    ASSERT_TRUE(WriteFile(path, kOwn));
+    CConfigParser parser;
+    ASSERT_EQ(0, parser.Load(path));
+    ASSERT_TRUE(parser.Save());
+    EXPECT_EQ(std::string(kOwn), ReadFile(path).toStdString());
+
+    CConfigParser again;
+    ASSERT_EQ(0, again.Load(path));
+    ASSERT_TRUE(again.Save());
+    EXPECT_EQ(std::string(kOwn), ReadFile(path).toStdString());
+    EXPECT_EQ(QString::fromUtf8("/srv/\xe5\x9b\xbe\xe7\x89\x87/"), again.GetStrConfigInfo(CFG_PIC_FOLDER));
+}
+
+TEST_F(ConfigFile, ReadingTakesNumbersSwitchesAndMissingSettingsAsTheFileSays)
+{
+    // First a file that sets every colour, then one whose sections name a single setting each.
+    ASSERT_TRUE(WriteFile(path, kOwn));
+    CConfigParser parser;
+    ASSERT_EQ(0, parser.Load(path));
+    ASSERT_TRUE(WriteFile(path, "<?xml Version=\"2.0\" Encoding=\"UTF-8\"?>\n"
+                                "<WndShowInfo><FPS>2</FPS><ErrorInfo>abc</ErrorInfo></WndShowInfo>\n"
+                                "<BaseSettingInfo><SplitNum>9</SplitNum><splitnum>25</splitnum>"
+                                "<TimeFormat>13</TimeFormat><PlayMode>2</PlayMode><PlayMode>1</PlayMode>"
+                                "<StreamType>99999999999</StreamType><Unknown>1</Unknown></BaseSettingInfo>\n"
+                                "<SmartWnd><FrameBgClr>#FFFFFF</FrameBgClr></SmartWnd>\n"));
+    ASSERT_EQ(0, parser.Load(path));
+    EXPECT_EQ(1, parser.GetIntConfigInfo(CFG_SHOW_FPS));
+    EXPECT_EQ(0, parser.GetIntConfigInfo(CFG_SHOW_ERROR_INFO));
+    EXPECT_EQ(9, parser.GetIntConfigInfo(CFG_SPLIT_NUM));
+    EXPECT_EQ(24, parser.GetIntConfigInfo(CFG_TIME_FORMAT));
+    EXPECT_EQ(1, parser.GetIntConfigInfo(CFG_PLAY_MODE)) << "the later element wins";
+    EXPECT_EQ(2147483647, parser.GetIntConfigInfo(CFG_STREAM_TYPE));
+    // The rest of BaseSettingInfo takes its defaults; SmartWnd keeps what it held.
+    EXPECT_EQ(1, parser.GetIntConfigInfo(CFG_AUTO_ADAPT));
+    EXPECT_EQ(0, parser.GetIntConfigInfo(CFG_MULTICAST));
+    EXPECT_EQ(4, parser.GetIntConfigInfo(CFG_KEYBOARD_PORT));
+    // SmartWnd has no getter: its colours are what the next save writes.
+    ASSERT_TRUE(parser.Save());
+    const QByteArray saved = ReadFile(path);
+    EXPECT_TRUE(saved.contains("<FrameBgClr>#FFFFFF</FrameBgClr>"));
+    EXPECT_TRUE(saved.contains("<FrameLineClr>#040506</FrameLineClr>"));
+    EXPECT_TRUE(saved.contains("<LocalResBgPixmap>res.png</LocalResBgPixmap>"));
+    // Sections the file lacks keep their values.
+    EXPECT_EQ(200, parser.GetIntConfigInfo(CFG_ALARM_SHOW_NUM));
+    EXPECT_EQ(77, parser.GetIntConfigInfo(CFG_LAST_TASK_ID));
+}
+
+TEST_F(ConfigFile, SplitNumberOfTheLoadStaysUntilTheNextLoad)
+{
+    ASSERT_TRUE(WriteFile(path, QByteArray(kOwn).replace("<SplitNum>16<", "<SplitNum>9<")));
+    CConfigParser parser;
+    ASSERT_EQ(0, parser.Load(path));
+    BaseSettingInfo base = parser.GetBaseSettingInfo();
+    base.SplitNum = 16;
+    parser.SetBaseSettingInfo(base);
+    ASSERT_TRUE(parser.Save());
+    EXPECT_EQ(9, parser.GetIntConfigInfo(CFG_SPLIT_NUM));
+    EXPECT_TRUE(ReadFile(path).contains("<SplitNum>16</SplitNum>"));
+    ASSERT_EQ(0, parser.Load(path));
+    EXPECT_EQ(16, parser.GetIntConfigInfo(CFG_SPLIT_NUM));
+}
+
+TEST_F(ConfigFile, KeysReadByNumberAndSettersByKey)
+{
+    ASSERT_TRUE(WriteFile(path, kOwn));
+    CConfigParser parser;
+    ASSERT_EQ(0, parser.Load(path));
+    EXPECT_EQ(-1, parser.GetIntConfigInfo(CFG_PIC_FOLDER));
+    EXPECT_EQ(QString(), parser.GetStrConfigInfo(CFG_PIC_FORMAT));
+    EXPECT_EQ(QString(), parser.GetStrConfigInfo(CFG_DOWNLOAD_FOLDER));
+    for (int key : {0, 50, -3})
+        EXPECT_EQ(-1, parser.GetIntConfigInfo(key));
+
+    parser.SetIntConfigInfo(CFG_AUTO_RUN, 0);
+    EXPECT_TRUE(ReadFile(path).contains("<AutoRun>0</AutoRun>"));
+    parser.SetIntConfigInfo(CFG_AUTO_RUN, 5);
+    EXPECT_EQ(1, parser.GetIntConfigInfo(CFG_AUTO_RUN));
+    EXPECT_TRUE(ReadFile(path).contains("<AutoRun>1</AutoRun>"));
+    parser.SetIntConfigInfo(CFG_VIDEO_CUSHION_TIME, 100);
+    EXPECT_EQ(800, parser.GetIntConfigInfo(CFG_VIDEO_CUSHION_TIME));
+    parser.SetStrConfigInfo(CFG_FTP_PASSWORD, QStringLiteral("s3cret"));
+    EXPECT_FALSE(ReadFile(path).contains("s3cret"));
+    EXPECT_EQ(QByteArray("s3cret"), ReadFile(CConfigParser::FtpPasswordPath(path)));
+
+    // Storing a section twice: the first store marks what differed, the second clears it.
+    PicAccessInfo pic = parser.GetPicAccessInfo();
+    pic.ContinueNum = 9;
+    parser.SetPicAccessInfo(pic);
+    EXPECT_TRUE(parser.IsChanged(CFG_CAPTURE_COUNT));
+    EXPECT_FALSE(parser.IsChanged(CFG_CAPTURE_SPAN));
+    parser.SetPicAccessInfo(pic);
+    EXPECT_FALSE(parser.IsChanged(CFG_CAPTURE_COUNT));
+}
+
+TEST_F(ConfigFile, AnOldPasswordElementMovesBesideTheFileAtTheNextSave)
+{
+    ASSERT_TRUE(WriteFile(path, QByteArray(kOwn).replace("\t<Format>1</Format>",
+                                                         "\t<FtpPassWord>oldpw</FtpPassWord>\n\t<Format>1</Format>")));
+    CConfigParser parser;
+    ASSERT_EQ(0, parser.Load(path));
+    EXPECT_EQ(QStringLiteral("oldpw"), parser.GetStrConfigInfo(CFG_FTP_PASSWORD));
+    ASSERT_TRUE(parser.Save());
+    EXPECT_EQ(std::string(kOwn), ReadFile(path).toStdString());
+    EXPECT_EQ(QByteArray("oldpw"), ReadFile(CConfigParser::FtpPasswordPath(path)));
+    CConfigParser later;
+    ASSERT_EQ(0, later.Load(path));
+    EXPECT_EQ(QStringLiteral("oldpw"), later.GetStrConfigInfo(CFG_FTP_PASSWORD));
+}
+
+TEST_F(ConfigFile, AFileWithoutWndShowInfoIsRefusedAndLeftAlone)
+{
+    const QByteArray file = "<?xml Version=\"2.0\" Encoding=\"UTF-8\"?>\n"
+                            "<BaseSettingInfo>\n\t<SplitNum>9</SplitNum>\n</BaseSettingInfo>\n";
+    ASSERT_TRUE(WriteFile(path, file));
+    CConfigParser parser;
+    EXPECT_EQ(-1, parser.Load(path));
+    EXPECT_EQ(4, parser.GetIntConfigInfo(CFG_SPLIT_NUM));
+    EXPECT_EQ(file, ReadFile(path));
+    // Sections before the first WndShowInfo are not read.
+    ASSERT_TRUE(WriteFile(path, file + "<WndShowInfo><FPS>0</FPS></WndShowInfo>"));
+    EXPECT_EQ(0, parser.Load(path));
+    EXPECT_EQ(4, parser.GetIntConfigInfo(CFG_SPLIT_NUM));
+    EXPECT_EQ(0, parser.GetIntConfigInfo(CFG_SHOW_FPS));
+}
+
+TEST_F(ConfigFile, BrokenFilesAreKeptAsideAndReplacedByDefaults)
+{
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+    } cases[] = {{"not XML", "this is not a settings file"},
+                 {"cut short", QByteArray(kOwn).left(700)},
+                 {"10 MB of text", QByteArray(10 * 1024 * 1024, 'x')},
+                 {"binary", QByteArray("\x00\xff\xfe<\x01", 5)}};
+    for (const Case& c : cases) {
+        lctest::ClearConfig();
+        ASSERT_TRUE(WriteFile(path, c.bytes));
+        CConfigParser parser;
+        EXPECT_EQ(0, parser.Load(path)) << c.what;
+        EXPECT_EQ(c.bytes, ReadFile(path + QStringLiteral(".bad"))) << c.what;
+        EXPECT_EQ(Defaults().toStdString(), ReadFile(path).toStdString()) << c.what;
+    }
+}
+
+TEST_F(ConfigFile, ManySettingsAndAnUnwritableFolderLoadWithoutHarm)
+{
+    QByteArray big = "<WndShowInfo>";
+    for (int i = 0; i < 200000; ++i)
+        big += "<FPS>" + QByteArray::number(i % 2) + "</FPS><Other" + QByteArray::number(i) + "/>";
+    big += "</WndShowInfo>";
+    ASSERT_TRUE(WriteFile(path, big));
+    CConfigParser parser;
+    EXPECT_EQ(0, parser.Load(path));
+    EXPECT_EQ(1, parser.GetIntConfigInfo(CFG_SHOW_FPS));
+
+    // A folder that does not exist, and a folder standing where the file should be.
+    CConfigParser nowhere;
+    const QString missing = PathIn(QStringLiteral("no-such-folder/Config.xml"));
+    EXPECT_EQ(0, nowhere.Load(missing));
+    EXPECT_FALSE(nowhere.Save());
+    EXPECT_FALSE(QFile::exists(missing));
+    ASSERT_TRUE(QDir(lctest::WorkDir()).mkpath(QStringLiteral("folder/Config.xml")));
+    CConfigParser blocked;
+    EXPECT_EQ(0, blocked.Load(PathIn(QStringLiteral("folder/Config.xml"))));
+    EXPECT_TRUE(QFileInfo(PathIn(QStringLiteral("folder/Config.xml"))).isDir());
+    EXPECT_EQ(4, blocked.GetIntConfigInfo(CFG_SPLIT_NUM));
+}
+
+TEST_F(ConfigFile, TheSharedLookupReadsTopLevelSectionsAndOneRootElement)
+{
+    ASSERT_TRUE(WriteFile(path, kOwn));
+    EXPECT_TRUE(LocalConfigSection::Read("BaseSettingInfo", path).Switch("NetTimeAdjust", false));
+    EXPECT_EQ(QStringLiteral("#070809"), LocalConfigSection::Read("SmartWnd", path).Text("VideoBgClr"));
+    EXPECT_TRUE(LocalConfigSection::Read("Nothing", path).IsEmpty());
+
+    ASSERT_TRUE(WriteFile(path, "<?xml version=\"1.0\"?>\n<Config><WndShowInfo><FPS>0</FPS></WndShowInfo>"
+                                "<BaseSettingInfo><PtzBtnShow>1</PtzBtnShow><SplitNum>x</SplitNum>"
+                                "</BaseSettingInfo></Config>"));
+    const LocalConfigSection base = LocalConfigSection::Read("BaseSettingInfo", path);
+    EXPECT_TRUE(base.Switch("PtzBtnShow", false));
+    EXPECT_EQ(0, base.Int("SplitNum", 4));
+    EXPECT_EQ(4, base.Int("Missing", 4));
+    CConfigParser parser;
+    EXPECT_EQ(0, parser.Load(path));
+    EXPECT_EQ(1, parser.GetIntConfigInfo(CFG_PTZ_BTN_SHOW));
+
+    bool parsed = true;
+    ASSERT_TRUE(WriteFile(path, "<<<"));
+    EXPECT_TRUE(LocalConfigSection::Read("BaseSettingInfo", path, &parsed).IsEmpty());
+    EXPECT_FALSE(parsed);
+}
+
+TEST(ConfigNumber, LeadingDigitsWithSignHeldToInt)
+{
+    struct Case {
+        const char* text;
+        int value;
+        bool clean;
+    } cases[] = {{"12", 12, true},
+                 {"-7", -7, true},
+                 {" 3 ", 3, true},
+                 {"12abc", 12, false},
+                 {"abc", 0, false},
+                 {"", 0, false},
+                 {"+5", 5, true},
+                 {"99999999999", 2147483647, false},
+                 {"-99999999999", -2147483647 - 1, false}};
+    for (const Case& c : cases) {
+        bool clean = !c.clean;
+        EXPECT_EQ(c.value, LocalConfigSection::Number(c.text, &clean)) << c.text;
+        EXPECT_EQ(c.clean, clean) << c.text;
+    }
+}

@@ -1,0 +1,590 @@
+#include "ui/localconfig/CConfigParser.h"
+
+#include <sys/stat.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <pugixml.hpp>
+#include <vector>
+
+#include "qbx/DPrintLog.h"
+#include "qbx/DXml.h"
+#include "ui/common/QLocalIni.h"
+#include "ui/localconfig/LocalConfigSection.h"
+
+namespace Wyn {
+
+namespace {
+
+// Each record's settings with their key (0: none) and element name, in the
+// file's written order; written false for elements that are read but never written.
+template <class V>
+void Visit(V& v, WndShowInfo& r)
+{
+    v(CFG_SHOW_FPS, "FPS", r.FPS);
+    v(CFG_SHOW_ERROR_INFO, "ErrorInfo", r.ErrorInfo);
+}
+
+template <class V>
+void Visit(V& v, BaseSettingInfo& r)
+{
+    v(CFG_SPLIT_NUM, "SplitNum", r.SplitNum);
+    v(CFG_AUTO_ADAPT, "AutoAdapt", r.AutoAdapt);
+    v(CFG_STREAM_TYPE, "StreamType", r.StreamType);
+    v(CFG_MULTICAST, "MultiCast", r.MultiCast);
+    v(CFG_CONNECT_TYPE, "ConnectType", r.ConnectType);
+    v(CFG_NET_TIME_ADJUST, "NetTimeAdjust", r.NetTimeAdjust);
+    v(CFG_VIDEO_CUSHION_TIME, "VideoCutiontime", r.VideoCutiontime);
+    v(CFG_INSTANT_PLAYBACK, "InstantPlayback", r.InstantPlayback);
+    v(CFG_PLAYBACK_TIME, "PlaybackTime", r.PlaybackTime);
+    v(CFG_PTZ_BTN_SHOW, "PtzBtnShow", r.PtzBtnShow);
+    v(CFG_PLAY_MODE, "PlayMode", r.PlayMode);
+    v(CFG_SHOW_DEP_WITHOUT_DEV, "ShowDepWithoutDev", r.ShowDepWithoutDev);
+    v(CFG_PLAYBACK_PREVIEW, "PlaybackPreView", r.PlaybackPreView);
+    v(CFG_TIME_FORMAT, "TimeFormat", r.TimeFormat);
+    v(CFG_DBLCLICK_MAIN_STREAM, "DblkChage2MainStream", r.DblkChage2MainStream);
+    v(CFG_OFFLINE_SOUND, "OpenStateOffSound", r.OpenStateOffSound);
+    v(CFG_OFFLINE_SOUND_TIMES, "StateOffSoundTimes", r.StateOffSoundTimes);
+    v(CFG_AUTO_RUN, "AutoRun", r.AutoRun);
+    v(CFG_KEYBOARD_ENABLE, "EnableNKBControl", r.EnableNKBControl);
+    v(CFG_KEYBOARD_PORT, "SerialPort", r.SerialPort);
+    v(CFG_LARGE_PIC_ADJUSTMENT, "EnableLargePicAdjustment", r.EnableLargePicAdjustment);
+    v(CFG_STARTUP_PREVIEW_TYPE, "StartupPreviewType", r.StartupPreviewType);
+}
+
+template <class V>
+void Visit(V& v, PicAccessInfo& r)
+{
+    v(CFG_CAPTURE_SILENCE, "Silence", r.Silence);
+    v(CFG_CAPTURE_COUNT, "ContinueNum", r.ContinueNum);
+    v(CFG_CAPTURE_SPAN, "TimeSpan", r.TimeSpan);
+    v(CFG_PIC_FOLDER, "Path", r.Path);
+    v(CFG_FTP_PATH, "FtpPath", r.FtpPath);
+    v(CFG_FTP_USER, "FtpUseName", r.FtpUseName);
+    v(CFG_FTP_PASSWORD, "FtpPassWord", r.FtpPassWord, false);
+    v(CFG_PIC_FORMAT, "Format", r.Format);
+}
+
+template <class V>
+void Visit(V& v, RecordConfig& r)
+{
+    v(CFG_MAX_RECORD_TIME, "MaxTime", r.MaxTime);
+    v(CFG_CARD_RECORD_TIME, "CardRecordTime", r.CardRecordTime);
+    v(CFG_RECORD_FOLDER, "RecPath", r.RecPath);
+    v(0, "DownLoadPath", r.DownLoadPath, false);
+    v(CFG_RECORD_MAX_SIZE, "RecMaxSize", r.RecMaxSize);
+}
+
+template <class V>
+void Visit(V& v, AlarmInfo& r)
+{
+    v(CFG_ALARM_SHOW_NUM, "ShowNum", r.ShowNum);
+    v(CFG_ALARM_FLOAT_WND, "ShowAlarmFloatWnd", r.ShowAlarmFloatWnd);
+}
+
+template <class V>
+void Visit(V& v, TalkConfInfo& r)
+{
+    v(CFG_AUTO_ADJUST_TALK, "AutoAdjustTalk", r.AutoAdjustTalk);
+}
+
+template <class V>
+void Visit(V& v, ShowSetting& r)
+{
+    v(CFG_AUTO_LOGIN, "AutoLoginBtn", r.AutoLoginBtn);
+    v(CFG_ALARM_FLOAT_WND_OFFERED, "AlarmFtWndBtn", r.AlarmFtWndBtn);
+    v(CFG_VIDEO_LINK_TIME_OFFERED, "ShowVideoLinkTime", r.ShowVideoLinkTime);
+}
+
+template <class V>
+void Visit(V& v, ProgressModule& r)
+{
+    v(0, "ScaleColor", r.ScaleColor);
+    v(0, "ProgressColor", r.ProgressColor);
+}
+
+template <class V>
+void Visit(V& v, SmartWnd& r)
+{
+    v(0, "FrameBgClr", r.FrameBgClr);
+    v(0, "FrameLineClr", r.FrameLineClr);
+    v(0, "VideoBgClr", r.VideoBgClr);
+    v(0, "VideoTextClr", r.VideoTextClr);
+    v(0, "VideoBgPixmap", r.VideoBgPixmap);
+    v(0, "LocalResBgPixmap", r.LocalResBgPixmap);
+}
+
+template <class V>
+void Visit(V& v, AlarmSchedule& r)
+{
+    v(0, "GetAlarmLinkActionChannel", r.GetAlarmLinkActionChannel);
+    v(0, "AlarmAutoDisplayPicture", r.AlarmAutoDisplayPicture);
+}
+
+template <class V>
+void Visit(V& v, SMSConfig& r)
+{
+    v(CFG_SMS_DEVICE_SN, "SMSDevice_SN", r.SMSDevice_SN);
+    v(CFG_SMS_COM_SERIAL, "SMS_ComSerial", r.SMS_ComSerial);
+    v(CFG_SMS_COM_CONFIG, "SMS_ComConfig", r.SMS_ComConfig);
+}
+
+template <class V>
+void Visit(V& v, TaskConfig& r)
+{
+    v(CFG_SHOW_LAST_FRAME, "ShowLastFrame", r.ShowLastFrame);
+    v(CFG_AUTO_START_LAST_TASK, "AutoStartLastTask", r.AutoStartLastTask);
+    v(CFG_LAST_TASK_ID, "LastTaskId", r.LastTaskId);
+}
+
+// A setting's value by key, as an int or a text, for comparing and reading by key.
+struct Value {
+    int key;
+    bool text;
+    int number;
+    QByteArray bytes;
+};
+
+struct Collect {
+    std::vector<Value> values;
+    void operator()(int key, const char*, int& v, bool = true) { values.push_back({key, false, v, {}}); }
+    void operator()(int key, const char*, bool& v, bool = true) { values.push_back({key, false, v ? 1 : 0, {}}); }
+    void operator()(int key, const char*, QString& v, bool = true) { values.push_back({key, true, -1, v.toUtf8()}); }
+};
+
+template <class R>
+std::vector<Value> ValuesOf(R r)
+{
+    Collect c;
+    Visit(c, r);
+    return c.values;
+}
+
+// Fills a record from a section's elements; logs what it cannot take as it is.
+struct ReadFields {
+    const LocalConfigSection& s;
+    const char* section;
+    std::vector<const char*> names;
+
+    int Number(const char* name, int fallback)
+    {
+        if (!s.Has(name))
+            return fallback;
+        const QByteArray text = s.Text(name).toUtf8();
+        bool clean = false;
+        const int v = LocalConfigSection::Number(text.constData(), &clean);
+        if (!clean)
+            QBX_INFO("CConfigParser", "%s/%s \"%.40s\" is not a whole number: read as %d", section, name,
+                     text.constData(), v);
+        return v;
+    }
+    void operator()(int, const char* name, int& v, bool = true)
+    {
+        names.push_back(name);
+        v = Number(name, v);
+    }
+    void operator()(int, const char* name, bool& v, bool = true)
+    {
+        names.push_back(name);
+        v = Number(name, v ? 1 : 0) != 0;
+    }
+    void operator()(int, const char* name, QString& v, bool = true)
+    {
+        names.push_back(name);
+        v = s.Text(name, v);
+    }
+};
+
+// Appends a record's written settings to a section element.
+struct WriteFields {
+    pugi::xml_node section;
+    void Add(const char* name, const QByteArray& text)
+    {
+        section.append_child(name).append_child(pugi::node_pcdata).set_value(text.constData());
+    }
+    void operator()(int, const char* name, int& v, bool written = true)
+    {
+        if (written)
+            Add(name, QByteArray::number(v));
+    }
+    void operator()(int, const char* name, bool& v, bool written = true)
+    {
+        if (written)
+            Add(name, v ? "1" : "0");
+    }
+    void operator()(int, const char* name, QString& v, bool written = true)
+    {
+        if (written)
+            Add(name, v.toUtf8());
+    }
+};
+
+template <class R>
+R ReadRecord(const pugi::xml_node& node, R start)
+{
+    const LocalConfigSection s = LocalConfigSection::FromNode(node);
+    ReadFields read{s, node.name(), {}};
+    Visit(read, start);
+    std::vector<std::string> seen;
+    for (pugi::xml_node n = node.first_child(); n; n = n.next_sibling()) {
+        if (n.type() != pugi::node_element)
+            continue;
+        bool known = false;
+        for (const char* name : read.names)
+            known = known || strcmp(name, n.name()) == 0;
+        if (!known)
+            QBX_INFO("CConfigParser", "%s: unknown element \"%.40s\" ignored", node.name(), n.name());
+        else if (std::find(seen.begin(), seen.end(), n.name()) != seen.end())
+            QBX_INFO("CConfigParser", "%s: element %s given twice: the later one counts", node.name(), n.name());
+        seen.push_back(n.name());
+    }
+    return start;
+}
+
+template <class R>
+void WriteRecord(pugi::xml_document& doc, const char* name, R r)
+{
+    WriteFields w{doc.append_child(name)};
+    Visit(w, r);
+}
+
+QString Translated(const char* text)
+{
+    return QCoreApplication::translate("QObject", text);
+}
+
+bool WriteOwnerOnly(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (::fchmod(file.handle(), S_IRUSR | S_IWUSR) != 0) {
+        file.cancelWriting();
+        return false;
+    }
+    file.write(bytes);
+    return file.commit();
+}
+
+} // namespace
+
+PicAccessInfo::PicAccessInfo()
+    : FtpPath(Translated("")), FtpUseName(DefaultFtpUserName()), FtpPassWord(DefaultFtpPassword())
+{
+}
+
+SMSConfig::SMSConfig() : SMSDevice_SN(Translated("")), SMS_ComConfig(Translated("9600,N,8,1")) {}
+
+QString DefaultFtpUserName()
+{
+    QLocalIni ini(QLocalIni::DefaultPath());
+    return ini.ReadString(QStringLiteral("Ftp"), QStringLiteral("DefaultUser"), Translated("guest"));
+}
+
+QString DefaultFtpPassword()
+{
+    QLocalIni ini(QLocalIni::DefaultPath());
+    return ini.ReadString(QStringLiteral("Ftp"), QStringLiteral("DefaultPassword"), Translated("guest"));
+}
+
+QString CConfigParser::DefaultPicFolder()
+{
+    return QDir::currentPath() + Translated("/Picture/");
+}
+
+QString CConfigParser::DefaultRecordFolder()
+{
+    QString folder = QDir::currentPath() + Translated("/Record/");
+    if (!folder.endsWith(QLatin1Char('/')) && !folder.endsWith(QLatin1Char('\\')))
+        folder += QLatin1Char('/');
+    return folder;
+}
+
+QString CConfigParser::DefaultDownloadFolder()
+{
+    return QDir::currentPath() + Translated("/Download/");
+}
+
+QString CConfigParser::FtpPasswordPath(const QString& configPath)
+{
+    return configPath + QStringLiteral(".ftp");
+}
+
+CConfigParser::CConfigParser()
+{
+    m_alarm.ShowAlarmFloatWnd = true;
+    // The defaults once more through the setters, so the marks tell what the
+    // computed folders and the written alarm window switch change.
+    SetWndShowInfo(WndShowInfo());
+    SetBaseSettingInfo(BaseSettingInfo());
+    PicAccessInfo pic;
+    pic.Path = DefaultPicFolder();
+    SetPicAccessInfo(pic);
+    RecordConfig record;
+    record.RecPath = DefaultRecordFolder();
+    record.DownLoadPath = DefaultDownloadFolder();
+    SetRecordConfig(record);
+    AlarmInfo alarm;
+    alarm.ShowAlarmFloatWnd = false;
+    SetAlarmInfo(alarm);
+    SetTalkConfInfo(TalkConfInfo());
+    SetSMSConfig(SMSConfig());
+    SetTaskConfig(TaskConfig());
+}
+
+void CConfigParser::Mark(int nKey, bool changed)
+{
+    if (nKey >= CFG_KEY_FIRST && nKey <= CFG_KEY_LAST)
+        m_changed[nKey] = changed;
+}
+
+bool CConfigParser::IsChanged(int nKey) const
+{
+    return nKey >= CFG_KEY_FIRST && nKey <= CFG_KEY_LAST && m_changed[nKey];
+}
+
+namespace {
+
+template <class R>
+void StoreMarked(R& held, const R& next, const std::function<void(int, bool)>& mark)
+{
+    const std::vector<Value> before = ValuesOf(held);
+    const std::vector<Value> after = ValuesOf(next);
+    for (size_t i = 0; i < after.size(); ++i) {
+        if (after[i].key)
+            mark(after[i].key, after[i].number != before[i].number || after[i].bytes != before[i].bytes);
+    }
+    held = next;
+}
+
+} // namespace
+
+#define TOLVA_MARKED_SETTER(Record, member)                                                                            \
+    void CConfigParser::Set##Record(const Record& v)                                                                   \
+    {                                                                                                                  \
+        StoreMarked(member, v, [this](int key, bool changed) { Mark(key, changed); });                                 \
+    }
+TOLVA_MARKED_SETTER(WndShowInfo, m_wnd)
+TOLVA_MARKED_SETTER(BaseSettingInfo, m_base)
+TOLVA_MARKED_SETTER(PicAccessInfo, m_pic)
+TOLVA_MARKED_SETTER(AlarmInfo, m_alarm)
+TOLVA_MARKED_SETTER(TalkConfInfo, m_talk)
+TOLVA_MARKED_SETTER(ShowSetting, m_show)
+TOLVA_MARKED_SETTER(SMSConfig, m_sms)
+TOLVA_MARKED_SETTER(TaskConfig, m_task)
+TOLVA_MARKED_SETTER(RecordConfig, m_record)
+#undef TOLVA_MARKED_SETTER
+
+void CConfigParser::SetAutoLogin(bool on)
+{
+    Mark(CFG_AUTO_LOGIN, m_show.AutoLoginBtn != on);
+    m_show.AutoLoginBtn = on;
+}
+
+int CConfigParser::GetIntConfigInfo(int nKey) const
+{
+    if (nKey == CFG_SPLIT_NUM)
+        return m_loadedSplitNum;
+    if (nKey < CFG_KEY_FIRST || nKey > CFG_KEY_LAST)
+        return -1;
+    WndShowInfo wnd = m_wnd;
+    BaseSettingInfo base = m_base;
+    PicAccessInfo pic = m_pic;
+    RecordConfig record = m_record;
+    AlarmInfo alarm = m_alarm;
+    TalkConfInfo talk = m_talk;
+    ShowSetting show = m_show;
+    SMSConfig sms = m_sms;
+    TaskConfig task = m_task;
+    Collect c;
+    Visit(c, wnd);
+    Visit(c, base);
+    Visit(c, pic);
+    Visit(c, record);
+    Visit(c, alarm);
+    Visit(c, talk);
+    Visit(c, show);
+    Visit(c, sms);
+    Visit(c, task);
+    for (const Value& v : c.values) {
+        if (v.key == nKey)
+            return v.text ? -1 : v.number;
+    }
+    return -1; // DownLoadPath
+}
+
+QString CConfigParser::GetStrConfigInfo(int nKey) const
+{
+    switch (nKey) {
+    case CFG_PIC_FOLDER: return m_pic.Path;
+    case CFG_FTP_PATH: return m_pic.FtpPath;
+    case CFG_FTP_USER: return m_pic.FtpUseName;
+    case CFG_FTP_PASSWORD: return m_pic.FtpPassWord;
+    case CFG_RECORD_FOLDER: return m_record.RecPath;
+    case CFG_SMS_DEVICE_SN: return m_sms.SMSDevice_SN;
+    case CFG_SMS_COM_CONFIG: return m_sms.SMS_ComConfig;
+    default: return QString();
+    }
+}
+
+void CConfigParser::SetIntConfigInfo(int nKey, int value)
+{
+    if (nKey == CFG_AUTO_RUN)
+        m_base.AutoRun = value != 0;
+    else if (nKey == CFG_AUTO_LOGIN)
+        m_show.AutoLoginBtn = value != 0;
+    else
+        QBX_ERROR("Wyn::CConfigParser::SetIntConfigInfo", "nKey: %d", nKey);
+    Save();
+}
+
+void CConfigParser::SetStrConfigInfo(int nKey, const QString& text)
+{
+    switch (nKey) {
+    case CFG_PIC_FOLDER: m_pic.Path = text; break;
+    case CFG_FTP_PATH: m_pic.FtpPath = text; break;
+    case CFG_FTP_USER: m_pic.FtpUseName = text; break;
+    case CFG_FTP_PASSWORD: m_pic.FtpPassWord = text; break;
+    case CFG_RECORD_FOLDER: m_record.RecPath = text; break;
+    default: break;
+    }
+    Save();
+}
+
+void CConfigParser::KeepAside(const QString& why)
+{
+    const QString bad = m_path + QStringLiteral(".bad");
+    QFile::remove(bad);
+    if (QFile::rename(m_path, bad))
+        QBX_ERROR("CConfigParser", "%s %s: kept as %s, defaults written", m_path.toUtf8().constData(),
+                  why.toUtf8().constData(), bad.toUtf8().constData());
+    else
+        QBX_ERROR("CConfigParser", "%s %s and cannot be kept aside: rewritten", m_path.toUtf8().constData(),
+                  why.toUtf8().constData());
+}
+
+int CConfigParser::Load(const QString& path)
+{
+    m_path = path;
+    QFile file(path);
+    if (!file.exists()) {
+        QBX_INFO("CConfigParser", "%s missing: written with the settings held", path.toUtf8().constData());
+        Save();
+        return 0;
+    }
+    if (!QFileInfo(path).isFile()) {
+        QBX_ERROR("CConfigParser", "%s is not a file: not read", path.toUtf8().constData());
+        Save();
+        return 0;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        KeepAside(QStringLiteral("cannot be read"));
+        Save();
+        return 0;
+    }
+    const QByteArray bytes = file.readAll();
+    file.close();
+    pugi::xml_document doc;
+    const pugi::xml_parse_result parsed = doc.load_buffer(bytes.constData(), size_t(bytes.size()));
+    if (!parsed) {
+        KeepAside(QStringLiteral("does not parse (%1 at byte %2)")
+                      .arg(QString::fromUtf8(parsed.description()))
+                      .arg(qint64(parsed.offset)));
+        Save();
+        return 0;
+    }
+    pugi::xml_node first = LocalConfigSection::SectionsOf(doc).child("WndShowInfo");
+    if (!first) {
+        QBX_ERROR("CConfigParser", "%s has no WndShowInfo section: not read", path.toUtf8().constData());
+        return -1;
+    }
+    for (pugi::xml_node n = first; n; n = n.next_sibling()) {
+        if (n.type() == pugi::node_element)
+            ReadSection(n);
+    }
+    return 0;
+}
+
+void CConfigParser::ReadSection(const pugi::xml_node& n)
+{
+    const char* name = n.name();
+    if (strcmp(name, "WndShowInfo") == 0) {
+        SetWndShowInfo(ReadRecord(n, WndShowInfo()));
+    } else if (strcmp(name, "BaseSettingInfo") == 0) {
+        BaseSettingInfo base = ReadRecord(n, BaseSettingInfo());
+        if (base.TimeFormat != 12)
+            base.TimeFormat = 24;
+        m_loadedSplitNum = base.SplitNum;
+        SetBaseSettingInfo(base);
+    } else if (strcmp(name, "PicAccessInfo") == 0) {
+        PicAccessInfo start;
+        QFile secret(FtpPasswordPath(m_path));
+        if (secret.open(QIODevice::ReadOnly))
+            start.FtpPassWord = QString::fromUtf8(secret.readAll());
+        SetPicAccessInfo(ReadRecord(n, start));
+    } else if (strcmp(name, "RecordConfig") == 0) {
+        SetRecordConfig(ReadRecord(n, RecordConfig()));
+    } else if (strcmp(name, "AlarmInfo") == 0) {
+        SetAlarmInfo(ReadRecord(n, AlarmInfo()));
+    } else if (strcmp(name, "TalkConfInfo") == 0) {
+        SetTalkConfInfo(ReadRecord(n, TalkConfInfo()));
+    } else if (strcmp(name, "ShowSetting") == 0) {
+        SetShowSetting(ReadRecord(n, ShowSetting()));
+    } else if (strcmp(name, "TaskConfig") == 0) {
+        SetTaskConfig(ReadRecord(n, TaskConfig()));
+    } else if (strcmp(name, "ProgressModule") == 0) {
+        m_progress = ReadRecord(n, m_progress);
+    } else if (strcmp(name, "SmartWnd") == 0) {
+        m_smart = ReadRecord(n, m_smart);
+    } else if (strcmp(name, "AlarmSchedule") == 0) {
+        m_schedule = ReadRecord(n, m_schedule);
+    } else if (strcmp(name, "SMSConfig") == 0) {
+        m_sms = ReadRecord(n, m_sms);
+    } else {
+        QBX_INFO("CConfigParser", "unknown section \"%.40s\" skipped", name);
+    }
+}
+
+bool CConfigParser::Save()
+{
+    if (m_path.isEmpty())
+        return false;
+    pugi::xml_document doc;
+    pugi::xml_node decl = doc.append_child(pugi::node_declaration);
+    decl.set_name("xml");
+    decl.append_attribute("Version") = "2.0";
+    decl.append_attribute("Encoding") = "UTF-8";
+    WriteRecord(doc, "WndShowInfo", m_wnd);
+    WriteRecord(doc, "BaseSettingInfo", m_base);
+    WriteRecord(doc, "PicAccessInfo", m_pic);
+    WriteRecord(doc, "RecordConfig", m_record);
+    WriteRecord(doc, "AlarmInfo", m_alarm);
+    WriteRecord(doc, "TalkConfInfo", m_talk);
+    WriteRecord(doc, "ShowSetting", m_show);
+    WriteRecord(doc, "ProgressModule", m_progress);
+    WriteRecord(doc, "SmartWnd", m_smart);
+    WriteRecord(doc, "AlarmSchedule", m_schedule);
+    WriteRecord(doc, "SMSConfig", m_sms);
+    WriteRecord(doc, "TaskConfig", m_task);
+    pugi::xml_string_writer out;
+    doc.save(out, "\t", pugi::format_default, pugi::encoding_auto);
+
+    if (!WriteOwnerOnly(FtpPasswordPath(m_path), m_pic.FtpPassWord.toUtf8()))
+        QBX_ERROR("CConfigParser", "the FTP password cannot be written beside %s", m_path.toUtf8().constData());
+    QSaveFile file(m_path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(out.result.data(), qint64(out.result.size())) < 0 ||
+        !file.commit()) {
+        QBX_ERROR("CConfigParser", "%s cannot be written: %s", m_path.toUtf8().constData(),
+                  file.errorString().toUtf8().constData());
+        return false;
+    }
+    return true;
+}
+
+} // namespace Wyn

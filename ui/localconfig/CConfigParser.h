@@ -1,0 +1,84 @@
+#pragma once
+// Owner of "Config.xml": holds every setting, loads the file, writes it back
+// whole, and remembers per key whether the last load or store of its section
+// changed it. Used on the user-interface thread only.
+#include <QString>
+
+#include "ui/localconfig/ConfigRecords.h"
+#include "ui/localconfig/LocalConfigKeys.h"
+
+namespace pugi {
+class xml_node;
+}
+
+namespace Wyn {
+
+class CConfigParser {
+public:
+    CConfigParser();
+
+    // 0 when the file was read, or could not be and was written from the held
+    // values (a file that does not parse is kept as "<path>.bad" first); -1
+    // when a well-formed file has no WndShowInfo section (nothing read or written).
+    int Load(const QString& path);
+    // Writes the whole file through a temporary file renamed into place; the
+    // FTP password goes to FtpPasswordPath(), readable by its owner only.
+    bool Save();
+    // The file of the FTP password beside the settings file.
+    static QString FtpPasswordPath(const QString& configPath);
+
+    int GetIntConfigInfo(int nKey) const;
+    QString GetStrConfigInfo(int nKey) const;
+    void SetIntConfigInfo(int nKey, int value);
+    void SetStrConfigInfo(int nKey, const QString& text);
+    bool IsChanged(int nKey) const;
+
+    WndShowInfo GetWndShowInfo() const { return m_wnd; }
+    void SetWndShowInfo(const WndShowInfo& v);
+    BaseSettingInfo GetBaseSettingInfo() const { return m_base; }
+    void SetBaseSettingInfo(const BaseSettingInfo& v);
+    PicAccessInfo GetPicAccessInfo() const { return m_pic; }
+    void SetPicAccessInfo(const PicAccessInfo& v);
+    RecordConfig GetRecordConfig() const { return m_record; }
+    void SetRecordConfig(const RecordConfig& v);
+    AlarmInfo GetAlarmInfo() const { return m_alarm; }
+    void SetAlarmInfo(const AlarmInfo& v);
+    TalkConfInfo GetTalkConfInfo() const { return m_talk; }
+    void SetTalkConfInfo(const TalkConfInfo& v);
+    ShowSetting GetShowSetting() const { return m_show; }
+    void SetShowSetting(const ShowSetting& v);
+    void SetAutoLogin(bool on);
+    SMSConfig GetSMSConfig() const { return m_sms; }
+    void SetSMSConfig(const SMSConfig& v);
+    TaskConfig GetTaskConfig() const { return m_task; }
+    void SetTaskConfig(const TaskConfig& v);
+
+    // The computed default folders (forward slashes).
+    static QString DefaultPicFolder();
+    static QString DefaultRecordFolder();
+    static QString DefaultDownloadFolder();
+
+private:
+    void Mark(int nKey, bool changed);
+    void ReadSection(const pugi::xml_node& section);
+    void KeepAside(const QString& why);
+
+    QString m_path;
+    int m_loadedSplitNum = 4;
+    bool m_changed[CFG_KEY_LAST + 1] = {};
+
+    WndShowInfo m_wnd;
+    BaseSettingInfo m_base;
+    PicAccessInfo m_pic;
+    RecordConfig m_record;
+    AlarmInfo m_alarm;
+    TalkConfInfo m_talk;
+    ShowSetting m_show;
+    ProgressModule m_progress;
+    SmartWnd m_smart;
+    AlarmSchedule m_schedule;
+    SMSConfig m_sms;
+    TaskConfig m_task;
+};
+
+} // namespace Wyn

@@ -1,0 +1,145 @@
+#include "ui/localconfig/LocalConfigSection.h"
+
+#include <QDir>
+#include <QFile>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <pugixml.hpp>
+
+#include "qbx/DPrintLog.h"
+
+namespace Wyn {
+
+namespace {
+
+const char* const kSections[] = {"WndShowInfo", "BaseSettingInfo", "PicAccessInfo", "RecordConfig",
+                                 "AlarmInfo",   "TalkConfInfo",    "ShowSetting",   "ProgressModule",
+                                 "SmartWnd",    "AlarmSchedule",   "SMSConfig",     "TaskConfig"};
+
+bool HasSection(const pugi::xml_node& parent)
+{
+    for (pugi::xml_node n = parent.first_child(); n; n = n.next_sibling()) {
+        if (n.type() != pugi::node_element)
+            continue;
+        for (const char* s : kSections) {
+            if (strcmp(n.name(), s) == 0)
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+QString LocalConfigSection::DefaultPath()
+{
+    return QDir::currentPath() + QStringLiteral("/Config.xml");
+}
+
+pugi::xml_node LocalConfigSection::SectionsOf(const pugi::xml_document& doc)
+{
+    if (HasSection(doc))
+        return doc;
+    pugi::xml_node root = doc.document_element();
+    int elements = 0;
+    for (pugi::xml_node n = doc.first_child(); n; n = n.next_sibling())
+        elements += n.type() == pugi::node_element ? 1 : 0;
+    if (elements == 1 && HasSection(root))
+        return root;
+    return doc;
+}
+
+int LocalConfigSection::Number(const char* text, bool* clean)
+{
+    if (!text)
+        text = "";
+    errno = 0;
+    char* end = nullptr;
+    long long v = strtoll(text, &end, 10);
+    bool whole = end != text;
+    if (errno == ERANGE)
+        whole = false;
+    while (whole && *end && (*end == ' ' || *end == '\t' || *end == '\r' || *end == '\n'))
+        ++end;
+    if (*end)
+        whole = false;
+    if (v > INT_MAX) {
+        v = INT_MAX;
+        whole = false;
+    } else if (v < INT_MIN) {
+        v = INT_MIN;
+        whole = false;
+    }
+    if (clean)
+        *clean = whole;
+    return int(v);
+}
+
+LocalConfigSection LocalConfigSection::Read(const char* section, const QString& path, bool* parsed)
+{
+    if (parsed)
+        *parsed = false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        QBX_INFO("LocalConfigSection", "%s cannot be read: no %s settings", path.toUtf8().constData(), section);
+        return LocalConfigSection();
+    }
+    const QByteArray bytes = file.readAll();
+    pugi::xml_document doc;
+    const pugi::xml_parse_result r = doc.load_buffer(bytes.constData(), size_t(bytes.size()));
+    if (!r) {
+        QBX_ERROR("LocalConfigSection", "%s does not parse (%s): no %s settings", path.toUtf8().constData(),
+                  r.description(), section);
+        return LocalConfigSection();
+    }
+    if (parsed)
+        *parsed = true;
+    return FromNode(SectionsOf(doc).child(section));
+}
+
+LocalConfigSection LocalConfigSection::FromNode(const pugi::xml_node& section)
+{
+    LocalConfigSection s;
+    for (pugi::xml_node n = section.first_child(); n; n = n.next_sibling()) {
+        if (n.type() == pugi::node_element)
+            s.m_items.emplace_back(QString::fromUtf8(n.name()), QString::fromUtf8(n.child_value()));
+    }
+    return s;
+}
+
+const QString* LocalConfigSection::Find(const char* name) const
+{
+    const QString key = QString::fromUtf8(name);
+    for (auto it = m_items.rbegin(); it != m_items.rend(); ++it) {
+        if (it->first == key)
+            return &it->second;
+    }
+    return nullptr;
+}
+
+bool LocalConfigSection::Has(const char* name) const
+{
+    return Find(name) != nullptr;
+}
+
+QString LocalConfigSection::Text(const char* name, const QString& fallback) const
+{
+    const QString* v = Find(name);
+    return v ? *v : fallback;
+}
+
+int LocalConfigSection::Int(const char* name, int fallback) const
+{
+    const QString* v = Find(name);
+    return v ? Number(v->toUtf8().constData()) : fallback;
+}
+
+bool LocalConfigSection::Switch(const char* name, bool fallback) const
+{
+    const QString* v = Find(name);
+    return v ? Number(v->toUtf8().constData()) != 0 : fallback;
+}
+
+} // namespace Wyn
