@@ -3,7 +3,7 @@
 // and the scheme and template events of the function messages, handed on
 // as notification 465.
 #include "sdk/Module/CMSClientMdl.h"
-#include "sdk/Module/CmsFunctionCodes.h"
+#include "protocol/CFLFunctionCodes.h"
 #include "sdk/Module/CmsReadAnswer.h"
 #include "sdk/Module/CmsSendNew.h"
 #include "sdk/Module/CmsRecordOf.h"

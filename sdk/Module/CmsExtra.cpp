@@ -3,7 +3,7 @@
 // the talk log, sharing a live stream with another client, menu and
 // navigation tools and news; and the server's notices about them.
 #include "sdk/Module/CMSClientMdl.h"
-#include "sdk/Module/CmsFunctionCodes.h"
+#include "protocol/CFLFunctionCodes.h"
 #include "sdk/Module/CmsSendNew.h"
 #include "sdk/Module/CmsCameraId.h"
 #include "sdk/Module/CmsMediaKit.h"

@@ -26,7 +26,7 @@
 // Registration happens before any entity is created; lookups are lock-free
 // reads afterwards.
 #include "protocol/CFLOperationIds.h"
-#include "sdk/Module/CmsFunctionCodes.h"
+#include "protocol/CFLFunctionCodes.h"
 #include "sdk/Src/PavoCmdIds.h"
 #include <map>
 #include <utility>

@@ -4,7 +4,7 @@
 // organisation entries for the callback; a few codes add the leader, the
 // user's department and the user's organisation file.
 #include "sdk/Module/CMSClientMdl.h"
-#include "sdk/Module/CmsFunctionCodes.h"
+#include "protocol/CFLFunctionCodes.h"
 #include "sdk/Module/CmsRecordOf.h"
 #include "protocol/messages/CFLCUMessage.h"
 #include "qbx/DPrintLog.h"

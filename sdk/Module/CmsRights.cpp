@@ -2,7 +2,7 @@
 // rights, video limits and database type, leaders and their members, the
 // information entries by type (and their change notices), and the PTZ lock.
 #include "sdk/Module/CMSClientMdl.h"
-#include "sdk/Module/CmsFunctionCodes.h"
+#include "protocol/CFLFunctionCodes.h"
 #include "model/ChannelInfo.h"
 #include "model/DGroupParser.h"
 #include "protocol/CFLKeyValueBody.h"

@@ -5,7 +5,7 @@
 // messages, handed on as notifications.
 #include "sdk/Module/CMSClientMdl.h"
 #include "sdk/Module/CmsSendNew.h"
-#include "sdk/Module/CmsFunctionCodes.h"
+#include "protocol/CFLFunctionCodes.h"
 #include "sdk/Module/CmsJsonRequest.h"
 #include "sdk/Module/CmsRecordOf.h"
 #include "sdk/Module/CmsTvWallRunInfo.h"

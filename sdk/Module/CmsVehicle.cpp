@@ -4,7 +4,7 @@
 // devices and users, and the server's traffic reports and function messages
 // of these devices.
 #include "sdk/Module/CMSClientMdl.h"
-#include "sdk/Module/CmsFunctionCodes.h"
+#include "protocol/CFLFunctionCodes.h"
 #include "sdk/Module/CmsSendNew.h"
 #include "sdk/Module/CmsRecordOf.h"
 #include "sdk/Module/CmsChannelLookup.h"
