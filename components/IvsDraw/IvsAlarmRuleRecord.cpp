@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "qbx/DCharsetConv.h"
-#include "sdk/Src/PavoIvsAlarmTypes.h"
+#include "protocol/CFLIvsAlarmTypes.h"
 
 namespace Wyn {
 
@@ -104,8 +104,8 @@ void IvsAlarmRuleRecord::Build(int alarmType, const void* data, int length)
             CopyItems(block.data(), itemsAt, n);
     };
     switch (alarmType) {
-    case Pavo::IVS_ALARM_CROSS_LINE: single(1076, 184); break;
-    case Pavo::IVS_ALARM_CROSS_REGION: {
+    case IVS_ALARM_CROSS_LINE: single(1076, 184); break;
+    case IVS_ALARM_CROSS_REGION: {
         const int32_t n = Get32(&block[1888]);
         if (n == 0)
             single(1076, 184);
@@ -113,23 +113,23 @@ void IvsAlarmRuleRecord::Build(int alarmType, const void* data, int length)
             counted(1076, 1888, 1892);
         break;
     }
-    case Pavo::IVS_ALARM_PASTE:
-    case Pavo::IVS_ALARM_TAKEN_AWAY:
-    case Pavo::IVS_ALARM_PARKING: single(992, 184); break;
-    case Pavo::IVS_ALARM_LEFT:
-    case Pavo::IVS_ALARM_STAY:
-    case Pavo::IVS_ALARM_PRESERVATION:
-    case Pavo::IVS_ALARM_MOVE:
-    case Pavo::IVS_ALARM_FACE_DETECT:
-    case Pavo::IVS_ALARM_572: single(908, 184); break;
-    case Pavo::IVS_ALARM_WANDER: counted(228, 232, 236); break;
-    case Pavo::IVS_ALARM_RIOTER:
-    case Pavo::IVS_ALARM_FIGHT:
-    case Pavo::IVS_ALARM_589: counted(11112, 184, 188); break;
-    case Pavo::IVS_ALARM_ABNORMAL_RUN: single(1092, 184); break;
-    case Pavo::IVS_ALARM_RETROGRADE:
-    case Pavo::IVS_ALARM_CROSS_FENCE: single(1160, 184); break;
-    case Pavo::IVS_ALARM_FACE: single(104456, 172); break;
+    case IVS_ALARM_PASTE:
+    case IVS_ALARM_TAKEN_AWAY:
+    case IVS_ALARM_PARKING: single(992, 184); break;
+    case IVS_ALARM_LEFT:
+    case IVS_ALARM_STAY:
+    case IVS_ALARM_PRESERVATION:
+    case IVS_ALARM_MOVE:
+    case IVS_ALARM_FACE_DETECT:
+    case IVS_ALARM_572: single(908, 184); break;
+    case IVS_ALARM_WANDER: counted(228, 232, 236); break;
+    case IVS_ALARM_RIOTER:
+    case IVS_ALARM_FIGHT:
+    case IVS_ALARM_589: counted(11112, 184, 188); break;
+    case IVS_ALARM_ABNORMAL_RUN: single(1092, 184); break;
+    case IVS_ALARM_RETROGRADE:
+    case IVS_ALARM_CROSS_FENCE: single(1160, 184); break;
+    case IVS_ALARM_FACE: single(104456, 172); break;
     default: return;
     }
     SetName(block.data());

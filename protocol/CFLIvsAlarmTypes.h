@@ -1,9 +1,8 @@
 #pragma once
-// Alarm types of the intelligent-video alarms, as the alarm records carry them.
+// Alarm types of the intelligent-video alarms, as the alarm reports carry them.
+// The client and the simulated servers share them.
 
-namespace Pavo {
-
-enum PavoIvsAlarmType : int {
+enum CFLIvsAlarmType : int {
     IVS_ALARM_CROSS_LINE = 302,
     IVS_ALARM_CROSS_REGION = 303,
     IVS_ALARM_PASTE = 304,
@@ -24,5 +23,3 @@ enum PavoIvsAlarmType : int {
     IVS_ALARM_CROSS_FENCE = 587,
     IVS_ALARM_589 = 589, // no other name; its rule is laid out as the rioter alarm's
 };
-
-} // namespace Pavo
