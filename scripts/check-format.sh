@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Fails when clang-format (.clang-format at the root) would change a file of
-# product code, and names each such file. Tests, benchmarks and fuzzers are
-# not product code.
+# Fails when clang-format (with the .clang-format nearest to each file, as
+# clang-format -i takes it) would change a file of product code, and names each
+# such file. Tests, benchmarks and fuzzers are not product code.
 #   scripts/check-format.sh            every product file of the checkout
 #   scripts/check-format.sh FILE...    these files
 set -euo pipefail
@@ -26,7 +26,7 @@ fi
 # "code should be clang-formatted" warnings.
 mapfile -t changed < <(printf '%s\0' "${files[@]}" |
   xargs -0 -r -P "$(nproc)" -n 40 clang-format --style=file --dry-run --Werror 2>&1 |
-  sed -n 's/^\([^:]*\):[0-9]*:[0-9]*: error: code should be clang-formatted.*/\1/p' | sort -u)
+  sed -n 's/^\([^: ][^:]*\):[0-9][0-9]*:[0-9][0-9]*: error: code should be clang-formatted.*/\1/p' | sort -u)
 for f in "${changed[@]}"; do
   echo "check-format: $f would change (clang-format -i $f)"
 done
