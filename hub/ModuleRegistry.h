@@ -51,6 +51,10 @@ enum HubModuleKind {
     MOD_KIND_COUNT
 };
 
+// Module ids a module names when it asks the hub to be shown (the live
+// view's sgnRealSwitchShowCtrl, the plate monitor's ANPR switch).
+enum ShownModule { SHOWN_MODULE_LIVE_VIEW = 1, SHOWN_MODULE_PLATE = 16 };
+
 // Position and id of a pop-up.
 struct ModuleArgs {
     qint64 id = 0;

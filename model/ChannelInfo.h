@@ -8,6 +8,22 @@
 
 namespace Zqo {
 
+// Unit types of the devices' units, the third field of a channel id
+// (UNIT_DEVICE: the device itself).
+enum UnitType {
+    UNIT_DEVICE = 0,
+    UNIT_ENCODER = 1,
+    UNIT_DECODER = 2,
+    UNIT_ALARM_IN = 3,
+    UNIT_ALARM_OUT = 4,
+    UNIT_TVWALL_IN = 5,
+    UNIT_TVWALL_OUT = 6,
+    UNIT_DOOR = 7,
+    UNIT_VOICE = 8,
+    UNIT_DYNAMIC = 10,
+    UNIT_ROAD_GATE = 14,
+};
+
 struct ChannelInfo {
     virtual ~ChannelInfo() = default;
     // Unit type of the kind: 1 encoder and checkpoint, 2 decoder, 3 alarm input,
@@ -24,7 +40,7 @@ struct ChannelInfo {
 
 struct EncChannelInfo : ChannelInfo {
     EncChannelInfo() { nChannelType = 1; }
-    int GetUnitType() const override { return 1; }
+    int GetUnitType() const override { return UNIT_ENCODER; }
     int32_t nCameraType = 0;
     qbx::DStr strCtrlId, strLatitude, strLongitude, strViewDomain, strCameraFunctions, strMulticastIp;
     int32_t nMulticastPort = 0;
@@ -50,48 +66,48 @@ struct RemoteEncChannelInfo : EncChannelInfo {
 };
 
 struct DecChannelInfo : ChannelInfo {
-    int GetUnitType() const override { return 2; }
+    int GetUnitType() const override { return UNIT_DECODER; }
     int32_t nMaxSplitScreen = 0;
 };
 
 struct AlarmInChannelInfo : ChannelInfo {
-    int GetUnitType() const override { return 3; }
+    int GetUnitType() const override { return UNIT_ALARM_IN; }
     int32_t nAlarmType = 0, nAlarmLevel = 0;
 };
 
 struct AlarmOutChannelInfo : ChannelInfo {
-    int GetUnitType() const override { return 4; }
+    int GetUnitType() const override { return UNIT_ALARM_OUT; }
     int32_t nAlarmType = 0;
 };
 
 struct TvWallInChannelInfo : ChannelInfo {
-    int GetUnitType() const override { return 5; }
+    int GetUnitType() const override { return UNIT_TVWALL_IN; }
     qbx::DStr strCtrlId;
     int32_t nCameraType = 0;
     qbx::DStr strChannelRemoteType = "0";
 };
 
 struct TvWallOutChannelInfo : ChannelInfo {
-    int GetUnitType() const override { return 6; }
+    int GetUnitType() const override { return UNIT_TVWALL_OUT; }
 };
 
 struct DoorCtrlChannelInfo : ChannelInfo {
-    int GetUnitType() const override { return 7; }
+    int GetUnitType() const override { return UNIT_DOOR; }
     qbx::DStr strDoorType;
 };
 
 struct VoiceChannelInfo : ChannelInfo {
-    int GetUnitType() const override { return 8; }
+    int GetUnitType() const override { return UNIT_VOICE; }
     qbx::DStr strVoiceChannelCN;
 };
 
 struct DynChannelInfo : ChannelInfo {
-    int GetUnitType() const override { return 10; }
+    int GetUnitType() const override { return UNIT_DYNAMIC; }
     qbx::DStr strCode, strMapId, strLatitude, strLongitude;
 };
 
 struct RoadGateChannelInfo : ChannelInfo {
-    int GetUnitType() const override { return 14; }
+    int GetUnitType() const override { return UNIT_ROAD_GATE; }
     qbx::DStr strSluiceType;
 };
 

@@ -1,11 +1,9 @@
 #pragma once
-// Codes of the central server's function messages ("cuFunMessage"), by what
-// the client does with them. Where several codes lead to one action, the
-// suffix is the kind or type the code carries.
+// Codes of the function messages ("cuFunMessage"), by what the client does
+// with them. Where several codes lead to one action, the suffix is the kind or
+// type the code carries. The client's SDK and the simulated servers share them.
 
-namespace Pavo {
-
-enum CmsFunctionCode : int {
+enum CFLFunctionCode : int {
     // Organisation changes; 232 to 234 stand for 5 to 7.
     FUN_ORG_CHANGE_1 = 1,
     FUN_ORG_CHANGE_2 = 2,
@@ -79,8 +77,28 @@ enum CmsFunctionCode : int {
     FUN_SCHEDULE_CHANGE_2 = 875,
     FUN_SCHEDULE_CHANGE_3 = 876,
     FUN_SCHEDULE_STATE_CHANGE = 877,
+    // Linked resources, by the kind of LinkResNotifyMsg they give.
+    FUN_LINK_KIND_1_A = 223,
+    FUN_LINK_KIND_1_B = 226,
+    FUN_LINK_KIND_1_C = 229,
+    FUN_LINK_KIND_1_D = 706,
+    FUN_LINK_KIND_1_E = 709,
+    FUN_LINK_KIND_1_F = 11300,
+    FUN_LINK_KIND_2_A = 224,
+    FUN_LINK_KIND_2_B = 227,
+    FUN_LINK_KIND_2_C = 230,
+    FUN_LINK_KIND_2_D = 707,
+    FUN_LINK_KIND_2_E = 710,
+    FUN_LINK_KIND_2_F = 11301,
+    FUN_LINK_KIND_3_A = 225,
+    FUN_LINK_KIND_3_B = 228,
+    FUN_LINK_KIND_3_C = 231,
+    FUN_LINK_KIND_3_D = 708,
+    FUN_LINK_KIND_3_E = 711,
+    FUN_LINK_KIND_3_F = 11302,
+    FUN_LINK_KIND_4 = 235,
     FUN_CLASS_CHANGE = 2175,
     FUN_USER_LIST_CHANGE = 2177,
+    // From the alarm server: an alarm was dealt with.
+    FUN_ALARM_DEAL = 529,
 };
-
-} // namespace Pavo

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds and runs every test.
+# Installs what is needed, checks the formatting of product code, builds and runs every test.
 #   scripts/test.sh              build/ : RelWithDebInfo, all tests; then the fuzz targets (clang) in build-fuzz/
 #   scripts/test.sh --sanitize   build-sanitize/ : ASan + UBSan, all tests
 #   scripts/test.sh --tsan       build-tsan/ : ThreadSanitizer, the tests labelled "concurrency"
@@ -31,6 +31,10 @@ case $mode in
   tsan) build=build-tsan; flags+=(-DTOLVA_TSAN=ON -DTOLVA_BENCH=OFF); ctest_args+=(-L concurrency)
         export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 ;;
 esac
+
+if [ $mode = normal ]; then
+  bash scripts/check-format.sh
+fi
 
 cmake -S . -B "$build" -G Ninja "${flags[@]}"
 cmake --build "$build" -j "$jobs"

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "protocol/CFLIvsAlarmTypes.h"
 #include "protocol/messages/CFLReportAlarm.h"
 #include "simulator/SimAnswerKit.h"
 #include "simulator/SimAnswers.h"
@@ -13,7 +14,6 @@ namespace tolvasim {
 
 namespace {
 
-const uint32_t kFaceAlarmType = 579;
 const size_t kFaceBlockSize = 105480;
 const size_t kPicHeaderSize = 128;
 const uint32_t kMaxCandidates = 50;
@@ -107,7 +107,7 @@ int SimPeerServer::ivsFaceAlarm(const std::string& deviceId, uint32_t channel, u
     report.DeviceName = "Device " + deviceId;
     report.Channel = channel;
     report.ChannelName = "Channel " + std::to_string(channel);
-    report.Type = kFaceAlarmType;
+    report.Type = IVS_ALARM_FACE;
     report.Status = 1;
     report.Time = static_cast<int64_t>(nowSeconds());
     report.AlarmLevel = 2;

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "protocol/CFLFunctionCodes.h"
 #include "protocol/CFLGenericRequest.h"
 #include "protocol/CFLMessage.h"
 #include "protocol/CFLOperationTable.h"
@@ -33,7 +34,6 @@ namespace tolvasim {
 namespace {
 
 const uint32_t kAnyChannel = 0xffffffffu;
-const int kDealCode = 529;
 const int kInDoorCount = 12;
 const int kOutDoorCount = 7;
 
@@ -342,7 +342,8 @@ int SimPeerServer::alarmDealt(const std::string& alarmId, const std::string& use
     // the attributes) and sent as the body of a plain request of the operation.
     CFLGenericRequest r(OP_cuFunMessage);
     r.setSequence(++m_sequence);
-    std::string body = "code=" + std::to_string(kDealCode) + "&fromtype=16&totype=7&param1=0&param2=0&msg2=&msg1=" +
+    std::string body = "code=" + std::to_string(FUN_ALARM_DEAL) +
+                       "&fromtype=16&totype=7&param1=0&param2=0&msg2=&msg1=" +
                        out.result.substr(0, sizeof CFLCUMessageRequest().msg1 - 1);
     return toLoggedIn(SimAnswers::encode(r, body, HTTP_CT_OCTET_STREAM));
 }

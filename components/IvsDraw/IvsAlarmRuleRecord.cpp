@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "qbx/DCharsetConv.h"
+#include "protocol/CFLIvsAlarmTypes.h"
 
 namespace Wyn {
 
@@ -103,8 +104,8 @@ void IvsAlarmRuleRecord::Build(int alarmType, const void* data, int length)
             CopyItems(block.data(), itemsAt, n);
     };
     switch (alarmType) {
-    case 302: single(1076, 184); break;
-    case 303: {
+    case IVS_ALARM_CROSS_LINE: single(1076, 184); break;
+    case IVS_ALARM_CROSS_REGION: {
         const int32_t n = Get32(&block[1888]);
         if (n == 0)
             single(1076, 184);
@@ -112,23 +113,23 @@ void IvsAlarmRuleRecord::Build(int alarmType, const void* data, int length)
             counted(1076, 1888, 1892);
         break;
     }
-    case 304:
-    case 577:
-    case 578: single(992, 184); break;
-    case 305:
-    case 306:
-    case 308:
-    case 309:
-    case 326:
-    case 572: single(908, 184); break;
-    case 307: counted(228, 232, 236); break;
-    case 311:
-    case 314:
-    case 589: counted(11112, 184, 188); break;
-    case 574: single(1092, 184); break;
-    case 575:
-    case 587: single(1160, 184); break;
-    case 579: single(104456, 172); break;
+    case IVS_ALARM_PASTE:
+    case IVS_ALARM_TAKEN_AWAY:
+    case IVS_ALARM_PARKING: single(992, 184); break;
+    case IVS_ALARM_LEFT:
+    case IVS_ALARM_STAY:
+    case IVS_ALARM_PRESERVATION:
+    case IVS_ALARM_MOVE:
+    case IVS_ALARM_FACE_DETECT:
+    case IVS_ALARM_572: single(908, 184); break;
+    case IVS_ALARM_WANDER: counted(228, 232, 236); break;
+    case IVS_ALARM_RIOTER:
+    case IVS_ALARM_FIGHT:
+    case IVS_ALARM_589: counted(11112, 184, 188); break;
+    case IVS_ALARM_ABNORMAL_RUN: single(1092, 184); break;
+    case IVS_ALARM_RETROGRADE:
+    case IVS_ALARM_CROSS_FENCE: single(1160, 184); break;
+    case IVS_ALARM_FACE: single(104456, 172); break;
     default: return;
     }
     SetName(block.data());

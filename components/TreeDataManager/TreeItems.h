@@ -13,6 +13,22 @@ enum TreeItemType {
     TREE_ITEM_DEV_FIRST = 5,
     TREE_ITEM_DEV_LAST = 34,
     TREE_ITEM_CHNL_FIRST = 35,
+    TREE_ITEM_ALARM_IN = 35,
+    TREE_ITEM_ALARM_OUT = 36,
+    TREE_ITEM_DECODER = 37,
+    TREE_ITEM_BAY = 38, // checkpoint channel
+    TREE_ITEM_TVWALL_IN = 39,
+    TREE_ITEM_TVWALL_OUT = 40,
+    TREE_ITEM_ALARM_IN_601 = 41, // alarm input of a device of type 601
+    TREE_ITEM_DOOR = 42,
+    TREE_ITEM_VOICE = 43,
+    TREE_ITEM_ENCODER_0 = 44, // 44 to 46: encoder channels by camera kind
+    TREE_ITEM_ENCODER_1 = 45,
+    TREE_ITEM_ENCODER_2 = 46,
+    TREE_ITEM_DYNAMIC_1881 = 47, // 47 to 49: dynamic channels of channel type 1881, 1882, 1884
+    TREE_ITEM_DYNAMIC_1882 = 48,
+    TREE_ITEM_DYNAMIC_1884 = 49,
+    TREE_ITEM_DYNAMIC_FIRST = 50, // 50 to 56: other dynamic channels
     TREE_ITEM_CHNL_LAST = 56,
 };
 

@@ -65,7 +65,7 @@ void WynData::OnLoginStatus(int status, char* text)
         ConnectModules();
         QThread::msleep(5);
         if (auto* control = qobject_cast<TolvaOcxQt*>(parent())) {
-            control->EmitSgnToWeb(-1);
+            control->EmitSgnToWeb(TolvaOcxQt::PAGE_EVENT_READY);
             if (auto* alarm = m_hub.get<IAlarmAnalyseComponent>(HUB_ALARM_ANALYSE))
                 alarm->SetProcessing(1);
         }

@@ -5,6 +5,7 @@
 
 #include "control/TolvaOcxQt.h"
 #include "hub/IModuleComponent.h"
+#include "hub/ModuleRegistry.h"
 #include "control/WynData/WynData.h"
 #include "qbx/DPrintLog.h"
 #include "sdk/Src/IPavoEntity.h"
@@ -48,14 +49,14 @@ void WynData::OnAlarmTimer()
 void WynData::OnShowAlarmManage()
 {
     if (auto* control = qobject_cast<TolvaOcxQt*>(parent()))
-        control->EmitSgnToWeb(6);
+        control->EmitSgnToWeb(TolvaOcxQt::PAGE_EVENT_ALARM_CENTRE);
 }
 
 void WynData::OnShowEmap(QString chlId)
 {
     m_mapChannelId = chlId;
     if (auto* control = qobject_cast<TolvaOcxQt*>(parent()))
-        control->EmitSgnToWeb(3);
+        control->EmitSgnToWeb(TolvaOcxQt::PAGE_EVENT_MAP);
 }
 
 void WynData::OnSwitchShowCtrl(int moduleId, QWidget*)
@@ -63,10 +64,10 @@ void WynData::OnSwitchShowCtrl(int moduleId, QWidget*)
     auto* control = qobject_cast<TolvaOcxQt*>(parent());
     if (!control)
         return;
-    if (moduleId == 1)
-        control->EmitSgnToWeb(0);
-    else if (moduleId == 16)
-        control->EmitSgnToWeb(2);
+    if (moduleId == SHOWN_MODULE_LIVE_VIEW)
+        control->EmitSgnToWeb(TolvaOcxQt::PAGE_EVENT_LIVE_VIEW);
+    else if (moduleId == SHOWN_MODULE_PLATE)
+        control->EmitSgnToWeb(TolvaOcxQt::PAGE_EVENT_PLATE);
 }
 
 void WynData::OnUserDelete(int)

@@ -61,4 +61,3 @@ int CFLCUFaceRecognitionAlarmRequest::parseBody(const char* text, int length)
     jsonLen = uint32_t(m_json.size());
     return 0;
 }
-

@@ -2,6 +2,7 @@
 // Alarm types of the alarm server and the organisation channels they belong
 // to: which unit type an alarm's source is looked up in, and which alarm types
 // a request may name for a channel of a given unit type.
+#include "model/ChannelInfo.h"
 #include "qbx/DStr.h"
 #include <cstddef>
 #include <string>
@@ -13,8 +14,13 @@ class DGroupParser;
 namespace Pavo {
 namespace AdsTypes {
 
-// Unit types of the organisation store.
-enum { UNIT_DEVICE = 0, UNIT_ENCODER = 1, UNIT_ALARM_IN = 3, UNIT_DOOR = 7, UNIT_VOICE = 8, UNIT_DYNAMIC = 10 };
+// Unit types of the organisation store (Zqo::UnitType).
+using Zqo::UNIT_ALARM_IN;
+using Zqo::UNIT_DEVICE;
+using Zqo::UNIT_DOOR;
+using Zqo::UNIT_DYNAMIC;
+using Zqo::UNIT_ENCODER;
+using Zqo::UNIT_VOICE;
 
 // Unit type in which the source of a reported (or transferred) alarm is
 // looked up; UNIT_DEVICE: the device id itself is the source.

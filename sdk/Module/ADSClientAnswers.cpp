@@ -4,6 +4,7 @@
 #include "sdk/Module/ADSAlarmTypes.h"
 #include "sdk/Module/ADSClientMdl.h"
 #include "sdk/Module/CmsRecordOf.h"
+#include "protocol/CFLFunctionCodes.h"
 #include "protocol/CFLMessage.h"
 #include "protocol/CFLMessageResponse.h"
 #include "protocol/messages/CFLCUMessage.h"
@@ -32,7 +33,6 @@ namespace {
 
 using AdsTypes::CopyTo;
 
-const int kCodeAlarmDeal = 529;
 const int kPatrolAlarmType = 2702;
 const size_t kDealTextLimit = 3072;
 const size_t kAlarmRecordSize = 4776;
@@ -71,7 +71,7 @@ bool IsDealMessage(CFLMessage* message)
         return false;
     CFLCUMessageRequest* request = dynamic_cast<CFLCUMessageRequest*>(message);
     CFLCUMessageResponse* answer = dynamic_cast<CFLCUMessageResponse*>(message);
-    return (request && request->code == kCodeAlarmDeal) || (answer && answer->code == kCodeAlarmDeal);
+    return (request && request->code == FUN_ALARM_DEAL) || (answer && answer->code == FUN_ALARM_DEAL);
 }
 
 const char* DealText(CFLMessage* message)

@@ -6,6 +6,7 @@
 #include "sdk/Module/CMSClientMdl.h"
 #include "protocol/CFLFunctionCodes.h"
 #include "sdk/Module/CmsRecordOf.h"
+#include "sdk/Module/ServerMgrMdl.h"
 #include "protocol/messages/CFLCUMessage.h"
 #include "qbx/DPrintLog.h"
 #include "qbx/DStr.h"
@@ -159,24 +160,24 @@ int OnGroupChange(CMSClientMdl& m, const CFLCUMessageRequest& f)
 int LinkKindOf(int code)
 {
     switch (code) {
-    case 223:
-    case 226:
-    case 229:
-    case 706:
-    case 709:
-    case 11300: return 1;
-    case 224:
-    case 227:
-    case 230:
-    case 707:
-    case 710:
-    case 11301: return 2;
-    case 225:
-    case 228:
-    case 231:
-    case 708:
-    case 711:
-    case 11302: return 3;
+    case FUN_LINK_KIND_1_A:
+    case FUN_LINK_KIND_1_B:
+    case FUN_LINK_KIND_1_C:
+    case FUN_LINK_KIND_1_D:
+    case FUN_LINK_KIND_1_E:
+    case FUN_LINK_KIND_1_F: return 1;
+    case FUN_LINK_KIND_2_A:
+    case FUN_LINK_KIND_2_B:
+    case FUN_LINK_KIND_2_C:
+    case FUN_LINK_KIND_2_D:
+    case FUN_LINK_KIND_2_E:
+    case FUN_LINK_KIND_2_F: return 2;
+    case FUN_LINK_KIND_3_A:
+    case FUN_LINK_KIND_3_B:
+    case FUN_LINK_KIND_3_C:
+    case FUN_LINK_KIND_3_D:
+    case FUN_LINK_KIND_3_E:
+    case FUN_LINK_KIND_3_F: return 3;
     default: return 4;
     }
 }
@@ -297,11 +298,11 @@ int OnServerRegistered(CMSClientMdl& m, const CFLCUMessageRequest& f)
     if (!entity)
         return -1;
     switch (type) {
-    case 4:
-    case 11:
-    case 16: m.PostServerList(type, entity->GetServerModule(PAVO_MDL_SERVER_MGR)); return 0;
-    case 28: m.PostServerList(type, entity->GetServerModule(PAVO_MDL_SCS)); return 0;
-    case 6: {
+    case ServerMgrMdl::kServerTypeDms:
+    case ServerMgrMdl::kServerTypePes:
+    case ServerMgrMdl::kServerTypeAds: m.PostServerList(type, entity->GetServerModule(PAVO_MDL_SERVER_MGR)); return 0;
+    case ServerMgrMdl::kServerTypeScs: m.PostServerList(type, entity->GetServerModule(PAVO_MDL_SCS)); return 0;
+    case ServerMgrMdl::kServerTypeSnvd: {
         int status = int(uint32_t(f.param2));
         QBX_INFO("sdk", "[PXK] code[%s],status[%d]\n", f.msg1, status);
         Zqo::DGroupParser* org = m.Parser(2);
@@ -333,10 +334,12 @@ void RegisterCmsFunctionMessageGroup(CmsHandlerTable& t)
     t.AddFunction(FUN_SERVER_REGISTERED_2, &OnServerRegistered);
     t.AddFunction(FUN_FTP_PICTURE_CHANGE_2, &OnFtpServerChange);
     t.AddFunction(FUN_FTP_PICTURE_CHANGE_1, &OnFtpServerChange);
-    for (int code : {158, 161, 164})
+    for (int code : {FUN_GROUP_CHANGE_3, FUN_GROUP_CHANGE_5, FUN_GROUP_CHANGE_9})
         t.AddFunction(code, &OnGroupChange);
-    for (int code :
-         {223, 224, 225, 226, 227, 228, 229, 230, 231, 235, 706, 707, 708, 709, 710, 711, 11300, 11301, 11302})
+    for (int code : {FUN_LINK_KIND_1_A, FUN_LINK_KIND_2_A, FUN_LINK_KIND_3_A, FUN_LINK_KIND_1_B, FUN_LINK_KIND_2_B,
+                     FUN_LINK_KIND_3_B, FUN_LINK_KIND_1_C, FUN_LINK_KIND_2_C, FUN_LINK_KIND_3_C, FUN_LINK_KIND_4,
+                     FUN_LINK_KIND_1_D, FUN_LINK_KIND_2_D, FUN_LINK_KIND_3_D, FUN_LINK_KIND_1_E, FUN_LINK_KIND_2_E,
+                     FUN_LINK_KIND_3_E, FUN_LINK_KIND_1_F, FUN_LINK_KIND_2_F, FUN_LINK_KIND_3_F})
         t.AddFunction(code, &OnLinkedResource);
     t.AddFunction(FUN_CU_USER_LOGIN, &OnUserState);
     t.AddFunction(FUN_CU_USER_LOGOUT, &OnUserState);

@@ -18,6 +18,7 @@
 #include "protocol/messages/CFLCUSit.h"
 #include "qbx/DPrintLog.h"
 #include "qbx/DStr.h"
+#include "sdk/Src/PavoCmdRanges.h"
 #include "sdk/Src/PavoEntityImpl.h"
 #include "sdk/Src/PavoRecords.h"
 #include "sdk/Src/PavoRet.h"
@@ -38,9 +39,6 @@ int MapDmsStatus(int status)
         return PavoServerRet(1000 + status);
     return PAVO_RET_DMS_RET_ERROR;
 }
-
-// Last command id of the GB/T 28181 device operations.
-const int kGbtLastCmd = 1199;
 
 } // namespace
 
@@ -611,7 +609,7 @@ void DMSClientMdl::OnAnswer(DMSClientSession*, CFLMessage* message, const char* 
         // A GB/T 28181 request keeps the server's reason.
         const int cmd = parked->GetInnerMsg()->nCmd;
         GBTBaseMsg* gbt = RecordOf<GBTBaseMsg>(parked.get());
-        if (gbt && cmd >= PAVO_CMD_ADJUST_TIME && cmd <= kGbtLastCmd)
+        if (gbt && cmd >= PAVO_CMD_ADJUST_TIME && cmd <= PAVO_CMD_GBT_RANGE_END)
             qbx::DStr::strcpy_x(gbt->szText, sizeof gbt->szText, answer->reason());
         parked->Reply(PavoServerRet(1000 + status));
         return;

@@ -444,15 +444,7 @@ void PCSClientMdl::OnAnswer(CFLMessage* message, const char* body, int bodyLengt
             parked->Reply(0);
             return;
         }
-        switch (status) {
-        case 404:
-        case 406:
-        case 710:
-        case 713:
-        case 714:
-        case 715: parked->Reply(PavoServerRet(kRefusedBase + status)); break;
-        default: parked->Reply(PAVO_RET_PCS_RET_ERROR); break;
-        }
+        parked->Reply(IsPassedOnStatus(status) ? PavoServerRet(kRefusedBase + status) : PAVO_RET_PCS_RET_ERROR);
         return;
     }
     switch (message->operation()) {

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,15 @@ public:
     static const int kStatusXmlCapacity = 4194304;
     // Refused requests of some statuses are answered PavoServerRet(kRefusedBase + status).
     static const int kRefusedBase = 6000;
+    // The failure statuses that reach the caller as kRefusedBase plus the
+    // status; any other failure is PAVO_RET_PCS_RET_ERROR.
+    static bool IsPassedOnStatus(int status)
+    {
+        for (int s : {404, 406, 710, 713, 714, 715})
+            if (status == s)
+                return true;
+        return false;
+    }
 
     explicit PCSClientMdl(PavoEntityImpl* entity);
     const char* GetObjInfo() const override { return "PCSClientMdl"; }

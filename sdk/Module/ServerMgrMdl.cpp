@@ -6,6 +6,7 @@
 #include "sdk/Module/PESClientMdl.h"
 #include "qbx/DPrintLog.h"
 #include "qbx/DStr.h"
+#include "sdk/Src/PavoCmdRanges.h"
 #include "sdk/Src/PavoEntityImpl.h"
 #include "sdk/Src/PavoRecords.h"
 #include "sdk/Src/PavoRegistry.h"
@@ -43,16 +44,6 @@ bool In(int cmd, int first, int last)
     return cmd >= first && cmd <= last;
 }
 
-// Last command ids of the ranges that the command table does not name.
-const int kPtzLast = PAVO_CMD_FISH_EYE_CONTROL;
-const int kAlarmLast = 499;
-const int kIvsLast = 549;
-const int kDeviceLast = 1099;
-const int kGbtLast = 1199;
-const int kInterrogationLast = 1499;
-const int kAlarmHostLast = 1699;
-const int kFaceLast = 1799;
-
 } // namespace
 
 ServerMgrMdl::ServerMgrMdl(PavoEntityImpl* entity) : PavoModule(PAVO_MDL_SERVER_MGR, entity) {}
@@ -73,7 +64,7 @@ ServerMgrMdl::Route ServerMgrMdl::RouteOf(int cmd)
 {
     if (cmd == PAVO_CMD_HD_DEV_INFO || cmd == PAVO_CMD_HD_DEV_STATUS)
         return ROUTE_DMS;
-    if (In(cmd, PAVO_CMD_PTZ_DIRECTION, kPtzLast))
+    if (In(cmd, PAVO_CMD_PTZ_DIRECTION, PAVO_CMD_PTZ_RANGE_END))
         return ROUTE_DMS;
     if (cmd == PAVO_CMD_QUERY_NVR_CHNL_STATUS_INFO || cmd == PAVO_CMD_QUERY_DEVICE_VIEW_INFO)
         return ROUTE_EVERY_DMS;
@@ -85,23 +76,23 @@ ServerMgrMdl::Route ServerMgrMdl::RouteOf(int cmd)
         return ROUTE_DMS;
     if (cmd == PAVO_CMD_SET_ALARM_ENABLE || cmd == PAVO_CMD_NOTIFY_SCHEME_INVALIDATE)
         return ROUTE_EVERY_ADS_COPY;
-    if (In(cmd, PAVO_CMD_GET_SCHEME_LIST, kAlarmLast))
+    if (In(cmd, PAVO_CMD_GET_SCHEME_LIST, PAVO_CMD_ALARM_RANGE_END))
         return ROUTE_FIRST_ADS;
-    if (In(cmd, PAVO_CMD_GET_IVS_RULE, kIvsLast))
+    if (In(cmd, PAVO_CMD_GET_IVS_RULE, PAVO_CMD_IVS_RANGE_END))
         return ROUTE_DMS;
     if (In(cmd, PAVO_CMD_SET_DOOR_CMD, PAVO_CMD_POWER_GRID_REPORT) || cmd == PAVO_CMD_SET_ROAD_GATE_CMD)
         return ROUTE_PES;
-    if (In(cmd, PAVO_CMD_ASK_FOR_AREA_INFO, kDeviceLast))
+    if (In(cmd, PAVO_CMD_ASK_FOR_AREA_INFO, PAVO_CMD_DEVICE_RANGE_END))
         return ROUTE_DMS;
-    if (In(cmd, PAVO_CMD_ADJUST_TIME, kGbtLast))
+    if (In(cmd, PAVO_CMD_ADJUST_TIME, PAVO_CMD_GBT_RANGE_END))
         return ROUTE_DMS;
-    if (In(cmd, PAVO_CMD_SYNC_TIME, kInterrogationLast))
+    if (In(cmd, PAVO_CMD_SYNC_TIME, PAVO_CMD_INTERROGATION_RANGE_END))
         return ROUTE_DMS;
     if (cmd == PAVO_CMD_TODAY_VIDEO_ALARM || cmd == PAVO_CMD_VIDEO_ALARM_COUNT)
         return ROUTE_FIRST_ADS_OR_FAIL;
-    if (In(cmd, PAVO_CMD_CHN_ALARM_TYPE_QUERY, kAlarmHostLast))
+    if (In(cmd, PAVO_CMD_CHN_ALARM_TYPE_QUERY, PAVO_CMD_ALARM_HOST_RANGE_END))
         return ROUTE_DMS;
-    if (In(cmd, PAVO_CMD_EXTRACT_FACE_PIC, kFaceLast))
+    if (In(cmd, PAVO_CMD_EXTRACT_FACE_PIC, PAVO_CMD_FACE_RANGE_END))
         return ROUTE_DMS;
     if (cmd == PAVO_CMD_POWER_ENERGY_CTRL || cmd == PAVO_CMD_POWER_ENERGY_GET_STATUS)
         return ROUTE_PES;
@@ -140,7 +131,7 @@ bool ServerMgrMdl::KeyOf(PavoMessage* msg, int cmd, std::string& key, std::strin
                          size_t& serverIdSize)
 {
     PavoCBMessage* record = msg->GetInnerMsg();
-    bool localParse = In(cmd, PAVO_CMD_PTZ_DIRECTION, kPtzLast);
+    bool localParse = In(cmd, PAVO_CMD_PTZ_DIRECTION, PAVO_CMD_PTZ_RANGE_END);
     auto keyed = [&](const std::string& id, const std::string& dev, char* field, size_t fieldSize) {
         key = id;
         device = dev;
@@ -151,7 +142,7 @@ bool ServerMgrMdl::KeyOf(PavoMessage* msg, int cmd, std::string& key, std::strin
     DMSClientRoute route;
     if (route.Of(record)) {
         std::string id = route.id;
-        if (In(cmd, PAVO_CMD_SYNC_TIME, kInterrogationLast))
+        if (In(cmd, PAVO_CMD_SYNC_TIME, PAVO_CMD_INTERROGATION_RANGE_END))
             id = id.substr(0, 63);
         std::string dev = DeviceOf(id, localParse);
         if (route.deviceBack)

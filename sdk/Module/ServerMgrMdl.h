@@ -22,6 +22,9 @@ public:
     static const int kServerTypeDms = 4;
     static const int kServerTypePes = 11;
     static const int kServerTypeAds = 16;
+    // Types a server registration notice names besides those.
+    static const int kServerTypeSnvd = 6;
+    static const int kServerTypeScs = 28;
 
     explicit ServerMgrMdl(PavoEntityImpl* entity);
     const char* GetObjInfo() const override { return "ServerMgrMdl"; }

@@ -2,6 +2,9 @@
 
 #include <cstdio>
 
+#include "components/TreeDataManager/TreeItems.h"
+#include "model/ChannelInfo.h"
+
 namespace Wyn {
 
 void NodeTypeMask::SetWords(uint32_t w0, uint32_t w1, uint32_t w2)
@@ -97,7 +100,7 @@ NodeTypeMask GetChannelKindMask(int unitType, int deviceType, int cameraKind, in
 {
     NodeTypeMask m = NodeTypeMask::Bit(KIND_CHANNEL);
     switch (unitType) {
-    case 1:
+    case Zqo::UNIT_ENCODER:
         if (cameraKind < 0 || cameraKind > 2)
             return NodeTypeMask();
         if (Peripheral(deviceType) && channelType == 3)
@@ -105,14 +108,14 @@ NodeTypeMask GetChannelKindMask(int unitType, int deviceType, int cameraKind, in
         if (Peripheral(deviceType))
             return m | NodeTypeMask::Bits({9, 67 + cameraKind});
         return m | NodeTypeMask::Bits({54, 6 + cameraKind});
-    case 2: return m.Set(10);
-    case 3: return m.Set(deviceType == 601 ? 56 : 4);
-    case 4: return m.Set(5);
-    case 5: return m.Set(11);
-    case 6: return m.Set(12);
-    case 7: return m.Set(13);
-    case 8: return m.Set(36);
-    case 10: {
+    case Zqo::UNIT_DECODER: return m.Set(10);
+    case Zqo::UNIT_ALARM_IN: return m.Set(deviceType == 601 ? 56 : 4);
+    case Zqo::UNIT_ALARM_OUT: return m.Set(5);
+    case Zqo::UNIT_TVWALL_IN: return m.Set(11);
+    case Zqo::UNIT_TVWALL_OUT: return m.Set(12);
+    case Zqo::UNIT_DOOR: return m.Set(13);
+    case Zqo::UNIT_VOICE: return m.Set(36);
+    case Zqo::UNIT_DYNAMIC: {
         m.Set(47);
         switch (channelType) {
         case 1881: return m.Set(57);
@@ -136,18 +139,18 @@ int GetFav310DeviceType(int deviceType)
 int GetFav310ChannelType(int unitType, int deviceType, int cameraKind, int channelType)
 {
     switch (unitType) {
-    case 1:
+    case Zqo::UNIT_ENCODER:
         if (Peripheral(deviceType))
             return channelType == 3 ? 47 : 46;
         return cameraKind >= 0 && cameraKind <= 2 ? 54 + cameraKind : -1;
-    case 2: return 45;
-    case 3: return deviceType == 601 ? 50 : 43;
-    case 4: return 44;
-    case 5: return 48;
-    case 6: return 49;
-    case 7: return 51;
-    case 8: return 52;
-    case 10:
+    case Zqo::UNIT_DECODER: return 45;
+    case Zqo::UNIT_ALARM_IN: return deviceType == 601 ? 50 : 43;
+    case Zqo::UNIT_ALARM_OUT: return 44;
+    case Zqo::UNIT_TVWALL_IN: return 48;
+    case Zqo::UNIT_TVWALL_OUT: return 49;
+    case Zqo::UNIT_DOOR: return 51;
+    case Zqo::UNIT_VOICE: return 52;
+    case Zqo::UNIT_DYNAMIC:
         switch (channelType) {
         case 1881: return 59;
         case 1882: return 60;
@@ -179,33 +182,34 @@ int DeviceTypeOfItemType(int itemType)
 NodeTypeMask ItemTypeMask(int itemType, int deviceType)
 {
     switch (itemType) {
-    case 1: return NodeTypeMask::Bit(KIND_TOP_DEPARTMENT);
-    case 2: return NodeTypeMask::Bit(KIND_FAV_ROOT);
-    case 3: return NodeTypeMask::Bit(KIND_DEPARTMENT);
-    case 4: return NodeTypeMask::Bit(KIND_FOLDER);
-    case 35: return GetChannelKindMask(3, deviceType, 0, 0);
-    case 36: return GetChannelKindMask(4, deviceType, 0, 0);
-    case 37: return GetChannelKindMask(2, deviceType, 0, 0);
-    case 38: return NodeTypeMask::Bits({KIND_CHANNEL, KIND_VIDEO_CHANNEL, 37, 64});
-    case 39: return GetChannelKindMask(5, deviceType, 0, 0);
-    case 40: return GetChannelKindMask(6, deviceType, 0, 0);
-    case 41: return GetChannelKindMask(3, 601, 0, 0);
-    case 42: return GetChannelKindMask(7, deviceType, 0, 0);
-    case 43: return GetChannelKindMask(8, deviceType, 0, 0);
-    case 44:
-    case 45:
-    case 46: return GetChannelKindMask(1, deviceType, itemType - 44, 0);
-    case 47: return GetChannelKindMask(10, deviceType, 0, 1881);
-    case 48: return GetChannelKindMask(10, deviceType, 0, 1882);
-    case 49: return GetChannelKindMask(10, deviceType, 0, 1884);
+    case TREE_ITEM_ORG_ROOT: return NodeTypeMask::Bit(KIND_TOP_DEPARTMENT);
+    case TREE_ITEM_FAV_ROOT: return NodeTypeMask::Bit(KIND_FAV_ROOT);
+    case TREE_ITEM_DEP: return NodeTypeMask::Bit(KIND_DEPARTMENT);
+    case TREE_ITEM_DIR: return NodeTypeMask::Bit(KIND_FOLDER);
+    case TREE_ITEM_ALARM_IN: return GetChannelKindMask(Zqo::UNIT_ALARM_IN, deviceType, 0, 0);
+    case TREE_ITEM_ALARM_OUT: return GetChannelKindMask(Zqo::UNIT_ALARM_OUT, deviceType, 0, 0);
+    case TREE_ITEM_DECODER: return GetChannelKindMask(Zqo::UNIT_DECODER, deviceType, 0, 0);
+    case TREE_ITEM_BAY: return NodeTypeMask::Bits({KIND_CHANNEL, KIND_VIDEO_CHANNEL, 37, 64});
+    case TREE_ITEM_TVWALL_IN: return GetChannelKindMask(Zqo::UNIT_TVWALL_IN, deviceType, 0, 0);
+    case TREE_ITEM_TVWALL_OUT: return GetChannelKindMask(Zqo::UNIT_TVWALL_OUT, deviceType, 0, 0);
+    case TREE_ITEM_ALARM_IN_601: return GetChannelKindMask(Zqo::UNIT_ALARM_IN, 601, 0, 0);
+    case TREE_ITEM_DOOR: return GetChannelKindMask(Zqo::UNIT_DOOR, deviceType, 0, 0);
+    case TREE_ITEM_VOICE: return GetChannelKindMask(Zqo::UNIT_VOICE, deviceType, 0, 0);
+    case TREE_ITEM_ENCODER_0:
+    case TREE_ITEM_ENCODER_1:
+    case TREE_ITEM_ENCODER_2:
+        return GetChannelKindMask(Zqo::UNIT_ENCODER, deviceType, itemType - TREE_ITEM_ENCODER_0, 0);
+    case TREE_ITEM_DYNAMIC_1881: return GetChannelKindMask(Zqo::UNIT_DYNAMIC, deviceType, 0, 1881);
+    case TREE_ITEM_DYNAMIC_1882: return GetChannelKindMask(Zqo::UNIT_DYNAMIC, deviceType, 0, 1882);
+    case TREE_ITEM_DYNAMIC_1884: return GetChannelKindMask(Zqo::UNIT_DYNAMIC, deviceType, 0, 1884);
     default: break;
     }
-    if (itemType >= 5 && itemType <= 34) {
+    if (itemType >= TREE_ITEM_DEV_FIRST && itemType <= TREE_ITEM_DEV_LAST) {
         const NodeTypeMask m = GetDeviceKindMask(DeviceTypeOfItemType(itemType));
         return m.Any() ? m : NodeTypeMask::Bit(KIND_DEVICE);
     }
-    if (itemType >= 50 && itemType <= 56)
-        return GetChannelKindMask(10, deviceType, 0, 0);
+    if (itemType >= TREE_ITEM_DYNAMIC_FIRST && itemType <= TREE_ITEM_CHNL_LAST)
+        return GetChannelKindMask(Zqo::UNIT_DYNAMIC, deviceType, 0, 0);
     return NodeTypeMask();
 }
 

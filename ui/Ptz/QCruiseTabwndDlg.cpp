@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "components/Ptz/IPtzComponent.h"
+#include "ui/Ptz/PtzTypes.h"
 #include "ui/Ptz/QCruiseSetDlg.h"
 #include "ui/Ptz/QPresetposTabwndDlg.h"
 #include "ui/Ptz/QPtzCtrl.h"
@@ -429,7 +430,7 @@ void QCruiseTabwndDlg::HandlePtzCommand(int cmd, int, int param)
 {
     if (!isEnabled())
         return;
-    if (cmd == 24) {
+    if (cmd == KBD_PTZ_START_CRUISE) {
         for (size_t i = 0; i < m_vecCruises.size(); ++i) {
             if (m_vecCruises[i].id != param)
                 continue;
@@ -440,9 +441,9 @@ void QCruiseTabwndDlg::HandlePtzCommand(int cmd, int, int param)
             return;
         }
         QCommon::ShowMessageBox(this, QObject::tr("Can not find current cruise!"), 1);
-    } else if (cmd == 25) {
+    } else if (cmd == KBD_PTZ_STOP_CRUISE) {
         OnBnClickedStop();
-    } else if (cmd == 28) {
+    } else if (cmd == KBD_PTZ_DEL_CRUISE) {
         if (m_bRunning) {
             QCommon::ShowMessageBox(this, QObject::tr("Curise is running, can not delete curise!"), 1);
             return;

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include "ui/Ptz/PtzTypes.h"
 #include "ui/Ptz/QPtzCtrl.h"
 #include "ui/common/QCommon.h"
 #include "ui/common/QSkinCombox.h"
@@ -210,17 +211,17 @@ void QLineScanTrackDlg::DispatchCmd(int code, int, int param)
         return;
     Ui_QPtzCtrl* ui = m_pPanel->Form();
     switch (code) {
-    case 50: OnBnClickedBtnSetLeftborder(); break;
-    case 51: OnBnClickedBtnSetRightborder(); break;
-    case 52:
+    case KBD_PTZ_LEFT_BORDER: OnBnClickedBtnSetLeftborder(); break;
+    case KBD_PTZ_RIGHT_BORDER: OnBnClickedBtnSetRightborder(); break;
+    case KBD_PTZ_LINE_SCAN_START:
         ui->m_btnAssisStopStart->setChecked(true);
         OnBnClickedBtnAssisStopStart();
         break;
-    case 53:
+    case KBD_PTZ_LINE_SCAN_STOP:
         ui->m_btnAssisStopStart->setChecked(false);
         OnBnClickedBtnAssisStopStart();
         break;
-    case 54:
+    case KBD_PTZ_RECORD_TRACK:
         if (param < 1 || param > 5) {
             QCommon::ShowMessageBox(m_pPanel, QObject::tr("Track id is between 1 and 5!"), 1);
         } else if (ui->m_btnAssisStopRun->isChecked()) {
@@ -230,8 +231,8 @@ void QLineScanTrackDlg::DispatchCmd(int code, int, int param)
             StartRecordTrack();
         }
         break;
-    case 55: StopRecordTrack(); break;
-    case 56:
+    case KBD_PTZ_STOP_RECORD_TRACK: StopRecordTrack(); break;
+    case KBD_PTZ_RUN_TRACK:
         if (param < 1 || param > 5) {
             QCommon::ShowMessageBox(m_pPanel, QObject::tr("Track id is between 1 and 5!"), 1);
         } else if (ui->m_btnAssisStopRun->isChecked()) {
@@ -242,7 +243,7 @@ void QLineScanTrackDlg::DispatchCmd(int code, int, int param)
             OnBnClickedBtnAssisStopRun();
         }
         break;
-    case 57:
+    case KBD_PTZ_STOP_TRACK:
         ui->m_btnAssisStopRun->setChecked(false);
         OnBnClickedBtnAssisStopRun();
         break;

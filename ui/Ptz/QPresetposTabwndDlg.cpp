@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "components/Ptz/IPtzComponent.h"
+#include "ui/Ptz/PtzTypes.h"
 #include "qbx/DPrintLog.h"
 #include "qbx/DStr.h"
 #include "ui/Ptz/QCruiseTabwndDlg.h"
@@ -337,9 +338,9 @@ void QPresetposTabwndDlg::RemovePrePointFromCruises(int number)
 int QPresetposTabwndDlg::HandlePtzCommand(int cmd, int, int param)
 {
     switch (cmd) {
-    case 17: GotoPrePointByNumber(param); return 0;
-    case 18: SetPrePointByNumber(param); return 0;
-    case 19: DelPrePointByNumber(param); return 0;
+    case KBD_PTZ_GOTO_PRESET: GotoPrePointByNumber(param); return 0;
+    case KBD_PTZ_SET_PRESET: SetPrePointByNumber(param); return 0;
+    case KBD_PTZ_DEL_PRESET: DelPrePointByNumber(param); return 0;
     default: return 0;
     }
 }

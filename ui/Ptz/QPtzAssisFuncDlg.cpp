@@ -127,21 +127,21 @@ void QPtzAssisFuncDlg::HandlePtzCommand(int code, int, int param)
 {
     Ui_QPtzCtrl* ui = m_pPanel->Form();
     switch (code) {
-    case 34:
+    case KBD_PTZ_LIGHT:
         if (param == 0 || param == 1)
             ui->m_btnLight->setChecked(param == 1);
         OnBnClickedAssisDlgBtnLight();
         break;
-    case 35:
+    case KBD_PTZ_RAIN_BRUSH:
         if (param == 0 || param == 1)
             ui->m_btnRainBrush->setChecked(param == 1);
         OnBnClickedAssisDlgBtnRainbrush();
         break;
-    case 36:
+    case KBD_PTZ_AUTO_ROTATE_ON:
         ui->m_btnAutoRotate->setChecked(true);
         OnBnClickedAssisDlgBtnAutoRotate();
         break;
-    case 37:
+    case KBD_PTZ_AUTO_ROTATE_OFF:
         ui->m_btnAutoRotate->setChecked(false);
         OnBnClickedAssisDlgBtnAutoRotate();
         break;

@@ -507,7 +507,7 @@ int QPtzCtrl::KeyboardPtzOpr(int code, int step, int param)
 {
     if (m_strCameraId.empty() || !m_pIPtz || m_pIPtz->HasPtzRight(m_strCameraId.c_str()) <= 0)
         return -1;
-    if (code >= 0 && code <= 13)
+    if (code >= KBD_PTZ_UP && code <= KBD_PTZ_APERTURE_DOWN)
         KeyboardButtonCmd(code, step, param);
     else
         DispatchMoreFunCmd(code, step, param);
@@ -523,7 +523,7 @@ int QPtzCtrl::KeyboardButtonCmd(int code, int step, int param)
                               ui->m_btnApertureUp, ui->m_btnApertureDown};
     if (code < 0 || code >= int(std::size(buttons)))
         return -1;
-    if (code <= 7 && param != -1 && ui->m_btnPTZSlider->isEnabled())
+    if (code <= KBD_PTZ_SOUTH_EAST && param != -1 && ui->m_btnPTZSlider->isEnabled())
         ui->m_btnPTZSlider->setValue(step);
     QPushButton* button = buttons[code];
     if (!button->isEnabled())
@@ -535,31 +535,34 @@ int QPtzCtrl::DispatchMoreFunCmd(int code, int step, int param)
 {
     ExpandMoreFun();
     QSkinCombox* combo = m_pUi->cmbPtzOptions;
-    if (code >= 17 && code <= 20) {
+    if (code >= KBD_PTZ_GOTO_PRESET && code <= KBD_PTZ_PRESET_LAST) {
         combo->setCurrentIndex(0);
         return m_pPrepointTabwndDlg->HandlePtzCommand(code, step, param);
     }
-    if (code == 24 || code == 25 || code == 28) {
+    if (code == KBD_PTZ_START_CRUISE || code == KBD_PTZ_STOP_CRUISE || code == KBD_PTZ_DEL_CRUISE) {
         combo->setCurrentIndex(1);
         m_pCruiseTabwndDlg->HandlePtzCommand(code, step, param);
         return 0;
     }
     const struct {
         int first, last, item;
-    } aux[] = {{34, 34, 3}, {35, 35, 4}, {36, 37, 5}, {38, 38, 7}};
+    } aux[] = {{KBD_PTZ_LIGHT, KBD_PTZ_LIGHT, 3},
+               {KBD_PTZ_RAIN_BRUSH, KBD_PTZ_RAIN_BRUSH, 4},
+               {KBD_PTZ_AUTO_ROTATE_ON, KBD_PTZ_AUTO_ROTATE_OFF, 5},
+               {KBD_PTZ_INFRARED, KBD_PTZ_INFRARED, 7}};
     for (const auto& a : aux)
         if (code >= a.first && code <= a.last) {
             combo->setCurrentIndex(a.item);
             m_pAssisFuncDlg->HandlePtzCommand(code, step, param);
             return 0;
         }
-    if (code >= 39 && code <= 46) {
+    if (code >= KBD_PTZ_MENU_FIRST && code <= KBD_PTZ_MENU_OPEN_2) {
         combo->setCurrentIndex(2);
         GetPtzMenuDlg()->HandlePtzCommand(code, step, param);
         return 0;
     }
-    if (code >= 49 && code <= 57) {
-        combo->setCurrentIndex(code <= 53 ? 8 : 9);
+    if (code >= KBD_PTZ_LINE_SCAN_FIRST && code <= KBD_PTZ_STOP_TRACK) {
+        combo->setCurrentIndex(code <= KBD_PTZ_LINE_SCAN_STOP ? 8 : 9);
         if (m_pLineScanTrackDlg)
             m_pLineScanTrackDlg->DispatchCmd(code, step, param);
         return 0;

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "ui/Ptz/PtzTypes.h"
 #include "ui/Ptz/QPtzCtrl.h"
 #include "ui/common/QCommon.h"
 
@@ -170,18 +171,18 @@ void QPtzMenuDlg::OnBnClickedBtnClose()
 
 void QPtzMenuDlg::HandlePtzCommand(int code, int, int)
 {
-    if (code == 45 || code == 46) {
+    if (code == KBD_PTZ_MENU_OPEN || code == KBD_PTZ_MENU_OPEN_2) {
         OnBnClickedBtnPtzmenuOpen();
         return;
     }
     if (!m_bMenuOpen)
         return;
     switch (code) {
-    case 40: OnBnClickedBtnPtzmenuLeft(); break;
-    case 41: OnBnClickedBtnPtzmenuRight(); break;
-    case 42: OnBnClickedBtnPtzmenuUp(); break;
-    case 43: OnBnClickedBtnPtzmenuDown(); break;
-    case 44: OnBnClickedBtnPtzmenuEnter(); break;
+    case KBD_PTZ_MENU_LEFT: OnBnClickedBtnPtzmenuLeft(); break;
+    case KBD_PTZ_MENU_RIGHT: OnBnClickedBtnPtzmenuRight(); break;
+    case KBD_PTZ_MENU_UP: OnBnClickedBtnPtzmenuUp(); break;
+    case KBD_PTZ_MENU_DOWN: OnBnClickedBtnPtzmenuDown(); break;
+    case KBD_PTZ_MENU_ENTER: OnBnClickedBtnPtzmenuEnter(); break;
     default: break;
     }
 }

@@ -5,6 +5,7 @@
 
 #include "hub/IComponentSwitches.h"
 #include "qbx/DPrintLog.h"
+#include "protocol/CFLIvsAlarmTypes.h"
 #include "ui/RealMonitor/QAlarmListener.h"
 #include "ui/RealMonitor/QRealMonitorBar.h"
 #include "ui/RealMonitor/QRealMonitorCtrl.h"
@@ -275,7 +276,7 @@ int QRealMonitorCtrl::OnAlarmIvsNotify(QString cameraId, int alarmType, int even
 {
     // The module owns both buffers.
     std::unique_ptr<char[]> data(alarmData), pic(picData);
-    if (alarmType == 579 || !m_pPlayerWnd)
+    if (alarmType == IVS_ALARM_FACE || !m_pPlayerWnd)
         return -1;
     if (alarmDataLen > 0 && alarmData)
         m_pPlayerWnd->SetIvsInfo(cameraId, alarmType, eventType, message, alarmData, alarmDataLen);

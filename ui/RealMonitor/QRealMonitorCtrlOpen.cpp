@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include "ui/RealMonitor/QTaskListener.h"
+#include "hub/ModuleRegistry.h"
 #include "qbx/DPrintLog.h"
 #include "ui/DeviceTree/QDevTreeRClickAction.h"
 #include "ui/DeviceTree/QDeviceTreeWnd.h"
@@ -271,7 +272,7 @@ void QRealMonitorCtrl::OnOpenShareVideoByChannelID(QStringList channelIds, QWidg
         m_pPlayerWnd->OpenVideo(channelIds[i], type, ManufacturerCode(device.strManufacturer.c_str()), -1, 1);
         m_pPlayerWnd->SelectNextWnd(-1);
     }
-    emit sgnRealSwitchShowCtrl(1, this);
+    emit sgnRealSwitchShowCtrl(SHOWN_MODULE_LIVE_VIEW, this);
 }
 
 void QRealMonitorCtrl::OnHandleDeviceZeroEncode(QString deviceId)

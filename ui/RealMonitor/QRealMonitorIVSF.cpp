@@ -1,6 +1,7 @@
 #include "ui/RealMonitor/QRealMonitorIVSF.h"
 
 #include "ui/RealMonitor/QRealMonitorBar.h"
+#include "protocol/CFLIvsAlarmTypes.h"
 #include "ui/RealMonitor/QRealMonitorIVSTOOL.h"
 #include "ui/RealMonitor/face/CIvsFDlg.h"
 
@@ -59,7 +60,7 @@ int QRealMonitorIVSF::OnAlarmIvsNotify(QString strCameraId, int nAlarmType, int 
                                        QString strDeviceName, long long nTime, QString strMessage, char* pAlarmData,
                                        int nAlarmDataLen, char* pPicData, int nPicDataLen)
 {
-    if (nAlarmType != kFaceAlarmType)
+    if (nAlarmType != IVS_ALARM_FACE)
         return QRealMonitorCtrl::OnAlarmIvsNotify(strCameraId, nAlarmType, nEvenType, strChannelName, strDeviceName,
                                                   nTime, strMessage, pAlarmData, nAlarmDataLen, pPicData, nPicDataLen);
     if (m_pFaceDlg)

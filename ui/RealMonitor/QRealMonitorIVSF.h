@@ -12,8 +12,6 @@ class QRealMonitorIVSTOOL;
 class QRealMonitorIVSF : public QRealMonitorCtrl {
     Q_OBJECT
 public:
-    static const int kFaceAlarmType = 579;
-
     explicit QRealMonitorIVSF(QWidget* parent = nullptr);
     ~QRealMonitorIVSF() override;
 

@@ -87,16 +87,16 @@ StreamChoice AfterTypeSetting(int newType, int windowType, int streamCount)
 int CustomSplitCount(int id)
 {
     switch (id) {
-    case 101: return 4;
-    case 102: return 6;
-    case 103: return 8;
-    case 104: return 9;
-    case 105: return 13;
-    case 106: return 16;
-    case 107: return 20;
-    case 108: return 25;
-    case 109: return 36;
-    case 111: return 64;
+    case CUSTOM_SPLIT_4: return 4;
+    case CUSTOM_SPLIT_6: return 6;
+    case CUSTOM_SPLIT_8: return 8;
+    case CUSTOM_SPLIT_9: return 9;
+    case CUSTOM_SPLIT_13: return 13;
+    case CUSTOM_SPLIT_16: return 16;
+    case CUSTOM_SPLIT_20: return 20;
+    case CUSTOM_SPLIT_25: return 25;
+    case CUSTOM_SPLIT_36: return 36;
+    case CUSTOM_SPLIT_64: return 64;
     default: return 1;
     }
 }

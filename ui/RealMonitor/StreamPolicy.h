@@ -23,7 +23,20 @@ int TaskOpen(int requested, int streamCount);
 StreamChoice AfterSplit(bool autoAdapt, int splitNum, int streamType, int windowType, int streamCount);
 // The configured stream type changed; type 0 means no switch.
 StreamChoice AfterTypeSetting(int newType, int windowType, int streamCount);
-// Window count of a custom layout id.
+// Ids of the custom layouts, by their window count.
+enum CustomSplitId {
+    CUSTOM_SPLIT_4 = 101,
+    CUSTOM_SPLIT_6 = 102,
+    CUSTOM_SPLIT_8 = 103,
+    CUSTOM_SPLIT_9 = 104,
+    CUSTOM_SPLIT_13 = 105,
+    CUSTOM_SPLIT_16 = 106,
+    CUSTOM_SPLIT_20 = 107,
+    CUSTOM_SPLIT_25 = 108,
+    CUSTOM_SPLIT_36 = 109,
+    CUSTOM_SPLIT_64 = 111,
+};
+// Window count of a custom layout id; 1 for any other id.
 int CustomSplitCount(int id);
 // Split that holds count windows (1, 4, 6, ... 64).
 int SplitFor(int count);

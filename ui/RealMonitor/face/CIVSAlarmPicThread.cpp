@@ -10,6 +10,7 @@
 #include <QObject>
 
 #include "ui/RealMonitor/face/AddIvsPicInfo.h"
+#include "protocol/CFLIvsAlarmTypes.h"
 #include "ui/RealMonitor/face/CIvsAlarmListen.h"
 #include "ui/RealMonitor/face/CIvsPicBlockPool.h"
 #include "ui/RealMonitor/face/MatchPicInfo.h"
@@ -120,7 +121,7 @@ void CIVSAlarmPicThread::OnAddIvsPicInfo(qbx::DMessage* msg)
 
 void CIVSAlarmPicThread::ParsePicData(AddIvsPicInfo* info, int length)
 {
-    if (length <= 0 || info->nAlarmType != kFaceAlarmType || length < 6 || memcmp(m_work, "IVSPIC", 6) != 0)
+    if (length <= 0 || info->nAlarmType != IVS_ALARM_FACE || length < 6 || memcmp(m_work, "IVSPIC", 6) != 0)
         return;
     auto* record = new FaceAlarmRecord;
     memset(record, 0, sizeof(*record));

@@ -20,7 +20,6 @@ struct MatchPicInfo;
 
 class CIVSAlarmPicThread : public qbx::DMessageQueueTpl<CIVSAlarmPicThread> {
 public:
-    static const int kFaceAlarmType = 579;
     static const int kWorkBufferSize = 1048576;
     static const int kPicHeaderSize = 128;
     static const int kFaceBlockSize = 105480;

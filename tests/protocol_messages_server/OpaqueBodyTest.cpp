@@ -5,7 +5,7 @@
 #include <string>
 #include <typeinfo>
 
-#include "../protocol_messages34/MessageTestKit.h"
+#include "../protocol_messages_requests/MessageTestKit.h"
 #include "protocol/messages/CuOpaque.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "../protocol_messages34/MessageTestKit.h"
+#include "../protocol_messages_requests/MessageTestKit.h"
 #include "SsRoundTrip.h"
 #include "protocol/messages/CFLAllCardInfo.h"
 #include "protocol/messages/CFLAllUserExtInfo.h"
